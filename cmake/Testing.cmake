@@ -1,0 +1,38 @@
+# Unit tests: one executable per folder's tests, run by ctest (under Wine for
+# Windows builds), each writing a GoogleTest XML report for the summary line.
+
+enable_testing()
+
+set(TEST_RESULTS_DIR ${CMAKE_BINARY_DIR}/test-results)
+
+# A path as the test program sees it: Wine reaches the Unix tree through Z:.
+function(path_for_tests out path)
+  get_filename_component(path "${path}" REALPATH)
+  if(WIN32)
+    set(path "Z:${path}")
+  endif()
+  set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+
+path_for_tests(TESTVECTORS_PATH ${CMAKE_SOURCE_DIR}/../shared/testvectors)
+path_for_tests(TESTDATA_PATH ${CMAKE_SOURCE_DIR}/testdata)
+path_for_tests(TEST_RESULTS_PATH ${TEST_RESULTS_DIR})
+
+# add_unit_test(name SOURCES a.cpp b.cpp LIBRARIES lib...)
+function(add_unit_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} gmock gtest_main)
+  path_for_tests(source_path ${CMAKE_CURRENT_SOURCE_DIR})
+  path_for_tests(output_path ${CMAKE_CURRENT_BINARY_DIR})
+  target_compile_definitions(${name} PRIVATE
+    TESTVECTORS_DIR="${TESTVECTORS_PATH}"
+    TESTDATA_DIR="${TESTDATA_PATH}"
+    TEST_SOURCE_DIR="${source_path}"
+    TEST_OUTPUT_DIR="${output_path}")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "GTEST_OUTPUT=xml:${TEST_RESULTS_PATH}/${name}.xml"
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    TIMEOUT 1200)
+endfunction()
