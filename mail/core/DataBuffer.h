@@ -96,7 +96,7 @@ private:
     void checkAlive() const;
     bool growForAppend(uint32_t count);
     bool growTo(uint64_t capacity);
-    bool appendWithGrowth(const void *bytes, uint32_t count);
+    void copyToEnd(const uint8_t *bytes, uint32_t count);
     void releaseBlock();
 
     uint8_t marker_;
