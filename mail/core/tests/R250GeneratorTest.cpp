@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <thread>
 #include <vector>
 
 #include "mail/core/DataBuffer.h"
@@ -210,6 +212,57 @@ TEST_F(R250GeneratorTest, BusyFlagWaitIsBoundedAtOneSecond)
     EXPECT_TRUE(generator.lock());
     EXPECT_TRUE(clock.sleeps.empty());
     generator.unlock();
+}
+
+// Waits without the clock's bookkeeping, so that threads can share it.
+class YieldingClock : public SystemClock {
+public:
+    void sleep(uint32_t) override { std::this_thread::yield(); }
+    uint32_t tickCount() override { return 123456; }
+};
+
+TEST(R250GeneratorThreads, ConcurrentCallersShareOneSequenceWithoutLosingSteps)
+{
+    YieldingClock clock;
+    FakeRandomSource source;
+    ScopedService<SystemClock> useClock(clock);
+    ScopedService<SystemRandomSource> useSource(source);
+
+    const int threadCount = 4;
+    const int wordsPerThread = 2000;
+    std::vector<uint32_t> expected;
+    {
+        R250Generator reference;
+        for (int i = 0; i < threadCount * wordsPerThread; ++i)
+            expected.push_back(reference.randomUnsigned());
+    }
+
+    // Words as single steps and as byte runs, racing for the busy flag.
+    R250Generator shared;
+    std::vector<std::vector<uint32_t>> drawn(threadCount);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; ++t) {
+        threads.emplace_back([&shared, &drawn, t, wordsPerThread] {
+            for (int i = 0; i < wordsPerThread / 2; ++i)
+                drawn[size_t(t)].push_back(shared.randomUnsigned());
+            DataBuffer bytes;
+            shared.randomBytes(wordsPerThread / 2 * 4, bytes);
+            for (uint32_t offset = 0; offset + 4 <= bytes.getSize(); offset += 4) {
+                const uint8_t* b = bytes.getData() + offset;
+                drawn[size_t(t)].push_back(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 |
+                                           uint32_t(b[3]) << 24);
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+
+    std::vector<uint32_t> all;
+    for (const std::vector<uint32_t>& words : drawn)
+        all.insert(all.end(), words.begin(), words.end());
+    std::sort(all.begin(), all.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(all, expected);
 }
 
 TEST(ZuradidRand, ProcessGeneratorServesEveryOperation)
