@@ -239,6 +239,11 @@ TEST(PasswordKey, TwoDigestsOfThePasswordAndItsBase64)
     ASSERT_TRUE(makePasswordKeyDb(password, same));
     EXPECT_TRUE(same.equals(key));
 
+    DataBuffer inPlace;
+    inPlace.appendBytes("secret", 6);
+    ASSERT_TRUE(makePasswordKeyDb(inPlace, inPlace));
+    EXPECT_TRUE(inPlace.equals(key));
+
     ASSERT_TRUE(makePasswordKey("", key));
     EXPECT_EQ(hexOf(key.getData(), key.getSize()),
               "d41d8cd98f00b204e9800998ecf8427ed41d8cd98f00b204e9800998ecf8427e");

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "mail/core/StringPair.h"
 
@@ -14,50 +16,54 @@ std::string rest(const ParseEngine& cursor, const std::string& text)
     return text.substr(size_t(cursor.getPosition()));
 }
 
-TEST(ParseEngine, SkipsAndSeeks)
+// One cursor step of a case table: moves the cursor, may capture into out, and gives its result.
+using Step = std::function<bool(ParseEngine&, StringBuffer&)>;
+
+struct StepCase {
+    const char* name;
+    const char* text;
+    Step step;
+    const char* captured;
+    std::string restAfter;
+    bool result;
+};
+
+void runCases(const std::vector<StepCase>& cases)
 {
-    struct Case {
-        const char* text;
-        const char* operation;
-        std::string restAfter;
-        bool result;
-    };
-    const Case cases[] = {
-        {"  abc", "skipChars", "abc", true},
-        {"abc", "skipChars", "abc", true},
-        {" \t\r\nx", "skipAnyOf4", "x", true},
-        {"a,b;c", "seekCharUnlessStop", ",b;c", false},
-        {"a;b,c", "seekCharUnlessStop", ";b,c", true},
-        {"abc", "seekCharUnlessStop", "", true},
-        {"x<meta y", "seekNoCase", "<meta y", true},
-        {"x<met y", "seekNoCase", "x<met y", false},
-        {"xxabyy", "seekAndSkip", "yy", true},
-        {"xxabyy", "seekAndSkipMissing", "xxabyy", false},
-        {"ab;cd", "seekChar", ";cd", true},
-        {"abcd", "seekChar", "", true},
-    };
-    for (const Case& c : cases) {
+    for (const StepCase& c : cases) {
         ParseEngine cursor;
         cursor.setString(c.text);
-        std::string operation = c.operation;
-        bool result = true;
-        if (operation == "skipChars")
-            cursor.skipChars(" ");
-        else if (operation == "skipAnyOf4")
-            cursor.skipAnyOf4(' ', '\t', '\r', '\n');
-        else if (operation == "seekCharUnlessStop")
-            result = cursor.seekCharUnlessStop(';', ',');
-        else if (operation == "seekNoCase")
-            result = cursor.seekNoCase("<META");
-        else if (operation == "seekAndSkip")
-            result = cursor.seekAndSkip("ab");
-        else if (operation == "seekAndSkipMissing")
-            result = cursor.seekAndSkip("zz");
-        else if (operation == "seekChar")
-            cursor.seekChar(';');
-        EXPECT_EQ(rest(cursor, c.text), c.restAfter) << operation << " over " << c.text;
-        EXPECT_EQ(result, c.result) << operation << " over " << c.text;
+        StringBuffer out("[");
+        bool result = c.step(cursor, out);
+        EXPECT_EQ(std::string(out.getString()), std::string("[") + c.captured) << c.name << " over " << c.text;
+        EXPECT_EQ(rest(cursor, c.text), c.restAfter) << c.name << " over " << c.text;
+        EXPECT_EQ(result, c.result) << c.name << " over " << c.text;
     }
+}
+
+TEST(ParseEngine, SkipsAndSeeks)
+{
+    const Step skipSpaces = [](ParseEngine& p, StringBuffer&) { p.skipChars(" "); return true; };
+    const Step skipWhite = [](ParseEngine& p, StringBuffer&) { p.skipAnyOf4(' ', '\t', '\r', '\n'); return true; };
+    const Step seekSemicolon = [](ParseEngine& p, StringBuffer&) { p.seekChar(';'); return true; };
+    const Step seekUnlessComma = [](ParseEngine& p, StringBuffer&) { return p.seekCharUnlessStop(';', ','); };
+    const Step seekMeta = [](ParseEngine& p, StringBuffer&) { return p.seekNoCase("<META"); };
+    const Step skipPastAb = [](ParseEngine& p, StringBuffer&) { return p.seekAndSkip("ab"); };
+    const Step skipPastZz = [](ParseEngine& p, StringBuffer&) { return p.seekAndSkip("zz"); };
+    runCases({
+        {"skipChars", "  abc", skipSpaces, "", "abc", true},
+        {"skipChars", "abc", skipSpaces, "", "abc", true},
+        {"skipAnyOf4", " \t\r\nx", skipWhite, "", "x", true},
+        {"seekChar", "ab;cd", seekSemicolon, "", ";cd", true},
+        {"seekChar", "abcd", seekSemicolon, "", "", true},
+        {"seekCharUnlessStop", "a,b;c", seekUnlessComma, "", ",b;c", false},
+        {"seekCharUnlessStop", "a;b,c", seekUnlessComma, "", ";b,c", true},
+        {"seekCharUnlessStop", "abc", seekUnlessComma, "", "", true},
+        {"seekNoCase", "x<meta y", seekMeta, "", "<meta y", true},
+        {"seekNoCase", "x<met y", seekMeta, "", "x<met y", false},
+        {"seekAndSkip", "xxabyy", skipPastAb, "", "yy", true},
+        {"seekAndSkip", "xxabyy", skipPastZz, "", "xxabyy", false},
+    });
 }
 
 TEST(ParseEngine, EmptyAndNullArgumentsDoNothing)
@@ -86,65 +92,38 @@ TEST(ParseEngine, EmptyAndNullArgumentsDoNothing)
 
 TEST(ParseEngine, Captures)
 {
-    struct Case {
-        const char* text;
-        const char* operation;
-        const char* captured;
-        std::string restAfter;
-        bool result;
-    };
-    const Case cases[] = {
-        {"xml version", "captureToAnyOf", "xml", " version", true},
-        {"abc", "captureToAnyOfB", "a", "bc", true},
-        {"key=value", "captureToNextChar", "key", "=value", true},
-        {"novalue", "captureToNextChar", "novalue", "", true},
-        {"name='a;b';x", "captureToNextUnquotedChar", "name='a;b'", ";x", true},
-        {"name='a;b", "captureToNextUnquotedChar", "name='a", ";b", true},
-        {"a=\"x';y\";z", "captureToNextUnquotedChar", "a=\"x';y\"", ";z", true},
-        {"a\\;b;c", "captureToNextUnescaped", "a\\;b", ";c", true},
-        {";rest", "captureToNextUnescaped", "", ";rest", true},
-        {"a\\\\;b", "captureToNextUnescaped", "a\\\\;b", "", true},
-        {"a(b)c)d", "captureToMatching", "a(b)c)", "d", true},
-        {"a(b", "captureToMatching", "a(b", "", false},
-        {"x<meta y", "seekAndCopyNoCase", "x<meta", " y", true},
-        {"x<met", "seekAndCopyNoCase", "", "x<met", false},
-        {"attr=v>next", "captureToAnyOf7", "attr=v", ">next", true},
-        {"text;param", "captureToAnyOf4", "text", ";param", true},
-        {"value'rest", "captureToAnyOf5", "value", "'rest", true},
-        {"ab\ncd", "captureToAnyOf2", "ab", "\ncd", true},
-    };
-    for (const Case& c : cases) {
-        ParseEngine cursor;
-        cursor.setString(c.text);
-        StringBuffer out("[");
-        std::string operation = c.operation;
-        bool result = true;
-        if (operation == "captureToAnyOf")
-            result = cursor.captureToAnyOf(" \t\r\n/>", out) == 3;
-        else if (operation == "captureToAnyOfB")
-            result = cursor.captureToAnyOf("b", out) == 1;
-        else if (operation == "captureToNextChar")
-            result = cursor.captureToNextChar('=', out);
-        else if (operation == "captureToNextUnquotedChar")
-            result = cursor.captureToNextUnquotedChar(';', out);
-        else if (operation == "captureToNextUnescaped")
-            result = cursor.captureToNextUnescaped(";", out);
-        else if (operation == "captureToMatching")
-            result = cursor.captureToMatching('(', ')', 1, out);
-        else if (operation == "seekAndCopyNoCase")
-            result = cursor.seekAndCopyNoCase("<META", out);
-        else if (operation == "captureToAnyOf7")
-            result = cursor.captureToAnyOf7(" \t\r\n/>>", out);
-        else if (operation == "captureToAnyOf5")
-            result = cursor.captureToAnyOf5("\"'\r\n\n", out);
-        else if (operation == "captureToAnyOf4")
-            result = cursor.captureToAnyOf4("; \t\r", out);
-        else if (operation == "captureToAnyOf2")
-            result = cursor.captureToAnyOf2("\r\n", out);
-        EXPECT_EQ(std::string(out.getString()), std::string("[") + c.captured) << operation << " over " << c.text;
-        EXPECT_EQ(rest(cursor, c.text), c.restAfter) << operation << " over " << c.text;
-        EXPECT_EQ(result, c.result) << operation << " over " << c.text;
-    }
+    const Step toTagEnd = [](ParseEngine& p, StringBuffer& out) { return p.captureToAnyOf(" \t\r\n/>", out) == 3; };
+    const Step toB = [](ParseEngine& p, StringBuffer& out) { return p.captureToAnyOf("b", out) == 1; };
+    const Step toEquals = [](ParseEngine& p, StringBuffer& out) { return p.captureToNextChar('=', out); };
+    const Step toUnquoted = [](ParseEngine& p, StringBuffer& out) { return p.captureToNextUnquotedChar(';', out); };
+    const Step toUnescaped = [](ParseEngine& p, StringBuffer& out) { return p.captureToNextUnescaped(";", out); };
+    const Step toMatching = [](ParseEngine& p, StringBuffer& out) { return p.captureToMatching('(', ')', 1, out); };
+    const Step copyMeta = [](ParseEngine& p, StringBuffer& out) { return p.seekAndCopyNoCase("<META", out); };
+    // The delimiter sets the XML parser and the MIME code pass.
+    const Step xmlName = [](ParseEngine& p, StringBuffer& out) { return p.captureToAnyOf7(" \t\r\n/>>", out); };
+    const Step xmlValue = [](ParseEngine& p, StringBuffer& out) { return p.captureToAnyOf5("\"'\r\n\n", out); };
+    const Step mimeToken = [](ParseEngine& p, StringBuffer& out) { return p.captureToAnyOf4("; \t\r", out); };
+    const Step toLineEnd = [](ParseEngine& p, StringBuffer& out) { return p.captureToAnyOf2("\r\n", out); };
+    runCases({
+        {"captureToAnyOf", "xml version", toTagEnd, "xml", " version", true},
+        {"captureToAnyOf", "abc", toB, "a", "bc", true},
+        {"captureToNextChar", "key=value", toEquals, "key", "=value", true},
+        {"captureToNextChar", "novalue", toEquals, "novalue", "", true},
+        {"captureToNextUnquotedChar", "name='a;b';x", toUnquoted, "name='a;b'", ";x", true},
+        {"captureToNextUnquotedChar", "name='a;b", toUnquoted, "name='a", ";b", true},
+        {"captureToNextUnquotedChar", "a=\"x';y\";z", toUnquoted, "a=\"x';y\"", ";z", true},
+        {"captureToNextUnescaped", "a\\;b;c", toUnescaped, "a\\;b", ";c", true},
+        {"captureToNextUnescaped", ";rest", toUnescaped, "", ";rest", true},
+        {"captureToNextUnescaped", "a\\\\;b", toUnescaped, "a\\\\;b", "", true},
+        {"captureToMatching", "a(b)c)d", toMatching, "a(b)c)", "d", true},
+        {"captureToMatching", "a(b", toMatching, "a(b", "", false},
+        {"seekAndCopyNoCase", "x<meta y", copyMeta, "x<meta", " y", true},
+        {"seekAndCopyNoCase", "x<met", copyMeta, "", "x<met", false},
+        {"captureToAnyOf7", "attr=v>next", xmlName, "attr=v", ">next", true},
+        {"captureToAnyOf5", "value'rest", xmlValue, "value", "'rest", true},
+        {"captureToAnyOf4", "text;param", mimeToken, "text", ";param", true},
+        {"captureToAnyOf2", "ab\ncd", toLineEnd, "ab", "\ncd", true},
+    });
 }
 
 TEST(ParseEngine, FixedSetsReadOnlyTheirLength)
