@@ -61,13 +61,20 @@ const MultiByteSource *findMultiByteSource(int codePage)
     return nullptr;
 }
 
-const char *findSingleByteText(int codePage)
+// Position of a single-byte page among the stored texts; -1 for another page.
+int singleByteIndex(int codePage)
 {
     const SingleByteStoredText *end = singleByteStoredTexts + singleByteStoredTextCount;
     const SingleByteStoredText *found = std::lower_bound(
         singleByteStoredTexts, end, codePage,
         [](const SingleByteStoredText &entry, int page) { return entry.codePage < page; });
-    return found != end && found->codePage == codePage ? found->text : nullptr;
+    return found != end && found->codePage == codePage ? static_cast<int>(found - singleByteStoredTexts) : -1;
+}
+
+const char *findSingleByteText(int codePage)
+{
+    int index = singleByteIndex(codePage);
+    return index < 0 ? nullptr : singleByteStoredTexts[index].text;
 }
 
 // One slot per page and direction. The pointer is published once its table
@@ -99,12 +106,9 @@ int slotPage(int codePage)
 PageSlots *findSlots(int codePage)
 {
     codePage = slotPage(codePage);
-    const SingleByteStoredText *end = singleByteStoredTexts + singleByteStoredTextCount;
-    const SingleByteStoredText *found = std::lower_bound(
-        singleByteStoredTexts, end, codePage,
-        [](const SingleByteStoredText &entry, int page) { return entry.codePage < page; });
-    if (found != end && found->codePage == codePage)
-        return &allPageSlots()[found - singleByteStoredTexts];
+    int singleByte = singleByteIndex(codePage);
+    if (singleByte >= 0)
+        return &allPageSlots()[singleByte];
     size_t index = singleByteStoredTextCount;
     for (const MultiByteSource &source : multiByteSources) {
         if (source.codePage == codePage)
@@ -198,7 +202,7 @@ void *slotTable(int codePage, bool fromUnicode)
 
 bool isSingleBytePage(int codePage)
 {
-    return findSingleByteText(codePage) != nullptr;
+    return singleByteIndex(codePage) >= 0;
 }
 
 } // namespace

@@ -14,6 +14,8 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+# Run from the build, these scripts leave nothing behind in the source tree.
+sys.dont_write_bytecode = True
 
 import pages  # noqa: E402
 import sources  # noqa: E402

@@ -108,9 +108,8 @@ SINGLE_BYTE_PAGES = [
     (38598, 'a', WINE, 28598),
 ]
 
-# Multibyte pages with a stored text of their own, with the bucket counts of
-# their maps (to Unicode, from Unicode).  51936 shares the text of 936 and
-# 52936 its tables.
+# Multibyte pages with a stored text of their own. 51936 shares the text of
+# 936 and 52936 its tables; 10001 is stored as a difference from 932.
 MULTI_BYTE_PAGES = [932, 936, 949, 950, 1361, 51932, 51949]
 
 # Bytes 0x80-0x9F of the ISO 8859 pages, where the program's tables leave the

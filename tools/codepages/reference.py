@@ -22,6 +22,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+# Run from the build, these scripts leave nothing behind in the source tree.
+sys.dont_write_bytecode = True
 
 import pages  # noqa: E402
 import sources  # noqa: E402
@@ -209,9 +211,19 @@ def apply_differences(mapping, differences):
             mapping[code] = unit
 
 
+def check_independence():
+    generated_from = {page: (kind, name) for page, _, kind, name in pages.SINGLE_BYTE_PAGES}
+    generated_from.update({page: (WINE, page) for page in (932, 936, 949, 950, 1361, 10001)})
+    references = {**SINGLE_BYTE_REFERENCES, **MULTI_BYTE_REFERENCES}
+    for page, reference in references.items():
+        if reference == generated_from.get(page) and page not in WITHOUT_SECOND_SOURCE:
+            raise SystemExit('page %d is checked against the source it was generated from' % page)
+
+
 def main():
     directory = sys.argv[1]
     os.makedirs(directory, exist_ok=True)
+    check_independence()
     differences = read_differences()
     for page, flag, _, _ in pages.SINGLE_BYTE_PAGES:
         mapping = single_byte_reference(page, flag)

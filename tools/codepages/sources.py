@@ -6,7 +6,6 @@ build the stored tables and by reference.py to check them against a source
 that did not produce them.
 """
 
-import codecs
 import ctypes
 import ctypes.util
 import gzip
@@ -97,13 +96,6 @@ def python_encode(codec, unit):
         return (raw[0] << 8) | raw[1]
     return None
 
-
-def has_python_codec(codec):
-    try:
-        codecs.lookup(codec)
-        return True
-    except LookupError:
-        return False
 
 
 class Iconv:
