@@ -113,9 +113,9 @@ int ContentCoding::computeEncodedSize(int byteCount, int lineLength)
 
 bool ContentCoding::encodeBase64(const void* data, int count, StringBuffer& out) const
 {
-    reserve(out, count, lineLength_);
     if (data == nullptr || count <= 0)
         return true;
+    reserve(out, count, lineLength_);
     const uint8_t* bytes = static_cast<const uint8_t*>(data);
     StagedText text(out, 256);
     auto put = [&text](char c) { text.put(c); };
@@ -150,9 +150,9 @@ bool ContentCoding::encodeBase64Url(const void* data, int count, StringBuffer& o
 
 bool ContentCoding::encodeBase64Alphabet(const void* data, int count, const char* alphabet, StringBuffer& out)
 {
-    reserve(out, count, count);
     if (data == nullptr || count <= 0 || alphabet == nullptr)
         return true;
+    reserve(out, count, count);
     const uint8_t* bytes = static_cast<const uint8_t*>(data);
     StagedText text(out, 256);
     auto put = [&text](char c) { text.put(c); };

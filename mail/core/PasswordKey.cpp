@@ -8,9 +8,9 @@
 
 namespace {
 
+// The key is cleared only once both digests are made, so the password may be the key buffer itself.
 bool makeKey(const uint8_t* password, uint32_t length, DataBuffer& key)
 {
-    key.clear();
     Md5 md5;
     uint8_t digests[2 * Md5::digestLength];
     md5.digestBytes(password, length, digests);
@@ -21,6 +21,7 @@ bool makeKey(const uint8_t* password, uint32_t length, DataBuffer& key)
     md5.digestString(encoded, digests + Md5::digestLength);
     encoded.secureClear();
 
+    key.clear();
     bool ok = key.appendBytes(digests, sizeof digests);
     secureWipe(digests, sizeof digests);
     return ok;

@@ -12,6 +12,9 @@ constexpr uint32_t chunkSize = 256;
 
 bool grow(DataBuffer& out, uint32_t count, uint32_t& newSize)
 {
+    newSize = out.getSize();
+    if (count == 0)
+        return true;
     uint64_t needed = uint64_t(out.getSize()) + count;
     if (needed > UINT32_MAX || !out.ensureBuffer(uint32_t(needed)))
         return false;

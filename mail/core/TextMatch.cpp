@@ -2,14 +2,16 @@
 
 #include <cstring>
 
-namespace {
+#include "mail/core/AsciiCase.h"
 
-char foldAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c; }
+namespace {
 
 bool bytesEqual(const char* a, const char* b, size_t length, bool caseSensitive)
 {
     for (size_t i = 0; i < length; ++i) {
-        if (caseSensitive ? a[i] != b[i] : foldAscii(a[i]) != foldAscii(b[i]))
+        unsigned char left = static_cast<unsigned char>(a[i]);
+        unsigned char right = static_cast<unsigned char>(b[i]);
+        if (caseSensitive ? left != right : foldAscii(left) != foldAscii(right))
             return false;
     }
     return true;
