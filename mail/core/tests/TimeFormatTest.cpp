@@ -71,7 +71,8 @@ TEST(TimeFormat, TwelveHourClock)
     const struct {
         int hour;
         const char* expected;
-    } cases[] = {{0, "12 12 am"}, {1, "01  1 am"}, {11, "11 11 am"}, {12, "12 12 pm"}, {13, "01  1 pm"}, {23, "11 11 pm"}};
+    } cases[] = {{0, "12 12 am"},  {1, "01  1 am"},  {11, "11 11 am"},
+                 {12, "12 12 pm"}, {13, "01  1 pm"}, {23, "11 11 pm"}};
     for (const auto& c : cases) {
         std::tm t = march5;
         t.tm_hour = c.hour;
@@ -133,7 +134,9 @@ TEST(TimeFormat, ZoneOffsetIsTheStandardOneOfTheInstalledZone)
         int32_t standard;
         int32_t daylight;
         const char* expected;
-    } cases[] = {{300, 240, "-0500"}, {-60, -120, "+0100"}, {0, 0, "+0000"}, {-330, -330, "+0530"}, {210, 150, "-0330"}};
+    } cases[] = {
+        {300, 240, "-0500"}, {-60, -120, "+0100"}, {0, 0, "+0000"}, {-330, -330, "+0530"}, {210, 150, "-0330"},
+    };
     for (const auto& c : cases) {
         FakeSystemTime zone;
         zone.standard = c.standard;
@@ -173,11 +176,9 @@ TEST(TimeFormat, AgreesWithTheCLibraryEveryDayFrom1970To2100)
         size_t length = strftime(expected, sizeof expected, pattern, &t);
         ASSERT_GT(length, 0u);
         std::string reference(expected, length);
-        for (char& c : reference) {
-            if (c == 'A' && (&c)[1] == 'M')
-                c = 'a', (&c)[1] = 'm';
-            if (c == 'P' && (&c)[1] == 'M')
-                c = 'p', (&c)[1] = 'm';
+        for (const char* meridiem : {"AM", "PM"}) {
+            for (size_t at = reference.find(meridiem); at != std::string::npos; at = reference.find(meridiem, at))
+                reference.replace(at, 2, meridiem[0] == 'A' ? "am" : "pm");
         }
         ASSERT_EQ(format(pattern, t), reference) << "day " << day;
     }

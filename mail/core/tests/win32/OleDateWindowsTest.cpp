@@ -40,7 +40,8 @@ TEST(OleDateWindows, FieldsConvertAsTheSystemConvertsThem)
         double expected = 0;
         ASSERT_TRUE(SystemTimeToVariantTime(&date, &expected)) << date.wYear;
         double actual = 0;
-        ASSERT_TRUE(fieldsToOleDate(date.wYear, date.wMonth, date.wDay, date.wHour, date.wMinute, date.wSecond, actual));
+        ASSERT_TRUE(
+            fieldsToOleDate(date.wYear, date.wMonth, date.wDay, date.wHour, date.wMinute, date.wSecond, actual));
         EXPECT_NEAR(actual, expected, 1e-9) << date.wYear << "-" << date.wMonth << "-" << date.wDay;
     }
 }
