@@ -20,7 +20,7 @@ Bytes encryptBlockWith(const Bytes &key, const Bytes &plain)
     return out;
 }
 
-TEST(TwoFish, SpecificationKnownAnswers)
+TEST(TwoFish, PublishedKnownAnswers)
 {
     struct Case {
         const char *key;
@@ -43,9 +43,9 @@ TEST(TwoFish, SpecificationKnownAnswers)
     }
 }
 
-// The specification's ECB table: each step encrypts the previous ciphertext
+// The published ECB table of the Twofish paper: each step encrypts the previous ciphertext
 // under a key made of the previous plaintext and the start of the previous key.
-TEST(TwoFish, SpecificationEcbTables)
+TEST(TwoFish, PublishedEcbTables)
 {
     struct Case {
         size_t keyBytes;
