@@ -2,7 +2,7 @@
 
 #include "mail/crypto/ByteOrderIo.h"
 #include "mail/crypto/CipherBuffer.h"
-#include "mail/crypto/WipeBytes.h"
+#include "mail/core/SecureWipe.h"
 
 #include <cstring>
 
@@ -62,7 +62,7 @@ void Blowfish2Cipher::expandKey()
     uint8_t material[56];
     size_t length = blowfishKeyMaterial(key_.getData(), key_.getSize(), keyLength_, material);
     core_.expandKey(material, length);
-    wipeBytes(material, sizeof material);
+    secureWipe(material, sizeof material);
     scheduled_ = true;
 }
 

@@ -1,6 +1,6 @@
 #include "mail/crypto/BlowfishCore.h"
 
-#include "mail/crypto/WipeBytes.h"
+#include "mail/core/SecureWipe.h"
 
 #include <cstring>
 
@@ -12,8 +12,8 @@ BlowfishCore::BlowfishCore()
 
 BlowfishCore::~BlowfishCore()
 {
-    wipeBytes(p_, sizeof p_);
-    wipeBytes(s_, sizeof s_);
+    secureWipe(p_, sizeof p_);
+    secureWipe(s_, sizeof s_);
 }
 
 uint32_t BlowfishCore::roundFunction(uint32_t x) const

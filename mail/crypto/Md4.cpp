@@ -1,7 +1,7 @@
 #include "mail/crypto/Md4.h"
 
 #include "mail/crypto/ByteOrderIo.h"
-#include "mail/crypto/WipeBytes.h"
+#include "mail/core/SecureWipe.h"
 
 #include <cstring>
 
@@ -24,7 +24,7 @@ Md4::Md4() : state_{}, bitCount_(0), buffer_{}
 
 Md4::~Md4()
 {
-    wipeBytes(buffer_, sizeof buffer_);
+    secureWipe(buffer_, sizeof buffer_);
 }
 
 void Md4::initialize()

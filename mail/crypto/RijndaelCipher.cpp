@@ -2,7 +2,7 @@
 
 #include "mail/crypto/ByteOrderIo.h"
 #include "mail/crypto/CipherBuffer.h"
-#include "mail/crypto/WipeBytes.h"
+#include "mail/core/SecureWipe.h"
 
 #include <array>
 #include <cstring>
@@ -120,8 +120,8 @@ RijndaelCipher::RijndaelCipher()
 RijndaelCipher::~RijndaelCipher()
 {
     key_.secureClear();
-    wipeBytes(encryptionKeys_, sizeof encryptionKeys_);
-    wipeBytes(decryptionKeys_, sizeof decryptionKeys_);
+    secureWipe(encryptionKeys_, sizeof encryptionKeys_);
+    secureWipe(decryptionKeys_, sizeof decryptionKeys_);
 }
 
 int RijndaelCipher::setKeyLength(int bits)
@@ -179,7 +179,7 @@ bool RijndaelCipher::setupCipher(int mode)
         std::memcpy(material, key_.getData(), used);
     int keyWords = keyBitsForCode(keySizeCode_) / 32;
     expandKey(material, keyWords);
-    wipeBytes(material, sizeof material);
+    secureWipe(material, sizeof material);
     buildDecryptionKeys();
     ready_ = true;
     return true;

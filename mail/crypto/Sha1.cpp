@@ -1,7 +1,7 @@
 #include "mail/crypto/Sha1.h"
 
 #include "mail/core/DataBuffer.h"
-#include "mail/crypto/WipeBytes.h"
+#include "mail/core/SecureWipe.h"
 #include "mail/crypto/ByteOrderIo.h"
 
 #include <cstring>
@@ -49,7 +49,7 @@ Sha1::Sha1() : bitCount_(0), state_{}, blockLength_(0), block_{} {}
 
 Sha1::~Sha1()
 {
-    wipeBytes(block_, sizeof block_);
+    secureWipe(block_, sizeof block_);
 }
 
 void Sha1::init()

@@ -1,7 +1,7 @@
 #include "mail/crypto/TwoFish.h"
 
 #include "mail/crypto/CipherBuffer.h"
-#include "mail/crypto/WipeBytes.h"
+#include "mail/core/SecureWipe.h"
 
 #include <cstring>
 
@@ -63,7 +63,7 @@ void TwoFish::setupKey()
     if (used != 0)
         std::memcpy(material, key_.getData(), used);
     twofishScheduleKey(schedule_, material, keyLength_);
-    wipeBytes(material, sizeof material);
+    secureWipe(material, sizeof material);
     scheduled_ = true;
 }
 

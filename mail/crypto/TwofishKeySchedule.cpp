@@ -1,7 +1,7 @@
 #include "mail/crypto/TwofishKeySchedule.h"
 
 #include "mail/crypto/ByteOrderIo.h"
-#include "mail/crypto/WipeBytes.h"
+#include "mail/core/SecureWipe.h"
 
 #include <array>
 
@@ -139,7 +139,7 @@ uint32_t sboxKeyWord(uint32_t evenWord, uint32_t oddWord)
             value ^= gfMultiply(rsMatrix[row][column], key[column], rsPolynomial);
         word |= uint32_t(value) << (8 * row);
     }
-    wipeBytes(key, sizeof key);
+    secureWipe(key, sizeof key);
     return word;
 }
 
@@ -174,9 +174,9 @@ void twofishScheduleKey(TwofishKeySchedule &schedule, const uint8_t *key, int ke
             schedule.keyedTables[position][x] = mdsTables[position][keyed];
         }
     }
-    wipeBytes(evenWords, sizeof evenWords);
-    wipeBytes(oddWords, sizeof oddWords);
-    wipeBytes(sboxWords, sizeof sboxWords);
+    secureWipe(evenWords, sizeof evenWords);
+    secureWipe(oddWords, sizeof oddWords);
+    secureWipe(sboxWords, sizeof sboxWords);
 }
 
 void twofishEncryptBlock(const TwofishKeySchedule &schedule, const uint8_t in[16], uint8_t out[16])
@@ -225,6 +225,6 @@ void twofishDecryptBlock(const TwofishKeySchedule &schedule, const uint8_t in[16
 
 void twofishWipe(TwofishKeySchedule &schedule)
 {
-    wipeBytes(schedule.subkeys, sizeof schedule.subkeys);
-    wipeBytes(schedule.keyedTables, sizeof schedule.keyedTables);
+    secureWipe(schedule.subkeys, sizeof schedule.subkeys);
+    secureWipe(schedule.keyedTables, sizeof schedule.keyedTables);
 }

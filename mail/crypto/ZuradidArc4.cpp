@@ -1,7 +1,7 @@
 #include "mail/crypto/ZuradidArc4.h"
 
 #include "mail/crypto/CipherBuffer.h"
-#include "mail/crypto/WipeBytes.h"
+#include "mail/core/SecureWipe.h"
 
 #include <cstring>
 
@@ -9,7 +9,7 @@ ZuradidArc4::ZuradidArc4() : state_{}, i_(0), j_(0), keyLength_(16) {}
 
 ZuradidArc4::~ZuradidArc4()
 {
-    wipeBytes(state_, sizeof state_);
+    secureWipe(state_, sizeof state_);
 }
 
 void ZuradidArc4::setKey(const DataBuffer &key, int length)
@@ -20,7 +20,7 @@ void ZuradidArc4::setKey(const DataBuffer &key, int length)
     if (available != 0)
         std::memcpy(material, key.getData(), available);
     initState(material, static_cast<size_t>(keyLength_));
-    wipeBytes(material, sizeof material);
+    secureWipe(material, sizeof material);
 }
 
 void ZuradidArc4::initState(const uint8_t *key, size_t length)

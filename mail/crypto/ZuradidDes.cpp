@@ -1,7 +1,7 @@
 #include "mail/crypto/ZuradidDes.h"
 
 #include "mail/crypto/CipherBuffer.h"
-#include "mail/crypto/WipeBytes.h"
+#include "mail/core/SecureWipe.h"
 
 #include <array>
 #include <cstring>
@@ -200,8 +200,8 @@ ZuradidDes::ZuradidDes()
 
 ZuradidDes::~ZuradidDes()
 {
-    wipeBytes(encryptionKeys_, sizeof encryptionKeys_);
-    wipeBytes(decryptionKeys_, sizeof decryptionKeys_);
+    secureWipe(encryptionKeys_, sizeof encryptionKeys_);
+    secureWipe(decryptionKeys_, sizeof decryptionKeys_);
 }
 
 void ZuradidDes::setKey(const DataBuffer &key, int keyBits)
@@ -236,8 +236,8 @@ void ZuradidDes::setKey(const DataBuffer &key, int keyBits)
             std::memcpy(decryptionKeys_[32 + round], subkeys[0][15 - round], 8);
         }
     }
-    wipeBytes(material, sizeof material);
-    wipeBytes(subkeys, sizeof subkeys);
+    secureWipe(material, sizeof material);
+    secureWipe(subkeys, sizeof subkeys);
 }
 
 bool ZuradidDes::setIv(const DataBuffer &iv)

@@ -1,7 +1,7 @@
 #include "mail/crypto/ZuradidRc2.h"
 
 #include "mail/crypto/CipherBuffer.h"
-#include "mail/crypto/WipeBytes.h"
+#include "mail/core/SecureWipe.h"
 
 #include <cstring>
 
@@ -62,7 +62,7 @@ ZuradidRc2::ZuradidRc2()
 
 ZuradidRc2::~ZuradidRc2()
 {
-    wipeBytes(expandedKey_, sizeof expandedKey_);
+    secureWipe(expandedKey_, sizeof expandedKey_);
 }
 
 bool ZuradidRc2::setKey(const DataBuffer &key, int keyLength, int effectiveBits)
@@ -74,7 +74,7 @@ bool ZuradidRc2::setKey(const DataBuffer &key, int keyLength, int effectiveBits)
     if (available != 0)
         std::memcpy(material, key.getData(), available);
     expandKey(material);
-    wipeBytes(material, sizeof material);
+    secureWipe(material, sizeof material);
     return true;
 }
 
@@ -92,7 +92,7 @@ void ZuradidRc2::expandKey(const uint8_t *key)
         expanded[i] = piTable[expanded[i + 1] ^ expanded[i + effectiveBytes]];
     for (int i = 0; i < 64; ++i)
         expandedKey_[i] = static_cast<uint16_t>(expanded[2 * i] | (expanded[2 * i + 1] << 8));
-    wipeBytes(expanded, sizeof expanded);
+    secureWipe(expanded, sizeof expanded);
 }
 
 bool ZuradidRc2::setIv(const DataBuffer &iv)
