@@ -17,3 +17,5 @@
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CSize.h"
 #include "platform/mfc/CRect.h"
+#include "platform/mfc/CTime.h"
+#include "platform/mfc/CTimeSpan.h"

@@ -3,3 +3,5 @@
 #include "afx.h"
 #include "platform/mfc/COleDispatchException.h"
 #include "platform/mfc/COleException.h"
+#include "platform/mfc/COleDateTime.h"
+#include "platform/mfc/COleDateTimeSpan.h"
