@@ -19,3 +19,5 @@
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CTime.h"
 #include "platform/mfc/CTimeSpan.h"
+#include "platform/mfc/CStdioFile.h"
+#include "platform/mfc/CFileFind.h"
