@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ArchiveTestSupport.h"
+#include "CStringPrinting.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "CStringPrinting.h"
+
 namespace {
 
 struct StringCase {

@@ -2,6 +2,8 @@
 #include <afxdisp.h>
 #include <gtest/gtest.h>
 
+#include "CStringPrinting.h"
+
 namespace {
 
 const LCID kEnglishUs = MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "CStringPrinting.h"
+
 namespace {
 
 // A fresh directory under the temporary folder, removed with its files.

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "CStringPrinting.h"
+
 namespace {
 
 CString TempPath(const wchar_t* name) {
