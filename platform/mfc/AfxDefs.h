@@ -23,6 +23,9 @@
 #define ASSERT_VALID(object) ASSERT((object) != nullptr)
 #define TRACE(...) ((void)0)
 #define UNUSED_ALWAYS(x) ((void)(x))
+// Sources written for the class library redefine new as DEBUG_NEW in debug
+// builds; here it is the ordinary new.
+#define DEBUG_NEW new
 
 // An opaque place in a list or map, handed out and taken back by its owner.
 struct AfxPosition;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "CStringPrinting.h"
+#include "StringResourceIds.h"
 
 namespace {
 
@@ -124,10 +125,16 @@ TEST(CStringMembers, AllocSysStringKeepsTheLength) {
   SysFreeString(copy);
 }
 
-TEST(CStringMembers, LoadStringOfAMissingResourceFails) {
-  CString text(L"kept");
-  EXPECT_FALSE(text.LoadString(0xFFF0));
-  EXPECT_EQ(text, CString(L"kept"));
+TEST(CStringMembers, LoadStringReadsTheProgramsResources) {
+  CString text;
+  ASSERT_TRUE(text.LoadString(IDS_TEST_GREETING));
+  EXPECT_EQ(text, CString(L"Mailbox \u00FCber alles"));
+  CStringA narrow;
+  ASSERT_TRUE(narrow.LoadString(IDS_TEST_WORD));
+  EXPECT_EQ(narrow, CStringA("neighbour"));
+  CString kept(L"kept");
+  EXPECT_FALSE(kept.LoadString(IDS_TEST_GREETING + 100));
+  EXPECT_EQ(kept, CString(L"kept")) << "a missing string leaves the text alone";
 }
 
 TEST(AfxExtractSubString, Fields) {
