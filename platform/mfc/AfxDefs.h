@@ -7,6 +7,10 @@
 #include <ole2.h>
 #include <oleauto.h>
 
+// The platform headers make GetCurrentTime a macro for GetTickCount; here it
+// is the name of the time classes' members.
+#undef GetCurrentTime
+
 #include <cassert>
 #include <cstddef>
 

@@ -120,6 +120,26 @@ void __cdecl CStringT<Char>::AppendFormat(PCXSTR pszFormat, ...) {
 }
 
 template <typename Char>
+void __cdecl CStringT<Char>::Format(UINT nFormatID, ...) {
+  CStringT format;
+  format.LoadString(nFormatID);
+  va_list args;
+  va_start(args, nFormatID);
+  FormatV(format, args);
+  va_end(args);
+}
+
+template <typename Char>
+void __cdecl CStringT<Char>::AppendFormat(UINT nFormatID, ...) {
+  CStringT format;
+  format.LoadString(nFormatID);
+  va_list args;
+  va_start(args, nFormatID);
+  AppendFormatV(format, args);
+  va_end(args);
+}
+
+template <typename Char>
 void CStringT<Char>::AppendFormatV(PCXSTR pszFormat, va_list args) {
   va_list measure;
   va_copy(measure, args);

@@ -132,6 +132,10 @@ TEST(CStringMembers, LoadStringReadsTheProgramsResources) {
   CStringA narrow;
   ASSERT_TRUE(narrow.LoadString(IDS_TEST_WORD));
   EXPECT_EQ(narrow, CStringA("neighbour"));
+  EXPECT_EQ(CString(MAKEINTRESOURCE(IDS_TEST_WORD)), CString(L"neighbour")) << "a resource id as the text";
+  CString formatted;
+  formatted.Format(IDS_TEST_FORMAT, 3, L"Inbox");
+  EXPECT_EQ(formatted, CString(L"3 messages in Inbox"));
   CString kept(L"kept");
   EXPECT_FALSE(kept.LoadString(IDS_TEST_GREETING + 100));
   EXPECT_EQ(kept, CString(L"kept")) << "a missing string leaves the text alone";
