@@ -375,6 +375,10 @@ Target ReadString(CArchive& ar) {
 
 }  // namespace
 
+CArchive& CArchive::operator<<(LPCWSTR lpsz) { return *this << CStringW(lpsz); }
+
+CArchive& CArchive::operator<<(LPCSTR lpsz) { return *this << CStringA(lpsz); }
+
 CArchive& AFXAPI operator<<(CArchive& ar, const CStringW& str) {
   AfxWriteStringLength(ar, static_cast<UINT_PTR>(str.GetLength()), TRUE);
   ar.Write(str.GetString(), static_cast<UINT>(str.GetLength()) * sizeof(wchar_t));

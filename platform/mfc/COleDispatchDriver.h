@@ -2,7 +2,7 @@
 #include <cstdarg>
 
 #include "platform/mfc/COleException.h"
-#include "platform/mfc/CStringT.h"
+#include "platform/mfc/CString.h"
 
 // Parameter type strings for InvokeHelper: one byte per parameter, the
 // VARTYPE, with 0x40 for a pointer (VT_BYREF). Strings are passed as

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/mfc/COleDateTime.h"
-#include "platform/mfc/CStringT.h"
+#include "platform/mfc/CString.h"
 
 // Strings of the program's character type: VT_BSTR in a Unicode program.
 #ifndef VT_BSTRT

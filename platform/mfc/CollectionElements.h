@@ -5,7 +5,7 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CMemoryException.h"
 #include "platform/mfc/CObject.h"
-#include "platform/mfc/CStringT.h"
+#include "platform/mfc/CString.h"
 
 // How the collection templates compare, hash and store their elements.
 // Overload SerializeElements for an element type that needs more than its

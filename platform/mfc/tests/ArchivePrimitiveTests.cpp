@@ -88,6 +88,9 @@ TEST(ArchivePrimitives, AnsiAndUnicodeStringsConvertOnReading) {
   LoadBytes(ansi, [&](CArchive& ar) { ar >> wide; });
   EXPECT_EQ(wide, CString(L"plain text"));
 
+  const Bytes literals = StoreBytes([](CArchive& ar) { ar << L"w" << "a"; });
+  EXPECT_EQ(literals, (Bytes{0xFF, 0xFE, 0xFF, 0x01, 'w', 0x00, 0x01, 'a'})) << "text pointers are strings";
+
   const Bytes unicode = StoreBytes([](CArchive& ar) { ar << CString(L"abc"); });
   CStringA narrow;
   LoadBytes(unicode, [&](CArchive& ar) { ar >> narrow; });

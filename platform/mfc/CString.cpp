@@ -1,7 +1,9 @@
-#include "platform/mfc/CStringT.h"
+#include "platform/mfc/CString.h"
 
 #include <algorithm>
 #include <cstdarg>
+
+#include "platform/mfc/AfxResourceHandle.h"
 
 template <typename Char>
 CStringT<Char> CStringT<Char>::Tokenize(PCXSTR pszTokens, int& iStart) const {
