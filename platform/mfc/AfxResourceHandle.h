@@ -5,3 +5,6 @@
 // program's own unless set.
 HINSTANCE AFXAPI AfxGetResourceHandle();
 void AFXAPI AfxSetResourceHandle(HINSTANCE hInstResource);
+// The module that holds string nID: the resource module or the program;
+// NULL when neither does.
+HINSTANCE AFXAPI AfxFindStringResourceHandle(UINT nID);

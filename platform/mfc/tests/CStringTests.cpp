@@ -136,6 +136,8 @@ TEST(CStringMembers, LoadStringReadsTheProgramsResources) {
   CString formatted;
   formatted.Format(IDS_TEST_FORMAT, 3, L"Inbox");
   EXPECT_EQ(formatted, CString(L"3 messages in Inbox"));
+  EXPECT_EQ(AfxFindStringResourceHandle(IDS_TEST_GREETING), GetModuleHandleW(nullptr));
+  EXPECT_EQ(AfxFindStringResourceHandle(IDS_TEST_GREETING + 100), nullptr);
   CString kept(L"kept");
   EXPECT_FALSE(kept.LoadString(IDS_TEST_GREETING + 100));
   EXPECT_EQ(kept, CString(L"kept")) << "a missing string leaves the text alone";
