@@ -1,4 +1,5 @@
 #pragma once
+#include <cstring>
 #include <new>
 #include <type_traits>
 
@@ -17,14 +18,20 @@ BOOL AFXAPI CompareElements(const TYPE* pElement1, const ARG_TYPE* pElement2) {
 }
 
 // Pointers and integers hash by value without their low bits; strings by
-// their characters (h = h * 33 + c).
+// their characters (h = h * 33 + c); floating-point values, and dates that
+// convert to them, by the bits of the double.
 template <class ARG_KEY>
 UINT AFXAPI HashKey(ARG_KEY key) {
   using Key = std::decay_t<ARG_KEY>;
   if constexpr (std::is_pointer_v<Key>) {
     return static_cast<UINT>(reinterpret_cast<DWORD_PTR>(key) >> 4);
-  } else {
+  } else if constexpr (std::is_integral_v<Key> || std::is_enum_v<Key>) {
     return static_cast<UINT>(static_cast<DWORD_PTR>(key) >> 4);
+  } else {
+    const double value = static_cast<double>(key);
+    ULONGLONG bits = 0;
+    std::memcpy(&bits, &value, sizeof(bits));
+    return static_cast<UINT>(bits ^ (bits >> 32));
   }
 }
 
