@@ -5,6 +5,7 @@
 
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CMemoryException.h"
+#include "platform/mfc/CNotSupportedException.h"
 #include "platform/mfc/CObject.h"
 #include "platform/mfc/CString.h"
 
@@ -53,10 +54,17 @@ inline UINT AFXAPI HashKey<const CStringA&>(const CStringA& key) { return HashCh
 template <>
 inline UINT AFXAPI HashKey<CStringW>(CStringW key) { return HashCharacters(key.GetString()); }
 
-// Default: the elements' bytes as they lie in memory.
+// Default: the elements' bytes as they lie in memory. The bytes of an
+// element that owns memory mean nothing outside this process, so such a type
+// must bring its own SerializeElements; without one, storing it is refused.
 template <class TYPE>
 void AFXAPI SerializeElements(CArchive& ar, TYPE* pElements, INT_PTR nCount) {
-  static_assert(std::is_trivially_copyable_v<TYPE>, "give this element type its own SerializeElements");
+  if constexpr (!std::is_trivially_copyable_v<TYPE>) {
+    (void)ar;
+    (void)pElements;
+    if (nCount > 0) AfxThrowNotSupportedException();
+    return;
+  }
   // Written in pieces: the archive's Read and Write take a UINT count.
   const INT_PTR perPiece = 0x10000;
   for (INT_PTR done = 0; done < nCount; done += perPiece) {

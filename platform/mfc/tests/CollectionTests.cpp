@@ -165,4 +165,25 @@ TEST(CArrayMembers, RectanglesSerializeRaw) {
   EXPECT_TRUE(read[0] == rect);
 }
 
+struct NamedValue {
+  CString name;
+  int value = 0;
+};
+
+TEST(CArrayMembers, ElementsThatOwnMemoryAreNotStoredAsBytes) {
+  CArray<NamedValue, NamedValue&> values;
+  NamedValue entry{L"pointer inside", 1};
+  values.Add(entry);
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  bool refused = false;
+  try {
+    values.Serialize(ar);
+  } catch (CNotSupportedException* error) {
+    refused = true;
+    error->Delete();
+  }
+  EXPECT_TRUE(refused);
+}
+
 }  // namespace
