@@ -109,7 +109,7 @@ private:
     static const SymbolStatuses fixedStatuses;
     static const SymbolStatuses dynamicStatuses;
 
-    int runStep(bool finalInput, uint32_t minimumInput, Output &sink, LogBase &log);
+    int runStep(uint32_t minimumInput, Output &sink, LogBase &log);
     int readBlockHeader(bool hasMinimum, Output &sink, LogBase &log);
     int readStoredHeader();
     int copyStored(Output &sink, LogBase &log);
