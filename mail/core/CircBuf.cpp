@@ -148,6 +148,36 @@ void CircBuf::moveWindow()
     startBlock();
 }
 
+uint32_t CircBuf::takeBytes(uint8_t *destination, uint32_t n)
+{
+    uint32_t skipped = bitOffset_ / 8;
+    if (available_ - skipped < n)
+        n = static_cast<uint32_t>(available_ - skipped);
+    uint32_t from = offset_ + skipped;
+    uint32_t copied = 0;
+    while (copied < n) {
+        while (from >= lengths_[head_]) {
+            from -= lengths_[head_];
+            head_ = next(head_);
+        }
+        uint32_t take = lengths_[head_] - from;
+        if (take > n - copied)
+            take = n - copied;
+        std::memcpy(destination + copied, blocks_[head_] + from, take);
+        copied += take;
+        from += take;
+    }
+    available_ -= skipped + copied;
+    offset_ = from;
+    bitOffset_ = 0;
+    while (head_ != tail_ && offset_ >= lengths_[head_]) {
+        offset_ -= lengths_[head_];
+        head_ = next(head_);
+    }
+    startBlock();
+    return copied;
+}
+
 bool CircBuf::countBytes(uint32_t n, uint32_t &count) const
 {
     uint64_t unread = available_;

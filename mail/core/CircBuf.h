@@ -46,6 +46,9 @@ public:
         return true;
     }
     uint32_t bitsToByteBoundary() const { return (8 - (bitOffset_ & 7)) & 7; }
+    // Copies up to n whole bytes to destination and consumes them; the reader
+    // must stand on a byte boundary. Returns how many there were.
+    uint32_t takeBytes(uint8_t *destination, uint32_t n);
 
     bool hasBytes(uint32_t n) const;
     // As hasBytes; when false, count is the number of unread bytes.

@@ -236,12 +236,16 @@ int InflateState2::copyStored(Output &sink, LogBase &log)
     if (storedRemaining_ >= storedWaitThreshold && !ring_.countBytes(storedRemaining_, buffered))
         return statusStoredWaiting;
     while (storedRemaining_ > 0) {
-        uint8_t byte = static_cast<uint8_t>(ring_.peekBits());
-        if (!ring_.dropBits(8))
-            return outOfInput(statusNoStoredByte, ring_.position());
-        if (!putByte(byte, sink, log))
+        uint32_t room = windowSize_ - windowPosition_;
+        uint32_t wanted = storedRemaining_ < room ? storedRemaining_ : room;
+        uint32_t copied = ring_.takeBytes(window_ + windowPosition_, wanted);
+        windowPosition_ += copied;
+        storedRemaining_ -= copied;
+        history_ = history_ + copied < windowSize_ ? history_ + copied : windowSize_;
+        if (windowPosition_ == windowSize_ && !writeWindow(sink, log))
             return statusStoredWriteFailed;
-        --storedRemaining_;
+        if (copied < wanted)
+            return outOfInput(statusNoStoredByte, ring_.position());
     }
     state_ = stateBlockHeader;
     return statusNone;

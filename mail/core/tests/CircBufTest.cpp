@@ -116,6 +116,26 @@ TEST(CircBuf, ChunkReadToItsEndThenTheNextOne)
     EXPECT_TRUE(ring.dropBits(16));
 }
 
+TEST(CircBuf, TakesWholeBytesAcrossChunks)
+{
+    CircBuf ring;
+    ASSERT_TRUE(appendText(ring, "ab"));
+    ASSERT_TRUE(appendText(ring, "cdefg"));
+    ASSERT_TRUE(appendText(ring, "hi"));
+    ASSERT_TRUE(ring.dropBits(8));
+    char taken[16] = {};
+    EXPECT_EQ(ring.takeBytes(reinterpret_cast<uint8_t *>(taken), 5), 5u);
+    EXPECT_EQ(std::string(taken, 5), "bcdef");
+    EXPECT_EQ(ring.peekBits() & 0xFF, uint32_t('g'));
+    ASSERT_TRUE(ring.dropBits(16));
+    EXPECT_EQ(ring.takeBytes(reinterpret_cast<uint8_t *>(taken), 16), 1u);
+    EXPECT_EQ(taken[0], 'i');
+    EXPECT_FALSE(ring.dropBits(1));
+    EXPECT_EQ(ring.takeBytes(reinterpret_cast<uint8_t *>(taken), 16), 0u);
+    ASSERT_TRUE(appendText(ring, "jk"));
+    EXPECT_EQ(ring.peekBits() & 0xFFFF, uint32_t('j' | 'k' << 8));
+}
+
 TEST(CircBuf, CountsUnreadBytes)
 {
     CircBuf ring;
