@@ -47,6 +47,7 @@ void CircBuf::reset()
     tail_ = 0;
     window_ = nullptr;
     windowInStitch_ = false;
+    roomInBlock_ = 0;
     bitOffset_ = 0;
     available_ = 0;
     std::memset(stitch_, 0, sizeof stitch_);
@@ -116,6 +117,7 @@ void CircBuf::startBlock()
     if (head_ != tail_ && offset_ + 4 <= lengths_[head_]) {
         window_ = blocks_[head_] + offset_;
         windowInStitch_ = false;
+        roomInBlock_ = lengths_[head_] - offset_ - 4;
         return;
     }
     std::memset(stitch_, 0, sizeof stitch_);
@@ -130,17 +132,11 @@ void CircBuf::startBlock()
     }
     window_ = stitch_;
     windowInStitch_ = true;
+    roomInBlock_ = 0;
 }
 
-void CircBuf::moveWindow()
+void CircBuf::moveWindowToNextBlock()
 {
-    bitOffset_ -= 16;
-    offset_ += 2;
-    available_ -= 2;
-    if (!windowInStitch_ && offset_ + 4 <= lengths_[head_]) {
-        window_ += 2;
-        return;
-    }
     while (head_ != tail_ && offset_ >= lengths_[head_]) {
         offset_ -= lengths_[head_];
         head_ = next(head_);

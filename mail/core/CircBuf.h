@@ -41,8 +41,17 @@ public:
         if (available_ < 4 && bitOffset_ + n > available_ * 8)
             return false;
         bitOffset_ += n;
-        if (bitOffset_ > 15)
-            moveWindow();
+        if (bitOffset_ > 15) {
+            bitOffset_ -= 16;
+            offset_ += 2;
+            available_ -= 2;
+            if (roomInBlock_ >= 2) {
+                roomInBlock_ -= 2;
+                window_ += 2;
+            } else {
+                moveWindowToNextBlock();
+            }
+        }
         return true;
     }
     uint32_t bitsToByteBoundary() const { return (8 - (bitOffset_ & 7)) & 7; }
@@ -68,7 +77,7 @@ private:
     void freeSlots();
     bool grow();
     uint32_t next(uint32_t slot) const { return slot + 1 == slotCount_ ? 0 : slot + 1; }
-    void moveWindow();
+    void moveWindowToNextBlock();
     void startBlock();
 
     uint32_t slotCount_ = 0;
@@ -81,6 +90,8 @@ private:
     uint32_t tail_ = 0;
     const uint8_t *window_ = nullptr;
     bool windowInStitch_ = false;
+    // How far the window may still move inside the head block; 0 while stitched.
+    uint32_t roomInBlock_ = 0;
     uint32_t bitOffset_ = 0;
     // Unread bytes from the window's first byte on, across every readable slot.
     uint64_t available_ = 0;

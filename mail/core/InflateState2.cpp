@@ -364,8 +364,9 @@ int InflateState2::buildDynamicTables(uint32_t literalCount, uint32_t distanceCo
     return statusNone;
 }
 
-int InflateState2::decodeEntry(const HuffmanEntry *table, uint32_t bits, int noSubCode, int noCode, int invalid,
-                               const CircBuf::Position &symbolStart, HuffmanEntry &entry)
+// Only this file calls it, on the hot path of every length and distance.
+inline int InflateState2::decodeEntry(const HuffmanEntry *table, uint32_t bits, int noSubCode, int noCode,
+                                      int invalid, const CircBuf::Position &symbolStart, HuffmanEntry &entry)
 {
     entry = table[lowBits(ring_.peekBits(), bits)];
     while (entry.operation > huffmanLiteral && entry.operation != huffmanInvalid) {
@@ -446,6 +447,17 @@ int InflateState2::copyMatch(uint32_t length, uint32_t distance, int writeFailed
 {
     uint32_t mask = windowSize_ - 1;
     uint32_t from = (windowPosition_ - distance) & mask;
+    history_ = history_ + length < windowSize_ ? history_ + length : windowSize_;
+    // Most matches are short and lie clear of the window's end: copied byte by
+    // byte, which also repeats the bytes of an overlapping match as it should.
+    if (length < 64 && windowPosition_ + length < windowSize_ && from + length <= windowSize_) {
+        uint8_t *to = window_ + windowPosition_;
+        const uint8_t *source = window_ + from;
+        for (uint32_t i = 0; i < length; ++i)
+            to[i] = source[i];
+        windowPosition_ += length;
+        return statusNone;
+    }
     while (length > 0) {
         uint32_t run = length;
         if (run > windowSize_ - windowPosition_)
@@ -464,7 +476,6 @@ int InflateState2::copyMatch(uint32_t length, uint32_t distance, int writeFailed
         windowPosition_ += run;
         from = (from + run) & mask;
         length -= run;
-        history_ = history_ + run < windowSize_ ? history_ + run : windowSize_;
         if (windowPosition_ == windowSize_ && !writeWindow(sink, log))
             return writeFailed;
     }
