@@ -69,9 +69,33 @@ inline Outcome zlibInflate(const std::string &input)
 inline bool isTruncation(int status)
 {
     switch (status) {
-    case 2: case 4: case 5: case 7: case 8: case 9: case 10: case 12: case 15: case 16: case 18: case 20: case 23:
-    case 25: case 28: case 29: case 31: case 33: case 34: case 37: case 38: case 41: case 44: case 46: case 47:
-    case 48: case 49:
+    case InflateState2::statusNoBlockType:
+    case InflateState2::statusNoStoredAlignment:
+    case InflateState2::statusNoStoredLength:
+    case InflateState2::statusNoStoredComplement:
+    case InflateState2::statusNoLiteralCount:
+    case InflateState2::statusNoDistanceCount:
+    case InflateState2::statusNoCodeLengthCount:
+    case InflateState2::statusNoCodeLengthLengths:
+    case InflateState2::statusNoCodeLength:
+    case InflateState2::statusNoRepeatCount:
+    case InflateState2::statusNoShortZeroRun:
+    case InflateState2::statusNoLongZeroRun:
+    case InflateState2::statusNoStoredByte:
+    case InflateState2::statusFixedNoLiteral:
+    case InflateState2::statusFixedNoSubCode:
+    case InflateState2::statusFixedNoCode:
+    case InflateState2::statusFixedNoLengthExtra:
+    case InflateState2::statusFixedNoDistance:
+    case InflateState2::statusFixedNoDistanceExtra:
+    case InflateState2::statusFixedNoDistanceSubCode:
+    case InflateState2::statusDynamicNoLiteral:
+    case InflateState2::statusDynamicNoSubCode:
+    case InflateState2::statusDynamicNoDistanceSubCode:
+    case InflateState2::statusDynamicNoDistance:
+    case InflateState2::statusDynamicNoDistanceExtra:
+    case InflateState2::statusDynamicNoLengthExtra:
+    case InflateState2::statusDynamicNoCode:
         return true;
     default:
         return false;

@@ -260,7 +260,11 @@ TEST(InflateState2, StreamCutInsideABlockWaitsOrFails)
     RecordingOutput finalSink;
     Result result = inflateOnce(cut, true, finalSink);
     EXPECT_FALSE(result.ok);
-    const std::vector<int> ranOutInADynamicSymbol = {38, 41, 44, 46, 47, 48, 49};
+    const std::vector<int> ranOutInADynamicSymbol = {
+        InflateState2::statusDynamicNoLiteral,         InflateState2::statusDynamicNoSubCode,
+        InflateState2::statusDynamicNoDistanceSubCode, InflateState2::statusDynamicNoDistance,
+        InflateState2::statusDynamicNoDistanceExtra,   InflateState2::statusDynamicNoLengthExtra,
+        InflateState2::statusDynamicNoCode};
     EXPECT_NE(std::find(ranOutInADynamicSymbol.begin(), ranOutInADynamicSymbol.end(), result.status),
               ranOutInADynamicSymbol.end())
         << result.status;
