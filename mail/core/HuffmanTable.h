@@ -28,12 +28,13 @@ enum HuffmanBuildResult {
 };
 
 // Builds the decoding tables of the canonical code given by n code lengths
-// (0 = unused value). Values below literalCount decode as literals (256 as the
-// end of block); value x from literalCount on decodes as bases[x - literalCount]
-// with extras[x - literalCount] extra bits. bits asks for the first-level index
-// width and returns the one used. An over-subscribed code gives no table; an
-// incomplete one gives a table whose free positions decode as invalid. When
-// every length is 0 the table is null and the result complete.
+// (0 to 15, 0 = unused value; n at most 320). Values below literalCount
+// decode as literals (256 as the end of block); value x from literalCount on
+// decodes as bases[x - literalCount] with extras[x - literalCount] extra bits.
+// bits asks for the first-level index width and returns the one used. An
+// over-subscribed code gives no table; an incomplete one gives a table whose
+// free positions decode as invalid. When every length is 0 the table is null
+// and the result complete.
 int buildHuffmanTable(const uint32_t *lengths, uint32_t n, uint32_t literalCount, const uint16_t *bases,
                       const uint8_t *extras, HuffmanEntry **table, uint32_t &bits);
 // Frees a first-level table together with its sub-tables; null is allowed.
