@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "mail/core/DateParser.h"
 #include "mail/core/LogTexts.h"
 #include "mail/core/OsServices.h"
 #include "mail/core/StringBuffer.h"
@@ -35,6 +36,15 @@ bool LogBase::logBinaryData(const char* name, const uint8_t* bytes, int count)
     if (bytes == nullptr || count <= 0)
         return logError(LogTexts::noBinaryData);
     return logDataHex(name, bytes, count);
+}
+
+void LogBase::logDateTime(const char* name, const ZuradidSysTime& time)
+{
+    // Writing corrects stray fields in place; the caller's record stays as it was.
+    ZuradidSysTime copy = time;
+    StringBuffer text;
+    DateParser::sysTimeToRfc822(copy, text);
+    logData(name, text.getString());
 }
 
 void LogBase::logElapsedMs(const char* name, uint32_t startTick)

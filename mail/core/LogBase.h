@@ -3,6 +3,7 @@
 #include <cstdint>
 
 namespace zuradid { class StringBuffer; }
+struct ZuradidSysTime;
 
 // The context log every internal operation writes into. The defaults record nothing and succeed, so a
 // log that wants no record keeps them (LogNull); the component log overrides them all.
@@ -32,6 +33,8 @@ public:
     // only for the formatting.
     bool logDataHex(const char* name, const uint8_t* bytes, int count);
     bool logBinaryData(const char* name, const uint8_t* bytes, int count);
+    // The date as RFC 822 text.
+    void logDateTime(const char* name, const ZuradidSysTime& time);
     void logElapsedMs(const char* name, uint32_t startTick);
     void logLastWindowsError();
     void logWindowsError(uint32_t errorCode);

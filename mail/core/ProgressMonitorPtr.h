@@ -10,7 +10,10 @@
 class ProgressMonitorPtr {
 public:
     // Without memory the holder stays empty and getPm gives null.
-    void create(ProgressEvent* event, uint32_t total) { monitor_.reset(new (std::nothrow) ProgressMonitor(event, total)); }
+    void create(ProgressEvent* event, uint32_t total)
+    {
+        monitor_.reset(new (std::nothrow) ProgressMonitor(event, total));
+    }
     ProgressMonitor* getPm() const { return monitor_.get(); }
     void consumeRemaining()
     {

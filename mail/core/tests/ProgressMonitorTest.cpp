@@ -27,7 +27,10 @@ public:
         argChecks.push_back(value);
         *abort = answer();
     }
-    void progressInfo(const char* name, const char* value) override { infos.push_back(std::string(name) + "=" + value); }
+    void progressInfo(const char* name, const char* value) override
+    {
+        infos.push_back(std::string(name) + "=" + value);
+    }
 
     std::vector<int> percents;
     int abortChecks = 0;
