@@ -88,6 +88,8 @@ public:
     static Asn1* newUtf8String(const char* text);
     // Null for a text that is no UTCTime: YYMMDDhhmm, optional seconds, then "Z" or a "+hhmm"/"-hhmm" offset.
     static Asn1* newUtcTime(const char* text);
+    // The current UTC time as YYMMDDhhmmssZ.
+    static Asn1* newUtcTimeNow();
 
     // Appends the node and its subtree; definite lengths unless the node was read indefinite and
     // allowIndefinite is set. With a trace, a line for each identifier and length is appended to it.

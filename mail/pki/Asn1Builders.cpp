@@ -1,8 +1,10 @@
 #include "mail/pki/Asn1.h"
 
+#include <cstdio>
 #include <cstring>
 #include <new>
 
+#include "mail/core/ZuradidSysTime.h"
 #include "mail/pki/AsnTags.h"
 
 namespace {
@@ -283,5 +285,15 @@ Asn1* Asn1::newUtcTime(const char* text)
 {
     if (text == nullptr || !isUtcTime(text))
         return nullptr;
+    return newText(AsnTag::utcTime, text);
+}
+
+Asn1* Asn1::newUtcTimeNow()
+{
+    ZuradidSysTime now;
+    now.getCurrentGmt();
+    char text[32];
+    std::snprintf(text, sizeof text, "%02u%02u%02u%02u%02u%02uZ", unsigned(now.year % 100), unsigned(now.month),
+                  unsigned(now.day), unsigned(now.hour), unsigned(now.minute), unsigned(now.second));
     return newText(AsnTag::utcTime, text);
 }

@@ -6,9 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "mail/core/SystemTime.h"
 #include "Asn1TestSupport.h"
 
 namespace {
+
+class FixedTime : public SystemTime {
+public:
+    explicit FixedTime(int64_t utcSeconds) : ms_(utcSeconds * 1000 + 999) {}
+    int64_t nowUtcMs() override { return ms_; }
+    int32_t biasAt(int64_t) override { return -60; }
+    int32_t standardBias() override { return -60; }
+
+private:
+    int64_t ms_;
+};
 
 TEST(Asn1Builders, IntegersTakeTheirMinimalTwosComplementForm)
 {
@@ -168,6 +180,27 @@ TEST(Asn1Builders, UtcTimeMustBeATime)
         }
     }
     EXPECT_EQ(Asn1::newUtcTime(nullptr), nullptr);
+}
+
+TEST(Asn1Builders, UtcTimeNowIsTheClockInUtc)
+{
+    const struct {
+        int64_t utcSeconds;
+        const char* text;
+    } cases[] = {
+        {1262303999, "091231235959Z"},  // 2009-12-31 23:59:59
+        {946684800, "000101000000Z"},   // 2000-01-01 00:00:00
+        {1709210096, "240229123456Z"},  // 2024-02-29 12:34:56
+    };
+    for (const auto& c : cases) {
+        FixedTime clock(c.utcSeconds);
+        SystemTime* previous = SystemTime::install(&clock);
+        std::unique_ptr<Asn1> node(Asn1::newUtcTimeNow());
+        SystemTime::install(previous);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(renderAsn1(*node).substr(0, 6), "p0:23=");
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(node->getContent()), node->getLength()), c.text);
+    }
 }
 
 TEST(Asn1Encode, LengthsInDerForm)
