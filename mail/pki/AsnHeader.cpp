@@ -81,9 +81,15 @@ bool readAsnIdentifier(const uint8_t* bytes, uint32_t available, uint32_t& pos, 
         bool more = (byte & 0x80) != 0;
         if (more && ++continuationBytes > maxTagContinuationBytes)
             return failWith(log, "cannot parse BER tag > 4 octets");
+        // A padded or needlessly long tag number would read as another tag: 1F 00 is no tag 0.
+        if (header.tagNumber == 0 && byte == 0x80)
+            return failWith(log, "Invalid BER tag: padded long-form tag number.");
         header.tagNumber = (header.tagNumber << 7) | (byte & 0x7F);
-        if (!more)
-            return true;
+        if (more)
+            continue;
+        if (header.tagNumber < longTagNumber)
+            return failWith(log, "Invalid BER tag: long form for a tag number below 31.");
+        return true;
     }
 }
 

@@ -54,7 +54,8 @@ inline std::string checkDecoders(const uint8_t* data, size_t size)
     for (int i = 0; nodes && i < nodes->getSize(); ++i)
         touchTree(*static_cast<AsnItem*>(nodes->elementAt(i)));
 
-    std::unique_ptr<AsnItem> first(DecodeAsn(data, length, log, false));
+    // Verbose, so that the trace of every kind of content runs too.
+    std::unique_ptr<AsnItem> first(DecodeAsn(data, length, log, true));
     std::unique_ptr<Asn1> root(decodeDerToAsn(data, length, nullptr, log));
     if (first != nullptr && root == nullptr)
         return "the typed decoder took a structure the raw decoder refused";

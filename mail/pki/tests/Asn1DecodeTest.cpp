@@ -37,6 +37,8 @@ TEST(DecodeDerToAsn, ReadsTheFirstElementWithRawContents)
         {"long tag cut", bytesOf({0x1F, 0x81}), nullptr, "premature end of BER encoding (B)"},
         {"long tag of five bytes", bytesOf({0x1F, 0x81, 0x81, 0x81, 0x81, 0x01, 0x00}), nullptr,
          "cannot parse BER tag > 4 octets"},
+        {"long form of tag 0 is no end marker", bytesOf({0x30, 0x03, 0x1F, 0x00, 0x00}), nullptr,
+         "Invalid BER tag: long form for a tag number below 31."},
         {"length cut", bytesOf({0x04, 0x82, 0x01}), nullptr, "premature end of BER encoding (D)"},
         {"length of five bytes", bytesOf({0x04, 0x85, 0, 0, 0, 0, 1, 0}), nullptr,
          "ASN.1 length cannot be more than 4 bytes in definite long-form."},
