@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "mail/pki/AsnDecoder.h"
+#include "mail/pki/AsnItem.h"
 #include "Asn1TestSupport.h"
 
 namespace {
@@ -209,6 +213,45 @@ TEST(Asn1Node, ReadsIntegersAsBigNumbers)
             EXPECT_STREQ(text, c.hex);
         }
         mp_clear(&value);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<uint8_t> readSeed(const char* name)
+{
+    std::ifstream file(std::string(TESTDATA_DIR) + "/fuzz/asn1_decode_fuzz/" + name, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+TEST(DecodeDerToAsn, OpensslMadeStructuresRoundTrip)
+{
+    const struct {
+        const char* file;
+        bool allowIndefinite;
+    } cases[] = {
+        {"seed-cert-der", false},
+        {"seed-key-der", false},
+        {"seed-signed-ber", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::vector<uint8_t> bytes = readSeed(c.file);
+        ASSERT_GT(bytes.size(), 100u);
+        LogNull log;
+        std::unique_ptr<Asn1> root(decodeDerToAsn(bytes.data(), uint32_t(bytes.size()), nullptr, log));
+        ASSERT_NE(root, nullptr);
+        DataBuffer out;
+        ASSERT_TRUE(root->encodeDer(out, c.allowIndefinite, nullptr, log));
+        EXPECT_TRUE(out.equalsBytes(bytes.data(), uint32_t(bytes.size())));
+        // The typed decoder takes the same structures whole.
+        std::unique_ptr<AsnItem> typed(DecodeAsn(bytes.data(), uint32_t(bytes.size()), log, false));
+        EXPECT_NE(typed, nullptr);
+
+        std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + bytes.size() / 2);
+        EXPECT_EQ(decodeDerToAsn(cut.data(), uint32_t(cut.size()), nullptr, log), nullptr);
     }
 }
 
