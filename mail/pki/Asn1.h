@@ -8,6 +8,7 @@
 #include "mail/core/ExtPtrArray.h"
 #include "mail/core/StringBuffer.h"
 #include "mail/core/ZuradidObject.h"
+#include "mail/pki/AsnTags.h"
 
 class LogBase;
 
@@ -53,8 +54,8 @@ public:
     // child list, a null node or a list that cannot grow.
     bool appendChild(Asn1* node);
 
-    bool isSequence() const { return tagNumber_ == 16; }
-    bool isOid() const { return tagNumber_ == 6; }
+    bool isSequence() const { return tagNumber_ == AsnTag::sequence; }
+    bool isOid() const { return tagNumber_ == AsnTag::objectIdentifier; }
 
     // Replaces the text with the dotted arcs of an OBJECT IDENTIFIER; false for other nodes and for
     // contents that are no valid identifier.

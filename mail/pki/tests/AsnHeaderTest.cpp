@@ -93,4 +93,26 @@ TEST(ParseAsnHeader, LongDefiniteLengthFormGetsTheFiveLineExplanation)
                           }));
 }
 
+TEST(ParseAsnHeader, VerboseParseLogsTheHeaderInItsOwnContext)
+{
+    RecordingLog log;
+    AsnHeader header;
+    const std::vector<uint8_t> sequence = bytesOf({0xA1, 0x03, 0x05, 0x00, 0x00});
+    ASSERT_TRUE(ParseAsnHeader(sequence.data(), uint32_t(sequence.size()), header, log, true));
+    EXPECT_EQ(log.contexts, std::vector<std::string>{"ParseAsnHeader"});
+    EXPECT_EQ(log.openContexts, 0);
+    EXPECT_EQ(log.infos, std::vector<std::string>{"constructed"});
+    EXPECT_EQ(log.data, (std::vector<std::string>{"class=2", "tag=1", "dataLen=3"}));
+
+    RecordingLog endLog;
+    const std::vector<uint8_t> end = bytesOf({0x00, 0x00});
+    ASSERT_TRUE(ParseAsnHeader(end.data(), 2, header, endLog, true));
+    EXPECT_EQ(endLog.infos, std::vector<std::string>{"end-of-contents marker."});
+
+    RecordingLog quiet;
+    ASSERT_TRUE(ParseAsnHeader(sequence.data(), uint32_t(sequence.size()), header, quiet, false));
+    EXPECT_TRUE(quiet.contexts.empty());
+    EXPECT_TRUE(quiet.infos.empty());
+}
+
 }  // namespace

@@ -19,6 +19,22 @@ public:
         infos.push_back(text);
         return true;
     }
+    bool enterContext(const char* name) override
+    {
+        contexts.push_back(name);
+        ++openContexts;
+        return true;
+    }
+    bool leaveContext() override
+    {
+        --openContexts;
+        return true;
+    }
+    bool logDataLong(const char* name, int32_t value) override
+    {
+        data.push_back(std::string(name) + "=" + std::to_string(value));
+        return true;
+    }
     bool hasError(const std::string& text) const
     {
         for (const std::string& error : errors)
@@ -29,6 +45,9 @@ public:
 
     std::vector<std::string> errors;
     std::vector<std::string> infos;
+    std::vector<std::string> contexts;
+    std::vector<std::string> data;
+    int openContexts = 0;
 };
 
 inline std::vector<uint8_t> bytesOf(std::initializer_list<int> values)
