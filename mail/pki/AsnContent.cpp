@@ -1,13 +1,16 @@
 #include "mail/pki/AsnContent.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
 template <class T>
-T* allocateArray(uint32_t count)
+T* allocateArray(uint64_t count)
 {
+    if (count > SIZE_MAX / sizeof(T))
+        return nullptr;
     return static_cast<T*>(std::malloc(size_t(count) * sizeof(T)));
 }
 
@@ -19,7 +22,7 @@ bool decodeSubidentifiers(const uint8_t* content, uint32_t length, bool splitFir
     arcCount = 0;
     if (length == 0)
         return true;
-    uint32_t* out = allocateArray<uint32_t>(length + 1);
+    uint32_t* out = allocateArray<uint32_t>(uint64_t(length) + 1);
     if (out == nullptr)
         return false;
     uint32_t count = 0;
@@ -105,9 +108,9 @@ bool unpackBitString(const uint8_t* content, uint32_t length, uint8_t*& bits, ui
     if (length < 2)
         return false;
     int64_t count = int64_t(length) * 8 - 8 - (content[0] & 7);
-    if (count < 1)
+    if (count < 1 || count > UINT32_MAX)
         return false;
-    uint8_t* out = allocateArray<uint8_t>(uint32_t(count));
+    uint8_t* out = allocateArray<uint8_t>(uint64_t(count));
     if (out == nullptr)
         return false;
     for (int64_t i = 0; i < count; ++i)
