@@ -162,7 +162,15 @@ bool EncodingConvert::multiByteToUtf16(const HashConvert &map, const uint8_t *in
     uint32_t valueLength = 0;
     uint32_t i = 0;
     while (i < length) {
-        // Longest keys need the bytes to be there: two, then three, then four.
+        // Where the page keeps ASCII as itself, a byte below 0x80 is one
+        // character and never the lead of a longer code.
+        uint8_t byte = in[i];
+        if (byte == 0 || (asciiIdentity && byte < 0x80)) {
+            staged.put(byte, 0);
+            ++i;
+            continue;
+        }
+        // Longer keys need the bytes to be there: two, then three, then four.
         uint32_t matched = 0;
         for (uint32_t keyLength = 2; keyLength <= 4 && i + keyLength <= length; ++keyLength) {
             map.hcLookup(in + i, keyLength, value, valueLength);
@@ -175,12 +183,6 @@ bool EncodingConvert::multiByteToUtf16(const HashConvert &map, const uint8_t *in
             for (uint32_t k = 0; k < valueLength; ++k)
                 staged.put(value[k]);
             i += matched;
-            continue;
-        }
-        uint8_t byte = in[i];
-        if (byte == 0 || (asciiIdentity && byte < 0x80)) {
-            staged.put(byte, 0);
-            ++i;
             continue;
         }
         map.hcLookup(in + i, 1, value, valueLength);
