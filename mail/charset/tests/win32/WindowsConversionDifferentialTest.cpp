@@ -74,8 +74,8 @@ TEST(WindowsConversionDifferential, CodePages)
     SystemConversion reference;
     std::mt19937 random(4242);
     for (const SystemPage &page : pages) {
-        if (IsValidCodePage(static_cast<UINT>(page.codePage)))
-            differential::checkPage(reference, page.codePage, page.multiByte, random);
+        ASSERT_TRUE(IsValidCodePage(static_cast<UINT>(page.codePage))) << page.codePage;
+        differential::checkPage(reference, page.codePage, page.multiByte, random);
     }
 }
 
