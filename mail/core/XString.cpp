@@ -386,7 +386,8 @@ const char *XString::getUtf8()
 {
     if (utf8Valid_)
         return utf8_.getString();
-    if (ansiValid_) {
+    // A lossy ANSI form is a copy of the text, not the text.
+    if (ansiValid_ && !(ansiStatus_ == 2 && utf16Valid_)) {
         convertInto(ansiPage(), utf8Page, ansi_, utf8_, nullptr);
     } else if (utf16Valid_) {
         DataBuffer result;
