@@ -121,12 +121,19 @@ bool EncodingConvert::fromUnicodeSwitch(int codePage, const uint8_t *in, uint32_
     if (codePage != 1256 && codePage != 28596)
         return utf16ToPage(*map, in, length, out);
     std::vector<uint8_t> folded(in, in + (length & ~1u));
-    for (size_t i = 0; i + 1 < folded.size(); i += 2) {
+    uint32_t size = static_cast<uint32_t>(folded.size());
+    uint32_t runLength = 0;
+    for (uint32_t i = 0; i + 1 < size;) {
+        if (literalRunAt(folded.data(), i, size, runLength)) {
+            i += literalRunSize(runLength);
+            continue;
+        }
         uint16_t unit = foldArabicDigit(unitAt(&folded[i]));
         folded[i] = static_cast<uint8_t>(unit);
         folded[i + 1] = static_cast<uint8_t>(unit >> 8);
+        i += 2;
     }
-    return utf16ToPage(*map, folded.data(), static_cast<uint32_t>(folded.size()), out);
+    return utf16ToPage(*map, folded.data(), size, out);
 }
 
 bool EncodingConvert::singleByteToUtf16(const UnicodeLookup &lookup, const uint8_t *in, uint32_t length,

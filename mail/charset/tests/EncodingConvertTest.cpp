@@ -1,6 +1,7 @@
 #include "mail/charset/EncodingConvert.h"
 #include "mail/charset/UnicodeLookup.h"
 #include "mail/charset/tests/HexBytes.h"
+#include "mail/core/tests/FakeServices.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +246,41 @@ TEST(EncodingConvert, CharsetNames)
     EXPECT_EQ(hexText(out), "C3 A9");
     EXPECT_TRUE(converter.ChConvert3("windows-1252", 1200, text, 1, out));
     EXPECT_EQ(hexText(out), "C3 A9 E9 00");
+}
+
+TEST(EncodingConvert, AnsiPage)
+{
+    FakeCodePages codePages;
+    ScopedService<SystemCodePages> installed(codePages);
+    EncodingConvert converter;
+    const uint8_t ansi[] = {0x80};
+    DataBuffer utf8;
+    EXPECT_TRUE(converter.AnsiToCodePage(65001, ansi, 1, utf8));
+    EXPECT_EQ(hexText(utf8), "E2 82 AC");
+    DataBuffer back;
+    EXPECT_TRUE(converter.CodePageToAnsi(65001, utf8.getData(), utf8.getSize(), back));
+    EXPECT_EQ(hexText(back), "80");
+}
+
+// An Arabic page folds digits but not the bytes a literal run carries.
+TEST(EncodingConvert, DigitFoldingLeavesLiteralRunsAlone)
+{
+    const Case cases[] = {
+        {1252, 1256, "81 31", "81 31", false},
+        {65001, 1256, "D9 A0 FF", "30 FF", false},
+    };
+    expectCases(std::begin(cases), std::end(cases), 7);
+
+    // A replacement whose bytes read like U+0660 inside the run.
+    EncodingConvert converter;
+    converter.errorAction = 1;
+    const uint8_t replacement[] = {0x41, 0x60, 0x06};
+    std::copy(replacement, replacement + 3, converter.replacementBytes);
+    converter.replacementCount = 3;
+    const uint8_t input[] = {0x81};
+    DataBuffer out;
+    EXPECT_FALSE(converter.EncConvert(1252, 1256, input, 1, out));
+    EXPECT_EQ(hexText(out), "41 60 06");
 }
 
 TEST(EncodingConvert, OutputIsAppended)

@@ -201,7 +201,6 @@ TEST_F(XStringTest, ShortenNumChars)
     };
     for (const auto &c : cases) {
         XString text;
-        text.setFromUtf8(XString().getUtf8());
         text.setFromUtf16(units(c.text));
         text.getUtf8();
         text.shortenNumChars(c.count);
