@@ -116,6 +116,13 @@ TEST_F(XStringTest, AppendsKeepTextAnsiCannotHold)
     text.appendAnsiN("xyz", 1);
     EXPECT_EQ(utf16Of(text), u"\u00E9\u65E5\u00E9!\u03A9x");
 
+    // A lossy ANSI form read in between is no source for the append.
+    XString read;
+    read.setFromUtf16(units(u"\u65E5"));
+    read.getAnsi();
+    read.appendUtf8("b");
+    EXPECT_EQ(utf16Of(read), u"\u65E5b");
+
     XString exact;
     exact.setFromAnsi("ab");
     exact.appendAnsi("\xE9");
