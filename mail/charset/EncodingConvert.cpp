@@ -257,10 +257,12 @@ bool EncodingConvert::convertViaUnicode(int fromCodePage, int toCodePage, const 
     bool converted;
     if (fromCodePage == utf16) {
         reserve(out, length / 2 + 4);
-        converted = toCodePage == utf8 ? utf16ToUtf8(in, length, out) : fromUnicodeSwitch(toCodePage, in, length, out);
+        converted =
+            toCodePage == utf8 ? utf16ToUtf8(in, length, out) : fromUnicodeSwitch(toCodePage, in, length, out);
     } else if (toCodePage == utf16) {
         reserve(out, uint64_t(length) * 2);
-        converted = fromCodePage == utf8 ? utf8ToUtf16(in, length, out) : toUnicodeSwitch(fromCodePage, in, length, out);
+        converted =
+            fromCodePage == utf8 ? utf8ToUtf16(in, length, out) : toUnicodeSwitch(fromCodePage, in, length, out);
     } else {
         DataBuffer unicode;
         reserve(unicode, uint64_t(length) * 2 + 4);

@@ -69,7 +69,8 @@ void putUtf8(Staged &staged, uint32_t codePoint)
         staged.put(static_cast<uint8_t>(0x80 | ((codePoint >> 6) & 0x3F)),
                    static_cast<uint8_t>(0x80 | (codePoint & 0x3F)));
     } else {
-        staged.put(static_cast<uint8_t>(0xF0 | (codePoint >> 18)), static_cast<uint8_t>(0x80 | ((codePoint >> 12) & 0x3F)));
+        staged.put(static_cast<uint8_t>(0xF0 | (codePoint >> 18)),
+                   static_cast<uint8_t>(0x80 | ((codePoint >> 12) & 0x3F)));
         staged.put(static_cast<uint8_t>(0x80 | ((codePoint >> 6) & 0x3F)),
                    static_cast<uint8_t>(0x80 | (codePoint & 0x3F)));
     }

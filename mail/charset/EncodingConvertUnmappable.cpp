@@ -27,7 +27,8 @@ bool isContinuation(uint8_t byte)
 // that a character after a cut sequence survives.
 uint32_t badSequenceLength(const uint8_t *sequence, uint32_t available)
 {
-    uint32_t length = static_cast<uint32_t>(utf8SequenceLength(sequence, static_cast<int>(std::min<uint32_t>(available, 6))));
+    int window = static_cast<int>(std::min<uint32_t>(available, 6));
+    uint32_t length = static_cast<uint32_t>(utf8SequenceLength(sequence, window));
     uint32_t taken = 1;
     while (taken < length && isContinuation(sequence[taken]))
         ++taken;

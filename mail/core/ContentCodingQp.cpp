@@ -129,7 +129,8 @@ bool ContentCoding::encodeQp(const void *data, int count, StringBuffer &out) con
     };
     for (int i = 0; i < count; ++i) {
         uint8_t byte = bytes[i];
-        if (column == 0 && (byte == '.' || (byte == 'F' && count - i >= 5 && std::memcmp(bytes + i, "From ", 5) == 0))) {
+        bool startsFrom = byte == 'F' && count - i >= 5 && std::memcmp(bytes + i, "From ", 5) == 0;
+        if (column == 0 && (byte == '.' || startsFrom)) {
             // A line starting "." or "From " is changed by some mail transports.
             staged.putEscape(byte);
             column += 3;
@@ -197,7 +198,8 @@ uint8_t *ContentCoding::decodeQp(const char *text, int length, int *outCount)
                     // A byte written sign-extended, "=FFFFFFE9": its last two digits count.
                     int digitHigh = i + 7 < end ? hexValue(bytes[i + 7]) : -1;
                     int digitLow = i + 8 < end ? hexValue(bytes[i + 8]) : -1;
-                    staged.put(static_cast<char>(((digitHigh < 0 ? 0 : digitHigh) << 4) | (digitLow < 0 ? 0 : digitLow)));
+                    int value = ((digitHigh < 0 ? 0 : digitHigh) << 4) | (digitLow < 0 ? 0 : digitLow);
+                    staged.put(static_cast<char>(value));
                     i += 8;
                 } else if (high >= 0 && low >= 0) {
                     staged.put(static_cast<char>((high << 4) | low));

@@ -194,8 +194,8 @@ bool ContentCoding::encodeQWord(const void *data, int count, const char *charset
         return true;
     if (charset == nullptr || charset[0] == '\0')
         charset = "utf-8";
-    writeWords(static_cast<const uint8_t *>(data), count, charset, escapeCommas ? WordEncoding::qCommas : WordEncoding::q,
-               out);
+    WordEncoding encoding = escapeCommas ? WordEncoding::qCommas : WordEncoding::q;
+    writeWords(static_cast<const uint8_t *>(data), count, charset, encoding, out);
     return true;
 }
 
