@@ -1,8 +1,6 @@
 #pragma once
 #include <afx.h>
 
-#include <vector>
-
 // Where a message of a mailbox file lies: the mailbox path and the byte
 // offsets of its start (its separator line) and its end (the next message's
 // separator line, or the file size). The list row carries the text form,
@@ -27,18 +25,4 @@ class MessageLocator {
   CString m_mailboxPath;
   LONGLONG m_start = 0;
   LONGLONG m_end = 0;
-};
-
-// The messages cut from mailbox files since the list was last emptied, in
-// the order of the rows.
-class MessageLocatorList {
- public:
-  void Add(const MessageLocator& locator) { m_locators.push_back(locator); }
-  void RemoveAll() { m_locators.clear(); }
-  size_t GetCount() const { return m_locators.size(); }
-  // The message that a row's locator text names.
-  bool Find(const CString& text, MessageLocator& locator) const;
-
- private:
-  std::vector<MessageLocator> m_locators;
 };

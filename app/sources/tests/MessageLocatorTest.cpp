@@ -1,4 +1,5 @@
 #include "app/sources/MessageLocator.h"
+#include "app/sources/MessageLocatorList.h"
 
 #include <gtest/gtest.h>
 
