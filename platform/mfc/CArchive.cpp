@@ -59,10 +59,12 @@ UINT CArchive::GetObjectSchema() {
 
 void CArchive::RequireLoading() const {
   if (!IsLoading()) AfxThrowArchiveException(CArchiveException::writeOnly);
+  if (m_pFile == nullptr) AfxThrowArchiveException(CArchiveException::genericException);
 }
 
 void CArchive::RequireStoring() const {
   if (!IsStoring()) AfxThrowArchiveException(CArchiveException::readOnly);
+  if (m_pFile == nullptr) AfxThrowArchiveException(CArchiveException::genericException);
 }
 
 UINT CArchive::Read(void* lpBuf, UINT nMax) {

@@ -58,7 +58,12 @@ class DispatchArguments {
       case VT_BOOL: value.boolVal = va_arg(args, BOOL) ? VARIANT_TRUE : VARIANT_FALSE; break;
       case VT_DISPATCH: value.pdispVal = va_arg(args, LPDISPATCH); break;
       case VT_UNKNOWN: value.punkVal = va_arg(args, LPUNKNOWN); break;
-      case VT_VARIANT: value = *va_arg(args, const VARIANT*); break;  // the caller's, not copied
+      case VT_VARIANT: {
+        const VARIANT* argument = va_arg(args, const VARIANT*);
+        if (argument == nullptr) AfxThrowInvalidArgException();
+        value = *argument;  // the caller's, not copied
+        break;
+      }
       case VT_BSTR: {
         const OLECHAR* text = va_arg(args, const OLECHAR*);
         value.bstrVal = SysAllocString(text);

@@ -131,6 +131,14 @@ TEST(ArchivePrimitives, GeometryIsStoredRaw) {
 TEST(ArchivePrimitives, WrongDirectionAndShortReads) {
   EXPECT_EQ(ArchiveFailure([] { LoadBytes(Bytes{1, 2}, [](CArchive& ar) { ar << 1; }); }), CArchiveException::readOnly);
   EXPECT_EQ(ArchiveFailure([] { StoreBytes([](CArchive& ar) { int value; ar >> value; }); }), CArchiveException::writeOnly);
+  EXPECT_EQ(ArchiveFailure([] {
+              CMemFile file;
+              CArchive ar(&file, CArchive::store);
+              ar.Close();
+              ar << 1;
+            }),
+            CArchiveException::genericException)
+      << "a closed archive refuses data";
   BYTE buffer[8] = {};
   UINT read = 0;
   LoadBytes(Bytes{1, 2, 3}, [&](CArchive& ar) { read = ar.Read(buffer, sizeof(buffer)); });

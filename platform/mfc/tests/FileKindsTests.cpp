@@ -110,6 +110,20 @@ TEST(CStdioFileText, OpenFailureAndAppend) {
   EXPECT_EQ(FileBytes(path), "entry\r\nentry\r\n");
 }
 
+TEST(CStdioFileText, BorrowedStreamStaysOpen) {
+  TempFolder folder(L"mfc-stdio-borrowed");
+  const CString path = folder.Path(L"shared.txt");
+  FILE* stream = _wfopen(path, L"wt");
+  ASSERT_NE(stream, nullptr);
+  {
+    CStdioFile borrowed(stream);
+    borrowed.WriteString(L"one\n");
+  }
+  EXPECT_GE(fputws(L"two\n", stream), 0) << "the stream is still the caller's";
+  fclose(stream);
+  EXPECT_EQ(FileBytes(path), "one\r\ntwo\r\n");
+}
+
 TEST(CSharedFileBlocks, DetachHandsOverExactlyTheData) {
   CSharedFile file(GMEM_MOVEABLE, 64);
   std::string data(100, '\0');
