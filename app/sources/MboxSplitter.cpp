@@ -53,7 +53,7 @@ SplitResult MboxSplitter::Split(CFile64& mailbox, MessageSink& sink) {
       if (!ReadBlock(mailbox, sink)) return SplitResult::Stopped;
       continue;
     }
-    if (!lineComplete && !m_atEnd) {
+    if ((!lineComplete && !m_atEnd) || lineEnd - candidate > kMaxStartLine) {
       m_scan = candidate + 1;
       continue;
     }

@@ -111,6 +111,16 @@ TEST(MboxSplitter, SplitsOnlyAtStartLinesWhateverTheBlockSize) {
   }
 }
 
+TEST(MboxSplitter, AStartLineLongerThanTheLimitIsNoStartLine) {
+  const std::string longLine = "From x " + std::string(MboxSplitter::kMaxStartLine, 'y') + " Sat Jan 03 12:00:00 2015\n";
+  const std::string shortLine = "From x " + std::string(1000, 'y') + " Sat Jan 03 12:00:00 2015\n";
+  for (DWORD blockSize : {DWORD{4096}, DWORD{MboxSplitter::kDefaultBlockSize}}) {
+    EXPECT_EQ(StartsOf(kSep1 + kBody + longLine + kBody, L"Thunderbird", blockSize), std::vector<LONGLONG>{0});
+    EXPECT_EQ(StartsOf(kSep1 + kBody + shortLine + kBody, L"Thunderbird", blockSize),
+              (std::vector<LONGLONG>{0, 50}));
+  }
+}
+
 TEST(MboxSplitter, AStopFromTheSinkEndsTheSplit) {
   const CString path = test_files::Write(L"stop.mbox", kSep1 + kBody + kSep2 + kBody + kSep1 + kBody);
   CFile64 file;
