@@ -21,9 +21,9 @@ enum class SplitResult { Finished, Stopped, ReadFailed };
 
 // Cuts an mbox-family file into messages at the client's start lines. A
 // message starts only at the beginning of a line; a start line is read to its
-// end, whatever block it straddles, before it is judged. Bytes before the
-// first start line belong to the first message. Memory holds one block plus
-// at most one start line, never a whole message.
+// end, whatever block it straddles, before it is judged. The first message
+// starts at offset 0, whatever stands before the first start line. Memory
+// holds one block plus at most one start line, never a whole message.
 class MboxSplitter {
  public:
   static const DWORD kDefaultBlockSize = 65536;
