@@ -1,0 +1,3 @@
+#include "platform/mfc/CDWordArray.h"
+
+IMPLEMENT_SERIAL(CDWordArray, CObject, 0)

@@ -1,0 +1,3 @@
+#include "platform/mfc/CMapStringToOb.h"
+
+IMPLEMENT_SERIAL(CMapStringToOb, CObject, 0)

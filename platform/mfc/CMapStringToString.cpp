@@ -1,0 +1,3 @@
+#include "platform/mfc/CMapStringToString.h"
+
+IMPLEMENT_SERIAL(CMapStringToString, CObject, 0)

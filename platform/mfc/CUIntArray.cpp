@@ -1,0 +1,3 @@
+#include "platform/mfc/CUIntArray.h"
+
+IMPLEMENT_DYNAMIC(CUIntArray, CObject)

@@ -1,0 +1,18 @@
+#pragma once
+// The collections of objects, pointers, strings and integers.
+#include "afx.h"
+#include "platform/mfc/CByteArray.h"
+#include "platform/mfc/CDWordArray.h"
+#include "platform/mfc/CMapPtrToPtr.h"
+#include "platform/mfc/CMapStringToOb.h"
+#include "platform/mfc/CMapStringToPtr.h"
+#include "platform/mfc/CMapStringToString.h"
+#include "platform/mfc/CMapWordToPtr.h"
+#include "platform/mfc/CObArray.h"
+#include "platform/mfc/CObList.h"
+#include "platform/mfc/CPtrArray.h"
+#include "platform/mfc/CPtrList.h"
+#include "platform/mfc/CStringArray.h"
+#include "platform/mfc/CStringList.h"
+#include "platform/mfc/CUIntArray.h"
+#include "platform/mfc/CWordArray.h"

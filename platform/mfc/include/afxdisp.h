@@ -1,0 +1,7 @@
+#pragma once
+// Automation: COM exceptions, variants, OLE dates and dispatch drivers.
+#include "afx.h"
+#include "platform/mfc/COleDispatchException.h"
+#include "platform/mfc/COleException.h"
+#include "platform/mfc/COleDateTime.h"
+#include "platform/mfc/COleDateTimeSpan.h"
