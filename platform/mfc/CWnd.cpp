@@ -181,9 +181,11 @@ BOOL CWnd::DestroyWindow() {
   HWND hWndOrig = m_hWnd;
   const bool bPermanent = IsPermanent(this);
   const BOOL bResult = ::DestroyWindow(hWndOrig);
-  // A permanent object was detached by WM_NCDESTROY and may be deleted by
-  // now; any other still holds the dead handle.
-  if (!bPermanent) Detach();
+  // A window that ran through our procedure was detached by WM_NCDESTROY,
+  // and its object may be deleted by now: only the map is asked. A window
+  // that was attached without being subclassed, and any temporary object,
+  // still holds the dead handle.
+  if (!bPermanent || (bResult && FromHandlePermanent(hWndOrig) == this)) Detach();
   return bResult;
 }
 

@@ -188,7 +188,11 @@ inline Handler AfxHandlerAs(AFX_PMSG pfn) {
 #pragma GCC diagnostic pop
 }
 
-#define AfxCmdHandler(type, handler) AfxMsgHandler(type CCmdTarget::*, handler)
+// Command handlers are members of any command target: `function` is the
+// function type, as in AfxCmdHandler(void (UINT), ...).
+template <typename Function>
+using AfxCommandMember = Function CCmdTarget::*;
+#define AfxCmdHandler(function, handler) AfxStoreHandler(static_cast<AfxCommandMember<function>>(handler))
 
 // Commands from menus, accelerators and buttons.
 #define ON_COMMAND(id, memberFxn) \
