@@ -7,6 +7,10 @@
 #include <ole2.h>
 #include <oleauto.h>
 
+// The platform headers make GetCurrentTime a macro for GetTickCount; here it
+// is the name of the time classes' members.
+#undef GetCurrentTime
+
 #include <cassert>
 #include <cstddef>
 
@@ -23,6 +27,9 @@
 #define ASSERT_VALID(object) ASSERT((object) != nullptr)
 #define TRACE(...) ((void)0)
 #define UNUSED_ALWAYS(x) ((void)(x))
+// Sources written for the class library redefine new as DEBUG_NEW in debug
+// builds; here it is the ordinary new.
+#define DEBUG_NEW new
 
 // An opaque place in a list or map, handed out and taken back by its owner.
 struct AfxPosition;

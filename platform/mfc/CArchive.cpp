@@ -59,10 +59,12 @@ UINT CArchive::GetObjectSchema() {
 
 void CArchive::RequireLoading() const {
   if (!IsLoading()) AfxThrowArchiveException(CArchiveException::writeOnly);
+  if (m_pFile == nullptr) AfxThrowArchiveException(CArchiveException::genericException);
 }
 
 void CArchive::RequireStoring() const {
   if (!IsStoring()) AfxThrowArchiveException(CArchiveException::readOnly);
+  if (m_pFile == nullptr) AfxThrowArchiveException(CArchiveException::genericException);
 }
 
 UINT CArchive::Read(void* lpBuf, UINT nMax) {
@@ -374,6 +376,10 @@ Target ReadString(CArchive& ar) {
 }
 
 }  // namespace
+
+CArchive& CArchive::operator<<(LPCWSTR lpsz) { return *this << CStringW(lpsz); }
+
+CArchive& CArchive::operator<<(LPCSTR lpsz) { return *this << CStringA(lpsz); }
 
 CArchive& AFXAPI operator<<(CArchive& ar, const CStringW& str) {
   AfxWriteStringLength(ar, static_cast<UINT_PTR>(str.GetLength()), TRUE);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/mfc/CObject.h"
-#include "platform/mfc/CStringT.h"
+#include "platform/mfc/CString.h"
 
 class CFile;
 class CDocument;
@@ -95,6 +95,9 @@ class CArchive {
   CArchive& operator<<(signed char ch) { return Put(static_cast<BYTE>(ch)); }
   CArchive& operator<<(wchar_t ch) { return Put(static_cast<WORD>(ch)); }
   CArchive& operator<<(bool b) { return Put(static_cast<BYTE>(b ? 1 : 0)); }
+  // Text pointers are written as strings, never as a pointer's truth value.
+  CArchive& operator<<(LPCWSTR lpsz);
+  CArchive& operator<<(LPCSTR lpsz);
 
   CArchive& operator>>(BYTE& by) { return Get(by); }
   CArchive& operator>>(WORD& w) { return Get(w); }

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/mfc/CException.h"
-#include "platform/mfc/CStringT.h"
+#include "platform/mfc/CString.h"
 
 // An archive could not be read or written; m_cause says why.
 class CArchiveException : public CException {

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/mfc/CException.h"
-#include "platform/mfc/CStringT.h"
+#include "platform/mfc/CString.h"
 
 // A file operation failed; m_cause says how, m_lOsError holds the system's
 // error code (-1 when there is none).

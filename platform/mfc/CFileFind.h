@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/mfc/CObject.h"
-#include "platform/mfc/CStringT.h"
+#include "platform/mfc/CString.h"
 #include "platform/mfc/CTime.h"
 
 // Walks the files matching a name with wildcards. FindFile starts; each

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/mfc/CStringT.h"
+#include "platform/mfc/CString.h"
 
 // A span of days (fractions are parts of a day), with a validity status.
 class COleDateTimeSpan {

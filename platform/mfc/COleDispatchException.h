@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/mfc/CException.h"
-#include "platform/mfc/CStringT.h"
+#include "platform/mfc/CString.h"
 
 // An automation object reported an exception (DISP_E_EXCEPTION); the members
 // carry what it said about it.

@@ -2,7 +2,7 @@
 
 #include "platform/mfc/CMemoryException.h"
 #include "platform/mfc/CNotSupportedException.h"
-#include "platform/mfc/CStringT.h"
+#include "platform/mfc/CString.h"
 
 IMPLEMENT_DYNAMIC(COleException, CException)
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/mfc/CStringT.h"
+#include "platform/mfc/CString.h"
 
 // A signed number of seconds.
 class CTimeSpan {

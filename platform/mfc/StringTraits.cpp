@@ -6,8 +6,6 @@
 
 namespace {
 
-HINSTANCE resourceHandle = nullptr;
-
 wchar_t FoldCase(wchar_t ch) {
   return static_cast<wchar_t>(reinterpret_cast<ULONG_PTR>(CharLowerW(reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(ch)))));
 }
@@ -31,12 +29,6 @@ int CompareFolded(const Char* a, const Char* b) {
 int Sign(int value) { return (value > 0) - (value < 0); }
 
 }  // namespace
-
-HINSTANCE AFXAPI AfxGetResourceHandle() {
-  return resourceHandle != nullptr ? resourceHandle : GetModuleHandleW(nullptr);
-}
-
-void AFXAPI AfxSetResourceHandle(HINSTANCE hInstResource) { resourceHandle = hInstResource; }
 
 std::wstring StringTraits<wchar_t>::Convert(const char* text, int length) {
   if (length < 0) length = static_cast<int>(std::strlen(text));

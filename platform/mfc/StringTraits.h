@@ -42,7 +42,3 @@ struct StringTraits<char> {
   static BSTR AllocSysString(const std::string& text);
   static int LoadResourceString(HINSTANCE instance, UINT id, std::string& text);
 };
-
-// The module whose resources LoadString reads; the program's own by default.
-HINSTANCE AFXAPI AfxGetResourceHandle();
-void AFXAPI AfxSetResourceHandle(HINSTANCE hInstResource);

@@ -2,8 +2,9 @@
 // Core of the class library: objects, exceptions, strings, files, archives,
 // times and geometry.
 #include "platform/mfc/AfxDefs.h"
+#include "platform/mfc/AfxResourceHandle.h"
 #include "platform/mfc/CObject.h"
-#include "platform/mfc/CStringT.h"
+#include "platform/mfc/CString.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemoryException.h"
 #include "platform/mfc/CNotSupportedException.h"

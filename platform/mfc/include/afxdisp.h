@@ -5,3 +5,5 @@
 #include "platform/mfc/COleException.h"
 #include "platform/mfc/COleDateTime.h"
 #include "platform/mfc/COleDateTimeSpan.h"
+#include "platform/mfc/COleDispatchDriver.h"
+#include "platform/mfc/COleVariant.h"

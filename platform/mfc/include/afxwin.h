@@ -2,6 +2,7 @@
 // Windows, message maps, command routing, device contexts, GDI objects,
 // menus and the application object.
 #include "afx.h"
+#include "afxcoll.h"
 #include "afxres.h"
 #include "platform/mfc/AfxModule.h"
 #include "platform/mfc/CBitmap.h"

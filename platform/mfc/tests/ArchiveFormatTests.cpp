@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ArchiveTestSupport.h"
+#include "CStringPrinting.h"
 
 // The test classes live outside the anonymous namespace: their archive
 // operators must be reachable, used or not.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ArchiveTestSupport.h"
+#include "CStringPrinting.h"
 
 namespace {
 
@@ -87,6 +88,9 @@ TEST(ArchivePrimitives, AnsiAndUnicodeStringsConvertOnReading) {
   LoadBytes(ansi, [&](CArchive& ar) { ar >> wide; });
   EXPECT_EQ(wide, CString(L"plain text"));
 
+  const Bytes literals = StoreBytes([](CArchive& ar) { ar << L"w" << "a"; });
+  EXPECT_EQ(literals, (Bytes{0xFF, 0xFE, 0xFF, 0x01, 'w', 0x00, 0x01, 'a'})) << "text pointers are strings";
+
   const Bytes unicode = StoreBytes([](CArchive& ar) { ar << CString(L"abc"); });
   CStringA narrow;
   LoadBytes(unicode, [&](CArchive& ar) { ar >> narrow; });
@@ -127,6 +131,14 @@ TEST(ArchivePrimitives, GeometryIsStoredRaw) {
 TEST(ArchivePrimitives, WrongDirectionAndShortReads) {
   EXPECT_EQ(ArchiveFailure([] { LoadBytes(Bytes{1, 2}, [](CArchive& ar) { ar << 1; }); }), CArchiveException::readOnly);
   EXPECT_EQ(ArchiveFailure([] { StoreBytes([](CArchive& ar) { int value; ar >> value; }); }), CArchiveException::writeOnly);
+  EXPECT_EQ(ArchiveFailure([] {
+              CMemFile file;
+              CArchive ar(&file, CArchive::store);
+              ar.Close();
+              ar << 1;
+            }),
+            CArchiveException::genericException)
+      << "a closed archive refuses data";
   BYTE buffer[8] = {};
   UINT read = 0;
   LoadBytes(Bytes{1, 2, 3}, [&](CArchive& ar) { read = ar.Read(buffer, sizeof(buffer)); });

@@ -3,6 +3,9 @@
 
 #include <functional>
 
+#include "CStringPrinting.h"
+#include "StringResourceIds.h"
+
 namespace {
 
 struct StringCase {
@@ -122,10 +125,22 @@ TEST(CStringMembers, AllocSysStringKeepsTheLength) {
   SysFreeString(copy);
 }
 
-TEST(CStringMembers, LoadStringOfAMissingResourceFails) {
-  CString text(L"kept");
-  EXPECT_FALSE(text.LoadString(0xFFF0));
-  EXPECT_EQ(text, CString(L"kept"));
+TEST(CStringMembers, LoadStringReadsTheProgramsResources) {
+  CString text;
+  ASSERT_TRUE(text.LoadString(IDS_TEST_GREETING));
+  EXPECT_EQ(text, CString(L"Mailbox \u00FCber alles"));
+  CStringA narrow;
+  ASSERT_TRUE(narrow.LoadString(IDS_TEST_WORD));
+  EXPECT_EQ(narrow, CStringA("neighbour"));
+  EXPECT_EQ(CString(MAKEINTRESOURCE(IDS_TEST_WORD)), CString(L"neighbour")) << "a resource id as the text";
+  CString formatted;
+  formatted.Format(IDS_TEST_FORMAT, 3, L"Inbox");
+  EXPECT_EQ(formatted, CString(L"3 messages in Inbox"));
+  EXPECT_EQ(AfxFindStringResourceHandle(IDS_TEST_GREETING), GetModuleHandleW(nullptr));
+  EXPECT_EQ(AfxFindStringResourceHandle(IDS_TEST_GREETING + 100), nullptr);
+  CString kept(L"kept");
+  EXPECT_FALSE(kept.LoadString(IDS_TEST_GREETING + 100));
+  EXPECT_EQ(kept, CString(L"kept")) << "a missing string leaves the text alone";
 }
 
 TEST(AfxExtractSubString, Fields) {

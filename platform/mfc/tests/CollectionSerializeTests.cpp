@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ArchiveTestSupport.h"
+#include "CStringPrinting.h"
 
 class CollectionItem : public CObject {
   DECLARE_SERIAL(CollectionItem)

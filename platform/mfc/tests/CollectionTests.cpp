@@ -1,4 +1,5 @@
 #include <afxcoll.h>
+#include <afxdisp.h>
 #include <afxtempl.h>
 #include <gtest/gtest.h>
 
@@ -129,6 +130,60 @@ TEST(CMapMembers, StringKeysCompareExactly) {
   ASSERT_NE(pair, nullptr);
   EXPECT_EQ(pair->value, CString(L"lower"));
   EXPECT_TRUE(ThrowsInvalidArgument([&] { map.InitHashTable(7); })) << "only an empty map changes its table";
+}
+
+TEST(CMapMembers, DateKeys) {
+  CMap<COleDateTime, const COleDateTime&, int, int> map;
+  for (int day = 1; day <= 28; ++day) map[COleDateTime(1899, 12, day, 12, 0, 0)] = day;
+  for (int day = 1; day <= 28; ++day) map[COleDateTime(2024, 2, day, 12, 0, 0)] = 100 + day;
+  EXPECT_EQ(map.GetCount(), 56);
+  int value = 0;
+  ASSERT_TRUE(map.Lookup(COleDateTime(1899, 12, 29, 0, 0, 0) - COleDateTimeSpan(1, 12, 0, 0), value));
+  EXPECT_EQ(value, 27) << "a date before the epoch, reached by arithmetic";
+  ASSERT_TRUE(map.Lookup(COleDateTime(2024, 2, 14, 12, 0, 0), value));
+  EXPECT_EQ(value, 114);
+  EXPECT_FALSE(map.Lookup(COleDateTime(2024, 2, 14, 12, 0, 1), value));
+}
+
+TEST(CArrayMembers, RectanglesSerializeRaw) {
+  CArray<CRect, CRect&> rects;
+  CRect rect(1, 2, 3, 4);
+  rects.Add(rect);
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    rects.Serialize(ar);
+  }
+  EXPECT_EQ(file.GetLength(), 2u + 16u);
+  file.SeekToBegin();
+  CArray<CRect, CRect&> read;
+  {
+    CArchive ar(&file, CArchive::load);
+    read.Serialize(ar);
+  }
+  ASSERT_EQ(read.GetSize(), 1);
+  EXPECT_TRUE(read[0] == rect);
+}
+
+struct NamedValue {
+  CString name;
+  int value = 0;
+};
+
+TEST(CArrayMembers, ElementsThatOwnMemoryAreNotStoredAsBytes) {
+  CArray<NamedValue, NamedValue&> values;
+  NamedValue entry{L"pointer inside", 1};
+  values.Add(entry);
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  bool refused = false;
+  try {
+    values.Serialize(ar);
+  } catch (CNotSupportedException* error) {
+    refused = true;
+    error->Delete();
+  }
+  EXPECT_TRUE(refused);
 }
 
 }  // namespace

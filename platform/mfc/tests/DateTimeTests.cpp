@@ -2,6 +2,8 @@
 #include <afxdisp.h>
 #include <gtest/gtest.h>
 
+#include "CStringPrinting.h"
+
 namespace {
 
 const LCID kEnglishUs = MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT);
@@ -19,6 +21,7 @@ TEST(COleDateTimeParse, FormsTheMailboxReaderNeeds) {
       {L"Thu Feb 29 23:59:59 2024", 0, true, 2024, 2, 29, 23, 59, 59},
       {L"Sat Dec 31 00:00:01 1999\r", 0, true, 1999, 12, 31, 0, 0, 1},
       {L"Jan 1 2024 10:00:00", 0, true, 2024, 1, 1, 10, 0, 0},
+      {L"Jan/1/2024 10:00:00", 0, true, 2024, 1, 1, 10, 0, 0},
       {L"JANUARY 5, 2023", 0, true, 2023, 1, 5, 0, 0, 0},
       {L"1/2/2024 10:00:00", 0, true, 2024, 1, 2, 10, 0, 0},
       {L"2024-03-04 05:06", 0, true, 2024, 3, 4, 5, 6, 0},
@@ -149,6 +152,17 @@ TEST(COleDateTimeValues, Conversions) {
   EXPECT_EQ(fromVariant.GetStatus(), COleDateTime::valid);
   const COleDateTime dos(static_cast<WORD>(((2024 - 1980) << 9) | (3 << 5) | 7), static_cast<WORD>((13 << 11) | (5 << 5) | 10));
   EXPECT_EQ(dos.Format(L"%Y-%m-%d %H:%M:%S"), CString(L"2024-03-07 13:05:20"));
+}
+
+TEST(CurrentTime, BothClassesReadTheClock) {
+  const CTime before = CTime::GetCurrentTime();
+  const COleDateTime oleNow = COleDateTime::GetCurrentTime();
+  const CTime after = CTime::GetCurrentTime();
+  EXPECT_GE(before.GetYear(), 2024);
+  ASSERT_EQ(oleNow.GetStatus(), COleDateTime::valid);
+  // Both are local time; the OLE reading lies between the other two.
+  EXPECT_GE(oleNow, COleDateTime(before.GetTime()));
+  EXPECT_LE(oleNow, COleDateTime(after.GetTime()));
 }
 
 TEST(CTimeValues, FieldsArithmeticAndFormat) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "CStringPrinting.h"
+
 namespace {
 
 // A fresh directory under the temporary folder, removed with its files.
@@ -106,6 +108,20 @@ TEST(CStdioFileText, OpenFailureAndAppend) {
     file.WriteString(L"entry\n");
   }
   EXPECT_EQ(FileBytes(path), "entry\r\nentry\r\n");
+}
+
+TEST(CStdioFileText, BorrowedStreamStaysOpen) {
+  TempFolder folder(L"mfc-stdio-borrowed");
+  const CString path = folder.Path(L"shared.txt");
+  FILE* stream = _wfopen(path, L"wt");
+  ASSERT_NE(stream, nullptr);
+  {
+    CStdioFile borrowed(stream);
+    borrowed.WriteString(L"one\n");
+  }
+  EXPECT_GE(fputws(L"two\n", stream), 0) << "the stream is still the caller's";
+  fclose(stream);
+  EXPECT_EQ(FileBytes(path), "one\r\ntwo\r\n");
 }
 
 TEST(CSharedFileBlocks, DetachHandsOverExactlyTheData) {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "CStringPrinting.h"
+
 namespace {
 
 CString TempPath(const wchar_t* name) {
@@ -51,6 +53,19 @@ TEST(CFileBehaviour, WriteSeekReadAndLength) {
   }
   CFile::Remove(path);
   EXPECT_EQ(FileFailure([&] { CFile::Remove(path); }), CFileException::fileNotFound);
+}
+
+TEST(CFileBehaviour, PositionsBeyondFourGigabytes) {
+  const CString path = TempPath(L"mfc-far-seek.bin");
+  {
+    CFile file(path, CFile::modeCreate | CFile::modeReadWrite);
+    const ULONGLONG distant = 0x100000010ull;
+    EXPECT_EQ(file.Seek(static_cast<LONGLONG>(distant), CFile::begin), distant);
+    EXPECT_EQ(file.GetPosition(), distant);
+    EXPECT_EQ(file.Seek(-0x10, CFile::current), 0x100000000ull);
+    EXPECT_EQ(file.GetLength(), 0u) << "seeking alone does not grow the file";
+  }
+  CFile::Remove(path);
 }
 
 TEST(CFileBehaviour, OpenFailureFillsTheException) {

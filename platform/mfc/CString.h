@@ -20,7 +20,14 @@ class CStringT {
   CStringT() = default;
   CStringT(const CStringT&) = default;
   CStringT(CStringT&&) noexcept = default;
-  CStringT(PCXSTR psz) { if (psz != nullptr) m_text = psz; }
+  // A resource id made with MAKEINTRESOURCE loads that string resource.
+  CStringT(PCXSTR psz) {
+    if (IS_INTRESOURCE(psz)) {
+      if (psz != nullptr) LoadString(static_cast<UINT>(reinterpret_cast<ULONG_PTR>(psz)));
+    } else {
+      m_text = psz;
+    }
+  }
   CStringT(PCXSTR pch, int nLength) { if (pch != nullptr && nLength > 0) m_text.assign(pch, nLength); }
   CStringT(PCYSTR psz) { if (psz != nullptr) m_text = StringTraits<Char>::Convert(psz, -1); }
   CStringT(PCYSTR pch, int nLength) { if (pch != nullptr && nLength > 0) m_text = StringTraits<Char>::Convert(pch, nLength); }
@@ -112,7 +119,10 @@ class CStringT {
   CStringT& TrimRight(PCXSTR pszTargets);
 
   void __cdecl Format(PCXSTR pszFormat, ...);
+  // The format is the string resource nFormatID.
+  void __cdecl Format(UINT nFormatID, ...);
   void __cdecl AppendFormat(PCXSTR pszFormat, ...);
+  void __cdecl AppendFormat(UINT nFormatID, ...);
   void FormatV(PCXSTR pszFormat, va_list args) { m_text.clear(); AppendFormatV(pszFormat, args); }
   void AppendFormatV(PCXSTR pszFormat, va_list args);
 

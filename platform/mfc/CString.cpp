@@ -1,7 +1,9 @@
-#include "platform/mfc/CStringT.h"
+#include "platform/mfc/CString.h"
 
 #include <algorithm>
 #include <cstdarg>
+
+#include "platform/mfc/AfxResourceHandle.h"
 
 template <typename Char>
 CStringT<Char> CStringT<Char>::Tokenize(PCXSTR pszTokens, int& iStart) const {
@@ -116,6 +118,26 @@ void __cdecl CStringT<Char>::AppendFormat(PCXSTR pszFormat, ...) {
   va_list args;
   va_start(args, pszFormat);
   AppendFormatV(pszFormat, args);
+  va_end(args);
+}
+
+template <typename Char>
+void __cdecl CStringT<Char>::Format(UINT nFormatID, ...) {
+  CStringT format;
+  format.LoadString(nFormatID);
+  va_list args;
+  va_start(args, nFormatID);
+  FormatV(format, args);
+  va_end(args);
+}
+
+template <typename Char>
+void __cdecl CStringT<Char>::AppendFormat(UINT nFormatID, ...) {
+  CStringT format;
+  format.LoadString(nFormatID);
+  va_list args;
+  va_start(args, nFormatID);
+  AppendFormatV(format, args);
   va_end(args);
 }
 
