@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "afxres.h"
+#include "platform/mfc/AfxResourceHandle.h"
 #include "platform/mfc/AfxThreadState.h"
 #include "platform/mfc/CCommandLineInfo.h"
+#include "platform/mfc/CDocManager.h"
+#include "platform/mfc/CRecentFileList.h"
 #include "platform/mfc/CWnd.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
@@ -99,6 +102,8 @@ CWinApp::CWinApp(LPCTSTR lpszAppName)
 }
 
 CWinApp::~CWinApp() {
+  delete m_pDocManager;
+  delete m_pRecentFileList;
   // The strings follow the documented convention: malloc'd, so that
   // programs may replace them with their own _tcsdup copies.
   free(const_cast<LPTSTR>(m_pszAppName));
@@ -115,7 +120,10 @@ void CWinApp::SetOwnedString(LPCTSTR& member, LPCTSTR value) {
 
 BOOL CWinApp::InitInstance() { return TRUE; }
 
-int CWinApp::ExitInstance() { return static_cast<int>(m_msgCur.wParam); }
+int CWinApp::ExitInstance() {
+  SaveStdProfileSettings();
+  return static_cast<int>(m_msgCur.wParam);
+}
 
 int CWinApp::Run() {
   // Without a main window nothing could ever end the loop.
@@ -292,9 +300,10 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
       // The document layer answers ID_FILE_NEW; it must leave a main window.
       OnCmdMsg(ID_FILE_NEW, 0, nullptr, nullptr);
       return m_pMainWnd != nullptr;
+    case CCommandLineInfo::FileOpen:
+      return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr;
     default:
-      // Opening, printing and registering documents need the document
-      // layer, which is not part of this library.
+      // Printing and registering documents are not part of this library.
       return FALSE;
   }
 }

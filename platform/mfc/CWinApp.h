@@ -1,9 +1,13 @@
 #pragma once
 #include "platform/mfc/AfxModule.h"
-#include "platform/mfc/CStringT.h"
+#include "platform/mfc/CString.h"
 #include "platform/mfc/CWinThread.h"
 
 class CCommandLineInfo;
+class CDocManager;
+class CDocTemplate;
+class CDocument;
+class CRecentFileList;
 
 // The program's application object: one per program, made before WinMain
 // runs. It owns the main thread's message loop and the program's settings,
@@ -58,6 +62,23 @@ class CWinApp : public CWinThread {
   HICON LoadIcon(LPCTSTR lpszResourceName) const;
   HICON LoadIcon(UINT nIDResource) const { return LoadIcon(MAKEINTRESOURCE(nIDResource)); }
   HICON LoadStandardIcon(LPCTSTR lpszIconName) const { return ::LoadIcon(nullptr, lpszIconName); }
+
+  // Documents: the manager (made by the first AddDocTemplate) owns the
+  // templates; the recent file list exists once LoadStdProfileSettings ran.
+  CDocManager* m_pDocManager = nullptr;
+  CRecentFileList* m_pRecentFileList = nullptr;
+  void AddDocTemplate(CDocTemplate* pTemplate);
+  POSITION GetFirstDocTemplatePosition() const;
+  CDocTemplate* GetNextDocTemplate(POSITION& pos) const;
+  virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+  virtual void AddToRecentFileList(LPCTSTR lpszPathName);
+  // Reads the recent file list (nMaxMRU entries, none when 0).
+  void LoadStdProfileSettings(UINT nMaxMRU = 4);
+  void SaveStdProfileSettings();
+  BOOL SaveAllModified();
+  void CloseAllDocuments(BOOL bEndSession);
+  afx_msg void OnFileNew();
+  afx_msg void OnFileOpen();
 
   // Shows a message box owned by the main window, titled with the app name.
   virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);

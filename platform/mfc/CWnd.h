@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/mfc/CRect.h"
-#include "platform/mfc/CStringT.h"
+#include "platform/mfc/CString.h"
 #include "platform/mfc/WindowMessageMacros.h"
 
 // The system's function-like macros of these names would swallow the members.
@@ -77,6 +77,13 @@ class CWnd : public CCmdTarget {
   virtual void PreSubclassWindow();
   virtual void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = adjustBorder);
   enum AdjustType { adjustBorder = 0, adjustOutside = 1 };
+  // Lays out the children with ids nIDFirst..nIDLast (bars, through
+  // WM_SIZEPARENT) along the client edges and gives child nIDLeftOver the
+  // rest; reposQuery only reports the rest in lpRectParam, reposExtra adds
+  // the borders in lpRectParam.
+  enum RepositionFlags { reposDefault = 0, reposQuery = 1, reposExtra = 2, reposNoPosLeftOver = 0x8000 };
+  void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag = reposDefault,
+                      LPRECT lpRectParam = nullptr, LPCRECT lpRectClient = nullptr, BOOL bStretch = TRUE);
 
   // Styles and owner.
   DWORD GetStyle() const { return static_cast<DWORD>(::GetWindowLongPtr(m_hWnd, GWL_STYLE)); }
