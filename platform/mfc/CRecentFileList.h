@@ -1,40 +1,30 @@
 #pragma once
-#include "platform/mfc/CString.h"
-
 #include <vector>
 
-class CCmdUI;
+#include "platform/mfc/CString.h"
 
 // The most recently used files, newest first, kept in the application's
-// profile as entries "<format % n>" (numbered from 1) of one section, and
-// shown as menu items ID_FILE_MRU_FILE1 onwards.
+// profile as entries of one section (for example "File1", "File2" ...).
 class CRecentFileList {
  public:
-  CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize,
-                  int nMaxDispLen = 30);
+  CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize);
   virtual ~CRecentFileList() = default;
 
-  int GetSize() const { return m_nSize; }
-  CString& operator[](int nIndex) { return m_arrNames[static_cast<size_t>(nIndex)]; }
-  // Moves the file to the front, adding it when new; the oldest falls off.
+  int GetSize() const { return static_cast<int>(m_arrNames.size()); }
+  CString& operator[](int nIndex) { return m_arrNames.at(nIndex); }
+
+  // Puts the file (as a full path) first; a file already listed moves up.
   virtual void Add(LPCTSTR lpszPathName);
   virtual void Remove(int nIndex);
-  // The name the menu shows: the file's name alone, or the path cut short
-  // to nMaxDispLen with "..." inside; FALSE for an empty slot.
-  virtual BOOL GetDisplayName(CString& strName, int nIndex, LPCTSTR lpszCurDir, int nCurDir,
-                              BOOL bAtLeastName = TRUE) const;
-  // Replaces the item standing for the list with one item per file ("&1 name").
-  virtual void UpdateMenu(CCmdUI* pCmdUI);
   virtual void ReadList();
   virtual void WriteList();
 
-  int m_nSize;
-  CString m_strSectionName;
-  CString m_strEntryFormat;
-  UINT m_nStart;
-  int m_nMaxDisplayLength;
-  CString m_strOriginal;  // the text of the menu item the list replaces
+  UINT m_nStart;  // command id offset of the first file
 
  protected:
+  CString EntryName(int nIndex) const;
+
+  CString m_strSectionName;
+  CString m_strEntryFormat;
   std::vector<CString> m_arrNames;
 };

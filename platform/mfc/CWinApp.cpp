@@ -90,6 +90,7 @@ CWinApp::CWinApp(LPCTSTR lpszAppName)
       m_pszExeName(nullptr),
       m_pszRegistryKey(nullptr),
       m_pszProfileName(nullptr),
+      m_pRecentFileList(nullptr),
       m_nWaitCursorCount(0),
       m_hcurWaitCursorRestore(nullptr) {
   theApp = this;
@@ -121,8 +122,20 @@ void CWinApp::SetOwnedString(LPCTSTR& member, LPCTSTR value) {
 BOOL CWinApp::InitInstance() { return TRUE; }
 
 int CWinApp::ExitInstance() {
-  SaveStdProfileSettings();
+  if (m_pRecentFileList != nullptr) m_pRecentFileList->WriteList();
   return static_cast<int>(m_msgCur.wParam);
+}
+
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
+  delete m_pRecentFileList;
+  m_pRecentFileList = nullptr;
+  if (nMaxMRU == 0) return;
+  m_pRecentFileList = new CRecentFileList(0, _T("Recent File List"), _T("File%d"), static_cast<int>(nMaxMRU));
+  m_pRecentFileList->ReadList();
+}
+
+void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName) {
+  if (m_pRecentFileList != nullptr) m_pRecentFileList->Add(lpszPathName);
 }
 
 int CWinApp::Run() {

@@ -27,6 +27,7 @@ class CWinApp : public CWinThread {
   LPCTSTR m_pszExeName;
   LPCTSTR m_pszRegistryKey;  // owned copies of the strings
   LPCTSTR m_pszProfileName;
+  CRecentFileList* m_pRecentFileList;  // owned; made by LoadStdProfileSettings
 
   BOOL InitInstance() override;
   int ExitInstance() override;
@@ -49,6 +50,11 @@ class CWinApp : public CWinThread {
   BOOL GetProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE* ppData, UINT* pBytes);
   BOOL WriteProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE pData, UINT nBytes);
 
+  // The recent file list of nMaxMRU files, read from the profile now and
+  // written back by ExitInstance.
+  void LoadStdProfileSettings(UINT nMaxMRU = 4);
+  virtual void AddToRecentFileList(LPCTSTR lpszPathName);
+
   // The standard command line: a file to open, /p, /pt, /dde, /Embedding ...
   void ParseCommandLine(CCommandLineInfo& rCmdInfo);
   // Carries out what the command line asks; FALSE when the program should end.
@@ -64,17 +70,12 @@ class CWinApp : public CWinThread {
   HICON LoadStandardIcon(LPCTSTR lpszIconName) const { return ::LoadIcon(nullptr, lpszIconName); }
 
   // Documents: the manager (made by the first AddDocTemplate) owns the
-  // templates; the recent file list exists once LoadStdProfileSettings ran.
+  // templates.
   CDocManager* m_pDocManager = nullptr;
-  CRecentFileList* m_pRecentFileList = nullptr;
   void AddDocTemplate(CDocTemplate* pTemplate);
   POSITION GetFirstDocTemplatePosition() const;
   CDocTemplate* GetNextDocTemplate(POSITION& pos) const;
   virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
-  virtual void AddToRecentFileList(LPCTSTR lpszPathName);
-  // Reads the recent file list (nMaxMRU entries, none when 0).
-  void LoadStdProfileSettings(UINT nMaxMRU = 4);
-  void SaveStdProfileSettings();
   BOOL SaveAllModified();
   void CloseAllDocuments(BOOL bEndSession);
   afx_msg void OnFileNew();

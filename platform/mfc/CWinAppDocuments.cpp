@@ -1,9 +1,7 @@
 #include "platform/mfc/CDocManager.h"
-#include "platform/mfc/CRecentFileList.h"
 #include "platform/mfc/CWinApp.h"
 
-// The application's side of the document layer: templates, opening files
-// and the recent file list.
+// The application's side of the document layer: templates and opening files.
 
 void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) {
   if (m_pDocManager == nullptr) m_pDocManager = new CDocManager;
@@ -18,22 +16,6 @@ CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& pos) const { return m_pDocMa
 
 CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName) {
   return m_pDocManager != nullptr ? m_pDocManager->OpenDocumentFile(lpszFileName) : nullptr;
-}
-
-void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName) {
-  if (m_pRecentFileList != nullptr) m_pRecentFileList->Add(lpszPathName);
-}
-
-void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
-  delete m_pRecentFileList;
-  m_pRecentFileList = nullptr;
-  if (nMaxMRU == 0) return;
-  m_pRecentFileList = new CRecentFileList(0, _T("Recent File List"), _T("File%d"), static_cast<int>(nMaxMRU));
-  m_pRecentFileList->ReadList();
-}
-
-void CWinApp::SaveStdProfileSettings() {
-  if (m_pRecentFileList != nullptr) m_pRecentFileList->WriteList();
 }
 
 BOOL CWinApp::SaveAllModified() { return m_pDocManager == nullptr || m_pDocManager->SaveAllModified(); }

@@ -1,5 +1,6 @@
 #pragma once
-// Shared-memory files and the recent file list.
+// Shared-memory files.
 #include "afx.h"
 #include "platform/mfc/CSharedFile.h"
+// The recent file list.
 #include "platform/mfc/CRecentFileList.h"
