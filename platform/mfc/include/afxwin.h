@@ -33,6 +33,7 @@
 #include "platform/mfc/CFrameWnd.h"
 #include "platform/mfc/CMiniFrameWnd.h"
 #include "platform/mfc/CMultiDocTemplate.h"
+#include "platform/mfc/CScrollView.h"
 #include "platform/mfc/CSingleDocTemplate.h"
 #include "platform/mfc/CView.h"
 #include "platform/mfc/ControlNotificationMacros.h"
