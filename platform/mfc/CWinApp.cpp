@@ -11,6 +11,7 @@
 #include "platform/mfc/AfxResourceHandle.h"
 #include "platform/mfc/AfxThreadState.h"
 #include "platform/mfc/CCommandLineInfo.h"
+#include "platform/mfc/CDocManager.h"
 #include "platform/mfc/CRecentFileList.h"
 #include "platform/mfc/CWnd.h"
 
@@ -102,6 +103,7 @@ CWinApp::CWinApp(LPCTSTR lpszAppName)
 }
 
 CWinApp::~CWinApp() {
+  delete m_pDocManager;
   delete m_pRecentFileList;
   // The strings follow the documented convention: malloc'd, so that
   // programs may replace them with their own _tcsdup copies.
@@ -311,9 +313,10 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
       // The document layer answers ID_FILE_NEW; it must leave a main window.
       OnCmdMsg(ID_FILE_NEW, 0, nullptr, nullptr);
       return m_pMainWnd != nullptr;
+    case CCommandLineInfo::FileOpen:
+      return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr;
     default:
-      // Opening, printing and registering documents need the document
-      // layer, which is not part of this library.
+      // Printing and registering documents are not part of this library.
       return FALSE;
   }
 }

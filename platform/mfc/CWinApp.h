@@ -4,6 +4,9 @@
 #include "platform/mfc/CWinThread.h"
 
 class CCommandLineInfo;
+class CDocManager;
+class CDocTemplate;
+class CDocument;
 class CRecentFileList;
 
 // The program's application object: one per program, made before WinMain
@@ -65,6 +68,18 @@ class CWinApp : public CWinThread {
   HICON LoadIcon(LPCTSTR lpszResourceName) const;
   HICON LoadIcon(UINT nIDResource) const { return LoadIcon(MAKEINTRESOURCE(nIDResource)); }
   HICON LoadStandardIcon(LPCTSTR lpszIconName) const { return ::LoadIcon(nullptr, lpszIconName); }
+
+  // Documents: the manager (made by the first AddDocTemplate) owns the
+  // templates.
+  CDocManager* m_pDocManager = nullptr;
+  void AddDocTemplate(CDocTemplate* pTemplate);
+  POSITION GetFirstDocTemplatePosition() const;
+  CDocTemplate* GetNextDocTemplate(POSITION& pos) const;
+  virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+  BOOL SaveAllModified();
+  void CloseAllDocuments(BOOL bEndSession);
+  afx_msg void OnFileNew();
+  afx_msg void OnFileOpen();
 
   // Shows a message box owned by the main window, titled with the app name.
   virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);

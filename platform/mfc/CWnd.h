@@ -20,6 +20,7 @@
 #define TTF_NOTBUTTON 0x80000000L
 
 class CDC;
+class CFrameWnd;
 class CFont;
 class CMenu;
 class CRgn;
@@ -83,6 +84,16 @@ class CWnd : public CCmdTarget {
   virtual void PreSubclassWindow();
   virtual void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = adjustBorder);
   enum AdjustType { adjustBorder = 0, adjustOutside = 1 };
+  // Lays out the children with ids nIDFirst..nIDLast (bars, through
+  // WM_SIZEPARENT) along the client edges and gives child nIDLeftOver the
+  // rest; reposQuery only reports the rest in lpRectParam, reposExtra adds
+  // the borders in lpRectParam.
+  enum RepositionFlags { reposDefault = 0, reposQuery = 1, reposExtra = 2, reposNoPosLeftOver = 0x8000 };
+  void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag = reposDefault,
+                      LPRECT lpRectParam = nullptr, LPCRECT lpRectClient = nullptr, BOOL bStretch = TRUE);
+  // The nearest frame above the window, and the outermost one.
+  CFrameWnd* GetParentFrame() const;
+  CFrameWnd* GetTopLevelFrame() const;
 
   // Styles and owner.
   DWORD GetStyle() const { return static_cast<DWORD>(::GetWindowLongPtr(m_hWnd, GWL_STYLE)); }

@@ -1,4 +1,10 @@
 #pragma once
-// OLE support: automation and shared-memory data exchange.
+// OLE support: automation, data transfer through the clipboard and drag
+// and drop, and shared-memory data exchange.
 #include "afxdisp.h"
 #include "platform/mfc/CSharedFile.h"
+#include "afxwin.h"
+#include "platform/mfc/COleDataObject.h"
+#include "platform/mfc/COleDataSource.h"
+#include "platform/mfc/COleDropSource.h"
+#include "platform/mfc/COleDropTarget.h"

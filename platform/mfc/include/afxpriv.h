@@ -2,6 +2,8 @@
 // Private messages of the class library that the frame, bar and control
 // code exchanges, with their fixed numbers.
 #include "afxwin.h"
+#include "platform/mfc/CDockBar.h"
+#include "platform/mfc/CPrintPreviewState.h"
 
 #define WM_QUERYAFXWNDPROC 0x0360
 #define WM_SIZEPARENT 0x0361

@@ -1,0 +1,3 @@
+#include "platform/mfc/CControlBar.h"
+
+IMPLEMENT_DYNAMIC(CControlBar, CWnd)

@@ -1,0 +1,3 @@
+#include "platform/mfc/CDialogBar.h"
+
+IMPLEMENT_DYNAMIC(CDialogBar, CControlBar)

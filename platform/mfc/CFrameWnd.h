@@ -1,0 +1,98 @@
+#pragma once
+#include "afxres.h"
+#include "platform/mfc/CCreateContext.h"
+#include "platform/mfc/CString.h"
+#include "platform/mfc/CWnd.h"
+
+class CDocument;
+class CView;
+struct CPrintPreviewState;
+
+// Frame styles kept in the window style's low word.
+#define FWS_ADDTOTITLE 0x00008000L
+#define FWS_PREFIXTITLE 0x00004000L
+#define FWS_SNAPTOBARS 0x00002000L
+
+// The style of views made by CreateView; WS_BORDER becomes a client edge.
+#define AFX_WS_DEFAULT_VIEW (WS_CHILD | WS_VISIBLE | WS_BORDER)
+
+// A top-level window that holds bars and one client window (a view, a
+// splitter of views, or the MDI client), lays them out, routes commands
+// to the active view first, and names itself after its document.
+class CFrameWnd : public CWnd {
+  DECLARE_DYNCREATE(CFrameWnd)
+
+ public:
+  static const CRect rectDefault;
+
+  CFrameWnd();
+  ~CFrameWnd() override;
+
+  BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
+              const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, LPCTSTR lpszMenuName = nullptr,
+              DWORD dwExStyle = 0, CCreateContext* pContext = nullptr);
+  // Title from string nIDResource (up to its first '\n'), menu, accelerators
+  // and icon of that id; the default style adds the document to the title.
+  virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                         CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
+  BOOL LoadAccelTable(LPCTSTR lpszResourceName);
+  CWnd* CreateView(CCreateContext* pContext, UINT nID = AFX_IDW_PANE_FIRST);
+
+  // Layout: bars first (WM_SIZEPARENT), the client window takes the rest.
+  virtual void RecalcLayout(BOOL bNotify = TRUE);
+
+  // Views and documents.
+  virtual CView* GetActiveView() const { return m_pViewActive; }
+  void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
+  virtual CDocument* GetActiveDocument();
+  virtual CFrameWnd* GetActiveFrame() { return this; }
+  void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
+  virtual void ActivateFrame(int nCmdShow = -1);
+
+  // Titles and prompts.
+  virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
+  void UpdateFrameTitleForDocument(LPCTSTR lpszDocName);
+  CString GetTitle() const { return m_strTitle; }
+  void SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle; }
+  // The status-bar prompt of command nID: its string up to the first '\n'.
+  virtual void GetMessageString(UINT nID, CString& rMessage) const;
+  void SetMessageText(LPCTSTR lpszText);
+  void SetMessageText(UINT nID);
+
+  // Print preview: the frame hides its menu and bars while the preview
+  // view stands in for its client window, and gives them back after.
+  virtual void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState);
+
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+  // Menu items without a handler are disabled when their popup opens.
+  BOOL m_bAutoMenuEnable;
+  CString m_strTitle;
+  HMENU m_hMenuDefault;
+  HACCEL m_hAccelTable;
+  UINT m_nIDHelp;
+  CRect m_rectBorder;
+
+ protected:
+  virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+  void PostNcDestroy() override;
+
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnDestroy();
+  afx_msg void OnClose();
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+  afx_msg void OnSetFocus(CWnd* pOldWnd);
+  afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+  afx_msg void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
+  afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
+
+  CView* m_pViewActive;  // not owned: views belong to their windows
+  BOOL m_bInRecalcLayout;
+  UINT m_nIDTracking;     // the command whose prompt the status bar shows
+  UINT m_nIDLastMessage;  // the prompt it shows now
+
+  DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,3 @@
+#include "platform/mfc/CReBar.h"
+
+IMPLEMENT_DYNAMIC(CReBar, CControlBar)

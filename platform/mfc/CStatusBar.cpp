@@ -1,0 +1,3 @@
+#include "platform/mfc/CStatusBar.h"
+
+IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)

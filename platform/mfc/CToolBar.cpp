@@ -1,0 +1,3 @@
+#include "platform/mfc/CToolBar.h"
+
+IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
