@@ -189,11 +189,13 @@ void TreeNode::addAttribute(const char *name, const char *value)
         return;
     StringBuffer filtered(name);
     filtered.keepXmlNameChars();
-    // A name may not start like a number.
-    if ((*name >= '0' && *name <= '9') || *name == '-' || *name == '.')
-        filtered.prepend("A");
     if (filtered.getSize() == 0)
         return;
+    // A name may not start like a number; judged after filtering, so that
+    // what is written reads back as the same name.
+    char first = filtered.charAtSafe(0);
+    if ((first >= '0' && first <= '9') || first == '-' || first == '.')
+        filtered.prepend("A");
     if (attributes_ == nullptr)
         attributes_ = new (std::nothrow) AttributeSet();
     if (attributes_ != nullptr)

@@ -38,6 +38,8 @@ TEST(TreeNodeNames, TagsAndAttributeNamesKeepOnlyNameCharacters)
         {"1x", "1x", "A1x"},
         {"-x", "-x", "A-x"},
         {".x", ".x", "A.x"},
+        {",-x", "-x", "A-x"},
+        {" 1", "1", "A1"},
         {"ns:x_y.z-1!", "ns:x_y.z-1!", "ns:x_y.z-1!"},
         {"caf\xC3\xA9", "caf\xC3\xA9", "caf\xC3\xA9"},
         {"@#$%", "", nullptr},
