@@ -238,9 +238,12 @@ void XmlTextParser::readProcessingInstruction()
 {
     bool declaration = text_.lookingAtNoCase("xml ");
     if (!declaration && !text_.lookingAtNoCase("xml-stylesheet")) {
-        piText_.append("<?");
-        text_.seekAndCopyNoCase("?>", piText_);
-        piText_.appendChar('\n');
+        // An instruction without its end is dropped: written back, it would swallow the document.
+        StringBuffer instruction("<?");
+        if (text_.seekAndCopyNoCase("?>", instruction)) {
+            piText_.appendSb2(instruction);
+            piText_.appendChar('\n');
+        }
         return;
     }
     StringBuffer name;

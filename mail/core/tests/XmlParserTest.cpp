@@ -161,6 +161,14 @@ TEST(XmlParser, DeclarationStylesheetsDoctypeAndInstructionsGoToTheDocument)
     EXPECT_STREQ(document->docTypeText->getString(), "<!DOCTYPE r [<!ELEMENT r ANY>]>\n");
 }
 
+TEST(XmlParser, InstructionWithoutItsEndIsDropped)
+{
+    Tree root = parse("<?pi without end <a><![CDATA[?>]]></a>", true);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(describe(root.get()), "a cdata[?>]");
+    EXPECT_EQ(root->getTreeInfo()->extraPiText, nullptr);
+}
+
 TEST(XmlParser, ProgressIsReportedUpToTheWholeText)
 {
     ProgressMonitor monitor(nullptr, 0);
