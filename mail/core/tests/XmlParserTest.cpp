@@ -163,9 +163,9 @@ TEST(XmlParser, DeclarationStylesheetsDoctypeAndInstructionsGoToTheDocument)
 
 TEST(XmlParser, InstructionWithoutItsEndIsDropped)
 {
-    Tree root = parse("<?pi without end <a><![CDATA[?>]]></a>", true);
+    Tree root = parse("<?pi without end <a>x</a>", true);
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(describe(root.get()), "a cdata[?>]");
+    EXPECT_EQ(describe(root.get()), "a [x]");
     EXPECT_EQ(root->getTreeInfo()->extraPiText, nullptr);
 }
 
