@@ -152,6 +152,18 @@ bool InflateState2::inflate(const uint8_t *bytes, uint32_t count, bool finalInpu
     return true;
 }
 
+bool InflateState2::peekTrailer(uint8_t *destination, uint32_t count)
+{
+    if (!(state_ == stateBlockHeader && lastBlock_))
+        return false;
+    CircBuf::Position start = ring_.position();
+    uint32_t padding = ring_.bitsToByteBoundary();
+    bool present = (padding == 0 || ring_.dropBits(padding)) && ring_.hasBytes(count) &&
+                   ring_.takeBytes(destination, count) == count;
+    ring_.restore(start);
+    return present;
+}
+
 int InflateState2::runStep(uint32_t minimumInput, Output &sink, LogBase &log)
 {
     switch (state_) {

@@ -94,6 +94,10 @@ public:
     bool inflate(const uint8_t *bytes, uint32_t count, bool finalInput, Output &sink, bool &finished, LogBase &log,
                  int &status, uint32_t minimumInput);
     bool inflateDb(const DataBuffer &input, bool finalInput, Output &sink, bool &finished, LogBase &log, int &status);
+    // Once the final block is decoded: copies the count bytes that follow it,
+    // from the next byte boundary, without consuming them; false until all
+    // of them have arrived.
+    bool peekTrailer(uint8_t *destination, uint32_t count);
 
 private:
     static constexpr uint32_t maxWindowSize = 32768;

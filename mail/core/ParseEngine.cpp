@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "mail/core/AsciiCase.h"
 #include "mail/core/TextMatch.h"
 
 ParseEngine::ParseEngine(const DataBuffer& bytes)
@@ -19,6 +20,27 @@ bool ParseEngine::setString(const char* text)
 bool ParseEngine::appendText(const char* text) { return text == nullptr || text_.append(text); }
 
 void ParseEngine::removeCharFromHere(char c) { text_.removeCharFrom(c, position_); }
+
+bool ParseEngine::lookingAt(const char* text) const
+{
+    return text != nullptr && std::strncmp(data() + position_, text, std::strlen(text)) == 0;
+}
+
+bool ParseEngine::lookingAtNoCase(const char* text) const
+{
+    return text != nullptr && compareIgnoreCaseAsciiN(data() + position_, text, std::strlen(text)) == 0;
+}
+
+void ParseEngine::advance(int count)
+{
+    for (; count > 0 && !atEnd(); --count)
+        ++position_;
+}
+
+void ParseEngine::moveBack(int count)
+{
+    position_ = count < position_ ? position_ - count : 0;
+}
 
 void ParseEngine::skipChars(const char* set)
 {
@@ -77,6 +99,14 @@ bool ParseEngine::captureTo(int end, StringBuffer& out)
         return false;
     position_ = end;
     return true;
+}
+
+int ParseEngine::captureRunOf(const char* set, StringBuffer& out)
+{
+    if (set == nullptr || *set == '\0')
+        return 0;
+    int count = int(std::strspn(data() + position_, set));
+    return captureTo(position_ + count, out) ? count : 0;
 }
 
 int ParseEngine::captureToAnyOf(const char* set, StringBuffer& out)

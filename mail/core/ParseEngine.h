@@ -21,7 +21,14 @@ public:
     void removeCharFromHere(char c);
     bool atEnd() const { return position_ >= text_.getSize() || current() == '\0'; }
     int getPosition() const { return position_; }
+    int getLength() const { return text_.getSize(); }
     char currentChar() const { return current(); }
+    // The bytes at the position begin with text.
+    bool lookingAt(const char* text) const;
+    bool lookingAtNoCase(const char* text) const;
+    // Moves count bytes forward, not past the end, or back, not before the start.
+    void advance(int count);
+    void moveBack(int count);
 
     void skipChars(const char* set);
     void skipAnyOf4(char a, char b, char c, char d);
@@ -33,6 +40,7 @@ public:
     bool seekAndSkip(const char* text);
 
     // Returns the number of bytes captured.
+    int captureRunOf(const char* set, StringBuffer& out);
     int captureToAnyOf(const char* set, StringBuffer& out);
     bool captureToNextChar(char c, StringBuffer& out);
     // Quoted stretches ('...' or "...") hide the delimiter; without an unquoted one the quotes are ignored.

@@ -36,6 +36,7 @@ public:
     bool abortCheck(uint32_t intervalMs);
     void abortCheckIfDue(uint32_t intervalMs);
     void callAbortCheck(int value);
+    uint32_t getHeartbeatMs() const { return heartbeatMs_; }
 
     // While suspended nothing is counted and no percent reported; inner exchanges whose bytes must not
     // count set it around themselves.

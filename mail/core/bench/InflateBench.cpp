@@ -133,5 +133,3 @@ BENCHMARK(oursInflate)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(zlibInflate)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }
-
-BENCHMARK_MAIN();
