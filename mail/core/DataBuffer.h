@@ -6,6 +6,8 @@
 #include <cstdint>
 
 class ByteFiller;
+class LogBase;
+class XString;
 
 // The library's growable byte buffer. The block is owned (from std::malloc,
 // freed with std::free) or borrowed from someone else, who keeps it; the first
@@ -90,6 +92,31 @@ public:
     // Upper-case hexadecimal text of the content, appended to out.
     bool toHexString(StringBuffer &out) const;
 
+    // Conversions by encoding name ("base64", "qp", "hex", "url", ...; trimmed, case ignored).
+    // Decoding appends nothing and fails for malformed text; an unknown name appends nothing and succeeds.
+    bool appendEncoded(const char *text, const char *encoding);
+    // Append the text to out; an unknown name empties out.
+    void encodeAll(const char *encoding, StringBuffer &out) const;
+    static void getEncoded(const char *encoding, const void *data, uint32_t count, StringBuffer &out);
+
+    // Whole-file loading: replaces the content with the file, sized in 64 bits; a file that cannot be
+    // held in memory fails with the buffer empty. The content is followed by four zero bytes.
+    bool loadFileUtf8(const char *path, LogBase *log);
+    bool loadFileAnsiPath(const char *path, LogBase *log);
+    bool loadFileUtf16Path(const uint16_t *path, LogBase *log);
+
+    // The content as UTF-16LE units: length / 2 units, a trailing odd byte left alone.
+    void toUtf8Sb(StringBuffer &out) const;
+    // True when the content looks like UTF-8 and does not convert from the given code page.
+    bool isMislabeledUtf8(int codePage) const;
+    void toUpperUtf16();
+    void toLowerUtf16();
+    void replaceUtf16Char(uint16_t from, uint16_t to);
+    // Cuts after the first such unit, which becomes 0.
+    void truncateAtUtf16Char(uint16_t unit);
+    // Null appends the terminating zero unit alone.
+    bool appendUtf16WithNul(const uint16_t *text);
+
 private:
     static constexpr uint8_t liveMarker = 0xDB;
 
@@ -98,6 +125,7 @@ private:
     bool growTo(uint64_t capacity);
     void copyToEnd(const uint8_t *bytes, uint32_t count);
     void releaseBlock();
+    bool loadFromPath(XString &path, bool ansiRoute, LogBase *log);
 
     uint8_t marker_;
     bool borrowed_;

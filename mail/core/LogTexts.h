@@ -23,4 +23,43 @@ constexpr const char* windowsError = "WindowsError";
 constexpr const char* windowsErrorCode = "WindowsErrorCode";
 constexpr const char* secretFormat = "(set, %d bytes, not shown)";
 
+
+// File services.
+constexpr const char* colonRefused = "The : character is not allowed in Windows filenames.";
+constexpr const char* furtherColonRefused = "The : character is not allowed in Windows filenames..";
+constexpr const char* barRefused = "The | character is not allowed in Windows filenames.";
+constexpr const char* asteriskRefused = "The asterisk character is not allowed in Windows filenames.";
+constexpr const char* openAngleRefused = "The open-angle-bracket character is not allowed in Windows filenames.";
+constexpr const char* closeAngleRefused = "The close-angle-bracket character is not allowed in Windows filenames.";
+constexpr const char* doubleQuoteRefused = "The double-quote character is not allowed in Windows filenames.";
+constexpr const char* failedOpenAnsi = "Failed to open file (2)";
+constexpr const char* failedOpenWide = "Failed to open file (3)";
+constexpr const char* attributesNoName = "GetAttributes: filename is empty";
+constexpr const char* writeFileOpenFailed = "Failed to write complete file (7)";
+constexpr const char* writeFileWriteFailed = "Failed to write complete file (1)";
+constexpr const char* seekEndFailed = "Failed to SetFilePointer to end of file.";
+constexpr const char* seekFailed = "Failed to SetFilePointer to absolute file position";
+constexpr const char* nullReadBuffer = "NULL buf or bufSize";
+constexpr const char* writeNotOpen = "Failed to write because file is not open.";
+constexpr const char* writeFileError = "WriteFileError";
+constexpr const char* fileSize32Failed = "Failed to get file size (32)";
+constexpr const char* fileSize64Failed = "Failed to get file size (64)";
+
+// Sinks and sources.
+constexpr const char* abortedFileWrite = "Aborted by application.";
+constexpr const char* abortedMemoryRead = "Aborted by application";
+constexpr const char* rerouting = "Rerouting in-memory output to file because of size.";
+constexpr const char* outputAllocFailed = "Failed to allocate memory for output data buffer.";
+
+// Whole-file loading.
+constexpr const char* dataBufferTooLarge = "Out of memory for data buffer";
+constexpr const char* dataBufferNoMemory = "Out of memory";
+constexpr const char* unicodeLoadNoMemory = "Out of memory when loading Unicode file into data buffer.";
+constexpr const char* readIncomplete = "Failed to read the entire file";
+constexpr const char* fileTooLarge = "File too large to hold in memory";
+constexpr const char* fileTooLargeBuffer = "File too large to hold in memory.";
+constexpr const char* stringSizeFailed = "Failed to get file size when loading string from file";
+constexpr const char* stringNoMemory = "Out of memory reading file into string buffer";
+constexpr const char* stringReadFailed = "Failed to read data from file";
+
 }  // namespace LogTexts

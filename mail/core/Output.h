@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "mail/core/StringBuffer.h"
+
+class DataBuffer;
 class LogBase;
 class ProgressMonitor;
 
@@ -14,4 +17,29 @@ public:
     // The default sink takes everything and keeps nothing.
     virtual uint32_t writeItems(const void *data, uint32_t itemSize, uint32_t itemCount, ProgressMonitor *monitor,
                                 LogBase &log);
+    virtual uint32_t writeItems64(const void *data, uint64_t itemSize, uint32_t itemCount, ProgressMonitor *monitor,
+                                  LogBase &log);
+    virtual bool seekToEnd(LogBase &log);
+    virtual bool seekTo(int64_t position, LogBase &log);
+    virtual int64_t getPosition();
+    virtual bool resetOutput(LogBase &log);
+    // Replaces name's content.
+    virtual void getName(StringBuffer &name);
+    virtual void copyToDb(DataBuffer &out);
+    virtual DataBuffer *getDataBuffer();
+    virtual bool hasFailed();
+    virtual bool reserve(uint32_t byteCount);
+
+    // An empty text or buffer is written as nothing, successfully.
+    bool writeSb(const StringBuffer &text, ProgressMonitor *monitor, LogBase &log);
+    bool writeDb(const DataBuffer &bytes, ProgressMonitor *monitor, LogBase &log);
+    uint32_t writeNoProgress(const void *data, uint32_t itemSize, uint32_t itemCount, LogBase &log);
+    uint32_t write(const void *data, uint32_t itemSize, uint32_t itemCount, ProgressMonitor *monitor, LogBase &log)
+    {
+        return writeItems(data, itemSize, itemCount, monitor, log);
+    }
+    uint32_t write64(const void *data, uint64_t itemSize, uint32_t itemCount, ProgressMonitor *monitor, LogBase &log)
+    {
+        return writeItems64(data, itemSize, itemCount, monitor, log);
+    }
 };

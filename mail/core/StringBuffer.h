@@ -5,6 +5,9 @@
 #include <cstdint>
 
 class DataBuffer;
+class ExtPtrArray;
+class LogBase;
+class XString;
 
 namespace zuradid {
 
@@ -124,6 +127,24 @@ public:
     bool decodeHexToDb(DataBuffer &out) const;
     static bool hexDecodeTo(const char *hex, int count, DataBuffer &out);
 
+    // Splitting into new buffers owned by the array. split keeps empty pieces (and the quotes and
+    // backslashes it honours); splitUsingBoundary drops them and stops after maxCount pieces when above 0.
+    void split(ExtPtrArray &pieces, char delimiter, bool honourQuotes, bool honourBackslash) const;
+    void splitUsingBoundary(const StringBuffer &delimiter, ExtPtrArray &pieces, int maxCount) const;
+
+    // Code-page conversion in place; the engine's output replaces the text even where it substituted.
+    void utf8ToAnsi();
+    void ansiToCodePage(int codePage);
+    void convertEncoding(int fromCodePage, int toCodePage);
+
+    // Whole files, sized in 64 bits: a file that cannot be held in memory fails cleanly. A UTF-16 file
+    // (by its byte-order mark) becomes UTF-8; a UTF-8 mark is dropped.
+    static StringBuffer *createFromFile(XString &path, LogBase *log);
+    bool loadFromFile(XString &path, LogBase *log);
+
+    // A keyless reordering of the bytes, the same for every text with the same bytes.
+    void scrambleBytes();
+
 private:
     static constexpr uint8_t liveMarker = 0xAA;
 
@@ -133,6 +154,7 @@ private:
     bool spliceBytes(int offset, int removed, const char *insert, int insertCount);
     void takeBlock(StringBuffer &other);
     void setLength(int length);
+    void decodeByteOrderMark();
     void allocateOrFallBack(int64_t capacity);
     bool ownsBlock() const;
 

@@ -41,3 +41,19 @@ HCRYPTPROV acquireBaseProvider(AcquireContextFunction acquire)
     }
     return 0;
 }
+
+HANDLE mkCreateFile(LPCSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security, DWORD disposition,
+                    DWORD flags, HANDLE templateFile)
+{
+    return CreateFileA(path, access, share, security, disposition, flags, templateFile);
+}
+
+DWORD mkGetFileAttributes(LPCSTR path)
+{
+    return GetFileAttributesA(path);
+}
+
+bool mkSetFileAttributes(LPCSTR path, DWORD attributes)
+{
+    return SetFileAttributesA(path, attributes) != FALSE;
+}

@@ -20,3 +20,8 @@ using AcquireContextFunction = BOOL (*)(HCRYPTPROV*, LPCSTR, LPCSTR, DWORD, DWOR
 HCRYPTPROV acquireBaseProvider();
 // The same through the given acquire function, which tests replace.
 HCRYPTPROV acquireBaseProvider(AcquireContextFunction acquire);
+
+HANDLE mkCreateFile(LPCSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security, DWORD disposition,
+                    DWORD flags, HANDLE templateFile);
+DWORD mkGetFileAttributes(LPCSTR path);
+bool mkSetFileAttributes(LPCSTR path, DWORD attributes);
