@@ -1,10 +1,8 @@
 #pragma once
 
 #include "mail/core/Logger.h"
+#include "mail/core/XString.h"
 #include "mail/core/ZuradidObject.h"
-
-class LogBase;
-class XString;
 
 // Base of every component: its log and the two steps that frame each public method. A method starts with
 // enterContextBase, ends with logSuccessFailure and leaveContext, and the text of the log is then the
