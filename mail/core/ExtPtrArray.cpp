@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "mail/core/LogBase.h"
+#include "mail/core/StringBuffer.h"
+
 namespace {
 
 ZuradidObject** allocateSlots(int64_t count)
@@ -120,6 +123,14 @@ ZuradidObject* ExtPtrArray::removeAt(int index)
     --count_;
     slots_[count_] = nullptr;
     return removed;
+}
+
+void ExtPtrArray::logStrings(LogBase& log, const char* name) const
+{
+    for (int i = 0; i < count_; ++i) {
+        if (slots_[i] != nullptr)
+            log.logData(name, static_cast<const StringBuffer*>(slots_[i])->getString());
+    }
 }
 
 ZuradidObject* ExtPtrArray::pop() { return removeAt(count_ - 1); }

@@ -4,6 +4,8 @@
 
 #include "mail/core/ZuradidObject.h"
 
+class LogBase;
+
 // Growable array of object pointers; null elements are allowed. Removing an element never deletes it; an
 // owning array deletes its elements when it is destroyed or emptied by removeAllObjects.
 class ExtPtrArray {
@@ -32,6 +34,9 @@ public:
     bool insertAt(int index, ZuradidObject* object);
     // Past the end the array grows with null slots; what was at the index is overwritten, not deleted.
     bool setAt(int index, ZuradidObject* object);
+
+    // One name/value entry per non-null element, in order; every element must be a StringBuffer.
+    void logStrings(LogBase& log, const char* name) const;
 
     ZuradidObject* removeAt(int index);
     ZuradidObject* pop();

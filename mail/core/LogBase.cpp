@@ -1,12 +1,15 @@
 #include "mail/core/LogBase.h"
 
 #include <cstdio>
+#include <cstring>
 
+#include "mail/core/ContentCoding.h"
 #include "mail/core/DateParser.h"
 #include "mail/core/LogTexts.h"
 #include "mail/core/OsServices.h"
 #include "mail/core/StringBuffer.h"
 #include "mail/core/WindowsErrorText.h"
+#include "mail/core/XString.h"
 
 void LogBase::getLogXml(StringBuffer&) {}
 void LogBase::getLogHtml(StringBuffer&) {}
@@ -36,6 +39,30 @@ bool LogBase::logBinaryData(const char* name, const uint8_t* bytes, int count)
     if (bytes == nullptr || count <= 0)
         return logError(LogTexts::noBinaryData);
     return logDataHex(name, bytes, count);
+}
+
+bool LogBase::logDataQP(const char* name, const char* text)
+{
+    if (text == nullptr)
+        return logData(name, nullptr);
+    return logDataQP(name, reinterpret_cast<const uint8_t*>(text), int(std::strlen(text)));
+}
+
+bool LogBase::logDataQP(const char* name, const uint8_t* bytes, int count)
+{
+    StringBuffer encoded;
+    if (bytes != nullptr && count > 0)
+        ContentCoding().encodeQp(bytes, count, encoded);
+    return logData(name, encoded.getString());
+}
+
+bool LogBase::logDataAnsi(const char* name, const char* text)
+{
+    if (text == nullptr)
+        return logData(name, nullptr);
+    XString converted;
+    converted.setFromAnsi(text);
+    return logData(name, converted.getUtf8());
 }
 
 void LogBase::logDateTime(const char* name, const ZuradidSysTime& time)

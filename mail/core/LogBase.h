@@ -33,6 +33,12 @@ public:
     // only for the formatting.
     bool logDataHex(const char* name, const uint8_t* bytes, int count);
     bool logBinaryData(const char* name, const uint8_t* bytes, int count);
+    // The text's bytes quoted-printable encoded, in lines of 76; the second form takes bytes that may
+    // hold zeros.
+    bool logDataQP(const char* name, const char* text);
+    bool logDataQP(const char* name, const uint8_t* bytes, int count);
+    // Text in the system's ANSI code page, recorded as UTF-8 like every other entry.
+    bool logDataAnsi(const char* name, const char* text);
     // The date as RFC 822 text.
     void logDateTime(const char* name, const ZuradidSysTime& time);
     void logElapsedMs(const char* name, uint32_t startTick);

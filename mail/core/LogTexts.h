@@ -15,6 +15,48 @@ constexpr const char* htmlLineEnd = "<br>\r\n";
 constexpr const char* htmlContextOpen = ":<blockquote>\r\n";
 constexpr const char* htmlContextClose = "</blockquote>\r\n";
 
+// Context log: the debug-log file and the names the log falls back on.
+constexpr const char* debugIndent = "    ";
+constexpr const char* debugLeaveContext = "(leaveContext)";
+constexpr const char* unnamedContext = "UnnamedContext";
+constexpr const char* hexFormat = "0x%x";
+constexpr const char* tickCountFormat = "%x";
+
+// Component base: the method entry and the exit.
+constexpr const char* dllDateName = "DllDate";
+constexpr const char* dllDate = "Dec 12 2026";
+constexpr const char* userNameName = "Username";
+constexpr const char* architectureName = "Architecture";
+constexpr const char* littleEndian = "Little Endian; ";
+constexpr const char* bigEndian = "Big Endian; ";
+constexpr const char* pointers32 = "32-bit";
+constexpr const char* pointers64 = "64-bit";
+constexpr const char* languageName = "Language";
+constexpr const char* language = "C++17 / GCC";
+constexpr const char* success = "Success.";
+constexpr const char* failed = "Failed.";
+
+// Secure random bytes.
+constexpr const char* randomFailed = "The system's secure random generator failed.";
+constexpr const char* randomOnlyZeros = "The system's secure random generator gave only zero bytes.";
+constexpr const char* randomNoMemory = "Out of memory for random bytes.";
+
+// Charset suggestion.
+constexpr const char* suggestContext = "SuggestCharset";
+constexpr const char* preferredCharset = "preferredCharset";
+constexpr const char* preferredCodePage = "preferredCodePage";
+constexpr const char* numChinese = "NumChinese";
+constexpr const char* numJapanese = "NumJapanese";
+constexpr const char* numLatin1 = "NumLatin1";
+constexpr const char* numGreek = "NumGreek";
+constexpr const char* numHebrew = "NumHebrew";
+constexpr const char* numArabic = "NumArabic";
+constexpr const char* numThai = "NumThai";
+constexpr const char* numCyrillic = "NumCyrillic";
+constexpr const char* numCentralEuropean = "NumCentralEuropean";
+constexpr const char* numAscii = "NumAscii";
+constexpr const char* numUnknown = "NumUnknown";
+
 // Context log.
 constexpr const char* nullValue = "(NULL)";
 constexpr const char* noBinaryData = "No binary data to log";

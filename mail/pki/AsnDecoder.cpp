@@ -172,7 +172,8 @@ bool decodeConstructed(Level& level, const AsnHeader& header, bool stopAfterFirs
     return !stopAfterFirstConstructed && !level.abort;
 }
 
-void logPrimitive(Level& level, const AsnItem& node)
+// The content is the element's bytes as they stood in the input.
+void logPrimitive(Level& level, const AsnItem& node, const uint8_t* content, uint32_t length)
 {
     LogBase& log = level.log;
     if (node.getTagClass() != AsnClass::universal)
@@ -196,18 +197,23 @@ void logPrimitive(Level& level, const AsnItem& node)
         break;
     case AsnTag::printableString:
         log.logInfo("Printable String");
+        log.logDataQP("qp_string", content, int(length));
         break;
     case AsnTag::ia5String:
         log.logInfo("IA5 String");
+        log.logDataQP("qp_string", content, int(length));
         break;
     case AsnTag::t61String:
         log.logInfo("T61 String");
+        log.logDataQP("qp_string", content, int(length));
         break;
     case AsnTag::utcTime:
         log.logInfo("UTC String");
+        log.logDataQP("qp_string", content, int(length));
         break;
     case AsnTag::octetString:
         log.logDataLong("OctetString", int32_t(node.getCount()));
+        log.logDataQP("qp_string", content, int(length));
         break;
     case AsnTag::objectIdentifier:
     case AsnTag::relativeOid: {
@@ -226,6 +232,7 @@ void logPrimitive(Level& level, const AsnItem& node)
         log.logInfo("Primitive Universal");
         log.logDataLong("tag", int32_t(node.getTagNumber()));
         log.logDataLong("numBytes", int32_t(node.getCount()));
+        log.logDataQP("qp_string", content, int(length));
         break;
     }
 }
@@ -307,7 +314,7 @@ bool decodePrimitive(Level& level, const AsnHeader& header)
         return false;
     }
     if (level.verbose)
-        logPrimitive(level, *node);
+        logPrimitive(level, *node, level.next, header.contentLength);
     if (!appendNode(level, node))
         return false;
     level.advance(header.contentLength);

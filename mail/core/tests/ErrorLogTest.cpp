@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
+
+#include "CommandOutput.h"
 
 namespace {
 
@@ -233,19 +234,6 @@ TEST(LogEntry2, SettersReplaceTheEntryAndRemoveEmptyLastChildOnlyTakesEmptyConte
 }
 
 #ifndef _WIN32
-std::string runCommand(const std::string& command)
-{
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return "(popen failed)";
-    char chunk[256];
-    for (size_t n; (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;)
-        output.append(chunk, n);
-    int status = pclose(pipe);
-    return status == 0 ? output : "(exit " + std::to_string(status) + ") " + output;
-}
-
 TEST(ErrorLog, XmlIsWellFormedAndValuesReadBackExactly)
 {
     const char* values[] = {"line\none", "a & b <c>", "<![CDATA[x]]>", "]]> y <![CDATA[", "tab\tand \"quotes\""};

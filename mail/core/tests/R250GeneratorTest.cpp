@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mail/core/DataBuffer.h"
+#include "mail/core/LogNull.h"
 #include "mail/core/RuntimeRand.h"
 #include "mail/core/SecureRandom.h"
 #include "mail/core/ZuradidRand.h"
@@ -90,12 +91,13 @@ TEST_F(R250GeneratorTest, FailingSystemSourceFallsBackToTheTickSeededRuntimeGene
     EXPECT_NE(generator.tableWord(3) & 0x80000000u, 0u);
 
     // The secret path never takes the fallback.
+    LogNull log;
     DataBuffer secret;
     secret.appendBytes("keep", 4);
-    EXPECT_FALSE(SecureRandom::appendBytes(16, secret));
-    EXPECT_FALSE(SecureRandom::appendNonZeroBytes(16, secret));
+    EXPECT_FALSE(SecureRandom::appendBytes(16, secret, log));
+    EXPECT_FALSE(SecureRandom::appendNonZeroBytes(16, secret, log));
     uint8_t key[16];
-    EXPECT_FALSE(SecureRandom::fill(key, sizeof key));
+    EXPECT_FALSE(SecureRandom::fill(key, sizeof key, log));
     EXPECT_EQ(secret.getSize(), 4u);
     EXPECT_TRUE(secret.equalsBytes("keep", 4));
 }

@@ -321,4 +321,26 @@ TEST(DecodeAsn, VerboseRunNamesWhatItDecodes)
     EXPECT_TRUE(log.errors.empty());
 }
 
+TEST(DecodeAsn, VerboseRunShowsStringAndOctetBytesQuotedPrintable)
+{
+    RecordingLog log;
+    // SEQUENCE { PrintableString "A=B", IA5String "x\xFF", T61String "t", UTCTime "9", UTF8String "u",
+    //            OCTET STRING 00 3D, [UNIVERSAL 30] "z" }
+    const std::vector<uint8_t> bytes = bytesOf({0x30, 0x19, 0x13, 0x03, 'A', '=', 'B', 0x16, 0x02, 'x', 0xFF, 0x14, 0x01,
+                                                't', 0x17, 0x01, '9', 0x0C, 0x01, 'u', 0x04, 0x02, 0x00, 0x3D, 0x1E,
+                                                0x01, 'z'});
+    std::unique_ptr<AsnItem> node(DecodeAsn(bytes.data(), uint32_t(bytes.size()), log, true));
+    ASSERT_NE(node, nullptr);
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(log.infos, (std::vector<std::string>{"SEQUENCE", "Printable String", "IA5 String", "T61 String",
+                                                   "UTC String", "UTF-8 String", "Primitive Universal"}));
+    EXPECT_EQ(log.values, (std::vector<std::string>{"qp_string=A=3DB", "qp_string=x=FF", "qp_string=t", "qp_string=9",
+                                                    "qp_string==00=3D", "qp_string=z"}));
+    EXPECT_EQ(log.data, (std::vector<std::string>{"OctetString=2", "tag=30", "numBytes=1"}));
+
+    RecordingLog quiet;
+    std::unique_ptr<AsnItem> again(DecodeAsn(bytes.data(), uint32_t(bytes.size()), quiet, false));
+    EXPECT_TRUE(quiet.values.empty());
+}
+
 }  // namespace

@@ -35,6 +35,11 @@ public:
         data.push_back(std::string(name) + "=" + std::to_string(value));
         return true;
     }
+    bool logData(const char* name, const char* value) override
+    {
+        values.push_back(std::string(name) + "=" + value);
+        return true;
+    }
     bool hasError(const std::string& text) const
     {
         for (const std::string& error : errors)
@@ -47,6 +52,7 @@ public:
     std::vector<std::string> infos;
     std::vector<std::string> contexts;
     std::vector<std::string> data;
+    std::vector<std::string> values;
     int openContexts = 0;
 };
 

@@ -1,0 +1,7 @@
+#include "mail/core/ZuradidCritSec.h"
+
+ZuradidCritSec::~ZuradidCritSec()
+{
+    section_.lock();
+    section_.unlock();
+}
