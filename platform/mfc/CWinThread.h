@@ -1,16 +1,22 @@
 #pragma once
-#include "platform/mfc/CObject.h"
+#include "platform/mfc/CCmdTarget.h"
+
+class CWnd;
 
 using AFX_THREADPROC = UINT(AFX_CDECL*)(LPVOID);
 
-// A thread running a worker function. With m_bAutoDelete (the default) the
-// object deletes itself, closing its handle, when the function returns; to
-// wait for a worker, start it suspended, clear m_bAutoDelete, resume it, wait
-// on m_hThread and delete the object.
-class CWinThread : public CObject {
+// A thread of the program: either a worker running a function, or a thread
+// with a message loop (the application's main thread is one) that routes
+// messages through PreTranslateMessage and does idle work between them.
+// With m_bAutoDelete (the default) a worker's object deletes itself, closing
+// its handle, when the function returns; to wait for a worker, start it
+// suspended, clear m_bAutoDelete, resume it, wait on m_hThread and delete
+// the object.
+class CWinThread : public CCmdTarget {
   DECLARE_DYNAMIC(CWinThread)
 
  public:
+  CWinThread();
   CWinThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam);
   ~CWinThread() override;
 
@@ -20,13 +26,34 @@ class CWinThread : public CObject {
   DWORD SuspendThread() { return ::SuspendThread(m_hThread); }
   int GetThreadPriority() { return ::GetThreadPriority(m_hThread); }
   BOOL SetThreadPriority(int nPriority) { return ::SetThreadPriority(m_hThread, nPriority); }
+  BOOL PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return ::PostThreadMessage(m_nThreadID, message, wParam, lParam);
+  }
   operator HANDLE() const { return m_hThread; }
+
+  // The message loop.
+  virtual BOOL InitInstance();
+  virtual int ExitInstance();
+  // Pumps messages until WM_QUIT, doing idle work whenever the queue runs
+  // dry after a message that may have changed what the user sees.
+  virtual int Run();
+  virtual BOOL PumpMessage();
+  // Offers a message to the windows from its target up to the main window.
+  virtual BOOL PreTranslateMessage(MSG* pMsg);
+  // Idle work for the lCount-th call since the last busy message; FALSE
+  // when there is nothing more to do until the next one.
+  virtual BOOL OnIdle(LONG lCount);
+  virtual BOOL IsIdleMessage(MSG* pMsg);
+  virtual CWnd* GetMainWnd();
 
   HANDLE m_hThread = nullptr;  // owned: closed by the destructor
   DWORD m_nThreadID = 0;
   BOOL m_bAutoDelete = TRUE;
-  AFX_THREADPROC m_pfnThreadProc;
-  LPVOID m_pThreadParams;
+  AFX_THREADPROC m_pfnThreadProc = nullptr;
+  LPVOID m_pThreadParams = nullptr;
+  CWnd* m_pMainWnd = nullptr;    // not owned
+  CWnd* m_pActiveWnd = nullptr;  // not owned
+  MSG m_msgCur = {};
 
  private:
   static unsigned __stdcall ThreadEntry(void* thread);
@@ -36,3 +63,7 @@ class CWinThread : public CObject {
 CWinThread* AFXAPI AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam, int nPriority = THREAD_PRIORITY_NORMAL,
                                   UINT nStackSize = 0, DWORD dwCreateFlags = 0,
                                   LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
+// Frees the temporary objects of this thread's handle maps.
+void AFXAPI AfxDeleteTempMaps();
+// Objects in all of this thread's handle maps; none once nothing is wrapped.
+size_t AFXAPI AfxGetHandleMapCount();

@@ -1,6 +1,30 @@
 #pragma once
-// The window layer's entry header. So far it brings the core, the
-// collections and worker threads; windows, dialogs and frames join later.
+// Windows, message maps, command routing, device contexts, GDI objects,
+// menus and the application object.
 #include "afx.h"
 #include "afxcoll.h"
+#include "afxres.h"
+#include "platform/mfc/AfxModule.h"
+#include "platform/mfc/CBitmap.h"
+#include "platform/mfc/CBrush.h"
+#include "platform/mfc/CClientDC.h"
+#include "platform/mfc/CCmdTarget.h"
+#include "platform/mfc/CCmdUI.h"
+#include "platform/mfc/CCommandLineInfo.h"
+#include "platform/mfc/CDC.h"
+#include "platform/mfc/CFont.h"
+#include "platform/mfc/CGdiObject.h"
+#include "platform/mfc/CMenu.h"
+#include "platform/mfc/CPaintDC.h"
+#include "platform/mfc/CPalette.h"
+#include "platform/mfc/CPen.h"
+#include "platform/mfc/CRgn.h"
+#include "platform/mfc/CWaitCursor.h"
+#include "platform/mfc/CWinApp.h"
 #include "platform/mfc/CWinThread.h"
+#include "platform/mfc/CWindowDC.h"
+#include "platform/mfc/CWnd.h"
+#include "platform/mfc/ControlNotificationMacros.h"
+#include "platform/mfc/MessageMap.h"
+#include "platform/mfc/WindowClasses.h"
+#include "platform/mfc/WindowMessageMacros.h"

@@ -1,0 +1,76 @@
+#pragma once
+#include "platform/mfc/AfxModule.h"
+#include "platform/mfc/CStringT.h"
+#include "platform/mfc/CWinThread.h"
+
+class CCommandLineInfo;
+
+// The program's application object: one per program, made before WinMain
+// runs. It owns the main thread's message loop and the program's settings,
+// kept in the registry under HKEY_CURRENT_USER\Software\<registry key>\<app>
+// once SetRegistryKey has been called, or in an .INI file before.
+class CWinApp : public CWinThread {
+  DECLARE_DYNAMIC(CWinApp)
+
+ public:
+  explicit CWinApp(LPCTSTR lpszAppName = nullptr);
+  ~CWinApp() override;
+
+  LPCTSTR m_pszAppName;
+  HINSTANCE m_hInstance;
+  LPTSTR m_lpCmdLine;
+  int m_nCmdShow;
+  LPCTSTR m_pszExeName;
+  LPCTSTR m_pszRegistryKey;  // owned copies of the strings
+  LPCTSTR m_pszProfileName;
+
+  BOOL InitInstance() override;
+  int ExitInstance() override;
+  int Run() override;
+  // Besides the command UI, frees temporary objects on the second call.
+  BOOL OnIdle(LONG lCount) override;
+
+  // Settings.
+  void SetRegistryKey(LPCTSTR lpszRegistryKey);
+  void SetRegistryKey(UINT nIDRegistryKey);
+  // Open keys that the caller closes; NULL when there is no registry key.
+  HKEY GetAppRegistryKey();
+  HKEY GetSectionKey(LPCTSTR lpszSection);
+  UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);
+  BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
+  CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr);
+  // A NULL entry removes the section, a NULL value removes the entry.
+  BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
+  // *ppData is allocated with new[]; the caller deletes it.
+  BOOL GetProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE* ppData, UINT* pBytes);
+  BOOL WriteProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE pData, UINT nBytes);
+
+  // The standard command line: a file to open, /p, /pt, /dde, /Embedding ...
+  void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+  // Carries out what the command line asks; FALSE when the program should end.
+  BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+
+  // The wait cursor, counted: shown while the count is positive.
+  virtual void DoWaitCursor(int nCode);
+  HCURSOR LoadCursor(LPCTSTR lpszResourceName) const;
+  HCURSOR LoadCursor(UINT nIDResource) const { return LoadCursor(MAKEINTRESOURCE(nIDResource)); }
+  HCURSOR LoadStandardCursor(LPCTSTR lpszCursorName) const { return ::LoadCursor(nullptr, lpszCursorName); }
+  HICON LoadIcon(LPCTSTR lpszResourceName) const;
+  HICON LoadIcon(UINT nIDResource) const { return LoadIcon(MAKEINTRESOURCE(nIDResource)); }
+  HICON LoadStandardIcon(LPCTSTR lpszIconName) const { return ::LoadIcon(nullptr, lpszIconName); }
+
+  // Shows a message box owned by the main window, titled with the app name.
+  virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
+
+ private:
+  void SetOwnedString(LPCTSTR& member, LPCTSTR value);
+  CString ProfileFile() const;
+
+  int m_nWaitCursorCount;
+  HCURSOR m_hcurWaitCursorRestore;
+};
+
+int AFXAPI AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
+int AFXAPI AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = static_cast<UINT>(-1));
+// Starts the program: the application object's InitInstance, then its Run.
+int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow);

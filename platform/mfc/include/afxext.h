@@ -1,0 +1,3 @@
+#pragma once
+// Extensions of the window classes.
+#include "afxwin.h"
