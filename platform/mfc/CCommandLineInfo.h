@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/mfc/CObject.h"
-#include "platform/mfc/CStringT.h"
+#include "platform/mfc/CString.h"
 
 // The standard command line, parameter by parameter (CWinApp::ParseCommandLine).
 class CCommandLineInfo : public CObject {

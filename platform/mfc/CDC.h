@@ -7,7 +7,7 @@
 #include "platform/mfc/CPen.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CRgn.h"
-#include "platform/mfc/CStringT.h"
+#include "platform/mfc/CString.h"
 
 class CWnd;
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/mfc/AfxModule.h"
-#include "platform/mfc/CStringT.h"
+#include "platform/mfc/CString.h"
 #include "platform/mfc/CWinThread.h"
 
 class CCommandLineInfo;

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/mfc/CRect.h"
-#include "platform/mfc/CStringT.h"
+#include "platform/mfc/CString.h"
 #include "platform/mfc/WindowMessageMacros.h"
 
 // The system's function-like macros of these names would swallow the members.
