@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "afxres.h"
+#include "platform/mfc/AfxResourceHandle.h"
 #include "platform/mfc/AfxThreadState.h"
 #include "platform/mfc/CCommandLineInfo.h"
 #include "platform/mfc/CWnd.h"
