@@ -20,6 +20,12 @@ class CScrollBar;
 class CListBox;
 class CFrameWnd;
 class CToolTipCtrl;
+class CDataExchange;
+
+// RunModalLoop flags.
+#define MLF_NOIDLEMSG 0x0001
+#define MLF_NOKICKIDLE 0x0002
+#define MLF_SHOWONIDLE 0x0004
 struct CCreateContext;
 struct AFX_THREAD_STATE;
 
@@ -289,6 +295,13 @@ class CWnd : public CCmdTarget {
   static BOOL PASCAL ReflectLastMsg(HWND hWndChild, LRESULT* pResult = nullptr);
   BOOL SendChildNotifyLastMsg(LRESULT* pResult = nullptr);
 
+  // Dialog data exchange: FALSE when a check failed (the user was told).
+  BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+  // A modal loop on this window until EndModalLoop; its result.
+  virtual int RunModalLoop(DWORD dwFlags = 0);
+  virtual BOOL ContinueModal();
+  virtual void EndModalLoop(int nResult);
+
  protected:
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -301,6 +314,7 @@ class CWnd : public CCmdTarget {
   // themselves delete themselves here.
   virtual void PostNcDestroy();
   virtual WNDPROC* GetSuperWndProcAddr();
+  virtual void DoDataExchange(CDataExchange* pDX);
   // Sends the current message on to the default procedure.
   LRESULT Default();
 
@@ -425,6 +439,8 @@ class CWnd : public CCmdTarget {
 
   HWND m_hWndOwner;   // owner set with SetOwner, when not the system's
   WNDPROC m_pfnSuper;  // procedure the window had before it was subclassed
+  int m_nModalResult = -1;
+  BOOL m_bContinueModal = FALSE;
 
  private:
   friend LRESULT AFXAPI AfxCallWndProc(CWnd*, HWND, UINT, WPARAM, LPARAM);
