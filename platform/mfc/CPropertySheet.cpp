@@ -207,8 +207,11 @@ void CPropertySheet::SetFinishText(LPCTSTR lpszText) {
   ::SendMessage(m_hWnd, PSM_SETFINISHTEXT, 0, reinterpret_cast<LPARAM>(lpszText));
 }
 
+// The message has no answer: pressing is all there is to it.
 BOOL CPropertySheet::PressButton(int nButton) {
-  return static_cast<BOOL>(::SendMessage(m_hWnd, PSM_PRESSBUTTON, nButton, 0));
+  if (m_hWnd == nullptr) return FALSE;
+  ::SendMessage(m_hWnd, PSM_PRESSBUTTON, nButton, 0);
+  return TRUE;
 }
 
 BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg) {
