@@ -34,3 +34,6 @@
 #include "platform/mfc/CButton.h"
 #include "platform/mfc/CEdit.h"
 #include "platform/mfc/CStatic.h"
+#include "platform/mfc/CComboBox.h"
+#include "platform/mfc/CListBox.h"
+#include "platform/mfc/CScrollBar.h"
