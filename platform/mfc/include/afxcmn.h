@@ -11,3 +11,5 @@
 #include "platform/mfc/CHeaderCtrl.h"
 #include "platform/mfc/CListCtrl.h"
 #include "platform/mfc/CTabCtrl.h"
+#include "platform/mfc/CToolTipCtrl.h"
+#include "platform/mfc/CTreeCtrl.h"

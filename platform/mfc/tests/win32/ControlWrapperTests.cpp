@@ -187,4 +187,52 @@ TEST_F(ControlHost, TabsEditsAndDatesDoWhatTheyAreTold) {
   EXPECT_EQ(29, chosen.wDay);
 }
 
+TEST_F(ControlHost, TreeViewWalksItsItemsAndKeepsTheirData) {
+  CTreeCtrl tree;
+  ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_CHECKBOXES, Place(), &host, 11));
+  HTREEITEM hRoot = tree.InsertItem(L"Mailboxes");
+  HTREEITEM hInbox = tree.InsertItem(L"Inbox", hRoot);
+  const CString longName(L'n', 600);
+  HTREEITEM hLong = tree.InsertItem(longName, hRoot);
+  ASSERT_NE(nullptr, hLong);
+  EXPECT_EQ(3u, tree.GetCount());
+  EXPECT_EQ(hRoot, tree.GetRootItem());
+  EXPECT_EQ(hInbox, tree.GetChildItem(hRoot));
+  EXPECT_EQ(hLong, tree.GetNextSiblingItem(hInbox));
+  EXPECT_EQ(nullptr, tree.GetNextSiblingItem(hLong));
+  EXPECT_EQ(hRoot, tree.GetParentItem(hInbox));
+  EXPECT_TRUE(tree.ItemHasChildren(hRoot));
+  EXPECT_FALSE(tree.ItemHasChildren(hInbox));
+  EXPECT_STREQ(longName, tree.GetItemText(hLong));
+  EXPECT_TRUE(tree.SetItemText(hInbox, L"Received"));
+  EXPECT_STREQ(L"Received", tree.GetItemText(hInbox));
+  EXPECT_TRUE(tree.SetItemData(hInbox, 77));
+  EXPECT_EQ(77u, tree.GetItemData(hInbox));
+  EXPECT_TRUE(tree.SetCheck(hInbox, TRUE));
+  EXPECT_TRUE(tree.GetCheck(hInbox));
+  EXPECT_FALSE(tree.GetCheck(hLong));
+  EXPECT_TRUE(tree.SelectItem(hLong));
+  EXPECT_EQ(hLong, tree.GetSelectedItem());
+}
+
+TEST_F(ControlHost, ToolTipKnowsItsToolsAndTheirTexts) {
+  CStatic label;
+  ASSERT_TRUE(label.Create(L"Label", WS_CHILD | WS_VISIBLE, CRect(10, 10, 100, 30), &host));
+  CToolTipCtrl tooltip;
+  ASSERT_TRUE(tooltip.Create(&host));
+  EXPECT_TRUE(tooltip.AddTool(&label, L"The whole label"));
+  const CRect area(0, 0, 50, 50);
+  EXPECT_TRUE(tooltip.AddTool(&host, L"A corner", &area, 5));
+  EXPECT_EQ(2, tooltip.GetToolCount());
+  CString text;
+  tooltip.GetText(text, &label);
+  EXPECT_STREQ(L"The whole label", text);
+  tooltip.UpdateTipText(L"Changed", &host, 5);
+  tooltip.GetText(text, &host, 5);
+  EXPECT_STREQ(L"Changed", text);
+  tooltip.DelTool(&label);
+  EXPECT_EQ(1, tooltip.GetToolCount());
+  tooltip.DestroyWindow();
+}
+
 }  // namespace
