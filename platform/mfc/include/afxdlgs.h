@@ -3,3 +3,4 @@
 #include "afxwin.h"
 #include "platform/mfc/CPropertyPage.h"
 #include "platform/mfc/CPropertySheet.h"
+#include "platform/mfc/CFileDialog.h"
