@@ -13,3 +13,6 @@
 #include "platform/mfc/CTabCtrl.h"
 #include "platform/mfc/CToolTipCtrl.h"
 #include "platform/mfc/CTreeCtrl.h"
+#include "platform/mfc/CReBarCtrl.h"
+#include "platform/mfc/CRichEditCtrl.h"
+#include "platform/mfc/CToolBarCtrl.h"

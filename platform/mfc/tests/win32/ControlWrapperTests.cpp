@@ -235,4 +235,98 @@ TEST_F(ControlHost, ToolTipKnowsItsToolsAndTheirTexts) {
   tooltip.DestroyWindow();
 }
 
+TEST_F(ControlHost, RichEditSelectsAndReplacesText) {
+  ASSERT_TRUE(AfxInitRichEdit2());
+  CRichEditCtrl rich;
+  ASSERT_TRUE(rich.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, Place(), &host, 12));
+  rich.SetWindowText(L"Subject: quarterly report");
+  EXPECT_EQ(25, rich.GetTextLength());
+  rich.SetSel(9, 18);
+  long start = 0;
+  long end = 0;
+  rich.GetSel(start, end);
+  EXPECT_EQ(9, start);
+  EXPECT_EQ(18, end);
+  EXPECT_STREQ(L"quarterly", rich.GetSelText());
+  rich.ReplaceSel(L"annual");
+  CString text;
+  rich.GetWindowText(text);
+  EXPECT_STREQ(L"Subject: annual report", text);
+  rich.SetSel(0, 0);
+  EXPECT_TRUE(rich.GetSelText().IsEmpty());
+}
+
+TEST_F(ControlHost, ToolBarAndReBarHoldTheirButtonsAndBands) {
+  CToolBarCtrl toolbar;
+  ASSERT_TRUE(toolbar.Create(WS_CHILD | WS_VISIBLE | CCS_NORESIZE | CCS_NOPARENTALIGN, Place(), &host, 13));
+  toolbar.SetButtonStructSize(sizeof(TBBUTTON));
+  TBBUTTON buttons[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    buttons[i].iBitmap = I_IMAGENONE;
+    buttons[i].idCommand = 200 + i;
+    buttons[i].fsState = TBSTATE_ENABLED;
+    buttons[i].fsStyle = i == 1 ? BTNS_SEP : BTNS_BUTTON;
+  }
+  ASSERT_TRUE(toolbar.AddButtons(3, buttons));
+  EXPECT_EQ(3, toolbar.GetButtonCount());
+  EXPECT_EQ(2, toolbar.CommandToIndex(202));
+  EXPECT_TRUE(toolbar.EnableButton(202, FALSE));
+  EXPECT_FALSE(toolbar.IsButtonEnabled(202));
+  EXPECT_TRUE(toolbar.IsButtonEnabled(200));
+  EXPECT_TRUE(toolbar.CheckButton(200));
+  EXPECT_TRUE(toolbar.IsButtonChecked(200));
+  TBBUTTON read = {};
+  EXPECT_TRUE(toolbar.GetButton(1, &read));
+  EXPECT_EQ(BTNS_SEP, read.fsStyle);
+
+  CReBarCtrl rebar;
+  ASSERT_TRUE(rebar.Create(WS_CHILD | WS_VISIBLE | CCS_NOPARENTALIGN, Place(), &host, 14));
+  REBARBANDINFO band = {};
+  band.cbSize = sizeof(REBARBANDINFO);
+  band.fMask = RBBIM_CHILD | RBBIM_ID | RBBIM_CHILDSIZE;
+  band.hwndChild = toolbar.m_hWnd;
+  band.wID = 31;
+  band.cyMinChild = 24;
+  ASSERT_TRUE(rebar.InsertBand(static_cast<UINT>(-1), &band));
+  EXPECT_EQ(1u, rebar.GetBandCount());
+  EXPECT_EQ(0, rebar.IDToIndex(31));
+  EXPECT_EQ(-1, rebar.IDToIndex(32));
+  REBARBANDINFO readBand = {};
+  readBand.cbSize = sizeof(REBARBANDINFO);
+  readBand.fMask = RBBIM_CHILD | RBBIM_ID;
+  ASSERT_TRUE(rebar.GetBandInfo(0, &readBand));
+  EXPECT_EQ(toolbar.m_hWnd, readBand.hwndChild);
+  EXPECT_EQ(31u, readBand.wID);
+  EXPECT_TRUE(rebar.DeleteBand(0));
+  EXPECT_EQ(0u, rebar.GetBandCount());
+}
+
+TEST_F(ControlHost, ScrollBarStaticAndAnimationDoWhatTheyAreTold) {
+  CScrollBar bar;
+  ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, CRect(0, 0, 200, 16), &host, 15));
+  SCROLLINFO info = {};
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  info.nMin = 0;
+  info.nMax = 99;
+  info.nPage = 10;
+  info.nPos = 30;
+  EXPECT_TRUE(bar.SetScrollInfo(&info));
+  EXPECT_EQ(30, bar.GetScrollPos());
+  EXPECT_EQ(90, bar.GetScrollLimit());
+
+  CStatic picture;
+  ASSERT_TRUE(picture.Create(nullptr, WS_CHILD | WS_VISIBLE | SS_BITMAP, CRect(0, 20, 40, 60), &host));
+  HBITMAP hBitmap = ::CreateBitmap(8, 8, 1, 32, nullptr);
+  EXPECT_EQ(nullptr, picture.SetBitmap(hBitmap));
+  EXPECT_EQ(hBitmap, picture.GetBitmap());
+  picture.DestroyWindow();
+  ::DeleteObject(hBitmap);
+
+  CAnimateCtrl animation;
+  ASSERT_TRUE(animation.Create(WS_CHILD | WS_VISIBLE, Place(), &host, 16));
+  // No clip by that name: nothing opens, nothing plays.
+  EXPECT_FALSE(animation.Open(L"no-such-clip.avi"));
+  EXPECT_FALSE(animation.IsPlaying());
+}
+
 }  // namespace
