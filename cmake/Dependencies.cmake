@@ -23,6 +23,7 @@ else()
     IMPORTED_LOCATION ${TOMMATH_LIBRARY}
     INTERFACE_INCLUDE_DIRECTORIES ${TOMMATH_INCLUDE_DIR})
   find_package(benchmark QUIET)
+  find_package(OpenSSL QUIET)  # the benchmarks' peer only
 endif()
 
 # GoogleTest is built from Debian's source with each toolchain.

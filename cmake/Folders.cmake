@@ -2,7 +2,8 @@
 #
 # One static library per folder: its .cpp files plus those of win32/ or
 # posix/ for the platform being built. Its tests are tests/*.cpp, plus
-# tests/win32/*.cpp on Windows, in one test program named <name>_tests.
+# tests/win32/*.cpp on Windows or tests/posix/*.cpp elsewhere, in one test
+# program named <name>_tests.
 # Sources are globbed so that adding a class never edits this file.
 function(add_folder_library name)
   cmake_parse_arguments(ARG "" "" "LIBRARIES;TEST_LIBRARIES" ${ARGN})
@@ -19,11 +20,7 @@ function(add_folder_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBRARIES})
 
-  file(GLOB test_sources CONFIGURE_DEPENDS tests/*.cpp)
-  if(WIN32)
-    file(GLOB windows_test_sources CONFIGURE_DEPENDS tests/win32/*.cpp)
-    list(APPEND test_sources ${windows_test_sources})
-  endif()
+  file(GLOB test_sources CONFIGURE_DEPENDS tests/*.cpp tests/${platform}/*.cpp)
   if(test_sources)
     add_unit_test(${name}_tests SOURCES ${test_sources} LIBRARIES ${name} ${ARG_TEST_LIBRARIES})
   endif()

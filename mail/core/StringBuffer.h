@@ -78,6 +78,9 @@ public:
     bool replaceFirstOccurance(const char *text, const char *replacement);
     int replaceAllOccurances(const char *text, const char *replacement);
     void replaceCharSimple(char from, char to);
+    // On UTF-8 text: a and b are ANSI characters, so a multi-byte character
+    // is never split.
+    void replaceCharUtf8(char a, char b);
     void replaceCharsAnyOf5(const char *set, char to);
     void removeChar(char c);
     void removeCharFrom(char c, int start);

@@ -1,7 +1,9 @@
 #include "mail/crypto/Md4.h"
 
 #include "mail/crypto/ByteOrderIo.h"
+#include "mail/core/DataBuffer.h"
 #include "mail/core/SecureWipe.h"
+#include "mail/core/XString.h"
 
 #include <cstring>
 
@@ -108,4 +110,17 @@ void Md4::final(uint8_t *digest)
     update(lengthBytes, sizeof lengthBytes);
     for (int i = 0; i < 4; ++i)
         storeLittleEndian32(digest + 4 * i, state_[i]);
+}
+
+bool Md4::digestUtf16(XString &text, DataBuffer &out)
+{
+    const uint16_t *units = text.getUtf16();
+    int byteCount = text.getSizeUtf16();
+    initialize();
+    update(units, byteCount > 0 ? size_t(byteCount) : 0);
+    uint8_t digest[digestLength];
+    final(digest);
+    bool appended = out.appendBytes(digest, sizeof digest);
+    secureWipe(digest, sizeof digest);
+    return appended;
 }

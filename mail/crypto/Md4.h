@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
+class DataBuffer;
+class XString;
+
 // MD4 of RFC 1320. Legacy: only the NT password hash of NTLM uses it.
 class Md4 {
 public:
@@ -16,6 +19,10 @@ public:
     void update(const void *bytes, size_t length);
     // Writes the digest; initialize again before reuse.
     void final(uint8_t *digest);
+
+    // The NT password hash: MD4 of the text's UTF-16LE form without its
+    // terminator. Starts afresh at each call; 16 bytes are appended to out.
+    bool digestUtf16(XString &text, DataBuffer &out);
 
 private:
     void transform(const uint8_t block[64]);

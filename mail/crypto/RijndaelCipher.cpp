@@ -2,6 +2,7 @@
 
 #include "mail/crypto/ByteOrderIo.h"
 #include "mail/crypto/CipherBuffer.h"
+#include "mail/core/PasswordKey.h"
 #include "mail/core/SecureWipe.h"
 
 #include <array>
@@ -139,6 +140,14 @@ bool RijndaelCipher::setSecretKey(const DataBuffer &key)
 {
     key_.secureClear();
     return key_.append(key);
+}
+
+bool RijndaelCipher::setPasswordKey(const char *password)
+{
+    DataBuffer derived;
+    bool ok = makePasswordKey(password, derived) && setSecretKey(derived);
+    derived.secureClear();
+    return ok;
 }
 
 bool RijndaelCipher::getSecretKey(DataBuffer &out) const

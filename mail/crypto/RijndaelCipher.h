@@ -37,6 +37,9 @@ public:
     // bytes beyond the key size ignored.
     bool setSecretKey(const DataBuffer &key);
     bool getSecretKey(DataBuffer &out) const;
+    // The key becomes 32 bytes: the MD5 of the text's bytes, then the MD5 of
+    // their base64 form. The key size stays: AES-128 uses the first 16 bytes.
+    bool setPasswordKey(const char *password);
     void setPaddingScheme(int scheme) { paddingScheme_ = scheme; }
     bool setEcbMode();
     bool setCbcMode();

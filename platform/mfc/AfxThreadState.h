@@ -6,15 +6,14 @@ class CWinThread;
 
 // What the window layer keeps per thread: the message being handled (for
 // Default and GetCurrentMessage), the window being created (attached by the
-// creation hook before its first message), the notification lockout and
-// the message loop's current message.
+// creation hook before its first message), the notification lockout (set
+// while a dialog initialises its controls) and the idle-message state.
 struct AFX_THREAD_STATE {
   MSG m_lastSentMsg = {};
   CWnd* m_pWndInit = nullptr;
   HHOOK m_hHookOldCbtFilter = nullptr;
   HWND m_hLockoutNotifyWindow = nullptr;
   CWinThread* m_pCurrentWinThread = nullptr;
-  MSG m_msgCur = {};
   // The last message that made the thread busy, to tell repeated mouse
   // moves at one place (which do not) from real input.
   POINT m_ptCursorLast = {};

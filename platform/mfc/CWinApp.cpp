@@ -11,6 +11,7 @@
 #include "platform/mfc/AfxResourceHandle.h"
 #include "platform/mfc/AfxThreadState.h"
 #include "platform/mfc/CCommandLineInfo.h"
+#include "platform/mfc/CRecentFileList.h"
 #include "platform/mfc/CWnd.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
@@ -88,6 +89,7 @@ CWinApp::CWinApp(LPCTSTR lpszAppName)
       m_pszExeName(nullptr),
       m_pszRegistryKey(nullptr),
       m_pszProfileName(nullptr),
+      m_pRecentFileList(nullptr),
       m_nWaitCursorCount(0),
       m_hcurWaitCursorRestore(nullptr) {
   theApp = this;
@@ -100,6 +102,7 @@ CWinApp::CWinApp(LPCTSTR lpszAppName)
 }
 
 CWinApp::~CWinApp() {
+  delete m_pRecentFileList;
   // The strings follow the documented convention: malloc'd, so that
   // programs may replace them with their own _tcsdup copies.
   free(const_cast<LPTSTR>(m_pszAppName));
@@ -116,7 +119,22 @@ void CWinApp::SetOwnedString(LPCTSTR& member, LPCTSTR value) {
 
 BOOL CWinApp::InitInstance() { return TRUE; }
 
-int CWinApp::ExitInstance() { return static_cast<int>(m_msgCur.wParam); }
+int CWinApp::ExitInstance() {
+  if (m_pRecentFileList != nullptr) m_pRecentFileList->WriteList();
+  return static_cast<int>(m_msgCur.wParam);
+}
+
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
+  delete m_pRecentFileList;
+  m_pRecentFileList = nullptr;
+  if (nMaxMRU == 0) return;
+  m_pRecentFileList = new CRecentFileList(0, _T("Recent File List"), _T("File%d"), static_cast<int>(nMaxMRU));
+  m_pRecentFileList->ReadList();
+}
+
+void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName) {
+  if (m_pRecentFileList != nullptr) m_pRecentFileList->Add(lpszPathName);
+}
 
 int CWinApp::Run() {
   // Without a main window nothing could ever end the loop.

@@ -4,6 +4,7 @@
 #include "platform/mfc/CWinThread.h"
 
 class CCommandLineInfo;
+class CRecentFileList;
 
 // The program's application object: one per program, made before WinMain
 // runs. It owns the main thread's message loop and the program's settings,
@@ -23,6 +24,7 @@ class CWinApp : public CWinThread {
   LPCTSTR m_pszExeName;
   LPCTSTR m_pszRegistryKey;  // owned copies of the strings
   LPCTSTR m_pszProfileName;
+  CRecentFileList* m_pRecentFileList;  // owned; made by LoadStdProfileSettings
 
   BOOL InitInstance() override;
   int ExitInstance() override;
@@ -44,6 +46,11 @@ class CWinApp : public CWinThread {
   // *ppData is allocated with new[]; the caller deletes it.
   BOOL GetProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE* ppData, UINT* pBytes);
   BOOL WriteProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE pData, UINT nBytes);
+
+  // The recent file list of nMaxMRU files, read from the profile now and
+  // written back by ExitInstance.
+  void LoadStdProfileSettings(UINT nMaxMRU = 4);
+  virtual void AddToRecentFileList(LPCTSTR lpszPathName);
 
   // The standard command line: a file to open, /p, /pt, /dde, /Embedding ...
   void ParseCommandLine(CCommandLineInfo& rCmdInfo);

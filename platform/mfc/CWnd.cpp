@@ -52,14 +52,17 @@ AFX_THREAD_STATE* AFXAPI AfxGetThreadState() {
 
 HWND AFXAPI AfxGetSafeHwnd(const CWnd* pWnd) { return pWnd == nullptr ? nullptr : pWnd->m_hWnd; }
 
-CWnd::CWnd() : m_hWnd(nullptr), m_hWndOwner(nullptr), m_pfnSuper(nullptr) {}
+CWnd::CWnd()
+    : m_hWnd(nullptr), m_hWndOwner(nullptr), m_pStdObject(nullptr), m_pAccessibleProxy(nullptr), m_pfnSuper(nullptr) {}
 
-CWnd::CWnd(HWND hWnd) : m_hWnd(hWnd), m_hWndOwner(nullptr), m_pfnSuper(nullptr) {}
+CWnd::CWnd(HWND hWnd)
+    : m_hWnd(hWnd), m_hWndOwner(nullptr), m_pStdObject(nullptr), m_pAccessibleProxy(nullptr), m_pfnSuper(nullptr) {}
 
 CWnd::~CWnd() {
   // A window still joined to its object goes with it; temporary objects
   // and the insert-after markers never own theirs.
   if (IsPermanent(this)) DestroyWindow();
+  ReleaseAccessibleObjects();
 }
 
 CWnd* PASCAL CWnd::FromHandle(HWND hWnd) {
@@ -198,6 +201,7 @@ void CWnd::OnNcDestroy() {
     ::PostQuitMessage(0);
     pThread->m_pMainWnd = nullptr;
   }
+  ReleaseAccessibleObjects();
   auto pfnWndProc = reinterpret_cast<WNDPROC>(::GetWindowLongPtr(m_hWnd, GWLP_WNDPROC));
   Default();
   // Gives the window back its own procedure unless someone subclassed it

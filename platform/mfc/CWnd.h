@@ -4,6 +4,10 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/WindowMessageMacros.h"
 
+// After the system headers that the class library's headers bring in.
+#include <commctrl.h>
+#include <oleacc.h>
+
 // The system's function-like macros of these names would swallow the members.
 #ifdef GetNextWindow
 #undef GetNextWindow
@@ -12,20 +16,23 @@
 #undef SubclassWindow
 #endif
 
+// TOOLINFO flag of tools that are no buttons: their tip shows at once.
+#define TTF_NOTBUTTON 0x80000000L
+
 class CDC;
 class CFont;
 class CMenu;
 class CRgn;
 class CScrollBar;
 class CListBox;
-class CFrameWnd;
-class CToolTipCtrl;
+class CWndAccessibleProxy;
 class CDataExchange;
 
 // RunModalLoop flags.
 #define MLF_NOIDLEMSG 0x0001
 #define MLF_NOKICKIDLE 0x0002
 #define MLF_SHOWONIDLE 0x0004
+
 struct CCreateContext;
 struct AFX_THREAD_STATE;
 
@@ -173,9 +180,6 @@ class CWnd : public CCmdTarget {
   CWnd* GetNextDlgGroupItem(CWnd* pWndCtl, BOOL bPrevious = FALSE) const {
     return FromHandle(::GetNextDlgGroupItem(m_hWnd, AfxGetSafeHwnd(pWndCtl), bPrevious));
   }
-  // The frame classes come with the document/view layer.
-  CFrameWnd* GetParentFrame() const;
-  CFrameWnd* GetTopLevelFrame() const;
 
   // Dialog items.
   void CheckDlgButton(int nIDButton, UINT nCheck) { ::CheckDlgButton(m_hWnd, nIDButton, nCheck); }
@@ -289,6 +293,38 @@ class CWnd : public CCmdTarget {
   HICON GetIcon(BOOL bBigIcon) const { return reinterpret_cast<HICON>(SendMessage(WM_GETICON, bBigIcon, 0)); }
   void DragAcceptFiles(BOOL bAccept = TRUE);
 
+  // Tooltips: the tool under a client point, described in *pTI (text to be
+  // asked for through TTN_NEEDTEXT); its id, or -1 when there is none.
+  virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const;
+
+  // Accessibility: the window answers WM_GETOBJECT for its client area with
+  // a proxy whose calls reach these members; by default they answer as the
+  // system's standard object for the window does.
+  virtual HRESULT get_accParent(IDispatch** ppdispParent);
+  virtual HRESULT get_accChildCount(long* pcountChildren);
+  virtual HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild);
+  virtual HRESULT get_accName(VARIANT varChild, BSTR* pszName);
+  virtual HRESULT get_accValue(VARIANT varChild, BSTR* pszValue);
+  virtual HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription);
+  virtual HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole);
+  virtual HRESULT get_accState(VARIANT varChild, VARIANT* pvarState);
+  virtual HRESULT get_accHelp(VARIANT varChild, BSTR* pszHelp);
+  virtual HRESULT get_accHelpTopic(BSTR* pszHelpFile, VARIANT varChild, long* pidTopic);
+  virtual HRESULT get_accKeyboardShortcut(VARIANT varChild, BSTR* pszKeyboardShortcut);
+  virtual HRESULT get_accFocus(VARIANT* pvarChild);
+  virtual HRESULT get_accSelection(VARIANT* pvarChildren);
+  virtual HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction);
+  virtual HRESULT accSelect(long flagsSelect, VARIANT varChild);
+  virtual HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild);
+  virtual HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt);
+  virtual HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild);
+  virtual HRESULT accDoDefaultAction(VARIANT varChild);
+  virtual HRESULT put_accName(VARIANT varChild, BSTR szName);
+  virtual HRESULT put_accValue(VARIANT varChild, BSTR szValue);
+  // The system's standard accessible object of the client area, made on
+  // first use and kept until the window goes; NULL when it cannot be made.
+  IAccessible* GetStandardAccessible();
+
   // Message handling.
   virtual BOOL PreTranslateMessage(MSG* pMsg);
   // Reflection: a control gets its own notifications back before its parent.
@@ -317,6 +353,8 @@ class CWnd : public CCmdTarget {
   virtual void DoDataExchange(CDataExchange* pDX);
   // Sends the current message on to the default procedure.
   LRESULT Default();
+  // WM_GETOBJECT: the accessibility proxy for OBJID_CLIENT.
+  afx_msg LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
 
   // Handlers of the window messages; each passes the message on to the
   // default procedure unless said otherwise.
@@ -438,6 +476,8 @@ class CWnd : public CCmdTarget {
   // them get them.
 
   HWND m_hWndOwner;   // owner set with SetOwner, when not the system's
+  IAccessible* m_pStdObject;  // owned reference, released with the window
+  CWndAccessibleProxy* m_pAccessibleProxy;  // owned reference, disconnected with the window
   WNDPROC m_pfnSuper;  // procedure the window had before it was subclassed
   int m_nModalResult = -1;
   BOOL m_bContinueModal = FALSE;
@@ -446,6 +486,7 @@ class CWnd : public CCmdTarget {
   friend LRESULT AFXAPI AfxCallWndProc(CWnd*, HWND, UINT, WPARAM, LPARAM);
   friend void AFXAPI AfxHookWindowCreate(CWnd*);
   static LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam);
+  void ReleaseAccessibleObjects();
   // Cracks wParam/lParam for the entry's handler and calls it; FALSE when
   // the handler leaves the message to others.
   BOOL DispatchWindowMessage(const AFX_MSGMAP_ENTRY* lpEntry, WPARAM wParam, LPARAM lParam, LRESULT* pResult);

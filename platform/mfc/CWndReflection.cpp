@@ -185,3 +185,20 @@ void CWnd::OnDevModeChange(LPTSTR lpDeviceName) {
     SendMessageToDescendants(WM_DEVMODECHANGE, 0, reinterpret_cast<LPARAM>(lpDeviceName), TRUE, TRUE);
   Default();
 }
+
+INT_PTR CWnd::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
+  // The visible, enabled child control under the point is the tool.
+  HWND hWndChild = ::ChildWindowFromPointEx(m_hWnd, point, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED | CWP_SKIPTRANSPARENT);
+  if (hWndChild == nullptr || hWndChild == m_hWnd) return -1;
+  const int nID = ::GetDlgCtrlID(hWndChild);
+  if (nID == 0 || nID == -1) return -1;
+  if (pTI != nullptr) {
+    pTI->hwnd = m_hWnd;
+    pTI->uId = reinterpret_cast<UINT_PTR>(hWndChild);
+    pTI->uFlags |= TTF_IDISHWND;
+    pTI->lpszText = LPSTR_TEXTCALLBACK;
+    // Buttons show their tip only while the mouse rests; others at once.
+    if ((::SendMessage(hWndChild, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) == 0) pTI->uFlags |= TTF_NOTBUTTON;
+  }
+  return nID;
+}

@@ -157,6 +157,7 @@ struct AFX_CMDHANDLERINFO {
     typedef baseClass TheBaseClass;                                                                 \
     static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
+// ThisClass is used once so that a map without entries compiles quietly.
 #define END_MESSAGE_MAP()                                                          \
   {0, 0, 0, 0, AfxSig_end, nullptr}                                                \
   };                                                                               \

@@ -1,6 +1,7 @@
-// The SHA digests against published examples and against Python's hashlib
+// The SHA digests against published examples, and they and MD5 against Python's hashlib
 // (testdata/crypto/digest-vectors.txt, made by tools/make-digest-vectors).
 #include "mail/core/DataBuffer.h"
+#include "mail/core/Md5.h"
 #include "mail/crypto/Sha1.h"
 #include "mail/crypto/Sha2Context.h"
 #include "CryptoTestSupport.h"
@@ -35,6 +36,20 @@ Bytes sha1Stream(const Bytes &message, const std::vector<size_t> &pieces)
     return digest;
 }
 
+Bytes md5Stream(const Bytes &message, const std::vector<size_t> &pieces)
+{
+    Md5 md5;
+    size_t offset = 0;
+    for (size_t piece : pieces) {
+        md5.update(message.data() + offset, uint32_t(piece));
+        offset += piece;
+    }
+    md5.update(message.data() + offset, uint32_t(message.size() - offset));
+    Bytes digest(Md5::digestLength);
+    md5.final(digest.data());
+    return digest;
+}
+
 StreamDigest sha2Stream(int type)
 {
     return [type](const Bytes &message, const std::vector<size_t> &pieces) {
@@ -56,6 +71,8 @@ StreamDigest streamFor(const std::string &algorithm)
 {
     if (algorithm == "sha1")
         return sha1Stream;
+    if (algorithm == "md5")
+        return md5Stream;
     if (algorithm == "sha1-context")
         return sha2Stream(Sha2Context::typeSha1);
     if (algorithm == "sha256")

@@ -1,5 +1,6 @@
 // MD2 and MD4 against the test suites of their RFCs.
 #include "mail/core/DataBuffer.h"
+#include "mail/core/XString.h"
 #include "mail/crypto/Md2.h"
 #include "mail/crypto/Md4.h"
 #include "CryptoTestSupport.h"
@@ -99,6 +100,37 @@ TEST(LegacyDigests, Md4InitializeStartsOver)
     Bytes digest(Md4::digestLength);
     md4.final(digest.data());
     EXPECT_EQ(digest, hex("a448017aaf21d8525fc10ae87aa6729d"));
+}
+
+// The NT password hash over the text's UTF-16LE code units.
+TEST(LegacyDigests, Md4OfUtf16Text)
+{
+    struct TextCase {
+        const char *utf8;
+        // Published NT hashes; for the other texts, MD4 of the code units
+        // spelt out below.
+        const char *ntHash;
+        Bytes utf16;
+    };
+    const TextCase cases[] = {
+        {"", "31d6cfe0d16ae931b73c59d7e0c089c0", {}},
+        {"password", "8846f7eaee8fb117ad06bdd830b7586c", {}},
+        {"Password", "a4f49c406510bdcab6824ee7c30fd852", {}},
+        {"\xc3\x84\xe2\x82\xac\xf0\x9d\x84\x9e", nullptr, hex("c400 ac20 34d8 1edd")},
+    };
+    Md4 md4;
+    for (const TextCase &c : cases) {
+        SCOPED_TRACE(c.utf8);
+        XString text;
+        text.setFromUtf8(c.utf8);
+        DataBuffer out;
+        fillBuffer(out, ascii("kept"));
+        ASSERT_TRUE(md4.digestUtf16(text, out));
+        Bytes expected = ascii("kept");
+        Bytes digest = c.ntHash != nullptr ? hex(c.ntHash) : md4Of(c.utf16, 1000);
+        expected.insert(expected.end(), digest.begin(), digest.end());
+        EXPECT_EQ(bytesOf(out), expected);
+    }
 }
 
 }

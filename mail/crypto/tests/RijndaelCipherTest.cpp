@@ -329,6 +329,40 @@ TEST(RijndaelCipher, StreamOfWholeBlocksStillEndsWithItsPaddingBlock)
     EXPECT_EQ(joined, plain);
 }
 
+// The key is MD5 of the text's bytes, then MD5 of their base64 form (digests
+// made with Python's hashlib); the bytes are taken as they stand, unconverted.
+TEST(RijndaelCipher, PasswordKeys)
+{
+    struct PasswordCase {
+        const char *password;
+        const char *key;
+    };
+    const PasswordCase cases[] = {
+        {"secret", "5ebe2294ecd0e0f08eab7690d2a6ee69 9e9962d184ac052cd8cc4bac9633c848"},
+        {"p\xe4ssw\xf6rd", "2ca67a2dbf3a2f52ef5126a2ae8f8a2f 437849a340bd04094d5eb27377ac4cb6"},
+        {"", "d41d8cd98f00b204e9800998ecf8427e d41d8cd98f00b204e9800998ecf8427e"},
+    };
+    Bytes plain = patternBytes(48, 5);
+    for (const PasswordCase &c : cases) {
+        SCOPED_TRACE(c.password);
+        Bytes key = hex(c.key);
+        for (int bits : {256, 128}) {
+            SCOPED_TRACE(bits);
+            RijndaelCipher cipher;
+            cipher.setKeyLength(bits);
+            ASSERT_TRUE(cipher.setPasswordKey(c.password));
+            DataBuffer stored;
+            ASSERT_TRUE(cipher.getSecretKey(stored));
+            EXPECT_EQ(bytesOf(stored), key);
+
+            // The key size decides how much of the derived key is used.
+            RijndaelCipher reference;
+            keyCipher(reference, Bytes(key.begin(), key.begin() + bits / 8), RijndaelCipher::modeCbc);
+            EXPECT_EQ(encryptWith(cipher, plain, noPadding), encryptWith(reference, plain, noPadding));
+        }
+    }
+}
+
 TEST(RijndaelCipher, WycheproofCbcPkcs5)
 {
     std::ifstream file(std::string(TESTVECTORS_DIR) + "/wycheproof/aes_cbc_pkcs5_test.json");

@@ -1,0 +1,146 @@
+#include "app/sources/MboxSplitter.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+const BYTE kFrom[] = {'F', 'r', 'o', 'm', ' '};
+const size_t kFromLength = sizeof(kFrom);
+// Room the quick acceptance looks at after a candidate.
+const size_t kQuickAcceptanceSpan = 25;
+
+bool IsLineEnd(BYTE byte) { return byte == '\n' || byte == '\r'; }
+
+bool Contains(const BYTE* bytes, size_t count, const char* pattern) {
+  const size_t length = std::strlen(pattern);
+  for (size_t i = 0; i + length <= count; ++i) {
+    if (std::memcmp(bytes + i, pattern, length) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+MboxSplitter::MboxSplitter(const CString& clientKey, bool brokenMailbox, DWORD blockSize)
+    : m_rules(clientKey), m_broken(brokenMailbox), m_blockSize(blockSize) {}
+
+SplitResult MboxSplitter::Split(CFile64& mailbox, MessageSink& sink) {
+  m_window.clear();
+  m_windowStart = 0;
+  m_delivered = 0;
+  m_scan = 0;
+  m_atEnd = false;
+  LONGLONG messageStart = 0;
+  mailbox.Seek(0, FILE_BEGIN);
+
+  for (;;) {
+    size_t candidate = 0;
+    size_t lineEnd = 0;
+    if (!FindCandidate(candidate)) {
+      // A "From " may begin in the last bytes and end in the next block.
+      const size_t open = m_window.size() >= kFromLength ? m_window.size() - (kFromLength - 1) : 0;
+      m_scan = std::max(m_scan, open);
+      if (m_atEnd) break;
+      if (!ReadBlock(mailbox, sink)) return SplitResult::Stopped;
+      continue;
+    }
+    const bool lineComplete = FindLineEnd(candidate, lineEnd);
+    const bool needsMore = !lineComplete || (m_rules.HasQuickAcceptance() &&
+                                             candidate + kQuickAcceptanceSpan > m_window.size());
+    if (needsMore && !m_atEnd && m_window.size() - candidate <= kMaxStartLine) {
+      m_scan = candidate;
+      if (!ReadBlock(mailbox, sink)) return SplitResult::Stopped;
+      continue;
+    }
+    if ((!lineComplete && !m_atEnd) || lineEnd - candidate > kMaxStartLine) {
+      m_scan = candidate + 1;
+      continue;
+    }
+    if (IsMessageStart(candidate, lineEnd)) {
+      const LONGLONG start = m_windowStart + static_cast<LONGLONG>(candidate);
+      if (!Deliver(candidate, sink) || !sink.OnMessageEnd(messageStart, start)) return SplitResult::Stopped;
+      messageStart = start;
+    }
+    m_scan = lineEnd;
+  }
+
+  const LONGLONG end = m_windowStart + static_cast<LONGLONG>(m_window.size());
+  if (end < mailbox.GetLength()) return SplitResult::ReadFailed;
+  if (!Deliver(m_window.size(), sink)) return SplitResult::Stopped;
+  if (end > messageStart && !sink.OnMessageEnd(messageStart, end)) return SplitResult::Stopped;
+  return SplitResult::Finished;
+}
+
+bool MboxSplitter::FindCandidate(size_t& candidate) const {
+  const BYTE* const data = m_window.data();
+  const size_t size = m_window.size();
+  size_t at = m_scan;
+  while (at + kFromLength <= size) {
+    const void* found = std::memchr(data + at, 'F', size - at - (kFromLength - 1));
+    if (found == nullptr) return false;
+    at = static_cast<const BYTE*>(found) - data;
+    // The file's own first line is the first message's, never a candidate.
+    const bool atLineStart = at > 0 ? IsLineEnd(data[at - 1]) : false;
+    if (atLineStart && std::memcmp(data + at, kFrom, kFromLength) == 0) {
+      candidate = at;
+      return true;
+    }
+    ++at;
+  }
+  return false;
+}
+
+bool MboxSplitter::FindLineEnd(size_t candidate, size_t& lineEnd) const {
+  const BYTE* const data = m_window.data();
+  for (size_t i = candidate + kFromLength; i < m_window.size(); ++i) {
+    if (IsLineEnd(data[i])) {
+      lineEnd = i;
+      return true;
+    }
+  }
+  lineEnd = m_window.size();
+  return false;
+}
+
+bool MboxSplitter::IsMessageStart(size_t candidate, size_t lineEnd) const {
+  if (!m_rules.SplitsMailboxes()) return false;
+  if (m_broken) return true;
+  const BYTE* const tail = m_window.data() + candidate;
+  const size_t tailLength = m_window.size() - candidate;
+  if (m_rules.HasQuickAcceptance()) {
+    // The index of the line feed, which a CR LF line has one byte later.
+    size_t lineFeed = lineEnd - candidate;
+    if (lineFeed + 1 < tailLength && tail[lineFeed] == '\r' && tail[lineFeed + 1] == '\n') ++lineFeed;
+    const size_t span = std::min(tailLength, kQuickAcceptanceSpan);
+    if (lineFeed < 10 && (Contains(tail, span, "Return-Path:") || Contains(tail, span, "X-Mozilla-Status:"))) {
+      return true;
+    }
+  }
+  return m_rules.IsMessageStartLine(WidenBytes(tail, lineEnd - candidate));
+}
+
+bool MboxSplitter::Deliver(size_t index, MessageSink& sink) {
+  if (index > m_delivered && !sink.OnMessageBytes(m_window.data() + m_delivered, index - m_delivered)) {
+    return false;
+  }
+  m_delivered = std::max(m_delivered, index);
+  return true;
+}
+
+bool MboxSplitter::ReadBlock(CFile64& mailbox, MessageSink& sink) {
+  // Keep the byte before the scan point: it tells whether a line starts there.
+  const size_t keep = m_scan > 0 ? m_scan - 1 : 0;
+  if (!Deliver(keep, sink)) return false;
+  m_window.erase(m_window.begin(), m_window.begin() + static_cast<std::ptrdiff_t>(keep));
+  m_windowStart += static_cast<LONGLONG>(keep);
+  m_delivered -= keep;
+  m_scan -= keep;
+
+  const size_t size = m_window.size();
+  m_window.resize(size + m_blockSize);
+  const DWORD read = mailbox.Read(m_window.data() + size, m_blockSize);
+  m_window.resize(size + read);
+  if (read == 0) m_atEnd = true;
+  return true;
+}

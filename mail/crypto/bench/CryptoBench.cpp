@@ -1,0 +1,169 @@
+// AES-CBC, SHA-1 and SHA-256 throughput of the library beside OpenSSL's on the
+// same buffers. Argument: the buffer size in bytes.
+
+#include "mail/core/DataBuffer.h"
+#include "mail/crypto/RijndaelCipher.h"
+#include "mail/crypto/Sha1.h"
+#include "mail/crypto/Sha2Context.h"
+
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+std::vector<uint8_t> randomBytes(size_t count, uint32_t seed)
+{
+    std::mt19937 random(seed);
+    std::vector<uint8_t> bytes(count);
+    for (uint8_t &byte : bytes)
+        byte = uint8_t(random());
+    return bytes;
+}
+
+void countBytes(benchmark::State &state)
+{
+    state.SetBytesProcessed(int64_t(state.iterations()) * state.range(0));
+}
+
+// The library as the record layer drives it: one key setup, then chunk after
+// chunk of whole blocks chained through the caller's buffer.
+void oursAesCbcEncrypt(benchmark::State &state, int keyBits)
+{
+    std::vector<uint8_t> key = randomBytes(size_t(keyBits / 8), 1);
+    std::vector<uint8_t> plain = randomBytes(size_t(state.range(0)), 2);
+    DataBuffer keyBuffer, input, chain;
+    keyBuffer.appendBytes(key.data(), uint32_t(key.size()));
+    input.appendBytes(plain.data(), uint32_t(plain.size()));
+    RijndaelCipher cipher;
+    cipher.setKeyLength(keyBits);
+    cipher.setSecretKey(keyBuffer);
+    cipher.setCbcMode();
+    if (!cipher.encryptFirstChunk(input, chain))
+        state.SkipWithError("key setup failed");
+    for (auto _ : state) {
+        std::unique_ptr<DataBuffer> out = cipher.encryptNextChunk(input, chain);
+        if (!out) {
+            state.SkipWithError("encryption failed");
+            break;
+        }
+        benchmark::DoNotOptimize(out->getData());
+    }
+    countBytes(state);
+}
+
+void oursAesCbcDecrypt(benchmark::State &state, int keyBits)
+{
+    std::vector<uint8_t> key = randomBytes(size_t(keyBits / 8), 1);
+    std::vector<uint8_t> cipherText = randomBytes(size_t(state.range(0)), 3);
+    DataBuffer keyBuffer, input, chain;
+    keyBuffer.appendBytes(key.data(), uint32_t(key.size()));
+    input.appendBytes(cipherText.data(), uint32_t(cipherText.size()));
+    RijndaelCipher cipher;
+    cipher.setKeyLength(keyBits);
+    cipher.setSecretKey(keyBuffer);
+    cipher.setCbcMode();
+    if (!cipher.decryptFirstChunk(input, chain))
+        state.SkipWithError("key setup failed");
+    for (auto _ : state) {
+        std::unique_ptr<DataBuffer> out = cipher.decryptNextChunk(input, chain);
+        if (!out) {
+            state.SkipWithError("decryption failed");
+            break;
+        }
+        benchmark::DoNotOptimize(out->getData());
+    }
+    countBytes(state);
+}
+
+const EVP_CIPHER *opensslCbc(int keyBits) { return keyBits == 128 ? EVP_aes_128_cbc() : EVP_aes_256_cbc(); }
+
+void opensslAesCbc(benchmark::State &state, int keyBits, bool encrypt)
+{
+    std::vector<uint8_t> key = randomBytes(size_t(keyBits / 8), 1);
+    std::vector<uint8_t> input = randomBytes(size_t(state.range(0)), encrypt ? 2 : 3);
+    std::vector<uint8_t> iv(16, 0);
+    EVP_CIPHER_CTX *context = EVP_CIPHER_CTX_new();
+    EVP_CipherInit_ex(context, opensslCbc(keyBits), nullptr, key.data(), iv.data(), encrypt ? 1 : 0);
+    EVP_CIPHER_CTX_set_padding(context, 0);
+    for (auto _ : state) {
+        // A fresh result buffer per chunk, as the library's chunks have.
+        std::unique_ptr<uint8_t[]> out(new uint8_t[input.size() + 32]);
+        int written = 0;
+        if (EVP_CipherUpdate(context, out.get(), &written, input.data(), int(input.size())) != 1 ||
+            size_t(written) != input.size())
+            state.SkipWithError("OpenSSL cipher failed");
+        benchmark::DoNotOptimize(out.get());
+    }
+    EVP_CIPHER_CTX_free(context);
+    countBytes(state);
+}
+
+void oursSha1(benchmark::State &state)
+{
+    std::vector<uint8_t> message = randomBytes(size_t(state.range(0)), 4);
+    uint8_t digest[Sha1::digestLength];
+    Sha1 sha;
+    for (auto _ : state) {
+        sha.init();
+        sha.update(message.data(), message.size());
+        sha.final(digest);
+        benchmark::DoNotOptimize(digest);
+    }
+    countBytes(state);
+}
+
+void oursSha256(benchmark::State &state)
+{
+    std::vector<uint8_t> message = randomBytes(size_t(state.range(0)), 4);
+    uint8_t digest[32];
+    Sha2Context context;
+    for (auto _ : state) {
+        context.init(Sha2Context::typeSha256);
+        context.update(message.data(), message.size());
+        context.final(digest);
+        benchmark::DoNotOptimize(digest);
+    }
+    countBytes(state);
+}
+
+void opensslDigest(benchmark::State &state, const EVP_MD *algorithm)
+{
+    std::vector<uint8_t> message = randomBytes(size_t(state.range(0)), 4);
+    uint8_t digest[EVP_MAX_MD_SIZE];
+    EVP_MD_CTX *context = EVP_MD_CTX_new();
+    for (auto _ : state) {
+        unsigned int length = 0;
+        if (EVP_DigestInit_ex(context, algorithm, nullptr) != 1 ||
+            EVP_DigestUpdate(context, message.data(), message.size()) != 1 ||
+            EVP_DigestFinal_ex(context, digest, &length) != 1)
+            state.SkipWithError("OpenSSL digest failed");
+        benchmark::DoNotOptimize(digest);
+    }
+    EVP_MD_CTX_free(context);
+    countBytes(state);
+}
+
+void sizes(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Arg(1 << 10)->Arg(16 << 10)->Arg(1 << 20);
+}
+
+BENCHMARK_CAPTURE(oursAesCbcEncrypt, aes128, 128)->Apply(sizes);
+BENCHMARK_CAPTURE(opensslAesCbc, aes128Encrypt, 128, true)->Apply(sizes);
+BENCHMARK_CAPTURE(oursAesCbcEncrypt, aes256, 256)->Apply(sizes);
+BENCHMARK_CAPTURE(opensslAesCbc, aes256Encrypt, 256, true)->Apply(sizes);
+BENCHMARK_CAPTURE(oursAesCbcDecrypt, aes256, 256)->Apply(sizes);
+BENCHMARK_CAPTURE(opensslAesCbc, aes256Decrypt, 256, false)->Apply(sizes);
+BENCHMARK(oursSha1)->Apply(sizes);
+BENCHMARK_CAPTURE(opensslDigest, sha1, EVP_sha1())->Apply(sizes);
+BENCHMARK(oursSha256)->Apply(sizes);
+BENCHMARK_CAPTURE(opensslDigest, sha256, EVP_sha256())->Apply(sizes);
+
+}
+
+BENCHMARK_MAIN();
