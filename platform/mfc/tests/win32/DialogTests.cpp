@@ -166,19 +166,20 @@ TEST_F(DialogDataExchange, NoRadioCheckedReadsAsMinusOne) {
 
 // Closes the message box a failed check shows, keeping its text.
 CString lastMessageBoxText;
+BOOL CALLBACK CloseMessageBoxWindow(HWND hWnd, LPARAM) {
+    wchar_t className[16] = {};
+    ::GetClassNameW(hWnd, className, 16);
+    if (::lstrcmpW(className, L"#32770") != 0 || !::IsWindowVisible(hWnd) || ::GetDlgItem(hWnd, 0xFFFF) == nullptr)
+      return TRUE;
+    lastMessageBoxText = ItemText(hWnd, 0xFFFF);
+    ::PostMessageW(hWnd, WM_COMMAND, IDOK, 0);
+    return FALSE;
+}
+
 void CALLBACK CloseMessageBox(HWND, UINT, UINT_PTR nIDEvent, DWORD) {
   ::EnumThreadWindows(
       ::GetCurrentThreadId(),
-      [](HWND hWnd, LPARAM) -> BOOL {
-        wchar_t className[16] = {};
-        ::GetClassNameW(hWnd, className, 16);
-        if (::lstrcmpW(className, L"#32770") != 0 || !::IsWindowVisible(hWnd) || ::GetDlgItem(hWnd, 0xFFFF) == nullptr)
-          return TRUE;
-        lastMessageBoxText = ItemText(hWnd, 0xFFFF);
-        ::PostMessageW(hWnd, WM_COMMAND, IDOK, 0);
-        return FALSE;
-      },
-      0);
+      CloseMessageBoxWindow, 0);
   if (!lastMessageBoxText.IsEmpty()) ::KillTimer(nullptr, nIDEvent);
 }
 

@@ -66,17 +66,18 @@ TEST(FileDialogNames, FilterBecomesTheSystemsPairs) {
 }
 
 // Cancels the file dialog as soon as it shows.
+BOOL CALLBACK CancelFileDialogWindow(HWND hWnd, LPARAM) {
+    wchar_t className[16] = {};
+    ::GetClassNameW(hWnd, className, 16);
+    if (::lstrcmpW(className, L"#32770") != 0 || !::IsWindowVisible(hWnd)) return TRUE;
+    ::PostMessageW(hWnd, WM_COMMAND, IDCANCEL, 0);
+    return FALSE;
+}
+
 void CALLBACK CancelFileDialog(HWND, UINT, UINT_PTR, DWORD) {
   ::EnumThreadWindows(
       ::GetCurrentThreadId(),
-      [](HWND hWnd, LPARAM) -> BOOL {
-        wchar_t className[16] = {};
-        ::GetClassNameW(hWnd, className, 16);
-        if (::lstrcmpW(className, L"#32770") != 0 || !::IsWindowVisible(hWnd)) return TRUE;
-        ::PostMessageW(hWnd, WM_COMMAND, IDCANCEL, 0);
-        return FALSE;
-      },
-      0);
+      CancelFileDialogWindow, 0);
 }
 
 TEST(FileDialogModal, CancelledDialogSaysSo) {
