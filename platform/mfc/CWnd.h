@@ -27,6 +27,13 @@ class CRgn;
 class CScrollBar;
 class CListBox;
 class CWndAccessibleProxy;
+class CDataExchange;
+
+// RunModalLoop flags.
+#define MLF_NOIDLEMSG 0x0001
+#define MLF_NOKICKIDLE 0x0002
+#define MLF_SHOWONIDLE 0x0004
+
 struct CCreateContext;
 struct AFX_THREAD_STATE;
 
@@ -335,6 +342,13 @@ class CWnd : public CCmdTarget {
   static BOOL PASCAL ReflectLastMsg(HWND hWndChild, LRESULT* pResult = nullptr);
   BOOL SendChildNotifyLastMsg(LRESULT* pResult = nullptr);
 
+  // Dialog data exchange: FALSE when a check failed (the user was told).
+  BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+  // A modal loop on this window until EndModalLoop; its result.
+  virtual int RunModalLoop(DWORD dwFlags = 0);
+  virtual BOOL ContinueModal();
+  virtual void EndModalLoop(int nResult);
+
  protected:
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -347,6 +361,7 @@ class CWnd : public CCmdTarget {
   // themselves delete themselves here.
   virtual void PostNcDestroy();
   virtual WNDPROC* GetSuperWndProcAddr();
+  virtual void DoDataExchange(CDataExchange* pDX);
   // Sends the current message on to the default procedure.
   LRESULT Default();
   // WM_GETOBJECT: the accessibility proxy for OBJID_CLIENT.
@@ -475,6 +490,8 @@ class CWnd : public CCmdTarget {
   IAccessible* m_pStdObject;  // owned reference, released with the window
   CWndAccessibleProxy* m_pAccessibleProxy;  // owned reference, disconnected with the window
   WNDPROC m_pfnSuper;  // procedure the window had before it was subclassed
+  int m_nModalResult = -1;
+  BOOL m_bContinueModal = FALSE;
 
  private:
   friend LRESULT AFXAPI AfxCallWndProc(CWnd*, HWND, UINT, WPARAM, LPARAM);

@@ -1,0 +1,68 @@
+#pragma once
+#include "platform/mfc/CWnd.h"
+
+// A dialog box made from a dialog template, modal (DoModal) or modeless
+// (Create). Its window runs through the window layer like any other, with
+// the system's dialog procedure underneath.
+// The resource type of a dialog's initialisation data.
+#ifndef RT_DLGINIT
+#define RT_DLGINIT MAKEINTRESOURCE(240)
+#endif
+
+class CDialog : public CWnd {
+  DECLARE_DYNAMIC(CDialog)
+
+ public:
+  CDialog();
+  explicit CDialog(LPCTSTR lpszTemplateName, CWnd* pParentWnd = nullptr);
+  explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+
+  // Modal: shows the dialog and returns the EndDialog result, or -1 when
+  // the template cannot be found or the window not made.
+  virtual INT_PTR DoModal();
+  BOOL InitModalIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd = nullptr);
+
+  // Modeless.
+  virtual BOOL Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd = nullptr);
+  virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+  virtual BOOL CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd = nullptr);
+
+  void EndDialog(int nResult);
+  void MapDialogRect(LPRECT lpRect) const { ::MapDialogRect(m_hWnd, lpRect); }
+  void NextDlgCtrl() const { ::SendMessage(m_hWnd, WM_NEXTDLGCTL, 0, 0); }
+  void PrevDlgCtrl() const { ::SendMessage(m_hWnd, WM_NEXTDLGCTL, 1, 0); }
+  void GotoDlgCtrl(CWnd* pWndCtrl) { ::SendMessage(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(pWndCtrl->m_hWnd), 1); }
+  void SetDefID(UINT nID) { ::SendMessage(m_hWnd, DM_SETDEFID, nID, 0); }
+  DWORD GetDefID() const { return static_cast<DWORD>(::SendMessage(m_hWnd, DM_GETDEFID, 0, 0)); }
+
+  // Sends the controls the messages of the template's initialisation data
+  // (the strings of list and combo boxes); FALSE when the data is damaged.
+  BOOL ExecuteDlgInit(LPCTSTR lpszResourceName);
+  BOOL ExecuteDlgInit(LPVOID lpResource);
+
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+
+  // Default handlers: OnInitDialog moves the members into the controls,
+  // OnOK moves them back and ends the dialog when that succeeds.
+  virtual BOOL OnInitDialog();
+  virtual void OnOK();
+  virtual void OnCancel();
+
+ protected:
+  // Called before the dialog's controls get their data.
+  virtual void PreInitDialog();
+  // Makes the dialog's window from a template in memory.
+  BOOL CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, HINSTANCE hInst);
+  afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
+
+  LPCTSTR m_lpszTemplateName;  // a resource id or a name we keep a copy of
+  LPCDLGTEMPLATE m_lpDialogTemplate;
+  CWnd* m_pParentWnd;  // not owned
+  CString m_strTemplateName;
+
+  DECLARE_MESSAGE_MAP()
+};
+
+// The dialog procedure under every dialog and property page: everything
+// goes through the window layer, so it only starts OnInitDialog.
+INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,52 @@
+#include "platform/mfc/CListBox.h"
+
+IMPLEMENT_DYNAMIC(CListBox, CWnd)
+
+BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+  return CWnd::Create(L"LISTBOX", nullptr, dwStyle, rect, pParentWnd, nID);
+}
+
+void CListBox::GetText(int nIndex, CString& rString) const {
+  const int nLength = GetTextLen(nIndex);
+  if (nLength == LB_ERR) {
+    rString.Empty();
+    return;
+  }
+  GetText(nIndex, rString.GetBufferSetLength(nLength));
+  rString.ReleaseBuffer();
+}
+
+UINT CListBox::ItemFromPoint(CPoint pt, BOOL& bOutside) const {
+  const auto dw = static_cast<DWORD>(SendMessage(LB_ITEMFROMPOINT, 0, MAKELPARAM(pt.x, pt.y)));
+  bOutside = HIWORD(dw);
+  return LOWORD(dw);
+}
+
+void CListBox::DrawItem(LPDRAWITEMSTRUCT) {}
+
+void CListBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
+
+int CListBox::CompareItem(LPCOMPAREITEMSTRUCT) { return 0; }
+
+void CListBox::DeleteItem(LPDELETEITEMSTRUCT) {}
+
+BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+  switch (message) {
+    case WM_DRAWITEM:
+      DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+      return TRUE;
+    case WM_MEASUREITEM:
+      MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+      return TRUE;
+    case WM_COMPAREITEM: {
+      const int nResult = CompareItem(reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam));
+      if (pResult != nullptr) *pResult = nResult;
+      return TRUE;
+    }
+    case WM_DELETEITEM:
+      DeleteItem(reinterpret_cast<LPDELETEITEMSTRUCT>(lParam));
+      return TRUE;
+    default:
+      return CWnd::OnChildNotify(message, wParam, lParam, pResult);
+  }
+}

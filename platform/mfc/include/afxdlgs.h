@@ -1,0 +1,6 @@
+#pragma once
+// Standard dialogs and property sheets.
+#include "afxwin.h"
+#include "platform/mfc/CPropertyPage.h"
+#include "platform/mfc/CPropertySheet.h"
+#include "platform/mfc/CFileDialog.h"

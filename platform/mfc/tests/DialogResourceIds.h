@@ -1,0 +1,22 @@
+#pragma once
+// Ids of the dialog templates, controls and strings the dialog tests use.
+
+#define IDD_TEST_FIELDS 200
+#define IDD_TEST_PAGE_ONE 201
+#define IDD_TEST_PAGE_TWO 202
+
+#define IDC_TEST_NAME 1001
+#define IDC_TEST_COUNT 1002
+#define IDC_TEST_FLAG 1003
+#define IDC_TEST_RADIO_FIRST 1004
+#define IDC_TEST_RADIO_SECOND 1005
+#define IDC_TEST_RADIO_THIRD 1006
+#define IDC_TEST_KIND 1007
+#define IDC_TEST_COLOUR 1008
+#define IDC_TEST_LIST 1009
+#define IDC_TEST_CLICKER 1010
+
+#define IDS_TEST_WIZARD_CAPTION 320
+#define IDS_TEST_PAGE_ONE_TITLE 321
+#define IDS_TEST_PAGE_ONE_SUBTITLE 322
+#define IDS_TEST_PAGE_TWO_TITLE 323
