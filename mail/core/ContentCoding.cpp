@@ -1,5 +1,7 @@
 #include "mail/core/ContentCoding.h"
 
+#include "mail/core/Output.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -100,6 +102,28 @@ bool reserve(StringBuffer& out, int count, int lineLength)
     return out.expectNumBytes(ContentCoding::computeEncodedSize(count, lineLength));
 }
 
+// Base64 lines of lineLength characters, each closed by CR LF, and always a closing CR LF, even straight
+// after a full line: the text then ends in an empty line.
+template <class Sink>
+void encodeBase64Lines(const uint8_t* bytes, int count, int lineLength, Sink&& put)
+{
+    int column = 0;
+    int index = 0;
+    for (; index + 3 <= count; index += 3) {
+        encodeBase64Group(bytes + index, 3, base64Alphabet, put);
+        column += 4;
+        if (column >= lineLength) {
+            put('\r');
+            put('\n');
+            column = 0;
+        }
+    }
+    if (index < count)
+        encodeBase64Group(bytes + index, count - index, base64Alphabet, put);
+    put('\r');
+    put('\n');
+}
+
 }  // namespace
 
 void ContentCoding::setLineLength(int length) { lineLength_ = length < 10 ? 10 : length; }
@@ -116,26 +140,34 @@ bool ContentCoding::encodeBase64(const void* data, int count, StringBuffer& out)
     if (data == nullptr || count <= 0)
         return true;
     reserve(out, count, lineLength_);
-    const uint8_t* bytes = static_cast<const uint8_t*>(data);
     StagedText text(out, 256);
-    auto put = [&text](char c) { text.put(c); };
-    int column = 0;
-    int index = 0;
-    for (; index + 3 <= count; index += 3) {
-        encodeBase64Group(bytes + index, 3, base64Alphabet, put);
-        column += 4;
-        if (column >= lineLength_) {
-            text.put('\r');
-            text.put('\n');
-            column = 0;
-        }
-    }
-    if (index < count)
-        encodeBase64Group(bytes + index, count - index, base64Alphabet, put);
-    // Always closed by CR LF, even straight after a full line: the text then ends in an empty line.
-    text.put('\r');
-    text.put('\n');
+    encodeBase64Lines(static_cast<const uint8_t*>(data), count, lineLength_, [&text](char c) { text.put(c); });
     return text.finish();
+}
+
+bool ContentCoding::encodeBase64ToOutput(const void* data, int count, Output& out, ProgressMonitor* monitor,
+                                         LogBase& log) const
+{
+    if (data == nullptr || count <= 0)
+        return true;
+    char staged[256];
+    uint32_t used = 0;
+    bool ok = true;
+    auto flush = [&]() {
+        if (ok && used > 0)
+            ok = out.writeItems(staged, 1, used, monitor, log) == used;
+        used = 0;
+    };
+    // Once a write fails nothing more is written; what went before stays written.
+    encodeBase64Lines(static_cast<const uint8_t*>(data), count, lineLength_, [&](char c) {
+        if (!ok)
+            return;
+        staged[used++] = c;
+        if (used == sizeof staged)
+            flush();
+    });
+    flush();
+    return ok;
 }
 
 bool ContentCoding::encodeBase64NoCrLf(const void* data, int count, StringBuffer& out)

@@ -5,6 +5,10 @@
 #include "mail/core/DataBuffer.h"
 #include "mail/core/StringBuffer.h"
 
+class LogBase;
+class Output;
+class ProgressMonitor;
+
 // Base64 (RFC 4648 sections 4 and 5) and base32 (section 6) coding, quoted-printable (RFC 2045) and the
 // encoded words of header values (RFC 2047). Callers make one coder per use.
 // Blocks handed out come from std::malloc and are the caller's to free.
@@ -22,6 +26,9 @@ public:
 
     // Base64 with CR LF line breaks at the line length, always ending in CR LF; nothing for no input.
     bool encodeBase64(const void* data, int count, StringBuffer& out) const;
+    // The same text as encodeBase64, written into a sink 256 characters at a time; false as soon as a
+    // write fails.
+    bool encodeBase64ToOutput(const void* data, int count, Output& out, ProgressMonitor* monitor, LogBase& log) const;
     static bool encodeBase64NoCrLf(const void* data, int count, StringBuffer& out);
     // The URL-safe alphabet, still padded.
     static bool encodeBase64Url(const void* data, int count, StringBuffer& out);

@@ -162,7 +162,7 @@ TEST(EncodedWords, Decoding)
         {"=?ISO-8859-1?q?caf=e9?=", "caf\xC3\xA9"},
         {"=?8bit?Q?=C3=A9?=", "\xC3\xA9"},
         {"=?x-unknown?Q?=E9?=", "\xE9"},
-        {"=?utf-8?Q??=rest", "rest"},
+        {"=?utf-8?Q?" "?=rest", "rest"},
         {"=?iso-2022-jp?B?GyRCRnxLXBsoQg==?=", "\xE6\x97\xA5\xE6\x9C\xAC"},
         // Incomplete words are kept as text and decoding goes on.
         {"a =? b =?utf-8?Q?c?=", "a =? b c"},
