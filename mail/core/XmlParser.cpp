@@ -546,3 +546,20 @@ bool parseXmlDocument(DataBuffer &bytes, LogBase *log, ProgressMonitor *monitor,
     }
     return true;
 }
+
+bool loadXmlFileUtf8(const char *pathUtf8, DataBuffer &out, LogBase &log)
+{
+    bool converted = false;
+    return out.loadFileUtf8(pathUtf8, &log) && convertXmlToUtf8(out, log, converted);
+}
+
+bool parseXmlFile(const char *pathUtf8, LogBase *log, ProgressMonitor *monitor, TreeNode **root, bool trim)
+{
+    if (root == nullptr)
+        return false;
+    LogNull noLog;
+    DataBuffer bytes;
+    if (!bytes.loadFileUtf8(pathUtf8, log != nullptr ? log : &noLog))
+        return false;
+    return parseXmlDocument(bytes, log, monitor, root, trim);
+}

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FileTestSupport.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -295,3 +297,40 @@ TEST(XmlRoundTrip, WrittenTreesReadBackTheSame)
 }
 
 }  // namespace
+
+TEST(XmlFile, LoadsConvertsAndParsesAWholeFile)
+{
+    ScratchFile file("xml-file-utf16.xml");
+    file.write("\xFF\xFE" + utf16("<?xml version=\"1.0\" encoding=\"utf-16\"?><a>\xE9</a>", false));
+    LogNull log;
+
+    DataBuffer bytes;
+    ASSERT_TRUE(loadXmlFileUtf8(file.path().c_str(), bytes, log));
+    EXPECT_EQ(std::string(reinterpret_cast<const char *>(bytes.getData()), bytes.getSize()),
+              "<?xml version=\"1.0\" encoding=\"utf-16\"?><a>\xC3\xA9</a>");
+
+    TreeNode *root = nullptr;
+    ASSERT_TRUE(parseXmlFile(file.path().c_str(), &log, nullptr, &root, true));
+    Tree owned(root);
+    ASSERT_NE(root, nullptr);
+    EXPECT_STREQ(root->getContent(), "\xC3\xA9");
+    StringBuffer encoding;
+    bool declared = false;
+    root->getEncoding(encoding, declared);
+    EXPECT_STREQ(encoding.getString(), "utf-8");
+}
+
+TEST(XmlFile, MissingAndEmptyFiles)
+{
+    LogNull log;
+    ScratchFile missing("xml-file-missing.xml");
+    TreeNode *root = nullptr;
+    EXPECT_FALSE(parseXmlFile(missing.path().c_str(), &log, nullptr, &root, true));
+    EXPECT_EQ(root, nullptr);
+    DataBuffer bytes;
+    EXPECT_FALSE(loadXmlFileUtf8(missing.path().c_str(), bytes, log));
+
+    ScratchFile empty("xml-file-empty.xml");
+    empty.write("");
+    EXPECT_FALSE(loadXmlFileUtf8(empty.path().c_str(), bytes, log));
+}
