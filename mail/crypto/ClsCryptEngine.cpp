@@ -184,6 +184,8 @@ std::unique_ptr<DataBuffer> ClsCrypt::encryptOneShot(const DataBuffer &input, Lo
     }
     if (input.getSize() == 0)
         return emptyBuffer();
+    if (algorithmId_ == 10 || algorithmId_ == 11)
+        return runPbes(Direction::encrypt, input, log);
     if (blockSize() == 0) {
         log.logError("Unrecognized encryption method");
         return nullptr;
@@ -209,7 +211,9 @@ std::unique_ptr<DataBuffer> ClsCrypt::decryptOneShot(const DataBuffer &input, Lo
     if (algorithmId_ == 5)
         return copyForCipher(input);
     std::unique_ptr<DataBuffer> result;
-    if (blockSize() == 0) {
+    if (algorithmId_ == 10 || algorithmId_ == 11) {
+        result = runPbes(Direction::decrypt, input, log);
+    } else if (blockSize() == 0) {
         log.logError("Algorithm ID is unrecognized");
     } else {
         noteCipherInUse(log, true, false);
