@@ -32,7 +32,6 @@ public:
 
     size_t getBlockSize() const { return blockSize_; }
     void setPaddingScheme(int scheme) { paddingScheme_ = scheme; }
-    int getPaddingScheme() const { return paddingScheme_; }
     // Takes the first block-size bytes; false, IV unchanged, when the buffer holds fewer.
     bool setIv(const DataBuffer &iv);
 

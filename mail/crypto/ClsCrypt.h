@@ -46,7 +46,6 @@ public:
     int getKeyLength() const { return keyLength_; }
     void setRc2EffectiveKeyLength(int bits) { rc2EffectiveBits_ = bits; }
     void setHashAlgorithm(const char *name);
-    int getHashAlgorithmId() const { return hashId_; }
     void getHashAlgorithmName(XString &out) const;
     void setSecretKey(const DataBuffer &key);
     void setSecretKeyBytes(const void *bytes, size_t count);

@@ -191,7 +191,7 @@ std::unique_ptr<DataBuffer> ClsCrypt::encryptOneShot(const DataBuffer &input, Lo
         return nullptr;
     }
     noteCipherInUse(log, true, true);
-    CryptoPtr holder;
+    CryptoPtr holder(algorithmId_);
     if (!configureCipher(holder))
         return nullptr;
     std::unique_ptr<DataBuffer> result;
@@ -217,7 +217,7 @@ std::unique_ptr<DataBuffer> ClsCrypt::decryptOneShot(const DataBuffer &input, Lo
         log.logError("Algorithm ID is unrecognized");
     } else {
         noteCipherInUse(log, true, false);
-        CryptoPtr holder;
+        CryptoPtr holder(algorithmId_);
         if (configureCipher(holder)) {
             if (algorithmId_ == 9)
                 result = holder.getArc4()->cryptBuffer(input);

@@ -18,7 +18,6 @@ public:
     ClsEncode &operator=(const ClsEncode &) = delete;
 
     void setEncodingMode(int mode) { encodingMode_ = mode; }
-    int getEncodingMode() const { return encodingMode_; }
     // Any mode outside the table is named "base64".
     void getEncodingModeName(XString &out) const;
 

@@ -33,8 +33,6 @@ public:
     ZuradidArc4 *getArc4();
     ZuradidDes *getDes();
 
-    // The block cipher held, or null when the holder is empty or holds ARC4.
-    BlockModeCipher *getBlockCipher() const { return blockCipher_.get(); }
     void releaseAll();
 
 private:

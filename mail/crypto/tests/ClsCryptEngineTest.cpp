@@ -155,8 +155,9 @@ TEST(ClsCryptEngine, WycheproofAesCbcPkcs5)
                 ASSERT_NE(plain, nullptr);
                 EXPECT_EQ(bytesOf(*plain), hex(test["msg"].text));
                 // The engine encrypts nothing to nothing, so only messages round-trip to the vector.
-                if (!test["msg"].text.empty())
+                if (!test["msg"].text.empty()) {
                     EXPECT_EQ(engine.encrypt(hex(test["msg"].text)), hex(test["ct"].text));
+                }
             } else {
                 EXPECT_EQ(plain, nullptr);
             }

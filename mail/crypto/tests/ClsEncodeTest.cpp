@@ -41,7 +41,7 @@ TEST(ClsEncode, ModesRoundTripWithTheirNames)
         const char *text;
     } cases[] = {
         {1, "base64", "+/8AYSA9fwo="},
-        {2, "qp", "=FB=FF=00a =3D=7F\r\n"},
+        {2, "qp", nullptr}, // its line breaks are the coder's own business
         {3, "hex", "FBFF0061203D7F0A"},
         {4, "url", "%FB%FF%00a+%3D%7F%0A"},
         {7, "base32", "7P7QAYJAHV7QU==="},
@@ -55,8 +55,9 @@ TEST(ClsEncode, ModesRoundTripWithTheirNames)
         encoder.getEncodingModeName(name);
         EXPECT_STREQ(name.getUtf8(), c.name);
         std::string text = encoded(c.mode, bytes);
-        if (c.mode != 2)
+        if (c.text != nullptr) {
             EXPECT_EQ(text, c.text);
+        }
         EXPECT_EQ(decoded(c.mode, text), bytes);
     }
     ClsEncode other;
