@@ -39,7 +39,10 @@ CString CellText(const CDovoGridRow& row, int column) {
 
 MessageRow::MessageRow(const ParsedMessageHeader& header, bool hasAttachments, const CString& messageFilePath,
                        const CString& locatorText, const CString& folder)
-    : m_header(header),
+    : m_from(header.from),
+      m_subject(header.subject),
+      m_to(header.to),
+      m_date(header.date),
       m_hasAttachments(hasAttachments),
       m_messageFilePath(messageFilePath),
       m_locatorText(locatorText),
@@ -62,13 +65,13 @@ MessageRow MessageRow::ForMessageFile(const ParsedMessageHeader& header, bool ha
 void MessageRow::Fill(CDovoGridRow& row) const {
   SetImage(row, kIconColumn, kMessageImage);
   if (m_hasAttachments) SetImage(row, kAttachmentColumn, kAttachmentImage);
-  CString from = m_header.from;
+  CString from = m_from;
   from.Remove(L'"');
   SetText(row, kFromColumn, from);
-  SetText(row, kSubjectColumn, m_header.subject);
-  SetText(row, kDateColumn, FormatMailDate(m_header.date));
+  SetText(row, kSubjectColumn, m_subject);
+  SetText(row, kDateColumn, FormatMailDate(m_date));
   SetText(row, kMessageFileColumn, m_messageFilePath);
-  SetText(row, kToColumn, m_header.to);
+  SetText(row, kToColumn, m_to);
   SetText(row, kFolderColumn, m_folder);
   if (!m_locatorText.IsEmpty()) SetText(row, kLocatorColumn, m_locatorText);
 }

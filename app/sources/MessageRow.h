@@ -53,7 +53,10 @@ class MessageRow {
   void AddTo(CDovoGridCtrl& list) const;
 
  private:
-  ParsedMessageHeader m_header;
+  CString m_from;
+  CString m_subject;
+  CString m_to;
+  DATE m_date;
   bool m_hasAttachments;
   CString m_messageFilePath;
   CString m_locatorText;
