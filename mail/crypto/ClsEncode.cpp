@@ -3,6 +3,7 @@
 #include "mail/core/ContentCoding.h"
 #include "mail/core/StringBuffer.h"
 #include "mail/core/UrlCoding.h"
+#include "mail/mime/Uu.h"
 
 #include <cstdint>
 
@@ -13,6 +14,7 @@ constexpr int modeHex = 3;
 constexpr int modeUrl = 4;
 constexpr int modeAnsi = 6;
 constexpr int modeBase32 = 7;
+constexpr int modeUu = 8;
 constexpr int modeBase64Url = 10;
 
 const char *modeName(int mode)
@@ -30,7 +32,7 @@ const char *modeName(int mode)
         return "ansi";
     case modeBase32:
         return "base32";
-    case 8:
+    case modeUu:
         return "uu";
     case modeBase64Url:
         return "modBase64";
@@ -102,7 +104,10 @@ void decodeAppending(int mode, XString &text, DataBuffer &out)
 
 }
 
-ClsEncode::ClsEncode() : encodingMode_(modeBase64) {}
+ClsEncode::ClsEncode() : encodingMode_(modeBase64), uuMode_("644")
+{
+    uuFileName_.setFromUtf8("file.dat");
+}
 
 ClsEncode::~ClsEncode() = default;
 
@@ -114,7 +119,11 @@ void ClsEncode::getEncodingModeName(XString &out) const
 void ClsEncode::encodeBytes(const DataBuffer &bytes, XString &out, bool append)
 {
     StringBuffer text;
-    if (!fitsCoder(bytes.getSize()) || !encodeTo(encodingMode_, bytes, text))
+    if (!fitsCoder(bytes.getSize()))
+        return;
+    if (encodingMode_ == modeUu)
+        encodeUu(bytes, text);
+    else if (!encodeTo(encodingMode_, bytes, text))
         return;
     if (append)
         out.appendUtf8(text.getString());
@@ -152,7 +161,26 @@ void ClsEncode::decodeString(XString &text, DataBuffer &out, bool append)
             out.clear();
         decodeAppending(mode, text, out);
         break;
+    case modeUu:
+        if (!append)
+            out.clear();
+        decodeUu(text, out);
+        break;
     default:
         break;
     }
+}
+
+void ClsEncode::encodeUu(const DataBuffer &bytes, StringBuffer &text)
+{
+    Uu::uu_encode(bytes, uuMode_.getString(), uuFileName_.getUtf8(), text);
+}
+
+void ClsEncode::decodeUu(XString &text, DataBuffer &out)
+{
+    StringBuffer mode, fileName;
+    if (!Uu::uu_decode(text.getUtf8(), out, mode, fileName))
+        return;
+    uuMode_.setSb(mode);
+    uuFileName_.setFromUtf8(fileName.getString());
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "mail/core/DataBuffer.h"
+#include "mail/core/StringBuffer.h"
 #include "mail/core/XString.h"
 
 // Turns bytes into text and text into bytes in the encoding its mode names:
 // 1 base64 (one line), 2 qp, 3 hex (upper case), 4 url, 5 html (nothing
 // happens), 6 ansi (bytes as UTF-8 text, text to the ANSI code page),
-// 7 base32, 10 modBase64 ('-' and '_' for '+' and '/'). Any other mode
-// leaves its output as it was.
+// 7 base32, 8 uu, 10 modBase64 ('-' and '_' for '+' and '/'). Any other
+// mode leaves its output as it was. A uuencoded block carries a file mode and
+// name: encoding writes the component's ("644" and "file.dat" at first), and
+// decoding a block makes its own the component's.
 class ClsEncode {
 public:
     static constexpr int modeBase64 = 1;
@@ -30,5 +33,10 @@ public:
     void decodeString(XString &text, DataBuffer &out, bool append);
 
 private:
+    void encodeUu(const DataBuffer &bytes, StringBuffer &text);
+    void decodeUu(XString &text, DataBuffer &out);
+
     int encodingMode_;
+    StringBuffer uuMode_;
+    XString uuFileName_;
 };

@@ -131,4 +131,31 @@ TEST(ClsEncode, AnsiModeCarriesText)
     EXPECT_EQ(decoded(6, "plain text"), ascii("plain text"));
 }
 
+TEST(ClsEncode, UuBlocksCarryTheirModeAndName)
+{
+    ClsEncode encoder;
+    encoder.setEncodingMode(8);
+    XString name;
+    encoder.getEncodingModeName(name);
+    EXPECT_STREQ(name.getUtf8(), "uu");
+
+    DataBuffer bytes;
+    fillBuffer(bytes, ascii("Cat"));
+    XString text;
+    encoder.encodeBytes(bytes, text, false);
+    EXPECT_STREQ(text.getUtf8(), "begin 644 file.dat\r\n#0V%T\r\n`\r\nend\r\n");
+
+    text.setFromUtf8("begin 600 x.bin\r\n#0V%T\r\n`\r\nend\r\n");
+    DataBuffer out;
+    fillBuffer(out, ascii("old"));
+    encoder.decodeString(text, out, false);
+    EXPECT_EQ(bytesOf(out), ascii("Cat"));
+
+    fillBuffer(bytes, patternBytes(100, 1));
+    encoder.encodeBytes(bytes, text, false);
+    EXPECT_EQ(std::string(text.getUtf8()).rfind("begin 600 x.bin\r\n", 0), 0u) << text.getUtf8();
+    encoder.decodeString(text, out, false);
+    EXPECT_EQ(bytesOf(out), patternBytes(100, 1));
+}
+
 }
