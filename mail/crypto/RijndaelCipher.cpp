@@ -1,7 +1,6 @@
 #include "mail/crypto/RijndaelCipher.h"
 
 #include "mail/crypto/ByteOrderIo.h"
-#include "mail/crypto/CipherBuffer.h"
 #include "mail/core/PasswordKey.h"
 #include "mail/core/SecureWipe.h"
 
@@ -113,8 +112,8 @@ int keyBitsForCode(int code) { return 128 + 64 * code; }
 }
 
 RijndaelCipher::RijndaelCipher()
-    : paddingScheme_(0), keySizeCode_(2), ready_(false), mode_(modeCbc), iv_{}, rounds_(0), encryptionKeys_{},
-      decryptionKeys_{}
+    : BlockModeCipher(blockSize, blockSize, Mode::cbc, OneShotIv::fromStart), keySizeCode_(2), rounds_(0),
+      encryptionKeys_{}, decryptionKeys_{}
 {
 }
 
@@ -158,30 +157,27 @@ bool RijndaelCipher::getSecretKey(DataBuffer &out) const
 
 bool RijndaelCipher::setEcbMode()
 {
-    mode_ = modeEcb;
+    setMode(Mode::ecb);
     return true;
 }
 
 bool RijndaelCipher::setCbcMode()
 {
-    mode_ = modeCbc;
+    setMode(Mode::cbc);
     return true;
 }
 
-bool RijndaelCipher::setIv(const DataBuffer &iv)
+void RijndaelCipher::scheduleKey()
 {
-    if (iv.getSize() < blockSize)
-        return false;
-    std::memcpy(iv_, iv.getData(), blockSize);
-    return true;
+    setupCipher(getMode() == Mode::ecb ? modeEcb : modeCbc);
 }
 
 bool RijndaelCipher::setupCipher(int mode)
 {
-    ready_ = false;
+    setKeyReady(false);
     if (mode != modeEcb && mode != modeCbc)
         return false;
-    mode_ = mode;
+    setMode(mode == modeEcb ? Mode::ecb : Mode::cbc);
     uint8_t material[32] = {};
     uint32_t used = key_.getSize() < sizeof material ? key_.getSize() : sizeof material;
     if (used != 0)
@@ -190,7 +186,7 @@ bool RijndaelCipher::setupCipher(int mode)
     expandKey(material, keyWords);
     secureWipe(material, sizeof material);
     buildDecryptionKeys();
-    ready_ = true;
+    setKeyReady(true);
     return true;
 }
 
@@ -224,7 +220,7 @@ void RijndaelCipher::buildDecryptionKeys()
     }
 }
 
-void RijndaelCipher::encryptBlock(const uint8_t in[16], uint8_t out[16]) const
+void RijndaelCipher::encryptBlock(const uint8_t *in, uint8_t *out) const
 {
     const uint32_t *key = encryptionKeys_;
     uint32_t s[4];
@@ -247,7 +243,7 @@ void RijndaelCipher::encryptBlock(const uint8_t in[16], uint8_t out[16]) const
     }
 }
 
-void RijndaelCipher::decryptBlock(const uint8_t in[16], uint8_t out[16]) const
+void RijndaelCipher::decryptBlock(const uint8_t *in, uint8_t *out) const
 {
     const uint32_t *key = decryptionKeys_;
     uint32_t s[4];
@@ -270,71 +266,6 @@ void RijndaelCipher::decryptBlock(const uint8_t in[16], uint8_t out[16]) const
     }
 }
 
-bool RijndaelCipher::encryptBlocks(uint8_t *data, size_t length, uint8_t chainValue[16]) const
-{
-    if (!ready_ || !isWholeBlocks(length, blockSize))
-        return false;
-    for (size_t offset = 0; offset < length; offset += blockSize) {
-        uint8_t *block = data + offset;
-        if (mode_ == modeCbc) {
-            for (size_t i = 0; i < blockSize; ++i)
-                block[i] ^= chainValue[i];
-        }
-        encryptBlock(block, block);
-        if (mode_ == modeCbc)
-            std::memcpy(chainValue, block, blockSize);
-    }
-    return true;
-}
-
-bool RijndaelCipher::decryptBlocks(uint8_t *data, size_t length, uint8_t chainValue[16]) const
-{
-    if (!ready_ || !isWholeBlocks(length, blockSize))
-        return false;
-    for (size_t offset = 0; offset < length; offset += blockSize) {
-        uint8_t *block = data + offset;
-        uint8_t cipherBlock[16];
-        std::memcpy(cipherBlock, block, blockSize);
-        decryptBlock(block, block);
-        if (mode_ == modeCbc) {
-            for (size_t i = 0; i < blockSize; ++i)
-                block[i] ^= chainValue[i];
-            std::memcpy(chainValue, cipherBlock, blockSize);
-        }
-    }
-    return true;
-}
-
-std::unique_ptr<DataBuffer> RijndaelCipher::encryptBuffer(const DataBuffer &in, ByteFiller &filler)
-{
-    // Empty input is padded like any other, so that it decrypts to itself.
-    if (!setupCipher(mode_))
-        return nullptr;
-    uint8_t chainValue[16];
-    std::memcpy(chainValue, iv_, blockSize);
-    return encryptPaddedChunk(in, chainValue, filler);
-}
-
-std::unique_ptr<DataBuffer> RijndaelCipher::encryptPaddedChunk(const DataBuffer &in, uint8_t chainValue[16],
-                                                               ByteFiller &filler)
-{
-    std::unique_ptr<DataBuffer> result = paddedCopy(in, paddingScheme_, blockSize, filler);
-    if (!result || !encryptBlocks(result->getData(), result->getSize(), chainValue))
-        return nullptr;
-    return result;
-}
-
-std::unique_ptr<DataBuffer> RijndaelCipher::decryptBuffer(const DataBuffer &in)
-{
-    if (in.getSize() == 0)
-        return copyForCipher(in);
-    if (!setupCipher(mode_))
-        return nullptr;
-    uint8_t chainValue[16];
-    std::memcpy(chainValue, iv_, blockSize);
-    return decryptWithChain(in, chainValue, true);
-}
-
 bool RijndaelCipher::decryptAll(const DataBuffer &in, DataBuffer &out)
 {
     out.clear();
@@ -347,84 +278,3 @@ bool RijndaelCipher::decryptAll(const DataBuffer &in, DataBuffer &out)
     return true;
 }
 
-std::unique_ptr<DataBuffer> RijndaelCipher::decryptWithChain(const DataBuffer &in, uint8_t chainValue[16], bool unpad)
-{
-    std::unique_ptr<DataBuffer> result = copyForCipher(in);
-    if (!result || !decryptBlocks(result->getData(), result->getSize(), chainValue))
-        return nullptr;
-    if (unpad && !result->unpadAfterDecryption(paddingScheme_, blockSize))
-        return nullptr;
-    return result;
-}
-
-std::unique_ptr<DataBuffer> RijndaelCipher::encryptChunk(const DataBuffer &in, DataBuffer &chain, bool fromOwnIv)
-{
-    uint8_t chainValue[16] = {};
-    if (fromOwnIv)
-        std::memcpy(chainValue, iv_, blockSize);
-    else if (mode_ == modeCbc && !loadChainValue(chain, chainValue, blockSize))
-        return nullptr;
-    std::unique_ptr<DataBuffer> result = copyForCipher(in);
-    if (!result || !encryptBlocks(result->getData(), result->getSize(), chainValue))
-        return nullptr;
-    if (mode_ == modeCbc && !storeChainValue(chain, chainValue, blockSize))
-        return nullptr;
-    return result;
-}
-
-std::unique_ptr<DataBuffer> RijndaelCipher::encryptFirstChunk(const DataBuffer &in, DataBuffer &chain)
-{
-    if (!setupCipher(mode_))
-        return nullptr;
-    return encryptChunk(in, chain, true);
-}
-
-std::unique_ptr<DataBuffer> RijndaelCipher::encryptNextChunk(const DataBuffer &in, DataBuffer &chain)
-{
-    return encryptChunk(in, chain, false);
-}
-
-std::unique_ptr<DataBuffer> RijndaelCipher::encryptLastChunk(const DataBuffer &in, DataBuffer &chain,
-                                                             ByteFiller &filler)
-{
-    // An empty last chunk still gets its padding block, so that a stream of
-    // whole blocks decrypts to itself.
-    uint8_t chainValue[16] = {};
-    if (mode_ == modeCbc && !loadChainValue(chain, chainValue, blockSize))
-        return nullptr;
-    std::unique_ptr<DataBuffer> result = encryptPaddedChunk(in, chainValue, filler);
-    if (result && mode_ == modeCbc && !storeChainValue(chain, chainValue, blockSize))
-        return nullptr;
-    return result;
-}
-
-std::unique_ptr<DataBuffer> RijndaelCipher::decryptChunk(const DataBuffer &in, DataBuffer &chain, bool fromOwnIv,
-                                                         bool unpad)
-{
-    uint8_t chainValue[16] = {};
-    if (fromOwnIv)
-        std::memcpy(chainValue, iv_, blockSize);
-    else if (mode_ == modeCbc && !loadChainValue(chain, chainValue, blockSize))
-        return nullptr;
-    std::unique_ptr<DataBuffer> result = decryptWithChain(in, chainValue, unpad);
-    if (result && mode_ == modeCbc && !storeChainValue(chain, chainValue, blockSize))
-        return nullptr;
-    return result;
-}
-
-std::unique_ptr<DataBuffer> RijndaelCipher::decryptFirstChunk(const DataBuffer &in, DataBuffer &chain)
-{
-    if (!setupCipher(mode_))
-        return nullptr;
-    return decryptChunk(in, chain, true, false);
-}
-
-std::unique_ptr<DataBuffer> RijndaelCipher::decryptNextChunk(const DataBuffer &in, DataBuffer &chain)
-{
-    return decryptChunk(in, chain, false, false);
-}
-
-std::unique_ptr<DataBuffer> RijndaelCipher::decryptLastChunk(const DataBuffer &in, DataBuffer &chain)
-{
-    return decryptChunk(in, chain, false, true);
-}

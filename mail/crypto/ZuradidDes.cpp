@@ -1,6 +1,5 @@
 #include "mail/crypto/ZuradidDes.h"
 
-#include "mail/crypto/CipherBuffer.h"
 #include "mail/core/SecureWipe.h"
 
 #include <array>
@@ -194,8 +193,10 @@ uint32_t roundFunction(uint32_t right, const uint8_t roundKey[8])
 }
 
 ZuradidDes::ZuradidDes()
-    : encryptionKeys_{}, decryptionKeys_{}, iv_{}, keyBits_(168), mode_(modeEcb), paddingScheme_(0)
+    : BlockModeCipher(blockSize, blockSize, Mode::ecb, OneShotIv::runsOn), encryptionKeys_{}, decryptionKeys_{},
+      keyBits_(168)
 {
+    setKeyReady(true);
 }
 
 ZuradidDes::~ZuradidDes()
@@ -240,17 +241,14 @@ void ZuradidDes::setKey(const DataBuffer &key, int keyBits)
     secureWipe(subkeys, sizeof subkeys);
 }
 
-bool ZuradidDes::setIv(const DataBuffer &iv)
+void ZuradidDes::setCipherMode(int mode)
 {
-    if (iv.getSize() < blockSize)
-        return false;
-    std::memcpy(iv_, iv.getData(), blockSize);
-    return true;
+    setMode(mode == modeEcb ? Mode::ecb : mode == modeCfb ? Mode::cfb : Mode::cbc);
 }
 
 void ZuradidDes::clearIv()
 {
-    std::memset(iv_, 0, sizeof iv_);
+    std::memset(ivBytes(), 0, blockSize);
 }
 
 void ZuradidDes::cryptBlock(const uint8_t in[8], uint8_t out[8], const RoundKey *keys) const
@@ -274,165 +272,12 @@ void ZuradidDes::cryptBlock(const uint8_t in[8], uint8_t out[8], const RoundKey 
     storeBlock(out, permute(finalTables, (uint64_t(left) << 32) | right));
 }
 
-void ZuradidDes::encryptBlock(const uint8_t in[8], uint8_t out[8]) const
+void ZuradidDes::encryptBlock(const uint8_t *in, uint8_t *out) const
 {
     cryptBlock(in, out, encryptionKeys_);
 }
 
-void ZuradidDes::decryptBlock(const uint8_t in[8], uint8_t out[8]) const
+void ZuradidDes::decryptBlock(const uint8_t *in, uint8_t *out) const
 {
     cryptBlock(in, out, decryptionKeys_);
-}
-
-void ZuradidDes::encryptData(uint8_t *data, size_t length, uint8_t chainValue[8]) const
-{
-    for (size_t offset = 0; offset < length; offset += blockSize) {
-        uint8_t *block = data + offset;
-        size_t count = length - offset < blockSize ? length - offset : blockSize;
-        if (mode_ == modeEcb) {
-            encryptBlock(block, block);
-        } else if (mode_ == modeCfb) {
-            uint8_t stream[8];
-            encryptBlock(chainValue, stream);
-            for (size_t i = 0; i < count; ++i)
-                block[i] ^= stream[i];
-            std::memcpy(chainValue, block, count);
-        } else {
-            for (size_t i = 0; i < blockSize; ++i)
-                block[i] ^= chainValue[i];
-            encryptBlock(block, block);
-            std::memcpy(chainValue, block, blockSize);
-        }
-    }
-}
-
-void ZuradidDes::decryptData(uint8_t *data, size_t length, uint8_t chainValue[8]) const
-{
-    for (size_t offset = 0; offset < length; offset += blockSize) {
-        uint8_t *block = data + offset;
-        size_t count = length - offset < blockSize ? length - offset : blockSize;
-        if (mode_ == modeEcb) {
-            decryptBlock(block, block);
-        } else if (mode_ == modeCfb) {
-            uint8_t stream[8];
-            encryptBlock(chainValue, stream);
-            std::memcpy(chainValue, block, count);
-            for (size_t i = 0; i < count; ++i)
-                block[i] ^= stream[i];
-        } else {
-            uint8_t cipherBlock[8];
-            std::memcpy(cipherBlock, block, blockSize);
-            decryptBlock(block, block);
-            for (size_t i = 0; i < blockSize; ++i)
-                block[i] ^= chainValue[i];
-            std::memcpy(chainValue, cipherBlock, blockSize);
-        }
-    }
-}
-
-std::unique_ptr<DataBuffer> ZuradidDes::encryptBuffer(const DataBuffer &in, ByteFiller &filler)
-{
-    std::unique_ptr<DataBuffer> result = paddedCopy(in, paddingScheme_, blockSize, filler);
-    if (result)
-        encryptData(result->getData(), result->getSize(), iv_);
-    return result;
-}
-
-std::unique_ptr<DataBuffer> ZuradidDes::decryptWithChain(const DataBuffer &in, uint8_t chainValue[8],
-                                                         bool unpad) const
-{
-    // CFB works on a partial last block; the block modes need whole blocks.
-    if (mode_ != modeCfb && !isWholeBlocks(in.getSize(), blockSize))
-        return nullptr;
-    std::unique_ptr<DataBuffer> result = copyForCipher(in);
-    if (!result)
-        return nullptr;
-    decryptData(result->getData(), result->getSize(), chainValue);
-    if (unpad && !result->unpadAfterDecryption(paddingScheme_, blockSize))
-        return nullptr;
-    return result;
-}
-
-std::unique_ptr<DataBuffer> ZuradidDes::decryptBuffer(const DataBuffer &in)
-{
-    if (in.getSize() == 0)
-        return copyForCipher(in);
-    return decryptWithChain(in, iv_, true);
-}
-
-std::unique_ptr<DataBuffer> ZuradidDes::encryptChunk(const DataBuffer &in, DataBuffer &chain, bool fromOwnIv)
-{
-    // Only the last chunk may end inside a block.
-    if (!isWholeBlocks(in.getSize(), blockSize))
-        return nullptr;
-    uint8_t chainValue[8] = {};
-    if (fromOwnIv)
-        std::memcpy(chainValue, iv_, blockSize);
-    else if (chains() && !loadChainValue(chain, chainValue, blockSize))
-        return nullptr;
-    std::unique_ptr<DataBuffer> result = copyForCipher(in);
-    if (!result)
-        return nullptr;
-    encryptData(result->getData(), result->getSize(), chainValue);
-    if (chains() && !storeChainValue(chain, chainValue, blockSize))
-        return nullptr;
-    return result;
-}
-
-std::unique_ptr<DataBuffer> ZuradidDes::encryptFirstChunk(const DataBuffer &in, DataBuffer &chain)
-{
-    return encryptChunk(in, chain, true);
-}
-
-std::unique_ptr<DataBuffer> ZuradidDes::encryptNextChunk(const DataBuffer &in, DataBuffer &chain)
-{
-    return encryptChunk(in, chain, false);
-}
-
-std::unique_ptr<DataBuffer> ZuradidDes::encryptLastChunk(const DataBuffer &in, DataBuffer &chain,
-                                                         ByteFiller &filler)
-{
-    // An empty last chunk still gets its padding block, so that a stream of
-    // whole blocks decrypts to itself.
-    uint8_t chainValue[8] = {};
-    if (chains() && !loadChainValue(chain, chainValue, blockSize))
-        return nullptr;
-    std::unique_ptr<DataBuffer> result = paddedCopy(in, paddingScheme_, blockSize, filler);
-    if (!result)
-        return nullptr;
-    encryptData(result->getData(), result->getSize(), chainValue);
-    if (chains() && !storeChainValue(chain, chainValue, blockSize))
-        return nullptr;
-    return result;
-}
-
-std::unique_ptr<DataBuffer> ZuradidDes::decryptChunk(const DataBuffer &in, DataBuffer &chain, bool fromOwnIv,
-                                                     bool unpad)
-{
-    if (!unpad && !isWholeBlocks(in.getSize(), blockSize))
-        return nullptr;
-    uint8_t chainValue[8] = {};
-    if (fromOwnIv)
-        std::memcpy(chainValue, iv_, blockSize);
-    else if (chains() && !loadChainValue(chain, chainValue, blockSize))
-        return nullptr;
-    std::unique_ptr<DataBuffer> result = decryptWithChain(in, chainValue, unpad);
-    if (result && chains() && !storeChainValue(chain, chainValue, blockSize))
-        return nullptr;
-    return result;
-}
-
-std::unique_ptr<DataBuffer> ZuradidDes::decryptFirstChunk(const DataBuffer &in, DataBuffer &chain)
-{
-    return decryptChunk(in, chain, true, false);
-}
-
-std::unique_ptr<DataBuffer> ZuradidDes::decryptNextChunk(const DataBuffer &in, DataBuffer &chain)
-{
-    return decryptChunk(in, chain, false, false);
-}
-
-std::unique_ptr<DataBuffer> ZuradidDes::decryptLastChunk(const DataBuffer &in, DataBuffer &chain)
-{
-    return decryptChunk(in, chain, false, true);
 }

@@ -1,6 +1,5 @@
 #include "mail/crypto/ZuradidRc2.h"
 
-#include "mail/crypto/CipherBuffer.h"
 #include "mail/core/SecureWipe.h"
 
 #include <cstring>
@@ -56,8 +55,10 @@ void storeWords(uint8_t bytes[8], const uint16_t words[4])
 }
 
 ZuradidRc2::ZuradidRc2()
-    : expandedKey_{}, iv_{}, keyLength_(16), effectiveBits_(128), ecb_(false), paddingScheme_(0)
+    : BlockModeCipher(blockSize, blockSize, Mode::cbc, OneShotIv::runsOn), expandedKey_{}, keyLength_(16),
+      effectiveBits_(128)
 {
+    setKeyReady(true);
 }
 
 ZuradidRc2::~ZuradidRc2()
@@ -95,15 +96,7 @@ void ZuradidRc2::expandKey(const uint8_t *key)
     secureWipe(expanded, sizeof expanded);
 }
 
-bool ZuradidRc2::setIv(const DataBuffer &iv)
-{
-    if (iv.getSize() < blockSize)
-        return false;
-    std::memcpy(iv_, iv.getData(), blockSize);
-    return true;
-}
-
-void ZuradidRc2::encryptBlock(const uint8_t in[8], uint8_t out[8]) const
+void ZuradidRc2::encryptBlock(const uint8_t *in, uint8_t *out) const
 {
     uint16_t r[4];
     loadWords(in, r);
@@ -127,7 +120,7 @@ void ZuradidRc2::encryptBlock(const uint8_t in[8], uint8_t out[8]) const
     storeWords(out, r);
 }
 
-void ZuradidRc2::decryptBlock(const uint8_t in[8], uint8_t out[8]) const
+void ZuradidRc2::decryptBlock(const uint8_t *in, uint8_t *out) const
 {
     uint16_t r[4];
     loadWords(in, r);
@@ -149,127 +142,4 @@ void ZuradidRc2::decryptBlock(const uint8_t in[8], uint8_t out[8]) const
             reverseMashRound();
     }
     storeWords(out, r);
-}
-
-void ZuradidRc2::encryptData(uint8_t *data, size_t length, uint8_t chainValue[8]) const
-{
-    for (size_t offset = 0; offset < length; offset += blockSize) {
-        uint8_t *block = data + offset;
-        if (!ecb_) {
-            for (size_t i = 0; i < blockSize; ++i)
-                block[i] ^= chainValue[i];
-        }
-        encryptBlock(block, block);
-        if (!ecb_)
-            std::memcpy(chainValue, block, blockSize);
-    }
-}
-
-void ZuradidRc2::decryptData(uint8_t *data, size_t length, uint8_t chainValue[8]) const
-{
-    for (size_t offset = 0; offset < length; offset += blockSize) {
-        uint8_t *block = data + offset;
-        uint8_t cipherBlock[8];
-        std::memcpy(cipherBlock, block, blockSize);
-        decryptBlock(block, block);
-        if (!ecb_) {
-            for (size_t i = 0; i < blockSize; ++i)
-                block[i] ^= chainValue[i];
-            std::memcpy(chainValue, cipherBlock, blockSize);
-        }
-    }
-}
-
-std::unique_ptr<DataBuffer> ZuradidRc2::encryptBuffer(const DataBuffer &in, ByteFiller &filler)
-{
-    std::unique_ptr<DataBuffer> result = paddedCopy(in, paddingScheme_, blockSize, filler);
-    if (result)
-        encryptData(result->getData(), result->getSize(), iv_);
-    return result;
-}
-
-std::unique_ptr<DataBuffer> ZuradidRc2::decryptBuffer(const DataBuffer &in)
-{
-    if (in.getSize() == 0)
-        return copyForCipher(in);
-    if (!isWholeBlocks(in.getSize(), blockSize))
-        return nullptr;
-    std::unique_ptr<DataBuffer> result = copyForCipher(in);
-    if (!result)
-        return nullptr;
-    decryptData(result->getData(), result->getSize(), iv_);
-    if (!result->unpadAfterDecryption(paddingScheme_, blockSize))
-        return nullptr;
-    return result;
-}
-
-std::unique_ptr<DataBuffer> ZuradidRc2::encryptChunk(const DataBuffer &in, DataBuffer &chain, bool fromOwnIv,
-                                                     bool pad, ByteFiller *filler)
-{
-    uint8_t chainValue[8] = {};
-    if (fromOwnIv)
-        std::memcpy(chainValue, iv_, blockSize);
-    else if (!ecb_ && !loadChainValue(chain, chainValue, blockSize))
-        return nullptr;
-    std::unique_ptr<DataBuffer> result =
-        pad ? paddedCopy(in, paddingScheme_, blockSize, *filler) : copyForCipher(in);
-    if (!result || !isWholeBlocks(result->getSize(), blockSize))
-        return nullptr;
-    encryptData(result->getData(), result->getSize(), chainValue);
-    if (!ecb_ && !storeChainValue(chain, chainValue, blockSize))
-        return nullptr;
-    return result;
-}
-
-std::unique_ptr<DataBuffer> ZuradidRc2::encryptFirstChunk(const DataBuffer &in, DataBuffer &chain)
-{
-    return encryptChunk(in, chain, true, false, nullptr);
-}
-
-std::unique_ptr<DataBuffer> ZuradidRc2::encryptNextChunk(const DataBuffer &in, DataBuffer &chain)
-{
-    return encryptChunk(in, chain, false, false, nullptr);
-}
-
-std::unique_ptr<DataBuffer> ZuradidRc2::encryptLastChunk(const DataBuffer &in, DataBuffer &chain,
-                                                         ByteFiller &filler)
-{
-    // An empty last chunk still gets its padding block.
-    return encryptChunk(in, chain, false, true, &filler);
-}
-
-std::unique_ptr<DataBuffer> ZuradidRc2::decryptChunk(const DataBuffer &in, DataBuffer &chain, bool fromOwnIv,
-                                                     bool unpad)
-{
-    if (!isWholeBlocks(in.getSize(), blockSize))
-        return nullptr;
-    uint8_t chainValue[8] = {};
-    if (fromOwnIv)
-        std::memcpy(chainValue, iv_, blockSize);
-    else if (!ecb_ && !loadChainValue(chain, chainValue, blockSize))
-        return nullptr;
-    std::unique_ptr<DataBuffer> result = copyForCipher(in);
-    if (!result)
-        return nullptr;
-    decryptData(result->getData(), result->getSize(), chainValue);
-    if (unpad && !result->unpadAfterDecryption(paddingScheme_, blockSize))
-        return nullptr;
-    if (!ecb_ && !storeChainValue(chain, chainValue, blockSize))
-        return nullptr;
-    return result;
-}
-
-std::unique_ptr<DataBuffer> ZuradidRc2::decryptFirstChunk(const DataBuffer &in, DataBuffer &chain)
-{
-    return decryptChunk(in, chain, true, false);
-}
-
-std::unique_ptr<DataBuffer> ZuradidRc2::decryptNextChunk(const DataBuffer &in, DataBuffer &chain)
-{
-    return decryptChunk(in, chain, false, false);
-}
-
-std::unique_ptr<DataBuffer> ZuradidRc2::decryptLastChunk(const DataBuffer &in, DataBuffer &chain)
-{
-    return decryptChunk(in, chain, false, true);
 }

@@ -284,8 +284,8 @@ TEST(BlowfishCiphers, ChunksNeedAKeySchedule)
     fillBuffer(chain, Bytes(8, 0));
     EXPECT_EQ(standard.encryptNextChunk(block, chain), nullptr);
     EXPECT_EQ(standard.decryptNextChunk(block, chain), nullptr);
-    EXPECT_EQ(older.encryptNextChunk(block), nullptr);
-    EXPECT_EQ(older.decryptNextChunk(block), nullptr);
+    EXPECT_EQ(older.encryptNextChunk(block, chain), nullptr);
+    EXPECT_EQ(older.decryptNextChunk(block, chain), nullptr);
 }
 
 }
