@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <memory>
 
+class AlgorithmIdentifier;
 class BlockModeCipher;
 class DataSource;
 class LogBase;
@@ -45,6 +46,7 @@ public:
     void setKeyLength(int bits) { keyLength_ = bits; }
     int getKeyLength() const { return keyLength_; }
     void setRc2EffectiveKeyLength(int bits) { rc2EffectiveBits_ = bits; }
+    int getRc2EffectiveKeyLength() const { return rc2EffectiveBits_; }
     void setHashAlgorithm(const char *name);
     void getHashAlgorithmName(XString &out) const;
     void setSecretKey(const DataBuffer &key);
@@ -64,6 +66,9 @@ public:
     void getCharsetName(XString &out);
     // With verbose on, a decryption logs the settings first.
     void setVerbose(bool verbose) { verbose_ = verbose; }
+    // The content cipher a PKCS #7 algorithm identifier names, with its key
+    // length and IV; false, settings unchanged, for an OID outside the table.
+    bool setAlgorithmByOid(const AlgorithmIdentifier &identifier, LogBase &log);
 
     // Password-based encryption: the password, the cipher it keys (a cipher
     // name), the salt and the iteration count.
@@ -159,3 +164,8 @@ private:
     int iterationCount_;
     bool verbose_;
 };
+
+// Fills a PKCS #7 algorithm identifier for a content cipher (AES, DES or triple
+// DES, RC2, ARC4) and the key length asked for, with a fresh random IV for the
+// block ciphers; false for any other algorithm id.
+bool oidToCryptAlgorithm(int algorithmId, int keyLength, AlgorithmIdentifier &identifier, LogBase &log);
