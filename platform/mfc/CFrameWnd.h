@@ -3,6 +3,7 @@
 #include "platform/mfc/CCreateContext.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/CWnd.h"
+#include "platform/mfc/HelpIds.h"
 
 class CDocument;
 class CView;
@@ -66,6 +67,12 @@ class CFrameWnd : public CWnd {
   BOOL PreTranslateMessage(MSG* pMsg) override;
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+  // Context help (Shift+F1): the mouse is captured until a click, whose
+  // window names the help context through WM_HELPHITTEST, or Escape.
+  virtual BOOL CanEnterHelpMode();
+  afx_msg void OnContextHelp();
+  BOOL m_bHelpMode = FALSE;
 
   // Menu items without a handler are disabled when their popup opens.
   BOOL m_bAutoMenuEnable;
