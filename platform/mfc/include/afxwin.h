@@ -39,6 +39,7 @@
 #include "platform/mfc/CFormView.h"
 #include "platform/mfc/CSingleDocTemplate.h"
 #include "platform/mfc/CView.h"
+#include "platform/mfc/CPrintInfo.h"
 #include "platform/mfc/ControlNotificationMacros.h"
 #include "platform/mfc/MessageMap.h"
 #include "platform/mfc/WindowClasses.h"

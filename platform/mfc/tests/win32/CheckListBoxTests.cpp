@@ -96,7 +96,7 @@ TEST_F(CheckListTest, TheUserTicksWithClicksOnTheBoxAndTheSpaceBar) {
   EXPECT_EQ(0, list.GetCheck(1));
   EXPECT_EQ(2, host.changes);
   // Space ticks the item with the caret.
-  list.SetCaretIndex(0);
+  list.SetCurSel(0);
   list.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
   list.SendMessage(WM_KEYUP, VK_SPACE, 0);
   EXPECT_EQ(1, list.GetCheck(0));
