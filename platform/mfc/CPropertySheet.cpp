@@ -97,7 +97,8 @@ int CALLBACK SheetCallback(HWND, UINT uMsg, LPARAM lParam) {
                             : reinterpret_cast<DLGTEMPLATE*>(lParam)->style;
   DWORD& rExStyle = bExtended ? reinterpret_cast<DialogTemplateExHead*>(lParam)->exStyle
                               : reinterpret_cast<DLGTEMPLATE*>(lParam)->dwExtendedStyle;
-  if (t_dwSheetStyle != static_cast<DWORD>(-1)) rStyle = t_dwSheetStyle;
+  // The font bits say what the template holds; they stay.
+  if (t_dwSheetStyle != static_cast<DWORD>(-1)) rStyle = t_dwSheetStyle | (rStyle & (DS_SETFONT | DS_FIXEDSYS));
   rExStyle |= t_dwSheetExStyle;
   return 0;
 }
