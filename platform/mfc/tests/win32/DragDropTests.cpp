@@ -158,7 +158,8 @@ TEST(DragDropTest, RowsDraggedWithTheMouseAreDroppedOnAViewOfTheSameProgram) {
   view->ClientToScreen(&dropPoint);
   ::SetCursorPos(start.x, start.y);
   SendMouse(MOUSEEVENTF_LEFTDOWN);
-  wintest::pumpPendingMessages();
+  // The drag starts once this thread has seen the button go down.
+  ASSERT_TRUE(wintest::pumpMessagesUntil([] { return (::GetKeyState(VK_LBUTTON) & 0x8000) != 0; }));
 
   auto* source = new COleDataSource;
   source->CacheGlobalData(RowsFormat(), GlobalFromBytes(kRows));

@@ -77,6 +77,10 @@ TEST(FormViewTest, TheTemplateBecomesTheFramesViewWithDataKeysAndScrolling) {
 
   frame->DestroyWindow();
   app.m_pMainWnd = nullptr;
+  // The main window's end asked the thread to quit; the next test runs on.
+  MSG quit;
+  while (::PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
 }
 
 }  // namespace

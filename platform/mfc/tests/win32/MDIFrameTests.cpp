@@ -107,6 +107,10 @@ TEST(MDIFrameTest, TheActiveChildLendsTheFrameItsMenuTitleAndCommands) {
   EXPECT_EQ(CString(_T("Mail Desk")), TextOf(frame));
   frame->DestroyWindow();
   app.m_pMainWnd = nullptr;
+  // The main window's end asked the thread to quit; the next test runs on.
+  MSG quit;
+  while (::PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
 }
 
 }  // namespace
