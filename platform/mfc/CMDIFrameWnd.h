@@ -21,7 +21,7 @@ class CMDIFrameWnd : public CFrameWnd {
   // The popup of hMenuBar that holds the Window commands, or null.
   virtual HMENU GetWindowMenuPopup(HMENU hMenuBar);
   // The active child's menu, or hMenuAlt when given, or the frame's own.
-  virtual void OnUpdateFrameMenu(HMENU hMenuAlt);
+  void OnUpdateFrameMenu(HMENU hMenuAlt) override;
 
   CMDIChildWnd* MDIGetActive(BOOL* pbMaximized = nullptr) const;
   void MDIActivate(CWnd* pWndActivate);
