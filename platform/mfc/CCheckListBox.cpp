@@ -25,8 +25,7 @@ BOOL CCheckListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UI
 int CCheckListBox::MinimumItemHeight() const {
   // The box needs its margins; the text needs the font's height.
   int nHeight = kCheckSize + 2 * kCheckMargin;
-  CWnd* pSelf = const_cast<CCheckListBox*>(this);
-  HFONT hFont = reinterpret_cast<HFONT>(pSelf->SendMessage(WM_GETFONT));
+  HFONT hFont = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
   HDC hDC = ::GetDC(m_hWnd);
   HGDIOBJ hOld = hFont != nullptr ? ::SelectObject(hDC, hFont) : nullptr;
   TEXTMETRIC tm = {};

@@ -84,8 +84,6 @@ class CFrameWnd : public CWnd {
   virtual BOOL CanEnterHelpMode();
   afx_msg void OnContextHelp();
   BOOL m_bHelpMode = FALSE;
-  HMENU m_hMenuAlt = nullptr;  // the menu a delayed update is to show
-  BOOL m_bMenuUpdatePending = FALSE;
 
   // Menu items without a handler are disabled when their popup opens.
   BOOL m_bAutoMenuEnable;
@@ -114,6 +112,8 @@ class CFrameWnd : public CWnd {
   BOOL m_bInRecalcLayout;
   UINT m_nIDTracking;     // the command whose prompt the status bar shows
   UINT m_nIDLastMessage;  // the prompt it shows now
+  HMENU m_hMenuAlt = nullptr;  // the menu a delayed update is to show
+  BOOL m_bMenuUpdatePending = FALSE;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -33,6 +33,7 @@ class PagesView : public CView {
     steps.push_back(pDC->IsPrinting() ? "begin" : "begin on screen");
   }
   void OnPrint(CDC* pDC, CPrintInfo* pInfo) override {
+    if (!pInfo->m_bPreview) steps.push_back("page " + std::to_string(pInfo->m_nCurPage));
     CRect top(pInfo->m_rectDraw);
     top.bottom = top.top + top.Height() / 2;
     CBrush red(RGB(220, 0, 0));
@@ -42,9 +43,14 @@ class PagesView : public CView {
 
  protected:
   void OnDraw(CDC*) override {}
+  DECLARE_MESSAGE_MAP()
 };
 
 IMPLEMENT_DYNCREATE(PagesView, CView)
+
+BEGIN_MESSAGE_MAP(PagesView, CView)
+  ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
+END_MESSAGE_MAP()
 
 // The preview as the tests look into it.
 class InspectedPreview : public CPreviewView {
@@ -186,6 +192,12 @@ TEST_F(PrintPreviewTest, TheBarPagesAndZoomsThroughThePrintViewsPages) {
   Preview()->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
   EXPECT_EQ(frame->GetActiveView(), view);
   EXPECT_EQ(steps.back(), "end");
+}
+
+TEST_F(PrintPreviewTest, ADocumentTheDeviceRefusesPrintsNoPageButEndsTheJob) {
+  // The screen takes no print documents.
+  frame->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+  EXPECT_EQ((std::vector<std::string>{"prepare", "begin", "end"}), steps);
 }
 
 TEST_F(PrintPreviewTest, APreviewThatCannotStartLeavesTheFrameAsItWas) {
