@@ -14,7 +14,7 @@ class CCheckListBox : public CListBox {
 
  public:
   CCheckListBox();
-  // Adds LBS_OWNERDRAWFIXED and LBS_HASSTRINGS unless the list is variable.
+  // Always with strings, and owner-drawn fixed unless asked to be variable.
   BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) override;
 
   // BS_CHECKBOX, BS_AUTOCHECKBOX (the default), BS_3STATE or BS_AUTO3STATE;
