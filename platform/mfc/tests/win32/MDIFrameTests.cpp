@@ -1,10 +1,12 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "../CStringPrinting.h"
 #include "../DocViewResourceIds.h"
+#include "platform/mfc/CTestCmdUI.h"
 
 namespace {
 
@@ -92,6 +94,15 @@ TEST(MDIFrameTest, TheActiveChildLendsTheFrameItsMenuTitleAndCommands) {
   EXPECT_TRUE(app.PreTranslateMessage(&key));
   EXPECT_EQ((std::vector<CView*>{ViewOf(second), ViewOf(first)}), commandedViews);
 
+  // The Window menu's commands arrange the children.
+  frame->SendMessage(WM_COMMAND, ID_WINDOW_TILE_VERT);
+  CRect firstRect;
+  CRect secondRect;
+  ViewOf(first)->GetParentFrame()->GetWindowRect(firstRect);
+  secondFrame->GetWindowRect(secondRect);
+  EXPECT_EQ(firstRect.Height(), secondRect.Height());
+  EXPECT_LE(std::min(firstRect.right, secondRect.right), std::max(firstRect.left, secondRect.left));
+
   // A maximized child's title is the system's to add.
   frame->MDIGetActive()->MDIMaximize();
   frame->OnUpdateFrameTitle(TRUE);
@@ -105,6 +116,10 @@ TEST(MDIFrameTest, TheActiveChildLendsTheFrameItsMenuTitleAndCommands) {
   EXPECT_EQ(frame->MDIGetActive(), nullptr);
   EXPECT_EQ(::GetMenu(frame->m_hWnd), frame->m_hMenuDefault);
   EXPECT_EQ(CString(_T("Mail Desk")), TextOf(frame));
+  CTestCmdUI cascade;
+  cascade.m_nID = ID_WINDOW_CASCADE;
+  cascade.DoUpdate(frame, FALSE);
+  EXPECT_FALSE(cascade.m_bEnabled);
   frame->DestroyWindow();
   app.m_pMainWnd = nullptr;
   // The main window's end asked the thread to quit; the next test runs on.
