@@ -3,6 +3,7 @@
 #include "platform/mfc/CCreateContext.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/CWnd.h"
+#include "platform/mfc/HelpIds.h"
 
 class CDocument;
 class CView;
@@ -67,6 +68,23 @@ class CFrameWnd : public CWnd {
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
+  // The frame's menu: hMenuAlt, or without one the frame's own. The
+  // delayed form waits for the next idle time.
+  virtual void OnUpdateFrameMenu(HMENU hMenuAlt);
+  virtual void DelayUpdateFrameMenu(HMENU hMenuAlt);
+
+  // Space around the client window that an embedded item may take: what
+  // the bars leave (borderGet), whether a border fits (borderRequest), or
+  // the border to keep from now on (borderSet).
+  enum BorderCmd { borderGet = 1, borderRequest = 2, borderSet = 3 };
+  virtual BOOL NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder);
+
+  // Context help (Shift+F1): the mouse is captured until a click, whose
+  // window names the help context through WM_HELPHITTEST, or Escape.
+  virtual BOOL CanEnterHelpMode();
+  afx_msg void OnContextHelp();
+  BOOL m_bHelpMode = FALSE;
+
   // Menu items without a handler are disabled when their popup opens.
   BOOL m_bAutoMenuEnable;
   CString m_strTitle;
@@ -88,11 +106,14 @@ class CFrameWnd : public CWnd {
   afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
   afx_msg void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
   afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
 
   CView* m_pViewActive;  // not owned: views belong to their windows
   BOOL m_bInRecalcLayout;
   UINT m_nIDTracking;     // the command whose prompt the status bar shows
   UINT m_nIDLastMessage;  // the prompt it shows now
+  HMENU m_hMenuAlt = nullptr;  // the menu a delayed update is to show
+  BOOL m_bMenuUpdatePending = FALSE;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -1,5 +1,7 @@
 #include "platform/mfc/COleDataSource.h"
 
+#include <cstring>
+
 #include <shlobj.h>
 
 #include "platform/mfc/COleDropSource.h"
@@ -184,7 +186,45 @@ STDMETHODIMP COleDataSource::DataObject::GetData(FORMATETC* pFormat, STGMEDIUM* 
   return S_OK;
 }
 
-STDMETHODIMP COleDataSource::DataObject::GetDataHere(FORMATETC*, STGMEDIUM*) { return E_NOTIMPL; }
+// The caller brings the medium: a memory block big enough, or a stream
+// the data is written into.
+STDMETHODIMP COleDataSource::DataObject::GetDataHere(FORMATETC* pFormat, STGMEDIUM* pMedium) {
+  if (pFormat == nullptr || pMedium == nullptr) return E_INVALIDARG;
+  if ((pMedium->tymed != TYMED_HGLOBAL || pMedium->hGlobal == nullptr) &&
+      (pMedium->tymed != TYMED_ISTREAM || pMedium->pstm == nullptr))
+    return DV_E_TYMED;
+  FORMATETC format = *pFormat;
+  format.tymed = TYMED_HGLOBAL | TYMED_ISTREAM;
+  STGMEDIUM data = {};
+  const HRESULT hrGet = GetData(&format, &data);
+  if (FAILED(hrGet)) return hrGet;
+
+  std::vector<BYTE> bytes;
+  if (data.tymed == TYMED_HGLOBAL) {
+    const auto* pData = static_cast<const BYTE*>(::GlobalLock(data.hGlobal));
+    if (pData != nullptr) bytes.assign(pData, pData + ::GlobalSize(data.hGlobal));
+    ::GlobalUnlock(data.hGlobal);
+  } else if (data.tymed == TYMED_ISTREAM) {
+    BYTE buffer[4096];
+    ULONG nRead = 0;
+    while (SUCCEEDED(data.pstm->Read(buffer, sizeof(buffer), &nRead)) && nRead > 0)
+      bytes.insert(bytes.end(), buffer, buffer + nRead);
+  }
+  ::ReleaseStgMedium(&data);
+
+  if (pMedium->tymed == TYMED_HGLOBAL) {
+    if (::GlobalSize(pMedium->hGlobal) < bytes.size()) return STG_E_MEDIUMFULL;
+    void* pTarget = ::GlobalLock(pMedium->hGlobal);
+    if (pTarget == nullptr) return E_OUTOFMEMORY;
+    if (!bytes.empty()) std::memcpy(pTarget, bytes.data(), bytes.size());
+    ::GlobalUnlock(pMedium->hGlobal);
+    return S_OK;
+  }
+  ULONG nWritten = 0;
+  const HRESULT hrWrite = pMedium->pstm->Write(bytes.data(), static_cast<ULONG>(bytes.size()), &nWritten);
+  if (FAILED(hrWrite)) return hrWrite;
+  return nWritten == bytes.size() ? S_OK : STG_E_MEDIUMFULL;
+}
 
 STDMETHODIMP COleDataSource::DataObject::QueryGetData(FORMATETC* pFormat) {
   if (pFormat == nullptr) return E_INVALIDARG;

@@ -70,7 +70,42 @@ void CPropertySheet::SetWizard97(HBITMAP hbmWatermark, HPALETTE hpalWatermark, H
   }
 }
 
-BOOL CPropertySheet::Create(CWnd* pParentWnd) {
+namespace {
+
+// The styles the sheet being created asks for; the system's callback
+// carries no data of ours, and the sheet is made on this thread.
+thread_local DWORD t_dwSheetStyle = static_cast<DWORD>(-1);
+thread_local DWORD t_dwSheetExStyle = 0;
+
+// The head of an extended dialog template, which the system headers lack.
+#pragma pack(push, 2)
+struct DialogTemplateExHead {
+  WORD dlgVer;
+  WORD signature;
+  DWORD helpID;
+  DWORD exStyle;
+  DWORD style;
+};
+#pragma pack(pop)
+
+int CALLBACK SheetCallback(HWND, UINT uMsg, LPARAM lParam) {
+  if (uMsg != PSCB_PRECREATE) return 0;
+  // The template is an extended one when it starts with version 1, 0xFFFF.
+  auto* pWords = reinterpret_cast<WORD*>(lParam);
+  const bool bExtended = pWords[0] == 1 && pWords[1] == 0xFFFF;
+  DWORD& rStyle = bExtended ? reinterpret_cast<DialogTemplateExHead*>(lParam)->style
+                            : reinterpret_cast<DLGTEMPLATE*>(lParam)->style;
+  DWORD& rExStyle = bExtended ? reinterpret_cast<DialogTemplateExHead*>(lParam)->exStyle
+                              : reinterpret_cast<DLGTEMPLATE*>(lParam)->dwExtendedStyle;
+  // The font bits say what the template holds; they stay.
+  if (t_dwSheetStyle != static_cast<DWORD>(-1)) rStyle = t_dwSheetStyle | (rStyle & (DS_SETFONT | DS_FIXEDSYS));
+  rExStyle |= t_dwSheetExStyle;
+  return 0;
+}
+
+}  // namespace
+
+BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle) {
   if (m_hWnd != nullptr || m_pages.GetSize() == 0) return FALSE;
   if (pParentWnd == nullptr) pParentWnd = m_pParentWnd;
   // The sheet owns the page handles from the call on, whether it succeeds
@@ -88,9 +123,15 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd) {
   m_psh.hwndParent = pParentWnd->GetSafeHwnd();
   m_psh.nPages = static_cast<UINT>(pages.size());
   m_psh.phpage = pages.data();
+  m_psh.dwFlags |= PSH_USECALLBACK;
+  m_psh.pfnCallback = SheetCallback;
+  t_dwSheetStyle = dwStyle;
+  t_dwSheetExStyle = dwExStyle;
   AfxHookWindowCreate(this);
   const INT_PTR nResult = ::PropertySheet(&m_psh);
   AfxUnhookWindowCreate();
+  t_dwSheetStyle = static_cast<DWORD>(-1);
+  t_dwSheetExStyle = 0;
   m_psh.phpage = nullptr;
   return nResult != 0 && nResult != -1 && m_hWnd != nullptr;
 }

@@ -26,8 +26,9 @@ class CPropertySheet : public CWnd {
   // ID_WIZFINISH or IDOK when the user accepted, IDCANCEL otherwise, -1
   // when the sheet could not be made.
   virtual INT_PTR DoModal();
-  // Modeless: the sheet stays until it is destroyed.
-  virtual BOOL Create(CWnd* pParentWnd = nullptr);
+  // Modeless: the sheet stays until it is destroyed. A style of -1 keeps
+  // the system's own; the extended style is added to it.
+  virtual BOOL Create(CWnd* pParentWnd = nullptr, DWORD dwStyle = static_cast<DWORD>(-1), DWORD dwExStyle = 0);
 
   void AddPage(CPropertyPage* pPage);
   void RemovePage(CPropertyPage* pPage);

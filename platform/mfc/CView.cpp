@@ -4,6 +4,7 @@
 #include "platform/mfc/CDocument.h"
 #include "platform/mfc/CFrameWnd.h"
 #include "platform/mfc/CPaintDC.h"
+#include "platform/mfc/CPrintInfo.h"
 #include "platform/mfc/WindowClasses.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
@@ -60,7 +61,10 @@ void CView::OnPaint() {
   OnDraw(&dc);
 }
 
-void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
+void CView::OnPrepareDC(CDC*, CPrintInfo* pInfo) {
+  // A view that has not said how many pages it has prints one.
+  if (pInfo != nullptr && pInfo->GetMaxPage() == 0xFFFF) pInfo->m_bContinuePrinting = pInfo->m_nCurPage == 1;
+}
 
 BOOL CView::IsSelected(const CObject*) const { return FALSE; }
 

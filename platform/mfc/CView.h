@@ -6,7 +6,9 @@ class CDC;
 class CDocument;
 class COleDataObject;
 class CFrameWnd;
+class CPreviewView;
 struct CPrintInfo;
+struct CPrintPreviewState;
 
 // A window that shows a document. It is made by its frame (or a splitter)
 // from a run-time class, joins its document when created, and deletes
@@ -24,6 +26,23 @@ class CView : public CWnd {
   virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
   virtual BOOL IsSelected(const CObject* pDocItem) const;
 
+  // Printing: prepare (page range, printer DC), begin, then for each page
+  // prepare the DC and print, then end. Print preview runs the same steps
+  // against a page image.
+  virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+  virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+  virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+  virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+  virtual void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView);
+  // The print dialog, or for preview and direct printing the default
+  // printer; FALSE when cancelled or when there is no printer.
+  BOOL DoPreparePrinting(CPrintInfo* pInfo);
+  // Puts the top-level frame into preview mode and shows pPrintView's pages
+  // in a view of pPreviewViewClass under the dialog bar nIDResource; the
+  // preview owns pState from then on. FALSE leaves pState to the caller.
+  BOOL DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* pPreviewViewClass,
+                      CPrintPreviewState* pState);
+
  protected:
   CView();
   ~CView() override;
@@ -31,6 +50,7 @@ class CView : public CWnd {
   friend class CDocument;
   friend class CFrameWnd;
   friend class CSplitterWnd;
+  friend class CPreviewView;
 
   virtual void OnDraw(CDC* pDC) = 0;
   virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
@@ -55,6 +75,7 @@ class CView : public CWnd {
   afx_msg void OnPaint();
   afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
   afx_msg LRESULT OnInitialUpdateMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnFilePrint();
 
   CDocument* m_pDocument;  // not owned: the document owns its views' list
 

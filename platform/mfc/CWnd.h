@@ -90,6 +90,10 @@ class CWnd : public CCmdTarget {
   virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
   virtual void PreSubclassWindow();
   virtual void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = adjustBorder);
+  // Help from the program's help file (its own name with ".hlp", or ".chm"
+  // for HTML help) for the window's top-level window.
+  virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
+  virtual void HtmlHelp(DWORD_PTR dwData, UINT nCmd = 0x000F);
   enum AdjustType { adjustBorder = 0, adjustOutside = 1 };
   // Lays out the children with ids nIDFirst..nIDLast (bars, through
   // WM_SIZEPARENT) along the client edges and gives child nIDLeftOver the

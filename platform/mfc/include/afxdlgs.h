@@ -4,3 +4,4 @@
 #include "platform/mfc/CPropertyPage.h"
 #include "platform/mfc/CPropertySheet.h"
 #include "platform/mfc/CFileDialog.h"
+#include "platform/mfc/CPrintDialog.h"

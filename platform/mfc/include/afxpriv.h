@@ -4,6 +4,7 @@
 #include "afxwin.h"
 #include "platform/mfc/CDockBar.h"
 #include "platform/mfc/CPrintPreviewState.h"
+#include "platform/mfc/CPreviewView.h"
 
 #define WM_QUERYAFXWNDPROC 0x0360
 #define WM_SIZEPARENT 0x0361

@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/mfc/CScrollView.h"
+#include "platform/mfc/CString.h"
+
+// A view that is a dialog template's controls: the template is made as a
+// child dialog in the view's place, scrolls when the view is smaller than
+// it, exchanges its data on the first update and takes dialog keys (Tab,
+// arrows, mnemonics) after its frames' accelerators.
+class CFormView : public CScrollView {
+  DECLARE_DYNAMIC(CFormView)
+
+ public:
+  BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+              UINT nID, CCreateContext* pContext = nullptr) override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  void OnInitialUpdate() override;
+
+ protected:
+  explicit CFormView(UINT nIDTemplate);
+  explicit CFormView(LPCTSTR lpszTemplateName);
+
+  void OnDraw(CDC* pDC) override;
+
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+
+  LPCTSTR m_lpszTemplateName;  // a resource id or m_strTemplateName
+
+ private:
+  CString m_strTemplateName;
+  // The dialog functions pass no creation data of ours through to
+  // WM_CREATE; this carries it there.
+  CCreateContext* m_pCreateContext;
+
+  DECLARE_MESSAGE_MAP()
+};

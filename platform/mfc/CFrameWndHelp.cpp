@@ -1,0 +1,75 @@
+#include "afxpriv.h"
+#include "platform/mfc/CFrameWnd.h"
+
+namespace {
+
+// The help context of what lies under a screen point: the first answer to
+// WM_HELPHITTEST from the deepest window there up to the frame; else a
+// control's own id, else the frame's resource.
+DWORD_PTR HelpContextAt(CFrameWnd* pFrame, POINT ptScreen) {
+  POINT ptClient = ptScreen;
+  ::ScreenToClient(pFrame->m_hWnd, &ptClient);
+  HWND hWndHit = ::ChildWindowFromPointEx(pFrame->m_hWnd, ptClient, CWP_SKIPINVISIBLE);
+  for (HWND hWndChild = hWndHit; hWndChild != nullptr && hWndChild != pFrame->m_hWnd;) {
+    POINT ptChild = ptScreen;
+    ::ScreenToClient(hWndChild, &ptChild);
+    HWND hWndDeeper = ::ChildWindowFromPointEx(hWndChild, ptChild, CWP_SKIPINVISIBLE);
+    if (hWndDeeper == nullptr || hWndDeeper == hWndChild) break;
+    hWndHit = hWndChild = hWndDeeper;
+  }
+  for (HWND hWnd = hWndHit; hWnd != nullptr; hWnd = ::GetParent(hWnd)) {
+    POINT pt = ptScreen;
+    ::ScreenToClient(hWnd, &pt);
+    const auto dwContext = static_cast<DWORD_PTR>(::SendMessage(hWnd, WM_HELPHITTEST, 0, MAKELPARAM(pt.x, pt.y)));
+    if (dwContext != 0) return dwContext == static_cast<DWORD_PTR>(-1) ? 0 : dwContext;
+    if (hWnd == pFrame->m_hWnd) break;
+  }
+  if (hWndHit != nullptr && hWndHit != pFrame->m_hWnd && ::GetDlgCtrlID(hWndHit) != 0 &&
+      (::GetWindowLong(hWndHit, GWL_STYLE) & WS_CHILD) != 0 && ::GetDlgCtrlID(hWndHit) < AFX_IDW_CONTROLBAR_FIRST)
+    return HID_BASE_CONTROL + static_cast<UINT>(::GetDlgCtrlID(hWndHit));
+  return pFrame->m_nIDHelp != 0 ? HID_BASE_RESOURCE + pFrame->m_nIDHelp : 0;
+}
+
+}  // namespace
+
+BOOL CFrameWnd::CanEnterHelpMode() { return !m_bHelpMode && ::LoadCursor(nullptr, IDC_HELP) != nullptr; }
+
+void CFrameWnd::OnContextHelp() {
+  if (!CanEnterHelpMode()) return;
+  m_bHelpMode = TRUE;
+  HWND hWnd = m_hWnd;
+  SetCapture();
+  ::SetCursor(::LoadCursor(nullptr, IDC_HELP));
+  SendMessage(WM_SETMESSAGESTRING, AFX_IDS_HELPMODEMESSAGE);
+
+  // A click picks the context; Escape, the right button or losing the
+  // capture ends the mode without help.
+  DWORD_PTR dwContext = 0;
+  bool bPicked = false;
+  MSG msg = {};
+  while (m_bHelpMode && ::GetCapture() == hWnd && ::GetMessage(&msg, nullptr, 0, 0)) {
+    if (msg.message == WM_LBUTTONDOWN || msg.message == WM_NCLBUTTONDOWN) {
+      POINT pt = {static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
+      if (msg.message == WM_LBUTTONDOWN) ::ClientToScreen(msg.hwnd, &pt);
+      dwContext = HelpContextAt(this, pt);
+      bPicked = true;
+      break;
+    }
+    if ((msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) || msg.message == WM_RBUTTONDOWN ||
+        msg.message == WM_CANCELMODE)
+      break;
+    if (msg.message == WM_MOUSEMOVE || msg.message == WM_SETCURSOR) {
+      ::SetCursor(::LoadCursor(nullptr, IDC_HELP));
+      continue;
+    }
+    if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) continue;
+    ::TranslateMessage(&msg);
+    ::DispatchMessage(&msg);
+  }
+  if (msg.message == WM_QUIT) ::PostQuitMessage(static_cast<int>(msg.wParam));
+  if (!::IsWindow(hWnd)) return;
+  m_bHelpMode = FALSE;
+  if (::GetCapture() == hWnd) ::ReleaseCapture();
+  SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+  if (bPicked && dwContext != 0) WinHelp(dwContext, HELP_CONTEXT);
+}
