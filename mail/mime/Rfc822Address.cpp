@@ -56,10 +56,10 @@ void Rfc822Address::parse(const StringBuffer &text)
     // A blank piece, as after a trailing comma, names nobody.
     if (m_fullText.getSize() == 0)
         return;
-    if (parseX400())
-        return;
-    parseAroundAtSign();
-    m_address.removeChar('"');
+    if (!parseX400()) {
+        parseAroundAtSign();
+        m_address.removeChar('"');
+    }
     encodeName();
 }
 

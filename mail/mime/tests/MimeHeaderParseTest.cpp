@@ -121,6 +121,11 @@ TEST(MimeHeaderParse, IsoJapaneseSevenBitHeaderBecomesUtf8)
     Fields fields = parse("Subject: \x1B$B$3$s$K$A$O\x1B(B\r\n\r\n", &codePage);
     EXPECT_EQ(codePage, 65001);
     EXPECT_EQ(fields, (Fields{{"Subject", "\xE3\x81\x93\xE3\x82\x93\xE3\x81\xAB\xE3\x81\xA1\xE3\x81\xAF"}}));
+
+    // A shift left open converts its own line only.
+    fields = parse("Subject: \x1B$B$3$s\r\nX-Next: kept\r\n\r\n", &codePage);
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[1], (std::pair<std::string, std::string>{"X-Next", "kept"}));
 }
 
 TEST(MimeHeaderParse, NullAndRepeatedParsesStartEmpty)
