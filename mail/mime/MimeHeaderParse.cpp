@@ -75,7 +75,7 @@ int encodedWordPage(const StringBuffer &header, const char *marker)
     const char *start = std::strstr(header.getString(), "=?");
     if (start == nullptr)
         return 0;
-    const char *end = stristr(start, marker);
+    const char *end = stristr(start + 2, marker);
     if (end == nullptr)
         return 0;
     std::string charset(start + 2, end);

@@ -105,6 +105,7 @@ TEST(MimeHeaderParse, CodePageOfEightBitHeaders)
          "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"},
         {"the first encoded word names it", "Subject: =?iso-8859-1?Q?caf=E9?= \xE9\r\n\r\n", 28591,
          "caf\xC3\xA9 \xC3\xA9"},
+        {"a marker overlapping the word's start names nothing", "Subject: =?Q?x\r\n\r\n", 0, "=?Q?x"},
     };
     for (const auto &c : cases) {
         int codePage = -1;
