@@ -122,7 +122,7 @@ bool MimeMessage2::loadMimeSb(const StringBuffer &source, LogBase &log, bool utf
 bool MimeMessage2::loadMimeDb(const DataBuffer &source, LogBase &log, bool verbose)
 {
     return LoadMimeComplete2(reinterpret_cast<const char *>(source.getData()), static_cast<int>(source.getSize()),
-                             true, log, false, verbose);
+                             false, log, false, verbose);
 }
 
 bool MimeMessage2::LoadMimeComplete2(const char *text, int length, bool fromText, LogBase &log, bool utf8,

@@ -46,9 +46,7 @@ TEST(MimeParser, LineEndRepairs)
     bytes.appendStr(mixed.c_str());
     MimeMessage2 bytesNode;
     bytesNode.loadMimeDb(bytes, log, false);
-    EXPECT_EQ(body(bytesNode), "body\r\n\r\nmore\r\n");
-    auto raw = load(mixed, false);
-    EXPECT_EQ(body(*raw), "body\n\nmore\r\n");
+    EXPECT_EQ(body(bytesNode), "body\n\nmore\r\n");
 
     auto noHeader = load("\r\n\r\nonly body");
     EXPECT_EQ(noHeader->getHeader().getNumFields(), 0);
