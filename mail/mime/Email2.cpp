@@ -52,6 +52,11 @@ bool Email2::addPart(Email2 *part)
     return part != nullptr && m_parts.appendPtr(part);
 }
 
+bool Email2::insertPart(int index, Email2 *part)
+{
+    return part != nullptr && m_parts.insertAt(index, part);
+}
+
 bool Email2::getHeaderField(const char *name, StringBuffer &out) const
 {
     return m_header.getFieldUtf8(name, out);

@@ -60,6 +60,7 @@ public:
     void setContentId(const char *contentId);
     void setCharset(const _mkCharset &charset);
     void setCharsetByName(const char *name);
+    void setTypeParam(const char *typeParam);
     void setFlowed(bool flowed) { m_flowed = flowed; }
     // Writes Content-Type again from the cached values.
     void rebuildContentType();
@@ -95,11 +96,39 @@ public:
     // "body" answers the message text; any other name the value of that header field.
     void getExpressionTermValue(const char *name, StringBuffer &out) override;
 
+    // Which entities are attachments, and their names.
+    bool isStrictAttachment() const;
+    static bool isAttachment_A(const Email2 &entity, bool inMixed, LogBase &log, bool verbose);
+    static void collectAttachments(Email2 *entity, bool inMixed, ExtPtrArray &list, LogBase &log);
+    int getNumAttachments(LogBase &log);
+    Email2 *getAttachment(int index);
+    void getAttachmentFilename(StringBuffer &out) const;
+
+    // Structure edits: attachments and bodies added in the right place of the tree.
+    static Email2 *createAttachmentPart(const char *fileName, const char *contentType, const uint8_t *bytes,
+                                        uint32_t length);
+    bool addAttachmentPart(Email2 *part);
+    void convertToMixed();
+    void convertRelatedToMixed();
+    void convertToAlternative();
+    static Email2 *newRelatedContainer();
+    void setBody(const StringBuffer &text, bool html, LogBase &log);
+    void setHtmlBody(const StringBuffer &html, LogBase &log);
+    static Email2 *newPlainAlternative(const StringBuffer &text, int codePage, LogBase &log);
+    static Email2 *newHtmlAlternative(const StringBuffer &html, const _mkCharset &charset, LogBase &log);
+    void addAlternativeBody(Email2 *part, LogBase &log);
+    void setEncodingForCodePage(int codePage);
     void appendBody(const uint8_t *bytes, uint32_t count) { m_body.appendBytes(bytes, count); }
+    DataBuffer *getBodyBuffer();
 
 private:
+    static Email2 *createBarePart();
     void setFieldRaw(const char *name, const char *value);
+    void copyContentTypeFrom(const Email2 &other);
     Email2 *firstLeafNonAttachment() const;
+    void setBodyOnEntity(const StringBuffer &text, bool html, LogBase &log);
+    void moveChildrenTo(Email2 &target);
+    bool insertPart(int index, Email2 *part);
     static void collectInto(Email2 *entity, ExtPtrArray &list);
 
     DataBuffer m_body;

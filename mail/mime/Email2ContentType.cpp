@@ -136,6 +136,12 @@ void Email2::setCharsetByName(const char *name)
 }
 
 
+void Email2::setTypeParam(const char *typeParam)
+{
+    setCache(m_typeParam, typeParam);
+    rebuildContentType();
+}
+
 bool Email2::isMultipart() const
 {
     return m_contentType.beginsWithIgnoreCase("multipart");
