@@ -52,7 +52,8 @@ public:
     static uint8_t* decodeQp(const char* text, int length, int* outCount);
     // Replaces out's content; false, out unchanged, when there is nothing to decode.
     static bool decodeQpToDb(const char* text, int length, DataBuffer& out);
-    // The Q encoding of RFC 2047 as a new NUL-terminated block: with "," escaped, or kept.
+    // The Q encoding of RFC 2047 as a new NUL-terminated block: safe inside a display name (letters, digits
+    // and "!*+-/" kept, so "," and every other special escaped), or plain.
     static char* encodeQBlock(const void* data, int count, int* outCount);
     static char* encodeQBlockPlain(const void* data, int count, int* outCount);
 

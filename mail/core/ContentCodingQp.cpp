@@ -18,6 +18,13 @@ bool isQLiteral(uint8_t byte)
     return isQpLiteral(byte) && byte != '?' && byte != '_';
 }
 
+// Inside a display name an encoded word may keep only these: any special would end the phrase.
+bool isPhraseLiteral(uint8_t byte)
+{
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
+           byte == '!' || byte == '*' || byte == '+' || byte == '-' || byte == '/';
+}
+
 int hexValue(uint8_t byte)
 {
     if (byte >= '0' && byte <= '9')
@@ -88,10 +95,7 @@ char *qBlock(const void *data, int count, int *outCount, bool escapeCommas)
     int used = 0;
     for (int i = 0; i < count; ++i) {
         uint8_t byte = bytes[i];
-        if (byte == ',' && escapeCommas) {
-            std::memcpy(block + used, "=2C", 3);
-            used += 3;
-        } else if (isQLiteral(byte)) {
+        if (escapeCommas ? isPhraseLiteral(byte) : isQLiteral(byte)) {
             block[used++] = static_cast<char>(byte);
         } else if (byte == ' ') {
             block[used++] = '_';

@@ -5,6 +5,7 @@
 #include "mail/core/LogBase.h"
 #include "mail/core/LogNull.h"
 #include "mail/mime/AddressList.h"
+#include "mail/mime/HeaderFieldKinds.h"
 #include "mail/mime/Rfc822Address.h"
 #include "mail/mime/LogContext.h"
 
@@ -43,6 +44,37 @@ void appendRebuiltAddress(const Rfc822Address &address, StringBuffer &out)
     out.appendChar('>');
 }
 
+
+// Recipients separated by ';', as some clients write them, get ','; the ';' that closes a group
+// ("undisclosed-recipients:;") stays, or the group would no longer parse.
+void separateRecipientsWithCommas(StringBuffer &value)
+{
+    char *bytes = value.charAt(0);
+    bool quoted = false;
+    bool inGroup = false;
+    int angleDepth = 0;
+    for (int i = 0; i < value.getSize(); ++i) {
+        char c = bytes[i];
+        if (quoted) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                quoted = false;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '<') {
+            ++angleDepth;
+        } else if (c == '>' && angleDepth > 0) {
+            --angleDepth;
+        } else if (c == ':' && angleDepth == 0) {
+            inGroup = true;
+        } else if (c == ';' && angleDepth == 0 && inGroup) {
+            inGroup = false;
+        } else if (c == ';') {
+            bytes[i] = ',';
+        }
+    }
+}
 
 }  // namespace
 
@@ -113,7 +145,7 @@ bool MimeField::loadFromRaw(const StringBuffer &line, LogBase &log, bool verbose
     m_name.replaceCharsAnyOf5(" <>\"'", '-');
 
     if (hasEncodedWords(m_value)) {
-        if (isOneOf(m_name, {"to", "cc", "bcc", "from"}))
+        if (headerkinds::isAddress(m_name))
             decodeAddressWords();
         else
             ContentCoding::decodeEncodedWordsToUtf8(m_value);
@@ -122,7 +154,7 @@ bool MimeField::loadFromRaw(const StringBuffer &line, LogBase &log, bool verbose
     if (m_name.equalsIgnoreCase("user-agent"))
         m_noFold = true;
     if (isOneOf(m_name, {"to", "cc", "bcc"}))
-        m_value.replaceCharUtf8(';', ',');
+        separateRecipientsWithCommas(m_value);
     if (isOneOf(m_name, {"received", "DKIM-Signature", "DomainKey-Signature"}))
         m_value.trimInsideSpaces();
     if (verbose) {

@@ -32,8 +32,25 @@ public:
     void assemble(StringBuffer &out, const _mkCharset &charset, LogBase &log, bool verbose) const;
 
 private:
+    enum class WordForm { b, q };
+
     void decodeAddressWords();
     void removeFolds();
+
+    // The steps of assemble, each appending to its output.
+    void encodeValue(StringBuffer &out, const _mkCharset &charset, LogBase &log, bool verbose) const;
+    void encodeStructuredValue(WordForm form, const StringBuffer &bytes, const _mkCharset &charset,
+                               StringBuffer &out) const;
+    void encodeParams(WordForm form, const char *bytes, int count, const _mkCharset &charset, StringBuffer &out,
+                      StringBuffer &line, StringBuffer &pending) const;
+    void appendParamValue(WordForm form, const char *bytes, int count, bool extended, const _mkCharset &charset,
+                          StringBuffer &out) const;
+    void encodeValueSegment(WordForm form, bool parameterMode, bool blankFold, const char *bytes, int count,
+                            const _mkCharset &charset, StringBuffer &out) const;
+    void encodeWords(WordForm form, const char *bytes, int count, const _mkCharset &charset,
+                     StringBuffer &out) const;
+    void foldValue(StringBuffer &out, bool blankFold, LogBase &log, bool verbose) const;
+    void foldText(StringBuffer &out, bool blankFold, const char *text, int count) const;
 
     bool m_noFold = false;
     StringBuffer m_name;

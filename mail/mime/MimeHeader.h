@@ -5,6 +5,7 @@
 #include "mail/mime/MimeField.h"
 
 class LogBase;
+class _mkCharset;
 
 // The ordered header fields of one MIME part. Names compare ignoring case; where a name repeats, the
 // first field counts.
@@ -41,6 +42,11 @@ public:
 
     // Replaces the fields by those of raw header text in any line ends and character set.
     void ParseMimeHeader(const char *text, LogBase &log, bool verbose);
+    // Appends the fields, encoded and folded for the charset (or the one detected when parsing), one line
+    // block without a final line break. Fields whose names begin with skipPrefix are left out; with
+    // contentFieldsOnly, all but Content-Type, Content-Transfer-Encoding and Content-Disposition.
+    void AssembleMimeHeader(StringBuffer &out, const char *skipPrefix, const _mkCharset &charset,
+                            bool contentFieldsOnly, LogBase &log, bool verbose) const;
 
 private:
     MimeField *fieldAt(int index) const { return static_cast<MimeField *>(m_fields.elementAt(index)); }

@@ -128,6 +128,10 @@ TEST(QEncoding, Blocks)
     EXPECT_STREQ(escaped, "a=2Cb_c=3F=5F=3D=E9");
     EXPECT_EQ(count, 19);
     std::free(escaped);
+    char *phrase = ContentCoding::encodeQBlock("J\"o (x)@<y>.!*+-/", 17, &count);
+    ASSERT_NE(phrase, nullptr);
+    EXPECT_STREQ(phrase, "J=22o_=28x=29=40=3Cy=3E=2E!*+-/");
+    std::free(phrase);
     char *plain = ContentCoding::encodeQBlockPlain("a,b c", 5, &count);
     ASSERT_NE(plain, nullptr);
     EXPECT_STREQ(plain, "a,b_c");

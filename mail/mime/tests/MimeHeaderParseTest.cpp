@@ -59,6 +59,9 @@ TEST(MimeHeaderParse, UnfoldsJoinsAndRenames)
         {"recipients separate with commas, the subject keeps its ';'",
          "To: a@b.c; d@e.f\r\nSubject: a; b\r\n\r\n",
          {{"To", "a@b.c, d@e.f"}, {"Subject", "a; b"}}},
+        {"a group keeps the ';' that closes it",
+         "To: undisclosed-recipients:;\r\nCc: \"a;b\" <x@y.z>; Team: <t@y.z>, u@y.z;\r\n\r\n",
+         {{"To", "undisclosed-recipients:;"}, {"Cc", "\"a;b\" <x@y.z>, Team: <t@y.z>, u@y.z;"}}},
         {"received collapses its blanks", "Received: from a\r\n\tby b;\r\n  Sat, 12 Dec 2026\r\n\r\n",
          {{"Received", "from a by b; Sat, 12 Dec 2026"}}},
     };
