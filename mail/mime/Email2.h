@@ -121,6 +121,12 @@ public:
     void appendBody(const uint8_t *bytes, uint32_t count) { m_body.appendBytes(bytes, count); }
     DataBuffer *getBodyBuffer();
 
+    // The entity as MIME text, appended to out; root is the message root, depth 0 at the root. False
+    // when out could not grow.
+    bool AssembleMime(Email2 *root, StringBuffer &out, LogBase &log, int depth);
+    // The body converted to the declared charset and transfer-encoded, appended to out.
+    bool getEncodedBody(StringBuffer &out, LogBase &log) const;
+
 private:
     static Email2 *createBarePart();
     void setFieldRaw(const char *name, const char *value);
@@ -130,6 +136,8 @@ private:
     void moveChildrenTo(Email2 &target);
     bool insertPart(int index, Email2 *part);
     static void collectInto(Email2 *entity, ExtPtrArray &list);
+    void headerCharsetFor(Email2 &root, int depth, LogBase &log, _mkCharset &out) const;
+    void declareUndeclared8bitText(const _mkCharset &headerCharset, LogBase &log);
 
     DataBuffer m_body;
     MimeHeader m_header;
