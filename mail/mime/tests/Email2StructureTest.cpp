@@ -99,6 +99,27 @@ TEST(Email2Structure, AttachingToATextMessageMakesItMixed)
     EXPECT_EQ(email->getNumAttachments(log), 1);
 }
 
+// A message that is only an attachment is reshaped into an empty text and the attachment.
+TEST(Email2Structure, AnAttachmentOnlyMessageBecomesMixed)
+{
+    std::unique_ptr<Email2> email(newEntity("application/pdf", "", "attachment", "scan.pdf"));
+    email->setEncoding("base64");
+    email->removeHeaderField("content-disposition");
+    email->removeHeaderField("content-transfer-encoding");
+    email->setContentType("text/plain", nullptr, nullptr, nullptr, _mkCharset(), nullptr, nullptr, nullptr);
+    email->addAttachmentPart(
+        Email2::createAttachmentPart("scan.pdf", "application/pdf", reinterpret_cast<const uint8_t *>("%PDF"), 4));
+
+    EXPECT_EQ(typeOf(*email), "multipart/mixed");
+    ASSERT_EQ(email->getNumParts(), 2);
+    EXPECT_EQ(field(*email->getPart(0), "Content-Type"), "text/plain");
+    EXPECT_EQ(bodyText(*email->getPart(0)), "");
+    LogNull log;
+    ASSERT_EQ(email->getNumAttachments(log), 1);
+    EXPECT_EQ(email->getAttachment(0), email->getPart(1));
+    EXPECT_EQ(typeOf(*email->getPart(1)), "application/pdf");
+}
+
 TEST(Email2Structure, AttachingToRelatedKeepsTheRelatedPartsTogether)
 {
     std::unique_ptr<Email2> email(withParts(
