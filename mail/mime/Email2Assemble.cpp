@@ -112,6 +112,7 @@ bool Email2::AssembleMime(Email2 *root, StringBuffer &out, LogBase &log, int dep
     if (m_contentType.equals("multipart/alternative"))
         removeHeaderField("Content-Transfer-Encoding");
 
+    // The header writer reports nothing; fields that wrote nothing mean the output could not grow.
     int sizeBefore = out.getSize();
     m_header.AssembleMimeHeader(out, nullptr, headerCharset, false, log, false);
     bool ok = (out.getSize() > sizeBefore || m_header.getNumFields() == 0) && out.append("\r\n\r\n");
