@@ -51,13 +51,31 @@ void extractHeader(const char *text, StringBuffer &header, LogBase &log, bool ve
     header.appendN(converted.getString(), length);
 }
 
+// Line by line, so that a shift sequence left open at a line's end cannot swallow the lines after it.
+void convertLinesToUtf8(StringBuffer &header, int codePage)
+{
+    StringBuffer converted;
+    const char *text = header.getString();
+    for (;;) {
+        const char *end = std::strstr(text, "\r\n");
+        StringBuffer line(text, end == nullptr ? static_cast<int>(std::strlen(text)) : static_cast<int>(end - text), 0);
+        line.convertEncoding(codePage, utf8Page);
+        converted.appendSb2(line);
+        if (end == nullptr)
+            break;
+        converted.append("\r\n");
+        text = end + 2;
+    }
+    header.setSb(converted);
+}
+
 // The code page named by the first encoded word's charset, for the word marker given.
 int encodedWordPage(const StringBuffer &header, const char *marker)
 {
     const char *start = std::strstr(header.getString(), "=?");
     if (start == nullptr)
         return 0;
-    const char *end = stristr(start, marker);
+    const char *end = stristr(start + 2, marker);
     if (end == nullptr)
         return 0;
     std::string charset(start + 2, end);
@@ -86,7 +104,7 @@ int decideCodePage(StringBuffer &header, const char *message, LogBase &log, bool
         if (!header.containsSubstring("\x1B$B") && !header.containsSubstring("\x1B(B"))
             return 0;
         logInfo(log, verbose, "Detected iso-2022-jp in 7bit header.");
-        header.convertEncoding(iso2022JpPage, utf8Page);
+        convertLinesToUtf8(header, iso2022JpPage);
         return utf8Page;
     }
     logInfo(log, verbose, "Header contains 8bit chars");

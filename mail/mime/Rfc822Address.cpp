@@ -56,10 +56,10 @@ void Rfc822Address::parse(const StringBuffer &text)
     // A blank piece, as after a trailing comma, names nobody.
     if (m_fullText.getSize() == 0)
         return;
-    if (parseX400())
-        return;
-    parseAroundAtSign();
-    m_address.removeChar('"');
+    if (!parseX400()) {
+        parseAroundAtSign();
+        m_address.removeChar('"');
+    }
     encodeName();
 }
 
@@ -139,8 +139,9 @@ void Rfc822Address::encodeName()
     StringBuffer encoded;
     ContentCoding coder;
     if (!m_displayName.is7bit(0)) {
+        // One Q word in UTF-8, always: text that merely looks like a word is no reason to keep 8-bit bytes.
         coder.escapeCommas = true;
-        coder.encodeRfc2047(m_displayName.getString(), m_displayName.getSize(), "utf-8", encoded);
+        coder.encodeQWord(m_displayName.getString(), m_displayName.getSize(), "utf-8", encoded);
     } else if (m_displayName.containsSubstring("\x1B$B")) {
         coder.encodeBWords(m_displayName.getString(), m_displayName.getSize(), 50220, "iso-2022-jp", encoded);
     } else {

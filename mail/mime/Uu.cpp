@@ -24,7 +24,8 @@ char encodedCharNoSpace(uint32_t sixBits)
 
 bool appendDataLine(const uint8_t* bytes, uint32_t count, StringBuffer& out)
 {
-    char line[2 + 4 * maxLineBytes / 3 + 2];
+    // The count character, four characters per group of three bytes, CR LF.
+    char line[1 + 4 * (maxLineBytes / 3) + 2];
     int length = 0;
     line[length++] = encodedChar(count);
     for (uint32_t i = 0; i < count; i += 3) {

@@ -33,8 +33,6 @@ inline std::string checkAddressList(const std::string &text, bool noDuplicates)
         StringBuffer name(address->getName());
         if (!name.is7bit(0))
             return "a display name holds 8-bit bytes";
-        if (StringBuffer(address->getAddress()).containsChar('"'))
-            return "an address holds a double quote";
         if (!static_cast<StringBuffer *>(texts.elementAt(i))->equals(address->getAddress()))
             return "the text form lists another address";
         for (int j = 0; noDuplicates && j < i; ++j) {

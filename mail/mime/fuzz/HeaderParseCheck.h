@@ -2,7 +2,7 @@
 
 // What the header parser and writer must hold on any input, shared by the fuzz target and the regression
 // test that replays its corpus: the parsed header writes out under every kind of charset as a valid
-// block (HeaderCheck.h) that parses back into as many fields.
+// block (HeaderCheck.h) that parses back into as many fields (unless ISO-2022 shifts are read anew).
 
 #include "mail/charset/_mkCharset.h"
 #include "mail/core/LogNull.h"
@@ -24,9 +24,10 @@ inline std::string checkHeaderParser(const uint8_t *data, size_t size)
 
     bool holdsWordMarkers = false;
     for (int i = 0; i < header.getNumFields(); ++i) {
-        StringBuffer value;
-        header.getFieldValue(i, value);
-        holdsWordMarkers = holdsWordMarkers || value.containsSubstring("=?");
+        StringBuffer nameAndValue;
+        header.getFieldName(i, nameAndValue);
+        header.getFieldValue(i, nameAndValue);
+        holdsWordMarkers = holdsWordMarkers || nameAndValue.containsSubstring("=?");
     }
     StringBuffer parameter;
     header.getFieldParam("Content-Type", "charset", parameter);
@@ -41,6 +42,9 @@ inline std::string checkHeaderParser(const uint8_t *data, size_t size)
         std::string failure = checkAssembledBlock(block, header.getNumFields(), !holdsWordMarkers);
         if (!failure.empty())
             return std::string(name) + ": " + failure;
+        // Text with ISO-2022 shifts is read through them again, and a shift left open hides its line.
+        if (block.find('\x1B') != std::string::npos)
+            continue;
         MimeHeader again;
         again.ParseMimeHeader((block + "\r\n\r\n").c_str(), log, false);
         if (again.getNumFields() != header.getNumFields())

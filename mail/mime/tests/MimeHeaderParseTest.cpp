@@ -105,6 +105,7 @@ TEST(MimeHeaderParse, CodePageOfEightBitHeaders)
          "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"},
         {"the first encoded word names it", "Subject: =?iso-8859-1?Q?caf=E9?= \xE9\r\n\r\n", 28591,
          "caf\xC3\xA9 \xC3\xA9"},
+        {"a marker overlapping the word's start names nothing", "Subject: =?Q?x\r\n\r\n", 0, "=?Q?x"},
     };
     for (const auto &c : cases) {
         int codePage = -1;
@@ -121,6 +122,11 @@ TEST(MimeHeaderParse, IsoJapaneseSevenBitHeaderBecomesUtf8)
     Fields fields = parse("Subject: \x1B$B$3$s$K$A$O\x1B(B\r\n\r\n", &codePage);
     EXPECT_EQ(codePage, 65001);
     EXPECT_EQ(fields, (Fields{{"Subject", "\xE3\x81\x93\xE3\x82\x93\xE3\x81\xAB\xE3\x81\xA1\xE3\x81\xAF"}}));
+
+    // A shift left open converts its own line only.
+    fields = parse("Subject: \x1B$B$3$s\r\nX-Next: kept\r\n\r\n", &codePage);
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[1], (std::pair<std::string, std::string>{"X-Next", "kept"}));
 }
 
 TEST(MimeHeaderParse, NullAndRepeatedParsesStartEmpty)

@@ -1,0 +1,140 @@
+#pragma once
+#include <afxtempl.h>
+#include <afxwin.h>
+
+#include "ui/grid/CDovoGridColumnsInfo.h"
+#include "ui/grid/CDovoGridItemID.h"
+#include "ui/grid/CDovoGridRange.h"
+
+class CDovoGridItem;
+class CDovoGridRow;
+
+// The grid control: a child window of rows of cells under a column header.
+// Its owner creates the window and the columns, then adds rows made by the
+// grid's row factory; row changes post one deferred layout pass per batch.
+// The grid owns every row it holds, and every row owns its items.
+class CDovoGridCtrl : public CWnd {
+  DECLARE_DYNAMIC(CDovoGridCtrl)
+
+ public:
+  CDovoGridCtrl();
+  ~CDovoGridCtrl() override;
+
+  // A window of the class "DOVOGridCtrl" with no text.
+  virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+
+  // Columns. A width below the minimum column width (but above 0) is raised
+  // to it; the next layout pass takes the new column.
+  int InsertColumn(int position, LPCTSTR name, int width, int image = -1, BOOL hideNameWithImage = FALSE);
+  // Hidden columns included.
+  int GetColumnCount() const { return m_Columns.GetColumnCount(); }
+  // Empty out of range.
+  CString GetColumnName(int column) const;
+  int GetColumnWidth(int column) const { return m_Columns.GetColumnWidth(column); }
+  int GetMinColumnWidth() const { return m_nBaseRowHeight; }
+
+  // Row factories. The caller owns a row until it passes it to AddRow.
+  virtual CDovoGridRow* CreateRow(int columnCount);
+  virtual CDovoGridRow* CreateEmptyRow();
+  virtual CDovoGridItem* CreateItem(int row, int column);
+  void AddRowItems(CDovoGridRow* row, int columnCount);
+
+  // Row store. AddRow takes the row and returns its id; with requestLayout
+  // it posts one layout pass for all changes until the queue is served.
+  int AddRow(CDovoGridRow* row, BOOL requestLayout = TRUE);
+  // Deletes every row and clears the selection; neither lays out nor redraws.
+  void RemoveAll();
+  // The row with that id (its position in the list shown), or null.
+  CDovoGridRow* GetRow(int row) const;
+  int GetRowCount() const { return static_cast<int>(m_lstRows.GetCount()); }
+
+  // Selection.
+  CDovoGridRow* GetCurSel() const;
+  CDovoGridItem* GetCurSelItem() const { return m_pSelItem; }
+  CDovoGridItemID GetCurSelItemID() const { return m_idActive; }
+  // Null clears the selection.
+  void SelectRow(CDovoGridRow* row, BOOL redraw = TRUE);
+  // Selects, extends or clears by the GridSelectionMode bits; TRUE when the
+  // request was carried out.
+  virtual BOOL SetCurSel(CDovoGridItemID id, DWORD mode, BOOL redraw = TRUE);
+  int GetSelectionRangeCount() const { return static_cast<int>(m_lstSel.GetCount()); }
+  BOOL GetSelectionRange(int index, CDovoGridRange& range) const;
+  BOOL IsItemInSelection(CDovoGridItemID id) const;
+
+  // Layout: places the header and the rows from the font and the columns,
+  // then redraws. Does nothing without a window or while it runs already.
+  virtual void AdjustLayout();
+  virtual void SetRowHeight();
+  virtual void ReposRows();
+  // The width of the area in front of each row's first cell.
+  virtual int GetRowExtraOffset() const;
+  virtual int GetRowExtraOffsetWidth() const { return m_nBaseRowHeight; }
+  const CRect& GetListRect() const { return m_rectList; }
+  const CRect& GetHeaderRect() const { return m_rectHeader; }
+  int GetRowHeight() const { return m_nRowHeight; }
+
+ protected:
+  virtual void InitControl();
+  // Sent to the owner around each range change (LVN_ITEMCHANGING, then
+  // LVN_ITEMCHANGED).
+  void NotifySelChanging(const CDovoGridRange& range, BOOL select);
+  void NotifySelChanged(const CDovoGridRange& range, BOOL select);
+
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnDestroy();
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnAdjustLayoutMessage(WPARAM wParam, LPARAM lParam);
+  DECLARE_MESSAGE_MAP()
+
+  BOOL m_bHeaderVisible = TRUE;
+  BOOL m_bRowHeaderVisible = FALSE;
+  CString m_strTrue = L"True";
+  CString m_strFalse = L"False";
+  // Given by WM_SETFONT; not owned.
+  HFONT m_hFont = nullptr;
+
+  CRect m_rectList;
+  CRect m_rectHeader;
+  int m_nBaseRowHeight = 0;
+  int m_nRowHeight = 0;
+
+  CDovoGridColumnsInfo m_Columns;
+  int m_nFirstVisibleRow = -1;
+
+  CList<CDovoGridRow*, CDovoGridRow*> m_lstRows;
+  CList<CDovoGridRange*, CDovoGridRange*> m_lstSel;
+  CDovoGridItemID m_idActive;
+  CDovoGridItemID m_idLastSel;
+  CDovoGridRow* m_pSelRow = nullptr;
+  CDovoGridItem* m_pSelItem = nullptr;
+  CDovoGridRow* m_pLastSelRow = nullptr;
+  CDovoGridItem* m_pLastSelItem = nullptr;
+
+  BOOL m_bRebuildDisplayList = TRUE;
+  BOOL m_bHoldUpdateWindow = FALSE;
+  BOOL m_bInAdjustLayout = FALSE;
+  BOOL m_bLayoutPosted = FALSE;
+
+  BOOL m_bSingleSel = FALSE;
+  BOOL m_bWholeRowSel = FALSE;
+
+  int m_nRowIdCounter = -1;
+
+ private:
+  friend class CDovoGridItem;
+  friend class CDovoGridRow;
+
+  void RequestLayout(BOOL requestLayout);
+  void DeleteAllRows();
+  void FreeSelectionRanges(BOOL unselect, BOOL redraw);
+  BOOL UpdateSelectionRange(CDovoGridItemID id, DWORD mode, BOOL newRange, BOOL redraw, int firstColumn,
+                            int firstRow, int lastColumn, int lastRow);
+  BOOL RemoveItemFromSelection(CDovoGridItemID id, DWORD mode, BOOL redraw, int firstColumn, int firstRow,
+                               int lastColumn, int lastRow);
+  BOOL IsItemInRange(const CDovoGridRange& range, CDovoGridItemID id) const;
+  void SelectRangeCells(const CDovoGridRange& range, BOOL select, BOOL redraw);
+  void SelectRowCells(CDovoGridRow* row, const CDovoGridRange& range, BOOL select, BOOL redraw);
+  void ResolveSelectionPointers();
+  void SendSelNotify(int code, const CDovoGridRange& range, BOOL select);
+};
