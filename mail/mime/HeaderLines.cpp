@@ -77,8 +77,8 @@ void appendFoldedLine(std::string line, std::string &out)
         }
         cut = outsideEncodedWord(line, longestLine - 1);
         out.append(line, 0, cut);
-        out += "\r\n ";
-        line.erase(0, cut);
+        out += "\r\n";
+        line.replace(0, cut, " ");
     }
     out += line;
 }

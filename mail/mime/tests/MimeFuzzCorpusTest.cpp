@@ -1,5 +1,6 @@
 #include "mail/mime/fuzz/AddressListCheck.h"
 #include "mail/mime/fuzz/HeaderParseCheck.h"
+#include "mail/mime/fuzz/MimeParseCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,11 @@ TEST(MimeFuzzCorpus, HeaderParserKeepsItsProperties)
 TEST(MimeFuzzCorpus, AddressParsersKeepTheirProperties)
 {
     replayCorpus("address_list_fuzz", addresscheck::checkAddressParsers);
+}
+
+TEST(MimeFuzzCorpus, ParserKeepsItsProperties)
+{
+    replayCorpus("mime_parse_fuzz", mimecheck::checkParser);
 }
 
 }  // namespace
