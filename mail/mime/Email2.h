@@ -10,7 +10,9 @@
 #include "mail/mime/MimeHeader.h"
 
 class LogBase;
+class MimeMessage2;
 class Rfc822Address;
+class SecurityUnwrapper;
 
 // One e-mail entity: its header, its decoded body (text in UTF-8 whatever the declared charset) and its
 // child entities. The values of the content fields are cached beside the header; every setter writes the
@@ -127,6 +129,23 @@ public:
     // The body converted to the declared charset and transfer-encoded, appended to out.
     bool getEncodedBody(StringBuffer &out, LogBase &log) const;
 
+    // Construction from MIME: the parsed tree is normalized, its security layers handed to the unwrapper,
+    // and every entity converted. A new entity, null only when memory runs out.
+    static Email2 *createFromMimeObject1(DataBuffer &bytes, bool consume, SecurityUnwrapper &unwrapper, LogBase &log,
+                                         bool verbose);
+    static Email2 *createFromMimeObject2(StringBuffer &text, bool consume, SecurityUnwrapper &unwrapper, LogBase &log,
+                                         bool verbose, int depth = 0);
+    // depth counts the entities above, attached messages included; beyond the bound an attached message
+    // stays as it is.
+    static Email2 *createFromMimeText7(MimeMessage2 &mime, bool moveBodies, bool security, SecurityUnwrapper &unwrapper,
+                                       LogBase &log, bool verbose, int depth);
+    static void preprocessMime(MimeMessage2 &root);
+    static void groupAlternatives(MimeMessage2 &root);
+    // Relative Content-Location values and no file list, for a page saved as a single-file web page.
+    void fixMhtContentLocations(LogBase &log);
+
+    static constexpr int deepestNesting = 64;
+
 private:
     static Email2 *createBarePart();
     void setFieldRaw(const char *name, const char *value);
@@ -138,6 +157,14 @@ private:
     static void collectInto(Email2 *entity, ExtPtrArray &list);
     void headerCharsetFor(Email2 &root, int depth, LogBase &log, _mkCharset &out) const;
     void declareUndeclared8bitText(const _mkCharset &headerCharset, LogBase &log);
+    void takeSecurityAndSender(MimeMessage2 &mime, SecurityUnwrapper &unwrapper, LogBase &log, bool verbose);
+    void takeRecipientsDateAndHeader(MimeMessage2 &mime, LogBase &log);
+    bool takeUuAttachments(MimeMessage2 &mime, ExtPtrArray &contents, ExtPtrArray &names);
+    void takeContentCaches(const MimeMessage2 &mime);
+    void reshapeLoneAttachment(MimeMessage2 &mime, LogBase &log);
+    void takeChildren(MimeMessage2 &mime, bool moveBodies, SecurityUnwrapper &unwrapper, LogBase &log, int depth);
+    void takeBody(MimeMessage2 &mime, bool moveBodies, ExtPtrArray &uuContents, ExtPtrArray &uuNames, LogBase &log);
+    void decodeUtf16Html();
 
     DataBuffer m_body;
     MimeHeader m_header;
