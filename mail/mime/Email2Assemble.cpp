@@ -116,8 +116,13 @@ bool Email2::AssembleMime(Email2 *root, StringBuffer &out, LogBase &log, int dep
     int sizeBefore = out.getSize();
     m_header.AssembleMimeHeader(out, nullptr, headerCharset, false, log, false);
     bool ok = (out.getSize() > sizeBefore || m_header.getNumFields() == 0) && out.append("\r\n\r\n");
-    if (getNumParts() == 0)
+    if (getNumParts() == 0) {
+        // A multipart whose parts were not found keeps its text as read: readers never decode a
+        // multipart body, so encoding it would change it on every pass.
+        if (isMultipart())
+            return out.appendN(reinterpret_cast<const char *>(m_body.getData()), int(m_body.getSize())) && ok;
         return getEncodedBody(out, log) && ok;
+    }
 
     if (!m_contentType.equals("multipart/report"))
         ok = out.append(preamble) && ok;
