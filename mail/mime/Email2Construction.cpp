@@ -115,7 +115,8 @@ Email2 *Email2::createFromMimeObject2(StringBuffer &text, bool consume, Security
                                       bool verbose, int depth)
 {
     MimeMessage2 mime;
-    mime.LoadMimeComplete2(text.getString(), text.getSize(), true, log, true, verbose);
+    // Text handed in is message text as it came, not text already converted to UTF-8.
+    mime.LoadMimeComplete2(text.getString(), text.getSize(), true, log, false, verbose);
     if (consume) {
         text.clear();
         text.minimizeMemory();

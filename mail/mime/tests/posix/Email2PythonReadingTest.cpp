@@ -1,5 +1,6 @@
 #include "mail/core/LogNull.h"
 #include "mail/mime/Email2.h"
+#include "mail/mime/LayersKeptUnwrapper.h"
 #include "mail/mime/tests/EmailTestTree.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +34,8 @@ std::string hexOf(const std::string &bytes)
 // Python names every part that carries a file name, attachment or not.
 bool carriesFileName(const Email2 &entity)
 {
-    return field(entity, "Content-Disposition").find("filename=") != std::string::npos ||
-           field(entity, "Content-Type").find("name=") != std::string::npos;
+    return field(entity, "Content-Disposition").find("filename") != std::string::npos ||
+           field(entity, "Content-Type").find("name") != std::string::npos;
 }
 
 // Python reads text with universal newlines.
@@ -60,8 +61,9 @@ void ourLines(Email2 &entity, int depth, std::vector<std::string> &out)
         entity.getAttachmentFilename(name);
         filename = hexOf(text(name));
     }
+    // An attached message is held as its text; Python reads it as a message of its own, not compared here.
     std::string payload = "-";
-    if (entity.getNumParts() == 0) {
+    if (entity.getNumParts() == 0 && !type.equals("message/rfc822")) {
         const DataBuffer *body = entity.getBodyBuffer();
         payload = hexOf(
             asPythonReadsIt(entity, std::string(reinterpret_cast<const char *>(body->getData()), body->getSize())));
@@ -145,6 +147,45 @@ std::vector<std::pair<std::string, std::unique_ptr<Email2>>> messages()
     utf8->appendBody(bytesOf("\xE6\x97\xA5\xE6\x9C\xAC caf\xC3\xA9"), 12);
     built.emplace_back("undeclared-utf8", std::move(utf8));
     return built;
+}
+
+std::unique_ptr<Email2> loadText(const std::string &mime)
+{
+    StringBuffer text;
+    text.appendN(mime.data(), int(mime.size()));
+    LogNull log;
+    LayersKeptUnwrapper unwrapper;
+    return std::unique_ptr<Email2>(Email2::createFromMimeObject2(text, true, unwrapper, log, false));
+}
+
+std::string assembled(Email2 &email)
+{
+    StringBuffer out;
+    LogNull log;
+    EXPECT_TRUE(email.AssembleMime(&email, out, log, 0));
+    return text(out);
+}
+
+// The message fixtures, loaded, written, loaded again (so that HTML pages carry the declaration the
+// writer gives them) and written once more: Python reads that text as the tree we hold.
+TEST(Email2PythonReading, PythonReadsTheFixturesAsWeHoldThem)
+{
+    size_t messages = 0;
+    for (const auto &entry : fs::directory_iterator(fs::path(TESTDATA_DIR) / "mime-messages")) {
+        if (entry.path().extension() != ".eml")
+            continue;
+        std::ifstream stream(entry.path(), std::ios::binary);
+        std::string raw((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+        std::unique_ptr<Email2> first = loadText(raw);
+        std::unique_ptr<Email2> second = loadText(assembled(*first));
+        std::string mime = assembled(*second);
+        std::vector<std::string> ours;
+        ourLines(*second, 0, ours);
+        std::string label = entry.path().stem().string();
+        EXPECT_EQ(pythonLines(mime, label), ours) << label << "\n" << mime;
+        ++messages;
+    }
+    EXPECT_GT(messages, 0u);
 }
 
 TEST(Email2PythonReading, PythonReadsTheTreeWeWrote)
