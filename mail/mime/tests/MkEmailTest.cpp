@@ -126,14 +126,18 @@ TEST(MkEmail, TheResultRingKeepsTenAnswers)
     MessageFiles files;
     std::string to = "To: ";
     for (int i = 0; i < 12; ++i)
-        to += (i == 0 ? "" : ", ") + std::string("r") + std::to_string(i) + "@example.com";
+        to += (i == 0 ? "" : ", ") + std::string("r") + std::to_string(10 + i) + "@example.com";
     MkEmail email;
     ASSERT_TRUE(email.LoadEml(files.write("many.eml", to + "\r\nSubject: s\r\n\r\nx\r\n").c_str()));
     std::vector<const char *> answers;
     for (int i = 0; i < 10; ++i)
         answers.push_back(email.getTo(i));
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(std::string(answers[size_t(i)]), "r" + std::to_string(i) + "@example.com");
+        EXPECT_EQ(std::string(answers[size_t(i)]), "r" + std::to_string(10 + i) + "@example.com");
+    // The eleventh answer takes the first one's slot; the nine after it stay.
+    EXPECT_STREQ(email.getTo(10), "r20@example.com");
+    for (int i = 1; i < 10; ++i)
+        EXPECT_EQ(std::string(answers[size_t(i)]), "r" + std::to_string(10 + i) + "@example.com");
 }
 
 TEST(MkEmail, MhtPagesInAnyCaseGetRelativeLocations)
