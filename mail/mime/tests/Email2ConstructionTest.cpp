@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -243,6 +245,52 @@ TEST(Email2Construction, MhtPagesGetRelativeLocations)
     auto plainPage = load("Content-Type: text/html\r\nContent-Location: file:///C:/a/page.htm\r\n\r\n<p>x</p>\r\n");
     plainPage->fixMhtContentLocations(log);
     EXPECT_EQ(field(*plainPage, "Content-Location"), "file:///C:/a/page.htm");
+}
+
+}  // namespace
+
+namespace {
+
+std::string readFixture(const char *name)
+{
+    std::ifstream stream(std::string(TESTDATA_DIR) + "/email-messages/" + name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+}
+
+TEST(Email2Construction, MessageFixtures)
+{
+    struct Case {
+        const char *file;
+        const char *rootType;
+        const char *attachments;
+        const char *body;
+    };
+    const Case cases[] = {
+        {"01-lone-pdf.eml", "multipart/mixed", "scan0042.pdf", ""},
+        {"02-plain-html-and-attachment.eml", "multipart/mixed", "ordre.xls", "R\xC3\xA9union \xC3\xA0 10h."},
+        {"03-uuencoded.eml", "multipart/mixed", "report.txt", "Here is the report.\r\n\r\n"},
+        {"04-appledouble.eml", "multipart/mixed", "beach.jpg", "Photo attached."},
+        {"05-related-inline-image.eml", "multipart/related", "",
+         "<html><body><img src=\"cid:logo@x\"><p>Gr\xC3\xBC\xC3\x9F" "e</p></body></html>"},
+        {"06-forwarded-message.eml", "multipart/mixed", "", "See below."},
+        {"07-undeclared-latin1.eml", "", "", "na\xC3\xAFve caf\xC3\xA9\r\n"},
+        {"08-undeclared-utf8.eml", "", "", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E \xE2\x82\xAC\r\n"},
+        {"09-signed.eml", "multipart/signed", "", "Signed words."},
+        {"10-utf16-html.eml", "text/html", "", "<p>\xC3\xA9t\xC3\xA9</p>"},
+        {"11-flowed-cyrillic.eml", "text/plain", "", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, \xD0\xBC\xD0\xB8\xD1\x80!\r\n"},
+        {"12-lf-only-alternative.eml", "multipart/alternative", "", "line one\r\nline two"},
+    };
+    for (const Case &c : cases) {
+        std::string raw = readFixture(c.file);
+        ASSERT_FALSE(raw.empty()) << c.file;
+        auto email = load(raw);
+        EXPECT_EQ(typeOf(*email), c.rootType) << c.file;
+        EXPECT_EQ(attachmentNames(*email), c.attachments) << c.file;
+        Email2 *plain = email->findPlainAlternative();
+        Email2 *html = email->findHtmlBody();
+        Email2 *text = plain != nullptr ? plain : html != nullptr ? html : email.get();
+        EXPECT_EQ(bodyText(*text), c.body) << c.file;
+    }
 }
 
 }  // namespace

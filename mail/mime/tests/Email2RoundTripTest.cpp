@@ -40,6 +40,7 @@ void replay(const std::filesystem::path &folder, const char *extension, Check ch
 TEST(Email2RoundTrip, MessageFixtures)
 {
     replay(std::filesystem::path(TESTDATA_DIR) / "mime-messages", ".eml", emailcheck::checkSameTree);
+    replay(std::filesystem::path(TESTDATA_DIR) / "email-messages", ".eml", emailcheck::checkSameTree);
 }
 
 TEST(Email2RoundTrip, FuzzCorpus)

@@ -171,7 +171,12 @@ std::string assembled(Email2 &email)
 TEST(Email2PythonReading, PythonReadsTheFixturesAsWeHoldThem)
 {
     size_t messages = 0;
-    for (const auto &entry : fs::directory_iterator(fs::path(TESTDATA_DIR) / "mime-messages")) {
+    std::vector<fs::directory_entry> entries;
+    for (const char *folder : {"mime-messages", "email-messages"}) {
+        for (const auto &entry : fs::directory_iterator(fs::path(TESTDATA_DIR) / folder))
+            entries.push_back(entry);
+    }
+    for (const auto &entry : entries) {
         if (entry.path().extension() != ".eml")
             continue;
         std::ifstream stream(entry.path(), std::ios::binary);
