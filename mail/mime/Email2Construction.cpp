@@ -1,0 +1,314 @@
+#include "mail/mime/Email2.h"
+
+#include "mail/core/LogBase.h"
+#include "mail/mime/LogContext.h"
+#include "mail/mime/MimeMessage2.h"
+#include "mail/mime/Rfc822Address.h"
+#include "mail/mime/SecurityUnwrapper.h"
+#include "mail/mime/UnwrapInfo.h"
+#include "mail/mime/Uu.h"
+
+#include <cstring>
+#include <initializer_list>
+#include <new>
+
+namespace {
+
+const uint32_t uuSearchLength = 50000;
+
+void logSecurityOutcome(const UnwrapInfo &info, LogBase &log)
+{
+    if (info.numSignedParts != 0 && info.numEncryptedParts != 0)
+        log.logInfo("A signed and encrypted email was received");
+    else if (info.numSignedParts != 0)
+        log.logInfo("A digitally signed email was received");
+    else if (info.numEncryptedParts != 0)
+        log.logInfo("An encrypted email was received");
+    if (!info.allSignaturesValid)
+        log.logError("Not all signatures were valid");
+    else if (info.numSignedParts != 0)
+        log.logInfo("All signatures are valid");
+    if (!info.allDecrypted)
+        log.logError("Not all data was decrypted");
+    else if (info.numEncryptedParts != 0)
+        log.logInfo("All data successfully decrypted");
+    if (info.numSignedParts != 0)
+        log.logDataLong("num_parts_signed", info.numSignedParts);
+    if (info.numEncryptedParts != 0)
+        log.logDataLong("num_parts_encrypted", info.numEncryptedParts);
+}
+
+bool fieldEqualsYes(const MimeHeader &header, const char *name)
+{
+    StringBuffer value;
+    return header.getFieldUtf8(name, value) && value.equalsIgnoreCase("yes");
+}
+
+bool hasUuBlock(const DataBuffer &body, bool looseMarker)
+{
+    if (!body.containsString("begin 6", uuSearchLength))
+        return false;
+    if (looseMarker)
+        return body.containsString("<<", uuSearchLength);
+    for (const char *marker : {"begin 666", "begin 600", "begin 664", "begin 644"}) {
+        if (body.containsString(marker, uuSearchLength))
+            return true;
+    }
+    return false;
+}
+
+// An attached message becomes a message of its own, written back as MIME text in place of the original.
+void rewriteAttachedMessage(MimeMessage2 &mime, SecurityUnwrapper &unwrapper, LogBase &log, bool verbose, int depth)
+{
+    LogContext context(log, "createFromMimeText7", true);
+    const DataBuffer &body = mime.getMimeBodyDb();
+    StringBuffer text;
+    text.appendN(reinterpret_cast<const char *>(body.getData()), int(body.getSize()));
+    Email2 *attached = Email2::createFromMimeObject2(text, true, unwrapper, log, verbose, depth + 1);
+    if (attached == nullptr)
+        return;
+    StringBuffer rewritten;
+    if (attached->AssembleMime(attached, rewritten, log, 0)) {
+        StringBuffer encoding;
+        attached->getEncoding(encoding);
+        bool eightBit = encoding.equalsIgnoreCase("8bit");
+        _mkCharset charset;
+        charset.setByName(eightBit ? "utf-8" : "us-ascii");
+        mime.setBodyFromEncoded(eightBit ? "8bit" : "7bit", rewritten.getString(), rewritten.getSize(), charset,
+                                true);
+    }
+    delete attached;
+}
+
+// The data fork of an Apple double container takes the container's place.
+MimeMessage2 *takeDataFork(MimeMessage2 &parent, int index)
+{
+    MimeMessage2 *container = parent.getPart(index);
+    if (!StringBuffer(container->getContentType()).equalsIgnoreCase("multipart/appledouble") ||
+        container->getNumParts() < 2)
+        return container;
+    MimeMessage2 *dataFork = container->detachAppleDoubleDataPart();
+    if (dataFork == nullptr)
+        return container;
+    dataFork->setDisposition("attachment");
+    parent.replacePart(index, dataFork);
+    delete container;
+    return dataFork;
+}
+
+}  // namespace
+
+Email2 *Email2::createFromMimeObject1(DataBuffer &bytes, bool consume, SecurityUnwrapper &unwrapper, LogBase &log,
+                                      bool verbose)
+{
+    MimeMessage2 mime;
+    mime.LoadMimeComplete2(reinterpret_cast<const char *>(bytes.getData()), int(bytes.getSize()), false, log, false,
+                           verbose);
+    if (consume)
+        bytes.clear();
+    preprocessMime(mime);
+    LogContext context(log, "createFromMimeObject1", true);
+    return createFromMimeText7(mime, true, true, unwrapper, log, verbose, 0);
+}
+
+Email2 *Email2::createFromMimeObject2(StringBuffer &text, bool consume, SecurityUnwrapper &unwrapper, LogBase &log,
+                                      bool verbose, int depth)
+{
+    MimeMessage2 mime;
+    // Text handed in is message text as it came, not text already converted to UTF-8.
+    mime.LoadMimeComplete2(text.getString(), text.getSize(), true, log, false, verbose);
+    if (consume) {
+        text.clear();
+        text.minimizeMemory();
+    }
+    preprocessMime(mime);
+    LogContext context(log, "createFromMimeObject2", true);
+    return createFromMimeText7(mime, true, true, unwrapper, log, verbose, depth);
+}
+
+Email2 *Email2::createFromMimeText7(MimeMessage2 &mime, bool moveBodies, bool security, SecurityUnwrapper &unwrapper,
+                                    LogBase &log, bool verbose, int depth)
+{
+    if (StringBuffer(mime.getContentType()).equalsIgnoreCase("message/rfc822")) {
+        if (depth < deepestNesting)
+            rewriteAttachedMessage(mime, unwrapper, log, verbose, depth);
+        else
+            log.logInfo("Attached message nested too deeply; kept as it is.");
+    }
+    auto *email = new (std::nothrow) Email2();
+    if (email == nullptr)
+        return nullptr;
+    if (security)
+        email->takeSecurityAndSender(mime, unwrapper, log, verbose);
+    email->takeRecipientsDateAndHeader(mime, log);
+    ExtPtrArray uuContents;
+    ExtPtrArray uuNames;
+    uuContents.setOwnsObjects(true);
+    uuNames.setOwnsObjects(true);
+    bool uuEncoded = email->takeUuAttachments(mime, uuContents, uuNames);
+    email->takeContentCaches(mime);
+    if (!uuEncoded)
+        email->reshapeLoneAttachment(mime, log);
+    email->takeChildren(mime, moveBodies, unwrapper, log, depth);
+    email->takeBody(mime, moveBodies, uuContents, uuNames, log);
+    email->decodeUtf16Html();
+    return email;
+}
+
+void Email2::takeSecurityAndSender(MimeMessage2 &mime, SecurityUnwrapper &unwrapper, LogBase &log, bool verbose)
+{
+    LogContext context(log, "security", true);
+    StringBuffer from;
+    StringBuffer to;
+    mime.getHeaderFieldDecoded("From", from);
+    mime.getHeaderFieldDecoded("To", to);
+    if (from.getSize() != 0)
+        log.logData("FromHeader", from.getString());
+    if (to.getSize() != 0)
+        log.logData("ToHeader", to.getString());
+
+    UnwrapInfo info;
+    unwrapper.unwrapAllSecurity(mime, info, log, verbose);
+    if (info.securityLayerFound)
+        logSecurityOutcome(info, log);
+
+    from.clear();
+    mime.getHeaderFieldDecoded("From", from);
+    delete m_from;
+    m_from = createRfc822Address(from, log);
+    if (!info.securityLayerFound)
+        return;
+    log.logData("from", m_from != nullptr ? m_from->getAddress() : from.getString());
+    StringBuffer messageId;
+    mime.getHeaderFieldDecoded("Message-ID", messageId);
+    messageId.removeChar('<');
+    messageId.removeChar('>');
+    messageId.trim2();
+    log.logData("message_id", messageId.getString());
+}
+
+void Email2::takeRecipientsDateAndHeader(MimeMessage2 &mime, LogBase &log)
+{
+    mime.getAddressList("To", m_to);
+    mime.getAddressList("Cc", m_cc);
+    mime.getAddressList("Bcc", m_bcc);
+
+    StringBuffer date;
+    if (!mime.getHeaderFieldDecoded("Date", date) || date.getSize() == 0)
+        mime.getHeaderFieldDecoded("Delivery-Date", date);
+    if (date.getSize() != 0)
+        setDate(date.getString());
+
+    StringBuffer header;
+    mime.assembleHeader(header, log, false);
+    header.append("\r\n\r\n");
+    m_header.clear();
+    m_header.ParseMimeHeader(header.getString(), log, false);
+    m_contentType.setString(mime.getContentType());
+}
+
+bool Email2::takeUuAttachments(MimeMessage2 &mime, ExtPtrArray &contents, ExtPtrArray &names)
+{
+    bool looseMarker = m_contentType.getSize() == 0 && fieldEqualsYes(m_header, "X-MS-Has-Attach");
+    if (!hasUuBlock(mime.getMimeBodyDb(), looseMarker))
+        return false;
+    Uu::uu_decodeAll(mime.getMimeBodyDb(), contents, names);
+    return true;
+}
+
+void Email2::takeContentCaches(const MimeMessage2 &mime)
+{
+    mime.getDisposition(m_disposition);
+    mime.getEncoding(m_encoding);
+    mime.getContentId(m_contentId);
+    mime.getNameParam(m_name);
+    mime.getProtocol(m_protocol);
+    mime.getMicalg(m_micalg);
+    StringBuffer charset;
+    mime.getCharsetForText(charset);
+    m_charset.setByName(charset.getString());
+    mime.getBoundary(m_boundary);
+    mime.getSmimeType(m_smimeType);
+    mime.getFilename(m_filename);
+    StringBuffer format;
+    m_flowed = mime.getHeader().getFieldParam("Content-Type", "format", format) && format.equalsIgnoreCase("flowed");
+}
+
+void Email2::reshapeLoneAttachment(MimeMessage2 &mime, LogBase &log)
+{
+    if (!fieldEqualsYes(m_header, "X-MS-Has-Attach") || m_contentType.containsSubstringNoCase("pkcs7-mime") ||
+        !m_disposition.equals("attachment") || m_filename.getSize() == 0)
+        return;
+    log.logInfo("This email has no body and is simply an attachment...");
+    const DataBuffer &body = mime.getMimeBodyDb();
+    Email2 *attachment = createAttachmentPart(m_filename.getString(), nullptr, body.getData(), body.getSize());
+    if (attachment == nullptr)
+        return;
+    mime.clearBody();
+    removeHeaderField("content-disposition");
+    removeHeaderField("content-transfer-encoding");
+    setContentType("text/plain", nullptr, nullptr, nullptr, _mkCharset(), nullptr, nullptr, nullptr);
+    if (!addAttachmentPart(attachment))
+        delete attachment;
+}
+
+void Email2::takeChildren(MimeMessage2 &mime, bool moveBodies, SecurityUnwrapper &unwrapper, LogBase &log, int depth)
+{
+    for (int i = 0; i < mime.getNumParts(); ++i) {
+        MimeMessage2 *child = takeDataFork(mime, i);
+        if (StringBuffer(child->getEncodingStr()).equalsIgnoreCase("X-UUencode"))
+            child->convertUuencodedBody();
+        LogContext context(log, "createFromMimeObject4", true);
+        Email2 *converted = createFromMimeText7(*child, moveBodies, true, unwrapper, log, false, depth + 1);
+        if (converted != nullptr && !addPart(converted))
+            delete converted;
+    }
+}
+
+void Email2::takeBody(MimeMessage2 &mime, bool moveBodies, ExtPtrArray &uuContents, ExtPtrArray &uuNames,
+                      LogBase &log)
+{
+    if (uuContents.getSize() == 0) {
+        if (moveBodies)
+            mime.takeBody(m_body);
+        else
+            mime.copyBodyTo(m_body);
+        return;
+    }
+    for (int i = 0; i < uuContents.getSize(); ++i) {
+        auto *content = static_cast<DataBuffer *>(uuContents.elementAt(i));
+        auto *name = static_cast<StringBuffer *>(uuNames.elementAt(i));
+        Email2 *attachment = createAttachmentPart(name != nullptr ? name->getString() : nullptr, nullptr,
+                                                  content->getData(), content->getSize());
+        if (attachment != nullptr && !addAttachmentPart(attachment))
+            delete attachment;
+    }
+    uuContents.removeAllObjects();
+    // The text before the first block stays as the message text.
+    const DataBuffer &body = mime.getMimeBodyDb();
+    const void *zero = std::memchr(body.getData(), 0, body.getSize());
+    StringBuffer text;
+    text.appendN(reinterpret_cast<const char *>(body.getData()),
+                 zero == nullptr ? int(body.getSize()) : int(static_cast<const uint8_t *>(zero) - body.getData()));
+    const char *marker = std::strstr(text.getString(), "begin 6");
+    if (marker == nullptr)
+        return;
+    StringBuffer before;
+    before.appendN(text.getString(), int(marker - text.getString()));
+    setBody(before, false, log);
+}
+
+void Email2::decodeUtf16Html()
+{
+    if (!m_contentType.equals("text/html") || m_charset.getName()[0] != '\0' || !m_body.containsChar(0))
+        return;
+    StringBuffer filename;
+    getAttachmentFilename(filename);
+    if (filename.containsSubstringNoCase(".doc"))
+        return;
+    setCharsetByName("utf-8");
+    StringBuffer utf8;
+    m_body.toUtf8Sb(utf8);
+    m_body.clear();
+    m_body.appendSb(utf8);
+}

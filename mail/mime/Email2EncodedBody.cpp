@@ -1,0 +1,59 @@
+#include "mail/mime/Email2.h"
+
+#include "mail/charset/EncodingConvert.h"
+#include "mail/core/ContentCoding.h"
+#include "mail/core/LogBase.h"
+#include "mail/core/OsServices.h"
+#include "mail/mime/HtmlHelp.h"
+
+namespace {
+
+bool keepsHtmlDeclaration(int codePage)
+{
+    return codePage == 65001 || codePage == 20127 || codePage == 1200 || codePage == 1201;
+}
+
+// The converted page declares the charset it is now written in, and only that one.
+void declareHtmlCharset(DataBuffer &page, const char *charsetName)
+{
+    StringBuffer html;
+    html.appendN(reinterpret_cast<const char *>(page.getData()), int(page.getSize()));
+    HtmlHelp::ensureHtmlStructure(html);
+    StringBuffer declared;
+    HtmlHelp::getCharset(html, declared);
+    if (!declared.equalsIgnoreCase(charsetName)) {
+        HtmlHelp::removeCharsetMeta(html);
+        HtmlHelp::addCharsetMeta(html, charsetName);
+    }
+    page.clear();
+    page.appendSb(html);
+}
+
+}  // namespace
+
+bool Email2::getEncodedBody(StringBuffer &out, LogBase &log) const
+{
+    int codePage = m_charset.getCodePage();
+    bool convert = m_contentType.beginsWithIgnoreCase("text/") && codePage != 0 && codePage != 65001;
+    DataBuffer converted;
+    if (convert) {
+        int target = codePage == 20127 ? int(mkGetACP()) : codePage;
+        if (!EncodingConvert().EncConvert(65001, target, m_body.getData(), m_body.getSize(), converted)) {
+            // Writing the text as it is keeps every byte; a partial conversion would drop characters.
+            log.logInfo("Body does not convert to its charset; written unconverted.");
+            log.logDataLong("codePage", target);
+            convert = false;
+        }
+    }
+    if (convert && m_contentType.beginsWithIgnoreCase("text/html") && !keepsHtmlDeclaration(codePage))
+        declareHtmlCharset(converted, m_charset.getName());
+
+    const DataBuffer &source = convert ? converted : m_body;
+    const char *bytes = reinterpret_cast<const char *>(source.getData());
+    int count = int(source.getSize());
+    if (m_encoding.equalsIgnoreCase("base64"))
+        return count == 0 || ContentCoding().encodeBase64(bytes, count, out);
+    if (m_encoding.equalsIgnoreCase("quoted-printable"))
+        return count == 0 || ContentCoding().encodeQp(bytes, count, out);
+    return out.appendN(bytes, count);
+}
