@@ -1,7 +1,7 @@
 #include "mail/mime/Email2.h"
 
 #include "mail/core/LogBase.h"
-#include "mail/mime/LogContext.h"
+#include "mail/core/LogContextScope.h"
 #include "mail/mime/MimeMessage2.h"
 #include "mail/mime/Rfc822Address.h"
 #include "mail/mime/SecurityUnwrapper.h"
@@ -60,7 +60,7 @@ bool hasUuBlock(const DataBuffer &body, bool looseMarker)
 // An attached message becomes a message of its own, written back as MIME text in place of the original.
 void rewriteAttachedMessage(MimeMessage2 &mime, SecurityUnwrapper &unwrapper, LogBase &log, bool verbose, int depth)
 {
-    LogContext context(log, "createFromMimeText7", true);
+    LogContextScope context(log, "createFromMimeText7", true);
     const DataBuffer &body = mime.getMimeBodyDb();
     StringBuffer text;
     text.appendN(reinterpret_cast<const char *>(body.getData()), int(body.getSize()));
@@ -107,7 +107,7 @@ Email2 *Email2::createFromMimeObject1(DataBuffer &bytes, bool consume, SecurityU
     if (consume)
         bytes.clear();
     preprocessMime(mime);
-    LogContext context(log, "createFromMimeObject1", true);
+    LogContextScope context(log, "createFromMimeObject1", true);
     return createFromMimeText7(mime, true, true, unwrapper, log, verbose, 0);
 }
 
@@ -122,7 +122,7 @@ Email2 *Email2::createFromMimeObject2(StringBuffer &text, bool consume, Security
         text.minimizeMemory();
     }
     preprocessMime(mime);
-    LogContext context(log, "createFromMimeObject2", true);
+    LogContextScope context(log, "createFromMimeObject2", true);
     return createFromMimeText7(mime, true, true, unwrapper, log, verbose, depth);
 }
 
@@ -157,7 +157,7 @@ Email2 *Email2::createFromMimeText7(MimeMessage2 &mime, bool moveBodies, bool se
 
 void Email2::takeSecurityAndSender(MimeMessage2 &mime, SecurityUnwrapper &unwrapper, LogBase &log, bool verbose)
 {
-    LogContext context(log, "security", true);
+    LogContextScope context(log, "security", true);
     StringBuffer from;
     StringBuffer to;
     mime.getHeaderFieldDecoded("From", from);
@@ -258,7 +258,7 @@ void Email2::takeChildren(MimeMessage2 &mime, bool moveBodies, SecurityUnwrapper
         MimeMessage2 *child = takeDataFork(mime, i);
         if (StringBuffer(child->getEncodingStr()).equalsIgnoreCase("X-UUencode"))
             child->convertUuencodedBody();
-        LogContext context(log, "createFromMimeObject4", true);
+        LogContextScope context(log, "createFromMimeObject4", true);
         Email2 *converted = createFromMimeText7(*child, moveBodies, true, unwrapper, log, false, depth + 1);
         if (converted != nullptr && !addPart(converted))
             delete converted;

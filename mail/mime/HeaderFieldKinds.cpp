@@ -1,8 +1,6 @@
 #include "mail/mime/HeaderFieldKinds.h"
 
-#include <initializer_list>
-
-namespace {
+namespace headerkinds {
 
 bool isOneOf(const StringBuffer &name, std::initializer_list<const char *> names)
 {
@@ -12,10 +10,6 @@ bool isOneOf(const StringBuffer &name, std::initializer_list<const char *> names
     }
     return false;
 }
-
-}  // namespace
-
-namespace headerkinds {
 
 bool isAddress(const StringBuffer &name)
 {

@@ -2,8 +2,13 @@
 
 #include "mail/core/StringBuffer.h"
 
+#include <initializer_list>
+
 // How a header field is written out, by its name (ignoring case), and which output code pages need care.
 namespace headerkinds {
+
+// The name equals one of the names, ignoring case.
+bool isOneOf(const StringBuffer &name, std::initializer_list<const char *> names);
 
 // Display names encoded, addresses kept raw, a fold after every address.
 bool isAddress(const StringBuffer &name);

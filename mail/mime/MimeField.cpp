@@ -3,24 +3,15 @@
 #include "mail/core/ContentCoding.h"
 #include "mail/core/ExtPtrArray.h"
 #include "mail/core/LogBase.h"
+#include "mail/core/LogContextScope.h"
 #include "mail/core/LogNull.h"
 #include "mail/mime/AddressList.h"
 #include "mail/mime/HeaderFieldKinds.h"
 #include "mail/mime/Rfc822Address.h"
-#include "mail/mime/LogContext.h"
-
-#include <initializer_list>
 
 namespace {
 
-bool isOneOf(const StringBuffer &name, std::initializer_list<const char *> names)
-{
-    for (const char *candidate : names) {
-        if (name.equalsIgnoreCase(candidate))
-            return true;
-    }
-    return false;
-}
+using headerkinds::isOneOf;
 
 bool hasEncodedWords(const StringBuffer &value)
 {
@@ -120,7 +111,7 @@ void MimeField::decodeAddressWords()
 
 bool MimeField::loadFromRaw(const StringBuffer &line, LogBase &log, bool verbose)
 {
-    LogContext context(log, "MimeField", verbose);
+    LogContextScope context(log, "MimeField", verbose);
     m_name.clear();
     m_value.clear();
     const char *text = line.getString();

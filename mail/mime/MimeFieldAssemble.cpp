@@ -4,9 +4,9 @@
 #include "mail/charset/_mkCharset.h"
 #include "mail/core/DataBuffer.h"
 #include "mail/core/LogBase.h"
+#include "mail/core/LogContextScope.h"
 #include "mail/mime/HeaderFieldKinds.h"
 #include "mail/mime/HeaderLines.h"
-#include "mail/mime/LogContext.h"
 
 #include <cstring>
 
@@ -109,7 +109,7 @@ bool isAllBlank(const char *bytes, int count)
 
 void MimeField::assemble(StringBuffer &out, const _mkCharset &charset, LogBase &log, bool verbose) const
 {
-    LogContext context(log, "MimeField", verbose);
+    LogContextScope context(log, "MimeField", verbose);
     if (verbose) {
         log.logData("name", m_name.getString());
         log.logData("m_value", m_value.getString());

@@ -1,7 +1,7 @@
 #include "mail/mime/MimeHeader.h"
 
 #include "mail/charset/_mkCharset.h"
-#include "mail/mime/LogContext.h"
+#include "mail/core/LogContextScope.h"
 
 
 namespace {
@@ -17,7 +17,7 @@ bool isContentField(const MimeField &field)
 void MimeHeader::AssembleMimeHeader(StringBuffer &out, const char *skipPrefix, const _mkCharset &charset,
                                     bool contentFieldsOnly, LogBase &log, bool verbose) const
 {
-    LogContext context(log, "AssembleMimeHeader", verbose);
+    LogContextScope context(log, "AssembleMimeHeader", verbose);
     _mkCharset outputCharset;
     if (charset.getCodePage() != 0 || m_codePage == 0)
         outputCharset.copyFrom(charset);

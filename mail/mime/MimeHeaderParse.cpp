@@ -2,10 +2,10 @@
 
 #include "mail/charset/CharsetNames.h"
 #include "mail/core/LogBase.h"
+#include "mail/core/LogContextScope.h"
 #include "mail/core/OsServices.h"
 #include "mail/core/TextMatch.h"
 #include "mail/mime/HeaderCodePage.h"
-#include "mail/mime/LogContext.h"
 
 #include <cstring>
 #include <memory>
@@ -115,7 +115,7 @@ int decideCodePage(StringBuffer &header, const char *message, LogBase &log, bool
 
 void MimeHeader::ParseMimeHeader(const char *text, LogBase &log, bool verbose)
 {
-    LogContext context(log, "ParseMimeHeader", verbose);
+    LogContextScope context(log, "ParseMimeHeader", verbose);
     clear();
     if (text == nullptr)
         return;

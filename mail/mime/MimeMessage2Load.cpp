@@ -1,7 +1,7 @@
 #include "mail/mime/MimeMessage2.h"
 
 #include "mail/core/LogBase.h"
-#include "mail/mime/LogContext.h"
+#include "mail/core/LogContextScope.h"
 #include "mail/mime/MimeTextSearch.h"
 
 #include <string>
@@ -137,7 +137,7 @@ bool MimeMessage2::loadAtDepth(const char *text, int length, bool fromText, LogB
     clear();
     if (text == nullptr)
         return false;
-    LogContext context(log, "LoadMimeComplete2", verbose);
+    LogContextScope context(log, "LoadMimeComplete2", verbose);
     MimeText mime(text, length < 0 ? 0 : length);
     const char *headerEnd = findHeaderEnd(mime, fromText, log, verbose);
     if (headerEnd != nullptr) {

@@ -1,8 +1,8 @@
 #include "mail/mime/MimeMessage2.h"
 
 #include "mail/core/LogBase.h"
+#include "mail/core/LogContextScope.h"
 #include "mail/mime/HtmlHelp.h"
-#include "mail/mime/LogContext.h"
 #include "mail/mime/MimeTextSearch.h"
 
 #include <cstring>
@@ -108,7 +108,7 @@ std::string sevenBitBoundary(const StringBuffer &boundary)
 void MimeMessage2::parseMimeBody(const char *encoding, const char *body, int length, bool fromText, LogBase &log,
                                  bool utf8, bool verbose, int depth)
 {
-    LogContext context(log, "parseMimeBody", verbose);
+    LogContextScope context(log, "parseMimeBody", verbose);
     if (body == nullptr) {
         m_body.clear();
         return;

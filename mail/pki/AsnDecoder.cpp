@@ -5,12 +5,12 @@
 
 #include "mail/core/DataBuffer.h"
 #include "mail/core/LogBase.h"
+#include "mail/core/LogContextScope.h"
 #include "mail/core/StringBuffer.h"
 #include "mail/pki/AsnContent.h"
 #include "mail/pki/AsnHeader.h"
 #include "mail/pki/AsnItem.h"
 #include "mail/pki/AsnTags.h"
-#include "mail/pki/LogContextScope.h"
 
 namespace {
 

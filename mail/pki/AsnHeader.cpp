@@ -1,7 +1,7 @@
 #include "mail/pki/AsnHeader.h"
 
 #include "mail/core/LogBase.h"
-#include "mail/pki/LogContextScope.h"
+#include "mail/core/LogContextScope.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 
 #include "mail/core/LogBase.h"
 
-// Opens a named log context for the life of the object, when asked to.
+// Opens a named log context for the life of the object, when asked to (the
+// verbose paths open theirs only when verbose).
 class LogContextScope {
 public:
     LogContextScope(LogBase& log, const char* name, bool open) : log_(log), open_(open)
