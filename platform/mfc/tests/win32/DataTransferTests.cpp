@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/win32/win32/OleSession.h"
 #include "testing/win32/win32/TestWindow.h"
 
 namespace {
@@ -27,17 +28,7 @@ std::string BytesOf(HGLOBAL hGlobal) {
 // The rows format of a grid, say: bytes with a zero inside.
 const std::string kRows("rows\0and cells", 14);
 
-class OleSession {
- public:
-  OleSession() : m_result(::OleInitialize(nullptr)) {}
-  ~OleSession() {
-    if (SUCCEEDED(m_result)) ::OleUninitialize();
-  }
-  bool ok() const { return SUCCEEDED(m_result); }
-
- private:
-  HRESULT m_result;
-};
+using wintest::OleSession;
 
 // Text rendered only when asked for; says when the clipboard lets it go.
 class TextSource : public COleDataSource {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/OleSession.h"
 #include "testing/win32/win32/TestWindow.h"
 
 namespace {
@@ -27,17 +28,7 @@ std::string BytesOf(HGLOBAL hGlobal, size_t size) {
 
 CLIPFORMAT RowsFormat() { return static_cast<CLIPFORMAT>(::RegisterClipboardFormat(_T("MailMigTestRows"))); }
 
-class OleSession {
- public:
-  OleSession() : m_result(::OleInitialize(nullptr)) {}
-  ~OleSession() {
-    if (SUCCEEDED(m_result)) ::OleUninitialize();
-  }
-  bool ok() const { return SUCCEEDED(m_result); }
-
- private:
-  HRESULT m_result;
-};
+using wintest::OleSession;
 
 // Rows rendered only when asked for.
 class RowsSource : public COleDataSource {
