@@ -76,6 +76,10 @@ class CView : public CWnd {
   afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
   afx_msg LRESULT OnInitialUpdateMessage(WPARAM wParam, LPARAM lParam);
   afx_msg void OnFilePrint();
+  // The standard preview: this view's pages under the bar of
+  // AFX_IDD_PREVIEW_TOOLBAR (afxprint.rc); a preview that cannot start
+  // says so with AFX_IDP_COMMAND_FAILURE.
+  afx_msg void OnFilePrintPreview();
 
   CDocument* m_pDocument;  // not owned: the document owns its views' list
 
