@@ -124,6 +124,21 @@ class PrintPreviewTest : public ::testing::Test {
     return canvas.countPixels(RGB(220, 0, 0), area);
   }
 
+  // The smallest rectangle around the preview's red pixels.
+  CRect RedBounds() {
+    wintest::MemoryCanvas canvas = wintest::captureClient(Preview()->m_hWnd);
+    CRect bounds(0, 0, 0, 0);
+    for (int y = 0; y < canvas.size().cy; ++y)
+      for (int x = 0; x < canvas.size().cx; ++x)
+        if (canvas.pixel(x, y) == RGB(220, 0, 0)) bounds.UnionRect(bounds, CRect(x, y, x + 1, y + 1));
+    return bounds;
+  }
+  void Click(CPoint point) {
+    Preview()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    Preview()->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+    wintest::pumpPendingMessages();
+  }
+
   CFrameWnd* frame = nullptr;
   PagesView* view = nullptr;
   CWnd status;
@@ -243,6 +258,43 @@ TEST_F(PrintPreviewTest, TheStandardCommandPreviewsUnderTheStandardBar) {
   EXPECT_EQ((std::vector<std::string>{"prepare"}), steps);
   EXPECT_EQ(frame->GetActiveView(), view);
   EXPECT_EQ(frame->GetDlgItem(AFX_IDW_PREVIEW_BAR), nullptr);
+}
+
+TEST_F(PrintPreviewTest, AClickOnAPageZoomsInOnTheSpotAndOutAgain) {
+  auto* state = new CPrintPreviewState;
+  ASSERT_TRUE(view->DoPrintPreview(IDD_TEST_PREVIEW_BAR, view, RUNTIME_CLASS(InspectedPreview), state));
+  wintest::pumpPendingMessages();
+  InspectedPreview* preview = Preview();
+  ASSERT_NE(preview, nullptr);
+  // Off the page, nothing happens.
+  Click(CPoint(2, 2));
+  EXPECT_EQ(static_cast<UINT>(CPreviewView::ZOOM_OUT), preview->ZoomState());
+
+  // Low and right in the red half of the page: the spot stays red, under
+  // the mouse, as the page grows past the window.
+  const CRect red = RedBounds();
+  ASSERT_FALSE(red.IsRectEmpty());
+  const CPoint spot(red.left + red.Width() * 3 / 4, red.top + red.Height() * 3 / 4);
+  Click(spot);
+  EXPECT_EQ(static_cast<UINT>(CPreviewView::ZOOM_MIDDLE), preview->ZoomState());
+  Click(spot);
+  EXPECT_EQ(static_cast<UINT>(CPreviewView::ZOOM_IN), preview->ZoomState());
+  EXPECT_GT(preview->GetScrollPos(SB_VERT), 0);
+  EXPECT_GT(preview->GetScrollPos(SB_HORZ), 0);
+  wintest::MemoryCanvas canvas = wintest::captureClient(preview->m_hWnd);
+  ASSERT_TRUE(canvas.valid());
+  EXPECT_EQ(RGB(220, 0, 0), canvas.pixel(spot.x, spot.y));
+  Click(spot);
+  EXPECT_EQ(static_cast<UINT>(CPreviewView::ZOOM_OUT), preview->ZoomState());
+  EXPECT_EQ(preview->GetStyle() & (WS_VSCROLL | WS_HSCROLL), 0u);
+
+  // With two pages side by side, a click on the second shows it alone.
+  Press(AFX_ID_PREVIEW_NUMPAGE);
+  const CRect both = RedBounds();
+  Click(CPoint(both.right - 4, both.top + 4));
+  EXPECT_EQ(2u, preview->CurrentPage());
+  EXPECT_EQ(1u, preview->PagesShown());
+  EXPECT_EQ(static_cast<UINT>(CPreviewView::ZOOM_MIDDLE), preview->ZoomState());
 }
 
 // A DEVNAMES block in global memory, as a printer dialog makes it.
