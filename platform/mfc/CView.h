@@ -34,8 +34,9 @@ class CView : public CWnd {
   virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
   virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
   virtual void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView);
-  // The print dialog, or for preview and direct printing the default
-  // printer; FALSE when cancelled or when there is no printer.
+  // The print dialog, or for preview and direct printing the job's own
+  // printer and else the application's (CWinApp); FALSE when cancelled or
+  // when there is no printer.
   BOOL DoPreparePrinting(CPrintInfo* pInfo);
   // Puts the top-level frame into preview mode and shows pPrintView's pages
   // in a view of pPreviewViewClass under the dialog bar nIDResource; the

@@ -110,8 +110,9 @@ class CWinApp : public CWinThread {
   // the system's default printer when none is chosen yet; FALSE when there
   // is no printer.
   BOOL GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg);
-  // The print dialog, opened on the application's printer; what the user
-  // chooses there becomes the application's printer, even when cancelled.
+  // The print dialog, opened on the application's printer; the printer the
+  // user chooses becomes the application's. The dialog may replace the
+  // handles it was lent, so its handles are taken back even on Cancel.
   virtual INT_PTR DoPrintDialog(CPrintDialog* pPD);
 
  private:
