@@ -46,16 +46,31 @@ void CCheckListBox::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) {
   lpMeasureItemStruct->itemHeight = static_cast<UINT>(MinimumItemHeight());
 }
 
+CCheckListBox::ItemState& CCheckListBox::StateOf(int nIndex) {
+  if (m_items.size() <= static_cast<size_t>(nIndex)) m_items.resize(static_cast<size_t>(nIndex) + 1);
+  return m_items[static_cast<size_t>(nIndex)];
+}
+
 void CCheckListBox::SetCheck(int nIndex, int nCheck) {
   if (nIndex < 0 || nIndex >= GetCount()) return;
-  if (m_checks.size() <= static_cast<size_t>(nIndex)) m_checks.resize(static_cast<size_t>(nIndex) + 1, 0);
-  m_checks[static_cast<size_t>(nIndex)] = nCheck;
+  StateOf(nIndex).nCheck = nCheck;
   InvalidateItem(nIndex);
 }
 
 int CCheckListBox::GetCheck(int nIndex) const {
-  if (nIndex < 0 || static_cast<size_t>(nIndex) >= m_checks.size()) return 0;
-  return m_checks[static_cast<size_t>(nIndex)];
+  if (nIndex < 0 || static_cast<size_t>(nIndex) >= m_items.size()) return 0;
+  return m_items[static_cast<size_t>(nIndex)].nCheck;
+}
+
+void CCheckListBox::Enable(int nIndex, BOOL bEnabled) {
+  if (nIndex < 0 || nIndex >= GetCount()) return;
+  StateOf(nIndex).bEnabled = bEnabled;
+  InvalidateItem(nIndex);
+}
+
+BOOL CCheckListBox::IsEnabled(int nIndex) const {
+  if (nIndex < 0 || static_cast<size_t>(nIndex) >= m_items.size()) return TRUE;
+  return m_items[static_cast<size_t>(nIndex)].bEnabled;
 }
 
 CRect CCheckListBox::OnGetCheckPosition(CRect, CRect rectCheckBox) { return rectCheckBox; }
@@ -92,6 +107,7 @@ void CCheckListBox::NotifyCheckChange() {
 }
 
 void CCheckListBox::ToggleByUser(int nIndex) {
+  if (!IsEnabled(nIndex)) return;
   if (m_nStyle == BS_AUTOCHECKBOX) {
     SetCheck(nIndex, GetCheck(nIndex) == 0 ? 1 : 0);
   } else if (m_nStyle == BS_AUTO3STATE) {
@@ -108,18 +124,18 @@ LRESULT CCheckListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       const LRESULT nIndex = CListBox::WindowProc(message, wParam, lParam);
       if (nIndex >= 0) {
         // Items the list had before it was ours start unchecked.
-        m_checks.resize(static_cast<size_t>(nCountBefore), 0);
-        m_checks.insert(m_checks.begin() + std::min<LRESULT>(nIndex, nCountBefore), 0);
+        m_items.resize(static_cast<size_t>(nCountBefore));
+        m_items.insert(m_items.begin() + std::min<LRESULT>(nIndex, nCountBefore), ItemState());
       }
       return nIndex;
     }
     case LB_DELETESTRING: {
       const LRESULT nResult = CListBox::WindowProc(message, wParam, lParam);
-      if (nResult != LB_ERR && wParam < m_checks.size()) m_checks.erase(m_checks.begin() + static_cast<ptrdiff_t>(wParam));
+      if (nResult != LB_ERR && wParam < m_items.size()) m_items.erase(m_items.begin() + static_cast<ptrdiff_t>(wParam));
       return nResult;
     }
     case LB_RESETCONTENT:
-      m_checks.clear();
+      m_items.clear();
       break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
@@ -165,6 +181,8 @@ void CCheckListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
   const int nCheck = GetCheck(nIndex);
   if (nCheck == 1) nState |= DFCS_CHECKED;
   if (nCheck == 2) nState = DFCS_BUTTON3STATE | DFCS_CHECKED;
+  const bool bEnabled = IsEnabled(nIndex) != FALSE;
+  if (!bEnabled) nState |= DFCS_INACTIVE;
   CRect rectDraw(rectBox);
   ::DrawFrameControl(hDC, rectDraw, DFC_BUTTON, nState);
 
@@ -175,7 +193,8 @@ void CCheckListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
   if ((GetStyle() & LBS_HASSTRINGS) != 0) {
     CString text;
     GetText(nIndex, text);
-    const COLORREF crOldText = ::SetTextColor(hDC, ::GetSysColor(bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    const int nTextColor = !bEnabled ? COLOR_GRAYTEXT : bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT;
+    const COLORREF crOldText = ::SetTextColor(hDC, ::GetSysColor(nTextColor));
     const int nOldMode = ::SetBkMode(hDC, TRANSPARENT);
     CRect rectLabel(rectText);
     rectLabel.left += kCheckMargin;

@@ -7,8 +7,8 @@
 #define CLBN_CHKCHANGE 40
 
 // An owner-drawn list box with a check box in front of every item. The
-// checks follow the items through insertions (sorted ones too) and
-// deletions; item data stays the caller's.
+// checks and enabled states follow the items through insertions (sorted
+// ones too) and deletions; item data stays the caller's.
 class CCheckListBox : public CListBox {
   DECLARE_DYNAMIC(CCheckListBox)
 
@@ -25,6 +25,10 @@ class CCheckListBox : public CListBox {
   // 0 unchecked, 1 checked, 2 indeterminate.
   void SetCheck(int nIndex, int nCheck);
   int GetCheck(int nIndex) const;
+  // A disabled item is drawn grey and keeps its check against clicks and
+  // the space bar; SetCheck still changes it. Items start enabled.
+  void Enable(int nIndex, BOOL bEnabled = TRUE);
+  BOOL IsEnabled(int nIndex) const;
 
   // The item under point (-1 for none) and whether point is on its box.
   int CheckFromPoint(CPoint point, BOOL& bInCheck) const;
@@ -47,6 +51,13 @@ class CCheckListBox : public CListBox {
   void InvalidateItem(int nIndex);
   void NotifyCheckChange();
 
+  struct ItemState {
+    int nCheck = 0;
+    BOOL bEnabled = TRUE;
+  };
+  // The state of nIndex, made when missing.
+  ItemState& StateOf(int nIndex);
+
   UINT m_nStyle;
-  std::vector<int> m_checks;  // by item index; missing entries are unchecked
+  std::vector<ItemState> m_items;  // by item index; missing entries are unchecked and enabled
 };

@@ -63,6 +63,20 @@ BOOL CDC::DeleteDC() {
   return ::DeleteDC(Detach());
 }
 
+int CDC::SaveDC() {
+  int nSaved = 0;
+  if (m_hDC != nullptr && m_hDC != m_hAttribDC) nSaved = ::SaveDC(m_hDC);
+  if (m_hAttribDC != nullptr) nSaved = ::SaveDC(m_hAttribDC);
+  return nSaved;
+}
+
+BOOL CDC::RestoreDC(int nSavedDC) {
+  BOOL bRestored = TRUE;
+  if (m_hDC != nullptr && m_hDC != m_hAttribDC) bRestored = ::RestoreDC(m_hDC, nSavedDC);
+  if (m_hAttribDC != nullptr) bRestored = ::RestoreDC(m_hAttribDC, nSavedDC) && bRestored;
+  return bRestored;
+}
+
 CWnd* CDC::GetWindow() const { return CWnd::FromHandle(::WindowFromDC(m_hDC)); }
 
 HGDIOBJ CDC::SelectHandle(HGDIOBJ hObject) {

@@ -14,6 +14,9 @@ class CWnd;
 // A device context. A CDC that created or attached its DC deletes it when
 // it goes (DeleteDC); the window DC classes release theirs instead. Objects
 // returned by SelectObject are temporary unless their owner wrapped them.
+// Drawing goes to the output DC (m_hDC) and questions to the attribute DC
+// (m_hAttribDC); they are one DC except in print preview, where setters
+// change both and the preview DC keeps the output's mapping in step.
 class CDC : public CObject {
   DECLARE_DYNCREATE(CDC)
 
@@ -51,8 +54,8 @@ class CDC : public CObject {
   BOOL CreateCompatibleDC(CDC* pDC) { return Attach(::CreateCompatibleDC(AfxGetSafeHdc(pDC))); }
   BOOL DeleteDC();
 
-  int SaveDC() { return ::SaveDC(m_hDC); }
-  BOOL RestoreDC(int nSavedDC) { return ::RestoreDC(m_hDC, nSavedDC); }
+  virtual int SaveDC();
+  virtual BOOL RestoreDC(int nSavedDC);
   int GetDeviceCaps(int nIndex) const { return ::GetDeviceCaps(m_hAttribDC, nIndex); }
 
   // Selection; each returns what was selected before.
@@ -84,21 +87,21 @@ class CDC : public CObject {
 
   // Attributes.
   COLORREF GetTextColor() const { return ::GetTextColor(m_hAttribDC); }
-  COLORREF SetTextColor(COLORREF crColor) { return ::SetTextColor(m_hDC, crColor); }
+  COLORREF SetTextColor(COLORREF crColor) { return OnBothDCs(::SetTextColor, crColor); }
   COLORREF GetBkColor() const { return ::GetBkColor(m_hAttribDC); }
-  COLORREF SetBkColor(COLORREF crColor) { return ::SetBkColor(m_hDC, crColor); }
+  COLORREF SetBkColor(COLORREF crColor) { return OnBothDCs(::SetBkColor, crColor); }
   int GetBkMode() const { return ::GetBkMode(m_hAttribDC); }
-  int SetBkMode(int nBkMode) { return ::SetBkMode(m_hDC, nBkMode); }
+  int SetBkMode(int nBkMode) { return OnBothDCs(::SetBkMode, nBkMode); }
   int GetROP2() const { return ::GetROP2(m_hAttribDC); }
-  int SetROP2(int nDrawMode) { return ::SetROP2(m_hDC, nDrawMode); }
+  int SetROP2(int nDrawMode) { return OnBothDCs(::SetROP2, nDrawMode); }
   int GetPolyFillMode() const { return ::GetPolyFillMode(m_hAttribDC); }
-  int SetPolyFillMode(int nPolyFillMode) { return ::SetPolyFillMode(m_hDC, nPolyFillMode); }
+  int SetPolyFillMode(int nPolyFillMode) { return OnBothDCs(::SetPolyFillMode, nPolyFillMode); }
   int GetStretchBltMode() const { return ::GetStretchBltMode(m_hAttribDC); }
-  int SetStretchBltMode(int nStretchMode) { return ::SetStretchBltMode(m_hDC, nStretchMode); }
+  int SetStretchBltMode(int nStretchMode) { return OnBothDCs(::SetStretchBltMode, nStretchMode); }
   UINT GetTextAlign() const { return ::GetTextAlign(m_hAttribDC); }
-  UINT SetTextAlign(UINT nFlags) { return ::SetTextAlign(m_hDC, nFlags); }
+  UINT SetTextAlign(UINT nFlags) { return OnBothDCs(::SetTextAlign, nFlags); }
   int GetTextCharacterExtra() const { return ::GetTextCharacterExtra(m_hAttribDC); }
-  int SetTextCharacterExtra(int nCharExtra) { return ::SetTextCharacterExtra(m_hDC, nCharExtra); }
+  int SetTextCharacterExtra(int nCharExtra) { return OnBothDCs(::SetTextCharacterExtra, nCharExtra); }
   DWORD GetLayout() const { return ::GetLayout(m_hDC); }
   DWORD SetLayout(DWORD dwLayout) { return ::SetLayout(m_hDC, dwLayout); }
   int SetGraphicsMode(int iMode) { return ::SetGraphicsMode(m_hDC, iMode); }
@@ -119,21 +122,21 @@ class CDC : public CObject {
 
   // Coordinates.
   int GetMapMode() const { return ::GetMapMode(m_hAttribDC); }
-  int SetMapMode(int nMapMode) { return ::SetMapMode(m_hDC, nMapMode); }
+  virtual int SetMapMode(int nMapMode) { return OnBothDCs(::SetMapMode, nMapMode); }
   CPoint GetViewportOrg() const {
     POINT point = {};
     ::GetViewportOrgEx(m_hAttribDC, &point);
     return point;
   }
-  CPoint SetViewportOrg(int x, int y) {
+  virtual CPoint SetViewportOrg(int x, int y) {
     POINT point = {};
-    ::SetViewportOrgEx(m_hDC, x, y, &point);
+    OnBothDCs(::SetViewportOrgEx, x, y, &point);
     return point;
   }
   CPoint SetViewportOrg(POINT point) { return SetViewportOrg(point.x, point.y); }
-  CPoint OffsetViewportOrg(int nWidth, int nHeight) {
+  virtual CPoint OffsetViewportOrg(int nWidth, int nHeight) {
     POINT point = {};
-    ::OffsetViewportOrgEx(m_hDC, nWidth, nHeight, &point);
+    OnBothDCs(::OffsetViewportOrgEx, nWidth, nHeight, &point);
     return point;
   }
   CSize GetViewportExt() const {
@@ -141,9 +144,9 @@ class CDC : public CObject {
     ::GetViewportExtEx(m_hAttribDC, &size);
     return size;
   }
-  CSize SetViewportExt(int cx, int cy) {
+  virtual CSize SetViewportExt(int cx, int cy) {
     SIZE size = {};
-    ::SetViewportExtEx(m_hDC, cx, cy, &size);
+    OnBothDCs(::SetViewportExtEx, cx, cy, &size);
     return size;
   }
   CSize SetViewportExt(SIZE size) { return SetViewportExt(size.cx, size.cy); }
@@ -152,15 +155,15 @@ class CDC : public CObject {
     ::GetWindowOrgEx(m_hAttribDC, &point);
     return point;
   }
-  CPoint SetWindowOrg(int x, int y) {
+  virtual CPoint SetWindowOrg(int x, int y) {
     POINT point = {};
-    ::SetWindowOrgEx(m_hDC, x, y, &point);
+    OnBothDCs(::SetWindowOrgEx, x, y, &point);
     return point;
   }
   CPoint SetWindowOrg(POINT point) { return SetWindowOrg(point.x, point.y); }
-  CPoint OffsetWindowOrg(int nWidth, int nHeight) {
+  virtual CPoint OffsetWindowOrg(int nWidth, int nHeight) {
     POINT point = {};
-    ::OffsetWindowOrgEx(m_hDC, nWidth, nHeight, &point);
+    OnBothDCs(::OffsetWindowOrgEx, nWidth, nHeight, &point);
     return point;
   }
   CSize GetWindowExt() const {
@@ -168,9 +171,9 @@ class CDC : public CObject {
     ::GetWindowExtEx(m_hAttribDC, &size);
     return size;
   }
-  CSize SetWindowExt(int cx, int cy) {
+  virtual CSize SetWindowExt(int cx, int cy) {
     SIZE size = {};
-    ::SetWindowExtEx(m_hDC, cx, cy, &size);
+    OnBothDCs(::SetWindowExtEx, cx, cy, &size);
     return size;
   }
   CSize SetWindowExt(SIZE size) { return SetWindowExt(size.cx, size.cy); }
@@ -354,10 +357,24 @@ class CDC : public CObject {
     return ::GetCharWidth32(m_hAttribDC, nFirstChar, nLastChar, lpBuffer);
   }
 
+  // Device escapes, such as the printer's page size and printing offset.
+  virtual int Escape(int nEscape, int nCount, LPCSTR lpszInData, LPVOID lpOutData) {
+    return ::Escape(m_hDC, nEscape, nCount, lpszInData, lpOutData);
+  }
+
   // A 50% grey pattern brush for drag rectangles, shared and never deleted.
   static CBrush* PASCAL GetHalftoneBrush();
 
  private:
+  // Calls a setter on the output DC and on a separate attribute DC; the
+  // attribute DC's answer is the one the getters would give.
+  template <typename Result, typename... Params, typename... Args>
+  Result OnBothDCs(Result(WINAPI* pSetter)(HDC, Params...), Args... args) {
+    Result result{};
+    if (m_hDC != nullptr && m_hDC != m_hAttribDC) result = pSetter(m_hDC, args...);
+    if (m_hAttribDC != nullptr) result = pSetter(m_hAttribDC, args...);
+    return result;
+  }
   HGDIOBJ SelectHandle(const CGdiObject* pObject) { return SelectHandle(pObject->GetSafeHandle()); }
   HGDIOBJ SelectHandle(HGDIOBJ hObject);
 };

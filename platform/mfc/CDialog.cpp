@@ -1,9 +1,5 @@
 #include "platform/mfc/CDialog.h"
 
-#include <commctrl.h>
-
-#include <cstring>
-
 #include "platform/mfc/AfxModule.h"
 #include "platform/mfc/AfxResourceHandle.h"
 
@@ -26,12 +22,6 @@ const void* LoadTemplateResource(LPCTSTR lpszName, LPCTSTR lpszType, HINSTANCE* 
   if (phInst != nullptr) *phInst = hInst;
   return hGlobal == nullptr ? nullptr : ::LockResource(hGlobal);
 }
-
-// Old resource compilers write the 16-bit numbers of these messages, and
-// 0x1234 stands for inserting an item into an extended combo box.
-constexpr WORD kWin16ListBoxAddString = 0x0401;
-constexpr WORD kWin16ComboBoxAddString = 0x0403;
-constexpr WORD kComboBoxExInsertItem = 0x1234;
 
 }  // namespace
 
@@ -152,52 +142,6 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
   // Keys move between the controls and press the default buttons.
   if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST) return FALSE;
   return ::IsDialogMessage(m_hWnd, pMsg);
-}
-
-BOOL CDialog::ExecuteDlgInit(LPCTSTR lpszResourceName) {
-  if (lpszResourceName == nullptr) return TRUE;
-  const void* lpResource = LoadTemplateResource(lpszResourceName, RT_DLGINIT, nullptr);
-  // Most dialogs have no initialisation data.
-  if (lpResource == nullptr) return TRUE;
-  return ExecuteDlgInit(const_cast<void*>(lpResource));
-}
-
-// The data is a list of records (WORD control id, WORD message, DWORD
-// length, then length bytes of ANSI text with its NUL) ending at a zero id.
-BOOL CDialog::ExecuteDlgInit(LPVOID lpResource) {
-  if (lpResource == nullptr) return TRUE;
-  const auto* pData = static_cast<const BYTE*>(lpResource);
-  for (;;) {
-    WORD nIDC = 0;
-    std::memcpy(&nIDC, pData, sizeof(WORD));
-    if (nIDC == 0) return TRUE;
-    WORD nMsg = 0;
-    DWORD dwLength = 0;
-    std::memcpy(&nMsg, pData + 2, sizeof(WORD));
-    std::memcpy(&dwLength, pData + 4, sizeof(DWORD));
-    const auto* pText = reinterpret_cast<const char*>(pData + 8);
-    pData += 8 + dwLength;
-    if (dwLength == 0 || pText[dwLength - 1] != '\0') return FALSE;
-
-    const CString text(pText);
-    HWND hWndCtrl = ::GetDlgItem(m_hWnd, nIDC);
-    if (hWndCtrl == nullptr) return FALSE;
-    LRESULT lResult = 0;
-    if (nMsg == kWin16ListBoxAddString || nMsg == LB_ADDSTRING) {
-      lResult = ::SendMessage(hWndCtrl, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(text)));
-    } else if (nMsg == kWin16ComboBoxAddString || nMsg == CB_ADDSTRING) {
-      lResult = ::SendMessage(hWndCtrl, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(text)));
-    } else if (nMsg == kComboBoxExInsertItem) {
-      COMBOBOXEXITEM item = {};
-      item.mask = CBEIF_TEXT;
-      item.iItem = -1;
-      item.pszText = const_cast<LPTSTR>(static_cast<LPCTSTR>(text));
-      lResult = ::SendMessage(hWndCtrl, CBEM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&item));
-    } else {
-      return FALSE;
-    }
-    if (lResult < 0) return FALSE;
-  }
 }
 
 INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {

@@ -4,11 +4,6 @@
 // A dialog box made from a dialog template, modal (DoModal) or modeless
 // (Create). Its window runs through the window layer like any other, with
 // the system's dialog procedure underneath.
-// The resource type of a dialog's initialisation data.
-#ifndef RT_DLGINIT
-#define RT_DLGINIT MAKEINTRESOURCE(240)
-#endif
-
 class CDialog : public CWnd {
   DECLARE_DYNAMIC(CDialog)
 
@@ -34,11 +29,6 @@ class CDialog : public CWnd {
   void GotoDlgCtrl(CWnd* pWndCtrl) { ::SendMessage(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(pWndCtrl->m_hWnd), 1); }
   void SetDefID(UINT nID) { ::SendMessage(m_hWnd, DM_SETDEFID, nID, 0); }
   DWORD GetDefID() const { return static_cast<DWORD>(::SendMessage(m_hWnd, DM_GETDEFID, 0, 0)); }
-
-  // Sends the controls the messages of the template's initialisation data
-  // (the strings of list and combo boxes); FALSE when the data is damaged.
-  BOOL ExecuteDlgInit(LPCTSTR lpszResourceName);
-  BOOL ExecuteDlgInit(LPVOID lpResource);
 
   BOOL PreTranslateMessage(MSG* pMsg) override;
 

@@ -43,6 +43,12 @@ BOOL CFormView::Create(LPCTSTR, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* 
   }
   if (hWnd == nullptr) return FALSE;
   m_pCreateContext = nullptr;
+  // The template's list and combo box items; damaged data fails the view
+  // as it would fail a dialog.
+  if (!ExecuteDlgInit(m_lpszTemplateName)) {
+    DestroyWindow();
+    return FALSE;
+  }
 
   // The template's size is what the view scrolls over.
   CRect rectTemplate;

@@ -3,8 +3,9 @@
 #include "platform/mfc/CString.h"
 
 // A view that is a dialog template's controls: the template is made as a
-// child dialog in the view's place, scrolls when the view is smaller than
-// it, exchanges its data on the first update and takes dialog keys (Tab,
+// child dialog in the view's place, with the list and combo box items of
+// its initialisation data, scrolls when the view is smaller than it,
+// exchanges its data on the first update and takes dialog keys (Tab,
 // arrows, mnemonics) after its frames' accelerators.
 class CFormView : public CScrollView {
   DECLARE_DYNAMIC(CFormView)

@@ -16,6 +16,7 @@ BEGIN_MESSAGE_MAP(CPreviewView, CScrollView)
   ON_WM_SIZE()
   ON_WM_ERASEBKGND()
   ON_WM_KEYDOWN()
+  ON_WM_LBUTTONDOWN()
   ON_COMMAND(AFX_ID_PREVIEW_CLOSE, OnPreviewClose)
   ON_COMMAND(AFX_ID_PREVIEW_PRINT, OnPreviewPrint)
   ON_COMMAND(AFX_ID_PREVIEW_NEXT, OnNextPage)
@@ -169,11 +170,29 @@ void CPreviewView::SetCurrentPage(UINT nPage, BOOL) {
   Invalidate(TRUE);
 }
 
-void CPreviewView::SetZoomState(UINT nNewState, UINT nPage, CPoint) {
+void CPreviewView::SetZoomState(UINT nNewState, UINT nPage, CPoint point) {
+  // Where the point is on the page, as fractions of its width and height.
+  const UINT nIndex = nPage >= m_nCurrentPage && nPage < m_nCurrentPage + m_nPages ? nPage - m_nCurrentPage : 0;
+  const CRect before = PageRect(nIndex);
+  const CPoint spot = point + GetDeviceScrollPosition();
+  const double fractionX = before.Width() > 0 ? static_cast<double>(spot.x - before.left) / before.Width() : 0.5;
+  const double fractionY = before.Height() > 0 ? static_cast<double>(spot.y - before.top) / before.Height() : 0.5;
+
   m_nZoomState = std::min<UINT>(nNewState, ZOOM_IN);
   m_nPages = m_nZoomState == ZOOM_OUT ? m_nZoomOutPages : 1;
   UpdateScrollSizes();
   SetCurrentPage(nPage, TRUE);
+  if (m_nZoomState == ZOOM_OUT) return;
+  const CRect after = PageRect(0);
+  const CPoint target(after.left + static_cast<int>(std::clamp(fractionX, 0.0, 1.0) * after.Width()),
+                      after.top + static_cast<int>(std::clamp(fractionY, 0.0, 1.0) * after.Height()));
+  ScrollToPosition(CPoint(target.x - point.x, target.y - point.y));
+}
+
+CPoint CPreviewView::ClientCentre() const {
+  CRect client;
+  GetClientRect(client);
+  return client.CenterPoint();
 }
 
 void CPreviewView::OnDisplayPageNumber(UINT nPage, UINT nPagesDisplayed) {
@@ -230,6 +249,16 @@ void CPreviewView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
   }
 }
 
+void CPreviewView::OnLButtonDown(UINT nFlags, CPoint point) {
+  const CPoint spot = point + GetDeviceScrollPosition();
+  for (UINT i = 0; i < m_nPages; ++i) {
+    if (!PageRect(i).PtInRect(spot) || !PageExists(m_nCurrentPage + i)) continue;
+    SetZoomState(m_nZoomState == ZOOM_IN ? static_cast<UINT>(ZOOM_OUT) : m_nZoomState + 1, m_nCurrentPage + i, point);
+    return;
+  }
+  CScrollView::OnLButtonDown(nFlags, point);
+}
+
 void CPreviewView::OnPreviewClose() {
   // The print view ends its printing and hands the frame back; this view is
   // gone afterwards.
@@ -272,11 +301,11 @@ void CPreviewView::OnNumPageChange() {
 }
 
 void CPreviewView::OnZoomIn() {
-  if (m_nZoomState < ZOOM_IN) SetZoomState(m_nZoomState + 1, m_nCurrentPage, CPoint(0, 0));
+  if (m_nZoomState < ZOOM_IN) SetZoomState(m_nZoomState + 1, m_nCurrentPage, ClientCentre());
 }
 
 void CPreviewView::OnZoomOut() {
-  if (m_nZoomState > ZOOM_OUT) SetZoomState(m_nZoomState - 1, m_nCurrentPage, CPoint(0, 0));
+  if (m_nZoomState > ZOOM_OUT) SetZoomState(m_nZoomState - 1, m_nCurrentPage, ClientCentre());
 }
 
 void CPreviewView::OnUpdateNextPage(CCmdUI* pCmdUI) { pCmdUI->Enable(PageExists(m_nCurrentPage + m_nPages)); }

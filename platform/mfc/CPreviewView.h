@@ -9,7 +9,9 @@ struct CPrintPreviewState;
 // The view that stands in for a frame's client window during print
 // preview: it shows one or two pages of the print view as they will print,
 // zoomed out to fit or in up to their printed size, under a dialog bar with
-// the preview commands (AFX_ID_PREVIEW_*). Closing it gives the frame back.
+// the preview commands (AFX_ID_PREVIEW_*). A click on a page zooms in one
+// step on the spot clicked, and out again from the closest zoom. Closing it
+// gives the frame back.
 class CPreviewView : public CScrollView {
   DECLARE_DYNCREATE(CPreviewView)
 
@@ -25,6 +27,8 @@ class CPreviewView : public CScrollView {
   // frame's status bar.
   virtual void OnDisplayPageNumber(UINT nPage, UINT nPagesDisplayed);
   void SetCurrentPage(UINT nPage, BOOL bClearRatios);
+  // Zooms to nNewState showing nPage; the spot of the page under the client
+  // point stays under it as far as the scroll range allows.
   void SetZoomState(UINT nNewState, UINT nPage, CPoint point);
 
  protected:
@@ -35,6 +39,7 @@ class CPreviewView : public CScrollView {
   afx_msg void OnSize(UINT nType, int cx, int cy);
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   afx_msg void OnPreviewClose();
   afx_msg void OnPreviewPrint();
   afx_msg void OnNextPage();
@@ -69,6 +74,8 @@ class CPreviewView : public CScrollView {
   HENHMETAFILE RenderPage(UINT nPage);
   CSize PageSizeOnScreen() const;
   CRect PageRect(UINT nIndex) const;
+  // The client centre, where the zoom buttons zoom.
+  CPoint ClientCentre() const;
   void UpdateScrollSizes();
   // Hands the frame back and destroys this view (and so deletes it).
   void ClosePreview();

@@ -15,8 +15,6 @@ CPrintDialog::CPrintDialog(BOOL bPrintSetupOnly, DWORD dwFlags, CWnd* pParentWnd
 
 CPrintDialog::~CPrintDialog() {
   if (m_pd.hDC != nullptr) ::DeleteDC(m_pd.hDC);
-  if (m_pd.hDevMode != nullptr) ::GlobalFree(m_pd.hDevMode);
-  if (m_pd.hDevNames != nullptr) ::GlobalFree(m_pd.hDevNames);
 }
 
 INT_PTR CPrintDialog::DoModal() {
@@ -36,9 +34,8 @@ BOOL CPrintDialog::GetDefaults() {
   const DWORD dwFlags = m_pd.Flags;
   m_pd.Flags |= PD_RETURNDEFAULT;
   m_pd.Flags &= ~static_cast<DWORD>(PD_RETURNDC);
-  // The system refuses to fill handles that are already there.
-  if (m_pd.hDevMode != nullptr) ::GlobalFree(m_pd.hDevMode);
-  if (m_pd.hDevNames != nullptr) ::GlobalFree(m_pd.hDevNames);
+  // The system refuses to fill handles that are already there; those stay
+  // with their owner.
   m_pd.hDevMode = nullptr;
   m_pd.hDevNames = nullptr;
   const BOOL bResult = ::PrintDlg(&m_pd);

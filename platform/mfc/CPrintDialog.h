@@ -4,8 +4,9 @@
 #include <commdlg.h>
 
 // The system's Print or Print Setup dialog over m_pd. The printer DC the
-// dialog returns (PD_RETURNDC) and the device mode and names it allocates
-// belong to the object and go with it.
+// dialog returns (PD_RETURNDC) belongs to the object and goes with it. The
+// device names and mode do not: they are the application's printer, lent
+// by CWinApp (GetPrinterDeviceDefaults, DoPrintDialog), or the caller's.
 class CPrintDialog : public CDialog {
   DECLARE_DYNAMIC(CPrintDialog)
 
@@ -18,7 +19,8 @@ class CPrintDialog : public CDialog {
 
   // IDOK or IDCANCEL; the owner is disabled meanwhile.
   INT_PTR DoModal() override;
-  // The default printer's settings without a dialog; FALSE without one.
+  // The default printer's settings without a dialog, in handles the caller
+  // frees; FALSE without a printer.
   BOOL GetDefaults();
   // A DC for the chosen printer, made from the device names and mode; the
   // caller deletes it.

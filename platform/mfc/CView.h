@@ -34,8 +34,9 @@ class CView : public CWnd {
   virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
   virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
   virtual void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView);
-  // The print dialog, or for preview and direct printing the default
-  // printer; FALSE when cancelled or when there is no printer.
+  // The print dialog, or for preview and direct printing the job's own
+  // printer and else the application's (CWinApp); FALSE when cancelled or
+  // when there is no printer.
   BOOL DoPreparePrinting(CPrintInfo* pInfo);
   // Puts the top-level frame into preview mode and shows pPrintView's pages
   // in a view of pPreviewViewClass under the dialog bar nIDResource; the
@@ -76,6 +77,10 @@ class CView : public CWnd {
   afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
   afx_msg LRESULT OnInitialUpdateMessage(WPARAM wParam, LPARAM lParam);
   afx_msg void OnFilePrint();
+  // The standard preview: this view's pages under the bar of
+  // AFX_IDD_PREVIEW_TOOLBAR (afxprint.rc); a preview that cannot start
+  // says so with AFX_IDP_COMMAND_FAILURE.
+  afx_msg void OnFilePrintPreview();
 
   CDocument* m_pDocument;  // not owned: the document owns its views' list
 

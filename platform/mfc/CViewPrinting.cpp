@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "afxpriv.h"
 #include "platform/mfc/AfxThreadState.h"
 #include "platform/mfc/CDialogBar.h"
@@ -8,6 +10,7 @@
 #include "platform/mfc/CPrintInfo.h"
 #include "platform/mfc/CPrintPreviewState.h"
 #include "platform/mfc/CView.h"
+#include "platform/mfc/CWinApp.h"
 
 BOOL CView::OnPreparePrinting(CPrintInfo*) { return TRUE; }
 
@@ -24,14 +27,17 @@ void CView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT, CPreviewView* 
 
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
   CPrintDialog* pDialog = pInfo->m_pPD;
+  CWinApp* pApp = AfxGetApp();
   if (pInfo->m_bPreview || pInfo->m_bDirect || pInfo->m_bDocObject) {
-    // No questions: the default printer, unless a DC is there already.
+    // No questions: the job's own printer, else the application's.
     if (pDialog->m_pd.hDC == nullptr) {
-      if (!pDialog->GetDefaults()) return FALSE;
+      if (pDialog->m_pd.hDevNames == nullptr &&
+          (pApp == nullptr || !pApp->GetPrinterDeviceDefaults(&pDialog->m_pd)))
+        return FALSE;
       pDialog->m_pd.hDC = pDialog->CreatePrinterDC();
     }
   } else {
-    if (pDialog->DoModal() != IDOK) return FALSE;
+    if (pApp == nullptr || pApp->DoPrintDialog(pDialog) != IDOK) return FALSE;
     if (pDialog->m_pd.hDC == nullptr) pDialog->m_pd.hDC = pDialog->CreatePrinterDC();
   }
   return pDialog->m_pd.hDC != nullptr;
@@ -85,6 +91,15 @@ BOOL CView::DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* p
   pFrame->RecalcLayout();
   pFrame->UpdateWindow();
   return TRUE;
+}
+
+void CView::OnFilePrintPreview() {
+  auto pState = std::make_unique<CPrintPreviewState>();
+  if (DoPrintPreview(AFX_IDD_PREVIEW_TOOLBAR, this, RUNTIME_CLASS(CPreviewView), pState.get())) {
+    pState.release();  // the preview's now
+    return;
+  }
+  AfxMessageBox(AFX_IDP_COMMAND_FAILURE);
 }
 
 void CView::OnFilePrint() {

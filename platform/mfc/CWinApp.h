@@ -7,7 +7,15 @@ class CCommandLineInfo;
 class CDocManager;
 class CDocTemplate;
 class CDocument;
+class CPrintDialog;
 class CRecentFileList;
+
+// Frees the application's printer handles when the application goes.
+struct AfxOwnedPrinterHandles {
+  HGLOBAL& hDevNames;
+  HGLOBAL& hDevMode;
+  ~AfxOwnedPrinterHandles();
+};
 
 // The program's application object: one per program, made before WinMain
 // runs. It owns the main thread's message loop and the program's settings,
@@ -83,6 +91,29 @@ class CWinApp : public CWinThread {
 
   // Shows a message box owned by the main window, titled with the app name.
   virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
+
+  // The printer that printing and print preview use, as device names and a
+  // device mode (DEVNAMES, DEVMODE in global memory): the application's,
+  // lent to print dialogs and freed with the application. Null until a
+  // printer is chosen or the system's default one is first asked for.
+  HGLOBAL m_hDevMode = nullptr;
+  HGLOBAL m_hDevNames = nullptr;
+  AfxOwnedPrinterHandles m_printerHandlesOwner{m_hDevNames, m_hDevMode};
+  // Makes the given handles (either may be null) the application's printer;
+  // bFreeOld frees the handles they replace.
+  void SelectPrinter(HANDLE hDevNames, HANDLE hDevMode, BOOL bFreeOld = TRUE);
+  // The settings of printer lpDeviceName changed: when it is the
+  // application's printer, its device mode becomes the printer's current
+  // one. Nothing changes when the printer cannot be asked.
+  void DevModeChange(LPTSTR lpDeviceName);
+  // Puts the application's printer into pPrintDlg's device names and mode,
+  // the system's default printer when none is chosen yet; FALSE when there
+  // is no printer.
+  BOOL GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg);
+  // The print dialog, opened on the application's printer; the printer the
+  // user chooses becomes the application's. The dialog may replace the
+  // handles it was lent, so its handles are taken back even on Cancel.
+  virtual INT_PTR DoPrintDialog(CPrintDialog* pPD);
 
  private:
   void SetOwnedString(LPCTSTR& member, LPCTSTR value);

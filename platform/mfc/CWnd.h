@@ -16,6 +16,11 @@
 #undef SubclassWindow
 #endif
 
+// The resource type of a dialog template's initialisation data.
+#ifndef RT_DLGINIT
+#define RT_DLGINIT MAKEINTRESOURCE(240)
+#endif
+
 // TOOLINFO flag of tools that are no buttons: their tip shows at once.
 #define TTF_NOTBUTTON 0x80000000L
 
@@ -348,6 +353,11 @@ class CWnd : public CCmdTarget {
 
   // Dialog data exchange: FALSE when a check failed (the user was told).
   BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+  // Sends the child controls the messages of a dialog template's
+  // initialisation data (the strings of list and combo boxes); FALSE when
+  // the data is damaged. A template without such data succeeds.
+  BOOL ExecuteDlgInit(LPCTSTR lpszResourceName);
+  BOOL ExecuteDlgInit(LPVOID lpResource);
   // A modal loop on this window until EndModalLoop; its result.
   virtual int RunModalLoop(DWORD dwFlags = 0);
   virtual BOOL ContinueModal();

@@ -97,6 +97,11 @@
 #define ID_WIZNEXT 0x3024
 #define ID_WIZFINISH 0x3025
 
+// The print preview's bar of commands, a template in afxprint.rc, and the
+// prompt shown when a command cannot be carried out.
+#define AFX_IDD_PREVIEW_TOOLBAR 0x7801
+#define AFX_IDP_COMMAND_FAILURE 0xF109
+
 #define AFX_ID_PREVIEW_CLOSE 0xE300
 #define AFX_ID_PREVIEW_NUMPAGE 0xE301
 #define AFX_ID_PREVIEW_NEXT 0xE302

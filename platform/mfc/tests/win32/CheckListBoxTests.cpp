@@ -149,4 +149,48 @@ TEST_F(CheckListTest, DrawsATickInTheBoxOfACheckedItem) {
   EXPECT_GT(canvas.countPixels(tick, inside(second)), 5);
 }
 
+TEST_F(CheckListTest, ADisabledItemIsGreyAndKeepsItsCheckAgainstTheUser) {
+  list.AddString(L"Inbox");
+  list.AddString(L"Sent");
+  list.Enable(list.FindStringExact(-1, L"Sent"), FALSE);
+  // A sorted insert before it moves its state along.
+  EXPECT_EQ(0, list.AddString(L"Drafts"));
+  EXPECT_EQ((std::vector<BOOL>{TRUE, TRUE, FALSE}),
+            (std::vector<BOOL>{list.IsEnabled(0), list.IsEnabled(1), list.IsEnabled(2)}));
+
+  Click(WM_LBUTTONDOWN, OnBox(2));
+  Click(WM_LBUTTONDBLCLK, OnBox(2));
+  EXPECT_EQ(0, list.GetCheck(2));
+  EXPECT_EQ(2, list.GetCurSel());
+  list.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+  list.SendMessage(WM_KEYUP, VK_SPACE, 0);
+  EXPECT_EQ(0, list.GetCheck(2));
+  EXPECT_EQ(0, host.changes);
+  // The program still sets it.
+  list.SetCheck(2, 1);
+  EXPECT_EQ(1, list.GetCheck(2));
+  list.Enable(2);
+  Click(WM_LBUTTONDOWN, OnBox(2));
+  EXPECT_EQ(0, list.GetCheck(2));
+  EXPECT_EQ(1, host.changes);
+
+  list.Enable(0, FALSE);
+  list.SetCurSel(-1);
+  CRect disabled;
+  CRect enabled;
+  list.GetItemRect(0, disabled);
+  list.GetItemRect(1, enabled);
+  wintest::MemoryCanvas canvas = wintest::captureClient(list.m_hWnd);
+  ASSERT_TRUE(canvas.valid());
+  const COLORREF grey = ::GetSysColor(COLOR_GRAYTEXT);
+  const COLORREF black = ::GetSysColor(COLOR_WINDOWTEXT);
+  auto text = [](const CRect& item) { return RECT{item.left + 20, item.top, item.right, item.bottom}; };
+  EXPECT_GT(canvas.countPixels(grey, text(disabled)), 5);
+  EXPECT_EQ(0, canvas.countPixels(black, text(disabled)));
+  EXPECT_EQ(0, canvas.countPixels(grey, text(enabled)));
+  EXPECT_GT(canvas.countPixels(black, text(enabled)), 5);
+  list.DeleteString(0);
+  EXPECT_TRUE(list.IsEnabled(0));
+}
+
 }  // namespace

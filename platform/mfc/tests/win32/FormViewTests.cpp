@@ -1,6 +1,8 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "../CStringPrinting.h"
 #include "../DocViewResourceIds.h"
 #include "testing/win32/win32/MessagePump.h"
@@ -81,6 +83,58 @@ TEST(FormViewTest, TheTemplateBecomesTheFramesViewWithDataKeysAndScrolling) {
   MSG quit;
   while (::PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
   }
+}
+
+class DamagedForm : public CFormView {
+  DECLARE_DYNCREATE(DamagedForm)
+
+ protected:
+  DamagedForm() : CFormView(IDD_TEST_FORM_DAMAGED) {}
+};
+
+IMPLEMENT_DYNCREATE(DamagedForm, CFormView)
+
+// Frames of the given form view, closed with their windows.
+class FormItemsTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (frame != nullptr && ::IsWindow(frame->m_hWnd)) frame->DestroyWindow();
+  }
+  BOOL CreateFrame(CRuntimeClass* pViewClass) {
+    CCreateContext context;
+    context.m_pNewViewClass = pViewClass;
+    frame = new CFrameWnd;  // deletes itself with its window, made or not
+    return frame->Create(nullptr, _T("Form"), WS_OVERLAPPEDWINDOW, CRect(20, 20, 620, 420), nullptr, nullptr, 0,
+                         &context);
+  }
+
+  // The strings of a list or combo box, asked for with its own messages.
+  static std::vector<CString> Items(CWnd* form, int nID, UINT nCountMessage, UINT nTextMessage) {
+    std::vector<CString> items;
+    const auto count = static_cast<int>(form->SendDlgItemMessage(nID, nCountMessage));
+    for (int i = 0; i < count; ++i) {
+      TCHAR text[64] = {};
+      form->SendDlgItemMessage(nID, nTextMessage, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+      items.emplace_back(text);
+    }
+    return items;
+  }
+
+  CFrameWnd* frame = nullptr;
+};
+
+TEST_F(FormItemsTest, TheTemplatesListAndComboItemsAreThereBeforeTheFirstUpdate) {
+  ASSERT_TRUE(CreateFrame(RUNTIME_CLASS(AccountForm)));
+  CWnd* form = frame->GetDlgItem(AFX_IDW_PANE_FIRST);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ((std::vector<CString>{_T("IMAP"), _T("POP3")}), Items(form, IDC_TEST_FORM_KIND, CB_GETCOUNT, CB_GETLBTEXT));
+  EXPECT_EQ((std::vector<CString>{_T("Inbox"), _T("Sent"), _T("Drafts")}),
+            Items(form, IDC_TEST_FORM_FOLDERS, LB_GETCOUNT, LB_GETTEXT));
+}
+
+TEST_F(FormItemsTest, ItemsForAControlTheTemplateLacksFailTheView) {
+  EXPECT_FALSE(CreateFrame(RUNTIME_CLASS(DamagedForm)));
+  frame = nullptr;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@
 namespace {
 
 std::vector<std::string> steps;
+// How the view prepares: on the screen as its own printer, on the
+// application's printer, or not at all.
+enum class Preparation { kScreen, kApplicationPrinter, kRefused };
+Preparation preparation = Preparation::kScreen;
 
 // A view of three pages, each with its top half filled red. Its "printer"
 // is the screen, as no printer need exist where the tests run.
@@ -25,8 +30,10 @@ class PagesView : public CView {
  public:
   BOOL OnPreparePrinting(CPrintInfo* pInfo) override {
     steps.push_back("prepare");
+    if (preparation == Preparation::kRefused) return FALSE;
     pInfo->SetMaxPage(3);
-    pInfo->m_pPD->m_pd.hDC = ::CreateDC(_T("DISPLAY"), nullptr, nullptr, nullptr);
+    if (preparation == Preparation::kScreen)
+      pInfo->m_pPD->m_pd.hDC = ::CreateDC(_T("DISPLAY"), nullptr, nullptr, nullptr);
     return DoPreparePrinting(pInfo);
   }
   void OnBeginPrinting(CDC* pDC, CPrintInfo*) override {
@@ -50,6 +57,7 @@ IMPLEMENT_DYNCREATE(PagesView, CView)
 
 BEGIN_MESSAGE_MAP(PagesView, CView)
   ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
+  ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
 END_MESSAGE_MAP()
 
 // The preview as the tests look into it.
@@ -68,6 +76,7 @@ class PrintPreviewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     steps.clear();
+    preparation = Preparation::kScreen;
     CCreateContext context;
     context.m_pNewViewClass = RUNTIME_CLASS(PagesView);
     frame = new CFrameWnd;  // deletes itself with its window
@@ -113,6 +122,21 @@ class PrintPreviewTest : public ::testing::Test {
     const LONG middle = canvas.size().cx / 2;
     const RECT area = middleOnly ? RECT{middle - 2, 0, middle + 2, canvas.size().cy} : RECT{0, 0, 4000, 4000};
     return canvas.countPixels(RGB(220, 0, 0), area);
+  }
+
+  // The smallest rectangle around the preview's red pixels.
+  CRect RedBounds() {
+    wintest::MemoryCanvas canvas = wintest::captureClient(Preview()->m_hWnd);
+    CRect bounds(0, 0, 0, 0);
+    for (int y = 0; y < canvas.size().cy; ++y)
+      for (int x = 0; x < canvas.size().cx; ++x)
+        if (canvas.pixel(x, y) == RGB(220, 0, 0)) bounds.UnionRect(bounds, CRect(x, y, x + 1, y + 1));
+    return bounds;
+  }
+  void Click(CPoint point) {
+    Preview()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    Preview()->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+    wintest::pumpPendingMessages();
   }
 
   CFrameWnd* frame = nullptr;
@@ -211,6 +235,128 @@ TEST_F(PrintPreviewTest, APreviewThatCannotStartLeavesTheFrameAsItWas) {
   EXPECT_TRUE(view->IsWindowVisible());
   EXPECT_EQ(frame->GetDlgItem(AFX_IDW_PREVIEW_BAR), nullptr);
   EXPECT_NE(::GetMenu(frame->m_hWnd), nullptr);
+}
+
+TEST_F(PrintPreviewTest, TheStandardCommandPreviewsUnderTheStandardBar) {
+  frame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+  wintest::pumpPendingMessages();
+  CView* preview = frame->GetActiveView();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_TRUE(preview->IsKindOf(RUNTIME_CLASS(CPreviewView)));
+  EXPECT_EQ((std::vector<std::string>{"prepare", "begin"}), steps);
+  for (UINT nID : {AFX_ID_PREVIEW_PRINT, AFX_ID_PREVIEW_NEXT, AFX_ID_PREVIEW_PREV, AFX_ID_PREVIEW_NUMPAGE,
+                   AFX_ID_PREVIEW_ZOOMIN, AFX_ID_PREVIEW_ZOOMOUT, AFX_ID_PREVIEW_CLOSE})
+    EXPECT_NE(BarButton(nID), nullptr) << nID;
+  EXPECT_EQ(CString(_T("Page 1")), StatusText());
+  Press(AFX_ID_PREVIEW_CLOSE);
+  EXPECT_EQ(frame->GetActiveView(), view);
+
+  // A view that cannot prepare leaves the frame as it was.
+  steps.clear();
+  preparation = Preparation::kRefused;
+  frame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+  EXPECT_EQ((std::vector<std::string>{"prepare"}), steps);
+  EXPECT_EQ(frame->GetActiveView(), view);
+  EXPECT_EQ(frame->GetDlgItem(AFX_IDW_PREVIEW_BAR), nullptr);
+}
+
+TEST_F(PrintPreviewTest, AClickOnAPageZoomsInOnTheSpotAndOutAgain) {
+  auto* state = new CPrintPreviewState;
+  ASSERT_TRUE(view->DoPrintPreview(IDD_TEST_PREVIEW_BAR, view, RUNTIME_CLASS(InspectedPreview), state));
+  wintest::pumpPendingMessages();
+  InspectedPreview* preview = Preview();
+  ASSERT_NE(preview, nullptr);
+  // Off the page, nothing happens.
+  Click(CPoint(2, 2));
+  EXPECT_EQ(static_cast<UINT>(CPreviewView::ZOOM_OUT), preview->ZoomState());
+
+  // Low and right in the red half of the page: the spot stays red, under
+  // the mouse, as the page grows past the window.
+  const CRect red = RedBounds();
+  ASSERT_FALSE(red.IsRectEmpty());
+  const CPoint spot(red.left + red.Width() * 3 / 4, red.top + red.Height() * 3 / 4);
+  Click(spot);
+  EXPECT_EQ(static_cast<UINT>(CPreviewView::ZOOM_MIDDLE), preview->ZoomState());
+  Click(spot);
+  EXPECT_EQ(static_cast<UINT>(CPreviewView::ZOOM_IN), preview->ZoomState());
+  EXPECT_GT(preview->GetScrollPos(SB_VERT), 0);
+  EXPECT_GT(preview->GetScrollPos(SB_HORZ), 0);
+  wintest::MemoryCanvas canvas = wintest::captureClient(preview->m_hWnd);
+  ASSERT_TRUE(canvas.valid());
+  EXPECT_EQ(RGB(220, 0, 0), canvas.pixel(spot.x, spot.y));
+  Click(spot);
+  EXPECT_EQ(static_cast<UINT>(CPreviewView::ZOOM_OUT), preview->ZoomState());
+  EXPECT_EQ(preview->GetStyle() & (WS_VSCROLL | WS_HSCROLL), 0u);
+
+  // With two pages side by side, a click on the second shows it alone.
+  Press(AFX_ID_PREVIEW_NUMPAGE);
+  const CRect both = RedBounds();
+  Click(CPoint(both.right - 4, both.top + 4));
+  EXPECT_EQ(2u, preview->CurrentPage());
+  EXPECT_EQ(1u, preview->PagesShown());
+  EXPECT_EQ(static_cast<UINT>(CPreviewView::ZOOM_MIDDLE), preview->ZoomState());
+}
+
+// A DEVNAMES block in global memory, as a printer dialog makes it.
+HGLOBAL DevNames(const std::wstring& driver, const std::wstring& device, const std::wstring& output) {
+  const std::wstring strings = driver + L'\0' + device + L'\0' + output + L'\0';
+  HGLOBAL hNames = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVNAMES) + strings.size() * sizeof(wchar_t));
+  auto* pNames = static_cast<DEVNAMES*>(::GlobalLock(hNames));
+  const WORD first = sizeof(DEVNAMES) / sizeof(wchar_t);
+  pNames->wDriverOffset = first;
+  pNames->wDeviceOffset = static_cast<WORD>(first + driver.size() + 1);
+  pNames->wOutputOffset = static_cast<WORD>(pNames->wDeviceOffset + device.size() + 1);
+  std::copy(strings.begin(), strings.end(), reinterpret_cast<wchar_t*>(pNames) + first);
+  ::GlobalUnlock(hNames);
+  return hNames;
+}
+
+// Views that print on the application's printer.
+class ApplicationPrinterTest : public PrintPreviewTest {
+ protected:
+  void SetUp() override {
+    PrintPreviewTest::SetUp();
+    preparation = Preparation::kApplicationPrinter;
+  }
+
+  CWinApp app{_T("PrinterTests")};
+};
+
+TEST_F(ApplicationPrinterTest, PreviewsUseThePrinterTheApplicationSelected) {
+  HGLOBAL screen = DevNames(L"DISPLAY", L"DISPLAY", L"");
+  app.SelectPrinter(screen, nullptr);
+  auto* state = new CPrintPreviewState;
+  ASSERT_TRUE(view->DoPrintPreview(IDD_TEST_PREVIEW_BAR, view, RUNTIME_CLASS(InspectedPreview), state));
+  wintest::pumpPendingMessages();
+  EXPECT_GT(RedPixels(), 1000);
+  Press(AFX_ID_PREVIEW_CLOSE);
+  // The job lent the handles; they stay the application's.
+  EXPECT_EQ(screen, app.m_hDevNames);
+  EXPECT_GT(::GlobalSize(screen), sizeof(DEVNAMES));
+  PRINTDLG printDlg = {};
+  ASSERT_TRUE(app.GetPrinterDeviceDefaults(&printDlg));
+  EXPECT_EQ(screen, printDlg.hDevNames);
+  EXPECT_EQ(nullptr, printDlg.hDevMode);
+
+  // A device mode of its own for the screen, kept while nobody can say
+  // better: the printer named cannot be asked, another is not ours.
+  HGLOBAL mode = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVMODE));
+  app.SelectPrinter(screen, mode);
+  EXPECT_EQ(screen, app.m_hDevNames);
+  TCHAR ours[] = _T("DISPLAY");
+  TCHAR other[] = _T("Laser");
+  app.DevModeChange(ours);
+  app.DevModeChange(other);
+  EXPECT_EQ(mode, app.m_hDevMode);
+
+  // A printer that is not there: the preview cannot start.
+  app.SelectPrinter(DevNames(L"winspool", L"No Such Printer", L"LPT1:"), nullptr);
+  steps.clear();
+  state = new CPrintPreviewState;
+  EXPECT_FALSE(view->DoPrintPreview(IDD_TEST_PREVIEW_BAR, view, RUNTIME_CLASS(InspectedPreview), state));
+  delete state;
+  EXPECT_EQ((std::vector<std::string>{"prepare"}), steps);
+  EXPECT_EQ(frame->GetActiveView(), view);
 }
 
 }  // namespace
