@@ -87,6 +87,9 @@ class CFrameWnd : public CWnd {
   afx_msg void OnSetFocus(CWnd* pOldWnd);
   afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
   afx_msg void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
+  // Tooltip text of a command: the part of its string resource after the
+  // first '\n'.
+  afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
   afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
 
   CView* m_pViewActive;  // not owned: views belong to their windows
