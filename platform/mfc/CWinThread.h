@@ -27,6 +27,7 @@ class CWinThread : public CCmdTarget {
   // Starts the thread (suspended with CREATE_SUSPENDED). Once it returns,
   // the thread has a message queue to post to.
   BOOL CreateThread(DWORD dwCreateFlags = 0, UINT nStackSize = 0, LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
+  // The first call starts a thread created suspended.
   DWORD ResumeThread();
   DWORD SuspendThread() { return ::SuspendThread(m_hThread); }
   int GetThreadPriority() { return ::GetThreadPriority(m_hThread); }

@@ -308,7 +308,7 @@ class CWnd : public CCmdTarget {
   // asked for through TTN_NEEDTEXT); its id, or -1 when there is none.
   virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const;
   // Shows the tips of the tools OnToolHitTest finds as the mouse moves over
-  // the window, in one tooltip control per thread.
+  // the window, in one tooltip control per thread; TRUE when they were on.
   BOOL EnableToolTips(BOOL bEnable = TRUE);
 
   // Accessibility: the window answers WM_GETOBJECT for its client area with

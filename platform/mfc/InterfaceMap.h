@@ -57,5 +57,3 @@ struct AFX_INTERFACEMAP {
 #define METHOD_PROLOGUE(theClass, localClass)          \
   theClass* pThis = static_cast<theClass*>(m_pOuter); \
   static_cast<void>(pThis);
-#define METHOD_PROLOGUE_EX(theClass, localClass) METHOD_PROLOGUE(theClass, localClass)
-#define METHOD_PROLOGUE_EX_(theClass, localClass) METHOD_PROLOGUE(theClass, localClass)

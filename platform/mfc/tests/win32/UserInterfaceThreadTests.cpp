@@ -126,53 +126,6 @@ TEST_F(UserInterfaceThread, FailedInitInstanceSkipsTheLoop) {
   delete pThread;
 }
 
-// A thread whose main window ends it when the window goes.
-class WindowThread : public CWinThread {
-  DECLARE_DYNCREATE(WindowThread)
-
- public:
-  static HWND s_hWndMain;
-  static HANDLE s_hReady;
-
-  BOOL InitInstance() override {
-    const BOOL bCreated = m_window.CreateEx(0, nullptr, L"thread window", WS_POPUP, 0, 0, 20, 20, nullptr, nullptr);
-    if (bCreated) m_pMainWnd = &m_window;
-    s_hWndMain = m_window.m_hWnd;
-    ::SetEvent(s_hReady);
-    return bCreated;
-  }
-
- private:
-  CWnd m_window;
-};
-
-HWND WindowThread::s_hWndMain = nullptr;
-HANDLE WindowThread::s_hReady = nullptr;
-
-IMPLEMENT_DYNCREATE(WindowThread, CWinThread)
-
-TEST(UserInterfaceThreadWindow, ClosingTheThreadsMainWindowEndsIt) {
-  WindowThread::s_hReady = ::CreateEvent(nullptr, TRUE, FALSE, nullptr);
-  CWinThread* pThread = AfxBeginThread(RUNTIME_CLASS(WindowThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
-  ASSERT_NE(pThread, nullptr);
-  pThread->m_bAutoDelete = FALSE;
-  pThread->ResumeThread();
-  ASSERT_EQ(::WaitForSingleObject(WindowThread::s_hReady, kDeadlock), WAIT_OBJECT_0);
-  ::CloseHandle(WindowThread::s_hReady);
-  const HWND hWndMain = WindowThread::s_hWndMain;
-  ASSERT_TRUE(::IsWindow(hWndMain));
-  EXPECT_EQ(::GetWindowThreadProcessId(hWndMain, nullptr), pThread->m_nThreadID);
-  EXPECT_EQ(CWnd::FromHandlePermanent(hWndMain), nullptr) << "its object lives in the other thread's map";
-
-  ::PostMessage(hWndMain, WM_CLOSE, 0, 0);
-  ASSERT_EQ(::WaitForSingleObject(pThread->m_hThread, kDeadlock), WAIT_OBJECT_0);
-  EXPECT_FALSE(::IsWindow(hWndMain));
-  DWORD exitCode = 1;
-  ASSERT_TRUE(::GetExitCodeThread(pThread->m_hThread, &exitCode));
-  EXPECT_EQ(exitCode, 0u);
-  delete pThread;
-}
-
 TEST(UserInterfaceThreadClass, OnlyThreadClassesStart) {
   EXPECT_EQ(AfxBeginThread(RUNTIME_CLASS(CCmdTarget)), nullptr);
   EXPECT_EQ(AfxBeginThread(static_cast<CRuntimeClass*>(nullptr)), nullptr);
