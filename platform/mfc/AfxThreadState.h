@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/mfc/AfxDefs.h"
 
+class CToolTipCtrl;
 class CWnd;
 class CWinThread;
 
@@ -18,6 +19,11 @@ struct AFX_THREAD_STATE {
   // moves at one place (which do not) from real input.
   POINT m_ptCursorLast = {};
   UINT m_nMsgLast = 0;
+  // The one tooltip control of the windows with EnableToolTips, and the
+  // tool it has now.
+  CToolTipCtrl* m_pToolTip = nullptr;
+  HWND m_hWndLastTool = nullptr;
+  UINT_PTR m_nLastToolId = 0;
 };
 
 AFX_THREAD_STATE* AFXAPI AfxGetThreadState();

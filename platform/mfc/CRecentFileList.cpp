@@ -2,11 +2,13 @@
 
 #include "platform/mfc/CWinApp.h"
 
-CRecentFileList::CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize)
+CRecentFileList::CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize,
+                                 int nMaxDispLen)
     : m_nStart(nStart),
       m_strSectionName(lpszSection),
       m_strEntryFormat(lpszEntryFormat),
-      m_arrNames(nSize > 0 ? nSize : 0) {}
+      m_arrNames(nSize > 0 ? nSize : 0),
+      m_nMaxDisplayLength(nMaxDispLen) {}
 
 CString CRecentFileList::EntryName(int nIndex) const {
   CString entry;

@@ -94,6 +94,9 @@ CWinApp::CWinApp(LPCTSTR lpszAppName)
       m_nWaitCursorCount(0),
       m_hcurWaitCursorRestore(nullptr) {
   theApp = this;
+  // The application object stands for the thread that made it.
+  AfxGetThreadState()->m_pCurrentWinThread = this;
+  m_nThreadID = ::GetCurrentThreadId();
   const CString exeName = ModuleBaseName(m_hInstance);
   SetOwnedString(m_pszExeName, exeName);
   CString title;
@@ -310,8 +313,9 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
     case CCommandLineInfo::FileNothing:
       return TRUE;
     case CCommandLineInfo::FileNew:
-      // The document layer answers ID_FILE_NEW; it must leave a main window.
-      OnCmdMsg(ID_FILE_NEW, 0, nullptr, nullptr);
+      // The application's own ID_FILE_NEW handler, else the document
+      // layer's; either must leave a main window.
+      if (!OnCmdMsg(ID_FILE_NEW, 0, nullptr, nullptr)) OnFileNew();
       return m_pMainWnd != nullptr;
     case CCommandLineInfo::FileOpen:
       return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr;

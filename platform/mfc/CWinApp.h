@@ -3,6 +3,7 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/CWinThread.h"
 
+class CCmdUI;
 class CCommandLineInfo;
 class CDocManager;
 class CDocTemplate;
@@ -88,6 +89,12 @@ class CWinApp : public CWinThread {
   void CloseAllDocuments(BOOL bEndSession);
   afx_msg void OnFileNew();
   afx_msg void OnFileOpen();
+  // The standard commands of the application's own map: ID_APP_EXIT
+  // closes the main window; ID_FILE_MRU_FILE1.. open a recent file, and a
+  // file that no longer opens leaves the list.
+  afx_msg void OnAppExit();
+  afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+  afx_msg BOOL OnOpenRecentFile(UINT nID);
 
   // Shows a message box owned by the main window, titled with the app name.
   virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
@@ -121,6 +128,8 @@ class CWinApp : public CWinThread {
 
   int m_nWaitCursorCount;
   HCURSOR m_hcurWaitCursorRestore;
+
+  DECLARE_MESSAGE_MAP()
 };
 
 int AFXAPI AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);

@@ -12,11 +12,7 @@
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 
-CWinThread::CWinThread() {
-  // A thread object made without a function stands for the thread that made it.
-  AfxGetThreadState()->m_pCurrentWinThread = this;
-  m_nThreadID = ::GetCurrentThreadId();
-}
+CWinThread::CWinThread() = default;
 
 CWinThread::CWinThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam)
     : m_pfnThreadProc(pfnThreadProc), m_pThreadParams(pParam) {}
@@ -28,38 +24,96 @@ CWinThread::~CWinThread() {
 }
 
 BOOL CWinThread::CreateThread(DWORD dwCreateFlags, UINT nStackSize, LPSECURITY_ATTRIBUTES lpSecurityAttrs) {
-  if (m_hThread != nullptr || m_pfnThreadProc == nullptr) return FALSE;
-  // Started suspended so that m_hThread is set before the worker can end and
-  // delete the object.
+  if (m_hThread != nullptr) return FALSE;
+  HANDLE hStarted = ::CreateEvent(nullptr, TRUE, FALSE, nullptr);
+  HANDLE hResume = ::CreateEvent(nullptr, TRUE, FALSE, nullptr);
   unsigned threadId = 0;
-  const uintptr_t handle = _beginthreadex(lpSecurityAttrs, nStackSize, &CWinThread::ThreadEntry, this,
-                                          dwCreateFlags | CREATE_SUSPENDED, &threadId);
-  if (handle == 0) return FALSE;
+  // Started suspended so that the members are set before it runs.
+  const uintptr_t handle =
+      hStarted != nullptr && hResume != nullptr
+          ? _beginthreadex(lpSecurityAttrs, nStackSize, &CWinThread::ThreadEntry, this, CREATE_SUSPENDED, &threadId)
+          : 0;
+  if (handle == 0) {
+    if (hStarted != nullptr) ::CloseHandle(hStarted);
+    if (hResume != nullptr) ::CloseHandle(hResume);
+    return FALSE;
+  }
   m_hThread = reinterpret_cast<HANDLE>(handle);
   m_nThreadID = threadId;
-  if (!(dwCreateFlags & CREATE_SUSPENDED)) ::ResumeThread(m_hThread);
+  m_hStarted = hStarted;
+  m_hResume = hResume;
+  // The thread makes its message queue before anything else, so that
+  // messages posted as soon as this returns are kept, and then waits for
+  // ResumeThread when it was to start suspended.
+  ::ResumeThread(m_hThread);
+  ::WaitForSingleObject(hStarted, INFINITE);
+  ::CloseHandle(hStarted);
+  if (!(dwCreateFlags & CREATE_SUSPENDED)) ResumeThread();
   return TRUE;
+}
+
+DWORD CWinThread::ResumeThread() {
+  if (m_hResume == nullptr) return ::ResumeThread(m_hThread);
+  // The first resume opens the gate the thread waits at; the thread may
+  // end and delete this object from then on.
+  HANDLE hResume = m_hResume;
+  m_hResume = nullptr;
+  ::SetEvent(hResume);
+  return 1;
 }
 
 unsigned __stdcall CWinThread::ThreadEntry(void* thread) {
   auto* self = static_cast<CWinThread*>(thread);
   AfxGetThreadState()->m_pCurrentWinThread = self;
-  const UINT exitCode = self->m_pfnThreadProc(self->m_pThreadParams);
+  HANDLE hResume = self->m_hResume;
+  HANDLE hStarted = self->m_hStarted;
+  self->m_hStarted = nullptr;
+  MSG msg;
+  ::PeekMessage(&msg, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
+  ::SetEvent(hStarted);
+  ::WaitForSingleObject(hResume, INFINITE);
+  ::CloseHandle(hResume);
+
+  // The thread's handle maps go with the thread, temporary objects and all.
+  const UINT exitCode = self->RunThread();
   AfxGetThreadState()->m_pCurrentWinThread = nullptr;
   if (self->m_bAutoDelete) delete self;
   return exitCode;
 }
 
-CWinThread* AFXAPI AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam, int nPriority, UINT nStackSize,
-                                  DWORD dwCreateFlags, LPSECURITY_ATTRIBUTES lpSecurityAttrs) {
-  auto* thread = new CWinThread(pfnThreadProc, pParam);
-  if (!thread->CreateThread(dwCreateFlags | CREATE_SUSPENDED, nStackSize, lpSecurityAttrs)) {
-    delete thread;
+UINT CWinThread::RunThread() {
+  if (m_pfnThreadProc != nullptr) return m_pfnThreadProc(m_pThreadParams);
+  if (!InitInstance()) return static_cast<UINT>(ExitInstance());
+  return static_cast<UINT>(Run());
+}
+
+namespace {
+
+CWinThread* StartThread(CWinThread* pThread, int nPriority, UINT nStackSize, DWORD dwCreateFlags,
+                        LPSECURITY_ATTRIBUTES lpSecurityAttrs) {
+  if (!pThread->CreateThread(dwCreateFlags | CREATE_SUSPENDED, nStackSize, lpSecurityAttrs)) {
+    delete pThread;
     return nullptr;
   }
-  thread->SetThreadPriority(nPriority);
-  if (!(dwCreateFlags & CREATE_SUSPENDED)) thread->ResumeThread();
-  return thread;
+  pThread->SetThreadPriority(nPriority);
+  if (!(dwCreateFlags & CREATE_SUSPENDED)) pThread->ResumeThread();
+  return pThread;
+}
+
+}  // namespace
+
+CWinThread* AFXAPI AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam, int nPriority, UINT nStackSize,
+                                  DWORD dwCreateFlags, LPSECURITY_ATTRIBUTES lpSecurityAttrs) {
+  if (pfnThreadProc == nullptr) return nullptr;
+  return StartThread(new CWinThread(pfnThreadProc, pParam), nPriority, nStackSize, dwCreateFlags, lpSecurityAttrs);
+}
+
+CWinThread* AFXAPI AfxBeginThread(CRuntimeClass* pThreadClass, int nPriority, UINT nStackSize, DWORD dwCreateFlags,
+                                  LPSECURITY_ATTRIBUTES lpSecurityAttrs) {
+  if (pThreadClass == nullptr || !pThreadClass->IsDerivedFrom(RUNTIME_CLASS(CWinThread))) return nullptr;
+  auto* pThread = static_cast<CWinThread*>(pThreadClass->CreateObject());
+  if (pThread == nullptr) return nullptr;
+  return StartThread(pThread, nPriority, nStackSize, dwCreateFlags, lpSecurityAttrs);
 }
 
 CWinThread* AFXAPI AfxGetThread() { return AfxGetThreadState()->m_pCurrentWinThread; }
@@ -111,6 +165,7 @@ BOOL CWinThread::PumpMessage() {
 }
 
 BOOL CWinThread::PreTranslateMessage(MSG* pMsg) {
+  if (pMsg->hwnd == nullptr && DispatchThreadMessageEx(pMsg)) return TRUE;
   CWnd* pMainWnd = GetMainWnd();
   HWND hWndStop = AfxGetSafeHwnd(pMainWnd);
   for (HWND hWnd = pMsg->hwnd; hWnd != nullptr; hWnd = ::GetParent(hWnd)) {
@@ -124,6 +179,22 @@ BOOL CWinThread::PreTranslateMessage(MSG* pMsg) {
   if (pMainWnd != nullptr && pMsg->hwnd != nullptr) {
     CWnd* pWnd = CWnd::FromHandle(pMsg->hwnd);
     if (pWnd->GetTopLevelParent() != pMainWnd) return pMainWnd->PreTranslateMessage(pMsg);
+  }
+  return FALSE;
+}
+
+BOOL CWinThread::DispatchThreadMessageEx(MSG* pMsg) {
+  const UINT message = pMsg->message;
+  for (const AFX_MSGMAP* pMessageMap = GetMessageMap(); pMessageMap != nullptr;
+       pMessageMap = pMessageMap->pfnGetBaseMap == nullptr ? nullptr : (*pMessageMap->pfnGetBaseMap)()) {
+    for (const AFX_MSGMAP_ENTRY* entry = pMessageMap->lpEntries; entry->nSig != AfxSig_end; ++entry) {
+      const bool bMatch = message < 0xC000
+                              ? entry->nMessage == message && entry->nSig == AfxSig_v_w_l
+                              : entry->nMessage == 0xC000 && *reinterpret_cast<const UINT*>(entry->nSig) == message;
+      if (!bMatch) continue;
+      (this->*AfxHandlerAs<void (CWinThread::*)(WPARAM, LPARAM)>(entry->pfn))(pMsg->wParam, pMsg->lParam);
+      return TRUE;
+    }
   }
   return FALSE;
 }

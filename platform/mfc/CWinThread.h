@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/mfc/CCmdTarget.h"
+#include "platform/mfc/ThreadMessageMap.h"
 
 class CWnd;
 
@@ -11,7 +12,10 @@ using AFX_THREADPROC = UINT(AFX_CDECL*)(LPVOID);
 // With m_bAutoDelete (the default) a worker's object deletes itself, closing
 // its handle, when the function returns; to wait for a worker, start it
 // suspended, clear m_bAutoDelete, resume it, wait on m_hThread and delete
-// the object.
+// the object. A user-interface thread is a class derived from this one,
+// started by AfxBeginThread from its run-time class: it runs InitInstance,
+// then its own message loop until WM_QUIT, then ExitInstance, and takes
+// messages posted to the thread through ON_THREAD_MESSAGE entries.
 class CWinThread : public CCmdTarget {
   DECLARE_DYNAMIC(CWinThread)
 
@@ -20,9 +24,11 @@ class CWinThread : public CCmdTarget {
   CWinThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam);
   ~CWinThread() override;
 
-  // Starts the thread (suspended with CREATE_SUSPENDED).
+  // Starts the thread (suspended with CREATE_SUSPENDED). Once it returns,
+  // the thread has a message queue to post to.
   BOOL CreateThread(DWORD dwCreateFlags = 0, UINT nStackSize = 0, LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
-  DWORD ResumeThread() { return ::ResumeThread(m_hThread); }
+  // The first call starts a thread created suspended.
+  DWORD ResumeThread();
   DWORD SuspendThread() { return ::SuspendThread(m_hThread); }
   int GetThreadPriority() { return ::GetThreadPriority(m_hThread); }
   BOOL SetThreadPriority(int nPriority) { return ::SetThreadPriority(m_hThread, nPriority); }
@@ -44,6 +50,9 @@ class CWinThread : public CCmdTarget {
   // when there is nothing more to do until the next one.
   virtual BOOL OnIdle(LONG lCount);
   virtual BOOL IsIdleMessage(MSG* pMsg);
+  // Calls the thread message map's handler of a message posted to the
+  // thread; FALSE when there is none.
+  BOOL DispatchThreadMessageEx(MSG* pMsg);
   virtual CWnd* GetMainWnd();
 
   HANDLE m_hThread = nullptr;  // owned: closed by the destructor
@@ -57,10 +66,22 @@ class CWinThread : public CCmdTarget {
 
  private:
   static unsigned __stdcall ThreadEntry(void* thread);
+  UINT RunThread();
+
+  // Handshake of CreateThread: the new thread sets m_hStarted once it has
+  // a queue, then waits until ResumeThread sets m_hResume (which the thread
+  // closes).
+  HANDLE m_hStarted = nullptr;
+  HANDLE m_hResume = nullptr;
 };
 
 // Creates and starts a worker thread; NULL when it cannot be created.
 CWinThread* AFXAPI AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam, int nPriority = THREAD_PRIORITY_NORMAL,
+                                  UINT nStackSize = 0, DWORD dwCreateFlags = 0,
+                                  LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
+// Creates an object of the user-interface thread class and starts it; NULL
+// when either fails.
+CWinThread* AFXAPI AfxBeginThread(CRuntimeClass* pThreadClass, int nPriority = THREAD_PRIORITY_NORMAL,
                                   UINT nStackSize = 0, DWORD dwCreateFlags = 0,
                                   LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
 // Frees the temporary objects of this thread's handle maps.

@@ -506,7 +506,10 @@ void CWnd::DragAcceptFiles(BOOL bAccept) {
     ModifyStyleEx(WS_EX_ACCEPTFILES, 0);
 }
 
-BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+BOOL CWnd::PreTranslateMessage(MSG* pMsg) {
+  if (m_bToolTipsEnabled) FilterToolTipMessage(pMsg);
+  return FALSE;
+}
 
 size_t PASCAL CWnd::GetHandleMapCount() {
   CHandleMap<CWnd, HWND>* pMap = WindowMap();

@@ -316,6 +316,9 @@ class CWnd : public CCmdTarget {
   // Tooltips: the tool under a client point, described in *pTI (text to be
   // asked for through TTN_NEEDTEXT); its id, or -1 when there is none.
   virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const;
+  // Shows the tips of the tools OnToolHitTest finds as the mouse moves over
+  // the window, in one tooltip control per thread; TRUE when they were on.
+  BOOL EnableToolTips(BOOL bEnable = TRUE);
 
   // Accessibility: the window answers WM_GETOBJECT for its client area with
   // a proxy whose calls reach these members; by default they answer as the
@@ -512,6 +515,9 @@ class CWnd : public CCmdTarget {
   friend void AFXAPI AfxHookWindowCreate(CWnd*);
   static LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam);
   void ReleaseAccessibleObjects();
+  // Keeps the thread's tooltip control on the tool under the mouse.
+  void FilterToolTipMessage(MSG* pMsg);
+  bool m_bToolTipsEnabled = false;
   // Cracks wParam/lParam for the entry's handler and calls it; FALSE when
   // the handler leaves the message to others.
   BOOL DispatchWindowMessage(const AFX_MSGMAP_ENTRY* lpEntry, WPARAM wParam, LPARAM lParam, LRESULT* pResult);

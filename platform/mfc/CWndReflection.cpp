@@ -30,7 +30,9 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
   auto* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
   HWND hWndCtrl = pNMHDR->hwndFrom;
-  const auto nID = static_cast<UINT>(pNMHDR->idFrom);
+  // The sender's own control id: a tooltip's idFrom names its tool, which
+  // may be a window handle.
+  const auto nID = static_cast<UINT>(::GetDlgCtrlID(hWndCtrl));
   if (AfxGetThreadState()->m_hLockoutNotifyWindow == m_hWnd) return TRUE;
   if (ReflectLastMsg(hWndCtrl, pResult)) return TRUE;
   AFX_NOTIFY notify = {pResult, pNMHDR};

@@ -35,6 +35,7 @@ enum AfxSig : UINT_PTR {
   AfxSig_l_v,            // LRESULT ()
   AfxSig_h_v,            // HCURSOR ()
   AfxSig_l_w_l,          // LRESULT (WPARAM, LPARAM)
+  AfxSig_v_w_l,          // void (WPARAM, LPARAM)                          thread messages
   AfxSig_i_CREATE,       // int (LPCREATESTRUCT)
   AfxSig_b_CREATE,       // BOOL (LPCREATESTRUCT)
   AfxSig_v_u_pt,         // void (UINT, CPoint)
