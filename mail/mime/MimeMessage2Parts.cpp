@@ -49,22 +49,34 @@ struct Delimiters {
     }
 };
 
+// The next boundary text at or after from that stands on a delimiter line: "--" at the start of a line
+// right before it. The same text elsewhere (a quoted or indented line, running text) belongs to the part.
+const char *findDelimiter(const char *body, const char *from, const char *end, const std::string &pattern)
+{
+    for (const char *found = findIn(from, end, pattern); found != nullptr; found = findIn(found + 1, end, pattern)) {
+        const char *dashes = found - 2;
+        if (dashes >= body && dashes[0] == '-' && dashes[1] == '-' && (dashes == body || dashes[-1] == '\n'))
+            return found;
+    }
+    return nullptr;
+}
+
 // Where the first delimiter lies, repairing the boundary as the splitting rules allow.
 const char *findFirstDelimiter(const char *body, const char *end, Delimiters &delimiters, std::string &repaired,
                                bool &relabel)
 {
     const std::string boundary = delimiters.boundary;
-    if (const char *found = findIn(body, end, delimiters.next))
+    if (const char *found = findDelimiter(body, body, end, delimiters.next))
         return found;
     delimiters.rebuild(boundary, 1);
-    if (const char *found = findIn(body, end, delimiters.next))
+    if (const char *found = findDelimiter(body, body, end, delimiters.next))
         return found;
     delimiters.rebuild(boundary, 2);
     size_t alternative = boundary.find("=_alternative");
     if (alternative != std::string::npos) {
         std::string spaced = boundary;
         spaced.insert(alternative + std::strlen("=_alternative"), " ");
-        if (const char *found = findIn(body, end, spaced)) {
+        if (const char *found = findDelimiter(body, body, end, spaced)) {
             repaired = spaced;
             delimiters.rebuild(spaced, 2);
             return found;
@@ -79,10 +91,10 @@ const char *findFirstDelimiter(const char *body, const char *end, Delimiters &de
     ansi.utf8ToAnsi();
     relabel = true;
     delimiters.rebuild(ansi.getString(), 2);
-    if (const char *found = findIn(body, end, delimiters.next))
+    if (const char *found = findDelimiter(body, body, end, delimiters.next))
         return found;
     delimiters.rebuild(ansi.getString(), 1);
-    return findIn(body, end, delimiters.next);
+    return findDelimiter(body, body, end, delimiters.next);
 }
 
 // A boundary that could only be found in the ANSI page is replaced by a 7-bit one made from it.
@@ -149,9 +161,9 @@ void MimeMessage2::splitMultipart(const char *body, int length, bool fromText, L
     for (;;) {
         const char *area = position + delimiters.boundary.size();
         bool last = false;
-        const char *next = findIn(area, end, delimiters.next);
+        const char *next = findDelimiter(body, area, end, delimiters.next);
         if (next == nullptr) {
-            next = findIn(area, end, delimiters.close);
+            next = findDelimiter(body, area, end, delimiters.close);
             last = true;
         }
         // A delimiter's own line end is no part of the text before it; an unterminated last part runs to the
