@@ -61,9 +61,9 @@ void ourLines(Email2 &entity, int depth, std::vector<std::string> &out)
         entity.getAttachmentFilename(name);
         filename = hexOf(text(name));
     }
-    // An attached message is held as its text; Python reads it as a message of its own, not compared here.
+    // An attached message or report is held as its text; Python reads it as header blocks, not compared here.
     std::string payload = "-";
-    if (entity.getNumParts() == 0 && !type.equals("message/rfc822")) {
+    if (entity.getNumParts() == 0 && !type.beginsWith("message/")) {
         const DataBuffer *body = entity.getBodyBuffer();
         payload = hexOf(
             asPythonReadsIt(entity, std::string(reinterpret_cast<const char *>(body->getData()), body->getSize())));
