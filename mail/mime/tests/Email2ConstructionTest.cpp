@@ -1,5 +1,6 @@
 #include "mail/core/LogBase.h"
 #include "mail/core/LogNull.h"
+#include "mail/core/tests/FakeServices.h"
 #include "mail/mime/Email2.h"
 #include "mail/mime/LayersKeptUnwrapper.h"
 #include "mail/mime/Uu.h"
@@ -258,8 +259,11 @@ std::string readFixture(const char *name, const char *folder = "email-messages")
     return std::string((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
 }
 
+// The fixtures are read under the ANSI page of a Western Windows system, wherever the tests run.
 TEST(Email2Construction, MessageFixtures)
 {
+    FakeCodePages codePages;
+    ScopedService<SystemCodePages> installed(codePages);
     struct Case {
         const char *file;
         const char *rootType;
@@ -324,6 +328,8 @@ TEST(Email2Construction, AttachedMessageKeepsItsOwnAttachments)
 // Header fields of the fixtures as the e-mail holds them, and as it holds them once written and read again.
 TEST(Email2Construction, FixtureHeaderFields)
 {
+    FakeCodePages codePages;
+    ScopedService<SystemCodePages> installed(codePages);
     struct Case {
         const char *folder;
         const char *file;
