@@ -269,6 +269,7 @@ TEST(Email2Construction, MessageFixtures)
         const char *rootType;
         const char *attachments;
         const char *body;
+        const char *folder = "email-messages";
     };
     const Case cases[] = {
         {"01-lone-pdf.eml", "multipart/mixed", "scan0042.pdf", ""},
@@ -299,9 +300,21 @@ TEST(Email2Construction, MessageFixtures)
         {"18-alternative-in-related-in-mixed.eml", "multipart/mixed", "ohjelma.pdf", "Kev\xC3\xA4t tulee."},
         {"19-attached-message-with-attachments.eml", "multipart/mixed", "", "Siehe unten."},
         {"20-empty-body.eml", "text/plain", "", ""},
+        {"14-calendar-invitation.eml", "multipart/mixed", "invite.ics",
+         "Quartalsplanung, Dienstag 10.03. um 10:00 \xE2\x80\x93 11:00.", "mime-messages"},
+        {"15-delivery-report.eml", "multipart/report", "",
+         "I'm sorry to have to inform you that your message could not\r\nbe delivered to one or more recipients.\r\n\r\n"
+         "<nils@ostkust.example>: host mx.ostkust.example said: 550 5.1.1 User unknown\r\n",
+         "mime-messages"},
+        {"16-missing-close-boundary.eml", "multipart/mixed", "map.gif", "The map is attached.", "mime-messages"},
+        {"18-long-header-empty-parts.eml", "multipart/mixed",
+         "Protokoll der Jahresversammlung des Kleingartenvereins am Moorweg Protokoll der Jahresversammlung des "
+         "Kleingartenvereins am Moorweg Protokoll der Jahresversammlung des Kleingartenvereins am Moorweg "
+         "final.txt,leer.bin",
+         "", "mime-messages"},
     };
     for (const Case &c : cases) {
-        std::string raw = readFixture(c.file);
+        std::string raw = readFixture(c.file, c.folder);
         ASSERT_FALSE(raw.empty()) << c.file;
         auto email = load(raw);
         EXPECT_EQ(typeOf(*email), c.rootType) << c.file;
