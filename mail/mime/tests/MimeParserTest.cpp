@@ -98,7 +98,7 @@ TEST(MimeParser, MultipartSplitting)
     EXPECT_EQ(body(*unterminated->getPart(0)), "abcdef");
 }
 
-TEST(MimeParser, BoundaryTextOffTheStartOfALineStaysInThePart)
+TEST(MimeParser, DelimiterLines)
 {
     const std::string quoted = "Reply:\r\n> --b\r\n> old\r\n --b\r\nxb\r\nxb--\r\nend";
     auto crlf = load("Content-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n\r\n" + quoted +
@@ -111,6 +111,11 @@ TEST(MimeParser, BoundaryTextOffTheStartOfALineStaysInThePart)
                    false);
     ASSERT_EQ(lf->getNumParts(), 2);
     EXPECT_EQ(body(*lf->getPart(0)), "kept > --b\r\nxb--\r\n");
+
+    auto padded = load("Content-Type: multipart/mixed; boundary=b\r\n\r\n--b \t\r\n\r\none\r\n--b  \r\n\r\ntwo\r\n--b-- \r\n");
+    ASSERT_EQ(padded->getNumParts(), 2);
+    EXPECT_EQ(body(*padded->getPart(0)), "one");
+    EXPECT_EQ(body(*padded->getPart(1)), "two");
 }
 
 TEST(MimeParser, AlternativeBoundaryRegainsItsSpace)
