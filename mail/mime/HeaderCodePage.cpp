@@ -90,6 +90,8 @@ int pageNamedInMessage(const StringBuffer &header, const char *message)
     return codePage;
 }
 
+// A Latin-range UTF-8 pair marks UTF-8; so do 8-bit bytes that are well-formed UTF-8 throughout, which
+// text in any other script is (read in the ANSI page it would turn into mojibake).
 bool looksLikeUtf8(const StringBuffer &header)
 {
     const auto *bytes = reinterpret_cast<const uint8_t *>(header.getString());
@@ -97,7 +99,8 @@ bool looksLikeUtf8(const StringBuffer &header)
         if ((bytes[i] == 0xC2 || bytes[i] == 0xC3) && bytes[i + 1] >= 0x80)
             return true;
     }
-    return false;
+    DataBuffer ignored;
+    return EncodingConvert().EncConvert(utf8Page, 1200, bytes, static_cast<uint32_t>(header.getSize()), ignored);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "mail/mime/HtmlHelp.h"
 #include "mail/mime/MimeTextSearch.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -36,35 +37,69 @@ bool hasZeroByte(const char *bytes, int count)
 // The delimiters of one boundary text.
 struct Delimiters {
     std::string boundary;
-    std::string next;
-    std::string close;
+    std::string lineEnd;
     int lineEndWidth = 2;
 
     void rebuild(const std::string &text, int width)
     {
         boundary = text;
         lineEndWidth = width;
-        next = text + (width == 2 ? "\r\n" : "\n");
-        close = text + "--";
+        lineEnd = width == 2 ? "\r\n" : "\n";
     }
 };
+
+// The blanks a delimiter line may carry after its boundary (transport padding).
+const char *pastBlanks(const char *at, const char *end)
+{
+    while (at < end && (*at == ' ' || *at == '\t'))
+        ++at;
+    return at;
+}
+
+bool startsWith(const char *at, const char *end, const std::string &text)
+{
+    return static_cast<size_t>(end - at) >= text.size() && std::equal(text.begin(), text.end(), at);
+}
+
+// The next boundary text at or after from that stands on a delimiter line: "--" at the start of a line
+// right before it, and the suffix right after it (past blanks when padded). The same text elsewhere (a
+// quoted or indented line, running text) belongs to the part.
+const char *findDelimiter(const char *body, const char *from, const char *end, const std::string &boundary,
+                          const std::string &suffix, bool padded)
+{
+    for (const char *found = findIn(from, end, boundary); found != nullptr;
+         found = findIn(found + 1, end, boundary)) {
+        const char *dashes = found - 2;
+        if (dashes < body || dashes[0] != '-' || dashes[1] != '-' || (dashes != body && dashes[-1] != '\n'))
+            continue;
+        const char *after = found + boundary.size();
+        if (startsWith(padded ? pastBlanks(after, end) : after, end, suffix))
+            return found;
+    }
+    return nullptr;
+}
+
+const char *findNext(const char *body, const char *from, const char *end, const Delimiters &delimiters)
+{
+    return findDelimiter(body, from, end, delimiters.boundary, delimiters.lineEnd, true);
+}
 
 // Where the first delimiter lies, repairing the boundary as the splitting rules allow.
 const char *findFirstDelimiter(const char *body, const char *end, Delimiters &delimiters, std::string &repaired,
                                bool &relabel)
 {
     const std::string boundary = delimiters.boundary;
-    if (const char *found = findIn(body, end, delimiters.next))
+    if (const char *found = findNext(body, body, end, delimiters))
         return found;
     delimiters.rebuild(boundary, 1);
-    if (const char *found = findIn(body, end, delimiters.next))
+    if (const char *found = findNext(body, body, end, delimiters))
         return found;
     delimiters.rebuild(boundary, 2);
     size_t alternative = boundary.find("=_alternative");
     if (alternative != std::string::npos) {
         std::string spaced = boundary;
         spaced.insert(alternative + std::strlen("=_alternative"), " ");
-        if (const char *found = findIn(body, end, spaced)) {
+        if (const char *found = findDelimiter(body, body, end, spaced, "", false)) {
             repaired = spaced;
             delimiters.rebuild(spaced, 2);
             return found;
@@ -79,10 +114,10 @@ const char *findFirstDelimiter(const char *body, const char *end, Delimiters &de
     ansi.utf8ToAnsi();
     relabel = true;
     delimiters.rebuild(ansi.getString(), 2);
-    if (const char *found = findIn(body, end, delimiters.next))
+    if (const char *found = findNext(body, body, end, delimiters))
         return found;
     delimiters.rebuild(ansi.getString(), 1);
-    return findIn(body, end, delimiters.next);
+    return findNext(body, body, end, delimiters);
 }
 
 // A boundary that could only be found in the ANSI page is replaced by a 7-bit one made from it.
@@ -147,11 +182,11 @@ void MimeMessage2::splitMultipart(const char *body, int length, bool fromText, L
     const int width = delimiters.lineEndWidth;
     bool firstPart = true;
     for (;;) {
-        const char *area = position + delimiters.boundary.size();
+        const char *area = pastBlanks(position + delimiters.boundary.size(), end);
         bool last = false;
-        const char *next = findIn(area, end, delimiters.next);
+        const char *next = findNext(body, area, end, delimiters);
         if (next == nullptr) {
-            next = findIn(area, end, delimiters.close);
+            next = findDelimiter(body, area, end, delimiters.boundary, "--", false);
             last = true;
         }
         // A delimiter's own line end is no part of the text before it; an unterminated last part runs to the

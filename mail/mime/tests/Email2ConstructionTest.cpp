@@ -1,5 +1,6 @@
 #include "mail/core/LogBase.h"
 #include "mail/core/LogNull.h"
+#include "mail/core/tests/FakeServices.h"
 #include "mail/mime/Email2.h"
 #include "mail/mime/LayersKeptUnwrapper.h"
 #include "mail/mime/Uu.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -251,19 +253,23 @@ TEST(Email2Construction, MhtPagesGetRelativeLocations)
 
 namespace {
 
-std::string readFixture(const char *name)
+std::string readFixture(const char *name, const char *folder = "email-messages")
 {
-    std::ifstream stream(std::string(TESTDATA_DIR) + "/email-messages/" + name, std::ios::binary);
+    std::ifstream stream(std::string(TESTDATA_DIR) + "/" + folder + "/" + name, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
 }
 
+// The fixtures are read under the ANSI page of a Western Windows system, wherever the tests run.
 TEST(Email2Construction, MessageFixtures)
 {
+    FakeCodePages codePages;
+    ScopedService<SystemCodePages> installed(codePages);
     struct Case {
         const char *file;
         const char *rootType;
         const char *attachments;
         const char *body;
+        const char *folder = "email-messages";
     };
     const Case cases[] = {
         {"01-lone-pdf.eml", "multipart/mixed", "scan0042.pdf", ""},
@@ -279,9 +285,36 @@ TEST(Email2Construction, MessageFixtures)
         {"10-utf16-html.eml", "text/html", "", "<p>\xC3\xA9t\xC3\xA9</p>"},
         {"11-flowed-cyrillic.eml", "text/plain", "", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, \xD0\xBC\xD0\xB8\xD1\x80!\r\n"},
         {"12-lf-only-alternative.eml", "multipart/alternative", "", "line one\r\nline two"},
+        {"13-tnef-winmail.eml", "multipart/mixed", "winmail.dat", "Ritningarna bifogas."},
+        {"14-inline-pgp.eml", "text/plain", "",
+         "-----BEGIN PGP SIGNED MESSAGE-----\r\nHash: SHA256\r\n\r\nDer neue Schluessel liegt im Wiki.\r\n"
+         "- -- \r\nBruno\r\n-----BEGIN PGP SIGNATURE-----\r\n\r\n"
+         "iQEzBAEBCAAdFiEEq2x7c0xRb3p1bGF0dGhvdXNlLWV4YW1wbGUACgkQbGV1Y2h0\r\n"
+         "dHVybUV4YW1wbGVLZXlJZGVudGlmaWVyMDAwMDAwMDAwMDAwMDAwMDAwMDAwMDAw\r\n=Qk7x\r\n"
+         "-----END PGP SIGNATURE-----\r\n"},
+        {"15-name-only-in-content-type.eml", "multipart/mixed", "fatura-0311.pdf", "Segue a fatura de mar\xC3\xA7o."},
+        {"16-encoded-filenames.eml", "multipart/mixed",
+         "Zpr\xC3\xA1va o \xC4\x8Dinnosti.doc,\xC3\x85rsrapport f\xC3\xB6r f\xC3\xB6reningen 2025.xlsx",
+         "Dv\xC4\x9B p\xC5\x99\xC3\xADlohy."},
+        {"17-raw-utf8-header.eml", "multipart/mixed", "Ponuda \xC5\xA0koja.txt", "\xC5\xA0" "aljem ponudu."},
+        {"18-alternative-in-related-in-mixed.eml", "multipart/mixed", "ohjelma.pdf", "Kev\xC3\xA4t tulee."},
+        {"19-attached-message-with-attachments.eml", "multipart/mixed", "", "Siehe unten."},
+        {"20-empty-body.eml", "text/plain", "", ""},
+        {"14-calendar-invitation.eml", "multipart/mixed", "invite.ics",
+         "Quartalsplanung, Dienstag 10.03. um 10:00 \xE2\x80\x93 11:00.", "mime-messages"},
+        {"15-delivery-report.eml", "multipart/report", "",
+         "I'm sorry to have to inform you that your message could not\r\nbe delivered to one or more recipients.\r\n\r\n"
+         "<nils@ostkust.example>: host mx.ostkust.example said: 550 5.1.1 User unknown\r\n",
+         "mime-messages"},
+        {"16-missing-close-boundary.eml", "multipart/mixed", "map.gif", "The map is attached.", "mime-messages"},
+        {"18-long-header-empty-parts.eml", "multipart/mixed",
+         "Protokoll der Jahresversammlung des Kleingartenvereins am Moorweg Protokoll der Jahresversammlung des "
+         "Kleingartenvereins am Moorweg Protokoll der Jahresversammlung des Kleingartenvereins am Moorweg "
+         "final.txt,leer.bin",
+         "", "mime-messages"},
     };
     for (const Case &c : cases) {
-        std::string raw = readFixture(c.file);
+        std::string raw = readFixture(c.file, c.folder);
         ASSERT_FALSE(raw.empty()) << c.file;
         auto email = load(raw);
         EXPECT_EQ(typeOf(*email), c.rootType) << c.file;
@@ -290,6 +323,65 @@ TEST(Email2Construction, MessageFixtures)
         Email2 *html = email->findHtmlBody();
         Email2 *text = plain != nullptr ? plain : html != nullptr ? html : email.get();
         EXPECT_EQ(bodyText(*text), c.body) << c.file;
+    }
+}
+
+TEST(Email2Construction, AttachedMessageKeepsItsOwnAttachments)
+{
+    auto email = load(readFixture("19-attached-message-with-attachments.eml"));
+    ASSERT_EQ(email->getNumParts(), 2);
+    EXPECT_EQ(typeOf(*email->getPart(1)), "message/rfc822");
+    auto inner = load(bodyText(*email->getPart(1)));
+    EXPECT_EQ(field(*inner, "Subject"), "Angebot Dachdecker");
+    EXPECT_EQ(attachmentNames(*inner), "angebot.pdf,dach.jpg");
+    EXPECT_EQ(inner->getAttachment(0)->getBodyBuffer()->getSize(), 16u);
+    EXPECT_EQ(inner->getAttachment(1)->getBodyBuffer()->getSize(), 10u);
+}
+
+// Header fields of the fixtures as the e-mail holds them, and as it holds them once written and read again.
+TEST(Email2Construction, FixtureHeaderFields)
+{
+    FakeCodePages codePages;
+    ScopedService<SystemCodePages> installed(codePages);
+    struct Case {
+        const char *folder;
+        const char *file;
+        const char *name;
+        const char *value;
+    };
+    const std::string references = [] {
+        std::string joined;
+        for (int i = 0; i < 40; ++i) {
+            char id[64];
+            std::snprintf(id, sizeof id, "<%04d.xxxxxxxxxxxxxxxxxxxx@threads.moorland.example>", i);
+            joined += (i == 0 ? "" : " ") + std::string(id);
+        }
+        return joined;
+    }();
+    const Case cases[] = {
+        {"email-messages", "17-raw-utf8-header.eml", "Subject",
+         "Ponuda za \xC5\xA0koju \xE2\x80\x94 lipanj"},
+        {"email-messages", "17-raw-utf8-header.eml", "From",
+         "\"\xC5\xBD" "eljka \xC5\xA0imi\xC4\x87\" <zeljka@otok.example>"},
+        {"mime-messages", "12-iso-2022-jp.eml", "Subject", "\xE4\xBC\x9A\xE8\xAD\xB0\xE3\x81\xAE\xE4\xBB\xB6"},
+        {"mime-messages", "13-gb2312-big5.eml", "Subject", "\xE4\xBC\x9A\xE8\xAE\xAE\xE9\x80\x9A\xE7\x9F\xA5"},
+        {"mime-messages", "18-long-header-empty-parts.eml", "References", references.c_str()},
+    };
+    auto valueOf = [](Email2 &email, const std::string &name) {
+        StringBuffer value;
+        if (name == "Subject")
+            email.getSubject(value);
+        else if (name == "From")
+            email.getFromFullAddress(value);
+        else
+            email.getHeaderField(name.c_str(), value);
+        return text(value);
+    };
+    for (const Case &c : cases) {
+        auto email = load(readFixture(c.file, c.folder));
+        EXPECT_EQ(valueOf(*email, c.name), c.value) << c.file << " " << c.name;
+        auto again = load(assembled(*email));
+        EXPECT_EQ(valueOf(*again, c.name), c.value) << c.file << " " << c.name << " written and read again";
     }
 }
 

@@ -1,4 +1,5 @@
 #include "mail/core/LogNull.h"
+#include "mail/core/tests/FakeServices.h"
 #include "mail/mime/MimeMessage2.h"
 #include "mail/mime/tests/PythonReading.h"
 
@@ -15,6 +16,7 @@
 // trees tools/make-mime-expectations wrote beside them): the same parts in the same places, with the
 // same content types, file names and decoded bodies. Text compares with LF line ends (Python hands
 // text out so), and an attached message stays one part here, as the e-mail layer unpacks it itself.
+// The messages are read under the ANSI page of a Western Windows system, wherever the tests run.
 namespace {
 
 namespace fs = std::filesystem;
@@ -74,6 +76,8 @@ std::vector<PartLine> pythonParts(const fs::path &path)
 
 TEST(MimeParserPython, PartTreesMatchPythons)
 {
+    FakeCodePages codePages;
+    ScopedService<SystemCodePages> installed(codePages);
     fs::path corpus = fs::path(TESTDATA_DIR) / "mime-messages";
     size_t messages = 0;
     for (const auto &entry : fs::directory_iterator(corpus)) {

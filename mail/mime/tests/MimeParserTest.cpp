@@ -98,6 +98,26 @@ TEST(MimeParser, MultipartSplitting)
     EXPECT_EQ(body(*unterminated->getPart(0)), "abcdef");
 }
 
+TEST(MimeParser, DelimiterLines)
+{
+    const std::string quoted = "Reply:\r\n> --b\r\n> old\r\n --b\r\nxb\r\nxb--\r\nend";
+    auto crlf = load("Content-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n\r\n" + quoted +
+                     "\r\n--b\r\n\r\nsecond\r\n--b--\r\n");
+    ASSERT_EQ(crlf->getNumParts(), 2);
+    EXPECT_EQ(body(*crlf->getPart(0)), quoted);
+    EXPECT_EQ(body(*crlf->getPart(1)), "second");
+
+    auto lf = load("Content-Type: multipart/mixed; boundary=b\r\n\r\n--b\nX: 1\n\nkept > --b\nxb--\n--b\nX: 2\n\nsecond\n--b--\n",
+                   false);
+    ASSERT_EQ(lf->getNumParts(), 2);
+    EXPECT_EQ(body(*lf->getPart(0)), "kept > --b\r\nxb--\r\n");
+
+    auto padded = load("Content-Type: multipart/mixed; boundary=b\r\n\r\n--b \t\r\n\r\none\r\n--b  \r\n\r\ntwo\r\n--b-- \r\n");
+    ASSERT_EQ(padded->getNumParts(), 2);
+    EXPECT_EQ(body(*padded->getPart(0)), "one");
+    EXPECT_EQ(body(*padded->getPart(1)), "two");
+}
+
 TEST(MimeParser, AlternativeBoundaryRegainsItsSpace)
 {
     auto node = load("Content-Type: multipart/alternative; boundary==_alternative 0012345\r\n\r\n"

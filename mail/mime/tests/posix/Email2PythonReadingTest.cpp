@@ -1,4 +1,5 @@
 #include "mail/core/LogNull.h"
+#include "mail/core/tests/FakeServices.h"
 #include "mail/mime/Email2.h"
 #include "mail/mime/LayersKeptUnwrapper.h"
 #include "mail/mime/tests/EmailTestTree.h"
@@ -61,9 +62,9 @@ void ourLines(Email2 &entity, int depth, std::vector<std::string> &out)
         entity.getAttachmentFilename(name);
         filename = hexOf(text(name));
     }
-    // An attached message is held as its text; Python reads it as a message of its own, not compared here.
+    // An attached message or report is held as its text; Python reads it as header blocks, not compared here.
     std::string payload = "-";
-    if (entity.getNumParts() == 0 && !type.equals("message/rfc822")) {
+    if (entity.getNumParts() == 0 && !type.beginsWith("message/")) {
         const DataBuffer *body = entity.getBodyBuffer();
         payload = hexOf(
             asPythonReadsIt(entity, std::string(reinterpret_cast<const char *>(body->getData()), body->getSize())));
@@ -167,9 +168,12 @@ std::string assembled(Email2 &email)
 }
 
 // The message fixtures, loaded, written, loaded again (so that HTML pages carry the declaration the
-// writer gives them) and written once more: Python reads that text as the tree we hold.
+// writer gives them) and written once more: Python reads that text as the tree we hold. Read under the ANSI
+// page of a Western Windows system.
 TEST(Email2PythonReading, PythonReadsTheFixturesAsWeHoldThem)
 {
+    FakeCodePages codePages;
+    ScopedService<SystemCodePages> installed(codePages);
     size_t messages = 0;
     std::vector<fs::directory_entry> entries;
     for (const char *folder : {"mime-messages", "email-messages"}) {
