@@ -13,16 +13,6 @@
 
 namespace {
 
-class RecordingLog : public LogBase {
-public:
-    bool logInfo(const char *text) override
-    {
-        infos += std::string(text) + "\n";
-        return true;
-    }
-    std::string infos;
-};
-
 std::string assemble(Email2 &email, LogBase &log)
 {
     StringBuffer out;

@@ -19,19 +19,6 @@ Email2 *named(Email2 *entity, const char *name, const char *encoding = nullptr)
     return entity;
 }
 
-std::string attachmentNames(Email2 &root)
-{
-    LogNull log;
-    std::string joined;
-    int count = root.getNumAttachments(log);
-    for (int i = 0; i < count; ++i) {
-        StringBuffer name;
-        root.getAttachment(i)->getAttachmentFilename(name);
-        joined += (i == 0 ? "" : ",") + text(name);
-    }
-    return joined;
-}
-
 TEST(Email2AttachmentRules, MainTestTakesTheFirstRuleThatApplies)
 {
     struct Case {

@@ -16,16 +16,6 @@
 
 namespace {
 
-class RecordingLog : public LogBase {
-public:
-    bool logInfo(const char *text) override
-    {
-        infos += std::string(text) + "\n";
-        return true;
-    }
-    std::string infos;
-};
-
 std::unique_ptr<Email2> load(const std::string &mime, LogBase &log)
 {
     StringBuffer text;
@@ -40,26 +30,6 @@ std::unique_ptr<Email2> load(const std::string &mime)
 {
     LogNull log;
     return load(mime, log);
-}
-
-std::string typeOf(const Email2 &entity)
-{
-    StringBuffer type;
-    entity.getContentType(type);
-    return text(type);
-}
-
-std::string attachmentNames(Email2 &root)
-{
-    LogNull log;
-    std::string joined;
-    int count = root.getNumAttachments(log);
-    for (int i = 0; i < count; ++i) {
-        StringBuffer name;
-        root.getAttachment(i)->getAttachmentFilename(name);
-        joined += (i == 0 ? "" : ",") + text(name);
-    }
-    return joined;
 }
 
 std::string assembled(Email2 &email)

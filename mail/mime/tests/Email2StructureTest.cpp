@@ -9,13 +9,6 @@
 
 namespace {
 
-std::string typeOf(const Email2 &entity)
-{
-    StringBuffer type;
-    entity.getContentType(type);
-    return text(type);
-}
-
 std::string encodingOf(const Email2 &entity)
 {
     StringBuffer encoding;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "mail/charset/_mkCharset.h"
+#include "mail/core/LogBase.h"
+#include "mail/core/LogNull.h"
 #include "mail/mime/Email2.h"
 #include "mail/mime/tests/MimeTestText.h"
 
@@ -53,3 +55,35 @@ inline std::string bodyText(const Email2 &email)
     email.getBodyText(out);
     return text(out);
 }
+
+inline std::string typeOf(const Email2 &entity)
+{
+    StringBuffer type;
+    entity.getContentType(type);
+    return text(type);
+}
+
+// The attachment file names, joined by commas.
+inline std::string attachmentNames(Email2 &root)
+{
+    LogNull log;
+    std::string joined;
+    int count = root.getNumAttachments(log);
+    for (int i = 0; i < count; ++i) {
+        StringBuffer name;
+        root.getAttachment(i)->getAttachmentFilename(name);
+        joined += (i == 0 ? "" : ",") + text(name);
+    }
+    return joined;
+}
+
+// Keeps the info lines, one a line.
+class RecordingLog : public LogBase {
+public:
+    bool logInfo(const char *text) override
+    {
+        infos += std::string(text) + "\n";
+        return true;
+    }
+    std::string infos;
+};

@@ -3,6 +3,7 @@
 #include "mail/mime/Email2.h"
 #include "mail/mime/LayersKeptUnwrapper.h"
 #include "mail/mime/tests/EmailTestTree.h"
+#include "mail/mime/tests/PythonReading.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string hexOf(const std::string &bytes)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char c : bytes) {
-        hex += digits[c >> 4];
-        hex += digits[c & 15];
-    }
-    return hex.empty() ? "-" : hex;
-}
+using pythonreading::toHex;
 
 // Python names every part that carries a file name, attachment or not.
 bool carriesFileName(const Email2 &entity)
@@ -60,13 +52,13 @@ void ourLines(Email2 &entity, int depth, std::vector<std::string> &out)
     if (carriesFileName(entity)) {
         StringBuffer name;
         entity.getAttachmentFilename(name);
-        filename = hexOf(text(name));
+        filename = toHex(text(name));
     }
     // An attached message or report is held as its text; Python reads it as header blocks, not compared here.
     std::string payload = "-";
     if (entity.getNumParts() == 0 && !type.beginsWith("message/")) {
         const DataBuffer *body = entity.getBodyBuffer();
-        payload = hexOf(
+        payload = toHex(
             asPythonReadsIt(entity, std::string(reinterpret_cast<const char *>(body->getData()), body->getSize())));
     }
     out.push_back(std::to_string(depth) + " " + text(type) + " " + filename + " " + payload + " -");
