@@ -1,5 +1,7 @@
 #include "platform/mfc/CDialog.h"
 
+#include "afxpriv.h"
+#include "afxres.h"
 #include "platform/mfc/AfxModule.h"
 #include "platform/mfc/AfxResourceHandle.h"
 
@@ -9,6 +11,9 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
   ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
   ON_COMMAND(IDOK, OnOK)
   ON_COMMAND(IDCANCEL, OnCancel)
+  ON_COMMAND(ID_HELP, OnHelp)
+  ON_WM_HELPINFO()
+  ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
 END_MESSAGE_MAP()
 
 namespace {

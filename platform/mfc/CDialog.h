@@ -38,12 +38,22 @@ class CDialog : public CWnd {
   virtual void OnOK();
   virtual void OnCancel();
 
+  // The dialog's help id: F1 and the Help button (ID_HELP) ask for help
+  // topic HID_BASE_RESOURCE + m_nIDHelp through WM_COMMANDHELP. Without
+  // one (0), F1 goes on to the parent.
+  UINT m_nIDHelp = 0;
+
  protected:
   // Called before the dialog's controls get their data.
   virtual void PreInitDialog();
   // Makes the dialog's window from a template in memory.
   BOOL CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, HINSTANCE hInst);
   afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
+  // WM_COMMANDHELP: the topic in lParam, or the dialog's own when 0, goes
+  // to the application's help; TRUE when there was one.
+  afx_msg LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);
+  afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+  afx_msg void OnHelp();
 
   LPCTSTR m_lpszTemplateName;  // a resource id or a name we keep a copy of
   LPCDLGTEMPLATE m_lpDialogTemplate;

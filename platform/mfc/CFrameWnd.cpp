@@ -31,6 +31,8 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
   ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipText)
   ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipText)
   ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
+  ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
+  ON_WM_DEVMODECHANGE()
 END_MESSAGE_MAP()
 
 CFrameWnd::CFrameWnd()
@@ -190,6 +192,12 @@ void CFrameWnd::OnSetFocus(CWnd* pOldWnd) {
     m_pViewActive->SetFocus();
   else
     CWnd::OnSetFocus(pOldWnd);
+}
+
+void CFrameWnd::OnDevModeChange(LPTSTR lpDeviceName) {
+  CWnd::OnDevModeChange(lpDeviceName);
+  CWinApp* pApp = AfxGetApp();
+  if (pApp != nullptr && pApp->m_pMainWnd == this) pApp->DevModeChange(lpDeviceName);
 }
 
 void CFrameWnd::RecalcLayout(BOOL) {

@@ -110,6 +110,12 @@ class CFrameWnd : public CWnd {
   afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
   afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+  // WM_COMMANDHELP: the topic in lParam, or the frame's own when 0, goes
+  // to the application's help; TRUE when there was one.
+  afx_msg LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);
+  // Printer settings changed: the main frame has the application take
+  // them up for its printer.
+  afx_msg void OnDevModeChange(LPTSTR lpDeviceName);
 
   CView* m_pViewActive;  // not owned: views belong to their windows
   BOOL m_bInRecalcLayout;

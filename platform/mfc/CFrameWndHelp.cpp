@@ -1,5 +1,6 @@
 #include "afxpriv.h"
 #include "platform/mfc/CFrameWnd.h"
+#include "platform/mfc/CWinApp.h"
 
 namespace {
 
@@ -72,4 +73,12 @@ void CFrameWnd::OnContextHelp() {
   if (::GetCapture() == hWnd) ::ReleaseCapture();
   SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
   if (bPicked && dwContext != 0) WinHelp(dwContext, HELP_CONTEXT);
+}
+
+LRESULT CFrameWnd::OnCommandHelp(WPARAM, LPARAM lParam) {
+  if (lParam == 0 && m_nIDHelp != 0) lParam = static_cast<LPARAM>(HID_BASE_RESOURCE + m_nIDHelp);
+  CWinApp* pApp = AfxGetApp();
+  if (lParam == 0 || pApp == nullptr) return FALSE;
+  pApp->WinHelp(static_cast<DWORD_PTR>(lParam));
+  return TRUE;
 }

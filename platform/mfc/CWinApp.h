@@ -96,6 +96,10 @@ class CWinApp : public CWinThread {
   afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
   afx_msg BOOL OnOpenRecentFile(UINT nID);
 
+  // Help topic dwData of the application's help file, shown through the
+  // main window's WinHelp or, before there is one, the active window's.
+  virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
+
   // Shows a message box owned by the main window, titled with the app name.
   virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
 

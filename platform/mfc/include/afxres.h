@@ -100,6 +100,8 @@
 // The print preview's bar of commands, a template in afxprint.rc, and the
 // prompt shown when a command cannot be carried out.
 #define AFX_IDD_PREVIEW_TOOLBAR 0x7801
+// The print-setup dialog, whose help id print dialogs may take.
+#define AFX_IDD_PRINTSETUP 0x7009
 #define AFX_IDP_COMMAND_FAILURE 0xF109
 
 #define AFX_ID_PREVIEW_CLOSE 0xE300

@@ -9,6 +9,7 @@
 
 #include "../CStringPrinting.h"
 #include "../DocViewResourceIds.h"
+#include "DevNames.h"
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/PngFile.h"
@@ -295,20 +296,6 @@ TEST_F(PrintPreviewTest, AClickOnAPageZoomsInOnTheSpotAndOutAgain) {
   EXPECT_EQ(2u, preview->CurrentPage());
   EXPECT_EQ(1u, preview->PagesShown());
   EXPECT_EQ(static_cast<UINT>(CPreviewView::ZOOM_MIDDLE), preview->ZoomState());
-}
-
-// A DEVNAMES block in global memory, as a printer dialog makes it.
-HGLOBAL DevNames(const std::wstring& driver, const std::wstring& device, const std::wstring& output) {
-  const std::wstring strings = driver + L'\0' + device + L'\0' + output + L'\0';
-  HGLOBAL hNames = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVNAMES) + strings.size() * sizeof(wchar_t));
-  auto* pNames = static_cast<DEVNAMES*>(::GlobalLock(hNames));
-  const WORD first = sizeof(DEVNAMES) / sizeof(wchar_t);
-  pNames->wDriverOffset = first;
-  pNames->wDeviceOffset = static_cast<WORD>(first + driver.size() + 1);
-  pNames->wOutputOffset = static_cast<WORD>(pNames->wDeviceOffset + device.size() + 1);
-  std::copy(strings.begin(), strings.end(), reinterpret_cast<wchar_t*>(pNames) + first);
-  ::GlobalUnlock(hNames);
-  return hNames;
 }
 
 // Views that print on the application's printer.
