@@ -59,18 +59,44 @@ class CHandleMap {
   std::unordered_map<Handle, Object*> m_temporary;
 };
 
+// Deletes the calling thread's handle maps, temporary objects and all; a
+// thread started by CWinThread does so as it ends. From then on the thread
+// has no maps, and wrappers that outlive them go quietly.
+void AFXAPI AfxTermThreadHandleMaps();
+// Called once by each map a thread makes, to have it deleted by
+// AfxTermThreadHandleMaps.
+void AFXAPI AfxRegisterThreadHandleMap(void (*pfnDelete)());
+
 // The calling thread's map for one kind of object, or NULL once the thread
-// (or, on the main thread, the program) is ending and the map is gone:
-// wrappers that outlive it, such as global fonts, still go quietly.
+// (or, on the main thread, the program) is ending and the map is gone.
+// Only a pointer is thread-local: the toolchain's thread-local destructors
+// run after the thread's storage has been freed, so the map is deleted by
+// AfxTermThreadHandleMaps instead.
 template <typename Object, typename Handle>
 CHandleMap<Object, Handle>* AfxThreadHandleMap(typename CHandleMap<Object, Handle>::CreateTemporary create,
                                                typename CHandleMap<Object, Handle>::DeleteTemporary destroy) {
-  thread_local bool gone = false;
-  struct Holder {
-    CHandleMap<Object, Handle> map;
-    ~Holder() { gone = true; }
+  struct Slot {
+    static CHandleMap<Object, Handle>*& Map() {
+      thread_local CHandleMap<Object, Handle>* pMap = nullptr;
+      return pMap;
+    }
+    static bool& Gone() {
+      thread_local bool bGone = false;
+      return bGone;
+    }
+    static void Delete() {
+      // Gone before the objects go: deleting them looks the map up again.
+      CHandleMap<Object, Handle>* pMap = Map();
+      Gone() = true;
+      Map() = nullptr;
+      delete pMap;
+    }
   };
-  if (gone) return nullptr;
-  thread_local Holder holder{{create, destroy}};
-  return &holder.map;
+  if (Slot::Gone()) return nullptr;
+  CHandleMap<Object, Handle>*& pMap = Slot::Map();
+  if (pMap == nullptr) {
+    pMap = new CHandleMap<Object, Handle>(create, destroy);
+    AfxRegisterThreadHandleMap(&Slot::Delete);
+  }
+  return pMap;
 }

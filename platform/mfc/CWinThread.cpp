@@ -5,6 +5,7 @@
 #include "platform/mfc/AfxModule.h"
 #include "platform/mfc/AfxThreadState.h"
 #include "platform/mfc/CDC.h"
+#include "platform/mfc/CHandleMap.h"
 #include "platform/mfc/CImageList.h"
 #include "platform/mfc/CMenu.h"
 #include "platform/mfc/CWnd.h"
@@ -74,10 +75,11 @@ unsigned __stdcall CWinThread::ThreadEntry(void* thread) {
   ::WaitForSingleObject(hResume, INFINITE);
   ::CloseHandle(hResume);
 
-  // The thread's handle maps go with the thread, temporary objects and all.
   const UINT exitCode = self->RunThread();
   AfxGetThreadState()->m_pCurrentWinThread = nullptr;
   if (self->m_bAutoDelete) delete self;
+  // The thread's handle maps go with it, temporary objects and all.
+  AfxTermThreadHandleMaps();
   return exitCode;
 }
 

@@ -1,5 +1,6 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <string>
 #include <vector>
@@ -124,6 +125,95 @@ TEST_F(UserInterfaceThread, FailedInitInstanceSkipsTheLoop) {
   const std::vector<std::string> expected = {"init", "exit"};
   EXPECT_EQ(m_log.events, expected);
   delete pThread;
+}
+
+// A thread whose main window ends it when the window goes.
+class WindowThread : public CWinThread {
+  DECLARE_DYNCREATE(WindowThread)
+
+ public:
+  static HWND s_hWndMain;
+  static HANDLE s_hReady;
+
+  BOOL InitInstance() override {
+    const BOOL bCreated = m_window.CreateEx(0, nullptr, L"thread window", WS_POPUP, 0, 0, 20, 20, nullptr, nullptr);
+    if (bCreated) m_pMainWnd = &m_window;
+    s_hWndMain = m_window.m_hWnd;
+    ::SetEvent(s_hReady);
+    return bCreated;
+  }
+
+ private:
+  CWnd m_window;
+};
+
+HWND WindowThread::s_hWndMain = nullptr;
+HANDLE WindowThread::s_hReady = nullptr;
+
+IMPLEMENT_DYNCREATE(WindowThread, CWinThread)
+
+TEST(UserInterfaceThreadWindow, ClosingTheThreadsMainWindowEndsIt) {
+  WindowThread::s_hReady = ::CreateEvent(nullptr, TRUE, FALSE, nullptr);
+  CWinThread* pThread = AfxBeginThread(RUNTIME_CLASS(WindowThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+  ASSERT_NE(pThread, nullptr);
+  pThread->m_bAutoDelete = FALSE;
+  pThread->ResumeThread();
+  ASSERT_EQ(::WaitForSingleObject(WindowThread::s_hReady, kDeadlock), WAIT_OBJECT_0);
+  ::CloseHandle(WindowThread::s_hReady);
+  const HWND hWndMain = WindowThread::s_hWndMain;
+  ASSERT_TRUE(::IsWindow(hWndMain));
+  EXPECT_EQ(::GetWindowThreadProcessId(hWndMain, nullptr), pThread->m_nThreadID);
+  EXPECT_EQ(CWnd::FromHandlePermanent(hWndMain), nullptr) << "its object lives in the other thread's map";
+
+  ::PostMessage(hWndMain, WM_CLOSE, 0, 0);
+  ASSERT_EQ(::WaitForSingleObject(pThread->m_hThread, kDeadlock), WAIT_OBJECT_0);
+  EXPECT_FALSE(::IsWindow(hWndMain));
+  DWORD exitCode = 1;
+  ASSERT_TRUE(::GetExitCodeThread(pThread->m_hThread, &exitCode));
+  EXPECT_EQ(exitCode, 0u);
+  delete pThread;
+}
+
+// Wraps a window nobody wrapped in a temporary object, which takes a
+// reference to the window's standard accessible object, and leaves the
+// object to the thread's end.
+class TemporaryObjectThread : public CWinThread {
+  DECLARE_DYNCREATE(TemporaryObjectThread)
+
+ public:
+  static IAccessible* s_pAccessible;
+  static bool s_bTemporary;
+
+  BOOL InitInstance() override {
+    HWND hWnd = ::CreateWindowEx(0, L"STATIC", L"unwrapped", WS_POPUP, 0, 0, 20, 20, nullptr, nullptr, nullptr,
+                                 nullptr);
+    CWnd* pWnd = CWnd::FromHandle(hWnd);
+    s_bTemporary = pWnd != nullptr && CWnd::FromHandle(hWnd) == pWnd && CWnd::FromHandlePermanent(hWnd) == nullptr &&
+                   AfxGetHandleMapCount() == 1;
+    s_pAccessible = pWnd == nullptr ? nullptr : pWnd->GetStandardAccessible();
+    if (s_pAccessible != nullptr) s_pAccessible->AddRef();
+    return FALSE;
+  }
+};
+
+IAccessible* TemporaryObjectThread::s_pAccessible = nullptr;
+bool TemporaryObjectThread::s_bTemporary = false;
+
+IMPLEMENT_DYNCREATE(TemporaryObjectThread, CWinThread)
+
+TEST(UserInterfaceThreadWindow, TemporaryObjectsGoWithTheThread) {
+  CWinThread* pThread =
+      AfxBeginThread(RUNTIME_CLASS(TemporaryObjectThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+  ASSERT_NE(pThread, nullptr);
+  pThread->m_bAutoDelete = FALSE;
+  pThread->ResumeThread();
+  ASSERT_EQ(::WaitForSingleObject(pThread->m_hThread, kDeadlock), WAIT_OBJECT_0);
+  delete pThread;
+
+  EXPECT_TRUE(TemporaryObjectThread::s_bTemporary);
+  IAccessible* pAccessible = TemporaryObjectThread::s_pAccessible;
+  ASSERT_NE(pAccessible, nullptr);
+  EXPECT_EQ(pAccessible->Release(), 0u) << "the temporary object released its reference as the thread ended";
 }
 
 TEST(UserInterfaceThreadClass, OnlyThreadClassesStart) {
