@@ -63,7 +63,7 @@ std::vector<PartLine> pythonParts(const fs::path &path)
         std::istringstream fields(line);
         std::string kind, partPath, contentType, fileName, body;
         fields >> kind >> partPath >> contentType >> fileName >> body;
-        if (kind != "part")
+        if (kind != "entity")
             continue;
         std::string decodedType = fromHex(contentType);
         std::string decodedBody = fromHex(body);
