@@ -125,7 +125,7 @@ bool ZuradidHandle::writeBytes(const void* data, uint64_t count, uint64_t* writt
     return true;
 }
 
-int32_t ZuradidHandle::getFileSize32(LogBase* log)
+int64_t ZuradidHandle::readFileSize(LogBase* log, const char* failureText)
 {
     if (!isOpen())
         return -1;
@@ -136,27 +136,20 @@ int32_t ZuradidHandle::getFileSize32(LogBase* log)
             StringBuffer text;
             text.appendWindowsErrorText(error);
             log->logError(text.getString());
-            log->logError(LogTexts::fileSize32Failed);
-        }
-        return -1;
-    }
-    return int32_t(uint32_t(uint64_t(size)));
-}
-
-int64_t ZuradidHandle::getFileSize64(LogBase* log)
-{
-    if (!isOpen())
-        return -1;
-    int64_t size = 0;
-    uint32_t error = 0;
-    if (!files().size(handle_, size, error)) {
-        if (log != nullptr) {
-            StringBuffer text;
-            text.appendWindowsErrorText(error);
-            log->logError(text.getString());
-            log->logError(LogTexts::fileSize64Failed);
+            log->logError(failureText);
         }
         return -1;
     }
     return size;
+}
+
+int32_t ZuradidHandle::getFileSize32(LogBase* log)
+{
+    int64_t size = readFileSize(log, LogTexts::fileSize32Failed);
+    return size < 0 ? -1 : int32_t(uint32_t(uint64_t(size)));
+}
+
+int64_t ZuradidHandle::getFileSize64(LogBase* log)
+{
+    return readFileSize(log, LogTexts::fileSize64Failed);
 }

@@ -33,5 +33,7 @@ public:
     static constexpr uint32_t writeChunkSize = 10000000;
 
 private:
+    // The size, or -1 with the system error and the failure text logged.
+    int64_t readFileSize(LogBase* log, const char* failureText);
     SystemFiles::Handle handle_ = SystemFiles::invalidHandle;
 };
