@@ -27,7 +27,7 @@ CString CDovoGlobalData::RegisterWindowClass(LPCTSTR prefix) {
 }
 
 BOOL CDovoGlobalData::DrawParentBackground(CWnd* window, CDC* dc, LPRECT clip) {
-  if (window->GetSafeHwnd() == nullptr) return FALSE;
+  if (AfxGetSafeHwnd(window) == nullptr) return FALSE;
   CRgn clipRegion;
   if (clip != nullptr) {
     clipRegion.CreateRectRgnIndirect(clip);
