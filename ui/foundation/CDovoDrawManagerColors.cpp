@@ -36,6 +36,27 @@ BYTE HueDegreesToChannel(float m1, float m2, float h) {
   return static_cast<BYTE>(v * 255);
 }
 
+// The channels scaled to 0 to 1, with the largest and the smallest.
+struct UnitChannels {
+  explicit UnitChannels(COLORREF color)
+      : r(GetRValue(color) / 255.0),
+        g(GetGValue(color) / 255.0),
+        b(GetBValue(color) / 255.0),
+        max(std::max({r, g, b})),
+        min(std::min({r, g, b})) {}
+
+  // The hue in sixths of the circle (-1 to 5), by which channel is the
+  // largest; only for colours that are not grey.
+  double HueInSixths() const {
+    const double delta = max - min;
+    if (r == max) return (g - b) / delta;
+    if (g == max) return 2 + (b - r) / delta;
+    return 4 + (r - g) / delta;
+  }
+
+  double r, g, b, max, min;
+};
+
 }  // namespace
 
 COLORREF CDovoDrawManager::ScaleColorPercent(COLORREF color, int percentage) {
@@ -97,30 +118,17 @@ COLORREF CDovoDrawManager::SmartMixColors(COLORREF color1, COLORREF color2, doub
 }
 
 void CDovoDrawManager::RGBtoHSL(COLORREF color, double* hue, double* saturation, double* lightness) {
-  const double r = GetRValue(color) / 255.0;
-  const double g = GetGValue(color) / 255.0;
-  const double b = GetBValue(color) / 255.0;
-  const double max = std::max({r, g, b});
-  const double min = std::min({r, g, b});
-  *lightness = (max + min) / 2;
-  if (max == min) {
+  const UnitChannels c(color);
+  *lightness = (c.max + c.min) / 2;
+  if (c.max == c.min) {
     *hue = 0;
     *saturation = 0;
     return;
   }
-  const double delta = max - min;
-  *saturation = *lightness < 0.5 ? delta / (max + min) : delta / (2 - max - min);
-  double h;
-  if (r == max) {
-    h = (g - b) / delta;
-  } else if (g == max) {
-    h = 2 + (b - r) / delta;
-  } else {
-    h = 4 + (r - g) / delta;
-  }
-  h /= 6;
-  if (h < 0) h += 1;
-  *hue = h;
+  const double delta = c.max - c.min;
+  *saturation = *lightness < 0.5 ? delta / (c.max + c.min) : delta / (2 - c.max - c.min);
+  const double h = c.HueInSixths() / 6;
+  *hue = h < 0 ? h + 1 : h;
 }
 
 COLORREF CDovoDrawManager::HLStoRGB(double hue, double lightness, double saturation) {
@@ -151,32 +159,17 @@ COLORREF CDovoDrawManager::HLStoRGBDegrees(double hue, double lightness, double 
 }
 
 void CDovoDrawManager::RGBtoHSV(COLORREF color, double* hue, double* saturation, double* value) {
-  const double r = GetRValue(color) / 255.0;
-  const double g = GetGValue(color) / 255.0;
-  const double b = GetBValue(color) / 255.0;
-  const double max = std::max({r, g, b});
-  const double min = std::min({r, g, b});
-  *value = max;
-  if (max == 0) {
+  const UnitChannels c(color);
+  *value = c.max;
+  if (c.max == 0) {
     *saturation = 0;
     *hue = -1;
     return;
   }
-  const double delta = max - min;
-  *saturation = delta / max;
-  double h;
-  if (delta == 0) {
-    h = 1;
-  } else if (r == max) {
-    h = (g - b) / delta;
-  } else if (g == max) {
-    h = 2 + (b - r) / delta;
-  } else {
-    h = 4 + (r - g) / delta;
-  }
-  h *= 60;
-  if (h < 0) h += 360;
-  *hue = h;
+  *saturation = (c.max - c.min) / c.max;
+  // A grey has the hue of one sixth.
+  const double h = (c.max == c.min ? 1 : c.HueInSixths()) * 60;
+  *hue = h < 0 ? h + 360 : h;
 }
 
 COLORREF CDovoDrawManager::HSVtoRGB(double hue, double saturation, double value) {

@@ -77,6 +77,12 @@ class CDovoRegistry : public CObject {
   BOOL QueryFixedSize(LPCTSTR name, void* data, DWORD bytes);
   BOOL WriteArchived(LPCTSTR name, Archived kind, void* value);
   BOOL ReadArchived(LPCTSTR name, Archived kind, void* value);
+  // Collections are emptied before they are read.
+  template <typename Collection>
+  BOOL ReadEmptied(LPCTSTR name, Collection& values) {
+    values.RemoveAll();
+    return ReadArchived(name, Archived::object, &values);
+  }
 
   LONG m_lastResult = ERROR_SUCCESS;
   DWORD m_lastType = 0;

@@ -79,25 +79,13 @@ BOOL CDovoRegistry::Read(LPCTSTR name, CObList& list) {
   return ReadArchived(name, Archived::object, &list);
 }
 
-BOOL CDovoRegistry::Read(LPCTSTR name, CByteArray& values) {
-  values.RemoveAll();
-  return ReadArchived(name, Archived::object, &values);
-}
+BOOL CDovoRegistry::Read(LPCTSTR name, CByteArray& values) { return ReadEmptied(name, values); }
 
-BOOL CDovoRegistry::Read(LPCTSTR name, CDWordArray& values) {
-  values.RemoveAll();
-  return ReadArchived(name, Archived::object, &values);
-}
+BOOL CDovoRegistry::Read(LPCTSTR name, CDWordArray& values) { return ReadEmptied(name, values); }
 
-BOOL CDovoRegistry::Read(LPCTSTR name, CStringArray& values) {
-  values.RemoveAll();
-  return ReadArchived(name, Archived::object, &values);
-}
+BOOL CDovoRegistry::Read(LPCTSTR name, CStringArray& values) { return ReadEmptied(name, values); }
 
-BOOL CDovoRegistry::Read(LPCTSTR name, CStringList& values) {
-  values.RemoveAll();
-  return ReadArchived(name, Archived::object, &values);
-}
+BOOL CDovoRegistry::Read(LPCTSTR name, CStringList& values) { return ReadEmptied(name, values); }
 
 BOOL CDovoRegistry::ReadArchived(LPCTSTR name, Archived kind, void* value) {
   BYTE* raw = nullptr;

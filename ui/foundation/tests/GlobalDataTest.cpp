@@ -10,6 +10,7 @@
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/docking/CDovoDockManager.h"
 
 namespace {
 
@@ -65,6 +66,19 @@ TEST(GlobalDataRulesTest, FontFaceChoice) {
   }
 }
 
+// Which of the two preferred faces the system has.
+struct InstalledFaces {
+  BOOL segoeUi = FALSE;
+  BOOL tahoma = FALSE;
+
+  static int CALLBACK Note(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM data) {
+    InstalledFaces& found = *reinterpret_cast<InstalledFaces*>(data);
+    found.segoeUi |= _wcsicmp(font->lfFaceName, L"Segoe UI") == 0;
+    found.tahoma |= _wcsicmp(font->lfFaceName, L"Tahoma") == 0;
+    return 1;
+  }
+};
+
 TEST(GlobalDataTest, FontsFollowTheSystemMenuFont) {
   NONCLIENTMETRICS metrics = {};
   metrics.cbSize = sizeof(metrics);
@@ -80,18 +94,8 @@ TEST(GlobalDataTest, FontsFollowTheSystemMenuFont) {
   // The face is the one the installed fonts call for.
   LOGFONT expected = {};
   CWindowDC screen(nullptr);
-  struct Faces {
-    BOOL segoeUi = FALSE, tahoma = FALSE;
-  } faces;
-  ::EnumFontFamiliesW(
-      screen.GetSafeHdc(), nullptr,
-      [](const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM data) -> int {
-        Faces& found = *reinterpret_cast<Faces*>(data);
-        found.segoeUi |= _wcsicmp(font->lfFaceName, L"Segoe UI") == 0;
-        found.tahoma |= _wcsicmp(font->lfFaceName, L"Tahoma") == 0;
-        return 1;
-      },
-      reinterpret_cast<LPARAM>(&faces));
+  InstalledFaces faces;
+  ::EnumFontFamiliesW(screen.GetSafeHdc(), nullptr, &InstalledFaces::Note, reinterpret_cast<LPARAM>(&faces));
   if (CDovoGlobalData::KeepsMenuFontFace(metrics.lfMenuFont.lfCharSet, dovoGlobalData.m_chineseLocale)) {
     lstrcpyW(expected.lfFaceName, metrics.lfMenuFont.lfFaceName);
   } else {
@@ -158,15 +162,24 @@ class SystemColours {
 
 TEST(GlobalDataTest, HighContrastBlackTakesEffectAtTheNextColourRefresh) {
   SystemColours scheme{{COLOR_BTNFACE, RGB(0, 0, 0)}, {COLOR_3DLIGHT, RGB(255, 255, 255)},
-                       {COLOR_WINDOWTEXT, RGB(255, 255, 0)}};
+                       {COLOR_WINDOWTEXT, RGB(255, 255, 0)}, {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)}};
   CDovoGlobalData data;
   EXPECT_FALSE(data.m_highContrastBlack);
+  CDovoDockManager::m_refreshSmartDocking = FALSE;
   data.UpdateSysColors();
+  EXPECT_TRUE(CDovoDockManager::m_refreshSmartDocking);
   EXPECT_TRUE(data.m_highContrastBlack);
   EXPECT_FALSE(data.m_highContrastWhite);
   EXPECT_EQ(data.m_colorLink, RGB(255, 255, 0));
   EXPECT_EQ(data.m_colorLinkHot, RGB(255, 255, 0));
   EXPECT_EQ(data.m_colorBarFace, RGB(0, 0, 0));
+
+  // The brushes are made anew in the new colours: halfway from the black
+  // face to the white highlight.
+  MemoryCanvas canvas(SIZE{4, 4});
+  const RECT all = {0, 0, 4, 4};
+  ::FillRect(canvas.dc(), &all, data.m_brushLight);
+  EXPECT_TRUE(pixelIs(canvas, 1, 1, RGB(127, 127, 127)));
 }
 
 TEST(GlobalDataTest, GetColorAnswersTheCachedSystemColours) {

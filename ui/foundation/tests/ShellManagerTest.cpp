@@ -216,15 +216,17 @@ struct BrowseWatcher {
   CString selectedText;
   bool found = false;
 
+  static BOOL CALLBACK FindDialog(HWND window, LPARAM out) {
+    wchar_t className[32];
+    ::GetClassNameW(window, className, 32);
+    if (lstrcmpW(className, L"#32770") != 0 || !::IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<HWND*>(out) = window;
+    return FALSE;
+  }
+
   static void CALLBACK OnTimer(HWND, UINT, UINT_PTR timer, DWORD) {
     HWND dialog = nullptr;
-    ::EnumThreadWindows(::GetCurrentThreadId(), [](HWND window, LPARAM out) -> BOOL {
-      wchar_t className[32];
-      ::GetClassNameW(window, className, 32);
-      if (lstrcmpW(className, L"#32770") != 0 || !::IsWindowVisible(window)) return TRUE;
-      *reinterpret_cast<HWND*>(out) = window;
-      return FALSE;
-    }, reinterpret_cast<LPARAM>(&dialog));
+    ::EnumThreadWindows(::GetCurrentThreadId(), &BrowseWatcher::FindDialog, reinterpret_cast<LPARAM>(&dialog));
     if (dialog == nullptr) return;
     ::KillTimer(nullptr, timer);
     s_current->found = true;
