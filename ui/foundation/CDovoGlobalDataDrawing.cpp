@@ -9,10 +9,10 @@ CString CDovoGlobalData::RegisterWindowClass(LPCTSTR prefix) {
   const HINSTANCE instance = AfxGetInstanceHandle();
   const HCURSOR cursor = ::LoadCursorW(nullptr, IDC_ARROW);
   const HBRUSH background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  // Handles in full: a 64-bit module can load above 4 GB.
+  const auto value = [](const void* handle) { return static_cast<ULONGLONG>(reinterpret_cast<UINT_PTR>(handle)); };
   CString name;
-  name.Format(L"%s:%x:%x:%x:%x", prefix, static_cast<UINT>(reinterpret_cast<UINT_PTR>(instance)), CS_DBLCLKS,
-              static_cast<UINT>(reinterpret_cast<UINT_PTR>(cursor)),
-              static_cast<UINT>(reinterpret_cast<UINT_PTR>(background)));
+  name.Format(L"%s:%I64x:%x:%I64x:%I64x", prefix, value(instance), CS_DBLCLKS, value(cursor), value(background));
   WNDCLASSW known = {};
   if (::GetClassInfoW(instance, name, &known)) return name;
   WNDCLASSW windowClass = {};

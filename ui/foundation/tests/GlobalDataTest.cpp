@@ -240,8 +240,9 @@ TEST(GlobalDataTest, AWindowClassIsRegisteredOnceUnderItsFormattedName) {
   const CString second = dovoGlobalData.RegisterWindowClass(L"DovoProbe");
   EXPECT_EQ(first, second);
   CString expected;
-  expected.Format(L"DovoProbe:%x:8:%x:10", static_cast<UINT>(reinterpret_cast<UINT_PTR>(AfxGetInstanceHandle())),
-                  static_cast<UINT>(reinterpret_cast<UINT_PTR>(::LoadCursorW(nullptr, IDC_ARROW))));
+  expected.Format(L"DovoProbe:%llx:8:%llx:10",
+                  static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(AfxGetInstanceHandle())),
+                  static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(::LoadCursorW(nullptr, IDC_ARROW))));
   EXPECT_EQ(first, expected);
   WNDCLASSW info = {};
   ASSERT_TRUE(::GetClassInfoW(AfxGetInstanceHandle(), first, &info));
