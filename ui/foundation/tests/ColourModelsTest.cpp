@@ -109,6 +109,11 @@ TEST_F(ColourModelsTest, DerivedColoursAgreeWithColorsys) {
   seen += ForEach("mix", [](const std::vector<double>& v) {
     EXPECT_EQ(DM::MixColorsPercent(Colour(v, 0), Colour(v, 3), static_cast<int>(v[6])), Colour(v, 7));
   });
+  seen += ForEach("smartmix", [](const std::vector<double>& v) {
+    const COLORREF mixed = DM::SmartMixColors(Colour(v, 0), Colour(v, 3), v[6], static_cast<int>(v[7]),
+                                              static_cast<int>(v[8]));
+    ExpectNear(mixed, Colour(v, 9), "smart mix");
+  });
   EXPECT_GT(seen, 0);
 }
 

@@ -212,6 +212,12 @@ TEST(GlobalDataTest, WithoutDesktopCompositionTheWrappersFallBack) {
   EXPECT_FALSE(data.DrawTextOnGlass(reinterpret_cast<HTHEME>(1), dc, 0, 0, L"MMMM", CRect(0, 0, 80, 30),
                                     DT_LEFT | DT_TOP | DT_SINGLELINE));
   EXPECT_GT(canvas.countPixels(RGB(255, 255, 255), RECT{0, 0, 80, 30}), 10);
+
+  // So is an icon.
+  MemoryCanvas icons(SIZE{32, 32});
+  EXPECT_FALSE(data.DrawIconOnGlass(reinterpret_cast<HTHEME>(1), CDC::FromHandle(icons.dc()),
+                                    ::LoadIconW(nullptr, IDI_APPLICATION), CRect(0, 0, 32, 32)));
+  EXPECT_LT(icons.countPixels(RGB(0, 0, 0), RECT{0, 0, 32, 32}), 32 * 32);
 }
 
 TEST(GlobalDataTest, OptionalLibrariesComeFromTheSystemDirectory) {
