@@ -8,6 +8,28 @@
 #include "ui/foundation/CDovoRegistryHolder.h"
 #include "ui/foundation/DovoRegistryPath.h"
 
+// A serializable element that counts its live instances.
+class CountedItem : public CObject {
+  DECLARE_SERIAL(CountedItem)
+
+ public:
+  CountedItem() { ++s_live; }
+  explicit CountedItem(int value) : m_value(value) { ++s_live; }
+  ~CountedItem() override { --s_live; }
+  void Serialize(CArchive& archive) override {
+    if (archive.IsStoring()) {
+      archive << m_value;
+    } else {
+      archive >> m_value;
+    }
+  }
+
+  static int s_live;
+  int m_value = 0;
+};
+int CountedItem::s_live = 0;
+IMPLEMENT_SERIAL(CountedItem, CObject, 1)
+
 namespace {
 
 const wchar_t kTestPath[] = L"SOFTWARE\\DovoRegistryTest\\Section\\";
@@ -171,6 +193,30 @@ TEST_F(RegistryTest, ValuesReadBackAsWritten) {
   ASSERT_TRUE(object->IsKindOf(RUNTIME_CLASS(CDWordArray)));
   EXPECT_EQ(static_cast<CDWordArray*>(object)->GetSize(), 2);
   delete object;
+}
+
+TEST_F(RegistryTest, AnObjectListIsStoredWithItsClassesAndReadIntoAnEmptiedList) {
+  {
+    CObList saved;
+    CountedItem first(7), second(-3);
+    saved.AddTail(&first);
+    saved.AddTail(&second);
+    ASSERT_TRUE(Save([&](CDovoRegistry& r) { return r.Write(L"list", saved); }));
+  }
+  const RawValue stored = QueryRaw(L"list");
+  // Count 2, then the class record with schema 1 and the name, then the value.
+  const Bytes head = {2, 0, 0xFF, 0xFF, 1, 0, 11, 0, 'C', 'o', 'u', 'n', 't', 'e', 'd', 'I', 't', 'e', 'm', 7, 0, 0, 0};
+  ASSERT_GE(stored.bytes.size(), head.size());
+  EXPECT_EQ(Bytes(stored.bytes.begin(), stored.bytes.begin() + head.size()), head);
+
+  CObList loaded;
+  loaded.AddTail(new CountedItem(99));
+  ASSERT_TRUE(Load([&](CDovoRegistry& r) { return r.Read(L"list", loaded); }));
+  EXPECT_EQ(CountedItem::s_live, 2);
+  ASSERT_EQ(loaded.GetCount(), 2);
+  EXPECT_EQ(static_cast<CountedItem*>(loaded.GetHead())->m_value, 7);
+  EXPECT_EQ(static_cast<CountedItem*>(loaded.GetTail())->m_value, -3);
+  while (!loaded.IsEmpty()) delete loaded.RemoveHead();
 }
 
 TEST_F(RegistryTest, MalformedValuesFailAndLeaveTheOutputAlone) {
