@@ -1,0 +1,8 @@
+#pragma once
+#include <afxwin.h>
+
+// The library's form view.
+class CDovoFormView : public CFormView {
+ public:
+  using CFormView::CFormView;
+};
