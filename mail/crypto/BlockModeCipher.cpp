@@ -92,8 +92,10 @@ std::unique_ptr<DataBuffer> BlockModeCipher::decryptPiece(const DataBuffer &in, 
     if (!result)
         return nullptr;
     decryptInPlace(result->getData(), result->getSize(), chainValue);
-    if (last && !result->unpadAfterDecryption(paddingScheme_, static_cast<int>(paddingBlockSize_)))
+    if (last && !result->unpadAfterDecryption(paddingScheme_, static_cast<int>(paddingBlockSize_))) {
+        result->secureClear();
         return nullptr;
+    }
     return result;
 }
 

@@ -59,7 +59,8 @@ public:
     void setCipherMode(int mode) { cipherMode_ = mode; }
     int getCipherMode() const { return cipherMode_; }
     void getCipherModeName(XString &out) const;
-    void setPaddingScheme(int scheme) { paddingScheme_ = scheme; }
+    // False, scheme unchanged, for a scheme outside 0 to 4.
+    bool setPaddingScheme(int scheme);
     int getPaddingScheme() const { return paddingScheme_; }
     void setFirstChunk(bool first) { firstChunk_ = first; }
     void setLastChunk(bool last) { lastChunk_ = last; }
@@ -128,6 +129,8 @@ private:
                                              const DataBuffer &input, LogBase &log);
     std::unique_ptr<DataBuffer> runChunkStep(Direction direction, CipherStream &stream, Step step,
                                              const DataBuffer &work, LogBase &log);
+    // The last piece of a decryption came empty: nothing to unpad.
+    std::unique_ptr<DataBuffer> finishEmptyDecryption(LogBase &log) const;
     std::unique_ptr<DataBuffer> runCipherChunk(Direction direction, CipherStream &stream, Step step,
                                                const DataBuffer &work, LogBase &log);
     std::unique_ptr<DataBuffer> encryptOneShot(const DataBuffer &input, LogBase &log, bool verbose);

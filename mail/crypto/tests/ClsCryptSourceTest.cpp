@@ -30,6 +30,26 @@ private:
     size_t position_ = 0;
 };
 
+// Yields its bytes in one read, then reads of nothing without ever ending.
+class StallingSource : public DataSource {
+public:
+    explicit StallingSource(const Bytes &bytes) : bytes_(bytes) {}
+
+    bool readChunk(void *destination, uint32_t maxBytes, uint32_t *bytesRead, LogBase &) override
+    {
+        uint32_t count = given_ ? 0 : std::min(maxBytes, static_cast<uint32_t>(bytes_.size()));
+        std::copy(bytes_.begin(), bytes_.begin() + count, static_cast<uint8_t *>(destination));
+        given_ = true;
+        *bytesRead = count;
+        return true;
+    }
+    bool endOfStream() override { return false; }
+
+private:
+    Bytes bytes_;
+    bool given_ = false;
+};
+
 class RefusingOutput : public Output {
 public:
     uint32_t writeItems(const void *, uint32_t, uint32_t, ProgressMonitor *, LogBase &) override { return 0; }
@@ -71,6 +91,20 @@ TEST(ClsCryptSource, ReadsThatEndInsideABlockAreHeldBack)
         TricklingSource source(plain, 7);
         Bytes cipherText = encryptSource(engine, source);
         Engine oneShot("3des", 128, key, cbc, 0, iv);
+        EXPECT_EQ(cipherText, oneShot.encrypt(plain));
+    }
+}
+
+TEST(ClsCryptSource, AReadOfNothingEndsTheStreamWithItsPadding)
+{
+    Bytes key = patternBytes(16, 30), iv = patternBytes(16, 31);
+    for (size_t length : {size_t(0), size_t(20), size_t(32)}) {
+        SCOPED_TRACE(length);
+        Bytes plain = patternBytes(length, 32);
+        Engine engine("aes", 128, key, cbc, 0, iv);
+        StallingSource source(plain);
+        Bytes cipherText = encryptSource(engine, source);
+        Engine oneShot("aes", 128, key, cbc, 0, iv);
         EXPECT_EQ(cipherText, oneShot.encrypt(plain));
     }
 }
