@@ -110,7 +110,7 @@ uint8_t *BlockModeCipher::oneShotChain(uint8_t *copy)
 std::unique_ptr<DataBuffer> BlockModeCipher::encryptBuffer(const DataBuffer &in, ByteFiller &filler)
 {
     // Empty input is padded like any other, so that it decrypts to itself.
-    scheduleKey();
+    scheduleKey(Direction::encrypt);
     uint8_t copy[maxBlockSize];
     return encryptPiece(in, oneShotChain(copy), &filler);
 }
@@ -119,7 +119,7 @@ std::unique_ptr<DataBuffer> BlockModeCipher::decryptBuffer(const DataBuffer &in)
 {
     if (in.getSize() == 0)
         return copyForCipher(in);
-    scheduleKey();
+    scheduleKey(Direction::decrypt);
     uint8_t copy[maxBlockSize];
     return decryptPiece(in, oneShotChain(copy), true);
 }
@@ -160,7 +160,7 @@ std::unique_ptr<DataBuffer> BlockModeCipher::decryptChunk(const DataBuffer &in, 
 
 std::unique_ptr<DataBuffer> BlockModeCipher::encryptFirstChunk(const DataBuffer &in, DataBuffer &chain)
 {
-    scheduleKey();
+    scheduleKey(Direction::encrypt);
     return encryptChunk(in, chain, true, nullptr);
 }
 
@@ -177,7 +177,7 @@ std::unique_ptr<DataBuffer> BlockModeCipher::encryptLastChunk(const DataBuffer &
 
 std::unique_ptr<DataBuffer> BlockModeCipher::decryptFirstChunk(const DataBuffer &in, DataBuffer &chain)
 {
-    scheduleKey();
+    scheduleKey(Direction::decrypt);
     return decryptChunk(in, chain, true, false);
 }
 

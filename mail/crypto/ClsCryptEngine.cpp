@@ -4,6 +4,7 @@
 #include "mail/core/SecureByteFiller.h"
 #include "mail/crypto/BlockModeCipher.h"
 #include "mail/crypto/CipherBuffer.h"
+#include "mail/crypto/RijndaelCipher.h"
 #include "mail/crypto/ZuradidArc4.h"
 
 #include <cstdint>
@@ -242,6 +243,8 @@ std::unique_ptr<DataBuffer> ClsCrypt::decryptOneShot(const DataBuffer &input, Lo
         if (configureCipher(holder)) {
             if (algorithmId_ == 9)
                 result = holder.getArc4()->cryptBuffer(input);
+            else if (algorithmId_ == 2)
+                result = holder.getRijndael()->decryptBuffer(input, log);
             else
                 result = blockCipherOf(holder, algorithmId_)->decryptBuffer(input);
         }
