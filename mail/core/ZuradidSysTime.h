@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mail/core/SystemTimeRecord.h"
+
 #include <cstdint>
 
 struct ZuradidFileTime;
@@ -18,6 +20,9 @@ struct ZuradidSysTime {
     bool local = false;
 
     void clear();
+    // The eight fields, to and from the system's record; a record read in is taken as UTC.
+    void copyTo(SystemTimeRecord& out) const;
+    void fromSystemTime(const SystemTimeRecord& in);
     void getCurrentGmt();
     void getCurrentLocal();
     // 100-nanosecond intervals since 1601 of the fields (the local flag is not applied); false, with the
