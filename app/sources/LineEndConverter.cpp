@@ -1,5 +1,7 @@
 #include "app/sources/LineEndConverter.h"
 
+#include <exception>
+
 bool LineEndConverter::ForClient(const CString& clientKey, Kind& kind) {
   if (clientKey == L"Entourage") {
     kind = Kind::CrToCrLf;
@@ -12,7 +14,26 @@ bool LineEndConverter::ForClient(const CString& clientKey, Kind& kind) {
   return false;
 }
 
-void LineEndConverter::Convert(const BYTE* bytes, size_t count, std::string& output) {
+bool LineEndConverter::Convert(const BYTE* bytes, size_t count, std::string& output) {
+  const size_t before = output.size();
+  const bool afterCr = m_afterCr;
+  try {
+    ConvertInto(bytes, count, output);
+    return true;
+  } catch (const std::exception&) {
+    output.resize(before);
+    m_afterCr = afterCr;
+  }
+  try {
+    output.append(reinterpret_cast<const char*>(bytes), count);
+    if (count != 0) m_afterCr = bytes[count - 1] == '\r';
+  } catch (const std::exception&) {
+    output.resize(before);
+  }
+  return false;
+}
+
+void LineEndConverter::ConvertInto(const BYTE* bytes, size_t count, std::string& output) {
   output.reserve(output.size() + count + count / 16);
   for (size_t i = 0; i < count; ++i) {
     const char byte = static_cast<char>(bytes[i]);

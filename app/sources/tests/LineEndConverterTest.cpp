@@ -17,7 +17,7 @@ std::string ConvertInBlocks(LineEndConverter::Kind kind, const std::string& inpu
   std::string output;
   for (size_t at = 0; at < input.size(); at += blockSize) {
     const size_t count = std::min(blockSize, input.size() - at);
-    converter.Convert(reinterpret_cast<const BYTE*>(input.data() + at), count, output);
+    EXPECT_TRUE(converter.Convert(reinterpret_cast<const BYTE*>(input.data() + at), count, output));
   }
   return output;
 }
