@@ -81,31 +81,33 @@ TEST(ClsCryptSource, PiecesOf64000BytesJoinToTheOneShot)
     }
 }
 
+// Encrypting plain through the source gives what one one-shot call gives.
+void expectTheOneShot(const char *algorithm, int keyBits, const Bytes &iv, const Bytes &plain, DataSource &source)
+{
+    Bytes key = patternBytes(16, 4);
+    Engine engine(algorithm, keyBits, key, cbc, 0, iv);
+    Bytes cipherText = encryptSource(engine, source);
+    Engine oneShot(algorithm, keyBits, key, cbc, 0, iv);
+    EXPECT_EQ(cipherText, oneShot.encrypt(plain));
+}
+
 TEST(ClsCryptSource, ReadsThatEndInsideABlockAreHeldBack)
 {
-    Bytes key = patternBytes(16, 4), iv = patternBytes(8, 5);
     for (size_t length : {size_t(112), size_t(101), size_t(3)}) {
         SCOPED_TRACE(length);
         Bytes plain = patternBytes(length, 6);
-        Engine engine("3des", 128, key, cbc, 0, iv);
         TricklingSource source(plain, 7);
-        Bytes cipherText = encryptSource(engine, source);
-        Engine oneShot("3des", 128, key, cbc, 0, iv);
-        EXPECT_EQ(cipherText, oneShot.encrypt(plain));
+        expectTheOneShot("3des", 128, patternBytes(8, 5), plain, source);
     }
 }
 
 TEST(ClsCryptSource, AReadOfNothingEndsTheStreamWithItsPadding)
 {
-    Bytes key = patternBytes(16, 30), iv = patternBytes(16, 31);
     for (size_t length : {size_t(0), size_t(20), size_t(32)}) {
         SCOPED_TRACE(length);
         Bytes plain = patternBytes(length, 32);
-        Engine engine("aes", 128, key, cbc, 0, iv);
         StallingSource source(plain);
-        Bytes cipherText = encryptSource(engine, source);
-        Engine oneShot("aes", 128, key, cbc, 0, iv);
-        EXPECT_EQ(cipherText, oneShot.encrypt(plain));
+        expectTheOneShot("aes", 128, patternBytes(16, 31), plain, source);
     }
 }
 

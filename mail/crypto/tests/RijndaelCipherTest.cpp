@@ -51,19 +51,20 @@ std::unique_ptr<DataBuffer> decryptWith(RijndaelCipher &cipher, const Bytes &cip
 
 constexpr int noPadding = 3; // zero bytes: adds nothing to whole blocks, removes nothing
 
+// FIPS-197 appendix C: the plaintext 00112233445566778899aabbccddeeff under three keys.
+const struct AppendixCCase {
+    const char *key;
+    const char *cipherText;
+} appendixCCases[] = {
+    {"000102030405060708090a0b0c0d0e0f", "69c4e0d86a7b0430d8cdb78070b4c55a"},
+    {"000102030405060708090a0b0c0d0e0f1011121314151617", "dda97ca4864cdfe06eaf70a0ec0d7191"},
+    {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", "8ea2b7ca516745bfeafc49904b496089"},
+};
+
 TEST(RijndaelCipher, Fips197AppendixCBlocks)
 {
-    struct Case {
-        const char *key;
-        const char *cipherText;
-    };
-    const Case cases[] = {
-        {"000102030405060708090a0b0c0d0e0f", "69c4e0d86a7b0430d8cdb78070b4c55a"},
-        {"000102030405060708090a0b0c0d0e0f1011121314151617", "dda97ca4864cdfe06eaf70a0ec0d7191"},
-        {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", "8ea2b7ca516745bfeafc49904b496089"},
-    };
     Bytes plain = hex("00112233445566778899aabbccddeeff");
-    for (const Case &c : cases) {
+    for (const AppendixCCase &c : appendixCCases) {
         SCOPED_TRACE(c.key);
         RijndaelCipher cipher;
         keyCipher(cipher, hex(c.key), RijndaelCipher::modeEcb);
@@ -412,17 +413,9 @@ void setUp(RijndaelCipher &cipher, const Bytes &key, int mode, int direction, co
 
 TEST(RijndaelCipher, Fips197AppendixCThroughTheBitLengthRoutines)
 {
-    const struct {
-        const char *key;
-        const char *cipherText;
-    } cases[] = {
-        {"000102030405060708090a0b0c0d0e0f", "69c4e0d86a7b0430d8cdb78070b4c55a"},
-        {"000102030405060708090a0b0c0d0e0f1011121314151617", "dda97ca4864cdfe06eaf70a0ec0d7191"},
-        {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", "8ea2b7ca516745bfeafc49904b496089"},
-    };
     // Two copies of the example block and half a block the routines must leave alone.
     Bytes plain = hex("00112233445566778899aabbccddeeff 00112233445566778899aabbccddeeff 0102030405060708");
-    for (const auto &c : cases) {
+    for (const AppendixCCase &c : appendixCCases) {
         SCOPED_TRACE(c.key);
         RijndaelCipher cipher;
         setUp(cipher, hex(c.key), RijndaelCipher::modeEcb, RijndaelCipher::directionEncrypt);
