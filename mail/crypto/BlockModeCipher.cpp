@@ -69,7 +69,7 @@ void BlockModeCipher::decryptInPlace(uint8_t *data, size_t length, uint8_t *chai
 std::unique_ptr<DataBuffer> BlockModeCipher::encryptPiece(const DataBuffer &in, uint8_t *chainValue,
                                                           ByteFiller *filler) const
 {
-    if (!keyReady_)
+    if (!isReadyFor(Direction::encrypt))
         return nullptr;
     std::unique_ptr<DataBuffer> result =
         filler != nullptr ? paddedCopy(in, paddingScheme_, paddingBlockSize_, *filler) : copyForCipher(in);
@@ -82,7 +82,7 @@ std::unique_ptr<DataBuffer> BlockModeCipher::encryptPiece(const DataBuffer &in, 
 
 std::unique_ptr<DataBuffer> BlockModeCipher::decryptPiece(const DataBuffer &in, uint8_t *chainValue, bool last) const
 {
-    if (!keyReady_)
+    if (!isReadyFor(Direction::decrypt))
         return nullptr;
     // CFB may end inside a block, but only at the end of the data.
     bool partialAllowed = last && mode_ == Mode::cfb;

@@ -62,6 +62,9 @@ protected:
     // Builds the key schedule from the key settings; called by every one-shot
     // and first chunk. The default keeps the schedule made when the key was set.
     virtual void scheduleKey(Direction) {}
+    // Whether the schedule serves a piece of this direction; the default
+    // schedule serves both.
+    virtual bool isReadyFor(Direction) const { return keyReady_; }
 
     void setMode(Mode mode) { mode_ = mode; }
     Mode getMode() const { return mode_; }

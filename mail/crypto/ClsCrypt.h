@@ -31,7 +31,9 @@ class ProgressMonitor;
 // Chunked streams: the first piece is sent with the first-chunk flag, the last
 // with the last-chunk flag; bytes that do not fill a block are held back for
 // the next piece, and padding is added or removed only at the last piece. With
-// both flags on (the default) every call is one-shot.
+// both flags on (the default) every call is one-shot. Whole blocks are never
+// held back, as a record layer needs each record whole, so a decryption whose
+// padding is removed must send its final block with the last piece.
 //
 // Logs give the lengths of keys, IVs and data, never their bytes.
 class ClsCrypt : public ClsEncode, public ZuradidCritSec, public ClsBase {

@@ -174,6 +174,11 @@ void RijndaelCipher::scheduleKey(Direction direction)
                 direction == Direction::encrypt ? directionEncrypt : directionDecrypt);
 }
 
+bool RijndaelCipher::isReadyFor(Direction direction) const
+{
+    return isKeyReady() && direction_ == (direction == Direction::encrypt ? directionEncrypt : directionDecrypt);
+}
+
 bool RijndaelCipher::setupCipher(int mode, int direction)
 {
     setKeyReady(false);

@@ -67,6 +67,9 @@ public:
 
 private:
     void scheduleKey(Direction direction) override;
+    // Chunks after a set-up for the other direction are refused, as the
+    // block routines refuse them.
+    bool isReadyFor(Direction direction) const override;
     // The result a block routine of this direction gives for the input
     // without running it.
     int blockRunResult(const uint8_t *in, int bitLength, int direction) const;

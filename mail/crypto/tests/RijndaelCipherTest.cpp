@@ -286,6 +286,7 @@ TEST(RijndaelCipher, ChunksNeedASetUpKeyAndWholeBlocks)
     fillBuffer(partial, patternBytes(20, 2));
     EXPECT_EQ(cipher.encryptFirstChunk(partial, chain), nullptr);
     ASSERT_NE(cipher.encryptFirstChunk(block, chain), nullptr);
+    EXPECT_EQ(cipher.decryptNextChunk(block, chain), nullptr) << "set up for the other direction";
     DataBuffer shortChain;
     fillBuffer(shortChain, Bytes(8, 0));
     EXPECT_EQ(cipher.encryptNextChunk(block, shortChain), nullptr);
