@@ -26,7 +26,9 @@ bool LineEndConverter::Convert(const BYTE* bytes, size_t count, std::string& out
   }
   try {
     output.append(reinterpret_cast<const char*>(bytes), count);
-    if (count != 0) m_afterCr = bytes[count - 1] == '\r';
+    // A CR passed on as it came has no LF written after it yet, so a LF that
+    // follows must be kept.
+    if (count != 0) m_afterCr = m_kind == Kind::LfToCrLf && bytes[count - 1] == '\r';
   } catch (const std::exception&) {
     output.resize(before);
   }

@@ -63,6 +63,7 @@ public:
     // As decryptBuffer, logging why nothing came back.
     std::unique_ptr<DataBuffer> decryptBuffer(const DataBuffer &in, LogBase &log);
     // Replaces out's content with the plaintext; false, out empty, on refusal.
+    // Nothing to decrypt leaves out as it was.
     bool decryptAll(const DataBuffer &in, DataBuffer &out);
 
 private:

@@ -98,9 +98,9 @@ std::unique_ptr<DataBuffer> RijndaelCipher::decryptBuffer(const DataBuffer &in, 
 
 bool RijndaelCipher::decryptAll(const DataBuffer &in, DataBuffer &out)
 {
-    out.clear();
     if (in.getSize() == 0)
         return true;
+    out.clear();
     std::unique_ptr<DataBuffer> plain = BlockModeCipher::decryptBuffer(in);
     if (!plain)
         return false;

@@ -261,6 +261,8 @@ TEST(RijndaelCipher, RefusesWhatIsNotWholeBlocksOrBadlyPadded)
     DataBuffer out;
     fillBuffer(out, ascii("old"));
     DataBuffer in;
+    EXPECT_TRUE(cipher.decryptAll(in, out));
+    EXPECT_EQ(bytesOf(out), ascii("old"));
     fillBuffer(in, patternBytes(10, 4));
     EXPECT_FALSE(cipher.decryptAll(in, out));
     EXPECT_EQ(out.getSize(), 0u);
