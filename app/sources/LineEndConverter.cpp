@@ -1,6 +1,8 @@
 #include "app/sources/LineEndConverter.h"
 
+#include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 bool LineEndConverter::ForClient(const CString& clientKey, Kind& kind) {
   if (clientKey == L"Entourage") {
@@ -36,7 +38,9 @@ bool LineEndConverter::Convert(const BYTE* bytes, size_t count, std::string& out
 }
 
 void LineEndConverter::ConvertInto(const BYTE* bytes, size_t count, std::string& output) {
-  output.reserve(output.size() + count + count / 16);
+  const size_t room = output.max_size() - output.size();
+  if (count > room) throw std::length_error("block larger than the output can grow");
+  output.reserve(output.size() + std::min(room, count + count / 16));
   for (size_t i = 0; i < count; ++i) {
     const char byte = static_cast<char>(bytes[i]);
     if (m_kind == Kind::CrToCrLf) {

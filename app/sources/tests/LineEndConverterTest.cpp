@@ -42,6 +42,23 @@ TEST(LineEndConverter, ConvertsBareLineEndsOnlyAcrossAnyBlockBoundary) {
   }
 }
 
+TEST(LineEndConverter, ABlockThatCannotBeConvertedIsReportedNotThrown) {
+  // A block longer than the output can ever hold is refused before a byte of
+  // it is read; the output keeps what it had.
+  const BYTE bytes[] = {'a', '\r'};
+  for (const auto kind : {LineEndConverter::Kind::CrToCrLf, LineEndConverter::Kind::LfToCrLf}) {
+    LineEndConverter converter(kind);
+    std::string output = "kept";
+    bool converted = true;
+    EXPECT_NO_THROW(converted = converter.Convert(bytes, output.max_size(), output));
+    EXPECT_FALSE(converted);
+    EXPECT_EQ(output, "kept");
+    // The converter goes on with the next block.
+    EXPECT_TRUE(converter.Convert(bytes, sizeof bytes, output));
+    EXPECT_EQ(output, kind == LineEndConverter::Kind::CrToCrLf ? "kepta\r\n" : "kepta\r");
+  }
+}
+
 TEST(LineEndConverter, OnlyEntourageAndPostboxNeedAConversion) {
   LineEndConverter::Kind kind;
   ASSERT_TRUE(LineEndConverter::ForClient(L"Entourage", kind));
