@@ -2,6 +2,7 @@
 
 #include "mail/core/DateCalendar.h"
 #include "mail/core/SystemTime.h"
+#include "mail/core/SystemTimeRecord.h"
 
 namespace {
 

@@ -1,10 +1,16 @@
 #pragma once
 
-#include "mail/core/SystemTimeRecord.h"
-
 #include <cstdint>
 
 struct ZuradidFileTime;
+// Declared only, so that this header does not bring in the system headers;
+// mail/core/SystemTimeRecord.h holds the whole record.
+#ifdef _WIN32
+struct _SYSTEMTIME;
+using SystemTimeRecord = _SYSTEMTIME;
+#else
+struct SystemTimeRecord;
+#endif
 
 // The date record components pass around: the eight fields of the system's SYSTEMTIME, in its order and
 // widths, and whether they are local time or UTC.

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "mail/core/SystemTimeRecord.h"
 #include "mail/core/ZuradidSysTime.h"
 #include "FakeServices.h"
 
