@@ -36,20 +36,20 @@ public:
     bool setEcbMode();
     bool setCbcMode();
 
-    // Builds the round keys from the key bytes and size for one direction;
-    // false, and the object not ready, for a mode or direction outside these.
+    // Builds the round keys from the key bytes and size and makes the object
+    // ready for one direction; false, and the object not ready, for a mode or
+    // direction outside these.
     bool setupCipher(int mode, int direction);
     // One block; the object must be set up.
     void encryptBlock(const uint8_t *in, uint8_t *out) const override;
     void decryptBlock(const uint8_t *in, uint8_t *out) const override;
 
-    // Whole 128-bit blocks of bitLength bits in the stored mode; a trailing
-    // partial block is neither read nor written, and in and out may be the
-    // same memory. Return blocks x 128, or one of the codes below (0 also for
-    // a null input or fewer than 128 bits).
+    // Whole 128-bit blocks of bitLength bits in the stored mode (always ECB
+    // or CBC); a trailing partial block is neither read nor written, and in
+    // and out may be the same memory. Return blocks x 128, or one of the codes
+    // below, or 0 for a null input or fewer than 128 bits.
     static constexpr int resultNotReady = -5;
     static constexpr int resultWrongDirection = -6;
-    static constexpr int resultBadMode = -1;
     int encryptBlocks(const uint8_t *in, int bitLength, uint8_t *out);
     int decryptBlocks(const uint8_t *in, int bitLength, uint8_t *out);
     // The IV becomes the chain's first 16 bytes (a shorter chain is first

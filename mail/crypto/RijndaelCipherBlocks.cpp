@@ -20,8 +20,6 @@ int RijndaelCipher::blockRunResult(const uint8_t *in, int bitLength, int directi
         return resultWrongDirection;
     if (in == nullptr || bitLength <= 0)
         return 0;
-    if (getMode() != Mode::ecb && getMode() != Mode::cbc)
-        return resultBadMode;
     return bitLength / blockBits * blockBits;
 }
 
