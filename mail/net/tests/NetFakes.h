@@ -144,6 +144,7 @@ public:
     int getAddressInfo(const char* host, const char* port, const AddressInfoRequest&,
                        std::vector<AddressInfoEntry>& entries) override
     {
+        LookupCounter counted(lookupsDone);
         record(host);
         if (resolverDelayMs != 0 && clock != nullptr)
             clock->ticks += resolverDelayMs;
@@ -165,6 +166,7 @@ public:
     }
     bool getHostByName(const char* name, HostEntry& entry) override
     {
+        LookupCounter counted(lookupsDone);
         record(name);
         if (resolverDelayMs != 0 && clock != nullptr)
             clock->ticks += resolverDelayMs;
@@ -209,6 +211,8 @@ public:
     std::map<std::string, uint32_t> ipv4Names;
     uint32_t resolverDelayMs = 0;
     std::function<void()> resolverGate;
+    // Lookups that have left the fake; a test waits for a walked-away lookup before the fake goes.
+    std::atomic<int> lookupsDone{0};
     AdvancingClock* clock = nullptr;
 
     SocketHandle nextHandle = 100;
@@ -224,6 +228,12 @@ public:
     SocketAddress connectedTo;
 
 private:
+    struct LookupCounter {
+        explicit LookupCounter(std::atomic<int>& counter) : count(counter) {}
+        ~LookupCounter() { ++count; }
+        std::atomic<int>& count;
+    };
+
     int answer(int code)
     {
         if (code == 0)

@@ -129,6 +129,8 @@ TEST_F(ZuradidSocketConnectTest, LookupThatOutlastsTheBudgetOnItsThreadGivesReas
     socket.setConnectTimeoutMs(2000);
     ConnectRun run = connectTo(socket, "mail.example", 993, 100, &monitor, log);
     release = true;
+    while (sockets.lookupsDone == 0)
+        std::this_thread::yield();
     EXPECT_FALSE(run.connected);
     EXPECT_EQ(run.failReason, ZuradidSocket::resolveTimedOut);
     EXPECT_TRUE(log.has("info Multi-threaded hostname to IP address resolution"));
@@ -175,6 +177,10 @@ TEST_F(ZuradidSocketConnectTest, AbortGivesReason4AndRestoresBlockingMode)
         EXPECT_EQ(fresh.opened.size(), c.abortsInTheWait ? 1u : 0u) << c.host;
         if (c.abortsInTheWait) {
             EXPECT_EQ(fresh.blockingModes, (std::vector<bool>{true, false})) << "left non-blocking";
+        } else {
+            // The walked-away lookup finishes on its own thread; the fake must outlive it.
+            while (fresh.lookupsDone == 0)
+                std::this_thread::yield();
         }
     }
 }
