@@ -12,8 +12,8 @@ bool getAddrInfo(const char* hostname, int port, const AddressInfoRequest& reque
                  std::vector<AddressInfoEntry>& entries, LogBase& log)
 {
     SocketStartup& startup = SocketStartup::current();
-    if (startup.isPending())
-        startup.startupWSA(log);
+    if (!startup.startupWSA(log))
+        return false;
     if (!startup.addressInfoAvailable()) {
         log.logError("No getaddrinfo function.");
         return false;

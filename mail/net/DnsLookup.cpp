@@ -47,7 +47,7 @@ bool dnsLookup(const char* hostname, uint32_t timeoutMs, uint32_t heartbeatMs, L
     address = 0;
     aborted = timedOut = false;
     SocketStartup& startup = SocketStartup::current();
-    if (startup.isPending() && !startup.startupWSA(log))
+    if (!startup.startupWSA(log))
         return false;
     JobReference<HostnameResolve> job(new (std::nothrow) HostnameResolve());
     if (!job) {

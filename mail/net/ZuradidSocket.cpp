@@ -47,7 +47,7 @@ void ZuradidSocket::closeSocket(LogBase&)
 bool ZuradidSocket::createSocket(LogBase& log, bool bind)
 {
     SocketStartup& startup = SocketStartup::current();
-    if (startup.isPending() && !startup.startupWSA(log)) {
+    if (!startup.startupWSA(log)) {
         log.logError("startupWSA failed.");
         return false;
     }
@@ -98,7 +98,7 @@ bool ZuradidSocket::createSocket_ipv6(const AddressInfoEntry* entry, LogBase& lo
         return false;
     }
     SocketStartup& startup = SocketStartup::current();
-    if (startup.isPending() && !startup.startupWSA(log)) {
+    if (!startup.startupWSA(log)) {
         log.logError("startupWSA failed.");
         return false;
     }

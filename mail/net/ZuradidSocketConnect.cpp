@@ -91,10 +91,10 @@ bool ZuradidSocket::prepareHost(const char* host, bool stripUrl, StringBuffer& n
         name.setString("127.0.0.1");
         remoteAddress_.setString("127.0.0.1");
     }
-    SocketStartup& startup = SocketStartup::current();
-    if (startup.isPending())
-        startup.startupWSA(log);
-    return true;
+    if (SocketStartup::current().startupWSA(log))
+        return true;
+    failReason_ = socketNotCreated;
+    return false;
 }
 
 // The IPv4 paths' resolution: a dotted text needs none, a name goes to the IPv4 resolver; the connect

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "mail/core/ProgressMonitor.h"
+#include "mail/core/XString.h"
 #include "mail/core/tests/RecordingLog.h"
 #include "mail/net/DnsCache.h"
 #include "mail/net/DnsLookup.h"
@@ -113,6 +114,49 @@ TEST_F(HostnameResolveTest, NothingLeftOfTheNameIsAnError)
     EXPECT_FALSE(dnsLookup("https:///path", 0, 0, log, nullptr, text, address, aborted, timedOut));
     EXPECT_TRUE(log.has("error Invalid hostname for resolving hostname to IP address."));
     EXPECT_TRUE(sockets.namesAsked().empty());
+}
+
+TEST_F(HostnameResolveTest, Ipv4TextForAName)
+{
+    struct Case {
+        const char* host;
+        bool ok;
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"mail.example", true, "192.0.2.25", nullptr},
+        {" LOCALHOST ", true, "127.0.0.1", nullptr},
+        {nullptr, false, "", "error DNS lookup failed; hostname is NULL"},
+        {" ", false, "", "error DNS lookup failed; hostname is empty"},
+        {"192.0.2.1", false, "", "error IP address passed to DNS lookup"},
+        {"nowhere.example", false, "", "error DNS lookup failed."},
+    };
+    for (const Case& c : cases) {
+        XString out;
+        bool aborted = false, timedOut = false;
+        RecordingLog caseLog;
+        EXPECT_EQ(resolveToIpv4Text(c.host, 0, 0, caseLog, nullptr, out, aborted, timedOut), c.ok);
+        EXPECT_STREQ(out.getUtf8(), c.text);
+        if (c.error != nullptr) {
+            EXPECT_TRUE(caseLog.has(c.error)) << c.error;
+        }
+    }
+    EXPECT_EQ(sockets.namesAsked(), (std::vector<std::string>{"mail.example", "nowhere.example"}));
+}
+
+TEST_F(HostnameResolveTest, LocalHostNameIsFoundOnceAndKept)
+{
+    sockets.ipv4Names["fakehost"] = ipv4(127, 0, 1, 1);
+    StringBuffer name;
+    ASSERT_TRUE(getLocalHostName(name, log));
+    EXPECT_STREQ(name.getString(), "fakehost");
+    FakeSockets other;
+    ScopedService<SystemSockets> installed(other);
+    StringBuffer again;
+    EXPECT_TRUE(getLocalHostName(again, log));
+    EXPECT_STREQ(again.getString(), "fakehost");
+    EXPECT_TRUE(other.namesAsked().empty());
 }
 
 TEST_F(HostnameResolveTest, ThreadedLookupFillsTheCacheForTheNextOne)

@@ -2,6 +2,7 @@
 
 #include "mail/core/tests/RecordingLog.h"
 #include "mail/net/SocketStartup.h"
+#include "mail/net/ZuradidSocket.h"
 #include "mail/net/tests/NetFakes.h"
 
 namespace {
@@ -18,6 +19,26 @@ TEST(SocketStartupTest, FailedStartupStaysFailedWithoutAnotherAttempt)
     EXPECT_FALSE(startup.isPending());
     EXPECT_FALSE(startup.startupWSA(log));
     EXPECT_EQ(sockets.startupVersions.size(), 1u);
+}
+
+TEST(SocketStartupTest, SocketsAfterAFailedStartupFailWithoutStartingAgain)
+{
+    FakeSockets sockets;
+    sockets.startupAnswer = [](uint16_t) { return SocketErrors::systemNotReady; };
+    ScopedService<SystemSockets> installed(sockets);
+    SocketStartup startup;
+    ScopedService<SocketStartup> startupInstalled(startup);
+    ZuradidSocket first;
+    ZuradidSocket second;
+    RecordingLog log;
+    EXPECT_FALSE(second.createSocket(log, false));
+    EXPECT_TRUE(log.has("error startupWSA failed."));
+    bool connectFlag = false;
+    EXPECT_FALSE(second.connect("127.0.0.1", 993, 0, 0, log, connectFlag, nullptr));
+    EXPECT_EQ(second.getFailReason(), ZuradidSocket::socketNotCreated);
+    EXPECT_EQ(sockets.startupVersions.size(), 1u);
+    EXPECT_TRUE(sockets.opened.empty());
+    EXPECT_NE(first.getSocketId(), second.getSocketId());
 }
 
 TEST(SocketStartupTest, UnsupportedVersionWalksDownToOneThatIsAccepted)

@@ -186,6 +186,27 @@ TEST_F(ZuradidSocketFakeIoTest, ZeroIdleTimeMeansSixHoursInHalvedFirstSlice)
     EXPECT_TRUE(log.has("long timeoutMs=21600000"));
 }
 
+TEST_F(ZuradidSocketFakeIoTest, ReceiveIntoBufferTakesAtMostWhatWasAskedFor)
+{
+    struct Case {
+        uint32_t maxBytes;
+        std::string taken;
+    };
+    const Case cases[] = {{0, "a"}, {3, "bcd"}, {100, "efgh"}};
+    sockets.incoming = "abcdefgh";
+    DataBuffer out;
+    for (const Case& c : cases) {
+        uint32_t before = out.getSize();
+        SocketReadParams outcome;
+        EXPECT_TRUE(socket.receiveIntoBuffer(out, c.maxBytes, 0, log, nullptr, outcome));
+        EXPECT_EQ(text(out).substr(before), c.taken);
+    }
+    SocketReadParams outcome;
+    EXPECT_FALSE(socket.receiveIntoBuffer(out, 10, 0, log, nullptr, outcome));
+    EXPECT_TRUE(outcome.connectionClosed);
+    EXPECT_TRUE(socket.hasNoSocket());
+}
+
 TEST_F(ZuradidSocketFakeIoTest, ReadOfNothingReadsNothing)
 {
     sockets.incoming = "untouched";
