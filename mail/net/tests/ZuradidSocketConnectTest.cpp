@@ -204,6 +204,48 @@ TEST_F(ZuradidSocketConnectTest, EveryAttemptRunsOnANewSocket)
               std::vector<SocketHandle>(sockets.opened.begin(), sockets.opened.begin() + 6));
 }
 
+TEST_F(ZuradidSocketConnectTest, PathIsChosenByAddressInfoAndAbortability)
+{
+    struct Case {
+        bool addressInfo;
+        uint32_t heartbeatMs;
+        const char* invalidSocketText;
+        const char* firstInfo;  // what only this path logs
+    };
+    const Case cases[] = {
+        {false, 0, "error Cannot connect, invalid socket (1)", "data myIP_2=192.0.2.25"},
+        {true, 0, "error Cannot connect, invalid socket (2)", "data myIP_4=192.0.2.25"},
+        {false, 100, "error Cannot connect, invalid socket (3)", "info connect successful."},
+        {true, 100, "error Cannot connect, invalid socket (4)", "info Connecting to IPV4 address."},
+    };
+    clock.alsoWaits = true;
+    for (const Case& c : cases) {
+        FakeSockets fresh;
+        fresh.ipv4Names = sockets.ipv4Names;
+        fresh.addressInfo = c.addressInfo;
+        ScopedService<SystemSockets> installed(fresh);
+        SocketStartup pathStartup;
+        ScopedService<SocketStartup> startupInstalled(pathStartup);
+        AbortingEvent event;
+        ProgressMonitor monitor(&event, 0);
+        ZuradidSocket socket;
+        RecordingLog pathLog;
+        ConnectRun run = connectTo(socket, "mail.example", 993, c.heartbeatMs, &monitor, pathLog);
+        ASSERT_TRUE(run.connected) << c.invalidSocketText;
+        EXPECT_TRUE(pathLog.has(c.firstInfo)) << c.invalidSocketText;
+        EXPECT_EQ(fresh.families, std::vector<int>{addressFamilyIpv4});
+        EXPECT_EQ(fresh.connectedTo.port, 993);
+        EXPECT_STREQ(socket.getRemoteAddress().getString(), "192.0.2.25");
+
+        // The same path with a socket that cannot be made names itself in the error.
+        fresh.nextHandle = invalidSocketHandle;
+        RecordingLog failLog;
+        run = connectTo(socket, "mail.example", 993, c.heartbeatMs, &monitor, failLog);
+        EXPECT_EQ(run.failReason, ZuradidSocket::socketNotCreated);
+        EXPECT_TRUE(failLog.has(c.invalidSocketText));
+    }
+}
+
 TEST_F(ZuradidSocketConnectTest, EmptyHostAndSocketFailures)
 {
     struct Case {
