@@ -2,7 +2,6 @@
 
 #include "mail/core/LogBase.h"
 #include "mail/core/LogContextScope.h"
-#include "mail/core/LogNull.h"
 #include "mail/core/StringBuffer.h"
 #include "mail/net/AddressText.h"
 #include "mail/net/SocketErrorText.h"

@@ -36,13 +36,3 @@ void DnsCache::insert(const char* hostname, const char* dottedText)
     current_->insertString(hostname, dottedText);
     ++insertions_;
 }
-
-bool dnsCacheLookup(const char* hostname, StringBuffer& out)
-{
-    return DnsCache::shared().lookup(hostname, out);
-}
-
-void dnsCacheInsert(const char* hostname, const char* dottedText)
-{
-    DnsCache::shared().insert(hostname, dottedText);
-}

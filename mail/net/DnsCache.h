@@ -28,6 +28,3 @@ private:
     std::unique_ptr<HashMap> previous_;
     int insertions_ = 0;
 };
-
-bool dnsCacheLookup(const char* hostname, StringBuffer& out);
-void dnsCacheInsert(const char* hostname, const char* dottedText);

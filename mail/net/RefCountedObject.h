@@ -13,7 +13,6 @@ public:
     void incRefCount() { count_.fetch_add(1, std::memory_order_relaxed); }
     // Deletes the object when the count goes from 1 to 0; a count already below 1 is set to 0.
     virtual void decRefCount();
-    int32_t getRefCount() const { return count_.load(std::memory_order_relaxed); }
 
 protected:
     virtual ~RefCountedObject() = default;

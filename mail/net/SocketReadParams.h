@@ -8,7 +8,6 @@ class ProgressMonitor;
 class SocketReadParams {
 public:
     SocketReadParams() = default;
-    SocketReadParams(uint32_t heartbeat, ProgressMonitor* monitor) : heartbeatMs(heartbeat), progress(monitor) {}
     virtual ~SocketReadParams() = default;
 
     void clearOutcome() { timedOut = aborted = fatalError = connectionClosed = false; }

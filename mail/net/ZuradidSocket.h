@@ -64,12 +64,9 @@ public:
     void setRateMonitoring(bool on) { rateMonitoring_ = on; }
     BandwidthThrottle& uploadThrottle() { return uploadThrottle_; }
     BandwidthThrottle& downloadThrottle() { return downloadThrottle_; }
-    ParseBuffer& parseBuffer() { return parseBuffer_; }
 
     bool isConnected();
     bool hasNoSocket() const { return handle_ == invalidSocketHandle; }
-    SocketHandle getHandle() const { return handle_; }
-    int getAddressFamily() const { return addressFamily_; }
     int getSocketId() const { return socketId_; }
     int getFailReason() const { return failReason_; }
     int getLastSendError() const { return lastSendError_; }

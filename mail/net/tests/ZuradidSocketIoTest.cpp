@@ -207,6 +207,20 @@ TEST_F(ZuradidSocketFakeIoTest, ReceiveIntoBufferTakesAtMostWhatWasAskedFor)
     EXPECT_TRUE(socket.hasNoSocket());
 }
 
+TEST_F(ZuradidSocketFakeIoTest, TakenConnectionIsClosedOnceByItsNewOwner)
+{
+    {
+        ZuradidSocket taker;
+        taker.takeConnection(socket);
+        EXPECT_TRUE(socket.hasNoSocket());
+        EXPECT_FALSE(taker.hasNoSocket());
+        EXPECT_TRUE(sockets.closed.empty());
+        EXPECT_TRUE(taker.sendBytes(bytes, 4, 0, 0, log, nullptr));
+    }
+    EXPECT_EQ(sockets.closed, sockets.opened);
+    EXPECT_FALSE(socket.sendBytes(bytes, 4, 0, 0, log, nullptr));
+}
+
 TEST_F(ZuradidSocketFakeIoTest, ReadOfNothingReadsNothing)
 {
     sockets.incoming = "untouched";
