@@ -43,18 +43,18 @@ void BandwidthThrottle::throttle(uint32_t heartbeatMs, ProgressMonitor* progress
         return;
     uint64_t waitMs = std::min(targetMs - elapsedMs_, longestWaitMs);
     if (heartbeatMs != 0 && progress != nullptr && waitMs >= heartbeatMs)
-        sleepInPieces(waitMs, heartbeatMs, *progress, aborted);
+        sleepInSlices(waitMs, heartbeatMs, *progress, aborted);
     else
         mkSleep(uint32_t(waitMs));
 }
 
-void BandwidthThrottle::sleepInPieces(uint64_t waitMs, uint32_t heartbeatMs, ProgressMonitor& progress,
+void BandwidthThrottle::sleepInSlices(uint64_t waitMs, uint32_t heartbeatMs, ProgressMonitor& progress,
                                       bool& aborted)
 {
     while (waitMs > 0) {
-        uint64_t piece = std::min<uint64_t>(waitMs, heartbeatMs);
-        mkSleep(uint32_t(piece));
-        waitMs -= piece;
+        uint64_t slice = std::min<uint64_t>(waitMs, heartbeatMs);
+        mkSleep(uint32_t(slice));
+        waitMs -= slice;
         if (progress.abortCheck(heartbeatMs)) {
             aborted = true;
             return;

@@ -16,7 +16,7 @@ public:
 
     void reset();
     void addBytes(uint64_t count);
-    // Sleeps as long as the bytes counted so far are ahead of the limit, in heartbeat pieces with abort
+    // Sleeps as long as the bytes counted so far are ahead of the limit, in heartbeat slices with abort
     // checks when a monitor is given.
     void throttle(uint32_t heartbeatMs, ProgressMonitor* progress, bool& aborted);
 
@@ -24,7 +24,7 @@ private:
     static constexpr uint64_t freeStartMs = 200;
     static constexpr uint64_t longestWaitMs = 20000;
 
-    void sleepInPieces(uint64_t waitMs, uint32_t heartbeatMs, ProgressMonitor& progress, bool& aborted);
+    void sleepInSlices(uint64_t waitMs, uint32_t heartbeatMs, ProgressMonitor& progress, bool& aborted);
 
     uint64_t startTick_;
     uint64_t elapsedMs_ = 0;

@@ -136,7 +136,7 @@ private:
 
     bool waitSlices(uint32_t heartbeatMs, uint32_t timeoutMs, bool forConnect, LogBase& log,
                     ProgressMonitor* progress, bool& failed, bool& abortedOut, bool& selectError);
-    bool sendPiece(const uint8_t* bytes, uint32_t size, uint32_t heartbeatMs, uint32_t idleLimit, LogBase& log,
+    bool sendChunk(const uint8_t* bytes, uint32_t size, uint32_t heartbeatMs, uint32_t idleLimit, LogBase& log,
                    ProgressMonitor* progress, uint32_t& sent);
     void countReceived(uint32_t count, ProgressMonitor* progress, bool& abortedOut);
     bool readLineBytes(DataBuffer& out, bool endAtCrLf, uint32_t heartbeatMs, LogBase& log,

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr uint32_t largestReadBlock = 2200000;
-constexpr uint32_t idleReadPiece = 20000;
+constexpr uint32_t idleReadBlock = 20000;
 
 }  // namespace
 
@@ -249,7 +249,7 @@ bool ZuradidSocket::waitForData(uint32_t waitMs, LogBase& log, ProgressMonitor* 
 bool ZuradidSocket::readUntilIdle(DataBuffer& out, LogBase& log, ProgressMonitor* progress, bool& timedOut)
 {
     timedOut = false;
-    std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[idleReadPiece + 24]);
+    std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[idleReadBlock + 24]);
     if (!block) {
         log.logError("Socket read memory allocation failed.");
         return false;
@@ -259,7 +259,7 @@ bool ZuradidSocket::readUntilIdle(DataBuffer& out, LogBase& log, ProgressMonitor
             log.logError("The peer sent more than a reply can hold.");
             return false;
         }
-        uint32_t size = idleReadPiece;
+        uint32_t size = idleReadBlock;
         bool closed = false;
         if (!receiveOnce(block.get(), size, timedOut, closed, log, progress))
             break;

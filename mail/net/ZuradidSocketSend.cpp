@@ -45,7 +45,7 @@ bool ZuradidSocket::sendBytes(const uint8_t* bytes, uint32_t count, uint32_t chu
             break;
         }
         uint32_t sent = 0;
-        ok = sendPiece(bytes, count < chunkSize ? count : chunkSize, heartbeatMs, idleLimit, log, progress, sent);
+        ok = sendChunk(bytes, count < chunkSize ? count : chunkSize, heartbeatMs, idleLimit, log, progress, sent);
         bytes += sent;
         count -= sent;
     }
@@ -55,7 +55,7 @@ bool ZuradidSocket::sendBytes(const uint8_t* bytes, uint32_t count, uint32_t chu
 }
 
 // One send() with its would-block wait and its counting; false ends the send.
-bool ZuradidSocket::sendPiece(const uint8_t* bytes, uint32_t size, uint32_t heartbeatMs, uint32_t idleLimit,
+bool ZuradidSocket::sendChunk(const uint8_t* bytes, uint32_t size, uint32_t heartbeatMs, uint32_t idleLimit,
                               LogBase& log, ProgressMonitor* progress, uint32_t& sent)
 {
     SystemSockets& sockets = SystemSockets::current();

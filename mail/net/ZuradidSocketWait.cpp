@@ -66,9 +66,9 @@ bool ZuradidSocket::waitForConnect(uint32_t heartbeatMs, uint32_t preDelayMs, ui
         return false;
     }
     for (uint32_t slept = 0; slept < preDelayMs;) {
-        uint32_t piece = std::min(heartbeatMs, preDelayMs - slept);
-        mkSleep(piece);
-        slept += piece;
+        uint32_t slice = std::min(heartbeatMs, preDelayMs - slept);
+        mkSleep(slice);
+        slept += slice;
         if (progress->abortCheck(heartbeatMs)) {
             log.logError("socket operation aborted by application callback..");
             abortedOut = true;

@@ -91,7 +91,7 @@ TEST_F(BandwidthThrottleTest, HeartbeatCutsTheWaitAndAnAbortEndsIt)
         EXPECT_EQ(sleepsOf(throttle, 500, &monitor, aborted), c.sleeps);
         EXPECT_EQ(aborted, c.aborted);
         // The monitor asks the event when a heartbeat has passed since it last asked: not after the
-        // short last piece.
+        // short last slice.
         EXPECT_EQ(event.checks, c.abortFromCall == 0 ? 2 : 1);
     }
 }
