@@ -167,6 +167,14 @@ TEST_F(ZuradidSocketConnectTest, AbortGivesReason4AndRestoresBlockingMode)
         fresh.ipv4Names = sockets.ipv4Names;
         fresh.connectAnswer = SocketErrors::wouldBlock;
         fresh.writableAnswer = 0;
+        // The lookup is held until the caller has walked away, so the abort surely meets it.
+        std::atomic<bool> release{false};
+        if (!c.abortsInTheWait) {
+            fresh.resolverGate = [&release] {
+                while (!release)
+                    std::this_thread::yield();
+            };
+        }
         ScopedService<SystemSockets> installed(fresh);
         AbortingEvent event(1);
         ProgressMonitor monitor(&event, 0);
@@ -179,6 +187,7 @@ TEST_F(ZuradidSocketConnectTest, AbortGivesReason4AndRestoresBlockingMode)
             EXPECT_EQ(fresh.blockingModes, (std::vector<bool>{true, false})) << "left non-blocking";
         } else {
             // The walked-away lookup finishes on its own thread; the fake must outlive it.
+            release = true;
             while (fresh.lookupsDone == 0)
                 std::this_thread::yield();
         }
