@@ -1,0 +1,34 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "mail/core/StringBuffer.h"
+#include "mail/net/RefCountedObject.h"
+
+class LogBase;
+class ProgressMonitor;
+
+// One IPv4 lookup. With a heartbeat and a monitor it runs on a thread of its own, which holds a reference
+// until it has stored its answer, so a caller that aborts or times out can walk away at once.
+class HostnameResolve : public RefCountedObject {
+public:
+    HostnameResolve() = default;
+
+    bool resolve(const char* hostname, uint32_t timeoutMs, uint32_t heartbeatMs, LogBase& log,
+                 ProgressMonitor* progress, StringBuffer& text, uint32_t& address, bool& aborted, bool& timedOut);
+
+protected:
+    ~HostnameResolve() override = default;
+
+private:
+    bool resolveNow(LogBase& log, ProgressMonitor* progress, StringBuffer& text, uint32_t& address);
+    bool fromCache(LogBase& log, ProgressMonitor* progress, StringBuffer& text, uint32_t& address);
+    bool startThread();
+    void runLookup();
+
+    StringBuffer hostname_;
+    StringBuffer resultText_;
+    std::atomic<bool> busy_{false};
+    uint32_t address_ = 0;
+};
