@@ -98,13 +98,13 @@ TEST_F(ClsXmlPathTest, AttributeStepWithOneCommaIsAnInvalidCommand)
 
 TEST_F(ClsXmlPathTest, BracketWithoutNumberTakesTheWholeStepAsTag)
 {
-    ASSERT_TRUE(xml.LoadXml("<r><a>first</a><a[>odd</a[></r>", false));
+    ASSERT_TRUE(xml.LoadXml("<r><a>first</a><a>second</a></r>", false));
     XString out;
-    // The tag filter keeps no '[' in a tag, so the step names no child at all.
     EXPECT_FALSE(xml.ZuradidPath("a[|*", out, log));
-    EXPECT_FALSE(xml.ZuradidPath("a[1]|*", out, log));
-    EXPECT_TRUE(xml.ZuradidPath("a[0]|*", out, log));
-    EXPECT_STREQ(out.getUtf8(), "first");
+    EXPECT_FALSE(xml.ZuradidPath("a[x]|*", out, log));
+    EXPECT_TRUE(xml.ZuradidPath("a[1]|*", out, log));
+    EXPECT_STREQ(out.getUtf8(), "second");
+    EXPECT_FALSE(xml.ZuradidPath("a[2]|*", out, log));
 }
 
 TEST(ClsXmlTest, TextEndingInXmlIsParsedNotOpened)
