@@ -13,11 +13,16 @@ namespace {
 // Integers that live for one operation and are wiped with it.
 class Temporaries {
 public:
-    Temporaries() { mp_init_multi(&x, &a, &b, &blind, &unblind, &check, nullptr); }
-    ~Temporaries() { mp_clear_multi(&x, &a, &b, &blind, &unblind, &check, nullptr); }
+    Temporaries() { ready = mp_init_multi(&x, &a, &b, &blind, &unblind, &check, nullptr) == MP_OKAY; }
+    ~Temporaries()
+    {
+        if (ready)
+            mp_clear_multi(&x, &a, &b, &blind, &unblind, &check, nullptr);
+    }
     Temporaries(const Temporaries &) = delete;
     Temporaries &operator=(const Temporaries &) = delete;
 
+    bool ready;
     mp_int x, a, b, blind, unblind, check;
 };
 
@@ -90,6 +95,8 @@ bool rsaExptMod(const uint8_t *input, size_t inputLength, int keyChoice, RsaKey 
     if (keyChoice != rsaPrivateKeyChoice && keyChoice != rsaPublicKeyChoice)
         return fail(log, "Invalid public/private key choice");
     Temporaries t;
+    if (!t.ready || !key.ready)
+        return fail(log, "Out of memory for RSA");
     if (input != nullptr && inputLength != 0 && mp_from_ubin(&t.x, input, inputLength) != MP_OKAY)
         return fail(log, "Invalid RSA input value");
     if (mp_iszero(&key.n) || mp_cmp(&t.x, &key.n) != MP_LT)

@@ -2,12 +2,13 @@
 
 RsaKey::RsaKey()
 {
-    mp_init_multi(&e, &d, &n, &p, &q, &qP, &dP, &dQ, nullptr);
+    ready = mp_init_multi(&e, &d, &n, &p, &q, &qP, &dP, &dQ, nullptr) == MP_OKAY;
 }
 
 RsaKey::~RsaKey()
 {
-    mp_clear_multi(&e, &d, &n, &p, &q, &qP, &dP, &dQ, nullptr);
+    if (ready)
+        mp_clear_multi(&e, &d, &n, &p, &q, &qP, &dP, &dQ, nullptr);
 }
 
 int RsaKey::bitLength() const

@@ -15,6 +15,8 @@ struct RsaKey {
     // The byte length of n.
     int modulusLength() const;
 
+    // False when memory for the integers could not be had; no operation then uses the key.
+    bool ready = false;
     // 0 means the bit count of n is used.
     int storedBits = 0;
     // 0 public, 1 private.
