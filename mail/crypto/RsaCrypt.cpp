@@ -51,11 +51,8 @@ bool rsaDecrypt(const uint8_t *data, size_t dataLength, const uint8_t *label, si
                 int padding, bool rawResult, RsaKey &key, int keyChoice, bool bigEndian, DataBuffer &out,
                 bool verbose, LogBase &log)
 {
-    if (data == nullptr || dataLength == 0) {
-        if (verbose)
-            log.logInfo("Nothing to RSA decrypt.");
-        return true;
-    }
+    if (data == nullptr)
+        dataLength = 0;
     if (verbose)
         logSettings(key, bigEndian, padding, log);
     if (padding != pkcs1v15Padding && padding != oaepPadding) {

@@ -25,7 +25,7 @@ bool rsaEncrypt(const uint8_t *message, size_t messageLength, const uint8_t *lab
                 int padding, RsaKey &key, int keyChoice, bool bigEndian, DataBuffer &out, bool verbose, LogBase &log);
 
 // Padding 1 (v1.5) or 2 (OAEP). An input one or two bytes short of the modulus length is taken as having
-// lost leading zeros. Every padding failure is the same failure, "RSA decryption failed.", so the answer
+// lost leading zeros; an empty input is no ciphertext and is refused. Every padding failure is the same failure, "RSA decryption failed.", so the answer
 // says nothing about the decrypted block. With rawResult the unpadded integer is appended instead.
 bool rsaDecrypt(const uint8_t *data, size_t dataLength, const uint8_t *label, size_t labelLength, int hashId,
                 int padding, bool rawResult, RsaKey &key, int keyChoice, bool bigEndian, DataBuffer &out,

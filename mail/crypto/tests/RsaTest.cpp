@@ -100,7 +100,8 @@ TEST_F(RsaTest, ShortCiphertextsAreTakenAsHavingLostLeadingZeros)
 
     EXPECT_FALSE(decrypt(small.data(), 125, pkcs1, hashIdSha1, decrypted));
     EXPECT_TRUE(log.has("error Input length not equal to modulus length"));
-    EXPECT_TRUE(decrypt(small.data(), 0, pkcs1, hashIdSha1, decrypted));
+    EXPECT_FALSE(decrypt(small.data(), 0, pkcs1, hashIdSha1, decrypted));
+    EXPECT_FALSE(decrypt(nullptr, 128, pkcs1, hashIdSha1, decrypted));
     EXPECT_EQ(decrypted.getSize(), 0u);
 }
 
