@@ -196,4 +196,19 @@ TEST(ClsXmlTest, BinaryContentDecodesAndGathers)
     EXPECT_TRUE(bytes.equalsBytes("\x01\x02\x03", 3));
 }
 
+TEST(ClsXmlTest, BinaryContentInflates)
+{
+    ClsXml xml;
+    // A raw deflate stream holding one stored block with "hello".
+    ASSERT_TRUE(xml.LoadXml("<cert>AQUA+v9oZWxsbw==</cert>", false));
+    DataBuffer bytes;
+    EXPECT_TRUE(xml.GetBinaryContent(bytes, true));
+    EXPECT_TRUE(bytes.equalsBytes("hello", 5));
+
+    ASSERT_TRUE(xml.LoadXml("<empty/>", false));
+    bytes.appendChar('x');
+    EXPECT_TRUE(xml.GetBinaryContent(bytes, true));
+    EXPECT_TRUE(bytes.equalsBytes("hellox", 6));
+}
+
 }  // namespace
