@@ -131,14 +131,18 @@ ClsXml *ClsXml::getChildCursor(int index)
     return child != nullptr && child->checkValid() ? cursorOn(child) : nullptr;
 }
 
+bool ClsXml::moveIfValid(TreeNode *node)
+{
+    if (node == nullptr || !node->checkValid())
+        return false;
+    moveTo(node);
+    return true;
+}
+
 bool ClsXml::moveToChild(int index)
 {
     TreeNode *node = validCurrent();
-    TreeNode *child = node != nullptr ? node->getChild(index) : nullptr;
-    if (child == nullptr || !child->checkValid())
-        return false;
-    moveTo(child);
-    return true;
+    return node != nullptr && moveIfValid(node->getChild(index));
 }
 
 bool ClsXml::moveToFirstChild() { return moveToChild(0); }
@@ -146,29 +150,20 @@ bool ClsXml::moveToFirstChild() { return moveToChild(0); }
 bool ClsXml::moveToNextSibling()
 {
     TreeNode *node = validCurrent();
-    TreeNode *sibling = node != nullptr ? node->getNextSibling() : nullptr;
-    if (sibling == nullptr || !sibling->checkValid())
-        return false;
-    moveTo(sibling);
-    return true;
+    return node != nullptr && moveIfValid(node->getNextSibling());
 }
 
 bool ClsXml::moveToParent()
 {
     TreeNode *node = validCurrent();
-    TreeNode *parent = node != nullptr ? node->getParent() : nullptr;
-    if (parent == nullptr || !parent->checkValid())
-        return false;
-    moveTo(parent);
-    return true;
+    return node != nullptr && moveIfValid(node->getParent());
 }
 
 void ClsXml::moveToRoot()
 {
     TreeNode *node = validCurrent();
-    TreeNode *root = node != nullptr ? node->getRoot() : nullptr;
-    if (root != nullptr && root->checkValid())
-        moveTo(root);
+    if (node != nullptr)
+        moveIfValid(node->getRoot());
 }
 
 int ClsXml::getNumChildren()

@@ -66,6 +66,8 @@ private:
     TreeNode *validCurrent() const;
     // Moves the current element, keeping the document's count unchanged.
     void moveTo(TreeNode *node);
+    // False, nothing moved, for a missing or invalid node.
+    bool moveIfValid(TreeNode *node);
     bool adoptRoot(TreeNode *root);
 
     TreeNode *current_ = nullptr;
