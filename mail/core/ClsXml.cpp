@@ -73,7 +73,8 @@ bool ClsXml::adoptRoot(TreeNode *root)
 bool ClsXml::LoadXml(const char *text, bool trim)
 {
     CritSecExitor lock(*this);
-    enterContextBase("LoadXml");
+    log_.clearLog();
+    log_.enterContext("LoadXml");
     StringBuffer source(text != nullptr ? text : "");
     TreeNode *root = nullptr;
     parseXmlString(source, &log_, nullptr, &root, trim);
@@ -85,7 +86,8 @@ bool ClsXml::LoadXml(const char *text, bool trim)
 bool ClsXml::LoadXmlFile(const char *path, bool trim)
 {
     CritSecExitor lock(*this);
-    enterContextBase("LoadXmlFile");
+    log_.clearLog();
+    log_.enterContext("LoadXmlFile");
     StringBuffer trimmedPath(path != nullptr ? path : "");
     log_.logData("filename", trimmedPath.getString());
     trimmedPath.trim2();
