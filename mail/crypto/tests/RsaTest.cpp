@@ -324,6 +324,19 @@ TEST_F(RsaTest, SignaturesVerifyOnlyAsTheExactBlock)
 
     EXPECT_TRUE(rsaVerifyPkcs1v15(signature.getData() + 1, 127, digest.data(), 20, hashIdSha1, key, matched, log));
     EXPECT_FALSE(matched);
+
+    // The right DigestInfo in a block of type 2, and in a type 1 block whose filler is not all 0xFF.
+    DataBuffer typeTwo;
+    ASSERT_TRUE(pkcs1v15Encode(digestInfo.getData(), digestInfo.getSize(), 2, 1024, typeTwo, log));
+    DataBuffer typeOne;
+    ASSERT_TRUE(pkcs1v15Encode(digestInfo.getData(), digestInfo.getSize(), 1, 1024, typeOne, log));
+    typeOne.getData()[40] = 0xFE;
+    for (DataBuffer *block : {&typeTwo, &typeOne}) {
+        DataBuffer forged;
+        ASSERT_TRUE(rsaExptMod(block->getData(), block->getSize(), rsaPrivateKeyChoice, key, true, forged, log));
+        EXPECT_TRUE(rsaVerifyPkcs1v15(forged.getData(), 128, digest.data(), 20, hashIdSha1, key, matched, log));
+        EXPECT_FALSE(matched);
+    }
 }
 
 TEST_F(RsaTest, SshCheckTakesSignaturesThatLostLeadingZeros)
