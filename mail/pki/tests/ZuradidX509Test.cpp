@@ -12,9 +12,10 @@
 
 namespace {
 
-Asn1* nameWithCommonName(const char* commonName, bool nulInside)
+Asn1* nameWithCommonName(const char* commonName, bool nulInside, uint32_t stringTag = 12)
 {
     Asn1* value = Asn1::newUtf8String(commonName);
+    value->setIdentifier(0, true, stringTag);
     if (nulInside) {
         std::string bytes = std::string(commonName) + std::string("\0.evil.example", 14);
         value->setContent(reinterpret_cast<const uint8_t*>(bytes.data()), uint32_t(bytes.size()));
@@ -38,7 +39,8 @@ Asn1* algorithm()
 }
 
 // A certificate-shaped DER; only the fields the paths read carry meaning.
-void certificateDer(const char* issuerName, const char* subjectName, bool nulInSubject, DataBuffer& der)
+void certificateDer(const char* issuerName, const char* subjectName, bool nulInSubject, DataBuffer& der,
+                    uint32_t issuerStringTag = 12)
 {
     Asn1* tbs = Asn1::newSequence();
     Asn1* version = Asn1::newContextConstructed(0);
@@ -46,7 +48,7 @@ void certificateDer(const char* issuerName, const char* subjectName, bool nulInS
     tbs->appendChild(version);
     tbs->appendChild(Asn1::newUnsignedInteger(reinterpret_cast<const uint8_t*>("\x0A\x1B"), 2));
     tbs->appendChild(algorithm());
-    tbs->appendChild(nameWithCommonName(issuerName, false));
+    tbs->appendChild(nameWithCommonName(issuerName, false, issuerStringTag));
     Asn1* validity = Asn1::newSequence();
     validity->appendChild(Asn1::newUtcTime("260101000000Z"));
     validity->appendChild(Asn1::newUtcTime("270101000000Z"));
@@ -82,6 +84,30 @@ TEST(ZuradidX509Test, MarkupInANameStaysText)
     EXPECT_TRUE(cert.getPublicKeyDer(key, log));
     EXPECT_TRUE(key.equalsBytes("\x30\x00", 2));
     EXPECT_FALSE(cert.getExtensionDer("2.5.29.19", key, log));
+}
+
+TEST(ZuradidX509Test, CommonNameOfEveryStringKind)
+{
+    struct Case {
+        uint32_t tag;
+        const char* value;
+    } const cases[] = {
+        {19, "Printable CA"}, {12, "Utf8 \xC3\x84 CA"}, {22, "ia5@example.com"},
+        {20, "T61 CA"},       {26, "Visible CA"},         {18, "0123 456"},
+    };
+    for (const Case& c : cases) {
+        DataBuffer der;
+        certificateDer(c.value, "Server", false, der, c.tag);
+        ZuradidX509 cert;
+        RecordingLog log;
+        ASSERT_TRUE(cert.loadDer(der, log, false));
+        XString text;
+        EXPECT_TRUE(cert.getIssuerCN(text, log)) << c.tag;
+        EXPECT_STREQ(text.getUtf8(), c.value);
+        XString dn;
+        EXPECT_TRUE(cert.getDN(false, true, dn, log));
+        EXPECT_EQ(std::string(dn.getUtf8()), std::string("CN=") + c.value);
+    }
 }
 
 TEST(ZuradidX509Test, NulInANameNeverReadsAsItsPrefix)
