@@ -169,6 +169,11 @@ TEST(ClsXmlTest, ReadsContentAndAttributes)
     EXPECT_FALSE(xml.getChildContent("e", out));
     EXPECT_EQ(out.getSize(), 0);
 
+    StringBuffer text;
+    EXPECT_TRUE(xml.getXml(text));
+    EXPECT_TRUE(text.containsSubstring("<c>12</c>")) << text.getString();
+    EXPECT_TRUE(text.containsSubstring("<d>&lt;tag&gt; &amp;</d>")) << text.getString();
+
     StringBuffer content("kept");
     EXPECT_TRUE(xml.getContentSb(content));
     EXPECT_STREQ(content.getString(), "kept");
