@@ -58,7 +58,8 @@ void NtlmResponses::lmHash(XString& password, int oemCodePage, DataBuffer& out)
                                  uint32_t(upper.getSizeUtf8()), oem);
     upper.secureClear();
     uint8_t padded[14] = {};
-    std::memcpy(padded, oem.getData(), oem.getSize() < 14 ? oem.getSize() : 14);
+    if (oem.getSize() != 0)
+        std::memcpy(padded, oem.getData(), oem.getSize() < 14 ? oem.getSize() : 14);
     oem.secureClear();
     static const uint8_t magic[8] = {'K', 'G', 'S', '!', '@', '#', '$', '%'};
     uint8_t hash[16];
