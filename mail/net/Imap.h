@@ -109,7 +109,6 @@ private:
     StringBuffer sslProtocol_{"TLS 1.0"};
     StringBuffer lastAuthReply_;
     ImapResultSet* authResult_ = nullptr;  // the AUTHENTICATE of an SSPI login; not owned
-    ProgressMonitor* authMonitor_ = nullptr;
     uint32_t heartbeatMs_ = 0;
     uint32_t chunkSize_ = 32767;
 };

@@ -190,12 +190,12 @@ bool Imap::exchangePackage(DataBuffer& received, const DataBuffer& toSend, LogBa
     ContentCoding::encodeBase64NoCrLf(toSend.getData(), int(toSend.getSize()), line);
     log.logDataLong("NtlmType1Length", line.getSize());
     line.append("\r\n");
-    if (!sendLine(line, log, authMonitor_)) {
+    if (!sendLine(line, log, nullptr)) {
         log.logError("exchangePackage: failed to send package on SSL socket");
         return false;
     }
     bool continued = false;
-    if (!awaitContinuation(*authResult_, continued, log, authMonitor_))
+    if (!awaitContinuation(*authResult_, continued, log, nullptr))
         return false;
     StringBuffer challenge;
     if (!continued) {
@@ -216,7 +216,7 @@ bool Imap::sendFinal(const DataBuffer& toSend, LogBase& log)
     ContentCoding::encodeBase64NoCrLf(toSend.getData(), int(toSend.getSize()), line);
     log.logDataLong("NtlmType3Length", line.getSize());
     StringBuffer response;
-    bool ok = finishAuthenticate(line, *authResult_, response, log, authMonitor_);
+    bool ok = finishAuthenticate(line, *authResult_, response, log, nullptr);
     log.logData("ImapNtlmResponse", lastAuthReply_.getString());
     return ok;
 }
