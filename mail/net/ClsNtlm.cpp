@@ -3,34 +3,9 @@
 #include "mail/core/ContentCoding.h"
 #include "mail/core/LogBase.h"
 #include "mail/core/SystemCodePages.h"
+#include "mail/net/NtlmWire.h"
 
 namespace {
-
-const uint8_t signature[8] = {'N', 'T', 'L', 'M', 'S', 'S', 'P', 0};
-
-void appendUint16(DataBuffer& out, uint32_t value)
-{
-    out.appendChar(uint8_t(value));
-    out.appendChar(uint8_t(value >> 8));
-}
-
-void appendUint32(DataBuffer& out, uint32_t value)
-{
-    appendUint16(out, value & 0xFFFF);
-    appendUint16(out, value >> 16);
-}
-
-// Fills the security buffer at fieldOffset with the length and place of the bytes appended since start.
-void fillBuffer(DataBuffer& message, uint32_t fieldOffset, uint32_t start)
-{
-    uint32_t length = message.getSize() - start;
-    uint8_t* field = message.getDataAt(int32_t(fieldOffset));
-    const uint8_t values[8] = {uint8_t(length),       uint8_t(length >> 8), uint8_t(length),
-                               uint8_t(length >> 8),  uint8_t(start),       uint8_t(start >> 8),
-                               uint8_t(start >> 16),  uint8_t(start >> 24)};
-    for (int i = 0; i < 8; ++i)
-        field[i] = values[i];
-}
 
 void encode(const DataBuffer& message, StringBuffer& out)
 {
@@ -74,19 +49,19 @@ bool ClsNtlm::genType1(StringBuffer& out, LogBase& log)
     flags_ = hasWorkstation ? flags_ | oemWorkstationSupplied : flags_ & ~oemWorkstationSupplied;
     log.logHex("t1_flags", flags_);
     DataBuffer message;
-    message.appendBytes(signature, 8);
-    appendUint32(message, 1);
-    appendUint32(message, flags_);
+    message.appendBytes(NtlmWire::signature, 8);
+    NtlmWire::appendUint32(message, 1);
+    NtlmWire::appendUint32(message, flags_);
     message.appendCharN(0, 16);
     if (hasDomain) {
         uint32_t start = message.getSize();
         message.appendStr(domain_.getAnsi());
-        fillBuffer(message, 16, start);
+        NtlmWire::fillBuffer(message, 16, start);
     }
     if (hasWorkstation) {
         uint32_t start = message.getSize();
         message.appendStr(workstation_.getAnsi());
-        fillBuffer(message, 24, start);
+        NtlmWire::fillBuffer(message, 24, start);
     }
     encode(message, out);
     return true;

@@ -4,25 +4,16 @@
 #include "mail/core/ContentCoding.h"
 #include "mail/core/LogBase.h"
 #include "mail/net/ClsNtlm.h"
+#include "mail/net/NtlmWire.h"
 
 namespace {
-
-uint32_t readUint16(const uint8_t* bytes)
-{
-    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8;
-}
-
-uint32_t readUint32(const uint8_t* bytes)
-{
-    return readUint16(bytes) | readUint16(bytes + 2) << 16;
-}
 
 // The bytes a security buffer points at, when they lie inside the message.
 bool readBuffer(const DataBuffer& message, uint32_t fieldOffset, DataBuffer& out)
 {
     const uint8_t* field = message.getData() + fieldOffset;
-    uint64_t length = readUint16(field);
-    uint64_t offset = readUint32(field + 4);
+    uint64_t length = NtlmWire::readUint16(field);
+    uint64_t offset = NtlmWire::readUint32(field + 4);
     if (length + offset > message.getSize())
         return false;
     out.appendBytes(message.getData() + offset, uint32_t(length));
@@ -36,15 +27,15 @@ void readTargetInfo(const DataBuffer& info, ClsNtlm::Challenge& challenge)
     const uint8_t* bytes = info.getData();
     uint32_t position = 0;
     while (info.getSize() - position >= 4) {
-        uint32_t id = readUint16(bytes + position);
-        uint32_t length = readUint16(bytes + position + 2);
+        uint32_t id = NtlmWire::readUint16(bytes + position);
+        uint32_t length = NtlmWire::readUint16(bytes + position + 2);
         position += 4;
         if (id == 0 || length > info.getSize() - position)
             return;
         if (id <= 4) {
             std::vector<uint16_t> units(length / 2);
             for (size_t i = 0; i < units.size(); ++i)
-                units[i] = uint16_t(readUint16(bytes + position + 2 * i));
+                units[i] = uint16_t(NtlmWire::readUint16(bytes + position + 2 * i));
             names[id]->setFromUtf16N(units.data(), int(units.size()));
         }
         position += length;
@@ -66,7 +57,7 @@ bool ClsNtlm::parseType2(const char* text, Challenge& challenge, LogBase& log)
         log.logError("Expected TYPE2 message to begin with NTLMSSP.");
         return false;
     }
-    if (readUint32(bytes + 8) != 2) {
+    if (NtlmWire::readUint32(bytes + 8) != 2) {
         log.logError("TYPE2 message type not equal to 2");
         return false;
     }
@@ -76,7 +67,7 @@ bool ClsNtlm::parseType2(const char* text, Challenge& challenge, LogBase& log)
         return false;
     }
     challenge.targetName.appendDataBuffer(name);
-    challenge.flags = readUint32(bytes + 20);
+    challenge.flags = NtlmWire::readUint32(bytes + 20);
     for (int i = 0; i < 8; ++i)
         challenge.serverChallenge[i] = bytes[24 + i];
     if (!readBuffer(message, 40, challenge.targetInfo)) {

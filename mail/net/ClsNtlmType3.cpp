@@ -4,28 +4,16 @@
 #include "mail/core/SecureRandom.h"
 #include "mail/net/ClsNtlm.h"
 #include "mail/net/NtlmResponses.h"
+#include "mail/net/NtlmWire.h"
 
 namespace {
-
-const uint8_t signature[8] = {'N', 'T', 'L', 'M', 'S', 'S', 'P', 0};
-
-void appendUint32(DataBuffer& out, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        out.appendChar(uint8_t(value >> (8 * i)));
-}
 
 // Field order of the six security buffers; the payload is written in another order.
 enum Field { lmField, ntField, domainField, userField, workstationField };
 
 void fillBuffer(DataBuffer& message, Field field, uint32_t start)
 {
-    uint32_t length = message.getSize() - start;
-    uint8_t* bytes = message.getDataAt(int32_t(12 + 8 * field));
-    const uint8_t values[8] = {uint8_t(length), uint8_t(length >> 8), uint8_t(length), uint8_t(length >> 8),
-                               uint8_t(start),  uint8_t(start >> 8),  uint8_t(start >> 16), uint8_t(start >> 24)};
-    for (int i = 0; i < 8; ++i)
-        bytes[i] = values[i];
+    NtlmWire::fillBuffer(message, uint32_t(12 + 8 * field), start);
 }
 
 void logName(LogBase& log, const char* name, XString& value)
@@ -94,10 +82,10 @@ bool ClsNtlm::genType3(const char* type2, StringBuffer& out, LogBase& log)
     uint32_t flags = flags_ & challenge.flags;
     log.logHex("t3_flags", flags);
     DataBuffer message;
-    message.appendBytes(signature, 8);
-    appendUint32(message, 3);
+    message.appendBytes(NtlmWire::signature, 8);
+    NtlmWire::appendUint32(message, 3);
     message.appendCharN(0, 48);
-    appendUint32(message, flags);
+    NtlmWire::appendUint32(message, flags);
     bool unicode = (flags & negotiateUnicode) != 0;
     uint32_t start = message.getSize();
     appendText(domain_, unicode, message);
