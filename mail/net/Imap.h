@@ -67,6 +67,8 @@ public:
     void setStartTls(bool on) { startTls_ = on; }
     bool getStartTls() const { return startTls_; }
     bool isTlsActive() const { return tlsActive_; }
+    // Abort checks during sends and receives at this interval; 0 means none.
+    void setHeartbeatMs(uint32_t ms) { heartbeatMs_ = ms; }
     void setConnectTimeoutSec(int seconds) { connection_.setConnectTimeoutSec(seconds); }
     int getConnectTimeoutSec() const { return connection_.getConnectTimeoutSec(); }
     Socket2& connection() { return connection_; }
@@ -95,6 +97,9 @@ private:
                             LogBase& log, ProgressMonitor* monitor);
     bool ntlmChallenge(const StringBuffer& line, StringBuffer& challenge, LogBase& log);
     void addSection(const char* header);
+    void addNote(const char* header, const char* text);
+    // Takes a new tag for the result set and starts the command line with it and the name.
+    void startCommand(const char* name, ImapResultSet& result, ImapCommand& command);
     void capTranscript();
 
     bool transcriptOn_ = false;

@@ -10,7 +10,7 @@ class LogBase;
 // The bytes are wiped when the command goes, since a LOGIN holds a password.
 class ImapCommand {
 public:
-    ImapCommand() = default;
+    ImapCommand() { pieces_.reserve(4); }
     virtual ~ImapCommand();
     ImapCommand(const ImapCommand&) = delete;
     ImapCommand& operator=(const ImapCommand&) = delete;

@@ -25,6 +25,18 @@ void appendFlags(ImapCommand& command, const bool (&flags)[5])
 
 }  // namespace
 
+void Imap::startCommand(const char* name, ImapResultSet& result, ImapCommand& command)
+{
+    StringBuffer tag;
+    nextTag(tag);
+    result.setTag(tag.getString());
+    result.setCommand(name);
+    command.appendText(tag.getString());
+    command.appendText(" ");
+    command.appendText(name);
+    command.appendText(" ");
+}
+
 bool Imap::refuseClearCredentials(LogBase& log)
 {
     if (tlsActive_ && connection_.isTlsActive())
@@ -40,13 +52,8 @@ bool Imap::login(const char* user, const char* password, StringBuffer& response,
     if (refuseClearCredentials(log))
         return false;
     ImapResultSet result;
-    StringBuffer tag;
-    nextTag(tag);
-    result.setTag(tag.getString());
-    result.setCommand("LOGIN");
     ImapCommand command;
-    command.appendText(tag.getString());
-    command.appendText(" LOGIN ");
+    startCommand("LOGIN", result, command);
     if (!command.appendString(user, log))
         return false;
     logRequest(command.pieces().front().c_str());
@@ -77,13 +84,8 @@ bool Imap::login(const char* user, const char* password, StringBuffer& response,
 
 bool Imap::createMailbox(const char* encodedName, ImapResultSet& result, LogBase& log, ProgressMonitor* monitor)
 {
-    StringBuffer tag;
-    nextTag(tag);
-    result.setTag(tag.getString());
-    result.setCommand("CREATE");
     ImapCommand command;
-    command.appendText(tag.getString());
-    command.appendText(" CREATE ");
+    startCommand("CREATE", result, command);
     if (!command.appendString(encodedName, log))
         return false;
     lastCommand_.setString(command.pieces().front().c_str());
@@ -103,13 +105,8 @@ bool Imap::appendMime(const char* encodedMailbox, const uint8_t* message, uint32
     StringBuffer date(dateText == nullptr ? "" : dateText);
     date.replaceFirstOccurance(" (GMT)", "");
     date.replaceFirstOccurance(" (BST)", "");
-    StringBuffer tag;
-    nextTag(tag);
-    result.setTag(tag.getString());
-    result.setCommand("APPEND");
     ImapCommand command;
-    command.appendText(tag.getString());
-    command.appendText(" APPEND ");
+    startCommand("APPEND", result, command);
     if (!command.appendString(encodedMailbox, log))
         return false;
     appendFlags(command, {seen, deleted, flagged, answered, draft});
@@ -145,7 +142,7 @@ bool Imap::appendMime(const char* encodedMailbox, const uint8_t* message, uint32
         log.logError("Failed to send MIME message");
         return false;
     }
-    if (getCompleteResponse(tag.getString(), result, log, monitor))
+    if (getCompleteResponse(result.getTag().getString(), result, log, monitor))
         return true;
     log.logError("Failed to get complete reponse after appending MIME.");
     return false;

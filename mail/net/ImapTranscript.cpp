@@ -13,39 +13,33 @@ void Imap::capTranscript()
         transcript_.removeChunk(0, transcript_.getSize() - transcriptKeep);
 }
 
-void Imap::logInfo(const char* note)
+void Imap::addNote(const char* header, const char* text)
 {
     if (!transcriptOn_)
         return;
-    addSection("----INFO----\r\n");
-    transcript_.append(note);
+    addSection(header);
+    transcript_.append(text);
     capTranscript();
+}
+
+void Imap::logInfo(const char* note)
+{
+    addNote("----INFO----\r\n", note);
 }
 
 void Imap::logError(const char* note)
 {
-    if (!transcriptOn_)
-        return;
-    addSection("----ERROR----\r\n");
-    transcript_.append(note);
-    capTranscript();
+    addNote("----ERROR----\r\n", note);
 }
 
 void Imap::logRequest(const char* command)
 {
-    if (!transcriptOn_)
-        return;
-    addSection("----IMAP REQUEST----\r\n");
-    transcript_.append(command);
-    capTranscript();
+    addNote("----IMAP REQUEST----\r\n", command);
 }
 
 void Imap::logResponse()
 {
-    if (!transcriptOn_)
-        return;
-    addSection("----IMAP RESPONSE----\r\n");
-    capTranscript();
+    addNote("----IMAP RESPONSE----\r\n", "");
 }
 
 void Imap::logRaw(const char* text)

@@ -16,7 +16,11 @@ Socket2::~Socket2()
 void Socket2::setTlsCarrier(std::unique_ptr<TlsCarrier> carrier)
 {
     tls_ = std::move(carrier);
-    if (tls_ && sslProtocol_.getSize() != 0)
+    if (!tls_)
+        return;
+    tls_->setIdleTimeoutMs(readTimeoutMs_);
+    tls_->setConnectTimeoutMs(socket_.getConnectTimeoutMs());
+    if (sslProtocol_.getSize() != 0)
         tls_->setSslProtocol(sslProtocol_.getString());
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "mail/core/ProgressMonitor.h"
 #include "mail/net/ImapResultSet.h"
+#include "mail/net/tests/NetFakes.h"
 #include "mail/net/tests/ImapSession.h"
 
 namespace {
@@ -197,6 +200,21 @@ TEST(ImapTest, CreateCollectsUntaggedLinesBeforeTheTaggedNo)
     EXPECT_FALSE(result.isOK(session.log));
     EXPECT_TRUE(session.log.has("error Failed to find OK line in response."));
     EXPECT_EQ(peer.received(), "aaab CREATE \"Inbox/Archive\"\r\n");
+}
+
+TEST(ImapTest, AbortFromTheCallerEndsTheResponseAndTheConnection)
+{
+    Peer peer({Peer::say(greeting), Peer::readLine(), Peer::say("* 1 EXISTS\r\n"), Peer::readLine()});
+    ImapSession session;
+    session.imap.setHeartbeatMs(1);
+    ASSERT_TRUE(session.connect(peer));
+    AbortingEvent event(1);
+    ProgressMonitor monitor(&event, 0);
+    ImapResultSet result;
+    EXPECT_FALSE(session.imap.createMailbox("Archive", result, session.log, &monitor));
+    auto aborted = [](const std::string& entry) { return entry.find("borted") != std::string::npos; };
+    EXPECT_TRUE(std::any_of(session.log.entries.begin(), session.log.entries.end(), aborted));
+    EXPECT_FALSE(session.imap.isConnected(session.log));
 }
 
 }  // namespace
