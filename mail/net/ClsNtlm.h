@@ -39,9 +39,13 @@ public:
     void setWorkstation(XString& text) { workstation_.copyFromX(text); }
     void setNtlmVersion(int version) { ntlmVersion_ = version; }
     void setOemCodePage(int codePage) { oemCodePage_ = codePage; }
-    // Exactly 8 bytes replace the random client challenge; a time stamp other than 0 replaces the clock.
+    // Exactly 8 bytes replace the random client challenge; a time stamp set here replaces the clock.
     void setClientChallenge(const DataBuffer& bytes);
-    void setTimestamp(uint64_t fileTime) { timestamp_ = fileTime; }
+    void setTimestamp(uint64_t fileTime)
+    {
+        timestamp_ = fileTime;
+        timestampPinned_ = true;
+    }
     uint32_t getFlags() const { return flags_; }
 
     bool genType1(StringBuffer& out, LogBase& log);
@@ -63,4 +67,5 @@ private:
     XString password_;
     DataBuffer clientChallenge_;
     uint64_t timestamp_ = 0;
+    bool timestampPinned_ = false;
 };

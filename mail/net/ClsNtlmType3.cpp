@@ -37,7 +37,7 @@ void ClsNtlm::chooseClientChallenge(DataBuffer& out, LogBase& log)
 
 uint64_t ClsNtlm::currentTimestamp() const
 {
-    if (timestamp_ != 0)
+    if (timestampPinned_)
         return timestamp_;
     DataBuffer now;
     DateParser::getCurrentFileTime(now);

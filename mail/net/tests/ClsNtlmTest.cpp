@@ -159,7 +159,7 @@ TEST(ClsNtlmTest, AuthenticateMessageCarriesTheVersionTwoResponse)
     ntlm.setDomain(domain.value);
     ntlm.setWorkstation(station.value);
     ntlm.setClientChallenge(Hex(clientChallengeHex).bytes);
-    ntlm.setTimestamp(1);
+    ntlm.setTimestamp(0);
     RecordingLog log;
     StringBuffer encoded;
     ASSERT_TRUE(ntlm.genType3(type2(0xe28a8233).c_str(), encoded, log));
@@ -169,15 +169,37 @@ TEST(ClsNtlmTest, AuthenticateMessageCarriesTheVersionTwoResponse)
     EXPECT_EQ(field32(message, 8), 3u);
     EXPECT_EQ(payload(message, 12), std::string(48, '0'));
     std::string nt = payload(message, 20);
-    // With the clock pinned to 0 the proof is the published one; here it is 1, so the blob is checked
-    // byte by byte and the proof recomputed from the published key.
-    EXPECT_EQ(nt.substr(32, 32), "0101000000000000" "0100000000000000");
+    EXPECT_EQ(nt.substr(0, 32), "68cd0ab851e51c96aabc927bebef6a1c");
+    EXPECT_EQ(nt.substr(32, 32), "0101000000000000" "0000000000000000");
     EXPECT_EQ(nt.substr(64), std::string(clientChallengeHex) + "00000000" + targetInfoHex + "00000000");
     EXPECT_EQ(payload(message, 28), "44006f006d00610069006e00");
     EXPECT_EQ(payload(message, 36), "5500730065007200");
     EXPECT_EQ(payload(message, 44), "43004f004d0050005500540045005200");
     for (const std::string& entry : log.entries)
         EXPECT_EQ(entry.find("Password"), std::string::npos) << entry;
+}
+
+TEST(ClsNtlmTest, NamesFollowTheServersCharacterSet)
+{
+    struct Case {
+        uint32_t serverFlags;
+        const char* user;
+    } cases[] = {
+        {0xe28a8233, "5500730065007200"},
+        {0xe28a8232, "55736572"},
+    };
+    for (const Case& c : cases) {
+        ClsNtlm ntlm;
+        Text user("User"), password("Password");
+        ntlm.setUsername(user.value);
+        ntlm.setPassword(password.value);
+        RecordingLog log;
+        StringBuffer encoded;
+        ASSERT_TRUE(ntlm.genType3(type2(c.serverFlags).c_str(), encoded, log));
+        DataBuffer message;
+        ContentCoding::decodeBase64ToDb(encoded.getString(), encoded.getSize(), message);
+        EXPECT_EQ(payload(message, 36), c.user);
+    }
 }
 
 TEST(ClsNtlmTest, VersionTwoProofMatchesThePublishedExample)
