@@ -90,6 +90,10 @@ private:
     bool runCommand(const ImapCommand& command, ImapResultSet& result, LogBase& log, ProgressMonitor* monitor);
     bool awaitContinuation(ImapResultSet& result, bool& continued, LogBase& log, ProgressMonitor* monitor);
     bool startTls(LogBase& log, ProgressMonitor* monitor);
+    // After the server's "+", the message as the literal and the end of the command; true when a tagged
+    // reply came, whether or not the message was wanted.
+    bool sendLiteral(const uint8_t* message, uint32_t messageLength, ImapResultSet& result, LogBase& log,
+                     ProgressMonitor* monitor);
     bool sendLine(const StringBuffer& line, LogBase& log, ProgressMonitor* monitor);
     bool startAuthenticate(const char* mechanism, ImapResultSet& result, StringBuffer& challenge, LogBase& log,
                            ProgressMonitor* monitor);

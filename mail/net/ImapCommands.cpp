@@ -126,8 +126,12 @@ bool Imap::appendMime(const char* encodedMailbox, const uint8_t* message, uint32
         log.logData("ImapCommand", lastCommand_.getString());
         return false;
     }
-    if (replied)
-        return true;
+    return replied || sendLiteral(message, messageLength, result, log, monitor);
+}
+
+bool Imap::sendLiteral(const uint8_t* message, uint32_t messageLength, ImapResultSet& result, LogBase& log,
+                       ProgressMonitor* monitor)
+{
     bool continued = false;
     logResponse();
     if (!awaitContinuation(result, continued, log, monitor)) {
