@@ -99,7 +99,9 @@ private:
                            ProgressMonitor* monitor);
     bool finishAuthenticate(const StringBuffer& reply, ImapResultSet& result, StringBuffer& response,
                             LogBase& log, ProgressMonitor* monitor);
-    bool ntlmChallenge(const StringBuffer& line, StringBuffer& challenge, LogBase& log);
+    // Sends the first NTLM message and reads the server's challenge from its continuation line.
+    bool exchangeNtlmLine(const StringBuffer& message, ImapResultSet& result, StringBuffer& challenge, LogBase& log,
+                          ProgressMonitor* monitor);
     void addSection(const char* header);
     void addNote(const char* header, const char* text);
     // Takes a new tag for the result set and starts the command line with it and the name.

@@ -129,9 +129,20 @@ bool Imap::authenticatePlain(XString& authorizationId, XString& user, XString& p
     return ok;
 }
 
-bool Imap::ntlmChallenge(const StringBuffer& line, StringBuffer& challenge, LogBase& log)
+bool Imap::exchangeNtlmLine(const StringBuffer& message, ImapResultSet& result, StringBuffer& challenge,
+                            LogBase& log, ProgressMonitor* monitor)
 {
-    continuationText(line, challenge);
+    log.logDataLong("NtlmType1Length", message.getSize());
+    StringBuffer line(message);
+    line.append("\r\n");
+    bool continued = false;
+    if (!sendLine(line, log, monitor) || !awaitContinuation(result, continued, log, monitor))
+        return false;
+    if (!continued) {
+        log.logError("NTLM not implemented by this IMAP server.");
+        return false;
+    }
+    continuationText(lastContinuation_, challenge);
     if (!secondWordRefuses(challenge))
         return true;
     log.logData("ntmlResponse", challenge.getString());
@@ -160,17 +171,8 @@ bool Imap::authenticateNtlm(XString& user, XString& password, XString& domain, S
     }
     StringBuffer message;
     ntlm.genType1(message, log);
-    log.logDataLong("NtlmType1Length", message.getSize());
-    message.append("\r\n");
-    bool continued = false;
-    if (!sendLine(message, log, monitor) || !awaitContinuation(result, continued, log, monitor))
-        return false;
     StringBuffer type2;
-    if (!continued) {
-        log.logError("NTLM not implemented by this IMAP server.");
-        return false;
-    }
-    if (!ntlmChallenge(lastContinuation_, type2, log))
+    if (!exchangeNtlmLine(message, result, type2, log, monitor))
         return false;
     if (!ntlm.genType3(type2.getString(), message, log)) {
         log.logError("Failed to generate NTLM Type 3 message.");
@@ -188,21 +190,8 @@ bool Imap::exchangePackage(DataBuffer& received, const DataBuffer& toSend, LogBa
         return false;
     StringBuffer line;
     ContentCoding::encodeBase64NoCrLf(toSend.getData(), int(toSend.getSize()), line);
-    log.logDataLong("NtlmType1Length", line.getSize());
-    line.append("\r\n");
-    if (!sendLine(line, log, nullptr)) {
-        log.logError("exchangePackage: failed to send package on SSL socket");
-        return false;
-    }
-    bool continued = false;
-    if (!awaitContinuation(*authResult_, continued, log, nullptr))
-        return false;
     StringBuffer challenge;
-    if (!continued) {
-        log.logError("NTLM not implemented by this IMAP server.");
-        return false;
-    }
-    if (!ntlmChallenge(lastContinuation_, challenge, log))
+    if (!exchangeNtlmLine(line, *authResult_, challenge, log, nullptr))
         return false;
     received.clear();
     return ContentCoding::decodeBase64ToDb(challenge.getString(), challenge.getSize(), received);
