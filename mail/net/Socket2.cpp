@@ -127,14 +127,6 @@ bool Socket2::ReceiveBytes(DataBuffer& out, uint32_t chunkSize, uint32_t heartbe
     return received;
 }
 
-bool Socket2::waitForData(uint32_t heartbeatMs, uint32_t timeoutMs, ProgressMonitor* progress, bool& fatalError,
-                          bool& aborted, bool& timedOut, LogBase& log)
-{
-    if (tlsActive_)
-        return tls_ && tls_->waitForData(heartbeatMs, timeoutMs, progress, fatalError, aborted, timedOut, log);
-    return socket_.waitReadable(heartbeatMs, timeoutMs, progress, fatalError, aborted, timedOut, log);
-}
-
 void Socket2::closeConnection(bool sendShutdown, uint32_t heartbeatMs, LogBase& log)
 {
     if (tlsActive_ && tls_)

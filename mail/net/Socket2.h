@@ -37,8 +37,6 @@ public:
     bool receiveLine(const char* delimiter, StringBuffer& out, uint32_t heartbeatMs, uint32_t idleMs,
                      LogBase& log, ProgressMonitor* progress, bool& timedOut, bool& aborted, bool& fatalError,
                      bool& connectionClosed);
-    bool waitForData(uint32_t heartbeatMs, uint32_t timeoutMs, ProgressMonitor* progress, bool& fatalError,
-                     bool& aborted, bool& timedOut, LogBase& log);
 
     void closeConnection(bool sendShutdown, uint32_t heartbeatMs, LogBase& log);
     bool isConnected(LogBase& log);

@@ -33,8 +33,6 @@ public:
     // Appends what arrived to out; sessionEnded is set when the server closed the TLS session.
     virtual bool receiveBytes(DataBuffer& out, uint32_t heartbeatMs, uint32_t idleMs, LogBase& log,
                               ProgressMonitor* progress, SocketReadParams& outcome, bool& sessionEnded) = 0;
-    virtual bool waitForData(uint32_t heartbeatMs, uint32_t timeoutMs, ProgressMonitor* progress,
-                             bool& fatalError, bool& aborted, bool& timedOut, LogBase& log) = 0;
     // Sends close_notify when asked, then drops the session and its socket.
     virtual void close(bool sendShutdown, uint32_t heartbeatMs, LogBase& log) = 0;
     virtual bool isConnected(LogBase& log) = 0;

@@ -38,11 +38,6 @@ public:
     {
         return socket_.receiveIntoBuffer(out, 4096, heartbeatMs, log, progress, outcome);
     }
-    bool waitForData(uint32_t heartbeatMs, uint32_t timeoutMs, ProgressMonitor* progress, bool& fatalError,
-                     bool& aborted, bool& timedOut, LogBase& log) override
-    {
-        return socket_.waitReadable(heartbeatMs, timeoutMs, progress, fatalError, aborted, timedOut, log);
-    }
     void close(bool, uint32_t, LogBase& log) override { socket_.closeSocket(log); }
     bool isConnected(LogBase&) override { return socket_.isConnected(); }
 
