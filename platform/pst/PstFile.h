@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "platform/pst/PstBytes.h"
+
+// The store file on disk, read and written at absolute offsets.
+class PstFile {
+public:
+    bool create(const std::string& path);
+    bool open(const std::string& path);
+    bool isOpen() const { return stream_.is_open(); }
+    void close();
+
+    bool read(uint64_t offset, size_t size, PstBytes& out);
+    bool write(uint64_t offset, const uint8_t* data, size_t size);
+    bool write(uint64_t offset, const PstBytes& data) { return write(offset, data.data(), data.size()); }
+    // Hands what was written to the system, so that a killed writer loses nothing of it.
+    bool flush();
+    uint64_t size();
+
+private:
+    std::fstream stream_;
+};

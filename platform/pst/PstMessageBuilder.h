@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/pst/PstMessage.h"
+#include "platform/pst/PstNodeContent.h"
+#include "platform/pst/PstTableContext.h"
+
+// Lays out a message as node content: its property context, with the recipient
+// and attachment tables and every attachment (embedded messages nested) as subnodes.
+namespace PstMessageBuilder {
+
+PstNodeContent build(const PstMessage& message);
+
+
+}

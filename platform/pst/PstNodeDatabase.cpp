@@ -1,0 +1,133 @@
+#include "platform/pst/PstNodeDatabase.h"
+
+#include "platform/pst/PstBTree.h"
+#include "platform/pst/PstLayout.h"
+#include "platform/pst/PstTrailer.h"
+
+namespace {
+// Each block counts the node that uses it and the index entry itself.
+constexpr uint16_t kBlockReferences = 2;
+}
+
+bool PstNodeDatabase::fail(const std::string& reason)
+{
+    error_ = reason;
+    return false;
+}
+
+bool PstNodeDatabase::create(const std::string& path)
+{
+    if (!file_.create(path))
+        return fail("cannot create " + path);
+    header_ = PstHeader::fresh();
+    space_.startFresh();
+    nodes_.clear();
+    blocks_.clear();
+    if (!file_.write(0, PstBytes(pst::kFirstAllocationMap, 0)) || !writeDensityList())
+        return fail("cannot write " + path);
+    return true;
+}
+
+// An empty density list: no page has free space worth filling.
+bool PstNodeDatabase::writeDensityList()
+{
+    PstBytes page(pst::kPageDataSize, 0);
+    page[0] = 0x01;
+    PstTrailer::sealPage(page, pst::kPageDensityList, pst::kDensityListOffset, pst::kDensityListOffset, true);
+    return file_.write(pst::kDensityListOffset, page);
+}
+
+bool PstNodeDatabase::open(const std::string& path)
+{
+    PstBytes bytes;
+    if (!file_.open(path))
+        return fail("cannot open " + path);
+    if (!file_.read(0, pst::kHeaderSize, bytes) || !header_.parse(bytes, error_))
+        return fail(error_.empty() ? "not a personal store file" : error_);
+    if (!space_.load(file_, header_.lastAllocationMap, header_.fileEnd, error_))
+        return false;
+    nodes_.clear();
+    blocks_.clear();
+    auto visitNode = [this](const uint8_t* entry) {
+        nodes_[static_cast<uint32_t>(getLittle(entry, 4))] = {
+            getLittle(entry + 8, 8), getLittle(entry + 16, 8), static_cast<uint32_t>(getLittle(entry + 24, 4))};
+    };
+    auto visitBlock = [this](const uint8_t* entry) {
+        blocks_[getLittle(entry, 8)] = {getLittle(entry + 8, 8), static_cast<uint16_t>(getLittle(entry + 16, 2))};
+    };
+    return PstBTree::read(file_, header_.nodeTree, pst::kPageNodeTree, visitNode, error_) &&
+           PstBTree::read(file_, header_.blockTree, pst::kPageBlockTree, visitBlock, error_);
+}
+
+uint32_t PstNodeDatabase::allocateNodeId(uint32_t type)
+{
+    return pst::makeNodeId(type, header_.nextNodeIndex[type]++);
+}
+
+uint32_t PstNodeDatabase::parentOf(uint32_t id) const
+{
+    auto found = nodes_.find(id);
+    return found == nodes_.end() ? 0 : found->second.parent;
+}
+
+bool PstNodeDatabase::putNode(uint32_t id, uint32_t parent, const PstNodeContent& content)
+{
+    auto old = nodes_.find(id);
+    if (old != nodes_.end() && !(releaseData(old->second.data, 0) && releaseSubnodes(old->second.subnodes, 0)))
+        return false;
+    Node node;
+    node.parent = parent;
+    if (!writeData(content.chunks, node.data) || !writeSubnodes(content.subnodes, node.subnodes))
+        return false;
+    nodes_[id] = node;
+    return true;
+}
+
+bool PstNodeDatabase::readNode(uint32_t id, PstNodeContent& content)
+{
+    auto found = nodes_.find(id);
+    if (found == nodes_.end())
+        return fail("node " + std::to_string(id) + " is missing");
+    content = PstNodeContent();
+    return readData(found->second.data, content.chunks, 0) &&
+           readSubnodes(found->second.subnodes, content.subnodes, 0);
+}
+
+bool PstNodeDatabase::writeTrees()
+{
+    std::vector<PstBTree::Leaf> nodeLeaves;
+    for (const auto& [id, node] : nodes_) {
+        PstBTree::Leaf leaf{id, {}};
+        putLittle(leaf.entry, id, 8);
+        putLittle(leaf.entry, node.data, 8);
+        putLittle(leaf.entry, node.subnodes, 8);
+        putLittle(leaf.entry, node.parent, 4);
+        putLittle(leaf.entry, 0, 4);
+        nodeLeaves.push_back(leaf);
+    }
+    std::vector<PstBTree::Leaf> blockLeaves;
+    for (const auto& [id, block] : blocks_) {
+        PstBTree::Leaf leaf{id, {}};
+        putLittle(leaf.entry, id, 8);
+        putLittle(leaf.entry, block.offset, 8);
+        putLittle(leaf.entry, block.size, 2);
+        putLittle(leaf.entry, kBlockReferences, 2);
+        putLittle(leaf.entry, 0, 4);
+        blockLeaves.push_back(leaf);
+    }
+    return PstBTree::write(file_, space_, header_.nextPageId, pst::kPageNodeTree, nodeLeaves, header_.nodeTree) &&
+           PstBTree::write(file_, space_, header_.nextPageId, pst::kPageBlockTree, blockLeaves, header_.blockTree);
+}
+
+bool PstNodeDatabase::commit()
+{
+    if (!writeTrees() || !space_.save(file_) || !file_.flush())
+        return fail("cannot write the store file");
+    header_.fileEnd = space_.end();
+    header_.lastAllocationMap = space_.lastMapOffset();
+    header_.allocationMapFree = space_.freeBytes();
+    ++header_.unique;
+    if (!file_.write(0, header_.serialize()) || !file_.flush())
+        return fail("cannot write the store file header");
+    return true;
+}

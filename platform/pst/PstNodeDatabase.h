@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/pst/PstAllocationMap.h"
+#include "platform/pst/PstFile.h"
+#include "platform/pst/PstHeader.h"
+#include "platform/pst/PstNodeContent.h"
+
+// The node and block layer of a store file. New blocks and pages go after the
+// end the header records, and commit() writes the header last: a writer killed at
+// any point leaves the file as it was at the last commit.
+class PstNodeDatabase {
+public:
+    struct Node {
+        uint64_t data = 0;
+        uint64_t subnodes = 0;
+        uint32_t parent = 0;
+    };
+
+    bool create(const std::string& path);
+    bool open(const std::string& path);
+    bool commit();
+    const std::string& error() const { return error_; }
+
+    uint32_t allocateNodeId(uint32_t type);
+    bool hasNode(uint32_t id) const { return nodes_.count(id) != 0; }
+    // Writes the node's content and replaces whatever the node held before.
+    bool putNode(uint32_t id, uint32_t parent, const PstNodeContent& content);
+    bool readNode(uint32_t id, PstNodeContent& content);
+    uint32_t parentOf(uint32_t id) const;
+
+private:
+    struct Block {
+        uint64_t offset = 0;
+        uint16_t size = 0;
+    };
+
+    bool fail(const std::string& reason);
+    bool writeDensityList();
+    bool writeTrees();
+
+    // Blocks, data trees and subnode trees (PstNodeDatabaseBlocks.cpp).
+    bool writeBlock(const PstBytes& data, bool internal, uint64_t& id);
+    bool readBlock(uint64_t id, PstBytes& data);
+    bool writeData(const std::vector<PstBytes>& chunks, uint64_t& id);
+    bool writeDataTree(const std::vector<uint64_t>& ids, const std::vector<uint64_t>& sizes, uint64_t& id);
+    bool readData(uint64_t id, std::vector<PstBytes>& chunks, int depth);
+    bool writeSubnodes(const std::vector<PstSubnode>& subnodes, uint64_t& id);
+    bool readSubnodes(uint64_t id, std::vector<PstSubnode>& subnodes, int depth);
+    bool releaseData(uint64_t id, int depth);
+    bool releaseSubnodes(uint64_t id, int depth);
+
+    PstFile file_;
+    PstHeader header_;
+    PstAllocationMap space_;
+    std::map<uint32_t, Node> nodes_;
+    std::map<uint64_t, Block> blocks_;
+    std::string error_;
+};
