@@ -41,7 +41,7 @@ bool PstNameMap::parse(const PstPropertyList& properties)
             name.propertySet = kMapiSet;
         else if (set == 2)
             name.propertySet = kPublicStrings;
-        else if (set >= kFirstStreamSet && 16 * (set - kFirstStreamSet + 1) <= sets.size())
+        else if (set >= kFirstStreamSet && 16u * (set - kFirstStreamSet + 1u) <= sets.size())
             std::copy_n(sets.begin() + 16 * (set - kFirstStreamSet), 16, name.propertySet.begin());
         else
             return false;
