@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "platform/pst/PstCrc.h"
+#include "platform/pst/PstLayout.h"
+#include "platform/pst/PstNodeDatabase.h"
+
+namespace {
+
+std::string testPath(const std::string& name)
+{
+    return std::string(TEST_OUTPUT_DIR) + "/" + name;
+}
+
+PstNodeContent contentOf(size_t chunks, size_t chunkSize, size_t subnodes, int depth, uint8_t seed)
+{
+    PstNodeContent content;
+    for (size_t i = 0; i < chunks; ++i) {
+        content.chunks.emplace_back(chunkSize);
+        for (size_t j = 0; j < chunkSize; ++j)
+            content.chunks.back()[j] = static_cast<uint8_t>(seed + i * 7 + j);
+    }
+    for (size_t i = 0; i < subnodes; ++i)
+        content.subnodes.push_back({static_cast<uint32_t>((i + 1) << 5 | 0x1F),
+                                    contentOf(1 + i % 3, 100 + i, depth > 0 ? 2 : 0, depth - 1, static_cast<uint8_t>(i))});
+    return content;
+}
+
+void expectSameContent(const PstNodeContent& expected, const PstNodeContent& actual)
+{
+    ASSERT_EQ(actual.chunks, expected.chunks);
+    ASSERT_EQ(actual.subnodes.size(), expected.subnodes.size());
+    for (const PstSubnode& want : expected.subnodes) {
+        const PstSubnode* got = actual.findSubnode(want.id);
+        ASSERT_NE(got, nullptr);
+        expectSameContent(want.content, got->content);
+    }
+}
+
+struct NodeCase {
+    const char* name;
+    size_t chunks;
+    size_t chunkSize;
+    size_t subnodes;
+    int depth;
+};
+
+// One block, a one-level data tree, a two-level one, and subnode trees of one and two levels, nested.
+const NodeCase kNodeCases[] = {
+    {"empty block", 1, 0, 0, 0},
+    {"one block", 1, 8176, 0, 0},
+    {"data tree", 3, 5000, 0, 0},
+    {"two-level data tree", 1100, 8176, 0, 0},
+    {"subnodes", 2, 300, 5, 2},
+    {"two-level subnode tree", 1, 10, 400, 0},
+};
+
+TEST(PstNodeDatabase, NodesRoundTripThroughTheFile)
+{
+    std::string path = testPath("nodes.pst");
+    PstNodeDatabase database;
+    ASSERT_TRUE(database.create(path)) << database.error();
+    uint32_t id = pst::makeNodeId(pst::kNodeNormalMessage, 100);
+    for (const NodeCase& c : kNodeCases)
+        ASSERT_TRUE(database.putNode(id++, 0x8022, contentOf(c.chunks, c.chunkSize, c.subnodes, c.depth, 1))) << c.name;
+    ASSERT_TRUE(database.commit()) << database.error();
+
+    PstNodeDatabase reopened;
+    ASSERT_TRUE(reopened.open(path)) << reopened.error();
+    id = pst::makeNodeId(pst::kNodeNormalMessage, 100);
+    for (const NodeCase& c : kNodeCases) {
+        SCOPED_TRACE(c.name);
+        PstNodeContent read;
+        ASSERT_TRUE(reopened.readNode(id, read)) << reopened.error();
+        EXPECT_EQ(reopened.parentOf(id++), 0x8022u);
+        expectSameContent(contentOf(c.chunks, c.chunkSize, c.subnodes, c.depth, 1), read);
+    }
+}
+
+TEST(PstNodeDatabase, ReplacedNodeKeepsTheOthers)
+{
+    std::string path = testPath("replace.pst");
+    PstNodeDatabase database;
+    ASSERT_TRUE(database.create(path));
+    ASSERT_TRUE(database.putNode(0x8024, 0, contentOf(2, 9000, 3, 1, 1)));
+    ASSERT_TRUE(database.putNode(0x8044, 0, contentOf(1, 50, 0, 0, 2)));
+    ASSERT_TRUE(database.commit());
+
+    PstNodeDatabase second;
+    ASSERT_TRUE(second.open(path)) << second.error();
+    ASSERT_TRUE(second.putNode(0x8024, 0, contentOf(1, 70, 1, 0, 3)));
+    ASSERT_TRUE(second.commit()) << second.error();
+
+    PstNodeDatabase third;
+    ASSERT_TRUE(third.open(path)) << third.error();
+    PstNodeContent replaced, kept;
+    ASSERT_TRUE(third.readNode(0x8024, replaced));
+    ASSERT_TRUE(third.readNode(0x8044, kept));
+    expectSameContent(contentOf(1, 70, 1, 0, 3), replaced);
+    expectSameContent(contentOf(1, 50, 0, 0, 2), kept);
+    EXPECT_FALSE(third.readNode(0x8064, kept));
+}
+
+PstBytes readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return PstBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const std::string& path, const PstBytes& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+// Recomputes the header checksums, so that only the change under test is wrong.
+void resealHeader(PstBytes& bytes)
+{
+    setLittle(bytes.data() + 4, pstCrc(bytes.data() + 8, 471), 4);
+    setLittle(bytes.data() + 0x20C, pstCrc(bytes.data() + 8, 516), 4);
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<void(PstBytes&)> damage;
+    const char* error;
+};
+
+TEST(PstNodeDatabase, OpenRefusesDamagedFiles)
+{
+    std::string good = testPath("good.pst");
+    PstNodeDatabase database;
+    ASSERT_TRUE(database.create(good));
+    ASSERT_TRUE(database.putNode(0x21, 0, contentOf(1, 100, 0, 0, 1)));
+    ASSERT_TRUE(database.commit());
+    const PstBytes original = readFile(good);
+    uint64_t nodeTreeOffset = getLittle(original.data() + 0xB4 + 44, 8);
+
+    const DamageCase cases[] = {
+        {"not a store", [](PstBytes& b) { b.assign(4096, 'x'); }, "not a personal store file"},
+        {"cut inside the header", [](PstBytes& b) { b.resize(100); }, "not a personal store file"},
+        {"header checksum", [](PstBytes& b) { b[0x30] ^= 1; }, "header is damaged"},
+        {"ANSI store", [](PstBytes& b) { b[10] = 14; resealHeader(b); }, "not a Unicode store"},
+        {"encrypted", [](PstBytes& b) { b[0x201] = 1; resealHeader(b); }, "encrypted"},
+        {"node tree page", [&](PstBytes& b) { b[nodeTreeOffset + 3] ^= 0x40; }, "index trees is damaged"},
+        {"cut before the trees", [&](PstBytes& b) { b.resize(nodeTreeOffset); }, "index trees is damaged"},
+        {"allocation map", [](PstBytes& b) { b[0x4400 + 496] = 0; }, "allocation map"},
+    };
+    for (const DamageCase& c : cases) {
+        PstBytes bytes = original;
+        c.damage(bytes);
+        std::string path = testPath("damaged.pst");
+        writeFile(path, bytes);
+        PstNodeDatabase damaged;
+        EXPECT_FALSE(damaged.open(path)) << c.name;
+        EXPECT_NE(damaged.error().find(c.error), std::string::npos) << c.name << ": " << damaged.error();
+    }
+}
+
+TEST(PstNodeDatabase, DamagedBlockIsReportedNotReturned)
+{
+    std::string path = testPath("block.pst");
+    PstNodeDatabase database;
+    ASSERT_TRUE(database.create(path));
+    ASSERT_TRUE(database.putNode(0x8024, 0, contentOf(1, 3000, 0, 0, 5)));
+    ASSERT_TRUE(database.commit());
+    PstBytes bytes = readFile(path);
+    // The one data block is the first thing after the first map pages.
+    bytes[0x4800 + 10] ^= 0xFF;
+    writeFile(path, bytes);
+
+    PstNodeDatabase damaged;
+    ASSERT_TRUE(damaged.open(path)) << damaged.error();
+    PstNodeContent content;
+    EXPECT_FALSE(damaged.readNode(0x8024, content));
+    EXPECT_NE(damaged.error().find("damaged"), std::string::npos) << damaged.error();
+}
+
+}
