@@ -1,20 +1,28 @@
 #include "platform/pst/PstFile.h"
 
+#include <filesystem>
+
 namespace {
 constexpr std::ios::openmode kReadWrite = std::ios::in | std::ios::out | std::ios::binary;
+
+// Paths arrive in UTF-8; on Windows only a wide path reaches every file name.
+std::filesystem::path fromUtf8(const std::string& path)
+{
+    return std::filesystem::u8path(path);
+}
 }
 
 bool PstFile::create(const std::string& path)
 {
     close();
-    stream_.open(path, kReadWrite | std::ios::trunc);
+    stream_.open(fromUtf8(path), kReadWrite | std::ios::trunc);
     return stream_.is_open();
 }
 
 bool PstFile::open(const std::string& path)
 {
     close();
-    stream_.open(path, kReadWrite);
+    stream_.open(fromUtf8(path), kReadWrite);
     return stream_.is_open();
 }
 

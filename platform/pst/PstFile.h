@@ -9,6 +9,7 @@
 // The store file on disk, read and written at absolute offsets.
 class PstFile {
 public:
+    // Paths are UTF-8.
     bool create(const std::string& path);
     bool open(const std::string& path);
     bool isOpen() const { return stream_.is_open(); }

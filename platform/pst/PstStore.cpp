@@ -46,9 +46,9 @@ bool PstStore::create(const std::string& path, const std::string& displayName)
 
 PstBytes PstStore::entryId(uint32_t nodeId) const
 {
-    PstBytes id(4, 0);
-    id.insert(id.end(), storeId_.begin(), storeId_.end());
-    putLittle(id, nodeId, 4);
+    PstBytes id(kEntryIdSize, 0);
+    std::copy(storeId_.begin(), storeId_.end(), id.begin() + 4);
+    setLittle(id.data() + 4 + storeId_.size(), nodeId, 4);
     return id;
 }
 

@@ -21,7 +21,7 @@ PstMessage note(const std::string& subject)
 
 TEST(PstStore, FoldersAreFoundAgainAfterReopening)
 {
-    std::string path = testPath("folders.pst");
+    std::string path = testPath("Ordner für Ärger.pst");
     uint32_t lists = 0;
     {
         PstStore store;
