@@ -20,13 +20,13 @@ size_t leafEntrySize(uint8_t pageType)
 }
 
 bool PstBTree::write(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, uint8_t pageType,
-                     const std::vector<Leaf>& leaves, PstBlockRef& root)
+                     const std::vector<Leaf>& leaves, PstBlockRef& root, std::vector<uint64_t>& pages)
 {
     std::vector<Leaf> level = leaves;
     uint8_t depth = 0;
     do {
         std::vector<Leaf> parents;
-        if (!writeLevel(file, space, nextPageId, pageType, depth, level, parents))
+        if (!writeLevel(file, space, nextPageId, pageType, depth, level, parents, pages))
             return false;
         level.swap(parents);
         ++depth;
@@ -36,7 +36,8 @@ bool PstBTree::write(PstFile& file, PstAllocationMap& space, uint64_t& nextPageI
 }
 
 bool PstBTree::writeLevel(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, uint8_t pageType,
-                          uint8_t level, const std::vector<Leaf>& entries, std::vector<Leaf>& parents)
+                          uint8_t level, const std::vector<Leaf>& entries, std::vector<Leaf>& parents,
+                          std::vector<uint64_t>& pages)
 {
     size_t entrySize = level == 0 ? leafEntrySize(pageType) : kBranchEntrySize;
     size_t perPage = kEntryArea / entrySize;
@@ -55,6 +56,7 @@ bool PstBTree::writeLevel(PstFile& file, PstAllocationMap& space, uint64_t& next
         PstTrailer::sealPage(page, pageType, offset, id, true);
         if (!file.write(offset, page))
             return false;
+        pages.push_back(offset);
         Leaf parent{count ? entries[first].key : 0, {}};
         putLittle(parent.entry, parent.key, 8);
         putLittle(parent.entry, id, 8);
@@ -67,13 +69,15 @@ bool PstBTree::writeLevel(PstFile& file, PstAllocationMap& space, uint64_t& next
 }
 
 bool PstBTree::read(PstFile& file, const PstBlockRef& root, uint8_t pageType,
-                    const std::function<void(const uint8_t* entry)>& visit, std::string& error)
+                    const std::function<void(const uint8_t* entry)>& visit, std::vector<uint64_t>& pages,
+                    std::string& error)
 {
-    return readPage(file, root, pageType, 0, visit, error);
+    return readPage(file, root, pageType, 0, visit, pages, error);
 }
 
 bool PstBTree::readPage(PstFile& file, const PstBlockRef& ref, uint8_t pageType, int depth,
-                        const std::function<void(const uint8_t* entry)>& visit, std::string& error)
+                        const std::function<void(const uint8_t* entry)>& visit, std::vector<uint64_t>& pages,
+                        std::string& error)
 {
     PstBytes page;
     if (depth > kMaxDepth || !file.read(ref.offset, pst::kPageSize, page) ||
@@ -82,6 +86,7 @@ bool PstBTree::readPage(PstFile& file, const PstBlockRef& ref, uint8_t pageType,
         error = "a page of the index trees is damaged";
         return false;
     }
+    pages.push_back(ref.offset);
     size_t count = page[kCount];
     size_t entrySize = page[kEntrySize];
     if (entrySize == 0 || count * entrySize > kEntryArea) {
@@ -95,7 +100,7 @@ bool PstBTree::readPage(PstFile& file, const PstBlockRef& ref, uint8_t pageType,
             continue;
         }
         PstBlockRef child{getLittle(entry + 8, 8), getLittle(entry + 16, 8)};
-        if (!readPage(file, child, pageType, depth + 1, visit, error))
+        if (!readPage(file, child, pageType, depth + 1, visit, pages, error))
             return false;
     }
     return true;

@@ -18,17 +18,22 @@ public:
         PstBytes entry;
     };
 
-    // Writes leaves sorted by key, and the pages above them, returning the root.
+    // Writes leaves sorted by key, and the pages above them, returning the root;
+    // adds the offset of every page written to pages.
     static bool write(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, uint8_t pageType,
-                      const std::vector<Leaf>& leaves, PstBlockRef& root);
+                      const std::vector<Leaf>& leaves, PstBlockRef& root, std::vector<uint64_t>& pages);
 
-    // Calls back with every leaf entry below the root; false when a page is damaged.
+    // Calls back with every leaf entry below the root, adding the offset of every page
+    // read to pages; false when a page is damaged.
     static bool read(PstFile& file, const PstBlockRef& root, uint8_t pageType,
-                     const std::function<void(const uint8_t* entry)>& visit, std::string& error);
+                     const std::function<void(const uint8_t* entry)>& visit, std::vector<uint64_t>& pages,
+                     std::string& error);
 
 private:
     static bool writeLevel(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, uint8_t pageType,
-                           uint8_t level, const std::vector<Leaf>& entries, std::vector<Leaf>& parents);
+                           uint8_t level, const std::vector<Leaf>& entries, std::vector<Leaf>& parents,
+                           std::vector<uint64_t>& pages);
     static bool readPage(PstFile& file, const PstBlockRef& ref, uint8_t pageType, int depth,
-                         const std::function<void(const uint8_t* entry)>& visit, std::string& error);
+                         const std::function<void(const uint8_t* entry)>& visit, std::vector<uint64_t>& pages,
+                         std::string& error);
 };

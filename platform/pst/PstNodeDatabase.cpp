@@ -23,6 +23,8 @@ bool PstNodeDatabase::create(const std::string& path)
     space_.startFresh();
     nodes_.clear();
     blocks_.clear();
+    treePages_.clear();
+    unreferenced_.clear();
     if (!file_.write(0, PstBytes(pst::kFirstAllocationMap, 0)) || !writeDensityList())
         return fail("cannot write " + path);
     return true;
@@ -44,10 +46,12 @@ bool PstNodeDatabase::open(const std::string& path)
         return fail("cannot open " + path);
     if (!file_.read(0, pst::kHeaderSize, bytes) || !header_.parse(bytes, error_))
         return fail(error_.empty() ? "not a personal store file" : error_);
-    if (!space_.load(file_, header_.lastAllocationMap, header_.fileEnd, error_))
+    if (!space_.load(file_, header_.lastAllocationMap, header_.fileEnd, header_.allocationMapValid != 0, error_))
         return false;
     nodes_.clear();
     blocks_.clear();
+    treePages_.clear();
+    unreferenced_.clear();
     auto visitNode = [this](const uint8_t* entry) {
         nodes_[static_cast<uint32_t>(getLittle(entry, 4))] = {
             getLittle(entry + 8, 8), getLittle(entry + 16, 8), static_cast<uint32_t>(getLittle(entry + 24, 4))};
@@ -55,8 +59,8 @@ bool PstNodeDatabase::open(const std::string& path)
     auto visitBlock = [this](const uint8_t* entry) {
         blocks_[getLittle(entry, 8)] = {getLittle(entry + 8, 8), static_cast<uint16_t>(getLittle(entry + 16, 2))};
     };
-    return PstBTree::read(file_, header_.nodeTree, pst::kPageNodeTree, visitNode, error_) &&
-           PstBTree::read(file_, header_.blockTree, pst::kPageBlockTree, visitBlock, error_);
+    return PstBTree::read(file_, header_.nodeTree, pst::kPageNodeTree, visitNode, treePages_, error_) &&
+           PstBTree::read(file_, header_.blockTree, pst::kPageBlockTree, visitBlock, treePages_, error_);
 }
 
 uint32_t PstNodeDatabase::allocateNodeId(uint32_t type)
@@ -93,7 +97,7 @@ bool PstNodeDatabase::readNode(uint32_t id, PstNodeContent& content)
            readSubnodes(found->second.subnodes, content.subnodes, 0);
 }
 
-bool PstNodeDatabase::writeTrees()
+bool PstNodeDatabase::writeTrees(std::vector<uint64_t>& pages)
 {
     std::vector<PstBTree::Leaf> nodeLeaves;
     for (const auto& [id, node] : nodes_) {
@@ -115,19 +119,47 @@ bool PstNodeDatabase::writeTrees()
         putLittle(leaf.entry, 0, 4);
         blockLeaves.push_back(leaf);
     }
-    return PstBTree::write(file_, space_, header_.nextPageId, pst::kPageNodeTree, nodeLeaves, header_.nodeTree) &&
-           PstBTree::write(file_, space_, header_.nextPageId, pst::kPageBlockTree, blockLeaves, header_.blockTree);
+    return PstBTree::write(file_, space_, header_.nextPageId, pst::kPageNodeTree, nodeLeaves, header_.nodeTree, pages) &&
+           PstBTree::write(file_, space_, header_.nextPageId, pst::kPageBlockTree, blockLeaves, header_.blockTree, pages);
 }
 
+// New blocks are already written; the trees come next, then the maps, and the header
+// last. Only then may the space of the old trees and replaced blocks be used again.
 bool PstNodeDatabase::commit()
 {
-    if (!writeTrees() || !space_.save(file_) || !file_.flush())
+    std::vector<uint64_t> pages;
+    if (!writeTrees(pages) || !space_.save(file_) || !file_.flush())
         return fail("cannot write the store file");
+    for (uint64_t offset : treePages_)
+        unreferenced_.emplace_back(offset, pst::kPageSize);
+    treePages_.swap(pages);
+    uint64_t freed = 0;
+    for (const auto& run : unreferenced_)
+        freed += alignUp(run.second, pst::kBlockAlignment);
     header_.fileEnd = space_.end();
     header_.lastAllocationMap = space_.lastMapOffset();
-    header_.allocationMapFree = space_.freeBytes();
+    header_.allocationMapFree = space_.freeBytes() + freed;
     ++header_.unique;
     if (!file_.write(0, header_.serialize()) || !file_.flush())
         return fail("cannot write the store file header");
+    return releaseUnreferenced();
+}
+
+bool PstNodeDatabase::releaseUnreferenced()
+{
+    for (const auto& [offset, size] : unreferenced_)
+        space_.release(offset, size);
+    unreferenced_.clear();
+    if (!space_.save(file_) || !file_.flush())
+        return fail("cannot write the store file");
     return true;
+}
+
+void PstNodeDatabase::forget(uint64_t blockId)
+{
+    auto found = blocks_.find(blockId);
+    if (found == blocks_.end())
+        return;
+    unreferenced_.emplace_back(found->second.offset, PstTrailer::blockSize(found->second.size));
+    blocks_.erase(found);
 }

@@ -41,7 +41,9 @@ private:
 
     bool fail(const std::string& reason);
     bool writeDensityList();
-    bool writeTrees();
+    bool writeTrees(std::vector<uint64_t>& pages);
+    void forget(uint64_t blockId);
+    bool releaseUnreferenced();
 
     // Blocks, data trees and subnode trees (PstNodeDatabaseBlocks.cpp).
     bool writeBlock(const PstBytes& data, bool internal, uint64_t& id);
@@ -59,5 +61,9 @@ private:
     PstAllocationMap space_;
     std::map<uint32_t, Node> nodes_;
     std::map<uint64_t, Block> blocks_;
+    // The pages of the trees the header points to, and the runs no tree will point to
+    // once the next header is written.
+    std::vector<uint64_t> treePages_;
+    std::vector<std::pair<uint64_t, uint64_t>> unreferenced_;
     std::string error_;
 };

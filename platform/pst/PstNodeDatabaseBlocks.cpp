@@ -201,7 +201,7 @@ bool PstNodeDatabase::releaseData(uint64_t id, int depth)
             if (!releaseData(getLittle(block.data() + kTreeHeaderSize + 8 * i, 8), depth + 1))
                 return false;
     }
-    blocks_.erase(id);
+    forget(id);
     return true;
 }
 
@@ -222,6 +222,6 @@ bool PstNodeDatabase::releaseSubnodes(uint64_t id, int depth)
         if (!released)
             return false;
     }
-    blocks_.erase(id);
+    forget(id);
     return true;
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -103,6 +105,38 @@ TEST(PstNodeDatabase, ReplacedNodeKeepsTheOthers)
     expectSameContent(contentOf(1, 70, 1, 0, 3), replaced);
     expectSameContent(contentOf(1, 50, 0, 0, 2), kept);
     EXPECT_FALSE(third.readNode(0x8064, kept));
+}
+
+// Space of replaced blocks and of old trees is taken again once a later header no
+// longer points to it, within a session and after reopening alike.
+TEST(PstNodeDatabase, RepeatedCommitsReuseFreedSpace)
+{
+    std::string path = testPath("reuse.pst");
+    auto database = std::make_unique<PstNodeDatabase>();
+    ASSERT_TRUE(database->create(path));
+    for (uint32_t i = 0; i < 300; ++i)
+        ASSERT_TRUE(database->putNode(pst::makeNodeId(pst::kNodeNormalMessage, 100 + i), 0, contentOf(1, 500, 1, 0, 1)));
+    ASSERT_TRUE(database->commit());
+    std::vector<uintmax_t> sizes;
+    for (int round = 0; round < 20; ++round) {
+        if (round % 2 == 1) {
+            database = std::make_unique<PstNodeDatabase>();
+            ASSERT_TRUE(database->open(path)) << database->error();
+        }
+        uint32_t id = pst::makeNodeId(pst::kNodeNormalMessage, 100);
+        ASSERT_TRUE(database->putNode(id, 0, contentOf(2, 6000, 2, 1, static_cast<uint8_t>(round))));
+        ASSERT_TRUE(database->commit()) << database->error();
+        sizes.push_back(std::filesystem::file_size(path));
+    }
+    EXPECT_EQ(sizes.back(), sizes[2]) << "the file grew from " << sizes[2] << " to " << sizes.back();
+
+    PstNodeDatabase reopened;
+    ASSERT_TRUE(reopened.open(path)) << reopened.error();
+    for (uint32_t i = 0; i < 300; ++i) {
+        PstNodeContent read;
+        ASSERT_TRUE(reopened.readNode(pst::makeNodeId(pst::kNodeNormalMessage, 100 + i), read)) << reopened.error();
+        expectSameContent(i == 0 ? contentOf(2, 6000, 2, 1, 19) : contentOf(1, 500, 1, 0, 1), read);
+    }
 }
 
 PstBytes readFile(const std::string& path)

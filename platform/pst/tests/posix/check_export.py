@@ -166,7 +166,7 @@ def parse_pff_message(directory):
 
 def pffexport_messages(pst, work):
     target = os.path.join(work, 'pffexport')
-    subprocess.run(['pffexport', '-q', '-f', 'all', '-m', 'all', '-t', target, pst], check=True,
+    subprocess.run(['pffexport', '-q', '-f', 'all', '-m', 'items', '-t', target, pst], check=True,
                    stdout=subprocess.DEVNULL)
     top = os.path.join(target + '.export', 'Top of Personal Folders')
     messages = []
