@@ -87,15 +87,15 @@ void PstFolder::updateChild(const PstFolder& child)
     changed_ = true;
 }
 
-void PstFolder::addMessage(uint32_t nodeId, const PstMessage& message)
+void PstFolder::addMessage(uint32_t nodeId, const PstPropertyList& properties)
 {
     PstTableRow row{nodeId, {}};
     for (uint32_t tag : contentsColumns_)
-        if (const PstProperty* property = findProperty(message.properties, tag))
+        if (const PstProperty* property = findProperty(properties, tag))
             row.cells.push_back(*property);
     contents_.push_back(row);
     setCount(pst::kTagContentCount, count(pst::kTagContentCount) + 1);
-    const PstProperty* flags = findProperty(message.properties, pst::kTagMessageFlags);
+    const PstProperty* flags = findProperty(properties, pst::kTagMessageFlags);
     if (!flags || !(flags->number() & pst::kMessageRead))
         setCount(pst::kTagContentUnreadCount, count(pst::kTagContentUnreadCount) + 1);
     changed_ = true;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/pst/PstMessage.h"
 #include "platform/pst/PstNodeDatabase.h"
+#include "platform/pst/PstProperty.h"
 #include "platform/pst/PstTableContext.h"
 
 // One folder while a store is open: its properties, its subfolder table and its
@@ -28,7 +28,8 @@ public:
     uint32_t findChild(const std::string& name) const;
     // Adds or refreshes the subfolder's row.
     void updateChild(const PstFolder& child);
-    void addMessage(uint32_t nodeId, const PstMessage& message);
+    // Adds the message's row, made from the properties the store keeps for it.
+    void addMessage(uint32_t nodeId, const PstPropertyList& properties);
 
 private:
     void setCount(uint32_t tag, uint32_t value);

@@ -50,9 +50,27 @@ PstNodeContent buildAttachment(const PstAttachment& attachment, PstPropertyList&
     return content;
 }
 
+uint64_t valueBytes(const PstPropertyList& properties)
+{
+    uint64_t total = 0;
+    for (const PstProperty& property : properties)
+        total += property.value.size();
+    return total;
 }
 
-PstNodeContent PstMessageBuilder::build(const PstMessage& message)
+uint64_t messageBytes(const PstMessage& message)
+{
+    uint64_t total = valueBytes(message.properties);
+    for (const PstPropertyList& recipient : message.recipients)
+        total += valueBytes(recipient);
+    for (const PstAttachment& attachment : message.attachments)
+        total += valueBytes(attachment.properties) + (attachment.embedded ? messageBytes(*attachment.embedded) : 0);
+    return total;
+}
+
+}
+
+PstPropertyList PstMessageBuilder::completedProperties(const PstMessage& message)
 {
     PstPropertyList properties = message.properties;
     if (!message.attachments.empty()) {
@@ -60,7 +78,16 @@ PstNodeContent PstMessageBuilder::build(const PstMessage& message)
         uint32_t value = static_cast<uint32_t>(flags ? flags->number() : 0) | pst::kMessageHasAttachment;
         setProperty(properties, PstProperty::integer(pst::kTagMessageFlags, value));
     }
-    PstNodeContent content = PstPropertyContext::build(properties);
+    if (!findProperty(properties, pst::kTagMessageSize)) {
+        uint64_t size = messageBytes(message);
+        setProperty(properties, PstProperty::integer(pst::kTagMessageSize, static_cast<uint32_t>(std::min<uint64_t>(size, UINT32_MAX))));
+    }
+    return properties;
+}
+
+PstNodeContent PstMessageBuilder::build(const PstMessage& message)
+{
+    PstNodeContent content = PstPropertyContext::build(completedProperties(message));
 
     std::vector<PstTableRow> recipients;
     for (size_t i = 0; i < message.recipients.size(); ++i)

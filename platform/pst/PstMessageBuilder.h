@@ -10,5 +10,9 @@ namespace PstMessageBuilder {
 
 PstNodeContent build(const PstMessage& message);
 
+// The message's own properties with what the store fills in: the attachment flag
+// and, unless given, the message size.
+PstPropertyList completedProperties(const PstMessage& message);
+
 
 }

@@ -164,7 +164,7 @@ bool PstStore::addMessage(uint32_t folderId, const PstMessage& message)
     uint32_t id = database_.allocateNodeId(pst::kNodeNormalMessage);
     if (!database_.putNode(id, folderId, PstMessageBuilder::build(message)))
         return fail(database_.error());
-    target->addMessage(id, message);
+    target->addMessage(id, PstMessageBuilder::completedProperties(message));
     parent->updateChild(*target);
     return true;
 }

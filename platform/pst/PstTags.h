@@ -8,6 +8,7 @@ namespace pst {
 constexpr uint32_t kTagMessageClass = 0x001A001F;
 constexpr uint32_t kTagSubject = 0x0037001F;
 constexpr uint32_t kTagMessageFlags = 0x0E070003;
+constexpr uint32_t kTagMessageSize = 0x0E080003;
 constexpr uint32_t kTagRecordKey = 0x0FF90102;
 constexpr uint32_t kTagDisplayName = 0x3001001F;
 constexpr uint32_t kTagContentCount = 0x36020003;
