@@ -9,8 +9,8 @@
 #include "platform/pst/PstFile.h"
 #include "platform/pst/PstHeader.h"
 
-// The two page trees of the file: nodes by identifier and blocks by identifier.
-// They are written whole at every commit, on fresh pages.
+// One of the two page trees of the file: nodes by identifier, or blocks by identifier.
+// Each commit writes only the pages whose entries changed; the others are kept.
 class PstBTree {
 public:
     struct Leaf {
@@ -18,22 +18,33 @@ public:
         PstBytes entry;
     };
 
-    // Writes leaves sorted by key, and the pages above them, returning the root;
-    // adds the offset of every page written to pages.
-    static bool write(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, uint8_t pageType,
-                      const std::vector<Leaf>& leaves, PstBlockRef& root, std::vector<uint64_t>& pages);
+    explicit PstBTree(uint8_t pageType) : pageType_(pageType) {}
 
-    // Calls back with every leaf entry below the root, adding the offset of every page
-    // read to pages; false when a page is damaged.
-    static bool read(PstFile& file, const PstBlockRef& root, uint8_t pageType,
-                     const std::function<void(const uint8_t* entry)>& visit, std::vector<uint64_t>& pages,
-                     std::string& error);
+    // Calls back with every leaf entry below the root; false when a page is damaged.
+    bool read(PstFile& file, const PstBlockRef& root, const std::function<void(const uint8_t* entry)>& visit,
+              std::string& error);
+    // Writes the tree of these leaves, sorted by key, and returns its root.
+    bool write(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, const std::vector<Leaf>& leaves,
+               PstBlockRef& root);
+    // Where the pages of the tree last read or written lie.
+    std::vector<uint64_t> pageOffsets() const;
 
 private:
-    static bool writeLevel(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, uint8_t pageType,
-                           uint8_t level, const std::vector<Leaf>& entries, std::vector<Leaf>& parents,
-                           std::vector<uint64_t>& pages);
-    static bool readPage(PstFile& file, const PstBlockRef& ref, uint8_t pageType, int depth,
-                         const std::function<void(const uint8_t* entry)>& visit, std::vector<uint64_t>& pages,
-                         std::string& error);
+    struct Page {
+        std::vector<Leaf> entries;
+        uint64_t id = 0;
+        uint64_t offset = 0;
+    };
+    using Level = std::vector<Page>;
+
+    bool readPage(PstFile& file, const PstBlockRef& ref, int depth,
+                  const std::function<void(const uint8_t* entry)>& visit, std::string& error);
+    bool writeLevel(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, uint8_t level,
+                    const std::vector<Leaf>& entries, const Level& old, Level& written);
+    bool writePage(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, uint8_t level,
+                   std::vector<Leaf> entries, Level& written);
+
+    uint8_t pageType_;
+    // The pages of every level, leaves first, each level in key order.
+    std::vector<Level> levels_;
 };

@@ -1,5 +1,7 @@
 #include "platform/pst/PstNodeDatabase.h"
 
+#include <set>
+
 #include "platform/pst/PstBTree.h"
 #include "platform/pst/PstLayout.h"
 #include "platform/pst/PstTrailer.h"
@@ -23,7 +25,8 @@ bool PstNodeDatabase::create(const std::string& path)
     space_.startFresh();
     nodes_.clear();
     blocks_.clear();
-    treePages_.clear();
+    nodeTree_ = PstBTree(pst::kPageNodeTree);
+    blockTree_ = PstBTree(pst::kPageBlockTree);
     unreferenced_.clear();
     if (!file_.write(0, PstBytes(pst::kFirstAllocationMap, 0)) || !writeDensityList())
         return fail("cannot write " + path);
@@ -50,7 +53,6 @@ bool PstNodeDatabase::open(const std::string& path)
         return false;
     nodes_.clear();
     blocks_.clear();
-    treePages_.clear();
     unreferenced_.clear();
     auto visitNode = [this](const uint8_t* entry) {
         nodes_[static_cast<uint32_t>(getLittle(entry, 4))] = {
@@ -59,8 +61,8 @@ bool PstNodeDatabase::open(const std::string& path)
     auto visitBlock = [this](const uint8_t* entry) {
         blocks_[getLittle(entry, 8)] = {getLittle(entry + 8, 8), static_cast<uint16_t>(getLittle(entry + 16, 2))};
     };
-    return PstBTree::read(file_, header_.nodeTree, pst::kPageNodeTree, visitNode, treePages_, error_) &&
-           PstBTree::read(file_, header_.blockTree, pst::kPageBlockTree, visitBlock, treePages_, error_);
+    return nodeTree_.read(file_, header_.nodeTree, visitNode, error_) &&
+           blockTree_.read(file_, header_.blockTree, visitBlock, error_);
 }
 
 uint32_t PstNodeDatabase::allocateNodeId(uint32_t type)
@@ -97,7 +99,7 @@ bool PstNodeDatabase::readNode(uint32_t id, PstNodeContent& content)
            readSubnodes(found->second.subnodes, content.subnodes, 0);
 }
 
-bool PstNodeDatabase::writeTrees(std::vector<uint64_t>& pages)
+bool PstNodeDatabase::writeTrees()
 {
     std::vector<PstBTree::Leaf> nodeLeaves;
     for (const auto& [id, node] : nodes_) {
@@ -119,20 +121,25 @@ bool PstNodeDatabase::writeTrees(std::vector<uint64_t>& pages)
         putLittle(leaf.entry, 0, 4);
         blockLeaves.push_back(leaf);
     }
-    return PstBTree::write(file_, space_, header_.nextPageId, pst::kPageNodeTree, nodeLeaves, header_.nodeTree, pages) &&
-           PstBTree::write(file_, space_, header_.nextPageId, pst::kPageBlockTree, blockLeaves, header_.blockTree, pages);
+    return nodeTree_.write(file_, space_, header_.nextPageId, nodeLeaves, header_.nodeTree) &&
+           blockTree_.write(file_, space_, header_.nextPageId, blockLeaves, header_.blockTree);
 }
 
 // New blocks are already written; the trees come next, then the maps, and the header
 // last. Only then may the space of the old trees and replaced blocks be used again.
 bool PstNodeDatabase::commit()
 {
-    std::vector<uint64_t> pages;
-    if (!writeTrees(pages) || !space_.save(file_) || !file_.flush())
+    std::set<uint64_t> oldPages;
+    for (const PstBTree* tree : {&nodeTree_, &blockTree_})
+        for (uint64_t offset : tree->pageOffsets())
+            oldPages.insert(offset);
+    if (!writeTrees() || !space_.save(file_) || !file_.flush())
         return fail("cannot write the store file");
-    for (uint64_t offset : treePages_)
+    for (const PstBTree* tree : {&nodeTree_, &blockTree_})
+        for (uint64_t offset : tree->pageOffsets())
+            oldPages.erase(offset);
+    for (uint64_t offset : oldPages)
         unreferenced_.emplace_back(offset, pst::kPageSize);
-    treePages_.swap(pages);
     uint64_t freed = 0;
     for (const auto& run : unreferenced_)
         freed += alignUp(run.second, pst::kBlockAlignment);

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "platform/pst/PstAllocationMap.h"
+#include "platform/pst/PstBTree.h"
 #include "platform/pst/PstFile.h"
 #include "platform/pst/PstHeader.h"
+#include "platform/pst/PstLayout.h"
 #include "platform/pst/PstNodeContent.h"
 
 // The node and block layer of a store file. New blocks and pages go after the
@@ -41,7 +43,7 @@ private:
 
     bool fail(const std::string& reason);
     bool writeDensityList();
-    bool writeTrees(std::vector<uint64_t>& pages);
+    bool writeTrees();
     void forget(uint64_t blockId);
     bool releaseUnreferenced();
 
@@ -61,9 +63,9 @@ private:
     PstAllocationMap space_;
     std::map<uint32_t, Node> nodes_;
     std::map<uint64_t, Block> blocks_;
-    // The pages of the trees the header points to, and the runs no tree will point to
-    // once the next header is written.
-    std::vector<uint64_t> treePages_;
+    PstBTree nodeTree_{pst::kPageNodeTree};
+    PstBTree blockTree_{pst::kPageBlockTree};
+    // The runs no tree will point to once the next header is written.
     std::vector<std::pair<uint64_t, uint64_t>> unreferenced_;
     std::string error_;
 };
