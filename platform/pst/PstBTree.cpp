@@ -24,14 +24,17 @@ bool PstBTree::read(PstFile& file, const PstBlockRef& root, const std::function<
                     std::string& error)
 {
     levels_.clear();
-    return readPage(file, root, 0, visit, error);
+    std::set<uint64_t> seen;
+    return readPage(file, root, 0, visit, seen, error);
 }
 
+// A page met twice means the tree loops; the file is damaged.
 bool PstBTree::readPage(PstFile& file, const PstBlockRef& ref, int depth,
-                        const std::function<void(const uint8_t* entry)>& visit, std::string& error)
+                        const std::function<void(const uint8_t* entry)>& visit, std::set<uint64_t>& seen,
+                        std::string& error)
 {
     PstBytes page;
-    if (depth > kMaxDepth || !file.read(ref.offset, pst::kPageSize, page) || page[pst::kPageDataSize] != pageType_ ||
+    if (depth > kMaxDepth || !seen.insert(ref.offset).second || !file.read(ref.offset, pst::kPageSize, page) || page[pst::kPageDataSize] != pageType_ ||
         getLittle(page.data() + pst::kPageDataSize + 4, 4) != pstCrc(page.data(), pst::kPageDataSize)) {
         error = "a page of the index trees is damaged";
         return false;
@@ -57,7 +60,7 @@ bool PstBTree::readPage(PstFile& file, const PstBlockRef& ref, int depth,
             continue;
         }
         PstBlockRef child{getLittle(entry.entry.data() + 8, 8), getLittle(entry.entry.data() + 16, 8)};
-        if (!readPage(file, child, depth + 1, visit, error))
+        if (!readPage(file, child, depth + 1, visit, seen, error))
             return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,8 @@ private:
     using Level = std::vector<Page>;
 
     bool readPage(PstFile& file, const PstBlockRef& ref, int depth,
-                  const std::function<void(const uint8_t* entry)>& visit, std::string& error);
+                  const std::function<void(const uint8_t* entry)>& visit, std::set<uint64_t>& seen,
+                  std::string& error);
     bool writeLevel(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, uint8_t level,
                     const std::vector<Leaf>& entries, const Level& old, Level& written);
     bool writePage(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, uint8_t level,

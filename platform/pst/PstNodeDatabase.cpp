@@ -79,7 +79,9 @@ uint32_t PstNodeDatabase::parentOf(uint32_t id) const
 bool PstNodeDatabase::putNode(uint32_t id, uint32_t parent, const PstNodeContent& content)
 {
     auto old = nodes_.find(id);
-    if (old != nodes_.end() && !(releaseData(old->second.data, 0) && releaseSubnodes(old->second.subnodes, 0)))
+    std::set<uint64_t> seen;
+    if (old != nodes_.end() &&
+        !(releaseData(old->second.data, 0, seen) && releaseSubnodes(old->second.subnodes, 0, seen)))
         return false;
     Node node;
     node.parent = parent;
@@ -95,8 +97,9 @@ bool PstNodeDatabase::readNode(uint32_t id, PstNodeContent& content)
     if (found == nodes_.end())
         return fail("node " + std::to_string(id) + " is missing");
     content = PstNodeContent();
-    return readData(found->second.data, content.chunks, 0) &&
-           readSubnodes(found->second.subnodes, content.subnodes, 0);
+    std::set<uint64_t> seen;
+    return readData(found->second.data, content.chunks, 0, seen) &&
+           readSubnodes(found->second.subnodes, content.subnodes, 0, seen);
 }
 
 bool PstNodeDatabase::writeTrees()

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,11 +53,12 @@ private:
     bool readBlock(uint64_t id, PstBytes& data);
     bool writeData(const std::vector<PstBytes>& chunks, uint64_t& id);
     bool writeDataTree(const std::vector<uint64_t>& ids, const std::vector<uint64_t>& sizes, uint64_t& id);
-    bool readData(uint64_t id, std::vector<PstBytes>& chunks, int depth);
+    // Every block is read at most once per node: a damaged tree that repeats one is refused.
+    bool readData(uint64_t id, std::vector<PstBytes>& chunks, int depth, std::set<uint64_t>& seen);
     bool writeSubnodes(const std::vector<PstSubnode>& subnodes, uint64_t& id);
-    bool readSubnodes(uint64_t id, std::vector<PstSubnode>& subnodes, int depth);
-    bool releaseData(uint64_t id, int depth);
-    bool releaseSubnodes(uint64_t id, int depth);
+    bool readSubnodes(uint64_t id, std::vector<PstSubnode>& subnodes, int depth, std::set<uint64_t>& seen);
+    bool releaseData(uint64_t id, int depth, std::set<uint64_t>& seen);
+    bool releaseSubnodes(uint64_t id, int depth, std::set<uint64_t>& seen);
 
     PstFile file_;
     PstHeader header_;

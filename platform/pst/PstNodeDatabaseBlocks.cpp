@@ -103,10 +103,10 @@ bool PstNodeDatabase::writeDataTree(const std::vector<uint64_t>& ids, const std:
     return writeBlock(block, true, id);
 }
 
-bool PstNodeDatabase::readData(uint64_t id, std::vector<PstBytes>& chunks, int depth)
+bool PstNodeDatabase::readData(uint64_t id, std::vector<PstBytes>& chunks, int depth, std::set<uint64_t>& seen)
 {
     PstBytes block;
-    if (depth > 2 || !readBlock(id, block))
+    if (depth > 2 || !seen.insert(id).second || !readBlock(id, block))
         return fail(error_.empty() ? "a data tree is damaged" : error_);
     if (!(id & pst::kInternalBlock)) {
         chunks.push_back(std::move(block));
@@ -116,7 +116,7 @@ bool PstNodeDatabase::readData(uint64_t id, std::vector<PstBytes>& chunks, int d
     if (block[0] != pst::kBlockDataTree || kTreeHeaderSize + 8 * count > block.size())
         return fail("a data tree is damaged");
     for (size_t i = 0; i < count; ++i)
-        if (!readData(getLittle(block.data() + kTreeHeaderSize + 8 * i, 8), chunks, depth + 1))
+        if (!readData(getLittle(block.data() + kTreeHeaderSize + 8 * i, 8), chunks, depth + 1, seen))
             return false;
     return true;
 }
@@ -161,12 +161,13 @@ bool PstNodeDatabase::writeSubnodes(const std::vector<PstSubnode>& subnodes, uin
     return writeBlock(block, true, id);
 }
 
-bool PstNodeDatabase::readSubnodes(uint64_t id, std::vector<PstSubnode>& subnodes, int depth)
+bool PstNodeDatabase::readSubnodes(uint64_t id, std::vector<PstSubnode>& subnodes, int depth,
+                                   std::set<uint64_t>& seen)
 {
     if (id == 0)
         return true;
     PstBytes block;
-    if (depth > kMaxDepth || !readBlock(id, block))
+    if (depth > kMaxDepth || !seen.insert(id).second || !readBlock(id, block))
         return fail(error_.empty() ? "a subnode tree is damaged" : error_);
     size_t count = block.size() >= kTreeHeaderSize ? getLittle(block.data() + 2, 2) : 0;
     bool leaf = block[1] == 0;
@@ -176,49 +177,52 @@ bool PstNodeDatabase::readSubnodes(uint64_t id, std::vector<PstSubnode>& subnode
     for (size_t i = 0; i < count; ++i) {
         const uint8_t* entry = block.data() + kTreeHeaderSize + entrySize * i;
         if (!leaf) {
-            if (!readSubnodes(getLittle(entry + 8, 8), subnodes, depth + 1))
+            if (!readSubnodes(getLittle(entry + 8, 8), subnodes, depth + 1, seen))
                 return false;
             continue;
         }
         PstSubnode subnode;
         subnode.id = static_cast<uint32_t>(getLittle(entry, 4));
-        if (!readData(getLittle(entry + 8, 8), subnode.content.chunks, 0) ||
-            !readSubnodes(getLittle(entry + 16, 8), subnode.content.subnodes, depth + 1))
+        if (!readData(getLittle(entry + 8, 8), subnode.content.chunks, 0, seen) ||
+            !readSubnodes(getLittle(entry + 16, 8), subnode.content.subnodes, depth + 1, seen))
             return false;
         subnodes.push_back(std::move(subnode));
     }
     return true;
 }
 
-bool PstNodeDatabase::releaseData(uint64_t id, int depth)
+bool PstNodeDatabase::releaseData(uint64_t id, int depth, std::set<uint64_t>& seen)
 {
     PstBytes block;
+    if (!seen.insert(id).second)
+        return fail("a data tree is damaged");
     if (id & pst::kInternalBlock) {
         if (depth > 2 || !readBlock(id, block))
             return false;
         size_t count = std::min<size_t>(getLittle(block.data() + 2, 2), (block.size() - kTreeHeaderSize) / 8);
         for (size_t i = 0; i < count; ++i)
-            if (!releaseData(getLittle(block.data() + kTreeHeaderSize + 8 * i, 8), depth + 1))
+            if (!releaseData(getLittle(block.data() + kTreeHeaderSize + 8 * i, 8), depth + 1, seen))
                 return false;
     }
     forget(id);
     return true;
 }
 
-bool PstNodeDatabase::releaseSubnodes(uint64_t id, int depth)
+bool PstNodeDatabase::releaseSubnodes(uint64_t id, int depth, std::set<uint64_t>& seen)
 {
     if (id == 0)
         return true;
     PstBytes block;
-    if (depth > kMaxDepth || !readBlock(id, block))
+    if (depth > kMaxDepth || !seen.insert(id).second || !readBlock(id, block))
         return false;
     bool leaf = block[1] == 0;
     size_t entrySize = leaf ? kLeafEntrySize : kBranchEntrySize;
     size_t count = std::min<size_t>(getLittle(block.data() + 2, 2), (block.size() - kTreeHeaderSize) / entrySize);
     for (size_t i = 0; i < count; ++i) {
         const uint8_t* entry = block.data() + kTreeHeaderSize + entrySize * i;
-        bool released = leaf ? releaseData(getLittle(entry + 8, 8), 0) && releaseSubnodes(getLittle(entry + 16, 8), depth + 1)
-                             : releaseSubnodes(getLittle(entry + 8, 8), depth + 1);
+        bool released = leaf ? releaseData(getLittle(entry + 8, 8), 0, seen) &&
+                                   releaseSubnodes(getLittle(entry + 16, 8), depth + 1, seen)
+                             : releaseSubnodes(getLittle(entry + 8, 8), depth + 1, seen);
         if (!released)
             return false;
     }

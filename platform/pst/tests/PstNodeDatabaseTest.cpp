@@ -157,6 +157,23 @@ void resealHeader(PstBytes& bytes)
     setLittle(bytes.data() + 0x20C, pstCrc(bytes.data() + 8, 516), 4);
 }
 
+// Makes the page a branch whose every entry leads back to the page itself.
+void loopPage(PstBytes& bytes, uint64_t offset)
+{
+    uint8_t* page = bytes.data() + offset;
+    uint64_t id = getLittle(page + 504, 8);
+    page[489] = 20;
+    page[490] = 24;
+    page[491] = 1;
+    page[488] = 20;
+    for (int i = 0; i < 20; ++i) {
+        setLittle(page + 24 * i, i, 8);
+        setLittle(page + 24 * i + 8, id, 8);
+        setLittle(page + 24 * i + 16, offset, 8);
+    }
+    setLittle(page + 500, pstCrc(page, 496), 4);
+}
+
 struct DamageCase {
     const char* name;
     std::function<void(PstBytes&)> damage;
@@ -181,6 +198,7 @@ TEST(PstNodeDatabase, OpenRefusesDamagedFiles)
         {"encrypted", [](PstBytes& b) { b[0x201] = 1; resealHeader(b); }, "encrypted"},
         {"node tree page", [&](PstBytes& b) { b[nodeTreeOffset + 3] ^= 0x40; }, "index trees is damaged"},
         {"cut before the trees", [&](PstBytes& b) { b.resize(nodeTreeOffset); }, "index trees is damaged"},
+        {"index page pointing at itself", [&](PstBytes& b) { loopPage(b, nodeTreeOffset); }, "index trees is damaged"},
         {"allocation map", [](PstBytes& b) { b[0x4400 + 496] = 0; }, "allocation map"},
     };
     for (const DamageCase& c : cases) {
