@@ -157,20 +157,13 @@ void resealHeader(PstBytes& bytes)
     setLittle(bytes.data() + 0x20C, pstCrc(bytes.data() + 8, 516), 4);
 }
 
-// Makes the page a branch whose every entry leads back to the page itself.
-void loopPage(PstBytes& bytes, uint64_t offset)
+// Points every entry of a branch page at the first entry's child, as a tree that
+// revisits pages (and so may take forever to walk) would.
+void shareFirstChild(PstBytes& bytes, uint64_t offset)
 {
     uint8_t* page = bytes.data() + offset;
-    uint64_t id = getLittle(page + 504, 8);
-    page[489] = 20;
-    page[490] = 24;
-    page[491] = 1;
-    page[488] = 20;
-    for (int i = 0; i < 20; ++i) {
-        setLittle(page + 24 * i, i, 8);
-        setLittle(page + 24 * i + 8, id, 8);
-        setLittle(page + 24 * i + 16, offset, 8);
-    }
+    for (int i = 1; i < page[488]; ++i)
+        std::copy(page + 8, page + 24, page + 24 * i + 8);
     setLittle(page + 500, pstCrc(page, 496), 4);
 }
 
@@ -185,9 +178,11 @@ TEST(PstNodeDatabase, OpenRefusesDamagedFiles)
     std::string good = testPath("good.pst");
     PstNodeDatabase database;
     ASSERT_TRUE(database.create(good));
-    ASSERT_TRUE(database.putNode(0x21, 0, contentOf(1, 100, 0, 0, 1)));
+    for (uint32_t i = 0; i < 40; ++i)
+        ASSERT_TRUE(database.putNode(pst::makeNodeId(pst::kNodeNormalMessage, 100 + i), 0, contentOf(1, 100, 0, 0, 1)));
     ASSERT_TRUE(database.commit());
     const PstBytes original = readFile(good);
+    ASSERT_EQ(original[getLittle(original.data() + 0xB4 + 44, 8) + 491], 1) << "the node tree needs a branch level";
     uint64_t nodeTreeOffset = getLittle(original.data() + 0xB4 + 44, 8);
 
     const DamageCase cases[] = {
@@ -198,7 +193,7 @@ TEST(PstNodeDatabase, OpenRefusesDamagedFiles)
         {"encrypted", [](PstBytes& b) { b[0x201] = 1; resealHeader(b); }, "encrypted"},
         {"node tree page", [&](PstBytes& b) { b[nodeTreeOffset + 3] ^= 0x40; }, "index trees is damaged"},
         {"cut before the trees", [&](PstBytes& b) { b.resize(nodeTreeOffset); }, "index trees is damaged"},
-        {"index page pointing at itself", [&](PstBytes& b) { loopPage(b, nodeTreeOffset); }, "index trees is damaged"},
+        {"index pages visited twice", [&](PstBytes& b) { shareFirstChild(b, nodeTreeOffset); }, "index trees is damaged"},
         {"allocation map", [](PstBytes& b) { b[0x4400 + 496] = 0; }, "allocation map"},
     };
     for (const DamageCase& c : cases) {
