@@ -78,6 +78,8 @@ PstPropertyList PstMessageBuilder::completedProperties(const PstMessage& message
         uint32_t value = static_cast<uint32_t>(flags ? flags->number() : 0) | pst::kMessageHasAttachment;
         setProperty(properties, PstProperty::integer(pst::kTagMessageFlags, value));
     }
+    if (!findProperty(properties, pst::kTagMessageClass))
+        properties.push_back(PstProperty::text(pst::kTagMessageClass, "IPM.Note"));
     if (!findProperty(properties, pst::kTagMessageSize)) {
         uint64_t size = messageBytes(message);
         setProperty(properties, PstProperty::integer(pst::kTagMessageSize, static_cast<uint32_t>(std::min<uint64_t>(size, UINT32_MAX))));

@@ -11,7 +11,8 @@ namespace PstMessageBuilder {
 PstNodeContent build(const PstMessage& message);
 
 // The message's own properties with what the store fills in: the attachment flag
-// and, unless given, the message size.
+// and, unless given, the message size and the class of a plain note (readers skip
+// a message without a class).
 PstPropertyList completedProperties(const PstMessage& message);
 
 

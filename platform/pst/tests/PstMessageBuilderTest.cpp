@@ -94,11 +94,15 @@ TEST(PstMessageBuilder, MessageReadsBackWithRecipientsAttachmentsAndNesting)
     expectMessage(PstMessageBuilder::build(message), message);
 }
 
-TEST(PstMessageBuilder, GivenMessageSizeIsKept)
+TEST(PstMessageBuilder, StoreFillsInOnlyWhatIsMissing)
 {
     PstMessage message = sample("sized", 0);
+    EXPECT_EQ(findProperty(PstMessageBuilder::completedProperties(message), pst::kTagMessageClass)->text(), "IPM.Note");
     message.properties.push_back(PstProperty::integer(pst::kTagMessageSize, 1234));
-    EXPECT_EQ(findProperty(PstMessageBuilder::completedProperties(message), pst::kTagMessageSize)->number(), 1234u);
+    message.properties.push_back(PstProperty::text(pst::kTagMessageClass, "IPM.Note.SMIME"));
+    PstPropertyList completed = PstMessageBuilder::completedProperties(message);
+    EXPECT_EQ(findProperty(completed, pst::kTagMessageSize)->number(), 1234u);
+    EXPECT_EQ(findProperty(completed, pst::kTagMessageClass)->text(), "IPM.Note.SMIME");
     message.attachments.clear();
     EXPECT_EQ(findProperty(PstMessageBuilder::completedProperties(message), pst::kTagMessageFlags)->number(), 1u);
 }
