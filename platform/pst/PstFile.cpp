@@ -55,10 +55,3 @@ bool PstFile::flush()
     stream_.flush();
     return static_cast<bool>(stream_);
 }
-
-uint64_t PstFile::size()
-{
-    stream_.clear();
-    stream_.seekg(0, std::ios::end);
-    return static_cast<uint64_t>(stream_.tellg());
-}

@@ -12,7 +12,6 @@ public:
     // Paths are UTF-8.
     bool create(const std::string& path);
     bool open(const std::string& path);
-    bool isOpen() const { return stream_.is_open(); }
     void close();
 
     bool read(uint64_t offset, size_t size, PstBytes& out);
@@ -20,7 +19,6 @@ public:
     bool write(uint64_t offset, const PstBytes& data) { return write(offset, data.data(), data.size()); }
     // Hands what was written to the system, so that a killed writer loses nothing of it.
     bool flush();
-    uint64_t size();
 
 private:
     std::fstream stream_;

@@ -31,7 +31,6 @@ enum PageType : uint8_t {
 // The low five bits of every node identifier say what the node is.
 enum NodeType : uint32_t {
     kNodeHeapItem = 0x00,
-    kNodeInternal = 0x01,
     kNodeNormalFolder = 0x02,
     kNodeSearchFolder = 0x03,
     kNodeNormalMessage = 0x04,
@@ -40,9 +39,6 @@ enum NodeType : uint32_t {
     kNodeHierarchyTable = 0x0D,
     kNodeContentsTable = 0x0E,
     kNodeAssociatedContentsTable = 0x0F,
-    kNodeSearchContentsTable = 0x10,
-    kNodeAttachmentTable = 0x11,
-    kNodeRecipientTable = 0x12,
     kNodeValue = 0x1F,
 };
 
@@ -53,8 +49,6 @@ constexpr uint32_t nodeIndex(uint32_t nodeId) { return nodeId >> 5; }
 enum WellKnownNode : uint32_t {
     kNodeMessageStore = 0x21,
     kNodeNameToIdMap = 0x61,
-    kNodeNormalFolderTemplate = 0xA1,
-    kNodeSearchFolderTemplate = 0xC1,
     kNodeRootFolder = 0x122,
     kNodeSearchManagementQueue = 0x1E1,
     kNodeSearchActivityList = 0x201,

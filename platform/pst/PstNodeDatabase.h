@@ -30,7 +30,6 @@ public:
     const std::string& error() const { return error_; }
 
     uint32_t allocateNodeId(uint32_t type);
-    bool hasNode(uint32_t id) const { return nodes_.count(id) != 0; }
     // Writes the node's content and replaces whatever the node held before.
     bool putNode(uint32_t id, uint32_t parent, const PstNodeContent& content);
     bool readNode(uint32_t id, PstNodeContent& content);
