@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/pst/tests/PstFileAudit.h"
 #include "ExportChecker.h"
 #include "PstTestCorpus.h"
 #include "platform/pst/PstStore.h"
@@ -29,6 +30,7 @@ TEST(PstReaders, NewStoreReadsBackWhole)
     ASSERT_TRUE(writeMessages(store, messages, error)) << error;
     ASSERT_TRUE(store.commit()) << store.error();
     EXPECT_EQ(checkExport(path, messages), "");
+    EXPECT_EQ(auditStoreFile(path), "");
 }
 
 // Six hundred rows need a two-level row index and rows kept in a subnode.
@@ -67,6 +69,7 @@ TEST(PstReaders, ExtendingKeepsEveryEarlierMessage)
         ASSERT_TRUE(store.commit()) << store.error();
     }
     EXPECT_EQ(checkExport(path, joined(joined(first, second), third)), "");
+    EXPECT_EQ(auditStoreFile(path), "");
 }
 
 // The child writes one message per commit and reports each commit on the pipe.
