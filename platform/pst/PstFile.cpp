@@ -55,3 +55,10 @@ bool PstFile::flush()
     stream_.flush();
     return static_cast<bool>(stream_);
 }
+
+bool PstFile::replace(const std::string& from, const std::string& to)
+{
+    std::error_code error;
+    std::filesystem::rename(fromUtf8(from), fromUtf8(to), error);
+    return !error;
+}

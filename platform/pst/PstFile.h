@@ -20,6 +20,9 @@ public:
     // Hands what was written to the system, so that a killed writer loses nothing of it.
     bool flush();
 
+    // Puts one file in place of another in one step: whoever opens the path finds the old or the new one.
+    static bool replace(const std::string& from, const std::string& to);
+
 private:
     std::fstream stream_;
 };

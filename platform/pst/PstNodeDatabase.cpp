@@ -19,8 +19,10 @@ bool PstNodeDatabase::fail(const std::string& reason)
 
 bool PstNodeDatabase::create(const std::string& path)
 {
-    if (!file_.create(path))
-        return fail("cannot create " + path);
+    finalPath_ = path;
+    workingPath_ = path + ".new";
+    if (!file_.create(workingPath_))
+        return fail("cannot create " + workingPath_);
     header_ = PstHeader::fresh();
     space_.startFresh();
     nodes_.clear();
@@ -29,7 +31,7 @@ bool PstNodeDatabase::create(const std::string& path)
     blockTree_ = PstBTree(pst::kPageBlockTree);
     unreferenced_.clear();
     if (!file_.write(0, PstBytes(pst::kFirstAllocationMap, 0)) || !writeDensityList())
-        return fail("cannot write " + path);
+        return fail("cannot write " + workingPath_);
     return true;
 }
 
@@ -45,6 +47,7 @@ bool PstNodeDatabase::writeDensityList()
 bool PstNodeDatabase::open(const std::string& path)
 {
     PstBytes bytes;
+    finalPath_.clear();
     if (!file_.open(path))
         return fail("cannot open " + path);
     if (!file_.read(0, pst::kHeaderSize, bytes) || !header_.parse(bytes, error_))
@@ -152,7 +155,18 @@ bool PstNodeDatabase::commit()
     ++header_.unique;
     if (!file_.write(0, header_.serialize()) || !file_.flush())
         return fail("cannot write the store file header");
-    return releaseUnreferenced();
+    return releaseUnreferenced() && moveIntoPlace();
+}
+
+bool PstNodeDatabase::moveIntoPlace()
+{
+    if (finalPath_.empty())
+        return true;
+    file_.close();
+    if (!PstFile::replace(workingPath_, finalPath_) || !file_.open(finalPath_))
+        return fail("cannot put the new store in place of " + finalPath_);
+    finalPath_.clear();
+    return true;
 }
 
 bool PstNodeDatabase::releaseUnreferenced()

@@ -24,6 +24,8 @@ public:
         uint32_t parent = 0;
     };
 
+    // A new store is written beside the path and takes its place at the first commit,
+    // so a file already there survives until then.
     bool create(const std::string& path);
     bool open(const std::string& path);
     bool commit();
@@ -46,6 +48,7 @@ private:
     bool writeTrees();
     void forget(uint64_t blockId);
     bool releaseUnreferenced();
+    bool moveIntoPlace();
 
     // Blocks, data trees and subnode trees (PstNodeDatabaseBlocks.cpp).
     bool writeBlock(const PstBytes& data, bool internal, uint64_t& id);
@@ -60,6 +63,9 @@ private:
     bool releaseSubnodes(uint64_t id, int depth, std::set<uint64_t>& seen);
 
     PstFile file_;
+    // Where a new store goes at its first commit, and where it is written until then.
+    std::string finalPath_;
+    std::string workingPath_;
     PstHeader header_;
     PstAllocationMap space_;
     std::map<uint32_t, Node> nodes_;

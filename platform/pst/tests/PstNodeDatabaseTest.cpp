@@ -139,6 +139,41 @@ TEST(PstNodeDatabase, RepeatedCommitsReuseFreedSpace)
     }
 }
 
+PstBytes readFile(const std::string& path);
+
+// A new store made over an old one replaces it only when it is first committed.
+TEST(PstNodeDatabase, NewStoreReplacesOldOnlyAtCommit)
+{
+    std::string path = testPath("replaced.pst");
+    {
+        PstNodeDatabase old;
+        ASSERT_TRUE(old.create(path));
+        ASSERT_TRUE(old.putNode(0x8024, 0, contentOf(1, 77, 0, 0, 7)));
+        ASSERT_TRUE(old.commit());
+    }
+    const PstBytes before = readFile(path);
+    {
+        PstNodeDatabase abandoned;
+        ASSERT_TRUE(abandoned.create(path));
+        ASSERT_TRUE(abandoned.putNode(0x8044, 0, contentOf(1, 88, 0, 0, 8)));
+    }
+    EXPECT_EQ(readFile(path), before);
+
+    PstNodeDatabase replacing;
+    ASSERT_TRUE(replacing.create(path));
+    ASSERT_TRUE(replacing.putNode(0x8044, 0, contentOf(1, 88, 0, 0, 8)));
+    ASSERT_TRUE(replacing.commit()) << replacing.error();
+    ASSERT_TRUE(replacing.putNode(0x8064, 0, contentOf(1, 99, 0, 0, 9)));
+    ASSERT_TRUE(replacing.commit()) << replacing.error();
+
+    PstNodeDatabase reopened;
+    ASSERT_TRUE(reopened.open(path)) << reopened.error();
+    PstNodeContent content;
+    EXPECT_FALSE(reopened.readNode(0x8024, content));
+    ASSERT_TRUE(reopened.readNode(0x8064, content)) << reopened.error();
+    expectSameContent(contentOf(1, 99, 0, 0, 9), content);
+}
+
 PstBytes readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
