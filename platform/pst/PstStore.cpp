@@ -74,9 +74,13 @@ bool PstStore::writeStoreNodes(const std::string& displayName)
         {pst::kNodeAttachmentTableTemplate, &PstColumns::attachments()},
         {pst::kNodeRecipientTableTemplate, &PstColumns::recipients()},
     };
-    bool written = database_.putNode(pst::kNodeMessageStore, 0, PstPropertyContext::build(store)) &&
-                   database_.putNode(pst::kNodeSearchManagementQueue, 0, {}) &&
-                   database_.putNode(pst::kNodeSearchActivityList, 0, {});
+    // The search queues start empty; the reserved nodes are expected to exist.
+    const uint32_t emptyNodes[] = {pst::kNodeSearchManagementQueue, pst::kNodeSearchActivityList, pst::kNodeReserved1,
+                                   pst::kNodeSearchGathererQueue, pst::kNodeReserved2, pst::kNodeReserved3,
+                                   pst::kNodeSearchGathererFolderQueue};
+    bool written = database_.putNode(pst::kNodeMessageStore, 0, PstPropertyContext::build(store));
+    for (uint32_t id : emptyNodes)
+        written = written && database_.putNode(id, 0, {});
     for (const auto& [id, columns] : templates)
         written = written && database_.putNode(id, 0, PstTableContext::build(*columns, {}));
     return written || fail(database_.error());

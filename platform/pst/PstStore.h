@@ -16,6 +16,7 @@
 // writer dies before, the file holds what the last commit left.
 class PstStore {
 public:
+    // A file already at the path stays until the new store is complete and committed.
     bool create(const std::string& path, const std::string& displayName);
     bool open(const std::string& path);
 
