@@ -71,22 +71,40 @@ uint16_t PstNameMap::idOf(const PstPropertyName& name)
     return static_cast<uint16_t>(kFirstNamedId + names_.size() - 1);
 }
 
-// The entries in three streams, and every entry again in the hash bucket of its key.
+namespace {
+
+// The index of the name's property set, adding the set to the stream when new.
+uint16_t setIndex(const std::array<uint8_t, 16>& propertySet, PstBytes& sets)
+{
+    if (propertySet == kMapiSet)
+        return 1;
+    if (propertySet == kPublicStrings)
+        return 2;
+    for (size_t at = 0; at < sets.size(); at += 16)
+        if (std::equal(propertySet.begin(), propertySet.end(), sets.begin() + at))
+            return static_cast<uint16_t>(kFirstStreamSet + at / 16);
+    sets.insert(sets.end(), propertySet.begin(), propertySet.end());
+    return static_cast<uint16_t>(kFirstStreamSet + sets.size() / 16 - 1);
+}
+
+void putEntry(PstBytes& out, uint32_t key, uint16_t kind, size_t index)
+{
+    putLittle(out, key, 4);
+    putLittle(out, kind, 2);
+    putLittle(out, index, 2);
+}
+
+}
+
+// The entries in three streams, and every entry again in the hash bucket of its key;
+// a string name is found in the buckets by the checksum of its text.
 PstPropertyList PstNameMap::properties() const
 {
     PstBytes sets, entries, strings;
     std::vector<PstBytes> buckets(kBuckets);
     for (size_t index = 0; index < names_.size(); ++index) {
         const PstPropertyName& name = names_[index];
-        uint16_t set = name.propertySet == kMapiSet ? 1 : name.propertySet == kPublicStrings ? 2 : 0;
-        for (size_t at = 0; set == 0 && at < sets.size(); at += 16)
-            if (std::equal(name.propertySet.begin(), name.propertySet.end(), sets.begin() + at))
-                set = static_cast<uint16_t>(kFirstStreamSet + at / 16);
-        if (set == 0) {
-            set = static_cast<uint16_t>(kFirstStreamSet + sets.size() / 16);
-            sets.insert(sets.end(), name.propertySet.begin(), name.propertySet.end());
-        }
-        uint16_t kind = static_cast<uint16_t>((set << 1) | (name.isString ? 1 : 0));
+        uint16_t kind = static_cast<uint16_t>((setIndex(name.propertySet, sets) << 1) | (name.isString ? 1 : 0));
         uint32_t key = name.number;
         uint32_t hashKey = name.number;
         if (name.isString) {
@@ -97,13 +115,8 @@ PstPropertyList PstNameMap::properties() const
             putBytes(strings, text);
             strings.resize(alignUp(strings.size(), 4), 0);
         }
-        putLittle(entries, key, 4);
-        putLittle(entries, kind, 2);
-        putLittle(entries, index, 2);
-        PstBytes& bucket = buckets[(hashKey ^ kind) % kBuckets];
-        putLittle(bucket, hashKey, 4);
-        putLittle(bucket, kind, 2);
-        putLittle(bucket, index, 2);
+        putEntry(entries, key, kind, index);
+        putEntry(buckets[(hashKey ^ kind) % kBuckets], hashKey, kind, index);
     }
     PstPropertyList properties = {
         PstProperty::integer(pst::kTagNameIdBucketCount, kBuckets),

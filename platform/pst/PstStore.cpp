@@ -52,11 +52,11 @@ PstBytes PstStore::entryId(uint32_t nodeId) const
     return id;
 }
 
-bool PstStore::writeStoreNodes(const std::string& displayName)
+PstPropertyList PstStore::storeProperties(const std::string& displayName)
 {
     uint32_t searchRoot = folders_.at(pst::kNodeRootFolder).findChild("Search Root");
     uint32_t wastebasket = folders_.at(topFolder_).findChild("Deleted Items");
-    PstPropertyList store = {
+    return {
         PstProperty::binary(pst::kTagRecordKey, PstBytes(storeId_.begin(), storeId_.end())),
         PstProperty::text(pst::kTagDisplayName, displayName),
         PstProperty::binary(pst::kTagIpmSubtreeEntryId, entryId(topFolder_)),
@@ -66,6 +66,10 @@ bool PstStore::writeStoreNodes(const std::string& displayName)
         PstProperty::integer(pst::kTagStoreSupportMask, kStoreUnicode),
         PstProperty::integer(pst::kTagPstPassword, 0),
     };
+}
+
+bool PstStore::writeStoreNodes(const std::string& displayName)
+{
     const std::pair<uint32_t, const std::vector<uint32_t>*> templates[] = {
         {pst::kNodeHierarchyTableTemplate, &PstColumns::hierarchy()},
         {pst::kNodeContentsTableTemplate, &PstColumns::contents()},
@@ -78,7 +82,7 @@ bool PstStore::writeStoreNodes(const std::string& displayName)
     const uint32_t emptyNodes[] = {pst::kNodeSearchManagementQueue, pst::kNodeSearchActivityList, pst::kNodeReserved1,
                                    pst::kNodeSearchGathererQueue, pst::kNodeReserved2, pst::kNodeReserved3,
                                    pst::kNodeSearchGathererFolderQueue};
-    bool written = database_.putNode(pst::kNodeMessageStore, 0, PstPropertyContext::build(store));
+    bool written = database_.putNode(pst::kNodeMessageStore, 0, PstPropertyContext::build(storeProperties(displayName)));
     for (uint32_t id : emptyNodes)
         written = written && database_.putNode(id, 0, {});
     for (const auto& [id, columns] : templates)

@@ -33,6 +33,7 @@ public:
 
 private:
     bool fail(const std::string& reason);
+    PstPropertyList storeProperties(const std::string& displayName);
     bool writeStoreNodes(const std::string& displayName);
     PstBytes entryId(uint32_t nodeId) const;
     PstFolder* folder(uint32_t id);
