@@ -72,16 +72,25 @@ TEST(PstReaders, ExtendingKeepsEveryEarlierMessage)
     EXPECT_EQ(auditStoreFile(path), "");
 }
 
-// The child writes one message per commit and reports each commit on the pipe.
+// The child writes one message per commit and reports each commit on the pipe. It
+// reopens the store now and then, so that kills also land in sessions that reuse
+// space freed by earlier ones.
 void writeUntilKilled(const std::string& path, const std::vector<CorpusMessage>& messages, int reportFd)
 {
-    PstStore store;
-    std::string error;
-    if (!store.create(path, "Killed") || write(reportFd, "c", 1) != 1)
-        _exit(1);
-    for (const CorpusMessage& message : messages)
-        if (!writeMessages(store, {message}, error) || !store.commit() || write(reportFd, "m", 1) != 1)
+    {
+        PstStore store;
+        if (!store.create(path, "Killed") || write(reportFd, "c", 1) != 1)
             _exit(1);
+    }
+    std::string error;
+    for (size_t next = 0; next < messages.size();) {
+        PstStore store;
+        if (!store.open(path))
+            _exit(1);
+        for (size_t end = std::min(messages.size(), next + 15); next < end; ++next)
+            if (!writeMessages(store, {messages[next]}, error) || !store.commit() || write(reportFd, "m", 1) != 1)
+                _exit(1);
+    }
     _exit(0);
 }
 
