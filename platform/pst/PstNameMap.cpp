@@ -14,7 +14,7 @@ constexpr uint32_t kFirstBucketTag = 0x10000102;
 constexpr size_t kEntrySize = 8;
 // Property sets with fixed indexes that never enter the set stream.
 constexpr uint16_t kFirstStreamSet = 3;
-const std::array<uint8_t, 16> kMapiSet = {0x28, 0x03, 0x02, 0, 0, 0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46};
+const std::array<uint8_t, 16> kStandardSet = {0x28, 0x03, 0x02, 0, 0, 0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46};
 const std::array<uint8_t, 16> kPublicStrings = {0x29, 0x03, 0x02, 0, 0, 0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46};
 
 PstBytes valueOf(const PstPropertyList& properties, uint32_t tag)
@@ -38,7 +38,7 @@ bool PstNameMap::parse(const PstPropertyList& properties)
         PstPropertyName name;
         uint16_t set = kind >> 1;
         if (set == 1)
-            name.propertySet = kMapiSet;
+            name.propertySet = kStandardSet;
         else if (set == 2)
             name.propertySet = kPublicStrings;
         else if (set >= kFirstStreamSet && 16u * (set - kFirstStreamSet + 1u) <= sets.size())
@@ -76,7 +76,7 @@ namespace {
 // The index of the name's property set, adding the set to the stream when new.
 uint16_t setIndex(const std::array<uint8_t, 16>& propertySet, PstBytes& sets)
 {
-    if (propertySet == kMapiSet)
+    if (propertySet == kStandardSet)
         return 1;
     if (propertySet == kPublicStrings)
         return 2;
