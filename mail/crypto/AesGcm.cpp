@@ -1,6 +1,7 @@
 #include "mail/crypto/AesGcm.h"
 
 #include "mail/core/DataBuffer.h"
+#include "mail/crypto/ConstantTime.h"
 #include "mail/crypto/Ghash.h"
 
 #include <cstdint>
@@ -15,16 +16,6 @@ void counterBlock(const uint8_t *nonce, uint32_t counter, uint8_t *block)
     block[13] = uint8_t(counter >> 16);
     block[14] = uint8_t(counter >> 8);
     block[15] = uint8_t(counter);
-}
-
-// Every byte is looked at whatever the first difference, so the time does
-// not tell how much of a forged tag was right.
-bool tagsMatch(const uint8_t *a, const uint8_t *b)
-{
-    uint8_t difference = 0;
-    for (size_t i = 0; i < AesGcm::tagLength; ++i)
-        difference |= a[i] ^ b[i];
-    return difference == 0;
 }
 
 // DataBuffer sizes are 32-bit.
@@ -111,7 +102,8 @@ bool AesGcm::open(const uint8_t *nonce, const uint8_t *aad, size_t aadLength, co
     size_t textLength = length - tagLength;
     uint8_t tag[tagLength];
     computeTag(nonce, aad, aadLength, sealed, textLength, tag);
-    if (!tagsMatch(tag, sealed + textLength) || !out.appendBytes(sealed, uint32_t(textLength)))
+    // Every byte is compared, so the time does not tell how much of a forged tag was right.
+    if (!ConstantTime::bytesEqual(tag, sealed + textLength, tagLength) || !out.appendBytes(sealed, uint32_t(textLength)))
         return false;
     applyKeyStream(nonce, out.getData(), textLength);
     return true;
