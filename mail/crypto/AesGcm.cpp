@@ -103,7 +103,8 @@ bool AesGcm::open(const uint8_t *nonce, const uint8_t *aad, size_t aadLength, co
     uint8_t tag[tagLength];
     computeTag(nonce, aad, aadLength, sealed, textLength, tag);
     // Every byte is compared, so the time does not tell how much of a forged tag was right.
-    if (!ConstantTime::bytesEqual(tag, sealed + textLength, tagLength) || !out.appendBytes(sealed, uint32_t(textLength)))
+    if (!ConstantTime::bytesEqual(tag, sealed + textLength, tagLength) ||
+        !out.appendBytes(sealed, uint32_t(textLength)))
         return false;
     applyKeyStream(nonce, out.getData(), textLength);
     return true;

@@ -1,7 +1,8 @@
-// AES-CBC, SHA-1 and SHA-256 throughput of the library beside OpenSSL's on the
+// AES-CBC, AES-GCM, SHA-1 and SHA-256 throughput of the library beside OpenSSL's on the
 // same buffers. Argument: the buffer size in bytes.
 
 #include "mail/core/DataBuffer.h"
+#include "mail/crypto/AesGcm.h"
 #include "mail/crypto/RijndaelCipher.h"
 #include "mail/crypto/Sha1.h"
 #include "mail/crypto/Sha2Context.h"
@@ -103,6 +104,51 @@ void opensslAesCbc(benchmark::State &state, int keyBits, bool encrypt)
     countBytes(state);
 }
 
+// Sealing as the record layer will: one key, a fresh nonce and 13 bytes of
+// additional data per record.
+void oursAesGcmSeal(benchmark::State &state, int keyBits)
+{
+    std::vector<uint8_t> key = randomBytes(size_t(keyBits / 8), 1);
+    std::vector<uint8_t> plain = randomBytes(size_t(state.range(0)), 2);
+    std::vector<uint8_t> nonce = randomBytes(AesGcm::nonceLength, 5), aad = randomBytes(13, 6);
+    AesGcm gcm;
+    if (!gcm.setKey(key.data(), key.size()))
+        state.SkipWithError("key setup failed");
+    DataBuffer out;
+    for (auto _ : state) {
+        ++nonce[11];
+        if (!gcm.seal(nonce.data(), aad.data(), aad.size(), plain.data(), plain.size(), out)) {
+            state.SkipWithError("sealing failed");
+            break;
+        }
+        benchmark::DoNotOptimize(out.getData());
+    }
+    countBytes(state);
+}
+
+void opensslAesGcmSeal(benchmark::State &state, int keyBits)
+{
+    std::vector<uint8_t> key = randomBytes(size_t(keyBits / 8), 1);
+    std::vector<uint8_t> plain = randomBytes(size_t(state.range(0)), 2);
+    std::vector<uint8_t> nonce = randomBytes(AesGcm::nonceLength, 5), aad = randomBytes(13, 6);
+    EVP_CIPHER_CTX *context = EVP_CIPHER_CTX_new();
+    EVP_EncryptInit_ex(context, keyBits == 128 ? EVP_aes_128_gcm() : EVP_aes_256_gcm(), nullptr, key.data(), nullptr);
+    for (auto _ : state) {
+        ++nonce[11];
+        std::unique_ptr<uint8_t[]> out(new uint8_t[plain.size() + AesGcm::tagLength]);
+        int written = 0, aadWritten = 0, finalWritten = 0;
+        if (EVP_EncryptInit_ex(context, nullptr, nullptr, nullptr, nonce.data()) != 1 ||
+            EVP_EncryptUpdate(context, nullptr, &aadWritten, aad.data(), int(aad.size())) != 1 ||
+            EVP_EncryptUpdate(context, out.get(), &written, plain.data(), int(plain.size())) != 1 ||
+            EVP_EncryptFinal_ex(context, out.get() + written, &finalWritten) != 1 ||
+            EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_GET_TAG, int(AesGcm::tagLength), out.get() + plain.size()) != 1)
+            state.SkipWithError("OpenSSL GCM failed");
+        benchmark::DoNotOptimize(out.get());
+    }
+    EVP_CIPHER_CTX_free(context);
+    countBytes(state);
+}
+
 void oursSha1(benchmark::State &state)
 {
     std::vector<uint8_t> message = randomBytes(size_t(state.range(0)), 4);
@@ -159,6 +205,10 @@ BENCHMARK_CAPTURE(oursAesCbcEncrypt, aes256, 256)->Apply(sizes);
 BENCHMARK_CAPTURE(opensslAesCbc, aes256Encrypt, 256, true)->Apply(sizes);
 BENCHMARK_CAPTURE(oursAesCbcDecrypt, aes256, 256)->Apply(sizes);
 BENCHMARK_CAPTURE(opensslAesCbc, aes256Decrypt, 256, false)->Apply(sizes);
+BENCHMARK_CAPTURE(oursAesGcmSeal, aes128, 128)->Apply(sizes);
+BENCHMARK_CAPTURE(opensslAesGcmSeal, aes128, 128)->Apply(sizes);
+BENCHMARK_CAPTURE(oursAesGcmSeal, aes256, 256)->Apply(sizes);
+BENCHMARK_CAPTURE(opensslAesGcmSeal, aes256, 256)->Apply(sizes);
 BENCHMARK(oursSha1)->Apply(sizes);
 BENCHMARK_CAPTURE(opensslDigest, sha1, EVP_sha1())->Apply(sizes);
 BENCHMARK(oursSha256)->Apply(sizes);
