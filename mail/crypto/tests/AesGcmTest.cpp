@@ -37,13 +37,6 @@ Bytes open(const Bytes &key, const Bytes &nonce, const Bytes &aad, const Bytes &
     return bytesOf(out);
 }
 
-Bytes concat(const Bytes &a, const Bytes &b)
-{
-    Bytes out = a;
-    out.insert(out.end(), b.begin(), b.end());
-    return out;
-}
-
 struct KnownAnswer {
     const char *name;
     const char *key;

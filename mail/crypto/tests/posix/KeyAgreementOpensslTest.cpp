@@ -8,43 +8,15 @@
 #include "mail/core/tests/CommandOutput.h"
 
 #include "../CryptoTestSupport.h"
+#include "ScratchFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 using namespace cryptotest;
 
 namespace {
-
-std::string pathOf(const std::string &name)
-{
-    return std::string(TEST_OUTPUT_DIR) + "/agree-" + std::to_string(getpid()) + "-" + name;
-}
-
-Bytes readFile(const std::string &name)
-{
-    std::ifstream file(pathOf(name), std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const std::string &name, const Bytes &bytes)
-{
-    std::ofstream file(pathOf(name), std::ios::binary);
-    file.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes concat(const Bytes &a, const Bytes &b)
-{
-    Bytes out = a;
-    out.insert(out.end(), b.begin(), b.end());
-    return out;
-}
 
 // A curve as openssl names it, the DER around our raw keys, and our key
 // functions.
@@ -84,14 +56,9 @@ const Curve curves[] = {
 
 class KeyAgreementOpenssl : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        for (const char *name : {"theirs.pem", "theirs.der", "ours.der", "ours-public.der", "secret"})
-            std::remove(pathOf(name).c_str());
-    }
-
     std::string openssl(const std::string &arguments) { return runCommand("openssl " + arguments + " 2>&1"); }
 
+    ScratchFiles files{"agree"};
     LogNull log;
 };
 
@@ -102,27 +69,27 @@ TEST_F(KeyAgreementOpenssl, SameSecretAndPublicKeyAsOpenssl)
             SCOPED_TRACE(std::string(curve.name) + " round " + std::to_string(round));
             Bytes ourPrivate(32), ourPublic(curve.publicLength);
             ASSERT_TRUE(curve.generate(ourPrivate.data(), ourPublic.data(), log));
-            writeFile("ours.der", concat(concat(curve.privatePrefix, ourPrivate), curve.privateSuffix));
-            ASSERT_EQ(openssl("pkey -inform DER -in '" + pathOf("ours.der") + "' -pubout -outform DER -out '" +
-                              pathOf("ours-public.der") + "'"),
+            files.write("ours.der", concat(concat(curve.privatePrefix, ourPrivate), curve.privateSuffix));
+            ASSERT_EQ(openssl("pkey -inform DER -in '" + files.path("ours.der") + "' -pubout -outform DER -out '" +
+                              files.path("ours-public.der") + "'"),
                       "");
-            EXPECT_EQ(readFile("ours-public.der"), concat(curve.publicPrefix, ourPublic));
+            EXPECT_EQ(files.read("ours-public.der"), concat(curve.publicPrefix, ourPublic));
 
-            ASSERT_EQ(openssl("genpkey " + std::string(curve.genpkeyOptions) + " -out '" + pathOf("theirs.pem") + "'"),
+            ASSERT_EQ(openssl("genpkey " + std::string(curve.genpkeyOptions) + " -out '" + files.path("theirs.pem") + "'"),
                       "");
-            ASSERT_EQ(openssl("pkey -in '" + pathOf("theirs.pem") + "' -pubout -outform DER -out '" +
-                              pathOf("theirs.der") + "'"),
+            ASSERT_EQ(openssl("pkey -in '" + files.path("theirs.pem") + "' -pubout -outform DER -out '" +
+                              files.path("theirs.der") + "'"),
                       "");
-            Bytes theirPublicDer = readFile("theirs.der");
+            Bytes theirPublicDer = files.read("theirs.der");
             ASSERT_EQ(theirPublicDer.size(), curve.publicPrefix.size() + curve.publicLength);
             Bytes theirPublic(theirPublicDer.end() - long(curve.publicLength), theirPublicDer.end());
 
-            ASSERT_EQ(openssl("pkeyutl -derive -inkey '" + pathOf("theirs.pem") + "' -peerform DER -peerkey '" +
-                              pathOf("ours-public.der") + "' -out '" + pathOf("secret") + "'"),
+            ASSERT_EQ(openssl("pkeyutl -derive -inkey '" + files.path("theirs.pem") + "' -peerform DER -peerkey '" +
+                              files.path("ours-public.der") + "' -out '" + files.path("secret") + "'"),
                       "");
             Bytes ourSecret;
             ASSERT_TRUE(curve.derive(ourPrivate, theirPublic, ourSecret, log));
-            EXPECT_EQ(ourSecret, readFile("secret"));
+            EXPECT_EQ(ourSecret, files.read("secret"));
         }
     }
 }

@@ -12,35 +12,15 @@
 #include "mail/crypto/RsaKeyDer.h"
 
 #include "../CryptoTestSupport.h"
+#include "ScratchFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <fstream>
-#include <iterator>
 #include <string>
 
 using namespace cryptotest;
 
 namespace {
-
-std::string pathOf(const std::string &name)
-{
-    return std::string(TEST_OUTPUT_DIR) + "/pss-" + std::to_string(getpid()) + "-" + name;
-}
-
-Bytes readFile(const std::string &name)
-{
-    std::ifstream file(pathOf(name), std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const std::string &name, const Bytes &bytes)
-{
-    std::ofstream file(pathOf(name), std::ios::binary);
-    file.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 struct HashChoice {
     int hashId;
@@ -58,31 +38,25 @@ protected:
     {
         std::string bits = std::to_string(GetParam());
         ASSERT_EQ(runCommand("openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:" + bits + " -out '" +
-                             pathOf("key.pem") + "' 2>/dev/null && openssl rsa -in '" + pathOf("key.pem") +
-                             "' -traditional -outform DER -out '" + pathOf("key.der") + "' 2>&1"),
+                             files.path("key.pem") + "' 2>/dev/null && openssl rsa -in '" + files.path("key.pem") +
+                             "' -traditional -outform DER -out '" + files.path("key.der") + "' 2>&1"),
                   "writing RSA key\n");
         DataBuffer der;
-        fillBuffer(der, readFile("key.der"));
+        fillBuffer(der, files.read("key.der"));
         ASSERT_TRUE(loadRsaPrivateKeyDer(der, key, log));
         ASSERT_EQ(key.bitLength(), GetParam());
         message = ascii("The quick brown fox, signed for a key exchange");
-        writeFile("in", message);
+        files.write("in", message);
     }
-    void TearDown() override
-    {
-        for (const char *name : {"key.pem", "key.der", "in", "sig"})
-            std::remove(pathOf(name).c_str());
-    }
-
     // openssl's signature of the message; saltOption as its rsa_pss_saltlen.
     Bytes opensslSignature(const HashChoice &hash, const std::string &saltOption)
     {
-        std::string output = runCommand("openssl dgst -" + std::string(hash.name) + " -sign '" + pathOf("key.pem") +
+        std::string output = runCommand("openssl dgst -" + std::string(hash.name) + " -sign '" + files.path("key.pem") +
                                         "' -sigopt rsa_padding_mode:pss -sigopt rsa_pss_saltlen:" + saltOption +
-                                        " -sigopt rsa_mgf1_md:" + hash.name + " -out '" + pathOf("sig") + "' '" +
-                                        pathOf("in") + "' 2>&1");
+                                        " -sigopt rsa_mgf1_md:" + hash.name + " -out '" + files.path("sig") + "' '" +
+                                        files.path("in") + "' 2>&1");
         EXPECT_EQ(output, "");
-        return readFile("sig");
+        return files.read("sig");
     }
 
     Bytes digestOf(const Bytes &bytes, int hashId)
@@ -122,6 +96,7 @@ protected:
     int encodedBits() const { return key.bitLength() - 1; }
 
     RsaKey key;
+    ScratchFiles files{"pss"};
     LogNull log;
     Bytes message;
 };
