@@ -46,7 +46,7 @@ struct LadderPoint {
 
 // One ladder step: doubles low and adds low + high into high, whose
 // difference stays the input point u.
-void ladderStep(const Element &u, LadderPoint &low, LadderPoint &high)
+void ladderStep(const Element &u, const Element &curveA24, LadderPoint &low, LadderPoint &high)
 {
     const MontgomeryField &f = field();
     Element a = f.add(low.x, low.z);
@@ -61,7 +61,7 @@ void ladderStep(const Element &u, LadderPoint &low, LadderPoint &high)
     high.x = f.square(f.add(da, cb));
     high.z = f.multiply(u, f.square(f.subtract(da, cb)));
     low.x = f.multiply(aa, bb);
-    low.z = f.multiply(e, f.add(aa, f.multiply(f.fromWord(a24), e)));
+    low.z = f.multiply(e, f.add(aa, f.multiply(curveA24, e)));
 }
 
 void swapPoints(uint32_t mask, LadderPoint &a, LadderPoint &b)
@@ -84,12 +84,13 @@ void X25519::scalarMultiply(const uint8_t *scalar, const uint8_t *point, uint8_t
     Element u = decodePoint(point);
     LadderPoint low = {f.fromWord(1), f.fromWord(0)};
     LadderPoint high = {u, f.fromWord(1)};
+    Element curveA24 = f.fromWord(a24);
     uint32_t swapped = 0;
     for (int bit = 254; bit >= 0; --bit) {
         uint32_t scalarBit = (clamped[bit / 8] >> (bit % 8)) & 1;
         swapPoints(0 - (swapped ^ scalarBit), low, high);
         swapped = scalarBit;
-        ladderStep(u, low, high);
+        ladderStep(u, curveA24, low, high);
     }
     swapPoints(0 - swapped, low, high);
     encodePoint(f.multiply(low.x, f.invert(low.z)), out);
