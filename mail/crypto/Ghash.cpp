@@ -1,6 +1,7 @@
 #include "mail/crypto/Ghash.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -70,14 +71,15 @@ void Ghash::multiplyByKey()
 {
     uint64_t productHigh = 0, productLow = 0;
     uint64_t addendHigh = keyHigh_, addendLow = keyLow_;
-    for (int bit = 0; bit < 128; ++bit) {
-        uint64_t word = bit < 64 ? stateHigh_ : stateLow_;
-        uint64_t take = 0 - ((word >> (63 - bit % 64)) & 1);
-        productHigh ^= addendHigh & take;
-        productLow ^= addendLow & take;
-        uint64_t reduce = 0 - (addendLow & 1);
-        addendLow = addendLow >> 1 | addendHigh << 63;
-        addendHigh = addendHigh >> 1 ^ (reductionHigh & reduce);
+    for (uint64_t word : {stateHigh_, stateLow_}) {
+        for (int bit = 63; bit >= 0; --bit) {
+            uint64_t take = 0 - ((word >> bit) & 1);
+            productHigh ^= addendHigh & take;
+            productLow ^= addendLow & take;
+            uint64_t reduce = 0 - (addendLow & 1);
+            addendLow = addendLow >> 1 | addendHigh << 63;
+            addendHigh = addendHigh >> 1 ^ (reductionHigh & reduce);
+        }
     }
     stateHigh_ = productHigh;
     stateLow_ = productLow;
