@@ -75,8 +75,8 @@ TEST_F(KeyAgreementOpenssl, SameSecretAndPublicKeyAsOpenssl)
                       "");
             EXPECT_EQ(files.read("ours-public.der"), concat(curve.publicPrefix, ourPublic));
 
-            ASSERT_EQ(openssl("genpkey " + std::string(curve.genpkeyOptions) + " -out '" + files.path("theirs.pem") + "'"),
-                      "");
+            ASSERT_EQ(
+                openssl("genpkey " + std::string(curve.genpkeyOptions) + " -out '" + files.path("theirs.pem") + "'"), "");
             ASSERT_EQ(openssl("pkey -in '" + files.path("theirs.pem") + "' -pubout -outform DER -out '" +
                               files.path("theirs.der") + "'"),
                       "");
