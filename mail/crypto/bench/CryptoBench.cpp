@@ -1,8 +1,12 @@
 // AES-CBC, AES-GCM, SHA-1 and SHA-256 throughput of the library beside OpenSSL's on the
-// same buffers. Argument: the buffer size in bytes.
+// same buffers (argument: the buffer size in bytes), and the time of one
+// X25519 or P-256 key agreement beside OpenSSL's.
 
 #include "mail/core/DataBuffer.h"
+#include "mail/core/LogNull.h"
 #include "mail/crypto/AesGcm.h"
+#include "mail/crypto/EcdhP256.h"
+#include "mail/crypto/X25519.h"
 #include "mail/crypto/RijndaelCipher.h"
 #include "mail/crypto/Sha1.h"
 #include "mail/crypto/Sha2Context.h"
@@ -194,6 +198,54 @@ void opensslDigest(benchmark::State &state, const EVP_MD *algorithm)
     countBytes(state);
 }
 
+// A key agreement against one's own public key costs what one with a peer's does.
+void oursX25519(benchmark::State &state)
+{
+    LogNull log;
+    uint8_t privateKey[X25519::keyLength], publicKey[X25519::keyLength], secret[X25519::keyLength];
+    if (!X25519::generateKeyPair(privateKey, publicKey, log))
+        state.SkipWithError("no key");
+    for (auto _ : state) {
+        X25519::sharedSecret(privateKey, publicKey, secret, log);
+        benchmark::DoNotOptimize(secret);
+    }
+}
+
+void oursEcdhP256(benchmark::State &state)
+{
+    LogNull log;
+    uint8_t privateKey[EcdhP256::privateKeyLength], publicKey[EcdhP256::publicKeyLength];
+    uint8_t secret[EcdhP256::secretLength];
+    if (!EcdhP256::generateKeyPair(privateKey, publicKey, log))
+        state.SkipWithError("no key");
+    for (auto _ : state) {
+        EcdhP256::sharedSecret(privateKey, publicKey, sizeof publicKey, secret, log);
+        benchmark::DoNotOptimize(secret);
+    }
+}
+
+void opensslKeyAgreement(benchmark::State &state, EVP_PKEY *key)
+{
+    uint8_t secret[64];
+    for (auto _ : state) {
+        EVP_PKEY_CTX *context = EVP_PKEY_CTX_new(key, nullptr);
+        size_t length = sizeof secret;
+        if (EVP_PKEY_derive_init(context) != 1 || EVP_PKEY_derive_set_peer(context, key) != 1 ||
+            EVP_PKEY_derive(context, secret, &length) != 1)
+            state.SkipWithError("OpenSSL derive failed");
+        EVP_PKEY_CTX_free(context);
+        benchmark::DoNotOptimize(secret);
+    }
+    EVP_PKEY_free(key);
+}
+
+void opensslX25519(benchmark::State &state) { opensslKeyAgreement(state, EVP_PKEY_Q_keygen(nullptr, nullptr, "X25519")); }
+
+void opensslEcdhP256(benchmark::State &state)
+{
+    opensslKeyAgreement(state, EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
+}
+
 void sizes(benchmark::internal::Benchmark *benchmark)
 {
     benchmark->Arg(1 << 10)->Arg(16 << 10)->Arg(1 << 20);
@@ -209,6 +261,10 @@ BENCHMARK_CAPTURE(oursAesGcmSeal, aes128, 128)->Apply(sizes);
 BENCHMARK_CAPTURE(opensslAesGcmSeal, aes128, 128)->Apply(sizes);
 BENCHMARK_CAPTURE(oursAesGcmSeal, aes256, 256)->Apply(sizes);
 BENCHMARK_CAPTURE(opensslAesGcmSeal, aes256, 256)->Apply(sizes);
+BENCHMARK(oursX25519);
+BENCHMARK(opensslX25519);
+BENCHMARK(oursEcdhP256);
+BENCHMARK(opensslEcdhP256);
 BENCHMARK(oursSha1)->Apply(sizes);
 BENCHMARK_CAPTURE(opensslDigest, sha1, EVP_sha1())->Apply(sizes);
 BENCHMARK(oursSha256)->Apply(sizes);
