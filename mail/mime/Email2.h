@@ -151,6 +151,7 @@ private:
     void setFieldRaw(const char *name, const char *value);
     void copyContentTypeFrom(const Email2 &other);
     Email2 *firstLeafNonAttachment() const;
+    Email2 *firstBodyPart() const;
     void setBodyOnEntity(const StringBuffer &text, bool html, LogBase &log);
     void moveChildrenTo(Email2 &target);
     bool insertPart(int index, Email2 *part);

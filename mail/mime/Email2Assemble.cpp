@@ -74,7 +74,8 @@ void Email2::headerCharsetFor(Email2 &root, int depth, LogBase &log, _mkCharset 
 // lose every such character.
 void Email2::declareUndeclared8bitText(const _mkCharset &headerCharset, LogBase &log)
 {
-    if (m_disposition.equalsIgnoreCase("attachment") || getNumParts() != 0)
+    // An attachment's bytes are no text to declare, with or without its disposition.
+    if (isAttachmentSimple() || getNumParts() != 0)
         return;
     bool undeclaredText = headerCharset.getCodePage() == 0 && m_contentType.containsSubstringNoCase("text/");
     if (m_contentType.getSize() != 0 && !undeclaredText)

@@ -67,20 +67,13 @@ void Email2::collectBodyParts(Email2 *root, ExtPtrArray &list)
 void Email2::collectInto(Email2 *entity, ExtPtrArray &list)
 {
     int count = entity->getNumParts();
+    // In document order: a text part before a nested container is the body, not one inside it.
     if (entity->isMultipartMixed()) {
         for (int i = 0; i < count; ++i) {
-            if (entity->getPart(i)->isMultipartAlternative())
-                collectInto(entity->getPart(i), list);
-        }
-        for (int i = 0; i < count; ++i) {
             Email2 *child = entity->getPart(i);
-            if (child->isMultipartRelated() || child->isMultipartMixed())
+            if (isAlternativeOrRelated(*child) || child->isMultipartMixed())
                 collectInto(child, list);
-        }
-        for (int i = 0; i < count; ++i) {
-            Email2 *child = entity->getPart(i);
-            bool walked = child->isMultipartAlternative() || child->isMultipartRelated() || child->isMultipartMixed();
-            if (!walked && isBodyCandidate(*child))
+            else if (isBodyCandidate(*child))
                 collect(child, list);
         }
         return;
@@ -140,9 +133,22 @@ Email2 *Email2::firstLeafNonAttachment() const
     return nullptr;
 }
 
+// The first text part of a multipart entity in document order, as the body search finds it; null when
+// the search finds none.
+Email2 *Email2::firstBodyPart() const
+{
+    ExtPtrArray list;
+    collectInto(const_cast<Email2 *>(this), list);
+    return list.getSize() == 0 ? nullptr : static_cast<Email2 *>(list.elementAt(0));
+}
+
 void Email2::getBodyText(StringBuffer &out) const
 {
     if (isMultipart()) {
+        if (Email2 *body = firstBodyPart()) {
+            out.appendN(reinterpret_cast<const char *>(body->m_body.getData()), int(body->m_body.getSize()));
+            return;
+        }
         if (getNumParts() == 0)
             return;
         Email2 *first = getPart(0);

@@ -34,7 +34,9 @@ void declareHtmlCharset(DataBuffer &page, const char *charsetName)
 bool Email2::getEncodedBody(StringBuffer &out, LogBase &log) const
 {
     int codePage = m_charset.getCodePage();
-    bool convert = m_contentType.beginsWithIgnoreCase("text/") && codePage != 0 && codePage != 65001;
+    // An attachment holds its bytes as they came, whatever charset it declares: they are never converted.
+    bool convert = m_contentType.beginsWithIgnoreCase("text/") && codePage != 0 && codePage != 65001 &&
+                   !m_disposition.equalsIgnoreCase("attachment");
     DataBuffer converted;
     if (convert) {
         int target = codePage == 20127 ? int(mkGetACP()) : codePage;
