@@ -187,8 +187,12 @@ bool MimeMessage2::loadAtDepth(const char *text, int length, bool fromText, LogB
             parseHeaderOf(mime.begin(), headerEnd, mime.end(), log, verbose);
             cacheHeaderFields();
         }
+        // Past the line end of the last field and the empty line; an empty header is that line alone, and a
+        // blank line after it is the body's own.
+        const int lineEnds = headerEnd == mime.begin() ? 1 : 2;
         const char *body = headerEnd;
-        for (int skipped = 0; skipped < 2 && mime.end() - body >= 2 && body[0] == '\r' && body[1] == '\n'; ++skipped)
+        for (int skipped = 0; skipped < lineEnds && mime.end() - body >= 2 && body[0] == '\r' && body[1] == '\n';
+             ++skipped)
             body += 2;
         parseBodyAt(body, mime.end(), fromText, log, utf8, verbose, depth);
         return true;
