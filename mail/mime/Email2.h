@@ -128,6 +128,8 @@ public:
     bool AssembleMime(Email2 *root, StringBuffer &out, LogBase &log, int depth);
     // The body converted to the declared charset and transfer-encoded, appended to out.
     bool getEncodedBody(StringBuffer &out, LogBase &log) const;
+    // Every body that would be written with 8-bit bytes gets quoted-printable (text) or base64.
+    void encodeEightBitBodies(LogBase &log);
 
     // Construction from MIME: the parsed tree is normalized, its security layers handed to the unwrapper,
     // and every entity converted. A new entity, null only when memory runs out.
