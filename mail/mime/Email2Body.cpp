@@ -4,13 +4,28 @@
 
 namespace {
 
+// A part without Content-Type is plain text, as MIME defines it.
+void typeAsRead(const Email2 &part, StringBuffer &type)
+{
+    part.getContentType(type);
+    if (type.getSize() == 0)
+        type.setString("text/plain");
+}
+
+bool typeIs(const Email2 &part, const char *type)
+{
+    StringBuffer read;
+    typeAsRead(part, read);
+    return read.equalsIgnoreCase(type);
+}
+
 bool listHoldsPartOrType(const ExtPtrArray &list, const Email2 *part)
 {
     StringBuffer type;
-    part->getContentType(type);
+    typeAsRead(*part, type);
     for (int i = 0; i < list.getSize(); ++i) {
         auto *held = static_cast<const Email2 *>(list.elementAt(i));
-        if (held == part || held->contentTypeEquals(type.getString()))
+        if (held == part || typeIs(*held, type.getString()))
             return true;
     }
     return false;
@@ -25,7 +40,7 @@ void collect(Email2 *part, ExtPtrArray &list)
 bool isTextType(const Email2 &part)
 {
     StringBuffer type;
-    part.getContentType(type);
+    typeAsRead(part, type);
     return type.beginsWith("text/");
 }
 
@@ -45,7 +60,7 @@ Email2 *findCollectedOfType(Email2 *entity, const char *type)
     Email2::collectBodyParts(entity, list);
     for (int i = 0; i < list.getSize(); ++i) {
         auto *part = static_cast<Email2 *>(list.elementAt(i));
-        if (part->contentTypeEquals(type))
+        if (typeIs(*part, type))
             return part;
     }
     return nullptr;
