@@ -95,11 +95,23 @@ const char *pastUuBlock(const char *begin)
     return begin + std::strlen(begin);
 }
 
+// A block's begin line: at the start of a line, "begin", an octal mode and a blank. Running text that
+// merely holds "begin 6" stays text.
+bool startsUuBlock(const char *text, const char *at)
+{
+    if (at != text && at[-1] != '\n')
+        return false;
+    size_t digits = std::strspn(at + 6, "01234567");
+    return (digits == 3 || digits == 4) && at[6 + digits] == ' ';
+}
+
 // The message text without its uuencoded blocks: what stands before, between and after them.
 void textAroundUuBlocks(const char *text, StringBuffer &kept)
 {
     const char *at = text;
-    for (const char *block = std::strstr(at, "begin 6"); block != nullptr; block = std::strstr(at, "begin 6")) {
+    for (const char *block = std::strstr(at, "begin 6"); block != nullptr; block = std::strstr(block + 1, "begin 6")) {
+        if (block < at || !startsUuBlock(text, block))
+            continue;
         kept.appendN(at, int(block - at));
         at = pastUuBlock(block);
     }

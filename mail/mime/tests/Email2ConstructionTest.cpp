@@ -115,6 +115,12 @@ TEST(Email2Construction, UuBlocksNearTheStartBecomeAttachments)
     EXPECT_EQ(email->getAttachment(0)->getBodyBuffer()->getSize(), 19u);
     EXPECT_EQ(bodyText(*email), "See the file.\r\n\r\n");
 
+    // The text between and after the blocks stays too.
+    auto around = load("Subject: uu\r\nContent-Type: text/plain\r\n\r\nBefore.\r\n" + block + "Between.\r\n" +
+                       uuBlock("more.txt", "x") + "After the end.\r\n");
+    EXPECT_EQ(attachmentNames(*around), "notes.txt,more.txt");
+    EXPECT_EQ(bodyText(*around), "Before.\r\nBetween.\r\nAfter the end.\r\n");
+
     auto late = load("Subject: uu\r\nContent-Type: text/plain\r\n\r\n" + std::string(50001, 'x') + "\r\n" + block);
     EXPECT_EQ(typeOf(*late), "text/plain");
     EXPECT_EQ(attachmentNames(*late), "");
