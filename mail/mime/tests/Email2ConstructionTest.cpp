@@ -82,6 +82,22 @@ TEST(Email2Construction, APdfOnlyMessageBecomesMixed)
     EXPECT_EQ(field(*email, "Content-Disposition"), "<none>");
 }
 
+// A lone text attachment keeps the charset it declares and its bytes, unconverted.
+TEST(Email2Construction, ALoneTextAttachmentKeepsItsCharsetAndBytes)
+{
+    auto email = load("Subject: notes\r\nContent-Type: text/plain; charset=iso-8859-1; name=\"n.txt\"\r\n"
+                      "Content-Disposition: attachment; filename=\"n.txt\"\r\n\r\n\xC3\xA9t\xE9");
+    ASSERT_EQ(email->getNumParts(), 2);
+    Email2 &attachment = *email->getPart(1);
+    EXPECT_NE(field(attachment, "Content-Type").find("iso-8859-1"), std::string::npos);
+    const DataBuffer *bytes = attachment.getBodyBuffer();
+    EXPECT_EQ(std::string(reinterpret_cast<const char *>(bytes->getData()), bytes->getSize()), "\xC3\xA9t\xE9");
+    StringBuffer written;
+    LogNull log;
+    attachment.getEncodedBody(written, log);
+    EXPECT_EQ(text(written), "\xC3\xA9t\xE9");
+}
+
 TEST(Email2Construction, PlainAndHtmlSideBySideBecomeAlternatives)
 {
     const std::string parts = "--b\r\nContent-Type: text/plain\r\n\r\nplain\r\n"
