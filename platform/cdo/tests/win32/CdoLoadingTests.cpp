@@ -1,27 +1,11 @@
-#include "platform/cdo/CdoInterfaces.h"
-#include "platform/cdo/ComGuids.h"
+#include "platform/cdo/tests/CdoReading.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 
-// The calls message reading makes, in its order, each answered with success.
 namespace {
-
-template <class Interface>
-HRESULT createRunning(const CLSID &classId, const IID &interfaceId, Interface **out)
-{
-    IUnknown *object = nullptr;
-    HRESULT result = CoCreateInstance(classId, nullptr, CLSCTX_ALL, IID_IUnknown, reinterpret_cast<void **>(&object));
-    if (FAILED(result))
-        return result;
-    result = OleRun(object);
-    if (SUCCEEDED(result))
-        result = object->QueryInterface(interfaceId, reinterpret_cast<void **>(out));
-    object->Release();
-    return result;
-}
 
 class CdoLoading : public testing::Test {
 protected:
@@ -29,38 +13,37 @@ protected:
     void TearDown() override { CoUninitialize(); }
 };
 
+// Every call of the loading sequence answers success, and the message reads
+// what the file holds.
 TEST_F(CdoLoading, OpensAMessageFromAStreamLoadedFromAFile)
 {
-    std::wstring path = std::wstring(TEXT(TEST_OUTPUT_DIR)) + L"\\loading.eml";
-    std::ofstream(std::string(TEST_OUTPUT_DIR) + "/loading.eml", std::ios::binary)
+    std::ofstream(TEST_OUTPUT_DIR "/loading.eml", std::ios::binary)
         << "From: a@example.com\r\nSubject: loaded\r\n\r\nBody\r\n";
-
-    _Stream *stream = nullptr;
-    ASSERT_EQ(S_OK, createRunning(comguids::streamClass, comguids::streamInterface, &stream));
-    VARIANT missing;
-    VariantInit(&missing);
-    missing.vt = VT_ERROR;
-    missing.scode = DISP_E_PARAMNOTFOUND;
-    BSTR empty = SysAllocString(L"");
-    EXPECT_EQ(S_OK, stream->Open(missing, adModeUnknown, adOpenStreamUnspecified, empty, empty));
-    BSTR file = SysAllocString(path.c_str());
-    EXPECT_EQ(S_OK, stream->LoadFromFile(file));
-
-    CdoMessageInterface *message = nullptr;
-    ASSERT_EQ(S_OK, createRunning(comguids::messageClass, comguids::messageInterface, &message));
-    CdoDataSourceInterface *source = nullptr;
-    ASSERT_EQ(S_OK, message->QueryInterface(comguids::dataSourceInterface, reinterpret_cast<void **>(&source)));
-    BSTR interfaceName = SysAllocString(L"_Stream");
-    EXPECT_EQ(S_OK, source->OpenObject(stream, interfaceName));
+    CdoReading reading(TEXT(TEST_OUTPUT_DIR) L"\\loading.eml");
+    ASSERT_EQ(S_OK, reading.result());
     BSTR subject = nullptr;
-    EXPECT_EQ(S_OK, message->get_Subject(&subject));
+    EXPECT_EQ(S_OK, reading.message()->get_Subject(&subject));
     EXPECT_STREQ(L"loaded", subject);
+    SysFreeString(subject);
+}
 
-    for (BSTR text : {subject, interfaceName, file, empty})
-        SysFreeString(text);
-    source->Release();
-    message->Release();
-    stream->Release();
+TEST_F(CdoLoading, FailsForAMissingFile)
+{
+    CdoReading reading(TEXT(TEST_OUTPUT_DIR) L"\\no-such-message.eml");
+    EXPECT_TRUE(FAILED(reading.result()));
+}
+
+// Members no reader calls say so instead of pretending.
+TEST_F(CdoLoading, UncalledMembersAnswerNotImplemented)
+{
+    std::ofstream(TEST_OUTPUT_DIR "/members.eml", std::ios::binary) << "Subject: s\r\n\r\nx\r\n";
+    CdoReading reading(TEXT(TEST_OUTPUT_DIR) L"\\members.eml");
+    ASSERT_EQ(S_OK, reading.result());
+    BSTR text = nullptr;
+    EXPECT_EQ(E_NOTIMPL, reading.message()->get_Sender(&text));
+    EXPECT_EQ(E_NOTIMPL, reading.message()->Send());
+    CdoMessageInterface *reply = nullptr;
+    EXPECT_EQ(E_NOTIMPL, reading.message()->Reply(&reply));
 }
 
 }  // namespace
