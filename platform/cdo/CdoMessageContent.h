@@ -31,6 +31,8 @@ public:
     DATE sentOn() const;
     // One name per attachment, unnamed ones under a name made from their type.
     std::vector<std::string> attachmentNames() const;
+    // The parsed message, for readers that need more of it; null before a load.
+    Email2 *email() const { return m_email.get(); }
 
 private:
     std::string addressField(const char *name) const;

@@ -5,7 +5,7 @@
 #include "app/sources/ParsedMessageHeader.h"
 #include "app/sources/ReadEmlHeaders.h"
 #include "app/sources/tests/TestFiles.h"
-#include "platform/cdo/tests/CdoTestServer.h"
+#include "platform/cdo/tests/TestComServer.h"
 
 namespace {
 
@@ -145,7 +145,7 @@ TEST(ReadEmlHeaders, LeavesFieldsUntouchedWhenTheFileIsMissing) {
 TEST(ReadEmlHeaders, WithoutTheComponentEveryFieldIsEmptyAndTheDateZero) {
   CString path = WriteMessage("unregistered", std::string("Received: x; Wed, 06 Mar 2013 10:00:00 +0000\r\n") +
                                                   sentDate + "From: a@example.com\r\nSubject: s\r\n\r\nbody\r\n");
-  CdoTestServer server(TEXT(CDO_SERVER_DIR));
+  TestComServer server(TEXT(CDO_SERVER_DIR), L"CdoServer.dll");
   ASSERT_EQ(S_OK, server.unregisterClasses());
   ParsedMessageHeader read = ReadMessage(path);
   ASSERT_EQ(S_OK, server.registerClasses());

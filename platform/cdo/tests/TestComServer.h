@@ -4,22 +4,22 @@
 
 #include <string>
 
-// The CDO stand-in's server DLL, loaded from the build and registered for
-// the test user while the tests run; unregister() takes the classes away
-// again to show what readers get on a machine without them.
-class CdoTestServer {
+// One of our in-process servers, loaded from the build and registered in
+// the test prefix while the tests run; unregisterClasses() takes its
+// classes away again to show what callers get on a machine without them.
+class TestComServer {
 public:
-    explicit CdoTestServer(const std::wstring &directory)
-        : m_module(LoadLibraryW((directory + L"\\CdoServer.dll").c_str()))
+    TestComServer(const std::wstring &directory, const wchar_t *dllName)
+        : m_module(LoadLibraryW((directory + L"\\" + dllName).c_str()))
     {
     }
-    ~CdoTestServer()
+    ~TestComServer()
     {
         if (m_module != nullptr)
             FreeLibrary(m_module);
     }
-    CdoTestServer(const CdoTestServer &) = delete;
-    CdoTestServer &operator=(const CdoTestServer &) = delete;
+    TestComServer(const TestComServer &) = delete;
+    TestComServer &operator=(const TestComServer &) = delete;
 
     bool loaded() const { return m_module != nullptr; }
     HRESULT registerClasses() const { return call("DllRegisterServer"); }
