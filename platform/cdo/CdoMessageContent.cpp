@@ -90,9 +90,17 @@ std::string CdoMessageContent::subject() const
     return textOf(subject);
 }
 
+// A message without a Content-Type field is plain text.
 std::string CdoMessageContent::textBody() const
 {
-    return m_email == nullptr ? std::string() : bodyOf(m_email->findPlainAlternative());
+    if (m_email == nullptr)
+        return std::string();
+    Email2 *plain = m_email->findPlainAlternative();
+    StringBuffer type;
+    m_email->getContentType(type);
+    if (plain == nullptr && m_email->getNumParts() == 0 && type.getSize() == 0)
+        plain = m_email.get();
+    return bodyOf(plain);
 }
 
 std::string CdoMessageContent::htmlBody() const

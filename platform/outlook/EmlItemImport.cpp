@@ -28,15 +28,13 @@ std::wstring wide(const StringBuffer &utf8)
     return wide(std::string(utf8.getString(), static_cast<size_t>(utf8.getSize())));
 }
 
-// Header text as it came: UTF-8 where it is, otherwise byte by byte.
+// Header bytes as they came, one character per byte: a reader that writes
+// the headers out again gives back the same bytes, whatever their charset.
 std::wstring headerText(const char *bytes, size_t length)
 {
-    UINT codePage = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes, static_cast<int>(length), nullptr, 0) > 0
-                        ? CP_UTF8
-                        : 28591;
-    int size = MultiByteToWideChar(codePage, 0, bytes, static_cast<int>(length), nullptr, 0);
-    std::wstring text(static_cast<size_t>(size), L'\0');
-    MultiByteToWideChar(codePage, 0, bytes, static_cast<int>(length), &text[0], size);
+    std::wstring text;
+    for (size_t i = 0; i < length; ++i)
+        text += static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]));
     return text;
 }
 

@@ -113,10 +113,10 @@ bool MsgFileWriter::writeMessage(const StoreItem &item, IStorage &root)
     properties.addText(0x0E03, item.displayRecipients(StoreRecipient::cc));
     properties.addText(0x0E02, item.displayRecipients(StoreRecipient::bcc));
     properties.addText(0x1000, item.textBody);
-    if (!item.htmlBody.empty()) {
+    if (!item.htmlBody.empty())
         properties.addBinary(0x1013, std::vector<BYTE>(item.htmlBody.begin(), item.htmlBody.end()));
-        properties.addLong(0x3FDE, utf8CodePage);
-    }
+    // The HTML bytes are UTF-8, and readers take the page of the text body from here too.
+    properties.addLong(0x3FDE, utf8CodePage);
     properties.addText(0x007D, item.transportHeaders);
     properties.addText(0x1035, item.messageId);
     properties.addLong(0x0E07, readFlag);

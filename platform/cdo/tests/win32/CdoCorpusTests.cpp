@@ -1,4 +1,5 @@
 #include "platform/cdo/tests/CdoReading.h"
+#include "platform/cdo/tests/CorpusMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-const char *const corpora[] = {"cdo-messages", "email-messages", "mime-messages"};
 
 struct Expected {
     std::map<std::string, std::string> fields;
@@ -130,18 +129,6 @@ std::vector<std::string> attachmentNames(CdoMessageInterface *message)
     return names;
 }
 
-std::vector<std::string> corpusMessages()
-{
-    std::vector<std::string> names;
-    for (const char *corpus : corpora) {
-        for (const auto &entry : fs::directory_iterator(fs::path(TESTDATA_DIR) / corpus)) {
-            if (entry.path().extension() == ".eml")
-                names.push_back(std::string(corpus) + "/" + entry.path().filename().string());
-        }
-    }
-    return names;
-}
-
 class CdoCorpus : public testing::TestWithParam<std::string> {
 protected:
     void SetUp() override { ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr))); }
@@ -179,11 +166,6 @@ TEST_P(CdoCorpus, ReadsWhatPythonReads)
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpora, CdoCorpus, testing::ValuesIn(corpusMessages()),
-                         [](const testing::TestParamInfo<std::string> &info) {
-                             std::string name = info.param;
-                             for (char &c : name)
-                                 c = isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+                         [](const testing::TestParamInfo<std::string> &info) { return corpusTestName(info.param); });
 
 }  // namespace

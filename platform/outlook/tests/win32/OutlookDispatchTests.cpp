@@ -1,4 +1,5 @@
-#include <afxdisp.h>
+#include "platform/outlook/tests/DispatchCalls.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +13,8 @@
 // DISPID, in the order an export makes them: a table of steps, each calling
 // one object through COleDispatchDriver and checking what it answers.
 namespace {
+
+using namespace dispatchcalls;
 
 const char message[] =
     "Received: from mx by mail; Tue, 05 Mar 2013 07:09:00 +0000\r\n"
@@ -44,49 +47,8 @@ std::wstring outputPath(const wchar_t *name)
     return std::wstring(TEXT(TEST_OUTPUT_DIR)) + L"\\" + name;
 }
 
-std::string fileBytes(const std::wstring &path)
-{
-    std::ifstream file(std::filesystem::path(path), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-// The parameter types of a call, as the byte string InvokeHelper takes.
-const BYTE *params(const char *types)
-{
-    return reinterpret_cast<const BYTE *>(types);
-}
-
 // The objects a walk has reached, by the names the steps give them.
 using Objects = std::map<std::string, COleDispatchDriver>;
-
-LPDISPATCH getObject(COleDispatchDriver &object, DISPID id)
-{
-    LPDISPATCH result = nullptr;
-    object.GetProperty(id, VT_DISPATCH, &result);
-    return result;
-}
-
-CString getText(COleDispatchDriver &object, DISPID id)
-{
-    CString text;
-    object.GetProperty(id, VT_BSTR, &text);
-    return text;
-}
-
-long getLong(COleDispatchDriver &object, DISPID id)
-{
-    long number = 0;
-    object.GetProperty(id, VT_I4, &number);
-    return number;
-}
-
-LPDISPATCH callWithIndex(COleDispatchDriver &object, DISPID id, long index, WORD flags = DISPATCH_METHOD)
-{
-    COleVariant variant(index);
-    LPDISPATCH result = nullptr;
-    object.InvokeHelper(id, flags, VT_DISPATCH, &result, params(VTS_VARIANT), static_cast<const VARIANT *>(&variant));
-    return result;
-}
 
 // The description of the dispatch exception a call raises; empty when it raises none.
 CString raisedDescription(const std::function<void()> &call)
@@ -255,9 +217,7 @@ const Step steps[] = {
     {"item", 71, "import an EML file",
      [](COleDispatchDriver &item, Objects &) {
          std::ofstream(std::filesystem::path(outputPath(L"dispatch.eml")), std::ios::binary) << message;
-         COleVariant format(1024L);
-         item.InvokeHelper(71, DISPATCH_METHOD, VT_EMPTY, nullptr, params(VTS_BSTR VTS_VARIANT),
-                           outputPath(L"dispatch.eml").c_str(), static_cast<const VARIANT *>(&format));
+         callWithFile(item, 71, outputPath(L"dispatch.eml"), 1024);
      }},
     {"item", 6, "commit",
      [](COleDispatchDriver &item, Objects &) { item.InvokeHelper(6, DISPATCH_METHOD, VT_EMPTY, nullptr, params(VTS_NONE)); }},
@@ -313,16 +273,12 @@ const Step steps[] = {
      }},
     {"item", 72, "save as an MSG file",
      [](COleDispatchDriver &item, Objects &) {
-         COleVariant format(9L);
-         item.InvokeHelper(72, DISPATCH_METHOD, VT_EMPTY, nullptr, params(VTS_BSTR VTS_VARIANT),
-                           outputPath(L"dispatch.msg").c_str(), static_cast<const VARIANT *>(&format));
+         callWithFile(item, 72, outputPath(L"dispatch.msg"), 9);
          EXPECT_EQ(0, fileBytes(outputPath(L"dispatch.msg")).compare(0, 4, "\xD0\xCF\x11\xE0"));
      }},
     {"copy", 71, "import the MSG file",
      [](COleDispatchDriver &copy, Objects &) {
-         COleVariant format(9L);
-         copy.InvokeHelper(71, DISPATCH_METHOD, VT_EMPTY, nullptr, params(VTS_BSTR VTS_VARIANT),
-                           outputPath(L"dispatch.msg").c_str(), static_cast<const VARIANT *>(&format));
+         callWithFile(copy, 71, outputPath(L"dispatch.msg"), 9);
          EXPECT_EQ(CString(L"Quarterly figures"), getText(copy, 0));
          EXPECT_EQ(CString(L"J\u00fcrgen"), getText(copy, 50));
          EXPECT_EQ(CString(L"Ann; bob@example.com"), getText(copy, 64));
