@@ -11,7 +11,7 @@
 #include <vector>
 
 // The messages of the corpora read through the stand-in give the subject,
-// addresses, dates and attachment names that Python's email package reads
+// addresses, dates, bodies and attachment names that Python's email package reads
 // from them (tools/make-cdo-expectations wrote its readings into
 // testdata/cdo-fields).
 namespace {
@@ -153,6 +153,9 @@ TEST_P(CdoCorpus, ReadsWhatPythonReads)
     EXPECT_EQ(expected.fields["bcc"], text(read, &CdoMessageInterface::get_BCC));
     EXPECT_EQ(expected.fields["sent"], utcDate(read, &CdoMessageInterface::get_SentOn));
     EXPECT_EQ(expected.fields["received"], utcDate(read, &CdoMessageInterface::get_ReceivedTime));
+    // Bodies compare with their blanks collapsed: line ends and folding differ between the readers.
+    EXPECT_EQ(expected.fields["text"], text(read, &CdoMessageInterface::get_TextBody));
+    EXPECT_EQ(expected.fields["html"], text(read, &CdoMessageInterface::get_HTMLBody));
 
     std::vector<std::string> names = attachmentNames(read);
     ASSERT_EQ(expected.attachments.size(), names.size()) << testing::PrintToString(names);
