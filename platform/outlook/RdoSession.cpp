@@ -44,9 +44,12 @@ bool RdoSession::call(DISPID id, WORD flags, const DispatchArguments &arguments,
         answer(result, static_cast<IDispatch *>(new RdoProfileNames(ProfileRegistry::instance().names())));
         return true;
     case sessionOption:
+        // The option the exporter clears before it looks for a store file
+        // changes nothing for stores kept in memory; its value must still be
+        // a number.
         if ((flags & DISPATCH_PROPERTYPUT) == 0)
             return false;
-        m_option = arguments.integer(arguments.count() - 1);
+        arguments.integer(0);
         return true;
     default:
         return false;

@@ -18,5 +18,4 @@ private:
     std::shared_ptr<Profile> loggedOnProfile() const;
 
     std::shared_ptr<Profile> m_profile;
-    long m_option = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/cdo/tests/CorpusMessages.h"
 #include "platform/outlook/tests/DispatchCalls.h"
+#include "platform/outlook/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -56,48 +57,18 @@ protected:
     static void SetUpTestSuite()
     {
         CoInitialize(nullptr);
-        profiles = std::make_unique<COleDispatchDriver>();
-        session = std::make_unique<COleDispatchDriver>();
-        ASSERT_TRUE(profiles->CreateDispatch(TEXT("ProfMan.Profiles")));
-        ASSERT_TRUE(session->CreateDispatch(TEXT("Redemption.RDOSession")));
-        LPDISPATCH profile = nullptr;
-        profiles->InvokeHelper(3, DISPATCH_METHOD, VT_DISPATCH, &profile, params(VTS_BSTR VTS_BOOL VTS_BOOL VTS_I4),
-                               L"msg corpus", FALSE, FALSE, 0L);
-        COleDispatchDriver profileObject(profile);
-        COleDispatchDriver services(getObject(profileObject, 5));
-        LPDISPATCH service = nullptr;
-        services.InvokeHelper(3, DISPATCH_METHOD, VT_DISPATCH, &service, params(VTS_BSTR VTS_BSTR VTS_BOOL VTS_I4),
-                              L"MSPST MS", L"Scratch", FALSE, 0L);
-        COleDispatchDriver serviceObject(service);
-        session->InvokeHelper(4, DISPATCH_METHOD, VT_EMPTY, nullptr, params(VTS_BSTR), L"msg corpus");
-        COleDispatchDriver stores(getObject(*session, 6));
-        COleDispatchDriver store(getObject(stores, 4));
-        folder = std::make_unique<COleDispatchDriver>(getObject(store, 104));
+        folder = std::make_unique<ScratchFolder>(L"msg corpus");
         fs::create_directories(outputFolder());
     }
     static void TearDownTestSuite()
     {
         folder.reset();
-        session.reset();
-        profiles.reset();
         CoUninitialize();
     }
 
     static fs::path outputFolder() { return fs::path(TEST_OUTPUT_DIR) / "msg-corpus"; }
 
-    static COleDispatchDriver newItem()
-    {
-        COleDispatchDriver items(getObject(*folder, 17));
-        COleVariant messageClass(L"IPM.Post");
-        LPDISPATCH item = nullptr;
-        items.InvokeHelper(4, DISPATCH_METHOD, VT_DISPATCH, &item, params(VTS_VARIANT),
-                           static_cast<const VARIANT *>(&messageClass));
-        return COleDispatchDriver(item);
-    }
-
-    static inline std::unique_ptr<COleDispatchDriver> profiles;
-    static inline std::unique_ptr<COleDispatchDriver> session;
-    static inline std::unique_ptr<COleDispatchDriver> folder;
+    static inline std::unique_ptr<ScratchFolder> folder;
 };
 
 TEST_P(MsgCorpus, SavesAnMsgFileThatImportsToTheSameItem)
@@ -105,10 +76,10 @@ TEST_P(MsgCorpus, SavesAnMsgFileThatImportsToTheSameItem)
     fs::path message = fs::path(TESTDATA_DIR) / GetParam();
     fs::path saved = outputFolder() / (message.parent_path().filename().string() + "__" + message.stem().string() + ".msg");
     try {
-        COleDispatchDriver item = newItem();
+        COleDispatchDriver item = folder->newItem();
         callWithFile(item, 71, message.wstring(), 1024);
         callWithFile(item, 72, saved.wstring(), 9);
-        COleDispatchDriver copy = newItem();
+        COleDispatchDriver copy = folder->newItem();
         callWithFile(copy, 71, saved.wstring(), 9);
         ItemReading original = readItem(item);
         ItemReading reread = readItem(copy);
