@@ -50,12 +50,16 @@ HRESULT CdoMessage::OpenObject(IUnknown *source, BSTR interfaceName)
         return E_INVALIDARG;
     if (BstrText::toUtf8(interfaceName) != "_Stream")
         return E_NOTIMPL;
-    std::vector<BYTE> bytes;
-    HRESULT result = readAll(source, bytes);
-    if (FAILED(result))
-        return result;
-    if (!m_content.load(bytes))
+    try {
+        std::vector<BYTE> bytes;
+        HRESULT result = readAll(source, bytes);
+        if (FAILED(result))
+            return result;
+        if (!m_content.load(bytes))
+            return E_OUTOFMEMORY;
+    } catch (const std::bad_alloc &) {
         return E_OUTOFMEMORY;
+    }
     m_loaded = true;
     return S_OK;
 }

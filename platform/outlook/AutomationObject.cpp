@@ -2,8 +2,8 @@
 
 #include "platform/cdo/BstrText.h"
 #include "platform/cdo/ServerLock.h"
-#include "platform/outlook/AutomationError.h"
 
+#include <exception>
 #include <new>
 
 AutomationObject::AutomationObject(const wchar_t *source) : m_source(source)
@@ -57,7 +57,10 @@ HRESULT AutomationObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS
         VariantInit(result);
     try {
         return call(id, flags, DispatchArguments(params), result) ? S_OK : DISP_E_MEMBERNOTFOUND;
-    } catch (const AutomationError &error) {
+    } catch (const std::bad_alloc &) {
+        return E_OUTOFMEMORY;
+    } catch (const std::exception &error) {
+        // Nothing may leave through the COM boundary: every other failure is the caller's exception.
         if (exception != nullptr) {
             *exception = EXCEPINFO{};
             exception->scode = E_FAIL;
@@ -65,8 +68,6 @@ HRESULT AutomationObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS
             exception->bstrDescription = BstrText::fromUtf8(error.what());
         }
         return DISP_E_EXCEPTION;
-    } catch (const std::bad_alloc &) {
-        return E_OUTOFMEMORY;
     }
 }
 
