@@ -91,21 +91,31 @@ std::string CdoMessageContent::subject() const
 }
 
 // A message without a Content-Type field is plain text.
-std::string CdoMessageContent::textBody() const
+Email2 *CdoMessageContent::plainBodyPart() const
 {
     if (m_email == nullptr)
-        return std::string();
+        return nullptr;
     Email2 *plain = m_email->findPlainAlternative();
     StringBuffer type;
     m_email->getContentType(type);
     if (plain == nullptr && m_email->getNumParts() == 0 && type.getSize() == 0)
         plain = m_email.get();
-    return bodyOf(plain);
+    return plain;
+}
+
+Email2 *CdoMessageContent::htmlBodyPart() const
+{
+    return m_email == nullptr ? nullptr : m_email->findHtmlAlternative();
+}
+
+std::string CdoMessageContent::textBody() const
+{
+    return bodyOf(plainBodyPart());
 }
 
 std::string CdoMessageContent::htmlBody() const
 {
-    return m_email == nullptr ? std::string() : bodyOf(m_email->findHtmlAlternative());
+    return bodyOf(htmlBodyPart());
 }
 
 // The date the first (newest) Received field gives after its semicolon.

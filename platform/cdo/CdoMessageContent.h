@@ -33,6 +33,9 @@ public:
     std::vector<std::string> attachmentNames() const;
     // The parsed message, for readers that need more of it; null before a load.
     Email2 *email() const { return m_email.get(); }
+    // The parts the bodies come from; null for a body the message does not have.
+    Email2 *plainBodyPart() const;
+    Email2 *htmlBodyPart() const;
 
 private:
     std::string addressField(const char *name) const;

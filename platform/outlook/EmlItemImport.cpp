@@ -9,6 +9,7 @@
 #include "platform/cdo/CdoMessageContent.h"
 #include "platform/outlook/AutomationError.h"
 
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -70,6 +71,31 @@ std::vector<StoreRecipient> addressesOf(Email2 &email, const char *field, StoreR
     return recipients;
 }
 
+// An attached message without a file name of its own is named by its subject.
+std::wstring attachedMessageName(const DataBuffer &bytes)
+{
+    CdoMessageContent attached;
+    std::wstring subject;
+    if (attached.load(std::vector<BYTE>(bytes.getData(), bytes.getData() + bytes.getSize())))
+        subject = wide(attached.subject());
+    for (wchar_t &c : subject) {
+        if (c < 0x20 || std::wcschr(L"\\/:*?\"<>|", c) != nullptr)
+            c = L'_';
+    }
+    return (subject.empty() ? std::wstring(L"message") : subject) + L".eml";
+}
+
+bool hasOwnFileName(Email2 &part)
+{
+    StringBuffer name;
+    part.getHeaderField("Content-Disposition", name);
+    if (name.containsSubstringNoCase("filename"))
+        return true;
+    name.clear();
+    part.getHeaderField("Content-Type", name);
+    return name.containsSubstringNoCase("name=") || name.containsSubstringNoCase("name*");
+}
+
 StoreAttachment attachmentOf(Email2 &part)
 {
     StoreAttachment attachment;
@@ -85,7 +111,23 @@ StoreAttachment attachmentOf(Email2 &part)
     const DataBuffer *body = part.getBodyBuffer();
     if (body != nullptr)
         attachment.data.assign(body->getData(), body->getData() + body->getSize());
+    if (part.contentTypeEquals("message/rfc822") && !hasOwnFileName(part) && body != nullptr)
+        attachment.fileName = attachedMessageName(*body);
     return attachment;
+}
+
+// Every leaf of the tree but the two bodies is kept: inline pictures,
+// signatures and attached messages as much as the files shown as
+// attachments, so that nothing of the message is lost.
+void collectLeaves(Email2 &entity, const CdoMessageContent &content, std::vector<Email2 *> &leaves)
+{
+    for (int i = 0; i < entity.getNumParts(); ++i)
+        collectLeaves(*entity.getPart(i), content, leaves);
+    StringBuffer type;
+    entity.getContentType(type);
+    if (entity.getNumParts() == 0 && !type.beginsWithIgnoreCase("multipart/") &&
+        &entity != content.plainBodyPart() && &entity != content.htmlBodyPart())
+        leaves.push_back(&entity);
 }
 
 void fillSender(Email2 &email, StoreItem &item)
@@ -131,11 +173,8 @@ void EmlItemImport::fill(const std::vector<BYTE> &bytes, StoreItem &item)
     email.getHeaderField("Message-ID", messageId);
     item.messageId = wide(messageId);
     item.transportHeaders = transportHeaders(bytes);
-    LogNull log;
-    int count = email.getNumAttachments(log);
-    for (int i = 0; i < count; ++i) {
-        Email2 *part = email.getAttachment(i);
-        if (part != nullptr)
-            item.attachments.push_back(attachmentOf(*part));
-    }
+    std::vector<Email2 *> leaves;
+    collectLeaves(email, content, leaves);
+    for (Email2 *leaf : leaves)
+        item.attachments.push_back(attachmentOf(*leaf));
 }
