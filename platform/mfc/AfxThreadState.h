@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/mfc/AfxDefs.h"
 
+class CFrameWnd;
 class CToolTipCtrl;
 class CWnd;
 class CWinThread;
@@ -24,6 +25,9 @@ struct AFX_THREAD_STATE {
   CToolTipCtrl* m_pToolTip = nullptr;
   HWND m_hWndLastTool = nullptr;
   UINT_PTR m_nLastToolId = 0;
+  // The frames made on this thread, linked through their own member, so
+  // that idle work reaches each of them.
+  CFrameWnd* m_pFirstFrameWnd = nullptr;
 };
 
 AFX_THREAD_STATE* AFXAPI AfxGetThreadState();

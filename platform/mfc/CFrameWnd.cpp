@@ -24,6 +24,10 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
   ON_WM_SIZE()
   ON_WM_ERASEBKGND()
   ON_WM_SETFOCUS()
+  ON_WM_ACTIVATE()
+  ON_WM_NCACTIVATE()
+  ON_WM_ENABLE()
+  ON_MESSAGE(WM_ACTIVATETOPLEVEL, OnActivateTopLevel)
   ON_COMMAND(ID_CONTEXT_HELP, OnContextHelp)
   ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
   ON_WM_INITMENUPOPUP()
@@ -44,9 +48,12 @@ CFrameWnd::CFrameWnd()
       m_pViewActive(nullptr),
       m_bInRecalcLayout(FALSE),
       m_nIDTracking(0),
-      m_nIDLastMessage(0) {}
+      m_nIDLastMessage(0) {
+  AddToFrameList();
+}
 
 CFrameWnd::~CFrameWnd() {
+  RemoveFromFrameList();
   if (m_hAccelTable != nullptr) ::DestroyAcceleratorTable(m_hAccelTable);
 }
 

@@ -5,6 +5,8 @@
 #include "platform/mfc/CWnd.h"
 #include "platform/mfc/HelpIds.h"
 
+#include <vector>
+
 class CDocument;
 class CView;
 struct CPrintPreviewState;
@@ -64,6 +66,20 @@ class CFrameWnd : public CWnd {
   // view stands in for its client window, and gives them back after.
   virtual void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState);
 
+  // Activation. A frame keeps its caption active while one of its floating
+  // windows (mini frames with MFS_SYNCACTIVE) has the focus, and tells
+  // every floating window it owns, through WM_FLOATSTATUS with the FS_*
+  // codes in dwFlags, when it is activated, deactivated, enabled or
+  // disabled.
+  void NotifyFloatingWindows(DWORD dwFlags);
+  // The modal state: while a modal window runs on the frame, the other
+  // top-level windows of the thread are disabled too, and enabled again
+  // when it ends.
+  virtual void BeginModalState();
+  virtual void EndModalState();
+  BOOL InModalState() const { return m_cModalStack != 0; }
+
+  BOOL IsFrameWnd() const override { return TRUE; }
   BOOL PreTranslateMessage(MSG* pMsg) override;
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -103,6 +119,10 @@ class CFrameWnd : public CWnd {
   afx_msg void OnSize(UINT nType, int cx, int cy);
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   afx_msg void OnSetFocus(CWnd* pOldWnd);
+  afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+  afx_msg BOOL OnNcActivate(BOOL bActive);
+  afx_msg void OnEnable(BOOL bEnable);
+  afx_msg LRESULT OnActivateTopLevel(WPARAM wParam, LPARAM lParam);
   afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
   afx_msg void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
   // Tooltip text of a command: the part of its string resource after the
@@ -123,6 +143,16 @@ class CFrameWnd : public CWnd {
   UINT m_nIDLastMessage;  // the prompt it shows now
   HMENU m_hMenuAlt = nullptr;  // the menu a delayed update is to show
   BOOL m_bMenuUpdatePending = FALSE;
+  UINT m_cModalStack = 0;
+  // The windows BeginModalState disabled, which EndModalState enables.
+  std::vector<HWND> m_disabledByModalState;
+
+ private:
+  friend class CWinThread;
+  // The thread's frames, in a list through this member, for idle updates.
+  CFrameWnd* m_pNextFrameWnd = nullptr;
+  void AddToFrameList();
+  void RemoveFromFrameList();
 
   DECLARE_MESSAGE_MAP()
 };

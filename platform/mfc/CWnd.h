@@ -42,6 +42,20 @@ class CDataExchange;
 struct CCreateContext;
 struct AFX_THREAD_STATE;
 
+// CWnd::m_nFlags: state the class library keeps about a window.
+#define WF_TOOLTIPS 0x0001          // EnableToolTips is on
+#define WF_TEMPHIDE 0x0002          // hidden for a while, shown again later
+#define WF_STAYDISABLED 0x0004      // stays disabled when the system enables it
+#define WF_MODALLOOP 0x0008         // in RunModalLoop
+#define WF_CONTINUEMODAL 0x0010     // RunModalLoop goes on
+#define WF_STAYACTIVE 0x0020        // the caption stays active for a floating window
+#define WF_NOPOPMSG 0x0040          // no idle message for popups
+#define WF_MODALDISABLE 0x0080      // disabled by a modal state of the frame
+#define WF_OLECTLCONTAINER 0x0100   // holds controls
+#define WF_KEEPMINIACTIVE 0x0200    // a mini frame keeps its caption active
+#define WF_TRACKINGTOOLTIPS 0x0400  // tooltips of the tracking kind
+#define WF_NOWIN32ISDIALOGMSG 0x0800
+
 // A window. The object and the system window live separately: Create or
 // Attach joins them, Detach or the window's destruction parts them, and a
 // window created by this object is destroyed with it. Windows without an
@@ -55,6 +69,7 @@ class CWnd : public CCmdTarget {
 
  public:
   HWND m_hWnd;
+  UINT m_nFlags = 0;  // WF_* flags
 
   // Insert-after positions for SetWindowPos.
   static const CWnd wndTop;
@@ -111,6 +126,9 @@ class CWnd : public CCmdTarget {
   CFrameWnd* GetParentFrame() const;
   CFrameWnd* GetTopLevelFrame() const;
 
+  // TRUE for frames, which route commands and update their bars.
+  virtual BOOL IsFrameWnd() const;
+
   // Styles and owner.
   DWORD GetStyle() const { return static_cast<DWORD>(::GetWindowLongPtr(m_hWnd, GWL_STYLE)); }
   DWORD GetExStyle() const { return static_cast<DWORD>(::GetWindowLongPtr(m_hWnd, GWL_EXSTYLE)); }
@@ -122,8 +140,9 @@ class CWnd : public CCmdTarget {
   void SetOwner(CWnd* pOwnerWnd) { m_hWndOwner = pOwnerWnd != nullptr ? pOwnerWnd->m_hWnd : nullptr; }
   static CWnd* PASCAL GetSafeOwner(CWnd* pParent = nullptr, HWND* pWndTop = nullptr);
 
-  // Text and font.
-  void SetWindowText(LPCTSTR lpszString) { ::SetWindowText(m_hWnd, lpszString); }
+  // Text and font. Setting the text the window already has does nothing,
+  // so that captions and edits neither flicker nor notify.
+  void SetWindowText(LPCTSTR lpszString);
   int GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const {
     return ::GetWindowText(m_hWnd, lpszStringBuf, nMaxCount);
   }
@@ -265,22 +284,18 @@ class CWnd : public CCmdTarget {
   }
   BOOL KillTimer(UINT_PTR nIDEvent) { return ::KillTimer(m_hWnd, nIDEvent); }
 
-  // Scrolling.
-  int GetScrollPos(int nBar) const { return ::GetScrollPos(m_hWnd, nBar); }
-  int SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE) { return ::SetScrollPos(m_hWnd, nBar, nPos, bRedraw); }
-  void GetScrollRange(int nBar, LPINT lpMinPos, LPINT lpMaxPos) const {
-    ::GetScrollRange(m_hWnd, nBar, lpMinPos, lpMaxPos);
-  }
-  void SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw = TRUE) {
-    ::SetScrollRange(m_hWnd, nBar, nMinPos, nMaxPos, bRedraw);
-  }
-  void ShowScrollBar(UINT nBar, BOOL bShow = TRUE) { ::ShowScrollBar(m_hWnd, nBar, bShow); }
-  BOOL EnableScrollBar(int nSBFlags, UINT nArrowFlags = ESB_ENABLE_BOTH) {
-    return ::EnableScrollBar(m_hWnd, nSBFlags, nArrowFlags);
-  }
-  BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL);
+  // Scrolling. Each bar member works on the scroll-bar control that
+  // GetScrollBarCtrl answers for the bar, when there is one, instead of
+  // the window's own bar.
+  int GetScrollPos(int nBar) const;
+  int SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE);
+  void GetScrollRange(int nBar, LPINT lpMinPos, LPINT lpMaxPos) const;
+  void SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw = TRUE);
+  void ShowScrollBar(UINT nBar, BOOL bShow = TRUE);
+  BOOL EnableScrollBar(int nSBFlags, UINT nArrowFlags = ESB_ENABLE_BOTH);
+  BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL) const;
   BOOL SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
-  int GetScrollLimit(int nBar);
+  int GetScrollLimit(int nBar) const;
   void ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect = nullptr, LPCRECT lpClipRect = nullptr) {
     ::ScrollWindow(m_hWnd, xAmount, yAmount, lpRect, lpClipRect);
   }
@@ -320,9 +335,11 @@ class CWnd : public CCmdTarget {
   // the window, in one tooltip control per thread; TRUE when they were on.
   BOOL EnableToolTips(BOOL bEnable = TRUE);
 
-  // Accessibility: the window answers WM_GETOBJECT for its client area with
-  // a proxy whose calls reach these members; by default they answer as the
-  // system's standard object for the window does.
+  // Accessibility: once enabled, the window answers WM_GETOBJECT for its
+  // client area with a proxy whose calls reach these members; by default
+  // they answer as the system's standard object for the window does. Until
+  // then the system answers for the window.
+  void EnableActiveAccessibility();
   virtual HRESULT get_accParent(IDispatch** ppdispParent);
   virtual HRESULT get_accChildCount(long* pcountChildren);
   virtual HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild);
@@ -383,6 +400,9 @@ class CWnd : public CCmdTarget {
   LRESULT Default();
   // WM_GETOBJECT: the accessibility proxy for OBJID_CLIENT.
   afx_msg LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
+  // WM_ACTIVATETOPLEVEL: activation moved between top-level windows
+  // (wParam as WM_ACTIVATE has it, lParam the two windows involved).
+  afx_msg LRESULT OnActivateTopLevel(WPARAM wParam, LPARAM lParam);
 
   // Handlers of the window messages; each passes the message on to the
   // default procedure unless said otherwise.
@@ -515,9 +535,13 @@ class CWnd : public CCmdTarget {
   friend void AFXAPI AfxHookWindowCreate(CWnd*);
   static LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam);
   void ReleaseAccessibleObjects();
+  // Sends WM_ACTIVATETOPLEVEL to the top-level window when activation
+  // moves to or from another top-level window.
+  void NotifyTopLevelActivation(WPARAM nState, HWND hWndOther);
   // Keeps the thread's tooltip control on the tool under the mouse.
   void FilterToolTipMessage(MSG* pMsg);
   bool m_bToolTipsEnabled = false;
+  bool m_bEnableActiveAccessibility = false;
   // Cracks wParam/lParam for the entry's handler and calls it; FALSE when
   // the handler leaves the message to others.
   BOOL DispatchWindowMessage(const AFX_MSGMAP_ENTRY* lpEntry, WPARAM wParam, LPARAM lParam, LRESULT* pResult);

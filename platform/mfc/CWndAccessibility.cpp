@@ -1,8 +1,13 @@
 #include "platform/mfc/CWnd.h"
 #include "platform/mfc/CWndAccessibleProxy.h"
 
+void CWnd::EnableActiveAccessibility() {
+  m_bEnableActiveAccessibility = true;
+  GetStandardAccessible();
+}
+
 LRESULT CWnd::OnGetObject(WPARAM wParam, LPARAM lParam) {
-  if (static_cast<LONG>(lParam) != OBJID_CLIENT) return Default();
+  if (!m_bEnableActiveAccessibility || static_cast<LONG>(lParam) != OBJID_CLIENT) return Default();
   if (m_pAccessibleProxy == nullptr) m_pAccessibleProxy = new CWndAccessibleProxy(this);
   return ::LresultFromObject(IID_IAccessible, wParam, m_pAccessibleProxy);
 }

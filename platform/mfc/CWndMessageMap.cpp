@@ -1,3 +1,4 @@
+#include "afxpriv.h"
 #include "platform/mfc/AfxThreadState.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CException.h"
@@ -21,6 +22,7 @@ BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
   ON_WM_DISPLAYCHANGE()
   ON_WM_DEVMODECHANGE()
   ON_MESSAGE(WM_GETOBJECT, OnGetObject)
+  ON_MESSAGE(WM_ACTIVATETOPLEVEL, OnActivateTopLevel)
 END_MESSAGE_MAP()
 
 namespace {
@@ -97,7 +99,7 @@ LRESULT CALLBACK CWnd::CreationHook(int code, WPARAM wParam, LPARAM lParam) {
   auto hWnd = reinterpret_cast<HWND>(wParam);
   CWnd* pWndInit = pState->m_pWndInit;
   if (code == HCBT_CREATEWND && pWndInit != nullptr && !IsInputMethodWindow(hWnd)) {
-    pState->m_pWndInit = nullptr;
+    // PreSubclassWindow still finds its window in creation here.
     if (pWndInit->Attach(hWnd)) {
       pWndInit->PreSubclassWindow();
       WNDPROC* pOldWndProc = pWndInit->GetSuperWndProcAddr();
@@ -105,6 +107,7 @@ LRESULT CALLBACK CWnd::CreationHook(int code, WPARAM wParam, LPARAM lParam) {
           ::SetWindowLongPtr(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfxGetAfxWndProc())));
       if (oldWndProc != AfxGetAfxWndProc()) *pOldWndProc = oldWndProc;
     }
+    pState->m_pWndInit = nullptr;
   }
   return ::CallNextHookEx(pState->m_hHookOldCbtFilter, code, wParam, lParam);
 }
@@ -123,6 +126,7 @@ LRESULT CWnd::DefWindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) {
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   LRESULT lResult = 0;
+  if (message == WM_ACTIVATE) NotifyTopLevelActivation(wParam, reinterpret_cast<HWND>(lParam));
   if (message == WM_COMMAND) {
     if (!OnCommand(wParam, lParam)) return FALSE;
     lResult = 1;
