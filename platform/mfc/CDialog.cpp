@@ -104,14 +104,6 @@ BOOL CDialog::CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd) 
   return CreateDlgIndirect(lpDialogTemplate, pParentWnd, AfxGetInstanceHandle());
 }
 
-BOOL CDialog::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, HINSTANCE hInst) {
-  if (pParentWnd == nullptr) pParentWnd = AfxGetMainWnd();
-  AfxHookWindowCreate(this);
-  HWND hWnd = ::CreateDialogIndirectParam(hInst, lpDialogTemplate, pParentWnd->GetSafeHwnd(), AfxDlgProc, 0);
-  AfxUnhookWindowCreate();
-  return hWnd != nullptr;
-}
-
 void CDialog::EndDialog(int nResult) {
   if (m_bContinueModal) EndModalLoop(nResult);
   ::EndDialog(m_hWnd, nResult);

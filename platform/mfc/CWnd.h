@@ -367,6 +367,10 @@ class CWnd : public CCmdTarget {
 
   // Message handling.
   virtual BOOL PreTranslateMessage(MSG* pMsg);
+  // For windows made from dialog templates: keys and mouse messages go
+  // through the dialog manager, so that Tab, arrows and mnemonics move
+  // between the controls; TRUE when it took the message.
+  BOOL PreTranslateInput(LPMSG lpMsg);
   // Reflection: a control gets its own notifications back before its parent.
   static BOOL PASCAL ReflectLastMsg(HWND hWndChild, LRESULT* pResult = nullptr);
   BOOL SendChildNotifyLastMsg(LRESULT* pResult = nullptr);
@@ -398,6 +402,13 @@ class CWnd : public CCmdTarget {
   virtual void DoDataExchange(CDataExchange* pDX);
   // Sends the current message on to the default procedure.
   LRESULT Default();
+  // Makes this window from a dialog template, named or in memory: a modeless
+  // dialog, or with a child template a panel of controls in pParentWnd
+  // (the main window when NULL). The dialog procedure leaves everything to
+  // the message map, WM_INITDIALOG included; the template's DLGINIT data is
+  // the caller's to execute.
+  BOOL CreateDlg(LPCTSTR lpszTemplateName, CWnd* pParentWnd);
+  BOOL CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, HINSTANCE hInst);
   // WM_GETOBJECT: the accessibility proxy for OBJID_CLIENT.
   afx_msg LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
   // WM_ACTIVATETOPLEVEL: activation moved between top-level windows
