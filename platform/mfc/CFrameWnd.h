@@ -7,7 +7,9 @@
 
 #include <vector>
 
+class CControlBar;
 class CDocument;
+class CDockState;
 class CView;
 struct CPrintPreviewState;
 
@@ -40,6 +42,16 @@ class CFrameWnd : public CWnd {
                          CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
   BOOL LoadAccelTable(LPCTSTR lpszResourceName);
   CWnd* CreateView(CCreateContext* pContext, UINT nID = AFX_IDW_PANE_FIRST);
+
+  // Bar layout: which of the frame's bars show, which way they lie and
+  // where they are, taken into a dock state or applied from one; the bar
+  // state forms keep it in the application's profile under lpszProfileName.
+  void GetDockState(CDockState& state) const;
+  void SetDockState(const CDockState& state);
+  void SaveBarState(LPCTSTR lpszProfileName) const;
+  void LoadBarState(LPCTSTR lpszProfileName);
+  // The frame's bar with id nID, or NULL.
+  CControlBar* GetControlBar(UINT nID) const;
 
   // Layout: bars first (WM_SIZEPARENT), the client window takes the rest.
   virtual void RecalcLayout(BOOL bNotify = TRUE);
