@@ -35,6 +35,8 @@ class CDialog : public CWnd {
   // Default handlers: OnInitDialog moves the members into the controls,
   // OnOK moves them back and ends the dialog when that succeeds.
   virtual BOOL OnInitDialog();
+  // FALSE when the dialog's template gives it a position of its own.
+  BOOL CheckAutoCenter() override;
   virtual void OnOK();
   virtual void OnCancel();
 

@@ -360,6 +360,8 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
   SetWindowPos(nullptr, xLeft, yTop, -1, -1, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+BOOL CWnd::CheckAutoCenter() { return TRUE; }
+
 CWnd* CWnd::GetParentOwner() const {
   HWND hWnd = m_hWnd;
   while (hWnd != nullptr && (::GetWindowLongPtr(hWnd, GWL_STYLE) & WS_CHILD) != 0) {

@@ -186,6 +186,9 @@ class CWnd : public CCmdTarget {
   BOOL SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl) { return ::SetWindowPlacement(m_hWnd, lpwndpl); }
   void BringWindowToTop() { ::BringWindowToTop(m_hWnd); }
   void CenterWindow(CWnd* pAlternateOwner = nullptr);
+  // Whether a dialog made from this window may be centred on its owner
+  // after WM_INITDIALOG; dialogs whose template places them say no.
+  virtual BOOL CheckAutoCenter();
   int GetWindowRgn(HRGN hRgn) const { return ::GetWindowRgn(m_hWnd, hRgn); }
   int SetWindowRgn(HRGN hRgn, BOOL bRedraw) { return ::SetWindowRgn(m_hWnd, hRgn, bRedraw); }
 

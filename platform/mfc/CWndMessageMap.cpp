@@ -55,6 +55,22 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) 
   return AfxCallWndProc(pWnd, hWnd, nMsg, wParam, lParam);
 }
 
+namespace {
+
+// A dialog that its OnInitDialog neither showed nor moved, and whose owner
+// it disables (a modal one) or that has none, is centred on its owner.
+void CenterInitialisedDialog(CWnd* pWnd, const CRect& rectBefore, DWORD dwStyleBefore) {
+  if ((dwStyleBefore & WS_VISIBLE) != 0 || (pWnd->GetStyle() & (WS_VISIBLE | WS_CHILD)) != 0) return;
+  CRect rect;
+  pWnd->GetWindowRect(&rect);
+  if (rect.TopLeft() != rectBefore.TopLeft()) return;
+  HWND hWndOwner = ::GetWindow(pWnd->m_hWnd, GW_OWNER);
+  if (hWndOwner != nullptr && ::IsWindowEnabled(hWndOwner)) return;
+  if (pWnd->CheckAutoCenter()) pWnd->CenterWindow();
+}
+
+}  // namespace
+
 LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
   AFX_THREAD_STATE* pState = AfxGetThreadState();
   const MSG previous = pState->m_lastSentMsg;
@@ -62,12 +78,19 @@ LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, L
   pState->m_lastSentMsg.message = nMsg;
   pState->m_lastSentMsg.wParam = wParam;
   pState->m_lastSentMsg.lParam = lParam;
+  CRect rectBefore;
+  DWORD dwStyleBefore = 0;
+  if (nMsg == WM_INITDIALOG) {
+    ::GetWindowRect(hWnd, &rectBefore);
+    dwStyleBefore = pWnd->GetStyle();
+  }
   LRESULT lResult;
   try {
     lResult = pWnd->WindowProc(nMsg, wParam, lParam);
   } catch (CException* e) {
     lResult = EndFailedMessage(e, hWnd, nMsg);
   }
+  if (nMsg == WM_INITDIALOG && ::IsWindow(hWnd)) CenterInitialisedDialog(pWnd, rectBefore, dwStyleBefore);
   pState->m_lastSentMsg = previous;
   return lResult;
 }
