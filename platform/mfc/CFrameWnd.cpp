@@ -268,13 +268,20 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
     UpdateFrameTitleForDocument(nullptr);
 }
 
+CString CFrameWnd::GetDocumentTitleWithNumber(LPCTSTR lpszDocName) const {
+  CString title(lpszDocName);
+  if (m_nWindow > 0) title.AppendFormat(_T(":%d"), m_nWindow);
+  return title;
+}
+
 void CFrameWnd::UpdateFrameTitleForDocument(LPCTSTR lpszDocName) {
   CString title = m_strTitle;
   if (lpszDocName != nullptr && *lpszDocName != 0) {
+    const CString document = GetDocumentTitleWithNumber(lpszDocName);
     if ((GetStyle() & FWS_PREFIXTITLE) != 0)
-      title = CString(lpszDocName) + _T(" - ") + m_strTitle;
+      title = document + _T(" - ") + m_strTitle;
     else
-      title = m_strTitle + _T(" - ") + lpszDocName;
+      title = m_strTitle + _T(" - ") + document;
   }
   CString current;
   GetWindowText(current);

@@ -67,6 +67,8 @@ class CFrameWnd : public CWnd {
   // Titles and prompts.
   virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
   void UpdateFrameTitleForDocument(LPCTSTR lpszDocName);
+  // The document's title with the frame's number when it has one.
+  CString GetDocumentTitleWithNumber(LPCTSTR lpszDocName) const;
   CString GetTitle() const { return m_strTitle; }
   void SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle; }
   // The status-bar prompt of command nID: its string up to the first '\n'.
@@ -120,6 +122,9 @@ class CFrameWnd : public CWnd {
   HACCEL m_hAccelTable;
   UINT m_nIDHelp;
   CRect m_rectBorder;
+  // Which of several frames on one document this is, from 1, shown after
+  // the document's title as ":2"; 0 when it is the only one, -1 unknown.
+  int m_nWindow = -1;
 
  protected:
   virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
