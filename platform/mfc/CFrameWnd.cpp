@@ -362,10 +362,17 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu) {
   }
 }
 
+HACCEL CFrameWnd::GetDefaultAccelerator() {
+  CDocument* pDocument = GetActiveDocument();
+  HACCEL hAccel = pDocument != nullptr ? pDocument->GetDefaultAccelerator() : nullptr;
+  return hAccel != nullptr ? hAccel : m_hAccelTable;
+}
+
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg) {
-  if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && m_hAccelTable != nullptr &&
-      ::TranslateAccelerator(m_hWnd, m_hAccelTable, pMsg))
-    return TRUE;
+  if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) {
+    HACCEL hAccel = GetDefaultAccelerator();
+    if (hAccel != nullptr && ::TranslateAccelerator(m_hWnd, hAccel, pMsg)) return TRUE;
+  }
   return CWnd::PreTranslateMessage(pMsg);
 }
 

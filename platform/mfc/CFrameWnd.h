@@ -41,6 +41,9 @@ class CFrameWnd : public CWnd {
   virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                          CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
   BOOL LoadAccelTable(LPCTSTR lpszResourceName);
+  // The accelerators keys go through: the active document's own when it
+  // has them, else the frame's.
+  virtual HACCEL GetDefaultAccelerator();
   CWnd* CreateView(CCreateContext* pContext, UINT nID = AFX_IDW_PANE_FIRST);
 
   // Bar layout: which of the frame's bars show, which way they lie and

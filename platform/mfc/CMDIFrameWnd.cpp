@@ -128,7 +128,8 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
     if (pChild != nullptr && ::TranslateMDISysAccel(m_hWndMDIClient, pMsg)) return TRUE;
     // The active child's accelerators, else the frame's own; the commands
     // come here and are routed to the child first.
-    HACCEL hAccel = pChild != nullptr && pChild->m_hAccelTable != nullptr ? pChild->m_hAccelTable : m_hAccelTable;
+    HACCEL hAccel = pChild != nullptr ? pChild->GetDefaultAccelerator() : nullptr;
+    if (hAccel == nullptr) hAccel = m_hAccelTable;
     if (hAccel != nullptr && ::TranslateAccelerator(m_hWnd, hAccel, pMsg)) return TRUE;
   }
   return CWnd::PreTranslateMessage(pMsg);

@@ -9,6 +9,7 @@
 #include "platform/mfc/CHandleMap.h"
 #include "platform/mfc/CImageList.h"
 #include "platform/mfc/CMenu.h"
+#include "platform/mfc/COleMessageFilter.h"
 #include "platform/mfc/CWnd.h"
 #include "afxpriv.h"
 
@@ -20,6 +21,7 @@ CWinThread::CWinThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam)
     : m_pfnThreadProc(pfnThreadProc), m_pThreadParams(pParam) {}
 
 CWinThread::~CWinThread() {
+  delete m_pMessageFilter;
   if (m_hThread != nullptr) CloseHandle(m_hThread);
   AFX_THREAD_STATE* pState = AfxGetThreadState();
   if (pState->m_pCurrentWinThread == this) pState->m_pCurrentWinThread = nullptr;

@@ -378,6 +378,12 @@ class CWnd : public CCmdTarget {
   static BOOL PASCAL ReflectLastMsg(HWND hWndChild, LRESULT* pResult = nullptr);
   BOOL SendChildNotifyLastMsg(LRESULT* pResult = nullptr);
 
+  // Command UI of the child controls, as bars update their buttons: each
+  // control with an id is enabled, checked or named by pTarget's update
+  // handlers; with bDisableIfNoHndler push buttons nobody handles are
+  // disabled.
+  void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
+
   // Dialog data exchange: FALSE when a check failed (the user was told).
   BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
   // Sends the child controls the messages of a dialog template's
