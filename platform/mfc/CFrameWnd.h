@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class COleFrameHook;
 class CControlBar;
 class CDocument;
 class CDockState;
@@ -128,6 +129,9 @@ class CFrameWnd : public CWnd {
   // Which of several frames on one document this is, from 1, shown after
   // the document's title as ":2"; 0 when it is the only one, -1 unknown.
   int m_nWindow = -1;
+  // Set while an embedded OLE item is in-place active in the frame; the
+  // program embeds none, so it stays NULL.
+  COleFrameHook* m_pNotifyHook = nullptr;
 
  protected:
   virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);

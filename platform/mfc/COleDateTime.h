@@ -76,8 +76,12 @@ class COleDateTime {
     return m_status == null && date.m_status == null;
   }
   bool operator!=(const COleDateTime& date) const noexcept { return !(*this == date); }
-  bool operator<(const COleDateTime& date) const noexcept { return BothValid(date) && Linear(m_dt) < Linear(date.m_dt); }
-  bool operator>(const COleDateTime& date) const noexcept { return BothValid(date) && Linear(m_dt) > Linear(date.m_dt); }
+  bool operator<(const COleDateTime& date) const noexcept {
+    return BothValid(date) && Linear(m_dt) < Linear(date.m_dt);
+  }
+  bool operator>(const COleDateTime& date) const noexcept {
+    return BothValid(date) && Linear(m_dt) > Linear(date.m_dt);
+  }
   bool operator<=(const COleDateTime& date) const noexcept {
     return BothValid(date) && Linear(m_dt) <= Linear(date.m_dt);
   }

@@ -41,6 +41,7 @@ class CDataExchange;
 
 struct CCreateContext;
 struct AFX_THREAD_STATE;
+struct _AFX_OCC_DIALOG_INFO;
 
 // CWnd::m_nFlags: state the class library keeps about a window.
 #define WF_TOOLTIPS 0x0001          // EnableToolTips is on
@@ -391,6 +392,10 @@ class CWnd : public CCmdTarget {
   // the data is damaged. A template without such data succeeds.
   BOOL ExecuteDlgInit(LPCTSTR lpszResourceName);
   BOOL ExecuteDlgInit(LPVOID lpResource);
+  // Takes the description of the OLE controls of a dialog template; this
+  // layer hosts no such controls, so it takes none (FALSE) unless a
+  // derived dialog keeps it.
+  virtual BOOL SetOccDialogInfo(_AFX_OCC_DIALOG_INFO* pOccDialogInfo);
   // A modal loop on this window until EndModalLoop; its result.
   virtual int RunModalLoop(DWORD dwFlags = 0);
   virtual BOOL ContinueModal();

@@ -53,7 +53,8 @@ TEST(FindReplaceDialog, TellsItsOwnerOfEachButtonAndGoesWhenClosed) {
 
   dialog->SendMessage(WM_COMMAND, IDOK);
   ASSERT_EQ(owner.m_events.size(), 1u);
-  EXPECT_EQ(owner.m_events[0].flags & (FR_FINDNEXT | FR_DOWN | FR_DIALOGTERM), static_cast<DWORD>(FR_FINDNEXT | FR_DOWN));
+  EXPECT_EQ(owner.m_events[0].flags & (FR_FINDNEXT | FR_DOWN | FR_DIALOGTERM),
+            static_cast<DWORD>(FR_FINDNEXT | FR_DOWN));
   EXPECT_EQ(owner.m_events[0].text, CString(_T("invoice")));
 
   dialog->SendMessage(WM_COMMAND, IDCANCEL);
@@ -68,7 +69,8 @@ TEST(FindReplaceDialog, TellsItsOwnerOfEachButtonAndGoesWhenClosed) {
 // and blue fields as a user would, and accepts it.
 class ChoosingColorDialog : public CColorDialog {
  public:
-  explicit ChoosingColorDialog(COLORREF clrChoice) : CColorDialog(RGB(255, 0, 0), CC_FULLOPEN), m_clrChoice(clrChoice) {}
+  explicit ChoosingColorDialog(COLORREF clrChoice)
+      : CColorDialog(RGB(255, 0, 0), CC_FULLOPEN), m_clrChoice(clrChoice) {}
 
   BOOL OnInitDialog() override {
     const BOOL bResult = CColorDialog::OnInitDialog();

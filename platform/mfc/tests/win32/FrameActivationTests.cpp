@@ -134,37 +134,20 @@ TEST_F(FrameActivation, FloatingWindowsFollowTheFrameOutOfActivationAndEnabling)
 }
 
 // Counts the idle updates it is sent.
-class CountingFrame : public CFrameWnd {
+template <typename Frame>
+class UpdateCounting : public Frame {
  public:
   int m_nUpdates = 0;
 
  protected:
-  afx_msg LRESULT OnIdleUpdateCount(WPARAM wParam, LPARAM lParam) {
-    ++m_nUpdates;
-    return OnIdleUpdateCmdUI(wParam, lParam);
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_IDLEUPDATECMDUI) ++m_nUpdates;
+    return Frame::WindowProc(message, wParam, lParam);
   }
-  DECLARE_MESSAGE_MAP()
 };
 
-BEGIN_MESSAGE_MAP(CountingFrame, CFrameWnd)
-  ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCount)
-END_MESSAGE_MAP()
-
-class CountingPalette : public CMiniFrameWnd {
- public:
-  int m_nUpdates = 0;
-
- protected:
-  afx_msg LRESULT OnIdleUpdateCount(WPARAM wParam, LPARAM lParam) {
-    ++m_nUpdates;
-    return OnIdleUpdateCmdUI(wParam, lParam);
-  }
-  DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CountingPalette, CMiniFrameWnd)
-  ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCount)
-END_MESSAGE_MAP()
+using CountingFrame = UpdateCounting<CFrameWnd>;
+using CountingPalette = UpdateCounting<CMiniFrameWnd>;
 
 TEST(FrameIdleUpdate, ReachesEveryVisibleFrameOfTheThreadOnce) {
   CWinApp app(_T("IdleFrames"));
