@@ -1,7 +1,5 @@
 #include "platform/mfc/CFindReplaceDialog.h"
 
-#include <cstddef>
-
 #include "platform/mfc/AfxModule.h"
 
 IMPLEMENT_DYNAMIC(CFindReplaceDialog, CCommonDialog)
@@ -10,6 +8,8 @@ CFindReplaceDialog::CFindReplaceDialog() : CCommonDialog(nullptr), m_fr(), m_szF
   m_fr.lStructSize = sizeof(m_fr);
   m_fr.lpstrFindWhat = m_szFindWhat;
   m_fr.lpstrReplaceWith = m_szReplaceWith;
+  // Notifications carry the structure; it leads back to the dialog.
+  m_fr.lCustData = reinterpret_cast<LPARAM>(this);
 }
 
 BOOL CFindReplaceDialog::Create(BOOL bFindDialogOnly, LPCTSTR lpszFindWhat, LPCTSTR lpszReplaceWith, DWORD dwFlags,
@@ -33,7 +33,7 @@ BOOL CFindReplaceDialog::Create(BOOL bFindDialogOnly, LPCTSTR lpszFindWhat, LPCT
 
 CFindReplaceDialog* PASCAL CFindReplaceDialog::GetNotifier(LPARAM lParam) {
   if (lParam == 0) return nullptr;
-  return reinterpret_cast<CFindReplaceDialog*>(lParam - offsetof(CFindReplaceDialog, m_fr));
+  return reinterpret_cast<CFindReplaceDialog*>(reinterpret_cast<const FINDREPLACE*>(lParam)->lCustData);
 }
 
 void CFindReplaceDialog::PostNcDestroy() { delete this; }

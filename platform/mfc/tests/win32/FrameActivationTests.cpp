@@ -8,12 +8,18 @@
 
 namespace {
 
-// Remembers what its caption was last painted as.
+// Remembers what its caption was last painted as, and the activation
+// changes between top-level windows it was told of.
 class CaptionFrame : public CFrameWnd {
  public:
   BOOL m_bCaptionActive = FALSE;
+  std::vector<WPARAM> m_topLevelChanges;
 
  protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_ACTIVATETOPLEVEL) m_topLevelChanges.push_back(LOWORD(wParam));
+    return CFrameWnd::WindowProc(message, wParam, lParam);
+  }
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_NCACTIVATE) m_bCaptionActive = static_cast<BOOL>(wParam);
     return CFrameWnd::DefWindowProc(message, wParam, lParam);
@@ -109,12 +115,17 @@ TEST_F(FrameActivation, FocusInASyncedPaletteKeepsTheFrameCaptionActive) {
 
 TEST_F(FrameActivation, FloatingWindowsFollowTheFrameOutOfActivationAndEnabling) {
   Palette* palette = MakePalette(MFS_SYNCACTIVE);
+  Activate(m_frame);
+  m_frame->m_topLevelChanges.clear();
   Activate(palette);
   EXPECT_TRUE(Received(m_codes, FS_ACTIVATE));
+  EXPECT_TRUE(m_frame->m_topLevelChanges.empty()) << "the palette is of the frame's own family";
 
   m_codes.clear();
   Activate(&m_other);
   EXPECT_TRUE(Received(m_codes, FS_DEACTIVATE));
+  ASSERT_FALSE(m_frame->m_topLevelChanges.empty());
+  EXPECT_EQ(m_frame->m_topLevelChanges.back(), static_cast<WPARAM>(WA_INACTIVE));
   EXPECT_FALSE(m_frame->m_bCaptionActive);
   EXPECT_EQ(m_frame->m_nFlags & WF_STAYACTIVE, 0u);
 

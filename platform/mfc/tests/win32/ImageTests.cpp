@@ -63,7 +63,9 @@ TEST(Image, PngFromAStreamBecomesADibWithItsPixels) {
         EXPECT_EQ(pixel[0], 90) << x << "," << y;
         EXPECT_EQ(pixel[1], 60 * y + 20) << x << "," << y;
         EXPECT_EQ(pixel[2], 40 * x + 10) << x << "," << y;
-        if (c.bpp == 32) EXPECT_EQ(pixel[3], 60 * x + 15 * y) << x << "," << y;
+        if (c.bpp == 32) {
+          EXPECT_EQ(pixel[3], 60 * x + 15 * y) << x << "," << y;
+        }
       }
     }
 
