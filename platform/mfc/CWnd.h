@@ -550,6 +550,8 @@ class CWnd : public CCmdTarget {
 
   HWND m_hWndOwner;   // owner set with SetOwner, when not the system's
   IAccessible* m_pStdObject;  // owned reference, released with the window
+  // Whether WM_GETOBJECT hands out the proxy; derived windows may set it.
+  BOOL m_bEnableActiveAccessibility = FALSE;
   CWndAccessibleProxy* m_pAccessibleProxy;  // owned reference, disconnected with the window
   WNDPROC m_pfnSuper;  // procedure the window had before it was subclassed
   int m_nModalResult = -1;
@@ -566,7 +568,6 @@ class CWnd : public CCmdTarget {
   // Keeps the thread's tooltip control on the tool under the mouse.
   void FilterToolTipMessage(MSG* pMsg);
   bool m_bToolTipsEnabled = false;
-  bool m_bEnableActiveAccessibility = false;
   // Cracks wParam/lParam for the entry's handler and calls it; FALSE when
   // the handler leaves the message to others.
   BOOL DispatchWindowMessage(const AFX_MSGMAP_ENTRY* lpEntry, WPARAM wParam, LPARAM lParam, LRESULT* pResult);

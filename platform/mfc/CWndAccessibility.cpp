@@ -2,12 +2,13 @@
 #include "platform/mfc/CWndAccessibleProxy.h"
 
 void CWnd::EnableActiveAccessibility() {
-  m_bEnableActiveAccessibility = true;
+  m_bEnableActiveAccessibility = TRUE;
   GetStandardAccessible();
 }
 
 LRESULT CWnd::OnGetObject(WPARAM wParam, LPARAM lParam) {
   if (!m_bEnableActiveAccessibility || static_cast<LONG>(lParam) != OBJID_CLIENT) return Default();
+  GetStandardAccessible();
   if (m_pAccessibleProxy == nullptr) m_pAccessibleProxy = new CWndAccessibleProxy(this);
   return ::LresultFromObject(IID_IAccessible, wParam, m_pAccessibleProxy);
 }
