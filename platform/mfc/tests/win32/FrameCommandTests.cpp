@@ -114,6 +114,8 @@ TEST(MiniDockFrame, IsASyncedPaletteOwnedByTheFrameWithAFloatingDockBar) {
     ASSERT_NE(palette, nullptr);
     ASSERT_TRUE(palette->Create(frame, c.barStyle));
     EXPECT_TRUE(palette->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)));
+    EXPECT_TRUE(palette->IsFrameWnd());
+    EXPECT_FALSE(palette->m_wndDockBar.IsFrameWnd());
     EXPECT_EQ(::GetWindow(palette->m_hWnd, GW_OWNER), frame->m_hWnd);
     EXPECT_NE(palette->GetStyle() & MFS_SYNCACTIVE, 0u);
     EXPECT_EQ(palette->GetStyle() & (MFS_MOVEFRAME | MFS_4THICKFRAME | MFS_THICKFRAME), c.frameStyle);
