@@ -1,15 +1,25 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/COleDateTime.h"
 
+namespace {
+
+// Dates and spans are stored alike: the status, then the number of days.
+template <typename Status>
+CArchive& LoadStatusAndDays(CArchive& ar, Status& status, double& days) {
+  LONG stored = 0;
+  ar >> stored >> days;
+  status = static_cast<Status>(stored);
+  return ar;
+}
+
+}  // namespace
+
 CArchive& AFXAPI operator<<(CArchive& ar, const COleDateTime& dateSrc) {
   return ar << static_cast<LONG>(dateSrc.m_status) << dateSrc.m_dt;
 }
 
 CArchive& AFXAPI operator>>(CArchive& ar, COleDateTime& dateSrc) {
-  LONG status = 0;
-  ar >> status >> dateSrc.m_dt;
-  dateSrc.m_status = static_cast<COleDateTime::DateTimeStatus>(status);
-  return ar;
+  return LoadStatusAndDays(ar, dateSrc.m_status, dateSrc.m_dt);
 }
 
 CArchive& AFXAPI operator<<(CArchive& ar, const COleDateTimeSpan& spanSrc) {
@@ -17,8 +27,5 @@ CArchive& AFXAPI operator<<(CArchive& ar, const COleDateTimeSpan& spanSrc) {
 }
 
 CArchive& AFXAPI operator>>(CArchive& ar, COleDateTimeSpan& spanSrc) {
-  LONG status = 0;
-  ar >> status >> spanSrc.m_span;
-  spanSrc.m_status = static_cast<COleDateTimeSpan::DateTimeSpanStatus>(status);
-  return ar;
+  return LoadStatusAndDays(ar, spanSrc.m_status, spanSrc.m_span);
 }
