@@ -144,6 +144,29 @@ TEST_F(FrameActivation, FloatingWindowsFollowTheFrameOutOfActivationAndEnabling)
   EXPECT_TRUE(m_other.IsWindowEnabled());
 }
 
+TEST_F(FrameActivation, APaletteFollowsEachFloatStatusCode) {
+  Palette* palette = MakePalette(MFS_SYNCACTIVE);
+  const struct {
+    WPARAM code;
+    bool visible;
+    bool enabled;
+    LRESULT answer;
+  } steps[] = {
+      {FS_HIDE, false, true, 0},
+      {FS_SHOW, true, true, 0},
+      {FS_DISABLE, true, false, 0},
+      {FS_ENABLE, true, true, 0},
+      {FS_HIDE | FS_DISABLE, false, false, 0},
+      {FS_SHOW | FS_ENABLE | FS_SYNCACTIVE, true, true, 1},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.code);
+    EXPECT_EQ(palette->SendMessage(WM_FLOATSTATUS, step.code), step.answer);
+    EXPECT_EQ(palette->IsWindowVisible() != FALSE, step.visible);
+    EXPECT_EQ(palette->IsWindowEnabled() != FALSE, step.enabled);
+  }
+}
+
 // Counts the idle updates it is sent.
 template <typename Frame>
 class UpdateCounting : public Frame {
