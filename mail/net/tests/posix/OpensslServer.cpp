@@ -1,0 +1,56 @@
+#include "mail/net/tests/posix/OpensslServer.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "mail/net/tests/LoopbackPeer.h"
+
+OpensslServer::~OpensslServer() { stop(); }
+
+bool OpensslServer::start(const std::string& arguments)
+{
+    port_ = LoopbackPeer::unusedPort();
+    std::string command = "cd '" + tlsTestCertDir() + "' && exec sh -c 'echo $$; exec openssl s_server -accept 127.0.0.1:" +
+                          std::to_string(port_) + " " + arguments + " 2>&1' </dev/null";
+    pipe_ = popen(command.c_str(), "r");
+    if (pipe_ == nullptr)
+        return false;
+    char line[512];
+    if (std::fgets(line, sizeof(line), pipe_) == nullptr)
+        return false;
+    pid_ = std::atoi(line);
+    while (std::fgets(line, sizeof(line), pipe_) != nullptr) {
+        output_ += line;
+        if (std::string(line).compare(0, 6, "ACCEPT") == 0)
+            return true;
+    }
+    return false;
+}
+
+std::string OpensslServer::stop()
+{
+    if (pipe_ == nullptr)
+        return output_;
+    if (pid_ > 0)
+        kill(pid_, SIGTERM);
+    char line[512];
+    while (std::fgets(line, sizeof(line), pipe_) != nullptr)
+        output_ += line;
+    pclose(pipe_);
+    pipe_ = nullptr;
+    pid_ = 0;
+    return output_;
+}
+
+const std::string& tlsTestCertDir()
+{
+    static const std::string dir = [] {
+        std::string path = std::string(TEST_OUTPUT_DIR) + "/tls-certs";
+        std::string command = "rm -rf '" + path + "' && sh '" + std::string(TESTDATA_DIR) +
+                              "/tls/make-certs.sh' '" + path + "'";
+        return std::system(command.c_str()) == 0 ? path : std::string();
+    }();
+    return dir;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// An `openssl s_server` on 127.0.0.1, started with the given arguments and stopped with the object.
+// Its output (the protocol and suite it settled on, the alerts it saw) can be read after the client is
+// done.
+class OpensslServer {
+public:
+    OpensslServer() = default;
+    ~OpensslServer();
+    OpensslServer(const OpensslServer&) = delete;
+    OpensslServer& operator=(const OpensslServer&) = delete;
+
+    // False when the server did not start listening.
+    bool start(const std::string& arguments);
+    int port() const { return port_; }
+    // Stops the server and answers everything it printed.
+    std::string stop();
+
+private:
+    FILE* pipe_ = nullptr;
+    int pid_ = 0;
+    int port_ = 0;
+    std::string output_;
+};
+
+// The directory of the test certificates, made once per test run by testdata/tls/make-certs.sh.
+const std::string& tlsTestCertDir();
