@@ -28,3 +28,8 @@ private:
 
 // The directory of the test certificates, made once per test run by testdata/tls/make-certs.sh.
 const std::string& tlsTestCertDir();
+
+// The bytes `openssl kdf TLS1-PRF` (MD5 and SHA-1 halves) derives from the secret and the label plus seed.
+std::string opensslTls1Prf(const std::string& secret, const std::string& labelAndSeed, size_t length);
+// The standard output of a command.
+std::string commandOutput(const std::string& command);
