@@ -1,49 +1,18 @@
 #include "mail/net/tests/posix/OpensslServer.h"
 
-#include <signal.h>
-#include <sys/wait.h>
-
 #include <cctype>
 #include <cstdlib>
 
 #include "mail/net/tests/LoopbackPeer.h"
 
-OpensslServer::~OpensslServer() { stop(); }
-
 bool OpensslServer::start(const std::string& arguments)
 {
     port_ = LoopbackPeer::unusedPort();
-    std::string command = "cd '" + tlsTestCertDir() + "' && exec sh -c 'echo $$; exec openssl s_server -accept 127.0.0.1:" +
-                          std::to_string(port_) + " " + arguments + " 2>&1' </dev/null";
-    pipe_ = popen(command.c_str(), "r");
-    if (pipe_ == nullptr)
-        return false;
-    char line[512];
-    if (std::fgets(line, sizeof(line), pipe_) == nullptr)
-        return false;
-    pid_ = std::atoi(line);
-    while (std::fgets(line, sizeof(line), pipe_) != nullptr) {
-        output_ += line;
-        if (std::string(line).compare(0, 6, "ACCEPT") == 0)
-            return true;
-    }
-    return false;
+    return process_.start(tlsTestCertDir(), "openssl s_server -accept 127.0.0.1:" + std::to_string(port_) + " " + arguments,
+                          "ACCEPT");
 }
 
-std::string OpensslServer::stop()
-{
-    if (pipe_ == nullptr)
-        return output_;
-    if (pid_ > 0)
-        kill(pid_, SIGTERM);
-    char line[512];
-    while (std::fgets(line, sizeof(line), pipe_) != nullptr)
-        output_ += line;
-    pclose(pipe_);
-    pipe_ = nullptr;
-    pid_ = 0;
-    return output_;
-}
+std::string OpensslServer::stop() { return process_.stop(); }
 
 const std::string& tlsTestCertDir()
 {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
+
+#include "mail/net/tests/posix/BackgroundProcess.h"
 
 // An `openssl s_server` on 127.0.0.1, started with the given arguments and stopped with the object.
 // Its output (the protocol and suite it settled on, the alerts it saw) can be read after the client is
@@ -9,7 +10,6 @@
 class OpensslServer {
 public:
     OpensslServer() = default;
-    ~OpensslServer();
     OpensslServer(const OpensslServer&) = delete;
     OpensslServer& operator=(const OpensslServer&) = delete;
 
@@ -20,10 +20,8 @@ public:
     std::string stop();
 
 private:
-    FILE* pipe_ = nullptr;
-    int pid_ = 0;
+    BackgroundProcess process_;
     int port_ = 0;
-    std::string output_;
 };
 
 // The directory of the test certificates, made once per test run by testdata/tls/make-certs.sh.
