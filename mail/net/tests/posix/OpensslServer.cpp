@@ -39,8 +39,6 @@ std::string commandOutput(const std::string& command)
     return output;
 }
 
-namespace {
-
 std::string hexOf(const std::string& bytes)
 {
     static const char digits[] = "0123456789abcdef";
@@ -51,8 +49,6 @@ std::string hexOf(const std::string& bytes)
     }
     return hex;
 }
-
-}  // namespace
 
 std::string opensslTls1Prf(const std::string& secret, const std::string& labelAndSeed, size_t length)
 {

@@ -31,3 +31,5 @@ const std::string& tlsTestCertDir();
 std::string opensslTls1Prf(const std::string& secret, const std::string& labelAndSeed, size_t length);
 // The standard output of a command.
 std::string commandOutput(const std::string& command);
+// Lower-case hexadecimal of the bytes.
+std::string hexOf(const std::string& bytes);
