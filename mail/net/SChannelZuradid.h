@@ -34,7 +34,6 @@ public:
     bool getServerCertDer(DataBuffer& out) const { return out.append(serverCertDer_); }
     ZuradidSocket& getSocket() { return endpoint_.getSocket(); }
     bool isConnected() { return endpoint_.isConnected(); }
-    bool isCloseNotifyReceived() const { return protocol_.isCloseNotifyReceived(); }
 
     bool connect(const char* hostname, int port, int connectTimeoutMs, uint32_t heartbeatMs, LogBase& log,
                  bool& connectFlag, ProgressMonitor* progress, bool verbose);

@@ -31,7 +31,7 @@ public:
     static constexpr uint32_t maxFragment = 16384;
 
     enum AlertLevel { warningLevel = 1, fatalLevel = 2 };
-    enum AlertDescription { closeNotify = 0, unexpectedMessage = 10, noRenegotiation = 100 };
+    enum AlertDescription { closeNotify = 0, noRenegotiation = 100 };
 
     TlsProtocol();
     virtual ~TlsProtocol();

@@ -18,7 +18,6 @@ public:
 
     // PEM certificates; false when the file cannot be read or holds none.
     bool loadCaFile(const char* path, LogBase& log);
-    bool hasTrustedRoots() const { return !roots_.empty(); }
     // The chain as the server sent it, its own certificate first.
     Result verify(const std::vector<const DataBuffer*>& chain, const char* host, int64_t unixTime, LogBase& log);
     static const char* resultText(Result result);

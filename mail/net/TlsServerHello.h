@@ -13,10 +13,6 @@ public:
 
     // False, with the reason logged, for a body that is not one well-formed ServerHello.
     bool parse(const uint8_t* body, uint32_t length, LogBase& log);
-    bool hasCipherSuite(uint8_t first, uint8_t second) const
-    {
-        return cipherSuite[0] == first && cipherSuite[1] == second;
-    }
     uint16_t suiteCode() const { return uint16_t((cipherSuite[0] << 8) | cipherSuite[1]); }
 
     int majorVersion = 0;

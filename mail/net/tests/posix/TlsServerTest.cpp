@@ -172,6 +172,9 @@ TEST_F(TlsServerTest, TurningTheCheckOffIsTheOnlyWayPastAnUntrustedServer)
     ASSERT_TRUE(connect());
     EXPECT_EQ(channel.getFailReason(), 0);
     EXPECT_EQ(echo("verification off"), "ffo noitacifirev");
+    DataBuffer der;
+    ASSERT_TRUE(channel.getServerCertDer(der));
+    EXPECT_EQ(hexOf(text(der)), hexOf(commandOutput("openssl x509 -in " + certFile("self.pem") + " -outform DER")));
 }
 
 TEST_F(TlsServerTest, AServerThatOffersOnlyANewerVersionIsNotMet)
