@@ -89,6 +89,14 @@ TEST_F(TlsHandshakePeerTest, AServerFlightOutOfTheRulesFailsTheHandshake)
     }
 }
 
+TEST_F(TlsHandshakePeerTest, ASilentServerEndsTheHandshakeAtTheIdleTimeout)
+{
+    endpoint.setMaxReadIdleMs(300);
+    EXPECT_FALSE(client.handshake(endpoint, params, log, false));
+    EXPECT_TRUE(params.timedOut);
+    EXPECT_TRUE(log.has("error Timed out waiting for incoming SSL/TLS messages."));
+}
+
 TEST_F(TlsHandshakePeerTest, AFatalAlertFromTheServerClosesTheConnection)
 {
     peer.sendAll(record(21, std::string("\x02\x28", 2)));

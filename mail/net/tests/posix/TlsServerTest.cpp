@@ -5,6 +5,7 @@
 #include "mail/core/DataBuffer.h"
 #include "mail/core/tests/RecordingLog.h"
 #include "mail/net/SChannelZuradid.h"
+#include "mail/net/ZuradidSocket.h"
 #include "mail/net/tests/posix/OpensslServer.h"
 
 namespace {
@@ -154,6 +155,18 @@ TEST_F(TlsServerTest, TheSameServerIsAcceptedOnceItsRootIsTrusted)
         EXPECT_EQ(client.getFailReason(), 0);
         EXPECT_TRUE(clientLog.has("info Server certificate is verified."));
     }
+}
+
+TEST_F(TlsServerTest, ASocketConnectedInClearTurnsSecure)
+{
+    ASSERT_TRUE(server.start(tls10Server("server")));
+    ZuradidSocket plain;
+    bool connectFlag = false;
+    ASSERT_TRUE(plain.connect("localhost", server.port(), 0, 0, log, connectFlag, nullptr));
+    channel.setHostname("localhost");
+    ASSERT_TRUE(channel.convertToTls(plain, 5000, 0, log, nullptr, false)) << logText();
+    EXPECT_TRUE(plain.hasNoSocket());
+    EXPECT_EQ(echo("starttls"), "slttrats");
 }
 
 TEST_F(TlsServerTest, WithoutACaFileNoServerIsTrusted)
