@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "mail/core/LogBase.h"
+#include "mail/core/ProgressMonitor.h"
 #include "mail/net/TlsServerCertVerifier.h"
 #include "mail/net/ZuradidSocket.h"
 
@@ -89,10 +90,14 @@ bool SChannelZuradid::convertToTls(ZuradidSocket& plainSocket, int idleMs, uint3
 bool SChannelZuradid::handshakeAndCheck(LogBase& log)
 {
     protocol_.setServerName(hostname_.getString());
+    if (ioParams_.progress != nullptr)
+        ioParams_.progress->progressInfo("SslHandshake", "Starting");
     if (!protocol_.handshake(endpoint_, ioParams_, log, verbose_)) {
         log.logError("Client handshake failed.");
         return false;
     }
+    if (ioParams_.progress != nullptr)
+        ioParams_.progress->progressInfo("SslHandshake", "Finished");
     protocol_.getServerCertDer(0, serverCertDer_);
     if (!checkServerCertificate(log)) {
         log.logError("Server certificate verification failed.");

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "mail/core/DataBuffer.h"
 #include "mail/core/tests/RecordingLog.h"
+#include "mail/core/ProgressMonitor.h"
 #include "mail/net/SChannelZuradid.h"
 #include "mail/net/ZuradidSocket.h"
+#include "mail/net/tests/NetFakes.h"
 #include "mail/net/tests/posix/OpensslServer.h"
 
 namespace {
@@ -98,7 +101,14 @@ TEST_F(TlsServerTest, EachSuiteCompletesAHandshakeAndCarriesDataBothWays)
 TEST_F(TlsServerTest, ACertificateRequestIsAnsweredWithAnEmptyCertificate)
 {
     ASSERT_TRUE(server.start(tls10Server("server") + " -verify 1"));
-    ASSERT_TRUE(connect()) << logText();
+    AbortingEvent event;
+    ProgressMonitor monitor(&event, 0);
+    bool connectFlag = false;
+    ASSERT_TRUE(channel.connect("localhost", server.port(), 5000, 0, log, connectFlag, &monitor, false)) << logText();
+    // After the socket's own connect events.
+    ASSERT_GE(event.infos.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(event.infos.end() - 2, event.infos.end()),
+              (std::vector<std::string>{"SslHandshake=Starting", "SslHandshake=Finished"}));
     EXPECT_TRUE(log.has("info Sending 0-length certificate (this is normal)."));
     EXPECT_EQ(echo("abc"), "cba");
     channel.close(true, 0, 5000, log, nullptr);
