@@ -34,6 +34,11 @@ bool oaepEncode(const uint8_t *message, size_t messageLength, const uint8_t *lab
 bool oaepDecode(const uint8_t *block, size_t blockLength, const uint8_t *label, size_t labelLength, int modulusBits,
                 int hashId, DataBuffer &out);
 
+// EMSA-PSS verification of an encoded message of encodedBits bits (encodedLength bytes) against the
+// digest, with MGF1 on the same hash. Signatures are public, so the checks may stop at the first fault.
+bool pssEncodingMatches(const uint8_t *encoded, size_t encodedLength, int encodedBits, const uint8_t *digest,
+                        int hashId, size_t saltLength);
+
 // The DigestInfo of a signature over the digest: the hash's algorithm identifier and the digest.
 // False for a hash without an identifier.
 bool appendDigestInfo(int hashId, const uint8_t *digest, size_t digestLength, DataBuffer &out);

@@ -44,6 +44,11 @@ bool UnsignRsa(const uint8_t *signature, size_t length, RsaKey &key, DataBuffer 
 bool rsaVerifyPkcs1v15(const uint8_t *signature, size_t signatureLength, const uint8_t *digest,
                        size_t digestLength, int hashId, RsaKey &key, bool &matched, LogBase &log);
 
+// Checks an RSASSA-PSS signature over the digest, with MGF1 on the same hash and the given salt length
+// (TLS requires the hash's length). Same length rules and answer as rsaVerifyPkcs1v15.
+bool rsaVerifyPss(const uint8_t *signature, size_t signatureLength, const uint8_t *digest, size_t digestLength,
+                  int hashId, size_t saltLength, RsaKey &key, bool &matched, LogBase &log);
+
 // The ssh-rsa check: a SHA-1 DigestInfo over the 20-byte hash; signatures shorter than the modulus are
 // taken as having lost leading zeros.
 bool RSA_verify_SSH(const uint8_t *signature, size_t signatureLength, const uint8_t *hash, size_t hashLength,

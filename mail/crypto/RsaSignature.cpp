@@ -39,6 +39,22 @@ bool openSignature(const uint8_t *signature, size_t signatureLength, RsaKey &key
     return true;
 }
 
+// The opened block of a signature that can be checked at all: exactly as long as the modulus and below
+// it. A signature that cannot is a mismatch, not a failure of the check.
+bool openForCheck(const uint8_t *signature, size_t signatureLength, RsaKey &key, DataBuffer &block, LogBase &log)
+{
+    if (signatureLength != static_cast<size_t>(key.modulusLength())) {
+        log.logError("Signature length not equal to modulus length");
+        log.logDataLong("signatureLength", static_cast<int32_t>(signatureLength));
+        return false;
+    }
+    if (!openSignature(signature, signatureLength, key, block, log)) {
+        log.logError("Signature is not below the modulus");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool SignSslSig(const uint8_t *data, size_t length, RsaKey &key, DataBuffer &out, LogBase &log)
@@ -74,11 +90,6 @@ bool rsaVerifyPkcs1v15(const uint8_t *signature, size_t signatureLength, const u
     matched = false;
     if (signature == nullptr || digest == nullptr || signatureLength == 0 || digestLength == 0)
         return fail(log, "Null or zero-length input");
-    if (signatureLength != static_cast<size_t>(key.modulusLength())) {
-        log.logError("Signature length not equal to modulus length");
-        log.logDataLong("signatureLength", static_cast<int32_t>(signatureLength));
-        return true;
-    }
     DataBuffer digestInfo;
     if (!appendDigestInfo(hashId, digest, digestLength, digestInfo))
         return fail(log, "No DigestInfo for this hash and digest length");
@@ -86,14 +97,35 @@ bool rsaVerifyPkcs1v15(const uint8_t *signature, size_t signatureLength, const u
     if (!pkcs1v15Encode(digestInfo.getData(), digestInfo.getSize(), 1, key.bitLength(), expected, log))
         return false;
     DataBuffer block;
-    if (!openSignature(signature, signatureLength, key, block, log)) {
-        log.logError("Signature is not below the modulus");
+    if (!openForCheck(signature, signatureLength, key, block, log))
         return true;
-    }
     matched = block.getSize() == expected.getSize() &&
               ConstantTime::bytesEqual(block.getData(), expected.getData(), block.getSize()) != 0;
     if (!matched)
         log.logError("Hashes do not match.");
+    return true;
+}
+
+bool rsaVerifyPss(const uint8_t *signature, size_t signatureLength, const uint8_t *digest, size_t digestLength,
+                  int hashId, size_t saltLength, RsaKey &key, bool &matched, LogBase &log)
+{
+    matched = false;
+    if (signature == nullptr || digest == nullptr || signatureLength == 0 || digestLength == 0)
+        return fail(log, "Null or zero-length input");
+    if (digestLength != hashLength(hashId))
+        return fail(log, "Digest length does not fit the hash");
+    DataBuffer block;
+    if (!openForCheck(signature, signatureLength, key, block, log))
+        return true;
+    // The encoded message has one bit less than the modulus, so it may be a byte shorter than the block.
+    int encodedBits = key.bitLength() - 1;
+    size_t encodedLength = static_cast<size_t>(encodedBits + 7) / 8;
+    size_t lead = block.getSize() - encodedLength;
+    bool leadIsZero = lead == 0 || block.getData()[0] == 0;
+    matched = leadIsZero && pssEncodingMatches(block.getData() + lead, encodedLength, encodedBits, digest, hashId,
+                                               saltLength);
+    if (!matched)
+        log.logError("PSS encoding does not match.");
     return true;
 }
 

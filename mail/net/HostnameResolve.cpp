@@ -1,8 +1,6 @@
 #include "mail/net/HostnameResolve.h"
 
 #include <cstring>
-#include <system_error>
-#include <thread>
 
 #include "mail/core/LogBase.h"
 #include "mail/core/ProgressMonitor.h"
@@ -55,7 +53,7 @@ bool HostnameResolve::resolve(const char* hostname, uint32_t timeoutMs, uint32_t
     if (!startThread())
         return false;
     log.logInfo("Resolving domain name (IPV4)");
-    if (!waitForResolver(busy_, timeoutMs, heartbeatMs, progress, log, aborted, timedOut))
+    if (!waitForResolver(busy(), timeoutMs, heartbeatMs, progress, log, aborted, timedOut))
         return false;
     text.setSb(resultText_);
     address = address_;
@@ -93,21 +91,7 @@ bool HostnameResolve::fromCache(LogBase& log, ProgressMonitor* progress, StringB
     return true;
 }
 
-bool HostnameResolve::startThread()
-{
-    busy_.store(true, std::memory_order_relaxed);
-    incRefCount();
-    try {
-        std::thread([this] { runLookup(); }).detach();
-    } catch (const std::system_error&) {
-        busy_.store(false, std::memory_order_relaxed);
-        decRefCount();
-        return false;
-    }
-    return true;
-}
-
-void HostnameResolve::runLookup()
+void HostnameResolve::lookUp()
 {
     try {
         if (!lookUpFirstAddress(hostname_.getString(), address_, resultText_))
@@ -115,6 +99,4 @@ void HostnameResolve::runLookup()
     } catch (...) {
         resultText_.clear();
     }
-    busy_.store(false, std::memory_order_release);
-    decRefCount();
 }

@@ -1,17 +1,16 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
 #include "mail/core/StringBuffer.h"
-#include "mail/net/RefCountedObject.h"
+#include "mail/net/ResolverThreadJob.h"
 
 class LogBase;
 class ProgressMonitor;
 
 // One IPv4 lookup. With a heartbeat and a monitor it runs on a thread of its own, which holds a reference
 // until it has stored its answer, so a caller that aborts or times out can walk away at once.
-class HostnameResolve : public RefCountedObject {
+class HostnameResolve : public ResolverThreadJob {
 public:
     HostnameResolve() = default;
 
@@ -22,13 +21,11 @@ protected:
     ~HostnameResolve() override = default;
 
 private:
+    void lookUp() override;
     bool resolveNow(LogBase& log, ProgressMonitor* progress, StringBuffer& text, uint32_t& address);
     bool fromCache(LogBase& log, ProgressMonitor* progress, StringBuffer& text, uint32_t& address);
-    bool startThread();
-    void runLookup();
 
     StringBuffer hostname_;
     StringBuffer resultText_;
-    std::atomic<bool> busy_{false};
     uint32_t address_ = 0;
 };

@@ -1,7 +1,5 @@
 #include "mail/net/HostnameResolveIpv6.h"
 
-#include <system_error>
-#include <thread>
 
 #include "mail/core/LogBase.h"
 #include "mail/core/LogNull.h"
@@ -32,27 +30,13 @@ bool HostnameResolveIpv6::resolve(const char* hostname, int port, uint32_t timeo
     if (!startThread())
         return false;
     log.logInfo("Resolving domain name (IPV4/IPV6)...");
-    if (!waitForResolver(busy_, timeoutMs, heartbeatMs, progress, log, aborted, timedOut))
+    if (!waitForResolver(busy(), timeoutMs, heartbeatMs, progress, log, aborted, timedOut))
         return false;
     entries.swap(result_);
     return succeeded_;
 }
 
-bool HostnameResolveIpv6::startThread()
-{
-    busy_.store(true, std::memory_order_relaxed);
-    incRefCount();
-    try {
-        std::thread([this] { runLookup(); }).detach();
-    } catch (const std::system_error&) {
-        busy_.store(false, std::memory_order_relaxed);
-        decRefCount();
-        return false;
-    }
-    return true;
-}
-
-void HostnameResolveIpv6::runLookup()
+void HostnameResolveIpv6::lookUp()
 {
     try {
         LogNull quiet;
@@ -60,6 +44,4 @@ void HostnameResolveIpv6::runLookup()
     } catch (...) {
         succeeded_ = false;
     }
-    busy_.store(false, std::memory_order_release);
-    decRefCount();
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <vector>
 
 #include "mail/core/StringBuffer.h"
-#include "mail/net/RefCountedObject.h"
+#include "mail/net/ResolverThreadJob.h"
 #include "mail/net/SystemSockets.h"
 
 class LogBase;
@@ -14,7 +13,7 @@ class ProgressMonitor;
 // One getaddrinfo lookup, on a thread of its own when the caller gives a heartbeat and a monitor; the
 // thread holds a reference until it has stored its answer, so the caller may walk away on abort or
 // time-out.
-class HostnameResolveIpv6 : public RefCountedObject {
+class HostnameResolveIpv6 : public ResolverThreadJob {
 public:
     HostnameResolveIpv6() = default;
 
@@ -26,10 +25,8 @@ protected:
     ~HostnameResolveIpv6() override = default;
 
 private:
-    bool startThread();
-    void runLookup();
+    void lookUp() override;
 
-    std::atomic<bool> busy_{false};
     StringBuffer hostname_;
     int port_ = 0;
     AddressInfoRequest request_;

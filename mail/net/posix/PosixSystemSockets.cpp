@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "mail/net/SockaddrConversion.h"
 #include "mail/net/SocketErrors.h"
 
 namespace {
@@ -86,39 +87,6 @@ int toLibraryFamily(int family)
     case AF_INET: return addressFamilyIpv4;
     case AF_INET6: return addressFamilyIpv6;
     default: return family;
-    }
-}
-
-socklen_t toSockaddr(const SocketAddress& address, sockaddr_storage& storage)
-{
-    std::memset(&storage, 0, sizeof storage);
-    if (address.family == addressFamilyIpv6) {
-        auto* v6 = reinterpret_cast<sockaddr_in6*>(&storage);
-        v6->sin6_family = AF_INET6;
-        v6->sin6_port = htons(address.port);
-        std::memcpy(&v6->sin6_addr, address.bytes, 16);
-        return sizeof *v6;
-    }
-    auto* v4 = reinterpret_cast<sockaddr_in*>(&storage);
-    v4->sin_family = AF_INET;
-    v4->sin_port = htons(address.port);
-    std::memcpy(&v4->sin_addr, address.bytes, 4);
-    return sizeof *v4;
-}
-
-void fromSockaddr(const sockaddr* platform, SocketAddress& address)
-{
-    address = SocketAddress();
-    if (platform->sa_family == AF_INET6) {
-        const auto* v6 = reinterpret_cast<const sockaddr_in6*>(platform);
-        address.family = addressFamilyIpv6;
-        address.port = ntohs(v6->sin6_port);
-        std::memcpy(address.bytes, &v6->sin6_addr, 16);
-    } else if (platform->sa_family == AF_INET) {
-        const auto* v4 = reinterpret_cast<const sockaddr_in*>(platform);
-        address.family = addressFamilyIpv4;
-        address.port = ntohs(v4->sin_port);
-        std::memcpy(address.bytes, &v4->sin_addr, 4);
     }
 }
 

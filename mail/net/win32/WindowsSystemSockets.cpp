@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "mail/net/SockaddrConversion.h"
+
 namespace {
 
 using GetAddrInfoFunction = int(WSAAPI*)(const char*, const char*, const addrinfo*, addrinfo**);
@@ -14,39 +16,6 @@ using GetHostByNameFunction = hostent*(WSAAPI*)(const char*);
 int result(int value)
 {
     return value == SOCKET_ERROR ? -1 : value;
-}
-
-int toSockaddr(const SocketAddress& address, sockaddr_storage& storage)
-{
-    std::memset(&storage, 0, sizeof storage);
-    if (address.family == addressFamilyIpv6) {
-        auto* v6 = reinterpret_cast<sockaddr_in6*>(&storage);
-        v6->sin6_family = AF_INET6;
-        v6->sin6_port = htons(address.port);
-        std::memcpy(&v6->sin6_addr, address.bytes, 16);
-        return sizeof *v6;
-    }
-    auto* v4 = reinterpret_cast<sockaddr_in*>(&storage);
-    v4->sin_family = AF_INET;
-    v4->sin_port = htons(address.port);
-    std::memcpy(&v4->sin_addr, address.bytes, 4);
-    return sizeof *v4;
-}
-
-void fromSockaddr(const sockaddr* system, SocketAddress& address)
-{
-    address = SocketAddress();
-    if (system->sa_family == AF_INET6) {
-        const auto* v6 = reinterpret_cast<const sockaddr_in6*>(system);
-        address.family = addressFamilyIpv6;
-        address.port = ntohs(v6->sin6_port);
-        std::memcpy(address.bytes, &v6->sin6_addr, 16);
-    } else if (system->sa_family == AF_INET) {
-        const auto* v4 = reinterpret_cast<const sockaddr_in*>(system);
-        address.family = addressFamilyIpv4;
-        address.port = ntohs(v4->sin_port);
-        std::memcpy(address.bytes, &v4->sin_addr, 4);
-    }
 }
 
 timeval toTimeval(uint32_t timeoutMs)
