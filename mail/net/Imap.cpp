@@ -38,7 +38,6 @@ bool Imap::connect(const char* host, int port, StringBuffer& greeting, LogBase& 
     note.appendInt(port);
     logInfo(note.getString());
     tlsActive_ = false;
-    connection_.setSslProtocol(sslProtocol_.getString());
     bool connectFlag = false;
     int failReason = 0;
     if (!connection_.socketConnect(host, port, ssl_, heartbeatMs_, connection_.getConnectTimeoutSec() * 1000, log,
@@ -78,8 +77,6 @@ bool Imap::startTls(LogBase& log, ProgressMonitor* monitor)
         closeQuietly();
         return false;
     }
-    log.logData("SslProtocol", sslProtocol_.getString());
-    connection_.setSslProtocol(sslProtocol_.getString());
     tlsActive_ = connection_.convertToTls(heartbeatMs_, uint32_t(connection_.getReadTimeoutMs()), log, monitor);
     if (!tlsActive_)
         closeQuietly();

@@ -117,7 +117,6 @@ private:
     bool startTls_ = false;
     bool tlsActive_ = false;
     char tag_[5] = {'a', 'a', 'a', 'a', 0};
-    StringBuffer sslProtocol_{"TLS 1.0"};
     StringBuffer lastAuthReply_;
     ImapResultSet* authResult_ = nullptr;  // the AUTHENTICATE of an SSPI login; not owned
     uint32_t heartbeatMs_ = 0;

@@ -3,9 +3,13 @@
 #include "mail/core/LogBase.h"
 #include "mail/core/LogNull.h"
 #include "mail/core/ProgressMonitor.h"
+#include "mail/net/SChannelTlsCarrier.h"
 #include "mail/net/SocketReadParams.h"
 
-Socket2::Socket2() = default;
+Socket2::Socket2()
+{
+    setTlsCarrier(std::unique_ptr<TlsCarrier>(new SChannelTlsCarrier));
+}
 
 Socket2::~Socket2()
 {
@@ -20,8 +24,6 @@ void Socket2::setTlsCarrier(std::unique_ptr<TlsCarrier> carrier)
         return;
     tls_->setIdleTimeoutMs(readTimeoutMs_);
     tls_->setConnectTimeoutMs(socket_.getConnectTimeoutMs());
-    if (sslProtocol_.getSize() != 0)
-        tls_->setSslProtocol(sslProtocol_.getString());
 }
 
 bool Socket2::socketConnect(const char* hostname, int port, bool useTls, uint32_t heartbeatMs, int connectTimeoutMs,
@@ -169,13 +171,6 @@ int Socket2::getConnectTimeoutSec() const
     if (tlsActive_ && tls_)
         return tls_->getConnectTimeoutMs() / 1000;
     return socket_.getConnectTimeoutSec();
-}
-
-void Socket2::setSslProtocol(const char* protocol)
-{
-    sslProtocol_.setString(protocol);
-    if (tls_)
-        tls_->setSslProtocol(protocol);
 }
 
 void Socket2::logConnectionType(LogBase& log) const

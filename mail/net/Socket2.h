@@ -20,7 +20,8 @@ public:
     Socket2();
     ~Socket2() override;
 
-    // Owns the channel; without one a TLS connect fails with a log line.
+    // Replaces the TLS channel, the library's own by default; without one a TLS connect fails with a log
+    // line.
     void setTlsCarrier(std::unique_ptr<TlsCarrier> carrier);
 
     bool socketConnect(const char* hostname, int port, bool useTls, uint32_t heartbeatMs, int connectTimeoutMs,
@@ -46,7 +47,6 @@ public:
     int getReadTimeoutMs() const;
     void setConnectTimeoutSec(int seconds);
     int getConnectTimeoutSec() const;
-    void setSslProtocol(const char* protocol);
     void setTcpNoDelay(bool on) { tcpNoDelay_ = on; }
     void logConnectionType(LogBase& log) const;
     uint64_t getBytesReceived() const { return bytesReceived_; }
@@ -68,5 +68,4 @@ private:
     StringBuffer hostname_;
     bool tlsSessionEnded_ = false;
     int readTimeoutMs_ = 30000;
-    StringBuffer sslProtocol_;
 };

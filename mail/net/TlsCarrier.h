@@ -14,7 +14,6 @@ class TlsCarrier {
 public:
     virtual ~TlsCarrier() = default;
 
-    virtual void setSslProtocol(const char* protocol) = 0;
     virtual void setIdleTimeoutMs(int ms) = 0;
     virtual int getIdleTimeoutMs() const = 0;
     virtual void setConnectTimeoutMs(int ms) = 0;

@@ -9,7 +9,6 @@
 // counts its handshakes, so the engine's TLS paths can be driven by a scripted plain-text peer.
 class PassThroughTls : public TlsCarrier {
 public:
-    void setSslProtocol(const char*) override {}
     void setIdleTimeoutMs(int ms) override { socket_.setMaxReadIdleMs(ms); }
     int getIdleTimeoutMs() const override { return socket_.getMaxReadIdleMs(); }
     void setConnectTimeoutMs(int ms) override { socket_.setConnectTimeoutMs(ms); }

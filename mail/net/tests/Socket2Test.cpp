@@ -96,6 +96,7 @@ TEST(Socket2Test, BytesBufferedInTheClearAreDroppedWhenTlsStarts)
 TEST(Socket2Test, TlsConnectWithoutChannelFailsAndStaysMarkedTls)
 {
     Socket2 connection;
+    connection.setTlsCarrier(nullptr);
     RecordingLog log;
     bool connectFlag = false;
     int failReason = 0;
