@@ -71,6 +71,7 @@ public:
 
     // Released with closeStore. locationFlag is the system's current-user or local-machine flag.
     virtual Store openSystemStore(const char* name, uint32_t locationFlag, bool readOnly) = 0;
+    // A key path that does not open gives null with no error (lastError 0): the store is simply absent.
     virtual Store openRegistryStore(bool localMachine, const char* keyPath, bool readOnly) = 0;
     virtual Store openMemoryStore() = 0;
     virtual bool addToStore(Store store, const DataBuffer& der) = 0;

@@ -370,7 +370,7 @@ HKEY openRegistryPath(HKEY root, const char* path, bool readOnly)
         LONG result = RegOpenKeyExA(current, pieces[i].c_str(), 0, access, &next);
         closeRegistryKey(current);
         if (result != ERROR_SUCCESS) {
-            SetLastError(DWORD(result));
+            SetLastError(ERROR_SUCCESS);
             return nullptr;
         }
         current = next;
