@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <wincrypt.h>
 
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -94,18 +95,18 @@ private:
 
     static void remove(const Added& added)
     {
-        HCERTSTORE store = openStore(added.storeName.c_str(), added.location);
-        if (store != nullptr) {
-            PCCERT_CONTEXT wanted = CertCreateCertificateContext(X509_ASN_ENCODING, added.der.data(),
-                                                                 DWORD(added.der.size()));
-            PCCERT_CONTEXT found =
-                wanted ? CertFindCertificateInStore(store, X509_ASN_ENCODING, 0, CERT_FIND_EXISTING, wanted, nullptr)
-                       : nullptr;
-            if (found != nullptr)
-                CertDeleteCertificateFromStore(found);
-            if (wanted != nullptr)
-                CertFreeCertificateContext(wanted);
-            CertCloseStore(store, 0);
+        // Deleting through the store does not reach the registry here, so the entry's key goes itself.
+        BYTE hash[20];
+        DWORD size = sizeof hash;
+        if (CryptHashCertificate(0, CALG_SHA1, 0, added.der.data(), DWORD(added.der.size()), hash, &size)) {
+            std::wstring path = L"Software\\Microsoft\\SystemCertificates\\" + added.storeName + L"\\Certificates\\";
+            for (BYTE byte : hash) {
+                wchar_t digits[3];
+                swprintf(digits, 3, L"%02X", byte);
+                path += digits;
+            }
+            HKEY root = added.location == CERT_SYSTEM_STORE_LOCAL_MACHINE ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+            RegDeleteKeyW(root, path.c_str());
         }
         if (!added.container.empty()) {
             HCRYPTPROV ignored = 0;
