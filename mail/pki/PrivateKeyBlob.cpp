@@ -16,13 +16,17 @@ uint32_t littleEndian32(const uint8_t* bytes)
     return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
 }
 
-// One little-endian number of the blob as an unsigned INTEGER.
+// One little-endian number of the blob as an unsigned INTEGER. The blob pads every number to its full
+// width; DER wants the shortest form, so the padding's zero bytes go.
 Asn1* integerAt(const uint8_t* bytes, uint32_t count)
 {
     DataBuffer bigEndian;
     bigEndian.appendBytes(bytes, count);
     bigEndian.reverseBytes();
-    Asn1* integer = Asn1::newUnsignedInteger(bigEndian.getData(), count);
+    uint32_t skip = 0;
+    while (skip + 1 < count && bigEndian.getData()[skip] == 0)
+        ++skip;
+    Asn1* integer = Asn1::newUnsignedInteger(bigEndian.getData() + skip, count - skip);
     bigEndian.secureClear();
     return integer;
 }
