@@ -60,6 +60,9 @@ public:
     virtual bool providerText(Provider provider, uint32_t param, StringBuffer& out) = 0;
     virtual bool providerNumber(Provider provider, uint32_t param, uint32_t& out) = 0;
     virtual void releaseProvider(Provider provider) = 0;
+    // The provider's algorithms one by one (first: from the start); false past the last.
+    virtual bool nextProviderAlgorithm(Provider provider, bool first, uint32_t& algId, uint32_t& bits,
+                                       StringBuffer& name) = 0;
     // The name and type of the installed provider at that index; false past the last.
     virtual bool enumProvider(uint32_t index, StringBuffer& name, uint32_t& type) = 0;
 

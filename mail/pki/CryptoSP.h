@@ -5,6 +5,7 @@
 #include "mail/core/StringBuffer.h"
 #include "mail/pki/CryptoApi.h"
 
+class CryptoAlg;
 class LogBase;
 
 // An acquired cryptographic service provider and what it says about itself.
@@ -17,6 +18,8 @@ public:
     CryptoSP& operator=(const CryptoSP&) = delete;
 
     CryptoApi::Provider handle() const { return provHandle_; }
+    // The first algorithm that encrypts data or messages; null when there is none.
+    CryptoAlg* getFirstEncryptionAlgorithm();
 
     StringBuffer keyContainerName;
     StringBuffer providerName;
@@ -28,6 +31,8 @@ private:
     CryptoApi::Provider provHandle_;
 };
 
+// The system's RSA provider with its default key container, created when missing. Null on failure.
+CryptoSP* AcquireDefaultCSP(bool machineKeyset, bool verifyContext, LogBase& log);
 // Acquires the named provider (an empty name: the system's choice) and key container, creating the
 // container when it does not exist. Null on failure.
 CryptoSP* AcquireCSP(const char* providerName, const char* containerName, bool verifyContext, bool machineKeyset,

@@ -25,6 +25,7 @@ public:
     bool providerText(Provider, uint32_t, StringBuffer&) override { return false; }
     bool providerNumber(Provider, uint32_t, uint32_t&) override { return false; }
     void releaseProvider(Provider) override {}
+    bool nextProviderAlgorithm(Provider, bool, uint32_t&, uint32_t&, StringBuffer&) override { return false; }
     bool enumProvider(uint32_t, StringBuffer&, uint32_t&) override { return false; }
     bool getUserKey(Provider, uint32_t, Key&) override { return false; }
     void destroyKey(Key) override {}

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <wincrypt.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -236,6 +238,21 @@ public:
     }
 
     void releaseProvider(Provider provider) override { CryptReleaseContext(provider, 0); }
+
+    bool nextProviderAlgorithm(Provider provider, bool first, uint32_t& algId, uint32_t& bits,
+                               StringBuffer& name) override
+    {
+        BYTE buffer[1200] = {};
+        DWORD size = sizeof buffer;
+        if (!CryptGetProvParam(provider, PP_ENUMALGS, buffer, &size, first ? CRYPT_FIRST : 0))
+            return false;
+        const auto* entry = reinterpret_cast<const PROV_ENUMALGS*>(buffer);
+        algId = entry->aiAlgid;
+        bits = entry->dwBitLen;
+        name.clear();
+        name.appendN(entry->szName, int(strnlen(entry->szName, std::min<DWORD>(entry->dwNameLen, sizeof entry->szName))));
+        return true;
+    }
 
     bool enumProvider(uint32_t index, StringBuffer& name, uint32_t& type) override
     {

@@ -86,6 +86,11 @@ TEST(NullCryptoApi, ProviderCannotBeAcquired)
     EXPECT_FALSE(provider);
     EXPECT_TRUE(logHas(log, "Failed"));
     EXPECT_TRUE(logHas(log, notAvailable));
+
+    Logger defaultLog;
+    std::unique_ptr<CryptoSP> defaultProvider(AcquireDefaultCSP(false, true, defaultLog));
+    EXPECT_FALSE(defaultProvider);
+    EXPECT_TRUE(logHas(defaultLog, "Failed to acquire default crypographic context"));
 }
 
 }  // namespace

@@ -61,6 +61,11 @@ public:
         return system_.providerNumber(provider, param, out);
     }
     void releaseProvider(Provider provider) override { system_.releaseProvider(provider); }
+    bool nextProviderAlgorithm(Provider provider, bool first, uint32_t& algId, uint32_t& bits,
+                               StringBuffer& name) override
+    {
+        return system_.nextProviderAlgorithm(provider, first, algId, bits, name);
+    }
     bool enumProvider(uint32_t index, StringBuffer& name, uint32_t& type) override
     {
         return system_.enumProvider(index, name, type);
