@@ -17,6 +17,7 @@ MsCertificate::MsCertificate(CryptoApi::CertContext context) : certContext_(cont
 {
     api().nameText(certContext_, false, issuerText_);
     api().nameText(certContext_, true, subjectText_);
+    loadExtensions();
 }
 
 MsCertificate::~MsCertificate()

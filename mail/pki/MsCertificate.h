@@ -8,6 +8,7 @@
 #include "mail/pki/CryptoApi.h"
 
 class CryptoSettings2;
+class ZuradidX509;
 class LogBase;
 
 // One certificate as the system's certificate service holds it: the chain engine's answers and the
@@ -28,6 +29,16 @@ public:
     bool getDer(DataBuffer& out, LogBase* log) const;
     void getIssuerText(XString& out) { out.copyFromX(issuerText_); }
     void getSubjectText(XString& out) { out.copyFromX(subjectText_); }
+    void getSanEmail(XString& out) { out.copyFromX(sanEmail_); }
+
+    // Key usage bits as the extension's first byte holds them (digital signature 0x80 ... CRL signing
+    // 0x02); key agreement and encipher-only are not kept.
+    uint8_t keyUsage() const { return keyUsage_; }
+    bool hasExtendedKeyUsage() const { return extendedKeyUsagePresent_; }
+    bool usableFor(ChainUsage usage) const;
+    bool usableForClientAuthentication() const { return clientAuthentication_; }
+    bool usableForCodeSigning() const { return codeSigning_; }
+    bool usableForTimeStamping() const { return timeStamping_; }
 
     // The chain engine's answers for any use, computed once by one chain build; false until a build
     // succeeds.
@@ -56,6 +67,9 @@ public:
 private:
     bool acquireWithSettings(const CryptoSettings2& settings, bool logged, LogBase& log);
     void initValidityInfo(LogBase& log);
+    void loadExtensions();
+    void loadSubjectAltName(ZuradidX509& x509);
+    void loadExtendedKeyUsage(ZuradidX509& x509);
 
     CryptoApi::CertContext certContext_;
     DataBuffer privateKeyDer_;
@@ -64,6 +78,14 @@ private:
     bool linkedSignatureKey_ = false;
     XString issuerText_;
     XString subjectText_;
+    XString sanEmail_;
+    uint8_t keyUsage_ = 0;
+    bool extendedKeyUsagePresent_ = false;
+    bool emailProtection_ = false;
+    bool serverAuthentication_ = false;
+    bool clientAuthentication_ = false;
+    bool codeSigning_ = false;
+    bool timeStamping_ = false;
     bool keyProvInfoLoaded_ = false;
     bool keyProvInfoFailed_ = false;
     StringBuffer keyContainerName_;

@@ -26,9 +26,15 @@ openssl rsa -in leaf.key -outform DER -traditional -out leaf-key.der 2>/dev/null
 openssl req -x509 -newkey rsa:2048 -nodes -keyout self.key -days $days -set_serial 0x0123 \
     -subj "/O=Mailbox Tests/CN=Self Signed" -outform DER -out self-signed.der
 
+# Two e-mail names (the second is the one kept), key usage and extended key usage.
+openssl req -x509 -newkey rsa:2048 -nodes -keyout mailer.key -days $days -set_serial 0x0456 \
+    -subj "/O=Mailbox Tests/CN=Mailer" -addext "subjectAltName=email:first@test.example,email:second@test.example" \
+    -addext "keyUsage=critical,digitalSignature,nonRepudiation,keyEncipherment" \
+    -addext "extendedKeyUsage=emailProtection,clientAuth" -outform DER -out mailer.der
+
 # Ciphers that every PFX reader knows.
 openssl x509 -in leaf.der -inform DER -out leaf.pem
 openssl pkcs12 -export -in leaf.pem -inkey leaf.key -passout pass:test -name leaf \
     -certpbe PBE-SHA1-3DES -keypbe PBE-SHA1-3DES -macalg sha1 -out leaf.pfx
 
-rm -f intermediate.csr leaf.csr leaf.pem root.key intermediate.key self.key leaf.key
+rm -f intermediate.csr leaf.csr leaf.pem root.key intermediate.key self.key leaf.key mailer.key

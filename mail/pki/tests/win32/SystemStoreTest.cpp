@@ -256,3 +256,35 @@ TEST_F(SystemStore, KeySearchGoesOnPastACertificateWithoutItsKey)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MsCertificateExtensions, UsagesAndTheLastEmailName)
+{
+    DataBuffer der;
+    ASSERT_TRUE(loadPkiTestFile("mailer.der", der));
+    LogNull quiet;
+    std::unique_ptr<MsCertificate> mailer(MsCertificate::createFromBinary(der.getData(), der.getSize(), quiet));
+    ASSERT_TRUE(mailer);
+    XString email;
+    mailer->getSanEmail(email);
+    EXPECT_STREQ(email.getUtf8(), "second@test.example");
+    EXPECT_EQ(mailer->keyUsage(), 0x80 | 0x40 | 0x20);
+    EXPECT_TRUE(mailer->hasExtendedKeyUsage());
+    EXPECT_TRUE(mailer->usableFor(ChainUsage::emailProtection));
+    EXPECT_TRUE(mailer->usableForClientAuthentication());
+    EXPECT_FALSE(mailer->usableFor(ChainUsage::serverAuthentication));
+    EXPECT_FALSE(mailer->usableForCodeSigning());
+
+    DataBuffer selfSigned;
+    ASSERT_TRUE(loadPkiTestFile("self-signed.der", selfSigned));
+    std::unique_ptr<MsCertificate> plain(
+        MsCertificate::createFromBinary(selfSigned.getData(), selfSigned.getSize(), quiet));
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->hasExtendedKeyUsage());
+    EXPECT_EQ(plain->keyUsage(), 0);
+    plain->getSanEmail(email);
+    EXPECT_STREQ(email.getUtf8(), "");
+}
+
+}  // namespace
