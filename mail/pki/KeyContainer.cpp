@@ -87,7 +87,8 @@ bool exportPrivateKeyBlobToDer(CryptoApi::Key key, DataBuffer& out, bool& withhe
     if (!api().exportPrivateKeyBlob(key, blob)) {
         uint32_t error = api().lastError();
         if (error == badKeyState) {
-            log.logError("(warning) Cannot access private key because when installed, it was not marked as exportable.");
+            log.logError("(warning) Cannot access private key because when installed, "
+                         "it was not marked as exportable.");
             log.logError("(optional) Re-install the certificate and private key from a PFX.");
             log.logError("(optional) Make sure to mark the key as exportable.");
             withheld = true;

@@ -45,8 +45,8 @@ void MsCertificate::loadSubjectAltName(ZuradidX509& x509)
     std::unique_ptr<Asn1> names = extensionValue(x509, "2.5.29.17");
     for (int i = 0; names && i < names->getNumChildren(); ++i) {
         Asn1* name = names->getChild(i);
-        if (name == nullptr || name->getTagClass() != AsnClass::contextSpecific || name->getTagNumber() != rfc822NameTag ||
-            !name->isPrimitive())
+        if (name == nullptr || name->getTagClass() != AsnClass::contextSpecific ||
+            name->getTagNumber() != rfc822NameTag || !name->isPrimitive())
             continue;
         const uint8_t* content = name->getContent();
         sanEmail_.clear();

@@ -250,7 +250,8 @@ public:
         algId = entry->aiAlgid;
         bits = entry->dwBitLen;
         name.clear();
-        name.appendN(entry->szName, int(strnlen(entry->szName, std::min<DWORD>(entry->dwNameLen, sizeof entry->szName))));
+        size_t limit = std::min<size_t>(entry->dwNameLen, sizeof entry->szName);
+        name.appendN(entry->szName, int(strnlen(entry->szName, limit)));
         return true;
     }
 
@@ -362,29 +363,29 @@ void closeRegistryKey(HKEY key)
         RegCloseKey(key);
 }
 
-// The path's pieces are split at "/" and opened one below the other.
+// The path is split at "/" and each key name opened below the one before.
 HKEY openRegistryPath(HKEY root, const char* path, bool readOnly)
 {
     if (path == nullptr)
         return nullptr;
-    std::vector<std::string> pieces;
-    std::string piece;
+    std::vector<std::string> keyNames;
+    std::string keyName;
     for (const char* c = path;; ++c) {
         if (*c == '/' || *c == 0) {
-            if (!piece.empty())
-                pieces.push_back(piece);
-            piece.clear();
+            if (!keyName.empty())
+                keyNames.push_back(keyName);
+            keyName.clear();
             if (*c == 0)
                 break;
         } else {
-            piece += *c;
+            keyName += *c;
         }
     }
     HKEY current = root;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        REGSAM access = (i + 1 == pieces.size() && !readOnly) ? (KEY_READ | KEY_WRITE) : KEY_READ;
+    for (size_t i = 0; i < keyNames.size(); ++i) {
+        REGSAM access = (i + 1 == keyNames.size() && !readOnly) ? (KEY_READ | KEY_WRITE) : KEY_READ;
         HKEY next = nullptr;
-        LONG result = RegOpenKeyExA(current, pieces[i].c_str(), 0, access, &next);
+        LONG result = RegOpenKeyExA(current, keyNames[i].c_str(), 0, access, &next);
         closeRegistryKey(current);
         if (result != ERROR_SUCCESS) {
             SetLastError(ERROR_SUCCESS);

@@ -27,10 +27,11 @@ protected:
     void SetUp() override
     {
         std::string bits = std::to_string(GetParam());
-        std::string make = "mkdir -p '" + dir + "' && cd '" + dir + "' && openssl genrsa -out k" + bits + ".pem " + bits +
-                           " 2>/dev/null && openssl rsa -in k" + bits + ".pem -outform MSBLOB -out k" + bits +
-                           ".blob 2>/dev/null && openssl rsa -in k" + bits + ".pem -traditional -outform DER -out k" +
-                           bits + ".der 2>/dev/null && echo made";
+        std::string key = "k" + bits;
+        std::string make = "mkdir -p '" + dir + "' && cd '" + dir + "' && openssl genrsa -out " + key + ".pem " +
+                           bits + " 2>/dev/null && openssl rsa -in " + key + ".pem -outform MSBLOB -out " + key +
+                           ".blob 2>/dev/null && openssl rsa -in " + key + ".pem -traditional -outform DER -out " +
+                           key + ".der 2>/dev/null && echo made";
         ASSERT_EQ(runCommand(make), "made\n");
         ASSERT_TRUE(readFile("k" + bits + ".blob", blob));
         ASSERT_TRUE(readFile("k" + bits + ".der", der));

@@ -139,7 +139,8 @@ TEST_F(SystemStore, NonExportableKeyIsWithheldWithItsWarnings)
     EXPECT_TRUE(withheld);
     EXPECT_EQ(key.getSize(), 0u);
     EXPECT_TRUE(logHas(log, "Found match in MY current-user certificate store."));
-    EXPECT_TRUE(logHas(log, "(warning) Cannot access private key because when installed, it was not marked as exportable."));
+    EXPECT_TRUE(logHas(log, "(warning) Cannot access private key because when installed, "
+                            "it was not marked as exportable."));
     EXPECT_TRUE(logHas(log, "(optional) Re-install the certificate and private key from a PFX."));
     EXPECT_TRUE(logHas(log, "(optional) Make sure to mark the key as exportable."));
 }
