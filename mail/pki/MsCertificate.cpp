@@ -2,6 +2,7 @@
 
 #include "mail/core/LogBase.h"
 #include "mail/core/LogNull.h"
+#include "mail/pki/X500NameParts.h"
 
 namespace {
 
@@ -17,6 +18,10 @@ MsCertificate::MsCertificate(CryptoApi::CertContext context) : certContext_(cont
 {
     api().nameText(certContext_, false, issuerText_);
     api().nameText(certContext_, true, subjectText_);
+    issuerParts_.setOwnsObjects(true);
+    subjectParts_.setOwnsObjects(true);
+    splitX500Name(issuerText_.getUtf8(), false, issuerParts_);
+    splitX500Name(subjectText_.getUtf8(), true, subjectParts_);
     loadExtensions();
 }
 

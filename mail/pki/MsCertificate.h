@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "mail/core/DataBuffer.h"
+#include "mail/core/ExtPtrArray.h"
 #include "mail/core/StringBuffer.h"
 #include "mail/core/XString.h"
 #include "mail/pki/CryptoApi.h"
@@ -30,6 +31,9 @@ public:
     void getIssuerText(XString& out) { out.copyFromX(issuerText_); }
     void getSubjectText(XString& out) { out.copyFromX(subjectText_); }
     void getSanEmail(XString& out) { out.copyFromX(sanEmail_); }
+    // StringPair (attribute name, value) lists of the two names.
+    const ExtPtrArray& issuerParts() const { return issuerParts_; }
+    const ExtPtrArray& subjectParts() const { return subjectParts_; }
 
     // Key usage bits as the extension's first byte holds them (digital signature 0x80 ... CRL signing
     // 0x02); key agreement and encipher-only are not kept.
@@ -79,6 +83,8 @@ private:
     XString issuerText_;
     XString subjectText_;
     XString sanEmail_;
+    ExtPtrArray issuerParts_;
+    ExtPtrArray subjectParts_;
     uint8_t keyUsage_ = 0;
     bool extendedKeyUsagePresent_ = false;
     bool emailProtection_ = false;

@@ -7,6 +7,7 @@
 
 #include "mail/core/Logger.h"
 #include "mail/core/LogNull.h"
+#include "mail/core/StringPair.h"
 #include "mail/pki/Asn1.h"
 #include "mail/pki/CertChainCheck.h"
 #include "mail/pki/Certificate.h"
@@ -259,6 +260,25 @@ TEST_F(SystemStore, KeySearchGoesOnPastACertificateWithoutItsKey)
 }  // namespace
 
 namespace {
+
+// The system writes a common name holding a comma in quotes; the parts keep them.
+TEST(MsCertificateNames, IssuerPartsOfTheSystemText)
+{
+    DataBuffer der;
+    ASSERT_TRUE(loadPkiTestFile("leaf.der", der));
+    LogNull quiet;
+    std::unique_ptr<MsCertificate> leaf(MsCertificate::createFromBinary(der.getData(), der.getSize(), quiet));
+    ASSERT_TRUE(leaf);
+    const ExtPtrArray& parts = leaf->issuerParts();
+    ASSERT_EQ(parts.getSize(), 2);
+    auto* organization = static_cast<StringPair*>(parts.elementAt(0));
+    auto* commonName = static_cast<StringPair*>(parts.elementAt(1));
+    EXPECT_STREQ(organization->getKey(), "O");
+    EXPECT_STREQ(organization->getValue(), "Mailbox Tests");
+    EXPECT_STREQ(commonName->getKey(), "CN");
+    EXPECT_STREQ(commonName->getValue(), "\"Test Intermediate, Unit\"");
+    ASSERT_EQ(leaf->subjectParts().getSize(), 2);
+}
 
 TEST(MsCertificateExtensions, UsagesAndTheLastEmailName)
 {
