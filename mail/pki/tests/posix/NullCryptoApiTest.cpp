@@ -68,6 +68,39 @@ TEST(NullCryptoApi, NoStoreYieldsACertificate)
     EXPECT_TRUE(logHas(log, notAvailable));
 }
 
+// A certificate given beforehand with its key needs no system service at all.
+TEST(NullCryptoApi, PresetCertificateAnswersWithItsKey)
+{
+    std::unique_ptr<Certificate> leaf = loadLeaf();
+    DataBuffer keyDer;
+    ASSERT_TRUE(leaf && loadPkiTestFile("leaf-key.der", keyDer));
+    leaf->setPrivateKeyDer(keyDer.getData(), keyDer.getSize());
+    LogNull quiet;
+    std::unique_ptr<Asn1> issuer(leaf->getIssuerAsn(quiet));
+    DataBuffer issuerDer;
+    ASSERT_TRUE(issuer && issuer->encodeDer(issuerDer, false, nullptr, quiet));
+    DataBuffer leafDer;
+    ASSERT_TRUE(leaf->getDer(leafDer));
+
+    SystemCerts system;
+    system.setPresetCert(leaf.release());
+    Logger log;
+    DataBuffer key;
+    DataBuffer der;
+    bool withheld = true;
+    ASSERT_TRUE(system.findPrivateKey("008f01", issuerDer, key, &der, withheld, log, false));
+    EXPECT_TRUE(key.equals(keyDer));
+    EXPECT_TRUE(der.equals(leafDer));
+    EXPECT_TRUE(system.findCertificate("8F01", issuerDer, der, log, false));
+    EXPECT_TRUE(system.getPresetCertPrivateKey(key, nullptr, withheld, log));
+    // Another serial or issuer is not the preset certificate, and the stores have nothing.
+    EXPECT_FALSE(system.findCertificate("8F02", issuerDer, der, log, false));
+    DataBuffer otherIssuer;
+    otherIssuer.appendBytes(issuerDer.getData(), issuerDer.getSize() - 1);
+    otherIssuer.appendChar('x');
+    EXPECT_FALSE(system.findPrivateKey("8F01", otherIssuer, key, nullptr, withheld, log, false));
+}
+
 TEST(NullCryptoApi, ServerChainIsNeverVerified)
 {
     DataBuffer leaf;

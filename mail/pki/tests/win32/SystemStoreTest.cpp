@@ -170,6 +170,28 @@ TEST_F(SystemStore, ExportableKeyIsFoundByIssuerAndSerial)
     EXPECT_FALSE(system.findCertificate("8F01", otherIssuer, der, log, false));
 }
 
+TEST_F(SystemStore, KeyIsFoundBySubjectKeyIdentifier)
+{
+    ASSERT_TRUE(stores.importPfx(L"MY", currentUser, pfx, true));
+    std::unique_ptr<Certificate> leafCert = loadCert("leaf.der");
+    LogNull quiet;
+    DataBuffer keyId;
+    ASSERT_TRUE(leafCert->getSubjectKeyId(keyId, quiet));
+    StringBuffer keyIdBase64;
+    keyId.encodeAll("base64", keyIdBase64);
+
+    SystemCerts system;
+    Logger log;
+    DataBuffer key;
+    DataBuffer der;
+    bool withheld = true;
+    ASSERT_TRUE(system.findPrivateKeyBySubjectKeyId(keyIdBase64.getString(), key, &der, withheld, log, true));
+    EXPECT_TRUE(key.equals(leafKey));
+    EXPECT_TRUE(der.equals(leaf));
+    EXPECT_FALSE(withheld);
+    EXPECT_FALSE(system.findPrivateKeyBySubjectKeyId("AAECAwQ=", key, nullptr, withheld, log, false));
+}
+
 TEST_F(SystemStore, KeyProviderInformationIsFetchedOnce)
 {
     ASSERT_TRUE(stores.importPfx(L"MY", currentUser, pfx, true));
