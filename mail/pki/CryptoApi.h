@@ -82,6 +82,10 @@ public:
     virtual CertContext nextCertificate(Store store, CertContext previous) = 0;
     virtual void closeStore(Store store) = 0;
 
+    // Secrets sealed for the current user, and opened again; false where the system cannot seal.
+    virtual bool protectData(const DataBuffer& plain, DataBuffer& out) = 0;
+    virtual bool unprotectData(const DataBuffer& sealed, DataBuffer& out) = 0;
+
     // The error of the last failed call, as a system error code, and the same written to the log.
     virtual uint32_t lastError() = 0;
     virtual void logLastError(LogBase& log) = 0;

@@ -38,3 +38,14 @@ openssl pkcs12 -export -in leaf.pem -inkey leaf.key -passout pass:test -name lea
     -certpbe PBE-SHA1-3DES -keypbe PBE-SHA1-3DES -macalg sha1 -out leaf.pfx
 
 rm -f intermediate.csr leaf.csr leaf.pem root.key intermediate.key self.key leaf.key mailer.key
+
+# The certificate as the certificate cache holds it: raw deflate, then base64, inside its element.
+python3 - <<'PYTHON'
+import base64, zlib
+der = open("leaf.der", "rb").read()
+packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+packed = packer.compress(der) + packer.flush()
+with open("leaf-cache-entry.txt", "w") as out:
+    out.write("<cachedCert><subject>mail.test.example</subject><compressedDer>" +
+              base64.b64encode(packed).decode() + "</compressedDer></cachedCert>\n")
+PYTHON

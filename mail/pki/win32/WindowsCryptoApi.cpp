@@ -333,6 +333,31 @@ public:
             CertCloseStore(static_cast<HCERTSTORE>(store), CERT_CLOSE_STORE_CHECK_FLAG);
     }
 
+    bool protectData(const DataBuffer& plain, DataBuffer& out) override
+    {
+        DATA_BLOB in = {plain.getSize(), const_cast<BYTE*>(plain.getData())};
+        DATA_BLOB sealed = {};
+        if (!CryptProtectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &sealed))
+            return false;
+        out.clear();
+        bool copied = out.appendBytes(sealed.pbData, sealed.cbData);
+        LocalFree(sealed.pbData);
+        return copied;
+    }
+
+    bool unprotectData(const DataBuffer& sealed, DataBuffer& out) override
+    {
+        DATA_BLOB in = {sealed.getSize(), const_cast<BYTE*>(sealed.getData())};
+        DATA_BLOB plain = {};
+        if (!CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &plain))
+            return false;
+        out.secureClear();
+        bool copied = out.appendBytes(plain.pbData, plain.cbData);
+        SecureZeroMemory(plain.pbData, plain.cbData);
+        LocalFree(plain.pbData);
+        return copied;
+    }
+
     uint32_t lastError() override { return GetLastError(); }
 
     void logLastError(LogBase& log) override { log.logLastWindowsError(); }

@@ -91,6 +91,11 @@ public:
         return system_.nextCertificate(store, previous);
     }
     void closeStore(Store store) override { system_.closeStore(store); }
+    bool protectData(const DataBuffer& plain, DataBuffer& out) override { return system_.protectData(plain, out); }
+    bool unprotectData(const DataBuffer& sealed, DataBuffer& out) override
+    {
+        return system_.unprotectData(sealed, out);
+    }
     uint32_t lastError() override { return system_.lastError(); }
     void logLastError(LogBase& log) override { system_.logLastError(log); }
 
