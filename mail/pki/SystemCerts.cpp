@@ -1,16 +1,38 @@
 #include "mail/pki/SystemCerts.h"
 
 #include <memory>
+#include <string>
 
 #include "mail/core/LogBase.h"
 #include "mail/core/LogNull.h"
 #include "mail/pki/Asn1.h"
 #include "mail/pki/Certificate.h"
 #include "mail/pki/CertificateStore.h"
+#include "mail/pki/XCertCache.h"
 
 namespace {
 
 const char addressBookPath[] = "Software/Microsoft/SystemCertificates/AddressBook";
+
+// The cache is keyed by the issuer's common name, read here from the name's DER.
+bool commonNameOf(const DataBuffer& issuerDer, std::string& out)
+{
+    LogNull quiet;
+    std::unique_ptr<Asn1> name(decodeDerToAsn(issuerDer.getData(), issuerDer.getSize(), nullptr, quiet));
+    for (int i = 0; name && i < name->getNumChildren(); ++i) {
+        Asn1* set = name->getChild(i);
+        Asn1* pair = set != nullptr ? set->getChild(0) : nullptr;
+        Asn1* type = pair != nullptr ? pair->getChild(0) : nullptr;
+        Asn1* value = pair != nullptr ? pair->getChild(1) : nullptr;
+        StringBuffer oid;
+        if (type == nullptr || value == nullptr || !type->getOidText(oid) || !oid.equals("2.5.4.3"))
+            continue;
+        const uint8_t* content = value->getContent();
+        out.assign(content != nullptr ? reinterpret_cast<const char*>(content) : "", value->getLength());
+        return true;
+    }
+    return false;
+}
 
 void openOnce(CertificateStore*& store, CertificateStore* (*opener)(bool, LogBase*), LogBase& log)
 {
@@ -91,6 +113,23 @@ bool SystemCerts::presetMatches(const char* serialHex, const DataBuffer& issuerD
            have.equals(wanted);
 }
 
+// answered tells whether the cache settled the request, with the result returned.
+bool SystemCerts::keyFromCache(const char* serialHex, const DataBuffer& issuerDer, DataBuffer& key,
+                               DataBuffer* certDer, bool& answered, LogBase& log, bool verbose)
+{
+    answered = false;
+    std::string commonName;
+    if (xcertCache_ == nullptr || !commonNameOf(issuerDer, commonName))
+        return false;
+    if (!xcertCache_->findPrivateKey(serialHex, commonName.c_str(), key, log, verbose) || key.getSize() == 0)
+        return false;
+    answered = true;
+    if (certDer == nullptr || xcertCache_->getCertDer(serialHex, commonName.c_str(), *certDer, log, verbose))
+        return true;
+    log.logError("Found private key, but not certificate.");
+    return false;
+}
+
 bool SystemCerts::keyAndDer(Certificate* cert, DataBuffer& key, DataBuffer* certDer, bool& withheld, LogBase& log)
 {
     if (!cert->getPrivateKey(key, withheld, log))
@@ -112,6 +151,10 @@ bool SystemCerts::findPrivateKey(const char* serialHex, const DataBuffer& issuer
     key.secureClear();
     if (presetMatches(serialHex, issuerDer) && keyAndDer(presetCert_, key, certDer, withheld, log))
         return true;
+    bool answered = false;
+    bool cached = keyFromCache(serialHex, issuerDer, key, certDer, answered, log, verbose);
+    if (answered)
+        return cached;
     std::unique_ptr<Certificate> found(
         SearchRegistryCertificateStores(serialHex, issuerDer, true, false, withheld, log, verbose));
     if (!found)
@@ -137,6 +180,13 @@ bool SystemCerts::findPrivateKeyBySubjectKeyId(const char* subjectKeyIdBase64, D
             have.equals(wanted) && keyAndDer(presetCert_, key, certDer, withheld, log))
             return true;
     }
+    if (xcertCache_ != nullptr &&
+        xcertCache_->findPrivateKeyBySubjectId(subjectKeyIdBase64, key, log, verbose) && key.getSize() != 0) {
+        if (certDer == nullptr || xcertCache_->getCertDerBySubjectKeyId(subjectKeyIdBase64, *certDer, log, verbose))
+            return true;
+        log.logError("Found private key using subject key identifier, but not certificate.");
+        return false;
+    }
     std::unique_ptr<Certificate> found(
         SearchRegistryCertificateStores(subjectKeyIdBase64, true, false, withheld, log, verbose));
     if (!found)
@@ -155,6 +205,10 @@ bool SystemCerts::findCertificate(const char* serialHex, const DataBuffer& issue
     certDer.clear();
     if (presetMatches(serialHex, issuerDer))
         return presetCert_->getDer(certDer);
+    std::string commonName;
+    if (xcertCache_ != nullptr && commonNameOf(issuerDer, commonName) &&
+        xcertCache_->getCertDer(serialHex, commonName.c_str(), certDer, log, verbose))
+        return true;
     bool withheld = false;
     std::unique_ptr<Certificate> found(
         SearchRegistryCertificateStores(serialHex, issuerDer, false, true, withheld, log, verbose));

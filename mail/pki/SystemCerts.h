@@ -8,6 +8,7 @@ class Certificate;
 class CertificateStore;
 class LogBase;
 class MsCertificate;
+class XCertCache;
 
 // The certificates and private keys a message may name: a certificate given beforehand, then the
 // system's stores of the current user and of the local machine, opened when a search first reaches them.
@@ -21,6 +22,8 @@ public:
 
     // Takes over the certificate (null removes it).
     void setPresetCert(Certificate* cert);
+    // Asked before the stores; stays its owner's and must outlive this object's searches.
+    void setXCertCache(XCertCache* cache) { xcertCache_ = cache; }
 
     Certificate* SearchRegistryCertificateStores(const char* serialHex, const DataBuffer& issuerDer,
                                                  bool needPrivateKey, bool skipKeyAccess, bool& withheld,
@@ -49,6 +52,8 @@ private:
                               bool verbose);
     Certificate* takeMatch(MsCertificate* match, bool needPrivateKey, bool skipKeyAccess, LogBase& log);
     bool presetMatches(const char* serialHex, const DataBuffer& issuerDer);
+    bool keyFromCache(const char* serialHex, const DataBuffer& issuerDer, DataBuffer& key, DataBuffer* certDer,
+                      bool& answered, LogBase& log, bool verbose);
     bool keyAndDer(Certificate* cert, DataBuffer& key, DataBuffer* certDer, bool& withheld, LogBase& log);
     void openGroup(int group, LogBase& log);
 
@@ -61,4 +66,5 @@ private:
     CertificateStore* rootLocalMachine_ = nullptr;
     CertificateStore* rootCurrentUser_ = nullptr;
     Certificate* presetCert_ = nullptr;
+    XCertCache* xcertCache_ = nullptr;
 };

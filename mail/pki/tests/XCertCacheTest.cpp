@@ -5,7 +5,11 @@
 #include <memory>
 
 #include "mail/core/Logger.h"
+#include "mail/core/LogNull.h"
 #include "mail/core/SecureByteFiller.h"
+#include "mail/pki/Asn1.h"
+#include "mail/pki/Certificate.h"
+#include "mail/pki/SystemCerts.h"
 #include "mail/crypto/RijndaelCipher.h"
 
 #include "PkiTestFiles.h"
@@ -96,6 +100,39 @@ TEST_F(XCertCacheTest, KeysAndCertificatesBySerialAndBySubjectKeyId)
     EXPECT_TRUE(der.equals(leaf));
     EXPECT_FALSE(cache.findPrivateKeyBySubjectId("00c2tpZA==", key, log, true));
     EXPECT_TRUE(logHas(log, "Key not found in hash map. (using subjectKeyId)"));
+}
+
+// The search asks the cache before any system store, by the issuer's common name taken from its DER.
+TEST_F(XCertCacheTest, SearchFindsTheKeyInTheCache)
+{
+    LogNull quiet;
+    std::unique_ptr<Certificate> cert(Certificate::createFromDer(leaf.getData(), leaf.getSize(), quiet, false));
+    ASSERT_TRUE(cert);
+    std::unique_ptr<Asn1> issuer(cert->getIssuerAsn(quiet));
+    DataBuffer issuerDer;
+    ASSERT_TRUE(issuer && issuer->encodeDer(issuerDer, false, nullptr, quiet));
+    StringBuffer keyText;
+    ASSERT_TRUE(storedKeyText(cache, leafKey, keyText));
+    ASSERT_TRUE(cache.addKeyText("7777:Test Intermediate, Unit", keyText.getString()));
+
+    SystemCerts system;
+    system.setXCertCache(&cache);
+    Logger log;
+    DataBuffer key;
+    DataBuffer der;
+    bool withheld = true;
+    ASSERT_TRUE(system.findPrivateKey("8F01", issuerDer, key, &der, withheld, log, false));
+    EXPECT_TRUE(key.equals(leafKey));
+    EXPECT_TRUE(der.equals(leaf));
+    EXPECT_FALSE(withheld);
+    ASSERT_TRUE(system.findCertificate("008F01", issuerDer, der, log, false));
+    EXPECT_TRUE(der.equals(leaf));
+    ASSERT_TRUE(system.findPrivateKeyBySubjectKeyId("c2tpZA==", key, &der, withheld, log, false));
+    EXPECT_TRUE(key.equals(leafKey));
+    EXPECT_FALSE(withheld);
+
+    EXPECT_FALSE(system.findPrivateKey("7777", issuerDer, key, &der, withheld, log, false));
+    EXPECT_TRUE(logHas(log, "Found private key, but not certificate."));
 }
 
 TEST(XCertCacheText, IncompleteElementsAndEmptyData)
