@@ -1,0 +1,191 @@
+#include <algorithm>
+
+#include "ui/foundation/CDovoDrawManager.h"
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/foundation/DovoAlphaPixels.h"
+
+namespace {
+
+int BitDepth(HBITMAP bitmap) {
+  BITMAP info = {};
+  if (::GetObject(bitmap, sizeof(info), &info) == 0) return 0;
+  return info.bmBitsPixel;
+}
+
+// A bare file name is looked up beside the program; anything with a folder
+// or drive part is taken as it stands.
+CString ResolvePath(LPCTSTR path) {
+  const CString given(path);
+  if (given.FindOneOf(_T("\\/:")) >= 0) return given;
+  TCHAR program[MAX_PATH] = {};
+  ::GetModuleFileName(nullptr, program, MAX_PATH);
+  CString folder(program);
+  return folder.Left(folder.ReverseFind(_T('\\')) + 1) + given;
+}
+
+// Width and height of a bitmap; a zero size when it cannot be described.
+CSize BitmapSize(HBITMAP bitmap) {
+  BITMAP info = {};
+  if (bitmap == nullptr || ::GetObject(bitmap, sizeof(info), &info) == 0) return CSize(0, 0);
+  return CSize(info.bmWidth, info.bmHeight);
+}
+
+// A copy of bitmap in the pixel format of model.
+HBITMAP CopyInFormatOf(HBITMAP bitmap, HBITMAP model) {
+  const CSize size = BitmapSize(bitmap);
+  HDC modelDC = ::CreateCompatibleDC(nullptr);
+  HDC sourceDC = ::CreateCompatibleDC(nullptr);
+  HGDIOBJ oldModel = ::SelectObject(modelDC, model);
+  HBITMAP copy = ::CreateCompatibleBitmap(modelDC, size.cx, size.cy);
+  ::SelectObject(modelDC, oldModel);
+  if (copy != nullptr) {
+    HGDIOBJ oldSource = ::SelectObject(sourceDC, bitmap);
+    oldModel = ::SelectObject(modelDC, copy);
+    ::BitBlt(modelDC, 0, 0, size.cx, size.cy, sourceDC, 0, 0, SRCCOPY);
+    ::SelectObject(modelDC, oldModel);
+    ::SelectObject(sourceDC, oldSource);
+  }
+  ::DeleteDC(modelDC);
+  ::DeleteDC(sourceDC);
+  return copy;
+}
+
+}  // namespace
+
+BOOL CDovoToolBarImages::Load(UINT id, HINSTANCE module, BOOL add) {
+  return LoadImageResource(MAKEINTRESOURCE(id), module, add);
+}
+
+HBITMAP CDovoToolBarImages::LoadBitmapResource(LPCTSTR name, HINSTANCE module) const {
+  UINT flags = LR_CREATEDIBSECTION;
+  if (m_mapTo3DColors && !dovoGlobalData.m_highContrastBlack) flags |= LR_LOADMAP3DCOLORS;
+  if (module == nullptr) module = AfxGetResourceHandle();
+  return static_cast<HBITMAP>(::LoadImage(module, name, IMAGE_BITMAP, 0, 0, flags));
+}
+
+BOOL CDovoToolBarImages::LoadImageResource(LPCTSTR name, HINSTANCE module, BOOL add) {
+  if (!IsOwner() || name == nullptr) return FALSE;
+  const UINT id = IS_INTRESOURCE(name) ? static_cast<UINT>(reinterpret_cast<ULONG_PTR>(name)) : 0;
+  if (!add) {
+    DeleteImageWell();
+    m_resourceIds.clear();
+    m_resourceInstances.clear();
+    m_resourceOffsets.clear();
+    m_bitsPerPixel = 0;
+  } else if (id != 0 && m_resourceOffsets.count(id) != 0) {
+    return TRUE;
+  }
+  HBITMAP bitmap = LoadBitmapResource(name, module);
+  if (bitmap == nullptr) return FALSE;
+  const int depth = BitDepth(bitmap);
+  if (depth == 0) {
+    ::DeleteObject(bitmap);
+    return FALSE;
+  }
+  if (depth >= 32) PreMultiply(bitmap);
+  if (add && m_imageWell != nullptr && m_bitsPerPixel < depth) UpgradeBitDepth(bitmap);
+  m_bitsPerPixel = std::max(m_bitsPerPixel, depth);
+  if (add) {
+    if (id != 0) m_resourceOffsets[id] = m_count;
+    AddImage(bitmap);
+    if (id != 0) {
+      m_resourceIds.push_back(id);
+      m_resourceInstances.push_back(module);
+    }
+    ::DeleteObject(bitmap);
+  } else {
+    m_imageWell = bitmap;
+  }
+  UpdateCount();
+  return TRUE;
+}
+
+BOOL CDovoToolBarImages::LoadFromFile(LPCTSTR path) {
+  if (!IsOwner()) return FALSE;
+  DeleteImageWell();
+  const CString fullPath = ResolvePath(path);
+  UINT flags = LR_LOADFROMFILE | LR_CREATEDIBSECTION;
+  if (m_mapTo3DColors) flags |= LR_LOADMAP3DCOLORS;
+  HBITMAP bitmap = static_cast<HBITMAP>(::LoadImage(nullptr, fullPath, IMAGE_BITMAP, 0, 0, flags));
+  if (bitmap == nullptr) return FALSE;
+  const int depth = BitDepth(bitmap);
+  if (depth == 0) {
+    ::DeleteObject(bitmap);
+    return FALSE;
+  }
+  m_imageWell = bitmap;
+  m_userImages = TRUE;
+  m_filePath = fullPath;
+  const DWORD attributes = ::GetFileAttributes(fullPath);
+  m_readOnly = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+  m_bitsPerPixel = depth;
+  if (depth > 31) PreMultiply(bitmap);
+  UpdateCount();
+  return TRUE;
+}
+
+int CDovoToolBarImages::AddImage(HBITMAP bitmap, BOOL takeDepth) {
+  if (!IsOwner()) return -1;
+  const CSize added = BitmapSize(bitmap);
+  if (added.cx == 0) return -1;
+  if (takeDepth) m_bitsPerPixel = BitDepth(bitmap);
+  const CSize current = BitmapSize(m_imageWell);
+  const int height = m_imageWell != nullptr ? current.cy : added.cy;
+  HDC screen = ::GetDC(nullptr);
+  HDC target = ::CreateCompatibleDC(screen);
+  HDC source = ::CreateCompatibleDC(screen);
+  ::ReleaseDC(nullptr, screen);
+  HGDIOBJ oldSource = ::SelectObject(source, m_imageWell != nullptr ? m_imageWell : bitmap);
+  HBITMAP combined = ::CreateCompatibleBitmap(source, current.cx + added.cx, height);
+  HGDIOBJ oldTarget = combined != nullptr ? ::SelectObject(target, combined) : nullptr;
+  if (oldTarget != nullptr) {
+    if (m_imageWell != nullptr) ::BitBlt(target, 0, 0, current.cx, height, source, 0, 0, SRCCOPY);
+    ::SelectObject(source, bitmap);
+    ::BitBlt(target, current.cx, 0, added.cx, added.cy, source, 0, 0, SRCCOPY);
+    ::SelectObject(target, oldTarget);
+  }
+  ::SelectObject(source, oldSource);
+  ::DeleteDC(source);
+  ::DeleteDC(target);
+  if (oldTarget == nullptr) {
+    if (combined != nullptr) ::DeleteObject(combined);
+    return -1;
+  }
+  DeleteImageWell();
+  m_imageWell = combined;
+  m_modified = TRUE;
+  UpdateCount();
+  return m_count - 1;
+}
+
+BOOL CDovoToolBarImages::UpgradeBitDepth(HBITMAP bitmap) {
+  if (m_imageWell == nullptr || bitmap == nullptr || BitDepth(bitmap) <= m_bitsPerPixel) return FALSE;
+  HBITMAP upgraded = nullptr;
+  if (BitDepth(bitmap) == 32) {
+    upgraded = CDovoDrawManager::CreateBitmap32FromBitmap(m_imageWell, m_transparentColor);
+    m_transparentColor = static_cast<COLORREF>(-1);
+  } else {
+    upgraded = CopyInFormatOf(m_imageWell, bitmap);
+  }
+  if (upgraded == nullptr) return FALSE;
+  DeleteImageWell();
+  m_imageWell = upgraded;
+  m_bitsPerPixel = BitDepth(bitmap);
+  return TRUE;
+}
+
+BOOL CDovoToolBarImages::PreMultiply(HBITMAP bitmap) { return PreMultiplyAlpha(bitmap, m_checkPremultiplied); }
+
+BOOL CDovoToolBarImages::PreMultiplyAlpha(HBITMAP bitmap, BOOL checkFirst) {
+  DIBSECTION section = {};
+  if (bitmap == nullptr || ::GetObject(bitmap, sizeof(section), &section) != sizeof(section) ||
+      section.dsBm.bmBitsPixel != 32 || section.dsBm.bmBits == nullptr) {
+    return FALSE;
+  }
+  uint8_t* pixels = static_cast<uint8_t*>(section.dsBm.bmBits);
+  const size_t count = static_cast<size_t>(section.dsBm.bmWidth) * section.dsBm.bmHeight;
+  if (checkFirst && DovoIsPremultiplied(pixels, count)) return TRUE;
+  DovoPremultiplyPixels(pixels, count);
+  return TRUE;
+}
