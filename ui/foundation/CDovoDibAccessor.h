@@ -8,6 +8,11 @@ class CDovoDibAccessor {
  public:
   BOOL Attach(HBITMAP bitmap, POINT topLeft);
 
+  // Whether the DIB section's rows are stored bottom row first. Some
+  // systems report a top-down section's height as positive, so the rows
+  // are compared with a bottom-up read of them.
+  static bool IsBottomUp(HBITMAP bitmap);
+
   int GetHeight() const { return m_viewHeight; }
   int GetWidth() const { return m_viewWidth; }
   int GetBytesPerPixel() const { return m_bytesPerPixel; }

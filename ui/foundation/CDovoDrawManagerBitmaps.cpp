@@ -56,7 +56,8 @@ HBITMAP CDovoDrawManager::CreateBitmap32FromBitmap(HBITMAP bitmap, COLORREF tran
   }
   const BITMAP& source = section.dsBm;
   void* bits = nullptr;
-  HBITMAP copy = CreateBitmap32(CSize(source.bmWidth, section.dsBmih.biHeight), &bits);
+  const bool bottomUp = CDovoDibAccessor::IsBottomUp(bitmap);
+  HBITMAP copy = CreateBitmap32(CSize(source.bmWidth, bottomUp ? source.bmHeight : -source.bmHeight), &bits);
   if (copy == nullptr) return nullptr;
   const int count = source.bmWidth * source.bmHeight;
   if (source.bmBitsPixel == 32) {

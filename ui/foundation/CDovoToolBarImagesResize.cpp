@@ -1,3 +1,4 @@
+#include "ui/foundation/CDovoDibAccessor.h"
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/foundation/CDovoZoomKernel.h"
@@ -14,7 +15,7 @@ bool ViewOf(HBITMAP bitmap, DovoPixelView& view, bool& bottomUp) {
   }
   const ptrdiff_t stride = static_cast<ptrdiff_t>(section.dsBm.bmWidth) * 4;
   uint8_t* bits = static_cast<uint8_t*>(section.dsBm.bmBits);
-  bottomUp = section.dsBmih.biHeight > 0;
+  bottomUp = CDovoDibAccessor::IsBottomUp(bitmap);
   view.top = bottomUp ? bits + (section.dsBm.bmHeight - 1) * stride : bits;
   view.rowStep = bottomUp ? -stride : stride;
   return true;

@@ -55,8 +55,8 @@ void CDovoZoomKernel::Create(int sourceSize, int destinationSize, int indexOffse
       }
       const int raw = indexOffset + j;
       const int index = Reflect(raw, indexLimit);
-      if (!(reflected && MergeInto(list, index, weight))) list.push_back({index, weight});
       reflected = reflected || index != raw;
+      if (!(reflected && MergeInto(list, index, weight))) list.push_back({index, weight});
       sum += weight;
     }
     if (sum != 0.0) {
