@@ -41,7 +41,10 @@ void CDovoToolBarImages::EnsureClassState() {
 CDovoToolBarImages::CDovoToolBarImages() { EnsureClassState(); }
 
 CDovoToolBarImages::~CDovoToolBarImages() {
-  if (IsOwner()) DeleteImageWell();
+  if (IsOwner()) {
+    DeleteImageWell();
+    DeleteDerivedImages();
+  }
 }
 
 CDovoToolBarImages::AlphaBlendFunction CDovoToolBarImages::GetAlphaBlend() {
@@ -71,6 +74,19 @@ void CDovoToolBarImages::DeleteImageWell() {
   m_imageWell = nullptr;
 }
 
+void CDovoToolBarImages::DeleteDerivedImages() {
+  for (HBITMAP* image : {&m_fadedImage, &m_shadowImage, &m_grayImage}) {
+    if (*image != nullptr) ::DeleteObject(*image);
+    *image = nullptr;
+  }
+}
+
+void CDovoToolBarImages::ReplaceImageWell(HBITMAP bitmap) {
+  DeleteImageWell();
+  m_imageWell = bitmap;
+  DeleteDerivedImages();
+}
+
 void CDovoToolBarImages::UpdateCount() {
   BITMAP info = {};
   if (m_imageWell == nullptr || m_imageSize.cx <= 0 || ::GetObject(m_imageWell, sizeof(info), &info) == 0) {
@@ -83,6 +99,9 @@ void CDovoToolBarImages::UpdateCount() {
 void CDovoToolBarImages::Clear() {
   if (!IsOwner()) return;
   DeleteImageWell();
+  DeleteDerivedImages();
+  m_palePending = FALSE;
+  m_palePercentage = 0;
   m_resourceIds.clear();
   m_resourceInstances.clear();
   m_resourceOffsets.clear();

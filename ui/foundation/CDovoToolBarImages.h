@@ -10,6 +10,7 @@ struct CDovoImageDrawRecord {
   HBITMAP mask = nullptr;
   HGDIOBJ previousMask = nullptr;
   HGDIOBJ previousImage = nullptr;
+  BOOL gray = FALSE;  // set by the caller: draw the grey image
 };
 
 // Many images of one size side by side in one bitmap: image N occupies the
@@ -34,6 +35,9 @@ class CDovoToolBarImages : public CObject {
   BOOL Load(UINT id, HINSTANCE module = nullptr, BOOL add = FALSE);
   BOOL LoadImageResource(LPCTSTR name, HINSTANCE module = nullptr, BOOL add = FALSE);
   BOOL LoadFromFile(LPCTSTR path);
+  // Loads the file or the recorded resources again, unscaled, in the
+  // current system colours.
+  void Reload();
   int AddImage(HBITMAP bitmap, BOOL takeDepth = FALSE);
   void UpdateCount();
   void Clear();
@@ -46,6 +50,29 @@ class CDovoToolBarImages : public CObject {
   BOOL Save(LPCTSTR path = nullptr);
 
   BOOL SmoothResize(double factor);
+
+  // Derived images: 0 faded, 1 shadow, 2 grey.
+  BOOL CreateStateImage(int kind);
+  BOOL MakePale(int percentage = 0);
+  void AdaptColors(COLORREF base, COLORREF tone, BOOL keepLightness = TRUE);
+  void GrayImages(double luminosity);
+  BOOL ConvertTo32Bits(COLORREF transparent = static_cast<COLORREF>(-1));
+  BOOL MapTo3dColors(BOOL rgbQuad = TRUE, COLORREF source = static_cast<COLORREF>(-1),
+                     COLORREF destination = static_cast<COLORREF>(-1));
+  BOOL Mirror();
+  BOOL MirrorVert();
+  static BOOL MirrorBitmap(HBITMAP& bitmap, int imageWidth);
+  static BOOL MirrorBitmapVert(HBITMAP& bitmap, int imageHeight);
+  static BOOL GrayscaleBitmap(HBITMAP bitmap, COLORREF transparent, BOOL ignoreAlpha, double luminosity);
+  static BOOL MapBmpTo3dColors(HBITMAP& bitmap, BOOL rgbQuad = TRUE, COLORREF source = static_cast<COLORREF>(-1),
+                               COLORREF destination = static_cast<COLORREF>(-1));
+  static HBITMAP CopyBitmap(HBITMAP bitmap);
+  static COLORREF MapToSysColorAlpha(COLORREF color);
+  HBITMAP GetFadedImage() const { return m_fadedImage; }
+  HBITMAP GetShadowImage() const { return m_shadowImage; }
+  HBITMAP GetGrayImage() const { return m_grayImage; }
+  void SetAlwaysFade(BOOL alwaysFade) { m_alwaysFade = alwaysFade; }
+  void SetCheckPremultiplied(BOOL check) { m_checkPremultiplied = check; }
 
   // A standard grey of classic bitmaps to the system colour it stands for
   // and back; with rgbQuad, both colours are in a colour table's order.
@@ -85,7 +112,11 @@ class CDovoToolBarImages : public CObject {
  private:
   BOOL IsOwner() const { return !m_notOwner; }
   void DeleteImageWell();
+  void DeleteDerivedImages();
+  // Puts a new bitmap in place of the image bitmap.
+  void ReplaceImageWell(HBITMAP bitmap);
   HBITMAP LoadBitmapResource(LPCTSTR name, HINSTANCE module) const;
+  void ReloadResources();
   BOOL UpgradeBitDepth(HBITMAP bitmap);
   COLORREF DrawingTransparentColor() const;
   BOOL BlendImage(CDC& target, int x, int y, CSize drawn, CPoint source, BYTE alpha, BOOL ignoreAlpha,
@@ -103,6 +134,9 @@ class CDovoToolBarImages : public CObject {
   CSize m_unscaledImageSize{0, 0};
   CSize m_destinationSize{0, 0};
   HBITMAP m_imageWell = nullptr;
+  HBITMAP m_fadedImage = nullptr;
+  HBITMAP m_shadowImage = nullptr;
+  HBITMAP m_grayImage = nullptr;
   BOOL m_userImages = FALSE;
   CString m_filePath;
   BOOL m_modified = FALSE;
@@ -120,7 +154,11 @@ class CDovoToolBarImages : public CObject {
   BOOL m_notOwner = FALSE;
   BOOL m_fade = FALSE;
   int m_bitsPerPixel = 0;
+  BOOL m_palePending = FALSE;
+  int m_palePercentage = 0;
+  int m_fadedPercentage = 130;
   BOOL m_mapTo3DColors = TRUE;
+  BOOL m_alwaysFade = FALSE;
   CRect m_lastDrawRect;
   CRect m_sourcePart;
   BOOL m_checkPremultiplied = FALSE;

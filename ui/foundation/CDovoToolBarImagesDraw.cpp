@@ -43,9 +43,17 @@ COLORREF CDovoToolBarImages::DrawingTransparentColor() const {
 
 BOOL CDovoToolBarImages::PrepareDrawImage(CDovoImageDrawRecord& record, CSize destinationSize, BOOL fade) {
   if (m_imageWell == nullptr) return FALSE;
+  if (fade && m_bitsPerPixel < 32 && m_fadedImage == nullptr) CreateStateImage(0);
+  if (record.gray && m_grayImage == nullptr) CreateStateImage(2);
   m_stretch = FALSE;
-  m_fade = fade && m_bitsPerPixel != 0;
-  record.previousImage = ::SelectObject(ImageDC(), m_imageWell);
+  m_fade = fade && m_fadedImage != nullptr && m_bitsPerPixel != 0 && (m_bitsPerPixel <= 4 || m_alwaysFade);
+  HBITMAP selected = m_imageWell;
+  if (record.gray && m_grayImage != nullptr) {
+    selected = m_grayImage;
+  } else if (m_fade && m_bitsPerPixel < 32) {
+    selected = m_fadedImage;
+  }
+  record.previousImage = ::SelectObject(ImageDC(), selected);
   if (record.previousImage == nullptr) return FALSE;
   if (m_useMask) {
     record.mask = ::CreateBitmap(m_imageSize.cx + 2, m_imageSize.cy + 2, 1, 1, nullptr);
@@ -128,6 +136,9 @@ BOOL CDovoToolBarImages::Draw(CDC* dc, int x, int y, int index, BOOL hilite, BOO
   if (index < 0 || index >= m_count) return FALSE;
   if (shadow && ScreenBitsPerPixel() <= 8) return TRUE;
   m_lastDrawRect = CRect(CPoint(x, y), m_destinationSize);
+  // A faded scope shows the faded image only for inactive images.
+  const bool unfade = m_fade && m_bitsPerPixel < 32 && (!inactive || disabled);
+  HGDIOBJ faded = unfade ? ::SelectObject(ImageDC(), m_imageWell) : nullptr;
   const BOOL alphaBlending = (m_bitsPerPixel == 32 || s_drawOnGlass) && GetAlphaBlend() != nullptr;
   const BOOL savedStretch = m_stretch;
   if (m_bitsPerPixel == 32 && GetAlphaBlend() != nullptr) m_stretch = FALSE;
@@ -143,7 +154,13 @@ BOOL CDovoToolBarImages::Draw(CDC* dc, int x, int y, int index, BOOL hilite, BOO
     m_workDC.FillRect(CRect(0, 0, m_imageSize.cx, m_imageSize.cy), &fill);
   }
   const BOOL alphaDisabled = disabled && m_bitsPerPixel >= 24;
-  if ((hilite && !m_stretch) || (disabled && !alphaDisabled) || shadow) {
+  if (shadow && m_shadowImage != nullptr) {
+    HDC shadowDC = ::CreateCompatibleDC(ImageDC());
+    HGDIOBJ old = ::SelectObject(shadowDC, m_shadowImage);
+    ::BitBlt(target, targetX, targetY, drawn.cx, drawn.cy, shadowDC, source.x, source.y, SRCCOPY);
+    ::SelectObject(shadowDC, old);
+    ::DeleteDC(shadowDC);
+  } else if ((hilite && !m_stretch) || (disabled && !alphaDisabled) || shadow) {
     DrawMasked(target, targetX, targetY, index, hilite, disabled && !alphaDisabled, indeterminate, shadow,
                transparent);
   } else {
@@ -168,6 +185,7 @@ BOOL CDovoToolBarImages::Draw(CDC* dc, int x, int y, int index, BOOL hilite, BOO
     TransparentBltEx(*dc, x, y, drawn.cx, drawn.cy, &m_workDC, 0, 0, visible);
   }
   m_stretch = savedStretch;
+  if (faded != nullptr) ::SelectObject(ImageDC(), faded);
   return TRUE;
 }
 

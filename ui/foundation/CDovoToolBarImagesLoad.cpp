@@ -4,6 +4,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/foundation/DovoAlphaPixels.h"
+#include "ui/foundation/DovoBitmapCopy.h"
 
 namespace {
 
@@ -22,33 +23,6 @@ CString ResolvePath(LPCTSTR path) {
   ::GetModuleFileName(nullptr, program, MAX_PATH);
   CString folder(program);
   return folder.Left(folder.ReverseFind(_T('\\')) + 1) + given;
-}
-
-// Width and height of a bitmap; a zero size when it cannot be described.
-CSize BitmapSize(HBITMAP bitmap) {
-  BITMAP info = {};
-  if (bitmap == nullptr || ::GetObject(bitmap, sizeof(info), &info) == 0) return CSize(0, 0);
-  return CSize(info.bmWidth, info.bmHeight);
-}
-
-// A copy of bitmap in the pixel format of model.
-HBITMAP CopyInFormatOf(HBITMAP bitmap, HBITMAP model) {
-  const CSize size = BitmapSize(bitmap);
-  HDC modelDC = ::CreateCompatibleDC(nullptr);
-  HDC sourceDC = ::CreateCompatibleDC(nullptr);
-  HGDIOBJ oldModel = ::SelectObject(modelDC, model);
-  HBITMAP copy = ::CreateCompatibleBitmap(modelDC, size.cx, size.cy);
-  ::SelectObject(modelDC, oldModel);
-  if (copy != nullptr) {
-    HGDIOBJ oldSource = ::SelectObject(sourceDC, bitmap);
-    oldModel = ::SelectObject(modelDC, copy);
-    ::BitBlt(modelDC, 0, 0, size.cx, size.cy, sourceDC, 0, 0, SRCCOPY);
-    ::SelectObject(modelDC, oldModel);
-    ::SelectObject(sourceDC, oldSource);
-  }
-  ::DeleteDC(modelDC);
-  ::DeleteDC(sourceDC);
-  return copy;
 }
 
 }  // namespace
@@ -83,7 +57,11 @@ BOOL CDovoToolBarImages::LoadImageResource(LPCTSTR name, HINSTANCE module, BOOL 
     ::DeleteObject(bitmap);
     return FALSE;
   }
-  if (depth >= 32) PreMultiply(bitmap);
+  if (depth >= 32) {
+    PreMultiply(bitmap);
+  } else if ((depth > 8 && m_mapTo3DColors) || dovoGlobalData.m_highContrastBlack) {
+    MapBmpTo3dColors(bitmap, FALSE);
+  }
   if (add && m_imageWell != nullptr && m_bitsPerPixel < depth) UpgradeBitDepth(bitmap);
   m_bitsPerPixel = std::max(m_bitsPerPixel, depth);
   if (add) {
@@ -98,6 +76,7 @@ BOOL CDovoToolBarImages::LoadImageResource(LPCTSTR name, HINSTANCE module, BOOL 
     m_imageWell = bitmap;
   }
   UpdateCount();
+  DeleteDerivedImages();
   return TRUE;
 }
 
@@ -120,17 +99,22 @@ BOOL CDovoToolBarImages::LoadFromFile(LPCTSTR path) {
   const DWORD attributes = ::GetFileAttributes(fullPath);
   m_readOnly = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
   m_bitsPerPixel = depth;
-  if (depth > 31) PreMultiply(bitmap);
+  if (depth > 31) {
+    PreMultiply(bitmap);
+  } else if (depth > 8 && m_mapTo3DColors) {
+    MapBmpTo3dColors(m_imageWell, FALSE);
+  }
   UpdateCount();
+  DeleteDerivedImages();
   return TRUE;
 }
 
 int CDovoToolBarImages::AddImage(HBITMAP bitmap, BOOL takeDepth) {
   if (!IsOwner()) return -1;
-  const CSize added = BitmapSize(bitmap);
+  const CSize added = CSize(DovoBitmapSize(bitmap));
   if (added.cx == 0) return -1;
   if (takeDepth) m_bitsPerPixel = BitDepth(bitmap);
-  const CSize current = BitmapSize(m_imageWell);
+  const CSize current = CSize(DovoBitmapSize(m_imageWell));
   const int height = m_imageWell != nullptr ? current.cy : added.cy;
   HDC screen = ::GetDC(nullptr);
   HDC target = ::CreateCompatibleDC(screen);
@@ -152,8 +136,7 @@ int CDovoToolBarImages::AddImage(HBITMAP bitmap, BOOL takeDepth) {
     if (combined != nullptr) ::DeleteObject(combined);
     return -1;
   }
-  DeleteImageWell();
-  m_imageWell = combined;
+  ReplaceImageWell(combined);
   m_modified = TRUE;
   UpdateCount();
   return m_count - 1;
@@ -166,11 +149,10 @@ BOOL CDovoToolBarImages::UpgradeBitDepth(HBITMAP bitmap) {
     upgraded = CDovoDrawManager::CreateBitmap32FromBitmap(m_imageWell, m_transparentColor);
     m_transparentColor = static_cast<COLORREF>(-1);
   } else {
-    upgraded = CopyInFormatOf(m_imageWell, bitmap);
+    upgraded = DovoCopyBitmapAs(m_imageWell, bitmap);
   }
   if (upgraded == nullptr) return FALSE;
-  DeleteImageWell();
-  m_imageWell = upgraded;
+  ReplaceImageWell(upgraded);
   m_bitsPerPixel = BitDepth(bitmap);
   return TRUE;
 }
@@ -188,4 +170,43 @@ BOOL CDovoToolBarImages::PreMultiplyAlpha(HBITMAP bitmap, BOOL checkFirst) {
   if (checkFirst && DovoIsPremultiplied(pixels, count)) return TRUE;
   DovoPremultiplyPixels(pixels, count);
   return TRUE;
+}
+
+void CDovoToolBarImages::Reload() {
+  if (!IsOwner()) return;
+  if (m_scale != 1.0) {
+    m_scale = 1.0;
+    m_bitsPerPixel = 0;
+    if (m_savedTransparentColor != static_cast<COLORREF>(-1)) m_transparentColor = m_savedTransparentColor;
+    m_savedTransparentColor = static_cast<COLORREF>(-1);
+    m_imageSize = m_unscaledImageSize;
+    m_unscaledImageSize = CSize(0, 0);
+    m_destinationSize = CSize(0, 0);
+    m_lastDrawRect.SetRectEmpty();
+    m_sourcePart.SetRectEmpty();
+  }
+  if (m_imageWell != nullptr) {
+    if (m_userImages) {
+      const CString path = m_filePath;
+      LoadFromFile(path);
+    } else if (!m_resourceIds.empty()) {
+      ReloadResources();
+    } else {
+      return;
+    }
+  }
+  UpdateCount();
+  DeleteDerivedImages();
+  if (m_palePending) MakePale(m_palePercentage);
+}
+
+void CDovoToolBarImages::ReloadResources() {
+  DeleteImageWell();
+  m_bitsPerPixel = 0;
+  const std::vector<UINT> ids = m_resourceIds;
+  const std::vector<HINSTANCE> modules = m_resourceInstances;
+  m_resourceIds.clear();
+  m_resourceInstances.clear();
+  m_resourceOffsets.clear();
+  for (size_t i = 0; i < ids.size(); ++i) LoadImageResource(MAKEINTRESOURCE(ids[i]), modules[i], TRUE);
 }

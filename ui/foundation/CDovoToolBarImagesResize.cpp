@@ -65,8 +65,11 @@ BOOL CDovoToolBarImages::SmoothResize(double factor) {
   m_imageSize = size;
   m_savedTransparentColor = m_transparentColor;
   m_transparentColor = static_cast<COLORREF>(-1);
-  if (IsOwner()) DeleteImageWell();
-  m_imageWell = destination;
+  if (IsOwner()) {
+    ReplaceImageWell(destination);
+  } else {
+    m_imageWell = destination;
+  }
   m_bitsPerPixel = 32;
   return TRUE;
 }

@@ -343,6 +343,9 @@ TEST_F(ToolBarImagesDrawTest, TheTransparentColourNeverShows) {
 
 TEST_F(ToolBarImagesDrawTest, DisabledAndInactiveImagesBlendAtTheirAlphas) {
   Add(m_strip, Solid(16, 16, 32, 0xFFFF0000));
+  m_strip.SetAlwaysFade(TRUE);
+  ASSERT_TRUE(m_strip.CreateStateImage(0));
+  ASSERT_NE(m_strip.GetFadedImage(), nullptr) << "a scope fades only where a faded image exists";
   const struct {
     BOOL disabled;
     BOOL inactive;
