@@ -55,6 +55,8 @@ class CDovoDrawManager : public CObject {
   static HBITMAP CreateBitmap32FromBitmap(HBITMAP bitmap, COLORREF transparent);
   static void SetAlphaChannel(const CRect& rect, HBITMAP bitmap, BYTE alpha);
   static void MakeColorTransparent(const CRect& rect, HBITMAP bitmap, COLORREF color);
+  // A new bitmap turned by a quarter: clockwise when the flag is set.
+  static HBITMAP RotateBitmap(HBITMAP bitmap, BOOL clockwise);
   static HBITMAP CreateShadowBitmap(int depth, COLORREF color, int firstPercent, int secondPercent,
                                     double smoothness, double darkness);
 

@@ -1,5 +1,7 @@
 #include "ui/foundation/CDovoDrawManager.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoPixelPass.h"
+#include "ui/foundation/CDovoShadowRenderer.h"
 
 namespace {
 
@@ -52,6 +54,15 @@ void SaveStrip(CDC& dc, CBitmap* save, int x, int y, int width, int height, int 
   memoryDC.SelectObject(previous);
 }
 
+// The shadow from a blurred spot, where layered windows can blend it.
+bool DrawSoftShadow(CDC& dc, int width, int height, int depth, int minPercent, int maxPercent, COLORREF base) {
+  if (!dovoGlobalData.m_layeredWindowsSupported || dovoGlobalData.m_isWin9x) return false;
+  CDovoShadowRenderer renderer;
+  if (!renderer.Create(depth, base, 100 - minPercent, 100 - maxPercent, FALSE, 1.0, 0.25)) return false;
+  renderer.DrawFrame(&dc, CRect(depth, depth, width + depth, height + depth), 0, 255);
+  return true;
+}
+
 }  // namespace
 
 BOOL CDovoDrawManager::DrawShadow(CRect rect, int depth, int minBrightness, int maxBrightness, CBitmap* saveBottom,
@@ -72,8 +83,10 @@ BOOL CDovoDrawManager::DrawShadow(CRect rect, int depth, int minBrightness, int 
   const CRect areaRect(CPoint(bottomX, rect.top), CSize(width + depth, height + depth));
   CDovoPixelPass pass(m_dc, areaRect);
   if (!pass.IsValid()) return FALSE;
-  ShadowArea area(pass, width, depth, rightSide != FALSE);
-  ShadePasses(area, width, height, depth, minBrightness, maxBrightness, PixelWord(base));
+  if (!DrawSoftShadow(pass.GetDC(), width, height, depth, minBrightness, maxBrightness, base)) {
+    ShadowArea area(pass, width, depth, rightSide != FALSE);
+    ShadePasses(area, width, height, depth, minBrightness, maxBrightness, PixelWord(base));
+  }
   pass.Commit();
   SaveStrip(m_dc, saveSide, sideX, rect.top, depth, height + depth, depth + 1, height + depth);
   SaveStrip(m_dc, saveBottom, bottomX, rect.bottom, width + depth, depth, width + depth, depth + 1);
