@@ -55,6 +55,9 @@ class CDovoDrawManager : public CObject {
   static HBITMAP CreateBitmap32FromBitmap(HBITMAP bitmap, COLORREF transparent);
   static void SetAlphaChannel(const CRect& rect, HBITMAP bitmap, BYTE alpha);
   static void MakeColorTransparent(const CRect& rect, HBITMAP bitmap, COLORREF color);
+  // A 32-bit bitmap of the icon with its alpha; icons without alpha take
+  // theirs from the mask.
+  static HBITMAP CreateBitmapFromIcon(HICON icon);
   // A new bitmap turned by a quarter: clockwise when the flag is set.
   static HBITMAP RotateBitmap(HBITMAP bitmap, BOOL clockwise);
   static HBITMAP CreateShadowBitmap(int depth, COLORREF color, int firstPercent, int secondPercent,

@@ -39,6 +39,9 @@ class CDovoToolBarImages : public CObject {
   // current system colours.
   void Reload();
   int AddImage(HBITMAP bitmap, BOOL takeDepth = FALSE);
+  // With alpha, the icon keeps its transparency in a 32-bit image;
+  // otherwise it is drawn over the button face.
+  int AddIcon(HICON icon, BOOL alpha = FALSE);
   void UpdateCount();
   void Clear();
   BOOL PreMultiply(HBITMAP bitmap);

@@ -210,3 +210,30 @@ void CDovoToolBarImages::ReloadResources() {
   m_resourceOffsets.clear();
   for (size_t i = 0; i < ids.size(); ++i) LoadImageResource(MAKEINTRESOURCE(ids[i]), modules[i], TRUE);
 }
+
+int CDovoToolBarImages::AddIcon(HICON icon, BOOL alpha) {
+  const CSize size = m_scale != 1.0 ? m_unscaledImageSize : m_imageSize;
+  const bool withAlpha = icon != nullptr && alpha;
+  HBITMAP bitmap = nullptr;
+  CDC dc;
+  CWindowDC screen(nullptr);
+  if (!dc.CreateCompatibleDC(&screen)) return -1;
+  if (withAlpha) {
+    void* bits = nullptr;
+    bitmap = CDovoDrawManager::CreateBitmap32(size, &bits);
+  } else {
+    bitmap = ::CreateCompatibleBitmap(screen, size.cx, size.cy);
+  }
+  if (bitmap == nullptr) return -1;
+  HGDIOBJ old = dc.SelectObject(static_cast<HGDIOBJ>(bitmap));
+  if (!withAlpha) dc.FillRect(CRect(CPoint(0, 0), size), &dovoGlobalData.m_brushFace);
+  dc.DrawState(CPoint(0, 0), size, icon, DST_ICON);
+  dc.SelectObject(old);
+  if (withAlpha) {
+    m_bitsPerPixel = 32;
+    PreMultiplyAlpha(bitmap, FALSE);
+  }
+  const int index = AddImage(bitmap);
+  ::DeleteObject(bitmap);
+  return index;
+}
