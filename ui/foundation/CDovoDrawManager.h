@@ -40,6 +40,7 @@ class CDovoDrawManager : public CObject {
   // Shapes drawn into a 32-bit bitmap with alpha and blended onto the DC,
   // so that they survive on glass and in layered windows.
   void DrawLine(int x1, int y1, int x2, int y2, COLORREF color, int dashStyle = 0);
+  void DrawLineAntialiased(double x1, double y1, double x2, double y2, COLORREF color, int dashStyle = 0);
   void DrawEllipse(const CRect& rect, COLORREF fill, COLORREF line, int dashStyle = 0);
   void DrawRect(const CRect& rect, COLORREF fill, COLORREF line);
   void DrawFocusRect(const CRect& rect, COLORREF color);

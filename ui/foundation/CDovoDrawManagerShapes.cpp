@@ -4,66 +4,13 @@
 
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoShapeCanvas.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/foundation/DovoDashPattern.h"
 
 namespace {
 
 constexpr COLORREF kNone = static_cast<COLORREF>(-1);
-
-// A shape's 32-bit bottom-up canvas over its bounding rectangle; its pixels
-// start transparent, or hold the background where nothing can blend.
-class ShapeCanvas {
- public:
-  ShapeCanvas(CDC& target, const CRect& bounds) : m_bounds(bounds) {
-    if (!m_dc.CreateCompatibleDC(&target)) return;
-    void* bits = nullptr;
-    m_dib = CDovoDrawManager::CreateBitmap32(bounds.Size(), &bits);
-    if (m_dib == nullptr) return;
-    m_previous = m_dc.SelectObject(static_cast<HGDIOBJ>(m_dib));
-    if (CDovoToolBarImages::GetAlphaBlend() == nullptr || dovoGlobalData.m_isWin9x) {
-      m_dc.BitBlt(0, 0, bounds.Width(), bounds.Height(), &target, bounds.left, bounds.top, SRCCOPY);
-      ::GdiFlush();
-    }
-    m_bits = static_cast<DWORD*>(bits);
-  }
-  ~ShapeCanvas() {
-    if (m_previous != nullptr) m_dc.SelectObject(m_previous);
-    if (m_dib != nullptr) ::DeleteObject(m_dib);
-  }
-  ShapeCanvas(const ShapeCanvas&) = delete;
-  ShapeCanvas& operator=(const ShapeCanvas&) = delete;
-
-  bool IsValid() const { return m_bits != nullptr; }
-  int Width() const { return m_bounds.Width(); }
-  int Height() const { return m_bounds.Height(); }
-  // Rows counted from the bottom, as the bitmap stores them.
-  DWORD& FromBottom(int x, int row) { return m_bits[row * Width() + x]; }
-  DWORD& FromTop(int x, int y) { return FromBottom(x, Height() - 1 - y); }
-  bool Contains(int x, int row) const { return x >= 0 && x < Width() && row >= 0 && row < Height(); }
-
-  void Blend(CDC& target) {
-    CDovoDrawManager::AlphaBlendRect(target, m_bounds, m_dc, CRect(CPoint(0, 0), m_bounds.Size()), 255);
-  }
-  void Copy(CDC& target) { target.BitBlt(m_bounds.left, m_bounds.top, Width(), Height(), &m_dc, 0, 0, SRCCOPY); }
-
- private:
-  CRect m_bounds;
-  CDC m_dc;
-  HBITMAP m_dib = nullptr;
-  HGDIOBJ m_previous = nullptr;
-  DWORD* m_bits = nullptr;
-};
-
-DWORD Opaque(COLORREF color) { return CDovoDrawManager::PixelWord(color) | 0xFF000000; }
-
-// The colour at an intensity of 0 to 1, premultiplied.
-DWORD AtIntensity(COLORREF color, double intensity) {
-  const DWORD word = CDovoDrawManager::PixelWord(color);
-  DWORD result = static_cast<DWORD>(255 * intensity) << 24;
-  for (int i = 0; i < 3; ++i) result |= static_cast<DWORD>(((word >> (8 * i)) & 0xFF) * intensity) << (8 * i);
-  return result;
-}
 
 // fill * (1 - f) + line * f, opaque.
 DWORD Mixed(COLORREF fill, COLORREF line, double f) {
@@ -80,7 +27,7 @@ DWORD Mixed(COLORREF fill, COLORREF line, double f) {
 // One arc point of an ellipse outline: the outer pixel and its inner
 // neighbour, given along the minor axis.
 struct ArcPixels {
-  ShapeCanvas& canvas;
+  CDovoShapeCanvas& canvas;
   COLORREF fill;
   COLORREF line;
   bool swapped;
@@ -91,8 +38,8 @@ struct ArcPixels {
     if (canvas.Contains(x, row)) canvas.FromBottom(x, row) = value;
   }
   void Put(int major, int outer, int inner, double f) {
-    Set(major, outer, AtIntensity(line, 1 - f));
-    Set(major, inner, fill != kNone ? Mixed(fill, line, f) : AtIntensity(line, f));
+    Set(major, outer, CDovoShapeCanvas::AtIntensity(line, 1 - f));
+    Set(major, inner, fill != kNone ? Mixed(fill, line, f) : CDovoShapeCanvas::AtIntensity(line, f));
   }
 };
 
@@ -112,14 +59,14 @@ int DrawArcs(ArcPixels pixels, double radiusMajor, double radiusMinor, double ra
   return dash;
 }
 
-void FillEllipse(ShapeCanvas& canvas, COLORREF fill, double rx, double ry) {
+void FillEllipse(CDovoShapeCanvas& canvas, COLORREF fill, double rx, double ry) {
   for (int row = 0; row < canvas.Height(); ++row) {
     const double t = (row - ry) / ry;
     if (1 - t * t < 0) continue;
     const double half = std::sqrt(1 - t * t) * rx;
     const int last = std::min(static_cast<int>(std::floor(rx + half)), canvas.Width() - 1);
     for (int x = std::max(static_cast<int>(std::ceil(rx - half)), 0); x <= last; ++x) {
-      canvas.FromBottom(x, row) = Opaque(fill);
+      canvas.FromBottom(x, row) = CDovoShapeCanvas::Opaque(fill);
     }
   }
 }
@@ -150,7 +97,7 @@ void CDovoDrawManager::DrawLine(int x1, int y1, int x2, int y2, COLORREF color, 
   bounds.NormalizeRect();
   bounds.right++;
   bounds.bottom++;
-  ShapeCanvas canvas(m_dc, bounds);
+  CDovoShapeCanvas canvas(m_dc, bounds);
   if (!canvas.IsValid()) return;
   const int dx = std::abs(x2 - x1);
   const int dy = std::abs(y2 - y1);
@@ -163,7 +110,7 @@ void CDovoDrawManager::DrawLine(int x1, int y1, int x2, int y2, COLORREF color, 
   int x = x1;
   int y = y1;
   for (int n = 0; n <= major; ++n) {
-    if (!DovoIsDashGap(dashStyle, n)) canvas.FromTop(x - bounds.left, y - bounds.top) = Opaque(color);
+    if (!DovoIsDashGap(dashStyle, n)) canvas.Set(x, y, CDovoShapeCanvas::Opaque(color));
     if (error > 0) {
       (xMajor ? y : x) += xMajor ? stepY : stepX;
       error -= 2 * major;
@@ -179,7 +126,7 @@ void CDovoDrawManager::DrawEllipse(const CRect& rect, COLORREF fill, COLORREF li
   bounds.NormalizeRect();
   if ((fill == kNone && line == kNone) || bounds.Width() <= 2 || bounds.Height() <= 2) return;
   if (line == kNone) line = fill;
-  ShapeCanvas canvas(m_dc, bounds);
+  CDovoShapeCanvas canvas(m_dc, bounds);
   if (!canvas.IsValid()) return;
   const double rx = (bounds.Width() - 1) / 2.0;
   const double ry = (bounds.Height() - 1) / 2.0;
@@ -194,15 +141,15 @@ void CDovoDrawManager::DrawRect(const CRect& rect, COLORREF fill, COLORREF line)
   CRect bounds = rect;
   bounds.NormalizeRect();
   if ((fill == kNone && line == kNone) || bounds.Width() == 0 || bounds.Height() == 0) return;
-  ShapeCanvas canvas(m_dc, bounds);
+  CDovoShapeCanvas canvas(m_dc, bounds);
   if (!canvas.IsValid()) return;
   for (int y = 0; y < canvas.Height(); ++y) {
     for (int x = 0; x < canvas.Width(); ++x) {
       const bool edge = x == 0 || y == 0 || x == canvas.Width() - 1 || y == canvas.Height() - 1;
       if (edge && line != kNone) {
-        canvas.FromTop(x, y) = Opaque(line);
+        canvas.FromTop(x, y) = CDovoShapeCanvas::Opaque(line);
       } else if (fill != kNone) {
-        canvas.FromTop(x, y) = Opaque(fill);
+        canvas.FromTop(x, y) = CDovoShapeCanvas::Opaque(fill);
       }
     }
   }
@@ -217,17 +164,17 @@ void CDovoDrawManager::DrawFocusRect(const CRect& rect, COLORREF color) {
   CRect bounds = rect;
   bounds.NormalizeRect();
   if (bounds.Width() == 0 || bounds.Height() == 0) return;
-  ShapeCanvas canvas(m_dc, bounds);
+  CDovoShapeCanvas canvas(m_dc, bounds);
   if (!canvas.IsValid()) return;
   const int width = canvas.Width();
   const int height = canvas.Height();
   for (int x = 1; x < width; x += 2) {
-    canvas.FromBottom(x, 0) = Opaque(color);
-    canvas.FromBottom(x, height - 1) = Opaque(color);
+    canvas.FromBottom(x, 0) = CDovoShapeCanvas::Opaque(color);
+    canvas.FromBottom(x, height - 1) = CDovoShapeCanvas::Opaque(color);
   }
   for (int row = 1; row < height; row += 2) {
-    canvas.FromBottom(0, row) = Opaque(color);
-    canvas.FromBottom(width - 1, row) = Opaque(color);
+    canvas.FromBottom(0, row) = CDovoShapeCanvas::Opaque(color);
+    canvas.FromBottom(width - 1, row) = CDovoShapeCanvas::Opaque(color);
   }
   canvas.Blend(m_dc);
 }

@@ -62,6 +62,31 @@ TEST(AlphaShapesLineTest, NothingForNoColourOrNoLength) {
   EXPECT_EQ(Untouched(canvas), 144);
 }
 
+TEST(AlphaShapesAntialiasedTest, CoverageSplitsBetweenNeighbours) {
+  const COLORREF black = RGB(0, 0, 0);
+  const struct {
+    double x1, y1, x2, y2;
+    int style;
+    POINT probe;
+    int level;  // red of the probed pixel: 255 paper, 0 full ink
+  } cases[] = {
+      {0, 2, 10, 2, 0, {5, 2}, 0},      {0, 2, 10, 2, 0, {5, 3}, 255},   {0, 2.5, 10, 2.5, 0, {5, 2}, 128},
+      {0, 2.5, 10, 2.5, 0, {5, 3}, 128}, {0, 2, 10, 2, 0, {0, 2}, 128},  {3, 0, 3, 10, 0, {3, 5}, 0},
+      {3, 0, 3, 10, 0, {4, 5}, 255},     {0, 2, 10, 2, 2, {1, 2}, 0},    {0, 2, 10, 2, 2, {3, 2}, 255},
+      {0, 2, 10, 2, 2, {0, 2}, 255},
+  };
+  for (const auto& c : cases) {
+    MemoryCanvas canvas = Paper({12, 12});
+    CDovoDrawManager(*CDC::FromHandle(canvas.dc())).DrawLineAntialiased(c.x1, c.y1, c.x2, c.y2, black, c.style);
+    EXPECT_NEAR(GetRValue(canvas.pixel(c.probe.x, c.probe.y)), c.level, 1)
+        << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2 << " style " << c.style << " at " << c.probe.x << ","
+        << c.probe.y;
+  }
+  MemoryCanvas canvas = Paper({12, 12});
+  CDovoDrawManager(*CDC::FromHandle(canvas.dc())).DrawLineAntialiased(4, 4, 4, 4, black);
+  EXPECT_EQ(Untouched(canvas), 144);
+}
+
 TEST(AlphaShapesEllipseTest, TooSmallOrColourlessDrawsNothing) {
   const struct {
     CRect rect;
