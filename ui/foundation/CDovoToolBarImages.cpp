@@ -5,6 +5,7 @@
 #include "ui/foundation/DovoSystemLibrary.h"
 
 BOOL CDovoToolBarImages::s_drawOnGlass = FALSE;
+BOOL CDovoToolBarImages::s_rightToLeft = FALSE;
 
 namespace {
 
@@ -125,4 +126,36 @@ void CDovoToolBarImages::FillDitheredRect(CDC* dc, const RECT& rect) {
     return;
   }
   dc->FillRect(&rect, &dovoGlobalData.m_brushLight);
+}
+
+BOOL CDovoToolBarImages::IsAlphaBlendSupported() { return dovoGlobalData.m_layeredWindowsSupported; }
+
+void CDovoToolBarImages::SetSingleImage(BOOL rebuild) {
+  BITMAP info = {};
+  if (m_imageWell == nullptr || ::GetObject(m_imageWell, sizeof(info), &info) == 0) return;
+  m_imageSize = CSize(info.bmWidth, info.bmHeight);
+  m_count = 1;
+  if (!rebuild) return;
+  CreateStateImage(0);
+  CreateStateImage(1);
+  if (m_grayImage != nullptr) ::DeleteObject(m_grayImage);
+  m_grayImage = nullptr;
+}
+
+BOOL CDovoToolBarImages::UpdateImage(int index, HBITMAP bitmap) {
+  if (!IsOwner() || !m_userImages || m_imageWell == nullptr || bitmap == nullptr || index < 0 || index >= m_count) {
+    return FALSE;
+  }
+  HDC target = ::CreateCompatibleDC(nullptr);
+  HDC source = ::CreateCompatibleDC(nullptr);
+  HGDIOBJ oldTarget = ::SelectObject(target, m_imageWell);
+  HGDIOBJ oldSource = ::SelectObject(source, bitmap);
+  ::BitBlt(target, index * m_imageSize.cx, 0, m_imageSize.cx, m_imageSize.cy, source, 0, 0, SRCCOPY);
+  ::SelectObject(target, oldTarget);
+  ::SelectObject(source, oldSource);
+  ::DeleteDC(target);
+  ::DeleteDC(source);
+  m_modified = TRUE;
+  DeleteDerivedImages();
+  return TRUE;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <afxcmn.h>
 #include <afxwin.h>
 
 #include <map>
@@ -46,6 +47,21 @@ class CDovoToolBarImages : public CObject {
   void Clear();
   BOOL PreMultiply(HBITMAP bitmap);
   static BOOL PreMultiplyAlpha(HBITMAP bitmap, BOOL checkFirst);
+
+  // Icons, image lists, the clipboard and regions.
+  HICON ExtractIcon(int index);
+  BOOL ExportToImageList(CImageList& list);
+  BOOL CreateFromImageList(const CImageList& list);
+  BOOL CopyImageToClipboard(int index);
+  static HRGN CreateRegionFromImage(HBITMAP bitmap, COLORREF transparent);
+  // Copies a bitmap into slot index of a strip loaded from a file.
+  BOOL UpdateImage(int index, HBITMAP bitmap);
+  // The whole bitmap as the strip's one image.
+  void SetSingleImage(BOOL rebuild = TRUE);
+  // Every image added from now on is mirrored.
+  static void EnableRTL(BOOL enable = TRUE) { s_rightToLeft = enable; }
+  static BOOL IsRTL() { return s_rightToLeft; }
+  static BOOL IsAlphaBlendSupported();
 
   // Copies and files.
   BOOL CopyTo(CDovoToolBarImages& destination);
@@ -120,6 +136,10 @@ class CDovoToolBarImages : public CObject {
   void ReplaceImageWell(HBITMAP bitmap);
   HBITMAP LoadBitmapResource(LPCTSTR name, HINSTANCE module) const;
   void ReloadResources();
+  // A mirrored or rescaled copy of a bitmap being added, or null when it
+  // joins as it is.
+  HBITMAP PrepareAddedBitmap(HBITMAP bitmap) const;
+  int AppendBitmap(HBITMAP bitmap, BOOL takeDepth);
   BOOL UpgradeBitDepth(HBITMAP bitmap);
   COLORREF DrawingTransparentColor() const;
   BOOL BlendImage(CDC& target, int x, int y, CSize drawn, CPoint source, BYTE alpha, BOOL ignoreAlpha,
@@ -169,4 +189,5 @@ class CDovoToolBarImages : public CObject {
   double m_scale = 1.0;
 
   static BOOL s_drawOnGlass;
+  static BOOL s_rightToLeft;
 };

@@ -111,6 +111,32 @@ BOOL CDovoToolBarImages::LoadFromFile(LPCTSTR path) {
 
 int CDovoToolBarImages::AddImage(HBITMAP bitmap, BOOL takeDepth) {
   if (!IsOwner()) return -1;
+  HBITMAP prepared = PrepareAddedBitmap(bitmap);
+  const int index = AppendBitmap(prepared != nullptr ? prepared : bitmap, takeDepth);
+  if (prepared != nullptr) ::DeleteObject(prepared);
+  return index;
+}
+
+HBITMAP CDovoToolBarImages::PrepareAddedBitmap(HBITMAP bitmap) const {
+  HBITMAP mirrored = nullptr;
+  if (s_rightToLeft) {
+    mirrored = static_cast<HBITMAP>(::CopyImage(bitmap, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (mirrored != nullptr) MirrorBitmap(mirrored, m_imageSize.cx);
+  }
+  HBITMAP added = mirrored != nullptr ? mirrored : bitmap;
+  if (m_scale == 1.0 || DovoBitmapSize(added).cy == m_imageSize.cy) return mirrored;
+  // Images joining a rescaled strip are rescaled the same way first.
+  CDovoToolBarImages unscaled;
+  unscaled.SetImageSize(m_unscaledImageSize);
+  unscaled.AppendBitmap(added, TRUE);
+  unscaled.SmoothResize(m_scale);
+  HBITMAP rescaled = unscaled.m_imageWell;
+  unscaled.m_imageWell = nullptr;
+  if (mirrored != nullptr) ::DeleteObject(mirrored);
+  return rescaled;
+}
+
+int CDovoToolBarImages::AppendBitmap(HBITMAP bitmap, BOOL takeDepth) {
   const CSize added = CSize(DovoBitmapSize(bitmap));
   if (added.cx == 0) return -1;
   if (takeDepth) m_bitsPerPixel = BitDepth(bitmap);
@@ -196,6 +222,8 @@ void CDovoToolBarImages::Reload() {
     }
   }
   UpdateCount();
+  // Resources came back through AddImage, which mirrors already.
+  if (s_rightToLeft && m_userImages && m_imageWell != nullptr) MirrorBitmap(m_imageWell, m_imageSize.cx);
   DeleteDerivedImages();
   if (m_palePending) MakePale(m_palePercentage);
 }
