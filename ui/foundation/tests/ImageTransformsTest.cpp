@@ -54,6 +54,36 @@ TEST(ImageTransformsTest, GreyscaleClampsTheLuminosity) {
   ::DeleteObject(mono);
 }
 
+// An 8-bit DIB section of the given pixels whose palette holds them and the
+// four standard greys.
+HBITMAP Row8(std::initializer_list<COLORREF> colours) {
+  struct {
+    BITMAPINFOHEADER header;
+    RGBQUAD palette[256];
+  } info = {};
+  info.header = {sizeof(BITMAPINFOHEADER), static_cast<LONG>(colours.size()), 1, 1, 8, BI_RGB, 0, 0, 0, 0, 0};
+  const COLORREF greys[] = {RGB(0, 0, 0), RGB(0x80, 0x80, 0x80), RGB(0xC0, 0xC0, 0xC0), RGB(255, 255, 255)};
+  int entries = 0;
+  for (COLORREF c : greys) info.palette[entries++] = {GetBValue(c), GetGValue(c), GetRValue(c), 0};
+  for (COLORREF c : colours) info.palette[entries++] = {GetBValue(c), GetGValue(c), GetRValue(c), 0};
+  info.header.biClrUsed = entries;
+  void* bits = nullptr;
+  HBITMAP bitmap = ::CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
+  BYTE* indices = static_cast<BYTE*>(bits);
+  for (size_t i = 0; i < colours.size(); ++i) indices[i] = static_cast<BYTE>(4 + i);
+  return bitmap;
+}
+
+TEST(ImageTransformsTest, EightBitGreyscaleUsesTheStandardGreys) {
+  // Lightness 0.5 (pure red) gives 127 and dark grey; lightness 0.51 gives 130 and light grey.
+  HBITMAP bitmap = Row8({RGB(255, 0, 0), RGB(255, 5, 5), RGB(20, 20, 20)});
+  ASSERT_TRUE(CDovoToolBarImages::GrayscaleBitmap(bitmap, kNone, FALSE, 1.0));
+  EXPECT_EQ(PixelOf(bitmap, 0), RGB(0x80, 0x80, 0x80));
+  EXPECT_EQ(PixelOf(bitmap, 1), RGB(0xC0, 0xC0, 0xC0));
+  EXPECT_EQ(PixelOf(bitmap, 2), RGB(0, 0, 0));
+  ::DeleteObject(bitmap);
+}
+
 TEST(ImageTransformsTest, MappingToTheSystemColoursNeedsBothColoursOrNone) {
   HBITMAP bitmap = Row24({RGB(0xC0, 0xC0, 0xC0), RGB(1, 2, 3)});
   const HBITMAP before = bitmap;
