@@ -197,12 +197,20 @@ BOOL CDovoToolBarImages::BlendImage(CDC& target, int x, int y, CSize drawn, CPoi
                            blend);
   }
   // A shallow strip on glass: opaque except where the transparent colour is.
-  HBITMAP copy = CDovoDrawManager::CreateBitmap32FromBitmap(m_imageWell, m_transparentColor);
+  DWORD* bits = nullptr;
+  HBITMAP copy = CDovoDrawManager::CreateBitmap32(drawn, reinterpret_cast<void**>(&bits));
   if (copy == nullptr) return FALSE;
   HDC copyDC = ::CreateCompatibleDC(ImageDC());
   HGDIOBJ old = ::SelectObject(copyDC, copy);
-  const BOOL done = GetAlphaBlend()(target, x, y, blended.cx, blended.cy, copyDC, source.x, source.y, drawn.cx,
-                                    drawn.cy, blend);
+  ::BitBlt(copyDC, 0, 0, drawn.cx, drawn.cy, ImageDC(), source.x, source.y, SRCCOPY);
+  ::GdiFlush();
+  const DWORD transparent = m_transparentColor == kNone ? static_cast<DWORD>(-1)
+                                                        : CDovoDrawManager::PixelWord(m_transparentColor);
+  for (int i = 0; i < drawn.cx * drawn.cy; ++i) {
+    bits[i] = (bits[i] & 0xFFFFFF) == transparent ? 0 : (bits[i] | 0xFF000000);
+  }
+  const BOOL done =
+      GetAlphaBlend()(target, x, y, blended.cx, blended.cy, copyDC, 0, 0, drawn.cx, drawn.cy, blend);
   ::SelectObject(copyDC, old);
   ::DeleteDC(copyDC);
   ::DeleteObject(copy);

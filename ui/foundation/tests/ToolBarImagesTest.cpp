@@ -341,6 +341,23 @@ TEST_F(ToolBarImagesDrawTest, TheTransparentColourNeverShows) {
   EXPECT_EQ(canvas.countPixels(RGB(0, 0, 255), RECT{48, 0, 64, 16}), 64);
 }
 
+TEST_F(ToolBarImagesDrawTest, OnGlassShallowImagesBlendWithoutTheirTransparentColour) {
+  Add(m_strip, MakeBitmap(16, 16, 24, [](int x, int) -> DWORD { return x < 8 ? 0x0000FF : 0xFF00FF; }));
+  m_strip.SetTransparentColor(kMagenta);
+  MemoryCanvas canvas = Paper({16, 16});
+  CDovoToolBarImages::SetDrawingOnGlass(TRUE);
+  CDovoImageDrawRecord record;
+  const BOOL prepared = m_strip.PrepareDrawImage(record);
+  if (prepared) {
+    EXPECT_TRUE(m_strip.Draw(CDC::FromHandle(canvas.dc()), 0, 0, 0));
+    m_strip.EndDrawImage(record);
+  }
+  CDovoToolBarImages::SetDrawingOnGlass(FALSE);
+  ASSERT_TRUE(prepared);
+  EXPECT_EQ(canvas.countPixels(RGB(0, 0, 255), RECT{0, 0, 8, 16}), 128);
+  EXPECT_EQ(canvas.countPixels(kPaper, RECT{8, 0, 16, 16}), 128);
+}
+
 TEST_F(ToolBarImagesDrawTest, DisabledAndInactiveImagesBlendAtTheirAlphas) {
   Add(m_strip, Solid(16, 16, 32, 0xFFFF0000));
   m_strip.SetAlwaysFade(TRUE);
