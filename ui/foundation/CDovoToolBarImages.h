@@ -142,6 +142,7 @@ class CDovoToolBarImages : public CObject {
   int AppendBitmap(HBITMAP bitmap, BOOL takeDepth);
   BOOL UpgradeBitDepth(HBITMAP bitmap);
   COLORREF DrawingTransparentColor() const;
+  void CopyShadowImage(CDC& target, int x, int y, CSize drawn, CPoint source);
   BOOL BlendImage(CDC& target, int x, int y, CSize drawn, CPoint source, BYTE alpha, BOOL ignoreAlpha,
                   CSize blended);
   static void EnsureClassState();

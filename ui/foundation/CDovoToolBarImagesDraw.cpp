@@ -135,6 +135,8 @@ BOOL CDovoToolBarImages::Draw(CDC* dc, int x, int y, int index, BOOL hilite, BOO
                               BOOL shadow, BOOL inactive, BYTE alpha, BOOL ignoreAlpha) {
   if (index < 0 || index >= m_count) return FALSE;
   if (shadow && ScreenBitsPerPixel() <= 8) return TRUE;
+  // 32-bit images have no shadow image; they draw as they are.
+  if (m_bitsPerPixel == 32 && GetAlphaBlend() != nullptr) shadow = FALSE;
   m_lastDrawRect = CRect(CPoint(x, y), m_destinationSize);
   // A faded scope shows the faded image only for inactive images.
   const bool unfade = m_fade && m_bitsPerPixel < 32 && (!inactive || disabled);
@@ -155,11 +157,7 @@ BOOL CDovoToolBarImages::Draw(CDC* dc, int x, int y, int index, BOOL hilite, BOO
   }
   const BOOL alphaDisabled = disabled && m_bitsPerPixel >= 24;
   if (shadow && m_shadowImage != nullptr) {
-    HDC shadowDC = ::CreateCompatibleDC(ImageDC());
-    HGDIOBJ old = ::SelectObject(shadowDC, m_shadowImage);
-    ::BitBlt(target, targetX, targetY, drawn.cx, drawn.cy, shadowDC, source.x, source.y, SRCCOPY);
-    ::SelectObject(shadowDC, old);
-    ::DeleteDC(shadowDC);
+    CopyShadowImage(target, targetX, targetY, drawn, source);
   } else if ((hilite && !m_stretch) || (disabled && !alphaDisabled) || shadow) {
     DrawMasked(target, targetX, targetY, index, hilite, disabled && !alphaDisabled, indeterminate, shadow,
                transparent);
@@ -177,16 +175,22 @@ BOOL CDovoToolBarImages::Draw(CDC* dc, int x, int y, int index, BOOL hilite, BOO
       }
     }
   }
-  const COLORREF visible = transparent == kNone ? dovoGlobalData.m_colorFace : transparent;
-  if (throughWork && m_stretch) {
-    TransparentBltEx(*dc, x, y, drawn.cx, drawn.cy, &m_workDC, 0, 0, visible, m_destinationSize.cx,
-                     m_destinationSize.cy);
-  } else if (throughWork) {
-    TransparentBltEx(*dc, x, y, drawn.cx, drawn.cy, &m_workDC, 0, 0, visible);
+  if (throughWork) {
+    const COLORREF visible = transparent == kNone ? dovoGlobalData.m_colorFace : transparent;
+    const CSize size = m_stretch ? m_destinationSize : drawn;
+    TransparentBltEx(*dc, x, y, drawn.cx, drawn.cy, &m_workDC, 0, 0, visible, size.cx, size.cy);
   }
   m_stretch = savedStretch;
   if (faded != nullptr) ::SelectObject(ImageDC(), faded);
   return TRUE;
+}
+
+void CDovoToolBarImages::CopyShadowImage(CDC& target, int x, int y, CSize drawn, CPoint source) {
+  HDC shadowDC = ::CreateCompatibleDC(ImageDC());
+  HGDIOBJ old = ::SelectObject(shadowDC, m_shadowImage);
+  ::BitBlt(target, x, y, drawn.cx, drawn.cy, shadowDC, source.x, source.y, SRCCOPY);
+  ::SelectObject(shadowDC, old);
+  ::DeleteDC(shadowDC);
 }
 
 BOOL CDovoToolBarImages::BlendImage(CDC& target, int x, int y, CSize drawn, CPoint source, BYTE alpha,

@@ -341,6 +341,35 @@ TEST_F(ToolBarImagesDrawTest, TheTransparentColourNeverShows) {
   EXPECT_EQ(canvas.countPixels(RGB(0, 0, 255), RECT{48, 0, 64, 16}), 64);
 }
 
+TEST_F(ToolBarImagesDrawTest, ShallowDisabledImagesAreShadowSilhouettes) {
+  // A 16-bit image: a blue square on magenta.
+  BITMAPINFO info = {};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), 16, 16, 1, 16, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP image = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC dc = ::CreateCompatibleDC(nullptr);
+  HGDIOBJ old = ::SelectObject(dc, image);
+  const RECT all = {0, 0, 16, 16}, square = {4, 4, 12, 12};
+  HBRUSH magenta = ::CreateSolidBrush(kMagenta), blue = ::CreateSolidBrush(RGB(0, 0, 255));
+  ::FillRect(dc, &all, magenta);
+  ::FillRect(dc, &square, blue);
+  ::DeleteObject(magenta);
+  ::DeleteObject(blue);
+  ::SelectObject(dc, old);
+  ::DeleteDC(dc);
+  Add(m_strip, image);
+  m_strip.SetTransparentColor(kMagenta);
+  ASSERT_EQ(m_strip.GetBitsPerPixel(), 16);
+  MemoryCanvas canvas = Paper({20, 20});
+  CDovoImageDrawRecord record;
+  ASSERT_TRUE(m_strip.PrepareDrawImage(record));
+  EXPECT_TRUE(m_strip.Draw(CDC::FromHandle(canvas.dc()), 0, 0, 0, FALSE, TRUE));
+  m_strip.EndDrawImage(record);
+  const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW);
+  EXPECT_EQ(canvas.countPixels(shadow, RECT{4, 4, 12, 12}), 64) << wintest::describeColour(canvas.pixel(6, 6));
+  EXPECT_EQ(canvas.countPixels(kPaper, RECT{0, 0, 20, 20}), 400 - 64);
+}
+
 TEST_F(ToolBarImagesDrawTest, OnGlassShallowImagesBlendWithoutTheirTransparentColour) {
   Add(m_strip, MakeBitmap(16, 16, 24, [](int x, int) -> DWORD { return x < 8 ? 0x0000FF : 0xFF00FF; }));
   m_strip.SetTransparentColor(kMagenta);
