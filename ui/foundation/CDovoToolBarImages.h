@@ -5,14 +5,7 @@
 #include <map>
 #include <vector>
 
-// Scope record of one drawing pass over a strip; the caller keeps it on its
-// stack between PrepareDrawImage and EndDrawImage.
-struct CDovoImageDrawRecord {
-  HBITMAP mask = nullptr;
-  HGDIOBJ previousMask = nullptr;
-  HGDIOBJ previousImage = nullptr;
-  BOOL gray = FALSE;  // set by the caller: draw the grey image
-};
+#include "ui/foundation/CDovoImageDrawRecord.h"
 
 // Many images of one size side by side in one bitmap: image N occupies the
 // columns N * width to N * width + width - 1. 32-bit strips are kept
