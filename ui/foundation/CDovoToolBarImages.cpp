@@ -33,10 +33,17 @@ void CDovoToolBarImages::EnsureClassState() {
   state.imageDC = ::CreateCompatibleDC(nullptr);
   state.maskDC = ::CreateCompatibleDC(nullptr);
   if (state.imageDC == nullptr || state.maskDC == nullptr) AfxThrowResourceException();
+  state.created = true;
+  LoadBlendFunctions();
+}
+
+void CDovoToolBarImages::LoadBlendFunctions() {
+  ClassState& state = State();
+  if (state.msimg32 != nullptr) ::FreeLibrary(state.msimg32);
   state.msimg32 = DovoLoadSystemLibrary(L"msimg32.dll");
   DovoLookUpFunction(state.msimg32, "AlphaBlend", state.alphaBlend);
+  state.transparentBlt = nullptr;
   if (!dovoGlobalData.m_isWin9x) DovoLookUpFunction(state.msimg32, "TransparentBlt", state.transparentBlt);
-  state.created = true;
 }
 
 CDovoToolBarImages::CDovoToolBarImages() { EnsureClassState(); }

@@ -23,7 +23,10 @@ class CDovoToolBarImages : public CObject {
   static TransparentBltFunction GetTransparentBlt();
   static BOOL IsDrawingOnGlass() { return s_drawOnGlass; }
   static void SetDrawingOnGlass(BOOL onGlass) { s_drawOnGlass = onGlass; }
+  // Releases the shared DCs and the blending functions at library shutdown.
   static void CleanUp();
+  // Looks the blending functions up again, after a power resume.
+  static void LoadBlendFunctions();
 
   // Loading and growing.
   BOOL Load(UINT id, HINSTANCE module = nullptr, BOOL add = FALSE);

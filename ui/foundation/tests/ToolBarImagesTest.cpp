@@ -413,6 +413,20 @@ TEST_F(ToolBarImagesDrawTest, DisabledAndInactiveImagesBlendAtTheirAlphas) {
   }
 }
 
+TEST(ToolBarImagesClassTest, BlendingSurvivesAResumeAndComesBackAfterCleanUp) {
+  ASSERT_NE(CDovoToolBarImages::GetAlphaBlend(), nullptr);
+  dovoGlobalData.Resume();
+  EXPECT_NE(CDovoToolBarImages::GetAlphaBlend(), nullptr);
+  EXPECT_NE(CDovoToolBarImages::GetTransparentBlt(), nullptr);
+  CDovoToolBarImages::CleanUp();
+  CDovoToolBarImages strip;
+  strip.SetImageSize(CSize(4, 4));
+  Add(strip, Solid(4, 4, 32, 0xFF0000FF));
+  MemoryCanvas canvas = Paper({4, 4});
+  EXPECT_TRUE(strip.DrawEx(CDC::FromHandle(canvas.dc()), CRect(0, 0, 4, 4), 0));
+  EXPECT_TRUE(pixelIs(canvas, 2, 2, RGB(0, 0, 255))) << "a strip made after the clean-up draws again";
+}
+
 TEST(ToolBarImagesPremultiplyTest, CheckFirstLeavesPremultipliedPixels) {
   const struct {
     DWORD pixel;
