@@ -145,7 +145,19 @@ TEST(DrawManagerMirrorTest, RowsAndColumnsTurnAround) {
   EXPECT_TRUE(pixelIs(canvas, 2, 0, b));
 }
 
-TEST(DrawManagerShadowTest, RepaintFromTheSavedStripsGivesTheSamePixels) {
+// With layered windows the shadow is cut from the soft spot; without them
+// it is shaded pixel by pixel.
+class DrawManagerShadowTest : public ::testing::TestWithParam<BOOL> {
+ protected:
+  void SetUp() override {
+    m_saved = dovoGlobalData.m_layeredWindowsSupported;
+    dovoGlobalData.m_layeredWindowsSupported = GetParam();
+  }
+  void TearDown() override { dovoGlobalData.m_layeredWindowsSupported = m_saved; }
+  BOOL m_saved = FALSE;
+};
+
+TEST_P(DrawManagerShadowTest, RepaintFromTheSavedStripsGivesTheSamePixels) {
   const CRect rect(10, 10, 40, 30);
   MemoryCanvas first = FilledCanvas({60, 50}, RGB(240, 240, 240));
   CBitmap bottom, side;
@@ -168,6 +180,8 @@ TEST(DrawManagerShadowTest, RepaintFromTheSavedStripsGivesTheSamePixels) {
   EXPECT_TRUE(CDovoDrawManager(*CDC::FromHandle(untouched.dc())).DrawShadow(rect, 0));
   EXPECT_EQ(untouched.countPixels(RGB(240, 240, 240), RECT{0, 0, 60, 50}), 60 * 50);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothWays, DrawManagerShadowTest, ::testing::Values(TRUE, FALSE));
 
 TEST(DrawManagerBitmapTest, Bitmap32OrientationAndRefusals) {
   void* bits = nullptr;
