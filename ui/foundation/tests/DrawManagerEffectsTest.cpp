@@ -5,6 +5,7 @@
 #include "testing/win32/win32/PixelAssertion.h"
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoToolBarImages.h"
 
 namespace {
 
@@ -102,6 +103,18 @@ TEST(DrawManagerGradientTest, FlatBandsThatLeaveNoRoomDrawNoGradient) {
   EXPECT_EQ(canvas.countPixels(RGB(255, 0, 0), RECT{0, 0, 100, 4}), 60 * 4);
   EXPECT_EQ(canvas.countPixels(RGB(0, 0, 255), RECT{0, 0, 100, 4}), 20 * 4) << "half of the 40 that remain";
   EXPECT_EQ(canvas.countPixels(RGB(1, 2, 3), RECT{0, 0, 100, 4}), 20 * 4);
+}
+
+TEST(DrawManagerGradientTest, OnGlassTheSameColoursComeOpaque) {
+  MemoryCanvas plain = FilledCanvas({40, 30}, 0);
+  MemoryCanvas glass = FilledCanvas({40, 30}, 0);
+  CDovoDrawManager(*CDC::FromHandle(plain.dc())).FillGradient(CRect(5, 5, 35, 25), RGB(9, 99, 199), RGB(250, 5, 5));
+  CDovoToolBarImages::SetDrawingOnGlass(TRUE);
+  CDovoDrawManager(*CDC::FromHandle(glass.dc())).FillGradient(CRect(35, 25, 5, 5), RGB(9, 99, 199), RGB(250, 5, 5));
+  CDovoToolBarImages::SetDrawingOnGlass(FALSE);
+  EXPECT_TRUE(SamePixels(plain, glass, RECT{0, 0, 40, 30}));
+  EXPECT_EQ(glass.bits()[10 * 40 + 10] >> 24, 0xFFu) << "alpha that glass keeps";
+  EXPECT_EQ(glass.bits()[2 * 40 + 2] >> 24, 0u) << "outside the rectangle";
 }
 
 TEST(DrawManagerGradientTest, RightAnglesAreSwappedStraightGradients) {
