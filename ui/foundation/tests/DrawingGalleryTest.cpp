@@ -83,6 +83,8 @@ TEST(DrawingGalleryTest, SavesAScreenshotOfEveryRoutine) {
     dm.DrawLine(10, 130 + 8 * style, 140, 130 + 8 * style, RGB(20, 20, 120), style);
   }
   dm.DrawLine(150, 130, 200, 175, RGB(160, 20, 20));
+  dm.DrawLineAntialiased(160.5, 128.25, 205.75, 170.5, RGB(20, 20, 160));
+  dm.DrawLineAntialiased(230.2, 180.0, 310.0, 196.6, RGB(20, 20, 160));
   dm.DrawEllipse(CRect(210, 125, 260, 175), RGB(250, 220, 120), RGB(120, 60, 0));
   dm.DrawEllipse(CRect(265, 125, 310, 175), kNone, RGB(0, 90, 0), 2);
   dm.DrawRect(CRect(10, 190, 60, 230), RGB(200, 230, 250), RGB(0, 60, 120));
