@@ -91,7 +91,7 @@ bool OutputFolderNames::IsFolderNamedSource(const CString& token, bool widerAppl
 }
 
 CString OutputFolderNames::GetStoreFolder(const CString& sourcePath, bool keepHierarchy,
-                                          const CString& office365Folder) {
+                                          const CString& office365Folder) const {
   const CString directory = GetParentFolder(sourcePath);
   const CString fileName = GetFileNamePart(sourcePath);
   bool folderNamed = IsFolderNamedSource(GetExtensionToken(fileName), false);
@@ -110,7 +110,7 @@ CString OutputFolderNames::GetStoreFolder(const CString& sourcePath, bool keepHi
   name = StripFolderSuffixes(name + L"\\");
   RenameReservedFolder(name);
   if (!keepHierarchy && !office365Folder.IsEmpty()) name = office365Folder + L"\\" + name;
-  return Claim(name, folderNamed ? directory : sourcePath);
+  return name;
 }
 
 CString OutputFolderNames::GetFileFolder(const CString& sourcePath, const CString& destination, bool keepHierarchy,

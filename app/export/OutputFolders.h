@@ -15,9 +15,11 @@ void RenameReservedFolder(CString& text);
 // backslash.
 bool CreateOutputFolder(const CString& path);
 
-// Names the output folders of one save. Two sources whose names would meet
-// (same-named mailboxes from different folders) get distinct names: the
-// later one carries "(2)", "(3)" and so on after its last name.
+// Names the output folders of one save. Two sources whose file folders or
+// file names would meet (same-named mailboxes from different folders) get
+// distinct names, as their files would overwrite each other: the later one
+// carries "(2)", "(3)" and so on after its last name. Store folders are
+// shared: same-named mailboxes fill one folder of the store.
 class OutputFolderNames {
  public:
   OutputFolderNames(const CString& clientKey, bool addedAsFolder, const CString& sourceRootPrefix);
@@ -25,7 +27,8 @@ class OutputFolderNames {
   // The store folder (PST, Office 365, the MSG scratch store) of a source,
   // ending in a backslash. The Office 365 folder option comes first when it
   // is set (flat layout only).
-  CString GetStoreFolder(const CString& sourcePath, bool keepHierarchy, const CString& office365Folder = CString());
+  CString GetStoreFolder(const CString& sourcePath, bool keepHierarchy,
+                         const CString& office365Folder = CString()) const;
 
   // The directory an EML or MSG save writes a source's files into;
   // folderText receives the folder's name for the progress line.

@@ -1,5 +1,9 @@
 #include "app/sources/LineEndConverter.h"
 
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
 bool LineEndConverter::ForClient(const CString& clientKey, Kind& kind) {
   if (clientKey == L"Entourage") {
     kind = Kind::CrToCrLf;
@@ -12,8 +16,31 @@ bool LineEndConverter::ForClient(const CString& clientKey, Kind& kind) {
   return false;
 }
 
-void LineEndConverter::Convert(const BYTE* bytes, size_t count, std::string& output) {
-  output.reserve(output.size() + count + count / 16);
+bool LineEndConverter::Convert(const BYTE* bytes, size_t count, std::string& output) {
+  const size_t before = output.size();
+  const bool afterCr = m_afterCr;
+  try {
+    ConvertInto(bytes, count, output);
+    return true;
+  } catch (const std::exception&) {
+    output.resize(before);
+    m_afterCr = afterCr;
+  }
+  try {
+    output.append(reinterpret_cast<const char*>(bytes), count);
+    // A CR passed on as it came has no LF written after it yet, so a LF that
+    // follows must be kept.
+    if (count != 0) m_afterCr = m_kind == Kind::LfToCrLf && bytes[count - 1] == '\r';
+  } catch (const std::exception&) {
+    output.resize(before);
+  }
+  return false;
+}
+
+void LineEndConverter::ConvertInto(const BYTE* bytes, size_t count, std::string& output) {
+  const size_t room = output.max_size() - output.size();
+  if (count > room) throw std::length_error("block larger than the output can grow");
+  output.reserve(output.size() + std::min(room, count + count / 16));
   for (size_t i = 0; i < count; ++i) {
     const char byte = static_cast<char>(bytes[i]);
     if (m_kind == Kind::CrToCrLf) {

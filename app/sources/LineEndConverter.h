@@ -16,10 +16,14 @@ class LineEndConverter {
   // "Postbox" bare LFs; false for every other client.
   static bool ForClient(const CString& clientKey, Kind& kind);
 
-  // Appends the converted bytes to output.
-  void Convert(const BYTE* bytes, size_t count, std::string& output);
+  // Appends the converted bytes to output. A block that cannot be converted
+  // for lack of memory is appended as it came, so that no byte is lost, and
+  // the answer is false; nothing is thrown.
+  bool Convert(const BYTE* bytes, size_t count, std::string& output);
 
  private:
+  void ConvertInto(const BYTE* bytes, size_t count, std::string& output);
+
   Kind m_kind;
   bool m_afterCr = false;
 };

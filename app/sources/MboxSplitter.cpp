@@ -53,7 +53,9 @@ SplitResult MboxSplitter::Split(CFile64& mailbox, MessageSink& sink) {
       if (!ReadBlock(mailbox, sink)) return SplitResult::Stopped;
       continue;
     }
-    if ((!lineComplete && !m_atEnd) || lineEnd - candidate > kMaxStartLine) {
+    // A "From " line the file ends inside, with no line end, is the last
+    // message's tail, not a message of its own.
+    if (!lineComplete || lineEnd - candidate > kMaxStartLine) {
       m_scan = candidate + 1;
       continue;
     }

@@ -46,7 +46,8 @@ public:
     static bool encodeBase32(const void* data, int count, StringBuffer& out);
     static bool decodeBase32(const char* text, int length, DataBuffer& out);
 
-    // Quoted-printable in lines of at most the line length, soft breaks included.
+    // Quoted-printable in lines of at most the line length, soft breaks
+    // included; false when the output could not take it all.
     bool encodeQp(const void* data, int count, StringBuffer& out) const;
     // A new block of the decoded bytes; null for no input. Line ends come out as CR LF.
     static uint8_t* decodeQp(const char* text, int length, int* outCount);

@@ -61,17 +61,20 @@ public:
         put(hexDigits[byte >> 4]);
         put(hexDigits[byte & 0x0F]);
     }
-    void flush()
+    // False once any piece could not be appended.
+    bool flush()
     {
-        if (used_ != 0)
-            out_.appendN(block_, used_);
+        if (used_ != 0 && !out_.appendN(block_, used_))
+            failed_ = true;
         used_ = 0;
+        return !failed_;
     }
 
 private:
     StringBuffer &out_;
     char block_[stagingBytes];
     int used_ = 0;
+    bool failed_ = false;
 };
 
 bool crLfAt(const uint8_t *bytes, int position, int count)
@@ -159,7 +162,7 @@ bool ContentCoding::encodeQp(const void *data, int count, StringBuffer &out) con
         if (column >= maximum && !crLfAt(bytes, i + 1, count))
             softBreak();
     }
-    return true;
+    return staged.flush();
 }
 
 uint8_t *ContentCoding::decodeQp(const char *text, int length, int *outCount)
@@ -173,6 +176,7 @@ uint8_t *ContentCoding::decodeQp(const char *text, int length, int *outCount)
         return nullptr;
     const auto *bytes = reinterpret_cast<const uint8_t *>(text);
     StringBuffer decoded(3000);
+    bool complete = true;
     {
         StagedOutput staged(decoded);
         int lineStart = 0;
@@ -216,7 +220,10 @@ uint8_t *ContentCoding::decodeQp(const char *text, int length, int *outCount)
                 staged.put("\r\n");
             lineStart = next;
         }
+        complete = staged.flush();
     }
+    if (!complete)
+        return nullptr;
     int size = 0;
     char *block = decoded.releaseData(&size);
     if (block == nullptr)

@@ -13,6 +13,7 @@ ErrorLog::ErrorLog()
 void ErrorLog::clear()
 {
     openContexts_.removeAllNoDelete();
+    unopenedDepth_ = 0;
     root_.reset(new (std::nothrow) LogEntry2());
     if (!root_)
         return;
@@ -41,16 +42,26 @@ LogEntry2* ErrorLog::appendNew()
 
 void ErrorLog::enterContext(const char* name)
 {
-    LogEntry2* entry = appendNew();
-    if (entry == nullptr)
+    // Below a context that could not be opened every level is counted, not
+    // pushed, so that each leave closes the level its enter opened.
+    if (unopenedDepth_ > 0) {
+        ++unopenedDepth_;
         return;
-    entry->setContext(name);
+    }
+    LogEntry2* entry = appendNew();
+    if (entry != nullptr)
+        entry->setContext(name);
     // A context that cannot be made current still stays in the tree; entries then go to its parent.
-    openContexts_.appendPtr(entry);
+    if (entry == nullptr || !openContexts_.appendPtr(entry))
+        ++unopenedDepth_;
 }
 
 void ErrorLog::leaveContext()
 {
+    if (unopenedDepth_ > 0) {
+        --unopenedDepth_;
+        return;
+    }
     if (openContexts_.getSize() <= 1)
         return;
     openContexts_.pop();

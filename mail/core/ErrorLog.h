@@ -38,4 +38,6 @@ private:
 
     std::unique_ptr<LogEntry2> root_;
     ExtPtrArray openContexts_;
+    // Contexts entered but not on the stack, for lack of memory.
+    int unopenedDepth_ = 0;
 };

@@ -533,7 +533,11 @@ bool parseXmlDocument(DataBuffer &bytes, LogBase *log, ProgressMonitor *monitor,
         return false;
     LogNull noLog;
     bool converted = false;
-    convertXmlToUtf8(bytes, log != nullptr ? *log : noLog, converted);
+    // An empty file is no document, whichever entry loaded it.
+    if (!convertXmlToUtf8(bytes, log != nullptr ? *log : noLog, converted)) {
+        *root = nullptr;
+        return false;
+    }
     ParseEngine engine(bytes);
     if (!parseXmlText(engine, log, monitor, root, trim))
         return false;

@@ -27,10 +27,10 @@ void parsePrologLineAttr(ParseEngine &text, TreeNode &node, LogBase &log);
 // for no data.
 bool convertXmlToUtf8(DataBuffer &bytes, LogBase &log, bool &converted);
 // The whole bytes of an XML file: brought to UTF-8, parsed, and, when they
-// were converted, declared as utf-8.
+// were converted, declared as utf-8. False, with a null root, for no bytes.
 bool parseXmlDocument(DataBuffer &bytes, LogBase *log, ProgressMonitor *monitor, TreeNode **root, bool trim);
 // A whole file, loaded and brought to UTF-8; false when it cannot be loaded
 // (the loader logs why) or holds nothing.
 bool loadXmlFileUtf8(const char *pathUtf8, DataBuffer &out, LogBase &log);
-// As parseXmlDocument over the whole file; false when it cannot be loaded.
+// As parseXmlDocument over the whole file; false when it cannot be loaded or is empty.
 bool parseXmlFile(const char *pathUtf8, LogBase *log, ProgressMonitor *monitor, TreeNode **root, bool trim);

@@ -2,6 +2,7 @@
 
 #include "mail/core/DateCalendar.h"
 #include "mail/core/SystemTime.h"
+#include "mail/core/SystemTimeRecord.h"
 
 namespace {
 
@@ -14,6 +15,31 @@ constexpr int64_t msPerDay = 86400000;
 void ZuradidSysTime::clear()
 {
     *this = ZuradidSysTime();
+}
+
+void ZuradidSysTime::copyTo(SystemTimeRecord& out) const
+{
+    out.wYear = year;
+    out.wMonth = month;
+    out.wDayOfWeek = dayOfWeek;
+    out.wDay = day;
+    out.wHour = hour;
+    out.wMinute = minute;
+    out.wSecond = second;
+    out.wMilliseconds = milliseconds;
+}
+
+void ZuradidSysTime::fromSystemTime(const SystemTimeRecord& in)
+{
+    year = in.wYear;
+    month = in.wMonth;
+    dayOfWeek = in.wDayOfWeek;
+    day = in.wDay;
+    hour = in.wHour;
+    minute = in.wMinute;
+    second = in.wSecond;
+    milliseconds = in.wMilliseconds;
+    local = false;
 }
 
 void ZuradidSysTime::setFromUtcMs(int64_t ms)

@@ -3,6 +3,14 @@
 #include <cstdint>
 
 struct ZuradidFileTime;
+// Declared only, so that this header does not bring in the system headers;
+// mail/core/SystemTimeRecord.h holds the whole record.
+#ifdef _WIN32
+struct _SYSTEMTIME;
+using SystemTimeRecord = _SYSTEMTIME;
+#else
+struct SystemTimeRecord;
+#endif
 
 // The date record components pass around: the eight fields of the system's SYSTEMTIME, in its order and
 // widths, and whether they are local time or UTC.
@@ -18,6 +26,9 @@ struct ZuradidSysTime {
     bool local = false;
 
     void clear();
+    // The eight fields, to and from the system's record; a record read in is taken as UTC.
+    void copyTo(SystemTimeRecord& out) const;
+    void fromSystemTime(const SystemTimeRecord& in);
     void getCurrentGmt();
     void getCurrentLocal();
     // 100-nanosecond intervals since 1601 of the fields (the local flag is not applied); false, with the

@@ -69,7 +69,7 @@ void BlockModeCipher::decryptInPlace(uint8_t *data, size_t length, uint8_t *chai
 std::unique_ptr<DataBuffer> BlockModeCipher::encryptPiece(const DataBuffer &in, uint8_t *chainValue,
                                                           ByteFiller *filler) const
 {
-    if (!keyReady_)
+    if (!isReadyFor(Direction::encrypt))
         return nullptr;
     std::unique_ptr<DataBuffer> result =
         filler != nullptr ? paddedCopy(in, paddingScheme_, paddingBlockSize_, *filler) : copyForCipher(in);
@@ -82,7 +82,7 @@ std::unique_ptr<DataBuffer> BlockModeCipher::encryptPiece(const DataBuffer &in, 
 
 std::unique_ptr<DataBuffer> BlockModeCipher::decryptPiece(const DataBuffer &in, uint8_t *chainValue, bool last) const
 {
-    if (!keyReady_)
+    if (!isReadyFor(Direction::decrypt))
         return nullptr;
     // CFB may end inside a block, but only at the end of the data.
     bool partialAllowed = last && mode_ == Mode::cfb;
@@ -92,8 +92,10 @@ std::unique_ptr<DataBuffer> BlockModeCipher::decryptPiece(const DataBuffer &in, 
     if (!result)
         return nullptr;
     decryptInPlace(result->getData(), result->getSize(), chainValue);
-    if (last && !result->unpadAfterDecryption(paddingScheme_, static_cast<int>(paddingBlockSize_)))
+    if (last && !result->unpadAfterDecryption(paddingScheme_, static_cast<int>(paddingBlockSize_))) {
+        result->secureClear();
         return nullptr;
+    }
     return result;
 }
 
@@ -108,7 +110,7 @@ uint8_t *BlockModeCipher::oneShotChain(uint8_t *copy)
 std::unique_ptr<DataBuffer> BlockModeCipher::encryptBuffer(const DataBuffer &in, ByteFiller &filler)
 {
     // Empty input is padded like any other, so that it decrypts to itself.
-    scheduleKey();
+    scheduleKey(Direction::encrypt);
     uint8_t copy[maxBlockSize];
     return encryptPiece(in, oneShotChain(copy), &filler);
 }
@@ -117,7 +119,7 @@ std::unique_ptr<DataBuffer> BlockModeCipher::decryptBuffer(const DataBuffer &in)
 {
     if (in.getSize() == 0)
         return copyForCipher(in);
-    scheduleKey();
+    scheduleKey(Direction::decrypt);
     uint8_t copy[maxBlockSize];
     return decryptPiece(in, oneShotChain(copy), true);
 }
@@ -158,7 +160,7 @@ std::unique_ptr<DataBuffer> BlockModeCipher::decryptChunk(const DataBuffer &in, 
 
 std::unique_ptr<DataBuffer> BlockModeCipher::encryptFirstChunk(const DataBuffer &in, DataBuffer &chain)
 {
-    scheduleKey();
+    scheduleKey(Direction::encrypt);
     return encryptChunk(in, chain, true, nullptr);
 }
 
@@ -175,7 +177,7 @@ std::unique_ptr<DataBuffer> BlockModeCipher::encryptLastChunk(const DataBuffer &
 
 std::unique_ptr<DataBuffer> BlockModeCipher::decryptFirstChunk(const DataBuffer &in, DataBuffer &chain)
 {
-    scheduleKey();
+    scheduleKey(Direction::decrypt);
     return decryptChunk(in, chain, true, false);
 }
 

@@ -21,6 +21,7 @@ class DataBuffer;
 class BlockModeCipher {
 public:
     enum class Mode { ecb, cbc, cfb };
+    enum class Direction { encrypt, decrypt };
 
     virtual ~BlockModeCipher();
     BlockModeCipher(const BlockModeCipher &) = delete;
@@ -60,17 +61,23 @@ protected:
 
     // Builds the key schedule from the key settings; called by every one-shot
     // and first chunk. The default keeps the schedule made when the key was set.
-    virtual void scheduleKey() {}
+    virtual void scheduleKey(Direction) {}
+    // Whether the schedule serves a piece of this direction; the default
+    // schedule serves both.
+    virtual bool isReadyFor(Direction) const { return keyReady_; }
 
     void setMode(Mode mode) { mode_ = mode; }
     Mode getMode() const { return mode_; }
     void setKeyReady(bool ready) { keyReady_ = ready; }
+    bool isKeyReady() const { return keyReady_; }
     uint8_t *ivBytes() { return iv_; }
+    // The mode over whole blocks (CFB also over a partial last one), chaining
+    // through chainValue, which ends as the next chunk's starting value.
+    void encryptInPlace(uint8_t *data, size_t length, uint8_t *chainValue) const;
+    void decryptInPlace(uint8_t *data, size_t length, uint8_t *chainValue) const;
 
 private:
     bool chains() const { return mode_ != Mode::ecb; }
-    void encryptInPlace(uint8_t *data, size_t length, uint8_t *chainValue) const;
-    void decryptInPlace(uint8_t *data, size_t length, uint8_t *chainValue) const;
     std::unique_ptr<DataBuffer> encryptPiece(const DataBuffer &in, uint8_t *chainValue, ByteFiller *filler) const;
     std::unique_ptr<DataBuffer> decryptPiece(const DataBuffer &in, uint8_t *chainValue, bool last) const;
     std::unique_ptr<DataBuffer> encryptChunk(const DataBuffer &in, DataBuffer &chain, bool fromIv,

@@ -36,7 +36,7 @@ public:
     void decryptBlock(const uint8_t *in, uint8_t *out) const override;
 
 private:
-    void scheduleKey() override { expandKey(); }
+    void scheduleKey(Direction) override { expandKey(); }
 
     BlowfishCore core_;
     DataBuffer key_;

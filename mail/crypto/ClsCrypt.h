@@ -31,7 +31,9 @@ class ProgressMonitor;
 // Chunked streams: the first piece is sent with the first-chunk flag, the last
 // with the last-chunk flag; bytes that do not fill a block are held back for
 // the next piece, and padding is added or removed only at the last piece. With
-// both flags on (the default) every call is one-shot.
+// both flags on (the default) every call is one-shot. Whole blocks are never
+// held back, as a record layer needs each record whole, so a decryption whose
+// padding is removed must send its final block with the last piece.
 //
 // Logs give the lengths of keys, IVs and data, never their bytes.
 class ClsCrypt : public ClsEncode, public ZuradidCritSec, public ClsBase {
@@ -59,7 +61,8 @@ public:
     void setCipherMode(int mode) { cipherMode_ = mode; }
     int getCipherMode() const { return cipherMode_; }
     void getCipherModeName(XString &out) const;
-    void setPaddingScheme(int scheme) { paddingScheme_ = scheme; }
+    // False, scheme unchanged, for a scheme outside 0 to 4.
+    bool setPaddingScheme(int scheme);
     int getPaddingScheme() const { return paddingScheme_; }
     void setFirstChunk(bool first) { firstChunk_ = first; }
     void setLastChunk(bool last) { lastChunk_ = last; }
@@ -128,6 +131,8 @@ private:
                                              const DataBuffer &input, LogBase &log);
     std::unique_ptr<DataBuffer> runChunkStep(Direction direction, CipherStream &stream, Step step,
                                              const DataBuffer &work, LogBase &log);
+    // The last piece of a decryption came empty: nothing to unpad.
+    std::unique_ptr<DataBuffer> finishEmptyDecryption(LogBase &log) const;
     std::unique_ptr<DataBuffer> runCipherChunk(Direction direction, CipherStream &stream, Step step,
                                                const DataBuffer &work, LogBase &log);
     std::unique_ptr<DataBuffer> encryptOneShot(const DataBuffer &input, LogBase &log, bool verbose);

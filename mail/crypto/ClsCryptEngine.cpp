@@ -4,6 +4,7 @@
 #include "mail/core/SecureByteFiller.h"
 #include "mail/crypto/BlockModeCipher.h"
 #include "mail/crypto/CipherBuffer.h"
+#include "mail/crypto/RijndaelCipher.h"
 #include "mail/crypto/ZuradidArc4.h"
 
 #include <cstdint>
@@ -127,15 +128,36 @@ std::unique_ptr<DataBuffer> ClsCrypt::runChunkStep(Direction direction, CipherSt
             stream.started = false;
             return emptyBuffer();
         }
-        // An empty last piece still goes to the cipher, which adds the padding block.
-        if (encrypting && step == Step::next)
+        if (step == Step::next)
             return emptyBuffer();
+        // An empty last piece still goes to the cipher when encrypting, which
+        // adds the padding block.
+        if (!encrypting)
+            return finishEmptyDecryption(log);
     }
     if (blockSize() == 0) {
         log.logError(chunkRefusal(algorithmId_, encrypting));
         return nullptr;
     }
+    if (step != Step::first && !stream.holder.holdsAlgorithm(algorithmId_)) {
+        // A cipher object of the new kind would be unkeyed.
+        log.logError("The algorithm changed after the first chunk; a new first chunk must start the stream");
+        return nullptr;
+    }
     return runCipherChunk(direction, stream, step, work, log);
+}
+
+std::unique_ptr<DataBuffer> ClsCrypt::finishEmptyDecryption(LogBase &log) const
+{
+    // Every whole block has already been returned as plaintext, the padding
+    // block with them: it cannot be taken back from the caller, and handing
+    // it on as data would corrupt the stream's end.
+    bool padded = algorithmId_ != 9 && (paddingScheme_ == 0 || paddingScheme_ == 1);
+    if (padded) {
+        log.logError("The last chunk holds no block to remove the padding from");
+        return nullptr;
+    }
+    return emptyBuffer();
 }
 
 std::unique_ptr<DataBuffer> ClsCrypt::runCipherChunk(Direction direction, CipherStream &stream, Step step,
@@ -221,6 +243,8 @@ std::unique_ptr<DataBuffer> ClsCrypt::decryptOneShot(const DataBuffer &input, Lo
         if (configureCipher(holder)) {
             if (algorithmId_ == 9)
                 result = holder.getArc4()->cryptBuffer(input);
+            else if (algorithmId_ == 2)
+                result = holder.getRijndael()->decryptBuffer(input, log);
             else
                 result = blockCipherOf(holder, algorithmId_)->decryptBuffer(input);
         }

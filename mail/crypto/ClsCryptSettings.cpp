@@ -101,6 +101,16 @@ void ClsCrypt::getSecretKey(DataBuffer &out)
     out.append(secretKey_);
 }
 
+bool ClsCrypt::setPaddingScheme(int scheme)
+{
+    // A scheme the padding cannot apply would only fail at the last chunk,
+    // after the stream's earlier pieces had gone out.
+    if (scheme < 0 || scheme > 4)
+        return false;
+    paddingScheme_ = scheme;
+    return true;
+}
+
 void ClsCrypt::setIV(const DataBuffer &iv)
 {
     setIVBytes(iv.getData(), iv.getSize());

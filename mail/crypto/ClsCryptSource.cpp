@@ -34,7 +34,9 @@ bool ClsCrypt::encryptSourceToOutput(DataSource &source, Output &output, Progres
             break;
         }
         piece.setDataSize(count);
-        bool last = source.endOfStream();
+        // A source that yields nothing before its end would be asked forever;
+        // its stream ends here, with the padding the last piece carries.
+        bool last = source.endOfStream() || count == 0;
         std::unique_ptr<DataBuffer> result;
         if (first && last) {
             // The whole data was one piece, under the component's own flags.
@@ -55,6 +57,8 @@ bool ClsCrypt::encryptSourceToOutput(DataSource &source, Output &output, Progres
             success = writeResult(*result, output, log);
         }
         first = false;
+        if (last)
+            break;
     }
     piece.secureClear();
     log.leaveContext();

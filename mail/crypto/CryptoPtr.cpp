@@ -10,36 +10,64 @@
 
 #include <new>
 
-CryptoPtr::CryptoPtr(int algorithmId)
+CryptoPtr::Kind CryptoPtr::kindOf(int algorithmId)
 {
     switch (algorithmId) {
     case 2:
+        return Kind::rijndael;
+    case 3:
+        return Kind::blowfish;
+    case 4:
+        return Kind::twofish;
+    case 6:
+        return Kind::blowfish2;
+    case 7:
+        return Kind::des;
+    case 8:
+        return Kind::rc2;
+    case 9:
+        return Kind::arc4;
+    default:
+        return Kind::none;
+    }
+}
+
+CryptoPtr::CryptoPtr(int algorithmId)
+{
+    switch (kindOf(algorithmId)) {
+    case Kind::rijndael:
         getRijndael();
         break;
-    case 3:
+    case Kind::blowfish:
         getBlowfish();
         break;
-    case 4:
+    case Kind::twofish:
         getTwoFish();
         break;
-    case 6:
+    case Kind::blowfish2:
         getBlowfish2();
         break;
-    case 7:
+    case Kind::des:
         getDes();
         break;
-    case 8:
+    case Kind::rc2:
         getRc2();
         break;
-    case 9:
+    case Kind::arc4:
         getArc4();
         break;
-    default:
+    case Kind::none:
         break;
     }
 }
 
 CryptoPtr::~CryptoPtr() { releaseAll(); }
+
+bool CryptoPtr::holdsAlgorithm(int algorithmId) const
+{
+    Kind kind = kindOf(algorithmId);
+    return kind != Kind::none && kind == kind_;
+}
 
 void CryptoPtr::releaseAll()
 {

@@ -33,10 +33,15 @@ public:
     ZuradidArc4 *getArc4();
     ZuradidDes *getDes();
 
+    // Whether the object held is the one algorithm id 2, 3, 4, 6, 7, 8 or 9 runs on.
+    bool holdsAlgorithm(int algorithmId) const;
+
     void releaseAll();
 
 private:
     enum class Kind { none, rijndael, blowfish, blowfish2, twofish, rc2, arc4, des };
+
+    static Kind kindOf(int algorithmId);
 
     template <class Cipher> Cipher *blockOfKind(Kind kind);
 

@@ -112,7 +112,8 @@ int keyBitsForCode(int code) { return 128 + 64 * code; }
 }
 
 RijndaelCipher::RijndaelCipher()
-    : BlockModeCipher(blockSize, blockSize, Mode::cbc, OneShotIv::fromStart), keySizeCode_(2), rounds_(0),
+    : BlockModeCipher(blockSize, blockSize, Mode::cbc, OneShotIv::fromStart), keySizeCode_(2),
+      direction_(directionEncrypt), rounds_(0),
       encryptionKeys_{}, decryptionKeys_{}
 {
 }
@@ -167,17 +168,26 @@ bool RijndaelCipher::setCbcMode()
     return true;
 }
 
-void RijndaelCipher::scheduleKey()
+void RijndaelCipher::scheduleKey(Direction direction)
 {
-    setupCipher(getMode() == Mode::ecb ? modeEcb : modeCbc);
+    setupCipher(getMode() == Mode::ecb ? modeEcb : modeCbc,
+                direction == Direction::encrypt ? directionEncrypt : directionDecrypt);
 }
 
-bool RijndaelCipher::setupCipher(int mode)
+bool RijndaelCipher::isReadyFor(Direction direction) const
+{
+    return isKeyReady() && direction_ == (direction == Direction::encrypt ? directionEncrypt : directionDecrypt);
+}
+
+bool RijndaelCipher::setupCipher(int mode, int direction)
 {
     setKeyReady(false);
     if (mode != modeEcb && mode != modeCbc)
         return false;
+    if (direction != directionEncrypt && direction != directionDecrypt)
+        return false;
     setMode(mode == modeEcb ? Mode::ecb : Mode::cbc);
+    direction_ = direction;
     uint8_t material[32] = {};
     uint32_t used = key_.getSize() < sizeof material ? key_.getSize() : sizeof material;
     if (used != 0)
@@ -265,16 +275,3 @@ void RijndaelCipher::decryptBlock(const uint8_t *in, uint8_t *out) const
         storeBigEndian32(out + 4 * c, word ^ key[c]);
     }
 }
-
-bool RijndaelCipher::decryptAll(const DataBuffer &in, DataBuffer &out)
-{
-    out.clear();
-    if (in.getSize() == 0)
-        return true;
-    std::unique_ptr<DataBuffer> plain = decryptBuffer(in);
-    if (!plain)
-        return false;
-    out.moveFrom(*plain);
-    return true;
-}
-

@@ -33,7 +33,7 @@ public:
     void decryptBlock(const uint8_t *in, uint8_t *out) const override;
 
 private:
-    void scheduleKey() override { setupKey(); }
+    void scheduleKey(Direction) override { setupKey(); }
 
     TwofishKeySchedule schedule_;
     DataBuffer key_;

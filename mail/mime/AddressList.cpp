@@ -26,6 +26,30 @@ bool alreadyListed(const ExtPtrArray &out, bool asObjects, const StringBuffer &a
     return false;
 }
 
+// A group ("Team: a@x.org, b@y.org;") lists its members: the group's name before its colon and the ';'
+// that closes it name nobody. A colon in quotes, or after an address has begun, is no group's.
+void dropGroupSyntax(StringBuffer &piece)
+{
+    const char *text = piece.getString();
+    bool quoted = false;
+    for (int i = 0; text[i] != '\0'; ++i) {
+        char c = text[i];
+        if (c == '\\' && quoted && text[i + 1] != '\0')
+            ++i;
+        else if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && (c == '<' || c == '@'))
+            break;
+        else if (!quoted && c == ':') {
+            piece.removeChunk(0, i + 1);
+            break;
+        }
+    }
+    piece.trimSpacesTabs();
+    if (piece.endsWith(";"))
+        piece.shorten(1);
+}
+
 }  // namespace
 
 int parseAddressList(const char *text, bool asObjects, ExtPtrArray &out, bool noDuplicates, LogBase &log)
@@ -42,7 +66,9 @@ int parseAddressList(const char *text, bool asObjects, ExtPtrArray &out, bool no
 
     int found = 0;
     for (int i = 0; i < pieces.getSize(); ++i) {
-        std::unique_ptr<Rfc822Address> address(createRfc822Address(*static_cast<StringBuffer *>(pieces.elementAt(i)), log));
+        auto *piece = static_cast<StringBuffer *>(pieces.elementAt(i));
+        dropGroupSyntax(*piece);
+        std::unique_ptr<Rfc822Address> address(createRfc822Address(*piece, log));
         if (address == nullptr)
             continue;
         ++found;

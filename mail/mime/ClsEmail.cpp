@@ -75,6 +75,9 @@ void ClsEmail::GetMime(XString &out)
     out.clear();
     if (m_email != nullptr) {
         StringBuffer mime;
+        // The text goes on through interfaces of characters, ANSI or UTF-8: only 7-bit text passes them
+        // unchanged, whatever charsets its parts are written in.
+        m_email->encodeEightBitBodies(log_);
         m_email->AssembleMime(m_email, mime, log_, 0);
         if (!leadIs7bit(mime)) {
             m_email->ensureCharset();

@@ -128,6 +128,8 @@ public:
     bool AssembleMime(Email2 *root, StringBuffer &out, LogBase &log, int depth);
     // The body converted to the declared charset and transfer-encoded, appended to out.
     bool getEncodedBody(StringBuffer &out, LogBase &log) const;
+    // Every body that would be written with 8-bit bytes gets quoted-printable (text) or base64.
+    void encodeEightBitBodies(LogBase &log);
 
     // Construction from MIME: the parsed tree is normalized, its security layers handed to the unwrapper,
     // and every entity converted. A new entity, null only when memory runs out.
@@ -151,6 +153,7 @@ private:
     void setFieldRaw(const char *name, const char *value);
     void copyContentTypeFrom(const Email2 &other);
     Email2 *firstLeafNonAttachment() const;
+    Email2 *firstBodyPart() const;
     void setBodyOnEntity(const StringBuffer &text, bool html, LogBase &log);
     void moveChildrenTo(Email2 &target);
     bool insertPart(int index, Email2 *part);

@@ -74,7 +74,8 @@ void Email2::headerCharsetFor(Email2 &root, int depth, LogBase &log, _mkCharset 
 // lose every such character.
 void Email2::declareUndeclared8bitText(const _mkCharset &headerCharset, LogBase &log)
 {
-    if (m_disposition.equalsIgnoreCase("attachment") || getNumParts() != 0)
+    // An attachment's bytes are no text to declare, with or without its disposition.
+    if (isAttachmentSimple() || getNumParts() != 0)
         return;
     bool undeclaredText = headerCharset.getCodePage() == 0 && m_contentType.containsSubstringNoCase("text/");
     if (m_contentType.getSize() != 0 && !undeclaredText)
@@ -115,7 +116,9 @@ bool Email2::AssembleMime(Email2 *root, StringBuffer &out, LogBase &log, int dep
     // The header writer reports nothing; fields that wrote nothing mean the output could not grow.
     int sizeBefore = out.getSize();
     m_header.AssembleMimeHeader(out, nullptr, headerCharset, false, log, false);
-    bool ok = (out.getSize() > sizeBefore || m_header.getNumFields() == 0) && out.append("\r\n\r\n");
+    // Without fields the header is the empty line alone: a second one would be read as the body's.
+    bool ok = m_header.getNumFields() == 0 ? out.append("\r\n")
+                                           : out.getSize() > sizeBefore && out.append("\r\n\r\n");
     if (getNumParts() == 0) {
         // A multipart whose parts were not found keeps its text as read: readers never decode a
         // multipart body, so encoding it would change it on every pass.

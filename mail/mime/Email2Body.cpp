@@ -4,13 +4,28 @@
 
 namespace {
 
+// A part without Content-Type is plain text, as MIME defines it.
+void typeAsRead(const Email2 &part, StringBuffer &type)
+{
+    part.getContentType(type);
+    if (type.getSize() == 0)
+        type.setString("text/plain");
+}
+
+bool typeIs(const Email2 &part, const char *type)
+{
+    StringBuffer read;
+    typeAsRead(part, read);
+    return read.equalsIgnoreCase(type);
+}
+
 bool listHoldsPartOrType(const ExtPtrArray &list, const Email2 *part)
 {
     StringBuffer type;
-    part->getContentType(type);
+    typeAsRead(*part, type);
     for (int i = 0; i < list.getSize(); ++i) {
         auto *held = static_cast<const Email2 *>(list.elementAt(i));
-        if (held == part || held->contentTypeEquals(type.getString()))
+        if (held == part || typeIs(*held, type.getString()))
             return true;
     }
     return false;
@@ -25,7 +40,7 @@ void collect(Email2 *part, ExtPtrArray &list)
 bool isTextType(const Email2 &part)
 {
     StringBuffer type;
-    part.getContentType(type);
+    typeAsRead(part, type);
     return type.beginsWith("text/");
 }
 
@@ -45,7 +60,7 @@ Email2 *findCollectedOfType(Email2 *entity, const char *type)
     Email2::collectBodyParts(entity, list);
     for (int i = 0; i < list.getSize(); ++i) {
         auto *part = static_cast<Email2 *>(list.elementAt(i));
-        if (part->contentTypeEquals(type))
+        if (typeIs(*part, type))
             return part;
     }
     return nullptr;
@@ -67,20 +82,13 @@ void Email2::collectBodyParts(Email2 *root, ExtPtrArray &list)
 void Email2::collectInto(Email2 *entity, ExtPtrArray &list)
 {
     int count = entity->getNumParts();
+    // In document order: a text part before a nested container is the body, not one inside it.
     if (entity->isMultipartMixed()) {
         for (int i = 0; i < count; ++i) {
-            if (entity->getPart(i)->isMultipartAlternative())
-                collectInto(entity->getPart(i), list);
-        }
-        for (int i = 0; i < count; ++i) {
             Email2 *child = entity->getPart(i);
-            if (child->isMultipartRelated() || child->isMultipartMixed())
+            if (isAlternativeOrRelated(*child) || child->isMultipartMixed())
                 collectInto(child, list);
-        }
-        for (int i = 0; i < count; ++i) {
-            Email2 *child = entity->getPart(i);
-            bool walked = child->isMultipartAlternative() || child->isMultipartRelated() || child->isMultipartMixed();
-            if (!walked && isBodyCandidate(*child))
+            else if (isBodyCandidate(*child))
                 collect(child, list);
         }
         return;
@@ -140,9 +148,22 @@ Email2 *Email2::firstLeafNonAttachment() const
     return nullptr;
 }
 
+// The first text part of a multipart entity in document order, as the body search finds it; null when
+// the search finds none.
+Email2 *Email2::firstBodyPart() const
+{
+    ExtPtrArray list;
+    collectInto(const_cast<Email2 *>(this), list);
+    return list.getSize() == 0 ? nullptr : static_cast<Email2 *>(list.elementAt(0));
+}
+
 void Email2::getBodyText(StringBuffer &out) const
 {
     if (isMultipart()) {
+        if (Email2 *body = firstBodyPart()) {
+            out.appendN(reinterpret_cast<const char *>(body->m_body.getData()), int(body->m_body.getSize()));
+            return;
+        }
         if (getNumParts() == 0)
             return;
         Email2 *first = getPart(0);

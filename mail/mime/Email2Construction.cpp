@@ -80,6 +80,44 @@ void rewriteAttachedMessage(MimeMessage2 &mime, SecurityUnwrapper &unwrapper, Lo
     delete attached;
 }
 
+// Where a uuencoded block that starts at begin ends: after its "end" line, or at the end of the text.
+const char *pastUuBlock(const char *begin)
+{
+    const char *line = std::strchr(begin, '\n');
+    while (line != nullptr) {
+        ++line;
+        const char *text = line + std::strspn(line, "\r");
+        const char *lineEnd = std::strchr(line, '\n');
+        if (std::strncmp(text, "end", 3) == 0)
+            return lineEnd == nullptr ? text + std::strlen(text) : lineEnd + 1;
+        line = lineEnd;
+    }
+    return begin + std::strlen(begin);
+}
+
+// A block's begin line: at the start of a line, "begin", an octal mode and a blank. Running text that
+// merely holds "begin 6" stays text.
+bool startsUuBlock(const char *text, const char *at)
+{
+    if (at != text && at[-1] != '\n')
+        return false;
+    size_t digits = std::strspn(at + 6, "01234567");
+    return (digits == 3 || digits == 4) && at[6 + digits] == ' ';
+}
+
+// The message text without its uuencoded blocks: what stands before, between and after them.
+void textAroundUuBlocks(const char *text, StringBuffer &kept)
+{
+    const char *at = text;
+    for (const char *block = std::strstr(at, "begin 6"); block != nullptr; block = std::strstr(block + 1, "begin 6")) {
+        if (block < at || !startsUuBlock(text, block))
+            continue;
+        kept.appendN(at, int(block - at));
+        at = pastUuBlock(block);
+    }
+    kept.append(at);
+}
+
 // The data fork of an Apple double container takes the container's place.
 MimeMessage2 *takeDataFork(MimeMessage2 &parent, int index)
 {
@@ -284,18 +322,16 @@ void Email2::takeBody(MimeMessage2 &mime, bool moveBodies, ExtPtrArray &uuConten
             delete attachment;
     }
     uuContents.removeAllObjects();
-    // The text before the first block stays as the message text.
     const DataBuffer &body = mime.getMimeBodyDb();
     const void *zero = std::memchr(body.getData(), 0, body.getSize());
     StringBuffer text;
     text.appendN(reinterpret_cast<const char *>(body.getData()),
                  zero == nullptr ? int(body.getSize()) : int(static_cast<const uint8_t *>(zero) - body.getData()));
-    const char *marker = std::strstr(text.getString(), "begin 6");
-    if (marker == nullptr)
+    if (std::strstr(text.getString(), "begin 6") == nullptr)
         return;
-    StringBuffer before;
-    before.appendN(text.getString(), int(marker - text.getString()));
-    setBody(before, false, log);
+    StringBuffer kept;
+    textAroundUuBlocks(text.getString(), kept);
+    setBody(kept, false, log);
 }
 
 void Email2::decodeUtf16Html()

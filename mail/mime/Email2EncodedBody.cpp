@@ -34,7 +34,9 @@ void declareHtmlCharset(DataBuffer &page, const char *charsetName)
 bool Email2::getEncodedBody(StringBuffer &out, LogBase &log) const
 {
     int codePage = m_charset.getCodePage();
-    bool convert = m_contentType.beginsWithIgnoreCase("text/") && codePage != 0 && codePage != 65001;
+    // An attachment holds its bytes as they came, whatever charset it declares: they are never converted.
+    bool convert = m_contentType.beginsWithIgnoreCase("text/") && codePage != 0 && codePage != 65001 &&
+                   !m_disposition.equalsIgnoreCase("attachment");
     DataBuffer converted;
     if (convert) {
         int target = codePage == 20127 ? int(mkGetACP()) : codePage;
@@ -56,4 +58,22 @@ bool Email2::getEncodedBody(StringBuffer &out, LogBase &log) const
     if (m_encoding.equalsIgnoreCase("quoted-printable"))
         return count == 0 || ContentCoding().encodeQp(bytes, count, out);
     return out.appendN(bytes, count);
+}
+
+// Text handed on as characters passes every interface unchanged only when it is 7-bit, so a body that
+// would be written with 8-bit bytes gets a transfer encoding: its decoded bytes stay exactly as they
+// were. Attached messages and multipart text kept as read may not be encoded and stay as they are.
+void Email2::encodeEightBitBodies(LogBase &log)
+{
+    for (int i = 0; i < getNumParts(); ++i)
+        getPart(i)->encodeEightBitBodies(log);
+    if (getNumParts() != 0 || isMultipart() || m_contentType.beginsWithIgnoreCase("message/") ||
+        m_encoding.equalsIgnoreCase("base64") || m_encoding.equalsIgnoreCase("quoted-printable"))
+        return;
+    StringBuffer written;
+    getEncodedBody(written, log);
+    if (written.is7bit(0))
+        return;
+    bool text = m_contentType.getSize() == 0 || m_contentType.beginsWithIgnoreCase("text/");
+    setEncoding(text ? "quoted-printable" : "base64");
 }

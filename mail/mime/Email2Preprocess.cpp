@@ -27,10 +27,13 @@ bool typeIs(const MimeMessage2 &part, const char *type)
     return StringBuffer(part.getContentType()).equalsIgnoreCase(type);
 }
 
-// The charset of a lone attachment: as declared, else as the header parser found it.
+// The charset of a lone attachment: as declared (read from its field, as the parser keeps no charset
+// for an attachment), else as the header parser found it.
 void attachmentCharset(const MimeMessage2 &root, StringBuffer &name, bool &fromHeader)
 {
-    root.getCharsetForText(name);
+    StringBuffer type(root.getContentType());
+    if (type.beginsWithIgnoreCase("text") || type.beginsWithIgnoreCase("message"))
+        root.getHeader().getFieldParam("Content-Type", "charset", name);
     fromHeader = false;
     if (name.getSize() == 0 && root.getHeaderCodePage() != 0) {
         _mkCharset detected;

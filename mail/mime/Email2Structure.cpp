@@ -181,8 +181,11 @@ void Email2::convertToAlternative()
 
 DataBuffer *Email2::getBodyBuffer()
 {
-    if (isMultipart())
+    if (isMultipart()) {
+        if (Email2 *body = firstBodyPart())
+            return &body->m_body;
         return getNumParts() == 0 ? &m_body : getPart(0)->getBodyBuffer();
+    }
     if (getNumParts() == 0)
         return &m_body;
     Email2 *leaf = firstLeafNonAttachment();

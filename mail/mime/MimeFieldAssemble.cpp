@@ -231,6 +231,9 @@ void MimeField::appendParamValue(WordForm form, const char *bytes, int count, bo
     StringBuffer encoded;
     encodeValueSegment(form, true, false, value.getString(), value.getSize(), charset, encoded);
     bool quote = requote && needsQuotes(encoded);
+    // "=?" would read as the start of an encoded word: the blank the value was written with stays.
+    if (!quote && encoded.beginsWith("?"))
+        out.appendChar(' ');
     if (quote)
         out.appendChar('"');
     out.appendSb2(encoded);

@@ -105,6 +105,18 @@ void MimeHeader::replaceWithField(const MimeField &field)
     replaceField(field.getName(), field.getValue());
 }
 
+bool MimeHeader::replaceInField(const char *name, const char *text, const char *replacement)
+{
+    MimeField *field = findField(name);
+    if (field == nullptr)
+        return false;
+    StringBuffer value(field->getValue());
+    if (!value.replaceFirstOccurance(text, replacement))
+        return false;
+    field->setValue(value.getString());
+    return true;
+}
+
 void MimeHeader::replaceFields(const MimeHeader &other)
 {
     for (int i = 0; i < other.getNumFields(); ++i) {

@@ -32,6 +32,9 @@ public:
     void replaceField(const char *name, const char *value);
     void replaceFieldEx(const char *name, const char *value, bool atFront);
     void replaceWithField(const MimeField &field);
+    // Replaces the first occurrence of a text in the first field with the name, where the field stands;
+    // false when there is no such field or text.
+    bool replaceInField(const char *name, const char *text, const char *replacement);
     void replaceFields(const MimeHeader &other);
     void removeField(const char *name, bool all);
     // Take the field over; null is ignored.

@@ -28,6 +28,7 @@ void MimeHeader::AssembleMimeHeader(StringBuffer &out, const char *skipPrefix, c
     if (skipPrefix != nullptr && skipPrefix[0] == '\0')
         skipPrefix = nullptr;
 
+    const int start = out.getSize();
     for (int i = 0; i < m_fields.getSize(); ++i) {
         MimeField *field = fieldAt(i);
         if (field == nullptr)
@@ -41,7 +42,8 @@ void MimeHeader::AssembleMimeHeader(StringBuffer &out, const char *skipPrefix, c
         out.appendSb2(scratch);
         out.append("\r\n");
     }
-    // The block ends without a line break; the caller writes the blank line.
-    while (out.lastChar() == '\n')
-        out.shorten(out.endsWith("\r\n") ? 2 : 1);
+    // The block ends without a line break; the caller writes the blank line. Only this block's own
+    // line breaks go: what the caller wrote before it stays.
+    while (out.getSize() > start && out.lastChar() == '\n')
+        out.shorten(out.endsWith("\r\n") && out.getSize() - 2 >= start ? 2 : 1);
 }

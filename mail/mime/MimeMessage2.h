@@ -7,6 +7,8 @@
 #include "mail/core/ZuradidObject.h"
 #include "mail/mime/MimeHeader.h"
 
+#include <string>
+
 class LogBase;
 
 // A MIME part with its header, body and sub-parts. A multipart node holds its parts as children and no
@@ -129,9 +131,14 @@ private:
     void parseMimeBody(const char *encoding, const char *body, int length, bool fromText, LogBase &log, bool utf8,
                        bool verbose, int depth);
     bool loadAtDepth(const char *text, int length, bool fromText, LogBase &log, bool utf8, bool verbose, int depth);
+    void loadHeaderAndBody(const char *begin, const char *bodyLine, const char *end, bool fromText, LogBase &log,
+                           bool utf8, bool verbose, int depth);
+    void parseBodyAt(const char *body, const char *end, bool fromText, LogBase &log, bool utf8, bool verbose,
+                     int depth);
     void parseHeaderOf(const char *begin, const char *headerEnd, const char *end, LogBase &log, bool verbose);
     void splitMultipart(const char *body, int length, bool fromText, LogBase &log, bool utf8, bool verbose,
                         int depth);
+    void relabelBoundary(const std::string &boundary);
     void decodeSinglePart(const char *encoding, const char *body, int length, LogBase &log, bool utf8,
                           bool verbose);
 

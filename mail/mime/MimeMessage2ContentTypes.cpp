@@ -63,6 +63,9 @@ const char* const octetStream = "application/octet-stream";
 void MimeMessage2::contentTypeFromFilename(const char* fileName, StringBuffer& out, LogBase& log)
 {
     out.clear();
+    // Attachments without a name are common: no name, no information.
+    if (fileName == nullptr)
+        return;
     const char* dot = std::strrchr(fileName, '.');
     if (dot != nullptr)
         contentTypeFromExtension(dot + 1, out, log);

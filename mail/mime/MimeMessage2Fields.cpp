@@ -70,12 +70,6 @@ void keepParameter(const Parameter &parameter, StringBuffer &kept)
         kept.appendChar('"');
 }
 
-void lowered(const StringBuffer &from, StringBuffer &to)
-{
-    to.setSb(from);
-    to.toLowerCase();
-}
-
 // A value of an RFC 2231 parameter replaces the plain one: it is the precise form of the two.
 void takeExtended(const Rfc2231Param &extended, StringBuffer &out)
 {
@@ -116,27 +110,38 @@ void MimeMessage2::cacheContentType()
     StringBuffer rest(text);
     removeBlanks(rest);
 
-    Rfc2231Param extendedName("name");
+    // Each cached parameter, with the form of its value in the cache.
+    struct Cached {
+        Rfc2231Param extended;
+        StringBuffer &cache;
+        bool lowerCase;
+    };
+    StringBuffer charsetName;
+    Cached cached[] = {{Rfc2231Param("protocol"), m_protocol, true},
+                       {Rfc2231Param("micalg"), m_micalg, true},
+                       {Rfc2231Param("smime-type"), m_smimeType, true},
+                       {Rfc2231Param("type"), m_typeParam, true},
+                       {Rfc2231Param("boundary"), m_boundary, false},
+                       {Rfc2231Param("charset"), charsetName, false},
+                       {Rfc2231Param("name"), m_nameParam, false}};
     forEachParameter(rest.getString(), params, [&](const Parameter &parameter) {
-        const StringBuffer &name = parameter.name;
-        if (name.equalsIgnoreCase("protocol"))
-            lowered(parameter.value, m_protocol);
-        else if (name.equalsIgnoreCase("micalg"))
-            lowered(parameter.value, m_micalg);
-        else if (name.equalsIgnoreCase("smime-type"))
-            lowered(parameter.value, m_smimeType);
-        else if (name.equalsIgnoreCase("type"))
-            lowered(parameter.value, m_typeParam);
-        else if (name.equalsIgnoreCase("boundary"))
-            m_boundary.setSb(parameter.value);
-        else if (name.equalsIgnoreCase("charset"))
-            m_charset.setByName(parameter.value.getString());
-        else if (name.equalsIgnoreCase("name"))
-            m_nameParam.setSb(parameter.value);
-        else if (!extendedName.take(name, parameter.value))
-            keepParameter(parameter, m_otherParams);
+        for (Cached &entry : cached) {
+            if (parameter.name.equalsIgnoreCase(entry.extended.getName().getString())) {
+                entry.cache.setSb(parameter.value);
+                return;
+            }
+            if (entry.extended.take(parameter.name, parameter.value))
+                return;
+        }
+        keepParameter(parameter, m_otherParams);
     });
-    takeExtended(extendedName, m_nameParam);
+    for (Cached &entry : cached) {
+        takeExtended(entry.extended, entry.cache);
+        if (entry.lowerCase)
+            entry.cache.toLowerCase();
+    }
+    if (charsetName.getSize() != 0)
+        m_charset.setByName(charsetName.getString());
 }
 
 void MimeMessage2::cacheDisposition()

@@ -4,6 +4,7 @@
 #include "mail/core/LogContextScope.h"
 #include "mail/mime/MimeTextSearch.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -112,6 +113,42 @@ const char *findHeaderEnd(MimeText &text, bool fromText, LogBase &log, bool verb
     return text.find("\r\n\r\n");
 }
 
+// A header field line: a name of visible characters, blanks allowed only before its colon.
+bool isFieldLine(const char *line, const char *end)
+{
+    const char *name = line;
+    while (name < end && *name > ' ' && *name < 0x7F && *name != ':')
+        ++name;
+    const char *colon = name;
+    while (colon < end && (*colon == ' ' || *colon == '\t'))
+        ++colon;
+    return name != line && colon < end && *colon == ':';
+}
+
+bool isMboxSeparator(const char *line, const char *end)
+{
+    return end - line >= 5 && std::equal(line, line + 5, "From ");
+}
+
+// The first line of [begin, end) that is neither a field, the continuation of one nor an mbox separator;
+// null when there is none.
+const char *firstBodyLine(const char *begin, const char *end)
+{
+    end = textEnd(begin, end);
+    bool inField = false;
+    for (const char *line = begin; line < end;) {
+        const char *lineEnd = std::find(line, end, '\n');
+        const char *lineText = lineEnd != line && lineEnd[-1] == '\r' ? lineEnd - 1 : lineEnd;
+        bool continuation = inField && (*line == ' ' || *line == '\t');
+        if (isFieldLine(line, lineText))
+            inField = true;
+        else if (!continuation && !isMboxSeparator(line, lineText))
+            return line;
+        line = lineEnd == end ? end : lineEnd + 1;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool MimeMessage2::loadMimeSb(const StringBuffer &source, LogBase &log, bool utf8, bool verbose)
@@ -142,18 +179,22 @@ bool MimeMessage2::loadAtDepth(const char *text, int length, bool fromText, LogB
     const char *headerEnd = findHeaderEnd(mime, fromText, log, verbose);
     if (headerEnd != nullptr) {
         logInfo(log, verbose, "Found end-of-header.");
+        if (const char *bodyLine = firstBodyLine(mime.begin(), headerEnd)) {
+            loadHeaderAndBody(mime.begin(), bodyLine, mime.end(), fromText, log, utf8, verbose, depth);
+            return true;
+        }
         if (headerEnd != mime.begin()) {
             parseHeaderOf(mime.begin(), headerEnd, mime.end(), log, verbose);
             cacheHeaderFields();
         }
+        // Past the line end of the last field and the empty line; an empty header is that line alone, and a
+        // blank line after it is the body's own.
+        const int lineEnds = headerEnd == mime.begin() ? 1 : 2;
         const char *body = headerEnd;
-        for (int skipped = 0; skipped < 2 && mime.end() - body >= 2 && body[0] == '\r' && body[1] == '\n'; ++skipped)
+        for (int skipped = 0; skipped < lineEnds && mime.end() - body >= 2 && body[0] == '\r' && body[1] == '\n';
+             ++skipped)
             body += 2;
-        if (body < mime.end()) {
-            std::string encoding(m_encoding.getString());
-            parseMimeBody(encoding.c_str(), body, static_cast<int>(mime.end() - body), fromText, log, utf8, verbose,
-                          depth);
-        }
+        parseBodyAt(body, mime.end(), fromText, log, utf8, verbose, depth);
         return true;
     }
     logInfo(log, verbose, "End-of-header not found.");
@@ -162,6 +203,10 @@ bool MimeMessage2::loadAtDepth(const char *text, int length, bool fromText, LogB
         m_header.ParseMimeHeader("Content-Type: text/plain", log, verbose);
         cacheHeaderFields();
         setBodyConverted(mime.begin(), static_cast<int>(mime.end() - mime.begin()), m_charset, true);
+        return true;
+    }
+    if (const char *bodyLine = firstBodyLine(mime.begin(), mime.end())) {
+        loadHeaderAndBody(mime.begin(), bodyLine, mime.end(), fromText, log, utf8, verbose, depth);
         return true;
     }
     logInfo(log, verbose, "Assuming the entire MIME message is a header with no body.");
@@ -175,6 +220,27 @@ bool MimeMessage2::loadAtDepth(const char *text, int length, bool fromText, LogB
     return true;
 }
 
+// A line that is no header field ends the header without a blank line: that line starts the body.
+void MimeMessage2::loadHeaderAndBody(const char *begin, const char *bodyLine, const char *end, bool fromText,
+                                     LogBase &log, bool utf8, bool verbose, int depth)
+{
+    logInfo(log, verbose, "Header ends at a line that is no header field; that line begins the body.");
+    if (bodyLine != begin) {
+        parseHeaderOf(begin, bodyLine, end, log, verbose);
+        cacheHeaderFields();
+    }
+    parseBodyAt(bodyLine, end, fromText, log, utf8, verbose, depth);
+}
+
+void MimeMessage2::parseBodyAt(const char *body, const char *end, bool fromText, LogBase &log, bool utf8,
+                               bool verbose, int depth)
+{
+    if (body >= end)
+        return;
+    std::string encoding(m_encoding.getString());
+    parseMimeBody(encoding.c_str(), body, static_cast<int>(end - body), fromText, log, utf8, verbose, depth);
+}
+
 // The header parser reads a C text: it gets its own copy, ended at the header so that it never reads
 // into a neighbouring part. Only an 8-bit header also sees its body, where a charset may be named.
 void MimeMessage2::parseHeaderOf(const char *begin, const char *headerEnd, const char *end, LogBase &log,
@@ -182,9 +248,8 @@ void MimeMessage2::parseHeaderOf(const char *begin, const char *headerEnd, const
 {
     std::string header(begin, textEnd(begin, headerEnd));
     bool eightBit = std::any_of(header.begin(), header.end(), [](char c) { return (c & 0x80) != 0; });
+    header += "\r\n\r\n";
     if (eightBit)
-        header.assign(begin, textEnd(begin, end));
-    else
-        header += "\r\n\r\n";
+        header.append(headerEnd, textEnd(headerEnd, end));
     m_header.ParseMimeHeader(header.c_str(), log, verbose);
 }

@@ -171,10 +171,9 @@ void MimeMessage2::splitMultipart(const char *body, int length, bool fromText, L
     std::string repaired;
     bool relabel = false;
     const char *position = findFirstDelimiter(body, end, delimiters, repaired, relabel);
-    if (!repaired.empty()) {
-        setBoundary(repaired.c_str());
-        delimiters.rebuild(m_boundary.getString(), 2);
-    }
+    // The header keeps the boundary as the sender wrote it; only the cached one is repaired.
+    if (!repaired.empty())
+        m_boundary.setString(repaired.c_str());
     if (position == nullptr) {
         setBodyConverted(body, length, m_charset, true);
         return;
@@ -210,7 +209,17 @@ void MimeMessage2::splitMultipart(const char *body, int length, bool fromText, L
         position = next;
     }
     if (relabel)
-        setBoundary(sevenBitBoundary(m_boundary).c_str());
+        relabelBoundary(sevenBitBoundary(m_boundary));
+}
+
+// Header and delimiter lines must name the same boundary: the new one takes the old one's place in the
+// field, which keeps its position and its other parameters.
+void MimeMessage2::relabelBoundary(const std::string &boundary)
+{
+    if (m_header.replaceInField("Content-Type", m_boundary.getString(), boundary.c_str()))
+        m_boundary.setString(boundary.c_str());
+    else
+        setBoundary(boundary.c_str());
 }
 
 void MimeMessage2::decodeSinglePart(const char *encoding, const char *body, int length, LogBase &log, bool utf8,
@@ -233,12 +242,15 @@ void MimeMessage2::decodeSinglePart(const char *encoding, const char *body, int 
             log.logInfo("treating body as binary (non-character) data.");
         }
         charset.clear();
+        m_charset.clear();
     }
     const bool attachment = isAttachmentDisposition();
     if (attachment && !edifact) {
         if (verbose)
             log.logInfo("treating body as binary data because of attachment status.");
+        // The bytes stay as they came, so no later step may take them for text in the declared charset.
         charset.clear();
+        m_charset.clear();
     }
     if (verbose)
         log.logDataLong("bIsAttachment", attachment ? 1 : 0);
@@ -267,6 +279,8 @@ void MimeMessage2::decodeSinglePart(const char *encoding, const char *body, int 
                 metaCharset.setString("windows-1252");
             }
             charset.setByName(metaCharset.getString());
+            // The page stays in the charset its META names: the writer converts it back to that one.
+            m_charset.setByName(metaCharset.getString());
         }
     }
     if (charset.getCodePage() == 20127)

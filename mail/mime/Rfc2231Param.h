@@ -15,6 +15,7 @@ public:
     // Takes the piece when its name is one of the parameter's extended forms; false otherwise.
     bool take(const StringBuffer &pieceName, const StringBuffer &pieceValue);
     bool found() const { return !m_pieces.empty(); }
+    const StringBuffer &getName() const { return m_name; }
     // Appends the joined value, percent escapes decoded and converted from its charset to UTF-8.
     void appendUtf8(StringBuffer &out) const;
 

@@ -56,7 +56,7 @@ void Rfc822Address::parse(const StringBuffer &text)
     // A blank piece, as after a trailing comma, names nobody.
     if (m_fullText.getSize() == 0)
         return;
-    if (!parseX400()) {
+    if (!parseX400() && !parseNullAddress()) {
         parseAroundAtSign();
         m_address.removeChar('"');
     }
@@ -82,6 +82,22 @@ bool Rfc822Address::parseX400()
     m_displayName.trim2();
     m_address.trim2();
     m_valid = true;
+    return true;
+}
+
+// The null address of bounces, "<>" after an optional display name: an empty address, never "<".
+bool Rfc822Address::parseNullAddress()
+{
+    int open = findLastChar(m_fullText, '<');
+    if (open < 0)
+        return false;
+    StringBuffer rest(m_fullText.getString() + open + 1);
+    rest.trimSpacesTabs();
+    if (!rest.equals(">"))
+        return false;
+    m_valid = true;
+    if (open > 0)
+        takeNameBefore(open);
     return true;
 }
 
@@ -164,7 +180,7 @@ void Rfc822Address::getNameDecoded(StringBuffer &out) const
 void Rfc822Address::getFullAddress(StringBuffer &out) const
 {
     if (m_displayName.getSize() == 0) {
-        out.appendSb2(m_address);
+        out.append(m_address.getSize() == 0 ? "<>" : m_address.getString());
         return;
     }
     StringBuffer name;
@@ -188,7 +204,7 @@ void Rfc822Address::emitFullAddress(StringBuffer &out) const
         out.append("\" <");
         out.appendSb2(m_address);
         out.appendChar('>');
-    } else if (m_address.containsChar(' ')) {
+    } else if (m_address.containsChar(' ') || m_address.getSize() == 0) {
         out.appendChar('<');
         out.appendSb2(m_address);
         out.appendChar('>');

@@ -23,9 +23,11 @@ public:
     const char *getName() const { return m_displayName.getString(); }
     void setName(const char *name) { m_displayName.setString(name); }
 
-    // The name decoded and without enclosing apostrophes, quoted, then " <address>"; or the address alone.
+    // The name decoded and without enclosing apostrophes, quoted, then " <address>"; or the address alone
+    // ("<>" for the null address).
     void getFullAddress(StringBuffer &out) const;
-    // The name as stored, quoted, then " <address>"; or the address, bracketed when it holds a space.
+    // The name as stored, quoted, then " <address>"; or the address, bracketed when it holds a space or
+    // is the null address.
     void emitFullAddress(StringBuffer &out) const;
     // The display name with its encoded words decoded to UTF-8.
     void getNameDecoded(StringBuffer &out) const;
@@ -33,6 +35,7 @@ public:
 private:
     void parse(const StringBuffer &text);
     bool parseX400();
+    bool parseNullAddress();
     void parseAroundAtSign();
     void takeNameBefore(int separator);
     void encodeName();

@@ -72,7 +72,17 @@ public:
     // Appends the dotted arcs of an OBJECT IDENTIFIER or RELATIVE-OID, or "NOT AN OID" for any other node.
     bool getOidText(StringBuffer& text) const;
 
+    // Appends the node and its subtree in the XML form (AsnXml.h); OCTET STRINGs longer than 256 bytes go
+    // to the list when one is given.
+    void toXml(StringBuffer& out, ExtPtrArray* externalParts) const;
+    // The class-named form, <contextSpecific tag=".." constructed="..">, used for nodes without a name.
+    void toXmlTagged(StringBuffer& out, ExtPtrArray* externalParts) const;
+
 private:
+    void childrenToXml(StringBuffer& out, ExtPtrArray* externalParts) const;
+    bool contentFitsTag() const;
+    bool toXmlNamed(StringBuffer& out, ExtPtrArray* externalParts) const;
+    void octetsToXml(StringBuffer& out, ExtPtrArray* externalParts) const;
     bool copyBytes(uint32_t tagNumber, uint8_t tagClass, const uint8_t* bytes, uint32_t count);
     void takeBlock(uint32_t tagNumber, Content kind, void* block, uint32_t count);
     bool takeChildren(uint32_t tagNumber, uint8_t tagClass, ExtPtrArray* children);

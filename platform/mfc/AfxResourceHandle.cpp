@@ -1,10 +1,8 @@
 #include "platform/mfc/AfxResourceHandle.h"
 
-#include <atomic>
+#include "platform/mfc/AfxModuleState.h"
 
 namespace {
-
-std::atomic<HINSTANCE> resourceHandle{nullptr};
 
 bool HasString(HINSTANCE module, UINT id) {
   // A zero buffer length only answers a pointer into the resource.
@@ -15,11 +13,13 @@ bool HasString(HINSTANCE module, UINT id) {
 }  // namespace
 
 HINSTANCE AFXAPI AfxGetResourceHandle() {
-  const HINSTANCE handle = resourceHandle.load();
+  const HINSTANCE handle = AfxGetModuleState()->m_hCurrentResourceHandle.load();
   return handle != nullptr ? handle : GetModuleHandleW(nullptr);
 }
 
-void AFXAPI AfxSetResourceHandle(HINSTANCE hInstResource) { resourceHandle.store(hInstResource); }
+void AFXAPI AfxSetResourceHandle(HINSTANCE hInstResource) {
+  AfxGetModuleState()->m_hCurrentResourceHandle.store(hInstResource);
+}
 
 HINSTANCE AFXAPI AfxFindStringResourceHandle(UINT nID) {
   const HINSTANCE resources = AfxGetResourceHandle();

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/mfc/AfxDefs.h"
 
+class CFrameWnd;
+struct AFX_MODULE_STATE;
 class CToolTipCtrl;
 class CWnd;
 class CWinThread;
@@ -24,6 +26,12 @@ struct AFX_THREAD_STATE {
   CToolTipCtrl* m_pToolTip = nullptr;
   HWND m_hWndLastTool = nullptr;
   UINT_PTR m_nLastToolId = 0;
+  // The frames made on this thread, linked through their own member, so
+  // that idle work reaches each of them.
+  CFrameWnd* m_pFirstFrameWnd = nullptr;
+  // The module state made current by AFX_MANAGE_STATE; NULL for the
+  // program's own.
+  AFX_MODULE_STATE* m_pModuleState = nullptr;
 };
 
 AFX_THREAD_STATE* AFXAPI AfxGetThreadState();

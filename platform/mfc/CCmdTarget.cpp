@@ -4,6 +4,8 @@
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
+CCmdTarget::CCmdTarget() : m_pModuleState(AfxGetModuleState()) {}
+
 const AFX_MSGMAP* PASCAL CCmdTarget::GetThisMessageMap() {
   static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, AfxSig_end, nullptr}};
   static const AFX_MSGMAP messageMap = {nullptr, &entries[0]};

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/mfc/AfxModuleState.h"
 #include "platform/mfc/CCmdTargetDispatch.h"
 #include "platform/mfc/CObject.h"
 #include "platform/mfc/InterfaceMap.h"
@@ -13,7 +14,7 @@ class CCmdTarget : public CObject {
   DECLARE_DYNAMIC(CCmdTarget)
 
  public:
-  CCmdTarget() = default;
+  CCmdTarget();
 
   // Automation and COM identity.
   void EnableAutomation();
@@ -35,6 +36,9 @@ class CCmdTarget : public CObject {
   virtual void OnFinalRelease();
 
   LONG m_dwRef = 1;
+  // The module state current when the object was made, which calls into
+  // its interfaces make current again.
+  AFX_MODULE_STATE* m_pModuleState;
 
   // Looks for a handler of nID/nCode in this object's message maps and calls
   // it, or, when pHandlerInfo is given, only says where it is.

@@ -362,6 +362,12 @@ class CDC : public CObject {
     return ::Escape(m_hDC, nEscape, nCount, lpszInData, lpOutData);
   }
 
+  // Drag feedback: the frame of lpRect, size thick, inverted through the
+  // brush (the halftone one when NULL); the frame drawn last time, given as
+  // lpRectLast and sizeLast, is inverted back first, so that drawing it
+  // again with no new rectangle (an empty one) restores every pixel.
+  void DrawDragRect(LPCRECT lpRect, SIZE size, LPCRECT lpRectLast, SIZE sizeLast, CBrush* pBrush = nullptr,
+                    CBrush* pBrushLast = nullptr);
   // A 50% grey pattern brush for drag rectangles, shared and never deleted.
   static CBrush* PASCAL GetHalftoneBrush();
 

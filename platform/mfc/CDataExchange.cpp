@@ -1,9 +1,5 @@
 #include "platform/mfc/CDataExchange.h"
 
-#include <cerrno>
-#include <climits>
-#include <cwchar>
-
 #include "platform/mfc/AfxThreadState.h"
 #include "platform/mfc/CNotSupportedException.h"
 #include "platform/mfc/CUserException.h"
@@ -55,9 +51,7 @@ BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
 
 void CWnd::DoDataExchange(CDataExchange*) {}
 
-namespace {
-
-CString WindowText(HWND hWnd) {
+CString AfxDataExchangeWindowText(HWND hWnd) {
   CString text;
   const int nLength = ::GetWindowTextLength(hWnd);
   ::GetWindowText(hWnd, text.GetBufferSetLength(nLength), nLength + 1);
@@ -65,43 +59,16 @@ CString WindowText(HWND hWnd) {
   return text;
 }
 
-// Sets the text only when it differs, so that an unchanged edit does not
-// flicker or lose its selection.
-void SetWindowTextIfChanged(HWND hWnd, LPCTSTR lpszText) {
-  if (WindowText(hWnd) != lpszText) ::SetWindowText(hWnd, lpszText);
+void AfxDataExchangeSetText(HWND hWnd, LPCTSTR lpszText) {
+  if (AfxDataExchangeWindowText(hWnd) != lpszText) ::SetWindowText(hWnd, lpszText);
 }
 
-// A whole decimal number with optional sign and surrounding blanks.
-bool ParseInteger(LPCTSTR lpszText, bool bSigned, long long& value) {
-  while (*lpszText == L' ' || *lpszText == L'\t') ++lpszText;
-  if (!bSigned && *lpszText == L'-') return false;
-  wchar_t* pEnd = nullptr;
-  errno = 0;
-  value = std::wcstoll(lpszText, &pEnd, 10);
-  if (pEnd == lpszText || errno == ERANGE) return false;
-  while (*pEnd == L' ' || *pEnd == L'\t') ++pEnd;
-  return *pEnd == L'\0';
-}
-
-[[noreturn]] void FailWithMessage(CDataExchange* pDX, LPCTSTR lpszMessage) {
-  AfxMessageBox(lpszMessage, MB_ICONEXCLAMATION);
+void AfxDataExchangeFail(CDataExchange* pDX, LPCTSTR lpszPrompt) {
+  AfxMessageBox(lpszPrompt, MB_ICONEXCLAMATION);
   pDX->Fail();
 }
 
-void TransferInteger(CDataExchange* pDX, int nIDC, long long& value, bool bSigned, long long minValue,
-                     long long maxValue) {
-  HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
-  if (pDX->m_bSaveAndValidate) {
-    long long parsed = 0;
-    if (!ParseInteger(WindowText(hWndCtrl), bSigned, parsed) || parsed < minValue || parsed > maxValue)
-      FailWithMessage(pDX, bSigned ? L"Please enter an integer." : L"Please enter a positive integer.");
-    value = parsed;
-  } else {
-    CString text;
-    text.Format(L"%I64d", value);
-    SetWindowTextIfChanged(hWndCtrl, text);
-  }
-}
+namespace {
 
 bool IsRadioButton(HWND hWnd) {
   return (::SendMessage(hWnd, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) != 0;
@@ -118,21 +85,9 @@ void AFXAPI DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
   HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
   if (pDX->m_bSaveAndValidate)
-    value = WindowText(hWndCtrl);
+    value = AfxDataExchangeWindowText(hWndCtrl);
   else
-    SetWindowTextIfChanged(hWndCtrl, value);
-}
-
-void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, int& value) {
-  long long wide = value;
-  TransferInteger(pDX, nIDC, wide, true, INT_MIN, INT_MAX);
-  value = static_cast<int>(wide);
-}
-
-void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, UINT& value) {
-  long long wide = value;
-  TransferInteger(pDX, nIDC, wide, false, 0, UINT_MAX);
-  value = static_cast<UINT>(wide);
+    AfxDataExchangeSetText(hWndCtrl, value);
 }
 
 void AFXAPI DDX_Check(CDataExchange* pDX, int nIDC, int& value) {
@@ -175,7 +130,7 @@ void AFXAPI DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) {
         value.ReleaseBuffer();
       }
     } else {
-      value = WindowText(hWndCtrl);
+      value = AfxDataExchangeWindowText(hWndCtrl);
     }
   } else if (::SendMessage(hWndCtrl, CB_SELECTSTRING, static_cast<WPARAM>(-1),
                            reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(value))) == CB_ERR) {
@@ -197,17 +152,10 @@ void AFXAPI DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars) {
     if (value.GetLength() > nChars) {
       CString message;
       message.Format(L"Enter no more than %d characters.", nChars);
-      FailWithMessage(pDX, message);
+      AfxDataExchangeFail(pDX, message);
     }
   } else if (pDX->m_idLastControl != nullptr && pDX->m_bEditLastControl) {
     // Keeps the user from typing more than fits in the first place.
     ::SendMessage(pDX->m_idLastControl, EM_LIMITTEXT, static_cast<WPARAM>(nChars), 0);
   }
-}
-
-void AFXAPI DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {
-  if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal)) return;
-  CString message;
-  message.Format(L"Please enter an integer between %d and %d.", minVal, maxVal);
-  FailWithMessage(pDX, message);
 }

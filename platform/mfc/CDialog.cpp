@@ -104,14 +104,6 @@ BOOL CDialog::CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd) 
   return CreateDlgIndirect(lpDialogTemplate, pParentWnd, AfxGetInstanceHandle());
 }
 
-BOOL CDialog::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, HINSTANCE hInst) {
-  if (pParentWnd == nullptr) pParentWnd = AfxGetMainWnd();
-  AfxHookWindowCreate(this);
-  HWND hWnd = ::CreateDialogIndirectParam(hInst, lpDialogTemplate, pParentWnd->GetSafeHwnd(), AfxDlgProc, 0);
-  AfxUnhookWindowCreate();
-  return hWnd != nullptr;
-}
-
 void CDialog::EndDialog(int nResult) {
   if (m_bContinueModal) EndModalLoop(nResult);
   ::EndDialog(m_hWnd, nResult);
@@ -126,6 +118,18 @@ LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
 }
 
 void CDialog::PreInitDialog() {}
+
+BOOL CDialog::CheckAutoCenter() {
+  const BYTE* pTemplate = reinterpret_cast<const BYTE*>(m_lpDialogTemplate);
+  if (m_lpszTemplateName != nullptr)
+    pTemplate = static_cast<const BYTE*>(LoadTemplateResource(m_lpszTemplateName, RT_DIALOG, nullptr));
+  if (pTemplate == nullptr) return TRUE;
+  // The position sits after the style words, the extended form being
+  // marked by 0xFFFF in its second word.
+  const bool bExtended = reinterpret_cast<const WORD*>(pTemplate)[1] == 0xFFFF;
+  const auto* pPosition = reinterpret_cast<const short*>(pTemplate + (bExtended ? 18 : 10));
+  return pPosition[0] == 0 && pPosition[1] == 0;
+}
 
 BOOL CDialog::OnInitDialog() {
   if (!ExecuteDlgInit(m_lpszTemplateName)) {

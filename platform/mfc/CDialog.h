@@ -35,6 +35,8 @@ class CDialog : public CWnd {
   // Default handlers: OnInitDialog moves the members into the controls,
   // OnOK moves them back and ends the dialog when that succeeds.
   virtual BOOL OnInitDialog();
+  // FALSE when the dialog's template gives it a position of its own.
+  BOOL CheckAutoCenter() override;
   virtual void OnOK();
   virtual void OnCancel();
 
@@ -46,8 +48,6 @@ class CDialog : public CWnd {
  protected:
   // Called before the dialog's controls get their data.
   virtual void PreInitDialog();
-  // Makes the dialog's window from a template in memory.
-  BOOL CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, HINSTANCE hInst);
   afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
   // WM_COMMANDHELP: the topic in lParam, or the dialog's own when 0, goes
   // to the application's help; TRUE when there was one.

@@ -22,17 +22,9 @@ BOOL CDialogBar::Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nI
 }
 
 BOOL CDialogBar::Create(CWnd* pParentWnd, LPCTSTR lpszTemplateName, UINT nStyle, UINT nID) {
-  HINSTANCE hInst = AfxFindResourceHandle(lpszTemplateName, RT_DIALOG);
-  HRSRC hResource = ::FindResource(hInst, lpszTemplateName, RT_DIALOG);
-  HGLOBAL hGlobal = hResource != nullptr ? ::LoadResource(hInst, hResource) : nullptr;
-  const void* lpTemplate = hGlobal != nullptr ? ::LockResource(hGlobal) : nullptr;
-  if (lpTemplate == nullptr || pParentWnd == nullptr) return FALSE;
+  if (pParentWnd == nullptr) return FALSE;
   m_nBarStyle = nStyle;
-  AfxHookWindowCreate(this);
-  HWND hWnd = ::CreateDialogIndirectParam(hInst, static_cast<LPCDLGTEMPLATE>(lpTemplate), pParentWnd->m_hWnd,
-                                          AfxDlgProc, 0);
-  AfxUnhookWindowCreate();
-  if (hWnd == nullptr) return FALSE;
+  if (!CreateDlg(lpszTemplateName, pParentWnd)) return FALSE;
   CRect rect;
   GetWindowRect(rect);
   m_sizeDefault = rect.Size();

@@ -102,8 +102,15 @@ void CDocument::UpdateFrameCounts() {
     CFrameWnd* pFrame = pView->GetParentFrame();
     if (pFrame != nullptr && frames.Find(pFrame) == nullptr) frames.AddTail(pFrame);
   }
-  for (POSITION pos = frames.GetHeadPosition(); pos != nullptr;)
-    static_cast<CFrameWnd*>(frames.GetNext(pos))->OnUpdateFrameTitle(TRUE);
+  // Several frames on one document are numbered for their titles ("Note1:2");
+  // a lone one is not.
+  int nWindow = frames.GetCount() > 1 ? 1 : 0;
+  for (POSITION pos = frames.GetHeadPosition(); pos != nullptr;) {
+    auto* pFrame = static_cast<CFrameWnd*>(frames.GetNext(pos));
+    pFrame->m_nWindow = nWindow;
+    if (nWindow > 0) ++nWindow;
+    pFrame->OnUpdateFrameTitle(TRUE);
+  }
 }
 
 BOOL CDocument::IsLastFrame(CFrameWnd* pFrame) const {

@@ -36,6 +36,9 @@ class CDocument : public CCmdTarget {
   // Tells every view but the sender that the document changed.
   void UpdateAllViews(CView* pSender, LPARAM lHint = 0, CObject* pHint = nullptr);
   virtual void UpdateFrameCounts();
+  // Accelerators of the document's own for its frames; NULL leaves the
+  // frame's.
+  virtual HACCEL GetDefaultAccelerator() { return nullptr; }
 
   // Life cycle.
   virtual BOOL OnNewDocument();

@@ -24,6 +24,10 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
   ON_WM_SIZE()
   ON_WM_ERASEBKGND()
   ON_WM_SETFOCUS()
+  ON_WM_ACTIVATE()
+  ON_WM_NCACTIVATE()
+  ON_WM_ENABLE()
+  ON_MESSAGE(WM_ACTIVATETOPLEVEL, OnActivateTopLevel)
   ON_COMMAND(ID_CONTEXT_HELP, OnContextHelp)
   ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
   ON_WM_INITMENUPOPUP()
@@ -44,9 +48,12 @@ CFrameWnd::CFrameWnd()
       m_pViewActive(nullptr),
       m_bInRecalcLayout(FALSE),
       m_nIDTracking(0),
-      m_nIDLastMessage(0) {}
+      m_nIDLastMessage(0) {
+  AddToFrameList();
+}
 
 CFrameWnd::~CFrameWnd() {
+  RemoveFromFrameList();
   if (m_hAccelTable != nullptr) ::DestroyAcceleratorTable(m_hAccelTable);
 }
 
@@ -261,13 +268,20 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
     UpdateFrameTitleForDocument(nullptr);
 }
 
+CString CFrameWnd::GetDocumentTitleWithNumber(LPCTSTR lpszDocName) const {
+  CString title(lpszDocName);
+  if (m_nWindow > 0) title.AppendFormat(_T(":%d"), m_nWindow);
+  return title;
+}
+
 void CFrameWnd::UpdateFrameTitleForDocument(LPCTSTR lpszDocName) {
   CString title = m_strTitle;
   if (lpszDocName != nullptr && *lpszDocName != 0) {
+    const CString document = GetDocumentTitleWithNumber(lpszDocName);
     if ((GetStyle() & FWS_PREFIXTITLE) != 0)
-      title = CString(lpszDocName) + _T(" - ") + m_strTitle;
+      title = document + _T(" - ") + m_strTitle;
     else
-      title = m_strTitle + _T(" - ") + lpszDocName;
+      title = m_strTitle + _T(" - ") + document;
   }
   CString current;
   GetWindowText(current);
@@ -348,10 +362,17 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu) {
   }
 }
 
+HACCEL CFrameWnd::GetDefaultAccelerator() {
+  CDocument* pDocument = GetActiveDocument();
+  HACCEL hAccel = pDocument != nullptr ? pDocument->GetDefaultAccelerator() : nullptr;
+  return hAccel != nullptr ? hAccel : m_hAccelTable;
+}
+
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg) {
-  if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && m_hAccelTable != nullptr &&
-      ::TranslateAccelerator(m_hWnd, m_hAccelTable, pMsg))
-    return TRUE;
+  if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) {
+    HACCEL hAccel = GetDefaultAccelerator();
+    if (hAccel != nullptr && ::TranslateAccelerator(m_hWnd, hAccel, pMsg)) return TRUE;
+  }
   return CWnd::PreTranslateMessage(pMsg);
 }
 

@@ -5,7 +5,12 @@
 #include "platform/mfc/CWnd.h"
 #include "platform/mfc/HelpIds.h"
 
+#include <vector>
+
+class COleFrameHook;
+class CControlBar;
 class CDocument;
+class CDockState;
 class CView;
 struct CPrintPreviewState;
 
@@ -37,7 +42,20 @@ class CFrameWnd : public CWnd {
   virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                          CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
   BOOL LoadAccelTable(LPCTSTR lpszResourceName);
+  // The accelerators keys go through: the active document's own when it
+  // has them, else the frame's.
+  virtual HACCEL GetDefaultAccelerator();
   CWnd* CreateView(CCreateContext* pContext, UINT nID = AFX_IDW_PANE_FIRST);
+
+  // Bar layout: which of the frame's bars show, which way they lie and
+  // where they are, taken into a dock state or applied from one; the bar
+  // state forms keep it in the application's profile under lpszProfileName.
+  void GetDockState(CDockState& state) const;
+  void SetDockState(const CDockState& state);
+  void SaveBarState(LPCTSTR lpszProfileName) const;
+  void LoadBarState(LPCTSTR lpszProfileName);
+  // The frame's bar with id nID, or NULL.
+  CControlBar* GetControlBar(UINT nID) const;
 
   // Layout: bars first (WM_SIZEPARENT), the client window takes the rest.
   virtual void RecalcLayout(BOOL bNotify = TRUE);
@@ -53,6 +71,8 @@ class CFrameWnd : public CWnd {
   // Titles and prompts.
   virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
   void UpdateFrameTitleForDocument(LPCTSTR lpszDocName);
+  // The document's title with the frame's number when it has one.
+  CString GetDocumentTitleWithNumber(LPCTSTR lpszDocName) const;
   CString GetTitle() const { return m_strTitle; }
   void SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle; }
   // The status-bar prompt of command nID: its string up to the first '\n'.
@@ -64,6 +84,20 @@ class CFrameWnd : public CWnd {
   // view stands in for its client window, and gives them back after.
   virtual void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState);
 
+  // Activation. A frame keeps its caption active while one of its floating
+  // windows (mini frames with MFS_SYNCACTIVE) has the focus, and tells
+  // every floating window it owns, through WM_FLOATSTATUS with the FS_*
+  // codes in dwFlags, when it is activated, deactivated, enabled or
+  // disabled.
+  void NotifyFloatingWindows(DWORD dwFlags);
+  // The modal state: while a modal window runs on the frame, the other
+  // top-level windows of the thread are disabled too, and enabled again
+  // when it ends.
+  virtual void BeginModalState();
+  virtual void EndModalState();
+  BOOL InModalState() const { return m_cModalStack != 0; }
+
+  BOOL IsFrameWnd() const override { return TRUE; }
   BOOL PreTranslateMessage(MSG* pMsg) override;
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -92,6 +126,12 @@ class CFrameWnd : public CWnd {
   HACCEL m_hAccelTable;
   UINT m_nIDHelp;
   CRect m_rectBorder;
+  // Which of several frames on one document this is, from 1, shown after
+  // the document's title as ":2"; 0 when it is the only one, -1 unknown.
+  int m_nWindow = -1;
+  // Set while an embedded OLE item is in-place active in the frame; the
+  // program embeds none, so it stays NULL.
+  COleFrameHook* m_pNotifyHook = nullptr;
 
  protected:
   virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
@@ -103,6 +143,10 @@ class CFrameWnd : public CWnd {
   afx_msg void OnSize(UINT nType, int cx, int cy);
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   afx_msg void OnSetFocus(CWnd* pOldWnd);
+  afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+  afx_msg BOOL OnNcActivate(BOOL bActive);
+  afx_msg void OnEnable(BOOL bEnable);
+  afx_msg LRESULT OnActivateTopLevel(WPARAM wParam, LPARAM lParam);
   afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
   afx_msg void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
   // Tooltip text of a command: the part of its string resource after the
@@ -123,6 +167,16 @@ class CFrameWnd : public CWnd {
   UINT m_nIDLastMessage;  // the prompt it shows now
   HMENU m_hMenuAlt = nullptr;  // the menu a delayed update is to show
   BOOL m_bMenuUpdatePending = FALSE;
+  UINT m_cModalStack = 0;
+  // The windows BeginModalState disabled, which EndModalState enables.
+  std::vector<HWND> m_disabledByModalState;
+
+ private:
+  friend class CWinThread;
+  // The thread's frames, in a list through this member, for idle updates.
+  CFrameWnd* m_pNextFrameWnd = nullptr;
+  void AddToFrameList();
+  void RemoveFromFrameList();
 
   DECLARE_MESSAGE_MAP()
 };

@@ -167,7 +167,8 @@ void CMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeac
 void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
   if ((GetStyle() & FWS_ADDTOTITLE) != 0) {
     CDocument* pDocument = GetActiveDocument();
-    const CString title = bAddToTitle && pDocument != nullptr ? pDocument->GetTitle() : m_strTitle;
+    const CString title =
+        bAddToTitle && pDocument != nullptr ? GetDocumentTitleWithNumber(pDocument->GetTitle()) : m_strTitle;
     CString current;
     GetWindowText(current);
     if (current != title) SetWindowText(title);

@@ -3,6 +3,7 @@
 #include "afxres.h"
 #include "platform/mfc/AfxModule.h"
 #include "platform/mfc/CCmdUI.h"
+#include "platform/mfc/CDocTemplate.h"
 #include "platform/mfc/CDocument.h"
 #include "platform/mfc/CMDIChildWnd.h"
 #include "platform/mfc/CMenu.h"
@@ -11,6 +12,7 @@ IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
   ON_WM_DESTROY()
+  ON_COMMAND(ID_WINDOW_NEW, OnWindowNew)
   ON_COMMAND_EX(ID_WINDOW_ARRANGE, OnMDIWindowCmd)
   ON_COMMAND_EX(ID_WINDOW_CASCADE, OnMDIWindowCmd)
   ON_COMMAND_EX(ID_WINDOW_TILE_HORZ, OnMDIWindowCmd)
@@ -126,7 +128,8 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
     if (pChild != nullptr && ::TranslateMDISysAccel(m_hWndMDIClient, pMsg)) return TRUE;
     // The active child's accelerators, else the frame's own; the commands
     // come here and are routed to the child first.
-    HACCEL hAccel = pChild != nullptr && pChild->m_hAccelTable != nullptr ? pChild->m_hAccelTable : m_hAccelTable;
+    HACCEL hAccel = pChild != nullptr ? pChild->GetDefaultAccelerator() : nullptr;
+    if (hAccel == nullptr) hAccel = m_hAccelTable;
     if (hAccel != nullptr && ::TranslateAccelerator(m_hWnd, hAccel, pMsg)) return TRUE;
   }
   return CWnd::PreTranslateMessage(pMsg);
@@ -157,3 +160,15 @@ BOOL CMDIFrameWnd::OnMDIWindowCmd(UINT nID) {
 }
 
 void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* pCmdUI) { pCmdUI->Enable(MDIGetActive() != nullptr); }
+
+void CMDIFrameWnd::OnWindowNew() {
+  CMDIChildWnd* pActiveChild = MDIGetActive();
+  CDocument* pDocument = pActiveChild != nullptr ? pActiveChild->GetActiveDocument() : nullptr;
+  CDocTemplate* pTemplate = pDocument != nullptr ? pDocument->GetDocTemplate() : nullptr;
+  if (pTemplate == nullptr) {
+    ::MessageBeep(0);
+    return;
+  }
+  CFrameWnd* pFrame = pTemplate->CreateNewFrame(pDocument, pActiveChild);
+  if (pFrame != nullptr) pTemplate->InitialUpdateFrame(pFrame, pDocument);
+}

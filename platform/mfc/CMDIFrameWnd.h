@@ -42,6 +42,8 @@ class CMDIFrameWnd : public CFrameWnd {
   LRESULT DefWindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
 
   afx_msg void OnDestroy();
+  // ID_WINDOW_NEW: another child frame on the active child's document.
+  afx_msg void OnWindowNew();
   afx_msg BOOL OnMDIWindowCmd(UINT nID);
   afx_msg void OnUpdateMDIWindowCmd(CCmdUI* pCmdUI);
 

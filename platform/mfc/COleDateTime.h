@@ -69,12 +69,25 @@ class COleDateTime {
   COleDateTime& operator-=(const COleDateTimeSpan& dateSpan) noexcept { return *this = *this - dateSpan; }
   COleDateTimeSpan operator-(const COleDateTime& date) const noexcept;
 
-  bool operator==(const COleDateTime& date) const noexcept { return m_status == date.m_status && m_dt == date.m_dt; }
+  // Only valid dates order; an invalid one is neither equal to, before
+  // nor after anything, itself included. Two null dates are equal.
+  bool operator==(const COleDateTime& date) const noexcept {
+    if (BothValid(date)) return m_dt == date.m_dt;
+    return m_status == null && date.m_status == null;
+  }
   bool operator!=(const COleDateTime& date) const noexcept { return !(*this == date); }
-  bool operator<(const COleDateTime& date) const noexcept { return Linear(m_dt) < Linear(date.m_dt); }
-  bool operator>(const COleDateTime& date) const noexcept { return Linear(m_dt) > Linear(date.m_dt); }
-  bool operator<=(const COleDateTime& date) const noexcept { return Linear(m_dt) <= Linear(date.m_dt); }
-  bool operator>=(const COleDateTime& date) const noexcept { return Linear(m_dt) >= Linear(date.m_dt); }
+  bool operator<(const COleDateTime& date) const noexcept {
+    return BothValid(date) && Linear(m_dt) < Linear(date.m_dt);
+  }
+  bool operator>(const COleDateTime& date) const noexcept {
+    return BothValid(date) && Linear(m_dt) > Linear(date.m_dt);
+  }
+  bool operator<=(const COleDateTime& date) const noexcept {
+    return BothValid(date) && Linear(m_dt) <= Linear(date.m_dt);
+  }
+  bool operator>=(const COleDateTime& date) const noexcept {
+    return BothValid(date) && Linear(m_dt) >= Linear(date.m_dt);
+  }
 
   DATE m_dt = 0;
   DateTimeStatus m_status = valid;
@@ -89,4 +102,10 @@ class COleDateTime {
   static DATE FromLinear(double days) noexcept;
   bool Split(Fields& fields) const noexcept;
   void SetInvalid() noexcept { m_dt = 0; m_status = invalid; }
+  bool BothValid(const COleDateTime& date) const noexcept { return m_status == valid && date.m_status == valid; }
 };
+
+// Archive form: the status as a 32-bit number, then the DATE.
+class CArchive;
+CArchive& AFXAPI operator<<(CArchive& ar, const COleDateTime& dateSrc);
+CArchive& AFXAPI operator>>(CArchive& ar, COleDateTime& dateSrc);

@@ -5,6 +5,7 @@
 void COleDateTimeSpan::SetDateTimeSpan(LONG lDays, int nHours, int nMins, int nSecs) noexcept {
   m_span = lDays + ((nSecs / 60.0 + nMins) / 60.0 + nHours) / 24.0;
   m_status = valid;
+  CheckRange();
 }
 
 LONGLONG COleDateTimeSpan::TotalSeconds() const noexcept {

@@ -7,7 +7,9 @@ class COleDateTimeSpan {
   enum DateTimeSpanStatus { valid = 0, invalid = 1, null = 2 };
 
   COleDateTimeSpan() noexcept = default;
-  COleDateTimeSpan(double dblSpanSrc) noexcept : m_span(dblSpanSrc) {}
+  // Spans longer than the dates reach (about 9,900 years either way) are
+  // invalid.
+  COleDateTimeSpan(double dblSpanSrc) noexcept : m_span(dblSpanSrc) { CheckRange(); }
   COleDateTimeSpan(LONG lDays, int nHours, int nMins, int nSecs) noexcept { SetDateTimeSpan(lDays, nHours, nMins, nSecs); }
 
   void SetDateTimeSpan(LONG lDays, int nHours, int nMins, int nSecs) noexcept;
@@ -33,17 +35,31 @@ class COleDateTimeSpan {
   COleDateTimeSpan& operator+=(const COleDateTimeSpan& span) noexcept { return *this = *this + span; }
   COleDateTimeSpan& operator-=(const COleDateTimeSpan& span) noexcept { return *this = *this - span; }
   COleDateTimeSpan operator-() const noexcept { COleDateTimeSpan span(-m_span); span.m_status = m_status; return span; }
-  bool operator==(const COleDateTimeSpan& span) const noexcept { return m_status == span.m_status && m_span == span.m_span; }
+  // As with dates: only valid spans compare, null ones equal each other.
+  bool operator==(const COleDateTimeSpan& span) const noexcept {
+    if (BothValid(span)) return m_span == span.m_span;
+    return m_status == null && span.m_status == null;
+  }
   bool operator!=(const COleDateTimeSpan& span) const noexcept { return !(*this == span); }
-  bool operator<(const COleDateTimeSpan& span) const noexcept { return m_span < span.m_span; }
-  bool operator>(const COleDateTimeSpan& span) const noexcept { return m_span > span.m_span; }
-  bool operator<=(const COleDateTimeSpan& span) const noexcept { return m_span <= span.m_span; }
-  bool operator>=(const COleDateTimeSpan& span) const noexcept { return m_span >= span.m_span; }
+  bool operator<(const COleDateTimeSpan& span) const noexcept { return BothValid(span) && m_span < span.m_span; }
+  bool operator>(const COleDateTimeSpan& span) const noexcept { return BothValid(span) && m_span > span.m_span; }
+  bool operator<=(const COleDateTimeSpan& span) const noexcept { return BothValid(span) && m_span <= span.m_span; }
+  bool operator>=(const COleDateTimeSpan& span) const noexcept { return BothValid(span) && m_span >= span.m_span; }
 
   double m_span = 0;
   DateTimeSpanStatus m_status = valid;
 
  private:
+  static constexpr double kMaxDays = 3615897.0;
+  void CheckRange() noexcept {
+    if (m_status == valid && !(m_span >= -kMaxDays && m_span <= kMaxDays)) m_status = invalid;
+  }
+  bool BothValid(const COleDateTimeSpan& span) const noexcept { return m_status == valid && span.m_status == valid; }
   LONGLONG TotalSeconds() const noexcept;
   COleDateTimeSpan Combined(double span, const COleDateTimeSpan& other) const noexcept;
 };
+
+// Archive form: the status as a 32-bit number, then the days.
+class CArchive;
+CArchive& AFXAPI operator<<(CArchive& ar, const COleDateTimeSpan& spanSrc);
+CArchive& AFXAPI operator>>(CArchive& ar, COleDateTimeSpan& spanSrc);

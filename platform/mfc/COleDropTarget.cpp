@@ -5,7 +5,19 @@
 
 IMPLEMENT_DYNAMIC(COleDropTarget, CCmdTarget)
 
-COleDropTarget::COleDropTarget() : m_hWnd(nullptr), m_lpDataObject(nullptr), m_xDropTarget(this) {}
+int COleDropTarget::nScrollInset = DD_DEFSCROLLINSET;
+UINT COleDropTarget::nScrollDelay = DD_DEFSCROLLDELAY;
+UINT COleDropTarget::nScrollInterval = DD_DEFSCROLLINTERVAL;
+
+COleDropTarget::COleDropTarget() : m_hWnd(nullptr), m_lpDataObject(nullptr), m_xDropTarget(this) {
+  static const bool bSettingsRead = [] {
+    nScrollInset = static_cast<int>(::GetProfileInt(_T("windows"), _T("DragScrollInset"), DD_DEFSCROLLINSET));
+    nScrollDelay = ::GetProfileInt(_T("windows"), _T("DragScrollDelay"), DD_DEFSCROLLDELAY);
+    nScrollInterval = ::GetProfileInt(_T("windows"), _T("DragScrollInterval"), DD_DEFSCROLLINTERVAL);
+    return true;
+  }();
+  static_cast<void>(bSettingsRead);
+}
 
 COleDropTarget::~COleDropTarget() {
   Revoke();

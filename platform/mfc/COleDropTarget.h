@@ -15,6 +15,13 @@ class COleDropTarget : public CCmdTarget {
 
  public:
   COleDropTarget();
+
+  // Drag scrolling, as the user's settings have it (read when the first
+  // target is made): how near the edge a drag scrolls, in pixels, how long
+  // it must stay there first and how often it scrolls on, in milliseconds.
+  static int nScrollInset;
+  static UINT nScrollDelay;
+  static UINT nScrollInterval;
   ~COleDropTarget() override;
 
   BOOL Register(CWnd* pWnd);

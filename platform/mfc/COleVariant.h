@@ -64,3 +64,10 @@ class COleVariant : public tagVARIANT {
   operator LPVARIANT() noexcept { return this; }
   operator LPCVARIANT() const noexcept { return this; }
 };
+
+// Archive form: the 16-bit type, then the value: numbers as stored, a
+// string as its length in bytes and its characters, currency as its low
+// and high halves. Other types throw CNotSupportedException.
+class CArchive;
+CArchive& AFXAPI operator<<(CArchive& ar, const COleVariant& varSrc);
+CArchive& AFXAPI operator>>(CArchive& ar, COleVariant& varSrc);

@@ -7,6 +7,27 @@
 
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
 
+BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)
+  ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
+END_MESSAGE_MAP()
+
+LRESULT CPropertySheet::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }
+
+BOOL CPropertySheet::OnInitDialog() {
+  // The tabs' row style must be set before the system lays the sheet out.
+  if (!m_bStacked) {
+    if (HWND hWndTab = ::GetDlgItem(m_hWnd, AFX_IDC_TAB_CONTROL))
+      CWnd::ModifyStyle(hWndTab, TCS_MULTILINE, TCS_SINGLELINE, 0);
+  }
+  return static_cast<BOOL>(Default());
+}
+
+CTabCtrl* CPropertySheet::GetTabControl() const {
+  if (m_hWnd == nullptr) return nullptr;
+  auto hWndTab = reinterpret_cast<HWND>(::SendMessage(m_hWnd, PSM_GETTABCONTROL, 0, 0));
+  return static_cast<CTabCtrl*>(CWnd::FromHandle(hWndTab));
+}
+
 CPropertySheet::CPropertySheet() : m_psh(), m_pParentWnd(nullptr) { CommonConstruct(nullptr, 0); }
 
 CPropertySheet::CPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)

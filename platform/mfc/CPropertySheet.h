@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/mfc/CPropertyPage.h"
 #include "platform/mfc/CPtrArray.h"
+#include "platform/mfc/CTabCtrl.h"
 
 #include <prsht.h>
 
@@ -48,6 +49,15 @@ class CPropertySheet : public CWnd {
   BOOL PressButton(int nButton);
   void EndDialog(int nEndID);
 
+  // Runs once, as the sheet's window is initialised: the base lets the
+  // system lay out the sheet, tabs in a single scrolling row unless
+  // stacked tabs are on (the default).
+  virtual BOOL OnInitDialog();
+  void EnableStackedTabs(BOOL bStacked) { m_bStacked = bStacked; }
+  // The sheet's tab control (id AFX_IDC_TAB_CONTROL); NULL before the
+  // window exists.
+  CTabCtrl* GetTabControl() const;
+
   BOOL PreTranslateMessage(MSG* pMsg) override;
   BOOL ContinueModal() override;
 
@@ -57,6 +67,10 @@ class CPropertySheet : public CWnd {
   CPtrArray m_pages;  // the pages, not owned
   CWnd* m_pParentWnd;  // not owned
   CString m_strCaption;
+  BOOL m_bStacked = TRUE;
+
+  afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
+  DECLARE_MESSAGE_MAP()
 
  private:
   void CommonConstruct(CWnd* pParentWnd, UINT iSelectPage);

@@ -234,7 +234,8 @@ void CSplitterWnd::OnPaint() {
   CRect client;
   GetClientRect(&client);
   // Hidden panes leave the splitter's own face showing.
-  OnDrawSplitter(&dc, splitBox, client);
+  dc.FillSolidRect(client, ::GetSysColor(COLOR_BTNFACE));
+  // Bars run the whole width or height; where two cross is drawn apart.
   for (int col = 0; col + 1 < m_nCols; ++col) {
     CRect bar;
     GetHitRect(hSplitterBar1 + col, bar);
@@ -244,6 +245,16 @@ void CSplitterWnd::OnPaint() {
     CRect bar;
     GetHitRect(vSplitterBar1 + row, bar);
     OnDrawSplitter(&dc, splitBar, bar);
+  }
+  for (int row = 0; row + 1 < m_nRows; ++row) {
+    for (int col = 0; col + 1 < m_nCols; ++col) {
+      CRect rowBar;
+      CRect colBar;
+      GetHitRect(vSplitterBar1 + row, rowBar);
+      GetHitRect(hSplitterBar1 + col, colBar);
+      CRect intersection;
+      if (intersection.IntersectRect(rowBar, colBar)) OnDrawSplitter(&dc, splitIntersection, intersection);
+    }
   }
   for (int row = 0; row < m_nRows; ++row) {
     for (int col = 0; col < m_nCols; ++col) {

@@ -5,9 +5,11 @@
 #include "platform/mfc/AfxModule.h"
 #include "platform/mfc/AfxThreadState.h"
 #include "platform/mfc/CDC.h"
+#include "platform/mfc/CFrameWnd.h"
 #include "platform/mfc/CHandleMap.h"
 #include "platform/mfc/CImageList.h"
 #include "platform/mfc/CMenu.h"
+#include "platform/mfc/COleMessageFilter.h"
 #include "platform/mfc/CWnd.h"
 #include "afxpriv.h"
 
@@ -19,6 +21,7 @@ CWinThread::CWinThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam)
     : m_pfnThreadProc(pfnThreadProc), m_pThreadParams(pParam) {}
 
 CWinThread::~CWinThread() {
+  delete m_pMessageFilter;
   if (m_hThread != nullptr) CloseHandle(m_hThread);
   AFX_THREAD_STATE* pState = AfxGetThreadState();
   if (pState->m_pCurrentWinThread == this) pState->m_pCurrentWinThread = nullptr;
@@ -217,13 +220,29 @@ BOOL CWinThread::IsIdleMessage(MSG* pMsg) {
   return pMsg->message != WM_PAINT && pMsg->message != kSystemTimer;
 }
 
+namespace {
+
+// Command UI of a window and of every control in it.
+void UpdateCommandUI(CWnd* pWnd) {
+  AfxCallWndProc(pWnd, pWnd->m_hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
+  pWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+}
+
+}  // namespace
+
 BOOL CWinThread::OnIdle(LONG lCount) {
   if (lCount <= 0) {
-    // Command UI of the main window and of every control in it.
     CWnd* pMainWnd = GetMainWnd();
-    if (pMainWnd != nullptr && pMainWnd->m_hWnd != nullptr && pMainWnd->IsWindowVisible()) {
-      AfxCallWndProc(pMainWnd, pMainWnd->m_hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
-      pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+    const bool bMainVisible = pMainWnd != nullptr && pMainWnd->m_hWnd != nullptr && pMainWnd->IsWindowVisible();
+    if (bMainVisible) UpdateCommandUI(pMainWnd);
+    // Every other visible frame of the thread too: second frames, floating
+    // palettes. Frames inside the main window were reached through it.
+    CFrameWnd* pNext = nullptr;
+    for (CFrameWnd* pFrame = AfxGetThreadState()->m_pFirstFrameWnd; pFrame != nullptr; pFrame = pNext) {
+      pNext = pFrame->m_pNextFrameWnd;
+      if (pFrame == pMainWnd || pFrame->m_hWnd == nullptr || !pFrame->IsWindowVisible()) continue;
+      if (bMainVisible && ::IsChild(pMainWnd->m_hWnd, pFrame->m_hWnd)) continue;
+      UpdateCommandUI(pFrame);
     }
   } else {
     AfxDeleteTempMaps();

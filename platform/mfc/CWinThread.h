@@ -2,6 +2,7 @@
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/mfc/ThreadMessageMap.h"
 
+class COleMessageFilter;
 class CWnd;
 
 using AFX_THREADPROC = UINT(AFX_CDECL*)(LPVOID);
@@ -63,6 +64,8 @@ class CWinThread : public CCmdTarget {
   CWnd* m_pMainWnd = nullptr;    // not owned
   CWnd* m_pActiveWnd = nullptr;  // not owned
   MSG m_msgCur = {};
+  // Owned: the COM message filter AfxOleInit registered for the thread.
+  COleMessageFilter* m_pMessageFilter = nullptr;
 
  private:
   static unsigned __stdcall ThreadEntry(void* thread);

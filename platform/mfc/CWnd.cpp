@@ -273,6 +273,13 @@ CWnd* PASCAL CWnd::GetSafeOwner(CWnd* pParent, HWND* pWndTop) {
   return FromHandle(hWnd);
 }
 
+void CWnd::SetWindowText(LPCTSTR lpszString) {
+  if (lpszString == nullptr) lpszString = _T("");
+  CString current;
+  GetWindowText(current);
+  if (current != lpszString) ::SetWindowText(m_hWnd, lpszString);
+}
+
 void CWnd::GetWindowText(CString& rString) const {
   const int nLength = ::GetWindowTextLength(m_hWnd);
   ::GetWindowText(m_hWnd, rString.GetBufferSetLength(nLength), nLength + 1);
@@ -352,6 +359,8 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
   if (yTop < rectArea.top) yTop = rectArea.top;
   SetWindowPos(nullptr, xLeft, yTop, -1, -1, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+BOOL CWnd::CheckAutoCenter() { return TRUE; }
 
 CWnd* CWnd::GetParentOwner() const {
   HWND hWnd = m_hWnd;
@@ -433,27 +442,6 @@ void CWnd::Print(CDC* pDC, DWORD dwFlags) const {
 
 void CWnd::PrintClient(CDC* pDC, DWORD dwFlags) const {
   ::SendMessage(m_hWnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(pDC->GetSafeHdc()), dwFlags);
-}
-
-CScrollBar* CWnd::GetScrollBarCtrl(int) const { return nullptr; }
-
-BOOL CWnd::GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask) {
-  lpScrollInfo->cbSize = sizeof(SCROLLINFO);
-  lpScrollInfo->fMask = nMask;
-  return ::GetScrollInfo(m_hWnd, nBar, lpScrollInfo);
-}
-
-BOOL CWnd::SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw) {
-  lpScrollInfo->cbSize = sizeof(SCROLLINFO);
-  ::SetScrollInfo(m_hWnd, nBar, lpScrollInfo, bRedraw);
-  return TRUE;
-}
-
-int CWnd::GetScrollLimit(int nBar) {
-  SCROLLINFO info = {};
-  if (!GetScrollInfo(nBar, &info, SIF_RANGE | SIF_PAGE)) return 0;
-  const int nPage = info.nPage > 0 ? static_cast<int>(info.nPage) - 1 : 0;
-  return info.nMax - nPage;
 }
 
 int CWnd::ScrollWindowEx(int dx, int dy, LPCRECT lpRectScroll, LPCRECT lpRectClip, CRgn* prgnUpdate,

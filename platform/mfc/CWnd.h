@@ -41,6 +41,21 @@ class CDataExchange;
 
 struct CCreateContext;
 struct AFX_THREAD_STATE;
+struct _AFX_OCC_DIALOG_INFO;
+
+// CWnd::m_nFlags: state the class library keeps about a window.
+#define WF_TOOLTIPS 0x0001          // EnableToolTips is on
+#define WF_TEMPHIDE 0x0002          // hidden for a while, shown again later
+#define WF_STAYDISABLED 0x0004      // stays disabled when the system enables it
+#define WF_MODALLOOP 0x0008         // in RunModalLoop
+#define WF_CONTINUEMODAL 0x0010     // RunModalLoop goes on
+#define WF_STAYACTIVE 0x0020        // the caption stays active for a floating window
+#define WF_NOPOPMSG 0x0040          // no idle message for popups
+#define WF_MODALDISABLE 0x0080      // disabled by a modal state of the frame
+#define WF_OLECTLCONTAINER 0x0100   // holds controls
+#define WF_KEEPMINIACTIVE 0x0200    // a mini frame keeps its caption active
+#define WF_TRACKINGTOOLTIPS 0x0400  // tooltips of the tracking kind
+#define WF_NOWIN32ISDIALOGMSG 0x0800
 
 // A window. The object and the system window live separately: Create or
 // Attach joins them, Detach or the window's destruction parts them, and a
@@ -55,6 +70,7 @@ class CWnd : public CCmdTarget {
 
  public:
   HWND m_hWnd;
+  UINT m_nFlags = 0;  // WF_* flags
 
   // Insert-after positions for SetWindowPos.
   static const CWnd wndTop;
@@ -111,6 +127,9 @@ class CWnd : public CCmdTarget {
   CFrameWnd* GetParentFrame() const;
   CFrameWnd* GetTopLevelFrame() const;
 
+  // TRUE for frames, which route commands and update their bars.
+  virtual BOOL IsFrameWnd() const;
+
   // Styles and owner.
   DWORD GetStyle() const { return static_cast<DWORD>(::GetWindowLongPtr(m_hWnd, GWL_STYLE)); }
   DWORD GetExStyle() const { return static_cast<DWORD>(::GetWindowLongPtr(m_hWnd, GWL_EXSTYLE)); }
@@ -122,8 +141,9 @@ class CWnd : public CCmdTarget {
   void SetOwner(CWnd* pOwnerWnd) { m_hWndOwner = pOwnerWnd != nullptr ? pOwnerWnd->m_hWnd : nullptr; }
   static CWnd* PASCAL GetSafeOwner(CWnd* pParent = nullptr, HWND* pWndTop = nullptr);
 
-  // Text and font.
-  void SetWindowText(LPCTSTR lpszString) { ::SetWindowText(m_hWnd, lpszString); }
+  // Text and font. Setting the text the window already has does nothing,
+  // so that captions and edits neither flicker nor notify.
+  void SetWindowText(LPCTSTR lpszString);
   int GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const {
     return ::GetWindowText(m_hWnd, lpszStringBuf, nMaxCount);
   }
@@ -167,6 +187,9 @@ class CWnd : public CCmdTarget {
   BOOL SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl) { return ::SetWindowPlacement(m_hWnd, lpwndpl); }
   void BringWindowToTop() { ::BringWindowToTop(m_hWnd); }
   void CenterWindow(CWnd* pAlternateOwner = nullptr);
+  // Whether a dialog made from this window may be centred on its owner
+  // after WM_INITDIALOG; dialogs whose template places them say no.
+  virtual BOOL CheckAutoCenter();
   int GetWindowRgn(HRGN hRgn) const { return ::GetWindowRgn(m_hWnd, hRgn); }
   int SetWindowRgn(HRGN hRgn, BOOL bRedraw) { return ::SetWindowRgn(m_hWnd, hRgn, bRedraw); }
 
@@ -265,22 +288,18 @@ class CWnd : public CCmdTarget {
   }
   BOOL KillTimer(UINT_PTR nIDEvent) { return ::KillTimer(m_hWnd, nIDEvent); }
 
-  // Scrolling.
-  int GetScrollPos(int nBar) const { return ::GetScrollPos(m_hWnd, nBar); }
-  int SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE) { return ::SetScrollPos(m_hWnd, nBar, nPos, bRedraw); }
-  void GetScrollRange(int nBar, LPINT lpMinPos, LPINT lpMaxPos) const {
-    ::GetScrollRange(m_hWnd, nBar, lpMinPos, lpMaxPos);
-  }
-  void SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw = TRUE) {
-    ::SetScrollRange(m_hWnd, nBar, nMinPos, nMaxPos, bRedraw);
-  }
-  void ShowScrollBar(UINT nBar, BOOL bShow = TRUE) { ::ShowScrollBar(m_hWnd, nBar, bShow); }
-  BOOL EnableScrollBar(int nSBFlags, UINT nArrowFlags = ESB_ENABLE_BOTH) {
-    return ::EnableScrollBar(m_hWnd, nSBFlags, nArrowFlags);
-  }
-  BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL);
+  // Scrolling. Each bar member works on the scroll-bar control that
+  // GetScrollBarCtrl answers for the bar, when there is one, instead of
+  // the window's own bar.
+  int GetScrollPos(int nBar) const;
+  int SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE);
+  void GetScrollRange(int nBar, LPINT lpMinPos, LPINT lpMaxPos) const;
+  void SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw = TRUE);
+  void ShowScrollBar(UINT nBar, BOOL bShow = TRUE);
+  BOOL EnableScrollBar(int nSBFlags, UINT nArrowFlags = ESB_ENABLE_BOTH);
+  BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL) const;
   BOOL SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
-  int GetScrollLimit(int nBar);
+  int GetScrollLimit(int nBar) const;
   void ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect = nullptr, LPCRECT lpClipRect = nullptr) {
     ::ScrollWindow(m_hWnd, xAmount, yAmount, lpRect, lpClipRect);
   }
@@ -320,9 +339,11 @@ class CWnd : public CCmdTarget {
   // the window, in one tooltip control per thread; TRUE when they were on.
   BOOL EnableToolTips(BOOL bEnable = TRUE);
 
-  // Accessibility: the window answers WM_GETOBJECT for its client area with
-  // a proxy whose calls reach these members; by default they answer as the
-  // system's standard object for the window does.
+  // Accessibility: once enabled, the window answers WM_GETOBJECT for its
+  // client area with a proxy whose calls reach these members; by default
+  // they answer as the system's standard object for the window does. Until
+  // then the system answers for the window.
+  void EnableActiveAccessibility();
   virtual HRESULT get_accParent(IDispatch** ppdispParent);
   virtual HRESULT get_accChildCount(long* pcountChildren);
   virtual HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild);
@@ -350,9 +371,19 @@ class CWnd : public CCmdTarget {
 
   // Message handling.
   virtual BOOL PreTranslateMessage(MSG* pMsg);
+  // For windows made from dialog templates: keys and mouse messages go
+  // through the dialog manager, so that Tab, arrows and mnemonics move
+  // between the controls; TRUE when it took the message.
+  BOOL PreTranslateInput(LPMSG lpMsg);
   // Reflection: a control gets its own notifications back before its parent.
   static BOOL PASCAL ReflectLastMsg(HWND hWndChild, LRESULT* pResult = nullptr);
   BOOL SendChildNotifyLastMsg(LRESULT* pResult = nullptr);
+
+  // Command UI of the child controls, as bars update their buttons: each
+  // control with an id is enabled, checked or named by pTarget's update
+  // handlers; with bDisableIfNoHndler push buttons nobody handles are
+  // disabled.
+  void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
 
   // Dialog data exchange: FALSE when a check failed (the user was told).
   BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
@@ -361,6 +392,10 @@ class CWnd : public CCmdTarget {
   // the data is damaged. A template without such data succeeds.
   BOOL ExecuteDlgInit(LPCTSTR lpszResourceName);
   BOOL ExecuteDlgInit(LPVOID lpResource);
+  // Takes the description of the OLE controls of a dialog template; this
+  // layer hosts no such controls, so it takes none (FALSE) unless a
+  // derived dialog keeps it.
+  virtual BOOL SetOccDialogInfo(_AFX_OCC_DIALOG_INFO* pOccDialogInfo);
   // A modal loop on this window until EndModalLoop; its result.
   virtual int RunModalLoop(DWORD dwFlags = 0);
   virtual BOOL ContinueModal();
@@ -381,8 +416,18 @@ class CWnd : public CCmdTarget {
   virtual void DoDataExchange(CDataExchange* pDX);
   // Sends the current message on to the default procedure.
   LRESULT Default();
+  // Makes this window from a dialog template, named or in memory: a modeless
+  // dialog, or with a child template a panel of controls in pParentWnd
+  // (the main window when NULL). The dialog procedure leaves everything to
+  // the message map, WM_INITDIALOG included; the template's DLGINIT data is
+  // the caller's to execute.
+  BOOL CreateDlg(LPCTSTR lpszTemplateName, CWnd* pParentWnd);
+  BOOL CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, HINSTANCE hInst);
   // WM_GETOBJECT: the accessibility proxy for OBJID_CLIENT.
   afx_msg LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
+  // WM_ACTIVATETOPLEVEL: activation moved between top-level windows
+  // (wParam as WM_ACTIVATE has it, lParam the two windows involved).
+  afx_msg LRESULT OnActivateTopLevel(WPARAM wParam, LPARAM lParam);
 
   // Handlers of the window messages; each passes the message on to the
   // default procedure unless said otherwise.
@@ -505,6 +550,8 @@ class CWnd : public CCmdTarget {
 
   HWND m_hWndOwner;   // owner set with SetOwner, when not the system's
   IAccessible* m_pStdObject;  // owned reference, released with the window
+  // Whether WM_GETOBJECT hands out the proxy; derived windows may set it.
+  BOOL m_bEnableActiveAccessibility = FALSE;
   CWndAccessibleProxy* m_pAccessibleProxy;  // owned reference, disconnected with the window
   WNDPROC m_pfnSuper;  // procedure the window had before it was subclassed
   int m_nModalResult = -1;
@@ -515,6 +562,9 @@ class CWnd : public CCmdTarget {
   friend void AFXAPI AfxHookWindowCreate(CWnd*);
   static LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam);
   void ReleaseAccessibleObjects();
+  // Sends WM_ACTIVATETOPLEVEL to the top-level window when activation
+  // moves to or from another top-level window.
+  void NotifyTopLevelActivation(WPARAM nState, HWND hWndOther);
   // Keeps the thread's tooltip control on the tool under the mouse.
   void FilterToolTipMessage(MSG* pMsg);
   bool m_bToolTipsEnabled = false;

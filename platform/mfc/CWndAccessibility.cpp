@@ -1,8 +1,14 @@
 #include "platform/mfc/CWnd.h"
 #include "platform/mfc/CWndAccessibleProxy.h"
 
+void CWnd::EnableActiveAccessibility() {
+  m_bEnableActiveAccessibility = TRUE;
+  GetStandardAccessible();
+}
+
 LRESULT CWnd::OnGetObject(WPARAM wParam, LPARAM lParam) {
-  if (static_cast<LONG>(lParam) != OBJID_CLIENT) return Default();
+  if (!m_bEnableActiveAccessibility || static_cast<LONG>(lParam) != OBJID_CLIENT) return Default();
+  GetStandardAccessible();
   if (m_pAccessibleProxy == nullptr) m_pAccessibleProxy = new CWndAccessibleProxy(this);
   return ::LresultFromObject(IID_IAccessible, wParam, m_pAccessibleProxy);
 }

@@ -8,7 +8,8 @@ class CWnd;
 // The IAccessible a window hands out for its client area. Each call goes to
 // the window's accessibility members, so that derived windows describe
 // themselves by overriding them. Clients may keep the proxy longer than the
-// window lives: once the window is gone, every call fails.
+// window lives: once the window is gone, every call answers
+// RPC_E_DISCONNECTED. A missing out-pointer is E_POINTER either way.
 class CWndAccessibleProxy : public IAccessible {
  public:
   explicit CWndAccessibleProxy(CWnd* pWnd) : m_pWnd(pWnd) {}

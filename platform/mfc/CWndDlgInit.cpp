@@ -59,3 +59,5 @@ BOOL CWnd::ExecuteDlgInit(LPVOID lpResource) {
     if (hWndCtrl == nullptr || SendInitMessage(hWndCtrl, nMsg, CString(pText)) < 0) return FALSE;
   }
 }
+
+BOOL CWnd::SetOccDialogInfo(_AFX_OCC_DIALOG_INFO*) { return FALSE; }

@@ -1,3 +1,4 @@
+#include "afxpriv.h"
 #include "platform/mfc/AfxThreadState.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CException.h"
@@ -21,6 +22,7 @@ BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
   ON_WM_DISPLAYCHANGE()
   ON_WM_DEVMODECHANGE()
   ON_MESSAGE(WM_GETOBJECT, OnGetObject)
+  ON_MESSAGE(WM_ACTIVATETOPLEVEL, OnActivateTopLevel)
 END_MESSAGE_MAP()
 
 namespace {
@@ -53,6 +55,22 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) 
   return AfxCallWndProc(pWnd, hWnd, nMsg, wParam, lParam);
 }
 
+namespace {
+
+// A dialog that its OnInitDialog neither showed nor moved, and whose owner
+// it disables (a modal one) or that has none, is centred on its owner.
+void CenterInitialisedDialog(CWnd* pWnd, const CRect& rectBefore, DWORD dwStyleBefore) {
+  if ((dwStyleBefore & WS_VISIBLE) != 0 || (pWnd->GetStyle() & (WS_VISIBLE | WS_CHILD)) != 0) return;
+  CRect rect;
+  pWnd->GetWindowRect(&rect);
+  if (rect.TopLeft() != rectBefore.TopLeft()) return;
+  HWND hWndOwner = ::GetWindow(pWnd->m_hWnd, GW_OWNER);
+  if (hWndOwner != nullptr && ::IsWindowEnabled(hWndOwner)) return;
+  if (pWnd->CheckAutoCenter()) pWnd->CenterWindow();
+}
+
+}  // namespace
+
 LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
   AFX_THREAD_STATE* pState = AfxGetThreadState();
   const MSG previous = pState->m_lastSentMsg;
@@ -60,12 +78,19 @@ LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, L
   pState->m_lastSentMsg.message = nMsg;
   pState->m_lastSentMsg.wParam = wParam;
   pState->m_lastSentMsg.lParam = lParam;
+  CRect rectBefore;
+  DWORD dwStyleBefore = 0;
+  if (nMsg == WM_INITDIALOG) {
+    ::GetWindowRect(hWnd, &rectBefore);
+    dwStyleBefore = pWnd->GetStyle();
+  }
   LRESULT lResult;
   try {
     lResult = pWnd->WindowProc(nMsg, wParam, lParam);
   } catch (CException* e) {
     lResult = EndFailedMessage(e, hWnd, nMsg);
   }
+  if (nMsg == WM_INITDIALOG && ::IsWindow(hWnd)) CenterInitialisedDialog(pWnd, rectBefore, dwStyleBefore);
   pState->m_lastSentMsg = previous;
   return lResult;
 }
@@ -97,7 +122,7 @@ LRESULT CALLBACK CWnd::CreationHook(int code, WPARAM wParam, LPARAM lParam) {
   auto hWnd = reinterpret_cast<HWND>(wParam);
   CWnd* pWndInit = pState->m_pWndInit;
   if (code == HCBT_CREATEWND && pWndInit != nullptr && !IsInputMethodWindow(hWnd)) {
-    pState->m_pWndInit = nullptr;
+    // PreSubclassWindow still finds its window in creation here.
     if (pWndInit->Attach(hWnd)) {
       pWndInit->PreSubclassWindow();
       WNDPROC* pOldWndProc = pWndInit->GetSuperWndProcAddr();
@@ -105,6 +130,7 @@ LRESULT CALLBACK CWnd::CreationHook(int code, WPARAM wParam, LPARAM lParam) {
           ::SetWindowLongPtr(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfxGetAfxWndProc())));
       if (oldWndProc != AfxGetAfxWndProc()) *pOldWndProc = oldWndProc;
     }
+    pState->m_pWndInit = nullptr;
   }
   return ::CallNextHookEx(pState->m_hHookOldCbtFilter, code, wParam, lParam);
 }
@@ -123,6 +149,7 @@ LRESULT CWnd::DefWindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) {
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   LRESULT lResult = 0;
+  if (message == WM_ACTIVATE) NotifyTopLevelActivation(wParam, reinterpret_cast<HWND>(lParam));
   if (message == WM_COMMAND) {
     if (!OnCommand(wParam, lParam)) return FALSE;
     lResult = 1;

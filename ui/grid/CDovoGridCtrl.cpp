@@ -2,7 +2,7 @@
 
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
-#include "ui/grid/DovoGridMessages.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
 
 IMPLEMENT_DYNAMIC(CDovoGridCtrl, CWnd)
 
@@ -11,7 +11,7 @@ BEGIN_MESSAGE_MAP(CDovoGridCtrl, CWnd)
   ON_WM_DESTROY()
   ON_WM_SIZE()
   ON_MESSAGE(WM_SETFONT, OnSetFont)
-  ON_REGISTERED_MESSAGE(DOVO_GRID_ADJUST_LAYOUT, OnAdjustLayoutMessage)
+  ON_REGISTERED_MESSAGE(DOVO_WM_GRID_ADJUST_LAYOUT, OnAdjustLayoutMessage)
 END_MESSAGE_MAP()
 
 namespace {

@@ -1,10 +1,10 @@
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridRow.h"
-#include "ui/grid/DovoGridMessages.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
 
 void CDovoGridCtrl::RequestLayout(BOOL requestLayout) {
   if (!requestLayout || m_bLayoutPosted || GetSafeHwnd() == nullptr) return;
-  PostMessage(DOVO_GRID_ADJUST_LAYOUT, 0, 0);
+  PostMessage(DOVO_WM_GRID_ADJUST_LAYOUT, 0, 0);
   m_bLayoutPosted = TRUE;
 }
 

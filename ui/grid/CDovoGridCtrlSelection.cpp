@@ -3,7 +3,7 @@
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
-#include "ui/grid/DovoGridMessages.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/grid/GridSelectionMode.h"
 
 namespace {
@@ -112,7 +112,7 @@ BOOL CDovoGridCtrl::SetCurSel(CDovoGridItemID id, DWORD mode, BOOL redraw) {
 
   if (!hasWindow) return TRUE;
   if (redraw && !m_bHoldUpdateWindow) UpdateWindow();
-  if (CWnd* owner = GetOwner()) owner->SendMessage(DOVO_GRID_SEL_CHANGED, 0, reinterpret_cast<LPARAM>(this));
+  if (CWnd* owner = GetOwner()) owner->SendMessage(DOVO_WM_GRID_SEL_CHANGED, 0, reinterpret_cast<LPARAM>(this));
   return TRUE;
 }
 

@@ -74,19 +74,23 @@ TEST(OutputFolders, TheOffice365FolderOptionComesFirst) {
   EXPECT_EQ(names.GetStoreFolder(L"C:\\Mail\\Inbox", false, L"Imported"), CString(L"Imported\\Inbox\\"));
 }
 
-TEST(OutputFolders, SameNamedMailboxesFromDifferentFoldersNeverShareAStoreFolder) {
+TEST(OutputFolders, SameNamedMailboxesShareOneStoreFolder) {
+  // A store keeps every message of a folder apart, so nothing is lost when
+  // two mailboxes of one name fill the same folder.
   OutputFolderNames names(L"Thunderbird", false, L"");
   EXPECT_EQ(names.GetStoreFolder(L"C:\\One\\Inbox", false), CString(L"Inbox\\"));
-  EXPECT_EQ(names.GetStoreFolder(L"C:\\Two\\Inbox", false), CString(L"Inbox(2)\\"));
-  EXPECT_EQ(names.GetStoreFolder(L"C:\\Three\\inbox.mbox", false), CString(L"inbox(3)\\"));
-  // Asking again for a source gives its own name back.
-  EXPECT_EQ(names.GetStoreFolder(L"C:\\Two\\Inbox", false), CString(L"Inbox(2)\\"));
-  EXPECT_EQ(names.GetStoreFolder(L"C:\\One\\Inbox", false), CString(L"Inbox\\"));
-  // Messages of one Apple Mail folder share its store folder.
+  EXPECT_EQ(names.GetStoreFolder(L"C:\\Two\\Inbox", false), CString(L"Inbox\\"));
+  EXPECT_EQ(names.GetStoreFolder(L"C:\\Three\\inbox.mbox", false), CString(L"inbox\\"));
   OutputFolderNames apple(L"AppleMail", false, L"");
   EXPECT_EQ(apple.GetStoreFolder(L"C:\\A\\Work.mbox\\1.emlx", false), CString(L"Work\\"));
-  EXPECT_EQ(apple.GetStoreFolder(L"C:\\A\\Work.mbox\\2.emlx", false), CString(L"Work\\"));
-  EXPECT_EQ(apple.GetStoreFolder(L"C:\\B\\Work.mbox\\1.emlx", false), CString(L"Work(2)\\"));
+  EXPECT_EQ(apple.GetStoreFolder(L"C:\\B\\Work.mbox\\1.emlx", false), CString(L"Work\\"));
+
+  // Store folders take no name from the file folders of the same save.
+  CString folderText;
+  EXPECT_EQ(names.GetFileFolder(L"C:\\A\\Inbox\\Inbox", L"D:\\Out", false, false, folderText),
+            CString(L"d:\\out\\inbox\\"));
+  EXPECT_EQ(names.GetFileFolder(L"C:\\B\\Inbox\\Inbox", L"D:\\Out", false, false, folderText),
+            CString(L"d:\\out\\inbox(2)\\"));
 }
 
 TEST(OutputFolders, FileFoldersAndPrefixes) {

@@ -17,7 +17,7 @@ std::string ConvertInBlocks(LineEndConverter::Kind kind, const std::string& inpu
   std::string output;
   for (size_t at = 0; at < input.size(); at += blockSize) {
     const size_t count = std::min(blockSize, input.size() - at);
-    converter.Convert(reinterpret_cast<const BYTE*>(input.data() + at), count, output);
+    EXPECT_TRUE(converter.Convert(reinterpret_cast<const BYTE*>(input.data() + at), count, output));
   }
   return output;
 }
@@ -39,6 +39,23 @@ TEST(LineEndConverter, ConvertsBareLineEndsOnlyAcrossAnyBlockBoundary) {
     for (size_t blockSize : {size_t{1}, size_t{2}, size_t{3}, size_t{64}}) {
       EXPECT_EQ(ConvertInBlocks(c.kind, c.input, blockSize), c.output) << "blocks of " << blockSize;
     }
+  }
+}
+
+TEST(LineEndConverter, ABlockThatCannotBeConvertedIsReportedNotThrown) {
+  // A block longer than the output can ever hold is refused before a byte of
+  // it is read; the output keeps what it had.
+  const BYTE bytes[] = {'a', '\r'};
+  for (const auto kind : {LineEndConverter::Kind::CrToCrLf, LineEndConverter::Kind::LfToCrLf}) {
+    LineEndConverter converter(kind);
+    std::string output = "kept";
+    bool converted = true;
+    EXPECT_NO_THROW(converted = converter.Convert(bytes, output.max_size(), output));
+    EXPECT_FALSE(converted);
+    EXPECT_EQ(output, "kept");
+    // The converter goes on with the next block.
+    EXPECT_TRUE(converter.Convert(bytes, sizeof bytes, output));
+    EXPECT_EQ(output, kind == LineEndConverter::Kind::CrToCrLf ? "kepta\r\n" : "kepta\r");
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "mail/core/SystemTimeRecord.h"
 #include "mail/core/ZuradidSysTime.h"
 #include "FakeServices.h"
 
@@ -230,6 +233,30 @@ TEST(ZuradidSysTime, FileTimeCountsFrom1601)
     EXPECT_EQ(copy.high, 2u);
     copy.clear();
     EXPECT_EQ(copy.low | copy.high, 0u);
+}
+
+TEST(ZuradidSysTime, FieldsGoToAndComeFromTheSystemRecordOneByOne)
+{
+    // Every field distinct, so that two swapped fields show.
+    ZuradidSysTime time = dateTime(2013, 3, 5, 6, 8, 9);
+    time.dayOfWeek = 2;
+    time.milliseconds = 10;
+    time.local = true;
+    SystemTimeRecord record{};
+    time.copyTo(record);
+    const uint16_t expected[] = {2013, 3, 2, 5, 6, 8, 9, 10};
+    const uint16_t actual[] = {record.wYear, record.wMonth,  record.wDayOfWeek, record.wDay,
+                               record.wHour, record.wMinute, record.wSecond,    record.wMilliseconds};
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(actual[i], expected[i]) << "field " << i;
+
+    ZuradidSysTime back;
+    back.local = true;
+    back.fromSystemTime(record);
+    SystemTimeRecord again{};
+    back.copyTo(again);
+    EXPECT_EQ(std::memcmp(&again, &record, sizeof record), 0);
+    EXPECT_FALSE(back.local) << "a system record is read as UTC";
 }
 
 TEST(ZuradidSysTime, CurrentTimesComeFromTheInstalledClockAndZone)

@@ -267,7 +267,7 @@ TEST(R250GeneratorThreads, ConcurrentCallersShareOneSequenceWithoutLosingSteps)
     EXPECT_EQ(all, expected);
 }
 
-TEST(ZuradidRand, ProcessGeneratorServesEveryOperation)
+TEST_F(R250GeneratorTest, ProcessGeneratorServesEveryOperation)
 {
     DataBuffer out;
     EXPECT_TRUE(ZuradidRand::randomBytes(37, out));
@@ -281,9 +281,18 @@ TEST(ZuradidRand, ProcessGeneratorServesEveryOperation)
         ASSERT_GE(value, 10u);
         ASSERT_LT(value, 20u);
     }
+    // Reseeding draws a fresh table from the (fake) system source, so the
+    // process generator then runs exactly as a fresh one does.
     ZuradidRand::reseed(99);
-    ZuradidRand::reseedFromTickCount();
-    EXPECT_NE(ZuradidRand::randomUnsigned(), ZuradidRand::randomUnsigned());
+    std::vector<uint32_t> drawn;
+    for (int i = 0; i < 8; ++i)
+        drawn.push_back(ZuradidRand::randomUnsigned());
+    R250Generator reference;
+    reference.reseed(99);
+    std::vector<uint32_t> expected;
+    for (int i = 0; i < 8; ++i)
+        expected.push_back(reference.randomUnsigned());
+    EXPECT_EQ(drawn, expected);
 }
 
 }  // namespace

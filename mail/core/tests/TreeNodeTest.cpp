@@ -350,16 +350,30 @@ TEST(TreeNodeDocument, EncodingStandaloneAndTexts)
     EXPECT_STREQ(document->extraPiText->getString(), "<?pi?>");
 }
 
+// Counts its own destruction, to show what a tree deletion took with it.
+class CountedNode : public TreeNode {
+public:
+    CountedNode(const char *tag, int &deleted) : TreeNode(tag, nullptr), deleted_(deleted) {}
+    ~CountedNode() override { ++deleted_; }
+
+private:
+    int &deleted_;
+};
+
 TEST(TreeNodeDocument, DeletingAnyNodesTreeDeletesRootPrologAndStylesheets)
 {
+    int deleted = 0;
     TreeNode *root = TreeNode::createRoot("r");
     TreeNode *child = TreeNode::createChild(root, "c");
-    root->setEncoding("utf-8");
-    TreeNode *sheet = TreeNode::createRoot("xml-stylesheet");
+    root->getTreeInfo()->prolog = new CountedNode("xml", deleted);
+    TreeNode *sheet = new CountedNode("xml-stylesheet", deleted);
     sheet->addAttribute("href", "s.css");
-    root->getTreeInfo()->stylesheets.appendPtr(sheet);
-    // Leak and double-free checks of the sanitizers judge this.
+    ASSERT_TRUE(root->getTreeInfo()->stylesheets.appendPtr(sheet));
+    ASSERT_EQ(root->getChild(0), child);
+    // The document's parts go with the root, which owns them; the sanitizers'
+    // leak check judges the root and the child themselves.
     child->deleteTree();
+    EXPECT_EQ(deleted, 2);
 }
 
 TEST(MkQueue, FirstInFirstOut)

@@ -333,4 +333,11 @@ TEST(XmlFile, MissingAndEmptyFiles)
     ScratchFile empty("xml-file-empty.xml");
     empty.write("");
     EXPECT_FALSE(loadXmlFileUtf8(empty.path().c_str(), bytes, log));
+    root = reinterpret_cast<TreeNode *>(&bytes);
+    EXPECT_FALSE(parseXmlFile(empty.path().c_str(), &log, nullptr, &root, true));
+    EXPECT_EQ(root, nullptr);
+    DataBuffer none;
+    root = reinterpret_cast<TreeNode *>(&bytes);
+    EXPECT_FALSE(parseXmlDocument(none, &log, nullptr, &root, true));
+    EXPECT_EQ(root, nullptr);
 }

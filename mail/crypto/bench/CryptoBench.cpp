@@ -1,7 +1,12 @@
-// AES-CBC, SHA-1 and SHA-256 throughput of the library beside OpenSSL's on the
-// same buffers. Argument: the buffer size in bytes.
+// AES-CBC, AES-GCM, SHA-1 and SHA-256 throughput of the library beside OpenSSL's on the
+// same buffers (argument: the buffer size in bytes), and the time of one
+// X25519 or P-256 key agreement beside OpenSSL's.
 
 #include "mail/core/DataBuffer.h"
+#include "mail/core/LogNull.h"
+#include "mail/crypto/AesGcm.h"
+#include "mail/crypto/EcdhP256.h"
+#include "mail/crypto/X25519.h"
 #include "mail/crypto/RijndaelCipher.h"
 #include "mail/crypto/Sha1.h"
 #include "mail/crypto/Sha2Context.h"
@@ -103,6 +108,51 @@ void opensslAesCbc(benchmark::State &state, int keyBits, bool encrypt)
     countBytes(state);
 }
 
+// Sealing as the record layer will: one key, a fresh nonce and 13 bytes of
+// additional data per record.
+void oursAesGcmSeal(benchmark::State &state, int keyBits)
+{
+    std::vector<uint8_t> key = randomBytes(size_t(keyBits / 8), 1);
+    std::vector<uint8_t> plain = randomBytes(size_t(state.range(0)), 2);
+    std::vector<uint8_t> nonce = randomBytes(AesGcm::nonceLength, 5), aad = randomBytes(13, 6);
+    AesGcm gcm;
+    if (!gcm.setKey(key.data(), key.size()))
+        state.SkipWithError("key setup failed");
+    DataBuffer out;
+    for (auto _ : state) {
+        ++nonce[11];
+        if (!gcm.seal(nonce.data(), aad.data(), aad.size(), plain.data(), plain.size(), out)) {
+            state.SkipWithError("sealing failed");
+            break;
+        }
+        benchmark::DoNotOptimize(out.getData());
+    }
+    countBytes(state);
+}
+
+void opensslAesGcmSeal(benchmark::State &state, int keyBits)
+{
+    std::vector<uint8_t> key = randomBytes(size_t(keyBits / 8), 1);
+    std::vector<uint8_t> plain = randomBytes(size_t(state.range(0)), 2);
+    std::vector<uint8_t> nonce = randomBytes(AesGcm::nonceLength, 5), aad = randomBytes(13, 6);
+    EVP_CIPHER_CTX *context = EVP_CIPHER_CTX_new();
+    EVP_EncryptInit_ex(context, keyBits == 128 ? EVP_aes_128_gcm() : EVP_aes_256_gcm(), nullptr, key.data(), nullptr);
+    for (auto _ : state) {
+        ++nonce[11];
+        std::unique_ptr<uint8_t[]> out(new uint8_t[plain.size() + AesGcm::tagLength]);
+        int written = 0, aadWritten = 0, finalWritten = 0;
+        if (EVP_EncryptInit_ex(context, nullptr, nullptr, nullptr, nonce.data()) != 1 ||
+            EVP_EncryptUpdate(context, nullptr, &aadWritten, aad.data(), int(aad.size())) != 1 ||
+            EVP_EncryptUpdate(context, out.get(), &written, plain.data(), int(plain.size())) != 1 ||
+            EVP_EncryptFinal_ex(context, out.get() + written, &finalWritten) != 1 ||
+            EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_GET_TAG, int(AesGcm::tagLength), out.get() + plain.size()) != 1)
+            state.SkipWithError("OpenSSL GCM failed");
+        benchmark::DoNotOptimize(out.get());
+    }
+    EVP_CIPHER_CTX_free(context);
+    countBytes(state);
+}
+
 void oursSha1(benchmark::State &state)
 {
     std::vector<uint8_t> message = randomBytes(size_t(state.range(0)), 4);
@@ -148,6 +198,54 @@ void opensslDigest(benchmark::State &state, const EVP_MD *algorithm)
     countBytes(state);
 }
 
+// A key agreement against one's own public key costs what one with a peer's does.
+void oursX25519(benchmark::State &state)
+{
+    LogNull log;
+    uint8_t privateKey[X25519::keyLength], publicKey[X25519::keyLength], secret[X25519::keyLength];
+    if (!X25519::generateKeyPair(privateKey, publicKey, log))
+        state.SkipWithError("no key");
+    for (auto _ : state) {
+        X25519::sharedSecret(privateKey, publicKey, secret, log);
+        benchmark::DoNotOptimize(secret);
+    }
+}
+
+void oursEcdhP256(benchmark::State &state)
+{
+    LogNull log;
+    uint8_t privateKey[EcdhP256::privateKeyLength], publicKey[EcdhP256::publicKeyLength];
+    uint8_t secret[EcdhP256::secretLength];
+    if (!EcdhP256::generateKeyPair(privateKey, publicKey, log))
+        state.SkipWithError("no key");
+    for (auto _ : state) {
+        EcdhP256::sharedSecret(privateKey, publicKey, sizeof publicKey, secret, log);
+        benchmark::DoNotOptimize(secret);
+    }
+}
+
+void opensslKeyAgreement(benchmark::State &state, EVP_PKEY *key)
+{
+    uint8_t secret[64];
+    for (auto _ : state) {
+        EVP_PKEY_CTX *context = EVP_PKEY_CTX_new(key, nullptr);
+        size_t length = sizeof secret;
+        if (EVP_PKEY_derive_init(context) != 1 || EVP_PKEY_derive_set_peer(context, key) != 1 ||
+            EVP_PKEY_derive(context, secret, &length) != 1)
+            state.SkipWithError("OpenSSL derive failed");
+        EVP_PKEY_CTX_free(context);
+        benchmark::DoNotOptimize(secret);
+    }
+    EVP_PKEY_free(key);
+}
+
+void opensslX25519(benchmark::State &state) { opensslKeyAgreement(state, EVP_PKEY_Q_keygen(nullptr, nullptr, "X25519")); }
+
+void opensslEcdhP256(benchmark::State &state)
+{
+    opensslKeyAgreement(state, EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
+}
+
 void sizes(benchmark::internal::Benchmark *benchmark)
 {
     benchmark->Arg(1 << 10)->Arg(16 << 10)->Arg(1 << 20);
@@ -159,6 +257,14 @@ BENCHMARK_CAPTURE(oursAesCbcEncrypt, aes256, 256)->Apply(sizes);
 BENCHMARK_CAPTURE(opensslAesCbc, aes256Encrypt, 256, true)->Apply(sizes);
 BENCHMARK_CAPTURE(oursAesCbcDecrypt, aes256, 256)->Apply(sizes);
 BENCHMARK_CAPTURE(opensslAesCbc, aes256Decrypt, 256, false)->Apply(sizes);
+BENCHMARK_CAPTURE(oursAesGcmSeal, aes128, 128)->Apply(sizes);
+BENCHMARK_CAPTURE(opensslAesGcmSeal, aes128, 128)->Apply(sizes);
+BENCHMARK_CAPTURE(oursAesGcmSeal, aes256, 256)->Apply(sizes);
+BENCHMARK_CAPTURE(opensslAesGcmSeal, aes256, 256)->Apply(sizes);
+BENCHMARK(oursX25519);
+BENCHMARK(opensslX25519);
+BENCHMARK(oursEcdhP256);
+BENCHMARK(opensslEcdhP256);
 BENCHMARK(oursSha1)->Apply(sizes);
 BENCHMARK_CAPTURE(opensslDigest, sha1, EVP_sha1())->Apply(sizes);
 BENCHMARK(oursSha256)->Apply(sizes);

@@ -131,3 +131,73 @@ TEST(ClsCryptChunks, RecordsContinueOneCipherStream)
 }
 
 }
+
+namespace {
+
+TEST(ClsCryptChunks, AnAlgorithmChangedMidStreamFailsTheNextAndLastChunks)
+{
+    const struct {
+        const char *from;
+        int fromBits;
+        const char *to;
+        int toBits;
+    } cases[] = {{"aes", 128, "arc4", 128}, {"aes", 128, "des", 64}, {"aes", 128, "rc2", 128},
+                 {"3des", 192, "aes", 128}, {"arc4", 128, "twofish", 128}};
+    Bytes key = patternBytes(32, 20), iv = patternBytes(16, 21), plain = patternBytes(32, 22);
+    for (const auto &c : cases) {
+        for (bool decrypting : {false, true}) {
+            for (bool last : {false, true}) {
+                SCOPED_TRACE(std::string(c.from) + " to " + c.to + (decrypting ? " decrypting" : " encrypting") +
+                             (last ? " last" : " next"));
+                Engine engine(c.from, c.fromBits, key, cbc, zeroPadding, iv);
+                Stream stream(engine);
+                ASSERT_NE(stream.piece(plain, true, false, decrypting), nullptr);
+                engine.crypt.setCryptAlgorithm(c.to);
+                engine.crypt.setKeyLength(c.toBits);
+                EXPECT_EQ(stream.piece(plain, false, last, decrypting), nullptr);
+                EXPECT_NE(engine.logText().find("The algorithm changed after the first chunk"), std::string::npos)
+                    << engine.logText();
+
+                // A new first chunk starts a stream of the new algorithm.
+                std::unique_ptr<DataBuffer> restarted = stream.piece(plain, true, false, decrypting);
+                ASSERT_NE(restarted, nullptr);
+                EXPECT_NE(bytesOf(*restarted), plain);
+            }
+        }
+    }
+}
+
+TEST(ClsCryptChunks, AnEmptyLastPieceOfADecryptionHasNoPaddingToRemove)
+{
+    Bytes key = patternBytes(16, 23), iv = patternBytes(16, 24), plain = patternBytes(32, 25);
+    const struct {
+        int scheme;
+        bool succeeds;
+    } cases[] = {{0, false}, {1, false}, {2, true}, {3, true}, {4, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.scheme);
+        Engine sender("aes", 128, key, cbc, c.scheme, iv);
+        Bytes cipherText = sender.encrypt(plain);
+        Engine receiver("aes", 128, key, cbc, c.scheme, iv);
+        Stream in(receiver);
+        std::unique_ptr<DataBuffer> body = in.piece(cipherText, true, false, true);
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->getSize(), cipherText.size()) << "whole blocks are never held back";
+        std::unique_ptr<DataBuffer> end = in.piece({}, false, true, true);
+        EXPECT_EQ(end != nullptr, c.succeeds) << receiver.logText();
+        if (end)
+            EXPECT_EQ(end->getSize(), 0u);
+        else
+            EXPECT_NE(receiver.logText().find("no block to remove the padding from"), std::string::npos);
+    }
+
+    // An ARC4 stream has no padding, so its empty end is simply the end.
+    Engine arc4("arc4", 128, key, cbc, 0);
+    Stream stream(arc4);
+    ASSERT_NE(stream.piece(plain, true, false, true), nullptr);
+    std::unique_ptr<DataBuffer> end = stream.piece({}, false, true, true);
+    ASSERT_NE(end, nullptr) << arc4.logText();
+    EXPECT_EQ(end->getSize(), 0u);
+}
+
+}

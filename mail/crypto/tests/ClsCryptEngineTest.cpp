@@ -203,19 +203,66 @@ TEST(ClsCryptEngine, WarningsNameLengthsAndDoNotStop)
     Engine arc4("arc4", 128, patternBytes(5, 12), cbc, 0);
     EXPECT_FALSE(arc4.encrypt(ascii("abc")).empty());
     std::string text = arc4.logText();
-    EXPECT_NE(text.find("Warning: Secret key size not equal to specified key length"), std::string::npos) << text;
-    EXPECT_NE(text.find("128"), std::string::npos);
+    for (const char *line : {"Warning: Secret key size not equal to specified key length", "keyLengthInBits: 128",
+                             "secretKeyLengthInBytes: 5"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
 
     Engine aes("aes", 128, patternBytes(16, 13), cbc, 0);
     EXPECT_FALSE(aes.encrypt(ascii("abc")).empty());
-    EXPECT_NE(aes.logText().find("Warning: IV length is not equal to the algorithm's block size"),
-              std::string::npos);
+    text = aes.logText();
+    for (const char *line :
+         {"Warning: IV length is not equal to the algorithm's block size", "blockSize: 16", "IV_len: 0"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
 
     Engine longKey("arc4", 128, patternBytes(32, 14), cbc, 0);
     longKey.encrypt(ascii("abc"));
     EXPECT_EQ(longKey.logText().find("Warning"), std::string::npos);
     Engine firstHalf("arc4", 128, patternBytes(16, 14), cbc, 0);
     EXPECT_EQ(firstHalf.encrypt(ascii("abc")), longKey.encrypt(ascii("abc")));
+}
+
+Bytes xored(const Bytes &a, const Bytes &b)
+{
+    Bytes out(a.size());
+    for (size_t i = 0; i < a.size(); ++i)
+        out[i] = a[i] ^ b[i];
+    return out;
+}
+
+TEST(ClsCryptEngine, CipherModeTwoByCipher)
+{
+    // Each case encrypts one block whose answer is a published one only under
+    // the mode named: CFB gives P xor E(IV), CBC gives E(P xor IV). The IVs are
+    // 16 bytes; the 8-byte ciphers must take the first 8 of them.
+    const Bytes ivTail = hex("a5a5a5a5a5a5a5a5");
+    const Bytes ones = hex("ffffffffffffffff");
+    const Bytes desIv = hex("0123456789abcdef"), blowfishIv = hex("0000000000000000");
+    const Bytes twofishIv = patternBytes(16, 50), aesIv = patternBytes(16, 51);
+    const struct {
+        const char *mode;
+        const char *name;
+        int keyBits;
+        Bytes key;
+        Bytes iv;
+        Bytes plain;
+        Bytes cipherText;
+    } cases[] = {
+        // DES of 0123456789abcdef under 133457799bbcdff1 is 85e813540f0ab405.
+        {"CFB", "des", 64, hex("133457799bbcdff1"), joined(desIv, ivTail), ones, xored(hex("85e813540f0ab405"), ones)},
+        // Blowfish of zeros under a zero key is 4ef997456198dd78.
+        {"CFB", "blowfish2", 64, hex("0000000000000000"), joined(blowfishIv, ivTail), ones,
+         xored(hex("4ef997456198dd78"), ones)},
+        // Twofish of zeros under a zero 128-bit key is 9f589f5cf6122c32b6bfec2f2ae8c35a.
+        {"CBC", "twofish", 128, Bytes(16, 0), twofishIv, twofishIv, hex("9f589f5cf6122c32b6bfec2f2ae8c35a")},
+        {"CBC", "aes", 128, hex("000102030405060708090a0b0c0d0e0f"), aesIv, xored(appendixCPlain, aesIv),
+         hex("69c4e0d86a7b0430d8cdb78070b4c55a")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " as " + c.mode);
+        Engine engine(c.name, c.keyBits, c.key, 2, zeroPadding, c.iv);
+        EXPECT_EQ(engine.encrypt(c.plain), c.cipherText);
+        EXPECT_EQ(engine.decrypt(c.cipherText), c.plain);
+    }
 }
 
 TEST(ClsCryptEngine, PublicDecryptLogsItsRecord)

@@ -80,6 +80,21 @@ TEST(ClsCryptSettings, DefaultsIvAndModeNames)
     }
 }
 
+TEST(ClsCryptSettings, PaddingSchemesOutsideTheFiveAreRefused)
+{
+    ClsCrypt crypt;
+    const struct {
+        int scheme;
+        bool accepted;
+    } cases[] = {{0, true}, {4, true}, {2, true}, {5, false}, {-1, false}, {1000, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.scheme);
+        ASSERT_TRUE(crypt.setPaddingScheme(3));
+        EXPECT_EQ(crypt.setPaddingScheme(c.scheme), c.accepted);
+        EXPECT_EQ(crypt.getPaddingScheme(), c.accepted ? c.scheme : 3);
+    }
+}
+
 TEST(ClsCryptSettings, HmacUnderTheComponentsKeyAndHash)
 {
     ClsCrypt crypt;

@@ -30,6 +30,26 @@ private:
     size_t position_ = 0;
 };
 
+// Yields its bytes in one read, then reads of nothing without ever ending.
+class StallingSource : public DataSource {
+public:
+    explicit StallingSource(const Bytes &bytes) : bytes_(bytes) {}
+
+    bool readChunk(void *destination, uint32_t maxBytes, uint32_t *bytesRead, LogBase &) override
+    {
+        uint32_t count = given_ ? 0 : std::min(maxBytes, static_cast<uint32_t>(bytes_.size()));
+        std::copy(bytes_.begin(), bytes_.begin() + count, static_cast<uint8_t *>(destination));
+        given_ = true;
+        *bytesRead = count;
+        return true;
+    }
+    bool endOfStream() override { return false; }
+
+private:
+    Bytes bytes_;
+    bool given_ = false;
+};
+
 class RefusingOutput : public Output {
 public:
     uint32_t writeItems(const void *, uint32_t, uint32_t, ProgressMonitor *, LogBase &) override { return 0; }
@@ -61,17 +81,33 @@ TEST(ClsCryptSource, PiecesOf64000BytesJoinToTheOneShot)
     }
 }
 
+// Encrypting plain through the source gives what one one-shot call gives.
+void expectTheOneShot(const char *algorithm, int keyBits, const Bytes &iv, const Bytes &plain, DataSource &source)
+{
+    Bytes key = patternBytes(16, 4);
+    Engine engine(algorithm, keyBits, key, cbc, 0, iv);
+    Bytes cipherText = encryptSource(engine, source);
+    Engine oneShot(algorithm, keyBits, key, cbc, 0, iv);
+    EXPECT_EQ(cipherText, oneShot.encrypt(plain));
+}
+
 TEST(ClsCryptSource, ReadsThatEndInsideABlockAreHeldBack)
 {
-    Bytes key = patternBytes(16, 4), iv = patternBytes(8, 5);
     for (size_t length : {size_t(112), size_t(101), size_t(3)}) {
         SCOPED_TRACE(length);
         Bytes plain = patternBytes(length, 6);
-        Engine engine("3des", 128, key, cbc, 0, iv);
         TricklingSource source(plain, 7);
-        Bytes cipherText = encryptSource(engine, source);
-        Engine oneShot("3des", 128, key, cbc, 0, iv);
-        EXPECT_EQ(cipherText, oneShot.encrypt(plain));
+        expectTheOneShot("3des", 128, patternBytes(8, 5), plain, source);
+    }
+}
+
+TEST(ClsCryptSource, AReadOfNothingEndsTheStreamWithItsPadding)
+{
+    for (size_t length : {size_t(0), size_t(20), size_t(32)}) {
+        SCOPED_TRACE(length);
+        Bytes plain = patternBytes(length, 32);
+        StallingSource source(plain);
+        expectTheOneShot("aes", 128, patternBytes(16, 31), plain, source);
     }
 }
 

@@ -52,6 +52,13 @@ inline void fillBuffer(DataBuffer &buffer, const Bytes &bytes)
     buffer.appendBytes(bytes.data(), static_cast<uint32_t>(bytes.size()));
 }
 
+inline Bytes concat(const Bytes &a, const Bytes &b)
+{
+    Bytes out = a;
+    out.insert(out.end(), b.begin(), b.end());
+    return out;
+}
+
 // Pseudo-random but repeatable bytes, so that a failing case can be replayed.
 inline Bytes patternBytes(size_t count, uint32_t seed)
 {

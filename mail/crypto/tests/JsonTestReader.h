@@ -4,7 +4,9 @@
 // strings (with the simple escapes), numbers, true, false and null.
 
 #include <cstddef>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,5 +147,15 @@ private:
     const std::string &text_;
     size_t position_;
 };
+
+// A file of the Wycheproof set under TESTVECTORS_DIR; false when missing or
+// not JSON.
+inline bool loadWycheproof(const std::string &directory, const std::string &name, JsonValue &out)
+{
+    std::ifstream file(directory + "/wycheproof/" + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return file.good() && JsonTestReader::parse(text.str(), out);
+}
 
 }

@@ -1,6 +1,6 @@
 #include "mail/crypto/RijndaelCipher.h"
 
-#include "CryptoTestSupport.h"
+#include "EngineTestSupport.h"
 #include "JsonTestReader.h"
 
 #include <gtest/gtest.h>
@@ -51,23 +51,24 @@ std::unique_ptr<DataBuffer> decryptWith(RijndaelCipher &cipher, const Bytes &cip
 
 constexpr int noPadding = 3; // zero bytes: adds nothing to whole blocks, removes nothing
 
+// FIPS-197 appendix C: the plaintext 00112233445566778899aabbccddeeff under three keys.
+const struct AppendixCCase {
+    const char *key;
+    const char *cipherText;
+} appendixCCases[] = {
+    {"000102030405060708090a0b0c0d0e0f", "69c4e0d86a7b0430d8cdb78070b4c55a"},
+    {"000102030405060708090a0b0c0d0e0f1011121314151617", "dda97ca4864cdfe06eaf70a0ec0d7191"},
+    {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", "8ea2b7ca516745bfeafc49904b496089"},
+};
+
 TEST(RijndaelCipher, Fips197AppendixCBlocks)
 {
-    struct Case {
-        const char *key;
-        const char *cipherText;
-    };
-    const Case cases[] = {
-        {"000102030405060708090a0b0c0d0e0f", "69c4e0d86a7b0430d8cdb78070b4c55a"},
-        {"000102030405060708090a0b0c0d0e0f1011121314151617", "dda97ca4864cdfe06eaf70a0ec0d7191"},
-        {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", "8ea2b7ca516745bfeafc49904b496089"},
-    };
     Bytes plain = hex("00112233445566778899aabbccddeeff");
-    for (const Case &c : cases) {
+    for (const AppendixCCase &c : appendixCCases) {
         SCOPED_TRACE(c.key);
         RijndaelCipher cipher;
         keyCipher(cipher, hex(c.key), RijndaelCipher::modeEcb);
-        ASSERT_TRUE(cipher.setupCipher(RijndaelCipher::modeEcb));
+        ASSERT_TRUE(cipher.setupCipher(RijndaelCipher::modeEcb, RijndaelCipher::directionEncrypt));
         uint8_t block[16];
         cipher.encryptBlock(plain.data(), block);
         EXPECT_EQ(Bytes(block, block + 16), hex(c.cipherText));
@@ -260,6 +261,8 @@ TEST(RijndaelCipher, RefusesWhatIsNotWholeBlocksOrBadlyPadded)
     DataBuffer out;
     fillBuffer(out, ascii("old"));
     DataBuffer in;
+    EXPECT_TRUE(cipher.decryptAll(in, out));
+    EXPECT_EQ(bytesOf(out), ascii("old"));
     fillBuffer(in, patternBytes(10, 4));
     EXPECT_FALSE(cipher.decryptAll(in, out));
     EXPECT_EQ(out.getSize(), 0u);
@@ -285,6 +288,7 @@ TEST(RijndaelCipher, ChunksNeedASetUpKeyAndWholeBlocks)
     fillBuffer(partial, patternBytes(20, 2));
     EXPECT_EQ(cipher.encryptFirstChunk(partial, chain), nullptr);
     ASSERT_NE(cipher.encryptFirstChunk(block, chain), nullptr);
+    EXPECT_EQ(cipher.decryptNextChunk(block, chain), nullptr) << "set up for the other direction";
     DataBuffer shortChain;
     fillBuffer(shortChain, Bytes(8, 0));
     EXPECT_EQ(cipher.encryptNextChunk(block, shortChain), nullptr);
@@ -397,6 +401,171 @@ TEST(RijndaelCipher, WycheproofCbcPkcs5)
         }
     }
     EXPECT_EQ(checked, static_cast<size_t>(root["numberOfTests"].numberValue));
+}
+
+}
+
+namespace {
+
+// A cipher set up for one direction, as the block routines need it.
+void setUp(RijndaelCipher &cipher, const Bytes &key, int mode, int direction, const Bytes &iv = {})
+{
+    keyCipher(cipher, key, mode, iv);
+    ASSERT_TRUE(cipher.setupCipher(mode, direction));
+}
+
+TEST(RijndaelCipher, Fips197AppendixCThroughTheBitLengthRoutines)
+{
+    // Two copies of the example block and half a block the routines must leave alone.
+    Bytes plain = hex("00112233445566778899aabbccddeeff 00112233445566778899aabbccddeeff 0102030405060708");
+    for (const AppendixCCase &c : appendixCCases) {
+        SCOPED_TRACE(c.key);
+        RijndaelCipher cipher;
+        setUp(cipher, hex(c.key), RijndaelCipher::modeEcb, RijndaelCipher::directionEncrypt);
+        Bytes out(plain.size(), 0xEE);
+        EXPECT_EQ(cipher.encryptBlocks(plain.data(), 8 * static_cast<int>(plain.size()), out.data()), 256);
+        Bytes block = hex(c.cipherText);
+        Bytes expected = joined(joined(block, block), Bytes(8, 0xEE));
+        EXPECT_EQ(out, expected);
+
+        ASSERT_TRUE(cipher.setupCipher(RijndaelCipher::modeEcb, RijndaelCipher::directionDecrypt));
+        EXPECT_EQ(cipher.decryptBlocks(out.data(), 256, out.data()), 256) << "in place";
+        EXPECT_EQ(Bytes(out.begin(), out.begin() + 32), Bytes(plain.begin(), plain.begin() + 32));
+    }
+}
+
+TEST(RijndaelCipher, BlockRoutineResultCodes)
+{
+    Bytes key = patternBytes(16, 40), data = patternBytes(48, 41);
+    Bytes out(48);
+    RijndaelCipher fresh;
+    keyCipher(fresh, key, RijndaelCipher::modeCbc);
+    EXPECT_EQ(fresh.encryptBlocks(data.data(), 384, out.data()), RijndaelCipher::resultNotReady);
+    EXPECT_EQ(fresh.decryptBlocks(data.data(), 384, out.data()), RijndaelCipher::resultNotReady);
+
+    RijndaelCipher encryptor;
+    setUp(encryptor, key, RijndaelCipher::modeCbc, RijndaelCipher::directionEncrypt);
+    EXPECT_EQ(encryptor.decryptBlocks(data.data(), 384, out.data()), RijndaelCipher::resultWrongDirection);
+    uint8_t chainBlock[16] = {};
+    EXPECT_EQ(encryptor.decryptBlocksChained(data.data(), 384, out.data(), chainBlock, false),
+              RijndaelCipher::resultWrongDirection);
+    // Readiness is checked before the input.
+    EXPECT_EQ(fresh.encryptBlocks(nullptr, 0, out.data()), RijndaelCipher::resultNotReady);
+    EXPECT_EQ(encryptor.decryptBlocks(nullptr, 0, out.data()), RijndaelCipher::resultWrongDirection);
+
+    const struct {
+        bool nullInput;
+        int bits;
+        int result;
+    } cases[] = {{true, 384, 0}, {false, 0, 0}, {false, -128, 0}, {false, 127, 0},
+                 {false, 128, 128}, {false, 255, 128}, {false, 384, 384}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bits);
+        const uint8_t *in = c.nullInput ? nullptr : data.data();
+        EXPECT_EQ(encryptor.encryptBlocks(in, c.bits, out.data()), c.result);
+    }
+
+    RijndaelCipher badSetup;
+    keyCipher(badSetup, key, RijndaelCipher::modeCbc);
+    EXPECT_FALSE(badSetup.setupCipher(RijndaelCipher::modeCbc, 2));
+    EXPECT_EQ(badSetup.encryptBlocks(data.data(), 128, out.data()), RijndaelCipher::resultNotReady);
+}
+
+TEST(RijndaelCipher, ChainedRoutinesCarrySp80038aAcrossCalls)
+{
+    for (const ModeCase &c : sp80038aCases) {
+        SCOPED_TRACE(c.name);
+        Bytes plain = hex(sp80038aPlain), expected = hex(c.cipherText);
+        RijndaelCipher encryptor;
+        setUp(encryptor, hex(c.key), c.mode, RijndaelCipher::directionEncrypt);
+        // The engine's chaining buffer: the IV, then the last block of each result.
+        DataBuffer chain;
+        fillBuffer(chain, sp80038aIv);
+        Bytes out(64);
+        EXPECT_EQ(encryptor.encryptBlocksChained(plain.data(), 256, out.data(), chain, false), 256);
+        fillBuffer(chain, Bytes(out.begin() + 16, out.begin() + 32));
+        EXPECT_EQ(encryptor.encryptBlocksChained(plain.data() + 32, 256, out.data() + 32, chain, false), 256);
+        EXPECT_EQ(out, expected);
+
+        RijndaelCipher decryptor;
+        setUp(decryptor, hex(c.key), c.mode, RijndaelCipher::directionDecrypt);
+        uint8_t chainBlock[16];
+        std::copy(sp80038aIv.begin(), sp80038aIv.end(), chainBlock);
+        Bytes back(64);
+        EXPECT_EQ(decryptor.decryptBlocksChained(out.data(), 256, back.data(), chainBlock, false), 256);
+        Bytes chainAfter(chainBlock, chainBlock + 16);
+        EXPECT_EQ(chainAfter, c.mode == RijndaelCipher::modeCbc ? Bytes(out.begin() + 16, out.begin() + 32)
+                                                                 : sp80038aIv)
+            << "CBC keeps the last ciphertext block, ECB leaves the block alone";
+        EXPECT_EQ(decryptor.decryptBlocksChained(out.data() + 32, 256, back.data() + 32, chainBlock, false), 256);
+        EXPECT_EQ(back, plain);
+    }
+}
+
+TEST(RijndaelCipher, ChainedRoutinesChooseTheirStartingValue)
+{
+    const ModeCase &cbc128 = sp80038aCases[3];
+    Bytes plain = hex(sp80038aPlain), expected = hex(cbc128.cipherText);
+    Bytes out(16);
+
+    // A short chain is extended with zeros, and its first 16 bytes become the IV.
+    RijndaelCipher shortChain;
+    setUp(shortChain, hex(cbc128.key), RijndaelCipher::modeCbc, RijndaelCipher::directionEncrypt);
+    DataBuffer chain;
+    fillBuffer(chain, Bytes(sp80038aIv.begin(), sp80038aIv.begin() + 3));
+    Bytes zeroExtended = joined(Bytes(sp80038aIv.begin(), sp80038aIv.begin() + 3), Bytes(13, 0));
+    ASSERT_EQ(shortChain.encryptBlocksChained(plain.data(), 128, out.data(), chain, false), 128);
+    EXPECT_EQ(chain.getSize(), 19u);
+    RijndaelCipher reference;
+    setUp(reference, hex(cbc128.key), RijndaelCipher::modeCbc, RijndaelCipher::directionEncrypt, zeroExtended);
+    Bytes referenceOut(16);
+    reference.encryptBlocks(plain.data(), 128, referenceOut.data());
+    EXPECT_EQ(out, referenceOut);
+    EXPECT_NE(out, Bytes(expected.begin(), expected.begin() + 16));
+
+    // Keeping the own IV ignores the chain; the IV taken from a chain stays.
+    RijndaelCipher ownIv;
+    setUp(ownIv, hex(cbc128.key), RijndaelCipher::modeCbc, RijndaelCipher::directionEncrypt, sp80038aIv);
+    fillBuffer(chain, patternBytes(16, 42));
+    ASSERT_EQ(ownIv.encryptBlocksChained(plain.data(), 128, out.data(), chain, true), 128);
+    EXPECT_EQ(out, Bytes(expected.begin(), expected.begin() + 16));
+    fillBuffer(chain, zeroExtended);
+    ownIv.encryptBlocksChained(plain.data(), 128, out.data(), chain, false);
+    ASSERT_EQ(ownIv.encryptBlocks(plain.data(), 128, out.data()), 128);
+    EXPECT_EQ(out, referenceOut);
+
+    RijndaelCipher decryptor;
+    setUp(decryptor, hex(cbc128.key), RijndaelCipher::modeCbc, RijndaelCipher::directionDecrypt, sp80038aIv);
+    uint8_t chainBlock[16] = {};
+    ASSERT_EQ(decryptor.decryptBlocksChained(expected.data(), 128, out.data(), chainBlock, true), 128);
+    EXPECT_EQ(out, Bytes(plain.begin(), plain.begin() + 16));
+    EXPECT_EQ(Bytes(chainBlock, chainBlock + 16), Bytes(expected.begin(), expected.begin() + 16));
+}
+
+TEST(RijndaelCipher, DecryptBufferLogsWhyNothingCameBack)
+{
+    RijndaelCipher cipher;
+    keyCipher(cipher, patternBytes(16, 43), RijndaelCipher::modeCbc, patternBytes(16, 44));
+    const struct {
+        size_t length;
+        const char *lines[2];
+    } cases[] = {{0, {"Input data size is 0.", nullptr}},
+                 {10, {"Decryption failed", "error_code: 0"}},
+                 {40, {"Decryption failed", "not a whole number of blocks"}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.length);
+        Logger log;
+        DataBuffer in;
+        fillBuffer(in, patternBytes(c.length, 45));
+        std::unique_ptr<DataBuffer> out = cipher.decryptBuffer(in, log);
+        EXPECT_EQ(out != nullptr, c.length == 0);
+        StringBuffer text;
+        log.getLogText(text);
+        for (const char *line : c.lines) {
+            if (line != nullptr)
+                EXPECT_NE(std::string(text.getString()).find(line), std::string::npos) << text.getString();
+        }
+    }
 }
 
 }

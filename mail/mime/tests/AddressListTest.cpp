@@ -63,6 +63,29 @@ TEST(AddressList, UndisclosedAndBlankPiecesGiveNothing)
     EXPECT_EQ(parseAddressList(nullptr, false, list, false, log), 0);
 }
 
+// A group lists its members: its name and the ';' that closes it name nobody.
+TEST(AddressList, GroupsListTheirMembersOnly)
+{
+    const struct {
+        const char *value;
+        std::vector<std::string> names;
+        std::vector<std::string> addresses;
+    } cases[] = {
+        {"Team: a@x.org, b@y.org;", {"", ""}, {"a@x.org", "b@y.org"}},
+        {"Team: a@x.org, b@y.org,", {"", ""}, {"a@x.org", "b@y.org"}},
+        {"List:;", {}, {}},
+        {"List:,", {}, {}},
+        {"Team: Ann <ann@x.org>;, \"Re: Bob\" <bob@y.org>", {"Ann", "Re: Bob"}, {"ann@x.org", "bob@y.org"}},
+        {"<@relay.example:joe@x.org>", {""}, {"@relay.example:joe@x.org"}},
+    };
+    for (const auto &c : cases) {
+        Parsed parsed = parse(c.value);
+        EXPECT_EQ(parsed.count, int(c.addresses.size())) << c.value;
+        EXPECT_EQ(parsed.names, c.names) << c.value;
+        EXPECT_EQ(parsed.addresses, c.addresses) << c.value;
+    }
+}
+
 TEST(AddressList, NoDuplicatesKeepsTheFirstAndCountsAll)
 {
     Parsed parsed = parse("Ann <ann@example.com>, ANN@EXAMPLE.COM", true);
@@ -75,6 +98,34 @@ TEST(AddressList, NoDuplicatesKeepsTheFirstAndCountsAll)
     EXPECT_EQ(parseAddressList("x@y.z, Other <X@Y.Z>, w@y.z", false, texts, true, log), 3);
     ASSERT_EQ(texts.getSize(), 2);
     EXPECT_EQ(text(*static_cast<StringBuffer *>(texts.elementAt(1))), "w@y.z");
+}
+
+// The null address of bounces is an empty address, with the name written before it.
+TEST(Rfc822Address, NullAddress)
+{
+    const struct {
+        const char *text;
+        const char *name;
+        const char *full;
+        const char *emitted;
+    } cases[] = {
+        {"MAILER DAEMON <>", "MAILER DAEMON", "\"MAILER DAEMON\" <>", "\"MAILER DAEMON\" <>"},
+        {"\"Mail Delivery System\" < >", "Mail Delivery System", "\"Mail Delivery System\" <>",
+         "\"Mail Delivery System\" <>"},
+        {"<>", "", "<>", "<>"},
+    };
+    for (const auto &c : cases) {
+        auto parsed = address(c.text);
+        ASSERT_NE(parsed, nullptr) << c.text;
+        EXPECT_EQ(parsed->getName(), std::string(c.name)) << c.text;
+        EXPECT_EQ(parsed->getAddress(), std::string()) << c.text;
+        StringBuffer full;
+        parsed->getFullAddress(full);
+        EXPECT_EQ(text(full), c.full) << c.text;
+        StringBuffer emitted;
+        parsed->emitFullAddress(emitted);
+        EXPECT_EQ(text(emitted), c.emitted) << c.text;
+    }
 }
 
 TEST(Rfc822Address, TolerantForms)

@@ -62,9 +62,10 @@ TEST(ContentType, FromFileNameThroughBothTables)
         {"README", ""},
         {"trailing.", ""},
         {"", ""},
+        {nullptr, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(contentTypeOf(c.fileName), c.expected) << c.fileName;
+        EXPECT_EQ(contentTypeOf(c.fileName), c.expected) << (c.fileName != nullptr ? c.fileName : "(no name)");
 }
 
 TEST(ContentType, SecondTableDefaultsToOctetStream)

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -38,7 +40,7 @@ TEST(Email2BodySearch, OnePartPerContentTypeTheFirstFound)
     EXPECT_EQ(email->findPlainAlternative(), first);
 }
 
-TEST(Email2BodySearch, MixedWalksAlternativesFirstAndSkipsAttachments)
+TEST(Email2BodySearch, MixedWalksInDocumentOrderAndSkipsAttachments)
 {
     Email2 *html = newEntity("text/html", "<p>x</p>");
     std::unique_ptr<Email2> email(withParts(
@@ -46,12 +48,63 @@ TEST(Email2BodySearch, MixedWalksAlternativesFirstAndSkipsAttachments)
         {newEntity("text/plain", "attached notes", "attachment", "notes.txt"), newEntity("text/csv", "a,b"),
          withParts(newEntity("multipart/related"), {html, newEntity("image/png", "png")}),
          withParts(newEntity("multipart/alternative"), {newEntity("text/plain", "alt")})}));
-    EXPECT_EQ(collectedTypes(email.get()), "text/plain,text/html,text/csv");
+    EXPECT_EQ(collectedTypes(email.get()), "text/csv,text/html,text/plain");
     EXPECT_EQ(email->findHtmlAlternative(), html);
     StringBuffer attached;
     email->getPart(0)->getBodyText(attached);
     EXPECT_EQ(text(attached), "attached notes");
     EXPECT_EQ(bodyText(*email), "a,b");
+}
+
+// Every body accessor names the same part: the first text part in document order, a nested container
+// searched where it stands.
+TEST(Email2BodySearch, AccessorsAgreeOnTheFirstTextPart)
+{
+    const struct {
+        const char *label;
+        std::function<Email2 *()> build;
+        const char *body;
+    } cases[] = {
+        {"text before a nested mixed",
+         [] {
+             return withParts(newEntity("multipart/mixed"),
+                              {newEntity("text/plain", "A"),
+                               withParts(newEntity("multipart/mixed"),
+                                         {newEntity("text/plain", "B"), newEntity("image/png", "png")})});
+         },
+         "A"},
+        {"a nested mixed before the text",
+         [] {
+             return withParts(newEntity("multipart/mixed"),
+                              {withParts(newEntity("multipart/mixed"), {newEntity("text/plain", "B")}),
+                               newEntity("text/plain", "A")});
+         },
+         "B"},
+        {"an inline image before the text",
+         [] {
+             return withParts(newEntity("multipart/mixed"),
+                              {newEntity("image/png", "png"), newEntity("text/plain", "A")});
+         },
+         "A"},
+        {"text before an alternative",
+         [] {
+             return withParts(newEntity("multipart/mixed"),
+                              {newEntity("text/plain", "A"),
+                               withParts(newEntity("multipart/alternative"),
+                                         {newEntity("text/plain", "B"), newEntity("text/html", "<p>B</p>")})});
+         },
+         "A"},
+    };
+    for (const auto &c : cases) {
+        std::unique_ptr<Email2> email(c.build());
+        EXPECT_EQ(bodyText(*email), c.body) << c.label;
+        const DataBuffer *buffer = email->getBodyBuffer();
+        EXPECT_EQ(std::string(reinterpret_cast<const char *>(buffer->getData()), buffer->getSize()), c.body)
+            << c.label;
+        Email2 *plain = email->findPlainAlternative();
+        ASSERT_NE(plain, nullptr) << c.label;
+        EXPECT_EQ(bodyText(*plain), c.body) << c.label;
+    }
 }
 
 TEST(Email2BodySearch, SignedSearchesOnlyTheFirstPartThatIsNoSignature)

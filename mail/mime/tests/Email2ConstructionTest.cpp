@@ -82,6 +82,22 @@ TEST(Email2Construction, APdfOnlyMessageBecomesMixed)
     EXPECT_EQ(field(*email, "Content-Disposition"), "<none>");
 }
 
+// A lone text attachment keeps the charset it declares and its bytes, unconverted.
+TEST(Email2Construction, ALoneTextAttachmentKeepsItsCharsetAndBytes)
+{
+    auto email = load("Subject: notes\r\nContent-Type: text/plain; charset=iso-8859-1; name=\"n.txt\"\r\n"
+                      "Content-Disposition: attachment; filename=\"n.txt\"\r\n\r\n\xC3\xA9t\xE9");
+    ASSERT_EQ(email->getNumParts(), 2);
+    Email2 &attachment = *email->getPart(1);
+    EXPECT_NE(field(attachment, "Content-Type").find("iso-8859-1"), std::string::npos);
+    const DataBuffer *bytes = attachment.getBodyBuffer();
+    EXPECT_EQ(std::string(reinterpret_cast<const char *>(bytes->getData()), bytes->getSize()), "\xC3\xA9t\xE9");
+    StringBuffer written;
+    LogNull log;
+    attachment.getEncodedBody(written, log);
+    EXPECT_EQ(text(written), "\xC3\xA9t\xE9");
+}
+
 TEST(Email2Construction, PlainAndHtmlSideBySideBecomeAlternatives)
 {
     const std::string parts = "--b\r\nContent-Type: text/plain\r\n\r\nplain\r\n"
@@ -114,6 +130,12 @@ TEST(Email2Construction, UuBlocksNearTheStartBecomeAttachments)
     EXPECT_EQ(attachmentNames(*email), "notes.txt");
     EXPECT_EQ(email->getAttachment(0)->getBodyBuffer()->getSize(), 19u);
     EXPECT_EQ(bodyText(*email), "See the file.\r\n\r\n");
+
+    // The text between and after the blocks stays too.
+    auto around = load("Subject: uu\r\nContent-Type: text/plain\r\n\r\nBefore.\r\n" + block + "Between.\r\n" +
+                       uuBlock("more.txt", "x") + "After the end.\r\n");
+    EXPECT_EQ(attachmentNames(*around), "notes.txt,more.txt");
+    EXPECT_EQ(bodyText(*around), "Before.\r\nBetween.\r\nAfter the end.\r\n");
 
     auto late = load("Subject: uu\r\nContent-Type: text/plain\r\n\r\n" + std::string(50001, 'x') + "\r\n" + block);
     EXPECT_EQ(typeOf(*late), "text/plain");

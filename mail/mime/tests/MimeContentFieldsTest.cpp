@@ -65,6 +65,35 @@ TEST(MimeContentFields, ExtendedParametersAreDecoded)
     }
 }
 
+// Every cached Content-Type parameter reads its extended and continued forms, not only the name.
+TEST(MimeContentFields, EveryCachedParameterTakesItsExtendedForm)
+{
+    const struct {
+        const char *value;
+        void (MimeMessage2::*get)(StringBuffer &) const;
+        std::string expected;
+    } cases[] = {
+        {"multipart/mixed; boundary*=\"us-ascii''XyZ\"", &MimeMessage2::getBoundary, "XyZ"},
+        {"multipart/mixed; boundary*0=\"part\"; boundary*1=\"=_one\"", &MimeMessage2::getBoundary, "part=_one"},
+        {"multipart/signed; protocol*=''application%2Fpkcs7-signature; micalg*0*=''SHA; micalg*1=-256",
+         &MimeMessage2::getProtocol, "application/pkcs7-signature"},
+        {"multipart/signed; protocol*=''application%2Fpkcs7-signature; micalg*0*=''SHA; micalg*1=-256",
+         &MimeMessage2::getMicalg, "sha-256"},
+        {"application/pkcs7-mime; smime-type*=''Enveloped-Data", &MimeMessage2::getSmimeType, "enveloped-data"},
+    };
+    for (const auto &c : cases) {
+        MimeMessage2 node;
+        node.setHeaderField("Content-Type", c.value);
+        EXPECT_EQ(cached(c.get, node), c.expected) << c.value;
+    }
+
+    MimeMessage2 text;
+    text.setHeaderField("Content-Type", "text/plain; charset*=iso-8859-1'en'iso-8859-2");
+    EXPECT_EQ(text.getCharset().getCodePage(), 28592);
+    text.setHeaderField("Content-Type", "text/plain; charset*=''koi8-r");
+    EXPECT_EQ(text.getCharset().getCodePage(), 20866);
+}
+
 TEST(MimeContentFields, ContentTypeSetters)
 {
     MimeMessage2 node;

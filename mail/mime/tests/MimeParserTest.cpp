@@ -1,4 +1,5 @@
 #include "mail/core/LogNull.h"
+#include "mail/core/tests/FakeServices.h"
 #include "mail/mime/MimeMessage2.h"
 #include "mail/mime/tests/MimeTestText.h"
 
@@ -48,9 +49,13 @@ TEST(MimeParser, LineEndRepairs)
     bytesNode.loadMimeDb(bytes, log, false);
     EXPECT_EQ(body(bytesNode), "body\n\nmore\r\n");
 
-    auto noHeader = load("\r\n\r\nonly body");
+    // An empty header is the one empty line; a blank line after it belongs to the body.
+    auto noHeader = load("\r\nonly body\r\n\r\n");
     EXPECT_EQ(noHeader->getHeader().getNumFields(), 0);
-    EXPECT_EQ(body(*noHeader), "only body");
+    EXPECT_EQ(body(*noHeader), "only body\r\n\r\n");
+    auto blankFirst = load("\r\n\r\nbody after a blank line\r\n\r\n");
+    EXPECT_EQ(blankFirst->getHeader().getNumFields(), 0);
+    EXPECT_EQ(body(*blankFirst), "\r\nbody after a blank line\r\n\r\n");
 
     auto crcr = load("Subject: odd\r\n\r\r\nbody");
     EXPECT_EQ(field(*crcr, "Subject"), "odd");
@@ -72,6 +77,53 @@ TEST(MimeParser, HeaderOnlyTextAndItsLimit)
     EXPECT_FALSE(refused.LoadMimeComplete2(huge.data(), static_cast<int>(huge.size()), false, log, false, false));
     EXPECT_EQ(refused.getHeader().getNumFields(), 0);
     EXPECT_FALSE(refused.LoadMimeComplete2(nullptr, 0, true, log, false, false));
+}
+
+std::string fieldNames(const MimeMessage2 &node)
+{
+    std::string names;
+    for (int i = 0; i < node.getHeader().getNumFields(); ++i) {
+        StringBuffer name;
+        node.getHeader().getFieldName(i, name);
+        names += (i == 0 ? "" : ",") + text(name);
+    }
+    return names;
+}
+
+// The header ends at the first line that is neither a field nor a field's continuation: that line and
+// all after it are body, blank line or not.
+TEST(MimeParser, TextOutsideTheHeaderIsBody)
+{
+    const struct {
+        const char *label;
+        std::string mime;
+        std::string fields;
+        std::string body;
+    } cases[] = {
+        {"a message that begins with its text", "Hello there,\r\nsecond line\r\n\r\nthird\r\n", "",
+         "Hello there,\r\nsecond line\r\n\r\nthird\r\n"},
+        {"text right after the fields", "Subject: s\r\nFrom: a@b.c\r\nThis follows the header.\r\n\r\nmore\r\n",
+         "Subject,From", "This follows the header.\r\n\r\nmore\r\n"},
+        {"no blank line anywhere", "Subject: s\r\nno colon here\r\nlast", "Subject", "no colon here\r\nlast"},
+        {"LF line ends", "Subject: s\nplain text\n\nmore\n", "Subject", "plain text\r\n\r\nmore\r\n"},
+        {"a folded field stays one field", "Subject: a\r\n b\r\nbody line\r\n\r\n", "Subject", "body line\r\n\r\n"},
+        {"an indented first line is text", "  indented\r\nSubject: s\r\n\r\nx", "",
+         "  indented\r\nSubject: s\r\n\r\nx"},
+        {"a word with a blank before its colon is text", "Dear John: hello\r\n\r\nbye", "", "Dear John: hello\r\n\r\nbye"},
+        {"an mbox separator line belongs to the header", "From a@b.c Sat Dec 12 10:00:00 2026\r\nSubject: s\r\n\r\nbody",
+         "Subject", "body"},
+    };
+    for (const auto &c : cases) {
+        auto node = load(c.mime);
+        EXPECT_EQ(fieldNames(*node), c.fields) << c.label;
+        EXPECT_EQ(body(*node), c.body) << c.label;
+    }
+
+    auto multipart = load("Content-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\nfirst line of text\r\nsecond\r\n"
+                          "--b\r\nContent-Type: text/plain\r\n\r\nother\r\n--b--\r\n");
+    ASSERT_EQ(multipart->getNumParts(), 2);
+    EXPECT_EQ(multipart->getPart(0)->getHeader().getNumFields(), 0);
+    EXPECT_EQ(body(*multipart->getPart(0)), "first line of text\r\nsecond");
 }
 
 TEST(MimeParser, MultipartSplitting)
@@ -129,6 +181,30 @@ TEST(MimeParser, AlternativeBoundaryRegainsItsSpace)
     node->getBoundary(boundary);
     EXPECT_EQ(text(boundary), "=_alternative 0012345");
     EXPECT_EQ(body(*node->getPart(1)), "<p>html</p>");
+    // Only the cached boundary is repaired: the header stays as it was written, in its order.
+    auto first = load("Content-Type: multipart/alternative; boundary==_alternative 0012345\r\nX-After: 1\r\n\r\n"
+                      "--=_alternative 0012345\r\nContent-Type: text/plain\r\n\r\nplain\r\n"
+                      "--=_alternative 0012345--\r\n");
+    ASSERT_EQ(first->getNumParts(), 1);
+    EXPECT_EQ(fieldNames(*first), "Content-Type,X-After");
+    EXPECT_EQ(field(*first, "Content-Type"), "multipart/alternative; boundary==_alternative 0012345");
+    EXPECT_FALSE(first->isModified());
+}
+
+// A boundary found only in the ANSI page is relabelled in place: header and delimiter lines agree.
+TEST(MimeParser, EightBitBoundaryIsRelabelledWhereItStands)
+{
+    FakeCodePages codePages;
+    ScopedService<SystemCodePages> installed(codePages);
+    auto node = load("Content-Type: multipart/mixed; boundary=\"b\xC3\xA9\"; x-kept=1\r\nX-After: 1\r\n\r\n"
+                     "--b\xE9\r\nContent-Type: text/plain\r\n\r\none\r\n--b\xE9--\r\n");
+    ASSERT_EQ(node->getNumParts(), 1);
+    StringBuffer boundary;
+    node->getBoundary(boundary);
+    EXPECT_TRUE(boundary.is7bit(0)) << text(boundary);
+    EXPECT_EQ(fieldNames(*node), "Content-Type,X-After");
+    EXPECT_EQ(field(*node, "Content-Type"), "multipart/mixed; boundary=\"" + text(boundary) + "\"; x-kept=1");
+    EXPECT_EQ(body(*node->getPart(0)), "one");
 }
 
 TEST(MimeParser, SignedContentIsKeptExactly)
@@ -151,6 +227,9 @@ TEST(MimeParser, SinglePartDecoding)
     auto meta = load("Content-Type: text/html\r\n\r\n<html><head><meta http-equiv=\"Content-Type\" "
                      "content=\"text/html; charset=utf-16\"></head><body>caf\xE9</body></html>");
     EXPECT_NE(body(*meta).find("caf\xC3\xA9"), std::string::npos) << body(*meta);
+    // The charset the META names stays on the part, the header as it was.
+    EXPECT_EQ(meta->getCharset().getCodePage(), 1252);
+    EXPECT_EQ(field(*meta, "Content-Type"), "text/html");
 
     auto xhtml = load("Content-Type: text/plain\r\n\r\n\r\n  <x-html><b>bold</b></x-html>");
     EXPECT_STREQ(xhtml->getContentType(), "text/html");
@@ -158,6 +237,11 @@ TEST(MimeParser, SinglePartDecoding)
     auto attachment = load("Content-Type: text/plain; charset=iso-8859-1\r\nContent-Disposition: attachment\r\n"
                            "\r\nraw \xE9");
     EXPECT_EQ(body(*attachment), "raw \xE9");
+    // Nothing later may take an attachment's bytes for text in its declared charset.
+    EXPECT_EQ(attachment->getCharset().getCodePage(), 0);
+    EXPECT_EQ(field(*attachment, "Content-Type"), "text/plain; charset=iso-8859-1");
+    auto image = load("Content-Type: image/png; charset=utf-8\r\n\r\n\x89PNG");
+    EXPECT_EQ(image->getCharset().getCodePage(), 0);
 
     auto base64 = load("Content-Type: application/octet-stream\r\nContent-Transfer-Encoding: base64\r\n\r\nAAEC/w==\r\n");
     EXPECT_EQ(body(*base64), std::string("\x00\x01\x02\xFF", 4));

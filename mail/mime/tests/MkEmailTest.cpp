@@ -157,19 +157,27 @@ TEST(MkEmail, MhtPagesInAnyCaseGetRelativeLocations)
     EXPECT_NE(mimeOf(email).find("file:///C:/docs/page_files/a.png"), std::string::npos);
 }
 
-TEST(MkEmail, MimeIsConvertedOnlyWhenEightBitShowsEarly)
+// Bodies leave 7-bit, so that the text passes any interface of characters unchanged; what must stay
+// 8-bit (an attached message) is converted to UTF-8 only when it shows within the first 50000 bytes.
+TEST(MkEmail, MimeIsSevenBitAndConvertedOnlyWhenEightBitShowsEarly)
 {
     MessageFiles files;
-    const std::string header = "Subject: s\r\nContent-Type: text/plain; charset=windows-1252\r\n"
-                               "Content-Transfer-Encoding: 8bit\r\n\r\n";
+    const std::string header = "Subject: s\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n"
+                               "Content-Type: text/plain; charset=windows-1252\r\nContent-Transfer-Encoding: 8bit\r\n\r\n";
+    const std::string attached = "\r\n--b\r\nContent-Type: message/rfc822\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"
+                                 "Subject: inner\r\nContent-Type: text/plain; charset=windows-1252\r\n"
+                                 "Content-Transfer-Encoding: 8bit\r\n\r\nd\xE9j\xE0\r\n--b--\r\n";
     MkEmail email;
     email.put_Utf8(true);
-    ASSERT_TRUE(email.LoadEml(files.write("early.eml", header + "caf\xE9\r\n").c_str()));
-    EXPECT_NE(mimeOf(email).find("caf\xC3\xA9\r\n"), std::string::npos);
+    ASSERT_TRUE(email.LoadEml(files.write("early.eml", header + "caf\xE9" + attached).c_str()));
+    std::string early = mimeOf(email);
+    EXPECT_NE(early.find("caf=E9"), std::string::npos) << early;
+    EXPECT_NE(early.find("d\xC3\xA9j\xC3\xA0"), std::string::npos) << early;
 
-    ASSERT_TRUE(email.LoadEml(files.write("late.eml", header + std::string(50000, 'a') + "caf\xE9\r\n").c_str()));
+    ASSERT_TRUE(email.LoadEml(files.write("late.eml", header + std::string(50000, 'a') + "caf\xE9" + attached).c_str()));
     std::string late = mimeOf(email);
-    EXPECT_EQ(late.find("caf\xC3\xA9"), std::string::npos);
+    EXPECT_NE(late.find("caf=E9"), std::string::npos);
+    EXPECT_NE(late.find("d\xE9j\xE0"), std::string::npos);
 }
 
 TEST(MkEmail, ASubjectGivesAMessageWithoutCharsetOne)

@@ -7,3 +7,4 @@
 #include "platform/mfc/COleDateTimeSpan.h"
 #include "platform/mfc/COleDispatchDriver.h"
 #include "platform/mfc/COleVariant.h"
+#include "platform/mfc/COleMessageFilter.h"

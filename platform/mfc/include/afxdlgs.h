@@ -5,3 +5,5 @@
 #include "platform/mfc/CPropertySheet.h"
 #include "platform/mfc/CFileDialog.h"
 #include "platform/mfc/CPrintDialog.h"
+#include "platform/mfc/CColorDialog.h"
+#include "platform/mfc/CFindReplaceDialog.h"

@@ -3,6 +3,8 @@
 // code exchanges, with their fixed numbers.
 #include "afxwin.h"
 #include "platform/mfc/CDockBar.h"
+#include "platform/mfc/CDockState.h"
+#include "platform/mfc/CMiniDockFrameWnd.h"
 #include "platform/mfc/CPreviewDC.h"
 #include "platform/mfc/CPrintPreviewState.h"
 #include "platform/mfc/CPreviewView.h"

@@ -131,3 +131,6 @@
 #define AFX_IDW_VSCROLL_FIRST 0xEA10
 #define AFX_IDW_SIZE_BOX 0xEA20
 #define AFX_IDW_PANE_SAVE 0xEA21
+
+// The tab control of a property sheet.
+#define AFX_IDC_TAB_CONTROL 0x3020

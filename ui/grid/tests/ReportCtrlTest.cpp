@@ -8,7 +8,7 @@
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoReportCtrl.h"
 #include "ui/grid/CDovoReportRow.h"
-#include "ui/grid/DovoGridMessages.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ class ReportCtrlTest : public ::testing::Test {
   int RunPostedLayouts() {
     int count = 0;
     MSG msg;
-    while (::PeekMessage(&msg, m_report.GetSafeHwnd(), DOVO_GRID_ADJUST_LAYOUT, DOVO_GRID_ADJUST_LAYOUT, PM_REMOVE)) {
+    while (::PeekMessage(&msg, m_report.GetSafeHwnd(), DOVO_WM_GRID_ADJUST_LAYOUT, DOVO_WM_GRID_ADJUST_LAYOUT, PM_REMOVE)) {
       ::DispatchMessage(&msg);
       ++count;
     }
@@ -58,7 +58,7 @@ class ReportCtrlTest : public ::testing::Test {
   }
 
   LRESULT HostProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == DOVO_GRID_SEL_CHANGED) m_selChanged.push_back(lParam);
+    if (message == DOVO_WM_GRID_SEL_CHANGED) m_selChanged.push_back(lParam);
     if (message == WM_NOTIFY) m_notifyCodes.push_back(static_cast<int>(reinterpret_cast<NMHDR*>(lParam)->code));
     return ::DefWindowProc(window, message, wParam, lParam);
   }

@@ -31,12 +31,19 @@ bool carriesFileName(const Email2 &entity)
            field(entity, "Content-Type").find("name") != std::string::npos;
 }
 
-// Python reads text with universal newlines.
-std::string asPythonReadsIt(const Email2 &entity, std::string body)
+// A part without a Content-Type is plain text to every reader.
+std::string typeAsRead(const Email2 &entity)
 {
     StringBuffer type;
     entity.getContentType(type);
-    if (!type.beginsWithIgnoreCase("text/"))
+    type.toLowerCase();
+    return type.getSize() == 0 ? "text/plain" : text(type);
+}
+
+// Python reads text with universal newlines.
+std::string asPythonReadsIt(const Email2 &entity, std::string body)
+{
+    if (typeAsRead(entity).rfind("text/", 0) != 0)
         return body;
     for (size_t at = body.find("\r\n"); at != std::string::npos; at = body.find("\r\n", at))
         body.erase(at, 1);
@@ -45,9 +52,7 @@ std::string asPythonReadsIt(const Email2 &entity, std::string body)
 
 void ourLines(Email2 &entity, int depth, std::vector<std::string> &out)
 {
-    StringBuffer type;
-    entity.getContentType(type);
-    type.toLowerCase();
+    StringBuffer type(typeAsRead(entity).c_str());
     std::string filename = "-";
     if (carriesFileName(entity)) {
         StringBuffer name;

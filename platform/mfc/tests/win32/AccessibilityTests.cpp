@@ -27,14 +27,43 @@ VARIANT Self() {
   return self;
 }
 
+IAccessible* ClientObject(HWND hWnd) {
+  IAccessible* pAccessible = nullptr;
+  EXPECT_EQ(::AccessibleObjectFromWindow(hWnd, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&pAccessible)),
+            S_OK);
+  return pAccessible;
+}
+
+TEST(Accessibility, TheSystemAnswersUntilTheWindowEnablesItsOwnObject) {
+  ComSession com;
+  NamedWnd wnd;
+  ASSERT_TRUE(wnd.CreateEx(0, nullptr, L"caption", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr));
+  const struct {
+    bool enable;
+    const wchar_t* name;
+  } cases[] = {
+      {false, L"caption"},
+      {true, L"Folder tree"},
+  };
+  for (const auto& c : cases) {
+    if (c.enable) wnd.EnableActiveAccessibility();
+    IAccessible* pAccessible = ClientObject(wnd.m_hWnd);
+    ASSERT_NE(pAccessible, nullptr);
+    BSTR name = nullptr;
+    EXPECT_EQ(pAccessible->get_accName(Self(), &name), S_OK);
+    EXPECT_STREQ(name, c.name);
+    ::SysFreeString(name);
+    pAccessible->Release();
+  }
+  wnd.DestroyWindow();
+}
+
 TEST(Accessibility, ClientObjectAnswersThroughTheWindowsMembers) {
   ComSession com;
   NamedWnd wnd;
   ASSERT_TRUE(wnd.CreateEx(0, nullptr, L"caption", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr));
-  IAccessible* pAccessible = nullptr;
-  ASSERT_EQ(::AccessibleObjectFromWindow(wnd.m_hWnd, OBJID_CLIENT, IID_IAccessible,
-                                         reinterpret_cast<void**>(&pAccessible)),
-            S_OK);
+  wnd.EnableActiveAccessibility();
+  IAccessible* pAccessible = ClientObject(wnd.m_hWnd);
   ASSERT_NE(pAccessible, nullptr);
 
   BSTR name = nullptr;
@@ -47,12 +76,16 @@ TEST(Accessibility, ClientObjectAnswersThroughTheWindowsMembers) {
   ASSERT_EQ(pAccessible->get_accRole(Self(), &role), S_OK);
   EXPECT_EQ(role.vt, VT_I4);
   EXPECT_EQ(role.lVal, ROLE_SYSTEM_CLIENT) << "the standard object answers the rest";
+  EXPECT_EQ(pAccessible->get_accRole(Self(), nullptr), E_POINTER);
+  long left = 0;
+  EXPECT_EQ(pAccessible->accLocation(&left, nullptr, nullptr, nullptr, Self()), E_POINTER);
 
   // A client may hold the object longer than the window lives.
   wnd.DestroyWindow();
   name = nullptr;
-  EXPECT_TRUE(FAILED(pAccessible->get_accName(Self(), &name)));
+  EXPECT_EQ(pAccessible->get_accName(Self(), &name), RPC_E_DISCONNECTED);
   EXPECT_EQ(name, nullptr);
+  EXPECT_EQ(pAccessible->get_accName(Self(), nullptr), E_POINTER);
   pAccessible->Release();
 }
 

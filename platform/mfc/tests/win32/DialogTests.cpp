@@ -191,8 +191,8 @@ TEST_F(DialogDataExchange, AFailedCheckKeepsTheMembersAndFocusesTheField) {
     int focused;
   };
   static const Case cases[] = {
-      {L"Drafts", L"12x", L"Please enter an integer.", IDC_TEST_COUNT},
-      {L"Drafts", L"99999999999", L"Please enter an integer.", IDC_TEST_COUNT},
+      {L"Drafts", L"12x", L"Enter an integer.", IDC_TEST_COUNT},
+      {L"Drafts", L"99999999999", L"Enter an integer.", IDC_TEST_COUNT},
       {L"A name far too long for the limit", L"5", L"Enter no more than 20 characters.", IDC_TEST_NAME},
   };
   for (const Case& c : cases) {

@@ -128,4 +128,46 @@ TEST(MDIFrameTest, TheActiveChildLendsTheFrameItsMenuTitleAndCommands) {
   }
 }
 
+TEST(MDIFrameTest, WindowNewOpensAnotherChildOnTheActiveDocument) {
+  CWinApp app(_T("MdiWindowNewTests"));
+  auto* frame = new CMDIFrameWnd;
+  ASSERT_TRUE(frame->LoadFrame(IDR_TEST_MDI_MAIN));
+  app.m_pMainWnd = frame;
+  frame->ShowWindow(SW_SHOW);
+  auto* notes = new CMultiDocTemplate(IDR_TEST_MDI_NOTE, RUNTIME_CLASS(NoteDocument), RUNTIME_CLASS(CMDIChildWnd),
+                                      RUNTIME_CLASS(NoteView));
+  app.AddDocTemplate(notes);
+  CDocument* document = notes->OpenDocumentFile(nullptr);
+  ASSERT_NE(document, nullptr);
+  CFrameWnd* firstFrame = ViewOf(document)->GetParentFrame();
+  EXPECT_EQ(TextOf(firstFrame), CString(_T("Note1")));
+
+  frame->SendMessage(WM_COMMAND, ID_WINDOW_NEW);
+  std::vector<CFrameWnd*> frames;
+  for (POSITION pos = document->GetFirstViewPosition(); pos != nullptr;)
+    frames.push_back(document->GetNextView(pos)->GetParentFrame());
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_NE(frames[0], frames[1]);
+  EXPECT_EQ(2, ListedChildren(frame));
+  const struct {
+    CFrameWnd* child;
+    LPCTSTR title;
+  } titles[] = {
+      {frames[0], _T("Note1:1")},
+      {frames[1], _T("Note1:2")},
+  };
+  for (const auto& t : titles) EXPECT_EQ(TextOf(t.child), CString(t.title));
+  EXPECT_EQ(frame->MDIGetActive(), frames[1]);
+
+  // With one frame left, the number goes again.
+  frames[1]->SendMessage(WM_CLOSE);
+  EXPECT_EQ(TextOf(frames[0]), CString(_T("Note1")));
+  document->OnCloseDocument();
+  frame->DestroyWindow();
+  app.m_pMainWnd = nullptr;
+  MSG quit;
+  while (::PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
+}
+
 }  // namespace

@@ -48,6 +48,8 @@ HWND CreateChildOf(CWnd& wnd, HWND hWndParent) {
 class WindowLifetime : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Tests before this one may have left temporary objects for idle time.
+    AfxDeleteTempMaps();
     ASSERT_TRUE(m_parent.CreateEx(0, nullptr, L"parent", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr));
     m_baseline = AfxGetHandleMapCount();
   }

@@ -1,0 +1,60 @@
+#include "app/sources/CdoMessageFile.h"
+
+#include "platform/cdo/ComGuids.h"
+
+namespace {
+
+// Creates the class, runs it and asks for the interface.
+template <class Interface>
+bool CreateRunning(const CLSID& classId, const IID& interfaceId, Interface** out) {
+  IUnknown* object = nullptr;
+  if (FAILED(CoCreateInstance(classId, nullptr, CLSCTX_ALL, IID_IUnknown, reinterpret_cast<void**>(&object))))
+    return false;
+  HRESULT result = OleRun(object);
+  if (SUCCEEDED(result)) result = object->QueryInterface(interfaceId, reinterpret_cast<void**>(out));
+  object->Release();
+  return SUCCEEDED(result);
+}
+
+}  // namespace
+
+CdoMessageFile::~CdoMessageFile() {
+  if (m_message != nullptr) m_message->Release();
+  if (m_stream != nullptr) m_stream->Release();
+}
+
+bool CdoMessageFile::Load(const CString& path) { return LoadStream(path) && OpenMessage(); }
+
+bool CdoMessageFile::LoadStream(const CString& path) {
+  if (!CreateRunning(comguids::streamClass, comguids::streamInterface, &m_stream)) return false;
+  VARIANT noSource;
+  VariantInit(&noSource);
+  noSource.vt = VT_ERROR;
+  noSource.scode = DISP_E_PARAMNOTFOUND;
+  BSTR empty = SysAllocString(L"");
+  BSTR file = SysAllocString(path);
+  HRESULT result = m_stream->Open(noSource, adModeUnknown, adOpenStreamUnspecified, empty, empty);
+  if (SUCCEEDED(result)) result = m_stream->LoadFromFile(file);
+  SysFreeString(file);
+  SysFreeString(empty);
+  return SUCCEEDED(result);
+}
+
+bool CdoMessageFile::OpenMessage() {
+  CdoMessageInterface* message = nullptr;
+  if (!CreateRunning(comguids::messageClass, comguids::messageInterface, &message)) return false;
+  CdoDataSourceInterface* source = nullptr;
+  HRESULT result = message->QueryInterface(comguids::dataSourceInterface, reinterpret_cast<void**>(&source));
+  if (SUCCEEDED(result)) {
+    BSTR interfaceName = SysAllocString(L"_Stream");
+    result = source->OpenObject(m_stream, interfaceName);
+    SysFreeString(interfaceName);
+    source->Release();
+  }
+  if (FAILED(result)) {
+    message->Release();
+    return false;
+  }
+  m_message = message;
+  return true;
+}

@@ -1,0 +1,56 @@
+#include "mail/net/TlsPrf.h"
+
+#include <cstring>
+
+#include "mail/core/DataBuffer.h"
+#include "mail/crypto/HashId.h"
+#include "mail/crypto/Hmac.h"
+
+bool tlsPHash(int hashId, const uint8_t* secret, uint32_t secretLength, const DataBuffer& seed, uint32_t n,
+              DataBuffer& out)
+{
+    out.clear();
+    DataBuffer chain;  // A(i)
+    if (!chain.append(seed))
+        return false;
+    DataBuffer block;
+    DataBuffer input;
+    while (out.getSize() < n) {
+        if (!Hmac::hmacDigest(chain.getData(), chain.getSize(), secret, secretLength, hashId, block))
+            return false;
+        chain.clear();
+        chain.append(block);
+        input.clear();
+        if (!input.append(chain) || !input.append(seed))
+            return false;
+        if (!Hmac::hmacDigest(input.getData(), input.getSize(), secret, secretLength, hashId, block))
+            return false;
+        uint32_t take = n - out.getSize() < block.getSize() ? n - out.getSize() : block.getSize();
+        if (!out.appendBytes(block.getData(), take))
+            return false;
+    }
+    chain.secureClear();
+    block.secureClear();
+    input.secureClear();
+    return true;
+}
+
+bool tlsPrf10(const uint8_t* secret, uint32_t secretLength, const char* label, const uint8_t* seed,
+              uint32_t seedLength, uint32_t n, DataBuffer& out)
+{
+    DataBuffer labelAndSeed;
+    if (!labelAndSeed.appendBytes(label, uint32_t(std::strlen(label))) ||
+        !labelAndSeed.appendBytes(seed, seedLength))
+        return false;
+    uint32_t half = (secretLength + 1) / 2;
+    DataBuffer md5Part;
+    DataBuffer sha1Part;
+    if (!tlsPHash(hashIdMd5, secret, half, labelAndSeed, n, md5Part) ||
+        !tlsPHash(hashIdSha1, secret + (secretLength - half), half, labelAndSeed, n, sha1Part))
+        return false;
+    out.clear();
+    bool ok = out.xorBuffers(md5Part, sha1Part);
+    md5Part.secureClear();
+    sha1Part.secureClear();
+    return ok && out.getSize() == n;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "mail/core/DataBuffer.h"
+#include "mail/crypto/ClsCrypt.h"
+
+class LogBase;
+struct TlsCipherSuite;
+
+// The protection of one direction of a TLS connection: the record MAC and the CBC cipher whose chain runs
+// on from record to record. A new object is inactive: records pass in clear and without a MAC.
+class TlsSecurityParams {
+public:
+    TlsSecurityParams();
+    virtual ~TlsSecurityParams();
+    TlsSecurityParams(const TlsSecurityParams&) = delete;
+    TlsSecurityParams& operator=(const TlsSecurityParams&) = delete;
+
+    // Sets up the suite's cipher and MAC with the key, MAC secret and IV from the key block.
+    void install(const TlsCipherSuite& suite, const uint8_t* macSecret, const uint8_t* key, const uint8_t* iv);
+    bool isActive() const { return active; }
+    int macLength() const;
+
+    // MAC, pad and encrypt one record's plaintext into out.
+    bool protect(const uint8_t* sequence, int contentType, int major, int minor, const uint8_t* data,
+                 uint32_t length, DataBuffer& out, LogBase& log);
+    // Decrypt, check padding and MAC, and leave the plaintext in out. Padding and MAC are checked
+    // together, in time that does not depend on the padding, and fail with one error.
+    bool unprotect(const uint8_t* sequence, int contentType, int major, int minor, const DataBuffer& fragment,
+                   DataBuffer& out, LogBase& log);
+
+    int macHashId = 0;
+    bool active = false;
+    bool blockCipher = false;
+    ClsCrypt crypt;
+    DataBuffer macSecret;
+    int blockSize = 0;
+
+private:
+    bool computeMac(const uint8_t* sequence, int contentType, int major, int minor, const uint8_t* data,
+                    uint32_t length, DataBuffer& out) const;
+    bool checkPaddingAndMac(const uint8_t* sequence, int contentType, int major, int minor, DataBuffer& plain);
+};

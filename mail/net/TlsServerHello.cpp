@@ -1,0 +1,93 @@
+#include "mail/net/TlsServerHello.h"
+
+#include <cstdio>
+
+#include "mail/core/LogBase.h"
+#include "mail/core/LogContextScope.h"
+#include "mail/net/TlsClientHello.h"
+#include "mail/net/TlsWire.h"
+
+bool TlsServerHello::parse(const uint8_t* body, uint32_t length, LogBase& log)
+{
+    log.logInfo("Processing ServerHello...");
+    if (length == 0) {
+        log.logError("Zero-length ServerHello");
+        return false;
+    }
+    LogContextScope context(log, "ServerHello", true);
+    if (length < 2 + 32) {
+        log.logError("ServerHello too short (1).");
+        return false;
+    }
+    majorVersion = body[0];
+    minorVersion = body[1];
+    log.logDataLong("MajorVersion", majorVersion);
+    log.logDataLong("MinorVersion", minorVersion);
+    random.clear();
+    random.appendBytes(body + 2, 32);
+    uint32_t at = 34;
+    if (at == length) {
+        log.logError("ServerHello too short (2).");
+        return false;
+    }
+    uint32_t idLength = body[at++];
+    log.logDataLong("SessionIdLen", int32_t(idLength));
+    if (idLength > 32 || idLength > length - at) {
+        log.logError("ServerHello too short (3).");
+        return false;
+    }
+    sessionId.clear();
+    sessionId.appendBytes(body + at, idLength);
+    at += idLength;
+    if (length - at < 3) {
+        log.logError("ServerHello too short (4).");
+        return false;
+    }
+    cipherSuite[0] = body[at];
+    cipherSuite[1] = body[at + 1];
+    compressionMethod = body[at + 2];
+    at += 3;
+    char code[8];
+    std::snprintf(code, sizeof(code), "%02x,%02x", cipherSuite[0], cipherSuite[1]);
+    log.logData("CipherSuite", code);
+    log.logDataLong("CompressionMethod", compressionMethod);
+    if (at != length && !parseExtensions(body + at, length - at, log))
+        return false;
+    log.logInfo("ServerHello is OK.");
+    return true;
+}
+
+// Only an empty server_name and an empty renegotiation_info were offered, so only they may come back, each
+// once and empty.
+bool TlsServerHello::parseExtensions(const uint8_t* bytes, uint32_t length, LogBase& log)
+{
+    if (length < 2 || TlsWire::readUint16(bytes) != length - 2) {
+        log.logError("ServerHello too long.");
+        return false;
+    }
+    for (uint32_t at = 2; at < length;) {
+        if (length - at < 4) {
+            log.logError("ServerHello extension is truncated.");
+            return false;
+        }
+        uint32_t type = TlsWire::readUint16(bytes + at);
+        uint32_t size = TlsWire::readUint16(bytes + at + 2);
+        at += 4;
+        if (size > length - at) {
+            log.logError("ServerHello extension is truncated.");
+            return false;
+        }
+        log.logHex("Extension", type);
+        bool& seen = type == TlsClientHello::serverNameExtension ? sentServerName : sentRenegotiationInfo;
+        bool empty = type == TlsClientHello::serverNameExtension ? size == 0 : size == 1 && bytes[at] == 0;
+        bool offered = type == TlsClientHello::serverNameExtension ||
+                       type == uint32_t(TlsClientHello::renegotiationInfoExtension);
+        if (!offered || seen || !empty) {
+            log.logError("ServerHello has an extension the client did not offer.");
+            return false;
+        }
+        seen = true;
+        at += size;
+    }
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "mail/net/tests/posix/BackgroundProcess.h"
+
+// An `openssl s_server` on 127.0.0.1, started with the given arguments and stopped with the object.
+// Its output (the protocol and suite it settled on, the alerts it saw) can be read after the client is
+// done.
+class OpensslServer {
+public:
+    OpensslServer() = default;
+    OpensslServer(const OpensslServer&) = delete;
+    OpensslServer& operator=(const OpensslServer&) = delete;
+
+    // False when the server did not start listening.
+    bool start(const std::string& arguments);
+    int port() const { return port_; }
+    // Stops the server and answers everything it printed.
+    std::string stop();
+
+private:
+    BackgroundProcess process_;
+    int port_ = 0;
+};
+
+// The directory of the test certificates, made once per test run by testdata/tls/make-certs.sh.
+const std::string& tlsTestCertDir();
+
+// The bytes `openssl kdf TLS1-PRF` (MD5 and SHA-1 halves) derives from the secret and the label plus seed.
+std::string opensslTls1Prf(const std::string& secret, const std::string& labelAndSeed, size_t length);
+// The standard output of a command.
+std::string commandOutput(const std::string& command);
+// Lower-case hexadecimal of the bytes.
+std::string hexOf(const std::string& bytes);

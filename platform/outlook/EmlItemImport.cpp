@@ -1,0 +1,180 @@
+#include "platform/outlook/EmlItemImport.h"
+
+#include "mail/core/ExtPtrArray.h"
+#include "mail/core/LogNull.h"
+#include "mail/mime/AddressList.h"
+#include "mail/mime/Email2.h"
+#include "mail/mime/Rfc822Address.h"
+#include "platform/cdo/BstrText.h"
+#include "platform/cdo/CdoMessageContent.h"
+#include "platform/outlook/AutomationError.h"
+
+#include <cwchar>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::wstring wide(const std::string &utf8)
+{
+    BSTR text = BstrText::fromUtf8(utf8);
+    std::wstring result(text, SysStringLen(text));
+    SysFreeString(text);
+    return result;
+}
+
+std::wstring wide(const StringBuffer &utf8)
+{
+    return wide(std::string(utf8.getString(), static_cast<size_t>(utf8.getSize())));
+}
+
+// Header bytes as they came, one character per byte: a reader that writes
+// the headers out again gives back the same bytes, whatever their charset.
+std::wstring headerText(const char *bytes, size_t length)
+{
+    std::wstring text;
+    for (size_t i = 0; i < length; ++i)
+        text += static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]));
+    return text;
+}
+
+// The header block up to the blank line that ends it (all of it when none does).
+std::wstring transportHeaders(const std::vector<BYTE> &bytes)
+{
+    std::string text(bytes.begin(), bytes.end());
+    size_t end = text.find("\r\n\r\n");
+    size_t lfEnd = text.find("\n\n");
+    if (end == std::string::npos || (lfEnd != std::string::npos && lfEnd < end))
+        end = lfEnd == std::string::npos ? text.size() : lfEnd + 1;
+    else
+        end += 2;
+    return headerText(text.data(), end);
+}
+
+std::vector<StoreRecipient> addressesOf(Email2 &email, const char *field, StoreRecipient::Type type)
+{
+    StringBuffer value;
+    email.getHeaderField(field, value);
+    ExtPtrArray parsed;
+    parsed.setOwnsObjects(true);
+    LogNull log;
+    parseAddressList(value.getString(), true, parsed, false, log);
+    std::vector<StoreRecipient> recipients;
+    for (int i = 0; i < parsed.getSize(); ++i) {
+        auto *address = static_cast<Rfc822Address *>(parsed.elementAt(i));
+        StringBuffer name;
+        address->getNameDecoded(name);
+        if (address->getAddress()[0] != '\0')
+            recipients.push_back({type, wide(name), wide(std::string(address->getAddress()))});
+    }
+    return recipients;
+}
+
+// An attached message without a file name of its own is named by its subject.
+std::wstring attachedMessageName(const DataBuffer &bytes)
+{
+    CdoMessageContent attached;
+    std::wstring subject;
+    if (attached.load(std::vector<BYTE>(bytes.getData(), bytes.getData() + bytes.getSize())))
+        subject = wide(attached.subject());
+    for (wchar_t &c : subject) {
+        if (c < 0x20 || std::wcschr(L"\\/:*?\"<>|", c) != nullptr)
+            c = L'_';
+    }
+    return (subject.empty() ? std::wstring(L"message") : subject) + L".eml";
+}
+
+bool hasOwnFileName(Email2 &part)
+{
+    StringBuffer name;
+    part.getHeaderField("Content-Disposition", name);
+    if (name.containsSubstringNoCase("filename"))
+        return true;
+    name.clear();
+    part.getHeaderField("Content-Type", name);
+    return name.containsSubstringNoCase("name=") || name.containsSubstringNoCase("name*");
+}
+
+StoreAttachment attachmentOf(Email2 &part)
+{
+    StoreAttachment attachment;
+    StringBuffer text;
+    part.getAttachmentFilename(text);
+    attachment.fileName = wide(text);
+    text.clear();
+    part.getContentType(text);
+    attachment.mimeType = wide(text);
+    text.clear();
+    part.getHeaderField("Content-ID", text);
+    attachment.contentId = wide(text);
+    const DataBuffer *body = part.getBodyBuffer();
+    if (body != nullptr)
+        attachment.data.assign(body->getData(), body->getData() + body->getSize());
+    if (part.contentTypeEquals("message/rfc822") && !hasOwnFileName(part) && body != nullptr)
+        attachment.fileName = attachedMessageName(*body);
+    return attachment;
+}
+
+// Every leaf of the tree but the two bodies is kept: inline pictures,
+// signatures and attached messages as much as the files shown as
+// attachments, so that nothing of the message is lost.
+void collectLeaves(Email2 &entity, const CdoMessageContent &content, std::vector<Email2 *> &leaves)
+{
+    for (int i = 0; i < entity.getNumParts(); ++i)
+        collectLeaves(*entity.getPart(i), content, leaves);
+    StringBuffer type;
+    entity.getContentType(type);
+    if (entity.getNumParts() == 0 && !type.beginsWithIgnoreCase("multipart/") &&
+        &entity != content.plainBodyPart() && &entity != content.htmlBodyPart())
+        leaves.push_back(&entity);
+}
+
+void fillSender(Email2 &email, StoreItem &item)
+{
+    std::vector<StoreRecipient> senders = addressesOf(email, "From", StoreRecipient::to);
+    if (senders.empty())
+        return;
+    item.senderName = senders.front().name.empty() ? senders.front().address : senders.front().name;
+    item.senderAddress = senders.front().address;
+}
+
+}  // namespace
+
+void EmlItemImport::load(const std::wstring &path, StoreItem &item)
+{
+    std::ifstream file(std::filesystem::path(path), std::ios::binary);
+    if (!file)
+        throw AutomationError("Cannot open " + BstrText::toUtf8(path.c_str()) + ".");
+    std::vector<BYTE> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    fill(bytes, item);
+}
+
+void EmlItemImport::fill(const std::vector<BYTE> &bytes, StoreItem &item)
+{
+    CdoMessageContent content;
+    if (!content.load(bytes))
+        throw AutomationError("The message cannot be read.");
+    Email2 &email = *content.email();
+    item.messageClass = L"IPM.Note";
+    item.subject = wide(content.subject());
+    fillSender(email, item);
+    for (auto [field, type] : {std::pair<const char *, StoreRecipient::Type>{"To", StoreRecipient::to},
+                               {"CC", StoreRecipient::cc},
+                               {"BCC", StoreRecipient::bcc}}) {
+        for (StoreRecipient &recipient : addressesOf(email, field, type))
+            item.recipients.push_back(std::move(recipient));
+    }
+    item.sentOn = content.sentOn();
+    item.receivedTime = content.receivedTime() != 0 ? content.receivedTime() : item.sentOn;
+    item.textBody = wide(content.textBody());
+    item.htmlBody = content.htmlBody();
+    StringBuffer messageId;
+    email.getHeaderField("Message-ID", messageId);
+    item.messageId = wide(messageId);
+    item.transportHeaders = transportHeaders(bytes);
+    std::vector<Email2 *> leaves;
+    collectLeaves(email, content, leaves);
+    for (Email2 *leaf : leaves)
+        item.attachments.push_back(attachmentOf(*leaf));
+}

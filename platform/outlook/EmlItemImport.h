@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/outlook/StoreItem.h"
+
+#include <string>
+#include <vector>
+
+// Fills an item from an EML file as an importer sets a mail message's
+// properties (class IPM.Note): subject, sender, recipients, dates, bodies, attachments with
+// their bytes, the message id and the transport headers as they came.
+class EmlItemImport {
+public:
+    // Raises AutomationError when the file cannot be read or parsed.
+    static void load(const std::wstring &path, StoreItem &item);
+    static void fill(const std::vector<BYTE> &bytes, StoreItem &item);
+};

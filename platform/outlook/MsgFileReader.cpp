@@ -1,0 +1,112 @@
+#include "platform/outlook/MsgFileReader.h"
+
+#include "platform/cdo/BstrText.h"
+#include "platform/cdo/ComReference.h"
+#include "platform/outlook/AutomationError.h"
+#include "platform/outlook/MsgStorageProperties.h"
+
+#include <set>
+#include <string>
+
+namespace {
+
+const std::wstring recipientPrefix = L"__recip_version1.0_#";
+const std::wstring attachmentPrefix = L"__attach_version1.0_#";
+
+MsgStorageProperties propertiesOf(IStorage &storage, size_t headerSize)
+{
+    MsgStorageProperties properties;
+    if (!properties.read(storage, headerSize))
+        throw AutomationError("The message file has a part without properties.");
+    return properties;
+}
+
+std::wstring firstText(const MsgStorageProperties &properties, std::initializer_list<uint16_t> ids)
+{
+    for (uint16_t id : ids) {
+        std::wstring text = properties.text(id);
+        if (!text.empty())
+            return text;
+    }
+    return std::wstring();
+}
+
+}  // namespace
+
+void MsgFileReader::readMessage(IStorage &root, StoreItem &item)
+{
+    MsgStorageProperties properties = propertiesOf(root, 32);
+    item.messageClass = properties.text(0x001A);
+    item.subject = properties.text(0x0037);
+    item.senderName = firstText(properties, {0x0C1A, 0x0042});
+    item.senderAddress = firstText(properties, {0x5D01, 0x0C1F, 0x0065});
+    item.sentOn = properties.date(0x0039);
+    item.receivedTime = properties.date(0x0E06);
+    item.textBody = properties.text(0x1000);
+    std::vector<BYTE> html = properties.binary(0x1013);
+    item.htmlBody.assign(html.begin(), html.end());
+    item.transportHeaders = properties.text(0x007D);
+    item.messageId = properties.text(0x1035);
+}
+
+StoreRecipient MsgFileReader::readRecipient(IStorage &storage)
+{
+    MsgStorageProperties properties = propertiesOf(storage, 8);
+    StoreRecipient recipient;
+    long type = properties.number(0x0C15);
+    recipient.type = type == StoreRecipient::cc || type == StoreRecipient::bcc ? StoreRecipient::Type(type)
+                                                                              : StoreRecipient::to;
+    recipient.address = firstText(properties, {0x39FE, 0x3003});
+    recipient.name = properties.text(0x3001);
+    if (recipient.name == recipient.address)
+        recipient.name.clear();
+    return recipient;
+}
+
+StoreAttachment MsgFileReader::readAttachment(IStorage &storage)
+{
+    MsgStorageProperties properties = propertiesOf(storage, 8);
+    StoreAttachment attachment;
+    attachment.fileName = firstText(properties, {0x3707, 0x3704, 0x3001});
+    attachment.mimeType = properties.text(0x370E);
+    attachment.contentId = properties.text(0x3712);
+    attachment.data = properties.binary(0x3701);
+    return attachment;
+}
+
+// Recipient and attachment storages, in the order of their numbers.
+void MsgFileReader::readParts(IStorage &root, StoreItem &item)
+{
+    ComReference<IEnumSTATSTG> elements;
+    if (FAILED(root.EnumElements(0, nullptr, 0, elements.out())))
+        throw AutomationError("The message file cannot be listed.");
+    std::set<std::wstring> storages;
+    STATSTG element;
+    while (elements->Next(1, &element, nullptr) == S_OK) {
+        if (element.type == STGTY_STORAGE)
+            storages.insert(element.pwcsName);
+        CoTaskMemFree(element.pwcsName);
+    }
+    for (const std::wstring &name : storages) {
+        bool recipient = name.compare(0, recipientPrefix.size(), recipientPrefix) == 0;
+        bool attachment = name.compare(0, attachmentPrefix.size(), attachmentPrefix) == 0;
+        if (!recipient && !attachment)
+            continue;
+        ComReference<IStorage> storage;
+        if (FAILED(root.OpenStorage(name.c_str(), nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0, storage.out())))
+            throw AutomationError("The message file has a part that cannot be opened.");
+        if (recipient)
+            item.recipients.push_back(readRecipient(*storage.get()));
+        else
+            item.attachments.push_back(readAttachment(*storage.get()));
+    }
+}
+
+void MsgFileReader::load(const std::wstring &path, StoreItem &item)
+{
+    ComReference<IStorage> root;
+    if (FAILED(StgOpenStorage(path.c_str(), nullptr, STGM_READ | STGM_SHARE_DENY_WRITE, nullptr, 0, root.out())))
+        throw AutomationError("Cannot open the message file " + BstrText::toUtf8(path.c_str()) + ".");
+    readMessage(*root.get(), item);
+    readParts(*root.get(), item);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/outlook/MessageStore.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One profile of the shared registry: its message services, each with its
+// configuration properties (by property tag) and the store it provides.
+class Profile {
+public:
+    struct Service {
+        std::wstring serviceName;
+        std::wstring displayName;
+        std::map<long, std::wstring> properties;
+        std::shared_ptr<MessageStore> store;
+    };
+
+    explicit Profile(std::wstring name) : m_name(std::move(name)) {}
+
+    const std::wstring &name() const { return m_name; }
+    // Adds a service with its store; answers its index.
+    size_t addService(const std::wstring &serviceName, const std::wstring &displayName);
+    Service &service(size_t index) { return m_services.at(index); }
+    // The stores of the services, in the order the services were added.
+    std::vector<std::shared_ptr<MessageStore>> stores() const;
+
+private:
+    std::wstring m_name;
+    std::vector<Service> m_services;
+};

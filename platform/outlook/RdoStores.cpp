@@ -1,0 +1,47 @@
+#include "platform/outlook/RdoStores.h"
+
+#include "platform/cdo/BstrText.h"
+#include "platform/outlook/AutomationError.h"
+#include "platform/outlook/RdoStore.h"
+
+namespace {
+
+enum : DISPID { item = 0, count = 2, defaultStore = 4, addPst = 5 };
+
+}  // namespace
+
+IDispatch *RdoStores::storeAt(long index) const
+{
+    auto stores = m_profile->stores();
+    if (index < 1 || static_cast<size_t>(index) > stores.size())
+        throw AutomationError("There is no store number " + std::to_string(index) + ".");
+    return new RdoStore(stores[static_cast<size_t>(index) - 1]);
+}
+
+// Store files are not written yet: adding one fails rather than pretending.
+void RdoStores::addPstStore(const DispatchArguments &arguments)
+{
+    throw AutomationError("Cannot open the PST file " + BstrText::toUtf8(arguments.text(0).c_str()) +
+                          ": PST files cannot be written yet.");
+}
+
+bool RdoStores::call(DISPID id, WORD, const DispatchArguments &arguments, VARIANT *result)
+{
+    switch (id) {
+    case count:
+        answer(result, static_cast<long>(m_profile->stores().size()));
+        return true;
+    case item:
+        answer(result, storeAt(arguments.integer(0)));
+        return true;
+    case defaultStore:
+        if (m_profile->stores().empty())
+            throw AutomationError("The profile " + BstrText::toUtf8(m_profile->name().c_str()) + " has no store.");
+        answer(result, storeAt(1));
+        return true;
+    case addPst:
+        addPstStore(arguments);
+    default:
+        return false;
+    }
+}

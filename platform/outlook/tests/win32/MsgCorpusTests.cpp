@@ -1,0 +1,102 @@
+#include "platform/cdo/tests/CorpusMessages.h"
+#include "platform/outlook/tests/DispatchCalls.h"
+#include "platform/outlook/tests/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Every corpus message imported into an item and saved as an MSG file, the
+// way the MSG export does; the file imported again gives the same item.
+// tools/check-msg-files then reads the files with independent readers.
+namespace {
+
+using namespace dispatchcalls;
+namespace fs = std::filesystem;
+
+// What an item answers, read through its dispatch ids.
+struct ItemReading {
+    std::vector<CString> texts;
+    DATE date = 0;
+    std::vector<CString> recipients;
+    std::vector<CString> attachmentNames;
+    std::vector<std::string> attachmentBytes;
+};
+
+ItemReading readItem(COleDispatchDriver &item)
+{
+    ItemReading reading;
+    for (DISPID id : {0, 50, 52, 64})
+        reading.texts.push_back(getText(item, id));
+    item.GetProperty(57, VT_DATE, &reading.date);
+    COleDispatchDriver recipients(getObject(item, 77));
+    for (long index = 1, count = getLong(recipients, 80); index <= count; ++index) {
+        COleDispatchDriver recipient(callWithIndex(recipients, 4, index));
+        COleVariant schemaName(L"http://schemas.microsoft.com/mapi/proptag/0x39FE001E");
+        CString address;
+        recipient.InvokeHelper(1, DISPATCH_PROPERTYGET, VT_BSTR, &address, params(VTS_VARIANT),
+                               static_cast<const VARIANT *>(&schemaName));
+        reading.recipients.push_back(address);
+    }
+    COleDispatchDriver attachments(getObject(item, 73));
+    std::wstring saved = std::wstring(TEXT(TEST_OUTPUT_DIR)) + L"\\attachment.bin";
+    for (long index = 1, count = getLong(attachments, 80); index <= count; ++index) {
+        COleDispatchDriver attachment(callWithIndex(attachments, 0, index, DISPATCH_PROPERTYGET));
+        reading.attachmentNames.push_back(getText(attachment, 104));
+        attachment.InvokeHelper(11, DISPATCH_METHOD, VT_EMPTY, nullptr, params(VTS_BSTR), saved.c_str());
+        reading.attachmentBytes.push_back(fileBytes(saved));
+    }
+    return reading;
+}
+
+class MsgCorpus : public testing::TestWithParam<std::string> {
+protected:
+    static void SetUpTestSuite()
+    {
+        CoInitialize(nullptr);
+        folder = std::make_unique<ScratchFolder>(L"msg corpus");
+        fs::create_directories(outputFolder());
+    }
+    static void TearDownTestSuite()
+    {
+        folder.reset();
+        CoUninitialize();
+    }
+
+    static fs::path outputFolder() { return fs::path(TEST_OUTPUT_DIR) / "msg-corpus"; }
+
+    static inline std::unique_ptr<ScratchFolder> folder;
+};
+
+TEST_P(MsgCorpus, SavesAnMsgFileThatImportsToTheSameItem)
+{
+    fs::path message = fs::path(TESTDATA_DIR) / GetParam();
+    fs::path saved = outputFolder() / (message.parent_path().filename().string() + "__" + message.stem().string() + ".msg");
+    try {
+        COleDispatchDriver item = folder->newItem();
+        callWithFile(item, 71, message.wstring(), 1024);
+        callWithFile(item, 72, saved.wstring(), 9);
+        COleDispatchDriver copy = folder->newItem();
+        callWithFile(copy, 71, saved.wstring(), 9);
+        ItemReading original = readItem(item);
+        ItemReading reread = readItem(copy);
+        EXPECT_EQ(original.texts, reread.texts);
+        EXPECT_DOUBLE_EQ(original.date, reread.date);
+        EXPECT_EQ(original.recipients, reread.recipients);
+        EXPECT_EQ(original.attachmentNames, reread.attachmentNames);
+        EXPECT_EQ(original.attachmentBytes, reread.attachmentBytes);
+    } catch (CException *error) {
+        wchar_t text[512] = L"";
+        error->GetErrorMessage(text, 512);
+        error->Delete();
+        FAIL() << "raised: " << CStringA(text).GetString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpora, MsgCorpus, testing::ValuesIn(corpusMessages()),
+                         [](const testing::TestParamInfo<std::string> &info) { return corpusTestName(info.param); });
+
+}  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/pst/PstHeap.h"
+#include "platform/pst/PstHeapReader.h"
+
+// A B-tree kept in heap items: records of a fixed key and value size, sorted by key.
+namespace PstHeapTree {
+
+// Stores the records (key then value, already sorted) and returns the tree's header item.
+uint32_t write(PstHeap& heap, uint8_t keySize, uint8_t valueSize, const std::vector<PstBytes>& records);
+
+// Every record of the tree in key order; false when the tree is damaged.
+bool read(const PstHeapReader& heap, uint32_t headerId, uint8_t keySize, std::vector<PstBytes>& records);
+
+}

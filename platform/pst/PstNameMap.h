@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/pst/PstProperty.h"
+#include "platform/pst/PstPropertyName.h"
+
+// The store's map from property names to the identifiers, from 0x8000 up, that stand for them.
+class PstNameMap {
+public:
+    bool parse(const PstPropertyList& properties);
+    PstPropertyList properties() const;
+
+    // The identifier of the name, registering it when new.
+    uint16_t idOf(const PstPropertyName& name);
+    bool changed() const { return changed_; }
+    void markSaved() { changed_ = false; }
+
+private:
+    std::vector<PstPropertyName> names_;
+    bool changed_ = false;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/pst/PstHeap.h"
+#include "platform/pst/PstHeapReader.h"
+#include "platform/pst/PstNodeContent.h"
+
+// Where variable-size values of a property or table context live: small ones as
+// heap items, the rest as subnodes of the same node.
+class PstValueStore {
+public:
+    PstValueStore(PstHeap& heap, PstNodeContent& content) : heap_(heap), content_(content) {}
+
+    // The heap or subnode identifier now holding the value.
+    uint32_t store(const PstBytes& value);
+    // The next identifier for a subnode of this node.
+    uint32_t newSubnodeId();
+
+    static bool load(const PstHeapReader& heap, const PstNodeContent& content, uint32_t id, PstBytes& value);
+
+private:
+    PstHeap& heap_;
+    PstNodeContent& content_;
+    uint32_t nextSubnode_ = 1;
+};
