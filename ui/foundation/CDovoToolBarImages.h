@@ -130,7 +130,10 @@ class CDovoToolBarImages : public CObject {
   void DeleteDerivedImages();
   // Puts a new bitmap in place of the image bitmap.
   void ReplaceImageWell(HBITMAP bitmap);
+  // A PNG resource of the name, else a bitmap resource.
   HBITMAP LoadBitmapResource(LPCTSTR name, HINSTANCE module) const;
+  // A ".png" file through the PNG decoder, anything else as a bitmap file.
+  HBITMAP LoadFileImage(const CString& path) const;
   void ReloadResources();
   // A mirrored or rescaled copy of a bitmap being added, or null when it
   // joins as it is.

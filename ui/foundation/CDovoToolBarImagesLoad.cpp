@@ -2,6 +2,7 @@
 
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoPngImage.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/foundation/DovoAlphaPixels.h"
 #include "ui/foundation/DovoBitmapCopy.h"
@@ -32,6 +33,8 @@ BOOL CDovoToolBarImages::Load(UINT id, HINSTANCE module, BOOL add) {
 }
 
 HBITMAP CDovoToolBarImages::LoadBitmapResource(LPCTSTR name, HINSTANCE module) const {
+  CDovoPngImage png;
+  if (png.LoadFromResource(name, module)) return static_cast<HBITMAP>(png.Detach());
   UINT flags = LR_CREATEDIBSECTION;
   if (m_mapTo3DColors && !dovoGlobalData.m_highContrastBlack) flags |= LR_LOADMAP3DCOLORS;
   if (module == nullptr) module = AfxGetResourceHandle();
@@ -84,9 +87,7 @@ BOOL CDovoToolBarImages::LoadFromFile(LPCTSTR path) {
   if (!IsOwner()) return FALSE;
   DeleteImageWell();
   const CString fullPath = ResolvePath(path);
-  UINT flags = LR_LOADFROMFILE | LR_CREATEDIBSECTION;
-  if (m_mapTo3DColors) flags |= LR_LOADMAP3DCOLORS;
-  HBITMAP bitmap = static_cast<HBITMAP>(::LoadImage(nullptr, fullPath, IMAGE_BITMAP, 0, 0, flags));
+  HBITMAP bitmap = LoadFileImage(fullPath);
   if (bitmap == nullptr) return FALSE;
   const int depth = BitDepth(bitmap);
   if (depth == 0) {
@@ -107,6 +108,16 @@ BOOL CDovoToolBarImages::LoadFromFile(LPCTSTR path) {
   UpdateCount();
   DeleteDerivedImages();
   return TRUE;
+}
+
+HBITMAP CDovoToolBarImages::LoadFileImage(const CString& path) const {
+  if (path.Right(4).CompareNoCase(_T(".png")) == 0) {
+    CDovoPngImage png;
+    return png.LoadFromFile(path) ? static_cast<HBITMAP>(png.Detach()) : nullptr;
+  }
+  UINT flags = LR_LOADFROMFILE | LR_CREATEDIBSECTION;
+  if (m_mapTo3DColors) flags |= LR_LOADMAP3DCOLORS;
+  return static_cast<HBITMAP>(::LoadImage(nullptr, path, IMAGE_BITMAP, 0, 0, flags));
 }
 
 int CDovoToolBarImages::AddImage(HBITMAP bitmap, BOOL takeDepth) {
