@@ -50,6 +50,10 @@ BOOL CDovoControlRenderer::Create(const CDovoControlRendererParams& params, BOOL
   if (m_params.m_clrBase != kNone && m_params.m_clrTarget != kNone) {
     m_images.AdaptColors(m_params.m_clrBase, m_params.m_clrTarget, TRUE);
   }
+  if (CDovoToolBarImages::IsRTL() && m_images.GetImageWell() != nullptr &&
+      m_params.m_clrTransparent == CLR_DEFAULT && m_images.GetBitsPerPixel() == 32) {
+    Mirror();
+  }
   CRect& corners = m_params.m_rectCorners;
   CRect& sides = m_params.m_rectSides;
   if (IsZero(sides)) sides = corners;
@@ -67,18 +71,19 @@ BOOL CDovoControlRenderer::Create(const CDovoControlRendererParams& params, BOOL
   return TRUE;
 }
 
-CRect CDovoControlRenderer::SourcePart(CRect part, UINT index) const {
+CRect CDovoControlRenderer::SourcePart(CRect part, UINT index, bool mirrored) const {
   const CRect& image = m_params.m_rectImage;
-  if (m_mirrored) part = CRect(image.left + image.right - part.right, part.top, image.left + image.right - part.left,
+  if (mirrored) part = CRect(image.left + image.right - part.right, part.top, image.left + image.right - part.left,
                                part.bottom);
   if (m_images.GetCount() == 1) part.OffsetRect(0, static_cast<int>(index) * image.Height());
   return part;
 }
 
 void CDovoControlRenderer::DrawPart(CDC* dc, const CRect& rect, const CRect& part, UINT index, int horizontalAlign,
-                                    int verticalAlign, BYTE alpha) {
+                                    int verticalAlign, BYTE alpha, bool mirrorable) {
   const int image = m_images.GetCount() == 1 ? 0 : static_cast<int>(index);
-  m_images.DrawEx(dc, rect, image, horizontalAlign, verticalAlign, SourcePart(part, index), alpha);
+  const CRect source = SourcePart(part, index, m_mirrored && mirrorable);
+  m_images.DrawEx(dc, rect, image, horizontalAlign, verticalAlign, source, alpha);
 }
 
 void CDovoControlRenderer::Draw(CDC* dc, CRect rect, UINT index, BYTE alpha) {

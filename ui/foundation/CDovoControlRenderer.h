@@ -36,10 +36,11 @@ class CDovoControlRenderer : public CObject {
  protected:
   // The source part for image `index`, mirrored within the image when the
   // renderer is; `part` is in bitmap coordinates of image 0.
-  CRect SourcePart(CRect part, UINT index) const;
-  // Draws one part of the image into rect with the given alignments.
+  CRect SourcePart(CRect part, UINT index, bool mirrored) const;
+  // Draws one part of the image into rect with the given alignments; the
+  // part is read mirrored when the renderer is, unless told otherwise.
   void DrawPart(CDC* dc, const CRect& rect, const CRect& part, UINT index, int horizontalAlign, int verticalAlign,
-                BYTE alpha);
+                BYTE alpha, bool mirrorable = true);
   void ApplyTransparentColor();
 
   CDovoToolBarImages m_images;

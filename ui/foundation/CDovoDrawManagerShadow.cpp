@@ -2,6 +2,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoPixelPass.h"
 #include "ui/foundation/CDovoShadowRenderer.h"
+#include "ui/foundation/CDovoToolBarImages.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void SaveStrip(CDC& dc, CBitmap* save, int x, int y, int width, int height, int 
 bool DrawSoftShadow(CDC& dc, int width, int height, int depth, int minPercent, int maxPercent, COLORREF base) {
   if (!dovoGlobalData.m_layeredWindowsSupported || dovoGlobalData.m_isWin9x) return false;
   CDovoShadowRenderer renderer;
-  if (!renderer.Create(depth, base, 100 - minPercent, 100 - maxPercent, FALSE, 1.0, 0.25)) return false;
+  if (!renderer.Create(depth, base, 100 - minPercent, 100 - maxPercent, CDovoToolBarImages::IsRTL(), 1.0, 0.25)) return false;
   renderer.DrawFrame(&dc, CRect(depth, depth, width + depth, height + depth), 0, 255);
   return true;
 }

@@ -9,7 +9,7 @@ IMPLEMENT_DYNCREATE(CDovoShadowRenderer, CDovoControlRenderer)
 
 BOOL CDovoShadowRenderer::Create(const CDovoControlRendererParams&, BOOL) { return FALSE; }
 
-BOOL CDovoShadowRenderer::Create(int depth, COLORREF color, int firstTransparency, int secondTransparency, BOOL,
+BOOL CDovoShadowRenderer::Create(int depth, COLORREF color, int firstTransparency, int secondTransparency, BOOL flip,
                                  double smoothness, double darkness) {
   if (m_images.GetImageWell() != nullptr && depth == m_depth && color == m_color &&
       firstTransparency == m_firstTransparency && secondTransparency == m_secondTransparency) {
@@ -36,15 +36,19 @@ BOOL CDovoShadowRenderer::Create(int depth, COLORREF color, int firstTransparenc
   m_images.SetMapTo3DColors(m_params.m_mapTo3DColors);
   m_images.AddImage(spot, TRUE);
   ::DeleteObject(spot);
+  if (flip && CDovoToolBarImages::IsRTL() && m_images.GetImageWell() != nullptr) Mirror();
   return m_images.GetCount() == 1;
 }
 
 void CDovoShadowRenderer::Draw(CDC* dc, CRect rect, UINT index, BYTE alpha) {
   const CRect& s = m_params.m_rectSides;
   if (alpha >= 128) {
-    FillInteriorStretched(dc, CRect(rect.right - 2 * s.right, rect.bottom - 2 * s.bottom, rect.right - s.right,
-                                    rect.bottom - s.bottom),
-                          index, alpha);
+    const CRect corner = CDovoToolBarImages::IsRTL()
+                             ? CRect(rect.left + s.left, rect.bottom - 2 * s.bottom, rect.left + 2 * s.left,
+                                     rect.bottom - s.bottom)
+                             : CRect(rect.right - 2 * s.right, rect.bottom - 2 * s.bottom, rect.right - s.right,
+                                     rect.bottom - s.bottom);
+    FillInteriorStretched(dc, corner, index, alpha);
   }
   DrawFrame(dc, rect, index, alpha);
 }
@@ -54,17 +58,31 @@ void CDovoShadowRenderer::DrawFrame(CDC* dc, CRect rect, UINT index, BYTE alpha)
   const CRect& c = m_params.m_rectCorners;
   const CRect& s = m_params.m_rectSides;
   constexpr int kStart = 0, kEnd = 2, kStretch = 3;
-  if (rect.Height() - c.top - c.bottom >= 1 && s.right > 0) {
-    DrawPart(dc, CRect(rect.right - s.right, rect.top + c.top, rect.right, rect.bottom - c.bottom),
-             CRect(i.right - s.right, i.top + c.top, i.right, i.bottom - c.bottom), index, kEnd, kStretch, alpha);
+  // Right to left, an unmirrored shadow falls to the left, its parts taken
+  // as they are.
+  const bool leftward = CDovoToolBarImages::IsRTL() && !m_mirrored;
+  if (rect.Height() - c.top - c.bottom >= 1) {
+    if (leftward && s.left > 0) {
+      DrawPart(dc, CRect(rect.left, rect.top + c.top, rect.left + s.left, rect.bottom - c.bottom),
+               CRect(i.left, i.top + c.top, i.left + s.left, i.bottom - c.bottom), index, kStart, kStretch, alpha,
+               false);
+    } else if (!leftward && s.right > 0) {
+      DrawPart(dc, CRect(rect.right - s.right, rect.top + c.top, rect.right, rect.bottom - c.bottom),
+               CRect(i.right - s.right, i.top + c.top, i.right, i.bottom - c.bottom), index, kEnd, kStretch, alpha);
+    }
   }
   if (rect.Width() - c.left - c.right >= 1 && s.bottom > 0) {
     DrawPart(dc, CRect(rect.left + c.left, rect.bottom - s.bottom, rect.right - c.right, rect.bottom),
-             CRect(i.left + c.left, i.bottom - s.bottom, i.right - c.right, i.bottom), index, kStretch, kEnd, alpha);
+             CRect(i.left + c.left, i.bottom - s.bottom, i.right - c.right, i.bottom), index, kStretch, kEnd, alpha,
+             false);
   }
-  DrawPart(dc, rect, CRect(i.right - c.right, i.top, i.right, i.top + c.top), index, kEnd, kStart, alpha);
-  DrawPart(dc, rect, CRect(i.left, i.bottom - c.bottom, i.left + c.left, i.bottom), index, kStart, kEnd, alpha);
-  DrawPart(dc, rect, CRect(i.right - c.right, i.bottom - c.bottom, i.right, i.bottom), index, kEnd, kEnd, alpha);
+  const CRect topCorner = leftward ? CRect(i.left, i.top, i.left + c.left, i.top + c.top)
+                                   : CRect(i.right - c.right, i.top, i.right, i.top + c.top);
+  DrawPart(dc, rect, topCorner, index, leftward ? kStart : kEnd, kStart, alpha, !leftward);
+  DrawPart(dc, rect, CRect(i.left, i.bottom - c.bottom, i.left + c.left, i.bottom), index, kStart, kEnd, alpha,
+           !leftward);
+  DrawPart(dc, rect, CRect(i.right - c.right, i.bottom - c.bottom, i.right, i.bottom), index, kEnd, kEnd, alpha,
+           !leftward);
 }
 
 BOOL CDovoShadowRenderer::CopyTo(CDovoControlRenderer& destination) {

@@ -167,6 +167,19 @@ TEST(ShadowRendererTest, DrawsOnlyTheLowerRightParts) {
   EXPECT_NE(canvas.pixel(20, 28), kPaper) << "the bottom side";
 }
 
+TEST(ShadowRendererTest, RightToLeftShadowsFallToTheLeft) {
+  CDovoToolBarImages::EnableRTL(TRUE);
+  CDovoShadowRenderer shadow;
+  const BOOL created = shadow.Create(4, RGB(0, 0, 0), 0, 100, FALSE, 1.0, 1.0);
+  MemoryCanvas canvas = Paper({40, 30});
+  shadow.DrawFrame(CDC::FromHandle(canvas.dc()), CRect(0, 0, 40, 30));
+  CDovoToolBarImages::EnableRTL(FALSE);
+  ASSERT_TRUE(created);
+  EXPECT_NE(canvas.pixel(1, 15), kPaper) << "the left side";
+  EXPECT_TRUE(pixelIs(canvas, 38, 15, kPaper)) << "no right side";
+  EXPECT_NE(canvas.pixel(20, 28), kPaper) << "the bottom side";
+}
+
 TEST(ShadowRendererTest, CopiesBetweenKinds) {
   HBITMAP skin = NinePartSkin();
   CDovoControlRenderer plain;
