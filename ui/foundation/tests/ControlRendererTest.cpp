@@ -107,6 +107,32 @@ TEST_F(ControlRendererTest, RotatingTurnsThePictureAndTheMargins) {
   EXPECT_TRUE(pixelIs(canvas, 0, 0, kBottomLeft));
 }
 
+TEST(ControlRendererStatesTest, StatesStackedInOneImageAreChosenByIndex) {
+  // Two 6 x 6 states one under the other: grey framed red, then grey framed green.
+  void* bits = nullptr;
+  HBITMAP skin = CDovoDrawManager::CreateBitmap32(CSize(6, -12), &bits);
+  DWORD* pixels = static_cast<DWORD*>(bits);
+  for (int y = 0; y < 12; ++y) {
+    for (int x = 0; x < 6; ++x) {
+      const bool edge = x < 2 || x >= 4 || y % 6 < 2 || y % 6 >= 4;
+      const COLORREF c = edge ? kSide : (y < 6 ? RGB(220, 0, 0) : RGB(0, 220, 0));
+      pixels[y * 6 + x] = CDovoDrawManager::PixelWord(c) | 0xFF000000;
+    }
+  }
+  CDovoControlRenderer renderer;
+  ASSERT_TRUE(renderer.Create(CDovoControlRendererParams(skin, CLR_DEFAULT, CRect(0, 0, 6, 6), CRect(2, 2, 2, 2),
+                                                         CRect(), CRect())));
+  ::DeleteObject(skin);
+  ASSERT_EQ(renderer.GetImages().GetCount(), 1);
+  for (UINT state : {0u, 1u}) {
+    MemoryCanvas canvas = Paper({20, 10});
+    renderer.Draw(CDC::FromHandle(canvas.dc()), CRect(0, 0, 20, 10), state);
+    EXPECT_TRUE(pixelIs(canvas, 10, 5, state == 0 ? RGB(220, 0, 0) : RGB(0, 220, 0))) << state;
+    EXPECT_TRUE(pixelIs(canvas, 0, 0, kSide)) << state;
+    EXPECT_TRUE(pixelIs(canvas, 19, 9, kSide)) << state;
+  }
+}
+
 TEST(ControlRendererEmptyTest, NoResourceGivesTrueAndDrawsNothing) {
   CDovoControlRenderer renderer;
   EXPECT_TRUE(renderer.Create(CDovoControlRendererParams()));
