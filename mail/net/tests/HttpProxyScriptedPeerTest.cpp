@@ -99,10 +99,11 @@ TEST_F(HttpProxyScriptedPeerTest, OnlyATwoHundredReplyOpensTheTunnel)
         ScriptedPeer peer(script);
         bool ok = connectThrough(peer, c.authMethod, "imap.example");
         EXPECT_EQ(ok, c.error == nullptr) << c.name;
-        if (ok)
+        if (ok) {
             EXPECT_TRUE(readsTunnelByte()) << c.name;
-        else
+        } else {
             EXPECT_TRUE(log.has(c.error)) << c.name;
+        }
         EXPECT_EQ(peer.received(), c.requests) << c.name;
         expectNoSecretLogged();
     }

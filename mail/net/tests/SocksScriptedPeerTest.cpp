@@ -83,8 +83,9 @@ TEST_F(SocksScriptedPeerTest, Socks4RefusalOrBadTargetFails)
         target.append(c.target);
         EXPECT_FALSE(Socks4Connect(socket, target, 25, "", 0, 5000, log, connectFlag, nullptr, failReason, settings));
         EXPECT_TRUE(log.has(c.error)) << c.target;
-        if (c.resultCode != 0)
+        if (c.resultCode != 0) {
             EXPECT_TRUE(log.has("long resultCode=" + std::to_string(c.resultCode)));
+        }
     }
 }
 
@@ -121,15 +122,18 @@ TEST_F(SocksScriptedPeerTest, Socks5RepliesOfEveryAddressKindAndRefusals)
         target.append("127.0.0.1");
         bool ok = Socks5Connect(socket, target, 8080, "", 0, 5000, log, connectFlag, nullptr, failReason, settings);
         EXPECT_EQ(ok, c.error == nullptr) << c.name;
-        if (ok)
+        if (ok) {
             EXPECT_TRUE(readsTunnelByte(socket, log)) << c.name;
-        else
+        } else {
             EXPECT_TRUE(log.has(c.error)) << c.name;
-        if (c.detail != nullptr)
+        }
+        if (c.detail != nullptr) {
             EXPECT_TRUE(log.has(c.detail)) << c.name;
+        }
         EXPECT_EQ(peer.received().at(0), bytes({5, 1, 0})) << c.name;
-        if (!c.connectReply.empty())
+        if (!c.connectReply.empty()) {
             EXPECT_EQ(peer.received().at(1), bytes({5, 1, 0, 1, 127, 0, 0, 1, 0x1f, 0x90})) << c.name;
+        }
     }
 }
 

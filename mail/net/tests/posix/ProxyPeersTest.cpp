@@ -120,8 +120,9 @@ TEST_F(ProxyPeersTest, DanteTunnelsSocks4AndSocks5WithLogin)
         EXPECT_EQ(ok, c.error == nullptr) << c.version << " " << c.password;
         if (ok)
             expectTunnelCarriesBytes(socket, target, log);
-        else
+        else {
             EXPECT_TRUE(log.has(c.error)) << c.password;
+        }
         expectNoSecretLogged(log);
     }
 }
