@@ -2,11 +2,15 @@
 
 #include <cstdint>
 
+#include "mail/core/DataBuffer.h"
+#include "mail/core/StringBuffer.h"
+#include "mail/net/SshDiffieHellman.h"
+#include "mail/net/SshKexInit.h"
 #include "mail/net/SshPacketProtection.h"
 #include "mail/net/ZuradidSocket.h"
 
-class DataBuffer;
 class LogBase;
+class SshHostKey;
 class ProgressMonitor;
 
 // One SSH-2 transport (RFC 4253) over its own socket: binary packets with padding, cipher and MAC in
@@ -31,6 +35,16 @@ public:
     bool readPacket(DataBuffer& payload, uint32_t idleTimeoutMs, ProgressMonitor* progress, LogBase& log,
                     bool verbose);
 
+    // The identification lines (RFC 4253 section 4.2) without their CR LF; they enter the exchange hash.
+    void setVersions(const char* client, const char* server);
+    // A key exchange started by us: the server's host key must have the expected fingerprint ("SHA256:"
+    // and unpadded Base64, as OpenSSH shows it); with none expected the key is taken only when the caller
+    // explicitly accepts an unknown key. The first exchange fixes the session identifier.
+    bool keyExchange(const char* expectedFingerprint, bool acceptUnknownHostKey, ProgressMonitor* progress,
+                     LogBase& log);
+    const DataBuffer& getSessionId() const { return sessionId_; }
+    const StringBuffer& getHostKeyFingerprint() const { return hostKeyFingerprint_; }
+
     bool lastReadTimedOut() const { return readTimedOut_; }
     bool lastReadAborted() const { return readAborted_; }
     bool lastReadFatal() const { return readFatal_; }
@@ -44,6 +58,14 @@ private:
     bool readPacketBody(DataBuffer& packet, ProgressMonitor* progress, LogBase& log, bool verbose);
     bool checkMac(const DataBuffer& packet, uint32_t sequence, ProgressMonitor* progress, LogBase& log);
     void loseConnection(LogBase& log);
+    bool readKexMessage(uint8_t type, DataBuffer& payload, ProgressMonitor* progress, LogBase& log);
+    bool exchangeDiffieHellman(ProgressMonitor* progress, LogBase& log, SshHostKey& hostKey,
+                               DataBuffer& hostKeyBlob);
+    bool checkHostKey(const SshHostKey& hostKey, const char* expectedFingerprint, bool acceptUnknownHostKey,
+                      LogBase& log);
+    void computeExchangeHash(const DataBuffer& hostKeyBlob, const SshBignum& f);
+    bool deriveKey(char letter, uint32_t size, DataBuffer& key);
+    bool installNewKeys(LogBase& log);
 
     ZuradidSocket socket_;
     uint32_t heartbeatMs_ = 0;
@@ -56,4 +78,13 @@ private:
     bool readAborted_ = false;
     bool readFatal_ = false;
     bool connectionLost_ = false;
+    StringBuffer clientVersion_;
+    StringBuffer serverVersion_;
+    DataBuffer ourKexInit_;
+    DataBuffer serverKexInit_;
+    SshAlgorithms algorithms_;
+    SshDiffieHellman diffieHellman_;
+    DataBuffer exchangeHash_;
+    DataBuffer sessionId_;
+    StringBuffer hostKeyFingerprint_;
 };

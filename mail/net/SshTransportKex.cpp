@@ -1,0 +1,209 @@
+#include "mail/core/DataBuffer.h"
+#include "mail/core/LogBase.h"
+#include "mail/core/LogContextScope.h"
+#include "mail/core/SecureRandom.h"
+#include "mail/crypto/Sha1.h"
+#include "mail/net/SshHostKey.h"
+#include "mail/net/SshPack.h"
+#include "mail/net/SshReader.h"
+#include "mail/net/SshTransport.h"
+
+namespace {
+
+constexpr uint8_t ignoreType = 2;
+constexpr uint8_t debugType = 4;
+constexpr uint8_t kexInitType = 20;
+constexpr uint8_t newKeysType = 21;
+constexpr uint8_t kexDhInitType = 30;
+constexpr uint8_t kexDhReplyType = 31;
+constexpr uint32_t kexReadIdleMs = 30000;
+
+bool isLongKeyCipher(int cipher)
+{
+    return cipher == SshPacketProtection::aes256Cbc || cipher == SshPacketProtection::twofish256Cbc;
+}
+
+uint32_t cipherKeyBytes(int cipher)
+{
+    return isLongKeyCipher(cipher) ? 32 : 16;
+}
+
+uint32_t macKeyBytes(int mac)
+{
+    return mac == SshPacketProtection::hmacSha1 ? 20 : 16;
+}
+
+}  // namespace
+
+void SshTransport::setVersions(const char* client, const char* server)
+{
+    clientVersion_.setString(client);
+    serverVersion_.setString(server);
+}
+
+bool SshTransport::readKexMessage(uint8_t type, DataBuffer& payload, ProgressMonitor* progress, LogBase& log)
+{
+    for (;;) {
+        payload.clear();
+        if (!readPacket(payload, kexReadIdleMs, progress, log, false))
+            return false;
+        uint32_t received = SshReader::messageType(payload);
+        if (received == type)
+            return true;
+        if (received != ignoreType && received != debugType) {
+            log.logError("Unexpected message during key exchange.");
+            log.logDataLong("msgType", int32_t(received));
+            return false;
+        }
+    }
+}
+
+bool SshTransport::keyExchange(const char* expectedFingerprint, bool acceptUnknownHostKey, ProgressMonitor* progress,
+                               LogBase& log)
+{
+    LogContextScope context(log, "keyExchange", true);
+    uint8_t cookie[16];
+    if (!SecureRandom::fill(cookie, sizeof cookie, log))
+        return false;
+    ourKexInit_.clear();
+    SshKexInit::build(cookie, ourKexInit_);
+    if (!sendMessage("KEXINIT", ourKexInit_, progress, log, false)) {
+        log.logError("Error sending KEXINIT message to server");
+        return false;
+    }
+    if (!readKexMessage(kexInitType, serverKexInit_, progress, log) ||
+        !SshKexInit::negotiate(serverKexInit_, algorithms_, log))
+        return false;
+    SshHostKey hostKey;
+    DataBuffer hostKeyBlob;
+    if (!exchangeDiffieHellman(progress, log, hostKey, hostKeyBlob) ||
+        !checkHostKey(hostKey, expectedFingerprint, acceptUnknownHostKey, log))
+        return false;
+    if (sessionId_.getSize() == 0)
+        sessionId_.append(exchangeHash_);
+    DataBuffer newKeys;
+    packByte(newKeysType, newKeys);
+    log.logInfo("[SSH] Sending newkeys to server...");
+    if (!sendMessage("NEWKEYS", newKeys, progress, log, false)) {
+        log.logError("Error sending newkeys to server");
+        return false;
+    }
+    DataBuffer reply;
+    if (!readKexMessage(newKeysType, reply, progress, log) || !installNewKeys(log))
+        return false;
+    log.logInfo("SSH Key Exchange Success.");
+    return true;
+}
+
+bool SshTransport::exchangeDiffieHellman(ProgressMonitor* progress, LogBase& log, SshHostKey& hostKey,
+                                         DataBuffer& hostKeyBlob)
+{
+    int strength = isLongKeyCipher(algorithms_.cipherClientToServer) ? 256 : 128;
+    if (!diffieHellman_.setGroup14() || !diffieHellman_.generate(2 * strength, log)) {
+        log.logError("Failed to make the Diffie-Hellman value.");
+        return false;
+    }
+    DataBuffer init;
+    packByte(kexDhInitType, init);
+    packMpInt(diffieHellman_.getE(), init);
+    if (!sendMessage("KEXDH_INIT", init, progress, log, false)) {
+        log.logError("Error sending e to server");
+        return false;
+    }
+    DataBuffer reply;
+    if (!readKexMessage(kexDhReplyType, reply, progress, log))
+        return false;
+    SshReader reader(reply, log);
+    uint8_t type = 0;
+    SshBignum f;
+    DataBuffer signature;
+    if (!reader.readByte(type) || !reader.readBinaryString(hostKeyBlob) || !reader.readMpInt(f) ||
+        !reader.readBinaryString(signature)) {
+        log.logError("Failed to parse server host key.");
+        return false;
+    }
+    if (!hostKey.parseRsaHostKey(hostKeyBlob, log) || !diffieHellman_.computeK(f, log))
+        return false;
+    computeExchangeHash(hostKeyBlob, f);
+    return hostKey.verifyRsaHostKeySig(signature, exchangeHash_, log);
+}
+
+bool SshTransport::checkHostKey(const SshHostKey& hostKey, const char* expectedFingerprint, bool acceptUnknownHostKey,
+                                LogBase& log)
+{
+    hostKeyFingerprint_.setString(hostKey.getFingerprint().getString());
+    if (expectedFingerprint != nullptr && *expectedFingerprint != '\0') {
+        if (hostKeyFingerprint_.equals(expectedFingerprint))
+            return true;
+        log.logError("The server's host key is not the expected key.");
+        log.logData("expectedFingerprint", expectedFingerprint);
+        return false;
+    }
+    if (acceptUnknownHostKey) {
+        log.logInfo("Accepting an unknown host key as the caller asked.");
+        return true;
+    }
+    log.logError("The server's host key is unknown and was not accepted.");
+    return false;
+}
+
+void SshTransport::computeExchangeHash(const DataBuffer& hostKeyBlob, const SshBignum& f)
+{
+    DataBuffer covered;
+    packString(clientVersion_.getString(), covered);
+    packString(serverVersion_.getString(), covered);
+    packBinaryString(ourKexInit_, covered);
+    packBinaryString(serverKexInit_, covered);
+    packBinaryString(hostKeyBlob, covered);
+    packMpInt(diffieHellman_.getE(), covered);
+    packMpInt(f, covered);
+    packMpInt(diffieHellman_.getK(), covered);
+    exchangeHash_.clear();
+    Sha1 sha1;
+    sha1.digestData(covered, exchangeHash_);
+    covered.secureClear();
+}
+
+bool SshTransport::deriveKey(char letter, uint32_t size, DataBuffer& key)
+{
+    DataBuffer secret;
+    packMpInt(diffieHellman_.getK(), secret);
+    DataBuffer first;
+    first.append(secret);
+    first.append(exchangeHash_);
+    first.appendChar(uint8_t(letter));
+    first.append(sessionId_);
+    Sha1 sha1;
+    bool ok = sha1.digestData(first, key);
+    while (ok && key.getSize() < size) {
+        DataBuffer more;
+        more.append(secret);
+        more.append(exchangeHash_);
+        more.append(key);
+        ok = sha1.digestData(more, key);
+        more.secureClear();
+    }
+    key.shorten(key.getSize() - size);
+    secret.secureClear();
+    first.secureClear();
+    return ok;
+}
+
+bool SshTransport::installNewKeys(LogBase& log)
+{
+    DataBuffer ivOut, ivIn, keyOut, keyIn, macOut, macIn;
+    bool derived = deriveKey('A', 16, ivOut) && deriveKey('B', 16, ivIn) &&
+                   deriveKey('C', cipherKeyBytes(algorithms_.cipherClientToServer), keyOut) &&
+                   deriveKey('D', cipherKeyBytes(algorithms_.cipherServerToClient), keyIn) &&
+                   deriveKey('E', macKeyBytes(algorithms_.macClientToServer), macOut) &&
+                   deriveKey('F', macKeyBytes(algorithms_.macServerToClient), macIn);
+    bool installed = derived && outgoing_.setCipher(algorithms_.cipherClientToServer, keyOut, ivOut) &&
+                     incoming_.setCipher(algorithms_.cipherServerToClient, keyIn, ivIn);
+    outgoing_.setMac(algorithms_.macClientToServer, macOut);
+    incoming_.setMac(algorithms_.macServerToClient, macIn);
+    for (DataBuffer* secret : {&ivOut, &ivIn, &keyOut, &keyIn, &macOut, &macIn})
+        secret->secureClear();
+    if (!installed)
+        log.logError("Failed to install the new keys.");
+    return installed;
+}
