@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "mail/core/DataBuffer.h"
 #include "mail/core/StringBuffer.h"
@@ -10,7 +12,9 @@
 #include "mail/net/ZuradidSocket.h"
 
 class LogBase;
+class SshChannel;
 class SshHostKey;
+struct SshReadStatus;
 class ProgressMonitor;
 
 // One SSH-2 transport (RFC 4253) over its own socket: binary packets with padding, cipher and MAC in
@@ -42,6 +46,31 @@ public:
     // explicitly accepts an unknown key. The first exchange fixes the session identifier.
     bool keyExchange(const char* expectedFingerprint, bool acceptUnknownHostKey, ProgressMonitor* progress,
                      LogBase& log);
+    // What a wait for server messages waits for.
+    enum ReturnCondition {
+        channelData = 3,
+        channelOpenReply = 5,
+        windowAdjust = 9,
+        anyMessage = 99,
+    };
+    // The message pump: reads until a message meets the condition (delivered into payload), answering
+    // keep-alives, global requests and server-started key exchanges, and queueing messages for other
+    // waits. False when the wait ended without one; the status says why.
+    bool readMessage(int condition, uint32_t idleTimeoutMs, SshChannel* channel, DataBuffer& payload,
+                     SshReadStatus& status, ProgressMonitor* progress, LogBase& log);
+
+    // Channel operations (RFC 4254): opening, data within both windows, and the end of a channel.
+    bool openChannel(SshChannel& channel, uint32_t& failCode, StringBuffer& failText, SshReadStatus& status,
+                     ProgressMonitor* progress, LogBase& log);
+    bool channelSendData(SshChannel& channel, const uint8_t* bytes, uint32_t count, uint32_t largestPiece,
+                         ProgressMonitor* progress, LogBase& log);
+    // Appends the next data of the channel; false at its end (eofSeen, closeSeen) or on failure.
+    bool readChannelData(SshChannel& channel, uint32_t idleTimeoutMs, DataBuffer& data, bool& eofSeen,
+                         bool& closeSeen, SshReadStatus& status, ProgressMonitor* progress, LogBase& log);
+    bool channelSendEof(SshChannel& channel, ProgressMonitor* progress, LogBase& log);
+    bool channelSendClose(SshChannel& channel, ProgressMonitor* progress, LogBase& log);
+    bool disconnect(ProgressMonitor* progress, LogBase& log);
+
     const DataBuffer& getSessionId() const { return sessionId_; }
     const StringBuffer& getHostKeyFingerprint() const { return hostKeyFingerprint_; }
 
@@ -58,6 +87,19 @@ private:
     bool readPacketBody(DataBuffer& packet, ProgressMonitor* progress, LogBase& log, bool verbose);
     bool checkMac(const DataBuffer& packet, uint32_t sequence, ProgressMonitor* progress, LogBase& log);
     void loseConnection(LogBase& log);
+    bool runKeyExchange(const DataBuffer* serverKexInit, ProgressMonitor* progress, LogBase& log);
+    void queuePayload(const DataBuffer& payload);
+    bool takeQueued(const SshChannel& channel, DataBuffer& payload);
+    bool handleChannelEnd(uint8_t type, SshChannel& channel, ProgressMonitor* progress, LogBase& log);
+    bool handleWindowAdjust(const DataBuffer& payload, SshChannel* channel, LogBase& log);
+    bool handleChannelRequest(const DataBuffer& payload, SshChannel* channel, ProgressMonitor* progress,
+                              LogBase& log);
+    bool handleGlobalRequest(const DataBuffer& payload, ProgressMonitor* progress, LogBase& log);
+    void handleDisconnect(const DataBuffer& payload, LogBase& log);
+    bool waitForWindow(SshChannel& channel, ProgressMonitor* progress, LogBase& log);
+    bool sendWindowAdjust(SshChannel& channel, ProgressMonitor* progress, LogBase& log);
+    bool takeChannelData(SshChannel& channel, const DataBuffer& payload, DataBuffer& data, ProgressMonitor* progress,
+                         LogBase& log);
     bool readKexMessage(uint8_t type, DataBuffer& payload, ProgressMonitor* progress, LogBase& log);
     bool exchangeDiffieHellman(ProgressMonitor* progress, LogBase& log, SshHostKey& hostKey,
                                DataBuffer& hostKeyBlob);
@@ -87,4 +129,9 @@ private:
     DataBuffer exchangeHash_;
     DataBuffer sessionId_;
     StringBuffer hostKeyFingerprint_;
+    StringBuffer expectedFingerprint_;
+    bool acceptUnknownHostKey_ = false;
+    std::vector<std::unique_ptr<DataBuffer>> queue_;
+    int disconnectReason_ = 0;
+    StringBuffer disconnectText_;
 };

@@ -61,6 +61,15 @@ bool SshTransport::readKexMessage(uint8_t type, DataBuffer& payload, ProgressMon
 bool SshTransport::keyExchange(const char* expectedFingerprint, bool acceptUnknownHostKey, ProgressMonitor* progress,
                                LogBase& log)
 {
+    expectedFingerprint_.setString(expectedFingerprint != nullptr ? expectedFingerprint : "");
+    acceptUnknownHostKey_ = acceptUnknownHostKey;
+    return runKeyExchange(nullptr, progress, log);
+}
+
+// Our KEXINIT goes first unless the server's has already arrived, which it then answers; the host key
+// is checked against the caller's pin at every exchange, not only the first.
+bool SshTransport::runKeyExchange(const DataBuffer* serverKexInit, ProgressMonitor* progress, LogBase& log)
+{
     LogContextScope context(log, "keyExchange", true);
     uint8_t cookie[16];
     if (!SecureRandom::fill(cookie, sizeof cookie, log))
@@ -71,13 +80,17 @@ bool SshTransport::keyExchange(const char* expectedFingerprint, bool acceptUnkno
         log.logError("Error sending KEXINIT message to server");
         return false;
     }
-    if (!readKexMessage(kexInitType, serverKexInit_, progress, log) ||
-        !SshKexInit::negotiate(serverKexInit_, algorithms_, log))
+    serverKexInit_.clear();
+    if (serverKexInit != nullptr)
+        serverKexInit_.append(*serverKexInit);
+    else if (!readKexMessage(kexInitType, serverKexInit_, progress, log))
+        return false;
+    if (!SshKexInit::negotiate(serverKexInit_, algorithms_, log))
         return false;
     SshHostKey hostKey;
     DataBuffer hostKeyBlob;
     if (!exchangeDiffieHellman(progress, log, hostKey, hostKeyBlob) ||
-        !checkHostKey(hostKey, expectedFingerprint, acceptUnknownHostKey, log))
+        !checkHostKey(hostKey, expectedFingerprint_.getString(), acceptUnknownHostKey_, log))
         return false;
     if (sessionId_.getSize() == 0)
         sessionId_.append(exchangeHash_);
