@@ -17,7 +17,6 @@ constexpr uint8_t windowAdjustType = 93;
 constexpr uint8_t dataType = 94;
 constexpr uint8_t eofType = 96;
 constexpr uint8_t closeType = 97;
-constexpr uint32_t unlimitedWindow = 2147483647;
 constexpr uint32_t windowRefillMark = 32768;
 constexpr uint32_t windowWaitMs = 30000;
 constexpr uint32_t byApplication = 11;
@@ -70,7 +69,8 @@ bool SshTransport::openChannel(SshChannel& channel, uint32_t& failCode, StringBu
             log.logError("Error parsing channel open response");
             return false;
         }
-        channel.serverWindowLeft = channel.serverInitialWindow == 0 ? unlimitedWindow : channel.serverInitialWindow;
+        // A window of 0 means no data until the server adjusts it, never a window without a limit.
+        channel.serverWindowLeft = channel.serverInitialWindow;
         return true;
     }
     if (!reader.readUint32(failCode) || !reader.readString(failText))

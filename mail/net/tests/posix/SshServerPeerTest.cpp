@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -14,22 +13,9 @@
 #include "mail/net/SshTransport.h"
 #include "mail/net/tests/LoopbackPeer.h"
 #include "mail/net/tests/posix/LoopbackDaemon.h"
+#include "mail/net/tests/posix/SshTestSession.h"
 
 namespace {
-
-const char* const clientVersion = "SSH-2.0-MailnetTest_1.0";
-
-std::string commandOutput(const std::string& command)
-{
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[512];
-    while (pipe != nullptr && fgets(buffer, sizeof buffer, pipe) != nullptr)
-        output += buffer;
-    if (pipe != nullptr)
-        pclose(pipe);
-    return output;
-}
 
 // OpenSSH's sshd in the foreground on a loopback port, with a host key and a configuration of the
 // test's own, limited to what the transport offers.
@@ -42,9 +28,7 @@ public:
         if (std::system(("ssh-keygen -q -t rsa -b 2048 -N '' -f " + key).c_str()) != 0)
             return false;
         // ssh-keygen's own reading of the key is the pin the transport must match.
-        std::string listing = commandOutput("ssh-keygen -l -E sha256 -f " + key + ".pub");
-        size_t start = listing.find("SHA256:");
-        fingerprint_ = start == std::string::npos ? "" : listing.substr(start, listing.find(' ', start) - start);
+        fingerprint_ = keyFingerprint(key + ".pub");
         std::string config = "Port " + std::to_string(port_) +
                              "\nListenAddress 127.0.0.1\nHostKey " + key + "\nPidFile " + daemon_.folder() +
                              "/sshd.pid\nKexAlgorithms diffie-hellman-group14-sha1\nHostKeyAlgorithms ssh-rsa\n"
@@ -75,36 +59,6 @@ private:
     int port_ = 0;
     std::string fingerprint_;
 };
-
-// What the transport leaves to its owner: the TCP connect and the identification lines.
-bool openTransport(SshTransport& transport, int port, RecordingLog& log)
-{
-    bool connectFlag = false;
-    ZuradidSocket& socket = transport.getSocket();
-    if (!socket.connect("127.0.0.1", port, 0, 0, log, connectFlag, nullptr))
-        return false;
-    StringBuffer line;
-    line.append(clientVersion);
-    line.append("\r\n");
-    DataBuffer serverLine;
-    if (!socket.sendString(line, 4096, 0, log, nullptr) || !socket.readLine(serverLine, 0, log, nullptr))
-        return false;
-    std::string server(reinterpret_cast<const char*>(serverLine.getData()), serverLine.getSize());
-    server.erase(server.find_last_not_of("\r\n") + 1);
-    transport.setVersions(clientVersion, server.c_str());
-    return server.compare(0, 8, "SSH-2.0-") == 0;
-}
-
-// A service request answered under the new keys proves both directions' ciphers and MACs.
-bool serviceAccepted(SshTransport& transport, RecordingLog& log)
-{
-    DataBuffer request;
-    packByte(5, request);
-    packString("ssh-userauth", request);
-    DataBuffer reply;
-    return transport.sendMessage("SERVICE_REQUEST", request, nullptr, log, false) &&
-           transport.readPacket(reply, 10000, nullptr, log, false) && SshReader::messageType(reply) == 6;
-}
 
 TEST(SshServerPeerTest, KeyExchangeWithGroup14PinsTheHostKey)
 {
@@ -139,34 +93,6 @@ TEST(SshServerPeerTest, KeyExchangeWithGroup14PinsTheHostKey)
     }
 }
 
-// The login is the owner's business too: the "none" method for the passwordless tunnel account.
-bool logIn(SshTransport& transport, RecordingLog& log)
-{
-    DataBuffer request;
-    packByte(50, request);
-    packString("tunnel", request);
-    packString("ssh-connection", request);
-    packString("none", request);
-    if (!serviceAccepted(transport, log) || !transport.sendMessage("USERAUTH_REQUEST", request, nullptr, log, false))
-        return false;
-    for (;;) {
-        DataBuffer reply;
-        if (!transport.readPacket(reply, 10000, nullptr, log, false))
-            return false;
-        uint32_t type = SshReader::messageType(reply);
-        if (type != 53)  // a banner may come first
-            return type == 52;
-    }
-}
-
-std::string patternText(size_t size)
-{
-    std::string text(size, '\0');
-    for (size_t i = 0; i < size; ++i)
-        text[i] = char('a' + i % 23);
-    return text;
-}
-
 class SshTunnelTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -175,32 +101,6 @@ protected:
         ASSERT_TRUE(openTransport(transport, server.port(), log));
         ASSERT_TRUE(transport.keyExchange(server.fingerprint().c_str(), false, nullptr, log));
         ASSERT_TRUE(logIn(transport, log));
-    }
-
-    void openTo(SshChannel& channel, int port)
-    {
-        channel.channelType.setString("direct-tcpip");
-        channel.clientChannelNum = 7;
-        channel.targetHost.setString("127.0.0.1");
-        channel.targetPort = port;
-        uint32_t failCode = 0;
-        StringBuffer failText;
-        SshReadStatus status;
-        ASSERT_TRUE(transport.openChannel(channel, failCode, failText, status, nullptr, log));
-    }
-
-    // Reads channel data until count bytes have come.
-    std::string readChannel(SshChannel& channel, size_t count)
-    {
-        DataBuffer data;
-        while (data.getSize() < count) {
-            bool eof = false;
-            bool closed = false;
-            SshReadStatus status;
-            if (!transport.readChannelData(channel, 10000, data, eof, closed, status, nullptr, log))
-                break;
-        }
-        return std::string(reinterpret_cast<const char*>(data.getData()), data.getSize());
     }
 
     SshServer server;
@@ -212,7 +112,7 @@ TEST_F(SshTunnelTest, DirectTcpChannelCarriesBytesBothWaysBeyondTheWindow)
 {
     LoopbackPeer echo;
     SshChannel channel;
-    openTo(channel, echo.port());
+    ASSERT_TRUE(openDirectChannel(transport, channel, echo.port(), log));
     ASSERT_TRUE(echo.accept());
 
     const std::string outgoing = patternText(100000);
@@ -227,16 +127,16 @@ TEST_F(SshTunnelTest, DirectTcpChannelCarriesBytesBothWaysBeyondTheWindow)
     // More than our window, so it arrives only if we adjust the window as it fills.
     const std::string incoming = patternText(SshChannel::defaultInitialWindow + 50000);
     std::thread writer([&] { echo.sendAll(incoming); });
-    std::string received = readChannel(channel, incoming.size());
+    std::string received = readChannel(transport, channel, log, incoming.size());
     writer.join();
     EXPECT_EQ(received, incoming);
 
     echo.closeAccepted();
-    EXPECT_TRUE(readChannel(channel, 1).empty());
+    EXPECT_TRUE(readChannel(transport, channel, log, 1).empty());
     EXPECT_TRUE(channel.eofReceived);
     EXPECT_TRUE(transport.channelSendEof(channel, nullptr, log));
     EXPECT_TRUE(transport.channelSendClose(channel, nullptr, log));
-    readChannel(channel, 1);
+    readChannel(transport, channel, log, 1);
     EXPECT_TRUE(channel.closeReceived);
     EXPECT_FALSE(log.has("error Sending CHANNEL_CLOSE again?"));
 }

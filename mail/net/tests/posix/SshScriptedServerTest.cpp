@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "mail/core/DataBuffer.h"
+#include "mail/core/tests/RecordingLog.h"
+#include "mail/net/SshChannel.h"
+#include "mail/net/SshReadStatus.h"
+#include "mail/net/SshTransport.h"
+#include "mail/net/tests/LoopbackPeer.h"
+#include "mail/net/tests/posix/LoopbackDaemon.h"
+#include "mail/net/tests/posix/SshTestSession.h"
+
+namespace {
+
+// paramiko as a server that plays one scenario on one direct-tcpip channel.
+class ScriptedServer {
+public:
+    bool start(const char* scenario, size_t count)
+    {
+        port_ = LoopbackPeer::unusedPort();
+        std::string key = daemon_.folder() + "/host_rsa";
+        if (std::system(("ssh-keygen -q -m PEM -t rsa -b 2048 -N '' -f " + key).c_str()) != 0)
+            return false;
+        fingerprint_ = keyFingerprint(key + ".pub");
+        return !fingerprint_.empty() &&
+               daemon_.start({"/usr/bin/python3", std::string(TEST_SOURCE_DIR) + "/tests/posix/ssh_scripted_server.py",
+                              std::to_string(port_), key, scenario, std::to_string(count)},
+                             port_);
+    }
+
+    int port() const { return port_; }
+    const std::string& fingerprint() const { return fingerprint_; }
+
+private:
+    LoopbackDaemon daemon_;
+    int port_ = 0;
+    std::string fingerprint_;
+};
+
+// One client session against a freshly started scripted server, up to an open channel.
+struct ScriptedSession {
+    ScriptedServer server;
+    SshTransport transport;
+    SshChannel channel;
+    RecordingLog log;
+
+    bool open(const char* scenario, size_t count)
+    {
+        return server.start(scenario, count) && openTransport(transport, server.port(), log) &&
+               transport.keyExchange(server.fingerprint().c_str(), false, nullptr, log) && logIn(transport, log) &&
+               openDirectChannel(transport, channel, 4000, log);
+    }
+};
+
+TEST(SshScriptedServerTest, ServerEventsDuringATransferLeaveTheDataWhole)
+{
+    struct Case {
+        const char* scenario;
+        size_t count;
+        std::string trailer;  // what the server appends to the echo
+        size_t keyExchanges;
+    };
+    const Case cases[] = {
+        {"rekey", 50000, "", 2},
+        {"keepalive", 3000, ";global=failure", 1},
+        // The caller allows pieces of 65536 bytes; the server's window and largest packet allow 32768.
+        {"window", 100000, ";largest=32768", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        ScriptedSession session;
+        ASSERT_TRUE(session.open(c.scenario, c.count));
+        const std::string sent = patternText(c.count);
+        ASSERT_TRUE(session.transport.channelSendData(session.channel, reinterpret_cast<const uint8_t*>(sent.data()),
+                                                      uint32_t(sent.size()), 65536, nullptr, session.log));
+        std::string expected = sent + c.trailer;
+        std::string received = readChannel(session.transport, session.channel, session.log, expected.size());
+        EXPECT_EQ(received.size(), expected.size());
+        EXPECT_TRUE(received == expected) << "differs from byte "
+                                          << std::mismatch(received.begin(), received.end(), expected.begin(),
+                                                           expected.end()).first - received.begin();
+        size_t exchanges = 0;
+        for (const std::string& entry : session.log.entries)
+            exchanges += entry == "info SSH Key Exchange Success." ? 1 : 0;
+        EXPECT_EQ(exchanges, c.keyExchanges);
+        EXPECT_TRUE(session.transport.channelSendClose(session.channel, nullptr, session.log));
+    }
+}
+
+TEST(SshScriptedServerTest, DisconnectEndsTheWaitWithTheServersReason)
+{
+    ScriptedSession session;
+    ASSERT_TRUE(session.open("disconnect", 0));
+    DataBuffer data;
+    bool eof = false;
+    bool closed = false;
+    SshReadStatus status;
+    EXPECT_FALSE(session.transport.readChannelData(session.channel, 10000, data, eof, closed, status, nullptr,
+                                                   session.log));
+    EXPECT_TRUE(status.disconnected);
+    EXPECT_TRUE(session.log.has("data DisconnectReason=scripted goodbye"));
+    EXPECT_TRUE(session.transport.getSocket().hasNoSocket());
+}
+
+}  // namespace
