@@ -52,6 +52,28 @@ bool SshDiffieHellman::setGroup14()
     if (!ready_ || mp_read_radix(&p_, group14Prime, 16) != MP_OKAY)
         return false;
     mp_set(&g_, 2);
+    return toSshBignum(p_, pNumber_) && toSshBignum(g_, gNumber_);
+}
+
+bool SshDiffieHellman::setGroup(const SshBignum& p, const SshBignum& g, LogBase& log)
+{
+    int bits = p.bitCount();
+    if (!ready_ || !fromSshBignum(p, p_) || !fromSshBignum(g, g_))
+        return false;
+    mp_int pMinusOne;
+    if (mp_init(&pMinusOne) != MP_OKAY)
+        return false;
+    bool generatorInRange = mp_sub_d(&p_, 1, &pMinusOne) == MP_OKAY && mp_cmp_d(&g_, 1) == MP_GT &&
+                            mp_cmp(&g_, &pMinusOne) == MP_LT;
+    mp_clear(&pMinusOne);
+    // A small or malformed group would let the server read or steer the shared secret.
+    if (bits < smallestGroupBits || bits > largestGroupBits || !mp_isodd(&p_) || !generatorInRange) {
+        log.logError("The server's Diffie-Hellman group is refused.");
+        log.logDataLong("groupBits", bits);
+        return false;
+    }
+    pNumber_ = p;
+    gNumber_ = g;
     return true;
 }
 

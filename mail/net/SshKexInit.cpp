@@ -30,6 +30,8 @@ struct Slot {
 };
 
 const Algorithm keyExchanges[] = {
+    {"diffie-hellman-group-exchange-sha256", SshKexInit::groupExchangeSha256, "Key Exchange: DH Group Exchange SHA256"},
+    {"diffie-hellman-group-exchange-sha1", SshKexInit::groupExchangeSha1, "Key Exchange: DH Group Exchange SHA1"},
     {"diffie-hellman-group14-sha1", SshKexInit::group14Sha1, "Key Exchange: DH Group 14"},
 };
 const Algorithm hostKeys[] = {{"ssh-rsa", SshKexInit::rsaHostKey, "Host Key Algorithm: RSA"}};

@@ -21,6 +21,8 @@ struct SshAlgorithms {
 class SshKexInit {
 public:
     static constexpr int group14Sha1 = 14;
+    static constexpr int groupExchangeSha1 = 160;
+    static constexpr int groupExchangeSha256 = 256;
     static constexpr int rsaHostKey = 1;
 
     static void build(const uint8_t cookie[16], DataBuffer& payload);

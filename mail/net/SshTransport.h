@@ -105,6 +105,9 @@ private:
                                DataBuffer& hostKeyBlob);
     bool checkHostKey(const SshHostKey& hostKey, const char* expectedFingerprint, bool acceptUnknownHostKey,
                       LogBase& log);
+    bool chooseGroup(ProgressMonitor* progress, LogBase& log, uint8_t& initType, uint8_t& replyType);
+    uint32_t groupExchangeBits() const;
+    void exchangeDigest(const DataBuffer& input, DataBuffer& digest) const;
     void computeExchangeHash(const DataBuffer& hostKeyBlob, const SshBignum& f);
     bool deriveKey(char letter, uint32_t size, DataBuffer& key);
     bool installNewKeys(LogBase& log);
@@ -126,6 +129,7 @@ private:
     DataBuffer serverKexInit_;
     SshAlgorithms algorithms_;
     SshDiffieHellman diffieHellman_;
+    uint32_t requestedGroupBits_ = 0;
     DataBuffer exchangeHash_;
     DataBuffer sessionId_;
     StringBuffer hostKeyFingerprint_;

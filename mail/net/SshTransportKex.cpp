@@ -2,7 +2,10 @@
 #include "mail/core/LogBase.h"
 #include "mail/core/LogContextScope.h"
 #include "mail/core/SecureRandom.h"
+#include <memory>
+
 #include "mail/crypto/Sha1.h"
+#include "mail/crypto/Sha2Context.h"
 #include "mail/net/SshHostKey.h"
 #include "mail/net/SshPack.h"
 #include "mail/net/SshReader.h"
@@ -16,6 +19,10 @@ constexpr uint8_t kexInitType = 20;
 constexpr uint8_t newKeysType = 21;
 constexpr uint8_t kexDhInitType = 30;
 constexpr uint8_t kexDhReplyType = 31;
+constexpr uint8_t gexGroupType = 31;
+constexpr uint8_t gexInitType = 32;
+constexpr uint8_t gexReplyType = 33;
+constexpr uint8_t gexRequestType = 34;
 constexpr uint32_t kexReadIdleMs = 30000;
 
 bool isLongKeyCipher(int cipher)
@@ -108,23 +115,72 @@ bool SshTransport::runKeyExchange(const DataBuffer* serverKexInit, ProgressMonit
     return true;
 }
 
+uint32_t SshTransport::groupExchangeBits() const
+{
+    int strength = isLongKeyCipher(algorithms_.cipherClientToServer) ? 256 : 128;
+    if (algorithms_.keyExchange != SshKexInit::groupExchangeSha256 && strength > 160)
+        strength = 160;
+    uint32_t bits = 512u << ((strength - 1) / 64);
+    return bits < SshDiffieHellman::smallestGroupBits ? SshDiffieHellman::smallestGroupBits : bits;
+}
+
+// Group 14 is fixed; group exchange (RFC 4419) asks the server for a group of at least 2048 bits.
+bool SshTransport::chooseGroup(ProgressMonitor* progress, LogBase& log, uint8_t& initType, uint8_t& replyType)
+{
+    if (algorithms_.keyExchange == SshKexInit::group14Sha1) {
+        initType = kexDhInitType;
+        replyType = kexDhReplyType;
+        return diffieHellman_.setGroup14();
+    }
+    initType = gexInitType;
+    replyType = gexReplyType;
+    requestedGroupBits_ = groupExchangeBits();
+    log.logDataLong("kex_pbits", int32_t(requestedGroupBits_));
+    DataBuffer request;
+    packByte(gexRequestType, request);
+    packUint32(SshDiffieHellman::smallestGroupBits, request);
+    packUint32(requestedGroupBits_, request);
+    packUint32(SshDiffieHellman::largestGroupBits, request);
+    if (!sendMessage("KEX_DH_GEX_REQUEST", request, progress, log, false)) {
+        log.logError("Error sending KEX_DH_GEX_REQUEST message to server");
+        return false;
+    }
+    DataBuffer group;
+    if (!readKexMessage(gexGroupType, group, progress, log))
+        return false;
+    log.logInfo("Received KEX_DH_GEX_GROUP");
+    SshReader reader(group, log);
+    uint8_t type = 0;
+    SshBignum p;
+    SshBignum g;
+    if (!reader.readByte(type) || !reader.readMpInt(p) || !reader.readMpInt(g)) {
+        log.logError("Failed to parse KEX_DH_GEX_GROUP.");
+        return false;
+    }
+    return diffieHellman_.setGroup(p, g, log);
+}
+
 bool SshTransport::exchangeDiffieHellman(ProgressMonitor* progress, LogBase& log, SshHostKey& hostKey,
                                          DataBuffer& hostKeyBlob)
 {
+    uint8_t initType = 0;
+    uint8_t replyType = 0;
+    if (!chooseGroup(progress, log, initType, replyType))
+        return false;
     int strength = isLongKeyCipher(algorithms_.cipherClientToServer) ? 256 : 128;
-    if (!diffieHellman_.setGroup14() || !diffieHellman_.generate(2 * strength, log)) {
+    if (!diffieHellman_.generate(2 * strength, log)) {
         log.logError("Failed to make the Diffie-Hellman value.");
         return false;
     }
     DataBuffer init;
-    packByte(kexDhInitType, init);
+    packByte(initType, init);
     packMpInt(diffieHellman_.getE(), init);
     if (!sendMessage("KEXDH_INIT", init, progress, log, false)) {
         log.logError("Error sending e to server");
         return false;
     }
     DataBuffer reply;
-    if (!readKexMessage(kexDhReplyType, reply, progress, log))
+    if (!readKexMessage(replyType, reply, progress, log))
         return false;
     SshReader reader(reply, log);
     uint8_t type = 0;
@@ -160,6 +216,20 @@ bool SshTransport::checkHostKey(const SshHostKey& hostKey, const char* expectedF
     return false;
 }
 
+void SshTransport::exchangeDigest(const DataBuffer& input, DataBuffer& digest) const
+{
+    if (algorithms_.keyExchange != SshKexInit::groupExchangeSha256) {
+        Sha1 sha1;
+        sha1.digestData(input, digest);
+        return;
+    }
+    std::unique_ptr<Sha2Context> sha256 = Sha2Context::newSha256();
+    uint8_t bytes[32];
+    sha256->update(input.getData(), input.getSize());
+    sha256->final(bytes);
+    digest.appendBytes(bytes, sizeof bytes);
+}
+
 void SshTransport::computeExchangeHash(const DataBuffer& hostKeyBlob, const SshBignum& f)
 {
     DataBuffer covered;
@@ -168,12 +238,18 @@ void SshTransport::computeExchangeHash(const DataBuffer& hostKeyBlob, const SshB
     packBinaryString(ourKexInit_, covered);
     packBinaryString(serverKexInit_, covered);
     packBinaryString(hostKeyBlob, covered);
+    if (algorithms_.keyExchange != SshKexInit::group14Sha1) {
+        packUint32(SshDiffieHellman::smallestGroupBits, covered);
+        packUint32(requestedGroupBits_, covered);
+        packUint32(SshDiffieHellman::largestGroupBits, covered);
+        packMpInt(diffieHellman_.getP(), covered);
+        packMpInt(diffieHellman_.getG(), covered);
+    }
     packMpInt(diffieHellman_.getE(), covered);
     packMpInt(f, covered);
     packMpInt(diffieHellman_.getK(), covered);
     exchangeHash_.clear();
-    Sha1 sha1;
-    sha1.digestData(covered, exchangeHash_);
+    exchangeDigest(covered, exchangeHash_);
     covered.secureClear();
 }
 
@@ -181,25 +257,26 @@ bool SshTransport::deriveKey(char letter, uint32_t size, DataBuffer& key)
 {
     DataBuffer secret;
     packMpInt(diffieHellman_.getK(), secret);
-    DataBuffer first;
-    first.append(secret);
-    first.append(exchangeHash_);
-    first.appendChar(uint8_t(letter));
-    first.append(sessionId_);
-    Sha1 sha1;
-    bool ok = sha1.digestData(first, key);
-    while (ok && key.getSize() < size) {
+    DataBuffer input;
+    input.append(secret);
+    input.append(exchangeHash_);
+    input.appendChar(uint8_t(letter));
+    input.append(sessionId_);
+    exchangeDigest(input, key);
+    while (key.getSize() < size) {
+        input.clear();
+        input.append(secret);
+        input.append(exchangeHash_);
+        input.append(key);
         DataBuffer more;
-        more.append(secret);
-        more.append(exchangeHash_);
-        more.append(key);
-        ok = sha1.digestData(more, key);
+        exchangeDigest(input, more);
+        key.append(more);
         more.secureClear();
     }
     key.shorten(key.getSize() - size);
     secret.secureClear();
-    first.secureClear();
-    return ok;
+    input.secureClear();
+    return key.getSize() == size;
 }
 
 bool SshTransport::installNewKeys(LogBase& log)

@@ -21,7 +21,8 @@ namespace {
 // test's own, limited to what the transport offers.
 class SshServer {
 public:
-    bool start()
+    bool start(const std::string& keyExchanges = "diffie-hellman-group14-sha1",
+               const std::string& ciphers = "aes256-cbc,aes128-cbc")
     {
         port_ = LoopbackPeer::unusedPort();
         std::string key = daemon_.folder() + "/host_rsa";
@@ -31,8 +32,8 @@ public:
         fingerprint_ = keyFingerprint(key + ".pub");
         std::string config = "Port " + std::to_string(port_) +
                              "\nListenAddress 127.0.0.1\nHostKey " + key + "\nPidFile " + daemon_.folder() +
-                             "/sshd.pid\nKexAlgorithms diffie-hellman-group14-sha1\nHostKeyAlgorithms ssh-rsa\n"
-                             "Ciphers aes256-cbc,aes128-cbc\nMACs hmac-sha1,hmac-md5\nUsePAM no\nStrictModes no\n"
+                             "/sshd.pid\nKexAlgorithms " + keyExchanges + "\nHostKeyAlgorithms ssh-rsa\nCiphers " + ciphers +
+                             "\nMACs hmac-sha1,hmac-md5\nUsePAM no\nStrictModes no\n"
                              "PasswordAuthentication yes\nPermitEmptyPasswords yes\nAllowTcpForwarding yes\n";
         std::string configPath = daemon_.writeFile("sshd_config", config);
         return !fingerprint_.empty() &&
@@ -90,6 +91,29 @@ TEST(SshServerPeerTest, KeyExchangeWithGroup14PinsTheHostKey)
         } else {
             EXPECT_TRUE(log.has(c.error)) << c.name;
         }
+    }
+}
+
+TEST(SshServerPeerTest, GroupExchangeAsksForAGroupAsStrongAsTheCipher)
+{
+    struct Case {
+        const char* keyExchange;
+        const char* cipher;
+        const char* requestedBits;
+    };
+    const Case cases[] = {
+        {"diffie-hellman-group-exchange-sha256", "aes256-cbc", "long kex_pbits=4096"},
+        {"diffie-hellman-group-exchange-sha1", "aes128-cbc", "long kex_pbits=2048"},
+    };
+    for (const Case& c : cases) {
+        SshServer server;
+        ASSERT_TRUE(server.start(c.keyExchange, c.cipher)) << c.keyExchange;
+        SshTransport transport;
+        RecordingLog log;
+        ASSERT_TRUE(openTransport(transport, server.port(), log));
+        EXPECT_TRUE(transport.keyExchange(server.fingerprint().c_str(), false, nullptr, log)) << c.keyExchange;
+        EXPECT_TRUE(log.has(c.requestedBits)) << c.keyExchange;
+        EXPECT_TRUE(serviceAccepted(transport, log)) << c.keyExchange;
     }
 }
 
