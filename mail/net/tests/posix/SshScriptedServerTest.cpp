@@ -60,14 +60,18 @@ TEST(SshScriptedServerTest, ServerEventsDuringATransferLeaveTheDataWhole)
     struct Case {
         const char* scenario;
         size_t count;
-        std::string trailer;  // what the server appends to the echo
+        uint32_t largestPiece;  // what the caller allows
+        std::string trailer;    // what the server appends to the echo
         size_t keyExchanges;
     };
     const Case cases[] = {
-        {"rekey", 50000, "", 2},
-        {"keepalive", 3000, ";global=failure", 1},
-        // The caller allows pieces of 65536 bytes; the server's window and largest packet allow 32768.
-        {"window", 100000, ";largest=32768", 1},
+        {"rekey", 50000, 65536, "", 2},
+        {"keepalive", 3000, 65536, ";global=failure", 1},
+        // The server's window and largest packet allow 32768 bytes, less than the caller.
+        {"window", 100000, 65536, ";largest=32768", 1},
+        // A piece leaves 64 bytes of the caller's size for the framing, and is never below 960 bytes.
+        {"pieces", 100000, 32767, ";pieces=32703,32703,32703,1891", 1},
+        {"pieces", 2000, 500, ";pieces=960,960,80", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scenario);
@@ -75,7 +79,7 @@ TEST(SshScriptedServerTest, ServerEventsDuringATransferLeaveTheDataWhole)
         ASSERT_TRUE(session.open(c.scenario, c.count));
         const std::string sent = patternText(c.count);
         ASSERT_TRUE(session.transport.channelSendData(session.channel, reinterpret_cast<const uint8_t*>(sent.data()),
-                                                      uint32_t(sent.size()), 65536, nullptr, session.log));
+                                                      uint32_t(sent.size()), c.largestPiece, nullptr, session.log));
         std::string expected = sent + c.trailer;
         std::string received = readChannel(session.transport, session.channel, session.log, expected.size());
         EXPECT_EQ(received.size(), expected.size());

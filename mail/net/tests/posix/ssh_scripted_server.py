@@ -8,6 +8,7 @@ direct-tcpip channel and sends the byte count; the server answers by scenario:
   window     opens the channel with the smallest window and packet paramiko allows (32768 bytes) and
              adjusts it only as data is read, then echoes the bytes followed by the largest data piece
              that arrived;
+  pieces     echoes the bytes followed by the size of every data piece that arrived;
   disconnect sends DISCONNECT as soon as the channel is open.
 """
 import socket
@@ -18,7 +19,7 @@ from paramiko.common import MSG_CHANNEL_DATA, cMSG_CHANNEL_REQUEST, cMSG_DISCONN
 from paramiko.message import Message
 
 SMALLEST_WINDOW = 32768
-largest_piece = [0]
+pieces = []
 
 
 class Server(paramiko.ServerInterface):
@@ -41,7 +42,7 @@ def record_pieces():
 
     def recording_feed(channel, m):
         data = m if isinstance(m, bytes) else m.get_binary()
-        largest_piece[0] = max(largest_piece[0], len(data))
+        pieces.append(len(data))
         return feed(channel, data)
 
     handlers[MSG_CHANNEL_DATA] = recording_feed
@@ -112,7 +113,9 @@ def main():
     elif scenario == "keepalive":
         trailer = keepalive_replies(transport, channel)
     elif scenario == "window":
-        trailer = ";largest=%d" % largest_piece[0]
+        trailer = ";largest=%d" % max(pieces)
+    elif scenario == "pieces":
+        trailer = ";pieces=" + ",".join(str(size) for size in pieces)
     channel.sendall(data + trailer.encode())
     channel.shutdown_write()
     # The client ends the channel; its close is what ends the script.
