@@ -46,6 +46,7 @@ const Algorithm macs[] = {
     {"hmac-md5", SshPacketProtection::hmacMd5, "MAC: HMAC-MD5"},
 };
 const Algorithm compressions[] = {{"none", 0, "Compression: none"}};
+const Algorithm zlibFirst[] = {{"zlib", SshKexInit::zlibCompression, "Compression: zlib"}, {"none", 0, "Compression: none"}};
 
 template <size_t n>
 Slot makeSlot(const char* context, const Algorithm (&ours)[n], const char* failure)
@@ -99,7 +100,7 @@ bool choose(const Slot& slot, const StringBuffer& serverList, int& code, LogBase
 
 }  // namespace
 
-void SshKexInit::build(const uint8_t cookie[16], DataBuffer& payload)
+void SshKexInit::build(const uint8_t cookie[16], bool allowZlib, DataBuffer& payload)
 {
     packByte(kexInitType, payload);
     payload.appendBytes(cookie, cookieSize);
@@ -109,15 +110,19 @@ void SshKexInit::build(const uint8_t cookie[16], DataBuffer& payload)
     packNameList(ciphers, payload);
     packNameList(macs, payload);
     packNameList(macs, payload);
-    packNameList(compressions, payload);
-    packNameList(compressions, payload);
+    for (int direction = 0; direction < 2; ++direction) {
+        if (allowZlib)
+            packNameList(zlibFirst, payload);
+        else
+            packNameList(compressions, payload);
+    }
     packString("", payload);
     packString("", payload);
     packBool(false, payload);
     packUint32(0, payload);
 }
 
-bool SshKexInit::negotiate(const DataBuffer& serverPayload, SshAlgorithms& chosen, LogBase& log)
+bool SshKexInit::negotiate(const DataBuffer& serverPayload, bool allowZlib, SshAlgorithms& chosen, LogBase& log)
 {
     if (SshReader::messageType(serverPayload) != kexInitType) {
         log.logError("Unexpected message received.  Expected KEXINIT.");
@@ -133,7 +138,12 @@ bool SshKexInit::negotiate(const DataBuffer& serverPayload, SshAlgorithms& chose
         log.logError("Error in KEXINIT message from server");
         return false;
     }
-    int compression = 0;
+    const Slot compressionCs =
+        allowZlib ? makeSlot("CompCS", zlibFirst, "Unable to agree upon client-to-server compression algorithm.")
+                  : makeSlot("CompCS", compressions, "Unable to agree upon client-to-server compression algorithm.");
+    const Slot compressionSc =
+        allowZlib ? makeSlot("CompSC", zlibFirst, "Unable to agree upon server-to-client compression algorithm.")
+                  : makeSlot("CompSC", compressions, "Unable to agree upon server-to-client compression algorithm.");
     const Slot slots[] = {
         makeSlot("KeyExchangeAlgs", keyExchanges, "Unable to agree upon key exchange algorithm."),
         makeSlot("HostKeyAlgs", hostKeys, "Unable to agree upon host key algorithm."),
@@ -141,12 +151,12 @@ bool SshKexInit::negotiate(const DataBuffer& serverPayload, SshAlgorithms& chose
         makeSlot("EncSC", ciphers, "Unable to agree upon server-to-client encryption algorithm."),
         makeSlot("MacCS", macs, "Unable to agree upon client-to-server MAC algorithm."),
         makeSlot("MacSC", macs, "Unable to agree upon server-to-client MAC algorithm."),
-        makeSlot("CompCS", compressions, "Unable to agree upon client-to-server compression algorithm."),
-        makeSlot("CompSC", compressions, "Unable to agree upon server-to-client compression algorithm."),
+        compressionCs,
+        compressionSc,
     };
     int* codes[] = {&chosen.keyExchange,          &chosen.hostKey,           &chosen.cipherClientToServer,
                     &chosen.cipherServerToClient, &chosen.macClientToServer, &chosen.macServerToClient,
-                    &compression,                 &compression};
+                    &chosen.compressionClientToServer, &chosen.compressionServerToClient};
     bool agreed = true;
     for (int i = 0; i < 8; ++i)
         agreed = choose(slots[i], lists[i], *codes[i], log) && agreed;

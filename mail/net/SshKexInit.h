@@ -13,6 +13,8 @@ struct SshAlgorithms {
     int cipherServerToClient = 0;
     int macClientToServer = 0;
     int macServerToClient = 0;
+    int compressionClientToServer = 0;
+    int compressionServerToClient = 0;
 };
 
 // Our KEXINIT (RFC 4253 section 7.1) and the choice, slot by slot, of the first of our algorithms that
@@ -25,6 +27,9 @@ public:
     static constexpr int groupExchangeSha256 = 256;
     static constexpr int rsaHostKey = 1;
 
-    static void build(const uint8_t cookie[16], DataBuffer& payload);
-    static bool negotiate(const DataBuffer& serverPayload, SshAlgorithms& chosen, LogBase& log);
+    static constexpr int zlibCompression = 1;
+
+    // With allowZlib, "zlib" is offered before "none" and taken when the server offers it.
+    static void build(const uint8_t cookie[16], bool allowZlib, DataBuffer& payload);
+    static bool negotiate(const DataBuffer& serverPayload, bool allowZlib, SshAlgorithms& chosen, LogBase& log);
 };

@@ -6,6 +6,7 @@
 
 #include "mail/core/DataBuffer.h"
 #include "mail/core/StringBuffer.h"
+#include "mail/core/ZuradidDeflate.h"
 #include "mail/net/SshDiffieHellman.h"
 #include "mail/net/SshKexInit.h"
 #include "mail/net/SshPacketProtection.h"
@@ -30,6 +31,8 @@ public:
 
     ZuradidSocket& getSocket() { return socket_; }
     void setHeartbeatMs(uint32_t ms) { heartbeatMs_ = ms; }
+    // Offer and accept "zlib" compression at the next key exchange.
+    void setAllowZlib(bool allow) { allowZlib_ = allow; }
     SshPacketProtection& outgoing() { return outgoing_; }
     SshPacketProtection& incoming() { return incoming_; }
 
@@ -87,6 +90,9 @@ private:
     bool readPacketBody(DataBuffer& packet, ProgressMonitor* progress, LogBase& log, bool verbose);
     bool checkMac(const DataBuffer& packet, uint32_t sequence, ProgressMonitor* progress, LogBase& log);
     void loseConnection(LogBase& log);
+    bool compressPayload(const DataBuffer& payload, DataBuffer& out, LogBase& log);
+    bool inflatePayload(const DataBuffer& compressed, DataBuffer& payload, LogBase& log);
+    void installCompression();
     bool runKeyExchange(const DataBuffer* serverKexInit, ProgressMonitor* progress, LogBase& log);
     void queuePayload(const DataBuffer& payload);
     bool takeQueued(const SshChannel& channel, DataBuffer& payload);
@@ -123,6 +129,12 @@ private:
     bool readAborted_ = false;
     bool readFatal_ = false;
     bool connectionLost_ = false;
+    bool allowZlib_ = false;
+    // A direction's stream, present while zlib is on for it; the first payload after the switch starts it.
+    std::unique_ptr<ZuradidDeflate> outgoingZlib_;
+    std::unique_ptr<ZuradidDeflate> incomingZlib_;
+    bool startOutgoingCompression_ = false;
+    bool startIncomingCompression_ = false;
     StringBuffer clientVersion_;
     StringBuffer serverVersion_;
     DataBuffer ourKexInit_;

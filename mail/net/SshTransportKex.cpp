@@ -82,7 +82,7 @@ bool SshTransport::runKeyExchange(const DataBuffer* serverKexInit, ProgressMonit
     if (!SecureRandom::fill(cookie, sizeof cookie, log))
         return false;
     ourKexInit_.clear();
-    SshKexInit::build(cookie, ourKexInit_);
+    SshKexInit::build(cookie, allowZlib_, ourKexInit_);
     if (!sendMessage("KEXINIT", ourKexInit_, progress, log, false)) {
         log.logError("Error sending KEXINIT message to server");
         return false;
@@ -92,7 +92,7 @@ bool SshTransport::runKeyExchange(const DataBuffer* serverKexInit, ProgressMonit
         serverKexInit_.append(*serverKexInit);
     else if (!readKexMessage(kexInitType, serverKexInit_, progress, log))
         return false;
-    if (!SshKexInit::negotiate(serverKexInit_, algorithms_, log))
+    if (!SshKexInit::negotiate(serverKexInit_, allowZlib_, algorithms_, log))
         return false;
     SshHostKey hostKey;
     DataBuffer hostKeyBlob;
@@ -293,7 +293,28 @@ bool SshTransport::installNewKeys(LogBase& log)
     incoming_.setMac(algorithms_.macServerToClient, macIn);
     for (DataBuffer* secret : {&ivOut, &ivIn, &keyOut, &keyIn, &macOut, &macIn})
         secret->secureClear();
-    if (!installed)
+    if (!installed) {
         log.logError("Failed to install the new keys.");
-    return installed;
+        return false;
+    }
+    installCompression();
+    return true;
+}
+
+void SshTransport::installCompression()
+{
+    bool outgoingOn = algorithms_.compressionClientToServer == SshKexInit::zlibCompression;
+    bool incomingOn = algorithms_.compressionServerToClient == SshKexInit::zlibCompression;
+    if (outgoingOn && !outgoingZlib_) {
+        outgoingZlib_.reset(new ZuradidDeflate);
+        startOutgoingCompression_ = true;
+    } else if (!outgoingOn) {
+        outgoingZlib_.reset();
+    }
+    if (incomingOn && !incomingZlib_) {
+        incomingZlib_.reset(new ZuradidDeflate);
+        startIncomingCompression_ = true;
+    } else if (!incomingOn) {
+        incomingZlib_.reset();
+    }
 }

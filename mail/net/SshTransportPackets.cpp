@@ -77,8 +77,11 @@ bool SshTransport::sendMessage(const char* name, const DataBuffer& payload, Prog
     if (verbose)
         log.logData("msgName", name);
     ++packetsSent_;
+    DataBuffer compressed;
+    if (outgoingZlib_ && !compressPayload(payload, compressed, log))
+        return false;
     DataBuffer packet;
-    buildPacket(payload, packet, log, verbose);
+    buildPacket(outgoingZlib_ ? compressed : payload, packet, log, verbose);
     DataBuffer wire;
     if (outgoing_.hasCipher() && !outgoing_.encrypt(packet, wire)) {
         log.logError("Size of encrypted data changed!");
@@ -145,8 +148,35 @@ bool SshTransport::readPacket(DataBuffer& payload, uint32_t idleTimeoutMs, Progr
         log.logError("Payload is empty");
         return false;
     }
-    payload.appendBytes(packet.getData() + lengthFieldSize + 1, packetLength - padding - 1);
+    DataBuffer body;
+    body.appendBytes(packet.getData() + lengthFieldSize + 1, packetLength - padding - 1);
     packet.secureClear();
+    if (incomingZlib_)
+        return inflatePayload(body, payload, log);
+    payload.append(body);
+    return true;
+}
+
+// One zlib stream per direction for the life of the keys; each payload ends flushed to a byte boundary
+// (RFC 4253 section 6.2).
+bool SshTransport::compressPayload(const DataBuffer& payload, DataBuffer& out, LogBase& log)
+{
+    if (startOutgoingCompression_ && !outgoingZlib_->beginCompress(out, log))
+        return false;
+    startOutgoingCompression_ = false;
+    return outgoingZlib_->moreCompress(payload, out, log, nullptr);
+}
+
+bool SshTransport::inflatePayload(const DataBuffer& compressed, DataBuffer& payload, LogBase& log)
+{
+    bool starting = startIncomingCompression_;
+    startIncomingCompression_ = false;
+    bool ok = starting ? incomingZlib_->zlibDecompress(compressed, payload, log)
+                       : incomingZlib_->beginDecompress(compressed, payload, log);
+    if (!ok || payload.getSize() == 0) {
+        log.logError("Failed to inflate an SSH payload.");
+        return false;
+    }
     return true;
 }
 

@@ -49,6 +49,7 @@ struct ScriptedSession {
 
     bool open(const char* scenario, size_t count)
     {
+        transport.setAllowZlib(std::string(scenario) == "zlib");
         return server.start(scenario, count) && openTransport(transport, server.port(), log) &&
                transport.keyExchange(server.fingerprint().c_str(), false, nullptr, log) && logIn(transport, log) &&
                openDirectChannel(transport, channel, 4000, log);
@@ -66,6 +67,8 @@ TEST(SshScriptedServerTest, ServerEventsDuringATransferLeaveTheDataWhole)
     };
     const Case cases[] = {
         {"rekey", 50000, 65536, "", 2},
+        // Compressed both ways; the echo of a repetitive text compresses well and must inflate whole.
+        {"zlib", 300000, 65536, "", 1},
         {"keepalive", 3000, 65536, ";global=failure", 1},
         // The server's window and largest packet allow 32768 bytes, less than the caller.
         {"window", 100000, 65536, ";largest=32768", 1},
@@ -90,6 +93,7 @@ TEST(SshScriptedServerTest, ServerEventsDuringATransferLeaveTheDataWhole)
         for (const std::string& entry : session.log.entries)
             exchanges += entry == "info SSH Key Exchange Success." ? 1 : 0;
         EXPECT_EQ(exchanges, c.keyExchanges);
+        EXPECT_EQ(session.log.has("info Compression: zlib"), std::string(c.scenario) == "zlib");
         EXPECT_TRUE(session.transport.channelSendClose(session.channel, nullptr, session.log));
     }
 }

@@ -3,6 +3,7 @@
 Arguments: port, RSA host key file, scenario, byte count. The client logs in with "none", opens one
 direct-tcpip channel and sends the byte count; the server answers by scenario:
   rekey      starts a new key exchange, then echoes the bytes;
+  zlib       offers zlib compression and echoes the bytes;
   keepalive  sends a global and a channel keep-alive that want replies, then echoes the bytes followed
              by what the replies were;
   window     opens the channel with the smallest window and packet paramiko allows (32768 bytes) and
@@ -100,6 +101,7 @@ def main():
                                    default_max_packet_size=SMALLEST_WINDOW)
     transport.get_security_options().kex = ("diffie-hellman-group14-sha1",)
     transport.add_server_key(paramiko.RSAKey(filename=key_file))
+    transport.use_compression(scenario == "zlib")
     transport.start_server(server=Server())
     channel = transport.accept(30)
     if scenario == "disconnect":
