@@ -96,6 +96,7 @@ private:
     bool runKeyExchange(const DataBuffer* serverKexInit, ProgressMonitor* progress, LogBase& log);
     void queuePayload(const DataBuffer& payload);
     bool takeQueued(const SshChannel& channel, DataBuffer& payload);
+    void applyQueuedWindowAdjusts(SshChannel& channel, LogBase& log);
     bool handleChannelEnd(uint8_t type, SshChannel& channel, ProgressMonitor* progress, LogBase& log);
     bool handleWindowAdjust(const DataBuffer& payload, SshChannel* channel, LogBase& log);
     bool handleChannelRequest(const DataBuffer& payload, SshChannel* channel, ProgressMonitor* progress,

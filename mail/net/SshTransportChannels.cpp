@@ -85,6 +85,7 @@ bool SshTransport::waitForWindow(SshChannel& channel, ProgressMonitor* progress,
 {
     SshReadStatus status;
     DataBuffer ignored;
+    applyQueuedWindowAdjusts(channel, log);
     while (channel.serverWindowLeft == 0) {
         if (channel.closeReceived || channel.eofReceived || connectionLost_ ||
             !readMessage(windowAdjust, windowWaitMs, &channel, ignored, status, progress, log)) {
@@ -129,6 +130,22 @@ bool SshTransport::sendWindowAdjust(SshChannel& channel, ProgressMonitor* progre
         return false;
     }
     return true;
+}
+
+void SshTransport::applyQueuedWindowAdjusts(SshChannel& channel, LogBase& log)
+{
+    for (auto it = queue_.begin(); it != queue_.end();) {
+        uint32_t recipient = 0;
+        bool adjustsOurs = SshReader::messageType(**it) == windowAdjustType &&
+                           SshReader::recipientChannel(**it, recipient) && recipient == channel.clientChannelNum;
+        if (!adjustsOurs) {
+            ++it;
+            continue;
+        }
+        std::unique_ptr<DataBuffer> adjust = std::move(*it);
+        it = queue_.erase(it);
+        handleWindowAdjust(*adjust, &channel, log);
+    }
 }
 
 bool SshTransport::takeQueued(const SshChannel& channel, DataBuffer& payload)

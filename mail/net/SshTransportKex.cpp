@@ -57,6 +57,12 @@ bool SshTransport::readKexMessage(uint8_t type, DataBuffer& payload, ProgressMon
         uint32_t received = SshReader::messageType(payload);
         if (received == type)
             return true;
+        // Channel traffic sent before the server saw our KEXINIT waits for the channel's next read.
+        uint32_t recipient = 0;
+        if (SshReader::recipientChannel(payload, recipient)) {
+            queuePayload(payload);
+            continue;
+        }
         if (received != ignoreType && received != debugType) {
             log.logError("Unexpected message during key exchange.");
             log.logDataLong("msgType", int32_t(received));

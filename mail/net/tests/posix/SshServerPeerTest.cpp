@@ -165,6 +165,28 @@ TEST_F(SshTunnelTest, DirectTcpChannelCarriesBytesBothWaysBeyondTheWindow)
     EXPECT_FALSE(log.has("error Sending CHANNEL_CLOSE again?"));
 }
 
+TEST_F(SshTunnelTest, RekeyOfOurOwnKeepsTheDataThatArrivesMeanwhile)
+{
+    LoopbackPeer echo;
+    SshChannel channel;
+    ASSERT_TRUE(openDirectChannel(transport, channel, echo.port(), log));
+    ASSERT_TRUE(echo.accept());
+    const std::string early = patternText(20000);
+    echo.sendAll(early);
+    // Once sshd's data is waiting at our socket, the exchange reads it before the server's KEXINIT.
+    bool fatal = false;
+    bool aborted = false;
+    bool timedOut = false;
+    ASSERT_TRUE(transport.getSocket().waitReadable(0, 10000, nullptr, fatal, aborted, timedOut, log));
+    ASSERT_TRUE(transport.keyExchange(server.fingerprint().c_str(), false, nullptr, log));
+    EXPECT_EQ(readChannel(transport, channel, log, early.size()), early);
+
+    const std::string late = "after the new keys";
+    ASSERT_TRUE(transport.channelSendData(channel, reinterpret_cast<const uint8_t*>(late.data()), uint32_t(late.size()),
+                                          32767, nullptr, log));
+    EXPECT_EQ(echo.receive(int(late.size())), late);
+}
+
 TEST_F(SshTunnelTest, RefusedTargetReportsTheServersReason)
 {
     SshChannel channel;
