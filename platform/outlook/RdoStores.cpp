@@ -2,6 +2,7 @@
 
 #include "platform/cdo/BstrText.h"
 #include "platform/outlook/AutomationError.h"
+#include "platform/outlook/PstMessageStore.h"
 #include "platform/outlook/RdoStore.h"
 
 namespace {
@@ -18,11 +19,16 @@ IDispatch *RdoStores::storeAt(long index) const
     return new RdoStore(stores[static_cast<size_t>(index) - 1]);
 }
 
-// Store files are not written yet: adding one fails rather than pretending.
-void RdoStores::addPstStore(const DispatchArguments &arguments)
+// The store is named after the file unless a display name is given.
+IDispatch *RdoStores::addPstStore(const DispatchArguments &arguments)
 {
-    throw AutomationError("Cannot open the PST file " + BstrText::toUtf8(arguments.text(0).c_str()) +
-                          ": PST files cannot be written yet.");
+    std::wstring path = arguments.text(0);
+    std::wstring displayName = arguments.has(2) ? arguments.text(2) : std::wstring();
+    if (displayName.empty())
+        displayName = path.substr(path.find_last_of(L"\\/") + 1);
+    auto store = std::make_shared<PstMessageStore>(path, displayName);
+    m_profile->addStore(store);
+    return new RdoStore(store);
 }
 
 bool RdoStores::call(DISPID id, WORD, const DispatchArguments &arguments, VARIANT *result)
@@ -40,7 +46,8 @@ bool RdoStores::call(DISPID id, WORD, const DispatchArguments &arguments, VARIAN
         answer(result, storeAt(1));
         return true;
     case addPst:
-        addPstStore(arguments);
+        answer(result, addPstStore(arguments));
+        return true;
     default:
         return false;
     }

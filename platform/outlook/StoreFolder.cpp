@@ -4,7 +4,12 @@
 
 std::shared_ptr<StoreFolder> StoreFolder::addSubfolder(const std::wstring &name, const std::wstring &folderClass)
 {
-    m_subfolders.push_back(std::make_shared<StoreFolder>(name, folderClass));
+    return adopt(std::make_shared<StoreFolder>(name, folderClass));
+}
+
+std::shared_ptr<StoreFolder> StoreFolder::adopt(std::shared_ptr<StoreFolder> subfolder)
+{
+    m_subfolders.push_back(std::move(subfolder));
     return m_subfolders.back();
 }
 

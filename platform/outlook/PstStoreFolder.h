@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/outlook/StoreFolder.h"
+#include "platform/pst/PstStore.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A folder of a store file. Subfolders are found or made in the file at once;
+// a committed item is written to the file and leaves memory, and the folder's
+// commit makes what was written last.
+class PstStoreFolder final : public StoreFolder {
+public:
+    PstStoreFolder(std::shared_ptr<PstStore> store, std::vector<std::string> path, uint32_t id, std::wstring name,
+                   std::wstring folderClass);
+
+    std::shared_ptr<StoreFolder> addSubfolder(const std::wstring &name, const std::wstring &folderClass) override;
+    // An item is written once: committing it again changes nothing in the file.
+    void commitItem(StoreItem &item) override;
+    void commit() override;
+
+private:
+    std::shared_ptr<PstStore> m_store;
+    std::vector<std::string> m_path;
+    uint32_t m_id;
+};
