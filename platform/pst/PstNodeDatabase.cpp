@@ -17,13 +17,14 @@ bool PstNodeDatabase::fail(const std::string& reason)
     return false;
 }
 
-bool PstNodeDatabase::create(const std::string& path)
+bool PstNodeDatabase::create(const std::string& path, uint8_t encryption)
 {
     finalPath_ = path;
     workingPath_ = path + ".new";
     if (!file_.create(workingPath_))
         return fail("cannot create " + workingPath_);
     header_ = PstHeader::fresh();
+    header_.encryption = encryption;
     space_.startFresh();
     nodes_.clear();
     blocks_.clear();

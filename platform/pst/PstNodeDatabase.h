@@ -25,8 +25,9 @@ public:
     };
 
     // A new store is written beside the path and takes its place at the first commit,
-    // so a file already there survives until then.
-    bool create(const std::string& path);
+    // so a file already there survives until then. Data blocks are kept as the
+    // encryption says (pst::Encryption), in a new store and in one opened later.
+    bool create(const std::string& path, uint8_t encryption = pst::kEncryptionNone);
     bool open(const std::string& path);
     bool commit();
     const std::string& error() const { return error_; }

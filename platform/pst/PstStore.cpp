@@ -27,11 +27,11 @@ bool PstStore::fail(const std::string& reason)
     return false;
 }
 
-bool PstStore::create(const std::string& path, const std::string& displayName)
+bool PstStore::create(const std::string& path, const std::string& displayName, uint8_t encryption)
 {
     folders_.clear();
     names_ = PstNameMap();
-    if (!database_.create(path))
+    if (!database_.create(path, encryption))
         return fail(database_.error());
     names_.idOf(kContentType);
     std::random_device random;

@@ -17,7 +17,8 @@
 class PstStore {
 public:
     // A file already at the path stays until the new store is complete and committed.
-    bool create(const std::string& path, const std::string& displayName);
+    // Its data blocks are kept as the encryption says (pst::Encryption).
+    bool create(const std::string& path, const std::string& displayName, uint8_t encryption = pst::kEncryptionNone);
     bool open(const std::string& path);
 
     // Folder paths start below the top of the folder tree: {"Inbox", "Lists"}.

@@ -72,6 +72,31 @@ TEST(PstReaders, ExtendingKeepsEveryEarlierMessage)
     EXPECT_EQ(auditStoreFile(path), "");
 }
 
+// Most stores written by mail clients substitute the bytes of their data blocks.
+// Opened again, such a store keeps doing so for every block added to it.
+TEST(PstReaders, PermutedStoreReadsBackWholeAndGrows)
+{
+    std::string path = scratchDirectory("permuted") + "/permuted.pst";
+    std::vector<CorpusMessage> first = PstTestCorpus::mailbox();
+    std::vector<CorpusMessage> second = joined(PstTestCorpus::crowdedFolder({"Inbox"}, 4, "added later"),
+                                               PstTestCorpus::crowdedFolder({"Später"}, 2, "new folder"));
+    second[0].attachments = {{"large.bin", "application/octet-stream", PstTestCorpus::patternBytes(100000, 7)}};
+    std::string error;
+    {
+        PstStore store;
+        ASSERT_TRUE(store.create(path, "Permuted", pst::kEncryptionPermute)) << store.error();
+        ASSERT_TRUE(writeMessages(store, first, error)) << error;
+        ASSERT_TRUE(store.commit()) << store.error();
+    }
+    ASSERT_EQ(checkExport(path, first), "");
+    PstStore store;
+    ASSERT_TRUE(store.open(path)) << store.error();
+    ASSERT_TRUE(writeMessages(store, second, error)) << error;
+    ASSERT_TRUE(store.commit()) << store.error();
+    EXPECT_EQ(checkExport(path, joined(first, second)), "");
+    EXPECT_EQ(auditStoreFile(path), "");
+}
+
 // The child writes one message per commit and reports each commit on the pipe. It
 // reopens the store now and then, so that kills also land in sessions that reuse
 // space freed by earlier ones.
