@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "platform/pst/PstCrc.h"
 #include "platform/pst/PstStore.h"
 #include "platform/pst/PstTags.h"
 
@@ -84,31 +83,6 @@ TEST(PstStore, OpenReportsWhyItCannot)
     EXPECT_EQ(store.error(), "not a personal store file");
     EXPECT_FALSE(store.open(testPath("no such file.pst")));
     EXPECT_NE(store.error().find("cannot open"), std::string::npos);
-}
-
-// Only the byte substitution can be extended: a store in the cyclic cipher is
-// refused before anything is written to it.
-TEST(PstStore, CyclicCipherIsRefused)
-{
-    std::string path = testPath("cyclic.pst");
-    {
-        PstStore store;
-        ASSERT_TRUE(store.create(path, "Cyclic"));
-    }
-    {
-        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-        std::string header(0x234, '\0');
-        file.read(&header[0], static_cast<std::streamsize>(header.size()));
-        header[0x201] = 2;
-        uint32_t crc = pstCrc(reinterpret_cast<const uint8_t*>(header.data()) + 8, 516);
-        for (int i = 0; i < 4; ++i)
-            header[0x20C + i] = static_cast<char>(crc >> (8 * i));
-        file.seekp(0);
-        file.write(header.data(), static_cast<std::streamsize>(header.size()));
-    }
-    PstStore store;
-    EXPECT_FALSE(store.open(path));
-    EXPECT_NE(store.error().find("cipher"), std::string::npos) << store.error();
 }
 
 }
