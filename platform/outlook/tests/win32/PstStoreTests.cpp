@@ -1,5 +1,6 @@
 #include "platform/outlook/tests/DispatchCalls.h"
 #include "platform/outlook/tests/ScratchFolder.h"
+#include "platform/pst/PstStore.h"
 
 #include <gtest/gtest.h>
 
@@ -251,31 +252,40 @@ TEST_F(PstStores, NewStoreFileHoldsEveryFolderAndItem)
 }
 
 // The second session opens the file the first wrote, adds to the same folder
-// and to a new one; nothing of the first session may be lost.
+// and to a new one; nothing of the first session may be lost. The permuted
+// file stands for a store a mail client made empty, in the byte substitution
+// most of them use; what is added to it must keep to it.
 TEST_F(PstStores, ExistingStoreFileKeepsItsItems)
 {
-    fs::path path = storeFolder() / L"extended.pst";
-    fs::remove(path);
-    std::vector<std::vector<Source>> sessions = {{inboxNote("first"), farEast(3)},
-                                                 {inboxNote("second"), inboxNote("third"), legacyCharset()}};
-    std::vector<Source> all;
-    try {
-        for (const auto &sources : sessions) {
-            ScratchFolder session(L"pst extended store");
-            COleDispatchDriver stores(session.stores());
-            COleDispatchDriver store(addStore(stores, path, L"Extended"));
-            COleDispatchDriver root(getObject(store, 104));
-            writeSources(root, sources);
-            commitStore(store);
-            all.insert(all.end(), sources.begin(), sources.end());
+    for (uint8_t encryption : {pst::kEncryptionNone, pst::kEncryptionPermute}) {
+        SCOPED_TRACE(static_cast<int>(encryption));
+        fs::path path = storeFolder() / (encryption == pst::kEncryptionNone ? L"extended.pst" : L"extended permuted.pst");
+        fs::remove(path);
+        if (encryption != pst::kEncryptionNone) {
+            PstStore made;
+            ASSERT_TRUE(made.create(path.u8string(), "Made elsewhere", encryption)) << made.error();
         }
-    } catch (CException *error) {
-        wchar_t text[512] = L"";
-        error->GetErrorMessage(text, 512);
-        error->Delete();
-        FAIL() << "raised: " << CStringA(text).GetString();
+        std::vector<std::vector<Source>> sessions = {{inboxNote("first"), farEast(3)},
+                                                     {inboxNote("second"), inboxNote("third"), legacyCharset()}};
+        std::vector<Source> all;
+        try {
+            for (const auto &sources : sessions) {
+                ScratchFolder session(L"pst extended store");
+                COleDispatchDriver stores(session.stores());
+                COleDispatchDriver store(addStore(stores, path, L"Extended"));
+                COleDispatchDriver root(getObject(store, 104));
+                writeSources(root, sources);
+                commitStore(store);
+                all.insert(all.end(), sources.begin(), sources.end());
+            }
+        } catch (CException *error) {
+            wchar_t text[512] = L"";
+            error->GetErrorMessage(text, 512);
+            error->Delete();
+            FAIL() << "raised: " << CStringA(text).GetString();
+        }
+        writeManifest(path, all);
     }
-    writeManifest(path, all);
 }
 
 // The MSG export's temporary profile: a service configured with a store
