@@ -4,10 +4,31 @@
 #include "platform/outlook/AutomationError.h"
 #include "platform/outlook/PstItemConversion.h"
 
+namespace {
+
+std::wstring wide(const std::string &utf8)
+{
+    BSTR text = BstrText::fromUtf8(utf8);
+    std::wstring copied(text, SysStringLen(text));
+    SysFreeString(text);
+    return copied;
+}
+
+}  // namespace
+
 PstStoreFolder::PstStoreFolder(std::shared_ptr<PstStore> store, std::vector<std::string> path, uint32_t id,
                                std::wstring name, std::wstring folderClass)
     : StoreFolder(std::move(name), std::move(folderClass)), m_store(std::move(store)), m_path(std::move(path)), m_id(id)
 {
+    std::vector<PstFolderEntry> entries;
+    if (!m_store->subfolders(m_id, entries))
+        throw AutomationError("Cannot read the folders of the store file: " + m_store->error());
+    for (const PstFolderEntry &entry : entries) {
+        std::vector<std::string> childPath = m_path;
+        childPath.push_back(entry.name);
+        adopt(std::make_shared<PstStoreFolder>(m_store, std::move(childPath), entry.id, wide(entry.name),
+                                               wide(entry.containerClass)));
+    }
 }
 
 std::shared_ptr<StoreFolder> PstStoreFolder::addSubfolder(const std::wstring &name, const std::wstring &folderClass)

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
-// A folder of a store file. Subfolders are found or made in the file at once;
+// A folder of a store file, with the subfolders the file holds. Subfolders
+// are found or made in the file at once;
 // a committed item is written to the file and leaves memory, and the folder's
 // commit makes what was written last.
 class PstStoreFolder final : public StoreFolder {
 public:
+    // Raises AutomationError when the file's subfolder table cannot be read.
     PstStoreFolder(std::shared_ptr<PstStore> store, std::vector<std::string> path, uint32_t id, std::wstring name,
                    std::wstring folderClass);
 

@@ -23,6 +23,8 @@ public:
     uint32_t parent() const { return parent_; }
     bool changed() const { return changed_; }
     const PstPropertyList& properties() const { return properties_; }
+    // The rows of the subfolder table, one per subfolder.
+    const std::vector<PstTableRow>& children() const { return children_; }
 
     // The subfolder of that name (compared without regard to ASCII case), or 0.
     uint32_t findChild(const std::string& name) const;

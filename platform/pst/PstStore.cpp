@@ -161,6 +161,20 @@ bool PstStore::addFolder(const std::vector<std::string>& path, const std::string
     return true;
 }
 
+bool PstStore::subfolders(uint32_t folderId, std::vector<PstFolderEntry>& entries)
+{
+    entries.clear();
+    PstFolder* parent = folder(folderId);
+    if (parent == nullptr)
+        return false;
+    for (const PstTableRow& row : parent->children()) {
+        const PstProperty* name = findProperty(row.cells, pst::kTagDisplayName);
+        const PstProperty* containerClass = findProperty(row.cells, pst::kTagContainerClass);
+        entries.push_back({row.id, name ? name->text() : std::string(), containerClass ? containerClass->text() : std::string()});
+    }
+    return true;
+}
+
 bool PstStore::addMessage(uint32_t folderId, const PstMessage& message)
 {
     PstFolder* target = folder(folderId);

@@ -11,6 +11,13 @@
 #include "platform/pst/PstNameMap.h"
 #include "platform/pst/PstNodeDatabase.h"
 
+// One subfolder as its parent's table lists it.
+struct PstFolderEntry {
+    uint32_t id = 0;
+    std::string name;
+    std::string containerClass;
+};
+
 // A Unicode personal store file: folders below the top of the folder tree, and
 // messages in them. Changes reach the file at commit(); until then, and if the
 // writer dies before, the file holds what the last commit left.
@@ -25,6 +32,8 @@ public:
     bool findFolder(const std::vector<std::string>& path, uint32_t& folderId);
     // Finds the folder, making those of the path that are missing with the container class.
     bool addFolder(const std::vector<std::string>& path, const std::string& containerClass, uint32_t& folderId);
+    // The folder's subfolders, in the order its table holds them.
+    bool subfolders(uint32_t folderId, std::vector<PstFolderEntry>& entries);
     bool addMessage(uint32_t folderId, const PstMessage& message);
     // The tag that stands for a named property of that type in this store.
     uint32_t namedTag(const PstPropertyName& name, uint16_t type);

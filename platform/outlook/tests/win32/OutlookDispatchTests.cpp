@@ -201,7 +201,8 @@ const Step steps[] = {
              folder = nullptr;
              folders.InvokeHelper(7, DISPATCH_METHOD, VT_DISPATCH, &folder, params(VTS_NONE));
          }
-         EXPECT_EQ(CString(L"Inbox;Archive;"), names);
+         // A new store file starts with its wastebasket.
+         EXPECT_EQ(CString(L"Deleted Items;Inbox;Archive;"), names);
      }},
     {"inbox", 6, "commit",
      [](COleDispatchDriver &inbox, Objects &) { inbox.InvokeHelper(6, DISPATCH_METHOD, VT_EMPTY, nullptr, params(VTS_NONE)); }},

@@ -182,6 +182,22 @@ void writeSources(COleDispatchDriver &root, const std::vector<Source> &sources)
     }
 }
 
+// The names of the folder's subfolders, walked first to last, each followed by ";".
+CString subfolderNames(COleDispatchDriver &folder)
+{
+    COleDispatchDriver subfolders(getObject(folder, 18));
+    CString names;
+    LPDISPATCH next = nullptr;
+    subfolders.InvokeHelper(5, DISPATCH_METHOD, VT_DISPATCH, &next, params(VTS_NONE));
+    while (next != nullptr) {
+        COleDispatchDriver walked(next);
+        names += getText(walked, 0) + L";";
+        next = nullptr;
+        subfolders.InvokeHelper(7, DISPATCH_METHOD, VT_DISPATCH, &next, params(VTS_NONE));
+    }
+    return names;
+}
+
 std::string jsonText(const std::wstring &text)
 {
     int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
@@ -237,11 +253,7 @@ TEST_F(PstStores, NewStoreFileHoldsEveryFolderAndItem)
         EXPECT_EQ(CString(L"Exported mail"), getText(root, 0));
         writeSources(root, sources);
         commitStore(store);
-        COleDispatchDriver subfolders(getObject(root, 18));
-        LPDISPATCH first = nullptr;
-        subfolders.InvokeHelper(5, DISPATCH_METHOD, VT_DISPATCH, &first, params(VTS_NONE));
-        COleDispatchDriver inbox(first);
-        EXPECT_EQ(CString(L"Inbox"), getText(inbox, 0));
+        EXPECT_EQ(CString(L"Deleted Items;Inbox;Archiv 2013;"), subfolderNames(root));
     } catch (CException *error) {
         wchar_t text[512] = L"";
         error->GetErrorMessage(text, 512);
@@ -274,6 +286,8 @@ TEST_F(PstStores, ExistingStoreFileKeepsItsItems)
                 COleDispatchDriver stores(session.stores());
                 COleDispatchDriver store(addStore(stores, path, L"Extended"));
                 COleDispatchDriver root(getObject(store, 104));
+                EXPECT_EQ(all.empty() ? CString(L"Deleted Items;") : CString(L"Deleted Items;Inbox;Archiv 2013;"),
+                          subfolderNames(root));
                 writeSources(root, sources);
                 commitStore(store);
                 all.insert(all.end(), sources.begin(), sources.end());
