@@ -9,6 +9,13 @@ namespace {
 
 enum : DISPID { item = 0, count = 2, defaultStore = 4, addPst = 5 };
 
+std::wstring fullPath(const std::wstring &path)
+{
+    wchar_t full[MAX_PATH * 2];
+    DWORD length = GetFullPathNameW(path.c_str(), MAX_PATH * 2, full, nullptr);
+    return length == 0 || length >= MAX_PATH * 2 ? path : std::wstring(full, length);
+}
+
 }  // namespace
 
 IDispatch *RdoStores::storeAt(long index) const
@@ -19,10 +26,16 @@ IDispatch *RdoStores::storeAt(long index) const
     return new RdoStore(stores[static_cast<size_t>(index) - 1]);
 }
 
-// The store is named after the file unless a display name is given.
+// A file the profile already has open gives that store again: two writers
+// would each lose what the other wrote. A new store is named after the file
+// unless a display name is given.
 IDispatch *RdoStores::addPstStore(const DispatchArguments &arguments)
 {
     std::wstring path = arguments.text(0);
+    for (const auto &open : m_profile->stores()) {
+        if (!open->filePath().empty() && _wcsicmp(fullPath(open->filePath()).c_str(), fullPath(path).c_str()) == 0)
+            return new RdoStore(open);
+    }
     std::wstring displayName = arguments.has(2) ? arguments.text(2) : std::wstring();
     if (displayName.empty())
         displayName = path.substr(path.find_last_of(L"\\/") + 1);

@@ -329,6 +329,34 @@ TEST_F(PstStores, ConfiguredServiceKeepsItsStoreInTheFile)
     writeManifest(path, sources);
 }
 
+// Two writers on one file would each drop what the other wrote: the file a
+// profile has open, however its path is spelled, gives the same store again.
+TEST_F(PstStores, AddingAnOpenFileAgainGivesTheSameStore)
+{
+    fs::path path = storeFolder() / L"same.pst";
+    fs::remove(path);
+    std::vector<Source> sources = {inboxNote("through the first"), inboxNote("through the second")};
+    try {
+        ScratchFolder session(L"pst same store");
+        COleDispatchDriver stores(session.stores());
+        COleDispatchDriver first(addStore(stores, path, L"Same"));
+        COleDispatchDriver second(addStore(stores, storeFolder() / L"never made" / L".." / L"same.pst", L"Again"));
+        EXPECT_EQ(2, getLong(stores, 2));
+        COleDispatchDriver firstRoot(getObject(first, 104));
+        COleDispatchDriver secondRoot(getObject(second, 104));
+        EXPECT_EQ(CString(L"Same"), getText(secondRoot, 0));
+        writeSources(firstRoot, {sources[0]});
+        writeSources(secondRoot, {sources[1]});
+        commitStore(second);
+    } catch (CException *error) {
+        wchar_t text[512] = L"";
+        error->GetErrorMessage(text, 512);
+        error->Delete();
+        FAIL() << "raised: " << CStringA(text).GetString();
+    }
+    writeManifest(path, sources);
+}
+
 TEST_F(PstStores, AFileThatCannotBeAStoreRaisesWhy)
 {
     fs::path text = storeFolder() / "notes.pst";
