@@ -50,10 +50,20 @@ void PstStoreFolder::commitItem(StoreItem &item)
 {
     if (item.committed)
         return;
-    if (!m_store->addMessage(m_id, PstItemConversion::toPst(item)))
+    if (!m_store->addMessage(m_id, PstItemConversion::toPst(item), &item.storedId))
         throw AutomationError("Cannot write the item to the store file: " + m_store->error());
     item.committed = true;
-    removeItem(item);
+    StoreFolder::removeItem(item);
+}
+
+bool PstStoreFolder::removeItem(StoreItem &item)
+{
+    if (item.storedId == 0)
+        return StoreFolder::removeItem(item);
+    if (!m_store->removeMessage(m_id, item.storedId))
+        throw AutomationError("Cannot take the item out of the store file: " + m_store->error());
+    item.storedId = 0;
+    return true;
 }
 
 void PstStoreFolder::commit()

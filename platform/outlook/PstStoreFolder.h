@@ -21,6 +21,8 @@ public:
     std::shared_ptr<StoreFolder> addSubfolder(const std::wstring &name, const std::wstring &folderClass) override;
     // An item is written once: committing it again changes nothing in the file.
     void commitItem(StoreItem &item) override;
+    // An item already written is taken out of the file again.
+    bool removeItem(StoreItem &item) override;
     void commit() override;
 
 private:

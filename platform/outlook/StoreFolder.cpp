@@ -21,7 +21,7 @@ std::shared_ptr<StoreItem> StoreFolder::addItem(const std::wstring &messageClass
     return item;
 }
 
-bool StoreFolder::removeItem(const StoreItem &item)
+bool StoreFolder::removeItem(StoreItem &item)
 {
     auto found = std::find_if(m_items.begin(), m_items.end(),
                               [&item](const std::shared_ptr<StoreItem> &held) { return held.get() == &item; });

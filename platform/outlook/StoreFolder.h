@@ -24,7 +24,7 @@ public:
     virtual std::shared_ptr<StoreFolder> addSubfolder(const std::wstring &name, const std::wstring &folderClass);
     std::shared_ptr<StoreItem> addItem(const std::wstring &messageClass);
     // False when the item is not in this folder.
-    bool removeItem(const StoreItem &item);
+    virtual bool removeItem(StoreItem &item);
     virtual void commitItem(StoreItem &item) { item.committed = true; }
     virtual void commit() { m_committed = true; }
     bool committed() const { return m_committed; }

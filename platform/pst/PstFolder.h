@@ -32,6 +32,8 @@ public:
     void updateChild(const PstFolder& child);
     // Adds the message's row, made from the properties the store keeps for it.
     void addMessage(uint32_t nodeId, const PstPropertyList& properties);
+    // Drops the message's row; false when the folder has none for it.
+    bool removeMessage(uint32_t nodeId);
 
 private:
     void setCount(uint32_t tag, uint32_t value);

@@ -36,6 +36,8 @@ public:
     // Writes the node's content and replaces whatever the node held before.
     bool putNode(uint32_t id, uint32_t parent, const PstNodeContent& content);
     bool readNode(uint32_t id, PstNodeContent& content);
+    // Drops the node and the blocks only it used.
+    bool removeNode(uint32_t id);
     uint32_t parentOf(uint32_t id) const;
 
 private:

@@ -175,7 +175,7 @@ bool PstStore::subfolders(uint32_t folderId, std::vector<PstFolderEntry>& entrie
     return true;
 }
 
-bool PstStore::addMessage(uint32_t folderId, const PstMessage& message)
+bool PstStore::addMessage(uint32_t folderId, const PstMessage& message, uint32_t* messageId)
 {
     PstFolder* target = folder(folderId);
     if (target == nullptr)
@@ -187,6 +187,24 @@ bool PstStore::addMessage(uint32_t folderId, const PstMessage& message)
     if (!database_.putNode(id, folderId, PstMessageBuilder::build(message)))
         return fail(database_.error());
     target->addMessage(id, PstMessageBuilder::completedProperties(message));
+    parent->updateChild(*target);
+    if (messageId != nullptr)
+        *messageId = id;
+    return true;
+}
+
+bool PstStore::removeMessage(uint32_t folderId, uint32_t messageId)
+{
+    PstFolder* target = folder(folderId);
+    if (target == nullptr)
+        return false;
+    PstFolder* parent = folder(target->parent());
+    if (parent == nullptr)
+        return false;
+    if (!target->removeMessage(messageId))
+        return fail("the folder holds no message " + std::to_string(messageId));
+    if (!database_.removeNode(messageId))
+        return fail(database_.error());
     parent->updateChild(*target);
     return true;
 }

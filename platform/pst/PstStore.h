@@ -34,7 +34,9 @@ public:
     bool addFolder(const std::vector<std::string>& path, const std::string& containerClass, uint32_t& folderId);
     // The folder's subfolders, in the order its table holds them.
     bool subfolders(uint32_t folderId, std::vector<PstFolderEntry>& entries);
-    bool addMessage(uint32_t folderId, const PstMessage& message);
+    // The new message's node identifier goes to messageId when asked for.
+    bool addMessage(uint32_t folderId, const PstMessage& message, uint32_t* messageId = nullptr);
+    bool removeMessage(uint32_t folderId, uint32_t messageId);
     // The tag that stands for a named property of that type in this store.
     uint32_t namedTag(const PstPropertyName& name, uint16_t type);
     bool commit();

@@ -303,7 +303,8 @@ TEST_F(PstStores, ExistingStoreFileKeepsItsItems)
 }
 
 // The MSG export's temporary profile: a service configured with a store
-// file, items imported into its root folder, saved as MSG files, committed.
+// file, items imported into its root folder, committed, saved as MSG files
+// and deleted again, which takes them out of the file.
 TEST_F(PstStores, ConfiguredServiceKeepsItsStoreInTheFile)
 {
     fs::path path = storeFolder() / L"service.pst";
@@ -316,9 +317,13 @@ TEST_F(PstStores, ConfiguredServiceKeepsItsStoreInTheFile)
         EXPECT_EQ(CString(path.wstring().c_str()), getText(store, 2001));
         writeSources(session.rootFolder(), sources);
         COleDispatchDriver item = session.newItem();
-        callWithFile(item, 71, (storeFolder() / "figures.eml").wstring(), 1024);
-        callWithFile(item, 72, (storeFolder() / "figures.msg").wstring(), 9);
-        EXPECT_EQ(0, fileBytes((storeFolder() / "figures.msg").wstring()).compare(0, 4, "\xD0\xCF\x11\xE0"));
+        std::ofstream(storeFolder() / "withdrawn.eml", std::ios::binary) << inboxNote("withdrawn").eml;
+        callWithFile(item, 71, (storeFolder() / "withdrawn.eml").wstring(), 1024);
+        item.InvokeHelper(6, DISPATCH_METHOD, VT_EMPTY, nullptr, params(VTS_NONE));
+        callWithFile(item, 72, (storeFolder() / "withdrawn.msg").wstring(), 9);
+        EXPECT_EQ(0, fileBytes((storeFolder() / "withdrawn.msg").wstring()).compare(0, 4, "\xD0\xCF\x11\xE0"));
+        COleVariant zero(0L);
+        item.InvokeHelper(55, DISPATCH_METHOD, VT_EMPTY, nullptr, params(VTS_VARIANT), static_cast<const VARIANT *>(&zero));
         commitStore(store);
     } catch (CException *error) {
         wchar_t text[512] = L"";
