@@ -126,6 +126,8 @@ public:
     // The entity as MIME text, appended to out; root is the message root, depth 0 at the root. False
     // when out could not grow.
     bool AssembleMime(Email2 *root, StringBuffer &out, LogBase &log, int depth);
+    // The body's bytes as they are written: text converted back to its declared charset, appended to out.
+    bool getDeclaredCharsetBody(DataBuffer &out, LogBase &log) const;
     // The body converted to the declared charset and transfer-encoded, appended to out.
     bool getEncodedBody(StringBuffer &out, LogBase &log) const;
     // Every body that would be written with 8-bit bytes gets quoted-printable (text) or base64.

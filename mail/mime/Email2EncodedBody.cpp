@@ -31,7 +31,7 @@ void declareHtmlCharset(DataBuffer &page, const char *charsetName)
 
 }  // namespace
 
-bool Email2::getEncodedBody(StringBuffer &out, LogBase &log) const
+bool Email2::getDeclaredCharsetBody(DataBuffer &out, LogBase &log) const
 {
     int codePage = m_charset.getCodePage();
     // An attachment holds its bytes as they came, whatever charset it declares: they are never converted.
@@ -49,8 +49,14 @@ bool Email2::getEncodedBody(StringBuffer &out, LogBase &log) const
     }
     if (convert && m_contentType.beginsWithIgnoreCase("text/html") && !keepsHtmlDeclaration(codePage))
         declareHtmlCharset(converted, m_charset.getName());
+    return out.append(convert ? converted : m_body);
+}
 
-    const DataBuffer &source = convert ? converted : m_body;
+bool Email2::getEncodedBody(StringBuffer &out, LogBase &log) const
+{
+    DataBuffer source;
+    if (!getDeclaredCharsetBody(source, log))
+        return false;
     const char *bytes = reinterpret_cast<const char *>(source.getData());
     int count = int(source.getSize());
     if (m_encoding.equalsIgnoreCase("base64"))

@@ -39,6 +39,26 @@ DATE automationDate(const std::string &value)
     return SystemTimeToVariantTime(&local, &date) ? date : 0;
 }
 
+// A container the body search does not open, such as a delivery report.
+bool isUnknownContainer(const Email2 &entity)
+{
+    return entity.isMultipart() && !entity.isMultipartMixed() && !entity.isMultipartAlternative() &&
+           !entity.isMultipartRelated() && !entity.contentTypeEquals("multipart/signed");
+}
+
+// MIME reads a multipart kind it does not know as mixed content, so its children are searched in
+// document order: the human-readable first part of a report is its body.
+Email2 *bodyPartIn(Email2 *entity, Email2 *(Email2::*find)())
+{
+    if (!isUnknownContainer(*entity))
+        return (entity->*find)();
+    for (int i = 0; i < entity->getNumParts(); ++i) {
+        if (Email2 *found = bodyPartIn(entity->getPart(i), find))
+            return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 CdoMessageContent::CdoMessageContent() = default;
@@ -63,7 +83,8 @@ std::string CdoMessageContent::headerField(const char *name) const
     return textOf(value);
 }
 
-// The addresses of the field, each as "name" <address> or the bare address, joined by commas.
+// The addresses of the field, each as "name" <address> or the bare address, joined by commas. The
+// null address of a bounce names no one to show or answer, whatever display name it carries.
 std::string CdoMessageContent::addressField(const char *name) const
 {
     std::string value = headerField(name);
@@ -73,10 +94,11 @@ std::string CdoMessageContent::addressField(const char *name) const
     parseAddressList(value.c_str(), true, addresses, false, log);
     std::string joined;
     for (int i = 0; i < addresses.getSize(); ++i) {
-        StringBuffer full;
-        static_cast<Rfc822Address *>(addresses.elementAt(i))->getFullAddress(full);
-        if (full.getSize() == 0)
+        const Rfc822Address *address = static_cast<Rfc822Address *>(addresses.elementAt(i));
+        if (*address->getAddress() == '\0')
             continue;
+        StringBuffer full;
+        address->getFullAddress(full);
         joined += (joined.empty() ? "" : ", ") + textOf(full);
     }
     return joined;
@@ -95,7 +117,7 @@ Email2 *CdoMessageContent::plainBodyPart() const
 {
     if (m_email == nullptr)
         return nullptr;
-    Email2 *plain = m_email->findPlainAlternative();
+    Email2 *plain = bodyPartIn(m_email.get(), &Email2::findPlainAlternative);
     StringBuffer type;
     m_email->getContentType(type);
     if (plain == nullptr && m_email->getNumParts() == 0 && type.getSize() == 0)
@@ -105,7 +127,7 @@ Email2 *CdoMessageContent::plainBodyPart() const
 
 Email2 *CdoMessageContent::htmlBodyPart() const
 {
-    return m_email == nullptr ? nullptr : m_email->findHtmlAlternative();
+    return m_email == nullptr ? nullptr : bodyPartIn(m_email.get(), &Email2::findHtmlAlternative);
 }
 
 std::string CdoMessageContent::textBody() const

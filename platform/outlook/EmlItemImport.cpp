@@ -108,11 +108,13 @@ StoreAttachment attachmentOf(Email2 &part)
     text.clear();
     part.getHeaderField("Content-ID", text);
     attachment.contentId = wide(text);
-    const DataBuffer *body = part.getBodyBuffer();
-    if (body != nullptr)
-        attachment.data.assign(body->getData(), body->getData() + body->getSize());
-    if (part.contentTypeEquals("message/rfc822") && !hasOwnFileName(part) && body != nullptr)
-        attachment.fileName = attachedMessageName(*body);
+    // A text leaf is held as UTF-8: the file gets the bytes of the charset the part declares.
+    DataBuffer body;
+    LogNull log;
+    part.getDeclaredCharsetBody(body, log);
+    attachment.data.assign(body.getData(), body.getData() + body.getSize());
+    if (part.contentTypeEquals("message/rfc822") && !hasOwnFileName(part))
+        attachment.fileName = attachedMessageName(body);
     return attachment;
 }
 

@@ -98,6 +98,41 @@ TEST(Email2Construction, ALoneTextAttachmentKeepsItsCharsetAndBytes)
     EXPECT_EQ(text(written), "\xC3\xA9t\xE9");
 }
 
+// An inline text part is held as UTF-8; its bytes in the charset it declares are the ones the sender
+// wrote, whatever its transfer encoding. An attachment's bytes were never converted.
+TEST(Email2Construction, DeclaredCharsetBodyGivesBackTheSendersBytes)
+{
+    const struct {
+        const char *headers;
+        const char *content;
+        const char *held;
+        const char *declared;
+    } cases[] = {
+        {"Content-Type: text/plain; charset=Big5\r\nContent-Transfer-Encoding: 8bit\r\n", "\xA4\xA4\xA4\xE5",
+         "\xE4\xB8\xAD\xE6\x96\x87", "\xA4\xA4\xA4\xE5"},
+        {"Content-Type: text/plain; charset=iso-8859-1\r\nContent-Transfer-Encoding: quoted-printable\r\n",
+         "caf=E9", "caf\xC3\xA9", "caf\xE9"},
+        {"Content-Type: text/plain; charset=iso-8859-1\r\nContent-Disposition: attachment; filename=n.txt\r\n",
+         "\xC3\xA9t\xE9", "\xC3\xA9t\xE9", "\xC3\xA9t\xE9"},
+        {"Content-Type: application/octet-stream\r\nContent-Transfer-Encoding: base64\r\n", "/w==", "\xFF",
+         "\xFF"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.headers);
+        auto email = load(std::string("Content-Type: multipart/mixed; boundary=b\r\n\r\n"
+                                      "--b\r\nContent-Type: text/plain\r\n\r\nbody\r\n--b\r\n") +
+                          c.headers + "\r\n" + c.content + "\r\n--b--\r\n");
+        ASSERT_EQ(email->getNumParts(), 2);
+        Email2 &part = *email->getPart(1);
+        const DataBuffer &held = *part.getBodyBuffer();
+        EXPECT_EQ(std::string(reinterpret_cast<const char *>(held.getData()), held.getSize()), c.held);
+        DataBuffer declared;
+        LogNull log;
+        ASSERT_TRUE(part.getDeclaredCharsetBody(declared, log));
+        EXPECT_EQ(std::string(reinterpret_cast<const char *>(declared.getData()), declared.getSize()), c.declared);
+    }
+}
+
 TEST(Email2Construction, PlainAndHtmlSideBySideBecomeAlternatives)
 {
     const std::string parts = "--b\r\nContent-Type: text/plain\r\n\r\nplain\r\n"
