@@ -1,0 +1,84 @@
+#include "mail/pki/Pkcs7.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "mail/core/LogNull.h"
+
+#include "AsnTestSupport.h"
+#include "Pkcs7TestSupport.h"
+
+namespace {
+
+TEST(Pkcs7Load, EncryptedDataOfAPfxDecryptsWithTheEmptyPassword)
+{
+    DataBuffer der, bobCertificate;
+    loadPkcs7Fixture("encrypted-pfx-empty.p7", der);
+    loadPkcs7Fixture("bob.cer", bobCertificate);
+    Pkcs7 message;
+    LogNull log;
+    bool gost = false;
+    ASSERT_TRUE(message.ExtractCertsFromSignedData1(der, nullptr, gost, log, false));
+    ASSERT_EQ(Pkcs7::encryptedData, message.contentType());
+    ASSERT_NE(nullptr, message.getContent());
+    // The decrypted bag holds bob's certificate as it was put in.
+    std::string bag(reinterpret_cast<const char*>(bobCertificate.getData()), bobCertificate.getSize());
+    EXPECT_GE(findBytes(*message.getContent(), bag), 0);
+
+    Pkcs7 wrongPassword;
+    EXPECT_FALSE(wrongPassword.ExtractCertsFromSignedData1(der, "secret", gost, log, false));
+    EXPECT_EQ(Pkcs7::none, wrongPassword.contentType());
+}
+
+// Damaged and unusual messages: each fails to load and leaves the object empty.
+TEST(Pkcs7Load, BrokenMessagesLeaveTheObjectEmpty)
+{
+    DataBuffer signedDer;
+    loadPkcs7Fixture("signed-opaque-sha1.p7s", signedDer);
+    std::string whole(reinterpret_cast<const char*>(signedDer.getData()), signedDer.getSize());
+    struct {
+        const char* name;
+        std::string der;
+        const char* error;
+    } cases[] = {
+        {"empty", "", "Failed to decode DER."},
+        {"truncated", whole.substr(0, whole.size() / 2), "Failed to decode DER."},
+        {"no sequence", std::string("\x04\x02\x01\x02", 4), "Expected PKCS7 to begin with a sequence tag."},
+        // Signed-and-enveloped-data is not read.
+        {"signed and enveloped", std::string("\x30\x0f\x06\x09\x2a\x86\x48\x86\xf7\x0d\x01\x07\x04\xa0\x02\x30\x00", 17),
+         nullptr},
+        {"data without octets", std::string("\x30\x0f\x06\x09\x2a\x86\x48\x86\xf7\x0d\x01\x07\x01\xa0\x02\x30\x00", 17),
+         "PKCS7 Data -- contextSpecific child should be octets"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        DataBuffer der;
+        der.appendBytes(item.der.data(), static_cast<uint32_t>(item.der.size()));
+        Pkcs7 message;
+        RecordingLog log;
+        bool gost = false;
+        EXPECT_FALSE(message.ExtractCertsFromSignedData1(der, nullptr, gost, log, false));
+        EXPECT_EQ(Pkcs7::none, message.contentType());
+        EXPECT_EQ(nullptr, message.getSignedData());
+        if (item.error != nullptr) {
+            ASSERT_FALSE(log.errors.empty());
+            EXPECT_EQ(item.error, log.errors.back());
+        }
+    }
+}
+
+TEST(Pkcs7Load, DataContentIsHandedBack)
+{
+    const std::string der("\x30\x14\x06\x09\x2a\x86\x48\x86\xf7\x0d\x01\x07\x01\xa0\x07\x04\x05hello", 22);
+    DataBuffer buffer;
+    buffer.appendBytes(der.data(), static_cast<uint32_t>(der.size()));
+    Pkcs7 message;
+    LogNull log;
+    bool gost = false;
+    ASSERT_TRUE(message.ExtractCertsFromSignedData1(buffer, nullptr, gost, log, false));
+    ASSERT_NE(nullptr, message.getContent());
+    EXPECT_TRUE(message.getContent()->equalsBytes("hello", 5));
+}
+
+}  // namespace
