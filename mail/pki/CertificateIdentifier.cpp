@@ -31,6 +31,14 @@ const Asn1* findExtensionValue(const Asn1* tbs, const char* oid)
     return nullptr;
 }
 
+// The TBSCertificate and the index of its serial number, which follows the optional [0] version.
+const Asn1* tbsOf(const Asn1* certificate, int& serialIndex)
+{
+    const Asn1* tbs = child(certificate, 0);
+    serialIndex = isContext(child(tbs, 0), 0) ? 1 : 0;
+    return isUniversal(tbs, AsnTag::sequence) ? tbs : nullptr;
+}
+
 }  // namespace
 
 bool CertificateIdentifier::loadAsn(const Asn1* node, LogBase& log)
@@ -51,16 +59,49 @@ bool CertificateIdentifier::loadAsn(const Asn1* node, LogBase& log)
            serial_.appendBytes(serial->getContent(), serial->getLength());
 }
 
+bool CertificateIdentifier::loadFromCertificate(const DataBuffer& certificateDer, LogBase& log)
+{
+    std::unique_ptr<Asn1> certificate(decodeDerToAsn(certificateDer.getData(), certificateDer.getSize(), nullptr, log));
+    int serialIndex = 0;
+    const Asn1* tbs = tbsOf(certificate.get(), serialIndex);
+    const Asn1* serial = child(tbs, serialIndex);
+    issuerDer_.clear();
+    serial_.clear();
+    keyIdentifier_.clear();
+    if (!isUniversal(serial, AsnTag::integer) || serial->getLength() == 0 ||
+        !pkcs7asn::encodeNode(child(tbs, serialIndex + 2), issuerDer_, log)) {
+        log.logError("Failed to get certificate's serial number");
+        return false;
+    }
+    return serial_.appendBytes(serial->getContent(), serial->getLength());
+}
+
 bool CertificateIdentifier::matches(const DataBuffer& certificateDer, LogBase& log) const
 {
     std::unique_ptr<Asn1> certificate(decodeDerToAsn(certificateDer.getData(), certificateDer.getSize(), nullptr, log));
-    const Asn1* tbs = child(certificate.get(), 0);
-    if (!isUniversal(tbs, AsnTag::sequence))
+    int serialIndex = 0;
+    const Asn1* tbs = tbsOf(certificate.get(), serialIndex);
+    if (tbs == nullptr)
         return false;
-    if (byKeyIdentifier())
-        return matchesKeyIdentifier(tbs, log);
-    int serialIndex = isContext(child(tbs, 0), 0) ? 1 : 0;
-    return matchesIssuerAndSerial(tbs, serialIndex, log);
+    return byKeyIdentifier() ? matchesKeyIdentifier(tbs, log) : matchesIssuerAndSerial(tbs, serialIndex, log);
+}
+
+Asn1* CertificateIdentifier::toAsn(LogBase& log) const
+{
+    std::unique_ptr<Asn1> sequence(Asn1::newSequence());
+    Asn1* issuer = decodeDerToAsn(issuerDer_.getData(), issuerDer_.getSize(), nullptr, log);
+    Asn1* serial = Asn1::newInteger(0);
+    bool built = serial != nullptr && serial->setContent(serial_.getData(), serial_.getSize());
+    if (!built || !sequence || !sequence->appendChild(issuer)) {
+        delete issuer;
+        delete serial;
+        return nullptr;
+    }
+    if (!sequence->appendChild(serial)) {
+        delete serial;
+        return nullptr;
+    }
+    return sequence.release();
 }
 
 bool CertificateIdentifier::matchesIssuerAndSerial(const Asn1* tbs, int serialIndex, LogBase& log) const

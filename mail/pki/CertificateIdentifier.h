@@ -12,7 +12,11 @@ class CertificateIdentifier {
 public:
     // Reads an IssuerAndSerialNumber SEQUENCE or a [0] subject key identifier.
     bool loadAsn(const Asn1* node, LogBase& log);
+    // Takes the issuer and serial number of a certificate.
+    bool loadFromCertificate(const DataBuffer& certificateDer, LogBase& log);
     bool matches(const DataBuffer& certificateDer, LogBase& log) const;
+    // The IssuerAndSerialNumber SEQUENCE, a new tree (the caller's), or null.
+    Asn1* toAsn(LogBase& log) const;
     bool byKeyIdentifier() const { return keyIdentifier_.getSize() != 0; }
     // Content bytes of the serial INTEGER, as the message carries them.
     const DataBuffer& serial() const { return serial_; }

@@ -9,6 +9,7 @@
 #include "mail/crypto/ClsCrypt.h"
 #include "mail/crypto/RsaKeyDer.h"
 #include "mail/pki/Asn1.h"
+#include "mail/pki/ContentKeySize.h"
 #include "mail/pki/Pkcs7Asn.h"
 
 using pkcs7asn::child;
@@ -19,28 +20,6 @@ namespace {
 const char* const rsaEncryptionOid = "1.2.840.113549.1.1.1";
 const char* const rc4Oid = "1.2.840.113549.3.4";
 const char* const decryptionFailed = "Failed to decrypt the enveloped content.";
-
-struct KeySize {
-    const char* oid;
-    uint32_t minimum;
-    uint32_t maximum;
-};
-
-// The content-key sizes in bytes each content cipher accepts.
-const KeySize contentKeySizes[] = {
-    {"2.16.840.1.101.3.4.1.2", 16, 16}, {"2.16.840.1.101.3.4.1.22", 24, 24}, {"2.16.840.1.101.3.4.1.42", 32, 32},
-    {"1.3.14.3.2.7", 8, 8},             {"1.2.840.113549.3.7", 24, 24},      {"1.2.840.113549.3.2", 1, 128},
-    {rc4Oid, 1, 256},
-};
-
-bool keySizeFits(const char* oid, uint32_t size)
-{
-    for (const KeySize& entry : contentKeySizes) {
-        if (std::strcmp(entry.oid, oid) == 0)
-            return size >= entry.minimum && size <= entry.maximum;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -130,7 +109,7 @@ bool Pkcs7_EnvelopedData::decryptContent(const DataBuffer& key, DataBuffer& out,
     LogNull quiet;
     if (!engine.setAlgorithmByOid(algorithm, log))
         return false;
-    bool ok = keySizeFits(algorithm.oid.getString(), key.getSize());
+    bool ok = contentKeySize::fits(algorithm.oid.getString(), key.getSize());
     engine.setSecretKey(key);
     size_t block = engine.blockSize();
     const DataBuffer& encrypted = content_.encryptedContent;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "mail/pki/EnvelopedDataBuilder.h"
 #include "mail/pki/Pkcs7_EnvelopedData.h"
 
 #include "AsnTestSupport.h"
@@ -122,6 +123,19 @@ TEST(Pkcs7EnvelopedData, SignedDataIsNotUnenveloped)
     ASSERT_TRUE(loadMessage(message, der));
     LogNull log;
     EXPECT_FALSE(message.unEnvelope2(certificate, key, out, log, false));
+}
+
+TEST(EnvelopedBuild, UnusableRecipientFailsTheMessage)
+{
+    DataBuffer content, bob, notACertificate, built;
+    loadPkcs7Fixture("content.txt", content);
+    loadPkcs7Fixture("bob.cer", bob);
+    notACertificate.appendStr("not a certificate");
+    LogNull log;
+    EXPECT_FALSE(buildEnvelopedData(content, 2, 256, {&bob, &notACertificate}, built, log, false));
+    EXPECT_EQ(0u, built.getSize());
+    EXPECT_FALSE(buildEnvelopedData(content, 4, 256, {&bob}, built, log, false));
+    EXPECT_EQ(0u, built.getSize());
 }
 
 }  // namespace
