@@ -27,11 +27,19 @@ const PbeScheme pbeSchemes[] = {
     {"1.2.840.113549.1.12.1.6", "rc2", 40, "PKCS12 decryption failed (SHA1 and 40-bit RC2)"},
 };
 
+// Far above what PKCS #12 writers use; a message asking for more would hold the reader for minutes.
+constexpr int32_t maxIterations = 1000000;
+
 }  // namespace
 
 bool pkcs12PbeDecrypt(const AlgorithmIdentifier& algorithm, const DataBuffer& input, DataBuffer& output,
                       const char* password, LogBase& log)
 {
+    if (algorithm.iterationCount < 1 || algorithm.iterationCount > maxIterations) {
+        log.logError("Unsupported iteration count");
+        log.logDataLong("iterations", algorithm.iterationCount);
+        return false;
+    }
     for (const PbeScheme& scheme : pbeSchemes) {
         if (!algorithm.oid.equals(scheme.oid))
             continue;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "mail/core/LogNull.h"
+#include "mail/pki/Asn1.h"
 
 #include "AsnTestSupport.h"
 #include "Pkcs7TestSupport.h"
@@ -79,6 +81,30 @@ TEST(Pkcs7Load, DataContentIsHandedBack)
     ASSERT_TRUE(message.ExtractCertsFromSignedData1(buffer, nullptr, gost, log, false));
     ASSERT_NE(nullptr, message.getContent());
     EXPECT_TRUE(message.getContent()->equalsBytes("hello", 5));
+}
+
+// An iteration count no writer uses is refused rather than run for minutes.
+TEST(Pkcs7Load, HugeIterationCountIsRefused)
+{
+    DataBuffer der;
+    loadPkcs7Fixture("encrypted-pfx-empty.p7", der);
+    LogNull quiet;
+    std::unique_ptr<Asn1> root(decodeDerToAsn(der.getData(), der.getSize(), nullptr, quiet));
+    ASSERT_NE(nullptr, root);
+    Asn1* parameters = root->getChild(1)->getChild(0)->getChild(1)->getChild(1)->getChild(1);
+    Asn1* iterations = parameters->getChild(1);
+    ASSERT_EQ(AsnTag::integer, iterations->getTagNumber());
+    const uint8_t huge[] = {0x7F, 0xFF, 0xFF, 0xFF};
+    ASSERT_TRUE(iterations->setContent(huge, sizeof huge));
+    DataBuffer edited;
+    ASSERT_TRUE(root->encodeDer(edited, false, nullptr, quiet));
+
+    Pkcs7 message;
+    RecordingLog log;
+    bool gost = false;
+    EXPECT_FALSE(message.ExtractCertsFromSignedData1(edited, nullptr, gost, log, false));
+    ASSERT_FALSE(log.errors.empty());
+    EXPECT_EQ("Unsupported iteration count", log.errors.front());
 }
 
 }  // namespace
