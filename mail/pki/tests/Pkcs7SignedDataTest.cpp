@@ -28,6 +28,10 @@ const SignedCase signedCases[] = {
     {"signed-opaque-sha384.p7s", false, SignatureStatus::valid, true},
     {"signed-opaque-sha512.p7s", false, SignatureStatus::valid, true},
     {"signed-noattr-sha256.p7s", false, SignatureStatus::valid, false},
+    // The signer is named by its subject key identifier.
+    {"signed-keyid-sha256.p7s", false, SignatureStatus::valid, true},
+    // RSA-PSS is not checked here, so it is never reported valid.
+    {"signed-pss-sha256.p7s", false, SignatureStatus::unsupportedAlgorithm, true},
     // The signature matches, but MD5 no longer proves anything.
     {"signed-detached-md5.p7s", true, SignatureStatus::weakDigest, true},
 };
