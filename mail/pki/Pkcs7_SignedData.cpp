@@ -11,6 +11,26 @@ using pkcs7asn::child;
 using pkcs7asn::isContext;
 using pkcs7asn::isUniversal;
 
+namespace {
+
+// Content of another type than data is signed over the contents octets of its DER, without the
+// element's own identifier and length.
+bool appendContentOctets(const Asn1* inner, DataBuffer& out, LogBase& log)
+{
+    DataBuffer der;
+    if (!inner->encodeDer(der, false, nullptr, log) || der.getSize() < 2)
+        return false;
+    uint32_t header = 2;
+    uint8_t lengthByte = der.getData()[1];
+    if ((der.getData()[0] & 0x1F) == 0x1F)
+        return false;
+    if ((lengthByte & 0x80) != 0)
+        header += lengthByte & 0x7F;
+    return header <= der.getSize() && out.appendRange(der, header, der.getSize() - header);
+}
+
+}  // namespace
+
 bool Pkcs7_SignedData::loadAsn(const Asn1* signedData, bool& gost, LogBase& log, bool verbose)
 {
     LogContextScope scope(log, "Pkcs7_SignedData", true);
@@ -64,7 +84,7 @@ bool Pkcs7_SignedData::loadContentInfo(const Asn1* contentInfo, LogBase& log)
     const Asn1* inner = child(wrapper, 0);
     bool read = isContext(wrapper, 0) && inner != nullptr &&
                 (isUniversal(inner, AsnTag::octetString) ? pkcs7asn::appendStringBytes(inner, content_)
-                                                         : inner->encodeDer(content_, false, nullptr, log));
+                                                         : appendContentOctets(inner, content_, log));
     if (!read) {
         log.logError("Invalid signed content");
         return false;

@@ -7,6 +7,7 @@
 
 #include "mail/core/LogNull.h"
 #include "mail/pki/Asn1.h"
+#include "mail/pki/Pkcs7_SignedData.h"
 
 #include "AsnTestSupport.h"
 #include "Pkcs7TestSupport.h"
@@ -105,6 +106,40 @@ TEST(Pkcs7Load, HugeIterationCountIsRefused)
     EXPECT_FALSE(message.ExtractCertsFromSignedData1(edited, nullptr, gost, log, false));
     ASSERT_FALSE(log.errors.empty());
     EXPECT_EQ("Unsupported iteration count", log.errors.front());
+}
+
+// Content of another type than data is signed over the contents octets of its encoding.
+TEST(Pkcs7Load, SignedContentOfAnotherTypeIsItsContentsOctets)
+{
+    std::unique_ptr<Asn1> inner(Asn1::newSequence());
+    inner->appendChild(Asn1::newInteger(5));
+    Asn1* wrapped = Asn1::newContextConstructed(0);
+    wrapped->appendChild(inner.release());
+    Asn1* contentInfo = Asn1::newSequence();
+    contentInfo->appendChild(Asn1::newOid("1.2.3.4"));
+    contentInfo->appendChild(wrapped);
+    Asn1* signedData = Asn1::newSequence();
+    signedData->appendChild(Asn1::newInteger(1));
+    signedData->appendChild(Asn1::newSet());
+    signedData->appendChild(contentInfo);
+    signedData->appendChild(Asn1::newSet());
+    Asn1* outer = Asn1::newContextConstructed(0);
+    outer->appendChild(signedData);
+    std::unique_ptr<Asn1> message(Asn1::newSequence());
+    message->appendChild(Asn1::newOid("1.2.840.113549.1.7.2"));
+    message->appendChild(outer);
+    LogNull log;
+    DataBuffer der;
+    ASSERT_TRUE(message->encodeDer(der, false, nullptr, log));
+
+    Pkcs7 loaded;
+    bool gost = false;
+    ASSERT_TRUE(loaded.ExtractCertsFromSignedData1(der, nullptr, gost, log, false));
+    const uint8_t contents[] = {0x02, 0x01, 0x05};
+    EXPECT_TRUE(loaded.getSignedData()->content().equalsBytes(contents, sizeof contents));
+    // No signer: nothing is verified.
+    DataBuffer out;
+    EXPECT_FALSE(loaded.verifyOpaqueSignature(out, log, false));
 }
 
 }  // namespace

@@ -17,23 +17,26 @@ namespace {
 
 struct SignedCase {
     const char* file;
+    const char* content;
     bool detached;
     SignatureStatus expected;
     bool hasSigningTime;
 };
 
 const SignedCase signedCases[] = {
-    {"signed-detached-sha256.p7s", true, SignatureStatus::valid, true},
-    {"signed-opaque-sha1.p7s", false, SignatureStatus::valid, true},
-    {"signed-opaque-sha384.p7s", false, SignatureStatus::valid, true},
-    {"signed-opaque-sha512.p7s", false, SignatureStatus::valid, true},
-    {"signed-noattr-sha256.p7s", false, SignatureStatus::valid, false},
+    {"signed-detached-sha256.p7s", "content.txt", true, SignatureStatus::valid, true},
+    {"signed-opaque-sha1.p7s", "content.txt", false, SignatureStatus::valid, true},
+    {"signed-opaque-sha384.p7s", "content.txt", false, SignatureStatus::valid, true},
+    {"signed-opaque-sha512.p7s", "content.txt", false, SignatureStatus::valid, true},
+    {"signed-noattr-sha256.p7s", "content.txt", false, SignatureStatus::valid, false},
+    // Indefinite lengths, the content cut into pieces.
+    {"signed-opaque-indefinite.p7s", "big.txt", false, SignatureStatus::valid, true},
     // The signer is named by its subject key identifier.
-    {"signed-keyid-sha256.p7s", false, SignatureStatus::valid, true},
+    {"signed-keyid-sha256.p7s", "content.txt", false, SignatureStatus::valid, true},
     // RSA-PSS is not checked here, so it is never reported valid.
-    {"signed-pss-sha256.p7s", false, SignatureStatus::unsupportedAlgorithm, true},
+    {"signed-pss-sha256.p7s", "content.txt", false, SignatureStatus::unsupportedAlgorithm, true},
     // The signature matches, but MD5 no longer proves anything.
-    {"signed-detached-md5.p7s", true, SignatureStatus::weakDigest, true},
+    {"signed-detached-md5.p7s", "content.txt", true, SignatureStatus::weakDigest, true},
 };
 
 bool loadMessage(Pkcs7& message, const DataBuffer& der)
@@ -70,7 +73,7 @@ TEST_P(SignedFixture, VerifiesWithTheCarriedCertificate)
     const SignedCase& item = GetParam();
     DataBuffer der, content, signedContent;
     loadPkcs7Fixture(item.file, der);
-    loadPkcs7Fixture("content.txt", content);
+    loadPkcs7Fixture(item.content, content);
     Pkcs7 message;
     ASSERT_TRUE(loadMessage(message, der));
     ASSERT_EQ(Pkcs7::signedData, message.contentType());
