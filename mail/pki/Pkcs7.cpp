@@ -49,7 +49,7 @@ void Pkcs7::clear()
 bool Pkcs7::ExtractCertsFromSignedData1(const DataBuffer& der, const char* password, bool& gost, LogBase& log,
                                         bool verbose)
 {
-    LogContextScope scope(log, "Pkcs7_loadXml", true);
+    LogContextScope scope(log, "Pkcs7_load", true);
     clear();
     gost = false;
     std::unique_ptr<Asn1> root(decodeDerToAsn(der.getData(), der.getSize(), nullptr, log));

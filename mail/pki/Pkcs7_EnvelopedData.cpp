@@ -85,20 +85,27 @@ bool Pkcs7_EnvelopedData::decrypt(const DataBuffer& certificateDer, const DataBu
         log.logData("oid", recipient->keyEncryptionAlgorithm.oid.getString());
         return false;
     }
-    // A key that does not decrypt is replaced by a random one, so that a bad key block and bad content
-    // fail at the same place and the same way.
+    // A key that does not decrypt is replaced by a random one and the content is still run, so that a
+    // bad key block and bad content fail at the same place and the same way; the random key's output
+    // is never handed back, even when its padding happens to look right.
     DataBuffer key;
     LogNull quiet;
-    if (!rsaDecryptWithDerKey(privateKeyDer, recipient->encryptedKey, key, quiet, verbose)) {
+    bool recovered = rsaDecryptWithDerKey(privateKeyDer, recipient->encryptedKey, key, quiet, verbose);
+    if (!recovered) {
         key.secureClear();
         ZuradidRand::randomBytes(32, key);
     }
-    bool ok = decryptContent(key, out, log);
+    bool ok = decryptContent(key, recovered, out, log);
     key.secureClear();
     return ok;
 }
 
 bool Pkcs7_EnvelopedData::decryptContent(const DataBuffer& key, DataBuffer& out, LogBase& log)
+{
+    return decryptContent(key, true, out, log);
+}
+
+bool Pkcs7_EnvelopedData::decryptContent(const DataBuffer& key, bool keyRecovered, DataBuffer& out, LogBase& log)
 {
     AlgorithmIdentifier algorithm;
     algorithm.oid.setString(content_.algorithm.oid.getString());
@@ -115,7 +122,7 @@ bool Pkcs7_EnvelopedData::decryptContent(const DataBuffer& key, DataBuffer& out,
     const DataBuffer& encrypted = content_.encryptedContent;
     ok = ok && (block <= 1 || (encrypted.getSize() != 0 && encrypted.getSize() % block == 0));
     DataBuffer plain;
-    ok = engine.decryptBytes(encrypted, plain, quiet) && ok;
+    ok = engine.decryptBytes(encrypted, plain, quiet) && ok && keyRecovered;
     if (!ok) {
         plain.secureClear();
         log.logError(decryptionFailed);

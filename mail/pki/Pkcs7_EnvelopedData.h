@@ -31,6 +31,7 @@ public:
 
 private:
     bool loadRecipients(const Asn1* set, LogBase& log);
+    bool decryptContent(const DataBuffer& key, bool keyRecovered, DataBuffer& out, LogBase& log);
 
     std::vector<std::unique_ptr<RecipientInfo>> recipients_;
     EncryptedContentInfo content_;

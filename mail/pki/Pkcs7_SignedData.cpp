@@ -36,7 +36,8 @@ bool Pkcs7_SignedData::loadAsn(const Asn1* signedData, bool& gost, LogBase& log,
     LogContextScope scope(log, "Pkcs7_SignedData", true);
     gost = false;
     int count = signedData != nullptr ? signedData->getNumChildren() : 0;
-    if (!isUniversal(signedData, AsnTag::sequence) || count < 4 || !isUniversal(child(signedData, 0), AsnTag::integer)) {
+    if (!isUniversal(signedData, AsnTag::sequence) || count < 4 ||
+        !isUniversal(child(signedData, 0), AsnTag::integer)) {
         log.logError("Invalid SignedData");
         return false;
     }

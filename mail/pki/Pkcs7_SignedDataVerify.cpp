@@ -84,8 +84,8 @@ SignatureStatus Pkcs7_SignedData::checkDigests(const SignerInfo& signer, int has
     if (!signer.messageDigest.equals(contentDigest))
         return SignatureStatus::digestMismatch;
     const DataBuffer& attributes = signer.signedAttributesDer;
-    return hashBytes(attributes.getData(), attributes.getSize(), hashId, signedDigest) ? SignatureStatus::valid
-                                                                                        : SignatureStatus::unsupportedAlgorithm;
+    bool hashed = hashBytes(attributes.getData(), attributes.getSize(), hashId, signedDigest);
+    return hashed ? SignatureStatus::valid : SignatureStatus::unsupportedAlgorithm;
 }
 
 SignatureStatus Pkcs7_SignedData::checkSignature(const SignerInfo& signer, ZuradidX509& certificate, int hashId,

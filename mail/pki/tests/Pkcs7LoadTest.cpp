@@ -49,8 +49,8 @@ TEST(Pkcs7Load, BrokenMessagesLeaveTheObjectEmpty)
         {"truncated", whole.substr(0, whole.size() / 2), "Failed to decode DER."},
         {"no sequence", std::string("\x04\x02\x01\x02", 4), "Expected PKCS7 to begin with a sequence tag."},
         // Signed-and-enveloped-data is not read.
-        {"signed and enveloped", std::string("\x30\x0f\x06\x09\x2a\x86\x48\x86\xf7\x0d\x01\x07\x04\xa0\x02\x30\x00", 17),
-         nullptr},
+        {"signed and enveloped",
+         std::string("\x30\x0f\x06\x09\x2a\x86\x48\x86\xf7\x0d\x01\x07\x04\xa0\x02\x30\x00", 17), nullptr},
         {"data without octets", std::string("\x30\x0f\x06\x09\x2a\x86\x48\x86\xf7\x0d\x01\x07\x01\xa0\x02\x30\x00", 17),
          "PKCS7 Data -- contextSpecific child should be octets"},
     };
