@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 class AlgorithmIdentifier;
 class BlockModeCipher;
@@ -105,6 +106,14 @@ public:
     // step or write.
     bool encryptSourceToOutput(DataSource &source, Output &output, ProgressMonitor *monitor, LogBase &log);
 
+    // Public-key mode (algorithm 1): encryption builds enveloped-data to the certificates (DER) with the
+    // PKCS #7 content cipher, AES-256-CBC unless changed; decryption opens it with the decryption
+    // certificate and its PKCS #1 private key. Runs one-shot only.
+    void addEncryptCertificate(const DataBuffer &certificateDer);
+    void clearEncryptCertificates() { encryptCertificates_.clear(); }
+    void setPkcs7ContentAlgorithm(int algorithmId, int keyLength);
+    void setDecryptCertificate(const DataBuffer &certificateDer, const DataBuffer &privateKeyDer);
+
     // HMAC under the component's HMAC key and hash; public calls.
     void SetHmacKeyBytes(const DataBuffer &key);
     // False for a hash without a digest.
@@ -138,6 +147,8 @@ private:
     std::unique_ptr<DataBuffer> encryptOneShot(const DataBuffer &input, LogBase &log, bool verbose);
     std::unique_ptr<DataBuffer> decryptOneShot(const DataBuffer &input, LogBase &log);
     std::unique_ptr<DataBuffer> runPbes(Direction direction, const DataBuffer &input, LogBase &log);
+    std::unique_ptr<DataBuffer> encryptPki(const DataBuffer &input, LogBase &log, bool verbose);
+    std::unique_ptr<DataBuffer> decryptPki(const DataBuffer &input, LogBase &log, bool verbose);
 
     // Sets up the holder's cipher object for the algorithm as the settings say;
     // false for an algorithm without one or when memory runs out.
@@ -168,6 +179,12 @@ private:
     DataBuffer salt_;
     int iterationCount_;
     bool verbose_;
+    std::vector<std::unique_ptr<DataBuffer>> encryptCertificates_;
+    int pkcs7ContentAlgorithm_ = 2;
+    int pkcs7ContentKeyLength_ = 256;
+    DataBuffer decryptCertificate_;
+    // Wiped whenever it is replaced and when the component goes.
+    DataBuffer decryptPrivateKey_;
 };
 
 // Fills a PKCS #7 algorithm identifier for a content cipher (AES, DES or triple

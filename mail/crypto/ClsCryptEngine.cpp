@@ -71,6 +71,10 @@ std::unique_ptr<DataBuffer> ClsCrypt::runStream(Direction direction, CipherStrea
                                                 const DataBuffer &input, LogBase &log, bool verbose)
 {
     bool encrypting = direction == Direction::encrypt;
+    if (algorithmId_ == 1 && !(first && last)) {
+        log.logError("Cannot do public-key encryption in chunks.");
+        return nullptr;
+    }
     if (!stream.started && !first && last) {
         // Nothing has been produced yet, so the whole stream is this one piece.
         DataBuffer work;
@@ -200,7 +204,9 @@ std::unique_ptr<DataBuffer> ClsCrypt::encryptOneShot(const DataBuffer &input, Lo
         log.logData("algorithm", "none");
         return copyForCipher(input);
     }
-    if (algorithmId_ != 1 && algorithmId_ != 10 && algorithmId_ != 11 && secretKey_.getSize() == 0) {
+    if (algorithmId_ == 1)
+        return encryptPki(input, log, verbose);
+    if (algorithmId_ != 10 && algorithmId_ != 11 && secretKey_.getSize() == 0) {
         log.logError("No secret key has been set.  Need a secret key for symmetric encryption algorithms");
         return nullptr;
     }
@@ -232,6 +238,8 @@ std::unique_ptr<DataBuffer> ClsCrypt::decryptOneShot(const DataBuffer &input, Lo
 {
     if (algorithmId_ == 5)
         return copyForCipher(input);
+    if (algorithmId_ == 1)
+        return decryptPki(input, log, verbose_);
     std::unique_ptr<DataBuffer> result;
     if (algorithmId_ == 10 || algorithmId_ == 11) {
         result = runPbes(Direction::decrypt, input, log);

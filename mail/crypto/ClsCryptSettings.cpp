@@ -29,6 +29,7 @@ ClsCrypt::~ClsCrypt()
     iv_.secureClear();
     hmacKey_.secureClear();
     password_.secureClear();
+    decryptPrivateKey_.secureClear();
 }
 
 void ClsCrypt::syncAlgorithmName()
