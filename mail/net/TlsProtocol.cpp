@@ -40,7 +40,8 @@ void TlsProtocol::reset()
     ccsExpected = false;
     handshakeComplete = false;
     majorVersion = 3;
-    minorVersion = highestMinorVersion;
+    // The hello goes out in a TLS 1.0 record, which servers of every version read.
+    minorVersion = lowestMinorVersion;
 }
 
 void TlsProtocol::clearHandshakeMessages()
@@ -48,6 +49,7 @@ void TlsProtocol::clearHandshakeMessages()
     serverHello.reset();
     serverHelloDone = false;
     serverCertificates.reset();
+    serverKeyExchange.reset();
     certificateRequest.reset();
     serverFinished.reset();
     clientHello.reset();

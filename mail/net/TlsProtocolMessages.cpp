@@ -50,8 +50,8 @@ bool TlsProtocol::processHandshakeMessage(int type, const uint8_t* body, uint32_
         message = parsed<TlsFinished>(body, length, log);
         break;
     case TlsHandshakeMessage::serverKeyExchange:
-        // RSA key exchange takes the key from the certificate; the message changes nothing.
-        return true;
+        message = parsed<TlsServerKeyExchange>(body, length, log);
+        break;
     default:
         // A client takes none of the client's own messages from its peer.
         log.logError("Unexpected handshake message from the server.");

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     static const uint8_t secret[32] = {1, 2, 3};
     TlsSecurityParams params;
-    params.install(*TlsCipherSuite::find(0x002F), secret, secret, secret);
+    params.install(*TlsCipherSuite::find(0x002F), secret, secret, secret, 1);
     uint8_t sequence[8] = {};
     DataBuffer plain;
     if (!params.unprotect(sequence, 23, 3, 1, bytes, plain, log) && plain.getSize() != 0)

@@ -17,7 +17,7 @@ const std::string aesIv(16, 'V');
 void installAes(TlsSecurityParams& params)
 {
     params.install(*TlsCipherSuite::find(0x002F), reinterpret_cast<const uint8_t*>(macSecret.data()),
-                   reinterpret_cast<const uint8_t*>(aesKey.data()), reinterpret_cast<const uint8_t*>(aesIv.data()));
+                   reinterpret_cast<const uint8_t*>(aesKey.data()), reinterpret_cast<const uint8_t*>(aesIv.data()), 1);
 }
 
 // The fragment of an AES record whose plaintext is data, MAC and padding as given, sequence number 0.
