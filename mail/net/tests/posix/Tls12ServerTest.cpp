@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <string>
+#include <thread>
 
 #include "mail/core/DataBuffer.h"
 #include "mail/core/tests/RecordingLog.h"
 #include "mail/net/SChannelZuradid.h"
+#include "mail/net/tests/LoopbackPeer.h"
 #include "mail/net/tests/posix/OpensslServer.h"
 
 namespace {
@@ -51,6 +58,46 @@ std::string exchangeLine(OpensslServer& server, RecordingLog& log)
     EXPECT_TRUE(client.close(true, 0, 5000, log, nullptr));
     return server.stop();
 }
+
+// A plain TCP connection to a loopback port, on the system's own calls.
+class LoopbackClient {
+public:
+    explicit LoopbackClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(uint16_t(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = ::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    ~LoopbackClient() { ::close(socket_); }
+
+    bool connected() const { return connected_; }
+    void send(const std::string& bytes) { ::send(socket_, bytes.data(), bytes.size(), 0); }
+    // One whole TLS record, header included; empty when the connection ends first.
+    std::string receiveRecord()
+    {
+        std::string header = receive(5);
+        return header.size() == 5 ? header + receive(uint8_t(header[3]) << 8 | uint8_t(header[4])) : std::string();
+    }
+
+private:
+    std::string receive(size_t count)
+    {
+        std::string bytes(count, '\0');
+        size_t done = 0;
+        while (done < count) {
+            ssize_t got = ::recv(socket_, &bytes[done], count - done, 0);
+            if (got <= 0)
+                return std::string();
+            done += size_t(got);
+        }
+        return bytes;
+    }
+
+    int socket_;
+    bool connected_ = false;
+};
 
 class Tls12ServerTest : public ::testing::Test {
 protected:
@@ -110,6 +157,39 @@ TEST_F(Tls12ServerTest, ServersOfOlderVersionsAreStillMet)
         std::string seen = exchangeLine(server, log);
         EXPECT_NE(seen.find(std::string("Protocol version: ") + c.printed), std::string::npos) << seen;
     }
+}
+
+// Someone between the two lowers the version of the client's hello; the server, which speaks TLS 1.0 to
+// TLS 1.3, answers with TLS 1.0 and marks its random, and the client stops there.
+TEST_F(Tls12ServerTest, AHelloPushedDownToTls10OnTheWayIsRefused)
+{
+    OpensslServer server;
+    ASSERT_TRUE(server.start(reversingServer("-min_protocol TLSv1 -cipher AES128-SHA:@SECLEVEL=0")));
+    LoopbackPeer relay;
+    SChannelZuradid client;
+    client.setCaFile((tlsTestCertDir() + "/ca.pem").c_str());
+    RecordingLog log;
+    bool connected = true;
+    std::thread handshake([&] {
+        bool connectFlag = false;
+        connected = client.connect("localhost", relay.port(), 5000, 0, log, connectFlag, nullptr, false);
+    });
+    ASSERT_TRUE(relay.accept());
+    std::string header = relay.receive(5);
+    ASSERT_EQ(header.size(), 5u);
+    std::string hello = header + relay.receive(uint8_t(header[3]) << 8 | uint8_t(header[4]));
+    ASSERT_EQ(hello.substr(9, 2), std::string("\x03\x03"));
+    hello[10] = 1;
+    LoopbackClient toServer(server.port());
+    ASSERT_TRUE(toServer.connected());
+    toServer.send(hello);
+    std::string answer = toServer.receiveRecord();
+    ASSERT_GT(answer.size(), 5u + 4 + 2 + 32);
+    EXPECT_EQ(answer.substr(5 + 4 + 2 + 24, 8), std::string("DOWNGRD\0", 8));
+    relay.sendAll(answer);
+    handshake.join();
+    EXPECT_FALSE(connected);
+    EXPECT_TRUE(log.has("error The server's random shows that the connection was downgraded.")) << logText(log);
 }
 
 TEST_F(Tls12ServerTest, AServerOfferingOnlyTls13IsNotMet)
