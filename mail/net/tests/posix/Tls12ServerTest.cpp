@@ -192,6 +192,64 @@ TEST_F(Tls12ServerTest, AHelloPushedDownToTls10OnTheWayIsRefused)
     EXPECT_TRUE(log.has("error The server's random shows that the connection was downgraded.")) << logText(log);
 }
 
+// The server's flight up to ServerHelloDone, as one run of handshake bytes.
+std::string serverFlight(LoopbackClient& server)
+{
+    std::string handshake;
+    for (;;) {
+        std::string record = server.receiveRecord();
+        if (record.size() <= 5 || record[0] != 22)
+            return std::string();
+        handshake += record.substr(5);
+        // ServerHelloDone is the flight's last message, and an empty one.
+        if (handshake.size() >= 4 && handshake.compare(handshake.size() - 4, 4, std::string("\x0E\0\0\0", 4)) == 0)
+            return handshake;
+    }
+}
+
+// The signature covers both randoms and the server's key: a change to either part fails it.
+TEST_F(Tls12ServerTest, AServerKeyExchangeChangedOnTheWayIsRefused)
+{
+    const struct {
+        const char* name;
+        size_t offset;  // into the flight; 0 for the last byte of the signature
+    } cases[] = {{"a byte of the server random", 4 + 2 + 5}, {"a byte of the signature", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpensslServer server;
+        ASSERT_TRUE(server.start(reversingServer("-cipher ECDHE-RSA-AES128-GCM-SHA256")));
+        LoopbackPeer relay;
+        SChannelZuradid client;
+        client.setCaFile((tlsTestCertDir() + "/ca.pem").c_str());
+        RecordingLog log;
+        bool connected = true;
+        std::thread handshake([&] {
+            bool connectFlag = false;
+            connected = client.connect("localhost", relay.port(), 5000, 0, log, connectFlag, nullptr, false);
+        });
+        ASSERT_TRUE(relay.accept());
+        std::string header = relay.receive(5);
+        ASSERT_EQ(header.size(), 5u);
+        LoopbackClient toServer(server.port());
+        ASSERT_TRUE(toServer.connected());
+        toServer.send(header + relay.receive(uint8_t(header[3]) << 8 | uint8_t(header[4])));
+        std::string flight = serverFlight(toServer);
+        ASSERT_GT(flight.size(), 8u);
+        // The ServerKeyExchange ends where ServerHelloDone begins; its last byte is the signature's.
+        size_t at = c.offset != 0 ? c.offset : flight.size() - 5;
+        flight[at] = char(flight[at] ^ 0x01);
+        std::string records;
+        for (size_t start = 0; start < flight.size(); start += 16384) {
+            std::string fragment = flight.substr(start, 16384);
+            records += std::string{22, 3, 3, char(fragment.size() >> 8), char(fragment.size() & 0xFF)} + fragment;
+        }
+        relay.sendAll(records);
+        handshake.join();
+        EXPECT_FALSE(connected);
+        EXPECT_TRUE(log.has("error The signature of the server's key does not verify.")) << logText(log);
+    }
+}
+
 TEST_F(Tls12ServerTest, AServerOfferingOnlyTls13IsNotMet)
 {
     OpensslServer server;
