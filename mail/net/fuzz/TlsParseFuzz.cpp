@@ -1,5 +1,5 @@
 // The TLS client's readers of what a server sends, on arbitrary bytes: handshake messages, the server's
-// certificate and a protected record's padding and MAC. Nothing may fault; a record that does not
+// certificate and a protected record's padding and MAC or GCM tag. Nothing may fault; a record that does not
 // verify must leave no plaintext.
 
 #include <cstdlib>
@@ -14,6 +14,7 @@
 #include "mail/net/TlsHostnameMatch.h"
 #include "mail/net/TlsSecurityParams.h"
 #include "mail/net/TlsServerHello.h"
+#include "mail/net/TlsServerKeyExchange.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -27,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     request.parse(data, length, log);
     TlsFinished finished;
     finished.parse(data, length, log);
+    TlsServerKeyExchange keyExchange;
+    keyExchange.parse(data, length, log);
 
     DataBuffer bytes;
     bytes.appendBytes(data, length);
@@ -36,12 +39,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         tlsCertificateNamesHost(fields, "127.0.0.1", log);
     }
 
+    // CBC with the chained IV of TLS 1.0, CBC with an IV in each record, and GCM.
+    static const struct {
+        uint16_t suite;
+        int minorVersion;
+    } records[] = {{0x002F, 1}, {0x003C, 3}, {0xC02F, 3}};
     static const uint8_t secret[32] = {1, 2, 3};
-    TlsSecurityParams params;
-    params.install(*TlsCipherSuite::find(0x002F), secret, secret, secret, 1);
-    uint8_t sequence[8] = {};
-    DataBuffer plain;
-    if (!params.unprotect(sequence, 23, 3, 1, bytes, plain, log) && plain.getSize() != 0)
-        std::abort();
+    for (const auto& record : records) {
+        TlsSecurityParams params;
+        params.install(*TlsCipherSuite::find(record.suite), secret, secret, secret, record.minorVersion);
+        uint8_t sequence[8] = {};
+        DataBuffer plain;
+        if (!params.unprotect(sequence, 23, 3, record.minorVersion, bytes, plain, log) && plain.getSize() != 0)
+            std::abort();
+    }
     return 0;
 }
