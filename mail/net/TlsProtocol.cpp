@@ -32,6 +32,7 @@ void TlsProtocol::reset()
     std::memset(readSequence, 0, sizeof(readSequence));
     messageQueue.clear();
     transcript.secureClear();
+    handshakeMessages.secureClear();
     handshakeCarry.secureClear();
     appData.secureClear();
     appDataDest = nullptr;

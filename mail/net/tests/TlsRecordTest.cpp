@@ -190,8 +190,11 @@ TEST_F(TlsRecordTest, ResetDropsEveryBufferedByte)
     client.appData.appendStr("left from the last connection");
     client.handshakeCarry.appendStr("\x14\x00");
     client.transcript.appendStr("old");
+    client.handshakeMessages.appendStr("ClientHello");
     client.reset();
-    EXPECT_EQ(client.appData.getSize() + client.handshakeCarry.getSize() + client.transcript.getSize(), 0u);
+    EXPECT_EQ(client.appData.getSize() + client.handshakeCarry.getSize() + client.transcript.getSize() +
+                  client.handshakeMessages.getSize(),
+              0u);
     EXPECT_FALSE(client.isHandshakeComplete());
     EXPECT_FALSE(client.currentRead->isActive());
 }
