@@ -136,6 +136,7 @@ private:
     bool checkDowngrade(LogBase& log) const;
     bool checkKeyExchangeMessages(LogBase& log) const;
     const TlsCipherSuite* negotiatedSuite() const;
+    int serverHelloMinorVersion() const;
     bool loadServerRsaKey(RsaKey& key, LogBase& log) const;
     bool verifyServerKeyExchange(LogBase& log) const;
     bool buildRsaKeyExchange(TlsClientKeyExchange& message, LogBase& log);

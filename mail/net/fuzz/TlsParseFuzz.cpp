@@ -24,8 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     hello.parse(data, length, log);
     TlsCertificates certificates;
     certificates.parse(data, length, log);
-    TlsCertificateRequest request;
-    request.parse(data, length, log);
+    for (bool withSignatureSchemes : {false, true}) {
+        TlsCertificateRequest request;
+        request.parse(data, length, withSignatureSchemes, log);
+    }
     TlsFinished finished;
     finished.parse(data, length, log);
     TlsServerKeyExchange keyExchange;

@@ -167,22 +167,39 @@ TEST(TlsMessages, ClientHelloCarriesTheHostNameAndNoStreamSuite)
 
 TEST(TlsMessages, CertificateRequestKeepsFourTypesAndReadsItsAuthorities)
 {
-    // Six types, then one authority: the DER name "CN=A".
+    // Six types, then (from TLS 1.2 on) two signature schemes, then one authority: the DER name "CN=A".
     Bytes name = {0x30, 0x0C, 0x31, 0x0A, 0x30, 0x08, 0x06, 0x03, 0x55, 0x04, 0x03, 0x0C, 0x01, 'A'};
-    Bytes body = {6, 1, 2, 3, 4, 5, 6, 0, uint8_t(name.size() + 2), 0, uint8_t(name.size())};
-    body.insert(body.end(), name.begin(), name.end());
-    TlsCertificateRequest request;
-    RecordingLog log;
-    ASSERT_TRUE(request.parse(body.data(), uint32_t(body.size()), log));
-    EXPECT_EQ(request.certTypeCount, 4);
-    EXPECT_EQ(Bytes(request.certTypes, request.certTypes + 4), (Bytes{1, 2, 3, 4}));
-    ASSERT_EQ(request.authorities.size(), 1u);
-    EXPECT_EQ(bytesOf(*request.authorities[0]), name);
+    Bytes types = {6, 1, 2, 3, 4, 5, 6};
+    Bytes schemes = {0, 4, 0x08, 0x04, 0x04, 0x01};
+    Bytes authorities = {0, uint8_t(name.size() + 2), 0, uint8_t(name.size())};
+    authorities.insert(authorities.end(), name.begin(), name.end());
+    for (bool withSchemes : {false, true}) {
+        SCOPED_TRACE(withSchemes);
+        Bytes body = types;
+        if (withSchemes)
+            body.insert(body.end(), schemes.begin(), schemes.end());
+        body.insert(body.end(), authorities.begin(), authorities.end());
+        TlsCertificateRequest request;
+        RecordingLog log;
+        ASSERT_TRUE(request.parse(body.data(), uint32_t(body.size()), withSchemes, log));
+        EXPECT_EQ(request.certTypeCount, 4);
+        EXPECT_EQ(Bytes(request.certTypes, request.certTypes + 4), (Bytes{1, 2, 3, 4}));
+        ASSERT_EQ(request.authorities.size(), 1u);
+        EXPECT_EQ(bytesOf(*request.authorities[0]), name);
 
-    Bytes broken = body;
-    broken[8] = uint8_t(broken[8] + 1);
+        Bytes broken = body;
+        broken[body.size() - authorities.size() + 1] = uint8_t(broken[body.size() - authorities.size() + 1] + 1);
+        TlsCertificateRequest refused;
+        EXPECT_FALSE(refused.parse(broken.data(), uint32_t(broken.size()), withSchemes, log));
+        // Read as the other version, the schemes are taken for authorities or the authorities for schemes.
+        TlsCertificateRequest otherVersion;
+        EXPECT_FALSE(otherVersion.parse(body.data(), uint32_t(body.size()), !withSchemes, log));
+    }
+    Bytes oddSchemes = types;
+    oddSchemes.insert(oddSchemes.end(), {0, 3, 0x08, 0x04, 0x04, 0, 0});
     TlsCertificateRequest refused;
-    EXPECT_FALSE(refused.parse(broken.data(), uint32_t(broken.size()), log));
+    RecordingLog log;
+    EXPECT_FALSE(refused.parse(oddSchemes.data(), uint32_t(oddSchemes.size()), true, log));
 }
 
 TEST(TlsMessages, FinishedAndCertificateLengthsAreChecked)

@@ -143,6 +143,16 @@ TEST_F(Tls12ServerTest, TheServerKeyIsCheckedUnderEachSignatureScheme)
     }
 }
 
+TEST_F(Tls12ServerTest, ATls12CertificateRequestIsAnsweredWithAnEmptyCertificate)
+{
+    OpensslServer server;
+    ASSERT_TRUE(server.start(reversingServer("-tls1_2 -verify 1")));
+    RecordingLog log;
+    std::string seen = exchangeLine(server, log);
+    EXPECT_TRUE(log.has("info Sending 0-length certificate (this is normal).")) << logText(log);
+    EXPECT_NE(seen.find("No peer certificate"), std::string::npos) << seen;
+}
+
 TEST_F(Tls12ServerTest, ServersOfOlderVersionsAreStillMet)
 {
     const struct {
