@@ -1,5 +1,7 @@
 #include "mail/net/TlsClientHello.h"
 
+#include <vector>
+
 #include "mail/core/LogBase.h"
 #include "mail/core/LogContextScope.h"
 #include "mail/net/TlsSignatureScheme.h"
@@ -50,10 +52,10 @@ void appendSignatureAlgorithms(DataBuffer& extensions)
 {
     int count = 0;
     const TlsSignatureScheme* schemes = TlsSignatureScheme::offered(count);
-    uint32_t codes[16];
+    std::vector<uint32_t> codes;
     for (int i = 0; i < count; ++i)
-        codes[i] = schemes[i].code;
-    appendCodeList(extensions, TlsClientHello::signatureAlgorithmsExtension, codes, count);
+        codes.push_back(schemes[i].code);
+    appendCodeList(extensions, TlsClientHello::signatureAlgorithmsExtension, codes.data(), count);
 }
 
 }  // namespace
