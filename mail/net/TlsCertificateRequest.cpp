@@ -19,7 +19,7 @@ void logCertificateType(int type, LogBase& log)
 
 }  // namespace
 
-bool TlsCertificateRequest::parse(const uint8_t* body, uint32_t length, LogBase& log)
+bool TlsCertificateRequest::parse(const uint8_t* body, uint32_t length, bool withSignatureSchemes, LogBase& log)
 {
     if (length <= 2) {
         log.logError("Invalid CertificateRequest message");
@@ -38,6 +38,14 @@ bool TlsCertificateRequest::parse(const uint8_t* body, uint32_t length, LogBase&
             certTypes[certTypeCount++] = body[1 + i];
     }
     uint32_t at = 1 + typeCount;
+    if (withSignatureSchemes) {
+        uint32_t schemesLength = TlsWire::readUint16(body + at);
+        if (schemesLength % 2 != 0 || schemesLength + 2 > length - at - 2) {
+            log.logError("CertificateRequest message too short");
+            return false;
+        }
+        at += 2 + schemesLength;
+    }
     uint32_t total = TlsWire::readUint16(body + at);
     log.logDataLong("totalLen", int32_t(total));
     at += 2;

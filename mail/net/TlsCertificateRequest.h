@@ -8,14 +8,15 @@
 #include "mail/net/TlsHandshakeMessage.h"
 
 // The server's request for a client certificate: the certificate types it takes (the first four kept)
-// and the DER names of the authorities it accepts.
+// and the DER names of the authorities it accepts. From TLS 1.2 on, the signature schemes it takes
+// stand between the two; the client, which sends no certificate, only checks their length.
 class TlsCertificateRequest : public TlsHandshakeMessage {
 public:
     static constexpr int maxStoredTypes = 4;
 
     TlsCertificateRequest() : TlsHandshakeMessage(certificateRequest) {}
 
-    bool parse(const uint8_t* body, uint32_t length, LogBase& log);
+    bool parse(const uint8_t* body, uint32_t length, bool withSignatureSchemes, LogBase& log);
 
     int certTypeCount = 0;
     int certTypes[maxStoredTypes] = {0, 0, 0, 0};

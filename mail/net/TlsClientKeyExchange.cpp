@@ -5,7 +5,10 @@
 bool TlsClientKeyExchange::build(DataBuffer& out) const
 {
     DataBuffer body;
-    TlsWire::appendUint16(body, exchangeKeys.getSize());
+    if (ecPoint)
+        body.appendChar(uint8_t(exchangeKeys.getSize()));
+    else
+        TlsWire::appendUint16(body, exchangeKeys.getSize());
     body.append(exchangeKeys);
     return TlsWire::appendHandshake(out, messageType, body);
 }

@@ -35,12 +35,28 @@ bool tlsPHash(int hashId, const uint8_t* secret, uint32_t secretLength, const Da
     return true;
 }
 
+namespace {
+
+bool joinLabelAndSeed(const char* label, const uint8_t* seed, uint32_t seedLength, DataBuffer& out)
+{
+    return out.appendBytes(label, uint32_t(std::strlen(label))) && out.appendBytes(seed, seedLength);
+}
+
+}  // namespace
+
+bool tlsPrf12(int hashId, const uint8_t* secret, uint32_t secretLength, const char* label, const uint8_t* seed,
+              uint32_t seedLength, uint32_t n, DataBuffer& out)
+{
+    DataBuffer labelAndSeed;
+    return joinLabelAndSeed(label, seed, seedLength, labelAndSeed) &&
+           tlsPHash(hashId, secret, secretLength, labelAndSeed, n, out);
+}
+
 bool tlsPrf10(const uint8_t* secret, uint32_t secretLength, const char* label, const uint8_t* seed,
               uint32_t seedLength, uint32_t n, DataBuffer& out)
 {
     DataBuffer labelAndSeed;
-    if (!labelAndSeed.appendBytes(label, uint32_t(std::strlen(label))) ||
-        !labelAndSeed.appendBytes(seed, seedLength))
+    if (!joinLabelAndSeed(label, seed, seedLength, labelAndSeed))
         return false;
     uint32_t half = (secretLength + 1) / 2;
     DataBuffer md5Part;

@@ -32,6 +32,7 @@ void TlsProtocol::reset()
     std::memset(readSequence, 0, sizeof(readSequence));
     messageQueue.clear();
     transcript.secureClear();
+    handshakeMessages.secureClear();
     handshakeCarry.secureClear();
     appData.secureClear();
     appDataDest = nullptr;
@@ -40,7 +41,8 @@ void TlsProtocol::reset()
     ccsExpected = false;
     handshakeComplete = false;
     majorVersion = 3;
-    minorVersion = highestMinorVersion;
+    // The hello goes out in a TLS 1.0 record, which servers of every version read.
+    minorVersion = lowestMinorVersion;
 }
 
 void TlsProtocol::clearHandshakeMessages()
@@ -48,6 +50,7 @@ void TlsProtocol::clearHandshakeMessages()
     serverHello.reset();
     serverHelloDone = false;
     serverCertificates.reset();
+    serverKeyExchange.reset();
     certificateRequest.reset();
     serverFinished.reset();
     clientHello.reset();

@@ -15,19 +15,24 @@
 #include "mail/net/TlsFinished.h"
 #include "mail/net/TlsSecurityParams.h"
 #include "mail/net/TlsServerHello.h"
+#include "mail/net/TlsServerKeyExchange.h"
+
+struct RsaKey;
+struct TlsCipherSuite;
 
 class LogBase;
 class SocketReadParams;
 class TlsEndpoint;
 struct TlsRawRecord;
 
-// The client's TLS engine: the full handshake with RSA key exchange (no resumption), the record layer
-// under it and the key schedule between them. Only TLS 1.0 is enabled; a server that answers with any
-// other version is refused, and a server's request to renegotiate is declined.
+// The client's TLS engine: the full handshake with ECDHE_RSA or RSA key exchange (no resumption), the
+// record layer under it and the key schedule between them. TLS 1.2 is offered and TLS 1.0 and 1.1
+// accepted from servers that speak nothing newer, unless the server's random says it was pushed down;
+// a server's request to renegotiate is declined.
 class TlsProtocol {
 public:
     static constexpr int lowestMinorVersion = 1;
-    static constexpr int highestMinorVersion = 1;
+    static constexpr int highestMinorVersion = 3;
     static constexpr uint32_t maxFragment = 16384;
 
     enum AlertLevel { warningLevel = 1, fatalLevel = 2 };
@@ -77,6 +82,11 @@ public:
     bool computeMasterSecret(LogBase& log);
     bool deriveKeys(LogBase& log);
     bool calcFinishedVerifyData(bool asClient, LogBase& log, uint8_t* out, int& outLength);
+    // The PRF of the negotiated version and suite; replaces out with n bytes.
+    bool prf(const DataBuffer& secret, const char* label, const DataBuffer& seed, uint32_t n, DataBuffer& out) const;
+    // The hash of every handshake message so far: MD5 and SHA-1 side by side before TLS 1.2, the PRF's
+    // hash from it on.
+    bool handshakeHash(DataBuffer& out) const;
 
     // Handshake messages.
     bool processHandshakeMessage(int type, const uint8_t* body, uint32_t length, LogBase& log);
@@ -92,9 +102,11 @@ public:
     DataBuffer masterSecret;
     Sha1 handshakeSha1;
     Md5 handshakeMd5;
+    DataBuffer handshakeMessages;  // for the TLS 1.2 hash, whose algorithm the suite picks
     std::unique_ptr<TlsServerHello> serverHello;
     bool serverHelloDone = false;
     std::unique_ptr<TlsCertificates> serverCertificates;
+    std::unique_ptr<TlsServerKeyExchange> serverKeyExchange;
     std::unique_ptr<TlsCertificateRequest> certificateRequest;
     std::unique_ptr<TlsFinished> serverFinished;
     std::unique_ptr<TlsClientHello> clientHello;
@@ -121,6 +133,14 @@ private:
     int nextMessageType() const;
     bool readServerFlight(TlsEndpoint& endpoint, SocketReadParams& params, LogBase& log, bool verbose);
     bool checkServerHello(LogBase& log);
+    bool checkDowngrade(LogBase& log) const;
+    bool checkKeyExchangeMessages(LogBase& log) const;
+    const TlsCipherSuite* negotiatedSuite() const;
+    int serverHelloMinorVersion() const;
+    bool loadServerRsaKey(RsaKey& key, LogBase& log) const;
+    bool verifyServerKeyExchange(LogBase& log) const;
+    bool buildRsaKeyExchange(TlsClientKeyExchange& message, LogBase& log);
+    bool buildEcdheKeyExchange(TlsClientKeyExchange& message, LogBase& log);
     bool sendClientFlight(TlsEndpoint& endpoint, SocketReadParams& params, LogBase& log);
     bool readServerFinish(TlsEndpoint& endpoint, SocketReadParams& params, LogBase& log, bool verbose);
     bool ensureQueued(TlsEndpoint& endpoint, SocketReadParams& params, LogBase& log, bool verbose,

@@ -84,6 +84,8 @@ bool TlsProtocol::readServerFlight(TlsEndpoint& endpoint, SocketReadParams& para
             if (serverCertificates)
                 log.logInfo("Server sent more than one Certificate message during handshake.");
             serverCertificates = dequeue<TlsCertificates>(messageQueue, TlsHandshakeMessage::certificate);
+        } else if (nextMessageType() == TlsHandshakeMessage::serverKeyExchange && !serverKeyExchange) {
+            serverKeyExchange = dequeue<TlsServerKeyExchange>(messageQueue, TlsHandshakeMessage::serverKeyExchange);
         } else if (nextMessageType() == TlsHandshakeMessage::certificateRequest) {
             if (certificateRequest)
                 log.logInfo("Server sent more than one ServerCertificateRequest message during handshake.");
@@ -99,6 +101,8 @@ bool TlsProtocol::readServerFlight(TlsEndpoint& endpoint, SocketReadParams& para
         return false;
     }
     messageQueue.clear();
+    if (!checkKeyExchangeMessages(log))
+        return false;
     serverHelloDone = true;
     log.logInfo("OK to ServerHelloDone!");
     addToHandshakeHashes(transcript);
@@ -113,8 +117,15 @@ bool TlsProtocol::checkServerHello(LogBase& log)
         log.logError("The server chose a protocol version that is not enabled.");
         return false;
     }
-    if (TlsCipherSuite::find(serverHello->suiteCode()) == nullptr) {
+    if (!checkDowngrade(log))
+        return false;
+    const TlsCipherSuite* suite = TlsCipherSuite::find(serverHello->suiteCode());
+    if (suite == nullptr) {
         log.logError("Unsupported cipher suite.");
+        return false;
+    }
+    if (suite->needsTls12() && serverHello->minorVersion < 3) {
+        log.logError("The server chose a cipher suite its protocol version does not have.");
         return false;
     }
     if (serverHello->compressionMethod != 0) {
@@ -124,6 +135,41 @@ bool TlsProtocol::checkServerHello(LogBase& log)
     majorVersion = serverHello->majorVersion;
     minorVersion = serverHello->minorVersion;
     return true;
+}
+
+// A server that speaks TLS 1.2 or newer marks its random when it answers with an older version; a client
+// that offered TLS 1.2 seeing the mark knows someone changed its hello on the way.
+bool TlsProtocol::checkDowngrade(LogBase& log) const
+{
+    if (serverHello->minorVersion >= highestMinorVersion)
+        return true;
+    static const char sentinel[] = "DOWNGRD";
+    const uint8_t* tail = serverHello->random.getData() + 24;
+    if (std::memcmp(tail, sentinel, 7) != 0 || tail[7] > 1)
+        return true;
+    log.logError("The server's random shows that the connection was downgraded.");
+    return false;
+}
+
+// An ECDHE suite's key comes only in a ServerKeyExchange; an RSA suite's only in the certificate.
+bool TlsProtocol::checkKeyExchangeMessages(LogBase& log) const
+{
+    bool ephemeral = negotiatedSuite()->keyExchange == TlsCipherSuite::ecdheRsaKeyExchange;
+    if (!serverCertificates || serverCertificates->getCount() == 0) {
+        log.logError("The server sent no certificate.");
+        return false;
+    }
+    if (ephemeral != (serverKeyExchange != nullptr)) {
+        log.logError(ephemeral ? "Expected ServerKeyExchange but did not receive it."
+                               : "Unexpected ServerKeyExchange for RSA key exchange.");
+        return false;
+    }
+    return true;
+}
+
+const TlsCipherSuite* TlsProtocol::negotiatedSuite() const
+{
+    return serverHello ? TlsCipherSuite::find(serverHello->suiteCode()) : nullptr;
 }
 
 bool TlsProtocol::sendClientFlight(TlsEndpoint& endpoint, SocketReadParams& params, LogBase& log)

@@ -4,13 +4,9 @@
 #include "mail/core/LogBase.h"
 #include "mail/core/SecureRandom.h"
 #include "mail/crypto/HashId.h"
-#include "mail/crypto/RsaKey.h"
-#include "mail/crypto/RsaKeyDer.h"
-#include "mail/crypto/RsaOperations.h"
 #include "mail/net/TlsCipherSuite.h"
 #include "mail/net/TlsPrf.h"
 #include "mail/net/TlsProtocol.h"
-#include "mail/pki/ZuradidX509.h"
 
 namespace {
 
@@ -18,7 +14,6 @@ constexpr uint32_t randomLength = 32;
 constexpr uint32_t secretLength = 48;
 constexpr uint32_t keyBlockLength = 256;
 constexpr int finishedLength = 12;
-constexpr int pkcs1v15Padding = 1;
 
 // Four bytes of the time, then secure random bytes.
 bool generateRandom(DataBuffer& out, LogBase& log)
@@ -33,6 +28,13 @@ bool joinRandoms(const DataBuffer& first, const DataBuffer& second, DataBuffer& 
 {
     return first.getSize() == randomLength && second.getSize() == randomLength && out.append(first) &&
            out.append(second);
+}
+
+// TLS 1.2's hash for the PRF and the handshake: the suite's own, or SHA-256 for the suites TLS 1.0 also
+// speaks.
+int prfHashId(const TlsCipherSuite* suite)
+{
+    return suite != nullptr && suite->prfHashId != 0 ? suite->prfHashId : hashIdSha256;
 }
 
 }  // namespace
@@ -53,49 +55,32 @@ bool TlsProtocol::initClientHello(LogBase& log)
     return generateRandom(clientHello->random, log);
 }
 
-bool TlsProtocol::buildClientKeyExchange(LogBase& log)
+bool TlsProtocol::prf(const DataBuffer& secret, const char* label, const DataBuffer& seed, uint32_t n,
+                      DataBuffer& out) const
 {
-    clientKeyExchange.reset();
-    if (!serverHello || !clientHello) {
-        log.logError("Cannot build ClientKeyExchange, missing hello objects.");
-        return false;
-    }
-    preMasterSecret.secureClear();
-    preMasterSecret.appendChar(uint8_t(clientHello->majorVersion));
-    preMasterSecret.appendChar(uint8_t(clientHello->minorVersion));
-    if (!SecureRandom::appendBytes(secretLength - 2, preMasterSecret, log))
-        return false;
-    DataBuffer certificateDer;
-    if (!getServerCertDer(0, certificateDer)) {
-        log.logError("Cannot build ClientKeyExchange, missing server certificate.");
-        return false;
-    }
-    ZuradidX509 certificate;
-    if (!certificate.loadDer(certificateDer, log, false)) {
-        log.logError("Failed to get server certificate at index 0.");
-        return false;
-    }
-    DataBuffer publicKeyDer;
-    if (!certificate.getPublicKeyDer(publicKeyDer, log)) {
-        log.logError("Failed to get public key from certificate.");
-        return false;
-    }
-    RsaKey key;
-    if (!loadRsaPublicKeyDer(publicKeyDer, key, log)) {
-        log.logError("Failed to parse RSA DER key.");
-        return false;
-    }
-    std::unique_ptr<TlsClientKeyExchange> message(new TlsClientKeyExchange());
-    if (!rsaEncrypt(preMasterSecret.getData(), preMasterSecret.getSize(), nullptr, 0, hashIdSha1, pkcs1v15Padding,
-                    key, rsaPublicKeyChoice, true, message->exchangeKeys, false, log)) {
-        log.logError("Failed to encrypt with server certificate's public key.");
-        return false;
-    }
-    clientKeyExchange = std::move(message);
-    log.logInfo("Encrypted pre-master secret with server certificate RSA public key is OK.");
-    return true;
+    if (minorVersion < 3)
+        return tlsPrf10(secret.getData(), secret.getSize(), label, seed.getData(), seed.getSize(), n, out);
+    return tlsPrf12(prfHashId(negotiatedSuite()), secret.getData(), secret.getSize(), label, seed.getData(), seed.getSize(), n, out);
 }
 
+bool TlsProtocol::handshakeHash(DataBuffer& out) const
+{
+    out.clear();
+    if (minorVersion >= 3)
+        return hashBytes(handshakeMessages.getData(), handshakeMessages.getSize(), prfHashId(negotiatedSuite()),
+                         out);
+    Md5 md5;
+    md5.copyState(handshakeMd5);
+    Sha1 sha1;
+    sha1.copy(handshakeSha1);
+    uint8_t digests[Md5::digestLength + Sha1::digestLength];
+    md5.final(digests);
+    sha1.final(digests + Md5::digestLength);
+    return out.appendBytes(digests, sizeof(digests));
+}
+
+// With extended_master_secret the master secret is bound to the whole handshake so far, so a
+// man in the middle cannot make two connections share one.
 bool TlsProtocol::computeMasterSecret(LogBase& log)
 {
     if (!serverHello || !clientHello) {
@@ -103,12 +88,13 @@ bool TlsProtocol::computeMasterSecret(LogBase& log)
         return false;
     }
     DataBuffer seed;
-    if (!joinRandoms(clientHello->random, serverHello->random, seed)) {
+    bool extended = serverHello->extendedMasterSecret;
+    if (extended ? !handshakeHash(seed) : !joinRandoms(clientHello->random, serverHello->random, seed)) {
         log.logError("Failed to get random data for computing master secret.");
         return false;
     }
-    bool ok = tlsPrf10(preMasterSecret.getData(), preMasterSecret.getSize(), "master secret", seed.getData(),
-                       seed.getSize(), secretLength, masterSecret);
+    bool ok = prf(preMasterSecret, extended ? "extended master secret" : "master secret", seed, secretLength,
+                  masterSecret);
     preMasterSecret.secureClear();
     return ok;
 }
@@ -120,20 +106,20 @@ bool TlsProtocol::deriveKeys(LogBase& log)
         log.logError("Failed to get random data for deriving keys.");
         return false;
     }
-    const TlsCipherSuite* suite = TlsCipherSuite::find(serverHello->suiteCode());
+    const TlsCipherSuite* suite = negotiatedSuite();
     if (suite == nullptr) {
         log.logError("Unsupported cipher suite.");
         return false;
     }
     DataBuffer keyBlock;
-    if (!tlsPrf10(masterSecret.getData(), masterSecret.getSize(), "key expansion", seed.getData(),
-                  seed.getSize(), keyBlockLength, keyBlock))
+    if (!prf(masterSecret, "key expansion", seed, keyBlockLength, keyBlock))
         return false;
     const uint8_t* block = keyBlock.getData();
     const uint8_t* keys = block + 2 * suite->macBytes;
     const uint8_t* ivs = keys + 2 * suite->keyBytes;
-    pendingWrite->install(*suite, block, keys, ivs);
-    pendingRead->install(*suite, block + suite->macBytes, keys + suite->keyBytes, ivs + suite->ivBytes);
+    pendingWrite->install(*suite, block, keys, ivs, minorVersion);
+    pendingRead->install(*suite, block + suite->macBytes, keys + suite->keyBytes, ivs + suite->ivBytes,
+                         minorVersion);
     keyBlock.secureClear();
     return true;
 }
@@ -144,16 +130,10 @@ bool TlsProtocol::calcFinishedVerifyData(bool asClient, LogBase& log, uint8_t* o
         log.logError("Master secret is not ready.");
         return false;
     }
-    Md5 md5;
-    md5.copyState(handshakeMd5);
-    Sha1 sha1;
-    sha1.copy(handshakeSha1);
-    uint8_t digests[Md5::digestLength + Sha1::digestLength];
-    md5.final(digests);
-    sha1.final(digests + Md5::digestLength);
+    DataBuffer hash;
     DataBuffer verifyData;
-    if (!tlsPrf10(masterSecret.getData(), masterSecret.getSize(), asClient ? "client finished" : "server finished",
-                  digests, sizeof(digests), finishedLength, verifyData))
+    if (!handshakeHash(hash) ||
+        !prf(masterSecret, asClient ? "client finished" : "server finished", hash, finishedLength, verifyData))
         return false;
     std::memcpy(out, verifyData.getData(), finishedLength);
     outLength = finishedLength;
@@ -165,10 +145,12 @@ void TlsProtocol::restartHandshakeHashes()
 {
     handshakeSha1.init();
     handshakeMd5.initialize();
+    handshakeMessages.clear();
 }
 
 void TlsProtocol::addToHandshakeHashes(const DataBuffer& bytes)
 {
     handshakeSha1.update(bytes.getData(), bytes.getSize());
     handshakeMd5.update(bytes.getData(), bytes.getSize());
+    handshakeMessages.append(bytes);
 }

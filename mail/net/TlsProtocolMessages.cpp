@@ -43,15 +43,18 @@ bool TlsProtocol::processHandshakeMessage(int type, const uint8_t* body, uint32_
     case TlsHandshakeMessage::certificate:
         message = parsed<TlsCertificates>(body, length, log);
         break;
-    case TlsHandshakeMessage::certificateRequest:
-        message = parsed<TlsCertificateRequest>(body, length, log);
+    case TlsHandshakeMessage::certificateRequest: {
+        std::unique_ptr<TlsCertificateRequest> request(new TlsCertificateRequest());
+        if (request->parse(body, length, serverHelloMinorVersion() >= 3, log))
+            message = std::move(request);
         break;
+    }
     case TlsHandshakeMessage::finished:
         message = parsed<TlsFinished>(body, length, log);
         break;
     case TlsHandshakeMessage::serverKeyExchange:
-        // RSA key exchange takes the key from the certificate; the message changes nothing.
-        return true;
+        message = parsed<TlsServerKeyExchange>(body, length, log);
+        break;
     default:
         // A client takes none of the client's own messages from its peer.
         log.logError("Unexpected handshake message from the server.");
@@ -61,4 +64,17 @@ bool TlsProtocol::processHandshakeMessage(int type, const uint8_t* body, uint32_
         return false;
     messageQueue.push_back(std::move(message));
     return true;
+}
+
+// The version the server's hello names, which shapes the messages after it; they may be read before
+// the hello itself has been taken from the queue and checked.
+int TlsProtocol::serverHelloMinorVersion() const
+{
+    if (serverHello)
+        return serverHello->minorVersion;
+    for (const auto& message : messageQueue) {
+        if (message->messageType == TlsHandshakeMessage::serverHello)
+            return static_cast<const TlsServerHello&>(*message).minorVersion;
+    }
+    return minorVersion;
 }

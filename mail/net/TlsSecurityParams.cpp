@@ -1,8 +1,10 @@
 #include "mail/net/TlsSecurityParams.h"
 
+#include <cstring>
 #include <memory>
 
 #include "mail/core/LogBase.h"
+#include "mail/core/SecureRandom.h"
 #include "mail/crypto/ConstantTime.h"
 #include "mail/crypto/HashId.h"
 #include "mail/crypto/Hmac.h"
@@ -22,11 +24,21 @@ TlsSecurityParams::TlsSecurityParams() = default;
 TlsSecurityParams::~TlsSecurityParams() { macSecret.secureClear(); }
 
 void TlsSecurityParams::install(const TlsCipherSuite& suite, const uint8_t* secret, const uint8_t* key,
-                                const uint8_t* iv)
+                                const uint8_t* iv, int minorVersion)
 {
     macHashId = suite.macHashId;
     macSecret.secureClear();
     macSecret.appendBytes(secret, uint32_t(suite.macBytes));
+    aead = suite.aead;
+    explicitIv = !aead && minorVersion >= 2;
+    blockSize = aead ? 0 : suite.ivBytes;
+    blockCipher = blockSize != 0;
+    active = true;
+    if (aead) {
+        gcm.setKey(key, size_t(suite.keyBytes));
+        std::memcpy(implicitNonce, iv, sizeof(implicitNonce));
+        return;
+    }
     crypt.setCryptAlgorithm(suite.algorithm);
     crypt.setKeyLength(suite.keyBits);
     crypt.setSecretKeyBytes(key, size_t(suite.keyBytes));
@@ -37,9 +49,6 @@ void TlsSecurityParams::install(const TlsCipherSuite& suite, const uint8_t* secr
     crypt.setLastChunk(false);
     if (suite.ivBytes != 0)
         crypt.setIVBytes(iv, size_t(suite.ivBytes));
-    blockSize = suite.ivBytes;
-    blockCipher = suite.ivBytes != 0;
-    active = true;
 }
 
 int TlsSecurityParams::macLength() const { return macHashId == 0 ? 0 : int(hashLength(macHashId)); }
@@ -62,6 +71,11 @@ bool TlsSecurityParams::protect(const uint8_t* sequence, int contentType, int ma
                                 const uint8_t* data, uint32_t length, DataBuffer& out, LogBase& log)
 {
     out.clear();
+    if (aead)
+        return seal(sequence, contentType, major, minor, data, length, out, log);
+    // The random block takes the place of the IV: its cipher text is what the peer chains from.
+    if (explicitIv && !SecureRandom::appendBytes(uint32_t(blockSize), out, log))
+        return false;
     if (!out.appendBytes(data, length))
         return false;
     if (macHashId != 0) {
@@ -92,10 +106,14 @@ bool TlsSecurityParams::unprotect(const uint8_t* sequence, int contentType, int 
                                   const DataBuffer& fragment, DataBuffer& out, LogBase& log)
 {
     out.clear();
+    if (aead)
+        return open(sequence, contentType, major, minor, fragment, out, log);
     if (!active && macHashId == 0)
         return out.append(fragment);
     uint32_t macBytes = uint32_t(macLength());
     uint32_t smallest = blockSize != 0 ? macBytes + 1 : macBytes;
+    if (explicitIv)
+        smallest += uint32_t(blockSize);
     if (fragment.getSize() < smallest || (blockSize != 0 && fragment.getSize() % uint32_t(blockSize) != 0)) {
         log.logError("SSL/TLS record shorter than MAC length!");
         return false;
@@ -108,6 +126,9 @@ bool TlsSecurityParams::unprotect(const uint8_t* sequence, int contentType, int 
             return false;
         }
         out.moveFrom(*plain);
+        // The first block decrypts to nothing of use: its cipher text was the IV.
+        if (explicitIv)
+            out.removeFromStart(uint32_t(blockSize));
     } else {
         out.append(fragment);
     }

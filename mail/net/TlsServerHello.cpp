@@ -1,6 +1,7 @@
 #include "mail/net/TlsServerHello.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "mail/core/LogBase.h"
 #include "mail/core/LogContextScope.h"
@@ -57,8 +58,9 @@ bool TlsServerHello::parse(const uint8_t* body, uint32_t length, LogBase& log)
     return true;
 }
 
-// Only an empty server_name and an empty renegotiation_info were offered, so only they may come back, each
-// once and empty.
+// The server may echo only what the client offered, each extension once: server_name and
+// extended_master_secret empty, renegotiation_info empty on a first handshake, and point formats that
+// include the uncompressed one, the only one the client sends and reads.
 bool TlsServerHello::parseExtensions(const uint8_t* bytes, uint32_t length, LogBase& log)
 {
     if (length < 2 || TlsWire::readUint16(bytes) != length - 2) {
@@ -78,16 +80,42 @@ bool TlsServerHello::parseExtensions(const uint8_t* bytes, uint32_t length, LogB
             return false;
         }
         log.logHex("Extension", type);
-        bool& seen = type == TlsClientHello::serverNameExtension ? sentServerName : sentRenegotiationInfo;
-        bool empty = type == TlsClientHello::serverNameExtension ? size == 0 : size == 1 && bytes[at] == 0;
-        bool offered = type == TlsClientHello::serverNameExtension ||
-                       type == uint32_t(TlsClientHello::renegotiationInfoExtension);
-        if (!offered || seen || !empty) {
+        if (!acceptExtension(type, bytes + at, size)) {
             log.logError("ServerHello has an extension the client did not offer.");
             return false;
         }
-        seen = true;
         at += size;
     }
+    return true;
+}
+
+bool TlsServerHello::acceptExtension(uint32_t type, const uint8_t* data, uint32_t size)
+{
+    bool* seen = nullptr;
+    bool valid = false;
+    switch (type) {
+    case TlsClientHello::serverNameExtension:
+        seen = &sentServerName;
+        valid = size == 0;
+        break;
+    case TlsClientHello::extendedMasterSecretExtension:
+        seen = &extendedMasterSecret;
+        valid = size == 0;
+        break;
+    case TlsClientHello::renegotiationInfoExtension:
+        seen = &sentRenegotiationInfo;
+        valid = size == 1 && data[0] == 0;
+        break;
+    case TlsClientHello::ecPointFormatsExtension:
+        seen = &sentPointFormats;
+        valid = size >= 2 && data[0] == size - 1 &&
+                std::memchr(data + 1, TlsClientHello::uncompressedPointFormat, size - 1) != nullptr;
+        break;
+    default:
+        return false;
+    }
+    if (*seen || !valid)
+        return false;
+    *seen = true;
     return true;
 }

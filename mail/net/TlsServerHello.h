@@ -23,7 +23,11 @@ public:
     uint8_t compressionMethod = 0;
     bool sentServerName = false;
     bool sentRenegotiationInfo = false;
+    bool sentPointFormats = false;
+    bool extendedMasterSecret = false;
 
 private:
     bool parseExtensions(const uint8_t* bytes, uint32_t length, LogBase& log);
+    // Marks the extension seen; false for one not offered, seen twice or with a body it may not have.
+    bool acceptExtension(uint32_t type, const uint8_t* data, uint32_t size);
 };

@@ -1,5 +1,5 @@
 // The TLS client's readers of what a server sends, on arbitrary bytes: handshake messages, the server's
-// certificate and a protected record's padding and MAC. Nothing may fault; a record that does not
+// certificate and a protected record's padding and MAC or GCM tag. Nothing may fault; a record that does not
 // verify must leave no plaintext.
 
 #include <cstdlib>
@@ -14,6 +14,7 @@
 #include "mail/net/TlsHostnameMatch.h"
 #include "mail/net/TlsSecurityParams.h"
 #include "mail/net/TlsServerHello.h"
+#include "mail/net/TlsServerKeyExchange.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -23,10 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     hello.parse(data, length, log);
     TlsCertificates certificates;
     certificates.parse(data, length, log);
-    TlsCertificateRequest request;
-    request.parse(data, length, log);
+    for (bool withSignatureSchemes : {false, true}) {
+        TlsCertificateRequest request;
+        request.parse(data, length, withSignatureSchemes, log);
+    }
     TlsFinished finished;
     finished.parse(data, length, log);
+    TlsServerKeyExchange keyExchange;
+    keyExchange.parse(data, length, log);
 
     DataBuffer bytes;
     bytes.appendBytes(data, length);
@@ -36,12 +41,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         tlsCertificateNamesHost(fields, "127.0.0.1", log);
     }
 
+    // CBC with the chained IV of TLS 1.0, CBC with an IV in each record, and GCM.
+    static const struct {
+        uint16_t suite;
+        int minorVersion;
+    } records[] = {{0x002F, 1}, {0x003C, 3}, {0xC02F, 3}};
     static const uint8_t secret[32] = {1, 2, 3};
-    TlsSecurityParams params;
-    params.install(*TlsCipherSuite::find(0x002F), secret, secret, secret);
-    uint8_t sequence[8] = {};
-    DataBuffer plain;
-    if (!params.unprotect(sequence, 23, 3, 1, bytes, plain, log) && plain.getSize() != 0)
-        std::abort();
+    for (const auto& record : records) {
+        TlsSecurityParams params;
+        params.install(*TlsCipherSuite::find(record.suite), secret, secret, secret, record.minorVersion);
+        uint8_t sequence[8] = {};
+        DataBuffer plain;
+        if (!params.unprotect(sequence, 23, 3, record.minorVersion, bytes, plain, log) && plain.getSize() != 0)
+            std::abort();
+    }
     return 0;
 }

@@ -5,9 +5,10 @@
 namespace {
 
 // A ServerHello body: version, random, empty session id, suite, no compression.
-std::string serverHelloBody(int minor, int suite)
+std::string serverHelloBody(int minor, int suite, const std::string& randomTail = "rrrrrrrr")
 {
-    return std::string{3, char(minor)} + std::string(32, 'r') + std::string{0, char(suite >> 8), char(suite & 0xFF), 0};
+    return std::string{3, char(minor)} + std::string(24, 'r') + randomTail +
+           std::string{0, char(suite >> 8), char(suite & 0xFF), 0};
 }
 
 class TlsHandshakePeerTest : public TlsLoopbackFixture {
@@ -23,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(TlsHandshakePeerTest, TheClientHelloOffersTls10WithItsHostNameAndNoStreamSuite)
+TEST_F(TlsHandshakePeerTest, TheClientHelloOffersTls12InATls10RecordWithItsHostNameAndNoStreamSuite)
 {
     peer.sendAll(record(21, std::string("\x02\x28", 2)));
     client.setServerName("mail.example.test");
@@ -31,10 +32,11 @@ TEST_F(TlsHandshakePeerTest, TheClientHelloOffersTls10WithItsHostNameAndNoStream
     std::string hello = receiveClientHello();
     ASSERT_GT(hello.size(), 50u);
     EXPECT_EQ(hello.substr(0, 3), std::string("\x16\x03\x01"));
-    EXPECT_EQ(hello.substr(9, 2), std::string("\x03\x01"));
+    EXPECT_EQ(hello.substr(9, 2), std::string("\x03\x03"));
     size_t suitesAt = 5 + 4 + 2 + 32 + 1;
     int suitesLength = uint8_t(hello[suitesAt]) << 8 | uint8_t(hello[suitesAt + 1]);
-    EXPECT_EQ(hello.substr(suitesAt + 2, size_t(suitesLength)), std::string("\x00\x35\x00\x2F\x00\x0A", 6));
+    EXPECT_EQ(hello.substr(suitesAt + 2, size_t(suitesLength)),
+              std::string("\xC0\x2F\xC0\x30\x00\x9C\x00\x9D\x00\x3C\x00\x3D\x00\x35\x00\x2F\x00\x0A", 18));
     EXPECT_NE(hello.find(std::string("\x00\x00\x00\x16\x00\x14\x00\x00\x11mail.example.test", 26)), std::string::npos);
 }
 
@@ -44,14 +46,21 @@ TEST_F(TlsHandshakePeerTest, AnAddressGetsNoServerNameExtension)
     client.setServerName("127.0.0.1");
     EXPECT_FALSE(client.handshake(endpoint, params, log, false));
     std::string hello = receiveClientHello();
-    // The extensions are the renegotiation_info alone.
-    EXPECT_EQ(hello.substr(hello.size() - 7), std::string("\x00\x05\xFF\x01\x00\x01\x00", 7));
+    // The extensions start with the groups, where a server_name would otherwise stand.
+    size_t extensionsAt = 5 + 4 + 2 + 32 + 1 + 2 + 18 + 2;
+    EXPECT_EQ(hello.substr(extensionsAt + 2, 10), std::string("\x00\x0A\x00\x06\x00\x04\x00\x1D\x00\x17", 10));
+    EXPECT_EQ(hello.find(std::string("\x00\x00\x00", 3), extensionsAt + 2), std::string::npos);
 }
 
 TEST_F(TlsHandshakePeerTest, AServerFlightOutOfTheRulesFailsTheHandshake)
 {
     std::string hello = record(22, handshakeMessage(2, serverHelloBody(1, 0x002F)));
     std::string certificate = record(22, handshakeMessage(11, std::string("\x00\x00\x00", 3)));
+    std::string someCertificate = record(22, handshakeMessage(11, std::string("\x00\x00\x06\x00\x00\x03\x30\x01\x00", 9)));
+    std::string done = record(22, handshakeMessage(14, ""));
+    std::string keyExchange =
+        record(22, handshakeMessage(12, std::string("\x03\x00\x1D\x20", 4) + std::string(32, 'k') +
+                                            std::string("\x08\x04\x00\x02ss", 6)));
     const struct {
         const char* name;
         std::string flight;
@@ -59,8 +68,23 @@ TEST_F(TlsHandshakePeerTest, AServerFlightOutOfTheRulesFailsTheHandshake)
     } cases[] = {
         {"SSL 3.0 chosen", record(22, handshakeMessage(2, serverHelloBody(0, 0x002F))),
          "The server chose a protocol version that is not enabled."},
-        {"TLS 1.2 chosen", record(22, handshakeMessage(2, serverHelloBody(3, 0x002F))),
+        {"TLS 1.3 chosen", record(22, handshakeMessage(2, serverHelloBody(4, 0x002F))),
          "The server chose a protocol version that is not enabled."},
+        {"TLS 1.0 with a server that speaks TLS 1.2",
+         record(22, handshakeMessage(2, serverHelloBody(1, 0x002F, std::string("DOWNGRD\x00", 8)))),
+         "The server's random shows that the connection was downgraded."},
+        {"TLS 1.1 with a server that speaks TLS 1.3",
+         record(22, handshakeMessage(2, serverHelloBody(2, 0x002F, std::string("DOWNGRD\x01", 8)))),
+         "The server's random shows that the connection was downgraded."},
+        {"a TLS 1.2 suite under TLS 1.0", record(22, handshakeMessage(2, serverHelloBody(1, 0xC02F))),
+         "The server chose a cipher suite its protocol version does not have."},
+        {"ECDHE without ServerKeyExchange",
+         record(22, handshakeMessage(2, serverHelloBody(3, 0xC02F))) + someCertificate + done,
+         "Expected ServerKeyExchange but did not receive it."},
+        {"RSA with a ServerKeyExchange",
+         record(22, handshakeMessage(2, serverHelloBody(3, 0x009C))) + someCertificate + keyExchange + done,
+         "Unexpected ServerKeyExchange for RSA key exchange."},
+        {"no certificate", hello + done, "The server sent no certificate."},
         {"an RC4 suite chosen", record(22, handshakeMessage(2, serverHelloBody(1, 0x0005))),
          "Unsupported cipher suite."},
         {"a suite nobody offered", record(22, handshakeMessage(2, serverHelloBody(1, 0x0009))),

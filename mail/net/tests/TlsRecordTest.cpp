@@ -17,7 +17,7 @@ const std::string aesIv(16, 'V');
 void installAes(TlsSecurityParams& params)
 {
     params.install(*TlsCipherSuite::find(0x002F), reinterpret_cast<const uint8_t*>(macSecret.data()),
-                   reinterpret_cast<const uint8_t*>(aesKey.data()), reinterpret_cast<const uint8_t*>(aesIv.data()));
+                   reinterpret_cast<const uint8_t*>(aesKey.data()), reinterpret_cast<const uint8_t*>(aesIv.data()), 1);
 }
 
 // The fragment of an AES record whose plaintext is data, MAC and padding as given, sequence number 0.
@@ -190,10 +190,111 @@ TEST_F(TlsRecordTest, ResetDropsEveryBufferedByte)
     client.appData.appendStr("left from the last connection");
     client.handshakeCarry.appendStr("\x14\x00");
     client.transcript.appendStr("old");
+    client.handshakeMessages.appendStr("ClientHello");
     client.reset();
-    EXPECT_EQ(client.appData.getSize() + client.handshakeCarry.getSize() + client.transcript.getSize(), 0u);
+    EXPECT_EQ(client.appData.getSize() + client.handshakeCarry.getSize() + client.transcript.getSize() +
+                  client.handshakeMessages.getSize(),
+              0u);
     EXPECT_FALSE(client.isHandshakeComplete());
     EXPECT_FALSE(client.currentRead->isActive());
+}
+
+}  // namespace
+
+namespace {
+
+std::string bytesText(const DataBuffer& bytes)
+{
+    return std::string(reinterpret_cast<const char*>(bytes.getData()), bytes.getSize());
+}
+
+// Unprotects the fragment given as a string.
+bool unprotectText(TlsSecurityParams& params, const uint8_t* sequence, int contentType, const std::string& fragment,
+                   DataBuffer& plain, LogBase& log)
+{
+    DataBuffer buffer;
+    buffer.appendBytes(fragment.data(), uint32_t(fragment.size()));
+    return params.unprotect(sequence, contentType, 3, 3, buffer, plain, log);
+}
+
+// A sender and a receiver of the same suite and direction of the key block, for TLS 1.2.
+struct Tls12Pair {
+    explicit Tls12Pair(uint16_t code)
+    {
+        const TlsCipherSuite& suite = *TlsCipherSuite::find(code);
+        std::string secret(32, 'M'), key(32, 'K'), iv(16, 'V');
+        for (TlsSecurityParams* params : {&sender, &receiver})
+            params->install(suite, reinterpret_cast<const uint8_t*>(secret.data()),
+                            reinterpret_cast<const uint8_t*>(key.data()), reinterpret_cast<const uint8_t*>(iv.data()), 3);
+    }
+    TlsSecurityParams sender;
+    TlsSecurityParams receiver;
+};
+
+TEST(Tls12Record, GcmRecordsCarryTheirSequenceAndOpenOnlyUnchanged)
+{
+    Tls12Pair pair(0xC02F);
+    LogNull log;
+    const uint8_t sequence[8] = {0, 0, 0, 0, 0, 0, 1, 2};
+    std::string data = "A1 LOGIN user secret\r\n";
+    DataBuffer fragment;
+    ASSERT_TRUE(pair.sender.protect(sequence, 23, 3, 3, reinterpret_cast<const uint8_t*>(data.data()),
+                                    uint32_t(data.size()), fragment, log));
+    std::string sealed = bytesText(fragment);
+    ASSERT_EQ(sealed.size(), 8 + data.size() + 16);
+    EXPECT_EQ(sealed.substr(0, 8), std::string(reinterpret_cast<const char*>(sequence), 8));
+    EXPECT_EQ(sealed.find("LOGIN"), std::string::npos);
+
+    const uint8_t otherSequence[8] = {0, 0, 0, 0, 0, 0, 1, 3};
+    std::string flippedNonce = sealed, flippedText = sealed, flippedTag = sealed;
+    flippedNonce[7] ^= 1;
+    flippedText[10] ^= 1;
+    flippedTag[sealed.size() - 1] ^= 1;
+    const struct {
+        const char* name;
+        std::string fragment;
+        const uint8_t* sequence;
+        int contentType;
+        bool opens;
+    } cases[] = {
+        {"unchanged", sealed, sequence, 23, true},
+        {"another sequence number", sealed, otherSequence, 23, false},
+        {"another content type", sealed, sequence, 22, false},
+        {"a changed explicit nonce", flippedNonce, sequence, 23, false},
+        {"a changed cipher text", flippedText, sequence, 23, false},
+        {"a changed tag", flippedTag, sequence, 23, false},
+        {"shorter than nonce and tag", sealed.substr(0, 23), sequence, 23, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataBuffer plain;
+        EXPECT_EQ(unprotectText(pair.receiver, c.sequence, c.contentType, c.fragment, plain, log), c.opens);
+        EXPECT_EQ(bytesText(plain), c.opens ? data : std::string());
+    }
+}
+
+TEST(Tls12Record, EachCbcRecordStartsWithItsOwnIv)
+{
+    Tls12Pair pair(0x003C);
+    LogNull log;
+    const uint8_t sequence[8] = {};
+    std::string data(40, 'd');
+    DataBuffer first, second;
+    ASSERT_TRUE(pair.sender.protect(sequence, 23, 3, 3, reinterpret_cast<const uint8_t*>(data.data()),
+                                    uint32_t(data.size()), first, log));
+    ASSERT_TRUE(pair.sender.protect(sequence, 23, 3, 3, reinterpret_cast<const uint8_t*>(data.data()),
+                                    uint32_t(data.size()), second, log));
+    // IV, then data, a 32-byte MAC and padding to whole blocks.
+    EXPECT_EQ(first.getSize(), 16u + 80u);
+    EXPECT_NE(bytesText(first).substr(0, 16), bytesText(second).substr(0, 16));
+    DataBuffer plain;
+    ASSERT_TRUE(pair.receiver.unprotect(sequence, 23, 3, 3, first, plain, log));
+    EXPECT_EQ(bytesText(plain), data);
+    plain.clear();
+    ASSERT_TRUE(pair.receiver.unprotect(sequence, 23, 3, 3, second, plain, log));
+    EXPECT_EQ(bytesText(plain), data);
+    std::string noIv = bytesText(first).substr(16);
+    EXPECT_FALSE(unprotectText(pair.receiver, sequence, 23, noIv, plain, log));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(TlsCapture, TheClientHelloShowsTheHostNameAndOffersNeitherSsl3NorRc4)
         fields = commandOutput(helloFields);
     }
     capture.stop();
-    EXPECT_EQ(fields, "0x0301:0x0301:localhost:0x0035,0x002f,0x000a\n");
+    EXPECT_EQ(fields, "0x0301:0x0303:localhost:0xc02f,0xc030,0x009c,0x009d,0x003c,0x003d,0x0035,0x002f,0x000a\n");
     std::string versions = commandOutput(read + "-e tls.record.version 2>/dev/null");
     EXPECT_EQ(versions.find("0x0300"), std::string::npos) << versions;
 }

@@ -4,6 +4,7 @@
 
 #include "mail/core/DataBuffer.h"
 #include "mail/core/tests/RecordingLog.h"
+#include "mail/crypto/HashId.h"
 #include "mail/net/TlsPrf.h"
 #include "mail/net/TlsProtocol.h"
 #include "mail/net/tests/posix/OpensslServer.h"
@@ -35,6 +36,24 @@ TEST(TlsKeySchedule, PrfMatchesOpensslForEvenAndOddSecrets)
                              "key expansion", reinterpret_cast<const uint8_t*>(seed.data()), uint32_t(seed.size()),
                              104, ours));
         EXPECT_EQ(text(ours), opensslTls1Prf(secret, "key expansion" + seed, 104));
+    }
+}
+
+TEST(TlsKeySchedule, Tls12PrfMatchesOpensslForEachHash)
+{
+    const struct {
+        int hashId;
+        const char* digest;
+    } cases[] = {{hashIdSha256, "SHA256"}, {hashIdSha384, "SHA384"}};
+    std::string secret = pattern(48, 5);
+    std::string seed = pattern(64, 11);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.digest);
+        DataBuffer ours;
+        ASSERT_TRUE(tlsPrf12(c.hashId, reinterpret_cast<const uint8_t*>(secret.data()), uint32_t(secret.size()),
+                             "key expansion", reinterpret_cast<const uint8_t*>(seed.data()), uint32_t(seed.size()),
+                             100, ours));
+        EXPECT_EQ(text(ours), opensslTls1Prf(secret, "key expansion" + seed, 100, c.digest));
     }
 }
 
@@ -83,6 +102,60 @@ TEST_F(TlsKeyBlockTest, EachSuiteTakesItsKeysFromTheirPlacesInTheKeyBlock)
         EXPECT_EQ(text(iv), block.substr(2 * c.mac + 2 * c.key + c.iv, c.iv));
         EXPECT_EQ(protocol.pendingWrite->blockSize, int(c.iv));
     }
+}
+
+TEST_F(TlsKeyBlockTest, Tls12SuitesTakeTheirKeysFromTheirOwnPrf)
+{
+    protocol.minorVersion = 3;
+    const struct {
+        uint8_t high, low;
+        const char* digest;
+        size_t mac, key, implicitNonce;
+    } cases[] = {{0xC0, 0x30, "SHA384", 0, 32, 4}, {0x00, 0x9C, "SHA256", 0, 16, 4}, {0x00, 0x3D, "SHA256", 32, 32, 0},
+                 {0x00, 0x2F, "SHA256", 20, 16, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.low));
+        std::string block = opensslTls1Prf(master, "key expansion" + serverRandom + clientRandom, 256, c.digest);
+        ASSERT_EQ(block.size(), 256u);
+        protocol.serverHello->cipherSuite[0] = c.high;
+        protocol.serverHello->cipherSuite[1] = c.low;
+        ASSERT_TRUE(protocol.deriveKeys(log));
+        EXPECT_EQ(text(protocol.pendingWrite->macSecret), block.substr(0, c.mac));
+        EXPECT_EQ(text(protocol.pendingRead->macSecret), block.substr(c.mac, c.mac));
+        size_t nonces = 2 * c.mac + 2 * c.key;
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(protocol.pendingWrite->implicitNonce), c.implicitNonce),
+                  block.substr(nonces, c.implicitNonce));
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(protocol.pendingRead->implicitNonce), c.implicitNonce),
+                  block.substr(nonces + c.implicitNonce, c.implicitNonce));
+        EXPECT_EQ(protocol.pendingWrite->aead, c.implicitNonce != 0);
+        EXPECT_EQ(protocol.pendingWrite->explicitIv, c.implicitNonce == 0);
+    }
+}
+
+TEST_F(TlsKeyBlockTest, Tls12FinishedAndExtendedMasterSecretHashTheWholeHandshake)
+{
+    protocol.minorVersion = 3;
+    protocol.serverHello->cipherSuite[0] = 0xC0;
+    protocol.serverHello->cipherSuite[1] = 0x30;
+    protocol.serverHello->extendedMasterSecret = true;
+    std::string handshake = "ClientHello ServerHello Certificate ServerKeyExchange ServerHelloDone";
+    DataBuffer bytes;
+    bytes.appendStr(handshake.c_str());
+    protocol.handshakeMessages.append(bytes);
+    std::string hash = commandOutput("printf '%s' '" + handshake + "' | openssl dgst -sha384 -binary");
+    ASSERT_EQ(hash.size(), 48u);
+
+    uint8_t verify[36];
+    int length = 0;
+    ASSERT_TRUE(protocol.calcFinishedVerifyData(false, log, verify, length));
+    ASSERT_EQ(length, 12);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(verify), 12),
+              opensslTls1Prf(master, "server finished" + hash, 12, "SHA384"));
+
+    std::string preMaster = pattern(32, 17);
+    protocol.preMasterSecret.appendBytes(preMaster.data(), uint32_t(preMaster.size()));
+    ASSERT_TRUE(protocol.computeMasterSecret(log));
+    EXPECT_EQ(text(protocol.masterSecret), opensslTls1Prf(preMaster, "extended master secret" + hash, 48, "SHA384"));
 }
 
 TEST_F(TlsKeyBlockTest, SuitesNotOfferedAreRefused)

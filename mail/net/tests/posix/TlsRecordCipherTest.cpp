@@ -39,7 +39,7 @@ TEST(TlsRecordCipher, ProtectedRecordsDecryptWithOpensslToDataMacAndPadding)
         std::string mac = pattern(20, 1), key = pattern(size_t(suite->keyBytes), 2), iv = pattern(16, 3);
         TlsSecurityParams params;
         params.install(*suite, reinterpret_cast<const uint8_t*>(mac.data()),
-                       reinterpret_cast<const uint8_t*>(key.data()), reinterpret_cast<const uint8_t*>(iv.data()));
+                       reinterpret_cast<const uint8_t*>(key.data()), reinterpret_cast<const uint8_t*>(iv.data()), 1);
         std::string data = pattern(c.dataLength, 4);
         uint8_t sequence[8] = {0, 0, 0, 0, 0, 0, 0, 5};
         DataBuffer fragment;

@@ -200,11 +200,11 @@ TEST_F(TlsServerTest, TurningTheCheckOffIsTheOnlyWayPastAnUntrustedServer)
     EXPECT_EQ(hexOf(text(der)), hexOf(commandOutput("openssl x509 -in " + certFile("self.pem") + " -outform DER")));
 }
 
-TEST_F(TlsServerTest, AServerThatOffersOnlyANewerVersionIsNotMet)
+TEST_F(TlsServerTest, AServerOfTls12WithDefaultSettingsIsMet)
 {
-    ASSERT_TRUE(server.start("-tls1_2 -naccept 1 -cert server.pem -key server.key"));
-    EXPECT_FALSE(connect());
-    EXPECT_TRUE(log.has("error Client handshake failed."));
+    ASSERT_TRUE(server.start("-tls1_2 -rev -naccept 1 -cert server.pem -key server.key"));
+    ASSERT_TRUE(connect()) << logText();
+    EXPECT_EQ(echo("defaults"), "stluafed");
 }
 
 }  // namespace
