@@ -3,6 +3,7 @@
 #include <string>
 
 #include "mail/net/tests/posix/BackgroundProcess.h"
+#include "mail/net/tests/posix/CommandOutput.h"
 
 // An `openssl s_server` on 127.0.0.1, started with the given arguments and stopped with the object.
 // Its output (the protocol and suite it settled on, the alerts it saw) can be read after the client is
@@ -31,7 +32,5 @@ const std::string& tlsTestCertDir();
 // halves as TLS 1.0 has it, or with the one digest named as TLS 1.2 has it.
 std::string opensslTls1Prf(const std::string& secret, const std::string& labelAndSeed, size_t length,
                            const std::string& digest = "MD5-SHA1");
-// The standard output of a command.
-std::string commandOutput(const std::string& command);
 // Lower-case hexadecimal of the bytes.
 std::string hexOf(const std::string& bytes);
