@@ -3,6 +3,7 @@
 #include <string>
 
 #include "mail/net/tests/posix/BackgroundProcess.h"
+#include "mail/net/tests/posix/CommandOutput.h"
 
 // An `openssl s_server` on 127.0.0.1, started with the given arguments and stopped with the object.
 // Its output (the protocol and suite it settled on, the alerts it saw) can be read after the client is
@@ -29,7 +30,5 @@ const std::string& tlsTestCertDir();
 
 // The bytes `openssl kdf TLS1-PRF` (MD5 and SHA-1 halves) derives from the secret and the label plus seed.
 std::string opensslTls1Prf(const std::string& secret, const std::string& labelAndSeed, size_t length);
-// The standard output of a command.
-std::string commandOutput(const std::string& command);
 // Lower-case hexadecimal of the bytes.
 std::string hexOf(const std::string& bytes);

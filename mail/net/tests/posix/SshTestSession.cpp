@@ -1,6 +1,5 @@
 #include "mail/net/tests/posix/SshTestSession.h"
 
-#include <cstdio>
 
 #include "mail/core/DataBuffer.h"
 #include "mail/core/tests/RecordingLog.h"
@@ -18,18 +17,6 @@ constexpr uint8_t userauthRequestType = 50;
 constexpr uint8_t userauthSuccessType = 52;
 constexpr uint8_t userauthBannerType = 53;
 }  // namespace
-
-std::string commandOutput(const std::string& command)
-{
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[512];
-    while (pipe != nullptr && fgets(buffer, sizeof buffer, pipe) != nullptr)
-        output += buffer;
-    if (pipe != nullptr)
-        pclose(pipe);
-    return output;
-}
 
 std::string keyFingerprint(const std::string& publicKeyFile)
 {

@@ -3,13 +3,13 @@
 #include <cstddef>
 #include <string>
 
+#include "mail/net/tests/posix/CommandOutput.h"
+
 class RecordingLog;
 class SshChannel;
 class SshTransport;
 
 // What the SSH tests do as the transport's owner: the steps that lie outside the transport itself
-// (connect, identification lines, login) and small helpers around its channels.
-std::string commandOutput(const std::string& command);
 // ssh-keygen's own "SHA256:..." fingerprint of a public key file.
 std::string keyFingerprint(const std::string& publicKeyFile);
 bool openTransport(SshTransport& transport, int port, RecordingLog& log);
