@@ -1,6 +1,5 @@
 #include "mail/net/tests/posix/SshTestSession.h"
 
-
 #include "mail/core/DataBuffer.h"
 #include "mail/core/tests/RecordingLog.h"
 #include "mail/net/SshChannel.h"
