@@ -1,15 +1,12 @@
 #include "mail/net/HttpProxyConnect.h"
 
-#include <cstdlib>
-#include <cstring>
-
 #include "mail/core/ContentCoding.h"
-#include "mail/core/DataBuffer.h"
 #include "mail/core/LogBase.h"
 #include "mail/core/LogContextScope.h"
 #include "mail/core/XString.h"
-#include "mail/net/ChunkedProxyResponse.h"
 #include "mail/net/ClsHttpProxyClient.h"
+#include "mail/net/HttpProxyReply.h"
+#include "mail/net/ProxyConnectNtlm.h"
 #include "mail/net/ProxyExchange.h"
 #include "mail/net/ZuradidSocket.h"
 
@@ -23,6 +20,7 @@ struct ProxyLogin {
     XString authMethod;
     XString username;
     XString password;
+    XString domain;
 };
 
 void readSettings(ClsHttpProxyClient& settings, ProxyLogin& login)
@@ -35,6 +33,7 @@ void readSettings(ClsHttpProxyClient& settings, ProxyLogin& login)
     login.authMethod.trim2();
     settings.getHttpProxyUsername(login.username);
     settings.getHttpProxyPassword(login.password);
+    settings.getHttpProxyDomain(login.domain);
 }
 
 void logSettings(ProxyLogin& login, LogBase& log)
@@ -106,43 +105,6 @@ bool sendRequest(ProxyExchange& exchange, const StringBuffer& targetHost, int ta
     return sent;
 }
 
-bool readReply(ZuradidSocket& socket, uint32_t heartbeatMs, ProgressMonitor* progress, LogBase& log,
-               StringBuffer& reply)
-{
-    DataBuffer header;
-    if (!socket.readUntilBlankLine(header, heartbeatMs, log, progress)) {
-        log.logError("Failed to read CONNECT response.");
-        return false;
-    }
-    reply.appendDataBuffer(header);
-    StringBuffer trimmed;
-    trimmed.append(reply.getString());
-    trimmed.trim2();
-    log.logData("ConnectResponseHeader", trimmed.getString());
-    if (!reply.containsSubstringNoCase("Transfer-Encoding: Chunked"))
-        return true;
-    log.logInfo("Reading chunked HTTP proxy response...");
-    DataBuffer body;
-    if (!readChunkedProxyResponse(socket, heartbeatMs, progress, log, body)) {
-        log.logError("Failed to read chunked response.");
-        return false;
-    }
-    reply.appendDataBuffer(body);
-    log.logInfo("Finished receiving chunked response.");
-    return true;
-}
-
-// The status code of the reply's first line, or 0 when it has none.
-int statusCode(const StringBuffer& reply, LogBase& log)
-{
-    StringBuffer firstLine;
-    firstLine.append(reply.getString());
-    firstLine.chopAtChar('\r');
-    log.logData("firstLine", firstLine.getString());
-    const char* space = strchr(firstLine.getString(), ' ');
-    return space != nullptr ? atoi(space + 1) : 0;
-}
-
 void logAuthenticateHeader(const StringBuffer& reply, LogBase& log)
 {
     StringBuffer header;
@@ -152,11 +114,11 @@ void logAuthenticateHeader(const StringBuffer& reply, LogBase& log)
     log.logData("header", header.getString());
 }
 
-enum class Outcome { tunnel, failed, retryWithBasic };
+enum class Outcome { tunnel, failed, retryWithBasic, ntlm };
 
 Outcome judgeReply(const StringBuffer& reply, ProxyLogin& login, int attempt, LogBase& log)
 {
-    int status = statusCode(reply, log);
+    int status = httpProxyStatus(reply, log);
     if (status >= 200 && status <= 299)
         return Outcome::tunnel;
     if (status != proxyAuthenticationRequired) {
@@ -165,10 +127,8 @@ Outcome judgeReply(const StringBuffer& reply, ProxyLogin& login, int attempt, Lo
         return Outcome::failed;
     }
     logAuthenticateHeader(reply, log);
-    if (login.authMethod.equalsIgnoreCaseUtf8("NTLM") || !reply.containsSubstringNoCase("Proxy-Authenticate: Basic")) {
-        log.logError("NTLM proxy authentication is not available.");
-        return Outcome::failed;
-    }
+    if (login.authMethod.equalsIgnoreCaseUtf8("NTLM") || !reply.containsSubstringNoCase("Proxy-Authenticate: Basic"))
+        return Outcome::ntlm;
     if (attempt > 1) {
         log.logError("HTTP proxy refused the Basic credentials.");
         return Outcome::failed;
@@ -204,13 +164,17 @@ bool HttpProxyConnect(ZuradidSocket& socket, const StringBuffer& targetHost, int
         }
         StringBuffer reply;
         if (!sendRequest(exchange, targetHost, targetPort, login, log) ||
-            !readReply(socket, heartbeatMs, progress, log, reply)) {
+            !readHttpProxyReply(socket, heartbeatMs, progress, "Failed to read CONNECT response.", log, reply)) {
             exchange.close();
             return false;
         }
         Outcome outcome = judgeReply(reply, login, attempt, log);
         if (outcome == Outcome::tunnel)
             return true;
+        if (outcome == Outcome::ntlm)
+            return ProxyConnectNtlm(login.host, login.port, targetHost, targetPort, clientBindIp, login.username,
+                                    login.password, login.domain, socket, heartbeatMs, connectTimeoutMs, connectFlag,
+                                    failReason, progress, log);
         exchange.close();
         if (outcome == Outcome::failed)
             return false;

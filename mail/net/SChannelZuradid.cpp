@@ -1,11 +1,10 @@
 #include "mail/net/SChannelZuradid.h"
 
-#include <ctime>
 #include <vector>
 
 #include "mail/core/LogBase.h"
 #include "mail/core/ProgressMonitor.h"
-#include "mail/net/TlsServerCertVerifier.h"
+#include "mail/net/TlsChainTrust.h"
 #include "mail/net/ZuradidSocket.h"
 
 namespace {
@@ -114,24 +113,11 @@ bool SChannelZuradid::checkServerCertificate(LogBase& log)
         return true;
     }
     log.logInfo("Verifying server certificate...");
-    TlsServerCertVerifier verifier;
-    TlsServerCertVerifier::Result result = TlsServerCertVerifier::untrustedRoot;
-    if (caFile_.getSize() == 0) {
-        log.logError("No CA file is set for checking server certificates.");
-    } else if (verifier.loadCaFile(caFile_.getString(), log)) {
-        std::vector<DataBuffer> ders(size_t(protocol_.getServerCertCount()));
-        std::vector<const DataBuffer*> chain;
-        for (size_t i = 0; i < ders.size(); ++i) {
-            protocol_.getServerCertDer(int(i), ders[i]);
-            chain.push_back(&ders[i]);
-        }
-        result = verifier.verify(chain, hostname_.getString(), int64_t(std::time(nullptr)), log);
-    }
-    if (result == TlsServerCertVerifier::verified) {
-        log.logInfo(TlsServerCertVerifier::resultText(result));
+    std::vector<DataBuffer> chain(size_t(protocol_.getServerCertCount()));
+    for (size_t i = 0; i < chain.size(); ++i)
+        protocol_.getServerCertDer(int(i), chain[i]);
+    if (TlsChainTrust::trusted(chain, hostname_.getString(), caFile_.getString(), log))
         return true;
-    }
-    log.logError(TlsServerCertVerifier::resultText(result));
     failReason_ = certificateRefused;
     endpoint_.close(log);
     return false;

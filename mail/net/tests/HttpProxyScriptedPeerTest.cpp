@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "mail/core/ContentCoding.h"
 #include "mail/core/DataBuffer.h"
 #include "mail/core/tests/RecordingLog.h"
 #include "mail/net/ChunkedProxyResponse.h"
 #include "mail/net/ClsHttpProxyClient.h"
+#include "mail/net/ClsNtlm.h"
 #include "mail/net/HttpProxyConnect.h"
+#include "mail/net/NtlmResponses.h"
 #include "mail/net/SocketReadParams.h"
 #include "mail/net/ZuradidSocket.h"
+#include "mail/net/tests/NtlmTestMessages.h"
 #include "mail/net/tests/ScriptedProxyPeer.h"
 
 namespace {
@@ -42,6 +47,7 @@ protected:
         settings.put_HttpProxyAuthMethod(authMethod);
         settings.put_HttpProxyUsername("proxyuser");
         settings.put_HttpProxyPassword("s3cret");
+        settings.put_HttpProxyDomain("CORP");
         log.entries.clear();
         StringBuffer host;
         host.append(target);
@@ -88,9 +94,6 @@ TEST_F(HttpProxyScriptedPeerTest, OnlyATwoHundredReplyOpensTheTunnel)
         {"not http", "", {"SSH-2.0-x\r\n\r\n"}, {plainRequest}, "error HTTP proxy refused the CONNECT request."},
         {"challenge twice", "", {basicChallenge, basicChallenge}, {plainRequest, basicRequest},
          "error HTTP proxy refused the Basic credentials."},
-        {"ntlm only", "",
-         {"HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: NTLM\r\n\r\n"}, {plainRequest},
-         "error NTLM proxy authentication is not available."},
     };
     for (const ReplyCase& c : cases) {
         std::vector<Step> script;
@@ -106,6 +109,103 @@ TEST_F(HttpProxyScriptedPeerTest, OnlyATwoHundredReplyOpensTheTunnel)
         }
         EXPECT_EQ(peer.received(), c.requests) << c.name;
         expectNoSecretLogged();
+    }
+}
+
+const std::string ntlmOffer =
+    "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: NTLM\r\nContent-Length: 0\r\n\r\n";
+
+// The decoded message of a request's "Proxy-Authorization: NTLM" header, after checking the rest of the
+// request; left empty when the request is not the NTLM CONNECT for the target.
+void ntlmMessageOf(const std::string& request, DataBuffer& message)
+{
+    const std::string head =
+        "CONNECT imap.example:993 HTTP/1.1\r\nConnection: Keep-Alive\r\nProxy-Connection: Keep-Alive\r\n"
+        "Host: imap.example\r\nProxy-Authorization: NTLM ";
+    size_t end = request.find("\r\n\r\n");
+    if (request.compare(0, head.size(), head) != 0 || end == std::string::npos || end + 4 != request.size())
+        return;
+    std::string encoded = request.substr(head.size(), end - head.size());
+    ContentCoding::decodeBase64ToDb(encoded.c_str(), int(encoded.size()), message);
+    if (message.getSize() < 12 || std::memcmp(message.getData(), "NTLMSSP\0", 8) != 0)
+        message.clear();
+}
+
+// The NTLMv2 response must be the proof of the password for the challenge the proxy sent, over the blob
+// the client chose.
+void expectProofOfPassword(const DataBuffer& type3)
+{
+    DataBuffer nt;
+    StringBuffer::hexDecodeTo(payload(type3, 20).c_str(), int(payload(type3, 20).size()), nt);
+    ASSERT_GT(nt.getSize(), 48u);
+    const uint8_t* blob = nt.getData() + 16;
+    uint64_t timestamp = 0;
+    for (int i = 7; i >= 0; --i)
+        timestamp = timestamp << 8 | blob[8 + i];
+    DataBuffer clientChallenge;
+    clientChallenge.appendBytes(blob + 16, 8);
+    Text user("proxyuser"), domain("CORP"), password("s3cret");
+    DataBuffer key;
+    DataBuffer expected;
+    NtlmResponses::ntlmv2Hash(user.value, domain.value, password.value, key);
+    NtlmResponses::ntlmv2Response(key, Hex(serverChallengeHex).bytes.getData(), clientChallenge, timestamp,
+                                  Hex(targetInfoHex).bytes, expected);
+    EXPECT_EQ(hex(nt), hex(expected));
+}
+
+TEST_F(HttpProxyScriptedPeerTest, NtlmProxyGetsBothMessagesAndItsLastStatusDecides)
+{
+    const std::string challenge = "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: NTLM " +
+                                  type2(0xe28a8233) + "\r\nContent-Length: 9\r\n\r\nno access";
+    const struct {
+        const char* name;
+        const char* authMethod;
+        std::string challengeReply;
+        std::string lastReply;
+        const char* error;  // null when the tunnel must stand
+    } cases[] = {
+        {"granted", "", challenge, "HTTP/1.1 200 Connection established\r\n\r\n", nullptr},
+        {"asked for", "NTLM", challenge, "HTTP/1.0 200 OK\r\n\r\n", nullptr},
+        {"credentials refused", "", challenge, "HTTP/1.1 407 Proxy Authentication Required\r\n\r\n",
+         "error HTTP proxy refused the NTLM credentials."},
+        {"forbidden", "", challenge, "HTTP/1.1 403 Forbidden\r\n\r\n", "error HTTP proxy refused the NTLM credentials."},
+        {"no challenge", "", "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: NTLM\r\n\r\n", "",
+         "error Error response from CONNECT request. (2)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Step> script = {{true, 0, "\r\n\r\n", ntlmOffer}, {true, 0, "\r\n\r\n", c.challengeReply}};
+        if (!c.lastReply.empty())
+            script.push_back({false, 0, "\r\n\r\n", c.lastReply + "T"});
+        ScriptedProxyPeer peer(script);
+        bool ok = connectThrough(peer, c.authMethod, "imap.example");
+        EXPECT_EQ(ok, c.error == nullptr);
+        if (ok)
+            EXPECT_TRUE(readsTunnelByte());
+        else
+            EXPECT_TRUE(log.has(c.error));
+        std::vector<std::string> requests = peer.received();
+        ASSERT_EQ(requests.size(), script.size());
+        EXPECT_EQ(requests[0], plainRequest);
+
+        DataBuffer type1;
+        ntlmMessageOf(requests[1], type1);
+        ASSERT_GE(type1.getSize(), 32u) << requests[1];
+        EXPECT_EQ(field32(type1, 8), 1u);
+        EXPECT_EQ(field32(type1, 12) & ClsNtlm::defaultFlags, ClsNtlm::defaultFlags);
+        expectNoSecretLogged();
+        if (requests.size() < 3)
+            continue;
+        DataBuffer type3;
+        ntlmMessageOf(requests[2], type3);
+        ASSERT_GE(type3.getSize(), 64u) << requests[2];
+        EXPECT_EQ(field32(type3, 8), 3u);
+        EXPECT_EQ(payload(type3, 28), "43004f0052005000");
+        EXPECT_EQ(payload(type3, 36), "700072006f00780079007500730065007200");
+        expectProofOfPassword(type3);
+        std::string type3Text = requests[2].substr(requests[2].find("NTLM ") + 5, 40);
+        for (const std::string& entry : log.entries)
+            EXPECT_EQ(entry.find(type3Text), std::string::npos) << entry;
     }
 }
 

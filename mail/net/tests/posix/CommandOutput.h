@@ -1,19 +1,6 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
 
-// What a shell command prints on its standard output, whatever its exit status.
-inline std::string commandOutput(const std::string& command)
-{
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return output;
-    char chunk[4096];
-    size_t count = 0;
-    while ((count = std::fread(chunk, 1, sizeof(chunk), pipe)) > 0)
-        output.append(chunk, count);
-    pclose(pipe);
-    return output;
-}
+// The standard output of a shell command, byte for byte.
+std::string commandOutput(const std::string& command);

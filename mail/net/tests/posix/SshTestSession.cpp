@@ -1,7 +1,5 @@
 #include "mail/net/tests/posix/SshTestSession.h"
 
-#include <cstdio>
-
 #include "mail/core/DataBuffer.h"
 #include "mail/core/tests/RecordingLog.h"
 #include "mail/net/SshChannel.h"
@@ -18,7 +16,6 @@ constexpr uint8_t userauthRequestType = 50;
 constexpr uint8_t userauthSuccessType = 52;
 constexpr uint8_t userauthBannerType = 53;
 }  // namespace
-
 
 std::string keyFingerprint(const std::string& publicKeyFile)
 {
