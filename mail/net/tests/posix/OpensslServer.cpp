@@ -36,10 +36,11 @@ std::string hexOf(const std::string& bytes)
     return hex;
 }
 
-std::string opensslTls1Prf(const std::string& secret, const std::string& labelAndSeed, size_t length)
+std::string opensslTls1Prf(const std::string& secret, const std::string& labelAndSeed, size_t length,
+                           const std::string& digest)
 {
-    std::string printed = commandOutput("openssl kdf -keylen " + std::to_string(length) +
-                                        " -kdfopt digest:MD5-SHA1 -kdfopt hexsecret:" + hexOf(secret) +
+    std::string printed = commandOutput("openssl kdf -keylen " + std::to_string(length) + " -kdfopt digest:" + digest +
+                                        " -kdfopt hexsecret:" + hexOf(secret) +
                                         " -kdfopt hexseed:" + hexOf(labelAndSeed) + " TLS1-PRF");
     std::string bytes;
     for (size_t i = 0; i + 1 < printed.size(); ++i) {

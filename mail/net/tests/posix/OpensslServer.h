@@ -28,7 +28,9 @@ private:
 // The directory of the test certificates, made once per test run by testdata/tls/make-certs.sh.
 const std::string& tlsTestCertDir();
 
-// The bytes `openssl kdf TLS1-PRF` (MD5 and SHA-1 halves) derives from the secret and the label plus seed.
-std::string opensslTls1Prf(const std::string& secret, const std::string& labelAndSeed, size_t length);
+// The bytes `openssl kdf TLS1-PRF` derives from the secret and the label plus seed: with MD5 and SHA-1
+// halves as TLS 1.0 has it, or with the one digest named as TLS 1.2 has it.
+std::string opensslTls1Prf(const std::string& secret, const std::string& labelAndSeed, size_t length,
+                           const std::string& digest = "MD5-SHA1");
 // Lower-case hexadecimal of the bytes.
 std::string hexOf(const std::string& bytes);

@@ -11,7 +11,6 @@ class SshTransport;
 
 // What the SSH tests do as the transport's owner: the steps that lie outside the transport itself
 // (connect, identification lines, login) and small helpers around its channels.
-
 // ssh-keygen's own "SHA256:..." fingerprint of a public key file.
 std::string keyFingerprint(const std::string& publicKeyFile);
 bool openTransport(SshTransport& transport, int port, RecordingLog& log);
