@@ -1,6 +1,6 @@
-// The exported entry points of the in-process server of the session and
-// the profile objects.
-#include "platform/cdo/InprocServer.h"
+// The in-process server of the session and the profile objects, with the
+// exported entry points every server shares.
+#include "platform/cdo/InprocServerExports.h"
 #include "platform/outlook/OutlookGuids.h"
 #include "platform/outlook/ProfManProfiles.h"
 #include "platform/outlook/ProfManPropertyBag.h"
@@ -25,29 +25,7 @@ InprocServer server({
 
 }  // namespace
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
+InprocServer &inprocServer()
 {
-    if (reason == DLL_PROCESS_ATTACH)
-        server.attach(instance);
-    return TRUE;
-}
-
-extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID classId, REFIID iid, void **out)
-{
-    return server.getClassObject(classId, iid, out);
-}
-
-extern "C" HRESULT STDAPICALLTYPE DllCanUnloadNow()
-{
-    return server.canUnloadNow();
-}
-
-extern "C" HRESULT STDAPICALLTYPE DllRegisterServer()
-{
-    return server.registerClasses();
-}
-
-extern "C" HRESULT STDAPICALLTYPE DllUnregisterServer()
-{
-    return server.unregisterClasses();
+    return server;
 }
