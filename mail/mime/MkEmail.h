@@ -2,24 +2,9 @@
 
 #include "mail/core/MkObject.h"
 #include "mail/core/MkString.h"
+#include "mail/core/SystemTimeRecord.h"
 
-#ifdef _WIN32
-#include <windows.h>
-using MkSystemTime = SYSTEMTIME;
-#else
-#include <cstdint>
-// The eight fields of the system's date record, where the platform has none.
-struct MkSystemTime {
-    uint16_t wYear;
-    uint16_t wMonth;
-    uint16_t wDayOfWeek;
-    uint16_t wDay;
-    uint16_t wHour;
-    uint16_t wMinute;
-    uint16_t wSecond;
-    uint16_t wMilliseconds;
-};
-#endif
+using MkSystemTime = SystemTimeRecord;
 
 class ClsEmail;
 
