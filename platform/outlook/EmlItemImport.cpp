@@ -7,8 +7,10 @@
 #include "mail/mime/Rfc822Address.h"
 #include "platform/cdo/BstrText.h"
 #include "platform/cdo/CdoMessageContent.h"
+#include "platform/outlook/AttachedMessageBytes.h"
 #include "platform/outlook/AutomationError.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
@@ -72,11 +74,11 @@ std::vector<StoreRecipient> addressesOf(Email2 &email, const char *field, StoreR
 }
 
 // An attached message without a file name of its own is named by its subject.
-std::wstring attachedMessageName(const DataBuffer &bytes)
+std::wstring attachedMessageName(const std::vector<BYTE> &bytes)
 {
     CdoMessageContent attached;
     std::wstring subject;
-    if (attached.load(std::vector<BYTE>(bytes.getData(), bytes.getData() + bytes.getSize())))
+    if (attached.load(bytes))
         subject = wide(attached.subject());
     for (wchar_t &c : subject) {
         if (c < 0x20 || std::wcschr(L"\\/:*?\"<>|", c) != nullptr)
@@ -96,6 +98,25 @@ bool hasOwnFileName(Email2 &part)
     return name.containsSubstringNoCase("name=") || name.containsSubstringNoCase("name*");
 }
 
+// An attached message keeps its bytes as they came, when the source's
+// attached messages pair off with the library's, and is read as an item of
+// its own from them, so that its bodies, attachments and headers are its
+// own as sent. One that cannot be read stays an attachment by value.
+void embed(StoreAttachment &attachment, Email2 &part, const std::vector<BYTE> *asItCame)
+{
+    if (asItCame != nullptr)
+        attachment.data = *asItCame;
+    if (!hasOwnFileName(part))
+        attachment.fileName = attachedMessageName(attachment.data);
+    auto item = std::make_shared<StoreItem>();
+    try {
+        EmlItemImport::fill(attachment.data, *item);
+    } catch (const AutomationError &) {
+        return;
+    }
+    attachment.embedded = std::move(item);
+}
+
 StoreAttachment attachmentOf(Email2 &part)
 {
     StoreAttachment attachment;
@@ -113,8 +134,6 @@ StoreAttachment attachmentOf(Email2 &part)
     LogNull log;
     part.getDeclaredCharsetBody(body, log);
     attachment.data.assign(body.getData(), body.getData() + body.getSize());
-    if (part.contentTypeEquals("message/rfc822") && !hasOwnFileName(part))
-        attachment.fileName = attachedMessageName(body);
     return attachment;
 }
 
@@ -177,6 +196,13 @@ void EmlItemImport::fill(const std::vector<BYTE> &bytes, StoreItem &item)
     item.transportHeaders = transportHeaders(bytes);
     std::vector<Email2 *> leaves;
     collectLeaves(email, content, leaves);
-    for (Email2 *leaf : leaves)
+    std::vector<std::vector<BYTE>> attached = AttachedMessageBytes::of(bytes);
+    auto isMessage = [](Email2 *leaf) { return leaf->contentTypeEquals("message/rfc822"); };
+    bool paired = attached.size() == static_cast<size_t>(std::count_if(leaves.begin(), leaves.end(), isMessage));
+    size_t next = 0;
+    for (Email2 *leaf : leaves) {
         item.attachments.push_back(attachmentOf(*leaf));
+        if (isMessage(leaf))
+            embed(item.attachments.back(), *leaf, paired ? &attached[next++] : nullptr);
+    }
 }

@@ -5,6 +5,7 @@
 #include "platform/outlook/AutomationError.h"
 #include "platform/outlook/MsgStorageProperties.h"
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -12,6 +13,7 @@ namespace {
 
 const std::wstring recipientPrefix = L"__recip_version1.0_#";
 const std::wstring attachmentPrefix = L"__attach_version1.0_#";
+constexpr long embeddedMessage = 5;
 
 MsgStorageProperties propertiesOf(IStorage &storage, size_t headerSize)
 {
@@ -33,9 +35,9 @@ std::wstring firstText(const MsgStorageProperties &properties, std::initializer_
 
 }  // namespace
 
-void MsgFileReader::readMessage(IStorage &root, StoreItem &item)
+void MsgFileReader::readMessage(IStorage &storage, size_t headerSize, StoreItem &item)
 {
-    MsgStorageProperties properties = propertiesOf(root, 32);
+    MsgStorageProperties properties = propertiesOf(storage, headerSize);
     item.messageClass = properties.text(0x001A);
     item.subject = properties.text(0x0037);
     item.senderName = firstText(properties, {0x0C1A, 0x0042});
@@ -71,14 +73,23 @@ StoreAttachment MsgFileReader::readAttachment(IStorage &storage)
     attachment.mimeType = properties.text(0x370E);
     attachment.contentId = properties.text(0x3712);
     attachment.data = properties.binary(0x3701);
+    ComReference<IStorage> embedded;
+    if (properties.number(0x3705) == embeddedMessage &&
+        SUCCEEDED(storage.OpenStorage(L"__substg1.0_3701000D", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0,
+                                      embedded.out()))) {
+        auto item = std::make_shared<StoreItem>();
+        readMessage(*embedded.get(), 24, *item);
+        readParts(*embedded.get(), *item);
+        attachment.embedded = std::move(item);
+    }
     return attachment;
 }
 
 // Recipient and attachment storages, in the order of their numbers.
-void MsgFileReader::readParts(IStorage &root, StoreItem &item)
+void MsgFileReader::readParts(IStorage &storage, StoreItem &item)
 {
     ComReference<IEnumSTATSTG> elements;
-    if (FAILED(root.EnumElements(0, nullptr, 0, elements.out())))
+    if (FAILED(storage.EnumElements(0, nullptr, 0, elements.out())))
         throw AutomationError("The message file cannot be listed.");
     std::set<std::wstring> storages;
     STATSTG element;
@@ -92,13 +103,13 @@ void MsgFileReader::readParts(IStorage &root, StoreItem &item)
         bool attachment = name.compare(0, attachmentPrefix.size(), attachmentPrefix) == 0;
         if (!recipient && !attachment)
             continue;
-        ComReference<IStorage> storage;
-        if (FAILED(root.OpenStorage(name.c_str(), nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0, storage.out())))
+        ComReference<IStorage> part;
+        if (FAILED(storage.OpenStorage(name.c_str(), nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0, part.out())))
             throw AutomationError("The message file has a part that cannot be opened.");
         if (recipient)
-            item.recipients.push_back(readRecipient(*storage.get()));
+            item.recipients.push_back(readRecipient(*part.get()));
         else
-            item.attachments.push_back(readAttachment(*storage.get()));
+            item.attachments.push_back(readAttachment(*part.get()));
     }
 }
 
@@ -107,6 +118,6 @@ void MsgFileReader::load(const std::wstring &path, StoreItem &item)
     ComReference<IStorage> root;
     if (FAILED(StgOpenStorage(path.c_str(), nullptr, STGM_READ | STGM_SHARE_DENY_WRITE, nullptr, 0, root.out())))
         throw AutomationError("Cannot open the message file " + BstrText::toUtf8(path.c_str()) + ".");
-    readMessage(*root.get(), item);
+    readMessage(*root.get(), 32, item);
     readParts(*root.get(), item);
 }

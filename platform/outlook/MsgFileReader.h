@@ -6,14 +6,15 @@
 
 // Fills an item from an Outlook message file: the properties, recipients
 // and attachments an MSG file holds, read through the system's structured
-// storage. Raises AutomationError when the file is no message file.
+// storage, an embedded message as an item of its own. Raises AutomationError when the file is no message file.
 class MsgFileReader {
 public:
     static void load(const std::wstring &path, StoreItem &item);
 
 private:
-    static void readMessage(IStorage &root, StoreItem &item);
-    static void readParts(IStorage &root, StoreItem &item);
+    // headerSize: 32 for the file's message, 24 for an embedded one.
+    static void readMessage(IStorage &storage, size_t headerSize, StoreItem &item);
+    static void readParts(IStorage &storage, StoreItem &item);
     static StoreRecipient readRecipient(IStorage &storage);
     static StoreAttachment readAttachment(IStorage &storage);
 };
