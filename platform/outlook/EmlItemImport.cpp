@@ -9,6 +9,7 @@
 #include "platform/cdo/CdoMessageContent.h"
 #include "platform/outlook/AttachedMessageBytes.h"
 #include "platform/outlook/AutomationError.h"
+#include "platform/outlook/MsgFileReader.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -98,23 +99,46 @@ bool hasOwnFileName(Email2 &part)
     return name.containsSubstringNoCase("name=") || name.containsSubstringNoCase("name*");
 }
 
-// An attached message keeps its bytes as they came, when the source's
-// attached messages pair off with the library's, and is read as an item of
-// its own from them, so that its bodies, attachments and headers are its
-// own as sent. One that cannot be read stays an attachment by value.
-void embed(StoreAttachment &attachment, Email2 &part, const std::vector<BYTE> *asItCame)
+// The attachment is embedded as the message its bytes hold, read as an item
+// of its own so that its bodies, attachments and headers are its own as
+// sent; bytes that hold no message stay a file.
+void embedHeldMessage(StoreAttachment &attachment, bool messageFile)
+{
+    auto item = std::make_shared<StoreItem>();
+    try {
+        if (messageFile)
+            MsgFileReader::fill(attachment.data, *item);
+        else
+            EmlItemImport::fill(attachment.data, *item);
+    } catch (const AutomationError &) {
+        return;
+    }
+    attachment.embedded = std::move(item);
+}
+
+// An attached message keeps its bytes as they came when the source's
+// attached messages pair off with those the library read.
+void embedAttachedMessage(StoreAttachment &attachment, Email2 &part, const std::vector<BYTE> *asItCame)
 {
     if (asItCame != nullptr)
         attachment.data = *asItCame;
     if (!hasOwnFileName(part))
         attachment.fileName = attachedMessageName(attachment.data);
-    auto item = std::make_shared<StoreItem>();
-    try {
-        EmlItemImport::fill(attachment.data, *item);
-    } catch (const AutomationError &) {
-        return;
-    }
-    attachment.embedded = std::move(item);
+    embedHeldMessage(attachment, false);
+}
+
+bool endsWithNoCase(const std::wstring &text, const wchar_t *ending)
+{
+    size_t length = std::wcslen(ending);
+    return text.size() >= length && _wcsicmp(text.c_str() + text.size() - length, ending) == 0;
+}
+
+// An attached .eml or .msg file is embedded as the message it holds.
+void embedMessageFile(StoreAttachment &attachment)
+{
+    bool eml = endsWithNoCase(attachment.fileName, L".eml");
+    if (eml || endsWithNoCase(attachment.fileName, L".msg"))
+        embedHeldMessage(attachment, !eml);
 }
 
 StoreAttachment attachmentOf(Email2 &part)
@@ -193,6 +217,9 @@ void EmlItemImport::fill(const std::vector<BYTE> &bytes, StoreItem &item)
     StringBuffer messageId;
     email.getHeaderField("Message-ID", messageId);
     item.messageId = wide(messageId);
+    StringBuffer mailer;
+    email.getHeaderField("X-Mailer", mailer);
+    item.mailer = wide(mailer);
     item.transportHeaders = transportHeaders(bytes);
     std::vector<Email2 *> leaves;
     collectLeaves(email, content, leaves);
@@ -203,6 +230,8 @@ void EmlItemImport::fill(const std::vector<BYTE> &bytes, StoreItem &item)
     for (Email2 *leaf : leaves) {
         item.attachments.push_back(attachmentOf(*leaf));
         if (isMessage(leaf))
-            embed(item.attachments.back(), *leaf, paired ? &attached[next++] : nullptr);
+            embedAttachedMessage(item.attachments.back(), *leaf, paired ? &attached[next++] : nullptr);
+        else
+            embedMessageFile(item.attachments.back());
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/outlook/AutomationError.h"
 #include "platform/outlook/MsgStorageProperties.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -118,6 +119,26 @@ void MsgFileReader::load(const std::wstring &path, StoreItem &item)
     ComReference<IStorage> root;
     if (FAILED(StgOpenStorage(path.c_str(), nullptr, STGM_READ | STGM_SHARE_DENY_WRITE, nullptr, 0, root.out())))
         throw AutomationError("Cannot open the message file " + BstrText::toUtf8(path.c_str()) + ".");
+    readMessage(*root.get(), 32, item);
+    readParts(*root.get(), item);
+}
+
+void MsgFileReader::fill(const std::vector<BYTE> &bytes, StoreItem &item)
+{
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+    if (memory == nullptr)
+        throw AutomationError("The message file does not fit in memory.");
+    std::copy(bytes.begin(), bytes.end(), static_cast<BYTE *>(GlobalLock(memory)));
+    GlobalUnlock(memory);
+    ComReference<ILockBytes> lockBytes;
+    if (FAILED(CreateILockBytesOnHGlobal(memory, TRUE, lockBytes.out()))) {
+        GlobalFree(memory);
+        throw AutomationError("The message file does not fit in memory.");
+    }
+    ComReference<IStorage> root;
+    if (FAILED(StgOpenStorageOnILockBytes(lockBytes.get(), nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0,
+                                          root.out())))
+        throw AutomationError("The attached file is no message file.");
     readMessage(*root.get(), 32, item);
     readParts(*root.get(), item);
 }

@@ -3,6 +3,7 @@
 #include "platform/outlook/StoreItem.h"
 
 #include <string>
+#include <vector>
 
 // Fills an item from an Outlook message file: the properties, recipients
 // and attachments an MSG file holds, read through the system's structured
@@ -10,6 +11,8 @@
 class MsgFileReader {
 public:
     static void load(const std::wstring &path, StoreItem &item);
+    // The same from the bytes of a message file, as an attached one comes.
+    static void fill(const std::vector<BYTE> &bytes, StoreItem &item);
 
 private:
     // headerSize: 32 for the file's message, 24 for an embedded one.

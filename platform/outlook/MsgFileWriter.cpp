@@ -15,6 +15,7 @@ constexpr CLSID messageFileClass = {0x00020D0B, 0x0000, 0x0000, {0xC0, 0x00, 0x0
 
 constexpr int32_t unicodeStore = 0x00040000;
 constexpr int32_t attachmentObject = 7;
+constexpr uint32_t messageFileBuckets = 31;
 
 IStorage *createStorage(IStorage &parent, const wchar_t *name)
 {
@@ -76,14 +77,19 @@ bool MsgFileWriter::writeAttachment(const PstAttachment &attachment, uint32_t in
     return written;
 }
 
-bool MsgFileWriter::writeNamedPropertyMapping(IStorage &root)
+// The streams of the map from names to the identifiers from 0x8000 up, in
+// the layout the store files use, with the message file's 31 hash buckets.
+bool MsgFileWriter::writeNamedPropertyMapping(const PstNameMap &names, IStorage &root)
 {
     IStorage *mapping = createStorage(root, L"__nameid_version1.0");
     if (mapping == nullptr)
         return false;
     bool written = true;
-    for (const wchar_t *name : {L"__substg1.0_00020102", L"__substg1.0_00030102", L"__substg1.0_00040102"})
-        written = written && MsgPropertyStream::writeStream(*mapping, name, {});
+    for (const PstProperty &property : names.properties(messageFileBuckets)) {
+        if (property.type() == MsgPropertyStream::typeBinary)
+            written = written && MsgPropertyStream::writeStream(*mapping, MsgPropertyStream::streamName(property.tag),
+                                                                 std::vector<BYTE>(property.value.begin(), property.value.end()));
+    }
     mapping->Release();
     return written;
 }
@@ -114,8 +120,13 @@ void MsgFileWriter::save(const StoreItem &item, const std::wstring &path)
                                         reinterpret_cast<void **>(&root));
     if (FAILED(result))
         throw AutomationError("Cannot create the message file " + BstrText::toUtf8(path.c_str()) + ".");
-    bool written = SUCCEEDED(root->SetClass(messageFileClass)) &&
-                   writeMessage(StoreItemProperties::of(item), *root, 32) && writeNamedPropertyMapping(*root);
+    PstNameMap names;
+    auto namedTag = [&names](const PstPropertyName &name, uint16_t type) {
+        return (static_cast<uint32_t>(names.idOf(name)) << 16) | type;
+    };
+    PstMessage message = StoreItemProperties::of(item, namedTag);
+    bool written = SUCCEEDED(root->SetClass(messageFileClass)) && writeMessage(message, *root, 32) &&
+                   writeNamedPropertyMapping(names, *root);
     written = written && SUCCEEDED(root->Commit(STGC_DEFAULT));
     root->Release();
     if (!written) {

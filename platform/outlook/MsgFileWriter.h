@@ -2,6 +2,7 @@
 
 #include "platform/outlook/StoreItem.h"
 #include "platform/pst/PstMessage.h"
+#include "platform/pst/PstNameMap.h"
 
 #include <string>
 
@@ -20,5 +21,5 @@ private:
     static bool writeMessage(const PstMessage &message, IStorage &storage, size_t headerSize);
     static bool writeRecipient(const PstPropertyList &recipient, uint32_t index, IStorage &parent);
     static bool writeAttachment(const PstAttachment &attachment, uint32_t index, IStorage &parent);
-    static bool writeNamedPropertyMapping(IStorage &root);
+    static bool writeNamedPropertyMapping(const PstNameMap &names, IStorage &root);
 };

@@ -55,14 +55,19 @@ void MsgPropertyStream::add(const PstProperty &property)
     }
     auto size = static_cast<uint32_t>(property.value.size() + (property.type() == typeText ? 2 : 0));
     addEntry(property.id(), property.type(), size);
-    wchar_t name[32];
-    swprintf(name, 32, L"__substg1.0_%08X", property.tag);
-    m_streams.push_back({name, std::vector<BYTE>(property.value.begin(), property.value.end())});
+    m_streams.push_back({streamName(property.tag), std::vector<BYTE>(property.value.begin(), property.value.end())});
 }
 
 void MsgPropertyStream::addObject(uint16_t id)
 {
     addEntry(id, typeObject, 0xFFFFFFFF);
+}
+
+std::wstring MsgPropertyStream::streamName(uint32_t tag)
+{
+    wchar_t name[32];
+    swprintf(name, 32, L"__substg1.0_%08X", tag);
+    return name;
 }
 
 bool MsgPropertyStream::writeStream(IStorage &storage, const std::wstring &name, const std::vector<BYTE> &bytes)

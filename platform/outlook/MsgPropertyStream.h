@@ -35,6 +35,8 @@ public:
     // Writes the streams into the storage; false when one cannot be written.
     bool writeTo(IStorage &storage) const;
     static bool writeStream(IStorage &storage, const std::wstring &name, const std::vector<BYTE> &bytes);
+    // The name of the stream that holds the value of a property.
+    static std::wstring streamName(uint32_t tag);
 
 private:
     struct Stream {

@@ -2,7 +2,6 @@
 
 #include "platform/outlook/MsgPropertyStream.h"
 
-#include <cwchar>
 
 namespace {
 
@@ -50,9 +49,7 @@ bool MsgStorageProperties::read(IStorage &storage, size_t headerSize)
         Value value;
         value.fixed = littleEndian(&entries[at + 8], 8);
         if (isVariable(static_cast<uint16_t>(tag))) {
-            wchar_t name[32];
-            swprintf(name, 32, L"__substg1.0_%08X", tag);
-            readStream(storage, name, value.bytes);
+            readStream(storage, MsgPropertyStream::streamName(tag).c_str(), value.bytes);
         }
         m_values[tag] = std::move(value);
     }

@@ -7,6 +7,9 @@ namespace {
 
 constexpr uint32_t mailUser = 6;
 constexpr uint32_t utf8CodePage = 65001;
+// Header fields an importer keeps beside the transport headers are named
+// by their lower-case names in this property set.
+const PstPropertyName mailerName{{0x86, 0x03, 0x02, 0, 0, 0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46}, true, 0, "x-mailer"};
 
 // Empty text is left out: readers take a missing text as empty.
 void addText(PstPropertyList &properties, uint32_t id, const std::wstring &value)
@@ -49,7 +52,8 @@ PstPropertyList StoreItemProperties::recipient(const StoreRecipient &recipient)
     return properties;
 }
 
-PstAttachment StoreItemProperties::attachment(const StoreAttachment &attachment, uint32_t position)
+PstAttachment StoreItemProperties::attachment(const StoreAttachment &attachment, uint32_t position,
+                                              const NamedTag &namedTag)
 {
     PstAttachment out;
     PstPropertyList &properties = out.properties;
@@ -61,7 +65,7 @@ PstAttachment StoreItemProperties::attachment(const StoreAttachment &attachment,
     addText(properties, 0x3712, attachment.contentId);
     if (attachment.embedded) {
         properties.push_back(PstProperty::integer(pst::kTagAttachMethod, pst::kAttachEmbeddedMessage));
-        out.embedded = std::make_shared<const PstMessage>(of(*attachment.embedded));
+        out.embedded = std::make_shared<const PstMessage>(of(*attachment.embedded, namedTag));
     } else {
         properties.push_back(PstProperty::integer(pst::kTagAttachMethod, pst::kAttachByValue));
         properties.push_back(
@@ -70,7 +74,7 @@ PstAttachment StoreItemProperties::attachment(const StoreAttachment &attachment,
     return out;
 }
 
-PstMessage StoreItemProperties::of(const StoreItem &item)
+PstMessage StoreItemProperties::of(const StoreItem &item, const NamedTag &namedTag)
 {
     PstMessage message;
     PstPropertyList &properties = message.properties;
@@ -103,9 +107,12 @@ PstMessage StoreItemProperties::of(const StoreItem &item)
         properties.push_back(PstProperty::binary(0x10130102, PstBytes(item.htmlBody.begin(), item.htmlBody.end())));
     addText(properties, 0x007D, item.transportHeaders);
     addText(properties, 0x1035, item.messageId);
+    if (!item.mailer.empty())
+        properties.push_back(
+            PstProperty::text(namedTag(mailerName, 0x001F), BstrText::toUtf8(item.mailer.c_str())));
     for (const StoreRecipient &each : item.recipients)
         message.recipients.push_back(recipient(each));
     for (const StoreAttachment &each : item.attachments)
-        message.attachments.push_back(attachment(each, static_cast<uint32_t>(message.attachments.size())));
+        message.attachments.push_back(attachment(each, static_cast<uint32_t>(message.attachments.size()), namedTag));
     return message;
 }

@@ -10,7 +10,10 @@
 class PstNameMap {
 public:
     bool parse(const PstPropertyList& properties);
-    PstPropertyList properties() const;
+    // The map as the store keeps it; a message file keeps the same streams
+    // in fewer hash buckets.
+    PstPropertyList properties(uint32_t buckets = kStoreBuckets) const;
+    static constexpr uint32_t kStoreBuckets = 251;
 
     // The identifier of the name, registering it when new.
     uint16_t idOf(const PstPropertyName& name);
