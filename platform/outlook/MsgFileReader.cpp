@@ -105,7 +105,8 @@ void MsgFileReader::readParts(IStorage &storage, StoreItem &item)
         if (!recipient && !attachment)
             continue;
         ComReference<IStorage> part;
-        if (FAILED(storage.OpenStorage(name.c_str(), nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0, part.out())))
+        if (FAILED(
+                storage.OpenStorage(name.c_str(), nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0, part.out())))
             throw AutomationError("The message file has a part that cannot be opened.");
         if (recipient)
             item.recipients.push_back(readRecipient(*part.get()));

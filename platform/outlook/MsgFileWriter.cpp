@@ -86,9 +86,10 @@ bool MsgFileWriter::writeNamedPropertyMapping(const PstNameMap &names, IStorage 
         return false;
     bool written = true;
     for (const PstProperty &property : names.properties(messageFileBuckets)) {
-        if (property.type() == MsgPropertyStream::typeBinary)
-            written = written && MsgPropertyStream::writeStream(*mapping, MsgPropertyStream::streamName(property.tag),
-                                                                 std::vector<BYTE>(property.value.begin(), property.value.end()));
+        if (property.type() != MsgPropertyStream::typeBinary)
+            continue;
+        std::vector<BYTE> bytes(property.value.begin(), property.value.end());
+        written = written && MsgPropertyStream::writeStream(*mapping, MsgPropertyStream::streamName(property.tag), bytes);
     }
     mapping->Release();
     return written;
