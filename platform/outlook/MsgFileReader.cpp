@@ -3,7 +3,11 @@
 #include "platform/cdo/BstrText.h"
 #include "platform/cdo/ComReference.h"
 #include "platform/outlook/AutomationError.h"
+#include "platform/outlook/MsgPropertyStream.h"
 #include "platform/outlook/MsgStorageProperties.h"
+#include "platform/outlook/StoreItemProperties.h"
+#include "platform/pst/PstNameMap.h"
+#include "platform/pst/PstTags.h"
 
 #include <algorithm>
 #include <memory>
@@ -36,7 +40,7 @@ std::wstring firstText(const MsgStorageProperties &properties, std::initializer_
 
 }  // namespace
 
-void MsgFileReader::readMessage(IStorage &storage, size_t headerSize, StoreItem &item)
+void MsgFileReader::readMessage(IStorage &storage, size_t headerSize, uint16_t mailer, StoreItem &item)
 {
     MsgStorageProperties properties = propertiesOf(storage, headerSize);
     item.messageClass = properties.text(0x001A);
@@ -50,6 +54,8 @@ void MsgFileReader::readMessage(IStorage &storage, size_t headerSize, StoreItem 
     item.htmlBody.assign(html.begin(), html.end());
     item.transportHeaders = properties.text(0x007D);
     item.messageId = properties.text(0x1035);
+    if (mailer != 0)
+        item.mailer = properties.text(mailer);
 }
 
 StoreRecipient MsgFileReader::readRecipient(IStorage &storage)
@@ -66,7 +72,7 @@ StoreRecipient MsgFileReader::readRecipient(IStorage &storage)
     return recipient;
 }
 
-StoreAttachment MsgFileReader::readAttachment(IStorage &storage)
+StoreAttachment MsgFileReader::readAttachment(IStorage &storage, uint16_t mailer)
 {
     MsgStorageProperties properties = propertiesOf(storage, 8);
     StoreAttachment attachment;
@@ -79,15 +85,15 @@ StoreAttachment MsgFileReader::readAttachment(IStorage &storage)
         SUCCEEDED(storage.OpenStorage(L"__substg1.0_3701000D", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0,
                                       embedded.out()))) {
         auto item = std::make_shared<StoreItem>();
-        readMessage(*embedded.get(), 24, *item);
-        readParts(*embedded.get(), *item);
+        readMessage(*embedded.get(), 24, mailer, *item);
+        readParts(*embedded.get(), mailer, *item);
         attachment.embedded = std::move(item);
     }
     return attachment;
 }
 
 // Recipient and attachment storages, in the order of their numbers.
-void MsgFileReader::readParts(IStorage &storage, StoreItem &item)
+void MsgFileReader::readParts(IStorage &storage, uint16_t mailer, StoreItem &item)
 {
     ComReference<IEnumSTATSTG> elements;
     if (FAILED(storage.EnumElements(0, nullptr, 0, elements.out())))
@@ -111,8 +117,33 @@ void MsgFileReader::readParts(IStorage &storage, StoreItem &item)
         if (recipient)
             item.recipients.push_back(readRecipient(*part.get()));
         else
-            item.attachments.push_back(readAttachment(*part.get()));
+            item.attachments.push_back(readAttachment(*part.get(), mailer));
     }
+}
+
+// Embedded messages share the file's named-property mapping.
+uint16_t MsgFileReader::mailerId(IStorage &root)
+{
+    ComReference<IStorage> mapping;
+    if (FAILED(root.OpenStorage(L"__nameid_version1.0", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0,
+                                mapping.out())))
+        return 0;
+    PstPropertyList streams;
+    for (uint32_t tag : {pst::kTagNameIdStreamGuid, pst::kTagNameIdStreamEntry, pst::kTagNameIdStreamString}) {
+        std::vector<BYTE> bytes;
+        MsgStorageProperties::readStream(*mapping.get(), MsgPropertyStream::streamName(tag).c_str(), bytes);
+        streams.push_back(PstProperty::binary(tag, PstBytes(bytes.begin(), bytes.end())));
+    }
+    PstNameMap names;
+    uint16_t id = 0;
+    return names.parse(streams) && names.find(StoreItemProperties::mailerName, id) ? id : 0;
+}
+
+void MsgFileReader::readFile(IStorage &root, StoreItem &item)
+{
+    uint16_t mailer = mailerId(root);
+    readMessage(root, 32, mailer, item);
+    readParts(root, mailer, item);
 }
 
 void MsgFileReader::load(const std::wstring &path, StoreItem &item)
@@ -120,8 +151,7 @@ void MsgFileReader::load(const std::wstring &path, StoreItem &item)
     ComReference<IStorage> root;
     if (FAILED(StgOpenStorage(path.c_str(), nullptr, STGM_READ | STGM_SHARE_DENY_WRITE, nullptr, 0, root.out())))
         throw AutomationError("Cannot open the message file " + BstrText::toUtf8(path.c_str()) + ".");
-    readMessage(*root.get(), 32, item);
-    readParts(*root.get(), item);
+    readFile(*root.get(), item);
 }
 
 void MsgFileReader::fill(const std::vector<BYTE> &bytes, StoreItem &item)
@@ -140,6 +170,5 @@ void MsgFileReader::fill(const std::vector<BYTE> &bytes, StoreItem &item)
     if (FAILED(StgOpenStorageOnILockBytes(lockBytes.get(), nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0,
                                           root.out())))
         throw AutomationError("The attached file is no message file.");
-    readMessage(*root.get(), 32, item);
-    readParts(*root.get(), item);
+    readFile(*root.get(), item);
 }

@@ -15,9 +15,12 @@ public:
     static void fill(const std::vector<BYTE> &bytes, StoreItem &item);
 
 private:
+    static void readFile(IStorage &root, StoreItem &item);
+    // The identifier the file maps the X-Mailer field's name to; 0 for none.
+    static uint16_t mailerId(IStorage &root);
     // headerSize: 32 for the file's message, 24 for an embedded one.
-    static void readMessage(IStorage &storage, size_t headerSize, StoreItem &item);
-    static void readParts(IStorage &storage, StoreItem &item);
+    static void readMessage(IStorage &storage, size_t headerSize, uint16_t mailer, StoreItem &item);
+    static void readParts(IStorage &storage, uint16_t mailer, StoreItem &item);
     static StoreRecipient readRecipient(IStorage &storage);
-    static StoreAttachment readAttachment(IStorage &storage);
+    static StoreAttachment readAttachment(IStorage &storage, uint16_t mailer);
 };

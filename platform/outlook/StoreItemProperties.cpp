@@ -7,9 +7,6 @@ namespace {
 
 constexpr uint32_t mailUser = 6;
 constexpr uint32_t utf8CodePage = 65001;
-// Header fields an importer keeps beside the transport headers are named
-// by their lower-case names in this property set.
-const PstPropertyName mailerName{{0x86, 0x03, 0x02, 0, 0, 0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46}, true, 0, "x-mailer"};
 
 // Empty text is left out: readers take a missing text as empty.
 void addText(PstPropertyList &properties, uint32_t id, const std::wstring &value)
@@ -37,6 +34,11 @@ std::wstring extensionOf(const std::wstring &fileName)
 }
 
 }  // namespace
+
+// Header fields an importer keeps beside the transport headers are named by
+// their lower-case names in this property set.
+const PstPropertyName StoreItemProperties::mailerName{
+    {0x86, 0x03, 0x02, 0, 0, 0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46}, true, 0, "x-mailer"};
 
 PstPropertyList StoreItemProperties::recipient(const StoreRecipient &recipient)
 {

@@ -17,6 +17,9 @@ public:
 
     static PstMessage of(const StoreItem &item, const NamedTag &namedTag);
 
+    // The named property that keeps the X-Mailer field.
+    static const PstPropertyName mailerName;
+
 private:
     static PstPropertyList recipient(const StoreRecipient &recipient);
     static PstAttachment attachment(const StoreAttachment &attachment, uint32_t position, const NamedTag &namedTag);

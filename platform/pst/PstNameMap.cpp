@@ -60,11 +60,20 @@ bool PstNameMap::parse(const PstPropertyList& properties)
     return true;
 }
 
-uint16_t PstNameMap::idOf(const PstPropertyName& name)
+bool PstNameMap::find(const PstPropertyName& name, uint16_t& id) const
 {
     auto found = std::find(names_.begin(), names_.end(), name);
-    if (found != names_.end())
-        return static_cast<uint16_t>(kFirstNamedId + (found - names_.begin()));
+    if (found == names_.end())
+        return false;
+    id = static_cast<uint16_t>(kFirstNamedId + (found - names_.begin()));
+    return true;
+}
+
+uint16_t PstNameMap::idOf(const PstPropertyName& name)
+{
+    uint16_t id = 0;
+    if (find(name, id))
+        return id;
     names_.push_back(name);
     changed_ = true;
     return static_cast<uint16_t>(kFirstNamedId + names_.size() - 1);

@@ -15,6 +15,8 @@ public:
     PstPropertyList properties(uint32_t buckets = kStoreBuckets) const;
     static constexpr uint32_t kStoreBuckets = 251;
 
+    // The identifier of a name the map holds; false when it holds none.
+    bool find(const PstPropertyName& name, uint16_t& id) const;
     // The identifier of the name, registering it when new.
     uint16_t idOf(const PstPropertyName& name);
     bool changed() const { return changed_; }

@@ -1,4 +1,5 @@
 #include "platform/outlook/EmlItemImport.h"
+#include "platform/outlook/MsgFileReader.h"
 #include "platform/outlook/MsgFileWriter.h"
 
 #include <gtest/gtest.h>
@@ -120,5 +121,23 @@ TEST_P(AttachedMessage, IsEmbeddedFromTheBytesAsTheyCame)
 
 INSTANTIATE_TEST_SUITE_P(Parts, AttachedMessage, testing::ValuesIn(attachedCases),
                          [](const testing::TestParamInfo<AttachedCase> &info) { return std::string(info.param.name); });
+
+// The X-Mailer fields of the message and of both messages it embeds are
+// named properties of the file, found again through its name mapping.
+TEST(AttachedMessageFile, KeepsEachMessagesMailerByName)
+{
+    fs::path source = fs::path(TESTDATA_DIR) / "email-messages" / "30-forwarded-as-attachments.eml";
+    fs::path saved = fs::path(TEST_OUTPUT_DIR) / "attached-mailers.msg";
+    StoreItem item, reread;
+    EmlItemImport::load(source.wstring(), item);
+    MsgFileWriter::save(item, saved.wstring());
+    MsgFileReader::load(saved.wstring(), reread);
+    EXPECT_EQ(L"Quillmail 4.2 (build 1187)", reread.mailer);
+    ASSERT_EQ(2u, reread.attachments.size());
+    for (const StoreAttachment &attachment : reread.attachments) {
+        ASSERT_NE(nullptr, attachment.embedded);
+        EXPECT_EQ(L"Tallyware Mail 2.0", attachment.embedded->mailer);
+    }
+}
 
 }  // namespace
