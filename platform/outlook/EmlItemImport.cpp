@@ -102,14 +102,16 @@ bool hasOwnFileName(Email2 &part)
 // The attachment is embedded as the message its bytes hold, read as an item
 // of its own so that its bodies, attachments and headers are its own as
 // sent; bytes that hold no message stay a file.
-void embedHeldMessage(StoreAttachment &attachment, bool messageFile)
+void embedHeldMessage(StoreAttachment &attachment, bool messageFile, int depth)
 {
+    if (depth >= StoreAttachment::deepestEmbedding)
+        return;
     auto item = std::make_shared<StoreItem>();
     try {
         if (messageFile)
-            MsgFileReader::fill(attachment.data, *item);
+            MsgFileReader::fill(attachment.data, *item, depth + 1);
         else
-            EmlItemImport::fill(attachment.data, *item);
+            EmlItemImport::fill(attachment.data, *item, depth + 1);
     } catch (const AutomationError &) {
         return;
     }
@@ -118,13 +120,13 @@ void embedHeldMessage(StoreAttachment &attachment, bool messageFile)
 
 // An attached message keeps its bytes as they came when the source's
 // attached messages pair off with those the library read.
-void embedAttachedMessage(StoreAttachment &attachment, Email2 &part, const std::vector<BYTE> *asItCame)
+void embedAttachedMessage(StoreAttachment &attachment, Email2 &part, const std::vector<BYTE> *asItCame, int depth)
 {
     if (asItCame != nullptr)
         attachment.data = *asItCame;
     if (!hasOwnFileName(part))
         attachment.fileName = attachedMessageName(attachment.data);
-    embedHeldMessage(attachment, false);
+    embedHeldMessage(attachment, false, depth);
 }
 
 bool endsWithNoCase(const std::wstring &text, const wchar_t *ending)
@@ -134,11 +136,11 @@ bool endsWithNoCase(const std::wstring &text, const wchar_t *ending)
 }
 
 // An attached .eml or .msg file is embedded as the message it holds.
-void embedMessageFile(StoreAttachment &attachment)
+void embedMessageFile(StoreAttachment &attachment, int depth)
 {
     bool eml = endsWithNoCase(attachment.fileName, L".eml");
     if (eml || endsWithNoCase(attachment.fileName, L".msg"))
-        embedHeldMessage(attachment, !eml);
+        embedHeldMessage(attachment, !eml, depth);
 }
 
 StoreAttachment attachmentOf(Email2 &part)
@@ -195,7 +197,7 @@ void EmlItemImport::load(const std::wstring &path, StoreItem &item)
     fill(bytes, item);
 }
 
-void EmlItemImport::fill(const std::vector<BYTE> &bytes, StoreItem &item)
+void EmlItemImport::fill(const std::vector<BYTE> &bytes, StoreItem &item, int depth)
 {
     CdoMessageContent content;
     if (!content.load(bytes))
@@ -230,8 +232,8 @@ void EmlItemImport::fill(const std::vector<BYTE> &bytes, StoreItem &item)
     for (Email2 *leaf : leaves) {
         item.attachments.push_back(attachmentOf(*leaf));
         if (isMessage(leaf))
-            embedAttachedMessage(item.attachments.back(), *leaf, paired ? &attached[next++] : nullptr);
+            embedAttachedMessage(item.attachments.back(), *leaf, paired ? &attached[next++] : nullptr, depth);
         else
-            embedMessageFile(item.attachments.back());
+            embedMessageFile(item.attachments.back(), depth);
     }
 }

@@ -72,7 +72,7 @@ StoreRecipient MsgFileReader::readRecipient(IStorage &storage)
     return recipient;
 }
 
-StoreAttachment MsgFileReader::readAttachment(IStorage &storage, uint16_t mailer)
+StoreAttachment MsgFileReader::readAttachment(IStorage &storage, uint16_t mailer, int depth)
 {
     MsgStorageProperties properties = propertiesOf(storage, 8);
     StoreAttachment attachment;
@@ -81,19 +81,19 @@ StoreAttachment MsgFileReader::readAttachment(IStorage &storage, uint16_t mailer
     attachment.contentId = properties.text(0x3712);
     attachment.data = properties.binary(0x3701);
     ComReference<IStorage> embedded;
-    if (properties.number(0x3705) == embeddedMessage &&
+    if (properties.number(0x3705) == embeddedMessage && depth < StoreAttachment::deepestEmbedding &&
         SUCCEEDED(storage.OpenStorage(L"__substg1.0_3701000D", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0,
                                       embedded.out()))) {
         auto item = std::make_shared<StoreItem>();
         readMessage(*embedded.get(), 24, mailer, *item);
-        readParts(*embedded.get(), mailer, *item);
+        readParts(*embedded.get(), mailer, depth + 1, *item);
         attachment.embedded = std::move(item);
     }
     return attachment;
 }
 
 // Recipient and attachment storages, in the order of their numbers.
-void MsgFileReader::readParts(IStorage &storage, uint16_t mailer, StoreItem &item)
+void MsgFileReader::readParts(IStorage &storage, uint16_t mailer, int depth, StoreItem &item)
 {
     ComReference<IEnumSTATSTG> elements;
     if (FAILED(storage.EnumElements(0, nullptr, 0, elements.out())))
@@ -117,7 +117,7 @@ void MsgFileReader::readParts(IStorage &storage, uint16_t mailer, StoreItem &ite
         if (recipient)
             item.recipients.push_back(readRecipient(*part.get()));
         else
-            item.attachments.push_back(readAttachment(*part.get(), mailer));
+            item.attachments.push_back(readAttachment(*part.get(), mailer, depth));
     }
 }
 
@@ -139,11 +139,11 @@ uint16_t MsgFileReader::mailerId(IStorage &root)
     return names.parse(streams) && names.find(StoreItemProperties::mailerName, id) ? id : 0;
 }
 
-void MsgFileReader::readFile(IStorage &root, StoreItem &item)
+void MsgFileReader::readFile(IStorage &root, int depth, StoreItem &item)
 {
     uint16_t mailer = mailerId(root);
     readMessage(root, 32, mailer, item);
-    readParts(root, mailer, item);
+    readParts(root, mailer, depth, item);
 }
 
 void MsgFileReader::load(const std::wstring &path, StoreItem &item)
@@ -151,10 +151,10 @@ void MsgFileReader::load(const std::wstring &path, StoreItem &item)
     ComReference<IStorage> root;
     if (FAILED(StgOpenStorage(path.c_str(), nullptr, STGM_READ | STGM_SHARE_DENY_WRITE, nullptr, 0, root.out())))
         throw AutomationError("Cannot open the message file " + BstrText::toUtf8(path.c_str()) + ".");
-    readFile(*root.get(), item);
+    readFile(*root.get(), 0, item);
 }
 
-void MsgFileReader::fill(const std::vector<BYTE> &bytes, StoreItem &item)
+void MsgFileReader::fill(const std::vector<BYTE> &bytes, StoreItem &item, int depth)
 {
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
     if (memory == nullptr)
@@ -170,5 +170,5 @@ void MsgFileReader::fill(const std::vector<BYTE> &bytes, StoreItem &item)
     if (FAILED(StgOpenStorageOnILockBytes(lockBytes.get(), nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0,
                                           root.out())))
         throw AutomationError("The attached file is no message file.");
-    readFile(*root.get(), item);
+    readFile(*root.get(), depth, item);
 }

@@ -12,6 +12,10 @@ struct StoreItem;
 // were sent. An attached message is also held as an item of its own, which
 // the store files embed in place of the bytes.
 struct StoreAttachment {
+    // Messages are embedded this many levels deep at most: input nested
+    // deeper must not exhaust the stack.
+    static constexpr int deepestEmbedding = 16;
+
     std::wstring fileName;
     std::wstring mimeType;
     std::wstring contentId;

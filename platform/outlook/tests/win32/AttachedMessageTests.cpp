@@ -59,12 +59,12 @@ std::string innerMessageFile()
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-std::string forwarding(const std::string &partHeader, const std::string &partBody)
+std::string forwarding(const std::string &partHeader, const std::string &partBody, const std::string &boundary = "b")
 {
     return "From: hugo@kaimauer.example\r\nTo: board@allotment.example\r\nSubject: Fwd\r\n"
-           "MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"b\"\r\n\r\n"
-           "--b\r\nContent-Type: text/plain\r\n\r\nSee the attachment.\r\n"
-           "--b\r\n" + partHeader + "\r\n\r\n" + partBody + "\r\n--b--\r\n";
+           "MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n"
+           "--" + boundary + "\r\nContent-Type: text/plain\r\n\r\nSee the attachment.\r\n"
+           "--" + boundary + "\r\n" + partHeader + "\r\n\r\n" + partBody + "\r\n--" + boundary + "--\r\n";
 }
 
 std::string notAMessageFile()
@@ -121,6 +121,26 @@ TEST_P(AttachedMessage, IsEmbeddedFromTheBytesAsTheyCame)
 
 INSTANTIATE_TEST_SUITE_P(Parts, AttachedMessage, testing::ValuesIn(attachedCases),
                          [](const testing::TestParamInfo<AttachedCase> &info) { return std::string(info.param.name); });
+
+// Messages nested far deeper than any client nests them are embedded down to
+// a bound; below it the attached message stays a file with its bytes.
+TEST(AttachedMessageNesting, StopsEmbeddingAtTheDeepestLevel)
+{
+    std::string eml = inner;
+    for (int level = 0; level < 40; ++level)
+        eml = forwarding("Content-Type: message/rfc822", eml, "level" + std::to_string(level));
+    StoreItem item;
+    EmlItemImport::fill(std::vector<BYTE>(eml.begin(), eml.end()), item);
+    const StoreItem *level = &item;
+    int embedded = 0;
+    while (level->attachments.size() == 1 && level->attachments.front().embedded != nullptr) {
+        level = level->attachments.front().embedded.get();
+        ++embedded;
+    }
+    EXPECT_EQ(StoreAttachment::deepestEmbedding, embedded);
+    ASSERT_EQ(1u, level->attachments.size());
+    EXPECT_FALSE(level->attachments.front().data.empty());
+}
 
 // The X-Mailer fields of the message and of both messages it embeds are
 // named properties of the file, found again through its name mapping.
