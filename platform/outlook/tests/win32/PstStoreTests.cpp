@@ -112,7 +112,8 @@ Source farEast(int number)
                 attachmentPart("notes" + tag + ".txt", "agenda " + tag + "\r\n") + "--b--\r\n"};
 }
 
-// A forwarded message with a file of its own, which the store embeds whole.
+// A forwarded message with a file of its own, which the store embeds whole;
+// both name their mailer, which the store keeps as a named property.
 Source forwardedOffer()
 {
     return {{L"Inbox"}, "forwarded",
@@ -120,6 +121,7 @@ Source forwardedOffer()
             "To: office@example.com\r\n"
             "Subject: Fwd: Offer\r\n"
             "Date: Thu, 12 Mar 2026 08:00:00 +0100\r\n"
+            "X-Mailer: Quillmail 4.2\r\n"
             "MIME-Version: 1.0\r\n"
             "Content-Type: multipart/mixed; boundary=\"b\"\r\n\r\n"
             "--b\r\nContent-Type: text/plain; charset=us-ascii\r\n\r\nFor the files.\r\n"
@@ -128,6 +130,7 @@ Source forwardedOffer()
             "To: hugo@example.com\r\n"
             "Subject: Offer\r\n"
             "Date: Wed, 11 Mar 2026 17:00:00 +0100\r\n"
+            "X-Mailer: Tallyware Mail 2.0\r\n"
             "MIME-Version: 1.0\r\n"
             "Content-Type: multipart/mixed; boundary=\"inner\"\r\n\r\n"
             "--inner\r\nContent-Type: text/plain; charset=iso-8859-1\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"
