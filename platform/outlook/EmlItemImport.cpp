@@ -7,8 +7,11 @@
 #include "mail/mime/Rfc822Address.h"
 #include "platform/cdo/BstrText.h"
 #include "platform/cdo/CdoMessageContent.h"
+#include "platform/outlook/AttachedMessageBytes.h"
 #include "platform/outlook/AutomationError.h"
+#include "platform/outlook/MsgFileReader.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
@@ -72,11 +75,11 @@ std::vector<StoreRecipient> addressesOf(Email2 &email, const char *field, StoreR
 }
 
 // An attached message without a file name of its own is named by its subject.
-std::wstring attachedMessageName(const DataBuffer &bytes)
+std::wstring attachedMessageName(const std::vector<BYTE> &bytes)
 {
     CdoMessageContent attached;
     std::wstring subject;
-    if (attached.load(std::vector<BYTE>(bytes.getData(), bytes.getData() + bytes.getSize())))
+    if (attached.load(bytes))
         subject = wide(attached.subject());
     for (wchar_t &c : subject) {
         if (c < 0x20 || std::wcschr(L"\\/:*?\"<>|", c) != nullptr)
@@ -96,6 +99,50 @@ bool hasOwnFileName(Email2 &part)
     return name.containsSubstringNoCase("name=") || name.containsSubstringNoCase("name*");
 }
 
+// The attachment is embedded as the message its bytes hold, read as an item
+// of its own so that its bodies, attachments and headers are its own as
+// sent; bytes that hold no message stay a file.
+void embedHeldMessage(StoreAttachment &attachment, bool messageFile, int depth)
+{
+    if (depth >= StoreAttachment::deepestEmbedding)
+        return;
+    auto item = std::make_shared<StoreItem>();
+    try {
+        if (messageFile)
+            MsgFileReader::fill(attachment.data, *item, depth + 1);
+        else
+            EmlItemImport::fill(attachment.data, *item, depth + 1);
+    } catch (const AutomationError &) {
+        return;
+    }
+    attachment.embedded = std::move(item);
+}
+
+// An attached message keeps its bytes as they came when the source's
+// attached messages pair off with those the library read.
+void embedAttachedMessage(StoreAttachment &attachment, Email2 &part, const std::vector<BYTE> *asItCame, int depth)
+{
+    if (asItCame != nullptr)
+        attachment.data = *asItCame;
+    if (!hasOwnFileName(part))
+        attachment.fileName = attachedMessageName(attachment.data);
+    embedHeldMessage(attachment, false, depth);
+}
+
+bool endsWithNoCase(const std::wstring &text, const wchar_t *ending)
+{
+    size_t length = std::wcslen(ending);
+    return text.size() >= length && _wcsicmp(text.c_str() + text.size() - length, ending) == 0;
+}
+
+// An attached .eml or .msg file is embedded as the message it holds.
+void embedMessageFile(StoreAttachment &attachment, int depth)
+{
+    bool eml = endsWithNoCase(attachment.fileName, L".eml");
+    if (eml || endsWithNoCase(attachment.fileName, L".msg"))
+        embedHeldMessage(attachment, !eml, depth);
+}
+
 StoreAttachment attachmentOf(Email2 &part)
 {
     StoreAttachment attachment;
@@ -113,8 +160,6 @@ StoreAttachment attachmentOf(Email2 &part)
     LogNull log;
     part.getDeclaredCharsetBody(body, log);
     attachment.data.assign(body.getData(), body.getData() + body.getSize());
-    if (part.contentTypeEquals("message/rfc822") && !hasOwnFileName(part))
-        attachment.fileName = attachedMessageName(body);
     return attachment;
 }
 
@@ -152,7 +197,7 @@ void EmlItemImport::load(const std::wstring &path, StoreItem &item)
     fill(bytes, item);
 }
 
-void EmlItemImport::fill(const std::vector<BYTE> &bytes, StoreItem &item)
+void EmlItemImport::fill(const std::vector<BYTE> &bytes, StoreItem &item, int depth)
 {
     CdoMessageContent content;
     if (!content.load(bytes))
@@ -174,9 +219,21 @@ void EmlItemImport::fill(const std::vector<BYTE> &bytes, StoreItem &item)
     StringBuffer messageId;
     email.getHeaderField("Message-ID", messageId);
     item.messageId = wide(messageId);
+    StringBuffer mailer;
+    email.getHeaderField("X-Mailer", mailer);
+    item.mailer = wide(mailer);
     item.transportHeaders = transportHeaders(bytes);
     std::vector<Email2 *> leaves;
     collectLeaves(email, content, leaves);
-    for (Email2 *leaf : leaves)
+    std::vector<std::vector<BYTE>> attached = AttachedMessageBytes::of(bytes);
+    auto isMessage = [](Email2 *leaf) { return leaf->contentTypeEquals("message/rfc822"); };
+    bool paired = attached.size() == static_cast<size_t>(std::count_if(leaves.begin(), leaves.end(), isMessage));
+    size_t next = 0;
+    for (Email2 *leaf : leaves) {
         item.attachments.push_back(attachmentOf(*leaf));
+        if (isMessage(leaf))
+            embedAttachedMessage(item.attachments.back(), *leaf, paired ? &attached[next++] : nullptr, depth);
+        else
+            embedMessageFile(item.attachments.back(), depth);
+    }
 }

@@ -12,5 +12,7 @@ class EmlItemImport {
 public:
     // Raises AutomationError when the file cannot be read or parsed.
     static void load(const std::wstring &path, StoreItem &item);
-    static void fill(const std::vector<BYTE> &bytes, StoreItem &item);
+    // depth: how many messages the message is embedded in; attached
+    // messages deeper than StoreAttachment::deepestEmbedding stay files.
+    static void fill(const std::vector<BYTE> &bytes, StoreItem &item, int depth = 0);
 };

@@ -3,6 +3,8 @@
 #include "platform/cdo/BstrText.h"
 #include "platform/outlook/AutomationError.h"
 #include "platform/outlook/MsgPropertyStream.h"
+#include "platform/outlook/StoreItemProperties.h"
+#include "platform/pst/PstTags.h"
 
 #include <cwchar>
 
@@ -11,12 +13,9 @@ namespace {
 // The class id an Outlook message file's root storage carries.
 constexpr CLSID messageFileClass = {0x00020D0B, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
-constexpr int32_t readFlag = 0x00000001;
 constexpr int32_t unicodeStore = 0x00040000;
-constexpr int32_t mailUser = 6;
 constexpr int32_t attachmentObject = 7;
-constexpr int32_t attachByValue = 1;
-constexpr int32_t utf8CodePage = 65001;
+constexpr uint32_t messageFileBuckets = 31;
 
 IStorage *createStorage(IStorage &parent, const wchar_t *name)
 {
@@ -32,12 +31,6 @@ std::wstring numberedName(const wchar_t *prefix, uint32_t index)
     return name;
 }
 
-std::wstring extensionOf(const std::wstring &fileName)
-{
-    size_t dot = fileName.rfind(L'.');
-    return dot == std::wstring::npos ? std::wstring() : fileName.substr(dot);
-}
-
 bool writeInto(IStorage &root, const std::wstring &name, const MsgPropertyStream &properties)
 {
     IStorage *storage = createStorage(root, name.c_str());
@@ -50,79 +43,74 @@ bool writeInto(IStorage &root, const std::wstring &name, const MsgPropertyStream
 
 }  // namespace
 
-bool MsgFileWriter::writeRecipient(const StoreRecipient &recipient, uint32_t index, IStorage &root)
+bool MsgFileWriter::writeRecipient(const PstPropertyList &recipient, uint32_t index, IStorage &parent)
 {
     MsgPropertyStream properties(8);
     properties.addLong(0x3000, static_cast<int32_t>(index));
-    properties.addLong(0x0C15, recipient.type);
-    properties.addLong(0x0FFE, mailUser);
-    properties.addLong(0x3900, 0);
-    properties.addText(0x3001, recipient.name.empty() ? recipient.address : recipient.name);
-    properties.addText(0x3002, L"SMTP");
-    properties.addText(0x3003, recipient.address);
-    properties.addText(0x39FE, recipient.address);
-    return writeInto(root, numberedName(L"__recip_version1.0_#", index), properties);
+    for (const PstProperty &property : recipient)
+        properties.add(property);
+    return writeInto(parent, numberedName(L"__recip_version1.0_#", index), properties);
 }
 
-bool MsgFileWriter::writeAttachment(const StoreAttachment &attachment, uint32_t index, IStorage &root)
+bool MsgFileWriter::writeAttachment(const PstAttachment &attachment, uint32_t index, IStorage &parent)
 {
     MsgPropertyStream properties(8);
     properties.addLong(0x0E21, static_cast<int32_t>(index));
-    properties.addLong(0x3705, attachByValue);
     properties.addLong(0x0FFE, attachmentObject);
-    properties.addLong(0x0E20, static_cast<int32_t>(attachment.data.size()));
-    properties.addText(0x3001, attachment.fileName);
-    properties.addText(0x3704, attachment.fileName);
-    properties.addText(0x3707, attachment.fileName);
-    properties.addText(0x3703, extensionOf(attachment.fileName));
-    properties.addText(0x370E, attachment.mimeType);
-    properties.addText(0x3712, attachment.contentId);
-    properties.addBinary(0x3701, attachment.data);
-    return writeInto(root, numberedName(L"__attach_version1.0_#", index), properties);
+    const PstProperty *data = findProperty(attachment.properties, pst::kTagAttachDataBinary);
+    properties.addLong(0x0E20, data == nullptr ? 0 : static_cast<int32_t>(data->value.size()));
+    for (const PstProperty &property : attachment.properties)
+        properties.add(property);
+    if (attachment.embedded)
+        properties.addObject(0x3701);
+    IStorage *storage = createStorage(parent, numberedName(L"__attach_version1.0_#", index).c_str());
+    if (storage == nullptr)
+        return false;
+    bool written = properties.writeTo(*storage);
+    if (written && attachment.embedded) {
+        IStorage *embedded = createStorage(*storage, L"__substg1.0_3701000D");
+        written = embedded != nullptr && writeMessage(*attachment.embedded, *embedded, 24);
+        if (embedded != nullptr)
+            embedded->Release();
+    }
+    storage->Release();
+    return written;
 }
 
-bool MsgFileWriter::writeNamedPropertyMapping(IStorage &root)
+// The streams of the map from names to the identifiers from 0x8000 up, in
+// the layout the store files use, with the message file's 31 hash buckets.
+bool MsgFileWriter::writeNamedPropertyMapping(const PstNameMap &names, IStorage &root)
 {
     IStorage *mapping = createStorage(root, L"__nameid_version1.0");
     if (mapping == nullptr)
         return false;
     bool written = true;
-    for (const wchar_t *name : {L"__substg1.0_00020102", L"__substg1.0_00030102", L"__substg1.0_00040102"})
-        written = written && MsgPropertyStream::writeStream(*mapping, name, {});
+    for (const PstProperty &property : names.properties(messageFileBuckets)) {
+        if (property.type() != MsgPropertyStream::typeBinary)
+            continue;
+        std::vector<BYTE> bytes(property.value.begin(), property.value.end());
+        written = written && MsgPropertyStream::writeStream(*mapping, MsgPropertyStream::streamName(property.tag), bytes);
+    }
     mapping->Release();
     return written;
 }
 
-bool MsgFileWriter::writeMessage(const StoreItem &item, IStorage &root)
+bool MsgFileWriter::writeMessage(const PstMessage &message, IStorage &storage, size_t headerSize)
 {
-    MsgPropertyStream properties(32);
-    properties.setCounts(static_cast<uint32_t>(item.recipients.size()), static_cast<uint32_t>(item.attachments.size()));
-    properties.addText(0x001A, item.messageClass.empty() ? std::wstring(L"IPM.Note") : item.messageClass);
-    properties.addText(0x0037, item.subject);
-    for (uint16_t id : {0x0C1A, 0x0042})
-        properties.addText(id, item.senderName);
-    for (uint16_t id : {0x0C1F, 0x0065, 0x5D01, 0x5D02})
-        properties.addText(id, item.senderAddress);
-    if (!item.senderAddress.empty()) {
-        properties.addText(0x0C1E, L"SMTP");
-        properties.addText(0x0064, L"SMTP");
-    }
-    properties.addTime(0x0039, item.sentOn);
-    properties.addTime(0x0E06, item.receivedTime);
-    properties.addText(0x0E04, item.displayRecipients(StoreRecipient::to));
-    properties.addText(0x0E03, item.displayRecipients(StoreRecipient::cc));
-    properties.addText(0x0E02, item.displayRecipients(StoreRecipient::bcc));
-    properties.addText(0x1000, item.textBody);
-    if (!item.htmlBody.empty())
-        properties.addBinary(0x1013, std::vector<BYTE>(item.htmlBody.begin(), item.htmlBody.end()));
-    // The HTML bytes are UTF-8, and readers take the page of the text body from here too.
-    properties.addLong(0x3FDE, utf8CodePage);
-    properties.addText(0x007D, item.transportHeaders);
-    properties.addText(0x1035, item.messageId);
-    properties.addLong(0x0E07, readFlag);
-    properties.addBoolean(0x0E1B, !item.attachments.empty());
+    MsgPropertyStream properties(headerSize);
+    auto recipients = static_cast<uint32_t>(message.recipients.size());
+    auto attachments = static_cast<uint32_t>(message.attachments.size());
+    properties.setCounts(recipients, attachments);
+    for (const PstProperty &property : message.properties)
+        properties.add(property);
+    properties.addBoolean(0x0E1B, attachments != 0);
     properties.addLong(0x340D, unicodeStore);
-    return properties.writeTo(root);
+    bool written = properties.writeTo(storage);
+    for (uint32_t i = 0; written && i < recipients; ++i)
+        written = writeRecipient(message.recipients[i], i, storage);
+    for (uint32_t i = 0; written && i < attachments; ++i)
+        written = writeAttachment(message.attachments[i], i, storage);
+    return written;
 }
 
 void MsgFileWriter::save(const StoreItem &item, const std::wstring &path)
@@ -133,12 +121,13 @@ void MsgFileWriter::save(const StoreItem &item, const std::wstring &path)
                                         reinterpret_cast<void **>(&root));
     if (FAILED(result))
         throw AutomationError("Cannot create the message file " + BstrText::toUtf8(path.c_str()) + ".");
-    bool written = SUCCEEDED(root->SetClass(messageFileClass)) && writeMessage(item, *root) &&
-                   writeNamedPropertyMapping(*root);
-    for (uint32_t i = 0; written && i < item.recipients.size(); ++i)
-        written = writeRecipient(item.recipients[i], i, *root);
-    for (uint32_t i = 0; written && i < item.attachments.size(); ++i)
-        written = writeAttachment(item.attachments[i], i, *root);
+    PstNameMap names;
+    auto namedTag = [&names](const PstPropertyName &name, uint16_t type) {
+        return (static_cast<uint32_t>(names.idOf(name)) << 16) | type;
+    };
+    PstMessage message = StoreItemProperties::of(item, namedTag);
+    bool written = SUCCEEDED(root->SetClass(messageFileClass)) && writeMessage(message, *root, 32) &&
+                   writeNamedPropertyMapping(names, *root);
     written = written && SUCCEEDED(root->Commit(STGC_DEFAULT));
     root->Release();
     if (!written) {

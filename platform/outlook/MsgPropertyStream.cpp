@@ -36,14 +36,6 @@ void MsgPropertyStream::addEntry(uint16_t id, uint16_t type, uint64_t value)
     appendLittleEndian(m_entries, value, 8);
 }
 
-void MsgPropertyStream::addVariable(uint16_t id, uint16_t type, std::vector<BYTE> bytes, uint32_t size)
-{
-    addEntry(id, type, size);
-    wchar_t name[32];
-    swprintf(name, 32, L"__substg1.0_%04X%04X", id, type);
-    m_streams.push_back({name, std::move(bytes)});
-}
-
 void MsgPropertyStream::addLong(uint16_t id, int32_t value)
 {
     addEntry(id, typeLong, static_cast<uint32_t>(value));
@@ -54,31 +46,28 @@ void MsgPropertyStream::addBoolean(uint16_t id, bool value)
     addEntry(id, typeBoolean, value ? 1 : 0);
 }
 
-void MsgPropertyStream::addTime(uint16_t id, DATE date)
+// A text stream holds the UTF-16 text without its terminator; the entry's size counts one.
+void MsgPropertyStream::add(const PstProperty &property)
 {
-    SYSTEMTIME local, utc;
-    FILETIME time;
-    if (date == 0 || !VariantTimeToSystemTime(date, &local) || !TzSpecificLocalTimeToSystemTime(nullptr, &local, &utc) ||
-        !SystemTimeToFileTime(&utc, &time))
+    if (PstProperty::fixedSize(property.type()) != 0) {
+        addEntry(property.id(), property.type(), property.number());
         return;
-    addEntry(id, typeTime, (static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
+    }
+    auto size = static_cast<uint32_t>(property.value.size() + (property.type() == typeText ? 2 : 0));
+    addEntry(property.id(), property.type(), size);
+    m_streams.push_back({streamName(property.tag), std::vector<BYTE>(property.value.begin(), property.value.end())});
 }
 
-// The stream holds the UTF-16 text without its terminator; the entry's size counts one.
-void MsgPropertyStream::addText(uint16_t id, const std::wstring &text)
+void MsgPropertyStream::addObject(uint16_t id)
 {
-    if (text.empty())
-        return;
-    std::vector<BYTE> bytes;
-    for (wchar_t c : text)
-        appendLittleEndian(bytes, static_cast<uint16_t>(c), 2);
-    auto size = static_cast<uint32_t>(bytes.size() + 2);
-    addVariable(id, typeText, std::move(bytes), size);
+    addEntry(id, typeObject, 0xFFFFFFFF);
 }
 
-void MsgPropertyStream::addBinary(uint16_t id, const std::vector<BYTE> &bytes)
+std::wstring MsgPropertyStream::streamName(uint32_t tag)
 {
-    addVariable(id, typeBinary, bytes, static_cast<uint32_t>(bytes.size()));
+    wchar_t name[32];
+    swprintf(name, 32, L"__substg1.0_%08X", tag);
+    return name;
 }
 
 bool MsgPropertyStream::writeStream(IStorage &storage, const std::wstring &name, const std::vector<BYTE> &bytes)

@@ -2,28 +2,10 @@
 
 #include "platform/outlook/MsgPropertyStream.h"
 
-#include <cwchar>
 
 namespace {
 
 constexpr uint16_t typeText8 = 0x001E;
-
-bool readStream(IStorage &storage, const wchar_t *name, std::vector<BYTE> &bytes)
-{
-    IStream *stream = nullptr;
-    if (FAILED(storage.OpenStream(name, nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, &stream)))
-        return false;
-    STATSTG status{};
-    bool read = SUCCEEDED(stream->Stat(&status, STATFLAG_NONAME));
-    if (read) {
-        bytes.resize(static_cast<size_t>(status.cbSize.QuadPart));
-        ULONG done = 0;
-        read = bytes.empty() ||
-               (SUCCEEDED(stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &done)) && done == bytes.size());
-    }
-    stream->Release();
-    return read;
-}
 
 uint64_t littleEndian(const BYTE *bytes, size_t size)
 {
@@ -49,14 +31,28 @@ bool MsgStorageProperties::read(IStorage &storage, size_t headerSize)
         auto tag = static_cast<uint32_t>(littleEndian(&entries[at], 4));
         Value value;
         value.fixed = littleEndian(&entries[at + 8], 8);
-        if (isVariable(static_cast<uint16_t>(tag))) {
-            wchar_t name[32];
-            swprintf(name, 32, L"__substg1.0_%08X", tag);
-            readStream(storage, name, value.bytes);
-        }
+        if (isVariable(static_cast<uint16_t>(tag)))
+            readStream(storage, MsgPropertyStream::streamName(tag).c_str(), value.bytes);
         m_values[tag] = std::move(value);
     }
     return true;
+}
+
+bool MsgStorageProperties::readStream(IStorage &storage, const wchar_t *name, std::vector<BYTE> &bytes)
+{
+    IStream *stream = nullptr;
+    if (FAILED(storage.OpenStream(name, nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, &stream)))
+        return false;
+    STATSTG status{};
+    bool read = SUCCEEDED(stream->Stat(&status, STATFLAG_NONAME));
+    if (read) {
+        bytes.resize(static_cast<size_t>(status.cbSize.QuadPart));
+        ULONG done = 0;
+        read = bytes.empty() ||
+               (SUCCEEDED(stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &done)) && done == bytes.size());
+    }
+    stream->Release();
+    return read;
 }
 
 const MsgStorageProperties::Value *MsgStorageProperties::find(uint16_t id, uint16_t type) const

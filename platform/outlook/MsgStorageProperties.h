@@ -23,6 +23,9 @@ public:
     // A time property as a local automation date; 0 when absent.
     DATE date(uint16_t id) const;
 
+    // A whole stream of the storage; false when it is missing or cannot be read.
+    static bool readStream(IStorage &storage, const wchar_t *name, std::vector<BYTE> &bytes);
+
 private:
     struct Value {
         uint64_t fixed = 0;

@@ -2,7 +2,7 @@
 
 #include "platform/cdo/BstrText.h"
 #include "platform/outlook/AutomationError.h"
-#include "platform/outlook/PstItemConversion.h"
+#include "platform/outlook/StoreItemProperties.h"
 
 namespace {
 
@@ -50,7 +50,9 @@ void PstStoreFolder::commitItem(StoreItem &item)
 {
     if (item.committed)
         return;
-    if (!m_store->addMessage(m_id, PstItemConversion::toPst(item), &item.storedId))
+    PstStore &store = *m_store;
+    auto namedTag = [&store](const PstPropertyName &name, uint16_t type) { return store.namedTag(name, type); };
+    if (!store.addMessage(m_id, StoreItemProperties::of(item, namedTag), &item.storedId))
         throw AutomationError("Cannot write the item to the store file: " + m_store->error());
     item.committed = true;
     StoreFolder::removeItem(item);

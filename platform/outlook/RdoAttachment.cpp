@@ -2,12 +2,19 @@
 
 #include "platform/cdo/BstrText.h"
 #include "platform/outlook/AutomationError.h"
+#include "platform/outlook/MsgFileWriter.h"
 
 #include <filesystem>
 #include <fstream>
 
+// An attached message read from a message file has no bytes of its own: it
+// is saved as a message file, as it is held.
 void RdoAttachment::saveToFile(const std::wstring &path) const
 {
+    if (m_attachment.data.empty() && m_attachment.embedded) {
+        MsgFileWriter::save(*m_attachment.embedded, path);
+        return;
+    }
     std::ofstream file(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char *>(m_attachment.data.data()),
                static_cast<std::streamsize>(m_attachment.data.size()));

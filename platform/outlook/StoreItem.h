@@ -22,6 +22,8 @@ struct StoreItem {
     std::string htmlBody;
     std::wstring transportHeaders;
     std::wstring messageId;
+    // The program that wrote the message, as its X-Mailer field names it.
+    std::wstring mailer;
     std::vector<StoreRecipient> recipients;
     std::vector<StoreAttachment> attachments;
     bool committed = false;

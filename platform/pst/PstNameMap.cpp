@@ -9,7 +9,6 @@
 namespace {
 
 constexpr uint16_t kFirstNamedId = 0x8000;
-constexpr uint32_t kBuckets = 251;
 constexpr uint32_t kFirstBucketTag = 0x10000102;
 constexpr size_t kEntrySize = 8;
 // Property sets with fixed indexes that never enter the set stream.
@@ -61,11 +60,20 @@ bool PstNameMap::parse(const PstPropertyList& properties)
     return true;
 }
 
-uint16_t PstNameMap::idOf(const PstPropertyName& name)
+bool PstNameMap::find(const PstPropertyName& name, uint16_t& id) const
 {
     auto found = std::find(names_.begin(), names_.end(), name);
-    if (found != names_.end())
-        return static_cast<uint16_t>(kFirstNamedId + (found - names_.begin()));
+    if (found == names_.end())
+        return false;
+    id = static_cast<uint16_t>(kFirstNamedId + (found - names_.begin()));
+    return true;
+}
+
+uint16_t PstNameMap::idOf(const PstPropertyName& name)
+{
+    uint16_t id = 0;
+    if (find(name, id))
+        return id;
     names_.push_back(name);
     changed_ = true;
     return static_cast<uint16_t>(kFirstNamedId + names_.size() - 1);
@@ -98,10 +106,10 @@ void putEntry(PstBytes& out, uint32_t key, uint16_t kind, size_t index)
 
 // The entries in three streams, and every entry again in the hash bucket of its key;
 // a string name is found in the buckets by the checksum of its text.
-PstPropertyList PstNameMap::properties() const
+PstPropertyList PstNameMap::properties(uint32_t bucketCount) const
 {
     PstBytes sets, entries, strings;
-    std::vector<PstBytes> buckets(kBuckets);
+    std::vector<PstBytes> buckets(bucketCount);
     for (size_t index = 0; index < names_.size(); ++index) {
         const PstPropertyName& name = names_[index];
         uint16_t kind = static_cast<uint16_t>((setIndex(name.propertySet, sets) << 1) | (name.isString ? 1 : 0));
@@ -116,15 +124,15 @@ PstPropertyList PstNameMap::properties() const
             strings.resize(alignUp(strings.size(), 4), 0);
         }
         putEntry(entries, key, kind, index);
-        putEntry(buckets[(hashKey ^ kind) % kBuckets], hashKey, kind, index);
+        putEntry(buckets[(hashKey ^ kind) % bucketCount], hashKey, kind, index);
     }
     PstPropertyList properties = {
-        PstProperty::integer(pst::kTagNameIdBucketCount, kBuckets),
+        PstProperty::integer(pst::kTagNameIdBucketCount, bucketCount),
         PstProperty::binary(pst::kTagNameIdStreamGuid, sets),
         PstProperty::binary(pst::kTagNameIdStreamEntry, entries),
         PstProperty::binary(pst::kTagNameIdStreamString, strings),
     };
-    for (uint32_t bucket = 0; bucket < kBuckets; ++bucket)
+    for (uint32_t bucket = 0; bucket < bucketCount; ++bucket)
         properties.push_back(PstProperty::binary(kFirstBucketTag + (bucket << 16), buckets[bucket]));
     return properties;
 }

@@ -10,8 +10,13 @@
 class PstNameMap {
 public:
     bool parse(const PstPropertyList& properties);
-    PstPropertyList properties() const;
+    // The map as the store keeps it; a message file keeps the same streams
+    // in fewer hash buckets.
+    PstPropertyList properties(uint32_t buckets = kStoreBuckets) const;
+    static constexpr uint32_t kStoreBuckets = 251;
 
+    // The identifier of a name the map holds; false when it holds none.
+    bool find(const PstPropertyName& name, uint16_t& id) const;
     // The identifier of the name, registering it when new.
     uint16_t idOf(const PstPropertyName& name);
     bool changed() const { return changed_; }

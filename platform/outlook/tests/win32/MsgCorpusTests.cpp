@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,35 @@ protected:
 
     static fs::path outputFolder() { return fs::path(TEST_OUTPUT_DIR) / "msg-corpus"; }
 
+    // An attached message as an item of its own, imported from its bytes.
+    static ItemReading attachedMessage(const std::string &bytes, bool messageFile)
+    {
+        fs::path path = fs::path(TEST_OUTPUT_DIR) / (messageFile ? "attached.msg" : "attached.eml");
+        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        COleDispatchDriver item = folder->newItem();
+        callWithFile(item, 71, path.wstring(), messageFile ? 9 : 1024);
+        return readItem(item);
+    }
+
+    static void expectSameItem(const ItemReading &original, const ItemReading &reread)
+    {
+        EXPECT_EQ(original.texts, reread.texts);
+        EXPECT_DOUBLE_EQ(original.date, reread.date);
+        EXPECT_EQ(original.recipients, reread.recipients);
+        EXPECT_EQ(original.attachmentNames, reread.attachmentNames);
+        ASSERT_EQ(original.attachmentBytes.size(), reread.attachmentBytes.size());
+        for (size_t i = 0; i < original.attachmentBytes.size(); ++i) {
+            // An attached message the file embeds is saved as a message file of its own.
+            if (isMessageFile(reread.attachmentBytes[i]) && !isMessageFile(original.attachmentBytes[i]))
+                expectSameItem(attachedMessage(original.attachmentBytes[i], false),
+                               attachedMessage(reread.attachmentBytes[i], true));
+            else
+                EXPECT_EQ(original.attachmentBytes[i], reread.attachmentBytes[i]);
+        }
+    }
+
+    static bool isMessageFile(const std::string &bytes) { return bytes.rfind("\xD0\xCF\x11\xE0", 0) == 0; }
+
     static inline std::unique_ptr<ScratchFolder> folder;
 };
 
@@ -81,13 +111,7 @@ TEST_P(MsgCorpus, SavesAnMsgFileThatImportsToTheSameItem)
         callWithFile(item, 72, saved.wstring(), 9);
         COleDispatchDriver copy = folder->newItem();
         callWithFile(copy, 71, saved.wstring(), 9);
-        ItemReading original = readItem(item);
-        ItemReading reread = readItem(copy);
-        EXPECT_EQ(original.texts, reread.texts);
-        EXPECT_DOUBLE_EQ(original.date, reread.date);
-        EXPECT_EQ(original.recipients, reread.recipients);
-        EXPECT_EQ(original.attachmentNames, reread.attachmentNames);
-        EXPECT_EQ(original.attachmentBytes, reread.attachmentBytes);
+        expectSameItem(readItem(item), readItem(copy));
     } catch (CException *error) {
         wchar_t text[512] = L"";
         error->GetErrorMessage(text, 512);

@@ -112,6 +112,35 @@ Source farEast(int number)
                 attachmentPart("notes" + tag + ".txt", "agenda " + tag + "\r\n") + "--b--\r\n"};
 }
 
+// A forwarded message with a file of its own, which the store embeds whole;
+// both name their mailer, which the store keeps as a named property.
+Source forwardedOffer()
+{
+    return {{L"Inbox"}, "forwarded",
+            "From: Hugo <hugo@example.com>\r\n"
+            "To: office@example.com\r\n"
+            "Subject: Fwd: Offer\r\n"
+            "Date: Thu, 12 Mar 2026 08:00:00 +0100\r\n"
+            "X-Mailer: Quillmail 4.2\r\n"
+            "MIME-Version: 1.0\r\n"
+            "Content-Type: multipart/mixed; boundary=\"b\"\r\n\r\n"
+            "--b\r\nContent-Type: text/plain; charset=us-ascii\r\n\r\nFor the files.\r\n"
+            "--b\r\nContent-Type: message/rfc822\r\n\r\n"
+            "From: Roofers <offer@roofers.example>\r\n"
+            "To: hugo@example.com\r\n"
+            "Subject: Offer\r\n"
+            "Date: Wed, 11 Mar 2026 17:00:00 +0100\r\n"
+            "X-Mailer: Tallyware Mail 2.0\r\n"
+            "MIME-Version: 1.0\r\n"
+            "Content-Type: multipart/mixed; boundary=\"inner\"\r\n\r\n"
+            "--inner\r\nContent-Type: text/plain; charset=iso-8859-1\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"
+            "Our offer, \xE0 la carte.\r\n" +
+                std::string("--inner\r\nContent-Type: application/pdf; name=\"offer.pdf\"\r\n"
+                            "Content-Disposition: attachment; filename=\"offer.pdf\"\r\n"
+                            "Content-Transfer-Encoding: base64\r\n\r\n") +
+                base64Lines(patternBytes(5000, 7)) + "--inner--\r\n--b--\r\n"};
+}
+
 Source inboxNote(const std::string &name)
 {
     return {{L"Inbox"}, name,
@@ -242,7 +271,8 @@ TEST_F(PstStores, NewStoreFileHoldsEveryFolderAndItem)
 {
     fs::path path = storeFolder() / L"new \u00e9t\u00e9.pst";
     fs::remove(path);
-    std::vector<Source> sources = {quarterlyFigures(), legacyCharset(), farEast(1), farEast(2), inboxNote("one")};
+    std::vector<Source> sources = {quarterlyFigures(), legacyCharset(), farEast(1), farEast(2), inboxNote("one"),
+                                   forwardedOffer()};
     try {
         ScratchFolder session(L"pst new store");
         COleDispatchDriver stores(session.stores());
