@@ -1,21 +1,18 @@
 #pragma once
 #include <afx.h>
 
-#include "app/export/ExportControl.h"
-#include "app/export/ExportProgress.h"
 #include "app/export/FilterCriteria.h"
-#include "app/export/MessageFileSink.h"
+#include "app/export/MailboxExportLoop.h"
 
 // Writes the messages of a save as numbered EML files. Rules, when given,
 // decide which messages are kept; a message that fails them leaves no file
 // and its number goes to the next one.
-class EmlExportLoop : private MessageFileSink::Receiver {
+class EmlExportLoop : public MailboxExportLoop {
  public:
   EmlExportLoop(ExportControl& control, ExportProgress& progress, const FilterCriteria* rules);
 
   // Splits one mailbox file into prefix(1).eml, prefix(2).eml, ... where
-  // the prefix is the output folder followed by the base name; numbering
-  // starts afresh for every mailbox.
+  // the prefix is the output folder followed by the base name.
   void ExportMessagesToEml(CString mailboxPath, CString clientKey, CString outputFolder, CString extensionToken,
                            CString baseName);
   // A file that holds one message (".emlx" without its property list) is
@@ -24,13 +21,8 @@ class EmlExportLoop : private MessageFileSink::Receiver {
 
  private:
   CString NextMessagePath() override;
-  bool OnMessageFile(const CString& path, bool complete) override;
-  // Counts the message as delivered, filtered or failed; only a delivered
-  // one takes a number and is reported.
-  void Account(const CString& path, bool complete);
+  void DeliverMessage(const CString& path, bool complete) override;
 
-  ExportControl& m_control;
-  ExportProgress& m_progress;
   const FilterCriteria* m_rules;
   CString m_prefix;
 };
