@@ -146,6 +146,49 @@ TEST_F(MsgExport, AMessageDatedMidnightIsWrittenLikeAnyOther) {
   EXPECT_EQ(control.delivered, 1);
 }
 
+CString FolderName(COleDispatchDriver& folder) {
+  CString name;
+  folder.GetProperty(0, VT_BSTR, &name);
+  return name;
+}
+
+std::vector<CString> SubfolderNames(COleDispatchDriver& folder) {
+  LPDISPATCH collection = nullptr;
+  folder.GetProperty(18, VT_DISPATCH, &collection);
+  COleDispatchDriver subfolders(collection);
+  std::vector<CString> names;
+  LPDISPATCH next = nullptr;
+  subfolders.InvokeHelper(5, DISPATCH_METHOD, VT_DISPATCH, &next, VTS_NONE);
+  while (next != nullptr) {
+    COleDispatchDriver subfolder(next);
+    names.push_back(FolderName(subfolder));
+    next = nullptr;
+    subfolders.InvokeHelper(7, DISPATCH_METHOD, VT_DISPATCH, &next, VTS_NONE);
+  }
+  return names;
+}
+
+TEST_F(MsgExport, FolderLevelsAreFoundIgnoringCaseOrCreatedOnce) {
+  COleDispatchDriver root;
+  ASSERT_TRUE(handler.OpenTargetFolder(L"", root, 0, FALSE)) << "an empty path is the root";
+  const struct {
+    const wchar_t* path;
+    const wchar_t* reached;
+  } cases[] = {
+      {L"($Inbox)\\", L"Inbox"}, {L"INBOX\\", L"Inbox"}, {L"A\\B\\C\\", L"C"},
+      {L"a\\b\\c\\", L"C"},  {L"A\\B\\", L"B"},  {L"A\\Sub", L"A"},
+  };
+  for (const auto& c : cases) {
+    COleDispatchDriver folder;
+    ASSERT_TRUE(handler.OpenTargetFolder(c.path, folder, 0, FALSE)) << CStringA(c.path);
+    EXPECT_EQ(FolderName(folder), CString(c.reached)) << CStringA(c.path);
+  }
+  EXPECT_EQ(SubfolderNames(root), (std::vector<CString>{L"Inbox", L"A"}));
+  COleDispatchDriver a;
+  ASSERT_TRUE(handler.OpenTargetFolder(L"A\\", a, 0, FALSE));
+  EXPECT_EQ(SubfolderNames(a), (std::vector<CString>{L"B"}));
+}
+
 TEST(MsgExportSession, WithoutAPreparedStoreNothingOpens) {
   ::CoInitialize(nullptr);
   CBroviOutlookHandler handler;
