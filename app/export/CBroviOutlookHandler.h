@@ -21,6 +21,23 @@ class CBroviOutlookHandler {
   // The frame's rules, read at every message; none means no filtering.
   void SetFilterCriteria(const FilterCriteria* criteria) { m_filter = criteria; }
 
+  // A new PST file in the default profile; an existing name gets a number
+  // after its file name ("MAIL(1).PST"), within a bounded number of tries.
+  bool PreparePst(CString pstPath);
+  // An existing PST file, found in the default profile by its full path
+  // (ignoring case) or added to it.
+  bool PrepareExistingPst(const CString& pstPath);
+  bool OpenPstStore(const CString& pstPath);
+  bool OpenExistingPstStore(const CString& pstPath);
+  // The first free name of the form path, path(1), path(2), ... with the
+  // number before the extension of the file name; empty when none is free.
+  static CString UniquePstPath(const CString& pstPath);
+  // The name a PST file is shown under: its file name, upper case, without
+  // ".PST".
+  static CString PstDisplayName(const CString& pstPath);
+  // Where the failure texts go; a message box without an owner unless set.
+  void SetMessageSink(void (*show)(const CString& text)) { m_showMessage = show; }
+
   // A temporary profile of its own with a scratch store in the temp folder,
   // through which messages become MSG files. False when any step fails.
   bool PrepareMsgStore();
@@ -47,6 +64,8 @@ class CBroviOutlookHandler {
   // False when the layer failed or no MSG file could be written.
   bool SaveMessageAsMsg(COleDispatchDriver& scratchFolder, const CString& emlPath, const CString&, const CString&,
                         const CString& msgPath);
+  // Whether the rules dropped the message of the last import or save.
+  bool LastMessageFiltered() const { return m_lastFiltered; }
 
   // 1 when the message passes the filter, 0 when it fails. A message passes
   // when every field with rules passes (one of its "contains" values occurs
@@ -90,7 +109,15 @@ class CBroviOutlookHandler {
   static LPDISPATCH FindSubfolder(COleDispatchDriver& subfolders, const CString& name);
   bool CreateFolderPath(const CString& folderPath, COleDispatchDriver& subfolders, int folderType);
 
+  void ShowMessage(const CString& text) const;
+  // The session logged on to the default profile, with its stores.
+  bool LogOnDefaultProfile();
+  bool FindStoreByPath(const CString& pstPath);
+  void AddPstStore(const CString& pstPath);
+
   const FilterCriteria* m_filter = nullptr;
+  void (*m_showMessage)(const CString& text) = nullptr;
+  bool m_lastFiltered = false;
   COleDispatchDriver session;
   COleDispatchDriver profileList;
   COleDispatchDriver stores;

@@ -110,11 +110,13 @@ void CBroviOutlookHandler::ImportAttachedMessages(COleDispatchDriver& folder, CO
 
 bool CBroviOutlookHandler::ImportMessage(COleDispatchDriver& folder, const CString& emlPath, const CString&,
                                          const CString&) {
+  m_lastFiltered = false;
   if (!FileExists(emlPath)) return true;
   try {
     COleDispatchDriver item(NewItem(folder));
     CallWithFile(item, 71, emlPath, kEmlFormat);
     if (Filtering() && !Passes(ReadItemTexts(item))) {
+      m_lastFiltered = true;
       DeleteItem(item);
       return true;
     }
@@ -131,11 +133,13 @@ bool CBroviOutlookHandler::ImportMessage(COleDispatchDriver& folder, const CStri
 
 bool CBroviOutlookHandler::SaveMessageAsMsg(COleDispatchDriver& scratchFolder, const CString& emlPath,
                                             const CString&, const CString&, const CString& msgPath) {
+  m_lastFiltered = false;
   if (!FileExists(emlPath)) return true;
   try {
     COleDispatchDriver item(NewItem(scratchFolder));
     CallWithFile(item, 71, emlPath, kEmlFormat);
     const bool keep = !Filtering() || Passes(ReadItemTexts(item));
+    m_lastFiltered = !keep;
     if (keep) CallWithFile(item, 72, msgPath, kMsgFormat);
     DeleteItem(item);
     return !keep || FileExists(msgPath);

@@ -34,12 +34,13 @@ void MsgExportLoop::DeliverMessage(const CString& path, bool complete) {
   name.Format(L"(%d).msg", g_nExportItemCounter);
   const CString msgPath = m_prefix + name;
   ReportItem(number);
-  const bool saved = complete && m_scratchFolder != nullptr && SaveAsMsgFile(path, *m_scratchFolder, msgPath);
+  const bool saved = complete && m_scratchFolder != nullptr && m_scratchFolder->m_lpDispatch != nullptr &&
+                     SaveAsMsgFile(path, *m_scratchFolder, msgPath);
   ::DeleteFileW(path);
-  if (::GetFileAttributesW(msgPath) != INVALID_FILE_ATTRIBUTES) {
-    ++m_control.delivered;
-  } else if (saved) {
+  if (saved && m_handler.LastMessageFiltered()) {
     ++m_control.filtered;
+  } else if (saved) {
+    ++m_control.delivered;
   } else if (!m_control.SaveStopped()) {
     ++m_control.failed;
   }
