@@ -6,8 +6,6 @@ using namespace outlook_dispatch;
 
 namespace {
 
-const BYTE* Params(const char* types) { return reinterpret_cast<const BYTE*>(types); }
-
 const struct {
   const wchar_t* special;
   const wchar_t* plain;
@@ -23,7 +21,7 @@ const struct {
 bool CBroviOutlookHandler::OpenTargetFolder(const CString& folderPath, COleDispatchDriver& folder, int folderType,
                                             BOOL) {
   folder.ReleaseDispatch();
-  try {
+  Succeeds([&] {
     COleDispatchDriver root(GetObject(store, 104));
     if (folderPath.IsEmpty()) {
       currentFolder = root;
@@ -32,11 +30,7 @@ bool CBroviOutlookHandler::OpenTargetFolder(const CString& folderPath, COleDispa
       if (!CreateFolderPath(folderPath, subfolders, folderType)) currentFolder.ReleaseDispatch();
     }
     folder = currentFolder;
-  } catch (COleException* error) {
-    error->Delete();
-  } catch (COleDispatchException* error) {
-    error->Delete();
-  }
+  });
   return folder.m_lpDispatch != nullptr;
 }
 
@@ -75,47 +69,38 @@ LPDISPATCH CBroviOutlookHandler::FindSubfolder(COleDispatchDriver& subfolders, c
 }
 
 bool CBroviOutlookHandler::FolderExists(COleDispatchDriver& subfolders, const CString& name) {
-  try {
-    COleDispatchDriver found(FindSubfolder(subfolders, name));
-    return found.m_lpDispatch != nullptr;
-  } catch (COleException* error) {
-    error->Delete();
-  } catch (COleDispatchException* error) {
-    error->Delete();
-  }
-  return false;
+  bool found = false;
+  Succeeds([&] {
+    COleDispatchDriver folder(FindSubfolder(subfolders, name));
+    found = folder.m_lpDispatch != nullptr;
+  });
+  return found;
 }
 
 LPDISPATCH CBroviOutlookHandler::OpenSubfolder(const CString& name, COleDispatchDriver& subfolders) {
   currentFolder.ReleaseDispatch();
-  try {
+  LPDISPATCH opened = nullptr;
+  Succeeds([&] {
     currentFolder.AttachDispatch(FindSubfolder(subfolders, name));
-    if (currentFolder.m_lpDispatch != nullptr) return GetObject(currentFolder, 18);
-  } catch (COleException* error) {
-    error->Delete();
-  } catch (COleDispatchException* error) {
-    error->Delete();
-  }
-  return nullptr;
+    if (currentFolder.m_lpDispatch != nullptr) opened = GetObject(currentFolder, 18);
+  });
+  return opened;
 }
 
 LPDISPATCH CBroviOutlookHandler::CreateSubfolder(const CString& name, COleDispatchDriver& subfolders,
                                                  const CString& folderClass) {
-  try {
+  LPDISPATCH created = nullptr;
+  Succeeds([&] {
     COleVariant classVariant(folderClass);
-    LPDISPATCH created = nullptr;
-    subfolders.InvokeHelper(4, DISPATCH_METHOD, VT_DISPATCH, &created, Params(VTS_BSTR VTS_VARIANT),
+    LPDISPATCH folder = nullptr;
+    subfolders.InvokeHelper(4, DISPATCH_METHOD, VT_DISPATCH, &folder, Params(VTS_BSTR VTS_VARIANT),
                             MapSpecialFolderName(name).GetString(), static_cast<const VARIANT*>(&classVariant));
-    lastCreatedFolder.AttachDispatch(created);
+    lastCreatedFolder.AttachDispatch(folder);
     currentFolder = lastCreatedFolder;
     Call(currentFolder, 6);
-    return GetObject(currentFolder, 18);
-  } catch (COleException* error) {
-    error->Delete();
-  } catch (COleDispatchException* error) {
-    error->Delete();
-  }
-  return nullptr;
+    created = GetObject(currentFolder, 18);
+  });
+  return created;
 }
 
 CString CBroviOutlookHandler::FolderClassForType(int folderType) {

@@ -9,8 +9,6 @@ using namespace outlook_dispatch;
 
 namespace {
 
-const BYTE* Params(const char* types) { return reinterpret_cast<const BYTE*>(types); }
-
 const long kEmlFormat = 1024;
 const long kMsgFormat = 9;
 const int kMaxUniqueNameTries = 1000;
@@ -112,42 +110,31 @@ bool CBroviOutlookHandler::ImportMessage(COleDispatchDriver& folder, const CStri
                                          const CString&) {
   m_lastFiltered = false;
   if (!FileExists(emlPath)) return true;
-  try {
+  return Succeeds([&] {
     COleDispatchDriver item(NewItem(folder));
     CallWithFile(item, 71, emlPath, kEmlFormat);
-    if (Filtering() && !Passes(ReadItemTexts(item))) {
-      m_lastFiltered = true;
+    m_lastFiltered = Filtering() && !Passes(ReadItemTexts(item));
+    if (m_lastFiltered) {
       DeleteItem(item);
-      return true;
+      return;
     }
     Call(item, 6);
     ImportAttachedMessages(folder, item);
-    return true;
-  } catch (COleException* error) {
-    error->Delete();
-  } catch (COleDispatchException* error) {
-    error->Delete();
-  }
-  return false;
+  });
 }
 
 bool CBroviOutlookHandler::SaveMessageAsMsg(COleDispatchDriver& scratchFolder, const CString& emlPath,
                                             const CString&, const CString&, const CString& msgPath) {
   m_lastFiltered = false;
   if (!FileExists(emlPath)) return true;
-  try {
+  const bool done = Succeeds([&] {
     COleDispatchDriver item(NewItem(scratchFolder));
     CallWithFile(item, 71, emlPath, kEmlFormat);
-    const bool keep = !Filtering() || Passes(ReadItemTexts(item));
-    m_lastFiltered = !keep;
-    if (keep) CallWithFile(item, 72, msgPath, kMsgFormat);
+    m_lastFiltered = Filtering() && !Passes(ReadItemTexts(item));
+    if (!m_lastFiltered) CallWithFile(item, 72, msgPath, kMsgFormat);
     DeleteItem(item);
-    return !keep || FileExists(msgPath);
-  } catch (COleException* error) {
-    error->Delete();
-  } catch (COleDispatchException* error) {
-    error->Delete();
-  }
+  });
+  if (done && (m_lastFiltered || FileExists(msgPath))) return true;
   // A half-written file would pass for the message.
   ::DeleteFileW(msgPath);
   return false;

@@ -6,8 +6,6 @@ using namespace outlook_dispatch;
 
 namespace {
 
-const BYTE* Params(const char* types) { return reinterpret_cast<const BYTE*>(types); }
-
 CString NewGuidText() {
   GUID guid;
   ::CoCreateGuid(&guid);
@@ -25,20 +23,6 @@ void LogOn(COleDispatchDriver& session, const CString& profileName) {
                        profileName.GetString(), z, z, static_cast<const VARIANT*>(&one), z, z);
 }
 
-// Runs a call into the layer; false when it raised.
-template <typename Call>
-bool Try(Call call) {
-  try {
-    call();
-    return true;
-  } catch (COleException* error) {
-    error->Delete();
-  } catch (COleDispatchException* error) {
-    error->Delete();
-  }
-  return false;
-}
-
 }  // namespace
 
 CString GetTempFolder() {
@@ -53,7 +37,7 @@ CBroviOutlookHandler::~CBroviOutlookHandler() { CloseSession(); }
 bool CBroviOutlookHandler::PrepareMsgStore() {
   CloseSession();
   if (!session.CreateDispatch(L"Redemption.RDOSession")) return false;
-  if (!Try([&] { profileList.AttachDispatch(GetObject(session, 0x60020018)); }) || profileList.m_lpDispatch == nullptr) {
+  if (!Succeeds([&] { profileList.AttachDispatch(GetObject(session, 0x60020018)); }) || profileList.m_lpDispatch == nullptr) {
     return false;
   }
   tempProfileName = NewGuidText();
@@ -64,7 +48,7 @@ bool CBroviOutlookHandler::LogonTempProfile(const CString& profileName, const CS
   if (!CreateTempProfile(profileName, pstPath)) return false;
   m_scratchStorePath = pstPath;
   // The profile's only service is the scratch store.
-  return Try([&] {
+  return Succeeds([&] {
            LogOn(session, profileName);
            stores.AttachDispatch(GetObject(session, 6));
            store.AttachDispatch(GetObject(stores, 4));
@@ -75,7 +59,7 @@ bool CBroviOutlookHandler::LogonTempProfile(const CString& profileName, const CS
 bool CBroviOutlookHandler::CreateTempProfile(const CString& profileName, const CString& pstPath) {
   if (!profManProfiles.CreateDispatch(L"ProfMan.Profiles")) return false;
   COleDispatchDriver service;
-  const bool made = Try([&] {
+  const bool made = Succeeds([&] {
     LPDISPATCH created = nullptr;
     profManProfiles.InvokeHelper(3, DISPATCH_METHOD, VT_DISPATCH, &created,
                                  Params(VTS_BSTR VTS_BOOL VTS_BOOL VTS_I4), profileName.GetString(), FALSE, FALSE, 0L);
@@ -87,7 +71,7 @@ bool CBroviOutlookHandler::CreateTempProfile(const CString& profileName, const C
     service.AttachDispatch(added);
   });
   if (!made || service.m_lpDispatch == nullptr) return false;
-  return Try([&] {
+  return Succeeds([&] {
     COleDispatchDriver bag;
     if (!bag.CreateDispatch(L"ProfMan.PropertyBag")) AfxThrowOleException(E_FAIL);
     COleVariant path(pstPath);
@@ -100,7 +84,7 @@ bool CBroviOutlookHandler::CreateTempProfile(const CString& profileName, const C
 
 bool CBroviOutlookHandler::RemoveTempProfile() {
   if (session.m_lpDispatch == nullptr) return false;
-  const bool removed = Try([&] {
+  const bool removed = Succeeds([&] {
     profileList.AttachDispatch(GetObject(session, 0x60020018));
     for (long index = GetLong(profileList, 0x60020000); index >= 1; --index) {
       CString name;
@@ -120,12 +104,12 @@ bool CBroviOutlookHandler::RemoveTempProfile() {
 }
 
 void CBroviOutlookHandler::CloseSession() {
-  if (store.m_lpDispatch != nullptr) Try([&] { Call(store, 6); });
+  if (store.m_lpDispatch != nullptr) Succeeds([&] { Call(store, 6); });
   store.ReleaseDispatch();
   stores.ReleaseDispatch();
   profileList.ReleaseDispatch();
   if (session.m_lpDispatch != nullptr) {
-    Try([&] {
+    Succeeds([&] {
       BOOL loggedOn = FALSE;
       session.GetProperty(2, VT_BOOL, &loggedOn);
       if (loggedOn) Call(session, 18);

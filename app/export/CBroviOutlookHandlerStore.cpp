@@ -6,8 +6,6 @@ using namespace outlook_dispatch;
 
 namespace {
 
-const BYTE* Params(const char* types) { return reinterpret_cast<const BYTE*>(types); }
-
 const int kMaxUniqueNameTries = 10000;
 
 const wchar_t kNoProfileStart[] =
@@ -101,86 +99,58 @@ bool CBroviOutlookHandler::OpenPstStore(const CString& pstPath) {
     ShowMessage(noProfile);
     return false;
   }
-  try {
+  bool hasProfile = false;
+  const bool opened = Succeeds([&] {
     profileList.AttachDispatch(GetObject(session, 0x60020018));
-    if (profileList.m_lpDispatch == nullptr) return false;
-    if (GetLong(profileList, 0x60020000) < 1) {
-      ShowMessage(noProfile);
-      return false;
-    }
-    if (!LogOnDefaultProfile()) return false;
+    if (profileList.m_lpDispatch == nullptr) return;
+    hasProfile = GetLong(profileList, 0x60020000) >= 1;
+    if (!hasProfile || !LogOnDefaultProfile()) return;
     if (pstPath.IsEmpty()) {
       store.AttachDispatch(GetObject(stores, 4));
     } else {
       AddPstStore(pstPath);
     }
-    if (store.m_lpDispatch == nullptr) return false;
-  } catch (COleException* error) {
-    error->Delete();
-    return false;
-  } catch (COleDispatchException* error) {
-    error->Delete();
-    return false;
-  }
-  try {
-    Call(store, 0x60040001);
-  } catch (COleException* error) {
-    error->Delete();
-  } catch (COleDispatchException* error) {
-    error->Delete();
-  }
+  });
+  if (opened && profileList.m_lpDispatch != nullptr && !hasProfile) ShowMessage(noProfile);
+  if (!opened || store.m_lpDispatch == nullptr) return false;
+  // Only some stores take this call; its failure changes nothing.
+  Succeeds([&] { Call(store, 0x60040001); });
   return true;
 }
 
 bool CBroviOutlookHandler::FindStoreByPath(const CString& pstPath) {
   const CString wanted = NormalisedPath(pstPath);
   const long count = GetLong(stores, 2);
-  for (long index = 1; index <= count; ++index) {
-    try {
+  for (long index = 1; index <= count && store.m_lpDispatch == nullptr; ++index) {
+    Succeeds([&] {
       COleDispatchDriver candidate(CallWithIndex(stores, 0, index, DISPATCH_PROPERTYGET));
       const CString path = GetText(candidate, 2001);
-      if (!path.IsEmpty() && NormalisedPath(path) == wanted) {
-        store = candidate;
-        return true;
-      }
-    } catch (COleException* error) {
-      error->Delete();
-    } catch (COleDispatchException* error) {
-      error->Delete();
-    }
+      if (!path.IsEmpty() && NormalisedPath(path) == wanted) store = candidate;
+    });
   }
-  return false;
+  return store.m_lpDispatch != nullptr;
 }
 
 bool CBroviOutlookHandler::OpenExistingPstStore(const CString& pstPath) {
-  try {
-    if (!session.CreateDispatch(L"Redemption.RDOSession")) return false;
+  bool ready = false;
+  const bool noFailure = Succeeds([&] {
+    if (!session.CreateDispatch(L"Redemption.RDOSession")) return;
     COleVariant zero(0L);
     session.SetProperty(0x6002002B, VT_VARIANT, static_cast<const VARIANT*>(&zero));
     profileList.AttachDispatch(GetObject(session, 0x60020018));
-    if (profileList.m_lpDispatch == nullptr) return false;
+    if (profileList.m_lpDispatch == nullptr) return;
     if (GetLong(profileList, 0x60020000) < 1) {
       ShowMessage(CString(kNoProfileStart) + kExistingPstEnd);
-      return false;
+      return;
     }
-    if (!LogOnDefaultProfile()) return false;
-    if (!FindStoreByPath(pstPath)) {
-      try {
-        AddPstStore(pstPath);
-      } catch (COleDispatchException* error) {
-        error->Delete();
-      }
-      if (store.m_lpDispatch == nullptr) {
-        ShowMessage(kInvalidPst);
-        return false;
-      }
+    if (!LogOnDefaultProfile()) return;
+    const bool found = FindStoreByPath(pstPath);
+    if (!found && (!Succeeds([&] { AddPstStore(pstPath); }) || store.m_lpDispatch == nullptr)) {
+      ShowMessage(kInvalidPst);
+      return;
     }
     Call(store, 6);
-    return true;
-  } catch (COleException* error) {
-    error->Delete();
-  } catch (COleDispatchException* error) {
-    error->Delete();
-  }
-  return false;
+    ready = true;
+  });
+  return noFailure && ready;
 }

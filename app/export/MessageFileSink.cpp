@@ -30,7 +30,9 @@ bool MessageFileSink::OnMessageEnd(LONGLONG, LONGLONG) {
   return EndMessage(true);
 }
 
-bool MessageFileSink::AbandonOpenMessage() { return !m_open || EndMessage(false); }
+void MessageFileSink::AbandonOpenMessage() {
+  if (m_open) EndMessage(false);
+}
 
 void MessageFileSink::DiscardOpenMessage() {
   if (!m_open) return;

@@ -29,7 +29,7 @@ class MessageFileSink : public MessageSink {
   bool OnMessageBytes(const BYTE* bytes, size_t count) override;
   bool OnMessageEnd(LONGLONG start, LONGLONG end) override;
   // A split that ended inside a message: its file is incomplete.
-  bool AbandonOpenMessage();
+  void AbandonOpenMessage();
   // A split stopped by the receiver: the open file is removed unreported.
   void DiscardOpenMessage();
 

@@ -4,8 +4,6 @@ namespace outlook_dispatch {
 
 namespace {
 
-const BYTE* Params(const char* types) { return reinterpret_cast<const BYTE*>(types); }
-
 }  // namespace
 
 LPDISPATCH GetObject(COleDispatchDriver& object, DISPID id) {

@@ -6,6 +6,23 @@
 // Each raises the layer's dispatch exception as it comes.
 namespace outlook_dispatch {
 
+// The parameter types of a call, as InvokeHelper takes them.
+inline const BYTE* Params(const char* types) { return reinterpret_cast<const BYTE*>(types); }
+
+// Runs calls into the layer; false when one of them raised.
+template <typename Calls>
+bool Succeeds(Calls calls) {
+  try {
+    calls();
+    return true;
+  } catch (COleException* error) {
+    error->Delete();
+  } catch (COleDispatchException* error) {
+    error->Delete();
+  }
+  return false;
+}
+
 LPDISPATCH GetObject(COleDispatchDriver& object, DISPID id);
 CString GetText(COleDispatchDriver& object, DISPID id);
 long GetLong(COleDispatchDriver& object, DISPID id);
