@@ -98,3 +98,46 @@ TEST(ThunderbirdTreeExport, EveryMailboxOfTheTreeLandsInItsOwnFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Flat output: same-named mailboxes of two accounts meet in one folder and
+// must not overwrite each other's files.
+TEST(ThunderbirdTreeExport, SameNamedMailboxesKeepEveryMessageInAFlatExport) {
+  const CString root = FreshFolder(WithBackslashes(CString(TEST_OUTPUT_DIR) + L"\\eml-flat"));
+  const CString sources[] = {root + L"\\one\\Mail\\Inbox", root + L"\\two\\Mail\\Inbox"};
+  OutputFolderNames names(L"Thunderbird", true, root + L"\\");
+  ExportControl control;
+  SilentProgress progress;
+  EmlExportLoop loop(control, progress, nullptr);
+  std::vector<CString> prefixes;
+  for (const CString& path : sources) {
+    CreateOutputFolder(GetParentFolder(path) + L"\\");
+    const std::string bytes = Mailbox(2, std::string(CStringA(path)), "\n");
+    HANDLE file = ::CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    ::CloseHandle(file);
+    CString folderText;
+    const CString folder = names.GetFileFolder(path, root + L"\\out", false, false, folderText);
+    ASSERT_TRUE(CreateOutputFolder(folder));
+    const CString prefix = names.GetOutputPrefix(folder, path);
+    loop.ExportMessagesToEml(path, L"Thunderbird", GetParentFolder(prefix), L"", GetFileNamePart(prefix));
+    prefixes.push_back(prefix);
+  }
+  ASSERT_NE(prefixes[0].CompareNoCase(prefixes[1]), 0);
+  for (size_t i = 0; i < 2; ++i) {
+    HANDLE file = ::CreateFileW(prefixes[i] + L"(2).eml", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                                nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << CStringA(prefixes[i]);
+    char head[512] = {};
+    DWORD read = 0;
+    ::ReadFile(file, head, sizeof(head) - 1, &read, nullptr);
+    ::CloseHandle(file);
+    EXPECT_NE(std::string(head, read).find(std::string(CStringA(sources[i])) + " 2"), std::string::npos)
+        << "each file holds its own mailbox's message";
+  }
+  EXPECT_EQ(control.delivered, 4);
+}
+
+}  // namespace
