@@ -7,7 +7,8 @@
 #include <memory>
 
 // Only a bag made by this server is understood: its properties are copied
-// into the service's configuration.
+// into the service's configuration, and a store file it names is opened
+// or made.
 void ProfManService::configure(IDispatch *bag)
 {
     ProfManPropertyBag *ours = nullptr;
@@ -16,6 +17,7 @@ void ProfManService::configure(IDispatch *bag)
     for (const auto &property : ours->properties())
         m_profile->service(m_index).properties[property.first] = property.second;
     ours->Release();
+    m_profile->placeServiceStore(m_index);
 }
 
 bool ProfManService::call(DISPID id, WORD, const DispatchArguments &arguments, VARIANT *)

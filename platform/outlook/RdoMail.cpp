@@ -75,7 +75,7 @@ bool RdoMail::call(DISPID id, WORD, const DispatchArguments &arguments, VARIANT 
         saveAs(arguments.text(0), arguments.has(1) ? arguments.integer(1) : long(msgFormat));
         return true;
     case commit:
-        m_item->committed = true;
+        m_folder->commitItem(*m_item);
         return true;
     case deleteItem:
         // Deleting again is harmless: the item is gone either way.

@@ -21,7 +21,7 @@ bool RdoStore::call(DISPID id, WORD, const DispatchArguments &, VARIANT *result)
         m_store->commit();
         return true;
     case afterOpening:
-        // A store kept in memory has nothing to settle after it is opened.
+        // Stores here are ready once opened: there is nothing to settle.
         return true;
     default:
         return false;

@@ -2,11 +2,19 @@
 
 #include "platform/cdo/BstrText.h"
 #include "platform/outlook/AutomationError.h"
+#include "platform/outlook/PstMessageStore.h"
 #include "platform/outlook/RdoStore.h"
 
 namespace {
 
 enum : DISPID { item = 0, count = 2, defaultStore = 4, addPst = 5 };
+
+std::wstring fullPath(const std::wstring &path)
+{
+    wchar_t full[MAX_PATH * 2];
+    DWORD length = GetFullPathNameW(path.c_str(), MAX_PATH * 2, full, nullptr);
+    return length == 0 || length >= MAX_PATH * 2 ? path : std::wstring(full, length);
+}
 
 }  // namespace
 
@@ -18,11 +26,22 @@ IDispatch *RdoStores::storeAt(long index) const
     return new RdoStore(stores[static_cast<size_t>(index) - 1]);
 }
 
-// Store files are not written yet: adding one fails rather than pretending.
-void RdoStores::addPstStore(const DispatchArguments &arguments)
+// A file the profile already has open gives that store again: two writers
+// would each lose what the other wrote. A new store is named after the file
+// unless a display name is given.
+IDispatch *RdoStores::addPstStore(const DispatchArguments &arguments)
 {
-    throw AutomationError("Cannot open the PST file " + BstrText::toUtf8(arguments.text(0).c_str()) +
-                          ": PST files cannot be written yet.");
+    std::wstring path = arguments.text(0);
+    for (const auto &open : m_profile->stores()) {
+        if (!open->filePath().empty() && _wcsicmp(fullPath(open->filePath()).c_str(), fullPath(path).c_str()) == 0)
+            return new RdoStore(open);
+    }
+    std::wstring displayName = arguments.has(2) ? arguments.text(2) : std::wstring();
+    if (displayName.empty())
+        displayName = path.substr(path.find_last_of(L"\\/") + 1);
+    auto store = std::make_shared<PstMessageStore>(path, displayName);
+    m_profile->addStore(store);
+    return new RdoStore(store);
 }
 
 bool RdoStores::call(DISPID id, WORD, const DispatchArguments &arguments, VARIANT *result)
@@ -40,7 +59,8 @@ bool RdoStores::call(DISPID id, WORD, const DispatchArguments &arguments, VARIAN
         answer(result, storeAt(1));
         return true;
     case addPst:
-        addPstStore(arguments);
+        answer(result, addPstStore(arguments));
+        return true;
     default:
         return false;
     }

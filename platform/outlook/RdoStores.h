@@ -18,7 +18,7 @@ protected:
 
 private:
     IDispatch *storeAt(long index) const;
-    [[noreturn]] static void addPstStore(const DispatchArguments &arguments);
+    IDispatch *addPstStore(const DispatchArguments &arguments);
 
     std::shared_ptr<Profile> m_profile;
 };

@@ -4,7 +4,12 @@
 
 std::shared_ptr<StoreFolder> StoreFolder::addSubfolder(const std::wstring &name, const std::wstring &folderClass)
 {
-    m_subfolders.push_back(std::make_shared<StoreFolder>(name, folderClass));
+    return adopt(std::make_shared<StoreFolder>(name, folderClass));
+}
+
+std::shared_ptr<StoreFolder> StoreFolder::adopt(std::shared_ptr<StoreFolder> subfolder)
+{
+    m_subfolders.push_back(std::move(subfolder));
     return m_subfolders.back();
 }
 
@@ -16,7 +21,7 @@ std::shared_ptr<StoreItem> StoreFolder::addItem(const std::wstring &messageClass
     return item;
 }
 
-bool StoreFolder::removeItem(const StoreItem &item)
+bool StoreFolder::removeItem(StoreItem &item)
 {
     auto found = std::find_if(m_items.begin(), m_items.end(),
                               [&item](const std::shared_ptr<StoreItem> &held) { return held.get() == &item; });

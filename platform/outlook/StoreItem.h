@@ -25,6 +25,8 @@ struct StoreItem {
     std::vector<StoreRecipient> recipients;
     std::vector<StoreAttachment> attachments;
     bool committed = false;
+    // Where a store file keeps the item once it is written there; 0 before.
+    uint32_t storedId = 0;
 
     // The display names (else addresses) of the recipients of one type, joined by "; ".
     std::wstring displayRecipients(StoreRecipient::Type type) const

@@ -101,6 +101,20 @@ void PstFolder::addMessage(uint32_t nodeId, const PstPropertyList& properties)
     changed_ = true;
 }
 
+bool PstFolder::removeMessage(uint32_t nodeId)
+{
+    auto row = std::find_if(contents_.begin(), contents_.end(), [nodeId](const PstTableRow& each) { return each.id == nodeId; });
+    if (row == contents_.end())
+        return false;
+    const PstProperty* flags = findProperty(row->cells, pst::kTagMessageFlags);
+    if (!flags || !(flags->number() & pst::kMessageRead))
+        setCount(pst::kTagContentUnreadCount, std::max(count(pst::kTagContentUnreadCount), 1u) - 1);
+    setCount(pst::kTagContentCount, std::max(count(pst::kTagContentCount), 1u) - 1);
+    contents_.erase(row);
+    changed_ = true;
+    return true;
+}
+
 void PstFolder::setCount(uint32_t tag, uint32_t value)
 {
     setProperty(properties_, PstProperty::integer(tag, value));

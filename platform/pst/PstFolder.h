@@ -23,6 +23,8 @@ public:
     uint32_t parent() const { return parent_; }
     bool changed() const { return changed_; }
     const PstPropertyList& properties() const { return properties_; }
+    // The rows of the subfolder table, one per subfolder.
+    const std::vector<PstTableRow>& children() const { return children_; }
 
     // The subfolder of that name (compared without regard to ASCII case), or 0.
     uint32_t findChild(const std::string& name) const;
@@ -30,6 +32,8 @@ public:
     void updateChild(const PstFolder& child);
     // Adds the message's row, made from the properties the store keeps for it.
     void addMessage(uint32_t nodeId, const PstPropertyList& properties);
+    // Drops the message's row; false when the folder has none for it.
+    bool removeMessage(uint32_t nodeId);
 
 private:
     void setCount(uint32_t tag, uint32_t value);

@@ -103,8 +103,8 @@ bool PstHeader::parse(const PstBytes& bytes, std::string& error)
         return false;
     }
     encryption = at[kCryptMethod];
-    if (encryption != 0) {
-        error = "an encrypted store file, which cannot be extended";
+    if (encryption != pst::kEncryptionNone && encryption != pst::kEncryptionPermute) {
+        error = "a store file encrypted with a cipher that cannot be extended";
         return false;
     }
     nextPageId = getLittle(at + kNextPage, 8);

@@ -29,6 +29,6 @@ struct PstHeader {
     // A header for an empty store, with the node counters where a new file starts them.
     static PstHeader fresh();
     PstBytes serialize() const;
-    // False, with the reason, for anything but an unencrypted Unicode store with sound checksums.
+    // False, with the reason, for anything but a Unicode store with sound checksums, plain or permuted.
     bool parse(const PstBytes& bytes, std::string& error);
 };

@@ -69,6 +69,14 @@ enum WellKnownNode : uint32_t {
 constexpr uint64_t kInternalBlock = 0x2;
 constexpr uint64_t kBlockIdStep = 4;
 
+// How the bytes of data blocks are kept: as they are, or through the byte
+// substitution most files written by mail clients use. Structure blocks and
+// pages are never encoded.
+enum Encryption : uint8_t {
+    kEncryptionNone = 0,
+    kEncryptionPermute = 1,
+};
+
 enum BlockType : uint8_t {
     kBlockDataTree = 0x01,
     kBlockSubnodeTree = 0x02,

@@ -17,13 +17,14 @@ bool PstNodeDatabase::fail(const std::string& reason)
     return false;
 }
 
-bool PstNodeDatabase::create(const std::string& path)
+bool PstNodeDatabase::create(const std::string& path, uint8_t encryption)
 {
     finalPath_ = path;
     workingPath_ = path + ".new";
     if (!file_.create(workingPath_))
         return fail("cannot create " + workingPath_);
     header_ = PstHeader::fresh();
+    header_.encryption = encryption;
     space_.startFresh();
     nodes_.clear();
     blocks_.clear();
@@ -81,16 +82,25 @@ uint32_t PstNodeDatabase::parentOf(uint32_t id) const
 
 bool PstNodeDatabase::putNode(uint32_t id, uint32_t parent, const PstNodeContent& content)
 {
-    auto old = nodes_.find(id);
-    std::set<uint64_t> seen;
-    if (old != nodes_.end() &&
-        !(releaseData(old->second.data, 0, seen) && releaseSubnodes(old->second.subnodes, 0, seen)))
+    if (nodes_.count(id) != 0 && !removeNode(id))
         return false;
     Node node;
     node.parent = parent;
     if (!writeData(content.chunks, node.data) || !writeSubnodes(content.subnodes, node.subnodes))
         return false;
     nodes_[id] = node;
+    return true;
+}
+
+bool PstNodeDatabase::removeNode(uint32_t id)
+{
+    auto found = nodes_.find(id);
+    if (found == nodes_.end())
+        return fail("node " + std::to_string(id) + " is missing");
+    std::set<uint64_t> seen;
+    if (!releaseData(found->second.data, 0, seen) || !releaseSubnodes(found->second.subnodes, 0, seen))
+        return false;
+    nodes_.erase(found);
     return true;
 }
 

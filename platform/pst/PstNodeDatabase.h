@@ -25,8 +25,9 @@ public:
     };
 
     // A new store is written beside the path and takes its place at the first commit,
-    // so a file already there survives until then.
-    bool create(const std::string& path);
+    // so a file already there survives until then. Data blocks are kept as the
+    // encryption says (pst::Encryption), in a new store and in one opened later.
+    bool create(const std::string& path, uint8_t encryption = pst::kEncryptionNone);
     bool open(const std::string& path);
     bool commit();
     const std::string& error() const { return error_; }
@@ -35,6 +36,8 @@ public:
     // Writes the node's content and replaces whatever the node held before.
     bool putNode(uint32_t id, uint32_t parent, const PstNodeContent& content);
     bool readNode(uint32_t id, PstNodeContent& content);
+    // Drops the node and the blocks only it used.
+    bool removeNode(uint32_t id);
     uint32_t parentOf(uint32_t id) const;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "platform/pst/PstCrc.h"
 #include "platform/pst/PstLayout.h"
+#include "platform/pst/PstPermutation.h"
 #include "platform/pst/PstTrailer.h"
 
 namespace {
@@ -33,6 +34,8 @@ bool PstNodeDatabase::writeBlock(const PstBytes& data, bool internal, uint64_t& 
     header_.nextBlockId += pst::kBlockIdStep;
     uint64_t offset = space_.allocate(PstTrailer::blockSize(data.size()), pst::kBlockAlignment);
     PstBytes block = data;
+    if (!internal && header_.encryption == pst::kEncryptionPermute)
+        PstPermutation::encode(block.data(), block.size());
     PstTrailer::sealBlock(block, offset, id);
     if (!file_.write(offset, block))
         return fail("cannot write the store file");
@@ -54,6 +57,8 @@ bool PstNodeDatabase::readBlock(uint64_t id, PstBytes& data)
     data.resize(block.size);
     if ((id & pst::kInternalBlock) && data.size() < kTreeHeaderSize)
         return fail("block " + std::to_string(id) + " is damaged");
+    if (!(id & pst::kInternalBlock) && header_.encryption == pst::kEncryptionPermute)
+        PstPermutation::decode(data.data(), data.size());
     return true;
 }
 

@@ -27,11 +27,11 @@ bool PstStore::fail(const std::string& reason)
     return false;
 }
 
-bool PstStore::create(const std::string& path, const std::string& displayName)
+bool PstStore::create(const std::string& path, const std::string& displayName, uint8_t encryption)
 {
     folders_.clear();
     names_ = PstNameMap();
-    if (!database_.create(path))
+    if (!database_.create(path, encryption))
         return fail(database_.error());
     names_.idOf(kContentType);
     std::random_device random;
@@ -161,7 +161,21 @@ bool PstStore::addFolder(const std::vector<std::string>& path, const std::string
     return true;
 }
 
-bool PstStore::addMessage(uint32_t folderId, const PstMessage& message)
+bool PstStore::subfolders(uint32_t folderId, std::vector<PstFolderEntry>& entries)
+{
+    entries.clear();
+    PstFolder* parent = folder(folderId);
+    if (parent == nullptr)
+        return false;
+    for (const PstTableRow& row : parent->children()) {
+        const PstProperty* name = findProperty(row.cells, pst::kTagDisplayName);
+        const PstProperty* containerClass = findProperty(row.cells, pst::kTagContainerClass);
+        entries.push_back({row.id, name ? name->text() : std::string(), containerClass ? containerClass->text() : std::string()});
+    }
+    return true;
+}
+
+bool PstStore::addMessage(uint32_t folderId, const PstMessage& message, uint32_t* messageId)
 {
     PstFolder* target = folder(folderId);
     if (target == nullptr)
@@ -173,6 +187,24 @@ bool PstStore::addMessage(uint32_t folderId, const PstMessage& message)
     if (!database_.putNode(id, folderId, PstMessageBuilder::build(message)))
         return fail(database_.error());
     target->addMessage(id, PstMessageBuilder::completedProperties(message));
+    parent->updateChild(*target);
+    if (messageId != nullptr)
+        *messageId = id;
+    return true;
+}
+
+bool PstStore::removeMessage(uint32_t folderId, uint32_t messageId)
+{
+    PstFolder* target = folder(folderId);
+    if (target == nullptr)
+        return false;
+    PstFolder* parent = folder(target->parent());
+    if (parent == nullptr)
+        return false;
+    if (!target->removeMessage(messageId))
+        return fail("the folder holds no message " + std::to_string(messageId));
+    if (!database_.removeNode(messageId))
+        return fail(database_.error());
     parent->updateChild(*target);
     return true;
 }

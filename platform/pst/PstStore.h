@@ -11,20 +11,32 @@
 #include "platform/pst/PstNameMap.h"
 #include "platform/pst/PstNodeDatabase.h"
 
+// One subfolder as its parent's table lists it.
+struct PstFolderEntry {
+    uint32_t id = 0;
+    std::string name;
+    std::string containerClass;
+};
+
 // A Unicode personal store file: folders below the top of the folder tree, and
 // messages in them. Changes reach the file at commit(); until then, and if the
 // writer dies before, the file holds what the last commit left.
 class PstStore {
 public:
     // A file already at the path stays until the new store is complete and committed.
-    bool create(const std::string& path, const std::string& displayName);
+    // Its data blocks are kept as the encryption says (pst::Encryption).
+    bool create(const std::string& path, const std::string& displayName, uint8_t encryption = pst::kEncryptionNone);
     bool open(const std::string& path);
 
     // Folder paths start below the top of the folder tree: {"Inbox", "Lists"}.
     bool findFolder(const std::vector<std::string>& path, uint32_t& folderId);
     // Finds the folder, making those of the path that are missing with the container class.
     bool addFolder(const std::vector<std::string>& path, const std::string& containerClass, uint32_t& folderId);
-    bool addMessage(uint32_t folderId, const PstMessage& message);
+    // The folder's subfolders, in the order its table holds them.
+    bool subfolders(uint32_t folderId, std::vector<PstFolderEntry>& entries);
+    // The new message's node identifier goes to messageId when asked for.
+    bool addMessage(uint32_t folderId, const PstMessage& message, uint32_t* messageId = nullptr);
+    bool removeMessage(uint32_t folderId, uint32_t messageId);
     // The tag that stands for a named property of that type in this store.
     uint32_t namedTag(const PstPropertyName& name, uint16_t type);
     bool commit();

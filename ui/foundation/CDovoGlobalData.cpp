@@ -1,6 +1,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 
 #include "ui/foundation/CDovoGestureManager.h"
+#include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/foundation/DovoSystemLibrary.h"
 
 CDovoGlobalData dovoGlobalData;
@@ -109,6 +110,7 @@ BOOL CDovoGlobalData::Resume() {
   }
   dovoGestureManager.LoadFunctions();
   dovoGestureManager.LoadPanningFunctions();
+  CDovoToolBarImages::LoadBlendFunctions();
   return TRUE;
 }
 
@@ -129,4 +131,7 @@ void CDovoGlobalData::CleanUp() {
   ClearEntryPoints();
 }
 
-void CleanUpUILibrary() { dovoGlobalData.CleanUp(); }
+void CleanUpUILibrary() {
+  dovoGlobalData.CleanUp();
+  CDovoToolBarImages::CleanUp();
+}

@@ -5,10 +5,12 @@
 #include <string>
 
 // A profile of its own with one store, logged on to, whose root folder the
-// tests write items into; the profile is removed again at the end.
+// tests write items into; the profile is removed again at the end. Given a
+// path, the store lives in that file, as the MSG export's temporary profile
+// configures it.
 class ScratchFolder {
 public:
-    explicit ScratchFolder(const wchar_t *profileName) : m_profileName(profileName)
+    explicit ScratchFolder(const wchar_t *profileName, const wchar_t *storePath = nullptr) : m_profileName(profileName)
     {
         using namespace dispatchcalls;
         m_profiles.CreateDispatch(TEXT("ProfMan.Profiles"));
@@ -22,6 +24,8 @@ public:
         services.InvokeHelper(3, DISPATCH_METHOD, VT_DISPATCH, &service, params(VTS_BSTR VTS_BSTR VTS_BOOL VTS_I4),
                               L"MSPST MS", L"Scratch", FALSE, 0L);
         COleDispatchDriver serviceObject(service);
+        if (storePath != nullptr)
+            configureStoreFile(serviceObject, storePath);
         m_session.InvokeHelper(4, DISPATCH_METHOD, VT_EMPTY, nullptr, params(VTS_BSTR), profileName);
         COleDispatchDriver stores(getObject(m_session, 6));
         COleDispatchDriver store(getObject(stores, 4));
@@ -56,8 +60,22 @@ public:
                            static_cast<const VARIANT *>(&messageClass));
         return COleDispatchDriver(item);
     }
+    LPDISPATCH stores() { return dispatchcalls::getObject(m_session, 6); }
+    COleDispatchDriver &rootFolder() { return m_folder; }
 
 private:
+    static void configureStoreFile(COleDispatchDriver &service, const wchar_t *storePath)
+    {
+        using namespace dispatchcalls;
+        COleDispatchDriver bag;
+        bag.CreateDispatch(TEXT("ProfMan.PropertyBag"));
+        COleVariant path(storePath);
+        bag.InvokeHelper(3, DISPATCH_METHOD, VT_EMPTY, nullptr, params(VTS_I4 VTS_VARIANT), 0x6700001FL,
+                         static_cast<const VARIANT *>(&path));
+        service.InvokeHelper(7, DISPATCH_METHOD, VT_EMPTY, nullptr, params(VTS_I4 VTS_I4 VTS_DISPATCH), 0L, 0L,
+                             bag.m_lpDispatch);
+    }
+
     CString m_profileName;
     COleDispatchDriver m_profiles;
     COleDispatchDriver m_session;

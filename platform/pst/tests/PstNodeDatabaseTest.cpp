@@ -225,7 +225,7 @@ TEST(PstNodeDatabase, OpenRefusesDamagedFiles)
         {"cut inside the header", [](PstBytes& b) { b.resize(100); }, "not a personal store file"},
         {"header checksum", [](PstBytes& b) { b[0x30] ^= 1; }, "header is damaged"},
         {"ANSI store", [](PstBytes& b) { b[10] = 14; resealHeader(b); }, "not a Unicode store"},
-        {"encrypted", [](PstBytes& b) { b[0x201] = 1; resealHeader(b); }, "encrypted"},
+        {"cyclic cipher", [](PstBytes& b) { b[0x201] = 2; resealHeader(b); }, "cipher"},
         {"node tree page", [&](PstBytes& b) { b[nodeTreeOffset + 3] ^= 0x40; }, "index trees is damaged"},
         {"cut before the trees", [&](PstBytes& b) { b.resize(nodeTreeOffset); }, "index trees is damaged"},
         {"index pages visited twice", [&](PstBytes& b) { shareFirstChild(b, nodeTreeOffset); }, "index trees is damaged"},

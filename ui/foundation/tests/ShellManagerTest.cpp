@@ -228,10 +228,12 @@ struct BrowseWatcher {
     HWND dialog = nullptr;
     ::EnumThreadWindows(::GetCurrentThreadId(), &BrowseWatcher::FindDialog, reinterpret_cast<LPARAM>(&dialog));
     if (dialog == nullptr) return;
-    ::KillTimer(nullptr, timer);
-    s_current->found = true;
     HWND tree = ::FindWindowExW(dialog, nullptr, WC_TREEVIEWW, nullptr);
     const HTREEITEM item = reinterpret_cast<HTREEITEM>(::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    // On a busy machine the dialog shows before it selects the folder.
+    if (item == nullptr) return;
+    ::KillTimer(nullptr, timer);
+    s_current->found = true;
     wchar_t text[MAX_PATH] = {};
     TVITEMW query = {};
     query.mask = TVIF_TEXT;

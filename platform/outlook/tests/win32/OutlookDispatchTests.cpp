@@ -96,6 +96,7 @@ const Step steps[] = {
      }},
     {"bag", 3, "add a property",
      [](COleDispatchDriver &bag, Objects &) {
+         DeleteFileW(outputPath(L"temp.pst").c_str());
          COleVariant path(outputPath(L"temp.pst").c_str());
          bag.InvokeHelper(3, DISPATCH_METHOD, VT_EMPTY, nullptr, params(VTS_I4 VTS_VARIANT), 0x6700001EL,
                           static_cast<const VARIANT *>(&path));
@@ -152,21 +153,23 @@ const Step steps[] = {
          COleDispatchDriver root(getObject(store, 104));
          EXPECT_EQ(CString(L"Personal Folders"), getText(root, 0));
      }},
-    {"stores", 5, "add a PST store fails with a reason",
+    {"stores", 5, "add a PST store by its path",
      [](COleDispatchDriver &stores, Objects &) {
-         CString description = raisedDescription([&stores] {
-             COleVariant format(1L), name(L"OUT");
-             LPDISPATCH added = nullptr;
-             stores.InvokeHelper(5, DISPATCH_METHOD, VT_DISPATCH, &added, params(VTS_BSTR VTS_VARIANT VTS_VARIANT),
-                                 L"C:\\out\\out.pst", static_cast<const VARIANT *>(&format),
-                                 static_cast<const VARIANT *>(&name));
-         });
-         EXPECT_NE(-1, description.Find(L"C:\\out\\out.pst")) << static_cast<LPCWSTR>(description);
+         DeleteFileW(outputPath(L"added.pst").c_str());
+         COleVariant format(1L), name(L"OUT");
+         LPDISPATCH added = nullptr;
+         stores.InvokeHelper(5, DISPATCH_METHOD, VT_DISPATCH, &added, params(VTS_BSTR VTS_VARIANT VTS_VARIANT),
+                             outputPath(L"added.pst").c_str(), static_cast<const VARIANT *>(&format),
+                             static_cast<const VARIANT *>(&name));
+         COleDispatchDriver store(added);
+         COleDispatchDriver root(getObject(store, 104));
+         EXPECT_EQ(CString(L"OUT"), getText(root, 0));
+         EXPECT_EQ(2, getLong(stores, 2));
      }},
     {"store", 104, "root folder",
      [](COleDispatchDriver &store, Objects &objects) { objects["root"].AttachDispatch(getObject(store, 104)); }},
-    {"store", 2001, "file path: none in memory",
-     [](COleDispatchDriver &store, Objects &) { EXPECT_TRUE(getText(store, 2001).IsEmpty()); }},
+    {"store", 2001, "file path: the one the service was configured with",
+     [](COleDispatchDriver &store, Objects &) { EXPECT_EQ(CString(outputPath(L"temp.pst").c_str()), getText(store, 2001)); }},
     {"store", 0x60040001, "settle after opening",
      [](COleDispatchDriver &store, Objects &) {
          store.InvokeHelper(0x60040001, DISPATCH_METHOD, VT_EMPTY, nullptr, params(VTS_NONE));
@@ -198,7 +201,8 @@ const Step steps[] = {
              folder = nullptr;
              folders.InvokeHelper(7, DISPATCH_METHOD, VT_DISPATCH, &folder, params(VTS_NONE));
          }
-         EXPECT_EQ(CString(L"Inbox;Archive;"), names);
+         // A new store file starts with its wastebasket.
+         EXPECT_EQ(CString(L"Deleted Items;Inbox;Archive;"), names);
      }},
     {"inbox", 6, "commit",
      [](COleDispatchDriver &inbox, Objects &) { inbox.InvokeHelper(6, DISPATCH_METHOD, VT_EMPTY, nullptr, params(VTS_NONE)); }},

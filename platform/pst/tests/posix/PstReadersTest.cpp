@@ -72,6 +72,62 @@ TEST(PstReaders, ExtendingKeepsEveryEarlierMessage)
     EXPECT_EQ(auditStoreFile(path), "");
 }
 
+// A message taken out again leaves no row, no node and no used space behind,
+// in the session that wrote it and in a later one.
+TEST(PstReaders, RemovedMessagesLeaveTheFile)
+{
+    std::string path = scratchDirectory("removed") + "/removed.pst";
+    std::vector<CorpusMessage> messages = PstTestCorpus::mailbox();
+    std::string error;
+    std::vector<uint32_t> ids;
+    std::vector<uint32_t> folders;
+    {
+        PstStore store;
+        ASSERT_TRUE(store.create(path, "Removed")) << store.error();
+        for (const CorpusMessage& message : messages) {
+            uint32_t folder = 0, id = 0;
+            ASSERT_TRUE(store.addFolder(message.folder, "IPF.Note", folder)) << store.error();
+            ASSERT_TRUE(store.addMessage(folder, message.toPst(), &id)) << store.error();
+            folders.push_back(folder);
+            ids.push_back(id);
+        }
+        ASSERT_TRUE(store.removeMessage(folders[0], ids[0])) << store.error();
+        EXPECT_FALSE(store.removeMessage(folders[0], ids[0]));
+        ASSERT_TRUE(store.commit()) << store.error();
+    }
+    PstStore store;
+    ASSERT_TRUE(store.open(path)) << store.error();
+    ASSERT_TRUE(store.removeMessage(folders.back(), ids.back())) << store.error();
+    ASSERT_TRUE(store.commit()) << store.error();
+    EXPECT_EQ(checkExport(path, std::vector<CorpusMessage>(messages.begin() + 1, messages.end() - 1)), "");
+    EXPECT_EQ(auditStoreFile(path), "");
+}
+
+// Most stores written by mail clients substitute the bytes of their data blocks.
+// Opened again, such a store keeps doing so for every block added to it.
+TEST(PstReaders, PermutedStoreReadsBackWholeAndGrows)
+{
+    std::string path = scratchDirectory("permuted") + "/permuted.pst";
+    std::vector<CorpusMessage> first = PstTestCorpus::mailbox();
+    std::vector<CorpusMessage> second = joined(PstTestCorpus::crowdedFolder({"Inbox"}, 4, "added later"),
+                                               PstTestCorpus::crowdedFolder({"Später"}, 2, "new folder"));
+    second[0].attachments = {{"large.bin", "application/octet-stream", PstTestCorpus::patternBytes(100000, 7)}};
+    std::string error;
+    {
+        PstStore store;
+        ASSERT_TRUE(store.create(path, "Permuted", pst::kEncryptionPermute)) << store.error();
+        ASSERT_TRUE(writeMessages(store, first, error)) << error;
+        ASSERT_TRUE(store.commit()) << store.error();
+    }
+    ASSERT_EQ(checkExport(path, first), "");
+    PstStore store;
+    ASSERT_TRUE(store.open(path)) << store.error();
+    ASSERT_TRUE(writeMessages(store, second, error)) << error;
+    ASSERT_TRUE(store.commit()) << store.error();
+    EXPECT_EQ(checkExport(path, joined(first, second)), "");
+    EXPECT_EQ(auditStoreFile(path), "");
+}
+
 // The child writes one message per commit and reports each commit on the pipe. It
 // reopens the store now and then, so that kills also land in sessions that reuse
 // space freed by earlier ones.

@@ -57,8 +57,12 @@ def expected_summary(message, with_addresses):
 
 # readpst: one .eml per message in a directory per folder.
 def display_names(raw):
-    # readpst writes the display names as the store has them, not as addresses.
-    return str(email.header.make_header(email.header.decode_header(raw or ''))).strip()
+    """readpst writes the display names as the store has them, joined by "; ", unless
+    the message keeps its original headers: then those, with names and addresses."""
+    text = str(email.header.make_header(email.header.decode_header(raw or ''))).strip()
+    if '<' not in text:
+        return text
+    return '; '.join(name or address for name, address in email.utils.getaddresses([text]))
 
 
 def parse_eml(data):

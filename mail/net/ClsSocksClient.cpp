@@ -1,0 +1,6 @@
+#include "mail/net/ClsSocksClient.h"
+
+ClsSocksClient::~ClsSocksClient()
+{
+    password_.secureClear();
+}

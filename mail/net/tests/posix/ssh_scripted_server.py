@@ -1,0 +1,129 @@
+"""An SSH server scripted with paramiko for the transport's cases that sshd cannot be made to show.
+
+Arguments: port, RSA host key file, scenario, byte count. The client logs in with "none", opens one
+direct-tcpip channel and sends the byte count; the server answers by scenario:
+  rekey      starts a new key exchange, then echoes the bytes;
+  zlib       offers zlib compression and echoes the bytes;
+  keepalive  sends a global and a channel keep-alive that want replies, then echoes the bytes followed
+             by what the replies were;
+  window     opens the channel with the smallest window and packet paramiko allows (32768 bytes) and
+             adjusts it only as data is read, then echoes the bytes followed by the largest data piece
+             that arrived;
+  pieces     echoes the bytes followed by the size of every data piece that arrived;
+  disconnect sends DISCONNECT as soon as the channel is open.
+"""
+import socket
+import sys
+
+import paramiko
+from paramiko.common import MSG_CHANNEL_DATA, cMSG_CHANNEL_REQUEST, cMSG_DISCONNECT
+from paramiko.message import Message
+
+SMALLEST_WINDOW = 32768
+pieces = []
+
+
+class Server(paramiko.ServerInterface):
+    def get_allowed_auths(self, username):
+        return "none"
+
+    def check_auth_none(self, username):
+        return paramiko.AUTH_SUCCESSFUL
+
+    def check_channel_request(self, kind, chanid):
+        return paramiko.OPEN_FAILED_ADMINISTRATIVELY_PROHIBITED
+
+    def check_channel_direct_tcpip_request(self, chanid, origin, destination):
+        return paramiko.OPEN_SUCCEEDED
+
+
+def record_pieces():
+    handlers = paramiko.Transport._channel_handler_table
+    feed = handlers[MSG_CHANNEL_DATA]
+
+    def recording_feed(channel, m):
+        data = m if isinstance(m, bytes) else m.get_binary()
+        pieces.append(len(data))
+        return feed(channel, data)
+
+    handlers[MSG_CHANNEL_DATA] = recording_feed
+
+
+def accept_client(port):
+    listener = socket.socket()
+    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    listener.bind(("127.0.0.1", port))
+    listener.listen(4)
+    while True:
+        connection, _ = listener.accept()
+        # The test's readiness probe connects and leaves without a byte.
+        if connection.recv(1, socket.MSG_PEEK):
+            return connection
+        connection.close()
+
+
+def read_exactly(channel, count):
+    data = b""
+    while len(data) < count:
+        piece = channel.recv(count - len(data))
+        if not piece:
+            break
+        data += piece
+    return data
+
+
+def channel_message(channel, *parts):
+    m = Message()
+    for part in parts:
+        if isinstance(part, bytes) and len(part) == 1:
+            m.add_byte(part)
+        elif isinstance(part, bool):
+            m.add_boolean(part)
+        elif isinstance(part, int):
+            m.add_int(part)
+        else:
+            m.add_string(part)
+    return m
+
+
+def keepalive_replies(transport, channel):
+    answered = transport.global_request("keepalive@openssh.com", wait=True)
+    transport._send_user_message(
+        channel_message(channel, cMSG_CHANNEL_REQUEST, channel.remote_chanid, "keepalive@openssh.com", True))
+    return ";global=" + ("failure" if answered is None else "success")
+
+
+def main():
+    port, key_file, scenario, count = int(sys.argv[1]), sys.argv[2], sys.argv[3], int(sys.argv[4])
+    record_pieces()
+    window = SMALLEST_WINDOW if scenario == "window" else 2097152
+    transport = paramiko.Transport(accept_client(port), default_window_size=window,
+                                   default_max_packet_size=SMALLEST_WINDOW)
+    transport.get_security_options().kex = ("diffie-hellman-group14-sha1",)
+    transport.add_server_key(paramiko.RSAKey(filename=key_file))
+    transport.use_compression(scenario == "zlib")
+    transport.start_server(server=Server())
+    channel = transport.accept(30)
+    if scenario == "disconnect":
+        transport._send_user_message(channel_message(channel, cMSG_DISCONNECT, 11, "scripted goodbye", "en"))
+        transport.close()
+        return
+    data = read_exactly(channel, count)
+    trailer = ""
+    if scenario == "rekey":
+        transport.renegotiate_keys()
+    elif scenario == "keepalive":
+        trailer = keepalive_replies(transport, channel)
+    elif scenario == "window":
+        trailer = ";largest=%d" % max(pieces)
+    elif scenario == "pieces":
+        trailer = ";pieces=" + ",".join(str(size) for size in pieces)
+    channel.sendall(data + trailer.encode())
+    channel.shutdown_write()
+    # The client ends the channel; its close is what ends the script.
+    channel.recv(1)
+    channel.close()
+    transport.close()
+
+
+main()

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "mail/core/ExtPtrArray.h"
+#include "mail/pki/CryptoSettings2.h"
+
+// What unwrapping the security layers of one message found. The certificate lists own their entries;
+// the caller moves them out and empties the lists without deleting.
+struct UnwrapInfo {
+    UnwrapInfo();
+    virtual ~UnwrapInfo() = default;
+    UnwrapInfo(const UnwrapInfo&) = delete;
+    UnwrapInfo& operator=(const UnwrapInfo&) = delete;
+
+    CryptoSettings2 settings;
+    bool hadSecurityLayer = false;
+    bool allSigsValid = true;
+    bool allDecrypted = true;
+    uint32_t numSigned = 0;
+    uint32_t numEncrypted = 0;
+    ExtPtrArray signerCerts;
+    ExtPtrArray decryptCerts;
+};
