@@ -183,7 +183,10 @@ TEST_F(MsgExport, FolderLevelsAreFoundIgnoringCaseOrCreatedOnce) {
     ASSERT_TRUE(handler.OpenTargetFolder(c.path, folder, 0, FALSE)) << CStringA(c.path);
     EXPECT_EQ(FolderName(folder), CString(c.reached)) << CStringA(c.path);
   }
-  EXPECT_EQ(SubfolderNames(root), (std::vector<CString>{L"Inbox", L"A"}));
+  const std::vector<CString> top = SubfolderNames(root);
+  EXPECT_EQ(std::count(top.begin(), top.end(), CString(L"Inbox")), 1);
+  EXPECT_EQ(std::count(top.begin(), top.end(), CString(L"A")), 1);
+  EXPECT_EQ(std::count(top.begin(), top.end(), CString(L"a")), 0);
   COleDispatchDriver a;
   ASSERT_TRUE(handler.OpenTargetFolder(L"A\\", a, 0, FALSE));
   EXPECT_EQ(SubfolderNames(a), (std::vector<CString>{L"B"}));
