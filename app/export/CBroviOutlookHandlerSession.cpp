@@ -96,7 +96,10 @@ bool CBroviOutlookHandler::RemoveTempProfile() {
     }
   });
   if (removed && !m_scratchStorePath.IsEmpty()) {
-    store.ReleaseDispatch();
+    // The store keeps its file open while anything of it is held.
+    currentFolder.ReleaseDispatch();
+    lastCreatedFolder.ReleaseDispatch();
+    CloseSession();
     ::DeleteFileW(m_scratchStorePath);
     m_scratchStorePath.Empty();
   }

@@ -61,11 +61,30 @@ class MsgExport : public testing::Test {
   static void TearDownTestSuite() { ::CoUninitialize(); }
 
   void SetUp() override {
+    scratchFilesBefore = ScratchStoreFiles();
     ASSERT_TRUE(handler.PrepareMsgStore());
     ASSERT_TRUE(handler.OpenTargetFolder(L"Inbox\\", scratch, 0, FALSE));
+    ASSERT_EQ(ScratchStoreFiles(), scratchFilesBefore + 1) << "the scratch store lives in the temp folder";
   }
-  void TearDown() override { EXPECT_TRUE(handler.RemoveTempProfile()); }
+  void TearDown() override {
+    scratch.ReleaseDispatch();
+    EXPECT_TRUE(handler.RemoveTempProfile());
+    EXPECT_EQ(ScratchStoreFiles(), scratchFilesBefore) << "the scratch store goes with its profile";
+  }
 
+  static int ScratchStoreFiles() {
+    WIN32_FIND_DATAW found;
+    HANDLE search = ::FindFirstFileW(GetTempFolder() + L"scratch*.pst", &found);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    int count = 0;
+    do {
+      ++count;
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+    return count;
+  }
+
+  int scratchFilesBefore = 0;
   CBroviOutlookHandler handler;
   COleDispatchDriver scratch;
   ExportControl control;

@@ -40,7 +40,10 @@ class PstExport : public testing::Test {
     ASSERT_TRUE(handler.PrepareMsgStore());
     ASSERT_TRUE(handler.OpenTargetFolder(L"Mail\\Inbox\\", target, 0, FALSE));
   }
-  void TearDown() override { EXPECT_TRUE(handler.RemoveTempProfile()); }
+  void TearDown() override {
+    target.ReleaseDispatch();
+    EXPECT_TRUE(handler.RemoveTempProfile());
+  }
 
   CBroviOutlookHandler handler;
   COleDispatchDriver target;
