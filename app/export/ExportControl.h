@@ -25,7 +25,8 @@ class ExportControl {
   bool Stopped() const { return m_stop.load(); }
 
   // Every message a loop cuts out or a one-message file gives ends in
-  // exactly one of these; the finish reports them.
+  // exactly one of these, but for one a stop cuts short before its
+  // delivery; the finish reports them.
   int delivered = 0;
   int filtered = 0;
   int failed = 0;
