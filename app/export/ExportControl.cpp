@@ -1,0 +1,19 @@
+#include "app/export/ExportControl.h"
+
+ExportControl::ExportControl() : m_gate(::CreateEventW(nullptr, FALSE, TRUE, nullptr)) {}
+
+ExportControl::~ExportControl() {
+  if (m_gate != nullptr) ::CloseHandle(m_gate);
+}
+
+void ExportControl::Stop() {
+  m_saveStop = true;
+  m_stop = true;
+  Resume();
+}
+
+bool ExportControl::PassGate() {
+  ::WaitForSingleObject(m_gate, INFINITE);
+  ::SetEvent(m_gate);
+  return !SaveStopped();
+}

@@ -1,0 +1,62 @@
+#pragma once
+#include <afx.h>
+
+#include <memory>
+#include <string>
+
+#include "app/sources/CFile64.h"
+#include "app/sources/LineEndConverter.h"
+#include "app/sources/MboxSplitter.h"
+
+// Writes each message a mailbox split cuts out into a file of its own, as
+// the message itself: the separator line is not written, nor the blank line
+// that parts it from the next separator, and every other byte is, NULs
+// included. Clients that write bare CRs or LFs get CR LF line ends.
+class MessageFileSink : public MessageSink {
+ public:
+  class Receiver {
+   public:
+    virtual ~Receiver() = default;
+    // Where the next message goes.
+    virtual CString NextMessagePath() = 0;
+    // The message's file is closed; complete is false when not every byte
+    // reached it. False ends the split.
+    virtual bool OnMessageFile(const CString& path, bool complete) = 0;
+  };
+
+  MessageFileSink(const CString& clientKey, Receiver& receiver);
+
+  bool OnMessageBytes(const BYTE* bytes, size_t count) override;
+  bool OnMessageEnd(LONGLONG start, LONGLONG end) override;
+  // A split that ended inside a message: its file is incomplete.
+  void AbandonOpenMessage();
+  // A split stopped by the receiver: the open file is removed unreported.
+  void DiscardOpenMessage();
+
+ private:
+  bool BeginMessage();
+  void TakeBytes(const BYTE* bytes, size_t count);
+  // The first line is held until it is known whether it is a separator.
+  void TakeLeadingBytes(const BYTE* bytes, size_t count);
+  void Write(const BYTE* bytes, size_t count);
+  bool EndMessage(bool complete);
+
+  Receiver& m_receiver;
+  bool m_converts = false;
+  LineEndConverter::Kind m_conversion = LineEndConverter::Kind::LfToCrLf;
+  // Fresh for every message.
+  std::unique_ptr<LineEndConverter> m_converter;
+  std::string m_converted;
+
+  CFile64 m_file;
+  CString m_path;
+  bool m_open = false;
+  bool m_writeFailed = false;
+  bool m_leadDecided = false;
+  std::string m_lead;
+  // The last byte is held back: a blank separator line is known only at the
+  // message's end.
+  bool m_holding = false;
+  BYTE m_held = 0;
+  BYTE m_beforeHeld = 0;
+};

@@ -1,0 +1,298 @@
+#include "app/export/EmlExportLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/export/ExportItemCounter.h"
+#include "app/export/OutputFolders.h"
+#include "app/export/tests/FilterCases.h"
+#include "app/sources/MailboxPath.h"
+#include "app/sources/tests/TestFiles.h"
+#include "app/export/tests/win32/FreshFolder.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+const char kSeparator[] = "From - Sat Jan 03 12:00:00 2015\n";
+
+class RecordedProgress : public ExportProgress {
+ public:
+  void OnPosition(int position) override { positions.push_back(position); }
+  void OnItemLabel(const CString& label) override {
+    labels.push_back(label);
+    if (labels.size() == stopAfter) control->Stop();
+  }
+
+  std::vector<int> positions;
+  std::vector<CString> labels;
+  size_t stopAfter = 0;
+  ExportControl* control = nullptr;
+};
+
+struct Entry {
+  std::string separator;
+  std::string message;
+};
+
+// Messages as mailboxes hold them, each ending in a line end.
+std::vector<Entry> SloppyMessages() {
+  std::string large = "From: big@example.com\nSubject: large\n\n";
+  while (large.size() < 200000) large += "a line that says From x in its middle, long enough to fill blocks\n";
+  return {
+      {kSeparator, "From: Ann <ann@example.com>\nTo: bob@example.com\nSubject: plain\n\nHello\n"},
+      {kSeparator, "Subject: binary\n\nA\0B\xe9\xff\x80 end\n"s},
+      {kSeparator, "Subject: quoted\n\n>From the start\n>>From deeper\n"},
+      {kSeparator, large},
+      {kSeparator, "Subject: header only\n"},
+      {kSeparator, "Subject: trailing blank lines\n\nText\n\n"},
+      {"From \n", "X-Mozilla-Status: 0001\nSubject: short separator\n\nq\n"},
+      {"From - Sun Jan 04 00:00:00 2015\n", "Subject: midnight\nDate: Sun, 04 Jan 2015 00:00:00 +0000\n\nm\n"},
+  };
+}
+
+// The mbox form: separator, message, and a blank line before the next.
+std::string Mailbox(const std::vector<Entry>& entries, const std::string& lineEnd = "\n") {
+  std::string mailbox;
+  for (const Entry& entry : entries) {
+    std::string text = entry.separator + entry.message + "\n";
+    if (lineEnd != "\n") {
+      std::string converted;
+      for (char c : text) converted += c == '\n' ? lineEnd : std::string(1, c);
+      text = converted;
+    }
+    mailbox += text;
+  }
+  return mailbox;
+}
+
+CString OutputFile(const CString& prefix, int number) {
+  CString name;
+  name.Format(L"(%d).eml", number);
+  return prefix + name;
+}
+
+bool Exists(const CString& path) { return ::GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
+
+CString FreshFolder(const wchar_t* name) { return FreshFolder(test_files::PathOf(name)); }
+
+TEST(EmlExportLoop, EveryMessageLeavesAsItCameIn) {
+  const CString folder = FreshFolder(L"sloppy");
+  const std::vector<Entry> entries = SloppyMessages();
+  const CString mailbox = folder + L"\\Inbox";
+  test_files::Write(L"sloppy\\Inbox", Mailbox(entries));
+  ExportControl control;
+  RecordedProgress progress;
+  EmlExportLoop loop(control, progress, nullptr);
+  loop.ExportMessagesToEml(mailbox, L"Thunderbird", folder, L"inbox", L"Inbox");
+
+  for (size_t i = 0; i < entries.size(); ++i) {
+    EXPECT_EQ(test_files::Read(OutputFile(folder + L"\\Inbox", static_cast<int>(i + 1))), entries[i].message)
+        << "message " << i + 1;
+  }
+  EXPECT_FALSE(Exists(OutputFile(folder + L"\\Inbox", static_cast<int>(entries.size() + 1))));
+  EXPECT_EQ(control.delivered, static_cast<int>(entries.size()));
+  EXPECT_EQ(control.filtered + control.failed, 0);
+  ASSERT_EQ(progress.labels.size(), entries.size());
+  EXPECT_EQ(progress.labels[0], CString(L"Saving Item : 1"));
+  EXPECT_EQ(progress.labels.back(), CString(L"Saving Item : 8"));
+  EXPECT_EQ(progress.positions, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST(EmlExportLoop, NumberingRestartsForEveryMailboxAndAnEmptyOneGivesNothing) {
+  const CString folder = FreshFolder(L"restart");
+  const std::vector<Entry> entries = SloppyMessages();
+  test_files::Write(L"restart\\First", Mailbox({entries[0], entries[1]}));
+  test_files::Write(L"restart\\Second", Mailbox({entries[2]}));
+  test_files::Write(L"restart\\Empty", "");
+  ExportControl control;
+  RecordedProgress progress;
+  EmlExportLoop loop(control, progress, nullptr);
+  for (const wchar_t* name : {L"First", L"Second", L"Empty"}) {
+    loop.ExportMessagesToEml(folder + L"\\" + name, L"Thunderbird", folder + L"\\", L"", name);
+  }
+  EXPECT_EQ(test_files::Read(OutputFile(folder + L"\\First", 2)), entries[1].message);
+  EXPECT_EQ(test_files::Read(OutputFile(folder + L"\\Second", 1)), entries[2].message);
+  EXPECT_FALSE(Exists(OutputFile(folder + L"\\Empty", 1)));
+  EXPECT_EQ(control.delivered, 3);
+  EXPECT_EQ(progress.labels.size(), 3u);
+}
+
+TEST(EmlExportLoop, ABrokenMailboxSplitsAtEveryFromLine) {
+  const CString folder = FreshFolder(L"broken");
+  test_files::Write(L"broken\\Box", "From nobody\nSubject: one\n\n1\n\nFrom whoever\nSubject: two\n\n2\n");
+  ExportControl control;
+  RecordedProgress progress;
+  EmlExportLoop loop(control, progress, nullptr);
+  loop.ExportMessagesToEml(folder + L"\\Box", L"Thunderbird", folder, L".mbox.broken", L"Box");
+  EXPECT_EQ(test_files::Read(OutputFile(folder + L"\\Box", 1)), "Subject: one\n\n1\n");
+  EXPECT_EQ(test_files::Read(OutputFile(folder + L"\\Box", 2)), "Subject: two\n\n2\n");
+
+  loop.ExportMessagesToEml(folder + L"\\Box", L"Thunderbird", folder, L".mbox", L"Whole");
+  EXPECT_EQ(test_files::Read(OutputFile(folder + L"\\Whole", 1)),
+            "Subject: one\n\n1\n\nFrom whoever\nSubject: two\n\n2\n")
+      << "without a date the second line starts nothing";
+}
+
+TEST(EmlExportLoop, LineEndsOfBareCrAndBareLfClientsBecomeCrLf) {
+  const CString folder = FreshFolder(L"lineends");
+  const struct {
+    const wchar_t* client;
+    std::string lineEnd;
+  } cases[] = {{L"Entourage", "\r"}, {L"Postbox", "\n"}};
+  for (const auto& c : cases) {
+    const std::string mailbox = Mailbox({{kSeparator, "Subject: a\n\nx\n"}, {kSeparator, "Subject: b\n\ny\n"}}, c.lineEnd);
+    const CString path = test_files::Write(L"lineends\\Box", mailbox);
+    ExportControl control;
+    RecordedProgress progress;
+    EmlExportLoop loop(control, progress, nullptr);
+    loop.ExportMessagesToEml(path, c.client, folder, L"", c.client);
+    EXPECT_EQ(test_files::Read(OutputFile(folder + L"\\" + c.client, 2)), "Subject: b\r\n\r\ny\r\n\r\n")
+        << CStringA(c.client).GetString();
+    EXPECT_EQ(control.delivered, 2);
+  }
+}
+
+TEST(EmlExportLoop, StoppingEndsAfterTheMessageBeingDeliveredAndLaterMailboxesStayClosed) {
+  const CString folder = FreshFolder(L"stop");
+  const std::vector<Entry> entries = SloppyMessages();
+  const CString path = test_files::Write(L"stop\\Box", Mailbox(entries));
+  ExportControl control;
+  RecordedProgress progress;
+  progress.control = &control;
+  progress.stopAfter = 2;
+  EmlExportLoop loop(control, progress, nullptr);
+  loop.ExportMessagesToEml(path, L"Thunderbird", folder, L"", L"Box");
+  EXPECT_EQ(test_files::Read(OutputFile(folder + L"\\Box", 2)), entries[1].message);
+  EXPECT_FALSE(Exists(OutputFile(folder + L"\\Box", 3)));
+  EXPECT_EQ(control.delivered, 2);
+
+  loop.ExportMessagesToEml(path, L"Thunderbird", folder, L"", L"Later");
+  EXPECT_FALSE(Exists(OutputFile(folder + L"\\Later", 1)));
+}
+
+struct ExportRun {
+  EmlExportLoop* loop;
+  CString path;
+  CString folder;
+  HANDLE done;
+};
+
+DWORD WINAPI RunExport(void* parameter) {
+  ExportRun& run = *static_cast<ExportRun*>(parameter);
+  run.loop->ExportMessagesToEml(run.path, L"Thunderbird", run.folder, L"", L"Box");
+  ::SetEvent(run.done);
+  return 0;
+}
+
+TEST(EmlExportLoop, APausedLoopWaitsAtTheGate) {
+  const CString folder = FreshFolder(L"pause");
+  const CString path = test_files::Write(L"pause\\Box", Mailbox(SloppyMessages()));
+  ExportControl control;
+  RecordedProgress progress;
+  control.Pause();
+  HANDLE done = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  EmlExportLoop loop(control, progress, nullptr);
+  ExportRun run{&loop, path, folder, done};
+  HANDLE thread = ::CreateThread(nullptr, 0, RunExport, &run, 0, nullptr);
+  EXPECT_EQ(::WaitForSingleObject(done, 300), static_cast<DWORD>(WAIT_TIMEOUT)) << "a paused loop went on";
+  EXPECT_EQ(control.delivered, 1) << "the message being delivered is finished before the pause";
+  control.Resume();
+  EXPECT_EQ(::WaitForSingleObject(done, INFINITE), static_cast<DWORD>(WAIT_OBJECT_0));
+  EXPECT_EQ(control.delivered, static_cast<int>(SloppyMessages().size()));
+  ::WaitForSingleObject(thread, INFINITE);
+  ::CloseHandle(thread);
+  ::CloseHandle(done);
+}
+
+TEST(EmlExportLoop, OneMessageFilesAreCopiedNotSkipped) {
+  const CString folder = FreshFolder(L"single");
+  const std::string message = "Subject: apple\r\n\r\nbody\r\n";
+  const std::string plist = "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict/></plist>\n";
+  const CString emlx = test_files::Write(L"single\\12.emlx", std::to_string(message.size()) + "\n" + message + plist);
+  const CString eml = test_files::Write(L"single\\note.eml", message + "From here the text goes on\r\n");
+  ExportControl control;
+  RecordedProgress progress;
+  EmlExportLoop loop(control, progress, nullptr);
+  loop.ExportMessageFile(emlx, folder + L"\\12.eml");
+  loop.ExportMessageFile(eml, folder + L"\\note-out.eml");
+  EXPECT_EQ(test_files::Read(folder + L"\\12.eml"), message);
+  EXPECT_EQ(test_files::Read(folder + L"\\note-out.eml"), message + "From here the text goes on\r\n");
+
+  const CString cut = test_files::Write(L"single\\cut.emlx", "9999\n" + message);
+  loop.ExportMessageFile(cut, folder + L"\\cut.eml");
+  EXPECT_FALSE(Exists(folder + L"\\cut.eml")) << "a message shorter than its count is not passed off as whole";
+  EXPECT_EQ(control.delivered, 2);
+  EXPECT_EQ(control.failed, 1);
+}
+
+std::string FormatDate(const COleDateTime& date) {
+  static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  char text[64];
+  std::snprintf(text, sizeof(text), "%02d %s %d %02d:%02d:%02d +0000", date.GetDay(), months[date.GetMonth() - 1],
+                date.GetYear(), date.GetHour(), date.GetMinute(), date.GetSecond());
+  return text;
+}
+
+// A bare name as a mailbox writes it, beside an address of none of the
+// letters the rules look for.
+std::string AddressOf(const wchar_t* text) {
+  const std::string name(CStringA(text).GetString());
+  return name.find('@') == std::string::npos ? "\"" + name + "\" <q@q.q>" : name;
+}
+
+std::string MessageOf(const filter_cases::Message& fields) {
+  std::string text = "From: " + AddressOf(fields.from) + "\nTo: " + AddressOf(fields.to) +
+                     "\nSubject: " + std::string(CStringA(fields.subject)) + "\n";
+  if (fields.date.GetStatus() == COleDateTime::valid) text += "Date: " + FormatDate(fields.date) + "\n";
+  text += "MIME-Version: 1.0\nContent-Type: multipart/mixed; boundary=\"b\"\n\n--b\nContent-Type: text/plain\n\nbody\n";
+  for (int i = 0; i < fields.attachments; ++i) {
+    text += "--b\nContent-Type: application/octet-stream\nContent-Disposition: attachment; filename=\"a" +
+            std::to_string(i) + ".bin\"\nContent-Transfer-Encoding: base64\n\nAAEC\n";
+  }
+  return text + "--b--\n";
+}
+
+TEST(EmlExportLoop, TheRulesSelectAsTheMatcherDoesAndNumbersCloseUp) {
+  const CString folder = FreshFolder(L"filter");
+  int index = 0;
+  for (const filter_cases::FilterCase& c : filter_cases::Table()) {
+    CString name;
+    name.Format(L"Case%d", ++index);
+    const std::string message = MessageOf(c.message);
+    // A message that fails comes first, so the one that passes must take its number.
+    const CString path = test_files::Write(L"filter\\" + name, Mailbox({{kSeparator, message}, {kSeparator, message}}));
+    ExportControl control;
+    RecordedProgress progress;
+    EmlExportLoop loop(control, progress, &c.criteria);
+    loop.ExportMessagesToEml(path, L"Thunderbird", folder, L"", name);
+    EXPECT_EQ(control.delivered, 2 * c.passes) << c.what;
+    EXPECT_EQ(control.filtered, 2 * (1 - c.passes)) << c.what;
+    EXPECT_EQ(Exists(OutputFile(folder + L"\\" + name, 1)), c.passes == 1) << c.what << "\n" << message;
+    EXPECT_FALSE(Exists(OutputFile(folder + L"\\" + name, 3))) << c.what;
+  }
+}
+
+TEST(EmlExportLoop, AMessageThatFailsTheRulesGivesItsNumberToTheNext) {
+  const CString folder = FreshFolder(L"reuse");
+  const std::string kept = "From: ann@example.com\nSubject: invoice 7\n\nx\n";
+  const std::string dropped = "From: bob@example.com\nSubject: lunch\n\ny\n";
+  const CString path = test_files::Write(L"reuse\\Box", Mailbox({{kSeparator, dropped}, {kSeparator, kept},
+                                                                  {kSeparator, dropped}, {kSeparator, kept}}));
+  const FilterCriteria rules = filter_cases::Rules(L"", L"", filter_cases::Contains(L"INVOICE"), L"");
+  ExportControl control;
+  RecordedProgress progress;
+  EmlExportLoop loop(control, progress, &rules);
+  loop.ExportMessagesToEml(path, L"Thunderbird", folder, L"", L"Box");
+  EXPECT_EQ(test_files::Read(OutputFile(folder + L"\\Box", 1)), kept);
+  EXPECT_EQ(test_files::Read(OutputFile(folder + L"\\Box", 2)), kept);
+  EXPECT_FALSE(Exists(OutputFile(folder + L"\\Box", 3)));
+  EXPECT_EQ(control.delivered, 2);
+  EXPECT_EQ(control.filtered, 2);
+  EXPECT_EQ(progress.labels, (std::vector<CString>{L"Saving Item : 1", L"Saving Item : 2"}));
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+#include "app/export/MsgExportLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/export/tests/FilterCases.h"
+#include "app/export/tests/win32/FreshFolder.h"
+#include "app/sources/tests/TestFiles.h"
+
+namespace {
+
+class SilentProgress : public ExportProgress {
+ public:
+  void OnPosition(int) override {}
+  void OnItemLabel(const CString& label) override { labels.push_back(label); }
+  std::vector<CString> labels;
+};
+
+CString WithBackslashes(CString path) {
+  path.Replace(L'/', L'\\');
+  return path;
+}
+
+// The corpus messages, sorted by name, that a mailbox can hold as they are:
+// none has a line that a reader would take for a separator.
+std::vector<CString> CorpusNames() {
+  std::vector<CString> names;
+  WIN32_FIND_DATAW found;
+  const CString pattern = WithBackslashes(CString(TESTDATA_DIR) + L"\\email-messages\\*.eml");
+  HANDLE search = ::FindFirstFileW(pattern, &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    names.push_back(found.cFileName);
+  } while (::FindNextFileW(search, &found));
+  ::FindClose(search);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string CorpusMessage(const CString& name) {
+  return test_files::Read(WithBackslashes(CString(TESTDATA_DIR) + L"\\email-messages\\" + name));
+}
+
+std::string Mailbox(const std::vector<std::string>& messages) {
+  std::string mailbox;
+  for (const std::string& message : messages) {
+    mailbox += "From - Tue Mar 05 07:09:00 2013\n" + message + (message.back() == '\n' ? "" : "\n") + "\n";
+  }
+  return mailbox;
+}
+
+bool Exists(const CString& path) { return ::GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
+
+class MsgExport : public testing::Test {
+ protected:
+  // The save thread's own COM, as it initialises it before its first call.
+  static void SetUpTestSuite() { ::CoInitialize(nullptr); }
+  static void TearDownTestSuite() { ::CoUninitialize(); }
+
+  void SetUp() override {
+    scratchFilesBefore = ScratchStoreFiles();
+    ASSERT_TRUE(handler.PrepareMsgStore());
+    ASSERT_TRUE(handler.OpenTargetFolder(L"Inbox\\", scratch, 0, FALSE));
+    ASSERT_EQ(ScratchStoreFiles(), scratchFilesBefore + 1) << "the scratch store lives in the temp folder";
+  }
+  void TearDown() override {
+    scratch.ReleaseDispatch();
+    EXPECT_TRUE(handler.RemoveTempProfile());
+    EXPECT_EQ(ScratchStoreFiles(), scratchFilesBefore) << "the scratch store goes with its profile";
+  }
+
+  static int ScratchStoreFiles() {
+    WIN32_FIND_DATAW found;
+    HANDLE search = ::FindFirstFileW(GetTempFolder() + L"scratch*.pst", &found);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    int count = 0;
+    do {
+      ++count;
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+    return count;
+  }
+
+  int scratchFilesBefore = 0;
+  CBroviOutlookHandler handler;
+  COleDispatchDriver scratch;
+  ExportControl control;
+  SilentProgress progress;
+};
+
+// Every corpus message goes out as an MSG file that tools/check-msg-files
+// reads back with olefile and msgconvert against the source message.
+TEST_F(MsgExport, EveryMessageOfAMailboxBecomesAnMsgFile) {
+  const CString folder = FreshFolder(WithBackslashes(CString(TEST_OUTPUT_DIR) + L"\\msg-export"));
+  const std::vector<CString> names = CorpusNames();
+  ASSERT_FALSE(names.empty());
+  std::vector<std::string> messages;
+  for (const CString& name : names) messages.push_back(CorpusMessage(name));
+  const CString mailbox = folder + L"\\Inbox";
+  HANDLE file = ::CreateFileW(mailbox, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  const std::string bytes = Mailbox(messages);
+  DWORD written = 0;
+  ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  ::CloseHandle(file);
+
+  MsgExportLoop loop(control, progress, handler);
+  loop.ExportMessagesToMsg(mailbox, L"Thunderbird", &scratch, folder + L"\\Inbox", L"");
+  EXPECT_EQ(control.delivered, static_cast<int>(names.size()));
+  EXPECT_EQ(control.failed + control.filtered, 0);
+  EXPECT_FALSE(Exists(GetTempFolder() + L"1.eml")) << "the temporary message files are removed";
+  ASSERT_EQ(progress.labels.size(), names.size());
+  EXPECT_EQ(progress.labels[0], CString(L"Saving Item : 1"));
+  for (size_t i = 0; i < names.size(); ++i) {
+    CString output;
+    output.Format(L"%s\\Inbox(%d).msg", folder.GetString(), static_cast<int>(i + 2));
+    CString stem = names[i].Left(names[i].GetLength() - 4);
+    ASSERT_TRUE(::MoveFileW(output, folder + L"\\email-messages__" + stem + L".msg")) << CStringA(output);
+  }
+}
+
+TEST_F(MsgExport, TheRulesSelectAsTheMatcherDoes) {
+  const CString folder = FreshFolder(test_files::PathOf(L"msg-filter"));
+  int index = 0;
+  for (filter_cases::FilterCase c : filter_cases::Table()) {
+    c.criteria.convertAll = 0;
+    handler.SetFilterCriteria(&c.criteria);
+    const filter_cases::Message& fields = c.message;
+    std::string message = "From: \"" + std::string(CStringA(fields.from)) + "\" <q@q.q>\nTo: \"" +
+                          std::string(CStringA(fields.to)) + "\" <q@q.q>\nSubject: " +
+                          std::string(CStringA(fields.subject)) + "\n";
+    if (fields.date.GetStatus() == COleDateTime::valid) {
+      message += std::string(CStringA(fields.date.Format(L"Date: %d %b %Y %H:%M:%S +0000\n")));
+    }
+    message += "MIME-Version: 1.0\nContent-Type: multipart/mixed; boundary=\"b\"\n\n--b\nContent-Type: text/plain\n\nx\n";
+    for (int i = 0; i < fields.attachments; ++i) {
+      message += "--b\nContent-Type: application/octet-stream\nContent-Disposition: attachment; filename=\"a" +
+                 std::to_string(i) + ".bin\"\n\nab\n";
+    }
+    message += "--b--\n";
+    CString name;
+    name.Format(L"Case%d", ++index);
+    const CString path = test_files::Write(L"msg-filter\\" + name, Mailbox({message}));
+    ExportControl caseControl;
+    MsgExportLoop loop(caseControl, progress, handler);
+    loop.ExportMessagesToMsg(path, L"Thunderbird", &scratch, folder + L"\\" + name, L"");
+    EXPECT_EQ(Exists(folder + L"\\" + name + L"(2).msg"), c.passes == 1) << c.what;
+    EXPECT_EQ(caseControl.delivered + caseControl.filtered, 1) << c.what;
+  }
+}
+
+TEST_F(MsgExport, AMessageDatedMidnightIsWrittenLikeAnyOther) {
+  const CString folder = FreshFolder(test_files::PathOf(L"msg-midnight"));
+  FilterCriteria rules;
+  rules.convertAll = 0;
+  rules.subjectRules = filter_cases::Contains(L"midnight");
+  handler.SetFilterCriteria(&rules);
+  const CString path = test_files::Write(
+      L"msg-midnight\\Box", Mailbox({"From: a@b.c\nSubject: midnight\nDate: Sun, 04 Jan 2015 00:00:00 +0000\n\nm\n"}));
+  MsgExportLoop loop(control, progress, handler);
+  loop.ExportMessagesToMsg(path, L"Thunderbird", &scratch, folder + L"\\Box", L"");
+  EXPECT_TRUE(Exists(folder + L"\\Box(2).msg"));
+  EXPECT_EQ(control.delivered, 1);
+}
+
+CString FolderName(COleDispatchDriver& folder) {
+  CString name;
+  folder.GetProperty(0, VT_BSTR, &name);
+  return name;
+}
+
+std::vector<CString> SubfolderNames(COleDispatchDriver& folder) {
+  LPDISPATCH collection = nullptr;
+  folder.GetProperty(18, VT_DISPATCH, &collection);
+  COleDispatchDriver subfolders(collection);
+  std::vector<CString> names;
+  LPDISPATCH next = nullptr;
+  subfolders.InvokeHelper(5, DISPATCH_METHOD, VT_DISPATCH, &next, VTS_NONE);
+  while (next != nullptr) {
+    COleDispatchDriver subfolder(next);
+    names.push_back(FolderName(subfolder));
+    next = nullptr;
+    subfolders.InvokeHelper(7, DISPATCH_METHOD, VT_DISPATCH, &next, VTS_NONE);
+  }
+  return names;
+}
+
+TEST_F(MsgExport, FolderLevelsAreFoundIgnoringCaseOrCreatedOnce) {
+  COleDispatchDriver root;
+  ASSERT_TRUE(handler.OpenTargetFolder(L"", root, 0, FALSE)) << "an empty path is the root";
+  const struct {
+    const wchar_t* path;
+    const wchar_t* reached;
+  } cases[] = {
+      {L"($Inbox)\\", L"Inbox"}, {L"INBOX\\", L"Inbox"}, {L"A\\B\\C\\", L"C"},
+      {L"a\\b\\c\\", L"C"},  {L"A\\B\\", L"B"},  {L"A\\Sub", L"A"},
+  };
+  for (const auto& c : cases) {
+    COleDispatchDriver folder;
+    ASSERT_TRUE(handler.OpenTargetFolder(c.path, folder, 0, FALSE)) << CStringA(c.path);
+    EXPECT_EQ(FolderName(folder), CString(c.reached)) << CStringA(c.path);
+  }
+  const std::vector<CString> top = SubfolderNames(root);
+  EXPECT_EQ(std::count(top.begin(), top.end(), CString(L"Inbox")), 1);
+  EXPECT_EQ(std::count(top.begin(), top.end(), CString(L"A")), 1);
+  EXPECT_EQ(std::count(top.begin(), top.end(), CString(L"a")), 0);
+  COleDispatchDriver a;
+  ASSERT_TRUE(handler.OpenTargetFolder(L"A\\", a, 0, FALSE));
+  EXPECT_EQ(SubfolderNames(a), (std::vector<CString>{L"B"}));
+}
+
+TEST(MsgExportSession, WithoutAPreparedStoreNothingOpens) {
+  ::CoInitialize(nullptr);
+  CBroviOutlookHandler handler;
+  COleDispatchDriver folder;
+  EXPECT_FALSE(handler.OpenTargetFolder(L"Inbox\\", folder, 0, FALSE)) << "no store is prepared";
+  EXPECT_FALSE(handler.RemoveTempProfile()) << "no session";
+  ::CoUninitialize();
+}
+
+}  // namespace
