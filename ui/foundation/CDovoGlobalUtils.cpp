@@ -54,7 +54,8 @@ void CDovoGlobalUtils::FlipRect(CRect& rect, int angle) {
 void CDovoGlobalUtils::AdjustRectToWorkArea(CRect& rect, LPCRECT margins) const {
   CPoint reference = rect.TopLeft();
   if (m_useCursorMonitor) ::GetCursorPos(&reference);
-  MONITORINFO monitor = {sizeof(monitor)};
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof(monitor);
   CRect work;
   if (::GetMonitorInfo(::MonitorFromPoint(reference, MONITOR_DEFAULTTONEAREST), &monitor)) {
     work = monitor.rcWork;

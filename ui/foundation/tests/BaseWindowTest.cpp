@@ -152,7 +152,9 @@ TEST_F(BaseWindowTest, RoleAndStateAnswers) {
   for (const NumberCase& c : cases) {
     VARIANT answer = Id(VT_EMPTY, none);
     EXPECT_EQ((accessible->*c.get)(c.child, &answer), c.result) << c.name;
-    if (c.value != none) EXPECT_EQ(answer.vt, VT_I4) << c.name;
+    if (c.value != none) {
+      EXPECT_EQ(answer.vt, VT_I4) << c.name;
+    }
     EXPECT_EQ(answer.lVal, c.value) << c.name;
   }
   accessible->Release();

@@ -12,7 +12,8 @@ inline void PrintTo(const CRect& rect, std::ostream* out) {
 namespace {
 
 CRect PrimaryWorkArea() {
-  MONITORINFO info = {sizeof(info)};
+  MONITORINFO info = {};
+  info.cbSize = sizeof(info);
   ::GetMonitorInfo(::MonitorFromPoint(CPoint(0, 0), MONITOR_DEFAULTTOPRIMARY), &info);
   return info.rcWork;
 }
