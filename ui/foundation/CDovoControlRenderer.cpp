@@ -40,11 +40,9 @@ BOOL CDovoControlRenderer::Create(const CDovoControlRendererParams& params, BOOL
   m_images.SetImageSize(m_params.m_rectImage.Size());
   m_images.SetCheckPremultiplied(m_params.m_checkPremultiplied);
   m_images.SetMapTo3DColors(m_params.m_mapTo3DColors);
-  if (m_params.m_bitmap != nullptr) {
-    m_images.AddImage(m_params.m_bitmap, TRUE);
-  } else {
-    m_images.LoadImageResource(m_params.GetResourceID());
-  }
+  // A failed load still leaves the parameters in place, but is reported.
+  const BOOL loaded = m_params.m_bitmap != nullptr ? m_images.AddImage(m_params.m_bitmap, TRUE) >= 0
+                                                   : m_images.LoadImageResource(m_params.GetResourceID());
   if (flipVertically) m_images.MirrorVert();
   ApplyTransparentColor();
   if (m_params.m_clrBase != kNone && m_params.m_clrTarget != kNone) {
@@ -68,7 +66,7 @@ BOOL CDovoControlRenderer::Create(const CDovoControlRendererParams& params, BOOL
     CRect& inter = m_params.m_rectInter;
     inter = CRect(inter.left, height - inter.bottom, inter.right, height - inter.top);
   }
-  return TRUE;
+  return loaded;
 }
 
 CRect CDovoControlRenderer::SourcePart(CRect part, UINT index, bool mirrored) const {

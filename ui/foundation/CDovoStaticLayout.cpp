@@ -53,7 +53,9 @@ BOOL CDovoStaticLayout::AddAnchor(HWND child, MoveType moveType, SizeType sizeTy
   item.m_sizePercent = OnlyTypedDirections(item.m_sizeType, item.m_sizePercent);
   item.m_moveType = WithoutZeroDirections(item.m_moveType, item.m_movePercent);
   item.m_sizeType = WithoutZeroDirections(item.m_sizeType, item.m_sizePercent);
-  if (InitItem(item)) m_items.AddTail(item);
+  // A child the layout cannot place yet is not anchored, and says so.
+  if (!InitItem(item)) return FALSE;
+  m_items.AddTail(item);
   return TRUE;
 }
 

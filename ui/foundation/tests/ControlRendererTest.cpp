@@ -133,6 +133,13 @@ TEST(ControlRendererStatesTest, StatesStackedInOneImageAreChosenByIndex) {
   }
 }
 
+TEST(ControlRendererEmptyTest, AResourceThatDoesNotLoadIsAFailure) {
+  CDovoControlRenderer renderer;
+  CDovoControlRendererParams params(L"NO_SUCH_SKIN", CRect(0, 0, 6, 6), CRect(2, 2, 2, 2), CRect(), CRect());
+  EXPECT_FALSE(renderer.Create(params));
+  EXPECT_EQ(renderer.GetImages().GetCount(), 0);
+}
+
 TEST(ControlRendererEmptyTest, NoResourceGivesTrueAndDrawsNothing) {
   CDovoControlRenderer renderer;
   EXPECT_TRUE(renderer.Create(CDovoControlRendererParams()));

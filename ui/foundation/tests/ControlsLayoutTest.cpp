@@ -150,6 +150,14 @@ TEST_F(ControlsLayoutTest, AnchoringRefusals) {
   EXPECT_FALSE(unattached.Create(&none));
 }
 
+TEST_F(ControlsLayoutTest, AChildOfAnEmptyContainerIsNotAnchored) {
+  ::MoveWindow(m_container.handle(), 0, 0, 0, 0, FALSE);
+  const HWND child = AddChild(L"STATIC", CRect(10, 10, 20, 20));
+  EXPECT_FALSE(m_layout.AddAnchor(child, Layout::e_MoveTypeBoth, Layout::e_SizeTypeNone));
+  Resize(200, 100);
+  EXPECT_TRUE(m_layout.AddAnchor(child, Layout::e_MoveTypeBoth, Layout::e_SizeTypeNone)) << "not anchored before";
+}
+
 // Counts the position changes a window is asked for.
 struct PositionCounter {
   int changes = 0;

@@ -1,0 +1,44 @@
+#pragma once
+#include <afxwin.h>
+
+// Operations that several UI classes share but no one class owns: keeping
+// rectangles on a monitor, the docking hit test, border sizes, value
+// conversions through VARIANT, window icons, drop shadows and mouse-wheel
+// routing. One object for the process; UI thread only.
+class CDovoGlobalUtils {
+ public:
+  CDovoGlobalUtils() = default;
+  virtual ~CDovoGlobalUtils() = default;
+  CDovoGlobalUtils(const CDovoGlobalUtils&) = delete;
+  CDovoGlobalUtils& operator=(const CDovoGlobalUtils&) = delete;
+
+  // The docking strips around (outer) or just inside a bar's window, or the
+  // bounding rectangle when no bar is given; top, left, bottom, right first.
+  BOOL CheckAlignment(CPoint point, CWnd* bar, int sensitivity, BOOL outerEdge, DWORD& alignment,
+                      DWORD enabledAlignments = CBRS_ALIGN_ANY, LPCRECT bounds = nullptr) const;
+  static void FlipRect(CRect& rect, int angle);
+  // Moves the rectangle, keeping its size, until at least the margins of it
+  // lie inside the work area of its monitor.
+  void AdjustRectToWorkArea(CRect& rect, LPCRECT margins = nullptr) const;
+
+  BOOL CurrencyToString(CString& text, CY value) const;
+  BOOL StringToCurrency(CY& value, LPCTSTR text) const;
+  BOOL DecimalToString(CString& text, const DECIMAL& value) const;
+  BOOL StringToDecimal(DECIMAL& value, LPCTSTR text) const;
+
+  // Sets `destroy` when the caller owns the icon returned.
+  HICON GetWndIcon(CWnd* window, BOOL* destroy = nullptr) const;
+  // A greyscale copy the caller owns.
+  HICON GrayIcon(HICON icon) const;
+  void EnableWindowShadow(CWnd* window, BOOL enable) const;
+  static CSize GetSystemBorders(CWnd* window);
+  static CSize GetSystemBordersByStyle(DWORD style);
+  BOOL ProcessMouseWheel(WPARAM wParam, LPARAM lParam) const;
+
+  BOOL m_dialogApp = FALSE;
+  BOOL m_useCursorMonitor = FALSE;
+  BOOL m_climbToOwner = FALSE;
+  BOOL m_adjustingMaximized = FALSE;
+};
+
+extern CDovoGlobalUtils dovoGlobalUtils;

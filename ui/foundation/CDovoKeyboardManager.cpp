@@ -1,0 +1,133 @@
+#include "ui/foundation/CDovoKeyboardManager.h"
+
+#include <afxwin.h>
+
+#include "ui/foundation/CDovoRegistryHolder.h"
+#include "ui/foundation/DovoRegistryPath.h"
+
+namespace {
+
+const wchar_t kSection[] = L"DOVOKeyboardManager";
+const wchar_t kValueName[] = L"Accelerators";
+
+CString KeyName(LPCTSTR path, UINT id) {
+  CString name;
+  name.Format(L"%sZAVKeyboard-%d", path, static_cast<int>(id));
+  return name;
+}
+
+CFrameWnd* FrameOrMainWindow(CFrameWnd* frame) {
+  if (frame != nullptr) return frame;
+  CWnd* main = AfxGetMainWnd();
+  return main != nullptr && main->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? static_cast<CFrameWnd*>(main) : nullptr;
+}
+
+// The multi-document templates that have a table, in the manager's order.
+template <typename Action>
+void ForEachTemplateTable(Action action) {
+  CWinApp* app = AfxGetApp();
+  if (app == nullptr) return;
+  for (POSITION p = app->GetFirstDocTemplatePosition(); p != nullptr;) {
+    CDocTemplate* docTemplate = app->GetNextDocTemplate(p);
+    if (docTemplate == nullptr || !docTemplate->IsKindOf(RUNTIME_CLASS(CMultiDocTemplate))) continue;
+    auto* multi = static_cast<CMultiDocTemplate*>(docTemplate);
+    if (multi->m_hAccelTable != nullptr) action(*multi);
+  }
+}
+
+void ShareWithFrames(CDocTemplate& docTemplate, HACCEL oldTable, HACCEL newTable) {
+  for (POSITION d = docTemplate.GetFirstDocPosition(); d != nullptr;) {
+    CDocument* document = docTemplate.GetNextDoc(d);
+    for (POSITION v = document->GetFirstViewPosition(); v != nullptr;) {
+      CFrameWnd* frame = document->GetNextView(v)->GetParentFrame();
+      if (frame != nullptr && frame->m_hAccelTable == oldTable) frame->m_hAccelTable = newTable;
+    }
+  }
+}
+
+}  // namespace
+
+BOOL CDovoKeyboardManager::s_allShortcuts = FALSE;
+BOOL CDovoKeyboardManager::s_alwaysAskLayout = FALSE;
+CDovoKeyboardManager::TableCache CDovoKeyboardManager::s_caches[2];
+
+BOOL CDovoKeyboardManager::UpdateAccelTable(CDocTemplate* docTemplate, LPACCEL entries, int count,
+                                            CFrameWnd* frame) {
+  HACCEL table = ::CreateAcceleratorTableW(entries, count);
+  if (table == nullptr) return FALSE;
+  if (SetAccelTable(docTemplate, table, frame)) return TRUE;
+  ::DestroyAcceleratorTable(table);
+  return FALSE;
+}
+
+// A target without a table of its own takes the new one too, and that
+// counts as success, so the caller never destroys a table in use.
+BOOL CDovoKeyboardManager::SetAccelTable(CDocTemplate* docTemplate, HACCEL table, CFrameWnd* frame) {
+  HACCEL oldTable = nullptr;
+  if (docTemplate != nullptr) {
+    if (!docTemplate->IsKindOf(RUNTIME_CLASS(CMultiDocTemplate))) return FALSE;
+    auto* multi = static_cast<CMultiDocTemplate*>(docTemplate);
+    oldTable = multi->m_hAccelTable;
+    multi->m_hAccelTable = table;
+    ShareWithFrames(*multi, oldTable, table);
+  } else {
+    CFrameWnd* target = FrameOrMainWindow(frame);
+    if (target == nullptr) return FALSE;
+    oldTable = target->m_hAccelTable;
+    target->m_hAccelTable = table;
+  }
+  if (oldTable != nullptr && oldTable != table) ::DestroyAcceleratorTable(oldTable);
+  return TRUE;
+}
+
+BOOL CDovoKeyboardManager::SaveAccelerators(LPCTSTR path, UINT id, HACCEL table) {
+  CDovoRegistryHolder holder;
+  CDovoRegistry& registry = holder.Create(FALSE, FALSE);
+  const int count = ::CopyAcceleratorTableW(table, nullptr, 0);
+  if (count <= 0) return FALSE;
+  if (!registry.CreateKey(KeyName(path, id))) return FALSE;
+  std::vector<ACCEL> entries(static_cast<size_t>(count));
+  ::CopyAcceleratorTableW(table, entries.data(), count);
+  return registry.Write(kValueName, reinterpret_cast<LPBYTE>(entries.data()),
+                        static_cast<UINT>(entries.size() * sizeof(ACCEL)));
+}
+
+BOOL CDovoKeyboardManager::LoadAccelerators(LPCTSTR path, UINT id, HACCEL& table) {
+  table = nullptr;
+  CDovoRegistryHolder holder;
+  CDovoRegistry& registry = holder.Create(FALSE, FALSE);
+  if (!registry.Open(KeyName(path, id))) return FALSE;
+  BYTE* data = nullptr;
+  UINT bytes = 0;
+  if (registry.Read(kValueName, &data, &bytes)) {
+    // Only whole entries; a partial last one is dropped.
+    const int count = static_cast<int>(bytes / sizeof(ACCEL));
+    if (count > 0) table = ::CreateAcceleratorTableW(reinterpret_cast<LPACCEL>(data), count);
+  }
+  delete[] data;
+  return table != nullptr;
+}
+
+BOOL CDovoKeyboardManager::LoadState(LPCTSTR explicitPath, CFrameWnd* frame) {
+  const CString path = MakeRegistryPath(kSection, explicitPath);
+  ForEachTemplateTable([&path](CMultiDocTemplate& docTemplate) {
+    HACCEL table = nullptr;
+    if (LoadAccelerators(path, docTemplate.m_nIDResource, table)) SetAccelTable(&docTemplate, table);
+  });
+  CFrameWnd* target = FrameOrMainWindow(frame);
+  if (target != nullptr && target->m_hAccelTable != nullptr) {
+    HACCEL table = nullptr;
+    if (LoadAccelerators(path, 0, table)) SetAccelTable(nullptr, table, target);
+  }
+  return TRUE;
+}
+
+BOOL CDovoKeyboardManager::SaveState(LPCTSTR explicitPath, CFrameWnd* frame) {
+  const CString path = MakeRegistryPath(kSection, explicitPath);
+  ForEachTemplateTable([&path](CMultiDocTemplate& docTemplate) {
+    SaveAccelerators(path, docTemplate.m_nIDResource, docTemplate.m_hAccelTable);
+  });
+  CFrameWnd* target = FrameOrMainWindow(frame);
+  if (target != nullptr && target->m_hAccelTable != nullptr) SaveAccelerators(path, 0, target->m_hAccelTable);
+  return TRUE;
+}

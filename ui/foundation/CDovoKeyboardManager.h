@@ -1,0 +1,45 @@
+#pragma once
+#include <afxwin.h>
+
+#include <vector>
+
+class CDocTemplate;
+class CFrameWnd;
+
+// Keeps the user's keyboard shortcuts: the accelerator tables of the
+// multi-document templates and of the main frame, saved to and restored
+// from the registry, replaced when the user reassigns a shortcut, and asked
+// which keys they take. Everything is process-wide; UI thread only.
+class CDovoKeyboardManager : public CObject {
+ public:
+  CDovoKeyboardManager() = default;
+
+  // Creates a table of the entries and installs it; FALSE when it could not.
+  static BOOL UpdateAccelTable(CDocTemplate* docTemplate, LPACCEL entries, int count, CFrameWnd* frame = nullptr);
+  // Installs the table and destroys the one it replaces, and gives the
+  // template's table to every frame that shared it.
+  static BOOL SetAccelTable(CDocTemplate* docTemplate, HACCEL table, CFrameWnd* frame = nullptr);
+  // FALSE when nothing was written.
+  static BOOL SaveAccelerators(LPCTSTR path, UINT id, HACCEL table);
+  static BOOL LoadAccelerators(LPCTSTR path, UINT id, HACCEL& table);
+  static BOOL LoadState(LPCTSTR explicitPath = nullptr, CFrameWnd* frame = nullptr);
+  static BOOL SaveState(LPCTSTR explicitPath = nullptr, CFrameWnd* frame = nullptr);
+
+  // The key with exactly these flags is in the frame's table.
+  static BOOL IsKeyHandled(WORD key, BYTE flags, CFrameWnd* frame, BOOL defaultTable);
+  static BOOL IsKeyPrintable(UINT virtualKey);
+  static UINT TranslateCharToUpper(UINT virtualKey);
+  static void CleanUp();
+
+  static BOOL s_allShortcuts;
+  static BOOL s_alwaysAskLayout;
+
+ private:
+  struct TableCache {
+    HACCEL source = nullptr;
+    std::vector<ACCEL> entries;
+  };
+  static const std::vector<ACCEL>* CachedEntries(CFrameWnd* frame, BOOL defaultTable);
+
+  static TableCache s_caches[2];
+};

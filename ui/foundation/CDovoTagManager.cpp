@@ -1,0 +1,113 @@
+#include "ui/foundation/CDovoTagManager.h"
+
+#include <vector>
+
+#include "ui/foundation/CDovoControlRenderer.h"
+
+BOOL CDovoTagManager::s_formatOutput = TRUE;
+COLORREF CDovoTagManager::s_adaptBaseColor = static_cast<COLORREF>(-1);
+COLORREF CDovoTagManager::s_adaptTargetColor = static_cast<COLORREF>(-1);
+
+CDovoTagManager::CDovoTagManager(LPCTSTR buffer) { SetBuffer(buffer); }
+
+void CDovoTagManager::SetBuffer(LPCTSTR buffer) { m_buffer = buffer != nullptr ? buffer : L""; }
+
+BOOL CDovoTagManager::LoadFromResource(LPCTSTR resourceName, LPCTSTR resourceType) {
+  if (resourceName == nullptr || resourceType == nullptr) return FALSE;
+  HINSTANCE module = AfxFindResourceHandle(resourceName, resourceType);
+  HRSRC resource = ::FindResource(module, resourceName, resourceType);
+  if (resource == nullptr) return FALSE;
+  HGLOBAL loaded = ::LoadResource(module, resource);
+  const char* bytes = loaded != nullptr ? static_cast<const char*>(::LockResource(loaded)) : nullptr;
+  if (bytes == nullptr) return FALSE;
+  const DWORD size = ::SizeofResource(module, resource);
+  DWORD length = 0;
+  while (length < size && bytes[length] != '\0') ++length;
+  const int wideLength = ::MultiByteToWideChar(CP_ACP, 0, bytes, static_cast<int>(length), nullptr, 0);
+  std::vector<wchar_t> text(static_cast<size_t>(wideLength) + 1, L'\0');
+  ::MultiByteToWideChar(CP_ACP, 0, bytes, static_cast<int>(length), text.data(), wideLength);
+  m_buffer = text.data();
+  return TRUE;
+}
+
+BOOL CDovoTagManager::ExcludeTag(LPCTSTR tag, CString& value, BOOL characterList) {
+  if (tag == nullptr || *tag == L'\0' || m_buffer.IsEmpty()) return FALSE;
+  CString openTag;
+  openTag.Format(L"<%s>", tag);
+  CString closeTag;
+  closeTag.Format(L"</%s>", tag);
+  const int start = m_buffer.Find(openTag);
+  if (start < 0) return FALSE;
+  const int valueStart = start + openTag.GetLength();
+  const int end = FindClosingTag(valueStart, openTag, closeTag);
+  if (end < 0) return FALSE;
+  value = m_buffer.Mid(valueStart, end - valueStart);
+  value.Trim();
+  m_buffer.Delete(start, end + closeTag.GetLength() - start);
+  if (characterList) ApplyCharacterList(value);
+  return TRUE;
+}
+
+// Items of the same name nest: each opening tag met on the way needs a
+// closing tag of its own before the item ends.
+int CDovoTagManager::FindClosingTag(int valueStart, const CString& openTag, const CString& closeTag) const {
+  const int last = m_buffer.GetLength() - closeTag.GetLength();
+  int level = 1;
+  for (int position = valueStart; position <= last; ++position) {
+    if (m_buffer[position] != L'<') continue;
+    if (position < last && m_buffer.Mid(position, openTag.GetLength()) == openTag) {
+      ++level;
+      position += openTag.GetLength() - 1;
+    } else if (m_buffer.Mid(position, closeTag.GetLength()) == closeTag) {
+      if (--level == 0) return position;
+      position += closeTag.GetLength() - 1;
+    }
+  }
+  return -1;
+}
+
+void CDovoTagManager::ApplyCharacterList(CString& value) {
+  if (value.GetLength() > 1 && value[0] == L'"') value = value.Mid(1, value.GetLength() - 2);
+  value.Replace(L"\\t", L"\t");
+  value.Replace(L"\\n", L"\n");
+  value.Replace(L"\\r", L"\r");
+  value.Replace(L"\\b", L"\b");
+  value.Replace(L"LT", L"<");
+  value.Replace(L"GT", L">");
+  value.Replace(L"AMP", L"&");
+}
+
+BOOL CDovoTagManager::ReadString(LPCTSTR tag, CString& value) { return ExcludeTag(tag, value); }
+
+BOOL CDovoTagManager::ReadEntityString(LPCTSTR tag, CString& value) {
+  CString encoded;
+  if (!ExcludeTag(tag, encoded)) return FALSE;
+  value = DecodeEntities(encoded);
+  return TRUE;
+}
+
+template <typename Value, typename Parser>
+BOOL CDovoTagManager::ReadTrimmed(LPCTSTR tag, Value& value, Parser parse) {
+  CString text;
+  if (!ExcludeTag(tag, text)) return FALSE;
+  text.Trim();
+  return parse(text, value);
+}
+
+BOOL CDovoTagManager::ReadBool(LPCTSTR tag, BOOL& value) { return ReadTrimmed(tag, value, ParseBool); }
+BOOL CDovoTagManager::ReadInt(LPCTSTR tag, int& value) { return ReadTrimmed(tag, value, ParseInt); }
+BOOL CDovoTagManager::ReadUInt(LPCTSTR tag, UINT& value) { return ReadTrimmed(tag, value, ParseUInt); }
+BOOL CDovoTagManager::ReadPoint(LPCTSTR tag, CPoint& value) { return ReadTrimmed(tag, value, ParsePoint); }
+BOOL CDovoTagManager::ReadSize(LPCTSTR tag, CSize& value) { return ReadTrimmed(tag, value, ParseSize); }
+BOOL CDovoTagManager::ReadRect(LPCTSTR tag, CRect& value) { return ReadTrimmed(tag, value, ParseRect); }
+BOOL CDovoTagManager::ReadColor(LPCTSTR tag, COLORREF& value) { return ReadTrimmed(tag, value, ParseColor); }
+
+BOOL CDovoTagManager::ReadControlRendererParams(LPCTSTR tag, CDovoControlRendererParams& params) {
+  CString text;
+  return ExcludeTag(tag, text) && ParseControlRendererParams(text, params);
+}
+
+BOOL CDovoTagManager::ReadControlRenderer(LPCTSTR tag, CDovoControlRenderer& renderer, LPCTSTR resourceName) {
+  CString text;
+  return ExcludeTag(tag, text) && ParseControlRenderer(text, renderer, resourceName);
+}

@@ -1,0 +1,80 @@
+#pragma once
+#include <afxwin.h>
+
+#include "ui/foundation/CDovoControlRendererParams.h"
+
+class CDovoControlRenderer;
+
+// Reads and writes the tag text in which looks and ribbons are described:
+// items "<NAME>value</NAME>" nested to any depth, found by name anywhere in
+// the remaining text. Readers cut what they read out of the buffer, so the
+// next read of a name finds the next item; a reader that fails leaves its
+// out value as it was, so callers preset their defaults.
+class CDovoTagManager : public CObject {
+ public:
+  explicit CDovoTagManager(LPCTSTR buffer = nullptr);
+
+  void SetBuffer(LPCTSTR buffer);
+  const CString& GetBuffer() const { return m_buffer; }
+  BOOL LoadFromResource(LPCTSTR resourceName, LPCTSTR resourceType);
+
+  BOOL ExcludeTag(LPCTSTR tag, CString& value, BOOL characterList = FALSE);
+  BOOL ReadString(LPCTSTR tag, CString& value);
+  BOOL ReadEntityString(LPCTSTR tag, CString& value);
+  BOOL ReadBool(LPCTSTR tag, BOOL& value);
+  BOOL ReadInt(LPCTSTR tag, int& value);
+  BOOL ReadUInt(LPCTSTR tag, UINT& value);
+  BOOL ReadPoint(LPCTSTR tag, CPoint& value);
+  BOOL ReadSize(LPCTSTR tag, CSize& value);
+  BOOL ReadRect(LPCTSTR tag, CRect& value);
+  BOOL ReadColor(LPCTSTR tag, COLORREF& value);
+  BOOL ReadControlRendererParams(LPCTSTR tag, CDovoControlRendererParams& params);
+  BOOL ReadControlRenderer(LPCTSTR tag, CDovoControlRenderer& renderer, LPCTSTR resourceName);
+
+  static BOOL ParseString(const CString& text, const CString& separator, CStringArray& values, BOOL trim,
+                          BOOL keepEmpty);
+  static BOOL ParseBool(const CString& text, BOOL& value);
+  static BOOL ParseInt(const CString& text, int& value);
+  static BOOL ParseUInt(const CString& text, UINT& value);
+  static BOOL ParsePoint(const CString& text, CPoint& value);
+  static BOOL ParseSize(const CString& text, CSize& value);
+  static BOOL ParseRect(const CString& text, CRect& value);
+  static BOOL ParseColor(const CString& text, COLORREF& value);
+  static BOOL ParseControlRendererParams(const CString& text, CDovoControlRendererParams& params);
+  static BOOL ParseControlRenderer(const CString& text, CDovoControlRenderer& renderer, LPCTSTR resourceName);
+
+  // The caller frees `text` with delete[]; the result is its length.
+  static int UTF8ToString(LPCSTR source, LPTSTR& text, int length = -1);
+  static CString EncodeEntities(const CString& text);
+  static CString DecodeEntities(const CString& text);
+
+  // Writers give an empty string when there is nothing to write.
+  static CString WriteItem(const CString& tag, const CString& value, const CString& defaultValue = CString(),
+                           BOOL force = FALSE);
+  static CString WriteEntityString(const CString& tag, const CString& value,
+                                   const CString& defaultValue = CString(), BOOL force = FALSE);
+  static CString WritePoint(const CPoint& value, const CPoint& defaultValue);
+  static CString WriteSize(const CSize& value, const CSize& defaultValue);
+  static CString WriteBool(BOOL value, BOOL defaultValue);
+  static CString WriteInt(int value, int defaultValue);
+  static CString WriteUInt(UINT value, UINT defaultValue);
+  static CString FormatColor(COLORREF value);
+  static CString WriteColor(COLORREF value, COLORREF defaultValue);
+  static void AppendItem(CString& out, const CString& item);
+  static void AppendTag(CString& out, const CString& tag, const CString& value, BOOL forceEmpty = FALSE);
+
+  // Switched off by writers whose output must stay on one line.
+  static BOOL s_formatOutput;
+  // A look's colour pair; three-value colours are moved from base towards target.
+  static COLORREF s_adaptBaseColor;
+  static COLORREF s_adaptTargetColor;
+
+ private:
+  template <typename Value, typename Parser>
+  BOOL ReadTrimmed(LPCTSTR tag, Value& value, Parser parse);
+  int FindClosingTag(int valueStart, const CString& openTag, const CString& closeTag) const;
+  static void ApplyCharacterList(CString& value);
+  static COLORREF AdaptColor(COLORREF color);
+
+  CString m_buffer;
+};

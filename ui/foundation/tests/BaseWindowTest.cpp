@@ -1,0 +1,260 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+#include <oleacc.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoWnd.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
+
+namespace {
+
+// Element 1 is a described button; element 2 has an empty record; a hit
+// test at packed point (3, 4) finds an element.
+class ElementWindow : public CDovoWnd {
+ public:
+  BOOL FillAccessibleChildData(long value) override {
+    m_accessibilityRecord.Clear();
+    if (value == 1) {
+      m_accessibilityRecord.m_elementFilled = 1;
+      m_accessibilityRecord.m_elementName = L"Save";
+      m_accessibilityRecord.m_elementRole = ROLE_SYSTEM_PUSHBUTTON;
+      m_accessibilityRecord.m_elementState = STATE_SYSTEM_FOCUSABLE;
+      m_accessibilityRecord.m_elementHelp = L"Saves the file";
+      m_accessibilityRecord.m_elementShortcut = L"Ctrl+S";
+      m_accessibilityRecord.m_elementDefaultAction = L"Press";
+      m_accessibilityRecord.m_elementRect = RECT{10, 20, 40, 60};
+    }
+    if (value == MAKELONG(3, 4)) m_accessibilityRecord.m_elementFilled = 1;
+    fills.push_back(value);
+    return TRUE;
+  }
+  void OnLayoutDirectionChanged(BOOL rightToLeft) override { layoutChanges.push_back(rightToLeft); }
+  bool HasProxy() const { return m_pAccessibleProxy != nullptr; }
+
+  std::vector<long> fills;
+  std::vector<BOOL> layoutChanges;
+};
+
+class BaseWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
+    m_support = dovoGlobalData.m_accessibilitySupport;
+    dovoGlobalData.m_accessibilitySupport = TRUE;
+    ASSERT_TRUE(m_window.CreateEx(0, AfxRegisterWndClass(0), L"", WS_OVERLAPPEDWINDOW, CRect(50, 50, 250, 150),
+                                  nullptr, 0));
+  }
+  void TearDown() override {
+    if (m_window.GetSafeHwnd() != nullptr) m_window.DestroyWindow();
+    dovoGlobalData.m_accessibilitySupport = m_support;
+    ::CoUninitialize();
+  }
+  IAccessible* Accessible() {
+    IAccessible* accessible = nullptr;
+    ::AccessibleObjectFromWindow(m_window.GetSafeHwnd(), OBJID_CLIENT, IID_IAccessible,
+                                 reinterpret_cast<void**>(&accessible));
+    return accessible;
+  }
+
+  ElementWindow m_window;
+  BOOL m_support = FALSE;
+};
+
+VARIANT Id(VARTYPE type, long value) {
+  VARIANT child;
+  ::VariantInit(&child);
+  child.vt = type;
+  child.lVal = value;
+  return child;
+}
+
+const VARIANT kSelf = Id(VT_I4, CHILDID_SELF);
+const VARIANT kButton = Id(VT_I4, 1);
+const VARIANT kEmpty = Id(VT_I4, 2);
+const VARIANT kNegative = Id(VT_I4, -3);
+const VARIANT kWrongType = Id(VT_I2, 5);
+
+// A text answer: the HRESULT and what was written, "<none>" when nothing.
+struct TextCase {
+  const char* name;
+  HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*);
+  VARIANT child;
+  HRESULT result;
+  const wchar_t* text;
+};
+
+TEST_F(BaseWindowTest, TextAnswers) {
+  m_window.SetWindowText(L"");
+  IAccessible* accessible = Accessible();
+  ASSERT_NE(accessible, nullptr);
+  const TextCase cases[] = {
+      {"name of self", &IAccessible::get_accName, kSelf, S_OK, L""},
+      {"name of button", &IAccessible::get_accName, kButton, S_OK, L"Save"},
+      {"name of empty element", &IAccessible::get_accName, kEmpty, S_FALSE, nullptr},
+      {"name of negative id", &IAccessible::get_accName, kNegative, S_OK, nullptr},
+      {"value of self", &IAccessible::get_accValue, kSelf, S_FALSE, nullptr},
+      {"value of button", &IAccessible::get_accValue, kButton, S_FALSE, nullptr},
+      {"description of self", &IAccessible::get_accDescription, kSelf, S_OK, L""},
+      {"description of negative id", &IAccessible::get_accDescription, kNegative, S_FALSE, nullptr},
+      {"help of self", &IAccessible::get_accHelp, kSelf, S_OK, L"ControlPane"},
+      {"help of button", &IAccessible::get_accHelp, kButton, S_OK, L"Saves the file"},
+      {"help of wrong type", &IAccessible::get_accHelp, kWrongType, E_INVALIDARG, nullptr},
+      {"help of negative id", &IAccessible::get_accHelp, kNegative, S_FALSE, nullptr},
+      {"shortcut of self", &IAccessible::get_accKeyboardShortcut, kSelf, S_OK, L""},
+      {"shortcut of button", &IAccessible::get_accKeyboardShortcut, kButton, S_OK, L"Ctrl+S"},
+      {"shortcut of wrong type", &IAccessible::get_accKeyboardShortcut, kWrongType, E_INVALIDARG, nullptr},
+      {"shortcut of negative id", &IAccessible::get_accKeyboardShortcut, kNegative, S_FALSE, nullptr},
+      {"action of self", &IAccessible::get_accDefaultAction, kSelf, S_FALSE, nullptr},
+      {"action of button", &IAccessible::get_accDefaultAction, kButton, S_OK, L"Press"},
+      {"action of wrong type", &IAccessible::get_accDefaultAction, kWrongType, E_INVALIDARG, nullptr},
+  };
+  for (const TextCase& c : cases) {
+    BSTR text = nullptr;
+    EXPECT_EQ((accessible->*c.get)(c.child, &text), c.result) << c.name;
+    if (c.text == nullptr) {
+      EXPECT_EQ(text, nullptr) << c.name;
+    } else {
+      ASSERT_NE(text, nullptr) << c.name;
+      EXPECT_EQ(std::wstring(text), std::wstring(c.text)) << c.name;
+    }
+    ::SysFreeString(text);
+  }
+  accessible->Release();
+}
+
+// A VT_I4 answer: the HRESULT and the number written, or none.
+struct NumberCase {
+  const char* name;
+  HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*);
+  VARIANT child;
+  HRESULT result;
+  long value;
+};
+
+TEST_F(BaseWindowTest, RoleAndStateAnswers) {
+  IAccessible* accessible = Accessible();
+  ASSERT_NE(accessible, nullptr);
+  const long none = -999;
+  const NumberCase cases[] = {
+      {"role of self", &IAccessible::get_accRole, kSelf, S_OK, ROLE_SYSTEM_TOOLBAR},
+      {"role of button", &IAccessible::get_accRole, kButton, S_OK, ROLE_SYSTEM_PUSHBUTTON},
+      {"role of empty element", &IAccessible::get_accRole, kEmpty, S_OK, 0},
+      {"role of negative id", &IAccessible::get_accRole, kNegative, S_OK, ROLE_SYSTEM_PUSHBUTTON},
+      {"role of wrong type", &IAccessible::get_accRole, kWrongType, E_INVALIDARG, none},
+      {"state of self", &IAccessible::get_accState, kSelf, S_OK, STATE_SYSTEM_DEFAULT},
+      {"state of button", &IAccessible::get_accState, kButton, S_OK, STATE_SYSTEM_FOCUSABLE},
+      {"state of negative id", &IAccessible::get_accState, kNegative, E_INVALIDARG, none},
+  };
+  for (const NumberCase& c : cases) {
+    VARIANT answer = Id(VT_EMPTY, none);
+    EXPECT_EQ((accessible->*c.get)(c.child, &answer), c.result) << c.name;
+    if (c.value != none) {
+      EXPECT_EQ(answer.vt, VT_I4) << c.name;
+    }
+    EXPECT_EQ(answer.lVal, c.value) << c.name;
+  }
+  accessible->Release();
+}
+
+TEST_F(BaseWindowTest, OtherAnswers) {
+  IAccessible* accessible = Accessible();
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_TRUE(m_window.HasProxy());
+  long count = -1;
+  EXPECT_EQ(accessible->get_accChildCount(&count), S_OK);
+  EXPECT_EQ(count, 0);
+  VARIANT focus = Id(VT_EMPTY, 0);
+  EXPECT_EQ(accessible->get_accFocus(&focus), DISP_E_MEMBERNOTFOUND);
+  EXPECT_EQ(accessible->get_accSelection(&focus), DISP_E_MEMBERNOTFOUND);
+  EXPECT_EQ(accessible->accSelect(SELFLAG_TAKEFOCUS, kButton), E_FAIL);
+  VARIANT end = Id(VT_EMPTY, 0);
+  EXPECT_EQ(accessible->accNavigate(NAVDIR_NEXT, kSelf, &end), S_FALSE);
+  EXPECT_EQ(accessible->accDoDefaultAction(kButton), S_FALSE);
+  EXPECT_EQ(accessible->put_accName(kButton, nullptr), S_FALSE);
+  IDispatch* parent = nullptr;
+  EXPECT_EQ(accessible->get_accParent(&parent), E_INVALIDARG) << "a top-level window has no parent window";
+  IDispatch* child = nullptr;
+  EXPECT_EQ(accessible->get_accChild(kSelf, &child), E_INVALIDARG);
+
+  long left = 0, top = 0, width = 0, height = 0;
+  EXPECT_EQ(accessible->accLocation(&left, &top, &width, &height, kButton), S_OK);
+  EXPECT_EQ(std::vector<long>({left, top, width, height}), std::vector<long>({10, 20, 30, 40}));
+  CRect window;
+  m_window.GetWindowRect(window);
+  EXPECT_EQ(accessible->accLocation(&left, &top, &width, &height, kSelf), S_OK);
+  EXPECT_EQ(std::vector<long>({left, top, width, height}),
+            std::vector<long>({window.left, window.top, window.Width(), window.Height()}));
+  accessible->Release();
+}
+
+TEST_F(BaseWindowTest, HitTestsPackThePoint) {
+  IAccessible* accessible = Accessible();
+  ASSERT_NE(accessible, nullptr);
+  const struct {
+    long x, y;
+    long child;
+  } cases[] = {{3, 4, MAKELONG(3, 4)}, {0x10003, 0x20004, MAKELONG(3, 4)}, {100, 100, CHILDID_SELF}};
+  for (const auto& c : cases) {
+    VARIANT hit = Id(VT_EMPTY, -1);
+    EXPECT_EQ(accessible->accHitTest(c.x, c.y, &hit), S_OK);
+    EXPECT_EQ(hit.vt, VT_I4);
+    EXPECT_EQ(hit.lVal, c.child) << c.x << ", " << c.y;
+    EXPECT_EQ(m_window.fills.back(), static_cast<long>(MAKELONG(LOWORD(c.x), LOWORD(c.y))));
+  }
+  accessible->Release();
+}
+
+TEST_F(BaseWindowTest, WithAccessibilityOffTheSystemAnswers) {
+  dovoGlobalData.m_accessibilitySupport = FALSE;
+  EXPECT_EQ(m_window.SendMessage(WM_GETOBJECT, 0, OBJID_CLIENT), 0);
+  IAccessible* accessible = Accessible();
+  ASSERT_NE(accessible, nullptr) << "the system's own object";
+  VARIANT role = Id(VT_EMPTY, 0);
+  accessible->get_accRole(kSelf, &role);
+  EXPECT_NE(role.lVal, ROLE_SYSTEM_TOOLBAR);
+  accessible->Release();
+  EXPECT_TRUE(m_window.fills.empty());
+  EXPECT_FALSE(m_window.HasProxy());
+}
+
+TEST_F(BaseWindowTest, LayoutDirectionChangesAreReportedOnce) {
+  const LONG style = m_window.GetExStyle();
+  ::SetWindowLong(m_window.GetSafeHwnd(), GWL_EXSTYLE, style | WS_EX_LAYOUTRTL);
+  ::SetWindowLong(m_window.GetSafeHwnd(), GWL_EXSTYLE, style | WS_EX_LAYOUTRTL);
+  ::SetWindowLong(m_window.GetSafeHwnd(), GWL_EXSTYLE, style | WS_EX_LAYOUTRTL | WS_EX_TOOLWINDOW);
+  ::SetWindowLong(m_window.GetSafeHwnd(), GWL_STYLE, m_window.GetStyle() | WS_VSCROLL);
+  ::SetWindowLong(m_window.GetSafeHwnd(), GWL_EXSTYLE, style);
+  EXPECT_EQ(m_window.layoutChanges, std::vector<BOOL>({TRUE, FALSE}));
+}
+
+TEST_F(BaseWindowTest, FontsFlagsAndPressAndHold) {
+  HFONT font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+  EXPECT_EQ(m_window.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), 0), 0);
+  EXPECT_EQ(m_window.SendMessage(WM_GETFONT), reinterpret_cast<LRESULT>(font));
+  m_window.SendMessage(DOVO_WM_ONSETCONTROLVMMODE, TRUE);
+  m_window.SendMessage(DOVO_WM_ONSETCONTROLAERO, TRUE);
+  EXPECT_TRUE(m_window.IsVisualManagerStyle());
+  EXPECT_TRUE(m_window.IsOnGlass());
+  m_window.SendMessage(DOVO_WM_ONSETCONTROLAERO, FALSE);
+  EXPECT_FALSE(m_window.IsOnGlass());
+  EXPECT_EQ(m_window.SendMessage(0x02CC), 1);
+}
+
+TEST(BaseWindowLifeTest, DeletingThroughTheGestureBaseRunsTheWindowDestructor) {
+  struct Counted : CDovoWnd {
+    explicit Counted(int& destroyed) : m_destroyed(destroyed) {}
+    ~Counted() override { ++m_destroyed; }
+    int& m_destroyed;
+  };
+  int destroyed = 0;
+  CDovoGestureBase* gestures = new Counted(destroyed);
+  delete gestures;
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_TRUE(CDovoWnd().IsKindOf(RUNTIME_CLASS(CWnd)));
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "ui/foundation/CDovoKeyboardManager.h"
+
+inline bool operator==(const ACCEL& a, const ACCEL& b) {
+  return a.fVirt == b.fVirt && a.key == b.key && a.cmd == b.cmd;
+}
+
+namespace {
+
+using Keys = CDovoKeyboardManager;
+
+const wchar_t kPath[] = L"SOFTWARE\\DovoKeyboardManagerTest\\";
+const BYTE kCtrl = FVIRTKEY | FCONTROL;
+const BYTE kCtrlShift = FVIRTKEY | FCONTROL | FSHIFT;
+
+HACCEL Table(std::vector<ACCEL> entries) {
+  return ::CreateAcceleratorTableW(entries.data(), static_cast<int>(entries.size()));
+}
+
+std::vector<ACCEL> EntriesOf(HACCEL table) {
+  std::vector<ACCEL> entries(static_cast<size_t>(::CopyAcceleratorTableW(table, nullptr, 0)));
+  if (!entries.empty()) ::CopyAcceleratorTableW(table, entries.data(), static_cast<int>(entries.size()));
+  return entries;
+}
+
+// A frame object without a window: its table is all the manager reads.
+class KeyboardManagerTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    Keys::CleanUp();
+    if (m_frame.m_hAccelTable != nullptr) ::DestroyAcceleratorTable(m_frame.m_hAccelTable);
+    m_frame.m_hAccelTable = nullptr;
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, L"SOFTWARE\\DovoKeyboardManagerTest");
+  }
+  CFrameWnd m_frame;
+};
+
+TEST_F(KeyboardManagerTest, KeysMatchWithExactlyTheirModifiers) {
+  ACCEL entries[] = {{kCtrlShift, 'S', 101}, {kCtrl, 'O', 102}};
+  ASSERT_TRUE(Keys::UpdateAccelTable(nullptr, entries, 2, &m_frame));
+  const struct {
+    WORD key;
+    BYTE flags;
+    BOOL handled;
+  } cases[] = {{'S', kCtrlShift, TRUE}, {'S', kCtrl, FALSE}, {'O', kCtrl, TRUE}, {'O', kCtrlShift, FALSE}, {'X', kCtrl, FALSE}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Keys::IsKeyHandled(c.key, c.flags, &m_frame, TRUE), c.handled) << static_cast<char>(c.key) << int(c.flags);
+  }
+  EXPECT_FALSE(Keys::IsKeyHandled('S', kCtrlShift, nullptr, TRUE));
+}
+
+TEST_F(KeyboardManagerTest, AReplacedTableIsDestroyedAndTheInstalledOneKept) {
+  HACCEL first = Table({{kCtrl, 'A', 1}});
+  EXPECT_TRUE(Keys::SetAccelTable(nullptr, first, &m_frame)) << "a frame without a table takes one";
+  EXPECT_EQ(m_frame.m_hAccelTable, first);
+  ACCEL second[] = {{kCtrl, 'B', 2}};
+  ASSERT_TRUE(Keys::UpdateAccelTable(nullptr, second, 1, &m_frame));
+  EXPECT_NE(m_frame.m_hAccelTable, first);
+  EXPECT_EQ(::CopyAcceleratorTableW(first, nullptr, 0), 0) << "the replaced table is gone";
+  EXPECT_EQ(EntriesOf(m_frame.m_hAccelTable).size(), 1u) << "the installed table lives";
+}
+
+TEST_F(KeyboardManagerTest, TheFrameTableSurvivesASaveAndLoad) {
+  const std::vector<ACCEL> saved = {{kCtrl, 'S', 101}, {kCtrlShift, 'S', 102}, {FVIRTKEY, VK_F5, 103}};
+  m_frame.m_hAccelTable = Table(saved);
+  ASSERT_TRUE(Keys::SaveState(kPath, &m_frame));
+  DWORD size = 0;
+  ASSERT_EQ(::RegGetValueW(HKEY_CURRENT_USER, L"SOFTWARE\\DovoKeyboardManagerTest\\ZAVKeyboard-0", L"Accelerators",
+                           RRF_RT_REG_BINARY, nullptr, nullptr, &size),
+            ERROR_SUCCESS);
+  EXPECT_EQ(size, 3u * 6);
+  ACCEL other[] = {{kCtrl, 'Q', 9}};
+  ASSERT_TRUE(Keys::UpdateAccelTable(nullptr, other, 1, &m_frame));
+  ASSERT_TRUE(Keys::LoadState(kPath, &m_frame));
+  EXPECT_EQ(EntriesOf(m_frame.m_hAccelTable), saved);
+}
+
+TEST_F(KeyboardManagerTest, StoredValuesKeepWholeEntriesOnly) {
+  const BYTE value[13] = {kCtrl, 0, 'A', 0, 1, 0, kCtrl, 0, 'B', 0, 2, 0, 0x7F};
+  HKEY key = nullptr;
+  ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\DovoKeyboardManagerTest\\ZAVKeyboard-7", 0, nullptr, 0,
+                              KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  ::RegSetValueExW(key, L"Accelerators", 0, REG_BINARY, value, sizeof(value));
+  ::RegCloseKey(key);
+  HACCEL table = nullptr;
+  ASSERT_TRUE(Keys::LoadAccelerators(kPath, 7, table));
+  const std::vector<ACCEL> expected = {{kCtrl, 'A', 1}, {kCtrl, 'B', 2}};
+  EXPECT_EQ(EntriesOf(table), expected);
+  ::DestroyAcceleratorTable(table);
+  EXPECT_FALSE(Keys::LoadAccelerators(kPath, 8, table));
+  EXPECT_EQ(table, nullptr);
+  EXPECT_FALSE(Keys::SaveAccelerators(kPath, 9, nullptr)) << "no entries, nothing written";
+}
+
+TEST_F(KeyboardManagerTest, UpperCaseCharacters) {
+  for (UINT key = 'A'; key <= 'Z'; ++key) EXPECT_EQ(Keys::TranslateCharToUpper(key), key);
+  BYTE state[256] = {};
+  ::GetKeyboardState(state);
+  BYTE withNumLock[256];
+  std::copy(std::begin(state), std::end(state), withNumLock);
+  withNumLock[VK_NUMLOCK] = 1;
+  ::SetKeyboardState(withNumLock);
+  const UINT keypadOne = Keys::TranslateCharToUpper(VK_NUMPAD1);
+  ::SetKeyboardState(state);
+  EXPECT_EQ(keypadOne, static_cast<UINT>(L'1')) << "through the keyboard layout";
+  EXPECT_TRUE(Keys::IsKeyPrintable('A'));
+  EXPECT_FALSE(Keys::IsKeyPrintable(VK_F5));
+}
+
+}  // namespace
