@@ -85,7 +85,6 @@ void DovecotServer::writeConfiguration() const
            << "log_path = " << dir_ << "/dovecot.log\n"
            << "protocols = imap\nlisten = 127.0.0.1\n"
            << "ssl = yes\nssl_cert = <" << certs << "/server.pem\nssl_key = <" << certs << "/server.key\n"
-           << "ssl_min_protocol = TLSv1\nssl_cipher_list = ALL:@SECLEVEL=0\n"
            << "disable_plaintext_auth = yes\nfirst_valid_uid = " << uid << "\n"
            << "mail_location = maildir:~/Maildir\nmail_save_crlf = yes\n"
            << "namespace inbox {\n  inbox = yes\n  separator = /\n}\n"
