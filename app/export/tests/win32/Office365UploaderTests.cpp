@@ -56,19 +56,16 @@ std::string Doveadm(const std::string& arguments) {
 }
 
 // The whole of each message in the mailbox, as the server gives it back.
+// The mailbox is named by a pattern: the command line that reaches the
+// host passes through the ANSI code page.
 std::vector<std::string> StoredMessages(const std::string& mailbox) {
-  const std::string text = Doveadm("fetch -u tester text mailbox '" + mailbox + "'");
+  std::istringstream found(Doveadm("search -u tester mailbox '" + mailbox + "'"));
   std::vector<std::string> messages;
+  std::string guid, uid;
   const std::string head = "text:\n";
-  for (size_t at = text.find(head); at != std::string::npos;) {
-    const size_t start = at + head.size();
-    at = text.find("\f\n" + head, start);
-    const size_t end = at == std::string::npos ? text.size() : at;
-    std::string message = text.substr(start, end - start);
-    // doveadm ends each body with a line end of its own.
-    if (message.size() >= 1 && message.back() == '\n') message.pop_back();
-    messages.push_back(message);
-    if (at != std::string::npos) at += 2;
+  while (found >> guid >> uid) {
+    const std::string text = Doveadm("fetch -u tester text mailbox '" + mailbox + "' uid " + uid);
+    messages.push_back(text.compare(0, head.size(), head) == 0 ? text.substr(head.size()) : "not fetched: " + text);
   }
   return messages;
 }
@@ -140,7 +137,7 @@ TEST_F(Office365Upload, FoldersAreCreatedAndMessagesKeepTheirBytesAndDates) {
   EXPECT_EQ(0, control.failed);
 
   EXPECT_NE(std::string::npos, Doveadm("mailbox list -u tester").find("Archiv/Gr\xc3\xbc\xc3\x9f" "e/2003\n"));
-  const std::string mailbox = "Archiv/Gr\xc3\xbc\xc3\x9f" "e/2003";
+  const std::string mailbox = "Archiv/Gr*e/2003";
   EXPECT_EQ(kMessages, StoredMessages(mailbox));
   const std::string dates = Doveadm("fetch -u tester date.received mailbox '" + mailbox + "'");
   for (const char* date : kReceivedDates) EXPECT_NE(std::string::npos, dates.find(date)) << date << "\n" << dates;
@@ -175,7 +172,8 @@ TEST_F(Office365Upload, MessagesOfAMailboxAreAppendedAndTheRulesApplied) {
   loop.ExportMessagesToOffice365(mbox, L"Thunderbird", L"");
   EXPECT_EQ(1, control.delivered);
   EXPECT_EQ(1, control.filtered);
-  EXPECT_EQ(std::vector<std::string>{kept}, StoredMessages("Filtered"));
+  // As the mailbox holds it: up to the next separator, its blank line too.
+  EXPECT_EQ(std::vector<std::string>{kept + "\r\n"}, StoredMessages("Filtered"));
 }
 
 TEST_F(Office365Upload, AWrongPasswordAppendsNothingAndSaysSo) {

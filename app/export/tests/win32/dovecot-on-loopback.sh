@@ -27,6 +27,7 @@ ssl_cipher_list = ALL:@SECLEVEL=0
 disable_plaintext_auth = yes
 first_valid_uid = $uid
 mail_location = maildir:~/Maildir
+mail_save_crlf = yes
 namespace inbox {
   inbox = yes
   separator = /
