@@ -9,7 +9,8 @@ namespace {
 size_t HeaderEnd(const std::string& message) {
   const size_t crlf = message.find("\r\n\r\n");
   const size_t lf = message.find("\n\n");
-  return crlf < lf ? crlf : lf;
+  const size_t end = crlf < lf ? crlf : lf;
+  return end < message.size() ? end : message.size();
 }
 
 bool IsDateField(const std::string& message, size_t lineStart) {
@@ -22,7 +23,7 @@ std::string FieldValue(const std::string& message, size_t start, size_t headerEn
   size_t pos = start;
   while (pos < headerEnd) {
     size_t eol = message.find('\n', pos);
-    if (eol == std::string::npos || eol > headerEnd) eol = headerEnd;
+    if (eol > headerEnd) eol = headerEnd;
     value.append(message, pos, eol - pos);
     pos = eol + 1;
     if (pos >= headerEnd || (message[pos] != ' ' && message[pos] != '\t')) break;
@@ -36,8 +37,9 @@ std::string FieldValue(const std::string& message, size_t start, size_t headerEn
 
 bool ReadMessageDate(const std::string& message, ZuradidSysTime& date) {
   const size_t headerEnd = HeaderEnd(message);
-  for (size_t line = 0; line < headerEnd && line < message.size();) {
-    if (IsDateField(message, line)) return DateParser::parseRfc822Date(FieldValue(message, line + 5, headerEnd).c_str(), date);
+  for (size_t line = 0; line < headerEnd;) {
+    if (IsDateField(message, line))
+      return DateParser::parseRfc822Date(FieldValue(message, line + 5, headerEnd).c_str(), date);
     const size_t eol = message.find('\n', line);
     if (eol == std::string::npos) break;
     line = eol + 1;

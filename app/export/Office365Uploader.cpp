@@ -74,10 +74,11 @@ bool Office365Uploader::CreateOffice365Folder(const CString& folderName) {
   name.Replace(L'\\', L'/');
   m_imap.put_SeparatorChar('/');
   const std::string mailbox = Utf8(name);
-  // A broken connection gets one reconnection and one more try.
-  if (!CreateMailbox(mailbox) && !(ReconnectOffice365() && CreateMailbox(mailbox))) return false;
-  m_targetMailbox = mailbox;
-  return true;
+  // A broken connection gets one reconnection and one more try. Without
+  // its folder no message may land in the one before.
+  const bool created = CreateMailbox(mailbox) || (ReconnectOffice365() && CreateMailbox(mailbox));
+  m_targetMailbox = created ? mailbox : std::string();
+  return created;
 }
 
 // A mailbox left by an earlier save is the one to fill; any other refusal
@@ -91,7 +92,7 @@ bool Office365Uploader::CreateMailbox(const std::string& name) {
 
 Office365Uploader::AppendResult Office365Uploader::AppendToOffice365(const CString& emlPath) {
   std::string message;
-  if (!ReadWholeFile(emlPath, message)) return AppendResult::Failed;
+  if (m_targetMailbox.empty() || !ReadWholeFile(emlPath, message)) return AppendResult::Failed;
   if (m_rules != nullptr && !MessageFilePassesFilter(emlPath, *m_rules)) return AppendResult::Filtered;
   const bool appended = Append(message) || (ReconnectOffice365() && Append(message));
   return appended ? AppendResult::Appended : AppendResult::Failed;

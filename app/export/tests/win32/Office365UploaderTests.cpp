@@ -176,6 +176,18 @@ TEST_F(Office365Upload, MessagesOfAMailboxAreAppendedAndTheRulesApplied) {
   EXPECT_EQ(std::vector<std::string>{kept + "\r\n"}, StoredMessages("Filtered"));
 }
 
+TEST_F(Office365Upload, AFolderTheServerRefusesTakesNoMessages) {
+  Office365Uploader uploader(imap, nullptr);
+  ASSERT_TRUE(Connect(uploader)) << imap.lastErrorText();
+  ASSERT_TRUE(uploader.CreateOffice365Folder(L"Before"));
+  // Longer than any file name the server's store can hold.
+  EXPECT_FALSE(uploader.CreateOffice365Folder(L"Before\\" + CString(L'x', 300)));
+  const CString path = test_files::PathOf(L"office365-unfiled.eml");
+  WriteFile(path, kMessages[0]);
+  EXPECT_EQ(Office365Uploader::AppendResult::Failed, uploader.AppendToOffice365(path));
+  EXPECT_TRUE(StoredMessages("Before").empty());
+}
+
 TEST_F(Office365Upload, AWrongPasswordAppendsNothingAndSaysSo) {
   Office365Uploader uploader(imap, nullptr);
   EXPECT_FALSE(Connect(uploader, "not-the-password"));
