@@ -1,6 +1,7 @@
 #include "app/export/Office365ExportLoop.h"
 
 #include "app/export/ExportItemCounter.h"
+#include "app/sources/MessageFileCopy.h"
 
 Office365ExportLoop::Office365ExportLoop(ExportControl& control, ExportProgress& progress,
                                          Office365Uploader& uploader, CString tempFolder)
@@ -18,7 +19,7 @@ void Office365ExportLoop::ExportMessagesToOffice365(const CString& mailboxPath, 
 
 void Office365ExportLoop::ExportMessageFile(const CString& sourcePath) {
   if (!m_control.PassGate()) return;
-  Count(m_uploader.AppendToOffice365(sourcePath));
+  DeliverMessage(m_scratchPath, CopyEmlxMessage(sourcePath, m_scratchPath));
 }
 
 CString Office365ExportLoop::NextMessagePath() { return m_scratchPath; }

@@ -13,7 +13,8 @@ class Office365ExportLoop : public MailboxExportLoop {
                       CString tempFolder);
 
   void ExportMessagesToOffice365(const CString& mailboxPath, const CString& clientKey, const CString& extensionToken);
-  // A file that holds one message is appended as it is.
+  // A file that holds one message is appended as it is, an ".emlx" file
+  // without its byte count and property list.
   void ExportMessageFile(const CString& sourcePath);
 
  private:

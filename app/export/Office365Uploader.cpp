@@ -18,10 +18,17 @@ namespace {
 // the save.
 const int kConnectTimeoutSeconds = 30;
 
-std::string Utf8(const CString& text) {
+// Converts in place of the result, so that no copy of a secret is left
+// behind in a temporary.
+void ToUtf8(const CString& text, std::string& out) {
   const int length = ::WideCharToMultiByte(CP_UTF8, 0, text, text.GetLength(), nullptr, 0, nullptr, nullptr);
-  std::string out(length, '\0');
+  out.assign(length, '\0');
   ::WideCharToMultiByte(CP_UTF8, 0, text, text.GetLength(), &out[0], length, nullptr, nullptr);
+}
+
+std::string Utf8(const CString& text) {
+  std::string out;
+  ToUtf8(text, out);
   return out;
 }
 
@@ -50,7 +57,7 @@ bool Office365Uploader::ConnectOffice365(const CString& email, const CString& pa
                                          int port) {
   m_email = Utf8(email);
   Wipe(m_password);
-  m_password = Utf8(password);
+  ToUtf8(password, m_password);
   m_host = Utf8(host);
   m_imap.put_Utf8(true);
   m_imap.put_Port(port);

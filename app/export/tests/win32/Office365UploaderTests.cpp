@@ -127,10 +127,14 @@ TEST_F(Office365Upload, FoldersAreCreatedAndMessagesKeepTheirBytesAndDates) {
   ASSERT_TRUE(uploader.CreateOffice365Folder(L"Archiv\\Gr\u00fc\u00dfe\\2003"));
   const CString folder = FreshFolder(test_files::PathOf(L"office365-source"));
   Office365ExportLoop loop(control, progress, uploader, folder);
+  // The last one as an Apple Mail file: its byte count and property list
+  // are no part of the message.
   for (size_t i = 0; i < kMessages.size(); ++i) {
+    const bool emlx = i + 1 == kMessages.size();
     CString path;
-    path.Format(L"%s\\%d.eml", folder.GetString(), static_cast<int>(i));
-    WriteFile(path, kMessages[i]);
+    path.Format(emlx ? L"%s\\%d.emlx" : L"%s\\%d.eml", folder.GetString(), static_cast<int>(i));
+    const std::string plist = "<?xml version=\"1.0\"?>\n<plist/>\n";
+    WriteFile(path, emlx ? std::to_string(kMessages[i].size()) + "\n" + kMessages[i] + plist : kMessages[i]);
     loop.ExportMessageFile(path);
   }
   EXPECT_EQ(static_cast<int>(kMessages.size()), control.delivered);
