@@ -1,0 +1,210 @@
+#include "app/export/Office365Uploader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/export/Office365ExportLoop.h"
+#include "app/export/tests/FilterCases.h"
+#include "app/export/tests/win32/FreshFolder.h"
+#include "app/sources/tests/TestFiles.h"
+#include "mail/core/DataBuffer.h"
+#include "mail/net/MkImap.h"
+#include "mail/net/tests/LoopbackPeer.h"
+#include "mail/net/tests/win32/HostCommand.h"
+#include "mail/pki/tests/win32/TestStores.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kServerDir = std::string(TEST_OUTPUT_DIR) + "/office365-dovecot";
+const char kUser[] = "tester";
+const char kPassword[] = "Wq7-upload-Secret";
+
+class NoProgress : public ExportProgress {
+ public:
+  void OnPosition(int) override {}
+  void OnItemLabel(const CString&) override {}
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const CString& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The output of doveadm with these arguments for the test user, dates in UTC.
+std::string Doveadm(const std::string& arguments) {
+  static int run = 0;
+  const std::string out = kServerDir + "/doveadm-" + std::to_string(++run);
+  ::DeleteFileA((out + ".done").c_str());
+  const std::string dir = HostCommand::unixPath(kServerDir);
+  const std::string command = "TZ=UTC doveadm -c '" + dir + "/dovecot.conf' " + arguments + " > '" +
+                              HostCommand::unixPath(out) + "' 2>&1; echo done > '" +
+                              HostCommand::unixPath(out) + ".done'";
+  if (!HostCommand::start(command) || !HostCommand::waitForText(out + ".done", "done", 30000)) return "";
+  return ReadFile(out);
+}
+
+// The whole of each message in the mailbox, as the server gives it back.
+// The mailbox is named by a pattern: the command line that reaches the
+// host passes through the ANSI code page.
+std::vector<std::string> StoredMessages(const std::string& mailbox) {
+  std::istringstream found(Doveadm("search -u tester mailbox '" + mailbox + "'"));
+  std::vector<std::string> messages;
+  std::string guid, uid;
+  const std::string head = "text:\n";
+  while (found >> guid >> uid) {
+    const std::string text = Doveadm("fetch -u tester text mailbox '" + mailbox + "' uid " + uid);
+    messages.push_back(text.compare(0, head.size(), head) == 0 ? text.substr(head.size()) : "not fetched: " + text);
+  }
+  return messages;
+}
+
+class Office365Upload : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    port = LoopbackPeer::unusedPort();
+    ::DeleteFileA((kServerDir + "/ready").c_str());
+    const std::string command = "bash '" + HostCommand::unixPath(SCRIPT_DIR) + "/dovecot-on-loopback.sh' '" +
+                                HostCommand::unixPath(kServerDir) + "' " + std::to_string(port) + " '" +
+                                HostCommand::unixPath(TESTDATA_DIR) + "' " + kPassword + " > '" +
+                                HostCommand::unixPath(TEST_OUTPUT_DIR) + "/office365-dovecot.log' 2>&1";
+    if (!HostCommand::start(command) || !HostCommand::waitForText(kServerDir + "/ready", "ready", 60000))
+      FAIL() << "the test Dovecot did not start";
+    DataBuffer root;
+    roots = new TestStores;
+    if (!root.loadFileUtf8((kServerDir + "/ca.der").c_str(), nullptr) ||
+        !roots->addCertificate(L"ROOT", CERT_SYSTEM_STORE_CURRENT_USER, root))
+      FAIL() << "the test root could not be added";
+  }
+
+  static void TearDownTestSuite() {
+    Doveadm("stop");
+    delete roots;
+    roots = nullptr;
+  }
+
+  bool Connect(Office365Uploader& uploader, const char* password = kPassword) {
+    return uploader.ConnectOffice365(CString(kUser), CString(password), L"localhost", port);
+  }
+
+  static int port;
+  static TestStores* roots;
+  ExportControl control;
+  NoProgress progress;
+  MkImap imap;
+};
+
+int Office365Upload::port = 0;
+TestStores* Office365Upload::roots = nullptr;
+
+// Messages as mailboxes hold them: 8-bit text in the header, a NUL and
+// stray bytes in the body, a signed part whose bytes must not move.
+const std::vector<std::string> kMessages = {
+    "From: Ann <ann@example.com>\r\nSubject: Gr\xfc\xdf" "e roh\r\nDate: Thu, 02 Jan 2003 10:11:12 +0000\r\n\r\n"
+    "Hello\r\n",
+    "Subject: binary\r\nDate: Sat, 31 Dec 2011 23:59:59 -0500\r\n\r\nA\0B\xe9\xff\x80 end\r\n"s,
+    "Subject: signed\r\nDate: Sun, 04 Jan 2015 00:00:00 +0000\r\nMIME-Version: 1.0\r\n"
+    "Content-Type: multipart/signed; boundary=b; protocol=\"application/pkcs7-signature\"\r\n\r\n--b\r\n"
+    "Content-Type: text/plain; charset=utf-8\r\n\r\ntrailing space \r\n--b\r\n"
+    "Content-Type: application/pkcs7-signature\r\n\r\nMIAGCSqGSIb3DQEHAqCAMIACAQEx\r\n--b--\r\n",
+};
+const char* const kReceivedDates[] = {"2003-01-02 10:11:12", "2012-01-01 04:59:59", "2015-01-04 00:00:00"};
+
+TEST_F(Office365Upload, FoldersAreCreatedAndMessagesKeepTheirBytesAndDates) {
+  Office365Uploader uploader(imap, nullptr);
+  ASSERT_TRUE(Connect(uploader)) << imap.lastErrorText();
+  ASSERT_TRUE(uploader.CreateOffice365Folder(L"Archiv\\Gr\u00fc\u00dfe\\2003"));
+  const CString folder = FreshFolder(test_files::PathOf(L"office365-source"));
+  Office365ExportLoop loop(control, progress, uploader, folder);
+  // The last one as an Apple Mail file: its byte count and property list
+  // are no part of the message.
+  for (size_t i = 0; i < kMessages.size(); ++i) {
+    const bool emlx = i + 1 == kMessages.size();
+    CString path;
+    path.Format(emlx ? L"%s\\%d.emlx" : L"%s\\%d.eml", folder.GetString(), static_cast<int>(i));
+    const std::string plist = "<?xml version=\"1.0\"?>\n<plist/>\n";
+    WriteFile(path, emlx ? std::to_string(kMessages[i].size()) + "\n" + kMessages[i] + plist : kMessages[i]);
+    loop.ExportMessageFile(path);
+  }
+  EXPECT_EQ(static_cast<int>(kMessages.size()), control.delivered);
+  EXPECT_EQ(0, control.failed);
+
+  EXPECT_NE(std::string::npos, Doveadm("mailbox list -u tester").find("Archiv/Gr\xc3\xbc\xc3\x9f" "e/2003\n"));
+  const std::string mailbox = "Archiv/Gr*e/2003";
+  EXPECT_EQ(kMessages, StoredMessages(mailbox));
+  const std::string dates = Doveadm("fetch -u tester date.received mailbox '" + mailbox + "'");
+  for (const char* date : kReceivedDates) EXPECT_NE(std::string::npos, dates.find(date)) << date << "\n" << dates;
+}
+
+TEST_F(Office365Upload, AnExistingFolderIsReusedAfterAReconnect) {
+  for (int session = 0; session < 2; ++session) {
+    MkImap client;
+    Office365Uploader uploader(client, nullptr);
+    ASSERT_TRUE(Connect(uploader)) << client.lastErrorText();
+    ASSERT_TRUE(uploader.CreateOffice365Folder(L"Reused\\Twice")) << "session " << session;
+    const CString path = test_files::PathOf(L"office365-reused.eml");
+    WriteFile(path, kMessages[0]);
+    EXPECT_EQ(Office365Uploader::AppendResult::Appended, uploader.AppendToOffice365(path));
+    client.Disconnect();
+  }
+  EXPECT_EQ(2u, StoredMessages("Reused/Twice").size());
+}
+
+TEST_F(Office365Upload, MessagesOfAMailboxAreAppendedAndTheRulesApplied) {
+  FilterCriteria rules = filter_cases::Rules(L"", L"", filter_cases::Contains(L"keep"), L"");
+  rules.convertAll = 0;
+  Office365Uploader uploader(imap, &rules);
+  ASSERT_TRUE(Connect(uploader)) << imap.lastErrorText();
+  ASSERT_TRUE(uploader.CreateOffice365Folder(L"Filtered"));
+  const std::string kept = "Subject: keep me\r\nDate: Mon, 05 Jan 2015 08:00:00 +0000\r\n\r\nyes\r\n";
+  const std::string dropped = "Subject: drop me\r\nDate: Mon, 05 Jan 2015 09:00:00 +0000\r\n\r\nno\r\n";
+  const CString mbox = test_files::PathOf(L"office365-filter.mbox");
+  WriteFile(mbox, "From - Mon Jan 05 08:00:00 2015\r\n" + kept + "\r\nFrom - Mon Jan 05 09:00:00 2015\r\n" + dropped +
+                      "\r\n");
+  Office365ExportLoop loop(control, progress, uploader, test_files::PathOf(L""));
+  loop.ExportMessagesToOffice365(mbox, L"Thunderbird", L"");
+  EXPECT_EQ(1, control.delivered);
+  EXPECT_EQ(1, control.filtered);
+  // As the mailbox holds it: up to the next separator, its blank line too.
+  EXPECT_EQ(std::vector<std::string>{kept + "\r\n"}, StoredMessages("Filtered"));
+}
+
+TEST_F(Office365Upload, AFolderTheServerRefusesTakesNoMessages) {
+  Office365Uploader uploader(imap, nullptr);
+  ASSERT_TRUE(Connect(uploader)) << imap.lastErrorText();
+  ASSERT_TRUE(uploader.CreateOffice365Folder(L"Before"));
+  // Longer than any file name the server's store can hold.
+  EXPECT_FALSE(uploader.CreateOffice365Folder(L"Before\\" + CString(L'x', 300)));
+  const CString path = test_files::PathOf(L"office365-unfiled.eml");
+  WriteFile(path, kMessages[0]);
+  EXPECT_EQ(Office365Uploader::AppendResult::Failed, uploader.AppendToOffice365(path));
+  EXPECT_TRUE(StoredMessages("Before").empty());
+}
+
+TEST_F(Office365Upload, AWrongPasswordAppendsNothingAndSaysSo) {
+  Office365Uploader uploader(imap, nullptr);
+  EXPECT_FALSE(Connect(uploader, "not-the-password"));
+  const std::string error = imap.lastErrorText();
+  EXPECT_EQ(std::string::npos, error.find("not-the-password"));
+  EXPECT_FALSE(uploader.CreateOffice365Folder(L"Refused"));
+  const CString path = test_files::PathOf(L"office365-refused.eml");
+  WriteFile(path, kMessages[0]);
+  Office365ExportLoop loop(control, progress, uploader, test_files::PathOf(L""));
+  loop.ExportMessageFile(path);
+  EXPECT_EQ(0, control.delivered);
+  EXPECT_EQ(1, control.failed);
+  EXPECT_EQ(std::string::npos, Doveadm("mailbox list -u tester").find("Refused"));
+}
+
+}  // namespace
