@@ -10,13 +10,14 @@
 
 #include "../Pkcs7TestSupport.h"
 #include "../PkiTestFiles.h"
+#include "../SmimeTestSupport.h"
 #include "TestStores.h"
 
 namespace {
 
 constexpr DWORD currentUser = CERT_SYSTEM_STORE_CURRENT_USER;
 
-struct Unwrapped {
+struct Unenveloped {
     bool ok = false;
     bool withheld = false;
     DataBuffer out;
@@ -24,7 +25,7 @@ struct Unwrapped {
     std::string log;
 };
 
-void unEnvelope(const char* file, Unwrapped& result)
+void unEnvelope(const char* file, Unenveloped& result)
 {
     DataBuffer der;
     loadPkcs7Fixture(file, der);
@@ -48,7 +49,7 @@ TEST(Pkcs7SystemStore, RecipientKeyIsFoundInTheUserStore)
     TestStores stores;
     ASSERT_TRUE(stores.importPfx(L"MY", currentUser, pfx, true));
     for (const char* file : {"enveloped-aes256.p7m", "enveloped-two-recipients.p7m", "enveloped-keyid.p7m"}) {
-        Unwrapped result;
+        Unenveloped result;
         unEnvelope(file, result);
         EXPECT_TRUE(result.ok) << file << "\n" << result.log;
         EXPECT_FALSE(result.withheld) << file;
@@ -64,7 +65,7 @@ TEST(Pkcs7SystemStore, KeyThatMayNotBeExportedIsReportedWithheld)
     loadPkcs7Fixture("bob.pfx", pfx);
     TestStores stores;
     ASSERT_TRUE(stores.importPfx(L"MY", currentUser, pfx, false));
-    Unwrapped result;
+    Unenveloped result;
     unEnvelope("enveloped-aes128.p7m", result);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.withheld) << result.log;
@@ -73,7 +74,7 @@ TEST(Pkcs7SystemStore, KeyThatMayNotBeExportedIsReportedWithheld)
 
 TEST(Pkcs7SystemStore, NoKeyAnywhereIsNotWithheld)
 {
-    Unwrapped result;
+    Unenveloped result;
     unEnvelope("enveloped-aes128.p7m", result);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.withheld);
@@ -138,6 +139,28 @@ TEST(Pkcs7SystemStore, SignerUnderAnUntrustedCaIsNotTrusted)
     SignerTrust trust = evaluateSignerTrust(leaf, nullptr, 0, "", nullptr, log);
     EXPECT_FALSE(trust.chainsToTrustedRoot);
     EXPECT_FALSE(trust.allHold());
+}
+
+}  // namespace
+
+namespace {
+
+// With the fixtures' CA a trusted root, a valid signature by the sender is trusted; the same signature
+// on a message from someone else is still valid, and not trusted.
+TEST(Pkcs7SystemStore, UnwrappedSignerIsTrustedOnlyAsTheSender)
+{
+    for (bool otherSender : {false, true}) {
+        DataBuffer fixture, message;
+        loadPkcs7Fixture("smime-signed.eml", fixture);
+        std::string text(reinterpret_cast<const char*>(fixture.getData()), fixture.getSize());
+        if (otherSender)
+            text.replace(text.find("alice@example.org>"), 17, "mallory@example.org");
+        message.appendStr(text.c_str());
+        Unwrapped result;
+        unwrapBytes(message, Known::nobody, result);
+        EXPECT_TRUE(result.info.allSigsValid) << result.log;
+        EXPECT_EQ(result.info.allSignersTrusted, !otherSender) << result.log;
+    }
 }
 
 }  // namespace
