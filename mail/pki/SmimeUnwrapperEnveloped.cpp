@@ -8,6 +8,7 @@
 #include "mail/core/XString.h"
 #include "mail/mime/MimeMessage2.h"
 #include "mail/pki/Certificate.h"
+#include "mail/pki/CryptoApi.h"
 #include "mail/pki/Pkcs7.h"
 #include "mail/pki/UnwrapInfo.h"
 
@@ -74,8 +75,10 @@ bool SmimeUnwrapper::unenvelopeMime(MimeMessage2 &part, UnwrapInfo &info, bool &
     DataBuffer content, certDer;
     bool withheld = false;
     bool ok = pkcs7.unEnvelope3(certs_, content, &certDer, withheld, wasSigned, log, verbose);
-    if (!ok && withheld)
-        log.logError("The recipient's key may not leave the system's store.");
+    if (!ok && withheld) {
+        log.logInfo("Decrypting using CryptoAPI to avoid private key export");
+        ok = CryptoApi::current().decryptEnvelopedMessage(part.getMimeBodyDb(), content, certDer, log);
+    }
     if (!ok)
         log.logError("Failed to unenvelope message");
     ++(wasSigned ? info.numSigned : info.numEncrypted);

@@ -164,3 +164,27 @@ TEST(Pkcs7SystemStore, UnwrappedSignerIsTrustedOnlyAsTheSender)
 }
 
 }  // namespace
+
+namespace {
+
+// The key may not leave the system: the system is asked to decrypt the message itself, by a route
+// that cannot end the process (this system's message decryption may be a stub that would). Whatever it
+// answers, the record and the part agree with it.
+TEST(Pkcs7SystemStore, KeyThatMayNotLeaveTheSystemGoesToTheSystem)
+{
+    DataBuffer pfx;
+    loadPkcs7Fixture("bob.pfx", pfx);
+    TestStores stores;
+    ASSERT_TRUE(stores.importPfx(L"MY", currentUser, pfx, false));
+    for (const char* file : {"smime-enveloped.eml", "smime-signed-enveloped.eml"}) {
+        Unwrapped result;
+        unwrapFixture(file, Known::nobody, result);
+        EXPECT_NE(result.log.find("Decrypting using CryptoAPI to avoid private key export"), std::string::npos)
+            << result.log;
+        bool plain = bodyOf(result.mime).find("The quarterly figures are attached.") != std::string::npos;
+        EXPECT_EQ(result.info.allDecrypted, plain) << file << "\n" << result.log;
+        EXPECT_STREQ(result.mime.getContentType(), plain ? "text/plain" : "application/x-pkcs7-mime") << file;
+    }
+}
+
+}  // namespace
