@@ -1,10 +1,10 @@
 #pragma once
 
 #include "mail/core/DataBuffer.h"
+#include "mail/core/StringBuffer.h"
 
 class Asn1;
 class LogBase;
-class StringBuffer;
 
 // Names the certificate of a signer or a recipient: by issuer and serial number, or by subject key
 // identifier. A certificate matches only when the whole issuer name and the serial are equal byte for
