@@ -5,7 +5,7 @@
 #include "mail/mime/MimeMessage2.h"
 #include "mail/mime/Rfc822Address.h"
 #include "mail/mime/SecurityUnwrapper.h"
-#include "mail/mime/UnwrapInfo.h"
+#include "mail/pki/UnwrapInfo.h"
 #include "mail/mime/Uu.h"
 
 #include <cstring>
@@ -18,24 +18,26 @@ const uint32_t uuSearchLength = 50000;
 
 void logSecurityOutcome(const UnwrapInfo &info, LogBase &log)
 {
-    if (info.numSignedParts != 0 && info.numEncryptedParts != 0)
+    if (info.numSigned != 0 && info.numEncrypted != 0)
         log.logInfo("A signed and encrypted email was received");
-    else if (info.numSignedParts != 0)
+    else if (info.numSigned != 0)
         log.logInfo("A digitally signed email was received");
-    else if (info.numEncryptedParts != 0)
+    else if (info.numEncrypted != 0)
         log.logInfo("An encrypted email was received");
-    if (!info.allSignaturesValid)
+    if (!info.allSigsValid)
         log.logError("Not all signatures were valid");
-    else if (info.numSignedParts != 0)
+    else if (info.numSigned != 0)
         log.logInfo("All signatures are valid");
+    if (info.numSigned != 0 && !info.allSignersTrusted)
+        log.logError("Not every signer is trusted");
     if (!info.allDecrypted)
         log.logError("Not all data was decrypted");
-    else if (info.numEncryptedParts != 0)
+    else if (info.numEncrypted != 0)
         log.logInfo("All data successfully decrypted");
-    if (info.numSignedParts != 0)
-        log.logDataLong("num_parts_signed", info.numSignedParts);
-    if (info.numEncryptedParts != 0)
-        log.logDataLong("num_parts_encrypted", info.numEncryptedParts);
+    if (info.numSigned != 0)
+        log.logDataLong("num_parts_signed", info.numSigned);
+    if (info.numEncrypted != 0)
+        log.logDataLong("num_parts_encrypted", info.numEncrypted);
 }
 
 bool fieldEqualsYes(const MimeHeader &header, const char *name)
@@ -207,14 +209,14 @@ void Email2::takeSecurityAndSender(MimeMessage2 &mime, SecurityUnwrapper &unwrap
 
     UnwrapInfo info;
     unwrapper.unwrapAllSecurity(mime, info, log, verbose);
-    if (info.securityLayerFound)
+    if (info.hadSecurityLayer)
         logSecurityOutcome(info, log);
 
     from.clear();
     mime.getHeaderFieldDecoded("From", from);
     delete m_from;
     m_from = createRfc822Address(from, log);
-    if (!info.securityLayerFound)
+    if (!info.hadSecurityLayer)
         return;
     log.logData("from", m_from != nullptr ? m_from->getAddress() : from.getString());
     StringBuffer messageId;

@@ -2,7 +2,7 @@
 
 #include "mail/core/LogBase.h"
 #include "mail/mime/MimeMessage2.h"
-#include "mail/mime/UnwrapInfo.h"
+#include "mail/pki/UnwrapInfo.h"
 
 namespace {
 

@@ -124,6 +124,12 @@ bool MimeMessage2::isSignedData() const
     return isGroupWiseCandidate(m_body, m_header) || m_smimeType.equalsIgnoreCase("signed-data");
 }
 
+bool MimeMessage2::isPkcs7Signature() const
+{
+    return m_contentType.equalsIgnoreCase("application/pkcs7-signature") ||
+           m_contentType.equalsIgnoreCase("application/x-pkcs7-signature");
+}
+
 void MimeMessage2::addPart(MimeMessage2 *part)
 {
     if (part != nullptr && !m_parts.appendPtr(part))

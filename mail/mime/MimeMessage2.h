@@ -56,6 +56,8 @@ public:
     bool isMultipartSigned() const;
     bool isEnvelopedData() const;
     bool isSignedData() const;
+    // application/pkcs7-signature or its x- form.
+    bool isPkcs7Signature() const;
 
     // Parts; the node owns its children.
     int getNumParts() const { return m_parts.getSize(); }
@@ -67,6 +69,9 @@ public:
     // Puts the part into the slot without deleting its occupant; returns the index, or the number of
     // children (changing nothing) when the index is out of range.
     int replacePart(int index, MimeMessage2 *part);
+    // Takes the other part's sub-parts, body, signed content and content header fields in place of this
+    // part's own, leaving other empty: a security layer removed this way keeps the part at its place.
+    void absorbPart(MimeMessage2 &other);
     // The data fork of a multipart/appledouble node, handed to the caller; null otherwise.
     MimeMessage2 *detachAppleDoubleDataPart();
 

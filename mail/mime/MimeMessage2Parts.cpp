@@ -161,6 +161,21 @@ void MimeMessage2::parseMimeBody(const char *encoding, const char *body, int len
     decodeSinglePart(encoding, body, length, log, utf8, verbose);
 }
 
+void MimeMessage2::absorbPart(MimeMessage2 &other)
+{
+    while (other.getNumParts() != 0)
+        addPart(other.removePart(0));
+    m_body.clear();
+    m_body.moveFrom(other.m_body);
+    m_signedContent.clear();
+    m_signedContent.moveFrom(other.m_signedContent);
+    for (const char *name : {"content-disposition", "content-type", "content-transfer-encoding"})
+        m_header.removeField(name, true);
+    m_header.replaceFields(other.m_header);
+    cacheHeaderFields();
+    m_modified = true;
+}
+
 void MimeMessage2::splitMultipart(const char *body, int length, bool fromText, LogBase &log, bool utf8, bool verbose,
                                   int depth)
 {
@@ -179,7 +194,7 @@ void MimeMessage2::splitMultipart(const char *body, int length, bool fromText, L
         return;
     }
     const int width = delimiters.lineEndWidth;
-    bool firstPart = true;
+    bool signedContentTaken = false;
     for (;;) {
         const char *area = pastBlanks(position + delimiters.boundary.size(), end);
         bool last = false;
@@ -197,9 +212,11 @@ void MimeMessage2::splitMultipart(const char *body, int length, bool fromText, L
             auto *part = new (std::nothrow) MimeMessage2();
             if (part != nullptr) {
                 part->loadAtDepth(partText, partLength, fromText, log, utf8, verbose, depth + 1);
-                if (signedNode && firstPart)
+                // The signature may come first; what was signed is the first part that is no signature.
+                if (signedNode && !signedContentTaken && !part->isPkcs7Signature()) {
                     setSignedContent(partText, partLength);
-                firstPart = false;
+                    signedContentTaken = true;
+                }
                 if (!m_parts.appendPtr(part))
                     delete part;
             }

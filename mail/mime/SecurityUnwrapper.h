@@ -2,7 +2,7 @@
 
 class LogBase;
 class MimeMessage2;
-class UnwrapInfo;
+struct UnwrapInfo;
 
 // Removes the signed and enveloped layers of a parsed message in place and records what it found.
 // Failures go to the record and the log; the call itself does not fail.

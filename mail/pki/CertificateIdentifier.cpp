@@ -76,6 +76,12 @@ bool CertificateIdentifier::loadFromCertificate(const DataBuffer& certificateDer
     return serial_.appendBytes(serial->getContent(), serial->getLength());
 }
 
+void CertificateIdentifier::serialHex(StringBuffer& out) const
+{
+    out.clear();
+    appendHexUpper(serial_.getData(), serial_.getSize(), out);
+}
+
 bool CertificateIdentifier::matches(const DataBuffer& certificateDer, LogBase& log) const
 {
     std::unique_ptr<Asn1> certificate(decodeDerToAsn(certificateDer.getData(), certificateDer.getSize(), nullptr, log));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mail/core/DataBuffer.h"
+#include "mail/core/StringBuffer.h"
 
 class Asn1;
 class LogBase;
@@ -20,6 +21,11 @@ public:
     bool byKeyIdentifier() const { return keyIdentifier_.getSize() != 0; }
     // Content bytes of the serial INTEGER, as the message carries them.
     const DataBuffer& serial() const { return serial_; }
+    // The serial as upper-case hex, as the message carries it (leading zero bytes kept).
+    void serialHex(StringBuffer& out) const;
+    // The DER of the issuer's Name; empty for a key identifier.
+    const DataBuffer& issuerDer() const { return issuerDer_; }
+    const DataBuffer& keyIdentifier() const { return keyIdentifier_; }
     void logIdentity(LogBase& log) const;
 
 private:

@@ -82,6 +82,11 @@ public:
     virtual CertContext nextCertificate(Store store, CertContext previous) = 0;
     virtual void closeStore(Store store) = 0;
 
+    // Decrypts an enveloped message with a key the system keeps and may not hand out. recipientDer
+    // receives the certificate whose key decrypted when the system names it.
+    virtual bool decryptEnvelopedMessage(const DataBuffer& der, DataBuffer& content, DataBuffer& recipientDer,
+                                         LogBase& log) = 0;
+
     // Secrets sealed for the current user, and opened again; false where the system cannot seal.
     virtual bool protectData(const DataBuffer& plain, DataBuffer& out) = 0;
     virtual bool unprotectData(const DataBuffer& sealed, DataBuffer& out) = 0;

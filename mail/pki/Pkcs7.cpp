@@ -114,7 +114,7 @@ bool Pkcs7::verifyDetachedSignature(const DataBuffer& content, LogBase& log, boo
         log.logError("Cannot verify detached signature -- not a PKCS7 SignedData object.");
         return false;
     }
-    return signed_->verify(content, log, verbose);
+    return signed_->verify(content, systemCerts_, log, verbose);
 }
 
 bool Pkcs7::verifyOpaqueSignature(DataBuffer& out, LogBase& log, bool verbose)
@@ -125,7 +125,7 @@ bool Pkcs7::verifyOpaqueSignature(DataBuffer& out, LogBase& log, bool verbose)
         return false;
     }
     out.append(signed_->content());
-    return signed_->verify(signed_->content(), log, verbose);
+    return signed_->verify(signed_->content(), systemCerts_, log, verbose);
 }
 
 int Pkcs7::getNumSignerCerts() const
@@ -157,4 +157,19 @@ bool Pkcs7::unEnvelope2(const DataBuffer& certificateDer, const DataBuffer& priv
         return false;
     }
     return enveloped_->decrypt(certificateDer, privateKeyDer, out, log, verbose);
+}
+
+bool Pkcs7::unEnvelope3(SystemCerts& certs, DataBuffer& out, DataBuffer* certDer, bool& withheld, bool& wasSigned,
+                        LogBase& log, bool verbose)
+{
+    withheld = false;
+    wasSigned = false;
+    if (enveloped_)
+        return enveloped_->decryptWithSystemCerts(certs, out, certDer, withheld, log, verbose);
+    if (signed_) {
+        wasSigned = true;
+        return verifyOpaqueSignature(out, log, verbose);
+    }
+    log.logError("Cannot unenvelope (3) -- not a PKCS7 EnvelopedData object.");
+    return false;
 }

@@ -13,6 +13,7 @@ class Pkcs7_Data;
 class Pkcs7_EncryptedData;
 class Pkcs7_EnvelopedData;
 class Pkcs7_SignedData;
+class SystemCerts;
 class ZuradidX509;
 
 // One PKCS #7 ContentInfo read from DER (BER with indefinite lengths is read too). Exactly one content
@@ -37,6 +38,9 @@ public:
     // The content of data and of decrypted encrypted-data; null for other types.
     const DataBuffer* getContent() const;
 
+    // Where signer certificates the message does not carry are looked up; null (the default) looks up
+    // none. The search stays its owner's and must outlive the verifications.
+    void setSystemCerts(SystemCerts* certs) { systemCerts_ = certs; }
     // Signed-data: true only when every signer's signature holds over the content.
     bool verifyDetachedSignature(const DataBuffer& content, LogBase& log, bool verbose);
     // Replaces out with the signed content whatever the result.
@@ -51,11 +55,18 @@ public:
     bool unEnvelope2(const DataBuffer& certificateDer, const DataBuffer& privateKeyDer, DataBuffer& out,
                      LogBase& log, bool verbose);
 
+    // Decrypts enveloped-data with a key the certificate search finds (see
+    // Pkcs7_EnvelopedData::decryptWithSystemCerts). Signed-data is verified instead: wasSigned is set,
+    // out receives the signed content and the result is the verification's.
+    bool unEnvelope3(SystemCerts& certs, DataBuffer& out, DataBuffer* certDer, bool& withheld, bool& wasSigned,
+                     LogBase& log, bool verbose);
+
 private:
     bool loadContent(int type, const Asn1* wrapper, const char* password, bool& gost, LogBase& log,
                      bool verbose);
 
     int contentType_ = none;
+    SystemCerts* systemCerts_ = nullptr;
     std::unique_ptr<Pkcs7_Data> data_;
     std::unique_ptr<Pkcs7_EncryptedData> encrypted_;
     std::unique_ptr<Pkcs7_EnvelopedData> enveloped_;

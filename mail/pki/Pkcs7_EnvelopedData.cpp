@@ -5,12 +5,14 @@
 #include "mail/core/LogBase.h"
 #include "mail/core/LogContextScope.h"
 #include "mail/core/LogNull.h"
+#include "mail/core/StringBuffer.h"
 #include "mail/core/ZuradidRand.h"
 #include "mail/crypto/ClsCrypt.h"
 #include "mail/crypto/RsaKeyDer.h"
 #include "mail/pki/Asn1.h"
 #include "mail/pki/ContentKeySize.h"
 #include "mail/pki/Pkcs7Asn.h"
+#include "mail/pki/SystemCerts.h"
 
 using pkcs7asn::child;
 using pkcs7asn::isUniversal;
@@ -80,9 +82,32 @@ bool Pkcs7_EnvelopedData::decrypt(const DataBuffer& certificateDer, const DataBu
         log.logError("No matching RecipientInfo found.");
         return false;
     }
-    if (!recipient->keyEncryptionAlgorithm.oid.equals(rsaEncryptionOid)) {
+    return decryptFor(*recipient, privateKeyDer, out, log, verbose);
+}
+
+bool Pkcs7_EnvelopedData::decryptWithSystemCerts(SystemCerts& certs, DataBuffer& out, DataBuffer* certDer,
+                                                 bool& withheld, LogBase& log, bool verbose)
+{
+    LogContextScope scope(log, "UnEnvelope3", true);
+    DataBuffer privateKey;
+    const RecipientInfo* recipient = findKeyInSystemCerts(certs, privateKey, certDer, withheld, log, verbose);
+    if (recipient == nullptr) {
+        log.logError("No certificate with private key found.");
+        if (verbose)
+            logRecipientInfos(log);
+        return false;
+    }
+    bool ok = decryptFor(*recipient, privateKey, out, log, verbose);
+    privateKey.secureClear();
+    return ok;
+}
+
+bool Pkcs7_EnvelopedData::decryptFor(const RecipientInfo& recipient, const DataBuffer& privateKeyDer,
+                                     DataBuffer& out, LogBase& log, bool verbose)
+{
+    if (!recipient.keyEncryptionAlgorithm.oid.equals(rsaEncryptionOid)) {
         log.logError("Unsupported public key algorithm");
-        log.logData("oid", recipient->keyEncryptionAlgorithm.oid.getString());
+        log.logData("oid", recipient.keyEncryptionAlgorithm.oid.getString());
         return false;
     }
     // A key that does not decrypt is replaced by a random one and the content is still run, so that a
@@ -90,7 +115,7 @@ bool Pkcs7_EnvelopedData::decrypt(const DataBuffer& certificateDer, const DataBu
     // is never handed back, even when its padding happens to look right.
     DataBuffer key;
     LogNull quiet;
-    bool recovered = rsaDecryptWithDerKey(privateKeyDer, recipient->encryptedKey, key, quiet, verbose);
+    bool recovered = rsaDecryptWithDerKey(privateKeyDer, recipient.encryptedKey, key, quiet, verbose);
     if (!recovered) {
         key.secureClear();
         ZuradidRand::randomBytes(32, key);
@@ -98,6 +123,60 @@ bool Pkcs7_EnvelopedData::decrypt(const DataBuffer& certificateDer, const DataBu
     bool ok = decryptContent(key, recovered, out, log);
     key.secureClear();
     return ok;
+}
+
+// Recipients are tried in message order; the first whose key is found is the answer. A failed try
+// that reports a withheld key is remembered, unless a later recipient's key is found.
+const RecipientInfo* Pkcs7_EnvelopedData::findKeyInSystemCerts(SystemCerts& certs, DataBuffer& key,
+                                                               DataBuffer* certDer, bool& withheld, LogBase& log,
+                                                               bool verbose) const
+{
+    LogContextScope scope(log, "FindPrivateKeyFromSystemCerts", true);
+    withheld = false;
+    key.secureClear();
+    log.logDataLong("NumRecipientInfos", static_cast<int32_t>(recipients_.size()));
+    const RecipientInfo* identifierOnly = nullptr;
+    for (const auto& recipient : recipients_) {
+        const CertificateIdentifier& id = recipient->recipient;
+        bool found = false;
+        bool keyWithheld = false;
+        if (id.byKeyIdentifier()) {
+            StringBuffer keyId;
+            DataBuffer::getEncoded("base64", id.keyIdentifier().getData(), id.keyIdentifier().getSize(), keyId);
+            log.logData("subjectKeyIdentifier", keyId.getString());
+            found = certs.findPrivateKeyBySubjectKeyId(keyId.getString(), key, certDer, keyWithheld, log, verbose);
+            if (!found && identifierOnly == nullptr)
+                identifierOnly = recipient.get();
+        } else {
+            StringBuffer serial;
+            id.serialHex(serial);
+            log.logData("certSerialNumber", serial.getString());
+            found = certs.findPrivateKey(serial.getString(), id.issuerDer(), key, certDer, keyWithheld, log, verbose);
+        }
+        withheld = withheld || keyWithheld;
+        if (found) {
+            withheld = false;
+            return recipient.get();
+        }
+    }
+    // A message for an identifier nobody holds may still be for the certificate given beforehand.
+    bool presetWithheld = false;
+    if (identifierOnly != nullptr && certs.getPresetCertPrivateKey(key, certDer, presetWithheld, log)) {
+        log.logInfo("No match was found for the SubjectKeyIdentifier.");
+        log.logInfo("Using the first available cert...");
+        return recipients_.front().get();
+    }
+    withheld = withheld || presetWithheld;
+    return nullptr;
+}
+
+void Pkcs7_EnvelopedData::logRecipientInfos(LogBase& log) const
+{
+    LogContextScope scope(log, "RecipientInfos", true);
+    for (const auto& recipient : recipients_) {
+        LogContextScope one(log, "recipient", true);
+        recipient->recipient.logIdentity(log);
+    }
 }
 
 bool Pkcs7_EnvelopedData::decryptContent(const DataBuffer& key, DataBuffer& out, LogBase& log)

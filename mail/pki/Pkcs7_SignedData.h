@@ -10,6 +10,7 @@
 
 class Asn1;
 class LogBase;
+class SystemCerts;
 
 // PKCS #7 signed-data: the signers, the certificates the message carries and, for an opaque signature,
 // the content. Verification checks every signer and holds only when every one holds.
@@ -22,8 +23,9 @@ public:
     bool loadAsn(const Asn1* signedData, bool& gost, LogBase& log, bool verbose);
 
     // Checks every signer against the content: the opaque content for an opaque signature, the caller's
-    // for a detached one. True only when there is at least one signer and every signer is valid.
-    bool verify(const DataBuffer& content, LogBase& log, bool verbose);
+    // for a detached one. True only when there is at least one signer and every signer is valid. A
+    // signer's certificate the message does not carry is looked up in certs when given.
+    bool verify(const DataBuffer& content, SystemCerts* certs, LogBase& log, bool verbose);
 
     bool isDetached() const { return detached_; }
     const DataBuffer& content() const { return content_; }
@@ -39,8 +41,10 @@ private:
     void loadCertificates(const Asn1* certificates);
     bool loadSigners(const Asn1* set, LogBase& log);
 
-    SignerVerdict verifySigner(const SignerInfo& signer, const DataBuffer& content, LogBase& log);
-    std::unique_ptr<ZuradidX509> findCertificate(const SignerInfo& signer, LogBase& log) const;
+    SignerVerdict verifySigner(const SignerInfo& signer, const DataBuffer& content, SystemCerts* certs,
+                               LogBase& log);
+    std::unique_ptr<ZuradidX509> findCertificate(const SignerInfo& signer, SystemCerts* certs, LogBase& log) const;
+    static bool lookUpCertificate(const SignerInfo& signer, SystemCerts& certs, DataBuffer& der, LogBase& log);
     SignatureStatus checkDigests(const SignerInfo& signer, int hashId, const DataBuffer& content,
                                  DataBuffer& signedDigest) const;
     SignatureStatus checkSignature(const SignerInfo& signer, ZuradidX509& certificate, int hashId,

@@ -1,14 +1,19 @@
 #include "mail/pki/Pkcs7_SignedData.h"
 
+#include <memory>
+
 #include "mail/core/LogBase.h"
 #include "mail/core/LogContextScope.h"
+#include "mail/core/StringBuffer.h"
 #include "mail/crypto/HashId.h"
 #include "mail/crypto/RsaKey.h"
 #include "mail/crypto/RsaKeyDer.h"
 #include "mail/crypto/RsaOperations.h"
+#include "mail/pki/Certificate.h"
 #include "mail/pki/SignatureAlgorithms.h"
+#include "mail/pki/SystemCerts.h"
 
-bool Pkcs7_SignedData::verify(const DataBuffer& content, LogBase& log, bool verbose)
+bool Pkcs7_SignedData::verify(const DataBuffer& content, SystemCerts* certs, LogBase& log, bool verbose)
 {
     LogContextScope scope(log, "verifySignature", true);
     verdicts_.clear();
@@ -16,7 +21,7 @@ bool Pkcs7_SignedData::verify(const DataBuffer& content, LogBase& log, bool verb
     bool allValid = !signers_.empty();
     for (size_t i = 0; i < signers_.size(); ++i) {
         LogContextScope signerScope(log, "Signer", true);
-        verdicts_.push_back(verifySigner(*signers_[i], content, log));
+        verdicts_.push_back(verifySigner(*signers_[i], content, certs, log));
         SignatureStatus status = verdicts_.back().status;
         log.logData("status", signatureStatusName(status));
         allValid = allValid && status == SignatureStatus::valid;
@@ -30,13 +35,14 @@ bool Pkcs7_SignedData::verify(const DataBuffer& content, LogBase& log, bool verb
     return allValid;
 }
 
-SignerVerdict Pkcs7_SignedData::verifySigner(const SignerInfo& signer, const DataBuffer& content, LogBase& log)
+SignerVerdict Pkcs7_SignedData::verifySigner(const SignerInfo& signer, const DataBuffer& content, SystemCerts* certs,
+                                             LogBase& log)
 {
     SignerVerdict verdict;
     verdict.digestOid.setString(signer.digestOid.getString());
     verdict.signingTime.setString(signer.signingTime.getString());
     signer.signer.logIdentity(log);
-    verdict.certificate = findCertificate(signer, log);
+    verdict.certificate = findCertificate(signer, certs, log);
     if (!verdict.certificate) {
         log.logError("Cannot find matching certificate.");
         verdict.status = SignatureStatus::certificateNotFound;
@@ -57,7 +63,8 @@ SignerVerdict Pkcs7_SignedData::verifySigner(const SignerInfo& signer, const Dat
     return verdict;
 }
 
-std::unique_ptr<ZuradidX509> Pkcs7_SignedData::findCertificate(const SignerInfo& signer, LogBase& log) const
+std::unique_ptr<ZuradidX509> Pkcs7_SignedData::findCertificate(const SignerInfo& signer, SystemCerts* certs,
+                                                               LogBase& log) const
 {
     for (const auto& der : certificates_) {
         if (!signer.signer.matches(*der, log))
@@ -66,7 +73,36 @@ std::unique_ptr<ZuradidX509> Pkcs7_SignedData::findCertificate(const SignerInfo&
         if (certificate->loadDer(*der, log, false))
             return certificate;
     }
-    return nullptr;
+    DataBuffer der;
+    if (certs == nullptr || !lookUpCertificate(signer, *certs, der, log))
+        return nullptr;
+    auto certificate = std::make_unique<ZuradidX509>();
+    return certificate->loadDer(der, log, false) ? std::move(certificate) : nullptr;
+}
+
+// What the stores answer is matched again here: a store's notion of a match never decides which key
+// checks the signature.
+bool Pkcs7_SignedData::lookUpCertificate(const SignerInfo& signer, SystemCerts& certs, DataBuffer& der, LogBase& log)
+{
+    const CertificateIdentifier& id = signer.signer;
+    if (id.byKeyIdentifier()) {
+        StringBuffer keyId;
+        DataBuffer::getEncoded("base64", id.keyIdentifier().getData(), id.keyIdentifier().getSize(), keyId);
+        bool withheld = false;
+        std::unique_ptr<Certificate> found(
+            certs.SearchRegistryCertificateStores(keyId.getString(), false, true, withheld, log, false));
+        if (!found || !found->getDer(der))
+            return false;
+    } else {
+        StringBuffer serial;
+        id.serialHex(serial);
+        if (!certs.findCertificate(serial.getString(), id.issuerDer(), der, log, false))
+            return false;
+    }
+    if (!id.matches(der, log))
+        return false;
+    log.logInfo("Found the signer's certificate in the certificate stores.");
+    return true;
 }
 
 // The digest the signature must cover: that of the signed attributes when there are any (after their

@@ -9,6 +9,7 @@
 #include "mail/core/DataBuffer.h"
 #include "mail/core/LogBase.h"
 #include "mail/pki/Asn1.h"
+#include "mail/pki/CertChainCheck.h"
 #include "mail/pki/Pkcs7Asn.h"
 
 using pkcs7asn::child;
@@ -153,8 +154,8 @@ void normalizeAsnTime(const char* text, char out[15])
     }
 }
 
-SignerTrust evaluateSignerTrust(const DataBuffer& certificateDer, const char* fromAddress, const char* atTime,
-                                LogBase& log)
+SignerTrust evaluateSignerTrust(const DataBuffer& certificateDer, const DataBuffer* intermediates, uint32_t count,
+                                const char* fromAddress, const char* atTime, LogBase& log)
 {
     SignerTrust trust;
     std::unique_ptr<Asn1> certificate(decodeDerToAsn(certificateDer.getData(), certificateDer.getSize(), nullptr, log));
@@ -172,5 +173,7 @@ SignerTrust evaluateSignerTrust(const DataBuffer& certificateDer, const char* fr
     const char* address = fromAddress != nullptr ? fromAddress : "";
     trust.addressMatches = subjectHasAddress(child(tbs, serialIndex + 4), address) ||
                            alternativeNamesHaveAddress(tbs, address, log);
+    trust.chainsToTrustedRoot = CertChainCheck::verifyServerChain(certificateDer, intermediates, count, nullptr,
+                                                                  ChainUsage::emailProtection, log);
     return trust;
 }

@@ -5,3 +5,13 @@ UnwrapInfo::UnwrapInfo()
     signerCerts.setOwnsObjects(true);
     decryptCerts.setOwnsObjects(true);
 }
+
+void UnwrapInfo::reset()
+{
+    hadSecurityLayer = false;
+    allSigsValid = true;
+    allDecrypted = true;
+    allSignersTrusted = true;
+    numSigned = 0;
+    numEncrypted = 0;
+}

@@ -36,6 +36,13 @@ public:
     bool addToStore(Store, const DataBuffer&) override { return false; }
     CertContext nextCertificate(Store, CertContext) override { return nullptr; }
     void closeStore(Store) override {}
+    bool decryptEnvelopedMessage(const DataBuffer&, DataBuffer& content, DataBuffer& recipientDer,
+                                 LogBase& log) override
+    {
+        recipientDer.clear();
+        logLastError(log);
+        return fail(content);
+    }
     bool protectData(const DataBuffer&, DataBuffer& out) override { return fail(out); }
     bool unprotectData(const DataBuffer&, DataBuffer& out) override { return fail(out); }
     uint32_t lastError() override { return notSupported; }

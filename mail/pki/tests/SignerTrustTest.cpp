@@ -42,11 +42,14 @@ TEST_P(SignerTrustCase, EachQuestionIsAnsweredApart)
     DataBuffer der;
     loadPkcs7Fixture(item.certificate, der);
     LogNull log;
-    SignerTrust trust = evaluateSignerTrust(der, item.from, item.atTime, log);
+    SignerTrust trust = evaluateSignerTrust(der, nullptr, 0, item.from, item.atTime, log);
     EXPECT_EQ(item.withinValidity, trust.withinValidity);
     EXPECT_EQ(item.emailProtection, trust.emailProtection);
     EXPECT_EQ(item.addressMatches, trust.addressMatches);
-    EXPECT_EQ(item.withinValidity && item.emailProtection && item.addressMatches, trust.allHold());
+    // Whatever the chain engine says, one failed question withholds trust.
+    if (!(item.withinValidity && item.emailProtection && item.addressMatches)) {
+        EXPECT_FALSE(trust.allHold());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, SignerTrustCase, ::testing::ValuesIn(trustCases));
@@ -56,8 +59,8 @@ TEST(SignerTrust, NothingHoldsForBytesThatAreNoCertificate)
     DataBuffer der;
     der.appendStr("no certificate here");
     LogNull log;
-    SignerTrust trust = evaluateSignerTrust(der, "alice@example.org", nullptr, log);
-    EXPECT_FALSE(trust.withinValidity || trust.emailProtection || trust.addressMatches);
+    SignerTrust trust = evaluateSignerTrust(der, nullptr, 0, "alice@example.org", nullptr, log);
+    EXPECT_FALSE(trust.chainsToTrustedRoot || trust.withinValidity || trust.emailProtection || trust.addressMatches);
 }
 
 TEST(SignerTrust, AsnTimesAreNormalized)

@@ -10,6 +10,7 @@
 
 #include "mail/core/LogBase.h"
 #include "mail/core/XString.h"
+#include "mail/pki/win32/WindowsMessageDecrypt.h"
 
 namespace {
 
@@ -331,6 +332,12 @@ public:
     {
         if (store != nullptr)
             CertCloseStore(static_cast<HCERTSTORE>(store), CERT_CLOSE_STORE_CHECK_FLAG);
+    }
+
+    bool decryptEnvelopedMessage(const DataBuffer& der, DataBuffer& content, DataBuffer& recipientDer,
+                                 LogBase& log) override
+    {
+        return windowsDecryptEnvelopedMessage(der, content, recipientDer, log);
     }
 
     bool protectData(const DataBuffer& plain, DataBuffer& out) override

@@ -9,8 +9,10 @@
 #include "mail/pki/Asn1.h"
 #include "mail/pki/CertChainCheck.h"
 #include "mail/pki/CryptoSP.h"
+#include "mail/pki/SignerTrust.h"
 #include "mail/pki/SystemCerts.h"
 
+#include "../Pkcs7TestSupport.h"
 #include "../PkiTestFiles.h"
 
 namespace {
@@ -110,6 +112,17 @@ TEST(NullCryptoApi, ServerChainIsNeverVerified)
     EXPECT_FALSE(CertChainCheck::verifyServerChain(leaf, &intermediate, 1, "mail.test.example",
                                                    ChainUsage::serverAuthentication, log));
     EXPECT_TRUE(logHas(log, notAvailable));
+}
+
+TEST(NullCryptoApi, SuitableSignerIsNotTrustedWithoutAChain)
+{
+    DataBuffer alice;
+    loadPkcs7Fixture("alice.cer", alice);
+    LogNull quiet;
+    SignerTrust trust = evaluateSignerTrust(alice, nullptr, 0, "alice@example.org", nullptr, quiet);
+    EXPECT_TRUE(trust.withinValidity && trust.emailProtection && trust.addressMatches);
+    EXPECT_FALSE(trust.chainsToTrustedRoot);
+    EXPECT_FALSE(trust.allHold());
 }
 
 TEST(NullCryptoApi, ProviderCannotBeAcquired)

@@ -91,6 +91,11 @@ public:
         return system_.nextCertificate(store, previous);
     }
     void closeStore(Store store) override { system_.closeStore(store); }
+    bool decryptEnvelopedMessage(const DataBuffer& der, DataBuffer& content, DataBuffer& recipientDer,
+                                 LogBase& log) override
+    {
+        return system_.decryptEnvelopedMessage(der, content, recipientDer, log);
+    }
     bool protectData(const DataBuffer& plain, DataBuffer& out) override { return system_.protectData(plain, out); }
     bool unprotectData(const DataBuffer& sealed, DataBuffer& out) override
     {

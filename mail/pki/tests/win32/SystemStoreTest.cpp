@@ -51,22 +51,6 @@ int countOf(Logger& log, const char* text)
 
 class SystemStore : public ::testing::Test {
 protected:
-    // The system's chain engine reads the root store once per process, so the test root goes in before
-    // any chain is built and stays until the last test of the suite.
-    static void SetUpTestSuite()
-    {
-        DataBuffer root;
-        testRoot = new TestStores;
-        if (!loadPkiTestFile("root.der", root) || !testRoot->addCertificate(L"ROOT", currentUser, root))
-            FAIL() << "the test root could not be added";
-    }
-
-    static void TearDownTestSuite()
-    {
-        delete testRoot;
-        testRoot = nullptr;
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(loadPkiTestFile("leaf.der", leaf));
@@ -78,10 +62,7 @@ protected:
 
     DataBuffer leaf, intermediate, pfx, leafKey, leafIssuer;
     TestStores stores;
-    static TestStores* testRoot;
 };
-
-TestStores* SystemStore::testRoot = nullptr;
 
 TEST_F(SystemStore, SelfSignedCertificateIsVerifiedButNotTrusted)
 {
