@@ -220,6 +220,8 @@ struct BrowseWatcher {
     wchar_t className[32];
     ::GetClassNameW(window, className, 32);
     if (lstrcmpW(className, L"#32770") != 0 || !::IsWindowVisible(window)) return TRUE;
+    // Another test's dialog may still be about; the browse dialog is the one with a folder tree.
+    if (::FindWindowExW(window, nullptr, WC_TREEVIEWW, nullptr) == nullptr) return TRUE;
     *reinterpret_cast<HWND*>(out) = window;
     return FALSE;
   }
