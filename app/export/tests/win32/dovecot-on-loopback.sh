@@ -5,9 +5,15 @@
 # Usage: dovecot-on-loopback.sh DIR PORT TESTDATA_DIR PASSWORD
 set -e
 dir=$1 port=$2 testdata=$3 password=$4
+# The server's unprivileged processes read the users file and the mail, so
+# they live where any user may reach them, whatever the permissions above the
+# build folder; DIR links to them.
+run=$(mktemp -d /tmp/export-dovecot-XXXXXX)
+chmod 755 "$run"
 rm -rf "$dir"
+ln -s "$run" "$dir"
+dir=$run
 mkdir -p "$dir/base" "$dir/mail/tester"
-chmod 755 "$dir"
 sh "$testdata/tls/make-certs.sh" "$dir/certs" >/dev/null 2>&1
 openssl x509 -in "$dir/certs/ca.pem" -outform der -out "$dir/ca.der"
 uid=$(id -u nobody) gid=$(id -g nobody)
