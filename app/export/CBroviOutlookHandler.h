@@ -74,8 +74,8 @@ class CBroviOutlookHandler {
   // when there are any, and it has an attachment when the attachments-only
   // flag is set. With no rules at all every message passes.
   int MatchFilterCriteria(const FilterCriteria& criteria, const CString& from1, const CString& from2,
-                          const CString& to1, const CString& to2, const CString& subject,
-                          const COleDateTime& date, int attachmentCount) const;
+                          const CString& to1, const CString& to2, const CString& subject, const COleDateTime& date,
+                          int attachmentCount) const;
 
   // The non-empty alternatives of a text rule.
   static void ParseFilterAlternatives(const CString& rules, CStringArray& alternatives);

@@ -10,10 +10,12 @@ const struct {
   const wchar_t* special;
   const wchar_t* plain;
 } kSpecialFolders[] = {
-    {L"($Inbox)", L"Inbox"},       {L"($All)", L"All"},         {L"($Sent)", L"Sent"},
-    {L"($Trash)", L"Trash"},       {L"($Alarms)", L"Alarms"},   {L"($JunkMail)", L"Junk Mails"},
-    {L"($Drafts)", L"Drafts"},     {L"($Meetings)", L"Calendar"}, {L"($ToDo)", L"To Do"},
-    {L"($Journal)", L"Journals"},  {L"($Follow-Up)", L"Follow Up"},
+    {L"($Inbox)", L"Inbox"},         {L"($All)", L"All"},
+    {L"($Sent)", L"Sent"},           {L"($Trash)", L"Trash"},
+    {L"($Alarms)", L"Alarms"},       {L"($JunkMail)", L"Junk Mails"},
+    {L"($Drafts)", L"Drafts"},       {L"($Meetings)", L"Calendar"},
+    {L"($ToDo)", L"To Do"},          {L"($Journal)", L"Journals"},
+    {L"($Follow-Up)", L"Follow Up"},
 };
 
 }  // namespace
@@ -34,15 +36,14 @@ bool CBroviOutlookHandler::OpenTargetFolder(const CString& folderPath, COleDispa
   return folder.m_lpDispatch != nullptr;
 }
 
-bool CBroviOutlookHandler::CreateFolderPath(const CString& folderPath, COleDispatchDriver& subfolders,
-                                            int folderType) {
+bool CBroviOutlookHandler::CreateFolderPath(const CString& folderPath, COleDispatchDriver& subfolders, int folderType) {
   const int levels = CountPathLevels(folderPath);
   COleDispatchDriver current = subfolders;
   for (int index = 0; index < levels; ++index) {
     const CString name = GetPathLevel(folderPath, index);
     const CString folderClass = index == levels - 1 ? FolderClassForType(folderType) : FolderClassForName(name);
-    LPDISPATCH next = FolderExists(current, name) ? OpenSubfolder(name, current)
-                                                  : CreateSubfolder(name, current, folderClass);
+    LPDISPATCH next =
+        FolderExists(current, name) ? OpenSubfolder(name, current) : CreateSubfolder(name, current, folderClass);
     // A level that cannot be reached fails the path: its messages never go
     // into the level above.
     if (next == nullptr) return false;

@@ -31,8 +31,8 @@ CString RecipientProperty(COleDispatchDriver& recipient, const wchar_t* tag) {
 // own file name with every folder part cut off, and claimed so that no
 // other file is overwritten.
 CString ClaimTemporaryName(const CString& attachmentName) {
-  const int cut = std::max({attachmentName.ReverseFind(L'\\'), attachmentName.ReverseFind(L'/'),
-                            attachmentName.ReverseFind(L':')});
+  const int cut =
+      std::max({attachmentName.ReverseFind(L'\\'), attachmentName.ReverseFind(L'/'), attachmentName.ReverseFind(L':')});
   CString base = attachmentName.Mid(cut + 1);
   for (const wchar_t* reserved = L"<>\"|?*"; *reserved != 0; ++reserved) base.Remove(*reserved);
   if (base.Trim(L" .").IsEmpty()) base = L"attached";
@@ -75,8 +75,8 @@ CBroviOutlookHandler::ItemTexts CBroviOutlookHandler::ReadItemTexts(COleDispatch
 }
 
 bool CBroviOutlookHandler::Passes(const ItemTexts& texts) const {
-  return MatchFilterCriteria(*m_filter, texts.from1, texts.from2, texts.to1, texts.toAddress, texts.subject,
-                             texts.date, texts.attachmentCount) != 0;
+  return MatchFilterCriteria(*m_filter, texts.from1, texts.from2, texts.to1, texts.toAddress, texts.subject, texts.date,
+                             texts.attachmentCount) != 0;
 }
 
 void CBroviOutlookHandler::ImportAsItem(COleDispatchDriver& folder, const CString& path, long format) {
@@ -123,8 +123,8 @@ bool CBroviOutlookHandler::ImportMessage(COleDispatchDriver& folder, const CStri
   });
 }
 
-bool CBroviOutlookHandler::SaveMessageAsMsg(COleDispatchDriver& scratchFolder, const CString& emlPath,
-                                            const CString&, const CString&, const CString& msgPath) {
+bool CBroviOutlookHandler::SaveMessageAsMsg(COleDispatchDriver& scratchFolder, const CString& emlPath, const CString&,
+                                            const CString&, const CString& msgPath) {
   m_lastFiltered = false;
   if (!FileExists(emlPath)) return true;
   const bool done = Succeeds([&] {

@@ -37,7 +37,8 @@ CBroviOutlookHandler::~CBroviOutlookHandler() { CloseSession(); }
 bool CBroviOutlookHandler::PrepareMsgStore() {
   CloseSession();
   if (!session.CreateDispatch(L"Redemption.RDOSession")) return false;
-  if (!Succeeds([&] { profileList.AttachDispatch(GetObject(session, 0x60020018)); }) || profileList.m_lpDispatch == nullptr) {
+  if (!Succeeds([&] { profileList.AttachDispatch(GetObject(session, 0x60020018)); }) ||
+      profileList.m_lpDispatch == nullptr) {
     return false;
   }
   tempProfileName = NewGuidText();
@@ -61,8 +62,8 @@ bool CBroviOutlookHandler::CreateTempProfile(const CString& profileName, const C
   COleDispatchDriver service;
   const bool made = Succeeds([&] {
     LPDISPATCH created = nullptr;
-    profManProfiles.InvokeHelper(3, DISPATCH_METHOD, VT_DISPATCH, &created,
-                                 Params(VTS_BSTR VTS_BOOL VTS_BOOL VTS_I4), profileName.GetString(), FALSE, FALSE, 0L);
+    profManProfiles.InvokeHelper(3, DISPATCH_METHOD, VT_DISPATCH, &created, Params(VTS_BSTR VTS_BOOL VTS_BOOL VTS_I4),
+                                 profileName.GetString(), FALSE, FALSE, 0L);
     COleDispatchDriver profile(created);
     COleDispatchDriver services(GetObject(profile, 5));
     LPDISPATCH added = nullptr;

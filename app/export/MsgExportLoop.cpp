@@ -12,8 +12,7 @@ void MsgExportLoop::ExportMessagesToMsg(CString mailboxPath, CString clientKey, 
   ExportMailbox(mailboxPath, clientKey, extensionToken);
 }
 
-bool MsgExportLoop::SaveAsMsgFile(const CString& emlPath, COleDispatchDriver& scratchFolder,
-                                  const CString& msgPath) {
+bool MsgExportLoop::SaveAsMsgFile(const CString& emlPath, COleDispatchDriver& scratchFolder, const CString& msgPath) {
   if (!m_control.PassGate()) return false;
   const bool saved = m_handler.SaveMessageAsMsg(scratchFolder, emlPath, CString(), CString(), msgPath);
   return m_control.PassGate() && saved;

@@ -12,8 +12,8 @@ class MsgExportLoop : public MailboxExportLoop {
  public:
   MsgExportLoop(ExportControl& control, ExportProgress& progress, CBroviOutlookHandler& handler);
 
-  void ExportMessagesToMsg(CString mailboxPath, CString clientKey, COleDispatchDriver* scratchFolder,
-                           CString prefix, CString extensionToken);
+  void ExportMessagesToMsg(CString mailboxPath, CString clientKey, COleDispatchDriver* scratchFolder, CString prefix,
+                           CString extensionToken);
   // Through the pause gate; true when the MSG was written and the save goes on.
   bool SaveAsMsgFile(const CString& emlPath, COleDispatchDriver& scratchFolder, const CString& msgPath);
 

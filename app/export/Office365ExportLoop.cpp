@@ -3,8 +3,8 @@
 #include "app/export/ExportItemCounter.h"
 #include "app/sources/MessageFileCopy.h"
 
-Office365ExportLoop::Office365ExportLoop(ExportControl& control, ExportProgress& progress,
-                                         Office365Uploader& uploader, CString tempFolder)
+Office365ExportLoop::Office365ExportLoop(ExportControl& control, ExportProgress& progress, Office365Uploader& uploader,
+                                         CString tempFolder)
     : MailboxExportLoop(control, progress), m_uploader(uploader) {
   if (tempFolder.Right(1) != L"\\") tempFolder += L"\\";
   CString name;

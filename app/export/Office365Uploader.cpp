@@ -53,8 +53,7 @@ bool ContainsNoCase(std::string text, const char* pattern) {
 
 Office365Uploader::~Office365Uploader() { Wipe(m_password); }
 
-bool Office365Uploader::ConnectOffice365(const CString& email, const CString& password, const CString& host,
-                                         int port) {
+bool Office365Uploader::ConnectOffice365(const CString& email, const CString& password, const CString& host, int port) {
   m_email = Utf8(email);
   Wipe(m_password);
   ToUtf8(password, m_password);

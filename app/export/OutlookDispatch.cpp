@@ -2,9 +2,7 @@
 
 namespace outlook_dispatch {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 LPDISPATCH GetObject(COleDispatchDriver& object, DISPID id) {
   LPDISPATCH result = nullptr;

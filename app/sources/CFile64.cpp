@@ -13,8 +13,8 @@ bool CFile64::Open(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode, LPSEC
 }
 
 bool CFile64::OpenForReading(LPCWSTR fileName) {
-  return Open(fileName, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-              FILE_ATTRIBUTE_NORMAL, nullptr);
+  return Open(fileName, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+              nullptr);
 }
 
 bool CFile64::CreateNew(LPCWSTR fileName) {

@@ -7,9 +7,10 @@
 namespace {
 
 const wchar_t* const kSkippedTokens[] = {
-    L".lock", L".txt", L".eml", L".msf", L".ds_store", L".edb", L".pdf", L".avi", L".bak", L".bat", L".bin",
-    L".bmp", L".c4d", L".bik", L".aspx", L".asp", L".aup", L".ani", L".mdb", L".accdb", L".doc", L".csv",
-    L".3gp", L".accdt", L".ace", L".ai", L".mht", L".html", L".chm", L".pst", L".xml", L"table_of_contents",
+    L".lock", L".txt", L".eml", L".msf",   L".ds_store", L".edb", L".pdf",  L".avi",
+    L".bak",  L".bat", L".bin", L".bmp",   L".c4d",      L".bik", L".aspx", L".asp",
+    L".aup",  L".ani", L".mdb", L".accdb", L".doc",      L".csv", L".3gp",  L".accdt",
+    L".ace",  L".ai",  L".mht", L".html",  L".chm",      L".pst", L".xml",  L"table_of_contents",
 };
 
 // Extensions that the client page takes without reading; the folder tree
@@ -25,7 +26,7 @@ struct ClientToken {
 // Client files that are mailboxes by their name alone.
 const ClientToken kClientTokens[] = {
     {L"AppleMail", L".emlx"}, {L"PocoMail", L".mbx"}, {L"Entourage", L".mbox"}, {L"Mulberry", L".mbx"},
-    {L"Eudora", L".mbx"},     {L"Opera", L".mbs"},    {L"PowerMail", L".mbs"}, {L"Sparrow", L".eml"},
+    {L"Eudora", L".mbx"},     {L"Opera", L".mbs"},    {L"PowerMail", L".mbs"},  {L"Sparrow", L".eml"},
 };
 // The path page knows two more.
 const ClientToken kPathPageClientTokens[] = {{L"AppleMail", L".broken"}, {L"WebMailExport", L".mbox"}};
@@ -195,9 +196,12 @@ bool MailboxDetection::Scan(const std::vector<BYTE>& block, const MailboxPattern
     }
     if (q > 5) {
       switch (pattern.closing) {
-        case Closing::None: return false;
-        case Closing::BeginsWithDate: return BeginsWith(block, "Date:");
-        case Closing::BeginsWithAf: return BeginsWithAf(block);
+        case Closing::None:
+          return false;
+        case Closing::BeginsWithDate:
+          return BeginsWith(block, "Date:");
+        case Closing::BeginsWithAf:
+          return BeginsWithAf(block);
         case Closing::BeginsWithFrom:
           if (BeginsWith(block, "From ")) return true;
           if (!threadGoesOn) return false;

@@ -46,8 +46,8 @@ SplitResult MboxSplitter::Split(CFile64& mailbox, MessageSink& sink) {
       continue;
     }
     const bool lineComplete = FindLineEnd(candidate, lineEnd);
-    const bool needsMore = !lineComplete || (m_rules.HasQuickAcceptance() &&
-                                             candidate + kQuickAcceptanceSpan > m_window.size());
+    const bool needsMore =
+        !lineComplete || (m_rules.HasQuickAcceptance() && candidate + kQuickAcceptanceSpan > m_window.size());
     if (needsMore && !m_atEnd && m_window.size() - candidate <= kMaxStartLine) {
       m_scan = candidate;
       if (!ReadBlock(mailbox, sink)) return SplitResult::Stopped;

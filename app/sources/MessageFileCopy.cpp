@@ -18,7 +18,8 @@ bool ReadByteCountLine(const BYTE* bytes, size_t count, LONGLONG& messageSize, s
   while (at < count && at < kMaxCountLine && bytes[at] == ' ') ++at;
   const size_t digitsStart = at;
   LONGLONG value = 0;
-  while (at < count && at < kMaxCountLine && bytes[at] >= '0' && bytes[at] <= '9') value = value * 10 + (bytes[at++] - '0');
+  while (at < count && at < kMaxCountLine && bytes[at] >= '0' && bytes[at] <= '9')
+    value = value * 10 + (bytes[at++] - '0');
   if (at == digitsStart) return false;
   while (at < count && at < kMaxCountLine && (bytes[at] == ' ' || bytes[at] == '\t')) ++at;
   if (at < count && bytes[at] == '\r') ++at;

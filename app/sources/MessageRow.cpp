@@ -50,8 +50,7 @@ MessageRow::MessageRow(const ParsedMessageHeader& header, bool hasAttachments, c
 
 MessageRow MessageRow::ForMailboxMessage(const ParsedMessageHeader& header, bool hasAttachments,
                                          const CString& emlCopyPath, const MessageLocator& locator) {
-  return MessageRow(header, hasAttachments, emlCopyPath, locator.Format(),
-                    GetParentFolder(locator.GetMailboxPath()));
+  return MessageRow(header, hasAttachments, emlCopyPath, locator.Format(), GetParentFolder(locator.GetMailboxPath()));
 }
 
 MessageRow MessageRow::ForMessageFile(const ParsedMessageHeader& header, bool hasAttachments,
@@ -85,8 +84,8 @@ void MessageRow::AddTo(CDovoGridCtrl& list) const {
 }
 
 CString GetRowMessageText(const CDovoGridRow& row, const CString& clientKey) {
-  const bool byFolderCell = KeepsOneMessagePerFile(clientKey) ||
-                            (clientKey == L"AppleMail" && IsEmlxOrDatFile(CellText(row, kFolderColumn)));
+  const bool byFolderCell =
+      KeepsOneMessagePerFile(clientKey) || (clientKey == L"AppleMail" && IsEmlxOrDatFile(CellText(row, kFolderColumn)));
   const CString chosen = CellText(row, byFolderCell ? kFolderColumn : kLocatorColumn);
   return chosen.IsEmpty() ? CellText(row, kMessageFileColumn) : chosen;
 }

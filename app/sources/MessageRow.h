@@ -42,9 +42,8 @@ class MessageRow {
   // A file that holds one message, parsed from its EML copy: no locator;
   // the file's own path for the one-file-per-message clients and for
   // ".emlx" and ".dat" files, its folder otherwise.
-  static MessageRow ForMessageFile(const ParsedMessageHeader& header, bool hasAttachments,
-                                   const CString& emlCopyPath, const CString& messageFilePath,
-                                   const CString& clientKey);
+  static MessageRow ForMessageFile(const ParsedMessageHeader& header, bool hasAttachments, const CString& emlCopyPath,
+                                   const CString& messageFilePath, const CString& clientKey);
 
   // Sets the cells of a row made by the list's CreateRow, without redrawing;
   // a cell the row does not have is skipped.

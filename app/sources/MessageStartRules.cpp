@@ -12,10 +12,10 @@ enum class DateRule { None, DateTimeLast, HeaderDate, BeforeZone, AllowTrailer, 
 // How the buffer test reads the rest of a "From " line.
 enum class LineReading {
   None,
-  ThroughLineFeed,         // up to and including the LF
-  ThroughCarriageReturn,   // up to and including the CR, stopping before a LF
-  ThroughLineFeedNoCr,     // up to and including the LF, stopping before a CR
-  WithoutCarriageReturn,   // a CR ends the line and is dropped; a LF is kept
+  ThroughLineFeed,        // up to and including the LF
+  ThroughCarriageReturn,  // up to and including the CR, stopping before a LF
+  ThroughLineFeedNoCr,    // up to and including the LF, stopping before a CR
+  WithoutCarriageReturn,  // a CR ends the line and is dropped; a LF is kept
 };
 
 }  // namespace
@@ -34,20 +34,55 @@ struct MessageStartRule {
 namespace {
 
 const MessageStartRule kRules[] = {
-    {{L"Thunderbird", L"Netscape", L"Evolution", L"Gnu", L"SeaMonkey"}, true, true, DateRule::DateTimeLast,
-     LineReading::ThroughLineFeed, DateRule::DateTimeLast, DateRule::DateTimeLast},
-    {{L"Eudora", L"Entourage"}, true, false, DateRule::DateTimeLast, LineReading::ThroughCarriageReturn,
-     DateRule::DateTimeLast, DateRule::DateTimeLast},
-    {{L"Spicebird"}, true, false, DateRule::HeaderDate, LineReading::ThroughCarriageReturn, DateRule::HeaderDate,
+    {{L"Thunderbird", L"Netscape", L"Evolution", L"Gnu", L"SeaMonkey"},
+     true,
+     true,
+     DateRule::DateTimeLast,
+     LineReading::ThroughLineFeed,
+     DateRule::DateTimeLast,
+     DateRule::DateTimeLast},
+    {{L"Eudora", L"Entourage"},
+     true,
+     false,
+     DateRule::DateTimeLast,
+     LineReading::ThroughCarriageReturn,
+     DateRule::DateTimeLast,
+     DateRule::DateTimeLast},
+    {{L"Spicebird"},
+     true,
+     false,
+     DateRule::HeaderDate,
+     LineReading::ThroughCarriageReturn,
+     DateRule::HeaderDate,
      DateRule::HeaderDate},
-    {{L"PocoMail"}, true, false, DateRule::AtSign, LineReading::ThroughCarriageReturn, DateRule::BeforeZone,
+    {{L"PocoMail"},
+     true,
+     false,
+     DateRule::AtSign,
+     LineReading::ThroughCarriageReturn,
+     DateRule::BeforeZone,
      DateRule::BeforeZone},
-    {{L"Mulberry"}, true, false, DateRule::AtSign, LineReading::ThroughCarriageReturn, DateRule::None,
+    {{L"Mulberry"},
+     true,
+     false,
+     DateRule::AtSign,
+     LineReading::ThroughCarriageReturn,
+     DateRule::None,
      DateRule::BeforeZone},
     {{L"WebMailExport"}, true, false, DateRule::WebMail, LineReading::None, DateRule::None, DateRule::None},
-    {{L"AppleMail", L"BatMail", L"PowerMail", L"Postbox"}, true, false, DateRule::HeaderDate,
-     LineReading::ThroughLineFeedNoCr, DateRule::HeaderDate, DateRule::HeaderDate},
-    {{L"Opera"}, true, false, DateRule::AllowTrailer, LineReading::ThroughLineFeedNoCr, DateRule::AllowTrailer,
+    {{L"AppleMail", L"BatMail", L"PowerMail", L"Postbox"},
+     true,
+     false,
+     DateRule::HeaderDate,
+     LineReading::ThroughLineFeedNoCr,
+     DateRule::HeaderDate,
+     DateRule::HeaderDate},
+    {{L"Opera"},
+     true,
+     false,
+     DateRule::AllowTrailer,
+     LineReading::ThroughLineFeedNoCr,
+     DateRule::AllowTrailer,
      DateRule::AllowTrailer},
     {{}, false, false, DateRule::None, LineReading::None, DateRule::None, DateRule::None},
 };
@@ -110,13 +145,20 @@ bool IsWebMailStartLine(const CString& line) {
 
 bool Applies(DateRule rule, const CString& text) {
   switch (rule) {
-    case DateRule::DateTimeLast: return ParseDateTimeLast(text);
-    case DateRule::HeaderDate: return ParseHeaderDate(text);
-    case DateRule::BeforeZone: return ParseDateBeforeAnyZone(text);
-    case DateRule::AllowTrailer: return ParseDateAllowTrailer(text);
-    case DateRule::AtSign: return IsAtSignStartLine(text);
-    case DateRule::WebMail: return IsWebMailStartLine(text);
-    case DateRule::None: break;
+    case DateRule::DateTimeLast:
+      return ParseDateTimeLast(text);
+    case DateRule::HeaderDate:
+      return ParseHeaderDate(text);
+    case DateRule::BeforeZone:
+      return ParseDateBeforeAnyZone(text);
+    case DateRule::AllowTrailer:
+      return ParseDateAllowTrailer(text);
+    case DateRule::AtSign:
+      return IsAtSignStartLine(text);
+    case DateRule::WebMail:
+      return IsWebMailStartLine(text);
+    case DateRule::None:
+      break;
   }
   return false;
 }
@@ -143,7 +185,8 @@ CString ReadLine(const BYTE* block, LONGLONG& offset, LONGLONG count, LineReadin
 
 // A bare "From " line whose next line is the Mozilla status header.
 bool FollowsMozillaStatus(const BYTE* block, LONGLONG& offset, LONGLONG count, CString& rest) {
-  if (offset < count && block[offset] != '\n') rest += ReadLine(block, offset, count, LineReading::ThroughLineFeed, 259);
+  if (offset < count && block[offset] != '\n')
+    rest += ReadLine(block, offset, count, LineReading::ThroughLineFeed, 259);
   CString head = rest.Left(19);
   head.Remove(L'\r');
   head.Remove(L'\n');

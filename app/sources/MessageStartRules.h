@@ -6,10 +6,10 @@
 
 // The readers that carry their own copies of the mailbox tests.
 enum class MailboxReader {
-  MainFrame,     // message list, saves and mailbox detection
-  PathPage,      // the source wizard's path page
-  ClientPage,    // the one-page source dialog
-  FolderTree,    // the folder tree's own scan, whatever the client
+  MainFrame,   // message list, saves and mailbox detection
+  PathPage,    // the source wizard's path page
+  ClientPage,  // the one-page source dialog
+  FolderTree,  // the folder tree's own scan, whatever the client
 };
 
 struct MessageStartRule;

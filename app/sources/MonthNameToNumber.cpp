@@ -8,9 +8,9 @@ struct MonthName {
 };
 
 const MonthName kMonths[] = {
-    {L"jan", L"january"}, {L"feb", L"february"}, {L"mar", L"march"},     {L"apr", L"april"},
-    {L"may", L"may"},     {L"jun", L"june"},     {L"jul", L"july"},      {L"aug", L"august"},
-    {L"sep", L"september"}, {L"oct", L"october"}, {L"nov", L"november"}, {L"dec", L"december"},
+    {L"jan", L"january"},   {L"feb", L"february"}, {L"mar", L"march"},    {L"apr", L"april"},
+    {L"may", L"may"},       {L"jun", L"june"},     {L"jul", L"july"},     {L"aug", L"august"},
+    {L"sep", L"september"}, {L"oct", L"october"},  {L"nov", L"november"}, {L"dec", L"december"},
 };
 
 }  // namespace

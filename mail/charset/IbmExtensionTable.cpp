@@ -21,15 +21,13 @@ const char storedTable[] =
     "++X75vvn++j76fvq++v77Pvt++777/vw+/H78vvz+/T79fv2+/f7+Pv5+/r7+/v8/ED8QfxC/EP8RPxF/Eb8R/xI/En8SvxL"
     "gUWBRfpA+kH6QvpD+kT6RfpG+kf6SPpJgcr6VfpW+lc=";
 
-} // namespace
+}  // namespace
 
-const uint8_t *getJapaneseTable()
-{
-    // A function-local static is built once even when threads race for it.
-    static const uint8_t *const table = [] {
-        int count = 0;
-        return static_cast<const uint8_t *>(
-            decodeBase64(storedTable, static_cast<int>(std::strlen(storedTable)), &count));
-    }();
-    return table;
+const uint8_t* getJapaneseTable() {
+  // A function-local static is built once even when threads race for it.
+  static const uint8_t* const table = [] {
+    int count = 0;
+    return static_cast<const uint8_t*>(decodeBase64(storedTable, static_cast<int>(std::strlen(storedTable)), &count));
+  }();
+  return table;
 }

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
-namespace zuradid { class StringBuffer; }
+namespace zuradid {
+class StringBuffer;
+}
 
 int64_t join64(uint32_t low, int32_t high);
 void split64(int64_t value, uint32_t& low, int32_t& high);

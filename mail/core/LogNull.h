@@ -4,6 +4,6 @@
 
 // The log passed where a caller wants no record: every operation succeeds and records nothing.
 class LogNull final : public LogBase {
-public:
-    ~LogNull() override = default;
+ public:
+  ~LogNull() override = default;
 };

@@ -65,7 +65,6 @@ constexpr const char* windowsError = "WindowsError";
 constexpr const char* windowsErrorCode = "WindowsErrorCode";
 constexpr const char* secretFormat = "(set, %d bytes, not shown)";
 
-
 // File services.
 constexpr const char* colonRefused = "The : character is not allowed in Windows filenames.";
 constexpr const char* furtherColonRefused = "The : character is not allowed in Windows filenames..";

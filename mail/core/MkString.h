@@ -10,21 +10,21 @@ class XString;
 // process's ANSI code page. Returned pointers stay valid until the next call
 // that changes or converts the text; the caller never frees them.
 class MkString : public MkObject {
-public:
-    MkString();
-    ~MkString() override;
+ public:
+  MkString();
+  ~MkString() override;
 
-    void setStringU(const uint16_t *text);
-    // Appends ANSI text without passing the text already held through ANSI.
-    void append(const char *text);
-    void clear();
-    const char *getString();
-    const char *getAnsi();
-    const char *getUtf8();
-    const uint16_t *getStringU();
-    // The text itself, for the other facades.
-    XString *getImpl() { return text_; }
+  void setStringU(const uint16_t* text);
+  // Appends ANSI text without passing the text already held through ANSI.
+  void append(const char* text);
+  void clear();
+  const char* getString();
+  const char* getAnsi();
+  const char* getUtf8();
+  const uint16_t* getStringU();
+  // The text itself, for the other facades.
+  XString* getImpl() { return text_; }
 
-private:
-    XString *text_;
+ private:
+  XString* text_;
 };

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
-namespace zuradid { class StringBuffer; }
+namespace zuradid {
+class StringBuffer;
+}
 
 // One-call forms of the operating-system services; each goes through the installed service.
 void mkSleep(uint32_t milliseconds);

@@ -5,17 +5,14 @@
 
 TreeInfo::TreeInfo() = default;
 
-TreeInfo::~TreeInfo()
-{
-    marker_ = dyingMarker;
-    delete docTypeText;
-    delete extraPiText;
-    if (prolog != nullptr && prolog->checkValid())
-        delete prolog;
-    for (int i = 0; i < stylesheets.getSize(); ++i) {
-        TreeNode *node = static_cast<TreeNode *>(stylesheets.elementAt(i));
-        if (node != nullptr && node->checkValid())
-            delete node;
-    }
-    stylesheets.removeAllNoDelete();
+TreeInfo::~TreeInfo() {
+  marker_ = dyingMarker;
+  delete docTypeText;
+  delete extraPiText;
+  if (prolog != nullptr && prolog->checkValid()) delete prolog;
+  for (int i = 0; i < stylesheets.getSize(); ++i) {
+    TreeNode* node = static_cast<TreeNode*>(stylesheets.elementAt(i));
+    if (node != nullptr && node->checkValid()) delete node;
+  }
+  stylesheets.removeAllNoDelete();
 }

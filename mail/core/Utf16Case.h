@@ -10,8 +10,8 @@ uint16_t utf16ToUpper(uint16_t unit);
 
 // The generated tables, sorted by the first unit.
 struct CaseMapping {
-    uint16_t from;
-    uint16_t to;
+  uint16_t from;
+  uint16_t to;
 };
 extern const CaseMapping lowerCaseMappings[];
 extern const size_t lowerCaseMappingsSize;

@@ -1,7 +1,6 @@
 #include "mail/core/ZuradidCritSec.h"
 
-ZuradidCritSec::~ZuradidCritSec()
-{
-    section_.lock();
-    section_.unlock();
+ZuradidCritSec::~ZuradidCritSec() {
+  section_.lock();
+  section_.unlock();
 }

@@ -6,13 +6,10 @@ namespace {
 
 std::atomic<uint64_t> nextSerial{100};
 
-uint64_t takeSerial()
-{
-    return nextSerial.fetch_add(1, std::memory_order_relaxed);
-}
+uint64_t takeSerial() { return nextSerial.fetch_add(1, std::memory_order_relaxed); }
 
-}
+}  // namespace
 
 ZuradidObject::ZuradidObject() : serial_(takeSerial()) {}
 
-ZuradidObject::ZuradidObject(const ZuradidObject &) : serial_(takeSerial()) {}
+ZuradidObject::ZuradidObject(const ZuradidObject&) : serial_(takeSerial()) {}

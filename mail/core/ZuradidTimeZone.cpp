@@ -3,9 +3,8 @@
 #include "mail/core/RuntimeTime.h"
 #include "mail/core/SystemTime.h"
 
-ZuradidTimeZone::ZuradidTimeZone()
-{
-    SystemTime& zone = SystemTime::current();
-    bias_ = zone.biasAt(mkTime64());
-    daylight_ = bias_ != zone.standardBias();
+ZuradidTimeZone::ZuradidTimeZone() {
+  SystemTime& zone = SystemTime::current();
+  bias_ = zone.biasAt(mkTime64());
+  daylight_ = bias_ != zone.standardBias();
 }

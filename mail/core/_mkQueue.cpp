@@ -2,41 +2,32 @@
 
 #include <new>
 
-_mkQueue::~_mkQueue()
-{
-    while (hasObjects())
-        dropFirst();
+_mkQueue::~_mkQueue() {
+  while (hasObjects()) dropFirst();
 }
 
-bool _mkQueue::push(ZuradidObject *object)
-{
-    QueuedObject *entry = new (std::nothrow) QueuedObject(object);
-    if (entry == nullptr)
-        return false;
-    if (tail_ != nullptr)
-        tail_->setNext(entry);
-    else
-        head_ = entry;
-    tail_ = entry;
-    return true;
+bool _mkQueue::push(ZuradidObject* object) {
+  QueuedObject* entry = new (std::nothrow) QueuedObject(object);
+  if (entry == nullptr) return false;
+  if (tail_ != nullptr)
+    tail_->setNext(entry);
+  else
+    head_ = entry;
+  tail_ = entry;
+  return true;
 }
 
-ZuradidObject *_mkQueue::pop()
-{
-    if (head_ == nullptr)
-        return nullptr;
-    ZuradidObject *object = head_->getObject();
-    dropFirst();
-    return object;
+ZuradidObject* _mkQueue::pop() {
+  if (head_ == nullptr) return nullptr;
+  ZuradidObject* object = head_->getObject();
+  dropFirst();
+  return object;
 }
 
-void _mkQueue::dropFirst()
-{
-    if (head_ == nullptr)
-        return;
-    QueuedObject *first = head_;
-    head_ = first->getNext();
-    if (head_ == nullptr)
-        tail_ = nullptr;
-    delete first;
+void _mkQueue::dropFirst() {
+  if (head_ == nullptr) return;
+  QueuedObject* first = head_;
+  head_ = first->getNext();
+  if (head_ == nullptr) tail_ = nullptr;
+  delete first;
 }

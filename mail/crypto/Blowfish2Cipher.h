@@ -13,32 +13,32 @@
 // operations of BlockModeCipher. A one-shot or first chunk builds the key
 // schedule.
 class Blowfish2Cipher : public BlockModeCipher {
-public:
-    static constexpr size_t blockSize = 8;
-    static constexpr int modeCbc = 0;
-    static constexpr int modeEcb = 1;
-    static constexpr int modeCfb = 2;
+ public:
+  static constexpr size_t blockSize = 8;
+  static constexpr int modeCbc = 0;
+  static constexpr int modeEcb = 1;
+  static constexpr int modeCfb = 2;
 
-    Blowfish2Cipher();
-    ~Blowfish2Cipher() override;
+  Blowfish2Cipher();
+  ~Blowfish2Cipher() override;
 
-    // Cut to a multiple of 8 within 32..448; returns the length kept.
-    int setKeyLength(int bits);
-    // Used from the next key schedule; missing bytes count as zeros.
-    bool setKey(const DataBuffer &key);
-    bool setEcbMode();
-    bool setCbcMode();
-    bool setCfbMode();
+  // Cut to a multiple of 8 within 32..448; returns the length kept.
+  int setKeyLength(int bits);
+  // Used from the next key schedule; missing bytes count as zeros.
+  bool setKey(const DataBuffer& key);
+  bool setEcbMode();
+  bool setCbcMode();
+  bool setCfbMode();
 
-    // Builds the key schedule from the key and its length.
-    void expandKey();
-    void encryptBlock(const uint8_t *in, uint8_t *out) const override;
-    void decryptBlock(const uint8_t *in, uint8_t *out) const override;
+  // Builds the key schedule from the key and its length.
+  void expandKey();
+  void encryptBlock(const uint8_t* in, uint8_t* out) const override;
+  void decryptBlock(const uint8_t* in, uint8_t* out) const override;
 
-private:
-    void scheduleKey(Direction) override { expandKey(); }
+ private:
+  void scheduleKey(Direction) override { expandKey(); }
 
-    BlowfishCore core_;
-    DataBuffer key_;
-    int keyLength_;
+  BlowfishCore core_;
+  DataBuffer key_;
+  int keyLength_;
 };

@@ -15,25 +15,25 @@
 // of BlockModeCipher; a one-shot or first chunk builds the key schedule, and
 // the chain buffer of the chunks is never used.
 class BlowfishCipher : public BlockModeCipher {
-public:
-    static constexpr size_t blockSize = 8;
-    static constexpr size_t paddingBlockSize = 16;
+ public:
+  static constexpr size_t blockSize = 8;
+  static constexpr size_t paddingBlockSize = 16;
 
-    BlowfishCipher();
-    ~BlowfishCipher() override;
+  BlowfishCipher();
+  ~BlowfishCipher() override;
 
-    // Cut to a multiple of 8 within 40..448; returns the length kept.
-    int setKeyLength(int bits);
-    bool setKey(const DataBuffer &key);
+  // Cut to a multiple of 8 within 40..448; returns the length kept.
+  int setKeyLength(int bits);
+  bool setKey(const DataBuffer& key);
 
-    void expandKey();
-    void encryptBlock(const uint8_t *in, uint8_t *out) const override;
-    void decryptBlock(const uint8_t *in, uint8_t *out) const override;
+  void expandKey();
+  void encryptBlock(const uint8_t* in, uint8_t* out) const override;
+  void decryptBlock(const uint8_t* in, uint8_t* out) const override;
 
-private:
-    void scheduleKey(Direction) override { expandKey(); }
+ private:
+  void scheduleKey(Direction) override { expandKey(); }
 
-    BlowfishCore core_;
-    int keyLength_;
-    DataBuffer key_;
+  BlowfishCore core_;
+  int keyLength_;
+  DataBuffer key_;
 };

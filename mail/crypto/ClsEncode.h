@@ -12,31 +12,31 @@
 // name: encoding writes the component's ("644" and "file.dat" at first), and
 // decoding a block makes its own the component's.
 class ClsEncode {
-public:
-    static constexpr int modeBase64 = 1;
+ public:
+  static constexpr int modeBase64 = 1;
 
-    ClsEncode();
-    virtual ~ClsEncode();
-    ClsEncode(const ClsEncode &) = delete;
-    ClsEncode &operator=(const ClsEncode &) = delete;
+  ClsEncode();
+  virtual ~ClsEncode();
+  ClsEncode(const ClsEncode&) = delete;
+  ClsEncode& operator=(const ClsEncode&) = delete;
 
-    void setEncodingMode(int mode) { encodingMode_ = mode; }
-    // Any mode outside the table is named "base64".
-    void getEncodingModeName(XString &out) const;
+  void setEncodingMode(int mode) { encodingMode_ = mode; }
+  // Any mode outside the table is named "base64".
+  void getEncodingModeName(XString& out) const;
 
-    // The text replaces out's content, or is appended to it.
-    void encodeBytes(const DataBuffer &bytes, XString &out, bool append);
-    // The bytes replace out's content, or are appended to it. White space
-    // around the text is trimmed in the caller's text itself, and so is the
-    // alphabet change of modBase64. Text that does not decode gives no bytes;
-    // base64, qp and modBase64 then leave a replaced buffer as it was.
-    void decodeString(XString &text, DataBuffer &out, bool append);
+  // The text replaces out's content, or is appended to it.
+  void encodeBytes(const DataBuffer& bytes, XString& out, bool append);
+  // The bytes replace out's content, or are appended to it. White space
+  // around the text is trimmed in the caller's text itself, and so is the
+  // alphabet change of modBase64. Text that does not decode gives no bytes;
+  // base64, qp and modBase64 then leave a replaced buffer as it was.
+  void decodeString(XString& text, DataBuffer& out, bool append);
 
-private:
-    void encodeUu(const DataBuffer &bytes, StringBuffer &text);
-    void decodeUu(XString &text, DataBuffer &out);
+ private:
+  void encodeUu(const DataBuffer& bytes, StringBuffer& text);
+  void decodeUu(XString& text, DataBuffer& out);
 
-    int encodingMode_;
-    StringBuffer uuMode_;
-    XString uuFileName_;
+  int encodingMode_;
+  StringBuffer uuMode_;
+  XString uuFileName_;
 };

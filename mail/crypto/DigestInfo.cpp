@@ -7,9 +7,9 @@ namespace {
 
 // The DER of DigestInfo up to the digest: SEQUENCE { AlgorithmIdentifier { OID, NULL }, OCTET STRING }.
 struct DigestInfoPrefix {
-    int hashId;
-    const char *bytes;
-    uint32_t length;
+  int hashId;
+  const char* bytes;
+  uint32_t length;
 };
 
 const DigestInfoPrefix prefixes[] = {
@@ -23,14 +23,12 @@ const DigestInfoPrefix prefixes[] = {
 
 }  // namespace
 
-bool appendDigestInfo(int hashId, const uint8_t *digest, size_t digestLength, DataBuffer &out)
-{
-    if (digestLength != hashLength(hashId))
-        return false;
-    for (const DigestInfoPrefix &prefix : prefixes) {
-        if (prefix.hashId == hashId)
-            return out.appendBytes(prefix.bytes, prefix.length) &&
-                   out.appendBytes(digest, static_cast<uint32_t>(digestLength));
-    }
-    return false;
+bool appendDigestInfo(int hashId, const uint8_t* digest, size_t digestLength, DataBuffer& out) {
+  if (digestLength != hashLength(hashId)) return false;
+  for (const DigestInfoPrefix& prefix : prefixes) {
+    if (prefix.hashId == hashId)
+      return out.appendBytes(prefix.bytes, prefix.length) &&
+             out.appendBytes(digest, static_cast<uint32_t>(digestLength));
+  }
+  return false;
 }

@@ -21,7 +21,7 @@ constexpr int hashIdGost = 13;
 // the name need only contain the key ("Sha-256 Digest" is SHA-256). A name
 // that contains "sha1" is SHA-1 even when it also names another hash.
 // hashIdUnknown when no key is found.
-int hashIdByName(const char *name);
+int hashIdByName(const char* name);
 
 // Digest length in bytes; 0 for an id without a digest.
 size_t hashLength(int hashId);
@@ -29,4 +29,4 @@ size_t hashLength(int hashId);
 // Replaces out's content with the digest of the bytes. A null pointer with a
 // length of 0 is the empty message. False, out empty, for an id without a
 // digest or when out cannot grow.
-bool hashBytes(const void *bytes, size_t length, int hashId, DataBuffer &out);
+bool hashBytes(const void* bytes, size_t length, int hashId, DataBuffer& out);

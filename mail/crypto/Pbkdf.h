@@ -13,13 +13,13 @@ class LogBase;
 
 // PBKDF1: the hash of the password and salt, hashed again for every further
 // iteration, cut to the key length.
-bool pbkdf1(const void *password, size_t passwordLength, const char *hashName, const DataBuffer &salt,
-            int iterationCount, size_t keyLength, DataBuffer &out, LogBase &log);
+bool pbkdf1(const void* password, size_t passwordLength, const char* hashName, const DataBuffer& salt,
+            int iterationCount, size_t keyLength, DataBuffer& out, LogBase& log);
 
 // PBKDF2 with HMAC over the named hash as its pseudo-random function.
-bool pbkdf2(const void *password, size_t passwordLength, const char *hashName, const DataBuffer &salt,
-            int iterationCount, size_t keyLength, DataBuffer &out, LogBase &log);
+bool pbkdf2(const void* password, size_t passwordLength, const char* hashName, const DataBuffer& salt,
+            int iterationCount, size_t keyLength, DataBuffer& out, LogBase& log);
 
 // Block blockIndex (from 1) of PBKDF2: the XOR of the iterated HMACs, appended to out.
-bool pbkdf2Block(const void *password, size_t passwordLength, int hashId, const DataBuffer &salt,
-                 int iterationCount, uint32_t blockIndex, DataBuffer &out);
+bool pbkdf2Block(const void* password, size_t passwordLength, int hashId, const DataBuffer& salt, int iterationCount,
+                 uint32_t blockIndex, DataBuffer& out);

@@ -14,11 +14,11 @@ constexpr int pkcs12IvMaterial = 2;
 constexpr int pkcs12MacMaterial = 3;
 
 // Replaces out with outputLength bytes; false, out empty, for a hash without a digest.
-bool pkcs12Kdf(XString &password, const DataBuffer &salt, int id, int iterationCount, const char *hashName,
-               size_t outputLength, DataBuffer &out, LogBase &log);
+bool pkcs12Kdf(XString& password, const DataBuffer& salt, int id, int iterationCount, const char* hashName,
+               size_t outputLength, DataBuffer& out, LogBase& log);
 
 // Derives key and IV for the named cipher ("rc2", "rc4", "3des") and decrypts with them (CBC, PKCS #5
 // padding for the block ciphers). Replaces out.
-bool pkcs12DeriveKeyAndIv(XString &password, const char *hashName, const char *cipherName, int keyBits,
-                          const DataBuffer &salt, int iterationCount, const DataBuffer &encrypted, DataBuffer &out,
-                          LogBase &log);
+bool pkcs12DeriveKeyAndIv(XString& password, const char* hashName, const char* cipherName, int keyBits,
+                          const DataBuffer& salt, int iterationCount, const DataBuffer& encrypted, DataBuffer& out,
+                          LogBase& log);

@@ -8,4 +8,4 @@ class LogBase;
 // Rfc822Address itself (asObjects) or a StringBuffer of its address text. With noDuplicates an address
 // already in the output (ignoring case) is not appended again. Returns the number of addresses found,
 // duplicates included; 0 for a null text.
-int parseAddressList(const char *text, bool asObjects, ExtPtrArray &out, bool noDuplicates, LogBase &log);
+int parseAddressList(const char* text, bool asObjects, ExtPtrArray& out, bool noDuplicates, LogBase& log);

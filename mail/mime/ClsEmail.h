@@ -11,22 +11,22 @@ class Email2;
 // The e-mail component: one message, loaded from an EML file and read back. Each public method starts
 // the log afresh, so that the log holds the record of the last call.
 class ClsEmail : public ClsBase, public ZuradidCritSec {
-public:
-    ClsEmail();
-    ~ClsEmail() override;
+ public:
+  ClsEmail();
+  ~ClsEmail() override;
 
-    bool LoadEml(XString &path);
-    void GetMime(XString &out);
-    void get_EmailDate(ZuradidSysTime &out);
-    void get_Subject(XString &out);
-    void put_Subject(XString &subject);
-    void get_From(XString &out);
-    bool GetTo(int index, XString &out);
-    bool GetAttachmentFilename(int index, XString &out);
+  bool LoadEml(XString& path);
+  void GetMime(XString& out);
+  void get_EmailDate(ZuradidSysTime& out);
+  void get_Subject(XString& out);
+  void put_Subject(XString& subject);
+  void get_From(XString& out);
+  bool GetTo(int index, XString& out);
+  bool GetAttachmentFilename(int index, XString& out);
 
-private:
-    bool loadEmlFile(XString &path);
+ private:
+  bool loadEmlFile(XString& path);
 
-    Email2 *m_email = nullptr;  // owned
-    LayersKeptUnwrapper m_unwrapper;
+  Email2* m_email = nullptr;  // owned
+  LayersKeptUnwrapper m_unwrapper;
 };

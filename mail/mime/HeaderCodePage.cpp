@@ -13,14 +13,14 @@ namespace {
 constexpr int utf8Page = 65001;
 
 struct NamedPage {
-    const char *name;
-    int codePage;
+  const char* name;
+  int codePage;
 };
 
 // Charsets looked for anywhere in the message, in this order.
 const NamedPage messageCharsets[] = {
-    {"GB2312", 936}, {"shift_jis", 932}, {"Windows-31J", 932}, {"ks_c_5601-1987", 949},
-    {"windows-874", 874}, {"big5", 950}, {"euc-kr", 51949},
+    {"GB2312", 936},      {"shift_jis", 932}, {"Windows-31J", 932}, {"ks_c_5601-1987", 949},
+    {"windows-874", 874}, {"big5", 950},      {"euc-kr", 51949},
 };
 const NamedPage isoCharsets[] = {
     {"iso-8859-2", 28592}, {"iso-8859-3", 28593}, {"iso-8859-4", 28594}, {"iso-8859-5", 28595},
@@ -32,104 +32,83 @@ const NamedPage windowsCharsets[] = {
 };
 const NamedPage koiCharsets[] = {{"koi8-r", 20866}, {"koi8-u", 21866}};
 
-bool convertsFrom(const StringBuffer &header, int codePage)
-{
-    DataBuffer out;
-    return EncodingConvert().EncConvert(codePage, utf8Page, reinterpret_cast<const uint8_t *>(header.getString()),
-                                        static_cast<uint32_t>(header.getSize()), out);
+bool convertsFrom(const StringBuffer& header, int codePage) {
+  DataBuffer out;
+  return EncodingConvert().EncConvert(codePage, utf8Page, reinterpret_cast<const uint8_t*>(header.getString()),
+                                      static_cast<uint32_t>(header.getSize()), out);
 }
 
 // The page named by the digit after a prefix such as "windows-125"; 0 when the digit is out of range.
-int pageAfterPrefix(const StringBuffer &header, const char *prefix, char lowest, char highest, int basePage)
-{
-    const char *found = stristr(header.getString(), prefix);
-    char digit = found == nullptr ? '\0' : found[std::char_traits<char>::length(prefix)];
-    if (digit < lowest || digit > highest)
-        return 0;
-    return basePage + (digit - lowest);
+int pageAfterPrefix(const StringBuffer& header, const char* prefix, char lowest, char highest, int basePage) {
+  const char* found = stristr(header.getString(), prefix);
+  char digit = found == nullptr ? '\0' : found[std::char_traits<char>::length(prefix)];
+  if (digit < lowest || digit > highest) return 0;
+  return basePage + (digit - lowest);
 }
 
-int pageNamedInHeader(const StringBuffer &header, LogBase &log, bool verbose)
-{
-    int candidate = 0;
-    if (header.containsSubstringNoCase("windows-125")) {
-        if (verbose)
-            log.logInfo("Detecting windows-125* code page.");
-        candidate = pageAfterPrefix(header, "windows-125", '0', '8', 1250);
-    } else if (header.containsSubstringNoCase("iso-8859-")) {
-        if (verbose)
-            log.logInfo("Detecting iso-8859-* code page.");
-        candidate = pageAfterPrefix(header, "iso-8859-", '1', '8', 28591);
-    } else if (header.containsSubstringNoCase("koi8-r")) {
-        candidate = 20866;
-    } else if (header.containsSubstringNoCase("koi8-u")) {
-        candidate = 21866;
-    }
-    return candidate != 0 && convertsFrom(header, candidate) ? candidate : 0;
+int pageNamedInHeader(const StringBuffer& header, LogBase& log, bool verbose) {
+  int candidate = 0;
+  if (header.containsSubstringNoCase("windows-125")) {
+    if (verbose) log.logInfo("Detecting windows-125* code page.");
+    candidate = pageAfterPrefix(header, "windows-125", '0', '8', 1250);
+  } else if (header.containsSubstringNoCase("iso-8859-")) {
+    if (verbose) log.logInfo("Detecting iso-8859-* code page.");
+    candidate = pageAfterPrefix(header, "iso-8859-", '1', '8', 28591);
+  } else if (header.containsSubstringNoCase("koi8-r")) {
+    candidate = 20866;
+  } else if (header.containsSubstringNoCase("koi8-u")) {
+    candidate = 21866;
+  }
+  return candidate != 0 && convertsFrom(header, candidate) ? candidate : 0;
 }
 
 template <size_t count>
-int firstNamedPage(const StringBuffer &header, const char *message, const NamedPage (&pages)[count])
-{
-    for (const NamedPage &page : pages) {
-        if (stristr(message, page.name) != nullptr && convertsFrom(header, page.codePage))
-            return page.codePage;
-    }
-    return 0;
+int firstNamedPage(const StringBuffer& header, const char* message, const NamedPage (&pages)[count]) {
+  for (const NamedPage& page : pages) {
+    if (stristr(message, page.name) != nullptr && convertsFrom(header, page.codePage)) return page.codePage;
+  }
+  return 0;
 }
 
-int pageNamedInMessage(const StringBuffer &header, const char *message)
-{
-    int codePage = firstNamedPage(header, message, messageCharsets);
-    if (codePage == 0 && stristr(message, "iso-8859-") != nullptr)
-        codePage = firstNamedPage(header, message, isoCharsets);
-    if (codePage == 0 && stristr(message, "windows-125") != nullptr)
-        codePage = firstNamedPage(header, message, windowsCharsets);
-    if (codePage == 0 && stristr(message, "koi8-") != nullptr)
-        codePage = firstNamedPage(header, message, koiCharsets);
-    return codePage;
+int pageNamedInMessage(const StringBuffer& header, const char* message) {
+  int codePage = firstNamedPage(header, message, messageCharsets);
+  if (codePage == 0 && stristr(message, "iso-8859-") != nullptr)
+    codePage = firstNamedPage(header, message, isoCharsets);
+  if (codePage == 0 && stristr(message, "windows-125") != nullptr)
+    codePage = firstNamedPage(header, message, windowsCharsets);
+  if (codePage == 0 && stristr(message, "koi8-") != nullptr) codePage = firstNamedPage(header, message, koiCharsets);
+  return codePage;
 }
 
 // A Latin-range UTF-8 pair marks UTF-8; so do 8-bit bytes that are well-formed UTF-8 throughout, which
 // text in any other script is (read in the ANSI page it would turn into mojibake).
-bool looksLikeUtf8(const StringBuffer &header)
-{
-    const auto *bytes = reinterpret_cast<const uint8_t *>(header.getString());
-    for (int i = 0; i + 1 < header.getSize(); ++i) {
-        if ((bytes[i] == 0xC2 || bytes[i] == 0xC3) && bytes[i + 1] >= 0x80)
-            return true;
-    }
-    DataBuffer ignored;
-    return EncodingConvert().EncConvert(utf8Page, 1200, bytes, static_cast<uint32_t>(header.getSize()), ignored);
+bool looksLikeUtf8(const StringBuffer& header) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(header.getString());
+  for (int i = 0; i + 1 < header.getSize(); ++i) {
+    if ((bytes[i] == 0xC2 || bytes[i] == 0xC3) && bytes[i + 1] >= 0x80) return true;
+  }
+  DataBuffer ignored;
+  return EncodingConvert().EncConvert(utf8Page, 1200, bytes, static_cast<uint32_t>(header.getSize()), ignored);
 }
 
 }  // namespace
 
-int detectHeaderCodePage(const StringBuffer &header, const char *message, LogBase &log, bool verbose)
-{
-    int codePage = pageNamedInHeader(header, log, verbose);
-    if (codePage == 0 && message != nullptr)
-        codePage = pageNamedInMessage(header, message);
-    if (codePage != 0) {
-        if (verbose)
-            log.logDataLong("DetectedCodePage", codePage);
-        return codePage;
-    }
-    if (looksLikeUtf8(header)) {
-        if (verbose)
-            log.logInfo("Probably utf-8");
-        return utf8Page;
-    }
-    if (verbose)
-        log.logInfo("No code page detected yet, check to see if header is valid ANSI...");
-    int ansi = static_cast<int>(mkGetACP());
-    if (convertsFrom(header, ansi))
-        return ansi;
-    if (verbose)
-        log.logInfo("Not ANSI, checking some common code pages...");
-    if (convertsFrom(header, 28591))
-        return 28591;
-    if (convertsFrom(header, 28592))
-        return 28592;
-    return 0;
+int detectHeaderCodePage(const StringBuffer& header, const char* message, LogBase& log, bool verbose) {
+  int codePage = pageNamedInHeader(header, log, verbose);
+  if (codePage == 0 && message != nullptr) codePage = pageNamedInMessage(header, message);
+  if (codePage != 0) {
+    if (verbose) log.logDataLong("DetectedCodePage", codePage);
+    return codePage;
+  }
+  if (looksLikeUtf8(header)) {
+    if (verbose) log.logInfo("Probably utf-8");
+    return utf8Page;
+  }
+  if (verbose) log.logInfo("No code page detected yet, check to see if header is valid ANSI...");
+  int ansi = static_cast<int>(mkGetACP());
+  if (convertsFrom(header, ansi)) return ansi;
+  if (verbose) log.logInfo("Not ANSI, checking some common code pages...");
+  if (convertsFrom(header, 28591)) return 28591;
+  if (convertsFrom(header, 28592)) return 28592;
+  return 0;
 }

@@ -8,18 +8,18 @@
 namespace headerkinds {
 
 // The name equals one of the names, ignoring case.
-bool isOneOf(const StringBuffer &name, std::initializer_list<const char *> names);
+bool isOneOf(const StringBuffer& name, std::initializer_list<const char*> names);
 
 // Display names encoded, addresses kept raw, a fold after every address.
-bool isAddress(const StringBuffer &name);
+bool isAddress(const StringBuffer& name);
 // One segment, never split at ';'.
-bool isUnstructured(const StringBuffer &name);
+bool isUnstructured(const StringBuffer& name);
 // Written raw: never encoded or folded.
-bool isNeverEncoded(const StringBuffer &name);
+bool isNeverEncoded(const StringBuffer& name);
 // Folded at blanks only.
-bool isBlankFold(const StringBuffer &name);
+bool isBlankFold(const StringBuffer& name);
 // Content-Type and Content-Disposition.
-bool isParameterised(const StringBuffer &name);
+bool isParameterised(const StringBuffer& name);
 
 // Pages whose text is written as B words.
 bool isMultiByte(int codePage);
@@ -30,4 +30,4 @@ bool isIso2022(int codePage);
 }  // namespace headerkinds
 
 // True when the text holds the bytes "(B" or "$)", the tails of ISO-2022 shift sequences.
-bool hasIso2022Markers(const char *bytes, int count);
+bool hasIso2022Markers(const char* bytes, int count);

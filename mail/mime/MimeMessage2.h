@@ -15,156 +15,151 @@ class LogBase;
 // body; the values of the four content fields and their parameters are cached in members, and every
 // setter of one of those fields rewrites the header field and the cache together.
 class MimeMessage2 : public ZuradidObject {
-public:
-    MimeMessage2();
-    ~MimeMessage2() override;
-    MimeMessage2(const MimeMessage2 &) = delete;
-    MimeMessage2 &operator=(const MimeMessage2 &) = delete;
+ public:
+  MimeMessage2();
+  ~MimeMessage2() override;
+  MimeMessage2(const MimeMessage2&) = delete;
+  MimeMessage2& operator=(const MimeMessage2&) = delete;
 
-    void clear();
-    bool isModified() const { return m_modified; }
+  void clear();
+  bool isModified() const { return m_modified; }
 
-    // Cached values, appended; nothing when empty.
-    void getContentTypeSb(StringBuffer &out) const { out.appendSb2(m_contentType); }
-    void getDisposition(StringBuffer &out) const { out.appendSb2(m_disposition); }
-    void getEncoding(StringBuffer &out) const { out.appendSb2(m_encoding); }
-    void getContentId(StringBuffer &out) const { out.appendSb2(m_contentId); }
-    void getNameParam(StringBuffer &out) const { out.appendSb2(m_nameParam); }
-    void getProtocol(StringBuffer &out) const { out.appendSb2(m_protocol); }
-    void getMicalg(StringBuffer &out) const { out.appendSb2(m_micalg); }
-    void getBoundary(StringBuffer &out) const { out.appendSb2(m_boundary); }
-    void getSmimeType(StringBuffer &out) const { out.appendSb2(m_smimeType); }
-    void getFilename(StringBuffer &out) const { out.appendSb2(m_filename); }
-    // The charset name, for text and message types only.
-    void getCharsetForText(StringBuffer &out) const;
-    const char *getContentType() const { return m_contentType.getString(); }
-    const char *getEncodingStr() const { return m_encoding.getString(); }
-    const _mkCharset &getCharset() const { return m_charset; }
-    int getHeaderCodePage() const { return m_header.getCodePage(); }
-    const MimeHeader &getHeader() const { return m_header; }
+  // Cached values, appended; nothing when empty.
+  void getContentTypeSb(StringBuffer& out) const { out.appendSb2(m_contentType); }
+  void getDisposition(StringBuffer& out) const { out.appendSb2(m_disposition); }
+  void getEncoding(StringBuffer& out) const { out.appendSb2(m_encoding); }
+  void getContentId(StringBuffer& out) const { out.appendSb2(m_contentId); }
+  void getNameParam(StringBuffer& out) const { out.appendSb2(m_nameParam); }
+  void getProtocol(StringBuffer& out) const { out.appendSb2(m_protocol); }
+  void getMicalg(StringBuffer& out) const { out.appendSb2(m_micalg); }
+  void getBoundary(StringBuffer& out) const { out.appendSb2(m_boundary); }
+  void getSmimeType(StringBuffer& out) const { out.appendSb2(m_smimeType); }
+  void getFilename(StringBuffer& out) const { out.appendSb2(m_filename); }
+  // The charset name, for text and message types only.
+  void getCharsetForText(StringBuffer& out) const;
+  const char* getContentType() const { return m_contentType.getString(); }
+  const char* getEncodingStr() const { return m_encoding.getString(); }
+  const _mkCharset& getCharset() const { return m_charset; }
+  int getHeaderCodePage() const { return m_header.getCodePage(); }
+  const MimeHeader& getHeader() const { return m_header; }
 
-    // Header access.
-    bool getHeaderFieldDecoded(const char *name, StringBuffer &out) const;
-    void getAddressList(const char *name, ExtPtrArray &out) const;
-    void combineHeaderFields(const char *name) { m_header.combineFields(name); }
-    void assembleHeader(StringBuffer &out, LogBase &log, bool verbose) const;
+  // Header access.
+  bool getHeaderFieldDecoded(const char* name, StringBuffer& out) const;
+  void getAddressList(const char* name, ExtPtrArray& out) const;
+  void combineHeaderFields(const char* name) { m_header.combineFields(name); }
+  void assembleHeader(StringBuffer& out, LogBase& log, bool verbose) const;
 
-    // Predicates.
-    bool isMultipart() const;
-    bool isMultipartMixed() const;
-    bool isAttachmentDisposition() const;
-    bool isMultipartSigned() const;
-    bool isEnvelopedData() const;
-    bool isSignedData() const;
-    // application/pkcs7-signature or its x- form.
-    bool isPkcs7Signature() const;
+  // Predicates.
+  bool isMultipart() const;
+  bool isMultipartMixed() const;
+  bool isAttachmentDisposition() const;
+  bool isMultipartSigned() const;
+  bool isEnvelopedData() const;
+  bool isSignedData() const;
+  // application/pkcs7-signature or its x- form.
+  bool isPkcs7Signature() const;
 
-    // Parts; the node owns its children.
-    int getNumParts() const { return m_parts.getSize(); }
-    MimeMessage2 *getPart(int index) const { return static_cast<MimeMessage2 *>(m_parts.elementAt(index)); }
-    void addPart(MimeMessage2 *part);
-    void prependPart(MimeMessage2 *part);
-    // Hands the child and its ownership to the caller; null when out of range.
-    MimeMessage2 *removePart(int index);
-    // Puts the part into the slot without deleting its occupant; returns the index, or the number of
-    // children (changing nothing) when the index is out of range.
-    int replacePart(int index, MimeMessage2 *part);
-    // Takes the other part's sub-parts, body, signed content and content header fields in place of this
-    // part's own, leaving other empty: a security layer removed this way keeps the part at its place.
-    void absorbPart(MimeMessage2 &other);
-    // The data fork of a multipart/appledouble node, handed to the caller; null otherwise.
-    MimeMessage2 *detachAppleDoubleDataPart();
+  // Parts; the node owns its children.
+  int getNumParts() const { return m_parts.getSize(); }
+  MimeMessage2* getPart(int index) const { return static_cast<MimeMessage2*>(m_parts.elementAt(index)); }
+  void addPart(MimeMessage2* part);
+  void prependPart(MimeMessage2* part);
+  // Hands the child and its ownership to the caller; null when out of range.
+  MimeMessage2* removePart(int index);
+  // Puts the part into the slot without deleting its occupant; returns the index, or the number of
+  // children (changing nothing) when the index is out of range.
+  int replacePart(int index, MimeMessage2* part);
+  // Takes the other part's sub-parts, body, signed content and content header fields in place of this
+  // part's own, leaving other empty: a security layer removed this way keeps the part at its place.
+  void absorbPart(MimeMessage2& other);
+  // The data fork of a multipart/appledouble node, handed to the caller; null otherwise.
+  MimeMessage2* detachAppleDoubleDataPart();
 
-    // Body.
-    DataBuffer &getMimeBodyDb() { return m_body; }
-    void copyBodyTo(DataBuffer &out) const;
-    void takeBody(DataBuffer &out);
-    void clearBody() { m_body.clear(); }
-    void setBodyBytes(const void *bytes, int count);
-    const DataBuffer &getSignedContentDb() const { return m_signedContent; }
-    void setSignedContent(const void *bytes, int count);
+  // Body.
+  DataBuffer& getMimeBodyDb() { return m_body; }
+  void copyBodyTo(DataBuffer& out) const;
+  void takeBody(DataBuffer& out);
+  void clearBody() { m_body.clear(); }
+  void setBodyBytes(const void* bytes, int count);
+  const DataBuffer& getSignedContentDb() const { return m_signedContent; }
+  void setSignedContent(const void* bytes, int count);
 
-    // Content fields: caching from the header and writing through the setters.
-    void cacheHeaderFields();
-    void cacheContentType();
-    void cacheContentId();
-    void cacheDisposition();
-    void cacheEncoding();
-    void setHeaderField(const char *name, const char *value);
-    void setContentType(const char *type, const char *name, const char *protocol, const char *micalg,
-                        const char *charset, const char *boundary, const char *smimeType, const char *typeParam);
-    void setContentTypeRaw(const char *type, const char *name, const char *protocol, const char *micalg,
-                           const char *charset, const char *boundary, const char *smimeType,
-                           const char *typeParam);
-    void setContentTypeText(const char *type);
-    void setBoundary(const char *boundary);
-    void setCharset(const _mkCharset &charset);
-    void setCharsetName(const char *name);
-    void setNameParam(const char *name);
-    void setDispositionAndFilename(const char *disposition, const char *filename);
-    void setFilename(const char *filename);
-    void setDisposition(const char *disposition);
-    void setEncoding(const char *encoding);
+  // Content fields: caching from the header and writing through the setters.
+  void cacheHeaderFields();
+  void cacheContentType();
+  void cacheContentId();
+  void cacheDisposition();
+  void cacheEncoding();
+  void setHeaderField(const char* name, const char* value);
+  void setContentType(const char* type, const char* name, const char* protocol, const char* micalg, const char* charset,
+                      const char* boundary, const char* smimeType, const char* typeParam);
+  void setContentTypeRaw(const char* type, const char* name, const char* protocol, const char* micalg,
+                         const char* charset, const char* boundary, const char* smimeType, const char* typeParam);
+  void setContentTypeText(const char* type);
+  void setBoundary(const char* boundary);
+  void setCharset(const _mkCharset& charset);
+  void setCharsetName(const char* name);
+  void setNameParam(const char* name);
+  void setDispositionAndFilename(const char* disposition, const char* filename);
+  void setFilename(const char* filename);
+  void setDisposition(const char* disposition);
+  void setEncoding(const char* encoding);
 
-    // Bodies from transferred text; the results tell whether Latin-1 was read as windows-1252.
-    void setBodyConverted(const void *bytes, int count, const _mkCharset &charset, bool isText);
-    void setBodyFromBase64(const char *text, int count, const _mkCharset &charset);
-    bool setBodyFromQp(const char *text, int count, const _mkCharset &charset);
-    bool setBodyFromEncoded(const char *encoding, const void *bytes, int count, const _mkCharset &charset,
-                            bool isText);
-    void convertUuencodedBody();
-    void initMultipartAlternative();
-    // False for a page the charset engine knows by name but cannot convert text from.
-    static bool canConvertToUtf8(int codePage);
+  // Bodies from transferred text; the results tell whether Latin-1 was read as windows-1252.
+  void setBodyConverted(const void* bytes, int count, const _mkCharset& charset, bool isText);
+  void setBodyFromBase64(const char* text, int count, const _mkCharset& charset);
+  bool setBodyFromQp(const char* text, int count, const _mkCharset& charset);
+  bool setBodyFromEncoded(const char* encoding, const void* bytes, int count, const _mkCharset& charset, bool isText);
+  void convertUuencodedBody();
+  void initMultipartAlternative();
+  // False for a page the charset engine knows by name but cannot convert text from.
+  static bool canConvertToUtf8(int codePage);
 
-    // Loading from MIME text.
-    bool loadMimeSb(const StringBuffer &source, LogBase &log, bool utf8, bool verbose);
-    bool loadMimeDb(const DataBuffer &source, LogBase &log, bool verbose);
-    bool LoadMimeComplete2(const char *text, int length, bool fromText, LogBase &log, bool utf8, bool verbose);
+  // Loading from MIME text.
+  bool loadMimeSb(const StringBuffer& source, LogBase& log, bool utf8, bool verbose);
+  bool loadMimeDb(const DataBuffer& source, LogBase& log, bool verbose);
+  bool LoadMimeComplete2(const char* text, int length, bool fromText, LogBase& log, bool utf8, bool verbose);
 
-    // Content types for file names, from the two built-in tables of extensions. An extension in neither
-    // gives an empty output, which callers take as no information.
-    static void contentTypeFromFilename(const char* fileName, StringBuffer& out, LogBase& log);
-    static void contentTypeFromExtension(const char* extension, StringBuffer& out, LogBase& log);
-    // The second table's type for the extension (case ignored), "application/octet-stream" when it has none.
-    static const char* getMimeTypeFromExtTable2(const char* extension);
+  // Content types for file names, from the two built-in tables of extensions. An extension in neither
+  // gives an empty output, which callers take as no information.
+  static void contentTypeFromFilename(const char* fileName, StringBuffer& out, LogBase& log);
+  static void contentTypeFromExtension(const char* extension, StringBuffer& out, LogBase& log);
+  // The second table's type for the extension (case ignored), "application/octet-stream" when it has none.
+  static const char* getMimeTypeFromExtTable2(const char* extension);
 
-private:
-    void storeContentType(const char *type, const char *name, const char *protocol, const char *micalg,
-                          const char *charset, const char *boundary, const char *smimeType, const char *typeParam);
-    void writeContentType(bool addTextDefault);
-    void parseMimeBody(const char *encoding, const char *body, int length, bool fromText, LogBase &log, bool utf8,
-                       bool verbose, int depth);
-    bool loadAtDepth(const char *text, int length, bool fromText, LogBase &log, bool utf8, bool verbose, int depth);
-    void loadHeaderAndBody(const char *begin, const char *bodyLine, const char *end, bool fromText, LogBase &log,
-                           bool utf8, bool verbose, int depth);
-    void parseBodyAt(const char *body, const char *end, bool fromText, LogBase &log, bool utf8, bool verbose,
-                     int depth);
-    void parseHeaderOf(const char *begin, const char *headerEnd, const char *end, LogBase &log, bool verbose);
-    void splitMultipart(const char *body, int length, bool fromText, LogBase &log, bool utf8, bool verbose,
-                        int depth);
-    void relabelBoundary(const std::string &boundary);
-    void decodeSinglePart(const char *encoding, const char *body, int length, LogBase &log, bool utf8,
-                          bool verbose);
+ private:
+  void storeContentType(const char* type, const char* name, const char* protocol, const char* micalg,
+                        const char* charset, const char* boundary, const char* smimeType, const char* typeParam);
+  void writeContentType(bool addTextDefault);
+  void parseMimeBody(const char* encoding, const char* body, int length, bool fromText, LogBase& log, bool utf8,
+                     bool verbose, int depth);
+  bool loadAtDepth(const char* text, int length, bool fromText, LogBase& log, bool utf8, bool verbose, int depth);
+  void loadHeaderAndBody(const char* begin, const char* bodyLine, const char* end, bool fromText, LogBase& log,
+                         bool utf8, bool verbose, int depth);
+  void parseBodyAt(const char* body, const char* end, bool fromText, LogBase& log, bool utf8, bool verbose, int depth);
+  void parseHeaderOf(const char* begin, const char* headerEnd, const char* end, LogBase& log, bool verbose);
+  void splitMultipart(const char* body, int length, bool fromText, LogBase& log, bool utf8, bool verbose, int depth);
+  void relabelBoundary(const std::string& boundary);
+  void decodeSinglePart(const char* encoding, const char* body, int length, LogBase& log, bool utf8, bool verbose);
 
-    DataBuffer m_signedContent;
-    bool m_modified = false;
-    DataBuffer m_body;
-    MimeHeader m_header;
-    ExtPtrArray m_parts;
-    StringBuffer m_contentType;
-    StringBuffer m_disposition;
-    StringBuffer m_encoding;
-    StringBuffer m_nameParam;
-    StringBuffer m_filename;
-    StringBuffer m_protocol;
-    StringBuffer m_micalg;
-    _mkCharset m_charset;
-    StringBuffer m_boundary;
-    StringBuffer m_contentId;
-    StringBuffer m_smimeType;
-    StringBuffer m_typeParam;
-    // Content-Type parameters the node does not cache (format, delsp, report-type, ...), written back
-    // by the setters as they were read.
-    StringBuffer m_otherParams;
+  DataBuffer m_signedContent;
+  bool m_modified = false;
+  DataBuffer m_body;
+  MimeHeader m_header;
+  ExtPtrArray m_parts;
+  StringBuffer m_contentType;
+  StringBuffer m_disposition;
+  StringBuffer m_encoding;
+  StringBuffer m_nameParam;
+  StringBuffer m_filename;
+  StringBuffer m_protocol;
+  StringBuffer m_micalg;
+  _mkCharset m_charset;
+  StringBuffer m_boundary;
+  StringBuffer m_contentId;
+  StringBuffer m_smimeType;
+  StringBuffer m_typeParam;
+  // Content-Type parameters the node does not cache (format, delsp, report-type, ...), written back
+  // by the setters as they were read.
+  StringBuffer m_otherParams;
 };

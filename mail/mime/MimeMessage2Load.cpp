@@ -11,245 +11,219 @@ namespace {
 
 constexpr int largestHeaderOnlyText = 20000000;
 
-void logInfo(LogBase &log, bool verbose, const char *text)
-{
-    if (verbose)
-        log.logInfo(text);
+void logInfo(LogBase& log, bool verbose, const char* text) {
+  if (verbose) log.logInfo(text);
 }
 
 // Every CR removed, then every LF written CR LF.
-std::string withCrLfLineEnds(const char *begin, const char *end)
-{
-    std::string out;
-    out.reserve(static_cast<size_t>(end - begin) + static_cast<size_t>(end - begin) / 16);
-    for (const char *c = begin; c != end; ++c) {
-        if (*c == '\r')
-            continue;
-        if (*c == '\n')
-            out += '\r';
-        out += *c;
-    }
-    return out;
+std::string withCrLfLineEnds(const char* begin, const char* end) {
+  std::string out;
+  out.reserve(static_cast<size_t>(end - begin) + static_cast<size_t>(end - begin) / 16);
+  for (const char* c = begin; c != end; ++c) {
+    if (*c == '\r') continue;
+    if (*c == '\n') out += '\r';
+    out += *c;
+  }
+  return out;
 }
 
-std::string replacedAll(std::string text, const std::string &from, const std::string &to)
-{
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
+std::string replacedAll(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
 }
 
 // The text being parsed: the caller's, or a repaired copy of it.
 class MimeText {
-public:
-    MimeText(const char *text, int length) : begin_(text), end_(text + length) {}
+ public:
+  MimeText(const char* text, int length) : begin_(text), end_(text + length) {}
 
-    const char *begin() const { return begin_; }
-    const char *end() const { return end_; }
-    // The searches for the header end stop at a zero byte.
-    const char *find(const std::string &pattern) const { return findIn(begin_, textEnd(begin_, end_), pattern); }
-    void replace(std::string repaired)
-    {
-        copy_ = std::move(repaired);
-        begin_ = copy_.data();
-        end_ = begin_ + copy_.size();
-    }
+  const char* begin() const { return begin_; }
+  const char* end() const { return end_; }
+  // The searches for the header end stop at a zero byte.
+  const char* find(const std::string& pattern) const { return findIn(begin_, textEnd(begin_, end_), pattern); }
+  void replace(std::string repaired) {
+    copy_ = std::move(repaired);
+    begin_ = copy_.data();
+    end_ = begin_ + copy_.size();
+  }
 
-private:
-    const char *begin_;
-    const char *end_;
-    std::string copy_;
+ private:
+  const char* begin_;
+  const char* end_;
+  std::string copy_;
 };
 
 // Repairs line ends where needed and returns where the header ends; null when it does not.
-const char *findHeaderEnd(MimeText &text, bool fromText, LogBase &log, bool verbose)
-{
-    const char *received = text.begin();
-    const char *receivedEnd = text.end();
-    const char *headerEnd = nullptr;
-    if (receivedEnd - received >= 2 && received[0] == '\r' && received[1] == '\n') {
-        headerEnd = received;
-        logInfo(log, verbose, "MIME is missing initial header because it begins with CRLF");
-    } else {
-        headerEnd = text.find("\r\n\r\n");
+const char* findHeaderEnd(MimeText& text, bool fromText, LogBase& log, bool verbose) {
+  const char* received = text.begin();
+  const char* receivedEnd = text.end();
+  const char* headerEnd = nullptr;
+  if (receivedEnd - received >= 2 && received[0] == '\r' && received[1] == '\n') {
+    headerEnd = received;
+    logInfo(log, verbose, "MIME is missing initial header because it begins with CRLF");
+  } else {
+    headerEnd = text.find("\r\n\r\n");
+  }
+  const char* doubleLf = fromText ? text.find("\n\n") : nullptr;
+  if (doubleLf != nullptr && headerEnd == nullptr) {
+    logInfo(log, verbose, "Double CRLF not found, but found double-LF");
+    if (findIn(received, doubleLf, "\r\n") != nullptr) {
+      logInfo(log, verbose, "Also found CRLF.  The MIME contains a mixture of bare-LF's and CRLF's");
+      headerEnd = doubleLf;
     }
-    const char *doubleLf = fromText ? text.find("\n\n") : nullptr;
-    if (doubleLf != nullptr && headerEnd == nullptr) {
-        logInfo(log, verbose, "Double CRLF not found, but found double-LF");
-        if (findIn(received, doubleLf, "\r\n") != nullptr) {
-            logInfo(log, verbose, "Also found CRLF.  The MIME contains a mixture of bare-LF's and CRLF's");
-            headerEnd = doubleLf;
-        }
-    }
-    if (headerEnd != nullptr && doubleLf != nullptr) {
-        logInfo(log, verbose, "Converting all line endings to CRLF.");
-        text.replace(withCrLfLineEnds(received, receivedEnd));
-        return text.find("\r\n\r\n");
-    }
-    if (headerEnd != nullptr)
-        return headerEnd;
-    const struct {
-        const char *pattern;
-        const char *message;
-    } oddEnds[] = {{"\r\n\r\r\n", "Found CRLFCRCRLF."}, {"\r\n\r", "Found CRLFCR."}, {"\n\r\n", "Found LFCRLF."}};
-    for (const auto &odd : oddEnds) {
-        if ((headerEnd = text.find(odd.pattern)) != nullptr) {
-            logInfo(log, verbose, odd.message);
-            return headerEnd;
-        }
-    }
-    if (text.find("\n\n") != nullptr) {
-        logInfo(log, verbose, "Found LFLF, converting to CRLF");
-        text.replace(withCrLfLineEnds(received, receivedEnd));
-        return text.find("\r\n\r\n");
-    }
-    logInfo(log, verbose, "Found CRCRLF. Fixing..");
-    std::string original(received, receivedEnd);
-    text.replace(replacedAll(replacedAll(original, "\r\r\r\n", "\r\n"), "\r\r\n", "\r\n"));
-    if ((headerEnd = text.find("\r\n\r\n")) != nullptr || original.find("\r\r") == std::string::npos)
-        return headerEnd;
-    logInfo(log, verbose, "Found CRCR.");
-    text.replace(replacedAll(original, "\r", "\r\n"));
+  }
+  if (headerEnd != nullptr && doubleLf != nullptr) {
+    logInfo(log, verbose, "Converting all line endings to CRLF.");
+    text.replace(withCrLfLineEnds(received, receivedEnd));
     return text.find("\r\n\r\n");
+  }
+  if (headerEnd != nullptr) return headerEnd;
+  const struct {
+    const char* pattern;
+    const char* message;
+  } oddEnds[] = {{"\r\n\r\r\n", "Found CRLFCRCRLF."}, {"\r\n\r", "Found CRLFCR."}, {"\n\r\n", "Found LFCRLF."}};
+  for (const auto& odd : oddEnds) {
+    if ((headerEnd = text.find(odd.pattern)) != nullptr) {
+      logInfo(log, verbose, odd.message);
+      return headerEnd;
+    }
+  }
+  if (text.find("\n\n") != nullptr) {
+    logInfo(log, verbose, "Found LFLF, converting to CRLF");
+    text.replace(withCrLfLineEnds(received, receivedEnd));
+    return text.find("\r\n\r\n");
+  }
+  logInfo(log, verbose, "Found CRCRLF. Fixing..");
+  std::string original(received, receivedEnd);
+  text.replace(replacedAll(replacedAll(original, "\r\r\r\n", "\r\n"), "\r\r\n", "\r\n"));
+  if ((headerEnd = text.find("\r\n\r\n")) != nullptr || original.find("\r\r") == std::string::npos) return headerEnd;
+  logInfo(log, verbose, "Found CRCR.");
+  text.replace(replacedAll(original, "\r", "\r\n"));
+  return text.find("\r\n\r\n");
 }
 
 // A header field line: a name of visible characters, blanks allowed only before its colon.
-bool isFieldLine(const char *line, const char *end)
-{
-    const char *name = line;
-    while (name < end && *name > ' ' && *name < 0x7F && *name != ':')
-        ++name;
-    const char *colon = name;
-    while (colon < end && (*colon == ' ' || *colon == '\t'))
-        ++colon;
-    return name != line && colon < end && *colon == ':';
+bool isFieldLine(const char* line, const char* end) {
+  const char* name = line;
+  while (name<end&& * name> ' ' && *name < 0x7F && *name != ':') ++name;
+  const char* colon = name;
+  while (colon < end && (*colon == ' ' || *colon == '\t')) ++colon;
+  return name != line && colon < end && *colon == ':';
 }
 
-bool isMboxSeparator(const char *line, const char *end)
-{
-    return end - line >= 5 && std::equal(line, line + 5, "From ");
+bool isMboxSeparator(const char* line, const char* end) {
+  return end - line >= 5 && std::equal(line, line + 5, "From ");
 }
 
 // The first line of [begin, end) that is neither a field, the continuation of one nor an mbox separator;
 // null when there is none.
-const char *firstBodyLine(const char *begin, const char *end)
-{
-    end = textEnd(begin, end);
-    bool inField = false;
-    for (const char *line = begin; line < end;) {
-        const char *lineEnd = std::find(line, end, '\n');
-        const char *lineText = lineEnd != line && lineEnd[-1] == '\r' ? lineEnd - 1 : lineEnd;
-        bool continuation = inField && (*line == ' ' || *line == '\t');
-        if (isFieldLine(line, lineText))
-            inField = true;
-        else if (!continuation && !isMboxSeparator(line, lineText))
-            return line;
-        line = lineEnd == end ? end : lineEnd + 1;
-    }
-    return nullptr;
+const char* firstBodyLine(const char* begin, const char* end) {
+  end = textEnd(begin, end);
+  bool inField = false;
+  for (const char* line = begin; line < end;) {
+    const char* lineEnd = std::find(line, end, '\n');
+    const char* lineText = lineEnd != line && lineEnd[-1] == '\r' ? lineEnd - 1 : lineEnd;
+    bool continuation = inField && (*line == ' ' || *line == '\t');
+    if (isFieldLine(line, lineText))
+      inField = true;
+    else if (!continuation && !isMboxSeparator(line, lineText))
+      return line;
+    line = lineEnd == end ? end : lineEnd + 1;
+  }
+  return nullptr;
 }
 
 }  // namespace
 
-bool MimeMessage2::loadMimeSb(const StringBuffer &source, LogBase &log, bool utf8, bool verbose)
-{
-    return LoadMimeComplete2(source.getString(), source.getSize(), true, log, utf8, verbose);
+bool MimeMessage2::loadMimeSb(const StringBuffer& source, LogBase& log, bool utf8, bool verbose) {
+  return LoadMimeComplete2(source.getString(), source.getSize(), true, log, utf8, verbose);
 }
 
-bool MimeMessage2::loadMimeDb(const DataBuffer &source, LogBase &log, bool verbose)
-{
-    return LoadMimeComplete2(reinterpret_cast<const char *>(source.getData()), static_cast<int>(source.getSize()),
-                             false, log, false, verbose);
+bool MimeMessage2::loadMimeDb(const DataBuffer& source, LogBase& log, bool verbose) {
+  return LoadMimeComplete2(reinterpret_cast<const char*>(source.getData()), static_cast<int>(source.getSize()), false,
+                           log, false, verbose);
 }
 
-bool MimeMessage2::LoadMimeComplete2(const char *text, int length, bool fromText, LogBase &log, bool utf8,
-                                     bool verbose)
-{
-    return loadAtDepth(text, length, fromText, log, utf8, verbose, 0);
+bool MimeMessage2::LoadMimeComplete2(const char* text, int length, bool fromText, LogBase& log, bool utf8,
+                                     bool verbose) {
+  return loadAtDepth(text, length, fromText, log, utf8, verbose, 0);
 }
 
-bool MimeMessage2::loadAtDepth(const char *text, int length, bool fromText, LogBase &log, bool utf8, bool verbose,
-                               int depth)
-{
-    clear();
-    if (text == nullptr)
-        return false;
-    LogContextScope context(log, "LoadMimeComplete2", verbose);
-    MimeText mime(text, length < 0 ? 0 : length);
-    const char *headerEnd = findHeaderEnd(mime, fromText, log, verbose);
-    if (headerEnd != nullptr) {
-        logInfo(log, verbose, "Found end-of-header.");
-        if (const char *bodyLine = firstBodyLine(mime.begin(), headerEnd)) {
-            loadHeaderAndBody(mime.begin(), bodyLine, mime.end(), fromText, log, utf8, verbose, depth);
-            return true;
-        }
-        if (headerEnd != mime.begin()) {
-            parseHeaderOf(mime.begin(), headerEnd, mime.end(), log, verbose);
-            cacheHeaderFields();
-        }
-        // Past the line end of the last field and the empty line; an empty header is that line alone, and a
-        // blank line after it is the body's own.
-        const int lineEnds = headerEnd == mime.begin() ? 1 : 2;
-        const char *body = headerEnd;
-        for (int skipped = 0; skipped < lineEnds && mime.end() - body >= 2 && body[0] == '\r' && body[1] == '\n';
-             ++skipped)
-            body += 2;
-        parseBodyAt(body, mime.end(), fromText, log, utf8, verbose, depth);
-        return true;
+bool MimeMessage2::loadAtDepth(const char* text, int length, bool fromText, LogBase& log, bool utf8, bool verbose,
+                               int depth) {
+  clear();
+  if (text == nullptr) return false;
+  LogContextScope context(log, "LoadMimeComplete2", verbose);
+  MimeText mime(text, length < 0 ? 0 : length);
+  const char* headerEnd = findHeaderEnd(mime, fromText, log, verbose);
+  if (headerEnd != nullptr) {
+    logInfo(log, verbose, "Found end-of-header.");
+    if (const char* bodyLine = firstBodyLine(mime.begin(), headerEnd)) {
+      loadHeaderAndBody(mime.begin(), bodyLine, mime.end(), fromText, log, utf8, verbose, depth);
+      return true;
     }
-    logInfo(log, verbose, "End-of-header not found.");
-    if (mime.end() - mime.begin() >= 2 && mime.begin()[0] == '\r' && mime.begin()[1] == '\n') {
-        logInfo(log, verbose, "Parsing MIME assuming an empty header.  The default content-type is text/plain.");
-        m_header.ParseMimeHeader("Content-Type: text/plain", log, verbose);
-        cacheHeaderFields();
-        setBodyConverted(mime.begin(), static_cast<int>(mime.end() - mime.begin()), m_charset, true);
-        return true;
+    if (headerEnd != mime.begin()) {
+      parseHeaderOf(mime.begin(), headerEnd, mime.end(), log, verbose);
+      cacheHeaderFields();
     }
-    if (const char *bodyLine = firstBodyLine(mime.begin(), mime.end())) {
-        loadHeaderAndBody(mime.begin(), bodyLine, mime.end(), fromText, log, utf8, verbose, depth);
-        return true;
-    }
-    logInfo(log, verbose, "Assuming the entire MIME message is a header with no body.");
-    if (mime.end() - mime.begin() > largestHeaderOnlyText) {
-        log.logError("Header larger than 20MB?  This cannot be MIME...");
-        clear();
-        return false;
-    }
-    parseHeaderOf(mime.begin(), mime.end(), mime.end(), log, verbose);
-    cacheHeaderFields();
+    // Past the line end of the last field and the empty line; an empty header is that line alone, and a
+    // blank line after it is the body's own.
+    const int lineEnds = headerEnd == mime.begin() ? 1 : 2;
+    const char* body = headerEnd;
+    for (int skipped = 0; skipped < lineEnds && mime.end() - body >= 2 && body[0] == '\r' && body[1] == '\n'; ++skipped)
+      body += 2;
+    parseBodyAt(body, mime.end(), fromText, log, utf8, verbose, depth);
     return true;
+  }
+  logInfo(log, verbose, "End-of-header not found.");
+  if (mime.end() - mime.begin() >= 2 && mime.begin()[0] == '\r' && mime.begin()[1] == '\n') {
+    logInfo(log, verbose, "Parsing MIME assuming an empty header.  The default content-type is text/plain.");
+    m_header.ParseMimeHeader("Content-Type: text/plain", log, verbose);
+    cacheHeaderFields();
+    setBodyConverted(mime.begin(), static_cast<int>(mime.end() - mime.begin()), m_charset, true);
+    return true;
+  }
+  if (const char* bodyLine = firstBodyLine(mime.begin(), mime.end())) {
+    loadHeaderAndBody(mime.begin(), bodyLine, mime.end(), fromText, log, utf8, verbose, depth);
+    return true;
+  }
+  logInfo(log, verbose, "Assuming the entire MIME message is a header with no body.");
+  if (mime.end() - mime.begin() > largestHeaderOnlyText) {
+    log.logError("Header larger than 20MB?  This cannot be MIME...");
+    clear();
+    return false;
+  }
+  parseHeaderOf(mime.begin(), mime.end(), mime.end(), log, verbose);
+  cacheHeaderFields();
+  return true;
 }
 
 // A line that is no header field ends the header without a blank line: that line starts the body.
-void MimeMessage2::loadHeaderAndBody(const char *begin, const char *bodyLine, const char *end, bool fromText,
-                                     LogBase &log, bool utf8, bool verbose, int depth)
-{
-    logInfo(log, verbose, "Header ends at a line that is no header field; that line begins the body.");
-    if (bodyLine != begin) {
-        parseHeaderOf(begin, bodyLine, end, log, verbose);
-        cacheHeaderFields();
-    }
-    parseBodyAt(bodyLine, end, fromText, log, utf8, verbose, depth);
+void MimeMessage2::loadHeaderAndBody(const char* begin, const char* bodyLine, const char* end, bool fromText,
+                                     LogBase& log, bool utf8, bool verbose, int depth) {
+  logInfo(log, verbose, "Header ends at a line that is no header field; that line begins the body.");
+  if (bodyLine != begin) {
+    parseHeaderOf(begin, bodyLine, end, log, verbose);
+    cacheHeaderFields();
+  }
+  parseBodyAt(bodyLine, end, fromText, log, utf8, verbose, depth);
 }
 
-void MimeMessage2::parseBodyAt(const char *body, const char *end, bool fromText, LogBase &log, bool utf8,
-                               bool verbose, int depth)
-{
-    if (body >= end)
-        return;
-    std::string encoding(m_encoding.getString());
-    parseMimeBody(encoding.c_str(), body, static_cast<int>(end - body), fromText, log, utf8, verbose, depth);
+void MimeMessage2::parseBodyAt(const char* body, const char* end, bool fromText, LogBase& log, bool utf8, bool verbose,
+                               int depth) {
+  if (body >= end) return;
+  std::string encoding(m_encoding.getString());
+  parseMimeBody(encoding.c_str(), body, static_cast<int>(end - body), fromText, log, utf8, verbose, depth);
 }
 
 // The header parser reads a C text: it gets its own copy, ended at the header so that it never reads
 // into a neighbouring part. Only an 8-bit header also sees its body, where a charset may be named.
-void MimeMessage2::parseHeaderOf(const char *begin, const char *headerEnd, const char *end, LogBase &log,
-                                 bool verbose)
-{
-    std::string header(begin, textEnd(begin, headerEnd));
-    bool eightBit = std::any_of(header.begin(), header.end(), [](char c) { return (c & 0x80) != 0; });
-    header += "\r\n\r\n";
-    if (eightBit)
-        header.append(headerEnd, textEnd(headerEnd, end));
-    m_header.ParseMimeHeader(header.c_str(), log, verbose);
+void MimeMessage2::parseHeaderOf(const char* begin, const char* headerEnd, const char* end, LogBase& log,
+                                 bool verbose) {
+  std::string header(begin, textEnd(begin, headerEnd));
+  bool eightBit = std::any_of(header.begin(), header.end(), [](char c) { return (c & 0x80) != 0; });
+  header += "\r\n\r\n";
+  if (eightBit) header.append(headerEnd, textEnd(headerEnd, end));
+  m_header.ParseMimeHeader(header.c_str(), log, verbose);
 }

@@ -9,22 +9,22 @@
 // continuations name*0, name*1* and so on. Pieces are collected in any order and joined from 0 up to
 // the first missing number.
 class Rfc2231Param {
-public:
-    explicit Rfc2231Param(const char *name);
+ public:
+  explicit Rfc2231Param(const char* name);
 
-    // Takes the piece when its name is one of the parameter's extended forms; false otherwise.
-    bool take(const StringBuffer &pieceName, const StringBuffer &pieceValue);
-    bool found() const { return !m_pieces.empty(); }
-    const StringBuffer &getName() const { return m_name; }
-    // Appends the joined value, percent escapes decoded and converted from its charset to UTF-8.
-    void appendUtf8(StringBuffer &out) const;
+  // Takes the piece when its name is one of the parameter's extended forms; false otherwise.
+  bool take(const StringBuffer& pieceName, const StringBuffer& pieceValue);
+  bool found() const { return !m_pieces.empty(); }
+  const StringBuffer& getName() const { return m_name; }
+  // Appends the joined value, percent escapes decoded and converted from its charset to UTF-8.
+  void appendUtf8(StringBuffer& out) const;
 
-private:
-    struct Piece {
-        bool encoded;
-        std::string text;
-    };
+ private:
+  struct Piece {
+    bool encoded;
+    std::string text;
+  };
 
-    StringBuffer m_name;
-    std::map<int, Piece> m_pieces;
+  StringBuffer m_name;
+  std::map<int, Piece> m_pieces;
 };

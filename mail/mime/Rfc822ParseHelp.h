@@ -4,10 +4,10 @@
 
 // Base of the objects parsed from free header text.
 class Rfc822ParseHelp {
-public:
-    Rfc822ParseHelp() = default;
-    ~Rfc822ParseHelp() = default;
+ public:
+  Rfc822ParseHelp() = default;
+  ~Rfc822ParseHelp() = default;
 };
 
 // Joins folded header lines: CR and LF are dropped, and a TAB directly after a LF becomes a space.
-void unfoldHeaderText(StringBuffer &text);
+void unfoldHeaderText(StringBuffer& text);

@@ -7,7 +7,7 @@ struct UnwrapInfo;
 // Removes the signed and enveloped layers of a parsed message in place and records what it found.
 // Failures go to the record and the log; the call itself does not fail.
 class SecurityUnwrapper {
-public:
-    virtual ~SecurityUnwrapper() = default;
-    virtual void unwrapAllSecurity(MimeMessage2 &mime, UnwrapInfo &info, LogBase &log, bool verbose) = 0;
+ public:
+  virtual ~SecurityUnwrapper() = default;
+  virtual void unwrapAllSecurity(MimeMessage2& mime, UnwrapInfo& info, LogBase& log, bool verbose) = 0;
 };

@@ -1,11 +1,5 @@
 #include "mail/net/ClsHttpProxyClient.h"
 
-ClsHttpProxyClient::~ClsHttpProxyClient()
-{
-    password_.secureClear();
-}
+ClsHttpProxyClient::~ClsHttpProxyClient() { password_.secureClear(); }
 
-bool ClsHttpProxyClient::isHttpProxyConfigured()
-{
-    return hostname_.getSizeUtf8() != 0 && port_ != 0;
-}
+bool ClsHttpProxyClient::isHttpProxyConfigured() { return hostname_.getSizeUtf8() != 0 && port_ != 0; }

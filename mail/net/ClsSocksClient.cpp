@@ -1,6 +1,3 @@
 #include "mail/net/ClsSocksClient.h"
 
-ClsSocksClient::~ClsSocksClient()
-{
-    password_.secureClear();
-}
+ClsSocksClient::~ClsSocksClient() { password_.secureClear(); }

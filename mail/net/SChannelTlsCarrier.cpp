@@ -3,39 +3,31 @@
 #include "mail/net/SocketReadParams.h"
 
 bool SChannelTlsCarrier::connect(const char* host, int port, uint32_t heartbeatMs, LogBase& log, bool& connectFlag,
-                                 ProgressMonitor* progress)
-{
-    return channel_.connect(host, port, connectTimeoutMs_, heartbeatMs, log, connectFlag, progress, false);
+                                 ProgressMonitor* progress) {
+  return channel_.connect(host, port, connectTimeoutMs_, heartbeatMs, log, connectFlag, progress, false);
 }
 
 bool SChannelTlsCarrier::convertToTls(ZuradidSocket& plain, const char* host, uint32_t heartbeatMs, uint32_t idleMs,
-                                      LogBase& log, ProgressMonitor* progress)
-{
-    channel_.setHostname(host);
-    return channel_.convertToTls(plain, int(idleMs), heartbeatMs, log, progress, false);
+                                      LogBase& log, ProgressMonitor* progress) {
+  channel_.setHostname(host);
+  return channel_.convertToTls(plain, int(idleMs), heartbeatMs, log, progress, false);
 }
 
 bool SChannelTlsCarrier::sendBytes(const uint8_t* bytes, uint32_t count, uint32_t heartbeatMs, uint32_t idleMs,
-                                   LogBase& log, ProgressMonitor* progress)
-{
-    return channel_.sendBytes(bytes, count, heartbeatMs, int(idleMs), log, progress);
+                                   LogBase& log, ProgressMonitor* progress) {
+  return channel_.sendBytes(bytes, count, heartbeatMs, int(idleMs), log, progress);
 }
 
 bool SChannelTlsCarrier::receiveBytes(DataBuffer& out, uint32_t heartbeatMs, uint32_t idleMs, LogBase& log,
-                                      ProgressMonitor* progress, SocketReadParams& outcome, bool& sessionEnded)
-{
-    outcome.clearOutcome();
-    return channel_.receiveBytes(out, heartbeatMs, int(idleMs), log, progress, outcome.timedOut, outcome.aborted,
-                                 outcome.fatalError, sessionEnded, outcome.connectionClosed);
+                                      ProgressMonitor* progress, SocketReadParams& outcome, bool& sessionEnded) {
+  outcome.clearOutcome();
+  return channel_.receiveBytes(out, heartbeatMs, int(idleMs), log, progress, outcome.timedOut, outcome.aborted,
+                               outcome.fatalError, sessionEnded, outcome.connectionClosed);
 }
 
-void SChannelTlsCarrier::close(bool sendShutdown, uint32_t heartbeatMs, LogBase& log)
-{
-    channel_.close(sendShutdown, heartbeatMs, idleMs_, log, nullptr);
-    channel_.closeAndReset(log);
+void SChannelTlsCarrier::close(bool sendShutdown, uint32_t heartbeatMs, LogBase& log) {
+  channel_.close(sendShutdown, heartbeatMs, idleMs_, log, nullptr);
+  channel_.closeAndReset(log);
 }
 
-bool SChannelTlsCarrier::isConnected(LogBase&)
-{
-    return channel_.isConnected();
-}
+bool SChannelTlsCarrier::isConnected(LogBase&) { return channel_.isConnected(); }

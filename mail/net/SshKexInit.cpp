@@ -16,17 +16,17 @@ constexpr uint8_t kexInitType = 20;
 constexpr int cookieSize = 16;
 
 struct Algorithm {
-    const char* name;
-    int code;
-    const char* info;
+  const char* name;
+  int code;
+  const char* info;
 };
 
 // One slot of the negotiation: our choices in order, and what to say when none fits.
 struct Slot {
-    const char* context;
-    const Algorithm* ours;
-    int count;
-    const char* failure;
+  const char* context;
+  const Algorithm* ours;
+  int count;
+  const char* failure;
 };
 
 const Algorithm keyExchanges[] = {
@@ -46,119 +46,114 @@ const Algorithm macs[] = {
     {"hmac-md5", SshPacketProtection::hmacMd5, "MAC: HMAC-MD5"},
 };
 const Algorithm compressions[] = {{"none", 0, "Compression: none"}};
-const Algorithm zlibFirst[] = {{"zlib", SshKexInit::zlibCompression, "Compression: zlib"}, {"none", 0, "Compression: none"}};
+const Algorithm zlibFirst[] = {{"zlib", SshKexInit::zlibCompression, "Compression: zlib"},
+                               {"none", 0, "Compression: none"}};
 
 template <size_t n>
-Slot makeSlot(const char* context, const Algorithm (&ours)[n], const char* failure)
-{
-    return {context, ours, int(n), failure};
+Slot makeSlot(const char* context, const Algorithm (&ours)[n], const char* failure) {
+  return {context, ours, int(n), failure};
 }
 
 template <size_t n>
-void packNameList(const Algorithm (&list)[n], DataBuffer& out)
-{
-    StringBuffer names;
-    for (size_t i = 0; i < n; ++i) {
-        if (i > 0)
-            names.appendChar(',');
-        names.append(list[i].name);
-    }
-    packString(names.getString(), out);
+void packNameList(const Algorithm (&list)[n], DataBuffer& out) {
+  StringBuffer names;
+  for (size_t i = 0; i < n; ++i) {
+    if (i > 0) names.appendChar(',');
+    names.append(list[i].name);
+  }
+  packString(names.getString(), out);
 }
 
-bool listNames(const StringBuffer& list, const char* name)
-{
-    size_t length = strlen(name);
-    const char* at = list.getString();
-    for (;;) {
-        const char* comma = strchr(at, ',');
-        size_t itemLength = comma != nullptr ? size_t(comma - at) : strlen(at);
-        if (itemLength == length && strncasecmp(at, name, length) == 0)
-            return true;
-        if (comma == nullptr)
-            return false;
-        at = comma + 1;
-    }
+bool listNames(const StringBuffer& list, const char* name) {
+  size_t length = strlen(name);
+  const char* at = list.getString();
+  for (;;) {
+    const char* comma = strchr(at, ',');
+    size_t itemLength = comma != nullptr ? size_t(comma - at) : strlen(at);
+    if (itemLength == length && strncasecmp(at, name, length) == 0) return true;
+    if (comma == nullptr) return false;
+    at = comma + 1;
+  }
 }
 
-bool choose(const Slot& slot, const StringBuffer& serverList, int& code, LogBase& log)
-{
-    {
-        LogContextScope context(log, slot.context, true);
-        log.logData("algorithms", serverList.getString());
+bool choose(const Slot& slot, const StringBuffer& serverList, int& code, LogBase& log) {
+  {
+    LogContextScope context(log, slot.context, true);
+    log.logData("algorithms", serverList.getString());
+  }
+  for (int i = 0; i < slot.count; ++i) {
+    if (listNames(serverList, slot.ours[i].name)) {
+      code = slot.ours[i].code;
+      log.logInfo(slot.ours[i].info);
+      return true;
     }
-    for (int i = 0; i < slot.count; ++i) {
-        if (listNames(serverList, slot.ours[i].name)) {
-            code = slot.ours[i].code;
-            log.logInfo(slot.ours[i].info);
-            return true;
-        }
-    }
-    log.logError(slot.failure);
-    return false;
+  }
+  log.logError(slot.failure);
+  return false;
 }
 
 }  // namespace
 
-void SshKexInit::build(const uint8_t cookie[16], bool allowZlib, DataBuffer& payload)
-{
-    packByte(kexInitType, payload);
-    payload.appendBytes(cookie, cookieSize);
-    packNameList(keyExchanges, payload);
-    packNameList(hostKeys, payload);
-    packNameList(ciphers, payload);
-    packNameList(ciphers, payload);
-    packNameList(macs, payload);
-    packNameList(macs, payload);
-    for (int direction = 0; direction < 2; ++direction) {
-        if (allowZlib)
-            packNameList(zlibFirst, payload);
-        else
-            packNameList(compressions, payload);
-    }
-    packString("", payload);
-    packString("", payload);
-    packBool(false, payload);
-    packUint32(0, payload);
+void SshKexInit::build(const uint8_t cookie[16], bool allowZlib, DataBuffer& payload) {
+  packByte(kexInitType, payload);
+  payload.appendBytes(cookie, cookieSize);
+  packNameList(keyExchanges, payload);
+  packNameList(hostKeys, payload);
+  packNameList(ciphers, payload);
+  packNameList(ciphers, payload);
+  packNameList(macs, payload);
+  packNameList(macs, payload);
+  for (int direction = 0; direction < 2; ++direction) {
+    if (allowZlib)
+      packNameList(zlibFirst, payload);
+    else
+      packNameList(compressions, payload);
+  }
+  packString("", payload);
+  packString("", payload);
+  packBool(false, payload);
+  packUint32(0, payload);
 }
 
-bool SshKexInit::negotiate(const DataBuffer& serverPayload, bool allowZlib, SshAlgorithms& chosen, LogBase& log)
-{
-    if (SshReader::messageType(serverPayload) != kexInitType) {
-        log.logError("Unexpected message received.  Expected KEXINIT.");
-        return false;
-    }
-    SshReader reader(serverPayload, log);
-    DataBuffer skipped;
-    StringBuffer lists[8];
-    bool parsed = reader.readBytes(1 + cookieSize, skipped);
-    for (StringBuffer& list : lists)
-        parsed = parsed && reader.readString(list);
-    if (!parsed) {
-        log.logError("Error in KEXINIT message from server");
-        return false;
-    }
-    const Slot compressionCs =
-        allowZlib ? makeSlot("CompCS", zlibFirst, "Unable to agree upon client-to-server compression algorithm.")
-                  : makeSlot("CompCS", compressions, "Unable to agree upon client-to-server compression algorithm.");
-    const Slot compressionSc =
-        allowZlib ? makeSlot("CompSC", zlibFirst, "Unable to agree upon server-to-client compression algorithm.")
-                  : makeSlot("CompSC", compressions, "Unable to agree upon server-to-client compression algorithm.");
-    const Slot slots[] = {
-        makeSlot("KeyExchangeAlgs", keyExchanges, "Unable to agree upon key exchange algorithm."),
-        makeSlot("HostKeyAlgs", hostKeys, "Unable to agree upon host key algorithm."),
-        makeSlot("EncCS", ciphers, "Unable to agree upon client-to-server encryption algorithm."),
-        makeSlot("EncSC", ciphers, "Unable to agree upon server-to-client encryption algorithm."),
-        makeSlot("MacCS", macs, "Unable to agree upon client-to-server MAC algorithm."),
-        makeSlot("MacSC", macs, "Unable to agree upon server-to-client MAC algorithm."),
-        compressionCs,
-        compressionSc,
-    };
-    int* codes[] = {&chosen.keyExchange,          &chosen.hostKey,           &chosen.cipherClientToServer,
-                    &chosen.cipherServerToClient, &chosen.macClientToServer, &chosen.macServerToClient,
-                    &chosen.compressionClientToServer, &chosen.compressionServerToClient};
-    bool agreed = true;
-    for (int i = 0; i < 8; ++i)
-        agreed = choose(slots[i], lists[i], *codes[i], log) && agreed;
-    return agreed;
+bool SshKexInit::negotiate(const DataBuffer& serverPayload, bool allowZlib, SshAlgorithms& chosen, LogBase& log) {
+  if (SshReader::messageType(serverPayload) != kexInitType) {
+    log.logError("Unexpected message received.  Expected KEXINIT.");
+    return false;
+  }
+  SshReader reader(serverPayload, log);
+  DataBuffer skipped;
+  StringBuffer lists[8];
+  bool parsed = reader.readBytes(1 + cookieSize, skipped);
+  for (StringBuffer& list : lists) parsed = parsed && reader.readString(list);
+  if (!parsed) {
+    log.logError("Error in KEXINIT message from server");
+    return false;
+  }
+  const Slot compressionCs =
+      allowZlib ? makeSlot("CompCS", zlibFirst, "Unable to agree upon client-to-server compression algorithm.")
+                : makeSlot("CompCS", compressions, "Unable to agree upon client-to-server compression algorithm.");
+  const Slot compressionSc =
+      allowZlib ? makeSlot("CompSC", zlibFirst, "Unable to agree upon server-to-client compression algorithm.")
+                : makeSlot("CompSC", compressions, "Unable to agree upon server-to-client compression algorithm.");
+  const Slot slots[] = {
+      makeSlot("KeyExchangeAlgs", keyExchanges, "Unable to agree upon key exchange algorithm."),
+      makeSlot("HostKeyAlgs", hostKeys, "Unable to agree upon host key algorithm."),
+      makeSlot("EncCS", ciphers, "Unable to agree upon client-to-server encryption algorithm."),
+      makeSlot("EncSC", ciphers, "Unable to agree upon server-to-client encryption algorithm."),
+      makeSlot("MacCS", macs, "Unable to agree upon client-to-server MAC algorithm."),
+      makeSlot("MacSC", macs, "Unable to agree upon server-to-client MAC algorithm."),
+      compressionCs,
+      compressionSc,
+  };
+  int* codes[] = {&chosen.keyExchange,
+                  &chosen.hostKey,
+                  &chosen.cipherClientToServer,
+                  &chosen.cipherServerToClient,
+                  &chosen.macClientToServer,
+                  &chosen.macServerToClient,
+                  &chosen.compressionClientToServer,
+                  &chosen.compressionServerToClient};
+  bool agreed = true;
+  for (int i = 0; i < 8; ++i) agreed = choose(slots[i], lists[i], *codes[i], log) && agreed;
+  return agreed;
 }

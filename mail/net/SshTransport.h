@@ -21,134 +21,129 @@ class ProgressMonitor;
 // One SSH-2 transport (RFC 4253) over its own socket: binary packets with padding, cipher and MAC in
 // each direction and the sequence numbers the MACs cover.
 class SshTransport {
-public:
-    // The longest packet length accepted from the peer; RFC 4253 section 6.1 asks for at least 35000.
-    static constexpr uint32_t largestPacketLength = 35000;
+ public:
+  // The longest packet length accepted from the peer; RFC 4253 section 6.1 asks for at least 35000.
+  static constexpr uint32_t largestPacketLength = 35000;
 
-    SshTransport() = default;
-    SshTransport(const SshTransport&) = delete;
-    SshTransport& operator=(const SshTransport&) = delete;
+  SshTransport() = default;
+  SshTransport(const SshTransport&) = delete;
+  SshTransport& operator=(const SshTransport&) = delete;
 
-    ZuradidSocket& getSocket() { return socket_; }
-    void setHeartbeatMs(uint32_t ms) { heartbeatMs_ = ms; }
-    // Offer and accept "zlib" compression at the next key exchange.
-    void setAllowZlib(bool allow) { allowZlib_ = allow; }
-    SshPacketProtection& outgoing() { return outgoing_; }
-    SshPacketProtection& incoming() { return incoming_; }
+  ZuradidSocket& getSocket() { return socket_; }
+  void setHeartbeatMs(uint32_t ms) { heartbeatMs_ = ms; }
+  // Offer and accept "zlib" compression at the next key exchange.
+  void setAllowZlib(bool allow) { allowZlib_ = allow; }
+  SshPacketProtection& outgoing() { return outgoing_; }
+  SshPacketProtection& incoming() { return incoming_; }
 
-    bool sendMessage(const char* name, const DataBuffer& payload, ProgressMonitor* progress, LogBase& log,
-                     bool verbose);
-    // An idle time-out of 0 keeps the socket's own.
-    bool readPacket(DataBuffer& payload, uint32_t idleTimeoutMs, ProgressMonitor* progress, LogBase& log,
-                    bool verbose);
+  bool sendMessage(const char* name, const DataBuffer& payload, ProgressMonitor* progress, LogBase& log, bool verbose);
+  // An idle time-out of 0 keeps the socket's own.
+  bool readPacket(DataBuffer& payload, uint32_t idleTimeoutMs, ProgressMonitor* progress, LogBase& log, bool verbose);
 
-    // The identification lines (RFC 4253 section 4.2) without their CR LF; they enter the exchange hash.
-    void setVersions(const char* client, const char* server);
-    // A key exchange started by us: the server's host key must have the expected fingerprint ("SHA256:"
-    // and unpadded Base64, as OpenSSH shows it); with none expected the key is taken only when the caller
-    // explicitly accepts an unknown key. The first exchange fixes the session identifier.
-    bool keyExchange(const char* expectedFingerprint, bool acceptUnknownHostKey, ProgressMonitor* progress,
-                     LogBase& log);
-    // What a wait for server messages waits for.
-    enum ReturnCondition {
-        channelData = 3,
-        channelOpenReply = 5,
-        windowAdjust = 9,
-        anyMessage = 99,
-    };
-    // The message pump: reads until a message meets the condition (delivered into payload), answering
-    // keep-alives, global requests and server-started key exchanges, and queueing messages for other
-    // waits. False when the wait ended without one; the status says why.
-    bool readMessage(int condition, uint32_t idleTimeoutMs, SshChannel* channel, DataBuffer& payload,
-                     SshReadStatus& status, ProgressMonitor* progress, LogBase& log);
+  // The identification lines (RFC 4253 section 4.2) without their CR LF; they enter the exchange hash.
+  void setVersions(const char* client, const char* server);
+  // A key exchange started by us: the server's host key must have the expected fingerprint ("SHA256:"
+  // and unpadded Base64, as OpenSSH shows it); with none expected the key is taken only when the caller
+  // explicitly accepts an unknown key. The first exchange fixes the session identifier.
+  bool keyExchange(const char* expectedFingerprint, bool acceptUnknownHostKey, ProgressMonitor* progress, LogBase& log);
+  // What a wait for server messages waits for.
+  enum ReturnCondition {
+    channelData = 3,
+    channelOpenReply = 5,
+    windowAdjust = 9,
+    anyMessage = 99,
+  };
+  // The message pump: reads until a message meets the condition (delivered into payload), answering
+  // keep-alives, global requests and server-started key exchanges, and queueing messages for other
+  // waits. False when the wait ended without one; the status says why.
+  bool readMessage(int condition, uint32_t idleTimeoutMs, SshChannel* channel, DataBuffer& payload,
+                   SshReadStatus& status, ProgressMonitor* progress, LogBase& log);
 
-    // Channel operations (RFC 4254): opening, data within both windows, and the end of a channel.
-    bool openChannel(SshChannel& channel, uint32_t& failCode, StringBuffer& failText, SshReadStatus& status,
-                     ProgressMonitor* progress, LogBase& log);
-    bool channelSendData(SshChannel& channel, const uint8_t* bytes, uint32_t count, uint32_t largestPiece,
-                         ProgressMonitor* progress, LogBase& log);
-    // Appends the next data of the channel; false at its end (eofSeen, closeSeen) or on failure.
-    bool readChannelData(SshChannel& channel, uint32_t idleTimeoutMs, DataBuffer& data, bool& eofSeen,
-                         bool& closeSeen, SshReadStatus& status, ProgressMonitor* progress, LogBase& log);
-    bool channelSendEof(SshChannel& channel, ProgressMonitor* progress, LogBase& log);
-    bool channelSendClose(SshChannel& channel, ProgressMonitor* progress, LogBase& log);
-    bool disconnect(ProgressMonitor* progress, LogBase& log);
+  // Channel operations (RFC 4254): opening, data within both windows, and the end of a channel.
+  bool openChannel(SshChannel& channel, uint32_t& failCode, StringBuffer& failText, SshReadStatus& status,
+                   ProgressMonitor* progress, LogBase& log);
+  bool channelSendData(SshChannel& channel, const uint8_t* bytes, uint32_t count, uint32_t largestPiece,
+                       ProgressMonitor* progress, LogBase& log);
+  // Appends the next data of the channel; false at its end (eofSeen, closeSeen) or on failure.
+  bool readChannelData(SshChannel& channel, uint32_t idleTimeoutMs, DataBuffer& data, bool& eofSeen, bool& closeSeen,
+                       SshReadStatus& status, ProgressMonitor* progress, LogBase& log);
+  bool channelSendEof(SshChannel& channel, ProgressMonitor* progress, LogBase& log);
+  bool channelSendClose(SshChannel& channel, ProgressMonitor* progress, LogBase& log);
+  bool disconnect(ProgressMonitor* progress, LogBase& log);
 
-    const DataBuffer& getSessionId() const { return sessionId_; }
-    const StringBuffer& getHostKeyFingerprint() const { return hostKeyFingerprint_; }
+  const DataBuffer& getSessionId() const { return sessionId_; }
+  const StringBuffer& getHostKeyFingerprint() const { return hostKeyFingerprint_; }
 
-    bool lastReadTimedOut() const { return readTimedOut_; }
-    bool lastReadAborted() const { return readAborted_; }
-    bool lastReadFatal() const { return readFatal_; }
-    bool connectionLost() const { return connectionLost_; }
-    uint32_t getOutgoingSequence() const { return outgoingSequence_; }
-    uint32_t getPacketsRead() const { return packetsRead_; }
+  bool lastReadTimedOut() const { return readTimedOut_; }
+  bool lastReadAborted() const { return readAborted_; }
+  bool lastReadFatal() const { return readFatal_; }
+  bool connectionLost() const { return connectionLost_; }
+  uint32_t getOutgoingSequence() const { return outgoingSequence_; }
+  uint32_t getPacketsRead() const { return packetsRead_; }
 
-private:
-    void buildPacket(const DataBuffer& payload, DataBuffer& packet, LogBase& log, bool verbose);
-    bool readAndDecrypt(uint32_t count, DataBuffer& plain, ProgressMonitor* progress, LogBase& log);
-    bool readPacketBody(DataBuffer& packet, ProgressMonitor* progress, LogBase& log, bool verbose);
-    bool checkMac(const DataBuffer& packet, uint32_t sequence, ProgressMonitor* progress, LogBase& log);
-    void loseConnection(LogBase& log);
-    bool compressPayload(const DataBuffer& payload, DataBuffer& out, LogBase& log);
-    bool inflatePayload(const DataBuffer& compressed, DataBuffer& payload, LogBase& log);
-    void installCompression();
-    bool runKeyExchange(const DataBuffer* serverKexInit, ProgressMonitor* progress, LogBase& log);
-    void queuePayload(const DataBuffer& payload);
-    bool takeQueued(const SshChannel& channel, DataBuffer& payload);
-    void applyQueuedWindowAdjusts(SshChannel& channel, LogBase& log);
-    bool handleChannelEnd(uint8_t type, SshChannel& channel, ProgressMonitor* progress, LogBase& log);
-    bool handleWindowAdjust(const DataBuffer& payload, SshChannel* channel, LogBase& log);
-    bool handleChannelRequest(const DataBuffer& payload, SshChannel* channel, ProgressMonitor* progress,
-                              LogBase& log);
-    bool handleGlobalRequest(const DataBuffer& payload, ProgressMonitor* progress, LogBase& log);
-    void handleDisconnect(const DataBuffer& payload, LogBase& log);
-    bool waitForWindow(SshChannel& channel, ProgressMonitor* progress, LogBase& log);
-    bool sendWindowAdjust(SshChannel& channel, ProgressMonitor* progress, LogBase& log);
-    bool takeChannelData(SshChannel& channel, const DataBuffer& payload, DataBuffer& data, ProgressMonitor* progress,
-                         LogBase& log);
-    bool readKexMessage(uint8_t type, DataBuffer& payload, ProgressMonitor* progress, LogBase& log);
-    bool exchangeDiffieHellman(ProgressMonitor* progress, LogBase& log, SshHostKey& hostKey,
-                               DataBuffer& hostKeyBlob);
-    bool checkHostKey(const SshHostKey& hostKey, const char* expectedFingerprint, bool acceptUnknownHostKey,
-                      LogBase& log);
-    bool chooseGroup(ProgressMonitor* progress, LogBase& log, uint8_t& initType, uint8_t& replyType);
-    uint32_t groupExchangeBits() const;
-    void exchangeDigest(const DataBuffer& input, DataBuffer& digest) const;
-    void computeExchangeHash(const DataBuffer& hostKeyBlob, const SshBignum& f);
-    bool deriveKey(char letter, uint32_t size, DataBuffer& key);
-    bool installNewKeys(LogBase& log);
+ private:
+  void buildPacket(const DataBuffer& payload, DataBuffer& packet, LogBase& log, bool verbose);
+  bool readAndDecrypt(uint32_t count, DataBuffer& plain, ProgressMonitor* progress, LogBase& log);
+  bool readPacketBody(DataBuffer& packet, ProgressMonitor* progress, LogBase& log, bool verbose);
+  bool checkMac(const DataBuffer& packet, uint32_t sequence, ProgressMonitor* progress, LogBase& log);
+  void loseConnection(LogBase& log);
+  bool compressPayload(const DataBuffer& payload, DataBuffer& out, LogBase& log);
+  bool inflatePayload(const DataBuffer& compressed, DataBuffer& payload, LogBase& log);
+  void installCompression();
+  bool runKeyExchange(const DataBuffer* serverKexInit, ProgressMonitor* progress, LogBase& log);
+  void queuePayload(const DataBuffer& payload);
+  bool takeQueued(const SshChannel& channel, DataBuffer& payload);
+  void applyQueuedWindowAdjusts(SshChannel& channel, LogBase& log);
+  bool handleChannelEnd(uint8_t type, SshChannel& channel, ProgressMonitor* progress, LogBase& log);
+  bool handleWindowAdjust(const DataBuffer& payload, SshChannel* channel, LogBase& log);
+  bool handleChannelRequest(const DataBuffer& payload, SshChannel* channel, ProgressMonitor* progress, LogBase& log);
+  bool handleGlobalRequest(const DataBuffer& payload, ProgressMonitor* progress, LogBase& log);
+  void handleDisconnect(const DataBuffer& payload, LogBase& log);
+  bool waitForWindow(SshChannel& channel, ProgressMonitor* progress, LogBase& log);
+  bool sendWindowAdjust(SshChannel& channel, ProgressMonitor* progress, LogBase& log);
+  bool takeChannelData(SshChannel& channel, const DataBuffer& payload, DataBuffer& data, ProgressMonitor* progress,
+                       LogBase& log);
+  bool readKexMessage(uint8_t type, DataBuffer& payload, ProgressMonitor* progress, LogBase& log);
+  bool exchangeDiffieHellman(ProgressMonitor* progress, LogBase& log, SshHostKey& hostKey, DataBuffer& hostKeyBlob);
+  bool checkHostKey(const SshHostKey& hostKey, const char* expectedFingerprint, bool acceptUnknownHostKey,
+                    LogBase& log);
+  bool chooseGroup(ProgressMonitor* progress, LogBase& log, uint8_t& initType, uint8_t& replyType);
+  uint32_t groupExchangeBits() const;
+  void exchangeDigest(const DataBuffer& input, DataBuffer& digest) const;
+  void computeExchangeHash(const DataBuffer& hostKeyBlob, const SshBignum& f);
+  bool deriveKey(char letter, uint32_t size, DataBuffer& key);
+  bool installNewKeys(LogBase& log);
 
-    ZuradidSocket socket_;
-    uint32_t heartbeatMs_ = 0;
-    SshPacketProtection outgoing_;
-    SshPacketProtection incoming_;
-    uint32_t outgoingSequence_ = 0;
-    uint32_t packetsSent_ = 0;
-    uint32_t packetsRead_ = 0;
-    bool readTimedOut_ = false;
-    bool readAborted_ = false;
-    bool readFatal_ = false;
-    bool connectionLost_ = false;
-    bool allowZlib_ = false;
-    // A direction's stream, present while zlib is on for it; the first payload after the switch starts it.
-    std::unique_ptr<ZuradidDeflate> outgoingZlib_;
-    std::unique_ptr<ZuradidDeflate> incomingZlib_;
-    bool startOutgoingCompression_ = false;
-    bool startIncomingCompression_ = false;
-    StringBuffer clientVersion_;
-    StringBuffer serverVersion_;
-    DataBuffer ourKexInit_;
-    DataBuffer serverKexInit_;
-    SshAlgorithms algorithms_;
-    SshDiffieHellman diffieHellman_;
-    uint32_t requestedGroupBits_ = 0;
-    DataBuffer exchangeHash_;
-    DataBuffer sessionId_;
-    StringBuffer hostKeyFingerprint_;
-    StringBuffer expectedFingerprint_;
-    bool acceptUnknownHostKey_ = false;
-    std::vector<std::unique_ptr<DataBuffer>> queue_;
-    int disconnectReason_ = 0;
-    StringBuffer disconnectText_;
+  ZuradidSocket socket_;
+  uint32_t heartbeatMs_ = 0;
+  SshPacketProtection outgoing_;
+  SshPacketProtection incoming_;
+  uint32_t outgoingSequence_ = 0;
+  uint32_t packetsSent_ = 0;
+  uint32_t packetsRead_ = 0;
+  bool readTimedOut_ = false;
+  bool readAborted_ = false;
+  bool readFatal_ = false;
+  bool connectionLost_ = false;
+  bool allowZlib_ = false;
+  // A direction's stream, present while zlib is on for it; the first payload after the switch starts it.
+  std::unique_ptr<ZuradidDeflate> outgoingZlib_;
+  std::unique_ptr<ZuradidDeflate> incomingZlib_;
+  bool startOutgoingCompression_ = false;
+  bool startIncomingCompression_ = false;
+  StringBuffer clientVersion_;
+  StringBuffer serverVersion_;
+  DataBuffer ourKexInit_;
+  DataBuffer serverKexInit_;
+  SshAlgorithms algorithms_;
+  SshDiffieHellman diffieHellman_;
+  uint32_t requestedGroupBits_ = 0;
+  DataBuffer exchangeHash_;
+  DataBuffer sessionId_;
+  StringBuffer hostKeyFingerprint_;
+  StringBuffer expectedFingerprint_;
+  bool acceptUnknownHostKey_ = false;
+  std::vector<std::unique_ptr<DataBuffer>> queue_;
+  int disconnectReason_ = 0;
+  StringBuffer disconnectText_;
 };

@@ -10,233 +10,213 @@
 namespace {
 
 enum MessageType : uint32_t {
-    disconnectType = 1,
-    ignoreType = 2,
-    unimplementedType = 3,
-    debugType = 4,
-    kexInitType = 20,
-    globalRequestType = 80,
-    requestFailureType = 82,
-    openConfirmationType = 91,
-    openFailureType = 92,
-    windowAdjustType = 93,
-    dataType = 94,
-    extendedDataType = 95,
-    eofType = 96,
-    closeType = 97,
-    channelRequestType = 98,
-    channelSuccessType = 99,
-    channelFailureType = 100,
+  disconnectType = 1,
+  ignoreType = 2,
+  unimplementedType = 3,
+  debugType = 4,
+  kexInitType = 20,
+  globalRequestType = 80,
+  requestFailureType = 82,
+  openConfirmationType = 91,
+  openFailureType = 92,
+  windowAdjustType = 93,
+  dataType = 94,
+  extendedDataType = 95,
+  eofType = 96,
+  closeType = 97,
+  channelRequestType = 98,
+  channelSuccessType = 99,
+  channelFailureType = 100,
 };
 
-bool isOurs(const DataBuffer& payload, const SshChannel* channel)
-{
-    uint32_t recipient = 0;
-    return channel != nullptr && SshReader::recipientChannel(payload, recipient) &&
-           recipient == channel->clientChannelNum;
+bool isOurs(const DataBuffer& payload, const SshChannel* channel) {
+  uint32_t recipient = 0;
+  return channel != nullptr && SshReader::recipientChannel(payload, recipient) &&
+         recipient == channel->clientChannelNum;
 }
 
-bool endsDataWait(int condition)
-{
-    return condition == SshTransport::channelData || condition == SshTransport::anyMessage;
+bool endsDataWait(int condition) {
+  return condition == SshTransport::channelData || condition == SshTransport::anyMessage;
 }
 
 }  // namespace
 
-void SshTransport::queuePayload(const DataBuffer& payload)
-{
-    std::unique_ptr<DataBuffer> copy(new DataBuffer);
-    copy->append(payload);
-    queue_.push_back(std::move(copy));
+void SshTransport::queuePayload(const DataBuffer& payload) {
+  std::unique_ptr<DataBuffer> copy(new DataBuffer);
+  copy->append(payload);
+  queue_.push_back(std::move(copy));
 }
 
 bool SshTransport::readMessage(int condition, uint32_t idleTimeoutMs, SshChannel* channel, DataBuffer& payload,
-                               SshReadStatus& status, ProgressMonitor* progress, LogBase& log)
-{
-    status = SshReadStatus();
-    for (;;) {
-        DataBuffer message;
-        if (!readPacket(message, idleTimeoutMs, progress, log, false)) {
-            status.disconnected = connectionLost_;
-            status.timedOut = readTimedOut_;
-            status.aborted = readAborted_;
-            status.fatal = readFatal_;
-            if (!readTimedOut_ && !readAborted_)
-                log.logError("Failed to read packet from SSH server.");
-            return false;
-        }
-        uint32_t type = SshReader::messageType(message);
-        bool ours = isOurs(message, channel);
-        bool deliver = false;
-        switch (type) {
-        case dataType:
-        case extendedDataType:
-            deliver = ours && endsDataWait(condition);
-            break;
-        case eofType:
-        case closeType:
-            if (ours && !handleChannelEnd(uint8_t(type), *channel, progress, log))
-                return false;
-            deliver = ours && endsDataWait(condition);
-            break;
-        case openConfirmationType:
-        case openFailureType:
-            deliver = ours && condition == channelOpenReply;
-            break;
-        case windowAdjustType:
-            if (!handleWindowAdjust(message, channel, log))
-                return false;
-            if (condition == windowAdjust)
-                return true;
-            continue;
-        case channelSuccessType:
-        case channelFailureType:
-            if (ours)
-                continue;
-            break;
-        case channelRequestType:
-            if (!handleChannelRequest(message, channel, progress, log))
-                return false;
-            continue;
-        case globalRequestType:
-            if (!handleGlobalRequest(message, progress, log))
-                return false;
-            continue;
-        case kexInitType:
-            log.logInfo("Received key exchange init message");
-            if (!runKeyExchange(&message, progress, log))
-                return false;
-            continue;
-        case disconnectType:
-            handleDisconnect(message, log);
-            status.disconnected = true;
-            return false;
-        case ignoreType:
-            continue;
-        case debugType:
-            log.logInfo("[SSH] Received DEBUG message");
-            continue;
-        case unimplementedType:
-            log.logInfo("[SSH] Received UNIMPLEMENTED message");
-            continue;
-        default:
-            break;
-        }
-        if (deliver || condition == anyMessage) {
-            payload.clear();
-            payload.append(message);
-            return true;
-        }
-        uint32_t recipient = 0;
-        if (SshReader::recipientChannel(message, recipient))
-            queuePayload(message);
-        if (progress != nullptr && progress->isAborted()) {
-            status.aborted = true;
-            return false;
-        }
+                               SshReadStatus& status, ProgressMonitor* progress, LogBase& log) {
+  status = SshReadStatus();
+  for (;;) {
+    DataBuffer message;
+    if (!readPacket(message, idleTimeoutMs, progress, log, false)) {
+      status.disconnected = connectionLost_;
+      status.timedOut = readTimedOut_;
+      status.aborted = readAborted_;
+      status.fatal = readFatal_;
+      if (!readTimedOut_ && !readAborted_) log.logError("Failed to read packet from SSH server.");
+      return false;
     }
-}
-
-bool SshTransport::handleChannelEnd(uint8_t type, SshChannel& channel, ProgressMonitor* progress, LogBase& log)
-{
-    if (type == eofType) {
-        channel.eofReceived = true;
-        return true;
-    }
-    channel.closeReceived = true;
-    return channel.closeSent || channelSendClose(channel, progress, log);
-}
-
-bool SshTransport::handleWindowAdjust(const DataBuffer& payload, SshChannel* channel, LogBase& log)
-{
-    SshReader reader(payload, log);
-    uint8_t type = 0;
-    uint32_t recipient = 0;
-    uint32_t amount = 0;
-    if (!reader.readByte(type) || !reader.readUint32(recipient) || !reader.readUint32(amount)) {
-        log.logError("Failed to parse WINDOW_ADJUST");
+    uint32_t type = SshReader::messageType(message);
+    bool ours = isOurs(message, channel);
+    bool deliver = false;
+    switch (type) {
+      case dataType:
+      case extendedDataType:
+        deliver = ours && endsDataWait(condition);
+        break;
+      case eofType:
+      case closeType:
+        if (ours && !handleChannelEnd(uint8_t(type), *channel, progress, log)) return false;
+        deliver = ours && endsDataWait(condition);
+        break;
+      case openConfirmationType:
+      case openFailureType:
+        deliver = ours && condition == channelOpenReply;
+        break;
+      case windowAdjustType:
+        if (!handleWindowAdjust(message, channel, log)) return false;
+        if (condition == windowAdjust) return true;
+        continue;
+      case channelSuccessType:
+      case channelFailureType:
+        if (ours) continue;
+        break;
+      case channelRequestType:
+        if (!handleChannelRequest(message, channel, progress, log)) return false;
+        continue;
+      case globalRequestType:
+        if (!handleGlobalRequest(message, progress, log)) return false;
+        continue;
+      case kexInitType:
+        log.logInfo("Received key exchange init message");
+        if (!runKeyExchange(&message, progress, log)) return false;
+        continue;
+      case disconnectType:
+        handleDisconnect(message, log);
+        status.disconnected = true;
         return false;
+      case ignoreType:
+        continue;
+      case debugType:
+        log.logInfo("[SSH] Received DEBUG message");
+        continue;
+      case unimplementedType:
+        log.logInfo("[SSH] Received UNIMPLEMENTED message");
+        continue;
+      default:
+        break;
     }
-    if (channel == nullptr || recipient != channel->clientChannelNum) {
-        queuePayload(payload);
-        return true;
+    if (deliver || condition == anyMessage) {
+      payload.clear();
+      payload.append(message);
+      return true;
     }
-    // RFC 4254 section 5.2 caps a window at 2^32 - 1 bytes.
-    uint64_t window = uint64_t(channel->serverWindowLeft) + amount;
-    channel->serverWindowLeft = window > 0xffffffffu ? 0xffffffffu : uint32_t(window);
+    uint32_t recipient = 0;
+    if (SshReader::recipientChannel(message, recipient)) queuePayload(message);
+    if (progress != nullptr && progress->isAborted()) {
+      status.aborted = true;
+      return false;
+    }
+  }
+}
+
+bool SshTransport::handleChannelEnd(uint8_t type, SshChannel& channel, ProgressMonitor* progress, LogBase& log) {
+  if (type == eofType) {
+    channel.eofReceived = true;
     return true;
+  }
+  channel.closeReceived = true;
+  return channel.closeSent || channelSendClose(channel, progress, log);
+}
+
+bool SshTransport::handleWindowAdjust(const DataBuffer& payload, SshChannel* channel, LogBase& log) {
+  SshReader reader(payload, log);
+  uint8_t type = 0;
+  uint32_t recipient = 0;
+  uint32_t amount = 0;
+  if (!reader.readByte(type) || !reader.readUint32(recipient) || !reader.readUint32(amount)) {
+    log.logError("Failed to parse WINDOW_ADJUST");
+    return false;
+  }
+  if (channel == nullptr || recipient != channel->clientChannelNum) {
+    queuePayload(payload);
+    return true;
+  }
+  // RFC 4254 section 5.2 caps a window at 2^32 - 1 bytes.
+  uint64_t window = uint64_t(channel->serverWindowLeft) + amount;
+  channel->serverWindowLeft = window > 0xffffffffu ? 0xffffffffu : uint32_t(window);
+  return true;
 }
 
 bool SshTransport::handleChannelRequest(const DataBuffer& payload, SshChannel* channel, ProgressMonitor* progress,
-                                        LogBase& log)
-{
-    log.logInfo("Received CHANNEL REQUEST message");
-    SshReader reader(payload, log);
-    uint8_t type = 0;
-    uint32_t recipient = 0;
-    StringBuffer request;
-    bool wantReply = false;
-    if (!reader.readByte(type) || !reader.readUint32(recipient) || !reader.readString(request) ||
-        !reader.readBool(wantReply)) {
-        log.logError("Failed to parse CHANNEL_REQUEST");
-        return false;
-    }
-    log.logData("requestType", request.getString());
-    bool ours = channel != nullptr && recipient == channel->clientChannelNum;
-    if (request.equals("exit-status") && ours) {
-        uint32_t exitStatus = 0;
-        channel->exitStatusReceived = reader.readUint32(exitStatus);
-        channel->exitStatus = int(exitStatus);
-        return true;
-    }
-    if (!ours || !wantReply)
-        return true;
-    // A request we do not serve, keep-alives among them, is answered with a failure (RFC 4254 5.4).
-    DataBuffer reply;
-    packByte(channelFailureType, reply);
-    packUint32(channel->serverChannelNum, reply);
-    if (!sendMessage("CHANNEL_FAILURE", reply, progress, log, false)) {
-        log.logError("Error sending CHANNEL_FAILURE message");
-        return false;
-    }
+                                        LogBase& log) {
+  log.logInfo("Received CHANNEL REQUEST message");
+  SshReader reader(payload, log);
+  uint8_t type = 0;
+  uint32_t recipient = 0;
+  StringBuffer request;
+  bool wantReply = false;
+  if (!reader.readByte(type) || !reader.readUint32(recipient) || !reader.readString(request) ||
+      !reader.readBool(wantReply)) {
+    log.logError("Failed to parse CHANNEL_REQUEST");
+    return false;
+  }
+  log.logData("requestType", request.getString());
+  bool ours = channel != nullptr && recipient == channel->clientChannelNum;
+  if (request.equals("exit-status") && ours) {
+    uint32_t exitStatus = 0;
+    channel->exitStatusReceived = reader.readUint32(exitStatus);
+    channel->exitStatus = int(exitStatus);
     return true;
+  }
+  if (!ours || !wantReply) return true;
+  // A request we do not serve, keep-alives among them, is answered with a failure (RFC 4254 5.4).
+  DataBuffer reply;
+  packByte(channelFailureType, reply);
+  packUint32(channel->serverChannelNum, reply);
+  if (!sendMessage("CHANNEL_FAILURE", reply, progress, log, false)) {
+    log.logError("Error sending CHANNEL_FAILURE message");
+    return false;
+  }
+  return true;
 }
 
-bool SshTransport::handleGlobalRequest(const DataBuffer& payload, ProgressMonitor* progress, LogBase& log)
-{
-    log.logInfo("[SSH] Received GLOBAL_REQUEST");
-    SshReader reader(payload, log);
-    uint8_t type = 0;
-    StringBuffer name;
-    bool wantReply = false;
-    if (!reader.readByte(type) || !reader.readString(name) || !reader.readBool(wantReply)) {
-        log.logError("Error parsing global request");
-        return false;
-    }
-    log.logData("GlobalRequestName", name.getString());
-    if (!wantReply)
-        return true;
-    DataBuffer reply;
-    packByte(requestFailureType, reply);
-    if (!sendMessage("SSH2_MSG_REQUEST_FAILURE", reply, progress, log, false)) {
-        log.logError("Error sending SSH2_MSG_REQUEST_FAILURE message to server");
-        return false;
-    }
-    return true;
+bool SshTransport::handleGlobalRequest(const DataBuffer& payload, ProgressMonitor* progress, LogBase& log) {
+  log.logInfo("[SSH] Received GLOBAL_REQUEST");
+  SshReader reader(payload, log);
+  uint8_t type = 0;
+  StringBuffer name;
+  bool wantReply = false;
+  if (!reader.readByte(type) || !reader.readString(name) || !reader.readBool(wantReply)) {
+    log.logError("Error parsing global request");
+    return false;
+  }
+  log.logData("GlobalRequestName", name.getString());
+  if (!wantReply) return true;
+  DataBuffer reply;
+  packByte(requestFailureType, reply);
+  if (!sendMessage("SSH2_MSG_REQUEST_FAILURE", reply, progress, log, false)) {
+    log.logError("Error sending SSH2_MSG_REQUEST_FAILURE message to server");
+    return false;
+  }
+  return true;
 }
 
-void SshTransport::handleDisconnect(const DataBuffer& payload, LogBase& log)
-{
-    log.logInfo("Received DISCONNECT message");
-    SshReader reader(payload, log);
-    uint8_t type = 0;
-    uint32_t reason = 0;
-    disconnectText_.clear();
-    if (reader.readByte(type) && reader.readUint32(reason) && reader.readString(disconnectText_)) {
-        disconnectReason_ = int(reason);
-        log.logData("DisconnectReason", disconnectText_.getString());
-    } else {
-        log.logError("Error parsing disconnect");
-    }
-    loseConnection(log);
+void SshTransport::handleDisconnect(const DataBuffer& payload, LogBase& log) {
+  log.logInfo("Received DISCONNECT message");
+  SshReader reader(payload, log);
+  uint8_t type = 0;
+  uint32_t reason = 0;
+  disconnectText_.clear();
+  if (reader.readByte(type) && reader.readUint32(reason) && reader.readString(disconnectText_)) {
+    disconnectReason_ = int(reason);
+    log.logData("DisconnectReason", disconnectText_.getString());
+  } else {
+    log.logError("Error parsing disconnect");
+  }
+  loseConnection(log);
 }

@@ -11,17 +11,17 @@
 // and the DER names of the authorities it accepts. From TLS 1.2 on, the signature schemes it takes
 // stand between the two; the client, which sends no certificate, only checks their length.
 class TlsCertificateRequest : public TlsHandshakeMessage {
-public:
-    static constexpr int maxStoredTypes = 4;
+ public:
+  static constexpr int maxStoredTypes = 4;
 
-    TlsCertificateRequest() : TlsHandshakeMessage(certificateRequest) {}
+  TlsCertificateRequest() : TlsHandshakeMessage(certificateRequest) {}
 
-    bool parse(const uint8_t* body, uint32_t length, bool withSignatureSchemes, LogBase& log);
+  bool parse(const uint8_t* body, uint32_t length, bool withSignatureSchemes, LogBase& log);
 
-    int certTypeCount = 0;
-    int certTypes[maxStoredTypes] = {0, 0, 0, 0};
-    std::vector<std::unique_ptr<DataBuffer>> authorities;
+  int certTypeCount = 0;
+  int certTypes[maxStoredTypes] = {0, 0, 0, 0};
+  std::vector<std::unique_ptr<DataBuffer>> authorities;
 
-private:
-    bool parseAuthorities(const uint8_t* bytes, uint32_t length, LogBase& log);
+ private:
+  bool parseAuthorities(const uint8_t* bytes, uint32_t length, LogBase& log);
 };

@@ -8,68 +8,58 @@
 
 namespace {
 
-void logCertificate(const DataBuffer& der, LogBase& log)
-{
-    LogContextScope context(log, "Certificate", true);
-    log.logDataLong("derSize", int32_t(der.getSize()));
-    ZuradidX509 certificate;
-    if (!certificate.loadDer(der, log, false))
-        return;
-    XString subject;
-    if (certificate.getSubjectCN(subject, log))
-        log.logData("certSubjectCN", subject.getUtf8());
-    XString issuer;
-    if (certificate.getIssuerCN(issuer, log))
-        log.logData("certIssuerCN", issuer.getUtf8());
+void logCertificate(const DataBuffer& der, LogBase& log) {
+  LogContextScope context(log, "Certificate", true);
+  log.logDataLong("derSize", int32_t(der.getSize()));
+  ZuradidX509 certificate;
+  if (!certificate.loadDer(der, log, false)) return;
+  XString subject;
+  if (certificate.getSubjectCN(subject, log)) log.logData("certSubjectCN", subject.getUtf8());
+  XString issuer;
+  if (certificate.getIssuerCN(issuer, log)) log.logData("certIssuerCN", issuer.getUtf8());
 }
 
 }  // namespace
 
-bool TlsCertificates::parse(const uint8_t* body, uint32_t length, LogBase& log)
-{
-    LogContextScope context(log, "ProcessCertificates", true);
-    if (length <= 2) {
-        log.logError("Zero-length Certificate message");
-        return false;
+bool TlsCertificates::parse(const uint8_t* body, uint32_t length, LogBase& log) {
+  LogContextScope context(log, "ProcessCertificates", true);
+  if (length <= 2) {
+    log.logError("Zero-length Certificate message");
+    return false;
+  }
+  if (length < 3 || TlsWire::readUint24(body) != length - 3) {
+    log.logError("Total certificate message length is incorrect.");
+    return false;
+  }
+  for (uint32_t at = 3; at < length;) {
+    if (length - at < 3) {
+      log.logError("Certificate message too short (1)");
+      return false;
     }
-    if (length < 3 || TlsWire::readUint24(body) != length - 3) {
-        log.logError("Total certificate message length is incorrect.");
-        return false;
+    uint32_t size = TlsWire::readUint24(body + at);
+    at += 3;
+    if (size > length - at) {
+      log.logError("Certificate message too short (2)");
+      return false;
     }
-    for (uint32_t at = 3; at < length;) {
-        if (length - at < 3) {
-            log.logError("Certificate message too short (1)");
-            return false;
-        }
-        uint32_t size = TlsWire::readUint24(body + at);
-        at += 3;
-        if (size > length - at) {
-            log.logError("Certificate message too short (2)");
-            return false;
-        }
-        std::unique_ptr<DataBuffer> der(new DataBuffer());
-        if (!der->appendBytes(body + at, size))
-            return false;
-        logCertificate(*der, log);
-        certificates.push_back(std::move(der));
-        at += size;
-    }
-    log.logDataLong("NumCertificates", getCount());
-    if (certificates.empty())
-        log.logInfo("Warning, no certificates were received!");
-    return true;
+    std::unique_ptr<DataBuffer> der(new DataBuffer());
+    if (!der->appendBytes(body + at, size)) return false;
+    logCertificate(*der, log);
+    certificates.push_back(std::move(der));
+    at += size;
+  }
+  log.logDataLong("NumCertificates", getCount());
+  if (certificates.empty()) log.logInfo("Warning, no certificates were received!");
+  return true;
 }
 
-bool TlsCertificates::buildEmpty(DataBuffer& out)
-{
-    DataBuffer body;
-    TlsWire::appendUint24(body, 0);
-    return TlsWire::appendHandshake(out, certificate, body);
+bool TlsCertificates::buildEmpty(DataBuffer& out) {
+  DataBuffer body;
+  TlsWire::appendUint24(body, 0);
+  return TlsWire::appendHandshake(out, certificate, body);
 }
 
-bool TlsCertificates::getCertDer(int index, DataBuffer& out) const
-{
-    if (index < 0 || index >= getCount())
-        return false;
-    return out.append(*certificates[size_t(index)]);
+bool TlsCertificates::getCertDer(int index, DataBuffer& out) const {
+  if (index < 0 || index >= getCount()) return false;
+  return out.append(*certificates[size_t(index)]);
 }

@@ -9,16 +9,16 @@
 
 // A Certificate message: DER certificates, the sender's own first.
 class TlsCertificates : public TlsHandshakeMessage {
-public:
-    TlsCertificates() : TlsHandshakeMessage(certificate) {}
+ public:
+  TlsCertificates() : TlsHandshakeMessage(certificate) {}
 
-    bool parse(const uint8_t* body, uint32_t length, LogBase& log);
-    // The client's Certificate message with no certificate in it.
-    static bool buildEmpty(DataBuffer& out);
+  bool parse(const uint8_t* body, uint32_t length, LogBase& log);
+  // The client's Certificate message with no certificate in it.
+  static bool buildEmpty(DataBuffer& out);
 
-    int getCount() const { return int(certificates.size()); }
-    // False when the index is out of range.
-    bool getCertDer(int index, DataBuffer& out) const;
+  int getCount() const { return int(certificates.size()); }
+  // False when the index is out of range.
+  bool getCertDer(int index, DataBuffer& out) const;
 
-    std::vector<std::unique_ptr<DataBuffer>> certificates;
+  std::vector<std::unique_ptr<DataBuffer>> certificates;
 };

@@ -17,42 +17,33 @@ TlsEndpoint::~TlsEndpoint() = default;
 
 void TlsEndpoint::reset() { socket_.reset(); }
 
-ZuradidSocket& TlsEndpoint::getSocket()
-{
-    if (!socket_)
-        socket_.reset(new ZuradidSocket());
-    return *socket_;
+ZuradidSocket& TlsEndpoint::getSocket() {
+  if (!socket_) socket_.reset(new ZuradidSocket());
+  return *socket_;
 }
 
 bool TlsEndpoint::isConnected() { return socket_ && socket_->isConnected(); }
 
-void TlsEndpoint::close(LogBase& log)
-{
-    if (socket_)
-        socket_->closeSocket(log);
+void TlsEndpoint::close(LogBase& log) {
+  if (socket_) socket_->closeSocket(log);
 }
 
-bool TlsEndpoint::readN(uint32_t count, DataBuffer& out, SocketReadParams& params, LogBase& log)
-{
-    return socket_ && socket_->ReadN(count, out, params, log);
+bool TlsEndpoint::readN(uint32_t count, DataBuffer& out, SocketReadParams& params, LogBase& log) {
+  return socket_ && socket_->ReadN(count, out, params, log);
 }
 
 bool TlsEndpoint::sendBytes(const DataBuffer& bytes, uint32_t chunkSize, uint32_t heartbeatMs, LogBase& log,
-                            ProgressMonitor* progress)
-{
-    return socket_ && socket_->sendBuffer(bytes, chunkSize, heartbeatMs, log, progress);
+                            ProgressMonitor* progress) {
+  return socket_ && socket_->sendBuffer(bytes, chunkSize, heartbeatMs, log, progress);
 }
 
-void TlsEndpoint::setMaxReadIdleMs(int ms)
-{
-    if (socket_)
-        socket_->setMaxReadIdleMs(ms);
+void TlsEndpoint::setMaxReadIdleMs(int ms) {
+  if (socket_) socket_->setMaxReadIdleMs(ms);
 }
 
 int TlsEndpoint::getMaxReadIdleMs() const { return socket_ ? socket_->getMaxReadIdleMs() : defaultIdleMs; }
 
 bool TlsEndpoint::waitForData(uint32_t heartbeatMs, uint32_t idleMs, ProgressMonitor* progress, bool& fatalError,
-                              bool& aborted, bool& timedOut, LogBase& log)
-{
-    return socket_ && socket_->waitReadable(heartbeatMs, idleMs, progress, fatalError, aborted, timedOut, log);
+                              bool& aborted, bool& timedOut, LogBase& log) {
+  return socket_ && socket_->waitReadable(heartbeatMs, idleMs, progress, fatalError, aborted, timedOut, log);
 }

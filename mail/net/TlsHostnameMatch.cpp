@@ -11,72 +11,58 @@
 
 namespace {
 
-std::string lowered(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    }
-    if (!text.empty() && text.back() == '.')
-        text.pop_back();
-    return text;
+std::string lowered(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  }
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text;
 }
 
-bool namePatternMatches(const std::string& pattern, const std::string& host)
-{
-    std::string wanted = lowered(pattern);
-    std::string name = lowered(host);
-    if (wanted.empty() || name.empty())
-        return false;
-    if (wanted.compare(0, 2, "*.") != 0)
-        return wanted == name;
-    // The wildcard covers exactly one label and never a top-level one.
-    std::string suffix = wanted.substr(1);
-    size_t firstDot = name.find('.');
-    return suffix.find('.', 1) != std::string::npos && firstDot != std::string::npos && firstDot > 0 &&
-           name.substr(firstDot) == suffix;
+bool namePatternMatches(const std::string& pattern, const std::string& host) {
+  std::string wanted = lowered(pattern);
+  std::string name = lowered(host);
+  if (wanted.empty() || name.empty()) return false;
+  if (wanted.compare(0, 2, "*.") != 0) return wanted == name;
+  // The wildcard covers exactly one label and never a top-level one.
+  std::string suffix = wanted.substr(1);
+  size_t firstDot = name.find('.');
+  return suffix.find('.', 1) != std::string::npos && firstDot != std::string::npos && firstDot > 0 &&
+         name.substr(firstDot) == suffix;
 }
 
-bool addressOf(const char* host, std::string& out)
-{
-    uint8_t bytes[16];
-    if (textToAddress(addressFamilyIpv4, host, bytes)) {
-        out.assign(reinterpret_cast<const char*>(bytes), 4);
-        return true;
-    }
-    if (textToAddress(addressFamilyIpv6, host, bytes)) {
-        out.assign(reinterpret_cast<const char*>(bytes), 16);
-        return true;
-    }
-    return false;
+bool addressOf(const char* host, std::string& out) {
+  uint8_t bytes[16];
+  if (textToAddress(addressFamilyIpv4, host, bytes)) {
+    out.assign(reinterpret_cast<const char*>(bytes), 4);
+    return true;
+  }
+  if (textToAddress(addressFamilyIpv6, host, bytes)) {
+    out.assign(reinterpret_cast<const char*>(bytes), 16);
+    return true;
+  }
+  return false;
 }
 
-bool commonNameMatches(const TlsCertificateFields& certificate, const std::string& host, LogBase& log)
-{
-    ZuradidX509 x509;
-    XString commonName;
-    if (!x509.loadDer(certificate.der, log, false) || !x509.getSubjectCN(commonName, log))
-        return false;
-    return lowered(commonName.getUtf8()) == lowered(host);
+bool commonNameMatches(const TlsCertificateFields& certificate, const std::string& host, LogBase& log) {
+  ZuradidX509 x509;
+  XString commonName;
+  if (!x509.loadDer(certificate.der, log, false) || !x509.getSubjectCN(commonName, log)) return false;
+  return lowered(commonName.getUtf8()) == lowered(host);
 }
 
 }  // namespace
 
-bool tlsCertificateNamesHost(const TlsCertificateFields& certificate, const char* host, LogBase& log)
-{
-    std::string address;
-    if (addressOf(host, address)) {
-        for (const std::string& entry : certificate.ipAddresses) {
-            if (entry == address)
-                return true;
-        }
-        return certificate.ipAddresses.empty() && certificate.dnsNames.empty() &&
-               commonNameMatches(certificate, host, log);
+bool tlsCertificateNamesHost(const TlsCertificateFields& certificate, const char* host, LogBase& log) {
+  std::string address;
+  if (addressOf(host, address)) {
+    for (const std::string& entry : certificate.ipAddresses) {
+      if (entry == address) return true;
     }
-    for (const std::string& entry : certificate.dnsNames) {
-        if (namePatternMatches(entry, host))
-            return true;
-    }
-    return certificate.dnsNames.empty() && certificate.ipAddresses.empty() &&
-           commonNameMatches(certificate, host, log);
+    return certificate.ipAddresses.empty() && certificate.dnsNames.empty() && commonNameMatches(certificate, host, log);
+  }
+  for (const std::string& entry : certificate.dnsNames) {
+    if (namePatternMatches(entry, host)) return true;
+  }
+  return certificate.dnsNames.empty() && certificate.ipAddresses.empty() && commonNameMatches(certificate, host, log);
 }

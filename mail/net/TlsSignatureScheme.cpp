@@ -11,17 +11,14 @@ const TlsSignatureScheme schemes[] = {
 
 }  // namespace
 
-const TlsSignatureScheme* TlsSignatureScheme::offered(int& count)
-{
-    count = int(sizeof(schemes) / sizeof(schemes[0]));
-    return schemes;
+const TlsSignatureScheme* TlsSignatureScheme::offered(int& count) {
+  count = int(sizeof(schemes) / sizeof(schemes[0]));
+  return schemes;
 }
 
-const TlsSignatureScheme* TlsSignatureScheme::find(uint32_t code)
-{
-    for (const TlsSignatureScheme& scheme : schemes) {
-        if (scheme.code == code)
-            return &scheme;
-    }
-    return nullptr;
+const TlsSignatureScheme* TlsSignatureScheme::find(uint32_t code) {
+  for (const TlsSignatureScheme& scheme : schemes) {
+    if (scheme.code == code) return &scheme;
+  }
+  return nullptr;
 }

@@ -9,11 +9,11 @@ class LogBase;
 
 // What one run of elements came to.
 struct AsnRunOutcome {
-    uint32_t consumed = 0;
-    // The run ended at an end-of-contents marker.
-    bool endOfContents = false;
-    // Every element of the run, and everything inside it, decoded whole.
-    bool complete = true;
+  uint32_t consumed = 0;
+  // The run ended at an end-of-contents marker.
+  bool endOfContents = false;
+  // Every element of the run, and everything inside it, decoded whole.
+  bool complete = true;
 };
 
 // Decodes one run of elements into typed AsnItem nodes; null when there are no bytes. The list owns its

@@ -9,10 +9,10 @@ class LogBase;
 
 // The system chain engine's verdict on a peer's certificate chain.
 class CertChainCheck {
-public:
-    // True only when the leaf chains through the given intermediates to a trusted root with no error of
-    // any kind (time, signature, revocation, constraints, the requested use) and, when a host is given,
-    // the leaf was issued for that host. The reason for a false answer is logged.
-    static bool verifyServerChain(const DataBuffer& leafDer, const DataBuffer* intermediates, uint32_t count,
-                                  const char* hostName, ChainUsage usage, LogBase& log);
+ public:
+  // True only when the leaf chains through the given intermediates to a trusted root with no error of
+  // any kind (time, signature, revocation, constraints, the requested use) and, when a host is given,
+  // the leaf was issued for that host. The reason for a false answer is logged.
+  static bool verifyServerChain(const DataBuffer& leafDer, const DataBuffer* intermediates, uint32_t count,
+                                const char* hostName, ChainUsage usage, LogBase& log);
 };

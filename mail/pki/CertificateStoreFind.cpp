@@ -13,94 +13,79 @@ namespace {
 CryptoApi& api() { return CryptoApi::current(); }
 
 // The integer's bytes, most significant first, without leading zero bytes.
-void significantBytes(const uint8_t* bytes, uint32_t count, DataBuffer& out)
-{
-    uint32_t skip = 0;
-    while (skip < count && bytes[skip] == 0)
-        ++skip;
-    out.appendBytes(bytes + skip, count - skip);
+void significantBytes(const uint8_t* bytes, uint32_t count, DataBuffer& out) {
+  uint32_t skip = 0;
+  while (skip < count && bytes[skip] == 0) ++skip;
+  out.appendBytes(bytes + skip, count - skip);
 }
 
-bool serialFromHex(const char* serialHex, DataBuffer& out)
-{
-    DataBuffer bytes;
-    if (serialHex == nullptr || !bytes.appendEncoded(serialHex, "hex"))
-        return false;
-    significantBytes(bytes.getData(), bytes.getSize(), out);
-    return true;
+bool serialFromHex(const char* serialHex, DataBuffer& out) {
+  DataBuffer bytes;
+  if (serialHex == nullptr || !bytes.appendEncoded(serialHex, "hex")) return false;
+  significantBytes(bytes.getData(), bytes.getSize(), out);
+  return true;
 }
 
 bool matches(CryptoApi::CertContext context, const DataBuffer& serial, const DataBuffer& issuerDer,
-             StringBuffer& serialText)
-{
-    DataBuffer issuer;
-    DataBuffer stored;
-    if (!api().issuerAndSerial(context, issuer, stored))
-        return false;
-    stored.reverseBytes();
-    DataBuffer storedSerial;
-    significantBytes(stored.getData(), stored.getSize(), storedSerial);
-    serialHexOfContext(context, serialText);
-    return storedSerial.equals(serial) && issuer.equals(issuerDer);
+             StringBuffer& serialText) {
+  DataBuffer issuer;
+  DataBuffer stored;
+  if (!api().issuerAndSerial(context, issuer, stored)) return false;
+  stored.reverseBytes();
+  DataBuffer storedSerial;
+  significantBytes(stored.getData(), stored.getSize(), storedSerial);
+  serialHexOfContext(context, serialText);
+  return storedSerial.equals(serial) && issuer.equals(issuerDer);
 }
 
-bool subjectKeyIdOf(CryptoApi::CertContext context, DataBuffer& out)
-{
-    DataBuffer der;
-    LogNull quiet;
-    if (!api().certificateDer(context, der))
-        return false;
-    std::unique_ptr<Certificate> cert(Certificate::createFromDer(der.getData(), der.getSize(), quiet, false));
-    return cert && cert->getSubjectKeyId(out, quiet);
+bool subjectKeyIdOf(CryptoApi::CertContext context, DataBuffer& out) {
+  DataBuffer der;
+  LogNull quiet;
+  if (!api().certificateDer(context, der)) return false;
+  std::unique_ptr<Certificate> cert(Certificate::createFromDer(der.getData(), der.getSize(), quiet, false));
+  return cert && cert->getSubjectKeyId(out, quiet);
 }
 
 }  // namespace
 
 MsCertificate* CertificateStore::findCertBySerialAndIssuer(const char* serialHex, const DataBuffer& issuerDer,
-                                                           LogBase& log, bool verbose)
-{
-    if (storeHandle_ == nullptr)
-        return nullptr;
-    LogContextScope scope(log, "FindCertBySerialAndIssuer", verbose);
+                                                           LogBase& log, bool verbose) {
+  if (storeHandle_ == nullptr) return nullptr;
+  LogContextScope scope(log, "FindCertBySerialAndIssuer", verbose);
+  if (verbose) {
+    StringBuffer location;
+    getLocationText(location);
+    log.logData("CertStoreLocation", location.getString());
+    log.logData("serialNumberToFind", serialHex != nullptr ? serialHex : "");
+  }
+  DataBuffer serial;
+  if (!serialFromHex(serialHex, serial)) return nullptr;
+  CryptoApi::CertContext context = nullptr;
+  while ((context = api().nextCertificate(storeHandle_, context)) != nullptr) {
+    StringBuffer serialText;
+    if (!matches(context, serial, issuerDer, serialText)) continue;
     if (verbose) {
-        StringBuffer location;
-        getLocationText(location);
-        log.logData("CertStoreLocation", location.getString());
-        log.logData("serialNumberToFind", serialHex != nullptr ? serialHex : "");
+      log.logData("serialNumber", serialText.getString());
+      log.logInfo("Found matching certificate.");
     }
-    DataBuffer serial;
-    if (!serialFromHex(serialHex, serial))
-        return nullptr;
-    CryptoApi::CertContext context = nullptr;
-    while ((context = api().nextCertificate(storeHandle_, context)) != nullptr) {
-        StringBuffer serialText;
-        if (!matches(context, serial, issuerDer, serialText))
-            continue;
-        if (verbose) {
-            log.logData("serialNumber", serialText.getString());
-            log.logInfo("Found matching certificate.");
-        }
-        return new MsCertificate(context);
-    }
-    if (verbose)
-        log.logInfo("Did not find matching certificate.");
-    return nullptr;
+    return new MsCertificate(context);
+  }
+  if (verbose) log.logInfo("Did not find matching certificate.");
+  return nullptr;
 }
 
-MsCertificate* CertificateStore::findCertBySubjectKeyId(const char* subjectKeyIdBase64, LogBase& log)
-{
-    if (storeHandle_ == nullptr) {
-        log.logError("No certificate store opened.");
-        return nullptr;
-    }
-    DataBuffer wanted;
-    if (subjectKeyIdBase64 == nullptr || !wanted.appendEncoded(subjectKeyIdBase64, "base64") || wanted.getSize() == 0)
-        return nullptr;
-    CryptoApi::CertContext context = nullptr;
-    while ((context = api().nextCertificate(storeHandle_, context)) != nullptr) {
-        DataBuffer keyId;
-        if (subjectKeyIdOf(context, keyId) && keyId.equals(wanted))
-            return new MsCertificate(context);
-    }
+MsCertificate* CertificateStore::findCertBySubjectKeyId(const char* subjectKeyIdBase64, LogBase& log) {
+  if (storeHandle_ == nullptr) {
+    log.logError("No certificate store opened.");
     return nullptr;
+  }
+  DataBuffer wanted;
+  if (subjectKeyIdBase64 == nullptr || !wanted.appendEncoded(subjectKeyIdBase64, "base64") || wanted.getSize() == 0)
+    return nullptr;
+  CryptoApi::CertContext context = nullptr;
+  while ((context = api().nextCertificate(storeHandle_, context)) != nullptr) {
+    DataBuffer keyId;
+    if (subjectKeyIdOf(context, keyId) && keyId.equals(wanted)) return new MsCertificate(context);
+  }
+  return nullptr;
 }

@@ -10,25 +10,25 @@ class LogBase;
 
 // An acquired cryptographic service provider and what it says about itself.
 class CryptoSP {
-public:
-    // Takes over the handle; the provider is released when this object goes.
-    CryptoSP(CryptoApi::Provider handle, uint32_t providerType);
-    virtual ~CryptoSP();
-    CryptoSP(const CryptoSP&) = delete;
-    CryptoSP& operator=(const CryptoSP&) = delete;
+ public:
+  // Takes over the handle; the provider is released when this object goes.
+  CryptoSP(CryptoApi::Provider handle, uint32_t providerType);
+  virtual ~CryptoSP();
+  CryptoSP(const CryptoSP&) = delete;
+  CryptoSP& operator=(const CryptoSP&) = delete;
 
-    CryptoApi::Provider handle() const { return provHandle_; }
-    // The first algorithm that encrypts data or messages; null when there is none.
-    CryptoAlg* getFirstEncryptionAlgorithm();
+  CryptoApi::Provider handle() const { return provHandle_; }
+  // The first algorithm that encrypts data or messages; null when there is none.
+  CryptoAlg* getFirstEncryptionAlgorithm();
 
-    StringBuffer keyContainerName;
-    StringBuffer providerName;
-    uint32_t providerType;
-    uint32_t implType = 4;
-    uint32_t providerVersion = 0;
+  StringBuffer keyContainerName;
+  StringBuffer providerName;
+  uint32_t providerType;
+  uint32_t implType = 4;
+  uint32_t providerVersion = 0;
 
-private:
-    CryptoApi::Provider provHandle_;
+ private:
+  CryptoApi::Provider provHandle_;
 };
 
 // The system's RSA provider with its default key container, created when missing. Null on failure.

@@ -10,10 +10,10 @@ class LogBase;
 // The encrypted content of enveloped-data and encrypted-data: its type, its cipher and its bytes, which
 // may come whole or cut into pieces.
 class EncryptedContentInfo {
-public:
-    bool loadAsn(const Asn1* node, LogBase& log);
+ public:
+  bool loadAsn(const Asn1* node, LogBase& log);
 
-    StringBuffer contentType;
-    AlgorithmIdentifier algorithm;
-    DataBuffer encryptedContent;
+  StringBuffer contentType;
+  AlgorithmIdentifier algorithm;
+  DataBuffer encryptedContent;
 };

@@ -11,26 +11,26 @@ class MsCertificate;
 
 // The key container behind a certificate's private key, opened for one export request.
 class KeyContainer {
-public:
-    KeyContainer() = default;
-    virtual ~KeyContainer();
-    KeyContainer(const KeyContainer&) = delete;
-    KeyContainer& operator=(const KeyContainer&) = delete;
+ public:
+  KeyContainer() = default;
+  virtual ~KeyContainer();
+  KeyContainer(const KeyContainer&) = delete;
+  KeyContainer& operator=(const KeyContainer&) = delete;
 
-    bool getExchangeKey(LogBase& log);
-    bool getSignatureKey(LogBase& log);
-    // The exchange (true) or signature key as DER PKCS #1; withheld when the key may not leave.
-    bool GetPrivateKeyToDER(bool exchangeKey, DataBuffer& out, bool& withheld, LogBase& log);
+  bool getExchangeKey(LogBase& log);
+  bool getSignatureKey(LogBase& log);
+  // The exchange (true) or signature key as DER PKCS #1; withheld when the key may not leave.
+  bool GetPrivateKeyToDER(bool exchangeKey, DataBuffer& out, bool& withheld, LogBase& log);
 
-    CryptoApi::Key exchangeKey = 0;
-    CryptoApi::Key signatureKey = 0;
-    CryptoApi::Provider provHandle = 0;
-    StringBuffer keyContainerName;
-    bool machineKeyset = false;
-    bool opened = false;
+  CryptoApi::Key exchangeKey = 0;
+  CryptoApi::Key signatureKey = 0;
+  CryptoApi::Provider provHandle = 0;
+  StringBuffer keyContainerName;
+  bool machineKeyset = false;
+  bool opened = false;
 
-private:
-    bool getUserKey(uint32_t keySpec, CryptoApi::Key& key, const char* failure, LogBase& log);
+ private:
+  bool getUserKey(uint32_t keySpec, CryptoApi::Key& key, const char* failure, LogBase& log);
 };
 
 // Null when the system cannot acquire the certificate's key.

@@ -12,10 +12,10 @@
 namespace {
 
 struct PbeScheme {
-    const char* oid;
-    const char* cipher;
-    int keyBits;
-    const char* failure;
+  const char* oid;
+  const char* cipher;
+  int keyBits;
+  const char* failure;
 };
 
 const PbeScheme pbeSchemes[] = {
@@ -33,40 +33,36 @@ constexpr int32_t maxIterations = 1000000;
 }  // namespace
 
 bool pkcs12PbeDecrypt(const AlgorithmIdentifier& algorithm, const DataBuffer& input, DataBuffer& output,
-                      const char* password, LogBase& log)
-{
-    if (algorithm.iterationCount < 1 || algorithm.iterationCount > maxIterations) {
-        log.logError("Unsupported iteration count");
-        log.logDataLong("iterations", algorithm.iterationCount);
-        return false;
-    }
-    for (const PbeScheme& scheme : pbeSchemes) {
-        if (!algorithm.oid.equals(scheme.oid))
-            continue;
-        XString text;
-        text.setFromUtf8(password != nullptr ? password : "");
-        if (pkcs12DeriveKeyAndIv(text, "sha1", scheme.cipher, scheme.keyBits, algorithm.salt,
-                                 algorithm.iterationCount, input, output, log))
-            return true;
-        log.logError(scheme.failure);
-        return false;
-    }
-    log.logError("Cannot password decrypt using this algorithm");
-    log.logData("oid", algorithm.oid.getString());
+                      const char* password, LogBase& log) {
+  if (algorithm.iterationCount < 1 || algorithm.iterationCount > maxIterations) {
+    log.logError("Unsupported iteration count");
+    log.logDataLong("iterations", algorithm.iterationCount);
     return false;
+  }
+  for (const PbeScheme& scheme : pbeSchemes) {
+    if (!algorithm.oid.equals(scheme.oid)) continue;
+    XString text;
+    text.setFromUtf8(password != nullptr ? password : "");
+    if (pkcs12DeriveKeyAndIv(text, "sha1", scheme.cipher, scheme.keyBits, algorithm.salt, algorithm.iterationCount,
+                             input, output, log))
+      return true;
+    log.logError(scheme.failure);
+    return false;
+  }
+  log.logError("Cannot password decrypt using this algorithm");
+  log.logData("oid", algorithm.oid.getString());
+  return false;
 }
 
-bool Pkcs7_EncryptedData::loadAsn(const Asn1* encryptedData, const char* password, LogBase& log, bool verbose)
-{
-    LogContextScope scope(log, "Pkcs7_EncryptedData", true);
-    EncryptedContentInfo info;
-    if (!pkcs7asn::isUniversal(encryptedData, AsnTag::sequence) ||
-        !pkcs7asn::isUniversal(pkcs7asn::child(encryptedData, 0), AsnTag::integer) ||
-        !info.loadAsn(pkcs7asn::child(encryptedData, 1), log)) {
-        log.logError("Invalid EncryptedData");
-        return false;
-    }
-    if (verbose)
-        info.algorithm.logParams(log);
-    return pkcs12PbeDecrypt(info.algorithm, info.encryptedContent, content_, password, log);
+bool Pkcs7_EncryptedData::loadAsn(const Asn1* encryptedData, const char* password, LogBase& log, bool verbose) {
+  LogContextScope scope(log, "Pkcs7_EncryptedData", true);
+  EncryptedContentInfo info;
+  if (!pkcs7asn::isUniversal(encryptedData, AsnTag::sequence) ||
+      !pkcs7asn::isUniversal(pkcs7asn::child(encryptedData, 0), AsnTag::integer) ||
+      !info.loadAsn(pkcs7asn::child(encryptedData, 1), log)) {
+    log.logError("Invalid EncryptedData");
+    return false;
+  }
+  if (verbose) info.algorithm.logParams(log);
+  return pkcs12PbeDecrypt(info.algorithm, info.encryptedContent, content_, password, log);
 }

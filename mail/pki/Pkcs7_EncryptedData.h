@@ -8,16 +8,16 @@ class LogBase;
 
 // PKCS #7 encrypted-data under one of the PKCS #12 password-based schemes; decrypted while loading.
 class Pkcs7_EncryptedData {
-public:
-    virtual ~Pkcs7_EncryptedData() = default;
+ public:
+  virtual ~Pkcs7_EncryptedData() = default;
 
-    // A null password is the empty one.
-    bool loadAsn(const Asn1* encryptedData, const char* password, LogBase& log, bool verbose);
+  // A null password is the empty one.
+  bool loadAsn(const Asn1* encryptedData, const char* password, LogBase& log, bool verbose);
 
-    const DataBuffer& content() const { return content_; }
+  const DataBuffer& content() const { return content_; }
 
-private:
-    DataBuffer content_;
+ private:
+  DataBuffer content_;
 };
 
 // Decrypts with the PKCS #12 scheme the algorithm names (SHA-1 with RC4, triple DES or RC2).

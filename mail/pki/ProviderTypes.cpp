@@ -6,9 +6,9 @@
 namespace {
 
 struct KnownProvider {
-    const char* name;
-    bool ignoreCase;
-    uint32_t type;
+  const char* name;
+  bool ignoreCase;
+  uint32_t type;
 };
 
 const KnownProvider knownProviders[] = {
@@ -32,40 +32,31 @@ const KnownProvider knownProviders[] = {
     {"Microsoft Exchange Cryptographic Provider v1.0", false, 5},
 };
 
-bool installedProviderType(const char* name, uint32_t& type)
-{
-    StringBuffer installed;
-    for (uint32_t index = 0; CryptoApi::current().enumProvider(index, installed, type); ++index) {
-        if (installed.equals(name))
-            return true;
-    }
-    return false;
+bool installedProviderType(const char* name, uint32_t& type) {
+  StringBuffer installed;
+  for (uint32_t index = 0; CryptoApi::current().enumProvider(index, installed, type); ++index) {
+    if (installed.equals(name)) return true;
+  }
+  return false;
 }
 
 }  // namespace
 
 // Known names first, then the providers installed here, then a guess from words in the name.
-uint32_t providerTypeFromName(const char* providerName)
-{
-    if (providerName == nullptr)
-        return 1;
-    for (const KnownProvider& known : knownProviders) {
-        bool same = known.ignoreCase ? strcasecmp(known.name, providerName) == 0
-                                     : std::strcmp(known.name, providerName) == 0;
-        if (same)
-            return known.type;
-    }
-    uint32_t type = 0;
-    if (installedProviderType(providerName, type))
-        return type;
-    StringBuffer lower;
-    lower.append(providerName);
-    lower.toLowerCase();
-    if (lower.containsSubstring("fortezza"))
-        return 4;
-    if (lower.containsSubstring("schannel"))
-        return 12;
-    if (lower.containsSubstring("aes"))
-        return 24;
-    return 1;
+uint32_t providerTypeFromName(const char* providerName) {
+  if (providerName == nullptr) return 1;
+  for (const KnownProvider& known : knownProviders) {
+    bool same =
+        known.ignoreCase ? strcasecmp(known.name, providerName) == 0 : std::strcmp(known.name, providerName) == 0;
+    if (same) return known.type;
+  }
+  uint32_t type = 0;
+  if (installedProviderType(providerName, type)) return type;
+  StringBuffer lower;
+  lower.append(providerName);
+  lower.toLowerCase();
+  if (lower.containsSubstring("fortezza")) return 4;
+  if (lower.containsSubstring("schannel")) return 12;
+  if (lower.containsSubstring("aes")) return 24;
+  return 1;
 }

@@ -13,8 +13,8 @@
 namespace {
 
 struct AttributeName {
-    const char* oid;
-    const char* name;
+  const char* oid;
+  const char* name;
 };
 
 const AttributeName attributeNames[] = {
@@ -45,122 +45,108 @@ const AttributeName attributeNames[] = {
 constexpr int bmpStringTag = 30;
 constexpr int byteStringTags[] = {18, 26, 27};
 
-bool needsQuotes(const char* value, size_t length)
-{
-    if (length == 0)
-        return false;
-    if (value[0] == ' ' || value[0] == '#' || value[length - 1] == ' ')
-        return true;
-    return std::strpbrk(value, "\"+,;<>\\") != nullptr;
+bool needsQuotes(const char* value, size_t length) {
+  if (length == 0) return false;
+  if (value[0] == ' ' || value[0] == '#' || value[length - 1] == ' ') return true;
+  return std::strpbrk(value, "\"+,;<>\\") != nullptr;
 }
 
-void appendValue(const char* value, XString& out)
-{
-    size_t length = std::strlen(value);
-    if (!needsQuotes(value, length)) {
-        out.appendUtf8(value);
-        return;
-    }
-    StringBuffer quoted("\"");
-    for (size_t i = 0; i < length; ++i) {
-        if (value[i] == '"' || value[i] == '\\')
-            quoted.appendChar('\\');
-        quoted.appendChar(value[i]);
-    }
-    quoted.appendChar('"');
-    out.appendUtf8(quoted.getString());
+void appendValue(const char* value, XString& out) {
+  size_t length = std::strlen(value);
+  if (!needsQuotes(value, length)) {
+    out.appendUtf8(value);
+    return;
+  }
+  StringBuffer quoted("\"");
+  for (size_t i = 0; i < length; ++i) {
+    if (value[i] == '"' || value[i] == '\\') quoted.appendChar('\\');
+    quoted.appendChar(value[i]);
+  }
+  quoted.appendChar('"');
+  out.appendUtf8(quoted.getString());
 }
 
-bool isByteString(int tag)
-{
-    for (int byteTag : byteStringTags) {
-        if (tag == byteTag)
-            return true;
-    }
-    return false;
+bool isByteString(int tag) {
+  for (int byteTag : byteStringTags) {
+    if (tag == byteTag) return true;
+  }
+  return false;
 }
 
 }  // namespace
 
-void appendNameValueText(ClsXml& cursor, StringBuffer& out)
-{
-    if (!cursor.tagEquals("universal")) {
-        out.append(cursor.getContent());
-        return;
-    }
-    int tag = cursor.getAttrValueInt("tag");
-    if (tag != bmpStringTag && !isByteString(tag)) {
-        out.append(cursor.getContent());
-        return;
-    }
-    DataBuffer bytes;
-    bytes.appendEncoded(cursor.getContent(), "base64");
-    if (tag == bmpStringTag)
-        appendUtf16BeAsUtf8(bytes.getData(), bytes.getSize(), out);
-    else
-        out.appendN(reinterpret_cast<const char*>(bytes.getData()), static_cast<int>(bytes.getSize()));
+void appendNameValueText(ClsXml& cursor, StringBuffer& out) {
+  if (!cursor.tagEquals("universal")) {
+    out.append(cursor.getContent());
+    return;
+  }
+  int tag = cursor.getAttrValueInt("tag");
+  if (tag != bmpStringTag && !isByteString(tag)) {
+    out.append(cursor.getContent());
+    return;
+  }
+  DataBuffer bytes;
+  bytes.appendEncoded(cursor.getContent(), "base64");
+  if (tag == bmpStringTag)
+    appendUtf16BeAsUtf8(bytes.getData(), bytes.getSize(), out);
+  else
+    out.appendN(reinterpret_cast<const char*>(bytes.getData()), static_cast<int>(bytes.getSize()));
 }
 
 namespace {
 
 // One AttributeTypeAndValue at the cursor; the cursor ends where it began.
-bool appendTypeAndValue(ClsXml& cursor, bool withNames, bool sameRdn, XString& out, LogBase& log)
-{
-    if (!cursor.tagEquals("sequence")) {
-        log.logError("DistinguishedName: Expected sequence.");
-        return false;
+bool appendTypeAndValue(ClsXml& cursor, bool withNames, bool sameRdn, XString& out, LogBase& log) {
+  if (!cursor.tagEquals("sequence")) {
+    log.logError("DistinguishedName: Expected sequence.");
+    return false;
+  }
+  if (!cursor.moveToFirstChild()) return true;
+  bool isOid = cursor.tagEquals("oid");
+  StringBuffer oid(cursor.getContent());
+  if (isOid && cursor.moveToNextSibling()) {
+    if (sameRdn)
+      out.appendUtf8(" + ");
+    else if (out.getSizeUtf8() > 0)
+      out.appendUtf8(", ");
+    if (withNames) {
+      appendAttributeName(oid.getString(), out);
+      out.appendUtf8("=");
     }
-    if (!cursor.moveToFirstChild())
-        return true;
-    bool isOid = cursor.tagEquals("oid");
-    StringBuffer oid(cursor.getContent());
-    if (isOid && cursor.moveToNextSibling()) {
-        if (sameRdn)
-            out.appendUtf8(" + ");
-        else if (out.getSizeUtf8() > 0)
-            out.appendUtf8(", ");
-        if (withNames) {
-            appendAttributeName(oid.getString(), out);
-            out.appendUtf8("=");
-        }
-        StringBuffer value;
-        appendNameValueText(cursor, value);
-        appendValue(value.getString(), out);
-    }
-    cursor.moveToParent();
-    if (!isOid)
-        log.logError("DistinguishedName: Expected oid.");
-    return isOid;
+    StringBuffer value;
+    appendNameValueText(cursor, value);
+    appendValue(value.getString(), out);
+  }
+  cursor.moveToParent();
+  if (!isOid) log.logError("DistinguishedName: Expected oid.");
+  return isOid;
 }
 
 }  // namespace
 
-void appendAttributeName(const char* oid, XString& out)
-{
-    for (const AttributeName& entry : attributeNames) {
-        if (std::strcmp(entry.oid, oid) == 0) {
-            out.appendUtf8(entry.name);
-            return;
-        }
+void appendAttributeName(const char* oid, XString& out) {
+  for (const AttributeName& entry : attributeNames) {
+    if (std::strcmp(entry.oid, oid) == 0) {
+      out.appendUtf8(entry.name);
+      return;
     }
-    out.appendUtf8("OID.");
-    out.appendUtf8(oid);
+  }
+  out.appendUtf8("OID.");
+  out.appendUtf8(oid);
 }
 
-bool appendRdnText(ClsXml& cursor, bool withNames, XString& out, LogBase& log)
-{
-    if (!cursor.tagEquals("set")) {
-        log.logError("DistinguishedName: Expected set.");
-        return false;
-    }
-    if (!cursor.moveToFirstChild())
-        return true;
-    bool success = true;
-    int before = out.getSizeUtf8();
-    do {
-        bool sameRdn = out.getSizeUtf8() > before;
-        success = appendTypeAndValue(cursor, withNames, sameRdn, out, log) && success;
-    } while (cursor.moveToNextSibling());
-    cursor.moveToParent();
-    return success;
+bool appendRdnText(ClsXml& cursor, bool withNames, XString& out, LogBase& log) {
+  if (!cursor.tagEquals("set")) {
+    log.logError("DistinguishedName: Expected set.");
+    return false;
+  }
+  if (!cursor.moveToFirstChild()) return true;
+  bool success = true;
+  int before = out.getSizeUtf8();
+  do {
+    bool sameRdn = out.getSizeUtf8() > before;
+    success = appendTypeAndValue(cursor, withNames, sameRdn, out, log) && success;
+  } while (cursor.moveToNextSibling());
+  cursor.moveToParent();
+  return success;
 }

@@ -3,7 +3,9 @@
 class ClsXml;
 class LogBase;
 class XString;
-namespace zuradid { class StringBuffer; }
+namespace zuradid {
+class StringBuffer;
+}
 using zuradid::StringBuffer;
 
 // Appends one relative distinguished name, at the cursor in the XML form, as text: "CN=value", the values

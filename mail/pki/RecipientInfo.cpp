@@ -7,14 +7,13 @@
 using pkcs7asn::child;
 using pkcs7asn::isUniversal;
 
-bool RecipientInfo::loadAsn(const Asn1* node, LogBase& log)
-{
-    const Asn1* key = child(node, 3);
-    if (!isUniversal(node, AsnTag::sequence) || node->getNumChildren() != 4 ||
-        !isUniversal(child(node, 0), AsnTag::integer) || !isUniversal(key, AsnTag::octetString)) {
-        log.logError("Expected 4 parts in RecipientInfo");
-        return false;
-    }
-    return recipient.loadAsn(child(node, 1), log) && keyEncryptionAlgorithm.loadAsn(child(node, 2), log) &&
-           pkcs7asn::appendStringBytes(key, encryptedKey) && encryptedKey.getSize() != 0;
+bool RecipientInfo::loadAsn(const Asn1* node, LogBase& log) {
+  const Asn1* key = child(node, 3);
+  if (!isUniversal(node, AsnTag::sequence) || node->getNumChildren() != 4 ||
+      !isUniversal(child(node, 0), AsnTag::integer) || !isUniversal(key, AsnTag::octetString)) {
+    log.logError("Expected 4 parts in RecipientInfo");
+    return false;
+  }
+  return recipient.loadAsn(child(node, 1), log) && keyEncryptionAlgorithm.loadAsn(child(node, 2), log) &&
+         pkcs7asn::appendStringBytes(key, encryptedKey) && encryptedKey.getSize() != 0;
 }

@@ -10,11 +10,11 @@ class LogBase;
 
 // One key-transport recipient of enveloped-data: who it is for and the content key encrypted to them.
 class RecipientInfo : public ZuradidObject {
-public:
-    // False for a node that is no key-transport RecipientInfo.
-    bool loadAsn(const Asn1* node, LogBase& log);
+ public:
+  // False for a node that is no key-transport RecipientInfo.
+  bool loadAsn(const Asn1* node, LogBase& log);
 
-    CertificateIdentifier recipient;
-    AlgorithmIdentifier keyEncryptionAlgorithm;
-    DataBuffer encryptedKey;
+  CertificateIdentifier recipient;
+  AlgorithmIdentifier keyEncryptionAlgorithm;
+  DataBuffer encryptedKey;
 };

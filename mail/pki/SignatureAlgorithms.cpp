@@ -9,14 +9,17 @@ namespace signatureAlgorithms {
 namespace {
 
 struct OidHash {
-    const char* oid;
-    int hashId;
+  const char* oid;
+  int hashId;
 };
 
 const OidHash digestOids[] = {
-    {"1.3.14.3.2.26", hashIdSha1},          {"1.2.840.113549.2.5", hashIdMd5},
-    {"1.2.840.113549.2.2", hashIdMd2},      {"2.16.840.1.101.3.4.2.1", hashIdSha256},
-    {"2.16.840.1.101.3.4.2.2", hashIdSha384}, {"2.16.840.1.101.3.4.2.3", hashIdSha512},
+    {"1.3.14.3.2.26", hashIdSha1},
+    {"1.2.840.113549.2.5", hashIdMd5},
+    {"1.2.840.113549.2.2", hashIdMd2},
+    {"2.16.840.1.101.3.4.2.1", hashIdSha256},
+    {"2.16.840.1.101.3.4.2.2", hashIdSha384},
+    {"2.16.840.1.101.3.4.2.3", hashIdSha512},
 };
 
 const OidHash rsaWithHashOids[] = {
@@ -29,34 +32,23 @@ const char* const rsaEncryptionOid = "1.2.840.113549.1.1.1";
 
 }  // namespace
 
-int digestHashId(const char* oid)
-{
-    for (const OidHash& entry : digestOids) {
-        if (std::strcmp(entry.oid, oid) == 0)
-            return entry.hashId;
-    }
-    return hashIdUnknown;
+int digestHashId(const char* oid) {
+  for (const OidHash& entry : digestOids) {
+    if (std::strcmp(entry.oid, oid) == 0) return entry.hashId;
+  }
+  return hashIdUnknown;
 }
 
-bool isWeakDigest(int hashId)
-{
-    return hashId == hashIdMd2 || hashId == hashIdMd5;
+bool isWeakDigest(int hashId) { return hashId == hashIdMd2 || hashId == hashIdMd5; }
+
+bool rsaSignatureFits(const char* signatureOid, int hashId) {
+  if (std::strcmp(signatureOid, rsaEncryptionOid) == 0) return true;
+  for (const OidHash& entry : rsaWithHashOids) {
+    if (std::strcmp(entry.oid, signatureOid) == 0) return entry.hashId == hashId;
+  }
+  return false;
 }
 
-bool rsaSignatureFits(const char* signatureOid, int hashId)
-{
-    if (std::strcmp(signatureOid, rsaEncryptionOid) == 0)
-        return true;
-    for (const OidHash& entry : rsaWithHashOids) {
-        if (std::strcmp(entry.oid, signatureOid) == 0)
-            return entry.hashId == hashId;
-    }
-    return false;
-}
-
-bool isGostDigest(const char* oid)
-{
-    return std::strcmp(oid, "1.2.643.2.2.9") == 0;
-}
+bool isGostDigest(const char* oid) { return std::strcmp(oid, "1.2.643.2.2.9") == 0; }
 
 }  // namespace signatureAlgorithms

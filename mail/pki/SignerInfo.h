@@ -11,25 +11,25 @@ class LogBase;
 // One signer of a signed-data message. The signed attributes are taken from this SignerInfo's own [0]
 // element, wherever it stands, and kept as the DER that the signature covers (the SET OF encoding).
 class SignerInfo : public ZuradidObject {
-public:
-    // False for a SignerInfo whose structure is broken, including a signed attribute that must occur
-    // once and occurs more often.
-    bool loadAsn(const Asn1* node, LogBase& log);
+ public:
+  // False for a SignerInfo whose structure is broken, including a signed attribute that must occur
+  // once and occurs more often.
+  bool loadAsn(const Asn1* node, LogBase& log);
 
-    CertificateIdentifier signer;
-    StringBuffer digestOid;
-    StringBuffer signatureOid;
-    bool hasSignedAttributes = false;
-    DataBuffer signedAttributesDer;
-    bool hasMessageDigest = false;
-    DataBuffer messageDigest;
-    // The contentType attribute's OID, empty when it is missing.
-    StringBuffer contentType;
-    // UTCTime or GeneralizedTime text of the signingTime attribute; empty when it is missing.
-    StringBuffer signingTime;
-    DataBuffer signature;
+  CertificateIdentifier signer;
+  StringBuffer digestOid;
+  StringBuffer signatureOid;
+  bool hasSignedAttributes = false;
+  DataBuffer signedAttributesDer;
+  bool hasMessageDigest = false;
+  DataBuffer messageDigest;
+  // The contentType attribute's OID, empty when it is missing.
+  StringBuffer contentType;
+  // UTCTime or GeneralizedTime text of the signingTime attribute; empty when it is missing.
+  StringBuffer signingTime;
+  DataBuffer signature;
 
-private:
-    bool loadSignedAttributes(const Asn1* attributes, LogBase& log);
-    bool readAttribute(const StringBuffer& type, const Asn1* values);
+ private:
+  bool loadSignedAttributes(const Asn1* attributes, LogBase& log);
+  bool readAttribute(const StringBuffer& type, const Asn1* values);
 };

@@ -13,24 +13,24 @@ class Pkcs7;
 // signed-data) and replaced by the MIME it carried. A layer that does not verify or decrypt never fails
 // the load: the record says so. Whether the signers are trusted is recorded apart from the signatures.
 class SmimeUnwrapper : public SecurityUnwrapper {
-public:
-    void unwrapAllSecurity(MimeMessage2 &mime, UnwrapInfo &info, LogBase &log, bool verbose) override;
+ public:
+  void unwrapAllSecurity(MimeMessage2& mime, UnwrapInfo& info, LogBase& log, bool verbose) override;
 
-    // The search for keys and certificates; it keeps the system stores it opened between messages.
-    SystemCerts &systemCerts() { return certs_; }
+  // The search for keys and certificates; it keeps the system stores it opened between messages.
+  SystemCerts& systemCerts() { return certs_; }
 
-private:
-    void unwrapSecurity(MimeMessage2 &part, UnwrapInfo &info, LogBase &log, bool verbose);
-    bool unwrapOneLayer(MimeMessage2 &part, bool groupWise, bool &envelopeRemoved, UnwrapInfo &info, LogBase &log,
-                        bool verbose);
-    void unwrapMultipartSigned(MimeMessage2 &part, UnwrapInfo &info, LogBase &log, bool verbose);
-    bool verifyDetached(MimeMessage2 &part, MimeMessage2 &signature, UnwrapInfo &info, LogBase &log, bool verbose);
-    bool unwrapSignedData(MimeMessage2 &part, UnwrapInfo &info, LogBase &log, bool verbose);
-    bool unenvelopeMime(MimeMessage2 &part, UnwrapInfo &info, bool &wasSigned, LogBase &log, bool verbose);
-    void replaceWithUnenveloped(MimeMessage2 &part, const DataBuffer &content, LogBase &log, bool verbose);
-    void recordSigners(Pkcs7 &pkcs7, bool verified, bool keepCerts, UnwrapInfo &info, LogBase &log);
+ private:
+  void unwrapSecurity(MimeMessage2& part, UnwrapInfo& info, LogBase& log, bool verbose);
+  bool unwrapOneLayer(MimeMessage2& part, bool groupWise, bool& envelopeRemoved, UnwrapInfo& info, LogBase& log,
+                      bool verbose);
+  void unwrapMultipartSigned(MimeMessage2& part, UnwrapInfo& info, LogBase& log, bool verbose);
+  bool verifyDetached(MimeMessage2& part, MimeMessage2& signature, UnwrapInfo& info, LogBase& log, bool verbose);
+  bool unwrapSignedData(MimeMessage2& part, UnwrapInfo& info, LogBase& log, bool verbose);
+  bool unenvelopeMime(MimeMessage2& part, UnwrapInfo& info, bool& wasSigned, LogBase& log, bool verbose);
+  void replaceWithUnenveloped(MimeMessage2& part, const DataBuffer& content, LogBase& log, bool verbose);
+  void recordSigners(Pkcs7& pkcs7, bool verified, bool keepCerts, UnwrapInfo& info, LogBase& log);
 
-    SystemCerts certs_;
-    // The sender's address, against which each signer's certificate is checked.
-    std::string fromAddress_;
+  SystemCerts certs_;
+  // The sender's address, against which each signer's certificate is checked.
+  std::string fromAddress_;
 };

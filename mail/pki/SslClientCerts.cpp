@@ -2,11 +2,9 @@
 
 #include "mail/core/ExtPtrArray.h"
 
-SslClientCerts::~SslClientCerts()
-{
-    if (clientCerts == nullptr)
-        return;
-    clientCerts->removeAllObjects();
-    delete clientCerts;
-    clientCerts = nullptr;
+SslClientCerts::~SslClientCerts() {
+  if (clientCerts == nullptr) return;
+  clientCerts->removeAllObjects();
+  delete clientCerts;
+  clientCerts = nullptr;
 }

@@ -1,17 +1,15 @@
 #include "mail/pki/UnwrapInfo.h"
 
-UnwrapInfo::UnwrapInfo()
-{
-    signerCerts.setOwnsObjects(true);
-    decryptCerts.setOwnsObjects(true);
+UnwrapInfo::UnwrapInfo() {
+  signerCerts.setOwnsObjects(true);
+  decryptCerts.setOwnsObjects(true);
 }
 
-void UnwrapInfo::reset()
-{
-    hadSecurityLayer = false;
-    allSigsValid = true;
-    allDecrypted = true;
-    allSignersTrusted = true;
-    numSigned = 0;
-    numEncrypted = 0;
+void UnwrapInfo::reset() {
+  hadSecurityLayer = false;
+  allSigsValid = true;
+  allDecrypted = true;
+  allSignersTrusted = true;
+  numSigned = 0;
+  numEncrypted = 0;
 }

@@ -9,37 +9,37 @@
 // The ADO stream as message loading uses it: opened empty, filled from a
 // file, and read back whole by the message that parses it.
 class AdoStream final : public DispatchObject<_Stream, comguids::streamInterface> {
-public:
-    HRESULT STDMETHODCALLTYPE get_Size(ADO_LONGPTR *) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE get_EOS(VARIANT_BOOL *) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE get_Position(ADO_LONGPTR *) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE put_Position(ADO_LONGPTR) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE get_Type(StreamTypeEnum *) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE put_Type(StreamTypeEnum) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE get_LineSeparator(LineSeparatorEnum *) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE put_LineSeparator(LineSeparatorEnum) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE get_State(ObjectStateEnum *) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE get_Mode(ConnectModeEnum *) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE put_Mode(ConnectModeEnum) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE get_Charset(BSTR *) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE put_Charset(BSTR) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE Read(long count, VARIANT *bytes) override;
-    HRESULT STDMETHODCALLTYPE Open(VARIANT source, ConnectModeEnum mode, StreamOpenOptionsEnum options, BSTR user,
-                                   BSTR password) override;
-    HRESULT STDMETHODCALLTYPE Close() override;
-    HRESULT STDMETHODCALLTYPE SkipLine() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE Write(VARIANT) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetEOS() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE CopyTo(_Stream *, ADO_LONGPTR) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE Flush() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SaveToFile(BSTR, SaveOptionsEnum) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE LoadFromFile(BSTR path) override;
-    HRESULT STDMETHODCALLTYPE ReadText(long, BSTR *) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE WriteText(BSTR, StreamWriteEnum) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE Cancel() override { return E_NOTIMPL; }
+ public:
+  HRESULT STDMETHODCALLTYPE get_Size(ADO_LONGPTR*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE get_EOS(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE get_Position(ADO_LONGPTR*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE put_Position(ADO_LONGPTR) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE get_Type(StreamTypeEnum*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE put_Type(StreamTypeEnum) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE get_LineSeparator(LineSeparatorEnum*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE put_LineSeparator(LineSeparatorEnum) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE get_State(ObjectStateEnum*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE get_Mode(ConnectModeEnum*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE put_Mode(ConnectModeEnum) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE get_Charset(BSTR*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE put_Charset(BSTR) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Read(long count, VARIANT* bytes) override;
+  HRESULT STDMETHODCALLTYPE Open(VARIANT source, ConnectModeEnum mode, StreamOpenOptionsEnum options, BSTR user,
+                                 BSTR password) override;
+  HRESULT STDMETHODCALLTYPE Close() override;
+  HRESULT STDMETHODCALLTYPE SkipLine() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Write(VARIANT) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE SetEOS() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE CopyTo(_Stream*, ADO_LONGPTR) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Flush() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE SaveToFile(BSTR, SaveOptionsEnum) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE LoadFromFile(BSTR path) override;
+  HRESULT STDMETHODCALLTYPE ReadText(long, BSTR*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE WriteText(BSTR, StreamWriteEnum) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Cancel() override { return E_NOTIMPL; }
 
-private:
-    bool m_open = false;
-    std::vector<BYTE> m_bytes;
-    size_t m_position = 0;
+ private:
+  bool m_open = false;
+  std::vector<BYTE> m_bytes;
+  size_t m_position = 0;
 };

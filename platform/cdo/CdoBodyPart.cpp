@@ -2,7 +2,4 @@
 
 #include "platform/cdo/BstrText.h"
 
-HRESULT CdoBodyPart::get_FileName(BSTR *fileName)
-{
-    return BstrText::answer(m_fileName, fileName);
-}
+HRESULT CdoBodyPart::get_FileName(BSTR* fileName) { return BstrText::answer(m_fileName, fileName); }

@@ -4,31 +4,19 @@
 
 #include "platform/cdo/InprocServer.h"
 
-InprocServer &inprocServer();
+InprocServer& inprocServer();
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
-{
-    if (reason == DLL_PROCESS_ATTACH)
-        inprocServer().attach(instance);
-    return TRUE;
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+  if (reason == DLL_PROCESS_ATTACH) inprocServer().attach(instance);
+  return TRUE;
 }
 
-extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID classId, REFIID iid, void **out)
-{
-    return inprocServer().getClassObject(classId, iid, out);
+extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID classId, REFIID iid, void** out) {
+  return inprocServer().getClassObject(classId, iid, out);
 }
 
-extern "C" HRESULT STDAPICALLTYPE DllCanUnloadNow()
-{
-    return inprocServer().canUnloadNow();
-}
+extern "C" HRESULT STDAPICALLTYPE DllCanUnloadNow() { return inprocServer().canUnloadNow(); }
 
-extern "C" HRESULT STDAPICALLTYPE DllRegisterServer()
-{
-    return inprocServer().registerClasses();
-}
+extern "C" HRESULT STDAPICALLTYPE DllRegisterServer() { return inprocServer().registerClasses(); }
 
-extern "C" HRESULT STDAPICALLTYPE DllUnregisterServer()
-{
-    return inprocServer().unregisterClasses();
-}
+extern "C" HRESULT STDAPICALLTYPE DllUnregisterServer() { return inprocServer().unregisterClasses(); }

@@ -11,7 +11,9 @@ class CAnimateCtrl : public CWnd {
   CAnimateCtrl() = default;
   virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
-  BOOL Open(LPCTSTR lpszFileName) { return static_cast<BOOL>(SendMessage(ACM_OPEN, 0, reinterpret_cast<LPARAM>(lpszFileName))); }
+  BOOL Open(LPCTSTR lpszFileName) {
+    return static_cast<BOOL>(SendMessage(ACM_OPEN, 0, reinterpret_cast<LPARAM>(lpszFileName)));
+  }
   BOOL Open(UINT nID) { return Open(MAKEINTRESOURCE(nID)); }
   BOOL Close() { return Open(static_cast<LPCTSTR>(nullptr)); }
   BOOL Play(UINT nFrom, UINT nTo, UINT nRep) {

@@ -215,15 +215,18 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
     m_loadArray.push_back(LoadEntry{pClassRef, schema, nullptr});
   } else {
     const DWORD classIndex = obTag & ~kBigClassTag;
-    if (classIndex == 0 || classIndex >= m_loadArray.size() || m_loadArray[classIndex].pClass == nullptr) ThrowBadIndex();
+    if (classIndex == 0 || classIndex >= m_loadArray.size() || m_loadArray[classIndex].pClass == nullptr)
+      ThrowBadIndex();
     pClassRef = m_loadArray[classIndex].pClass;
     schema = m_loadArray[classIndex].nSchema;
   }
   if (pClassRefRequested != nullptr && !pClassRef->IsDerivedFrom(pClassRefRequested)) {
     AfxThrowArchiveException(CArchiveException::badClass);
   }
-  if (pSchema != nullptr) *pSchema = schema;
-  else m_nObjectSchema = schema;
+  if (pSchema != nullptr)
+    *pSchema = schema;
+  else
+    m_nObjectSchema = schema;
   if (pObTag != nullptr) *pObTag = obTag;
   return pClassRef;
 }

@@ -126,7 +126,7 @@ class CArchive {
   struct LoadEntry {
     CRuntimeClass* pClass;  // set for a class entry
     UINT nSchema;
-    CObject* pObject;       // set for an object entry
+    CObject* pObject;  // set for an object entry
   };
 
   template <typename T>

@@ -8,9 +8,7 @@ class CBitmap : public CGdiObject {
   DECLARE_DYNAMIC(CBitmap)
 
  public:
-  static CBitmap* PASCAL FromHandle(HBITMAP hBitmap) {
-    return static_cast<CBitmap*>(CGdiObject::FromHandle(hBitmap));
-  }
+  static CBitmap* PASCAL FromHandle(HBITMAP hBitmap) { return static_cast<CBitmap*>(CGdiObject::FromHandle(hBitmap)); }
   operator HBITMAP() const { return static_cast<HBITMAP>(GetSafeHandle()); }
 
   // Loads from the resource module.

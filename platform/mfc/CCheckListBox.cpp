@@ -77,8 +77,7 @@ CRect CCheckListBox::OnGetCheckPosition(CRect, CRect rectCheckBox) { return rect
 
 CRect CCheckListBox::CheckRectOf(const CRect& rectItem) {
   const int nTop = rectItem.top + (rectItem.Height() - kCheckSize) / 2;
-  const CRect rectBox(rectItem.left + kCheckMargin, nTop, rectItem.left + kCheckMargin + kCheckSize,
-                      nTop + kCheckSize);
+  const CRect rectBox(rectItem.left + kCheckMargin, nTop, rectItem.left + kCheckMargin + kCheckSize, nTop + kCheckSize);
   return OnGetCheckPosition(rectItem, rectBox);
 }
 
@@ -164,7 +163,8 @@ LRESULT CCheckListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CCheckListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
   if (lpDrawItemStruct->itemID == static_cast<UINT>(-1)) {
-    if ((lpDrawItemStruct->itemState & ODS_FOCUS) != 0) ::DrawFocusRect(lpDrawItemStruct->hDC, &lpDrawItemStruct->rcItem);
+    if ((lpDrawItemStruct->itemState & ODS_FOCUS) != 0)
+      ::DrawFocusRect(lpDrawItemStruct->hDC, &lpDrawItemStruct->rcItem);
     return;
   }
   HDC hDC = lpDrawItemStruct->hDC;

@@ -14,8 +14,7 @@ const AFX_MSGMAP* PASCAL CCmdTarget::GetThisMessageMap() {
 
 const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
 
-const AFX_MSGMAP_ENTRY* AFXAPI AfxFindMessageEntry(const AFX_MSGMAP_ENTRY* lpEntry, UINT nMsg, UINT nCode,
-                                                   UINT nID) {
+const AFX_MSGMAP_ENTRY* AFXAPI AfxFindMessageEntry(const AFX_MSGMAP_ENTRY* lpEntry, UINT nMsg, UINT nCode, UINT nID) {
   for (; lpEntry->nSig != AfxSig_end; ++lpEntry) {
     if (lpEntry->nMessage == nMsg && lpEntry->nCode == nCode && nID >= lpEntry->nID && nID <= lpEntry->nLastID)
       return lpEntry;
@@ -35,8 +34,7 @@ struct CommandCode {
 
 CommandCode UnpackCommandCode(int nCode) {
   const UINT packed = static_cast<UINT>(nCode);
-  if (packed == CN_UPDATE_COMMAND_UI || packed == CN_EVENT || packed == CN_OLECOMMAND ||
-      packed == CN_OLE_UNREGISTER)
+  if (packed == CN_UPDATE_COMMAND_UI || packed == CN_EVENT || packed == CN_OLECOMMAND || packed == CN_OLE_UNREGISTER)
     return {WM_COMMAND, packed};
   const UINT message = HIWORD(packed);
   return {message == 0 ? static_cast<UINT>(WM_COMMAND) : message, LOWORD(packed)};
@@ -48,16 +46,14 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
   const CommandCode command = UnpackCommandCode(nCode);
   for (const AFX_MSGMAP* pMessageMap = GetMessageMap(); pMessageMap != nullptr;
        pMessageMap = pMessageMap->pfnGetBaseMap == nullptr ? nullptr : (*pMessageMap->pfnGetBaseMap)()) {
-    const AFX_MSGMAP_ENTRY* lpEntry =
-        AfxFindMessageEntry(pMessageMap->lpEntries, command.message, command.code, nID);
-    if (lpEntry != nullptr)
-      return DispatchCmdMsg(this, nID, lpEntry->pfn, pExtra, lpEntry->nSig, pHandlerInfo);
+    const AFX_MSGMAP_ENTRY* lpEntry = AfxFindMessageEntry(pMessageMap->lpEntries, command.message, command.code, nID);
+    if (lpEntry != nullptr) return DispatchCmdMsg(this, nID, lpEntry->pfn, pExtra, lpEntry->nSig, pHandlerInfo);
   }
   return FALSE;
 }
 
-BOOL PASCAL CCmdTarget::DispatchCmdMsg(CCmdTarget* pTarget, UINT nID, AFX_PMSG pfn, void* pExtra,
-                                       UINT_PTR nSig, AFX_CMDHANDLERINFO* pHandlerInfo) {
+BOOL PASCAL CCmdTarget::DispatchCmdMsg(CCmdTarget* pTarget, UINT nID, AFX_PMSG pfn, void* pExtra, UINT_PTR nSig,
+                                       AFX_CMDHANDLERINFO* pHandlerInfo) {
   if (pHandlerInfo != nullptr) {
     pHandlerInfo->pTarget = pTarget;
     pHandlerInfo->pmf = pfn;
@@ -91,12 +87,11 @@ BOOL PASCAL CCmdTarget::DispatchCmdMsg(CCmdTarget* pTarget, UINT nID, AFX_PMSG p
     case AfxSigNotify_b:
       return (pTarget->*AfxHandlerAs<BOOL (CCmdTarget::*)(NMHDR*, LRESULT*)>(pfn))(notify->pNMHDR, notify->pResult);
     case AfxSigNotify_RANGE:
-      (pTarget->*AfxHandlerAs<void (CCmdTarget::*)(UINT, NMHDR*, LRESULT*)>(pfn))(nID, notify->pNMHDR,
-                                                                                notify->pResult);
+      (pTarget->*AfxHandlerAs<void (CCmdTarget::*)(UINT, NMHDR*, LRESULT*)>(pfn))(nID, notify->pNMHDR, notify->pResult);
       return TRUE;
     case AfxSigNotify_EX:
       return (pTarget->*AfxHandlerAs<BOOL (CCmdTarget::*)(UINT, NMHDR*, LRESULT*)>(pfn))(nID, notify->pNMHDR,
-                                                                                       notify->pResult);
+                                                                                         notify->pResult);
     default:
       // A window-message signature is never a command handler.
       return FALSE;

@@ -52,8 +52,8 @@ class CCmdTarget : public CObject {
 
   // Calls one command handler found in a map; the result says whether it
   // handled the command.
-  static BOOL PASCAL DispatchCmdMsg(CCmdTarget* pTarget, UINT nID, AFX_PMSG pfn, void* pExtra,
-                                    UINT_PTR nSig, AFX_CMDHANDLERINFO* pHandlerInfo);
+  static BOOL PASCAL DispatchCmdMsg(CCmdTarget* pTarget, UINT nID, AFX_PMSG pfn, void* pExtra, UINT_PTR nSig,
+                                    AFX_CMDHANDLERINFO* pHandlerInfo);
 
  private:
   CCmdTargetDispatch m_xDispatch{this};
@@ -62,5 +62,4 @@ class CCmdTarget : public CObject {
 
 // The first entry of `entries` (up to the end marker) for the message, code
 // and id, or NULL.
-const AFX_MSGMAP_ENTRY* AFXAPI AfxFindMessageEntry(const AFX_MSGMAP_ENTRY* lpEntry, UINT nMsg, UINT nCode,
-                                                   UINT nID);
+const AFX_MSGMAP_ENTRY* AFXAPI AfxFindMessageEntry(const AFX_MSGMAP_ENTRY* lpEntry, UINT nMsg, UINT nCode, UINT nID);

@@ -26,11 +26,11 @@ class CCmdUI {
   BOOL DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
 
   UINT m_nID;
-  UINT m_nIndex;     // position of the item in its menu or bar
-  CMenu* m_pMenu;    // for menu items
-  CMenu* m_pSubMenu; // for popups, the submenu whose first item stands for it
-  CWnd* m_pOther;    // for bars and controls
-  UINT m_nIndexMax;  // last position + 1, to iterate over m_nIndex
+  UINT m_nIndex;      // position of the item in its menu or bar
+  CMenu* m_pMenu;     // for menu items
+  CMenu* m_pSubMenu;  // for popups, the submenu whose first item stands for it
+  CWnd* m_pOther;     // for bars and controls
+  UINT m_nIndexMax;   // last position + 1, to iterate over m_nIndex
   CMenu* m_pParentMenu;
   BOOL m_bEnableChanged;
   BOOL m_bContinueRouting;

@@ -27,8 +27,12 @@ BOOL CControlBarInfo::SaveState(LPCTSTR lpszProfileName, int nIndex) const {
     LPCTSTR entry;
     int value;
   } values[] = {
-      {_T("BarID"), static_cast<int>(m_nBarID)}, {_T("Visible"), m_bVisible},   {_T("Horz"), m_bHorz},
-      {_T("Floating"), m_bFloating},              {_T("MRUWidth"), m_nMRUWidth}, {_T("XPos"), m_pointPos.x},
+      {_T("BarID"), static_cast<int>(m_nBarID)},
+      {_T("Visible"), m_bVisible},
+      {_T("Horz"), m_bHorz},
+      {_T("Floating"), m_bFloating},
+      {_T("MRUWidth"), m_nMRUWidth},
+      {_T("XPos"), m_pointPos.x},
       {_T("YPos"), m_pointPos.y},
   };
   BOOL bResult = TRUE;

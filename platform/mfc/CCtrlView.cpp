@@ -3,7 +3,7 @@
 IMPLEMENT_DYNCREATE(CCtrlView, CView)
 
 BEGIN_MESSAGE_MAP(CCtrlView, CView)
-  ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CCtrlView::CCtrlView() : m_dwDefaultStyle(0) {}

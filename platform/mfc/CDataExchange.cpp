@@ -70,9 +70,7 @@ void AfxDataExchangeFail(CDataExchange* pDX, LPCTSTR lpszPrompt) {
 
 namespace {
 
-bool IsRadioButton(HWND hWnd) {
-  return (::SendMessage(hWnd, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) != 0;
-}
+bool IsRadioButton(HWND hWnd) { return (::SendMessage(hWnd, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) != 0; }
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 #include "afxpriv.h"
 #include "platform/mfc/AfxModule.h"
 #include "platform/mfc/CCmdUI.h"
@@ -11,8 +10,8 @@
 IMPLEMENT_DYNAMIC(CDialogBar, CControlBar)
 
 BEGIN_MESSAGE_MAP(CDialogBar, CControlBar)
-  ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
-  ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
+ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
 CDialogBar::CDialogBar() : m_sizeDefault(0, 0), m_bAutoDelete(FALSE), m_nBarStyle(0) {}
@@ -70,8 +69,7 @@ LRESULT CDialogBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
   // Each control is enabled as the frame's handlers say.
   CWnd* pTarget = GetParent();
   if (pTarget == nullptr) return 0;
-  for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != nullptr;
-       hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
+  for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != nullptr; hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
     CCmdUI state;
     state.m_pOther = CWnd::FromHandle(hWndChild);
     state.m_nID = static_cast<UINT>(::GetDlgCtrlID(hWndChild));

@@ -34,8 +34,7 @@ int CDocManager::GetOpenDocumentCount() {
   int nOpen = 0;
   for (POSITION pos = GetFirstDocTemplatePosition(); pos != nullptr;) {
     CDocTemplate* pTemplate = GetNextDocTemplate(pos);
-    for (POSITION posDoc = pTemplate->GetFirstDocPosition(); posDoc != nullptr; pTemplate->GetNextDoc(posDoc))
-      ++nOpen;
+    for (POSITION posDoc = pTemplate->GetFirstDocPosition(); posDoc != nullptr; pTemplate->GetNextDoc(posDoc)) ++nOpen;
   }
   return nOpen;
 }

@@ -11,9 +11,7 @@ CString SummarySection(LPCTSTR lpszProfileName) { return CString(lpszProfileName
 
 CSize ScreenSize() { return CSize(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)); }
 
-CControlBarInfo* InfoAt(const CPtrArray& array, INT_PTR nIndex) {
-  return static_cast<CControlBarInfo*>(array[nIndex]);
-}
+CControlBarInfo* InfoAt(const CPtrArray& array, INT_PTR nIndex) { return static_cast<CControlBarInfo*>(array[nIndex]); }
 
 }  // namespace
 

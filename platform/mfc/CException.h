@@ -28,16 +28,18 @@ struct AfxExceptionLink {
   AfxExceptionLink() = default;
   AfxExceptionLink(const AfxExceptionLink&) = delete;
   AfxExceptionLink& operator=(const AfxExceptionLink&) = delete;
-  ~AfxExceptionLink() { if (m_pException != nullptr) m_pException->Delete(); }
+  ~AfxExceptionLink() {
+    if (m_pException != nullptr) m_pException->Delete();
+  }
 };
 
-#define TRY \
-  {         \
+#define TRY                             \
+  {                                     \
     AfxExceptionLink _afxExceptionLink; \
     try {
-#define CATCH(class_name, e)      \
-  }                               \
-  catch (class_name * e) {        \
+#define CATCH(class_name, e) \
+  }                          \
+  catch (class_name * e) {   \
     _afxExceptionLink.m_pException = e;
 #define AND_CATCH(class_name, e) CATCH(class_name, e)
 #define CATCH_ALL(e) CATCH(CException, e)
@@ -47,8 +49,8 @@ struct AfxExceptionLink {
   }
 #define END_CATCH_ALL END_CATCH
 #define THROW(e) throw e
-#define THROW_LAST()                        \
-  do {                                      \
+#define THROW_LAST()                          \
+  do {                                        \
     _afxExceptionLink.m_pException = nullptr; \
-    throw;                                  \
+    throw;                                    \
   } while (false)

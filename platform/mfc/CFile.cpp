@@ -10,18 +10,25 @@ namespace {
 
 DWORD DesiredAccess(UINT flags) {
   switch (flags & 3) {
-    case CFile::modeRead: return GENERIC_READ;
-    case CFile::modeWrite: return GENERIC_WRITE;
-    default: return GENERIC_READ | GENERIC_WRITE;
+    case CFile::modeRead:
+      return GENERIC_READ;
+    case CFile::modeWrite:
+      return GENERIC_WRITE;
+    default:
+      return GENERIC_READ | GENERIC_WRITE;
   }
 }
 
 DWORD ShareMode(UINT flags) {
   switch (flags & 0x70) {
-    case CFile::shareDenyWrite: return FILE_SHARE_READ;
-    case CFile::shareDenyRead: return FILE_SHARE_WRITE;
-    case CFile::shareDenyNone: return FILE_SHARE_READ | FILE_SHARE_WRITE;
-    default: return 0;
+    case CFile::shareDenyWrite:
+      return FILE_SHARE_READ;
+    case CFile::shareDenyRead:
+      return FILE_SHARE_WRITE;
+    case CFile::shareDenyNone:
+      return FILE_SHARE_READ | FILE_SHARE_WRITE;
+    default:
+      return 0;
   }
 }
 
@@ -181,7 +188,8 @@ CString CFile::GetFileTitle() const {
 }
 
 void PASCAL CFile::Rename(LPCTSTR lpszOldName, LPCTSTR lpszNewName) {
-  if (!MoveFileW(lpszOldName, lpszNewName)) CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), lpszOldName);
+  if (!MoveFileW(lpszOldName, lpszNewName))
+    CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), lpszOldName);
 }
 
 void PASCAL CFile::Remove(LPCTSTR lpszFileName) {

@@ -14,7 +14,8 @@ BOOL CFileFind::FindFile(LPCTSTR pstrName, DWORD) {
   const DWORD needed = GetFullPathNameW(pattern, 0, nullptr, nullptr);
   CString fullPath;
   const DWORD length = GetFullPathNameW(pattern, needed, fullPath.GetBuffer(static_cast<int>(needed)), &namePart);
-  const int rootLength = namePart != nullptr ? static_cast<int>(namePart - fullPath.GetString()) : static_cast<int>(length);
+  const int rootLength =
+      namePart != nullptr ? static_cast<int>(namePart - fullPath.GetString()) : static_cast<int>(length);
   fullPath.ReleaseBuffer(length < needed ? static_cast<int>(length) : 0);
   m_strRoot = fullPath.Left(rootLength);
   return TRUE;
@@ -67,7 +68,9 @@ BOOL CFileFind::GetLastWriteTime(FILETIME* pTimeStamp) const {
   return TRUE;
 }
 
-BOOL CFileFind::GetLastWriteTime(CTime& refTime) const { return m_hasFound && ToTime(m_found.ftLastWriteTime, refTime); }
+BOOL CFileFind::GetLastWriteTime(CTime& refTime) const {
+  return m_hasFound && ToTime(m_found.ftLastWriteTime, refTime);
+}
 
 BOOL CFileFind::GetCreationTime(FILETIME* pTimeStamp) const {
   if (!m_hasFound || pTimeStamp == nullptr) return FALSE;

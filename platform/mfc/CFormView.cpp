@@ -7,11 +7,10 @@
 IMPLEMENT_DYNAMIC(CFormView, CScrollView)
 
 BEGIN_MESSAGE_MAP(CFormView, CScrollView)
-  ON_WM_CREATE()
+ON_WM_CREATE()
 END_MESSAGE_MAP()
 
-CFormView::CFormView(UINT nIDTemplate)
-    : m_lpszTemplateName(MAKEINTRESOURCE(nIDTemplate)), m_pCreateContext(nullptr) {}
+CFormView::CFormView(UINT nIDTemplate) : m_lpszTemplateName(MAKEINTRESOURCE(nIDTemplate)), m_pCreateContext(nullptr) {}
 
 CFormView::CFormView(LPCTSTR lpszTemplateName)
     : m_lpszTemplateName(lpszTemplateName), m_strTemplateName(), m_pCreateContext(nullptr) {
@@ -34,8 +33,8 @@ BOOL CFormView::Create(LPCTSTR, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* 
   }
   m_pCreateContext = pContext;
   AfxHookWindowCreate(this);
-  HWND hWnd = ::CreateDialogIndirectParam(hInst, static_cast<LPCDLGTEMPLATE>(lpTemplate), pParentWnd->m_hWnd,
-                                          AfxDlgProc, 0);
+  HWND hWnd =
+      ::CreateDialogIndirectParam(hInst, static_cast<LPCDLGTEMPLATE>(lpTemplate), pParentWnd->m_hWnd, AfxDlgProc, 0);
   const bool bHookUsed = AfxUnhookWindowCreate();
   if (!bHookUsed) {
     PostNcDestroy();

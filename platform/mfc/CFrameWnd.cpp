@@ -18,25 +18,25 @@ IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
-  ON_WM_CREATE()
-  ON_WM_DESTROY()
-  ON_WM_CLOSE()
-  ON_WM_SIZE()
-  ON_WM_ERASEBKGND()
-  ON_WM_SETFOCUS()
-  ON_WM_ACTIVATE()
-  ON_WM_NCACTIVATE()
-  ON_WM_ENABLE()
-  ON_MESSAGE(WM_ACTIVATETOPLEVEL, OnActivateTopLevel)
-  ON_COMMAND(ID_CONTEXT_HELP, OnContextHelp)
-  ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
-  ON_WM_INITMENUPOPUP()
-  ON_WM_MENUSELECT()
-  ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipText)
-  ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipText)
-  ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
-  ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
-  ON_WM_DEVMODECHANGE()
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_CLOSE()
+ON_WM_SIZE()
+ON_WM_ERASEBKGND()
+ON_WM_SETFOCUS()
+ON_WM_ACTIVATE()
+ON_WM_NCACTIVATE()
+ON_WM_ENABLE()
+ON_MESSAGE(WM_ACTIVATETOPLEVEL, OnActivateTopLevel)
+ON_COMMAND(ID_CONTEXT_HELP, OnContextHelp)
+ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+ON_WM_INITMENUPOPUP()
+ON_WM_MENUSELECT()
+ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipText)
+ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipText)
+ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
+ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
+ON_WM_DEVMODECHANGE()
 END_MESSAGE_MAP()
 
 CFrameWnd::CFrameWnd()
@@ -61,9 +61,7 @@ namespace {
 
 // The width or height of a rectangle whose edges may hold CW_USEDEFAULT:
 // the difference wraps to CW_USEDEFAULT, which is what the system wants.
-int Extent(LONG first, LONG last) {
-  return static_cast<int>(static_cast<UINT>(last) - static_cast<UINT>(first));
-}
+int Extent(LONG first, LONG last) { return static_cast<int>(static_cast<UINT>(last) - static_cast<UINT>(first)); }
 
 }  // namespace
 
@@ -75,8 +73,8 @@ BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
   return TRUE;
 }
 
-BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                       CWnd* pParentWnd, LPCTSTR lpszMenuName, DWORD dwExStyle, CCreateContext* pContext) {
+BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                       LPCTSTR lpszMenuName, DWORD dwExStyle, CCreateContext* pContext) {
   HMENU hMenu = nullptr;
   if (lpszMenuName != nullptr) {
     hMenu = ::LoadMenu(AfxFindResourceHandle(lpszMenuName, RT_MENU), lpszMenuName);
@@ -87,9 +85,8 @@ BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
     }
   }
   m_strTitle = lpszWindowName;
-  if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
-                Extent(rect.left, rect.right), Extent(rect.top, rect.bottom), AfxGetSafeHwnd(pParentWnd), hMenu,
-                pContext)) {
+  if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top, Extent(rect.left, rect.right),
+                Extent(rect.top, rect.bottom), AfxGetSafeHwnd(pParentWnd), hMenu, pContext)) {
     if (hMenu != nullptr) ::DestroyMenu(hMenu);
     return FALSE;
   }
@@ -117,8 +114,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
                                     ::LoadIcon(hIconModule, lpszIcon));
 
   const CString strTitle = m_strTitle;
-  if (!Create(lpszClass, strTitle, dwDefaultStyle, rectDefault, pParentWnd, MAKEINTRESOURCE(nIDResource), 0,
-              pContext))
+  if (!Create(lpszClass, strTitle, dwDefaultStyle, rectDefault, pParentWnd, MAKEINTRESOURCE(nIDResource), 0, pContext))
     return FALSE;
   m_hMenuDefault = ::GetMenu(m_hWnd);
   LoadAccelTable(MAKEINTRESOURCE(nIDResource));
@@ -150,8 +146,7 @@ CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID) {
   }
   auto* pView = static_cast<CWnd*>(pObject);
   // A view that fails to be created has deleted itself already.
-  if (!pView->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 0, 0), this, nID, pContext))
-    return nullptr;
+  if (!pView->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 0, 0), this, nID, pContext)) return nullptr;
   return pView;
 }
 
@@ -354,8 +349,7 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu) {
     const auto nCount = static_cast<UINT>(pPopupMenu->GetMenuItemCount());
     if (nCount < state.m_nIndexMax) {
       state.m_nIndex -= state.m_nIndexMax - nCount;
-      while (state.m_nIndex < nCount &&
-             pPopupMenu->GetMenuItemID(static_cast<int>(state.m_nIndex)) == state.m_nID)
+      while (state.m_nIndex < nCount && pPopupMenu->GetMenuItemID(static_cast<int>(state.m_nIndex)) == state.m_nID)
         ++state.m_nIndex;
     }
     state.m_nIndexMax = nCount;

@@ -163,8 +163,8 @@ class CFrameWnd : public CWnd {
 
   CView* m_pViewActive;  // not owned: views belong to their windows
   BOOL m_bInRecalcLayout;
-  UINT m_nIDTracking;     // the command whose prompt the status bar shows
-  UINT m_nIDLastMessage;  // the prompt it shows now
+  UINT m_nIDTracking;          // the command whose prompt the status bar shows
+  UINT m_nIDLastMessage;       // the prompt it shows now
   HMENU m_hMenuAlt = nullptr;  // the menu a delayed update is to show
   BOOL m_bMenuUpdatePending = FALSE;
   UINT m_cModalStack = 0;

@@ -37,10 +37,26 @@ class CList : public CObject {
 
   POSITION GetHeadPosition() const { return Position(m_pNodeHead); }
   POSITION GetTailPosition() const { return Position(m_pNodeTail); }
-  TYPE& GetNext(POSITION& rPosition) { CNode* node = Node(rPosition); rPosition = Position(node->pNext); return node->data; }
-  const TYPE& GetNext(POSITION& rPosition) const { const CNode* node = Node(rPosition); rPosition = Position(node->pNext); return node->data; }
-  TYPE& GetPrev(POSITION& rPosition) { CNode* node = Node(rPosition); rPosition = Position(node->pPrev); return node->data; }
-  const TYPE& GetPrev(POSITION& rPosition) const { const CNode* node = Node(rPosition); rPosition = Position(node->pPrev); return node->data; }
+  TYPE& GetNext(POSITION& rPosition) {
+    CNode* node = Node(rPosition);
+    rPosition = Position(node->pNext);
+    return node->data;
+  }
+  const TYPE& GetNext(POSITION& rPosition) const {
+    const CNode* node = Node(rPosition);
+    rPosition = Position(node->pNext);
+    return node->data;
+  }
+  TYPE& GetPrev(POSITION& rPosition) {
+    CNode* node = Node(rPosition);
+    rPosition = Position(node->pPrev);
+    return node->data;
+  }
+  const TYPE& GetPrev(POSITION& rPosition) const {
+    const CNode* node = Node(rPosition);
+    rPosition = Position(node->pPrev);
+    return node->data;
+  }
   TYPE& GetAt(POSITION position) { return Node(position)->data; }
   const TYPE& GetAt(POSITION position) const { return Node(position)->data; }
   void SetAt(POSITION pos, ARG_TYPE newElement) { Node(pos)->data = newElement; }

@@ -11,8 +11,8 @@
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
-  ON_WM_CREATE()
-  ON_WM_MDIACTIVATE()
+ON_WM_CREATE()
+ON_WM_MDIACTIVATE()
 END_MESSAGE_MAP()
 
 CMDIChildWnd::CMDIChildWnd() : m_hMenuShared(nullptr) {}
@@ -52,8 +52,15 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
   }
   m_strTitle = lpszWindowName;
   // The MDI client shows the child once it is laid out and activated.
-  MDICREATESTRUCT mcs = {cs.lpszClass, cs.lpszName, cs.hInstance, cs.x, cs.y, cs.cx, cs.cy,
-                         static_cast<DWORD>(cs.style) & ~static_cast<DWORD>(WS_MAXIMIZE | WS_VISIBLE), reinterpret_cast<LPARAM>(pContext)};
+  MDICREATESTRUCT mcs = {cs.lpszClass,
+                         cs.lpszName,
+                         cs.hInstance,
+                         cs.x,
+                         cs.y,
+                         cs.cx,
+                         cs.cy,
+                         static_cast<DWORD>(cs.style) & ~static_cast<DWORD>(WS_MAXIMIZE | WS_VISIBLE),
+                         reinterpret_cast<LPARAM>(pContext)};
   AfxHookWindowCreate(this);
   HWND hWnd = reinterpret_cast<HWND>(
       ::SendMessage(pParentWnd->m_hWndMDIClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs)));

@@ -60,9 +60,12 @@ void CMemFile::Write(const void* lpBuf, UINT nCount) {
 
 ULONGLONG CMemFile::Seek(LONGLONG lOff, UINT nFrom) {
   LONGLONG origin = 0;
-  if (nFrom == current) origin = static_cast<LONGLONG>(m_nPosition);
-  else if (nFrom == end) origin = static_cast<LONGLONG>(m_nFileSize);
-  else if (nFrom != begin) AfxThrowInvalidArgException();
+  if (nFrom == current)
+    origin = static_cast<LONGLONG>(m_nPosition);
+  else if (nFrom == end)
+    origin = static_cast<LONGLONG>(m_nFileSize);
+  else if (nFrom != begin)
+    AfxThrowInvalidArgException();
   const LONGLONG position = origin + lOff;
   if (position < 0 || static_cast<ULONGLONG>(position) > SIZE_MAX) AfxThrowFileException(CFileException::badSeek);
   m_nPosition = static_cast<SIZE_T>(position);

@@ -89,8 +89,7 @@ BOOL CMenu::LoadMenu(LPCTSTR lpszResourceName) {
 }
 
 BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const CBitmap* pBmp) {
-  return ::AppendMenu(m_hMenu, nFlags | MF_BITMAP, nIDNewItem,
-                      reinterpret_cast<LPCTSTR>(pBmp->GetSafeHandle()));
+  return ::AppendMenu(m_hMenu, nFlags | MF_BITMAP, nIDNewItem, reinterpret_cast<LPCTSTR>(pBmp->GetSafeHandle()));
 }
 
 int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const {
@@ -100,8 +99,7 @@ int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const {
   return nResult;
 }
 
-BOOL CMenu::SetMenuItemBitmaps(UINT nPosition, UINT nFlags, const CBitmap* pBmpUnchecked,
-                               const CBitmap* pBmpChecked) {
+BOOL CMenu::SetMenuItemBitmaps(UINT nPosition, UINT nFlags, const CBitmap* pBmpUnchecked, const CBitmap* pBmpChecked) {
   return ::SetMenuItemBitmaps(m_hMenu, nPosition, nFlags, static_cast<HBITMAP>(pBmpUnchecked->GetSafeHandle()),
                               static_cast<HBITMAP>(pBmpChecked->GetSafeHandle()));
 }

@@ -79,9 +79,7 @@ class CMenu : public CObject {
   CMenu* GetSubMenu(int nPos) const { return FromHandle(::GetSubMenu(m_hMenu, nPos)); }
   BOOL SetMenuItemBitmaps(UINT nPosition, UINT nFlags, const CBitmap* pBmpUnchecked, const CBitmap* pBmpChecked);
   BOOL SetDefaultItem(UINT uItem, BOOL fByPos = FALSE) { return ::SetMenuDefaultItem(m_hMenu, uItem, fByPos); }
-  UINT GetDefaultItem(UINT gmdiFlags, BOOL fByPos = FALSE) {
-    return ::GetMenuDefaultItem(m_hMenu, fByPos, gmdiFlags);
-  }
+  UINT GetDefaultItem(UINT gmdiFlags, BOOL fByPos = FALSE) { return ::GetMenuDefaultItem(m_hMenu, fByPos, gmdiFlags); }
   BOOL SetMenuContextHelpId(DWORD dwContextHelpId) { return ::SetMenuContextHelpId(m_hMenu, dwContextHelpId); }
   DWORD GetMenuContextHelpId() const { return ::GetMenuContextHelpId(m_hMenu); }
 

@@ -5,19 +5,19 @@
 IMPLEMENT_DYNCREATE(CMiniFrameWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMiniFrameWnd, CFrameWnd)
-  ON_MESSAGE(WM_FLOATSTATUS, OnFloatStatus)
+ON_MESSAGE(WM_FLOATSTATUS, OnFloatStatus)
 END_MESSAGE_MAP()
 
-BOOL CMiniFrameWnd::Create(LPCTSTR lpClassName, LPCTSTR lpWindowName, DWORD dwStyle, const RECT& rect,
-                           CWnd* pParentWnd, UINT nID) {
+BOOL CMiniFrameWnd::Create(LPCTSTR lpClassName, LPCTSTR lpWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                           UINT nID) {
   return CreateEx(0, lpClassName, lpWindowName, dwStyle, rect, pParentWnd, nID);
 }
 
 BOOL CMiniFrameWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpClassName, LPCTSTR lpWindowName, DWORD dwStyle,
                              const RECT& rect, CWnd* pParentWnd, UINT nID) {
   m_strTitle = lpWindowName;
-  return CWnd::CreateEx(dwExStyle, lpClassName, lpWindowName, dwStyle, rect.left, rect.top,
-                        rect.right - rect.left, rect.bottom - rect.top, AfxGetSafeHwnd(pParentWnd),
+  return CWnd::CreateEx(dwExStyle, lpClassName, lpWindowName, dwStyle, rect.left, rect.top, rect.right - rect.left,
+                        rect.bottom - rect.top, AfxGetSafeHwnd(pParentWnd),
                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)));
 }
 
@@ -36,8 +36,8 @@ LRESULT CMiniFrameWnd::OnFloatStatus(WPARAM wParam, LPARAM) {
   const bool bSyncActive = (GetStyle() & MFS_SYNCACTIVE) != 0;
   if ((wParam & (FS_SHOW | FS_HIDE)) != 0)
     SetWindowPos(nullptr, 0, 0, 0, 0,
-                 ((wParam & FS_SHOW) != 0 ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) | SWP_NOZORDER | SWP_NOMOVE |
-                     SWP_NOSIZE | SWP_NOACTIVATE);
+                 ((wParam & FS_SHOW) != 0 ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE |
+                     SWP_NOACTIVATE);
   if ((wParam & (FS_ENABLE | FS_DISABLE)) != 0) EnableWindow((wParam & FS_ENABLE) != 0);
   // The caption follows the owner's: straight to the default procedure,
   // which paints what it is given.

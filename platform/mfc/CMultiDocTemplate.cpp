@@ -25,8 +25,7 @@ CMultiDocTemplate::~CMultiDocTemplate() {
 void CMultiDocTemplate::LoadTemplate() {
   CDocTemplate::LoadTemplate();
   LPCTSTR lpszResource = MAKEINTRESOURCE(m_nIDResource);
-  if (m_hMenuShared == nullptr)
-    m_hMenuShared = ::LoadMenu(AfxFindResourceHandle(lpszResource, RT_MENU), lpszResource);
+  if (m_hMenuShared == nullptr) m_hMenuShared = ::LoadMenu(AfxFindResourceHandle(lpszResource, RT_MENU), lpszResource);
   if (m_hAccelTable == nullptr)
     m_hAccelTable = ::LoadAccelerators(AfxFindResourceHandle(lpszResource, RT_ACCELERATOR), lpszResource);
 }

@@ -7,7 +7,8 @@ class CMutex : public CSyncObject {
   DECLARE_DYNAMIC(CMutex)
 
  public:
-  explicit CMutex(BOOL bInitiallyOwn = FALSE, LPCTSTR lpszName = nullptr, LPSECURITY_ATTRIBUTES lpsaAttribute = nullptr);
+  explicit CMutex(BOOL bInitiallyOwn = FALSE, LPCTSTR lpszName = nullptr,
+                  LPSECURITY_ATTRIBUTES lpsaAttribute = nullptr);
 
   BOOL Unlock() override { return ReleaseMutex(m_hObject); }
 };

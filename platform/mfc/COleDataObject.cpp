@@ -81,17 +81,17 @@ BOOL COleDataObject::AttachClipboard() {
 
 BOOL COleDataObject::IsDataAvailable(CLIPFORMAT cfFormat, LPFORMATETC lpFormatEtc) {
   if (m_lpDataObject == nullptr) return FALSE;
-  FORMATETC format = MakeFormat(cfFormat, lpFormatEtc, TYMED_HGLOBAL | TYMED_ISTREAM | TYMED_FILE |
-                                                           TYMED_ISTORAGE | TYMED_MFPICT | TYMED_GDI |
-                                                           TYMED_ENHMF);
+  FORMATETC format =
+      MakeFormat(cfFormat, lpFormatEtc,
+                 TYMED_HGLOBAL | TYMED_ISTREAM | TYMED_FILE | TYMED_ISTORAGE | TYMED_MFPICT | TYMED_GDI | TYMED_ENHMF);
   return m_lpDataObject->QueryGetData(&format) == S_OK;
 }
 
 BOOL COleDataObject::GetData(CLIPFORMAT cfFormat, LPSTGMEDIUM lpStgMedium, LPFORMATETC lpFormatEtc) {
   if (m_lpDataObject == nullptr) return FALSE;
-  FORMATETC format = MakeFormat(cfFormat, lpFormatEtc, TYMED_HGLOBAL | TYMED_ISTREAM | TYMED_FILE |
-                                                           TYMED_ISTORAGE | TYMED_MFPICT | TYMED_GDI |
-                                                           TYMED_ENHMF);
+  FORMATETC format =
+      MakeFormat(cfFormat, lpFormatEtc,
+                 TYMED_HGLOBAL | TYMED_ISTREAM | TYMED_FILE | TYMED_ISTORAGE | TYMED_MFPICT | TYMED_GDI | TYMED_ENHMF);
   *lpStgMedium = {};
   return m_lpDataObject->GetData(&format, lpStgMedium) == S_OK;
 }

@@ -113,8 +113,7 @@ void PASCAL COleDataSource::FlushClipboard() {
 }
 
 COleDataSource* PASCAL COleDataSource::GetClipboardOwner() {
-  if (clipboardSource == nullptr || ::OleIsCurrentClipboard(&clipboardSource->m_xDataObject) != S_OK)
-    return nullptr;
+  if (clipboardSource == nullptr || ::OleIsCurrentClipboard(&clipboardSource->m_xDataObject) != S_OK) return nullptr;
   return clipboardSource;
 }
 

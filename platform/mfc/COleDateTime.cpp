@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kMinDate = -657434.0;    // 100-01-01
+constexpr double kMinDate = -657434.0;     // 100-01-01
 constexpr double kMaxDate = 2958465.9999;  // 9999-12-31 23:59:59
 constexpr LONGLONG kSecondsPerDay = 24 * 60 * 60;
 constexpr LONGLONG kDaysFrom1899To1970 = 25569;
@@ -91,8 +91,10 @@ COleDateTime& COleDateTime::operator=(const SYSTEMTIME& systimeSrc) noexcept {
 
 COleDateTime& COleDateTime::operator=(const FILETIME& filetimeSrc) noexcept {
   SYSTEMTIME st;
-  if (FileTimeToSystemTime(&filetimeSrc, &st)) *this = st;
-  else SetInvalid();
+  if (FileTimeToSystemTime(&filetimeSrc, &st))
+    *this = st;
+  else
+    SetInvalid();
   return *this;
 }
 
@@ -102,7 +104,8 @@ int COleDateTime::SetDateTime(int nYear, int nMonth, int nDay, int nHour, int nM
     SetInvalid();
     return 1;
   }
-  const LONGLONG days = DaysFromCivil(nYear, static_cast<unsigned>(nMonth), static_cast<unsigned>(nDay)) + kDaysFrom1899To1970;
+  const LONGLONG days =
+      DaysFromCivil(nYear, static_cast<unsigned>(nMonth), static_cast<unsigned>(nDay)) + kDaysFrom1899To1970;
   const double time = static_cast<double>((nHour * 60 + nMin) * 60 + nSec) / kSecondsPerDay;
   m_dt = FromLinear(static_cast<double>(days) + time);
   m_status = valid;
@@ -141,14 +144,38 @@ bool COleDateTime::Split(Fields& fields) const noexcept {
   return true;
 }
 
-int COleDateTime::GetYear() const noexcept { Fields f; return Split(f) ? f.year : error; }
-int COleDateTime::GetMonth() const noexcept { Fields f; return Split(f) ? f.month : error; }
-int COleDateTime::GetDay() const noexcept { Fields f; return Split(f) ? f.day : error; }
-int COleDateTime::GetHour() const noexcept { Fields f; return Split(f) ? f.hour : error; }
-int COleDateTime::GetMinute() const noexcept { Fields f; return Split(f) ? f.minute : error; }
-int COleDateTime::GetSecond() const noexcept { Fields f; return Split(f) ? f.second : error; }
-int COleDateTime::GetDayOfWeek() const noexcept { Fields f; return Split(f) ? f.dayOfWeek : error; }
-int COleDateTime::GetDayOfYear() const noexcept { Fields f; return Split(f) ? f.dayOfYear : error; }
+int COleDateTime::GetYear() const noexcept {
+  Fields f;
+  return Split(f) ? f.year : error;
+}
+int COleDateTime::GetMonth() const noexcept {
+  Fields f;
+  return Split(f) ? f.month : error;
+}
+int COleDateTime::GetDay() const noexcept {
+  Fields f;
+  return Split(f) ? f.day : error;
+}
+int COleDateTime::GetHour() const noexcept {
+  Fields f;
+  return Split(f) ? f.hour : error;
+}
+int COleDateTime::GetMinute() const noexcept {
+  Fields f;
+  return Split(f) ? f.minute : error;
+}
+int COleDateTime::GetSecond() const noexcept {
+  Fields f;
+  return Split(f) ? f.second : error;
+}
+int COleDateTime::GetDayOfWeek() const noexcept {
+  Fields f;
+  return Split(f) ? f.dayOfWeek : error;
+}
+int COleDateTime::GetDayOfYear() const noexcept {
+  Fields f;
+  return Split(f) ? f.dayOfYear : error;
+}
 
 bool COleDateTime::GetAsSystemTime(SYSTEMTIME& sysTime) const noexcept {
   Fields f;

@@ -23,7 +23,11 @@ class COleDateTime {
   }
   COleDateTime(WORD wDosDate, WORD wDosTime) noexcept;
 
-  COleDateTime& operator=(DATE dtSrc) noexcept { m_dt = dtSrc; m_status = valid; return *this; }
+  COleDateTime& operator=(DATE dtSrc) noexcept {
+    m_dt = dtSrc;
+    m_status = valid;
+    return *this;
+  }
   COleDateTime& operator=(const VARIANT& varSrc) noexcept;
   COleDateTime& operator=(__time64_t timeSrc) noexcept;
   COleDateTime& operator=(const SYSTEMTIME& systimeSrc) noexcept;
@@ -101,7 +105,10 @@ class COleDateTime {
   static double Linear(DATE date) noexcept;
   static DATE FromLinear(double days) noexcept;
   bool Split(Fields& fields) const noexcept;
-  void SetInvalid() noexcept { m_dt = 0; m_status = invalid; }
+  void SetInvalid() noexcept {
+    m_dt = 0;
+    m_status = invalid;
+  }
   bool BothValid(const COleDateTime& date) const noexcept { return m_status == valid && date.m_status == valid; }
 };
 

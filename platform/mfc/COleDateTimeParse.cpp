@@ -11,10 +11,10 @@ namespace {
 class DateNames {
  public:
   explicit DateNames(LCID lcid) {
-    static const wchar_t* const englishMonths[] = {L"january", L"february", L"march",     L"april",
-                                                   L"may",     L"june",     L"july",      L"august",
-                                                   L"september", L"october", L"november", L"december"};
-    static const wchar_t* const englishDays[] = {L"monday", L"tuesday", L"wednesday", L"thursday",
+    static const wchar_t* const englishMonths[] = {L"january",   L"february", L"march",    L"april",
+                                                   L"may",       L"june",     L"july",     L"august",
+                                                   L"september", L"october",  L"november", L"december"};
+    static const wchar_t* const englishDays[] = {L"monday", L"tuesday",  L"wednesday", L"thursday",
                                                  L"friday", L"saturday", L"sunday"};
     for (int i = 0; i < 12; ++i) {
       AddMonth(englishMonths[i], i + 1);
@@ -282,5 +282,6 @@ bool COleDateTime::ParseDateTime(LPCTSTR lpszDate, DWORD dwFlags, LCID lcid) {
     day = 30;
   }
   const bool withTime = !(dwFlags & VAR_DATEVALUEONLY);
-  return SetDateTime(year, month, day, withTime ? hour : 0, withTime ? date.minute : 0, withTime ? date.second : 0) == 0;
+  return SetDateTime(year, month, day, withTime ? hour : 0, withTime ? date.minute : 0, withTime ? date.second : 0) ==
+         0;
 }

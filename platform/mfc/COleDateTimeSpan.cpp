@@ -14,7 +14,8 @@ LONGLONG COleDateTimeSpan::TotalSeconds() const noexcept {
 
 COleDateTimeSpan COleDateTimeSpan::Combined(double span, const COleDateTimeSpan& other) const noexcept {
   COleDateTimeSpan result(span);
-  if (m_status != valid || other.m_status != valid) result.m_status = m_status == null || other.m_status == null ? null : invalid;
+  if (m_status != valid || other.m_status != valid)
+    result.m_status = m_status == null || other.m_status == null ? null : invalid;
   return result;
 }
 
@@ -27,11 +28,21 @@ CString COleDateTimeSpan::Format(LPCTSTR pFormat) const {
       continue;
     }
     switch (*++pFormat) {
-      case L'D': result.AppendFormat(L"%ld", static_cast<long>(GetDays())); break;
-      case L'H': result.AppendFormat(L"%02ld", static_cast<long>(GetHours())); break;
-      case L'M': result.AppendFormat(L"%02ld", static_cast<long>(GetMinutes())); break;
-      case L'S': result.AppendFormat(L"%02ld", static_cast<long>(GetSeconds())); break;
-      default: result.AppendChar(*pFormat); break;
+      case L'D':
+        result.AppendFormat(L"%ld", static_cast<long>(GetDays()));
+        break;
+      case L'H':
+        result.AppendFormat(L"%02ld", static_cast<long>(GetHours()));
+        break;
+      case L'M':
+        result.AppendFormat(L"%02ld", static_cast<long>(GetMinutes()));
+        break;
+      case L'S':
+        result.AppendFormat(L"%02ld", static_cast<long>(GetSeconds()));
+        break;
+      default:
+        result.AppendChar(*pFormat);
+        break;
     }
   }
   return result;

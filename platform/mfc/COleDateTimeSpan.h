@@ -10,7 +10,9 @@ class COleDateTimeSpan {
   // Spans longer than the dates reach (about 9,900 years either way) are
   // invalid.
   COleDateTimeSpan(double dblSpanSrc) noexcept : m_span(dblSpanSrc) { CheckRange(); }
-  COleDateTimeSpan(LONG lDays, int nHours, int nMins, int nSecs) noexcept { SetDateTimeSpan(lDays, nHours, nMins, nSecs); }
+  COleDateTimeSpan(LONG lDays, int nHours, int nMins, int nSecs) noexcept {
+    SetDateTimeSpan(lDays, nHours, nMins, nSecs);
+  }
 
   void SetDateTimeSpan(LONG lDays, int nHours, int nMins, int nSecs) noexcept;
   DateTimeSpanStatus GetStatus() const noexcept { return m_status; }
@@ -30,11 +32,19 @@ class COleDateTimeSpan {
   CString Format(LPCTSTR pFormat) const;
 
   operator double() const noexcept { return m_span; }
-  COleDateTimeSpan operator+(const COleDateTimeSpan& span) const noexcept { return Combined(m_span + span.m_span, span); }
-  COleDateTimeSpan operator-(const COleDateTimeSpan& span) const noexcept { return Combined(m_span - span.m_span, span); }
+  COleDateTimeSpan operator+(const COleDateTimeSpan& span) const noexcept {
+    return Combined(m_span + span.m_span, span);
+  }
+  COleDateTimeSpan operator-(const COleDateTimeSpan& span) const noexcept {
+    return Combined(m_span - span.m_span, span);
+  }
   COleDateTimeSpan& operator+=(const COleDateTimeSpan& span) noexcept { return *this = *this + span; }
   COleDateTimeSpan& operator-=(const COleDateTimeSpan& span) noexcept { return *this = *this - span; }
-  COleDateTimeSpan operator-() const noexcept { COleDateTimeSpan span(-m_span); span.m_status = m_status; return span; }
+  COleDateTimeSpan operator-() const noexcept {
+    COleDateTimeSpan span(-m_span);
+    span.m_status = m_status;
+    return span;
+  }
   // As with dates: only valid spans compare, null ones equal each other.
   bool operator==(const COleDateTimeSpan& span) const noexcept {
     if (BothValid(span)) return m_span == span.m_span;

@@ -42,22 +42,54 @@ class DispatchArguments {
     }
     value.vt = type;
     switch (type) {
-      case VT_I1: value.cVal = static_cast<CHAR>(va_arg(args, int)); break;
-      case VT_UI1: value.bVal = static_cast<BYTE>(va_arg(args, int)); break;
-      case VT_I2: value.iVal = static_cast<SHORT>(va_arg(args, int)); break;
-      case VT_UI2: value.uiVal = static_cast<USHORT>(va_arg(args, int)); break;
-      case VT_I4: value.lVal = va_arg(args, long); break;
-      case VT_UI4: value.ulVal = va_arg(args, unsigned long); break;
-      case VT_I8: value.llVal = va_arg(args, LONGLONG); break;
-      case VT_UI8: value.ullVal = va_arg(args, ULONGLONG); break;
-      case VT_R4: value.fltVal = static_cast<float>(va_arg(args, double)); break;
-      case VT_R8: value.dblVal = va_arg(args, double); break;
-      case VT_DATE: value.date = va_arg(args, DATE); break;
-      case VT_CY: value.cyVal = va_arg(args, CY); break;
-      case VT_ERROR: value.scode = va_arg(args, SCODE); break;
-      case VT_BOOL: value.boolVal = va_arg(args, BOOL) ? VARIANT_TRUE : VARIANT_FALSE; break;
-      case VT_DISPATCH: value.pdispVal = va_arg(args, LPDISPATCH); break;
-      case VT_UNKNOWN: value.punkVal = va_arg(args, LPUNKNOWN); break;
+      case VT_I1:
+        value.cVal = static_cast<CHAR>(va_arg(args, int));
+        break;
+      case VT_UI1:
+        value.bVal = static_cast<BYTE>(va_arg(args, int));
+        break;
+      case VT_I2:
+        value.iVal = static_cast<SHORT>(va_arg(args, int));
+        break;
+      case VT_UI2:
+        value.uiVal = static_cast<USHORT>(va_arg(args, int));
+        break;
+      case VT_I4:
+        value.lVal = va_arg(args, long);
+        break;
+      case VT_UI4:
+        value.ulVal = va_arg(args, unsigned long);
+        break;
+      case VT_I8:
+        value.llVal = va_arg(args, LONGLONG);
+        break;
+      case VT_UI8:
+        value.ullVal = va_arg(args, ULONGLONG);
+        break;
+      case VT_R4:
+        value.fltVal = static_cast<float>(va_arg(args, double));
+        break;
+      case VT_R8:
+        value.dblVal = va_arg(args, double);
+        break;
+      case VT_DATE:
+        value.date = va_arg(args, DATE);
+        break;
+      case VT_CY:
+        value.cyVal = va_arg(args, CY);
+        break;
+      case VT_ERROR:
+        value.scode = va_arg(args, SCODE);
+        break;
+      case VT_BOOL:
+        value.boolVal = va_arg(args, BOOL) ? VARIANT_TRUE : VARIANT_FALSE;
+        break;
+      case VT_DISPATCH:
+        value.pdispVal = va_arg(args, LPDISPATCH);
+        break;
+      case VT_UNKNOWN:
+        value.punkVal = va_arg(args, LPUNKNOWN);
+        break;
       case VT_VARIANT: {
         const VARIANT* argument = va_arg(args, const VARIANT*);
         if (argument == nullptr) AfxThrowInvalidArgException();
@@ -71,7 +103,8 @@ class DispatchArguments {
         owned = 1;
         break;
       }
-      default: AfxThrowInvalidArgException();
+      default:
+        AfxThrowInvalidArgException();
     }
   }
 
@@ -100,25 +133,63 @@ class DispatchArguments {
 // Moves the result into what pvRet points to; the result is taken over.
 void StoreResult(VARIANT& result, VARTYPE vtRet, void* pvRet) {
   switch (vtRet) {
-    case VT_I1: *static_cast<CHAR*>(pvRet) = result.cVal; break;
-    case VT_UI1: *static_cast<BYTE*>(pvRet) = result.bVal; break;
-    case VT_I2: *static_cast<short*>(pvRet) = result.iVal; break;
-    case VT_UI2: *static_cast<USHORT*>(pvRet) = result.uiVal; break;
-    case VT_I4: *static_cast<long*>(pvRet) = result.lVal; break;
-    case VT_UI4: *static_cast<ULONG*>(pvRet) = result.ulVal; break;
-    case VT_I8: *static_cast<LONGLONG*>(pvRet) = result.llVal; break;
-    case VT_UI8: *static_cast<ULONGLONG*>(pvRet) = result.ullVal; break;
-    case VT_R4: *static_cast<float*>(pvRet) = result.fltVal; break;
-    case VT_R8: *static_cast<double*>(pvRet) = result.dblVal; break;
-    case VT_DATE: *static_cast<DATE*>(pvRet) = result.date; break;
-    case VT_CY: *static_cast<CY*>(pvRet) = result.cyVal; break;
-    case VT_ERROR: *static_cast<SCODE*>(pvRet) = result.scode; break;
-    case VT_BOOL: *static_cast<BOOL*>(pvRet) = result.boolVal != VARIANT_FALSE; break;
-    case VT_DISPATCH: *static_cast<LPDISPATCH*>(pvRet) = result.pdispVal; return;
-    case VT_UNKNOWN: *static_cast<LPUNKNOWN*>(pvRet) = result.punkVal; return;
-    case VT_VARIANT: *static_cast<VARIANT*>(pvRet) = result; return;
-    case VT_BSTR: *static_cast<CString*>(pvRet) = CString(result.bstrVal, static_cast<int>(SysStringLen(result.bstrVal))); break;
-    default: VariantClear(&result); AfxThrowInvalidArgException();
+    case VT_I1:
+      *static_cast<CHAR*>(pvRet) = result.cVal;
+      break;
+    case VT_UI1:
+      *static_cast<BYTE*>(pvRet) = result.bVal;
+      break;
+    case VT_I2:
+      *static_cast<short*>(pvRet) = result.iVal;
+      break;
+    case VT_UI2:
+      *static_cast<USHORT*>(pvRet) = result.uiVal;
+      break;
+    case VT_I4:
+      *static_cast<long*>(pvRet) = result.lVal;
+      break;
+    case VT_UI4:
+      *static_cast<ULONG*>(pvRet) = result.ulVal;
+      break;
+    case VT_I8:
+      *static_cast<LONGLONG*>(pvRet) = result.llVal;
+      break;
+    case VT_UI8:
+      *static_cast<ULONGLONG*>(pvRet) = result.ullVal;
+      break;
+    case VT_R4:
+      *static_cast<float*>(pvRet) = result.fltVal;
+      break;
+    case VT_R8:
+      *static_cast<double*>(pvRet) = result.dblVal;
+      break;
+    case VT_DATE:
+      *static_cast<DATE*>(pvRet) = result.date;
+      break;
+    case VT_CY:
+      *static_cast<CY*>(pvRet) = result.cyVal;
+      break;
+    case VT_ERROR:
+      *static_cast<SCODE*>(pvRet) = result.scode;
+      break;
+    case VT_BOOL:
+      *static_cast<BOOL*>(pvRet) = result.boolVal != VARIANT_FALSE;
+      break;
+    case VT_DISPATCH:
+      *static_cast<LPDISPATCH*>(pvRet) = result.pdispVal;
+      return;
+    case VT_UNKNOWN:
+      *static_cast<LPUNKNOWN*>(pvRet) = result.punkVal;
+      return;
+    case VT_VARIANT:
+      *static_cast<VARIANT*>(pvRet) = result;
+      return;
+    case VT_BSTR:
+      *static_cast<CString*>(pvRet) = CString(result.bstrVal, static_cast<int>(SysStringLen(result.bstrVal)));
+      break;
+    default:
+      VariantClear(&result);
+      AfxThrowInvalidArgException();
   }
   VariantClear(&result);
 }
@@ -241,8 +312,7 @@ void COleDispatchDriver::GetProperty(DISPID dwDispID, VARTYPE vtProp, void* pvPr
 }
 
 void AFX_CDECL COleDispatchDriver::SetProperty(DISPID dwDispID, VARTYPE vtProp, ...) {
-  const BYTE parameterInfo[2] = {
-      static_cast<BYTE>((vtProp & VT_BYREF) ? ((vtProp & ~VT_BYREF) | 0x40) : vtProp), 0};
+  const BYTE parameterInfo[2] = {static_cast<BYTE>((vtProp & VT_BYREF) ? ((vtProp & ~VT_BYREF) | 0x40) : vtProp), 0};
   const WORD flags = vtProp == VT_DISPATCH ? DISPATCH_PROPERTYPUTREF : DISPATCH_PROPERTYPUT;
   va_list args;
   va_start(args, vtProp);

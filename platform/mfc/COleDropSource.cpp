@@ -48,7 +48,9 @@ STDMETHODIMP COleDropSource::DropSource::QueryInterface(REFIID riid, void** ppv)
   return E_NOINTERFACE;
 }
 
-STDMETHODIMP_(ULONG) COleDropSource::DropSource::AddRef() { return static_cast<ULONG>(::InterlockedIncrement(&m_nRef)); }
+STDMETHODIMP_(ULONG) COleDropSource::DropSource::AddRef() {
+  return static_cast<ULONG>(::InterlockedIncrement(&m_nRef));
+}
 
 STDMETHODIMP_(ULONG) COleDropSource::DropSource::Release() {
   return static_cast<ULONG>(::InterlockedDecrement(&m_nRef));

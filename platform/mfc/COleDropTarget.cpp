@@ -70,8 +70,7 @@ BOOL COleDropTarget::OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT 
 DROPEFFECT COleDropTarget::OnDropEx(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropDefault,
                                     DROPEFFECT dropList, CPoint point) {
   CView* pView = AsView(pWnd);
-  return pView != nullptr ? pView->OnDropEx(pDataObject, dropDefault, dropList, point)
-                          : static_cast<DROPEFFECT>(-1);
+  return pView != nullptr ? pView->OnDropEx(pDataObject, dropDefault, dropList, point) : static_cast<DROPEFFECT>(-1);
 }
 
 void COleDropTarget::OnDragLeave(CWnd* pWnd) {
@@ -109,7 +108,9 @@ STDMETHODIMP COleDropTarget::DropTarget::QueryInterface(REFIID riid, void** ppv)
   return E_NOINTERFACE;
 }
 
-STDMETHODIMP_(ULONG) COleDropTarget::DropTarget::AddRef() { return static_cast<ULONG>(::InterlockedIncrement(&m_nRef)); }
+STDMETHODIMP_(ULONG) COleDropTarget::DropTarget::AddRef() {
+  return static_cast<ULONG>(::InterlockedIncrement(&m_nRef));
+}
 
 STDMETHODIMP_(ULONG) COleDropTarget::DropTarget::Release() {
   return static_cast<ULONG>(::InterlockedDecrement(&m_nRef));
@@ -157,8 +158,7 @@ STDMETHODIMP COleDropTarget::DropTarget::DragLeave() {
   return S_OK;
 }
 
-STDMETHODIMP COleDropTarget::DropTarget::Drop(IDataObject* pDataObj, DWORD grfKeyState, POINTL pt,
-                                              DWORD* pdwEffect) {
+STDMETHODIMP COleDropTarget::DropTarget::Drop(IDataObject* pDataObj, DWORD grfKeyState, POINTL pt, DWORD* pdwEffect) {
   if (pdwEffect == nullptr || pDataObj == nullptr) return E_INVALIDARG;
   CWnd* pWnd = CWnd::FromHandle(m_owner->m_hWnd);
   COleDataObject dataObject;

@@ -104,8 +104,10 @@ COleVariant& COleVariant::operator=(const VARIANT& varSrc) {
 }
 
 COleVariant& COleVariant::operator=(LPCVARIANT pSrc) {
-  if (pSrc == nullptr) Clear();
-  else *this = *pSrc;
+  if (pSrc == nullptr)
+    Clear();
+  else
+    *this = *pSrc;
   return *this;
 }
 
@@ -178,29 +180,39 @@ bool COleVariant::operator==(const VARIANT& varSrc) const {
   if (vt & VT_BYREF) return byref == varSrc.byref;
   switch (vt) {
     case VT_EMPTY:
-    case VT_NULL: return true;
+    case VT_NULL:
+      return true;
     case VT_BSTR: {
       const UINT length = SysStringLen(bstrVal);
       return length == SysStringLen(varSrc.bstrVal) && (length == 0 || wmemcmp(bstrVal, varSrc.bstrVal, length) == 0);
     }
     case VT_UI1:
-    case VT_I1: return bVal == varSrc.bVal;
+    case VT_I1:
+      return bVal == varSrc.bVal;
     case VT_I2:
     case VT_UI2:
-    case VT_BOOL: return iVal == varSrc.iVal;
+    case VT_BOOL:
+      return iVal == varSrc.iVal;
     case VT_I4:
     case VT_UI4:
     case VT_INT:
     case VT_UINT:
-    case VT_ERROR: return lVal == varSrc.lVal;
+    case VT_ERROR:
+      return lVal == varSrc.lVal;
     case VT_I8:
-    case VT_UI8: return llVal == varSrc.llVal;
-    case VT_R4: return fltVal == varSrc.fltVal;
+    case VT_UI8:
+      return llVal == varSrc.llVal;
+    case VT_R4:
+      return fltVal == varSrc.fltVal;
     case VT_R8:
-    case VT_DATE: return dblVal == varSrc.dblVal;
-    case VT_CY: return cyVal.int64 == varSrc.cyVal.int64;
+    case VT_DATE:
+      return dblVal == varSrc.dblVal;
+    case VT_CY:
+      return cyVal.int64 == varSrc.cyVal.int64;
     case VT_DISPATCH:
-    case VT_UNKNOWN: return punkVal == varSrc.punkVal;
-    default: return VarCmp(const_cast<COleVariant*>(this), const_cast<VARIANT*>(&varSrc), LOCALE_USER_DEFAULT, 0) == VARCMP_EQ;
+    case VT_UNKNOWN:
+      return punkVal == varSrc.punkVal;
+    default:
+      return VarCmp(const_cast<COleVariant*>(this), const_cast<VARIANT*>(&varSrc), LOCALE_USER_DEFAULT, 0) == VARCMP_EQ;
   }
 }

@@ -27,11 +27,26 @@ class COleVariant : public tagVARIANT {
   COleVariant(short nSrc, VARTYPE vtSrc = VT_I2);
   // vtSrc: VT_I4, VT_ERROR or VT_BOOL.
   COleVariant(long lSrc, VARTYPE vtSrc = VT_I4);
-  COleVariant(int nSrc) noexcept : COleVariant() { vt = VT_I4; lVal = nSrc; }
-  COleVariant(LONGLONG nSrc) noexcept : COleVariant() { vt = VT_I8; llVal = nSrc; }
-  COleVariant(ULONGLONG nSrc) noexcept : COleVariant() { vt = VT_UI8; ullVal = nSrc; }
-  COleVariant(float fltSrc) noexcept : COleVariant() { vt = VT_R4; fltVal = fltSrc; }
-  COleVariant(double dblSrc) noexcept : COleVariant() { vt = VT_R8; dblVal = dblSrc; }
+  COleVariant(int nSrc) noexcept : COleVariant() {
+    vt = VT_I4;
+    lVal = nSrc;
+  }
+  COleVariant(LONGLONG nSrc) noexcept : COleVariant() {
+    vt = VT_I8;
+    llVal = nSrc;
+  }
+  COleVariant(ULONGLONG nSrc) noexcept : COleVariant() {
+    vt = VT_UI8;
+    ullVal = nSrc;
+  }
+  COleVariant(float fltSrc) noexcept : COleVariant() {
+    vt = VT_R4;
+    fltVal = fltSrc;
+  }
+  COleVariant(double dblSrc) noexcept : COleVariant() {
+    vt = VT_R8;
+    dblVal = dblSrc;
+  }
   COleVariant(const COleDateTime& timeSrc);
   ~COleVariant() { VariantClear(this); }
 

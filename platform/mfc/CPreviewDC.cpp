@@ -108,8 +108,8 @@ CPreviewDC::Scale CPreviewDC::VerticalScale() const {
 void CPreviewDC::PrinterDPtoScreenDP(LPPOINT lpPoint) const {
   const Scale horizontal = HorizontalScale();
   const Scale vertical = VerticalScale();
-  lpPoint->x = static_cast<LONG>(
-      std::llround(static_cast<double>(lpPoint->x) * horizontal.numerator / horizontal.denominator));
+  lpPoint->x =
+      static_cast<LONG>(std::llround(static_cast<double>(lpPoint->x) * horizontal.numerator / horizontal.denominator));
   lpPoint->y =
       static_cast<LONG>(std::llround(static_cast<double>(lpPoint->y) * vertical.numerator / vertical.denominator));
 }
@@ -118,8 +118,8 @@ void CPreviewDC::ClipToPage() {
   if (m_hDC == nullptr || m_hAttribDC == nullptr) return;
   POINT corner = {::GetDeviceCaps(m_hAttribDC, HORZRES), ::GetDeviceCaps(m_hAttribDC, VERTRES)};
   PrinterDPtoScreenDP(&corner);
-  HRGN hPage = ::CreateRectRgn(m_sizeTopLeft.cx, m_sizeTopLeft.cy, m_sizeTopLeft.cx + corner.x,
-                               m_sizeTopLeft.cy + corner.y);
+  HRGN hPage =
+      ::CreateRectRgn(m_sizeTopLeft.cx, m_sizeTopLeft.cy, m_sizeTopLeft.cx + corner.x, m_sizeTopLeft.cy + corner.y);
   ::ExtSelectClipRgn(m_hDC, hPage, RGN_AND);
   ::DeleteObject(hPage);
 }
@@ -146,8 +146,7 @@ void CPreviewDC::MirrorMappingMode() {
   ::SetWindowExtEx(m_hDC, x.window, y.window, nullptr);
   ::SetViewportExtEx(m_hDC, x.viewport, y.viewport, nullptr);
   ::SetWindowOrgEx(m_hDC, windowOrg.x, windowOrg.y, nullptr);
-  ::SetViewportOrgEx(m_hDC, outputViewportOrg.x + m_sizeTopLeft.cx, outputViewportOrg.y + m_sizeTopLeft.cy,
-                     nullptr);
+  ::SetViewportOrgEx(m_hDC, outputViewportOrg.x + m_sizeTopLeft.cx, outputViewportOrg.y + m_sizeTopLeft.cy, nullptr);
 }
 
 void CPreviewDC::MirrorAttributes() {

@@ -65,6 +65,6 @@ class CPreviewDC : public CDC {
   CSize m_sizeTopLeft;
   CSize m_sizeScreenPPI;
   CSize m_sizePrinterPPI;
-  int m_nOutputBaseLevel;  // the output DC's state saved by SetOutputDC
+  int m_nOutputBaseLevel;    // the output DC's state saved by SetOutputDC
   int m_nOutputLevelOffset;  // output save level less the attribute DC's
 };

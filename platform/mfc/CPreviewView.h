@@ -53,16 +53,16 @@ class CPreviewView : public CScrollView {
   afx_msg void OnUpdateZoomIn(CCmdUI* pCmdUI);
   afx_msg void OnUpdateZoomOut(CCmdUI* pCmdUI);
 
-  CView* m_pOrigView;      // the view preview was started from
-  CView* m_pPrintView;     // the view whose pages are shown
-  CDialogBar* m_pToolBar;  // deletes itself with its window
-  CPrintInfo* m_pPreviewInfo;  // owned, with the printer DC
+  CView* m_pOrigView;                   // the view preview was started from
+  CView* m_pPrintView;                  // the view whose pages are shown
+  CDialogBar* m_pToolBar;               // deletes itself with its window
+  CPrintInfo* m_pPreviewInfo;           // owned, with the printer DC
   CPrintPreviewState* m_pPreviewState;  // owned
-  CDC m_dcPrint;           // the printer DC, attached while the preview lasts
-  UINT m_nZoomOutPages;    // pages side by side when zoomed out: 1 or 2
+  CDC m_dcPrint;                        // the printer DC, attached while the preview lasts
+  UINT m_nZoomOutPages;                 // pages side by side when zoomed out: 1 or 2
   UINT m_nZoomState;
   UINT m_nCurrentPage;
-  UINT m_nPages;           // pages shown now
+  UINT m_nPages;            // pages shown now
   CSize m_sizePrinterPage;  // printable area in printer pixels
   CSize m_sizePrinterPPI;
 

@@ -32,4 +32,6 @@ UINT CPrintInfo::GetFromPage() const {
   return m_pPD->PrintRange() ? static_cast<UINT>(m_pPD->GetFromPage()) : GetMinPage();
 }
 
-UINT CPrintInfo::GetToPage() const { return m_pPD->PrintRange() ? static_cast<UINT>(m_pPD->GetToPage()) : GetMaxPage(); }
+UINT CPrintInfo::GetToPage() const {
+  return m_pPD->PrintRange() ? static_cast<UINT>(m_pPD->GetToPage()) : GetMaxPage();
+}

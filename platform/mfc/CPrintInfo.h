@@ -21,15 +21,15 @@ struct CPrintInfo {
   UINT GetFromPage() const;
   UINT GetToPage() const;
 
-  CPrintDialog* m_pPD;         // owned, with the printer DC it holds
+  CPrintDialog* m_pPD;  // owned, with the printer DC it holds
   BOOL m_bDocObject;
-  BOOL m_bDirect;              // no print dialog
+  BOOL m_bDirect;  // no print dialog
   BOOL m_bPreview;
-  BOOL m_bContinuePrinting;    // cleared by a view that has no more pages
+  BOOL m_bContinuePrinting;  // cleared by a view that has no more pages
   UINT m_nCurPage;
-  UINT m_nNumPreviewPages;     // 1 or 2 pages side by side; 0 for the default
-  CString m_strPageDesc;       // "Page %u\nPages %u-%u"
-  LPVOID m_lpUserData;         // the view's own
-  CRect m_rectDraw;            // the printable area of the page, logical units
+  UINT m_nNumPreviewPages;  // 1 or 2 pages side by side; 0 for the default
+  CString m_strPageDesc;    // "Page %u\nPages %u-%u"
+  LPVOID m_lpUserData;      // the view's own
+  CRect m_rectDraw;         // the printable area of the page, logical units
   UINT m_nJobNumber;
 };

@@ -19,8 +19,7 @@ class CPropertyPage : public CDialog {
                 DWORD dwSize = sizeof(PROPSHEETPAGE));
 
   void Construct(UINT nIDTemplate, UINT nIDCaption = 0, UINT nIDHeaderTitle = 0, UINT nIDHeaderSubTitle = 0);
-  void Construct(LPCTSTR lpszTemplateName, UINT nIDCaption = 0, UINT nIDHeaderTitle = 0,
-                 UINT nIDHeaderSubTitle = 0);
+  void Construct(LPCTSTR lpszTemplateName, UINT nIDCaption = 0, UINT nIDHeaderTitle = 0, UINT nIDHeaderSubTitle = 0);
 
   // Marks the page changed (enabling Apply) or unchanged.
   void SetModified(BOOL bChanged = TRUE);

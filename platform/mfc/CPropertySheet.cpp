@@ -8,7 +8,7 @@
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
 
 BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)
-  ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
+ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
 END_MESSAGE_MAP()
 
 LRESULT CPropertySheet::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }
@@ -30,8 +30,7 @@ CTabCtrl* CPropertySheet::GetTabControl() const {
 
 CPropertySheet::CPropertySheet() : m_psh(), m_pParentWnd(nullptr) { CommonConstruct(nullptr, 0); }
 
-CPropertySheet::CPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
-    : m_psh(), m_pParentWnd(nullptr) {
+CPropertySheet::CPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage) : m_psh(), m_pParentWnd(nullptr) {
   Construct(nIDCaption, pParentWnd, iSelectPage);
 }
 

@@ -64,7 +64,7 @@ class CPropertySheet : public CWnd {
   PROPSHEETHEADER m_psh;
 
  protected:
-  CPtrArray m_pages;  // the pages, not owned
+  CPtrArray m_pages;   // the pages, not owned
   CWnd* m_pParentWnd;  // not owned
   CString m_strCaption;
   BOOL m_bStacked = TRUE;

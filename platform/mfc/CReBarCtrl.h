@@ -24,8 +24,12 @@ class CReBarCtrl : public CWnd {
   }
   UINT GetBarHeight() const { return static_cast<UINT>(SendMessage(RB_GETBARHEIGHT)); }
   UINT GetRowCount() const { return static_cast<UINT>(SendMessage(RB_GETROWCOUNT)); }
-  void GetBandBorders(UINT uBand, LPRECT prc) const { SendMessage(RB_GETBANDBORDERS, uBand, reinterpret_cast<LPARAM>(prc)); }
-  BOOL GetRect(UINT uBand, LPRECT prc) const { return static_cast<BOOL>(SendMessage(RB_GETRECT, uBand, reinterpret_cast<LPARAM>(prc))); }
+  void GetBandBorders(UINT uBand, LPRECT prc) const {
+    SendMessage(RB_GETBANDBORDERS, uBand, reinterpret_cast<LPARAM>(prc));
+  }
+  BOOL GetRect(UINT uBand, LPRECT prc) const {
+    return static_cast<BOOL>(SendMessage(RB_GETRECT, uBand, reinterpret_cast<LPARAM>(prc)));
+  }
   void MaximizeBand(UINT uBand) { SendMessage(RB_MAXIMIZEBAND, uBand, 0); }
   void MinimizeBand(UINT uBand) { SendMessage(RB_MINIMIZEBAND, uBand); }
   BOOL ShowBand(UINT uBand, BOOL fShow = TRUE) { return static_cast<BOOL>(SendMessage(RB_SHOWBAND, uBand, fShow)); }

@@ -2,8 +2,7 @@
 
 #include "platform/mfc/CWinApp.h"
 
-CRecentFileList::CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize,
-                                 int nMaxDispLen)
+CRecentFileList::CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize, int nMaxDispLen)
     : m_nStart(nStart),
       m_strSectionName(lpszSection),
       m_strEntryFormat(lpszEntryFormat),
@@ -48,6 +47,7 @@ void CRecentFileList::WriteList() {
   CWinApp* pApp = AfxGetApp();
   for (int i = 0; i < GetSize(); ++i) {
     // Empty places leave no entry behind.
-    pApp->WriteProfileString(m_strSectionName, EntryName(i), m_arrNames[i].IsEmpty() ? nullptr : m_arrNames[i].GetString());
+    pApp->WriteProfileString(m_strSectionName, EntryName(i),
+                             m_arrNames[i].IsEmpty() ? nullptr : m_arrNames[i].GetString());
   }
 }

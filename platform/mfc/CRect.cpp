@@ -4,7 +4,9 @@
 
 void WINAPI CRect::SwapLeftRight(LPRECT lpRect) noexcept { std::swap(lpRect->left, lpRect->right); }
 
-void CRect::InflateRect(LPCRECT lpRect) noexcept { InflateRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
+void CRect::InflateRect(LPCRECT lpRect) noexcept {
+  InflateRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
+}
 
 void CRect::InflateRect(int l, int t, int r, int b) noexcept {
   left -= l;
@@ -13,7 +15,9 @@ void CRect::InflateRect(int l, int t, int r, int b) noexcept {
   bottom += b;
 }
 
-void CRect::DeflateRect(LPCRECT lpRect) noexcept { DeflateRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
+void CRect::DeflateRect(LPCRECT lpRect) noexcept {
+  DeflateRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
+}
 
 void CRect::DeflateRect(int l, int t, int r, int b) noexcept {
   left += l;

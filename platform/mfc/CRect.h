@@ -6,11 +6,26 @@
 class CRect : public tagRECT {
  public:
   CRect() noexcept { left = top = right = bottom = 0; }
-  CRect(int l, int t, int r, int b) noexcept { left = l; top = t; right = r; bottom = b; }
+  CRect(int l, int t, int r, int b) noexcept {
+    left = l;
+    top = t;
+    right = r;
+    bottom = b;
+  }
   CRect(const RECT& srcRect) noexcept { CopyRect(&srcRect); }
   CRect(LPCRECT lpSrcRect) noexcept { CopyRect(lpSrcRect); }
-  CRect(POINT point, SIZE size) noexcept { left = point.x; top = point.y; right = left + size.cx; bottom = top + size.cy; }
-  CRect(POINT topLeft, POINT bottomRight) noexcept { left = topLeft.x; top = topLeft.y; right = bottomRight.x; bottom = bottomRight.y; }
+  CRect(POINT point, SIZE size) noexcept {
+    left = point.x;
+    top = point.y;
+    right = left + size.cx;
+    bottom = top + size.cy;
+  }
+  CRect(POINT topLeft, POINT bottomRight) noexcept {
+    left = topLeft.x;
+    top = topLeft.y;
+    right = bottomRight.x;
+    bottom = bottomRight.y;
+  }
 
   int Width() const noexcept { return right - left; }
   int Height() const noexcept { return bottom - top; }
@@ -31,7 +46,9 @@ class CRect : public tagRECT {
   BOOL PtInRect(POINT point) const noexcept { return ::PtInRect(this, point); }
 
   void SetRect(int x1, int y1, int x2, int y2) noexcept { ::SetRect(this, x1, y1, x2, y2); }
-  void SetRect(POINT topLeft, POINT bottomRight) noexcept { SetRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y); }
+  void SetRect(POINT topLeft, POINT bottomRight) noexcept {
+    SetRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+  }
   void SetRectEmpty() noexcept { ::SetRectEmpty(this); }
   void CopyRect(LPCRECT lpSrcRect) noexcept { ::CopyRect(this, lpSrcRect); }
   BOOL EqualRect(LPCRECT lpRect) const noexcept { return ::EqualRect(this, lpRect); }
@@ -48,18 +65,32 @@ class CRect : public tagRECT {
   void OffsetRect(int x, int y) noexcept { ::OffsetRect(this, x, y); }
   void OffsetRect(SIZE size) noexcept { OffsetRect(size.cx, size.cy); }
   void OffsetRect(POINT point) noexcept { OffsetRect(point.x, point.y); }
-  void MoveToY(int y) noexcept { bottom = Height() + y; top = y; }
-  void MoveToX(int x) noexcept { right = Width() + x; left = x; }
-  void MoveToXY(int x, int y) noexcept { MoveToX(x); MoveToY(y); }
+  void MoveToY(int y) noexcept {
+    bottom = Height() + y;
+    top = y;
+  }
+  void MoveToX(int x) noexcept {
+    right = Width() + x;
+    left = x;
+  }
+  void MoveToXY(int x, int y) noexcept {
+    MoveToX(x);
+    MoveToY(y);
+  }
   void MoveToXY(POINT point) noexcept { MoveToXY(point.x, point.y); }
   void NormalizeRect() noexcept;
 
   BOOL IntersectRect(LPCRECT lpRect1, LPCRECT lpRect2) noexcept { return ::IntersectRect(this, lpRect1, lpRect2); }
   BOOL UnionRect(LPCRECT lpRect1, LPCRECT lpRect2) noexcept { return ::UnionRect(this, lpRect1, lpRect2); }
-  BOOL SubtractRect(LPCRECT lpRectSrc1, LPCRECT lpRectSrc2) noexcept { return ::SubtractRect(this, lpRectSrc1, lpRectSrc2); }
+  BOOL SubtractRect(LPCRECT lpRectSrc1, LPCRECT lpRectSrc2) noexcept {
+    return ::SubtractRect(this, lpRectSrc1, lpRectSrc2);
+  }
   CRect MulDiv(int nMultiplier, int nDivisor) const noexcept;
 
-  CRect& operator=(const RECT& srcRect) noexcept { CopyRect(&srcRect); return *this; }
+  CRect& operator=(const RECT& srcRect) noexcept {
+    CopyRect(&srcRect);
+    return *this;
+  }
   BOOL operator==(const RECT& rect) const noexcept { return EqualRect(&rect); }
   BOOL operator!=(const RECT& rect) const noexcept { return !EqualRect(&rect); }
   void operator+=(POINT point) noexcept { OffsetRect(point); }
@@ -71,12 +102,44 @@ class CRect : public tagRECT {
   void operator&=(const RECT& rect) noexcept { IntersectRect(this, &rect); }
   void operator|=(const RECT& rect) noexcept { UnionRect(this, &rect); }
 
-  CRect operator+(POINT point) const noexcept { CRect rect(*this); rect.OffsetRect(point); return rect; }
-  CRect operator-(POINT point) const noexcept { CRect rect(*this); rect.OffsetRect(-point.x, -point.y); return rect; }
-  CRect operator+(SIZE size) const noexcept { CRect rect(*this); rect.OffsetRect(size); return rect; }
-  CRect operator-(SIZE size) const noexcept { CRect rect(*this); rect.OffsetRect(-size.cx, -size.cy); return rect; }
-  CRect operator+(LPCRECT lpRect) const noexcept { CRect rect(*this); rect.InflateRect(lpRect); return rect; }
-  CRect operator-(LPCRECT lpRect) const noexcept { CRect rect(*this); rect.DeflateRect(lpRect); return rect; }
-  CRect operator&(const RECT& rect2) const noexcept { CRect rect; rect.IntersectRect(this, &rect2); return rect; }
-  CRect operator|(const RECT& rect2) const noexcept { CRect rect; rect.UnionRect(this, &rect2); return rect; }
+  CRect operator+(POINT point) const noexcept {
+    CRect rect(*this);
+    rect.OffsetRect(point);
+    return rect;
+  }
+  CRect operator-(POINT point) const noexcept {
+    CRect rect(*this);
+    rect.OffsetRect(-point.x, -point.y);
+    return rect;
+  }
+  CRect operator+(SIZE size) const noexcept {
+    CRect rect(*this);
+    rect.OffsetRect(size);
+    return rect;
+  }
+  CRect operator-(SIZE size) const noexcept {
+    CRect rect(*this);
+    rect.OffsetRect(-size.cx, -size.cy);
+    return rect;
+  }
+  CRect operator+(LPCRECT lpRect) const noexcept {
+    CRect rect(*this);
+    rect.InflateRect(lpRect);
+    return rect;
+  }
+  CRect operator-(LPCRECT lpRect) const noexcept {
+    CRect rect(*this);
+    rect.DeflateRect(lpRect);
+    return rect;
+  }
+  CRect operator&(const RECT& rect2) const noexcept {
+    CRect rect;
+    rect.IntersectRect(this, &rect2);
+    return rect;
+  }
+  CRect operator|(const RECT& rect2) const noexcept {
+    CRect rect;
+    rect.UnionRect(this, &rect2);
+    return rect;
+  }
 };

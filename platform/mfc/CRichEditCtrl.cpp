@@ -28,7 +28,8 @@ CString CRichEditCtrl::GetSelText() const {
   long nEnd = 0;
   GetSel(nStart, nEnd);
   CString text;
-  const auto nLength = static_cast<int>(SendMessage(EM_GETSELTEXT, 0, reinterpret_cast<LPARAM>(text.GetBufferSetLength(nEnd - nStart + 1))));
+  const auto nLength = static_cast<int>(
+      SendMessage(EM_GETSELTEXT, 0, reinterpret_cast<LPARAM>(text.GetBufferSetLength(nEnd - nStart + 1))));
   text.ReleaseBuffer(nLength);
   return text;
 }

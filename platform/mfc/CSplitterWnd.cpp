@@ -14,15 +14,15 @@
 IMPLEMENT_DYNAMIC(CSplitterWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(CSplitterWnd, CWnd)
-  ON_WM_SIZE()
-  ON_WM_PAINT()
-  ON_WM_ERASEBKGND()
-  ON_WM_LBUTTONDOWN()
-  ON_WM_MOUSEMOVE()
-  ON_WM_LBUTTONUP()
-  ON_WM_CANCELMODE()
-  ON_WM_KEYDOWN()
-  ON_WM_SETCURSOR()
+ON_WM_SIZE()
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+ON_WM_CANCELMODE()
+ON_WM_KEYDOWN()
+ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
 
 namespace {
@@ -53,8 +53,7 @@ CSplitterWnd::CSplitterWnd()
 CSplitterWnd::~CSplitterWnd() = default;
 
 BOOL CSplitterWnd::CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dwStyle, UINT nID) {
-  if (m_hWnd != nullptr || pParentWnd == nullptr || nRows < 1 || nCols < 1 || nRows > kMaxPanes ||
-      nCols > kMaxPanes)
+  if (m_hWnd != nullptr || pParentWnd == nullptr || nRows < 1 || nCols < 1 || nRows > kMaxPanes || nCols > kMaxPanes)
     return FALSE;
   m_nRows = m_nMaxRows = nRows;
   m_nCols = m_nMaxCols = nCols;
@@ -66,8 +65,7 @@ BOOL CSplitterWnd::CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dw
                 CRect(0, 0, 0, 0), pParentWnd, nID);
 }
 
-BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE sizeInit,
-                              CCreateContext* pContext) {
+BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE sizeInit, CCreateContext* pContext) {
   if (row < 0 || row >= m_nRows || col < 0 || col >= m_nCols || pViewClass == nullptr) return FALSE;
   if (::GetDlgItem(m_hWnd, IdFromRowCol(row, col)) != nullptr) return FALSE;
   m_pColInfo[static_cast<size_t>(col)].nIdealSize = sizeInit.cx;
@@ -99,8 +97,7 @@ BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE 
   auto* pWnd = static_cast<CWnd*>(pObject);
   // The splitter draws the pane's border itself.
   const CRect rect(CPoint(0, 0), sizeInit);
-  if (!pWnd->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW & ~WS_BORDER, rect, this, IdFromRowCol(row, col),
-                    pContext))
+  if (!pWnd->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW & ~WS_BORDER, rect, this, IdFromRowCol(row, col), pContext))
     return FALSE;
   if (bSendInitialUpdate) pWnd->SendMessage(WM_INITIALUPDATE);
   return TRUE;
@@ -402,15 +399,15 @@ void CSplitterWnd::OnMouseMove(UINT nFlags, CPoint point) {
   CRect rectRow = m_rectTracker;
   CRect rectColumn = m_rectTracker2.IsRectEmpty() ? m_rectTracker : m_rectTracker2;
   if (bRows) {
-    const int top = std::clamp(static_cast<int>(point.y - m_ptTrackOffset.y), static_cast<int>(m_rectLimit.top),
-                               std::max(static_cast<int>(m_rectLimit.bottom) - m_cySplitterGap,
-                                        static_cast<int>(m_rectLimit.top)));
+    const int top =
+        std::clamp(static_cast<int>(point.y - m_ptTrackOffset.y), static_cast<int>(m_rectLimit.top),
+                   std::max(static_cast<int>(m_rectLimit.bottom) - m_cySplitterGap, static_cast<int>(m_rectLimit.top)));
     rectRow.OffsetRect(0, top - rectRow.top);
   }
   if (bColumns) {
-    const int left = std::clamp(static_cast<int>(point.x - m_ptTrackOffset.x), static_cast<int>(m_rectLimit.left),
-                                std::max(static_cast<int>(m_rectLimit.right) - m_cxSplitterGap,
-                                         static_cast<int>(m_rectLimit.left)));
+    const int left =
+        std::clamp(static_cast<int>(point.x - m_ptTrackOffset.x), static_cast<int>(m_rectLimit.left),
+                   std::max(static_cast<int>(m_rectLimit.right) - m_cxSplitterGap, static_cast<int>(m_rectLimit.left)));
     rectColumn.OffsetRect(left - rectColumn.left, 0);
   }
   if (m_rectTracker2.IsRectEmpty()) {

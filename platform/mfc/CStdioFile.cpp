@@ -15,8 +15,10 @@ namespace {
 // The stream mode that matches the CFile open flags.
 void StreamMode(UINT flags, wchar_t* mode, int& descriptorFlags) {
   int length = 0;
-  if (flags & CFile::modeCreate) mode[length++] = (flags & CFile::modeNoTruncate) ? L'a' : L'w';
-  else mode[length++] = (flags & CFile::modeWrite) ? L'a' : L'r';
+  if (flags & CFile::modeCreate)
+    mode[length++] = (flags & CFile::modeNoTruncate) ? L'a' : L'w';
+  else
+    mode[length++] = (flags & CFile::modeWrite) ? L'a' : L'r';
   const bool readWrite = (flags & CFile::modeReadWrite) != 0;
   if ((mode[0] == L'r' && readWrite) || (mode[0] != L'r' && !(flags & CFile::modeWrite))) mode[length++] = L'+';
   descriptorFlags = (flags & (CFile::modeWrite | CFile::modeReadWrite)) ? 0 : _O_RDONLY;
@@ -57,8 +59,10 @@ BOOL CStdioFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pEr
   const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(m_hFile), descriptorFlags);
   FILE* stream = descriptor == -1 ? nullptr : _wfdopen(descriptor, mode);
   if (stream == nullptr) {
-    if (descriptor != -1) _close(descriptor);
-    else CloseHandle(m_hFile);
+    if (descriptor != -1)
+      _close(descriptor);
+    else
+      CloseHandle(m_hFile);
     m_hFile = hFileNull;
     m_bCloseOnDelete = FALSE;
     if (pError != nullptr) {

@@ -28,24 +28,50 @@ class CStringT {
       m_text = psz;
     }
   }
-  CStringT(PCXSTR pch, int nLength) { if (pch != nullptr && nLength > 0) m_text.assign(pch, nLength); }
-  CStringT(PCYSTR psz) { if (psz != nullptr) m_text = StringTraits<Char>::Convert(psz, -1); }
-  CStringT(PCYSTR pch, int nLength) { if (pch != nullptr && nLength > 0) m_text = StringTraits<Char>::Convert(pch, nLength); }
-  CStringT(Char ch, int nRepeat = 1) { if (nRepeat > 0) m_text.assign(nRepeat, ch); }
+  CStringT(PCXSTR pch, int nLength) {
+    if (pch != nullptr && nLength > 0) m_text.assign(pch, nLength);
+  }
+  CStringT(PCYSTR psz) {
+    if (psz != nullptr) m_text = StringTraits<Char>::Convert(psz, -1);
+  }
+  CStringT(PCYSTR pch, int nLength) {
+    if (pch != nullptr && nLength > 0) m_text = StringTraits<Char>::Convert(pch, nLength);
+  }
+  CStringT(Char ch, int nRepeat = 1) {
+    if (nRepeat > 0) m_text.assign(nRepeat, ch);
+  }
   CStringT(const CStringT<YCHAR>& other) : CStringT(other.GetString(), other.GetLength()) {}
   ~CStringT() = default;
 
   CStringT& operator=(const CStringT&) = default;
   CStringT& operator=(CStringT&&) noexcept = default;
-  CStringT& operator=(PCXSTR psz) { if (psz == nullptr) m_text.clear(); else m_text = psz; return *this; }
+  CStringT& operator=(PCXSTR psz) {
+    if (psz == nullptr)
+      m_text.clear();
+    else
+      m_text = psz;
+    return *this;
+  }
   CStringT& operator=(PCYSTR psz) { return *this = CStringT(psz); }
   CStringT& operator=(const CStringT<YCHAR>& other) { return *this = CStringT(other); }
-  CStringT& operator=(Char ch) { m_text.assign(1, ch); return *this; }
+  CStringT& operator=(Char ch) {
+    m_text.assign(1, ch);
+    return *this;
+  }
 
-  CStringT& operator+=(const CStringT& str) { m_text += str.m_text; return *this; }
-  CStringT& operator+=(PCXSTR psz) { if (psz != nullptr) m_text += psz; return *this; }
+  CStringT& operator+=(const CStringT& str) {
+    m_text += str.m_text;
+    return *this;
+  }
+  CStringT& operator+=(PCXSTR psz) {
+    if (psz != nullptr) m_text += psz;
+    return *this;
+  }
   CStringT& operator+=(PCYSTR psz) { return *this += CStringT(psz); }
-  CStringT& operator+=(Char ch) { m_text += ch; return *this; }
+  CStringT& operator+=(Char ch) {
+    m_text += ch;
+    return *this;
+  }
 
   int GetLength() const { return static_cast<int>(m_text.size()); }
   bool IsEmpty() const { return m_text.empty(); }
@@ -57,7 +83,9 @@ class CStringT {
   Char operator[](int iChar) const { return m_text.at(iChar); }
 
   void Append(PCXSTR psz) { *this += psz; }
-  void Append(PCXSTR pch, int nLength) { if (pch != nullptr && nLength > 0) m_text.append(pch, nLength); }
+  void Append(PCXSTR pch, int nLength) {
+    if (pch != nullptr && nLength > 0) m_text.append(pch, nLength);
+  }
   void Append(const CStringT& str) { m_text += str.m_text; }
   void AppendChar(Char ch) { m_text += ch; }
 
@@ -70,7 +98,9 @@ class CStringT {
     if (pszSub == nullptr || !InRange(iStart)) return -1;
     return Found(m_text.find(pszSub, iStart));
   }
-  int FindOneOf(PCXSTR pszCharSet) const { return pszCharSet == nullptr ? -1 : Found(m_text.find_first_of(pszCharSet)); }
+  int FindOneOf(PCXSTR pszCharSet) const {
+    return pszCharSet == nullptr ? -1 : Found(m_text.find_first_of(pszCharSet));
+  }
   int ReverseFind(Char ch) const { return Found(m_text.rfind(ch)); }
 
   CStringT Left(int nCount) const { return Mid(0, nCount); }
@@ -96,9 +126,18 @@ class CStringT {
   }
   CStringT Tokenize(PCXSTR pszTokens, int& iStart) const;
 
-  CStringT& MakeLower() { StringTraits<Char>::MakeLower(m_text); return *this; }
-  CStringT& MakeUpper() { StringTraits<Char>::MakeUpper(m_text); return *this; }
-  CStringT& MakeReverse() { m_text.assign(m_text.rbegin(), m_text.rend()); return *this; }
+  CStringT& MakeLower() {
+    StringTraits<Char>::MakeLower(m_text);
+    return *this;
+  }
+  CStringT& MakeUpper() {
+    StringTraits<Char>::MakeUpper(m_text);
+    return *this;
+  }
+  CStringT& MakeReverse() {
+    m_text.assign(m_text.rbegin(), m_text.rend());
+    return *this;
+  }
 
   int Replace(Char chOld, Char chNew);
   int Replace(PCXSTR pszOld, PCXSTR pszNew);
@@ -106,16 +145,24 @@ class CStringT {
   int Insert(int iIndex, Char ch) { return Insert(iIndex, CStringT(ch).GetString()); }
   int Insert(int iIndex, PCXSTR psz);
   int Delete(int iIndex, int nCount = 1);
-  void Truncate(int nNewLength) { if (nNewLength >= 0 && nNewLength < GetLength()) m_text.resize(nNewLength); }
+  void Truncate(int nNewLength) {
+    if (nNewLength >= 0 && nNewLength < GetLength()) m_text.resize(nNewLength);
+  }
 
   CStringT& Trim() { return TrimRight().TrimLeft(); }
   CStringT& Trim(Char chTarget) { return TrimRight(chTarget).TrimLeft(chTarget); }
   CStringT& Trim(PCXSTR pszTargets) { return TrimRight(pszTargets).TrimLeft(pszTargets); }
   CStringT& TrimLeft();
-  CStringT& TrimLeft(Char chTarget) { Char set[2] = {chTarget, 0}; return TrimLeft(set); }
+  CStringT& TrimLeft(Char chTarget) {
+    Char set[2] = {chTarget, 0};
+    return TrimLeft(set);
+  }
   CStringT& TrimLeft(PCXSTR pszTargets);
   CStringT& TrimRight();
-  CStringT& TrimRight(Char chTarget) { Char set[2] = {chTarget, 0}; return TrimRight(set); }
+  CStringT& TrimRight(Char chTarget) {
+    Char set[2] = {chTarget, 0};
+    return TrimRight(set);
+  }
   CStringT& TrimRight(PCXSTR pszTargets);
 
   void __cdecl Format(PCXSTR pszFormat, ...);
@@ -123,7 +170,10 @@ class CStringT {
   void __cdecl Format(UINT nFormatID, ...);
   void __cdecl AppendFormat(PCXSTR pszFormat, ...);
   void __cdecl AppendFormat(UINT nFormatID, ...);
-  void FormatV(PCXSTR pszFormat, va_list args) { m_text.clear(); AppendFormatV(pszFormat, args); }
+  void FormatV(PCXSTR pszFormat, va_list args) {
+    m_text.clear();
+    AppendFormatV(pszFormat, args);
+  }
   void AppendFormatV(PCXSTR pszFormat, va_list args);
 
   // Loads a string resource of the program's resource module.
@@ -136,15 +186,37 @@ class CStringT {
   PXSTR GetBufferSetLength(int nLength);
   void ReleaseBuffer(int nNewLength = -1);
   void FreeExtra() { m_text.shrink_to_fit(); }
-  void Preallocate(int nLength) { if (nLength > 0) m_text.reserve(nLength); }
+  void Preallocate(int nLength) {
+    if (nLength > 0) m_text.reserve(nLength);
+  }
 
   BSTR AllocSysString() const;
 
-  friend CStringT operator+(const CStringT& a, const CStringT& b) { CStringT s(a); s += b; return s; }
-  friend CStringT operator+(const CStringT& a, PCXSTR b) { CStringT s(a); s += b; return s; }
-  friend CStringT operator+(PCXSTR a, const CStringT& b) { CStringT s(a); s += b; return s; }
-  friend CStringT operator+(const CStringT& a, Char b) { CStringT s(a); s += b; return s; }
-  friend CStringT operator+(Char a, const CStringT& b) { CStringT s(a); s += b; return s; }
+  friend CStringT operator+(const CStringT& a, const CStringT& b) {
+    CStringT s(a);
+    s += b;
+    return s;
+  }
+  friend CStringT operator+(const CStringT& a, PCXSTR b) {
+    CStringT s(a);
+    s += b;
+    return s;
+  }
+  friend CStringT operator+(PCXSTR a, const CStringT& b) {
+    CStringT s(a);
+    s += b;
+    return s;
+  }
+  friend CStringT operator+(const CStringT& a, Char b) {
+    CStringT s(a);
+    s += b;
+    return s;
+  }
+  friend CStringT operator+(Char a, const CStringT& b) {
+    CStringT s(a);
+    s += b;
+    return s;
+  }
 
   friend bool operator==(const CStringT& a, const CStringT& b) { return a.m_text == b.m_text; }
   friend bool operator==(const CStringT& a, PCXSTR b) { return a.Compare(b) == 0; }
@@ -160,7 +232,10 @@ class CStringT {
   friend bool operator>=(const CStringT& a, const CStringT& b) { return a.Compare(b) >= 0; }
 
  private:
-  static PCXSTR Safe(PCXSTR psz) { static const Char empty[1] = {0}; return psz == nullptr ? empty : psz; }
+  static PCXSTR Safe(PCXSTR psz) {
+    static const Char empty[1] = {0};
+    return psz == nullptr ? empty : psz;
+  }
   static size_t npos() { return std::basic_string<Char>::npos; }
   static int Found(size_t position) { return position == npos() ? -1 : static_cast<int>(position); }
   bool InRange(int iStart) const { return iStart >= 0 && iStart <= GetLength(); }

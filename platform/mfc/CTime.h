@@ -38,8 +38,14 @@ class CTime {
   CTime operator+(CTimeSpan span) const noexcept { return CTime(m_time + span.GetTimeSpan()); }
   CTime operator-(CTimeSpan span) const noexcept { return CTime(m_time - span.GetTimeSpan()); }
   CTimeSpan operator-(CTime time) const noexcept { return CTimeSpan(m_time - time.m_time); }
-  CTime& operator+=(CTimeSpan span) noexcept { m_time += span.GetTimeSpan(); return *this; }
-  CTime& operator-=(CTimeSpan span) noexcept { m_time -= span.GetTimeSpan(); return *this; }
+  CTime& operator+=(CTimeSpan span) noexcept {
+    m_time += span.GetTimeSpan();
+    return *this;
+  }
+  CTime& operator-=(CTimeSpan span) noexcept {
+    m_time -= span.GetTimeSpan();
+    return *this;
+  }
   bool operator==(CTime time) const noexcept { return m_time == time.m_time; }
   bool operator!=(CTime time) const noexcept { return m_time != time.m_time; }
   bool operator<(CTime time) const noexcept { return m_time < time.m_time; }

@@ -9,11 +9,21 @@ CString CTimeSpan::Format(LPCTSTR pFormat) const {
       continue;
     }
     switch (*++pFormat) {
-      case L'D': result.AppendFormat(L"%I64d", GetDays()); break;
-      case L'H': result.AppendFormat(L"%02ld", static_cast<long>(GetHours())); break;
-      case L'M': result.AppendFormat(L"%02ld", static_cast<long>(GetMinutes())); break;
-      case L'S': result.AppendFormat(L"%02ld", static_cast<long>(GetSeconds())); break;
-      default: result.AppendChar(*pFormat); break;
+      case L'D':
+        result.AppendFormat(L"%I64d", GetDays());
+        break;
+      case L'H':
+        result.AppendFormat(L"%02ld", static_cast<long>(GetHours()));
+        break;
+      case L'M':
+        result.AppendFormat(L"%02ld", static_cast<long>(GetMinutes()));
+        break;
+      case L'S':
+        result.AppendFormat(L"%02ld", static_cast<long>(GetSeconds()));
+        break;
+      default:
+        result.AppendChar(*pFormat);
+        break;
     }
   }
   return result;

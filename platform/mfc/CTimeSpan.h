@@ -26,8 +26,14 @@ class CTimeSpan {
 
   CTimeSpan operator+(CTimeSpan span) const noexcept { return CTimeSpan(m_timeSpan + span.m_timeSpan); }
   CTimeSpan operator-(CTimeSpan span) const noexcept { return CTimeSpan(m_timeSpan - span.m_timeSpan); }
-  CTimeSpan& operator+=(CTimeSpan span) noexcept { m_timeSpan += span.m_timeSpan; return *this; }
-  CTimeSpan& operator-=(CTimeSpan span) noexcept { m_timeSpan -= span.m_timeSpan; return *this; }
+  CTimeSpan& operator+=(CTimeSpan span) noexcept {
+    m_timeSpan += span.m_timeSpan;
+    return *this;
+  }
+  CTimeSpan& operator-=(CTimeSpan span) noexcept {
+    m_timeSpan -= span.m_timeSpan;
+    return *this;
+  }
   bool operator==(CTimeSpan span) const noexcept { return m_timeSpan == span.m_timeSpan; }
   bool operator!=(CTimeSpan span) const noexcept { return m_timeSpan != span.m_timeSpan; }
   bool operator<(CTimeSpan span) const noexcept { return m_timeSpan < span.m_timeSpan; }

@@ -31,8 +31,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
   if (pInfo->m_bPreview || pInfo->m_bDirect || pInfo->m_bDocObject) {
     // No questions: the job's own printer, else the application's.
     if (pDialog->m_pd.hDC == nullptr) {
-      if (pDialog->m_pd.hDevNames == nullptr &&
-          (pApp == nullptr || !pApp->GetPrinterDeviceDefaults(&pDialog->m_pd)))
+      if (pDialog->m_pd.hDevNames == nullptr && (pApp == nullptr || !pApp->GetPrinterDeviceDefaults(&pDialog->m_pd)))
         return FALSE;
       pDialog->m_pd.hDC = pDialog->CreatePrinterDC();
     }
@@ -70,8 +69,7 @@ BOOL CView::DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* p
   context.m_pCurrentDoc = GetDocument();
   context.m_pLastView = this;
   // A view that fails to be created deletes itself.
-  if (!pView->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 0, 0), pFrame, AFX_IDW_PANE_FIRST,
-                     &context)) {
+  if (!pView->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 0, 0), pFrame, AFX_IDW_PANE_FIRST, &context)) {
     pToolBar->DestroyWindow();
     pFrame->OnSetPreviewMode(FALSE, pState);
     return FALSE;

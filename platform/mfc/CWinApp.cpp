@@ -70,9 +70,7 @@ CWnd* AFXAPI AfxGetMainWnd() {
   return theApp != nullptr ? theApp->GetMainWnd() : nullptr;
 }
 
-HINSTANCE AFXAPI AfxGetInstanceHandle() {
-  return theApp != nullptr ? theApp->m_hInstance : ::GetModuleHandle(nullptr);
-}
+HINSTANCE AFXAPI AfxGetInstanceHandle() { return theApp != nullptr ? theApp->m_hInstance : ::GetModuleHandle(nullptr); }
 
 LPCTSTR AFXAPI AfxGetAppName() { return theApp != nullptr && theApp->m_pszAppName ? theApp->m_pszAppName : _T(""); }
 
@@ -173,8 +171,8 @@ HKEY CWinApp::GetAppRegistryKey() {
   if (::RegOpenKeyEx(HKEY_CURRENT_USER, _T("Software"), 0, KEY_WRITE | KEY_READ, &software.hKey) == ERROR_SUCCESS &&
       ::RegCreateKeyEx(software.hKey, m_pszRegistryKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE | KEY_READ,
                        nullptr, &company.hKey, nullptr) == ERROR_SUCCESS) {
-    ::RegCreateKeyEx(company.hKey, m_pszProfileName, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE | KEY_READ,
-                     nullptr, &hAppKey, nullptr);
+    ::RegCreateKeyEx(company.hKey, m_pszProfileName, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE | KEY_READ, nullptr,
+                     &hAppKey, nullptr);
   }
   return hAppKey;
 }
@@ -225,8 +223,8 @@ CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTST
     // Grows the buffer until the whole value fits.
     for (DWORD nSize = 256;; nSize *= 2) {
       std::vector<TCHAR> buffer(nSize);
-      const DWORD nLength = ::GetPrivateProfileString(lpszSection, lpszEntry, lpszDefault != nullptr ? lpszDefault : _T(""),
-                                                      buffer.data(), nSize, ProfileFile());
+      const DWORD nLength = ::GetPrivateProfileString(
+          lpszSection, lpszEntry, lpszDefault != nullptr ? lpszDefault : _T(""), buffer.data(), nSize, ProfileFile());
       if (nLength < nSize - 1) return CString(buffer.data(), static_cast<int>(nLength));
     }
   }

@@ -100,13 +100,12 @@ class CWnd : public CCmdTarget {
   BOOL operator!=(const CWnd& wnd) const { return wnd.m_hWnd != m_hWnd; }
 
   // Creation and destruction.
-  virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                      CWnd* pParentWnd, UINT nID, CCreateContext* pContext = nullptr);
-  virtual BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x,
-                        int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu,
-                        LPVOID lpParam = nullptr);
-  virtual BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
-                        const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
+  virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                      UINT nID, CCreateContext* pContext = nullptr);
+  virtual BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x, int y,
+                        int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam = nullptr);
+  virtual BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                        CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
   virtual BOOL DestroyWindow();
   virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
   virtual void PreSubclassWindow();
@@ -303,8 +302,8 @@ class CWnd : public CCmdTarget {
   void ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect = nullptr, LPCRECT lpClipRect = nullptr) {
     ::ScrollWindow(m_hWnd, xAmount, yAmount, lpRect, lpClipRect);
   }
-  int ScrollWindowEx(int dx, int dy, LPCRECT lpRectScroll, LPCRECT lpRectClip, CRgn* prgnUpdate,
-                     LPRECT lpRectUpdate, UINT flags);
+  int ScrollWindowEx(int dx, int dy, LPCRECT lpRectScroll, LPCRECT lpRectClip, CRgn* prgnUpdate, LPRECT lpRectUpdate,
+                     UINT flags);
   virtual CScrollBar* GetScrollBarCtrl(int nBar) const;
 
   // Messages.
@@ -319,8 +318,8 @@ class CWnd : public CCmdTarget {
   }
   void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL bDeep = TRUE,
                                 BOOL bOnlyPerm = FALSE);
-  static void PASCAL SendMessageToDescendants(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                              BOOL bDeep, BOOL bOnlyPerm);
+  static void PASCAL SendMessageToDescendants(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep,
+                                              BOOL bOnlyPerm);
   // The message being handled, as the window procedure received it.
   static const MSG* PASCAL GetCurrentMessage();
   int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK);
@@ -548,12 +547,12 @@ class CWnd : public CCmdTarget {
   // Reflected-message handlers have no default: only controls that map
   // them get them.
 
-  HWND m_hWndOwner;   // owner set with SetOwner, when not the system's
+  HWND m_hWndOwner;           // owner set with SetOwner, when not the system's
   IAccessible* m_pStdObject;  // owned reference, released with the window
   // Whether WM_GETOBJECT hands out the proxy; derived windows may set it.
   BOOL m_bEnableActiveAccessibility = FALSE;
   CWndAccessibleProxy* m_pAccessibleProxy;  // owned reference, disconnected with the window
-  WNDPROC m_pfnSuper;  // procedure the window had before it was subclassed
+  WNDPROC m_pfnSuper;                       // procedure the window had before it was subclassed
   int m_nModalResult = -1;
   BOOL m_bContinueModal = FALSE;
 

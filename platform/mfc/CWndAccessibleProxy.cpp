@@ -38,20 +38,17 @@ HRESULT CWndAccessibleProxy::GetTypeInfo(UINT iTInfo, LCID lcid, ITypeInfo** ppT
   return pDispatch == nullptr ? RPC_E_DISCONNECTED : pDispatch->GetTypeInfo(iTInfo, lcid, ppTInfo);
 }
 
-HRESULT CWndAccessibleProxy::GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames, LCID lcid,
-                                           DISPID* rgDispId) {
+HRESULT CWndAccessibleProxy::GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames, LCID lcid, DISPID* rgDispId) {
   IDispatch* pDispatch = StandardDispatch();
-  return pDispatch == nullptr ? RPC_E_DISCONNECTED
-                              : pDispatch->GetIDsOfNames(riid, rgszNames, cNames, lcid, rgDispId);
+  return pDispatch == nullptr ? RPC_E_DISCONNECTED : pDispatch->GetIDsOfNames(riid, rgszNames, cNames, lcid, rgDispId);
 }
 
-HRESULT CWndAccessibleProxy::Invoke(DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags,
-                                    DISPPARAMS* pDispParams, VARIANT* pVarResult, EXCEPINFO* pExcepInfo,
-                                    UINT* puArgErr) {
+HRESULT CWndAccessibleProxy::Invoke(DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags, DISPPARAMS* pDispParams,
+                                    VARIANT* pVarResult, EXCEPINFO* pExcepInfo, UINT* puArgErr) {
   IDispatch* pDispatch = StandardDispatch();
-  return pDispatch == nullptr ? RPC_E_DISCONNECTED
-                              : pDispatch->Invoke(dispIdMember, riid, lcid, wFlags, pDispParams, pVarResult,
-                                                  pExcepInfo, puArgErr);
+  return pDispatch == nullptr
+             ? RPC_E_DISCONNECTED
+             : pDispatch->Invoke(dispIdMember, riid, lcid, wFlags, pDispParams, pVarResult, pExcepInfo, puArgErr);
 }
 
 HRESULT CWndAccessibleProxy::get_accParent(IDispatch** ppdispParent) {
@@ -128,8 +125,7 @@ HRESULT CWndAccessibleProxy::accSelect(long flagsSelect, VARIANT varChild) {
   return m_pWnd == nullptr ? RPC_E_DISCONNECTED : m_pWnd->accSelect(flagsSelect, varChild);
 }
 
-HRESULT CWndAccessibleProxy::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight,
-                                         VARIANT varChild) {
+HRESULT CWndAccessibleProxy::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) {
   if (pxLeft == nullptr || pyTop == nullptr || pcxWidth == nullptr || pcyHeight == nullptr) return E_POINTER;
   return m_pWnd == nullptr ? RPC_E_DISCONNECTED : m_pWnd->accLocation(pxLeft, pyTop, pcxWidth, pcyHeight, varChild);
 }

@@ -10,8 +10,7 @@ void CWnd::NotifyTopLevelActivation(WPARAM nState, HWND hWndOther) {
   CWnd* pTopLevel = GetTopLevelParent();
   if (pTopLevel == nullptr) return;
   // Moves inside one top-level window's family are no news to it.
-  if (hWndOther != nullptr && ::IsWindow(hWndOther) && FromHandle(hWndOther)->GetTopLevelParent() == pTopLevel)
-    return;
+  if (hWndOther != nullptr && ::IsWindow(hWndOther) && FromHandle(hWndOther)->GetTopLevelParent() == pTopLevel) return;
   HWND hWnds[2] = {m_hWnd, hWndOther};
   pTopLevel->SendMessage(WM_ACTIVATETOPLEVEL, nState, reinterpret_cast<LPARAM>(hWnds));
 }

@@ -28,8 +28,8 @@ void CWnd::HtmlHelp(DWORD_PTR dwData, UINT nCmd) {
   if (hHelpEngine == nullptr) return;
   // Through a function type without parameters, the one cast between
   // function types the compiler takes as deliberate.
-  auto pfnHtmlHelp = reinterpret_cast<HtmlHelpFunction>(
-      reinterpret_cast<void (*)()>(::GetProcAddress(hHelpEngine, "HtmlHelpW")));
+  auto pfnHtmlHelp =
+      reinterpret_cast<HtmlHelpFunction>(reinterpret_cast<void (*)()>(::GetProcAddress(hHelpEngine, "HtmlHelpW")));
   if (pfnHtmlHelp == nullptr) return;
   CWnd* pWnd = GetTopLevelParent();
   pfnHtmlHelp(pWnd != nullptr ? pWnd->m_hWnd : m_hWnd, HelpFilePath(_T(".chm")), nCmd, dwData);

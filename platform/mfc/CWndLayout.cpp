@@ -15,9 +15,8 @@ CFrameWnd* CWnd::GetParentFrame() const {
 
 CFrameWnd* CWnd::GetTopLevelFrame() const {
   if (m_hWnd == nullptr) return nullptr;
-  CFrameWnd* pFrameWnd = IsKindOf(RUNTIME_CLASS(CFrameWnd))
-                             ? static_cast<CFrameWnd*>(const_cast<CWnd*>(this))
-                             : GetParentFrame();
+  CFrameWnd* pFrameWnd =
+      IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? static_cast<CFrameWnd*>(const_cast<CWnd*>(this)) : GetParentFrame();
   if (pFrameWnd != nullptr) {
     for (CFrameWnd* pParentFrame = pFrameWnd->GetParentFrame(); pParentFrame != nullptr;
          pParentFrame = pParentFrame->GetParentFrame())
@@ -39,8 +38,7 @@ void CWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nF
   if ((nFlag & ~reposNoPosLeftOver) != reposQuery) layout.hDWP = ::BeginDeferWindowPos(8);
 
   HWND hWndLeftOver = nullptr;
-  for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != nullptr;
-       hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
+  for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != nullptr; hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
     const auto nIDChild = static_cast<UINT>(::GetDlgCtrlID(hWndChild));
     if (nIDChild == nIDLeftOver)
       hWndLeftOver = hWndChild;

@@ -6,23 +6,23 @@
 #include "platform/mfc/CWnd.h"
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
-  ON_WM_NCDESTROY()
-  ON_WM_CTLCOLOR()
-  ON_WM_DRAWITEM()
-  ON_WM_MEASUREITEM()
-  ON_WM_DELETEITEM()
-  ON_WM_COMPAREITEM()
-  ON_WM_CHARTOITEM()
-  ON_WM_VKEYTOITEM()
-  ON_WM_HSCROLL()
-  ON_WM_VSCROLL()
-  ON_WM_PARENTNOTIFY()
-  ON_WM_SYSCOLORCHANGE()
-  ON_WM_SETTINGCHANGE()
-  ON_WM_DISPLAYCHANGE()
-  ON_WM_DEVMODECHANGE()
-  ON_MESSAGE(WM_GETOBJECT, OnGetObject)
-  ON_MESSAGE(WM_ACTIVATETOPLEVEL, OnActivateTopLevel)
+ON_WM_NCDESTROY()
+ON_WM_CTLCOLOR()
+ON_WM_DRAWITEM()
+ON_WM_MEASUREITEM()
+ON_WM_DELETEITEM()
+ON_WM_COMPAREITEM()
+ON_WM_CHARTOITEM()
+ON_WM_VKEYTOITEM()
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+ON_WM_PARENTNOTIFY()
+ON_WM_SYSCOLORCHANGE()
+ON_WM_SETTINGCHANGE()
+ON_WM_DISPLAYCHANGE()
+ON_WM_DEVMODECHANGE()
+ON_MESSAGE(WM_GETOBJECT, OnGetObject)
+ON_MESSAGE(WM_ACTIVATETOPLEVEL, OnActivateTopLevel)
 END_MESSAGE_MAP()
 
 namespace {
@@ -158,8 +158,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     if (pNMHDR->hwndFrom == nullptr || !OnNotify(wParam, lParam, &lResult)) return FALSE;
   } else if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
     // Every control colour message goes to the one WM_CTLCOLOR handler.
-    AFX_CTLCOLOR ctl = {reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam),
-                        message - WM_CTLCOLORMSGBOX};
+    AFX_CTLCOLOR ctl = {reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam), message - WM_CTLCOLORMSGBOX};
     return OnWndMsg(WM_CTLCOLOR, 0, reinterpret_cast<LPARAM>(&ctl), pResult);
   } else {
     const AFX_MSGMAP_ENTRY* lpEntry = nullptr;
@@ -188,8 +187,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
   return TRUE;
 }
 
-BOOL CWnd::DispatchWindowMessage(const AFX_MSGMAP_ENTRY* lpEntry, WPARAM wParam, LPARAM lParam,
-                                 LRESULT* pResult) {
+BOOL CWnd::DispatchWindowMessage(const AFX_MSGMAP_ENTRY* lpEntry, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   const AFX_PMSG pfn = lpEntry->pfn;
   const CPoint point(lParam);
   auto* ctl = reinterpret_cast<AFX_CTLCOLOR*>(lParam);
@@ -225,16 +223,16 @@ BOOL CWnd::DispatchWindowMessage(const AFX_MSGMAP_ENTRY* lpEntry, WPARAM wParam,
       break;
     case AfxSig_v_u_u_pt:
       (this->*AfxHandlerAs<void (CWnd::*)(UINT, UINT, CPoint)>(pfn))(GET_KEYSTATE_WPARAM(wParam),
-                                                                   GET_XBUTTON_WPARAM(wParam), point);
+                                                                     GET_XBUTTON_WPARAM(wParam), point);
       lResult = TRUE;
       break;
     case AfxSig_v_u_i_i:
       (this->*AfxHandlerAs<void (CWnd::*)(UINT, int, int)>(pfn))(static_cast<UINT>(wParam), LOWORD(lParam),
-                                                               HIWORD(lParam));
+                                                                 HIWORD(lParam));
       break;
     case AfxSig_v_i_i:
       (this->*AfxHandlerAs<void (CWnd::*)(int, int)>(pfn))(static_cast<short>(LOWORD(lParam)),
-                                                         static_cast<short>(HIWORD(lParam)));
+                                                           static_cast<short>(HIWORD(lParam)));
       break;
     case AfxSig_b_D:
       lResult = (this->*AfxHandlerAs<BOOL (CWnd::*)(CDC*)>(pfn))(CDC::FromHandle(reinterpret_cast<HDC>(wParam)));
@@ -259,27 +257,27 @@ BOOL CWnd::DispatchWindowMessage(const AFX_MSGMAP_ENTRY* lpEntry, WPARAM wParam,
       break;
     case AfxSig_v_u_u_u:
       (this->*AfxHandlerAs<void (CWnd::*)(UINT, UINT, UINT)>(pfn))(static_cast<UINT>(wParam), LOWORD(lParam),
-                                                                 HIWORD(lParam));
+                                                                   HIWORD(lParam));
       break;
     case AfxSig_u_u_u_u:
-      lResult = (this->*AfxHandlerAs<UINT (CWnd::*)(UINT, UINT, UINT)>(pfn))(static_cast<UINT>(wParam),
-                                                                           LOWORD(lParam), HIWORD(lParam));
+      lResult = (this->*AfxHandlerAs<UINT (CWnd::*)(UINT, UINT, UINT)>(pfn))(static_cast<UINT>(wParam), LOWORD(lParam),
+                                                                             HIWORD(lParam));
       break;
     case AfxSig_b_u_s_pt:
-      lResult = (this->*AfxHandlerAs<BOOL (CWnd::*)(UINT, short, CPoint)>(pfn))(
-          GET_KEYSTATE_WPARAM(wParam), GET_WHEEL_DELTA_WPARAM(wParam), point);
+      lResult = (this->*AfxHandlerAs<BOOL (CWnd::*)(UINT, short, CPoint)>(pfn))(GET_KEYSTATE_WPARAM(wParam),
+                                                                                GET_WHEEL_DELTA_WPARAM(wParam), point);
       break;
     case AfxSig_v_u_s_pt:
       (this->*AfxHandlerAs<void (CWnd::*)(UINT, short, CPoint)>(pfn))(GET_KEYSTATE_WPARAM(wParam),
-                                                                    GET_WHEEL_DELTA_WPARAM(wParam), point);
+                                                                      GET_WHEEL_DELTA_WPARAM(wParam), point);
       break;
     case AfxSig_b_W_u_u:
-      lResult = (this->*AfxHandlerAs<BOOL (CWnd::*)(CWnd*, UINT, UINT)>(pfn))(wnd(wParam), LOWORD(lParam),
-                                                                            HIWORD(lParam));
+      lResult =
+          (this->*AfxHandlerAs<BOOL (CWnd::*)(CWnd*, UINT, UINT)>(pfn))(wnd(wParam), LOWORD(lParam), HIWORD(lParam));
       break;
     case AfxSig_i_W_u_u:
-      lResult = (this->*AfxHandlerAs<int (CWnd::*)(CWnd*, UINT, UINT)>(pfn))(wnd(wParam), LOWORD(lParam),
-                                                                           HIWORD(lParam));
+      lResult =
+          (this->*AfxHandlerAs<int (CWnd::*)(CWnd*, UINT, UINT)>(pfn))(wnd(wParam), LOWORD(lParam), HIWORD(lParam));
       break;
     case AfxSig_v_b_NCCALC:
       (this->*AfxHandlerAs<void (CWnd::*)(BOOL, NCCALCSIZE_PARAMS*)>(pfn))(
@@ -287,7 +285,7 @@ BOOL CWnd::DispatchWindowMessage(const AFX_MSGMAP_ENTRY* lpEntry, WPARAM wParam,
       break;
     case AfxSig_v_u_sz:
       (this->*AfxHandlerAs<void (CWnd::*)(UINT, LPCTSTR)>(pfn))(static_cast<UINT>(wParam),
-                                                              reinterpret_cast<LPCTSTR>(lParam));
+                                                                reinterpret_cast<LPCTSTR>(lParam));
       break;
     case AfxSig_v_sz:
       (this->*AfxHandlerAs<void (CWnd::*)(LPTSTR)>(pfn))(reinterpret_cast<LPTSTR>(lParam));
@@ -319,23 +317,23 @@ BOOL CWnd::DispatchWindowMessage(const AFX_MSGMAP_ENTRY* lpEntry, WPARAM wParam,
       break;
     case AfxSig_v_u_W_b:
       (this->*AfxHandlerAs<void (CWnd::*)(UINT, CWnd*, BOOL)>(pfn))(LOWORD(wParam), wnd(static_cast<WPARAM>(lParam)),
-                                                                  HIWORD(wParam));
+                                                                    HIWORD(wParam));
       break;
     case AfxSig_v_b_dw:
       (this->*AfxHandlerAs<void (CWnd::*)(BOOL, DWORD)>(pfn))(static_cast<BOOL>(wParam), static_cast<DWORD>(lParam));
       break;
     case AfxSig_v_u_RECT:
       (this->*AfxHandlerAs<void (CWnd::*)(UINT, LPRECT)>(pfn))(static_cast<UINT>(wParam),
-                                                             reinterpret_cast<LPRECT>(lParam));
+                                                               reinterpret_cast<LPRECT>(lParam));
       lResult = TRUE;
       break;
     case AfxSig_v_i_STYLE:
       (this->*AfxHandlerAs<void (CWnd::*)(int, LPSTYLESTRUCT)>(pfn))(static_cast<int>(wParam),
-                                                                   reinterpret_cast<LPSTYLESTRUCT>(lParam));
+                                                                     reinterpret_cast<LPSTYLESTRUCT>(lParam));
       break;
     case AfxSig_v_b_W_W:
-      (this->*AfxHandlerAs<void (CWnd::*)(BOOL, CWnd*, CWnd*)>(pfn))(
-          reinterpret_cast<HWND>(lParam) == m_hWnd, wnd(static_cast<WPARAM>(lParam)), wnd(wParam));
+      (this->*AfxHandlerAs<void (CWnd::*)(BOOL, CWnd*, CWnd*)>(pfn))(reinterpret_cast<HWND>(lParam) == m_hWnd,
+                                                                     wnd(static_cast<WPARAM>(lParam)), wnd(wParam));
       break;
     case AfxSig_u_u_l:
       lResult = (this->*AfxHandlerAs<UINT (CWnd::*)(UINT, LPARAM)>(pfn))(static_cast<UINT>(wParam), lParam);
@@ -346,18 +344,18 @@ BOOL CWnd::DispatchWindowMessage(const AFX_MSGMAP_ENTRY* lpEntry, WPARAM wParam,
       break;
     case AfxSig_v_M_u_b:
       (this->*AfxHandlerAs<void (CWnd::*)(CMenu*, UINT, BOOL)>(pfn))(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)),
-                                                                   LOWORD(lParam), HIWORD(lParam));
+                                                                     LOWORD(lParam), HIWORD(lParam));
       break;
     case AfxSig_v_M:
       (this->*AfxHandlerAs<void (CWnd::*)(CMenu*)>(pfn))(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)));
       break;
     case AfxSig_v_u_u_hmenu:
       (this->*AfxHandlerAs<void (CWnd::*)(UINT, UINT, HMENU)>(pfn))(LOWORD(wParam), HIWORD(wParam),
-                                                                  reinterpret_cast<HMENU>(lParam));
+                                                                    reinterpret_cast<HMENU>(lParam));
       break;
     case AfxSig_v_i_DRAW:
       (this->*AfxHandlerAs<void (CWnd::*)(int, LPDRAWITEMSTRUCT)>(pfn))(static_cast<int>(wParam),
-                                                                      reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+                                                                        reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
       lResult = TRUE;
       break;
     case AfxSig_v_i_MEASURE:
@@ -367,7 +365,7 @@ BOOL CWnd::DispatchWindowMessage(const AFX_MSGMAP_ENTRY* lpEntry, WPARAM wParam,
       break;
     case AfxSig_v_i_DELETE:
       (this->*AfxHandlerAs<void (CWnd::*)(int, LPDELETEITEMSTRUCT)>(pfn))(static_cast<int>(wParam),
-                                                                        reinterpret_cast<LPDELETEITEMSTRUCT>(lParam));
+                                                                          reinterpret_cast<LPDELETEITEMSTRUCT>(lParam));
       lResult = TRUE;
       break;
     case AfxSig_i_i_COMPARE:
@@ -387,15 +385,15 @@ BOOL CWnd::DispatchWindowMessage(const AFX_MSGMAP_ENTRY* lpEntry, WPARAM wParam,
           wnd(wParam), reinterpret_cast<COPYDATASTRUCT*>(lParam));
       break;
     case AfxSig_l_D_u:
-      lResult = (this->*AfxHandlerAs<LRESULT (CWnd::*)(CDC*, UINT)>(pfn))(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),
-                                                                        static_cast<UINT>(lParam));
+      lResult = (this->*AfxHandlerAs<LRESULT (CWnd::*)(CDC*, UINT)>(pfn))(
+          CDC::FromHandle(reinterpret_cast<HDC>(wParam)), static_cast<UINT>(lParam));
       break;
     case AfxSig_v_HDROP:
       (this->*AfxHandlerAs<void (CWnd::*)(HDROP)>(pfn))(reinterpret_cast<HDROP>(wParam));
       break;
     case AfxSig_v_u_W:
       (this->*AfxHandlerAs<void (CWnd::*)(UINT, CWnd*)>(pfn))(static_cast<UINT>(wParam),
-                                                            wnd(static_cast<WPARAM>(lParam)));
+                                                              wnd(static_cast<WPARAM>(lParam)));
       break;
 
     // Reflected messages.

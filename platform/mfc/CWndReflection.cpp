@@ -157,8 +157,7 @@ void CWnd::OnVScroll(UINT, UINT, CScrollBar* pScrollBar) {
 
 void CWnd::OnParentNotify(UINT message, LPARAM lParam) {
   // Only creation and destruction name the child in lParam.
-  if ((LOWORD(message) == WM_CREATE || LOWORD(message) == WM_DESTROY) &&
-      ReflectLastMsg(reinterpret_cast<HWND>(lParam)))
+  if ((LOWORD(message) == WM_CREATE || LOWORD(message) == WM_DESTROY) && ReflectLastMsg(reinterpret_cast<HWND>(lParam)))
     return;
   Default();
 }

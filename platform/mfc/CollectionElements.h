@@ -44,15 +44,25 @@ UINT AFXAPI HashCharacters(const Char* key) {
 }
 
 template <>
-inline UINT AFXAPI HashKey<LPCWSTR>(LPCWSTR key) { return HashCharacters(key); }
+inline UINT AFXAPI HashKey<LPCWSTR>(LPCWSTR key) {
+  return HashCharacters(key);
+}
 template <>
-inline UINT AFXAPI HashKey<LPCSTR>(LPCSTR key) { return HashCharacters(key); }
+inline UINT AFXAPI HashKey<LPCSTR>(LPCSTR key) {
+  return HashCharacters(key);
+}
 template <>
-inline UINT AFXAPI HashKey<const CStringW&>(const CStringW& key) { return HashCharacters(key.GetString()); }
+inline UINT AFXAPI HashKey<const CStringW&>(const CStringW& key) {
+  return HashCharacters(key.GetString());
+}
 template <>
-inline UINT AFXAPI HashKey<const CStringA&>(const CStringA& key) { return HashCharacters(key.GetString()); }
+inline UINT AFXAPI HashKey<const CStringA&>(const CStringA& key) {
+  return HashCharacters(key.GetString());
+}
 template <>
-inline UINT AFXAPI HashKey<CStringW>(CStringW key) { return HashCharacters(key.GetString()); }
+inline UINT AFXAPI HashKey<CStringW>(CStringW key) {
+  return HashCharacters(key.GetString());
+}
 
 // Default: the elements' bytes as they lie in memory. The bytes of an
 // element that owns memory mean nothing outside this process, so such a type
@@ -70,16 +80,20 @@ void AFXAPI SerializeElements(CArchive& ar, TYPE* pElements, INT_PTR nCount) {
   for (INT_PTR done = 0; done < nCount; done += perPiece) {
     const INT_PTR count = nCount - done < perPiece ? nCount - done : perPiece;
     const UINT bytes = static_cast<UINT>(count * sizeof(TYPE));
-    if (ar.IsStoring()) ar.Write(pElements + done, bytes);
-    else ar.EnsureRead(pElements + done, bytes);
+    if (ar.IsStoring())
+      ar.Write(pElements + done, bytes);
+    else
+      ar.EnsureRead(pElements + done, bytes);
   }
 }
 
 template <class Char>
 void AFXAPI SerializeStrings(CArchive& ar, CStringT<Char>* pElements, INT_PTR nCount) {
   for (INT_PTR i = 0; i < nCount; ++i) {
-    if (ar.IsStoring()) ar << pElements[i];
-    else ar >> pElements[i];
+    if (ar.IsStoring())
+      ar << pElements[i];
+    else
+      ar >> pElements[i];
   }
 }
 
@@ -92,7 +106,9 @@ inline void AFXAPI SerializeElements(CArchive& ar, CStringA* pElements, INT_PTR 
 // Objects are written with their class, so that reading makes them again.
 inline void AFXAPI SerializeElements(CArchive& ar, CObject** pElements, INT_PTR nCount) {
   for (INT_PTR i = 0; i < nCount; ++i) {
-    if (ar.IsStoring()) ar << pElements[i];
-    else ar >> pElements[i];
+    if (ar.IsStoring())
+      ar << pElements[i];
+    else
+      ar >> pElements[i];
   }
 }

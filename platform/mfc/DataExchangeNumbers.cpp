@@ -99,8 +99,7 @@ void TransferReal(CDataExchange* pDX, int nIDC, Value& value, int nDigits) {
 }
 
 template <typename Value>
-void CheckRange(CDataExchange* pDX, Value value, Value minVal, Value maxVal, LPCTSTR lpszPrompt,
-                LPCTSTR lpszFormat) {
+void CheckRange(CDataExchange* pDX, Value value, Value minVal, Value maxVal, LPCTSTR lpszPrompt, LPCTSTR lpszFormat) {
   if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal)) return;
   CString low;
   CString high;
@@ -128,9 +127,7 @@ void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, BYTE& value) { TransferUnsign
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, short& value) { TransferSigned(pDX, nIDC, value, kEnterInteger); }
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, int& value) { TransferSigned(pDX, nIDC, value, kEnterInteger); }
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, long& value) { TransferSigned(pDX, nIDC, value, kEnterInteger); }
-void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, LONGLONG& value) {
-  TransferSigned(pDX, nIDC, value, kEnterInteger);
-}
+void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, LONGLONG& value) { TransferSigned(pDX, nIDC, value, kEnterInteger); }
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, UINT& value) {
   TransferUnsigned(pDX, nIDC, value, kEnterPositiveInteger);
 }

@@ -11,41 +11,41 @@ struct AFX_INTERFACEMAP_ENTRY {
 };
 
 struct AFX_INTERFACEMAP {
-  const AFX_INTERFACEMAP* (PASCAL* pfnGetBaseMap)();
+  const AFX_INTERFACEMAP*(PASCAL* pfnGetBaseMap)();
   const AFX_INTERFACEMAP_ENTRY* pEntry;
 };
 
-#define DECLARE_INTERFACE_MAP()                              \
- protected:                                                  \
+#define DECLARE_INTERFACE_MAP()                                \
+ protected:                                                    \
   static const AFX_INTERFACEMAP* PASCAL GetThisInterfaceMap(); \
   const AFX_INTERFACEMAP* GetInterfaceMap() const override;
 
-#define BEGIN_INTERFACE_MAP(theClass, baseClass)                                           \
+#define BEGIN_INTERFACE_MAP(theClass, baseClass)                                              \
   const AFX_INTERFACEMAP* theClass::GetInterfaceMap() const { return GetThisInterfaceMap(); } \
-  const AFX_INTERFACEMAP* PASCAL theClass::GetThisInterfaceMap() {                         \
-    typedef baseClass TheBaseClass;                                                        \
+  const AFX_INTERFACEMAP* PASCAL theClass::GetThisInterfaceMap() {                            \
+    typedef baseClass TheBaseClass;                                                           \
     static const AFX_INTERFACEMAP_ENTRY _interfaceEntries[] = {
-
-#define INTERFACE_PART(theClass, iid, localClass)                                                          \
+#define INTERFACE_PART(theClass, iid, localClass) \
   {&iid, [](CCmdTarget* pTarget) -> LPUNKNOWN { return &static_cast<theClass*>(pTarget)->m_x##localClass; }},
 
-#define END_INTERFACE_MAP()                                                                       \
-  {nullptr, nullptr}                                                                              \
-  };                                                                                              \
+#define END_INTERFACE_MAP()                                                                                 \
+  { nullptr, nullptr }                                                                                      \
+  }                                                                                                         \
+  ;                                                                                                         \
   static const AFX_INTERFACEMAP interfaceMap = {&TheBaseClass::GetThisInterfaceMap, &_interfaceEntries[0]}; \
-  return &interfaceMap;                                                                           \
+  return &interfaceMap;                                                                                     \
   }
 
 // A nested implementation of one interface, living inside its object as the
 // member m_x<localClass>. It knows the object it lives in; its IUnknown
 // methods are the object's.
-#define BEGIN_INTERFACE_PART(localClass, baseClass)                     \
-  class X##localClass : public baseClass {                              \
-   public:                                                              \
-    explicit X##localClass(CCmdTarget* pOuter) : m_pOuter(pOuter) {}    \
-    STDMETHOD_(ULONG, AddRef)() override;                               \
-    STDMETHOD_(ULONG, Release)() override;                              \
-    STDMETHOD(QueryInterface)(REFIID iid, LPVOID* ppvObj) override;     \
+#define BEGIN_INTERFACE_PART(localClass, baseClass)                  \
+  class X##localClass : public baseClass {                           \
+   public:                                                           \
+    explicit X##localClass(CCmdTarget* pOuter) : m_pOuter(pOuter) {} \
+    STDMETHOD_(ULONG, AddRef)() override;                            \
+    STDMETHOD_(ULONG, Release)() override;                           \
+    STDMETHOD(QueryInterface)(REFIID iid, LPVOID* ppvObj) override;  \
     CCmdTarget* const m_pOuter;
 
 #define END_INTERFACE_PART(localClass) \
@@ -54,6 +54,6 @@ struct AFX_INTERFACEMAP {
   friend class X##localClass;
 
 // Inside a method of an interface part: pThis is the object it lives in.
-#define METHOD_PROLOGUE(theClass, localClass)          \
+#define METHOD_PROLOGUE(theClass, localClass)         \
   theClass* pThis = static_cast<theClass*>(m_pOuter); \
   static_cast<void>(pThis);

@@ -19,8 +19,8 @@ LPCTSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbr
 
   HINSTANCE hInstance = AfxGetInstanceHandle();
   wchar_t name[96];
-  swprintf(name, 96, L"Afx:%p:%x:%p:%p:%p", static_cast<void*>(hInstance), nClassStyle,
-           static_cast<void*>(hCursor), static_cast<void*>(hbrBackground), static_cast<void*>(hIcon));
+  swprintf(name, 96, L"Afx:%p:%x:%p:%p:%p", static_cast<void*>(hInstance), nClassStyle, static_cast<void*>(hCursor),
+           static_cast<void*>(hbrBackground), static_cast<void*>(hIcon));
 
   std::lock_guard<std::mutex> guard(lock);
   LPCTSTR lpszName = names.insert(name).first->c_str();
@@ -36,7 +36,7 @@ LPCTSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbr
 }
 
 LPCTSTR AFXAPI AfxDefaultWndClass() {
-  static const LPCTSTR name = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
-                                                  ::LoadCursor(nullptr, IDC_ARROW));
+  static const LPCTSTR name =
+      AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ::LoadCursor(nullptr, IDC_ARROW));
   return name;
 }

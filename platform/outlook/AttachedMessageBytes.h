@@ -9,6 +9,6 @@
 // message library rewrites attached messages as it reads them; an importer
 // that embeds them takes their bodies and headers from these bytes instead.
 class AttachedMessageBytes {
-public:
-    static std::vector<std::vector<BYTE>> of(const std::vector<BYTE> &message);
+ public:
+  static std::vector<std::vector<BYTE>> of(const std::vector<BYTE>& message);
 };

@@ -19,221 +19,192 @@
 
 namespace {
 
-std::wstring wide(const std::string &utf8)
-{
-    BSTR text = BstrText::fromUtf8(utf8);
-    std::wstring result(text, SysStringLen(text));
-    SysFreeString(text);
-    return result;
+std::wstring wide(const std::string& utf8) {
+  BSTR text = BstrText::fromUtf8(utf8);
+  std::wstring result(text, SysStringLen(text));
+  SysFreeString(text);
+  return result;
 }
 
-std::wstring wide(const StringBuffer &utf8)
-{
-    return wide(std::string(utf8.getString(), static_cast<size_t>(utf8.getSize())));
+std::wstring wide(const StringBuffer& utf8) {
+  return wide(std::string(utf8.getString(), static_cast<size_t>(utf8.getSize())));
 }
 
 // Header bytes as they came, one character per byte: a reader that writes
 // the headers out again gives back the same bytes, whatever their charset.
-std::wstring headerText(const char *bytes, size_t length)
-{
-    std::wstring text;
-    for (size_t i = 0; i < length; ++i)
-        text += static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]));
-    return text;
+std::wstring headerText(const char* bytes, size_t length) {
+  std::wstring text;
+  for (size_t i = 0; i < length; ++i) text += static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]));
+  return text;
 }
 
 // The header block up to the blank line that ends it (all of it when none does).
-std::wstring transportHeaders(const std::vector<BYTE> &bytes)
-{
-    std::string text(bytes.begin(), bytes.end());
-    size_t end = text.find("\r\n\r\n");
-    size_t lfEnd = text.find("\n\n");
-    if (end == std::string::npos || (lfEnd != std::string::npos && lfEnd < end))
-        end = lfEnd == std::string::npos ? text.size() : lfEnd + 1;
-    else
-        end += 2;
-    return headerText(text.data(), end);
+std::wstring transportHeaders(const std::vector<BYTE>& bytes) {
+  std::string text(bytes.begin(), bytes.end());
+  size_t end = text.find("\r\n\r\n");
+  size_t lfEnd = text.find("\n\n");
+  if (end == std::string::npos || (lfEnd != std::string::npos && lfEnd < end))
+    end = lfEnd == std::string::npos ? text.size() : lfEnd + 1;
+  else
+    end += 2;
+  return headerText(text.data(), end);
 }
 
-std::vector<StoreRecipient> addressesOf(Email2 &email, const char *field, StoreRecipient::Type type)
-{
-    StringBuffer value;
-    email.getHeaderField(field, value);
-    ExtPtrArray parsed;
-    parsed.setOwnsObjects(true);
-    LogNull log;
-    parseAddressList(value.getString(), true, parsed, false, log);
-    std::vector<StoreRecipient> recipients;
-    for (int i = 0; i < parsed.getSize(); ++i) {
-        auto *address = static_cast<Rfc822Address *>(parsed.elementAt(i));
-        StringBuffer name;
-        address->getNameDecoded(name);
-        if (address->getAddress()[0] != '\0')
-            recipients.push_back({type, wide(name), wide(std::string(address->getAddress()))});
-    }
-    return recipients;
+std::vector<StoreRecipient> addressesOf(Email2& email, const char* field, StoreRecipient::Type type) {
+  StringBuffer value;
+  email.getHeaderField(field, value);
+  ExtPtrArray parsed;
+  parsed.setOwnsObjects(true);
+  LogNull log;
+  parseAddressList(value.getString(), true, parsed, false, log);
+  std::vector<StoreRecipient> recipients;
+  for (int i = 0; i < parsed.getSize(); ++i) {
+    auto* address = static_cast<Rfc822Address*>(parsed.elementAt(i));
+    StringBuffer name;
+    address->getNameDecoded(name);
+    if (address->getAddress()[0] != '\0')
+      recipients.push_back({type, wide(name), wide(std::string(address->getAddress()))});
+  }
+  return recipients;
 }
 
 // An attached message without a file name of its own is named by its subject.
-std::wstring attachedMessageName(const std::vector<BYTE> &bytes)
-{
-    CdoMessageContent attached;
-    std::wstring subject;
-    if (attached.load(bytes))
-        subject = wide(attached.subject());
-    for (wchar_t &c : subject) {
-        if (c < 0x20 || std::wcschr(L"\\/:*?\"<>|", c) != nullptr)
-            c = L'_';
-    }
-    return (subject.empty() ? std::wstring(L"message") : subject) + L".eml";
+std::wstring attachedMessageName(const std::vector<BYTE>& bytes) {
+  CdoMessageContent attached;
+  std::wstring subject;
+  if (attached.load(bytes)) subject = wide(attached.subject());
+  for (wchar_t& c : subject) {
+    if (c < 0x20 || std::wcschr(L"\\/:*?\"<>|", c) != nullptr) c = L'_';
+  }
+  return (subject.empty() ? std::wstring(L"message") : subject) + L".eml";
 }
 
-bool hasOwnFileName(Email2 &part)
-{
-    StringBuffer name;
-    part.getHeaderField("Content-Disposition", name);
-    if (name.containsSubstringNoCase("filename"))
-        return true;
-    name.clear();
-    part.getHeaderField("Content-Type", name);
-    return name.containsSubstringNoCase("name=") || name.containsSubstringNoCase("name*");
+bool hasOwnFileName(Email2& part) {
+  StringBuffer name;
+  part.getHeaderField("Content-Disposition", name);
+  if (name.containsSubstringNoCase("filename")) return true;
+  name.clear();
+  part.getHeaderField("Content-Type", name);
+  return name.containsSubstringNoCase("name=") || name.containsSubstringNoCase("name*");
 }
 
 // The attachment is embedded as the message its bytes hold, read as an item
 // of its own so that its bodies, attachments and headers are its own as
 // sent; bytes that hold no message stay a file.
-void embedHeldMessage(StoreAttachment &attachment, bool messageFile, int depth)
-{
-    if (depth >= StoreAttachment::deepestEmbedding)
-        return;
-    auto item = std::make_shared<StoreItem>();
-    try {
-        if (messageFile)
-            MsgFileReader::fill(attachment.data, *item, depth + 1);
-        else
-            EmlItemImport::fill(attachment.data, *item, depth + 1);
-    } catch (const AutomationError &) {
-        return;
-    }
-    attachment.embedded = std::move(item);
+void embedHeldMessage(StoreAttachment& attachment, bool messageFile, int depth) {
+  if (depth >= StoreAttachment::deepestEmbedding) return;
+  auto item = std::make_shared<StoreItem>();
+  try {
+    if (messageFile)
+      MsgFileReader::fill(attachment.data, *item, depth + 1);
+    else
+      EmlItemImport::fill(attachment.data, *item, depth + 1);
+  } catch (const AutomationError&) {
+    return;
+  }
+  attachment.embedded = std::move(item);
 }
 
 // An attached message keeps its bytes as they came when the source's
 // attached messages pair off with those the library read.
-void embedAttachedMessage(StoreAttachment &attachment, Email2 &part, const std::vector<BYTE> *asItCame, int depth)
-{
-    if (asItCame != nullptr)
-        attachment.data = *asItCame;
-    if (!hasOwnFileName(part))
-        attachment.fileName = attachedMessageName(attachment.data);
-    embedHeldMessage(attachment, false, depth);
+void embedAttachedMessage(StoreAttachment& attachment, Email2& part, const std::vector<BYTE>* asItCame, int depth) {
+  if (asItCame != nullptr) attachment.data = *asItCame;
+  if (!hasOwnFileName(part)) attachment.fileName = attachedMessageName(attachment.data);
+  embedHeldMessage(attachment, false, depth);
 }
 
-bool endsWithNoCase(const std::wstring &text, const wchar_t *ending)
-{
-    size_t length = std::wcslen(ending);
-    return text.size() >= length && _wcsicmp(text.c_str() + text.size() - length, ending) == 0;
+bool endsWithNoCase(const std::wstring& text, const wchar_t* ending) {
+  size_t length = std::wcslen(ending);
+  return text.size() >= length && _wcsicmp(text.c_str() + text.size() - length, ending) == 0;
 }
 
 // An attached .eml or .msg file is embedded as the message it holds.
-void embedMessageFile(StoreAttachment &attachment, int depth)
-{
-    bool eml = endsWithNoCase(attachment.fileName, L".eml");
-    if (eml || endsWithNoCase(attachment.fileName, L".msg"))
-        embedHeldMessage(attachment, !eml, depth);
+void embedMessageFile(StoreAttachment& attachment, int depth) {
+  bool eml = endsWithNoCase(attachment.fileName, L".eml");
+  if (eml || endsWithNoCase(attachment.fileName, L".msg")) embedHeldMessage(attachment, !eml, depth);
 }
 
-StoreAttachment attachmentOf(Email2 &part)
-{
-    StoreAttachment attachment;
-    StringBuffer text;
-    part.getAttachmentFilename(text);
-    attachment.fileName = wide(text);
-    text.clear();
-    part.getContentType(text);
-    attachment.mimeType = wide(text);
-    text.clear();
-    part.getHeaderField("Content-ID", text);
-    attachment.contentId = wide(text);
-    // A text leaf is held as UTF-8: the file gets the bytes of the charset the part declares.
-    DataBuffer body;
-    LogNull log;
-    part.getDeclaredCharsetBody(body, log);
-    attachment.data.assign(body.getData(), body.getData() + body.getSize());
-    return attachment;
+StoreAttachment attachmentOf(Email2& part) {
+  StoreAttachment attachment;
+  StringBuffer text;
+  part.getAttachmentFilename(text);
+  attachment.fileName = wide(text);
+  text.clear();
+  part.getContentType(text);
+  attachment.mimeType = wide(text);
+  text.clear();
+  part.getHeaderField("Content-ID", text);
+  attachment.contentId = wide(text);
+  // A text leaf is held as UTF-8: the file gets the bytes of the charset the part declares.
+  DataBuffer body;
+  LogNull log;
+  part.getDeclaredCharsetBody(body, log);
+  attachment.data.assign(body.getData(), body.getData() + body.getSize());
+  return attachment;
 }
 
 // Every leaf of the tree but the two bodies is kept: inline pictures,
 // signatures and attached messages as much as the files shown as
 // attachments, so that nothing of the message is lost.
-void collectLeaves(Email2 &entity, const CdoMessageContent &content, std::vector<Email2 *> &leaves)
-{
-    for (int i = 0; i < entity.getNumParts(); ++i)
-        collectLeaves(*entity.getPart(i), content, leaves);
-    StringBuffer type;
-    entity.getContentType(type);
-    if (entity.getNumParts() == 0 && !type.beginsWithIgnoreCase("multipart/") &&
-        &entity != content.plainBodyPart() && &entity != content.htmlBodyPart())
-        leaves.push_back(&entity);
+void collectLeaves(Email2& entity, const CdoMessageContent& content, std::vector<Email2*>& leaves) {
+  for (int i = 0; i < entity.getNumParts(); ++i) collectLeaves(*entity.getPart(i), content, leaves);
+  StringBuffer type;
+  entity.getContentType(type);
+  if (entity.getNumParts() == 0 && !type.beginsWithIgnoreCase("multipart/") && &entity != content.plainBodyPart() &&
+      &entity != content.htmlBodyPart())
+    leaves.push_back(&entity);
 }
 
-void fillSender(Email2 &email, StoreItem &item)
-{
-    std::vector<StoreRecipient> senders = addressesOf(email, "From", StoreRecipient::to);
-    if (senders.empty())
-        return;
-    item.senderName = senders.front().name.empty() ? senders.front().address : senders.front().name;
-    item.senderAddress = senders.front().address;
+void fillSender(Email2& email, StoreItem& item) {
+  std::vector<StoreRecipient> senders = addressesOf(email, "From", StoreRecipient::to);
+  if (senders.empty()) return;
+  item.senderName = senders.front().name.empty() ? senders.front().address : senders.front().name;
+  item.senderAddress = senders.front().address;
 }
 
 }  // namespace
 
-void EmlItemImport::load(const std::wstring &path, StoreItem &item)
-{
-    std::ifstream file(std::filesystem::path(path), std::ios::binary);
-    if (!file)
-        throw AutomationError("Cannot open " + BstrText::toUtf8(path.c_str()) + ".");
-    std::vector<BYTE> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    fill(bytes, item);
+void EmlItemImport::load(const std::wstring& path, StoreItem& item) {
+  std::ifstream file(std::filesystem::path(path), std::ios::binary);
+  if (!file) throw AutomationError("Cannot open " + BstrText::toUtf8(path.c_str()) + ".");
+  std::vector<BYTE> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  fill(bytes, item);
 }
 
-void EmlItemImport::fill(const std::vector<BYTE> &bytes, StoreItem &item, int depth)
-{
-    CdoMessageContent content;
-    if (!content.load(bytes))
-        throw AutomationError("The message cannot be read.");
-    Email2 &email = *content.email();
-    item.messageClass = L"IPM.Note";
-    item.subject = wide(content.subject());
-    fillSender(email, item);
-    for (auto [field, type] : {std::pair<const char *, StoreRecipient::Type>{"To", StoreRecipient::to},
-                               {"CC", StoreRecipient::cc},
-                               {"BCC", StoreRecipient::bcc}}) {
-        for (StoreRecipient &recipient : addressesOf(email, field, type))
-            item.recipients.push_back(std::move(recipient));
-    }
-    item.sentOn = content.sentOn();
-    item.receivedTime = content.receivedTime() != 0 ? content.receivedTime() : item.sentOn;
-    item.textBody = wide(content.textBody());
-    item.htmlBody = content.htmlBody();
-    StringBuffer messageId;
-    email.getHeaderField("Message-ID", messageId);
-    item.messageId = wide(messageId);
-    StringBuffer mailer;
-    email.getHeaderField("X-Mailer", mailer);
-    item.mailer = wide(mailer);
-    item.transportHeaders = transportHeaders(bytes);
-    std::vector<Email2 *> leaves;
-    collectLeaves(email, content, leaves);
-    std::vector<std::vector<BYTE>> attached = AttachedMessageBytes::of(bytes);
-    auto isMessage = [](Email2 *leaf) { return leaf->contentTypeEquals("message/rfc822"); };
-    bool paired = attached.size() == static_cast<size_t>(std::count_if(leaves.begin(), leaves.end(), isMessage));
-    size_t next = 0;
-    for (Email2 *leaf : leaves) {
-        item.attachments.push_back(attachmentOf(*leaf));
-        if (isMessage(leaf))
-            embedAttachedMessage(item.attachments.back(), *leaf, paired ? &attached[next++] : nullptr, depth);
-        else
-            embedMessageFile(item.attachments.back(), depth);
-    }
+void EmlItemImport::fill(const std::vector<BYTE>& bytes, StoreItem& item, int depth) {
+  CdoMessageContent content;
+  if (!content.load(bytes)) throw AutomationError("The message cannot be read.");
+  Email2& email = *content.email();
+  item.messageClass = L"IPM.Note";
+  item.subject = wide(content.subject());
+  fillSender(email, item);
+  for (auto [field, type] : {std::pair<const char*, StoreRecipient::Type>{"To", StoreRecipient::to},
+                             {"CC", StoreRecipient::cc},
+                             {"BCC", StoreRecipient::bcc}}) {
+    for (StoreRecipient& recipient : addressesOf(email, field, type)) item.recipients.push_back(std::move(recipient));
+  }
+  item.sentOn = content.sentOn();
+  item.receivedTime = content.receivedTime() != 0 ? content.receivedTime() : item.sentOn;
+  item.textBody = wide(content.textBody());
+  item.htmlBody = content.htmlBody();
+  StringBuffer messageId;
+  email.getHeaderField("Message-ID", messageId);
+  item.messageId = wide(messageId);
+  StringBuffer mailer;
+  email.getHeaderField("X-Mailer", mailer);
+  item.mailer = wide(mailer);
+  item.transportHeaders = transportHeaders(bytes);
+  std::vector<Email2*> leaves;
+  collectLeaves(email, content, leaves);
+  std::vector<std::vector<BYTE>> attached = AttachedMessageBytes::of(bytes);
+  auto isMessage = [](Email2* leaf) { return leaf->contentTypeEquals("message/rfc822"); };
+  bool paired = attached.size() == static_cast<size_t>(std::count_if(leaves.begin(), leaves.end(), isMessage));
+  size_t next = 0;
+  for (Email2* leaf : leaves) {
+    item.attachments.push_back(attachmentOf(*leaf));
+    if (isMessage(leaf))
+      embedAttachedMessage(item.attachments.back(), *leaf, paired ? &attached[next++] : nullptr, depth);
+    else
+      embedMessageFile(item.attachments.back(), depth);
+  }
 }

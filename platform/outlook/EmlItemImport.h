@@ -9,10 +9,10 @@
 // properties (class IPM.Note): subject, sender, recipients, dates, bodies, attachments with
 // their bytes, the message id and the transport headers as they came.
 class EmlItemImport {
-public:
-    // Raises AutomationError when the file cannot be read or parsed.
-    static void load(const std::wstring &path, StoreItem &item);
-    // depth: how many messages the message is embedded in; attached
-    // messages deeper than StoreAttachment::deepestEmbedding stay files.
-    static void fill(const std::vector<BYTE> &bytes, StoreItem &item, int depth = 0);
+ public:
+  // Raises AutomationError when the file cannot be read or parsed.
+  static void load(const std::wstring& path, StoreItem& item);
+  // depth: how many messages the message is embedded in; attached
+  // messages deeper than StoreAttachment::deepestEmbedding stay files.
+  static void fill(const std::vector<BYTE>& bytes, StoreItem& item, int depth = 0);
 };

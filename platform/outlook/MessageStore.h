@@ -10,11 +10,11 @@
 // that makes its changes last. Implementations raise AutomationError when
 // they cannot.
 class MessageStore {
-public:
-    virtual ~MessageStore() = default;
+ public:
+  virtual ~MessageStore() = default;
 
-    virtual std::shared_ptr<StoreFolder> rootFolder() = 0;
-    virtual std::wstring displayName() const = 0;
-    virtual std::wstring filePath() const = 0;
-    virtual void commit() = 0;
+  virtual std::shared_ptr<StoreFolder> rootFolder() = 0;
+  virtual std::wstring displayName() const = 0;
+  virtual std::wstring filePath() const = 0;
+  virtual void commit() = 0;
 };

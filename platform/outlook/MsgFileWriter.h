@@ -13,13 +13,13 @@
 // embedded in its attachment's storage, and the named-property mapping. Raises AutomationError when the file cannot be
 // written; a partly written file is removed.
 class MsgFileWriter {
-public:
-    static void save(const StoreItem &item, const std::wstring &path);
+ public:
+  static void save(const StoreItem& item, const std::wstring& path);
 
-private:
-    // headerSize: 32 for the file's message, 24 for an embedded one.
-    static bool writeMessage(const PstMessage &message, IStorage &storage, size_t headerSize);
-    static bool writeRecipient(const PstPropertyList &recipient, uint32_t index, IStorage &parent);
-    static bool writeAttachment(const PstAttachment &attachment, uint32_t index, IStorage &parent);
-    static bool writeNamedPropertyMapping(const PstNameMap &names, IStorage &root);
+ private:
+  // headerSize: 32 for the file's message, 24 for an embedded one.
+  static bool writeMessage(const PstMessage& message, IStorage& storage, size_t headerSize);
+  static bool writeRecipient(const PstPropertyList& recipient, uint32_t index, IStorage& parent);
+  static bool writeAttachment(const PstAttachment& attachment, uint32_t index, IStorage& parent);
+  static bool writeNamedPropertyMapping(const PstNameMap& names, IStorage& root);
 };

@@ -7,15 +7,15 @@
 
 // Properties by tag, gathered to configure a message service.
 class ProfManPropertyBag final : public AutomationObject {
-public:
-    ProfManPropertyBag() : AutomationObject(L"ProfMan.PropertyBag") {}
+ public:
+  ProfManPropertyBag() : AutomationObject(L"ProfMan.PropertyBag") {}
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void **out) override;
-    const std::map<long, std::wstring> &properties() const { return m_properties; }
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
+  const std::map<long, std::wstring>& properties() const { return m_properties; }
 
-protected:
-    bool call(DISPID id, WORD flags, const DispatchArguments &arguments, VARIANT *result) override;
+ protected:
+  bool call(DISPID id, WORD flags, const DispatchArguments& arguments, VARIANT* result) override;
 
-private:
-    std::map<long, std::wstring> m_properties;
+ private:
+  std::map<long, std::wstring> m_properties;
 };

@@ -7,18 +7,16 @@
 
 // One message service of a profile, configured from a property bag.
 class ProfManService final : public AutomationObject {
-public:
-    ProfManService(std::shared_ptr<Profile> profile, size_t index)
-        : AutomationObject(L"ProfMan.Service"), m_profile(std::move(profile)), m_index(index)
-    {
-    }
+ public:
+  ProfManService(std::shared_ptr<Profile> profile, size_t index)
+      : AutomationObject(L"ProfMan.Service"), m_profile(std::move(profile)), m_index(index) {}
 
-protected:
-    bool call(DISPID id, WORD flags, const DispatchArguments &arguments, VARIANT *result) override;
+ protected:
+  bool call(DISPID id, WORD flags, const DispatchArguments& arguments, VARIANT* result) override;
 
-private:
-    void configure(IDispatch *bag);
+ private:
+  void configure(IDispatch* bag);
 
-    std::shared_ptr<Profile> m_profile;
-    size_t m_index;
+  std::shared_ptr<Profile> m_profile;
+  size_t m_index;
 };

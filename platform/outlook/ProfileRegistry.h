@@ -11,19 +11,19 @@
 // and remove them and the sessions that log on to them. The first profile
 // is the default one. Raises AutomationError for unknown or duplicate names.
 class ProfileRegistry {
-public:
-    static ProfileRegistry &instance();
+ public:
+  static ProfileRegistry& instance();
 
-    std::vector<std::wstring> names() const;
-    std::shared_ptr<Profile> add(const std::wstring &name);
-    // Index from 1, as in the list names() gives.
-    void removeAt(long index);
-    // The named profile; the default one for an empty name.
-    std::shared_ptr<Profile> find(const std::wstring &name) const;
+  std::vector<std::wstring> names() const;
+  std::shared_ptr<Profile> add(const std::wstring& name);
+  // Index from 1, as in the list names() gives.
+  void removeAt(long index);
+  // The named profile; the default one for an empty name.
+  std::shared_ptr<Profile> find(const std::wstring& name) const;
 
-private:
-    ProfileRegistry() = default;
+ private:
+  ProfileRegistry() = default;
 
-    mutable std::mutex m_lock;
-    std::vector<std::shared_ptr<Profile>> m_profiles;
+  mutable std::mutex m_lock;
+  std::vector<std::shared_ptr<Profile>> m_profiles;
 };

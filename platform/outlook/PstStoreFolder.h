@@ -13,20 +13,20 @@
 // a committed item is written to the file and leaves memory, and the folder's
 // commit makes what was written last.
 class PstStoreFolder final : public StoreFolder {
-public:
-    // Raises AutomationError when the file's subfolder table cannot be read.
-    PstStoreFolder(std::shared_ptr<PstStore> store, std::vector<std::string> path, uint32_t id, std::wstring name,
-                   std::wstring folderClass);
+ public:
+  // Raises AutomationError when the file's subfolder table cannot be read.
+  PstStoreFolder(std::shared_ptr<PstStore> store, std::vector<std::string> path, uint32_t id, std::wstring name,
+                 std::wstring folderClass);
 
-    std::shared_ptr<StoreFolder> addSubfolder(const std::wstring &name, const std::wstring &folderClass) override;
-    // An item is written once: committing it again changes nothing in the file.
-    void commitItem(StoreItem &item) override;
-    // An item already written is taken out of the file again.
-    bool removeItem(StoreItem &item) override;
-    void commit() override;
+  std::shared_ptr<StoreFolder> addSubfolder(const std::wstring& name, const std::wstring& folderClass) override;
+  // An item is written once: committing it again changes nothing in the file.
+  void commitItem(StoreItem& item) override;
+  // An item already written is taken out of the file again.
+  bool removeItem(StoreItem& item) override;
+  void commit() override;
 
-private:
-    std::shared_ptr<PstStore> m_store;
-    std::vector<std::string> m_path;
-    uint32_t m_id;
+ private:
+  std::shared_ptr<PstStore> m_store;
+  std::vector<std::string> m_path;
+  uint32_t m_id;
 };

@@ -7,15 +7,13 @@
 
 // One folder: its name, items and subfolders, and its commit.
 class RdoFolder final : public AutomationObject {
-public:
-    explicit RdoFolder(std::shared_ptr<StoreFolder> folder)
-        : AutomationObject(L"Redemption.RDOFolder"), m_folder(std::move(folder))
-    {
-    }
+ public:
+  explicit RdoFolder(std::shared_ptr<StoreFolder> folder)
+      : AutomationObject(L"Redemption.RDOFolder"), m_folder(std::move(folder)) {}
 
-protected:
-    bool call(DISPID id, WORD flags, const DispatchArguments &arguments, VARIANT *result) override;
+ protected:
+  bool call(DISPID id, WORD flags, const DispatchArguments& arguments, VARIANT* result) override;
 
-private:
-    std::shared_ptr<StoreFolder> m_folder;
+ private:
+  std::shared_ptr<StoreFolder> m_folder;
 };

@@ -7,15 +7,13 @@
 
 // The items of a folder, as far as new ones are added to it.
 class RdoItems final : public AutomationObject {
-public:
-    explicit RdoItems(std::shared_ptr<StoreFolder> folder)
-        : AutomationObject(L"Redemption.RDOItems"), m_folder(std::move(folder))
-    {
-    }
+ public:
+  explicit RdoItems(std::shared_ptr<StoreFolder> folder)
+      : AutomationObject(L"Redemption.RDOItems"), m_folder(std::move(folder)) {}
 
-protected:
-    bool call(DISPID id, WORD flags, const DispatchArguments &arguments, VARIANT *result) override;
+ protected:
+  bool call(DISPID id, WORD flags, const DispatchArguments& arguments, VARIANT* result) override;
 
-private:
-    std::shared_ptr<StoreFolder> m_folder;
+ private:
+  std::shared_ptr<StoreFolder> m_folder;
 };

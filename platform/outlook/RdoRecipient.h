@@ -5,17 +5,15 @@
 
 // One recipient, whose properties are read by their schema names.
 class RdoRecipient final : public AutomationObject {
-public:
-    explicit RdoRecipient(StoreRecipient recipient)
-        : AutomationObject(L"Redemption.RDORecipient"), m_recipient(std::move(recipient))
-    {
-    }
+ public:
+  explicit RdoRecipient(StoreRecipient recipient)
+      : AutomationObject(L"Redemption.RDORecipient"), m_recipient(std::move(recipient)) {}
 
-protected:
-    bool call(DISPID id, WORD flags, const DispatchArguments &arguments, VARIANT *result) override;
+ protected:
+  bool call(DISPID id, WORD flags, const DispatchArguments& arguments, VARIANT* result) override;
 
-private:
-    void answerProperty(const std::wstring &schemaName, VARIANT *result) const;
+ private:
+  void answerProperty(const std::wstring& schemaName, VARIANT* result) const;
 
-    StoreRecipient m_recipient;
+  StoreRecipient m_recipient;
 };

@@ -7,15 +7,13 @@
 
 // The recipients of an item, counted and taken by index from 1.
 class RdoRecipients final : public AutomationObject {
-public:
-    explicit RdoRecipients(std::shared_ptr<StoreItem> item)
-        : AutomationObject(L"Redemption.RDORecipients"), m_item(std::move(item))
-    {
-    }
+ public:
+  explicit RdoRecipients(std::shared_ptr<StoreItem> item)
+      : AutomationObject(L"Redemption.RDORecipients"), m_item(std::move(item)) {}
 
-protected:
-    bool call(DISPID id, WORD flags, const DispatchArguments &arguments, VARIANT *result) override;
+ protected:
+  bool call(DISPID id, WORD flags, const DispatchArguments& arguments, VARIANT* result) override;
 
-private:
-    std::shared_ptr<StoreItem> m_item;
+ private:
+  std::shared_ptr<StoreItem> m_item;
 };

@@ -12,15 +12,15 @@
 // value or, for an attached message, embedded whole. Named properties get
 // their tags from the store or file that maps their names.
 class StoreItemProperties {
-public:
-    using NamedTag = std::function<uint32_t(const PstPropertyName &name, uint16_t type)>;
+ public:
+  using NamedTag = std::function<uint32_t(const PstPropertyName& name, uint16_t type)>;
 
-    static PstMessage of(const StoreItem &item, const NamedTag &namedTag);
+  static PstMessage of(const StoreItem& item, const NamedTag& namedTag);
 
-    // The named property that keeps the X-Mailer field.
-    static const PstPropertyName mailerName;
+  // The named property that keeps the X-Mailer field.
+  static const PstPropertyName mailerName;
 
-private:
-    static PstPropertyList recipient(const StoreRecipient &recipient);
-    static PstAttachment attachment(const StoreAttachment &attachment, uint32_t position, const NamedTag &namedTag);
+ private:
+  static PstPropertyList recipient(const StoreRecipient& recipient);
+  static PstAttachment attachment(const StoreAttachment& attachment, uint32_t position, const NamedTag& namedTag);
 };

@@ -12,40 +12,40 @@
 // Space is taken from runs that were free when the header was last written, or at
 // the end of the file, so that nothing a committed header points to is overwritten.
 class PstAllocationMap {
-public:
-    // The maps of a new file, whose data starts right after the first map pages.
-    void startFresh();
-    // Free runs below the end are reused only when the maps say they are trustworthy.
-    bool load(PstFile& file, uint64_t lastMapOffset, uint64_t fileEnd, bool reuseFreeSpace, std::string& error);
+ public:
+  // The maps of a new file, whose data starts right after the first map pages.
+  void startFresh();
+  // Free runs below the end are reused only when the maps say they are trustworthy.
+  bool load(PstFile& file, uint64_t lastMapOffset, uint64_t fileEnd, bool reuseFreeSpace, std::string& error);
 
-    // Where a new run of that size goes; it never straddles a map page.
-    uint64_t allocate(uint64_t size, uint64_t alignment);
-    // Makes the run reusable; only for space that no written header refers to.
-    void release(uint64_t offset, uint64_t size);
+  // Where a new run of that size goes; it never straddles a map page.
+  uint64_t allocate(uint64_t size, uint64_t alignment);
+  // Makes the run reusable; only for space that no written header refers to.
+  void release(uint64_t offset, uint64_t size);
 
-    // Writes the map pages changed since the last save.
-    bool save(PstFile& file);
+  // Writes the map pages changed since the last save.
+  bool save(PstFile& file);
 
-    uint64_t end() const { return end_; }
-    uint64_t lastMapOffset() const;
-    uint64_t freeBytes() const;
+  uint64_t end() const { return end_; }
+  uint64_t lastMapOffset() const;
+  uint64_t freeBytes() const;
 
-private:
-    struct Map {
-        PstBytes bits;
-        bool changed = false;
-    };
+ private:
+  struct Map {
+    PstBytes bits;
+    bool changed = false;
+  };
 
-    static uint64_t mapOffset(size_t index);
-    static uint64_t reservedEnd(size_t index);
-    void addMap();
-    void mark(uint64_t offset, uint64_t size, bool used);
-    void collectFreeRuns();
-    bool takeFreeRun(uint64_t size, uint64_t alignment, uint64_t& offset);
+  static uint64_t mapOffset(size_t index);
+  static uint64_t reservedEnd(size_t index);
+  void addMap();
+  void mark(uint64_t offset, uint64_t size, bool used);
+  void collectFreeRuns();
+  bool takeFreeRun(uint64_t size, uint64_t alignment, uint64_t& offset);
 
-    std::vector<Map> maps_;
-    std::vector<size_t> newPageMaps_;
-    // Free runs below the end, by offset.
-    std::map<uint64_t, uint64_t> freeRuns_;
-    uint64_t end_ = 0;
+  std::vector<Map> maps_;
+  std::vector<size_t> newPageMaps_;
+  // Free runs below the end, by offset.
+  std::map<uint64_t, uint64_t> freeRuns_;
+  uint64_t end_ = 0;
 };

@@ -13,40 +13,39 @@
 // One of the two page trees of the file: nodes by identifier, or blocks by identifier.
 // Each commit writes only the pages whose entries changed; the others are kept.
 class PstBTree {
-public:
-    struct Leaf {
-        uint64_t key;
-        PstBytes entry;
-    };
+ public:
+  struct Leaf {
+    uint64_t key;
+    PstBytes entry;
+  };
 
-    explicit PstBTree(uint8_t pageType) : pageType_(pageType) {}
+  explicit PstBTree(uint8_t pageType) : pageType_(pageType) {}
 
-    // Calls back with every leaf entry below the root; false when a page is damaged.
-    bool read(PstFile& file, const PstBlockRef& root, const std::function<void(const uint8_t* entry)>& visit,
-              std::string& error);
-    // Writes the tree of these leaves, sorted by key, and returns its root.
-    bool write(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, const std::vector<Leaf>& leaves,
-               PstBlockRef& root);
-    // Where the pages of the tree last read or written lie.
-    std::vector<uint64_t> pageOffsets() const;
+  // Calls back with every leaf entry below the root; false when a page is damaged.
+  bool read(PstFile& file, const PstBlockRef& root, const std::function<void(const uint8_t* entry)>& visit,
+            std::string& error);
+  // Writes the tree of these leaves, sorted by key, and returns its root.
+  bool write(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, const std::vector<Leaf>& leaves,
+             PstBlockRef& root);
+  // Where the pages of the tree last read or written lie.
+  std::vector<uint64_t> pageOffsets() const;
 
-private:
-    struct Page {
-        std::vector<Leaf> entries;
-        uint64_t id = 0;
-        uint64_t offset = 0;
-    };
-    using Level = std::vector<Page>;
+ private:
+  struct Page {
+    std::vector<Leaf> entries;
+    uint64_t id = 0;
+    uint64_t offset = 0;
+  };
+  using Level = std::vector<Page>;
 
-    bool readPage(PstFile& file, const PstBlockRef& ref, int depth,
-                  const std::function<void(const uint8_t* entry)>& visit, std::set<uint64_t>& seen,
-                  std::string& error);
-    bool writeLevel(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, uint8_t level,
-                    const std::vector<Leaf>& entries, const Level& old, Level& written);
-    bool writePage(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, uint8_t level,
-                   std::vector<Leaf> entries, Level& written);
+  bool readPage(PstFile& file, const PstBlockRef& ref, int depth,
+                const std::function<void(const uint8_t* entry)>& visit, std::set<uint64_t>& seen, std::string& error);
+  bool writeLevel(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, uint8_t level,
+                  const std::vector<Leaf>& entries, const Level& old, Level& written);
+  bool writePage(PstFile& file, PstAllocationMap& space, uint64_t& nextPageId, uint8_t level, std::vector<Leaf> entries,
+                 Level& written);
 
-    uint8_t pageType_;
-    // The pages of every level, leaves first, each level in key order.
-    std::vector<Level> levels_;
+  uint8_t pageType_;
+  // The pages of every level, leaves first, each level in key order.
+  std::vector<Level> levels_;
 };

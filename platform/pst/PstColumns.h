@@ -12,4 +12,4 @@ const std::vector<uint32_t>& associatedContents();
 const std::vector<uint32_t>& recipients();
 const std::vector<uint32_t>& attachments();
 
-}
+}  // namespace PstColumns

@@ -9,119 +9,104 @@
 
 namespace {
 
-uint32_t tableId(uint32_t folderId, uint32_t type)
-{
-    return pst::makeNodeId(type, pst::nodeIndex(folderId));
+uint32_t tableId(uint32_t folderId, uint32_t type) { return pst::makeNodeId(type, pst::nodeIndex(folderId)); }
+
+bool sameName(const std::string& a, const std::string& b) {
+  auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
 }
 
-bool sameName(const std::string& a, const std::string& b)
-{
-    auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
-}
-
-}
+}  // namespace
 
 PstFolder::PstFolder(uint32_t id, uint32_t parent, const std::string& name, const std::string& containerClass)
-    : id_(id), parent_(parent), isNew_(true), changed_(true),
-      hierarchyColumns_(PstColumns::hierarchy()), contentsColumns_(PstColumns::contents())
-{
-    properties_.push_back(PstProperty::text(pst::kTagDisplayName, name));
-    properties_.push_back(PstProperty::integer(pst::kTagContentCount, 0));
-    properties_.push_back(PstProperty::integer(pst::kTagContentUnreadCount, 0));
-    properties_.push_back(PstProperty::boolean(pst::kTagSubfolders, false));
-    if (!containerClass.empty())
-        properties_.push_back(PstProperty::text(pst::kTagContainerClass, containerClass));
+    : id_(id),
+      parent_(parent),
+      isNew_(true),
+      changed_(true),
+      hierarchyColumns_(PstColumns::hierarchy()),
+      contentsColumns_(PstColumns::contents()) {
+  properties_.push_back(PstProperty::text(pst::kTagDisplayName, name));
+  properties_.push_back(PstProperty::integer(pst::kTagContentCount, 0));
+  properties_.push_back(PstProperty::integer(pst::kTagContentUnreadCount, 0));
+  properties_.push_back(PstProperty::boolean(pst::kTagSubfolders, false));
+  if (!containerClass.empty()) properties_.push_back(PstProperty::text(pst::kTagContainerClass, containerClass));
 }
 
-bool PstFolder::load(PstNodeDatabase& database, uint32_t id)
-{
-    id_ = id;
-    parent_ = database.parentOf(id);
-    PstNodeContent folder, hierarchy, contents;
-    if (!database.readNode(id, folder) || !database.readNode(tableId(id, pst::kNodeHierarchyTable), hierarchy) ||
-        !database.readNode(tableId(id, pst::kNodeContentsTable), contents))
-        return false;
-    return PstPropertyContext::parse(folder, properties_) &&
-           PstTableContext::parse(hierarchy, hierarchyColumns_, children_) &&
-           PstTableContext::parse(contents, contentsColumns_, contents_);
+bool PstFolder::load(PstNodeDatabase& database, uint32_t id) {
+  id_ = id;
+  parent_ = database.parentOf(id);
+  PstNodeContent folder, hierarchy, contents;
+  if (!database.readNode(id, folder) || !database.readNode(tableId(id, pst::kNodeHierarchyTable), hierarchy) ||
+      !database.readNode(tableId(id, pst::kNodeContentsTable), contents))
+    return false;
+  return PstPropertyContext::parse(folder, properties_) &&
+         PstTableContext::parse(hierarchy, hierarchyColumns_, children_) &&
+         PstTableContext::parse(contents, contentsColumns_, contents_);
 }
 
-bool PstFolder::save(PstNodeDatabase& database)
-{
-    bool written = database.putNode(id_, parent_, PstPropertyContext::build(properties_)) &&
-                   database.putNode(tableId(id_, pst::kNodeHierarchyTable), 0,
-                                    PstTableContext::build(hierarchyColumns_, children_)) &&
-                   database.putNode(tableId(id_, pst::kNodeContentsTable), 0,
-                                    PstTableContext::build(contentsColumns_, contents_));
-    if (written && isNew_)
-        written = database.putNode(tableId(id_, pst::kNodeAssociatedContentsTable), 0,
-                                   PstTableContext::build(PstColumns::associatedContents(), {}));
-    if (written)
-        isNew_ = changed_ = false;
-    return written;
+bool PstFolder::save(PstNodeDatabase& database) {
+  bool written =
+      database.putNode(id_, parent_, PstPropertyContext::build(properties_)) &&
+      database.putNode(tableId(id_, pst::kNodeHierarchyTable), 0,
+                       PstTableContext::build(hierarchyColumns_, children_)) &&
+      database.putNode(tableId(id_, pst::kNodeContentsTable), 0, PstTableContext::build(contentsColumns_, contents_));
+  if (written && isNew_)
+    written = database.putNode(tableId(id_, pst::kNodeAssociatedContentsTable), 0,
+                               PstTableContext::build(PstColumns::associatedContents(), {}));
+  if (written) isNew_ = changed_ = false;
+  return written;
 }
 
-uint32_t PstFolder::findChild(const std::string& name) const
-{
-    for (const PstTableRow& row : children_) {
-        const PstProperty* display = findProperty(row.cells, pst::kTagDisplayName);
-        if (display && sameName(display->text(), name))
-            return row.id;
-    }
-    return 0;
+uint32_t PstFolder::findChild(const std::string& name) const {
+  for (const PstTableRow& row : children_) {
+    const PstProperty* display = findProperty(row.cells, pst::kTagDisplayName);
+    if (display && sameName(display->text(), name)) return row.id;
+  }
+  return 0;
 }
 
-void PstFolder::updateChild(const PstFolder& child)
-{
-    PstTableRow row{child.id(), {}};
-    for (uint32_t tag : hierarchyColumns_)
-        if (const PstProperty* property = findProperty(child.properties(), tag))
-            row.cells.push_back(*property);
-    auto found = std::find_if(children_.begin(), children_.end(), [&](const PstTableRow& r) { return r.id == row.id; });
-    if (found == children_.end())
-        children_.push_back(row);
-    else
-        *found = row;
-    setProperty(properties_, PstProperty::boolean(pst::kTagSubfolders, true));
-    changed_ = true;
+void PstFolder::updateChild(const PstFolder& child) {
+  PstTableRow row{child.id(), {}};
+  for (uint32_t tag : hierarchyColumns_)
+    if (const PstProperty* property = findProperty(child.properties(), tag)) row.cells.push_back(*property);
+  auto found = std::find_if(children_.begin(), children_.end(), [&](const PstTableRow& r) { return r.id == row.id; });
+  if (found == children_.end())
+    children_.push_back(row);
+  else
+    *found = row;
+  setProperty(properties_, PstProperty::boolean(pst::kTagSubfolders, true));
+  changed_ = true;
 }
 
-void PstFolder::addMessage(uint32_t nodeId, const PstPropertyList& properties)
-{
-    PstTableRow row{nodeId, {}};
-    for (uint32_t tag : contentsColumns_)
-        if (const PstProperty* property = findProperty(properties, tag))
-            row.cells.push_back(*property);
-    contents_.push_back(row);
-    setCount(pst::kTagContentCount, count(pst::kTagContentCount) + 1);
-    const PstProperty* flags = findProperty(properties, pst::kTagMessageFlags);
-    if (!flags || !(flags->number() & pst::kMessageRead))
-        setCount(pst::kTagContentUnreadCount, count(pst::kTagContentUnreadCount) + 1);
-    changed_ = true;
+void PstFolder::addMessage(uint32_t nodeId, const PstPropertyList& properties) {
+  PstTableRow row{nodeId, {}};
+  for (uint32_t tag : contentsColumns_)
+    if (const PstProperty* property = findProperty(properties, tag)) row.cells.push_back(*property);
+  contents_.push_back(row);
+  setCount(pst::kTagContentCount, count(pst::kTagContentCount) + 1);
+  const PstProperty* flags = findProperty(properties, pst::kTagMessageFlags);
+  if (!flags || !(flags->number() & pst::kMessageRead))
+    setCount(pst::kTagContentUnreadCount, count(pst::kTagContentUnreadCount) + 1);
+  changed_ = true;
 }
 
-bool PstFolder::removeMessage(uint32_t nodeId)
-{
-    auto row = std::find_if(contents_.begin(), contents_.end(), [nodeId](const PstTableRow& each) { return each.id == nodeId; });
-    if (row == contents_.end())
-        return false;
-    const PstProperty* flags = findProperty(row->cells, pst::kTagMessageFlags);
-    if (!flags || !(flags->number() & pst::kMessageRead))
-        setCount(pst::kTagContentUnreadCount, std::max(count(pst::kTagContentUnreadCount), 1u) - 1);
-    setCount(pst::kTagContentCount, std::max(count(pst::kTagContentCount), 1u) - 1);
-    contents_.erase(row);
-    changed_ = true;
-    return true;
+bool PstFolder::removeMessage(uint32_t nodeId) {
+  auto row =
+      std::find_if(contents_.begin(), contents_.end(), [nodeId](const PstTableRow& each) { return each.id == nodeId; });
+  if (row == contents_.end()) return false;
+  const PstProperty* flags = findProperty(row->cells, pst::kTagMessageFlags);
+  if (!flags || !(flags->number() & pst::kMessageRead))
+    setCount(pst::kTagContentUnreadCount, std::max(count(pst::kTagContentUnreadCount), 1u) - 1);
+  setCount(pst::kTagContentCount, std::max(count(pst::kTagContentCount), 1u) - 1);
+  contents_.erase(row);
+  changed_ = true;
+  return true;
 }
 
-void PstFolder::setCount(uint32_t tag, uint32_t value)
-{
-    setProperty(properties_, PstProperty::integer(tag, value));
-}
+void PstFolder::setCount(uint32_t tag, uint32_t value) { setProperty(properties_, PstProperty::integer(tag, value)); }
 
-uint32_t PstFolder::count(uint32_t tag) const
-{
-    const PstProperty* property = findProperty(properties_, tag);
-    return property ? static_cast<uint32_t>(property->number()) : 0;
+uint32_t PstFolder::count(uint32_t tag) const {
+  const PstProperty* property = findProperty(properties_, tag);
+  return property ? static_cast<uint32_t>(property->number()) : 0;
 }

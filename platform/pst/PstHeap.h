@@ -8,26 +8,26 @@
 // Builds a heap-on-node: small items packed into pages of one block each,
 // addressed by heap identifiers (page number and item number).
 class PstHeap {
-public:
-    explicit PstHeap(uint8_t clientSignature) : clientSignature_(clientSignature) {}
+ public:
+  explicit PstHeap(uint8_t clientSignature) : clientSignature_(clientSignature) {}
 
-    // Items are at most 3580 bytes; larger values belong in subnodes.
-    uint32_t allocate(const PstBytes& item);
-    void setRoot(uint32_t id) { root_ = id; }
-    // The pages, one chunk per block of the node.
-    std::vector<PstBytes> pages() const;
+  // Items are at most 3580 bytes; larger values belong in subnodes.
+  uint32_t allocate(const PstBytes& item);
+  void setRoot(uint32_t id) { root_ = id; }
+  // The pages, one chunk per block of the node.
+  std::vector<PstBytes> pages() const;
 
-private:
-    struct Page {
-        std::vector<PstBytes> items;
-        size_t used = 0;
-    };
+ private:
+  struct Page {
+    std::vector<PstBytes> items;
+    size_t used = 0;
+  };
 
-    static size_t headerSize(size_t pageIndex);
-    static size_t pageMapSize(size_t itemCount);
-    PstBytes buildPage(size_t index) const;
+  static size_t headerSize(size_t pageIndex);
+  static size_t pageMapSize(size_t itemCount);
+  PstBytes buildPage(size_t index) const;
 
-    uint8_t clientSignature_;
-    uint32_t root_ = 0;
-    std::vector<Page> pages_;
+  uint8_t clientSignature_;
+  uint32_t root_ = 0;
+  std::vector<Page> pages_;
 };

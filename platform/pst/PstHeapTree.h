@@ -15,4 +15,4 @@ uint32_t write(PstHeap& heap, uint8_t keySize, uint8_t valueSize, const std::vec
 // Every record of the tree in key order; false when the tree is damaged.
 bool read(const PstHeapReader& heap, uint32_t headerId, uint8_t keySize, std::vector<PstBytes>& records);
 
-}
+}  // namespace PstHeapTree

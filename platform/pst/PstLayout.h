@@ -21,25 +21,25 @@ constexpr uint64_t kDensityListOffset = 0x4200;
 constexpr uint64_t kPageMapEvery = 8;
 
 enum PageType : uint8_t {
-    kPageBlockTree = 0x80,
-    kPageNodeTree = 0x81,
-    kPagePageMap = 0x83,
-    kPageAllocationMap = 0x84,
-    kPageDensityList = 0x86,
+  kPageBlockTree = 0x80,
+  kPageNodeTree = 0x81,
+  kPagePageMap = 0x83,
+  kPageAllocationMap = 0x84,
+  kPageDensityList = 0x86,
 };
 
 // The low five bits of every node identifier say what the node is.
 enum NodeType : uint32_t {
-    kNodeHeapItem = 0x00,
-    kNodeNormalFolder = 0x02,
-    kNodeSearchFolder = 0x03,
-    kNodeNormalMessage = 0x04,
-    kNodeAttachment = 0x05,
-    kNodeAssociatedMessage = 0x08,
-    kNodeHierarchyTable = 0x0D,
-    kNodeContentsTable = 0x0E,
-    kNodeAssociatedContentsTable = 0x0F,
-    kNodeValue = 0x1F,
+  kNodeHeapItem = 0x00,
+  kNodeNormalFolder = 0x02,
+  kNodeSearchFolder = 0x03,
+  kNodeNormalMessage = 0x04,
+  kNodeAttachment = 0x05,
+  kNodeAssociatedMessage = 0x08,
+  kNodeHierarchyTable = 0x0D,
+  kNodeContentsTable = 0x0E,
+  kNodeAssociatedContentsTable = 0x0F,
+  kNodeValue = 0x1F,
 };
 
 constexpr uint32_t makeNodeId(uint32_t type, uint32_t index) { return (index << 5) | type; }
@@ -47,22 +47,22 @@ constexpr uint32_t nodeType(uint32_t nodeId) { return nodeId & 0x1F; }
 constexpr uint32_t nodeIndex(uint32_t nodeId) { return nodeId >> 5; }
 
 enum WellKnownNode : uint32_t {
-    kNodeMessageStore = 0x21,
-    kNodeNameToIdMap = 0x61,
-    kNodeRootFolder = 0x122,
-    kNodeSearchManagementQueue = 0x1E1,
-    kNodeSearchActivityList = 0x201,
-    kNodeReserved1 = 0x241,
-    kNodeSearchGathererQueue = 0x281,
-    kNodeReserved2 = 0x2E1,
-    kNodeReserved3 = 0x301,
-    kNodeSearchGathererFolderQueue = 0x321,
-    kNodeHierarchyTableTemplate = 0x60D,
-    kNodeContentsTableTemplate = 0x60E,
-    kNodeAssociatedContentsTableTemplate = 0x60F,
-    kNodeSearchContentsTableTemplate = 0x610,
-    kNodeAttachmentTableTemplate = 0x671,
-    kNodeRecipientTableTemplate = 0x692,
+  kNodeMessageStore = 0x21,
+  kNodeNameToIdMap = 0x61,
+  kNodeRootFolder = 0x122,
+  kNodeSearchManagementQueue = 0x1E1,
+  kNodeSearchActivityList = 0x201,
+  kNodeReserved1 = 0x241,
+  kNodeSearchGathererQueue = 0x281,
+  kNodeReserved2 = 0x2E1,
+  kNodeReserved3 = 0x301,
+  kNodeSearchGathererFolderQueue = 0x321,
+  kNodeHierarchyTableTemplate = 0x60D,
+  kNodeContentsTableTemplate = 0x60E,
+  kNodeAssociatedContentsTableTemplate = 0x60F,
+  kNodeSearchContentsTableTemplate = 0x610,
+  kNodeAttachmentTableTemplate = 0x671,
+  kNodeRecipientTableTemplate = 0x692,
 };
 
 // Block identifiers count in fours; this bit marks blocks that hold structure, not data.
@@ -73,13 +73,13 @@ constexpr uint64_t kBlockIdStep = 4;
 // substitution most files written by mail clients use. Structure blocks and
 // pages are never encoded.
 enum Encryption : uint8_t {
-    kEncryptionNone = 0,
-    kEncryptionPermute = 1,
+  kEncryptionNone = 0,
+  kEncryptionPermute = 1,
 };
 
 enum BlockType : uint8_t {
-    kBlockDataTree = 0x01,
-    kBlockSubnodeTree = 0x02,
+  kBlockDataTree = 0x01,
+  kBlockSubnodeTree = 0x02,
 };
 
 // Heap-on-node limits and signatures.
@@ -89,4 +89,4 @@ constexpr uint8_t kClientTable = 0x7C;
 constexpr uint8_t kClientTree = 0xB5;
 constexpr uint8_t kClientProperties = 0xBC;
 
-}
+}  // namespace pst

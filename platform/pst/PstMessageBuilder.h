@@ -15,5 +15,4 @@ PstNodeContent build(const PstMessage& message);
 // a message without a class).
 PstPropertyList completedProperties(const PstMessage& message);
 
-
-}
+}  // namespace PstMessageBuilder

@@ -9,191 +9,158 @@
 namespace {
 // Each block counts the node that uses it and the index entry itself.
 constexpr uint16_t kBlockReferences = 2;
+}  // namespace
+
+bool PstNodeDatabase::fail(const std::string& reason) {
+  error_ = reason;
+  return false;
 }
 
-bool PstNodeDatabase::fail(const std::string& reason)
-{
-    error_ = reason;
-    return false;
-}
-
-bool PstNodeDatabase::create(const std::string& path, uint8_t encryption)
-{
-    finalPath_ = path;
-    workingPath_ = path + ".new";
-    if (!file_.create(workingPath_))
-        return fail("cannot create " + workingPath_);
-    header_ = PstHeader::fresh();
-    header_.encryption = encryption;
-    space_.startFresh();
-    nodes_.clear();
-    blocks_.clear();
-    nodeTree_ = PstBTree(pst::kPageNodeTree);
-    blockTree_ = PstBTree(pst::kPageBlockTree);
-    unreferenced_.clear();
-    if (!file_.write(0, PstBytes(pst::kFirstAllocationMap, 0)) || !writeDensityList())
-        return fail("cannot write " + workingPath_);
-    return true;
+bool PstNodeDatabase::create(const std::string& path, uint8_t encryption) {
+  finalPath_ = path;
+  workingPath_ = path + ".new";
+  if (!file_.create(workingPath_)) return fail("cannot create " + workingPath_);
+  header_ = PstHeader::fresh();
+  header_.encryption = encryption;
+  space_.startFresh();
+  nodes_.clear();
+  blocks_.clear();
+  nodeTree_ = PstBTree(pst::kPageNodeTree);
+  blockTree_ = PstBTree(pst::kPageBlockTree);
+  unreferenced_.clear();
+  if (!file_.write(0, PstBytes(pst::kFirstAllocationMap, 0)) || !writeDensityList())
+    return fail("cannot write " + workingPath_);
+  return true;
 }
 
 // An empty density list: no page has free space worth filling.
-bool PstNodeDatabase::writeDensityList()
-{
-    PstBytes page(pst::kPageDataSize, 0);
-    page[0] = 0x01;
-    PstTrailer::sealPage(page, pst::kPageDensityList, pst::kDensityListOffset, pst::kDensityListOffset, true);
-    return file_.write(pst::kDensityListOffset, page);
+bool PstNodeDatabase::writeDensityList() {
+  PstBytes page(pst::kPageDataSize, 0);
+  page[0] = 0x01;
+  PstTrailer::sealPage(page, pst::kPageDensityList, pst::kDensityListOffset, pst::kDensityListOffset, true);
+  return file_.write(pst::kDensityListOffset, page);
 }
 
-bool PstNodeDatabase::open(const std::string& path)
-{
-    PstBytes bytes;
-    finalPath_.clear();
-    if (!file_.open(path))
-        return fail("cannot open " + path);
-    if (!file_.read(0, pst::kHeaderSize, bytes) || !header_.parse(bytes, error_))
-        return fail(error_.empty() ? "not a personal store file" : error_);
-    if (!space_.load(file_, header_.lastAllocationMap, header_.fileEnd, header_.allocationMapValid != 0, error_))
-        return false;
-    nodes_.clear();
-    blocks_.clear();
-    unreferenced_.clear();
-    auto visitNode = [this](const uint8_t* entry) {
-        nodes_[static_cast<uint32_t>(getLittle(entry, 4))] = {
-            getLittle(entry + 8, 8), getLittle(entry + 16, 8), static_cast<uint32_t>(getLittle(entry + 24, 4))};
-    };
-    auto visitBlock = [this](const uint8_t* entry) {
-        blocks_[getLittle(entry, 8)] = {getLittle(entry + 8, 8), static_cast<uint16_t>(getLittle(entry + 16, 2))};
-    };
-    return nodeTree_.read(file_, header_.nodeTree, visitNode, error_) &&
-           blockTree_.read(file_, header_.blockTree, visitBlock, error_);
+bool PstNodeDatabase::open(const std::string& path) {
+  PstBytes bytes;
+  finalPath_.clear();
+  if (!file_.open(path)) return fail("cannot open " + path);
+  if (!file_.read(0, pst::kHeaderSize, bytes) || !header_.parse(bytes, error_))
+    return fail(error_.empty() ? "not a personal store file" : error_);
+  if (!space_.load(file_, header_.lastAllocationMap, header_.fileEnd, header_.allocationMapValid != 0, error_))
+    return false;
+  nodes_.clear();
+  blocks_.clear();
+  unreferenced_.clear();
+  auto visitNode = [this](const uint8_t* entry) {
+    nodes_[static_cast<uint32_t>(getLittle(entry, 4))] = {getLittle(entry + 8, 8), getLittle(entry + 16, 8),
+                                                          static_cast<uint32_t>(getLittle(entry + 24, 4))};
+  };
+  auto visitBlock = [this](const uint8_t* entry) {
+    blocks_[getLittle(entry, 8)] = {getLittle(entry + 8, 8), static_cast<uint16_t>(getLittle(entry + 16, 2))};
+  };
+  return nodeTree_.read(file_, header_.nodeTree, visitNode, error_) &&
+         blockTree_.read(file_, header_.blockTree, visitBlock, error_);
 }
 
-uint32_t PstNodeDatabase::allocateNodeId(uint32_t type)
-{
-    return pst::makeNodeId(type, header_.nextNodeIndex[type]++);
+uint32_t PstNodeDatabase::allocateNodeId(uint32_t type) { return pst::makeNodeId(type, header_.nextNodeIndex[type]++); }
+
+uint32_t PstNodeDatabase::parentOf(uint32_t id) const {
+  auto found = nodes_.find(id);
+  return found == nodes_.end() ? 0 : found->second.parent;
 }
 
-uint32_t PstNodeDatabase::parentOf(uint32_t id) const
-{
-    auto found = nodes_.find(id);
-    return found == nodes_.end() ? 0 : found->second.parent;
+bool PstNodeDatabase::putNode(uint32_t id, uint32_t parent, const PstNodeContent& content) {
+  if (nodes_.count(id) != 0 && !removeNode(id)) return false;
+  Node node;
+  node.parent = parent;
+  if (!writeData(content.chunks, node.data) || !writeSubnodes(content.subnodes, node.subnodes)) return false;
+  nodes_[id] = node;
+  return true;
 }
 
-bool PstNodeDatabase::putNode(uint32_t id, uint32_t parent, const PstNodeContent& content)
-{
-    if (nodes_.count(id) != 0 && !removeNode(id))
-        return false;
-    Node node;
-    node.parent = parent;
-    if (!writeData(content.chunks, node.data) || !writeSubnodes(content.subnodes, node.subnodes))
-        return false;
-    nodes_[id] = node;
-    return true;
+bool PstNodeDatabase::removeNode(uint32_t id) {
+  auto found = nodes_.find(id);
+  if (found == nodes_.end()) return fail("node " + std::to_string(id) + " is missing");
+  std::set<uint64_t> seen;
+  if (!releaseData(found->second.data, 0, seen) || !releaseSubnodes(found->second.subnodes, 0, seen)) return false;
+  nodes_.erase(found);
+  return true;
 }
 
-bool PstNodeDatabase::removeNode(uint32_t id)
-{
-    auto found = nodes_.find(id);
-    if (found == nodes_.end())
-        return fail("node " + std::to_string(id) + " is missing");
-    std::set<uint64_t> seen;
-    if (!releaseData(found->second.data, 0, seen) || !releaseSubnodes(found->second.subnodes, 0, seen))
-        return false;
-    nodes_.erase(found);
-    return true;
+bool PstNodeDatabase::readNode(uint32_t id, PstNodeContent& content) {
+  auto found = nodes_.find(id);
+  if (found == nodes_.end()) return fail("node " + std::to_string(id) + " is missing");
+  content = PstNodeContent();
+  std::set<uint64_t> seen;
+  return readData(found->second.data, content.chunks, 0, seen) &&
+         readSubnodes(found->second.subnodes, content.subnodes, 0, seen);
 }
 
-bool PstNodeDatabase::readNode(uint32_t id, PstNodeContent& content)
-{
-    auto found = nodes_.find(id);
-    if (found == nodes_.end())
-        return fail("node " + std::to_string(id) + " is missing");
-    content = PstNodeContent();
-    std::set<uint64_t> seen;
-    return readData(found->second.data, content.chunks, 0, seen) &&
-           readSubnodes(found->second.subnodes, content.subnodes, 0, seen);
-}
-
-bool PstNodeDatabase::writeTrees()
-{
-    std::vector<PstBTree::Leaf> nodeLeaves;
-    for (const auto& [id, node] : nodes_) {
-        PstBTree::Leaf leaf{id, {}};
-        putLittle(leaf.entry, id, 8);
-        putLittle(leaf.entry, node.data, 8);
-        putLittle(leaf.entry, node.subnodes, 8);
-        putLittle(leaf.entry, node.parent, 4);
-        putLittle(leaf.entry, 0, 4);
-        nodeLeaves.push_back(leaf);
-    }
-    std::vector<PstBTree::Leaf> blockLeaves;
-    for (const auto& [id, block] : blocks_) {
-        PstBTree::Leaf leaf{id, {}};
-        putLittle(leaf.entry, id, 8);
-        putLittle(leaf.entry, block.offset, 8);
-        putLittle(leaf.entry, block.size, 2);
-        putLittle(leaf.entry, kBlockReferences, 2);
-        putLittle(leaf.entry, 0, 4);
-        blockLeaves.push_back(leaf);
-    }
-    return nodeTree_.write(file_, space_, header_.nextPageId, nodeLeaves, header_.nodeTree) &&
-           blockTree_.write(file_, space_, header_.nextPageId, blockLeaves, header_.blockTree);
+bool PstNodeDatabase::writeTrees() {
+  std::vector<PstBTree::Leaf> nodeLeaves;
+  for (const auto& [id, node] : nodes_) {
+    PstBTree::Leaf leaf{id, {}};
+    putLittle(leaf.entry, id, 8);
+    putLittle(leaf.entry, node.data, 8);
+    putLittle(leaf.entry, node.subnodes, 8);
+    putLittle(leaf.entry, node.parent, 4);
+    putLittle(leaf.entry, 0, 4);
+    nodeLeaves.push_back(leaf);
+  }
+  std::vector<PstBTree::Leaf> blockLeaves;
+  for (const auto& [id, block] : blocks_) {
+    PstBTree::Leaf leaf{id, {}};
+    putLittle(leaf.entry, id, 8);
+    putLittle(leaf.entry, block.offset, 8);
+    putLittle(leaf.entry, block.size, 2);
+    putLittle(leaf.entry, kBlockReferences, 2);
+    putLittle(leaf.entry, 0, 4);
+    blockLeaves.push_back(leaf);
+  }
+  return nodeTree_.write(file_, space_, header_.nextPageId, nodeLeaves, header_.nodeTree) &&
+         blockTree_.write(file_, space_, header_.nextPageId, blockLeaves, header_.blockTree);
 }
 
 // New blocks are already written; the trees come next, then the maps, and the header
 // last. Only then may the space of the old trees and replaced blocks be used again.
-bool PstNodeDatabase::commit()
-{
-    std::set<uint64_t> oldPages;
-    for (const PstBTree* tree : {&nodeTree_, &blockTree_})
-        for (uint64_t offset : tree->pageOffsets())
-            oldPages.insert(offset);
-    if (!writeTrees() || !space_.save(file_) || !file_.flush())
-        return fail("cannot write the store file");
-    for (const PstBTree* tree : {&nodeTree_, &blockTree_})
-        for (uint64_t offset : tree->pageOffsets())
-            oldPages.erase(offset);
-    for (uint64_t offset : oldPages)
-        unreferenced_.emplace_back(offset, pst::kPageSize);
-    uint64_t freed = 0;
-    for (const auto& run : unreferenced_)
-        freed += alignUp(run.second, pst::kBlockAlignment);
-    header_.fileEnd = space_.end();
-    header_.lastAllocationMap = space_.lastMapOffset();
-    header_.allocationMapFree = space_.freeBytes() + freed;
-    ++header_.unique;
-    if (!file_.write(0, header_.serialize()) || !file_.flush())
-        return fail("cannot write the store file header");
-    return releaseUnreferenced() && moveIntoPlace();
+bool PstNodeDatabase::commit() {
+  std::set<uint64_t> oldPages;
+  for (const PstBTree* tree : {&nodeTree_, &blockTree_})
+    for (uint64_t offset : tree->pageOffsets()) oldPages.insert(offset);
+  if (!writeTrees() || !space_.save(file_) || !file_.flush()) return fail("cannot write the store file");
+  for (const PstBTree* tree : {&nodeTree_, &blockTree_})
+    for (uint64_t offset : tree->pageOffsets()) oldPages.erase(offset);
+  for (uint64_t offset : oldPages) unreferenced_.emplace_back(offset, pst::kPageSize);
+  uint64_t freed = 0;
+  for (const auto& run : unreferenced_) freed += alignUp(run.second, pst::kBlockAlignment);
+  header_.fileEnd = space_.end();
+  header_.lastAllocationMap = space_.lastMapOffset();
+  header_.allocationMapFree = space_.freeBytes() + freed;
+  ++header_.unique;
+  if (!file_.write(0, header_.serialize()) || !file_.flush()) return fail("cannot write the store file header");
+  return releaseUnreferenced() && moveIntoPlace();
 }
 
-bool PstNodeDatabase::moveIntoPlace()
-{
-    if (finalPath_.empty())
-        return true;
-    file_.close();
-    if (!PstFile::replace(workingPath_, finalPath_) || !file_.open(finalPath_))
-        return fail("cannot put the new store in place of " + finalPath_);
-    finalPath_.clear();
-    return true;
+bool PstNodeDatabase::moveIntoPlace() {
+  if (finalPath_.empty()) return true;
+  file_.close();
+  if (!PstFile::replace(workingPath_, finalPath_) || !file_.open(finalPath_))
+    return fail("cannot put the new store in place of " + finalPath_);
+  finalPath_.clear();
+  return true;
 }
 
-bool PstNodeDatabase::releaseUnreferenced()
-{
-    for (const auto& [offset, size] : unreferenced_)
-        space_.release(offset, size);
-    unreferenced_.clear();
-    if (!space_.save(file_) || !file_.flush())
-        return fail("cannot write the store file");
-    return true;
+bool PstNodeDatabase::releaseUnreferenced() {
+  for (const auto& [offset, size] : unreferenced_) space_.release(offset, size);
+  unreferenced_.clear();
+  if (!space_.save(file_) || !file_.flush()) return fail("cannot write the store file");
+  return true;
 }
 
-void PstNodeDatabase::forget(uint64_t blockId)
-{
-    auto found = blocks_.find(blockId);
-    if (found == blocks_.end())
-        return;
-    unreferenced_.emplace_back(found->second.offset, PstTrailer::blockSize(found->second.size));
-    blocks_.erase(found);
+void PstNodeDatabase::forget(uint64_t blockId) {
+  auto found = blocks_.find(blockId);
+  if (found == blocks_.end()) return;
+  unreferenced_.emplace_back(found->second.offset, PstTrailer::blockSize(found->second.size));
+  blocks_.erase(found);
 }

@@ -17,65 +17,65 @@
 // end the header records, and commit() writes the header last: a writer killed at
 // any point leaves the file as it was at the last commit.
 class PstNodeDatabase {
-public:
-    struct Node {
-        uint64_t data = 0;
-        uint64_t subnodes = 0;
-        uint32_t parent = 0;
-    };
+ public:
+  struct Node {
+    uint64_t data = 0;
+    uint64_t subnodes = 0;
+    uint32_t parent = 0;
+  };
 
-    // A new store is written beside the path and takes its place at the first commit,
-    // so a file already there survives until then. Data blocks are kept as the
-    // encryption says (pst::Encryption), in a new store and in one opened later.
-    bool create(const std::string& path, uint8_t encryption = pst::kEncryptionNone);
-    bool open(const std::string& path);
-    bool commit();
-    const std::string& error() const { return error_; }
+  // A new store is written beside the path and takes its place at the first commit,
+  // so a file already there survives until then. Data blocks are kept as the
+  // encryption says (pst::Encryption), in a new store and in one opened later.
+  bool create(const std::string& path, uint8_t encryption = pst::kEncryptionNone);
+  bool open(const std::string& path);
+  bool commit();
+  const std::string& error() const { return error_; }
 
-    uint32_t allocateNodeId(uint32_t type);
-    // Writes the node's content and replaces whatever the node held before.
-    bool putNode(uint32_t id, uint32_t parent, const PstNodeContent& content);
-    bool readNode(uint32_t id, PstNodeContent& content);
-    // Drops the node and the blocks only it used.
-    bool removeNode(uint32_t id);
-    uint32_t parentOf(uint32_t id) const;
+  uint32_t allocateNodeId(uint32_t type);
+  // Writes the node's content and replaces whatever the node held before.
+  bool putNode(uint32_t id, uint32_t parent, const PstNodeContent& content);
+  bool readNode(uint32_t id, PstNodeContent& content);
+  // Drops the node and the blocks only it used.
+  bool removeNode(uint32_t id);
+  uint32_t parentOf(uint32_t id) const;
 
-private:
-    struct Block {
-        uint64_t offset = 0;
-        uint16_t size = 0;
-    };
+ private:
+  struct Block {
+    uint64_t offset = 0;
+    uint16_t size = 0;
+  };
 
-    bool fail(const std::string& reason);
-    bool writeDensityList();
-    bool writeTrees();
-    void forget(uint64_t blockId);
-    bool releaseUnreferenced();
-    bool moveIntoPlace();
+  bool fail(const std::string& reason);
+  bool writeDensityList();
+  bool writeTrees();
+  void forget(uint64_t blockId);
+  bool releaseUnreferenced();
+  bool moveIntoPlace();
 
-    // Blocks, data trees and subnode trees (PstNodeDatabaseBlocks.cpp).
-    bool writeBlock(const PstBytes& data, bool internal, uint64_t& id);
-    bool readBlock(uint64_t id, PstBytes& data);
-    bool writeData(const std::vector<PstBytes>& chunks, uint64_t& id);
-    bool writeDataTree(const std::vector<uint64_t>& ids, const std::vector<uint64_t>& sizes, uint64_t& id);
-    // Every block is read at most once per node: a damaged tree that repeats one is refused.
-    bool readData(uint64_t id, std::vector<PstBytes>& chunks, int depth, std::set<uint64_t>& seen);
-    bool writeSubnodes(const std::vector<PstSubnode>& subnodes, uint64_t& id);
-    bool readSubnodes(uint64_t id, std::vector<PstSubnode>& subnodes, int depth, std::set<uint64_t>& seen);
-    bool releaseData(uint64_t id, int depth, std::set<uint64_t>& seen);
-    bool releaseSubnodes(uint64_t id, int depth, std::set<uint64_t>& seen);
+  // Blocks, data trees and subnode trees (PstNodeDatabaseBlocks.cpp).
+  bool writeBlock(const PstBytes& data, bool internal, uint64_t& id);
+  bool readBlock(uint64_t id, PstBytes& data);
+  bool writeData(const std::vector<PstBytes>& chunks, uint64_t& id);
+  bool writeDataTree(const std::vector<uint64_t>& ids, const std::vector<uint64_t>& sizes, uint64_t& id);
+  // Every block is read at most once per node: a damaged tree that repeats one is refused.
+  bool readData(uint64_t id, std::vector<PstBytes>& chunks, int depth, std::set<uint64_t>& seen);
+  bool writeSubnodes(const std::vector<PstSubnode>& subnodes, uint64_t& id);
+  bool readSubnodes(uint64_t id, std::vector<PstSubnode>& subnodes, int depth, std::set<uint64_t>& seen);
+  bool releaseData(uint64_t id, int depth, std::set<uint64_t>& seen);
+  bool releaseSubnodes(uint64_t id, int depth, std::set<uint64_t>& seen);
 
-    PstFile file_;
-    // Where a new store goes at its first commit, and where it is written until then.
-    std::string finalPath_;
-    std::string workingPath_;
-    PstHeader header_;
-    PstAllocationMap space_;
-    std::map<uint32_t, Node> nodes_;
-    std::map<uint64_t, Block> blocks_;
-    PstBTree nodeTree_{pst::kPageNodeTree};
-    PstBTree blockTree_{pst::kPageBlockTree};
-    // The runs no tree will point to once the next header is written.
-    std::vector<std::pair<uint64_t, uint64_t>> unreferenced_;
-    std::string error_;
+  PstFile file_;
+  // Where a new store goes at its first commit, and where it is written until then.
+  std::string finalPath_;
+  std::string workingPath_;
+  PstHeader header_;
+  PstAllocationMap space_;
+  std::map<uint32_t, Node> nodes_;
+  std::map<uint64_t, Block> blocks_;
+  PstBTree nodeTree_{pst::kPageNodeTree};
+  PstBTree blockTree_{pst::kPageBlockTree};
+  // The runs no tree will point to once the next header is written.
+  std::vector<std::pair<uint64_t, uint64_t>> unreferenced_;
+  std::string error_;
 };

@@ -18,219 +18,187 @@ constexpr size_t kSubnodeBranchFanout = (pst::kMaxBlockData - kTreeHeaderSize) /
 // Subnodes nest for embedded messages; deeper than this is a loop in a damaged file.
 constexpr int kMaxDepth = 32;
 
-PstBytes treeHeader(uint8_t type, uint8_t level, size_t count, uint32_t extra)
-{
-    PstBytes block{type, level};
-    putLittle(block, count, 2);
-    putLittle(block, extra, 4);
-    return block;
+PstBytes treeHeader(uint8_t type, uint8_t level, size_t count, uint32_t extra) {
+  PstBytes block{type, level};
+  putLittle(block, count, 2);
+  putLittle(block, extra, 4);
+  return block;
 }
 
+}  // namespace
+
+bool PstNodeDatabase::writeBlock(const PstBytes& data, bool internal, uint64_t& id) {
+  id = header_.nextBlockId | (internal ? pst::kInternalBlock : 0);
+  header_.nextBlockId += pst::kBlockIdStep;
+  uint64_t offset = space_.allocate(PstTrailer::blockSize(data.size()), pst::kBlockAlignment);
+  PstBytes block = data;
+  if (!internal && header_.encryption == pst::kEncryptionPermute) PstPermutation::encode(block.data(), block.size());
+  PstTrailer::sealBlock(block, offset, id);
+  if (!file_.write(offset, block)) return fail("cannot write the store file");
+  blocks_[id] = {offset, static_cast<uint16_t>(data.size())};
+  return true;
 }
 
-bool PstNodeDatabase::writeBlock(const PstBytes& data, bool internal, uint64_t& id)
-{
-    id = header_.nextBlockId | (internal ? pst::kInternalBlock : 0);
-    header_.nextBlockId += pst::kBlockIdStep;
-    uint64_t offset = space_.allocate(PstTrailer::blockSize(data.size()), pst::kBlockAlignment);
-    PstBytes block = data;
-    if (!internal && header_.encryption == pst::kEncryptionPermute)
-        PstPermutation::encode(block.data(), block.size());
-    PstTrailer::sealBlock(block, offset, id);
-    if (!file_.write(offset, block))
-        return fail("cannot write the store file");
-    blocks_[id] = {offset, static_cast<uint16_t>(data.size())};
-    return true;
+bool PstNodeDatabase::readBlock(uint64_t id, PstBytes& data) {
+  auto found = blocks_.find(id & ~uint64_t(1));
+  if (found == blocks_.end()) return fail("block " + std::to_string(id) + " is missing");
+  const Block& block = found->second;
+  if (!file_.read(block.offset, PstTrailer::blockSize(block.size), data))
+    return fail("block " + std::to_string(id) + " lies past the end of the file");
+  const uint8_t* trailer = data.data() + data.size() - pst::kBlockTrailerSize;
+  if (getLittle(trailer, 2) != block.size || getLittle(trailer + 4, 4) != pstCrc(data.data(), block.size))
+    return fail("block " + std::to_string(id) + " is damaged");
+  data.resize(block.size);
+  if ((id & pst::kInternalBlock) && data.size() < kTreeHeaderSize)
+    return fail("block " + std::to_string(id) + " is damaged");
+  if (!(id & pst::kInternalBlock) && header_.encryption == pst::kEncryptionPermute)
+    PstPermutation::decode(data.data(), data.size());
+  return true;
 }
 
-bool PstNodeDatabase::readBlock(uint64_t id, PstBytes& data)
-{
-    auto found = blocks_.find(id & ~uint64_t(1));
-    if (found == blocks_.end())
-        return fail("block " + std::to_string(id) + " is missing");
-    const Block& block = found->second;
-    if (!file_.read(block.offset, PstTrailer::blockSize(block.size), data))
-        return fail("block " + std::to_string(id) + " lies past the end of the file");
-    const uint8_t* trailer = data.data() + data.size() - pst::kBlockTrailerSize;
-    if (getLittle(trailer, 2) != block.size || getLittle(trailer + 4, 4) != pstCrc(data.data(), block.size))
-        return fail("block " + std::to_string(id) + " is damaged");
-    data.resize(block.size);
-    if ((id & pst::kInternalBlock) && data.size() < kTreeHeaderSize)
-        return fail("block " + std::to_string(id) + " is damaged");
-    if (!(id & pst::kInternalBlock) && header_.encryption == pst::kEncryptionPermute)
-        PstPermutation::decode(data.data(), data.size());
-    return true;
-}
-
-bool PstNodeDatabase::writeData(const std::vector<PstBytes>& chunks, uint64_t& id)
-{
-    if (chunks.empty())
-        return writeBlock({}, false, id);
-    if (chunks.size() == 1)
-        return writeBlock(chunks[0], false, id);
-    std::vector<uint64_t> ids(chunks.size());
-    std::vector<uint64_t> sizes(chunks.size());
-    for (size_t i = 0; i < chunks.size(); ++i) {
-        sizes[i] = chunks[i].size();
-        if (!writeBlock(chunks[i], false, ids[i]))
-            return false;
-    }
-    return writeDataTree(ids, sizes, id);
+bool PstNodeDatabase::writeData(const std::vector<PstBytes>& chunks, uint64_t& id) {
+  if (chunks.empty()) return writeBlock({}, false, id);
+  if (chunks.size() == 1) return writeBlock(chunks[0], false, id);
+  std::vector<uint64_t> ids(chunks.size());
+  std::vector<uint64_t> sizes(chunks.size());
+  for (size_t i = 0; i < chunks.size(); ++i) {
+    sizes[i] = chunks[i].size();
+    if (!writeBlock(chunks[i], false, ids[i])) return false;
+  }
+  return writeDataTree(ids, sizes, id);
 }
 
 // One level of the data tree holds up to a block full of identifiers; a second level covers the rest.
-bool PstNodeDatabase::writeDataTree(const std::vector<uint64_t>& ids, const std::vector<uint64_t>& sizes, uint64_t& id)
-{
-    if (ids.size() > kDataTreeFanout * kDataTreeFanout)
-        return fail("a value is too large for the store file");
-    std::vector<uint64_t> branchIds;
-    uint64_t total = 0;
-    for (size_t first = 0; first < ids.size(); first += kDataTreeFanout) {
-        size_t last = std::min(ids.size(), first + kDataTreeFanout);
-        uint64_t branchTotal = 0;
-        for (size_t i = first; i < last; ++i)
-            branchTotal += sizes[i];
-        PstBytes block = treeHeader(pst::kBlockDataTree, 1, last - first, static_cast<uint32_t>(branchTotal));
-        for (size_t i = first; i < last; ++i)
-            putLittle(block, ids[i], 8);
-        branchIds.emplace_back();
-        if (!writeBlock(block, true, branchIds.back()))
-            return false;
-        total += branchTotal;
-    }
-    if (branchIds.size() == 1) {
-        id = branchIds[0];
-        return true;
-    }
-    PstBytes block = treeHeader(pst::kBlockDataTree, 2, branchIds.size(), static_cast<uint32_t>(total));
-    for (uint64_t branch : branchIds)
-        putLittle(block, branch, 8);
-    return writeBlock(block, true, id);
-}
-
-bool PstNodeDatabase::readData(uint64_t id, std::vector<PstBytes>& chunks, int depth, std::set<uint64_t>& seen)
-{
-    PstBytes block;
-    if (depth > 2 || !seen.insert(id).second || !readBlock(id, block))
-        return fail(error_.empty() ? "a data tree is damaged" : error_);
-    if (!(id & pst::kInternalBlock)) {
-        chunks.push_back(std::move(block));
-        return true;
-    }
-    size_t count = block.size() >= kTreeHeaderSize ? getLittle(block.data() + 2, 2) : 0;
-    if (block[0] != pst::kBlockDataTree || kTreeHeaderSize + 8 * count > block.size())
-        return fail("a data tree is damaged");
-    for (size_t i = 0; i < count; ++i)
-        if (!readData(getLittle(block.data() + kTreeHeaderSize + 8 * i, 8), chunks, depth + 1, seen))
-            return false;
+bool PstNodeDatabase::writeDataTree(const std::vector<uint64_t>& ids, const std::vector<uint64_t>& sizes,
+                                    uint64_t& id) {
+  if (ids.size() > kDataTreeFanout * kDataTreeFanout) return fail("a value is too large for the store file");
+  std::vector<uint64_t> branchIds;
+  uint64_t total = 0;
+  for (size_t first = 0; first < ids.size(); first += kDataTreeFanout) {
+    size_t last = std::min(ids.size(), first + kDataTreeFanout);
+    uint64_t branchTotal = 0;
+    for (size_t i = first; i < last; ++i) branchTotal += sizes[i];
+    PstBytes block = treeHeader(pst::kBlockDataTree, 1, last - first, static_cast<uint32_t>(branchTotal));
+    for (size_t i = first; i < last; ++i) putLittle(block, ids[i], 8);
+    branchIds.emplace_back();
+    if (!writeBlock(block, true, branchIds.back())) return false;
+    total += branchTotal;
+  }
+  if (branchIds.size() == 1) {
+    id = branchIds[0];
     return true;
+  }
+  PstBytes block = treeHeader(pst::kBlockDataTree, 2, branchIds.size(), static_cast<uint32_t>(total));
+  for (uint64_t branch : branchIds) putLittle(block, branch, 8);
+  return writeBlock(block, true, id);
 }
 
-bool PstNodeDatabase::writeSubnodes(const std::vector<PstSubnode>& subnodes, uint64_t& id)
-{
-    id = 0;
-    if (subnodes.empty())
-        return true;
-    std::vector<const PstSubnode*> sorted;
-    for (const PstSubnode& subnode : subnodes)
-        sorted.push_back(&subnode);
-    std::sort(sorted.begin(), sorted.end(), [](auto a, auto b) { return a->id < b->id; });
-    if (sorted.size() > kSubnodeLeafFanout * kSubnodeBranchFanout)
-        return fail("a message has too many parts for the store file");
-    std::vector<std::pair<uint32_t, uint64_t>> leaves;
-    for (size_t first = 0; first < sorted.size(); first += kSubnodeLeafFanout) {
-        size_t last = std::min(sorted.size(), first + kSubnodeLeafFanout);
-        PstBytes block = treeHeader(pst::kBlockSubnodeTree, 0, last - first, 0);
-        for (size_t i = first; i < last; ++i) {
-            uint64_t data = 0;
-            uint64_t nested = 0;
-            if (!writeData(sorted[i]->content.chunks, data) || !writeSubnodes(sorted[i]->content.subnodes, nested))
-                return false;
-            putLittle(block, sorted[i]->id, 8);
-            putLittle(block, data, 8);
-            putLittle(block, nested, 8);
-        }
-        leaves.emplace_back(sorted[first]->id, 0);
-        if (!writeBlock(block, true, leaves.back().second))
-            return false;
+bool PstNodeDatabase::readData(uint64_t id, std::vector<PstBytes>& chunks, int depth, std::set<uint64_t>& seen) {
+  PstBytes block;
+  if (depth > 2 || !seen.insert(id).second || !readBlock(id, block))
+    return fail(error_.empty() ? "a data tree is damaged" : error_);
+  if (!(id & pst::kInternalBlock)) {
+    chunks.push_back(std::move(block));
+    return true;
+  }
+  size_t count = block.size() >= kTreeHeaderSize ? getLittle(block.data() + 2, 2) : 0;
+  if (block[0] != pst::kBlockDataTree || kTreeHeaderSize + 8 * count > block.size())
+    return fail("a data tree is damaged");
+  for (size_t i = 0; i < count; ++i)
+    if (!readData(getLittle(block.data() + kTreeHeaderSize + 8 * i, 8), chunks, depth + 1, seen)) return false;
+  return true;
+}
+
+bool PstNodeDatabase::writeSubnodes(const std::vector<PstSubnode>& subnodes, uint64_t& id) {
+  id = 0;
+  if (subnodes.empty()) return true;
+  std::vector<const PstSubnode*> sorted;
+  for (const PstSubnode& subnode : subnodes) sorted.push_back(&subnode);
+  std::sort(sorted.begin(), sorted.end(), [](auto a, auto b) { return a->id < b->id; });
+  if (sorted.size() > kSubnodeLeafFanout * kSubnodeBranchFanout)
+    return fail("a message has too many parts for the store file");
+  std::vector<std::pair<uint32_t, uint64_t>> leaves;
+  for (size_t first = 0; first < sorted.size(); first += kSubnodeLeafFanout) {
+    size_t last = std::min(sorted.size(), first + kSubnodeLeafFanout);
+    PstBytes block = treeHeader(pst::kBlockSubnodeTree, 0, last - first, 0);
+    for (size_t i = first; i < last; ++i) {
+      uint64_t data = 0;
+      uint64_t nested = 0;
+      if (!writeData(sorted[i]->content.chunks, data) || !writeSubnodes(sorted[i]->content.subnodes, nested))
+        return false;
+      putLittle(block, sorted[i]->id, 8);
+      putLittle(block, data, 8);
+      putLittle(block, nested, 8);
     }
-    if (leaves.size() == 1) {
-        id = leaves[0].second;
-        return true;
-    }
-    PstBytes block = treeHeader(pst::kBlockSubnodeTree, 1, leaves.size(), 0);
-    for (const auto& [firstId, leafId] : leaves) {
-        putLittle(block, firstId, 8);
-        putLittle(block, leafId, 8);
-    }
-    return writeBlock(block, true, id);
+    leaves.emplace_back(sorted[first]->id, 0);
+    if (!writeBlock(block, true, leaves.back().second)) return false;
+  }
+  if (leaves.size() == 1) {
+    id = leaves[0].second;
+    return true;
+  }
+  PstBytes block = treeHeader(pst::kBlockSubnodeTree, 1, leaves.size(), 0);
+  for (const auto& [firstId, leafId] : leaves) {
+    putLittle(block, firstId, 8);
+    putLittle(block, leafId, 8);
+  }
+  return writeBlock(block, true, id);
 }
 
 bool PstNodeDatabase::readSubnodes(uint64_t id, std::vector<PstSubnode>& subnodes, int depth,
-                                   std::set<uint64_t>& seen)
-{
-    if (id == 0)
-        return true;
-    PstBytes block;
-    if (depth > kMaxDepth || !seen.insert(id).second || !readBlock(id, block))
-        return fail(error_.empty() ? "a subnode tree is damaged" : error_);
-    size_t count = block.size() >= kTreeHeaderSize ? getLittle(block.data() + 2, 2) : 0;
-    bool leaf = block[1] == 0;
-    size_t entrySize = leaf ? kLeafEntrySize : kBranchEntrySize;
-    if (block[0] != pst::kBlockSubnodeTree || kTreeHeaderSize + entrySize * count > block.size())
-        return fail("a subnode tree is damaged");
-    for (size_t i = 0; i < count; ++i) {
-        const uint8_t* entry = block.data() + kTreeHeaderSize + entrySize * i;
-        if (!leaf) {
-            if (!readSubnodes(getLittle(entry + 8, 8), subnodes, depth + 1, seen))
-                return false;
-            continue;
-        }
-        PstSubnode subnode;
-        subnode.id = static_cast<uint32_t>(getLittle(entry, 4));
-        if (!readData(getLittle(entry + 8, 8), subnode.content.chunks, 0, seen) ||
-            !readSubnodes(getLittle(entry + 16, 8), subnode.content.subnodes, depth + 1, seen))
-            return false;
-        subnodes.push_back(std::move(subnode));
+                                   std::set<uint64_t>& seen) {
+  if (id == 0) return true;
+  PstBytes block;
+  if (depth > kMaxDepth || !seen.insert(id).second || !readBlock(id, block))
+    return fail(error_.empty() ? "a subnode tree is damaged" : error_);
+  size_t count = block.size() >= kTreeHeaderSize ? getLittle(block.data() + 2, 2) : 0;
+  bool leaf = block[1] == 0;
+  size_t entrySize = leaf ? kLeafEntrySize : kBranchEntrySize;
+  if (block[0] != pst::kBlockSubnodeTree || kTreeHeaderSize + entrySize * count > block.size())
+    return fail("a subnode tree is damaged");
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t* entry = block.data() + kTreeHeaderSize + entrySize * i;
+    if (!leaf) {
+      if (!readSubnodes(getLittle(entry + 8, 8), subnodes, depth + 1, seen)) return false;
+      continue;
     }
-    return true;
+    PstSubnode subnode;
+    subnode.id = static_cast<uint32_t>(getLittle(entry, 4));
+    if (!readData(getLittle(entry + 8, 8), subnode.content.chunks, 0, seen) ||
+        !readSubnodes(getLittle(entry + 16, 8), subnode.content.subnodes, depth + 1, seen))
+      return false;
+    subnodes.push_back(std::move(subnode));
+  }
+  return true;
 }
 
-bool PstNodeDatabase::releaseData(uint64_t id, int depth, std::set<uint64_t>& seen)
-{
-    PstBytes block;
-    if (!seen.insert(id).second)
-        return fail("a data tree is damaged");
-    if (id & pst::kInternalBlock) {
-        if (depth > 2 || !readBlock(id, block))
-            return false;
-        size_t count = std::min<size_t>(getLittle(block.data() + 2, 2), (block.size() - kTreeHeaderSize) / 8);
-        for (size_t i = 0; i < count; ++i)
-            if (!releaseData(getLittle(block.data() + kTreeHeaderSize + 8 * i, 8), depth + 1, seen))
-                return false;
-    }
-    forget(id);
-    return true;
+bool PstNodeDatabase::releaseData(uint64_t id, int depth, std::set<uint64_t>& seen) {
+  PstBytes block;
+  if (!seen.insert(id).second) return fail("a data tree is damaged");
+  if (id & pst::kInternalBlock) {
+    if (depth > 2 || !readBlock(id, block)) return false;
+    size_t count = std::min<size_t>(getLittle(block.data() + 2, 2), (block.size() - kTreeHeaderSize) / 8);
+    for (size_t i = 0; i < count; ++i)
+      if (!releaseData(getLittle(block.data() + kTreeHeaderSize + 8 * i, 8), depth + 1, seen)) return false;
+  }
+  forget(id);
+  return true;
 }
 
-bool PstNodeDatabase::releaseSubnodes(uint64_t id, int depth, std::set<uint64_t>& seen)
-{
-    if (id == 0)
-        return true;
-    PstBytes block;
-    if (depth > kMaxDepth || !seen.insert(id).second || !readBlock(id, block))
-        return false;
-    bool leaf = block[1] == 0;
-    size_t entrySize = leaf ? kLeafEntrySize : kBranchEntrySize;
-    size_t count = std::min<size_t>(getLittle(block.data() + 2, 2), (block.size() - kTreeHeaderSize) / entrySize);
-    for (size_t i = 0; i < count; ++i) {
-        const uint8_t* entry = block.data() + kTreeHeaderSize + entrySize * i;
-        bool released = leaf ? releaseData(getLittle(entry + 8, 8), 0, seen) &&
-                                   releaseSubnodes(getLittle(entry + 16, 8), depth + 1, seen)
-                             : releaseSubnodes(getLittle(entry + 8, 8), depth + 1, seen);
-        if (!released)
-            return false;
-    }
-    forget(id);
-    return true;
+bool PstNodeDatabase::releaseSubnodes(uint64_t id, int depth, std::set<uint64_t>& seen) {
+  if (id == 0) return true;
+  PstBytes block;
+  if (depth > kMaxDepth || !seen.insert(id).second || !readBlock(id, block)) return false;
+  bool leaf = block[1] == 0;
+  size_t entrySize = leaf ? kLeafEntrySize : kBranchEntrySize;
+  size_t count = std::min<size_t>(getLittle(block.data() + 2, 2), (block.size() - kTreeHeaderSize) / entrySize);
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t* entry = block.data() + kTreeHeaderSize + entrySize * i;
+    bool released = leaf ? releaseData(getLittle(entry + 8, 8), 0, seen) &&
+                               releaseSubnodes(getLittle(entry + 16, 8), depth + 1, seen)
+                         : releaseSubnodes(getLittle(entry + 8, 8), depth + 1, seen);
+    if (!released) return false;
+  }
+  forget(id);
+  return true;
 }

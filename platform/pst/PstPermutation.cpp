@@ -19,31 +19,21 @@ const std::array<uint8_t, 256> kEncode = {
     247, 46,  188, 36,  104, 117, 13,  254, 186, 47,  181, 208, 218, 61,
 };
 
-const std::array<uint8_t, 256>& decodeTable()
-{
-    static const std::array<uint8_t, 256> table = [] {
-        std::array<uint8_t, 256> inverse{};
-        for (size_t i = 0; i < kEncode.size(); ++i)
-            inverse[kEncode[i]] = static_cast<uint8_t>(i);
-        return inverse;
-    }();
-    return table;
+const std::array<uint8_t, 256>& decodeTable() {
+  static const std::array<uint8_t, 256> table = [] {
+    std::array<uint8_t, 256> inverse{};
+    for (size_t i = 0; i < kEncode.size(); ++i) inverse[kEncode[i]] = static_cast<uint8_t>(i);
+    return inverse;
+  }();
+  return table;
 }
 
-void substitute(uint8_t* data, size_t size, const std::array<uint8_t, 256>& table)
-{
-    for (size_t i = 0; i < size; ++i)
-        data[i] = table[data[i]];
+void substitute(uint8_t* data, size_t size, const std::array<uint8_t, 256>& table) {
+  for (size_t i = 0; i < size; ++i) data[i] = table[data[i]];
 }
 
-}
+}  // namespace
 
-void PstPermutation::encode(uint8_t* data, size_t size)
-{
-    substitute(data, size, kEncode);
-}
+void PstPermutation::encode(uint8_t* data, size_t size) { substitute(data, size, kEncode); }
 
-void PstPermutation::decode(uint8_t* data, size_t size)
-{
-    substitute(data, size, decodeTable());
-}
+void PstPermutation::decode(uint8_t* data, size_t size) { substitute(data, size, decodeTable()); }

@@ -10,4 +10,4 @@ namespace PstPermutation {
 void encode(uint8_t* data, size_t size);
 void decode(uint8_t* data, size_t size);
 
-}
+}  // namespace PstPermutation

@@ -6,51 +6,50 @@
 #include "platform/pst/PstLayout.h"
 #include "platform/pst/PstValueStore.h"
 
-PstNodeContent PstPropertyContext::build(const PstPropertyList& properties)
-{
-    PstPropertyList sorted = properties;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const PstProperty& a, const PstProperty& b) { return a.id() < b.id(); });
-    sorted.erase(std::unique(sorted.begin(), sorted.end(), [](const PstProperty& a, const PstProperty& b) { return a.id() == b.id(); }),
-                 sorted.end());
+PstNodeContent PstPropertyContext::build(const PstPropertyList& properties) {
+  PstPropertyList sorted = properties;
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const PstProperty& a, const PstProperty& b) { return a.id() < b.id(); });
+  sorted.erase(std::unique(sorted.begin(), sorted.end(),
+                           [](const PstProperty& a, const PstProperty& b) { return a.id() == b.id(); }),
+               sorted.end());
 
-    PstNodeContent content;
-    PstHeap heap(pst::kClientProperties);
-    PstValueStore values(heap, content);
-    std::vector<PstBytes> records;
-    for (const PstProperty& property : sorted) {
-        PstBytes record;
-        putLittle(record, property.id(), 2);
-        putLittle(record, property.type(), 2);
-        size_t size = PstProperty::fixedSize(property.type());
-        if (size != 0 && size <= 4)
-            putLittle(record, property.number(), 4);
-        else
-            putLittle(record, values.store(property.value), 4);
-        records.push_back(record);
-    }
-    heap.setRoot(PstHeapTree::write(heap, 2, 6, records));
-    content.chunks = heap.pages();
-    return content;
+  PstNodeContent content;
+  PstHeap heap(pst::kClientProperties);
+  PstValueStore values(heap, content);
+  std::vector<PstBytes> records;
+  for (const PstProperty& property : sorted) {
+    PstBytes record;
+    putLittle(record, property.id(), 2);
+    putLittle(record, property.type(), 2);
+    size_t size = PstProperty::fixedSize(property.type());
+    if (size != 0 && size <= 4)
+      putLittle(record, property.number(), 4);
+    else
+      putLittle(record, values.store(property.value), 4);
+    records.push_back(record);
+  }
+  heap.setRoot(PstHeapTree::write(heap, 2, 6, records));
+  content.chunks = heap.pages();
+  return content;
 }
 
-bool PstPropertyContext::parse(const PstNodeContent& content, PstPropertyList& properties)
-{
-    PstHeapReader heap;
-    std::vector<PstBytes> records;
-    if (!heap.load(content.chunks, pst::kClientProperties) || !PstHeapTree::read(heap, heap.root(), 2, records))
-        return false;
-    for (const PstBytes& record : records) {
-        if (record.size() != 8)
-            return false;
-        PstProperty property;
-        property.tag = static_cast<uint32_t>((getLittle(record.data(), 2) << 16) | getLittle(record.data() + 2, 2));
-        uint32_t value = static_cast<uint32_t>(getLittle(record.data() + 4, 4));
-        size_t size = PstProperty::fixedSize(property.type());
-        if (size != 0 && size <= 4)
-            putLittle(property.value, value, static_cast<int>(size));
-        else if (!PstValueStore::load(heap, content, value, property.value))
-            return false;
-        properties.push_back(std::move(property));
-    }
-    return true;
+bool PstPropertyContext::parse(const PstNodeContent& content, PstPropertyList& properties) {
+  PstHeapReader heap;
+  std::vector<PstBytes> records;
+  if (!heap.load(content.chunks, pst::kClientProperties) || !PstHeapTree::read(heap, heap.root(), 2, records))
+    return false;
+  for (const PstBytes& record : records) {
+    if (record.size() != 8) return false;
+    PstProperty property;
+    property.tag = static_cast<uint32_t>((getLittle(record.data(), 2) << 16) | getLittle(record.data() + 2, 2));
+    uint32_t value = static_cast<uint32_t>(getLittle(record.data() + 4, 4));
+    size_t size = PstProperty::fixedSize(property.type());
+    if (size != 0 && size <= 4)
+      putLittle(property.value, value, static_cast<int>(size));
+    else if (!PstValueStore::load(heap, content, value, property.value))
+      return false;
+    properties.push_back(std::move(property));
+  }
+  return true;
 }

@@ -13,4 +13,4 @@ PstNodeContent build(const PstPropertyList& properties);
 // False when the node is not a sound property context.
 bool parse(const PstNodeContent& content, PstPropertyList& properties);
 
-}
+}  // namespace PstPropertyContext

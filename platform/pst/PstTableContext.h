@@ -7,8 +7,8 @@
 #include "platform/pst/PstProperty.h"
 
 struct PstTableRow {
-    uint32_t id = 0;
-    PstPropertyList cells;
+  uint32_t id = 0;
+  PstPropertyList cells;
 };
 
 // A node holding a table: fixed-width rows with a bitmap of which cells exist,
@@ -22,4 +22,4 @@ PstNodeContent build(const std::vector<uint32_t>& columns, const std::vector<Pst
 // The columns (without the two added ones) and the rows in row order.
 bool parse(const PstNodeContent& content, std::vector<uint32_t>& columns, std::vector<PstTableRow>& rows);
 
-}
+}  // namespace PstTableContext

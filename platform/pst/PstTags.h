@@ -36,4 +36,4 @@ constexpr uint32_t kMessageHasAttachment = 0x10;
 constexpr uint32_t kAttachByValue = 1;
 constexpr uint32_t kAttachEmbeddedMessage = 5;
 
-}
+}  // namespace pst

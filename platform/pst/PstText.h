@@ -12,4 +12,4 @@ PstBytes toUtf16(const std::string& utf8);
 // Unpaired surrogates become U+FFFD.
 std::string toUtf8(const PstBytes& utf16);
 
-}
+}  // namespace PstText

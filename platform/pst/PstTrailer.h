@@ -19,4 +19,4 @@ void sealBlock(PstBytes& block, uint64_t offset, uint64_t id);
 // The size on disk of a block with that much data.
 uint64_t blockSize(uint64_t dataSize);
 
-}
+}  // namespace PstTrailer

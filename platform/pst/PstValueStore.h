@@ -9,18 +9,18 @@
 // Where variable-size values of a property or table context live: small ones as
 // heap items, the rest as subnodes of the same node.
 class PstValueStore {
-public:
-    PstValueStore(PstHeap& heap, PstNodeContent& content) : heap_(heap), content_(content) {}
+ public:
+  PstValueStore(PstHeap& heap, PstNodeContent& content) : heap_(heap), content_(content) {}
 
-    // The heap or subnode identifier now holding the value.
-    uint32_t store(const PstBytes& value);
-    // The next identifier for a subnode of this node.
-    uint32_t newSubnodeId();
+  // The heap or subnode identifier now holding the value.
+  uint32_t store(const PstBytes& value);
+  // The next identifier for a subnode of this node.
+  uint32_t newSubnodeId();
 
-    static bool load(const PstHeapReader& heap, const PstNodeContent& content, uint32_t id, PstBytes& value);
+  static bool load(const PstHeapReader& heap, const PstNodeContent& content, uint32_t id, PstBytes& value);
 
-private:
-    PstHeap& heap_;
-    PstNodeContent& content_;
-    uint32_t nextSubnode_ = 1;
+ private:
+  PstHeap& heap_;
+  PstNodeContent& content_;
+  uint32_t nextSubnode_ = 1;
 };

@@ -21,8 +21,7 @@ enum MessageFlag : unsigned {
 //   static const ExpectedMessage created[] = {
 //       {WM_NCCREATE, sent}, {WM_SIZE, sent | wparam, SIZE_RESTORED}, ...};
 struct ExpectedMessage {
-  constexpr ExpectedMessage(unsigned message, unsigned flags, std::uintptr_t wParam = 0,
-                            std::intptr_t lParam = 0)
+  constexpr ExpectedMessage(unsigned message, unsigned flags, std::uintptr_t wParam = 0, std::intptr_t lParam = 0)
       : message(message), flags(flags), wParam(wParam), lParam(lParam) {}
 
   unsigned message;

@@ -53,7 +53,9 @@ std::size_t pairingCost(const ExpectedMessage& entry, const RecordedMessage& mes
 class AlignmentCosts {
  public:
   AlignmentCosts(ExpectedSequence expected, const std::vector<RecordedMessage>& recorded)
-      : expected_(expected), recorded_(recorded), columns_(recorded.size() + 1),
+      : expected_(expected),
+        recorded_(recorded),
+        columns_(recorded.size() + 1),
         costs_((expected.size() + 1) * columns_) {
     for (std::size_t i = expected.size() + 1; i-- > 0;)
       for (std::size_t j = recorded.size() + 1; j-- > 0;) at(i, j) = cheapest(i, j);
@@ -100,10 +102,14 @@ std::string signedHex(std::intptr_t value) {
 
 std::string deliveryText(unsigned flags) {
   switch (flags & (sent | posted)) {
-    case sent: return "sent";
-    case posted: return "posted";
-    case sent | posted: return "sent or posted";
-    default: return "(neither sent nor posted)";
+    case sent:
+      return "sent";
+    case posted:
+      return "posted";
+    case sent | posted:
+      return "sent or posted";
+    default:
+      return "(neither sent nor posted)";
   }
 }
 
@@ -134,12 +140,16 @@ std::string padded(std::string text, std::size_t width) {
 
 std::string note(const SequenceRow& row, ExpectedSequence expected, const std::vector<RecordedMessage>& recorded) {
   switch (row.verdict) {
-    case Verdict::matched: return "";
-    case Verdict::skipped: return "skipped";
+    case Verdict::matched:
+      return "";
+    case Verdict::skipped:
+      return "skipped";
     case Verdict::differs:
       return "<- differs: " + namesOf(differingFields(expected[row.expected], recorded[row.recorded]));
-    case Verdict::missing: return "<- missing";
-    case Verdict::unexpected: return "<- unexpected";
+    case Verdict::missing:
+      return "<- missing";
+    case Verdict::unexpected:
+      return "<- unexpected";
   }
   return "";
 }
@@ -148,8 +158,7 @@ bool failing(Verdict verdict) { return verdict != Verdict::matched && verdict !=
 
 }  // namespace
 
-std::vector<SequenceRow> alignMessageSequence(ExpectedSequence expected,
-                                              const std::vector<RecordedMessage>& recorded) {
+std::vector<SequenceRow> alignMessageSequence(ExpectedSequence expected, const std::vector<RecordedMessage>& recorded) {
   const AlignmentCosts costs(expected, recorded);
   std::vector<SequenceRow> rows;
   std::size_t i = 0, j = 0;
@@ -197,8 +206,7 @@ std::string describeMessageSequence(ExpectedSequence expected, const std::vector
       std::count_if(rows.begin(), rows.end(), [](const SequenceRow& row) { return failing(row.verdict); });
   if (failures == 0) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "the recorded messages differ from the expected ones in " << failures
-                                       << (failures == 1 ? " line" : " lines") << " of "
-                                       << rows.size() << ":\n"
+                                       << (failures == 1 ? " line" : " lines") << " of " << rows.size() << ":\n"
                                        << describeMessageSequence(expected, recorded, rows);
 }
 

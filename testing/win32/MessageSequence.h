@@ -50,8 +50,7 @@ struct SequenceRow {
 // Lines up the expected entries with the recorded messages so that as few
 // lines as possible disagree, absent optional entries costing nothing. The
 // sequences match when every line is matched or skipped.
-std::vector<SequenceRow> alignMessageSequence(ExpectedSequence expected,
-                                              const std::vector<RecordedMessage>& recorded);
+std::vector<SequenceRow> alignMessageSequence(ExpectedSequence expected, const std::vector<RecordedMessage>& recorded);
 
 // The expected and the recorded sequences side by side, a line per row,
 // with the lines that disagree marked and explained.

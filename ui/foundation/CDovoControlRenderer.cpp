@@ -48,8 +48,8 @@ BOOL CDovoControlRenderer::Create(const CDovoControlRendererParams& params, BOOL
   if (m_params.m_clrBase != kNone && m_params.m_clrTarget != kNone) {
     m_images.AdaptColors(m_params.m_clrBase, m_params.m_clrTarget, TRUE);
   }
-  if (CDovoToolBarImages::IsRTL() && m_images.GetImageWell() != nullptr &&
-      m_params.m_clrTransparent == CLR_DEFAULT && m_images.GetBitsPerPixel() == 32) {
+  if (CDovoToolBarImages::IsRTL() && m_images.GetImageWell() != nullptr && m_params.m_clrTransparent == CLR_DEFAULT &&
+      m_images.GetBitsPerPixel() == 32) {
     Mirror();
   }
   CRect& corners = m_params.m_rectCorners;
@@ -71,8 +71,8 @@ BOOL CDovoControlRenderer::Create(const CDovoControlRendererParams& params, BOOL
 
 CRect CDovoControlRenderer::SourcePart(CRect part, UINT index, bool mirrored) const {
   const CRect& image = m_params.m_rectImage;
-  if (mirrored) part = CRect(image.left + image.right - part.right, part.top, image.left + image.right - part.left,
-                               part.bottom);
+  if (mirrored)
+    part = CRect(image.left + image.right - part.right, part.top, image.left + image.right - part.left, part.bottom);
   if (m_images.GetCount() == 1) part.OffsetRect(0, static_cast<int>(index) * image.Height());
   return part;
 }
@@ -117,8 +117,7 @@ void CDovoControlRenderer::DrawFrame(CDC* dc, CRect rect, UINT index, BYTE alpha
     }
     if (s.bottom > 0) {
       DrawPart(dc, CRect(rect.left + c.left, rect.bottom - s.bottom, rect.right - c.right, rect.bottom),
-               CRect(i.left + c.left, i.bottom - s.bottom, i.right - c.right, i.bottom), index, kStretch, kEnd,
-               alpha);
+               CRect(i.left + c.left, i.bottom - s.bottom, i.right - c.right, i.bottom), index, kStretch, kEnd, alpha);
     }
   }
   if (c.left > 0 && c.top > 0) {

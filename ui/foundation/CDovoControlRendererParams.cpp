@@ -26,8 +26,8 @@ CDovoControlRendererParams::CDovoControlRendererParams(LPCTSTR imageName, const 
 }
 
 CDovoControlRendererParams::CDovoControlRendererParams(HBITMAP bitmap, COLORREF transparent, const CRect& image,
-                                                       const CRect& corners, const CRect& sides,
-                                                       const CRect& interior, BOOL checkPremultiplied)
+                                                       const CRect& corners, const CRect& sides, const CRect& interior,
+                                                       BOOL checkPremultiplied)
     : CDovoControlRendererParams(0u, image, corners, sides, interior) {
   m_bitmap = bitmap;
   m_clrTransparent = transparent;

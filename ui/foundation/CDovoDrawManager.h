@@ -25,16 +25,15 @@ class CDovoDrawManager : public CObject {
   void FillGradientAngle(CRect rect, COLORREF start, COLORREF finish, int angle = 45);
   void Fill4ColorsGradient(CRect rect, COLORREF start1, COLORREF finish1, COLORREF start2, COLORREF finish2,
                            BOOL horizontal = TRUE, int split = 50);
-  static void DrawGradientBorder(CDC& dc, int left, int top, int right, int bottom, COLORREF color1,
-                                 COLORREF color2, COLORREF color3, COLORREF color4);
-  static void FillGradient4Rows(CDC& dc, int left, int top, int right, int bottom, COLORREF color1,
-                                COLORREF color2, COLORREF color3, COLORREF color4);
+  static void DrawGradientBorder(CDC& dc, int left, int top, int right, int bottom, COLORREF color1, COLORREF color2,
+                                 COLORREF color3, COLORREF color4);
+  static void FillGradient4Rows(CDC& dc, int left, int top, int right, int bottom, COLORREF color1, COLORREF color2,
+                                COLORREF color3, COLORREF color4);
 
   // The save bitmaps keep the finished shadow between paints so that a
   // repaint restores it instead of darkening it again; they are the caller's.
-  BOOL DrawShadow(CRect rect, int depth, int minBrightness = 100, int maxBrightness = 50,
-                  CBitmap* saveBottom = nullptr, CBitmap* saveSide = nullptr,
-                  COLORREF base = static_cast<COLORREF>(-1), BOOL rightSide = TRUE);
+  BOOL DrawShadow(CRect rect, int depth, int minBrightness = 100, int maxBrightness = 50, CBitmap* saveBottom = nullptr,
+                  CBitmap* saveSide = nullptr, COLORREF base = static_cast<COLORREF>(-1), BOOL rightSide = TRUE);
   void DrawRotated(int left, int top, int right, int bottom, CDC& source, BOOL flip);
 
   // Shapes drawn into a 32-bit bitmap with alpha and blended onto the DC,
@@ -61,8 +60,8 @@ class CDovoDrawManager : public CObject {
   static HBITMAP CreateBitmapFromIcon(HICON icon);
   // A new bitmap turned by a quarter: clockwise when the flag is set.
   static HBITMAP RotateBitmap(HBITMAP bitmap, BOOL clockwise);
-  static HBITMAP CreateShadowBitmap(int depth, COLORREF color, int firstPercent, int secondPercent,
-                                    double smoothness, double darkness);
+  static HBITMAP CreateShadowBitmap(int depth, COLORREF color, int firstPercent, int secondPercent, double smoothness,
+                                    double darkness);
 
   static COLORREF ScaleColorPercent(COLORREF color, int percentage);
   static COLORREF ScaleColorChannels(COLORREF color, double lowFactor, double middleFactor, double highFactor);
@@ -87,9 +86,7 @@ class CDovoDrawManager : public CObject {
   static double FractionalPart(double x);
 
   // A COLORREF in the blue, green, red order of a 32-bit pixel word.
-  static DWORD PixelWord(COLORREF color) {
-    return ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
-  }
+  static DWORD PixelWord(COLORREF color) { return ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF); }
 
  private:
   void FillBrushGradient(CRect rect, COLORREF start, COLORREF finish, BOOL horizontal, int startFlat, int endFlat);

@@ -74,8 +74,8 @@ HBITMAP CDovoDrawManager::CreateBitmap32FromBitmap(HBITMAP bitmap, COLORREF tran
   ::DeleteDC(sourceDC);
   ::DeleteDC(copyDC);
   ::GdiFlush();
-  const DWORD transparentWord = transparent == static_cast<COLORREF>(-1) ? static_cast<DWORD>(-1)
-                                                                        : PixelWord(transparent);
+  const DWORD transparentWord =
+      transparent == static_cast<COLORREF>(-1) ? static_cast<DWORD>(-1) : PixelWord(transparent);
   SetAlphaOfColour(static_cast<DWORD*>(bits), count, transparentWord);
   return copy;
 }

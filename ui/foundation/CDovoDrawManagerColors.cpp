@@ -109,8 +109,7 @@ COLORREF CDovoDrawManager::SmartMixColors(COLORREF color1, COLORREF color2, doub
   double mixHue, mixSaturation, mixValue, hue2, saturation2, value2;
   RGBtoHSV(mix, &mixHue, &mixSaturation, &mixValue);
   RGBtoHSV(color2, &hue2, &saturation2, &value2);
-  const COLORREF result =
-      HSVtoRGB(mixHue, (weight1 * mixSaturation + weight2 * saturation2) / sum, value2);
+  const COLORREF result = HSVtoRGB(mixHue, (weight1 * mixSaturation + weight2 * saturation2) / sum, value2);
   if (lightnessRatio == 1.0) return result;
   double hue, saturation, lightness;
   RGBtoHSL(result, &hue, &saturation, &lightness);
@@ -182,12 +181,24 @@ COLORREF CDovoDrawManager::HSVtoRGB(double hue, double saturation, double value)
     const double q = value * (1 - saturation * f);
     const double t = value * (1 - saturation * (1 - f));
     switch (sextant) {
-      case 0: r = value, g = t, b = p; break;
-      case 1: r = q, g = value, b = p; break;
-      case 2: r = p, g = value, b = t; break;
-      case 3: r = p, g = q, b = value; break;
-      case 4: r = t, g = p, b = value; break;
-      default: r = value, g = p, b = q; break;
+      case 0:
+        r = value, g = t, b = p;
+        break;
+      case 1:
+        r = q, g = value, b = p;
+        break;
+      case 2:
+        r = p, g = value, b = t;
+        break;
+      case 3:
+        r = p, g = q, b = value;
+        break;
+      case 4:
+        r = t, g = p, b = value;
+        break;
+      default:
+        r = value, g = p, b = q;
+        break;
     }
   }
   const auto byte = [](double x) { return static_cast<BYTE>(static_cast<int>(x * 255 + 0.5)); };

@@ -47,8 +47,8 @@ void CDovoDrawManager::FillGradient(CRect rect, COLORREF start, COLORREF finish,
   HBITMAP dib = CreateBitmap32(rect.Size(), reinterpret_cast<void**>(&bits));
   if (dib == nullptr) return;
   HGDIOBJ previous = memoryDC.SelectObject(static_cast<HGDIOBJ>(dib));
-  CDovoDrawManager(memoryDC).FillBrushGradient(CRect(CPoint(0, 0), rect.Size()), start, finish, horizontal,
-                                               startFlat, endFlat);
+  CDovoDrawManager(memoryDC).FillBrushGradient(CRect(CPoint(0, 0), rect.Size()), start, finish, horizontal, startFlat,
+                                               endFlat);
   ::GdiFlush();
   for (int i = 0; i < rect.Width() * rect.Height(); ++i) bits[i] |= 0xFF000000;
   m_dc.BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), &memoryDC, 0, 0, SRCCOPY);
@@ -172,7 +172,6 @@ void CDovoDrawManager::DrawGradientBorder(CDC& dc, int left, int top, int right,
 void CDovoDrawManager::FillGradient4Rows(CDC& dc, int left, int top, int right, int bottom, COLORREF color1,
                                          COLORREF color2, COLORREF color3, COLORREF color4) {
   for (int row = top; row < bottom; ++row) {
-    FillSolid(dc, CRect(left, row, right, row + 1),
-              TwoSegmentColour(row, top, bottom, color1, color2, color3, color4));
+    FillSolid(dc, CRect(left, row, right, row + 1), TwoSegmentColour(row, top, bottom, color1, color2, color3, color4));
   }
 }

@@ -63,8 +63,7 @@ DWORD OptionalPixelWord(COLORREF color) {
 
 }  // namespace
 
-BOOL CDovoDrawManager::HighlightRect(CRect rect, int percentage, COLORREF transparent, int tolerance,
-                                     COLORREF blend) {
+BOOL CDovoDrawManager::HighlightRect(CRect rect, int percentage, COLORREF transparent, int tolerance, COLORREF blend) {
   if (percentage == 100 || rect.Width() < 1 || rect.Height() < 1) return TRUE;
   if (dovoGlobalData.m_bitsPerPixel <= 8) {
     CDovoToolBarImages::FillDitheredRect(&m_dc, rect);

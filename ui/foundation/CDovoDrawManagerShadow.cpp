@@ -39,10 +39,12 @@ class ShadowArea {
 void ShadePasses(ShadowArea& area, int width, int height, int depth, int minPercent, int maxPercent, DWORD base) {
   const int step = (maxPercent - minPercent) / depth;
   for (int i = 0; i < depth; ++i) {
-    for (int y = height; y <= height + depth - i - 1; ++y) area.Shade(depth + i, y, maxPercent - (depth - i) * step, base);
+    for (int y = height; y <= height + depth - i - 1; ++y)
+      area.Shade(depth + i, y, maxPercent - (depth - i) * step, base);
     for (int x = 2 * depth - i; x <= width + i - 1; ++x) area.Shade(x, height + i, maxPercent - i * step, base);
     for (int y = 2 * depth - i; y <= height + i; ++y) area.Shade(width + i, y, maxPercent - i * step, base);
-    for (int x = width; x <= width + depth - i - 1; ++x) area.Shade(x, depth + i, maxPercent - (depth - i) * step, base);
+    for (int x = width; x <= width + depth - i - 1; ++x)
+      area.Shade(x, depth + i, maxPercent - (depth - i) * step, base);
   }
 }
 
@@ -59,7 +61,8 @@ void SaveStrip(CDC& dc, CBitmap* save, int x, int y, int width, int height, int 
 bool DrawSoftShadow(CDC& dc, int width, int height, int depth, int minPercent, int maxPercent, COLORREF base) {
   if (!dovoGlobalData.m_layeredWindowsSupported || dovoGlobalData.m_isWin9x) return false;
   CDovoShadowRenderer renderer;
-  if (!renderer.Create(depth, base, 100 - minPercent, 100 - maxPercent, CDovoToolBarImages::IsRTL(), 1.0, 0.25)) return false;
+  if (!renderer.Create(depth, base, 100 - minPercent, 100 - maxPercent, CDovoToolBarImages::IsRTL(), 1.0, 0.25))
+    return false;
   renderer.DrawFrame(&dc, CRect(depth, depth, width + depth, height + depth), 0, 255);
   return true;
 }

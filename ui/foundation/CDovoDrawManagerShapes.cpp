@@ -85,9 +85,8 @@ void CDovoDrawManager::AlphaBlendRect(CDC& destination, const CRect& destination
     destination.BitBlt(destinationRect.left, destinationRect.top, destinationRect.Width(), destinationRect.Height(),
                        &source, sourceRect.left, sourceRect.top, SRCCOPY);
   } else {
-    destination.StretchBlt(destinationRect.left, destinationRect.top, destinationRect.Width(),
-                           destinationRect.Height(), &source, sourceRect.left, sourceRect.top, sourceRect.Width(),
-                           sourceRect.Height(), SRCCOPY);
+    destination.StretchBlt(destinationRect.left, destinationRect.top, destinationRect.Width(), destinationRect.Height(),
+                           &source, sourceRect.left, sourceRect.top, sourceRect.Width(), sourceRect.Height(), SRCCOPY);
   }
 }
 

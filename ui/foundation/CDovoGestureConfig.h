@@ -15,8 +15,8 @@ class CDovoGestureConfig : public CObject {
   BOOL Modify(DWORD gestureId, DWORD want, DWORD block);
   BOOL EnableRotate(BOOL enable = TRUE);
   // GC_PAN in panFlags stands for all four pan bits.
-  BOOL EnablePan(BOOL enable = TRUE, DWORD panFlags = GC_PAN_WITH_SINGLE_FINGER_VERTICALLY |
-                                                         GC_PAN_WITH_GUTTER | GC_PAN_WITH_INERTIA);
+  BOOL EnablePan(BOOL enable = TRUE,
+                 DWORD panFlags = GC_PAN_WITH_SINGLE_FINGER_VERTICALLY | GC_PAN_WITH_GUTTER | GC_PAN_WITH_INERTIA);
 
   const GESTURECONFIG* GetConfigs() const { return m_configs; }
   int GetCount() const { return m_count; }

@@ -47,8 +47,7 @@ BOOL CDovoGestureManager::EndPanningFeedback(HWND window, BOOL animateBack) {
   return m_pfnEndPanningFeedback != nullptr && m_pfnEndPanningFeedback(window, animateBack);
 }
 
-BOOL CDovoGestureManager::UpdatePanningFeedback(HWND window, LONG totalOverpanX, LONG totalOverpanY,
-                                                BOOL inInertia) {
+BOOL CDovoGestureManager::UpdatePanningFeedback(HWND window, LONG totalOverpanX, LONG totalOverpanY, BOOL inInertia) {
   return m_pfnUpdatePanningFeedback != nullptr &&
          m_pfnUpdatePanningFeedback(window, totalOverpanX, totalOverpanY, inInertia);
 }

@@ -124,7 +124,8 @@ void CDovoGlobalData::RecreateBrushesAndPens() {
   const struct {
     CPen* pen;
     COLORREF color;
-  } pens[] = {{&m_penSelection, m_colorSelection}, {&m_penBarFace, m_colorBarFace}, {&m_penBarShadow, m_colorBarShadow}};
+  } pens[] = {
+      {&m_penSelection, m_colorSelection}, {&m_penBarFace, m_colorBarFace}, {&m_penBarShadow, m_colorBarShadow}};
   for (const auto& entry : pens) {
     entry.pen->DeleteObject();
     entry.pen->CreatePen(PS_SOLID, 1, entry.color);
@@ -135,25 +136,45 @@ void CDovoGlobalData::RecreateBrushesAndPens() {
 
 COLORREF CDovoGlobalData::GetColor(int index) const {
   switch (index) {
-    case COLOR_ACTIVECAPTION: return m_colorActiveCaption;
-    case COLOR_INACTIVECAPTION: return m_colorInactiveCaption;
-    case COLOR_WINDOW: return m_colorWindow;
-    case COLOR_WINDOWFRAME: return m_colorWindowFrame;
-    case COLOR_MENUTEXT: return m_colorMenuText;
-    case COLOR_WINDOWTEXT: return m_colorWindowText;
-    case COLOR_CAPTIONTEXT: return m_colorCaptionText;
-    case COLOR_ACTIVEBORDER: return m_colorActiveBorder;
-    case COLOR_INACTIVEBORDER: return m_colorInactiveBorder;
-    case COLOR_HIGHLIGHT: return m_colorSelection;
-    case COLOR_HIGHLIGHTTEXT: return m_colorSelectionText;
-    case COLOR_BTNFACE: return m_colorFace;
-    case COLOR_BTNSHADOW: return m_colorShadow;
-    case COLOR_GRAYTEXT: return m_colorGrayText;
-    case COLOR_BTNTEXT: return m_colorBtnText;
-    case COLOR_INACTIVECAPTIONTEXT: return m_colorInactiveCaptionText;
-    case COLOR_BTNHIGHLIGHT: return m_colorBtnHighlight;
-    case COLOR_3DDKSHADOW: return m_colorDarkShadow;
-    case COLOR_3DLIGHT: return m_colorLight;
-    default: return ::GetSysColor(index);
+    case COLOR_ACTIVECAPTION:
+      return m_colorActiveCaption;
+    case COLOR_INACTIVECAPTION:
+      return m_colorInactiveCaption;
+    case COLOR_WINDOW:
+      return m_colorWindow;
+    case COLOR_WINDOWFRAME:
+      return m_colorWindowFrame;
+    case COLOR_MENUTEXT:
+      return m_colorMenuText;
+    case COLOR_WINDOWTEXT:
+      return m_colorWindowText;
+    case COLOR_CAPTIONTEXT:
+      return m_colorCaptionText;
+    case COLOR_ACTIVEBORDER:
+      return m_colorActiveBorder;
+    case COLOR_INACTIVEBORDER:
+      return m_colorInactiveBorder;
+    case COLOR_HIGHLIGHT:
+      return m_colorSelection;
+    case COLOR_HIGHLIGHTTEXT:
+      return m_colorSelectionText;
+    case COLOR_BTNFACE:
+      return m_colorFace;
+    case COLOR_BTNSHADOW:
+      return m_colorShadow;
+    case COLOR_GRAYTEXT:
+      return m_colorGrayText;
+    case COLOR_BTNTEXT:
+      return m_colorBtnText;
+    case COLOR_INACTIVECAPTIONTEXT:
+      return m_colorInactiveCaptionText;
+    case COLOR_BTNHIGHLIGHT:
+      return m_colorBtnHighlight;
+    case COLOR_3DDKSHADOW:
+      return m_colorDarkShadow;
+    case COLOR_3DLIGHT:
+      return m_colorLight;
+    default:
+      return ::GetSysColor(index);
   }
 }

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-
 CString CDovoGlobalData::RegisterWindowClass(LPCTSTR prefix) {
   const HINSTANCE instance = AfxGetInstanceHandle();
   const HCURSOR cursor = ::LoadCursorW(nullptr, IDC_ARROW);

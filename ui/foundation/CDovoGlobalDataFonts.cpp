@@ -142,9 +142,9 @@ void CDovoGlobalData::CreateVerticalAndGuiFonts(const LOGFONT& menuFont) {
 }
 
 void CDovoGlobalData::DeleteFonts() {
-  for (CFont* font : {&m_fontMain, &m_fontLarge, &m_fontTip, &m_fontMainBold, &m_fontGuiBold, &m_fontMainUnderline,
-                      &m_fontGuiUnderline, &m_fontVertDown, &m_fontVertUp, &m_fontSmall, &m_fontMedium,
-                      &m_fontSymbols}) {
+  for (CFont* font :
+       {&m_fontMain, &m_fontLarge, &m_fontTip, &m_fontMainBold, &m_fontGuiBold, &m_fontMainUnderline,
+        &m_fontGuiUnderline, &m_fontVertDown, &m_fontVertUp, &m_fontSmall, &m_fontMedium, &m_fontSymbols}) {
     font->DeleteObject();
   }
 }

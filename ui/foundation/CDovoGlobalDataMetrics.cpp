@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstddef>
 
-
 namespace {
 
 BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
@@ -81,8 +80,8 @@ DWORD CDovoGlobalData::GetComCtlVersion() {
   DLLGETVERSIONPROC getVersion = nullptr;
   const HMODULE comCtl = ::GetModuleHandleW(L"COMCTL32");
   if (comCtl != nullptr) {
-    getVersion = reinterpret_cast<DLLGETVERSIONPROC>(
-        reinterpret_cast<void (*)()>(::GetProcAddress(comCtl, "DllGetVersion")));
+    getVersion =
+        reinterpret_cast<DLLGETVERSIONPROC>(reinterpret_cast<void (*)()>(::GetProcAddress(comCtl, "DllGetVersion")));
   }
   DLLVERSIONINFO info = {};
   info.cbSize = sizeof(info);

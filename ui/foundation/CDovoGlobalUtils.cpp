@@ -43,11 +43,18 @@ BOOL CDovoGlobalUtils::CheckAlignment(CPoint point, CWnd* bar, int sensitivity, 
 void CDovoGlobalUtils::FlipRect(CRect& rect, int angle) {
   const CRect r = rect;
   switch (angle) {
-    case 90: rect = CRect(r.bottom, r.left, r.top, r.right); break;
-    case 180: rect = CRect(r.left, r.bottom, r.right, r.top); break;
+    case 90:
+      rect = CRect(r.bottom, r.left, r.top, r.right);
+      break;
+    case 180:
+      rect = CRect(r.left, r.bottom, r.right, r.top);
+      break;
     case -90:
-    case 275: rect = CRect(r.top, r.right, r.bottom, r.left); break;
-    default: break;
+    case 275:
+      rect = CRect(r.top, r.right, r.bottom, r.left);
+      break;
+    default:
+      break;
   }
 }
 

@@ -51,8 +51,7 @@ BOOL CDovoKeyboardManager::s_allShortcuts = FALSE;
 BOOL CDovoKeyboardManager::s_alwaysAskLayout = FALSE;
 CDovoKeyboardManager::TableCache CDovoKeyboardManager::s_caches[2];
 
-BOOL CDovoKeyboardManager::UpdateAccelTable(CDocTemplate* docTemplate, LPACCEL entries, int count,
-                                            CFrameWnd* frame) {
+BOOL CDovoKeyboardManager::UpdateAccelTable(CDocTemplate* docTemplate, LPACCEL entries, int count, CFrameWnd* frame) {
   HACCEL table = ::CreateAcceleratorTableW(entries, count);
   if (table == nullptr) return FALSE;
   if (SetAccelTable(docTemplate, table, frame)) return TRUE;

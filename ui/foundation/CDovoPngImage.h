@@ -11,9 +11,7 @@ class CDovoPngImage : public CBitmap {
 
   // A null module means the application's resource module.
   BOOL LoadFromResource(LPCTSTR name, HINSTANCE module = nullptr);
-  BOOL LoadFromResource(UINT id, HINSTANCE module = nullptr) {
-    return LoadFromResource(MAKEINTRESOURCE(id), module);
-  }
+  BOOL LoadFromResource(UINT id, HINSTANCE module = nullptr) { return LoadFromResource(MAKEINTRESOURCE(id), module); }
   BOOL LoadFromBuffer(const BYTE* data, UINT size);
   BOOL LoadFromFile(LPCTSTR path);
 

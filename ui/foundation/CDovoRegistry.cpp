@@ -72,8 +72,8 @@ BOOL CDovoRegistry::DeleteKey(LPCTSTR path, BOOL machineWide) {
   for (;;) {
     DWORD subKeys = 0;
     DWORD longestName = 0;
-    if (::RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subKeys, &longestName, nullptr, nullptr, nullptr,
-                           nullptr, nullptr, nullptr) != ERROR_SUCCESS) {
+    if (::RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subKeys, &longestName, nullptr, nullptr, nullptr, nullptr,
+                           nullptr, nullptr) != ERROR_SUCCESS) {
       ::RegCloseKey(key);
       return FALSE;
     }

@@ -47,7 +47,7 @@ BOOL CDovoRegistry::Read(LPCTSTR name, BYTE** data, UINT* bytes) {
   *bytes = size;
   *data = new BYTE[size];
   if (!Record(::RegQueryValueExW(m_key, name, nullptr, &m_lastType, *data, &size))) {
-    delete[] *data;
+    delete[] * data;
     *data = nullptr;
     return FALSE;
   }

@@ -77,8 +77,12 @@ BOOL CDovoRegistry::Write(LPCTSTR name, const CPoint& point) {
 BOOL CDovoRegistry::Write(LPCTSTR name, const CRect& rect) {
   return WriteArchived(name, Archived::rect, const_cast<CRect*>(&rect));
 }
-BOOL CDovoRegistry::Write(LPCTSTR name, CWordArray& values) { return WriteArchived(name, Archived::wordArray, &values); }
-BOOL CDovoRegistry::Write(LPCTSTR name, CObject* object) { return WriteArchived(name, Archived::objectWithClass, object); }
+BOOL CDovoRegistry::Write(LPCTSTR name, CWordArray& values) {
+  return WriteArchived(name, Archived::wordArray, &values);
+}
+BOOL CDovoRegistry::Write(LPCTSTR name, CObject* object) {
+  return WriteArchived(name, Archived::objectWithClass, object);
+}
 BOOL CDovoRegistry::Write(LPCTSTR name, CObject& object) { return WriteArchived(name, Archived::object, &object); }
 BOOL CDovoRegistry::Write(LPCTSTR name, CObList& list) { return WriteArchived(name, Archived::object, &list); }
 BOOL CDovoRegistry::Write(LPCTSTR name, CStringList& values) { return WriteArchived(name, Archived::object, &values); }

@@ -22,8 +22,8 @@ BOOL CDovoShadowRenderer::Create(int depth, COLORREF color, int firstTransparenc
   m_firstTransparency = firstTransparency;
   m_secondTransparency = secondTransparency;
   if (color == static_cast<COLORREF>(-1)) color = dovoGlobalData.m_colorBarFace;
-  HBITMAP spot = CDovoDrawManager::CreateShadowBitmap(depth, color, firstTransparency, secondTransparency, smoothness,
-                                                      darkness);
+  HBITMAP spot =
+      CDovoDrawManager::CreateShadowBitmap(depth, color, firstTransparency, secondTransparency, smoothness, darkness);
   if (spot == nullptr) return FALSE;
   const int margin = std::max(depth, 3);
   const int size = 2 * margin + 1;
@@ -43,11 +43,10 @@ BOOL CDovoShadowRenderer::Create(int depth, COLORREF color, int firstTransparenc
 void CDovoShadowRenderer::Draw(CDC* dc, CRect rect, UINT index, BYTE alpha) {
   const CRect& s = m_params.m_rectSides;
   if (alpha >= 128) {
-    const CRect corner = CDovoToolBarImages::IsRTL()
-                             ? CRect(rect.left + s.left, rect.bottom - 2 * s.bottom, rect.left + 2 * s.left,
-                                     rect.bottom - s.bottom)
-                             : CRect(rect.right - 2 * s.right, rect.bottom - 2 * s.bottom, rect.right - s.right,
-                                     rect.bottom - s.bottom);
+    const CRect corner =
+        CDovoToolBarImages::IsRTL()
+            ? CRect(rect.left + s.left, rect.bottom - 2 * s.bottom, rect.left + 2 * s.left, rect.bottom - s.bottom)
+            : CRect(rect.right - 2 * s.right, rect.bottom - 2 * s.bottom, rect.right - s.right, rect.bottom - s.bottom);
     FillInteriorStretched(dc, corner, index, alpha);
   }
   DrawFrame(dc, rect, index, alpha);

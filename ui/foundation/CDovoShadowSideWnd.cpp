@@ -16,10 +16,14 @@ const int kCornerHeights = 4;
 
 CRect CDovoShadowSideWnd::PlaceBeside(const CRect& owner, CSize shadow, int side) {
   switch (side) {
-    case kLeft: return CRect(owner.left - shadow.cx, owner.top, owner.left, owner.bottom);
-    case kTop: return CRect(owner.left - shadow.cx, owner.top - shadow.cy, owner.right + shadow.cx, owner.top);
-    case kRight: return CRect(owner.right, owner.top, owner.right + shadow.cx, owner.bottom);
-    default: return CRect(owner.left - shadow.cx, owner.bottom, owner.right + shadow.cx, owner.bottom + shadow.cy);
+    case kLeft:
+      return CRect(owner.left - shadow.cx, owner.top, owner.left, owner.bottom);
+    case kTop:
+      return CRect(owner.left - shadow.cx, owner.top - shadow.cy, owner.right + shadow.cx, owner.top);
+    case kRight:
+      return CRect(owner.right, owner.top, owner.right + shadow.cx, owner.bottom);
+    default:
+      return CRect(owner.left - shadow.cx, owner.bottom, owner.right + shadow.cx, owner.bottom + shadow.cy);
   }
 }
 
@@ -28,8 +32,8 @@ BOOL CDovoShadowSideWnd::Create() {
   const CString className = AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(nullptr, IDC_ARROW),
                                                 reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), nullptr);
   m_bitmapSize = CSize(0, 0);
-  return CreateEx(WS_EX_LAYERED | WS_EX_TOOLWINDOW, className, L"", WS_POPUP, CRect(0, 0, 0, 0),
-                  m_manager.GetOwner(), 0);
+  return CreateEx(WS_EX_LAYERED | WS_EX_TOOLWINDOW, className, L"", WS_POPUP, CRect(0, 0, 0, 0), m_manager.GetOwner(),
+                  0);
 }
 
 HDWP CDovoShadowSideWnd::Reposition(HDWP batch) {
@@ -51,10 +55,14 @@ CRect CDovoShadowSideWnd::ShadowFrameRect() const {
   const CSize s = m_manager.GetShadowSize();
   CRect rect(CPoint(0, 0), m_bitmapSize);
   switch (m_side) {
-    case kLeft: return CRect(rect.left, rect.top - s.cy, rect.right + 2 * s.cx + 1, rect.bottom + s.cy);
-    case kTop: return CRect(rect.left, rect.top, rect.right, rect.bottom + 2 * s.cy + 1);
-    case kRight: return CRect(rect.left - (2 * s.cx + 1), rect.top - s.cy, rect.right, rect.bottom + s.cy);
-    default: return CRect(rect.left, rect.top - (2 * s.cy + 1), rect.right, rect.bottom);
+    case kLeft:
+      return CRect(rect.left, rect.top - s.cy, rect.right + 2 * s.cx + 1, rect.bottom + s.cy);
+    case kTop:
+      return CRect(rect.left, rect.top, rect.right, rect.bottom + 2 * s.cy + 1);
+    case kRight:
+      return CRect(rect.left - (2 * s.cx + 1), rect.top - s.cy, rect.right, rect.bottom + s.cy);
+    default:
+      return CRect(rect.left, rect.top - (2 * s.cy + 1), rect.right, rect.bottom);
   }
 }
 
@@ -71,7 +79,8 @@ void CDovoShadowSideWnd::RenderShadow() {
   CDC dc;
   dc.CreateCompatibleDC(nullptr);
   CBitmap* previous = dc.SelectObject(&m_bitmap);
-  dc.FillRect(CRect(CPoint(0, 0), m_bitmapSize), CBrush::FromHandle(static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH))));
+  dc.FillRect(CRect(CPoint(0, 0), m_bitmapSize),
+              CBrush::FromHandle(static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH))));
   m_manager.GetRenderer().CDovoControlRenderer::DrawFrame(&dc, ShadowFrameRect(), 0, 255);
   dc.SelectObject(previous);
 }
@@ -125,14 +134,23 @@ BOOL CDovoShadowSideWnd::SetSizingCursor(UINT hitTest) {
   LPCTSTR cursor = nullptr;
   switch (hitTest) {
     case HTTOP:
-    case HTBOTTOM: cursor = IDC_SIZENS; break;
+    case HTBOTTOM:
+      cursor = IDC_SIZENS;
+      break;
     case HTTOPLEFT:
-    case HTBOTTOMRIGHT: cursor = IDC_SIZENWSE; break;
+    case HTBOTTOMRIGHT:
+      cursor = IDC_SIZENWSE;
+      break;
     case HTTOPRIGHT:
-    case HTBOTTOMLEFT: cursor = IDC_SIZENESW; break;
+    case HTBOTTOMLEFT:
+      cursor = IDC_SIZENESW;
+      break;
     case HTLEFT:
-    case HTRIGHT: cursor = IDC_SIZEWE; break;
-    default: return FALSE;
+    case HTRIGHT:
+      cursor = IDC_SIZEWE;
+      break;
+    default:
+      return FALSE;
   }
   ::SetCursor(::LoadCursor(nullptr, cursor));
   return TRUE;
@@ -140,9 +158,12 @@ BOOL CDovoShadowSideWnd::SetSizingCursor(UINT hitTest) {
 
 LRESULT CDovoShadowSideWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_ERASEBKGND: return TRUE;
-    case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
-    case WM_NCACTIVATE: return CWnd::WindowProc(message, FALSE, lParam);
+    case WM_ERASEBKGND:
+      return TRUE;
+    case WM_MOUSEACTIVATE:
+      return MA_NOACTIVATE;
+    case WM_NCACTIVATE:
+      return CWnd::WindowProc(message, FALSE, lParam);
     case WM_WINDOWPOSCHANGED: {
       const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
       UpdateLayered((reinterpret_cast<WINDOWPOS*>(lParam)->flags & SWP_NOSIZE) != 0);
@@ -160,7 +181,8 @@ LRESULT CDovoShadowSideWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
       m_manager.GetOwner()->PostMessage(WM_NCLBUTTONDOWN, HitTest(point), MAKELPARAM(point.x, point.y));
       return 0;
     }
-    default: break;
+    default:
+      break;
   }
   return CWnd::WindowProc(message, wParam, lParam);
 }

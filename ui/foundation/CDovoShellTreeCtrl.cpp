@@ -85,10 +85,10 @@ BOOL CDovoShellTreeCtrl::ShellTreeGetItemPath(CString& path, HTREEITEM item) {
   if (info == nullptr || info->fullPidl == nullptr || info->relativePidl == nullptr) return FALSE;
 
   IShellFolder* folder = nullptr;
-  const HRESULT bound =
-      info->parentFolder != nullptr
-          ? info->parentFolder->BindToObject(info->relativePidl, nullptr, IID_IShellFolder, reinterpret_cast<void**>(&folder))
-          : ::SHGetDesktopFolder(&folder);
+  const HRESULT bound = info->parentFolder != nullptr
+                            ? info->parentFolder->BindToObject(info->relativePidl, nullptr, IID_IShellFolder,
+                                                               reinterpret_cast<void**>(&folder))
+                            : ::SHGetDesktopFolder(&folder);
   if (FAILED(bound) || folder == nullptr) return FALSE;
 
   ULONG attributes = SFGAO_FILESYSTEM;

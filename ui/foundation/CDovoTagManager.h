@@ -51,8 +51,8 @@ class CDovoTagManager : public CObject {
   // Writers give an empty string when there is nothing to write.
   static CString WriteItem(const CString& tag, const CString& value, const CString& defaultValue = CString(),
                            BOOL force = FALSE);
-  static CString WriteEntityString(const CString& tag, const CString& value,
-                                   const CString& defaultValue = CString(), BOOL force = FALSE);
+  static CString WriteEntityString(const CString& tag, const CString& value, const CString& defaultValue = CString(),
+                                   BOOL force = FALSE);
   static CString WritePoint(const CPoint& value, const CPoint& defaultValue);
   static CString WriteSize(const CSize& value, const CSize& defaultValue);
   static CString WriteBool(BOOL value, BOOL defaultValue);

@@ -134,12 +134,17 @@ BOOL CDovoTagManager::ParseColor(const CString& text, COLORREF& value) {
   }
   const auto part = [&parts](int index) { return static_cast<BYTE>(_wtoi(parts[index])); };
   switch (parts.GetSize()) {
-    case 1: value = static_cast<COLORREF>(wcstol(parts[0], nullptr, 10)); return TRUE;
-    case 3: value = AdaptColor(RGB(part(0), part(1), part(2))); return TRUE;
+    case 1:
+      value = static_cast<COLORREF>(wcstol(parts[0], nullptr, 10));
+      return TRUE;
+    case 3:
+      value = AdaptColor(RGB(part(0), part(1), part(2)));
+      return TRUE;
     case 4:
       value = RGB(part(0), part(1), part(2)) | (static_cast<COLORREF>(part(3)) << 24);
       return TRUE;
-    default: return FALSE;
+    default:
+      return FALSE;
   }
 }
 
@@ -179,8 +184,7 @@ BOOL CDovoTagManager::ParseControlRendererParams(const CString& text, CDovoContr
   return TRUE;
 }
 
-BOOL CDovoTagManager::ParseControlRenderer(const CString& text, CDovoControlRenderer& renderer,
-                                           LPCTSTR resourceName) {
+BOOL CDovoTagManager::ParseControlRenderer(const CString& text, CDovoControlRenderer& renderer, LPCTSTR resourceName) {
   renderer.CleanUp();
   CDovoControlRendererParams params;
   params.SetResourceID(resourceName);

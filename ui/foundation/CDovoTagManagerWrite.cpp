@@ -13,8 +13,8 @@ struct Entity {
 // last two pairs are crossed on purpose: documents already written depend on
 // "&#0A;" standing for a carriage return.
 const Entity kEntities[] = {
-    {L"&amp;", L"&"},   {L"&lt;", L"<"},    {L"&gt;", L">"},    {L"&quot;", L"\""}, {L"&apos;", L"'"},
-    {L"&circ;", L"^"},  {L"&tilde;", L"~"}, {L"&#09;", L"\t"},  {L"&#0A;", L"\r"},  {L"&#0D;", L"\n"},
+    {L"&amp;", L"&"},  {L"&lt;", L"<"},    {L"&gt;", L">"},   {L"&quot;", L"\""}, {L"&apos;", L"'"},
+    {L"&circ;", L"^"}, {L"&tilde;", L"~"}, {L"&#09;", L"\t"}, {L"&#0A;", L"\r"},  {L"&#0D;", L"\n"},
 };
 
 }  // namespace
@@ -45,8 +45,7 @@ int CDovoTagManager::UTF8ToString(LPCSTR source, LPTSTR& text, int length) {
   return count - 1;
 }
 
-CString CDovoTagManager::WriteItem(const CString& tag, const CString& value, const CString& defaultValue,
-                                   BOOL force) {
+CString CDovoTagManager::WriteItem(const CString& tag, const CString& value, const CString& defaultValue, BOOL force) {
   CString item;
   if (value == defaultValue) return item;
   if (!value.IsEmpty() || force) item.Format(L"<%s>%s</%s>", tag.GetString(), value.GetString(), tag.GetString());

@@ -96,9 +96,8 @@ class CDovoToolBarImages : public CObject {
 
   // Drawing: PrepareDrawImage, any number of Draw calls, EndDrawImage.
   BOOL PrepareDrawImage(CDovoImageDrawRecord& record, CSize destinationSize = CSize(0, 0), BOOL fade = FALSE);
-  BOOL Draw(CDC* dc, int x, int y, int index, BOOL hilite = FALSE, BOOL disabled = FALSE,
-            BOOL indeterminate = FALSE, BOOL shadow = FALSE, BOOL inactive = FALSE, BYTE alpha = 255,
-            BOOL ignoreAlpha = FALSE);
+  BOOL Draw(CDC* dc, int x, int y, int index, BOOL hilite = FALSE, BOOL disabled = FALSE, BOOL indeterminate = FALSE,
+            BOOL shadow = FALSE, BOOL inactive = FALSE, BYTE alpha = 255, BOOL ignoreAlpha = FALSE);
   void EndDrawImage(CDovoImageDrawRecord& record);
   // Alignment 0 left or top, 1 centre, 2 right or bottom, 3 stretch.
   BOOL DrawEx(CDC* dc, CRect rect, int index, int horizontalAlign = 0, int verticalAlign = 0,
@@ -108,7 +107,10 @@ class CDovoToolBarImages : public CObject {
                                int destinationHeight = -1);
   static void FillDitheredRect(CDC* dc, const RECT& rect);
 
-  void SetImageSize(SIZE size) { m_imageSize = size; UpdateCount(); }
+  void SetImageSize(SIZE size) {
+    m_imageSize = size;
+    UpdateCount();
+  }
   CSize GetImageSize() const { return m_imageSize; }
   CSize GetUnscaledImageSize() const { return m_unscaledImageSize; }
   int GetCount() const { return m_count; }
@@ -142,16 +144,15 @@ class CDovoToolBarImages : public CObject {
   BOOL UpgradeBitDepth(HBITMAP bitmap);
   COLORREF DrawingTransparentColor() const;
   void CopyShadowImage(CDC& target, int x, int y, CSize drawn, CPoint source);
-  BOOL BlendImage(CDC& target, int x, int y, CSize drawn, CPoint source, BYTE alpha, BOOL ignoreAlpha,
-                  CSize blended);
+  BOOL BlendImage(CDC& target, int x, int y, CSize drawn, CPoint source, BYTE alpha, BOOL ignoreAlpha, CSize blended);
   static void EnsureClassState();
   static HDC ImageDC();
   static HDC MaskDC();
   // Builds the mask of one image in the mask DC: white where the image is
   // transparent (or, with includeHighlight, highlight-coloured).
   void CreateMonoMask(int index, BOOL includeHighlight, COLORREF transparent);
-  void DrawMasked(CDC& target, int x, int y, int index, BOOL hilite, BOOL disabled, BOOL indeterminate,
-                  BOOL shadow, COLORREF transparent);
+  void DrawMasked(CDC& target, int x, int y, int index, BOOL hilite, BOOL disabled, BOOL indeterminate, BOOL shadow,
+                  COLORREF transparent);
 
   CSize m_imageSize{16, 15};
   CSize m_unscaledImageSize{0, 0};

@@ -17,9 +17,7 @@ constexpr StandardColour kStandardColours[] = {
     {RGB(0xFF, 0xFF, 0xFF), COLOR_BTNHIGHLIGHT},
 };
 
-COLORREF SwapRedBlue(COLORREF color) {
-  return (color & 0xFF00FF00) | ((color & 0xFF) << 16) | ((color >> 16) & 0xFF);
-}
+COLORREF SwapRedBlue(COLORREF color) { return (color & 0xFF00FF00) | ((color & 0xFF) << 16) | ((color >> 16) & 0xFF); }
 
 }  // namespace
 

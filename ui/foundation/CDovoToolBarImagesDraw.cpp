@@ -97,7 +97,8 @@ void CDovoToolBarImages::EndDrawImage(CDovoImageDrawRecord& record) {
 void CDovoToolBarImages::CreateMonoMask(int index, BOOL includeHighlight, COLORREF transparent) {
   HDC mask = MaskDC();
   ::PatBlt(mask, 0, 0, m_imageSize.cx + 2, m_imageSize.cy + 2, WHITENESS);
-  const COLORREF oldBackground = ::SetBkColor(ImageDC(), transparent == kNone ? dovoGlobalData.m_colorFace : transparent);
+  const COLORREF oldBackground =
+      ::SetBkColor(ImageDC(), transparent == kNone ? dovoGlobalData.m_colorFace : transparent);
   ::BitBlt(mask, 0, 0, m_imageSize.cx, m_imageSize.cy, ImageDC(), index * m_imageSize.cx, 0, SRCCOPY);
   if (includeHighlight) {
     ::SetBkColor(ImageDC(), dovoGlobalData.m_colorBtnHighlight);
@@ -159,15 +160,13 @@ BOOL CDovoToolBarImages::Draw(CDC* dc, int x, int y, int index, BOOL hilite, BOO
   if (shadow && m_shadowImage != nullptr) {
     CopyShadowImage(target, targetX, targetY, drawn, source);
   } else if ((hilite && !m_stretch) || (disabled && !alphaDisabled) || shadow) {
-    DrawMasked(target, targetX, targetY, index, hilite, disabled && !alphaDisabled, indeterminate, shadow,
-               transparent);
+    DrawMasked(target, targetX, targetY, index, hilite, disabled && !alphaDisabled, indeterminate, shadow, transparent);
   } else {
     BYTE constantAlpha = alpha;
     if (alphaDisabled) constantAlpha = kDisabledImageAlpha;
     if (inactive && m_fade) constantAlpha = kInactiveImageAlpha;
     const CSize blended = savedStretch && m_bitsPerPixel == 32 ? m_destinationSize : drawn;
-    if (!(alphaBlending &&
-          BlendImage(target, targetX, targetY, drawn, source, constantAlpha, ignoreAlpha, blended))) {
+    if (!(alphaBlending && BlendImage(target, targetX, targetY, drawn, source, constantAlpha, ignoreAlpha, blended))) {
       ::BitBlt(target, targetX, targetY, drawn.cx, drawn.cy, ImageDC(), source.x, source.y, SRCCOPY);
       if (alphaDisabled) {
         CDovoDrawManager(target).GrayRect(CRect(CPoint(targetX, targetY), CSize(drawn.cx + 2, drawn.cy + 2)), -1,
@@ -193,8 +192,8 @@ void CDovoToolBarImages::CopyShadowImage(CDC& target, int x, int y, CSize drawn,
   ::DeleteDC(shadowDC);
 }
 
-BOOL CDovoToolBarImages::BlendImage(CDC& target, int x, int y, CSize drawn, CPoint source, BYTE alpha,
-                                    BOOL ignoreAlpha, CSize blended) {
+BOOL CDovoToolBarImages::BlendImage(CDC& target, int x, int y, CSize drawn, CPoint source, BYTE alpha, BOOL ignoreAlpha,
+                                    CSize blended) {
   const BLENDFUNCTION blend = {AC_SRC_OVER, 0, alpha, static_cast<BYTE>(ignoreAlpha ? 0 : AC_SRC_ALPHA)};
   if (m_bitsPerPixel == 32) {
     return GetAlphaBlend()(target, x, y, blended.cx, blended.cy, ImageDC(), source.x, source.y, drawn.cx, drawn.cy,
@@ -208,13 +207,12 @@ BOOL CDovoToolBarImages::BlendImage(CDC& target, int x, int y, CSize drawn, CPoi
   HGDIOBJ old = ::SelectObject(copyDC, copy);
   ::BitBlt(copyDC, 0, 0, drawn.cx, drawn.cy, ImageDC(), source.x, source.y, SRCCOPY);
   ::GdiFlush();
-  const DWORD transparent = m_transparentColor == kNone ? static_cast<DWORD>(-1)
-                                                        : CDovoDrawManager::PixelWord(m_transparentColor);
+  const DWORD transparent =
+      m_transparentColor == kNone ? static_cast<DWORD>(-1) : CDovoDrawManager::PixelWord(m_transparentColor);
   for (int i = 0; i < drawn.cx * drawn.cy; ++i) {
     bits[i] = (bits[i] & 0xFFFFFF) == transparent ? 0 : (bits[i] | 0xFF000000);
   }
-  const BOOL done =
-      GetAlphaBlend()(target, x, y, blended.cx, blended.cy, copyDC, 0, 0, drawn.cx, drawn.cy, blend);
+  const BOOL done = GetAlphaBlend()(target, x, y, blended.cx, blended.cy, copyDC, 0, 0, drawn.cx, drawn.cy, blend);
   ::SelectObject(copyDC, old);
   ::DeleteDC(copyDC);
   ::DeleteObject(copy);

@@ -19,9 +19,7 @@ UINT ColourFlags(int bitsPerPixel) {
 }
 
 // A copy of the bitmap that an image list may take over.
-HBITMAP Duplicate(HBITMAP bitmap) {
-  return static_cast<HBITMAP>(::CopyImage(bitmap, IMAGE_BITMAP, 0, 0, 0));
-}
+HBITMAP Duplicate(HBITMAP bitmap) { return static_cast<HBITMAP>(::CopyImage(bitmap, IMAGE_BITMAP, 0, 0, 0)); }
 
 }  // namespace
 
@@ -34,7 +32,8 @@ HICON CDovoToolBarImages::ExtractIcon(int index) {
   }
   CBitmap copy;
   if (!copy.Attach(Duplicate(m_imageWell))) return nullptr;
-  const COLORREF mask = m_transparentColor == static_cast<COLORREF>(-1) ? dovoGlobalData.m_colorFace : m_transparentColor;
+  const COLORREF mask =
+      m_transparentColor == static_cast<COLORREF>(-1) ? dovoGlobalData.m_colorFace : m_transparentColor;
   if (alpha) {
     list.Add(&copy, static_cast<CBitmap*>(nullptr));
   } else {
@@ -71,8 +70,7 @@ BOOL CDovoToolBarImages::CopyImageToClipboard(int index) {
   CWindowDC screen(nullptr);
   CDC memory;
   CBitmap bitmap;
-  if (!memory.CreateCompatibleDC(&screen) ||
-      !bitmap.CreateCompatibleBitmap(&screen, m_imageSize.cx, m_imageSize.cy)) {
+  if (!memory.CreateCompatibleDC(&screen) || !bitmap.CreateCompatibleBitmap(&screen, m_imageSize.cx, m_imageSize.cy)) {
     AfxMessageBox(_T("Can't copy bitmap image into the clipboard!"));
     return FALSE;
   }

@@ -35,7 +35,8 @@ BOOL CDovoToolBarImages::MirrorBitmap(HBITMAP& bitmap, int imageWidth) {
   if (info.bmBitsPixel == 32 && dib.Attach(bitmap, POINT{0, 0})) {
     for (int y = 0; y < dib.GetHeight(); ++y) {
       DWORD* row = reinterpret_cast<DWORD*>(dib.Row(y));
-      for (int image = 0; image < images; ++image) std::reverse(row + image * imageWidth, row + (image + 1) * imageWidth);
+      for (int image = 0; image < images; ++image)
+        std::reverse(row + image * imageWidth, row + (image + 1) * imageWidth);
     }
     return TRUE;
   }

@@ -42,8 +42,8 @@ BOOL CDovoToolBarImages::SmoothResize(double factor) {
     return FALSE;
   }
   const CSize wellSize = vertical ? CSize(size.cx, size.cy * count) : CSize(size.cx * count, size.cy);
-  HBITMAP destination = CDovoDrawManager::CreateBitmap32(CSize(wellSize.cx, bottomUp ? wellSize.cy : -wellSize.cy),
-                                                         nullptr);
+  HBITMAP destination =
+      CDovoDrawManager::CreateBitmap32(CSize(wellSize.cx, bottomUp ? wellSize.cy : -wellSize.cy), nullptr);
   DovoPixelView destinationView{};
   if (destination == nullptr || !ViewOf(destination, destinationView, bottomUp)) {
     ::DeleteObject(source);

@@ -41,7 +41,10 @@ class CDovoWnd : public CWnd, public CDovoGestureBase {
 
   // Describes the element `value` designates in m_accessibilityRecord: a
   // 1-based child id, or a point packed by accHitTest.
-  virtual BOOL FillAccessibleChildData(long value) { (void)value; return TRUE; }
+  virtual BOOL FillAccessibleChildData(long value) {
+    (void)value;
+    return TRUE;
+  }
   virtual BOOL SupportsAccessibleObject() { return TRUE; }
   virtual void NotifyAccessibleFocus(int index) { (void)index; }
   virtual void OnLayoutDirectionChanged(BOOL rightToLeft) { (void)rightToLeft; }

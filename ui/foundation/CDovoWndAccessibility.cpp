@@ -64,8 +64,10 @@ HRESULT CDovoWnd::get_accName(VARIANT child, BSTR* name) {
       GetWindowText(text);
       return NewText(text, name);
     }
-    case Child::kElement: return RecordText(child.lVal, m_accessibilityRecord.m_elementName, name);
-    default: return S_OK;
+    case Child::kElement:
+      return RecordText(child.lVal, m_accessibilityRecord.m_elementName, name);
+    default:
+      return S_OK;
   }
 }
 
@@ -83,30 +85,36 @@ HRESULT CDovoWnd::get_accDescription(VARIANT child, BSTR* description) {
       GetWindowText(text);
       return NewText(text, description);
     }
-    case Child::kElement: return RecordText(child.lVal, m_accessibilityRecord.m_elementDescription, description);
-    default: return S_FALSE;
+    case Child::kElement:
+      return RecordText(child.lVal, m_accessibilityRecord.m_elementDescription, description);
+    default:
+      return S_FALSE;
   }
 }
 
 HRESULT CDovoWnd::get_accRole(VARIANT child, VARIANT* role) {
   if (role == nullptr) return E_INVALIDARG;
   switch (KindOf(child)) {
-    case Child::kSelf: return SetI4(role, ROLE_SYSTEM_TOOLBAR);
+    case Child::kSelf:
+      return SetI4(role, ROLE_SYSTEM_TOOLBAR);
     case Child::kElement:
       FillAccessibleChildData(child.lVal);
       return SetI4(role, m_accessibilityRecord.m_elementRole);
-    default: return BadType(child) ? E_INVALIDARG : SetI4(role, ROLE_SYSTEM_PUSHBUTTON);
+    default:
+      return BadType(child) ? E_INVALIDARG : SetI4(role, ROLE_SYSTEM_PUSHBUTTON);
   }
 }
 
 HRESULT CDovoWnd::get_accState(VARIANT child, VARIANT* state) {
   if (state == nullptr) return E_INVALIDARG;
   switch (KindOf(child)) {
-    case Child::kSelf: return SetI4(state, STATE_SYSTEM_DEFAULT);
+    case Child::kSelf:
+      return SetI4(state, STATE_SYSTEM_DEFAULT);
     case Child::kElement:
       FillAccessibleChildData(child.lVal);
       return SetI4(state, m_accessibilityRecord.m_elementState);
-    default: return E_INVALIDARG;
+    default:
+      return E_INVALIDARG;
   }
 }
 
@@ -122,9 +130,12 @@ HRESULT CDovoWnd::get_accHelpTopic(BSTR*, VARIANT, long*) { return S_FALSE; }
 HRESULT CDovoWnd::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
   if (shortcut == nullptr) return E_INVALIDARG;
   switch (KindOf(child)) {
-    case Child::kSelf: return NewText(CString(), shortcut);
-    case Child::kElement: return RecordText(child.lVal, m_accessibilityRecord.m_elementShortcut, shortcut);
-    default: return BadType(child) ? E_INVALIDARG : S_FALSE;
+    case Child::kSelf:
+      return NewText(CString(), shortcut);
+    case Child::kElement:
+      return RecordText(child.lVal, m_accessibilityRecord.m_elementShortcut, shortcut);
+    default:
+      return BadType(child) ? E_INVALIDARG : S_FALSE;
   }
 }
 
@@ -147,12 +158,15 @@ HRESULT CDovoWnd::accLocation(long* left, long* top, long* width, long* height, 
   if (left == nullptr || top == nullptr || width == nullptr || height == nullptr) return E_INVALIDARG;
   CRect rect;
   switch (KindOf(child)) {
-    case Child::kSelf: GetWindowRect(rect); break;
+    case Child::kSelf:
+      GetWindowRect(rect);
+      break;
     case Child::kElement:
       FillAccessibleChildData(child.lVal);
       rect = m_accessibilityRecord.m_elementRect;
       break;
-    default: return S_OK;
+    default:
+      return S_OK;
   }
   *left = rect.left;
   *top = rect.top;

@@ -8,9 +8,7 @@ namespace {
 
 int32_t ColourWord(const uint8_t* pixel) { return pixel[0] | (pixel[1] << 8) | (pixel[2] << 16); }
 
-void SetGray(uint8_t* pixel, int level) {
-  pixel[0] = pixel[1] = pixel[2] = static_cast<uint8_t>(level);
-}
+void SetGray(uint8_t* pixel, int level) { pixel[0] = pixel[1] = pixel[2] = static_cast<uint8_t>(level); }
 
 }  // namespace
 

@@ -128,8 +128,8 @@ class CDovoGridCtrl : public CWnd {
   void RequestLayout(BOOL requestLayout);
   void DeleteAllRows();
   void FreeSelectionRanges(BOOL unselect, BOOL redraw);
-  BOOL UpdateSelectionRange(CDovoGridItemID id, DWORD mode, BOOL newRange, BOOL redraw, int firstColumn,
-                            int firstRow, int lastColumn, int lastRow);
+  BOOL UpdateSelectionRange(CDovoGridItemID id, DWORD mode, BOOL newRange, BOOL redraw, int firstColumn, int firstRow,
+                            int lastColumn, int lastRow);
   BOOL RemoveItemFromSelection(CDovoGridItemID id, DWORD mode, BOOL redraw, int firstColumn, int firstRow,
                                int lastColumn, int lastRow);
   BOOL IsItemInRange(const CDovoGridRange& range, CDovoGridItemID id) const;

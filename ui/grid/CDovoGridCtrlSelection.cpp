@@ -10,9 +10,8 @@ namespace {
 
 // The bits that select something; a request with none of them on the
 // last-selected cell changes nothing.
-const DWORD kSelectingModes =
-    SelectionAll | SelectionRowSpan | SelectionColumnSpan | SelectionItem | SelectionClick | SelectionExtend |
-    SelectionToggle;
+const DWORD kSelectingModes = SelectionAll | SelectionRowSpan | SelectionColumnSpan | SelectionItem | SelectionClick |
+                              SelectionExtend | SelectionToggle;
 
 // The WM_NOTIFY record of a selection change sent to the owner.
 struct GridSelNotify {
@@ -108,7 +107,8 @@ BOOL CDovoGridCtrl::SetCurSel(CDovoGridItemID id, DWORD mode, BOOL redraw) {
   const bool hasWindow = GetSafeHwnd() != nullptr;
   if (redraw && hasWindow && oldRow != nullptr && !oldRow->IsSelected()) InvalidateRect(oldRow->GetRect());
 
-  for (POSITION pos = m_lstSel.GetHeadPosition(); pos != nullptr;) SelectRangeCells(*m_lstSel.GetNext(pos), TRUE, redraw);
+  for (POSITION pos = m_lstSel.GetHeadPosition(); pos != nullptr;)
+    SelectRangeCells(*m_lstSel.GetNext(pos), TRUE, redraw);
 
   if (!hasWindow) return TRUE;
   if (redraw && !m_bHoldUpdateWindow) UpdateWindow();
@@ -140,8 +140,8 @@ void CDovoGridCtrl::FreeSelectionRanges(BOOL unselect, BOOL redraw) {
   }
 }
 
-BOOL CDovoGridCtrl::UpdateSelectionRange(CDovoGridItemID id, DWORD mode, BOOL newRange, BOOL redraw,
-                                         int firstColumn, int firstRow, int lastColumn, int lastRow) {
+BOOL CDovoGridCtrl::UpdateSelectionRange(CDovoGridItemID id, DWORD mode, BOOL newRange, BOOL redraw, int firstColumn,
+                                         int firstRow, int lastColumn, int lastRow) {
   if (newRange) {
     m_idActive = id;
     m_idLastSel = id;
@@ -161,15 +161,13 @@ BOOL CDovoGridCtrl::UpdateSelectionRange(CDovoGridItemID id, DWORD mode, BOOL ne
   if (m_lstSel.IsEmpty()) {
     const bool rowSpan = (mode & SelectionRowSpan) != 0 || m_idActive.IsRow();
     const bool columnSpan = (mode & SelectionColumnSpan) != 0 || m_idActive.IsColumn();
-    m_lstSel.AddTail(new CDovoGridRange(rowSpan ? firstColumn : m_idActive.m_nColumn,
-                                        columnSpan ? firstRow : m_idActive.m_nRow,
-                                        rowSpan ? lastColumn : m_idActive.m_nColumn,
-                                        columnSpan ? lastRow : m_idActive.m_nRow));
+    m_lstSel.AddTail(
+        new CDovoGridRange(rowSpan ? firstColumn : m_idActive.m_nColumn, columnSpan ? firstRow : m_idActive.m_nRow,
+                           rowSpan ? lastColumn : m_idActive.m_nColumn, columnSpan ? lastRow : m_idActive.m_nRow));
   }
   CDovoGridRange& last = *m_lstSel.GetTail();
   SelectRangeCells(last, FALSE, redraw);
-  const bool rowSpan =
-      (mode & SelectionRowSpan) != 0 || m_idActive.IsRow() || id.IsRow() || m_bWholeRowSel;
+  const bool rowSpan = (mode & SelectionRowSpan) != 0 || m_idActive.IsRow() || id.IsRow() || m_bWholeRowSel;
   const bool columnSpan = (mode & SelectionColumnSpan) != 0 || m_idActive.IsColumn() || id.IsColumn();
   last.m_nLeft = rowSpan ? firstColumn : std::min(m_idActive.m_nColumn, id.m_nColumn);
   last.m_nRight = rowSpan ? lastColumn : std::max(m_idActive.m_nColumn, id.m_nColumn);
@@ -178,8 +176,8 @@ BOOL CDovoGridCtrl::UpdateSelectionRange(CDovoGridItemID id, DWORD mode, BOOL ne
   return TRUE;
 }
 
-BOOL CDovoGridCtrl::RemoveItemFromSelection(CDovoGridItemID id, DWORD mode, BOOL redraw, int firstColumn,
-                                            int firstRow, int lastColumn, int lastRow) {
+BOOL CDovoGridCtrl::RemoveItemFromSelection(CDovoGridItemID id, DWORD mode, BOOL redraw, int firstColumn, int firstRow,
+                                            int lastColumn, int lastRow) {
   const bool whole = id.IsRow() || (mode & SelectionRowSpan) != 0 || m_bWholeRowSel;
   const int row = id.m_nRow;
   const int column = id.m_nColumn;
@@ -231,8 +229,7 @@ BOOL CDovoGridCtrl::IsItemInRange(const CDovoGridRange& range, CDovoGridItemID i
   // Every column is shown in index order, so display positions are indexes.
   const int left = std::min(range.m_nLeft, range.m_nRight);
   const int right = std::max(range.m_nLeft, range.m_nRight);
-  return range.m_nTop <= id.m_nRow && id.m_nRow <= range.m_nBottom && left <= id.m_nColumn &&
-         id.m_nColumn <= right;
+  return range.m_nTop <= id.m_nRow && id.m_nRow <= range.m_nBottom && left <= id.m_nColumn && id.m_nColumn <= right;
 }
 
 void CDovoGridCtrl::SelectRangeCells(const CDovoGridRange& range, BOOL select, BOOL redraw) {

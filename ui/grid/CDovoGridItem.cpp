@@ -42,19 +42,43 @@ CString CDovoGridItem::FormatItem() {
   const VARIANT& value = m_varValue;
   CString text;
   switch (V_VT(&value)) {
-    case VT_I2: text.Format(L"%d", V_I2(&value)); break;
-    case VT_I4: text.Format(L"%ld", V_I4(&value)); break;
-    case VT_INT: text.Format(L"%ld", static_cast<long>(V_INT(&value))); break;
-    case VT_UI1: text.Format(L"%u", static_cast<unsigned>(V_UI1(&value))); break;
-    case VT_UI2: text.Format(L"%u", static_cast<unsigned>(V_UI2(&value))); break;
-    case VT_UI4: text.Format(L"%u", static_cast<unsigned>(V_UI4(&value))); break;
-    case VT_UINT: text.Format(L"%u", V_UINT(&value)); break;
-    case VT_R4: text.Format(L"%.2f", static_cast<double>(V_R4(&value))); break;
-    case VT_R8: text.Format(L"%.2lf", V_R8(&value)); break;
+    case VT_I2:
+      text.Format(L"%d", V_I2(&value));
+      break;
+    case VT_I4:
+      text.Format(L"%ld", V_I4(&value));
+      break;
+    case VT_INT:
+      text.Format(L"%ld", static_cast<long>(V_INT(&value)));
+      break;
+    case VT_UI1:
+      text.Format(L"%u", static_cast<unsigned>(V_UI1(&value)));
+      break;
+    case VT_UI2:
+      text.Format(L"%u", static_cast<unsigned>(V_UI2(&value)));
+      break;
+    case VT_UI4:
+      text.Format(L"%u", static_cast<unsigned>(V_UI4(&value)));
+      break;
+    case VT_UINT:
+      text.Format(L"%u", V_UINT(&value));
+      break;
+    case VT_R4:
+      text.Format(L"%.2f", static_cast<double>(V_R4(&value)));
+      break;
+    case VT_R8:
+      text.Format(L"%.2lf", V_R8(&value));
+      break;
     case VT_CY:
-    case VT_DECIMAL: text = SystemText(value); break;
-    case VT_DATE: text = COleDateTime(V_DATE(&value)).Format(0, LANG_USER_DEFAULT); break;
-    case VT_BSTR: text = V_BSTR(&value); break;
+    case VT_DECIMAL:
+      text = SystemText(value);
+      break;
+    case VT_DATE:
+      text = COleDateTime(V_DATE(&value)).Format(0, LANG_USER_DEFAULT);
+      break;
+    case VT_BSTR:
+      text = V_BSTR(&value);
+      break;
     case VT_BOOL: {
       const CDovoGridCtrl* grid = GetOwnerList();
       const bool isTrue = V_BOOL(&value) != VARIANT_FALSE;
@@ -65,9 +89,14 @@ CString CDovoGridItem::FormatItem() {
       }
       break;
     }
-    case VT_I8: text.Format(L"%I64d", V_I8(&value)); break;
-    case VT_UI8: text.Format(L"%I64u", V_UI8(&value)); break;
-    default: break;
+    case VT_I8:
+      text.Format(L"%I64d", V_I8(&value));
+      break;
+    case VT_UI8:
+      text.Format(L"%I64u", V_UI8(&value));
+      break;
+    default:
+      break;
   }
   return text;
 }

@@ -14,8 +14,6 @@ struct CDovoGridItemID {
   bool IsRow() const { return m_nRow >= 0 && m_nColumn < 0; }
   bool IsColumn() const { return m_nRow < 0 && m_nColumn >= 0; }
 
-  bool operator==(const CDovoGridItemID& other) const {
-    return m_nRow == other.m_nRow && m_nColumn == other.m_nColumn;
-  }
+  bool operator==(const CDovoGridItemID& other) const { return m_nRow == other.m_nRow && m_nColumn == other.m_nColumn; }
   bool operator!=(const CDovoGridItemID& other) const { return !(*this == other); }
 };

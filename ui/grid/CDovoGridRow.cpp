@@ -27,9 +27,7 @@ CDovoGridItem* CDovoGridRow::CreateItem(int row, int column) {
   return m_pGrid != nullptr ? m_pGrid->CreateItem(row, column) : nullptr;
 }
 
-BOOL CDovoGridRow::IsSelected() const {
-  return m_bSelected || (m_pGrid != nullptr && m_pGrid->GetCurSel() == this);
-}
+BOOL CDovoGridRow::IsSelected() const { return m_bSelected || (m_pGrid != nullptr && m_pGrid->GetCurSel() == this); }
 
 BOOL CDovoGridRow::IsSelectable() const { return TRUE; }
 

@@ -37,7 +37,7 @@ int wmain(int argc, wchar_t** argv) {
   ::QueryPerformanceCounter(&stop);
   const double seconds = static_cast<double>(stop.QuadPart - start.QuadPart) / frequency.QuadPart;
   const double megabytes = FileSize(argv[1]) / 1e6;
-  std::printf("EML export: %d messages (%d failed), %.0f MB in %.2f s, %.0f MB/s\n", control.delivered,
-              control.failed, megabytes, seconds, megabytes / seconds);
+  std::printf("EML export: %d messages (%d failed), %.0f MB in %.2f s, %.0f MB/s\n", control.delivered, control.failed,
+              megabytes, seconds, megabytes / seconds);
   return control.failed == 0 && control.delivered > 0 ? 0 : 1;
 }

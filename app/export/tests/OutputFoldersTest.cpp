@@ -28,11 +28,8 @@ TEST(OutputFolders, ReservedFoldersGetANumber) {
     const wchar_t* text;
     const wchar_t* renamed;
   } cases[] = {
-      {L"Calendar\\", L"Calendar(1)\\"},
-      {L"CONTACTS\\", L"CONTACTS(1)\\"},
-      {L"journal\\", L"journal(1)\\"},
-      {L"Calendars\\", L"Calendars\\"},
-      {L"Mail\\Calendar\\", L"Mail\\Calendar\\"},
+      {L"Calendar\\", L"Calendar(1)\\"}, {L"CONTACTS\\", L"CONTACTS(1)\\"},          {L"journal\\", L"journal(1)\\"},
+      {L"Calendars\\", L"Calendars\\"},  {L"Mail\\Calendar\\", L"Mail\\Calendar\\"},
   };
   for (const auto& c : cases) {
     CString text = c.text;
@@ -56,8 +53,8 @@ TEST(OutputFolders, StoreFolderNames) {
       {"flat, a Thunderbird mailbox", L"Thunderbird", false, L"", false, L"C:\\Local Folders\\Inbox", L"Inbox\\"},
       {"flat, the base name", L"Thunderbird", false, L"", false, L"C:\\Local Folders\\Sent.mbox", L"Sent\\"},
       {"flat, a reserved name", L"Eudora", false, L"", false, L"C:\\Mail\\Calendar.old", L"Calendar(1)\\"},
-      {"flat, Apple Mail messages go by their folder", L"AppleMail", false, L"", false,
-       L"C:\\Mail\\Work.mbox\\12.emlx", L"Work\\"},
+      {"flat, Apple Mail messages go by their folder", L"AppleMail", false, L"", false, L"C:\\Mail\\Work.mbox\\12.emlx",
+       L"Work\\"},
       {"hierarchy from an added folder", L"Thunderbird", true, L"C:\\Users", true,
        L"C:\\Users\\Profile\\Inbox.sbd\\Work", L"Profile\\Inbox\\Work\\"},
       {"hierarchy of a single file", L"Thunderbird", false, L"", true, L"C:\\Mail\\Local\\Inbox",

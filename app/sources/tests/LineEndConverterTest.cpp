@@ -26,14 +26,10 @@ TEST(LineEndConverter, ConvertsBareLineEndsOnlyAcrossAnyBlockBoundary) {
   const auto crToCrLf = LineEndConverter::Kind::CrToCrLf;
   const auto lfToCrLf = LineEndConverter::Kind::LfToCrLf;
   const ConversionCase cases[] = {
-      {crToCrLf, "a\rb\r", "a\r\nb\r\n"},
-      {crToCrLf, "a\r\nb", "a\r\nb"},
-      {crToCrLf, "\r\r\n\n", "\r\n\r\n\n"},
-      {crToCrLf, "a\nb", "a\nb"},
-      {lfToCrLf, "a\nb\n", "a\r\nb\r\n"},
-      {lfToCrLf, "a\r\nb", "a\r\nb"},
-      {lfToCrLf, "\n\r\n\r", "\r\n\r\n\r"},
-      {lfToCrLf, "", ""},
+      {crToCrLf, "a\rb\r", "a\r\nb\r\n"},   {crToCrLf, "a\r\nb", "a\r\nb"},
+      {crToCrLf, "\r\r\n\n", "\r\n\r\n\n"}, {crToCrLf, "a\nb", "a\nb"},
+      {lfToCrLf, "a\nb\n", "a\r\nb\r\n"},   {lfToCrLf, "a\r\nb", "a\r\nb"},
+      {lfToCrLf, "\n\r\n\r", "\r\n\r\n\r"}, {lfToCrLf, "", ""},
   };
   for (const ConversionCase& c : cases) {
     for (size_t blockSize : {size_t{1}, size_t{2}, size_t{3}, size_t{64}}) {

@@ -20,8 +20,8 @@ struct DetectionCase {
   const wchar_t* key;
   MailboxReader reader;
   Check check;
-  const wchar_t* name;     // file written in the test folder
-  const char* content;     // nullptr: no file is written
+  const wchar_t* name;  // file written in the test folder
+  const char* content;  // nullptr: no file is written
   bool mailbox;
 };
 
@@ -30,12 +30,18 @@ const std::string kMidLineFrom = std::string(100, 'x') + " said From x Sat Jan 3
 
 bool RunCheck(const MailboxDetection& detection, Check check, const CString& path) {
   switch (check) {
-    case Check::ReturnPath: return detection.IsMailboxFile(path);
-    case Check::DeliveredTo: return detection.IsMailboxFileDeliveredTo(path);
-    case Check::Thread: return detection.IsMailboxFileThread(path);
-    case Check::Mozilla: return detection.IsMailboxFileMozilla(path);
-    case Check::FromLine: return detection.IsMailboxFileFromLine(path);
-    case Check::Collected: return detection.IsCollected(path);
+    case Check::ReturnPath:
+      return detection.IsMailboxFile(path);
+    case Check::DeliveredTo:
+      return detection.IsMailboxFileDeliveredTo(path);
+    case Check::Thread:
+      return detection.IsMailboxFileThread(path);
+    case Check::Mozilla:
+      return detection.IsMailboxFileMozilla(path);
+    case Check::FromLine:
+      return detection.IsMailboxFileFromLine(path);
+    case Check::Collected:
+      return detection.IsCollected(path);
   }
   return false;
 }
@@ -44,17 +50,15 @@ TEST(MailboxDetection, RuleTable) {
   const DetectionCase cases[] = {
       {"Return-Path at offset 6", L"Sylpheedail", kFrame, Check::ReturnPath, L"rp6", "123456Return-Path: <a@b>\n",
        true},
-      {"Return-Path at offset 7", L"Sylpheedail", kFrame, Check::ReturnPath, L"rp7",
-       "1234567Return-Path: <a@b>\n", false},
-      {"R at 5 hides Return-Path at 6", L"Sylpheedail", kFrame, Check::ReturnPath, L"rp5",
-       "12345RReturn-Path: <a@b>\n", false},
+      {"Return-Path at offset 7", L"Sylpheedail", kFrame, Check::ReturnPath, L"rp7", "1234567Return-Path: <a@b>\n",
+       false},
+      {"R at 5 hides Return-Path at 6", L"Sylpheedail", kFrame, Check::ReturnPath, L"rp5", "12345RReturn-Path: <a@b>\n",
+       false},
       {"a short file beginning Date:", L"Sylpheedail", kFrame, Check::ReturnPath, L"date-short", "Date:\n", false},
-      {"a file beginning Date:", L"Sylpheedail", kFrame, Check::ReturnPath, L"date", "Date: Sat, 3 Jan 2015\n",
-       true},
+      {"a file beginning Date:", L"Sylpheedail", kFrame, Check::ReturnPath, L"date", "Date: Sat, 3 Jan 2015\n", true},
       {"Return-Pat then another byte", L"Sylpheedail", kFrame, Check::ReturnPath, L"rp-broken",
        "Return-PatX\nReturn-Path: <a@b>\n", false},
-      {"Inbox.MSF is skipped", L"Sylpheedail", kFrame, Check::ReturnPath, L"Inbox.MSF", "Return-Path: <a@b>\n",
-       false},
+      {"Inbox.MSF is skipped", L"Sylpheedail", kFrame, Check::ReturnPath, L"Inbox.MSF", "Return-Path: <a@b>\n", false},
       {"Table_Of_Contents is skipped", L"Sylpheedail", kFrame, Check::ReturnPath, L"Table_Of_Contents",
        "Return-Path: <a@b>\n", false},
       {".emlx is refused but for Apple Mail", L"Sylpheedail", kFrame, Check::ReturnPath, L"m.emlx",
@@ -65,29 +69,26 @@ TEST(MailboxDetection, RuleTable) {
       {"X-Mozilla", L"ClawsMail", kFrame, Check::Mozilla, L"xm", "X-Mozilla-Status: 0001\n", true},
       {"AF: and a line feed", L"ClawsMail", kFrame, Check::Mozilla, L"af", "af:\nsomething else\n", true},
       {"thread at 7 or later", L"GyazMail", kFrame, Check::Thread, L"thread7", "Subject: Thread of talk\n", true},
-      {"thread at 7 on the path page", L"GyazMail", kPathPage, Check::Thread, L"thread7p",
-       "Subject: Thread of talk\n", false},
+      {"thread at 7 on the path page", L"GyazMail", kPathPage, Check::Thread, L"thread7p", "Subject: Thread of talk\n",
+       false},
       {"thread at 7 on the client page", L"GyazMail", kClientPage, Check::Thread, L"thread7c",
        "Subject: Thread of talk\n", false},
       {"thread at 0", L"GyazMail", kPathPage, Check::Thread, L"thread0", "thread: 12\n", true},
-      {"a file beginning From", L"GyazMail", kPathPage, Check::Thread, L"thread-from", "From someone\nhello\n",
-       true},
+      {"a file beginning From", L"GyazMail", kPathPage, Check::Thread, L"thread-from", "From someone\nhello\n", true},
       {"an empty Eudora .mbx", L"Eudora", kFrame, Check::FromLine, L"In.mbx", "", true},
       {"a dated Thunderbird mailbox", L"Thunderbird", kFrame, Check::FromLine, L"Inbox",
        "From - Sat Jan 03 12:00:00 2015\nX-Mozilla-Status: 0001\n", true},
       {"an undated From line", L"Thunderbird", kFrame, Check::FromLine, L"Notes", "From me to you\nhello\n", false},
-      {"Mulberry by content", L"Mulberry", kFrame, Check::FromLine, L"Mul",
-       "From x Sat Jan 3 12:00:00 2015 +0100\r", false},
-      {"a From line deep in the text", L"Thunderbird", kFrame, Check::FromLine, L"deep", kMidLineFrom.c_str(),
+      {"Mulberry by content", L"Mulberry", kFrame, Check::FromLine, L"Mul", "From x Sat Jan 3 12:00:00 2015 +0100\r",
        false},
+      {"a From line deep in the text", L"Thunderbird", kFrame, Check::FromLine, L"deep", kMidLineFrom.c_str(), false},
       {"a bare From line and Return-Path", L"Thunderbird", kFrame, Check::FromLine, L"bare",
        "From \r\nReturn-Path: <a@b>\r\n", false},
       {"the path page's fallback", L"Thunderbird", kPathPage, Check::FromLine, L"bare-p",
        "From \r\nReturn-Path: <a@b>\r\n", true},
       {"the path page's extra pairs", L"WebMailExport", kPathPage, Check::FromLine, L"w.mbox", nullptr, true},
       {"the frame has no such pair", L"WebMailExport", kFrame, Check::FromLine, L"w2.mbox", "", false},
-      {"a NUL first byte on the path page", L"Thunderbird", kPathPage, Check::FromLine, L"nul",
-       kNulFirst, false},
+      {"a NUL first byte on the path page", L"Thunderbird", kPathPage, Check::FromLine, L"nul", kNulFirst, false},
       {"x.MBX unread on the client page", L"Thunderbird", kClientPage, Check::FromLine, L"x.MBX", nullptr, true},
       {"x.MBX read elsewhere", L"Thunderbird", kPathPage, Check::FromLine, L"y.MBX", nullptr, false},
       {"the tree takes .MBOX unread", L"Thunderbird", kTree, Check::Collected, L"t.MBOX", nullptr, true},
@@ -95,8 +96,7 @@ TEST(MailboxDetection, RuleTable) {
        true},
       {"the tree skips no extension", L"Eudora", kTree, Check::Collected, L"deep.txt", kMidLineFrom.c_str(), true},
       {"Sparrow collects .EML unread", L"Sparrow", kFrame, Check::Collected, L"a.EML", nullptr, true},
-      {"ClawsMail takes any of three", L"ClawsMail", kFrame, Check::Collected, L"claws", "X-Mozilla-Status: 1\n",
-       true},
+      {"ClawsMail takes any of three", L"ClawsMail", kFrame, Check::Collected, L"claws", "X-Mozilla-Status: 1\n", true},
   };
   for (const DetectionCase& c : cases) {
     CString path = test_files::PathOf(c.name);

@@ -40,8 +40,7 @@ class CollectingSink : public MessageSink {
 };
 
 // Offsets at which the messages of text start, split by the given client.
-std::vector<LONGLONG> StartsOf(const std::string& text, const wchar_t* key, DWORD blockSize,
-                               bool broken = false) {
+std::vector<LONGLONG> StartsOf(const std::string& text, const wchar_t* key, DWORD blockSize, bool broken = false) {
   const CString path = test_files::Write(L"split.mbox", text);
   CFile64 file;
   EXPECT_TRUE(file.OpenForReading(path));
@@ -77,29 +76,54 @@ const SplitCase kSplitCases[] = {
     {"no separator gives one message", L"Thunderbird", "Subject: x\n\nbody\n", {0}, false},
     {"an empty file gives none", L"Thunderbird", "", {}, false},
     {"two dated separators", L"Thunderbird", kSep1 + kBody + kSep2 + kBody, {0, 50}, false},
-    {"bytes before the first separator are cut as a message from 0", L"Thunderbird",
-     "junk\n" + kSep1 + kBody + kSep2 + kBody, {0, 5, 55}, false},
-    {"a dated From in the middle of a line never splits", L"Eudora",
-     "From x Sat, 3 Jan 2015 12:00:00\r\nwe said From x Sat, 3 Jan 2015 12:00:00\r\n", {0}, false},
+    {"bytes before the first separator are cut as a message from 0",
+     L"Thunderbird",
+     "junk\n" + kSep1 + kBody + kSep2 + kBody,
+     {0, 5, 55},
+     false},
+    {"a dated From in the middle of a line never splits",
+     L"Eudora",
+     "From x Sat, 3 Jan 2015 12:00:00\r\nwe said From x Sat, 3 Jan 2015 12:00:00\r\n",
+     {0},
+     false},
     {"an undated From line does not split", L"Thunderbird", kSep1 + "\nFrom my desk\n" + kBody, {0}, false},
-    {"a broken mailbox splits at every From line", L"Thunderbird", kSep1 + "\nFrom my desk\n" + kBody, {0, 33},
-     true},
+    {"a broken mailbox splits at every From line", L"Thunderbird", kSep1 + "\nFrom my desk\n" + kBody, {0, 33}, true},
     {"one message per file never splits", L"ClawsMail", kSep1 + kBody + kSep2 + kBody, {0}, true},
-    {"a bare separator before Return-Path", L"Thunderbird",
-     kSep1 + kBody + "From \r\nReturn-Path: <a@b>\r\n", {0, 50}, false},
-    {"26 characters are too many for the quick acceptance", L"Thunderbird",
-     kSep1 + kBody + "From - \r\nX-Mozilla-Status: 0001\r\n", {0}, false},
-    {"CR LF separators", L"Thunderbird",
-     "From - Sat Jan 03 12:00:00 2015\r\nA\r\n\r\nFrom - Sun Jan 04 12:00:00 2015\r\nB\r\n", {0, 38}, false},
-    {"CR-only line ends", L"Eudora",
-     "From x Sat, 3 Jan 2015 12:00:00\rA\r\rFrom x Sun, 4 Jan 2015 12:00:00\rB\r", {0, 35}, false},
-    {"a final separator line with its line end", L"AppleMail",
-     "From x Sat Jan 3 12:00:00 2015\nA\n\nFrom x Sun Jan 4 12:00:00 2015\n", {0, 34}, false},
-    {"a separator at the very end without a line end stays with the message before", L"AppleMail",
-     "From x Sat Jan 3 12:00:00 2015\nA\n\nFrom x Sun Jan 4 12:00:00 2015", {0}, false},
+    {"a bare separator before Return-Path",
+     L"Thunderbird",
+     kSep1 + kBody + "From \r\nReturn-Path: <a@b>\r\n",
+     {0, 50},
+     false},
+    {"26 characters are too many for the quick acceptance",
+     L"Thunderbird",
+     kSep1 + kBody + "From - \r\nX-Mozilla-Status: 0001\r\n",
+     {0},
+     false},
+    {"CR LF separators",
+     L"Thunderbird",
+     "From - Sat Jan 03 12:00:00 2015\r\nA\r\n\r\nFrom - Sun Jan 04 12:00:00 2015\r\nB\r\n",
+     {0, 38},
+     false},
+    {"CR-only line ends",
+     L"Eudora",
+     "From x Sat, 3 Jan 2015 12:00:00\rA\r\rFrom x Sun, 4 Jan 2015 12:00:00\rB\r",
+     {0, 35},
+     false},
+    {"a final separator line with its line end",
+     L"AppleMail",
+     "From x Sat Jan 3 12:00:00 2015\nA\n\nFrom x Sun Jan 4 12:00:00 2015\n",
+     {0, 34},
+     false},
+    {"a separator at the very end without a line end stays with the message before",
+     L"AppleMail",
+     "From x Sat Jan 3 12:00:00 2015\nA\n\nFrom x Sun Jan 4 12:00:00 2015",
+     {0},
+     false},
     {"even in a broken mailbox", L"Thunderbird", kSep1 + kBody + "From my desk", {0}, true},
-    {"a zone of either sign", L"PocoMail",
-     "From a@b Mon Jan 05 10:11:12 2015 -0800\r\nA\r\nFrom a@b Tue Jan 06 10:11:12 2015 +0100\r\nB\r\n", {0, 44},
+    {"a zone of either sign",
+     L"PocoMail",
+     "From a@b Mon Jan 05 10:11:12 2015 -0800\r\nA\r\nFrom a@b Tue Jan 06 10:11:12 2015 +0100\r\nB\r\n",
+     {0, 44},
      false},
 };
 
@@ -115,12 +139,12 @@ TEST(MboxSplitter, SplitsOnlyAtStartLinesWhateverTheBlockSize) {
 }
 
 TEST(MboxSplitter, AStartLineLongerThanTheLimitIsNoStartLine) {
-  const std::string longLine = "From x " + std::string(MboxSplitter::kMaxStartLine, 'y') + " Sat Jan 03 12:00:00 2015\n";
+  const std::string longLine =
+      "From x " + std::string(MboxSplitter::kMaxStartLine, 'y') + " Sat Jan 03 12:00:00 2015\n";
   const std::string shortLine = "From x " + std::string(1000, 'y') + " Sat Jan 03 12:00:00 2015\n";
   for (DWORD blockSize : {DWORD{4096}, DWORD{MboxSplitter::kDefaultBlockSize}}) {
     EXPECT_EQ(StartsOf(kSep1 + kBody + longLine + kBody, L"Thunderbird", blockSize), std::vector<LONGLONG>{0});
-    EXPECT_EQ(StartsOf(kSep1 + kBody + shortLine + kBody, L"Thunderbird", blockSize),
-              (std::vector<LONGLONG>{0, 50}));
+    EXPECT_EQ(StartsOf(kSep1 + kBody + shortLine + kBody, L"Thunderbird", blockSize), (std::vector<LONGLONG>{0, 50}));
   }
 }
 
@@ -181,14 +205,15 @@ TEST(MboxSplitter, SplitsTheCorpusAsPythonsMailboxReadsIt) {
         for (size_t i = 0; i < expected.size(); ++i) {
           const CutMessage& message = sink.messages[i];
           EXPECT_EQ(message.start, expected[i].first) << where << " message " << i;
-          EXPECT_EQ(message.bytes, bytes.substr(static_cast<size_t>(message.start),
-                                                static_cast<size_t>(message.end - message.start)))
+          EXPECT_EQ(message.bytes,
+                    bytes.substr(static_cast<size_t>(message.start), static_cast<size_t>(message.end - message.start)))
               << where << " message " << i;
           const std::string python = bytes.substr(static_cast<size_t>(expected[i].first),
                                                   static_cast<size_t>(expected[i].second - expected[i].first));
           const std::string extra = message.bytes.substr(std::min(python.size(), message.bytes.size()));
           EXPECT_EQ(message.bytes.substr(0, python.size()), python) << where << " message " << i;
-          EXPECT_TRUE(extra.empty() || extra == "\n") << where << " message " << i << " ends with more than a blank line";
+          EXPECT_TRUE(extra.empty() || extra == "\n")
+              << where << " message " << i << " ends with more than a blank line";
         }
       }
     }

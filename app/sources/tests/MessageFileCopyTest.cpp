@@ -33,8 +33,8 @@ TEST(CopyEmlxMessage, CopiesExactlyTheMessageBytes) {
        "A\rB\nC\r\n\r\nD", true},
       {"a count beyond the file keeps what there is", L"5.emlx", "500\nshort", "short", false},
       {"an .emlx file without a count line is copied whole", L"6.emlx", kMessage, kMessage, true},
-      {"any other file is copied whole", L"7.eml", "12\n" + kMessage + kPropertyList,
-       "12\n" + kMessage + kPropertyList, true},
+      {"any other file is copied whole", L"7.eml", "12\n" + kMessage + kPropertyList, "12\n" + kMessage + kPropertyList,
+       true},
       {"an empty file", L"8.eml", "", "", true},
   };
   for (const CopyCase& c : cases) {

@@ -98,8 +98,8 @@ TEST(MessageStartRules, BufferTestPerClientAndReader) {
     LONGLONG offset = 4;
     const bool accepted = MessageStartRules(c.key).IsMessageStartInBuffer(
         reinterpret_cast<const BYTE*>(c.block.data()), offset, static_cast<LONGLONG>(c.block.size()), c.reader);
-    EXPECT_EQ(accepted, c.accepted) << CStringA(c.key).GetString() << " reader " << static_cast<int>(c.reader)
-                                    << ": " << c.block;
+    EXPECT_EQ(accepted, c.accepted) << CStringA(c.key).GetString() << " reader " << static_cast<int>(c.reader) << ": "
+                                    << c.block;
     if (c.offsetAfter >= 0) {
       EXPECT_EQ(offset, c.offsetAfter) << c.block;
     }

@@ -78,12 +78,24 @@ struct ConversionCase {
 
 TEST(SeparatorDate, TheConversionTakesOnlyWellFormedFieldsInRange) {
   const ConversionCase cases[] = {
-      {L"1/03/2015 12:00:00", true},   {L"12/31/1999 23:59:59", true}, {L"1/3/2015\r 12:00:00", true},
-      {L"12:00:00", true},             {L" 7:05:09\n", true},          {L"12:00:002015", false},
-      {L"12:00", false},               {L"1/3/2015", false},           {L"13/3/2015 12:00:00", false},
-      {L"0/3/2015 12:00:00", false},   {L"4/31/2015 12:00:00", false}, {L"2/29/2000 00:00:00", true},
-      {L"2/29/1900 00:00:00", false},  {L"1/3/20155 12:00:00", false}, {L"1/3/2015 12:00:00 x", false},
-      {L"jan/3/2015 12:00:00", false}, {L"", false},                   {L"123/3/2015 12:00:00", false},
+      {L"1/03/2015 12:00:00", true},
+      {L"12/31/1999 23:59:59", true},
+      {L"1/3/2015\r 12:00:00", true},
+      {L"12:00:00", true},
+      {L" 7:05:09\n", true},
+      {L"12:00:002015", false},
+      {L"12:00", false},
+      {L"1/3/2015", false},
+      {L"13/3/2015 12:00:00", false},
+      {L"0/3/2015 12:00:00", false},
+      {L"4/31/2015 12:00:00", false},
+      {L"2/29/2000 00:00:00", true},
+      {L"2/29/1900 00:00:00", false},
+      {L"1/3/20155 12:00:00", false},
+      {L"1/3/2015 12:00:00 x", false},
+      {L"jan/3/2015 12:00:00", false},
+      {L"", false},
+      {L"123/3/2015 12:00:00", false},
   };
   for (const ConversionCase& c : cases) {
     EXPECT_EQ(IsDateTimeText(c.text), c.accepted) << CStringA(c.text).GetString();
@@ -95,8 +107,8 @@ TEST(SeparatorDate, MonthNamesBecomeNumbers) {
     const wchar_t* word;
     bool known;
     const wchar_t* result;
-  } cases[] = {{L"Jan", true, L"1"},     {L"MAY", true, L"5"},     {L"september", true, L"9"},
-               {L"Sept", false, L"sept"}, {L"Dec", true, L"12"},   {L"Mai", false, L"mai"}};
+  } cases[] = {{L"Jan", true, L"1"},      {L"MAY", true, L"5"},  {L"september", true, L"9"},
+               {L"Sept", false, L"sept"}, {L"Dec", true, L"12"}, {L"Mai", false, L"mai"}};
   for (const auto& c : cases) {
     CString word = c.word;
     EXPECT_EQ(MonthNameToNumber(word), c.known) << CStringA(c.word).GetString();

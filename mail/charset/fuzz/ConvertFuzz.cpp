@@ -6,12 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
-    std::string problem = convertcheck::check(std::string(reinterpret_cast<const char *>(data), size));
-    if (!problem.empty()) {
-        std::fprintf(stderr, "conversion engine: %s\n", problem.c_str());
-        std::abort();
-    }
-    return 0;
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string problem = convertcheck::check(std::string(reinterpret_cast<const char*>(data), size));
+  if (!problem.empty()) {
+    std::fprintf(stderr, "conversion engine: %s\n", problem.c_str());
+    std::abort();
+  }
+  return 0;
 }

@@ -3,14 +3,13 @@
 namespace {
 
 class PosixSystemVersion final : public SystemVersion {
-public:
-    uint32_t majorVersion() override { return 0; }
+ public:
+  uint32_t majorVersion() override { return 0; }
 };
 
 }  // namespace
 
-SystemVersion& SystemVersion::platform()
-{
-    static PosixSystemVersion version;
-    return version;
+SystemVersion& SystemVersion::platform() {
+  static PosixSystemVersion version;
+  return version;
 }

@@ -1,11 +1,5 @@
 #include "mail/core/WindowsErrorText.h"
 
-bool windowsErrorMessage(uint32_t, StringBuffer &)
-{
-    return false;
-}
+bool windowsErrorMessage(uint32_t, StringBuffer&) { return false; }
 
-uint32_t lastWindowsError()
-{
-    return 0;
-}
+uint32_t lastWindowsError() { return 0; }

@@ -5,15 +5,14 @@
 namespace {
 
 class WindowsSystemCodePages final : public SystemCodePages {
-public:
-    uint32_t ansiCodePage() override { return GetACP(); }
-    uint32_t oemCodePage() override { return GetOEMCP(); }
+ public:
+  uint32_t ansiCodePage() override { return GetACP(); }
+  uint32_t oemCodePage() override { return GetOEMCP(); }
 };
 
 }  // namespace
 
-SystemCodePages& SystemCodePages::platform()
-{
-    static WindowsSystemCodePages codePages;
-    return codePages;
+SystemCodePages& SystemCodePages::platform() {
+  static WindowsSystemCodePages codePages;
+  return codePages;
 }

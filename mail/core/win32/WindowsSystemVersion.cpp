@@ -5,21 +5,19 @@
 namespace {
 
 class WindowsSystemVersion final : public SystemVersion {
-public:
-    uint32_t majorVersion() override
-    {
-        OSVERSIONINFOA info{};
-        info.dwOSVersionInfoSize = sizeof info;
-        // A failed call leaves the zeroed record, which reads as "not version 4".
-        GetVersionExA(&info);
-        return info.dwMajorVersion;
-    }
+ public:
+  uint32_t majorVersion() override {
+    OSVERSIONINFOA info{};
+    info.dwOSVersionInfoSize = sizeof info;
+    // A failed call leaves the zeroed record, which reads as "not version 4".
+    GetVersionExA(&info);
+    return info.dwMajorVersion;
+  }
 };
 
 }  // namespace
 
-SystemVersion& SystemVersion::platform()
-{
-    static WindowsSystemVersion version;
-    return version;
+SystemVersion& SystemVersion::platform() {
+  static WindowsSystemVersion version;
+  return version;
 }

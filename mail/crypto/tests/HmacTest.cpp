@@ -19,29 +19,26 @@ namespace {
 
 Bytes repeated(uint8_t byte, size_t count) { return Bytes(count, byte); }
 
-Bytes counting(uint8_t first, uint8_t last)
-{
-    Bytes out;
-    for (int value = first; value <= last; ++value)
-        out.push_back(uint8_t(value));
-    return out;
+Bytes counting(uint8_t first, uint8_t last) {
+  Bytes out;
+  for (int value = first; value <= last; ++value) out.push_back(uint8_t(value));
+  return out;
 }
 
-Bytes hmacOf(const Bytes &message, const Bytes &key, int hashId)
-{
-    DataBuffer out;
-    EXPECT_TRUE(Hmac::hmacDigest(message.data(), message.size(), key.data(), key.size(), hashId, out));
-    EXPECT_EQ(out.getSize(), hashLength(hashId));
-    return bytesOf(out);
+Bytes hmacOf(const Bytes& message, const Bytes& key, int hashId) {
+  DataBuffer out;
+  EXPECT_TRUE(Hmac::hmacDigest(message.data(), message.size(), key.data(), key.size(), hashId, out));
+  EXPECT_EQ(out.getSize(), hashLength(hashId));
+  return bytesOf(out);
 }
 
 struct KnownAnswer {
-    const char *source;
-    int hashId;
-    Bytes key;
-    Bytes message;
-    // The RFC's result, or its leading bytes where the RFC truncates.
-    const char *mac;
+  const char* source;
+  int hashId;
+  Bytes key;
+  Bytes message;
+  // The RFC's result, or its leading bytes where the RFC truncates.
+  const char* mac;
 };
 
 const KnownAnswer knownAnswers[] = {
@@ -57,8 +54,7 @@ const KnownAnswer knownAnswers[] = {
     {"RFC 2202 MD5 7", hashIdMd5, repeated(0xaa, 80),
      ascii("Test Using Larger Than Block-Size Key and Larger Than One Block-Size Data"),
      "6f630fad67cda0ee1fb1f562db3aa53e"},
-    {"RFC 2202 SHA-1 1", hashIdSha1, repeated(0x0b, 20), ascii("Hi There"),
-     "b617318655057264e28bc0b6fb378c8ef146be00"},
+    {"RFC 2202 SHA-1 1", hashIdSha1, repeated(0x0b, 20), ascii("Hi There"), "b617318655057264e28bc0b6fb378c8ef146be00"},
     {"RFC 2202 SHA-1 2", hashIdSha1, ascii("Jefe"), ascii("what do ya want for nothing?"),
      "effcdf6ae5eb2fa2d27416d5f184df9c259a7c79"},
     {"RFC 2202 SHA-1 3", hashIdSha1, repeated(0xaa, 20), repeated(0xdd, 50),
@@ -76,16 +72,17 @@ const KnownAnswer knownAnswers[] = {
 
 // RFC 4231: each case has one key and message and a result per hash.
 struct Rfc4231Case {
-    int number;
-    Bytes key;
-    Bytes message;
-    const char *sha256;
-    const char *sha384;
-    const char *sha512;
+  int number;
+  Bytes key;
+  Bytes message;
+  const char* sha256;
+  const char* sha384;
+  const char* sha512;
 };
 
-const char *const largeKeyLargeData = "This is a test using a larger than block-size key and a larger than block-size "
-                                      "data. The key needs to be hashed before being used by the HMAC algorithm.";
+const char* const largeKeyLargeData =
+    "This is a test using a larger than block-size key and a larger than block-size "
+    "data. The key needs to be hashed before being used by the HMAC algorithm.";
 
 const Rfc4231Case rfc4231Cases[] = {
     {1, repeated(0x0b, 20), ascii("Hi There"), "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7",
@@ -113,161 +110,154 @@ const Rfc4231Case rfc4231Cases[] = {
      "4ece084485813e9088d2c63a041bc5b44f9ef1012a2b588f3cd11f05033ac4c60c2ef6ab4030fe8296248df163f44952",
      "80b24263c7c1a3ebb71493c1dd7be8b49b46d1f41b4aeec1121b013783f8f352"
      "6b56d037e05f2598bd0fd2215d6a1e5295e64f73f63f0aec8b915a985d786598"},
-    {7, repeated(0xaa, 131), ascii(largeKeyLargeData), "9b09ffa71b942fcb27635fbcd5b0e944bfdc63644f0713938a7f51535c3a35e2",
+    {7, repeated(0xaa, 131), ascii(largeKeyLargeData),
+     "9b09ffa71b942fcb27635fbcd5b0e944bfdc63644f0713938a7f51535c3a35e2",
      "6617178e941f020d351e2f254e8fd32c602420feb0b8fb9adccebb82461e99c5a678cc31e799176d3860e6110c46523e",
      "e37b6a775dc87dbaa4dfa9f96e5e3ffddebd71f8867289865df5a32d20cdc944"
      "b6022cac3c4982b10d5eeb55c3e4de15134676fb6de0446065c97440fa8c6a58"},
 };
 
-void expectMac(const Bytes &mac, const std::string &expected)
-{
-    Bytes wanted = hex(expected);
-    ASSERT_GE(mac.size(), wanted.size());
-    EXPECT_EQ(Bytes(mac.begin(), mac.begin() + wanted.size()), wanted);
+void expectMac(const Bytes& mac, const std::string& expected) {
+  Bytes wanted = hex(expected);
+  ASSERT_GE(mac.size(), wanted.size());
+  EXPECT_EQ(Bytes(mac.begin(), mac.begin() + wanted.size()), wanted);
 }
 
-TEST(Hmac, PublishedKnownAnswers)
-{
-    for (const KnownAnswer &c : knownAnswers) {
-        SCOPED_TRACE(c.source);
-        expectMac(hmacOf(c.message, c.key, c.hashId), c.mac);
-    }
-    for (const Rfc4231Case &c : rfc4231Cases) {
-        SCOPED_TRACE("RFC 4231 case " + std::to_string(c.number));
-        expectMac(hmacOf(c.message, c.key, hashIdSha256), c.sha256);
-        expectMac(hmacOf(c.message, c.key, hashIdSha384), c.sha384);
-        expectMac(hmacOf(c.message, c.key, hashIdSha512), c.sha512);
-    }
+TEST(Hmac, PublishedKnownAnswers) {
+  for (const KnownAnswer& c : knownAnswers) {
+    SCOPED_TRACE(c.source);
+    expectMac(hmacOf(c.message, c.key, c.hashId), c.mac);
+  }
+  for (const Rfc4231Case& c : rfc4231Cases) {
+    SCOPED_TRACE("RFC 4231 case " + std::to_string(c.number));
+    expectMac(hmacOf(c.message, c.key, hashIdSha256), c.sha256);
+    expectMac(hmacOf(c.message, c.key, hashIdSha384), c.sha384);
+    expectMac(hmacOf(c.message, c.key, hashIdSha512), c.sha512);
+  }
 }
 
 // A key longer than the block is replaced by its digest; a key of the block's
 // length is used as it stands.
-TEST(Hmac, KeysLongerThanTheBlockAreHashedFirst)
-{
-    struct KeyCase {
-        int hashId;
-        size_t keyLength;
-        bool hashed;
-    };
-    const KeyCase cases[] = {
-        {hashIdSha1, 64, false},    {hashIdSha1, 65, true},    {hashIdMd5, 64, false},   {hashIdMd5, 65, true},
-        {hashIdSha256, 100, true},  {hashIdSha384, 100, false}, {hashIdSha512, 100, false},
-        {hashIdSha384, 128, false}, {hashIdSha384, 129, true}, {hashIdSha512, 128, false}, {hashIdSha512, 129, true},
-    };
-    Bytes message = ascii("key length rules");
-    for (const KeyCase &c : cases) {
-        SCOPED_TRACE("hash id " + std::to_string(c.hashId) + ", key of " + std::to_string(c.keyLength));
-        Bytes key = patternBytes(c.keyLength, uint32_t(c.keyLength));
-        DataBuffer digest;
-        ASSERT_TRUE(hashBytes(key.data(), key.size(), c.hashId, digest));
-        Bytes underKey = hmacOf(message, key, c.hashId);
-        Bytes underDigest = hmacOf(message, bytesOf(digest), c.hashId);
-        EXPECT_EQ(underKey == underDigest, c.hashed);
-    }
+TEST(Hmac, KeysLongerThanTheBlockAreHashedFirst) {
+  struct KeyCase {
+    int hashId;
+    size_t keyLength;
+    bool hashed;
+  };
+  const KeyCase cases[] = {
+      {hashIdSha1, 64, false},   {hashIdSha1, 65, true},     {hashIdMd5, 64, false},     {hashIdMd5, 65, true},
+      {hashIdSha256, 100, true}, {hashIdSha384, 100, false}, {hashIdSha512, 100, false}, {hashIdSha384, 128, false},
+      {hashIdSha384, 129, true}, {hashIdSha512, 128, false}, {hashIdSha512, 129, true},
+  };
+  Bytes message = ascii("key length rules");
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE("hash id " + std::to_string(c.hashId) + ", key of " + std::to_string(c.keyLength));
+    Bytes key = patternBytes(c.keyLength, uint32_t(c.keyLength));
+    DataBuffer digest;
+    ASSERT_TRUE(hashBytes(key.data(), key.size(), c.hashId, digest));
+    Bytes underKey = hmacOf(message, key, c.hashId);
+    Bytes underDigest = hmacOf(message, bytesOf(digest), c.hashId);
+    EXPECT_EQ(underKey == underDigest, c.hashed);
+  }
 }
 
-TEST(Hmac, EmptyKeyAndEmptyMessage)
-{
+TEST(Hmac, EmptyKeyAndEmptyMessage) {
+  DataBuffer out;
+  ASSERT_TRUE(Hmac::hmacDigest(nullptr, 0, nullptr, 0, hashIdSha256, out));
+  EXPECT_EQ(bytesOf(out), hex("b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad"));
+  ASSERT_TRUE(Hmac::hmacDigest("", 0, "", 0, hashIdMd5, out));
+  EXPECT_EQ(bytesOf(out), hex("74e6f7298a9c2d168935f58c001bad88"));
+}
+
+TEST(Hmac, IdsWithoutADigestAreRefused) {
+  Bytes key = ascii("key");
+  Bytes message = ascii("message");
+  for (int hashId : {hashIdUnknown, 6, 8, 9, hashIdGost, -1, 1000}) {
+    SCOPED_TRACE("hash id " + std::to_string(hashId));
     DataBuffer out;
-    ASSERT_TRUE(Hmac::hmacDigest(nullptr, 0, nullptr, 0, hashIdSha256, out));
-    EXPECT_EQ(bytesOf(out), hex("b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad"));
-    ASSERT_TRUE(Hmac::hmacDigest("", 0, "", 0, hashIdMd5, out));
-    EXPECT_EQ(bytesOf(out), hex("74e6f7298a9c2d168935f58c001bad88"));
+    fillBuffer(out, ascii("earlier"));
+    EXPECT_FALSE(Hmac::hmacDigest(message.data(), message.size(), key.data(), key.size(), hashId, out));
+    EXPECT_EQ(out.getSize(), 0u);
+  }
 }
 
-TEST(Hmac, IdsWithoutADigestAreRefused)
-{
-    Bytes key = ascii("key");
-    Bytes message = ascii("message");
-    for (int hashId : {hashIdUnknown, 6, 8, 9, hashIdGost, -1, 1000}) {
-        SCOPED_TRACE("hash id " + std::to_string(hashId));
-        DataBuffer out;
-        fillBuffer(out, ascii("earlier"));
-        EXPECT_FALSE(Hmac::hmacDigest(message.data(), message.size(), key.data(), key.size(), hashId, out));
-        EXPECT_EQ(out.getSize(), 0u);
-    }
-}
-
-TEST(Hmac, DigestReplacesEarlierContent)
-{
-    DataBuffer out;
-    fillBuffer(out, ascii("earlier content"));
-    Bytes key = ascii("Jefe");
-    Bytes message = ascii("what do ya want for nothing?");
-    ASSERT_TRUE(Hmac::hmacDigest(message.data(), message.size(), key.data(), key.size(), hashIdSha1, out));
-    EXPECT_EQ(bytesOf(out), hex("effcdf6ae5eb2fa2d27416d5f184df9c259a7c79"));
+TEST(Hmac, DigestReplacesEarlierContent) {
+  DataBuffer out;
+  fillBuffer(out, ascii("earlier content"));
+  Bytes key = ascii("Jefe");
+  Bytes message = ascii("what do ya want for nothing?");
+  ASSERT_TRUE(Hmac::hmacDigest(message.data(), message.size(), key.data(), key.size(), hashIdSha1, out));
+  EXPECT_EQ(bytesOf(out), hex("effcdf6ae5eb2fa2d27416d5f184df9c259a7c79"));
 }
 
 // The TLS pseudo-random function computes A(i+1) = HMAC(secret, A(i)) in place.
-TEST(Hmac, FixedHashFormsMayWriteOverTheirMessage)
-{
-    struct FixedForm {
-        const char *name;
-        bool (*compute)(const void *, size_t, const void *, size_t, uint8_t *);
-        int hashId;
-        size_t length;
-    };
-    const FixedForm forms[] = {
-        {"MD5", Hmac::hmacMd5, hashIdMd5, Hmac::md5Length},
-        {"SHA-1", Hmac::hmacSha1, hashIdSha1, Hmac::sha1Length},
-    };
-    Bytes secret = patternBytes(48, 3);
-    for (const FixedForm &form : forms) {
-        SCOPED_TRACE(form.name);
-        for (size_t messageLength : {form.length, size_t(77)}) {
-            Bytes message = patternBytes(messageLength, 9);
-            Bytes expected = hmacOf(message, secret, form.hashId);
+TEST(Hmac, FixedHashFormsMayWriteOverTheirMessage) {
+  struct FixedForm {
+    const char* name;
+    bool (*compute)(const void*, size_t, const void*, size_t, uint8_t*);
+    int hashId;
+    size_t length;
+  };
+  const FixedForm forms[] = {
+      {"MD5", Hmac::hmacMd5, hashIdMd5, Hmac::md5Length},
+      {"SHA-1", Hmac::hmacSha1, hashIdSha1, Hmac::sha1Length},
+  };
+  Bytes secret = patternBytes(48, 3);
+  for (const FixedForm& form : forms) {
+    SCOPED_TRACE(form.name);
+    for (size_t messageLength : {form.length, size_t(77)}) {
+      Bytes message = patternBytes(messageLength, 9);
+      Bytes expected = hmacOf(message, secret, form.hashId);
 
-            Bytes separate(form.length);
-            ASSERT_TRUE(form.compute(secret.data(), secret.size(), message.data(), message.size(), separate.data()));
-            EXPECT_EQ(separate, expected);
+      Bytes separate(form.length);
+      ASSERT_TRUE(form.compute(secret.data(), secret.size(), message.data(), message.size(), separate.data()));
+      EXPECT_EQ(separate, expected);
 
-            Bytes inPlace = message;
-            ASSERT_TRUE(form.compute(secret.data(), secret.size(), inPlace.data(), inPlace.size(), inPlace.data()));
-            EXPECT_EQ(Bytes(inPlace.begin(), inPlace.begin() + form.length), expected);
-            EXPECT_TRUE(std::equal(inPlace.begin() + form.length, inPlace.end(), message.begin() + form.length));
-        }
-        EXPECT_FALSE(form.compute(secret.data(), secret.size(), "abc", 3, nullptr));
+      Bytes inPlace = message;
+      ASSERT_TRUE(form.compute(secret.data(), secret.size(), inPlace.data(), inPlace.size(), inPlace.data()));
+      EXPECT_EQ(Bytes(inPlace.begin(), inPlace.begin() + form.length), expected);
+      EXPECT_TRUE(std::equal(inPlace.begin() + form.length, inPlace.end(), message.begin() + form.length));
     }
+    EXPECT_FALSE(form.compute(secret.data(), secret.size(), "abc", 3, nullptr));
+  }
 }
 
 struct WycheproofFile {
-    const char *name;
-    int hashId;
+  const char* name;
+  int hashId;
 };
 
-TEST(Hmac, WycheproofVerdicts)
-{
-    const WycheproofFile files[] = {
-        {"hmac_sha1_test.json", hashIdSha1},
-        {"hmac_sha256_test.json", hashIdSha256},
-        {"hmac_sha384_test.json", hashIdSha384},
-        {"hmac_sha512_test.json", hashIdSha512},
-    };
-    for (const WycheproofFile &file : files) {
-        SCOPED_TRACE(file.name);
-        std::string path = std::string(TESTVECTORS_DIR) + "/wycheproof/" + file.name;
-        std::ifstream stream(path);
-        ASSERT_TRUE(stream.good()) << "missing " << path;
-        std::stringstream text;
-        text << stream.rdbuf();
-        JsonValue root;
-        ASSERT_TRUE(JsonTestReader::parse(text.str(), root));
-        size_t checked = 0;
-        for (const JsonValue &group : root["testGroups"].items) {
-            size_t tagLength = size_t(group["tagSize"].numberValue) / 8;
-            for (const JsonValue &test : group["tests"].items) {
-                SCOPED_TRACE("tcId " + std::to_string(int(test["tcId"].numberValue)) + ": " + test["comment"].text);
-                Bytes mac = hmacOf(hex(test["msg"].text), hex(test["key"].text), file.hashId);
-                Bytes tag = hex(test["tag"].text);
-                bool verified = tag.size() == tagLength && tagLength <= mac.size() &&
-                                std::equal(tag.begin(), tag.end(), mac.begin());
-                EXPECT_EQ(verified, test["result"].text == "valid");
-                ++checked;
-            }
-        }
-        EXPECT_EQ(checked, size_t(root["numberOfTests"].numberValue));
+TEST(Hmac, WycheproofVerdicts) {
+  const WycheproofFile files[] = {
+      {"hmac_sha1_test.json", hashIdSha1},
+      {"hmac_sha256_test.json", hashIdSha256},
+      {"hmac_sha384_test.json", hashIdSha384},
+      {"hmac_sha512_test.json", hashIdSha512},
+  };
+  for (const WycheproofFile& file : files) {
+    SCOPED_TRACE(file.name);
+    std::string path = std::string(TESTVECTORS_DIR) + "/wycheproof/" + file.name;
+    std::ifstream stream(path);
+    ASSERT_TRUE(stream.good()) << "missing " << path;
+    std::stringstream text;
+    text << stream.rdbuf();
+    JsonValue root;
+    ASSERT_TRUE(JsonTestReader::parse(text.str(), root));
+    size_t checked = 0;
+    for (const JsonValue& group : root["testGroups"].items) {
+      size_t tagLength = size_t(group["tagSize"].numberValue) / 8;
+      for (const JsonValue& test : group["tests"].items) {
+        SCOPED_TRACE("tcId " + std::to_string(int(test["tcId"].numberValue)) + ": " + test["comment"].text);
+        Bytes mac = hmacOf(hex(test["msg"].text), hex(test["key"].text), file.hashId);
+        Bytes tag = hex(test["tag"].text);
+        bool verified =
+            tag.size() == tagLength && tagLength <= mac.size() && std::equal(tag.begin(), tag.end(), mac.begin());
+        EXPECT_EQ(verified, test["result"].text == "valid");
+        ++checked;
+      }
     }
+    EXPECT_EQ(checked, size_t(root["numberOfTests"].numberValue));
+  }
 }
 
-}
+}  // namespace

@@ -8,23 +8,22 @@ using namespace cryptotest;
 
 namespace {
 
-Bytes keystream(const Bytes &key, int keyLength, size_t length)
-{
-    ZuradidArc4 arc4;
-    DataBuffer keyBuffer;
-    fillBuffer(keyBuffer, key);
-    arc4.setKey(keyBuffer, keyLength);
-    DataBuffer zeros;
-    fillBuffer(zeros, Bytes(length, 0));
-    std::unique_ptr<DataBuffer> out = arc4.cryptBuffer(zeros);
-    return out ? bytesOf(*out) : Bytes();
+Bytes keystream(const Bytes& key, int keyLength, size_t length) {
+  ZuradidArc4 arc4;
+  DataBuffer keyBuffer;
+  fillBuffer(keyBuffer, key);
+  arc4.setKey(keyBuffer, keyLength);
+  DataBuffer zeros;
+  fillBuffer(zeros, Bytes(length, 0));
+  std::unique_ptr<DataBuffer> out = arc4.cryptBuffer(zeros);
+  return out ? bytesOf(*out) : Bytes();
 }
 
 // RFC 6229 keystreams at a few of its offsets.
 struct Rfc6229Case {
-    const char *key;
-    size_t offset;
-    const char *stream;
+  const char* key;
+  size_t offset;
+  const char* stream;
 };
 
 const Rfc6229Case rfc6229[] = {
@@ -42,69 +41,66 @@ const Rfc6229Case rfc6229[] = {
     {"833222772a", 240, "faa148e99046181fec6b2085f3b20ed9"},
 };
 
-TEST(ZuradidArc4, Rfc6229Keystreams)
-{
-    for (const Rfc6229Case &c : rfc6229) {
-        SCOPED_TRACE(std::string(c.key) + " at " + std::to_string(c.offset));
-        Bytes key = hex(c.key);
-        Bytes stream = keystream(key, static_cast<int>(key.size()), c.offset + 16);
-        ASSERT_EQ(stream.size(), c.offset + 16);
-        EXPECT_EQ(Bytes(stream.begin() + c.offset, stream.end()), hex(c.stream));
-    }
+TEST(ZuradidArc4, Rfc6229Keystreams) {
+  for (const Rfc6229Case& c : rfc6229) {
+    SCOPED_TRACE(std::string(c.key) + " at " + std::to_string(c.offset));
+    Bytes key = hex(c.key);
+    Bytes stream = keystream(key, static_cast<int>(key.size()), c.offset + 16);
+    ASSERT_EQ(stream.size(), c.offset + 16);
+    EXPECT_EQ(Bytes(stream.begin() + c.offset, stream.end()), hex(c.stream));
+  }
 }
 
-TEST(ZuradidArc4, CallsContinueOneKeystream)
-{
-    DataBuffer key, ab, cd, abcd;
-    fillBuffer(key, hex("0102030405"));
-    fillBuffer(ab, ascii("ab"));
-    fillBuffer(cd, ascii("cd"));
-    fillBuffer(abcd, ascii("abcd"));
-    ZuradidArc4 pieces, whole;
-    pieces.setKey(key, 5);
-    whole.setKey(key, 5);
-    Bytes joined = bytesOf(*pieces.cryptBuffer(ab));
-    DataBuffer nothing;
-    std::unique_ptr<DataBuffer> empty = pieces.cryptBuffer(nothing);
-    ASSERT_NE(empty, nullptr);
-    EXPECT_EQ(empty->getSize(), 0u);
-    Bytes second = bytesOf(*pieces.cryptBuffer(cd));
-    joined.insert(joined.end(), second.begin(), second.end());
-    EXPECT_EQ(joined, bytesOf(*whole.cryptBuffer(abcd)));
+TEST(ZuradidArc4, CallsContinueOneKeystream) {
+  DataBuffer key, ab, cd, abcd;
+  fillBuffer(key, hex("0102030405"));
+  fillBuffer(ab, ascii("ab"));
+  fillBuffer(cd, ascii("cd"));
+  fillBuffer(abcd, ascii("abcd"));
+  ZuradidArc4 pieces, whole;
+  pieces.setKey(key, 5);
+  whole.setKey(key, 5);
+  Bytes joined = bytesOf(*pieces.cryptBuffer(ab));
+  DataBuffer nothing;
+  std::unique_ptr<DataBuffer> empty = pieces.cryptBuffer(nothing);
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->getSize(), 0u);
+  Bytes second = bytesOf(*pieces.cryptBuffer(cd));
+  joined.insert(joined.end(), second.begin(), second.end());
+  EXPECT_EQ(joined, bytesOf(*whole.cryptBuffer(abcd)));
 
-    // A second object keyed alike restores the plaintext.
-    ZuradidArc4 decryptor;
-    decryptor.setKey(key, 5);
-    DataBuffer cipherText;
-    fillBuffer(cipherText, joined);
-    EXPECT_EQ(bytesOf(*decryptor.cryptBuffer(cipherText)), ascii("abcd"));
+  // A second object keyed alike restores the plaintext.
+  ZuradidArc4 decryptor;
+  decryptor.setKey(key, 5);
+  DataBuffer cipherText;
+  fillBuffer(cipherText, joined);
+  EXPECT_EQ(bytesOf(*decryptor.cryptBuffer(cipherText)), ascii("abcd"));
 }
 
-TEST(ZuradidArc4, KeyLengthIsClampedAndNeverReadsPastTheKey)
-{
-    Bytes key = patternBytes(300, 1);
-    struct Case {
-        int requested;
-        int used;
-    };
-    const Case cases[] = {{0, 1}, {-4, 1}, {1, 1}, {16, 16}, {256, 256}, {300, 256}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.requested);
-        ZuradidArc4 arc4;
-        DataBuffer keyBuffer;
-        fillBuffer(keyBuffer, key);
-        arc4.setKey(keyBuffer, c.requested);
-        EXPECT_EQ(arc4.getKeyLength(), c.used);
-        Bytes usedKey(key.begin(), key.begin() + c.used);
-        EXPECT_EQ(keystream(key, c.requested, 32), keystream(usedKey, c.used, 32));
-    }
-    // A 5-byte key asked to serve as 16 bytes is followed by zeros, not by
-    // whatever lies behind it in memory.
-    Bytes shortKey = hex("0102030405");
-    Bytes zeroExtended = shortKey;
-    zeroExtended.resize(16, 0);
-    EXPECT_EQ(keystream(shortKey, 16, 32), keystream(zeroExtended, 16, 32));
-    EXPECT_NE(keystream(shortKey, 16, 32), keystream(shortKey, 5, 32));
+TEST(ZuradidArc4, KeyLengthIsClampedAndNeverReadsPastTheKey) {
+  Bytes key = patternBytes(300, 1);
+  struct Case {
+    int requested;
+    int used;
+  };
+  const Case cases[] = {{0, 1}, {-4, 1}, {1, 1}, {16, 16}, {256, 256}, {300, 256}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.requested);
+    ZuradidArc4 arc4;
+    DataBuffer keyBuffer;
+    fillBuffer(keyBuffer, key);
+    arc4.setKey(keyBuffer, c.requested);
+    EXPECT_EQ(arc4.getKeyLength(), c.used);
+    Bytes usedKey(key.begin(), key.begin() + c.used);
+    EXPECT_EQ(keystream(key, c.requested, 32), keystream(usedKey, c.used, 32));
+  }
+  // A 5-byte key asked to serve as 16 bytes is followed by zeros, not by
+  // whatever lies behind it in memory.
+  Bytes shortKey = hex("0102030405");
+  Bytes zeroExtended = shortKey;
+  zeroExtended.resize(16, 0);
+  EXPECT_EQ(keystream(shortKey, 16, 32), keystream(zeroExtended, 16, 32));
+  EXPECT_NE(keystream(shortKey, 16, 32), keystream(shortKey, 5, 32));
 }
 
-}
+}  // namespace

@@ -14,33 +14,28 @@ namespace mimecheck {
 
 constexpr int deepestTree = 65;
 
-inline std::string checkNode(const MimeMessage2 &node, int depth)
-{
-    if (depth > deepestTree)
-        return "the tree grew deeper than its bound";
-    if (node.getNumParts() != 0 && const_cast<MimeMessage2 &>(node).getMimeBodyDb().getSize() != 0)
-        return "a multipart node with parts kept a body";
-    for (int i = 0; i < node.getNumParts(); ++i) {
-        if (node.getPart(i) == nullptr)
-            return "a null part";
-        std::string failure = checkNode(*node.getPart(i), depth + 1);
-        if (!failure.empty())
-            return failure;
-    }
-    return "";
+inline std::string checkNode(const MimeMessage2& node, int depth) {
+  if (depth > deepestTree) return "the tree grew deeper than its bound";
+  if (node.getNumParts() != 0 && const_cast<MimeMessage2&>(node).getMimeBodyDb().getSize() != 0)
+    return "a multipart node with parts kept a body";
+  for (int i = 0; i < node.getNumParts(); ++i) {
+    if (node.getPart(i) == nullptr) return "a null part";
+    std::string failure = checkNode(*node.getPart(i), depth + 1);
+    if (!failure.empty()) return failure;
+  }
+  return "";
 }
 
 // Empty when every property holds, otherwise what broke.
-inline std::string checkParser(const uint8_t *data, size_t size)
-{
-    LogNull log;
-    const bool fromText = size % 2 == 0;
-    const bool utf8 = size % 3 == 0;
-    MimeMessage2 root;
-    if (!root.LoadMimeComplete2(reinterpret_cast<const char *>(data), static_cast<int>(size), fromText, log, utf8,
-                                size % 5 == 0))
-        return "a load of a small text failed";
-    return checkNode(root, 0);
+inline std::string checkParser(const uint8_t* data, size_t size) {
+  LogNull log;
+  const bool fromText = size % 2 == 0;
+  const bool utf8 = size % 3 == 0;
+  MimeMessage2 root;
+  if (!root.LoadMimeComplete2(reinterpret_cast<const char*>(data), static_cast<int>(size), fromText, log, utf8,
+                              size % 5 == 0))
+    return "a load of a small text failed";
+  return checkNode(root, 0);
 }
 
 }  // namespace mimecheck

@@ -10,108 +10,100 @@
 
 namespace {
 
-std::string contentTypeOf(const char* fileName)
-{
-    LogNull log;
-    StringBuffer out("left over");
-    MimeMessage2::contentTypeFromFilename(fileName, out, log);
-    return out.getString();
+std::string contentTypeOf(const char* fileName) {
+  LogNull log;
+  StringBuffer out("left over");
+  MimeMessage2::contentTypeFromFilename(fileName, out, log);
+  return out.getString();
 }
 
 // The e-mail object's reading of the first table from content type to extension.
-std::string firstExtensionFor(const char* contentType)
-{
-    for (int pair = 0; *getMimeTypeTableEntry(pair + 1) != '\0'; pair += 2)
-        if (compareIgnoreCaseAscii(getMimeTypeTableEntry(pair), contentType) == 0)
-            return getMimeTypeTableEntry(pair + 1);
-    return "";
+std::string firstExtensionFor(const char* contentType) {
+  for (int pair = 0; *getMimeTypeTableEntry(pair + 1) != '\0'; pair += 2)
+    if (compareIgnoreCaseAscii(getMimeTypeTableEntry(pair), contentType) == 0) return getMimeTypeTableEntry(pair + 1);
+  return "";
 }
 
-TEST(ContentType, FromFileNameThroughBothTables)
-{
-    struct Case {
-        const char* fileName;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"report.pdf", "application/pdf"},
-        // A first letter in another case misses the first table; the second ignores case.
-        {"REPORT.PDF", "application/pdf"},
-        {"report.pDF", "application/pdf"},
-        {"sheet.XLS", ""},
-        {"sheet.xls", "application/vnd.ms-excel"},
-        {"clip.mp2", "video/mpeg"},
-        {"clip.MP2", "audio/mpeg"},
-        {"script.js", "application/x-javascript"},
-        {"script.JS", "text/javascript"},
-        {"old.Z", "application/x-compress"},
-        {"archive.tar.gz", "application/x-gzip"},
-        {"tune.mid", "audio/mid"},
-        {"tune.midi", "audio/x-midi"},
-        {"page.mht", "message/rfc822"},
-        {"table.cdf", "application/x-cdf"},
-        {"signed.p7m", "application/x-pkcs7-mime"},
-        {"list.csv", "text/csv"},
-        {"image.png", "image/png"},
-        // The first table's octet-stream rows say so; the second table's do not.
-        {"data.dat", "application/octet-stream"},
-        {"any.*", "application/octet-stream"},
-        {"setup.exe", "application/octet-stream"},
-        {"SETUP.EXE", ""},
-        {"message.eml", ""},
-        {"README", ""},
-        {"trailing.", ""},
-        {"", ""},
-        {nullptr, ""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(contentTypeOf(c.fileName), c.expected) << (c.fileName != nullptr ? c.fileName : "(no name)");
+TEST(ContentType, FromFileNameThroughBothTables) {
+  struct Case {
+    const char* fileName;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"report.pdf", "application/pdf"},
+      // A first letter in another case misses the first table; the second ignores case.
+      {"REPORT.PDF", "application/pdf"},
+      {"report.pDF", "application/pdf"},
+      {"sheet.XLS", ""},
+      {"sheet.xls", "application/vnd.ms-excel"},
+      {"clip.mp2", "video/mpeg"},
+      {"clip.MP2", "audio/mpeg"},
+      {"script.js", "application/x-javascript"},
+      {"script.JS", "text/javascript"},
+      {"old.Z", "application/x-compress"},
+      {"archive.tar.gz", "application/x-gzip"},
+      {"tune.mid", "audio/mid"},
+      {"tune.midi", "audio/x-midi"},
+      {"page.mht", "message/rfc822"},
+      {"table.cdf", "application/x-cdf"},
+      {"signed.p7m", "application/x-pkcs7-mime"},
+      {"list.csv", "text/csv"},
+      {"image.png", "image/png"},
+      // The first table's octet-stream rows say so; the second table's do not.
+      {"data.dat", "application/octet-stream"},
+      {"any.*", "application/octet-stream"},
+      {"setup.exe", "application/octet-stream"},
+      {"SETUP.EXE", ""},
+      {"message.eml", ""},
+      {"README", ""},
+      {"trailing.", ""},
+      {"", ""},
+      {nullptr, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(contentTypeOf(c.fileName), c.expected) << (c.fileName != nullptr ? c.fileName : "(no name)");
 }
 
-TEST(ContentType, SecondTableDefaultsToOctetStream)
-{
-    EXPECT_STREQ(MimeMessage2::getMimeTypeFromExtTable2("MIDI"), "audio/x-midi");
-    EXPECT_STREQ(MimeMessage2::getMimeTypeFromExtTable2("wmlscriptc"), "application/vnd.wap.wmlscriptc");
-    EXPECT_STREQ(MimeMessage2::getMimeTypeFromExtTable2("xls"), "application/octet-stream");
-    EXPECT_STREQ(MimeMessage2::getMimeTypeFromExtTable2(""), "application/octet-stream");
+TEST(ContentType, SecondTableDefaultsToOctetStream) {
+  EXPECT_STREQ(MimeMessage2::getMimeTypeFromExtTable2("MIDI"), "audio/x-midi");
+  EXPECT_STREQ(MimeMessage2::getMimeTypeFromExtTable2("wmlscriptc"), "application/vnd.wap.wmlscriptc");
+  EXPECT_STREQ(MimeMessage2::getMimeTypeFromExtTable2("xls"), "application/octet-stream");
+  EXPECT_STREQ(MimeMessage2::getMimeTypeFromExtTable2(""), "application/octet-stream");
 }
 
-TEST(MimeTypeTable, HoldsItsPairsInOrder)
-{
-    int pairs = 0;
-    while (*getMimeTypeTableEntry(2 * pairs + 1) != '\0') {
-        EXPECT_NE(*getMimeTypeTableEntry(2 * pairs), '\0') << pairs;
-        ++pairs;
-    }
-    EXPECT_EQ(pairs, 197);
-    EXPECT_STREQ(getMimeTypeTableEntry(2 * pairs), "");
-    EXPECT_STREQ(getMimeTypeTableEntry(-1), "");
-    EXPECT_STREQ(getMimeTypeTableEntry(100000), "");
+TEST(MimeTypeTable, HoldsItsPairsInOrder) {
+  int pairs = 0;
+  while (*getMimeTypeTableEntry(2 * pairs + 1) != '\0') {
+    EXPECT_NE(*getMimeTypeTableEntry(2 * pairs), '\0') << pairs;
+    ++pairs;
+  }
+  EXPECT_EQ(pairs, 197);
+  EXPECT_STREQ(getMimeTypeTableEntry(2 * pairs), "");
+  EXPECT_STREQ(getMimeTypeTableEntry(-1), "");
+  EXPECT_STREQ(getMimeTypeTableEntry(100000), "");
 
-    EXPECT_STREQ(getMimeTypeTableEntry(0), "image/jpeg");
-    EXPECT_STREQ(getMimeTypeTableEntry(1), "jpg");
-    EXPECT_STREQ(getMimeTypeTableEntry(2 * 196 + 1), "xof");
+  EXPECT_STREQ(getMimeTypeTableEntry(0), "image/jpeg");
+  EXPECT_STREQ(getMimeTypeTableEntry(1), "jpg");
+  EXPECT_STREQ(getMimeTypeTableEntry(2 * 196 + 1), "xof");
 }
 
-TEST(MimeTypeTable, ReverseLookupFindsTheFirstPair)
-{
-    struct Case {
-        const char* contentType;
-        const char* extension;
-    };
-    const Case cases[] = {
-        {"application/pkcs7-mime", "p7m"},
-        {"application/x-pkcs7-mime", "p7m"},
-        {"APPLICATION/X-PKCS7-SIGNATURE", "p7s"},
-        {"application/x-netcdf", "cdf"},
-        {"image/jpeg", "jpg"},
-        {"text/html", "html"},
-        {"application/octet-stream", "dat"},
-        {"message/rfc822", "mht"},
-        {"audio/x-midi", ""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(firstExtensionFor(c.contentType), c.extension) << c.contentType;
+TEST(MimeTypeTable, ReverseLookupFindsTheFirstPair) {
+  struct Case {
+    const char* contentType;
+    const char* extension;
+  };
+  const Case cases[] = {
+      {"application/pkcs7-mime", "p7m"},
+      {"application/x-pkcs7-mime", "p7m"},
+      {"APPLICATION/X-PKCS7-SIGNATURE", "p7s"},
+      {"application/x-netcdf", "cdf"},
+      {"image/jpeg", "jpg"},
+      {"text/html", "html"},
+      {"application/octet-stream", "dat"},
+      {"message/rfc822", "mht"},
+      {"audio/x-midi", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(firstExtensionFor(c.contentType), c.extension) << c.contentType;
 }
 
 }  // namespace

@@ -23,10 +23,10 @@ using namespace pythonreading;
 
 // Where we read a fixture otherwise than Python, on purpose: what we read, and why.
 struct Deviation {
-    const char *fixture;
-    const char *item;
-    const char *ours;
-    const char *why;
+  const char* fixture;
+  const char* item;
+  const char* ours;
+  const char* why;
 };
 
 const Deviation deviations[] = {
@@ -41,71 +41,62 @@ const Deviation deviations[] = {
      "of two Content-Type fields the later one counts"},
     {"12-quoted-names", "addresses From", "O'Brien, Pat \\\"PJ\\\" <pat@example.ie>",
      "a quoted display name keeps its backslash escapes"},
-    {"12-quoted-names", "addresses To",
-     "<'Lee>; Kim <kim@example.com>; <kim@example.com>; Sam <sam@example.com>",
+    {"12-quoted-names", "addresses To", "<'Lee>; Kim <kim@example.com>; <kim@example.com>; Sam <sam@example.com>",
      "a name's closing apostrophe is dropped, and a name equal to its address is dropped"},
 };
 
-const Deviation *deviationFor(const std::string &fixture, const std::string &item)
-{
-    for (const Deviation &deviation : deviations) {
-        if (fixture == deviation.fixture && item == deviation.item)
-            return &deviation;
-    }
-    return nullptr;
+const Deviation* deviationFor(const std::string& fixture, const std::string& item) {
+  for (const Deviation& deviation : deviations) {
+    if (fixture == deviation.fixture && item == deviation.item) return &deviation;
+  }
+  return nullptr;
 }
 
 // Compares one item; a listed deviation must hold as listed and still differ from Python.
-void compare(const std::string &fixture, const std::string &item, const std::string &ours, const std::string &python)
-{
-    const Deviation *deviation = deviationFor(fixture, item);
-    if (deviation == nullptr) {
-        EXPECT_EQ(ours, python) << fixture << ": " << item;
-        return;
-    }
-    EXPECT_EQ(ours, deviation->ours) << fixture << ": " << item << " (" << deviation->why << ")";
-    EXPECT_NE(ours, python) << fixture << ": " << item << " no longer deviates";
+void compare(const std::string& fixture, const std::string& item, const std::string& ours, const std::string& python) {
+  const Deviation* deviation = deviationFor(fixture, item);
+  if (deviation == nullptr) {
+    EXPECT_EQ(ours, python) << fixture << ": " << item;
+    return;
+  }
+  EXPECT_EQ(ours, deviation->ours) << fixture << ": " << item << " (" << deviation->why << ")";
+  EXPECT_NE(ours, python) << fixture << ": " << item << " no longer deviates";
 }
 
-TEST(MimeHeaderPython, FixturesReadAsPythonReadsThem)
-{
-    fs::path corpus = fs::path(TESTDATA_DIR) / "mime-headers";
-    size_t fixtures = 0;
-    for (const auto &entry : fs::directory_iterator(corpus)) {
-        if (entry.path().extension() != ".eml")
-            continue;
-        ++fixtures;
-        std::string fixture = entry.path().stem().string();
-        std::ifstream stream(entry.path(), std::ios::binary);
-        std::string raw((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-        LogNull log;
-        MimeHeader header;
-        header.ParseMimeHeader(raw.c_str(), log, false);
+TEST(MimeHeaderPython, FixturesReadAsPythonReadsThem) {
+  fs::path corpus = fs::path(TESTDATA_DIR) / "mime-headers";
+  size_t fixtures = 0;
+  for (const auto& entry : fs::directory_iterator(corpus)) {
+    if (entry.path().extension() != ".eml") continue;
+    ++fixtures;
+    std::string fixture = entry.path().stem().string();
+    std::ifstream stream(entry.path(), std::ios::binary);
+    std::string raw((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    LogNull log;
+    MimeHeader header;
+    header.ParseMimeHeader(raw.c_str(), log, false);
 
-        fs::path expectationPath = entry.path();
-        std::ifstream expectations(expectationPath.replace_extension(".python"));
-        Reading python;
-        for (std::string line; std::getline(expectations, line);)
-            takeLine(python, line, header.getCodePage());
-        ASSERT_FALSE(python.names.empty()) << fixture << ": no expectations";
-        Reading ours = ourReading(header, python);
+    fs::path expectationPath = entry.path();
+    std::ifstream expectations(expectationPath.replace_extension(".python"));
+    Reading python;
+    for (std::string line; std::getline(expectations, line);) takeLine(python, line, header.getCodePage());
+    ASSERT_FALSE(python.names.empty()) << fixture << ": no expectations";
+    Reading ours = ourReading(header, python);
 
-        compare(fixture, "names", joined(ours.names), joined(python.names));
-        std::map<std::string, bool> keys;
-        for (const auto &item : python.items)
-            keys[item.first] = true;
-        for (const auto &item : ours.items)
-            keys[item.first] = true;
-        for (const auto &key : keys) {
-            bool addressValue = key.first.rfind("field ", 0) == 0 && isAddressField(key.first.substr(6));
-            // Address fields compare by their addresses: both sides render the values in their own way.
-            if (!addressValue || deviationFor(fixture, key.first) != nullptr)
-                compare(fixture, key.first, itemOf(ours.items, key.first), itemOf(python.items, key.first));
-        }
+    compare(fixture, "names", joined(ours.names), joined(python.names));
+    std::map<std::string, bool> keys;
+    for (const auto& item : python.items) keys[item.first] = true;
+    for (const auto& item : ours.items) keys[item.first] = true;
+    for (const auto& key : keys) {
+      bool addressValue = key.first.rfind("field ", 0) == 0 && isAddressField(key.first.substr(6));
+      // Address fields compare by their addresses: both sides render the values in their own way.
+      if (!addressValue || deviationFor(fixture, key.first) != nullptr)
+        compare(fixture, key.first, itemOf(ours.items, key.first), itemOf(python.items, key.first));
     }
-    EXPECT_GT(fixtures, 10u);
-    for (const Deviation &deviation : deviations)
-        EXPECT_TRUE(fs::exists(corpus / (std::string(deviation.fixture) + ".eml"))) << deviation.fixture;
+  }
+  EXPECT_GT(fixtures, 10u);
+  for (const Deviation& deviation : deviations)
+    EXPECT_TRUE(fs::exists(corpus / (std::string(deviation.fixture) + ".eml"))) << deviation.fixture;
 }
 
 }  // namespace

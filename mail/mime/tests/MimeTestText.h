@@ -4,7 +4,6 @@
 
 #include <string>
 
-inline std::string text(const StringBuffer &buffer)
-{
-    return std::string(buffer.getString(), static_cast<size_t>(buffer.getSize()));
+inline std::string text(const StringBuffer& buffer) {
+  return std::string(buffer.getString(), static_cast<size_t>(buffer.getSize()));
 }

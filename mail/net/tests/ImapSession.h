@@ -9,18 +9,16 @@
 
 // An engine connected to a scripted peer, over the pass-through TLS channel unless asked for plain text.
 struct ImapSession {
-    explicit ImapSession(bool useTls = true)
-    {
-        imap.connection().setTlsCarrier(std::unique_ptr<TlsCarrier>(tls));
-        imap.setSsl(useTls);
-    }
-    bool connect(ScriptedPeer& peer)
-    {
-        StringBuffer greeting;
-        return imap.connect("127.0.0.1", peer.port(), greeting, log, nullptr);
-    }
+  explicit ImapSession(bool useTls = true) {
+    imap.connection().setTlsCarrier(std::unique_ptr<TlsCarrier>(tls));
+    imap.setSsl(useTls);
+  }
+  bool connect(ScriptedPeer& peer) {
+    StringBuffer greeting;
+    return imap.connect("127.0.0.1", peer.port(), greeting, log, nullptr);
+  }
 
-    PassThroughTls* tls = new PassThroughTls;  // owned by the engine's connection
-    Imap imap;
-    RecordingLog log;
+  PassThroughTls* tls = new PassThroughTls;  // owned by the engine's connection
+  Imap imap;
+  RecordingLog log;
 };

@@ -13,208 +13,197 @@ namespace {
 using Peer = ScriptedPeer;
 const char* const greeting = "* OK IMAP ready\r\n";
 
-TEST(ImapTest, TagsRunLikeAnOdometer)
-{
-    Imap imap;
-    StringBuffer tag;
-    imap.nextTag(tag);
-    EXPECT_STREQ(tag.getString(), "aaab");
-    for (int i = 0; i < 25; ++i)
-        imap.nextTag(tag);
-    EXPECT_STREQ(tag.getString(), "aaba");
-    for (int i = 0; i < 26 * 26 * 26 * 26 - 26; ++i)
-        imap.nextTag(tag);
-    EXPECT_STREQ(tag.getString(), "aaaa");
+TEST(ImapTest, TagsRunLikeAnOdometer) {
+  Imap imap;
+  StringBuffer tag;
+  imap.nextTag(tag);
+  EXPECT_STREQ(tag.getString(), "aaab");
+  for (int i = 0; i < 25; ++i) imap.nextTag(tag);
+  EXPECT_STREQ(tag.getString(), "aaba");
+  for (int i = 0; i < 26 * 26 * 26 * 26 - 26; ++i) imap.nextTag(tag);
+  EXPECT_STREQ(tag.getString(), "aaaa");
 }
 
-TEST(ImapTest, TranscriptKeepsItsNewestBytesWhenCut)
-{
-    Imap imap;
-    imap.setTranscriptOn(true);
-    std::string text(Imap::transcriptCap, 'o');
-    text += "N";
-    imap.logRaw(text.c_str());
-    const StringBuffer& transcript = imap.transcript();
-    ASSERT_EQ(transcript.getSize(), Imap::transcriptKeep);
-    EXPECT_EQ(transcript.lastChar(), 'N');
-    EXPECT_EQ(transcript.getString()[0], 'o');
+TEST(ImapTest, TranscriptKeepsItsNewestBytesWhenCut) {
+  Imap imap;
+  imap.setTranscriptOn(true);
+  std::string text(Imap::transcriptCap, 'o');
+  text += "N";
+  imap.logRaw(text.c_str());
+  const StringBuffer& transcript = imap.transcript();
+  ASSERT_EQ(transcript.getSize(), Imap::transcriptKeep);
+  EXPECT_EQ(transcript.lastChar(), 'N');
+  EXPECT_EQ(transcript.getString()[0], 'o');
 }
 
-TEST(ImapTest, ConnectFailsOnByeGreetingAndRefusedStartTls)
-{
-    struct Case {
-        const char* name;
-        bool startTls;
-        std::vector<Peer::Step> script;
-        const char* sent;
-    } cases[] = {
-        {"BYE greeting", false, {Peer::say("* BYE too busy\r\n")}, ""},
-        {"STARTTLS answered NO", true,
-         {Peer::say(greeting), Peer::readLine(), Peer::say("aaab NO not now\r\n")},
-         "aaab STARTTLS\r\n"},
-        {"STARTTLS answered BAD after an untagged line", true,
-         {Peer::say(greeting), Peer::readLine(), Peer::say("* OK still here\r\naaab BAD what\r\n")},
-         "aaab STARTTLS\r\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Peer peer(c.script);
-        ImapSession session(false);
-        session.imap.setStartTls(c.startTls);
-        EXPECT_FALSE(session.connect(peer));
-        EXPECT_EQ(session.tls->handshakes, 0);
-        EXPECT_EQ(peer.received(), c.sent);
-    }
-}
-
-TEST(ImapTest, StartTlsHandsTheConnectionToTheChannel)
-{
-    Peer peer({Peer::say(greeting), Peer::readLine(), Peer::say("aaab OK begin\r\n"), Peer::readLine(),
-               Peer::say("aaac OK welcome\r\n")});
+TEST(ImapTest, ConnectFailsOnByeGreetingAndRefusedStartTls) {
+  struct Case {
+    const char* name;
+    bool startTls;
+    std::vector<Peer::Step> script;
+    const char* sent;
+  } cases[] = {
+      {"BYE greeting", false, {Peer::say("* BYE too busy\r\n")}, ""},
+      {"STARTTLS answered NO",
+       true,
+       {Peer::say(greeting), Peer::readLine(), Peer::say("aaab NO not now\r\n")},
+       "aaab STARTTLS\r\n"},
+      {"STARTTLS answered BAD after an untagged line",
+       true,
+       {Peer::say(greeting), Peer::readLine(), Peer::say("* OK still here\r\naaab BAD what\r\n")},
+       "aaab STARTTLS\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Peer peer(c.script);
     ImapSession session(false);
-    session.imap.setStartTls(true);
+    session.imap.setStartTls(c.startTls);
+    EXPECT_FALSE(session.connect(peer));
+    EXPECT_EQ(session.tls->handshakes, 0);
+    EXPECT_EQ(peer.received(), c.sent);
+  }
+}
+
+TEST(ImapTest, StartTlsHandsTheConnectionToTheChannel) {
+  Peer peer({Peer::say(greeting), Peer::readLine(), Peer::say("aaab OK begin\r\n"), Peer::readLine(),
+             Peer::say("aaac OK welcome\r\n")});
+  ImapSession session(false);
+  session.imap.setStartTls(true);
+  ASSERT_TRUE(session.connect(peer));
+  EXPECT_EQ(session.tls->handshakes, 1);
+  EXPECT_TRUE(session.imap.isTlsActive());
+  StringBuffer response;
+  EXPECT_TRUE(session.imap.login("me", "secret", response, session.log, nullptr));
+  EXPECT_EQ(peer.received(), "aaab STARTTLS\r\naaac LOGIN \"me\" \"secret\"\r\n");
+}
+
+TEST(ImapTest, LoginSucceedsOnlyOnItsOwnTaggedOk) {
+  struct Case {
+    const char* reply;
+    bool loggedIn;
+  } cases[] = {
+      {"aaab OK LOGIN completed\r\n", true},
+      {"* CAPABILITY IMAP4rev1\r\naaab OK done\r\n", true},
+      {"aaab NO LOGIN failed\r\n", false},
+      {"aaab BAD syntax\r\n", false},
+      {"* OK still thinking\r\naaab NO [AUTHENTICATIONFAILED] bad\r\n", false},
+      {"* NO Incorrect PASSWORD\r\naaab OK odd server\r\n", false},
+      {"aaab OK but INCORRECT password noted\r\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply);
+    Peer peer({Peer::say(greeting), Peer::readLine(), Peer::say(c.reply)});
+    ImapSession session;
     ASSERT_TRUE(session.connect(peer));
-    EXPECT_EQ(session.tls->handshakes, 1);
-    EXPECT_TRUE(session.imap.isTlsActive());
     StringBuffer response;
-    EXPECT_TRUE(session.imap.login("me", "secret", response, session.log, nullptr));
-    EXPECT_EQ(peer.received(), "aaab STARTTLS\r\naaac LOGIN \"me\" \"secret\"\r\n");
+    EXPECT_EQ(session.imap.login("me", "pw", response, session.log, nullptr), c.loggedIn);
+  }
 }
 
-TEST(ImapTest, LoginSucceedsOnlyOnItsOwnTaggedOk)
-{
-    struct Case {
-        const char* reply;
-        bool loggedIn;
-    } cases[] = {
-        {"aaab OK LOGIN completed\r\n", true},
-        {"* CAPABILITY IMAP4rev1\r\naaab OK done\r\n", true},
-        {"aaab NO LOGIN failed\r\n", false},
-        {"aaab BAD syntax\r\n", false},
-        {"* OK still thinking\r\naaab NO [AUTHENTICATIONFAILED] bad\r\n", false},
-        {"* NO Incorrect PASSWORD\r\naaab OK odd server\r\n", false},
-        {"aaab OK but INCORRECT password noted\r\n", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.reply);
-        Peer peer({Peer::say(greeting), Peer::readLine(), Peer::say(c.reply)});
-        ImapSession session;
-        ASSERT_TRUE(session.connect(peer));
-        StringBuffer response;
-        EXPECT_EQ(session.imap.login("me", "pw", response, session.log, nullptr), c.loggedIn);
-    }
-}
-
-TEST(ImapTest, LoginArgumentsAreQuotedOrSentAsLiterals)
-{
-    struct Case {
-        const char* user;
-        const char* password;
-        std::vector<Peer::Step> script;
-        const char* sent;
-    } cases[] = {
-        {"a\"b", "p\\q\"r", {Peer::readLine()}, "aaab LOGIN \"a\\\"b\" \"p\\\\q\\\"r\"\r\n"},
-        {"me", "p\xc3\xa4ss", {Peer::readLine(), Peer::say("+ go\r\n"), Peer::readLine()},
-         "aaab LOGIN \"me\" {5}\r\np\xc3\xa4ss\r\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.sent);
-        std::vector<Peer::Step> script{Peer::say(greeting)};
-        script.insert(script.end(), c.script.begin(), c.script.end());
-        script.push_back(Peer::say("aaab OK in\r\n"));
-        Peer peer(script);
-        ImapSession session;
-        ASSERT_TRUE(session.connect(peer));
-        StringBuffer response;
-        EXPECT_TRUE(session.imap.login(c.user, c.password, response, session.log, nullptr));
-        EXPECT_EQ(peer.received(), c.sent);
-        for (const std::string& entry : session.log.entries)
-            EXPECT_EQ(entry.find(c.password), std::string::npos) << entry;
-    }
-}
-
-TEST(ImapTest, CredentialsAreNeverSentInTheClearOrWithLineBreaks)
-{
-    struct Case {
-        bool useTls;
-        const char* password;
-        const char* error;
-    } cases[] = {
-        {false, "pw", "error Credentials are only sent over a TLS connection."},
-        {true, "p\r\nw", "error An IMAP argument may not hold CR or LF."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.error);
-        Peer peer({Peer::say(greeting), Peer::readLine()});
-        ImapSession session(c.useTls);
-        ASSERT_TRUE(session.connect(peer));
-        StringBuffer response;
-        EXPECT_FALSE(session.imap.login("me", c.password, response, session.log, nullptr));
-        EXPECT_TRUE(session.log.has(c.error));
-        session.imap.closeQuietly();
-        EXPECT_EQ(peer.received(), "");
-    }
-}
-
-TEST(ImapTest, AppendSendsTheMessageExactlyAsGiven)
-{
-    const std::string message = "\r\n\r\nFrom: a@example.com\r\nSubject: x\r\n\r\nbody  \r\n\r\n";
-    std::string command = "aaab APPEND \"Inbox\" (\\Seen \\Flagged) \"05-Jan-2015 10:20:30 +0100\" {" +
-                          std::to_string(message.size()) + "}\r\n";
-    Peer peer({Peer::say(greeting), Peer::readLine(), Peer::say("+ Ready\r\n"),
-               Peer::readBytes(int(message.size()) + 2),
-               Peer::say("aaab OK [APPENDUID 38505 3955] APPEND completed\r\n")});
+TEST(ImapTest, LoginArgumentsAreQuotedOrSentAsLiterals) {
+  struct Case {
+    const char* user;
+    const char* password;
+    std::vector<Peer::Step> script;
+    const char* sent;
+  } cases[] = {
+      {"a\"b", "p\\q\"r", {Peer::readLine()}, "aaab LOGIN \"a\\\"b\" \"p\\\\q\\\"r\"\r\n"},
+      {"me",
+       "p\xc3\xa4ss",
+       {Peer::readLine(), Peer::say("+ go\r\n"), Peer::readLine()},
+       "aaab LOGIN \"me\" {5}\r\np\xc3\xa4ss\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sent);
+    std::vector<Peer::Step> script{Peer::say(greeting)};
+    script.insert(script.end(), c.script.begin(), c.script.end());
+    script.push_back(Peer::say("aaab OK in\r\n"));
+    Peer peer(script);
     ImapSession session;
     ASSERT_TRUE(session.connect(peer));
-    ImapResultSet result;
-    ASSERT_TRUE(session.imap.appendMime("Inbox", reinterpret_cast<const uint8_t*>(message.data()),
-                                        uint32_t(message.size()), "05-Jan-2015 10:20:30 +0100 (GMT)", true, false,
-                                        true, false, false, result, session.log, nullptr));
-    EXPECT_TRUE(result.isOK(session.log));
-    EXPECT_EQ(peer.received(), command + message + "\r\n");
+    StringBuffer response;
+    EXPECT_TRUE(session.imap.login(c.user, c.password, response, session.log, nullptr));
+    EXPECT_EQ(peer.received(), c.sent);
+    for (const std::string& entry : session.log.entries) EXPECT_EQ(entry.find(c.password), std::string::npos) << entry;
+  }
 }
 
-TEST(ImapTest, RefusedAppendSendsNoBody)
-{
-    Peer peer({Peer::say(greeting), Peer::readLine(), Peer::say("aaab NO [TRYCREATE] no such mailbox\r\n"),
-               Peer::readLine()});
-    ImapSession session;
+TEST(ImapTest, CredentialsAreNeverSentInTheClearOrWithLineBreaks) {
+  struct Case {
+    bool useTls;
+    const char* password;
+    const char* error;
+  } cases[] = {
+      {false, "pw", "error Credentials are only sent over a TLS connection."},
+      {true, "p\r\nw", "error An IMAP argument may not hold CR or LF."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    Peer peer({Peer::say(greeting), Peer::readLine()});
+    ImapSession session(c.useTls);
     ASSERT_TRUE(session.connect(peer));
-    ImapResultSet result;
-    const char message[] = "Subject: x\r\n\r\nbody\r\n";
-    ASSERT_TRUE(session.imap.appendMime("Missing", reinterpret_cast<const uint8_t*>(message), sizeof message - 1,
-                                        nullptr, false, false, false, false, false, result, session.log, nullptr));
-    EXPECT_FALSE(result.isOK(session.log));
+    StringBuffer response;
+    EXPECT_FALSE(session.imap.login("me", c.password, response, session.log, nullptr));
+    EXPECT_TRUE(session.log.has(c.error));
     session.imap.closeQuietly();
-    EXPECT_EQ(peer.received(), "aaab APPEND \"Missing\" {20}\r\n");
+    EXPECT_EQ(peer.received(), "");
+  }
 }
 
-TEST(ImapTest, CreateCollectsUntaggedLinesBeforeTheTaggedNo)
-{
-    Peer peer({Peer::say(greeting), Peer::readLine(), Peer::say("* BYE going\r\naaab NO [ALREADYEXISTS] x\r\n")});
-    ImapSession session;
-    ASSERT_TRUE(session.connect(peer));
-    ImapResultSet result;
-    ASSERT_TRUE(session.imap.createMailbox("Inbox/Archive", result, session.log, nullptr));
-    EXPECT_EQ(result.lineCount(), 2);
-    EXPECT_FALSE(result.isOK(session.log));
-    EXPECT_TRUE(session.log.has("error Failed to find OK line in response."));
-    EXPECT_EQ(peer.received(), "aaab CREATE \"Inbox/Archive\"\r\n");
+TEST(ImapTest, AppendSendsTheMessageExactlyAsGiven) {
+  const std::string message = "\r\n\r\nFrom: a@example.com\r\nSubject: x\r\n\r\nbody  \r\n\r\n";
+  std::string command = "aaab APPEND \"Inbox\" (\\Seen \\Flagged) \"05-Jan-2015 10:20:30 +0100\" {" +
+                        std::to_string(message.size()) + "}\r\n";
+  Peer peer({Peer::say(greeting), Peer::readLine(), Peer::say("+ Ready\r\n"), Peer::readBytes(int(message.size()) + 2),
+             Peer::say("aaab OK [APPENDUID 38505 3955] APPEND completed\r\n")});
+  ImapSession session;
+  ASSERT_TRUE(session.connect(peer));
+  ImapResultSet result;
+  ASSERT_TRUE(session.imap.appendMime("Inbox", reinterpret_cast<const uint8_t*>(message.data()),
+                                      uint32_t(message.size()), "05-Jan-2015 10:20:30 +0100 (GMT)", true, false, true,
+                                      false, false, result, session.log, nullptr));
+  EXPECT_TRUE(result.isOK(session.log));
+  EXPECT_EQ(peer.received(), command + message + "\r\n");
 }
 
-TEST(ImapTest, AbortFromTheCallerEndsTheResponseAndTheConnection)
-{
-    Peer peer({Peer::say(greeting), Peer::readLine(), Peer::say("* 1 EXISTS\r\n"), Peer::readLine()});
-    ImapSession session;
-    session.imap.setHeartbeatMs(1);
-    ASSERT_TRUE(session.connect(peer));
-    AbortingEvent event(1);
-    ProgressMonitor monitor(&event, 0);
-    ImapResultSet result;
-    EXPECT_FALSE(session.imap.createMailbox("Archive", result, session.log, &monitor));
-    auto aborted = [](const std::string& entry) { return entry.find("borted") != std::string::npos; };
-    EXPECT_TRUE(std::any_of(session.log.entries.begin(), session.log.entries.end(), aborted));
-    EXPECT_FALSE(session.imap.isConnected(session.log));
+TEST(ImapTest, RefusedAppendSendsNoBody) {
+  Peer peer(
+      {Peer::say(greeting), Peer::readLine(), Peer::say("aaab NO [TRYCREATE] no such mailbox\r\n"), Peer::readLine()});
+  ImapSession session;
+  ASSERT_TRUE(session.connect(peer));
+  ImapResultSet result;
+  const char message[] = "Subject: x\r\n\r\nbody\r\n";
+  ASSERT_TRUE(session.imap.appendMime("Missing", reinterpret_cast<const uint8_t*>(message), sizeof message - 1, nullptr,
+                                      false, false, false, false, false, result, session.log, nullptr));
+  EXPECT_FALSE(result.isOK(session.log));
+  session.imap.closeQuietly();
+  EXPECT_EQ(peer.received(), "aaab APPEND \"Missing\" {20}\r\n");
+}
+
+TEST(ImapTest, CreateCollectsUntaggedLinesBeforeTheTaggedNo) {
+  Peer peer({Peer::say(greeting), Peer::readLine(), Peer::say("* BYE going\r\naaab NO [ALREADYEXISTS] x\r\n")});
+  ImapSession session;
+  ASSERT_TRUE(session.connect(peer));
+  ImapResultSet result;
+  ASSERT_TRUE(session.imap.createMailbox("Inbox/Archive", result, session.log, nullptr));
+  EXPECT_EQ(result.lineCount(), 2);
+  EXPECT_FALSE(result.isOK(session.log));
+  EXPECT_TRUE(session.log.has("error Failed to find OK line in response."));
+  EXPECT_EQ(peer.received(), "aaab CREATE \"Inbox/Archive\"\r\n");
+}
+
+TEST(ImapTest, AbortFromTheCallerEndsTheResponseAndTheConnection) {
+  Peer peer({Peer::say(greeting), Peer::readLine(), Peer::say("* 1 EXISTS\r\n"), Peer::readLine()});
+  ImapSession session;
+  session.imap.setHeartbeatMs(1);
+  ASSERT_TRUE(session.connect(peer));
+  AbortingEvent event(1);
+  ProgressMonitor monitor(&event, 0);
+  ImapResultSet result;
+  EXPECT_FALSE(session.imap.createMailbox("Archive", result, session.log, &monitor));
+  auto aborted = [](const std::string& entry) { return entry.find("borted") != std::string::npos; };
+  EXPECT_TRUE(std::any_of(session.log.entries.begin(), session.log.entries.end(), aborted));
+  EXPECT_FALSE(session.imap.isConnected(session.log));
 }
 
 }  // namespace

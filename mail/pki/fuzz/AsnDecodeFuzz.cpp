@@ -5,12 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    std::string failure = asncheck::checkDecoders(data, size);
-    if (!failure.empty()) {
-        std::fprintf(stderr, "ASN.1 check failed: %s\n", failure.c_str());
-        std::abort();
-    }
-    return 0;
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string failure = asncheck::checkDecoders(data, size);
+  if (!failure.empty()) {
+    std::fprintf(stderr, "ASN.1 check failed: %s\n", failure.c_str());
+    std::abort();
+  }
+  return 0;
 }

@@ -10,19 +10,18 @@
 #include "mail/pki/SmimeUnwrapper.h"
 #include "mail/pki/UnwrapInfo.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    DataBuffer message;
-    message.appendBytes(data, static_cast<uint32_t>(size));
-    MimeMessage2 mime;
-    LogNull log;
-    mime.loadMimeDb(message, log, false);
-    UnwrapInfo info;
-    SmimeUnwrapper unwrapper;
-    unwrapper.unwrapAllSecurity(mime, info, log, false);
-    if (info.numSigned != 0 && info.allSignersTrusted) {
-        std::fprintf(stderr, "a signer was trusted without a chain\n");
-        std::abort();
-    }
-    return 0;
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  DataBuffer message;
+  message.appendBytes(data, static_cast<uint32_t>(size));
+  MimeMessage2 mime;
+  LogNull log;
+  mime.loadMimeDb(message, log, false);
+  UnwrapInfo info;
+  SmimeUnwrapper unwrapper;
+  unwrapper.unwrapAllSecurity(mime, info, log, false);
+  if (info.numSigned != 0 && info.allSignersTrusted) {
+    std::fprintf(stderr, "a signer was trusted without a chain\n");
+    std::abort();
+  }
+  return 0;
 }

@@ -13,9 +13,9 @@
 namespace {
 
 struct EnvelopedCase {
-    const char* file;
-    const char* who;
-    const char* content;
+  const char* file;
+  const char* who;
+  const char* content;
 };
 
 const EnvelopedCase envelopedCases[] = {
@@ -31,111 +31,104 @@ const EnvelopedCase envelopedCases[] = {
     {"enveloped-indefinite.p7m", "bob", "big.txt"},
 };
 
-bool loadMessage(Pkcs7& message, const DataBuffer& der)
-{
-    LogNull log;
-    bool gost = false;
-    return message.ExtractCertsFromSignedData1(der, nullptr, gost, log, false);
+bool loadMessage(Pkcs7& message, const DataBuffer& der) {
+  LogNull log;
+  bool gost = false;
+  return message.ExtractCertsFromSignedData1(der, nullptr, gost, log, false);
 }
 
-void loadIdentity(const std::string& who, DataBuffer& certificate, DataBuffer& key)
-{
-    loadPkcs7Fixture(who + ".cer", certificate);
-    loadPkcs7Fixture(who + ".key", key);
+void loadIdentity(const std::string& who, DataBuffer& certificate, DataBuffer& key) {
+  loadPkcs7Fixture(who + ".cer", certificate);
+  loadPkcs7Fixture(who + ".key", key);
 }
 
 class EnvelopedFixture : public ::testing::TestWithParam<EnvelopedCase> {};
 
-TEST_P(EnvelopedFixture, DecryptsWithTheRecipientKey)
-{
-    const EnvelopedCase& item = GetParam();
-    DataBuffer der, expected, certificate, key, out;
-    loadPkcs7Fixture(item.file, der);
-    loadPkcs7Fixture(item.content, expected);
-    loadIdentity(item.who, certificate, key);
-    Pkcs7 message;
-    ASSERT_TRUE(loadMessage(message, der));
-    ASSERT_EQ(Pkcs7::envelopedData, message.contentType());
-    LogNull log;
-    ASSERT_TRUE(message.unEnvelope2(certificate, key, out, log, false));
-    EXPECT_TRUE(out.equals(expected)) << std::string(reinterpret_cast<const char*>(out.getData()), out.getSize());
+TEST_P(EnvelopedFixture, DecryptsWithTheRecipientKey) {
+  const EnvelopedCase& item = GetParam();
+  DataBuffer der, expected, certificate, key, out;
+  loadPkcs7Fixture(item.file, der);
+  loadPkcs7Fixture(item.content, expected);
+  loadIdentity(item.who, certificate, key);
+  Pkcs7 message;
+  ASSERT_TRUE(loadMessage(message, der));
+  ASSERT_EQ(Pkcs7::envelopedData, message.contentType());
+  LogNull log;
+  ASSERT_TRUE(message.unEnvelope2(certificate, key, out, log, false));
+  EXPECT_TRUE(out.equals(expected)) << std::string(reinterpret_cast<const char*>(out.getData()), out.getSize());
 }
 
 INSTANTIATE_TEST_SUITE_P(OpensslMessages, EnvelopedFixture, ::testing::ValuesIn(envelopedCases));
 
 // A wrong private key, a damaged key block and damaged content padding all fail the same way.
-TEST(Pkcs7EnvelopedData, FailuresAreUniform)
-{
-    DataBuffer der, bobCertificate, bobKey, aliceCertificate, aliceKey;
-    loadPkcs7Fixture("enveloped-aes128.p7m", der);
-    loadIdentity("bob", bobCertificate, bobKey);
-    loadIdentity("alice", aliceCertificate, aliceKey);
+TEST(Pkcs7EnvelopedData, FailuresAreUniform) {
+  DataBuffer der, bobCertificate, bobKey, aliceCertificate, aliceKey;
+  loadPkcs7Fixture("enveloped-aes128.p7m", der);
+  loadIdentity("bob", bobCertificate, bobKey);
+  loadIdentity("alice", aliceCertificate, aliceKey);
 
-    DataBuffer paddingSpoiled, keySpoiled;
-    paddingSpoiled.append(der);
-    // The last byte of the next-to-last block: it flips the last padding byte of the plaintext.
-    flipBit(paddingSpoiled, static_cast<long>(der.getSize()) - 17);
-    keySpoiled.append(der);
-    long keyBlock = findBytes(der, std::string("\x04\x81\x80", 3));
-    flipBit(keySpoiled, keyBlock + 40);
+  DataBuffer paddingSpoiled, keySpoiled;
+  paddingSpoiled.append(der);
+  // The last byte of the next-to-last block: it flips the last padding byte of the plaintext.
+  flipBit(paddingSpoiled, static_cast<long>(der.getSize()) - 17);
+  keySpoiled.append(der);
+  long keyBlock = findBytes(der, std::string("\x04\x81\x80", 3));
+  flipBit(keySpoiled, keyBlock + 40);
 
-    struct {
-        const char* name;
-        const DataBuffer& message;
-        const DataBuffer& key;
-    } cases[] = {
-        {"wrong key", der, aliceKey},
-        {"damaged padding", paddingSpoiled, bobKey},
-        {"damaged key block", keySpoiled, bobKey},
-    };
-    for (const auto& item : cases) {
-        SCOPED_TRACE(item.name);
-        Pkcs7 message;
-        ASSERT_TRUE(loadMessage(message, item.message));
-        RecordingLog log;
-        DataBuffer out;
-        EXPECT_FALSE(message.unEnvelope2(bobCertificate, item.key, out, log, false));
-        EXPECT_EQ(0u, out.getSize());
-        ASSERT_EQ(1u, log.errors.size());
-        EXPECT_EQ("Failed to decrypt the enveloped content.", log.errors[0]);
-    }
-}
-
-TEST(Pkcs7EnvelopedData, CertificateThatIsNoRecipientFindsNone)
-{
-    DataBuffer der, certificate, key, out;
-    loadPkcs7Fixture("enveloped-aes256.p7m", der);
-    loadIdentity("alice", certificate, key);
+  struct {
+    const char* name;
+    const DataBuffer& message;
+    const DataBuffer& key;
+  } cases[] = {
+      {"wrong key", der, aliceKey},
+      {"damaged padding", paddingSpoiled, bobKey},
+      {"damaged key block", keySpoiled, bobKey},
+  };
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.name);
     Pkcs7 message;
-    ASSERT_TRUE(loadMessage(message, der));
+    ASSERT_TRUE(loadMessage(message, item.message));
     RecordingLog log;
-    EXPECT_FALSE(message.unEnvelope2(certificate, key, out, log, false));
-    ASSERT_FALSE(log.errors.empty());
-    EXPECT_EQ("No matching RecipientInfo found.", log.errors.back());
+    DataBuffer out;
+    EXPECT_FALSE(message.unEnvelope2(bobCertificate, item.key, out, log, false));
+    EXPECT_EQ(0u, out.getSize());
+    ASSERT_EQ(1u, log.errors.size());
+    EXPECT_EQ("Failed to decrypt the enveloped content.", log.errors[0]);
+  }
 }
 
-TEST(Pkcs7EnvelopedData, SignedDataIsNotUnenveloped)
-{
-    DataBuffer der, certificate, key, out;
-    loadPkcs7Fixture("signed-opaque-sha1.p7s", der);
-    loadIdentity("bob", certificate, key);
-    Pkcs7 message;
-    ASSERT_TRUE(loadMessage(message, der));
-    LogNull log;
-    EXPECT_FALSE(message.unEnvelope2(certificate, key, out, log, false));
+TEST(Pkcs7EnvelopedData, CertificateThatIsNoRecipientFindsNone) {
+  DataBuffer der, certificate, key, out;
+  loadPkcs7Fixture("enveloped-aes256.p7m", der);
+  loadIdentity("alice", certificate, key);
+  Pkcs7 message;
+  ASSERT_TRUE(loadMessage(message, der));
+  RecordingLog log;
+  EXPECT_FALSE(message.unEnvelope2(certificate, key, out, log, false));
+  ASSERT_FALSE(log.errors.empty());
+  EXPECT_EQ("No matching RecipientInfo found.", log.errors.back());
 }
 
-TEST(EnvelopedBuild, UnusableRecipientFailsTheMessage)
-{
-    DataBuffer content, bob, notACertificate, built;
-    loadPkcs7Fixture("content.txt", content);
-    loadPkcs7Fixture("bob.cer", bob);
-    notACertificate.appendStr("not a certificate");
-    LogNull log;
-    EXPECT_FALSE(buildEnvelopedData(content, 2, 256, {&bob, &notACertificate}, built, log, false));
-    EXPECT_EQ(0u, built.getSize());
-    EXPECT_FALSE(buildEnvelopedData(content, 4, 256, {&bob}, built, log, false));
-    EXPECT_EQ(0u, built.getSize());
+TEST(Pkcs7EnvelopedData, SignedDataIsNotUnenveloped) {
+  DataBuffer der, certificate, key, out;
+  loadPkcs7Fixture("signed-opaque-sha1.p7s", der);
+  loadIdentity("bob", certificate, key);
+  Pkcs7 message;
+  ASSERT_TRUE(loadMessage(message, der));
+  LogNull log;
+  EXPECT_FALSE(message.unEnvelope2(certificate, key, out, log, false));
+}
+
+TEST(EnvelopedBuild, UnusableRecipientFailsTheMessage) {
+  DataBuffer content, bob, notACertificate, built;
+  loadPkcs7Fixture("content.txt", content);
+  loadPkcs7Fixture("bob.cer", bob);
+  notACertificate.appendStr("not a certificate");
+  LogNull log;
+  EXPECT_FALSE(buildEnvelopedData(content, 2, 256, {&bob, &notACertificate}, built, log, false));
+  EXPECT_EQ(0u, built.getSize());
+  EXPECT_FALSE(buildEnvelopedData(content, 4, 256, {&bob}, built, log, false));
+  EXPECT_EQ(0u, built.getSize());
 }
 
 }  // namespace

@@ -16,11 +16,11 @@
 namespace {
 
 struct SignedCase {
-    const char* file;
-    const char* content;
-    bool detached;
-    SignatureStatus expected;
-    bool hasSigningTime;
+  const char* file;
+  const char* content;
+  bool detached;
+  SignatureStatus expected;
+  bool hasSigningTime;
 };
 
 const SignedCase signedCases[] = {
@@ -39,68 +39,64 @@ const SignedCase signedCases[] = {
     {"signed-detached-md5.p7s", "content.txt", true, SignatureStatus::weakDigest, true},
 };
 
-bool loadMessage(Pkcs7& message, const DataBuffer& der)
-{
-    LogNull log;
-    bool gost = false;
-    return message.ExtractCertsFromSignedData1(der, nullptr, gost, log, false);
+bool loadMessage(Pkcs7& message, const DataBuffer& der) {
+  LogNull log;
+  bool gost = false;
+  return message.ExtractCertsFromSignedData1(der, nullptr, gost, log, false);
 }
 
 // Verifies the message (detached against the fixture content) and hands back the result.
-bool verifyMessage(Pkcs7& message, bool detached, const DataBuffer& content, DataBuffer& signedContent)
-{
-    LogNull log;
-    if (detached) {
-        signedContent.clear();
-        signedContent.append(content);
-        return message.verifyDetachedSignature(content, log, false);
-    }
-    return message.verifyOpaqueSignature(signedContent, log, false);
+bool verifyMessage(Pkcs7& message, bool detached, const DataBuffer& content, DataBuffer& signedContent) {
+  LogNull log;
+  if (detached) {
+    signedContent.clear();
+    signedContent.append(content);
+    return message.verifyDetachedSignature(content, log, false);
+  }
+  return message.verifyOpaqueSignature(signedContent, log, false);
 }
 
-std::string serialOf(ZuradidX509& certificate)
-{
-    LogNull log;
-    XString serial;
-    certificate.getSerialNumber(serial, log);
-    return serial.getUtf8();
+std::string serialOf(ZuradidX509& certificate) {
+  LogNull log;
+  XString serial;
+  certificate.getSerialNumber(serial, log);
+  return serial.getUtf8();
 }
 
 class SignedFixture : public ::testing::TestWithParam<SignedCase> {};
 
-TEST_P(SignedFixture, VerifiesWithTheCarriedCertificate)
-{
-    const SignedCase& item = GetParam();
-    DataBuffer der, content, signedContent;
-    loadPkcs7Fixture(item.file, der);
-    loadPkcs7Fixture(item.content, content);
-    Pkcs7 message;
-    ASSERT_TRUE(loadMessage(message, der));
-    ASSERT_EQ(Pkcs7::signedData, message.contentType());
-    EXPECT_EQ(item.detached, message.getSignedData()->isDetached());
+TEST_P(SignedFixture, VerifiesWithTheCarriedCertificate) {
+  const SignedCase& item = GetParam();
+  DataBuffer der, content, signedContent;
+  loadPkcs7Fixture(item.file, der);
+  loadPkcs7Fixture(item.content, content);
+  Pkcs7 message;
+  ASSERT_TRUE(loadMessage(message, der));
+  ASSERT_EQ(Pkcs7::signedData, message.contentType());
+  EXPECT_EQ(item.detached, message.getSignedData()->isDetached());
 
-    bool verified = verifyMessage(message, item.detached, content, signedContent);
-    EXPECT_EQ(item.expected == SignatureStatus::valid, verified);
-    EXPECT_TRUE(signedContent.equals(content));
-    ASSERT_EQ(1, message.getNumSignerCerts());
-    EXPECT_EQ(item.expected, message.getSignedData()->verdicts()[0].status);
-    ASSERT_NE(nullptr, message.getSignerCert(0));
-    EXPECT_EQ("00C3A1", serialOf(*message.getSignerCert(0)));
-    StringBuffer time;
-    EXPECT_EQ(item.hasSigningTime, message.getSignerSigningTime(0, time));
-    EXPECT_EQ(item.hasSigningTime ? 13 : 0, time.getSize());
+  bool verified = verifyMessage(message, item.detached, content, signedContent);
+  EXPECT_EQ(item.expected == SignatureStatus::valid, verified);
+  EXPECT_TRUE(signedContent.equals(content));
+  ASSERT_EQ(1, message.getNumSignerCerts());
+  EXPECT_EQ(item.expected, message.getSignedData()->verdicts()[0].status);
+  ASSERT_NE(nullptr, message.getSignerCert(0));
+  EXPECT_EQ("00C3A1", serialOf(*message.getSignerCert(0)));
+  StringBuffer time;
+  EXPECT_EQ(item.hasSigningTime, message.getSignerSigningTime(0, time));
+  EXPECT_EQ(item.hasSigningTime ? 13 : 0, time.getSize());
 }
 
 INSTANTIATE_TEST_SUITE_P(OpensslMessages, SignedFixture, ::testing::ValuesIn(signedCases));
 
 // A forgery: one bit changed in the signed content, in a signed attribute or in the signature.
 struct TamperCase {
-    const char* name;
-    const char* file;
-    // Bytes located in the DER; empty for the last byte of the message (the end of the signature).
-    std::string marker;
-    int markerOffset;
-    SignatureStatus expected;
+  const char* name;
+  const char* file;
+  // Bytes located in the DER; empty for the last byte of the message (the end of the signature).
+  std::string marker;
+  int markerOffset;
+  SignatureStatus expected;
 };
 
 const TamperCase tamperCases[] = {
@@ -117,119 +113,113 @@ const TamperCase tamperCases[] = {
 
 class TamperedSignature : public ::testing::TestWithParam<TamperCase> {};
 
-TEST_P(TamperedSignature, IsNeverValid)
-{
-    const TamperCase& item = GetParam();
-    DataBuffer der, signedContent, unused;
-    loadPkcs7Fixture(item.file, der);
-    long offset = item.marker.empty() ? static_cast<long>(der.getSize()) - 1 : findBytes(der, item.marker);
-    ASSERT_GE(offset, 0);
-    flipBit(der, offset + item.markerOffset);
-    Pkcs7 message;
-    ASSERT_TRUE(loadMessage(message, der));
-    EXPECT_FALSE(verifyMessage(message, false, unused, signedContent));
-    ASSERT_EQ(1, message.getNumSignerCerts());
-    EXPECT_EQ(item.expected, message.getSignedData()->verdicts()[0].status);
+TEST_P(TamperedSignature, IsNeverValid) {
+  const TamperCase& item = GetParam();
+  DataBuffer der, signedContent, unused;
+  loadPkcs7Fixture(item.file, der);
+  long offset = item.marker.empty() ? static_cast<long>(der.getSize()) - 1 : findBytes(der, item.marker);
+  ASSERT_GE(offset, 0);
+  flipBit(der, offset + item.markerOffset);
+  Pkcs7 message;
+  ASSERT_TRUE(loadMessage(message, der));
+  EXPECT_FALSE(verifyMessage(message, false, unused, signedContent));
+  ASSERT_EQ(1, message.getNumSignerCerts());
+  EXPECT_EQ(item.expected, message.getSignedData()->verdicts()[0].status);
 }
 
 INSTANTIATE_TEST_SUITE_P(OneBit, TamperedSignature, ::testing::ValuesIn(tamperCases),
                          [](const ::testing::TestParamInfo<TamperCase>& info) { return info.param.name; });
 
-TEST(Pkcs7SignedData, DetachedSignatureFailsOnOtherContent)
-{
-    DataBuffer der, content, unused;
-    loadPkcs7Fixture("signed-detached-sha256.p7s", der);
-    loadPkcs7Fixture("content.txt", content);
-    flipBit(content, 30);
-    Pkcs7 message;
-    ASSERT_TRUE(loadMessage(message, der));
-    EXPECT_FALSE(verifyMessage(message, true, content, unused));
-    EXPECT_EQ(SignatureStatus::digestMismatch, message.getSignedData()->verdicts()[0].status);
+TEST(Pkcs7SignedData, DetachedSignatureFailsOnOtherContent) {
+  DataBuffer der, content, unused;
+  loadPkcs7Fixture("signed-detached-sha256.p7s", der);
+  loadPkcs7Fixture("content.txt", content);
+  flipBit(content, 30);
+  Pkcs7 message;
+  ASSERT_TRUE(loadMessage(message, der));
+  EXPECT_FALSE(verifyMessage(message, true, content, unused));
+  EXPECT_EQ(SignatureStatus::digestMismatch, message.getSignedData()->verdicts()[0].status);
 }
 
-TEST(Pkcs7SignedData, TwoSignersAreEachChecked)
-{
-    DataBuffer der, signedContent, unused;
-    loadPkcs7Fixture("signed-two-signers.p7s", der);
-    Pkcs7 message;
-    ASSERT_TRUE(loadMessage(message, der));
-    EXPECT_TRUE(verifyMessage(message, false, unused, signedContent));
-    ASSERT_EQ(2, message.getNumSignerCerts());
-    // The SignerInfos SET is in DER order, not in the order the signers were added.
-    std::set<std::string> serials = {serialOf(*message.getSignerCert(0)), serialOf(*message.getSignerCert(1))};
-    EXPECT_EQ((std::set<std::string>{"00C3A1", "5B0B"}), serials);
+TEST(Pkcs7SignedData, TwoSignersAreEachChecked) {
+  DataBuffer der, signedContent, unused;
+  loadPkcs7Fixture("signed-two-signers.p7s", der);
+  Pkcs7 message;
+  ASSERT_TRUE(loadMessage(message, der));
+  EXPECT_TRUE(verifyMessage(message, false, unused, signedContent));
+  ASSERT_EQ(2, message.getNumSignerCerts());
+  // The SignerInfos SET is in DER order, not in the order the signers were added.
+  std::set<std::string> serials = {serialOf(*message.getSignerCert(0)), serialOf(*message.getSignerCert(1))};
+  EXPECT_EQ((std::set<std::string>{"00C3A1", "5B0B"}), serials);
 
-    // Spoiling the last signer's signature spoils the message, while the first still holds.
-    flipBit(der, static_cast<long>(der.getSize()) - 1);
-    Pkcs7 spoiled;
-    ASSERT_TRUE(loadMessage(spoiled, der));
-    EXPECT_FALSE(verifyMessage(spoiled, false, unused, signedContent));
-    ASSERT_EQ(2, spoiled.getNumSignerCerts());
-    EXPECT_EQ(SignatureStatus::valid, spoiled.getSignedData()->verdicts()[0].status);
-    EXPECT_EQ(SignatureStatus::signatureMismatch, spoiled.getSignedData()->verdicts()[1].status);
+  // Spoiling the last signer's signature spoils the message, while the first still holds.
+  flipBit(der, static_cast<long>(der.getSize()) - 1);
+  Pkcs7 spoiled;
+  ASSERT_TRUE(loadMessage(spoiled, der));
+  EXPECT_FALSE(verifyMessage(spoiled, false, unused, signedContent));
+  ASSERT_EQ(2, spoiled.getNumSignerCerts());
+  EXPECT_EQ(SignatureStatus::valid, spoiled.getSignedData()->verdicts()[0].status);
+  EXPECT_EQ(SignatureStatus::signatureMismatch, spoiled.getSignedData()->verdicts()[1].status);
 }
 
 // The signer's identifier is rewritten to name the other certificate the message carries: that
 // certificate is found, and alice's signature does not check out under bob's key.
-TEST(Pkcs7SignedData, SwappedSignerCertificateIsNotValid)
-{
-    DataBuffer der, bobDer, signedContent, unused;
-    loadPkcs7Fixture("signed-opaque-sha1.p7s", der);
-    loadPkcs7Fixture("bob.cer", bobDer);
-    LogNull log;
-    std::unique_ptr<Asn1> root(decodeDerToAsn(der.getData(), der.getSize(), nullptr, log));
-    ASSERT_NE(nullptr, root);
-    Asn1* signedData = root->getChild(1)->getChild(0);
-    Asn1* certificates = signedData->getChild(3);
-    ASSERT_EQ(1, certificates->getNumChildren());
-    std::unique_ptr<Asn1> bob(decodeDerToAsn(bobDer.getData(), bobDer.getSize(), nullptr, log));
-    ASSERT_TRUE(certificates->appendChild(bob.release()));
-    Asn1* signers = signedData->getChild(signedData->getNumChildren() - 1);
-    Asn1* serial = signers->getChild(0)->getChild(1)->getChild(1);
-    const uint8_t bobSerial[] = {0x5B, 0x0B};
-    ASSERT_TRUE(serial->setContent(bobSerial, 2));
-    DataBuffer forged;
-    ASSERT_TRUE(root->encodeDer(forged, false, nullptr, log));
+TEST(Pkcs7SignedData, SwappedSignerCertificateIsNotValid) {
+  DataBuffer der, bobDer, signedContent, unused;
+  loadPkcs7Fixture("signed-opaque-sha1.p7s", der);
+  loadPkcs7Fixture("bob.cer", bobDer);
+  LogNull log;
+  std::unique_ptr<Asn1> root(decodeDerToAsn(der.getData(), der.getSize(), nullptr, log));
+  ASSERT_NE(nullptr, root);
+  Asn1* signedData = root->getChild(1)->getChild(0);
+  Asn1* certificates = signedData->getChild(3);
+  ASSERT_EQ(1, certificates->getNumChildren());
+  std::unique_ptr<Asn1> bob(decodeDerToAsn(bobDer.getData(), bobDer.getSize(), nullptr, log));
+  ASSERT_TRUE(certificates->appendChild(bob.release()));
+  Asn1* signers = signedData->getChild(signedData->getNumChildren() - 1);
+  Asn1* serial = signers->getChild(0)->getChild(1)->getChild(1);
+  const uint8_t bobSerial[] = {0x5B, 0x0B};
+  ASSERT_TRUE(serial->setContent(bobSerial, 2));
+  DataBuffer forged;
+  ASSERT_TRUE(root->encodeDer(forged, false, nullptr, log));
 
-    Pkcs7 message;
-    ASSERT_TRUE(loadMessage(message, forged));
-    EXPECT_FALSE(verifyMessage(message, false, unused, signedContent));
-    ASSERT_EQ(1, message.getNumSignerCerts());
-    EXPECT_EQ(SignatureStatus::signatureMismatch, message.getSignedData()->verdicts()[0].status);
-    EXPECT_EQ("5B0B", serialOf(*message.getSignerCert(0)));
+  Pkcs7 message;
+  ASSERT_TRUE(loadMessage(message, forged));
+  EXPECT_FALSE(verifyMessage(message, false, unused, signedContent));
+  ASSERT_EQ(1, message.getNumSignerCerts());
+  EXPECT_EQ(SignatureStatus::signatureMismatch, message.getSignedData()->verdicts()[0].status);
+  EXPECT_EQ("5B0B", serialOf(*message.getSignerCert(0)));
 }
 
-TEST(Pkcs7SignedData, SignerWithoutCertificateIsNotValid)
-{
-    DataBuffer der, signedContent, unused;
-    loadPkcs7Fixture("signed-opaque-sha1.p7s", der);
-    LogNull log;
-    std::unique_ptr<Asn1> root(decodeDerToAsn(der.getData(), der.getSize(), nullptr, log));
-    ASSERT_NE(nullptr, root);
-    Asn1* signedData = root->getChild(1)->getChild(0);
-    // Drop the certificates [0]: the signer is named but nothing carries its key.
-    DataBuffer stripped;
-    Asn1* rebuilt = Asn1::newSequence();
-    for (int i = 0; i < signedData->getNumChildren(); ++i) {
-        if (i == 3)
-            continue;
-        DataBuffer part;
-        ASSERT_TRUE(signedData->getChild(i)->encodeDer(part, false, nullptr, log));
-        rebuilt->appendChild(decodeDerToAsn(part.getData(), part.getSize(), nullptr, log));
-    }
-    Asn1* wrapper = Asn1::newContextConstructed(0);
-    wrapper->appendChild(rebuilt);
-    std::unique_ptr<Asn1> message(Asn1::newSequence());
-    message->appendChild(Asn1::newOid("1.2.840.113549.1.7.2"));
-    message->appendChild(wrapper);
-    ASSERT_TRUE(message->encodeDer(stripped, false, nullptr, log));
+TEST(Pkcs7SignedData, SignerWithoutCertificateIsNotValid) {
+  DataBuffer der, signedContent, unused;
+  loadPkcs7Fixture("signed-opaque-sha1.p7s", der);
+  LogNull log;
+  std::unique_ptr<Asn1> root(decodeDerToAsn(der.getData(), der.getSize(), nullptr, log));
+  ASSERT_NE(nullptr, root);
+  Asn1* signedData = root->getChild(1)->getChild(0);
+  // Drop the certificates [0]: the signer is named but nothing carries its key.
+  DataBuffer stripped;
+  Asn1* rebuilt = Asn1::newSequence();
+  for (int i = 0; i < signedData->getNumChildren(); ++i) {
+    if (i == 3) continue;
+    DataBuffer part;
+    ASSERT_TRUE(signedData->getChild(i)->encodeDer(part, false, nullptr, log));
+    rebuilt->appendChild(decodeDerToAsn(part.getData(), part.getSize(), nullptr, log));
+  }
+  Asn1* wrapper = Asn1::newContextConstructed(0);
+  wrapper->appendChild(rebuilt);
+  std::unique_ptr<Asn1> message(Asn1::newSequence());
+  message->appendChild(Asn1::newOid("1.2.840.113549.1.7.2"));
+  message->appendChild(wrapper);
+  ASSERT_TRUE(message->encodeDer(stripped, false, nullptr, log));
 
-    Pkcs7 loaded;
-    ASSERT_TRUE(loadMessage(loaded, stripped));
-    EXPECT_FALSE(verifyMessage(loaded, false, unused, signedContent));
-    ASSERT_EQ(1, loaded.getNumSignerCerts());
-    EXPECT_EQ(SignatureStatus::certificateNotFound, loaded.getSignedData()->verdicts()[0].status);
-    EXPECT_EQ(nullptr, loaded.getSignerCert(0));
+  Pkcs7 loaded;
+  ASSERT_TRUE(loadMessage(loaded, stripped));
+  EXPECT_FALSE(verifyMessage(loaded, false, unused, signedContent));
+  ASSERT_EQ(1, loaded.getNumSignerCerts());
+  EXPECT_EQ(SignatureStatus::certificateNotFound, loaded.getSignedData()->verdicts()[0].status);
+  EXPECT_EQ(nullptr, loaded.getSignerCert(0));
 }
 
 }  // namespace

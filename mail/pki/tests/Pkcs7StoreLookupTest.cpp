@@ -14,136 +14,128 @@
 
 namespace {
 
-bool loadMessage(Pkcs7& message, const char* file)
-{
-    DataBuffer der;
-    loadPkcs7Fixture(file, der);
-    LogNull log;
-    bool gost = false;
-    return message.ExtractCertsFromSignedData1(der, nullptr, gost, log, false);
+bool loadMessage(Pkcs7& message, const char* file) {
+  DataBuffer der;
+  loadPkcs7Fixture(file, der);
+  LogNull log;
+  bool gost = false;
+  return message.ExtractCertsFromSignedData1(der, nullptr, gost, log, false);
 }
 
 // The person's certificate, with its key when withKey, given to the search beforehand (no store is
 // reached through it natively).
-void presetPerson(SystemCerts& certs, const char* who, bool withKey)
-{
-    DataBuffer der, key;
-    loadPkcs7Fixture(std::string(who) + ".cer", der);
-    LogNull log;
-    Certificate* cert = Certificate::createFromDer(der.getData(), der.getSize(), log, false);
-    ASSERT_NE(cert, nullptr);
-    if (withKey) {
-        loadPkcs7Fixture(std::string(who) + ".key", key);
-        cert->setPrivateKeyDer(key.getData(), key.getSize());
-    }
-    certs.setPresetCert(cert);
+void presetPerson(SystemCerts& certs, const char* who, bool withKey) {
+  DataBuffer der, key;
+  loadPkcs7Fixture(std::string(who) + ".cer", der);
+  LogNull log;
+  Certificate* cert = Certificate::createFromDer(der.getData(), der.getSize(), log, false);
+  ASSERT_NE(cert, nullptr);
+  if (withKey) {
+    loadPkcs7Fixture(std::string(who) + ".key", key);
+    cert->setPrivateKeyDer(key.getData(), key.getSize());
+  }
+  certs.setPresetCert(cert);
 }
 
-TEST(Pkcs7StoreLookup, RecipientKeyComesFromTheSearch)
-{
-    const struct {
-        const char* file;
-        const char* who;
-        bool decrypts;
-    } cases[] = {
-        {"enveloped-aes256.p7m", "bob", true},
-        {"enveloped-aes256.p7m", "alice", false},
-        // Bob is the second recipient: the first one's failed lookup leaves no trace.
-        {"enveloped-two-recipients.p7m", "bob", true},
-        {"enveloped-two-recipients.p7m", "alice", true},
-        {"enveloped-keyid.p7m", "bob", true},
-        // Nobody holds the identifier, so the preset key is tried on the first recipient, and fails.
-        {"enveloped-keyid.p7m", "alice", false},
-    };
-    DataBuffer expected;
-    loadPkcs7Fixture("content.txt", expected);
-    for (const auto& c : cases) {
-        SystemCerts certs;
-        presetPerson(certs, c.who, true);
-        Pkcs7 message;
-        ASSERT_TRUE(loadMessage(message, c.file)) << c.file;
-        Logger log;
-        DataBuffer out, certDer, whoDer;
-        bool withheld = true, wasSigned = true;
-        bool ok = message.unEnvelope3(certs, out, &certDer, withheld, wasSigned, log, true);
-        StringBuffer text;
-        log.getLogText(text);
-        EXPECT_EQ(ok, c.decrypts) << c.file << " " << c.who << "\n" << text.getString();
-        EXPECT_FALSE(withheld || wasSigned) << c.file;
-        if (c.decrypts) {
-            loadPkcs7Fixture(std::string(c.who) + ".cer", whoDer);
-            EXPECT_TRUE(out.equals(expected)) << c.file;
-            EXPECT_TRUE(certDer.equals(whoDer)) << c.file;
-        } else {
-            EXPECT_EQ(out.getSize(), 0u) << c.file;
-        }
-    }
-}
-
-TEST(Pkcs7StoreLookup, KnownCertificateWithoutKeyDecryptsNothing)
-{
+TEST(Pkcs7StoreLookup, RecipientKeyComesFromTheSearch) {
+  const struct {
+    const char* file;
+    const char* who;
+    bool decrypts;
+  } cases[] = {
+      {"enveloped-aes256.p7m", "bob", true},
+      {"enveloped-aes256.p7m", "alice", false},
+      // Bob is the second recipient: the first one's failed lookup leaves no trace.
+      {"enveloped-two-recipients.p7m", "bob", true},
+      {"enveloped-two-recipients.p7m", "alice", true},
+      {"enveloped-keyid.p7m", "bob", true},
+      // Nobody holds the identifier, so the preset key is tried on the first recipient, and fails.
+      {"enveloped-keyid.p7m", "alice", false},
+  };
+  DataBuffer expected;
+  loadPkcs7Fixture("content.txt", expected);
+  for (const auto& c : cases) {
     SystemCerts certs;
-    presetPerson(certs, "bob", false);
+    presetPerson(certs, c.who, true);
     Pkcs7 message;
-    ASSERT_TRUE(loadMessage(message, "enveloped-aes128.p7m"));
+    ASSERT_TRUE(loadMessage(message, c.file)) << c.file;
     Logger log;
-    DataBuffer out;
-    bool withheld = false, wasSigned = false;
-    EXPECT_FALSE(message.unEnvelope3(certs, out, nullptr, withheld, wasSigned, log, false));
-    EXPECT_EQ(out.getSize(), 0u);
+    DataBuffer out, certDer, whoDer;
+    bool withheld = true, wasSigned = true;
+    bool ok = message.unEnvelope3(certs, out, &certDer, withheld, wasSigned, log, true);
     StringBuffer text;
     log.getLogText(text);
-    EXPECT_TRUE(text.containsSubstring("No certificate with private key found.")) << text.getString();
+    EXPECT_EQ(ok, c.decrypts) << c.file << " " << c.who << "\n" << text.getString();
+    EXPECT_FALSE(withheld || wasSigned) << c.file;
+    if (c.decrypts) {
+      loadPkcs7Fixture(std::string(c.who) + ".cer", whoDer);
+      EXPECT_TRUE(out.equals(expected)) << c.file;
+      EXPECT_TRUE(certDer.equals(whoDer)) << c.file;
+    } else {
+      EXPECT_EQ(out.getSize(), 0u) << c.file;
+    }
+  }
 }
 
-TEST(Pkcs7StoreLookup, SignedDataIsVerifiedAndSaysSo)
-{
-    SystemCerts certs;
-    Pkcs7 message;
-    ASSERT_TRUE(loadMessage(message, "signed-opaque-sha384.p7s"));
-    LogNull log;
-    DataBuffer out, expected;
-    bool withheld = true, wasSigned = false;
-    EXPECT_TRUE(message.unEnvelope3(certs, out, nullptr, withheld, wasSigned, log, false));
-    loadPkcs7Fixture("content.txt", expected);
-    EXPECT_TRUE(wasSigned);
-    EXPECT_FALSE(withheld);
-    EXPECT_TRUE(out.equals(expected));
+TEST(Pkcs7StoreLookup, KnownCertificateWithoutKeyDecryptsNothing) {
+  SystemCerts certs;
+  presetPerson(certs, "bob", false);
+  Pkcs7 message;
+  ASSERT_TRUE(loadMessage(message, "enveloped-aes128.p7m"));
+  Logger log;
+  DataBuffer out;
+  bool withheld = false, wasSigned = false;
+  EXPECT_FALSE(message.unEnvelope3(certs, out, nullptr, withheld, wasSigned, log, false));
+  EXPECT_EQ(out.getSize(), 0u);
+  StringBuffer text;
+  log.getLogText(text);
+  EXPECT_TRUE(text.containsSubstring("No certificate with private key found.")) << text.getString();
+}
+
+TEST(Pkcs7StoreLookup, SignedDataIsVerifiedAndSaysSo) {
+  SystemCerts certs;
+  Pkcs7 message;
+  ASSERT_TRUE(loadMessage(message, "signed-opaque-sha384.p7s"));
+  LogNull log;
+  DataBuffer out, expected;
+  bool withheld = true, wasSigned = false;
+  EXPECT_TRUE(message.unEnvelope3(certs, out, nullptr, withheld, wasSigned, log, false));
+  loadPkcs7Fixture("content.txt", expected);
+  EXPECT_TRUE(wasSigned);
+  EXPECT_FALSE(withheld);
+  EXPECT_TRUE(out.equals(expected));
 }
 
 // The message carries no certificate: the signer's comes from the search or the signature fails.
-TEST(Pkcs7StoreLookup, SignerCertificateLeftOutComesFromTheSearch)
-{
-    const struct {
-        const char* what;
-        const char* preset;
-        bool tamper;
-        bool valid;
-        SignatureStatus status;
-    } cases[] = {
-        {"no search", nullptr, false, false, SignatureStatus::certificateNotFound},
-        {"signer known", "alice", false, true, SignatureStatus::valid},
-        {"someone else known", "bob", false, false, SignatureStatus::certificateNotFound},
-        {"signer known, content changed", "alice", true, false, SignatureStatus::digestMismatch},
-    };
-    for (const auto& c : cases) {
-        DataBuffer der;
-        loadPkcs7Fixture("signed-nocerts-sha256.p7s", der);
-        if (c.tamper)
-            flipBit(der, findBytes(der, "Hello from"));
-        SystemCerts certs;
-        if (c.preset != nullptr)
-            presetPerson(certs, c.preset, false);
-        Pkcs7 message;
-        LogNull log;
-        bool gost = false;
-        ASSERT_TRUE(message.ExtractCertsFromSignedData1(der, nullptr, gost, log, false)) << c.what;
-        message.setSystemCerts(c.preset != nullptr ? &certs : nullptr);
-        DataBuffer out;
-        EXPECT_EQ(message.verifyOpaqueSignature(out, log, false), c.valid) << c.what;
-        ASSERT_EQ(message.getSignedData()->verdicts().size(), 1u) << c.what;
-        EXPECT_EQ(message.getSignedData()->verdicts()[0].status, c.status) << c.what;
-    }
+TEST(Pkcs7StoreLookup, SignerCertificateLeftOutComesFromTheSearch) {
+  const struct {
+    const char* what;
+    const char* preset;
+    bool tamper;
+    bool valid;
+    SignatureStatus status;
+  } cases[] = {
+      {"no search", nullptr, false, false, SignatureStatus::certificateNotFound},
+      {"signer known", "alice", false, true, SignatureStatus::valid},
+      {"someone else known", "bob", false, false, SignatureStatus::certificateNotFound},
+      {"signer known, content changed", "alice", true, false, SignatureStatus::digestMismatch},
+  };
+  for (const auto& c : cases) {
+    DataBuffer der;
+    loadPkcs7Fixture("signed-nocerts-sha256.p7s", der);
+    if (c.tamper) flipBit(der, findBytes(der, "Hello from"));
+    SystemCerts certs;
+    if (c.preset != nullptr) presetPerson(certs, c.preset, false);
+    Pkcs7 message;
+    LogNull log;
+    bool gost = false;
+    ASSERT_TRUE(message.ExtractCertsFromSignedData1(der, nullptr, gost, log, false)) << c.what;
+    message.setSystemCerts(c.preset != nullptr ? &certs : nullptr);
+    DataBuffer out;
+    EXPECT_EQ(message.verifyOpaqueSignature(out, log, false), c.valid) << c.what;
+    ASSERT_EQ(message.getSignedData()->verdicts().size(), 1u) << c.what;
+    EXPECT_EQ(message.getSignedData()->verdicts()[0].status, c.status) << c.what;
+  }
 }
 
 }  // namespace

@@ -6,17 +6,15 @@
 #include "mail/core/LogNull.h"
 
 // The certificates made by testdata/pki/make-test-certs.sh.
-inline bool loadPkiTestFile(const char* name, DataBuffer& out)
-{
-    LogNull quiet;
-    std::string path = std::string(TESTDATA_DIR) + "/pki/" + name;
-    return out.loadFileUtf8(path.c_str(), &quiet) && out.getSize() != 0;
+inline bool loadPkiTestFile(const char* name, DataBuffer& out) {
+  LogNull quiet;
+  std::string path = std::string(TESTDATA_DIR) + "/pki/" + name;
+  return out.loadFileUtf8(path.c_str(), &quiet) && out.getSize() != 0;
 }
 
 // Whether the log's text holds the line.
-inline bool logHas(LogBase& log, const char* text)
-{
-    StringBuffer all;
-    log.getLogText(all);
-    return all.containsSubstring(text);
+inline bool logHas(LogBase& log, const char* text) {
+  StringBuffer all;
+  log.getLogText(all);
+  return all.containsSubstring(text);
 }

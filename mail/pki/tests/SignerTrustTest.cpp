@@ -11,12 +11,12 @@
 namespace {
 
 struct TrustCase {
-    const char* certificate;
-    const char* from;
-    const char* atTime;
-    bool withinValidity;
-    bool emailProtection;
-    bool addressMatches;
+  const char* certificate;
+  const char* from;
+  const char* atTime;
+  bool withinValidity;
+  bool emailProtection;
+  bool addressMatches;
 };
 
 const TrustCase trustCases[] = {
@@ -36,48 +36,48 @@ const TrustCase trustCases[] = {
 
 class SignerTrustCase : public ::testing::TestWithParam<TrustCase> {};
 
-TEST_P(SignerTrustCase, EachQuestionIsAnsweredApart)
-{
-    const TrustCase& item = GetParam();
-    DataBuffer der;
-    loadPkcs7Fixture(item.certificate, der);
-    LogNull log;
-    SignerTrust trust = evaluateSignerTrust(der, nullptr, 0, item.from, item.atTime, log);
-    EXPECT_EQ(item.withinValidity, trust.withinValidity);
-    EXPECT_EQ(item.emailProtection, trust.emailProtection);
-    EXPECT_EQ(item.addressMatches, trust.addressMatches);
-    // Whatever the chain engine says, one failed question withholds trust.
-    if (!(item.withinValidity && item.emailProtection && item.addressMatches)) {
-        EXPECT_FALSE(trust.allHold());
-    }
+TEST_P(SignerTrustCase, EachQuestionIsAnsweredApart) {
+  const TrustCase& item = GetParam();
+  DataBuffer der;
+  loadPkcs7Fixture(item.certificate, der);
+  LogNull log;
+  SignerTrust trust = evaluateSignerTrust(der, nullptr, 0, item.from, item.atTime, log);
+  EXPECT_EQ(item.withinValidity, trust.withinValidity);
+  EXPECT_EQ(item.emailProtection, trust.emailProtection);
+  EXPECT_EQ(item.addressMatches, trust.addressMatches);
+  // Whatever the chain engine says, one failed question withholds trust.
+  if (!(item.withinValidity && item.emailProtection && item.addressMatches)) {
+    EXPECT_FALSE(trust.allHold());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, SignerTrustCase, ::testing::ValuesIn(trustCases));
 
-TEST(SignerTrust, NothingHoldsForBytesThatAreNoCertificate)
-{
-    DataBuffer der;
-    der.appendStr("no certificate here");
-    LogNull log;
-    SignerTrust trust = evaluateSignerTrust(der, nullptr, 0, "alice@example.org", nullptr, log);
-    EXPECT_FALSE(trust.chainsToTrustedRoot || trust.withinValidity || trust.emailProtection || trust.addressMatches);
+TEST(SignerTrust, NothingHoldsForBytesThatAreNoCertificate) {
+  DataBuffer der;
+  der.appendStr("no certificate here");
+  LogNull log;
+  SignerTrust trust = evaluateSignerTrust(der, nullptr, 0, "alice@example.org", nullptr, log);
+  EXPECT_FALSE(trust.chainsToTrustedRoot || trust.withinValidity || trust.emailProtection || trust.addressMatches);
 }
 
-TEST(SignerTrust, AsnTimesAreNormalized)
-{
-    const struct {
-        const char* text;
-        const char* expected;
-    } cases[] = {
-        {"491231235959Z", "20491231235959"}, {"500101000000Z", "19500101000000"},
-        {"20260101000000Z", "20260101000000"}, {"2026", ""},
-        {"260101000000+0100", ""},            {"", ""},
-    };
-    for (const auto& item : cases) {
-        char out[15];
-        normalizeAsnTime(item.text, out);
-        EXPECT_STREQ(item.expected, out) << item.text;
-    }
+TEST(SignerTrust, AsnTimesAreNormalized) {
+  const struct {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"491231235959Z", "20491231235959"},
+      {"500101000000Z", "19500101000000"},
+      {"20260101000000Z", "20260101000000"},
+      {"2026", ""},
+      {"260101000000+0100", ""},
+      {"", ""},
+  };
+  for (const auto& item : cases) {
+    char out[15];
+    normalizeAsnTime(item.text, out);
+    EXPECT_STREQ(item.expected, out) << item.text;
+  }
 }
 
 }  // namespace

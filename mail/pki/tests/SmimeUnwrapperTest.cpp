@@ -13,14 +13,14 @@
 namespace {
 
 struct UnwrapCase {
-    const char* file;
-    Known known;
-    const char* contentType;  // of the message once unwrapped
-    const char* bodyHas;      // null: the body is not looked at
-    bool allSigsValid;
-    bool allDecrypted;
-    uint32_t numSigned;
-    uint32_t numEncrypted;
+  const char* file;
+  Known known;
+  const char* contentType;  // of the message once unwrapped
+  const char* bodyHas;      // null: the body is not looked at
+  bool allSigsValid;
+  bool allDecrypted;
+  uint32_t numSigned;
+  uint32_t numEncrypted;
 };
 
 const char figures[] = "The quarterly figures are attached.";
@@ -45,96 +45,92 @@ const UnwrapCase unwrapCases[] = {
 
 class SmimeUnwrapCase : public ::testing::TestWithParam<UnwrapCase> {};
 
-TEST_P(SmimeUnwrapCase, LayersComeOffOrStayMarked)
-{
-    const UnwrapCase& c = GetParam();
-    Unwrapped result;
-    unwrapFixture(c.file, c.known, result);
-    EXPECT_TRUE(result.info.hadSecurityLayer);
-    EXPECT_STREQ(result.mime.getContentType(), c.contentType) << result.log;
-    if (c.bodyHas != nullptr) {
-        EXPECT_NE(bodyOf(result.mime).find(c.bodyHas), std::string::npos) << bodyOf(result.mime);
-    }
-    EXPECT_EQ(result.info.allSigsValid, c.allSigsValid) << result.log;
-    EXPECT_EQ(result.info.allDecrypted, c.allDecrypted) << result.log;
-    EXPECT_EQ(result.info.numSigned, c.numSigned);
-    EXPECT_EQ(result.info.numEncrypted, c.numEncrypted);
-    // However the signatures went, trust is never granted where a signature failed.
-    if (!c.allSigsValid) {
-        EXPECT_FALSE(result.info.allSignersTrusted);
-    }
-    // The sender stays the sender.
-    StringBuffer from;
-    result.mime.getHeaderFieldDecoded("From", from);
-    EXPECT_TRUE(from.containsSubstring("alice@example.org"));
+TEST_P(SmimeUnwrapCase, LayersComeOffOrStayMarked) {
+  const UnwrapCase& c = GetParam();
+  Unwrapped result;
+  unwrapFixture(c.file, c.known, result);
+  EXPECT_TRUE(result.info.hadSecurityLayer);
+  EXPECT_STREQ(result.mime.getContentType(), c.contentType) << result.log;
+  if (c.bodyHas != nullptr) {
+    EXPECT_NE(bodyOf(result.mime).find(c.bodyHas), std::string::npos) << bodyOf(result.mime);
+  }
+  EXPECT_EQ(result.info.allSigsValid, c.allSigsValid) << result.log;
+  EXPECT_EQ(result.info.allDecrypted, c.allDecrypted) << result.log;
+  EXPECT_EQ(result.info.numSigned, c.numSigned);
+  EXPECT_EQ(result.info.numEncrypted, c.numEncrypted);
+  // However the signatures went, trust is never granted where a signature failed.
+  if (!c.allSigsValid) {
+    EXPECT_FALSE(result.info.allSignersTrusted);
+  }
+  // The sender stays the sender.
+  StringBuffer from;
+  result.mime.getHeaderFieldDecoded("From", from);
+  EXPECT_TRUE(from.containsSubstring("alice@example.org"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, SmimeUnwrapCase, ::testing::ValuesIn(unwrapCases));
 
-TEST(SmimeUnwrapper, ThreePartsAreReportedAndKept)
-{
-    Unwrapped result;
-    unwrapFixture("smime-three-parts.eml", Known::nobody, result);
-    EXPECT_EQ(result.mime.getNumParts(), 3);
-    EXPECT_NE(result.log.find("number of parts is not equal to 2"), std::string::npos) << result.log;
-    EXPECT_NE(result.log.find("num_parts"), std::string::npos) << result.log;
+TEST(SmimeUnwrapper, ThreePartsAreReportedAndKept) {
+  Unwrapped result;
+  unwrapFixture("smime-three-parts.eml", Known::nobody, result);
+  EXPECT_EQ(result.mime.getNumParts(), 3);
+  EXPECT_NE(result.log.find("number of parts is not equal to 2"), std::string::npos) << result.log;
+  EXPECT_NE(result.log.find("num_parts"), std::string::npos) << result.log;
 }
 
-TEST(SmimeUnwrapper, DocumentKeepsItsNameWithoutP7m)
-{
-    Unwrapped result;
-    unwrapFixture("smime-document.eml", Known::bobWithKey, result);
-    DataBuffer pdf;
-    loadPkcs7Fixture("report.pdf", pdf);
-    EXPECT_TRUE(result.mime.getMimeBodyDb().equals(pdf));
-    StringBuffer name;
-    result.mime.getFilename(name);
-    EXPECT_STREQ(name.getString(), "report.pdf");
-    EXPECT_NE(result.log.find("Unwrapped non-MIME document."), std::string::npos);
+TEST(SmimeUnwrapper, DocumentKeepsItsNameWithoutP7m) {
+  Unwrapped result;
+  unwrapFixture("smime-document.eml", Known::bobWithKey, result);
+  DataBuffer pdf;
+  loadPkcs7Fixture("report.pdf", pdf);
+  EXPECT_TRUE(result.mime.getMimeBodyDb().equals(pdf));
+  StringBuffer name;
+  result.mime.getFilename(name);
+  EXPECT_STREQ(name.getString(), "report.pdf");
+  EXPECT_NE(result.log.find("Unwrapped non-MIME document."), std::string::npos);
 }
 
-TEST(SmimeUnwrapper, PlainMessageIsLeftAlone)
-{
-    DataBuffer message;
-    message.appendStr("From: a@example.org\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n"
-                      "Content-Type: text/plain\r\n\r\nhello\r\n--b--\r\n");
-    Unwrapped result;
-    unwrapBytes(message, Known::nobody, result);
-    EXPECT_FALSE(result.info.hadSecurityLayer);
-    EXPECT_TRUE(result.info.allSigsValid && result.info.allDecrypted && result.info.allSignersTrusted);
-    EXPECT_FALSE(result.mime.isModified());
-    EXPECT_EQ(result.mime.getNumParts(), 1);
+TEST(SmimeUnwrapper, PlainMessageIsLeftAlone) {
+  DataBuffer message;
+  message.appendStr(
+      "From: a@example.org\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n"
+      "Content-Type: text/plain\r\n\r\nhello\r\n--b--\r\n");
+  Unwrapped result;
+  unwrapBytes(message, Known::nobody, result);
+  EXPECT_FALSE(result.info.hadSecurityLayer);
+  EXPECT_TRUE(result.info.allSigsValid && result.info.allDecrypted && result.info.allSignersTrusted);
+  EXPECT_FALSE(result.mime.isModified());
+  EXPECT_EQ(result.mime.getNumParts(), 1);
 }
 
 // The text of a fixture from its Content-Type line on, to be nested as a part.
-std::string partOf(const char* file)
-{
-    DataBuffer message;
-    loadPkcs7Fixture(file, message);
-    std::string text(reinterpret_cast<const char*>(message.getData()), message.getSize());
-    return text.substr(text.find("MIME-Version"));
+std::string partOf(const char* file) {
+  DataBuffer message;
+  loadPkcs7Fixture(file, message);
+  std::string text(reinterpret_cast<const char*>(message.getData()), message.getSize());
+  return text.substr(text.find("MIME-Version"));
 }
 
 // A success after a failure never sets the flags again, in whichever order the parts stand.
-TEST(SmimeUnwrapper, FlagsOnlyEverClear)
-{
-    const char* orders[][2] = {{"smime-signed-tampered.eml", "smime-opaque.eml"},
-                               {"smime-opaque.eml", "smime-signed-tampered.eml"}};
-    for (const auto& order : orders) {
-        std::string text = "From: Alice Sender <alice@example.org>\r\nContent-Type: multipart/mixed; boundary=outer\r\n"
-                           "\r\n--outer\r\n" + partOf(order[0]) + "\r\n--outer\r\n" + partOf(order[1]) +
-                           "\r\n--outer--\r\n";
-        DataBuffer message;
-        message.appendStr(text.c_str());
-        Unwrapped result;
-        unwrapBytes(message, Known::nobody, result);
-        EXPECT_FALSE(result.info.allSigsValid) << order[0];
-        EXPECT_FALSE(result.info.allSignersTrusted) << order[0];
-        EXPECT_EQ(result.info.numSigned, 2u) << order[0];
-        ASSERT_EQ(result.mime.getNumParts(), 2);
-        EXPECT_STREQ(result.mime.getPart(0)->getContentType(), "text/plain") << order[0];
-        EXPECT_STREQ(result.mime.getPart(1)->getContentType(), "text/plain") << order[0];
-    }
+TEST(SmimeUnwrapper, FlagsOnlyEverClear) {
+  const char* orders[][2] = {{"smime-signed-tampered.eml", "smime-opaque.eml"},
+                             {"smime-opaque.eml", "smime-signed-tampered.eml"}};
+  for (const auto& order : orders) {
+    std::string text =
+        "From: Alice Sender <alice@example.org>\r\nContent-Type: multipart/mixed; boundary=outer\r\n"
+        "\r\n--outer\r\n" +
+        partOf(order[0]) + "\r\n--outer\r\n" + partOf(order[1]) + "\r\n--outer--\r\n";
+    DataBuffer message;
+    message.appendStr(text.c_str());
+    Unwrapped result;
+    unwrapBytes(message, Known::nobody, result);
+    EXPECT_FALSE(result.info.allSigsValid) << order[0];
+    EXPECT_FALSE(result.info.allSignersTrusted) << order[0];
+    EXPECT_EQ(result.info.numSigned, 2u) << order[0];
+    ASSERT_EQ(result.mime.getNumParts(), 2);
+    EXPECT_STREQ(result.mime.getPart(0)->getContentType(), "text/plain") << order[0];
+    EXPECT_STREQ(result.mime.getPart(1)->getContentType(), "text/plain") << order[0];
+  }
 }
 
 }  // namespace

@@ -19,419 +19,356 @@ constexpr DWORD anyEncoding = X509_ASN_ENCODING | PKCS_7_ASN_ENCODING;
 // The chain functions and the key acquisition are looked up at run time: an old or partial crypt32
 // lacks them, and their absence must fail the calls, not the program's start.
 struct Crypt32Functions {
-    decltype(&CertGetCertificateChain) getChain = nullptr;
-    decltype(&CertFreeCertificateChain) freeChain = nullptr;
-    decltype(&CryptAcquireCertificatePrivateKey) acquireKey = nullptr;
+  decltype(&CertGetCertificateChain) getChain = nullptr;
+  decltype(&CertFreeCertificateChain) freeChain = nullptr;
+  decltype(&CryptAcquireCertificatePrivateKey) acquireKey = nullptr;
 
-    Crypt32Functions()
-    {
-        HMODULE module = LoadLibraryA("crypt32.dll");
-        if (module == nullptr)
-            return;
-        getChain = reinterpret_cast<decltype(getChain)>(
-            reinterpret_cast<void*>(GetProcAddress(module, "CertGetCertificateChain")));
-        freeChain = reinterpret_cast<decltype(freeChain)>(
-            reinterpret_cast<void*>(GetProcAddress(module, "CertFreeCertificateChain")));
-        acquireKey = reinterpret_cast<decltype(acquireKey)>(
-            reinterpret_cast<void*>(GetProcAddress(module, "CryptAcquireCertificatePrivateKey")));
-    }
+  Crypt32Functions() {
+    HMODULE module = LoadLibraryA("crypt32.dll");
+    if (module == nullptr) return;
+    getChain = reinterpret_cast<decltype(getChain)>(
+        reinterpret_cast<void*>(GetProcAddress(module, "CertGetCertificateChain")));
+    freeChain = reinterpret_cast<decltype(freeChain)>(
+        reinterpret_cast<void*>(GetProcAddress(module, "CertFreeCertificateChain")));
+    acquireKey = reinterpret_cast<decltype(acquireKey)>(
+        reinterpret_cast<void*>(GetProcAddress(module, "CryptAcquireCertificatePrivateKey")));
+  }
 
-    static const Crypt32Functions& get()
-    {
-        static const Crypt32Functions functions;
-        return functions;
-    }
+  static const Crypt32Functions& get() {
+    static const Crypt32Functions functions;
+    return functions;
+  }
 };
 
 PCCERT_CONTEXT cert(CryptoApi::CertContext context) { return static_cast<PCCERT_CONTEXT>(context); }
 
-void appendWide(const wchar_t* text, StringBuffer& out)
-{
-    if (text == nullptr)
-        return;
-    XString converted;
-    converted.setFromUtf16(reinterpret_cast<const uint16_t*>(text));
-    out.append(converted.getUtf8());
+void appendWide(const wchar_t* text, StringBuffer& out) {
+  if (text == nullptr) return;
+  XString converted;
+  converted.setFromUtf16(reinterpret_cast<const uint16_t*>(text));
+  out.append(converted.getUtf8());
 }
 
-std::vector<wchar_t> wide(const char* utf8)
-{
-    XString text;
-    text.setFromUtf8(utf8 != nullptr ? utf8 : "");
-    const uint16_t* units = text.getUtf16();
-    std::vector<wchar_t> out;
-    for (const uint16_t* unit = units; *unit != 0; ++unit)
-        out.push_back(wchar_t(*unit));
-    out.push_back(0);
-    return out;
+std::vector<wchar_t> wide(const char* utf8) {
+  XString text;
+  text.setFromUtf8(utf8 != nullptr ? utf8 : "");
+  const uint16_t* units = text.getUtf16();
+  std::vector<wchar_t> out;
+  for (const uint16_t* unit = units; *unit != 0; ++unit) out.push_back(wchar_t(*unit));
+  out.push_back(0);
+  return out;
 }
 
-LPSTR usageOid(ChainUsage usage)
-{
-    switch (usage) {
+LPSTR usageOid(ChainUsage usage) {
+  switch (usage) {
     case ChainUsage::serverAuthentication:
-        return const_cast<LPSTR>(szOID_PKIX_KP_SERVER_AUTH);
+      return const_cast<LPSTR>(szOID_PKIX_KP_SERVER_AUTH);
     case ChainUsage::emailProtection:
-        return const_cast<LPSTR>(szOID_PKIX_KP_EMAIL_PROTECTION);
+      return const_cast<LPSTR>(szOID_PKIX_KP_EMAIL_PROTECTION);
     case ChainUsage::any:
-        break;
-    }
-    return nullptr;
+      break;
+  }
+  return nullptr;
 }
 
 HKEY openRegistryPath(HKEY root, const char* path, bool readOnly);
 
 class WindowsCryptoApi final : public CryptoApi {
-public:
-    CertContext createCertificate(const uint8_t* der, uint32_t length) override
-    {
-        return CertCreateCertificateContext(X509_ASN_ENCODING, der, length);
+ public:
+  CertContext createCertificate(const uint8_t* der, uint32_t length) override {
+    return CertCreateCertificateContext(X509_ASN_ENCODING, der, length);
+  }
+
+  CertContext duplicateCertificate(CertContext context) override {
+    return CertDuplicateCertificateContext(cert(context));
+  }
+
+  void freeCertificate(CertContext context) override {
+    if (context != nullptr) CertFreeCertificateContext(cert(context));
+  }
+
+  bool certificateDer(CertContext context, DataBuffer& out) override {
+    out.clear();
+    if (context == nullptr || cert(context)->pbCertEncoded == nullptr) return false;
+    return out.appendBytes(cert(context)->pbCertEncoded, cert(context)->cbCertEncoded);
+  }
+
+  bool issuerAndSerial(CertContext context, DataBuffer& issuerDer, DataBuffer& serial) override {
+    issuerDer.clear();
+    serial.clear();
+    if (context == nullptr) return false;
+    const CERT_INFO* info = cert(context)->pCertInfo;
+    issuerDer.appendBytes(info->Issuer.pbData, info->Issuer.cbData);
+    serial.appendBytes(info->SerialNumber.pbData, info->SerialNumber.cbData);
+    return true;
+  }
+
+  bool nameText(CertContext context, bool subject, XString& out) override {
+    out.clear();
+    if (context == nullptr) return false;
+    CERT_NAME_BLOB* name = subject ? &cert(context)->pCertInfo->Subject : &cert(context)->pCertInfo->Issuer;
+    DWORD size = CertNameToStrW(anyEncoding, name, CERT_X500_NAME_STR, nullptr, 0);
+    if (size < 2) return true;
+    std::vector<wchar_t> text(size);
+    CertNameToStrW(anyEncoding, name, CERT_X500_NAME_STR, text.data(), size);
+    out.setFromUtf16(reinterpret_cast<const uint16_t*>(text.data()));
+    return true;
+  }
+
+  bool chainErrorStatus(CertContext context, Store extraCertificates, ChainUsage usage, const char* hostName,
+                        uint32_t& errorStatus, bool& hostMatches) override {
+    const Crypt32Functions& functions = Crypt32Functions::get();
+    if (functions.getChain == nullptr || functions.freeChain == nullptr) {
+      SetLastError(ERROR_PROC_NOT_FOUND);
+      return false;
     }
+    LPSTR oid = usageOid(usage);
+    CERT_CHAIN_PARA parameters = {};
+    parameters.cbSize = sizeof parameters;
+    parameters.RequestedUsage.dwType = USAGE_MATCH_TYPE_AND;
+    parameters.RequestedUsage.Usage.cUsageIdentifier = oid != nullptr ? 1 : 0;
+    parameters.RequestedUsage.Usage.rgpszUsageIdentifier = oid != nullptr ? &oid : nullptr;
+    PCCERT_CHAIN_CONTEXT chain = nullptr;
+    if (!functions.getChain(nullptr, cert(context), nullptr, static_cast<HCERTSTORE>(extraCertificates), &parameters, 0,
+                            nullptr, &chain))
+      return false;
+    errorStatus = chain->TrustStatus.dwErrorStatus;
+    hostMatches = hostName == nullptr || hostNameMatches(chain, hostName);
+    functions.freeChain(chain);
+    return true;
+  }
 
-    CertContext duplicateCertificate(CertContext context) override
-    {
-        return CertDuplicateCertificateContext(cert(context));
+  bool getKeyProviderInfo(CertContext context, KeyProviderInfo& out) override {
+    DWORD size = 0;
+    if (!CertGetCertificateContextProperty(cert(context), CERT_KEY_PROV_INFO_PROP_ID, nullptr, &size)) return false;
+    std::vector<uint8_t> buffer(size);
+    if (!CertGetCertificateContextProperty(cert(context), CERT_KEY_PROV_INFO_PROP_ID, buffer.data(), &size))
+      return false;
+    const auto* info = reinterpret_cast<const CRYPT_KEY_PROV_INFO*>(buffer.data());
+    out.containerName.clear();
+    out.providerName.clear();
+    appendWide(info->pwszContainerName, out.containerName);
+    appendWide(info->pwszProvName, out.providerName);
+    out.providerType = info->dwProvType;
+    out.flags = info->dwFlags;
+    out.keySpec = info->dwKeySpec;
+    return true;
+  }
+
+  bool setKeyProviderInfo(CertContext context, const KeyProviderInfo& info) override {
+    std::vector<wchar_t> container = wide(info.containerName.getString());
+    std::vector<wchar_t> provider = wide(info.providerName.getString());
+    CRYPT_KEY_PROV_INFO record = {};
+    record.pwszContainerName = container.data();
+    record.pwszProvName = provider.data();
+    record.dwProvType = info.providerType;
+    record.dwFlags = info.flags;
+    record.dwKeySpec = info.keySpec;
+    return CertSetCertificateContextProperty(cert(context), CERT_KEY_PROV_INFO_PROP_ID, 0, &record) != FALSE;
+  }
+
+  bool acquireCertificateKey(CertContext context, uint32_t flags, Provider& provider, uint32_t& keySpec,
+                             bool& callerMustFree) override {
+    const Crypt32Functions& functions = Crypt32Functions::get();
+    if (functions.acquireKey == nullptr) {
+      SetLastError(ERROR_PROC_NOT_FOUND);
+      return false;
     }
+    HCRYPTPROV_OR_NCRYPT_KEY_HANDLE handle = 0;
+    DWORD spec = 0;
+    BOOL mustFree = FALSE;
+    if (!functions.acquireKey(cert(context), flags, nullptr, &handle, &spec, &mustFree)) return false;
+    provider = handle;
+    keySpec = spec;
+    callerMustFree = mustFree != FALSE;
+    return true;
+  }
 
-    void freeCertificate(CertContext context) override
-    {
-        if (context != nullptr)
-            CertFreeCertificateContext(cert(context));
-    }
+  bool acquireProvider(const char* container, const char* providerName, uint32_t providerType, uint32_t flags,
+                       Provider& out) override {
+    HCRYPTPROV handle = 0;
+    if (!CryptAcquireContextA(&handle, container, providerName, providerType, flags)) return false;
+    out = handle;
+    return true;
+  }
 
-    bool certificateDer(CertContext context, DataBuffer& out) override
-    {
-        out.clear();
-        if (context == nullptr || cert(context)->pbCertEncoded == nullptr)
-            return false;
-        return out.appendBytes(cert(context)->pbCertEncoded, cert(context)->cbCertEncoded);
-    }
+  bool providerText(Provider provider, uint32_t param, StringBuffer& out) override {
+    BYTE buffer[1024] = {};
+    DWORD size = sizeof buffer - 1;
+    if (!CryptGetProvParam(provider, param, buffer, &size, 0)) return false;
+    return out.append(reinterpret_cast<const char*>(buffer));
+  }
 
-    bool issuerAndSerial(CertContext context, DataBuffer& issuerDer, DataBuffer& serial) override
-    {
-        issuerDer.clear();
-        serial.clear();
-        if (context == nullptr)
-            return false;
-        const CERT_INFO* info = cert(context)->pCertInfo;
-        issuerDer.appendBytes(info->Issuer.pbData, info->Issuer.cbData);
-        serial.appendBytes(info->SerialNumber.pbData, info->SerialNumber.cbData);
-        return true;
-    }
+  bool providerNumber(Provider provider, uint32_t param, uint32_t& out) override {
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    if (!CryptGetProvParam(provider, param, reinterpret_cast<BYTE*>(&value), &size, 0)) return false;
+    out = value;
+    return true;
+  }
 
-    bool nameText(CertContext context, bool subject, XString& out) override
-    {
-        out.clear();
-        if (context == nullptr)
-            return false;
-        CERT_NAME_BLOB* name = subject ? &cert(context)->pCertInfo->Subject : &cert(context)->pCertInfo->Issuer;
-        DWORD size = CertNameToStrW(anyEncoding, name, CERT_X500_NAME_STR, nullptr, 0);
-        if (size < 2)
-            return true;
-        std::vector<wchar_t> text(size);
-        CertNameToStrW(anyEncoding, name, CERT_X500_NAME_STR, text.data(), size);
-        out.setFromUtf16(reinterpret_cast<const uint16_t*>(text.data()));
-        return true;
-    }
+  void releaseProvider(Provider provider) override { CryptReleaseContext(provider, 0); }
 
-    bool chainErrorStatus(CertContext context, Store extraCertificates, ChainUsage usage, const char* hostName,
-                          uint32_t& errorStatus, bool& hostMatches) override
-    {
-        const Crypt32Functions& functions = Crypt32Functions::get();
-        if (functions.getChain == nullptr || functions.freeChain == nullptr) {
-            SetLastError(ERROR_PROC_NOT_FOUND);
-            return false;
-        }
-        LPSTR oid = usageOid(usage);
-        CERT_CHAIN_PARA parameters = {};
-        parameters.cbSize = sizeof parameters;
-        parameters.RequestedUsage.dwType = USAGE_MATCH_TYPE_AND;
-        parameters.RequestedUsage.Usage.cUsageIdentifier = oid != nullptr ? 1 : 0;
-        parameters.RequestedUsage.Usage.rgpszUsageIdentifier = oid != nullptr ? &oid : nullptr;
-        PCCERT_CHAIN_CONTEXT chain = nullptr;
-        if (!functions.getChain(nullptr, cert(context), nullptr, static_cast<HCERTSTORE>(extraCertificates),
-                                &parameters, 0, nullptr, &chain))
-            return false;
-        errorStatus = chain->TrustStatus.dwErrorStatus;
-        hostMatches = hostName == nullptr || hostNameMatches(chain, hostName);
-        functions.freeChain(chain);
-        return true;
-    }
+  bool nextProviderAlgorithm(Provider provider, bool first, uint32_t& algId, uint32_t& bits,
+                             StringBuffer& name) override {
+    BYTE buffer[1200] = {};
+    DWORD size = sizeof buffer;
+    if (!CryptGetProvParam(provider, PP_ENUMALGS, buffer, &size, first ? CRYPT_FIRST : 0)) return false;
+    const auto* entry = reinterpret_cast<const PROV_ENUMALGS*>(buffer);
+    algId = entry->aiAlgid;
+    bits = entry->dwBitLen;
+    name.clear();
+    size_t limit = std::min<size_t>(entry->dwNameLen, sizeof entry->szName);
+    name.appendN(entry->szName, int(strnlen(entry->szName, limit)));
+    return true;
+  }
 
-    bool getKeyProviderInfo(CertContext context, KeyProviderInfo& out) override
-    {
-        DWORD size = 0;
-        if (!CertGetCertificateContextProperty(cert(context), CERT_KEY_PROV_INFO_PROP_ID, nullptr, &size))
-            return false;
-        std::vector<uint8_t> buffer(size);
-        if (!CertGetCertificateContextProperty(cert(context), CERT_KEY_PROV_INFO_PROP_ID, buffer.data(), &size))
-            return false;
-        const auto* info = reinterpret_cast<const CRYPT_KEY_PROV_INFO*>(buffer.data());
-        out.containerName.clear();
-        out.providerName.clear();
-        appendWide(info->pwszContainerName, out.containerName);
-        appendWide(info->pwszProvName, out.providerName);
-        out.providerType = info->dwProvType;
-        out.flags = info->dwFlags;
-        out.keySpec = info->dwKeySpec;
-        return true;
-    }
+  bool enumProvider(uint32_t index, StringBuffer& name, uint32_t& type) override {
+    char buffer[1200] = {};
+    DWORD size = sizeof buffer;
+    DWORD providerType = 0;
+    if (!CryptEnumProvidersA(index, nullptr, 0, &providerType, buffer, &size)) return false;
+    name.clear();
+    name.append(buffer);
+    type = providerType;
+    return true;
+  }
 
-    bool setKeyProviderInfo(CertContext context, const KeyProviderInfo& info) override
-    {
-        std::vector<wchar_t> container = wide(info.containerName.getString());
-        std::vector<wchar_t> provider = wide(info.providerName.getString());
-        CRYPT_KEY_PROV_INFO record = {};
-        record.pwszContainerName = container.data();
-        record.pwszProvName = provider.data();
-        record.dwProvType = info.providerType;
-        record.dwFlags = info.flags;
-        record.dwKeySpec = info.keySpec;
-        return CertSetCertificateContextProperty(cert(context), CERT_KEY_PROV_INFO_PROP_ID, 0, &record) != FALSE;
-    }
+  bool getUserKey(Provider provider, uint32_t keySpec, Key& out) override {
+    HCRYPTKEY key = 0;
+    if (!CryptGetUserKey(provider, keySpec, &key)) return false;
+    out = key;
+    return true;
+  }
 
-    bool acquireCertificateKey(CertContext context, uint32_t flags, Provider& provider, uint32_t& keySpec,
-                               bool& callerMustFree) override
-    {
-        const Crypt32Functions& functions = Crypt32Functions::get();
-        if (functions.acquireKey == nullptr) {
-            SetLastError(ERROR_PROC_NOT_FOUND);
-            return false;
-        }
-        HCRYPTPROV_OR_NCRYPT_KEY_HANDLE handle = 0;
-        DWORD spec = 0;
-        BOOL mustFree = FALSE;
-        if (!functions.acquireKey(cert(context), flags, nullptr, &handle, &spec, &mustFree))
-            return false;
-        provider = handle;
-        keySpec = spec;
-        callerMustFree = mustFree != FALSE;
-        return true;
-    }
+  void destroyKey(Key key) override { CryptDestroyKey(key); }
 
-    bool acquireProvider(const char* container, const char* providerName, uint32_t providerType, uint32_t flags,
-                         Provider& out) override
-    {
-        HCRYPTPROV handle = 0;
-        if (!CryptAcquireContextA(&handle, container, providerName, providerType, flags))
-            return false;
-        out = handle;
-        return true;
-    }
+  bool exportPrivateKeyBlob(Key key, DataBuffer& out) override {
+    out.secureClear();
+    DWORD size = 0;
+    if (!CryptExportKey(key, 0, PRIVATEKEYBLOB, 0, nullptr, &size)) return false;
+    if (!out.ensureBuffer(size)) return false;
+    if (!CryptExportKey(key, 0, PRIVATEKEYBLOB, 0, out.getData(), &size)) return false;
+    out.setDataSize(size);
+    return true;
+  }
 
-    bool providerText(Provider provider, uint32_t param, StringBuffer& out) override
-    {
-        BYTE buffer[1024] = {};
-        DWORD size = sizeof buffer - 1;
-        if (!CryptGetProvParam(provider, param, buffer, &size, 0))
-            return false;
-        return out.append(reinterpret_cast<const char*>(buffer));
-    }
+  Store openSystemStore(const char* name, uint32_t locationFlag, bool readOnly) override {
+    std::vector<wchar_t> storeName = wide(name);
+    DWORD flags = locationFlag | (readOnly ? CERT_STORE_READONLY_FLAG : 0);
+    return CertOpenStore(CERT_STORE_PROV_SYSTEM_W, 0, 0, flags, storeName.data());
+  }
 
-    bool providerNumber(Provider provider, uint32_t param, uint32_t& out) override
-    {
-        DWORD value = 0;
-        DWORD size = sizeof value;
-        if (!CryptGetProvParam(provider, param, reinterpret_cast<BYTE*>(&value), &size, 0))
-            return false;
-        out = value;
-        return true;
-    }
+  Store openRegistryStore(bool localMachine, const char* keyPath, bool readOnly) override {
+    HKEY key = openRegistryPath(localMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER, keyPath, readOnly);
+    if (key == nullptr) return nullptr;
+    HCERTSTORE store = CertOpenStore(CERT_STORE_PROV_REG, 0, 0, readOnly ? CERT_STORE_READONLY_FLAG : 0, key);
+    DWORD error = GetLastError();
+    RegCloseKey(key);
+    SetLastError(error);
+    return store;
+  }
 
-    void releaseProvider(Provider provider) override { CryptReleaseContext(provider, 0); }
+  Store openMemoryStore() override { return CertOpenStore(CERT_STORE_PROV_MEMORY, 0, 0, 0, nullptr); }
 
-    bool nextProviderAlgorithm(Provider provider, bool first, uint32_t& algId, uint32_t& bits,
-                               StringBuffer& name) override
-    {
-        BYTE buffer[1200] = {};
-        DWORD size = sizeof buffer;
-        if (!CryptGetProvParam(provider, PP_ENUMALGS, buffer, &size, first ? CRYPT_FIRST : 0))
-            return false;
-        const auto* entry = reinterpret_cast<const PROV_ENUMALGS*>(buffer);
-        algId = entry->aiAlgid;
-        bits = entry->dwBitLen;
-        name.clear();
-        size_t limit = std::min<size_t>(entry->dwNameLen, sizeof entry->szName);
-        name.appendN(entry->szName, int(strnlen(entry->szName, limit)));
-        return true;
-    }
+  bool addToStore(Store store, const DataBuffer& der) override {
+    return CertAddEncodedCertificateToStore(static_cast<HCERTSTORE>(store), X509_ASN_ENCODING, der.getData(),
+                                            der.getSize(), CERT_STORE_ADD_USE_EXISTING, nullptr) != FALSE;
+  }
 
-    bool enumProvider(uint32_t index, StringBuffer& name, uint32_t& type) override
-    {
-        char buffer[1200] = {};
-        DWORD size = sizeof buffer;
-        DWORD providerType = 0;
-        if (!CryptEnumProvidersA(index, nullptr, 0, &providerType, buffer, &size))
-            return false;
-        name.clear();
-        name.append(buffer);
-        type = providerType;
-        return true;
-    }
+  CertContext nextCertificate(Store store, CertContext previous) override {
+    return CertEnumCertificatesInStore(static_cast<HCERTSTORE>(store), cert(previous));
+  }
 
-    bool getUserKey(Provider provider, uint32_t keySpec, Key& out) override
-    {
-        HCRYPTKEY key = 0;
-        if (!CryptGetUserKey(provider, keySpec, &key))
-            return false;
-        out = key;
-        return true;
-    }
+  void closeStore(Store store) override {
+    if (store != nullptr) CertCloseStore(static_cast<HCERTSTORE>(store), CERT_CLOSE_STORE_CHECK_FLAG);
+  }
 
-    void destroyKey(Key key) override { CryptDestroyKey(key); }
+  bool decryptEnvelopedMessage(const DataBuffer& der, DataBuffer& content, DataBuffer& recipientDer,
+                               LogBase& log) override {
+    return windowsDecryptEnvelopedMessage(der, content, recipientDer, log);
+  }
 
-    bool exportPrivateKeyBlob(Key key, DataBuffer& out) override
-    {
-        out.secureClear();
-        DWORD size = 0;
-        if (!CryptExportKey(key, 0, PRIVATEKEYBLOB, 0, nullptr, &size))
-            return false;
-        if (!out.ensureBuffer(size))
-            return false;
-        if (!CryptExportKey(key, 0, PRIVATEKEYBLOB, 0, out.getData(), &size))
-            return false;
-        out.setDataSize(size);
-        return true;
-    }
+  bool protectData(const DataBuffer& plain, DataBuffer& out) override {
+    DATA_BLOB in = {plain.getSize(), const_cast<BYTE*>(plain.getData())};
+    DATA_BLOB sealed = {};
+    if (!CryptProtectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &sealed)) return false;
+    out.clear();
+    bool copied = out.appendBytes(sealed.pbData, sealed.cbData);
+    LocalFree(sealed.pbData);
+    return copied;
+  }
 
-    Store openSystemStore(const char* name, uint32_t locationFlag, bool readOnly) override
-    {
-        std::vector<wchar_t> storeName = wide(name);
-        DWORD flags = locationFlag | (readOnly ? CERT_STORE_READONLY_FLAG : 0);
-        return CertOpenStore(CERT_STORE_PROV_SYSTEM_W, 0, 0, flags, storeName.data());
-    }
+  bool unprotectData(const DataBuffer& sealed, DataBuffer& out) override {
+    DATA_BLOB in = {sealed.getSize(), const_cast<BYTE*>(sealed.getData())};
+    DATA_BLOB plain = {};
+    if (!CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &plain)) return false;
+    out.secureClear();
+    bool copied = out.appendBytes(plain.pbData, plain.cbData);
+    SecureZeroMemory(plain.pbData, plain.cbData);
+    LocalFree(plain.pbData);
+    return copied;
+  }
 
-    Store openRegistryStore(bool localMachine, const char* keyPath, bool readOnly) override
-    {
-        HKEY key = openRegistryPath(localMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER, keyPath, readOnly);
-        if (key == nullptr)
-            return nullptr;
-        HCERTSTORE store =
-            CertOpenStore(CERT_STORE_PROV_REG, 0, 0, readOnly ? CERT_STORE_READONLY_FLAG : 0, key);
-        DWORD error = GetLastError();
-        RegCloseKey(key);
-        SetLastError(error);
-        return store;
-    }
+  uint32_t lastError() override { return GetLastError(); }
 
-    Store openMemoryStore() override { return CertOpenStore(CERT_STORE_PROV_MEMORY, 0, 0, 0, nullptr); }
+  void logLastError(LogBase& log) override { log.logLastWindowsError(); }
 
-    bool addToStore(Store store, const DataBuffer& der) override
-    {
-        return CertAddEncodedCertificateToStore(static_cast<HCERTSTORE>(store), X509_ASN_ENCODING,
-                                                der.getData(), der.getSize(), CERT_STORE_ADD_USE_EXISTING,
-                                                nullptr) != FALSE;
-    }
-
-    CertContext nextCertificate(Store store, CertContext previous) override
-    {
-        return CertEnumCertificatesInStore(static_cast<HCERTSTORE>(store), cert(previous));
-    }
-
-    void closeStore(Store store) override
-    {
-        if (store != nullptr)
-            CertCloseStore(static_cast<HCERTSTORE>(store), CERT_CLOSE_STORE_CHECK_FLAG);
-    }
-
-    bool decryptEnvelopedMessage(const DataBuffer& der, DataBuffer& content, DataBuffer& recipientDer,
-                                 LogBase& log) override
-    {
-        return windowsDecryptEnvelopedMessage(der, content, recipientDer, log);
-    }
-
-    bool protectData(const DataBuffer& plain, DataBuffer& out) override
-    {
-        DATA_BLOB in = {plain.getSize(), const_cast<BYTE*>(plain.getData())};
-        DATA_BLOB sealed = {};
-        if (!CryptProtectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &sealed))
-            return false;
-        out.clear();
-        bool copied = out.appendBytes(sealed.pbData, sealed.cbData);
-        LocalFree(sealed.pbData);
-        return copied;
-    }
-
-    bool unprotectData(const DataBuffer& sealed, DataBuffer& out) override
-    {
-        DATA_BLOB in = {sealed.getSize(), const_cast<BYTE*>(sealed.getData())};
-        DATA_BLOB plain = {};
-        if (!CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &plain))
-            return false;
-        out.secureClear();
-        bool copied = out.appendBytes(plain.pbData, plain.cbData);
-        SecureZeroMemory(plain.pbData, plain.cbData);
-        LocalFree(plain.pbData);
-        return copied;
-    }
-
-    uint32_t lastError() override { return GetLastError(); }
-
-    void logLastError(LogBase& log) override { log.logLastWindowsError(); }
-
-private:
-    static bool hostNameMatches(PCCERT_CHAIN_CONTEXT chain, const char* hostName)
-    {
-        std::vector<wchar_t> name = wide(hostName);
-        SSL_EXTRA_CERT_CHAIN_POLICY_PARA ssl = {};
-        ssl.cbSize = sizeof ssl;
-        ssl.dwAuthType = AUTHTYPE_SERVER;
-        ssl.pwszServerName = name.data();
-        CERT_CHAIN_POLICY_PARA policy = {};
-        policy.cbSize = sizeof policy;
-        policy.pvExtraPolicyPara = &ssl;
-        CERT_CHAIN_POLICY_STATUS status = {};
-        status.cbSize = sizeof status;
-        if (!CertVerifyCertificateChainPolicy(CERT_CHAIN_POLICY_SSL, chain, &policy, &status))
-            return false;
-        return status.dwError != static_cast<DWORD>(CERT_E_CN_NO_MATCH);
-    }
+ private:
+  static bool hostNameMatches(PCCERT_CHAIN_CONTEXT chain, const char* hostName) {
+    std::vector<wchar_t> name = wide(hostName);
+    SSL_EXTRA_CERT_CHAIN_POLICY_PARA ssl = {};
+    ssl.cbSize = sizeof ssl;
+    ssl.dwAuthType = AUTHTYPE_SERVER;
+    ssl.pwszServerName = name.data();
+    CERT_CHAIN_POLICY_PARA policy = {};
+    policy.cbSize = sizeof policy;
+    policy.pvExtraPolicyPara = &ssl;
+    CERT_CHAIN_POLICY_STATUS status = {};
+    status.cbSize = sizeof status;
+    if (!CertVerifyCertificateChainPolicy(CERT_CHAIN_POLICY_SSL, chain, &policy, &status)) return false;
+    return status.dwError != static_cast<DWORD>(CERT_E_CN_NO_MATCH);
+  }
 };
 
 // The root keys are never closed; every key opened on the way is.
-void closeRegistryKey(HKEY key)
-{
-    if (key != HKEY_CLASSES_ROOT && key != HKEY_CURRENT_USER && key != HKEY_LOCAL_MACHINE && key != HKEY_USERS)
-        RegCloseKey(key);
+void closeRegistryKey(HKEY key) {
+  if (key != HKEY_CLASSES_ROOT && key != HKEY_CURRENT_USER && key != HKEY_LOCAL_MACHINE && key != HKEY_USERS)
+    RegCloseKey(key);
 }
 
 // The path is split at "/" and each key name opened below the one before.
-HKEY openRegistryPath(HKEY root, const char* path, bool readOnly)
-{
-    if (path == nullptr)
-        return nullptr;
-    std::vector<std::string> keyNames;
-    std::string keyName;
-    for (const char* c = path;; ++c) {
-        if (*c == '/' || *c == 0) {
-            if (!keyName.empty())
-                keyNames.push_back(keyName);
-            keyName.clear();
-            if (*c == 0)
-                break;
-        } else {
-            keyName += *c;
-        }
+HKEY openRegistryPath(HKEY root, const char* path, bool readOnly) {
+  if (path == nullptr) return nullptr;
+  std::vector<std::string> keyNames;
+  std::string keyName;
+  for (const char* c = path;; ++c) {
+    if (*c == '/' || *c == 0) {
+      if (!keyName.empty()) keyNames.push_back(keyName);
+      keyName.clear();
+      if (*c == 0) break;
+    } else {
+      keyName += *c;
     }
-    HKEY current = root;
-    for (size_t i = 0; i < keyNames.size(); ++i) {
-        REGSAM access = (i + 1 == keyNames.size() && !readOnly) ? (KEY_READ | KEY_WRITE) : KEY_READ;
-        HKEY next = nullptr;
-        LONG result = RegOpenKeyExA(current, keyNames[i].c_str(), 0, access, &next);
-        closeRegistryKey(current);
-        if (result != ERROR_SUCCESS) {
-            SetLastError(ERROR_SUCCESS);
-            return nullptr;
-        }
-        current = next;
+  }
+  HKEY current = root;
+  for (size_t i = 0; i < keyNames.size(); ++i) {
+    REGSAM access = (i + 1 == keyNames.size() && !readOnly) ? (KEY_READ | KEY_WRITE) : KEY_READ;
+    HKEY next = nullptr;
+    LONG result = RegOpenKeyExA(current, keyNames[i].c_str(), 0, access, &next);
+    closeRegistryKey(current);
+    if (result != ERROR_SUCCESS) {
+      SetLastError(ERROR_SUCCESS);
+      return nullptr;
     }
-    return current;
+    current = next;
+  }
+  return current;
 }
 
 }  // namespace
 
-CryptoApi& CryptoApi::platform()
-{
-    static WindowsCryptoApi api;
-    return api;
+CryptoApi& CryptoApi::platform() {
+  static WindowsCryptoApi api;
+  return api;
 }

@@ -8,15 +8,9 @@
 
 namespace {
 
-IUnknown *newStream()
-{
-    return static_cast<_Stream *>(new (std::nothrow) AdoStream());
-}
+IUnknown* newStream() { return static_cast<_Stream*>(new (std::nothrow) AdoStream()); }
 
-IUnknown *newMessage()
-{
-    return static_cast<CdoMessageInterface *>(new (std::nothrow) CdoMessage());
-}
+IUnknown* newMessage() { return static_cast<CdoMessageInterface*>(new (std::nothrow) CdoMessage()); }
 
 InprocServer server({
     {{comguids::streamClass, L"ADODB.Stream", L"ADO stream"}, newStream},
@@ -25,7 +19,4 @@ InprocServer server({
 
 }  // namespace
 
-InprocServer &inprocServer()
-{
-    return server;
-}
+InprocServer& inprocServer() { return server; }

@@ -9,74 +9,60 @@
 // reading does: a running ADO stream loaded from the file, a running CDO
 // message opened from it. Owns both.
 class CdoReading {
-public:
-    explicit CdoReading(const std::wstring &path) { m_result = load(path); }
-    ~CdoReading()
-    {
-        if (m_message != nullptr)
-            m_message->Release();
-        if (m_stream != nullptr)
-            m_stream->Release();
-    }
-    CdoReading(const CdoReading &) = delete;
-    CdoReading &operator=(const CdoReading &) = delete;
+ public:
+  explicit CdoReading(const std::wstring& path) { m_result = load(path); }
+  ~CdoReading() {
+    if (m_message != nullptr) m_message->Release();
+    if (m_stream != nullptr) m_stream->Release();
+  }
+  CdoReading(const CdoReading&) = delete;
+  CdoReading& operator=(const CdoReading&) = delete;
 
-    // The first failure of the sequence, S_OK when the message is open.
-    HRESULT result() const { return m_result; }
-    CdoMessageInterface *message() const { return m_message; }
+  // The first failure of the sequence, S_OK when the message is open.
+  HRESULT result() const { return m_result; }
+  CdoMessageInterface* message() const { return m_message; }
 
-private:
-    template <class Interface>
-    static HRESULT createRunning(const CLSID &classId, const IID &interfaceId, Interface **out)
-    {
-        IUnknown *object = nullptr;
-        HRESULT result =
-            CoCreateInstance(classId, nullptr, CLSCTX_ALL, IID_IUnknown, reinterpret_cast<void **>(&object));
-        if (FAILED(result))
-            return result;
-        result = OleRun(object);
-        if (SUCCEEDED(result))
-            result = object->QueryInterface(interfaceId, reinterpret_cast<void **>(out));
-        object->Release();
-        return result;
-    }
+ private:
+  template <class Interface>
+  static HRESULT createRunning(const CLSID& classId, const IID& interfaceId, Interface** out) {
+    IUnknown* object = nullptr;
+    HRESULT result = CoCreateInstance(classId, nullptr, CLSCTX_ALL, IID_IUnknown, reinterpret_cast<void**>(&object));
+    if (FAILED(result)) return result;
+    result = OleRun(object);
+    if (SUCCEEDED(result)) result = object->QueryInterface(interfaceId, reinterpret_cast<void**>(out));
+    object->Release();
+    return result;
+  }
 
-    HRESULT load(const std::wstring &path)
-    {
-        HRESULT result = createRunning(comguids::streamClass, comguids::streamInterface, &m_stream);
-        if (FAILED(result))
-            return result;
-        VARIANT missing;
-        VariantInit(&missing);
-        missing.vt = VT_ERROR;
-        missing.scode = DISP_E_PARAMNOTFOUND;
-        BSTR empty = SysAllocString(L"");
-        BSTR file = SysAllocString(path.c_str());
-        result = m_stream->Open(missing, adModeUnknown, adOpenStreamUnspecified, empty, empty);
-        if (SUCCEEDED(result))
-            result = m_stream->LoadFromFile(file);
-        SysFreeString(file);
-        SysFreeString(empty);
-        if (SUCCEEDED(result))
-            result = createRunning(comguids::messageClass, comguids::messageInterface, &m_message);
-        return SUCCEEDED(result) ? openMessage() : result;
-    }
+  HRESULT load(const std::wstring& path) {
+    HRESULT result = createRunning(comguids::streamClass, comguids::streamInterface, &m_stream);
+    if (FAILED(result)) return result;
+    VARIANT missing;
+    VariantInit(&missing);
+    missing.vt = VT_ERROR;
+    missing.scode = DISP_E_PARAMNOTFOUND;
+    BSTR empty = SysAllocString(L"");
+    BSTR file = SysAllocString(path.c_str());
+    result = m_stream->Open(missing, adModeUnknown, adOpenStreamUnspecified, empty, empty);
+    if (SUCCEEDED(result)) result = m_stream->LoadFromFile(file);
+    SysFreeString(file);
+    SysFreeString(empty);
+    if (SUCCEEDED(result)) result = createRunning(comguids::messageClass, comguids::messageInterface, &m_message);
+    return SUCCEEDED(result) ? openMessage() : result;
+  }
 
-    HRESULT openMessage()
-    {
-        CdoDataSourceInterface *source = nullptr;
-        HRESULT result =
-            m_message->QueryInterface(comguids::dataSourceInterface, reinterpret_cast<void **>(&source));
-        if (FAILED(result))
-            return result;
-        BSTR interfaceName = SysAllocString(L"_Stream");
-        result = source->OpenObject(m_stream, interfaceName);
-        SysFreeString(interfaceName);
-        source->Release();
-        return result;
-    }
+  HRESULT openMessage() {
+    CdoDataSourceInterface* source = nullptr;
+    HRESULT result = m_message->QueryInterface(comguids::dataSourceInterface, reinterpret_cast<void**>(&source));
+    if (FAILED(result)) return result;
+    BSTR interfaceName = SysAllocString(L"_Stream");
+    result = source->OpenObject(m_stream, interfaceName);
+    SysFreeString(interfaceName);
+    source->Release();
+    return result;
+  }
 
-    _Stream *m_stream = nullptr;
-    CdoMessageInterface *m_message = nullptr;
-    HRESULT m_result = E_FAIL;
+  _Stream* m_stream = nullptr;
+  CdoMessageInterface* m_message = nullptr;
+  HRESULT m_result = E_FAIL;
 };

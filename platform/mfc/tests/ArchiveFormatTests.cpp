@@ -15,8 +15,10 @@ class ArchiveContact : public CObject {
   ArchiveContact(const wchar_t* contactName, WORD contactAge) : name(contactName), age(contactAge) { ++live; }
   ~ArchiveContact() override { --live; }
   void Serialize(CArchive& ar) override {
-    if (ar.IsStoring()) ar << name << age;
-    else ar >> name >> age;
+    if (ar.IsStoring())
+      ar << name << age;
+    else
+      ar >> name >> age;
   }
 
   CString name;
@@ -31,7 +33,9 @@ class ArchiveMessage : public CObject {
 
  public:
   ArchiveMessage() { ++live; }
-  ArchiveMessage(const wchar_t* messageSubject, ArchiveContact* sender) : subject(messageSubject), from(sender) { ++live; }
+  ArchiveMessage(const wchar_t* messageSubject, ArchiveContact* sender) : subject(messageSubject), from(sender) {
+    ++live;
+  }
   ~ArchiveMessage() override { --live; }
   void Serialize(CArchive& ar) override {
     if (ar.IsStoring()) {
@@ -214,9 +218,8 @@ TEST(ArchiveObjects, RefusedRecordsCreateNothing) {
   for (const Case& test : cases) {
     const int dynamicBefore = ArchiveDynamicOnly::created;
     const int messagesBefore = ArchiveMessage::live;
-    const int cause = ArchiveFailure([&] {
-      LoadBytes(test.bytes, [&](CArchive& ar) { delete ar.ReadObject(test.requested); });
-    });
+    const int cause =
+        ArchiveFailure([&] { LoadBytes(test.bytes, [&](CArchive& ar) { delete ar.ReadObject(test.requested); }); });
     EXPECT_EQ(cause, test.cause) << test.name;
     EXPECT_EQ(ArchiveDynamicOnly::created, dynamicBefore) << test.name;
     EXPECT_EQ(ArchiveMessage::live, messagesBefore) << test.name;
@@ -225,7 +228,8 @@ TEST(ArchiveObjects, RefusedRecordsCreateNothing) {
 
 TEST(ArchiveObjects, ObjectReferenceWhereAClassIsExpectedIsBadIndex) {
   const Bytes bytes{0x02, 0x00};
-  EXPECT_EQ(ArchiveFailure([&] { LoadBytes(bytes, [](CArchive& ar) { ar.ReadClass(); }); }), CArchiveException::badIndex);
+  EXPECT_EQ(ArchiveFailure([&] { LoadBytes(bytes, [](CArchive& ar) { ar.ReadClass(); }); }),
+            CArchiveException::badIndex);
 }
 
 TEST(ArchiveObjects, NullPointerIsTagZero) {

@@ -7,9 +7,9 @@ namespace {
 
 TEST(ArchivePrimitives, IntegersAreLittleEndianInTheirNaturalSize) {
   const Bytes stored = StoreBytes([](CArchive& ar) {
-    ar << static_cast<BYTE>(0x12) << static_cast<WORD>(0x3456) << static_cast<LONG>(-2) << static_cast<DWORD>(0x89ABCDEF)
-       << 7 << 8u << static_cast<short>(-3) << 'c' << L'\u20AC' << true << static_cast<LONGLONG>(-5)
-       << static_cast<ULONGLONG>(0x0102030405060708ull) << 1.5f << 0.25;
+    ar << static_cast<BYTE>(0x12) << static_cast<WORD>(0x3456) << static_cast<LONG>(-2)
+       << static_cast<DWORD>(0x89ABCDEF) << 7 << 8u << static_cast<short>(-3) << 'c' << L'\u20AC' << true
+       << static_cast<LONGLONG>(-5) << static_cast<ULONGLONG>(0x0102030405060708ull) << 1.5f << 0.25;
   });
   Bytes expected;
   Append(expected, {0x12, 0x56, 0x34, 0xFE, 0xFF, 0xFF, 0xFF, 0xEF, 0xCD, 0xAB, 0x89, 0x07, 0, 0, 0, 0x08, 0, 0, 0});
@@ -18,12 +18,36 @@ TEST(ArchivePrimitives, IntegersAreLittleEndianInTheirNaturalSize) {
   Append(expected, {0x00, 0x00, 0xC0, 0x3F, 0, 0, 0, 0, 0, 0, 0xD0, 0x3F});
   ASSERT_EQ(stored, expected);
 
-  BYTE b = 0; WORD w = 0; LONG l = 0; DWORD dw = 0; int i = 0; UINT u = 0; short s = 0; char c = 0; wchar_t wc = 0;
-  bool flag = false; LONGLONG ll = 0; ULONGLONG ull = 0; float f = 0; double d = 0;
-  LoadBytes(stored, [&](CArchive& ar) { ar >> b >> w >> l >> dw >> i >> u >> s >> c >> wc >> flag >> ll >> ull >> f >> d; });
-  EXPECT_EQ(b, 0x12); EXPECT_EQ(w, 0x3456); EXPECT_EQ(l, -2); EXPECT_EQ(dw, 0x89ABCDEFu); EXPECT_EQ(i, 7); EXPECT_EQ(u, 8u);
-  EXPECT_EQ(s, -3); EXPECT_EQ(c, 'c'); EXPECT_EQ(wc, L'\u20AC'); EXPECT_TRUE(flag); EXPECT_EQ(ll, -5);
-  EXPECT_EQ(ull, 0x0102030405060708ull); EXPECT_EQ(f, 1.5f); EXPECT_EQ(d, 0.25);
+  BYTE b = 0;
+  WORD w = 0;
+  LONG l = 0;
+  DWORD dw = 0;
+  int i = 0;
+  UINT u = 0;
+  short s = 0;
+  char c = 0;
+  wchar_t wc = 0;
+  bool flag = false;
+  LONGLONG ll = 0;
+  ULONGLONG ull = 0;
+  float f = 0;
+  double d = 0;
+  LoadBytes(stored,
+            [&](CArchive& ar) { ar >> b >> w >> l >> dw >> i >> u >> s >> c >> wc >> flag >> ll >> ull >> f >> d; });
+  EXPECT_EQ(b, 0x12);
+  EXPECT_EQ(w, 0x3456);
+  EXPECT_EQ(l, -2);
+  EXPECT_EQ(dw, 0x89ABCDEFu);
+  EXPECT_EQ(i, 7);
+  EXPECT_EQ(u, 8u);
+  EXPECT_EQ(s, -3);
+  EXPECT_EQ(c, 'c');
+  EXPECT_EQ(wc, L'\u20AC');
+  EXPECT_TRUE(flag);
+  EXPECT_EQ(ll, -5);
+  EXPECT_EQ(ull, 0x0102030405060708ull);
+  EXPECT_EQ(f, 1.5f);
+  EXPECT_EQ(d, 0.25);
 }
 
 TEST(ArchivePrimitives, CountsUseTheEscapes) {
@@ -124,13 +148,20 @@ TEST(ArchivePrimitives, GeometryIsStoredRaw) {
   EXPECT_TRUE(EqualRect(&readRect, &rect));
   EXPECT_EQ(readPoint.x, -1);
   EXPECT_EQ(readSize.cy, 8);
-  EXPECT_EQ(ArchiveFailure([&] { LoadBytes(Bytes(stored.begin(), stored.begin() + 15), [&](CArchive& ar) { ar >> readRect; }); }),
+  EXPECT_EQ(ArchiveFailure(
+                [&] { LoadBytes(Bytes(stored.begin(), stored.begin() + 15), [&](CArchive& ar) { ar >> readRect; }); }),
             CArchiveException::endOfFile);
 }
 
 TEST(ArchivePrimitives, WrongDirectionAndShortReads) {
   EXPECT_EQ(ArchiveFailure([] { LoadBytes(Bytes{1, 2}, [](CArchive& ar) { ar << 1; }); }), CArchiveException::readOnly);
-  EXPECT_EQ(ArchiveFailure([] { StoreBytes([](CArchive& ar) { int value; ar >> value; }); }), CArchiveException::writeOnly);
+  EXPECT_EQ(ArchiveFailure([] {
+              StoreBytes([](CArchive& ar) {
+                int value;
+                ar >> value;
+              });
+            }),
+            CArchiveException::writeOnly);
   EXPECT_EQ(ArchiveFailure([] {
               CMemFile file;
               CArchive ar(&file, CArchive::store);

@@ -26,7 +26,8 @@ TEST(CStringMembers, TableOfCases) {
       {"Mid count clipped", L"mailbox", [](CString& s) { return s.Mid(5, 10); }, L"ox"},
       {"Right", L"mailbox", [](CString& s) { return s.Right(3); }, L"box"},
       {"Right beyond length", L"box", [](CString& s) { return s.Right(10); }, L"box"},
-      {"MakeLower non-ASCII", L"\u00C4BC Stra\u00DFE", [](CString& s) { return s.MakeLower(); }, L"\u00E4bc stra\u00DFe"},
+      {"MakeLower non-ASCII", L"\u00C4BC Stra\u00DFE", [](CString& s) { return s.MakeLower(); },
+       L"\u00E4bc stra\u00DFe"},
       {"MakeUpper", L"mixed Case \u00E9", [](CString& s) { return s.MakeUpper(); }, L"MIXED CASE \u00C9"},
       {"MakeReverse", L"abc", [](CString& s) { return s.MakeReverse(); }, L"cba"},
       {"Trim", L" \t\r\n text \n", [](CString& s) { return s.Trim(); }, L"text"},
@@ -35,27 +36,103 @@ TEST(CStringMembers, TableOfCases) {
       {"TrimRight char", L"path\\\\", [](CString& s) { return s.TrimRight(L'\\'); }, L"path"},
       {"TrimLeft set", L"<<>text>", [](CString& s) { return s.TrimLeft(L"<>"); }, L"text>"},
       {"Trim everything", L"xxxx", [](CString& s) { return s.Trim(L'x'); }, L""},
-      {"Replace string", L"a--b--c", [](CString& s) { s.Replace(L"--", L"+"); return s; }, L"a+b+c"},
-      {"Replace growing", L"\n\n", [](CString& s) { s.Replace(L"\n", L"\r\n"); return s; }, L"\r\n\r\n"},
-      {"Replace char", L"a/b/c", [](CString& s) { s.Replace(L'/', L'\\'); return s; }, L"a\\b\\c"},
-      {"Remove", L"a b c ", [](CString& s) { s.Remove(L' '); return s; }, L"abc"},
-      {"Insert", L"ac", [](CString& s) { s.Insert(1, L"b"); return s; }, L"abc"},
-      {"Insert past end", L"ab", [](CString& s) { s.Insert(10, L'c'); return s; }, L"abc"},
-      {"Delete", L"abcdef", [](CString& s) { s.Delete(1, 2); return s; }, L"adef"},
-      {"Delete past end", L"abc", [](CString& s) { s.Delete(2, 10); return s; }, L"ab"},
+      {"Replace string", L"a--b--c",
+       [](CString& s) {
+         s.Replace(L"--", L"+");
+         return s;
+       },
+       L"a+b+c"},
+      {"Replace growing", L"\n\n",
+       [](CString& s) {
+         s.Replace(L"\n", L"\r\n");
+         return s;
+       },
+       L"\r\n\r\n"},
+      {"Replace char", L"a/b/c",
+       [](CString& s) {
+         s.Replace(L'/', L'\\');
+         return s;
+       },
+       L"a\\b\\c"},
+      {"Remove", L"a b c ",
+       [](CString& s) {
+         s.Remove(L' ');
+         return s;
+       },
+       L"abc"},
+      {"Insert", L"ac",
+       [](CString& s) {
+         s.Insert(1, L"b");
+         return s;
+       },
+       L"abc"},
+      {"Insert past end", L"ab",
+       [](CString& s) {
+         s.Insert(10, L'c');
+         return s;
+       },
+       L"abc"},
+      {"Delete", L"abcdef",
+       [](CString& s) {
+         s.Delete(1, 2);
+         return s;
+       },
+       L"adef"},
+      {"Delete past end", L"abc",
+       [](CString& s) {
+         s.Delete(2, 10);
+         return s;
+       },
+       L"ab"},
       {"SpanIncluding", L"123abc", [](CString& s) { return s.SpanIncluding(L"0123456789"); }, L"123"},
       {"SpanExcluding", L"name=value", [](CString& s) { return s.SpanExcluding(L"=;"); }, L"name"},
-      {"Format", L"", [](CString& s) { s.Format(L"%d|%s|%I64d|%c|%04X|%-3s|", -12, L"w\u00FC", -9000000000LL, L'q', 0xBEEF, L"a"); return s; },
+      {"Format", L"",
+       [](CString& s) {
+         s.Format(L"%d|%s|%I64d|%c|%04X|%-3s|", -12, L"w\u00FC", -9000000000LL, L'q', 0xBEEF, L"a");
+         return s;
+       },
        L"-12|w\u00FC|-9000000000|q|BEEF|a  |"},
-      {"Format long", L"", [](CString& s) { s.Format(L"%s%s", CString(L'x', 3000).GetString(), L"!"); return s.Right(2); }, L"x!"},
-      {"AppendFormat", L"n=", [](CString& s) { s.AppendFormat(L"%u", 7u); return s; }, L"n=7"},
+      {"Format long", L"",
+       [](CString& s) {
+         s.Format(L"%s%s", CString(L'x', 3000).GetString(), L"!");
+         return s.Right(2);
+       },
+       L"x!"},
+      {"AppendFormat", L"n=",
+       [](CString& s) {
+         s.AppendFormat(L"%u", 7u);
+         return s;
+       },
+       L"n=7"},
       {"Concatenation", L"a", [](CString& s) { return s + L"b" + CString(L"c") + L'd'; }, L"abcd"},
       {"From ANSI", L"", [](CString&) { return CString("ansi"); }, L"ansi"},
       {"Repeat", L"", [](CString&) { return CString(L'-', 3); }, L"---"},
-      {"GetBuffer and ReleaseBuffer", L"abc", [](CString& s) { wcscpy(s.GetBuffer(10), L"longer"); s.ReleaseBuffer(); return s; }, L"longer"},
-      {"ReleaseBuffer with length", L"", [](CString& s) { wcscpy(s.GetBuffer(10), L"longer"); s.ReleaseBuffer(4); return s; }, L"long"},
-      {"GetBufferSetLength", L"", [](CString& s) { wmemcpy(s.GetBufferSetLength(2), L"ok", 2); return s; }, L"ok"},
-      {"Truncate", L"abcdef", [](CString& s) { s.Truncate(2); return s; }, L"ab"},
+      {"GetBuffer and ReleaseBuffer", L"abc",
+       [](CString& s) {
+         wcscpy(s.GetBuffer(10), L"longer");
+         s.ReleaseBuffer();
+         return s;
+       },
+       L"longer"},
+      {"ReleaseBuffer with length", L"",
+       [](CString& s) {
+         wcscpy(s.GetBuffer(10), L"longer");
+         s.ReleaseBuffer(4);
+         return s;
+       },
+       L"long"},
+      {"GetBufferSetLength", L"",
+       [](CString& s) {
+         wmemcpy(s.GetBufferSetLength(2), L"ok", 2);
+         return s;
+       },
+       L"ok"},
+      {"Truncate", L"abcdef",
+       [](CString& s) {
+         s.Truncate(2);
+         return s;
+       },
+       L"ab"},
   };
   for (const StringCase& test : cases) {
     CString input(test.input);
@@ -152,12 +229,8 @@ TEST(AfxExtractSubString, Fields) {
     const wchar_t* expected;
   };
   const Case cases[] = {
-      {L"a\nb\nc", 0, L'\n', TRUE, L"a"},
-      {L"a\nb\nc", 2, L'\n', TRUE, L"c"},
-      {L"a\nb\nc", 3, L'\n', FALSE, L""},
-      {L"x||z", 1, L'|', TRUE, L""},
-      {L"", 0, L'|', TRUE, L""},
-      {L"a|b", -1, L'|', FALSE, L""},
+      {L"a\nb\nc", 0, L'\n', TRUE, L"a"}, {L"a\nb\nc", 2, L'\n', TRUE, L"c"}, {L"a\nb\nc", 3, L'\n', FALSE, L""},
+      {L"x||z", 1, L'|', TRUE, L""},      {L"", 0, L'|', TRUE, L""},          {L"a|b", -1, L'|', FALSE, L""},
   };
   for (const Case& test : cases) {
     CString field(L"old");

@@ -12,8 +12,10 @@ class CollectionItem : public CObject {
   CollectionItem() = default;
   explicit CollectionItem(WORD itemValue) : value(itemValue) {}
   void Serialize(CArchive& ar) override {
-    if (ar.IsStoring()) ar << value;
-    else ar >> value;
+    if (ar.IsStoring())
+      ar << value;
+    else
+      ar >> value;
   }
   WORD value = 0;
 };
@@ -125,8 +127,13 @@ TEST(CollectionSerialize, StringMapsWriteInBucketOrder) {
   map[L"b"] = L"2";
   map[L"a"] = L"1";
   map[L"r"] = L"3";
-  const Bytes expected = Concat({{0x03, 0x00}, StringBytes(L"r"), StringBytes(L"3"), StringBytes(L"a"), StringBytes(L"1"),
-                                 StringBytes(L"b"), StringBytes(L"2")});
+  const Bytes expected = Concat({{0x03, 0x00},
+                                 StringBytes(L"r"),
+                                 StringBytes(L"3"),
+                                 StringBytes(L"a"),
+                                 StringBytes(L"1"),
+                                 StringBytes(L"b"),
+                                 StringBytes(L"2")});
   ExpectLayoutAndRoundTrip(map, expected, [](CMapStringToString& read) {
     CString value;
     ASSERT_TRUE(read.Lookup(L"r", value));
@@ -169,7 +176,8 @@ TEST(CollectionSerialize, Templates) {
   CMap<int, int, CString, LPCTSTR> map;
   map[16] = L"s";
   map[5] = L"f";
-  ExpectLayoutAndRoundTrip(map, Concat({{0x02, 0x00, 0x05, 0, 0, 0}, StringBytes(L"f"), {0x10, 0, 0, 0}, StringBytes(L"s")}),
+  ExpectLayoutAndRoundTrip(map,
+                           Concat({{0x02, 0x00, 0x05, 0, 0, 0}, StringBytes(L"f"), {0x10, 0, 0, 0}, StringBytes(L"s")}),
                            [](CMap<int, int, CString, LPCTSTR>& read) {
                              CString value;
                              EXPECT_TRUE(read.Lookup(16, value));

@@ -58,9 +58,11 @@ TEST(COleDateTimeParse, FormsTheMailboxReaderNeeds) {
       continue;
     }
     ASSERT_EQ(date.GetStatus(), COleDateTime::valid);
-    const int fields[] = {date.GetYear(), date.GetMonth(), date.GetDay(), date.GetHour(), date.GetMinute(), date.GetSecond()};
+    const int fields[] = {date.GetYear(), date.GetMonth(),  date.GetDay(),
+                          date.GetHour(), date.GetMinute(), date.GetSecond()};
     const int expected[] = {test.year, test.month, test.day, test.hour, test.minute, test.second};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(fields[i], expected[i]) << testing::PrintToString(test.text) << " field " << i;
+    for (int i = 0; i < 6; ++i)
+      EXPECT_EQ(fields[i], expected[i]) << testing::PrintToString(test.text) << " field " << i;
   }
 }
 
@@ -83,14 +85,10 @@ TEST(COleDateTimeValues, EncodingAndFields) {
     int dayOfWeek;
   };
   const Case cases[] = {
-      {1899, 12, 30, 0, 0, 0, 0.0, 7},
-      {1899, 12, 30, 6, 0, 0, 0.25, 7},
-      {1900, 1, 1, 0, 0, 0, 2.0, 2},
-      {1899, 12, 29, 6, 0, 0, -1.25, 6},
-      {1899, 12, 28, 18, 0, 0, -2.75, 5},
-      {2024, 1, 1, 10, 0, 0, 45292.0 + 10.0 / 24, 2},
-      {100, 1, 1, 0, 0, 0, -657434.0, 6},
-      {9999, 12, 31, 0, 0, 0, 2958465.0, 6},
+      {1899, 12, 30, 0, 0, 0, 0.0, 7},    {1899, 12, 30, 6, 0, 0, 0.25, 7},
+      {1900, 1, 1, 0, 0, 0, 2.0, 2},      {1899, 12, 29, 6, 0, 0, -1.25, 6},
+      {1899, 12, 28, 18, 0, 0, -2.75, 5}, {2024, 1, 1, 10, 0, 0, 45292.0 + 10.0 / 24, 2},
+      {100, 1, 1, 0, 0, 0, -657434.0, 6}, {9999, 12, 31, 0, 0, 0, 2958465.0, 6},
   };
   for (const Case& test : cases) {
     const COleDateTime date(test.year, test.month, test.day, test.hour, test.minute, test.second);
@@ -150,7 +148,8 @@ TEST(COleDateTimeValues, Conversions) {
   const COleDateTime fromVariant(text);
   VariantClear(&text);
   EXPECT_EQ(fromVariant.GetStatus(), COleDateTime::valid);
-  const COleDateTime dos(static_cast<WORD>(((2024 - 1980) << 9) | (3 << 5) | 7), static_cast<WORD>((13 << 11) | (5 << 5) | 10));
+  const COleDateTime dos(static_cast<WORD>(((2024 - 1980) << 9) | (3 << 5) | 7),
+                         static_cast<WORD>((13 << 11) | (5 << 5) | 10));
   EXPECT_EQ(dos.Format(L"%Y-%m-%d %H:%M:%S"), CString(L"2024-03-07 13:05:20"));
 }
 

@@ -75,7 +75,8 @@ TEST(Exceptions, OsErrorsMapToCauses) {
       {ERROR_DISK_FULL, CFileException::diskFull},          {ERROR_HANDLE_EOF, CFileException::endOfFile},
       {ERROR_NEGATIVE_SEEK, CFileException::badSeek},       {12345, CFileException::genericException},
   };
-  for (const Case& test : cases) EXPECT_EQ(CFileException::OsErrorToException(test.osError), test.cause) << test.osError;
+  for (const Case& test : cases)
+    EXPECT_EQ(CFileException::OsErrorToException(test.osError), test.cause) << test.osError;
 }
 
 TEST(Exceptions, OleExceptionProcessesAnyException) {
@@ -98,9 +99,7 @@ TEST(Exceptions, HandlerMacrosDeleteUnlessRethrown) {
   };
   int live = 0;
   int handled = 0;
-  TRY {
-    throw new Counted(live);
-  }
+  TRY { throw new Counted(live); }
   CATCH(CFileException, e) {
     (void)e;
     ADD_FAILURE() << "wrong handler";
@@ -115,12 +114,8 @@ TEST(Exceptions, HandlerMacrosDeleteUnlessRethrown) {
 
   CException* passedOn = nullptr;
   try {
-    TRY {
-      throw new Counted(live);
-    }
-    CATCH_ALL(e) {
-      THROW_LAST();
-    }
+    TRY { throw new Counted(live); }
+    CATCH_ALL(e) { THROW_LAST(); }
     END_CATCH_ALL
   } catch (CException* error) {
     passedOn = error;

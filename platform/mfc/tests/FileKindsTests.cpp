@@ -32,8 +32,10 @@ class TempFolder {
     if (find != INVALID_HANDLE_VALUE) {
       do {
         const CString child = Path(data.cFileName);
-        if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveDirectoryW(child);
-        else DeleteFileW(child);
+        if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+          RemoveDirectoryW(child);
+        else
+          DeleteFileW(child);
       } while (FindNextFileW(find, &data));
       FindClose(find);
     }

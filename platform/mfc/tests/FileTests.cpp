@@ -80,7 +80,8 @@ TEST(CFileBehaviour, OpenFailureFillsTheException) {
 
 TEST(CFileBehaviour, BorrowedHandleStaysOpen) {
   const CString path = TempPath(L"mfc-borrowed.bin");
-  HANDLE handle = CreateFileW(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE handle =
+      CreateFileW(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(handle, INVALID_HANDLE_VALUE);
   {
     CFile borrowed(handle);

@@ -31,7 +31,8 @@ TEST(OleValueArchive, VariantsKeepTheirTypeAndValueInTheirStoredLayout) {
       {"VT_I2", COleVariant(short{-2}), {0x02, 0x00, 0xFE, 0xFF}},
       {"VT_BOOL", COleVariant(short{-1}, VT_BOOL), {0x0B, 0x00, 0xFF, 0xFF}},
       {"VT_I4", COleVariant(0x01020304L), {0x03, 0x00, 0x04, 0x03, 0x02, 0x01}},
-      {"VT_ERROR", COleVariant(static_cast<long>(DISP_E_PARAMNOTFOUND), VT_ERROR),
+      {"VT_ERROR",
+       COleVariant(static_cast<long>(DISP_E_PARAMNOTFOUND), VT_ERROR),
        {0x0A, 0x00, 0x04, 0x00, 0x02, 0x80}},
       {"VT_I8", COleVariant(LONGLONG{-3}), {0x14, 0x00, 0xFD, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
       {"VT_R4", COleVariant(1.5f), {0x04, 0x00, 0x00, 0x00, 0xC0, 0x3F}},
@@ -142,10 +143,8 @@ TEST(OleValueComparison, InvalidDatesAndSpansCompareFalseToEverything) {
     double days;
     COleDateTimeSpan::DateTimeSpanStatus status;
   } spans[] = {
-      {0, COleDateTimeSpan::valid},
-      {3615897.0, COleDateTimeSpan::valid},
-      {-3615897.0, COleDateTimeSpan::valid},
-      {3615898.0, COleDateTimeSpan::invalid},
+      {0, COleDateTimeSpan::valid},          {3615897.0, COleDateTimeSpan::valid},
+      {-3615897.0, COleDateTimeSpan::valid}, {3615898.0, COleDateTimeSpan::invalid},
       {-1e9, COleDateTimeSpan::invalid},
   };
   for (const auto& s : spans) EXPECT_EQ(COleDateTimeSpan(s.days).GetStatus(), s.status) << s.days;

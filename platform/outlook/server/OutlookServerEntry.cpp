@@ -11,9 +11,8 @@
 namespace {
 
 template <class Object>
-IUnknown *newObject()
-{
-    return static_cast<IDispatch *>(new (std::nothrow) Object());
+IUnknown* newObject() {
+  return static_cast<IDispatch*>(new (std::nothrow) Object());
 }
 
 InprocServer server({
@@ -25,7 +24,4 @@ InprocServer server({
 
 }  // namespace
 
-InprocServer &inprocServer()
-{
-    return server;
-}
+InprocServer& inprocServer() { return server; }

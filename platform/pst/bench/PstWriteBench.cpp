@@ -17,117 +17,103 @@ constexpr size_t kBodySize = 6000;
 constexpr size_t kAttachmentSize = 40000;
 
 struct Sample {
-    std::string subject;
-    std::string body;
-    PstBytes attachment;
+  std::string subject;
+  std::string body;
+  PstBytes attachment;
 };
 
-const std::vector<Sample>& samples()
-{
-    static const std::vector<Sample> all = [] {
-        std::vector<Sample> made;
-        for (int i = 0; i < kMessages; ++i) {
-            Sample sample{"Message " + std::to_string(i), std::string(kBodySize, 'a' + i % 26), PstBytes(kAttachmentSize)};
-            for (size_t j = 0; j < kAttachmentSize; ++j)
-                sample.attachment[j] = static_cast<uint8_t>(j * 7 + i);
-            made.push_back(sample);
-        }
-        return made;
-    }();
-    return all;
-}
-
-PstMessage toPst(const Sample& sample)
-{
-    PstMessage message;
-    message.properties = {
-        PstProperty::text(pst::kTagMessageClass, "IPM.Note"),
-        PstProperty::text(pst::kTagSubject, sample.subject),
-        PstProperty::text(0x0C1F001F, "sender@example.com"),
-        PstProperty::time(0x00390040, 132000000000000000ULL),
-        PstProperty::text(0x1000001F, sample.body),
-    };
-    message.recipients.push_back({PstProperty::integer(0x0C150003, 1), PstProperty::text(0x3003001F, "to@example.com")});
-    PstAttachment attachment;
-    attachment.properties = {PstProperty::text(0x3707001F, "data.bin"),
-                             PstProperty::binary(pst::kTagAttachDataBinary, sample.attachment)};
-    message.attachments.push_back(attachment);
-    return message;
-}
-
-std::string base64(const PstBytes& data)
-{
-    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (size_t i = 0; i < data.size(); i += 3) {
-        uint32_t group = data[i] << 16 | (i + 1 < data.size() ? data[i + 1] << 8 : 0) | (i + 2 < data.size() ? data[i + 2] : 0);
-        out += alphabet[group >> 18];
-        out += alphabet[(group >> 12) & 63];
-        out += i + 1 < data.size() ? alphabet[(group >> 6) & 63] : '=';
-        out += i + 2 < data.size() ? alphabet[group & 63] : '=';
-        if (i % 57 == 54)
-            out += "\r\n";
+const std::vector<Sample>& samples() {
+  static const std::vector<Sample> all = [] {
+    std::vector<Sample> made;
+    for (int i = 0; i < kMessages; ++i) {
+      Sample sample{"Message " + std::to_string(i), std::string(kBodySize, 'a' + i % 26), PstBytes(kAttachmentSize)};
+      for (size_t j = 0; j < kAttachmentSize; ++j) sample.attachment[j] = static_cast<uint8_t>(j * 7 + i);
+      made.push_back(sample);
     }
-    return out;
+    return made;
+  }();
+  return all;
 }
 
-std::string toEml(const Sample& sample)
-{
-    return "From: sender@example.com\r\nTo: to@example.com\r\nSubject: " + sample.subject +
-           "\r\nDate: Thu, 1 Apr 2019 10:00:00 +0000\r\nMIME-Version: 1.0\r\n"
-           "Content-Type: multipart/mixed; boundary=\"b\"\r\n\r\n--b\r\nContent-Type: text/plain\r\n\r\n" +
-           sample.body + "\r\n--b\r\nContent-Type: application/octet-stream\r\nContent-Transfer-Encoding: base64\r\n"
-           "Content-Disposition: attachment; filename=\"data.bin\"\r\n\r\n" + base64(sample.attachment) + "\r\n--b--\r\n";
+PstMessage toPst(const Sample& sample) {
+  PstMessage message;
+  message.properties = {
+      PstProperty::text(pst::kTagMessageClass, "IPM.Note"), PstProperty::text(pst::kTagSubject, sample.subject),
+      PstProperty::text(0x0C1F001F, "sender@example.com"),  PstProperty::time(0x00390040, 132000000000000000ULL),
+      PstProperty::text(0x1000001F, sample.body),
+  };
+  message.recipients.push_back({PstProperty::integer(0x0C150003, 1), PstProperty::text(0x3003001F, "to@example.com")});
+  PstAttachment attachment;
+  attachment.properties = {PstProperty::text(0x3707001F, "data.bin"),
+                           PstProperty::binary(pst::kTagAttachDataBinary, sample.attachment)};
+  message.attachments.push_back(attachment);
+  return message;
 }
 
-std::filesystem::path outputDirectory(const char* name)
-{
-    std::filesystem::path path = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    return path;
+std::string base64(const PstBytes& data) {
+  static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  for (size_t i = 0; i < data.size(); i += 3) {
+    uint32_t group =
+        data[i] << 16 | (i + 1 < data.size() ? data[i + 1] << 8 : 0) | (i + 2 < data.size() ? data[i + 2] : 0);
+    out += alphabet[group >> 18];
+    out += alphabet[(group >> 12) & 63];
+    out += i + 1 < data.size() ? alphabet[(group >> 6) & 63] : '=';
+    out += i + 2 < data.size() ? alphabet[group & 63] : '=';
+    if (i % 57 == 54) out += "\r\n";
+  }
+  return out;
 }
 
-void writePst(benchmark::State& state, bool commitEach)
-{
-    std::filesystem::path directory = outputDirectory("pst-bench");
-    for (auto _ : state) {
-        PstStore store;
-        uint32_t inbox = 0;
-        if (!store.create((directory / "bench.pst").string(), "Bench") || !store.addFolder({"Inbox"}, "IPF.Note", inbox)) {
-            state.SkipWithError(store.error().c_str());
-            return;
-        }
-        for (const Sample& sample : samples())
-            if (!store.addMessage(inbox, toPst(sample)) || (commitEach && !store.commit()))
-                state.SkipWithError(store.error().c_str());
-        store.commit();
+std::string toEml(const Sample& sample) {
+  return "From: sender@example.com\r\nTo: to@example.com\r\nSubject: " + sample.subject +
+         "\r\nDate: Thu, 1 Apr 2019 10:00:00 +0000\r\nMIME-Version: 1.0\r\n"
+         "Content-Type: multipart/mixed; boundary=\"b\"\r\n\r\n--b\r\nContent-Type: text/plain\r\n\r\n" +
+         sample.body +
+         "\r\n--b\r\nContent-Type: application/octet-stream\r\nContent-Transfer-Encoding: base64\r\n"
+         "Content-Disposition: attachment; filename=\"data.bin\"\r\n\r\n" +
+         base64(sample.attachment) + "\r\n--b--\r\n";
+}
+
+std::filesystem::path outputDirectory(const char* name) {
+  std::filesystem::path path = std::filesystem::temp_directory_path() / name;
+  std::filesystem::remove_all(path);
+  std::filesystem::create_directories(path);
+  return path;
+}
+
+void writePst(benchmark::State& state, bool commitEach) {
+  std::filesystem::path directory = outputDirectory("pst-bench");
+  for (auto _ : state) {
+    PstStore store;
+    uint32_t inbox = 0;
+    if (!store.create((directory / "bench.pst").string(), "Bench") || !store.addFolder({"Inbox"}, "IPF.Note", inbox)) {
+      state.SkipWithError(store.error().c_str());
+      return;
     }
-    state.SetItemsProcessed(state.iterations() * kMessages);
+    for (const Sample& sample : samples())
+      if (!store.addMessage(inbox, toPst(sample)) || (commitEach && !store.commit()))
+        state.SkipWithError(store.error().c_str());
+    store.commit();
+  }
+  state.SetItemsProcessed(state.iterations() * kMessages);
 }
 
-void BM_PstOneCommit(benchmark::State& state)
-{
-    writePst(state, false);
-}
+void BM_PstOneCommit(benchmark::State& state) { writePst(state, false); }
 BENCHMARK(BM_PstOneCommit)->Unit(benchmark::kMillisecond);
 
-void BM_PstCommitEachMessage(benchmark::State& state)
-{
-    writePst(state, true);
-}
+void BM_PstCommitEachMessage(benchmark::State& state) { writePst(state, true); }
 BENCHMARK(BM_PstCommitEachMessage)->Unit(benchmark::kMillisecond);
 
-void BM_EmlFiles(benchmark::State& state)
-{
-    std::filesystem::path directory = outputDirectory("eml-bench");
-    for (auto _ : state) {
-        int index = 0;
-        for (const Sample& sample : samples())
-            std::ofstream(directory / (std::to_string(index++) + ".eml"), std::ios::binary) << toEml(sample);
-    }
-    state.SetItemsProcessed(state.iterations() * kMessages);
+void BM_EmlFiles(benchmark::State& state) {
+  std::filesystem::path directory = outputDirectory("eml-bench");
+  for (auto _ : state) {
+    int index = 0;
+    for (const Sample& sample : samples())
+      std::ofstream(directory / (std::to_string(index++) + ".eml"), std::ios::binary) << toEml(sample);
+  }
+  state.SetItemsProcessed(state.iterations() * kMessages);
 }
 BENCHMARK(BM_EmlFiles)->Unit(benchmark::kMillisecond);
 
-}
+}  // namespace

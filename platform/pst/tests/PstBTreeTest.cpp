@@ -9,87 +9,83 @@
 
 namespace {
 
-std::vector<PstBTree::Leaf> leavesOf(const std::map<uint64_t, uint64_t>& entries)
-{
-    std::vector<PstBTree::Leaf> leaves;
-    for (const auto& [key, value] : entries) {
-        PstBTree::Leaf leaf{key, {}};
-        putLittle(leaf.entry, key, 8);
-        putLittle(leaf.entry, value, 8);
-        putLittle(leaf.entry, 0, 8);
-        leaves.push_back(leaf);
-    }
-    return leaves;
+std::vector<PstBTree::Leaf> leavesOf(const std::map<uint64_t, uint64_t>& entries) {
+  std::vector<PstBTree::Leaf> leaves;
+  for (const auto& [key, value] : entries) {
+    PstBTree::Leaf leaf{key, {}};
+    putLittle(leaf.entry, key, 8);
+    putLittle(leaf.entry, value, 8);
+    putLittle(leaf.entry, 0, 8);
+    leaves.push_back(leaf);
+  }
+  return leaves;
 }
 
-std::map<uint64_t, uint64_t> readBack(PstFile& file, const PstBlockRef& root)
-{
-    std::map<uint64_t, uint64_t> entries;
-    PstBTree tree(pst::kPageBlockTree);
-    std::string error;
-    EXPECT_TRUE(tree.read(file, root, [&](const uint8_t* entry) { entries[getLittle(entry, 8)] = getLittle(entry + 8, 8); },
-                          error)) << error;
-    return entries;
+std::map<uint64_t, uint64_t> readBack(PstFile& file, const PstBlockRef& root) {
+  std::map<uint64_t, uint64_t> entries;
+  PstBTree tree(pst::kPageBlockTree);
+  std::string error;
+  EXPECT_TRUE(tree.read(
+      file, root, [&](const uint8_t* entry) { entries[getLittle(entry, 8)] = getLittle(entry + 8, 8); }, error))
+      << error;
+  return entries;
 }
 
-size_t newPages(const std::vector<uint64_t>& before, const std::vector<uint64_t>& after)
-{
-    return std::count_if(after.begin(), after.end(),
-                         [&](uint64_t offset) { return std::find(before.begin(), before.end(), offset) == before.end(); });
+size_t newPages(const std::vector<uint64_t>& before, const std::vector<uint64_t>& after) {
+  return std::count_if(after.begin(), after.end(), [&](uint64_t offset) {
+    return std::find(before.begin(), before.end(), offset) == before.end();
+  });
 }
 
 // A change rewrites the leaf that holds it and the pages above; every other page is kept.
-TEST(PstBTree, ChangesRewriteOnlyTheirPath)
-{
-    PstFile file;
-    ASSERT_TRUE(file.create(std::string(TEST_OUTPUT_DIR) + "/btree.pst"));
-    PstAllocationMap space;
-    space.startFresh();
-    uint64_t nextPageId = 1;
-    PstBTree tree(pst::kPageBlockTree);
-    std::map<uint64_t, uint64_t> entries;
-    for (uint64_t key = 4; key < 4 * 5000; key += 4)
-        entries[key] = key * 3;
-    PstBlockRef root;
-    ASSERT_TRUE(tree.write(file, space, nextPageId, leavesOf(entries), root));
+TEST(PstBTree, ChangesRewriteOnlyTheirPath) {
+  PstFile file;
+  ASSERT_TRUE(file.create(std::string(TEST_OUTPUT_DIR) + "/btree.pst"));
+  PstAllocationMap space;
+  space.startFresh();
+  uint64_t nextPageId = 1;
+  PstBTree tree(pst::kPageBlockTree);
+  std::map<uint64_t, uint64_t> entries;
+  for (uint64_t key = 4; key < 4 * 5000; key += 4) entries[key] = key * 3;
+  PstBlockRef root;
+  ASSERT_TRUE(tree.write(file, space, nextPageId, leavesOf(entries), root));
+  ASSERT_TRUE(file.flush());
+  EXPECT_EQ(readBack(file, root), entries);
+
+  struct Change {
+    const char* name;
+    std::function<void(std::map<uint64_t, uint64_t>&)> apply;
+    size_t maxNewPages;
+  };
+  const Change changes[] = {
+      {"nothing", [](auto&) {}, 0},
+      {"one value", [](auto& e) { e[4000] = 1; }, 3},
+      {"one removed", [](auto& e) { e.erase(8000); }, 3},
+      {"appended at the end", [](auto& e) { e[4 * 6000] = 5; }, 3},
+      {"inserted into a full leaf, splitting it and its parent", [](auto& e) { e[4001] = 6; }, 5},
+  };
+  for (const Change& change : changes) {
+    change.apply(entries);
+    std::vector<uint64_t> before = tree.pageOffsets();
+    ASSERT_TRUE(tree.write(file, space, nextPageId, leavesOf(entries), root)) << change.name;
     ASSERT_TRUE(file.flush());
-    EXPECT_EQ(readBack(file, root), entries);
-
-    struct Change {
-        const char* name;
-        std::function<void(std::map<uint64_t, uint64_t>&)> apply;
-        size_t maxNewPages;
-    };
-    const Change changes[] = {
-        {"nothing", [](auto&) {}, 0},
-        {"one value", [](auto& e) { e[4000] = 1; }, 3},
-        {"one removed", [](auto& e) { e.erase(8000); }, 3},
-        {"appended at the end", [](auto& e) { e[4 * 6000] = 5; }, 3},
-        {"inserted into a full leaf, splitting it and its parent", [](auto& e) { e[4001] = 6; }, 5},
-    };
-    for (const Change& change : changes) {
-        change.apply(entries);
-        std::vector<uint64_t> before = tree.pageOffsets();
-        ASSERT_TRUE(tree.write(file, space, nextPageId, leavesOf(entries), root)) << change.name;
-        ASSERT_TRUE(file.flush());
-        EXPECT_LE(newPages(before, tree.pageOffsets()), change.maxNewPages) << change.name;
-        EXPECT_EQ(readBack(file, root), entries) << change.name;
-    }
+    EXPECT_LE(newPages(before, tree.pageOffsets()), change.maxNewPages) << change.name;
+    EXPECT_EQ(readBack(file, root), entries) << change.name;
+  }
 }
 
-TEST(PstBTree, EmptyTreeHasOneEmptyPage)
-{
-    PstFile file;
-    ASSERT_TRUE(file.create(std::string(TEST_OUTPUT_DIR) + "/empty-btree.pst"));
-    PstAllocationMap space;
-    space.startFresh();
-    uint64_t nextPageId = 1;
-    PstBTree tree(pst::kPageBlockTree);
-    PstBlockRef root;
-    ASSERT_TRUE(tree.write(file, space, nextPageId, {}, root));
-    ASSERT_TRUE(file.flush());
-    EXPECT_EQ(tree.pageOffsets().size(), 1u);
-    EXPECT_TRUE(readBack(file, root).empty());
+TEST(PstBTree, EmptyTreeHasOneEmptyPage) {
+  PstFile file;
+  ASSERT_TRUE(file.create(std::string(TEST_OUTPUT_DIR) + "/empty-btree.pst"));
+  PstAllocationMap space;
+  space.startFresh();
+  uint64_t nextPageId = 1;
+  PstBTree tree(pst::kPageBlockTree);
+  PstBlockRef root;
+  ASSERT_TRUE(tree.write(file, space, nextPageId, {}, root));
+  ASSERT_TRUE(file.flush());
+  EXPECT_EQ(tree.pageOffsets().size(), 1u);
+  EXPECT_TRUE(readBack(file, root).empty());
 }
 
-}
+}  // namespace

@@ -47,10 +47,7 @@ const AlignmentCase alignmentCases[] = {
      {{create, sent}, {move, sent}, {paint, posted}},
      {{create, 0, 0, bySend, toParent}, {paint, 0, 0, byPost, toParent}},
      {Verdict::matched, Verdict::missing, Verdict::matched}},
-    {"checked wParam differs",
-     {{size, sent | wparam, 2}},
-     {{size, 0, 0, bySend, toParent}},
-     {Verdict::differs}},
+    {"checked wParam differs", {{size, sent | wparam, 2}}, {{size, 0, 0, bySend, toParent}}, {Verdict::differs}},
     {"unchecked wParam and lParam are ignored",
      {{size, sent}},
      {{size, 2, 0x640096, bySend, toParent}},
@@ -63,22 +60,13 @@ const AlignmentCase alignmentCases[] = {
      {{size, sent | lparam, 0, 0x640096}},
      {{size, 0, 0x640095, bySend, toParent}},
      {Verdict::differs}},
-    {"sent expected, posted recorded",
-     {{paint, sent}},
-     {{paint, 0, 0, byPost, toParent}},
-     {Verdict::differs}},
-    {"posted expected, sent recorded",
-     {{command, posted}},
-     {{command, 0, 0, bySend, toParent}},
-     {Verdict::differs}},
+    {"sent expected, posted recorded", {{paint, sent}}, {{paint, 0, 0, byPost, toParent}}, {Verdict::differs}},
+    {"posted expected, sent recorded", {{command, posted}}, {{command, 0, 0, bySend, toParent}}, {Verdict::differs}},
     {"sent or posted accepts either",
      {{paint, sent | posted}, {paint, sent | posted}},
      {{paint, 0, 0, byPost, toParent}, {paint, 0, 0, bySend, toParent}},
      {Verdict::matched, Verdict::matched}},
-    {"an entry naming no delivery never agrees",
-     {{paint, 0}},
-     {{paint, 0, 0, byPost, toParent}},
-     {Verdict::differs}},
+    {"an entry naming no delivery never agrees", {{paint, 0}}, {{paint, 0, 0, byPost, toParent}}, {Verdict::differs}},
     {"absent optional entries are skipped",
      {{create, sent}, {move, sent | optional}, {size, sent}, {paint, posted | optional}},
      {{create, 0, 0, bySend, toParent}, {size, 0, 0, bySend, toParent}},
@@ -104,10 +92,7 @@ const AlignmentCase alignmentCases[] = {
      {{size, 0, 0, bySend, toParent}, {size, 0, 0, bySend, toChild}},
      {Verdict::matched, Verdict::matched}},
     {"nothing expected, nothing recorded", {}, {}, {}},
-    {"nothing expected, one recorded",
-     {},
-     {{paint, 0, 0, byPost, toParent}},
-     {Verdict::unexpected}},
+    {"nothing expected, one recorded", {}, {{paint, 0, 0, byPost, toParent}}, {Verdict::unexpected}},
 };
 
 class MessageSequenceAlignment : public ::testing::TestWithParam<AlignmentCase> {};
@@ -138,9 +123,11 @@ TEST(MessageSequenceAlignment, PairsEveryEntryAndMessageInOrder) {
   const std::vector<RecordedMessage> recorded = {
       {create, 0, 0, bySend, toParent}, {command, 0, 0, bySend, toParent}, {size, 0, 0, bySend, toParent}};
   constexpr std::size_t none = SequenceRow::npos;
-  const std::vector<std::tuple<std::size_t, std::size_t, Verdict>> wanted = {
-      {0, 0, Verdict::matched}, {1, none, Verdict::skipped}, {none, 1, Verdict::unexpected},
-      {2, 2, Verdict::matched}, {3, none, Verdict::missing}};
+  const std::vector<std::tuple<std::size_t, std::size_t, Verdict>> wanted = {{0, 0, Verdict::matched},
+                                                                             {1, none, Verdict::skipped},
+                                                                             {none, 1, Verdict::unexpected},
+                                                                             {2, 2, Verdict::matched},
+                                                                             {3, none, Verdict::missing}};
   std::vector<std::tuple<std::size_t, std::size_t, Verdict>> rows;
   for (const SequenceRow& row : alignMessageSequence(expected, recorded))
     rows.emplace_back(row.expected, row.recorded, row.verdict);

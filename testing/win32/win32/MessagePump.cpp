@@ -35,9 +35,13 @@ bool pumpMessagesUntil(const std::function<bool()>& condition, std::chrono::mill
     const auto remaining = deadline - Clock::now();
     if (remaining <= Clock::duration::zero()) return false;
     switch (dispatchNextMessage()) {
-      case Dispatched::message: break;
-      case Dispatched::nothing: waitForMessages(remaining); break;
-      case Dispatched::quit: return condition();
+      case Dispatched::message:
+        break;
+      case Dispatched::nothing:
+        waitForMessages(remaining);
+        break;
+      case Dispatched::quit:
+        return condition();
     }
   }
 }
@@ -46,9 +50,12 @@ bool pumpPendingMessages(std::chrono::milliseconds limit) {
   const auto deadline = Clock::now() + limit;
   for (;;) {
     switch (dispatchNextMessage()) {
-      case Dispatched::message: break;
-      case Dispatched::nothing: return true;
-      case Dispatched::quit: return false;
+      case Dispatched::message:
+        break;
+      case Dispatched::nothing:
+        return true;
+      case Dispatched::quit:
+        return false;
     }
     if (Clock::now() >= deadline) return false;
   }

@@ -40,8 +40,8 @@ class MessageRecorder {
   void clear() { messages_.clear(); }
 
  private:
-  static LRESULT CALLBACK subclassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                            UINT_PTR recorder, DWORD_PTR role);
+  static LRESULT CALLBACK subclassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR recorder,
+                                            DWORD_PTR role);
   static LRESULT CALLBACK creationHook(int code, WPARAM wParam, LPARAM lParam);
   void record(HWND window, UINT message, WPARAM wParam, LPARAM lParam, WindowRole role);
   void stopWatching(HWND window);

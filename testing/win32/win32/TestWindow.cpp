@@ -30,8 +30,7 @@ TestWindow::TestWindow(SIZE clientSize, Procedure procedure, DWORD style) : proc
   create(nullptr, bounds, style);
 }
 
-TestWindow::TestWindow(HWND parent, RECT bounds, Procedure procedure, DWORD style)
-    : procedure_(std::move(procedure)) {
+TestWindow::TestWindow(HWND parent, RECT bounds, Procedure procedure, DWORD style) : procedure_(std::move(procedure)) {
   create(parent, bounds, style);
 }
 
@@ -43,9 +42,9 @@ void TestWindow::create(HWND parent, RECT bounds, DWORD style) {
   static const ATOM registered = registerTestWindowClass(&TestWindow::windowProcedure);
   if (!registered) return;
   TestWindow* const outer = std::exchange(windowBeingCreated, this);
-  window_ = CreateWindowExW(0, testWindowClass, L"test window", style, bounds.left, bounds.top,
-                            bounds.right - bounds.left, bounds.bottom - bounds.top, parent, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
+  window_ =
+      CreateWindowExW(0, testWindowClass, L"test window", style, bounds.left, bounds.top, bounds.right - bounds.left,
+                      bounds.bottom - bounds.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
   windowBeingCreated = outer;
 }
 

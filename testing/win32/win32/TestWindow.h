@@ -18,8 +18,7 @@ class TestWindow {
 
   // A top-level window whose client area has the given size, its top left
   // corner at (50, 50) on the screen.
-  explicit TestWindow(SIZE clientSize, Procedure procedure = {},
-                      DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  explicit TestWindow(SIZE clientSize, Procedure procedure = {}, DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE);
   // A child of `parent` occupying `bounds` of the parent's client area.
   TestWindow(HWND parent, RECT bounds, Procedure procedure = {}, DWORD style = WS_CHILD | WS_VISIBLE);
   ~TestWindow();

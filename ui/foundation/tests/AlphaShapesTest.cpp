@@ -70,9 +70,9 @@ TEST(AlphaShapesAntialiasedTest, CoverageSplitsBetweenNeighbours) {
     POINT probe;
     int level;  // red of the probed pixel: 255 paper, 0 full ink
   } cases[] = {
-      {0, 2, 10, 2, 0, {5, 2}, 0},      {0, 2, 10, 2, 0, {5, 3}, 255},   {0, 2.5, 10, 2.5, 0, {5, 2}, 128},
-      {0, 2.5, 10, 2.5, 0, {5, 3}, 128}, {0, 2, 10, 2, 0, {0, 2}, 128},  {3, 0, 3, 10, 0, {3, 5}, 0},
-      {3, 0, 3, 10, 0, {4, 5}, 255},     {0, 2, 10, 2, 2, {1, 2}, 0},    {0, 2, 10, 2, 2, {3, 2}, 255},
+      {0, 2, 10, 2, 0, {5, 2}, 0},       {0, 2, 10, 2, 0, {5, 3}, 255}, {0, 2.5, 10, 2.5, 0, {5, 2}, 128},
+      {0, 2.5, 10, 2.5, 0, {5, 3}, 128}, {0, 2, 10, 2, 0, {0, 2}, 128}, {3, 0, 3, 10, 0, {3, 5}, 0},
+      {3, 0, 3, 10, 0, {4, 5}, 255},     {0, 2, 10, 2, 2, {1, 2}, 0},   {0, 2, 10, 2, 2, {3, 2}, 255},
       {0, 2, 10, 2, 2, {0, 2}, 255},
   };
   for (const auto& c : cases) {
@@ -94,7 +94,7 @@ TEST(AlphaShapesEllipseTest, TooSmallOrColourlessDrawsNothing) {
     COLORREF line;
     bool draws;
   } cases[] = {
-      {CRect(1, 1, 3, 9), kInk, kInk, false}, {CRect(1, 1, 9, 3), kInk, kInk, false},
+      {CRect(1, 1, 3, 9), kInk, kInk, false},   {CRect(1, 1, 9, 3), kInk, kInk, false},
       {CRect(1, 1, 9, 9), kNone, kNone, false}, {CRect(1, 1, 4, 4), kInk, kNone, true},
       {CRect(9, 9, 1, 1), kNone, kInk, true},
   };

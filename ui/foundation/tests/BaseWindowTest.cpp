@@ -45,8 +45,8 @@ class BaseWindowTest : public ::testing::Test {
     ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
     m_support = dovoGlobalData.m_accessibilitySupport;
     dovoGlobalData.m_accessibilitySupport = TRUE;
-    ASSERT_TRUE(m_window.CreateEx(0, AfxRegisterWndClass(0), L"", WS_OVERLAPPEDWINDOW, CRect(50, 50, 250, 150),
-                                  nullptr, 0));
+    ASSERT_TRUE(
+        m_window.CreateEx(0, AfxRegisterWndClass(0), L"", WS_OVERLAPPEDWINDOW, CRect(50, 50, 250, 150), nullptr, 0));
   }
   void TearDown() override {
     if (m_window.GetSafeHwnd() != nullptr) m_window.DestroyWindow();

@@ -110,8 +110,8 @@ TEST_F(ColourModelsTest, DerivedColoursAgreeWithColorsys) {
     EXPECT_EQ(DM::MixColorsPercent(Colour(v, 0), Colour(v, 3), static_cast<int>(v[6])), Colour(v, 7));
   });
   seen += ForEach("smartmix", [](const std::vector<double>& v) {
-    const COLORREF mixed = DM::SmartMixColors(Colour(v, 0), Colour(v, 3), v[6], static_cast<int>(v[7]),
-                                              static_cast<int>(v[8]));
+    const COLORREF mixed =
+        DM::SmartMixColors(Colour(v, 0), Colour(v, 3), v[6], static_cast<int>(v[7]), static_cast<int>(v[8]));
     ExpectNear(mixed, Colour(v, 9), "smart mix");
   });
   EXPECT_GT(seen, 0);
@@ -155,7 +155,7 @@ TEST(ColourModelsEdgeTest, DarkAndLightTests) {
     BOOL dark;
     BOOL light;
   } cases[] = {
-      {RGB(0, 0, 0), TRUE, FALSE},       {RGB(255, 255, 255), FALSE, TRUE}, {RGB(60, 60, 60), TRUE, FALSE},
+      {RGB(0, 0, 0), TRUE, FALSE},        {RGB(255, 255, 255), FALSE, TRUE}, {RGB(60, 60, 60), TRUE, FALSE},
       {RGB(128, 128, 128), FALSE, FALSE}, {RGB(179, 179, 179), FALSE, TRUE}, {RGB(0, 0, 150), TRUE, FALSE},
   };
   for (const auto& c : cases) {

@@ -96,8 +96,7 @@ TEST_F(ControlRendererTest, AMirroredImageIsReadFromTheOppositeSide) {
 }
 
 TEST_F(ControlRendererTest, RotatingTurnsThePictureAndTheMargins) {
-  const CDovoControlRendererParams params(m_skin, CLR_DEFAULT, CRect(0, 0, 9, 9), CRect(3, 2, 1, 4), CRect(),
-                                          CRect());
+  const CDovoControlRendererParams params(m_skin, CLR_DEFAULT, CRect(0, 0, 9, 9), CRect(3, 2, 1, 4), CRect(), CRect());
   ASSERT_TRUE(m_renderer.Create(params));
   ASSERT_TRUE(m_renderer.Rotate(TRUE));
   EXPECT_EQ(m_renderer.GetParams().m_rectCorners, CRect(4, 3, 2, 1)) << "the left margin becomes the top margin";
@@ -120,8 +119,8 @@ TEST(ControlRendererStatesTest, StatesStackedInOneImageAreChosenByIndex) {
     }
   }
   CDovoControlRenderer renderer;
-  ASSERT_TRUE(renderer.Create(CDovoControlRendererParams(skin, CLR_DEFAULT, CRect(0, 0, 6, 6), CRect(2, 2, 2, 2),
-                                                         CRect(), CRect())));
+  ASSERT_TRUE(renderer.Create(
+      CDovoControlRendererParams(skin, CLR_DEFAULT, CRect(0, 0, 6, 6), CRect(2, 2, 2, 2), CRect(), CRect())));
   ::DeleteObject(skin);
   ASSERT_EQ(renderer.GetImages().GetCount(), 1);
   for (UINT state : {0u, 1u}) {
@@ -216,8 +215,8 @@ TEST(ShadowRendererTest, RightToLeftShadowsFallToTheLeft) {
 TEST(ShadowRendererTest, CopiesBetweenKinds) {
   HBITMAP skin = NinePartSkin();
   CDovoControlRenderer plain;
-  ASSERT_TRUE(plain.Create(CDovoControlRendererParams(skin, CLR_DEFAULT, CRect(0, 0, 9, 9), CRect(3, 3, 3, 3),
-                                                      CRect(), CRect())));
+  ASSERT_TRUE(plain.Create(
+      CDovoControlRendererParams(skin, CLR_DEFAULT, CRect(0, 0, 9, 9), CRect(3, 3, 3, 3), CRect(), CRect())));
   ::DeleteObject(skin);
   CDovoShadowRenderer shadow;
   EXPECT_TRUE(plain.CopyTo(shadow));

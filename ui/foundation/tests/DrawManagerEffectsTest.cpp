@@ -50,8 +50,7 @@ TEST(DrawManagerHighlightTest, Cases) {
       {120, kNone, 0, RGB(0, 0, 0), FALSE, base},
       // MulDiv rounds the halves away from zero: 77.5, 52.5 and 27.5.
       {50, kNone, 0, RGB(255, 255, 255), TRUE, RGB(178, 203, 228)},
-      {-1, kNone, 0, kNone, TRUE,
-       RGB((200 + GetRValue(h)) / 3, (300 + GetGValue(h)) / 3, (400 + GetBValue(h)) / 3)},
+      {-1, kNone, 0, kNone, TRUE, RGB((200 + GetRValue(h)) / 3, (300 + GetGValue(h)) / 3, (400 + GetBValue(h)) / 3)},
       {50, base, 0, kNone, TRUE, base},
       {50, RGB(102, 148, 203), 4, kNone, TRUE, base},
       {50, RGB(102, 148, 203), 3, kNone, TRUE, RGB(50, 75, 100)},
@@ -125,8 +124,8 @@ TEST(DrawManagerGradientTest, RightAnglesAreSwappedStraightGradients) {
     COLORREF first;
     COLORREF second;
     BOOL horizontal;
-  } cases[] = {{0, start, finish, FALSE}, {90, start, finish, TRUE}, {180, finish, start, FALSE},
-               {270, finish, start, TRUE}};
+  } cases[] = {
+      {0, start, finish, FALSE}, {90, start, finish, TRUE}, {180, finish, start, FALSE}, {270, finish, start, TRUE}};
   for (const auto& c : cases) {
     MemoryCanvas angled = FilledCanvas({40, 30}, 0);
     MemoryCanvas straight = FilledCanvas({40, 30}, 0);

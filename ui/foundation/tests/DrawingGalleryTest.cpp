@@ -55,8 +55,8 @@ void DrawSkin(CDC& dc) {
     pixels[i] = edge ? 0xFF203080 : (y < 4 ? 0xFFB0C8F0 : 0xFF90A8E0);
   }
   CDovoControlRenderer renderer;
-  renderer.Create(CDovoControlRendererParams(skin, CLR_DEFAULT, CRect(0, 0, 9, 9), CRect(3, 3, 3, 3), CRect(),
-                                             CRect()));
+  renderer.Create(
+      CDovoControlRendererParams(skin, CLR_DEFAULT, CRect(0, 0, 9, 9), CRect(3, 3, 3, 3), CRect(), CRect()));
   renderer.Draw(&dc, CRect(150, 240, 190, 262));
   renderer.Draw(&dc, CRect(200, 236, 290, 290));
   ::DeleteObject(skin);

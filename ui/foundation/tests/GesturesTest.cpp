@@ -32,8 +32,8 @@ std::ostream& operator<<(std::ostream& out, const Row& row) {
 }
 
 TEST(GestureConfigTest, StartsWithTheFiveRows) {
-  const std::vector<Row> expected = {{GID_ZOOM, 1, 0}, {GID_PAN, 26, 4}, {GID_ROTATE, 0, 1},
-                                     {GID_TWOFINGERTAP, 1, 0}, {GID_PRESSANDTAP, 1, 0}};
+  const std::vector<Row> expected = {
+      {GID_ZOOM, 1, 0}, {GID_PAN, 26, 4}, {GID_ROTATE, 0, 1}, {GID_TWOFINGERTAP, 1, 0}, {GID_PRESSANDTAP, 1, 0}};
   EXPECT_EQ(Rows(CDovoGestureConfig()), expected);
 }
 
@@ -98,9 +98,7 @@ class RecordingGestures : public CDovoGestureBase {
   CSize overPanToLeave = CSize(0, 0);
   std::vector<CString> calls;
 
-  BOOL OnGestureZoom(CPoint center, double factor) override {
-    return Record(L"zoom %d,%d %.2f", center, factor);
-  }
+  BOOL OnGestureZoom(CPoint center, double factor) override { return Record(L"zoom %d,%d %.2f", center, factor); }
   BOOL OnGesturePan(CPoint previous, CPoint current, CSize& overPan) override {
     CString text;
     text.Format(L"pan %d,%d -> %d,%d", previous.x, previous.y, current.x, current.y);

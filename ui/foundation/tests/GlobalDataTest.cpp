@@ -59,8 +59,8 @@ TEST(GlobalDataRulesTest, FontFaceChoice) {
     BYTE charSet;
     BOOL chinese;
     BOOL keeps;
-  } menuFaces[] = {{ANSI_CHARSET, FALSE, FALSE},     {DEFAULT_CHARSET, FALSE, FALSE}, {SYMBOL_CHARSET, FALSE, FALSE},
-                   {SHIFTJIS_CHARSET, FALSE, TRUE},  {RUSSIAN_CHARSET, FALSE, TRUE},  {ANSI_CHARSET, TRUE, TRUE}};
+  } menuFaces[] = {{ANSI_CHARSET, FALSE, FALSE},    {DEFAULT_CHARSET, FALSE, FALSE}, {SYMBOL_CHARSET, FALSE, FALSE},
+                   {SHIFTJIS_CHARSET, FALSE, TRUE}, {RUSSIAN_CHARSET, FALSE, TRUE},  {ANSI_CHARSET, TRUE, TRUE}};
   for (const auto& m : menuFaces) {
     EXPECT_EQ(CDovoGlobalData::KeepsMenuFontFace(m.charSet, m.chinese), m.keeps) << int(m.charSet) << " " << m.chinese;
   }
@@ -161,8 +161,10 @@ class SystemColours {
 };
 
 TEST(GlobalDataTest, HighContrastBlackTakesEffectAtTheNextColourRefresh) {
-  SystemColours scheme{{COLOR_BTNFACE, RGB(0, 0, 0)}, {COLOR_3DLIGHT, RGB(255, 255, 255)},
-                       {COLOR_WINDOWTEXT, RGB(255, 255, 0)}, {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)}};
+  SystemColours scheme{{COLOR_BTNFACE, RGB(0, 0, 0)},
+                       {COLOR_3DLIGHT, RGB(255, 255, 255)},
+                       {COLOR_WINDOWTEXT, RGB(255, 255, 0)},
+                       {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)}};
   CDovoGlobalData data;
   EXPECT_FALSE(data.m_highContrastBlack);
   CDovoDockManager::m_refreshSmartDocking = FALSE;

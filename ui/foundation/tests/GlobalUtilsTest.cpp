@@ -27,14 +27,30 @@ TEST(GlobalUtilsTest, RectanglesAreKeptOnTheWorkArea) {
     CRect margins;
     CRect expected;
   } cases[] = {
-      {"left of it", {w.left - 100, w.top + 10, w.left - 50, w.top + 60}, {}, {w.left - 50, w.top + 10, w.left, w.top + 60}},
-      {"overlapping", {w.left - 20, w.top + 10, w.left + 30, w.top + 60}, {}, {w.left - 20, w.top + 10, w.left + 30, w.top + 60}},
-      {"10 inside, margin 20", {w.left - 40, w.top + 10, w.left + 10, w.top + 60}, {20, 0, 0, 0},
+      {"left of it",
+       {w.left - 100, w.top + 10, w.left - 50, w.top + 60},
+       {},
+       {w.left - 50, w.top + 10, w.left, w.top + 60}},
+      {"overlapping",
+       {w.left - 20, w.top + 10, w.left + 30, w.top + 60},
+       {},
+       {w.left - 20, w.top + 10, w.left + 30, w.top + 60}},
+      {"10 inside, margin 20",
+       {w.left - 40, w.top + 10, w.left + 10, w.top + 60},
+       {20, 0, 0, 0},
        {w.left - 30, w.top + 10, w.left + 20, w.top + 60}},
-      {"right of it", {w.right + 5, w.top + 10, w.right + 55, w.top + 60}, {}, {w.right, w.top + 10, w.right + 50, w.top + 60}},
-      {"below it", {w.left + 10, w.bottom, w.left + 60, w.bottom + 50}, {0, 0, 0, 30},
+      {"right of it",
+       {w.right + 5, w.top + 10, w.right + 55, w.top + 60},
+       {},
+       {w.right, w.top + 10, w.right + 50, w.top + 60}},
+      {"below it",
+       {w.left + 10, w.bottom, w.left + 60, w.bottom + 50},
+       {0, 0, 0, 30},
        {w.left + 10, w.bottom - 30, w.left + 60, w.bottom + 20}},
-      {"above it", {w.left + 10, w.top - 80, w.left + 60, w.top - 30}, {}, {w.left + 10, w.top - 50, w.left + 60, w.top}},
+      {"above it",
+       {w.left + 10, w.top - 80, w.left + 60, w.top - 30},
+       {},
+       {w.left + 10, w.top - 50, w.left + 60, w.top}},
   };
   for (const auto& c : cases) {
     CRect rect = c.rect;

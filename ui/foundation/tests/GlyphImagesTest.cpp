@@ -35,15 +35,14 @@ class GlyphImagesTest : public ::testing::Test {
   CMemoryDC m_canvas;
 };
 
-TEST_F(GlyphImagesTest, GlyphsAreNineByNineAtNormalDpi) {
-  EXPECT_EQ(CDovoGlyphImages::Size(), CSize(9, 9));
-}
+TEST_F(GlyphImagesTest, GlyphsAreNineByNineAtNormalDpi) { EXPECT_EQ(CDovoGlyphImages::Size(), CSize(9, 9)); }
 
 TEST_F(GlyphImagesTest, CentredGlyphsPutTheOddPixelBelowTheCentre) {
   const struct {
     CRect rect;
     CPoint origin;
-  } cases[] = {{{0, 0, 16, 16}, {4, 4}}, {{0, 0, 12, 12}, {2, 2}}, {{10, 5, 20, 15}, {11, 6}}, {{3, 3, 12, 12}, {3, 3}}};
+  } cases[] = {
+      {{0, 0, 16, 16}, {4, 4}}, {{0, 0, 12, 12}, {2, 2}}, {{10, 5, 20, 15}, {11, 6}}, {{3, 3, 12, 12}, {3, 3}}};
   for (const auto& c : cases) {
     SetUp();
     ASSERT_TRUE(CDovoGlyphImages::DrawCentered(&m_canvas.GetDC(), kMaximise, c.rect));
@@ -55,9 +54,12 @@ TEST_F(GlyphImagesTest, VariantsRecolourTheGlyphsAndMagentaStaysTransparent) {
   const struct {
     int variant;
     COLORREF ink;
-  } cases[] = {{CDovoGlyphImages::kBase, RGB(0, 0, 0)},       {CDovoGlyphImages::kGray, RGB(128, 128, 128)},
-               {CDovoGlyphImages::kLightGray, RGB(192, 192, 192)}, {CDovoGlyphImages::kWhite, RGB(255, 255, 255)},
-               {CDovoGlyphImages::kDarkGray, RGB(72, 72, 72)},   {7, RGB(0, 0, 0)}};
+  } cases[] = {{CDovoGlyphImages::kBase, RGB(0, 0, 0)},
+               {CDovoGlyphImages::kGray, RGB(128, 128, 128)},
+               {CDovoGlyphImages::kLightGray, RGB(192, 192, 192)},
+               {CDovoGlyphImages::kWhite, RGB(255, 255, 255)},
+               {CDovoGlyphImages::kDarkGray, RGB(72, 72, 72)},
+               {7, RGB(0, 0, 0)}};
   for (const auto& c : cases) {
     SetUp();
     ASSERT_TRUE(CDovoGlyphImages::Draw(&m_canvas.GetDC(), kDot, CPoint(10, 10), c.variant));

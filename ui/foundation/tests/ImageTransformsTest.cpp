@@ -41,7 +41,7 @@ TEST(ImageTransformsTest, GreyscaleClampsTheLuminosity) {
     double luminosity;
     int level;
   } cases[] = {{1.0, luma}, {2.0, 255}, {3.0, 255}, {0.5, static_cast<int>(100 * 0.1495 + 150 * 0.2935 + 200 * 0.057)},
-               {0.0, 0}, {-1.0, 0}};
+               {0.0, 0},    {-1.0, 0}};
   for (const auto& c : cases) {
     HBITMAP bitmap = Row24({colour, RGB(255, 0, 255)});
     ASSERT_TRUE(CDovoToolBarImages::GrayscaleBitmap(bitmap, RGB(255, 0, 255), FALSE, c.luminosity));

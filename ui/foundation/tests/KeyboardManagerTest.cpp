@@ -48,9 +48,11 @@ TEST_F(KeyboardManagerTest, KeysMatchWithExactlyTheirModifiers) {
     WORD key;
     BYTE flags;
     BOOL handled;
-  } cases[] = {{'S', kCtrlShift, TRUE}, {'S', kCtrl, FALSE}, {'O', kCtrl, TRUE}, {'O', kCtrlShift, FALSE}, {'X', kCtrl, FALSE}};
+  } cases[] = {
+      {'S', kCtrlShift, TRUE}, {'S', kCtrl, FALSE}, {'O', kCtrl, TRUE}, {'O', kCtrlShift, FALSE}, {'X', kCtrl, FALSE}};
   for (const auto& c : cases) {
-    EXPECT_EQ(Keys::IsKeyHandled(c.key, c.flags, &m_frame, TRUE), c.handled) << static_cast<char>(c.key) << int(c.flags);
+    EXPECT_EQ(Keys::IsKeyHandled(c.key, c.flags, &m_frame, TRUE), c.handled)
+        << static_cast<char>(c.key) << int(c.flags);
   }
   EXPECT_FALSE(Keys::IsKeyHandled('S', kCtrlShift, nullptr, TRUE));
 }

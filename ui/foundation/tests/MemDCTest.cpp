@@ -92,8 +92,8 @@ TEST_F(MemDCTest, HalfScaleLeavesAnLShapedAreaInTheWindowColour) {
     int x, y;
     COLORREF expected;
   } const probes[] = {
-      {0, 0, kDrawn},       {99, 49, kDrawn},  {100, 0, window},      {199, 99, window},
-      {0, 50, window},      {99, 99, window},  {200, 50, kBackground}, {50, 100, kBackground},
+      {0, 0, kDrawn},  {99, 49, kDrawn}, {100, 0, window},       {199, 99, window},
+      {0, 50, window}, {99, 99, window}, {200, 50, kBackground}, {50, 100, kBackground},
   };
   for (const Probe& probe : probes) {
     EXPECT_EQ(At(probe.x, probe.y), probe.expected) << probe.x << ", " << probe.y;

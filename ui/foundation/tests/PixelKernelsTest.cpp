@@ -168,7 +168,8 @@ TEST(GrayPixelsTest, TransparentAndClearPixelsStay) {
   std::vector<uint8_t> pixels = {0xFF, 0x00, 0xFF, 0xFF, 9, 9, 9, 0, 0, 0, 128, 128};
   std::vector<uint8_t> ignoring = pixels;
   DovoGrayscalePixels32(ignoring.data(), 3, 0xFF00FF, true, 1.0);
-  EXPECT_EQ(std::vector<uint8_t>(ignoring.begin(), ignoring.begin() + 4), std::vector<uint8_t>(pixels.begin(), pixels.begin() + 4));
+  EXPECT_EQ(std::vector<uint8_t>(ignoring.begin(), ignoring.begin() + 4),
+            std::vector<uint8_t>(pixels.begin(), pixels.begin() + 4));
   DovoGrayscalePixels32(pixels.data(), 3, -1, false, 1.0);
   EXPECT_EQ(pixels[4], 9);  // alpha 0: left alone
   const int level = DovoGrayLevel(0, 0, 128, 1.0);

@@ -143,7 +143,8 @@ std::vector<UINT> NumbersFromPeer() {
   STARTUPINFOW startup = {};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process = {};
-  const BOOL started = ::CreateProcessW(program, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process);
+  const BOOL started =
+      ::CreateProcessW(program, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process);
   ::SetEnvironmentVariableW(kPeerVariable, nullptr);
   std::vector<UINT> numbers;
   if (!started) return numbers;

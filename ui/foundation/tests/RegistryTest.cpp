@@ -99,16 +99,28 @@ TEST_F(RegistryTest, EachKindOfValueHasItsStoredLayout) {
     DWORD type;
     Bytes bytes;
   } cases[] = {
-      {"point", [](CDovoRegistry& r) { return r.Write(L"v", CPoint(3, -1)); }, REG_BINARY,
+      {"point",
+       [](CDovoRegistry& r) { return r.Write(L"v", CPoint(3, -1)); },
+       REG_BINARY,
        {0x02, 0x00, 0x03, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF}},
-      {"rectangle", [](CDovoRegistry& r) { return r.Write(L"v", CRect(1, 2, 300, -4)); }, REG_BINARY,
+      {"rectangle",
+       [](CDovoRegistry& r) { return r.Write(L"v", CRect(1, 2, 300, -4)); },
+       REG_BINARY,
        {1, 0, 0, 0, 2, 0, 0, 0, 0x2C, 1, 0, 0, 0xFC, 0xFF, 0xFF, 0xFF}},
       {"text", [](CDovoRegistry& r) { return r.Write(L"v", L"ab"); }, REG_SZ, Utf16(L"ab", 3)},
       {"int", [](CDovoRegistry& r) { return r.Write(L"v", -2); }, REG_DWORD, {0xFE, 0xFF, 0xFF, 0xFF}},
       {"dword", [](CDovoRegistry& r) { return r.Write(L"v", DWORD{0x01020304}); }, REG_DWORD, {4, 3, 2, 1}},
-      {"pair", [](CDovoRegistry& r) { return r.Write(L"v", CSize(5, -6)); }, REG_BINARY,
+      {"pair",
+       [](CDovoRegistry& r) { return r.Write(L"v", CSize(5, -6)); },
+       REG_BINARY,
        {5, 0, 0, 0, 0xFA, 0xFF, 0xFF, 0xFF}},
-      {"bytes", [](CDovoRegistry& r) { BYTE b[] = {9, 8, 7}; return r.Write(L"v", b, 3); }, REG_BINARY, {9, 8, 7}},
+      {"bytes",
+       [](CDovoRegistry& r) {
+         BYTE b[] = {9, 8, 7};
+         return r.Write(L"v", b, 3);
+       },
+       REG_BINARY,
+       {9, 8, 7}},
       {"word array",
        [](CDovoRegistry& r) {
          CWordArray a;
@@ -116,21 +128,24 @@ TEST_F(RegistryTest, EachKindOfValueHasItsStoredLayout) {
          a.Add(0x0203);
          return r.Write(L"v", a);
        },
-       REG_BINARY, {2, 0, 0, 0, 1, 0, 3, 2}},
+       REG_BINARY,
+       {2, 0, 0, 0, 1, 0, 3, 2}},
       {"double-word array",
        [](CDovoRegistry& r) {
          CDWordArray a;
          a.Add(7);
          return r.Write(L"v", a);
        },
-       REG_BINARY, {1, 0, 7, 0, 0, 0}},
+       REG_BINARY,
+       {1, 0, 7, 0, 0, 0}},
       {"string array",
        [](CDovoRegistry& r) {
          CStringArray a;
          a.Add(L"a");
          return r.Write(L"v", a);
        },
-       REG_BINARY, {1, 0, 0xFF, 0xFE, 0xFF, 1, 'a', 0}},
+       REG_BINARY,
+       {1, 0, 0xFF, 0xFE, 0xFF, 1, 'a', 0}},
       {"object with its class",
        [](CDovoRegistry& r) {
          CDWordArray a;
@@ -299,8 +314,9 @@ TEST_F(RegistryTest, AWriteTheRegistryRefusesIsAFailure) {
 }
 
 TEST_F(RegistryTest, DeleteKeyRemovesTheWholeSubtree) {
-  for (const wchar_t* path : {L"SOFTWARE\\DovoRegistryTest\\Section\\a\\b\\c\\", L"SOFTWARE\\DovoRegistryTest\\Section\\a\\d",
-                              L"SOFTWARE\\DovoRegistryTest\\Section\\e"}) {
+  for (const wchar_t* path :
+       {L"SOFTWARE\\DovoRegistryTest\\Section\\a\\b\\c\\", L"SOFTWARE\\DovoRegistryTest\\Section\\a\\d",
+        L"SOFTWARE\\DovoRegistryTest\\Section\\e"}) {
     CDovoRegistryHolder holder;
     CDovoRegistry& registry = holder.Create(FALSE, FALSE);
     ASSERT_TRUE(registry.CreateKey(path));
@@ -374,8 +390,8 @@ std::string RegQuery(const wchar_t* key) {
   startup.hStdError = writeEnd;
   std::wstring command = std::wstring(L"reg.exe query \"") + key + L"\"";
   PROCESS_INFORMATION process = {};
-  const BOOL started =
-      ::CreateProcessW(nullptr, &command[0], nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
+  const BOOL started = ::CreateProcessW(nullptr, &command[0], nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+                                        nullptr, &startup, &process);
   ::CloseHandle(writeEnd);
   std::string output;
   if (started) {

@@ -87,10 +87,14 @@ TEST_F(ShadowOwnerTest, PressesOnTheShadowSizeTheOwner) {
     CPoint point;
     UINT code;
   } cases[] = {
-      {Side::kBottom, {95 + 20, 402}, HTBOTTOMLEFT},  {Side::kBottom, {95 + 30, 402}, HTBOTTOM},
-      {Side::kBottom, {504 - 20, 402}, HTBOTTOMRIGHT}, {Side::kTop, {95 + 25, 97}, HTTOPLEFT},
-      {Side::kTop, {300, 97}, HTTOP},                 {Side::kLeft, {97, 110}, HTTOPLEFT},
-      {Side::kLeft, {97, 250}, HTLEFT},               {Side::kRight, {502, 390}, HTBOTTOMRIGHT},
+      {Side::kBottom, {95 + 20, 402}, HTBOTTOMLEFT},
+      {Side::kBottom, {95 + 30, 402}, HTBOTTOM},
+      {Side::kBottom, {504 - 20, 402}, HTBOTTOMRIGHT},
+      {Side::kTop, {95 + 25, 97}, HTTOPLEFT},
+      {Side::kTop, {300, 97}, HTTOP},
+      {Side::kLeft, {97, 110}, HTTOPLEFT},
+      {Side::kLeft, {97, 250}, HTLEFT},
+      {Side::kRight, {502, 390}, HTBOTTOMRIGHT},
       {Side::kRight, {502, 250}, HTRIGHT},
   };
   for (const auto& c : cases) {

@@ -153,11 +153,13 @@ class ShellTreeTest : public ::testing::Test {
   CString m_base;
   std::vector<CDovoShellTreeCtrl::ShellItemInfo*> m_records;
   CDovoShellTreeCtrl m_tree;
-  wintest::TestWindow m_frame{SIZE{320, 320}, [this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-    const auto* notice = reinterpret_cast<const NMTREEVIEWW*>(lParam);
-    if (message == WM_NOTIFY && notice->hdr.code == TVN_ITEMEXPANDINGW) FillChildren(notice->itemNew.hItem);
-    return ::DefWindowProcW(window, message, wParam, lParam);
-  }};
+  wintest::TestWindow m_frame{SIZE{320, 320},
+                              [this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+                                const auto* notice = reinterpret_cast<const NMTREEVIEWW*>(lParam);
+                                if (message == WM_NOTIFY && notice->hdr.code == TVN_ITEMEXPANDINGW)
+                                  FillChildren(notice->itemNew.hItem);
+                                return ::DefWindowProcW(window, message, wParam, lParam);
+                              }};
 };
 
 TEST_F(ShellTreeTest, APathIsSelectedAndItsItemGivesThePathBack) {

@@ -58,8 +58,8 @@ TEST(TagManagerTest, Booleans) {
     const wchar_t* text;
     BOOL parsed;
     BOOL value;
-  } cases[] = {{L"true", TRUE, TRUE}, {L"TRUE", TRUE, TRUE}, {L"yes", TRUE, FALSE}, {L"FALSE", TRUE, FALSE},
-               {L"", FALSE, 5}};
+  } cases[] = {
+      {L"true", TRUE, TRUE}, {L"TRUE", TRUE, TRUE}, {L"yes", TRUE, FALSE}, {L"FALSE", TRUE, FALSE}, {L"", FALSE, 5}};
   for (const auto& c : cases) {
     BOOL value = 5;
     EXPECT_EQ(Tags::ParseBool(c.text, value), c.parsed) << CStringA(c.text).GetString();
@@ -137,8 +137,11 @@ TEST(TagManagerTest, SplittingText) {
     BOOL trim;
     BOOL keepEmpty;
     int count;
-  } cases[] = {{L" a, b ,,c ", TRUE, FALSE, 3}, {L" a, b ,,c ", TRUE, TRUE, 4}, {L",", TRUE, FALSE, 0},
-               {L"", TRUE, TRUE, 0},          {L"a", FALSE, FALSE, 1}};
+  } cases[] = {{L" a, b ,,c ", TRUE, FALSE, 3},
+               {L" a, b ,,c ", TRUE, TRUE, 4},
+               {L",", TRUE, FALSE, 0},
+               {L"", TRUE, TRUE, 0},
+               {L"a", FALSE, FALSE, 1}};
   for (const auto& c : cases) {
     CStringArray parts;
     parts.Add(L"stale");
@@ -272,7 +275,10 @@ TEST(TagManagerTest, ALookDescriptionReadAndWrittenGivesBackTheSameText) {
 
 TEST(TagManagerTest, Utf8Text) {
   LPTSTR text = nullptr;
-  EXPECT_EQ(Tags::UTF8ToString("gr\xC3\xBC\xC3\x9F" "e", text), 5);
+  EXPECT_EQ(Tags::UTF8ToString("gr\xC3\xBC\xC3\x9F"
+                               "e",
+                               text),
+            5);
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(CString(text), CString(L"gr\u00FC\u00DFe"));
   delete[] text;

@@ -71,9 +71,7 @@ std::string ReadFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // A 4-bit BMP file of 8 x 2 pixels using the 16 colours of the classic
 // palette: black, dark grey, light grey and white among them.
@@ -333,8 +331,8 @@ TEST_F(ToolBarImagesDrawTest, TheTransparentColourNeverShows) {
   ASSERT_TRUE(m_strip.PrepareDrawImage(record, CSize(32, 16)));
   EXPECT_TRUE(m_strip.Draw(CDC::FromHandle(canvas.dc()), 16, 0, 1));
   m_strip.EndDrawImage(record);
-  EXPECT_TRUE(CDovoToolBarImages::TransparentBltEx(canvas.dc(), 48, 0, 16, 16, CDC::FromHandle(canvas.dc()), 0, 0,
-                                                   kPaper));
+  EXPECT_TRUE(
+      CDovoToolBarImages::TransparentBltEx(canvas.dc(), 48, 0, 16, 16, CDC::FromHandle(canvas.dc()), 0, 0, kPaper));
   EXPECT_EQ(canvas.countPixels(kMagenta, RECT{0, 0, 64, 16}), 0);
   EXPECT_EQ(canvas.countPixels(RGB(0, 0, 255), RECT{0, 0, 16, 16}), 64);
   EXPECT_EQ(canvas.countPixels(RGB(0, 0, 255), RECT{16, 0, 48, 16}), 128) << "stretched twice as wide";
@@ -397,8 +395,8 @@ TEST_F(ToolBarImagesDrawTest, DisabledAndInactiveImagesBlendAtTheirAlphas) {
     BOOL inactive;
     BOOL fade;
     int alpha;
-  } cases[] = {{FALSE, FALSE, FALSE, 255}, {TRUE, FALSE, FALSE, 127}, {FALSE, TRUE, TRUE, 150},
-               {FALSE, TRUE, FALSE, 255}};
+  } cases[] = {
+      {FALSE, FALSE, FALSE, 255}, {TRUE, FALSE, FALSE, 127}, {FALSE, TRUE, TRUE, 150}, {FALSE, TRUE, FALSE, 255}};
   for (const auto& c : cases) {
     MemoryCanvas canvas = Paper({16, 16});
     CDovoImageDrawRecord record;

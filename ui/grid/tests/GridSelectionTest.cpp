@@ -29,8 +29,8 @@ class GridSelectionTest : public ::testing::Test {
   CDovoGridCtrl m_grid;
 };
 
-const DWORD kSelect = SelectionClear | SelectionItem;           // 0x88
-const DWORD kShiftMove = SelectionExtendLast | SelectionItem;   // 0x108
+const DWORD kSelect = SelectionClear | SelectionItem;                            // 0x88
+const DWORD kShiftMove = SelectionExtendLast | SelectionItem;                    // 0x108
 const DWORD kCtrlToggle = SelectionToggle | SelectionAddRange | SelectionClick;  // 0x620
 
 TEST_F(GridSelectionTest, SelectsACellAndMarksItsItemAndRow) {

@@ -18,9 +18,15 @@ struct ColumnSpec {
 };
 
 const ColumnSpec kMessageListColumns[] = {
-    {L"Importance", 20}, {L"Icon", 20}, {L"Attachment", 20},
-    {L"From", 150},      {L"Subject", 200}, {L"Message Id", 0},
-    {L"row position in msg table", 0}, {L"Date/Time", 200}, {L"To", 100},
+    {L"Importance", 20},
+    {L"Icon", 20},
+    {L"Attachment", 20},
+    {L"From", 150},
+    {L"Subject", 200},
+    {L"Message Id", 0},
+    {L"row position in msg table", 0},
+    {L"Date/Time", 200},
+    {L"To", 100},
     {L"Folder", 200},
 };
 const int kColumns = 10;
@@ -50,7 +56,8 @@ class ReportCtrlTest : public ::testing::Test {
   int RunPostedLayouts() {
     int count = 0;
     MSG msg;
-    while (::PeekMessage(&msg, m_report.GetSafeHwnd(), DOVO_WM_GRID_ADJUST_LAYOUT, DOVO_WM_GRID_ADJUST_LAYOUT, PM_REMOVE)) {
+    while (::PeekMessage(&msg, m_report.GetSafeHwnd(), DOVO_WM_GRID_ADJUST_LAYOUT, DOVO_WM_GRID_ADJUST_LAYOUT,
+                         PM_REMOVE)) {
       ::DispatchMessage(&msg);
       ++count;
     }

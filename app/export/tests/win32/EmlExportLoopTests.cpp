@@ -143,7 +143,8 @@ TEST(EmlExportLoop, LineEndsOfBareCrAndBareLfClientsBecomeCrLf) {
     std::string lineEnd;
   } cases[] = {{L"Entourage", "\r"}, {L"Postbox", "\n"}};
   for (const auto& c : cases) {
-    const std::string mailbox = Mailbox({{kSeparator, "Subject: a\n\nx\n"}, {kSeparator, "Subject: b\n\ny\n"}}, c.lineEnd);
+    const std::string mailbox =
+        Mailbox({{kSeparator, "Subject: a\n\nx\n"}, {kSeparator, "Subject: b\n\ny\n"}}, c.lineEnd);
     const CString path = test_files::Write(L"lineends\\Box", mailbox);
     ExportControl control;
     RecordedProgress progress;
@@ -280,8 +281,8 @@ TEST(EmlExportLoop, AMessageThatFailsTheRulesGivesItsNumberToTheNext) {
   const CString folder = FreshFolder(L"reuse");
   const std::string kept = "From: ann@example.com\nSubject: invoice 7\n\nx\n";
   const std::string dropped = "From: bob@example.com\nSubject: lunch\n\ny\n";
-  const CString path = test_files::Write(L"reuse\\Box", Mailbox({{kSeparator, dropped}, {kSeparator, kept},
-                                                                  {kSeparator, dropped}, {kSeparator, kept}}));
+  const CString path = test_files::Write(
+      L"reuse\\Box", Mailbox({{kSeparator, dropped}, {kSeparator, kept}, {kSeparator, dropped}, {kSeparator, kept}}));
   const FilterCriteria rules = filter_cases::Rules(L"", L"", filter_cases::Contains(L"INVOICE"), L"");
   ExportControl control;
   RecordedProgress progress;

@@ -129,12 +129,13 @@ TEST_F(MsgExport, TheRulesSelectAsTheMatcherDoes) {
     handler.SetFilterCriteria(&c.criteria);
     const filter_cases::Message& fields = c.message;
     std::string message = "From: \"" + std::string(CStringA(fields.from)) + "\" <q@q.q>\nTo: \"" +
-                          std::string(CStringA(fields.to)) + "\" <q@q.q>\nSubject: " +
-                          std::string(CStringA(fields.subject)) + "\n";
+                          std::string(CStringA(fields.to)) +
+                          "\" <q@q.q>\nSubject: " + std::string(CStringA(fields.subject)) + "\n";
     if (fields.date.GetStatus() == COleDateTime::valid) {
       message += std::string(CStringA(fields.date.Format(L"Date: %d %b %Y %H:%M:%S +0000\n")));
     }
-    message += "MIME-Version: 1.0\nContent-Type: multipart/mixed; boundary=\"b\"\n\n--b\nContent-Type: text/plain\n\nx\n";
+    message +=
+        "MIME-Version: 1.0\nContent-Type: multipart/mixed; boundary=\"b\"\n\n--b\nContent-Type: text/plain\n\nx\n";
     for (int i = 0; i < fields.attachments; ++i) {
       message += "--b\nContent-Type: application/octet-stream\nContent-Disposition: attachment; filename=\"a" +
                  std::to_string(i) + ".bin\"\n\nab\n";
@@ -195,7 +196,7 @@ TEST_F(MsgExport, FolderLevelsAreFoundIgnoringCaseOrCreatedOnce) {
     const wchar_t* reached;
   } cases[] = {
       {L"($Inbox)\\", L"Inbox"}, {L"INBOX\\", L"Inbox"}, {L"A\\B\\C\\", L"C"},
-      {L"a\\b\\c\\", L"C"},  {L"A\\B\\", L"B"},  {L"A\\Sub", L"A"},
+      {L"a\\b\\c\\", L"C"},      {L"A\\B\\", L"B"},      {L"A\\Sub", L"A"},
   };
   for (const auto& c : cases) {
     COleDispatchDriver folder;

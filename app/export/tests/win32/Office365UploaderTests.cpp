@@ -38,9 +38,7 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-void WriteFile(const CString& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteFile(const CString& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // The output of doveadm with these arguments for the test user, dates in UTC.
 std::string Doveadm(const std::string& arguments) {
@@ -49,8 +47,8 @@ std::string Doveadm(const std::string& arguments) {
   ::DeleteFileA((out + ".done").c_str());
   const std::string dir = HostCommand::unixPath(kServerDir);
   const std::string command = "TZ=UTC doveadm -c '" + dir + "/dovecot.conf' " + arguments + " > '" +
-                              HostCommand::unixPath(out) + "' 2>&1; echo done > '" +
-                              HostCommand::unixPath(out) + ".done'";
+                              HostCommand::unixPath(out) + "' 2>&1; echo done > '" + HostCommand::unixPath(out) +
+                              ".done'";
   if (!HostCommand::start(command) || !HostCommand::waitForText(out + ".done", "done", 30000)) return "";
   return ReadFile(out);
 }
@@ -111,7 +109,8 @@ TestStores* Office365Upload::roots = nullptr;
 // Messages as mailboxes hold them: 8-bit text in the header, a NUL and
 // stray bytes in the body, a signed part whose bytes must not move.
 const std::vector<std::string> kMessages = {
-    "From: Ann <ann@example.com>\r\nSubject: Gr\xfc\xdf" "e roh\r\nDate: Thu, 02 Jan 2003 10:11:12 +0000\r\n\r\n"
+    "From: Ann <ann@example.com>\r\nSubject: Gr\xfc\xdf"
+    "e roh\r\nDate: Thu, 02 Jan 2003 10:11:12 +0000\r\n\r\n"
     "Hello\r\n",
     "Subject: binary\r\nDate: Sat, 31 Dec 2011 23:59:59 -0500\r\n\r\nA\0B\xe9\xff\x80 end\r\n"s,
     "Subject: signed\r\nDate: Sun, 04 Jan 2015 00:00:00 +0000\r\nMIME-Version: 1.0\r\n"
@@ -140,7 +139,9 @@ TEST_F(Office365Upload, FoldersAreCreatedAndMessagesKeepTheirBytesAndDates) {
   EXPECT_EQ(static_cast<int>(kMessages.size()), control.delivered);
   EXPECT_EQ(0, control.failed);
 
-  EXPECT_NE(std::string::npos, Doveadm("mailbox list -u tester").find("Archiv/Gr\xc3\xbc\xc3\x9f" "e/2003\n"));
+  EXPECT_NE(std::string::npos, Doveadm("mailbox list -u tester")
+                                   .find("Archiv/Gr\xc3\xbc\xc3\x9f"
+                                         "e/2003\n"));
   const std::string mailbox = "Archiv/Gr*e/2003";
   EXPECT_EQ(kMessages, StoredMessages(mailbox));
   const std::string dates = Doveadm("fetch -u tester date.received mailbox '" + mailbox + "'");

@@ -78,12 +78,13 @@ TEST_F(PstExport, TheRulesSelectAsTheMatcherDoes) {
     handler.SetFilterCriteria(&c.criteria);
     const filter_cases::Message& fields = c.message;
     std::string message = "From: \"" + std::string(CStringA(fields.from)) + "\" <q@q.q>\nTo: \"" +
-                          std::string(CStringA(fields.to)) + "\" <q@q.q>\nSubject: " +
-                          std::string(CStringA(fields.subject)) + "\n";
+                          std::string(CStringA(fields.to)) +
+                          "\" <q@q.q>\nSubject: " + std::string(CStringA(fields.subject)) + "\n";
     if (fields.date.GetStatus() == COleDateTime::valid) {
       message += std::string(CStringA(fields.date.Format(L"Date: %d %b %Y %H:%M:%S +0000\n")));
     }
-    message += "MIME-Version: 1.0\nContent-Type: multipart/mixed; boundary=\"b\"\n\n--b\nContent-Type: text/plain\n\nx\n";
+    message +=
+        "MIME-Version: 1.0\nContent-Type: multipart/mixed; boundary=\"b\"\n\n--b\nContent-Type: text/plain\n\nx\n";
     for (int i = 0; i < fields.attachments; ++i) {
       message += "--b\nContent-Type: application/octet-stream\nContent-Disposition: attachment; filename=\"a" +
                  std::to_string(i) + ".bin\"\n\nab\n";
@@ -119,8 +120,8 @@ TEST(PstStore, UniqueNamesVaryTheFileNameOnly) {
 
   CreateOutputFolder(folder + L"\\x.pst\\");
   test_files::Write(L"pst-names\\x.pst\\y.pst", "x");
-  EXPECT_EQ(CBroviOutlookHandler::UniquePstPath(folder + L"\\x.pst\\y.pst").CompareNoCase(folder + L"\\X.PST\\Y(1).PST"),
-            0)
+  EXPECT_EQ(
+      CBroviOutlookHandler::UniquePstPath(folder + L"\\x.pst\\y.pst").CompareNoCase(folder + L"\\X.PST\\Y(1).PST"), 0)
       << "a folder named like a PST file stays";
   test_files::Write(L"pst-names\\Plain", "x");
   EXPECT_EQ(CBroviOutlookHandler::UniquePstPath(folder + L"\\Plain").CompareNoCase(folder + L"\\PLAIN(1)"), 0);

@@ -34,7 +34,8 @@ void WriteFile(const CString& path, const std::string& bytes) {
 std::string Message(const std::string& subject) {
   return "From: Ann <ann@example.com>\nTo: bob@example.com\nSubject: " + subject +
          "\nDate: Sat, 03 Jan 2015 12:00:00 +0000\nMIME-Version: 1.0\nContent-Type: text/plain; charset=utf-8\n\n"
-         "body of " + subject + "\n";
+         "body of " +
+         subject + "\n";
 }
 
 // The store's own default profile, gone again at the end.
@@ -44,8 +45,8 @@ class DefaultProfile {
     m_profiles.CreateDispatch(L"ProfMan.Profiles");
     LPDISPATCH profile = nullptr;
     m_profiles.InvokeHelper(3, DISPATCH_METHOD, VT_DISPATCH, &profile,
-                            reinterpret_cast<const BYTE*>(VTS_BSTR VTS_BOOL VTS_BOOL VTS_I4), L"Outlook", FALSE,
-                            FALSE, 0L);
+                            reinterpret_cast<const BYTE*>(VTS_BSTR VTS_BOOL VTS_BOOL VTS_I4), L"Outlook", FALSE, FALSE,
+                            0L);
     COleDispatchDriver release(profile);
   }
   ~DefaultProfile() {

@@ -35,8 +35,8 @@ std::string Mailbox(int count, const std::string& name, const std::string& lineE
   for (int i = 1; i <= count; ++i) {
     std::string body = ">From the top of the body\nline " + std::to_string(i) + std::string("\0\xe9", 2) + "\n";
     if (i == 2) body += std::string(100000, 'x') + "\n";
-    mailbox += "From - Sat Jan 03 12:00:00 2015" + lineEnd + Message(name + " " + std::to_string(i), body, lineEnd) +
-               lineEnd;
+    mailbox +=
+        "From - Sat Jan 03 12:00:00 2015" + lineEnd + Message(name + " " + std::to_string(i), body, lineEnd) + lineEnd;
   }
   return mailbox;
 }
@@ -127,8 +127,8 @@ TEST(ThunderbirdTreeExport, SameNamedMailboxesKeepEveryMessageInAFlatExport) {
   }
   ASSERT_NE(prefixes[0].CompareNoCase(prefixes[1]), 0);
   for (size_t i = 0; i < 2; ++i) {
-    HANDLE file = ::CreateFileW(prefixes[i] + L"(2).eml", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
-                                nullptr);
+    HANDLE file =
+        ::CreateFileW(prefixes[i] + L"(2).eml", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE) << CStringA(prefixes[i]);
     char head[512] = {};
     DWORD read = 0;

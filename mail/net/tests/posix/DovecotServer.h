@@ -7,29 +7,29 @@
 // folder belongs to an unprivileged system account, TLS with the test root, and doveadm to read back
 // what was stored. Started by the constructor, stopped by the destructor.
 class DovecotServer {
-public:
-    static constexpr const char* user = "tester";
-    static constexpr const char* password = "Zq9-dovecot-Secret";
+ public:
+  static constexpr const char* user = "tester";
+  static constexpr const char* password = "Zq9-dovecot-Secret";
 
-    DovecotServer();
-    ~DovecotServer();
-    DovecotServer(const DovecotServer&) = delete;
-    DovecotServer& operator=(const DovecotServer&) = delete;
+  DovecotServer();
+  ~DovecotServer();
+  DovecotServer(const DovecotServer&) = delete;
+  DovecotServer& operator=(const DovecotServer&) = delete;
 
-    bool running() const { return running_; }
-    int imapPort() const { return imapPort_; }
-    int imapsPort() const { return imapsPort_; }
-    // The output of doveadm with these arguments for the test user.
-    std::string doveadm(const std::string& arguments) const;
-    std::string logText() const;
+  bool running() const { return running_; }
+  int imapPort() const { return imapPort_; }
+  int imapsPort() const { return imapsPort_; }
+  // The output of doveadm with these arguments for the test user.
+  std::string doveadm(const std::string& arguments) const;
+  std::string logText() const;
 
-private:
-    void writeConfiguration() const;
-    bool waitUntilListening();
+ private:
+  void writeConfiguration() const;
+  bool waitUntilListening();
 
-    std::string dir_;
-    int imapPort_ = 0;
-    int imapsPort_ = 0;
-    pid_t pid_ = -1;
-    bool running_ = false;
+  std::string dir_;
+  int imapPort_ = 0;
+  int imapsPort_ = 0;
+  pid_t pid_ = -1;
+  bool running_ = false;
 };

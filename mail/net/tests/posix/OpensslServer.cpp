@@ -5,50 +5,46 @@
 
 #include "mail/net/tests/LoopbackPeer.h"
 
-bool OpensslServer::start(const std::string& arguments)
-{
-    port_ = LoopbackPeer::unusedPort();
-    return process_.start(tlsTestCertDir(), "openssl s_server -accept 127.0.0.1:" + std::to_string(port_) + " " + arguments,
-                          "ACCEPT");
+bool OpensslServer::start(const std::string& arguments) {
+  port_ = LoopbackPeer::unusedPort();
+  return process_.start(tlsTestCertDir(),
+                        "openssl s_server -accept 127.0.0.1:" + std::to_string(port_) + " " + arguments, "ACCEPT");
 }
 
 std::string OpensslServer::stop() { return process_.stop(); }
 
-const std::string& tlsTestCertDir()
-{
-    static const std::string dir = [] {
-        std::string path = std::string(TEST_OUTPUT_DIR) + "/tls-certs";
-        std::string command = "rm -rf '" + path + "' && sh '" + std::string(TESTDATA_DIR) +
-                              "/tls/make-certs.sh' '" + path + "'";
-        return std::system(command.c_str()) == 0 ? path : std::string();
-    }();
-    return dir;
+const std::string& tlsTestCertDir() {
+  static const std::string dir = [] {
+    std::string path = std::string(TEST_OUTPUT_DIR) + "/tls-certs";
+    std::string command =
+        "rm -rf '" + path + "' && sh '" + std::string(TESTDATA_DIR) + "/tls/make-certs.sh' '" + path + "'";
+    return std::system(command.c_str()) == 0 ? path : std::string();
+  }();
+  return dir;
 }
 
-std::string hexOf(const std::string& bytes)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char c : bytes) {
-        hex += digits[c >> 4];
-        hex += digits[c & 15];
-    }
-    return hex;
+std::string hexOf(const std::string& bytes) {
+  static const char digits[] = "0123456789abcdef";
+  std::string hex;
+  for (unsigned char c : bytes) {
+    hex += digits[c >> 4];
+    hex += digits[c & 15];
+  }
+  return hex;
 }
 
 std::string opensslTls1Prf(const std::string& secret, const std::string& labelAndSeed, size_t length,
-                           const std::string& digest)
-{
-    std::string printed = commandOutput("openssl kdf -keylen " + std::to_string(length) + " -kdfopt digest:" + digest +
-                                        " -kdfopt hexsecret:" + hexOf(secret) +
-                                        " -kdfopt hexseed:" + hexOf(labelAndSeed) + " TLS1-PRF");
-    std::string bytes;
-    for (size_t i = 0; i + 1 < printed.size(); ++i) {
-        if (std::isxdigit(static_cast<unsigned char>(printed[i])) &&
-            std::isxdigit(static_cast<unsigned char>(printed[i + 1]))) {
-            bytes += char(std::stoi(printed.substr(i, 2), nullptr, 16));
-            i += 2;
-        }
+                           const std::string& digest) {
+  std::string printed =
+      commandOutput("openssl kdf -keylen " + std::to_string(length) + " -kdfopt digest:" + digest +
+                    " -kdfopt hexsecret:" + hexOf(secret) + " -kdfopt hexseed:" + hexOf(labelAndSeed) + " TLS1-PRF");
+  std::string bytes;
+  for (size_t i = 0; i + 1 < printed.size(); ++i) {
+    if (std::isxdigit(static_cast<unsigned char>(printed[i])) &&
+        std::isxdigit(static_cast<unsigned char>(printed[i + 1]))) {
+      bytes += char(std::stoi(printed.substr(i, 2), nullptr, 16));
+      i += 2;
     }
-    return bytes;
+  }
+  return bytes;
 }

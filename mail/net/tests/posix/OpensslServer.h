@@ -9,20 +9,20 @@
 // Its output (the protocol and suite it settled on, the alerts it saw) can be read after the client is
 // done.
 class OpensslServer {
-public:
-    OpensslServer() = default;
-    OpensslServer(const OpensslServer&) = delete;
-    OpensslServer& operator=(const OpensslServer&) = delete;
+ public:
+  OpensslServer() = default;
+  OpensslServer(const OpensslServer&) = delete;
+  OpensslServer& operator=(const OpensslServer&) = delete;
 
-    // False when the server did not start listening.
-    bool start(const std::string& arguments);
-    int port() const { return port_; }
-    // Stops the server and answers everything it printed.
-    std::string stop();
+  // False when the server did not start listening.
+  bool start(const std::string& arguments);
+  int port() const { return port_; }
+  // Stops the server and answers everything it printed.
+  std::string stop();
 
-private:
-    BackgroundProcess process_;
-    int port_ = 0;
+ private:
+  BackgroundProcess process_;
+  int port_ = 0;
 };
 
 // The directory of the test certificates, made once per test run by testdata/tls/make-certs.sh.

@@ -7,19 +7,19 @@
 // OpenSSH's sshd in the foreground on a loopback port, with a host key and a configuration of the
 // test's own, limited to what the transport offers.
 class SshServer {
-public:
-    bool start(const std::string& keyExchanges = "diffie-hellman-group14-sha1",
-               const std::string& ciphers = "aes256-cbc,aes128-cbc");
+ public:
+  bool start(const std::string& keyExchanges = "diffie-hellman-group14-sha1",
+             const std::string& ciphers = "aes256-cbc,aes128-cbc");
 
-    int port() const { return port_; }
-    const std::string& fingerprint() const { return fingerprint_; }
+  int port() const { return port_; }
+  const std::string& fingerprint() const { return fingerprint_; }
 
-private:
-    // The account the tunnels log in as exists only in sshd's own mount namespace, with an empty password,
-    // so that the test's login needs no secret and the machine's account files stay as they are.
-    std::string withTunnelUser();
+ private:
+  // The account the tunnels log in as exists only in sshd's own mount namespace, with an empty password,
+  // so that the test's login needs no secret and the machine's account files stay as they are.
+  std::string withTunnelUser();
 
-    LoopbackDaemon daemon_;
-    int port_ = 0;
-    std::string fingerprint_;
+  LoopbackDaemon daemon_;
+  int port_ = 0;
+  std::string fingerprint_;
 };

@@ -17,90 +17,76 @@ constexpr uint8_t userauthSuccessType = 52;
 constexpr uint8_t userauthBannerType = 53;
 }  // namespace
 
-std::string keyFingerprint(const std::string& publicKeyFile)
-{
-    std::string listing = commandOutput("ssh-keygen -l -E sha256 -f " + publicKeyFile);
-    size_t start = listing.find("SHA256:");
-    return start == std::string::npos ? "" : listing.substr(start, listing.find(' ', start) - start);
+std::string keyFingerprint(const std::string& publicKeyFile) {
+  std::string listing = commandOutput("ssh-keygen -l -E sha256 -f " + publicKeyFile);
+  size_t start = listing.find("SHA256:");
+  return start == std::string::npos ? "" : listing.substr(start, listing.find(' ', start) - start);
 }
 
-bool openTransport(SshTransport& transport, int port, RecordingLog& log)
-{
-    bool connectFlag = false;
-    ZuradidSocket& socket = transport.getSocket();
-    if (!socket.connect("127.0.0.1", port, 0, 0, log, connectFlag, nullptr))
-        return false;
-    StringBuffer line;
-    line.append(clientVersion);
-    line.append("\r\n");
-    DataBuffer serverLine;
-    if (!socket.sendString(line, 4096, 0, log, nullptr) || !socket.readLine(serverLine, 0, log, nullptr))
-        return false;
-    std::string server(reinterpret_cast<const char*>(serverLine.getData()), serverLine.getSize());
-    server.erase(server.find_last_not_of("\r\n") + 1);
-    transport.setVersions(clientVersion, server.c_str());
-    return server.compare(0, 8, "SSH-2.0-") == 0;
+bool openTransport(SshTransport& transport, int port, RecordingLog& log) {
+  bool connectFlag = false;
+  ZuradidSocket& socket = transport.getSocket();
+  if (!socket.connect("127.0.0.1", port, 0, 0, log, connectFlag, nullptr)) return false;
+  StringBuffer line;
+  line.append(clientVersion);
+  line.append("\r\n");
+  DataBuffer serverLine;
+  if (!socket.sendString(line, 4096, 0, log, nullptr) || !socket.readLine(serverLine, 0, log, nullptr)) return false;
+  std::string server(reinterpret_cast<const char*>(serverLine.getData()), serverLine.getSize());
+  server.erase(server.find_last_not_of("\r\n") + 1);
+  transport.setVersions(clientVersion, server.c_str());
+  return server.compare(0, 8, "SSH-2.0-") == 0;
 }
 
-bool serviceAccepted(SshTransport& transport, RecordingLog& log)
-{
-    DataBuffer request;
-    packByte(serviceRequestType, request);
-    packString("ssh-userauth", request);
+bool serviceAccepted(SshTransport& transport, RecordingLog& log) {
+  DataBuffer request;
+  packByte(serviceRequestType, request);
+  packString("ssh-userauth", request);
+  DataBuffer reply;
+  return transport.sendMessage("SERVICE_REQUEST", request, nullptr, log, false) &&
+         transport.readPacket(reply, 10000, nullptr, log, false) && SshReader::messageType(reply) == serviceAcceptType;
+}
+
+bool logIn(SshTransport& transport, RecordingLog& log) {
+  DataBuffer request;
+  packByte(userauthRequestType, request);
+  packString("tunnel", request);
+  packString("ssh-connection", request);
+  packString("none", request);
+  if (!serviceAccepted(transport, log) || !transport.sendMessage("USERAUTH_REQUEST", request, nullptr, log, false))
+    return false;
+  for (;;) {
     DataBuffer reply;
-    return transport.sendMessage("SERVICE_REQUEST", request, nullptr, log, false) &&
-           transport.readPacket(reply, 10000, nullptr, log, false) &&
-           SshReader::messageType(reply) == serviceAcceptType;
+    if (!transport.readPacket(reply, 10000, nullptr, log, false)) return false;
+    uint32_t type = SshReader::messageType(reply);
+    if (type != userauthBannerType) return type == userauthSuccessType;
+  }
 }
 
-bool logIn(SshTransport& transport, RecordingLog& log)
-{
-    DataBuffer request;
-    packByte(userauthRequestType, request);
-    packString("tunnel", request);
-    packString("ssh-connection", request);
-    packString("none", request);
-    if (!serviceAccepted(transport, log) || !transport.sendMessage("USERAUTH_REQUEST", request, nullptr, log, false))
-        return false;
-    for (;;) {
-        DataBuffer reply;
-        if (!transport.readPacket(reply, 10000, nullptr, log, false))
-            return false;
-        uint32_t type = SshReader::messageType(reply);
-        if (type != userauthBannerType)
-            return type == userauthSuccessType;
-    }
+bool openDirectChannel(SshTransport& transport, SshChannel& channel, int port, RecordingLog& log) {
+  channel.channelType.setString("direct-tcpip");
+  channel.clientChannelNum = 7;
+  channel.targetHost.setString("127.0.0.1");
+  channel.targetPort = port;
+  uint32_t failCode = 0;
+  StringBuffer failText;
+  SshReadStatus status;
+  return transport.openChannel(channel, failCode, failText, status, nullptr, log);
 }
 
-bool openDirectChannel(SshTransport& transport, SshChannel& channel, int port, RecordingLog& log)
-{
-    channel.channelType.setString("direct-tcpip");
-    channel.clientChannelNum = 7;
-    channel.targetHost.setString("127.0.0.1");
-    channel.targetPort = port;
-    uint32_t failCode = 0;
-    StringBuffer failText;
+std::string patternText(size_t size) {
+  std::string text(size, '\0');
+  for (size_t i = 0; i < size; ++i) text[i] = char('a' + i % 23);
+  return text;
+}
+
+std::string readChannel(SshTransport& transport, SshChannel& channel, RecordingLog& log, size_t count) {
+  DataBuffer data;
+  while (data.getSize() < count) {
+    bool eof = false;
+    bool closed = false;
     SshReadStatus status;
-    return transport.openChannel(channel, failCode, failText, status, nullptr, log);
-}
-
-std::string patternText(size_t size)
-{
-    std::string text(size, '\0');
-    for (size_t i = 0; i < size; ++i)
-        text[i] = char('a' + i % 23);
-    return text;
-}
-
-std::string readChannel(SshTransport& transport, SshChannel& channel, RecordingLog& log, size_t count)
-{
-    DataBuffer data;
-    while (data.getSize() < count) {
-        bool eof = false;
-        bool closed = false;
-        SshReadStatus status;
-        if (!transport.readChannelData(channel, 10000, data, eof, closed, status, nullptr, log))
-            break;
-    }
-    return std::string(reinterpret_cast<const char*>(data.getData()), data.getSize());
+    if (!transport.readChannelData(channel, 10000, data, eof, closed, status, nullptr, log)) break;
+  }
+  return std::string(reinterpret_cast<const char*>(data.getData()), data.getSize());
 }

@@ -8,49 +8,40 @@
 
 namespace HostCommand {
 
-bool start(const std::string& shellCommand)
-{
-    // Wine splits the command line by the Windows rules, so the command goes in double quotes and
-    // must hold none of its own.
-    if (shellCommand.find('"') != std::string::npos)
-        return false;
-    std::string line = "sh -c \"" + shellCommand + "\"";
-    std::vector<char> writable(line.begin(), line.end());
-    writable.push_back('\0');
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessA("Z:\\bin\\sh", writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process))
-        return false;
-    if (process.hThread != nullptr)
-        CloseHandle(process.hThread);
-    if (process.hProcess != nullptr)
-        CloseHandle(process.hProcess);
-    return true;
-}
-
-bool waitForText(const std::string& windowsPath, const std::string& text, int timeoutMs)
-{
-    for (int waited = 0; waited <= timeoutMs; waited += 50) {
-        std::ifstream file(windowsPath, std::ios::binary);
-        std::stringstream content;
-        content << file.rdbuf();
-        if (content.str().find(text) != std::string::npos)
-            return true;
-        Sleep(50);
-    }
+bool start(const std::string& shellCommand) {
+  // Wine splits the command line by the Windows rules, so the command goes in double quotes and
+  // must hold none of its own.
+  if (shellCommand.find('"') != std::string::npos) return false;
+  std::string line = "sh -c \"" + shellCommand + "\"";
+  std::vector<char> writable(line.begin(), line.end());
+  writable.push_back('\0');
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessA("Z:\\bin\\sh", writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
     return false;
+  if (process.hThread != nullptr) CloseHandle(process.hThread);
+  if (process.hProcess != nullptr) CloseHandle(process.hProcess);
+  return true;
 }
 
-std::string unixPath(const std::string& windowsPath)
-{
-    std::string path = windowsPath.compare(0, 2, "Z:") == 0 ? windowsPath.substr(2) : windowsPath;
-    for (char& c : path) {
-        if (c == '\\')
-            c = '/';
-    }
-    return path;
+bool waitForText(const std::string& windowsPath, const std::string& text, int timeoutMs) {
+  for (int waited = 0; waited <= timeoutMs; waited += 50) {
+    std::ifstream file(windowsPath, std::ios::binary);
+    std::stringstream content;
+    content << file.rdbuf();
+    if (content.str().find(text) != std::string::npos) return true;
+    Sleep(50);
+  }
+  return false;
+}
+
+std::string unixPath(const std::string& windowsPath) {
+  std::string path = windowsPath.compare(0, 2, "Z:") == 0 ? windowsPath.substr(2) : windowsPath;
+  for (char& c : path) {
+    if (c == '\\') c = '/';
+  }
+  return path;
 }
 
 }  // namespace HostCommand

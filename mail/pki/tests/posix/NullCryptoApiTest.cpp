@@ -19,124 +19,116 @@ namespace {
 
 const char notAvailable[] = "not available on this platform";
 
-std::unique_ptr<Certificate> loadLeaf()
-{
-    DataBuffer der;
-    LogNull quiet;
-    if (!loadPkiTestFile("leaf.der", der))
-        return nullptr;
-    return std::unique_ptr<Certificate>(Certificate::createFromDer(der.getData(), der.getSize(), quiet, false));
+std::unique_ptr<Certificate> loadLeaf() {
+  DataBuffer der;
+  LogNull quiet;
+  if (!loadPkiTestFile("leaf.der", der)) return nullptr;
+  return std::unique_ptr<Certificate>(Certificate::createFromDer(der.getData(), der.getSize(), quiet, false));
 }
 
 // Without a system certificate service the library's own parse still answers, but nothing is trusted
 // and no key can be had from the system.
-TEST(NullCryptoApi, CertificateIsNeitherTrustedNorExpiredAndHasNoSystemKey)
-{
-    std::unique_ptr<Certificate> leaf = loadLeaf();
-    ASSERT_TRUE(leaf);
-    EXPECT_FALSE(leaf->isSignatureVerified());
-    EXPECT_FALSE(leaf->hasTrustedRoot());
-    EXPECT_FALSE(leaf->isExpired());
+TEST(NullCryptoApi, CertificateIsNeitherTrustedNorExpiredAndHasNoSystemKey) {
+  std::unique_ptr<Certificate> leaf = loadLeaf();
+  ASSERT_TRUE(leaf);
+  EXPECT_FALSE(leaf->isSignatureVerified());
+  EXPECT_FALSE(leaf->hasTrustedRoot());
+  EXPECT_FALSE(leaf->isExpired());
 
-    Logger log;
-    DataBuffer key;
-    bool withheld = true;
-    EXPECT_FALSE(leaf->getPrivateKey(key, withheld, log));
-    EXPECT_FALSE(withheld);
-    EXPECT_EQ(key.getSize(), 0u);
-    EXPECT_TRUE(logHas(log, "createFromBinary: "));
-    EXPECT_TRUE(logHas(log, notAvailable));
+  Logger log;
+  DataBuffer key;
+  bool withheld = true;
+  EXPECT_FALSE(leaf->getPrivateKey(key, withheld, log));
+  EXPECT_FALSE(withheld);
+  EXPECT_EQ(key.getSize(), 0u);
+  EXPECT_TRUE(logHas(log, "createFromBinary: "));
+  EXPECT_TRUE(logHas(log, notAvailable));
 }
 
-TEST(NullCryptoApi, NoStoreYieldsACertificate)
-{
-    std::unique_ptr<Certificate> leaf = loadLeaf();
-    ASSERT_TRUE(leaf);
-    LogNull quiet;
-    std::unique_ptr<Asn1> issuer(leaf->getIssuerAsn(quiet));
-    DataBuffer issuerDer;
-    ASSERT_TRUE(issuer && issuer->encodeDer(issuerDer, false, nullptr, quiet));
+TEST(NullCryptoApi, NoStoreYieldsACertificate) {
+  std::unique_ptr<Certificate> leaf = loadLeaf();
+  ASSERT_TRUE(leaf);
+  LogNull quiet;
+  std::unique_ptr<Asn1> issuer(leaf->getIssuerAsn(quiet));
+  DataBuffer issuerDer;
+  ASSERT_TRUE(issuer && issuer->encodeDer(issuerDer, false, nullptr, quiet));
 
-    SystemCerts system;
-    Logger log;
-    DataBuffer der;
-    EXPECT_FALSE(system.findCertificate("8F01", issuerDer, der, log, true));
-    EXPECT_EQ(der.getSize(), 0u);
-    DataBuffer key;
-    bool withheld = true;
-    EXPECT_FALSE(system.findPrivateKey("8F01", issuerDer, key, nullptr, withheld, log, true));
-    EXPECT_FALSE(withheld);
-    EXPECT_FALSE(logHas(log, "Found match"));
-    EXPECT_TRUE(logHas(log, notAvailable));
+  SystemCerts system;
+  Logger log;
+  DataBuffer der;
+  EXPECT_FALSE(system.findCertificate("8F01", issuerDer, der, log, true));
+  EXPECT_EQ(der.getSize(), 0u);
+  DataBuffer key;
+  bool withheld = true;
+  EXPECT_FALSE(system.findPrivateKey("8F01", issuerDer, key, nullptr, withheld, log, true));
+  EXPECT_FALSE(withheld);
+  EXPECT_FALSE(logHas(log, "Found match"));
+  EXPECT_TRUE(logHas(log, notAvailable));
 }
 
 // A certificate given beforehand with its key needs no system service at all.
-TEST(NullCryptoApi, PresetCertificateAnswersWithItsKey)
-{
-    std::unique_ptr<Certificate> leaf = loadLeaf();
-    DataBuffer keyDer;
-    ASSERT_TRUE(leaf && loadPkiTestFile("leaf-key.der", keyDer));
-    leaf->setPrivateKeyDer(keyDer.getData(), keyDer.getSize());
-    LogNull quiet;
-    std::unique_ptr<Asn1> issuer(leaf->getIssuerAsn(quiet));
-    DataBuffer issuerDer;
-    ASSERT_TRUE(issuer && issuer->encodeDer(issuerDer, false, nullptr, quiet));
-    DataBuffer leafDer;
-    ASSERT_TRUE(leaf->getDer(leafDer));
+TEST(NullCryptoApi, PresetCertificateAnswersWithItsKey) {
+  std::unique_ptr<Certificate> leaf = loadLeaf();
+  DataBuffer keyDer;
+  ASSERT_TRUE(leaf && loadPkiTestFile("leaf-key.der", keyDer));
+  leaf->setPrivateKeyDer(keyDer.getData(), keyDer.getSize());
+  LogNull quiet;
+  std::unique_ptr<Asn1> issuer(leaf->getIssuerAsn(quiet));
+  DataBuffer issuerDer;
+  ASSERT_TRUE(issuer && issuer->encodeDer(issuerDer, false, nullptr, quiet));
+  DataBuffer leafDer;
+  ASSERT_TRUE(leaf->getDer(leafDer));
 
-    SystemCerts system;
-    system.setPresetCert(leaf.release());
-    Logger log;
-    DataBuffer key;
-    DataBuffer der;
-    bool withheld = true;
-    ASSERT_TRUE(system.findPrivateKey("008f01", issuerDer, key, &der, withheld, log, false));
-    EXPECT_TRUE(key.equals(keyDer));
-    EXPECT_TRUE(der.equals(leafDer));
-    EXPECT_TRUE(system.findCertificate("8F01", issuerDer, der, log, false));
-    EXPECT_TRUE(system.getPresetCertPrivateKey(key, nullptr, withheld, log));
-    // Another serial or issuer is not the preset certificate, and the stores have nothing.
-    EXPECT_FALSE(system.findCertificate("8F02", issuerDer, der, log, false));
-    DataBuffer otherIssuer;
-    otherIssuer.appendBytes(issuerDer.getData(), issuerDer.getSize() - 1);
-    otherIssuer.appendChar('x');
-    EXPECT_FALSE(system.findPrivateKey("8F01", otherIssuer, key, nullptr, withheld, log, false));
+  SystemCerts system;
+  system.setPresetCert(leaf.release());
+  Logger log;
+  DataBuffer key;
+  DataBuffer der;
+  bool withheld = true;
+  ASSERT_TRUE(system.findPrivateKey("008f01", issuerDer, key, &der, withheld, log, false));
+  EXPECT_TRUE(key.equals(keyDer));
+  EXPECT_TRUE(der.equals(leafDer));
+  EXPECT_TRUE(system.findCertificate("8F01", issuerDer, der, log, false));
+  EXPECT_TRUE(system.getPresetCertPrivateKey(key, nullptr, withheld, log));
+  // Another serial or issuer is not the preset certificate, and the stores have nothing.
+  EXPECT_FALSE(system.findCertificate("8F02", issuerDer, der, log, false));
+  DataBuffer otherIssuer;
+  otherIssuer.appendBytes(issuerDer.getData(), issuerDer.getSize() - 1);
+  otherIssuer.appendChar('x');
+  EXPECT_FALSE(system.findPrivateKey("8F01", otherIssuer, key, nullptr, withheld, log, false));
 }
 
-TEST(NullCryptoApi, ServerChainIsNeverVerified)
-{
-    DataBuffer leaf;
-    DataBuffer intermediate;
-    ASSERT_TRUE(loadPkiTestFile("leaf.der", leaf) && loadPkiTestFile("intermediate.der", intermediate));
-    Logger log;
-    EXPECT_FALSE(CertChainCheck::verifyServerChain(leaf, &intermediate, 1, "mail.test.example",
-                                                   ChainUsage::serverAuthentication, log));
-    EXPECT_TRUE(logHas(log, notAvailable));
+TEST(NullCryptoApi, ServerChainIsNeverVerified) {
+  DataBuffer leaf;
+  DataBuffer intermediate;
+  ASSERT_TRUE(loadPkiTestFile("leaf.der", leaf) && loadPkiTestFile("intermediate.der", intermediate));
+  Logger log;
+  EXPECT_FALSE(CertChainCheck::verifyServerChain(leaf, &intermediate, 1, "mail.test.example",
+                                                 ChainUsage::serverAuthentication, log));
+  EXPECT_TRUE(logHas(log, notAvailable));
 }
 
-TEST(NullCryptoApi, SuitableSignerIsNotTrustedWithoutAChain)
-{
-    DataBuffer alice;
-    loadPkcs7Fixture("alice.cer", alice);
-    LogNull quiet;
-    SignerTrust trust = evaluateSignerTrust(alice, nullptr, 0, "alice@example.org", nullptr, quiet);
-    EXPECT_TRUE(trust.withinValidity && trust.emailProtection && trust.addressMatches);
-    EXPECT_FALSE(trust.chainsToTrustedRoot);
-    EXPECT_FALSE(trust.allHold());
+TEST(NullCryptoApi, SuitableSignerIsNotTrustedWithoutAChain) {
+  DataBuffer alice;
+  loadPkcs7Fixture("alice.cer", alice);
+  LogNull quiet;
+  SignerTrust trust = evaluateSignerTrust(alice, nullptr, 0, "alice@example.org", nullptr, quiet);
+  EXPECT_TRUE(trust.withinValidity && trust.emailProtection && trust.addressMatches);
+  EXPECT_FALSE(trust.chainsToTrustedRoot);
+  EXPECT_FALSE(trust.allHold());
 }
 
-TEST(NullCryptoApi, ProviderCannotBeAcquired)
-{
-    Logger log;
-    std::unique_ptr<CryptoSP> provider(acquireCspUserThenMachine("", "container", false, log));
-    EXPECT_FALSE(provider);
-    EXPECT_TRUE(logHas(log, "Failed"));
-    EXPECT_TRUE(logHas(log, notAvailable));
+TEST(NullCryptoApi, ProviderCannotBeAcquired) {
+  Logger log;
+  std::unique_ptr<CryptoSP> provider(acquireCspUserThenMachine("", "container", false, log));
+  EXPECT_FALSE(provider);
+  EXPECT_TRUE(logHas(log, "Failed"));
+  EXPECT_TRUE(logHas(log, notAvailable));
 
-    Logger defaultLog;
-    std::unique_ptr<CryptoSP> defaultProvider(AcquireDefaultCSP(false, true, defaultLog));
-    EXPECT_FALSE(defaultProvider);
-    EXPECT_TRUE(logHas(defaultLog, "Failed to acquire default crypographic context"));
+  Logger defaultLog;
+  std::unique_ptr<CryptoSP> defaultProvider(AcquireDefaultCSP(false, true, defaultLog));
+  EXPECT_FALSE(defaultProvider);
+  EXPECT_TRUE(logHas(defaultLog, "Failed to acquire default crypographic context"));
 }
 
 }  // namespace

@@ -6,105 +6,84 @@
 // as a certificate whose key container is gone. The system here would otherwise find a matching key
 // in any container by itself.
 class FirstKeyOutOfReach final : public CryptoApi {
-public:
-    FirstKeyOutOfReach() : system_(CryptoApi::platform()) {}
+ public:
+  FirstKeyOutOfReach() : system_(CryptoApi::platform()) {}
 
-    bool acquireCertificateKey(CertContext context, uint32_t flags, Provider& provider, uint32_t& keySpec,
-                               bool& callerMustFree) override
-    {
-        if (!refused_) {
-            refused_ = true;
-            return false;
-        }
-        return system_.acquireCertificateKey(context, flags, provider, keySpec, callerMustFree);
+  bool acquireCertificateKey(CertContext context, uint32_t flags, Provider& provider, uint32_t& keySpec,
+                             bool& callerMustFree) override {
+    if (!refused_) {
+      refused_ = true;
+      return false;
     }
+    return system_.acquireCertificateKey(context, flags, provider, keySpec, callerMustFree);
+  }
 
-    CertContext createCertificate(const uint8_t* der, uint32_t length) override
-    {
-        return system_.createCertificate(der, length);
-    }
-    CertContext duplicateCertificate(CertContext context) override { return system_.duplicateCertificate(context); }
-    void freeCertificate(CertContext context) override { system_.freeCertificate(context); }
-    bool certificateDer(CertContext context, DataBuffer& out) override { return system_.certificateDer(context, out); }
-    bool issuerAndSerial(CertContext context, DataBuffer& issuerDer, DataBuffer& serial) override
-    {
-        return system_.issuerAndSerial(context, issuerDer, serial);
-    }
-    bool nameText(CertContext context, bool subject, XString& out) override
-    {
-        return system_.nameText(context, subject, out);
-    }
-    bool chainErrorStatus(CertContext context, Store extra, ChainUsage usage, const char* hostName,
-                          uint32_t& errorStatus, bool& hostMatches) override
-    {
-        return system_.chainErrorStatus(context, extra, usage, hostName, errorStatus, hostMatches);
-    }
-    bool getKeyProviderInfo(CertContext context, KeyProviderInfo& out) override
-    {
-        return system_.getKeyProviderInfo(context, out);
-    }
-    bool setKeyProviderInfo(CertContext context, const KeyProviderInfo& info) override
-    {
-        return system_.setKeyProviderInfo(context, info);
-    }
-    bool acquireProvider(const char* container, const char* name, uint32_t type, uint32_t flags,
-                         Provider& out) override
-    {
-        return system_.acquireProvider(container, name, type, flags, out);
-    }
-    bool providerText(Provider provider, uint32_t param, StringBuffer& out) override
-    {
-        return system_.providerText(provider, param, out);
-    }
-    bool providerNumber(Provider provider, uint32_t param, uint32_t& out) override
-    {
-        return system_.providerNumber(provider, param, out);
-    }
-    void releaseProvider(Provider provider) override { system_.releaseProvider(provider); }
-    bool nextProviderAlgorithm(Provider provider, bool first, uint32_t& algId, uint32_t& bits,
-                               StringBuffer& name) override
-    {
-        return system_.nextProviderAlgorithm(provider, first, algId, bits, name);
-    }
-    bool enumProvider(uint32_t index, StringBuffer& name, uint32_t& type) override
-    {
-        return system_.enumProvider(index, name, type);
-    }
-    bool getUserKey(Provider provider, uint32_t keySpec, Key& out) override
-    {
-        return system_.getUserKey(provider, keySpec, out);
-    }
-    void destroyKey(Key key) override { system_.destroyKey(key); }
-    bool exportPrivateKeyBlob(Key key, DataBuffer& out) override { return system_.exportPrivateKeyBlob(key, out); }
-    Store openSystemStore(const char* name, uint32_t location, bool readOnly) override
-    {
-        return system_.openSystemStore(name, location, readOnly);
-    }
-    Store openRegistryStore(bool localMachine, const char* keyPath, bool readOnly) override
-    {
-        return system_.openRegistryStore(localMachine, keyPath, readOnly);
-    }
-    Store openMemoryStore() override { return system_.openMemoryStore(); }
-    bool addToStore(Store store, const DataBuffer& der) override { return system_.addToStore(store, der); }
-    CertContext nextCertificate(Store store, CertContext previous) override
-    {
-        return system_.nextCertificate(store, previous);
-    }
-    void closeStore(Store store) override { system_.closeStore(store); }
-    bool decryptEnvelopedMessage(const DataBuffer& der, DataBuffer& content, DataBuffer& recipientDer,
-                                 LogBase& log) override
-    {
-        return system_.decryptEnvelopedMessage(der, content, recipientDer, log);
-    }
-    bool protectData(const DataBuffer& plain, DataBuffer& out) override { return system_.protectData(plain, out); }
-    bool unprotectData(const DataBuffer& sealed, DataBuffer& out) override
-    {
-        return system_.unprotectData(sealed, out);
-    }
-    uint32_t lastError() override { return system_.lastError(); }
-    void logLastError(LogBase& log) override { system_.logLastError(log); }
+  CertContext createCertificate(const uint8_t* der, uint32_t length) override {
+    return system_.createCertificate(der, length);
+  }
+  CertContext duplicateCertificate(CertContext context) override { return system_.duplicateCertificate(context); }
+  void freeCertificate(CertContext context) override { system_.freeCertificate(context); }
+  bool certificateDer(CertContext context, DataBuffer& out) override { return system_.certificateDer(context, out); }
+  bool issuerAndSerial(CertContext context, DataBuffer& issuerDer, DataBuffer& serial) override {
+    return system_.issuerAndSerial(context, issuerDer, serial);
+  }
+  bool nameText(CertContext context, bool subject, XString& out) override {
+    return system_.nameText(context, subject, out);
+  }
+  bool chainErrorStatus(CertContext context, Store extra, ChainUsage usage, const char* hostName, uint32_t& errorStatus,
+                        bool& hostMatches) override {
+    return system_.chainErrorStatus(context, extra, usage, hostName, errorStatus, hostMatches);
+  }
+  bool getKeyProviderInfo(CertContext context, KeyProviderInfo& out) override {
+    return system_.getKeyProviderInfo(context, out);
+  }
+  bool setKeyProviderInfo(CertContext context, const KeyProviderInfo& info) override {
+    return system_.setKeyProviderInfo(context, info);
+  }
+  bool acquireProvider(const char* container, const char* name, uint32_t type, uint32_t flags, Provider& out) override {
+    return system_.acquireProvider(container, name, type, flags, out);
+  }
+  bool providerText(Provider provider, uint32_t param, StringBuffer& out) override {
+    return system_.providerText(provider, param, out);
+  }
+  bool providerNumber(Provider provider, uint32_t param, uint32_t& out) override {
+    return system_.providerNumber(provider, param, out);
+  }
+  void releaseProvider(Provider provider) override { system_.releaseProvider(provider); }
+  bool nextProviderAlgorithm(Provider provider, bool first, uint32_t& algId, uint32_t& bits,
+                             StringBuffer& name) override {
+    return system_.nextProviderAlgorithm(provider, first, algId, bits, name);
+  }
+  bool enumProvider(uint32_t index, StringBuffer& name, uint32_t& type) override {
+    return system_.enumProvider(index, name, type);
+  }
+  bool getUserKey(Provider provider, uint32_t keySpec, Key& out) override {
+    return system_.getUserKey(provider, keySpec, out);
+  }
+  void destroyKey(Key key) override { system_.destroyKey(key); }
+  bool exportPrivateKeyBlob(Key key, DataBuffer& out) override { return system_.exportPrivateKeyBlob(key, out); }
+  Store openSystemStore(const char* name, uint32_t location, bool readOnly) override {
+    return system_.openSystemStore(name, location, readOnly);
+  }
+  Store openRegistryStore(bool localMachine, const char* keyPath, bool readOnly) override {
+    return system_.openRegistryStore(localMachine, keyPath, readOnly);
+  }
+  Store openMemoryStore() override { return system_.openMemoryStore(); }
+  bool addToStore(Store store, const DataBuffer& der) override { return system_.addToStore(store, der); }
+  CertContext nextCertificate(Store store, CertContext previous) override {
+    return system_.nextCertificate(store, previous);
+  }
+  void closeStore(Store store) override { system_.closeStore(store); }
+  bool decryptEnvelopedMessage(const DataBuffer& der, DataBuffer& content, DataBuffer& recipientDer,
+                               LogBase& log) override {
+    return system_.decryptEnvelopedMessage(der, content, recipientDer, log);
+  }
+  bool protectData(const DataBuffer& plain, DataBuffer& out) override { return system_.protectData(plain, out); }
+  bool unprotectData(const DataBuffer& sealed, DataBuffer& out) override { return system_.unprotectData(sealed, out); }
+  uint32_t lastError() override { return system_.lastError(); }
+  void logLastError(LogBase& log) override { system_.logLastError(log); }
 
-private:
-    CryptoApi& system_;
-    bool refused_ = false;
+ private:
+  CryptoApi& system_;
+  bool refused_ = false;
 };

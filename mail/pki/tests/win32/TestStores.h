@@ -12,108 +12,96 @@
 // Puts test certificates (and PFX keys) into the test prefix's system stores and takes every one of
 // them out again, with its key container, when it goes.
 class TestStores {
-public:
-    TestStores() = default;
-    ~TestStores()
-    {
-        for (const Added& added : added_)
-            remove(added);
+ public:
+  TestStores() = default;
+  ~TestStores() {
+    for (const Added& added : added_) remove(added);
+  }
+  TestStores(const TestStores&) = delete;
+  TestStores& operator=(const TestStores&) = delete;
+
+  bool addCertificate(const wchar_t* storeName, DWORD location, const DataBuffer& der) {
+    HCERTSTORE store = openStore(storeName, location);
+    if (store == nullptr) return false;
+    PCCERT_CONTEXT context = nullptr;
+    bool added = CertAddEncodedCertificateToStore(store, X509_ASN_ENCODING, der.getData(), der.getSize(),
+                                                  CERT_STORE_ADD_REPLACE_EXISTING, &context) != FALSE;
+    if (added) remember(storeName, location, context);
+    CertCloseStore(store, 0);
+    return added;
+  }
+
+  // The PFX's certificate with its key, exportable or not, in the user's or the machine's key set.
+  bool importPfx(const wchar_t* storeName, DWORD location, const DataBuffer& pfx, bool exportable) {
+    CRYPT_DATA_BLOB blob = {pfx.getSize(), const_cast<BYTE*>(pfx.getData())};
+    DWORD flags = (exportable ? CRYPT_EXPORTABLE : 0) |
+                  (location == CERT_SYSTEM_STORE_LOCAL_MACHINE ? CRYPT_MACHINE_KEYSET : CRYPT_USER_KEYSET);
+    HCERTSTORE imported = PFXImportCertStore(&blob, L"test", flags);
+    if (imported == nullptr) return false;
+    HCERTSTORE store = openStore(storeName, location);
+    bool added = false;
+    PCCERT_CONTEXT context = nullptr;
+    while (store != nullptr && (context = CertEnumCertificatesInStore(imported, context)) != nullptr) {
+      PCCERT_CONTEXT stored = nullptr;
+      if (CertAddCertificateContextToStore(store, context, CERT_STORE_ADD_REPLACE_EXISTING, &stored)) {
+        remember(storeName, location, stored);
+        added = true;
+      }
     }
-    TestStores(const TestStores&) = delete;
-    TestStores& operator=(const TestStores&) = delete;
+    if (store != nullptr) CertCloseStore(store, 0);
+    CertCloseStore(imported, 0);
+    return added;
+  }
 
-    bool addCertificate(const wchar_t* storeName, DWORD location, const DataBuffer& der)
-    {
-        HCERTSTORE store = openStore(storeName, location);
-        if (store == nullptr)
-            return false;
-        PCCERT_CONTEXT context = nullptr;
-        bool added = CertAddEncodedCertificateToStore(store, X509_ASN_ENCODING, der.getData(), der.getSize(),
-                                                      CERT_STORE_ADD_REPLACE_EXISTING, &context) != FALSE;
-        if (added)
-            remember(storeName, location, context);
-        CertCloseStore(store, 0);
-        return added;
+ private:
+  struct Added {
+    std::wstring storeName;
+    DWORD location;
+    std::vector<BYTE> der;
+    std::wstring container;
+    DWORD keyFlags;
+  };
+
+  static HCERTSTORE openStore(const wchar_t* storeName, DWORD location) {
+    return CertOpenStore(CERT_STORE_PROV_SYSTEM_W, 0, 0, location, storeName);
+  }
+
+  void remember(const wchar_t* storeName, DWORD location, PCCERT_CONTEXT context) {
+    Added added{storeName, location,
+                std::vector<BYTE>(context->pbCertEncoded, context->pbCertEncoded + context->cbCertEncoded), L"", 0};
+    DWORD size = 0;
+    if (CertGetCertificateContextProperty(context, CERT_KEY_PROV_INFO_PROP_ID, nullptr, &size)) {
+      std::vector<BYTE> buffer(size);
+      if (CertGetCertificateContextProperty(context, CERT_KEY_PROV_INFO_PROP_ID, buffer.data(), &size)) {
+        auto* info = reinterpret_cast<CRYPT_KEY_PROV_INFO*>(buffer.data());
+        added.container = info->pwszContainerName;
+        added.keyFlags = info->dwFlags & CRYPT_MACHINE_KEYSET;
+      }
     }
+    CertFreeCertificateContext(context);
+    added_.push_back(added);
+  }
 
-    // The PFX's certificate with its key, exportable or not, in the user's or the machine's key set.
-    bool importPfx(const wchar_t* storeName, DWORD location, const DataBuffer& pfx, bool exportable)
-    {
-        CRYPT_DATA_BLOB blob = {pfx.getSize(), const_cast<BYTE*>(pfx.getData())};
-        DWORD flags = (exportable ? CRYPT_EXPORTABLE : 0) |
-                      (location == CERT_SYSTEM_STORE_LOCAL_MACHINE ? CRYPT_MACHINE_KEYSET : CRYPT_USER_KEYSET);
-        HCERTSTORE imported = PFXImportCertStore(&blob, L"test", flags);
-        if (imported == nullptr)
-            return false;
-        HCERTSTORE store = openStore(storeName, location);
-        bool added = false;
-        PCCERT_CONTEXT context = nullptr;
-        while (store != nullptr && (context = CertEnumCertificatesInStore(imported, context)) != nullptr) {
-            PCCERT_CONTEXT stored = nullptr;
-            if (CertAddCertificateContextToStore(store, context, CERT_STORE_ADD_REPLACE_EXISTING, &stored)) {
-                remember(storeName, location, stored);
-                added = true;
-            }
-        }
-        if (store != nullptr)
-            CertCloseStore(store, 0);
-        CertCloseStore(imported, 0);
-        return added;
+  static void remove(const Added& added) {
+    // Deleting through the store does not reach the registry here, so the entry's key goes itself.
+    BYTE hash[20];
+    DWORD size = sizeof hash;
+    if (CryptHashCertificate(0, CALG_SHA1, 0, added.der.data(), DWORD(added.der.size()), hash, &size)) {
+      std::wstring path = L"Software\\Microsoft\\SystemCertificates\\" + added.storeName + L"\\Certificates\\";
+      for (BYTE byte : hash) {
+        wchar_t digits[3];
+        swprintf(digits, 3, L"%02X", byte);
+        path += digits;
+      }
+      HKEY root = added.location == CERT_SYSTEM_STORE_LOCAL_MACHINE ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+      RegDeleteKeyW(root, path.c_str());
     }
-
-private:
-    struct Added {
-        std::wstring storeName;
-        DWORD location;
-        std::vector<BYTE> der;
-        std::wstring container;
-        DWORD keyFlags;
-    };
-
-    static HCERTSTORE openStore(const wchar_t* storeName, DWORD location)
-    {
-        return CertOpenStore(CERT_STORE_PROV_SYSTEM_W, 0, 0, location, storeName);
+    if (!added.container.empty()) {
+      HCRYPTPROV ignored = 0;
+      CryptAcquireContextW(&ignored, added.container.c_str(), nullptr, PROV_RSA_FULL,
+                           CRYPT_DELETEKEYSET | added.keyFlags);
     }
+  }
 
-    void remember(const wchar_t* storeName, DWORD location, PCCERT_CONTEXT context)
-    {
-        Added added{storeName, location,
-                    std::vector<BYTE>(context->pbCertEncoded, context->pbCertEncoded + context->cbCertEncoded),
-                    L"", 0};
-        DWORD size = 0;
-        if (CertGetCertificateContextProperty(context, CERT_KEY_PROV_INFO_PROP_ID, nullptr, &size)) {
-            std::vector<BYTE> buffer(size);
-            if (CertGetCertificateContextProperty(context, CERT_KEY_PROV_INFO_PROP_ID, buffer.data(), &size)) {
-                auto* info = reinterpret_cast<CRYPT_KEY_PROV_INFO*>(buffer.data());
-                added.container = info->pwszContainerName;
-                added.keyFlags = info->dwFlags & CRYPT_MACHINE_KEYSET;
-            }
-        }
-        CertFreeCertificateContext(context);
-        added_.push_back(added);
-    }
-
-    static void remove(const Added& added)
-    {
-        // Deleting through the store does not reach the registry here, so the entry's key goes itself.
-        BYTE hash[20];
-        DWORD size = sizeof hash;
-        if (CryptHashCertificate(0, CALG_SHA1, 0, added.der.data(), DWORD(added.der.size()), hash, &size)) {
-            std::wstring path = L"Software\\Microsoft\\SystemCertificates\\" + added.storeName + L"\\Certificates\\";
-            for (BYTE byte : hash) {
-                wchar_t digits[3];
-                swprintf(digits, 3, L"%02X", byte);
-                path += digits;
-            }
-            HKEY root = added.location == CERT_SYSTEM_STORE_LOCAL_MACHINE ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
-            RegDeleteKeyW(root, path.c_str());
-        }
-        if (!added.container.empty()) {
-            HCRYPTPROV ignored = 0;
-            CryptAcquireContextW(&ignored, added.container.c_str(), nullptr, PROV_RSA_FULL,
-                                 CRYPT_DELETEKEYSET | added.keyFlags);
-        }
-    }
-
-    std::vector<Added> added_;
+  std::vector<Added> added_;
 };

@@ -2,7 +2,7 @@
 
 namespace {
 
-testing::Environment *const environment =
+testing::Environment* const environment =
     testing::AddGlobalTestEnvironment(new ComServerEnvironment(TEXT(CDO_SERVER_DIR), L"CdoServer.dll"));
 
 }  // namespace

@@ -143,8 +143,8 @@ TEST_F(ApplicationCommands, RecentFilesFillTheFileMenuEachTimeItOpens) {
   auto openPopup = [&] { Frame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup.m_hMenu), 0); };
 
   openPopup();
-  EXPECT_EQ(Items(popup), (std::vector<std::wstring>{Item(ID_FILE_MRU_FILE1, L"Recent File (grayed)"),
-                                                      Item(0, L""), Item(ID_APP_EXIT, L"E&xit")}))
+  EXPECT_EQ(Items(popup), (std::vector<std::wstring>{Item(ID_FILE_MRU_FILE1, L"Recent File (grayed)"), Item(0, L""),
+                                                     Item(ID_APP_EXIT, L"E&xit")}))
       << "no files: the placeholder stays, disabled";
 
   m_app.AddToRecentFileList(L"C:\\Mailboxes\\Archive\\2019\\Quarterly\\Reports\\summary.pns");
@@ -152,11 +152,8 @@ TEST_F(ApplicationCommands, RecentFilesFillTheFileMenuEachTimeItOpens) {
   m_app.AddToRecentFileList(m_directory + L"\\april.pns");
   openPopup();
   const std::vector<std::wstring> threeFiles = {
-      Item(ID_FILE_MRU_FILE1, L"&1 april.pns"),
-      Item(ID_FILE_MRU_FILE2, L"&2 C:\\R&&D.pns"),
-      Item(ID_FILE_MRU_FILE3, L"&3 C:\\...\\Reports\\summary.pns"),
-      Item(0, L""),
-      Item(ID_APP_EXIT, L"E&xit")};
+      Item(ID_FILE_MRU_FILE1, L"&1 april.pns"), Item(ID_FILE_MRU_FILE2, L"&2 C:\\R&&D.pns"),
+      Item(ID_FILE_MRU_FILE3, L"&3 C:\\...\\Reports\\summary.pns"), Item(0, L""), Item(ID_APP_EXIT, L"E&xit")};
   EXPECT_EQ(Items(popup), threeFiles);
   openPopup();
   EXPECT_EQ(Items(popup), threeFiles) << "a second update replaces the items instead of adding more";
@@ -212,7 +209,8 @@ const DisplayNameCase displayNameCases[] = {
     {L"C:\\Mail\\inbox.mbx", L"D:\\Other\\", 30, TRUE, L"C:\\Mail\\inbox.mbx"},
     {L"C:\\Accounts\\Work\\Projects\\inbox.mbx", nullptr, 20, TRUE, L"C:\\...\\inbox.mbx"},
     {L"C:\\Accounts\\Work\\Projects\\inbox.mbx", nullptr, 25, TRUE, L"C:\\...\\Projects\\inbox.mbx"},
-    {L"\\\\server\\share\\Work\\Projects\\inbox.mbx", nullptr, 37, TRUE, L"\\\\server\\share\\...\\Projects\\inbox.mbx"},
+    {L"\\\\server\\share\\Work\\Projects\\inbox.mbx", nullptr, 37, TRUE,
+     L"\\\\server\\share\\...\\Projects\\inbox.mbx"},
     {L"C:\\Work\\an-uncommonly-long-mailbox-name.mbx", nullptr, 20, TRUE, L"an-uncommonly-long-mailbox-name.mbx"},
     {L"C:\\Work\\an-uncommonly-long-mailbox-name.mbx", nullptr, 20, FALSE, L""},
 };

@@ -96,13 +96,12 @@ TEST(ProfileLocation, RegistryKeyHoldsOneKeyPerApplication) {
   EXPECT_STREQ(app.m_pszProfileName, L"LocationTests");
   ASSERT_TRUE(app.WriteProfileInt(L"Settings", L"Look", 3));
   HKEY hKey = nullptr;
-  ASSERT_EQ(::RegOpenKeyEx(HKEY_CURRENT_USER, L"Software\\MailMigration Tests\\LocationTests\\Settings", 0,
-                           KEY_READ, &hKey),
-            ERROR_SUCCESS);
+  ASSERT_EQ(
+      ::RegOpenKeyEx(HKEY_CURRENT_USER, L"Software\\MailMigration Tests\\LocationTests\\Settings", 0, KEY_READ, &hKey),
+      ERROR_SUCCESS);
   DWORD value = 0;
   DWORD size = sizeof(value);
-  EXPECT_EQ(::RegQueryValueEx(hKey, L"Look", nullptr, nullptr, reinterpret_cast<LPBYTE>(&value), &size),
-            ERROR_SUCCESS);
+  EXPECT_EQ(::RegQueryValueEx(hKey, L"Look", nullptr, nullptr, reinterpret_cast<LPBYTE>(&value), &size), ERROR_SUCCESS);
   EXPECT_EQ(value, 3u);
   ::RegCloseKey(hKey);
   ::RegDeleteTree(HKEY_CURRENT_USER, L"Software\\MailMigration Tests");
@@ -139,8 +138,13 @@ const CommandLineCase commandLineCases[] = {
     {"nothing", {}, CCommandLineInfo::FileNew, L"", L"", TRUE, FALSE},
     {"file", {L"inbox.mbox"}, CCommandLineInfo::FileOpen, L"inbox.mbox", L"", TRUE, FALSE},
     {"print", {L"/p", L"inbox.mbox"}, CCommandLineInfo::FilePrint, L"inbox.mbox", L"", TRUE, FALSE},
-    {"print_to", {L"-pt", L"inbox.mbox", L"Printer", L"Driver", L"Port"}, CCommandLineInfo::FilePrintTo,
-     L"inbox.mbox", L"Printer", TRUE, FALSE},
+    {"print_to",
+     {L"-pt", L"inbox.mbox", L"Printer", L"Driver", L"Port"},
+     CCommandLineInfo::FilePrintTo,
+     L"inbox.mbox",
+     L"Printer",
+     TRUE,
+     FALSE},
     {"dde", {L"/dde"}, CCommandLineInfo::FileDDE, L"", L"", TRUE, FALSE},
     {"embedding", {L"/Embedding"}, CCommandLineInfo::FileNew, L"", L"", FALSE, TRUE},
     {"unregister", {L"/unregserver"}, CCommandLineInfo::AppUnregister, L"", L"", TRUE, FALSE},
@@ -163,7 +167,7 @@ class ShellApp : public CWinApp {
 };
 
 BEGIN_MESSAGE_MAP(ShellApp, CWinApp)
-  ON_COMMAND(ID_FILE_NEW, OnFileNew)
+ON_COMMAND(ID_FILE_NEW, OnFileNew)
 END_MESSAGE_MAP()
 
 TEST(ShellCommand, FileNewRoutesToTheApplicationAndNeedsAMainWindow) {

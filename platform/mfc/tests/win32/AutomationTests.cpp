@@ -13,7 +13,7 @@ class Exposed : public CCmdTarget {
   ~Exposed() override { *m_pDeleted = true; }
 
   BEGIN_INTERFACE_PART(Persist, IPersist)
-    STDMETHOD(GetClassID)(CLSID* pClassID) override;
+  STDMETHOD(GetClassID)(CLSID* pClassID) override;
   END_INTERFACE_PART(Persist)
 
   DECLARE_INTERFACE_MAP()
@@ -23,7 +23,7 @@ class Exposed : public CCmdTarget {
 };
 
 BEGIN_INTERFACE_MAP(Exposed, CCmdTarget)
-  INTERFACE_PART(Exposed, IID_IPersist, Persist)
+INTERFACE_PART(Exposed, IID_IPersist, Persist)
 END_INTERFACE_MAP()
 
 ULONG Exposed::XPersist::AddRef() {
@@ -52,8 +52,8 @@ class ExposedWindow : public Exposed {
   ExposedWindow(bool* pDeleted, HWND hWnd) : Exposed(pDeleted), m_hWndShown(hWnd) {}
 
   BEGIN_INTERFACE_PART(OleWindow, IOleWindow)
-    STDMETHOD(GetWindow)(HWND* phwnd) override;
-    STDMETHOD(ContextSensitiveHelp)(BOOL fEnterMode) override;
+  STDMETHOD(GetWindow)(HWND* phwnd) override;
+  STDMETHOD(ContextSensitiveHelp)(BOOL fEnterMode) override;
   END_INTERFACE_PART(OleWindow)
 
   DECLARE_INTERFACE_MAP()
@@ -63,7 +63,7 @@ class ExposedWindow : public Exposed {
 };
 
 BEGIN_INTERFACE_MAP(ExposedWindow, Exposed)
-  INTERFACE_PART(ExposedWindow, IID_IOleWindow, OleWindow)
+INTERFACE_PART(ExposedWindow, IID_IOleWindow, OleWindow)
 END_INTERFACE_MAP()
 
 ULONG ExposedWindow::XOleWindow::AddRef() {
@@ -119,8 +119,7 @@ TEST(Automation, DispatchLeadsToTheMappedInterfacesAndBack) {
   EXPECT_EQ(pDispatch->QueryInterface(IID_IStream, &pNothing), E_NOINTERFACE);
   EXPECT_EQ(pNothing, nullptr);
 
-  for (IUnknown* pHeld : {static_cast<IUnknown*>(pBack), pFromDispatch, pFromPersist,
-                          static_cast<IUnknown*>(pPersist)})
+  for (IUnknown* pHeld : {static_cast<IUnknown*>(pBack), pFromDispatch, pFromPersist, static_cast<IUnknown*>(pPersist)})
     pHeld->Release();
   EXPECT_EQ(pObject->m_dwRef, 2);
   // A client handing the interface back through a variant releases it too.
@@ -154,12 +153,12 @@ TEST(Automation, DispatchWithoutADispatchMapKnowsNoMembers) {
   EXPECT_EQ(dispId, DISPID_UNKNOWN);
 
   DISPPARAMS noArguments = {};
-  EXPECT_EQ(pDispatch->Invoke(1, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &noArguments, nullptr, nullptr,
-                              nullptr),
-            DISP_E_MEMBERNOTFOUND);
-  EXPECT_EQ(pDispatch->Invoke(1, IID_IPersist, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &noArguments, nullptr,
-                              nullptr, nullptr),
-            DISP_E_UNKNOWNINTERFACE);
+  EXPECT_EQ(
+      pDispatch->Invoke(1, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &noArguments, nullptr, nullptr, nullptr),
+      DISP_E_MEMBERNOTFOUND);
+  EXPECT_EQ(
+      pDispatch->Invoke(1, IID_IPersist, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &noArguments, nullptr, nullptr, nullptr),
+      DISP_E_UNKNOWNINTERFACE);
 }
 
 TEST(Automation, TargetsWithoutAutomationOrMapHaveNoInterfaces) {
@@ -192,8 +191,8 @@ TEST(Automation, DerivedMapsAddToTheirBase) {
   EXPECT_NE(pPersist, nullptr) << "the base's interfaces stay reachable";
   IUnknown* pIdentity = Query<IUnknown>(pPersist, IID_IUnknown);
   EXPECT_EQ(pIdentity, static_cast<IUnknown*>(pOleWindow)) << "the most derived map comes first";
-  for (IUnknown* pHeld : {static_cast<IUnknown*>(pIdentity), static_cast<IUnknown*>(pPersist),
-                          static_cast<IUnknown*>(pOleWindow)})
+  for (IUnknown* pHeld :
+       {static_cast<IUnknown*>(pIdentity), static_cast<IUnknown*>(pPersist), static_cast<IUnknown*>(pOleWindow)})
     pHeld->Release();
   EXPECT_EQ(object.m_dwRef, 1);
 }

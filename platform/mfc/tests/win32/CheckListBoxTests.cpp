@@ -108,9 +108,7 @@ TEST_F(CheckListTest, EachStyleStepsTheCheckItsOwnWay) {
     UINT style;
     std::vector<int> states;
   } cases[] = {
-      {BS_AUTOCHECKBOX, {1, 0, 1}},
-      {BS_AUTO3STATE, {1, 2, 0}},
-      {BS_CHECKBOX, {0, 0, 0}},  // the parent decides
+      {BS_AUTOCHECKBOX, {1, 0, 1}}, {BS_AUTO3STATE, {1, 2, 0}}, {BS_CHECKBOX, {0, 0, 0}},  // the parent decides
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.style);

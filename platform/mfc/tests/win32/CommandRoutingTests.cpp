@@ -38,9 +38,9 @@ class RoutingDocument : public CCmdTarget {
 };
 
 BEGIN_MESSAGE_MAP(RoutingDocument, CCmdTarget)
-  ON_COMMAND(ID_SHARED, OnShared)
-  ON_COMMAND(ID_DOCUMENT_ONLY, OnDocumentOnly)
-  ON_COMMAND_EX(ID_EXTENDED, OnExtended)
+ON_COMMAND(ID_SHARED, OnShared)
+ON_COMMAND(ID_DOCUMENT_ONLY, OnDocumentOnly)
+ON_COMMAND_EX(ID_EXTENDED, OnExtended)
 END_MESSAGE_MAP()
 
 class RoutingView : public CWnd {
@@ -62,8 +62,8 @@ class RoutingView : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(RoutingView, CWnd)
-  ON_COMMAND(ID_SHARED, OnShared)
-  ON_COMMAND_EX(ID_EXTENDED, OnExtended)
+ON_COMMAND(ID_SHARED, OnShared)
+ON_COMMAND_EX(ID_EXTENDED, OnExtended)
 END_MESSAGE_MAP()
 
 class RoutingFrame : public CWnd {
@@ -92,14 +92,14 @@ class RoutingFrame : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(RoutingFrame, CWnd)
-  ON_COMMAND(ID_FRAME_ONLY, OnFrameOnly)
-  ON_COMMAND(ID_DISABLED, OnDisabled)
-  ON_COMMAND_RANGE(ID_RANGE_FIRST, ID_RANGE_LAST, OnRange)
-  ON_UPDATE_COMMAND_UI(ID_DISABLED, OnUpdateDisabled)
-  ON_UPDATE_COMMAND_UI(ID_CHECKED, OnUpdateChecked)
-  ON_UPDATE_COMMAND_UI(ID_RADIO, OnUpdateRadio)
-  ON_UPDATE_COMMAND_UI(ID_RENAMED, OnUpdateRenamed)
-  ON_UPDATE_COMMAND_UI(ID_DEFERRED, OnUpdateDeferred)
+ON_COMMAND(ID_FRAME_ONLY, OnFrameOnly)
+ON_COMMAND(ID_DISABLED, OnDisabled)
+ON_COMMAND_RANGE(ID_RANGE_FIRST, ID_RANGE_LAST, OnRange)
+ON_UPDATE_COMMAND_UI(ID_DISABLED, OnUpdateDisabled)
+ON_UPDATE_COMMAND_UI(ID_CHECKED, OnUpdateChecked)
+ON_UPDATE_COMMAND_UI(ID_RADIO, OnUpdateRadio)
+ON_UPDATE_COMMAND_UI(ID_RENAMED, OnUpdateRenamed)
+ON_UPDATE_COMMAND_UI(ID_DEFERRED, OnUpdateDeferred)
 END_MESSAGE_MAP()
 
 class RoutingApp : public CWinApp {
@@ -114,9 +114,9 @@ class RoutingApp : public CWinApp {
 };
 
 BEGIN_MESSAGE_MAP(RoutingApp, CWinApp)
-  ON_COMMAND(ID_APP_ONLY, OnAppOnly)
-  ON_COMMAND_EX(ID_EXTENDED, OnExtended)
-  ON_UPDATE_COMMAND_UI(ID_DEFERRED, OnUpdateDeferred)
+ON_COMMAND(ID_APP_ONLY, OnAppOnly)
+ON_COMMAND_EX(ID_EXTENDED, OnExtended)
+ON_UPDATE_COMMAND_UI(ID_DEFERRED, OnUpdateDeferred)
 END_MESSAGE_MAP()
 
 class CommandRouting : public ::testing::Test {
@@ -155,7 +155,8 @@ const RoutingCase routingCases[] = {
     {"then_document", ID_DOCUMENT_ONLY, {"document"}},
     {"then_frame", ID_FRAME_ONLY, {"frame"}},
     {"then_application", ID_APP_ONLY, {"app"}},
-    {"extended_handlers_pass_it_on", ID_EXTENDED,
+    {"extended_handlers_pass_it_on",
+     ID_EXTENDED,
      {"view extended", "document extended " + std::to_string(ID_EXTENDED), "app extended"}},
     {"range", ID_RANGE_FIRST + 3, {"frame range 3"}},
     {"disabled_since_shown_is_dropped", ID_DISABLED, {}},
@@ -178,8 +179,7 @@ class MenuCommandUI : public CommandRouting {
   void SetUp() override {
     CommandRouting::SetUp();
     ASSERT_TRUE(m_menu.CreatePopupMenu());
-    for (UINT nID : {ID_SHARED, ID_APP_ONLY, ID_UNHANDLED, ID_DISABLED, ID_CHECKED, ID_RADIO, ID_RENAMED,
-                     ID_DEFERRED})
+    for (UINT nID : {ID_SHARED, ID_APP_ONLY, ID_UNHANDLED, ID_DISABLED, ID_CHECKED, ID_RADIO, ID_RENAMED, ID_DEFERRED})
       m_menu.AppendMenu(MF_STRING, nID, L"item");
   }
 

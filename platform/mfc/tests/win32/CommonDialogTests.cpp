@@ -30,7 +30,7 @@ class FindOwner : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(FindOwner, CWnd)
-  ON_REGISTERED_MESSAGE(kFindMessage, OnFind)
+ON_REGISTERED_MESSAGE(kFindMessage, OnFind)
 END_MESSAGE_MAP()
 
 class TrackedFindDialog : public CFindReplaceDialog {
@@ -44,8 +44,8 @@ class TrackedFindDialog : public CFindReplaceDialog {
 
 TEST(FindReplaceDialog, TellsItsOwnerOfEachButtonAndGoesWhenClosed) {
   FindOwner owner;
-  ASSERT_TRUE(owner.CreateEx(0, nullptr, _T("owner"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
-                             nullptr));
+  ASSERT_TRUE(
+      owner.CreateEx(0, nullptr, _T("owner"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
   bool deleted = false;
   auto* dialog = new TrackedFindDialog(&deleted);
   ASSERT_TRUE(dialog->Create(TRUE, _T("invoice"), nullptr, FR_DOWN, &owner));
@@ -93,7 +93,7 @@ class ChoosingColorDialog : public CColorDialog {
 };
 
 BEGIN_MESSAGE_MAP(ChoosingColorDialog, CColorDialog)
-  ON_MESSAGE(WM_APP, OnChoose)
+ON_MESSAGE(WM_APP, OnChoose)
 END_MESSAGE_MAP()
 
 TEST(ColorDialog, ReturnsTheColourChosenInIt) {

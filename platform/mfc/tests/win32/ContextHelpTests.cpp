@@ -84,8 +84,7 @@ TEST_F(ContextHelpTest, AClickGivesTheHelpOfWhatIsUnderIt) {
 TEST_F(ContextHelpTest, EscapeOrTheRightButtonLeaveWithoutHelp) {
   for (UINT message : {WM_KEYDOWN, WM_RBUTTONDOWN}) {
     SCOPED_TRACE(message);
-    RunHelpMode({{message, message == WM_KEYDOWN ? static_cast<WPARAM>(VK_ESCAPE) : MK_RBUTTON,
-                  MAKELPARAM(50, 50)}});
+    RunHelpMode({{message, message == WM_KEYDOWN ? static_cast<WPARAM>(VK_ESCAPE) : MK_RBUTTON, MAKELPARAM(50, 50)}});
     EXPECT_TRUE(frame->contexts.empty());
     EXPECT_FALSE(frame->m_bHelpMode);
     EXPECT_TRUE(frame->CanEnterHelpMode());

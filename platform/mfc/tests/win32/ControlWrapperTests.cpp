@@ -12,8 +12,8 @@ class ControlHost : public ::testing::Test {
   void SetUp() override {
     INITCOMMONCONTROLSEX init = {sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_DATE_CLASSES};
     ::InitCommonControlsEx(&init);
-    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), L"Controls", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400,
-                              300, nullptr, nullptr));
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), L"Controls", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300,
+                              nullptr, nullptr));
   }
   void TearDown() override { host.DestroyWindow(); }
 
@@ -61,7 +61,7 @@ class KeepingList : public CListCtrl {
 };
 
 BEGIN_MESSAGE_MAP(KeepingList, CListCtrl)
-  ON_NOTIFY_REFLECT(LVN_ITEMCHANGED, OnItemChanged)
+ON_NOTIFY_REFLECT(LVN_ITEMCHANGED, OnItemChanged)
 END_MESSAGE_MAP()
 
 TEST_F(ControlHost, ListViewHoldsColumnsTextDataAndSelection) {

@@ -117,17 +117,22 @@ TEST_F(DataExchangePrompt, GoodNumbersArriveWithoutAPrompt) {
   double dbl = 0;
   ULONGLONG nBig = 0;
   CString prompt;
-  EXPECT_TRUE(Save(_T(" 42 "), [&](CDataExchange* pDX) {
-    DDX_Text(pDX, IDC_TEST_COUNT, nInt);
-    DDV_MinMaxInt(pDX, nInt, 1, 9999);
-  }, prompt));
+  EXPECT_TRUE(Save(
+      _T(" 42 "),
+      [&](CDataExchange* pDX) {
+        DDX_Text(pDX, IDC_TEST_COUNT, nInt);
+        DDV_MinMaxInt(pDX, nInt, 1, 9999);
+      },
+      prompt));
   EXPECT_EQ(nInt, 42);
-  EXPECT_TRUE(Save(_T("255"), [&](CDataExchange* pDX) { DDX_Text(pDX, IDC_TEST_COUNT, nByte); }, prompt));
+  EXPECT_TRUE(Save(
+      _T("255"), [&](CDataExchange* pDX) { DDX_Text(pDX, IDC_TEST_COUNT, nByte); }, prompt));
   EXPECT_EQ(nByte, 255);
-  EXPECT_TRUE(Save(_T("1.25"), [&](CDataExchange* pDX) { DDX_Text(pDX, IDC_TEST_COUNT, dbl); }, prompt));
+  EXPECT_TRUE(Save(
+      _T("1.25"), [&](CDataExchange* pDX) { DDX_Text(pDX, IDC_TEST_COUNT, dbl); }, prompt));
   EXPECT_DOUBLE_EQ(dbl, 1.25);
-  EXPECT_TRUE(Save(_T("18446744073709551615"), [&](CDataExchange* pDX) { DDX_Text(pDX, IDC_TEST_COUNT, nBig); },
-                   prompt));
+  EXPECT_TRUE(Save(
+      _T("18446744073709551615"), [&](CDataExchange* pDX) { DDX_Text(pDX, IDC_TEST_COUNT, nBig); }, prompt));
   EXPECT_EQ(nBig, 18446744073709551615ULL);
   EXPECT_TRUE(prompt.IsEmpty());
 

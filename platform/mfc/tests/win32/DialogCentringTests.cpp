@@ -28,7 +28,7 @@ class PlacedDialog : public CDialog {
 };
 
 BEGIN_MESSAGE_MAP(PlacedDialog, CDialog)
-  ON_MESSAGE(WM_APP, OnPlaced)
+ON_MESSAGE(WM_APP, OnPlaced)
 END_MESSAGE_MAP()
 
 bool CentredOn(const CRect& inner, const CRect& outer) {
@@ -38,8 +38,8 @@ bool CentredOn(const CRect& inner, const CRect& outer) {
 
 TEST(DialogCentring, AModalDialogStandsInTheMiddleOfItsOwner) {
   CWnd owner;
-  ASSERT_TRUE(owner.CreateEx(0, nullptr, _T("owner"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200, 500, 360, nullptr,
-                             nullptr));
+  ASSERT_TRUE(
+      owner.CreateEx(0, nullptr, _T("owner"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200, 500, 360, nullptr, nullptr));
   CRect rectOwner;
   owner.GetWindowRect(&rectOwner);
 

@@ -22,7 +22,7 @@ class Panel : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(Panel, CWnd)
-  ON_MESSAGE(WM_INITDIALOG, OnInitDialog)
+ON_MESSAGE(WM_INITDIALOG, OnInitDialog)
 END_MESSAGE_MAP()
 
 MSG KeyMessage(HWND hWnd, UINT message, WPARAM key) {
@@ -35,8 +35,8 @@ MSG KeyMessage(HWND hWnd, UINT message, WPARAM key) {
 
 TEST(DialogPanel, IsAChildWithItsDataThatTabsBetweenItsControls) {
   CWnd host;
-  ASSERT_TRUE(host.CreateEx(0, nullptr, _T("host"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 320, 200, nullptr,
-                            nullptr));
+  ASSERT_TRUE(
+      host.CreateEx(0, nullptr, _T("host"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 320, 200, nullptr, nullptr));
   Panel panel;
   ASSERT_TRUE(panel.Create(&host));
   EXPECT_EQ(CWnd::FromHandlePermanent(panel.m_hWnd), &panel);

@@ -167,19 +167,17 @@ TEST_F(DialogDataExchange, NoRadioCheckedReadsAsMinusOne) {
 // Closes the message box a failed check shows, keeping its text.
 CString lastMessageBoxText;
 BOOL CALLBACK CloseMessageBoxWindow(HWND hWnd, LPARAM) {
-    wchar_t className[16] = {};
-    ::GetClassNameW(hWnd, className, 16);
-    if (::lstrcmpW(className, L"#32770") != 0 || !::IsWindowVisible(hWnd) || ::GetDlgItem(hWnd, 0xFFFF) == nullptr)
-      return TRUE;
-    lastMessageBoxText = ItemText(hWnd, 0xFFFF);
-    ::PostMessageW(hWnd, WM_COMMAND, IDOK, 0);
-    return FALSE;
+  wchar_t className[16] = {};
+  ::GetClassNameW(hWnd, className, 16);
+  if (::lstrcmpW(className, L"#32770") != 0 || !::IsWindowVisible(hWnd) || ::GetDlgItem(hWnd, 0xFFFF) == nullptr)
+    return TRUE;
+  lastMessageBoxText = ItemText(hWnd, 0xFFFF);
+  ::PostMessageW(hWnd, WM_COMMAND, IDOK, 0);
+  return FALSE;
 }
 
 void CALLBACK CloseMessageBox(HWND, UINT, UINT_PTR nIDEvent, DWORD) {
-  ::EnumThreadWindows(
-      ::GetCurrentThreadId(),
-      CloseMessageBoxWindow, 0);
+  ::EnumThreadWindows(::GetCurrentThreadId(), CloseMessageBoxWindow, 0);
   if (!lastMessageBoxText.IsEmpty()) ::KillTimer(nullptr, nIDEvent);
 }
 
@@ -260,7 +258,7 @@ class ClickButton : public CButton {
 };
 
 BEGIN_MESSAGE_MAP(ClickButton, CButton)
-  ON_CONTROL_REFLECT(BN_CLICKED, OnClicked)
+ON_CONTROL_REFLECT(BN_CLICKED, OnClicked)
 END_MESSAGE_MAP()
 
 class ClickDialog : public CDialog {
@@ -284,8 +282,8 @@ class ClickDialog : public CDialog {
 };
 
 BEGIN_MESSAGE_MAP(ClickDialog, CDialog)
-  ON_BN_CLICKED(IDC_TEST_CLICKER, OnClicked)
-  ON_EN_CHANGE(IDC_TEST_NAME, OnNameChange)
+ON_BN_CLICKED(IDC_TEST_CLICKER, OnClicked)
+ON_EN_CHANGE(IDC_TEST_NAME, OnNameChange)
 END_MESSAGE_MAP()
 
 TEST(DialogControls, AnAttachedControlGetsItsNotificationsFirst) {

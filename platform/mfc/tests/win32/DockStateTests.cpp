@@ -62,8 +62,8 @@ TEST_F(DockState, AFrameWithoutBarsSavesTheSummaryTheRegistryToolReads) {
   EXPECT_EQ(state.m_arrBarInfo.GetSize(), 0);
   ASSERT_TRUE(state.SaveState(_T("Workspace\\ControlBars")));
 
-  const std::string listing = RegQuery(std::wstring(L"HKCU\\Software\\") + kRegistryKey +
-                                       L"\\DockStateTests\\Workspace\\ControlBars-Summary");
+  const std::string listing =
+      RegQuery(std::wstring(L"HKCU\\Software\\") + kRegistryKey + L"\\DockStateTests\\Workspace\\ControlBars-Summary");
   EXPECT_TRUE(HasValue(listing, "Bars", 0)) << listing;
   EXPECT_TRUE(HasValue(listing, "ScreenCX", ::GetSystemMetrics(SM_CXSCREEN))) << listing;
   EXPECT_TRUE(HasValue(listing, "ScreenCY", ::GetSystemMetrics(SM_CYSCREEN))) << listing;

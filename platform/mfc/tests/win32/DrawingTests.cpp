@@ -23,13 +23,13 @@ struct Probe {
 
 // What the drawing below must leave, pixel by pixel.
 const Probe probes[] = {
-    {5, 5, red},      {39, 39, red},    {40, 40, black},                    // FillSolidRect
-    {50, 0, white},   {50, 38, white},  {89, 20, blue},   {70, 39, blue},   // Draw3dRect
-    {70, 20, black},                                                        //   its inside is untouched
-    {0, 50, green},   {39, 89, green},  {20, 70, yellow},                   // Rectangle: pen, then brush
-    {70, 50, green},  {70, 51, black},                                      // MoveTo/LineTo
-    {105, 5, blue},   {111, 5, black},                                      // BitBlt from a memory DC
-    {120, 70, red},   {101, 51, black},                                     // FillRgn with an ellipse
+    {5, 5, red},     {39, 39, red},    {40, 40, black},                   // FillSolidRect
+    {50, 0, white},  {50, 38, white},  {89, 20, blue},   {70, 39, blue},  // Draw3dRect
+    {70, 20, black},                                                      //   its inside is untouched
+    {0, 50, green},  {39, 89, green},  {20, 70, yellow},                  // Rectangle: pen, then brush
+    {70, 50, green}, {70, 51, black},                                     // MoveTo/LineTo
+    {105, 5, blue},  {111, 5, black},                                     // BitBlt from a memory DC
+    {120, 70, red},  {101, 51, black},                                    // FillRgn with an ellipse
 };
 
 void Draw(CDC* pDC) {
@@ -141,8 +141,8 @@ class PaintingWnd : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(PaintingWnd, CWnd)
-  ON_WM_PAINT()
-  ON_WM_ERASEBKGND()
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
 TEST(Drawing, PaintDCPaintsTheWindow) {

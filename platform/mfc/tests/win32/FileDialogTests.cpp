@@ -28,13 +28,38 @@ TEST(FileDialogNames, OneOrSeveralChosenFilesComeBackAsPaths) {
   static const wchar_t several[] = L"C:\\mail\0a.mbox\0b.eml\0";
   static const wchar_t root[] = L"C:\\\0sent\0drafts.mbx\0";
   const Case cases[] = {
-      {one, sizeof(one) / sizeof(wchar_t), false, L"C:\\mail\\inbox.mbox", L"C:\\mail", L"inbox", L"mbox",
+      {one,
+       sizeof(one) / sizeof(wchar_t),
+       false,
+       L"C:\\mail\\inbox.mbox",
+       L"C:\\mail",
+       L"inbox",
+       L"mbox",
        {L"C:\\mail\\inbox.mbox"}},
-      {one, sizeof(one) / sizeof(wchar_t), true, L"C:\\mail\\inbox.mbox", L"C:\\mail", L"inbox", L"mbox",
+      {one,
+       sizeof(one) / sizeof(wchar_t),
+       true,
+       L"C:\\mail\\inbox.mbox",
+       L"C:\\mail",
+       L"inbox",
+       L"mbox",
        {L"C:\\mail\\inbox.mbox"}},
-      {several, sizeof(several) / sizeof(wchar_t), true, L"C:\\mail\\a.mbox", L"C:\\mail", L"a", L"mbox",
+      {several,
+       sizeof(several) / sizeof(wchar_t),
+       true,
+       L"C:\\mail\\a.mbox",
+       L"C:\\mail",
+       L"a",
+       L"mbox",
        {L"C:\\mail\\a.mbox", L"C:\\mail\\b.eml"}},
-      {root, sizeof(root) / sizeof(wchar_t), true, L"C:\\sent", L"C:\\", L"sent", L"", {L"C:\\sent", L"C:\\drafts.mbx"}},
+      {root,
+       sizeof(root) / sizeof(wchar_t),
+       true,
+       L"C:\\sent",
+       L"C:\\",
+       L"sent",
+       L"",
+       {L"C:\\sent", L"C:\\drafts.mbx"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pathName << (c.multiple ? " multiple" : ""));
@@ -67,17 +92,15 @@ TEST(FileDialogNames, FilterBecomesTheSystemsPairs) {
 
 // Cancels the file dialog as soon as it shows.
 BOOL CALLBACK CancelFileDialogWindow(HWND hWnd, LPARAM) {
-    wchar_t className[16] = {};
-    ::GetClassNameW(hWnd, className, 16);
-    if (::lstrcmpW(className, L"#32770") != 0 || !::IsWindowVisible(hWnd)) return TRUE;
-    ::PostMessageW(hWnd, WM_COMMAND, IDCANCEL, 0);
-    return FALSE;
+  wchar_t className[16] = {};
+  ::GetClassNameW(hWnd, className, 16);
+  if (::lstrcmpW(className, L"#32770") != 0 || !::IsWindowVisible(hWnd)) return TRUE;
+  ::PostMessageW(hWnd, WM_COMMAND, IDCANCEL, 0);
+  return FALSE;
 }
 
 void CALLBACK CancelFileDialog(HWND, UINT, UINT_PTR, DWORD) {
-  ::EnumThreadWindows(
-      ::GetCurrentThreadId(),
-      CancelFileDialogWindow, 0);
+  ::EnumThreadWindows(::GetCurrentThreadId(), CancelFileDialogWindow, 0);
 }
 
 TEST(FileDialogModal, CancelledDialogSaysSo) {

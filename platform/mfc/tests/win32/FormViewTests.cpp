@@ -31,8 +31,8 @@ TEST(FormViewTest, TheTemplateBecomesTheFramesViewWithDataKeysAndScrolling) {
   CCreateContext context;
   context.m_pNewViewClass = RUNTIME_CLASS(AccountForm);
   auto* frame = new CFrameWnd;
-  ASSERT_TRUE(frame->Create(nullptr, _T("Form"), WS_OVERLAPPEDWINDOW, CRect(20, 20, 620, 420), nullptr, nullptr, 0,
-                            &context));
+  ASSERT_TRUE(
+      frame->Create(nullptr, _T("Form"), WS_OVERLAPPEDWINDOW, CRect(20, 20, 620, 420), nullptr, nullptr, 0, &context));
   app.m_pMainWnd = frame;
   frame->InitialUpdateFrame(nullptr, TRUE);
 

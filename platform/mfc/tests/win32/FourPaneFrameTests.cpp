@@ -42,8 +42,8 @@ class PanesDocument : public CDocument {
 IMPLEMENT_DYNCREATE(PanesDocument, CDocument)
 
 BEGIN_MESSAGE_MAP(PanesDocument, CDocument)
-  ON_COMMAND(ID_ROUTE_SHARED, OnShared)
-  ON_COMMAND(ID_ROUTE_DOCUMENT, OnDocumentOnly)
+ON_COMMAND(ID_ROUTE_SHARED, OnShared)
+ON_COMMAND(ID_ROUTE_DOCUMENT, OnDocumentOnly)
 END_MESSAGE_MAP()
 
 // A view that fills itself with its colour and counts its updates.
@@ -81,7 +81,7 @@ class HandlingView : public ColourView {
 IMPLEMENT_DYNCREATE(HandlingView, ColourView)
 
 BEGIN_MESSAGE_MAP(HandlingView, ColourView)
-  ON_COMMAND(ID_ROUTE_SHARED, OnShared)
+ON_COMMAND(ID_ROUTE_SHARED, OnShared)
 END_MESSAGE_MAP()
 
 enum Pane { kTree, kPlaceholder, kList, kPreview, kPaneCount };
@@ -150,8 +150,8 @@ class PanesFrame : public CFrameWnd {
 IMPLEMENT_DYNCREATE(PanesFrame, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(PanesFrame, CFrameWnd)
-  ON_WM_DESTROY()
-  ON_COMMAND(ID_ROUTE_FRAME, OnFrameOnly)
+ON_WM_DESTROY()
+ON_COMMAND(ID_ROUTE_FRAME, OnFrameOnly)
 END_MESSAGE_MAP()
 
 class PanesApp : public CWinApp {
@@ -164,8 +164,8 @@ class PanesApp : public CWinApp {
 };
 
 BEGIN_MESSAGE_MAP(PanesApp, CWinApp)
-  ON_COMMAND(ID_FILE_NEW, OnFileNew)
-  ON_COMMAND(ID_ROUTE_APP, OnAppOnly)
+ON_COMMAND(ID_FILE_NEW, OnFileNew)
+ON_COMMAND(ID_ROUTE_APP, OnAppOnly)
 END_MESSAGE_MAP()
 
 CRect RectInFrame(CWnd* window, CWnd* frame) {
@@ -341,8 +341,8 @@ TEST_F(FourPaneFrameTest, MenuItemsWithoutAHandlerAreDisabledOnlyWithAutoMenuEna
     bool enabled;
   };
   const Case cases[] = {
-      {TRUE, ID_ROUTE_SHARED, true},   {TRUE, ID_ROUTE_DOCUMENT, true}, {TRUE, ID_ROUTE_FRAME, true},
-      {TRUE, ID_ROUTE_APP, true},      {TRUE, ID_ROUTE_NOWHERE, false}, {FALSE, ID_ROUTE_NOWHERE, true},
+      {TRUE, ID_ROUTE_SHARED, true},  {TRUE, ID_ROUTE_DOCUMENT, true}, {TRUE, ID_ROUTE_FRAME, true},
+      {TRUE, ID_ROUTE_APP, true},     {TRUE, ID_ROUTE_NOWHERE, false}, {FALSE, ID_ROUTE_NOWHERE, true},
       {FALSE, ID_ROUTE_SHARED, true},
   };
   for (const Case& c : cases) {

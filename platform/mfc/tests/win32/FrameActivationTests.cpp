@@ -43,7 +43,7 @@ class Palette : public CMiniFrameWnd {
 };
 
 BEGIN_MESSAGE_MAP(Palette, CMiniFrameWnd)
-  ON_MESSAGE(WM_FLOATSTATUS, OnFloatStatusSeen)
+ON_MESSAGE(WM_FLOATSTATUS, OnFloatStatusSeen)
 END_MESSAGE_MAP()
 
 bool Received(const std::vector<WPARAM>& codes, WPARAM code) {

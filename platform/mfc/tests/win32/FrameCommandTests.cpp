@@ -21,9 +21,9 @@ class Panel : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(Panel, CWnd)
-  ON_COMMAND(kApply, OnApply)
-  ON_UPDATE_COMMAND_UI(kRemove, OnUpdateRemove)
-  ON_UPDATE_COMMAND_UI(kFlag, OnUpdateFlag)
+ON_COMMAND(kApply, OnApply)
+ON_UPDATE_COMMAND_UI(kRemove, OnUpdateRemove)
+ON_UPDATE_COMMAND_UI(kFlag, OnUpdateFlag)
 END_MESSAGE_MAP()
 
 TEST(UpdateDialogControls, ControlsFollowTheirHandlers) {
@@ -36,12 +36,9 @@ TEST(UpdateDialogControls, ControlsFollowTheirHandlers) {
     bool enabled;
     UINT check;
   } cases[] = {
-      {kApply, BS_PUSHBUTTON, TRUE, true, BST_UNCHECKED},
-      {kRemove, BS_PUSHBUTTON, FALSE, false, BST_UNCHECKED},
-      {kUnhandled, BS_PUSHBUTTON, TRUE, false, BST_UNCHECKED},
-      {kUnhandled, BS_PUSHBUTTON, FALSE, true, BST_UNCHECKED},
-      {kUnhandled, BS_AUTOCHECKBOX, TRUE, true, BST_UNCHECKED},
-      {kFlag, BS_AUTOCHECKBOX, TRUE, true, BST_CHECKED},
+      {kApply, BS_PUSHBUTTON, TRUE, true, BST_UNCHECKED},       {kRemove, BS_PUSHBUTTON, FALSE, false, BST_UNCHECKED},
+      {kUnhandled, BS_PUSHBUTTON, TRUE, false, BST_UNCHECKED},  {kUnhandled, BS_PUSHBUTTON, FALSE, true, BST_UNCHECKED},
+      {kUnhandled, BS_AUTOCHECKBOX, TRUE, true, BST_UNCHECKED}, {kFlag, BS_AUTOCHECKBOX, TRUE, true, BST_CHECKED},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.id << " style " << c.style << " disable " << c.disable);

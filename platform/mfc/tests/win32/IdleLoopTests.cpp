@@ -31,8 +31,8 @@ class LoopChild : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(LoopChild, CWnd)
-  ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
-  ON_WM_KEYDOWN()
+ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 class LoopMainWnd : public CWnd {
@@ -54,10 +54,10 @@ class LoopMainWnd : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(LoopMainWnd, CWnd)
-  ON_MESSAGE(WM_KICKIDLE, OnKickIdle)
-  ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
-  ON_MESSAGE(WM_APP, OnWake)
-  ON_WM_TIMER()
+ON_MESSAGE(WM_KICKIDLE, OnKickIdle)
+ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+ON_MESSAGE(WM_APP, OnWake)
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 // Ends its loop at the second time OnIdle runs out of work, waking it once
@@ -124,7 +124,8 @@ TEST_F(IdleLoop, PreTranslateMessageRunsFromTheTargetWindowUp) {
   m_child.PostMessage(WM_KEYDOWN, VK_SPACE, 1);
   EXPECT_EQ(m_app.Run(), 3);
   EXPECT_NE(std::find(events.begin(), events.end(), "child pretranslates key"), events.end());
-  EXPECT_EQ(std::find(events.begin(), events.end(), "child key"), events.end()) << "a translated message is not dispatched";
+  EXPECT_EQ(std::find(events.begin(), events.end(), "child key"), events.end())
+      << "a translated message is not dispatched";
 }
 
 TEST_F(IdleLoop, KickIdleWakesTheLoopWithoutBeingDispatched) {

@@ -30,7 +30,7 @@ class NoteView : public CView {
 IMPLEMENT_DYNCREATE(NoteView, CView)
 
 BEGIN_MESSAGE_MAP(NoteView, CView)
-  ON_COMMAND(ID_TEST_MDI_NOTE_COMMAND, OnNoteCommand)
+ON_COMMAND(ID_TEST_MDI_NOTE_COMMAND, OnNoteCommand)
 END_MESSAGE_MAP()
 
 CView* ViewOf(CDocument* document) {

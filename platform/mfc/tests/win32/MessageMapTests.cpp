@@ -57,7 +57,9 @@ class ProbeWnd : public CWnd {
   afx_msg void OnSize(UINT nType, int cx, int cy) { Log("OnSize %u %d %d", nType, cx, cy); }
   afx_msg void OnMove(int x, int y) { Log("OnMove %d %d", x, y); }
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point) { Log("OnLButtonDown %u %ld %ld", nFlags, point.x, point.y); }
-  afx_msg void OnNcRButtonUp(UINT nHitTest, CPoint point) { Log("OnNcRButtonUp %u %ld %ld", nHitTest, point.x, point.y); }
+  afx_msg void OnNcRButtonUp(UINT nHitTest, CPoint point) {
+    Log("OnNcRButtonUp %u %ld %ld", nHitTest, point.x, point.y);
+  }
   afx_msg void OnXButtonDown(UINT nFlags, UINT nButton, CPoint point) {
     Log("OnXButtonDown %u %u %ld %ld", nFlags, nButton, point.x, point.y);
   }
@@ -102,24 +104,24 @@ class ProbeWnd : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(ProbeWnd, CWnd)
-  ON_WM_SIZE()
-  ON_WM_MOVE()
-  ON_WM_LBUTTONDOWN()
-  ON_WM_NCRBUTTONUP()
-  ON_WM_XBUTTONDOWN()
-  ON_WM_MOUSEWHEEL()
-  ON_WM_KEYDOWN()
-  ON_WM_TIMER()
-  ON_WM_SETCURSOR()
-  ON_WM_NCHITTEST()
-  ON_WM_ACTIVATE()
-  ON_WM_CONTEXTMENU()
-  ON_WM_SHOWWINDOW()
-  ON_WM_ERASEBKGND()
-  ON_WM_SYSCOMMAND()
-  ON_WM_MOUSEACTIVATE()
-  ON_MESSAGE(WM_APP + 1, OnUserMessage)
-  ON_REGISTERED_MESSAGE(registeredProbe, OnRegisteredProbe)
+ON_WM_SIZE()
+ON_WM_MOVE()
+ON_WM_LBUTTONDOWN()
+ON_WM_NCRBUTTONUP()
+ON_WM_XBUTTONDOWN()
+ON_WM_MOUSEWHEEL()
+ON_WM_KEYDOWN()
+ON_WM_TIMER()
+ON_WM_SETCURSOR()
+ON_WM_NCHITTEST()
+ON_WM_ACTIVATE()
+ON_WM_CONTEXTMENU()
+ON_WM_SHOWWINDOW()
+ON_WM_ERASEBKGND()
+ON_WM_SYSCOMMAND()
+ON_WM_MOUSEACTIVATE()
+ON_MESSAGE(WM_APP + 1, OnUserMessage)
+ON_REGISTERED_MESSAGE(registeredProbe, OnRegisteredProbe)
 END_MESSAGE_MAP()
 
 // A derived map wins over its base for the messages both map.
@@ -130,7 +132,7 @@ class DerivedProbeWnd : public ProbeWnd {
 };
 
 BEGIN_MESSAGE_MAP(DerivedProbeWnd, ProbeWnd)
-  ON_WM_SIZE()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 HWND CreateProbe(CWnd& wnd) {
@@ -156,17 +158,19 @@ const DispatchCase dispatchCases[] = {
     {"move takes signed coordinates", WM_MOVE, 0, noWindow, MAKELPARAM(-5, 7), noWindow, "OnMove -5 7", 0},
     {"mouse button", WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, noWindow, MAKELPARAM(10, -3), noWindow,
      "OnLButtonDown 5 10 -3", 0},
-    {"non-client button", WM_NCRBUTTONUP, HTCAPTION, noWindow, MAKELPARAM(400, 500), noWindow, "OnNcRButtonUp 2 400 500", 0},
-    {"extra button returns TRUE", WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON1, XBUTTON1), noWindow, MAKELPARAM(1, 2), noWindow,
-     "OnXButtonDown 32 1 1 2", TRUE},
+    {"non-client button", WM_NCRBUTTONUP, HTCAPTION, noWindow, MAKELPARAM(400, 500), noWindow,
+     "OnNcRButtonUp 2 400 500", 0},
+    {"extra button returns TRUE", WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON1, XBUTTON1), noWindow, MAKELPARAM(1, 2),
+     noWindow, "OnXButtonDown 32 1 1 2", TRUE},
     {"wheel delta is signed", WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, static_cast<WORD>(-240)), noWindow,
      MAKELPARAM(20, 30), noWindow, "OnMouseWheel 8 -240 20 30", TRUE},
     {"key", WM_KEYDOWN, 'A', noWindow, MAKELPARAM(3, 0x1E), noWindow, "OnKeyDown 65 3 30", 0},
     {"timer", WM_TIMER, 42, noWindow, 0, noWindow, "OnTimer 42", 0},
-    {"cursor", WM_SETCURSOR, 0, selfWindow, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE), noWindow, "OnSetCursor self 1 512", TRUE},
+    {"cursor", WM_SETCURSOR, 0, selfWindow, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE), noWindow, "OnSetCursor self 1 512",
+     TRUE},
     {"hit test result", WM_NCHITTEST, 0, noWindow, MAKELPARAM(15, 25), noWindow, "OnNcHitTest 15 25", HTCAPTION},
-    {"activate splits wParam", WM_ACTIVATE, MAKEWPARAM(WA_CLICKACTIVE, 1), noWindow, 0, otherWindow, "OnActivate 2 other 1",
-     0},
+    {"activate splits wParam", WM_ACTIVATE, MAKEWPARAM(WA_CLICKACTIVE, 1), noWindow, 0, otherWindow,
+     "OnActivate 2 other 1", 0},
     {"context menu", WM_CONTEXTMENU, 0, selfWindow, MAKELPARAM(7, 8), noWindow, "OnContextMenu self 7 8", 0},
     {"show window", WM_SHOWWINDOW, TRUE, noWindow, SW_PARENTOPENING, noWindow, "OnShowWindow 1 3", 0},
     {"system command", WM_SYSCOMMAND, SC_KEYMENU, noWindow, 'f', noWindow, "OnSysCommand 61696 102", 0},
@@ -267,7 +271,7 @@ class DefaultingWnd : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(DefaultingWnd, CWnd)
-  ON_MESSAGE(WM_GETTEXTLENGTH, OnGetTextLength)
+ON_MESSAGE(WM_GETTEXTLENGTH, OnGetTextLength)
 END_MESSAGE_MAP()
 
 TEST(MessageMap, DefaultPassesOnTheCurrentMessage) {

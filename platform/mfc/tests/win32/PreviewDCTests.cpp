@@ -82,9 +82,9 @@ TEST_F(PreviewDCTest, TheViewsMappingIsThePrintersAndLandsScaledAndOffsetOnTheOu
   CRect onPrinter(logical);
   ::LPtoDP(printer, reinterpret_cast<POINT*>(&onPrinter), 2);
   FillRed(logical);
-  ExpectNear(CRect(10 + onPrinter.left / 4, 20 + onPrinter.top / 4, 10 + onPrinter.right / 4,
-                   20 + onPrinter.bottom / 4),
-             Bounds(output, kRed));
+  ExpectNear(
+      CRect(10 + onPrinter.left / 4, 20 + onPrinter.top / 4, 10 + onPrinter.right / 4, 20 + onPrinter.bottom / 4),
+      Bounds(output, kRed));
   // Measuring is the printer's.
   CRect measured(logical);
   preview.LPtoDP(measured);
@@ -95,8 +95,7 @@ TEST_F(PreviewDCTest, TheViewsMappingIsThePrintersAndLandsScaledAndOffsetOnTheOu
   preview.SetScaleRatio(1, 2);
   preview.SetWindowOrg(100, -100);
   FillRed(CRect(100, -100, 200, -200));
-  ExpectNear(CRect(10, 20, 10 + (onPrinter.Width() / 2) / 2, 20 + (onPrinter.Height() / 2) / 2),
-             Bounds(output, kRed));
+  ExpectNear(CRect(10, 20, 10 + (onPrinter.Width() / 2) / 2, 20 + (onPrinter.Height() / 2) / 2), Bounds(output, kRed));
 }
 
 TEST_F(PreviewDCTest, PrinterPixelsBecomeOutputPixelsByTheScaleRatio) {

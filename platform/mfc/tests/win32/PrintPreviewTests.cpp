@@ -57,8 +57,8 @@ class PagesView : public CView {
 IMPLEMENT_DYNCREATE(PagesView, CView)
 
 BEGIN_MESSAGE_MAP(PagesView, CView)
-  ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
-  ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
+ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
 END_MESSAGE_MAP()
 
 // The preview as the tests look into it.
@@ -83,8 +83,8 @@ class PrintPreviewTest : public ::testing::Test {
     frame = new CFrameWnd;  // deletes itself with its window
     ASSERT_TRUE(frame->Create(nullptr, _T("Pages"), WS_OVERLAPPEDWINDOW, CRect(20, 20, 620, 520), nullptr,
                               MAKEINTRESOURCE(IDR_TEST_MDI_MAIN), 0, &context));
-    ASSERT_TRUE(status.Create(_T("STATIC"), nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame,
-                              AFX_IDW_STATUS_BAR));
+    ASSERT_TRUE(
+        status.Create(_T("STATIC"), nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, AFX_IDW_STATUS_BAR));
     frame->InitialUpdateFrame(nullptr, TRUE);
     view = static_cast<PagesView*>(frame->GetActiveView());
     ASSERT_NE(view, nullptr);

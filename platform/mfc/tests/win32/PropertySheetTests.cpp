@@ -146,8 +146,8 @@ struct ButtonStates {
   bool finishShown;
 
   bool operator==(const ButtonStates& other) const {
-    return activeIndex == other.activeIndex && backEnabled == other.backEnabled &&
-           nextEnabled == other.nextEnabled && finishShown == other.finishShown;
+    return activeIndex == other.activeIndex && backEnabled == other.backEnabled && nextEnabled == other.nextEnabled &&
+           finishShown == other.finishShown;
   }
 };
 
@@ -206,34 +206,36 @@ TEST(PropertySheetWizard, RunsModallyWithButtonsNotificationsAndDataAsThePagesSa
   std::vector<ButtonStates> seen;
   CString shownName;
   int kindShown = -1;
-  SheetScript script(sheet, {
-      [&](CPropertySheet& s) {
-        seen.push_back(ReadButtons(s));
-        shownName = ItemTextOf(s.GetActivePage(), IDC_TEST_NAME);
-        SaveScreenshot(s, "wizard-page-one.png");
-        s.GetActivePage()->SetDlgItemText(IDC_TEST_NAME, L"Archive 2024");
-        s.GetActivePage()->CheckDlgButton(IDC_TEST_FLAG, BST_CHECKED);
-        return s.PressButton(PSBTN_NEXT);
-      },
-      [&](CPropertySheet& s) {
-        seen.push_back(ReadButtons(s));
-        kindShown = static_cast<int>(s.GetActivePage()->SendDlgItemMessage(IDC_TEST_KIND, CB_GETCURSEL));
-        SaveScreenshot(s, "wizard-page-two.png");
-        return s.PressButton(PSBTN_BACK);
-      },
-      [&](CPropertySheet& s) {
-        seen.push_back(ReadButtons(s));
-        // The page shows its members again, as the user left them.
-        shownName += L"|" + ItemTextOf(s.GetActivePage(), IDC_TEST_NAME);
-        return s.PressButton(PSBTN_NEXT);
-      },
-      [&](CPropertySheet& s) {
-        seen.push_back(ReadButtons(s));
-        s.GetActivePage()->SendDlgItemMessage(IDC_TEST_KIND, CB_SETCURSEL, 0);
-        s.GetActivePage()->CheckRadioButton(IDC_TEST_RADIO_FIRST, IDC_TEST_RADIO_SECOND, IDC_TEST_RADIO_SECOND);
-        return s.PressButton(PSBTN_FINISH);
-      },
-  });
+  SheetScript script(
+      sheet, {
+                 [&](CPropertySheet& s) {
+                   seen.push_back(ReadButtons(s));
+                   shownName = ItemTextOf(s.GetActivePage(), IDC_TEST_NAME);
+                   SaveScreenshot(s, "wizard-page-one.png");
+                   s.GetActivePage()->SetDlgItemText(IDC_TEST_NAME, L"Archive 2024");
+                   s.GetActivePage()->CheckDlgButton(IDC_TEST_FLAG, BST_CHECKED);
+                   return s.PressButton(PSBTN_NEXT);
+                 },
+                 [&](CPropertySheet& s) {
+                   seen.push_back(ReadButtons(s));
+                   kindShown = static_cast<int>(s.GetActivePage()->SendDlgItemMessage(IDC_TEST_KIND, CB_GETCURSEL));
+                   SaveScreenshot(s, "wizard-page-two.png");
+                   return s.PressButton(PSBTN_BACK);
+                 },
+                 [&](CPropertySheet& s) {
+                   seen.push_back(ReadButtons(s));
+                   // The page shows its members again, as the user left them.
+                   shownName += L"|" + ItemTextOf(s.GetActivePage(), IDC_TEST_NAME);
+                   return s.PressButton(PSBTN_NEXT);
+                 },
+                 [&](CPropertySheet& s) {
+                   seen.push_back(ReadButtons(s));
+                   s.GetActivePage()->SendDlgItemMessage(IDC_TEST_KIND, CB_SETCURSEL, 0);
+                   s.GetActivePage()->CheckRadioButton(IDC_TEST_RADIO_FIRST, IDC_TEST_RADIO_SECOND,
+                                                       IDC_TEST_RADIO_SECOND);
+                   return s.PressButton(PSBTN_FINISH);
+                 },
+             });
 
   EXPECT_EQ(ID_WIZFINISH, sheet.DoModal());
   EXPECT_EQ(4u, script.StepsDone());
@@ -246,9 +248,9 @@ TEST(PropertySheetWizard, RunsModallyWithButtonsNotificationsAndDataAsThePagesSa
   EXPECT_EQ(std::vector<ButtonStates>(std::begin(expectedButtons), std::end(expectedButtons)), seen);
 
   static const char* const expectedNotifications[] = {
-      "one init", "one set active", "one next", "one kill active", "two init", "two set active",
-      "two back", "two kill active", "one set active", "one next", "one kill active", "two set active",
-      "two finish"};
+      "one init",        "one set active", "one next",        "one kill active", "two init",
+      "two set active",  "two back",       "two kill active", "one set active",  "one next",
+      "one kill active", "two set active", "two finish"};
   EXPECT_EQ(std::vector<std::string>(std::begin(expectedNotifications), std::end(expectedNotifications)),
             notifications);
 
@@ -280,9 +282,9 @@ TEST(PropertySheetTabbed, OkAppliesAndCancelResetsThePagesMade) {
     sheet.AddPage(&one);
     sheet.AddPage(&two);
     SheetScript script(sheet, {[&](CPropertySheet& s) {
-      s.GetActivePage()->SetDlgItemText(IDC_TEST_NAME, L"Outbox");
-      return s.PressButton(c.button);
-    }});
+                         s.GetActivePage()->SetDlgItemText(IDC_TEST_NAME, L"Outbox");
+                         return s.PressButton(c.button);
+                       }});
     EXPECT_EQ(c.result, sheet.DoModal());
     EXPECT_EQ(1u, script.StepsDone());
     EXPECT_EQ(c.notifications, notifications);
@@ -322,8 +324,7 @@ TEST(PropertySheetModeless, PagesAreMadeWhenFirstShownAndGoWithTheSheet) {
 
   sheet.DestroyWindow();
   EXPECT_EQ(nullptr, two.m_hWnd);
-  static const char* const expected[] = {"one init", "one set active", "one kill active", "two init",
-                                         "two set active"};
+  static const char* const expected[] = {"one init", "one set active", "one kill active", "two init", "two set active"};
   EXPECT_EQ(std::vector<std::string>(std::begin(expected), std::end(expected)), notifications);
 }
 

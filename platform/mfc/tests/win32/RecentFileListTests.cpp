@@ -11,9 +11,7 @@ constexpr wchar_t kRegistryKey[] = L"MailMigration Recent Tests";
 class RecentFiles : public ::testing::Test {
  protected:
   void SetUp() override { m_app.SetRegistryKey(kRegistryKey); }
-  void TearDown() override {
-    ::RegDeleteTree(HKEY_CURRENT_USER, (CString(L"Software\\") + kRegistryKey).GetString());
-  }
+  void TearDown() override { ::RegDeleteTree(HKEY_CURRENT_USER, (CString(L"Software\\") + kRegistryKey).GetString()); }
 
   std::vector<CString> Names(CRecentFileList& list) {
     std::vector<CString> names;

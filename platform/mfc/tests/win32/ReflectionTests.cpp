@@ -29,9 +29,9 @@ class ReflectParent : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(ReflectParent, CWnd)
-  ON_BN_CLICKED(kChildId, OnChildClicked)
-  ON_NOTIFY(NM_CLICK, kChildId, OnChildNotifyClick)
-  ON_WM_CTLCOLOR()
+ON_BN_CLICKED(kChildId, OnChildClicked)
+ON_NOTIFY(NM_CLICK, kChildId, OnChildNotifyClick)
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 // Handles its own notifications and keeps them from the parent.
@@ -50,9 +50,9 @@ class KeepingChild : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(KeepingChild, CWnd)
-  ON_CONTROL_REFLECT(BN_CLICKED, OnReflectedClick)
-  ON_NOTIFY_REFLECT(NM_CLICK, OnReflectedNotify)
-  ON_WM_CTLCOLOR_REFLECT()
+ON_CONTROL_REFLECT(BN_CLICKED, OnReflectedClick)
+ON_NOTIFY_REFLECT(NM_CLICK, OnReflectedNotify)
+ON_WM_CTLCOLOR_REFLECT()
 END_MESSAGE_MAP()
 
 // Looks at its notifications first and lets the parent have them too.
@@ -74,9 +74,9 @@ class SharingChild : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(SharingChild, CWnd)
-  ON_CONTROL_REFLECT_EX(BN_CLICKED, OnReflectedClick)
-  ON_NOTIFY_REFLECT_EX(NM_CLICK, OnReflectedNotify)
-  ON_WM_CTLCOLOR_REFLECT()
+ON_CONTROL_REFLECT_EX(BN_CLICKED, OnReflectedClick)
+ON_NOTIFY_REFLECT_EX(NM_CLICK, OnReflectedNotify)
+ON_WM_CTLCOLOR_REFLECT()
 END_MESSAGE_MAP()
 
 enum class ChildKind { silent, keeping, sharing };
@@ -94,18 +94,33 @@ const ReflectionCase reflectionCases[] = {
     // A handled WM_COMMAND answers 1.
     {"command_to_parent_without_reflection", ChildKind::silent, Notification::command, {"parent clicked"}, 1},
     {"command_kept_by_child", ChildKind::keeping, Notification::command, {"child clicked"}, 1},
-    {"command_child_first_then_parent", ChildKind::sharing, Notification::command,
-     {"child clicked", "parent clicked"}, 1},
+    {"command_child_first_then_parent",
+     ChildKind::sharing,
+     Notification::command,
+     {"child clicked", "parent clicked"},
+     1},
     {"notify_to_parent_without_reflection", ChildKind::silent, Notification::notify, {"parent notify 100"}, 9},
     {"notify_kept_by_child", ChildKind::keeping, Notification::notify, {"child notify"}, 5},
-    {"notify_child_first_then_parent", ChildKind::sharing, Notification::notify,
-     {"child notify", "parent notify 100"}, 9},
-    {"colour_from_parent_without_reflection", ChildKind::silent, Notification::colour,
-     {"parent colour " + std::to_string(CTLCOLOR_BTN)}, 0},
-    {"colour_from_child", ChildKind::keeping, Notification::colour, {"child colour " + std::to_string(CTLCOLOR_BTN)},
+    {"notify_child_first_then_parent",
+     ChildKind::sharing,
+     Notification::notify,
+     {"child notify", "parent notify 100"},
+     9},
+    {"colour_from_parent_without_reflection",
+     ChildKind::silent,
+     Notification::colour,
+     {"parent colour " + std::to_string(CTLCOLOR_BTN)},
      0},
-    {"colour_from_parent_when_child_gives_none", ChildKind::sharing, Notification::colour,
-     {"child colour", "parent colour " + std::to_string(CTLCOLOR_BTN)}, 0},
+    {"colour_from_child",
+     ChildKind::keeping,
+     Notification::colour,
+     {"child colour " + std::to_string(CTLCOLOR_BTN)},
+     0},
+    {"colour_from_parent_when_child_gives_none",
+     ChildKind::sharing,
+     Notification::colour,
+     {"child colour", "parent colour " + std::to_string(CTLCOLOR_BTN)},
+     0},
 };
 
 class Reflection : public ::testing::TestWithParam<ReflectionCase> {};
@@ -117,8 +132,9 @@ TEST_P(Reflection, ChildSeesItsNotificationBeforeTheParent) {
   CWnd silent;
   KeepingChild keeping;
   SharingChild sharing;
-  CWnd& child = test.child == ChildKind::silent ? silent : test.child == ChildKind::keeping ? static_cast<CWnd&>(keeping)
-                                                                                             : sharing;
+  CWnd& child = test.child == ChildKind::silent    ? silent
+                : test.child == ChildKind::keeping ? static_cast<CWnd&>(keeping)
+                                                   : sharing;
   ASSERT_TRUE(child.Create(nullptr, L"child", WS_CHILD, CRect(0, 0, 10, 10), &parent, kChildId));
 
   calls.clear();

@@ -35,8 +35,8 @@ class ToolTips : public ::testing::Test {
     m_pFrame->ShowWindow(SW_SHOWNOACTIVATE);
     ASSERT_TRUE(m_shared.Create(L"Shared", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 110, 40), m_pFrame,
                                 ID_ROUTE_SHARED));
-    ASSERT_TRUE(m_nowhere.Create(L"Nowhere", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 60, 110, 90),
-                                 m_pFrame, ID_ROUTE_NOWHERE));
+    ASSERT_TRUE(m_nowhere.Create(L"Nowhere", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 60, 110, 90), m_pFrame,
+                                 ID_ROUTE_NOWHERE));
     ASSERT_TRUE(m_halves.CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(200, 10, 300, 60), m_pFrame, 50));
     m_thread.m_pMainWnd = m_pFrame;
   }

@@ -56,8 +56,8 @@ class LoggingThread : public CWinThread {
 IMPLEMENT_DYNCREATE(LoggingThread, CWinThread)
 
 BEGIN_MESSAGE_MAP(LoggingThread, CWinThread)
-  ON_THREAD_MESSAGE(WM_APP_ADD, OnAdd)
-  ON_REGISTERED_THREAD_MESSAGE(registeredStop, OnStop)
+ON_THREAD_MESSAGE(WM_APP_ADD, OnAdd)
+ON_REGISTERED_THREAD_MESSAGE(registeredStop, OnStop)
 END_MESSAGE_MAP()
 
 class UserInterfaceThread : public ::testing::Test {
@@ -100,8 +100,8 @@ TEST_F(UserInterfaceThread, TakesMessagesAtOnceAndDeletesItselfAtTheEnd) {
   CWinThread* pThread = AfxBeginThread(RUNTIME_CLASS(LoggingThread));
   ASSERT_NE(pThread, nullptr);
   HANDLE hThread = nullptr;
-  ASSERT_TRUE(::DuplicateHandle(::GetCurrentProcess(), pThread->m_hThread, ::GetCurrentProcess(), &hThread, 0,
-                                FALSE, DUPLICATE_SAME_ACCESS));
+  ASSERT_TRUE(::DuplicateHandle(::GetCurrentProcess(), pThread->m_hThread, ::GetCurrentProcess(), &hThread, 0, FALSE,
+                                DUPLICATE_SAME_ACCESS));
   ASSERT_TRUE(pThread->PostThreadMessage(registeredStop, 4, 0));
 
   ASSERT_EQ(::WaitForSingleObject(hThread, kDeadlock), WAIT_OBJECT_0);
@@ -185,8 +185,8 @@ class TemporaryObjectThread : public CWinThread {
   static bool s_bTemporary;
 
   BOOL InitInstance() override {
-    HWND hWnd = ::CreateWindowEx(0, L"STATIC", L"unwrapped", WS_POPUP, 0, 0, 20, 20, nullptr, nullptr, nullptr,
-                                 nullptr);
+    HWND hWnd =
+        ::CreateWindowEx(0, L"STATIC", L"unwrapped", WS_POPUP, 0, 0, 20, 20, nullptr, nullptr, nullptr, nullptr);
     CWnd* pWnd = CWnd::FromHandle(hWnd);
     s_bTemporary = pWnd != nullptr && CWnd::FromHandle(hWnd) == pWnd && CWnd::FromHandlePermanent(hWnd) == nullptr &&
                    AfxGetHandleMapCount() == 1;

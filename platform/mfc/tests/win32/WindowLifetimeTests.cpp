@@ -8,9 +8,9 @@
 namespace {
 
 using wintest::ExpectedMessage;
+using wintest::optional;
 using wintest::RecordedMessage;
 using wintest::sent;
-using wintest::optional;
 using wintest::wparam;
 
 // Records what its message map is offered, from the first message on.
@@ -66,13 +66,8 @@ class WindowLifetime : public ::testing::Test {
 // The object is joined to its window before the first message, so that its
 // map sees creation whole, and parts from it with the last one.
 const ExpectedMessage createdAndDestroyed[] = {
-    {WM_NCCREATE, sent},
-    {WM_NCCALCSIZE, sent},
-    {WM_CREATE, sent},
-    {WM_SIZE, sent | wparam, SIZE_RESTORED},
-    {WM_MOVE, sent},
-    {WM_DESTROY, sent},
-    {WM_NCDESTROY, sent},
+    {WM_NCCREATE, sent}, {WM_NCCALCSIZE, sent}, {WM_CREATE, sent},    {WM_SIZE, sent | wparam, SIZE_RESTORED},
+    {WM_MOVE, sent},     {WM_DESTROY, sent},    {WM_NCDESTROY, sent},
 };
 
 TEST_F(WindowLifetime, ObjectSeesEveryMessageFromCreationToDestruction) {
@@ -105,7 +100,7 @@ class RefusingWnd : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(RefusingWnd, CWnd)
-  ON_WM_CREATE()
+ON_WM_CREATE()
 END_MESSAGE_MAP()
 
 TEST_F(WindowLifetime, FailedCreationLeavesNothingBehind) {
@@ -140,8 +135,8 @@ TEST_F(WindowLifetime, SelfDeletingWindowGoesWithItsWindowAndOthersStay) {
 }
 
 TEST_F(WindowLifetime, SubclassingRoutesAForeignWindowThroughTheMapUntilUnsubclassed) {
-  HWND hWnd = ::CreateWindowEx(0, L"STATIC", L"text", WS_CHILD, 0, 0, 50, 20, m_parent.m_hWnd, nullptr, nullptr,
-                               nullptr);
+  HWND hWnd =
+      ::CreateWindowEx(0, L"STATIC", L"text", WS_CHILD, 0, 0, 50, 20, m_parent.m_hWnd, nullptr, nullptr, nullptr);
   ASSERT_NE(hWnd, nullptr);
   const auto originalProc = ::GetWindowLongPtr(hWnd, GWLP_WNDPROC);
 

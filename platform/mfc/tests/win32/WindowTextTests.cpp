@@ -14,8 +14,8 @@ size_t CountOf(const wintest::MessageRecorder& recorder, UINT message, wintest::
 }
 
 size_t CountOfUpdates(const wintest::MessageRecorder& recorder) {
-  return static_cast<size_t>(std::count_if(
-      recorder.messages().begin(), recorder.messages().end(), [](const wintest::RecordedMessage& m) {
+  return static_cast<size_t>(
+      std::count_if(recorder.messages().begin(), recorder.messages().end(), [](const wintest::RecordedMessage& m) {
         return m.message == WM_COMMAND && m.window == wintest::WindowRole::parent && HIWORD(m.wParam) == EN_UPDATE;
       }));
 }
@@ -30,12 +30,7 @@ TEST(WindowText, SettingTheSameTextAgainSendsNothing) {
     LPCTSTR text;
     size_t setTexts;
   } steps[] = {
-      {_T("Inbox"), 1},
-      {_T("Inbox"), 0},
-      {_T("inbox"), 1},
-      {_T(""), 1},
-      {nullptr, 0},
-      {_T("Sent Items"), 1},
+      {_T("Inbox"), 1}, {_T("Inbox"), 0}, {_T("inbox"), 1}, {_T(""), 1}, {nullptr, 0}, {_T("Sent Items"), 1},
   };
   for (size_t index = 0; index < sizeof(steps) / sizeof(steps[0]); ++index) {
     const auto& step = steps[index];

@@ -17,73 +17,63 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string base64(const std::string &bytes)
-{
-    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    for (size_t at = 0; at < bytes.size(); at += 3) {
-        uint32_t group = static_cast<uint8_t>(bytes[at]) << 16;
-        if (at + 1 < bytes.size())
-            group |= static_cast<uint8_t>(bytes[at + 1]) << 8;
-        if (at + 2 < bytes.size())
-            group |= static_cast<uint8_t>(bytes[at + 2]);
-        for (int i = 0; i < 4; ++i)
-            text += at + i <= bytes.size() ? alphabet[(group >> (18 - 6 * i)) & 63] : '=';
-        if (at % 57 == 54)
-            text += "\r\n";
-    }
-    return text + "\r\n";
+std::string base64(const std::string& bytes) {
+  static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text;
+  for (size_t at = 0; at < bytes.size(); at += 3) {
+    uint32_t group = static_cast<uint8_t>(bytes[at]) << 16;
+    if (at + 1 < bytes.size()) group |= static_cast<uint8_t>(bytes[at + 1]) << 8;
+    if (at + 2 < bytes.size()) group |= static_cast<uint8_t>(bytes[at + 2]);
+    for (int i = 0; i < 4; ++i) text += at + i <= bytes.size() ? alphabet[(group >> (18 - 6 * i)) & 63] : '=';
+    if (at % 57 == 54) text += "\r\n";
+  }
+  return text + "\r\n";
 }
 
 // The inner message's header is folded and its body is 8-bit Latin-1, both of
 // which a rewrite would change.
-const std::string inner = "From: Dach Roth <angebot@dachroth.example>\r\n"
-                          "To: hugo@kaimauer.example\r\n"
-                          "Subject: Offer for the\r\n roof\r\n"
-                          "Content-Type: text/plain; charset=iso-8859-1\r\n"
-                          "Content-Transfer-Encoding: 8bit\r\n\r\n"
-                          "Gr\xFC\xDF Gott.\r\n";
+const std::string inner =
+    "From: Dach Roth <angebot@dachroth.example>\r\n"
+    "To: hugo@kaimauer.example\r\n"
+    "Subject: Offer for the\r\n roof\r\n"
+    "Content-Type: text/plain; charset=iso-8859-1\r\n"
+    "Content-Transfer-Encoding: 8bit\r\n\r\n"
+    "Gr\xFC\xDF Gott.\r\n";
 
-std::string innerMessage()
-{
-    return inner;
+std::string innerMessage() { return inner; }
+
+std::string innerMessageFile() {
+  StoreItem item;
+  EmlItemImport::fill(std::vector<BYTE>(inner.begin(), inner.end()), item);
+  fs::path path = fs::path(TEST_OUTPUT_DIR) / "attached-inner.msg";
+  MsgFileWriter::save(item, path.wstring());
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-std::string innerMessageFile()
-{
-    StoreItem item;
-    EmlItemImport::fill(std::vector<BYTE>(inner.begin(), inner.end()), item);
-    fs::path path = fs::path(TEST_OUTPUT_DIR) / "attached-inner.msg";
-    MsgFileWriter::save(item, path.wstring());
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+std::string forwarding(const std::string& partHeader, const std::string& partBody, const std::string& boundary = "b") {
+  return "From: hugo@kaimauer.example\r\nTo: board@allotment.example\r\nSubject: Fwd\r\n"
+         "MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"" +
+         boundary +
+         "\"\r\n\r\n"
+         "--" +
+         boundary +
+         "\r\nContent-Type: text/plain\r\n\r\nSee the attachment.\r\n"
+         "--" +
+         boundary + "\r\n" + partHeader + "\r\n\r\n" + partBody + "\r\n--" + boundary + "--\r\n";
 }
 
-std::string forwarding(const std::string &partHeader, const std::string &partBody, const std::string &boundary = "b")
-{
-    return "From: hugo@kaimauer.example\r\nTo: board@allotment.example\r\nSubject: Fwd\r\n"
-           "MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n"
-           "--" + boundary + "\r\nContent-Type: text/plain\r\n\r\nSee the attachment.\r\n"
-           "--" + boundary + "\r\n" + partHeader + "\r\n\r\n" + partBody + "\r\n--" + boundary + "--\r\n";
-}
-
-std::string notAMessageFile()
-{
-    return "not a message file";
-}
+std::string notAMessageFile() { return "not a message file"; }
 
 struct AttachedCase {
-    const char *name;
-    const char *partHeader;
-    bool base64Encoded;
-    std::string (*attachedBytes)();
-    bool embedded;
+  const char* name;
+  const char* partHeader;
+  bool base64Encoded;
+  std::string (*attachedBytes)();
+  bool embedded;
 };
 
-void PrintTo(const AttachedCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const AttachedCase& c, std::ostream* out) { *out << c.name; }
 
 const AttachedCase attachedCases[] = {
     {"rfc822_8bit", "Content-Type: message/rfc822", false, innerMessage, true},
@@ -99,65 +89,61 @@ const AttachedCase attachedCases[] = {
 
 class AttachedMessage : public testing::TestWithParam<AttachedCase> {};
 
-TEST_P(AttachedMessage, IsEmbeddedFromTheBytesAsTheyCame)
-{
-    const AttachedCase &c = GetParam();
-    std::string attached = c.attachedBytes();
-    std::string eml = forwarding(c.partHeader, c.base64Encoded ? base64(attached) : attached);
-    StoreItem item;
-    EmlItemImport::fill(std::vector<BYTE>(eml.begin(), eml.end()), item);
-    ASSERT_EQ(1u, item.attachments.size());
-    const StoreAttachment &attachment = item.attachments.front();
-    EXPECT_EQ(attached, std::string(attachment.data.begin(), attachment.data.end()));
-    ASSERT_EQ(c.embedded, attachment.embedded != nullptr);
-    if (!c.embedded)
-        return;
-    const StoreItem &embedded = *attachment.embedded;
-    EXPECT_EQ(L"Offer for the roof", embedded.subject);
-    EXPECT_EQ(L"angebot@dachroth.example", embedded.senderAddress);
-    EXPECT_EQ(L"Gr\u00FC\u00DF Gott.\r\n", embedded.textBody);
-    EXPECT_NE(std::wstring::npos, embedded.transportHeaders.find(L"Subject: Offer for the\r\n roof\r\n"));
+TEST_P(AttachedMessage, IsEmbeddedFromTheBytesAsTheyCame) {
+  const AttachedCase& c = GetParam();
+  std::string attached = c.attachedBytes();
+  std::string eml = forwarding(c.partHeader, c.base64Encoded ? base64(attached) : attached);
+  StoreItem item;
+  EmlItemImport::fill(std::vector<BYTE>(eml.begin(), eml.end()), item);
+  ASSERT_EQ(1u, item.attachments.size());
+  const StoreAttachment& attachment = item.attachments.front();
+  EXPECT_EQ(attached, std::string(attachment.data.begin(), attachment.data.end()));
+  ASSERT_EQ(c.embedded, attachment.embedded != nullptr);
+  if (!c.embedded) return;
+  const StoreItem& embedded = *attachment.embedded;
+  EXPECT_EQ(L"Offer for the roof", embedded.subject);
+  EXPECT_EQ(L"angebot@dachroth.example", embedded.senderAddress);
+  EXPECT_EQ(L"Gr\u00FC\u00DF Gott.\r\n", embedded.textBody);
+  EXPECT_NE(std::wstring::npos, embedded.transportHeaders.find(L"Subject: Offer for the\r\n roof\r\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, AttachedMessage, testing::ValuesIn(attachedCases),
-                         [](const testing::TestParamInfo<AttachedCase> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<AttachedCase>& info) { return std::string(info.param.name); });
 
 // Messages nested far deeper than any client nests them are embedded down to
 // a bound; below it the attached message stays a file with its bytes.
-TEST(AttachedMessageNesting, StopsEmbeddingAtTheDeepestLevel)
-{
-    std::string eml = inner;
-    for (int level = 0; level < 40; ++level)
-        eml = forwarding("Content-Type: message/rfc822", eml, "level" + std::to_string(level));
-    StoreItem item;
-    EmlItemImport::fill(std::vector<BYTE>(eml.begin(), eml.end()), item);
-    const StoreItem *level = &item;
-    int embedded = 0;
-    while (level->attachments.size() == 1 && level->attachments.front().embedded != nullptr) {
-        level = level->attachments.front().embedded.get();
-        ++embedded;
-    }
-    EXPECT_EQ(StoreAttachment::deepestEmbedding, embedded);
-    ASSERT_EQ(1u, level->attachments.size());
-    EXPECT_FALSE(level->attachments.front().data.empty());
+TEST(AttachedMessageNesting, StopsEmbeddingAtTheDeepestLevel) {
+  std::string eml = inner;
+  for (int level = 0; level < 40; ++level)
+    eml = forwarding("Content-Type: message/rfc822", eml, "level" + std::to_string(level));
+  StoreItem item;
+  EmlItemImport::fill(std::vector<BYTE>(eml.begin(), eml.end()), item);
+  const StoreItem* level = &item;
+  int embedded = 0;
+  while (level->attachments.size() == 1 && level->attachments.front().embedded != nullptr) {
+    level = level->attachments.front().embedded.get();
+    ++embedded;
+  }
+  EXPECT_EQ(StoreAttachment::deepestEmbedding, embedded);
+  ASSERT_EQ(1u, level->attachments.size());
+  EXPECT_FALSE(level->attachments.front().data.empty());
 }
 
 // The X-Mailer fields of the message and of both messages it embeds are
 // named properties of the file, found again through its name mapping.
-TEST(AttachedMessageFile, KeepsEachMessagesMailerByName)
-{
-    fs::path source = fs::path(TESTDATA_DIR) / "email-messages" / "30-forwarded-as-attachments.eml";
-    fs::path saved = fs::path(TEST_OUTPUT_DIR) / "attached-mailers.msg";
-    StoreItem item, reread;
-    EmlItemImport::load(source.wstring(), item);
-    MsgFileWriter::save(item, saved.wstring());
-    MsgFileReader::load(saved.wstring(), reread);
-    EXPECT_EQ(L"Quillmail 4.2 (build 1187)", reread.mailer);
-    ASSERT_EQ(2u, reread.attachments.size());
-    for (const StoreAttachment &attachment : reread.attachments) {
-        ASSERT_NE(nullptr, attachment.embedded);
-        EXPECT_EQ(L"Tallyware Mail 2.0", attachment.embedded->mailer);
-    }
+TEST(AttachedMessageFile, KeepsEachMessagesMailerByName) {
+  fs::path source = fs::path(TESTDATA_DIR) / "email-messages" / "30-forwarded-as-attachments.eml";
+  fs::path saved = fs::path(TEST_OUTPUT_DIR) / "attached-mailers.msg";
+  StoreItem item, reread;
+  EmlItemImport::load(source.wstring(), item);
+  MsgFileWriter::save(item, saved.wstring());
+  MsgFileReader::load(saved.wstring(), reread);
+  EXPECT_EQ(L"Quillmail 4.2 (build 1187)", reread.mailer);
+  ASSERT_EQ(2u, reread.attachments.size());
+  for (const StoreAttachment& attachment : reread.attachments) {
+    ASSERT_NE(nullptr, attachment.embedded);
+    EXPECT_EQ(L"Tallyware Mail 2.0", attachment.embedded->mailer);
+  }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 namespace {
 
-testing::Environment *const environment =
+testing::Environment* const environment =
     testing::AddGlobalTestEnvironment(new ComServerEnvironment(TEXT(OUTLOOK_SERVER_DIR), L"OutlookServer.dll"));
 
 }  // namespace

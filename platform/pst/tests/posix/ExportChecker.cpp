@@ -6,32 +6,29 @@
 #include "mail/core/tests/CommandOutput.h"
 #include "platform/pst/PstStore.h"
 
-std::string scratchDirectory(const std::string& name)
-{
-    std::string path = std::string(TEST_OUTPUT_DIR) + "/pst-" + name;
-    runCommand("rm -rf '" + path + "' && mkdir -p '" + path + "'");
-    return path;
+std::string scratchDirectory(const std::string& name) {
+  std::string path = std::string(TEST_OUTPUT_DIR) + "/pst-" + name;
+  runCommand("rm -rf '" + path + "' && mkdir -p '" + path + "'");
+  return path;
 }
 
 std::string checkExport(const std::string& storePath, const std::vector<CorpusMessage>& expected,
-                        const std::vector<CorpusMessage>& optional)
-{
-    std::string work = storePath + ".export";
-    runCommand("rm -rf '" + work + "' && mkdir -p '" + work + "'");
-    std::ofstream(work + "/expected.json") << PstTestCorpus::toJson(expected);
-    std::ofstream(work + "/optional.json") << PstTestCorpus::toJson(optional);
-    return runCommand("python3 '" TEST_SOURCE_DIR "/tests/posix/check_export.py' '" + work + "/expected.json' '" +
-                      storePath + "' '" + work + "' '" + work + "/optional.json' 2>&1");
+                        const std::vector<CorpusMessage>& optional) {
+  std::string work = storePath + ".export";
+  runCommand("rm -rf '" + work + "' && mkdir -p '" + work + "'");
+  std::ofstream(work + "/expected.json") << PstTestCorpus::toJson(expected);
+  std::ofstream(work + "/optional.json") << PstTestCorpus::toJson(optional);
+  return runCommand("python3 '" TEST_SOURCE_DIR "/tests/posix/check_export.py' '" + work + "/expected.json' '" +
+                    storePath + "' '" + work + "' '" + work + "/optional.json' 2>&1");
 }
 
-bool writeMessages(PstStore& store, const std::vector<CorpusMessage>& messages, std::string& error)
-{
-    for (const CorpusMessage& message : messages) {
-        uint32_t folder = 0;
-        if (!store.addFolder(message.folder, "IPF.Note", folder) || !store.addMessage(folder, message.toPst())) {
-            error = store.error();
-            return false;
-        }
+bool writeMessages(PstStore& store, const std::vector<CorpusMessage>& messages, std::string& error) {
+  for (const CorpusMessage& message : messages) {
+    uint32_t folder = 0;
+    if (!store.addFolder(message.folder, "IPF.Note", folder) || !store.addMessage(folder, message.toPst())) {
+      error = store.error();
+      return false;
     }
-    return true;
+  }
+  return true;
 }

@@ -10,26 +10,26 @@
 // Mail shaped like what real mailboxes hold, described plainly, so that what the
 // readers export can be compared with it.
 struct CorpusAttachment {
-    std::string name;
-    std::string mimeType;
-    PstBytes data;
+  std::string name;
+  std::string mimeType;
+  PstBytes data;
 };
 
 struct CorpusMessage {
-    std::vector<std::string> folder;
-    std::string subject;
-    std::string fromName;
-    std::string fromAddress;
-    std::vector<std::pair<std::string, std::string>> to;
-    std::vector<std::pair<std::string, std::string>> cc;
-    int64_t sent = 0;  // seconds since 1970, UTC
-    std::string body;
-    std::string html;
-    std::vector<CorpusAttachment> attachments;
-    std::vector<std::shared_ptr<CorpusMessage>> embedded;
+  std::vector<std::string> folder;
+  std::string subject;
+  std::string fromName;
+  std::string fromAddress;
+  std::vector<std::pair<std::string, std::string>> to;
+  std::vector<std::pair<std::string, std::string>> cc;
+  int64_t sent = 0;  // seconds since 1970, UTC
+  std::string body;
+  std::string html;
+  std::vector<CorpusAttachment> attachments;
+  std::vector<std::shared_ptr<CorpusMessage>> embedded;
 
-    // The properties a mail client's export gives such a message.
-    PstMessage toPst() const;
+  // The properties a mail client's export gives such a message.
+  PstMessage toPst() const;
 };
 
 namespace PstTestCorpus {
@@ -44,4 +44,4 @@ PstBytes patternBytes(size_t size, uint32_t seed);
 // The messages as JSON, for the export checker.
 std::string toJson(const std::vector<CorpusMessage>& messages);
 
-}
+}  // namespace PstTestCorpus

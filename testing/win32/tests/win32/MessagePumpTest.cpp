@@ -39,12 +39,13 @@ TEST(MessagePump, ReturnsFalseAfterTheLimitWhenTheConditionNeverHolds) {
 
 TEST(MessagePump, WaitsForATimer) {
   bool fired = false;
-  TestWindow window(SIZE{100, 100},
-                    [&fired](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-                      if (message == WM_TIMER) fired = true;
-                      return DefWindowProcW(window, message, wParam, lParam);
-                    },
-                    WS_OVERLAPPEDWINDOW);
+  TestWindow window(
+      SIZE{100, 100},
+      [&fired](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_TIMER) fired = true;
+        return DefWindowProcW(window, message, wParam, lParam);
+      },
+      WS_OVERLAPPEDWINDOW);
   SetTimer(window.handle(), 1, 50, nullptr);
   EXPECT_TRUE(pumpMessagesUntil([&fired] { return fired; }));
   KillTimer(window.handle(), 1);

@@ -59,8 +59,8 @@ struct Probe {
 
 // The square's corners from inside, and its neighbours just outside.
 const Probe squareProbes[] = {
-    {20, 10, red}, {59, 10, red}, {20, 39, red}, {59, 39, red}, {40, 25, red},
-    {19, 10, white}, {60, 10, white}, {20, 9, white}, {20, 40, white}, {59, 40, white}, {0, 0, white},
+    {20, 10, red},   {59, 10, red},  {20, 39, red},   {59, 39, red},   {40, 25, red}, {19, 10, white},
+    {60, 10, white}, {20, 9, white}, {20, 40, white}, {59, 40, white}, {0, 0, white},
 };
 
 void expectSquareAt(const MemoryCanvas& canvas, POINT origin) {

@@ -25,10 +25,13 @@ TEST(TestWindow, TopLevelHasTheClientSizeAsked) {
 
 TEST(TestWindow, ProcedureGetsEveryMessageFromTheFirst) {
   std::vector<UINT> messages;
-  TestWindow window(SIZE{100, 100}, [&messages](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    messages.push_back(message);
-    return DefWindowProcW(window, message, wParam, lParam);
-  }, hiddenTopLevel);
+  TestWindow window(
+      SIZE{100, 100},
+      [&messages](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        messages.push_back(message);
+        return DefWindowProcW(window, message, wParam, lParam);
+      },
+      hiddenTopLevel);
   ASSERT_NE(nullptr, window.handle());
   ASSERT_FALSE(messages.empty());
   // A top-level window is asked its size limits before anything else.
@@ -41,10 +44,13 @@ TEST(TestWindow, ProcedureGetsEveryMessageFromTheFirst) {
 }
 
 TEST(TestWindow, ProcedureAnswersForTheWindow) {
-  TestWindow window(SIZE{100, 100}, [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-    if (message == WM_USER + 1) return wParam + lParam;
-    return DefWindowProcW(window, message, wParam, lParam);
-  }, hiddenTopLevel);
+  TestWindow window(
+      SIZE{100, 100},
+      [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_USER + 1) return wParam + lParam;
+        return DefWindowProcW(window, message, wParam, lParam);
+      },
+      hiddenTopLevel);
   EXPECT_EQ(LRESULT{7}, SendMessageW(window.handle(), WM_USER + 1, 3, 4));
 }
 
