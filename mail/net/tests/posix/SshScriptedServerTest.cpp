@@ -17,100 +17,94 @@ namespace {
 
 // paramiko as a server that plays one scenario on one direct-tcpip channel.
 class ScriptedServer {
-public:
-    bool start(const char* scenario, size_t count)
-    {
-        port_ = LoopbackPeer::unusedPort();
-        std::string key = daemon_.folder() + "/host_rsa";
-        if (std::system(("ssh-keygen -q -m PEM -t rsa -b 2048 -N '' -f " + key).c_str()) != 0)
-            return false;
-        fingerprint_ = keyFingerprint(key + ".pub");
-        return !fingerprint_.empty() &&
-               daemon_.start({"/usr/bin/python3", std::string(TEST_SOURCE_DIR) + "/tests/posix/ssh_scripted_server.py",
-                              std::to_string(port_), key, scenario, std::to_string(count)},
-                             port_);
-    }
+ public:
+  bool start(const char* scenario, size_t count) {
+    port_ = LoopbackPeer::unusedPort();
+    std::string key = daemon_.folder() + "/host_rsa";
+    if (std::system(("ssh-keygen -q -m PEM -t rsa -b 2048 -N '' -f " + key).c_str()) != 0) return false;
+    fingerprint_ = keyFingerprint(key + ".pub");
+    return !fingerprint_.empty() &&
+           daemon_.start({"/usr/bin/python3", std::string(TEST_SOURCE_DIR) + "/tests/posix/ssh_scripted_server.py",
+                          std::to_string(port_), key, scenario, std::to_string(count)},
+                         port_);
+  }
 
-    int port() const { return port_; }
-    const std::string& fingerprint() const { return fingerprint_; }
+  int port() const { return port_; }
+  const std::string& fingerprint() const { return fingerprint_; }
 
-private:
-    LoopbackDaemon daemon_;
-    int port_ = 0;
-    std::string fingerprint_;
+ private:
+  LoopbackDaemon daemon_;
+  int port_ = 0;
+  std::string fingerprint_;
 };
 
 // One client session against a freshly started scripted server, up to an open channel.
 struct ScriptedSession {
-    ScriptedServer server;
-    SshTransport transport;
-    SshChannel channel;
-    RecordingLog log;
+  ScriptedServer server;
+  SshTransport transport;
+  SshChannel channel;
+  RecordingLog log;
 
-    bool open(const char* scenario, size_t count)
-    {
-        transport.setAllowZlib(std::string(scenario) == "zlib");
-        return server.start(scenario, count) && openTransport(transport, server.port(), log) &&
-               transport.keyExchange(server.fingerprint().c_str(), false, nullptr, log) && logIn(transport, log) &&
-               openDirectChannel(transport, channel, 4000, log);
-    }
+  bool open(const char* scenario, size_t count) {
+    transport.setAllowZlib(std::string(scenario) == "zlib");
+    return server.start(scenario, count) && openTransport(transport, server.port(), log) &&
+           transport.keyExchange(server.fingerprint().c_str(), false, nullptr, log) && logIn(transport, log) &&
+           openDirectChannel(transport, channel, 4000, log);
+  }
 };
 
-TEST(SshScriptedServerTest, ServerEventsDuringATransferLeaveTheDataWhole)
-{
-    struct Case {
-        const char* scenario;
-        size_t count;
-        uint32_t largestPiece;  // what the caller allows
-        std::string trailer;    // what the server appends to the echo
-        size_t keyExchanges;
-    };
-    const Case cases[] = {
-        {"rekey", 50000, 65536, "", 2},
-        // Compressed both ways; the echo of a repetitive text compresses well and must inflate whole.
-        {"zlib", 300000, 65536, "", 1},
-        {"keepalive", 3000, 65536, ";global=failure", 1},
-        // The server's window and largest packet allow 32768 bytes, less than the caller.
-        {"window", 100000, 65536, ";largest=32768", 1},
-        // A piece leaves 64 bytes of the caller's size for the framing, and is never below 960 bytes.
-        {"pieces", 100000, 32767, ";pieces=32703,32703,32703,1891", 1},
-        {"pieces", 2000, 500, ";pieces=960,960,80", 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.scenario);
-        ScriptedSession session;
-        ASSERT_TRUE(session.open(c.scenario, c.count));
-        const std::string sent = patternText(c.count);
-        ASSERT_TRUE(session.transport.channelSendData(session.channel, reinterpret_cast<const uint8_t*>(sent.data()),
-                                                      uint32_t(sent.size()), c.largestPiece, nullptr, session.log));
-        std::string expected = sent + c.trailer;
-        std::string received = readChannel(session.transport, session.channel, session.log, expected.size());
-        EXPECT_EQ(received.size(), expected.size());
-        EXPECT_TRUE(received == expected) << "differs from byte "
-                                          << std::mismatch(received.begin(), received.end(), expected.begin(),
-                                                           expected.end()).first - received.begin();
-        size_t exchanges = 0;
-        for (const std::string& entry : session.log.entries)
-            exchanges += entry == "info SSH Key Exchange Success." ? 1 : 0;
-        EXPECT_EQ(exchanges, c.keyExchanges);
-        EXPECT_EQ(session.log.has("info Compression: zlib"), std::string(c.scenario) == "zlib");
-        EXPECT_TRUE(session.transport.channelSendClose(session.channel, nullptr, session.log));
-    }
+TEST(SshScriptedServerTest, ServerEventsDuringATransferLeaveTheDataWhole) {
+  struct Case {
+    const char* scenario;
+    size_t count;
+    uint32_t largestPiece;  // what the caller allows
+    std::string trailer;    // what the server appends to the echo
+    size_t keyExchanges;
+  };
+  const Case cases[] = {
+      {"rekey", 50000, 65536, "", 2},
+      // Compressed both ways; the echo of a repetitive text compresses well and must inflate whole.
+      {"zlib", 300000, 65536, "", 1},
+      {"keepalive", 3000, 65536, ";global=failure", 1},
+      // The server's window and largest packet allow 32768 bytes, less than the caller.
+      {"window", 100000, 65536, ";largest=32768", 1},
+      // A piece leaves 64 bytes of the caller's size for the framing, and is never below 960 bytes.
+      {"pieces", 100000, 32767, ";pieces=32703,32703,32703,1891", 1},
+      {"pieces", 2000, 500, ";pieces=960,960,80", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scenario);
+    ScriptedSession session;
+    ASSERT_TRUE(session.open(c.scenario, c.count));
+    const std::string sent = patternText(c.count);
+    ASSERT_TRUE(session.transport.channelSendData(session.channel, reinterpret_cast<const uint8_t*>(sent.data()),
+                                                  uint32_t(sent.size()), c.largestPiece, nullptr, session.log));
+    std::string expected = sent + c.trailer;
+    std::string received = readChannel(session.transport, session.channel, session.log, expected.size());
+    EXPECT_EQ(received.size(), expected.size()) << "log:\n" << session.log.joined();
+    EXPECT_TRUE(received == expected)
+        << "differs from byte "
+        << std::mismatch(received.begin(), received.end(), expected.begin(), expected.end()).first - received.begin();
+    size_t exchanges = 0;
+    for (const std::string& entry : session.log.entries) exchanges += entry == "info SSH Key Exchange Success." ? 1 : 0;
+    EXPECT_EQ(exchanges, c.keyExchanges);
+    EXPECT_EQ(session.log.has("info Compression: zlib"), std::string(c.scenario) == "zlib");
+    EXPECT_TRUE(session.transport.channelSendClose(session.channel, nullptr, session.log));
+  }
 }
 
-TEST(SshScriptedServerTest, DisconnectEndsTheWaitWithTheServersReason)
-{
-    ScriptedSession session;
-    ASSERT_TRUE(session.open("disconnect", 0));
-    DataBuffer data;
-    bool eof = false;
-    bool closed = false;
-    SshReadStatus status;
-    EXPECT_FALSE(session.transport.readChannelData(session.channel, 10000, data, eof, closed, status, nullptr,
-                                                   session.log));
-    EXPECT_TRUE(status.disconnected);
-    EXPECT_TRUE(session.log.has("data DisconnectReason=scripted goodbye"));
-    EXPECT_TRUE(session.transport.getSocket().hasNoSocket());
+TEST(SshScriptedServerTest, DisconnectEndsTheWaitWithTheServersReason) {
+  ScriptedSession session;
+  ASSERT_TRUE(session.open("disconnect", 0));
+  DataBuffer data;
+  bool eof = false;
+  bool closed = false;
+  SshReadStatus status;
+  EXPECT_FALSE(
+      session.transport.readChannelData(session.channel, 10000, data, eof, closed, status, nullptr, session.log));
+  EXPECT_TRUE(status.disconnected);
+  EXPECT_TRUE(session.log.has("data DisconnectReason=scripted goodbye"));
+  EXPECT_TRUE(session.transport.getSocket().hasNoSocket());
 }
 
 }  // namespace
