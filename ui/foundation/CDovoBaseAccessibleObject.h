@@ -57,7 +57,7 @@ class CDovoBaseAccessibleObject : public CCmdTarget {
  protected:
   CDovoAccessibilityRecord m_accessibilityRecord;
 
- public:
+  // Clients reach it through GetIDispatch and QueryInterface.
   BEGIN_INTERFACE_PART(Accessible, IAccessible)
   STDMETHOD(GetTypeInfoCount)(UINT* count) override;
   STDMETHOD(GetTypeInfo)(UINT index, LCID locale, ITypeInfo** info) override;
