@@ -1,36 +1,16 @@
 #include "ui/foundation/CDovoWnd.h"
 
+#include "ui/foundation/DovoAccessibleChild.h"
+
 namespace {
 
-enum class Child { kSelf, kElement, kOther };
-
-Child KindOf(const VARIANT& child) {
-  if (child.vt == VT_I4 && child.lVal == CHILDID_SELF) return Child::kSelf;
-  if (child.vt == VT_I4 && child.lVal > 0) return Child::kElement;
-  return Child::kOther;
-}
-
-// The 32 bits where a VT_I4 keeps its number, whatever the variant's type.
-bool BadType(const VARIANT& child) { return child.vt != VT_I4 && child.lVal != 0; }
-
-HRESULT SetI4(VARIANT* result, long value) {
-  ::VariantInit(result);
-  result->vt = VT_I4;
-  result->lVal = value;
-  return S_OK;
-}
-
-HRESULT NewText(const CString& text, BSTR* result) {
-  *result = text.AllocSysString();
-  return S_OK;
-}
+using Child = DovoAccessibleChild;
 
 }  // namespace
 
 HRESULT CDovoWnd::RecordText(long child, const CString& field, BSTR* text) {
   FillAccessibleChildData(child);
-  if (field.IsEmpty()) return S_FALSE;
-  return NewText(field, text);
+  return DovoSetAccessibleTextIfAny(field, text);
 }
 
 HRESULT CDovoWnd::get_accParent(IDispatch** parent) {
@@ -50,7 +30,7 @@ HRESULT CDovoWnd::get_accChildCount(long* count) {
 
 HRESULT CDovoWnd::get_accChild(VARIANT child, IDispatch** result) {
   if (result == nullptr) return E_INVALIDARG;
-  if (KindOf(child) == Child::kSelf) return E_INVALIDARG;
+  if (DovoAccessibleChildOf(child) == Child::kSelf) return E_INVALIDARG;
   *result = m_pStdObject;
   if (m_pStdObject != nullptr) m_pStdObject->AddRef();
   return S_OK;
@@ -58,11 +38,11 @@ HRESULT CDovoWnd::get_accChild(VARIANT child, IDispatch** result) {
 
 HRESULT CDovoWnd::get_accName(VARIANT child, BSTR* name) {
   if (name == nullptr) return E_INVALIDARG;
-  switch (KindOf(child)) {
+  switch (DovoAccessibleChildOf(child)) {
     case Child::kSelf: {
       CString text;
       GetWindowText(text);
-      return NewText(text, name);
+      return DovoSetAccessibleText(text, name);
     }
     case Child::kElement:
       return RecordText(child.lVal, m_accessibilityRecord.m_elementName, name);
@@ -73,17 +53,17 @@ HRESULT CDovoWnd::get_accName(VARIANT child, BSTR* name) {
 
 HRESULT CDovoWnd::get_accValue(VARIANT child, BSTR* value) {
   if (value == nullptr) return E_INVALIDARG;
-  if (KindOf(child) != Child::kElement) return S_FALSE;
+  if (DovoAccessibleChildOf(child) != Child::kElement) return S_FALSE;
   return RecordText(child.lVal, m_accessibilityRecord.m_elementValue, value);
 }
 
 HRESULT CDovoWnd::get_accDescription(VARIANT child, BSTR* description) {
   if (description == nullptr) return E_INVALIDARG;
-  switch (KindOf(child)) {
+  switch (DovoAccessibleChildOf(child)) {
     case Child::kSelf: {
       CString text;
       GetWindowText(text);
-      return NewText(text, description);
+      return DovoSetAccessibleText(text, description);
     }
     case Child::kElement:
       return RecordText(child.lVal, m_accessibilityRecord.m_elementDescription, description);
@@ -94,25 +74,25 @@ HRESULT CDovoWnd::get_accDescription(VARIANT child, BSTR* description) {
 
 HRESULT CDovoWnd::get_accRole(VARIANT child, VARIANT* role) {
   if (role == nullptr) return E_INVALIDARG;
-  switch (KindOf(child)) {
+  switch (DovoAccessibleChildOf(child)) {
     case Child::kSelf:
-      return SetI4(role, ROLE_SYSTEM_TOOLBAR);
+      return DovoSetAccessibleNumber(role, ROLE_SYSTEM_TOOLBAR);
     case Child::kElement:
       FillAccessibleChildData(child.lVal);
-      return SetI4(role, m_accessibilityRecord.m_elementRole);
+      return DovoSetAccessibleNumber(role, m_accessibilityRecord.m_elementRole);
     default:
-      return BadType(child) ? E_INVALIDARG : SetI4(role, ROLE_SYSTEM_PUSHBUTTON);
+      return DovoIsForeignAccessibleChild(child) ? E_INVALIDARG : DovoSetAccessibleNumber(role, ROLE_SYSTEM_PUSHBUTTON);
   }
 }
 
 HRESULT CDovoWnd::get_accState(VARIANT child, VARIANT* state) {
   if (state == nullptr) return E_INVALIDARG;
-  switch (KindOf(child)) {
+  switch (DovoAccessibleChildOf(child)) {
     case Child::kSelf:
-      return SetI4(state, STATE_SYSTEM_DEFAULT);
+      return DovoSetAccessibleNumber(state, STATE_SYSTEM_DEFAULT);
     case Child::kElement:
       FillAccessibleChildData(child.lVal);
-      return SetI4(state, m_accessibilityRecord.m_elementState);
+      return DovoSetAccessibleNumber(state, m_accessibilityRecord.m_elementState);
     default:
       return E_INVALIDARG;
   }
@@ -120,8 +100,8 @@ HRESULT CDovoWnd::get_accState(VARIANT child, VARIANT* state) {
 
 HRESULT CDovoWnd::get_accHelp(VARIANT child, BSTR* help) {
   if (help == nullptr) return E_INVALIDARG;
-  if (KindOf(child) == Child::kSelf) return NewText(L"ControlPane", help);
-  if (KindOf(child) == Child::kOther && BadType(child)) return E_INVALIDARG;
+  if (DovoAccessibleChildOf(child) == Child::kSelf) return DovoSetAccessibleText(L"ControlPane", help);
+  if (DovoAccessibleChildOf(child) == Child::kOther && DovoIsForeignAccessibleChild(child)) return E_INVALIDARG;
   return RecordText(child.lVal, m_accessibilityRecord.m_elementHelp, help);
 }
 
@@ -129,13 +109,13 @@ HRESULT CDovoWnd::get_accHelpTopic(BSTR*, VARIANT, long*) { return S_FALSE; }
 
 HRESULT CDovoWnd::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
   if (shortcut == nullptr) return E_INVALIDARG;
-  switch (KindOf(child)) {
+  switch (DovoAccessibleChildOf(child)) {
     case Child::kSelf:
-      return NewText(CString(), shortcut);
+      return DovoSetAccessibleText(CString(), shortcut);
     case Child::kElement:
       return RecordText(child.lVal, m_accessibilityRecord.m_elementShortcut, shortcut);
     default:
-      return BadType(child) ? E_INVALIDARG : S_FALSE;
+      return DovoIsForeignAccessibleChild(child) ? E_INVALIDARG : S_FALSE;
   }
 }
 
@@ -147,8 +127,8 @@ HRESULT CDovoWnd::get_accSelection(VARIANT* children) {
 
 HRESULT CDovoWnd::get_accDefaultAction(VARIANT child, BSTR* action) {
   if (action == nullptr) return E_INVALIDARG;
-  if (KindOf(child) == Child::kSelf) return S_FALSE;
-  if (KindOf(child) == Child::kOther && BadType(child)) return E_INVALIDARG;
+  if (DovoAccessibleChildOf(child) == Child::kSelf) return S_FALSE;
+  if (DovoAccessibleChildOf(child) == Child::kOther && DovoIsForeignAccessibleChild(child)) return E_INVALIDARG;
   return RecordText(child.lVal, m_accessibilityRecord.m_elementDefaultAction, action);
 }
 
@@ -157,7 +137,7 @@ HRESULT CDovoWnd::accSelect(long, VARIANT) { return E_FAIL; }
 HRESULT CDovoWnd::accLocation(long* left, long* top, long* width, long* height, VARIANT child) {
   if (left == nullptr || top == nullptr || width == nullptr || height == nullptr) return E_INVALIDARG;
   CRect rect;
-  switch (KindOf(child)) {
+  switch (DovoAccessibleChildOf(child)) {
     case Child::kSelf:
       GetWindowRect(rect);
       break;
@@ -183,7 +163,7 @@ HRESULT CDovoWnd::accHitTest(long x, long y, VARIANT* child) {
   if (child == nullptr) return E_INVALIDARG;
   const long packed = static_cast<long>(MAKELONG(LOWORD(x), LOWORD(y)));
   FillAccessibleChildData(packed);
-  return SetI4(child, m_accessibilityRecord.m_elementFilled != 0 ? packed : CHILDID_SELF);
+  return DovoSetAccessibleNumber(child, m_accessibilityRecord.m_elementFilled != 0 ? packed : CHILDID_SELF);
 }
 
 HRESULT CDovoWnd::accDoDefaultAction(VARIANT) { return S_FALSE; }

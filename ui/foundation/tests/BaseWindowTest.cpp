@@ -13,7 +13,8 @@
 namespace {
 
 // Element 1 is a described button; element 2 has an empty record; a hit
-// test at packed point (3, 4) finds an element.
+// test at packed point (3, 4) finds an element; any other value names an
+// action after itself, so that a test sees which value reached the hook.
 class ElementWindow : public CDovoWnd {
  public:
   BOOL FillAccessibleChildData(long value) override {
@@ -29,14 +30,17 @@ class ElementWindow : public CDovoWnd {
       m_accessibilityRecord.m_elementRect = RECT{10, 20, 40, 60};
     }
     if (value == MAKELONG(3, 4)) m_accessibilityRecord.m_elementFilled = 1;
+    if (value < 1) m_accessibilityRecord.m_elementDefaultAction.Format(L"Action %ld", value);
     fills.push_back(value);
     return TRUE;
   }
+  BOOL SupportsAccessibleObject() override { return supportsObject; }
   void OnLayoutDirectionChanged(BOOL rightToLeft) override { layoutChanges.push_back(rightToLeft); }
   bool HasProxy() const { return m_pAccessibleProxy != nullptr; }
 
   std::vector<long> fills;
   std::vector<BOOL> layoutChanges;
+  BOOL supportsObject = TRUE;
 };
 
 class BaseWindowTest : public ::testing::Test {
@@ -77,6 +81,7 @@ const VARIANT kButton = Id(VT_I4, 1);
 const VARIANT kEmpty = Id(VT_I4, 2);
 const VARIANT kNegative = Id(VT_I4, -3);
 const VARIANT kWrongType = Id(VT_I2, 5);
+const VARIANT kEmptyVariant = Id(VT_EMPTY, 0);
 
 // A text answer: the HRESULT and what was written, "<none>" when nothing.
 struct TextCase {
@@ -98,12 +103,14 @@ TEST_F(BaseWindowTest, TextAnswers) {
       {"name of negative id", &IAccessible::get_accName, kNegative, S_OK, nullptr},
       {"value of self", &IAccessible::get_accValue, kSelf, S_FALSE, nullptr},
       {"value of button", &IAccessible::get_accValue, kButton, S_FALSE, nullptr},
+      {"value of negative id", &IAccessible::get_accValue, kNegative, S_FALSE, nullptr},
       {"description of self", &IAccessible::get_accDescription, kSelf, S_OK, L""},
       {"description of negative id", &IAccessible::get_accDescription, kNegative, S_FALSE, nullptr},
       {"help of self", &IAccessible::get_accHelp, kSelf, S_OK, L"ControlPane"},
       {"help of button", &IAccessible::get_accHelp, kButton, S_OK, L"Saves the file"},
       {"help of wrong type", &IAccessible::get_accHelp, kWrongType, E_INVALIDARG, nullptr},
       {"help of negative id", &IAccessible::get_accHelp, kNegative, S_FALSE, nullptr},
+      {"help of empty variant", &IAccessible::get_accHelp, kEmptyVariant, S_FALSE, nullptr},
       {"shortcut of self", &IAccessible::get_accKeyboardShortcut, kSelf, S_OK, L""},
       {"shortcut of button", &IAccessible::get_accKeyboardShortcut, kButton, S_OK, L"Ctrl+S"},
       {"shortcut of wrong type", &IAccessible::get_accKeyboardShortcut, kWrongType, E_INVALIDARG, nullptr},
@@ -111,6 +118,8 @@ TEST_F(BaseWindowTest, TextAnswers) {
       {"action of self", &IAccessible::get_accDefaultAction, kSelf, S_FALSE, nullptr},
       {"action of button", &IAccessible::get_accDefaultAction, kButton, S_OK, L"Press"},
       {"action of wrong type", &IAccessible::get_accDefaultAction, kWrongType, E_INVALIDARG, nullptr},
+      {"action of negative id", &IAccessible::get_accDefaultAction, kNegative, S_OK, L"Action -3"},
+      {"action of empty variant", &IAccessible::get_accDefaultAction, kEmptyVariant, S_OK, L"Action 0"},
   };
   for (const TextCase& c : cases) {
     BSTR text = nullptr;
@@ -179,6 +188,25 @@ TEST_F(BaseWindowTest, OtherAnswers) {
   EXPECT_EQ(accessible->get_accParent(&parent), E_INVALIDARG) << "a top-level window has no parent window";
   IDispatch* child = nullptr;
   EXPECT_EQ(accessible->get_accChild(kSelf, &child), E_INVALIDARG);
+  // An element is handed out as the window's standard object.
+  for (const VARIANT& element : {kButton, kNegative}) {
+    EXPECT_EQ(accessible->get_accChild(element, &child), S_OK);
+    ASSERT_NE(child, nullptr);
+    IAccessible* standard = nullptr;
+    child->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&standard));
+    ASSERT_NE(standard, nullptr);
+    VARIANT role = Id(VT_EMPTY, 0);
+    EXPECT_EQ(standard->get_accRole(kSelf, &role), S_OK);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_CLIENT);
+    standard->Release();
+    child->Release();
+    child = nullptr;
+  }
+  BSTR helpFile = nullptr;
+  long topic = -7;
+  EXPECT_EQ(accessible->get_accHelpTopic(&helpFile, kButton, &topic), S_FALSE);
+  EXPECT_EQ(helpFile, nullptr);
+  EXPECT_EQ(topic, -7);
 
   long left = 0, top = 0, width = 0, height = 0;
   EXPECT_EQ(accessible->accLocation(&left, &top, &width, &height, kButton), S_OK);
@@ -188,6 +216,9 @@ TEST_F(BaseWindowTest, OtherAnswers) {
   EXPECT_EQ(accessible->accLocation(&left, &top, &width, &height, kSelf), S_OK);
   EXPECT_EQ(std::vector<long>({left, top, width, height}),
             std::vector<long>({window.left, window.top, window.Width(), window.Height()}));
+  long untouched[4] = {-7, -7, -7, -7};
+  EXPECT_EQ(accessible->accLocation(&untouched[0], &untouched[1], &untouched[2], &untouched[3], kNegative), S_OK);
+  EXPECT_EQ(std::vector<long>(untouched, untouched + 4), std::vector<long>(4, -7));
   accessible->Release();
 }
 
@@ -219,6 +250,55 @@ TEST_F(BaseWindowTest, WithAccessibilityOffTheSystemAnswers) {
   accessible->Release();
   EXPECT_TRUE(m_window.fills.empty());
   EXPECT_FALSE(m_window.HasProxy());
+}
+
+TEST_F(BaseWindowTest, AChildWindowsParentIsTheParentsObject) {
+  ElementWindow child;
+  ASSERT_TRUE(child.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), &m_window, 7));
+  IAccessible* accessible = nullptr;
+  ::AccessibleObjectFromWindow(child.GetSafeHwnd(), OBJID_CLIENT, IID_IAccessible,
+                               reinterpret_cast<void**>(&accessible));
+  ASSERT_NE(accessible, nullptr);
+  IDispatch* parent = nullptr;
+  EXPECT_EQ(accessible->get_accParent(&parent), S_OK);
+  ASSERT_NE(parent, nullptr);
+  IAccessible* parentAccessible = nullptr;
+  parent->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&parentAccessible));
+  ASSERT_NE(parentAccessible, nullptr);
+  VARIANT role = Id(VT_EMPTY, 0);
+  EXPECT_EQ(parentAccessible->get_accRole(kSelf, &role), S_OK);
+  EXPECT_EQ(role.lVal, ROLE_SYSTEM_TOOLBAR) << "the parent answers as a base window";
+  parentAccessible->Release();
+  parent->Release();
+  accessible->Release();
+  child.DestroyWindow();
+}
+
+// Only the client object of a window that agrees, with the library's
+// switch on, is the window's own; the rest is left to the system.
+TEST_F(BaseWindowTest, WindowObjectGate) {
+  const struct {
+    const char* name;
+    BOOL support;
+    BOOL supportsObject;
+    LONG objectId;
+    bool ownObject;
+  } cases[] = {
+      {"switch off", FALSE, TRUE, OBJID_CLIENT, false},
+      {"window refuses", TRUE, FALSE, OBJID_CLIENT, false},
+      {"not the client area", TRUE, TRUE, OBJID_WINDOW, false},
+      {"client area", TRUE, TRUE, OBJID_CLIENT, true},
+  };
+  for (const auto& c : cases) {
+    dovoGlobalData.m_accessibilitySupport = c.support;
+    m_window.supportsObject = c.supportsObject;
+    const LRESULT answer = m_window.SendMessage(WM_GETOBJECT, 0, c.objectId);
+    EXPECT_EQ(answer != 0, c.ownObject) << c.name;
+    EXPECT_EQ(m_window.HasProxy(), c.ownObject) << c.name;
+    IAccessible* accessible = nullptr;
+    if (answer != 0) ::ObjectFromLresult(answer, IID_IAccessible, 0, reinterpret_cast<void**>(&accessible));
+    if (accessible != nullptr) accessible->Release();
+  }
 }
 
 TEST_F(BaseWindowTest, LayoutDirectionChangesAreReportedOnce) {
