@@ -4,7 +4,6 @@
 
 HRESULT CWndAccessibleProxy::QueryInterface(REFIID riid, void** ppvObject) {
   if (ppvObject == nullptr) return E_POINTER;
-  if (ppvObject == nullptr) return E_POINTER;
   if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IAccessible) {
     *ppvObject = static_cast<IAccessible*>(this);
     AddRef();
