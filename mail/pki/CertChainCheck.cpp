@@ -35,6 +35,7 @@ bool CertChainCheck::verifyServerChain(const DataBuffer& leafDer, const DataBuff
   }
   uint32_t errors = 0;
   bool hostMatches = false;
+  if (!api().loadChainFunctions(log)) return false;
   if (!api().chainErrorStatus(inputs.leaf, inputs.extra, usage, hostName, errors, hostMatches)) {
     api().logLastError(log);
     log.logError("The certificate chain could not be built.");
