@@ -45,10 +45,13 @@ openssl x509 -req -in odd-child.csr -CA odd-key-ids.der -CAform DER -CAkey odd.k
 
 # Ciphers that every PFX reader knows.
 openssl x509 -in leaf.der -inform DER -out leaf.pem
+# The leaf and its intermediate as a PKCS #7 bundle, as certificate files are often passed around.
+openssl x509 -in intermediate.der -inform DER -out intermediate.pem
+openssl crl2pkcs7 -nocrl -certfile leaf.pem -certfile intermediate.pem -outform DER -out chain.p7b
 openssl pkcs12 -export -in leaf.pem -inkey leaf.key -passout pass:test -name leaf \
     -certpbe PBE-SHA1-3DES -keypbe PBE-SHA1-3DES -macalg sha1 -out leaf.pfx
 
-rm -f intermediate.csr leaf.csr leaf.pem root.key intermediate.key self.key leaf.key mailer.key odd.key odd-child.key \
+rm -f intermediate.csr leaf.csr leaf.pem intermediate.pem root.key intermediate.key self.key leaf.key mailer.key odd.key odd-child.key \
     odd-child.csr
 
 # The certificate as the certificate cache holds it: raw deflate, then base64, inside its element.

@@ -145,18 +145,25 @@ TEST_F(CertificateStores, FileStoreSavesItsAdditions) {
   EXPECT_EQ(reopened->getNumCertificates(), 2);
 }
 
-// A file holding one bare certificate is a store of that certificate; anything else does not open.
+// A file holding a bare certificate or a bundle is a store of its certificates; anything else does not
+// open.
 TEST_F(CertificateStores, FileStoreReadsWhatItIsGiven) {
   DataBuffer garbage;
   garbage.appendSb(StringBuffer("From someone@example.com Mon Jan  1 00:00:00 2001\r\n\r\nnot a certificate\r\n"));
   DataBuffer truncated;
   truncated.appendBytes(leaf.getData(), leaf.getSize() - 10);
+  DataBuffer bundle;
+  ASSERT_TRUE(loadPkiTestFile("chain.p7b", bundle));
+  DataBuffer truncatedBundle;
+  truncatedBundle.appendBytes(bundle.getData(), bundle.getSize() / 2);
   const struct {
     const char* what;
     const DataBuffer* bytes;
     int certificates;
   } cases[] = {
       {"bare certificate", &leaf, 1},
+      {"PKCS #7 bundle", &bundle, 2},
+      {"truncated bundle", &truncatedBundle, -1},
       {"mail text", &garbage, -1},
       {"truncated certificate", &truncated, -1},
   };

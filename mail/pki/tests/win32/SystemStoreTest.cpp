@@ -55,26 +55,30 @@ TEST_F(SystemStore, TestRootMakesItsChainsTrusted) {
 }
 
 TEST_F(SystemStore, ServerChainNeedsItsIntermediateHostAndUsage) {
+  DataBuffer garbled;
+  garbled.appendBytes(intermediate.getData(), intermediate.getSize() - 7);
   const struct {
     const char* what;
-    bool withIntermediate;
+    const DataBuffer* intermediate;
     const char* host;
     ChainUsage usage;
     bool trusted;
   } cases[] = {
-      {"complete", true, "mail.test.example", ChainUsage::serverAuthentication, true},
-      {"no host asked", true, nullptr, ChainUsage::serverAuthentication, true},
-      {"intermediate missing", false, "mail.test.example", ChainUsage::serverAuthentication, false},
-      {"other host", true, "other.test.example", ChainUsage::serverAuthentication, false},
-      {"not for e-mail", true, "mail.test.example", ChainUsage::emailProtection, false},
+      {"complete", &intermediate, "mail.test.example", ChainUsage::serverAuthentication, true},
+      {"no host asked", &intermediate, nullptr, ChainUsage::serverAuthentication, true},
+      {"intermediate missing", nullptr, "mail.test.example", ChainUsage::serverAuthentication, false},
+      {"intermediate garbled", &garbled, "mail.test.example", ChainUsage::serverAuthentication, false},
+      {"other host", &intermediate, "other.test.example", ChainUsage::serverAuthentication, false},
+      {"not for e-mail", &intermediate, "mail.test.example", ChainUsage::emailProtection, false},
   };
   for (const auto& c : cases) {
     Logger log;
-    bool trusted =
-        CertChainCheck::verifyServerChain(leaf, &intermediate, c.withIntermediate ? 1 : 0, c.host, c.usage, log);
+    bool trusted = CertChainCheck::verifyServerChain(leaf, c.intermediate, c.intermediate != nullptr ? 1 : 0, c.host,
+                                                     c.usage, log);
     StringBuffer text;
     log.getLogText(text);
     EXPECT_EQ(trusted, c.trusted) << c.what << "\n" << text.getString();
+    EXPECT_EQ(logHas(log, "Failed to add certificate to store."), c.intermediate == &garbled) << c.what;
   }
 }
 
