@@ -1,20 +1,19 @@
 #include "mail/pki/CertChainCheck.h"
 
+#include <memory>
+
 #include "mail/core/LogBase.h"
 #include "mail/core/LogContextScope.h"
+#include "mail/pki/CertificateStore.h"
 
 namespace {
 
 CryptoApi& api() { return CryptoApi::current(); }
 
-// Closes the store and frees the context it was given, on every way out.
-struct ChainInputs {
-  CryptoApi::CertContext leaf = nullptr;
-  CryptoApi::Store extra = nullptr;
-  ~ChainInputs() {
-    api().freeCertificate(leaf);
-    api().closeStore(extra);
-  }
+// Frees the leaf's context on every way out.
+struct LeafContext {
+  CryptoApi::CertContext context = nullptr;
+  ~LeafContext() { api().freeCertificate(context); }
 };
 
 }  // namespace
@@ -22,20 +21,21 @@ struct ChainInputs {
 bool CertChainCheck::verifyServerChain(const DataBuffer& leafDer, const DataBuffer* intermediates, uint32_t count,
                                        const char* hostName, ChainUsage usage, LogBase& log) {
   LogContextScope scope(log, "verifyServerChain", true);
-  ChainInputs inputs;
-  inputs.leaf = api().createCertificate(leafDer.getData(), leafDer.getSize());
-  if (inputs.leaf == nullptr) {
+  LeafContext leaf;
+  leaf.context = api().createCertificate(leafDer.getData(), leafDer.getSize());
+  if (leaf.context == nullptr) {
     api().logLastError(log);
     log.logError("The server certificate was not accepted by the system.");
     return false;
   }
-  if (count != 0) {
-    inputs.extra = api().openMemoryStore();
-    for (uint32_t i = 0; inputs.extra != nullptr && i < count; ++i) api().addToStore(inputs.extra, intermediates[i]);
-  }
+  // An intermediate the system refuses is left out; the chain then shows whether it was needed.
+  std::unique_ptr<CertificateStore> extra(count != 0 ? CertificateStore::openMemoryStore(&log) : nullptr);
+  for (uint32_t i = 0; extra && i < count; ++i) extra->addCertificate(intermediates[i], log);
   uint32_t errors = 0;
   bool hostMatches = false;
-  if (!api().chainErrorStatus(inputs.leaf, inputs.extra, usage, hostName, errors, hostMatches)) {
+  if (!api().loadChainFunctions(log)) return false;
+  if (!api().chainErrorStatus(leaf.context, extra ? extra->getStoreHandle() : nullptr, usage, hostName, errors,
+                              hostMatches)) {
     api().logLastError(log);
     log.logError("The certificate chain could not be built.");
     return false;

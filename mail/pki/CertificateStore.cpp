@@ -27,6 +27,7 @@ CertificateStore* CertificateStore::openSystem(const char* name, bool localMachi
     return nullptr;
   }
   CertificateStore* store = new CertificateStore(handle, false);
+  store->readOnly_ = readOnly;
   store->isRegistryStore_ = true;
   store->storeName_.append(displayName);
   store->storeLocation_.append(localMachine ? "HKEY_LOCAL_MACHINE" : "HKEY_CURRENT_USER");
@@ -44,6 +45,7 @@ CertificateStore* CertificateStore::openRegistry(bool localMachine, const char* 
     return nullptr;
   }
   CertificateStore* store = new CertificateStore(handle, false);
+  store->readOnly_ = readOnly;
   store->isRegistryStore_ = true;
   store->storeName_.append(keyPath);
   store->storeLocation_.append(localMachine ? "HKEY_LOCAL_MACHINE" : "HKEY_CURRENT_USER");
@@ -86,7 +88,39 @@ CertificateStore* CertificateStore::openRegistryLocalMachine(const char* keyPath
   return openRegistry(true, keyPath, readOnly, log);
 }
 
+CertificateStore* CertificateStore::openFileStore(const char* path, bool readOnly, LogBase* log) {
+  CryptoApi::Store handle = path != nullptr ? api().openFileStore(path, readOnly) : nullptr;
+  if (handle == nullptr) {
+    if (log != nullptr) {
+      api().logLastError(*log);
+      log->logData("filePath", path != nullptr ? path : "");
+    }
+    return nullptr;
+  }
+  CertificateStore* store = new CertificateStore(handle, false);
+  store->readOnly_ = readOnly;
+  store->isFileStore_ = true;
+  store->filePath_.append(path);
+  return store;
+}
+
+CertificateStore* CertificateStore::openMemoryStore(LogBase* log) {
+  CryptoApi::Store handle = api().openMemoryStore();
+  if (handle == nullptr) {
+    if (log != nullptr) api().logLastError(*log);
+    return nullptr;
+  }
+  CertificateStore* store = new CertificateStore(handle, false);
+  store->isMemoryStore_ = true;
+  return store;
+}
+
 void CertificateStore::getLocationText(StringBuffer& out) const {
+  if (isFileStore_) {
+    out.append("(file) ");
+    out.append(filePath_.getString());
+    return;
+  }
   if (isRegistryStore_) {
     out.append("(registry) ");
     out.append(storeLocation_.getString());
@@ -94,7 +128,7 @@ void CertificateStore::getLocationText(StringBuffer& out) const {
     out.append(storeName_.getString());
     return;
   }
-  out.append("unknown");
+  out.append(isMemoryStore_ ? "[In-Memory Certificate Store]" : "unknown");
 }
 
 void CertificateStore::close() {

@@ -28,6 +28,10 @@ class CertificateStore : public ZuradidObject {
   static CertificateStore* openRootLocalMachine(bool readOnly, LogBase* log);
   static CertificateStore* openRegistryCurrentUser(const char* keyPath, bool readOnly, LogBase* log);
   static CertificateStore* openRegistryLocalMachine(const char* keyPath, bool readOnly, LogBase* log);
+  // A file of certificates (a single certificate, a PKCS #7 bundle or a serialized store). A writable
+  // one is created when missing and saves what was added when it closes.
+  static CertificateStore* openFileStore(const char* path, bool readOnly, LogBase* log);
+  static CertificateStore* openMemoryStore(LogBase* log);
 
   CryptoApi::Store getStoreHandle() const { return storeHandle_; }
 
@@ -36,6 +40,12 @@ class CertificateStore : public ZuradidObject {
   MsCertificate* findCertBySerialAndIssuer(const char* serialHex, const DataBuffer& issuerDer, LogBase& log,
                                            bool verbose);
   MsCertificate* findCertBySubjectKeyId(const char* subjectKeyIdBase64, LogBase& log);
+
+  // A certificate already in the store is kept, not added twice; a store opened read-only takes none.
+  bool addCertificate(const DataBuffer& der, LogBase& log);
+  int getNumCertificates();
+  // The certificate at that place in the store's order; null past the end.
+  MsCertificate* getCertificate(int index);
 
   void getLocationText(StringBuffer& out) const;
   void close();
@@ -47,9 +57,13 @@ class CertificateStore : public ZuradidObject {
   void discardKeyContainers();
 
   CryptoApi::Store storeHandle_;
+  bool readOnly_ = false;
+  bool isFileStore_ = false;
+  StringBuffer filePath_;
   bool isRegistryStore_ = false;
   StringBuffer storeName_;
   StringBuffer storeLocation_;
+  bool isMemoryStore_ = false;
   bool discardKeysOnClose_;
   CertStoreSpec spec_;
 };

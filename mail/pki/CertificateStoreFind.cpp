@@ -1,11 +1,7 @@
 #include "mail/pki/CertificateStore.h"
 
-#include <memory>
-
 #include "mail/core/LogBase.h"
 #include "mail/core/LogContextScope.h"
-#include "mail/core/LogNull.h"
-#include "mail/pki/Certificate.h"
 #include "mail/pki/MsCertificate.h"
 
 namespace {
@@ -36,14 +32,6 @@ bool matches(CryptoApi::CertContext context, const DataBuffer& serial, const Dat
   significantBytes(stored.getData(), stored.getSize(), storedSerial);
   serialHexOfContext(context, serialText);
   return storedSerial.equals(serial) && issuer.equals(issuerDer);
-}
-
-bool subjectKeyIdOf(CryptoApi::CertContext context, DataBuffer& out) {
-  DataBuffer der;
-  LogNull quiet;
-  if (!api().certificateDer(context, der)) return false;
-  std::unique_ptr<Certificate> cert(Certificate::createFromDer(der.getData(), der.getSize(), quiet, false));
-  return cert && cert->getSubjectKeyId(out, quiet);
 }
 
 }  // namespace
@@ -85,7 +73,9 @@ MsCertificate* CertificateStore::findCertBySubjectKeyId(const char* subjectKeyId
   CryptoApi::CertContext context = nullptr;
   while ((context = api().nextCertificate(storeHandle_, context)) != nullptr) {
     DataBuffer keyId;
-    if (subjectKeyIdOf(context, keyId) && keyId.equals(wanted)) return new MsCertificate(context);
+    DataBuffer authorityKeyId;
+    getKeyIdentifiers(context, keyId, authorityKeyId);
+    if (keyId.equals(wanted)) return new MsCertificate(context);
   }
   return nullptr;
 }

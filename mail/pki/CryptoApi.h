@@ -43,10 +43,19 @@ class CryptoApi : public InstallableService<CryptoApi> {
   // The subject (true) or issuer name in X.500 text form.
   virtual bool nameText(CertContext context, bool subject, XString& out) = 0;
 
+  // The chain functions, or the key acquisition, loaded on first use. A system library that does not
+  // load is logged once and not tried again.
+  virtual bool loadChainFunctions(LogBase& log) = 0;
+  virtual bool loadAcquirePrivateKeyFunction(LogBase& log) = 0;
+
   // The chain engine's error bits for the certificate, the extra certificates (may be null) helping
   // to build the chain; with a host name, whether the leaf was issued for that host.
   virtual bool chainErrorStatus(CertContext context, Store extraCertificates, ChainUsage usage, const char* hostName,
                                 uint32_t& errorStatus, bool& hostMatches) = 0;
+
+  // The subject key identifier and the key id of the authority key identifier, as the system decodes
+  // the certificate's extensions; each stays empty when absent.
+  virtual void keyIdentifiers(CertContext context, DataBuffer& subjectKeyId, DataBuffer& authorityKeyId) = 0;
 
   virtual bool getKeyProviderInfo(CertContext context, KeyProviderInfo& out) = 0;
   virtual bool setKeyProviderInfo(CertContext context, const KeyProviderInfo& info) = 0;
@@ -76,6 +85,8 @@ class CryptoApi : public InstallableService<CryptoApi> {
   virtual Store openSystemStore(const char* name, uint32_t locationFlag, bool readOnly) = 0;
   // A key path that does not open gives null with no error (lastError 0): the store is simply absent.
   virtual Store openRegistryStore(bool localMachine, const char* keyPath, bool readOnly) = 0;
+  // A file of certificates; a writable one is created when missing and saves its additions on close.
+  virtual Store openFileStore(const char* path, bool readOnly) = 0;
   virtual Store openMemoryStore() = 0;
   virtual bool addToStore(Store store, const DataBuffer& der) = 0;
   // The certificate after previous (null: the first); previous is released by the call.

@@ -93,7 +93,7 @@ bool MsCertificate::isRevoked(LogBase& log) {
 }
 
 void MsCertificate::initValidityInfo(LogBase& log) {
-  if (validityLoaded_ || certContext_ == nullptr) return;
+  if (validityLoaded_ || certContext_ == nullptr || !api().loadChainFunctions(log)) return;
   log.logInfo("Initializing certificate validity info...");
   bool hostMatches = true;
   uint32_t errors = 0;
@@ -137,4 +137,8 @@ void serialHexOfContext(CryptoApi::CertContext context, StringBuffer& out) {
     out.appendChar(digits[byte >> 4]);
     out.appendChar(digits[byte & 0xF]);
   }
+}
+
+void getKeyIdentifiers(CryptoApi::CertContext context, DataBuffer& subjectKeyId, DataBuffer& authorityKeyId) {
+  CryptoApi::current().keyIdentifiers(context, subjectKeyId, authorityKeyId);
 }

@@ -107,3 +107,7 @@ class MsCertificate {
 // The serial number as the system stores it, printed most significant byte first in lower-case hex,
 // leading zero bytes kept.
 void serialHexOfContext(CryptoApi::CertContext context, StringBuffer& out);
+
+// The subject key identifier and the authority key identifier's key id as the system reads them; each
+// is empty when the certificate lacks it.
+void getKeyIdentifiers(CryptoApi::CertContext context, DataBuffer& subjectKeyId, DataBuffer& authorityKeyId);

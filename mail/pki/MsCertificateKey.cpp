@@ -89,6 +89,7 @@ bool MsCertificate::checkPrivateKey(const CryptoSettings2& settings, LogBase& lo
 // they name one; the key is used in place and never leaves its container here.
 bool MsCertificate::acquireWithSettings(const CryptoSettings2& settings, bool logged, LogBase& log) {
   if (privateKeyDer_.getSize() != 0) return true;
+  if (!api().loadAcquirePrivateKeyFunction(log)) return false;
   std::unique_ptr<CryptoSP> provider;
   if (settings.providerName.getSize() != 0) {
     log.logData("cspProviderName", settings.providerName.getString());
@@ -118,6 +119,7 @@ bool MsCertificate::acquireWithSettings(const CryptoSettings2& settings, bool lo
 
 bool MsCertificate::acquirePrivateKey(CryptoApi::Provider& provider, uint32_t& keySpec, LogBase& log) {
   bool callerMustFree = false;
+  if (!api().loadAcquirePrivateKeyFunction(log)) return false;
   if (api().acquireCertificateKey(certContext_, 0, provider, keySpec, callerMustFree)) return true;
   api().logLastError(log);
   return false;

@@ -16,7 +16,13 @@ class NullCryptoApi final : public CryptoApi {
     return fail(issuerDer);
   }
   bool nameText(CertContext, bool, XString&) override { return false; }
+  bool loadChainFunctions(LogBase& log) override { return loadCrypt32(log); }
+  bool loadAcquirePrivateKeyFunction(LogBase& log) override { return loadCrypt32(log); }
   bool chainErrorStatus(CertContext, Store, ChainUsage, const char*, uint32_t&, bool&) override { return false; }
+  void keyIdentifiers(CertContext, DataBuffer& subjectKeyId, DataBuffer& authorityKeyId) override {
+    subjectKeyId.clear();
+    authorityKeyId.clear();
+  }
   bool getKeyProviderInfo(CertContext, KeyProviderInfo&) override { return false; }
   bool setKeyProviderInfo(CertContext, const KeyProviderInfo&) override { return false; }
   bool acquireCertificateKey(CertContext, uint32_t, Provider&, uint32_t&, bool&) override { return false; }
@@ -31,6 +37,7 @@ class NullCryptoApi final : public CryptoApi {
   bool exportPrivateKeyBlob(Key, DataBuffer& out) override { return fail(out); }
   Store openSystemStore(const char*, uint32_t, bool) override { return nullptr; }
   Store openRegistryStore(bool, const char*, bool) override { return nullptr; }
+  Store openFileStore(const char*, bool) override { return nullptr; }
   Store openMemoryStore() override { return nullptr; }
   bool addToStore(Store, const DataBuffer&) override { return false; }
   CertContext nextCertificate(Store, CertContext) override { return nullptr; }
@@ -50,6 +57,17 @@ class NullCryptoApi final : public CryptoApi {
 
  private:
   static constexpr uint32_t notSupported = 50;
+
+  // As a system without the certificate library: the first attempt says why, later ones fail quietly.
+  bool loadCrypt32(LogBase& log) {
+    if (loadFailed_) return false;
+    loadFailed_ = true;
+    logLastError(log);
+    log.logError("Failed to load crypt32.dll");
+    return false;
+  }
+
+  bool loadFailed_ = false;
 
   static bool fail(DataBuffer& out) {
     out.clear();

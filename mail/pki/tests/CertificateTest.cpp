@@ -2,25 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "mail/core/Logger.h"
 #include "mail/core/LogNull.h"
 #include "mail/pki/Asn1.h"
 
-#include "PkiTestFiles.h"
+#include "PkiTestCertificates.h"
 
 namespace {
 
-std::unique_ptr<Certificate> loadCert(const char* name) {
-  DataBuffer der;
-  LogNull quiet;
-  if (!loadPkiTestFile(name, der)) return nullptr;
-  return std::unique_ptr<Certificate>(Certificate::createFromDer(der.getData(), der.getSize(), quiet, false));
-}
-
 TEST(Certificate, IssuerPartsByNameWithTheCommaInsideTheCommonName) {
-  std::unique_ptr<Certificate> leaf = loadCert("leaf.der");
+  std::unique_ptr<Certificate> leaf = loadTestCertificate("leaf.der");
   ASSERT_TRUE(leaf);
   const struct {
     const char* part;
@@ -45,8 +40,8 @@ TEST(Certificate, IssuerPartsByNameWithTheCommaInsideTheCommonName) {
 }
 
 TEST(Certificate, SerialAndSubjectKeyIdentifier) {
-  std::unique_ptr<Certificate> leaf = loadCert("leaf.der");
-  std::unique_ptr<Certificate> intermediate = loadCert("intermediate.der");
+  std::unique_ptr<Certificate> leaf = loadTestCertificate("leaf.der");
+  std::unique_ptr<Certificate> intermediate = loadTestCertificate("intermediate.der");
   ASSERT_TRUE(leaf && intermediate);
   LogNull quiet;
   XString serial;
@@ -63,8 +58,25 @@ TEST(Certificate, SerialAndSubjectKeyIdentifier) {
 
 // A key set beforehand answers both kinds of request without the system being asked, and survives a
 // clone along with the certificate's content.
+// The parser's subject key identifier against openssl's reading in key-identifiers.txt, which also
+// holds certificates without one and one of three bytes.
+TEST(Certificate, SubjectKeyIdentifierIsWhatOpensslReads) {
+  std::ifstream expected(std::string(TESTDATA_DIR) + "/pki/key-identifiers.txt");
+  ASSERT_TRUE(expected);
+  std::string name, subject, authority;
+  while (expected >> name >> subject >> authority) {
+    std::unique_ptr<Certificate> cert = loadTestCertificate(name.c_str());
+    ASSERT_TRUE(cert) << name;
+    LogNull quiet;
+    DataBuffer keyId;
+    StringBuffer hex;
+    if (cert->getSubjectKeyId(keyId, quiet)) keyId.toHexString(hex);
+    EXPECT_EQ(hex.getSize() != 0 ? std::string(hex.getString()) : "-", subject) << name;
+  }
+}
+
 TEST(Certificate, KeySetBeforehandIsAnsweredFromMemory) {
-  std::unique_ptr<Certificate> leaf = loadCert("leaf.der");
+  std::unique_ptr<Certificate> leaf = loadTestCertificate("leaf.der");
   DataBuffer keyDer;
   ASSERT_TRUE(leaf && loadPkiTestFile("leaf-key.der", keyDer));
   leaf->setPrivateKeyDer(keyDer.getData(), keyDer.getSize());

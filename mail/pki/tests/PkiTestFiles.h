@@ -18,3 +18,13 @@ inline bool logHas(LogBase& log, const char* text) {
   log.getLogText(all);
   return all.containsSubstring(text);
 }
+
+// How many times the log's text holds the line.
+inline int logCount(LogBase& log, const char* text) {
+  StringBuffer all;
+  log.getLogText(all);
+  std::string haystack = all.getString();
+  int count = 0;
+  for (size_t at = haystack.find(text); at != std::string::npos; at = haystack.find(text, at + 1)) ++count;
+  return count;
+}

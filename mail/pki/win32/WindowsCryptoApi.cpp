@@ -9,36 +9,14 @@
 #include <vector>
 
 #include "mail/core/LogBase.h"
+#include "mail/core/LogNull.h"
 #include "mail/core/XString.h"
+#include "mail/pki/win32/Crypt32Loader.h"
 #include "mail/pki/win32/WindowsMessageDecrypt.h"
 
 namespace {
 
 constexpr DWORD anyEncoding = X509_ASN_ENCODING | PKCS_7_ASN_ENCODING;
-
-// The chain functions and the key acquisition are looked up at run time: an old or partial crypt32
-// lacks them, and their absence must fail the calls, not the program's start.
-struct Crypt32Functions {
-  decltype(&CertGetCertificateChain) getChain = nullptr;
-  decltype(&CertFreeCertificateChain) freeChain = nullptr;
-  decltype(&CryptAcquireCertificatePrivateKey) acquireKey = nullptr;
-
-  Crypt32Functions() {
-    HMODULE module = LoadLibraryA("crypt32.dll");
-    if (module == nullptr) return;
-    getChain = reinterpret_cast<decltype(getChain)>(
-        reinterpret_cast<void*>(GetProcAddress(module, "CertGetCertificateChain")));
-    freeChain = reinterpret_cast<decltype(freeChain)>(
-        reinterpret_cast<void*>(GetProcAddress(module, "CertFreeCertificateChain")));
-    acquireKey = reinterpret_cast<decltype(acquireKey)>(
-        reinterpret_cast<void*>(GetProcAddress(module, "CryptAcquireCertificatePrivateKey")));
-  }
-
-  static const Crypt32Functions& get() {
-    static const Crypt32Functions functions;
-    return functions;
-  }
-};
 
 PCCERT_CONTEXT cert(CryptoApi::CertContext context) { return static_cast<PCCERT_CONTEXT>(context); }
 
@@ -115,10 +93,18 @@ class WindowsCryptoApi final : public CryptoApi {
     return true;
   }
 
+  bool loadChainFunctions(LogBase& log) override { return Crypt32Loader::system().loadChainFunctions(log); }
+
+  bool loadAcquirePrivateKeyFunction(LogBase& log) override {
+    return Crypt32Loader::system().loadAcquirePrivateKeyFunction(log);
+  }
+
   bool chainErrorStatus(CertContext context, Store extraCertificates, ChainUsage usage, const char* hostName,
                         uint32_t& errorStatus, bool& hostMatches) override {
-    const Crypt32Functions& functions = Crypt32Functions::get();
-    if (functions.getChain == nullptr || functions.freeChain == nullptr) {
+    // Callers load the functions with their own log first; this only guards the call.
+    Crypt32Loader& functions = Crypt32Loader::system();
+    LogNull quiet;
+    if (!functions.loadChainFunctions(quiet)) {
       SetLastError(ERROR_PROC_NOT_FOUND);
       return false;
     }
@@ -136,6 +122,24 @@ class WindowsCryptoApi final : public CryptoApi {
     hostMatches = hostName == nullptr || hostNameMatches(chain, hostName);
     functions.freeChain(chain);
     return true;
+  }
+
+  void keyIdentifiers(CertContext context, DataBuffer& subjectKeyId, DataBuffer& authorityKeyId) override {
+    subjectKeyId.clear();
+    authorityKeyId.clear();
+    if (context == nullptr) return;
+    const CERT_INFO* info = cert(context)->pCertInfo;
+    for (DWORD i = 0; i < info->cExtension; ++i) {
+      const CERT_EXTENSION& extension = info->rgExtension[i];
+      std::vector<uint8_t> decoded;
+      if (std::strcmp(extension.pszObjId, szOID_SUBJECT_KEY_IDENTIFIER) == 0 && decode(extension, decoded)) {
+        const auto* blob = reinterpret_cast<const CRYPT_DATA_BLOB*>(decoded.data());
+        subjectKeyId.appendBytes(blob->pbData, blob->cbData);
+      } else if (std::strcmp(extension.pszObjId, szOID_AUTHORITY_KEY_IDENTIFIER2) == 0 && decode(extension, decoded)) {
+        const auto* authority = reinterpret_cast<const CERT_AUTHORITY_KEY_ID2_INFO*>(decoded.data());
+        authorityKeyId.appendBytes(authority->KeyId.pbData, authority->KeyId.cbData);
+      }
+    }
   }
 
   bool getKeyProviderInfo(CertContext context, KeyProviderInfo& out) override {
@@ -169,15 +173,15 @@ class WindowsCryptoApi final : public CryptoApi {
 
   bool acquireCertificateKey(CertContext context, uint32_t flags, Provider& provider, uint32_t& keySpec,
                              bool& callerMustFree) override {
-    const Crypt32Functions& functions = Crypt32Functions::get();
-    if (functions.acquireKey == nullptr) {
+    LogNull quiet;
+    if (!Crypt32Loader::system().loadAcquirePrivateKeyFunction(quiet)) {
       SetLastError(ERROR_PROC_NOT_FOUND);
       return false;
     }
     HCRYPTPROV_OR_NCRYPT_KEY_HANDLE handle = 0;
     DWORD spec = 0;
     BOOL mustFree = FALSE;
-    if (!functions.acquireKey(cert(context), flags, nullptr, &handle, &spec, &mustFree)) return false;
+    if (!Crypt32Loader::system().acquireKey(cert(context), flags, nullptr, &handle, &spec, &mustFree)) return false;
     provider = handle;
     keySpec = spec;
     callerMustFree = mustFree != FALSE;
@@ -269,6 +273,13 @@ class WindowsCryptoApi final : public CryptoApi {
     return store;
   }
 
+  Store openFileStore(const char* path, bool readOnly) override {
+    std::vector<wchar_t> fileName = wide(path);
+    DWORD flags =
+        readOnly ? CERT_STORE_READONLY_FLAG | CERT_STORE_OPEN_EXISTING_FLAG : CERT_FILE_STORE_COMMIT_ENABLE_FLAG;
+    return CertOpenStore(CERT_STORE_PROV_FILENAME_W, anyEncoding, 0, flags, fileName.data());
+  }
+
   Store openMemoryStore() override { return CertOpenStore(CERT_STORE_PROV_MEMORY, 0, 0, 0, nullptr); }
 
   bool addToStore(Store store, const DataBuffer& der) override {
@@ -315,6 +326,19 @@ class WindowsCryptoApi final : public CryptoApi {
   void logLastError(LogBase& log) override { log.logLastWindowsError(); }
 
  private:
+  // The extension's value as the system's structure for its object identifier; false when the value
+  // does not decode.
+  static bool decode(const CERT_EXTENSION& extension, std::vector<uint8_t>& out) {
+    DWORD size = 0;
+    if (!CryptDecodeObject(anyEncoding, extension.pszObjId, extension.Value.pbData, extension.Value.cbData, 0, nullptr,
+                           &size) ||
+        size == 0)
+      return false;
+    out.resize(size);
+    return CryptDecodeObject(anyEncoding, extension.pszObjId, extension.Value.pbData, extension.Value.cbData, 0,
+                             out.data(), &size) != FALSE;
+  }
+
   static bool hostNameMatches(PCCERT_CHAIN_CONTEXT chain, const char* hostName) {
     std::vector<wchar_t> name = wide(hostName);
     SSL_EXTRA_CERT_CHAIN_POLICY_PARA ssl = {};

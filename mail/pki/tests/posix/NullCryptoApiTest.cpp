@@ -8,7 +8,9 @@
 #include "mail/core/LogNull.h"
 #include "mail/pki/Asn1.h"
 #include "mail/pki/CertChainCheck.h"
+#include "mail/pki/CertificateStore.h"
 #include "mail/pki/CryptoSP.h"
+#include "mail/pki/MsCertificate.h"
 #include "mail/pki/SignerTrust.h"
 #include "mail/pki/SystemCerts.h"
 
@@ -129,6 +131,37 @@ TEST(NullCryptoApi, ProviderCannotBeAcquired) {
   std::unique_ptr<CryptoSP> defaultProvider(AcquireDefaultCSP(false, true, defaultLog));
   EXPECT_FALSE(defaultProvider);
   EXPECT_TRUE(logHas(defaultLog, "Failed to acquire default crypographic context"));
+}
+
+TEST(NullCryptoApi, NoFileOrMemoryStoreOpens) {
+  Logger log;
+  EXPECT_EQ(CertificateStore::openMemoryStore(&log), nullptr);
+  EXPECT_EQ(CertificateStore::openFileStore(TESTDATA_DIR "/pki/leaf.der", true, &log), nullptr);
+  EXPECT_EQ(CertificateStore::openFileStore(TESTDATA_DIR "/pki/new.sst", false, &log), nullptr);
+  EXPECT_EQ(logCount(log, notAvailable), 3);
+  EXPECT_TRUE(logHas(log, "/pki/new.sst"));
+}
+
+// As a system whose certificate library does not load: said once, then every later attempt is quiet.
+// Nothing else here reaches the loading, for no certificate context can be made.
+TEST(NullCryptoApi, CertificateLibraryLoadFailsOnce) {
+  Logger first;
+  EXPECT_FALSE(CryptoApi::current().loadChainFunctions(first));
+  EXPECT_EQ(logCount(first, "Failed to load crypt32.dll"), 1);
+  EXPECT_TRUE(logHas(first, notAvailable));
+  Logger later;
+  EXPECT_FALSE(CryptoApi::current().loadAcquirePrivateKeyFunction(later));
+  EXPECT_FALSE(CryptoApi::current().loadChainFunctions(later));
+  EXPECT_EQ(logCount(later, "Failed"), 0);
+}
+
+TEST(NullCryptoApi, KeyIdentifiersAreEmpty) {
+  DataBuffer subjectKeyId;
+  DataBuffer authorityKeyId;
+  subjectKeyId.appendChar(1);
+  authorityKeyId.appendChar(2);
+  getKeyIdentifiers(nullptr, subjectKeyId, authorityKeyId);
+  EXPECT_EQ(subjectKeyId.getSize() + authorityKeyId.getSize(), 0u);
 }
 
 }  // namespace

@@ -30,9 +30,14 @@ class FirstKeyOutOfReach final : public CryptoApi {
   bool nameText(CertContext context, bool subject, XString& out) override {
     return system_.nameText(context, subject, out);
   }
+  bool loadChainFunctions(LogBase& log) override { return system_.loadChainFunctions(log); }
+  bool loadAcquirePrivateKeyFunction(LogBase& log) override { return system_.loadAcquirePrivateKeyFunction(log); }
   bool chainErrorStatus(CertContext context, Store extra, ChainUsage usage, const char* hostName, uint32_t& errorStatus,
                         bool& hostMatches) override {
     return system_.chainErrorStatus(context, extra, usage, hostName, errorStatus, hostMatches);
+  }
+  void keyIdentifiers(CertContext context, DataBuffer& subjectKeyId, DataBuffer& authorityKeyId) override {
+    system_.keyIdentifiers(context, subjectKeyId, authorityKeyId);
   }
   bool getKeyProviderInfo(CertContext context, KeyProviderInfo& out) override {
     return system_.getKeyProviderInfo(context, out);
@@ -68,6 +73,7 @@ class FirstKeyOutOfReach final : public CryptoApi {
   Store openRegistryStore(bool localMachine, const char* keyPath, bool readOnly) override {
     return system_.openRegistryStore(localMachine, keyPath, readOnly);
   }
+  Store openFileStore(const char* path, bool readOnly) override { return system_.openFileStore(path, readOnly); }
   Store openMemoryStore() override { return system_.openMemoryStore(); }
   bool addToStore(Store store, const DataBuffer& der) override { return system_.addToStore(store, der); }
   CertContext nextCertificate(Store store, CertContext previous) override {

@@ -13,36 +13,13 @@
 #include "mail/pki/Certificate.h"
 #include "mail/pki/MsCertificate.h"
 
-#include "../PkiTestFiles.h"
+#include "../PkiTestCertificates.h"
 #include "FirstKeyOutOfReach.h"
 #include "TestStores.h"
 
 namespace {
 
 constexpr DWORD currentUser = CERT_SYSTEM_STORE_CURRENT_USER;
-
-std::unique_ptr<Certificate> loadCert(const char* name) {
-  DataBuffer der;
-  LogNull quiet;
-  if (!loadPkiTestFile(name, der)) return nullptr;
-  return std::unique_ptr<Certificate>(Certificate::createFromDer(der.getData(), der.getSize(), quiet, false));
-}
-
-bool issuerDerOf(const char* name, DataBuffer& out) {
-  std::unique_ptr<Certificate> cert = loadCert(name);
-  LogNull quiet;
-  std::unique_ptr<Asn1> issuer(cert ? cert->getIssuerAsn(quiet) : nullptr);
-  return issuer && issuer->encodeDer(out, false, nullptr, quiet);
-}
-
-int countOf(Logger& log, const char* text) {
-  StringBuffer all;
-  log.getLogText(all);
-  std::string haystack = all.getString();
-  int count = 0;
-  for (size_t at = haystack.find(text); at != std::string::npos; at = haystack.find(text, at + 1)) ++count;
-  return count;
-}
 
 class SystemStore : public ::testing::Test {
  protected:
@@ -59,7 +36,7 @@ class SystemStore : public ::testing::Test {
 };
 
 TEST_F(SystemStore, SelfSignedCertificateIsVerifiedButNotTrusted) {
-  std::unique_ptr<Certificate> self = loadCert("self-signed.der");
+  std::unique_ptr<Certificate> self = loadTestCertificate("self-signed.der");
   ASSERT_TRUE(self);
   EXPECT_TRUE(self->isSignatureVerified());
   EXPECT_FALSE(self->hasTrustedRoot());
@@ -67,8 +44,8 @@ TEST_F(SystemStore, SelfSignedCertificateIsVerifiedButNotTrusted) {
 }
 
 TEST_F(SystemStore, TestRootMakesItsChainsTrusted) {
-  std::unique_ptr<Certificate> leafCert = loadCert("leaf.der");
-  std::unique_ptr<Certificate> intermediateCert = loadCert("intermediate.der");
+  std::unique_ptr<Certificate> leafCert = loadTestCertificate("leaf.der");
+  std::unique_ptr<Certificate> intermediateCert = loadTestCertificate("intermediate.der");
   ASSERT_TRUE(leafCert && intermediateCert);
   EXPECT_TRUE(intermediateCert->hasTrustedRoot());
   EXPECT_TRUE(intermediateCert->isSignatureVerified());
@@ -78,26 +55,30 @@ TEST_F(SystemStore, TestRootMakesItsChainsTrusted) {
 }
 
 TEST_F(SystemStore, ServerChainNeedsItsIntermediateHostAndUsage) {
+  DataBuffer garbled;
+  garbled.appendBytes(intermediate.getData(), intermediate.getSize() - 7);
   const struct {
     const char* what;
-    bool withIntermediate;
+    const DataBuffer* intermediate;
     const char* host;
     ChainUsage usage;
     bool trusted;
   } cases[] = {
-      {"complete", true, "mail.test.example", ChainUsage::serverAuthentication, true},
-      {"no host asked", true, nullptr, ChainUsage::serverAuthentication, true},
-      {"intermediate missing", false, "mail.test.example", ChainUsage::serverAuthentication, false},
-      {"other host", true, "other.test.example", ChainUsage::serverAuthentication, false},
-      {"not for e-mail", true, "mail.test.example", ChainUsage::emailProtection, false},
+      {"complete", &intermediate, "mail.test.example", ChainUsage::serverAuthentication, true},
+      {"no host asked", &intermediate, nullptr, ChainUsage::serverAuthentication, true},
+      {"intermediate missing", nullptr, "mail.test.example", ChainUsage::serverAuthentication, false},
+      {"intermediate garbled", &garbled, "mail.test.example", ChainUsage::serverAuthentication, false},
+      {"other host", &intermediate, "other.test.example", ChainUsage::serverAuthentication, false},
+      {"not for e-mail", &intermediate, "mail.test.example", ChainUsage::emailProtection, false},
   };
   for (const auto& c : cases) {
     Logger log;
-    bool trusted =
-        CertChainCheck::verifyServerChain(leaf, &intermediate, c.withIntermediate ? 1 : 0, c.host, c.usage, log);
+    bool trusted = CertChainCheck::verifyServerChain(leaf, c.intermediate, c.intermediate != nullptr ? 1 : 0, c.host,
+                                                     c.usage, log);
     StringBuffer text;
     log.getLogText(text);
     EXPECT_EQ(trusted, c.trusted) << c.what << "\n" << text.getString();
+    EXPECT_EQ(logHas(log, "Failed to add certificate to store."), c.intermediate == &garbled) << c.what;
   }
 }
 
@@ -143,7 +124,7 @@ TEST_F(SystemStore, ExportableKeyIsFoundByIssuerAndSerial) {
 
 TEST_F(SystemStore, KeyIsFoundBySubjectKeyIdentifier) {
   ASSERT_TRUE(stores.importPfx(L"MY", currentUser, pfx, true));
-  std::unique_ptr<Certificate> leafCert = loadCert("leaf.der");
+  std::unique_ptr<Certificate> leafCert = loadTestCertificate("leaf.der");
   LogNull quiet;
   DataBuffer keyId;
   ASSERT_TRUE(leafCert->getSubjectKeyId(keyId, quiet));
@@ -183,15 +164,15 @@ TEST_F(SystemStore, KeyProviderInformationIsFetchedOnce) {
   EXPECT_TRUE(msCert->getKeyContainerName(second, lookups));
   EXPECT_NE(first.getSize(), 0);
   EXPECT_TRUE(first.equalsSb(second));
-  EXPECT_EQ(countOf(lookups, "Fetching key provider info..."), 0) << "fetched by the search already";
+  EXPECT_EQ(logCount(lookups, "Fetching key provider info..."), 0) << "fetched by the search already";
 
   std::unique_ptr<MsCertificate> bare(MsCertificate::createFromBinary(leaf.getData(), leaf.getSize(), log));
   ASSERT_TRUE(bare);
   Logger failures;
   EXPECT_FALSE(bare->getKeyContainerName(first, failures));
   EXPECT_FALSE(bare->getKeyContainerName(first, failures));
-  EXPECT_EQ(countOf(failures, "Fetching key provider info..."), 1);
-  EXPECT_EQ(countOf(failures, "No key provider info is available."), 1);
+  EXPECT_EQ(logCount(failures, "Fetching key provider info..."), 1);
+  EXPECT_EQ(logCount(failures, "No key provider info is available."), 1);
 }
 
 TEST_F(SystemStore, SearchVisitsTheStoresInOrder) {
