@@ -87,7 +87,8 @@ class MsgExport : public testing::Test {
   int scratchFilesBefore = 0;
   CBroviOutlookHandler handler;
   COleDispatchDriver scratch;
-  ExportControl control;
+  MessageLocatorList locators;
+  ExportControl control{locators};
   SilentProgress progress;
 };
 
@@ -144,7 +145,8 @@ TEST_F(MsgExport, TheRulesSelectAsTheMatcherDoes) {
     CString name;
     name.Format(L"Case%d", ++index);
     const CString path = test_files::Write(L"msg-filter\\" + name, Mailbox({message}));
-    ExportControl caseControl;
+    MessageLocatorList caseLocators;
+    ExportControl caseControl{caseLocators};
     MsgExportLoop loop(caseControl, progress, handler);
     loop.ExportMessagesToMsg(path, L"Thunderbird", &scratch, folder + L"\\" + name, L"");
     EXPECT_EQ(Exists(folder + L"\\" + name + L"(2).msg"), c.passes == 1) << c.what;

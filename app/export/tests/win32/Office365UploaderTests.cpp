@@ -98,7 +98,8 @@ class Office365Upload : public ::testing::Test {
 
   static int port;
   static TestStores* roots;
-  ExportControl control;
+  MessageLocatorList locators;
+  ExportControl control{locators};
   NoProgress progress;
   MkImap imap;
 };

@@ -47,7 +47,8 @@ class PstExport : public testing::Test {
 
   CBroviOutlookHandler handler;
   COleDispatchDriver target;
-  ExportControl control;
+  MessageLocatorList locators;
+  ExportControl control{locators};
   SilentProgress progress;
 };
 
@@ -93,7 +94,8 @@ TEST_F(PstExport, TheRulesSelectAsTheMatcherDoes) {
     CString name;
     name.Format(L"pst-case%d", ++index);
     const CString path = test_files::Write(name, Mailbox({message}));
-    ExportControl caseControl;
+    MessageLocatorList caseLocators;
+    ExportControl caseControl{caseLocators};
     PstExportLoop loop(caseControl, progress, handler);
     loop.ExportMessagesToPst(path, L"Thunderbird", &target, L"");
     EXPECT_EQ(caseControl.delivered, c.passes) << c.what;

@@ -113,7 +113,8 @@ TEST(PstTreeExport, EveryMailboxOfATreeLandsInItsStoreFolder) {
     CBroviOutlookHandler handler;
     ASSERT_TRUE(handler.PreparePst(root + L"\\tree-export.pst"));
     OutputFolderNames names(L"Thunderbird", true, root + L"\\");
-    ExportControl control;
+    MessageLocatorList locators;
+    ExportControl control{locators};
     SilentProgress progress;
     PstExportLoop loop(control, progress, handler);
     int emlNumber = 0;
@@ -190,7 +191,8 @@ TEST(PstTreeExport, FolderPathsGetTheirClassesAndSpecialNamesTheirPlainNames) {
     DefaultProfile profile;
     CBroviOutlookHandler handler;
     ASSERT_TRUE(handler.PreparePst(root + L"\\folder-paths.pst"));
-    ExportControl control;
+    MessageLocatorList locators;
+    ExportControl control{locators};
     SilentProgress progress;
     PstExportLoop loop(control, progress, handler);
     int number = 0;

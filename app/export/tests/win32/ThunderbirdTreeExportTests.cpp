@@ -58,7 +58,8 @@ TEST(ThunderbirdTreeExport, EveryMailboxOfTheTreeLandsInItsOwnFolder) {
   };
   const CString destination = root + L"\\out\\eml";
   OutputFolderNames names(L"Thunderbird", true, root + L"\\tree\\");
-  ExportControl control;
+  MessageLocatorList locators;
+  ExportControl control{locators};
   SilentProgress progress;
   EmlExportLoop loop(control, progress, nullptr);
   std::string manifest;
@@ -107,7 +108,8 @@ TEST(ThunderbirdTreeExport, SameNamedMailboxesKeepEveryMessageInAFlatExport) {
   const CString root = FreshFolder(WithBackslashes(CString(TEST_OUTPUT_DIR) + L"\\eml-flat"));
   const CString sources[] = {root + L"\\one\\Mail\\Inbox", root + L"\\two\\Mail\\Inbox"};
   OutputFolderNames names(L"Thunderbird", true, root + L"\\");
-  ExportControl control;
+  MessageLocatorList locators;
+  ExportControl control{locators};
   SilentProgress progress;
   EmlExportLoop loop(control, progress, nullptr);
   std::vector<CString> prefixes;
