@@ -296,41 +296,13 @@ TEST(EmlExportLoop, OneMessageFilesAreCopiedNotSkipped) {
   EXPECT_EQ(control.failed, 1);
 }
 
-std::string FormatDate(const COleDateTime& date) {
-  static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  char text[64];
-  std::snprintf(text, sizeof(text), "%02d %s %d %02d:%02d:%02d +0000", date.GetDay(), months[date.GetMonth() - 1],
-                date.GetYear(), date.GetHour(), date.GetMinute(), date.GetSecond());
-  return text;
-}
-
-// A bare name as a mailbox writes it, beside an address of none of the
-// letters the rules look for.
-std::string AddressOf(const wchar_t* text) {
-  const std::string name(CStringA(text).GetString());
-  return name.find('@') == std::string::npos ? "\"" + name + "\" <q@q.q>" : name;
-}
-
-std::string MessageOf(const filter_cases::Message& fields) {
-  std::string text = "From: " + AddressOf(fields.from) + "\nTo: " + AddressOf(fields.to) +
-                     "\nSubject: " + std::string(CStringA(fields.subject)) + "\n";
-  if (fields.date.GetStatus() == COleDateTime::valid) text += "Date: " + FormatDate(fields.date) + "\n";
-  text += "MIME-Version: 1.0\nContent-Type: multipart/mixed; boundary=\"b\"\n\n--b\nContent-Type: text/plain\n\nbody\n";
-  for (int i = 0; i < fields.attachments; ++i) {
-    text += "--b\nContent-Type: application/octet-stream\nContent-Disposition: attachment; filename=\"a" +
-            std::to_string(i) + ".bin\"\nContent-Transfer-Encoding: base64\n\nAAEC\n";
-  }
-  return text + "--b--\n";
-}
-
 TEST(EmlExportLoop, TheRulesSelectAsTheMatcherDoesAndNumbersCloseUp) {
   const CString folder = FreshFolder(L"filter");
   int index = 0;
   for (const filter_cases::FilterCase& c : filter_cases::Table()) {
     CString name;
     name.Format(L"Case%d", ++index);
-    const std::string message = MessageOf(c.message);
+    const std::string message = filter_cases::MessageText(c.message);
     // A message that fails comes first, so the one that passes must take its number.
     const CString path = test_files::Write(L"filter\\" + name, Mailbox({{kSeparator, message}, {kSeparator, message}}));
     MessageLocatorList locators;

@@ -182,6 +182,38 @@ TEST_F(Office365Upload, MessagesOfAMailboxAreAppendedAndTheRulesApplied) {
   EXPECT_EQ(std::vector<std::string>{kept + "\r\n"}, StoredMessages("Filtered"));
 }
 
+// Each case's message, marked with its number, goes through the same rules
+// as on the other paths; the folder must hold exactly the ones that pass.
+TEST_F(Office365Upload, TheRulesSelectAsTheMatcherDoes) {
+  FilterCriteria rules;
+  Office365Uploader uploader(imap, &rules);
+  ASSERT_TRUE(Connect(uploader)) << imap.lastErrorText();
+  ASSERT_TRUE(uploader.CreateOffice365Folder(L"Rules"));
+  Office365ExportLoop loop(control, progress, uploader, test_files::PathOf(L""));
+  const std::vector<filter_cases::FilterCase> cases = filter_cases::Table();
+  std::vector<std::string> expected;
+  int passing = 0;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    rules = cases[i].criteria;
+    rules.convertAll = 0;
+    const std::string mark = "X-Case: " + std::to_string(i);
+    std::string mailbox =
+        "From - Mon Jan 05 08:00:00 2015\n" + mark + "\n" + filter_cases::MessageText(cases[i].message);
+    std::string crlf;
+    for (char c : mailbox) crlf += c == '\n' ? "\r\n" : std::string(1, c);
+    const CString path = test_files::PathOf(L"office365-case.mbox");
+    WriteFile(path, crlf);
+    loop.ExportMessagesToOffice365(path, L"Thunderbird", L"");
+    if (cases[i].passes) expected.push_back(mark);
+    passing += cases[i].passes;
+  }
+  EXPECT_EQ(passing, control.delivered);
+  EXPECT_EQ(static_cast<int>(cases.size()) - passing, control.filtered);
+  std::vector<std::string> stored;
+  for (const std::string& message : StoredMessages("Rules")) stored.push_back(message.substr(0, message.find('\r')));
+  EXPECT_EQ(expected, stored);
+}
+
 TEST_F(Office365Upload, AFolderTheServerRefusesTakesNoMessages) {
   Office365Uploader uploader(imap, nullptr);
   ASSERT_TRUE(Connect(uploader)) << imap.lastErrorText();
