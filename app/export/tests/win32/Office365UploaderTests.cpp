@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/export/Office365ExportLoop.h"
@@ -239,6 +240,38 @@ TEST_F(Office365Upload, AWrongPasswordAppendsNothingAndSaysSo) {
   EXPECT_EQ(0, control.delivered);
   EXPECT_EQ(1, control.failed);
   EXPECT_EQ(std::string::npos, Doveadm("mailbox list -u tester").find("Refused"));
+}
+
+// A server that speaks IMAP without TLS gets nothing but the start of a TLS
+// handshake: the uploader never falls back to a plain connection, where the
+// password would travel in the clear.
+TEST(Office365Connect, APlainServerGetsATlsHelloAndNeverThePassword) {
+  LoopbackPeer peer;
+  std::string heard;
+  std::thread server([&] {
+    if (!peer.accept()) return;
+    peer.sendAll("* OK IMAP4rev1 ready\r\n");
+    // A TLS client sends until it gives up; a plain one sends a command
+    // line and waits for the answer.
+    heard = peer.receive(1);
+    if (heard == "\x16") {
+      heard += peer.receive(65536);
+    } else {
+      while (!heard.empty() && heard.back() != '\n') heard += peer.receive(1);
+    }
+    peer.closeAccepted();
+  });
+  MkImap imap;
+  {
+    Office365Uploader uploader(imap, nullptr);
+    EXPECT_FALSE(uploader.ConnectOffice365(CString(kUser), CString(kPassword), L"127.0.0.1", peer.port()));
+    imap.Disconnect();
+  }
+  server.join();
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard[0], '\x16') << "the first bytes are a TLS handshake record";
+  EXPECT_EQ(heard.find(kPassword), std::string::npos);
+  EXPECT_EQ(heard.find("LOGIN"), std::string::npos);
 }
 
 }  // namespace
