@@ -237,3 +237,47 @@ TEST(PstTreeExport, FolderPathsGetTheirClassesAndSpecialNamesTheirPlainNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// An attached message file becomes an item of its own beside the message
+// that carries it, which keeps the attachment; its name from the message
+// never chooses where the temporary copy goes.
+TEST(PstTreeExport, AnAttachedMessageBecomesAnItemBesideItsCarrier) {
+  ::CoInitialize(nullptr);
+  const CString root = ExportFolder();
+  const std::string inner =
+      "From: Cy <cy@example.com>\nTo: bob@example.com\nSubject: inner note\nDate: Sun, 04 Jan 2015 08:00:00 +0000\n"
+      "MIME-Version: 1.0\nContent-Type: text/plain; charset=utf-8\n\ninner body\n";
+  const std::string carrier =
+      "From: Ann <ann@example.com>\nTo: bob@example.com\nSubject: carrier\nDate: Sat, 03 Jan 2015 12:00:00 +0000\n"
+      "MIME-Version: 1.0\nContent-Type: multipart/mixed; boundary=\"b\"\n\n--b\nContent-Type: text/plain; "
+      "charset=utf-8\n\nsee attached\n--b\nContent-Type: message/rfc822\nContent-Disposition: attachment; "
+      "filename=\"..\\\\..\\\\inner.eml\"\n\n" +
+      inner + "--b--\n";
+  WriteFile(root + L"\\carrier.eml", carrier);
+  WriteFile(root + L"\\inner.eml", inner);
+  WriteFile(root + L"\\Carried", "From - Sat Jan 03 12:00:00 2015\n" + carrier);
+  {
+    DefaultProfile profile;
+    CBroviOutlookHandler handler;
+    ASSERT_TRUE(handler.PreparePst(root + L"\\attached-files.pst"));
+    MessageLocatorList locators;
+    ExportControl control{locators};
+    SilentProgress progress;
+    PstExportLoop loop(control, progress, handler);
+    COleDispatchDriver target;
+    ASSERT_TRUE(handler.OpenTargetFolder(L"Inbox\\", target, 0, FALSE));
+    loop.ExportMessagesToPst(root + L"\\Carried", L"Thunderbird", &target, L"");
+    target.InvokeHelper(6, DISPATCH_METHOD, VT_EMPTY, nullptr, nullptr);
+    handler.CloseSession();
+    EXPECT_EQ(control.delivered, 1);
+  }
+  ::CoUninitialize();
+  ::DeleteFileW(root + L"\\Carried");
+  RenameStore(root, L"ATTACHED-FILES.PST", L"attached.pst");
+  WriteFile(root + L"\\attached.pst.json",
+            "[{\"folder\":[\"Inbox\"],\"eml\":\"carrier.eml\"},{\"folder\":[\"Inbox\"],\"eml\":\"inner.eml\"}]");
+}
+
+}  // namespace
