@@ -1,6 +1,7 @@
 #include "app/export/ExportControl.h"
 
-ExportControl::ExportControl() : m_gate(::CreateEventW(nullptr, FALSE, TRUE, nullptr)) {}
+ExportControl::ExportControl(MessageLocatorList& locators)
+    : locators(locators), m_gate(::CreateEventW(nullptr, FALSE, TRUE, nullptr)) {}
 
 ExportControl::~ExportControl() {
   if (m_gate != nullptr) ::CloseHandle(m_gate);

@@ -3,12 +3,15 @@
 
 #include <atomic>
 
+#include "app/sources/MessageLocatorList.h"
+
 // What one save shares with the user while its loops run: the pause gate,
-// the two stop flags and the account of every message met. The UI thread
-// pauses, resumes and stops; the save thread passes the gate and counts.
+// the two stop flags, the account of every message met and the frame's list
+// of the messages cut from mailbox files. The UI thread pauses, resumes and
+// stops; the save thread passes the gate, counts and adds to the list.
 class ExportControl {
  public:
-  ExportControl();
+  explicit ExportControl(MessageLocatorList& locators);
   ExportControl(const ExportControl&) = delete;
   ExportControl& operator=(const ExportControl&) = delete;
   ~ExportControl();
@@ -30,6 +33,8 @@ class ExportControl {
   int delivered = 0;
   int filtered = 0;
   int failed = 0;
+  // Where each message a loop cuts out lies in its mailbox, in the order cut.
+  MessageLocatorList& locators;
 
  private:
   // Auto-reset, standing signalled: each pass takes it and sets it again.

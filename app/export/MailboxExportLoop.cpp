@@ -2,6 +2,29 @@
 
 #include "app/export/ExportItemCounter.h"
 
+namespace {
+
+// Notes where each message lies before its file is delivered, as the list
+// loader does, so the preview finds a message a save cut out.
+class LocatingSink : public MessageSink {
+ public:
+  LocatingSink(const CString& mailboxPath, MessageLocatorList& locators, MessageSink& files)
+      : m_mailboxPath(mailboxPath), m_locators(locators), m_files(files) {}
+
+  bool OnMessageBytes(const BYTE* bytes, size_t count) override { return m_files.OnMessageBytes(bytes, count); }
+  bool OnMessageEnd(LONGLONG start, LONGLONG end) override {
+    m_locators.Add(MessageLocator(m_mailboxPath, start, end));
+    return m_files.OnMessageEnd(start, end);
+  }
+
+ private:
+  const CString& m_mailboxPath;
+  MessageLocatorList& m_locators;
+  MessageSink& m_files;
+};
+
+}  // namespace
+
 void MailboxExportLoop::ExportMailbox(const CString& mailboxPath, const CString& clientKey,
                                       const CString& extensionToken) {
   g_nExportItemCounter = 1;
@@ -10,7 +33,8 @@ void MailboxExportLoop::ExportMailbox(const CString& mailboxPath, const CString&
   if (!mailbox.OpenForReading(mailboxPath)) return;
   MboxSplitter splitter(clientKey, extensionToken.Find(L"broken") >= 0);
   MessageFileSink sink(clientKey, *this);
-  switch (splitter.Split(mailbox, sink)) {
+  LocatingSink locating(mailboxPath, m_control.locators, sink);
+  switch (splitter.Split(mailbox, locating)) {
     case SplitResult::Finished:
       break;
     case SplitResult::ReadFailed:

@@ -6,9 +6,10 @@
 #include "app/export/MessageFileSink.h"
 
 // Splits one mailbox file and hands each message, written to a file of its
-// own, to the destination. Between messages the loop passes the pause gate
-// and ends when the save is stopped; the message being delivered is
-// finished first. Numbering starts afresh for every mailbox.
+// own, to the destination; where each message lies goes to the save's
+// locator list. Between messages the loop passes the pause gate and ends
+// when the save is stopped; the message being delivered is finished first.
+// Numbering starts afresh for every mailbox.
 class MailboxExportLoop : protected MessageFileSink::Receiver {
  public:
   virtual ~MailboxExportLoop() = default;

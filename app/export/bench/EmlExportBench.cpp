@@ -27,7 +27,8 @@ int wmain(int argc, wchar_t** argv) {
     std::fprintf(stderr, "usage: eml_export_bench MAILBOX OUTPUT_FOLDER\n");
     return 2;
   }
-  ExportControl control;
+  MessageLocatorList locators;
+  ExportControl control{locators};
   SilentProgress progress;
   EmlExportLoop loop(control, progress, nullptr);
   LARGE_INTEGER frequency, start, stop;

@@ -4,6 +4,8 @@
 #include <afx.h>
 #include <afxdisp.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "app/export/FilterCriteria.h"
@@ -117,6 +119,35 @@ inline std::vector<FilterCase> Table() {
        {L"a", L"b", L"c", kMarch15, 1},
        1},
   };
+}
+
+// A bare name as a mailbox writes it, beside an address of none of the
+// letters the rules look for.
+inline std::string AddressOf(const wchar_t* text) {
+  const std::string name(CStringA(text).GetString());
+  return name.find('@') == std::string::npos ? "\"" + name + "\" <q@q.q>" : name;
+}
+
+inline std::string DateOf(const COleDateTime& date) {
+  static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  char text[64];
+  std::snprintf(text, sizeof(text), "%02d %s %d %02d:%02d:%02d +0000", date.GetDay(), months[date.GetMonth() - 1],
+                date.GetYear(), date.GetHour(), date.GetMinute(), date.GetSecond());
+  return text;
+}
+
+// The case's message as a mailbox holds it, with LF line ends.
+inline std::string MessageText(const Message& fields) {
+  std::string text = "From: " + AddressOf(fields.from) + "\nTo: " + AddressOf(fields.to) +
+                     "\nSubject: " + std::string(CStringA(fields.subject)) + "\n";
+  if (fields.date.GetStatus() == COleDateTime::valid) text += "Date: " + DateOf(fields.date) + "\n";
+  text += "MIME-Version: 1.0\nContent-Type: multipart/mixed; boundary=\"b\"\n\n--b\nContent-Type: text/plain\n\nbody\n";
+  for (int i = 0; i < fields.attachments; ++i) {
+    text += "--b\nContent-Type: application/octet-stream\nContent-Disposition: attachment; filename=\"a" +
+            std::to_string(i) + ".bin\"\nContent-Transfer-Encoding: base64\n\nAAEC\n";
+  }
+  return text + "--b--\n";
 }
 
 }  // namespace filter_cases

@@ -42,6 +42,7 @@ TEST(MessageLocatorList, ARowFindsItsMessageWhateverOtherMailboxesTheListHolds) 
   list.Add(MessageLocator(L"C:\\a\\Inbox", 100, 250));
   list.Add(MessageLocator(L"C:\\b\\Sent", 0, 80));
   list.Add(MessageLocator(L"C:\\b\\Sent", 80, 100));
+  EXPECT_EQ(list.GetCount(), 4);
   MessageLocator found;
   // The second mailbox's message ending at 100 starts at 80, not at 0.
   ASSERT_TRUE(list.Find(L"C:\\b\\Sent<POSITION>100", found));
@@ -52,6 +53,7 @@ TEST(MessageLocatorList, ARowFindsItsMessageWhateverOtherMailboxesTheListHolds) 
   EXPECT_EQ(found.GetStart(), 0);
   EXPECT_FALSE(list.Find(L"C:\\b\\Sent<POSITION>90", found));
   list.RemoveAll();
+  EXPECT_EQ(list.GetCount(), 0);
   EXPECT_FALSE(list.Find(L"C:\\a\\Inbox<POSITION>100", found));
 }
 

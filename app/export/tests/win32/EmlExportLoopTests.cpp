@@ -83,7 +83,8 @@ TEST(EmlExportLoop, EveryMessageLeavesAsItCameIn) {
   const std::vector<Entry> entries = SloppyMessages();
   const CString mailbox = folder + L"\\Inbox";
   test_files::Write(L"sloppy\\Inbox", Mailbox(entries));
-  ExportControl control;
+  MessageLocatorList locators;
+  ExportControl control{locators};
   RecordedProgress progress;
   EmlExportLoop loop(control, progress, nullptr);
   loop.ExportMessagesToEml(mailbox, L"Thunderbird", folder, L"inbox", L"Inbox");
@@ -107,7 +108,8 @@ TEST(EmlExportLoop, NumberingRestartsForEveryMailboxAndAnEmptyOneGivesNothing) {
   test_files::Write(L"restart\\First", Mailbox({entries[0], entries[1]}));
   test_files::Write(L"restart\\Second", Mailbox({entries[2]}));
   test_files::Write(L"restart\\Empty", "");
-  ExportControl control;
+  MessageLocatorList locators;
+  ExportControl control{locators};
   RecordedProgress progress;
   EmlExportLoop loop(control, progress, nullptr);
   for (const wchar_t* name : {L"First", L"Second", L"Empty"}) {
@@ -123,7 +125,8 @@ TEST(EmlExportLoop, NumberingRestartsForEveryMailboxAndAnEmptyOneGivesNothing) {
 TEST(EmlExportLoop, ABrokenMailboxSplitsAtEveryFromLine) {
   const CString folder = FreshFolder(L"broken");
   test_files::Write(L"broken\\Box", "From nobody\nSubject: one\n\n1\n\nFrom whoever\nSubject: two\n\n2\n");
-  ExportControl control;
+  MessageLocatorList locators;
+  ExportControl control{locators};
   RecordedProgress progress;
   EmlExportLoop loop(control, progress, nullptr);
   loop.ExportMessagesToEml(folder + L"\\Box", L"Thunderbird", folder, L".mbox.broken", L"Box");
@@ -136,6 +139,66 @@ TEST(EmlExportLoop, ABrokenMailboxSplitsAtEveryFromLine) {
       << "without a date the second line starts nothing";
 }
 
+// Each mailbox is given as its messages' bytes in the file, separator line
+// included; the list must hold each message's start and end as a row's
+// locator finds them, whatever other mailboxes the save cut first.
+TEST(EmlExportLoop, EveryMessageCutIsLocatedInItsMailbox) {
+  const CString folder = FreshFolder(L"located");
+  const struct {
+    const wchar_t* name;
+    const wchar_t* extensionToken;
+    std::vector<std::string> messages;
+    std::string lastFile;  // the last message's EML file
+  } cases[] = {
+      {L"Empty", L"", {}, ""},
+      {L"NoFinalLineEnd",
+       L"",
+       {kSeparator + "Subject: a\n\none\n\n"s, kSeparator + "Subject: b\n\ntwo"s},
+       "Subject: b\n\ntwo"},
+      {L"FromInBody",
+       L"",
+       {kSeparator + "Subject: c\n\nFrom here on, nothing\nFrom the desk of Ann\n\n"s,
+        kSeparator + "Subject: d\n\nd\n"s},
+       "Subject: d\n\nd\n"},
+      {L"SeparatorOnly", L"", {kSeparator}, ""},
+      {L"NoSeparator", L"", {"Subject: e\r\n\r\ne\r\n"}, "Subject: e\r\n\r\ne\r\n"},
+      {L"BrokenCrLf",
+       L".mbox.broken",
+       {"From a\r\nSubject: f\r\n\r\nf\r\n\r\n", "From b\r\nSubject: g\r\n\r\ng\r\n"},
+       "Subject: g\r\n\r\ng\r\n"},
+  };
+  MessageLocatorList locators;
+  ExportControl control{locators};
+  RecordedProgress progress;
+  EmlExportLoop loop(control, progress, nullptr);
+  INT_PTR messages = 0;
+  for (const auto& c : cases) {
+    std::string mailbox;
+    for (const std::string& message : c.messages) mailbox += message;
+    const CString path = folder + L"\\" + c.name;
+    test_files::Write((CString(L"located\\") + c.name).GetString(), mailbox);
+    loop.ExportMessagesToEml(path, L"Thunderbird", folder, c.extensionToken, c.name);
+    messages += static_cast<INT_PTR>(c.messages.size());
+
+    LONGLONG start = 0;
+    for (const std::string& message : c.messages) {
+      const LONGLONG end = start + static_cast<LONGLONG>(message.size());
+      MessageLocator found;
+      ASSERT_TRUE(locators.Find(MessageLocator(path, start, end).Format(), found))
+          << CStringA(c.name).GetString() << " " << end;
+      EXPECT_EQ(found.GetStart(), start) << CStringA(c.name).GetString();
+      start = end;
+    }
+    const int last = static_cast<int>(c.messages.size());
+    if (last > 0) {
+      EXPECT_TRUE(Exists(OutputFile(path, last))) << CStringA(c.name).GetString();
+      EXPECT_EQ(test_files::Read(OutputFile(path, last)), c.lastFile) << CStringA(c.name).GetString();
+    }
+    EXPECT_FALSE(Exists(OutputFile(path, last + 1))) << CStringA(c.name).GetString();
+  }
+  EXPECT_EQ(locators.GetCount(), messages) << "a message located twice, or a start that is none";
+}
+
 TEST(EmlExportLoop, LineEndsOfBareCrAndBareLfClientsBecomeCrLf) {
   const CString folder = FreshFolder(L"lineends");
   const struct {
@@ -146,7 +209,8 @@ TEST(EmlExportLoop, LineEndsOfBareCrAndBareLfClientsBecomeCrLf) {
     const std::string mailbox =
         Mailbox({{kSeparator, "Subject: a\n\nx\n"}, {kSeparator, "Subject: b\n\ny\n"}}, c.lineEnd);
     const CString path = test_files::Write(L"lineends\\Box", mailbox);
-    ExportControl control;
+    MessageLocatorList locators;
+    ExportControl control{locators};
     RecordedProgress progress;
     EmlExportLoop loop(control, progress, nullptr);
     loop.ExportMessagesToEml(path, c.client, folder, L"", c.client);
@@ -160,7 +224,8 @@ TEST(EmlExportLoop, StoppingEndsAfterTheMessageBeingDeliveredAndLaterMailboxesSt
   const CString folder = FreshFolder(L"stop");
   const std::vector<Entry> entries = SloppyMessages();
   const CString path = test_files::Write(L"stop\\Box", Mailbox(entries));
-  ExportControl control;
+  MessageLocatorList locators;
+  ExportControl control{locators};
   RecordedProgress progress;
   progress.control = &control;
   progress.stopAfter = 2;
@@ -191,7 +256,8 @@ DWORD WINAPI RunExport(void* parameter) {
 TEST(EmlExportLoop, APausedLoopWaitsAtTheGate) {
   const CString folder = FreshFolder(L"pause");
   const CString path = test_files::Write(L"pause\\Box", Mailbox(SloppyMessages()));
-  ExportControl control;
+  MessageLocatorList locators;
+  ExportControl control{locators};
   RecordedProgress progress;
   control.Pause();
   HANDLE done = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
@@ -214,7 +280,8 @@ TEST(EmlExportLoop, OneMessageFilesAreCopiedNotSkipped) {
   const std::string plist = "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict/></plist>\n";
   const CString emlx = test_files::Write(L"single\\12.emlx", std::to_string(message.size()) + "\n" + message + plist);
   const CString eml = test_files::Write(L"single\\note.eml", message + "From here the text goes on\r\n");
-  ExportControl control;
+  MessageLocatorList locators;
+  ExportControl control{locators};
   RecordedProgress progress;
   EmlExportLoop loop(control, progress, nullptr);
   loop.ExportMessageFile(emlx, folder + L"\\12.eml");
@@ -229,44 +296,17 @@ TEST(EmlExportLoop, OneMessageFilesAreCopiedNotSkipped) {
   EXPECT_EQ(control.failed, 1);
 }
 
-std::string FormatDate(const COleDateTime& date) {
-  static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  char text[64];
-  std::snprintf(text, sizeof(text), "%02d %s %d %02d:%02d:%02d +0000", date.GetDay(), months[date.GetMonth() - 1],
-                date.GetYear(), date.GetHour(), date.GetMinute(), date.GetSecond());
-  return text;
-}
-
-// A bare name as a mailbox writes it, beside an address of none of the
-// letters the rules look for.
-std::string AddressOf(const wchar_t* text) {
-  const std::string name(CStringA(text).GetString());
-  return name.find('@') == std::string::npos ? "\"" + name + "\" <q@q.q>" : name;
-}
-
-std::string MessageOf(const filter_cases::Message& fields) {
-  std::string text = "From: " + AddressOf(fields.from) + "\nTo: " + AddressOf(fields.to) +
-                     "\nSubject: " + std::string(CStringA(fields.subject)) + "\n";
-  if (fields.date.GetStatus() == COleDateTime::valid) text += "Date: " + FormatDate(fields.date) + "\n";
-  text += "MIME-Version: 1.0\nContent-Type: multipart/mixed; boundary=\"b\"\n\n--b\nContent-Type: text/plain\n\nbody\n";
-  for (int i = 0; i < fields.attachments; ++i) {
-    text += "--b\nContent-Type: application/octet-stream\nContent-Disposition: attachment; filename=\"a" +
-            std::to_string(i) + ".bin\"\nContent-Transfer-Encoding: base64\n\nAAEC\n";
-  }
-  return text + "--b--\n";
-}
-
 TEST(EmlExportLoop, TheRulesSelectAsTheMatcherDoesAndNumbersCloseUp) {
   const CString folder = FreshFolder(L"filter");
   int index = 0;
   for (const filter_cases::FilterCase& c : filter_cases::Table()) {
     CString name;
     name.Format(L"Case%d", ++index);
-    const std::string message = MessageOf(c.message);
+    const std::string message = filter_cases::MessageText(c.message);
     // A message that fails comes first, so the one that passes must take its number.
     const CString path = test_files::Write(L"filter\\" + name, Mailbox({{kSeparator, message}, {kSeparator, message}}));
-    ExportControl control;
+    MessageLocatorList locators;
+    ExportControl control{locators};
     RecordedProgress progress;
     EmlExportLoop loop(control, progress, &c.criteria);
     loop.ExportMessagesToEml(path, L"Thunderbird", folder, L"", name);
@@ -284,7 +324,8 @@ TEST(EmlExportLoop, AMessageThatFailsTheRulesGivesItsNumberToTheNext) {
   const CString path = test_files::Write(
       L"reuse\\Box", Mailbox({{kSeparator, dropped}, {kSeparator, kept}, {kSeparator, dropped}, {kSeparator, kept}}));
   const FilterCriteria rules = filter_cases::Rules(L"", L"", filter_cases::Contains(L"INVOICE"), L"");
-  ExportControl control;
+  MessageLocatorList locators;
+  ExportControl control{locators};
   RecordedProgress progress;
   EmlExportLoop loop(control, progress, &rules);
   loop.ExportMessagesToEml(path, L"Thunderbird", folder, L"", L"Box");

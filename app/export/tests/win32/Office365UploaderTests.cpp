@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/export/Office365ExportLoop.h"
@@ -98,7 +99,8 @@ class Office365Upload : public ::testing::Test {
 
   static int port;
   static TestStores* roots;
-  ExportControl control;
+  MessageLocatorList locators;
+  ExportControl control{locators};
   NoProgress progress;
   MkImap imap;
 };
@@ -181,6 +183,38 @@ TEST_F(Office365Upload, MessagesOfAMailboxAreAppendedAndTheRulesApplied) {
   EXPECT_EQ(std::vector<std::string>{kept + "\r\n"}, StoredMessages("Filtered"));
 }
 
+// Each case's message, marked with its number, goes through the same rules
+// as on the other paths; the folder must hold exactly the ones that pass.
+TEST_F(Office365Upload, TheRulesSelectAsTheMatcherDoes) {
+  FilterCriteria rules;
+  Office365Uploader uploader(imap, &rules);
+  ASSERT_TRUE(Connect(uploader)) << imap.lastErrorText();
+  ASSERT_TRUE(uploader.CreateOffice365Folder(L"Rules"));
+  Office365ExportLoop loop(control, progress, uploader, test_files::PathOf(L""));
+  const std::vector<filter_cases::FilterCase> cases = filter_cases::Table();
+  std::vector<std::string> expected;
+  int passing = 0;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    rules = cases[i].criteria;
+    rules.convertAll = 0;
+    const std::string mark = "X-Case: " + std::to_string(i);
+    std::string mailbox =
+        "From - Mon Jan 05 08:00:00 2015\n" + mark + "\n" + filter_cases::MessageText(cases[i].message);
+    std::string crlf;
+    for (char c : mailbox) crlf += c == '\n' ? "\r\n" : std::string(1, c);
+    const CString path = test_files::PathOf(L"office365-case.mbox");
+    WriteFile(path, crlf);
+    loop.ExportMessagesToOffice365(path, L"Thunderbird", L"");
+    if (cases[i].passes) expected.push_back(mark);
+    passing += cases[i].passes;
+  }
+  EXPECT_EQ(passing, control.delivered);
+  EXPECT_EQ(static_cast<int>(cases.size()) - passing, control.filtered);
+  std::vector<std::string> stored;
+  for (const std::string& message : StoredMessages("Rules")) stored.push_back(message.substr(0, message.find('\r')));
+  EXPECT_EQ(expected, stored);
+}
+
 TEST_F(Office365Upload, AFolderTheServerRefusesTakesNoMessages) {
   Office365Uploader uploader(imap, nullptr);
   ASSERT_TRUE(Connect(uploader)) << imap.lastErrorText();
@@ -206,6 +240,38 @@ TEST_F(Office365Upload, AWrongPasswordAppendsNothingAndSaysSo) {
   EXPECT_EQ(0, control.delivered);
   EXPECT_EQ(1, control.failed);
   EXPECT_EQ(std::string::npos, Doveadm("mailbox list -u tester").find("Refused"));
+}
+
+// A server that speaks IMAP without TLS gets nothing but the start of a TLS
+// handshake: the uploader never falls back to a plain connection, where the
+// password would travel in the clear.
+TEST(Office365Connect, APlainServerGetsATlsHelloAndNeverThePassword) {
+  LoopbackPeer peer;
+  std::string heard;
+  std::thread server([&] {
+    if (!peer.accept()) return;
+    peer.sendAll("* OK IMAP4rev1 ready\r\n");
+    // A TLS client sends until it gives up; a plain one sends a command
+    // line and waits for the answer.
+    heard = peer.receive(1);
+    if (heard == "\x16") {
+      heard += peer.receive(65536);
+    } else {
+      while (!heard.empty() && heard.back() != '\n') heard += peer.receive(1);
+    }
+    peer.closeAccepted();
+  });
+  MkImap imap;
+  {
+    Office365Uploader uploader(imap, nullptr);
+    EXPECT_FALSE(uploader.ConnectOffice365(CString(kUser), CString(kPassword), L"127.0.0.1", peer.port()));
+    imap.Disconnect();
+  }
+  server.join();
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard[0], '\x16') << "the first bytes are a TLS handshake record";
+  EXPECT_EQ(heard.find(kPassword), std::string::npos);
+  EXPECT_EQ(heard.find("LOGIN"), std::string::npos);
 }
 
 }  // namespace

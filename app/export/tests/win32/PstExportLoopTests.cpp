@@ -47,7 +47,8 @@ class PstExport : public testing::Test {
 
   CBroviOutlookHandler handler;
   COleDispatchDriver target;
-  ExportControl control;
+  MessageLocatorList locators;
+  ExportControl control{locators};
   SilentProgress progress;
 };
 
@@ -76,24 +77,12 @@ TEST_F(PstExport, TheRulesSelectAsTheMatcherDoes) {
   for (filter_cases::FilterCase c : filter_cases::Table()) {
     c.criteria.convertAll = 0;
     handler.SetFilterCriteria(&c.criteria);
-    const filter_cases::Message& fields = c.message;
-    std::string message = "From: \"" + std::string(CStringA(fields.from)) + "\" <q@q.q>\nTo: \"" +
-                          std::string(CStringA(fields.to)) +
-                          "\" <q@q.q>\nSubject: " + std::string(CStringA(fields.subject)) + "\n";
-    if (fields.date.GetStatus() == COleDateTime::valid) {
-      message += std::string(CStringA(fields.date.Format(L"Date: %d %b %Y %H:%M:%S +0000\n")));
-    }
-    message +=
-        "MIME-Version: 1.0\nContent-Type: multipart/mixed; boundary=\"b\"\n\n--b\nContent-Type: text/plain\n\nx\n";
-    for (int i = 0; i < fields.attachments; ++i) {
-      message += "--b\nContent-Type: application/octet-stream\nContent-Disposition: attachment; filename=\"a" +
-                 std::to_string(i) + ".bin\"\n\nab\n";
-    }
-    message += "--b--\n";
+    const std::string message = filter_cases::MessageText(c.message);
     CString name;
     name.Format(L"pst-case%d", ++index);
     const CString path = test_files::Write(name, Mailbox({message}));
-    ExportControl caseControl;
+    MessageLocatorList caseLocators;
+    ExportControl caseControl{caseLocators};
     PstExportLoop loop(caseControl, progress, handler);
     loop.ExportMessagesToPst(path, L"Thunderbird", &target, L"");
     EXPECT_EQ(caseControl.delivered, c.passes) << c.what;

@@ -8,9 +8,10 @@
 #include "app/export/tests/win32/FreshFolder.h"
 #include "app/sources/MailboxPath.h"
 
-// A mail tree exported into a new store file, one store folder per mailbox.
-// tools/check-pst-files then reads the file with readpst and pffexport and
-// finds every message, in its folder, as the EML file beside it holds it.
+// Mail exported into new store files. tools/check-pst-files then reads each
+// file with readpst and pffexport and finds every message, in its folder, as
+// the EML file beside it holds it; tools/check-pst-folder-classes finds every
+// folder, and no other, with its folder class.
 namespace {
 
 class SilentProgress : public ExportProgress {
@@ -68,9 +69,35 @@ std::string JsonFolder(const CString& storeFolder) {
   return "[" + json + "]";
 }
 
+// Emptied once per run: the checkers read every store of the folder.
+CString ExportFolder() {
+  static const CString folder = FreshFolder(WithBackslashes(CString(TEST_OUTPUT_DIR) + L"\\pst-export"));
+  return folder;
+}
+
+struct ExpectedFolder {
+  const char* path;
+  const char* folderClass;
+};
+
+template <size_t count>
+void WriteFolderList(const CString& store, const ExpectedFolder (&folders)[count]) {
+  std::string json;
+  for (const ExpectedFolder& folder : folders) {
+    json += std::string(json.empty() ? "[" : ",") + "[" + JsonFolder(CString(folder.path)) + ",\"" +
+            folder.folderClass + "\"]";
+  }
+  WriteFile(store + L".folders.json", json + "]");
+}
+
+// Gives the closed store file the lower-case extension the checkers look for.
+void RenameStore(const CString& root, const CString& written, const CString& name) {
+  ASSERT_TRUE(::MoveFileW(root + L"\\" + written, root + L"\\" + name));
+}
+
 TEST(PstTreeExport, EveryMailboxOfATreeLandsInItsStoreFolder) {
   ::CoInitialize(nullptr);
-  const CString root = FreshFolder(WithBackslashes(CString(TEST_OUTPUT_DIR) + L"\\pst-export"));
+  const CString root = ExportFolder();
   std::string manifest;
   {
     const struct {
@@ -86,7 +113,8 @@ TEST(PstTreeExport, EveryMailboxOfATreeLandsInItsStoreFolder) {
     CBroviOutlookHandler handler;
     ASSERT_TRUE(handler.PreparePst(root + L"\\tree-export.pst"));
     OutputFolderNames names(L"Thunderbird", true, root + L"\\");
-    ExportControl control;
+    MessageLocatorList locators;
+    ExportControl control{locators};
     SilentProgress progress;
     PstExportLoop loop(control, progress, handler);
     int emlNumber = 0;
@@ -117,10 +145,139 @@ TEST(PstTreeExport, EveryMailboxOfATreeLandsInItsStoreFolder) {
     EXPECT_EQ(control.filtered + control.failed, 0);
   }
   ::CoUninitialize();
-  // The checker finds store files by their lower-case extension; the file
-  // is closed once its profile is gone.
-  ASSERT_TRUE(::MoveFileW(root + L"\\TREE-EXPORT.PST", root + L"\\tree.pst"));
+  RenameStore(root, L"TREE-EXPORT.PST", L"tree.pst");
   WriteFile(root + L"\\tree.pst.json", manifest + "]");
+  // A mailbox's own folder is the last level and takes the class of a
+  // folder of mail; the levels above it are plain folders.
+  const ExpectedFolder folders[] = {
+      {"Deleted Items\\", "IPF.Note"},        {"Local Folders\\", "IPF.Note"},
+      {"Local Folders\\Inbox\\", "IPF.NOTE"}, {"Local Folders\\Inbox\\Work\\", "IPF.NOTE"},
+      {"Local Folders\\Trash\\", "IPF.NOTE"}, {"Local Folders\\Sent\\", "IPF.NOTE"},
+  };
+  WriteFolderList(root + L"\\tree.pst", folders);
+}
+
+// Paths opened one after the other in one store, each given a message:
+// special names become plain ones, levels are found ignoring case, and a
+// path without levels leaves the folder where the one before it went.
+TEST(PstTreeExport, FolderPathsGetTheirClassesAndSpecialNamesTheirPlainNames) {
+  ::CoInitialize(nullptr);
+  const CString root = ExportFolder();
+  const struct {
+    const wchar_t* path;
+    int folderType;
+    // Where its message goes. Folders of other types get none, as saves
+    // only open folders of mail; nor do the wastebasket, whose subfolders
+    // readpst leaves out, and a name with "$", which pffexport rewrites.
+    const wchar_t* landsIn;
+  } paths[] = {
+      {L"($Inbox)\\", 0, L"Inbox\\"},
+      {L"inbox\\2014\\", 0, L"Inbox\\2014\\"},
+      {L"A\\B\\C\\", 0, L"A\\B\\C\\"},
+      {L"a\\b\\c\\", 0, L"A\\B\\C\\"},
+      {L"\\Stray\\", 0, L"A\\B\\C\\"},
+      {L"($Sent)\\Archive\\", 0, L"Sent\\Archive\\"},
+      {L"($inbox)\\", 0, nullptr},
+      {L"deleted items\\", 0, nullptr},
+      {L"($Trash)\\", 0, L"Trash\\"},
+      {L"($JunkMail)\\", 0, L"Junk Mails\\"},
+      {L"Inbox\\($Drafts)\\", 0, L"Inbox\\Drafts\\"},
+      {L"Inbox\\Sub", 0, L"Inbox\\"},
+      {L"($Meetings)\\", 4, nullptr},
+      {L"Tasks\\", 2, nullptr},
+  };
+  std::string manifest;
+  {
+    DefaultProfile profile;
+    CBroviOutlookHandler handler;
+    ASSERT_TRUE(handler.PreparePst(root + L"\\folder-paths.pst"));
+    MessageLocatorList locators;
+    ExportControl control{locators};
+    SilentProgress progress;
+    PstExportLoop loop(control, progress, handler);
+    int number = 0;
+    for (const auto& entry : paths) {
+      COleDispatchDriver target;
+      ASSERT_TRUE(handler.OpenTargetFolder(entry.path, target, entry.folderType, FALSE)) << CStringA(entry.path);
+      if (entry.landsIn == nullptr) continue;
+      CString emlName;
+      emlName.Format(L"folder%d.eml", ++number);
+      const std::string message = Message("into " + std::string(CStringA(entry.path)));
+      WriteFile(root + L"\\" + emlName, message);
+      WriteFile(root + L"\\Box", "From - Sat Jan 03 12:00:00 2015\n" + message);
+      loop.ExportMessagesToPst(root + L"\\Box", L"Thunderbird", &target, L"");
+      target.InvokeHelper(6, DISPATCH_METHOD, VT_EMPTY, nullptr, nullptr);
+      manifest += std::string(manifest.empty() ? "[" : ",") + "{\"folder\":" + JsonFolder(entry.landsIn) +
+                  ",\"eml\":\"" + std::string(CStringA(emlName)) + "\"}";
+    }
+    handler.CloseSession();
+    EXPECT_EQ(control.delivered, number);
+  }
+  ::CoUninitialize();
+  ::DeleteFileW(root + L"\\Box");
+  RenameStore(root, L"FOLDER-PATHS.PST", L"paths.pst");
+  WriteFile(root + L"\\paths.pst.json", manifest + "]");
+  const ExpectedFolder folders[] = {
+      {"Deleted Items\\", "IPF.Note"},
+      {"Trash\\", "IPF.NOTE"},
+      {"Inbox\\", "IPF.NOTE"},
+      {"Inbox\\2014\\", "IPF.NOTE"},
+      {"Inbox\\Drafts\\", "IPF.NOTE"},
+      {"A\\", "IPF.Note"},
+      {"A\\B\\", "IPF.Note"},
+      {"A\\B\\C\\", "IPF.NOTE"},
+      {"Sent\\", "IPF.Note"},
+      {"Sent\\Archive\\", "IPF.NOTE"},
+      {"($inbox)\\", "IPF.NOTE"},
+      {"Junk Mails\\", "IPF.NOTE"},
+      {"Calendar\\", "IPF.Appointment"},
+      {"Tasks\\", "IPF.TASK"},
+  };
+  WriteFolderList(root + L"\\paths.pst", folders);
+}
+
+}  // namespace
+
+namespace {
+
+// An attached message file becomes an item of its own beside the message
+// that carries it, which keeps the attachment; its name from the message
+// never chooses where the temporary copy goes.
+TEST(PstTreeExport, AnAttachedMessageBecomesAnItemBesideItsCarrier) {
+  ::CoInitialize(nullptr);
+  const CString root = ExportFolder();
+  const std::string inner =
+      "From: Cy <cy@example.com>\nTo: bob@example.com\nSubject: inner note\nDate: Sun, 04 Jan 2015 08:00:00 +0000\n"
+      "MIME-Version: 1.0\nContent-Type: text/plain; charset=utf-8\n\ninner body\n";
+  const std::string carrier =
+      "From: Ann <ann@example.com>\nTo: bob@example.com\nSubject: carrier\nDate: Sat, 03 Jan 2015 12:00:00 +0000\n"
+      "MIME-Version: 1.0\nContent-Type: multipart/mixed; boundary=\"b\"\n\n--b\nContent-Type: text/plain; "
+      "charset=utf-8\n\nsee attached\n--b\nContent-Type: message/rfc822\nContent-Disposition: attachment; "
+      "filename=\"..\\\\..\\\\inner.eml\"\n\n" +
+      inner + "--b--\n";
+  WriteFile(root + L"\\carrier.eml", carrier);
+  WriteFile(root + L"\\inner.eml", inner);
+  WriteFile(root + L"\\Carried", "From - Sat Jan 03 12:00:00 2015\n" + carrier);
+  {
+    DefaultProfile profile;
+    CBroviOutlookHandler handler;
+    ASSERT_TRUE(handler.PreparePst(root + L"\\attached-files.pst"));
+    MessageLocatorList locators;
+    ExportControl control{locators};
+    SilentProgress progress;
+    PstExportLoop loop(control, progress, handler);
+    COleDispatchDriver target;
+    ASSERT_TRUE(handler.OpenTargetFolder(L"Inbox\\", target, 0, FALSE));
+    loop.ExportMessagesToPst(root + L"\\Carried", L"Thunderbird", &target, L"");
+    target.InvokeHelper(6, DISPATCH_METHOD, VT_EMPTY, nullptr, nullptr);
+    handler.CloseSession();
+    EXPECT_EQ(control.delivered, 1);
+  }
+  ::CoUninitialize();
+  ::DeleteFileW(root + L"\\Carried");
+  RenameStore(root, L"ATTACHED-FILES.PST", L"attached.pst");
+  WriteFile(root + L"\\attached.pst.json",
+            "[{\"folder\":[\"Inbox\"],\"eml\":\"carrier.eml\"},{\"folder\":[\"Inbox\"],\"eml\":\"inner.eml\"}]");
 }
 
 }  // namespace

@@ -48,17 +48,21 @@ TEST(ThunderbirdTreeExport, EveryMailboxOfTheTreeLandsInItsOwnFolder) {
   const struct {
     const wchar_t* path;
     int messages;
-    const char* lineEnd;
+    std::string lineEnd;
+    bool cutShort;  // the file ends inside the last line, as a mailbox a crash cut
   } sources[] = {
-      {L"tree\\Local Folders\\Inbox", 3, "\n"},
-      {L"tree\\Local Folders\\Inbox.sbd\\Work", 2, "\r\n"},
-      {L"tree\\Local Folders\\Inbox.sbd\\Work.sbd\\Inbox", 2, "\n"},
-      {L"tree\\Local Folders\\Trash", 0, "\n"},
-      {L"tree\\Mail\\pop.example.com\\Inbox", 4, "\n"},
+      {L"tree\\Local Folders\\Inbox", 3, "\n", false},
+      {L"tree\\Local Folders\\Inbox.sbd\\Work", 2, "\r\n", false},
+      {L"tree\\Local Folders\\Inbox.sbd\\Work.sbd\\Inbox", 2, "\n", false},
+      {L"tree\\Local Folders\\Trash", 0, "\n", false},
+      {L"tree\\Local Folders\\Drafts", 2, "\n", true},
+      {L"tree\\Local Folders\\Drafts.sbd\\Old", 1, "\r\n", true},
+      {L"tree\\Mail\\pop.example.com\\Inbox", 4, "\n", false},
   };
   const CString destination = root + L"\\out\\eml";
   OutputFolderNames names(L"Thunderbird", true, root + L"\\tree\\");
-  ExportControl control;
+  MessageLocatorList locators;
+  ExportControl control{locators};
   SilentProgress progress;
   EmlExportLoop loop(control, progress, nullptr);
   std::string manifest;
@@ -69,7 +73,8 @@ TEST(ThunderbirdTreeExport, EveryMailboxOfTheTreeLandsInItsOwnFolder) {
     CreateOutputFolder(GetParentFolder(path) + L"\\");
     const std::string name = std::string(CStringA(GetFileNamePart(path)));
     HANDLE file = ::CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    const std::string bytes = Mailbox(source.messages, name, source.lineEnd);
+    std::string bytes = Mailbox(source.messages, name, source.lineEnd);
+    if (source.cutShort) bytes.resize(bytes.size() - 2 * source.lineEnd.size() - 3);
     DWORD written = 0;
     ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
     ::CloseHandle(file);
@@ -90,7 +95,8 @@ TEST(ThunderbirdTreeExport, EveryMailboxOfTheTreeLandsInItsOwnFolder) {
   // their parent mailbox's.
   EXPECT_EQ(folders[1].Left(folders[0].GetLength() + 1).CompareNoCase(folders[0] + L"\\"), 0) << CStringA(folders[1]);
   EXPECT_EQ(folders[2].Left(folders[1].GetLength() + 1).CompareNoCase(folders[1] + L"\\"), 0) << CStringA(folders[2]);
-  EXPECT_NE(folders[4].CompareNoCase(folders[0]), 0);
+  EXPECT_EQ(folders[5].Left(folders[4].GetLength() + 1).CompareNoCase(folders[4] + L"\\"), 0) << CStringA(folders[5]);
+  EXPECT_NE(folders[6].CompareNoCase(folders[0]), 0);
   HANDLE file = ::CreateFileW(root + L"\\manifest", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
   DWORD written = 0;
   ::WriteFile(file, manifest.data(), static_cast<DWORD>(manifest.size()), &written, nullptr);
@@ -107,7 +113,8 @@ TEST(ThunderbirdTreeExport, SameNamedMailboxesKeepEveryMessageInAFlatExport) {
   const CString root = FreshFolder(WithBackslashes(CString(TEST_OUTPUT_DIR) + L"\\eml-flat"));
   const CString sources[] = {root + L"\\one\\Mail\\Inbox", root + L"\\two\\Mail\\Inbox"};
   OutputFolderNames names(L"Thunderbird", true, root + L"\\");
-  ExportControl control;
+  MessageLocatorList locators;
+  ExportControl control{locators};
   SilentProgress progress;
   EmlExportLoop loop(control, progress, nullptr);
   std::vector<CString> prefixes;
