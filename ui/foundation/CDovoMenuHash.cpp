@@ -1,6 +1,5 @@
 #include "ui/foundation/CDovoMenuHash.h"
 
-CDovoMenuHash dovoMenuHash;
 
 CDovoMenuHash::CDovoMenuHash() : m_files(10) {}
 
