@@ -1,6 +1,5 @@
 #include "ui/foundation/CDovoGlobalUtils.h"
 
-
 namespace {
 
 struct Strip {

@@ -1,6 +1,5 @@
 #include "ui/foundation/CDovoMenuHash.h"
 
-
 CDovoMenuHash::CDovoMenuHash() : m_files(10) {}
 
 CDovoMenuHash::~CDovoMenuHash() { CleanUp(); }
