@@ -90,27 +90,9 @@ BOOL CDovoUserToolsManager::RemoveTool(CDovoUserTool* tool) {
   return TRUE;
 }
 
-BOOL CDovoUserToolsManager::MoveToolUp(CDovoUserTool* tool) {
-  const POSITION position = m_tools.Find(tool);
-  if (position == nullptr) return FALSE;
-  POSITION previous = position;
-  m_tools.GetPrev(previous);
-  if (previous == nullptr) return FALSE;
-  m_tools.RemoveAt(position);
-  m_tools.InsertBefore(previous, tool);
-  return TRUE;
-}
+BOOL CDovoUserToolsManager::MoveToolUp(CDovoUserTool* tool) { return MoveTool(tool, TRUE); }
 
-BOOL CDovoUserToolsManager::MoveToolDown(CDovoUserTool* tool) {
-  const POSITION position = m_tools.Find(tool);
-  if (position == nullptr) return FALSE;
-  POSITION next = position;
-  m_tools.GetNext(next);
-  if (next == nullptr) return FALSE;
-  m_tools.RemoveAt(position);
-  m_tools.InsertAfter(next, tool);
-  return TRUE;
-}
+BOOL CDovoUserToolsManager::MoveToolDown(CDovoUserTool* tool) { return MoveTool(tool, FALSE); }
 
 CDovoUserTool* CDovoUserToolsManager::FindTool(UINT command) const {
   if (command < m_firstToolCommand || command > m_lastToolCommand) return nullptr;
@@ -177,4 +159,24 @@ BOOL CDovoUserToolsManager::ReadTools(BYTE* data, UINT bytes) {
     exception->Delete();
     return FALSE;
   }
+}
+
+// Takes the tool out and puts it back on the far side of its neighbour.
+BOOL CDovoUserToolsManager::MoveTool(CDovoUserTool* tool, BOOL up) {
+  const POSITION position = m_tools.Find(tool);
+  if (position == nullptr) return FALSE;
+  POSITION neighbour = position;
+  if (up) {
+    m_tools.GetPrev(neighbour);
+  } else {
+    m_tools.GetNext(neighbour);
+  }
+  if (neighbour == nullptr) return FALSE;
+  m_tools.RemoveAt(position);
+  if (up) {
+    m_tools.InsertBefore(neighbour, tool);
+  } else {
+    m_tools.InsertAfter(neighbour, tool);
+  }
+  return TRUE;
 }

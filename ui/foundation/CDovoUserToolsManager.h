@@ -52,6 +52,7 @@ class CDovoUserToolsManager : public CObject {
   void DeleteTools();
   BOOL IsCommandFree(UINT command) const;
   BOOL ReadTools(BYTE* data, UINT bytes);
+  BOOL MoveTool(CDovoUserTool* tool, BOOL up);
 
   CObList m_tools;  // owned, in menu order
   UINT m_toolsEntryCommand;
