@@ -54,9 +54,10 @@ void CDovoUserTool::Serialize(CArchive& archive) {
 }
 
 BOOL CDovoUserTool::Invoke() {
-  if (m_command.IsEmpty()) return FALSE;
-  if (DovoToolProgram::IsUrl(m_command)) return ShellOpen(m_command, m_arguments, m_initialDirectory);
-  const CString target = DovoToolProgram::Resolve(m_command);
+  const CString command = DovoToolProgram::Unquote(m_command);
+  if (command.IsEmpty()) return FALSE;
+  if (DovoToolProgram::IsUrl(command)) return ShellOpen(command, m_arguments, m_initialDirectory);
+  const CString target = DovoToolProgram::Resolve(command);
   if (target.IsEmpty()) return FALSE;
   if (DovoToolProgram::IsProgram(target)) return StartProgram(target, m_arguments, m_initialDirectory);
   return ShellOpen(target, m_arguments, m_initialDirectory);

@@ -45,7 +45,18 @@ BOOL IsProgram(const CString& path) {
   return _wcsicmp(extension, L".exe") == 0 || _wcsicmp(extension, L".com") == 0;
 }
 
-CString Resolve(const CString& command) {
+CString Unquote(const CString& command) {
+  CString text = command;
+  text.Trim();
+  if (text.GetLength() >= 2 && text[0] == L'"' && text[text.GetLength() - 1] == L'"') {
+    text = text.Mid(1, text.GetLength() - 2);
+  }
+  return text;
+}
+
+CString Resolve(const CString& text) {
+  const CString command = Unquote(text);
+  if (command.IsEmpty()) return command;
   if (command.FindOneOf(L"\\/:") >= 0) return command;
   wchar_t found[MAX_PATH] = {};
   const DWORD length = ::SearchPathW(SearchFolders(), command, L".exe", MAX_PATH, found, nullptr);

@@ -231,6 +231,19 @@ TEST_F(UserToolsManagerTest, AMissingOrBadValueLeavesNoTools) {
       {"another class of the library",
        Bytes().Word(1).Word(0xFFFF).Word(1).Word(17).Ascii("CDovoMouseManager").Dword(0).data},
       {"a null entry", Bytes().Word(1).Word(0).data},
+      {"a count far beyond the tools stored", Bytes()
+                                                  .Word(0xFFFF)
+                                                  .Dword(0x7FFFFFFF)
+                                                  .Word(0xFFFF)
+                                                  .Word(1)
+                                                  .Word(13)
+                                                  .Ascii("CDovoUserTool")
+                                                  .Text(L"")
+                                                  .Text(L"")
+                                                  .Text(L"")
+                                                  .Text(L"")
+                                                  .Dword(100)
+                                                  .data},
       {"one tool stored twice", Bytes()
                                     .Word(2)
                                     .Word(0xFFFF)

@@ -64,25 +64,26 @@ TEST(UserToolCommandTest, UrlsProgramsAndPaths) {
     const wchar_t* command;
     BOOL url;
     BOOL program;
-    bool standsAsItIs;
+    const wchar_t* resolved;
   } cases[] = {
-      {L"HTTPS://example.invalid/x.exe", TRUE, TRUE, true},
-      {L"mailto:someone@example.invalid", TRUE, FALSE, true},
-      {L"ftp://host/file.txt", TRUE, FALSE, true},
-      {L"news:comp.mail", FALSE, FALSE, true},
-      {L"C:\\Program Files\\Tool\\run.EXE", FALSE, TRUE, true},
-      {L"..\\tools\\report.cmd", FALSE, FALSE, true},
-      {L"tools/run.com", FALSE, TRUE, true},
-      {L" http://leading.space", FALSE, FALSE, false},
-      {L"archive.exe.txt", FALSE, FALSE, false},
+      {L"HTTPS://example.invalid/x.exe", TRUE, TRUE, L"HTTPS://example.invalid/x.exe"},
+      {L"mailto:someone@example.invalid", TRUE, FALSE, L"mailto:someone@example.invalid"},
+      {L"ftp://host/file.txt", TRUE, FALSE, L"ftp://host/file.txt"},
+      {L"news:comp.mail", FALSE, FALSE, L"news:comp.mail"},
+      {L"C:\\Program Files\\Tool\\run.EXE", FALSE, TRUE, L"C:\\Program Files\\Tool\\run.EXE"},
+      {L"\"C:\\Program Files\\Tool\\run.EXE\"", FALSE, FALSE, L"C:\\Program Files\\Tool\\run.EXE"},
+      {L"..\\tools\\report.cmd", FALSE, FALSE, L"..\\tools\\report.cmd"},
+      {L"  tools/run.com\t", FALSE, FALSE, L"tools/run.com"},
+      {L" http://leading.space", FALSE, FALSE, L"http://leading.space"},
+      {L"archive.exe.txt", FALSE, FALSE, L""},
+      {L"\"\"", FALSE, FALSE, L""},
+      {L"\"", FALSE, FALSE, L""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << CStringA(c.command).GetString());
     EXPECT_EQ(DovoToolProgram::IsUrl(c.command), c.url);
     EXPECT_EQ(DovoToolProgram::IsProgram(c.command), c.program);
-    if (c.standsAsItIs) {
-      EXPECT_EQ(DovoToolProgram::Resolve(c.command), c.command);
-    }
+    EXPECT_EQ(DovoToolProgram::Resolve(c.command), c.resolved);
   }
 }
 
@@ -112,7 +113,8 @@ TEST_F(UserToolTest, AProgramInAFolderWithSpacesGetsItsArgumentsWhole) {
   const CString program = folder + L"\\registry tool.exe";
   ASSERT_TRUE(::CopyFileW(SystemFile(L"reg.exe"), program, FALSE));
   CDovoUserTool tool;
-  tool.SetCommand(program);
+  // As pasted from a file manager: quoted, with a space after.
+  tool.SetCommand(L"\"" + program + L"\" ");
   tool.m_arguments = L"add HKCU\\SOFTWARE\\DovoUserToolTest /v spaced /d \"two words & more\" /f";
   tool.m_initialDirectory = folder;
   ASSERT_TRUE(tool.Invoke());
