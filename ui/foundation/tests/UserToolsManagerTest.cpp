@@ -64,6 +64,11 @@ struct Bytes {
     data.insert(data.end(), text, text + strlen(text));
     return *this;
   }
+  // A class record the first time its class occurs, schema 1.
+  Bytes& NewClass(const char* name) { return Word(0xFFFF).Word(1).Word(static_cast<WORD>(strlen(name))).Ascii(name); }
+  Bytes& Tool(const std::wstring& label, const std::wstring& command, const std::wstring& arguments, DWORD id) {
+    return Text(label).Text(command).Text(arguments).Text(L"").Dword(id);
+  }
   Bytes& Text(const std::wstring& text) {
     data.push_back(0xFF);
     Word(0xFFFE);
@@ -201,9 +206,8 @@ TEST_F(UserToolsManagerTest, ToolsSurviveASaveAndLoadInTheArchiveForm) {
   ASSERT_TRUE(manager.SaveState(kPath));
 
   Bytes expected;
-  expected.Word(2).Word(0xFFFF).Word(1).Word(13).Ascii("CDovoUserTool");
-  expected.Text(L"").Text(L"https://example.invalid/").Text(L"").Text(L"").Dword(32001);
-  expected.Word(0x8001).Text(L"Ed\u00eft").Text(L"notepad").Text(L"%1").Text(L"").Dword(32000);
+  expected.Word(2).NewClass("CDovoUserTool").Tool(L"", L"https://example.invalid/", L"", 32001);
+  expected.Word(0x8001).Tool(L"Ed\u00eft", L"notepad", L"%1", 32000);
   EXPECT_EQ(StoredValue(), expected.data);
 
   CDovoUserToolsManager restored(99, 32000, 32009);
@@ -225,38 +229,14 @@ TEST_F(UserToolsManagerTest, AMissingOrBadValueLeavesNoTools) {
     std::vector<BYTE> value;  // empty: no key at all
   } cases[] = {
       {"no key", {}},
-      {"ends inside the class name", Bytes().Word(1).Word(0xFFFF).Word(1).Word(13).Ascii("CDovoUser").data},
-      {"ends inside a tool", Bytes().Word(1).Word(0xFFFF).Word(1).Word(13).Ascii("CDovoUserTool").Text(L"x").data},
-      {"an unknown class", Bytes().Word(1).Word(0xFFFF).Word(1).Word(7).Ascii("CNoSuch").data},
-      {"another class of the library",
-       Bytes().Word(1).Word(0xFFFF).Word(1).Word(17).Ascii("CDovoMouseManager").Dword(0).data},
+      {"ends inside the class name", Bytes().Word(1).NewClass("CDovoUserTool").data},
+      {"ends inside a tool", Bytes().Word(1).NewClass("CDovoUserTool").Text(L"x").data},
+      {"an unknown class", Bytes().Word(1).NewClass("CNoSuch").data},
+      {"another class of the library", Bytes().Word(1).NewClass("CDovoMouseManager").Dword(0).data},
       {"a null entry", Bytes().Word(1).Word(0).data},
-      {"a count far beyond the tools stored", Bytes()
-                                                  .Word(0xFFFF)
-                                                  .Dword(0x7FFFFFFF)
-                                                  .Word(0xFFFF)
-                                                  .Word(1)
-                                                  .Word(13)
-                                                  .Ascii("CDovoUserTool")
-                                                  .Text(L"")
-                                                  .Text(L"")
-                                                  .Text(L"")
-                                                  .Text(L"")
-                                                  .Dword(100)
-                                                  .data},
-      {"one tool stored twice", Bytes()
-                                    .Word(2)
-                                    .Word(0xFFFF)
-                                    .Word(1)
-                                    .Word(13)
-                                    .Ascii("CDovoUserTool")
-                                    .Text(L"")
-                                    .Text(L"")
-                                    .Text(L"")
-                                    .Text(L"")
-                                    .Dword(100)
-                                    .Word(2)
-                                    .data},
+      {"a count far beyond the tools stored",
+       Bytes().Word(0xFFFF).Dword(0x7FFFFFFF).NewClass("CDovoUserTool").Tool(L"", L"", L"", 100).data},
+      {"one tool stored twice", Bytes().Word(2).NewClass("CDovoUserTool").Tool(L"", L"", L"", 100).Word(2).data},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
