@@ -9,12 +9,10 @@ const int kBlockSize = 10;
 
 CString KeyName(LPCTSTR explicitPath) { return MakeRegistryPath(L"DIDAzarAdus", explicitPath) + L"ZAVCommandManager"; }
 
-CDovoCommandManager commandManager;
-
 }  // namespace
 
-CDovoCommandManager* GetCmdMgr() { return &commandManager; }
-int GetCmdImage(UINT command, BOOL user) { return commandManager.GetCmdImage(command, user); }
+CDovoCommandManager* GetCmdMgr() { return &dovoCommandManager; }
+int GetCmdImage(UINT command, BOOL user) { return dovoCommandManager.GetCmdImage(command, user); }
 
 CDovoCommandManager::CDovoCommandManager()
     : m_commandsWithoutImages(kBlockSize),

@@ -35,4 +35,6 @@ class CDovoCommandManager {
 };
 
 CDovoCommandManager* GetCmdMgr();
+// Reach it through GetCmdMgr; named for the library's start-up list.
+extern CDovoCommandManager dovoCommandManager;
 int GetCmdImage(UINT command, BOOL user);

@@ -3,8 +3,6 @@
 #include "ui/foundation/CDovoGestureConfig.h"
 #include "ui/foundation/DovoSystemLibrary.h"
 
-CDovoGestureManager dovoGestureManager;
-
 CDovoGestureManager::CDovoGestureManager() {
   LoadFunctions();
   LoadPanningFunctions();

@@ -4,8 +4,6 @@
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/foundation/DovoSystemLibrary.h"
 
-CDovoGlobalData dovoGlobalData;
-
 namespace {
 
 BOOL IsChineseLocale(LCID locale) {

@@ -1,7 +1,5 @@
 #include "ui/foundation/CDovoGlobalUtils.h"
 
-CDovoGlobalUtils dovoGlobalUtils;
-
 namespace {
 
 struct Strip {

@@ -13,7 +13,7 @@ const COLORREF kNoColor = static_cast<COLORREF>(-1);
 const int kGlyphSide = 9;
 
 // Indexed by variant number; the base strip is first.
-CDovoToolBarImages strips[6];
+DovoGlyphStrips& strips = dovoGlyphStrips;
 BOOL initializing = FALSE;
 
 // In the order they are built.

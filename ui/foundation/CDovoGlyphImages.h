@@ -1,6 +1,8 @@
 #pragma once
 #include <afxwin.h>
 
+#include "ui/foundation/CDovoToolBarImages.h"
+
 // The process-wide set of small standard glyphs (arrows, check mark, close,
 // pin, window buttons, chevrons) that looks, buttons and bars draw instead
 // of bitmaps of their own: one strip of 9 x 9 black glyphs on magenta and
@@ -24,3 +26,7 @@ class CDovoGlyphImages {
   static void SetVariantColor(int variant, COLORREF color);
   static void CleanUp();
 };
+
+// The base strip and its five recoloured copies, by variant number.
+using DovoGlyphStrips = CDovoToolBarImages[6];
+extern DovoGlyphStrips dovoGlyphStrips;

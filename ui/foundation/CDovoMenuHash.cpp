@@ -1,7 +1,5 @@
 #include "ui/foundation/CDovoMenuHash.h"
 
-CDovoMenuHash dovoMenuHash;
-
 CDovoMenuHash::CDovoMenuHash() : m_files(10) {}
 
 CDovoMenuHash::~CDovoMenuHash() { CleanUp(); }

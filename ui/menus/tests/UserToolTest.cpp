@@ -1,0 +1,148 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ui/menus/CDovoUserTool.h"
+#include "ui/menus/DovoToolProgram.h"
+
+namespace {
+
+const wchar_t kKey[] = L"SOFTWARE\\DovoUserToolTest";
+
+CString SystemFile(LPCWSTR name) {
+  wchar_t folder[MAX_PATH] = {};
+  ::GetSystemDirectoryW(folder, MAX_PATH);
+  return CString(folder) + L"\\" + name;
+}
+
+CString TempFolder(LPCWSTR name) {
+  wchar_t temp[MAX_PATH] = {};
+  ::GetTempPathW(MAX_PATH, temp);
+  CString folder = CString(temp) + name;
+  ::CreateDirectoryW(folder, nullptr);
+  return folder;
+}
+
+// What the registry tool wrote, waiting for the process it ran in.
+CString WaitForValue(LPCWSTR name) {
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    wchar_t data[64] = {};
+    DWORD size = sizeof(data);
+    if (::RegGetValueW(HKEY_CURRENT_USER, kKey, name, RRF_RT_REG_SZ, nullptr, data, &size) == ERROR_SUCCESS) {
+      return data;
+    }
+    ::Sleep(50);
+  }
+  return L"<never written>";
+}
+
+// Restores the current folder and PATH a test changes.
+class ProcessSurroundings {
+ public:
+  ProcessSurroundings() {
+    ::GetCurrentDirectoryW(MAX_PATH, m_folder);
+    ::GetEnvironmentVariableW(L"PATH", m_path, 4096);
+  }
+  ~ProcessSurroundings() {
+    ::SetCurrentDirectoryW(m_folder);
+    ::SetEnvironmentVariableW(L"PATH", m_path);
+  }
+
+ private:
+  wchar_t m_folder[MAX_PATH] = {};
+  wchar_t m_path[4096] = {};
+};
+
+class UserToolTest : public ::testing::Test {
+ protected:
+  void TearDown() override { ::RegDeleteTreeW(HKEY_CURRENT_USER, kKey); }
+};
+
+TEST(UserToolCommandTest, UrlsProgramsAndPaths) {
+  const struct {
+    const wchar_t* command;
+    BOOL url;
+    BOOL program;
+    const wchar_t* resolved;
+  } cases[] = {
+      {L"HTTPS://example.invalid/x.exe", TRUE, TRUE, L"HTTPS://example.invalid/x.exe"},
+      {L"mailto:someone@example.invalid", TRUE, FALSE, L"mailto:someone@example.invalid"},
+      {L"ftp://host/file.txt", TRUE, FALSE, L"ftp://host/file.txt"},
+      {L"news:comp.mail", FALSE, FALSE, L"news:comp.mail"},
+      {L"C:\\Program Files\\Tool\\run.EXE", FALSE, TRUE, L"C:\\Program Files\\Tool\\run.EXE"},
+      {L"\"C:\\Program Files\\Tool\\run.EXE\"", FALSE, FALSE, L"C:\\Program Files\\Tool\\run.EXE"},
+      {L"..\\tools\\report.cmd", FALSE, FALSE, L"..\\tools\\report.cmd"},
+      {L"  tools/run.com\t", FALSE, FALSE, L"tools/run.com"},
+      {L" http://leading.space", FALSE, FALSE, L"http://leading.space"},
+      {L"archive.exe.txt", FALSE, FALSE, L""},
+      {L"\"\"", FALSE, FALSE, L""},
+      {L"\"", FALSE, FALSE, L""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << CStringA(c.command).GetString());
+    EXPECT_EQ(DovoToolProgram::IsUrl(c.command), c.url);
+    EXPECT_EQ(DovoToolProgram::IsProgram(c.command), c.program);
+    EXPECT_EQ(DovoToolProgram::Resolve(c.command), c.resolved);
+  }
+}
+
+TEST(UserToolCommandTest, ABareNameIsFoundOnThePathButNeverInTheCurrentFolder) {
+  ProcessSurroundings restore;
+  const CString planted = TempFolder(L"DovoPlanted");
+  ASSERT_TRUE(::CopyFileW(SystemFile(L"reg.exe"), planted + L"\\dovoplanted.exe", FALSE));
+  ASSERT_TRUE(::SetCurrentDirectoryW(planted));
+  ::SetEnvironmentVariableW(L"PATH", L".;;dovo-relative;" + SystemFile(L"") + L"wbem");
+
+  EXPECT_EQ(DovoToolProgram::Resolve(L"dovoplanted"), L"");
+  EXPECT_EQ(DovoToolProgram::Resolve(L"dovoplanted.exe"), L"");
+  EXPECT_EQ(DovoToolProgram::Resolve(L"reg").CompareNoCase(SystemFile(L"reg.exe")), 0);
+  EXPECT_EQ(DovoToolProgram::SearchFolders().Find(L"dovo-relative"), -1);
+  EXPECT_EQ(DovoToolProgram::SearchFolders().Find(L";."), -1);
+
+  CDovoUserTool tool;
+  tool.SetCommand(L"dovoplanted");
+  tool.m_arguments = L"add HKCU\\SOFTWARE\\DovoUserToolTest /v planted /d ran /f";
+  EXPECT_FALSE(tool.Invoke());
+  ::DeleteFileW(planted + L"\\dovoplanted.exe");
+  ::RemoveDirectoryW(planted);
+}
+
+TEST_F(UserToolTest, AProgramInAFolderWithSpacesGetsItsArgumentsWhole) {
+  const CString folder = TempFolder(L"Dovo tool folder");
+  const CString program = folder + L"\\registry tool.exe";
+  ASSERT_TRUE(::CopyFileW(SystemFile(L"reg.exe"), program, FALSE));
+  CDovoUserTool tool;
+  // As pasted from a file manager: quoted, with a space after.
+  tool.SetCommand(L"\"" + program + L"\" ");
+  tool.m_arguments = L"add HKCU\\SOFTWARE\\DovoUserToolTest /v spaced /d \"two words & more\" /f";
+  tool.m_initialDirectory = folder;
+  ASSERT_TRUE(tool.Invoke());
+  EXPECT_EQ(WaitForValue(L"spaced"), L"two words & more");
+
+  CDovoUserTool missing;
+  missing.SetCommand(folder + L"\\absent tool.exe");
+  EXPECT_FALSE(missing.Invoke());
+  CDovoUserTool empty;
+  EXPECT_FALSE(empty.Invoke());
+  ::DeleteFileW(program);
+  ::RemoveDirectoryW(folder);
+}
+
+TEST(UserToolCopyTest, ACopyTakesEveryField) {
+  CDovoUserTool source;
+  source.m_label = L"&Report";
+  source.SetCommand(L"report.exe");
+  source.m_arguments = L"--all";
+  source.m_initialDirectory = L"C:\\Reports";
+  source.m_commandId = 0xFFFFFFFF;
+  CDovoUserTool copy;
+  copy.CopyFrom(source);
+  EXPECT_EQ(copy.m_label, source.m_label);
+  EXPECT_EQ(copy.GetCommand(), source.GetCommand());
+  EXPECT_EQ(copy.m_arguments, source.m_arguments);
+  EXPECT_EQ(copy.m_initialDirectory, source.m_initialDirectory);
+  EXPECT_EQ(copy.m_commandId, 0xFFFFFFFFu);
+}
+
+}  // namespace
