@@ -19,12 +19,20 @@ constexpr uint64_t kAllocationMapSpan = kPageDataSize * 8 * kBlockAlignment;
 constexpr uint64_t kDensityListOffset = 0x4200;
 // A page map follows every eighth allocation map.
 constexpr uint64_t kPageMapEvery = 8;
+// The header's free maps cover the first ranges. Past them a free map follows every
+// 496th allocation map, and a free-page map every 3968th page map.
+constexpr uint64_t kHeaderFreeMapRanges = 128;
+constexpr uint64_t kFreeMapEvery = kPageDataSize;
+constexpr uint64_t kHeaderFreePageMapRanges = 128 * 8 * kPageMapEvery;
+constexpr uint64_t kFreePageMapEvery = kPageDataSize * 8 * kPageMapEvery;
 
 enum PageType : uint8_t {
   kPageBlockTree = 0x80,
   kPageNodeTree = 0x81,
+  kPageFreeMap = 0x82,
   kPagePageMap = 0x83,
   kPageAllocationMap = 0x84,
+  kPageFreePageMap = 0x85,
   kPageDensityList = 0x86,
 };
 
