@@ -57,11 +57,15 @@ constexpr uint32_t nodeIndex(uint32_t nodeId) { return nodeId >> 5; }
 enum WellKnownNode : uint32_t {
   kNodeMessageStore = 0x21,
   kNodeNameToIdMap = 0x61,
+  kNodeNormalFolderTemplate = 0xA1,
+  kNodeSearchFolderTemplate = 0xC1,
   kNodeRootFolder = 0x122,
   kNodeSearchManagementQueue = 0x1E1,
   kNodeSearchActivityList = 0x201,
   kNodeReserved1 = 0x241,
+  kNodeSearchDomain = 0x261,
   kNodeSearchGathererQueue = 0x281,
+  kNodeSearchGathererDescriptor = 0x2A1,
   kNodeReserved2 = 0x2E1,
   kNodeReserved3 = 0x301,
   kNodeSearchGathererFolderQueue = 0x321,
@@ -69,6 +73,7 @@ enum WellKnownNode : uint32_t {
   kNodeContentsTableTemplate = 0x60E,
   kNodeAssociatedContentsTableTemplate = 0x60F,
   kNodeSearchContentsTableTemplate = 0x610,
+  kNodeReceiveFolderTable = 0x62B,
   kNodeAttachmentTableTemplate = 0x671,
   kNodeRecipientTableTemplate = 0x692,
 };

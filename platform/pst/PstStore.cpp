@@ -63,21 +63,33 @@ PstPropertyList PstStore::storeProperties(const std::string& displayName) {
 }
 
 bool PstStore::writeStoreNodes(const std::string& displayName) {
-  const std::pair<uint32_t, const std::vector<uint32_t>*> templates[] = {
+  // A new store receives no mail, so its receive-folder table has no row.
+  const std::pair<uint32_t, const std::vector<uint32_t>*> tables[] = {
       {pst::kNodeHierarchyTableTemplate, &PstColumns::hierarchy()},
       {pst::kNodeContentsTableTemplate, &PstColumns::contents()},
       {pst::kNodeAssociatedContentsTableTemplate, &PstColumns::associatedContents()},
       {pst::kNodeSearchContentsTableTemplate, &PstColumns::contents()},
       {pst::kNodeAttachmentTableTemplate, &PstColumns::attachments()},
       {pst::kNodeRecipientTableTemplate, &PstColumns::recipients()},
+      {pst::kNodeReceiveFolderTable, &PstColumns::receiveFolders()},
   };
-  // The search queues start empty; the reserved nodes are expected to exist.
-  const uint32_t emptyNodes[] = {pst::kNodeSearchManagementQueue,    pst::kNodeSearchActivityList, pst::kNodeReserved1,
-                                 pst::kNodeSearchGathererQueue,      pst::kNodeReserved2,          pst::kNodeReserved3,
+  // The search queues and lists start empty; the reserved nodes are expected to exist.
+  const uint32_t emptyNodes[] = {pst::kNodeSearchManagementQueue,
+                                 pst::kNodeSearchActivityList,
+                                 pst::kNodeReserved1,
+                                 pst::kNodeSearchDomain,
+                                 pst::kNodeSearchGathererQueue,
+                                 pst::kNodeSearchGathererDescriptor,
+                                 pst::kNodeReserved2,
+                                 pst::kNodeReserved3,
                                  pst::kNodeSearchGathererFolderQueue};
+  // Folders of either kind start out as an empty, unnamed one.
+  PstNodeContent folderTemplate = PstPropertyContext::build(PstFolder(0, 0, "", "").properties());
   bool written = database_.putNode(pst::kNodeMessageStore, 0, PstPropertyContext::build(storeProperties(displayName)));
   for (uint32_t id : emptyNodes) written = written && database_.putNode(id, 0, {});
-  for (const auto& [id, columns] : templates)
+  for (uint32_t id : {pst::kNodeNormalFolderTemplate, pst::kNodeSearchFolderTemplate})
+    written = written && database_.putNode(id, 0, folderTemplate);
+  for (const auto& [id, columns] : tables)
     written = written && database_.putNode(id, 0, PstTableContext::build(*columns, {}));
   return written || fail(database_.error());
 }
