@@ -30,6 +30,7 @@ bool PstStore::create(const std::string& path, const std::string& displayName, u
   folders_.clear();
   names_ = PstNameMap();
   if (!database_.create(path, encryption)) return fail(database_.error());
+  searchUpdates_.load(database_);
   names_.idOf(kContentType);
   std::random_device random;
   for (uint8_t& byte : storeId_) byte = static_cast<uint8_t>(random());
@@ -99,6 +100,7 @@ bool PstStore::open(const std::string& path) {
   PstNodeContent content;
   PstPropertyList store;
   if (!database_.open(path) || !database_.readNode(pst::kNodeMessageStore, content)) return fail(database_.error());
+  searchUpdates_.load(database_);
   if (!PstPropertyContext::parse(content, store)) return fail("the message store of " + path + " is damaged");
   PstPropertyList names;
   if (!database_.readNode(pst::kNodeNameToIdMap, content)) return fail(database_.error());
@@ -174,6 +176,7 @@ bool PstStore::addMessage(uint32_t folderId, const PstMessage& message, uint32_t
   uint32_t id = database_.allocateNodeId(pst::kNodeNormalMessage);
   if (!database_.putNode(id, folderId, PstMessageBuilder::build(message))) return fail(database_.error());
   target->addMessage(id, PstMessageBuilder::completedProperties(message));
+  searchUpdates_.messageAdded(folderId, id);
   parent->updateChild(*target);
   if (messageId != nullptr) *messageId = id;
   return true;
@@ -186,6 +189,7 @@ bool PstStore::removeMessage(uint32_t folderId, uint32_t messageId) {
   if (parent == nullptr) return false;
   if (!target->removeMessage(messageId)) return fail("the folder holds no message " + std::to_string(messageId));
   if (!database_.removeNode(messageId)) return fail(database_.error());
+  searchUpdates_.messageRemoved(folderId, messageId);
   parent->updateChild(*target);
   return true;
 }
@@ -200,5 +204,5 @@ bool PstStore::commit() {
   names_.markSaved();
   for (auto& [id, each] : folders_)
     if (each.changed() && !each.save(database_)) return fail(database_.error());
-  return database_.commit() || fail(database_.error());
+  return (searchUpdates_.save(database_) && database_.commit()) || fail(database_.error());
 }
