@@ -133,13 +133,14 @@ bool PstNodeDatabase::writeTrees() {
          blockTree_.write(file_, space_, header_.nextPageId, blockLeaves, header_.blockTree);
 }
 
-// New blocks are already written; the trees come next, then the maps, and the header
-// last. Only then may the space of the old trees and replaced blocks be used again.
+// New blocks are already written; the trees come next, then the maps, all of them on
+// the disk before the header is written, and the header on the disk before the space
+// of the old trees and replaced blocks may be used again.
 bool PstNodeDatabase::commit() {
   std::set<uint64_t> oldPages;
   for (const PstBTree* tree : {&nodeTree_, &blockTree_})
     for (uint64_t offset : tree->pageOffsets()) oldPages.insert(offset);
-  if (!writeTrees() || !space_.save(file_) || !file_.flush()) return fail("cannot write the store file");
+  if (!writeTrees() || !space_.save(file_) || !file_.sync()) return fail("cannot write the store file");
   for (const PstBTree* tree : {&nodeTree_, &blockTree_})
     for (uint64_t offset : tree->pageOffsets()) oldPages.erase(offset);
   for (uint64_t offset : oldPages) unreferenced_.emplace_back(offset, pst::kPageSize);
@@ -149,7 +150,7 @@ bool PstNodeDatabase::commit() {
   header_.lastAllocationMap = space_.lastMapOffset();
   header_.allocationMapFree = space_.freeBytes() + freed;
   ++header_.unique;
-  if (!file_.write(0, header_.serialize()) || !file_.flush()) return fail("cannot write the store file header");
+  if (!file_.write(0, header_.serialize()) || !file_.sync()) return fail("cannot write the store file header");
   return releaseUnreferenced() && moveIntoPlace();
 }
 
@@ -165,7 +166,7 @@ bool PstNodeDatabase::moveIntoPlace() {
 bool PstNodeDatabase::releaseUnreferenced() {
   for (const auto& [offset, size] : unreferenced_) space_.release(offset, size);
   unreferenced_.clear();
-  if (!space_.save(file_) || !file_.flush()) return fail("cannot write the store file");
+  if (!space_.save(file_)) return fail("cannot write the store file");
   return true;
 }
 

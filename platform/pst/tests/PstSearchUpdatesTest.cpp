@@ -57,7 +57,7 @@ uint32_t queueHeadInFile(const std::string& path, uint32_t nodeId, const uint32_
       if (newHead != nullptr) {
         setLittle(entry + 28, *newHead, 4);
         PstTrailer::sealPage(page, pst::kPageNodeTree, offset, getLittle(page.data() + 504, 8), true);
-        EXPECT_TRUE(file.write(offset, page) && file.flush());
+        EXPECT_TRUE(file.write(offset, page));
       }
       return static_cast<uint32_t>(getLittle(entry + 28, 4));
     }
