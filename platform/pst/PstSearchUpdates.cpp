@@ -8,7 +8,7 @@ enum : uint16_t {
   kUpdateMessageAdded = 0x01,
   kUpdateMessageRemoved = 0x03,
 };
-// Flags and type, then room for the largest kind of update.
+// Every update has room for the largest kind after its flags and type.
 constexpr size_t kUpdateDataSize = 16;
 
 }  // namespace
