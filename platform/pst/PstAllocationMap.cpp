@@ -7,15 +7,23 @@ uint64_t PstAllocationMap::mapOffset(size_t index) {
   return pst::kFirstAllocationMap + index * pst::kAllocationMapSpan;
 }
 
-// Every map page is followed by a page map on every eighth range.
+std::vector<uint8_t> PstAllocationMap::companionPages(size_t index) {
+  std::vector<uint8_t> types;
+  if (index % pst::kPageMapEvery == 0) types.push_back(pst::kPagePageMap);
+  if (index >= pst::kHeaderFreeMapRanges && (index - pst::kHeaderFreeMapRanges) % pst::kFreeMapEvery == 0)
+    types.push_back(pst::kPageFreeMap);
+  if (index >= pst::kHeaderFreePageMapRanges && (index - pst::kHeaderFreePageMapRanges) % pst::kFreePageMapEvery == 0)
+    types.push_back(pst::kPageFreePageMap);
+  return types;
+}
+
 uint64_t PstAllocationMap::reservedEnd(size_t index) {
-  uint64_t pages = index % pst::kPageMapEvery == 0 ? 2 : 1;
-  return mapOffset(index) + pages * pst::kPageSize;
+  return mapOffset(index) + (1 + companionPages(index).size()) * pst::kPageSize;
 }
 
 void PstAllocationMap::startFresh() {
   maps_.clear();
-  newPageMaps_.clear();
+  newCompanions_.clear();
   freeRuns_.clear();
   end_ = pst::kFirstAllocationMap;
   addMap();
@@ -25,7 +33,7 @@ void PstAllocationMap::startFresh() {
 bool PstAllocationMap::load(PstFile& file, uint64_t lastMapOffset, uint64_t fileEnd, bool reuseFreeSpace,
                             std::string& error) {
   maps_.clear();
-  newPageMaps_.clear();
+  newCompanions_.clear();
   freeRuns_.clear();
   for (uint64_t offset = pst::kFirstAllocationMap; offset <= lastMapOffset; offset += pst::kAllocationMapSpan) {
     PstBytes page;
@@ -65,7 +73,7 @@ void PstAllocationMap::collectFreeRuns() {
 void PstAllocationMap::addMap() {
   size_t index = maps_.size();
   maps_.push_back({PstBytes(pst::kPageDataSize, 0), true});
-  if (index % pst::kPageMapEvery == 0) newPageMaps_.push_back(index);
+  if (!companionPages(index).empty()) newCompanions_.push_back(index);
   mark(mapOffset(index), reservedEnd(index) - mapOffset(index), true);
 }
 
@@ -136,14 +144,18 @@ uint64_t PstAllocationMap::allocate(uint64_t size, uint64_t alignment) {
 }
 
 bool PstAllocationMap::save(PstFile& file) {
-  for (size_t index : newPageMaps_) {
-    // Page maps are no longer consulted; all ones says no page in them is free.
-    PstBytes page(pst::kPageDataSize, 0xFF);
-    PstTrailer::sealPage(page, pst::kPagePageMap, mapOffset(index) + pst::kPageSize, mapOffset(index) + pst::kPageSize,
-                         false);
-    if (!file.write(mapOffset(index) + pst::kPageSize, page)) return false;
+  for (size_t index : newCompanions_) {
+    uint64_t offset = mapOffset(index);
+    // Readers no longer consult these maps; all ones, as in the header's own, keeps
+    // any that still does from trusting them.
+    for (uint8_t type : companionPages(index)) {
+      offset += pst::kPageSize;
+      PstBytes page(pst::kPageDataSize, 0xFF);
+      PstTrailer::sealPage(page, type, offset, offset, false);
+      if (!file.write(offset, page)) return false;
+    }
   }
-  newPageMaps_.clear();
+  newCompanions_.clear();
   for (size_t index = 0; index < maps_.size(); ++index) {
     if (!maps_[index].changed) continue;
     PstBytes page = maps_[index].bits;

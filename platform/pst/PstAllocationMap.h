@@ -37,6 +37,8 @@ class PstAllocationMap {
   };
 
   static uint64_t mapOffset(size_t index);
+  // The page, free and free-page maps that follow the allocation map of that range, by page type.
+  static std::vector<uint8_t> companionPages(size_t index);
   static uint64_t reservedEnd(size_t index);
   void addMap();
   void mark(uint64_t offset, uint64_t size, bool used);
@@ -44,7 +46,8 @@ class PstAllocationMap {
   bool takeFreeRun(uint64_t size, uint64_t alignment, uint64_t& offset);
 
   std::vector<Map> maps_;
-  std::vector<size_t> newPageMaps_;
+  // Ranges whose companion pages are still to be written.
+  std::vector<size_t> newCompanions_;
   // Free runs below the end, by offset.
   std::map<uint64_t, uint64_t> freeRuns_;
   uint64_t end_ = 0;

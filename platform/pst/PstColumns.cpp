@@ -61,3 +61,11 @@ const std::vector<uint32_t>& PstColumns::attachments() {
   };
   return columns;
 }
+
+const std::vector<uint32_t>& PstColumns::receiveFolders() {
+  static const std::vector<uint32_t> columns = {
+      pst::kTagMessageClass, pst::kTagRecordKey,
+      0x0FFF0102,  // entry identifier of the folder
+  };
+  return columns;
+}

@@ -11,5 +11,7 @@ const std::vector<uint32_t>& contents();
 const std::vector<uint32_t>& associatedContents();
 const std::vector<uint32_t>& recipients();
 const std::vector<uint32_t>& attachments();
+// Which folder receives mail of which message class.
+const std::vector<uint32_t>& receiveFolders();
 
 }  // namespace PstColumns

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 
 #include "platform/pst/PstBytes.h"
@@ -9,6 +8,11 @@
 // The store file on disk, read and written at absolute offsets.
 class PstFile {
  public:
+  PstFile() = default;
+  PstFile(const PstFile&) = delete;
+  PstFile& operator=(const PstFile&) = delete;
+  ~PstFile() { close(); }
+
   // Paths are UTF-8.
   bool create(const std::string& path);
   bool open(const std::string& path);
@@ -17,12 +21,16 @@ class PstFile {
   bool read(uint64_t offset, size_t size, PstBytes& out);
   bool write(uint64_t offset, const uint8_t* data, size_t size);
   bool write(uint64_t offset, const PstBytes& data) { return write(offset, data.data(), data.size()); }
-  // Hands what was written to the system, so that a killed writer loses nothing of it.
-  bool flush();
+  // Returns once what was written is on the disk, so that neither a killed writer
+  // nor a lost machine takes it back.
+  bool sync();
 
-  // Puts one file in place of another in one step: whoever opens the path finds the old or the new one.
+  // Puts one file in place of another in one step, lasting once it returns: whoever
+  // opens the path finds the old or the new one.
   static bool replace(const std::string& from, const std::string& to);
 
  private:
-  std::fstream stream_;
+  bool openFile(const std::string& path, bool truncate);
+
+  int descriptor_ = -1;
 };

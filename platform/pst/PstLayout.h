@@ -19,12 +19,20 @@ constexpr uint64_t kAllocationMapSpan = kPageDataSize * 8 * kBlockAlignment;
 constexpr uint64_t kDensityListOffset = 0x4200;
 // A page map follows every eighth allocation map.
 constexpr uint64_t kPageMapEvery = 8;
+// The header's free maps cover the first ranges. Past them a free map follows every
+// 496th allocation map, and a free-page map every 3968th page map.
+constexpr uint64_t kHeaderFreeMapRanges = 128;
+constexpr uint64_t kFreeMapEvery = kPageDataSize;
+constexpr uint64_t kHeaderFreePageMapRanges = 128 * 8 * kPageMapEvery;
+constexpr uint64_t kFreePageMapEvery = kPageDataSize * 8 * kPageMapEvery;
 
 enum PageType : uint8_t {
   kPageBlockTree = 0x80,
   kPageNodeTree = 0x81,
+  kPageFreeMap = 0x82,
   kPagePageMap = 0x83,
   kPageAllocationMap = 0x84,
+  kPageFreePageMap = 0x85,
   kPageDensityList = 0x86,
 };
 
@@ -49,11 +57,15 @@ constexpr uint32_t nodeIndex(uint32_t nodeId) { return nodeId >> 5; }
 enum WellKnownNode : uint32_t {
   kNodeMessageStore = 0x21,
   kNodeNameToIdMap = 0x61,
+  kNodeNormalFolderTemplate = 0xA1,
+  kNodeSearchFolderTemplate = 0xC1,
   kNodeRootFolder = 0x122,
   kNodeSearchManagementQueue = 0x1E1,
   kNodeSearchActivityList = 0x201,
   kNodeReserved1 = 0x241,
+  kNodeSearchDomain = 0x261,
   kNodeSearchGathererQueue = 0x281,
+  kNodeSearchGathererDescriptor = 0x2A1,
   kNodeReserved2 = 0x2E1,
   kNodeReserved3 = 0x301,
   kNodeSearchGathererFolderQueue = 0x321,
@@ -61,6 +73,7 @@ enum WellKnownNode : uint32_t {
   kNodeContentsTableTemplate = 0x60E,
   kNodeAssociatedContentsTableTemplate = 0x60F,
   kNodeSearchContentsTableTemplate = 0x610,
+  kNodeReceiveFolderTable = 0x62B,
   kNodeAttachmentTableTemplate = 0x671,
   kNodeRecipientTableTemplate = 0x692,
 };

@@ -54,7 +54,8 @@ bool PstNodeDatabase::open(const std::string& path) {
   unreferenced_.clear();
   auto visitNode = [this](const uint8_t* entry) {
     nodes_[static_cast<uint32_t>(getLittle(entry, 4))] = {getLittle(entry + 8, 8), getLittle(entry + 16, 8),
-                                                          static_cast<uint32_t>(getLittle(entry + 24, 4))};
+                                                          static_cast<uint32_t>(getLittle(entry + 24, 4)),
+                                                          static_cast<uint32_t>(getLittle(entry + 28, 4))};
   };
   auto visitBlock = [this](const uint8_t* entry) {
     blocks_[getLittle(entry, 8)] = {getLittle(entry + 8, 8), static_cast<uint16_t>(getLittle(entry + 16, 2))};
@@ -70,9 +71,19 @@ uint32_t PstNodeDatabase::parentOf(uint32_t id) const {
   return found == nodes_.end() ? 0 : found->second.parent;
 }
 
+bool PstNodeDatabase::holdsNodeOfType(uint32_t type) const {
+  for (const auto& entry : nodes_)
+    if (pst::nodeType(entry.first) == type) return true;
+  return false;
+}
+
 bool PstNodeDatabase::putNode(uint32_t id, uint32_t parent, const PstNodeContent& content) {
-  if (nodes_.count(id) != 0 && !removeNode(id)) return false;
   Node node;
+  auto existing = nodes_.find(id);
+  if (existing != nodes_.end()) {
+    node.queueHead = existing->second.queueHead;
+    if (!removeNode(id)) return false;
+  }
   node.parent = parent;
   if (!writeData(content.chunks, node.data) || !writeSubnodes(content.subnodes, node.subnodes)) return false;
   nodes_[id] = node;
@@ -105,7 +116,7 @@ bool PstNodeDatabase::writeTrees() {
     putLittle(leaf.entry, node.data, 8);
     putLittle(leaf.entry, node.subnodes, 8);
     putLittle(leaf.entry, node.parent, 4);
-    putLittle(leaf.entry, 0, 4);
+    putLittle(leaf.entry, node.queueHead, 4);
     nodeLeaves.push_back(leaf);
   }
   std::vector<PstBTree::Leaf> blockLeaves;
@@ -122,13 +133,14 @@ bool PstNodeDatabase::writeTrees() {
          blockTree_.write(file_, space_, header_.nextPageId, blockLeaves, header_.blockTree);
 }
 
-// New blocks are already written; the trees come next, then the maps, and the header
-// last. Only then may the space of the old trees and replaced blocks be used again.
+// New blocks are already written; the trees come next, then the maps, all of them on
+// the disk before the header is written, and the header on the disk before the space
+// of the old trees and replaced blocks may be used again.
 bool PstNodeDatabase::commit() {
   std::set<uint64_t> oldPages;
   for (const PstBTree* tree : {&nodeTree_, &blockTree_})
     for (uint64_t offset : tree->pageOffsets()) oldPages.insert(offset);
-  if (!writeTrees() || !space_.save(file_) || !file_.flush()) return fail("cannot write the store file");
+  if (!writeTrees() || !space_.save(file_) || !file_.sync()) return fail("cannot write the store file");
   for (const PstBTree* tree : {&nodeTree_, &blockTree_})
     for (uint64_t offset : tree->pageOffsets()) oldPages.erase(offset);
   for (uint64_t offset : oldPages) unreferenced_.emplace_back(offset, pst::kPageSize);
@@ -138,7 +150,7 @@ bool PstNodeDatabase::commit() {
   header_.lastAllocationMap = space_.lastMapOffset();
   header_.allocationMapFree = space_.freeBytes() + freed;
   ++header_.unique;
-  if (!file_.write(0, header_.serialize()) || !file_.flush()) return fail("cannot write the store file header");
+  if (!file_.write(0, header_.serialize()) || !file_.sync()) return fail("cannot write the store file header");
   return releaseUnreferenced() && moveIntoPlace();
 }
 
@@ -154,7 +166,7 @@ bool PstNodeDatabase::moveIntoPlace() {
 bool PstNodeDatabase::releaseUnreferenced() {
   for (const auto& [offset, size] : unreferenced_) space_.release(offset, size);
   unreferenced_.clear();
-  if (!space_.save(file_) || !file_.flush()) return fail("cannot write the store file");
+  if (!space_.save(file_)) return fail("cannot write the store file");
   return true;
 }
 

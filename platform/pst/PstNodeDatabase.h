@@ -22,6 +22,9 @@ class PstNodeDatabase {
     uint64_t data = 0;
     uint64_t subnodes = 0;
     uint32_t parent = 0;
+    // The last field of the node's index entry, where queue nodes keep their head;
+    // kept as the file has it.
+    uint32_t queueHead = 0;
   };
 
   // A new store is written beside the path and takes its place at the first commit,
@@ -39,6 +42,7 @@ class PstNodeDatabase {
   // Drops the node and the blocks only it used.
   bool removeNode(uint32_t id);
   uint32_t parentOf(uint32_t id) const;
+  bool holdsNodeOfType(uint32_t type) const;
 
  private:
   struct Block {

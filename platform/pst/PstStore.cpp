@@ -30,6 +30,7 @@ bool PstStore::create(const std::string& path, const std::string& displayName, u
   folders_.clear();
   names_ = PstNameMap();
   if (!database_.create(path, encryption)) return fail(database_.error());
+  searchUpdates_.load(database_);
   names_.idOf(kContentType);
   std::random_device random;
   for (uint8_t& byte : storeId_) byte = static_cast<uint8_t>(random());
@@ -63,21 +64,33 @@ PstPropertyList PstStore::storeProperties(const std::string& displayName) {
 }
 
 bool PstStore::writeStoreNodes(const std::string& displayName) {
-  const std::pair<uint32_t, const std::vector<uint32_t>*> templates[] = {
+  // A new store receives no mail, so its receive-folder table has no row.
+  const std::pair<uint32_t, const std::vector<uint32_t>*> tables[] = {
       {pst::kNodeHierarchyTableTemplate, &PstColumns::hierarchy()},
       {pst::kNodeContentsTableTemplate, &PstColumns::contents()},
       {pst::kNodeAssociatedContentsTableTemplate, &PstColumns::associatedContents()},
       {pst::kNodeSearchContentsTableTemplate, &PstColumns::contents()},
       {pst::kNodeAttachmentTableTemplate, &PstColumns::attachments()},
       {pst::kNodeRecipientTableTemplate, &PstColumns::recipients()},
+      {pst::kNodeReceiveFolderTable, &PstColumns::receiveFolders()},
   };
-  // The search queues start empty; the reserved nodes are expected to exist.
-  const uint32_t emptyNodes[] = {pst::kNodeSearchManagementQueue,    pst::kNodeSearchActivityList, pst::kNodeReserved1,
-                                 pst::kNodeSearchGathererQueue,      pst::kNodeReserved2,          pst::kNodeReserved3,
+  // The search queues and lists start empty; the reserved nodes are expected to exist.
+  const uint32_t emptyNodes[] = {pst::kNodeSearchManagementQueue,
+                                 pst::kNodeSearchActivityList,
+                                 pst::kNodeReserved1,
+                                 pst::kNodeSearchDomain,
+                                 pst::kNodeSearchGathererQueue,
+                                 pst::kNodeSearchGathererDescriptor,
+                                 pst::kNodeReserved2,
+                                 pst::kNodeReserved3,
                                  pst::kNodeSearchGathererFolderQueue};
+  // Folders of either kind start out as an empty, unnamed one.
+  PstNodeContent folderTemplate = PstPropertyContext::build(PstFolder(0, 0, "", "").properties());
   bool written = database_.putNode(pst::kNodeMessageStore, 0, PstPropertyContext::build(storeProperties(displayName)));
   for (uint32_t id : emptyNodes) written = written && database_.putNode(id, 0, {});
-  for (const auto& [id, columns] : templates)
+  for (uint32_t id : {pst::kNodeNormalFolderTemplate, pst::kNodeSearchFolderTemplate})
+    written = written && database_.putNode(id, 0, folderTemplate);
+  for (const auto& [id, columns] : tables)
     written = written && database_.putNode(id, 0, PstTableContext::build(*columns, {}));
   return written || fail(database_.error());
 }
@@ -87,6 +100,7 @@ bool PstStore::open(const std::string& path) {
   PstNodeContent content;
   PstPropertyList store;
   if (!database_.open(path) || !database_.readNode(pst::kNodeMessageStore, content)) return fail(database_.error());
+  searchUpdates_.load(database_);
   if (!PstPropertyContext::parse(content, store)) return fail("the message store of " + path + " is damaged");
   PstPropertyList names;
   if (!database_.readNode(pst::kNodeNameToIdMap, content)) return fail(database_.error());
@@ -162,6 +176,7 @@ bool PstStore::addMessage(uint32_t folderId, const PstMessage& message, uint32_t
   uint32_t id = database_.allocateNodeId(pst::kNodeNormalMessage);
   if (!database_.putNode(id, folderId, PstMessageBuilder::build(message))) return fail(database_.error());
   target->addMessage(id, PstMessageBuilder::completedProperties(message));
+  searchUpdates_.messageAdded(folderId, id);
   parent->updateChild(*target);
   if (messageId != nullptr) *messageId = id;
   return true;
@@ -174,6 +189,7 @@ bool PstStore::removeMessage(uint32_t folderId, uint32_t messageId) {
   if (parent == nullptr) return false;
   if (!target->removeMessage(messageId)) return fail("the folder holds no message " + std::to_string(messageId));
   if (!database_.removeNode(messageId)) return fail(database_.error());
+  searchUpdates_.messageRemoved(folderId, messageId);
   parent->updateChild(*target);
   return true;
 }
@@ -188,5 +204,5 @@ bool PstStore::commit() {
   names_.markSaved();
   for (auto& [id, each] : folders_)
     if (each.changed() && !each.save(database_)) return fail(database_.error());
-  return database_.commit() || fail(database_.error());
+  return (searchUpdates_.save(database_) && database_.commit()) || fail(database_.error());
 }

@@ -10,6 +10,7 @@
 #include "platform/pst/PstMessage.h"
 #include "platform/pst/PstNameMap.h"
 #include "platform/pst/PstNodeDatabase.h"
+#include "platform/pst/PstSearchUpdates.h"
 
 // One subfolder as its parent's table lists it.
 struct PstFolderEntry {
@@ -56,5 +57,6 @@ class PstStore {
   uint32_t topFolder_ = 0;
   std::map<uint32_t, PstFolder> folders_;
   PstNameMap names_;
+  PstSearchUpdates searchUpdates_;
   std::string error_;
 };

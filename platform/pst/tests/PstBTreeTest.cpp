@@ -49,7 +49,6 @@ TEST(PstBTree, ChangesRewriteOnlyTheirPath) {
   for (uint64_t key = 4; key < 4 * 5000; key += 4) entries[key] = key * 3;
   PstBlockRef root;
   ASSERT_TRUE(tree.write(file, space, nextPageId, leavesOf(entries), root));
-  ASSERT_TRUE(file.flush());
   EXPECT_EQ(readBack(file, root), entries);
 
   struct Change {
@@ -68,7 +67,6 @@ TEST(PstBTree, ChangesRewriteOnlyTheirPath) {
     change.apply(entries);
     std::vector<uint64_t> before = tree.pageOffsets();
     ASSERT_TRUE(tree.write(file, space, nextPageId, leavesOf(entries), root)) << change.name;
-    ASSERT_TRUE(file.flush());
     EXPECT_LE(newPages(before, tree.pageOffsets()), change.maxNewPages) << change.name;
     EXPECT_EQ(readBack(file, root), entries) << change.name;
   }
@@ -83,7 +81,6 @@ TEST(PstBTree, EmptyTreeHasOneEmptyPage) {
   PstBTree tree(pst::kPageBlockTree);
   PstBlockRef root;
   ASSERT_TRUE(tree.write(file, space, nextPageId, {}, root));
-  ASSERT_TRUE(file.flush());
   EXPECT_EQ(tree.pageOffsets().size(), 1u);
   EXPECT_TRUE(readBack(file, root).empty());
 }

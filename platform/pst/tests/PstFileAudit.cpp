@@ -20,9 +20,20 @@ uint64_t mapOffset(uint64_t index) { return pst::kFirstAllocationMap + index * p
 std::vector<Region> regionsInUse(PstFile& file, const PstHeader& header, std::string& problems) {
   std::vector<Region> regions;
   for (uint64_t index = 0; mapOffset(index) <= header.lastAllocationMap; ++index) {
-    regions.push_back({mapOffset(index), pst::kPageSize, "allocation map"});
-    if (index % pst::kPageMapEvery == 0)
-      regions.push_back({mapOffset(index) + pst::kPageSize, pst::kPageSize, "page map"});
+    std::vector<std::pair<uint8_t, const char*>> pages = {{pst::kPageAllocationMap, "allocation map"}};
+    if (index % pst::kPageMapEvery == 0) pages.emplace_back(pst::kPagePageMap, "page map");
+    if (index >= 128 && (index - 128) % 496 == 0) pages.emplace_back(pst::kPageFreeMap, "free map");
+    if (index >= 8192 && (index - 8192) % 31744 == 0) pages.emplace_back(pst::kPageFreePageMap, "free-page map");
+    for (size_t i = 0; i < pages.size(); ++i) {
+      uint64_t offset = mapOffset(index) + i * pst::kPageSize;
+      std::string what = std::string(pages[i].second) + " " + std::to_string(index);
+      PstBytes page;
+      if (!file.read(offset, pst::kPageSize, page) || page[pst::kPageDataSize] != pages[i].first ||
+          page[pst::kPageDataSize + 1] != pages[i].first ||
+          getLittle(page.data() + pst::kPageDataSize + 8, 8) != offset)
+        problems += what + " is missing\n";
+      regions.push_back({offset, pst::kPageSize, what});
+    }
   }
   std::string error;
   PstBTree nodes(pst::kPageNodeTree);

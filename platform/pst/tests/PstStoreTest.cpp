@@ -2,6 +2,9 @@
 
 #include <fstream>
 
+#include "platform/pst/PstColumns.h"
+#include "platform/pst/PstLayout.h"
+#include "platform/pst/PstPropertyContext.h"
 #include "platform/pst/PstStore.h"
 #include "platform/pst/PstTags.h"
 
@@ -59,6 +62,74 @@ TEST(PstStore, NamedTagsStayTheSameAcrossSessions) {
   ASSERT_TRUE(store.open(path)) << store.error();
   EXPECT_EQ(store.namedTag(mailer, 0x001F), mailerTag);
   EXPECT_EQ(store.namedTag(account, 0x001F) >> 16, (mailerTag >> 16) + 1);
+}
+
+enum class NodeKind { kEmpty, kFolderProperties, kTable };
+
+struct StoreNode {
+  uint32_t id;
+  NodeKind kind;
+  const std::vector<uint32_t>* columns;
+};
+
+// Beyond the folders, a mail client expects the search queues and lists, the templates
+// it makes folders and tables from, and the receive-folder table.
+const StoreNode kStoreNodes[] = {
+    {pst::kNodeNormalFolderTemplate, NodeKind::kFolderProperties, nullptr},
+    {pst::kNodeSearchFolderTemplate, NodeKind::kFolderProperties, nullptr},
+    {pst::kNodeSearchManagementQueue, NodeKind::kEmpty, nullptr},
+    {pst::kNodeSearchActivityList, NodeKind::kEmpty, nullptr},
+    {pst::kNodeSearchDomain, NodeKind::kEmpty, nullptr},
+    {pst::kNodeSearchGathererQueue, NodeKind::kEmpty, nullptr},
+    {pst::kNodeSearchGathererDescriptor, NodeKind::kEmpty, nullptr},
+    {pst::kNodeSearchGathererFolderQueue, NodeKind::kEmpty, nullptr},
+    {pst::kNodeReserved1, NodeKind::kEmpty, nullptr},
+    {pst::kNodeReserved2, NodeKind::kEmpty, nullptr},
+    {pst::kNodeReserved3, NodeKind::kEmpty, nullptr},
+    {pst::kNodeHierarchyTableTemplate, NodeKind::kTable, &PstColumns::hierarchy()},
+    {pst::kNodeContentsTableTemplate, NodeKind::kTable, &PstColumns::contents()},
+    {pst::kNodeAssociatedContentsTableTemplate, NodeKind::kTable, &PstColumns::associatedContents()},
+    {pst::kNodeSearchContentsTableTemplate, NodeKind::kTable, &PstColumns::contents()},
+    {pst::kNodeAttachmentTableTemplate, NodeKind::kTable, &PstColumns::attachments()},
+    {pst::kNodeRecipientTableTemplate, NodeKind::kTable, &PstColumns::recipients()},
+    {pst::kNodeReceiveFolderTable, NodeKind::kTable, &PstColumns::receiveFolders()},
+};
+
+TEST(PstStore, NewStoreHoldsTheNodesMailClientsExpect) {
+  std::string path = testPath("skeleton.pst");
+  {
+    PstStore store;
+    ASSERT_TRUE(store.create(path, "Skeleton")) << store.error();
+  }
+  PstNodeDatabase database;
+  ASSERT_TRUE(database.open(path)) << database.error();
+  for (const StoreNode& node : kStoreNodes) {
+    PstNodeContent content;
+    ASSERT_TRUE(database.readNode(node.id, content)) << std::hex << node.id << ": " << database.error();
+    PstPropertyList properties;
+    std::vector<uint32_t> columns;
+    std::vector<PstTableRow> rows;
+    switch (node.kind) {
+      case NodeKind::kEmpty:
+        EXPECT_EQ(content.chunks, std::vector<PstBytes>(1)) << std::hex << node.id;
+        EXPECT_TRUE(content.subnodes.empty()) << std::hex << node.id;
+        break;
+      case NodeKind::kFolderProperties: {
+        ASSERT_TRUE(PstPropertyContext::parse(content, properties)) << std::hex << node.id;
+        const PstProperty* name = findProperty(properties, pst::kTagDisplayName);
+        const PstProperty* count = findProperty(properties, pst::kTagContentCount);
+        ASSERT_TRUE(name && count) << std::hex << node.id;
+        EXPECT_EQ(name->text(), "");
+        EXPECT_EQ(count->number(), 0u);
+        break;
+      }
+      case NodeKind::kTable:
+        ASSERT_TRUE(PstTableContext::parse(content, columns, rows)) << std::hex << node.id;
+        EXPECT_EQ(columns, *node.columns) << std::hex << node.id;
+        EXPECT_TRUE(rows.empty()) << std::hex << node.id;
+        break;
+    }
+  }
 }
 
 TEST(PstStore, MessageToUnknownFolderFails) {

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <sys/wait.h>
@@ -120,6 +121,31 @@ TEST(PstReaders, PermutedStoreReadsBackWholeAndGrows) {
   ASSERT_TRUE(store.commit()) << store.error();
   EXPECT_EQ(checkExport(path, joined(first, second)), "");
   EXPECT_EQ(auditStoreFile(path), "");
+}
+
+// Past the ranges whose free space the header maps, the file holds free maps of its
+// own; a store grown across that line in two sessions stays whole and consistent.
+TEST(PstReaders, StoreGrownPastTheHeadersMapsReadsBackWhole) {
+  std::string path = scratchDirectory("large") + "/large.pst";
+  std::vector<CorpusMessage> messages = PstTestCorpus::crowdedFolder({"Archive"}, 12, "large");
+  for (size_t i = 0; i < messages.size(); ++i)
+    messages[i].attachments = {{"scan.tif", "image/tiff", PstTestCorpus::patternBytes(3000000 + i * 4099, i)}};
+  std::vector<CorpusMessage> first(messages.begin(), messages.begin() + 6);
+  std::vector<CorpusMessage> second(messages.begin() + 6, messages.end());
+  std::string error;
+  {
+    PstStore store;
+    ASSERT_TRUE(store.create(path, "Large")) << store.error();
+    ASSERT_TRUE(writeMessages(store, first, error)) << error;
+    ASSERT_TRUE(store.commit()) << store.error();
+  }
+  PstStore store;
+  ASSERT_TRUE(store.open(path)) << store.error();
+  ASSERT_TRUE(writeMessages(store, second, error)) << error;
+  ASSERT_TRUE(store.commit()) << store.error();
+  ASSERT_GT(std::filesystem::file_size(path), 0x4400u + 129 * 0x3E000u);
+  EXPECT_EQ(auditStoreFile(path), "");
+  EXPECT_EQ(checkExport(path, messages), "");
 }
 
 // The child writes one message per commit and reports each commit on the pipe. It
