@@ -31,6 +31,38 @@ DWORD_PTR HelpContextAt(CFrameWnd* pFrame, POINT ptScreen) {
   return pFrame->m_nIDHelp != 0 ? HID_BASE_RESOURCE + pFrame->m_nIDHelp : 0;
 }
 
+// The window commands help mode answers with their help; the others, the
+// menu keys among them, still run so that a menu can be opened.
+bool IsAnsweredSystemCommand(UINT nItemID) {
+  switch (nItemID) {
+    case SC_SIZE:
+    case SC_MOVE:
+    case SC_MINIMIZE:
+    case SC_MAXIMIZE:
+    case SC_NEXTWINDOW:
+    case SC_PREVWINDOW:
+    case SC_CLOSE:
+    case SC_RESTORE:
+    case SC_TASKLIST:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool InHelpMode(const CFrameWnd* pFrame) {
+  const CFrameWnd* pTopFrame = pFrame->GetTopLevelFrame();
+  return pTopFrame != nullptr && pTopFrame->m_bHelpMode;
+}
+
+// The help of command nID instead of the command, and the end of help
+// mode; the default help when nobody has a topic for it.
+void AnswerWithHelp(CFrameWnd* pFrame, UINT nID) {
+  pFrame->GetTopLevelFrame()->ExitHelpMode();
+  if (pFrame->SendMessage(WM_COMMANDHELP, 0, static_cast<LPARAM>(HID_BASE_COMMAND + nID)) == 0)
+    pFrame->SendMessage(WM_COMMAND, ID_DEFAULT_HELP);
+}
+
 }  // namespace
 
 BOOL CFrameWnd::CanEnterHelpMode() { return !m_bHelpMode && ::LoadCursor(nullptr, IDC_HELP) != nullptr; }
@@ -63,7 +95,12 @@ void CFrameWnd::OnContextHelp() {
       ::SetCursor(::LoadCursor(nullptr, IDC_HELP));
       continue;
     }
-    if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) continue;
+    // Shortcut keys still give their commands, which come back here as
+    // help; no key reaches a window.
+    if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
+      PreTranslateMessage(&msg);
+      continue;
+    }
     ::TranslateMessage(&msg);
     ::DispatchMessage(&msg);
   }
@@ -73,6 +110,37 @@ void CFrameWnd::OnContextHelp() {
   if (::GetCapture() == hWnd) ::ReleaseCapture();
   SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
   if (bPicked && dwContext != 0) WinHelp(dwContext, HELP_CONTEXT);
+}
+
+void CFrameWnd::ExitHelpMode() {
+  if (!m_bHelpMode) return;
+  m_bHelpMode = FALSE;
+  if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+}
+
+BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const UINT nID = LOWORD(wParam);
+  // Commands from controls and the help commands themselves still run.
+  if (InHelpMode(this) && lParam == 0 && nID != ID_HELP && nID != ID_DEFAULT_HELP && nID != ID_CONTEXT_HELP) {
+    AnswerWithHelp(this, nID);
+    return TRUE;
+  }
+  return CWnd::OnCommand(wParam, lParam);
+}
+
+void CFrameWnd::OnSysCommand(UINT nID, LPARAM lParam) {
+  const UINT nItemID = nID & 0xFFF0;
+  if (InHelpMode(this) && IsAnsweredSystemCommand(nItemID)) {
+    AnswerWithHelp(this, ID_COMMAND_FROM_SC(nItemID));
+    return;
+  }
+  // The caption's help button enters help mode through the command, so
+  // that a frame's own ID_CONTEXT_HELP handler runs.
+  if (nItemID == SC_CONTEXTHELP) {
+    SendMessage(WM_COMMAND, ID_CONTEXT_HELP);
+    return;
+  }
+  CWnd::OnSysCommand(nID, lParam);
 }
 
 LRESULT CFrameWnd::OnCommandHelp(WPARAM, LPARAM lParam) {

@@ -8,12 +8,32 @@
 
 namespace {
 
-// A frame that notes the help it would show instead of starting the viewer.
+constexpr UINT kRefreshCommand = 0x8001;  // F5 in the frame's accelerators
+
+// A frame that notes the help it would show instead of starting the viewer,
+// and the commands it runs; with knowsTopics FALSE it has no help topics.
 class HelpFrame : public CFrameWnd {
  public:
   std::vector<DWORD_PTR> contexts;
+  std::vector<UINT> commands;
+  BOOL knowsTopics = TRUE;
+
   void WinHelp(DWORD_PTR dwData, UINT nCmd) override {
     if (nCmd == HELP_CONTEXT) contexts.push_back(dwData);
+  }
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override {
+    const bool bOurs = nID == kRefreshCommand || nID == ID_DEFAULT_HELP || nID == 1234;
+    if (bOurs && nCode != CN_UPDATE_COMMAND_UI && pHandlerInfo == nullptr) {
+      commands.push_back(nID);
+      return TRUE;
+    }
+    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+  }
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_COMMANDHELP && !knowsTopics) return FALSE;
+    return CFrameWnd::WindowProc(message, wParam, lParam);
   }
 };
 
@@ -38,10 +58,16 @@ class ContextHelpTest : public ::testing::Test {
     frame = new HelpFrame;  // deletes itself with its window
     ASSERT_TRUE(frame->Create(nullptr, _T("Help"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300)));
     frame->m_nIDHelp = IDR_TEST_MDI_MAIN;
+    ACCEL refresh = {FVIRTKEY, VK_F5, kRefreshCommand};
+    frame->m_hAccelTable = ::CreateAcceleratorTable(&refresh, 1);
+    app.m_pMainWnd = frame;
     ASSERT_TRUE(pane.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), frame, 7));
     ASSERT_TRUE(field.Create(_T("EDIT"), nullptr, WS_CHILD | WS_VISIBLE, CRect(220, 20, 300, 40), frame, 1234));
   }
-  void TearDown() override { frame->DestroyWindow(); }
+  void TearDown() override {
+    app.m_pMainWnd = nullptr;
+    frame->DestroyWindow();
+  }
 
   struct Queued {
     UINT message;
@@ -52,8 +78,14 @@ class ContextHelpTest : public ::testing::Test {
   void RunHelpMode(std::vector<Queued> queued) {
     for (const Queued& msg : queued) ::PostMessage(frame->m_hWnd, msg.message, msg.wParam, msg.lParam);
     frame->SendMessage(WM_COMMAND, ID_CONTEXT_HELP);
+    DispatchLeftOvers();
+  }
+  static void DispatchLeftOvers() {
+    MSG msg;
+    while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessage(&msg);
   }
 
+  CWinApp app{_T("ContextHelpTests")};  // topics of commands reach the main window's help
   HelpFrame* frame = nullptr;
   HelpPane pane;
   CWnd field;
@@ -89,6 +121,62 @@ TEST_F(ContextHelpTest, EscapeOrTheRightButtonLeaveWithoutHelp) {
     EXPECT_FALSE(frame->m_bHelpMode);
     EXPECT_TRUE(frame->CanEnterHelpMode());
   }
+}
+
+TEST_F(ContextHelpTest, ACommandGivenInHelpModeIsAnsweredWithItsHelp) {
+  const LPARAM fromField = reinterpret_cast<LPARAM>(field.m_hWnd);
+  const Queued clickOnFrame = {WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 250)};
+  const DWORD_PTR frameTopic = HID_BASE_RESOURCE + IDR_TEST_MDI_MAIN;
+  const struct {
+    const char* what;
+    std::vector<Queued> queued;
+    BOOL knowsTopics;
+    std::vector<DWORD_PTR> contexts;
+    std::vector<UINT> commands;
+  } cases[] = {
+      {"a menu command", {{WM_COMMAND, kRefreshCommand, 0}}, TRUE, {HID_BASE_COMMAND + kRefreshCommand}, {}},
+      {"a shortcut key", {{WM_KEYDOWN, VK_F5, 1}}, TRUE, {HID_BASE_COMMAND + kRefreshCommand}, {}},
+      {"a window command", {{WM_SYSCOMMAND, SC_CLOSE, 0}}, TRUE, {HID_BASE_COMMAND + AFX_IDS_SCFIRST + 6}, {}},
+      {"a command without a topic", {{WM_COMMAND, kRefreshCommand, 0}}, FALSE, {}, {ID_DEFAULT_HELP}},
+      // These still run, and help mode goes on to the click.
+      {"a control's notification",
+       {{WM_COMMAND, MAKEWPARAM(1234, EN_CHANGE), fromField}, clickOnFrame},
+       TRUE,
+       {frameTopic},
+       {1234}},
+      {"the default help command",
+       {{WM_COMMAND, ID_DEFAULT_HELP, 0}, clickOnFrame},
+       TRUE,
+       {frameTopic},
+       {ID_DEFAULT_HELP}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    frame->contexts.clear();
+    frame->commands.clear();
+    frame->knowsTopics = c.knowsTopics;
+    std::vector<Queued> queued = c.queued;
+    // Ends the mode should the command not.
+    queued.push_back({WM_KEYDOWN, VK_ESCAPE, 1});
+    RunHelpMode(queued);
+    EXPECT_EQ(c.contexts, frame->contexts);
+    EXPECT_EQ(c.commands, frame->commands);
+    EXPECT_FALSE(frame->m_bHelpMode);
+    EXPECT_EQ(::GetCapture(), nullptr);
+    ASSERT_TRUE(::IsWindow(frame->m_hWnd));
+  }
+}
+
+TEST_F(ContextHelpTest, OutsideHelpModeCommandsRunAndTheHelpButtonEntersIt) {
+  frame->SendMessage(WM_COMMAND, kRefreshCommand);
+  EXPECT_EQ(std::vector<UINT>{kRefreshCommand}, frame->commands);
+
+  ::PostMessage(frame->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 50));
+  frame->SendMessage(WM_SYSCOMMAND, SC_CONTEXTHELP);
+  DispatchLeftOvers();
+  EXPECT_EQ(std::vector<DWORD_PTR>{HID_BASE_COMMAND + 42}, frame->contexts);
+  EXPECT_TRUE(pane.m_modeSeen);
+  EXPECT_FALSE(frame->m_bHelpMode);
 }
 
 }  // namespace
