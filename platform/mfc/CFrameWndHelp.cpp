@@ -63,6 +63,32 @@ void AnswerWithHelp(CFrameWnd* pFrame, UINT nID) {
     pFrame->SendMessage(WM_COMMAND, ID_DEFAULT_HELP);
 }
 
+// A menu run from help mode took the mouse; help mode goes on with it.
+void RecaptureForHelp(CFrameWnd* pFrame) {
+  if (pFrame->m_bHelpMode && ::IsWindow(pFrame->m_hWnd)) pFrame->SetCapture();
+}
+
+// A click on the frame's menu bar or system menu opens that menu, so that
+// a command can be chosen for its help.
+bool OpenedMenuAt(CFrameWnd* pFrame, POINT ptScreen) {
+  const LRESULT nHit = pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptScreen.x, ptScreen.y));
+  if (nHit != HTMENU && nHit != HTSYSMENU) return false;
+  ::ReleaseCapture();
+  pFrame->SendMessage(WM_NCLBUTTONDOWN, static_cast<WPARAM>(nHit), MAKELPARAM(ptScreen.x, ptScreen.y));
+  RecaptureForHelp(pFrame);
+  return true;
+}
+
+// Shortcut keys still give their commands and the menu keys open the
+// menus, whose commands come back as help; no other key reaches a window.
+void TakeHelpModeKey(CFrameWnd* pFrame, MSG& msg) {
+  if (pFrame->PreTranslateMessage(&msg)) return;
+  if (msg.message != WM_SYSKEYDOWN && msg.message != WM_SYSKEYUP && msg.message != WM_SYSCHAR) return;
+  ::TranslateMessage(&msg);
+  ::DispatchMessage(&msg);
+  RecaptureForHelp(pFrame);
+}
+
 }  // namespace
 
 BOOL CFrameWnd::CanEnterHelpMode() { return !m_bHelpMode && ::LoadCursor(nullptr, IDC_HELP) != nullptr; }
@@ -75,8 +101,8 @@ void CFrameWnd::OnContextHelp() {
   ::SetCursor(::LoadCursor(nullptr, IDC_HELP));
   SendMessage(WM_SETMESSAGESTRING, AFX_IDS_HELPMODEMESSAGE);
 
-  // A click picks the context; Escape, the right button or losing the
-  // capture ends the mode without help.
+  // A click picks the context, or opens a menu; Escape, the right button
+  // or losing the capture ends the mode without help.
   DWORD_PTR dwContext = 0;
   bool bPicked = false;
   MSG msg = {};
@@ -84,6 +110,7 @@ void CFrameWnd::OnContextHelp() {
     if (msg.message == WM_LBUTTONDOWN || msg.message == WM_NCLBUTTONDOWN) {
       POINT pt = {static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
       if (msg.message == WM_LBUTTONDOWN) ::ClientToScreen(msg.hwnd, &pt);
+      if (OpenedMenuAt(this, pt)) continue;
       dwContext = HelpContextAt(this, pt);
       bPicked = true;
       break;
@@ -95,10 +122,8 @@ void CFrameWnd::OnContextHelp() {
       ::SetCursor(::LoadCursor(nullptr, IDC_HELP));
       continue;
     }
-    // Shortcut keys still give their commands, which come back here as
-    // help; no key reaches a window.
     if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
-      PreTranslateMessage(&msg);
+      TakeHelpModeKey(this, msg);
       continue;
     }
     ::TranslateMessage(&msg);

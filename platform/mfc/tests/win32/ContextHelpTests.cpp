@@ -23,7 +23,7 @@ class HelpFrame : public CFrameWnd {
   }
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override {
     const bool bOurs = nID == kRefreshCommand || nID == ID_DEFAULT_HELP || nID == 1234;
-    if (bOurs && nCode != CN_UPDATE_COMMAND_UI && pHandlerInfo == nullptr) {
+    if (bOurs && nCode != static_cast<int>(CN_UPDATE_COMMAND_UI) && pHandlerInfo == nullptr) {
       commands.push_back(nID);
       return TRUE;
     }
@@ -33,6 +33,10 @@ class HelpFrame : public CFrameWnd {
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_COMMANDHELP && !knowsTopics) return FALSE;
+    // A menu still waiting once its keys are used up is closed, and once
+    // a menu is over, after the command it gave, help mode is ended.
+    if ((message == WM_ENTERIDLE && wParam == MSGF_MENU) || message == WM_EXITMENULOOP)
+      PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
     return CFrameWnd::WindowProc(message, wParam, lParam);
   }
 };
@@ -165,6 +169,44 @@ TEST_F(ContextHelpTest, ACommandGivenInHelpModeIsAnsweredWithItsHelp) {
     EXPECT_EQ(::GetCapture(), nullptr);
     ASSERT_TRUE(::IsWindow(frame->m_hWnd));
   }
+}
+
+TEST_F(ContextHelpTest, AMenuOpenedInHelpModeGivesTheHelpOfTheCommandChosen) {
+  CMenu popup;
+  popup.CreatePopupMenu();
+  popup.AppendMenu(MF_STRING, kRefreshCommand, _T("&Refresh"));
+  CMenu bar;
+  bar.CreateMenu();
+  bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(popup.Detach()), _T("&View"));
+  frame->SetMenu(&bar);
+  frame->m_bAutoMenuEnable = FALSE;
+  CRect item;
+  ::GetMenuItemRect(frame->m_hWnd, bar.m_hMenu, 0, &item);
+  frame->ScreenToClient(&item);
+  // Down into the popup, then the item's mnemonic.
+  const Queued chooseRefresh[] = {{WM_KEYDOWN, VK_DOWN, 1}, {WM_CHAR, 'r', 1}};
+
+  const struct {
+    const char* what;
+    std::vector<Queued> opening;
+  } cases[] = {
+      {"the menu key", {{WM_SYSKEYDOWN, VK_F10, 1}, {WM_SYSKEYUP, VK_F10, 0xC0000001}}},
+      {"a click on the menu bar",
+       {{WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item.CenterPoint().x, item.CenterPoint().y)}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    frame->contexts.clear();
+    frame->commands.clear();
+    std::vector<Queued> queued = c.opening;
+    queued.insert(queued.end(), std::begin(chooseRefresh), std::end(chooseRefresh));
+    RunHelpMode(queued);
+    EXPECT_EQ(std::vector<DWORD_PTR>{HID_BASE_COMMAND + kRefreshCommand}, frame->contexts);
+    EXPECT_TRUE(frame->commands.empty());
+    EXPECT_FALSE(frame->m_bHelpMode);
+    EXPECT_EQ(::GetCapture(), nullptr);
+  }
+  frame->SetMenu(nullptr);
 }
 
 TEST_F(ContextHelpTest, OutsideHelpModeCommandsRunAndTheHelpButtonEntersIt) {
