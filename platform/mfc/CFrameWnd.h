@@ -116,7 +116,9 @@ class CFrameWnd : public CWnd {
   // Context help (Shift+F1 or SC_CONTEXTHELP): the mouse is captured until
   // a click, whose window names the help context through WM_HELPHITTEST,
   // or Escape. A command given meanwhile, from a menu or a shortcut key,
-  // is answered with its help instead of being run.
+  // is answered with its help instead of being run. The main frame maps
+  // ID_CONTEXT_HELP to OnContextHelp itself: a child frame, which sees
+  // commands first, must not start a help mode of its own.
   virtual BOOL CanEnterHelpMode();
   afx_msg void OnContextHelp();
   virtual void ExitHelpMode();

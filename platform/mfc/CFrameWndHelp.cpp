@@ -159,10 +159,10 @@ void CFrameWnd::OnSysCommand(UINT nID, LPARAM lParam) {
     AnswerWithHelp(this, ID_COMMAND_FROM_SC(nItemID));
     return;
   }
-  // The caption's help button enters help mode through the command, so
-  // that a frame's own ID_CONTEXT_HELP handler runs.
+  // The caption's help button enters help mode through the main frame's
+  // command, whoever's caption it is on.
   if (nItemID == SC_CONTEXTHELP) {
-    SendMessage(WM_COMMAND, ID_CONTEXT_HELP);
+    GetTopLevelFrame()->SendMessage(WM_COMMAND, ID_CONTEXT_HELP);
     return;
   }
   CWnd::OnSysCommand(nID, lParam);

@@ -12,7 +12,10 @@ constexpr UINT kRefreshCommand = 0x8001;  // F5 in the frame's accelerators
 
 // A frame that notes the help it would show instead of starting the viewer,
 // and the commands it runs; with knowsTopics FALSE it has no help topics.
+// Shift+F1 is mapped as a main frame maps it.
 class HelpFrame : public CFrameWnd {
+  DECLARE_MESSAGE_MAP()
+
  public:
   std::vector<DWORD_PTR> contexts;
   std::vector<UINT> commands;
@@ -42,6 +45,10 @@ class HelpFrame : public CFrameWnd {
 };
 
 // A pane that names its own help context, and says whether help mode was on.
+BEGIN_MESSAGE_MAP(HelpFrame, CFrameWnd)
+ON_COMMAND(ID_CONTEXT_HELP, CFrameWnd::OnContextHelp)
+END_MESSAGE_MAP()
+
 class HelpPane : public CWnd {
  public:
   BOOL m_modeSeen = FALSE;
@@ -55,6 +62,12 @@ class HelpPane : public CWnd {
     return CWnd::WindowProc(message, wParam, lParam);
   }
 };
+
+// What the help mode left in the queue.
+void DispatchLeftOvers() {
+  MSG msg;
+  while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessage(&msg);
+}
 
 class ContextHelpTest : public ::testing::Test {
  protected:
@@ -83,10 +96,6 @@ class ContextHelpTest : public ::testing::Test {
     for (const Queued& msg : queued) ::PostMessage(frame->m_hWnd, msg.message, msg.wParam, msg.lParam);
     frame->SendMessage(WM_COMMAND, ID_CONTEXT_HELP);
     DispatchLeftOvers();
-  }
-  static void DispatchLeftOvers() {
-    MSG msg;
-    while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessage(&msg);
   }
 
   CWinApp app{_T("ContextHelpTests")};  // topics of commands reach the main window's help
@@ -219,6 +228,57 @@ TEST_F(ContextHelpTest, OutsideHelpModeCommandsRunAndTheHelpButtonEntersIt) {
   EXPECT_EQ(std::vector<DWORD_PTR>{HID_BASE_COMMAND + 42}, frame->contexts);
   EXPECT_TRUE(pane.m_modeSeen);
   EXPECT_FALSE(frame->m_bHelpMode);
+}
+
+// An MDI frame that maps Shift+F1 and notes the help it would show.
+class HelpMDIFrame : public CMDIFrameWnd {
+  DECLARE_MESSAGE_MAP()
+
+ public:
+  std::vector<DWORD_PTR> contexts;
+  void WinHelp(DWORD_PTR dwData, UINT nCmd) override {
+    if (nCmd == HELP_CONTEXT) contexts.push_back(dwData);
+  }
+};
+
+BEGIN_MESSAGE_MAP(HelpMDIFrame, CMDIFrameWnd)
+ON_COMMAND(ID_CONTEXT_HELP, CMDIFrameWnd::OnContextHelp)
+END_MESSAGE_MAP()
+
+TEST(MDIContextHelp, TheMainFrameRunsHelpModeAndAnswersItsChildsCommands) {
+  CWinApp app(_T("MDIContextHelpTests"));
+  auto* frame = new HelpMDIFrame;  // frames delete themselves with their windows
+  ASSERT_TRUE(frame->Create(nullptr, _T("Help"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300)));
+  app.m_pMainWnd = frame;
+  auto* child = new CMDIChildWnd;
+  ASSERT_TRUE(
+      child->Create(nullptr, _T("Note"), WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, frame));
+  ASSERT_EQ(frame->MDIGetActive(), child);
+
+  const struct {
+    const char* what;
+    HWND hWndEntering;
+    UINT message;
+    WPARAM wParam;
+  } cases[] = {
+      {"Shift+F1 on the main frame", frame->m_hWnd, WM_COMMAND, ID_CONTEXT_HELP},
+      {"the child's help button", child->m_hWnd, WM_SYSCOMMAND, SC_CONTEXTHELP},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    frame->contexts.clear();
+    // The child's close command, then Escape should it not end the mode.
+    ::PostMessage(child->m_hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ::PostMessage(frame->m_hWnd, WM_KEYDOWN, VK_ESCAPE, 1);
+    ::SendMessage(c.hWndEntering, c.message, c.wParam, 0);
+    DispatchLeftOvers();
+    EXPECT_EQ(std::vector<DWORD_PTR>{HID_BASE_COMMAND + AFX_IDS_SCFIRST + 6}, frame->contexts);
+    EXPECT_FALSE(child->m_bHelpMode);
+    EXPECT_FALSE(frame->m_bHelpMode);
+    ASSERT_TRUE(::IsWindow(child->m_hWnd));
+  }
+  app.m_pMainWnd = nullptr;
+  frame->DestroyWindow();
 }
 
 }  // namespace
