@@ -32,6 +32,13 @@ INT_PTR CColorDialog::DoModal() {
 }
 
 void CColorDialog::SetCurrentColor(COLORREF clr) {
+  // Before the dialog shows, the colour it is to start from; there is no
+  // window yet that the message could reach.
+  if (m_hWnd == nullptr) {
+    m_cc.rgbResult = clr;
+    m_cc.Flags |= CC_RGBINIT;
+    return;
+  }
   static const UINT setRgbMessage = ::RegisterWindowMessage(SETRGBSTRING);
   SendMessage(setRgbMessage, 0, static_cast<LPARAM>(clr));
 }

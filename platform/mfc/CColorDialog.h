@@ -14,7 +14,8 @@ class CColorDialog : public CCommonDialog {
   // IDOK or IDCANCEL; the owner is disabled meanwhile.
   INT_PTR DoModal() override;
   COLORREF GetColor() const { return m_cc.rgbResult; }
-  // While the dialog runs: shows clr as the chosen colour.
+  // While the dialog runs: shows clr as the chosen colour. Before it
+  // runs: the colour it starts from.
   void SetCurrentColor(COLORREF clr);
   static COLORREF* PASCAL GetSavedCustomColors();
 

@@ -113,10 +113,15 @@ class CFrameWnd : public CWnd {
   enum BorderCmd { borderGet = 1, borderRequest = 2, borderSet = 3 };
   virtual BOOL NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder);
 
-  // Context help (Shift+F1): the mouse is captured until a click, whose
-  // window names the help context through WM_HELPHITTEST, or Escape.
+  // Context help (Shift+F1 or SC_CONTEXTHELP): the mouse is captured until
+  // a click, whose window names the help context through WM_HELPHITTEST,
+  // or Escape. A command given meanwhile, from a menu or a shortcut key,
+  // is answered with its help instead of being run. The main frame maps
+  // ID_CONTEXT_HELP to OnContextHelp itself: a child frame, which sees
+  // commands first, must not start a help mode of its own.
   virtual BOOL CanEnterHelpMode();
   afx_msg void OnContextHelp();
+  virtual void ExitHelpMode();
   BOOL m_bHelpMode = FALSE;
 
   // Menu items without a handler are disabled when their popup opens.
@@ -135,6 +140,7 @@ class CFrameWnd : public CWnd {
 
  protected:
   virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void PostNcDestroy() override;
 
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -146,6 +152,7 @@ class CFrameWnd : public CWnd {
   afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
   afx_msg BOOL OnNcActivate(BOOL bActive);
   afx_msg void OnEnable(BOOL bEnable);
+  afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
   afx_msg LRESULT OnActivateTopLevel(WPARAM wParam, LPARAM lParam);
   afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
   afx_msg void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);

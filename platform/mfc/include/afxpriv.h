@@ -25,6 +25,9 @@
 #define WM_FLOATSTATUS 0x036D
 #define WM_ACTIVATETOPLEVEL 0x036E
 
+// The command id that stands for a system command in prompts and help.
+#define ID_COMMAND_FROM_SC(sc) ((((sc)-0xF000) >> 4) + AFX_IDS_SCFIRST)
+
 // WM_FLOATSTATUS wParam flags.
 #define FS_SHOW 0x01
 #define FS_HIDE 0x02

@@ -8,6 +8,10 @@
 #define AFX_IDS_IDLEMESSAGE 0xE001
 #define AFX_IDS_HELPMODEMESSAGE 0xE002
 
+// The prompts and help topics of the system commands, one per SC_* code
+// from SC_SIZE on (see ID_COMMAND_FROM_SC).
+#define AFX_IDS_SCFIRST 0xEF00
+
 // Prompts of the document layer.
 #define AFX_IDS_OPENFILE 0xF000
 #define AFX_IDS_SAVEFILE 0xF001

@@ -2,6 +2,7 @@
 #include <colordlg.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "testing/win32/win32/MessagePump.h"
@@ -105,6 +106,77 @@ TEST(ColorDialog, ReturnsTheColourChosenInIt) {
     EXPECT_EQ(dialog.GetColor(), choice);
     EXPECT_EQ(dialog.m_hWnd, nullptr);
   }
+}
+
+// Runs onShown once it shows, then accepts; the colour messages sent
+// meanwhile are noted on their way by a hook on the thread's sent messages.
+class ProbedColorDialog : public CColorDialog {
+ public:
+  explicit ProbedColorDialog(COLORREF clrInit) : CColorDialog(clrInit) {}
+
+  BOOL OnInitDialog() override {
+    const BOOL bResult = CColorDialog::OnInitDialog();
+    PostMessage(WM_APP);
+    return bResult;
+  }
+
+  struct Sent {
+    HWND hWnd;
+    LPARAM lParam;
+    bool operator==(const Sent& other) const { return hWnd == other.hWnd && lParam == other.lParam; }
+  };
+  static std::vector<Sent> colourMessages;
+  std::function<void(CColorDialog&)> onShown;
+  HWND m_hWndShown = nullptr;
+
+ protected:
+  afx_msg LRESULT OnShown(WPARAM, LPARAM) {
+    m_hWndShown = m_hWnd;
+    HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, NoteColourMessage, nullptr, ::GetCurrentThreadId());
+    if (onShown) onShown(*this);
+    ::UnhookWindowsHookEx(hHook);
+    PostMessage(WM_COMMAND, IDOK);
+    return 0;
+  }
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  static LRESULT CALLBACK NoteColourMessage(int nCode, WPARAM wParam, LPARAM lParam) {
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && sent->message == ::RegisterWindowMessage(SETRGBSTRING))
+      colourMessages.push_back({sent->hwnd, sent->lParam});
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+  }
+};
+
+std::vector<ProbedColorDialog::Sent> ProbedColorDialog::colourMessages;
+
+BEGIN_MESSAGE_MAP(ProbedColorDialog, CColorDialog)
+ON_MESSAGE(WM_APP, OnShown)
+END_MESSAGE_MAP()
+
+TEST(ColorDialog, SetCurrentColorBeforeItShowsIsTheColourItStartsFrom) {
+  // Black leaves the dialog without a start colour of its own.
+  const COLORREF starts[] = {RGB(0, 0, 0), RGB(255, 0, 0)};
+  for (COLORREF start : starts) {
+    SCOPED_TRACE(start);
+    ProbedColorDialog dialog(start);
+    dialog.SetCurrentColor(RGB(12, 34, 56));
+    EXPECT_EQ(dialog.GetColor(), RGB(12, 34, 56));
+    EXPECT_NE(dialog.m_cc.Flags & CC_RGBINIT, 0u);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetColor(), RGB(12, 34, 56));
+  }
+}
+
+TEST(ColorDialog, SetCurrentColorWhileShownTellsTheDialog) {
+  ProbedColorDialog::colourMessages.clear();
+  ProbedColorDialog dialog(RGB(255, 0, 0));
+  dialog.onShown = [](CColorDialog& shown) { shown.SetCurrentColor(RGB(12, 34, 56)); };
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  ASSERT_NE(dialog.m_hWndShown, nullptr);
+  const std::vector<ProbedColorDialog::Sent> expected = {{dialog.m_hWndShown, RGB(12, 34, 56)}};
+  EXPECT_EQ(expected, ProbedColorDialog::colourMessages);
 }
 
 }  // namespace
