@@ -167,18 +167,28 @@ TEST(BitmapCacheTest, DrawYKeepsTheEndsAndStretchesTheMiddle) {
   }
 }
 
-TEST(BitmapCacheTest, ARendererWithoutFramesGivesAnEntryThatDrawsNothing) {
-  CDovoControlRenderer empty, flat;
+TEST(BitmapCacheTest, AnEntryWithoutFramesDrawsNothing) {
+  CDovoControlRenderer empty, flat, skin;
   ASSERT_TRUE(empty.Create(CDovoControlRendererParams()));
   ASSERT_TRUE(CreateSkin(flat, CRect(0, 0, 9, 0)));
-  for (CDovoControlRenderer* renderer : {&empty, &flat}) {
+  ASSERT_TRUE(CreateSkin(skin));
+  const struct {
+    const char* name;
+    CDovoControlRenderer* renderer;
+    CSize size;
+  } cases[] = {
+      {"a renderer without an image", &empty, CSize(20, 12)},
+      {"an image rectangle without height", &flat, CSize(20, 12)},
+      {"a size without height", &skin, CSize(20, 0)},
+  };
+  for (const auto& c : cases) {
     CDovoBitmapCache cache;
-    CDovoBitmapCache::CBitmapCacheItem* item = cache.Get(cache.Cache(CSize(20, 12), *renderer));
-    ASSERT_NE(item, nullptr) << "the size is still cached";
+    CDovoBitmapCache::CBitmapCacheItem* item = cache.Get(cache.Cache(c.size, *c.renderer));
+    ASSERT_NE(item, nullptr) << c.name << ": the size is still cached";
     MemoryCanvas canvas = Paper({20, 12});
     item->Draw(CDC::FromHandle(canvas.dc()), 0, 0, 0);
     item->DrawY(CDC::FromHandle(canvas.dc()), CRect(0, 0, 20, 12), 3, 3, 0);
-    EXPECT_EQ(canvas.countPixels(kPaper, RECT{0, 0, 20, 12}), 240);
+    EXPECT_EQ(canvas.countPixels(kPaper, RECT{0, 0, 20, 12}), 240) << c.name;
   }
 }
 
