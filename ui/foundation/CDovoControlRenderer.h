@@ -32,6 +32,9 @@ class CDovoControlRenderer : public CObject {
   const CDovoControlRendererParams& GetParams() const { return m_params; }
   CDovoToolBarImages& GetImages() { return m_images; }
   BOOL IsMirrored() const { return m_mirrored; }
+  // How many states the skin holds: stacked states of a single image, or
+  // the images of the strip.
+  int GetFrameCount() const;
 
  protected:
   // The source part for image `index`, mirrored within the image when the
