@@ -10,10 +10,9 @@
 #include "platform/pst/PstCrc.h"
 #include "platform/pst/PstLayout.h"
 #include "platform/pst/PstNodeDatabase.h"
+#include "platform/pst/tests/PstTestFiles.h"
 
 namespace {
-
-std::string testPath(const std::string& name) { return std::string(TEST_OUTPUT_DIR) + "/" + name; }
 
 PstNodeContent contentOf(size_t chunks, size_t chunkSize, size_t subnodes, int depth, uint8_t seed) {
   PstNodeContent content;

@@ -7,17 +7,9 @@
 #include "platform/pst/PstStore.h"
 #include "platform/pst/PstTags.h"
 #include "platform/pst/PstTrailer.h"
+#include "platform/pst/tests/PstTestFiles.h"
 
 namespace {
-
-std::string testPath(const std::string& name) { return std::string(TEST_OUTPUT_DIR) + "/" + name; }
-
-PstMessage note(const std::string& subject) {
-  PstMessage message;
-  message.properties = {PstProperty::text(pst::kTagMessageClass, "IPM.Note"),
-                        PstProperty::text(pst::kTagSubject, subject)};
-  return message;
-}
 
 PstBytes searchQueue(const std::string& path) {
   PstNodeDatabase database;

@@ -12,6 +12,7 @@
 #include "ui/foundation/CDovoBaseAccessibleObject.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoWnd.h"
+#include "ui/foundation/tests/AccessibleChildId.h"
 
 namespace {
 
@@ -127,20 +128,12 @@ class AccessibleObjectTest : public ::testing::Test {
   BOOL m_support = FALSE;
 };
 
-VARIANT Id(VARTYPE type, long value) {
-  VARIANT child;
-  ::VariantInit(&child);
-  child.vt = type;
-  child.lVal = value;
-  return child;
-}
-
-const VARIANT kSelf = Id(VT_I4, CHILDID_SELF);
-const VARIANT kButton = Id(VT_I4, 1);
-const VARIANT kSilent = Id(VT_I4, 2);
-const VARIANT kNegative = Id(VT_I4, -3);
-const VARIANT kForeign = Id(VT_I2, 5);
-const VARIANT kEmptyVariant = Id(VT_EMPTY, 0);
+const VARIANT kSelf = ChildId(VT_I4, CHILDID_SELF);
+const VARIANT kButton = ChildId(VT_I4, 1);
+const VARIANT kSilent = ChildId(VT_I4, 2);
+const VARIANT kNegative = ChildId(VT_I4, -3);
+const VARIANT kForeign = ChildId(VT_I2, 5);
+const VARIANT kEmptyVariant = ChildId(VT_EMPTY, 0);
 
 using TextCall = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, BSTR*);
 
@@ -241,7 +234,7 @@ TEST_F(AccessibleObjectTest, RoleAndStateAnswers) {
   };
   for (const NumberCase& c : cases) {
     Show(c.shown);
-    VARIANT answer = Id(VT_EMPTY, none);
+    VARIANT answer = ChildId(VT_EMPTY, none);
     EXPECT_EQ((m_accessible->*c.get)(c.child, &answer), c.result) << c.name;
     EXPECT_EQ(answer.vt, c.value == none ? VT_EMPTY : VT_I4) << c.name;
     EXPECT_EQ(answer.lVal, c.value) << c.name;
@@ -259,7 +252,7 @@ TEST_F(AccessibleObjectTest, ChildrenAreNeverHandedOut) {
     VARIANT child;
     HRESULT result;
   } cases[] = {{"self", kSelf, S_FALSE},
-               {"child 3", Id(VT_I4, 3), S_FALSE},
+               {"child 3", ChildId(VT_I4, 3), S_FALSE},
                {"negative id", kNegative, S_FALSE},
                {"name", byName, E_INVALIDARG},
                {"empty variant", kEmptyVariant, E_INVALIDARG}};
@@ -282,7 +275,7 @@ TEST_F(AccessibleObjectTest, ChildrenAreNeverHandedOut) {
 TEST_F(AccessibleObjectTest, FixedAnswers) {
   const long untouched = -7;
   long left = untouched, top = untouched, width = untouched, height = untouched, topic = untouched;
-  VARIANT result = Id(VT_EMPTY, untouched);
+  VARIANT result = ChildId(VT_EMPTY, untouched);
   BSTR helpFile = nullptr;
   BSTR name = ::SysAllocString(L"Renamed");
   const struct {

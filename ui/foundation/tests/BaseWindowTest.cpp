@@ -9,6 +9,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoWnd.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/foundation/tests/AccessibleChildId.h"
 
 namespace {
 
@@ -68,20 +69,12 @@ class BaseWindowTest : public ::testing::Test {
   BOOL m_support = FALSE;
 };
 
-VARIANT Id(VARTYPE type, long value) {
-  VARIANT child;
-  ::VariantInit(&child);
-  child.vt = type;
-  child.lVal = value;
-  return child;
-}
-
-const VARIANT kSelf = Id(VT_I4, CHILDID_SELF);
-const VARIANT kButton = Id(VT_I4, 1);
-const VARIANT kEmpty = Id(VT_I4, 2);
-const VARIANT kNegative = Id(VT_I4, -3);
-const VARIANT kWrongType = Id(VT_I2, 5);
-const VARIANT kEmptyVariant = Id(VT_EMPTY, 0);
+const VARIANT kSelf = ChildId(VT_I4, CHILDID_SELF);
+const VARIANT kButton = ChildId(VT_I4, 1);
+const VARIANT kEmpty = ChildId(VT_I4, 2);
+const VARIANT kNegative = ChildId(VT_I4, -3);
+const VARIANT kWrongType = ChildId(VT_I2, 5);
+const VARIANT kEmptyVariant = ChildId(VT_EMPTY, 0);
 
 // A text answer: the HRESULT and what was written, "<none>" when nothing.
 struct TextCase {
@@ -159,7 +152,7 @@ TEST_F(BaseWindowTest, RoleAndStateAnswers) {
       {"state of negative id", &IAccessible::get_accState, kNegative, E_INVALIDARG, none},
   };
   for (const NumberCase& c : cases) {
-    VARIANT answer = Id(VT_EMPTY, none);
+    VARIANT answer = ChildId(VT_EMPTY, none);
     EXPECT_EQ((accessible->*c.get)(c.child, &answer), c.result) << c.name;
     if (c.value != none) {
       EXPECT_EQ(answer.vt, VT_I4) << c.name;
@@ -176,11 +169,11 @@ TEST_F(BaseWindowTest, OtherAnswers) {
   long count = -1;
   EXPECT_EQ(accessible->get_accChildCount(&count), S_OK);
   EXPECT_EQ(count, 0);
-  VARIANT focus = Id(VT_EMPTY, 0);
+  VARIANT focus = ChildId(VT_EMPTY, 0);
   EXPECT_EQ(accessible->get_accFocus(&focus), DISP_E_MEMBERNOTFOUND);
   EXPECT_EQ(accessible->get_accSelection(&focus), DISP_E_MEMBERNOTFOUND);
   EXPECT_EQ(accessible->accSelect(SELFLAG_TAKEFOCUS, kButton), E_FAIL);
-  VARIANT end = Id(VT_EMPTY, 0);
+  VARIANT end = ChildId(VT_EMPTY, 0);
   EXPECT_EQ(accessible->accNavigate(NAVDIR_NEXT, kSelf, &end), S_FALSE);
   EXPECT_EQ(accessible->accDoDefaultAction(kButton), S_FALSE);
   EXPECT_EQ(accessible->put_accName(kButton, nullptr), S_FALSE);
@@ -195,7 +188,7 @@ TEST_F(BaseWindowTest, OtherAnswers) {
     IAccessible* standard = nullptr;
     child->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&standard));
     ASSERT_NE(standard, nullptr);
-    VARIANT role = Id(VT_EMPTY, 0);
+    VARIANT role = ChildId(VT_EMPTY, 0);
     EXPECT_EQ(standard->get_accRole(kSelf, &role), S_OK);
     EXPECT_EQ(role.lVal, ROLE_SYSTEM_CLIENT);
     standard->Release();
@@ -230,7 +223,7 @@ TEST_F(BaseWindowTest, HitTestsPackThePoint) {
     long child;
   } cases[] = {{3, 4, MAKELONG(3, 4)}, {0x10003, 0x20004, MAKELONG(3, 4)}, {100, 100, CHILDID_SELF}};
   for (const auto& c : cases) {
-    VARIANT hit = Id(VT_EMPTY, -1);
+    VARIANT hit = ChildId(VT_EMPTY, -1);
     EXPECT_EQ(accessible->accHitTest(c.x, c.y, &hit), S_OK);
     EXPECT_EQ(hit.vt, VT_I4);
     EXPECT_EQ(hit.lVal, c.child) << c.x << ", " << c.y;
@@ -244,7 +237,7 @@ TEST_F(BaseWindowTest, WithAccessibilityOffTheSystemAnswers) {
   EXPECT_EQ(m_window.SendMessage(WM_GETOBJECT, 0, OBJID_CLIENT), 0);
   IAccessible* accessible = Accessible();
   ASSERT_NE(accessible, nullptr) << "the system's own object";
-  VARIANT role = Id(VT_EMPTY, 0);
+  VARIANT role = ChildId(VT_EMPTY, 0);
   accessible->get_accRole(kSelf, &role);
   EXPECT_NE(role.lVal, ROLE_SYSTEM_TOOLBAR);
   accessible->Release();
@@ -265,7 +258,7 @@ TEST_F(BaseWindowTest, AChildWindowsParentIsTheParentsObject) {
   IAccessible* parentAccessible = nullptr;
   parent->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&parentAccessible));
   ASSERT_NE(parentAccessible, nullptr);
-  VARIANT role = Id(VT_EMPTY, 0);
+  VARIANT role = ChildId(VT_EMPTY, 0);
   EXPECT_EQ(parentAccessible->get_accRole(kSelf, &role), S_OK);
   EXPECT_EQ(role.lVal, ROLE_SYSTEM_TOOLBAR) << "the parent answers as a base window";
   parentAccessible->Release();

@@ -199,7 +199,7 @@ TEST_F(ContextHelpTest, AMenuOpenedInHelpModeGivesTheHelpOfTheCommandChosen) {
     const char* what;
     std::vector<Queued> opening;
   } cases[] = {
-      {"the menu key", {{WM_SYSKEYDOWN, VK_F10, 1}, {WM_SYSKEYUP, VK_F10, 0xC0000001}}},
+      {"the menu key", {{WM_SYSKEYDOWN, VK_F10, 1}, {WM_SYSKEYUP, VK_F10, static_cast<LPARAM>(0xC0000001)}}},
       {"a click on the menu bar",
        {{WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item.CenterPoint().x, item.CenterPoint().y)}}},
   };
