@@ -9,6 +9,8 @@
 #include "mail/pki/Asn1.h"
 #include "mail/pki/CertChainCheck.h"
 #include "mail/pki/CryptoSP.h"
+#include "mail/pki/CryptoSettings2.h"
+#include "mail/pki/MsMessageFunctions.h"
 #include "mail/pki/SignerTrust.h"
 #include "mail/pki/SystemCerts.h"
 
@@ -129,6 +131,37 @@ TEST(NullCryptoApi, ProviderCannotBeAcquired) {
   std::unique_ptr<CryptoSP> defaultProvider(AcquireDefaultCSP(false, true, defaultLog));
   EXPECT_FALSE(defaultProvider);
   EXPECT_TRUE(logHas(defaultLog, "Failed to acquire default crypographic context"));
+}
+
+// The system's message functions fail cleanly and say why, whatever the message.
+TEST(NullCryptoApi, MessageFunctionsAreNotAvailable) {
+  DataBuffer opaque, detached, content, bob;
+  loadPkcs7Fixture("signed-opaque-sha1.p7s", opaque);
+  loadPkcs7Fixture("signed-detached-sha256.p7s", detached);
+  loadPkcs7Fixture("content.txt", content);
+  loadPkcs7Fixture("bob.cer", bob);
+  CryptoSettings2 settings;
+  ExtPtrArray certificates;
+  certificates.setOwnsObjects(true);
+
+  Logger opaqueLog;
+  DataBuffer out;
+  EXPECT_FALSE(msVerifySignature(settings, opaque, out, certificates, opaqueLog));
+  EXPECT_EQ(out.getSize(), 0u);
+  EXPECT_TRUE(logHas(opaqueLog, notAvailable));
+
+  Logger detachedLog;
+  EXPECT_FALSE(
+      msVerifyDetachedSignature(settings, detached, content.getData(), content.getSize(), certificates, detachedLog));
+  EXPECT_TRUE(logHas(detachedLog, notAvailable));
+  EXPECT_TRUE(logHas(detachedLog, "Failed to verify signature;"));
+  EXPECT_EQ(certificates.getSize(), 0);
+
+  Logger encryptLog;
+  certificates.appendPtr(Certificate::createFromDer(bob.getData(), bob.getSize(), encryptLog, false));
+  EXPECT_FALSE(msEncrypt(settings, "aes", 256, content.getData(), content.getSize(), out, certificates, encryptLog));
+  EXPECT_EQ(out.getSize(), 0u);
+  EXPECT_TRUE(logHas(encryptLog, "Failed to acquire default crypographic context"));
 }
 
 }  // namespace
