@@ -16,6 +16,7 @@
 
 #include "../Pkcs7TestSupport.h"
 #include "../PkiTestFiles.h"
+#include "../SmimeTestSupport.h"
 
 namespace {
 
@@ -162,6 +163,24 @@ TEST(NullCryptoApi, MessageFunctionsAreNotAvailable) {
   EXPECT_FALSE(msEncrypt(settings, "aes", 256, content.getData(), content.getSize(), out, certificates, encryptLog));
   EXPECT_EQ(out.getSize(), 0u);
   EXPECT_TRUE(logHas(encryptLog, "Failed to acquire default crypographic context"));
+}
+
+// A provider only the system can serve sends signatures to the system, which is absent here: the
+// signatures fail, what was signed is still shown, and nothing is trusted.
+TEST(NullCryptoApi, SignaturesForASystemProviderFailCleanly) {
+  for (const char* file : {"smime-signed.eml", "smime-opaque.eml"}) {
+    Unwrapped result;
+    result.info.settings.providerName.append("Crypto-Pro GOST R 34.10-2012 Cryptographic Service Provider");
+    unwrapFixture(file, Known::nobody, result);
+    EXPECT_FALSE(result.info.allSigsValid) << file;
+    EXPECT_FALSE(result.info.allSignersTrusted) << file;
+    EXPECT_NE(result.log.find(notAvailable), std::string::npos) << result.log;
+    EXPECT_EQ(result.info.signerCerts.getSize(), 0) << file;
+  }
+  Unwrapped detached;
+  detached.info.settings.providerName.append("Crypto-Pro GOST R 34.10-2001");
+  unwrapFixture("smime-signed.eml", Known::nobody, detached);
+  EXPECT_STREQ(detached.mime.getContentType(), "text/plain") << "what failed is still shown, marked";
 }
 
 }  // namespace

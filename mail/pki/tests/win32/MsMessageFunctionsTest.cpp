@@ -13,6 +13,7 @@
 #include "mail/pki/Pkcs7.h"
 
 #include "../Pkcs7TestSupport.h"
+#include "../SmimeTestSupport.h"
 
 namespace {
 
@@ -215,6 +216,49 @@ TEST(MsMessageFunctions, EncryptionRefusesWhatItCannotDo) {
     EXPECT_FALSE(msEncrypt(settings, c.algorithm, c.keyBits, content.getData(), c.length, der, recipients, log));
     EXPECT_EQ(der.getSize(), 0u);
     EXPECT_NE(logText(log).find(c.says), std::string::npos) << c.algorithm << "\n" << logText(log);
+  }
+}
+
+// smime-signed.eml with a character of its signature value changed: the value ends the signature part.
+void messageWithBrokenSignature(DataBuffer& broken) {
+  DataBuffer message;
+  loadPkcs7Fixture("smime-signed.eml", message);
+  std::string text(reinterpret_cast<const char*>(message.getData()), message.getSize());
+  size_t lastText = text.find_last_not_of("\r\n", text.rfind("------") - 1);
+  size_t lastLine = text.rfind('\n', lastText) + 1;
+  text[lastLine] = text[lastLine] == 'A' ? 'B' : 'A';
+  broken.appendBytes(text.data(), uint32_t(text.size()));
+}
+
+// Settings that name a provider only the system can serve send the signatures to the system; its
+// verdicts and signers stand in the record as the library's own would (the test CA is a trusted root
+// here).
+TEST(MsMessageFunctions, TheUnwrapperHandsSignaturesToTheSystemForASystemProvider) {
+  DataBuffer broken;
+  messageWithBrokenSignature(broken);
+  const struct {
+    const char* file;  // null: the broken signature
+    const char* route;
+    bool valid;
+  } cases[] = {
+      {"smime-signed.eml", "msVerifyDetachedSignature", true},
+      {"smime-opaque.eml", "msVerifySignature", true},
+      {nullptr, "msVerifyDetachedSignature", false},
+  };
+  for (const auto& c : cases) {
+    Unwrapped result;
+    result.info.settings.providerName.append("Crypto-Pro GOST R 34.10-2012 Cryptographic Service Provider");
+    if (c.file != nullptr)
+      unwrapFixture(c.file, Known::nobody, result);
+    else
+      unwrapBytes(broken, Known::nobody, result);
+    EXPECT_NE(result.log.find(c.route), std::string::npos) << result.log;
+    EXPECT_EQ(result.info.allSigsValid, c.valid) << result.log;
+    EXPECT_EQ(result.info.allSignersTrusted, c.valid) << result.log;
+    EXPECT_STREQ(result.mime.getContentType(), "text/plain") << result.log;
+    if (c.valid) {
+      EXPECT_EQ(result.info.signerCerts.getSize(), 1) << result.log;
+    }
   }
 }
 
