@@ -42,6 +42,7 @@ class Pkcs7_SignedData {
   bool loadSigners(const Asn1* set, LogBase& log);
 
   SignerVerdict verifySigner(const SignerInfo& signer, const DataBuffer& content, SystemCerts* certs, LogBase& log);
+  static bool signatureFits(const SignerInfo& signer, int hashId);
   std::unique_ptr<ZuradidX509> findCertificate(const SignerInfo& signer, SystemCerts* certs, LogBase& log) const;
   static bool lookUpCertificate(const SignerInfo& signer, SystemCerts& certs, DataBuffer& der, LogBase& log);
   SignatureStatus checkDigests(const SignerInfo& signer, int hashId, const DataBuffer& content,

@@ -46,7 +46,7 @@ SignerVerdict Pkcs7_SignedData::verifySigner(const SignerInfo& signer, const Dat
     return verdict;
   }
   int hashId = signatureAlgorithms::digestHashId(signer.digestOid.getString());
-  if (hashId == hashIdUnknown || !signatureAlgorithms::rsaSignatureFits(signer.signatureOid.getString(), hashId)) {
+  if (hashId == hashIdUnknown || !signatureFits(signer, hashId)) {
     log.logError("Unsupported digest or signature algorithm");
     log.logData("digestOid", signer.digestOid.getString());
     log.logData("signatureOid", signer.signatureOid.getString());
@@ -58,6 +58,14 @@ SignerVerdict Pkcs7_SignedData::verifySigner(const SignerInfo& signer, const Dat
   if (verdict.status == SignatureStatus::valid)
     verdict.status = checkSignature(signer, *verdict.certificate, hashId, signedDigest, log);
   return verdict;
+}
+
+// A PSS signature must hash and mask with the signer's own digest: the message is digested once.
+bool Pkcs7_SignedData::signatureFits(const SignerInfo& signer, int hashId) {
+  if (!signatureAlgorithms::isRsaPss(signer.signatureOid.getString()))
+    return signatureAlgorithms::rsaSignatureFits(signer.signatureOid.getString(), hashId);
+  return signer.pssReadable && signatureAlgorithms::digestHashId(signer.pss.hashOid.getString()) == hashId &&
+         signatureAlgorithms::digestHashId(signer.pss.maskHashOid.getString()) == hashId;
 }
 
 std::unique_ptr<ZuradidX509> Pkcs7_SignedData::findCertificate(const SignerInfo& signer, SystemCerts* certs,
@@ -119,10 +127,12 @@ SignatureStatus Pkcs7_SignedData::checkSignature(const SignerInfo& signer, Zurad
     return SignatureStatus::unsupportedAlgorithm;
   }
   bool matched = false;
-  if (!rsaVerifyPkcs1v15(signer.signature.getData(), signer.signature.getSize(), signedDigest.getData(),
-                         signedDigest.getSize(), hashId, key, matched, log) ||
-      !matched)
-    return SignatureStatus::signatureMismatch;
+  bool checked = signer.pssReadable
+                     ? rsaVerifyPss(signer.signature.getData(), signer.signature.getSize(), signedDigest.getData(),
+                                    signedDigest.getSize(), hashId, signer.pss.saltLength, key, matched, log)
+                     : rsaVerifyPkcs1v15(signer.signature.getData(), signer.signature.getSize(), signedDigest.getData(),
+                                         signedDigest.getSize(), hashId, key, matched, log);
+  if (!checked || !matched) return SignatureStatus::signatureMismatch;
   if (signatureAlgorithms::isWeakDigest(hashId)) {
     log.logError("The signature is over a weak digest.");
     return SignatureStatus::weakDigest;

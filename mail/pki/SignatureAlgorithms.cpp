@@ -49,6 +49,8 @@ bool rsaSignatureFits(const char* signatureOid, int hashId) {
   return false;
 }
 
+bool isRsaPss(const char* signatureOid) { return std::strcmp(signatureOid, "1.2.840.113549.1.1.10") == 0; }
+
 bool isGostDigest(const char* oid) { return std::strcmp(oid, "1.2.643.2.2.9") == 0; }
 
 }  // namespace signatureAlgorithms

@@ -33,8 +33,11 @@ const SignedCase signedCases[] = {
     {"signed-opaque-indefinite.p7s", "big.txt", false, SignatureStatus::valid, true},
     // The signer is named by its subject key identifier.
     {"signed-keyid-sha256.p7s", "content.txt", false, SignatureStatus::valid, true},
-    // RSA-PSS is not checked here, so it is never reported valid.
-    {"signed-pss-sha256.p7s", "content.txt", false, SignatureStatus::unsupportedAlgorithm, true},
+    // RSA-PSS with the longest salt, and with a salt as long as the hash.
+    {"signed-pss-sha256.p7s", "content.txt", false, SignatureStatus::valid, true},
+    {"signed-pss-sha384-hashsalt.p7s", "content.txt", false, SignatureStatus::valid, true},
+    // A mask over another hash than the message's is not checked here, so it is never reported valid.
+    {"signed-pss-mgf1-sha1.p7s", "content.txt", false, SignatureStatus::unsupportedAlgorithm, true},
     // The signature matches, but MD5 no longer proves anything.
     {"signed-detached-md5.p7s", "content.txt", true, SignatureStatus::weakDigest, true},
 };
@@ -109,6 +112,9 @@ const TamperCase tamperCases[] = {
      SignatureStatus::signatureMismatch},
     {"SignatureBit", "signed-opaque-sha1.p7s", "", 0, SignatureStatus::signatureMismatch},
     {"SignatureBitWithoutAttributes", "signed-noattr-sha256.p7s", "", 0, SignatureStatus::signatureMismatch},
+    {"PssSignatureBit", "signed-pss-sha256.p7s", "", 0, SignatureStatus::signatureMismatch},
+    // The salt length named in the parameters (94) told as 95: the padding no longer fits.
+    {"PssSaltLength", "signed-pss-sha256.p7s", "\xa2\x03\x02\x01\x5e", 4, SignatureStatus::signatureMismatch},
 };
 
 class TamperedSignature : public ::testing::TestWithParam<TamperCase> {};
