@@ -55,7 +55,7 @@ bool SignerInfo::loadAsn(const Asn1* node, LogBase& log) {
     return false;
   }
   // Parameters that cannot be read leave the signer unsupported, not the message broken.
-  pssReadable = signatureOid.equals(rsassaPssOid) && pss.loadAsn(child(signatureAlgorithm, 1));
+  pssReadable = signatureOid.equals(rsassaPssOid) && pss.loadPssAsn(child(signatureAlgorithm, 1));
   return true;
 }
 

@@ -4,7 +4,7 @@
 #include "mail/core/StringBuffer.h"
 #include "mail/core/ZuradidObject.h"
 #include "mail/pki/CertificateIdentifier.h"
-#include "mail/pki/PssParameters.h"
+#include "mail/pki/RsaPaddingParameters.h"
 
 class Asn1;
 class LogBase;
@@ -21,7 +21,7 @@ class SignerInfo : public ZuradidObject {
   StringBuffer digestOid;
   StringBuffer signatureOid;
   // For an RSASSA-PSS signature: its parameters, and whether they could be read.
-  PssParameters pss;
+  RsaPaddingParameters pss;
   bool pssReadable = false;
   bool hasSignedAttributes = false;
   DataBuffer signedAttributesDer;
