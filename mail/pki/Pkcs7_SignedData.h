@@ -49,6 +49,8 @@ class Pkcs7_SignedData {
                                DataBuffer& signedDigest) const;
   SignatureStatus checkSignature(const SignerInfo& signer, ZuradidX509& certificate, int hashId,
                                  const DataBuffer& signedDigest, LogBase& log) const;
+  SignatureStatus checkDsaSignature(const SignerInfo& signer, ZuradidX509& certificate, int hashId,
+                                    const DataBuffer& signedDigest, LogBase& log) const;
 
   DataBuffer content_;
   StringBuffer contentType_;

@@ -10,8 +10,23 @@
 #include "mail/crypto/RsaKeyDer.h"
 #include "mail/crypto/RsaOperations.h"
 #include "mail/pki/Certificate.h"
+#include "mail/pki/DsaSignature.h"
 #include "mail/pki/SignatureAlgorithms.h"
 #include "mail/pki/SystemCerts.h"
+
+namespace {
+
+// A signature that matches still proves nothing over a digest whose collisions can be made.
+SignatureStatus matchedVerdict(bool matched, int hashId, LogBase& log) {
+  if (!matched) return SignatureStatus::signatureMismatch;
+  if (signatureAlgorithms::isWeakDigest(hashId)) {
+    log.logError("The signature is over a weak digest.");
+    return SignatureStatus::weakDigest;
+  }
+  return SignatureStatus::valid;
+}
+
+}  // namespace
 
 bool Pkcs7_SignedData::verify(const DataBuffer& content, SystemCerts* certs, LogBase& log, bool verbose) {
   LogContextScope scope(log, "verifySignature", true);
@@ -62,6 +77,8 @@ SignerVerdict Pkcs7_SignedData::verifySigner(const SignerInfo& signer, const Dat
 
 // A PSS signature must hash and mask with the signer's own digest: the message is digested once.
 bool Pkcs7_SignedData::signatureFits(const SignerInfo& signer, int hashId) {
+  if (signatureAlgorithms::isDsaSignature(signer.signatureOid.getString()))
+    return signatureAlgorithms::dsaSignatureFits(signer.signatureOid.getString(), hashId);
   if (!signatureAlgorithms::isRsaPss(signer.signatureOid.getString()))
     return signatureAlgorithms::rsaSignatureFits(signer.signatureOid.getString(), hashId);
   return signer.pssReadable && signatureAlgorithms::digestHashId(signer.pss.hashOid.getString()) == hashId &&
@@ -120,6 +137,8 @@ SignatureStatus Pkcs7_SignedData::checkDigests(const SignerInfo& signer, int has
 
 SignatureStatus Pkcs7_SignedData::checkSignature(const SignerInfo& signer, ZuradidX509& certificate, int hashId,
                                                  const DataBuffer& signedDigest, LogBase& log) const {
+  if (signatureAlgorithms::isDsaSignature(signer.signatureOid.getString()))
+    return checkDsaSignature(signer, certificate, hashId, signedDigest, log);
   DataBuffer publicKeyDer;
   RsaKey key;
   if (!certificate.getPublicKeyDer(publicKeyDer, log) || !loadRsaPublicKeyDer(publicKeyDer, key, log)) {
@@ -132,10 +151,15 @@ SignatureStatus Pkcs7_SignedData::checkSignature(const SignerInfo& signer, Zurad
                                     signedDigest.getSize(), hashId, signer.pss.saltLength, key, matched, log)
                      : rsaVerifyPkcs1v15(signer.signature.getData(), signer.signature.getSize(), signedDigest.getData(),
                                          signedDigest.getSize(), hashId, key, matched, log);
-  if (!checked || !matched) return SignatureStatus::signatureMismatch;
-  if (signatureAlgorithms::isWeakDigest(hashId)) {
-    log.logError("The signature is over a weak digest.");
-    return SignatureStatus::weakDigest;
-  }
-  return SignatureStatus::valid;
+  return matchedVerdict(checked && matched, hashId, log);
+}
+
+SignatureStatus Pkcs7_SignedData::checkDsaSignature(const SignerInfo& signer, ZuradidX509& certificate, int hashId,
+                                                    const DataBuffer& signedDigest, LogBase& log) const {
+  DataBuffer certificateDer;
+  certificate.getCertDer(certificateDer);
+  bool matched = false;
+  if (!dsaSignatureMatches(certificateDer, signer.signature, signedDigest, matched, log))
+    return SignatureStatus::unsupportedAlgorithm;
+  return matchedVerdict(matched, hashId, log);
 }
