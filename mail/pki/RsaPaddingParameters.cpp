@@ -63,8 +63,15 @@ bool RsaPaddingParameters::loadHashes(const Asn1* parameters) {
   if (!isUniversal(parameters, AsnTag::sequence)) return false;
   const Asn1* hash = findContextChild(parameters, 0);
   const Asn1* mask = findContextChild(parameters, 1);
-  if (hash != nullptr && (hashOid.clear(), !readHash(child(hash, 0), hashOid))) return false;
-  return mask == nullptr || (maskHashOid.clear(), readMaskHash(child(mask, 0), maskHashOid));
+  if (hash != nullptr) {
+    hashOid.clear();
+    if (!readHash(child(hash, 0), hashOid)) return false;
+  }
+  if (mask != nullptr) {
+    maskHashOid.clear();
+    if (!readMaskHash(child(mask, 0), maskHashOid)) return false;
+  }
+  return true;
 }
 
 bool RsaPaddingParameters::loadPssAsn(const Asn1* parameters) {
