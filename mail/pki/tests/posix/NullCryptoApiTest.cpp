@@ -170,7 +170,7 @@ TEST(NullCryptoApi, MessageFunctionsAreNotAvailable) {
 TEST(NullCryptoApi, SignaturesForASystemProviderFailCleanly) {
   for (const char* file : {"smime-signed.eml", "smime-opaque.eml"}) {
     Unwrapped result;
-    result.info.settings.providerName.append("Crypto-Pro GOST R 34.10-2012 Cryptographic Service Provider");
+    result.info.settings.providerName.append("Crypto-Pro GOST test provider");
     unwrapFixture(file, Known::nobody, result);
     EXPECT_FALSE(result.info.allSigsValid) << file;
     EXPECT_FALSE(result.info.allSignersTrusted) << file;
@@ -178,7 +178,7 @@ TEST(NullCryptoApi, SignaturesForASystemProviderFailCleanly) {
     EXPECT_EQ(result.info.signerCerts.getSize(), 0) << file;
   }
   Unwrapped detached;
-  detached.info.settings.providerName.append("Crypto-Pro GOST R 34.10-2001");
+  detached.info.settings.providerName.append("Crypto-Pro GOST second test provider");
   unwrapFixture("smime-signed.eml", Known::nobody, detached);
   EXPECT_STREQ(detached.mime.getContentType(), "text/plain") << "what failed is still shown, marked";
 }

@@ -247,7 +247,7 @@ TEST(MsMessageFunctions, TheUnwrapperHandsSignaturesToTheSystemForASystemProvide
   };
   for (const auto& c : cases) {
     Unwrapped result;
-    result.info.settings.providerName.append("Crypto-Pro GOST R 34.10-2012 Cryptographic Service Provider");
+    result.info.settings.providerName.append("Crypto-Pro GOST test provider");
     if (c.file != nullptr)
       unwrapFixture(c.file, Known::nobody, result);
     else
