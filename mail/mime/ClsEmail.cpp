@@ -51,14 +51,28 @@ bool ClsEmail::loadEmlFile(XString& path) {
   const uint8_t* data = bytes.getData();
   if (bytes.getSize() > 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF) bytes.removeFromStart(3);
 
-  Email2* loaded = Email2::createFromMimeObject1(bytes, true, m_unwrapper, log_, false);
+  Email2* loaded = Email2::createFromMimeObject1(bytes, false, m_unwrapper, log_, false);
   if (loaded == nullptr) return false;
   delete m_email;
   m_email = loaded;
+  m_asLoaded.clear();
+  if (m_email->securityRecord().hadSecurityLayer) m_asLoaded.takeFrom(&bytes);
   StringBuffer name(path.getUtf8());
   name.toLowerCase();
-  if (name.endsWith(".mht")) m_email->fixMhtContentLocations(log_);
+  if (name.endsWith(".mht")) {
+    m_email->fixMhtContentLocations(log_);
+    m_asLoaded.clear();
+  }
   return true;
+}
+
+void ClsEmail::appendMimeText(StringBuffer& out) {
+  if (m_asLoaded.getSize() != 0) {
+    out.appendDataBuffer(m_asLoaded);
+    return;
+  }
+  m_email->encodeEightBitBodies(log_);
+  m_email->AssembleMime(m_email, out, log_, 0);
 }
 
 void ClsEmail::GetMime(XString& out) {
@@ -68,8 +82,7 @@ void ClsEmail::GetMime(XString& out) {
     StringBuffer mime;
     // The text goes on through interfaces of characters, ANSI or UTF-8: only 7-bit text passes them
     // unchanged, whatever charsets its parts are written in.
-    m_email->encodeEightBitBodies(log_);
-    m_email->AssembleMime(m_email, mime, log_, 0);
+    appendMimeText(mime);
     if (!leadIs7bit(mime)) {
       m_email->ensureCharset();
       int codePage = m_email->getCodePage();
@@ -121,6 +134,10 @@ void ClsEmail::put_Subject(XString& subject) {
     charset.setByCodePage(codePage);
     log_.logData("charset", charset.getName());
   }
+  StringBuffer current;
+  m_email->getSubject(current);
+  // Another subject makes another message, which only the tree can write.
+  if (!current.equals(subject.getUtf8())) m_asLoaded.clear();
   m_email->setHeaderField("Subject", subject.getUtf8());
   log_.leaveContext();
 }

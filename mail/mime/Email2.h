@@ -8,6 +8,7 @@
 #include "mail/core/ZuradidSysTime.h"
 #include "mail/mime/ExpressionTermSource.h"
 #include "mail/mime/MimeHeader.h"
+#include "mail/pki/UnwrapInfo.h"
 
 class LogBase;
 class MimeMessage2;
@@ -143,6 +144,9 @@ class Email2 : public ZuradidObject, public ExpressionTermSource {
   static Email2* createFromMimeText7(MimeMessage2& mime, bool moveBodies, bool security, SecurityUnwrapper& unwrapper,
                                      LogBase& log, bool verbose, int depth);
   static void preprocessMime(MimeMessage2& root);
+  // What unwrapping found in this message (attached messages keep their own record): flags, counts
+  // and the signer and decryption certificates.
+  const UnwrapInfo& securityRecord() const { return m_security; }
   static void groupAlternatives(MimeMessage2& root);
   // Relative Content-Location values and no file list, for a page saved as a single-file web page.
   void fixMhtContentLocations(LogBase& log);
@@ -191,4 +195,5 @@ class Email2 : public ZuradidObject, public ExpressionTermSource {
   StringBuffer m_filename;
   StringBuffer m_typeParam;
   bool m_flowed = false;
+  UnwrapInfo m_security;
 };

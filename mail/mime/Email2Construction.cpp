@@ -51,6 +51,8 @@ bool hasUuBlock(const DataBuffer& body, bool looseMarker) {
 }
 
 // An attached message becomes a message of its own, written back as MIME text in place of the original.
+// A signed or encrypted one stays as it came: written back unwrapped, it would lose its signature or
+// its encryption.
 void rewriteAttachedMessage(MimeMessage2& mime, SecurityUnwrapper& unwrapper, LogBase& log, bool verbose, int depth) {
   LogContextScope context(log, "createFromMimeText7", true);
   const DataBuffer& body = mime.getMimeBodyDb();
@@ -59,7 +61,7 @@ void rewriteAttachedMessage(MimeMessage2& mime, SecurityUnwrapper& unwrapper, Lo
   Email2* attached = Email2::createFromMimeObject2(text, true, unwrapper, log, verbose, depth + 1);
   if (attached == nullptr) return;
   StringBuffer rewritten;
-  if (attached->AssembleMime(attached, rewritten, log, 0)) {
+  if (!attached->securityRecord().hadSecurityLayer && attached->AssembleMime(attached, rewritten, log, 0)) {
     StringBuffer encoding;
     attached->getEncoding(encoding);
     bool eightBit = encoding.equalsIgnoreCase("8bit");
@@ -177,15 +179,14 @@ void Email2::takeSecurityAndSender(MimeMessage2& mime, SecurityUnwrapper& unwrap
   if (from.getSize() != 0) log.logData("FromHeader", from.getString());
   if (to.getSize() != 0) log.logData("ToHeader", to.getString());
 
-  UnwrapInfo info;
-  unwrapper.unwrapAllSecurity(mime, info, log, verbose);
-  if (info.hadSecurityLayer) logSecurityOutcome(info, log);
+  unwrapper.unwrapAllSecurity(mime, m_security, log, verbose);
+  if (m_security.hadSecurityLayer) logSecurityOutcome(m_security, log);
 
   from.clear();
   mime.getHeaderFieldDecoded("From", from);
   delete m_from;
   m_from = createRfc822Address(from, log);
-  if (!info.hadSecurityLayer) return;
+  if (!m_security.hadSecurityLayer) return;
   log.logData("from", m_from != nullptr ? m_from->getAddress() : from.getString());
   StringBuffer messageId;
   mime.getHeaderFieldDecoded("Message-ID", messageId);

@@ -98,6 +98,20 @@ class CryptoApi : public InstallableService<CryptoApi> {
   virtual bool decryptEnvelopedMessage(const DataBuffer& der, DataBuffer& content, DataBuffer& recipientDer,
                                        LogBase& log) = 0;
 
+  // Opaque signed-data checked by the system for its first signer; content receives what was signed.
+  // signer receives that signer's certificate when the system names it, whatever the check gave
+  // (released with freeCertificate). provider may be 0: the system's default.
+  virtual bool verifyMessageSignature(Provider provider, const DataBuffer& der, DataBuffer& content,
+                                      CertContext& signer) = 0;
+  // Detached signed-data checked by the system for the signer at that index over the content.
+  virtual bool verifyDetachedMessageSignature(Provider provider, uint32_t signerIndex, const DataBuffer& signature,
+                                              const uint8_t* content, uint32_t length, CertContext& signer) = 0;
+  // Enveloped-data for the recipients, the content encrypted under the algorithm of that OID, announced
+  // with its DER parameters (the IV of a block cipher, RC2's version beside it, or RC4's salt).
+  virtual bool encryptMessage(Provider provider, const char* algorithmOid, const DataBuffer& parameters,
+                              const CertContext* recipients, uint32_t count, const uint8_t* data, uint32_t length,
+                              DataBuffer& der, LogBase& log) = 0;
+
   // Secrets sealed for the current user, and opened again; false where the system cannot seal.
   virtual bool protectData(const DataBuffer& plain, DataBuffer& out) = 0;
   virtual bool unprotectData(const DataBuffer& sealed, DataBuffer& out) = 0;

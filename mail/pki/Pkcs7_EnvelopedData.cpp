@@ -8,10 +8,14 @@
 #include "mail/core/StringBuffer.h"
 #include "mail/core/ZuradidRand.h"
 #include "mail/crypto/ClsCrypt.h"
+#include "mail/crypto/HashId.h"
+#include "mail/crypto/RsaKey.h"
 #include "mail/crypto/RsaKeyDer.h"
+#include "mail/crypto/RsaOperations.h"
 #include "mail/pki/Asn1.h"
 #include "mail/pki/ContentKeySize.h"
 #include "mail/pki/Pkcs7Asn.h"
+#include "mail/pki/SignatureAlgorithms.h"
 #include "mail/pki/SystemCerts.h"
 
 using pkcs7asn::child;
@@ -22,6 +26,26 @@ namespace {
 const char* const rsaEncryptionOid = "1.2.840.113549.1.1.1";
 const char* const rc4Oid = "1.2.840.113549.3.4";
 const char* const decryptionFailed = "Failed to decrypt the enveloped content.";
+
+// The hash of an OAEP recipient whose mask uses the same hash, as the decryption does; unknown for any
+// other recipient.
+int oaepHashId(const RecipientInfo& recipient) {
+  if (!recipient.oaepReadable) return hashIdUnknown;
+  int hashId = signatureAlgorithms::digestHashId(recipient.oaep.hashOid.getString());
+  bool sameMask = signatureAlgorithms::digestHashId(recipient.oaep.maskHashOid.getString()) == hashId;
+  return sameMask && !signatureAlgorithms::isWeakDigest(hashId) ? hashId : hashIdUnknown;
+}
+
+bool oaepDecryptWithDerKey(const DataBuffer& privateKeyDer, const RecipientInfo& recipient, int hashId, DataBuffer& out,
+                           bool verbose) {
+  LogNull quiet;
+  RsaKey key;
+  const DataBuffer& label = recipient.oaep.label;
+  const DataBuffer& encrypted = recipient.encryptedKey;
+  return loadRsaPrivateKeyDer(privateKeyDer, key, quiet) &&
+         rsaDecrypt(encrypted.getData(), encrypted.getSize(), label.getData(), label.getSize(), hashId, 2, false, key,
+                    rsaPrivateKeyChoice, true, out, verbose, quiet);
+}
 
 }  // namespace
 
@@ -95,7 +119,8 @@ bool Pkcs7_EnvelopedData::decryptWithSystemCerts(SystemCerts& certs, DataBuffer&
 
 bool Pkcs7_EnvelopedData::decryptFor(const RecipientInfo& recipient, const DataBuffer& privateKeyDer, DataBuffer& out,
                                      LogBase& log, bool verbose) {
-  if (!recipient.keyEncryptionAlgorithm.oid.equals(rsaEncryptionOid)) {
+  int oaepHash = oaepHashId(recipient);
+  if (!recipient.keyEncryptionAlgorithm.oid.equals(rsaEncryptionOid) && oaepHash == hashIdUnknown) {
     log.logError("Unsupported public key algorithm");
     log.logData("oid", recipient.keyEncryptionAlgorithm.oid.getString());
     return false;
@@ -105,7 +130,9 @@ bool Pkcs7_EnvelopedData::decryptFor(const RecipientInfo& recipient, const DataB
   // is never handed back, even when its padding happens to look right.
   DataBuffer key;
   LogNull quiet;
-  bool recovered = rsaDecryptWithDerKey(privateKeyDer, recipient.encryptedKey, key, quiet, verbose);
+  bool recovered = oaepHash == hashIdUnknown
+                       ? rsaDecryptWithDerKey(privateKeyDer, recipient.encryptedKey, key, quiet, verbose)
+                       : oaepDecryptWithDerKey(privateKeyDer, recipient, oaepHash, key, verbose);
   if (!recovered) {
     key.secureClear();
     ZuradidRand::randomBytes(32, key);

@@ -42,12 +42,15 @@ class Pkcs7_SignedData {
   bool loadSigners(const Asn1* set, LogBase& log);
 
   SignerVerdict verifySigner(const SignerInfo& signer, const DataBuffer& content, SystemCerts* certs, LogBase& log);
+  static bool signatureFits(const SignerInfo& signer, int hashId);
   std::unique_ptr<ZuradidX509> findCertificate(const SignerInfo& signer, SystemCerts* certs, LogBase& log) const;
   static bool lookUpCertificate(const SignerInfo& signer, SystemCerts& certs, DataBuffer& der, LogBase& log);
   SignatureStatus checkDigests(const SignerInfo& signer, int hashId, const DataBuffer& content,
                                DataBuffer& signedDigest) const;
   SignatureStatus checkSignature(const SignerInfo& signer, ZuradidX509& certificate, int hashId,
                                  const DataBuffer& signedDigest, LogBase& log) const;
+  SignatureStatus checkDsaSignature(const SignerInfo& signer, ZuradidX509& certificate, int hashId,
+                                    const DataBuffer& signedDigest, LogBase& log) const;
 
   DataBuffer content_;
   StringBuffer contentType_;

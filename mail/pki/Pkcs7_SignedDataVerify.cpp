@@ -10,8 +10,23 @@
 #include "mail/crypto/RsaKeyDer.h"
 #include "mail/crypto/RsaOperations.h"
 #include "mail/pki/Certificate.h"
+#include "mail/pki/DsaSignature.h"
 #include "mail/pki/SignatureAlgorithms.h"
 #include "mail/pki/SystemCerts.h"
+
+namespace {
+
+// A signature that matches still proves nothing over a digest whose collisions can be made.
+SignatureStatus matchedVerdict(bool matched, int hashId, LogBase& log) {
+  if (!matched) return SignatureStatus::signatureMismatch;
+  if (signatureAlgorithms::isWeakDigest(hashId)) {
+    log.logError("The signature is over a weak digest.");
+    return SignatureStatus::weakDigest;
+  }
+  return SignatureStatus::valid;
+}
+
+}  // namespace
 
 bool Pkcs7_SignedData::verify(const DataBuffer& content, SystemCerts* certs, LogBase& log, bool verbose) {
   LogContextScope scope(log, "verifySignature", true);
@@ -46,7 +61,7 @@ SignerVerdict Pkcs7_SignedData::verifySigner(const SignerInfo& signer, const Dat
     return verdict;
   }
   int hashId = signatureAlgorithms::digestHashId(signer.digestOid.getString());
-  if (hashId == hashIdUnknown || !signatureAlgorithms::rsaSignatureFits(signer.signatureOid.getString(), hashId)) {
+  if (hashId == hashIdUnknown || !signatureFits(signer, hashId)) {
     log.logError("Unsupported digest or signature algorithm");
     log.logData("digestOid", signer.digestOid.getString());
     log.logData("signatureOid", signer.signatureOid.getString());
@@ -58,6 +73,16 @@ SignerVerdict Pkcs7_SignedData::verifySigner(const SignerInfo& signer, const Dat
   if (verdict.status == SignatureStatus::valid)
     verdict.status = checkSignature(signer, *verdict.certificate, hashId, signedDigest, log);
   return verdict;
+}
+
+// A PSS signature must hash and mask with the signer's own digest: the message is digested once.
+bool Pkcs7_SignedData::signatureFits(const SignerInfo& signer, int hashId) {
+  if (signatureAlgorithms::isDsaSignature(signer.signatureOid.getString()))
+    return signatureAlgorithms::dsaSignatureFits(signer.signatureOid.getString(), hashId);
+  if (!signatureAlgorithms::isRsaPss(signer.signatureOid.getString()))
+    return signatureAlgorithms::rsaSignatureFits(signer.signatureOid.getString(), hashId);
+  return signer.pssReadable && signatureAlgorithms::digestHashId(signer.pss.hashOid.getString()) == hashId &&
+         signatureAlgorithms::digestHashId(signer.pss.maskHashOid.getString()) == hashId;
 }
 
 std::unique_ptr<ZuradidX509> Pkcs7_SignedData::findCertificate(const SignerInfo& signer, SystemCerts* certs,
@@ -112,6 +137,8 @@ SignatureStatus Pkcs7_SignedData::checkDigests(const SignerInfo& signer, int has
 
 SignatureStatus Pkcs7_SignedData::checkSignature(const SignerInfo& signer, ZuradidX509& certificate, int hashId,
                                                  const DataBuffer& signedDigest, LogBase& log) const {
+  if (signatureAlgorithms::isDsaSignature(signer.signatureOid.getString()))
+    return checkDsaSignature(signer, certificate, hashId, signedDigest, log);
   DataBuffer publicKeyDer;
   RsaKey key;
   if (!certificate.getPublicKeyDer(publicKeyDer, log) || !loadRsaPublicKeyDer(publicKeyDer, key, log)) {
@@ -119,13 +146,20 @@ SignatureStatus Pkcs7_SignedData::checkSignature(const SignerInfo& signer, Zurad
     return SignatureStatus::unsupportedAlgorithm;
   }
   bool matched = false;
-  if (!rsaVerifyPkcs1v15(signer.signature.getData(), signer.signature.getSize(), signedDigest.getData(),
-                         signedDigest.getSize(), hashId, key, matched, log) ||
-      !matched)
-    return SignatureStatus::signatureMismatch;
-  if (signatureAlgorithms::isWeakDigest(hashId)) {
-    log.logError("The signature is over a weak digest.");
-    return SignatureStatus::weakDigest;
-  }
-  return SignatureStatus::valid;
+  bool checked = signer.pssReadable
+                     ? rsaVerifyPss(signer.signature.getData(), signer.signature.getSize(), signedDigest.getData(),
+                                    signedDigest.getSize(), hashId, signer.pss.saltLength, key, matched, log)
+                     : rsaVerifyPkcs1v15(signer.signature.getData(), signer.signature.getSize(), signedDigest.getData(),
+                                         signedDigest.getSize(), hashId, key, matched, log);
+  return matchedVerdict(checked && matched, hashId, log);
+}
+
+SignatureStatus Pkcs7_SignedData::checkDsaSignature(const SignerInfo& signer, ZuradidX509& certificate, int hashId,
+                                                    const DataBuffer& signedDigest, LogBase& log) const {
+  DataBuffer certificateDer;
+  certificate.getCertDer(certificateDer);
+  bool matched = false;
+  if (!dsaSignatureMatches(certificateDer, signer.signature, signedDigest, matched, log))
+    return SignatureStatus::unsupportedAlgorithm;
+  return matchedVerdict(matched, hashId, log);
 }

@@ -4,6 +4,7 @@
 #include "mail/core/ZuradidObject.h"
 #include "mail/pki/AlgorithmIdentifier.h"
 #include "mail/pki/CertificateIdentifier.h"
+#include "mail/pki/RsaPaddingParameters.h"
 
 class Asn1;
 class LogBase;
@@ -16,5 +17,8 @@ class RecipientInfo : public ZuradidObject {
 
   CertificateIdentifier recipient;
   AlgorithmIdentifier keyEncryptionAlgorithm;
+  // For a key encrypted with RSAES-OAEP: its parameters, and whether they could be read.
+  RsaPaddingParameters oaep;
+  bool oaepReadable = false;
   DataBuffer encryptedKey;
 };

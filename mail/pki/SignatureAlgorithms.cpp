@@ -1,5 +1,6 @@
 #include "mail/pki/SignatureAlgorithms.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "mail/crypto/HashId.h"
@@ -28,7 +29,24 @@ const OidHash rsaWithHashOids[] = {
     {"1.2.840.113549.1.1.12", hashIdSha384}, {"1.2.840.113549.1.1.13", hashIdSha512},
 };
 
+const OidHash dsaWithHashOids[] = {
+    {"1.2.840.10040.4.3", hashIdSha1},
+    {"2.16.840.1.101.3.4.3.2", hashIdSha256},
+    {"2.16.840.1.101.3.4.3.3", hashIdSha384},
+    {"2.16.840.1.101.3.4.3.4", hashIdSha512},
+};
+
 const char* const rsaEncryptionOid = "1.2.840.113549.1.1.1";
+const char* const dsaOid = "1.2.840.10040.4.1";
+
+// The hash a signature OID of the table names; unknown when the table has no such OID.
+template <size_t count>
+int hashOfOid(const OidHash (&table)[count], const char* signatureOid) {
+  for (const OidHash& entry : table) {
+    if (std::strcmp(entry.oid, signatureOid) == 0) return entry.hashId;
+  }
+  return hashIdUnknown;
+}
 
 }  // namespace
 
@@ -43,11 +61,21 @@ bool isWeakDigest(int hashId) { return hashId == hashIdMd2 || hashId == hashIdMd
 
 bool rsaSignatureFits(const char* signatureOid, int hashId) {
   if (std::strcmp(signatureOid, rsaEncryptionOid) == 0) return true;
-  for (const OidHash& entry : rsaWithHashOids) {
-    if (std::strcmp(entry.oid, signatureOid) == 0) return entry.hashId == hashId;
-  }
-  return false;
+  int named = hashOfOid(rsaWithHashOids, signatureOid);
+  return named != hashIdUnknown && named == hashId;
 }
+
+bool isDsaSignature(const char* signatureOid) {
+  return std::strcmp(signatureOid, dsaOid) == 0 || hashOfOid(dsaWithHashOids, signatureOid) != hashIdUnknown;
+}
+
+bool dsaSignatureFits(const char* signatureOid, int hashId) {
+  if (std::strcmp(signatureOid, dsaOid) == 0) return true;
+  int named = hashOfOid(dsaWithHashOids, signatureOid);
+  return named != hashIdUnknown && named == hashId;
+}
+
+bool isRsaPss(const char* signatureOid) { return std::strcmp(signatureOid, "1.2.840.113549.1.1.10") == 0; }
 
 bool isGostDigest(const char* oid) { return std::strcmp(oid, "1.2.643.2.2.9") == 0; }
 

@@ -13,6 +13,7 @@ namespace {
 const char* const contentTypeAttribute = "1.2.840.113549.1.9.3";
 const char* const messageDigestAttribute = "1.2.840.113549.1.9.4";
 const char* const signingTimeAttribute = "1.2.840.113549.1.9.5";
+const char* const rsassaPssOid = "1.2.840.113549.1.1.10";
 constexpr uint32_t generalizedTimeTag = 24;
 
 bool readOid(const Asn1* node, StringBuffer& out) {
@@ -46,12 +47,15 @@ bool SignerInfo::loadAsn(const Asn1* node, LogBase& log) {
     if (!loadSignedAttributes(attributes, log)) return false;
     ++next;
   }
+  const Asn1* signatureAlgorithm = child(node, next);
   const Asn1* signatureValue = child(node, next + 1);
-  if (!readAlgorithmOid(child(node, next), signatureOid) || !isUniversal(signatureValue, AsnTag::octetString) ||
+  if (!readAlgorithmOid(signatureAlgorithm, signatureOid) || !isUniversal(signatureValue, AsnTag::octetString) ||
       !pkcs7asn::appendStringBytes(signatureValue, signature)) {
     log.logError("Invalid SignerInfo signature fields");
     return false;
   }
+  // Parameters that cannot be read leave the signer unsupported, not the message broken.
+  pssReadable = signatureOid.equals(rsassaPssOid) && pss.loadPssAsn(child(signatureAlgorithm, 1));
   return true;
 }
 

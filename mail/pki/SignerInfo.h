@@ -4,6 +4,7 @@
 #include "mail/core/StringBuffer.h"
 #include "mail/core/ZuradidObject.h"
 #include "mail/pki/CertificateIdentifier.h"
+#include "mail/pki/RsaPaddingParameters.h"
 
 class Asn1;
 class LogBase;
@@ -19,6 +20,9 @@ class SignerInfo : public ZuradidObject {
   CertificateIdentifier signer;
   StringBuffer digestOid;
   StringBuffer signatureOid;
+  // For an RSASSA-PSS signature: its parameters, and whether they could be read.
+  RsaPaddingParameters pss;
+  bool pssReadable = false;
   bool hasSignedAttributes = false;
   DataBuffer signedAttributesDer;
   bool hasMessageDigest = false;

@@ -29,6 +29,7 @@ class SmimeUnwrapper : public SecurityUnwrapper {
   bool unenvelopeMime(MimeMessage2& part, UnwrapInfo& info, bool& wasSigned, LogBase& log, bool verbose);
   void replaceWithUnenveloped(MimeMessage2& part, const DataBuffer& content, LogBase& log, bool verbose);
   void recordSigners(Pkcs7& pkcs7, bool verified, bool keepCerts, UnwrapInfo& info, LogBase& log);
+  void recordSystemSigners(int known, bool verified, UnwrapInfo& info, LogBase& log);
 
   SystemCerts certs_;
   // The sender's address, against which each signer's certificate is checked.

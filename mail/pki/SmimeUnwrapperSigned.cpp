@@ -8,6 +8,7 @@
 #include "mail/core/StringBuffer.h"
 #include "mail/mime/MimeMessage2.h"
 #include "mail/pki/Certificate.h"
+#include "mail/pki/MsMessageFunctions.h"
 #include "mail/pki/Pkcs7.h"
 #include "mail/pki/Pkcs7_SignedData.h"
 #include "mail/pki/SignerTrust.h"
@@ -15,11 +16,15 @@
 
 namespace {
 
-bool loadPkcs7(Pkcs7& pkcs7, const DataBuffer& der, const char* context, LogBase& log, bool verbose) {
+// Loaded, or refused for the GOST digest, which only the system's provider can check (gost set).
+bool loadPkcs7(Pkcs7& pkcs7, const DataBuffer& der, const char* context, bool& gost, LogBase& log, bool verbose) {
   LogContextScope scope(log, context, true);
-  bool gost = false;
-  return pkcs7.ExtractCertsFromSignedData1(der, nullptr, gost, log, verbose);
+  gost = false;
+  return pkcs7.ExtractCertsFromSignedData1(der, nullptr, gost, log, verbose) && pkcs7.getSignedData() != nullptr;
 }
+
+// The settings name a provider whose signatures only the system can check.
+bool systemProviderNamed(const UnwrapInfo& info) { return info.settings.providerName.beginsWith("Crypto-Pro GOST"); }
 
 // Trusted only when its signature holds and every question of trust holds, the chain offered the
 // certificates the message carries.
@@ -71,15 +76,24 @@ void SmimeUnwrapper::unwrapMultipartSigned(MimeMessage2& part, UnwrapInfo& info,
 
 bool SmimeUnwrapper::verifyDetached(MimeMessage2& part, MimeMessage2& signature, UnwrapInfo& info, LogBase& log,
                                     bool verbose) {
+  const DataBuffer& content = part.getSignedContentDb();
   Pkcs7 pkcs7;
   pkcs7.setSystemCerts(&certs_);
-  if (!loadPkcs7(pkcs7, signature.getMimeBodyDb(), "loadPkcs7Der_2", log, verbose) ||
-      pkcs7.getSignedData() == nullptr) {
+  bool gost = false;
+  if (systemProviderNamed(info) ||
+      (!loadPkcs7(pkcs7, signature.getMimeBodyDb(), "loadPkcs7Der_2", gost, log, verbose) && gost)) {
+    int known = info.signerCerts.getSize();
+    bool verified = msVerifyDetachedSignature(info.settings, signature.getMimeBodyDb(), content.getData(),
+                                              content.getSize(), info.signerCerts, log);
+    recordSystemSigners(known, verified, info, log);
+    return verified;
+  }
+  if (pkcs7.getSignedData() == nullptr) {
     log.logError("Failed to create PKCS7 from DER.");
     info.allSignersTrusted = false;
     return false;
   }
-  bool verified = pkcs7.verifyDetachedSignature(part.getSignedContentDb(), log, verbose);
+  bool verified = pkcs7.verifyDetachedSignature(content, log, verbose);
   recordSigners(pkcs7, verified, true, info, log);
   return verified;
 }
@@ -88,17 +102,25 @@ bool SmimeUnwrapper::unwrapSignedData(MimeMessage2& part, UnwrapInfo& info, LogB
   info.hadSecurityLayer = true;
   ++info.numSigned;
   LogContextScope scope(log, "unwrapSignedData", verbose);
+  DataBuffer content;
+  bool verified = false;
   Pkcs7 pkcs7;
   pkcs7.setSystemCerts(&certs_);
-  if (!loadPkcs7(pkcs7, part.getMimeBodyDb(), "loadPkcs7Der_1", log, verbose) || pkcs7.getSignedData() == nullptr) {
+  bool gost = false;
+  if (systemProviderNamed(info) ||
+      (!loadPkcs7(pkcs7, part.getMimeBodyDb(), "loadPkcs7Der_1", gost, log, verbose) && gost)) {
+    int known = info.signerCerts.getSize();
+    verified = msVerifySignature(info.settings, part.getMimeBodyDb(), content, info.signerCerts, log);
+    recordSystemSigners(known, verified, info, log);
+  } else if (pkcs7.getSignedData() == nullptr) {
     log.logError("Failed to create PKCS7 from DER..");
     info.allSigsValid = false;
     info.allSignersTrusted = false;
     return false;
+  } else {
+    verified = pkcs7.verifyOpaqueSignature(content, log, verbose);
+    recordSigners(pkcs7, verified, true, info, log);
   }
-  DataBuffer content;
-  bool verified = pkcs7.verifyOpaqueSignature(content, log, verbose);
-  recordSigners(pkcs7, verified, true, info, log);
   if (!verified) {
     log.logError("Failed to verify signature (Unwrap Signed Data)");
     info.allSigsValid = false;
@@ -120,6 +142,17 @@ void SmimeUnwrapper::recordSigners(Pkcs7& pkcs7, bool verified, bool keepCerts, 
     if (!keepCerts || !verdict.certificate) continue;
     if (Certificate* cert = Certificate::createFromX509(*verdict.certificate, log, false))
       info.signerCerts.appendPtr(cert);
+  }
+  if (!trusted) info.allSignersTrusted = false;
+}
+
+// The signers the system appended from known on are held to the same trust as the library's own.
+void SmimeUnwrapper::recordSystemSigners(int known, bool verified, UnwrapInfo& info, LogBase& log) {
+  bool trusted = verified && info.signerCerts.getSize() > known;
+  for (int i = known; i < info.signerCerts.getSize(); ++i) {
+    DataBuffer der;
+    static_cast<Certificate*>(info.signerCerts.elementAt(i))->getDer(der);
+    trusted = evaluateSignerTrust(der, nullptr, 0, fromAddress_.c_str(), nullptr, log).allHold() && trusted;
   }
   if (!trusted) info.allSignersTrusted = false;
 }

@@ -48,6 +48,19 @@ class NullCryptoApi final : public CryptoApi {
     logLastError(log);
     return fail(content);
   }
+  bool verifyMessageSignature(Provider, const DataBuffer&, DataBuffer& content, CertContext& signer) override {
+    signer = nullptr;
+    return fail(content);
+  }
+  bool verifyDetachedMessageSignature(Provider, uint32_t, const DataBuffer&, const uint8_t*, uint32_t,
+                                      CertContext& signer) override {
+    signer = nullptr;
+    return false;
+  }
+  bool encryptMessage(Provider, const char*, const DataBuffer&, const CertContext*, uint32_t, const uint8_t*, uint32_t,
+                      DataBuffer& der, LogBase&) override {
+    return fail(der);
+  }
   bool protectData(const DataBuffer&, DataBuffer& out) override { return fail(out); }
   bool unprotectData(const DataBuffer&, DataBuffer& out) override { return fail(out); }
   uint32_t lastError() override { return notSupported; }

@@ -29,6 +29,10 @@ const EnvelopedCase envelopedCases[] = {
     {"enveloped-two-recipients.p7m", "bob", "content.txt"},
     {"enveloped-keyid.p7m", "bob", "content.txt"},
     {"enveloped-indefinite.p7m", "bob", "big.txt"},
+    // Content keys under RSA-OAEP: its defaults, SHA-256 throughout, and a label.
+    {"enveloped-oaep-sha1.p7m", "bob", "content.txt"},
+    {"enveloped-oaep-sha256.p7m", "bob", "content.txt"},
+    {"enveloped-oaep-label.p7m", "bob", "content.txt"},
 };
 
 bool loadMessage(Pkcs7& message, const DataBuffer& der) {
@@ -94,6 +98,41 @@ TEST(Pkcs7EnvelopedData, FailuresAreUniform) {
     EXPECT_EQ(0u, out.getSize());
     ASSERT_EQ(1u, log.errors.size());
     EXPECT_EQ("Failed to decrypt the enveloped content.", log.errors[0]);
+  }
+}
+
+// An OAEP key block read with another label, or with a mask over another hash, fails as any other
+// damage does.
+TEST(Pkcs7EnvelopedData, OaepParametersMustBeTheSenders) {
+  DataBuffer certificate, key;
+  loadIdentity("bob", certificate, key);
+  const struct {
+    const char* file;
+    std::string marker;  // changed at its last byte
+    const char* error;
+  } cases[] = {
+      {"enveloped-oaep-label.p7m", "fixtures", "Failed to decrypt the enveloped content."},
+      // The MGF1 mask's SHA-256 becomes SHA-224: the key block is not read with a mixed pair.
+      {"enveloped-oaep-sha256.p7m",
+       std::string("\x06\x09\x2a\x86\x48\x86\xf7\x0d\x01\x01\x08\x30\x0b\x06\x09\x60\x86\x48\x01\x65\x03\x04\x02\x01",
+                   24),
+       "Unsupported public key algorithm"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    DataBuffer der;
+    loadPkcs7Fixture(c.file, der);
+    long at = findBytes(der, c.marker);
+    ASSERT_GE(at, 0);
+    flipBit(der, at + long(c.marker.size()) - 1, 0x05);
+    Pkcs7 message;
+    ASSERT_TRUE(loadMessage(message, der));
+    RecordingLog log;
+    DataBuffer out;
+    EXPECT_FALSE(message.unEnvelope2(certificate, key, out, log, false));
+    EXPECT_EQ(0u, out.getSize());
+    ASSERT_FALSE(log.errors.empty());
+    EXPECT_EQ(c.error, log.errors[0]);
   }
 }
 

@@ -21,6 +21,8 @@ struct SignedCase {
   bool detached;
   SignatureStatus expected;
   bool hasSigningTime;
+  // The signer's name when it is not Alice, whose certificate is known by its serial number.
+  const char* otherSigner = nullptr;
 };
 
 const SignedCase signedCases[] = {
@@ -33,8 +35,14 @@ const SignedCase signedCases[] = {
     {"signed-opaque-indefinite.p7s", "big.txt", false, SignatureStatus::valid, true},
     // The signer is named by its subject key identifier.
     {"signed-keyid-sha256.p7s", "content.txt", false, SignatureStatus::valid, true},
-    // RSA-PSS is not checked here, so it is never reported valid.
-    {"signed-pss-sha256.p7s", "content.txt", false, SignatureStatus::unsupportedAlgorithm, true},
+    // RSA-PSS with the longest salt, and with a salt as long as the hash.
+    {"signed-pss-sha256.p7s", "content.txt", false, SignatureStatus::valid, true},
+    {"signed-pss-sha384-hashsalt.p7s", "content.txt", false, SignatureStatus::valid, true},
+    // DSA signers, with and without signed attributes.
+    {"signed-dsa-sha256.p7s", "content.txt", false, SignatureStatus::valid, true, "Dora Signer"},
+    {"signed-dsa-noattr-sha256.p7s", "content.txt", false, SignatureStatus::valid, false, "Dora Signer"},
+    // A mask over another hash than the message's is not checked here, so it is never reported valid.
+    {"signed-pss-mgf1-sha1.p7s", "content.txt", false, SignatureStatus::unsupportedAlgorithm, true},
     // The signature matches, but MD5 no longer proves anything.
     {"signed-detached-md5.p7s", "content.txt", true, SignatureStatus::weakDigest, true},
 };
@@ -81,7 +89,14 @@ TEST_P(SignedFixture, VerifiesWithTheCarriedCertificate) {
   ASSERT_EQ(1, message.getNumSignerCerts());
   EXPECT_EQ(item.expected, message.getSignedData()->verdicts()[0].status);
   ASSERT_NE(nullptr, message.getSignerCert(0));
-  EXPECT_EQ("00C3A1", serialOf(*message.getSignerCert(0)));
+  if (item.otherSigner == nullptr) {
+    EXPECT_EQ("00C3A1", serialOf(*message.getSignerCert(0)));
+  } else {
+    XString subject;
+    LogNull log;
+    ASSERT_TRUE(message.getSignerCert(0)->getDN(true, true, subject, log));
+    EXPECT_NE(std::string(subject.getUtf8()).find(item.otherSigner), std::string::npos) << subject.getUtf8();
+  }
   StringBuffer time;
   EXPECT_EQ(item.hasSigningTime, message.getSignerSigningTime(0, time));
   EXPECT_EQ(item.hasSigningTime ? 13 : 0, time.getSize());
@@ -109,6 +124,12 @@ const TamperCase tamperCases[] = {
      SignatureStatus::signatureMismatch},
     {"SignatureBit", "signed-opaque-sha1.p7s", "", 0, SignatureStatus::signatureMismatch},
     {"SignatureBitWithoutAttributes", "signed-noattr-sha256.p7s", "", 0, SignatureStatus::signatureMismatch},
+    {"PssSignatureBit", "signed-pss-sha256.p7s", "", 0, SignatureStatus::signatureMismatch},
+    {"DsaSignatureBit", "signed-dsa-sha256.p7s", "", 0, SignatureStatus::signatureMismatch},
+    {"DsaContentBitWithoutAttributes", "signed-dsa-noattr-sha256.p7s", "Hello from", 0,
+     SignatureStatus::signatureMismatch},
+    // The salt length named in the parameters (94) told as 95: the padding no longer fits.
+    {"PssSaltLength", "signed-pss-sha256.p7s", "\xa2\x03\x02\x01\x5e", 4, SignatureStatus::signatureMismatch},
 };
 
 class TamperedSignature : public ::testing::TestWithParam<TamperCase> {};

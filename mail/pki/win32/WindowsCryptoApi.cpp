@@ -13,6 +13,8 @@
 #include "mail/core/XString.h"
 #include "mail/pki/win32/Crypt32Loader.h"
 #include "mail/pki/win32/WindowsMessageDecrypt.h"
+#include "mail/pki/win32/WindowsMessageEncrypt.h"
+#include "mail/pki/win32/WindowsMessageSignature.h"
 
 namespace {
 
@@ -298,6 +300,30 @@ class WindowsCryptoApi final : public CryptoApi {
   bool decryptEnvelopedMessage(const DataBuffer& der, DataBuffer& content, DataBuffer& recipientDer,
                                LogBase& log) override {
     return windowsDecryptEnvelopedMessage(der, content, recipientDer, log);
+  }
+
+  bool verifyMessageSignature(Provider provider, const DataBuffer& der, DataBuffer& content,
+                              CertContext& signer) override {
+    PCCERT_CONTEXT found = nullptr;
+    bool verified = windowsVerifyMessageSignature(provider, der, content, found);
+    signer = found;
+    return verified;
+  }
+
+  bool verifyDetachedMessageSignature(Provider provider, uint32_t signerIndex, const DataBuffer& signature,
+                                      const uint8_t* content, uint32_t length, CertContext& signer) override {
+    PCCERT_CONTEXT found = nullptr;
+    bool verified = windowsVerifyDetachedMessageSignature(provider, signerIndex, signature, content, length, found);
+    signer = found;
+    return verified;
+  }
+
+  bool encryptMessage(Provider provider, const char* algorithmOid, const DataBuffer& parameters,
+                      const CertContext* recipients, uint32_t count, const uint8_t* data, uint32_t length,
+                      DataBuffer& der, LogBase& log) override {
+    std::vector<PCCERT_CONTEXT> contexts;
+    for (uint32_t i = 0; i < count; ++i) contexts.push_back(cert(recipients[i]));
+    return windowsEncryptMessage(provider, algorithmOid, parameters, contexts.data(), count, data, length, der, log);
   }
 
   bool protectData(const DataBuffer& plain, DataBuffer& out) override {

@@ -102,6 +102,27 @@ TEST(EmlExportLoop, EveryMessageLeavesAsItCameIn) {
   EXPECT_EQ(progress.positions, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
+// Signed and encrypted messages leave byte for byte: written again, one would lose its signature.
+TEST(EmlExportLoop, SignedAndEncryptedMessagesLeaveAsTheyCame) {
+  const CString folder = FreshFolder(L"smime");
+  std::vector<Entry> entries;
+  for (const wchar_t* name : {L"smime-signed.eml", L"smime-opaque.eml", L"smime-enveloped.eml",
+                              L"smime-signed-enveloped.eml", L"smime-signed-tampered.eml"}) {
+    entries.push_back({kSeparator, test_files::Read(CString(TESTDATA_DIR) + L"/pkcs7/" + name)});
+    ASSERT_FALSE(entries.back().message.empty()) << CStringA(name).GetString();
+  }
+  test_files::Write(L"smime\\Inbox", Mailbox(entries));
+  ExportControl control;
+  RecordedProgress progress;
+  EmlExportLoop loop(control, progress, nullptr);
+  loop.ExportMessagesToEml(folder + L"\\Inbox", L"Thunderbird", folder, L"inbox", L"Inbox");
+  for (size_t i = 0; i < entries.size(); ++i) {
+    EXPECT_EQ(test_files::Read(OutputFile(folder + L"\\Inbox", static_cast<int>(i + 1))), entries[i].message)
+        << "message " << i + 1;
+  }
+  EXPECT_EQ(control.delivered, static_cast<int>(entries.size()));
+}
+
 TEST(EmlExportLoop, NumberingRestartsForEveryMailboxAndAnEmptyOneGivesNothing) {
   const CString folder = FreshFolder(L"restart");
   const std::vector<Entry> entries = SloppyMessages();

@@ -150,6 +150,32 @@ TEST_F(Office365Upload, FoldersAreCreatedAndMessagesKeepTheirBytesAndDates) {
   for (const char* date : kReceivedDates) EXPECT_NE(std::string::npos, dates.find(date)) << date << "\n" << dates;
 }
 
+// The text with every line ended by CR LF, as IMAP carries messages.
+std::string WithCrLf(const std::string& text) {
+  std::string lines;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) lines += '\r';
+    lines += text[i];
+  }
+  return lines;
+}
+
+// Signed and encrypted messages reach the server as they came, whatever a reader would show of them.
+TEST_F(Office365Upload, SignedAndEncryptedMessagesKeepTheirBytes) {
+  Office365Uploader uploader(imap, nullptr);
+  ASSERT_TRUE(Connect(uploader)) << imap.lastErrorText();
+  ASSERT_TRUE(uploader.CreateOffice365Folder(L"Secure"));
+  std::vector<std::string> sent;
+  for (const char* name : {"smime-opaque.eml", "smime-enveloped.eml", "smime-signed-enveloped.eml"}) {
+    sent.push_back(WithCrLf(ReadFile(std::string(TESTDATA_DIR) + "/pkcs7/" + name)));
+    ASSERT_FALSE(sent.back().empty()) << name;
+    const CString path = test_files::PathOf(L"office365-smime.eml");
+    WriteFile(path, sent.back());
+    EXPECT_EQ(Office365Uploader::AppendResult::Appended, uploader.AppendToOffice365(path)) << name;
+  }
+  EXPECT_EQ(sent, StoredMessages("Secure"));
+}
+
 TEST_F(Office365Upload, AnExistingFolderIsReusedAfterAReconnect) {
   for (int session = 0; session < 2; ++session) {
     MkImap client;

@@ -10,12 +10,15 @@
 #include "mail/pki/CertChainCheck.h"
 #include "mail/pki/CertificateStore.h"
 #include "mail/pki/CryptoSP.h"
+#include "mail/pki/CryptoSettings2.h"
 #include "mail/pki/MsCertificate.h"
+#include "mail/pki/MsMessageFunctions.h"
 #include "mail/pki/SignerTrust.h"
 #include "mail/pki/SystemCerts.h"
 
 #include "../Pkcs7TestSupport.h"
 #include "../PkiTestFiles.h"
+#include "../SmimeTestSupport.h"
 
 namespace {
 
@@ -162,6 +165,55 @@ TEST(NullCryptoApi, KeyIdentifiersAreEmpty) {
   authorityKeyId.appendChar(2);
   getKeyIdentifiers(nullptr, subjectKeyId, authorityKeyId);
   EXPECT_EQ(subjectKeyId.getSize() + authorityKeyId.getSize(), 0u);
+}
+
+// The system's message functions fail cleanly and say why, whatever the message.
+TEST(NullCryptoApi, MessageFunctionsAreNotAvailable) {
+  DataBuffer opaque, detached, content, bob;
+  loadPkcs7Fixture("signed-opaque-sha1.p7s", opaque);
+  loadPkcs7Fixture("signed-detached-sha256.p7s", detached);
+  loadPkcs7Fixture("content.txt", content);
+  loadPkcs7Fixture("bob.cer", bob);
+  CryptoSettings2 settings;
+  ExtPtrArray certificates;
+  certificates.setOwnsObjects(true);
+
+  Logger opaqueLog;
+  DataBuffer out;
+  EXPECT_FALSE(msVerifySignature(settings, opaque, out, certificates, opaqueLog));
+  EXPECT_EQ(out.getSize(), 0u);
+  EXPECT_TRUE(logHas(opaqueLog, notAvailable));
+
+  Logger detachedLog;
+  EXPECT_FALSE(
+      msVerifyDetachedSignature(settings, detached, content.getData(), content.getSize(), certificates, detachedLog));
+  EXPECT_TRUE(logHas(detachedLog, notAvailable));
+  EXPECT_TRUE(logHas(detachedLog, "Failed to verify signature;"));
+  EXPECT_EQ(certificates.getSize(), 0);
+
+  Logger encryptLog;
+  certificates.appendPtr(Certificate::createFromDer(bob.getData(), bob.getSize(), encryptLog, false));
+  EXPECT_FALSE(msEncrypt(settings, "aes", 256, content.getData(), content.getSize(), out, certificates, encryptLog));
+  EXPECT_EQ(out.getSize(), 0u);
+  EXPECT_TRUE(logHas(encryptLog, "Failed to acquire default crypographic context"));
+}
+
+// A provider only the system can serve sends signatures to the system, which is absent here: the
+// signatures fail, what was signed is still shown, and nothing is trusted.
+TEST(NullCryptoApi, SignaturesForASystemProviderFailCleanly) {
+  for (const char* file : {"smime-signed.eml", "smime-opaque.eml"}) {
+    Unwrapped result;
+    result.info.settings.providerName.append("Crypto-Pro GOST test provider");
+    unwrapFixture(file, Known::nobody, result);
+    EXPECT_FALSE(result.info.allSigsValid) << file;
+    EXPECT_FALSE(result.info.allSignersTrusted) << file;
+    EXPECT_NE(result.log.find(notAvailable), std::string::npos) << result.log;
+    EXPECT_EQ(result.info.signerCerts.getSize(), 0) << file;
+  }
+  Unwrapped detached;
+  detached.info.settings.providerName.append("Crypto-Pro GOST second test provider");
+  unwrapFixture("smime-signed.eml", Known::nobody, detached);
+  EXPECT_STREQ(detached.mime.getContentType(), "text/plain") << "what failed is still shown, marked";
 }
 
 }  // namespace

@@ -84,6 +84,19 @@ class FirstKeyOutOfReach final : public CryptoApi {
                                LogBase& log) override {
     return system_.decryptEnvelopedMessage(der, content, recipientDer, log);
   }
+  bool verifyMessageSignature(Provider provider, const DataBuffer& der, DataBuffer& content,
+                              CertContext& signer) override {
+    return system_.verifyMessageSignature(provider, der, content, signer);
+  }
+  bool verifyDetachedMessageSignature(Provider provider, uint32_t signerIndex, const DataBuffer& signature,
+                                      const uint8_t* content, uint32_t length, CertContext& signer) override {
+    return system_.verifyDetachedMessageSignature(provider, signerIndex, signature, content, length, signer);
+  }
+  bool encryptMessage(Provider provider, const char* algorithmOid, const DataBuffer& parameters,
+                      const CertContext* recipients, uint32_t count, const uint8_t* data, uint32_t length,
+                      DataBuffer& der, LogBase& log) override {
+    return system_.encryptMessage(provider, algorithmOid, parameters, recipients, count, data, length, der, log);
+  }
   bool protectData(const DataBuffer& plain, DataBuffer& out) override { return system_.protectData(plain, out); }
   bool unprotectData(const DataBuffer& sealed, DataBuffer& out) override { return system_.unprotectData(sealed, out); }
   uint32_t lastError() override { return system_.lastError(); }

@@ -117,4 +117,11 @@ TEST_P(MsgCorpus, SavesAnMsgFileThatImportsToTheSameItem) {
 INSTANTIATE_TEST_SUITE_P(Corpora, MsgCorpus, testing::ValuesIn(corpusMessages()),
                          [](const testing::TestParamInfo<std::string>& info) { return corpusTestName(info.param); });
 
+// Signed and encrypted messages keep their signatures and envelopes as they came.
+INSTANTIATE_TEST_SUITE_P(Smime, MsgCorpus,
+                         testing::Values("pkcs7/smime-signed.eml", "pkcs7/smime-opaque.eml",
+                                         "pkcs7/smime-enveloped.eml", "pkcs7/smime-signed-enveloped.eml",
+                                         "pkcs7/smime-signed-tampered.eml"),
+                         [](const testing::TestParamInfo<std::string>& info) { return corpusTestName(info.param); });
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,14 @@ Source inboxNote(const std::string& name) {
               name + ".\r\n"};
 }
 
+// Signed and encrypted mail as it came: the store keeps the signature and the envelope byte for byte.
+// Mailbox files carry the date the fixture lacks in a field above the signed content.
+Source smimeMessage(const char* file) {
+  std::ifstream in(fs::path(TESTDATA_DIR) / "pkcs7" / file, std::ios::binary);
+  std::string eml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return {{L"Inbox"}, fs::path(file).stem().string(), "Date: Tue, 03 Mar 2026 10:00:00 +0000\r\n" + eml};
+}
+
 fs::path storeFolder() { return fs::path(TEST_OUTPUT_DIR) / "pst-stores"; }
 
 CString raisedDescription(const std::function<void()>& call) {
@@ -257,8 +266,15 @@ class PstStores : public testing::Test {
 TEST_F(PstStores, NewStoreFileHoldsEveryFolderAndItem) {
   fs::path path = storeFolder() / L"new \u00e9t\u00e9.pst";
   fs::remove(path);
-  std::vector<Source> sources = {quarterlyFigures(), legacyCharset(),  farEast(1),
-                                 farEast(2),         inboxNote("one"), forwardedOffer()};
+  std::vector<Source> sources = {quarterlyFigures(),
+                                 legacyCharset(),
+                                 farEast(1),
+                                 farEast(2),
+                                 inboxNote("one"),
+                                 forwardedOffer(),
+                                 smimeMessage("smime-signed.eml"),
+                                 smimeMessage("smime-opaque.eml"),
+                                 smimeMessage("smime-enveloped.eml")};
   try {
     ScratchFolder session(L"pst new store");
     COleDispatchDriver stores(session.stores());

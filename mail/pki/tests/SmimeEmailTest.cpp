@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "mail/core/DataBuffer.h"
+#include "mail/core/LogNull.h"
+#include "mail/core/StringBuffer.h"
+#include "mail/core/XString.h"
+#include "mail/mime/ClsEmail.h"
+#include "mail/mime/Email2.h"
+#include "mail/pki/SmimeUnwrapper.h"
+#include "mail/pki/UnwrapInfo.h"
+
+#include "Pkcs7TestSupport.h"
+#include "SmimeTestSupport.h"
+
+namespace {
+
+const char figures[] = "The quarterly figures are attached.";
+
+struct ReadCase {
+  const char* file;
+  Known known;
+  const char* bodyHas;  // the text the reader sees; null when the content stays locked
+  bool allSigsValid;
+  bool allDecrypted;
+  uint32_t numSigned;
+  uint32_t numEncrypted;
+  int signerCerts;
+};
+
+const ReadCase readCases[] = {
+    {"smime-signed.eml", Known::nobody, figures, true, true, 1, 0, 1},
+    {"smime-opaque.eml", Known::nobody, figures, true, true, 1, 0, 1},
+    {"smime-signed-tampered.eml", Known::nobody, "The quarterlY figures", false, true, 1, 0, 1},
+    {"smime-enveloped.eml", Known::bobWithKey, figures, true, true, 0, 1, 0},
+    {"smime-enveloped.eml", Known::nobody, nullptr, true, false, 0, 1, 0},
+    {"smime-signed-enveloped.eml", Known::bobWithKey, figures, true, true, 1, 1, 1},
+};
+
+std::string textOf(const StringBuffer& text) { return std::string(text.getString(), size_t(text.getSize())); }
+
+std::string textOf(const DataBuffer& bytes) {
+  return std::string(reinterpret_cast<const char*>(bytes.getData()), bytes.getSize());
+}
+
+std::string fixturePath(const char* file) { return std::string(TESTDATA_DIR) + "/pkcs7/" + file; }
+
+bool load(ClsEmail& email, const std::string& path) {
+  XString text;
+  text.setFromUtf8(path.c_str());
+  return email.LoadEml(text);
+}
+
+std::string mimeOf(ClsEmail& email) {
+  XString out;
+  email.GetMime(out);
+  return std::string(out.getUtf8(), size_t(out.getSizeUtf8()));
+}
+
+// A file of its own for a message the test makes.
+std::string written(const std::string& name, const std::string& content) {
+  std::string path = ::testing::TempDir() + "smime-email-" + name;
+  std::ofstream(path, std::ios::binary) << content;
+  return path;
+}
+
+class SmimeEmailRead : public ::testing::TestWithParam<ReadCase> {};
+
+// The reader sees the inner message and what the layers said about it.
+TEST_P(SmimeEmailRead, ShowsTheUnwrappedMessage) {
+  const ReadCase& c = GetParam();
+  SmimeUnwrapper unwrapper;
+  presetCertificate(unwrapper.systemCerts(), c.known);
+  DataBuffer bytes;
+  loadPkcs7Fixture(c.file, bytes);
+  LogNull log;
+  std::unique_ptr<Email2> email(Email2::createFromMimeObject1(bytes, true, unwrapper, log, false));
+  ASSERT_NE(email, nullptr);
+  const UnwrapInfo& record = email->securityRecord();
+  EXPECT_TRUE(record.hadSecurityLayer);
+  EXPECT_EQ(record.allSigsValid, c.allSigsValid);
+  EXPECT_EQ(record.allDecrypted, c.allDecrypted);
+  EXPECT_EQ(record.numSigned, c.numSigned);
+  EXPECT_EQ(record.numEncrypted, c.numEncrypted);
+  EXPECT_EQ(record.signerCerts.getSize(), c.signerCerts);
+  if (!c.allSigsValid) {
+    EXPECT_FALSE(record.allSignersTrusted);
+  }
+  StringBuffer body;
+  email->getBodyText(body);
+  if (c.bodyHas != nullptr) {
+    EXPECT_NE(textOf(body).find(c.bodyHas), std::string::npos) << textOf(body);
+    EXPECT_EQ(email->getNumAttachments(log), 0) << "no signature or envelope is left to show";
+  } else {
+    EXPECT_EQ(textOf(body).find("quarterly"), std::string::npos);
+    EXPECT_EQ(email->getNumAttachments(log), 1) << "the locked content stays an attachment";
+  }
+  StringBuffer from;
+  email->getFromFullAddress(from);
+  EXPECT_NE(textOf(from).find("alice@example.org"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, SmimeEmailRead, ::testing::ValuesIn(readCases));
+
+class SmimeEmailExport : public ::testing::TestWithParam<ReadCase> {};
+
+// Whatever the reader was shown, the message leaves as it came, byte for byte.
+TEST_P(SmimeEmailExport, GetMimeWritesTheBytesAsTheyCame) {
+  const ReadCase& c = GetParam();
+  ClsEmail email;
+  presetCertificate(email.certificateFinder(), c.known);
+  ASSERT_TRUE(load(email, fixturePath(c.file)));
+  DataBuffer original;
+  loadPkcs7Fixture(c.file, original);
+  EXPECT_EQ(mimeOf(email), textOf(original));
+  // Reading the subject and setting it again, as the uploader does, changes nothing.
+  XString subject;
+  email.get_Subject(subject);
+  email.put_Subject(subject);
+  EXPECT_EQ(mimeOf(email), textOf(original));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, SmimeEmailExport, ::testing::ValuesIn(readCases));
+
+// Real mailboxes hold signed mail whose line ends were rewritten on the way: read unwrapped, the
+// message still leaves exactly as it came.
+TEST(SmimeEmail, ASignedMessageWithRewrittenLineEndsLeavesAsItCame) {
+  DataBuffer fixture;
+  loadPkcs7Fixture("smime-signed.eml", fixture);
+  std::string lfOnly;
+  for (char c : textOf(fixture)) {
+    if (c != '\r') lfOnly += c;
+  }
+  ClsEmail email;
+  ASSERT_TRUE(load(email, written("lf-only.eml", lfOnly)));
+  EXPECT_EQ(mimeOf(email), lfOnly);
+  XString name;
+  EXPECT_FALSE(email.GetAttachmentFilename(0, name)) << "the signature is no attachment: " << name.getUtf8();
+}
+
+// An attached signed message stays signed in its parent, which is itself written from its tree.
+TEST(SmimeEmail, AnAttachedSignedMessageKeepsItsSignature) {
+  DataBuffer fixture;
+  loadPkcs7Fixture("smime-signed.eml", fixture);
+  const std::string attached = textOf(fixture);
+  const std::string outer =
+      "From: Carol <carol@example.net>\r\nSubject: Fwd: Signed\r\nMIME-Version: 1.0\r\n"
+      "Content-Type: multipart/mixed; boundary=\"outer\"\r\n\r\n--outer\r\nContent-Type: text/plain\r\n\r\n"
+      "See below.\r\n--outer\r\nContent-Type: message/rfc822\r\n\r\n" +
+      attached + "\r\n--outer--\r\n";
+  ClsEmail email;
+  ASSERT_TRUE(load(email, written("forwarded.eml", outer)));
+  std::string mime = mimeOf(email);
+  EXPECT_NE(mime.find(attached), std::string::npos) << mime;
+}
+
+// A message given another subject is another message: it is written from what the reader sees.
+TEST(SmimeEmail, AnotherSubjectWritesTheEditedMessage) {
+  ClsEmail email;
+  ASSERT_TRUE(load(email, fixturePath("smime-signed.eml")));
+  XString subject;
+  subject.setFromUtf8("Checked");
+  email.put_Subject(subject);
+  std::string mime = mimeOf(email);
+  EXPECT_NE(mime.find("Subject: Checked"), std::string::npos) << mime;
+  EXPECT_NE(mime.find(figures), std::string::npos) << mime;
+  EXPECT_EQ(mime.find("application/x-pkcs7-signature"), std::string::npos) << mime;
+}
+
+}  // namespace
