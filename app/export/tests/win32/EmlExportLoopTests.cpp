@@ -112,7 +112,8 @@ TEST(EmlExportLoop, SignedAndEncryptedMessagesLeaveAsTheyCame) {
     ASSERT_FALSE(entries.back().message.empty()) << CStringA(name).GetString();
   }
   test_files::Write(L"smime\\Inbox", Mailbox(entries));
-  ExportControl control;
+  MessageLocatorList locators;
+  ExportControl control{locators};
   RecordedProgress progress;
   EmlExportLoop loop(control, progress, nullptr);
   loop.ExportMessagesToEml(folder + L"\\Inbox", L"Thunderbird", folder, L"inbox", L"Inbox");
