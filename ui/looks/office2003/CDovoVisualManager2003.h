@@ -93,6 +93,7 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
   void Update2003Colors();
   void DetectTheme();
   void DeriveColors();
+  void DerivePlainFallbackStart();
   void DeriveGradients(COLORREF base);
   DerivedLines DeriveThemeColors(COLORREF base);
   DerivedLines DerivePlainColors();

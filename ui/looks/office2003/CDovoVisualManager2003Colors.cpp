@@ -35,6 +35,11 @@ void CDovoVisualManager2003::DeriveColors() {
   ApplyCommonColors(lines);
 }
 
+void CDovoVisualManager2003::DerivePlainFallbackStart() {
+  DeriveGradients(GetBaseThemeColor());
+  ApplyCommonColors(DerivePlainColors());
+}
+
 void CDovoVisualManager2003::DeriveGradients(COLORREF base) {
   const auto themed = [this](int index) { return GetThemedSysColor(m_hThemeWindow, index); };
   switch (m_nWinXPColorScheme) {
