@@ -42,8 +42,10 @@ void CDovoVisualManager2003::Update2003Colors() {
   UpdateGlobalBarColors();
   CDovoVisualManagerXP::OnUpdateSystemColors();
   if (dovoGlobalData.m_bitsPerPixel <= 8 || dovoGlobalData.m_highContrastWhite || dovoGlobalData.m_highContrastBlack) {
-    // A look first made in the fallback still gets every colour and pen.
-    if (!m_bColorsDerived) DeriveColors();
+    // A look first made in the fallback still gets every colour and pen,
+    // from the system colours: the theme's must not reach the global bar
+    // colours in high contrast.
+    if (!m_bColorsDerived) DerivePlainFallbackStart();
     ApplyFallbackColors();
     return;
   }
