@@ -1,6 +1,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/foundation/DovoUILibraryCleanUps.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
 namespace {
@@ -10,6 +11,9 @@ CWnd* LiveFrame(CFrameWnd* frame) {
   const HWND window = frame->GetSafeHwnd();
   return window != nullptr && CWnd::FromHandlePermanent(window) != nullptr ? frame : nullptr;
 }
+
+// The library's exit clean-up deletes the look it made itself.
+const bool cleanUpAdded = (DovoAddUILibraryCleanUp([] { CDovoVisualManager::DestroyInstance(TRUE); }), true);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/foundation/DovoUILibraryCleanUps.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
@@ -127,6 +128,19 @@ TEST_F(VisualManagerTest, TheApplicationsOwnLookSurvivesSwitchingAndExitCleanUp)
   EXPECT_EQ(CountedLook::alive, 1);
   EXPECT_NE(CDovoVisualManager::GetInstance(), second);
   delete second;
+}
+
+TEST_F(VisualManagerTest, TheLibrarysExitCleanUpDeletesOnlyTheLookItMade) {
+  CDovoVisualManager::SetDefaultManager(RUNTIME_CLASS(CountedLook));
+  CDovoVisualManager::GetInstance();
+  DovoRunUILibraryCleanUps();
+  EXPECT_EQ(CountedLook::alive, 0);
+
+  auto* own = new CountedLook;
+  DovoRunUILibraryCleanUps();
+  EXPECT_EQ(CountedLook::alive, 1);
+  EXPECT_EQ(CDovoVisualManager::GetInstance(), own);
+  delete own;
 }
 
 TEST_F(VisualManagerTest, ABrighterHighlightTextGrowsByATenthPerChannelAboveEightBits) {
