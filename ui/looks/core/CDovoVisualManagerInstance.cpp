@@ -1,3 +1,4 @@
+#include "ui/docking/CDovoDockManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
@@ -40,6 +41,7 @@ void CDovoVisualManager::SetDefaultManager(CRuntimeClass* pRuntimeClass) {
   m_pDefaultManagerClass = pRuntimeClass;
   DestroyInstance(FALSE);
   dovoGlobalData.UpdateSysColors();
+  CDovoDockManager::SetDockMode(2, 0);
   NotifyFrames();
   RedrawAll();
 }

@@ -1,6 +1,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include "ui/docking/CDovoDockManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/foundation/DovoUILibraryCleanUps.h"
@@ -70,16 +71,22 @@ TEST_F(VisualManagerTest, SwitchingDeletesTheLibrarysLookAndTheNextUseMakesTheNe
   // The derived look's own colour update runs once it is created.
   EXPECT_EQ(static_cast<CountedLook*>(counted)->updates, 1);
 
+  CDovoDockManager::SetDockMode(CDovoDockManager::kSmartDocking, 3);
   CDovoVisualManager::SetDefaultManager(nullptr);
   EXPECT_EQ(CountedLook::alive, 0);
   EXPECT_EQ(CDovoVisualManager::GetInstance()->GetRuntimeClass(), RUNTIME_CLASS(CDovoVisualManager));
+  // The new look starts with plain docking; the application picks again.
+  EXPECT_EQ(CDovoDockManager::GetDockMode(), 2);
+  EXPECT_EQ(CDovoDockManager::GetSmartDockingTheme(), 0);
 }
 
 TEST_F(VisualManagerTest, AClassThatIsNoLookChangesNothing) {
   CDovoVisualManager::SetDefaultManager(RUNTIME_CLASS(CountedLook));
   CDovoVisualManager* look = CDovoVisualManager::GetInstance();
+  CDovoDockManager::SetDockMode(CDovoDockManager::kSmartDocking, 3);
   CDovoVisualManager::SetDefaultManager(RUNTIME_CLASS(CWnd));
   EXPECT_EQ(CountedLook::alive, 1);
+  EXPECT_EQ(CDovoDockManager::GetDockMode(), CDovoDockManager::kSmartDocking | CDovoDockManager::kImmediate);
   EXPECT_EQ(CDovoVisualManager::GetInstance(), look);
 }
 
