@@ -4,7 +4,24 @@
 // Docks the control bars of one frame window.
 class CDovoDockManager : public CObject {
  public:
+  // Process-wide: how bars dock while dragged, and the look of the
+  // smart-docking markers.
+  static void SetDockMode(int mode, int theme = 0) {
+    // Smart docking always keeps the immediate mode beside it.
+    m_dockMode = mode == kSmartDocking ? kSmartDocking | kImmediate : mode;
+    m_smartDockingTheme = mode == kSmartDocking ? theme : 0;
+  }
+  static int GetDockMode() { return m_dockMode; }
+  static int GetSmartDockingTheme() { return m_smartDockingTheme; }
+
+  static constexpr int kImmediate = 1;
+  static constexpr int kSmartDocking = 128;
+
   // Set when the system colours change; a dock manager that finds it set
   // makes its smart-docking markers anew, in the new colours, and clears it.
   static inline BOOL m_refreshSmartDocking = FALSE;
+
+ private:
+  static inline int m_dockMode = 1;
+  static inline int m_smartDockingTheme = 0;
 };

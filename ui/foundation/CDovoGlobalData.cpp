@@ -3,6 +3,7 @@
 #include "ui/foundation/CDovoGestureManager.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/foundation/DovoSystemLibrary.h"
+#include "ui/foundation/DovoUILibraryCleanUps.h"
 
 namespace {
 
@@ -130,6 +131,7 @@ void CDovoGlobalData::CleanUp() {
 }
 
 void CleanUpUILibrary() {
+  DovoRunUILibraryCleanUps();
   dovoGlobalData.CleanUp();
   CDovoToolBarImages::CleanUp();
 }

@@ -1,0 +1,20 @@
+#pragma once
+#include <afxwin.h>
+
+#include "ui/foundation/CDovoGlobalData.h"
+
+// The library's push button, check box and radio button.
+class CDovoButton : public CButton {
+ public:
+  BOOL IsHighlighted() const { return m_bHighlighted; }
+  BOOL IsPushed() const { return m_bPushed; }
+  BOOL IsDefaultButton() const { return m_bDefaultButton; }
+
+  // Paints the parent's background under the button.
+  virtual void OnDrawParentBackground(CDC* pDC, CRect rect) { dovoGlobalData.DrawParentBackground(this, pDC, rect); }
+
+ protected:
+  BOOL m_bHighlighted = FALSE;
+  BOOL m_bPushed = FALSE;
+  BOOL m_bDefaultButton = FALSE;
+};

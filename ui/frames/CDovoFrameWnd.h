@@ -1,0 +1,20 @@
+#pragma once
+#include <afxtempl.h>
+#include <afxwin.h>
+
+// The library's main frame window. Every frame of the library is listed
+// from construction to destruction, so that a look switch reaches them all.
+class CDovoFrameWnd : public CFrameWnd {
+ public:
+  CDovoFrameWnd() { GetFrameList().AddTail(this); }
+  ~CDovoFrameWnd() override {
+    CList<CFrameWnd*, CFrameWnd*>& frames = GetFrameList();
+    POSITION position = frames.Find(this);
+    if (position != nullptr) frames.RemoveAt(position);
+  }
+
+  static CList<CFrameWnd*, CFrameWnd*>& GetFrameList() {
+    static CList<CFrameWnd*, CFrameWnd*> frames;
+    return frames;
+  }
+};

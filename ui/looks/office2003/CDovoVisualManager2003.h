@@ -1,0 +1,109 @@
+#pragma once
+#include <afxwin.h>
+
+#include "ui/looks/officexp/CDovoVisualManagerXP.h"
+
+// The Office 2003 look: soft two-colour gradients whose colours follow the
+// running Windows theme and its colour scheme. It also rewrites the global
+// bar colours, so that every control paints with the theme-matched face.
+class CDovoVisualManager2003 : public CDovoVisualManagerXP {
+  DECLARE_DYNCREATE(CDovoVisualManager2003)
+
+ public:
+  CDovoVisualManager2003();
+  ~CDovoVisualManager2003() override;
+
+  BOOL IsWindowsThemeOpen() const override { return m_hThemeWindow != nullptr; }
+  void OnUpdateSystemColors() override;
+  BOOL IsHighlightFlat() const override {
+    return m_clrHighlightGradientLight == m_clrHighlightGradientDark &&
+           m_clrHighlightDnGradientLight == m_clrHighlightDnGradientDark;
+  }
+  COLORREF GetToolbarHighlightColor() override { return m_clrToolBarImageHighlight; }
+  COLORREF GetWindowColor() const override;
+
+  virtual COLORREF GetBaseThemeColor();
+  virtual COLORREF GetHighlightMenuItemColor() const { return m_clrHighlightMenuItem; }
+  virtual void UpdateGlobalBarColors();
+
+  // The theme's system colour, or the plain one without a theme.
+  COLORREF GetThemedSysColor(HTHEME hTheme, int nIndex) const;
+
+  static BOOL m_bFollowGlobalTheme;
+  static BOOL m_bUseThemeColorScheme;
+  static BOOL m_bThemedStatusBar;
+
+  int m_nWinXPColorScheme;
+  COLORREF m_clrBarGradientDark;
+  COLORREF m_clrBarGradientLight;
+  COLORREF m_clrToolBarGradientDark;
+  COLORREF m_clrToolBarGradientLight;
+  COLORREF m_clrToolBarImageHighlight;
+  COLORREF m_clrToolBarGradientVertLight;
+  COLORREF m_clrToolBarGradientVertDark;
+  COLORREF m_clrCustomizeButtonGradientDark;
+  COLORREF m_clrCustomizeButtonGradientLight;
+  COLORREF m_clrToolBarBottomLine;
+  CPen m_penToolBarBottomLine;
+  COLORREF m_clrToolBarGradientLightShade;
+  COLORREF m_clrToolBarGradientDarkShade;
+  COLORREF m_clrHighlightMenuItem;
+  COLORREF m_clrHighlightGradientLight;
+  COLORREF m_clrHighlightGradientDark;
+  COLORREF m_clrHighlightDnGradientLight;
+  COLORREF m_clrHighlightDnGradientDark;
+  COLORREF m_clrHighlightCheckedGradientLight;
+  COLORREF m_clrHighlightCheckedGradientDark;
+  CPen m_penSeparatorLight;
+  COLORREF m_clrGripper;
+  COLORREF m_clrCaptionBarGradientLight;
+  COLORREF m_clrCaptionBarGradientDark;
+  CBrush m_brBarFace;
+  CBrush m_brToolBarGradientLight;
+  COLORREF m_clrTaskPaneGradientDark;
+  COLORREF m_clrTaskPaneGradientLight;
+  COLORREF m_clrTaskPaneGroupCaptionDark;
+  COLORREF m_clrTaskPaneGroupCaptionLight;
+  COLORREF m_clrTaskPaneGroupCaptionSpecialDark;
+  COLORREF m_clrTaskPaneGroupCaptionSpecialLight;
+  COLORREF m_clrTaskPaneGroupAreaLight;
+  COLORREF m_clrTaskPaneGroupAreaDark;
+  COLORREF m_clrTaskPaneGroupAreaSpecialLight;
+  COLORREF m_clrTaskPaneGroupAreaSpecialDark;
+  COLORREF m_clrTaskPaneGroupBorder;
+  CPen m_penTaskPaneGroupBorder;
+  CPen m_penGridExpandBoxLight;
+  CPen m_penGridExpandBoxDark;
+  COLORREF m_clrGridSelectAllAreaPressed;
+  COLORREF m_clrPlannerTodayCaption;
+  COLORREF m_clrPlannerTodayLine;
+  CPen m_penPlannerTodayLine;
+  BOOL m_bIsStandardWinXPTheme;
+  BOOL m_bGripperDotShadow;
+  BOOL m_bTabGradient;
+
+ private:
+  // The separator colour and the planner's today line, which the theme and
+  // the plain derivations compute and the shared steps then apply.
+  struct DerivedLines {
+    COLORREF separator;
+    COLORREF todayLine;
+  };
+
+  void Update2003Colors();
+  void DetectTheme();
+  void DeriveColors();
+  void DerivePlainFallbackStart();
+  void DeriveGradients(COLORREF base);
+  DerivedLines DeriveThemeColors(COLORREF base);
+  DerivedLines DerivePlainColors();
+  void DeriveTaskPaneColors();
+  void ApplyCommonColors(const DerivedLines& lines);
+  void ApplyFallbackColors();
+  // Leaves color unchanged when the theme does not answer.
+  void ReadThemeColor(HTHEME theme, int part, int state, int property, COLORREF& color) const;
+
+  // Set once the colours were derived outside the plain fallback: the
+  // fallback changes only a few fields and keeps the rest.
+  BOOL m_bColorsDerived = FALSE;
+};

@@ -1,0 +1,72 @@
+#pragma once
+#include <afxwin.h>
+
+#include "ui/looks/core/CDovoVisualManager.h"
+
+// The Office XP look: flat bars and menus in colours blended at run time
+// from the system colours; base of the Office 2003 and Windows-theme looks,
+// which reuse its brushes and pens.
+class CDovoVisualManagerXP : public CDovoVisualManager {
+  DECLARE_DYNCREATE(CDovoVisualManagerXP)
+
+ public:
+  explicit CDovoVisualManagerXP(BOOL bTemporary = FALSE);
+  ~CDovoVisualManagerXP() override;
+
+  void OnUpdateSystemColors() override;
+  BOOL IsHighlightWholeMenuItem() override { return TRUE; }
+  BOOL IsPushButtonBorderDrawn() override { return FALSE; }
+  int GetMenuImageGutterMargin() const override { return 3; }
+  int GetPopupMenuHorzOffset() const override { return 0; }
+  BOOL IsCustomizeOptionAllowed() const override { return FALSE; }
+  BOOL IsGridSortArrowOption() const override { return TRUE; }
+
+  // Gripper brushes are made on first use and kept across colour updates.
+  virtual void CreateGripperBrushes();
+  // The light colour blended with the bar face.
+  virtual COLORREF GetWindowColor() const;
+
+  // The bar face lightened for tab areas.
+  static COLORREF LightenedBarFace(COLORREF face);
+
+  CBrush m_brGripperHorz;
+  CBrush m_brGripperVert;
+  COLORREF m_clrBarBkgnd;
+  CBrush m_brBarBkgnd;
+  COLORREF m_clrMenuRarelyUsed;
+  CBrush m_brMenuRarelyUsed;
+  COLORREF m_clrMenuLight;
+  CBrush m_brMenuLight;
+  CBrush m_brMenuConnect;
+  COLORREF m_clrInactiveTabText;
+  CBrush m_brTabBack;
+  COLORREF m_clrHighlight;
+  CBrush m_brHighlight;
+  COLORREF m_clrHighlightDn;
+  CBrush m_brHighlightDn;
+  COLORREF m_clrHighlightChecked;
+  CBrush m_brHighlightChecked;
+  COLORREF m_clrHighlightBorderAlt;
+  COLORREF m_clrGripper;
+  COLORREF m_clrSeparator;
+  CPen m_penSeparator;
+  COLORREF m_clrPaneBorder;
+  COLORREF m_clrMenuBorder;
+  COLORREF m_clrHighlightBorder;
+  CPen m_penHighlightBorder;
+  CBrush m_brFloatingToolbarBorder;
+  BOOL m_bConnectMenuToParentButton;
+  BOOL m_bDroppedButtonShadow;
+  BOOL m_bDrawLastTabSeparator;
+  COLORREF m_clrTaskHotText;
+  COLORREF m_clrSeparatorAlt;
+  COLORREF m_clrScrollButtonFace;
+  COLORREF m_clrScrollButtonBorder;
+
+ private:
+  void UpdateXPColors();
+  // Returns the lightened bar face and the floating toolbar border colour.
+  void DeriveBlendedColors(COLORREF& tabBack, COLORREF& floatingBorder);
+  void DerivePlainColors(COLORREF& tabBack, COLORREF& floatingBorder);
+  void RecreateBrushesAndPens(COLORREF tabBack, COLORREF floatingBorder);
+};
