@@ -45,6 +45,7 @@ bool SshTransport::readKexMessage(uint8_t type, DataBuffer& payload, ProgressMon
     payload.clear();
     if (!readPacket(payload, kexReadIdleMs, progress, log, false)) return false;
     uint32_t received = SshReader::messageType(payload);
+    transcript_.received(received);
     if (received == type) return true;
     // Channel traffic sent before the server saw our KEXINIT waits for the channel's next read.
     uint32_t recipient = 0;
@@ -286,6 +287,7 @@ void SshTransport::installCompression() {
   }
   if (incomingOn && !incomingZlib_) {
     incomingZlib_.reset(new ZuradidDeflate);
+    incomingZlib_->setInflateLimit(largestPayloadLength);
     startIncomingCompression_ = true;
   } else if (!incomingOn) {
     incomingZlib_.reset();
