@@ -85,7 +85,7 @@ bool SshTransport::runKeyExchange(const DataBuffer* serverKexInit, ProgressMonit
     serverKexInit_.append(*serverKexInit);
   else if (!readKexMessage(kexInitType, serverKexInit_, progress, log))
     return false;
-  if (!SshKexInit::negotiate(serverKexInit_, allowZlib_, algorithms_, log)) return false;
+  if (!SshKexInit::negotiate(serverKexInit_, allowZlib_, algorithms_, transcript_, log)) return false;
   SshHostKey hostKey;
   DataBuffer hostKeyBlob;
   if (!exchangeDiffieHellman(progress, log, hostKey, hostKeyBlob) ||
