@@ -8,6 +8,7 @@
 
 #include <zlib.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -24,13 +25,17 @@ constexpr int storedLevel = 0;
 constexpr uint8_t headerDictionaryFlag = 0x20;
 constexpr uint32_t trailerSize = 4;
 
-// Passes inflated bytes on to the caller's buffer and keeps their Adler-32.
+// Passes inflated bytes on to the caller's buffer, up to a limit, and keeps their Adler-32.
 class SummingOutput : public Output {
  public:
-  SummingOutput(DataBuffer& target, uint32_t& adler) : target_(&target), adler_(adler) {}
+  SummingOutput(DataBuffer& target, uint32_t& adler, uint32_t limit)
+      : target_(&target), adler_(adler), room_(limit == 0 ? UINT64_MAX : limit) {}
 
   uint32_t writeItems(const void* data, uint32_t itemSize, uint32_t itemCount, ProgressMonitor* monitor,
                       LogBase& log) override {
+    uint64_t size = uint64_t(itemSize) * itemCount;
+    if (size > room_) return 0;
+    room_ -= size;
     uint32_t written = target_.writeItems(data, itemSize, itemCount, monitor, log);
     adler_ = uint32_t(adler32(adler_, static_cast<const Bytef*>(data), uInt(itemSize * written)));
     return written;
@@ -39,6 +44,7 @@ class SummingOutput : public Output {
  private:
   OutputDataBuffer target_;
   uint32_t& adler_;
+  uint64_t room_;
 };
 
 }  // namespace
@@ -188,7 +194,7 @@ bool ZuradidDeflate::beginDecompress(const DataBuffer& input, DataBuffer& out, L
 }
 
 bool ZuradidDeflate::inflateMore(const uint8_t* bytes, uint32_t count, DataBuffer& out, LogBase& log) {
-  SummingOutput sink(out, adler_);
+  SummingOutput sink(out, adler_, inflateLimit_);
   bool finished = false;
   int status = 0;
   bool ok = inflater_->inflate(bytes, count, false, sink, finished, log, status, 0);

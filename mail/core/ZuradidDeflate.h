@@ -33,6 +33,9 @@ class ZuradidDeflate {
   // Continues the stream of the earlier calls while it is unfinished;
   // otherwise starts a new raw deflate stream.
   bool beginDecompress(const DataBuffer& input, DataBuffer& out, LogBase& log);
+  // Caps what one decompress call may append (0: no cap), so that a small
+  // input cannot inflate without bound; a call that would pass it fails.
+  void setInflateLimit(uint32_t bytes) { inflateLimit_ = bytes; }
 
  private:
   bool compressStep(bool outputPending, DataBuffer& out, LogBase& log);
@@ -48,6 +51,7 @@ class ZuradidDeflate {
   bool zlibWrapped_ = false;
   bool streamEnded_ = false;
   uint32_t adler_ = 1;
+  uint32_t inflateLimit_ = 0;
   uint8_t* work_ = nullptr;
   uint32_t workSize_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "mail/net/SshPack.h"
 #include "mail/net/SshPacketProtection.h"
 #include "mail/net/SshReader.h"
+#include "mail/net/SshTranscript.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ struct Algorithm {
 // One slot of the negotiation: our choices in order, and what to say when none fits.
 struct Slot {
   const char* context;
+  const char* transcriptLabel;
   const Algorithm* ours;
   int count;
   const char* failure;
@@ -50,8 +52,8 @@ const Algorithm zlibFirst[] = {{"zlib", SshKexInit::zlibCompression, "Compressio
                                {"none", 0, "Compression: none"}};
 
 template <size_t n>
-Slot makeSlot(const char* context, const Algorithm (&ours)[n], const char* failure) {
-  return {context, ours, int(n), failure};
+Slot makeSlot(const char* context, const char* transcriptLabel, const Algorithm (&ours)[n], const char* failure) {
+  return {context, transcriptLabel, ours, int(n), failure};
 }
 
 template <size_t n>
@@ -115,7 +117,8 @@ void SshKexInit::build(const uint8_t cookie[16], bool allowZlib, DataBuffer& pay
   packUint32(0, payload);
 }
 
-bool SshKexInit::negotiate(const DataBuffer& serverPayload, bool allowZlib, SshAlgorithms& chosen, LogBase& log) {
+bool SshKexInit::negotiate(const DataBuffer& serverPayload, bool allowZlib, SshAlgorithms& chosen,
+                           SshTranscript& transcript, LogBase& log) {
   if (SshReader::messageType(serverPayload) != kexInitType) {
     log.logError("Unexpected message received.  Expected KEXINIT.");
     return false;
@@ -129,19 +132,21 @@ bool SshKexInit::negotiate(const DataBuffer& serverPayload, bool allowZlib, SshA
     log.logError("Error in KEXINIT message from server");
     return false;
   }
-  const Slot compressionCs =
-      allowZlib ? makeSlot("CompCS", zlibFirst, "Unable to agree upon client-to-server compression algorithm.")
-                : makeSlot("CompCS", compressions, "Unable to agree upon client-to-server compression algorithm.");
-  const Slot compressionSc =
-      allowZlib ? makeSlot("CompSC", zlibFirst, "Unable to agree upon server-to-client compression algorithm.")
-                : makeSlot("CompSC", compressions, "Unable to agree upon server-to-client compression algorithm.");
+  const Slot compressionCs = allowZlib ? makeSlot("CompCS", "Out Compress: ", zlibFirst,
+                                                  "Unable to agree upon client-to-server compression algorithm.")
+                                       : makeSlot("CompCS", "Out Compress: ", compressions,
+                                                  "Unable to agree upon client-to-server compression algorithm.");
+  const Slot compressionSc = allowZlib ? makeSlot("CompSC", "In Compress: ", zlibFirst,
+                                                  "Unable to agree upon server-to-client compression algorithm.")
+                                       : makeSlot("CompSC", "In Compress: ", compressions,
+                                                  "Unable to agree upon server-to-client compression algorithm.");
   const Slot slots[] = {
-      makeSlot("KeyExchangeAlgs", keyExchanges, "Unable to agree upon key exchange algorithm."),
-      makeSlot("HostKeyAlgs", hostKeys, "Unable to agree upon host key algorithm."),
-      makeSlot("EncCS", ciphers, "Unable to agree upon client-to-server encryption algorithm."),
-      makeSlot("EncSC", ciphers, "Unable to agree upon server-to-client encryption algorithm."),
-      makeSlot("MacCS", macs, "Unable to agree upon client-to-server MAC algorithm."),
-      makeSlot("MacSC", macs, "Unable to agree upon server-to-client MAC algorithm."),
+      makeSlot("KeyExchangeAlgs", "Key Algorithms: ", keyExchanges, "Unable to agree upon key exchange algorithm."),
+      makeSlot("HostKeyAlgs", "Host Key Algorithms: ", hostKeys, "Unable to agree upon host key algorithm."),
+      makeSlot("EncCS", "Out Encryption: ", ciphers, "Unable to agree upon client-to-server encryption algorithm."),
+      makeSlot("EncSC", "In Encryption: ", ciphers, "Unable to agree upon server-to-client encryption algorithm."),
+      makeSlot("MacCS", "Out MAC: ", macs, "Unable to agree upon client-to-server MAC algorithm."),
+      makeSlot("MacSC", "In MAC: ", macs, "Unable to agree upon server-to-client MAC algorithm."),
       compressionCs,
       compressionSc,
   };
@@ -154,6 +159,9 @@ bool SshKexInit::negotiate(const DataBuffer& serverPayload, bool allowZlib, SshA
                   &chosen.compressionClientToServer,
                   &chosen.compressionServerToClient};
   bool agreed = true;
-  for (int i = 0; i < 8; ++i) agreed = choose(slots[i], lists[i], *codes[i], log) && agreed;
+  for (int i = 0; i < 8; ++i) {
+    transcript.note(slots[i].transcriptLabel, lists[i].getString());
+    agreed = choose(slots[i], lists[i], *codes[i], log) && agreed;
+  }
   return agreed;
 }

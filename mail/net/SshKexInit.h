@@ -4,6 +4,7 @@
 
 class DataBuffer;
 class LogBase;
+class SshTranscript;
 
 // The algorithms one key exchange settled on, as the transport's codes.
 struct SshAlgorithms {
@@ -31,5 +32,7 @@ class SshKexInit {
 
   // With allowZlib, "zlib" is offered before "none" and taken when the server offers it.
   static void build(const uint8_t cookie[16], bool allowZlib, DataBuffer& payload);
-  static bool negotiate(const DataBuffer& serverPayload, bool allowZlib, SshAlgorithms& chosen, LogBase& log);
+  // The server's lists go to the transcript as they are read.
+  static bool negotiate(const DataBuffer& serverPayload, bool allowZlib, SshAlgorithms& chosen,
+                        SshTranscript& transcript, LogBase& log);
 };

@@ -10,6 +10,7 @@
 #include "mail/net/SshDiffieHellman.h"
 #include "mail/net/SshKexInit.h"
 #include "mail/net/SshPacketProtection.h"
+#include "mail/net/SshTranscript.h"
 #include "mail/net/ZuradidSocket.h"
 
 class LogBase;
@@ -24,6 +25,9 @@ class SshTransport {
  public:
   // The longest packet length accepted from the peer; RFC 4253 section 6.1 asks for at least 35000.
   static constexpr uint32_t largestPacketLength = 35000;
+  // The most an uncompressed packet of that length carries (less the padding length byte and the
+  // smallest padding); a compressed payload may not inflate beyond it.
+  static constexpr uint32_t largestPayloadLength = largestPacketLength - 5;
 
   SshTransport() = default;
   SshTransport(const SshTransport&) = delete;
@@ -33,6 +37,8 @@ class SshTransport {
   void setHeartbeatMs(uint32_t ms) { heartbeatMs_ = ms; }
   // Offer and accept "zlib" compression at the next key exchange.
   void setAllowZlib(bool allow) { allowZlib_ = allow; }
+  // Off until switched on; message names and notes only.
+  SshTranscript& transcript() { return transcript_; }
   SshPacketProtection& outgoing() { return outgoing_; }
   SshPacketProtection& incoming() { return incoming_; }
 
@@ -48,16 +54,22 @@ class SshTransport {
   bool keyExchange(const char* expectedFingerprint, bool acceptUnknownHostKey, ProgressMonitor* progress, LogBase& log);
   // What a wait for server messages waits for.
   enum ReturnCondition {
-    channelData = 3,
+    serviceAccept = 1,
+    channelData = 3,   // data, extended data, EOF or CLOSE of the channel
+    extendedData = 4,  // extended data, EOF or CLOSE of the channel
     channelOpenReply = 5,
+    channelRequestReply = 6,
+    userAuthReply = 7,
+    userAuthKeyReply = 8,
     windowAdjust = 9,
     anyMessage = 99,
   };
   // The message pump: reads until a message meets the condition (delivered into payload), answering
   // keep-alives, global requests and server-started key exchanges, and queueing messages for other
-  // waits. False when the wait ended without one; the status says why.
-  bool readMessage(int condition, uint32_t idleTimeoutMs, SshChannel* channel, DataBuffer& payload,
-                   SshReadStatus& status, ProgressMonitor* progress, LogBase& log);
+  // waits. False when the wait ended without one; the status says why. Each read may idle for the
+  // idle time-out; the total time-out (0: none) bounds the whole wait, however chatty the server.
+  bool readMessage(int condition, uint32_t idleTimeoutMs, uint32_t totalTimeoutMs, SshChannel* channel,
+                   DataBuffer& payload, SshReadStatus& status, ProgressMonitor* progress, LogBase& log);
 
   // Channel operations (RFC 4254): opening, data within both windows, and the end of a channel.
   bool openChannel(SshChannel& channel, uint32_t& failCode, StringBuffer& failText, SshReadStatus& status,
@@ -65,14 +77,16 @@ class SshTransport {
   bool channelSendData(SshChannel& channel, const uint8_t* bytes, uint32_t count, uint32_t largestPiece,
                        ProgressMonitor* progress, LogBase& log);
   // Appends the next data of the channel; false at its end (eofSeen, closeSeen) or on failure.
-  bool readChannelData(SshChannel& channel, uint32_t idleTimeoutMs, DataBuffer& data, bool& eofSeen, bool& closeSeen,
-                       SshReadStatus& status, ProgressMonitor* progress, LogBase& log);
+  bool readChannelData(SshChannel& channel, uint32_t totalTimeoutMs, uint32_t idleTimeoutMs, DataBuffer& data,
+                       bool& eofSeen, bool& closeSeen, SshReadStatus& status, ProgressMonitor* progress, LogBase& log);
   bool channelSendEof(SshChannel& channel, ProgressMonitor* progress, LogBase& log);
   bool channelSendClose(SshChannel& channel, ProgressMonitor* progress, LogBase& log);
   bool disconnect(ProgressMonitor* progress, LogBase& log);
 
   const DataBuffer& getSessionId() const { return sessionId_; }
   const StringBuffer& getHostKeyFingerprint() const { return hostKeyFingerprint_; }
+  // The last USERAUTH_BANNER the server sent.
+  const StringBuffer& getBanner() const { return banner_; }
 
   bool lastReadTimedOut() const { return readTimedOut_; }
   bool lastReadAborted() const { return readAborted_; }
@@ -91,14 +105,21 @@ class SshTransport {
   bool inflatePayload(const DataBuffer& compressed, DataBuffer& payload, LogBase& log);
   void installCompression();
   bool runKeyExchange(const DataBuffer* serverKexInit, ProgressMonitor* progress, LogBase& log);
+  // What one message does to a wait: it goes on, ends with the message, or ends in failure (refuse:
+  // with the message).
+  enum class PumpStep { next, deliver, refuse, fail };
+  PumpStep handleMessage(int condition, SshChannel* channel, const DataBuffer& message, SshReadStatus& status,
+                         ProgressMonitor* progress, LogBase& log);
   void queuePayload(const DataBuffer& payload);
   bool takeQueued(const SshChannel& channel, DataBuffer& payload);
   void applyQueuedWindowAdjusts(SshChannel& channel, LogBase& log);
   bool handleChannelEnd(uint8_t type, SshChannel& channel, ProgressMonitor* progress, LogBase& log);
   bool handleWindowAdjust(const DataBuffer& payload, SshChannel* channel, LogBase& log);
   bool handleChannelRequest(const DataBuffer& payload, SshChannel* channel, ProgressMonitor* progress, LogBase& log);
+  bool sendIgnore(ProgressMonitor* progress, LogBase& log);
   bool handleGlobalRequest(const DataBuffer& payload, ProgressMonitor* progress, LogBase& log);
   void handleDisconnect(const DataBuffer& payload, LogBase& log);
+  bool handleBanner(const DataBuffer& payload, LogBase& log);
   bool waitForWindow(SshChannel& channel, ProgressMonitor* progress, LogBase& log);
   bool sendWindowAdjust(SshChannel& channel, ProgressMonitor* progress, LogBase& log);
   bool takeChannelData(SshChannel& channel, const DataBuffer& payload, DataBuffer& data, ProgressMonitor* progress,
@@ -115,6 +136,7 @@ class SshTransport {
   bool installNewKeys(LogBase& log);
 
   ZuradidSocket socket_;
+  SshTranscript transcript_;
   uint32_t heartbeatMs_ = 0;
   SshPacketProtection outgoing_;
   SshPacketProtection incoming_;
@@ -146,4 +168,5 @@ class SshTransport {
   std::vector<std::unique_ptr<DataBuffer>> queue_;
   int disconnectReason_ = 0;
   StringBuffer disconnectText_;
+  StringBuffer banner_;
 };

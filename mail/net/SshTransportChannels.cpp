@@ -54,7 +54,7 @@ bool SshTransport::openChannel(SshChannel& channel, uint32_t& failCode, StringBu
     return false;
   }
   DataBuffer reply;
-  if (!readMessage(channelOpenReply, 0, &channel, reply, status, progress, log)) return false;
+  if (!readMessage(channelOpenReply, 0, 0, &channel, reply, status, progress, log)) return false;
   SshReader reader(reply, log);
   uint8_t type = 0;
   uint32_t recipient = 0;
@@ -83,7 +83,7 @@ bool SshTransport::waitForWindow(SshChannel& channel, ProgressMonitor* progress,
   applyQueuedWindowAdjusts(channel, log);
   while (channel.serverWindowLeft == 0) {
     if (channel.closeReceived || channel.eofReceived || connectionLost_ ||
-        !readMessage(windowAdjust, windowWaitMs, &channel, ignored, status, progress, log)) {
+        !readMessage(windowAdjust, windowWaitMs, 0, &channel, ignored, status, progress, log)) {
       log.logError("Failed to read WINDOW_ADJUST..");
       return false;
     }
@@ -173,13 +173,15 @@ bool SshTransport::takeChannelData(SshChannel& channel, const DataBuffer& payloa
   return channel.localWindowLeft > windowRefillMark || sendWindowAdjust(channel, progress, log);
 }
 
-bool SshTransport::readChannelData(SshChannel& channel, uint32_t idleTimeoutMs, DataBuffer& data, bool& eofSeen,
-                                   bool& closeSeen, SshReadStatus& status, ProgressMonitor* progress, LogBase& log) {
+bool SshTransport::readChannelData(SshChannel& channel, uint32_t totalTimeoutMs, uint32_t idleTimeoutMs,
+                                   DataBuffer& data, bool& eofSeen, bool& closeSeen, SshReadStatus& status,
+                                   ProgressMonitor* progress, LogBase& log) {
   status = SshReadStatus();
   for (;;) {
     DataBuffer payload;
     bool queued = takeQueued(channel, payload);
-    if (!queued && !readMessage(channelData, idleTimeoutMs, &channel, payload, status, progress, log)) return false;
+    if (!queued && !readMessage(channelData, idleTimeoutMs, totalTimeoutMs, &channel, payload, status, progress, log))
+      return false;
     uint32_t type = SshReader::messageType(payload);
     if (queued && (type == eofType || type == closeType) && !handleChannelEnd(uint8_t(type), channel, progress, log))
       return false;
@@ -200,6 +202,7 @@ bool SshTransport::channelSendEof(SshChannel& channel, ProgressMonitor* progress
     return false;
   }
   log.logInfo("Sent SSH Channel EOF");
+  transcript_.note("svrChannel=", channel.serverChannelNum);
   return true;
 }
 
@@ -217,6 +220,7 @@ bool SshTransport::channelSendClose(SshChannel& channel, ProgressMonitor* progre
   }
   channel.closeSent = true;
   log.logInfo("Sent SSH Channel CLOSE");
+  transcript_.note("svrChannel=", channel.serverChannelNum);
   return true;
 }
 

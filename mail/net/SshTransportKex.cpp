@@ -45,6 +45,7 @@ bool SshTransport::readKexMessage(uint8_t type, DataBuffer& payload, ProgressMon
     payload.clear();
     if (!readPacket(payload, kexReadIdleMs, progress, log, false)) return false;
     uint32_t received = SshReader::messageType(payload);
+    transcript_.received(received);
     if (received == type) return true;
     // Channel traffic sent before the server saw our KEXINIT waits for the channel's next read.
     uint32_t recipient = 0;
@@ -84,7 +85,7 @@ bool SshTransport::runKeyExchange(const DataBuffer* serverKexInit, ProgressMonit
     serverKexInit_.append(*serverKexInit);
   else if (!readKexMessage(kexInitType, serverKexInit_, progress, log))
     return false;
-  if (!SshKexInit::negotiate(serverKexInit_, allowZlib_, algorithms_, log)) return false;
+  if (!SshKexInit::negotiate(serverKexInit_, allowZlib_, algorithms_, transcript_, log)) return false;
   SshHostKey hostKey;
   DataBuffer hostKeyBlob;
   if (!exchangeDiffieHellman(progress, log, hostKey, hostKeyBlob) ||
@@ -286,6 +287,7 @@ void SshTransport::installCompression() {
   }
   if (incomingOn && !incomingZlib_) {
     incomingZlib_.reset(new ZuradidDeflate);
+    incomingZlib_->setInflateLimit(largestPayloadLength);
     startIncomingCompression_ = true;
   } else if (!incomingOn) {
     incomingZlib_.reset();

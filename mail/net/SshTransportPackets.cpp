@@ -67,6 +67,7 @@ bool SshTransport::sendMessage(const char* name, const DataBuffer& payload, Prog
                                bool verbose) {
   LogContextScope context(log, "sendMessage", verbose);
   if (verbose) log.logData("msgName", name);
+  transcript_.sent(name);
   ++packetsSent_;
   DataBuffer compressed;
   if (outgoingZlib_ && !compressPayload(payload, compressed, log)) return false;
@@ -75,6 +76,7 @@ bool SshTransport::sendMessage(const char* name, const DataBuffer& payload, Prog
   DataBuffer wire;
   if (outgoing_.hasCipher() && !outgoing_.encrypt(packet, wire)) {
     log.logError("Size of encrypted data changed!");
+    transcript_.note("", "Failed to encrypt.");
     ++outgoingSequence_;
     return false;
   }
@@ -82,7 +84,9 @@ bool SshTransport::sendMessage(const char* name, const DataBuffer& payload, Prog
   outgoing_.computeMac(outgoingSequence_, packet, wire);
   packet.secureClear();
   ++outgoingSequence_;
-  return socket_.sendBytes(wire.getData(), wire.getSize(), sendPieceSize, heartbeatMs_, log, progress);
+  if (socket_.sendBytes(wire.getData(), wire.getSize(), sendPieceSize, heartbeatMs_, log, progress)) return true;
+  transcript_.note("", "Failed to send.");
+  return false;
 }
 
 void SshTransport::loseConnection(LogBase& log) {
@@ -152,7 +156,9 @@ bool SshTransport::inflatePayload(const DataBuffer& compressed, DataBuffer& payl
   bool ok = starting ? incomingZlib_->zlibDecompress(compressed, payload, log)
                      : incomingZlib_->beginDecompress(compressed, payload, log);
   if (!ok || payload.getSize() == 0) {
+    // The stream cannot go on after a payload that did not inflate, and neither can the connection.
     log.logError("Failed to inflate an SSH payload.");
+    loseConnection(log);
     return false;
   }
   return true;

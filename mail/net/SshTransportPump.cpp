@@ -1,5 +1,6 @@
 #include "mail/core/DataBuffer.h"
 #include "mail/core/LogBase.h"
+#include "mail/core/OsServices.h"
 #include "mail/core/ProgressMonitor.h"
 #include "mail/net/SshChannel.h"
 #include "mail/net/SshPack.h"
@@ -14,7 +15,12 @@ enum MessageType : uint32_t {
   ignoreType = 2,
   unimplementedType = 3,
   debugType = 4,
+  serviceAcceptType = 6,
   kexInitType = 20,
+  userauthFailureType = 51,
+  userauthSuccessType = 52,
+  userauthBannerType = 53,
+  userauthPkOkType = 60,
   globalRequestType = 80,
   requestFailureType = 82,
   openConfirmationType = 91,
@@ -35,22 +41,39 @@ bool isOurs(const DataBuffer& payload, const SshChannel* channel) {
          recipient == channel->clientChannelNum;
 }
 
+const char* const keepAliveRequest = "keepalive@openssh.com";
+
 bool endsDataWait(int condition) {
   return condition == SshTransport::channelData || condition == SshTransport::anyMessage;
+}
+
+bool endsChannelEventWait(int condition) { return endsDataWait(condition) || condition == SshTransport::extendedData; }
+
+bool endsUserAuthWait(int condition) {
+  return condition == SshTransport::userAuthReply || condition == SshTransport::userAuthKeyReply ||
+         condition == SshTransport::anyMessage;
 }
 
 }  // namespace
 
 void SshTransport::queuePayload(const DataBuffer& payload) {
+  transcript_.note("", "queuing payload...");
   std::unique_ptr<DataBuffer> copy(new DataBuffer);
   copy->append(payload);
   queue_.push_back(std::move(copy));
 }
 
-bool SshTransport::readMessage(int condition, uint32_t idleTimeoutMs, SshChannel* channel, DataBuffer& payload,
-                               SshReadStatus& status, ProgressMonitor* progress, LogBase& log) {
+bool SshTransport::readMessage(int condition, uint32_t idleTimeoutMs, uint32_t totalTimeoutMs, SshChannel* channel,
+                               DataBuffer& payload, SshReadStatus& status, ProgressMonitor* progress, LogBase& log) {
   status = SshReadStatus();
+  uint32_t started = mkGetTickCount();
   for (;;) {
+    if (totalTimeoutMs != 0 && mkGetTickCount() - started > totalTimeoutMs) {
+      log.logError("ReadTimeoutMs exceeded.");
+      log.logDataLong("ReadTimeoutMs", int32_t(totalTimeoutMs));
+      status.timedOut = true;
+      return false;
+    }
     DataBuffer message;
     if (!readPacket(message, idleTimeoutMs, progress, log, false)) {
       status.disconnected = connectionLost_;
@@ -60,68 +83,93 @@ bool SshTransport::readMessage(int condition, uint32_t idleTimeoutMs, SshChannel
       if (!readTimedOut_ && !readAborted_) log.logError("Failed to read packet from SSH server.");
       return false;
     }
-    uint32_t type = SshReader::messageType(message);
-    bool ours = isOurs(message, channel);
-    bool deliver = false;
-    switch (type) {
-      case dataType:
-      case extendedDataType:
-        deliver = ours && endsDataWait(condition);
-        break;
-      case eofType:
-      case closeType:
-        if (ours && !handleChannelEnd(uint8_t(type), *channel, progress, log)) return false;
-        deliver = ours && endsDataWait(condition);
-        break;
-      case openConfirmationType:
-      case openFailureType:
-        deliver = ours && condition == channelOpenReply;
-        break;
-      case windowAdjustType:
-        if (!handleWindowAdjust(message, channel, log)) return false;
-        if (condition == windowAdjust) return true;
-        continue;
-      case channelSuccessType:
-      case channelFailureType:
-        if (ours) continue;
-        break;
-      case channelRequestType:
-        if (!handleChannelRequest(message, channel, progress, log)) return false;
-        continue;
-      case globalRequestType:
-        if (!handleGlobalRequest(message, progress, log)) return false;
-        continue;
-      case kexInitType:
-        log.logInfo("Received key exchange init message");
-        if (!runKeyExchange(&message, progress, log)) return false;
-        continue;
-      case disconnectType:
-        handleDisconnect(message, log);
-        status.disconnected = true;
-        return false;
-      case ignoreType:
-        continue;
-      case debugType:
-        log.logInfo("[SSH] Received DEBUG message");
-        continue;
-      case unimplementedType:
-        log.logInfo("[SSH] Received UNIMPLEMENTED message");
-        continue;
-      default:
-        break;
-    }
-    if (deliver || condition == anyMessage) {
+    PumpStep step = handleMessage(condition, channel, message, status, progress, log);
+    if (step == PumpStep::fail) return false;
+    if (step == PumpStep::deliver || step == PumpStep::refuse) {
       payload.clear();
       payload.append(message);
-      return true;
+      return step != PumpStep::refuse;
     }
-    uint32_t recipient = 0;
-    if (SshReader::recipientChannel(message, recipient)) queuePayload(message);
     if (progress != nullptr && progress->isAborted()) {
       status.aborted = true;
       return false;
     }
   }
+}
+
+// What one message does to the wait: handled and passed over, delivered, or queued for another wait
+// when it carries a recipient.
+SshTransport::PumpStep SshTransport::handleMessage(int condition, SshChannel* channel, const DataBuffer& message,
+                                                   SshReadStatus& status, ProgressMonitor* progress, LogBase& log) {
+  uint32_t type = SshReader::messageType(message);
+  transcript_.received(type);
+  bool ours = isOurs(message, channel);
+  bool deliver = false;
+  switch (type) {
+    case dataType:
+      deliver = ours && endsDataWait(condition);
+      break;
+    case extendedDataType:
+      deliver = ours && endsChannelEventWait(condition);
+      break;
+    case eofType:
+    case closeType:
+      if (ours && !handleChannelEnd(uint8_t(type), *channel, progress, log)) return PumpStep::fail;
+      deliver = ours && endsChannelEventWait(condition);
+      break;
+    case openConfirmationType:
+    case openFailureType:
+      deliver = ours && condition == channelOpenReply;
+      break;
+    case windowAdjustType:
+      if (!handleWindowAdjust(message, channel, log)) return PumpStep::fail;
+      return condition == windowAdjust ? PumpStep::deliver : PumpStep::next;
+    case channelSuccessType:
+    case channelFailureType:
+      if (ours) return condition == channelRequestReply ? PumpStep::deliver : PumpStep::next;
+      break;
+    case channelRequestType:
+      return handleChannelRequest(message, channel, progress, log) ? PumpStep::next : PumpStep::fail;
+    case globalRequestType:
+      return handleGlobalRequest(message, progress, log) ? PumpStep::next : PumpStep::fail;
+    case kexInitType:
+      log.logInfo("Received key exchange init message");
+      return runKeyExchange(&message, progress, log) ? PumpStep::next : PumpStep::fail;
+    case serviceAcceptType:
+      if (condition == serviceAccept || condition == anyMessage) return PumpStep::deliver;
+      log.logInfo("Received unexpected SERVICE_ACCEPT message.");
+      return PumpStep::next;
+    case userauthFailureType:
+    case userauthSuccessType:
+      if (endsUserAuthWait(condition)) return PumpStep::deliver;
+      queuePayload(message);
+      return PumpStep::next;
+    case userauthPkOkType:
+      if (endsUserAuthWait(condition)) return PumpStep::deliver;
+      log.logError("Received unexpected SSH2_MSG_USERAUTH_PK_OK message");
+      return PumpStep::next;
+    case userauthBannerType:
+      return handleBanner(message, log) ? PumpStep::next : PumpStep::fail;
+    case disconnectType:
+      handleDisconnect(message, log);
+      status.disconnected = true;
+      return PumpStep::fail;
+    case ignoreType:
+      return PumpStep::next;
+    case debugType:
+      log.logInfo("[SSH] Received DEBUG message");
+      return PumpStep::next;
+    case unimplementedType:
+      log.logInfo("[SSH] Received UNIMPLEMENTED message");
+      // A server without the service asked for answers its request this way.
+      return condition == serviceAccept ? PumpStep::refuse : PumpStep::next;
+    default:
+      break;
+  }
+  if (deliver || condition == anyMessage) return PumpStep::deliver;
+  uint32_t recipient = 0;
+  if (SshReader::recipientChannel(message, recipient)) queuePayload(message);
+  return PumpStep::next;
 }
 
 bool SshTransport::handleChannelEnd(uint8_t type, SshChannel& channel, ProgressMonitor* progress, LogBase& log) {
@@ -166,6 +214,8 @@ bool SshTransport::handleChannelRequest(const DataBuffer& payload, SshChannel* c
     return false;
   }
   log.logData("requestType", request.getString());
+  transcript_.note("Request Type: ", request.getString());
+  transcript_.note("Channel: ", recipient);
   bool ours = channel != nullptr && recipient == channel->clientChannelNum;
   if (request.equals("exit-status") && ours) {
     uint32_t exitStatus = 0;
@@ -174,7 +224,9 @@ bool SshTransport::handleChannelRequest(const DataBuffer& payload, SshChannel* c
     return true;
   }
   if (!ours || !wantReply) return true;
-  // A request we do not serve, keep-alives among them, is answered with a failure (RFC 4254 5.4).
+  // A keep-alive also gets an IGNORE, traffic that shows the server we are there whatever it makes of the
+  // failure; any request we do not serve is answered with a failure (RFC 4254 5.4).
+  if (request.containsSubstringNoCase(keepAliveRequest) && !sendIgnore(progress, log)) return false;
   DataBuffer reply;
   packByte(channelFailureType, reply);
   packUint32(channel->serverChannelNum, reply);
@@ -215,8 +267,31 @@ void SshTransport::handleDisconnect(const DataBuffer& payload, LogBase& log) {
   if (reader.readByte(type) && reader.readUint32(reason) && reader.readString(disconnectText_)) {
     disconnectReason_ = int(reason);
     log.logData("DisconnectReason", disconnectText_.getString());
+    transcript_.note("Reason: ", disconnectText_.getString());
   } else {
     log.logError("Error parsing disconnect");
   }
   loseConnection(log);
+}
+
+bool SshTransport::handleBanner(const DataBuffer& payload, LogBase& log) {
+  log.logInfo("[SSH] Received USERAUTH_BANNER");
+  SshReader reader(payload, log);
+  uint8_t type = 0;
+  StringBuffer language;
+  banner_.clear();
+  if (!reader.readByte(type) || !reader.readString(banner_) || !reader.readString(language)) {
+    log.logError("Error parsing banner message");
+    return false;
+  }
+  return true;
+}
+
+bool SshTransport::sendIgnore(ProgressMonitor* progress, LogBase& log) {
+  DataBuffer ignore;
+  packByte(ignoreType, ignore);
+  packString("", ignore);
+  if (sendMessage("IGNORE", ignore, progress, log, false)) return true;
+  log.logError("Error sending IGNORE message");
+  return false;
 }

@@ -232,4 +232,48 @@ TEST(ZuradidDeflateInflate, RawStreamsRestartOnceFinished) {
   EXPECT_EQ(log.entries, std::vector<std::string>{"deflateError=3"});
 }
 
+// A stream of zeros inflates a thousandfold: the limit holds for each call, whatever the stream as a whole.
+TEST(ZuradidDeflateInflate, LimitBoundsWhatOneCallAppends) {
+  struct Case {
+    uint32_t limit;
+    size_t firstSize;
+    bool firstFits;
+    size_t secondSize;
+    bool secondFits;
+  };
+  const Case cases[] = {
+      {0, 1000000, true, 1000000, true},
+      {35000, 35000, true, 35000, true},
+      {35000, 35001, false, 0, false},
+      {35000, 100, true, 1000000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.limit);
+    ZuradidDeflate deflater;
+    ZuradidDeflate inflater;
+    inflater.setInflateLimit(c.limit);
+    RecordingLog log;
+    DataBuffer stream;
+    DataBuffer input;
+    ASSERT_TRUE(deflater.beginCompress(stream, log));
+    ASSERT_TRUE(deflater.moreCompress(fill(input, std::string(c.firstSize, '\0')), stream, log, nullptr));
+    EXPECT_LT(stream.getSize(), c.firstSize / 100 + 100);
+    DataBuffer out;
+    EXPECT_EQ(inflater.zlibDecompress(stream, out, log), c.firstFits);
+    if (!c.firstFits) {
+      EXPECT_LE(out.getSize(), c.limit);
+      continue;
+    }
+    EXPECT_EQ(text(out), std::string(c.firstSize, '\0'));
+    stream.clear();
+    out.clear();
+    ASSERT_TRUE(deflater.moreCompress(fill(input, std::string(c.secondSize, 'z')), stream, log, nullptr));
+    EXPECT_EQ(inflater.beginDecompress(stream, out, log), c.secondFits);
+    if (c.secondFits)
+      EXPECT_EQ(text(out), std::string(c.secondSize, 'z'));
+    else
+      EXPECT_LE(out.getSize(), c.limit);
+  }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "mail/net/SshPack.h"
 #include "mail/net/SshPacketProtection.h"
 #include "mail/net/SshReader.h"
+#include "mail/net/SshTranscript.h"
 
 namespace {
 
@@ -85,12 +87,20 @@ TEST(SshKexInitTest, EachSlotTakesOurFirstChoiceTheServerNames) {
     serverKexInit(lists, payload);
     SshAlgorithms chosen;
     RecordingLog log;
-    bool agreed = SshKexInit::negotiate(payload, false, chosen, log);
+    SshTranscript transcript;
+    transcript.setOn(true);
+    bool agreed = SshKexInit::negotiate(payload, false, chosen, transcript, log);
     EXPECT_EQ(agreed, c.failure == nullptr) << c.list;
     if (c.failure != nullptr) {
       EXPECT_TRUE(log.has(c.failure)) << c.list;
       continue;
     }
+    const char* const labels[] = {
+        "Key Algorithms: ", "Host Key Algorithms: ", "Out Encryption: ", "In Encryption: ", "Out MAC: ",
+        "In MAC: ",         "Out Compress: ",        "In Compress: "};
+    std::string notes;
+    for (size_t i = 0; i < std::size(labels); ++i) notes += std::string("TRAN* ") + labels[i] + usual[i] + "\r\n";
+    EXPECT_EQ(transcript.text().getString(), notes);
     EXPECT_EQ(chosen.keyExchange, SshKexInit::groupExchangeSha1);
     EXPECT_EQ(chosen.hostKey, SshKexInit::rsaHostKey);
     EXPECT_EQ(chosen.cipherClientToServer, SshPacketProtection::aes256Cbc);

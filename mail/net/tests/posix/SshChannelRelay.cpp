@@ -81,7 +81,7 @@ bool SshChannelRelay::forwardToClient(int client) {
   bool eof = false;
   bool closed = false;
   SshReadStatus status;
-  bool read = transport_.readChannelData(channel_, 200, data, eof, closed, status, nullptr, log_);
+  bool read = transport_.readChannelData(channel_, 0, 200, data, eof, closed, status, nullptr, log_);
   if (!sendAll(client, data)) return false;
   return read || (status.timedOut && !eof && !closed);
 }

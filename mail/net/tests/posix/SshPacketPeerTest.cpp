@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "mail/core/DataBuffer.h"
 #include "mail/core/tests/RecordingLog.h"
+#include "mail/net/SshChannel.h"
 #include "mail/net/SshPacketProtection.h"
+#include "mail/net/SshReadStatus.h"
+#include "mail/net/SshReader.h"
 #include "mail/net/SshTransport.h"
 #include "mail/net/tests/LoopbackPeer.h"
 #include "mail/net/tests/posix/LoopbackDaemon.h"
@@ -29,6 +33,17 @@ const char* const keyHex[6] = {
     "5f5e5d5c5b5a59585756555453525150",
     "3132333435363738393a3b3c3d3e3f4041424344",
 };
+
+bool startPeer(LoopbackDaemon& peer, int port, const char* cipher, const char* mac, size_t keyBytes) {
+  std::vector<std::string> arguments = {"/usr/bin/python3",
+                                        std::string(TEST_SOURCE_DIR) + "/tests/posix/ssh_packet_peer.py",
+                                        std::to_string(port), cipher, mac};
+  for (int i = 0; i < 6; ++i) {
+    bool cipherKey = i == 0 || i == 3;
+    arguments.push_back(cipherKey ? std::string(keyHex[i]).substr(0, keyBytes * 2) : keyHex[i]);
+  }
+  return peer.start(arguments, port);
+}
 
 struct ProtectionCase {
   int cipher;
@@ -59,14 +74,7 @@ TEST(SshPacketPeerTest, PacketsRoundTripThroughAnIndependentPacketLayer) {
   for (const ProtectionCase& c : cases) {
     LoopbackDaemon peer;
     int port = LoopbackPeer::unusedPort();
-    std::vector<std::string> arguments = {"/usr/bin/python3",
-                                          std::string(TEST_SOURCE_DIR) + "/tests/posix/ssh_packet_peer.py",
-                                          std::to_string(port), c.cipherName, c.macName};
-    for (int i = 0; i < 6; ++i) {
-      bool cipherKey = i == 0 || i == 3;
-      arguments.push_back(cipherKey ? std::string(keyHex[i]).substr(0, c.keyBytes * 2) : keyHex[i]);
-    }
-    ASSERT_TRUE(peer.start(arguments, port)) << c.cipherName;
+    ASSERT_TRUE(startPeer(peer, port, c.cipherName, c.macName, c.keyBytes)) << c.cipherName;
 
     SshTransport transport;
     RecordingLog log;
@@ -82,6 +90,96 @@ TEST(SshPacketPeerTest, PacketsRoundTripThroughAnIndependentPacketLayer) {
       EXPECT_TRUE(echoed.equals(sent)) << c.cipherName << " " << size;
     }
     EXPECT_EQ(transport.getOutgoingSequence(), uint32_t(std::size(sizes)));
+  }
+}
+
+std::string uint32Bytes(uint32_t value) {
+  return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+}
+
+std::string sshString(const std::string& text) { return uint32Bytes(uint32_t(text.size())) + text; }
+
+std::string forChannel(char type, uint32_t channel, const std::string& rest) {
+  return std::string(1, type) + uint32Bytes(channel) + rest;
+}
+
+// The peer sends back what it gets, so the test plays the server by sending the server's messages.
+TEST(SshPacketPeerTest, PumpEndsEachWaitOnItsOwnMessages) {
+  const std::string ignore = std::string(1, 2) + sshString("");
+  const std::string debug = std::string(1, 4) + std::string(1, 0) + sshString("note") + sshString("");
+  const std::string unimplemented = std::string(1, 3) + uint32Bytes(0);
+  const std::string serviceAccept = std::string(1, 6) + sshString("ssh-userauth");
+  const std::string keyOk = std::string(1, 60) + sshString("ssh-rsa") + sshString("key");
+  const std::string oursData = forChannel(94, 7, sshString("ours"));
+  const std::string otherData = forChannel(94, 9, sshString("other"));
+  const std::string oursStderr = forChannel(95, 7, uint32Bytes(1) + sshString("warning"));
+  const std::string goodbye = std::string(1, 1) + uint32Bytes(2) + sshString("bye") + sshString("en");
+  struct Case {
+    const char* name;
+    std::vector<std::string> messages;
+    int condition;
+    bool result;
+    uint32_t deliveredType;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"a service the server lacks",
+       {ignore, debug, unimplemented},
+       SshTransport::serviceAccept,
+       false,
+       3,
+       "info [SSH] Received DEBUG message"},
+      {"a service accepted",
+       {keyOk, serviceAccept},
+       SshTransport::serviceAccept,
+       true,
+       6,
+       "error Received unexpected SSH2_MSG_USERAUTH_PK_OK message"},
+      {"an accept nobody waits for",
+       {serviceAccept, oursData},
+       SshTransport::channelData,
+       true,
+       94,
+       "info Received unexpected SERVICE_ACCEPT message."},
+      {"extended data after data", {otherData, oursData, oursStderr}, SshTransport::extendedData, true, 95, nullptr},
+      {"disconnect", {goodbye}, SshTransport::anyMessage, false, 0, "data DisconnectReason=bye"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoopbackDaemon peer;
+    int port = LoopbackPeer::unusedPort();
+    ASSERT_TRUE(startPeer(peer, port, "none", "none", 32));
+    SshTransport transport;
+    RecordingLog log;
+    bool connectFlag = false;
+    ASSERT_TRUE(transport.getSocket().connect("127.0.0.1", port, 0, 0, log, connectFlag, nullptr));
+    for (const std::string& message : c.messages) {
+      DataBuffer payload;
+      payload.appendBytes(message.data(), uint32_t(message.size()));
+      ASSERT_TRUE(transport.sendMessage("TEST", payload, nullptr, log, false));
+    }
+    SshChannel ours;
+    ours.clientChannelNum = 7;
+    DataBuffer delivered;
+    SshReadStatus status;
+    EXPECT_EQ(transport.readMessage(c.condition, 10000, 0, &ours, delivered, status, nullptr, log), c.result);
+    EXPECT_EQ(delivered.getSize() == 0 ? 0 : SshReader::messageType(delivered), c.deliveredType);
+    EXPECT_EQ(status.disconnected, c.condition == SshTransport::anyMessage);
+    if (c.logged != nullptr) {
+      EXPECT_TRUE(log.has(c.logged)) << log.joined();
+    }
+    if (c.condition != SshTransport::extendedData) continue;
+    // The data passed by waits in the queue, each channel's for its own reads.
+    SshChannel other;
+    other.clientChannelNum = 9;
+    for (SshChannel* channel : {&other, &ours}) {
+      DataBuffer data;
+      bool eof = false;
+      bool closed = false;
+      EXPECT_TRUE(transport.readChannelData(*channel, 0, 10000, data, eof, closed, status, nullptr, log));
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(data.getData()), data.getSize()),
+                channel == &ours ? "ours" : "other");
+    }
   }
 }
 

@@ -7,7 +7,9 @@
 #include "mail/core/DataBuffer.h"
 #include "mail/core/tests/RecordingLog.h"
 #include "mail/net/SshChannel.h"
+#include "mail/net/SshPack.h"
 #include "mail/net/SshReadStatus.h"
+#include "mail/net/SshReader.h"
 #include "mail/net/SshTransport.h"
 #include "mail/net/tests/LoopbackPeer.h"
 #include "mail/net/tests/posix/LoopbackDaemon.h"
@@ -46,10 +48,22 @@ struct ScriptedSession {
   RecordingLog log;
 
   bool open(const char* scenario, size_t count) {
-    transport.setAllowZlib(std::string(scenario) == "zlib");
+    transport.transcript().setOn(true);
+    transport.setAllowZlib(std::string(scenario) == "zlib" || std::string(scenario) == "inflate");
     return server.start(scenario, count) && openTransport(transport, server.port(), log) &&
            transport.keyExchange(server.fingerprint().c_str(), false, nullptr, log) && logIn(transport, log) &&
            openDirectChannel(transport, channel, 4000, log);
+  }
+
+  // One channel read that must end without data; the status says why.
+  SshReadStatus readNothing(uint32_t totalTimeoutMs) {
+    DataBuffer data;
+    bool eof = false;
+    bool closed = false;
+    SshReadStatus status;
+    EXPECT_FALSE(transport.readChannelData(channel, totalTimeoutMs, 10000, data, eof, closed, status, nullptr, log));
+    EXPECT_EQ(data.getSize(), 0u);
+    return status;
   }
 };
 
@@ -65,7 +79,7 @@ TEST(SshScriptedServerTest, ServerEventsDuringATransferLeaveTheDataWhole) {
       {"rekey", 50000, 65536, "", 2},
       // Compressed both ways; the echo of a repetitive text compresses well and must inflate whole.
       {"zlib", 300000, 65536, "", 1},
-      {"keepalive", 3000, 65536, ";global=failure", 1},
+      {"keepalive", 3000, 65536, ";global=failure;channel=failure", 1},
       // The server's window and largest packet allow 32768 bytes, less than the caller.
       {"window", 100000, 65536, ";largest=32768", 1},
       // A piece leaves 64 bytes of the caller's size for the framing, and is never below 960 bytes.
@@ -89,6 +103,15 @@ TEST(SshScriptedServerTest, ServerEventsDuringATransferLeaveTheDataWhole) {
     for (const std::string& entry : session.log.entries) exchanges += entry == "info SSH Key Exchange Success." ? 1 : 0;
     EXPECT_EQ(exchanges, c.keyExchanges);
     EXPECT_EQ(session.log.has("info Compression: zlib"), std::string(c.scenario) == "zlib");
+    std::string transcript = session.transport.transcript().text().getString();
+    bool keepAlive = std::string(c.scenario) == "keepalive";
+    EXPECT_EQ(transcript.find("TRAN< GLOBAL_REQUEST\r\nTRAN> SSH2_MSG_REQUEST_FAILURE\r\n") != std::string::npos,
+              keepAlive)
+        << transcript;
+    EXPECT_EQ(transcript.find("TRAN* Request Type: keepalive@openssh.com\r\nTRAN* Channel: 7\r\nTRAN> "
+                              "IGNORE\r\nTRAN> CHANNEL_FAILURE\r\n") != std::string::npos,
+              keepAlive)
+        << transcript;
     EXPECT_TRUE(session.transport.channelSendClose(session.channel, nullptr, session.log));
   }
 }
@@ -96,15 +119,78 @@ TEST(SshScriptedServerTest, ServerEventsDuringATransferLeaveTheDataWhole) {
 TEST(SshScriptedServerTest, DisconnectEndsTheWaitWithTheServersReason) {
   ScriptedSession session;
   ASSERT_TRUE(session.open("disconnect", 0));
-  DataBuffer data;
-  bool eof = false;
-  bool closed = false;
-  SshReadStatus status;
-  EXPECT_FALSE(
-      session.transport.readChannelData(session.channel, 10000, data, eof, closed, status, nullptr, session.log));
-  EXPECT_TRUE(status.disconnected);
+  EXPECT_TRUE(session.readNothing(0).disconnected);
   EXPECT_TRUE(session.log.has("data DisconnectReason=scripted goodbye"));
+  EXPECT_NE(std::string(session.transport.transcript().text().getString())
+                .find("TRAN< DISCONNECT\r\nTRAN* Reason: scripted goodbye\r\n"),
+            std::string::npos);
   EXPECT_TRUE(session.transport.getSocket().hasNoSocket());
+}
+
+TEST(SshScriptedServerTest, EachWaitEndsOnItsOwnMessagesAndQueuesTheRest) {
+  ScriptedSession session;
+  const std::string sent = patternText(5000);
+  ASSERT_TRUE(session.open("stderr", sent.size()));
+  DataBuffer request;
+  packByte(98, request);
+  packUint32(session.channel.serverChannelNum, request);
+  packString("env", request);
+  packBool(true, request);
+  packString("LANG", request);
+  packString("C", request);
+  ASSERT_TRUE(session.transport.sendMessage("CHANNEL_REQUEST", request, nullptr, session.log, false));
+  DataBuffer reply;
+  SshReadStatus status;
+  ASSERT_TRUE(session.transport.readMessage(SshTransport::channelRequestReply, 10000, 0, &session.channel, reply,
+                                            status, nullptr, session.log));
+  EXPECT_EQ(SshReader::messageType(reply), 100u);
+
+  // The server echoes, then writes to its error stream: a wait for extended data passes the echo by.
+  ASSERT_TRUE(session.transport.channelSendData(session.channel, reinterpret_cast<const uint8_t*>(sent.data()),
+                                                uint32_t(sent.size()), 32768, nullptr, session.log));
+  DataBuffer extended;
+  ASSERT_TRUE(session.transport.readMessage(SshTransport::extendedData, 10000, 0, &session.channel, extended, status,
+                                            nullptr, session.log));
+  EXPECT_EQ(SshReader::messageType(extended), 95u);
+  std::string text(reinterpret_cast<const char*>(extended.getData()), extended.getSize());
+  EXPECT_NE(text.find("no such file"), std::string::npos) << text;
+  EXPECT_EQ(readChannel(session.transport, session.channel, session.log, sent.size()), sent);
+}
+
+TEST(SshScriptedServerTest, TotalTimeOutEndsAWaitThatNeverIdles) {
+  ScriptedSession session;
+  ASSERT_TRUE(session.open("chatter", 10));
+  ASSERT_TRUE(session.transport.channelSendData(session.channel, reinterpret_cast<const uint8_t*>("0123456789"), 10,
+                                                32768, nullptr, session.log));
+  SshReadStatus status = session.readNothing(1000);
+  EXPECT_TRUE(status.timedOut);
+  EXPECT_FALSE(status.disconnected);
+  EXPECT_TRUE(session.log.has("error ReadTimeoutMs exceeded."));
+  // A wait that ran out leaves the connection usable.
+  EXPECT_TRUE(session.transport.channelSendClose(session.channel, nullptr, session.log));
+}
+
+// The server sends an IGNORE of zeros, which compresses a thousandfold, before its echo.
+TEST(SshScriptedServerTest, CompressedPayloadsInflateNoFurtherThanAnUncompressedPacket) {
+  struct Case {
+    size_t ignoredBytes;  // the payload is 5 bytes more
+    bool accepted;
+  };
+  const Case cases[] = {{SshTransport::largestPayloadLength - 5, true},
+                        {SshTransport::largestPayloadLength - 4, false},
+                        {1000000, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ignoredBytes);
+    ScriptedSession session;
+    ASSERT_TRUE(session.open("inflate", c.ignoredBytes));
+    const std::string sent = patternText(c.ignoredBytes);
+    ASSERT_TRUE(session.transport.channelSendData(session.channel, reinterpret_cast<const uint8_t*>(sent.data()),
+                                                  uint32_t(sent.size()), 32768, nullptr, session.log));
+    std::string received = readChannel(session.transport, session.channel, session.log, sent.size());
+    EXPECT_EQ(received == sent, c.accepted);
+    EXPECT_EQ(session.log.has("error Failed to inflate an SSH payload."), !c.accepted);
+    EXPECT_EQ(session.transport.getSocket().hasNoSocket(), !c.accepted);
+  }
 }
 
 }  // namespace

@@ -11,8 +11,9 @@ bool SshServer::start(const std::string& keyExchanges, const std::string& cipher
   if (std::system(("ssh-keygen -q -t rsa -b 2048 -N '' -f " + key).c_str()) != 0) return false;
   // ssh-keygen's own reading of the key is the pin the transport must match.
   fingerprint_ = keyFingerprint(key + ".pub");
-  std::string config = "Port " + std::to_string(port_) + "\nListenAddress 127.0.0.1\nHostKey " + key + "\nPidFile " +
-                       daemon_.folder() + "/sshd.pid\nKexAlgorithms " + keyExchanges +
+  std::string banner = daemon_.writeFile("banner", SshServer::bannerText);
+  std::string config = "Port " + std::to_string(port_) + "\nListenAddress 127.0.0.1\nHostKey " + key + "\nBanner " +
+                       banner + "\nPidFile " + daemon_.folder() + "/sshd.pid\nKexAlgorithms " + keyExchanges +
                        "\nHostKeyAlgorithms ssh-rsa\nCiphers " + ciphers +
                        "\nMACs hmac-sha1,hmac-md5\nUsePAM no\nStrictModes no\n"
                        "PasswordAuthentication yes\nPermitEmptyPasswords yes\nAllowTcpForwarding yes\n";

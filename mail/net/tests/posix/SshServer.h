@@ -8,6 +8,9 @@
 // test's own, limited to what the transport offers.
 class SshServer {
  public:
+  // What the server shows before the login, as servers often do, in lines of its own.
+  static constexpr const char* bannerText = "Authorised use only.\nAll activity may be logged.\n";
+
   bool start(const std::string& keyExchanges = "diffie-hellman-group14-sha1",
              const std::string& ciphers = "aes256-cbc,aes128-cbc");
 

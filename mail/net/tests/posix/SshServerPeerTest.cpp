@@ -71,6 +71,25 @@ TEST(SshServerPeerTest, GroupExchangeAsksForAGroupAsStrongAsTheCipher) {
   }
 }
 
+// The server's banner comes first and is kept; the wait ends on the success or the failure itself.
+TEST(SshServerPeerTest, LoginWaitEndsOnTheServersAnswer) {
+  SshServer server;
+  ASSERT_TRUE(server.start());
+  struct Case {
+    const char* user;
+    uint32_t reply;
+  };
+  const Case cases[] = {{"tunnel", 52}, {"no-such-user", 51}};
+  for (const Case& c : cases) {
+    SshTransport transport;
+    RecordingLog log;
+    ASSERT_TRUE(openTransport(transport, server.port(), log)) << c.user;
+    ASSERT_TRUE(transport.keyExchange(server.fingerprint().c_str(), false, nullptr, log)) << c.user;
+    EXPECT_EQ(userAuthReply(transport, c.user, log), c.reply) << c.user;
+    EXPECT_STREQ(transport.getBanner().getString(), SshServer::bannerText) << c.user;
+  }
+}
+
 class SshTunnelTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -14,7 +14,6 @@ constexpr uint8_t serviceRequestType = 5;
 constexpr uint8_t serviceAcceptType = 6;
 constexpr uint8_t userauthRequestType = 50;
 constexpr uint8_t userauthSuccessType = 52;
-constexpr uint8_t userauthBannerType = 53;
 }  // namespace
 
 std::string keyFingerprint(const std::string& publicKeyFile) {
@@ -43,24 +42,28 @@ bool serviceAccepted(SshTransport& transport, RecordingLog& log) {
   packByte(serviceRequestType, request);
   packString("ssh-userauth", request);
   DataBuffer reply;
+  SshReadStatus status;
   return transport.sendMessage("SERVICE_REQUEST", request, nullptr, log, false) &&
-         transport.readPacket(reply, 10000, nullptr, log, false) && SshReader::messageType(reply) == serviceAcceptType;
+         transport.readMessage(SshTransport::serviceAccept, 10000, 0, nullptr, reply, status, nullptr, log) &&
+         SshReader::messageType(reply) == serviceAcceptType;
+}
+
+uint32_t userAuthReply(SshTransport& transport, const char* user, RecordingLog& log) {
+  DataBuffer request;
+  packByte(userauthRequestType, request);
+  packString(user, request);
+  packString("ssh-connection", request);
+  packString("none", request);
+  DataBuffer reply;
+  SshReadStatus status;
+  bool answered = serviceAccepted(transport, log) &&
+                  transport.sendMessage("USERAUTH_REQUEST", request, nullptr, log, false) &&
+                  transport.readMessage(SshTransport::userAuthReply, 10000, 0, nullptr, reply, status, nullptr, log);
+  return answered ? SshReader::messageType(reply) : 0;
 }
 
 bool logIn(SshTransport& transport, RecordingLog& log) {
-  DataBuffer request;
-  packByte(userauthRequestType, request);
-  packString("tunnel", request);
-  packString("ssh-connection", request);
-  packString("none", request);
-  if (!serviceAccepted(transport, log) || !transport.sendMessage("USERAUTH_REQUEST", request, nullptr, log, false))
-    return false;
-  for (;;) {
-    DataBuffer reply;
-    if (!transport.readPacket(reply, 10000, nullptr, log, false)) return false;
-    uint32_t type = SshReader::messageType(reply);
-    if (type != userauthBannerType) return type == userauthSuccessType;
-  }
+  return userAuthReply(transport, "tunnel", log) == userauthSuccessType;
 }
 
 bool openDirectChannel(SshTransport& transport, SshChannel& channel, int port, RecordingLog& log) {
@@ -86,7 +89,7 @@ std::string readChannel(SshTransport& transport, SshChannel& channel, RecordingL
     bool eof = false;
     bool closed = false;
     SshReadStatus status;
-    if (!transport.readChannelData(channel, 10000, data, eof, closed, status, nullptr, log)) break;
+    if (!transport.readChannelData(channel, 0, 10000, data, eof, closed, status, nullptr, log)) break;
   }
   return std::string(reinterpret_cast<const char*>(data.getData()), data.getSize());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "mail/net/tests/posix/CommandOutput.h"
@@ -16,6 +17,8 @@ std::string keyFingerprint(const std::string& publicKeyFile);
 bool openTransport(SshTransport& transport, int port, RecordingLog& log);
 // A service request answered under the new keys proves both directions' ciphers and MACs.
 bool serviceAccepted(SshTransport& transport, RecordingLog& log);
+// The type of the server's answer to a "none" login (0 when none came).
+uint32_t userAuthReply(SshTransport& transport, const char* user, RecordingLog& log);
 // The "none" login of the passwordless tunnel account.
 bool logIn(SshTransport& transport, RecordingLog& log);
 bool openDirectChannel(SshTransport& transport, SshChannel& channel, int port, RecordingLog& log);

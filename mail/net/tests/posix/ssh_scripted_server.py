@@ -4,23 +4,34 @@ Arguments: port, RSA host key file, scenario, byte count. The client logs in wit
 direct-tcpip channel and sends the byte count; the server answers by scenario:
   rekey      starts a new key exchange, then echoes the bytes;
   zlib       offers zlib compression and echoes the bytes;
-  keepalive  sends a global and a channel keep-alive that want replies, then echoes the bytes followed
-             by what the replies were;
+  keepalive  sends a global and a channel keep-alive that want replies, waits for both, then echoes
+             the bytes followed by what the replies were;
   window     opens the channel with the smallest window and packet paramiko allows (32768 bytes) and
              adjusts it only as data is read, then echoes the bytes followed by the largest data piece
              that arrived;
   pieces     echoes the bytes followed by the size of every data piece that arrived;
+  stderr     echoes the bytes, then writes an error line to the channel's error stream;
+  chatter    sends an IGNORE every tenth of a second and never anything else;
+  inflate    offers zlib compression and sends an IGNORE of as many zero bytes (which compresses
+             a thousandfold) before the echo;
   disconnect sends DISCONNECT as soon as the channel is open.
 """
 import socket
 import sys
+import threading
+import time
 
 import paramiko
-from paramiko.common import MSG_CHANNEL_DATA, cMSG_CHANNEL_REQUEST, cMSG_DISCONNECT
+from paramiko.common import (MSG_CHANNEL_DATA, MSG_CHANNEL_FAILURE, MSG_CHANNEL_SUCCESS, cMSG_CHANNEL_REQUEST,
+                             cMSG_DISCONNECT, cMSG_IGNORE)
 from paramiko.message import Message
 
 SMALLEST_WINDOW = 32768
+REPLY_WAIT_SECONDS = 30
+CHATTER_SECONDS = 0.1
 pieces = []
+channel_replies = []
+channel_replied = threading.Event()
 
 
 class Server(paramiko.ServerInterface):
@@ -47,6 +58,21 @@ def record_pieces():
         return feed(channel, data)
 
     handlers[MSG_CHANNEL_DATA] = recording_feed
+
+
+def record_channel_replies():
+    """The script's own channel requests are raw messages: their replies are recorded here, because
+    paramiko's handler closes the channel on a CHANNEL_FAILURE, racing the echo that follows."""
+    handlers = paramiko.Transport._channel_handler_table
+
+    def recorder(name):
+        def record(channel, m):
+            channel_replies.append(name)
+            channel_replied.set()
+        return record
+
+    handlers[MSG_CHANNEL_SUCCESS] = recorder("success")
+    handlers[MSG_CHANNEL_FAILURE] = recorder("failure")
 
 
 def accept_client(port):
@@ -90,18 +116,26 @@ def keepalive_replies(transport, channel):
     answered = transport.global_request("keepalive@openssh.com", wait=True)
     transport._send_user_message(
         channel_message(channel, cMSG_CHANNEL_REQUEST, channel.remote_chanid, "keepalive@openssh.com", True))
-    return ";global=" + ("failure" if answered is None else "success")
+    channel_replied.wait(REPLY_WAIT_SECONDS)
+    return ";global=%s;channel=%s" % ("failure" if answered is None else "success", ",".join(channel_replies) or "none")
+
+
+def chatter(transport, channel):
+    while transport.is_active() and not channel.closed:
+        transport._send_user_message(channel_message(channel, cMSG_IGNORE, b"still here"))
+        time.sleep(CHATTER_SECONDS)
 
 
 def main():
     port, key_file, scenario, count = int(sys.argv[1]), sys.argv[2], sys.argv[3], int(sys.argv[4])
     record_pieces()
+    record_channel_replies()
     window = SMALLEST_WINDOW if scenario == "window" else 2097152
     transport = paramiko.Transport(accept_client(port), default_window_size=window,
                                    default_max_packet_size=SMALLEST_WINDOW)
     transport.get_security_options().kex = ("diffie-hellman-group14-sha1",)
     transport.add_server_key(paramiko.RSAKey(filename=key_file))
-    transport.use_compression(scenario == "zlib")
+    transport.use_compression(scenario in ("zlib", "inflate"))
     transport.start_server(server=Server())
     channel = transport.accept(30)
     if scenario == "disconnect":
@@ -109,6 +143,9 @@ def main():
         transport.close()
         return
     data = read_exactly(channel, count)
+    if scenario == "chatter":
+        chatter(transport, channel)
+        return
     trailer = ""
     if scenario == "rekey":
         transport.renegotiate_keys()
@@ -118,7 +155,11 @@ def main():
         trailer = ";largest=%d" % max(pieces)
     elif scenario == "pieces":
         trailer = ";pieces=" + ",".join(str(size) for size in pieces)
+    elif scenario == "inflate":
+        transport._send_user_message(channel_message(channel, cMSG_IGNORE, bytes(count)))
     channel.sendall(data + trailer.encode())
+    if scenario == "stderr":
+        channel.sendall_stderr(b"cat: /nonexistent: no such file or directory\r\n")
     channel.shutdown_write()
     # The client ends the channel; its close is what ends the script.
     channel.recv(1)
