@@ -7,6 +7,7 @@
 BackgroundProcess::~BackgroundProcess() { stop(); }
 
 bool BackgroundProcess::start(const std::string& directory, const std::string& command, const std::string& ready) {
+  output_.clear();
   std::string line = "cd '" + directory + "' && exec sh -c 'echo $$; exec " + command + " 2>&1' </dev/null";
   pipe_ = popen(line.c_str(), "r");
   if (pipe_ == nullptr) return false;

@@ -12,7 +12,7 @@ class BackgroundProcess {
   BackgroundProcess& operator=(const BackgroundProcess&) = delete;
 
   // Runs the shell command in the directory and waits until it prints a line that holds ready;
-  // false when it ends first.
+  // false when it ends first. A stopped object can start again.
   bool start(const std::string& directory, const std::string& command, const std::string& ready);
   // Stops the command and answers everything it printed.
   std::string stop();

@@ -6,9 +6,16 @@
 #include "mail/net/tests/LoopbackPeer.h"
 
 bool OpensslServer::start(const std::string& arguments) {
-  port_ = LoopbackPeer::unusedPort();
-  return process_.start(tlsTestCertDir(),
-                        "openssl s_server -accept 127.0.0.1:" + std::to_string(port_) + " " + arguments, "ACCEPT");
+  // The free port found can be taken by another socket before the server binds it: then another one.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    port_ = LoopbackPeer::unusedPort();
+    if (process_.start(tlsTestCertDir(),
+                       "openssl s_server -accept 127.0.0.1:" + std::to_string(port_) + " " + arguments, "ACCEPT")) {
+      return true;
+    }
+    process_.stop();
+  }
+  return false;
 }
 
 std::string OpensslServer::stop() { return process_.stop(); }
