@@ -16,9 +16,9 @@ def mix(a, b, t):
     return tuple(round(a[i] + (b[i] - a[i]) * t) for i in range(3))
 
 
-def hue_shift(colour, hue):
+def hue_shift(colour, hue, saturation=1.0):
     h, l, s = colorsys.rgb_to_hls(*(c / 255 for c in colour))
-    return tuple(round(c * 255) for c in colorsys.hls_to_rgb(hue / 360, l, s))
+    return tuple(round(c * 255) for c in colorsys.hls_to_rgb(hue / 360, l, s * saturation))
 
 
 def gradient(size, top, bottom):
