@@ -9,7 +9,6 @@ import colorsys
 from PIL import Image, ImageChops, ImageDraw
 
 SCALE = 4
-STATES = ["normal", "hot", "pressed", "checked", "checked_hot", "focused", "disabled"]
 
 
 def mix(a, b, t):
@@ -83,23 +82,28 @@ class Frame:
         return self.image.resize((self.w, self.h), Image.BOX)
 
 
-def state_colours(p, state):
+def state_colours(p, state, solid):
     """Top, bottom and border of a button in a state; None draws nothing."""
+    face = (p["face"][0], p["face"][1], p["border"])
+    soft = (p["light"], p["hot"][0], p["hot"][2])
     return {
-        "normal": None,
+        "normal": face if solid else None,
+        "none": None,
         "hot": p["hot"],
         "pressed": p["pressed"],
         "checked": p["checked"],
         "checked_hot": (p["pressed"][1], p["checked"][0], p["pressed"][2]),
-        "focused": p["hot"],
+        "checked_disabled": (p["light"], p["face"][0], p["light_border"]),
+        "soft": soft,
+        "default": (p["face"][0], p["face"][1], p["hot"][2]),
         "disabled": (p["face"][0], p["face"][0], p["light_border"]),
+        "active": (p["light"], p["face"][0], p["border"]),
+        "active_hot": (p["light"], p["face"][0], p["hot"][2]),
     }[state]
 
 
 def button(f, p, state, solid=False):
-    colours = state_colours(p, state)
-    if colours is None and solid:
-        colours = (p["face"][0], p["face"][1], p["border"])
+    colours = state_colours(p, state, solid)
     if colours:
         f.shape((0, 0, f.w, f.h), 2, colours[0], colours[1], colours[2], (255, 255, 255))
 
@@ -109,9 +113,13 @@ def surface(f, p, top=None, bottom=None, border=None, radius=2):
             border or p["border"], p["light"])
 
 
-def glyph(f, p, name, state):
+def by_activity(p, state, active, inactive):
+    return p[active] if state in ("active", "normal", 0) else p[inactive]
+
+
+def glyph(f, p, name, row):
     """The caption button glyphs; rows normal, hot, pressed, inactive."""
-    colour = p["glyph"] if state < 3 else mix(p["glyph"], (255, 255, 255), 0.5)
+    colour = p["glyph"] if row < 3 else mix(p["glyph"], (255, 255, 255), 0.5)
     w, h = f.w, f.h
     x0, y0, x1, y1 = w * 0.25, h * 0.25, w * 0.75, h * 0.75
     if name == "close":
@@ -133,29 +141,32 @@ def glyph(f, p, name, state):
 
 
 def check_box(f, p, index, radio):
-    state = ["normal", "hot", "pressed", "disabled"][index % 4]
-    mark = index // 4
-    colours = {"normal": (p["light"], p["face"][0], p["border"]), "disabled": None}.get(
-        state, p[state] if state in p else None)
-    if state == "disabled":
-        colours = ((240, 240, 240), (240, 240, 240), p["light_border"])
-    box = (0, 0, f.w, f.h)
+    """Frames of four states (normal, hot, pressed, disabled) per mark:
+    clear, then set, then (check boxes) undetermined."""
+    state, mark = ["normal", "hot", "pressed", "disabled"][index % 4], index // 4
+    top, bottom, border = {
+        "normal": (p["light"], p["face"][0], p["border"]),
+        "disabled": ((240, 240, 240), (240, 240, 240), p["light_border"]),
+    }.get(state, p[state] if state in p else None)
+    ink = p["glyph"] if state != "disabled" else p["light_border"]
     if radio:
-        f.ellipse(box, colours[1], colours[2])
+        f.ellipse((0, 0, f.w, f.h), bottom, border)
         if mark:
-            f.ellipse((4, 4, f.w - 4, f.h - 4), p["glyph"])
+            f.ellipse((4, 4, f.w - 4, f.h - 4), ink)
     else:
-        f.shape(box, 1, colours[0], colours[1], colours[2])
+        f.shape((0, 0, f.w, f.h), 1, top, bottom, border)
         if mark == 1:
-            f.polygon([(3, 6.5), (5.5, 9), (10, 3.5)], p["glyph"], 2)
+            f.polygon([(3, 6.5), (5.5, 9), (10, 3.5)], ink, 2)
         elif mark == 2:
-            f.rect((4, 4, f.w - 4, f.h - 4), p["glyph"])
+            f.rect((4, 4, f.w - 4, f.h - 4), ink)
 
 
 def arrow(f, colour, direction):
     cx, cy, d = f.w / 2, f.h / 2, min(f.w, f.h) / 4
     points = {"up": [(cx - d, cy + d / 2), (cx + d, cy + d / 2), (cx, cy - d / 2)],
-              "down": [(cx - d, cy - d / 2), (cx + d, cy - d / 2), (cx, cy + d / 2)]}[direction]
+              "down": [(cx - d, cy - d / 2), (cx + d, cy - d / 2), (cx, cy + d / 2)],
+              "left": [(cx + d / 2, cy - d), (cx + d / 2, cy + d), (cx - d / 2, cy)],
+              "right": [(cx - d / 2, cy - d), (cx - d / 2, cy + d), (cx + d / 2, cy)]}[direction]
     f.polygon(points, colour)
 
 
@@ -168,32 +179,42 @@ def dots(f, p, across, down, step=4):
 
 
 def slider(f, p, state, side):
-    colours = [p["slider"], p["hot"], p["pressed"]][state]
+    """A thumb pointing to its side: b(ottom), t(op), r(ight), l(eft), or
+    h and v for both sides."""
+    top, bottom, border = {"normal": p["slider"], "hot": p["hot"], "pressed": p["pressed"],
+                           "disabled": (p["face"][0], p["face"][0], p["light_border"])}[state]
     w, h = f.w, f.h
-    tip = {"b": [(0, 0), (w, 0), (w, h * 0.7), (w / 2, h), (0, h * 0.7)],
-           "t": [(w / 2, 0), (w, h * 0.3), (w, h), (0, h), (0, h * 0.3)],
-           "h": [(0, 0), (w, 0), (w, h), (0, h)],
-           "r": [(0, 0), (w * 0.7, 0), (w, h / 2), (w * 0.7, h), (0, h)],
-           "l": [(w * 0.3, 0), (w, 0), (w, h), (w * 0.3, h), (0, h / 2)],
-           "v": [(0, 0), (w, 0), (w, h), (0, h)]}[side]
-    inner = Frame(w, h)
-    inner.polygon(tip, colours[2])
-    shrunk = [(x + (1 if x < w / 2 else -1), y + (1 if y < h / 2 else -1)) for x, y in tip]
-    inner.polygon(shrunk, colours[0])
-    f.image.alpha_composite(inner.image)
+    outline = {"b": [(0, 0), (w, 0), (w, h * 0.7), (w / 2, h), (0, h * 0.7)],
+               "t": [(w / 2, 0), (w, h * 0.3), (w, h), (0, h), (0, h * 0.3)],
+               "h": [(w / 2, 0), (w, h * 0.25), (w, h * 0.75), (w / 2, h), (0, h * 0.75), (0, h * 0.25)],
+               "r": [(0, 0), (w * 0.7, 0), (w, h / 2), (w * 0.7, h), (0, h)],
+               "l": [(w * 0.3, 0), (w, 0), (w, h), (w * 0.3, h), (0, h / 2)],
+               "v": [(w * 0.25, 0), (w * 0.75, 0), (w, h / 2), (w * 0.75, h), (w * 0.25, h), (0, h / 2)]}[side]
+    inside = [(x + (1 if x < w / 2 else -1 if x > w / 2 else 0),
+               y + (1 if y < h / 2 else -1 if y > h / 2 else 0)) for x, y in outline]
+    f.polygon(outline, border)
+    f.polygon(inside, mix(top, bottom, 0.5))
+
+
+def progress_step(f, p, index):
+    """One frame of the running bar: a bright block moving left to right."""
+    f.shape((0, 0, f.w, f.h), 1, p["progress"][1], p["progress"][0])
+    x = index * f.w // 8
+    f.rect((x, 1, x + f.w // 4, f.h - 1), p["progress"][0], 160)
 
 
 def paint(image, p):
-    """The whole image of a renderer or strip."""
+    """The whole image of a renderer (frames one below the other) or strip
+    (across x rows pictures)."""
     w, h = image.size
     kind, _, arg = image.painter.partition(":")
-    count = image.frames if hasattr(image, "frames") else image.across * image.rows
-    sheet = Image.new("RGBA", (w * getattr(image, "across", 1), h * count
-                               // getattr(image, "across", 1)), (0, 0, 0, 0))
+    across = getattr(image, "across", 1)
+    count = image.frames if hasattr(image, "frames") else across * image.rows
+    states = getattr(image, "states", None)
+    sheet = Image.new("RGBA", (w * across, h * (count // across)), (0, 0, 0, 0))
     for index in range(count):
         f = Frame(w, h)
-        PAINTERS[kind](f, p, index, arg)
-        across = getattr(image, "across", 1)
+        PAINTERS[kind](f, p, states[index] if states else index, arg)
         sheet.paste(f.done(), ((index % across) * w, (index // across) * h))
     return sheet
 
@@ -203,75 +224,82 @@ def _ctx(p, hue):
                 border=hue_shift((200, 110, 110), hue))
 
 
+def _with_arrow(direction):
+    return lambda f, p, s, a: (button(f, p, s, solid=True), arrow(f, p["glyph"], direction))
+
+
+def _status(f, p, s, a):
+    colours = by_activity(p, s, "status", "frame_inactive")
+    surface(f, p, *(colours if a != "ext" else colours[::-1]), radius=0)
+
+
+def _tab(f, p, s, a):
+    if s in ("hot", "pressed"):
+        surface(f, p, p["light"], p["hot"][0], p["hot"][2], radius=3)
+    elif s != "none" and s != "normal":
+        surface(f, p, *state_colours(p, s, True), radius=3)
+
+
 PAINTERS = {
-    "button": lambda f, p, i, a: button(f, p, STATES[i]),
-    "button_solid": lambda f, p, i, a: button(f, p, STATES[i], solid=True),
-    "button_face": lambda f, p, i, a: button(f, p, STATES[i], solid=True),
-    "combo_button": lambda f, p, i, a: (button(f, p, ["normal", "hot", "pressed", "disabled"][i],
-                                               solid=True), arrow(f, p["glyph"], "down")),
-    "hot": lambda f, p, i, a: button(f, p, "hot"),
-    "hot_disabled": lambda f, p, i, a: f.shape((0, 0, f.w, f.h), 2, p["face"][0], p["face"][0],
-                                               p["light_border"]),
-    "surface": lambda f, p, i, a: surface(f, p),
-    "status": lambda f, p, i, a: surface(f, p, p["status"][0], p["status"][1], radius=0),
-    "status_ext": lambda f, p, i, a: surface(f, p, p["status"][1], p["status"][0], radius=0),
-    "frame": lambda f, p, i, a: surface(f, p, *(p["frame"] if i == 0 else p["frame_inactive"]),
-                                        radius=0),
-    "caption": lambda f, p, i, a: surface(f, p, *(p["caption"] if i == 0 else p["caption_inactive"]),
-                                          radius=4),
-    "popup_border": lambda f, p, i, a: surface(f, p, p["light"], p["light"], radius=2),
-    "keytip": lambda f, p, i, a: surface(f, p, (255, 255, 255), p["face"][0], radius=2),
-    "ribbon_back": lambda f, p, i, a: surface(f, p, p["panel"][0], p["panel"][1], radius=4),
-    "ctx_back": lambda f, p, i, a: surface(f, _ctx(p, int(a)), radius=4),
-    "ctx_tab": lambda f, p, i, a: surface(f, _ctx(p, int(a)), radius=3) if i else None,
-    "ctx_caption": lambda f, p, i, a: surface(f, _ctx(p, int(a)), radius=1),
-    "panel_top": lambda f, p, i, a: surface(f, p, *(p["panel"] if i == 0 else p["panel_hot"]), radius=3),
-    "panel_bottom": lambda f, p, i, a: surface(f, p, *(p["panel_caption"] if i == 0 else p["panel_hot"]),
-                                               radius=3),
-    "menu_column": lambda f, p, i, a: f.rect((0, 0, f.w, f.h), p["face"][0], 255 if i == 0 else 128),
-    "tab": lambda f, p, i, a: surface(f, p, *((p["light"], p["face"][0]) if i >= 3 else p["face"]),
-                                      radius=3) if i else None,
-    "tab_flat": lambda f, p, i, a: surface(f, p, p["light"], p["face"][i % 2], radius=2),
-    "page_l": lambda f, p, i, a: (button(f, p, STATES[i], solid=True), arrow(f, p["glyph"], "up")),
-    "page_r": lambda f, p, i, a: (button(f, p, STATES[i], solid=True), arrow(f, p["glyph"], "down")),
-    "scroll_up": lambda f, p, i, a: (button(f, p, STATES[i], solid=True), arrow(f, p["glyph"], "up")),
-    "scroll_back": lambda f, p, i, a: f.shape((0, 0, f.w, f.h), 0, p["light"],
-                                              p["face"][0] if i == 0 else p["face"][1]),
-    "separator_v": lambda f, p, i, a: (f.rect((0, 0, max(1, f.w // 2), f.h), p["border"]),
-                                       f.rect((f.w // 2, 0, f.w, f.h), (255, 255, 255))),
-    "tear": lambda f, p, i, a: dots(f, p, 8, 1),
-    "gripper": lambda f, p, i, a: dots(f, p, max(1, f.w // 4), max(1, f.h // 4)),
-    "size_grip": lambda f, p, i, a: dots(f, p, f.w // 4, f.h // 4, 3),
-    "grip_h": lambda f, p, i, a: dots(f, p, 2, 2, 3),
-    "grip_v": lambda f, p, i, a: dots(f, p, 2, 2, 3),
-    "check_mark": lambda f, p, i, a: f.polygon([(1, 7), (4, 10), (9, 3)],
-                                              p["glyph"] if i == 0 else p["light_border"], 2),
-    "radio_mark": lambda f, p, i, a: f.ellipse((2, 4, 8, 10), p["glyph"] if i == 0 else p["light_border"]),
-    "pin": lambda f, p, i, a: (f.rect((5, 3, 11, 10) if i else (3, 5, 10, 11), p["glyph"]),
-                              f.rect((7, 10, 9, 15) if i else (10, 7, 15, 9), p["glyph"])),
-    "check_box": lambda f, p, i, a: check_box(f, p, i, False),
-    "radio_button": lambda f, p, i, a: check_box(f, p, i, True),
-    "launch": lambda f, p, i, a: f.polygon([(1, 1), (1, 7), (7, 7)], p["glyph"], 1),
-    "default_image": lambda f, p, i, a: f.shape((1, 1, f.w - 1, f.h - 1), 2, p["light"], p["face"][1],
-                                                p["border"]),
-    "main_button": lambda f, p, i, a: f.ellipse((1, 1, f.w - 1, f.h - 1),
-                                                [p["main"], p["hot"][1], p["pressed"][1]][i], p["border"]),
-    "qat_caption": lambda f, p, i, a: surface(f, p, *(p["caption"] if i == 0 else p["caption_inactive"]),
+    "button": lambda f, p, s, a: button(f, p, s),
+    "button_solid": lambda f, p, s, a: button(f, p, s, solid=True),
+    "combo_button": lambda f, p, s, a: (button(f, p, s, solid=True), arrow(f, p["glyph"], "down")),
+    "hot": lambda f, p, s, a: button(f, p, "hot"),
+    "hot_disabled": lambda f, p, s, a: button(f, p, "disabled"),
+    "surface": lambda f, p, s, a: surface(f, p),
+    "status": _status,
+    "frame": lambda f, p, s, a: surface(f, p, *by_activity(p, s, "frame", "frame_inactive"), radius=0),
+    "caption": lambda f, p, s, a: surface(f, p, *by_activity(p, s, "caption", "caption_inactive"), radius=4),
+    "qat_caption": lambda f, p, s, a: surface(f, p, *by_activity(p, s, "caption", "caption_inactive"),
                                               radius=6),
-    "thumb": lambda f, p, i, a: slider(f, p, i, "b"),
-    "slider_b": lambda f, p, i, a: slider(f, p, i, "b"),
-    "slider_h": lambda f, p, i, a: slider(f, p, i, "h"),
-    "slider_t": lambda f, p, i, a: slider(f, p, i, "t"),
-    "slider_r": lambda f, p, i, a: slider(f, p, i, "r"),
-    "slider_v": lambda f, p, i, a: slider(f, p, i, "v"),
-    "slider_l": lambda f, p, i, a: slider(f, p, i, "l"),
-    "plus": lambda f, p, i, a: (button(f, p, STATES[i]), f.rect((4, 8, 14, 10), p["glyph"]),
+    "popup_border": lambda f, p, s, a: surface(f, p, p["light"], p["light"], radius=2),
+    "keytip": lambda f, p, s, a: surface(f, p, (255, 255, 255), p["face"][0], radius=2),
+    "ribbon_back": lambda f, p, s, a: surface(f, p, p["panel"][0], p["panel"][1], radius=4),
+    "ctx_back": lambda f, p, s, a: surface(f, _ctx(p, int(a)), radius=4),
+    "ctx_tab": lambda f, p, s, a: _tab(f, _ctx(p, int(a)), s, a),
+    "ctx_caption": lambda f, p, s, a: surface(f, _ctx(p, int(a)), radius=1),
+    "panel_top": lambda f, p, s, a: surface(f, p, *(p["panel"] if s == 0 else p["panel_hot"]), radius=3),
+    "panel_bottom": lambda f, p, s, a: surface(f, p, *(p["panel_caption"] if s == 0 else p["panel_hot"]),
+                                               radius=3),
+    "menu_column": lambda f, p, s, a: f.shape((0, 0, f.w, f.h), 2, p["checked"][0], p["checked"][1],
+                                              p["checked"][2] if s == 0 else p["light_border"]),
+    "tab": _tab,
+    "tab_flat": lambda f, p, s, a: surface(f, p, p["light"], p["face"][0 if s < 2 else 1], radius=2),
+    "page_l": _with_arrow("left"),
+    "page_r": _with_arrow("right"),
+    "scroll_up": _with_arrow("up"),
+    "scroll_back": lambda f, p, s, a: f.shape((0, 0, f.w, f.h), 0, p["light"],
+                                              p["face"][0] if s == "normal" else p["face"][1]),
+    "separator_v": lambda f, p, s, a: (f.rect((0, 0, max(1, f.w // 2), f.h), p["border"]),
+                                       f.rect((f.w // 2, 0, f.w, f.h), (255, 255, 255))),
+    "tear": lambda f, p, s, a: dots(f, p, 8, 1),
+    "gripper": lambda f, p, s, a: dots(f, p, max(1, f.w // 4), max(1, f.h // 4)),
+    "size_grip": lambda f, p, s, a: dots(f, p, f.w // 4, f.h // 4, 3),
+    "grip_h": lambda f, p, s, a: dots(f, p, 2, 2, 3),
+    "grip_v": lambda f, p, s, a: dots(f, p, 2, 2, 3),
+    "check_mark": lambda f, p, s, a: f.polygon([(1, 7), (4, 10), (9, 3)],
+                                              p["glyph"] if s == 0 else p["light_border"], 2),
+    "radio_mark": lambda f, p, s, a: f.ellipse((2, 4, 8, 10), p["glyph"] if s == 0 else p["light_border"]),
+    "pin": lambda f, p, s, a: (f.rect((5, 3, 11, 10) if s else (3, 5, 10, 11), p["glyph"]),
+                              f.rect((7, 10, 9, 15) if s else (10, 7, 15, 9), p["glyph"])),
+    "check_box": lambda f, p, s, a: check_box(f, p, s, False),
+    "radio_button": lambda f, p, s, a: check_box(f, p, s, True),
+    "launch": lambda f, p, s, a: f.polygon([(1, 1), (1, 7), (7, 7)],
+                                           p["light_border"] if s == 3 else p["glyph"], 1),
+    "default_image": lambda f, p, s, a: f.shape((1, 1, f.w - 1, f.h - 1), 2, p["light"], p["face"][1],
+                                                p["border"]),
+    "main_button": lambda f, p, s, a: f.ellipse((1, 1, f.w - 1, f.h - 1),
+                                                {"normal": p["main"], "hot": p["hot"][1],
+                                                 "pressed": p["pressed"][1]}[s], p["border"]),
+    "thumb": lambda f, p, s, a: slider(f, p, s, "b"),
+    "plus": lambda f, p, s, a: (button(f, p, s), f.rect((4, 8, 14, 10), p["glyph"]),
                                f.rect((8, 4, 10, 14), p["glyph"])),
-    "minus": lambda f, p, i, a: (button(f, p, STATES[i]), f.rect((4, 8, 14, 10), p["glyph"])),
-    "progress_back": lambda f, p, i, a: f.shape((0, 0, f.w, f.h), 2, p["face"][1], p["light"], p["border"]),
-    "progress": lambda f, p, i, a: f.shape((0, 0, f.w, f.h), 1, p["progress"][0], p["progress"][1]),
-    "progress_infinity": lambda f, p, i, a: f.shape((0, 0, f.w, f.h), 1, p["progress"][1],
-                                                    p["progress"][0]),
+    "minus": lambda f, p, s, a: (button(f, p, s), f.rect((4, 8, 14, 10), p["glyph"])),
+    "progress_back": lambda f, p, s, a: f.shape((0, 0, f.w, f.h), 2, p["face"][1], p["light"], p["border"]),
+    "progress": lambda f, p, s, a: f.shape((0, 0, f.w, f.h), 1, p["progress"][0], p["progress"][1]),
+    "progress_infinity": lambda f, p, s, a: progress_step(f, p, s),
 }
+for _side in "bhtrvl":
+    PAINTERS["slider_" + _side] = (lambda side: lambda f, p, s, a: slider(f, p, s, side))(_side)
 for _name in ("close", "restore", "maximize", "minimize", "help"):
-    PAINTERS["sys_" + _name] = (lambda name: lambda f, p, i, a: glyph(f, p, name, i))(_name)
+    PAINTERS["sys_" + _name] = (lambda name: lambda f, p, s, a: glyph(f, p, name, s))(_name)
