@@ -115,8 +115,8 @@ KEYS = {
                             "NormalBorderHighlighted NormalBorderShadow PressedBorderHighlighted "
                             "PressedBorderShadow NormalSignStart NormalSignFinish PressedSignStart "
                             "PressedSignFinish",
-    "COLORS": " ".join(b + "#" for b in _GRID_BLOCKS.split()) + " COLOR_BACKGROUND COLOR_TEXT COLOR_HEADER COLOR_H_LINE COLOR_V_LINE "
-                             "COLOR_PREVIEW_TEXT",
+    "COLORS": " ".join(b + "#" for b in _GRID_BLOCKS.split()) +
+              " COLOR_BACKGROUND COLOR_TEXT COLOR_HEADER COLOR_H_LINE COLOR_V_LINE COLOR_PREVIEW_TEXT",
     "OUTLOOK": "CAPTION/ PAGEBUTTON/ SPLITTER/ BAR/",
     "OUTLOOK/CAPTION": "TextNormal",
     "OUTLOOK/PAGEBUTTON": "BACK@ TextNormal TextHighlighted TextPressed",

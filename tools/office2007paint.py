@@ -189,7 +189,8 @@ def slider(f, p, state, side):
                "h": [(w / 2, 0), (w, h * 0.25), (w, h * 0.75), (w / 2, h), (0, h * 0.75), (0, h * 0.25)],
                "r": [(0, 0), (w * 0.7, 0), (w, h / 2), (w * 0.7, h), (0, h)],
                "l": [(w * 0.3, 0), (w, 0), (w, h), (w * 0.3, h), (0, h / 2)],
-               "v": [(w * 0.25, 0), (w * 0.75, 0), (w, h / 2), (w * 0.75, h), (w * 0.25, h), (0, h / 2)]}[side]
+               "v": [(w * 0.25, 0), (w * 0.75, 0), (w, h / 2), (w * 0.75, h), (w * 0.25, h),
+                     (0, h / 2)]}[side]
     inside = [(x + (1 if x < w / 2 else -1 if x > w / 2 else 0),
                y + (1 if y < h / 2 else -1 if y > h / 2 else 0)) for x, y in outline]
     f.polygon(outline, border)

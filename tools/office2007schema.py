@@ -129,11 +129,13 @@ def _scroll(letter, thumb):
     return [
         ("BACK_1", r(name("BACK_1"), (17, 17), (1, 1, 1, 1), frames="normal_hot", painter="scroll_back")),
         ("ITEM_1", r(name("ITEM_1"), (15, 15), (5, 5, 5, 5), frames="scroll_arrow", painter="button_solid")),
-        ("THUMB_BACK_1", r(name("THUMB_BACK_1"), thumb, (5, 5, 5, 5), frames="thumb", painter="button_solid")),
+        ("THUMB_BACK_1", r(name("THUMB_BACK_1"), thumb, (5, 5, 5, 5), frames="thumb",
+                             painter="button_solid")),
         ("THUMB_ICON_1", r(name("THUMB_ICON_1"), (8, 8), frames="thumb", painter="grip_" + letter.lower())),
         ("BACK_2", r(name("BACK_2"), (17, 17), (1, 1), frames="normal_hot", painter="scroll_back")),
         ("ITEM_2", r(name("ITEM_2"), (15, 15), (2, 2, 2, 2), frames="scroll_arrow", painter="button_solid")),
-        ("THUMB_BACK_2", r(name("THUMB_BACK_2"), thumb, (5, 5, 5, 5), frames="thumb", painter="button_solid")),
+        ("THUMB_BACK_2", r(name("THUMB_BACK_2"), thumb, (5, 5, 5, 5), frames="thumb",
+                             painter="button_solid")),
         ("THUMB_ICON_2", r(name("THUMB_ICON_2"), (8, 8), frames="thumb", painter="grip_" + letter.lower())),
     ]
 
@@ -207,7 +209,8 @@ TASK = [
     ("GradientDark", C(213, 228, 242)), ("GradientLight", C(255, 255, 255)),
     ("GROUP", [("NORMAL", _task_group("")), ("SPECIAL", _task_group("")),
                ("BORDER", C(173, 209, 255))]),
-    ("SCROLL_BUTTON", r("TASKPANE_SCROLL_BTN", (30, 12), (2, 2, 2, 2), frames="normal_hot", painter="scroll_up")),
+    ("SCROLL_BUTTON", r("TASKPANE_SCROLL_BTN", (30, 12), (2, 2, 2, 2), frames="normal_hot",
+                        painter="scroll_up")),
 ]
 
 TABS = [
@@ -276,12 +279,11 @@ RIBBON = [
             _btn("BUTTON_GROUP_M", "RB_BTN_GRP_M", (22, 22), (2, 3, 2, 2), "group", "button_solid"),
             _btn("BUTTON_GROUP_L", "RB_BTN_GRP_L", (22, 22), (2, 3, 2, 2), "group", "button_solid"),
             _btn("BUTTON_GROUP_S", "RB_BTN_GRP_S", (22, 22), (2, 3, 2, 2), "group", "button_solid"),
-            _btn("BUTTON_GROUPMENU_F_C", "RB_BTN_GRPMENU_F_C", (23, 22), (2, 3, 2, 2), "group_command", "button_solid"),
-            _btn("BUTTON_GROUPMENU_F_M", "RB_BTN_GRPMENU_F_M", (9, 22), (1, 3, 2, 2), "group_menu", "button_solid"),
-            _btn("BUTTON_GROUPMENU_M_C", "RB_BTN_GRPMENU_M_C", (23, 22), (2, 3, 2, 2), "group_command", "button_solid"),
-            _btn("BUTTON_GROUPMENU_M_M", "RB_BTN_GRPMENU_M_M", (9, 22), (1, 3, 2, 2), "group_menu", "button_solid"),
-            _btn("BUTTON_GROUPMENU_L_C", "RB_BTN_GRPMENU_L_C", (23, 22), (2, 3, 2, 2), "group_command", "button_solid"),
-            _btn("BUTTON_GROUPMENU_L_M", "RB_BTN_GRPMENU_L_M", (10, 22), (1, 3, 2, 2), "group_menu", "button_solid"),
+            *[_btn("BUTTON_GROUPMENU_%s_%s" % (place, part), "RB_BTN_GRPMENU_%s_%s" % (place, part), size,
+                   corners, frames, "button_solid")
+              for place in "FML" for part, size, corners, frames in (
+                  ("C", (23, 22), (2, 3, 2, 2), "group_command"),
+                  ("M", (10 if place == "L" else 9, 22), (1, 3, 2, 2), "group_menu"))],
             _btn("BUTTON_NORMAL_S", "RB_BTN_NORMAL_S", (22, 22), (2, 2, 2, 2), "plain"),
             _btn("BUTTON_NORMAL_B", "RB_BTN_NORMAL_B", (43, 66), (3, 4, 3, 3)),
             _btn("BUTTON_DEFAULT", "RB_BTN_DEF", (52, 84), (2, 33, 2, 2), "default", "button_solid"),
@@ -342,7 +344,8 @@ RIBBON = [
     ]),
     ("CAPTION", [
         ("QA", r("RB_CAPTION_QA", (32, 26), (15, 4, 12, 4), frames="active", painter="qat_caption")),
-        ("QA_GLASS", r("RB_CAPTION_QA_GLASS", (32, 26), (15, 4, 12, 4), frames="active", painter="qat_caption")),
+        ("QA_GLASS", r("RB_CAPTION_QA_GLASS", (32, 26), (15, 4, 12, 4), frames="active",
+                       painter="qat_caption")),
     ]),
     ("STATUS", [
         ("PANE_BUTTON", r("RB_BTN_STATUS_PANE", (22, 22), (3, 4, 3, 3), frames="hot_pressed")),
@@ -360,7 +363,8 @@ RIBBON = [
             ("BACK", r("RB_PROGRESS_BACK", (90, 12), (2, 2, 2, 2), painter="progress_back")),
             ("NORMAL", r("RB_PROGRESS_NORMAL", (86, 8), (1, 1, 1, 1), painter="progress")),
             ("NORMAL_EXT", r("RB_PROGRESS_NORMAL_EXT", (5, 8), painter="progress")),
-            ("INFINITY", r("RB_PROGRESS_INFINITY", (86, 8), (1, 1, 1, 1), frames=8, painter="progress_infinity")),
+            ("INFINITY", r("RB_PROGRESS_INFINITY", (86, 8), (1, 1, 1, 1), frames=8,
+                           painter="progress_infinity")),
         ]),
     ]),
     ("BORDERS", [
