@@ -196,7 +196,7 @@ COMBO = [
 ]
 
 
-def _task_group(prefix_caption):
+def _task_group():
     return [
         ("CAPTION", [("DarkNormal", C(214, 232, 255)), ("LightNormal", C(226, 238, 255)),
                      ("DarkHighlighted", C(227, 239, 255)), ("LightHighlighted", C(255, 255, 255)),
@@ -207,7 +207,7 @@ def _task_group(prefix_caption):
 
 TASK = [
     ("GradientDark", C(213, 228, 242)), ("GradientLight", C(255, 255, 255)),
-    ("GROUP", [("NORMAL", _task_group("")), ("SPECIAL", _task_group("")),
+    ("GROUP", [("NORMAL", _task_group()), ("SPECIAL", _task_group()),
                ("BORDER", C(173, 209, 255))]),
     ("SCROLL_BUTTON", r("TASKPANE_SCROLL_BTN", (30, 12), (2, 2, 2, 2), frames="normal_hot",
                         painter="scroll_up")),
