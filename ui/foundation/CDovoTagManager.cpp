@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui/foundation/CDovoControlRenderer.h"
+#include "ui/foundation/CDovoToolBarImages.h"
 
 BOOL CDovoTagManager::s_formatOutput = TRUE;
 COLORREF CDovoTagManager::s_adaptBaseColor = static_cast<COLORREF>(-1);
@@ -110,4 +111,10 @@ BOOL CDovoTagManager::ReadControlRendererParams(LPCTSTR tag, CDovoControlRendere
 BOOL CDovoTagManager::ReadControlRenderer(LPCTSTR tag, CDovoControlRenderer& renderer, LPCTSTR resourceName) {
   CString text;
   return ExcludeTag(tag, text) && ParseControlRenderer(text, renderer, resourceName);
+}
+
+BOOL CDovoTagManager::ReadToolBarImages(LPCTSTR tag, CDovoToolBarImages& images, LPCTSTR resourceName) {
+  images.Clear();
+  CString text;
+  return ExcludeTag(tag, text) && ParseToolBarImages(text, images, resourceName);
 }

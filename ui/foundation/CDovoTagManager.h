@@ -4,6 +4,7 @@
 #include "ui/foundation/CDovoControlRendererParams.h"
 
 class CDovoControlRenderer;
+class CDovoToolBarImages;
 
 // Reads and writes the tag text in which looks and ribbons are described:
 // items "<NAME>value</NAME>" nested to any depth, found by name anywhere in
@@ -30,6 +31,8 @@ class CDovoTagManager : public CObject {
   BOOL ReadColor(LPCTSTR tag, COLORREF& value);
   BOOL ReadControlRendererParams(LPCTSTR tag, CDovoControlRendererParams& params);
   BOOL ReadControlRenderer(LPCTSTR tag, CDovoControlRenderer& renderer, LPCTSTR resourceName);
+  // Clears the strip; FALSE when the item is missing or its image does not load.
+  BOOL ReadToolBarImages(LPCTSTR tag, CDovoToolBarImages& images, LPCTSTR resourceName);
 
   static BOOL ParseString(const CString& text, const CString& separator, CStringArray& values, BOOL trim,
                           BOOL keepEmpty);
@@ -42,6 +45,7 @@ class CDovoTagManager : public CObject {
   static BOOL ParseColor(const CString& text, COLORREF& value);
   static BOOL ParseControlRendererParams(const CString& text, CDovoControlRendererParams& params);
   static BOOL ParseControlRenderer(const CString& text, CDovoControlRenderer& renderer, LPCTSTR resourceName);
+  static BOOL ParseToolBarImages(const CString& text, CDovoToolBarImages& images, LPCTSTR resourceName);
 
   // The caller frees `text` with delete[]; the result is its length.
   static int UTF8ToString(LPCSTR source, LPTSTR& text, int length = -1);

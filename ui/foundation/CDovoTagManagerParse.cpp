@@ -4,6 +4,7 @@
 #include "ui/foundation/CDovoControlRenderer.h"
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoTagManager.h"
+#include "ui/foundation/CDovoToolBarImages.h"
 
 namespace {
 
@@ -190,4 +191,26 @@ BOOL CDovoTagManager::ParseControlRenderer(const CString& text, CDovoControlRend
   params.SetResourceID(resourceName);
   if (!ParseControlRendererParams(text, params)) return FALSE;
   return renderer.Create(params);
+}
+
+BOOL CDovoTagManager::ParseToolBarImages(const CString& text, CDovoToolBarImages& images, LPCTSTR resourceName) {
+  images.Clear();
+  CDovoTagManager tags(text);
+  CSize size(0, 0);
+  BOOL checkPremultiplied = TRUE;
+  BOOL mapTo3D = FALSE;
+  COLORREF transparent = kNoColor;
+  tags.ReadSize(L"SIZE", size);
+  tags.ReadBool(L"PREMLTCHECK", checkPremultiplied);
+  tags.ReadBool(L"MAPTO3D", mapTo3D);
+  tags.ReadColor(L"TRANSPARENT", transparent);
+  if (size.cx > 0 && size.cy > 0) images.SetImageSize(size);
+  images.SetCheckPremultiplied(checkPremultiplied);
+  images.SetMapTo3DColors(mapTo3D);
+  images.SetTransparentColor(transparent);
+  if (resourceName == nullptr || !images.LoadImageResource(resourceName)) return FALSE;
+  if (s_adaptBaseColor != kNoColor && s_adaptTargetColor != kNoColor) {
+    images.AdaptColors(s_adaptBaseColor, s_adaptTargetColor);
+  }
+  return TRUE;
 }

@@ -18,9 +18,9 @@ void ReadPen(CDovoTagManager& tags, LPCTSTR key, CPen& pen) {
 
 void ReadGridBlock(CDovoTagManager& tags, LPCTSTR name, CDovoGridColors::ColorData& block) {
   WithItem(tags, name, [&block](CDovoTagManager& item) {
-    ReadColors(item, {{L"COLOR_FILL", &block.m_clrBackground},
-                      {L"COLOR_TEXT", &block.m_clrText},
-                      {L"COLOR_FILLGRADIENT", &block.m_clrGradient}});
+    item.ReadColor(L"COLOR_FILL", block.m_clrBackground);
+    item.ReadColor(L"COLOR_TEXT", block.m_clrText);
+    item.ReadColor(L"COLOR_FILLGRADIENT", block.m_clrGradient);
     item.ReadInt(L"GRADIENT_ANGLE", block.m_nGradientAngle);
     item.ReadColor(L"COLOR_BORDER", block.m_clrBorder);
   });
@@ -38,12 +38,13 @@ BOOL ReadGridColors(CDovoTagManager& tags, LPCTSTR name, CDovoGridColors& colors
     ReadGridBlock(item, L"HEADER_COLORS", read.m_HeaderColors);
     ReadGridBlock(item, L"HEADER_SEL_COLORS", read.m_HeaderSelColors);
     ReadGridBlock(item, L"OFFSET_COLORS", read.m_LeftOffsetColors);
-    ReadColors(item, {{L"COLOR_BACKGROUND", &read.m_clrBackground},
-                      {L"COLOR_TEXT", &read.m_clrText},
-                      {L"COLOR_HEADER", &read.m_clrHeader},
-                      {L"COLOR_H_LINE", &read.m_clrHorzLine},
-                      {L"COLOR_V_LINE", &read.m_clrVertLine},
-                      {L"COLOR_PREVIEW_TEXT", &read.m_clrPreviewText}});
+    const struct {
+      LPCTSTR key;
+      COLORREF* target;
+    } keys[] = {{L"COLOR_BACKGROUND", &read.m_clrBackground}, {L"COLOR_TEXT", &read.m_clrText},
+                {L"COLOR_HEADER", &read.m_clrHeader},         {L"COLOR_H_LINE", &read.m_clrHorzLine},
+                {L"COLOR_V_LINE", &read.m_clrVertLine},       {L"COLOR_PREVIEW_TEXT", &read.m_clrPreviewText}};
+    for (const auto& key : keys) item.ReadColor(key.key, *key.target);
     colors = read;
   });
 }

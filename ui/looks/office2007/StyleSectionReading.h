@@ -14,11 +14,6 @@ namespace style_reading {
 
 constexpr COLORREF kNone = static_cast<COLORREF>(-1);
 
-struct ColorKey {
-  LPCTSTR key;
-  COLORREF* target;
-};
-
 struct SkinKey {
   LPCTSTR key;
   LPCTSTR image;
@@ -33,11 +28,6 @@ BOOL WithItem(CDovoTagManager& tags, LPCTSTR name, Read read) {
   CDovoTagManager item(text);
   read(item);
   return TRUE;
-}
-
-// In order; a missing or malformed key keeps its target.
-inline void ReadColors(CDovoTagManager& tags, std::initializer_list<ColorKey> keys) {
-  for (const ColorKey& key : keys) tags.ReadColor(key.key, *key.target);
 }
 
 // The image name goes through the style's prefix; TRUE when the skin was made.

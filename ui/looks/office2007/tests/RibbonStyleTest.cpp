@@ -21,7 +21,7 @@ TEST_F(RibbonStyleTest, SkinsLoadTheImagesNamedWithThePrefixAndNoOthers) {
                                  L"\t<TAB><BUTTON><SIZE>8, 6</SIZE></BUTTON></TAB>\r\n"
                                  L"\t<TAB_SEPARATOR><SIZE>1, 6</SIZE></TAB_SEPARATOR>\r\n</CATEGORY>"));
   EXPECT_TRUE(HasImage(m_look.m_ctrlRibbonCategoryBack));
-  EXPECT_EQ(m_look.m_ctrlRibbonCategoryBack.GetParams().m_imageName, L"2007_9_RB_CAT_BACK");
+  EXPECT_STREQ(m_look.m_ctrlRibbonCategoryBack.GetParams().m_imageName, L"2007_9_RB_CAT_BACK");
   EXPECT_EQ(DrawnColour(m_look.m_ctrlRibbonCategoryBack), kRed);
   EXPECT_FALSE(HasImage(m_look.m_ctrlRibbonCategoryTab)) << "an image without the prefix belongs to no style";
   EXPECT_FALSE(HasImage(m_look.m_ctrlRibbonCategoryTabSep)) << "missing image";
@@ -47,9 +47,10 @@ TEST_F(RibbonStyleTest, ContextCategoriesTakeOneDescriptionInSevenColours) {
     AddImage(CString(L"RB_CTX_") + c.letter + L"_CAT_TAB", SIZE{9, 9}, c.colour);
   }
   UseImages();
-  m_look.m_clrRibbonCategoryText = kRed;
   m_look.m_clrRibbonCategoryTextActive = kNone;
+  // The ribbon's own CATEGORY comes first: a read finds the first item of a name at any depth.
   ASSERT_TRUE(m_look.ParseStyleXMLRibbon(
+      L"<CATEGORY><TAB><TextNormal>200, 30, 30</TextNormal></TAB></CATEGORY>\n"
       L"<CONTEXT><CATEGORY>\n"
       L"  <BACK><SIZE>9,9</SIZE><CORNERS>3,3,3,3</CORNERS></BACK>\n"
       L"  <TAB><BUTTON><SIZE> 9 , 9 </SIZE></BUTTON><TextHighlighted> 1, 2, 3 </TextHighlighted></TAB>\n"
@@ -60,8 +61,8 @@ TEST_F(RibbonStyleTest, ContextCategoriesTakeOneDescriptionInSevenColours) {
     EXPECT_EQ(record.m_ctrlBack.GetParams().m_imageName, CString(L"2007_9_RB_CTX_") + colours[i].letter + L"_CAT_BACK");
     EXPECT_EQ(DrawnColour(record.m_ctrlBack), colours[i].colour) << i;
     EXPECT_EQ(DrawnColour(record.m_ctrlTab), colours[i].colour) << i;
-    EXPECT_EQ(record.m_ctrlCaption.GetParams().m_imageName,
-              CString(L"2007_9_RB_CTX_") + colours[i].letter + L"_CAT_CAPTION");
+    EXPECT_STREQ(record.m_ctrlCaption.GetParams().m_imageName,
+                 CString(L"2007_9_RB_CTX_") + colours[i].letter + L"_CAT_CAPTION");
     EXPECT_FALSE(HasImage(record.m_ctrlCaption)) << "caption image missing from the module";
     EXPECT_EQ(record.m_clrText, kRed) << "tab text follows the category text";
     EXPECT_EQ(record.m_clrTextHighlighted, RGB(1, 2, 3));
@@ -104,7 +105,7 @@ TEST_F(RibbonStyleTest, KeyTipColoursFallBackToTooltipThenSystem) {
   } cases[] = {
       {L"<HYPERLINK></HYPERLINK>", TRUE, kNone, kNone},
       {L"<KEYTIP></KEYTIP>", FALSE, ::GetSysColor(COLOR_INFOTEXT), dovoGlobalData.m_colorGrayText},
-      {L"<KEYTIP><TextNormal>bad</TextNormal></KEYTIP>", FALSE, ::GetSysColor(COLOR_INFOTEXT),
+      {L"<KEYTIP><TextNormal>21, 66</TextNormal></KEYTIP>", FALSE, ::GetSysColor(COLOR_INFOTEXT),
        dovoGlobalData.m_colorGrayText},
       {L"<KEYTIP></KEYTIP>", TRUE, tipText, mixed},
       {L"<KEYTIP><TextNormal>76,76,76</TextNormal></KEYTIP>", FALSE, tipText, mixed},

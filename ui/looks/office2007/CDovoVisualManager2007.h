@@ -1,0 +1,499 @@
+#pragma once
+#include <afxwin.h>
+#include <commctrl.h>
+
+#include <initializer_list>
+
+#include "ui/controls/CDovoToolTipStyle.h"
+#include "ui/foundation/CDovoControlRenderer.h"
+#include "ui/foundation/CDovoTagManager.h"
+#include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/grid/CDovoGridColors.h"
+#include "ui/looks/office2003/CDovoVisualManager2003.h"
+#include "ui/looks/office2007/CDovoBitmapCache.h"
+
+// The Office 2007 look: colours, metrics and skin images come from a colour
+// style, a tag text of type "STYLE_XML" and the PNG images it names. Until a
+// style is loaded it draws as the Office 2003 look.
+class CDovoVisualManager2007 : public CDovoVisualManager2003 {
+  DECLARE_DYNCREATE(CDovoVisualManager2007)
+
+ public:
+  enum Style { kBlue = 0, kBlack = 1, kAqua = 2, kSilver = 3 };
+
+  // The skins of one context-category colour of the ribbon.
+  class CContextCategory {
+   public:
+    void CleanUp();
+
+    CDovoControlRenderer m_ctrlCaption;
+    CDovoControlRenderer m_ctrlBack;
+    CDovoControlRenderer m_ctrlTab;
+    CDovoControlRenderer m_ctrlBtnDefault;
+    COLORREF m_clrCaptionText = CLR_NONE;
+    COLORREF m_clrText = CLR_NONE;
+    COLORREF m_clrTextHighlighted = CLR_NONE;
+    COLORREF m_clrTextActive = CLR_NONE;
+    CDovoBitmapCache m_cacheBack;
+    CDovoBitmapCache m_cacheBtnDefault;
+  };
+
+  CDovoVisualManager2007();
+  ~CDovoVisualManager2007() override;
+
+  static BOOL SetStyle(int nStyle);
+  static int GetStyle() { return m_nCurrentStyle; }
+  static void SetResourceHandle(HINSTANCE hinstRes);
+  static void CleanStyle();
+  static CString GetStyleResourceName(int nStyle);
+  static CString MakeResourceID(LPCTSTR lpszID);
+
+  BOOL CanDrawImage() const;
+
+  void OnUpdateSystemColors() override;
+  BOOL IsStatusBarCoversFrame() override;
+  virtual CBrush& GetGridCaptionBrush();
+  virtual BOOL IsDarkScheme() const { return m_nCurrentStyle == kBlack; }
+  virtual CBrush& GetDlgBackBrush(CWnd* pDlg);
+  virtual BOOL IsOwnerDrawCaption() { return FALSE; }
+
+  virtual void ResetStyleColors();
+  virtual BOOL IsStyleOption() const { return FALSE; }
+
+  virtual BOOL ParseStyleXML(CDovoTagManager& tm);
+  virtual BOOL ParseStyleXMLVersion(const CString& strItem);
+  virtual BOOL ParseStyleXMLGlobals(const CString& strItem);
+  virtual BOOL ParseStyleXMLMainWnd(const CString& strItem);
+  virtual BOOL ParseStyleXMLMenu(const CString& strItem);
+  virtual BOOL ParseStyleXMLBars(const CString& strItem);
+  virtual BOOL ParseStyleXMLEdit(const CString& strItem);
+  virtual BOOL ParseStyleXMLCombo(const CString& strItem);
+  virtual BOOL ParseStyleXMLTask(const CString& strItem);
+  virtual BOOL ParseStyleXMLTabs(const CString& strItem);
+  virtual BOOL ParseStyleXMLHeader(const CString& strItem);
+  virtual BOOL ParseStyleXMLRibbon(const CString& strItem);
+  virtual BOOL ParseStyleXMLPlanner(const CString& strItem);
+  virtual BOOL ParseStyleXMLGrid(const CString& strItem);
+  virtual BOOL ParseStyleXMLOutlook(const CString& strItem);
+  virtual BOOL ParseStyleXMLPopup(const CString& strItem);
+  virtual BOOL ParseStyleXMLSlider(const CString& strItem);
+  virtual BOOL ParseStyleXMLCalculator(const CString& strItem);
+
+  // Remakes a GDI object as a solid brush or 1-pixel pen of a colour.
+  static void RemakeBrush(CBrush& brush, COLORREF colour);
+  static void RemakePen(CPen& pen, COLORREF colour);
+
+  static int m_nCurrentStyle;
+  static HINSTANCE m_hStyleModule;
+  static CString m_strImagePrefix;
+  static COLORREF m_clrToneBase;
+  static COLORREF m_clrToneTarget;
+
+  // Load state.
+  BOOL m_bLoaded = FALSE;
+  CSize m_szNcBtnSize[2];
+  BOOL m_bNcTextCenter = FALSE;
+
+  // Tool bar and status bar skins.
+  CDovoToolBarImages m_imgToolBarGripper;
+  CDovoToolBarImages m_imgToolBarTear;
+  CDovoControlRenderer m_ctrlStatusBarBack;
+  CDovoControlRenderer m_ctrlStatusBarBackExt;
+  CDovoToolBarImages m_imgStatusBarPaneBorder;
+  CDovoToolBarImages m_imgStatusBarSizeBox;
+
+  // Caption buttons and caption; [0] normal, [1] small.
+  CDovoControlRenderer m_ctrlSysBtnBack[2];
+  CDovoControlRenderer m_ctrlSysBtnBackClose[2];
+  CDovoToolBarImages m_imgSysBtnClose[2];
+  CDovoToolBarImages m_imgSysBtnRestore[2];
+  CDovoToolBarImages m_imgSysBtnMaximize[2];
+  CDovoToolBarImages m_imgSysBtnMinimize[2];
+  CDovoToolBarImages m_imgSysBtnHelp[2];
+  CFont m_fontCaption;
+  COLORREF m_clrAppCaptionActiveStart = CLR_NONE;
+  COLORREF m_clrAppCaptionActiveFinish = CLR_NONE;
+  COLORREF m_clrAppCaptionInactiveStart = CLR_NONE;
+  COLORREF m_clrAppCaptionInactiveFinish = CLR_NONE;
+  COLORREF m_clrAppCaptionActiveText = CLR_NONE;
+  COLORREF m_clrAppCaptionInactiveText = CLR_NONE;
+  COLORREF m_clrAppCaptionActiveTitleText = CLR_NONE;
+  COLORREF m_clrAppCaptionInactiveTitleText = CLR_NONE;
+  COLORREF m_clrMainClientArea = CLR_NONE;
+  CBrush m_brMainClientArea;
+
+  // Bar texts.
+  COLORREF m_clrMenuBarGradientLight = CLR_NONE;
+  COLORREF m_clrMenuBarGradientDark = CLR_NONE;
+  COLORREF m_clrMenuBarGradientVertLight = CLR_NONE;
+  COLORREF m_clrMenuBarGradientVertDark = CLR_NONE;
+  COLORREF m_clrMenuBarBtnText = CLR_NONE;
+  COLORREF m_clrMenuBarBtnTextHighlighted = CLR_NONE;
+  COLORREF m_clrMenuBarBtnTextDisabled = CLR_NONE;
+  COLORREF m_clrToolBarBtnText = CLR_NONE;
+  COLORREF m_clrToolBarBtnTextHighlighted = CLR_NONE;
+  COLORREF m_clrToolBarBtnTextDisabled = CLR_NONE;
+  COLORREF m_clrMenuText = CLR_NONE;
+  COLORREF m_clrMenuTextHighlighted = CLR_NONE;
+  COLORREF m_clrMenuTextDisabled = CLR_NONE;
+  COLORREF m_clrStatusBarText = CLR_NONE;
+  COLORREF m_clrStatusBarTextDisabled = CLR_NONE;
+  COLORREF m_clrExtendedStatusBarTextDisabled = CLR_NONE;
+
+  // Edit and combo boxes.
+  COLORREF m_clrEditBorder = CLR_NONE;
+  COLORREF m_clrEditBorderDisabled = CLR_NONE;
+  COLORREF m_clrEditBorderHighlighted = CLR_NONE;
+  COLORREF m_clrEditSelection = CLR_NONE;
+  COLORREF m_clrComboBorder = CLR_NONE;
+  COLORREF m_clrComboBorderDisabled = CLR_NONE;
+  COLORREF m_clrComboBorderPressed = CLR_NONE;
+  COLORREF m_clrComboBorderHighlighted = CLR_NONE;
+  COLORREF m_clrComboBtnStart = CLR_NONE;
+  COLORREF m_clrComboBtnFinish = CLR_NONE;
+  COLORREF m_clrComboBtnBorder = CLR_NONE;
+  COLORREF m_clrComboBtnStartDisabled = CLR_NONE;
+  COLORREF m_clrComboBtnFinishDisabled = CLR_NONE;
+  COLORREF m_clrComboBtnBorderDisabled = CLR_NONE;
+  COLORREF m_clrComboBtnStartPressed = CLR_NONE;
+  COLORREF m_clrComboBtnFinishPressed = CLR_NONE;
+  COLORREF m_clrComboBtnBorderPressed = CLR_NONE;
+  COLORREF m_clrComboBtnStartHighlighted = CLR_NONE;
+  COLORREF m_clrComboBtnFinishHighlighted = CLR_NONE;
+  COLORREF m_clrComboBtnBorderHighlighted = CLR_NONE;
+  COLORREF m_clrComboSelection = CLR_NONE;
+  CDovoControlRenderer m_ctrlComboBoxBtn;
+
+  // Header controls.
+  COLORREF m_clrHeaderNormalStart = CLR_NONE;
+  COLORREF m_clrHeaderNormalFinish = CLR_NONE;
+  COLORREF m_clrHeaderNormalBorder = CLR_NONE;
+  COLORREF m_clrHeaderNormalText = CLR_NONE;
+  COLORREF m_clrHeaderHighlightedStart = CLR_NONE;
+  COLORREF m_clrHeaderHighlightedFinish = CLR_NONE;
+  COLORREF m_clrHeaderHighlightedBorder = CLR_NONE;
+  COLORREF m_clrHeaderHighlightedText = CLR_NONE;
+  COLORREF m_clrHeaderPressedStart = CLR_NONE;
+  COLORREF m_clrHeaderPressedFinish = CLR_NONE;
+  COLORREF m_clrHeaderPressedBorder = CLR_NONE;
+  COLORREF m_clrHeaderPressedText = CLR_NONE;
+
+  // Separators and menu groups.
+  COLORREF m_clrSeparator1 = CLR_NONE;
+  COLORREF m_clrSeparator2 = CLR_NONE;
+  CPen m_penSeparator2;
+  CPen m_penToolBarBottomLineLight;
+  COLORREF m_clrMenuGroupText = CLR_NONE;
+  CBrush m_brMenuGroupBackground;
+
+  // Caption bar.
+  COLORREF m_clrCaptionBarText = CLR_NONE;
+  COLORREF m_clrCaptionBarTextMessage = CLR_NONE;
+
+  // Frames, popups and menus.
+  CDovoControlRenderer m_ctrlMainBorder;
+  CDovoControlRenderer m_ctrlMDIChildBorder;
+  CDovoControlRenderer m_ctrlDialogBorder;
+  CDovoControlRenderer m_ctrlMainBorderCaption;
+  CDovoControlRenderer m_ctrlMainBorderAppCaption;
+  CDovoControlRenderer m_ctrlPopupBorder;
+  CDovoControlRenderer m_ctrlPopupResizeBar;
+  CDovoToolBarImages m_imgPopupResizeBarIconHV;
+  CDovoToolBarImages m_imgPopupResizeBarIconHVT;
+  CDovoToolBarImages m_imgPopupResizeBarIconV;
+  CDovoControlRenderer m_ctrlMenuBarBtn;
+  CDovoControlRenderer m_ctrlMenuItemBack;
+  CDovoToolBarImages m_imgMenuItemMarkerC;
+  CDovoToolBarImages m_imgMenuItemMarkerR;
+  CDovoToolBarImages m_imgMenuItemPin;
+  CDovoControlRenderer m_ctrlMenuItemShowAll;
+  CDovoControlRenderer m_ctrlMenuHighlighted[2];
+  CDovoControlRenderer m_ctrlMenuButtonBorder;
+  CDovoControlRenderer m_ctrlMenuScrollBtn[2];
+  CDovoControlRenderer m_ctrlToolBarBtn;
+
+  // Task pane.
+  COLORREF m_clrTaskGroupCaptionDarkHighlighted = CLR_NONE;
+  COLORREF m_clrTaskGroupCaptionLightHighlighted = CLR_NONE;
+  COLORREF m_clrTaskSpecialCaptionDarkHighlighted = CLR_NONE;
+  COLORREF m_clrTaskSpecialCaptionLightHighlighted = CLR_NONE;
+  COLORREF m_clrTaskSpecialCaptionText = CLR_NONE;
+  COLORREF m_clrTaskSpecialCaptionTextHighlighted = CLR_NONE;
+  COLORREF m_clrTaskGroupCaptionText = CLR_NONE;
+  COLORREF m_clrTaskGroupCaptionTextHighlighted = CLR_NONE;
+  CDovoControlRenderer m_ctrlTaskScrollBtn;
+
+  // Tabs; renderer [1] is [0] upside down, for tabs at the bottom.
+  COLORREF m_clrTabTextActive = CLR_NONE;
+  COLORREF m_clrTabTextInactive = CLR_NONE;
+  COLORREF m_clrTabTextHighlighted = CLR_NONE;
+  CDovoControlRenderer m_ctrlTab3D[2];
+  COLORREF m_clrTab3DFace = CLR_DEFAULT;
+  COLORREF m_clrTab3DBlack = CLR_DEFAULT;
+  COLORREF m_clrTab3DDark = CLR_DEFAULT;
+  COLORREF m_clrTab3DDarkShadow = CLR_DEFAULT;
+  COLORREF m_clrTab3DLight = CLR_DEFAULT;
+  COLORREF m_clrTab3DHighlight = CLR_DEFAULT;
+  COLORREF m_clrTab3DTextActive = CLR_NONE;
+  COLORREF m_clrTab3DTextInactive = CLR_NONE;
+  COLORREF m_clrTab3DTextHighlighted = CLR_NONE;
+  CDovoControlRenderer m_ctrlTabFlat[2];
+  COLORREF m_clrTabFlatFace = CLR_DEFAULT;
+  COLORREF m_clrTabFlatBlack = CLR_DEFAULT;
+  COLORREF m_clrTabFlatDark = CLR_DEFAULT;
+  COLORREF m_clrTabFlatDarkShadow = CLR_DEFAULT;
+  COLORREF m_clrTabFlatLight = CLR_DEFAULT;
+  COLORREF m_clrTabFlatHighlight = CLR_DEFAULT;
+  CPen m_penTabFlatInner[2];
+  CPen m_penTabFlatOuter[2];
+  COLORREF m_clrTabFlatTextActive = CLR_NONE;
+  COLORREF m_clrTabFlatTextInactive = CLR_NONE;
+  COLORREF m_clrTabFlatTextHighlighted = CLR_NONE;
+
+  // Outlook bar.
+  CDovoControlRenderer m_ctrlOutlookWndBar;
+  CDovoControlRenderer m_ctrlOutlookWndPageBtn;
+  COLORREF m_clrOutlookPageTextNormal = CLR_NONE;
+  COLORREF m_clrOutlookPageTextHighlighted = CLR_NONE;
+  COLORREF m_clrOutlookPageTextPressed = CLR_NONE;
+  COLORREF m_clrOutlookCaptionTextNormal = CLR_NONE;
+  CDovoControlRenderer m_ctrlOutlookSplitter;
+
+  // Scroll bars: [0] horizontal, [1] vertical; then style 1 or 2.
+  CDovoControlRenderer m_ctrlScrollBar_Back[2][2];
+  CDovoControlRenderer m_ctrlScrollBar_Item[2][2];
+  CDovoControlRenderer m_ctrlScrollBar_ThumbBack[2][2];
+  CDovoControlRenderer m_ctrlScrollBar_ThumbIcon[2][2];
+
+  // Slider thumbs: both, up, top, right, vertical, left.
+  CDovoControlRenderer m_ctrlSliderThumb[6];
+
+  // Ribbon.
+  COLORREF m_clrRibbonBarBtnText = CLR_NONE;
+  COLORREF m_clrRibbonBarBtnTextHighlighted = CLR_NONE;
+  COLORREF m_clrRibbonBarBtnTextDisabled = CLR_NONE;
+  CDovoControlRenderer m_ctrlRibbonCaptionQA;
+  CDovoControlRenderer m_ctrlRibbonCaptionQA_Glass;
+  COLORREF m_clrRibbonCategoryText = CLR_NONE;
+  COLORREF m_clrRibbonCategoryTextHighlighted = CLR_NONE;
+  COLORREF m_clrRibbonCategoryTextActive = CLR_NONE;
+  COLORREF m_clrRibbonCategoryTextDisabled = CLR_NONE;
+  CDovoControlRenderer m_ctrlRibbonCategoryBack;
+  CDovoControlRenderer m_ctrlRibbonCategoryTab;
+  CDovoControlRenderer m_ctrlRibbonCategoryTabSep;
+  CDovoControlRenderer m_ctrlRibbonCategoryBtnPage[2];
+  COLORREF m_clrRibbonPanelText = CLR_NONE;
+  COLORREF m_clrRibbonPanelTextHighlighted = CLR_NONE;
+  COLORREF m_clrRibbonPanelCaptionText = CLR_NONE;
+  COLORREF m_clrRibbonPanelCaptionTextHighlighted = CLR_NONE;
+  CDovoControlRenderer m_ctrlRibbonPanelBack_T;
+  CDovoControlRenderer m_ctrlRibbonPanelBack_B;
+  CDovoToolBarImages m_RibbonPanelSeparator;
+  CDovoControlRenderer m_ctrlRibbonPanelQAT;
+  CDovoControlRenderer m_ctrlRibbonMainPanel;
+  CDovoControlRenderer m_ctrlRibbonMainPanelBorder;
+  CDovoControlRenderer m_ctrlRibbonBtnMainPanel;
+  COLORREF m_clrRibbonMainPanelBkgnd = CLR_DEFAULT;
+  CBrush m_brRibbonMainPanelBkgnd;
+  CDovoControlRenderer m_ctrlRibbonBtnGroup_S;
+  CDovoControlRenderer m_ctrlRibbonBtnGroup_F;
+  CDovoControlRenderer m_ctrlRibbonBtnGroup_M;
+  CDovoControlRenderer m_ctrlRibbonBtnGroup_L;
+  CDovoControlRenderer m_ctrlRibbonBtnGroupMenu_F[2];
+  CDovoControlRenderer m_ctrlRibbonBtnGroupMenu_M[2];
+  CDovoControlRenderer m_ctrlRibbonBtnGroupMenu_L[2];
+  CDovoControlRenderer m_ctrlRibbonBtn[2];
+  CDovoControlRenderer m_ctrlRibbonBtnMenuH[2];
+  CDovoControlRenderer m_ctrlRibbonBtnMenuV[2];
+  CDovoControlRenderer m_ctrlRibbonBtnLaunch;
+  CDovoToolBarImages m_RibbonBtnLaunchIcon;
+  CDovoControlRenderer m_ctrlRibbonBtnMain;
+  CDovoControlRenderer m_ctrlRibbonBtnDefault;
+  CDovoControlRenderer m_ctrlRibbonBtnDefaultIcon;
+  CDovoToolBarImages m_RibbonBtnDefaultImage;
+  CDovoControlRenderer m_ctrlRibbonBtnDefaultQATIcon;
+  CDovoControlRenderer m_ctrlRibbonBtnDefaultQAT;
+  CDovoControlRenderer m_ctrlRibbonBtnCheck;
+  CDovoControlRenderer m_ctrlRibbonBtnRadio;
+  CDovoControlRenderer m_ctrlRibbonBtnPush;
+  CDovoControlRenderer m_ctrlRibbonBtnGroup;
+  CDovoControlRenderer m_ctrlRibbonBtnPalette[3];
+  CDovoControlRenderer m_ctrlRibbonBtnStatusPane;
+  CDovoControlRenderer m_ctrlRibbonSliderThumb;
+  CDovoControlRenderer m_ctrlRibbonSliderThumbA[5];
+  CDovoControlRenderer m_ctrlRibbonSliderBtnPlus;
+  CDovoControlRenderer m_ctrlRibbonSliderBtnMinus;
+  CDovoControlRenderer m_ctrlRibbonProgressBack;
+  CDovoControlRenderer m_ctrlRibbonProgressNormal;
+  CDovoControlRenderer m_ctrlRibbonProgressNormalExt;
+  CDovoControlRenderer m_ctrlRibbonProgressInfinity;
+  CDovoControlRenderer m_ctrlRibbonProgressBackV;
+  CDovoControlRenderer m_ctrlRibbonProgressNormalV;
+  CDovoControlRenderer m_ctrlRibbonProgressNormalExtV;
+  CDovoControlRenderer m_ctrlRibbonProgressInfinityV;
+  CDovoControlRenderer m_ctrlRibbonBorder_QAT;
+  CDovoControlRenderer m_ctrlRibbonBorder_Floaty;
+  CDovoControlRenderer m_ctrlRibbonBorder_Panel;
+  CDovoControlRenderer m_ctrlRibbonKeyTip;
+  COLORREF m_clrRibbonKeyTipTextNormal = CLR_NONE;
+  COLORREF m_clrRibbonKeyTipTextDisabled = CLR_NONE;
+  COLORREF m_clrRibbonEdit = CLR_NONE;
+  COLORREF m_clrRibbonEditDisabled = CLR_NONE;
+  COLORREF m_clrRibbonEditHighlighted = CLR_NONE;
+  COLORREF m_clrRibbonEditPressed = CLR_NONE;
+  COLORREF m_clrRibbonEditBorder = CLR_NONE;
+  COLORREF m_clrRibbonEditBorderDisabled = CLR_NONE;
+  COLORREF m_clrRibbonEditBorderHighlighted = CLR_NONE;
+  COLORREF m_clrRibbonEditBorderPressed = CLR_NONE;
+  COLORREF m_clrRibbonEditSelection = CLR_NONE;
+  COLORREF m_clrRibbonComboBtnStart = CLR_NONE;
+  COLORREF m_clrRibbonComboBtnFinish = CLR_NONE;
+  COLORREF m_clrRibbonComboBtnBorder = CLR_NONE;
+  COLORREF m_clrRibbonComboBtnStartDisabled = CLR_NONE;
+  COLORREF m_clrRibbonComboBtnFinishDisabled = CLR_NONE;
+  COLORREF m_clrRibbonComboBtnBorderDisabled = CLR_NONE;
+  COLORREF m_clrRibbonComboBtnStartPressed = CLR_NONE;
+  COLORREF m_clrRibbonComboBtnFinishPressed = CLR_NONE;
+  COLORREF m_clrRibbonComboBtnBorderPressed = CLR_NONE;
+  COLORREF m_clrRibbonComboBtnStartHighlighted = CLR_NONE;
+  COLORREF m_clrRibbonComboBtnFinishHighlighted = CLR_NONE;
+  COLORREF m_clrRibbonComboBtnBorderHighlighted = CLR_NONE;
+  CDovoControlRenderer m_ctrlRibbonComboBoxBtn;
+  CDovoControlRenderer m_ctrlRibbonContextPanelBack_T;
+  CDovoControlRenderer m_ctrlRibbonContextPanelBack_B;
+  COLORREF m_clrRibbonContextPanelText = CLR_NONE;
+  COLORREF m_clrRibbonContextPanelTextHighlighted = CLR_NONE;
+  COLORREF m_clrRibbonContextPanelCaptionText = CLR_NONE;
+  COLORREF m_clrRibbonContextPanelCaptionTextHighlighted = CLR_NONE;
+  CDovoBitmapCache m_cacheRibbonContextPanelBack_T;
+  CDovoBitmapCache m_cacheRibbonContextPanelBack_B;
+  CDovoControlRenderer m_ctrlRibbonContextSeparator;
+  // Red, orange, yellow, green, blue, indigo, violet.
+  CContextCategory m_ctrlRibbonContextCategory[7];
+
+  // Frames of the ribbon renderers drawn through a cache.
+  CDovoBitmapCache m_cacheRibbonCategoryBack;
+  CDovoBitmapCache m_cacheRibbonPanelBack_T;
+  CDovoBitmapCache m_cacheRibbonPanelBack_B;
+  CDovoBitmapCache m_cacheRibbonBtnDefault;
+  CDovoBitmapCache m_cacheRibbonBtnGroup_S;
+  CDovoBitmapCache m_cacheRibbonBtnGroup_F;
+  CDovoBitmapCache m_cacheRibbonBtnGroup_M;
+  CDovoBitmapCache m_cacheRibbonBtnGroup_L;
+  CDovoBitmapCache m_cacheRibbonBtnGroupMenu_F[2];
+  CDovoBitmapCache m_cacheRibbonBtnGroupMenu_M[2];
+  CDovoBitmapCache m_cacheRibbonBtnGroupMenu_L[2];
+
+  // The style's type times ten; types below 20 draw some parts differently.
+  int m_nType = 20;
+
+  // Planner.
+  COLORREF m_clrPlannerTodayCaptionGradient[4] = {};
+  COLORREF m_clrPlannerTodayBorder = CLR_NONE;
+  COLORREF m_clrPlannerNcArea = CLR_NONE;
+  COLORREF m_clrPlannerNcLine = CLR_NONE;
+  COLORREF m_clrPlannerNcText = CLR_NONE;
+
+  // Grid.
+  COLORREF m_clrGridHeaderNormalStart = CLR_NONE;
+  COLORREF m_clrGridHeaderNormalFinish = CLR_NONE;
+  COLORREF m_clrGridHeaderNormalBorder = CLR_NONE;
+  COLORREF m_clrGridHeaderPressedStart = CLR_NONE;
+  COLORREF m_clrGridHeaderPressedFinish = CLR_NONE;
+  COLORREF m_clrGridHeaderPressedBorder = CLR_NONE;
+  COLORREF m_clrGridHeaderAllNormalBackStart = CLR_NONE;
+  COLORREF m_clrGridHeaderAllNormalBackFinish = CLR_NONE;
+  COLORREF m_clrGridHeaderAllPressedBackStart = CLR_NONE;
+  COLORREF m_clrGridHeaderAllPressedBackFinish = CLR_NONE;
+  COLORREF m_clrGridHeaderAllNormalBorderHighlighted = CLR_NONE;
+  COLORREF m_clrGridHeaderAllNormalBorderShadow = CLR_NONE;
+  COLORREF m_clrGridHeaderAllPressedBorderHighlighted = CLR_NONE;
+  COLORREF m_clrGridHeaderAllPressedBorderShadow = CLR_NONE;
+  COLORREF m_clrGridHeaderAllNormalSignStart = CLR_NONE;
+  COLORREF m_clrGridHeaderAllNormalSignFinish = CLR_NONE;
+  COLORREF m_clrGridHeaderAllPressedSignStart = CLR_NONE;
+  COLORREF m_clrGridHeaderAllPressedSignFinish = CLR_NONE;
+  CPen m_penGridSeparator;
+  COLORREF m_clrGridLeftOffset = CLR_NONE;
+  COLORREF m_clrGridGroupLine = CLR_NONE;
+  COLORREF m_clrGridGroupSubLine = CLR_NONE;
+
+  // Popup windows.
+  COLORREF m_clrPopupGradientLight = CLR_NONE;
+  COLORREF m_clrPopupGradientDark = CLR_NONE;
+
+  // Tooltips.
+  CDovoToolTipStyle m_ToolTipParams;
+  BOOL m_bToolTipParams = FALSE;
+
+  // Ribbon hyperlinks.
+  COLORREF m_clrRibbonHyperlinkInactive = CLR_NONE;
+  COLORREF m_clrRibbonHyperlinkActive = CLR_NONE;
+  COLORREF m_clrRibbonStatusbarHyperlinkInactive = CLR_NONE;
+  COLORREF m_clrRibbonStatusbarHyperlinkActive = CLR_NONE;
+
+  // Dialogs.
+  COLORREF m_clrDlgBackground = CLR_NONE;
+  CBrush m_brDlgBackground;
+  COLORREF m_clrDlgButtonsArea = CLR_NONE;
+
+  // Calculator.
+  CDovoControlRenderer m_ctrlCalculatorBtn;
+  COLORREF m_clrCalculatorBtnText = CLR_NONE;
+  COLORREF m_clrCalculatorBtnTextExtended = CLR_NONE;
+  COLORREF m_clrCalculatorBtnTextUser = CLR_NONE;
+
+  CBrush m_brListControlFill;
+  CDovoGridColors m_GridColors;
+  // In the scenic ribbon, panel captions take the panel text colours.
+  BOOL m_bScenicPanelCaptionText = TRUE;
+  // The window whose frame is being drawn, NULL otherwise.
+  CWnd* m_pDrawingNcWnd = nullptr;
+
+ private:
+  void ParseRibbonCategory(CDovoTagManager& ribbon);
+  void ParseRibbonPanel(CDovoTagManager& ribbon);
+  void ParseRibbonPanelButtons(CDovoTagManager& buttons);
+  void ParseRibbonPanelEdit(CDovoTagManager& edit);
+  void ParseRibbonContext(CDovoTagManager& context);
+  void ParseRibbonContextCategories(CDovoTagManager& category);
+  void ParseRibbonMainPanel(CDovoTagManager& ribbon);
+  void ParseRibbonStatus(CDovoTagManager& status);
+  void ParseRibbonKeyTip(CDovoTagManager& keyTip);
+  void ParseGridHeader(CDovoTagManager& header);
+  void DeriveGridSelectAllColors();
+  void ParseGridSelectAllArea(CDovoTagManager& area);
+  void SetGridColorsFromLook();
+  // A colour key and the field it fills.
+  struct ColorKey {
+    LPCTSTR name;
+    COLORREF* target;
+  };
+
+  static void ReadColors(CDovoTagManager& tm, std::initializer_list<ColorKey> keys);
+  void DeriveEditDefaults();
+  void DeriveComboDefaults();
+  void DeriveTabTextDefaults();
+  void DeriveRibbonDefaults();
+  void DeriveGridDefaults();
+  void ReadGlobalHighlights(CDovoTagManager& tm);
+  void ReadCaption(const CString& strItem);
+  void ReadCaptionButtons(const CString& strItem);
+  void ReadMenuGlyphColors(CDovoTagManager& tm);
+  void ReadBarsDefault(CDovoTagManager& tm);
+  void ReadBarsToolBar(CDovoTagManager& tm);
+  void ReadBarsMenuBar(CDovoTagManager& tm);
+  void ReadBarsPopupBar(CDovoTagManager& tm);
+  void ReadBarsStatusBar(CDovoTagManager& tm);
+  void ReadBarsCaptionBar(CDovoTagManager& tm);
+  void ReadBarsScrollBar(CDovoTagManager& tm);
+  void ReadComboButton(const CString& strItem);
+  void ReadTaskGroup(const CString& strItem);
+  void ReadTabButton(CDovoTagManager& tm, LPCTSTR image, CDovoControlRenderer (&renderers)[2]);
+  void ReadTabFlatPens(CDovoTagManager& tm);
+  void ResetNoneColors();
+  void ResetFixedColors();
+  void CleanRenderers();
+  void ClearStripsAndCaches();
+  void DeleteStyleGdiObjects();
+};
