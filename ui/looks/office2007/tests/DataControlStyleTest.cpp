@@ -1,7 +1,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
-#include "StyleLookFixture.h"
+#include "ui/looks/office2007/tests/StyleLookFixture.h"
 #include "ui/foundation/CDovoDrawManager.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "StyleLookFixture.h"
+#include "ui/looks/office2007/tests/StyleLookFixture.h"
 
 namespace {
 

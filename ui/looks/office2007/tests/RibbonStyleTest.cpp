@@ -1,7 +1,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
-#include "StyleLookFixture.h"
+#include "ui/looks/office2007/tests/StyleLookFixture.h"
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 
@@ -13,7 +13,7 @@ constexpr COLORREF kRed = RGB(200, 30, 30), kGreen = RGB(30, 160, 60), kBlue = R
 
 TEST_F(RibbonStyleTest, SkinsLoadTheImagesNamedWithThePrefixAndNoOthers) {
   AddImage(L"RB_CAT_BACK", SIZE{8, 6}, kRed);
-  m_module.AddImage(L"RB_CAT_TAB", SIZE{8, 6}, kGreen);  // no prefix: not the style's
+  m_module.AddPng(L"RB_CAT_TAB", SIZE{8, 6}, kGreen);  // no prefix: not the style's
   AddImage(L"CALC_BTN", SIZE{8, 6}, kBlue);
   UseImages();
   ASSERT_TRUE(

@@ -1,4 +1,4 @@
-#include "StyleLookFixture.h"
+#include "ui/looks/office2007/tests/StyleLookFixture.h"
 
 #include "testing/win32/win32/MemoryCanvas.h"
 
@@ -15,7 +15,7 @@ void StyleLookFixture::TearDown() {
 }
 
 void StyleLookFixture::AddImage(LPCWSTR name, SIZE size, COLORREF colour) {
-  m_module.AddImage(CString(L"2007_9_") + name, size, colour);
+  m_module.AddPng(std::wstring(L"2007_9_") + name, size, colour);
 }
 
 void StyleLookFixture::UseImages() {

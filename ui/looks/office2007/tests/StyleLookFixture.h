@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "StyleModule.h"
+#include "ui/looks/office2007/tests/StyleModule.h"
 #include "ui/foundation/CDovoControlRenderer.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
 

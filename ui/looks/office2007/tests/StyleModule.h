@@ -4,30 +4,28 @@
 #include <string>
 #include <vector>
 
-// A module of style resources made while a test runs: a copy of the test
-// program whose resources are replaced by a style text and plain PNG
-// images, loaded as data so its resources can be looked up by name.
+// A resource-only module made while the test runs: a copy of the test
+// program whose resources are replaced by the style texts and PNG images
+// the test gives, loaded as data.
 class StyleModule {
  public:
-  StyleModule() = default;
+  StyleModule();
   ~StyleModule();
   StyleModule(const StyleModule&) = delete;
   StyleModule& operator=(const StyleModule&) = delete;
 
-  void AddStyle(LPCWSTR name, const std::string& text);
-  // An opaque image of one colour.
-  void AddImage(LPCWSTR name, SIZE size, COLORREF colour);
-  // Writes and loads the module; null when that fails.
+  void AddStyle(const std::wstring& name, const std::string& text);
+  // A solid image.
+  void AddPng(const std::wstring& name, SIZE size, COLORREF colour);
+  // Raw bytes under the PNG type, e.g. a broken image.
+  void AddRaw(const std::wstring& name, const std::string& bytes);
+  // NULL when the module could not be made.
   HINSTANCE Load();
 
  private:
-  struct Resource {
-    std::wstring type;
-    std::wstring name;
-    std::vector<BYTE> bytes;
-  };
+  void Add(LPCWSTR type, const std::wstring& name, const std::vector<BYTE>& bytes);
 
-  std::vector<Resource> m_resources;
   std::wstring m_path;
-  HINSTANCE m_module = nullptr;
+  HANDLE m_update = nullptr;
+  HMODULE m_module = nullptr;
 };
