@@ -127,7 +127,16 @@ void CDovoVisualManager2007::OnUpdateSystemColors() {
   CString style;
   if (!tm.ExcludeTag(L"STYLE", style)) return;
   tm.SetBuffer(style);
-  m_bLoaded = ParseStyleXML(tm);
+  m_bLoaded = ParseStyleXML(tm) && HasFrameSkins();
+}
+
+// Frames are painted whole or not at all: a frame skin the style names but
+// whose image is missing or broken leaves the style unloaded.
+BOOL CDovoVisualManager2007::HasFrameSkins() {
+  for (CDovoControlRenderer* skin : {&m_ctrlMainBorder, &m_ctrlMainBorderCaption}) {
+    if (!skin->GetParams().m_imageName.IsEmpty() && skin->GetFrameCount() == 0) return FALSE;
+  }
+  return TRUE;
 }
 
 BOOL CDovoVisualManager2007::IsStatusBarCoversFrame() { return IsOwnerDrawCaption(); }

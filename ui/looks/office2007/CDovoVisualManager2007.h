@@ -471,6 +471,7 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   };
 
   static void ReadColors(CDovoTagManager& tm, std::initializer_list<ColorKey> keys);
+  BOOL HasFrameSkins();
   void DeriveEditDefaults();
   void DeriveComboDefaults();
   void DeriveTabTextDefaults();

@@ -146,6 +146,8 @@ TEST_F(StyleLoadingTest, OnlyAStyleTextOfVersion2007OrWithoutVersionLoads) {
   for (const auto& c : cases) {
     StyleModule module;
     module.AddStyle(L"BLUE_IDX_ZAV_OFFICE2007_STYLE", c.text);
+    module.AddPng(L"2007_2_MAINBRD", {6, 6}, RGB(10, 20, 30));
+    module.AddPng(L"MAINBRD", {6, 6}, RGB(10, 20, 30));
     m_hModule = module.Load();
     ASSERT_NE(m_hModule, nullptr);
     dovoGlobalData.UpdateSysColors();
@@ -202,6 +204,27 @@ TEST_F(StyleLoadingTest, TheStyleChoiceOutlivesTheLookButItsPrefixDoesNot) {
   EXPECT_EQ(CDovoVisualManager2007::GetStyle(), CDovoVisualManager2007::kSilver);
   EXPECT_TRUE(CDovoVisualManager2007::m_strImagePrefix.IsEmpty());
   EXPECT_EQ(CDovoVisualManager2007::m_hStyleModule, nullptr);
+}
+
+TEST_F(StyleLoadingTest, AFrameSkinWithoutAUsableImageLeavesTheStyleUnloaded) {
+  enum class Image { kMissing, kBroken, kGood };
+  const struct {
+    Image image;
+    bool loaded;
+  } cases[] = {{Image::kMissing, false}, {Image::kBroken, false}, {Image::kGood, true}};
+  for (const auto& c : cases) {
+    StyleModule module;
+    module.AddStyle(L"BLUE_IDX_ZAV_OFFICE2007_STYLE", StyleText(Version("2007_2_"), "1, 2, 3"));
+    if (c.image == Image::kBroken) module.AddRaw(L"2007_2_MAINBRD", "\x89PNG\r\n\x1a\n cut short");
+    if (c.image == Image::kGood) module.AddPng(L"2007_2_MAINBRD", {6, 6}, RGB(10, 20, 30));
+    m_hModule = module.Load();
+    ASSERT_NE(m_hModule, nullptr);
+    CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->m_bLoaded != FALSE, c.loaded) << static_cast<int>(c.image);
+    EXPECT_EQ(look->CanDrawImage() != FALSE, c.loaded) << static_cast<int>(c.image);
+    CDovoVisualManager::SetDefaultManager(nullptr);
+  }
 }
 
 TEST_F(StyleLoadingTest, AStyleTheModuleLacksLeavesTheLookUnloaded) {
