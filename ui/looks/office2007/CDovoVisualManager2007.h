@@ -451,6 +451,19 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   CWnd* m_pDrawingNcWnd = nullptr;
 
  private:
+  void ParseRibbonCategory(CDovoTagManager& ribbon);
+  void ParseRibbonPanel(CDovoTagManager& ribbon);
+  void ParseRibbonPanelButtons(CDovoTagManager& buttons);
+  void ParseRibbonPanelEdit(CDovoTagManager& edit);
+  void ParseRibbonContext(CDovoTagManager& context);
+  void ParseRibbonContextCategories(CDovoTagManager& category);
+  void ParseRibbonMainPanel(CDovoTagManager& ribbon);
+  void ParseRibbonStatus(CDovoTagManager& status);
+  void ParseRibbonKeyTip(CDovoTagManager& keyTip);
+  void ParseGridHeader(CDovoTagManager& header);
+  void DeriveGridSelectAllColors();
+  void ParseGridSelectAllArea(CDovoTagManager& area);
+  void SetGridColorsFromLook();
   // A colour key and the field it fills.
   struct ColorKey {
     LPCTSTR name;

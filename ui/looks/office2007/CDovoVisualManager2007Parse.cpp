@@ -44,20 +44,27 @@ BOOL CDovoVisualManager2007::ParseStyleXML(CDovoTagManager& tm) {
   DeriveTabTextDefaults();
   ReadSection(*this, tm, L"HEADER", &CDovoVisualManager2007::ParseStyleXMLHeader);
   DeriveRibbonDefaults();
+  ReadSection(*this, tm, L"RIBBON", &CDovoVisualManager2007::ParseStyleXMLRibbon);
   if (m_clrRibbonMainPanelBkgnd == CLR_DEFAULT) m_clrRibbonMainPanelBkgnd = m_clrBarBkgnd;
   RemakeBrush(m_brRibbonMainPanelBkgnd, m_clrRibbonMainPanelBkgnd);
+  ReadSection(*this, tm, L"PLANNER", &CDovoVisualManager2007::ParseStyleXMLPlanner);
   DeriveGridDefaults();
+  ReadSection(*this, tm, L"GRID", &CDovoVisualManager2007::ParseStyleXMLGrid);
   m_clrOutlookCaptionTextNormal = m_clrCaptionBarText;
   m_clrOutlookPageTextNormal = m_clrOutlookCaptionTextNormal;
   m_clrOutlookPageTextHighlighted = m_clrOutlookCaptionTextNormal;
   m_clrOutlookPageTextPressed = m_clrOutlookCaptionTextNormal;
+  ReadSection(*this, tm, L"OUTLOOK", &CDovoVisualManager2007::ParseStyleXMLOutlook);
   m_clrPopupGradientLight = m_clrBarGradientLight;
   m_clrPopupGradientDark = m_clrBarGradientDark;
+  ReadSection(*this, tm, L"POPUP", &CDovoVisualManager2007::ParseStyleXMLPopup);
+  ReadSection(*this, tm, L"SLIDER", &CDovoVisualManager2007::ParseStyleXMLSlider);
   m_clrCalculatorBtnText = m_clrRibbonPanelText;
   m_clrCalculatorBtnTextExtended = m_clrCalculatorBtnText;
   m_clrCalculatorBtnTextUser = m_clrCalculatorBtnTextExtended;
   m_clrScrollButtonFace = dovoGlobalData.m_colorInactiveCaption;
   m_clrScrollButtonBorder = m_clrToolBarBottomLine;
+  ReadSection(*this, tm, L"CALCULATOR", &CDovoVisualManager2007::ParseStyleXMLCalculator);
   return TRUE;
 }
 
@@ -139,17 +146,5 @@ void CDovoVisualManager2007::DeriveGridDefaults() {
   m_clrGridHeaderPressedStart = m_clrHeaderPressedStart;
   m_clrGridHeaderPressedFinish = m_clrHeaderPressedFinish;
   m_clrGridHeaderPressedBorder = m_clrHeaderPressedBorder;
-  m_clrGridHeaderAllNormalBackStart =
-      CDovoDrawManager::InterpolateColors(m_clrGridHeaderNormalStart, m_clrGridHeaderNormalBorder, 0.5);
-  m_clrGridHeaderAllNormalBackFinish = m_clrGridHeaderAllNormalBackStart;
-  m_clrGridHeaderAllPressedBackStart = m_clrHeaderPressedBorder;
-  m_clrGridHeaderAllPressedBackFinish = m_clrHeaderPressedBorder;
-  m_clrGridHeaderAllNormalBorderHighlighted = m_clrGridHeaderNormalStart;
-  m_clrGridHeaderAllNormalBorderShadow = m_clrGridHeaderNormalFinish;
-  m_clrGridHeaderAllPressedBorderHighlighted = m_clrGridHeaderAllNormalBorderHighlighted;
-  m_clrGridHeaderAllPressedBorderShadow = m_clrGridHeaderAllNormalBorderShadow;
-  m_clrGridHeaderAllNormalSignStart = m_clrGridHeaderNormalStart;
-  m_clrGridHeaderAllNormalSignFinish = m_clrGridHeaderNormalFinish;
-  m_clrGridHeaderAllPressedSignStart = m_clrGridHeaderAllNormalSignStart;
-  m_clrGridHeaderAllPressedSignFinish = m_clrGridHeaderAllNormalSignFinish;
+  DeriveGridSelectAllColors();
 }
