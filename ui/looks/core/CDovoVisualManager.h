@@ -4,6 +4,8 @@
 
 #include "ui/looks/core/CDovoWinXPThemeManager.h"
 
+class CDovoToolBar;
+
 // The current look of the UI library: every control asks GetInstance for it
 // each time it paints and draws its parts through its operations. This class
 // is also the classic look. Only one instance is current; a temporary one
@@ -21,6 +23,7 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   static void DestroyInstance(BOOL bAutoDestroyOnly = FALSE);
   static void RedrawAll();
   static void NotifyFrames();
+  static void RefreshBars();
 
   void SetLook2000(BOOL bLook2000 = TRUE);
   BOOL IsLook2000() const { return m_bLook2000; }
@@ -39,6 +42,7 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual BOOL IsHighlightWholeMenuItem() { return FALSE; }
   virtual BOOL IsCheckedMenuImageFrameless() { return FALSE; }
   virtual COLORREF GetToolbarHighlightColor() { return static_cast<COLORREF>(-1); }
+  virtual BOOL IsToolBarShapeRounded(CDovoToolBar* /*pBar*/) { return FALSE; }
   virtual double GetLightImageRatio() const { return m_dblLightImageRatio; }
   virtual int GetDockingBarCaptionExtraHeight() const { return 0; }
   virtual BOOL IsHighlightTabsOnMouseOver() const { return FALSE; }

@@ -20,6 +20,7 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
            m_clrHighlightDnGradientLight == m_clrHighlightDnGradientDark;
   }
   COLORREF GetToolbarHighlightColor() override { return m_clrToolBarImageHighlight; }
+  BOOL IsToolBarShapeRounded(CDovoToolBar* pBar) override;
   COLORREF GetWindowColor() const override;
 
   virtual COLORREF GetBaseThemeColor();
