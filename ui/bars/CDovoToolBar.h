@@ -23,13 +23,13 @@ class CDovoToolBar : public CDovoControlBar {
   }
 
   // Takes on the current look: its window shape and its text pen.
-  virtual void OnChangeVisualManager() {
+  virtual void OnLookChanged() {
     ApplyWindowShape();
-    m_penText.DeleteObject();
-    m_penText.CreatePen(PS_SOLID, 1, dovoGlobalData.m_colorBarText);
+    m_textPen.DeleteObject();
+    m_textPen.CreatePen(PS_SOLID, 1, dovoGlobalData.m_colorBarText);
   }
 
-  const CPen& GetTextPen() const { return m_penText; }
+  const CPen& GetTextPen() const { return m_textPen; }
 
  protected:
   void ApplyWindowShape() {
@@ -44,5 +44,5 @@ class CDovoToolBar : public CDovoControlBar {
   }
 
   static constexpr int kCornerSize = 4;
-  CPen m_penText;
+  CPen m_textPen;
 };

@@ -5,5 +5,5 @@
 class CDovoAutoHideButton : public CObject {
  public:
   // Wide buttons that show their pane's name beside the icon.
-  static inline BOOL m_bShowText = TRUE;
+  static inline BOOL m_showText = TRUE;
 };

@@ -7,5 +7,5 @@
 class CDovoDockingControlBar : public CDovoControlBar {
  public:
   // Captions show the drop-down button that opens the bar's menu.
-  static inline BOOL m_bCaptionMenuButton = FALSE;
+  static inline BOOL m_captionMenuButton = FALSE;
 };

@@ -48,8 +48,8 @@ CDovoVisualManager::CDovoVisualManager(BOOL bTemporary) : m_ActivateFlags(10) {
 
   if (!m_bTemporary) {
     CDovoDockManager::m_refreshSmartDocking = TRUE;
-    CDovoDockingControlBar::m_bCaptionMenuButton = FALSE;
-    CDovoAutoHideButton::m_bShowText = TRUE;
+    CDovoDockingControlBar::m_captionMenuButton = FALSE;
+    CDovoAutoHideButton::m_showText = TRUE;
     dovoGlobalData.UpdateSysColors();
   }
 

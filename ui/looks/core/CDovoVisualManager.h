@@ -49,6 +49,7 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual int GetTabCloseButtonShift() const { return 0; }
   virtual int GetMDITabsBorderSize() { return -1; }
   virtual int GetDockingTabsBorderSize() { return -1; }
+  virtual BOOL IsDockingTabFrameDrawn() { return TRUE; }
   virtual CSize GetButtonExtraBorder() const { return CSize(0, 0); }
   virtual CSize GetCaptionButtonExtraBorder() const { return CSize(0, 0); }
   virtual BOOL OnNcActivate(CWnd* pWnd, BOOL bActive);

@@ -2,6 +2,7 @@
 #include "ui/controls/CDovoTooltipManager.h"
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/docking/CDovoTabbedControlBar.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
@@ -46,6 +47,7 @@ void CDovoVisualManager::SetDefaultManager(CRuntimeClass* pRuntimeClass) {
   DestroyInstance(FALSE);
   dovoGlobalData.UpdateSysColors();
   CDovoDockManager::SetDockMode(2, 0);
+  CDovoTabbedControlBar::ResetTabs();
   NotifyFrames();
   RefreshBars();
   RedrawAll();
@@ -96,6 +98,6 @@ void CDovoVisualManager::RefreshBars() {
   CList<CDovoToolBar*, CDovoToolBar*>& bars = CDovoToolBar::GetAllToolbars();
   for (POSITION position = bars.GetHeadPosition(); position != nullptr;) {
     CDovoToolBar* bar = Live(bars.GetNext(position));
-    if (bar != nullptr) bar->OnChangeVisualManager();
+    if (bar != nullptr) bar->OnLookChanged();
   }
 }

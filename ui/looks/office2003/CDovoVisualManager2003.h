@@ -21,6 +21,7 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
   }
   COLORREF GetToolbarHighlightColor() override { return m_clrToolBarImageHighlight; }
   BOOL IsToolBarShapeRounded(CDovoToolBar* pBar) override;
+  BOOL IsDockingTabFrameDrawn() override { return FALSE; }
   COLORREF GetWindowColor() const override;
 
   virtual COLORREF GetBaseThemeColor();

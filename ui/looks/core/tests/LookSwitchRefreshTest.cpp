@@ -146,14 +146,14 @@ TEST_F(LookSwitchRefreshTest, ATooltipTypeMustBeOneKnownBit) {
 
 TEST_F(LookSwitchRefreshTest, OnlyALookThatCanBecomeCurrentResetsTheDockingBarSettings) {
   for (const BOOL temporary : {TRUE, FALSE}) {
-    CDovoDockingControlBar::m_bCaptionMenuButton = TRUE;
-    CDovoAutoHideButton::m_bShowText = FALSE;
+    CDovoDockingControlBar::m_captionMenuButton = TRUE;
+    CDovoAutoHideButton::m_showText = FALSE;
     CDovoVisualManager look(temporary);
-    EXPECT_EQ(CDovoDockingControlBar::m_bCaptionMenuButton, temporary) << temporary;
-    EXPECT_EQ(CDovoAutoHideButton::m_bShowText, !temporary) << temporary;
+    EXPECT_EQ(CDovoDockingControlBar::m_captionMenuButton, temporary) << temporary;
+    EXPECT_EQ(CDovoAutoHideButton::m_showText, !temporary) << temporary;
   }
-  CDovoDockingControlBar::m_bCaptionMenuButton = FALSE;
-  CDovoAutoHideButton::m_bShowText = TRUE;
+  CDovoDockingControlBar::m_captionMenuButton = FALSE;
+  CDovoAutoHideButton::m_showText = TRUE;
 }
 
 }  // namespace
