@@ -2,8 +2,12 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoWinXPThemeManager.h"
 
+class CDovoAutoHideButton;
+class CDovoGridCtrl;
+class CDovoTabWnd;
 class CDovoToolBar;
 
 // The current look of the UI library: every control asks GetInstance for it
@@ -44,11 +48,25 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual COLORREF GetToolbarHighlightColor() { return static_cast<COLORREF>(-1); }
   virtual BOOL IsToolBarShapeRounded(CDovoToolBar* /*pBar*/) { return FALSE; }
   virtual double GetLightImageRatio() const { return m_dblLightImageRatio; }
+  virtual COLORREF GetActiveCaptionGradientColor(BOOL /*bActive*/) {
+    return dovoGlobalData.m_colorActiveCaptionGradient;
+  }
   virtual int GetDockingBarCaptionExtraHeight() const { return 0; }
+  virtual COLORREF GetTabAreaLineColor(CDovoTabWnd* /*pTabWnd*/) { return dovoGlobalData.m_colorBarShadow; }
+  virtual BOOL IsTabHighlightedOnHover() const { return FALSE; }
   virtual BOOL IsHighlightTabsOnMouseOver() const { return FALSE; }
+  virtual int GetTabsAreaHorzMargin(CDovoTabWnd* /*pTabWnd*/) { return 2; }
+  virtual int GetTabsAreaOption(CDovoTabWnd* /*pTabWnd*/) { return -1; }
+  virtual BOOL IsTabFrameLineFull() const { return TRUE; }
+  virtual int GetTabExtraHeight(CDovoTabWnd* /*pTabWnd*/) { return 0; }
+  // -1 leaves the tab window its own margin.
+  virtual int GetTabHorzMargin(CDovoTabWnd* /*pTabWnd*/, BOOL /*bActive*/) { return -1; }
   virtual int GetTabCloseButtonShift() const { return 0; }
   virtual int GetMDITabsBorderSize() { return -1; }
   virtual int GetDockingTabsBorderSize() { return -1; }
+  virtual COLORREF GetAutoHideButtonTextColor(CDovoAutoHideButton* /*pButton*/) {
+    return dovoGlobalData.m_colorBarText;
+  }
   virtual BOOL IsDockingTabFrameDrawn() { return TRUE; }
   virtual CSize GetButtonExtraBorder() const { return CSize(0, 0); }
   virtual CSize GetCaptionButtonExtraBorder() const { return CSize(0, 0); }
@@ -62,6 +80,23 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual int GetPopupMenuHorzOffset() const { return 1; }
   virtual BOOL IsCustomizeOptionAllowed() const { return TRUE; }
   virtual BOOL IsGridSortArrowOption() const { return FALSE; }
+  // pGrid may be NULL.
+  virtual CBrush* GetGridCaptionBrush(CDovoGridCtrl* /*pGrid*/) { return &dovoGlobalData.m_brushBarFace; }
+  virtual COLORREF GetGridTreeLineColor() { return dovoGlobalData.m_colorLight; }
+  // The classic look leaves these controls to its own drawing.
+  virtual BOOL DrawPushButtonWinXP(CDC* /*pDC*/, CRect /*rect*/, CDovoButton* /*pButton*/, UINT /*uiState*/) {
+    return FALSE;
+  }
+  virtual BOOL DrawComboDropButtonWinXP(CDC* /*pDC*/, CRect /*rect*/, BOOL /*bDisabled*/, BOOL /*bIsDropped*/,
+                                        BOOL /*bIsHighlighted*/) {
+    return FALSE;
+  }
+  virtual BOOL DrawComboBorderWinXP(CDC* /*pDC*/, CRect /*rect*/, BOOL /*bDisabled*/, BOOL /*bIsDropped*/,
+                                    BOOL /*bIsHighlighted*/) {
+    return FALSE;
+  }
+  virtual int GetCustomizeButtonMargin() const { return 2; }
+  virtual BOOL IsOffsetPressedButton() const { return TRUE; }
   virtual BOOL IsMenuConnectedToParent() const { return m_bConnectMenuToParent; }
   virtual int GetMenuImageMargin() const { return m_nMenuImageMargin; }
 

@@ -80,6 +80,11 @@ void CDovoVisualManager2003::ReadThemeColor(HTHEME theme, int part, int state, i
 
 COLORREF CDovoVisualManager2003::GetWindowColor() const { return GetThemedSysColor(m_hThemeWindow, COLOR_WINDOW); }
 
+CBrush* CDovoVisualManager2003::GetGridCaptionBrush(CDovoGridCtrl* pGrid) {
+  if (m_brToolBarGradientLight.GetSafeHandle() == nullptr) return CDovoVisualManagerXP::GetGridCaptionBrush(pGrid);
+  return &m_brToolBarGradientLight;
+}
+
 // The menu bar keeps square corners.
 BOOL CDovoVisualManager2003::IsToolBarShapeRounded(CDovoToolBar* pBar) {
   return dynamic_cast<CDovoMenuBar*>(pBar) == nullptr;
