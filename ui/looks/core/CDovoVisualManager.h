@@ -6,6 +6,9 @@
 #include "ui/looks/core/CDovoWinXPThemeManager.h"
 
 class CDovoAutoHideButton;
+class CDovoComboBox;
+class CDovoEdit;
+class CDovoListCtrl;
 class CDovoGridCtrl;
 class CDovoTabWnd;
 class CDovoToolBar;
@@ -47,6 +50,7 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual BOOL IsCheckedMenuImageFrameless() { return FALSE; }
   virtual COLORREF GetToolbarHighlightColor() { return static_cast<COLORREF>(-1); }
   virtual BOOL IsToolBarShapeRounded(CDovoToolBar* /*pBar*/) { return FALSE; }
+  virtual COLORREF GetDisabledTextColor() { return dovoGlobalData.m_colorGrayText; }
   virtual double GetLightImageRatio() const { return m_dblLightImageRatio; }
   virtual COLORREF GetActiveCaptionGradientColor(BOOL /*bActive*/) {
     return dovoGlobalData.m_colorActiveCaptionGradient;
@@ -76,6 +80,28 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual BOOL IsOwnerDrawScrollBar() const { return FALSE; }
   virtual BOOL IsPushButtonBorderDrawn() { return TRUE; }
   virtual BOOL IsOwnerDrawListBox() const { return FALSE; }
+  // TRUE when the look drew the whole content of the combo box itself.
+  virtual BOOL OnDrawComboBoxText(CDC* /*pDC*/, CDovoComboBox* /*pComboBox*/) { return FALSE; }
+  virtual COLORREF GetEditTextColor(CDovoEdit* /*pEdit*/) { return dovoGlobalData.m_colorWindowText; }
+  virtual COLORREF GetListControlTextColor(CDovoListCtrl* /*pListCtrl*/) { return dovoGlobalData.m_colorWindowText; }
+  virtual int GetSmartDockingTheme() { return 1; }
+  virtual BOOL HasOverlappedAutoHideButtons() const { return FALSE; }
+  // The classic look leaves captions and their system buttons to Windows.
+  virtual BOOL IsOwnerDrawCaption() { return FALSE; }
+  virtual BOOL OnNcPaint(CWnd* /*pWnd*/, const CObList& /*lstSysButtons*/, CRect /*rectRedraw*/) { return FALSE; }
+  virtual CSize GetNcBtnSize(BOOL /*bSmall*/) const { return CSize(0, 0); }
+  virtual COLORREF GetPlannerDefaultColor() const { return m_clrPlannerDefault; }
+  virtual COLORREF GetPlannerGreyColor() const { return m_clrPlannerGrey; }
+  virtual DWORD GetPlannerDrawFlags() const { return 0; }
+  virtual int GetRibbonQATRightMargin() { return 0; }
+  virtual int GetRibbonQATCaptionGap() { return 0; }
+  // -1 lets the ribbon use its own colour.
+  virtual COLORREF GetRibbonTabTextColor(BOOL bDisabled) {
+    return bDisabled ? GetDisabledTextColor() : static_cast<COLORREF>(-1);
+  }
+  virtual COLORREF GetRibbonButtonTextColor(BOOL bDisabled) {
+    return bDisabled ? GetDisabledTextColor() : static_cast<COLORREF>(-1);
+  }
   virtual int GetMenuImageGutterMargin() const { return 2; }
   virtual int GetPopupMenuHorzOffset() const { return 1; }
   virtual BOOL IsCustomizeOptionAllowed() const { return TRUE; }
