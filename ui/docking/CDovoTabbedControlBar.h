@@ -58,6 +58,8 @@ class CDovoTabbedControlBar : public CDovoDockingControlBar {
     CDovoVisualManager* look = CDovoVisualManager::GetInstance();
     tabs.SetTabBorderSize(look->GetDockingTabsBorderSize());
     tabs.SetDrawFrame(look->IsDockingTabFrameDrawn());
+    tabs.SetFullFrameLine(look->IsTabFrameLineFull());
+    tabs.SetUpperCaseLabels(look->IsTabLabelUpperCase());
     tabs.ModifyTabStyle(m_tabStyle);
     tabs.EnableAutoColor(m_autoColors);
     const CArray<COLORREF, COLORREF> builtIn;

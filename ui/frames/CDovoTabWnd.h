@@ -27,6 +27,12 @@ class CDovoTabWnd : public CDovoWnd {
   BOOL IsPlain3D() const { return !m_flat && !m_style4 && !m_style5 && !m_style6 && !m_style8; }
   BOOL IsHighlightTabs() const { return m_highlightTabs; }
 
+  // The frame line runs the whole width, under the buttons too.
+  void SetFullFrameLine(BOOL bFull) { m_fullFrameLine = bFull; }
+  BOOL IsFullFrameLine() const { return m_fullFrameLine; }
+  void SetUpperCaseLabels(BOOL bUpperCase) { m_upperCaseLabels = bUpperCase; }
+  BOOL IsUpperCaseLabels() const { return m_upperCaseLabels; }
+
   void SetDrawFrame(BOOL bDraw) { m_drawFrame = bDraw; }
   BOOL IsDrawFrame() const { return m_drawFrame; }
 
@@ -53,6 +59,8 @@ class CDovoTabWnd : public CDovoWnd {
   BOOL m_style8 = FALSE;
   BOOL m_highlightTabs = FALSE;
   BOOL m_drawFrame = TRUE;
+  BOOL m_fullFrameLine = FALSE;
+  BOOL m_upperCaseLabels = FALSE;
   BOOL m_autoColor = FALSE;
   int m_tabBorderSize = kDefaultBorderSize;
   CArray<COLORREF, COLORREF> m_autoColors;

@@ -62,6 +62,7 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual int GetTabsAreaHorzMargin(CDovoTabWnd* /*pTabWnd*/) { return 2; }
   virtual int GetTabsAreaOption(CDovoTabWnd* /*pTabWnd*/) { return -1; }
   virtual BOOL IsTabFrameLineFull() const { return TRUE; }
+  virtual BOOL IsTabLabelUpperCase() const { return FALSE; }
   virtual int GetTabExtraHeight(CDovoTabWnd* /*pTabWnd*/) { return 0; }
   // -1 leaves the tab window its own margin.
   virtual int GetTabHorzMargin(CDovoTabWnd* /*pTabWnd*/, BOOL /*bActive*/) { return -1; }

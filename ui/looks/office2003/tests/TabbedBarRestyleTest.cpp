@@ -39,6 +39,7 @@ TEST(TabbedBarRestyleTest, EveryLivePaneTakesTheNewLookAndTheClassTabSettingsAtA
     CDovoVisualManager::SetDefaultManager(c.look);
     const CDovoTabWnd& tabs = *live.GetTabWnd();
     EXPECT_EQ(tabs.IsDrawFrame(), c.drawFrame) << c.look->m_lpszClassName;
+    EXPECT_EQ(tabs.IsFullFrameLine(), c.look != RUNTIME_CLASS(CDovoVisualManager2003)) << c.look->m_lpszClassName;
     EXPECT_EQ(tabs.IsStyle4(), c.style4) << c.style;
     EXPECT_EQ(tabs.IsHighlightTabs(), c.style4) << c.style;
     EXPECT_EQ(tabs.IsFlatTab(), c.flat) << c.style;
