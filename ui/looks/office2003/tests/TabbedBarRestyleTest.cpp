@@ -4,6 +4,15 @@
 #include "ui/docking/CDovoTabbedControlBar.h"
 #include "ui/looks/office2003/CDovoVisualManager2003.h"
 
+// A look that writes tab labels in capitals.
+class UpperCaseLook : public CDovoVisualManager {
+  DECLARE_DYNCREATE(UpperCaseLook)
+
+ public:
+  BOOL IsTabLabelUpperCase() const override { return TRUE; }
+};
+IMPLEMENT_DYNCREATE(UpperCaseLook, CDovoVisualManager)
+
 namespace {
 
 BOOL CreatePane(CDovoTabbedControlBar& pane) {
@@ -23,13 +32,15 @@ TEST(TabbedBarRestyleTest, EveryLivePaneTakesTheNewLookAndTheClassTabSettingsAtA
     int style;
     BOOL autoColors;
     BOOL drawFrame;
+    BOOL upperCase;
     BOOL style4;
     BOOL flat;
     INT_PTR colors;
   } cases[] = {
-      {RUNTIME_CLASS(CDovoVisualManager2003), 4, TRUE, FALSE, TRUE, FALSE, 2},
-      {RUNTIME_CLASS(CDovoVisualManagerXP), 1, FALSE, TRUE, FALSE, TRUE, 0},
-      {RUNTIME_CLASS(CDovoVisualManager), 0, TRUE, TRUE, FALSE, FALSE, 2},
+      {RUNTIME_CLASS(CDovoVisualManager2003), 4, TRUE, FALSE, FALSE, TRUE, FALSE, 2},
+      {RUNTIME_CLASS(UpperCaseLook), 0, FALSE, TRUE, TRUE, FALSE, FALSE, 0},
+      {RUNTIME_CLASS(CDovoVisualManagerXP), 1, FALSE, TRUE, FALSE, FALSE, TRUE, 0},
+      {RUNTIME_CLASS(CDovoVisualManager), 0, TRUE, TRUE, FALSE, FALSE, FALSE, 2},
   };
   CDovoTabbedControlBar::m_tabColors.Add(RGB(200, 0, 0));
   CDovoTabbedControlBar::m_tabColors.Add(RGB(0, 200, 0));
@@ -40,6 +51,7 @@ TEST(TabbedBarRestyleTest, EveryLivePaneTakesTheNewLookAndTheClassTabSettingsAtA
     const CDovoTabWnd& tabs = *live.GetTabWnd();
     EXPECT_EQ(tabs.IsDrawFrame(), c.drawFrame) << c.look->m_lpszClassName;
     EXPECT_EQ(tabs.IsFullFrameLine(), c.look != RUNTIME_CLASS(CDovoVisualManager2003)) << c.look->m_lpszClassName;
+    EXPECT_EQ(tabs.IsUpperCaseLabels(), c.upperCase) << c.look->m_lpszClassName;
     EXPECT_EQ(tabs.IsStyle4(), c.style4) << c.style;
     EXPECT_EQ(tabs.IsHighlightTabs(), c.style4) << c.style;
     EXPECT_EQ(tabs.IsFlatTab(), c.flat) << c.style;
