@@ -1,6 +1,8 @@
 #include "ui/looks/core/CDovoVisualManager.h"
 
+#include "ui/docking/CDovoAutoHideButton.h"
 #include "ui/docking/CDovoDockManager.h"
+#include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/foundation/CDovoGlobalData.h"
 
 IMPLEMENT_DYNCREATE(CDovoVisualManager, CObject)
@@ -46,6 +48,8 @@ CDovoVisualManager::CDovoVisualManager(BOOL bTemporary) : m_ActivateFlags(10) {
 
   if (!m_bTemporary) {
     CDovoDockManager::m_refreshSmartDocking = TRUE;
+    CDovoDockingControlBar::m_captionMenuButton = FALSE;
+    CDovoAutoHideButton::m_showText = TRUE;
     dovoGlobalData.UpdateSysColors();
   }
 

@@ -2,7 +2,16 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoWinXPThemeManager.h"
+
+class CDovoAutoHideButton;
+class CDovoComboBox;
+class CDovoEdit;
+class CDovoListCtrl;
+class CDovoGridCtrl;
+class CDovoTabWnd;
+class CDovoToolBar;
 
 // The current look of the UI library: every control asks GetInstance for it
 // each time it paints and draws its parts through its operations. This class
@@ -21,6 +30,7 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   static void DestroyInstance(BOOL bAutoDestroyOnly = FALSE);
   static void RedrawAll();
   static void NotifyFrames();
+  static void RefreshBars();
 
   void SetLook2000(BOOL bLook2000 = TRUE);
   BOOL IsLook2000() const { return m_bLook2000; }
@@ -39,12 +49,30 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual BOOL IsHighlightWholeMenuItem() { return FALSE; }
   virtual BOOL IsCheckedMenuImageFrameless() { return FALSE; }
   virtual COLORREF GetToolbarHighlightColor() { return static_cast<COLORREF>(-1); }
+  virtual BOOL IsToolBarShapeRounded(CDovoToolBar* /*pBar*/) { return FALSE; }
+  virtual COLORREF GetDisabledTextColor() { return dovoGlobalData.m_colorGrayText; }
   virtual double GetLightImageRatio() const { return m_dblLightImageRatio; }
+  virtual COLORREF GetActiveCaptionGradientColor(BOOL /*bActive*/) {
+    return dovoGlobalData.m_colorActiveCaptionGradient;
+  }
   virtual int GetDockingBarCaptionExtraHeight() const { return 0; }
+  virtual COLORREF GetTabAreaLineColor(CDovoTabWnd* /*pTabWnd*/) { return dovoGlobalData.m_colorBarShadow; }
+  virtual BOOL IsTabHighlightedOnHover() const { return FALSE; }
   virtual BOOL IsHighlightTabsOnMouseOver() const { return FALSE; }
+  virtual int GetTabsAreaHorzMargin(CDovoTabWnd* /*pTabWnd*/) { return 2; }
+  virtual int GetTabsAreaOption(CDovoTabWnd* /*pTabWnd*/) { return -1; }
+  virtual BOOL IsTabFrameLineFull() const { return TRUE; }
+  virtual BOOL IsTabLabelUpperCase() const { return FALSE; }
+  virtual int GetTabExtraHeight(CDovoTabWnd* /*pTabWnd*/) { return 0; }
+  // -1 leaves the tab window its own margin.
+  virtual int GetTabHorzMargin(CDovoTabWnd* /*pTabWnd*/, BOOL /*bActive*/) { return -1; }
   virtual int GetTabCloseButtonShift() const { return 0; }
   virtual int GetMDITabsBorderSize() { return -1; }
   virtual int GetDockingTabsBorderSize() { return -1; }
+  virtual COLORREF GetAutoHideButtonTextColor(CDovoAutoHideButton* /*pButton*/) {
+    return dovoGlobalData.m_colorBarText;
+  }
+  virtual BOOL IsDockingTabFrameDrawn() { return TRUE; }
   virtual CSize GetButtonExtraBorder() const { return CSize(0, 0); }
   virtual CSize GetCaptionButtonExtraBorder() const { return CSize(0, 0); }
   virtual BOOL OnNcActivate(CWnd* pWnd, BOOL bActive);
@@ -53,10 +81,49 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual BOOL IsOwnerDrawScrollBar() const { return FALSE; }
   virtual BOOL IsPushButtonBorderDrawn() { return TRUE; }
   virtual BOOL IsOwnerDrawListBox() const { return FALSE; }
+  // TRUE when the look drew the whole content of the combo box itself.
+  virtual BOOL OnDrawComboBoxText(CDC* /*pDC*/, CDovoComboBox* /*pComboBox*/) { return FALSE; }
+  virtual COLORREF GetEditTextColor(CDovoEdit* /*pEdit*/) { return dovoGlobalData.m_colorWindowText; }
+  virtual COLORREF GetListControlTextColor(CDovoListCtrl* /*pListCtrl*/) { return dovoGlobalData.m_colorWindowText; }
+  virtual int GetSmartDockingTheme() { return 1; }
+  virtual BOOL HasOverlappedAutoHideButtons() const { return FALSE; }
+  // The classic look leaves captions and their system buttons to Windows.
+  virtual BOOL IsOwnerDrawCaption() { return FALSE; }
+  virtual BOOL OnNcPaint(CWnd* /*pWnd*/, const CObList& /*lstSysButtons*/, CRect /*rectRedraw*/) { return FALSE; }
+  virtual CSize GetNcBtnSize(BOOL /*bSmall*/) const { return CSize(0, 0); }
+  virtual COLORREF GetPlannerDefaultColor() const { return m_clrPlannerDefault; }
+  virtual COLORREF GetPlannerGreyColor() const { return m_clrPlannerGrey; }
+  virtual DWORD GetPlannerDrawFlags() const { return 0; }
+  virtual int GetRibbonQATRightMargin() { return 0; }
+  virtual int GetRibbonQATCaptionGap() { return 0; }
+  // -1 lets the ribbon use its own colour.
+  virtual COLORREF GetRibbonTabTextColor(BOOL bDisabled) {
+    return bDisabled ? GetDisabledTextColor() : static_cast<COLORREF>(-1);
+  }
+  virtual COLORREF GetRibbonButtonTextColor(BOOL bDisabled) {
+    return bDisabled ? GetDisabledTextColor() : static_cast<COLORREF>(-1);
+  }
   virtual int GetMenuImageGutterMargin() const { return 2; }
   virtual int GetPopupMenuHorzOffset() const { return 1; }
   virtual BOOL IsCustomizeOptionAllowed() const { return TRUE; }
   virtual BOOL IsGridSortArrowOption() const { return FALSE; }
+  // pGrid may be NULL.
+  virtual CBrush* GetGridCaptionBrush(CDovoGridCtrl* /*pGrid*/) { return &dovoGlobalData.m_brushBarFace; }
+  virtual COLORREF GetGridTreeLineColor() { return dovoGlobalData.m_colorLight; }
+  // The classic look leaves these controls to its own drawing.
+  virtual BOOL DrawPushButtonWinXP(CDC* /*pDC*/, CRect /*rect*/, CDovoButton* /*pButton*/, UINT /*uiState*/) {
+    return FALSE;
+  }
+  virtual BOOL DrawComboDropButtonWinXP(CDC* /*pDC*/, CRect /*rect*/, BOOL /*bDisabled*/, BOOL /*bIsDropped*/,
+                                        BOOL /*bIsHighlighted*/) {
+    return FALSE;
+  }
+  virtual BOOL DrawComboBorderWinXP(CDC* /*pDC*/, CRect /*rect*/, BOOL /*bDisabled*/, BOOL /*bIsDropped*/,
+                                    BOOL /*bIsHighlighted*/) {
+    return FALSE;
+  }
+  virtual int GetCustomizeButtonMargin() const { return 2; }
+  virtual BOOL IsOffsetPressedButton() const { return TRUE; }
   virtual BOOL IsMenuConnectedToParent() const { return m_bConnectMenuToParent; }
   virtual int GetMenuImageMargin() const { return m_nMenuImageMargin; }
 

@@ -1,4 +1,8 @@
+#include "ui/bars/CDovoToolBar.h"
+#include "ui/controls/CDovoTooltipManager.h"
 #include "ui/docking/CDovoDockManager.h"
+#include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/docking/CDovoTabbedControlBar.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
@@ -7,10 +11,11 @@
 
 namespace {
 
-// The frame's own object, or null when its window is gone.
-CWnd* LiveFrame(CFrameWnd* frame) {
-  const HWND window = frame->GetSafeHwnd();
-  return window != nullptr && CWnd::FromHandlePermanent(window) != nullptr ? frame : nullptr;
+// The window's own object, or null when its window is gone.
+template <typename Window>
+Window* Live(Window* wnd) {
+  const HWND window = wnd->GetSafeHwnd();
+  return window != nullptr && CWnd::FromHandlePermanent(window) != nullptr ? wnd : nullptr;
 }
 
 // The library's exit clean-up deletes the look it made itself.
@@ -42,8 +47,12 @@ void CDovoVisualManager::SetDefaultManager(CRuntimeClass* pRuntimeClass) {
   DestroyInstance(FALSE);
   dovoGlobalData.UpdateSysColors();
   CDovoDockManager::SetDockMode(2, 0);
+  CDovoTabbedControlBar::ResetTabs();
   NotifyFrames();
+  RefreshBars();
   RedrawAll();
+  CDovoTooltipManager* tooltips = CDovoTooltipManager::GetInstance();
+  if (tooltips != nullptr) tooltips->UpdateTooltips();
 }
 
 void CDovoVisualManager::DestroyInstance(BOOL bAutoDestroyOnly) {
@@ -57,7 +66,7 @@ void CDovoVisualManager::DestroyInstance(BOOL bAutoDestroyOnly) {
 void CDovoVisualManager::NotifyFrames() {
   CList<CFrameWnd*, CFrameWnd*>& frames = CDovoFrameWnd::GetFrameList();
   for (POSITION position = frames.GetHeadPosition(); position != nullptr;) {
-    CWnd* frame = LiveFrame(frames.GetNext(position));
+    CWnd* frame = Live(frames.GetNext(position));
     if (frame != nullptr) frame->SendMessage(DOVO_WM_CHANGEVISUALMANAGER, 0, 0);
   }
 }
@@ -69,11 +78,26 @@ void CDovoVisualManager::RedrawAll() {
   BOOL mainRedrawn = FALSE;
   CList<CFrameWnd*, CFrameWnd*>& frames = CDovoFrameWnd::GetFrameList();
   for (POSITION position = frames.GetHeadPosition(); position != nullptr;) {
-    CWnd* frame = LiveFrame(frames.GetNext(position));
+    CWnd* frame = Live(frames.GetNext(position));
     if (frame == nullptr) continue;
     frame->RedrawWindow(nullptr, nullptr, flags);
     mainRedrawn = mainRedrawn || frame->GetSafeHwnd() == mainWindow;
   }
   if (!mainRedrawn && mainWindow != nullptr && CWnd::FromHandlePermanent(mainWindow) != nullptr)
     mainWnd->RedrawWindow(nullptr, nullptr, flags);
+  CList<CDovoToolBar*, CDovoToolBar*>& bars = CDovoToolBar::GetAllToolbars();
+  for (POSITION position = bars.GetHeadPosition(); position != nullptr;) {
+    CDovoToolBar* bar = Live(bars.GetNext(position));
+    if (bar != nullptr)
+      bar->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  }
+  CDovoMiniFrameWnd::RedrawAll();
+}
+
+void CDovoVisualManager::RefreshBars() {
+  CList<CDovoToolBar*, CDovoToolBar*>& bars = CDovoToolBar::GetAllToolbars();
+  for (POSITION position = bars.GetHeadPosition(); position != nullptr;) {
+    CDovoToolBar* bar = Live(bars.GetNext(position));
+    if (bar != nullptr) bar->OnLookChanged();
+  }
 }

@@ -4,6 +4,7 @@
 
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/menus/CDovoMenuBar.h"
 
 IMPLEMENT_DYNCREATE(CDovoVisualManager2003, CDovoVisualManagerXP)
 
@@ -78,6 +79,16 @@ void CDovoVisualManager2003::ReadThemeColor(HTHEME theme, int part, int state, i
 }
 
 COLORREF CDovoVisualManager2003::GetWindowColor() const { return GetThemedSysColor(m_hThemeWindow, COLOR_WINDOW); }
+
+CBrush* CDovoVisualManager2003::GetGridCaptionBrush(CDovoGridCtrl* pGrid) {
+  if (m_brToolBarGradientLight.GetSafeHandle() == nullptr) return CDovoVisualManagerXP::GetGridCaptionBrush(pGrid);
+  return &m_brToolBarGradientLight;
+}
+
+// The menu bar keeps square corners.
+BOOL CDovoVisualManager2003::IsToolBarShapeRounded(CDovoToolBar* pBar) {
+  return dynamic_cast<CDovoMenuBar*>(pBar) == nullptr;
+}
 
 COLORREF CDovoVisualManager2003::GetBaseThemeColor() {
   if (m_bIsStandardWinXPTheme && m_hThemeWindow != nullptr) return GetThemedSysColor(m_hThemeWindow, COLOR_MENUHILIGHT);

@@ -20,6 +20,27 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
            m_clrHighlightDnGradientLight == m_clrHighlightDnGradientDark;
   }
   COLORREF GetToolbarHighlightColor() override { return m_clrToolBarImageHighlight; }
+  BOOL IsToolBarShapeRounded(CDovoToolBar* pBar) override;
+  BOOL IsDockingTabFrameDrawn() override { return FALSE; }
+  COLORREF GetActiveCaptionGradientColor(BOOL bActive) override {
+    return bActive ? m_clrHighlightDnGradientDark : m_clrHighlightGradientDark;
+  }
+  BOOL IsTabHighlightedOnHover() const override { return TRUE; }
+  BOOL IsTabFrameLineFull() const override { return FALSE; }
+  CBrush* GetGridCaptionBrush(CDovoGridCtrl* pGrid) override;
+  COLORREF GetGridTreeLineColor() override { return m_clrHighlightMenuItem; }
+  // Buttons and combo boxes take the Windows theme when it is open.
+  BOOL DrawPushButtonWinXP(CDC* pDC, CRect rect, CDovoButton* pButton, UINT uiState) override {
+    return DrawPushButton(pDC, rect, pButton, uiState);
+  }
+  BOOL DrawComboDropButtonWinXP(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted) override {
+    return DrawComboDropButton(pDC, rect, bDisabled, bIsDropped, bIsHighlighted);
+  }
+  BOOL DrawComboBorderWinXP(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted) override {
+    return DrawComboBorder(pDC, rect, bDisabled, bIsDropped, bIsHighlighted);
+  }
+  int GetCustomizeButtonMargin() const override { return 1; }
+  BOOL IsOffsetPressedButton() const override { return FALSE; }
   COLORREF GetWindowColor() const override;
 
   virtual COLORREF GetBaseThemeColor();

@@ -20,6 +20,11 @@ class CDovoVisualManagerXP : public CDovoVisualManager {
   int GetPopupMenuHorzOffset() const override { return 0; }
   BOOL IsCustomizeOptionAllowed() const override { return FALSE; }
   BOOL IsGridSortArrowOption() const override { return TRUE; }
+  COLORREF GetTabAreaLineColor(CDovoTabWnd* /*pTabWnd*/) override { return m_clrSeparator; }
+  COLORREF GetAutoHideButtonTextColor(CDovoAutoHideButton* /*pButton*/) override {
+    return dovoGlobalData.m_colorDarkShadow;
+  }
+  CBrush* GetGridCaptionBrush(CDovoGridCtrl* /*pGrid*/) override { return &m_brBarBkgnd; }
 
   // Gripper brushes are made on first use and kept across colour updates.
   virtual void CreateGripperBrushes();

@@ -226,4 +226,39 @@ TEST_F(VisualManagerTest, EveryFrameIsToldOfTheSwitchAndRedrawnOnceEvenWhenItIsT
   for (CountingFrame* frame : frames) frame->DestroyWindow();
 }
 
+// A look whose disabled text has a colour of its own.
+class GreyedLook : public CDovoVisualManager {
+ public:
+  GreyedLook() : CDovoVisualManager(TRUE) {}
+  COLORREF GetDisabledTextColor() override { return RGB(1, 2, 3); }
+};
+
+TEST_F(VisualManagerTest, RibbonTextIsTheLooksDisabledColourOnlyWhenDisabled) {
+  GreyedLook greyed;
+  CDovoVisualManager classic(TRUE);
+  const struct {
+    CDovoVisualManager* look;
+    BOOL disabled;
+    COLORREF expected;
+  } cases[] = {
+      {&greyed, TRUE, RGB(1, 2, 3)},
+      {&greyed, FALSE, static_cast<COLORREF>(-1)},
+      {&classic, TRUE, dovoGlobalData.m_colorGrayText},
+      {&classic, FALSE, static_cast<COLORREF>(-1)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.look->GetRibbonTabTextColor(c.disabled), c.expected) << c.disabled;
+    EXPECT_EQ(c.look->GetRibbonButtonTextColor(c.disabled), c.expected) << c.disabled;
+  }
+}
+
+TEST_F(VisualManagerTest, ThePlannerColoursComeFromTheColourUpdate) {
+  CDovoVisualManager look(TRUE);
+  look.m_clrPlannerDefault = RGB(9, 9, 9);
+  look.m_clrPlannerGrey = RGB(8, 8, 8);
+  look.OnUpdateSystemColors();
+  EXPECT_EQ(look.GetPlannerDefaultColor(), RGB(255, 255, 0));
+  EXPECT_EQ(look.GetPlannerGreyColor(), RGB(128, 128, 128));
+}
+
 }  // namespace

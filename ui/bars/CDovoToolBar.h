@@ -1,0 +1,48 @@
+#pragma once
+#include <afxtempl.h>
+#include <afxwin.h>
+
+#include "ui/bars/CDovoControlBar.h"
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/core/CDovoVisualManager.h"
+
+// The library's toolbar. Every toolbar is listed from construction to
+// destruction, so that a look switch reaches them all.
+class CDovoToolBar : public CDovoControlBar {
+ public:
+  CDovoToolBar() { GetAllToolbars().AddTail(this); }
+  ~CDovoToolBar() override {
+    CList<CDovoToolBar*, CDovoToolBar*>& bars = GetAllToolbars();
+    POSITION position = bars.Find(this);
+    if (position != nullptr) bars.RemoveAt(position);
+  }
+
+  static CList<CDovoToolBar*, CDovoToolBar*>& GetAllToolbars() {
+    static CList<CDovoToolBar*, CDovoToolBar*> bars;
+    return bars;
+  }
+
+  // Takes on the current look: its window shape and its text pen.
+  virtual void OnLookChanged() {
+    ApplyWindowShape();
+    m_textPen.DeleteObject();
+    m_textPen.CreatePen(PS_SOLID, 1, dovoGlobalData.m_colorBarText);
+  }
+
+  const CPen& GetTextPen() const { return m_textPen; }
+
+ protected:
+  void ApplyWindowShape() {
+    if (!CDovoVisualManager::GetInstance()->IsToolBarShapeRounded(this)) {
+      SetWindowRgn(nullptr, FALSE);
+      return;
+    }
+    CRect rect;
+    GetWindowRect(rect);
+    // The window owns the region once it is set.
+    SetWindowRgn(::CreateRoundRectRgn(0, 0, rect.Width() + 1, rect.Height() + 1, kCornerSize, kCornerSize), TRUE);
+  }
+
+  static constexpr int kCornerSize = 4;
+  CPen m_textPen;
+};

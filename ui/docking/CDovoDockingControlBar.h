@@ -1,0 +1,11 @@
+#pragma once
+#include <afxwin.h>
+
+#include "ui/bars/CDovoControlBar.h"
+
+// A bar that docks at a frame's edge, floats, or joins a tab group.
+class CDovoDockingControlBar : public CDovoControlBar {
+ public:
+  // Captions show the drop-down button that opens the bar's menu.
+  static inline BOOL m_captionMenuButton = FALSE;
+};

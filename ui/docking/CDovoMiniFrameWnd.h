@@ -1,0 +1,30 @@
+#pragma once
+#include <afxtempl.h>
+#include <afxwin.h>
+
+// The floating frame that holds undocked bars. Every mini frame is listed
+// from construction to destruction, so that a look switch redraws them all.
+class CDovoMiniFrameWnd : public CMiniFrameWnd {
+ public:
+  CDovoMiniFrameWnd() { GetMiniFrames().AddTail(this); }
+  ~CDovoMiniFrameWnd() override {
+    CList<CDovoMiniFrameWnd*, CDovoMiniFrameWnd*>& frames = GetMiniFrames();
+    POSITION position = frames.Find(this);
+    if (position != nullptr) frames.RemoveAt(position);
+  }
+
+  static void RedrawAll() {
+    CList<CDovoMiniFrameWnd*, CDovoMiniFrameWnd*>& frames = GetMiniFrames();
+    for (POSITION position = frames.GetHeadPosition(); position != nullptr;) {
+      CDovoMiniFrameWnd* frame = frames.GetNext(position);
+      if (frame->GetSafeHwnd() == nullptr) continue;
+      frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    }
+  }
+
+ private:
+  static CList<CDovoMiniFrameWnd*, CDovoMiniFrameWnd*>& GetMiniFrames() {
+    static CList<CDovoMiniFrameWnd*, CDovoMiniFrameWnd*> frames;
+    return frames;
+  }
+};

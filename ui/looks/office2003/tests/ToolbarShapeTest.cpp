@@ -1,0 +1,49 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include "ui/bars/CDovoToolBar.h"
+#include "ui/looks/office2003/CDovoVisualManager2003.h"
+#include "ui/menus/CDovoMenuBar.h"
+
+namespace {
+
+BOOL HasRegion(CWnd& wnd) {
+  HRGN probe = ::CreateRectRgn(0, 0, 0, 0);
+  const int kind = ::GetWindowRgn(wnd.GetSafeHwnd(), probe);
+  ::DeleteObject(probe);
+  return kind != ERROR;
+}
+
+TEST(ToolbarShapeTest, TheLookDecidesWhichToolbarsGetRoundedCornersAtEverySwitch) {
+  CDovoToolBar toolBar;
+  CDovoMenuBar menuBar;
+  for (CWnd* bar : {static_cast<CWnd*>(&toolBar), static_cast<CWnd*>(&menuBar)})
+    ASSERT_TRUE(bar->CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP | WS_VISIBLE, CRect(0, 0, 120, 26), nullptr, 0));
+  const struct {
+    CRuntimeClass* look;
+    BOOL toolBarRounded;
+  } cases[] = {
+      {RUNTIME_CLASS(CDovoVisualManager2003), TRUE},
+      {RUNTIME_CLASS(CDovoVisualManagerXP), FALSE},
+      {RUNTIME_CLASS(CDovoVisualManager2003), TRUE},
+      {RUNTIME_CLASS(CDovoVisualManager), FALSE},
+  };
+  for (const auto& c : cases) {
+    CDovoVisualManager::SetDefaultManager(c.look);
+    EXPECT_EQ(HasRegion(toolBar), c.toolBarRounded) << c.look->m_lpszClassName;
+    EXPECT_FALSE(HasRegion(menuBar)) << c.look->m_lpszClassName;
+  }
+  CDovoVisualManager::SetDefaultManager(RUNTIME_CLASS(CDovoVisualManager2003));
+  // The corner pixel falls outside the rounded outline.
+  HRGN region = ::CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(::GetWindowRgn(toolBar.GetSafeHwnd(), region), ERROR);
+  EXPECT_FALSE(::PtInRegion(region, 0, 0));
+  EXPECT_TRUE(::PtInRegion(region, 60, 13));
+  ::DeleteObject(region);
+  toolBar.DestroyWindow();
+  menuBar.DestroyWindow();
+  CDovoVisualManager::SetDefaultManager(nullptr);
+  CDovoVisualManager::DestroyInstance(TRUE);
+}
+
+}  // namespace
