@@ -141,8 +141,8 @@ BOOL CDovoVisualManager2007::HasFrameSkins() {
 
 BOOL CDovoVisualManager2007::IsStatusBarCoversFrame() { return IsOwnerDrawCaption(); }
 
-CBrush& CDovoVisualManager2007::GetGridCaptionBrush() {
-  return m_brMenuGroupBackground.GetSafeHandle() != nullptr ? m_brMenuGroupBackground : m_brBarBkgnd;
+CBrush* CDovoVisualManager2007::GetGridCaptionBrush(CDovoGridCtrl* /*pGrid*/) {
+  return m_brMenuGroupBackground.GetSafeHandle() != nullptr ? &m_brMenuGroupBackground : &m_brBarBkgnd;
 }
 
 CBrush& CDovoVisualManager2007::GetDlgBackBrush(CWnd* /*pDlg*/) {

@@ -52,10 +52,10 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
 
   void OnUpdateSystemColors() override;
   BOOL IsStatusBarCoversFrame() override;
-  virtual CBrush& GetGridCaptionBrush();
+  CBrush* GetGridCaptionBrush(CDovoGridCtrl* pGrid) override;
   virtual BOOL IsDarkScheme() const { return m_nCurrentStyle == kBlack; }
   virtual CBrush& GetDlgBackBrush(CWnd* pDlg);
-  virtual BOOL IsOwnerDrawCaption() { return FALSE; }
+  BOOL IsOwnerDrawCaption() override { return FALSE; }
 
   virtual void ResetStyleColors();
   virtual BOOL IsStyleOption() const { return FALSE; }

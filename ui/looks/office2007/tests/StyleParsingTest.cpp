@@ -205,7 +205,7 @@ TEST_F(StyleParsingTest, MenuReadsItsColoursAndSkipsABrokenImage) {
   EXPECT_EQ(m_look.m_clrEditBorderHighlighted, RGB(255, 189, 105)) << "the item border read by MENU";
   EXPECT_EQ(m_look.m_clrEditSelection, RGB(1, 2, 3));
   EXPECT_EQ(m_look.m_clrRibbonEditSelection, RGB(1, 2, 3));
-  EXPECT_NE(m_look.GetGridCaptionBrush().GetSafeHandle(), m_look.m_brBarBkgnd.GetSafeHandle());
+  EXPECT_NE(m_look.GetGridCaptionBrush(nullptr)->GetSafeHandle(), m_look.m_brBarBkgnd.GetSafeHandle());
 }
 
 TEST_F(StyleParsingTest, ComboPressedColoursFollowTheHighlightedOnesReadJustBefore) {
