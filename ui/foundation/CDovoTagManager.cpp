@@ -8,8 +8,13 @@
 BOOL CDovoTagManager::s_formatOutput = TRUE;
 COLORREF CDovoTagManager::s_adaptBaseColor = static_cast<COLORREF>(-1);
 COLORREF CDovoTagManager::s_adaptTargetColor = static_cast<COLORREF>(-1);
+std::vector<CDovoTagManager::Lookup>* CDovoTagManager::s_lookups = nullptr;
 
 CDovoTagManager::CDovoTagManager(LPCTSTR buffer) { SetBuffer(buffer); }
+
+CDovoTagManager::CDovoTagManager(LPCTSTR buffer, BOOL recordLookups) : m_recordLookups(recordLookups) {
+  SetBuffer(buffer);
+}
 
 void CDovoTagManager::SetBuffer(LPCTSTR buffer) { m_buffer = buffer != nullptr ? buffer : L""; }
 
@@ -32,6 +37,12 @@ BOOL CDovoTagManager::LoadFromResource(LPCTSTR resourceName, LPCTSTR resourceTyp
 }
 
 BOOL CDovoTagManager::ExcludeTag(LPCTSTR tag, CString& value, BOOL characterList) {
+  const BOOL found = CutTag(tag, value, characterList);
+  if (s_lookups != nullptr && m_recordLookups && tag != nullptr) s_lookups->push_back({tag, found});
+  return found;
+}
+
+BOOL CDovoTagManager::CutTag(LPCTSTR tag, CString& value, BOOL characterList) {
   if (tag == nullptr || *tag == L'\0' || m_buffer.IsEmpty()) return FALSE;
   CString openTag;
   openTag.Format(L"<%s>", tag);

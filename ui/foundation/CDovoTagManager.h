@@ -1,6 +1,8 @@
 #pragma once
 #include <afxwin.h>
 
+#include <vector>
+
 #include "ui/foundation/CDovoControlRendererParams.h"
 
 class CDovoControlRenderer;
@@ -73,12 +75,26 @@ class CDovoTagManager : public CObject {
   static COLORREF s_adaptBaseColor;
   static COLORREF s_adaptTargetColor;
 
+  // Set by a check that a text holds every item its reader asks for: each
+  // name looked for, in order, and whether it was there. Off when null.
+  struct Lookup {
+    CString tag;
+    BOOL found;
+  };
+  static std::vector<Lookup>* s_lookups;
+
  private:
+  // The sub-items of one value (a colour's parts, a skin's image and rectangles)
+  // are the value's own business, kept out of the lookups.
+  CDovoTagManager(LPCTSTR buffer, BOOL recordLookups);
+
   template <typename Value, typename Parser>
   BOOL ReadTrimmed(LPCTSTR tag, Value& value, Parser parse);
+  BOOL CutTag(LPCTSTR tag, CString& value, BOOL characterList);
   int FindClosingTag(int valueStart, const CString& openTag, const CString& closeTag) const;
   static void ApplyCharacterList(CString& value);
   static COLORREF AdaptColor(COLORREF color);
 
   CString m_buffer;
+  BOOL m_recordLookups = TRUE;
 };

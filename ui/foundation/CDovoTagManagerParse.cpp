@@ -68,7 +68,7 @@ BOOL CDovoTagManager::ParseUInt(const CString& text, UINT& value) {
 }
 
 BOOL CDovoTagManager::ParsePoint(const CString& text, CPoint& value) {
-  CDovoTagManager tags(text);
+  CDovoTagManager tags(text, FALSE);
   CString parts[2];
   int numbers[2];
   if (ReadAllNonEmpty(tags, {L"X", L"Y"}, parts)) {
@@ -81,7 +81,7 @@ BOOL CDovoTagManager::ParsePoint(const CString& text, CPoint& value) {
 }
 
 BOOL CDovoTagManager::ParseSize(const CString& text, CSize& value) {
-  CDovoTagManager tags(text);
+  CDovoTagManager tags(text, FALSE);
   CString parts[2];
   int numbers[2];
   if (ReadAllNonEmpty(tags, {L"WIDTH", L"HEIGHT"}, parts)) {
@@ -94,7 +94,7 @@ BOOL CDovoTagManager::ParseSize(const CString& text, CSize& value) {
 }
 
 BOOL CDovoTagManager::ParseRect(const CString& text, CRect& value) {
-  CDovoTagManager tags(text);
+  CDovoTagManager tags(text, FALSE);
   CPoint offset;
   CSize size;
   if (tags.ReadPoint(L"OFFSET", offset) && tags.ReadSize(L"SIZE", size)) {
@@ -121,7 +121,7 @@ BOOL CDovoTagManager::ParseRect(const CString& text, CRect& value) {
 }
 
 BOOL CDovoTagManager::ParseColor(const CString& text, COLORREF& value) {
-  CDovoTagManager tags(text);
+  CDovoTagManager tags(text, FALSE);
   CString alpha;
   const BOOL hasAlpha = tags.ExcludeTag(L"A", alpha);
   CString rgb[3];
@@ -169,7 +169,7 @@ BOOL CDovoTagManager::ParseControlRendererParams(const CString& text, CDovoContr
   read.m_resourceId = params.m_resourceId;
   read.m_imageName = params.m_imageName;
   read.SetAdaptationColors(s_adaptBaseColor, s_adaptTargetColor);
-  CDovoTagManager tags(text);
+  CDovoTagManager tags(text, FALSE);
   CSize size;
   if (!tags.ReadRect(L"RECT", read.m_rectImage) && tags.ReadSize(L"SIZE", size)) {
     read.m_rectImage = CRect(CPoint(0, 0), size);
@@ -195,7 +195,7 @@ BOOL CDovoTagManager::ParseControlRenderer(const CString& text, CDovoControlRend
 
 BOOL CDovoTagManager::ParseToolBarImages(const CString& text, CDovoToolBarImages& images, LPCTSTR resourceName) {
   images.Clear();
-  CDovoTagManager tags(text);
+  CDovoTagManager tags(text, FALSE);
   CSize size(0, 0);
   BOOL checkPremultiplied = TRUE;
   BOOL mapTo3D = FALSE;

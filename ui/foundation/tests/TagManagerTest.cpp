@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "ui/foundation/CDovoControlRendererParams.h"
 #include "ui/foundation/CDovoTagManager.h"
@@ -284,6 +285,32 @@ TEST(TagManagerTest, Utf8Text) {
   delete[] text;
   EXPECT_EQ(Tags::UTF8ToString("", text), 0);
   EXPECT_EQ(text, nullptr);
+}
+
+// A check of a text's keys sees each item a reader asks for, found or not,
+// and none of the parts of a value, such as a colour's channels.
+TEST(TagManagerTest, RecordsTheItemsLookedForWhenAsked) {
+  Tags tags(L"<Face><R>1</R><G>2</G><B>3</B></Face><Size>2, 3</Size>");
+  COLORREF colour = kUnread;
+  CSize size;
+  CString text;
+  std::vector<Tags::Lookup> lookups;
+  Tags::s_lookups = &lookups;
+  tags.ReadColor(L"Face", colour);
+  tags.ReadString(L"Border", text);
+  tags.ReadSize(L"Size", size);
+  Tags::s_lookups = nullptr;
+  tags.ReadString(L"Unrecorded", text);
+  const struct {
+    LPCWSTR tag;
+    BOOL found;
+  } expected[] = {{L"Face", TRUE}, {L"Border", FALSE}, {L"Size", TRUE}};
+  ASSERT_EQ(lookups.size(), _countof(expected));
+  for (size_t i = 0; i < lookups.size(); ++i) {
+    EXPECT_EQ(lookups[i].tag, CString(expected[i].tag)) << i;
+    EXPECT_EQ(lookups[i].found, expected[i].found) << i;
+  }
+  EXPECT_EQ(colour, RGB(1, 2, 3));
 }
 
 }  // namespace
