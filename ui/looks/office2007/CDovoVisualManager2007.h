@@ -57,8 +57,12 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   virtual CBrush& GetDlgBackBrush(CWnd* pDlg);
   BOOL IsOwnerDrawCaption() override { return FALSE; }
 
+  // Frames, captions and caption buttons.
+
   virtual void ResetStyleColors();
   virtual BOOL IsStyleOption() const { return FALSE; }
+
+  // Bars, status bar, caption bar, Outlook bar, toolbar buttons and menus.
 
   virtual BOOL ParseStyleXML(CDovoTagManager& tm);
   virtual BOOL ParseStyleXMLVersion(const CString& strItem);
@@ -78,6 +82,8 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   virtual BOOL ParseStyleXMLPopup(const CString& strItem);
   virtual BOOL ParseStyleXMLSlider(const CString& strItem);
   virtual BOOL ParseStyleXMLCalculator(const CString& strItem);
+
+  // Tabs, tasks pane, headers, combo boxes, edits, spins, check boxes, radio buttons and look queries.
 
   // Remakes a GDI object as a solid brush or 1-pixel pen of a colour.
   static void RemakeBrush(CBrush& brush, COLORREF colour);
