@@ -55,9 +55,19 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   CBrush* GetGridCaptionBrush(CDovoGridCtrl* pGrid) override;
   virtual BOOL IsDarkScheme() const { return m_nCurrentStyle == kBlack; }
   virtual CBrush& GetDlgBackBrush(CWnd* pDlg);
-  BOOL IsOwnerDrawCaption() override { return FALSE; }
 
   // Frames, captions and caption buttons.
+  BOOL IsOwnerDrawCaption() override;
+  BOOL OnNcActivate(CWnd* pWnd, BOOL bActive) override;
+  void OnActivateApp(CWnd* pWnd, BOOL bActive) override;
+  CSize GetNcBtnSize(BOOL bSmall) const override { return m_szNcBtnSize[bSmall ? 1 : 0]; }
+  virtual COLORREF GetRibbonCaptionTextColor(BOOL bActive, BOOL bTitle);
+  // nState: 0 normal, 1 pressed, 2 highlighted.
+  virtual void DrawNcBtn(CDC* pDC, const CRect& rect, UINT nButton, int nState, BOOL bSmall, BOOL bActive,
+                         BOOL bInRibbonCaption, BOOL bEnabled);
+  // Splits a frame's window text into its title and document parts; see the frame's FWS_ flags.
+  static void SplitCaption(const CString& strText, const CString& strFrameTitle, DWORD dwStyle, CString& strTitle,
+                           CString& strDocument, BOOL& bPrefix);
 
   virtual void ResetStyleColors();
   virtual BOOL IsStyleOption() const { return FALSE; }
