@@ -65,6 +65,10 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   // nState: 0 normal, 1 pressed, 2 highlighted.
   virtual void DrawNcBtn(CDC* pDC, const CRect& rect, UINT nButton, int nState, BOOL bSmall, BOOL bActive,
                          BOOL bInRibbonCaption, BOOL bEnabled);
+  // Draws the title and document parts of a caption in their colours; rect ends as the last part's rectangle.
+  virtual void DrawNcText(CDC* pDC, CRect& rect, const CString& strTitle, const CString& strDocument, BOOL bPrefix,
+                          BOOL bActive, BOOL bRTL, BOOL bCenter, BOOL bGlass = FALSE, int nGlowSize = 0,
+                          COLORREF clrText = static_cast<COLORREF>(-1));
   // Splits a frame's window text into its title and document parts; see the frame's FWS_ flags.
   static void SplitCaption(const CString& strText, const CString& strFrameTitle, DWORD dwStyle, CString& strTitle,
                            CString& strDocument, BOOL& bPrefix);
