@@ -60,6 +60,7 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   BOOL IsOwnerDrawCaption() override;
   BOOL OnNcActivate(CWnd* pWnd, BOOL bActive) override;
   void OnActivateApp(CWnd* pWnd, BOOL bActive) override;
+  BOOL OnSetWindowRegion(CWnd* pWnd, int cx, int cy) override;
   CSize GetNcBtnSize(BOOL bSmall) const override { return m_szNcBtnSize[bSmall ? 1 : 0]; }
   virtual COLORREF GetRibbonCaptionTextColor(BOOL bActive, BOOL bTitle);
   // nState: 0 normal, 1 pressed, 2 highlighted.
