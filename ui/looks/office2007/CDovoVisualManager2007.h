@@ -66,6 +66,11 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   // nState: 0 normal, 1 pressed, 2 highlighted.
   virtual void DrawNcBtn(CDC* pDC, const CRect& rect, UINT nButton, int nState, BOOL bSmall, BOOL bActive,
                          BOOL bInRibbonCaption, BOOL bEnabled);
+  virtual CFont& GetRibbonCaptionFont();
+  // Composes a caption off screen: back, icon, the buttons of lstSysButtons (CDovoFrameCaptionButton) and text.
+  virtual void DrawNcCaption(CDC* pDC, CRect rectCaption, DWORD dwStyle, DWORD dwStyleEx, const CString& strTitle,
+                             const CString& strDocument, HICON hIcon, BOOL bPrefix, BOOL bActive, BOOL bTextCenter,
+                             const CObList& lstSysButtons);
   // Draws the title and document parts of a caption in their colours; rect ends as the last part's rectangle.
   virtual void DrawNcText(CDC* pDC, CRect& rect, const CString& strTitle, const CString& strDocument, BOOL bPrefix,
                           BOOL bActive, BOOL bRTL, BOOL bCenter, BOOL bGlass = FALSE, int nGlowSize = 0,
@@ -518,4 +523,8 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   void CleanRenderers();
   void ClearStripsAndCaches();
   void DeleteStyleGdiObjects();
+  void DrawNcCaptionBack(CDC* pDC, const CRect& rect, BOOL bMaximized, int borderHeight, UINT frame);
+  // Draws the buttons and answers where the text must end.
+  int DrawNcCaptionButtons(CDC* pDC, const CObList& lstSysButtons, DWORD dwStyle, CSize border, int textRight,
+                           BOOL bActive);
 };
