@@ -61,6 +61,7 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   BOOL OnNcActivate(CWnd* pWnd, BOOL bActive) override;
   void OnActivateApp(CWnd* pWnd, BOOL bActive) override;
   BOOL OnSetWindowRegion(CWnd* pWnd, int cx, int cy) override;
+  BOOL OnNcPaint(CWnd* pWnd, const CObList& lstSysButtons, CRect rectRedraw) override;
   CSize GetNcBtnSize(BOOL bSmall) const override { return m_szNcBtnSize[bSmall ? 1 : 0]; }
   virtual COLORREF GetRibbonCaptionTextColor(BOOL bActive, BOOL bTitle);
   // nState: 0 normal, 1 pressed, 2 highlighted.
@@ -523,6 +524,10 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   void CleanRenderers();
   void ClearStripsAndCaches();
   void DeleteStyleGdiObjects();
+  // Works out a window's caption rectangle, title and icon and draws the caption.
+  void DrawNcCaptionOf(CDC* pDC, CWnd* pWnd, CRect& rectCaption, const CRect& rectClient, BOOL bActive,
+                       const CObList& lstSysButtons);
+  void DrawNcBorder(CDC* pDC, CWnd* pWnd, const CRect& rectBorder, BOOL bDialog, BOOL bActive);
   void DrawNcCaptionBack(CDC* pDC, const CRect& rect, BOOL bMaximized, int borderHeight, UINT frame);
   // Draws the buttons and answers where the text must end.
   int DrawNcCaptionButtons(CDC* pDC, const CObList& lstSysButtons, DWORD dwStyle, CSize border, int textRight,
