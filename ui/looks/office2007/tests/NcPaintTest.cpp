@@ -4,6 +4,7 @@
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/Rendering.h"
 #include "testing/win32/win32/TestWindow.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/looks/office2007/tests/RealStyleFixture.h"
 
@@ -75,6 +76,29 @@ TEST_F(NcPaintTest, BorderTakesFrameZeroActiveAndOneInactive) {
     CWindowDC dc(&window.wnd());
     EXPECT_EQ(frames[active ? 0 : 1].pixel(probe.x, probe.y), dc.GetPixel(probe));
   }
+}
+
+TEST_F(NcPaintTest, PaintsNothingWhileTheStyleIsNotInForce) {
+  CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);
+  ASSERT_NE(nullptr, look);
+  LookFramedWindow window(*look);
+  const struct {
+    const char* name;
+    BOOL* field;
+    BOOL value;
+  } cases[] = {{"8 bits", &dovoGlobalData.m_bitsPerPixel, 8},
+               {"high contrast", &dovoGlobalData.m_highContrastBlack, TRUE},
+               {"unloaded", &look->m_bLoaded, FALSE}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const BOOL saved = *test.field;
+    *test.field = test.value;
+    window.wnd().SendMessage(WM_NCPAINT, 0, 0);
+    *test.field = saved;
+    EXPECT_FALSE(window.painted());
+  }
+  window.wnd().SendMessage(WM_NCPAINT, 0, 0);
+  EXPECT_TRUE(window.painted());
 }
 
 }  // namespace
