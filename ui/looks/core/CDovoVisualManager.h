@@ -177,6 +177,10 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   COLORREF m_clrBarShadowCopy;
   COLORREF m_clrBarTextCopy;
 
+  // Frames, captions and caption buttons.
+  // Until frames hold a ribbon bar, the classic look leaves every region to the system.
+  virtual BOOL OnSetWindowRegion(CWnd* /*pWnd*/, int /*cx*/, int /*cy*/) { return FALSE; }
+
  protected:
   // Records a window's activation; handles of windows that are gone are
   // dropped first, so the map never outlives its windows.

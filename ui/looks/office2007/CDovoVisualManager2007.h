@@ -55,9 +55,30 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   CBrush* GetGridCaptionBrush(CDovoGridCtrl* pGrid) override;
   virtual BOOL IsDarkScheme() const { return m_nCurrentStyle == kBlack; }
   virtual CBrush& GetDlgBackBrush(CWnd* pDlg);
-  BOOL IsOwnerDrawCaption() override { return FALSE; }
 
   // Frames, captions and caption buttons.
+  BOOL IsOwnerDrawCaption() override;
+  BOOL OnNcActivate(CWnd* pWnd, BOOL bActive) override;
+  void OnActivateApp(CWnd* pWnd, BOOL bActive) override;
+  BOOL OnSetWindowRegion(CWnd* pWnd, int cx, int cy) override;
+  BOOL OnNcPaint(CWnd* pWnd, const CObList& lstSysButtons, CRect rectRedraw) override;
+  CSize GetNcBtnSize(BOOL bSmall) const override { return m_szNcBtnSize[bSmall ? 1 : 0]; }
+  virtual COLORREF GetRibbonCaptionTextColor(BOOL bActive, BOOL bTitle);
+  // nState: 0 normal, 1 pressed, 2 highlighted.
+  virtual void DrawNcBtn(CDC* pDC, const CRect& rect, UINT nButton, int nState, BOOL bSmall, BOOL bActive,
+                         BOOL bInRibbonCaption, BOOL bEnabled);
+  virtual CFont& GetRibbonCaptionFont();
+  // Composes a caption off screen: back, icon, the buttons of lstSysButtons (CDovoFrameCaptionButton) and text.
+  virtual void DrawNcCaption(CDC* pDC, CRect rectCaption, DWORD dwStyle, DWORD dwStyleEx, const CString& strTitle,
+                             const CString& strDocument, HICON hIcon, BOOL bPrefix, BOOL bActive, BOOL bTextCenter,
+                             const CObList& lstSysButtons);
+  // Draws the title and document parts of a caption in their colours; rect ends as the last part's rectangle.
+  virtual void DrawNcText(CDC* pDC, CRect& rect, const CString& strTitle, const CString& strDocument, BOOL bPrefix,
+                          BOOL bActive, BOOL bRTL, BOOL bCenter, BOOL bGlass = FALSE, int nGlowSize = 0,
+                          COLORREF clrText = static_cast<COLORREF>(-1));
+  // Splits a frame's window text into its title and document parts; see the frame's FWS_ flags.
+  static void SplitCaption(const CString& strText, const CString& strFrameTitle, DWORD dwStyle, CString& strTitle,
+                           CString& strDocument, BOOL& bPrefix);
 
   virtual void ResetStyleColors();
   virtual BOOL IsStyleOption() const { return FALSE; }
@@ -503,4 +524,12 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   void CleanRenderers();
   void ClearStripsAndCaches();
   void DeleteStyleGdiObjects();
+  // Works out a window's caption rectangle, title and icon and draws the caption.
+  void DrawNcCaptionOf(CDC* pDC, CWnd* pWnd, CRect& rectCaption, const CRect& rectClient, BOOL bActive,
+                       const CObList& lstSysButtons);
+  void DrawNcBorder(CDC* pDC, CWnd* pWnd, const CRect& rectBorder, BOOL bDialog, BOOL bActive);
+  void DrawNcCaptionBack(CDC* pDC, const CRect& rect, BOOL bMaximized, int borderHeight, UINT frame);
+  // Draws the buttons and answers where the text must end.
+  int DrawNcCaptionButtons(CDC* pDC, const CObList& lstSysButtons, DWORD dwStyle, CSize border, int textRight,
+                           BOOL bActive);
 };

@@ -1,0 +1,25 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+// What a drawing operation must give back: the selected objects, colours,
+// modes, clipping and origins of a DC.
+struct DcSnapshot {
+  explicit DcSnapshot(HDC dc);
+  bool operator==(const DcSnapshot& other) const;
+  // The fields that differ from `other`, for failure messages.
+  std::string DifferencesFrom(const DcSnapshot& other) const;
+
+  HGDIOBJ pen;
+  HGDIOBJ brush;
+  HGDIOBJ font;
+  HGDIOBJ bitmap;
+  COLORREF textColour;
+  COLORREF backColour;
+  int backMode;
+  int clipKind;
+  RECT clipBox;
+  POINT viewportOrigin;
+  POINT windowOrigin;
+};
