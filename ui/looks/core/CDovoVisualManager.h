@@ -177,6 +177,10 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   COLORREF m_clrBarShadowCopy;
   COLORREF m_clrBarTextCopy;
 
+  // Tabs, tasks pane, headers, combo boxes, edits, spins, check boxes, radio buttons and look queries.
+  // The glyph box of a check box or radio button.
+  virtual CSize GetCheckRadioDefaultSize();
+
  protected:
   // Records a window's activation; handles of windows that are gone are
   // dropped first, so the map never outlives its windows.
