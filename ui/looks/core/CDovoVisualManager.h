@@ -10,6 +10,7 @@ class CDovoComboBox;
 class CDovoEdit;
 class CDovoListCtrl;
 class CDovoGridCtrl;
+class CDovoHeaderCtrl;
 class CDovoTabWnd;
 class CDovoToolBar;
 
@@ -180,6 +181,13 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // Tabs, tasks pane, headers, combo boxes, edits, spins, check boxes, radio buttons and look queries.
   // The glyph box of a check box or radio button.
   virtual CSize GetCheckRadioDefaultSize();
+  // Draws a header item's border; a pressed item leaves its contents one pixel down and right.
+  virtual void OnDrawHeaderCtrlBorder(CDovoHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
+                                      BOOL bIsHighlighted);
+  // -1 lets the header keep its own text colour.
+  virtual COLORREF GetHeaderCtrlTextColor(CDovoHeaderCtrl* /*pCtrl*/, BOOL /*bIsPressed*/, BOOL /*bIsHighlighted*/) {
+    return static_cast<COLORREF>(-1);
+  }
 
  protected:
   // Records a window's activation; handles of windows that are gone are

@@ -96,6 +96,9 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   BOOL IsOwnerDrawListBox() const override { return CanDrawImage(); }
   // The frame of the ribbon check or radio skin for a check state.
   static int CheckRadioFrame(int nState, BOOL bHighlighted, BOOL bEnabled, BOOL bPressed);
+  void OnDrawHeaderCtrlBorder(CDovoHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
+                              BOOL bIsHighlighted) override;
+  COLORREF GetHeaderCtrlTextColor(CDovoHeaderCtrl* pCtrl, BOOL bIsPressed, BOOL bIsHighlighted) override;
 
   // Remakes a GDI object as a solid brush or 1-pixel pen of a colour.
   static void RemakeBrush(CBrush& brush, COLORREF colour);
