@@ -13,6 +13,8 @@ class CDovoGridCtrl;
 class CDovoHeaderCtrl;
 class CDovoTabWnd;
 class CDovoToolBar;
+class CDovoToolbarComboBoxButton;
+class CDovoToolbarEditBoxButton;
 
 // The current look of the UI library: every control asks GetInstance for it
 // each time it paints and draws its parts through its operations. This class
@@ -188,6 +190,13 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual COLORREF GetHeaderCtrlTextColor(CDovoHeaderCtrl* /*pCtrl*/, BOOL /*bIsPressed*/, BOOL /*bIsHighlighted*/) {
     return static_cast<COLORREF>(-1);
   }
+  virtual void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                 CDovoToolbarComboBoxButton* pButton);
+  // bIsHighlighted: the edit box is hot or focused, or flat edit boxes are off.
+  virtual void OnDrawEditBoxBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
+                                   CDovoToolbarEditBoxButton* pButton);
+  // A one-pixel frame that keeps the DC's colours, drawn glass-safe while drawing on glass.
+  static void DrawOnePixelFrame(CDC* pDC, const CRect& rect, COLORREF colour);
 
  protected:
   // Records a window's activation; handles of windows that are gone are

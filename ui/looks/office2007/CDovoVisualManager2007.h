@@ -99,6 +99,11 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   void OnDrawHeaderCtrlBorder(CDovoHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
                               BOOL bIsHighlighted) override;
   COLORREF GetHeaderCtrlTextColor(CDovoHeaderCtrl* pCtrl, BOOL bIsPressed, BOOL bIsHighlighted) override;
+  void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                         CDovoToolbarComboBoxButton* pButton) override;
+  void OnDrawEditBoxBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
+                           CDovoToolbarEditBoxButton* pButton) override;
+  void OnFillSpinButton(CDC* pDC, CDovoSpinButtonCtrl* pSpinCtrl, CRect rect, BOOL bDisabled) override;
 
   // Remakes a GDI object as a solid brush or 1-pixel pen of a colour.
   static void RemakeBrush(CBrush& brush, COLORREF colour);
