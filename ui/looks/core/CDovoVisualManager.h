@@ -195,6 +195,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // bIsHighlighted: the edit box is hot or focused, or flat edit boxes are off.
   virtual void OnDrawEditBoxBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
                                    CDovoToolbarEditBoxButton* pButton);
+  // A tasks pane's scroll button; nBorderSize pixels above it belong to it too.
+  virtual void OnDrawScrollButtons(CDC* pDC, const CRect& rect, int nBorderSize, int iImage, BOOL bHilited);
   // A one-pixel frame that keeps the DC's colours, drawn glass-safe while drawing on glass.
   static void DrawOnePixelFrame(CDC* pDC, const CRect& rect, COLORREF colour);
 

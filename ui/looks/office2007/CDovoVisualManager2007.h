@@ -104,6 +104,7 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   void OnDrawEditBoxBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
                            CDovoToolbarEditBoxButton* pButton) override;
   void OnFillSpinButton(CDC* pDC, CDovoSpinButtonCtrl* pSpinCtrl, CRect rect, BOOL bDisabled) override;
+  void OnDrawScrollButtons(CDC* pDC, const CRect& rect, int nBorderSize, int iImage, BOOL bHilited) override;
 
   // Remakes a GDI object as a solid brush or 1-pixel pen of a colour.
   static void RemakeBrush(CBrush& brush, COLORREF colour);
