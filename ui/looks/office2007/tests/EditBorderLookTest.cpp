@@ -5,6 +5,7 @@
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/looks/office2007/tests/DcSnapshot.h"
 #include "ui/looks/office2007/tests/RealStyleFixture.h"
+#include "ui/looks/office2007/tests/SamePixels.h"
 
 namespace {
 
@@ -12,15 +13,6 @@ using EditBorderLookTest = RealStyleFixture;
 
 constexpr SIZE kCanvas = {60, 40};
 const CRect kBox(10, 10, 50, 30);
-
-bool SamePixels(const wintest::MemoryCanvas& a, const wintest::MemoryCanvas& b) {
-  for (int y = 0; y < kCanvas.cy; ++y) {
-    for (int x = 0; x < kCanvas.cx; ++x) {
-      if (a.pixel(x, y) != b.pixel(x, y)) return false;
-    }
-  }
-  return true;
-}
 
 // A one-pixel frame one pixel inside the box, nothing else.
 void ExpectInnerFrame(const wintest::MemoryCanvas& canvas, COLORREF colour) {

@@ -7,6 +7,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/office2007/tests/DcSnapshot.h"
 #include "ui/looks/office2007/tests/RealStyleFixture.h"
+#include "ui/looks/office2007/tests/SamePixels.h"
 
 namespace {
 
@@ -45,15 +46,6 @@ void DrawExpected(CDC& dc, const Colours& set, bool outlined) {
   if (outlined) {
     for (int y = kItem.top; y < kItem.bottom; ++y) dc.SetPixel(kItem.left, y, set.border);
   }
-}
-
-bool SamePixels(const wintest::MemoryCanvas& a, const wintest::MemoryCanvas& b) {
-  for (int y = 0; y < kCanvas.cy; ++y) {
-    for (int x = 0; x < kCanvas.cx; ++x) {
-      if (a.pixel(x, y) != b.pixel(x, y)) return false;
-    }
-  }
-  return true;
 }
 
 TEST_F(HeaderLookTest, ItemsTakeTheGradientAndLinesOfTheirState) {

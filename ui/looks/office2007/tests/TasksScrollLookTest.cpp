@@ -5,6 +5,7 @@
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/looks/office2007/tests/DcSnapshot.h"
 #include "ui/looks/office2007/tests/RealStyleFixture.h"
+#include "ui/looks/office2007/tests/SamePixels.h"
 
 namespace {
 
@@ -12,15 +13,6 @@ using TasksScrollLookTest = RealStyleFixture;
 
 constexpr SIZE kCanvas = {60, 30};
 const CRect kButton(5, 10, 55, 24);
-
-bool SamePixels(const wintest::MemoryCanvas& a, const wintest::MemoryCanvas& b) {
-  for (int y = 0; y < kCanvas.cy; ++y) {
-    for (int x = 0; x < kCanvas.cx; ++x) {
-      if (a.pixel(x, y) != b.pixel(x, y)) return false;
-    }
-  }
-  return true;
-}
 
 TEST_F(TasksScrollLookTest, ScrollButtonsAreTheSkinFrameOneTallerWithTheGlyphCentred) {
   for (const Style& style : kStyles) {
