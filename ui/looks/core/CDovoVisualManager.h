@@ -195,6 +195,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // bIsHighlighted: the edit box is hot or focused, or flat edit boxes are off.
   virtual void OnDrawEditBoxBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
                                    CDovoToolbarEditBoxButton* pButton);
+  // A scroll or close button of a tab strip; the rectangle left is the button's face.
+  virtual void OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CDovoButton* pButton, UINT uiState, CDovoTabWnd* pTabWnd);
   // A tasks pane's scroll button; nBorderSize pixels above it belong to it too.
   virtual void OnDrawScrollButtons(CDC* pDC, const CRect& rect, int nBorderSize, int iImage, BOOL bHilited);
   // A one-pixel frame that keeps the DC's colours, drawn glass-safe while drawing on glass.
