@@ -10,8 +10,11 @@ class CDovoComboBox;
 class CDovoEdit;
 class CDovoListCtrl;
 class CDovoGridCtrl;
+class CDovoHeaderCtrl;
 class CDovoTabWnd;
 class CDovoToolBar;
+class CDovoToolbarComboBoxButton;
+class CDovoToolbarEditBoxButton;
 
 // The current look of the UI library: every control asks GetInstance for it
 // each time it paints and draws its parts through its operations. This class
@@ -180,6 +183,28 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // Frames, captions and caption buttons.
   // Until frames hold a ribbon bar, the classic look leaves every region to the system.
   virtual BOOL OnSetWindowRegion(CWnd* /*pWnd*/, int /*cx*/, int /*cy*/) { return FALSE; }
+
+  // Tabs, tasks pane, headers, combo boxes, edits, spins, check boxes, radio buttons and look queries.
+  // The glyph box of a check box or radio button.
+  virtual CSize GetCheckRadioDefaultSize();
+  // Draws a header item's border; a pressed item leaves its contents one pixel down and right.
+  virtual void OnDrawHeaderCtrlBorder(CDovoHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
+                                      BOOL bIsHighlighted);
+  // -1 lets the header keep its own text colour.
+  virtual COLORREF GetHeaderCtrlTextColor(CDovoHeaderCtrl* /*pCtrl*/, BOOL /*bIsPressed*/, BOOL /*bIsHighlighted*/) {
+    return static_cast<COLORREF>(-1);
+  }
+  virtual void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                 CDovoToolbarComboBoxButton* pButton);
+  // bIsHighlighted: the edit box is hot or focused, or flat edit boxes are off.
+  virtual void OnDrawEditBoxBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
+                                   CDovoToolbarEditBoxButton* pButton);
+  // A scroll or close button of a tab strip; the rectangle left is the button's face.
+  virtual void OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CDovoButton* pButton, UINT uiState, CDovoTabWnd* pTabWnd);
+  // A tasks pane's scroll button; nBorderSize pixels above it belong to it too.
+  virtual void OnDrawScrollButtons(CDC* pDC, const CRect& rect, int nBorderSize, int iImage, BOOL bHilited);
+  // A one-pixel frame that keeps the DC's colours, drawn glass-safe while drawing on glass.
+  static void DrawOnePixelFrame(CDC* pDC, const CRect& rect, COLORREF colour);
 
  protected:
   // Records a window's activation; handles of windows that are gone are

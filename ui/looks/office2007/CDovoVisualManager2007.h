@@ -105,6 +105,28 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   virtual BOOL ParseStyleXMLCalculator(const CString& strItem);
 
   // Tabs, tasks pane, headers, combo boxes, edits, spins, check boxes, radio buttons and look queries.
+  BOOL DrawCheckBox(CDC* pDC, CRect rect, BOOL bHighlighted, int nState, BOOL bEnabled, BOOL bPressed) override;
+  BOOL DrawRadioButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bChecked, BOOL bEnabled, BOOL bPressed) override;
+  CSize GetCheckRadioDefaultSize() override;
+  int GetRibbonQATRightMargin() override;
+  COLORREF GetRibbonTabTextColor(BOOL bDisabled) override;
+  COLORREF GetRibbonButtonTextColor(BOOL bDisabled) override;
+  BOOL IsHighlightTabsOnMouseOver() const override { return CanDrawImage(); }
+  BOOL IsTranslucentPopupAllowed() override { return CanDrawImage(); }
+  BOOL IsOwnerDrawScrollBar() const override { return CanDrawImage(); }
+  BOOL IsOwnerDrawListBox() const override { return CanDrawImage(); }
+  // The frame of the ribbon check or radio skin for a check state.
+  static int CheckRadioFrame(int nState, BOOL bHighlighted, BOOL bEnabled, BOOL bPressed);
+  void OnDrawHeaderCtrlBorder(CDovoHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
+                              BOOL bIsHighlighted) override;
+  COLORREF GetHeaderCtrlTextColor(CDovoHeaderCtrl* pCtrl, BOOL bIsPressed, BOOL bIsHighlighted) override;
+  void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                         CDovoToolbarComboBoxButton* pButton) override;
+  void OnDrawEditBoxBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
+                           CDovoToolbarEditBoxButton* pButton) override;
+  void OnFillSpinButton(CDC* pDC, CDovoSpinButtonCtrl* pSpinCtrl, CRect rect, BOOL bDisabled) override;
+  void OnDrawScrollButtons(CDC* pDC, const CRect& rect, int nBorderSize, int iImage, BOOL bHilited) override;
+  void OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CDovoButton* pButton, UINT uiState, CDovoTabWnd* pTabWnd) override;
 
   // Remakes a GDI object as a solid brush or 1-pixel pen of a colour.
   static void RemakeBrush(CBrush& brush, COLORREF colour);

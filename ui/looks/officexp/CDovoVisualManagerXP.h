@@ -3,6 +3,8 @@
 
 #include "ui/looks/core/CDovoVisualManager.h"
 
+class CDovoSpinButtonCtrl;
+
 // The Office XP look: flat bars and menus in colours blended at run time
 // from the system colours; base of the Office 2003 and Windows-theme looks,
 // which reuse its brushes and pens.
@@ -30,6 +32,9 @@ class CDovoVisualManagerXP : public CDovoVisualManager {
   virtual void CreateGripperBrushes();
   // The light colour blended with the bar face.
   virtual COLORREF GetWindowColor() const;
+
+  // Tabs, tasks pane, headers, combo boxes, edits, spins, check boxes, radio buttons and look queries.
+  virtual void OnFillSpinButton(CDC* pDC, CDovoSpinButtonCtrl* pSpinCtrl, CRect rect, BOOL bDisabled);
 
   // The bar face lightened for tab areas.
   static COLORREF LightenedBarFace(COLORREF face);

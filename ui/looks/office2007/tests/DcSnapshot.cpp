@@ -1,5 +1,11 @@
 #include "ui/looks/office2007/tests/DcSnapshot.h"
 
+namespace {
+
+bool SamePoint(const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
+
+}  // namespace
+
 DcSnapshot::DcSnapshot(HDC dc)
     : pen(::GetCurrentObject(dc, OBJ_PEN)),
       brush(::GetCurrentObject(dc, OBJ_BRUSH)),
@@ -8,16 +14,22 @@ DcSnapshot::DcSnapshot(HDC dc)
       textColour(::GetTextColor(dc)),
       backColour(::GetBkColor(dc)),
       backMode(::GetBkMode(dc)),
+      rop2(::GetROP2(dc)),
+      mapMode(::GetMapMode(dc)),
+      polyFillMode(::GetPolyFillMode(dc)),
+      textAlign(::GetTextAlign(dc)),
       clipKind(0),
       clipBox{},
       viewportOrigin{},
-      windowOrigin{} {
+      windowOrigin{},
+      brushOrigin{} {
   HRGN clip = ::CreateRectRgn(0, 0, 0, 0);
   clipKind = ::GetClipRgn(dc, clip);
   if (clipKind == 1) ::GetRgnBox(clip, &clipBox);
   ::DeleteObject(clip);
   ::GetViewportOrgEx(dc, &viewportOrigin);
   ::GetWindowOrgEx(dc, &windowOrigin);
+  ::GetBrushOrgEx(dc, &brushOrigin);
 }
 
 bool DcSnapshot::operator==(const DcSnapshot& other) const { return DifferencesFrom(other).empty(); }
@@ -34,8 +46,13 @@ std::string DcSnapshot::DifferencesFrom(const DcSnapshot& other) const {
   note(textColour == other.textColour, "text colour");
   note(backColour == other.backColour, "back colour");
   note(backMode == other.backMode, "back mode");
+  note(rop2 == other.rop2, "mix mode");
+  note(mapMode == other.mapMode, "mapping mode");
+  note(polyFillMode == other.polyFillMode, "fill mode");
+  note(textAlign == other.textAlign, "text alignment");
   note(clipKind == other.clipKind && ::EqualRect(&clipBox, &other.clipBox), "clip");
-  note(viewportOrigin.x == other.viewportOrigin.x && viewportOrigin.y == other.viewportOrigin.y, "viewport origin");
-  note(windowOrigin.x == other.windowOrigin.x && windowOrigin.y == other.windowOrigin.y, "window origin");
+  note(SamePoint(viewportOrigin, other.viewportOrigin), "viewport origin");
+  note(SamePoint(windowOrigin, other.windowOrigin), "window origin");
+  note(SamePoint(brushOrigin, other.brushOrigin), "brush origin");
   return differences;
 }
