@@ -9,6 +9,7 @@ class CDovoAutoHideButton;
 class CDovoComboBox;
 class CDovoEdit;
 class CDovoListCtrl;
+class CDovoSliderCtrl;
 class CDovoGridCtrl;
 class CDovoTabWnd;
 class CDovoToolBar;
@@ -127,6 +128,32 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual BOOL IsMenuConnectedToParent() const { return m_bConnectMenuToParent; }
   virtual int GetMenuImageMargin() const { return m_nMenuImageMargin; }
 
+  // Classic borders, edits, small controls and grid defaults.
+  virtual void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bDrawOnGlass);
+  virtual void OnDrawControlBorderSysColors(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bDrawOnGlass);
+  // Non-client borders of edits, combos, spins, lists and trees, in the window's own DC.
+  virtual void OnDrawWindowBorder(CWnd* pWnd);
+  virtual void OnDrawWindowBorderSysColors(CWnd* pWnd);
+  virtual BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CWnd* pButton, int nState);
+  virtual BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString& strText, BOOL bMem);
+  virtual COLORREF GetCalculatorButtonTextColor(BOOL bIsUserCommand, int nCommand);
+  // The text colour of the list box.
+  virtual COLORREF OnFillListBox(CDC* pDC, CListBox* pListBox, CRect rect);
+  // -1 keeps the list's own text colour.
+  virtual COLORREF OnFillListBoxItem(CDC* pDC, CListBox* pListBox, int nItem, CRect rect, BOOL bFocused,
+                                     BOOL bSelected);
+  virtual COLORREF OnFillComboBoxItem(CDC* pDC, CComboBox* pComboBox, int nItem, CRect rect, BOOL bFocused,
+                                      BOOL bSelected);
+  virtual HBRUSH GetListControlFillBrush(CDovoListCtrl* pListCtrl);
+  virtual COLORREF GetListControlMarkedColor(CDovoListCtrl* pListCtrl);
+  virtual void OnDrawSliderChannel(CDC* pDC, CDovoSliderCtrl* pSlider, BOOL bVertical, CRect rect, BOOL bDrawOnGlass);
+  virtual void OnDrawSliderThumb(CDC* pDC, CDovoSliderCtrl* pSlider, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                 BOOL bDisabled, BOOL bVertical, BOOL bLeftTop, BOOL bRightBottom, BOOL bDrawOnGlass);
+  virtual void OnDrawSliderTic(CDC* pDC, CDovoSliderCtrl* pSlider, CRect rect, BOOL bVertical, BOOL bLeftTop,
+                               BOOL bDrawOnGlass);
+  virtual COLORREF GetMenuItemTextColor(CWnd* pButton, BOOL bHighlighted, BOOL bDisabled);
+  virtual COLORREF GetGridItemSortedColor(CDovoGridCtrl* pGrid);
+
   BOOL m_bLook2000;
   int m_nMenuShadowDepth;
   BOOL m_bMenuFlatLook;
@@ -178,6 +205,9 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   COLORREF m_clrBarTextCopy;
 
  protected:
+  // The trackbar theme is open and the screen can show it.
+  BOOL IsTrackThemeUsable() const;
+
   // Records a window's activation; handles of windows that are gone are
   // dropped first, so the map never outlives its windows.
   void SetWindowActive(CWnd* pWnd, BOOL bActive);
