@@ -153,6 +153,33 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
                                BOOL bDrawOnGlass);
   virtual COLORREF GetMenuItemTextColor(CWnd* pButton, BOOL bHighlighted, BOOL bDisabled);
   virtual COLORREF GetGridItemSortedColor(CDovoGridCtrl* pGrid);
+  virtual void OnFillGridBackground(CDC* pDC, CRect rect);
+  virtual void OnFillGridHeaderBackground(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect);
+  virtual void OnFillGridRowHeaderBackground(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect);
+  virtual BOOL OnDrawGridHeaderItemBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed);
+  virtual BOOL OnDrawGridRowHeaderItemBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed);
+  virtual BOOL OnDrawGridSelectAllAreaBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed);
+  virtual void OnFillGridSelectAllAreaBackground(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed);
+  virtual void OnDrawGridSelectAllMarker(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, int nPadding, BOOL bPressed);
+  virtual void OnDrawGridSortArrow(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bIsUp);
+  // The text colour of the group-by box; also the column chooser's background.
+  virtual COLORREF OnFillGridGroupByBoxBackground(CDC* pDC, CRect rect);
+  // The frame colour of the hint of an empty group-by box.
+  virtual COLORREF OnFillGridGroupByBoxTitleBackground(CDC* pDC, CRect rect);
+  virtual COLORREF GetGridGroupByBoxLineColor() const;
+  virtual void OnDrawGridGroupByBoxItemBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed);
+  virtual void OnFillGridGroupBackground(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect);
+  virtual BOOL IsGridGroupUnderline() const { return TRUE; }
+  virtual void OnDrawGridSelectionBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bActive, BOOL bLeft,
+                                         BOOL bRight);
+  virtual void OnDrawGridDataBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect);
+  // Returns the caption's text colour.
+  virtual COLORREF OnDrawGridCaptionRow(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect);
+  virtual void GetGridColorScaleBaseColors(CDovoGridCtrl* pGrid, COLORREF& clrLow, COLORREF& clrMid, COLORREF& clrHigh);
+  // -1 for an item that is not selected.
+  virtual COLORREF OnFillGridColumnChooserItem(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected);
+  // The header theme's arrow on Windows 7 and later, else the standard glyphs.
+  void DrawHeaderSortArrow(CDC* pDC, CRect rect, BOOL bIsUp);
 
   BOOL m_bLook2000;
   int m_nMenuShadowDepth;

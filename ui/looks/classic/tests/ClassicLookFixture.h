@@ -33,6 +33,9 @@ class ClassicLookTest : public ::testing::Test {
   static constexpr COLORREF kWindowText = RGB(140, 0, 0);
   static constexpr COLORREF kFace = RGB(150, 0, 0);
   static constexpr COLORREF kLightBrush = RGB(160, 0, 0);
+  static constexpr COLORREF kBtnHighlight = RGB(170, 0, 0);
+  static constexpr COLORREF kBtnText = RGB(180, 0, 0);
+  static constexpr COLORREF kWindowCopy = RGB(190, 0, 0);
 
   void SetUp() override {
     CDovoGlobalData& data = dovoGlobalData;
@@ -55,11 +58,15 @@ class ClassicLookTest : public ::testing::Test {
     data.m_colorBarText = kBarText;
     data.m_colorWindowText = kWindowText;
     data.m_colorFace = kFace;
+    data.m_colorBtnHighlight = kBtnHighlight;
+    data.m_colorBtnText = kBtnText;
+    data.m_colorWindowCopy = kWindowCopy;
     data.m_highContrastBlack = data.m_highContrastWhite = FALSE;
     Remake(data.m_brushWindow, kWindow);
     Remake(data.m_brushSelection, kSelection);
     Remake(data.m_brushBarFace, kBarFace);
     Remake(data.m_brushLight, kLightBrush);
+    Remake(data.m_brushFace, kFace);
     m_look = std::make_unique<PlainClassicLook>();
   }
   void TearDown() override {
