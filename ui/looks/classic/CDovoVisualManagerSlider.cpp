@@ -97,3 +97,32 @@ void CDovoVisualManager::OnDrawSliderTic(CDC* pDC, CDovoSliderCtrl* pSlider, CRe
   }
   CDovoDrawManager(*pDC).DrawRect(rect, kNoColor, clrLine);
 }
+
+void CDovoVisualManager::OnDrawSliderPointer(CDC* pDC, CDovoSliderCtrl* /*pSlider*/, CRect rect, BOOL bFirst,
+                                             BOOL /*bVertical*/, BOOL bLeftTop, BOOL bDrawOnGlass) {
+  if (bDrawOnGlass) {
+    CDovoDrawManager(*pDC).DrawRect(rect, m_clrBarTextCopy, kNoColor);
+    return;
+  }
+  // A right triangle whose right angle points at the selection's edge.
+  POINT points[3];
+  if (bLeftTop) {
+    points[0] = {rect.left, rect.top};
+    points[1] = {rect.right, rect.top};
+    points[2] = bFirst ? POINT{rect.right, rect.bottom} : POINT{rect.left, rect.bottom};
+  } else if (bFirst) {
+    points[0] = {rect.right, rect.top - 1};
+    points[1] = {rect.right, rect.bottom};
+    points[2] = {rect.left - 1, rect.bottom};
+  } else {
+    points[0] = {rect.left, rect.top - 1};
+    points[1] = {rect.right + 1, rect.bottom};
+    points[2] = {rect.left, rect.bottom};
+  }
+  CBrush brush(m_clrBarTextCopy);
+  CBrush* pOldBrush = pDC->SelectObject(&brush);
+  CGdiObject* pOldPen = pDC->SelectStockObject(NULL_PEN);
+  pDC->Polygon(points, 3);
+  pDC->SelectObject(pOldPen);
+  pDC->SelectObject(pOldBrush);
+}

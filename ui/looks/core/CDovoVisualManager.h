@@ -5,6 +5,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoWinXPThemeManager.h"
 
+class CDovoAppBarWnd;
 class CDovoAutoHideButton;
 class CDovoComboBox;
 class CDovoEdit;
@@ -151,6 +152,27 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
                                  BOOL bDisabled, BOOL bVertical, BOOL bLeftTop, BOOL bRightBottom, BOOL bDrawOnGlass);
   virtual void OnDrawSliderTic(CDC* pDC, CDovoSliderCtrl* pSlider, CRect rect, BOOL bVertical, BOOL bLeftTop,
                                BOOL bDrawOnGlass);
+  // The markers of a slider's selection range.
+  virtual void OnDrawSliderPointer(CDC* pDC, CDovoSliderCtrl* pSlider, CRect rect, BOOL bFirst, BOOL bVertical,
+                                   BOOL bLeftTop, BOOL bDrawOnGlass);
+  virtual void OnDrawClearButton(CDC* pDC, CDovoButton* pButton, CRect rect);
+  // rectBorderSize holds the widths of the four sides.
+  virtual void OnDrawAppBarBorder(CDC* pDC, CDovoAppBarWnd* pAppBar, CRect rectBorder, CRect rectBorderSize);
+  virtual void OnDrawOutlookBarSplitter(CDC* pDC, CRect rect);
+  virtual void OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText);
+  virtual void OnDrawOutlookBarFrame(CDC* pDC, CRect rect);
+  virtual void OnEraseTabsArea(CDC* pDC, CRect rect, CDovoTabWnd* pTabWnd);
+  virtual void OnFillAutoHideButtonBackground(CDC* pDC, CRect rect, CDovoAutoHideButton* pButton);
+  virtual void GetSmartDockingBaseMarkerColors(COLORREF& clrBaseBackground, COLORREF& clrBaseBorder);
+  virtual COLORREF GetSmartDockingMarkerToneColor() { return dovoGlobalData.m_colorActiveCaption; }
+  virtual int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& size);
+  virtual void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int nState);
+  // A disabled push button without an image embosses its text.
+  virtual BOOL IsEmbossDisabledButtonText() { return TRUE; }
+  virtual BOOL IsMenuItemImageDisabled(CWnd* /*pButton*/, BOOL /*bHighlighted*/, int /*nCheckedPressedStyle*/,
+                                       BOOL bDisabled) {
+    return bDisabled ? TRUE : FALSE;
+  }
   virtual COLORREF GetMenuItemTextColor(CWnd* pButton, BOOL bHighlighted, BOOL bDisabled);
   virtual COLORREF GetGridItemSortedColor(CDovoGridCtrl* pGrid);
   virtual void OnFillGridBackground(CDC* pDC, CRect rect);

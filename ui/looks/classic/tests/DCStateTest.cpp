@@ -44,6 +44,17 @@ std::vector<std::pair<const char*, Operation>> Operations() {
       {"grid caption row", [=](CDovoVisualManager& l, CDC* dc) { l.OnDrawGridCaptionRow(nullptr, dc, rect); }},
       {"header border",
        [=](CDovoVisualManager& l, CDC* dc) { l.OnDrawGridHeaderItemBorder(nullptr, dc, rect, FALSE); }},
+      {"slider pointer",
+       [=](CDovoVisualManager& l, CDC* dc) { l.OnDrawSliderPointer(dc, nullptr, rect, TRUE, FALSE, TRUE, FALSE); }},
+      {"clear button", [=](CDovoVisualManager& l, CDC* dc) { l.OnDrawClearButton(dc, nullptr, rect); }},
+      {"app bar border",
+       [=](CDovoVisualManager& l, CDC* dc) { l.OnDrawAppBarBorder(dc, nullptr, rect, CRect(4, 4, 4, 4)); }},
+      {"outlook caption",
+       [=](CDovoVisualManager& l, CDC* dc) {
+         COLORREF text = 0;
+         l.OnFillOutlookBarCaption(dc, rect, text);
+       }},
+      {"outlook splitter", [=](CDovoVisualManager& l, CDC* dc) { l.OnDrawOutlookBarSplitter(dc, rect); }},
   };
 }
 
