@@ -200,6 +200,15 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual void GetGridColorScaleBaseColors(CDovoGridCtrl* pGrid, COLORREF& clrLow, COLORREF& clrMid, COLORREF& clrHigh);
   // -1 for an item that is not selected.
   virtual COLORREF OnFillGridColumnChooserItem(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected);
+  // Gantt charts: the set's indices 2 and 8 are shades of clrBase (the window
+  // colour for CLR_DEFAULT), index 4 is left as it is.
+  virtual void GetGanttColors(CWnd* pChart, COLORREF (&colors)[12], COLORREF clrBase);
+  virtual void OnFillGanttChartBackground(CWnd* pChart, CDC* pDC, CRect rect, COLORREF clrFill);
+  virtual void OnFillGanttChartCell(CWnd* pChart, CDC* pDC, CRect rectCell, CRect rect, const COLORREF (&colors)[12],
+                                    BOOL bFirstColour);
+  virtual void OnDrawGanttHeaderCell(CWnd* pChart, CDC* pDC, CRect rect, BOOL bHilite);
+  virtual COLORREF GetGanttHeaderTextColor(BOOL bHilite);
+  virtual void OnFillGanttItem(CWnd* pChart, CDC* pDC, CRect rect, COLORREF clrFill);
   // The header theme's arrow on Windows 7 and later, else the standard glyphs.
   void DrawHeaderSortArrow(CDC* pDC, CRect rect, BOOL bIsUp);
 

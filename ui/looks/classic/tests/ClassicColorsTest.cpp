@@ -69,6 +69,28 @@ TEST(DeriveColorSetTest, DarkBaseIsLiftedToALightTintFirst) {
   }
 }
 
+TEST_F(ClassicColorsTest, GanttColoursOverwriteTheDerivedShadesWithLookColours) {
+  m_look->m_clrPopupShadow = RGB(0, 0, 44);
+  const COLORREF kUnwritten = RGB(1, 2, 3);
+  struct Case {
+    COLORREF base;
+    COLORREF derivedFrom;
+  };
+  const Case cases[] = {{CLR_DEFAULT, kWindow}, {RGB(0, 128, 0), RGB(0, 128, 0)}};
+  for (const Case& c : cases) {
+    COLORREF set[12];
+    for (COLORREF& color : set) color = kUnwritten;
+    m_look->GetGanttColors(nullptr, set, c.base);
+    COLORREF derived[12] = {};
+    DeriveColorSet(c.derivedFrom, derived);
+    const COLORREF expected[12] = {kWindow,    kWindow,   derived[2], RGB(0, 0, 255), kUnwritten, RGB(0, 255, 0),
+                                   kBarShadow, kBarLight, derived[8], RGB(0, 0, 44),  kSelection, kSelection};
+    for (int i = 0; i < 12; ++i) {
+      EXPECT_EQ(set[i], expected[i]) << "base " << c.base << " index " << i;
+    }
+  }
+}
+
 TEST(DeriveColorSetTest, BlueBaseKeepsItsHue) {
   COLORREF set[12] = {};
   DeriveColorSet(RGB(0, 0, 128), set);

@@ -55,6 +55,8 @@ std::vector<std::pair<const char*, Operation>> Operations() {
          l.OnFillOutlookBarCaption(dc, rect, text);
        }},
       {"outlook splitter", [=](CDovoVisualManager& l, CDC* dc) { l.OnDrawOutlookBarSplitter(dc, rect); }},
+      {"gantt header cell", [=](CDovoVisualManager& l, CDC* dc) { l.OnDrawGanttHeaderCell(nullptr, dc, rect, FALSE); }},
+      {"gantt item", [=](CDovoVisualManager& l, CDC* dc) { l.OnFillGanttItem(nullptr, dc, rect, RGB(0, 9, 9)); }},
   };
 }
 
