@@ -74,3 +74,10 @@ int CDovoVisualManager::GetShowAllMenuItemsHeight(CDC* /*pDC*/, const CSize& /*s
 void CDovoVisualManager::OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int /*nState*/) {
   CDovoGlyphImages::DrawCentered(pDC, kGlyphShowAll, rect);
 }
+
+COLORREF CDovoVisualManager::GetURLLinkColor(CDovoButton* pLinkButton, BOOL bHover) {
+  if (pLinkButton != nullptr && pLinkButton->GetSafeHwnd() != nullptr && !pLinkButton->IsWindowEnabled()) {
+    return dovoGlobalData.m_colorGrayText;
+  }
+  return bHover ? dovoGlobalData.m_colorLinkHot : dovoGlobalData.m_colorLink;
+}

@@ -12,7 +12,9 @@ class CDovoEdit;
 class CDovoListCtrl;
 class CDovoSliderCtrl;
 class CDovoGridCtrl;
+class CDovoRibbonStatusBar;
 class CDovoTabWnd;
+class CDovoTreeCtrl;
 class CDovoToolBar;
 
 // The current look of the UI library: every control asks GetInstance for it
@@ -174,6 +176,34 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
     return bDisabled ? TRUE : FALSE;
   }
   virtual COLORREF GetMenuItemTextColor(CWnd* pButton, BOOL bHighlighted, BOOL bDisabled);
+  // -1 and CLR_DEFAULT: the tree control keeps its own colours.
+  virtual COLORREF GetTreeControlFillColor(CDovoTreeCtrl* /*pTreeCtrl*/, BOOL /*bSelected*/, BOOL /*bFocused*/,
+                                           BOOL /*bDisabled*/) {
+    return static_cast<COLORREF>(-1);
+  }
+  virtual COLORREF GetTreeControlTextColor(CDovoTreeCtrl* /*pTreeCtrl*/, BOOL /*bSelected*/, BOOL /*bFocused*/,
+                                           BOOL /*bDisabled*/) {
+    return static_cast<COLORREF>(-1);
+  }
+  virtual COLORREF GetTreeControlLineColor(CDovoTreeCtrl* /*pTreeCtrl*/, BOOL /*bSelected*/, BOOL /*bFocused*/,
+                                           BOOL /*bDisabled*/) {
+    return CLR_DEFAULT;
+  }
+  virtual COLORREF GetRibbonStatusBarTextColor(CDovoRibbonStatusBar* /*pStatusBar*/) {
+    return dovoGlobalData.m_colorBarText;
+  }
+  virtual COLORREF GetURLLinkColor(CDovoButton* pLinkButton, BOOL bHover);
+  virtual COLORREF GetHighlightColor(CWnd* /*pWnd*/, BOOL bFocused) {
+    return bFocused ? m_clrHighlight : m_clrHighlightLight;
+  }
+  virtual COLORREF GetHighlightTextColor(CWnd* /*pWnd*/, BOOL bFocused) {
+    return bFocused ? m_clrHighlightText : m_clrHighlightTextLight;
+  }
+  // PNG strips of the property sheets' navigation buttons.
+  virtual UINT GetNavigationButtonsImageID(BOOL bLarge) { return bLarge ? 17114 : 17110; }
+  virtual UINT GetNavigationButtonsImageID2(BOOL bLarge) { return bLarge ? 17115 : 17111; }
+  virtual COLORREF GetPropertyDisabledTextColor(CWnd* /*pControl*/) { return dovoGlobalData.m_colorGrayText; }
+  virtual COLORREF GetPropertyLinkColor(CWnd* /*pControl*/) { return dovoGlobalData.m_colorLink; }
   virtual COLORREF GetGridItemSortedColor(CDovoGridCtrl* pGrid);
   virtual void OnFillGridBackground(CDC* pDC, CRect rect);
   virtual void OnFillGridHeaderBackground(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect);

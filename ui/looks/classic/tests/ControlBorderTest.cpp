@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ui/controls/CDovoButton.h"
 #include "ui/looks/classic/tests/ClassicCanvas.h"
 #include "ui/looks/classic/tests/ClassicLookFixture.h"
 
@@ -54,6 +55,33 @@ TEST_F(ControlBorderTest, PopupsAreFlatChildrenSunkenAndTheInnerLineIsTheWindowC
     EXPECT_EQ(canvas.At(20, 10), kWindow) << c.name;
     EXPECT_EQ(canvas.At(10, 7), ClassicCanvas::kPaper) << c.name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControlBorderTest, LinkIsGreyOnlyWhenItsWindowIsDisabled) {
+  CDovoButton link;
+  ASSERT_TRUE(link.Create(L"link", WS_CHILD, CRect(0, 0, 40, 12), &m_popup, 2));
+  struct Case {
+    CDovoButton* button;
+    BOOL enabled;
+    BOOL hover;
+    COLORREF expected;
+  };
+  const Case cases[] = {
+      {&link, TRUE, FALSE, dovoGlobalData.m_colorLink},
+      {&link, TRUE, TRUE, dovoGlobalData.m_colorLinkHot},
+      {&link, FALSE, TRUE, kGrayText},
+      {&link, FALSE, FALSE, kGrayText},
+      {nullptr, TRUE, TRUE, dovoGlobalData.m_colorLinkHot},
+  };
+  for (const Case& c : cases) {
+    link.EnableWindow(c.enabled);
+    EXPECT_EQ(m_look->GetURLLinkColor(c.button, c.hover), c.expected) << c.enabled << c.hover;
+  }
+  link.DestroyWindow();
 }
 
 }  // namespace
