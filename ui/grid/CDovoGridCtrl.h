@@ -2,6 +2,7 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include "ui/grid/CDovoGridColors.h"
 #include "ui/grid/CDovoGridColumnsInfo.h"
 #include "ui/grid/CDovoGridItemID.h"
 #include "ui/grid/CDovoGridRange.h"
@@ -73,6 +74,10 @@ class CDovoGridCtrl : public CWnd {
   const CRect& GetHeaderRect() const { return m_rectHeader; }
   int GetRowHeight() const { return m_nRowHeight; }
 
+  // The owner's colours; a field of -1 leaves that colour to the look.
+  const CDovoGridColors& GetColorTheme() const { return m_ColorData; }
+  void SetColorTheme(const CDovoGridColors& colors) { m_ColorData = colors; }
+
  protected:
   virtual void InitControl();
   // Sent to the owner around each range change (LVN_ITEMCHANGING, then
@@ -87,6 +92,7 @@ class CDovoGridCtrl : public CWnd {
   afx_msg LRESULT OnAdjustLayoutMessage(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
+  CDovoGridColors m_ColorData;
   BOOL m_bHeaderVisible = TRUE;
   BOOL m_bRowHeaderVisible = FALSE;
   CString m_strTrue = L"True";

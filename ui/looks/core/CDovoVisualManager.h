@@ -5,13 +5,17 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoWinXPThemeManager.h"
 
+class CDovoAppBarWnd;
 class CDovoAutoHideButton;
 class CDovoComboBox;
 class CDovoEdit;
 class CDovoListCtrl;
+class CDovoSliderCtrl;
 class CDovoGridCtrl;
 class CDovoHeaderCtrl;
+class CDovoRibbonStatusBar;
 class CDovoTabWnd;
+class CDovoTreeCtrl;
 class CDovoToolBar;
 class CDovoToolbarComboBoxButton;
 class CDovoToolbarEditBoxButton;
@@ -130,6 +134,117 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual BOOL IsMenuConnectedToParent() const { return m_bConnectMenuToParent; }
   virtual int GetMenuImageMargin() const { return m_nMenuImageMargin; }
 
+  // Classic borders, edits, small controls and grid defaults.
+  virtual void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bDrawOnGlass);
+  virtual void OnDrawControlBorderSysColors(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bDrawOnGlass);
+  // Non-client borders of edits, combos, spins, lists and trees, in the window's own DC.
+  virtual void OnDrawWindowBorder(CWnd* pWnd);
+  virtual void OnDrawWindowBorderSysColors(CWnd* pWnd);
+  virtual BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CWnd* pButton, int nState);
+  virtual BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString& strText, BOOL bMem);
+  virtual COLORREF GetCalculatorButtonTextColor(BOOL bIsUserCommand, int nCommand);
+  // The text colour of the list box.
+  virtual COLORREF OnFillListBox(CDC* pDC, CListBox* pListBox, CRect rect);
+  // -1 keeps the list's own text colour.
+  virtual COLORREF OnFillListBoxItem(CDC* pDC, CListBox* pListBox, int nItem, CRect rect, BOOL bFocused,
+                                     BOOL bSelected);
+  virtual COLORREF OnFillComboBoxItem(CDC* pDC, CComboBox* pComboBox, int nItem, CRect rect, BOOL bFocused,
+                                      BOOL bSelected);
+  virtual HBRUSH GetListControlFillBrush(CDovoListCtrl* pListCtrl);
+  virtual COLORREF GetListControlMarkedColor(CDovoListCtrl* pListCtrl);
+  virtual void OnDrawSliderChannel(CDC* pDC, CDovoSliderCtrl* pSlider, BOOL bVertical, CRect rect, BOOL bDrawOnGlass);
+  virtual void OnDrawSliderThumb(CDC* pDC, CDovoSliderCtrl* pSlider, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                 BOOL bDisabled, BOOL bVertical, BOOL bLeftTop, BOOL bRightBottom, BOOL bDrawOnGlass);
+  virtual void OnDrawSliderTic(CDC* pDC, CDovoSliderCtrl* pSlider, CRect rect, BOOL bVertical, BOOL bLeftTop,
+                               BOOL bDrawOnGlass);
+  // The markers of a slider's selection range.
+  virtual void OnDrawSliderPointer(CDC* pDC, CDovoSliderCtrl* pSlider, CRect rect, BOOL bFirst, BOOL bVertical,
+                                   BOOL bLeftTop, BOOL bDrawOnGlass);
+  virtual void OnDrawClearButton(CDC* pDC, CDovoButton* pButton, CRect rect);
+  // rectBorderSize holds the widths of the four sides.
+  virtual void OnDrawAppBarBorder(CDC* pDC, CDovoAppBarWnd* pAppBar, CRect rectBorder, CRect rectBorderSize);
+  virtual void OnDrawOutlookBarSplitter(CDC* pDC, CRect rect);
+  virtual void OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText);
+  virtual void OnDrawOutlookBarFrame(CDC* pDC, CRect rect);
+  virtual void OnEraseTabsArea(CDC* pDC, CRect rect, CDovoTabWnd* pTabWnd);
+  virtual void OnFillAutoHideButtonBackground(CDC* pDC, CRect rect, CDovoAutoHideButton* pButton);
+  virtual void GetSmartDockingBaseMarkerColors(COLORREF& clrBaseBackground, COLORREF& clrBaseBorder);
+  virtual COLORREF GetSmartDockingMarkerToneColor() { return dovoGlobalData.m_colorActiveCaption; }
+  virtual int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& size);
+  virtual void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int nState);
+  // A disabled push button without an image embosses its text.
+  virtual BOOL IsEmbossDisabledButtonText() { return TRUE; }
+  virtual BOOL IsMenuItemImageDisabled(CWnd* /*pButton*/, BOOL /*bHighlighted*/, int /*nCheckedPressedStyle*/,
+                                       BOOL bDisabled) {
+    return bDisabled ? TRUE : FALSE;
+  }
+  virtual COLORREF GetMenuItemTextColor(CWnd* pButton, BOOL bHighlighted, BOOL bDisabled);
+  // -1 and CLR_DEFAULT: the tree control keeps its own colours.
+  virtual COLORREF GetTreeControlFillColor(CDovoTreeCtrl* /*pTreeCtrl*/, BOOL /*bSelected*/, BOOL /*bFocused*/,
+                                           BOOL /*bDisabled*/) {
+    return static_cast<COLORREF>(-1);
+  }
+  virtual COLORREF GetTreeControlTextColor(CDovoTreeCtrl* /*pTreeCtrl*/, BOOL /*bSelected*/, BOOL /*bFocused*/,
+                                           BOOL /*bDisabled*/) {
+    return static_cast<COLORREF>(-1);
+  }
+  virtual COLORREF GetTreeControlLineColor(CDovoTreeCtrl* /*pTreeCtrl*/, BOOL /*bSelected*/, BOOL /*bFocused*/,
+                                           BOOL /*bDisabled*/) {
+    return CLR_DEFAULT;
+  }
+  virtual COLORREF GetRibbonStatusBarTextColor(CDovoRibbonStatusBar* /*pStatusBar*/) {
+    return dovoGlobalData.m_colorBarText;
+  }
+  virtual COLORREF GetURLLinkColor(CDovoButton* pLinkButton, BOOL bHover);
+  virtual COLORREF GetHighlightColor(CWnd* /*pWnd*/, BOOL bFocused) {
+    return bFocused ? m_clrHighlight : m_clrHighlightLight;
+  }
+  virtual COLORREF GetHighlightTextColor(CWnd* /*pWnd*/, BOOL bFocused) {
+    return bFocused ? m_clrHighlightText : m_clrHighlightTextLight;
+  }
+  // PNG strips of the property sheets' navigation buttons.
+  virtual UINT GetNavigationButtonsImageID(BOOL bLarge) { return bLarge ? 17114 : 17110; }
+  virtual UINT GetNavigationButtonsImageID2(BOOL bLarge) { return bLarge ? 17115 : 17111; }
+  virtual COLORREF GetPropertyDisabledTextColor(CWnd* /*pControl*/) { return dovoGlobalData.m_colorGrayText; }
+  virtual COLORREF GetPropertyLinkColor(CWnd* /*pControl*/) { return dovoGlobalData.m_colorLink; }
+  virtual COLORREF GetGridItemSortedColor(CDovoGridCtrl* pGrid);
+  virtual void OnFillGridBackground(CDC* pDC, CRect rect);
+  virtual void OnFillGridHeaderBackground(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect);
+  virtual void OnFillGridRowHeaderBackground(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect);
+  virtual BOOL OnDrawGridHeaderItemBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed);
+  virtual BOOL OnDrawGridRowHeaderItemBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed);
+  virtual BOOL OnDrawGridSelectAllAreaBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed);
+  virtual void OnFillGridSelectAllAreaBackground(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed);
+  virtual void OnDrawGridSelectAllMarker(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, int nPadding, BOOL bPressed);
+  virtual void OnDrawGridSortArrow(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bIsUp);
+  // The text colour of the group-by box; also the column chooser's background.
+  virtual COLORREF OnFillGridGroupByBoxBackground(CDC* pDC, CRect rect);
+  // The frame colour of the hint of an empty group-by box.
+  virtual COLORREF OnFillGridGroupByBoxTitleBackground(CDC* pDC, CRect rect);
+  virtual COLORREF GetGridGroupByBoxLineColor() const;
+  virtual void OnDrawGridGroupByBoxItemBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed);
+  virtual void OnFillGridGroupBackground(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect);
+  virtual BOOL IsGridGroupUnderline() const { return TRUE; }
+  virtual void OnDrawGridSelectionBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bActive, BOOL bLeft,
+                                         BOOL bRight);
+  virtual void OnDrawGridDataBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect);
+  // Returns the caption's text colour.
+  virtual COLORREF OnDrawGridCaptionRow(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect);
+  virtual void GetGridColorScaleBaseColors(CDovoGridCtrl* pGrid, COLORREF& clrLow, COLORREF& clrMid, COLORREF& clrHigh);
+  // -1 for an item that is not selected.
+  virtual COLORREF OnFillGridColumnChooserItem(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected);
+  // Gantt charts: the set's indices 2 and 8 are shades of clrBase (the window
+  // colour for CLR_DEFAULT), index 4 is left as it is.
+  virtual void GetGanttColors(CWnd* pChart, COLORREF (&colors)[12], COLORREF clrBase);
+  virtual void OnFillGanttChartBackground(CWnd* pChart, CDC* pDC, CRect rect, COLORREF clrFill);
+  virtual void OnFillGanttChartCell(CWnd* pChart, CDC* pDC, CRect rectCell, CRect rect, const COLORREF (&colors)[12],
+                                    BOOL bFirstColour);
+  virtual void OnDrawGanttHeaderCell(CWnd* pChart, CDC* pDC, CRect rect, BOOL bHilite);
+  virtual COLORREF GetGanttHeaderTextColor(BOOL bHilite);
+  virtual void OnFillGanttItem(CWnd* pChart, CDC* pDC, CRect rect, COLORREF clrFill);
+  // The header theme's arrow on Windows 7 and later, else the standard glyphs.
+  void DrawHeaderSortArrow(CDC* pDC, CRect rect, BOOL bIsUp);
+
   BOOL m_bLook2000;
   int m_nMenuShadowDepth;
   BOOL m_bMenuFlatLook;
@@ -207,6 +322,9 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   static void DrawOnePixelFrame(CDC* pDC, const CRect& rect, COLORREF colour);
 
  protected:
+  // The trackbar theme is open and the screen can show it.
+  BOOL IsTrackThemeUsable() const;
+
   // Records a window's activation; handles of windows that are gone are
   // dropped first, so the map never outlives its windows.
   void SetWindowActive(CWnd* pWnd, BOOL bActive);

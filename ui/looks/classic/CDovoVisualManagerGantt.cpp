@@ -1,0 +1,39 @@
+#include "ui/looks/classic/ClassicFrame.h"
+#include "ui/looks/classic/DeriveColorSet.h"
+#include "ui/looks/core/CDovoVisualManager.h"
+
+void CDovoVisualManager::GetGanttColors(CWnd* /*pChart*/, COLORREF (&colors)[12], COLORREF clrBase) {
+  const CDovoGlobalData& data = dovoGlobalData;
+  DeriveColorSet(clrBase == CLR_DEFAULT ? data.m_colorWindow : clrBase, colors);
+  colors[0] = data.m_colorWindow;
+  colors[9] = m_clrPopupShadow;
+  colors[1] = colors[0];
+  colors[6] = data.m_colorBarShadow;
+  colors[7] = data.m_colorBarLight;
+  colors[10] = data.m_colorSelection;
+  colors[11] = data.m_colorSelection;
+  colors[3] = RGB(0, 0, 255);
+  colors[5] = RGB(0, 255, 0);
+}
+
+void CDovoVisualManager::OnFillGanttChartBackground(CWnd* /*pChart*/, CDC* pDC, CRect rect, COLORREF clrFill) {
+  FillClassicSolid(pDC, rect, clrFill);
+}
+
+void CDovoVisualManager::OnFillGanttChartCell(CWnd* /*pChart*/, CDC* pDC, CRect /*rectCell*/, CRect rect,
+                                              const COLORREF (&colors)[12], BOOL bFirstColour) {
+  FillClassicSolid(pDC, rect, colors[bFirstColour ? 0 : 1]);
+}
+
+void CDovoVisualManager::OnDrawGanttHeaderCell(CWnd* /*pChart*/, CDC* pDC, CRect rect, BOOL /*bHilite*/) {
+  pDC->FillRect(rect, &dovoGlobalData.m_brushBarFace);
+  DrawClassicFrame(pDC, rect, dovoGlobalData.m_colorBtnHighlight, dovoGlobalData.m_colorDarkShadow);
+}
+
+COLORREF CDovoVisualManager::GetGanttHeaderTextColor(BOOL bHilite) {
+  return bHilite ? dovoGlobalData.m_colorLink : dovoGlobalData.m_colorBarText;
+}
+
+void CDovoVisualManager::OnFillGanttItem(CWnd* /*pChart*/, CDC* pDC, CRect rect, COLORREF clrFill) {
+  FillClassicSolid(pDC, rect, clrFill);
+}
