@@ -12,6 +12,8 @@ class CDovoListCtrl;
 class CDovoGridCtrl;
 class CDovoTabWnd;
 class CDovoToolBar;
+class CDovoToolbarButton;
+class CDovoToolbarMenuButton;
 
 // The current look of the UI library: every control asks GetInstance for it
 // each time it paints and draws its parts through its operations. This class
@@ -126,6 +128,15 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual BOOL IsOffsetPressedButton() const { return TRUE; }
   virtual BOOL IsMenuConnectedToParent() const { return m_bConnectMenuToParent; }
   virtual int GetMenuImageMargin() const { return m_nMenuImageMargin; }
+
+  // Bars, status bar, caption bar, Outlook bar, toolbar buttons and menus.
+  enum CDovoButtonState { ButtonsIsRegular, ButtonsIsPressed, ButtonsIsHighlighted };
+  // The classic fill needs button kinds not built yet: nothing is filled.
+  virtual void OnFillButtonInterior(CDC* /*pDC*/, CDovoToolbarButton* /*pButton*/, CRect /*rect*/,
+                                    CDovoButtonState /*state*/) {}
+  virtual void OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle, BOOL bHighlight);
+  virtual COLORREF GetMenuItemTextColor(CDovoToolbarMenuButton* pButton, BOOL bHighlighted, BOOL bDisabled);
+  virtual COLORREF GetHighlightedMenuItemTextColor(CDovoToolbarMenuButton* pButton);
 
   BOOL m_bLook2000;
   int m_nMenuShadowDepth;

@@ -1,0 +1,51 @@
+#include "ui/bars/CDovoToolbarMenuButton.h"
+#include "ui/looks/office2007/CDovoVisualManager2007.h"
+
+void CDovoVisualManager2007::OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle,
+                                                    BOOL bHighlight) {
+  if (!CanDrawImage()) {
+    CDovoVisualManager2003::OnDrawMenuSystemButton(pDC, rect, uiSystemCommand, nStyle, bHighlight);
+    return;
+  }
+  CDovoToolBarImages* pGlyphs = nullptr;
+  switch (uiSystemCommand) {
+    case SC_MINIMIZE:
+      pGlyphs = m_imgSysBtnMinimize;
+      break;
+    case SC_CLOSE:
+      pGlyphs = m_imgSysBtnClose;
+      break;
+    case SC_RESTORE:
+      pGlyphs = m_imgSysBtnRestore;
+      break;
+    default:
+      return;
+  }
+  CDovoToolBarImages& glyphs = (IsStyleOption() && m_imgSysBtnClose[1].GetCount() > 0) ? pGlyphs[1] : pGlyphs[0];
+
+  int row = 0;
+  if (nStyle & TBBS_DISABLED) {
+    row = 3;
+  } else if (bHighlight && m_ctrlRibbonBtn[0].GetImages().GetCount() > 0) {
+    m_ctrlRibbonBtn[0].Draw(pDC, rect, (nStyle & TBBS_PRESSED) ? 1 : 0);
+  }
+  // The glyph strips hold their states one under another.
+  const CSize size = glyphs.GetImageSize();
+  glyphs.DrawEx(pDC, rect, 0, 1, 1, CRect(CPoint(0, row * size.cy), size));
+}
+
+COLORREF CDovoVisualManager2007::GetMenuItemTextColor(CDovoToolbarMenuButton* pButton, BOOL bHighlighted,
+                                                      BOOL bDisabled) {
+  if (!CanDrawImage()) return CDovoVisualManager2003::GetMenuItemTextColor(pButton, bHighlighted, bDisabled);
+  return bDisabled ? m_clrMenuTextDisabled : m_clrMenuText;
+}
+
+COLORREF CDovoVisualManager2007::GetHighlightedMenuItemTextColor(CDovoToolbarMenuButton* pButton) {
+  if (!CanDrawImage()) return CDovoVisualManager2003::GetHighlightedMenuItemTextColor(pButton);
+  return m_clrMenuTextHighlighted;
+}
+
+COLORREF CDovoVisualManager2007::GetDisabledTextColor() {
+  if (!CanDrawImage()) return CDovoVisualManager2003::GetDisabledTextColor();
+  return m_clrToolBarBtnTextDisabled;
+}
