@@ -8,4 +8,6 @@ class CDovoToolbarButton {
   virtual ~CDovoToolbarButton() = default;
 
   UINT m_nStyle = 0;
+  // The bar that holds the button, or null.
+  CWnd* m_pWndParent = nullptr;
 };

@@ -137,6 +137,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual void OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle, BOOL bHighlight);
   virtual COLORREF GetMenuItemTextColor(CDovoToolbarMenuButton* pButton, BOOL bHighlighted, BOOL bDisabled);
   virtual COLORREF GetHighlightedMenuItemTextColor(CDovoToolbarMenuButton* pButton);
+  virtual void OnHighlightMenuItem(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rect, COLORREF& clrText);
+  virtual void OnDrawMenuCheck(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rect, BOOL bHighlight, BOOL bIsRadio);
 
   BOOL m_bLook2000;
   int m_nMenuShadowDepth;

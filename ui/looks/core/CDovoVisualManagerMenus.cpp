@@ -1,6 +1,15 @@
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+
+namespace {
+
+// Places in the standard glyph strip.
+constexpr UINT kGlyphCheck = 2;
+constexpr UINT kGlyphRadio = 12;
+
+}  // namespace
 
 void CDovoVisualManager::OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle,
                                                 BOOL /*bHighlight*/) {
@@ -32,4 +41,16 @@ COLORREF CDovoVisualManager::GetMenuItemTextColor(CDovoToolbarMenuButton* /*pBut
 COLORREF CDovoVisualManager::GetHighlightedMenuItemTextColor(CDovoToolbarMenuButton* pButton) {
   const BOOL bDisabled = pButton != nullptr && (pButton->m_nStyle & TBBS_DISABLED);
   return bDisabled ? dovoGlobalData.m_colorGrayText : dovoGlobalData.m_colorSelectionText;
+}
+
+void CDovoVisualManager::OnHighlightMenuItem(CDC* pDC, CDovoToolbarMenuButton* /*pButton*/, CRect rect,
+                                             COLORREF& /*clrText*/) {
+  pDC->FillRect(rect, &dovoGlobalData.m_brushSelection);
+}
+
+void CDovoVisualManager::OnDrawMenuCheck(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rect, BOOL /*bHighlight*/,
+                                         BOOL bIsRadio) {
+  const BOOL bDisabled = pButton != nullptr && (pButton->m_nStyle & TBBS_DISABLED);
+  CDovoGlyphImages::DrawCentered(pDC, bIsRadio ? kGlyphRadio : kGlyphCheck, rect,
+                                 bDisabled ? CDovoGlyphImages::kGray : CDovoGlyphImages::kBase);
 }

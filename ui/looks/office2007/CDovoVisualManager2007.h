@@ -70,6 +70,8 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   void OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle, BOOL bHighlight) override;
   COLORREF GetMenuItemTextColor(CDovoToolbarMenuButton* pButton, BOOL bHighlighted, BOOL bDisabled) override;
   COLORREF GetHighlightedMenuItemTextColor(CDovoToolbarMenuButton* pButton) override;
+  void OnHighlightMenuItem(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rect, COLORREF& clrText) override;
+  void OnDrawMenuCheck(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rect, BOOL bHighlight, BOOL bIsRadio) override;
   COLORREF GetDisabledTextColor() override;
   BOOL IsHighlightWholeMenuItem() override { return TRUE; }
   BOOL IsCheckedMenuImageFrameless() override { return FALSE; }

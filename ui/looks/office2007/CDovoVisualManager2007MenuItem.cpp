@@ -1,4 +1,5 @@
 #include "ui/bars/CDovoToolbarMenuButton.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
 
 void CDovoVisualManager2007::OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle,
@@ -48,4 +49,30 @@ COLORREF CDovoVisualManager2007::GetHighlightedMenuItemTextColor(CDovoToolbarMen
 COLORREF CDovoVisualManager2007::GetDisabledTextColor() {
   if (!CanDrawImage()) return CDovoVisualManager2003::GetDisabledTextColor();
   return m_clrToolBarBtnTextDisabled;
+}
+
+void CDovoVisualManager2007::OnHighlightMenuItem(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rect,
+                                                 COLORREF& clrText) {
+  if (!CanDrawImage()) {
+    CDovoVisualManager2003::OnHighlightMenuItem(pDC, pButton, rect, clrText);
+    return;
+  }
+  const BOOL bDisabled = pButton != nullptr && (pButton->m_nStyle & TBBS_DISABLED);
+  m_ctrlMenuHighlighted[bDisabled ? 1 : 0].Draw(pDC, rect);
+}
+
+void CDovoVisualManager2007::OnDrawMenuCheck(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rect, BOOL bHighlight,
+                                             BOOL bIsRadio) {
+  CDovoToolBarImages& marks = bIsRadio ? m_imgMenuItemMarkerR : m_imgMenuItemMarkerC;
+  if (!CanDrawImage() || marks.GetCount() == 0) {
+    CDovoVisualManager2003::OnDrawMenuCheck(pDC, pButton, rect, bHighlight, bIsRadio);
+    return;
+  }
+  const BOOL bDisabled = pButton != nullptr && (pButton->m_nStyle & TBBS_DISABLED);
+  const CSize size = marks.GetImageSize();
+  // The strip is shared, so it is mirrored only for this one draw.
+  const BOOL bMirror = dovoGlobalData.m_layoutRTL != 0;
+  if (bMirror) marks.Mirror();
+  marks.DrawEx(pDC, rect, 0, 1, 1, CRect(CPoint(0, bDisabled ? size.cy : 0), size));
+  if (bMirror) marks.Mirror();
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
-#include "ui/bars/CDovoToolbarButton.h"
+#include "ui/bars/CDovoToolbarMenuButton.h"
+#include "ui/menus/CDovoPopupMenuBar.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
 
 namespace {
@@ -25,12 +26,29 @@ int ToolBarButtonFrame(UINT nStyle, CDovoVisualManager::CDovoButtonState state) 
   return frame;
 }
 
+void FillMenuItem(CDovoVisualManager2007& look, CDC* pDC, const CDovoToolbarButton& item, CRect rect,
+                  CDovoVisualManager::CDovoButtonState state) {
+  const int disabled = (item.m_nStyle & TBBS_DISABLED) ? 1 : 0;
+  if (item.m_nStyle & TBBS_CHECKED) {
+    // The checked back overlaps the next item by one pixel.
+    rect.bottom++;
+    look.m_ctrlMenuItemBack.Draw(pDC, rect, disabled);
+  } else if (state != CDovoVisualManager::ButtonsIsRegular) {
+    look.m_ctrlMenuHighlighted[disabled].Draw(pDC, rect);
+  }
+}
+
 }  // namespace
 
 void CDovoVisualManager2007::OnFillButtonInterior(CDC* pDC, CDovoToolbarButton* pButton, CRect rect,
                                                   CDovoButtonState state) {
   if (!CanDrawImage() || pButton == nullptr) {
     CDovoVisualManager2003::OnFillButtonInterior(pDC, pButton, rect, state);
+    return;
+  }
+  if (dynamic_cast<CDovoToolbarMenuButton*>(pButton) != nullptr &&
+      dynamic_cast<CDovoPopupMenuBar*>(pButton->m_pWndParent) != nullptr) {
+    FillMenuItem(*this, pDC, *pButton, rect, state);
     return;
   }
   const int frame = ToolBarButtonFrame(pButton->m_nStyle, state);
