@@ -139,6 +139,9 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual COLORREF GetHighlightedMenuItemTextColor(CDovoToolbarMenuButton* pButton);
   virtual void OnHighlightMenuItem(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rect, COLORREF& clrText);
   virtual void OnDrawMenuCheck(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rect, BOOL bHighlight, BOOL bIsRadio);
+  virtual void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActive);
+  virtual void OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bIsScrollDown, BOOL bIsHighlited, BOOL bIsPressed,
+                                      BOOL bIsDisabled);
 
   BOOL m_bLook2000;
   int m_nMenuShadowDepth;

@@ -6,7 +6,9 @@
 namespace {
 
 // Places in the standard glyph strip.
+constexpr UINT kGlyphArrowDown = 0;
 constexpr UINT kGlyphCheck = 2;
+constexpr UINT kGlyphArrowUp = 7;
 constexpr UINT kGlyphRadio = 12;
 
 }  // namespace
@@ -53,4 +55,25 @@ void CDovoVisualManager::OnDrawMenuCheck(CDC* pDC, CDovoToolbarMenuButton* pButt
   const BOOL bDisabled = pButton != nullptr && (pButton->m_nStyle & TBBS_DISABLED);
   CDovoGlyphImages::DrawCentered(pDC, bIsRadio ? kGlyphRadio : kGlyphCheck, rect,
                                  bDisabled ? CDovoGlyphImages::kGray : CDovoGlyphImages::kBase);
+}
+
+void CDovoVisualManager::OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActive) {
+  pDC->FillRect(rect, &dovoGlobalData.m_brushBarFace);
+  rect.DeflateRect(2, 1);
+  // Solid fills set the background colour, which belongs to the caller.
+  const COLORREF clrBack = pDC->GetBkColor();
+  pDC->FillSolidRect(rect, bIsActive ? dovoGlobalData.m_colorActiveCaption : dovoGlobalData.m_colorInactiveCaption);
+  pDC->SetBkColor(clrBack);
+}
+
+void CDovoVisualManager::OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bIsScrollDown, BOOL bIsHighlited,
+                                                BOOL /*bIsPressed*/, BOOL /*bIsDisabled*/) {
+  CRect back = rect;
+  back.top -= 2;
+  pDC->FillRect(back, &dovoGlobalData.m_brushBarFace);
+  CDovoGlyphImages::DrawCentered(pDC, bIsScrollDown ? kGlyphArrowDown : kGlyphArrowUp, rect);
+  if (!bIsHighlited) return;
+  const COLORREF clrBack = pDC->GetBkColor();
+  pDC->Draw3dRect(rect, dovoGlobalData.m_colorBarHighlight, dovoGlobalData.m_colorBarShadow);
+  pDC->SetBkColor(clrBack);
 }

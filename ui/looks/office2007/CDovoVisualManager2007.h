@@ -72,6 +72,9 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   COLORREF GetHighlightedMenuItemTextColor(CDovoToolbarMenuButton* pButton) override;
   void OnHighlightMenuItem(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rect, COLORREF& clrText) override;
   void OnDrawMenuCheck(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rect, BOOL bHighlight, BOOL bIsRadio) override;
+  void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActive) override;
+  void OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bIsScrollDown, BOOL bIsHighlited, BOOL bIsPressed,
+                              BOOL bIsDisabled) override;
   COLORREF GetDisabledTextColor() override;
   BOOL IsHighlightWholeMenuItem() override { return TRUE; }
   BOOL IsCheckedMenuImageFrameless() override { return FALSE; }

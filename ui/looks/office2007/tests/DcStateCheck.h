@@ -2,6 +2,10 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 // What a drawing operation must leave as it found it in a DC: the selected
 // objects, colours, clip and origin.
 class DcState {
@@ -26,3 +30,7 @@ void ExpectDcKept(CDC& dc, Draw draw) {
   draw();
   EXPECT_TRUE(DcState(dc.GetSafeHdc()) == before) << "the DC was left changed";
 }
+
+// The pixels of a canvas of `size`, filled with `blank`, after draw ran on it
+// and left its DC as found.
+std::vector<std::uint32_t> DrawnPixels(SIZE size, COLORREF blank, const std::function<void(CDC&)>& draw);

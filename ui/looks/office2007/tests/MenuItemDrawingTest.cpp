@@ -5,7 +5,6 @@
 #include <functional>
 #include <vector>
 
-#include "testing/win32/win32/MemoryCanvas.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
@@ -21,14 +20,7 @@ constexpr SIZE kCanvas = {120, 30};
 constexpr COLORREF kBlank = RGB(1, 2, 3);
 const CRect kItem(2, 3, 110, 25);
 
-std::vector<std::uint32_t> Draw(const std::function<void(CDC&)>& draw) {
-  wintest::MemoryCanvas canvas(kCanvas);
-  CDC& dc = *CDC::FromHandle(canvas.dc());
-  dc.FillSolidRect(0, 0, kCanvas.cx, kCanvas.cy, kBlank);
-  ExpectDcKept(dc, [&] { draw(dc); });
-  const std::uint32_t* bits = canvas.bits();
-  return {bits, bits + kCanvas.cx * kCanvas.cy};
-}
+std::vector<std::uint32_t> Draw(const std::function<void(CDC&)>& draw) { return DrawnPixels(kCanvas, kBlank, draw); }
 
 class MenuItem {
  public:

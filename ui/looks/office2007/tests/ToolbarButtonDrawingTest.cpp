@@ -5,7 +5,6 @@
 #include <functional>
 #include <vector>
 
-#include "testing/win32/win32/MemoryCanvas.h"
 #include "ui/bars/CDovoToolbarButton.h"
 #include "ui/looks/office2007/tests/DcStateCheck.h"
 #include "ui/looks/office2007/tests/RealStyleFixture.h"
@@ -18,14 +17,7 @@ using State = CDovoVisualManager::CDovoButtonState;
 constexpr SIZE kCanvas = {40, 30};
 constexpr COLORREF kBlank = RGB(1, 2, 3);
 
-std::vector<std::uint32_t> Draw(const std::function<void(CDC&)>& draw) {
-  wintest::MemoryCanvas canvas(kCanvas);
-  CDC& dc = *CDC::FromHandle(canvas.dc());
-  dc.FillSolidRect(0, 0, kCanvas.cx, kCanvas.cy, kBlank);
-  ExpectDcKept(dc, [&] { draw(dc); });
-  const std::uint32_t* bits = canvas.bits();
-  return {bits, bits + kCanvas.cx * kCanvas.cy};
-}
+std::vector<std::uint32_t> Draw(const std::function<void(CDC&)>& draw) { return DrawnPixels(kCanvas, kBlank, draw); }
 
 struct ButtonCase {
   UINT style;
