@@ -142,6 +142,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActive);
   virtual void OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bIsScrollDown, BOOL bIsHighlited, BOOL bIsPressed,
                                       BOOL bIsDisabled);
+  virtual void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, CDovoButtonState state);
+  virtual int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& size);
 
   BOOL m_bLook2000;
   int m_nMenuShadowDepth;

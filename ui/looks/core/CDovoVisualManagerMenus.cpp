@@ -9,6 +9,7 @@ namespace {
 constexpr UINT kGlyphArrowDown = 0;
 constexpr UINT kGlyphCheck = 2;
 constexpr UINT kGlyphArrowUp = 7;
+constexpr UINT kGlyphShowAll = 8;
 constexpr UINT kGlyphRadio = 12;
 
 }  // namespace
@@ -76,4 +77,12 @@ void CDovoVisualManager::OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bIsSc
   const COLORREF clrBack = pDC->GetBkColor();
   pDC->Draw3dRect(rect, dovoGlobalData.m_colorBarHighlight, dovoGlobalData.m_colorBarShadow);
   pDC->SetBkColor(clrBack);
+}
+
+void CDovoVisualManager::OnDrawShowAllMenuItems(CDC* pDC, CRect rect, CDovoButtonState /*state*/) {
+  CDovoGlyphImages::DrawCentered(pDC, kGlyphShowAll, rect);
+}
+
+int CDovoVisualManager::GetShowAllMenuItemsHeight(CDC* /*pDC*/, const CSize& /*size*/) {
+  return CDovoGlyphImages::Size().cy + 6;
 }

@@ -75,6 +75,8 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActive) override;
   void OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bIsScrollDown, BOOL bIsHighlited, BOOL bIsPressed,
                               BOOL bIsDisabled) override;
+  void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, CDovoButtonState state) override;
+  int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& size) override;
   COLORREF GetDisabledTextColor() override;
   BOOL IsHighlightWholeMenuItem() override { return TRUE; }
   BOOL IsCheckedMenuImageFrameless() override { return FALSE; }

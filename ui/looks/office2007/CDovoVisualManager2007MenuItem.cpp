@@ -1,6 +1,7 @@
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
+#include "ui/looks/office2007/SkinHasImage.h"
 
 void CDovoVisualManager2007::OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle,
                                                     BOOL bHighlight) {
@@ -27,7 +28,7 @@ void CDovoVisualManager2007::OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT u
   int row = 0;
   if (nStyle & TBBS_DISABLED) {
     row = 3;
-  } else if (bHighlight && m_ctrlRibbonBtn[0].GetImages().GetCount() > 0) {
+  } else if (bHighlight && SkinHasImage(m_ctrlRibbonBtn[0])) {
     m_ctrlRibbonBtn[0].Draw(pDC, rect, (nStyle & TBBS_PRESSED) ? 1 : 0);
   }
   // The glyph strips hold their states one under another.

@@ -1,12 +1,11 @@
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
+#include "ui/looks/office2007/SkinHasImage.h"
 
 namespace {
 
 constexpr UINT kGlyphArrowDown = 0;
 constexpr UINT kGlyphArrowUp = 7;
-
-BOOL HasImage(CDovoControlRenderer& skin) { return skin.GetImages().GetCount() > 0; }
 
 }  // namespace
 
@@ -27,9 +26,24 @@ void CDovoVisualManager2007::OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL b
     return;
   }
   CDovoControlRenderer& skin =
-      (bIsScrollDown && HasImage(m_ctrlMenuScrollBtn[1])) ? m_ctrlMenuScrollBtn[1] : m_ctrlMenuScrollBtn[0];
+      (bIsScrollDown && SkinHasImage(m_ctrlMenuScrollBtn[1])) ? m_ctrlMenuScrollBtn[1] : m_ctrlMenuScrollBtn[0];
   CRect back = rect;
   back.top--;
   skin.Draw(pDC, back, bIsHighlited ? 1 : 0);
   CDovoGlyphImages::DrawCentered(pDC, bIsScrollDown ? kGlyphArrowDown : kGlyphArrowUp, rect);
+}
+
+void CDovoVisualManager2007::OnDrawShowAllMenuItems(CDC* pDC, CRect rect, CDovoButtonState state) {
+  if (!CanDrawImage() || !SkinHasImage(m_ctrlMenuItemShowAll)) {
+    CDovoVisualManager2003::OnDrawShowAllMenuItems(pDC, rect, state);
+    return;
+  }
+  m_ctrlMenuItemShowAll.FillInterior(pDC, rect, 1, 1, state == ButtonsIsHighlighted ? 1 : 0);
+}
+
+int CDovoVisualManager2007::GetShowAllMenuItemsHeight(CDC* pDC, const CSize& size) {
+  if (!CanDrawImage() || !SkinHasImage(m_ctrlMenuItemShowAll)) {
+    return CDovoVisualManager2003::GetShowAllMenuItemsHeight(pDC, size);
+  }
+  return m_ctrlMenuItemShowAll.GetParams().m_rectImage.Height() + 6;
 }

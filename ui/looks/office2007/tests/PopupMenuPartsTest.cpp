@@ -3,12 +3,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/PixelAssertion.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlyphImages.h"
+#include "ui/looks/office2007/SkinHasImage.h"
 #include "ui/looks/office2007/tests/DcStateCheck.h"
 #include "ui/looks/office2007/tests/RealStyleFixture.h"
 
@@ -50,7 +52,7 @@ TEST_F(PopupMenuPartsTest, ScrollButtonTakesItsSkinFrameAndArrow) {
   const Case cases[] = {{TRUE, FALSE, 0}, {TRUE, TRUE, 0}, {FALSE, FALSE, 7}, {FALSE, TRUE, 7}};
   for (const Case& test : cases) {
     SCOPED_TRACE(testing::Message() << "down " << test.down << " highlighted " << test.highlighted);
-    CDovoControlRenderer& skin = (test.down && look->m_ctrlMenuScrollBtn[1].GetImages().GetCount() > 0)
+    CDovoControlRenderer& skin = (test.down && SkinHasImage(look->m_ctrlMenuScrollBtn[1]))
                                      ? look->m_ctrlMenuScrollBtn[1]
                                      : look->m_ctrlMenuScrollBtn[0];
     const auto expected = Draw([&](CDC& dc) {
@@ -64,26 +66,48 @@ TEST_F(PopupMenuPartsTest, ScrollButtonTakesItsSkinFrameAndArrow) {
   }
 }
 
-// Without its style the look paints these parts the classic way.
-TEST_F(PopupMenuPartsTest, WithoutTheStyleTheClassicPartsAreDrawn) {
-  CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);
-  ASSERT_NE(look, nullptr);
-  look->m_bLoaded = FALSE;
+TEST_F(PopupMenuPartsTest, ShowAllEntryDrawsTheCentredInteriorOfItsSkinWhenTheStyleHasOne) {
+  for (const Style& style : kStyles) {
+    CDovoVisualManager2007* look = MakeCurrent(style.index);
+    ASSERT_NE(look, nullptr);
+    // The shipped styles have no show-all skin: the toolbar button's frames stand in.
+    CDovoControlRenderer& skin = look->m_ctrlMenuItemShowAll;
+    ASSERT_FALSE(SkinHasImage(skin)) << style.name;
+    ASSERT_TRUE(look->m_ctrlToolBarBtn.CopyTo(skin));
+    ASSERT_TRUE(SkinHasImage(skin));
+    EXPECT_EQ(look->GetShowAllMenuItemsHeight(nullptr, CSize(100, 20)), skin.GetParams().m_rectImage.Height() + 6)
+        << style.name;
+    const std::pair<CDovoVisualManager::CDovoButtonState, UINT> cases[] = {
+        {CDovoVisualManager::ButtonsIsRegular, 0},
+        {CDovoVisualManager::ButtonsIsPressed, 0},
+        {CDovoVisualManager::ButtonsIsHighlighted, 1}};
+    for (const auto& [state, frame] : cases) {
+      SCOPED_TRACE(testing::Message() << style.name << " state " << state);
+      const auto expected = Draw([&](CDC& dc) { skin.FillInterior(&dc, kRect, 1, 1, frame); });
+      EXPECT_NE(expected, Draw([](CDC&) {}));
+      EXPECT_EQ(Draw([&](CDC& dc) { look->OnDrawShowAllMenuItems(&dc, kRect, state); }), expected);
+    }
+  }
+}
+
+// The classic look paints these parts as plain fills and glyphs.
+TEST(ClassicPopupMenuPartsTest, TearOffCaptionScrollButtonAndShowAllHeight) {
+  CDovoVisualManager look(TRUE);
   for (BOOL active : {FALSE, TRUE}) {
     wintest::MemoryCanvas canvas(kCanvas);
     CDC& dc = *CDC::FromHandle(canvas.dc());
-    ExpectDcKept(dc, [&] { look->OnDrawTearOffCaption(&dc, kRect, active); });
+    ExpectDcKept(dc, [&] { look.OnDrawTearOffCaption(&dc, kRect, active); });
     EXPECT_TRUE(wintest::pixelIs(canvas, kRect.left, kRect.top, dovoGlobalData.m_colorBarFace));
     EXPECT_TRUE(wintest::pixelIs(canvas, kRect.left + 2, kRect.top + 1,
                                  active ? dovoGlobalData.m_colorActiveCaption : dovoGlobalData.m_colorInactiveCaption));
   }
   wintest::MemoryCanvas canvas(kCanvas);
   CDC& dc = *CDC::FromHandle(canvas.dc());
-  ExpectDcKept(dc, [&] { look->OnDrawMenuScrollButton(&dc, kRect, TRUE, TRUE, FALSE, FALSE); });
+  ExpectDcKept(dc, [&] { look.OnDrawMenuScrollButton(&dc, kRect, TRUE, TRUE, FALSE, FALSE); });
   EXPECT_TRUE(wintest::pixelIs(canvas, kRect.left + 1, kRect.top - 2, dovoGlobalData.m_colorBarFace));
   EXPECT_TRUE(wintest::pixelIs(canvas, kRect.left, kRect.top, dovoGlobalData.m_colorBarHighlight));
   EXPECT_TRUE(wintest::pixelIs(canvas, kRect.right - 1, kRect.bottom - 1, dovoGlobalData.m_colorBarShadow));
-  look->m_bLoaded = TRUE;
+  EXPECT_EQ(look.GetShowAllMenuItemsHeight(nullptr, CSize(100, 20)), CDovoGlyphImages::Size().cy + 6);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "ui/bars/CDovoToolbarButton.h"
+#include "ui/bars/CDovoToolbarMenuButton.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/office2007/tests/DcStateCheck.h"
 #include "ui/looks/office2007/tests/RealStyleFixture.h"
 
@@ -110,27 +111,51 @@ TEST_F(ToolbarButtonDrawingTest, MenuTextColoursComeFromTheStyleWhileItIsInForce
     BOOL highlighted;
     BOOL disabled;
     COLORREF styled;
-    COLORREF classic;
   };
   const Case cases[] = {
-      {FALSE, FALSE, look->m_clrMenuText, dovoGlobalData.m_colorWindowText},
-      {TRUE, FALSE, look->m_clrMenuText, dovoGlobalData.m_colorSelectionText},
-      {FALSE, TRUE, look->m_clrMenuTextDisabled, dovoGlobalData.m_colorGrayText},
-      {TRUE, TRUE, look->m_clrMenuTextDisabled, dovoGlobalData.m_colorFace},
+      {FALSE, FALSE, look->m_clrMenuText},
+      {TRUE, FALSE, look->m_clrMenuText},
+      {FALSE, TRUE, look->m_clrMenuTextDisabled},
+      {TRUE, TRUE, look->m_clrMenuTextDisabled},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(testing::Message() << "highlighted " << test.highlighted << " disabled " << test.disabled);
     EXPECT_EQ(look->GetMenuItemTextColor(nullptr, test.highlighted, test.disabled), test.styled);
     look->m_bLoaded = FALSE;
-    EXPECT_EQ(look->GetMenuItemTextColor(nullptr, test.highlighted, test.disabled), test.classic);
+    EXPECT_EQ(look->GetMenuItemTextColor(nullptr, test.highlighted, test.disabled),
+              look->CDovoVisualManager2003::GetMenuItemTextColor(nullptr, test.highlighted, test.disabled));
     look->m_bLoaded = TRUE;
   }
   EXPECT_EQ(look->GetHighlightedMenuItemTextColor(nullptr), look->m_clrMenuTextHighlighted);
   EXPECT_EQ(look->GetDisabledTextColor(), look->m_clrToolBarBtnTextDisabled);
   EXPECT_NE(look->m_clrMenuText, look->m_clrMenuTextDisabled);
   look->m_bLoaded = FALSE;
-  EXPECT_EQ(look->GetDisabledTextColor(), dovoGlobalData.m_colorGrayText);
+  EXPECT_EQ(look->GetDisabledTextColor(), look->CDovoVisualManager2003::GetDisabledTextColor());
   look->m_bLoaded = TRUE;
+}
+
+// The classic look's menu text: highlighted items on the selection colour.
+TEST(ClassicMenuTextTest, ColoursFollowTheHighlightAndTheEnabledState) {
+  CDovoVisualManager look(TRUE);
+  struct Case {
+    BOOL highlighted;
+    BOOL disabled;
+    COLORREF colour;
+  };
+  const Case cases[] = {
+      {FALSE, FALSE, dovoGlobalData.m_colorWindowText},
+      {TRUE, FALSE, dovoGlobalData.m_colorSelectionText},
+      {FALSE, TRUE, dovoGlobalData.m_colorGrayText},
+      {TRUE, TRUE, dovoGlobalData.m_colorFace},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(look.GetMenuItemTextColor(nullptr, test.highlighted, test.disabled), test.colour)
+        << "highlighted " << test.highlighted << " disabled " << test.disabled;
+  }
+  CDovoToolbarMenuButton item;
+  EXPECT_EQ(look.GetHighlightedMenuItemTextColor(&item), dovoGlobalData.m_colorSelectionText);
+  item.m_nStyle = TBBS_DISABLED;
+  EXPECT_EQ(look.GetHighlightedMenuItemTextColor(&item), dovoGlobalData.m_colorGrayText);
 }
 
 }  // namespace
