@@ -11,6 +11,7 @@ class CDovoEdit;
 class CDovoListCtrl;
 class CDovoGridCtrl;
 class CDovoTabWnd;
+class CDovoStatusBar;
 class CDovoToolBar;
 class CDovoToolbarButton;
 class CDovoToolbarMenuButton;
@@ -144,6 +145,7 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
                                       BOOL bIsDisabled);
   virtual void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, CDovoButtonState state);
   virtual int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& size);
+  virtual void OnDrawStatusBarSizeBox(CDC* pDC, CDovoStatusBar* pStatusBar, CRect rectSizeBox);
 
   BOOL m_bLook2000;
   int m_nMenuShadowDepth;

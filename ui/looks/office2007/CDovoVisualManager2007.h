@@ -77,6 +77,7 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
                               BOOL bIsDisabled) override;
   void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, CDovoButtonState state) override;
   int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& size) override;
+  void OnDrawStatusBarSizeBox(CDC* pDC, CDovoStatusBar* pStatusBar, CRect rectSizeBox) override;
   COLORREF GetDisabledTextColor() override;
   BOOL IsHighlightWholeMenuItem() override { return TRUE; }
   BOOL IsCheckedMenuImageFrameless() override { return FALSE; }
