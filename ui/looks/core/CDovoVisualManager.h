@@ -146,6 +146,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, CDovoButtonState state);
   virtual int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& size);
   virtual void OnDrawStatusBarSizeBox(CDC* pDC, CDovoStatusBar* pStatusBar, CRect rectSizeBox);
+  virtual void OnDrawMenuItemButton(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rectButton, BOOL bHighlight,
+                                    BOOL bDisabled);
 
   BOOL m_bLook2000;
   int m_nMenuShadowDepth;

@@ -86,3 +86,12 @@ void CDovoVisualManager::OnDrawShowAllMenuItems(CDC* pDC, CRect rect, CDovoButto
 int CDovoVisualManager::GetShowAllMenuItemsHeight(CDC* /*pDC*/, const CSize& /*size*/) {
   return CDovoGlyphImages::Size().cy + 6;
 }
+
+void CDovoVisualManager::OnDrawMenuItemButton(CDC* pDC, CDovoToolbarMenuButton* /*pButton*/, CRect rectButton,
+                                              BOOL bHighlight, BOOL /*bDisabled*/) {
+  CRect rectLine(rectButton.left - 1, rectButton.top, rectButton.left + 1, rectButton.bottom);
+  rectLine.DeflateRect(0, bHighlight ? 1 : 4);
+  const COLORREF clrBack = pDC->GetBkColor();
+  pDC->Draw3dRect(rectLine, dovoGlobalData.m_colorBarShadow, dovoGlobalData.m_colorBarHighlight);
+  pDC->SetBkColor(clrBack);
+}

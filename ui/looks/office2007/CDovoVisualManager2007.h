@@ -78,6 +78,8 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, CDovoButtonState state) override;
   int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& size) override;
   void OnDrawStatusBarSizeBox(CDC* pDC, CDovoStatusBar* pStatusBar, CRect rectSizeBox) override;
+  void OnDrawMenuItemButton(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rectButton, BOOL bHighlight,
+                            BOOL bDisabled) override;
   COLORREF GetDisabledTextColor() override;
   BOOL IsHighlightWholeMenuItem() override { return TRUE; }
   BOOL IsCheckedMenuImageFrameless() override { return FALSE; }

@@ -77,3 +77,21 @@ void CDovoVisualManager2007::OnDrawMenuCheck(CDC* pDC, CDovoToolbarMenuButton* p
   marks.DrawEx(pDC, rect, 0, 1, 1, CRect(CPoint(0, bDisabled ? size.cy : 0), size));
   if (bMirror) marks.Mirror();
 }
+
+void CDovoVisualManager2007::OnDrawMenuItemButton(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rectButton,
+                                                  BOOL bHighlight, BOOL bDisabled) {
+  if (!CanDrawImage() || !SkinHasImage(m_ctrlMenuButtonBorder)) {
+    CDovoVisualManager2003::OnDrawMenuItemButton(pDC, pButton, rectButton, bHighlight, bDisabled);
+    return;
+  }
+  CRect rectLine(rectButton.left - 1, rectButton.top + 1, rectButton.left + 1, rectButton.bottom - 1);
+  if (bHighlight) {
+    m_ctrlMenuButtonBorder.Draw(pDC, rectLine);
+    return;
+  }
+  rectLine.DeflateRect(0, 3);
+  rectLine.right = rectLine.left + 1;
+  const COLORREF clrBack = pDC->GetBkColor();
+  pDC->FillSolidRect(rectLine, dovoGlobalData.m_colorShadow);
+  pDC->SetBkColor(clrBack);
+}

@@ -5,9 +5,12 @@
 #include <functional>
 #include <vector>
 
+#include "testing/win32/win32/MemoryCanvas.h"
+#include "testing/win32/win32/PixelAssertion.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
+#include "ui/looks/office2007/SkinHasImage.h"
 #include "ui/looks/office2007/tests/DcStateCheck.h"
 #include "ui/looks/office2007/tests/RealStyleFixture.h"
 
@@ -118,6 +121,40 @@ TEST_F(MenuItemDrawingTest, CheckMarkComesFromItsRowAndIsMirroredOnlyForTheDraw)
     dovoGlobalData.m_layoutRTL = 0;
     EXPECT_EQ(rtl, mirrored);
     EXPECT_EQ(Draw(direct), expected) << "the strip was left mirrored";
+  }
+}
+
+// The split line between an item and its sub-menu arrow: the border skin when
+// hot, else a one-pixel shadow line 4 pixels shorter at each end.
+TEST_F(MenuItemDrawingTest, SplitItemLineIsTheBorderSkinWhenHotElseAShadowLine) {
+  CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);
+  ASSERT_NE(look, nullptr);
+  ASSERT_TRUE(SkinHasImage(look->m_ctrlMenuButtonBorder));
+  const CRect button(90, 3, 110, 25);
+  MenuItem item(0);
+  EXPECT_EQ(Draw([&](CDC& dc) { look->OnDrawMenuItemButton(&dc, item.Get(), button, TRUE, FALSE); }),
+            Draw([&](CDC& dc) { look->m_ctrlMenuButtonBorder.Draw(&dc, CRect(89, 4, 91, 24)); }));
+  EXPECT_EQ(Draw([&](CDC& dc) { look->OnDrawMenuItemButton(&dc, item.Get(), button, FALSE, FALSE); }),
+            Draw([&](CDC& dc) {
+              CBrush shadow(dovoGlobalData.m_colorShadow);
+              dc.FillRect(CRect(89, 7, 90, 21), &shadow);
+            }));
+}
+
+// The classic split line: an etched strip across the item's left edge.
+TEST(ClassicMenuItemTest, SplitItemLineIsEtchedAndShorterWhenNotHot) {
+  CDovoVisualManager look(TRUE);
+  const CRect button(90, 3, 110, 25);
+  for (BOOL hot : {TRUE, FALSE}) {
+    const int inset = hot ? 1 : 4;
+    wintest::MemoryCanvas canvas(kCanvas);
+    CDC& dc = *CDC::FromHandle(canvas.dc());
+    dc.FillSolidRect(0, 0, kCanvas.cx, kCanvas.cy, kBlank);
+    ExpectDcKept(dc, [&] { look.OnDrawMenuItemButton(&dc, nullptr, button, hot, FALSE); });
+    EXPECT_TRUE(wintest::pixelIs(canvas, 89, button.top + inset - 1, kBlank)) << hot;
+    EXPECT_TRUE(wintest::pixelIs(canvas, 89, button.top + inset, dovoGlobalData.m_colorBarShadow)) << hot;
+    EXPECT_TRUE(wintest::pixelIs(canvas, 90, button.bottom - inset - 1, dovoGlobalData.m_colorBarHighlight)) << hot;
+    EXPECT_TRUE(wintest::pixelIs(canvas, 90, button.bottom - inset, kBlank)) << hot;
   }
 }
 
