@@ -1,11 +1,8 @@
 #include "ui/controls/CDovoButton.h"
-#include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/looks/classic/ClassicFrame.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
 namespace {
-
-const UINT kGlyphShowAll = 8;
 
 // Strips of a border whose four sides have widths of their own.
 void PatStrips(CDC* pDC, const CRect& rect, const CRect& widths, int inset) {
@@ -65,14 +62,6 @@ void CDovoVisualManager::OnFillAutoHideButtonBackground(CDC* pDC, CRect rect, CD
 void CDovoVisualManager::GetSmartDockingBaseMarkerColors(COLORREF& clrBaseBackground, COLORREF& clrBaseBorder) {
   clrBaseBackground = dovoGlobalData.m_colorBarFace;
   clrBaseBorder = dovoGlobalData.m_colorBarShadow;
-}
-
-int CDovoVisualManager::GetShowAllMenuItemsHeight(CDC* /*pDC*/, const CSize& /*size*/) {
-  return CDovoGlyphImages::Size().cy + 6;
-}
-
-void CDovoVisualManager::OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int /*nState*/) {
-  CDovoGlyphImages::DrawCentered(pDC, kGlyphShowAll, rect);
 }
 
 COLORREF CDovoVisualManager::GetURLLinkColor(CDovoButton* pLinkButton, BOOL bHover) {

@@ -69,14 +69,6 @@ COLORREF CDovoVisualManager::GetCalculatorButtonTextColor(BOOL bIsUserCommand, i
   return nCommand == 0 || nCommand == 11 ? RGB(0, 0, 255) : RGB(255, 0, 0);
 }
 
-COLORREF CDovoVisualManager::GetMenuItemTextColor(CWnd* /*pButton*/, BOOL bHighlighted, BOOL bDisabled) {
-  const CDovoGlobalData& data = dovoGlobalData;
-  if (bHighlighted) {
-    return bDisabled ? data.m_colorFace : data.m_colorSelectionText;
-  }
-  return bDisabled ? data.m_colorGrayText : data.m_colorWindowText;
-}
-
 void CDovoVisualManager::OnDrawWindowBorder(CWnd* pWnd) {
   CWindowDC dc(pWnd);
   CRect rect;

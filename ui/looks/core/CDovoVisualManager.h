@@ -16,9 +16,12 @@ class CDovoHeaderCtrl;
 class CDovoRibbonStatusBar;
 class CDovoTabWnd;
 class CDovoTreeCtrl;
+class CDovoStatusBar;
 class CDovoToolBar;
+class CDovoToolbarButton;
 class CDovoToolbarComboBoxButton;
 class CDovoToolbarEditBoxButton;
+class CDovoToolbarMenuButton;
 
 // The current look of the UI library: every control asks GetInstance for it
 // each time it paints and draws its parts through its operations. This class
@@ -170,15 +173,12 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual void OnFillAutoHideButtonBackground(CDC* pDC, CRect rect, CDovoAutoHideButton* pButton);
   virtual void GetSmartDockingBaseMarkerColors(COLORREF& clrBaseBackground, COLORREF& clrBaseBorder);
   virtual COLORREF GetSmartDockingMarkerToneColor() { return dovoGlobalData.m_colorActiveCaption; }
-  virtual int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& size);
-  virtual void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int nState);
   // A disabled push button without an image embosses its text.
   virtual BOOL IsEmbossDisabledButtonText() { return TRUE; }
   virtual BOOL IsMenuItemImageDisabled(CWnd* /*pButton*/, BOOL /*bHighlighted*/, int /*nCheckedPressedStyle*/,
                                        BOOL bDisabled) {
     return bDisabled ? TRUE : FALSE;
   }
-  virtual COLORREF GetMenuItemTextColor(CWnd* pButton, BOOL bHighlighted, BOOL bDisabled);
   // -1 and CLR_DEFAULT: the tree control keeps its own colours.
   virtual COLORREF GetTreeControlFillColor(CDovoTreeCtrl* /*pTreeCtrl*/, BOOL /*bSelected*/, BOOL /*bFocused*/,
                                            BOOL /*bDisabled*/) {
@@ -244,6 +244,25 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual void OnFillGanttItem(CWnd* pChart, CDC* pDC, CRect rect, COLORREF clrFill);
   // The header theme's arrow on Windows 7 and later, else the standard glyphs.
   void DrawHeaderSortArrow(CDC* pDC, CRect rect, BOOL bIsUp);
+
+  // Bars, status bar, caption bar, Outlook bar, toolbar buttons and menus.
+  enum CDovoButtonState { ButtonsIsRegular, ButtonsIsPressed, ButtonsIsHighlighted };
+  // The classic fill needs button kinds not built yet: nothing is filled.
+  virtual void OnFillButtonInterior(CDC* /*pDC*/, CDovoToolbarButton* /*pButton*/, CRect /*rect*/,
+                                    CDovoButtonState /*state*/) {}
+  virtual void OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle, BOOL bHighlight);
+  virtual COLORREF GetMenuItemTextColor(CDovoToolbarMenuButton* pButton, BOOL bHighlighted, BOOL bDisabled);
+  virtual COLORREF GetHighlightedMenuItemTextColor(CDovoToolbarMenuButton* pButton);
+  virtual void OnHighlightMenuItem(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rect, COLORREF& clrText);
+  virtual void OnDrawMenuCheck(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rect, BOOL bHighlight, BOOL bIsRadio);
+  virtual void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActive);
+  virtual void OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bIsScrollDown, BOOL bIsHighlited, BOOL bIsPressed,
+                                      BOOL bIsDisabled);
+  virtual void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, CDovoButtonState state);
+  virtual int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& size);
+  virtual void OnDrawStatusBarSizeBox(CDC* pDC, CDovoStatusBar* pStatusBar, CRect rectSizeBox);
+  virtual void OnDrawMenuItemButton(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rectButton, BOOL bHighlight,
+                                    BOOL bDisabled);
 
   BOOL m_bLook2000;
   int m_nMenuShadowDepth;

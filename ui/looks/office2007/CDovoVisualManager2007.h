@@ -84,6 +84,26 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   virtual BOOL IsStyleOption() const { return FALSE; }
 
   // Bars, status bar, caption bar, Outlook bar, toolbar buttons and menus.
+  // Two one-pixel lines side by side, the first in pen1, centred across rect.
+  virtual void DrawSeparator(CDC* pDC, const CRect& rect, CPen& pen1, CPen& pen2, BOOL bHorz);
+  virtual void DrawStandardSeparator(CDC* pDC, const CRect& rect, BOOL bHorz = TRUE);
+  void OnFillButtonInterior(CDC* pDC, CDovoToolbarButton* pButton, CRect rect, CDovoButtonState state) override;
+  void OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle, BOOL bHighlight) override;
+  COLORREF GetMenuItemTextColor(CDovoToolbarMenuButton* pButton, BOOL bHighlighted, BOOL bDisabled) override;
+  COLORREF GetHighlightedMenuItemTextColor(CDovoToolbarMenuButton* pButton) override;
+  void OnHighlightMenuItem(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rect, COLORREF& clrText) override;
+  void OnDrawMenuCheck(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rect, BOOL bHighlight, BOOL bIsRadio) override;
+  void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActive) override;
+  void OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bIsScrollDown, BOOL bIsHighlited, BOOL bIsPressed,
+                              BOOL bIsDisabled) override;
+  void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, CDovoButtonState state) override;
+  int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& size) override;
+  void OnDrawStatusBarSizeBox(CDC* pDC, CDovoStatusBar* pStatusBar, CRect rectSizeBox) override;
+  void OnDrawMenuItemButton(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rectButton, BOOL bHighlight,
+                            BOOL bDisabled) override;
+  COLORREF GetDisabledTextColor() override;
+  BOOL IsHighlightWholeMenuItem() override { return TRUE; }
+  BOOL IsCheckedMenuImageFrameless() override { return FALSE; }
 
   virtual BOOL ParseStyleXML(CDovoTagManager& tm);
   virtual BOOL ParseStyleXMLVersion(const CString& strItem);
