@@ -3,14 +3,10 @@
 
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/office2007/tests/CompositionOn.h"
 #include "ui/looks/office2007/tests/RealStyleFixture.h"
 
 namespace {
-
-HRESULT WINAPI CompositionOn(BOOL* enabled) {
-  *enabled = TRUE;
-  return S_OK;
-}
 
 // Changes one field of the global data for a test and puts it back.
 template <typename T>

@@ -3,6 +3,7 @@
 
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/office2007/tests/CompositionOn.h"
 #include "ui/looks/office2007/tests/RealStyleFixture.h"
 
 namespace {
@@ -82,10 +83,7 @@ TEST_F(WindowRegionTest, NoRegionWhileTheStyleIsNotInForce) {
     EXPECT_TRUE((corners == Corners{true, true, true, true}));
   }
   const auto savedComposition = dovoGlobalData.m_pfnDwmIsCompositionEnabled;
-  dovoGlobalData.m_pfnDwmIsCompositionEnabled = [](BOOL* enabled) -> HRESULT {
-    *enabled = TRUE;
-    return S_OK;
-  };
+  dovoGlobalData.m_pfnDwmIsCompositionEnabled = &CompositionOn;
   BOOL result = TRUE;
   const Corners corners = RegionOf<CFrameWnd>(*look, result);
   dovoGlobalData.m_pfnDwmIsCompositionEnabled = savedComposition;
