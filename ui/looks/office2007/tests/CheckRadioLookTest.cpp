@@ -117,6 +117,7 @@ TEST_F(CheckRadioLookTest, QueriesFollowTheStyleInForce) {
                          look->IsOwnerDrawScrollBar() || look->IsOwnerDrawListBox();
   const COLORREF tabText = look->GetRibbonTabTextColor(FALSE);
   const COLORREF buttonDisabled = look->GetRibbonButtonTextColor(TRUE);
+  const COLORREF disabledText = look->GetDisabledTextColor();
   wintest::MemoryCanvas canvas(kCanvas);
   const BOOL themed = look->DrawCheckBox(CDC::FromHandle(canvas.dc()), kBox, FALSE, 1, TRUE, FALSE);
   const std::vector<std::uint32_t> drawn = Pixels(canvas);
@@ -124,7 +125,7 @@ TEST_F(CheckRadioLookTest, QueriesFollowTheStyleInForce) {
   dovoGlobalData.m_highContrastBlack = FALSE;
   EXPECT_FALSE(ownerDraw);
   EXPECT_EQ(tabText, static_cast<COLORREF>(-1));
-  EXPECT_EQ(buttonDisabled, look->GetDisabledTextColor());
+  EXPECT_EQ(buttonDisabled, disabledText);
   EXPECT_NE(drawn, SkinFrame(look->m_ctrlRibbonBtnCheck, 4));
   wintest::MemoryCanvas themeCanvas(kCanvas);
   dovoGlobalData.m_highContrastBlack = TRUE;
