@@ -5,7 +5,7 @@
 #include "mail/core/DataBuffer.h"
 #include "mail/core/StringBuffer.h"
 #include "mail/core/ZuradidObject.h"
-#include "mail/pki/CertStoreSpec.h"
+#include "mail/pki/CertStoreOrigin.h"
 #include "mail/pki/CryptoApi.h"
 
 class LogBase;
@@ -65,5 +65,5 @@ class CertificateStore : public ZuradidObject {
   StringBuffer storeLocation_;
   bool isMemoryStore_ = false;
   bool discardKeysOnClose_;
-  CertStoreSpec spec_;
+  CertStoreOrigin spec_;
 };

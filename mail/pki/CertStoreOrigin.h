@@ -7,7 +7,7 @@
 
 // How a certificate store was opened: a system store or a registry key, of the current user or of the
 // local machine.
-class CertStoreSpec : public ZuradidObject {
+class CertStoreOrigin : public ZuradidObject {
  public:
   static constexpr uint32_t currentUserSystem = 1;
   static constexpr uint32_t localMachineSystem = 2;
