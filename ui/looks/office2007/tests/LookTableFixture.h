@@ -14,7 +14,6 @@ class LookTableFixture : public RealStyleFixture {
   static constexpr COLORREF kPaper = RGB(251, 250, 253);
 
  protected:
-
   using LookVisit = std::function<void(const char* lookName, CDovoVisualManager& look, LookOperation::Looks kind)>;
   // Fails the test when a look does not become current.
   static void ForEachLook(const LookVisit& visit);
