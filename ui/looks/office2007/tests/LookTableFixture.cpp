@@ -1,12 +1,12 @@
 #include "ui/looks/office2007/tests/LookTableFixture.h"
 
+#include "ui/looks/classic/tests/ClassicLookFixture.h"
 #include "ui/looks/office2007/tests/DcSnapshot.h"
 
 void LookTableFixture::ForEachLook(const LookVisit& visit) {
   CDovoVisualManager::SetDefaultManager(nullptr);
-  CDovoVisualManager* classic = CDovoVisualManager::GetInstance();
-  ASSERT_NE(classic, nullptr);
-  visit("classic", *classic, LookOperation::kClassic);
+  PlainClassicLook classic;
+  visit("classic", classic, LookOperation::kClassic);
   for (const Style& style : kStyles) {
     CDovoVisualManager2007* look = MakeCurrent(style.index);
     ASSERT_NE(look, nullptr) << style.name;

@@ -7,7 +7,8 @@
 #include "ui/looks/office2007/tests/RealStyleFixture.h"
 
 // Runs the rows of the operation table under the looks they name: the
-// classic look, then the 2007 look with each of its four styles.
+// classic look without the system's visual styles, then the 2007 look with
+// each of its four styles.
 class LookTableFixture : public RealStyleFixture {
  public:
   static constexpr SIZE kCellSize = {100, 36};
