@@ -32,7 +32,7 @@ class OwnDcState {
     dc.SetTextColor(RGB(0, 5, 9));
     dc.SetBkColor(RGB(0, 7, 11));
     dc.SetBkMode(OPAQUE);
-    dc.SetTextAlign(TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    dc.SetPolyFillMode(WINDING);
     dc.SelectClipRgn(&m_clip);
     dc.SetViewportOrg(3, 2);
     dc.SetBrushOrg(1, 1);
