@@ -2,6 +2,7 @@
 
 #include "ui/looks/classic/tests/ClassicLookFixture.h"
 #include "ui/looks/office2007/tests/DcSnapshot.h"
+#include "ui/looks/office2007/tests/FrameOracle.h"
 
 void LookTableFixture::ForEachLook(const LookVisit& visit) {
   CDovoVisualManager::SetDefaultManager(nullptr);
@@ -13,6 +14,12 @@ void LookTableFixture::ForEachLook(const LookVisit& visit) {
     ASSERT_TRUE(look->CanDrawImage()) << style.name;
     visit(style.name, *look, LookOperation::kOffice2007);
   }
+  // No shipped style is of a type below 20, whose branches draw some parts
+  // from colours instead of skins.
+  FrameOracle oracle;
+  CDovoVisualManager2007* type10 = oracle.MakeCurrent(FrameOracle::kType10);
+  ASSERT_NE(type10, nullptr);
+  visit("oracle-type10", *type10, LookOperation::kOffice2007);
 }
 
 namespace {
