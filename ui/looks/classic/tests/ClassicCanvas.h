@@ -2,7 +2,7 @@
 #include <afxwin.h>
 
 // A 32-bit memory DC whose pixels the tests read back, first filled with one
-// colour, and a record of the DC state a drawing operation must hand back.
+// colour.
 class ClassicCanvas {
  public:
   static constexpr COLORREF kPaper = RGB(1, 2, 3);
@@ -49,35 +49,4 @@ class ClassicCanvas {
   CDC m_dc;
   HBITMAP m_bitmap = nullptr;
   HGDIOBJ m_oldBitmap = nullptr;
-};
-
-// What an operation may change only for the time it draws.
-struct DCState {
-  HGDIOBJ pen;
-  HGDIOBJ brush;
-  HGDIOBJ font;
-  COLORREF text;
-  COLORREF back;
-  int backMode;
-  CPoint origin;
-  CRect clip;
-  int clipKind;
-
-  static DCState Of(CDC* pDC) {
-    DCState state{};
-    HDC hdc = pDC->GetSafeHdc();
-    state.pen = ::GetCurrentObject(hdc, OBJ_PEN);
-    state.brush = ::GetCurrentObject(hdc, OBJ_BRUSH);
-    state.font = ::GetCurrentObject(hdc, OBJ_FONT);
-    state.text = pDC->GetTextColor();
-    state.back = pDC->GetBkColor();
-    state.backMode = pDC->GetBkMode();
-    state.origin = pDC->GetViewportOrg();
-    state.clipKind = pDC->GetClipBox(&state.clip);
-    return state;
-  }
-  bool operator==(const DCState& other) const {
-    return pen == other.pen && brush == other.brush && font == other.font && text == other.text && back == other.back &&
-           backMode == other.backMode && origin == other.origin && clip == other.clip && clipKind == other.clipKind;
-  }
 };

@@ -1,0 +1,154 @@
+#include "ui/looks/office2007/tests/LookOperations.h"
+
+namespace {
+
+using L = LookOperation;
+
+const CObList kNoCaptionButtons;
+const COLORREF kGanttColours[12] = {RGB(250, 250, 250), RGB(200, 200, 200), RGB(230, 240, 250), RGB(120, 120, 120),
+                                    RGB(0, 0, 0),       RGB(210, 220, 240), RGB(180, 190, 210), RGB(90, 90, 90),
+                                    RGB(240, 244, 250), RGB(60, 90, 150),   RGB(255, 255, 255), RGB(30, 30, 30)};
+
+}  // namespace
+
+// Each row is one call; the states of the columns pick its arguments.
+const std::vector<LookOperation>& LookOperations() {
+  static const std::vector<LookOperation> table = {
+      // Frames and captions.
+      {"DrawNcBtn", L::kOffice2007,
+       [](LookCall& c) {
+         c.office2007().DrawNcBtn(c.dc, c.rect, SC_CLOSE, c.captionButtonState(), FALSE, !c.disabled, FALSE, TRUE);
+       }},
+      {"DrawNcCaption", L::kOffice2007,
+       [](LookCall& c) {
+         c.office2007().DrawNcCaption(c.dc, c.rect, WS_OVERLAPPEDWINDOW, 0, L"Inbox", L"Mail", nullptr, FALSE,
+                                      !c.disabled, FALSE, kNoCaptionButtons);
+       }},
+      {"DrawNcText", L::kOffice2007,
+       [](LookCall& c) {
+         c.office2007().DrawNcText(c.dc, c.rect, L"Inbox", L"Mail", FALSE, !c.disabled, FALSE, FALSE);
+       }},
+      // Bars, toolbar buttons and menus.
+      {"DrawSeparator", L::kOffice2007,
+       [](LookCall& c) { c.office2007().DrawSeparator(c.dc, c.rect, c.pen1, c.pen2, !c.checked); }},
+      {"DrawStandardSeparator", L::kOffice2007,
+       [](LookCall& c) { c.office2007().DrawStandardSeparator(c.dc, c.rect, !c.checked); }},
+      {"OnFillButtonInterior", L::kOffice2007,
+       [](LookCall& c) { c.look.OnFillButtonInterior(c.dc, &c.toolbarButton, c.rect, c.buttonState()); }},
+      {"OnDrawMenuSystemButton", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawMenuSystemButton(c.dc, c.rect, SC_CLOSE, c.buttonStyle(), c.hot); }},
+      {"OnHighlightMenuItem", L::kBoth,
+       [](LookCall& c) {
+         COLORREF text = RGB(0, 0, 0);
+         c.look.OnHighlightMenuItem(c.dc, &c.menuItem, c.rect, text);
+       }},
+      {"OnDrawMenuCheck", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawMenuCheck(c.dc, &c.menuItem, c.rect, c.hot, FALSE); }},
+      {"OnDrawMenuCheck radio", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawMenuCheck(c.dc, &c.menuItem, c.rect, c.hot, TRUE); }},
+      {"OnDrawTearOffCaption", L::kBoth, [](LookCall& c) { c.look.OnDrawTearOffCaption(c.dc, c.rect, c.hot); }},
+      {"OnDrawMenuScrollButton", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawMenuScrollButton(c.dc, c.rect, c.checked, c.hot, c.pressed, c.disabled); }},
+      {"OnDrawShowAllMenuItems", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawShowAllMenuItems(c.dc, c.rect, c.buttonState()); }},
+      {"OnDrawStatusBarSizeBox", L::kBoth, [](LookCall& c) { c.look.OnDrawStatusBarSizeBox(c.dc, nullptr, c.rect); }},
+      {"OnDrawMenuItemButton", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawMenuItemButton(c.dc, &c.menuItem, c.rect, c.hot, c.disabled); }},
+      // Tabs, tasks pane, headers, combo boxes, edits, spins, check boxes and radio buttons.
+      {"OnDrawTabsButtonBorder", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawTabsButtonBorder(c.dc, c.rect, &c.button, c.ownerDrawState(), nullptr); }},
+      {"OnDrawScrollButtons", L::kBoth, [](LookCall& c) { c.look.OnDrawScrollButtons(c.dc, c.rect, 1, 0, c.hot); }},
+      {"OnDrawHeaderCtrlBorder", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawHeaderCtrlBorder(&c.header, c.dc, c.rect, c.pressed, c.hot); }},
+      {"OnDrawComboBorder", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawComboBorder(c.dc, c.rect, c.disabled, c.pressed, c.hot, nullptr); }},
+      {"OnDrawEditBoxBorder", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawEditBoxBorder(c.dc, c.rect, c.disabled, c.hot, nullptr); }},
+      {"OnFillSpinButton", L::kOffice2007,
+       [](LookCall& c) { c.office2007().OnFillSpinButton(c.dc, nullptr, c.rect, c.disabled); }},
+      {"DrawCheckBox", L::kOffice2007,
+       [](LookCall& c) { c.look.DrawCheckBox(c.dc, c.rect, c.hot, c.checked ? 1 : 0, !c.disabled, c.pressed); }},
+      {"DrawRadioButton", L::kOffice2007,
+       [](LookCall& c) { c.look.DrawRadioButton(c.dc, c.rect, c.hot, c.checked, !c.disabled, c.pressed); }},
+      // Classic borders, edits and small controls.
+      {"OnDrawControlBorder", L::kClassic,
+       [](LookCall& c) { c.look.OnDrawControlBorder(c.dc, c.rect, nullptr, c.checked); }},
+      {"OnDrawControlBorderSysColors", L::kClassic,
+       [](LookCall& c) { c.look.OnDrawControlBorderSysColors(c.dc, c.rect, nullptr, c.checked); }},
+      {"OnDrawCalculatorButton", L::kClassic,
+       [](LookCall& c) {
+         c.look.OnDrawCalculatorButton(c.dc, c.rect, nullptr, c.pressed ? 2 : c.hot ? 1 : 0);
+       }},
+      {"OnDrawCalculatorDisplay", L::kClassic,
+       [](LookCall& c) { c.look.OnDrawCalculatorDisplay(c.dc, c.rect, L"12", c.checked); }},
+      {"OnFillListBox", L::kClassic, [](LookCall& c) { c.look.OnFillListBox(c.dc, nullptr, c.rect); }},
+      {"OnFillListBoxItem", L::kClassic,
+       [](LookCall& c) { c.look.OnFillListBoxItem(c.dc, nullptr, 0, c.rect, c.hot, c.checked); }},
+      {"OnFillComboBoxItem", L::kClassic,
+       [](LookCall& c) { c.look.OnFillComboBoxItem(c.dc, nullptr, 0, c.rect, c.hot, c.checked); }},
+      {"OnDrawSliderChannel", L::kClassic,
+       [](LookCall& c) { c.look.OnDrawSliderChannel(c.dc, nullptr, FALSE, c.rect, c.checked); }},
+      {"OnDrawSliderThumb", L::kClassic,
+       [](LookCall& c) {
+         c.look.OnDrawSliderThumb(c.dc, nullptr, c.rect, c.hot, c.pressed, c.disabled, FALSE, TRUE, TRUE, FALSE);
+       }},
+      {"OnDrawSliderTic", L::kClassic,
+       [](LookCall& c) { c.look.OnDrawSliderTic(c.dc, nullptr, c.rect, FALSE, TRUE, c.checked); }},
+      {"OnDrawSliderPointer", L::kClassic,
+       [](LookCall& c) { c.look.OnDrawSliderPointer(c.dc, nullptr, c.rect, TRUE, FALSE, TRUE, c.checked); }},
+      {"OnDrawClearButton", L::kClassic, [](LookCall& c) { c.look.OnDrawClearButton(c.dc, &c.button, c.rect); }},
+      {"OnDrawAppBarBorder", L::kClassic,
+       [](LookCall& c) { c.look.OnDrawAppBarBorder(c.dc, nullptr, c.rect, CRect(4, 4, 4, 4)); }},
+      {"OnDrawOutlookBarSplitter", L::kClassic, [](LookCall& c) { c.look.OnDrawOutlookBarSplitter(c.dc, c.rect); }},
+      {"OnFillOutlookBarCaption", L::kClassic,
+       [](LookCall& c) {
+         COLORREF text = RGB(0, 0, 0);
+         c.look.OnFillOutlookBarCaption(c.dc, c.rect, text);
+       }},
+      {"OnDrawOutlookBarFrame", L::kClassic, [](LookCall& c) { c.look.OnDrawOutlookBarFrame(c.dc, c.rect); }},
+      {"OnEraseTabsArea", L::kClassic, [](LookCall& c) { c.look.OnEraseTabsArea(c.dc, c.rect, nullptr); }},
+      {"OnFillAutoHideButtonBackground", L::kClassic,
+       [](LookCall& c) { c.look.OnFillAutoHideButtonBackground(c.dc, c.rect, nullptr); }},
+      // Classic grid, report and Gantt defaults.
+      {"OnFillGridBackground", L::kClassic, [](LookCall& c) { c.look.OnFillGridBackground(c.dc, c.rect); }},
+      {"OnFillGridHeaderBackground", L::kClassic,
+       [](LookCall& c) { c.look.OnFillGridHeaderBackground(nullptr, c.dc, c.rect); }},
+      {"OnFillGridRowHeaderBackground", L::kClassic,
+       [](LookCall& c) { c.look.OnFillGridRowHeaderBackground(nullptr, c.dc, c.rect); }},
+      {"OnDrawGridHeaderItemBorder", L::kClassic,
+       [](LookCall& c) { c.look.OnDrawGridHeaderItemBorder(nullptr, c.dc, c.rect, c.pressed); }},
+      {"OnDrawGridRowHeaderItemBorder", L::kClassic,
+       [](LookCall& c) { c.look.OnDrawGridRowHeaderItemBorder(nullptr, c.dc, c.rect, c.pressed); }},
+      {"OnDrawGridSelectAllAreaBorder", L::kClassic,
+       [](LookCall& c) { c.look.OnDrawGridSelectAllAreaBorder(nullptr, c.dc, c.rect, c.pressed); }},
+      {"OnFillGridSelectAllAreaBackground", L::kClassic,
+       [](LookCall& c) { c.look.OnFillGridSelectAllAreaBackground(nullptr, c.dc, c.rect, c.pressed); }},
+      {"OnDrawGridSelectAllMarker", L::kClassic,
+       [](LookCall& c) { c.look.OnDrawGridSelectAllMarker(nullptr, c.dc, c.rect, 0, c.pressed); }},
+      {"OnDrawGridSortArrow", L::kClassic,
+       [](LookCall& c) { c.look.OnDrawGridSortArrow(nullptr, c.dc, c.rect, c.checked); }},
+      {"OnFillGridGroupByBoxBackground", L::kClassic,
+       [](LookCall& c) { c.look.OnFillGridGroupByBoxBackground(c.dc, c.rect); }},
+      {"OnFillGridGroupByBoxTitleBackground", L::kClassic,
+       [](LookCall& c) { c.look.OnFillGridGroupByBoxTitleBackground(c.dc, c.rect); }},
+      {"OnDrawGridGroupByBoxItemBorder", L::kClassic,
+       [](LookCall& c) { c.look.OnDrawGridGroupByBoxItemBorder(nullptr, c.dc, c.rect, c.pressed); }},
+      {"OnFillGridGroupBackground", L::kClassic,
+       [](LookCall& c) { c.look.OnFillGridGroupBackground(nullptr, c.dc, c.rect); }},
+      {"OnDrawGridSelectionBorder", L::kClassic,
+       [](LookCall& c) { c.look.OnDrawGridSelectionBorder(nullptr, c.dc, c.rect, c.hot, FALSE, FALSE); }},
+      {"OnDrawGridDataBorder", L::kClassic, [](LookCall& c) { c.look.OnDrawGridDataBorder(nullptr, c.dc, c.rect); }},
+      {"OnDrawGridCaptionRow", L::kClassic, [](LookCall& c) { c.look.OnDrawGridCaptionRow(nullptr, c.dc, c.rect); }},
+      {"OnFillGridColumnChooserItem", L::kClassic,
+       [](LookCall& c) { c.look.OnFillGridColumnChooserItem(nullptr, c.dc, c.rect, c.checked); }},
+      {"OnFillGanttChartBackground", L::kClassic,
+       [](LookCall& c) { c.look.OnFillGanttChartBackground(nullptr, c.dc, c.rect, RGB(240, 240, 250)); }},
+      {"OnFillGanttChartCell", L::kClassic,
+       [](LookCall& c) { c.look.OnFillGanttChartCell(nullptr, c.dc, c.rect, c.rect, kGanttColours, c.checked); }},
+      {"OnDrawGanttHeaderCell", L::kClassic,
+       [](LookCall& c) { c.look.OnDrawGanttHeaderCell(nullptr, c.dc, c.rect, c.hot); }},
+      {"OnFillGanttItem", L::kClassic,
+       [](LookCall& c) { c.look.OnFillGanttItem(nullptr, c.dc, c.rect, RGB(0, 90, 90)); }},
+  };
+  return table;
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "ui/looks/office2007/tests/LookCall.h"
+
+// A row of the table: an operation as a control calls it. Looks says which
+// looks it runs under: the 2007 look with each of its styles, the classic
+// look, or both.
+struct LookOperation {
+  enum Looks { kClassic = 1, kOffice2007 = 2, kBoth = 3 };
+  const char* name;
+  Looks looks;
+  std::function<void(LookCall&)> draw;
+};
+
+// Every drawing operation of the classic and 2007 looks; add a new one here.
+const std::vector<LookOperation>& LookOperations();

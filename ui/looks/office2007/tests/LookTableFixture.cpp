@@ -1,0 +1,74 @@
+#include "ui/looks/office2007/tests/LookTableFixture.h"
+
+#include "ui/looks/classic/tests/ClassicLookFixture.h"
+#include "ui/looks/office2007/tests/DcSnapshot.h"
+#include "ui/looks/office2007/tests/FrameOracle.h"
+
+void LookTableFixture::ForEachLook(const LookVisit& visit) {
+  CDovoVisualManager::SetDefaultManager(nullptr);
+  PlainClassicLook classic;
+  visit("classic", classic, LookOperation::kClassic);
+  for (const Style& style : kStyles) {
+    CDovoVisualManager2007* look = MakeCurrent(style.index);
+    ASSERT_NE(look, nullptr) << style.name;
+    ASSERT_TRUE(look->CanDrawImage()) << style.name;
+    visit(style.name, *look, LookOperation::kOffice2007);
+  }
+  // No shipped style is of a type below 20, whose branches draw some parts
+  // from colours instead of skins.
+  FrameOracle oracle;
+  CDovoVisualManager2007* type10 = oracle.MakeCurrent(FrameOracle::kType10);
+  ASSERT_NE(type10, nullptr);
+  visit("oracle-type10", *type10, LookOperation::kOffice2007);
+}
+
+namespace {
+
+// Gives the DC a state no operation would pick by chance, so that one it
+// forgets to put back shows.
+class OwnDcState {
+ public:
+  OwnDcState(CDC& dc, SIZE size) : m_dc(dc) {
+    m_pen.CreatePen(PS_DOT, 1, RGB(0, 200, 0));
+    m_brush.CreateSolidBrush(RGB(0, 0, 200));
+    m_font.CreatePointFont(90, L"Arial");
+    m_clip.CreateRectRgn(1, 1, size.cx - 1, size.cy - 1);
+    m_previous[0] = dc.SelectObject(&m_pen);
+    m_previous[1] = dc.SelectObject(&m_brush);
+    m_previous[2] = dc.SelectObject(&m_font);
+    dc.SetTextColor(RGB(0, 5, 9));
+    dc.SetBkColor(RGB(0, 7, 11));
+    dc.SetBkMode(OPAQUE);
+    dc.SetPolyFillMode(WINDING);
+    dc.SelectClipRgn(&m_clip);
+    dc.SetViewportOrg(3, 2);
+    dc.SetBrushOrg(1, 1);
+  }
+  ~OwnDcState() {
+    m_dc.SelectClipRgn(nullptr);
+    for (CGdiObject* previous : m_previous) m_dc.SelectObject(previous);
+  }
+  OwnDcState(const OwnDcState&) = delete;
+  OwnDcState& operator=(const OwnDcState&) = delete;
+
+ private:
+  CDC& m_dc;
+  CPen m_pen;
+  CBrush m_brush;
+  CFont m_font;
+  CRgn m_clip;
+  CGdiObject* m_previous[3] = {};
+};
+
+}  // namespace
+
+std::string LookTableFixture::DrawCell(const LookOperation& operation, CDovoVisualManager& look, const PartState& state,
+                                       wintest::MemoryCanvas& canvas) {
+  CDC& dc = *CDC::FromHandle(canvas.dc());
+  dc.FillSolidRect(0, 0, kCellSize.cx, kCellSize.cy, kPaper);
+  const OwnDcState own(dc, kCellSize);
+  const DcSnapshot before(canvas.dc());
+  LookCall call(look, dc, CRect(2, 2, kCellSize.cx - 8, kCellSize.cy - 6), state);
+  operation.draw(call);
+  return DcSnapshot(canvas.dc()).DifferencesFrom(before);
+}
