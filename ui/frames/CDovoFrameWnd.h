@@ -2,6 +2,8 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+class CDovoRibbonBar;
+
 // The library's main frame window. Every frame of the library is listed
 // from construction to destruction, so that a look switch reaches them all.
 class CDovoFrameWnd : public CFrameWnd {
@@ -17,4 +19,11 @@ class CDovoFrameWnd : public CFrameWnd {
     static CList<CFrameWnd*, CFrameWnd*> frames;
     return frames;
   }
+
+  // The frame's main ribbon bar, NULL without one; the frame does not own it.
+  CDovoRibbonBar* GetRibbonBar() const { return m_pRibbonBar; }
+  void SetRibbonBar(CDovoRibbonBar* pRibbonBar) { m_pRibbonBar = pRibbonBar; }
+
+ private:
+  CDovoRibbonBar* m_pRibbonBar = nullptr;
 };

@@ -10,6 +10,7 @@ class CDovoAutoHideButton;
 class CDovoComboBox;
 class CDovoEdit;
 class CDovoListCtrl;
+class CDovoPropertySheet;
 class CDovoSliderCtrl;
 class CDovoGridCtrl;
 class CDovoHeaderCtrl;
@@ -317,6 +318,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // Frames, captions and caption buttons.
   // Until frames hold a ribbon bar, the classic look leaves every region to the system.
   virtual BOOL OnSetWindowRegion(CWnd* /*pWnd*/, int /*cx*/, int /*cy*/) { return FALSE; }
+  // The brush of a property sheet's list area; pclrLine, when given, takes the colour of its top line.
+  virtual CBrush& GetPropertySheetListBrush(CDovoPropertySheet* pSheet, COLORREF* pclrLine);
 
   // Tabs, tasks pane, headers, combo boxes, edits, spins, check boxes, radio buttons and look queries.
   // The glyph box of a check box or radio button.

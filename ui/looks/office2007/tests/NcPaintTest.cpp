@@ -3,9 +3,9 @@
 
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/Rendering.h"
-#include "testing/win32/win32/TestWindow.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
+#include "ui/looks/office2007/tests/LookFramedWindow.h"
 #include "ui/looks/office2007/tests/RealStyleFixture.h"
 
 namespace {
@@ -14,43 +14,11 @@ using NcPaintTest = RealStyleFixture;
 
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
 
-// A shown window whose frame messages go to the look, as the library's frames route them.
-class LookFramedWindow {
- public:
-  explicit LookFramedWindow(CDovoVisualManager2007& look)
-      : window_(
-            SIZE{240, 160},
-            [&look, this](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-              if (message == WM_NCPAINT && wnd_.GetSafeHwnd() != nullptr) {
-                painted_ = look.OnNcPaint(&wnd_, buttons_, CRect());
-                return 0;
-              }
-              if (message == WM_NCACTIVATE && wnd_.GetSafeHwnd() != nullptr) {
-                look.OnNcActivate(&wnd_, static_cast<BOOL>(wParam));
-                return TRUE;
-              }
-              return ::DefWindowProcW(hwnd, message, wParam, lParam);
-            },
-            kStyle) {
-    wnd_.Attach(window_.handle());
-  }
-  ~LookFramedWindow() { wnd_.Detach(); }
-
-  CFrameWnd& wnd() { return wnd_; }
-  BOOL painted() const { return painted_; }
-
- private:
-  CFrameWnd wnd_;
-  CObList buttons_;
-  BOOL painted_ = FALSE;
-  wintest::TestWindow window_;
-};
-
 TEST_F(NcPaintTest, BorderTakesFrameZeroActiveAndOneInactive) {
   CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);
   ASSERT_NE(nullptr, look);
   ASSERT_TRUE(look->IsOwnerDrawCaption());
-  LookFramedWindow window(*look);
+  LookFramedWindow<CFrameWnd> window(*look);
   CRect rectWindow;
   window.wnd().GetWindowRect(rectWindow);
   const CSize border = CDovoGlobalUtils::GetSystemBordersByStyle(kStyle);
@@ -71,7 +39,7 @@ TEST_F(NcPaintTest, BorderTakesFrameZeroActiveAndOneInactive) {
   ASSERT_GE(probe.x, 0);
   for (const BOOL active : {TRUE, FALSE}) {
     SCOPED_TRACE(active ? "active" : "inactive");
-    window.wnd().SendMessage(WM_NCACTIVATE, active, 0);
+    window.Activate(active);
     EXPECT_TRUE(window.painted());
     CWindowDC dc(&window.wnd());
     EXPECT_EQ(frames[active ? 0 : 1].pixel(probe.x, probe.y), dc.GetPixel(probe));
@@ -81,7 +49,7 @@ TEST_F(NcPaintTest, BorderTakesFrameZeroActiveAndOneInactive) {
 TEST_F(NcPaintTest, PaintsNothingWhileTheStyleIsNotInForce) {
   CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);
   ASSERT_NE(nullptr, look);
-  LookFramedWindow window(*look);
+  LookFramedWindow<CFrameWnd> window(*look);
   const struct {
     const char* name;
     BOOL* field;
