@@ -2,7 +2,7 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
-class CDovoRibbonBar;
+#include "ui/frames/CDovoFrameImpl.h"
 
 // The library's main frame window. Every frame of the library is listed
 // from construction to destruction, so that a look switch reaches them all.
@@ -20,10 +20,5 @@ class CDovoFrameWnd : public CFrameWnd {
     return frames;
   }
 
-  // The frame's main ribbon bar, NULL without one; the frame does not own it.
-  CDovoRibbonBar* GetRibbonBar() const { return m_pRibbonBar; }
-  void SetRibbonBar(CDovoRibbonBar* pRibbonBar) { m_pRibbonBar = pRibbonBar; }
-
- private:
-  CDovoRibbonBar* m_pRibbonBar = nullptr;
+  CDovoFrameImpl m_Impl;
 };

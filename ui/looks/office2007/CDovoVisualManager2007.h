@@ -13,7 +13,6 @@
 #include "ui/looks/office2007/CDovoBitmapCache.h"
 
 class CDovoDlgImpl;
-class CDovoRibbonBar;
 
 // The Office 2007 look: colours, metrics and skin images come from a colour
 // style, a tag text of type "STYLE_XML" and the PNG images it names. Until a
@@ -572,8 +571,6 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   void DeleteStyleGdiObjects();
   // The dialog implementation of a CDovoDialog or CDovoPropertySheet, NULL for other windows.
   static CDovoDlgImpl* DialogImplOf(CWnd* pWnd);
-  // The frame's ribbon bar when it is shown and draws the frame's caption.
-  static CDovoRibbonBar* CaptionRibbonBarOf(CWnd* pWnd);
   // Grows the caption by the ribbon's caption row and draws it.
   void DrawNcRibbonCaption(CDC* pDC, CRect& rectCaption, CDovoRibbonBar* pRibbonBar, BOOL bActive);
   // Below type 20 a caption is a gradient under the skin's frame.

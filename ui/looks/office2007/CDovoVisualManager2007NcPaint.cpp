@@ -1,16 +1,6 @@
 #include "ui/foundation/CDovoGlobalUtils.h"
-#include "ui/frames/CDovoFrameWnd.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
-
-CDovoRibbonBar* CDovoVisualManager2007::CaptionRibbonBarOf(CWnd* pWnd) {
-  auto* frame = dynamic_cast<CDovoFrameWnd*>(pWnd);
-  CDovoRibbonBar* bar = frame != nullptr ? frame->GetRibbonBar() : nullptr;
-  if (bar == nullptr || bar->GetSafeHwnd() == nullptr || !bar->IsWindowVisible() || !bar->IsReplaceFrameCaption()) {
-    return nullptr;
-  }
-  return bar;
-}
 
 void CDovoVisualManager2007::DrawNcRibbonCaption(CDC* pDC, CRect& rectCaption, CDovoRibbonBar* pRibbonBar,
                                                  BOOL bActive) {
@@ -81,7 +71,7 @@ BOOL CDovoVisualManager2007::OnNcPaint(CWnd* pWnd, const CObList& lstSysButtons,
     clip.CreateRectRgnIndirect(rectRedraw);
     dc.SelectClipRgn(&clip);
   }
-  CDovoRibbonBar* ribbonBar = CaptionRibbonBarOf(pWnd);
+  CDovoRibbonBar* ribbonBar = GetCaptionRibbonBar(pWnd);
   CRect rectWindow;
   pWnd->GetWindowRect(rectWindow);
   pWnd->ScreenToClient(rectWindow);

@@ -38,10 +38,10 @@ class RibbonFrame {
         ribbon_(replaceCaption),
         ribbonWindow_(frame_.wnd().GetSafeHwnd(), {0, 0, 240, 40}, {}, WS_CHILD | ribbonStyle) {
     ribbon_.Attach(ribbonWindow_.handle());
-    frame_.wnd().SetRibbonBar(&ribbon_);
+    frame_.wnd().m_Impl.m_pRibbonBar = &ribbon_;
   }
   ~RibbonFrame() {
-    frame_.wnd().SetRibbonBar(nullptr);
+    frame_.wnd().m_Impl.m_pRibbonBar = nullptr;
     ribbon_.Detach();
   }
 
