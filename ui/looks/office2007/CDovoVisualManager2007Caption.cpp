@@ -114,8 +114,9 @@ void CDovoVisualManager2007::DrawNcCaption(CDC* pDC, CRect rectCaption, DWORD dw
   } else if (!bStrip) {
     CRect content(rectCaption.left + border.cx, rectCaption.bottom - captionHeight - 1, rectCaption.right - border.cx,
                   rectCaption.bottom);
-    if (hIcon != nullptr && !bTool)
+    if (hIcon != nullptr && !bTool) {
       content.left = DrawNcIcon(&memDC, hIcon, content, bMaximized, border.cx, captionHeight);
+    }
     const int textRight = DrawNcCaptionButtons(&memDC, lstSysButtons, dwStyle, border, content.right, bActive);
     if ((!strTitle.IsEmpty() || !strDocument.IsEmpty()) && content.left < content.right) {
       CFont* oldFont = memDC.SelectObject(&GetRibbonCaptionFont());

@@ -3,6 +3,7 @@
 
 #include <type_traits>
 
+#include "testing/win32/win32/RegionAssertion.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/frames/CDovoFrameWnd.h"
@@ -88,14 +89,9 @@ TEST(ClassicWindowRegionTest, OnlyAFrameWhoseRibbonDrawsTheCaptionIsRounded) {
     region.CreateRectRgn(0, 0, 0, 0);
     int kind = ERROR;
     EXPECT_EQ(test.result, test.apply(look, test.ribbon, test.zoomed, region, kind));
-    if (test.expected == nullptr) {
-      EXPECT_EQ(ERROR, kind);
-      continue;
-    }
-    ASSERT_NE(ERROR, kind);
     CRgn expected;
-    test.expected(expected);
-    EXPECT_TRUE(region.EqualRgn(&expected));
+    if (test.expected != nullptr) test.expected(expected);
+    EXPECT_TRUE(wintest::windowRegionIs(kind, region, expected));
   }
 }
 
@@ -109,10 +105,9 @@ TEST(ClassicWindowRegionTest, CompositionLeavesTheRegionAsItWas) {
   const BOOL result = ApplyRegion<CDovoFrameWnd>(look, Ribbon::kShown, false, region, kind);
   dovoGlobalData.m_pfnDwmIsCompositionEnabled = saved;
   EXPECT_FALSE(result);
-  ASSERT_NE(ERROR, kind);
   CRgn previous;
   Previous(previous);
-  EXPECT_TRUE(region.EqualRgn(&previous));
+  EXPECT_TRUE(wintest::windowRegionIs(kind, region, previous));
 }
 
 }  // namespace

@@ -169,6 +169,9 @@ TEST_F(DialogFrameTest, DialogStripIsDrawnOnlyForTheDialogBeingPaintedAndKeepsTh
     EXPECT_EQ(test.top, canvas.pixel(strip.Width() / 2, 0));
     EXPECT_EQ(test.inside, canvas.pixel(strip.Width() / 2, 1));
   }
+  // The strip's one-pixel margins were only lent to the skin.
+  EXPECT_EQ(CRect(1, 1, 1, 1), look->m_ctrlMainBorderAppCaption.GetParams().m_rectCorners);
+  EXPECT_EQ(CRect(1, 1, 1, 1), look->m_ctrlMainBorderAppCaption.GetParams().m_rectSides);
 }
 
 }  // namespace

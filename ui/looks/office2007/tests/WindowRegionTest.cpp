@@ -3,6 +3,7 @@
 
 #include <type_traits>
 
+#include "testing/win32/win32/RegionAssertion.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/controls/CDovoDialog.h"
 #include "ui/controls/CDovoPropertySheet.h"
@@ -113,14 +114,9 @@ TEST_F(WindowRegionTest, RegionFollowsTheWindowKind) {
     region.CreateRectRgn(0, 0, 0, 0);
     int kind = ERROR;
     EXPECT_EQ(test.result, test.apply(*look, region, kind));
-    if (test.expected == nullptr) {
-      EXPECT_EQ(ERROR, kind);
-      continue;
-    }
-    ASSERT_NE(ERROR, kind);
     CRgn expected;
-    test.expected(expected);
-    EXPECT_TRUE(region.EqualRgn(&expected));
+    if (test.expected != nullptr) test.expected(expected);
+    EXPECT_TRUE(wintest::windowRegionIs(kind, region, expected));
   }
 }
 
