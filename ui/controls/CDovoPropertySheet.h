@@ -1,6 +1,8 @@
 #pragma once
 #include <afxdlgs.h>
 
+#include "ui/controls/CDovoDlgImpl.h"
+
 // The library's property sheet, which shows its pages as tabs, in a
 // navigation pane beside them, or as a wizard.
 class CDovoPropertySheet : public CPropertySheet {
@@ -32,4 +34,5 @@ class CDovoPropertySheet : public CPropertySheet {
   // Only the wizard on glass keeps it: its header is drawn in the caption,
   // not above the pages.
   BOOL m_headerInCaption = FALSE;
+  CDovoDlgImpl m_Impl;
 };

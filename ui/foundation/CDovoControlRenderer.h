@@ -30,6 +30,8 @@ class CDovoControlRenderer : public CObject {
   BOOL SmoothResize(double scale);
 
   const CDovoControlRendererParams& GetParams() const { return m_params; }
+  // For a draw with other margins; the caller puts them back.
+  CDovoControlRendererParams& GetParams() { return m_params; }
   CDovoToolBarImages& GetImages() { return m_images; }
   BOOL IsMirrored() const { return m_mirrored; }
   // How many states the skin holds: stacked states of a single image, or

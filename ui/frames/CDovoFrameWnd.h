@@ -2,6 +2,8 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include "ui/frames/CDovoFrameImpl.h"
+
 // The library's main frame window. Every frame of the library is listed
 // from construction to destruction, so that a look switch reaches them all.
 class CDovoFrameWnd : public CFrameWnd {
@@ -17,4 +19,6 @@ class CDovoFrameWnd : public CFrameWnd {
     static CList<CFrameWnd*, CFrameWnd*> frames;
     return frames;
   }
+
+  CDovoFrameImpl m_Impl;
 };

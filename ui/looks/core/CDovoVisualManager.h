@@ -10,6 +10,8 @@ class CDovoAutoHideButton;
 class CDovoComboBox;
 class CDovoEdit;
 class CDovoListCtrl;
+class CDovoPropertySheet;
+class CDovoRibbonBar;
 class CDovoSliderCtrl;
 class CDovoGridCtrl;
 class CDovoHeaderCtrl;
@@ -315,8 +317,10 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   COLORREF m_clrBarTextCopy;
 
   // Frames, captions and caption buttons.
-  // Until frames hold a ribbon bar, the classic look leaves every region to the system.
-  virtual BOOL OnSetWindowRegion(CWnd* /*pWnd*/, int /*cx*/, int /*cy*/) { return FALSE; }
+  // Rounds the top corners of a frame whose caption the ribbon draws.
+  virtual BOOL OnSetWindowRegion(CWnd* pWnd, int cx, int cy);
+  // The brush of a property sheet's list area; pclrLine, when given, takes the colour of its top line.
+  virtual CBrush& GetPropertySheetListBrush(CDovoPropertySheet* pSheet, COLORREF* pclrLine);
 
   // Tabs, tasks pane, headers, combo boxes, edits, spins, check boxes, radio buttons and look queries.
   // The glyph box of a check box or radio button.
@@ -348,6 +352,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // dropped first, so the map never outlives its windows.
   void SetWindowActive(CWnd* pWnd, BOOL bActive);
   INT_PTR GetActivationRecordCount() const { return m_ActivateFlags.GetCount(); }
+  // A library frame's ribbon bar while it is shown and draws the frame's caption, else NULL.
+  static CDovoRibbonBar* GetCaptionRibbonBar(CWnd* pWnd);
 
   CMap<HWND, HWND, BOOL, BOOL> m_ActivateFlags;
   BOOL m_bAutoDestroy;

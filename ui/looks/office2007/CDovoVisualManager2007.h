@@ -12,6 +12,8 @@
 #include "ui/looks/office2003/CDovoVisualManager2003.h"
 #include "ui/looks/office2007/CDovoBitmapCache.h"
 
+class CDovoDlgImpl;
+
 // The Office 2007 look: colours, metrics and skin images come from a colour
 // style, a tag text of type "STYLE_XML" and the PNG images it names. Until a
 // style is loaded it draws as the Office 2003 look.
@@ -79,6 +81,7 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   // Splits a frame's window text into its title and document parts; see the frame's FWS_ flags.
   static void SplitCaption(const CString& strText, const CString& strFrameTitle, DWORD dwStyle, CString& strTitle,
                            CString& strDocument, BOOL& bPrefix);
+  CBrush& GetPropertySheetListBrush(CDovoPropertySheet* pSheet, COLORREF* pclrLine) override;
 
   virtual void ResetStyleColors();
   virtual BOOL IsStyleOption() const { return FALSE; }
@@ -566,11 +569,21 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   void CleanRenderers();
   void ClearStripsAndCaches();
   void DeleteStyleGdiObjects();
+  // The dialog implementation of a CDovoDialog or CDovoPropertySheet, NULL for other windows.
+  static CDovoDlgImpl* DialogImplOf(CWnd* pWnd);
+  // Grows the caption by the ribbon's caption row and draws it.
+  void DrawNcRibbonCaption(CDC* pDC, CRect& rectCaption, CDovoRibbonBar* pRibbonBar, BOOL bActive);
+  // Below type 20 a caption is a gradient under the skin's frame.
+  void DrawNcCaptionGradient(CDC* pDC, CDovoControlRenderer& skin, const CRect& rect, UINT frame);
+  // The top border of a dialog without a caption bar: one pixel on the left, top and right.
+  void DrawNcDialogStripFrame(CDC* pDC, const CRect& rect, UINT frame);
+  // Draws the icon and answers where the caption's contents go on.
+  int DrawNcIcon(CDC* pDC, HICON hIcon, const CRect& content, BOOL bMaximized, int borderWidth, int captionHeight);
   // Works out a window's caption rectangle, title and icon and draws the caption.
   void DrawNcCaptionOf(CDC* pDC, CWnd* pWnd, CRect& rectCaption, const CRect& rectClient, BOOL bActive,
                        const CObList& lstSysButtons);
   void DrawNcBorder(CDC* pDC, CWnd* pWnd, const CRect& rectBorder, BOOL bDialog, BOOL bActive);
-  void DrawNcCaptionBack(CDC* pDC, const CRect& rect, BOOL bMaximized, int borderHeight, UINT frame);
+  void DrawNcCaptionBack(CDC* pDC, const CRect& rect, BOOL bMaximized, int borderHeight, UINT frame, BOOL bDialogStrip);
   // Draws the buttons and answers where the text must end.
   int DrawNcCaptionButtons(CDC* pDC, const CObList& lstSysButtons, DWORD dwStyle, CSize border, int textRight,
                            BOOL bActive);

@@ -19,18 +19,8 @@ CFont& CDovoVisualManager2007::GetRibbonCaptionFont() {
   return CanDrawImage() && m_fontCaption.GetSafeHandle() != nullptr ? m_fontCaption : dovoGlobalData.m_fontMain;
 }
 
-void CDovoVisualManager2007::DrawNcCaptionBack(CDC* pDC, const CRect& rect, BOOL bMaximized, int borderHeight,
-                                               UINT frame) {
-  CDovoControlRenderer& skin = m_ctrlMainBorderAppCaption;
-  if (m_nType >= 20) {
-    CRect rectSkin = rect;
-    if (bMaximized) {
-      rectSkin.OffsetRect(-rectSkin.TopLeft());
-      rectSkin.bottom -= borderHeight;
-    }
-    skin.Draw(pDC, rectSkin, frame);
-    return;
-  }
+void CDovoVisualManager2007::DrawNcCaptionGradient(CDC* pDC, CDovoControlRenderer& skin, const CRect& rect,
+                                                   UINT frame) {
   CRect inside = rect;
   const CRect& sides = skin.GetParams().m_rectSides;
   inside.DeflateRect(sides.left, sides.top, sides.right, sides.bottom);
@@ -39,6 +29,33 @@ void CDovoVisualManager2007::DrawNcCaptionBack(CDC* pDC, const CRect& rect, BOOL
   const COLORREF finish = active ? m_clrAppCaptionActiveFinish : m_clrAppCaptionInactiveFinish;
   CDovoDrawManager(*pDC).Fill4ColorsGradient(inside, start, finish, finish, start, FALSE);
   skin.DrawFrame(pDC, rect, frame);
+}
+
+void CDovoVisualManager2007::DrawNcCaptionBack(CDC* pDC, const CRect& rect, BOOL bMaximized, int borderHeight,
+                                               UINT frame, BOOL bDialogStrip) {
+  if (m_nType < 20 && !bDialogStrip) {
+    DrawNcCaptionGradient(pDC, m_ctrlMainBorderAppCaption, rect, frame);
+    return;
+  }
+  CRect rectSkin = rect;
+  if (bMaximized) {
+    rectSkin.OffsetRect(-rectSkin.TopLeft());
+    rectSkin.bottom -= borderHeight;
+  }
+  if (bDialogStrip) {
+    DrawNcDialogStripFrame(pDC, rectSkin, frame);
+  } else {
+    m_ctrlMainBorderAppCaption.Draw(pDC, rectSkin, frame);
+  }
+}
+
+int CDovoVisualManager2007::DrawNcIcon(CDC* pDC, HICON hIcon, const CRect& content, BOOL bMaximized, int borderWidth,
+                                       int captionHeight) {
+  const CSize icon(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
+  const int x = content.left + 2 + (bMaximized ? borderWidth : 0);
+  const int y = std::max(static_cast<int>(content.top), static_cast<int>(content.top + (captionHeight - icon.cy) / 2));
+  ::DrawIconEx(*pDC, x, y, hIcon, icon.cx, icon.cy, 0, nullptr, DI_NORMAL);
+  return x + icon.cx + (bMaximized ? borderWidth : kIconGap);
 }
 
 int CDovoVisualManager2007::DrawNcCaptionButtons(CDC* pDC, const CObList& lstSysButtons, DWORD dwStyle, CSize border,
@@ -80,19 +97,25 @@ void CDovoVisualManager2007::DrawNcCaption(CDC* pDC, CRect rectCaption, DWORD dw
   // A top border without a caption bar.
   const BOOL bStrip = rectCaption.Height() - border.cy < captionHeight;
   const int frames = m_ctrlMainBorderAppCaption.GetFrameCount();
-  const UINT frame = (bStrip && frames > 2 ? 2 : 0) + (bActive ? 0 : 1);
-  DrawNcCaptionBack(&memDC, rectCaption, bMaximized, border.cy, frame);
+  const BOOL bDialogStrip = bStrip && frames > 4 && m_pDrawingNcWnd != nullptr &&
+                            m_pDrawingNcWnd->GetSafeHwnd() != nullptr && DialogImplOf(m_pDrawingNcWnd) != nullptr;
+  UINT frame = bActive ? 0 : 1;
+  if (bDialogStrip) {
+    frame += 4;
+  } else if (bStrip && frames > 2) {
+    frame += 2;
+  }
+  DrawNcCaptionBack(&memDC, rectCaption, bMaximized, border.cy, frame, bDialogStrip);
 
-  if (!bStrip) {
+  if (bDialogStrip) {
+    CRect inside = rectCaption;
+    inside.DeflateRect(1, 1, 1, 0);
+    memDC.FillRect(inside, &GetDlgBackBrush(m_pDrawingNcWnd));
+  } else if (!bStrip) {
     CRect content(rectCaption.left + border.cx, rectCaption.bottom - captionHeight - 1, rectCaption.right - border.cx,
                   rectCaption.bottom);
     if (hIcon != nullptr && !bTool) {
-      const CSize icon(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
-      const int x = content.left + 2 + (bMaximized ? border.cx : 0);
-      const int y =
-          std::max(static_cast<int>(content.top), static_cast<int>(content.top + (captionHeight - icon.cy) / 2));
-      ::DrawIconEx(memDC, x, y, hIcon, icon.cx, icon.cy, 0, nullptr, DI_NORMAL);
-      content.left = x + icon.cx + (bMaximized ? border.cx : kIconGap);
+      content.left = DrawNcIcon(&memDC, hIcon, content, bMaximized, border.cx, captionHeight);
     }
     const int textRight = DrawNcCaptionButtons(&memDC, lstSysButtons, dwStyle, border, content.right, bActive);
     if ((!strTitle.IsEmpty() || !strDocument.IsEmpty()) && content.left < content.right) {

@@ -1,6 +1,17 @@
-#include "ui/controls/CDovoPropertySheet.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
+
+void CDovoVisualManager2007::DrawNcRibbonCaption(CDC* pDC, CRect& rectCaption, CDovoRibbonBar* pRibbonBar,
+                                                 BOOL bActive) {
+  rectCaption.bottom += pRibbonBar->GetCaptionHeight();
+  const UINT frame = bActive ? 0 : 1;
+  if (m_nType >= 20) {
+    m_ctrlMainBorderCaption.Draw(pDC, rectCaption, frame);
+  } else {
+    DrawNcCaptionGradient(pDC, m_ctrlMainBorderCaption, rectCaption, frame);
+  }
+}
 
 void CDovoVisualManager2007::DrawNcCaptionOf(CDC* pDC, CWnd* pWnd, CRect& rectCaption, const CRect& rectClient,
                                              BOOL bActive, const CObList& lstSysButtons) {
@@ -60,6 +71,7 @@ BOOL CDovoVisualManager2007::OnNcPaint(CWnd* pWnd, const CObList& lstSysButtons,
     clip.CreateRectRgnIndirect(rectRedraw);
     dc.SelectClipRgn(&clip);
   }
+  CDovoRibbonBar* ribbonBar = GetCaptionRibbonBar(pWnd);
   CRect rectWindow;
   pWnd->GetWindowRect(rectWindow);
   pWnd->ScreenToClient(rectWindow);
@@ -71,11 +83,17 @@ BOOL CDovoVisualManager2007::OnNcPaint(CWnd* pWnd, const CObList& lstSysButtons,
 
   const BOOL bActive = IsWindowActive(pWnd);
   const CSize border = CDovoGlobalUtils::GetSystemBordersByStyle(pWnd->GetStyle());
-  const BOOL bDialog = dynamic_cast<CDovoPropertySheet*>(pWnd) != nullptr;
+  const BOOL bDialog = DialogImplOf(pWnd) != nullptr;
   CRect rectCaption = rectWindow;
   if (!pWnd->IsIconic()) rectCaption.bottom = rectCaption.top + border.cy;
-  DrawNcCaptionOf(&dc, pWnd, rectCaption, rectClient, bActive, lstSysButtons);
-  if (pWnd->IsZoomed()) return TRUE;
+  // A maximized frame leaves its whole caption to the ribbon.
+  if (ribbonBar != nullptr && pWnd->IsZoomed()) return TRUE;
+  if (ribbonBar != nullptr) {
+    DrawNcRibbonCaption(&dc, rectCaption, ribbonBar, bActive);
+  } else {
+    DrawNcCaptionOf(&dc, pWnd, rectCaption, rectClient, bActive, lstSysButtons);
+    if (pWnd->IsZoomed()) return TRUE;
+  }
 
   rectWindow.top = rectCaption.bottom;
   dc.ExcludeClipRect(rectCaption);

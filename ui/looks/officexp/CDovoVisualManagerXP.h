@@ -33,6 +33,9 @@ class CDovoVisualManagerXP : public CDovoVisualManager {
   // The light colour blended with the bar face.
   virtual COLORREF GetWindowColor() const;
 
+  // Frames, captions and caption buttons.
+  CBrush& GetPropertySheetListBrush(CDovoPropertySheet* pSheet, COLORREF* pclrLine) override;
+
   // Tabs, tasks pane, headers, combo boxes, edits, spins, check boxes, radio buttons and look queries.
   virtual void OnFillSpinButton(CDC* pDC, CDovoSpinButtonCtrl* pSpinCtrl, CRect rect, BOOL bDisabled);
 

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "testing/win32/win32/Rendering.h"
-#include "testing/win32/win32/TestWindow.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/looks/office2007/tests/FrameOracle.h"
+#include "ui/looks/office2007/tests/LookFramedWindow.h"
 #include "ui/looks/office2007/tests/RealStyleFixture.h"
 
 namespace {
@@ -13,38 +13,6 @@ namespace {
 using NcPaintTest = RealStyleFixture;
 
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
-
-// A shown window whose frame messages go to the look, as the library's frames route them.
-class LookFramedWindow {
- public:
-  explicit LookFramedWindow(CDovoVisualManager2007& look)
-      : window_(
-            SIZE{240, 160},
-            [&look, this](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-              if (message == WM_NCPAINT && wnd_.GetSafeHwnd() != nullptr) {
-                painted_ = look.OnNcPaint(&wnd_, buttons_, CRect());
-                return 0;
-              }
-              if (message == WM_NCACTIVATE && wnd_.GetSafeHwnd() != nullptr) {
-                look.OnNcActivate(&wnd_, static_cast<BOOL>(wParam));
-                return TRUE;
-              }
-              return ::DefWindowProcW(hwnd, message, wParam, lParam);
-            },
-            kStyle) {
-    wnd_.Attach(window_.handle());
-  }
-  ~LookFramedWindow() { wnd_.Detach(); }
-
-  CFrameWnd& wnd() { return wnd_; }
-  BOOL painted() const { return painted_; }
-
- private:
-  CFrameWnd wnd_;
-  CObList buttons_;
-  BOOL painted_ = FALSE;
-  wintest::TestWindow window_;
-};
 
 TEST_F(NcPaintTest, BorderAndCaptionTakeFrameZeroActiveAndOneInactive) {
   // Where a probe lands, from the window's size and its borders.
@@ -80,14 +48,14 @@ TEST_F(NcPaintTest, BorderAndCaptionTakeFrameZeroActiveAndOneInactive) {
     CDovoVisualManager2007* look = oracle.MakeCurrent(test.type);
     ASSERT_NE(nullptr, look) << test.name;
     ASSERT_TRUE(look->IsOwnerDrawCaption());
-    LookFramedWindow window(*look);
+    LookFramedWindow<CFrameWnd> window(*look);
     CRect rectWindow;
     window.wnd().GetWindowRect(rectWindow);
     const CSize border = CDovoGlobalUtils::GetSystemBordersByStyle(kStyle);
     const CPoint probe = test.probe(rectWindow.Size(), border, border.cy + ::GetSystemMetrics(SM_CYCAPTION));
     for (const BOOL active : {TRUE, FALSE}) {
       SCOPED_TRACE(testing::Message() << test.name << (active ? ", active" : ", inactive"));
-      window.wnd().SendMessage(WM_NCACTIVATE, active, 0);
+      window.Activate(active);
       EXPECT_TRUE(window.painted());
       CWindowDC dc(&window.wnd());
       const FrameOracle::Part expected = test.image != nullptr
@@ -101,7 +69,7 @@ TEST_F(NcPaintTest, BorderAndCaptionTakeFrameZeroActiveAndOneInactive) {
 TEST_F(NcPaintTest, PaintsNothingWhileTheStyleIsNotInForce) {
   CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);
   ASSERT_NE(nullptr, look);
-  LookFramedWindow window(*look);
+  LookFramedWindow<CFrameWnd> window(*look);
   const struct {
     const char* name;
     BOOL* field;

@@ -1,0 +1,24 @@
+#include "ui/controls/CDovoDialog.h"
+#include "ui/controls/CDovoPropertySheet.h"
+#include "ui/looks/office2007/CDovoVisualManager2007.h"
+
+CDovoDlgImpl* CDovoVisualManager2007::DialogImplOf(CWnd* pWnd) {
+  if (auto* dialog = dynamic_cast<CDovoDialog*>(pWnd)) return &dialog->m_Impl;
+  if (auto* sheet = dynamic_cast<CDovoPropertySheet*>(pWnd)) return &sheet->m_Impl;
+  return nullptr;
+}
+
+void CDovoVisualManager2007::DrawNcDialogStripFrame(CDC* pDC, const CRect& rect, UINT frame) {
+  CDovoControlRendererParams& params = m_ctrlMainBorderAppCaption.GetParams();
+  const CRect corners = params.m_rectCorners;
+  const CRect sides = params.m_rectSides;
+  params.m_rectCorners = params.m_rectSides = CRect(1, 1, 1, 0);
+  m_ctrlMainBorderAppCaption.DrawFrame(pDC, rect, frame);
+  params.m_rectCorners = corners;
+  params.m_rectSides = sides;
+}
+
+CBrush& CDovoVisualManager2007::GetPropertySheetListBrush(CDovoPropertySheet* pSheet, COLORREF* pclrLine) {
+  return CanDrawImage() ? CDovoVisualManager::GetPropertySheetListBrush(pSheet, pclrLine)
+                        : CDovoVisualManagerXP::GetPropertySheetListBrush(pSheet, pclrLine);
+}
