@@ -4,6 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "ui/docking/CDovoTasksPaneGroup.h"
+#include "ui/docking/CDovoTasksPaneTask.h"
+#include "ui/docking/CDovoToolBoxEx.h"
+#include "ui/grid/CDovoGanttHeaderCell.h"
 #include "ui/looks/classic/tests/ClassicCanvas.h"
 #include "ui/looks/classic/tests/ClassicLookFixture.h"
 
@@ -57,6 +61,46 @@ std::vector<std::pair<const char*, Operation>> Operations() {
       {"outlook splitter", [=](CDovoVisualManager& l, CDC* dc) { l.OnDrawOutlookBarSplitter(dc, rect); }},
       {"gantt header cell", [=](CDovoVisualManager& l, CDC* dc) { l.OnDrawGanttHeaderCell(nullptr, dc, rect, FALSE); }},
       {"gantt item", [=](CDovoVisualManager& l, CDC* dc) { l.OnFillGanttItem(nullptr, dc, rect, RGB(0, 9, 9)); }},
+      {"gantt header text",
+       [=](CDovoVisualManager& l, CDC* dc) {
+         CDovoGanttHeaderCell cell;
+         cell.m_rectCell = cell.m_rectClip = rect;
+         l.OnDrawGanttHeaderText(nullptr, dc, cell, L"Wk 12", TRUE);
+       }},
+      {"grid item", [=](CDovoVisualManager& l, CDC* dc) { l.OnFillGridItem(nullptr, dc, rect, TRUE, FALSE, FALSE); }},
+      {"grid row", [=](CDovoVisualManager& l, CDC* dc) { l.OnFillGridRowBackground(nullptr, dc, rect, TRUE); }},
+      {"report row",
+       [=](CDovoVisualManager& l, CDC* dc) { l.OnFillReportCtrlRowBackground(nullptr, dc, rect, TRUE, FALSE); }},
+      {"group underline", [=](CDovoVisualManager& l, CDC* dc) { l.OnDrawGridGroupUnderline(nullptr, dc, rect); }},
+      {"data bar", [=](CDovoVisualManager& l, CDC* dc) { l.OnFillGridDataBar(nullptr, dc, rect); }},
+      {"expanding box",
+       [=](CDovoVisualManager& l, CDC* dc) { l.OnDrawGridExpandingBox(dc, CRect(4, 4, 13, 13), FALSE, RGB(0, 9, 9)); }},
+      {"combo drop button",
+       [=](CDovoVisualManager& l, CDC* dc) { l.OnDrawComboDropButton(dc, rect, TRUE, TRUE, TRUE, nullptr); }},
+      {"task group caption",
+       [=](CDovoVisualManager& l, CDC* dc) {
+         CDovoTasksPaneGroup group;
+         group.m_strName = L"Mail";
+         group.m_rect = rect;
+         l.OnDrawTasksGroupCaption(dc, &group, TRUE, FALSE, TRUE);
+       }},
+      {"tool-box caption",
+       [=](CDovoVisualManager& l, CDC* dc) {
+         CDovoToolBoxEx toolBox;
+         CDovoTasksPaneGroup group;
+         group.m_pPane = &toolBox;
+         group.m_strName = L"Mail";
+         group.m_rect = rect;
+         l.OnDrawTasksGroupCaption(dc, &group, TRUE, FALSE, TRUE);
+       }},
+      {"task",
+       [=](CDovoVisualManager& l, CDC* dc) {
+         CDovoTasksPaneTask task;
+         task.m_uiCommandID = 1;
+         task.m_strName = L"Send";
+         task.m_rect = rect;
+         l.OnDrawTask(dc, &task, nullptr, TRUE, FALSE);
+       }},
   };
 }
 
