@@ -25,11 +25,11 @@ void CDovoVisualManager2007::OnDrawTasksGroupCaption(CDC* pDC, CDovoTasksPaneGro
     bCanCollapse = FALSE;
   } else {
     DrawTasksGroupCaptionBack(pDC, *pGroup, bIsHighlighted);
+    // One pixel taller: the caption closes the top of the group's border.
+    CRect frame = pGroup->m_rect;
+    frame.bottom++;
+    DrawOnePixelFrame(pDC, frame, m_clrTaskPaneGroupBorder);
   }
-  // A tool-box bar keeps its own bottom line; other captions close the group's border.
-  CRect frame = pGroup->m_rect;
-  if (!bToolBox) frame.bottom++;
-  DrawOnePixelFrame(pDC, frame, m_clrTaskPaneGroupBorder);
   const BOOL bIconShown =
       DrawTasksGroupCaptionIcon(*this, pDC, pGroup, caption, bIsHighlighted, bIsSelected, bCanCollapse);
   const COLORREF colour =
