@@ -34,13 +34,13 @@ BOOL IsToolBoxGroup(const CDovoTasksPaneGroup& group) {
   return dynamic_cast<CDovoToolBoxEx*>(group.m_pPane) != nullptr;
 }
 
-int DrawToolBoxExpandingBox(CDovoVisualManager& look, CDC* pDC, const CDovoTasksPaneGroup& group, const CRect& bar,
+int DrawToolBoxExpandingBox(CDovoVisualManager& look, CDC* pDC, const CDovoTasksPaneGroup& group, const CRect& area,
                             BOOL bFillBox) {
   const int side = ExpandingBoxSide();
   CRect box;
-  box.left = bar.left + kExpandingBoxGap;
+  box.left = area.left + kExpandingBoxGap;
   box.right = box.left + side;
-  box.top = (bar.top + bar.bottom) / 2 - side / 2;
+  box.top = (area.top + area.bottom) / 2 - side / 2;
   box.bottom = box.top + side;
   if (bFillBox) pDC->FillRect(box, &dovoGlobalData.m_brushBarFace);
   look.OnDrawExpandingBox(pDC, box, !group.m_bIsCollapsed, dovoGlobalData.m_colorBarText);

@@ -13,10 +13,10 @@ BOOL IsToolBoxGroup(const CDovoTasksPaneGroup& group);
 // The pane's own caption text offset, or the look's when the pane has none.
 int TasksGroupCaptionOffset(const CDovoVisualManager& look, const CDovoTasksPaneGroup& group, BOOL bHorz);
 
-// Places the expanding box 6 pixels into the bar, centred, and draws it in the
-// bar text colour (on the bar face with bFillBox). Returns where the text may
-// start.
-int DrawToolBoxExpandingBox(CDovoVisualManager& look, CDC* pDC, const CDovoTasksPaneGroup& group, const CRect& bar,
+// Places the expanding box 6 pixels into `area`, centred in it, and draws it
+// in the bar text colour (on the bar face with bFillBox). Returns where the
+// text may start.
+int DrawToolBoxExpandingBox(CDovoVisualManager& look, CDC* pDC, const CDovoTasksPaneGroup& group, const CRect& area,
                             BOOL bFillBox);
 
 // The caption icon, when it leaves room for the text and the glyph; TRUE when drawn.

@@ -48,7 +48,7 @@ int CDovoVisualManager2007::DrawToolBoxCaptionBar(CDC* pDC, const CDovoTasksPane
   draw.FillGradient(bar, CDovoDrawManager::ScaleColorPercent(m_clrToolBarGradientDark, 105), light, TRUE);
   draw.DrawRect(CRect(caption.left + 1, caption.bottom - 1, caption.right - 1, caption.bottom), light, kNoColor);
   if (!bCanCollapse) return caption.left;
-  return DrawToolBoxExpandingBox(*this, pDC, group, bar, FALSE);
+  return DrawToolBoxExpandingBox(*this, pDC, group, caption, FALSE);
 }
 
 void CDovoVisualManager2007::DrawTasksGroupCaptionBack(CDC* pDC, const CDovoTasksPaneGroup& group,

@@ -200,8 +200,10 @@ TEST_F(TasksPaneLookTest, ToolBoxCaptionsAreDarkBarsWithABoxAndNoGlyph) {
     EXPECT_EQ(canvas.countPixels(RGB(0, 0, 0), CRect(kCaption.left, kCaption.top, kCaption.left + 1, kCaption.bottom)),
               kCaption.Height())
         << style.name << ": the outer column stays the pane's";
-    // The box, 6 pixels into the bar and in the bar text colour; the right end only the bar.
-    EXPECT_EQ(canvas.pixel(kCaption.left + 7, 20), dovoGlobalData.m_colorBarText) << style.name;
+    // The box, 6 pixels into the caption, centred on it and in the bar text colour; the right end only the bar.
+    EXPECT_EQ(canvas.pixel(kCaption.left + 6, 20), dovoGlobalData.m_colorBarText) << style.name;
+    EXPECT_EQ(canvas.pixel(kCaption.left + 14, 16), dovoGlobalData.m_colorBarText) << style.name;
+    EXPECT_EQ(canvas.pixel(kCaption.left + 9, 20), dovoGlobalData.m_colorBarText) << style.name << ": the minus";
     int foreign = 0;
     for (int x = kCaption.right - 20; x < right; ++x) {
       for (int y = kCaption.top + 1; y < kCaption.bottom - 1; ++y) {
