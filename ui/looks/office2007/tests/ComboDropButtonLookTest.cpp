@@ -139,4 +139,27 @@ TEST_F(ComboDropButtonLookTest, ButtonsWithoutASkinAreFramedGradientsByState) {
   }
 }
 
+TEST_F(ComboDropButtonLookTest, RibbonButtonsWithoutASkinTakeTheRibbonColours) {
+  CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kSilver);
+  ASSERT_NE(look, nullptr);
+  look->m_ctrlComboBoxBtn.CleanUp();
+  look->m_ctrlRibbonComboBoxBtn.CleanUp();
+  look->m_clrComboBtnStart = look->m_clrComboBtnFinish = RGB(0, 0, 160);
+  look->m_clrComboBtnBorder = RGB(160, 0, 0);
+  look->m_clrRibbonComboBtnStart = look->m_clrRibbonComboBtnFinish = RGB(0, 160, 0);
+  look->m_clrRibbonComboBtnBorder = RGB(160, 160, 0);
+  struct Case {
+    BOOL ribbon;
+    COLORREF fill, border;
+  };
+  const Case cases[] = {{FALSE, RGB(0, 0, 160), RGB(160, 0, 0)}, {TRUE, RGB(0, 160, 0), RGB(160, 160, 0)}};
+  for (const Case& c : cases) {
+    CDovoToolbarComboBoxButton button;
+    button.m_bRibbon = c.ribbon;
+    const wintest::MemoryCanvas drawn = Drawn(look, {FALSE, FALSE, FALSE}, &button);
+    EXPECT_EQ(drawn.pixel(kButton.left + 1, kButton.top + 1), c.fill) << c.ribbon;
+    EXPECT_EQ(drawn.pixel(kButton.right, kButton.bottom), c.border) << c.ribbon;
+  }
+}
+
 }  // namespace
