@@ -10,6 +10,8 @@ BEGIN_MESSAGE_MAP(CDovoGridCtrl, CWnd)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_SIZE()
+ON_WM_SETFOCUS()
+ON_WM_KILLFOCUS()
 ON_MESSAGE(WM_SETFONT, OnSetFont)
 ON_REGISTERED_MESSAGE(DOVO_WM_GRID_ADJUST_LAYOUT, OnAdjustLayoutMessage)
 END_MESSAGE_MAP()
@@ -70,6 +72,18 @@ void CDovoGridCtrl::OnDestroy() {
 void CDovoGridCtrl::OnSize(UINT nType, int cx, int cy) {
   CWnd::OnSize(nType, cx, cy);
   AdjustLayout();
+}
+
+void CDovoGridCtrl::OnSetFocus(CWnd* pOldWnd) {
+  CWnd::OnSetFocus(pOldWnd);
+  m_bFocused = TRUE;
+  Invalidate();
+}
+
+void CDovoGridCtrl::OnKillFocus(CWnd* pNewWnd) {
+  CWnd::OnKillFocus(pNewWnd);
+  m_bFocused = FALSE;
+  Invalidate();
 }
 
 LRESULT CDovoGridCtrl::OnSetFont(WPARAM wParam, LPARAM /*lParam*/) {

@@ -78,6 +78,19 @@ class CDovoGridCtrl : public CWnd {
   const CDovoGridColors& GetColorTheme() const { return m_ColorData; }
   void SetColorTheme(const CDovoGridColors& colors) { m_ColorData = colors; }
 
+  // What the looks read when they fill rows and cells. Selected rows show the
+  // highlight only while the grid has the keyboard focus.
+  BOOL IsFocused() const { return m_bFocused; }
+  // Bar colours instead of button colours.
+  BOOL IsControlBarColors() const { return m_bControlBarColors; }
+  void SetControlBarColors(BOOL barColors) { m_bControlBarColors = barColors; }
+  // Row texts in the shadow colour.
+  BOOL IsGrayTextRows() const { return m_bGrayTextRows; }
+  void SetGrayTextRows(BOOL grayText) { m_bGrayTextRows = grayText; }
+  // The fill of the sorted column's cells, which the grid takes from the look.
+  COLORREF GetSortedColor() const { return m_clrSortedColumn; }
+  void SetSortedColor(COLORREF colour) { m_clrSortedColumn = colour; }
+
  protected:
   virtual void InitControl();
   // Sent to the owner around each range change (LVN_ITEMCHANGING, then
@@ -88,11 +101,17 @@ class CDovoGridCtrl : public CWnd {
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnDestroy();
   afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg void OnSetFocus(CWnd* pOldWnd);
+  afx_msg void OnKillFocus(CWnd* pNewWnd);
   afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnAdjustLayoutMessage(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
   CDovoGridColors m_ColorData;
+  BOOL m_bFocused = FALSE;
+  BOOL m_bControlBarColors = FALSE;
+  BOOL m_bGrayTextRows = FALSE;
+  COLORREF m_clrSortedColumn = static_cast<COLORREF>(-1);
   BOOL m_bHeaderVisible = TRUE;
   BOOL m_bRowHeaderVisible = FALSE;
   CString m_strTrue = L"True";

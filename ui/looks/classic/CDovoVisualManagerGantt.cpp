@@ -1,3 +1,4 @@
+#include "ui/grid/CDovoGanttHeaderCell.h"
 #include "ui/looks/classic/ClassicFrame.h"
 #include "ui/looks/classic/DeriveColorSet.h"
 #include "ui/looks/core/CDovoVisualManager.h"
@@ -36,4 +37,25 @@ COLORREF CDovoVisualManager::GetGanttHeaderTextColor(BOOL bHilite) {
 
 void CDovoVisualManager::OnFillGanttItem(CWnd* /*pChart*/, CDC* pDC, CRect rect, COLORREF clrFill) {
   FillClassicSolid(pDC, rect, clrFill);
+}
+
+void CDovoVisualManager::OnDrawGanttHeaderText(CWnd* pWnd, CDC* pDC, const CDovoGanttHeaderCell& cellInfo,
+                                               const CString& strText, BOOL bHilite) {
+  const CRect& cell = cellInfo.m_rectCell;
+  CRect text(cell.left + 1, cell.top + 2, cell.right - 2, cell.bottom - 2);
+  CRect visible;
+  if (!visible.IntersectRect(text, cellInfo.m_rectClip)) return;
+  HFONT windowFont = nullptr;
+  if (pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr) {
+    windowFont = reinterpret_cast<HFONT>(pWnd->SendMessage(WM_GETFONT));
+  }
+  const HGDIOBJ oldFont = ::SelectObject(
+      pDC->GetSafeHdc(),
+      windowFont != nullptr ? windowFont : static_cast<HFONT>(dovoGlobalData.m_fontMain.GetSafeHandle()));
+  const int oldMode = pDC->SetBkMode(TRANSPARENT);
+  const COLORREF oldColour = pDC->SetTextColor(GetGanttHeaderTextColor(bHilite));
+  pDC->DrawText(strText, text, cellInfo.m_nTextFormat | DT_VCENTER | DT_NOPREFIX);
+  pDC->SetTextColor(oldColour);
+  pDC->SetBkMode(oldMode);
+  ::SelectObject(pDC->GetSafeHdc(), oldFont);
 }

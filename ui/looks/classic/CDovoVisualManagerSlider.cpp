@@ -1,5 +1,7 @@
 #include <vssym32.h>
 
+#include <algorithm>
+
 #include "ui/controls/CDovoSliderCtrl.h"
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/looks/classic/ClassicFrame.h"
@@ -34,6 +36,28 @@ int ThumbState(BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) {
   return bHighlighted ? TUS_HOT : TUS_NORMAL;
 }
 
+// The slider's selection range, inside the channel's lines.
+void DrawSliderSelection(CDC* pDC, CDovoSliderCtrl* pSlider, BOOL bVertical, const CRect& channel, BOOL bDrawOnGlass) {
+  if (pSlider == nullptr || pSlider->GetSafeHwnd() == nullptr || (pSlider->GetStyle() & TBS_ENABLESELRANGE) == 0) {
+    return;
+  }
+  CRect selection;
+  pSlider->GetSelectionRect(selection);
+  if (selection.IsRectEmpty()) return;
+  if (bVertical) {
+    selection.DeflateRect(1, 0);
+  } else {
+    selection.DeflateRect(0, 1);
+  }
+  selection.left = std::max(selection.left, channel.left + 1);
+  selection.right = std::min(selection.right, channel.right - 1);
+  if (bDrawOnGlass) {
+    CDovoDrawManager(*pDC).DrawRect(selection, dovoGlobalData.m_colorSelection, kNoColor);
+  } else {
+    pDC->FillRect(selection, &dovoGlobalData.m_brushSelection);
+  }
+}
+
 }  // namespace
 
 BOOL CDovoVisualManager::IsTrackThemeUsable() const {
@@ -41,7 +65,7 @@ BOOL CDovoVisualManager::IsTrackThemeUsable() const {
          !dovoGlobalData.m_highContrastWhite;
 }
 
-void CDovoVisualManager::OnDrawSliderChannel(CDC* pDC, CDovoSliderCtrl* /*pSlider*/, BOOL bVertical, CRect rect,
+void CDovoVisualManager::OnDrawSliderChannel(CDC* pDC, CDovoSliderCtrl* pSlider, BOOL bVertical, CRect rect,
                                              BOOL bDrawOnGlass) {
   // The platform's channel can be too thin to show both of its lines.
   if (bVertical && rect.Width() < 3) {
@@ -56,6 +80,7 @@ void CDovoVisualManager::OnDrawSliderChannel(CDC* pDC, CDovoSliderCtrl* /*pSlide
   } else {
     DrawClassicFrame(pDC, rect, dovoGlobalData.m_colorBarShadow, dovoGlobalData.m_colorBarHighlight);
   }
+  DrawSliderSelection(pDC, pSlider, bVertical, rect, bDrawOnGlass);
 }
 
 void CDovoVisualManager::OnDrawSliderThumb(CDC* pDC, CDovoSliderCtrl* /*pSlider*/, CRect rect, BOOL bHighlighted,

@@ -5,10 +5,12 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoWinXPThemeManager.h"
 
+class CImageList;
 class CDovoAppBarWnd;
 class CDovoAutoHideButton;
 class CDovoComboBox;
 class CDovoEdit;
+class CDovoGanttHeaderCell;
 class CDovoListCtrl;
 class CDovoPropertySheet;
 class CDovoRibbonBar;
@@ -17,6 +19,8 @@ class CDovoGridCtrl;
 class CDovoHeaderCtrl;
 class CDovoRibbonStatusBar;
 class CDovoTabWnd;
+class CDovoTasksPaneGroup;
+class CDovoTasksPaneTask;
 class CDovoTreeCtrl;
 class CDovoStatusBar;
 class CDovoToolBar;
@@ -343,6 +347,35 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual void OnDrawScrollButtons(CDC* pDC, const CRect& rect, int nBorderSize, int iImage, BOOL bHilited);
   // A one-pixel frame that keeps the DC's colours, drawn glass-safe while drawing on glass.
   static void DrawOnePixelFrame(CDC* pDC, const CRect& rect, COLORREF colour);
+
+  // Tasks panes, combo drop buttons, grid rows and cells, Gantt header text.
+  virtual void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                     CDovoToolbarComboBoxButton* pButton);
+  virtual void OnDrawTasksGroupCaption(CDC* pDC, CDovoTasksPaneGroup* pGroup, BOOL bIsHighlighted, BOOL bIsSelected,
+                                       BOOL bCanCollapse);
+  virtual void OnDrawTasksGroupIcon(CDC* pDC, CDovoTasksPaneGroup* pGroup, int nIconHOffset, BOOL bIsHighlighted,
+                                    BOOL bIsSelected, BOOL bCanCollapse);
+  virtual void OnDrawTask(CDC* pDC, CDovoTasksPaneTask* pTask, CImageList* pIcons, BOOL bIsHighlighted,
+                          BOOL bIsSelected);
+  // A plus (closed) or minus (open) in a box.
+  virtual void OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF colorBox);
+  virtual BOOL IsDarkTheme() const { return FALSE; }
+  virtual void OnDrawGridExpandingBox(CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF colorBox) {
+    OnDrawExpandingBox(pDC, rect, bIsOpened, colorBox);
+  }
+  virtual COLORREF GetGridLeftOffsetColor(CDovoGridCtrl* pGrid);
+  virtual void OnDrawGridGroupUnderline(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect);
+  // Returns the row's text colour.
+  virtual COLORREF OnFillGridRowBackground(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected);
+  // -1 keeps the item's own text colour.
+  virtual COLORREF OnFillGridItem(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bActiveItem,
+                                  BOOL bSortedColumn);
+  // bMarked: an unselected row answers the look's highlight colour instead of -1.
+  virtual COLORREF OnFillReportCtrlRowBackground(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
+                                                 BOOL bMarked);
+  virtual void OnFillGridDataBar(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect);
+  virtual void OnDrawGanttHeaderText(CWnd* pWnd, CDC* pDC, const CDovoGanttHeaderCell& cellInfo, const CString& strText,
+                                     BOOL bHilite);
 
  protected:
   // The trackbar theme is open and the screen can show it.

@@ -149,6 +149,17 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
                            CDovoToolbarEditBoxButton* pButton) override;
   void OnFillSpinButton(CDC* pDC, CDovoSpinButtonCtrl* pSpinCtrl, CRect rect, BOOL bDisabled) override;
   void OnDrawScrollButtons(CDC* pDC, const CRect& rect, int nBorderSize, int iImage, BOOL bHilited) override;
+  void OnDrawTasksGroupCaption(CDC* pDC, CDovoTasksPaneGroup* pGroup, BOOL bIsHighlighted, BOOL bIsSelected,
+                               BOOL bCanCollapse) override;
+  void OnDrawTask(CDC* pDC, CDovoTasksPaneTask* pTask, CImageList* pIcons, BOOL bIsHighlighted,
+                  BOOL bIsSelected) override;
+  void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                             CDovoToolbarComboBoxButton* pButton) override;
+  // A tool-box caption's dark bar and its expanding box; returns where the caption's text part starts.
+  int DrawToolBoxCaptionBar(CDC* pDC, const CDovoTasksPaneGroup& group, BOOL bCanCollapse);
+  void DrawTasksGroupCaptionBack(CDC* pDC, const CDovoTasksPaneGroup& group, BOOL bIsHighlighted);
+  // The group's own colour, or the style's for its kind.
+  COLORREF TasksGroupCaptionTextColor(const CDovoTasksPaneGroup& group, BOOL bHot) const;
   void OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CDovoButton* pButton, UINT uiState, CDovoTabWnd* pTabWnd) override;
 
   // Remakes a GDI object as a solid brush or 1-pixel pen of a colour.

@@ -1,0 +1,12 @@
+#pragma once
+#include <afxwin.h>
+
+// One cell of a Gantt chart's header, as the chart hands it to the look.
+class CDovoGanttHeaderCell {
+ public:
+  CRect m_rectCell;
+  // What of the cell may be painted.
+  CRect m_rectClip;
+  // DrawText flags of the cell's label.
+  UINT m_nTextFormat = DT_CENTER | DT_SINGLELINE;
+};
