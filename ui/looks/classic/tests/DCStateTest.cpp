@@ -57,6 +57,14 @@ std::vector<std::pair<const char*, Operation>> Operations() {
       {"outlook splitter", [=](CDovoVisualManager& l, CDC* dc) { l.OnDrawOutlookBarSplitter(dc, rect); }},
       {"gantt header cell", [=](CDovoVisualManager& l, CDC* dc) { l.OnDrawGanttHeaderCell(nullptr, dc, rect, FALSE); }},
       {"gantt item", [=](CDovoVisualManager& l, CDC* dc) { l.OnFillGanttItem(nullptr, dc, rect, RGB(0, 9, 9)); }},
+      {"menu border", [=](CDovoVisualManager& l, CDC* dc) { l.OnDrawMenuBorder(dc, nullptr, rect); }},
+      {"rarely used items", [=](CDovoVisualManager& l, CDC* dc) { l.OnHighlightRarelyUsedMenuItems(dc, rect); }},
+      {"menu resize bar", [=](CDovoVisualManager& l, CDC* dc) { l.OnDrawMenuResizeBar(dc, rect, 1); }},
+      {"pressed button border",
+       [=](CDovoVisualManager& l, CDC* dc) {
+         l.OnDrawButtonBorder(dc, nullptr, rect, CDovoVisualManager::ButtonsIsPressed);
+       }},
+      {"pin", [=](CDovoVisualManager& l, CDC* dc) { l.OnDrawPin(dc, rect, TRUE, TRUE, FALSE, FALSE, FALSE); }},
   };
 }
 
