@@ -46,6 +46,9 @@ class CDovoToolBar : public CDovoControlBar {
   // TRUE while the user customizes the toolbars.
   static BOOL IsCustomizeMode() { return m_bCustomizeMode; }
   static inline BOOL m_bCustomizeMode = FALSE;
+  // TRUE while a button is dragged with Alt held, outside customize mode.
+  static BOOL IsAltCustomizeMode() { return m_bAltCustomizeMode; }
+  static inline BOOL m_bAltCustomizeMode = FALSE;
 
  protected:
   void ApplyWindowShape() {

@@ -21,4 +21,6 @@ class CDovoToolbarButton {
   CWnd* m_pWndParent = nullptr;
   // The orientation of the bar the button sits on.
   BOOL m_bHorz = TRUE;
+  // A locked button belongs to a bar the user cannot customize.
+  BOOL m_bLocked = FALSE;
 };

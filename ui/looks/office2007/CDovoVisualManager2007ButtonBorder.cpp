@@ -1,3 +1,4 @@
+#include "ui/bars/CCustomizeButton.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/foundation/CDovoDrawManager.h"
@@ -49,15 +50,22 @@ void CDovoVisualManager2007::OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush*
       {&m_brHighlightDn, m_clrHighlightDnGradientDark, m_clrHighlightDnGradientLight},
       {&m_brHighlightChecked, m_clrHighlightCheckedGradientDark, m_clrHighlightCheckedGradientLight},
   };
-  if (CanDrawImage()) {
-    const BOOL bHorz = pButton == nullptr || pButton->m_bHorz;
-    for (const auto& gradient : kGradients) {
-      if (gradient.brush != pBrush) continue;
-      CDovoDrawManager(*pDC).FillGradient(rect, gradient.first, gradient.second, bHorz);
-      return;
-    }
+  if (!CanDrawImage()) {
+    CDovoVisualManager2003::OnFillHighlightedArea(pDC, rect, pBrush, pButton);
+    return;
   }
-  CDovoVisualManager2003::OnFillHighlightedArea(pDC, rect, pBrush, pButton);
+  // An open customize chevron looks pressed unless its brush names a gradient of its own.
+  auto* pChevron = dynamic_cast<CCustomizeButton*>(pButton);
+  const auto* pGradient = (pChevron != nullptr && pChevron->IsDroppedDown()) ? &kGradients[1] : nullptr;
+  for (const auto& gradient : kGradients) {
+    if (gradient.brush == pBrush) pGradient = &gradient;
+  }
+  if (pGradient == nullptr) {
+    CDovoVisualManager2003::OnFillHighlightedArea(pDC, rect, pBrush, pButton);
+    return;
+  }
+  const BOOL bHorz = pButton == nullptr || pButton->m_bHorz;
+  CDovoDrawManager(*pDC).FillGradient(rect, pGradient->first, pGradient->second, bHorz);
 }
 
 void CDovoVisualManager2007::OnDrawMenuButtonBorder(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rect,

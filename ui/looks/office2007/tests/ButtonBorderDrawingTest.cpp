@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "ui/bars/CCustomizeButton.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/looks/office2007/tests/DcStateCheck.h"
@@ -175,6 +176,14 @@ TEST_F(ButtonBorderDrawingTest, HighlightBrushesBecomeGradientsDarkAtTheBottomOr
     const auto plain = Draw([&](CDC& dc) { look->OnFillHighlightedArea(&dc, rect, &look->m_brBarBkgnd, nullptr); });
     EXPECT_EQ(AsColour(Pixel(plain, 30, rect.top)), bar.lbColor);
     EXPECT_EQ(AsColour(Pixel(plain, 30, rect.bottom - 1)), bar.lbColor);
+    // ... but an open customize chevron looks pressed.
+    CCustomizeButton chevron;
+    CDovoPopupMenu chevronMenu;
+    chevron.m_pPopupMenu = &chevronMenu;
+    const auto chevronFill =
+        Draw([&](CDC& dc) { look->OnFillHighlightedArea(&dc, rect, &look->m_brBarBkgnd, &chevron); });
+    EXPECT_TRUE(Near(AsColour(Pixel(chevronFill, 30, rect.bottom - 1)), look->m_clrHighlightDnGradientDark, 4));
+    EXPECT_TRUE(Near(AsColour(Pixel(chevronFill, 30, rect.top)), look->m_clrHighlightDnGradientLight, 4));
   }
 }
 
