@@ -13,6 +13,9 @@ class CDovoPopupMenu : public CDovoWnd {
   // Where the menu opened beside its parent button.
   enum DropDirection { kDropNone = 0, kDropBelow = 1, kDropAbove = 2, kDropRight = 3, kDropLeft = 4 };
 
+  // The bar of the menu's items.
+  virtual CDovoPopupMenuBar* GetMenuBar() { return &m_wndMenuBar; }
+
   // The menu whose item opened this one, or null.
   CDovoPopupMenu* GetParentPopupMenu() const {
     if (m_pParentBtn == nullptr) return nullptr;
@@ -31,4 +34,8 @@ class CDovoPopupMenu : public CDovoWnd {
   BOOL m_bBeingShown = FALSE;
   // Set by owners whose button must not cast the menu's shadow.
   BOOL m_bNoButtonShadow = FALSE;
+
+ protected:
+  // A child window of the menu once both are created.
+  CDovoPopupMenuBar m_wndMenuBar;
 };

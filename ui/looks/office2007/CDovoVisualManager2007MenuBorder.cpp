@@ -1,9 +1,12 @@
+#include <optional>
+
 #include "ui/bars/CDovoControlBar.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
 #include "ui/looks/office2007/SkinHasImage.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
+#include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 
 namespace {
 
@@ -21,12 +24,40 @@ CDovoControlBar* BarOpeningMenuChain(CDovoPopupMenu* pMenu) {
   return pBar;
 }
 
+// The border skin of a ribbon popup: a null skin leaves it frameless, no
+// answer gives it a menu's border.
+std::optional<CDovoControlRenderer*> RibbonPopupBorder(CDovoVisualManager2007& look,
+                                                       const CDovoRibbonPanelMenuBar& bar) {
+  if (bar.IsMainPanel()) {
+    return SkinHasImage(look.m_ctrlRibbonMainPanel) ? &look.m_ctrlRibbonMainPanel : &look.m_ctrlPopupBorder;
+  }
+  if (bar.m_bCustomizeMenu && bar.m_bStatusBarMenu) return std::nullopt;
+  if (bar.m_bCustomizeMenu && SkinHasImage(look.m_ctrlRibbonBorder_QAT)) return &look.m_ctrlRibbonBorder_QAT;
+  // Type-10 styles frame a shown category or panel with the category back.
+  const bool bOldStyle = look.m_nType == 10;
+  if (bar.m_bCategoryPopup) return bOldStyle ? &look.m_ctrlRibbonCategoryBack : nullptr;
+  if (bar.m_bFloaty && SkinHasImage(look.m_ctrlRibbonBorder_Floaty)) return &look.m_ctrlRibbonBorder_Floaty;
+  if (bar.m_bPanelPopup) {
+    if (bOldStyle) return &look.m_ctrlRibbonCategoryBack;
+    return SkinHasImage(look.m_ctrlRibbonBorder_Panel) ? &look.m_ctrlRibbonBorder_Panel : nullptr;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void CDovoVisualManager2007::OnDrawMenuBorder(CDC* pDC, CDovoPopupMenu* pMenu, CRect rect) {
   if (!CanDrawImage()) {
     CDovoVisualManager2003::OnDrawMenuBorder(pDC, pMenu, rect);
     return;
+  }
+  auto* pRibbonBar = pMenu != nullptr ? dynamic_cast<CDovoRibbonPanelMenuBar*>(pMenu->GetMenuBar()) : nullptr;
+  if (pRibbonBar != nullptr) {
+    const std::optional<CDovoControlRenderer*> skin = RibbonPopupBorder(*this, *pRibbonBar);
+    if (skin.has_value()) {
+      if (*skin != nullptr) (*skin)->DrawFrame(pDC, rect);
+      return;
+    }
   }
   CDovoControlBar* pBar = BarOpeningMenuChain(pMenu);
   // A menu opened from a toolbar or menu bar joins its button the way the 2003 border does.

@@ -13,6 +13,7 @@
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
+#include "ui/ribbon/CDovoRibbonPanelMenu.h"
 
 namespace {
 
@@ -90,6 +91,72 @@ TEST_F(MenuBorderDrawingTest, MenusFromABarTakeThe2003BorderAndContextMenusThePo
     look->m_bLoaded = FALSE;
     EXPECT_EQ(Draw([&](CDC& dc) { look->OnDrawMenuBorder(&dc, &context.menu, rect); }), border2003) << style.name;
     look->m_bLoaded = TRUE;
+  }
+}
+
+TEST_F(MenuBorderDrawingTest, RibbonPopupsTakeTheBorderOfWhatTheyShow) {
+  using Bar = CDovoRibbonPanelMenuBar;
+  using Skin = CDovoControlRenderer CDovoVisualManager2007::*;
+  const Skin kFrameless = nullptr;
+  const struct {
+    const char* name;
+    BOOL Bar::*flag;
+    BOOL Bar::*secondFlag;
+    int type;
+    Skin cleaned;  // a skin the style lacks in this case
+    Skin expected;
+  } cases[] = {
+      {"application menu", &Bar::m_bMainPanel, nullptr, 20, nullptr, &CDovoVisualManager2007::m_ctrlRibbonMainPanel},
+      {"application menu without its skin", &Bar::m_bMainPanel, nullptr, 20,
+       &CDovoVisualManager2007::m_ctrlRibbonMainPanel, &CDovoVisualManager2007::m_ctrlPopupBorder},
+      {"quick access customize menu", &Bar::m_bCustomizeMenu, nullptr, 20, nullptr,
+       &CDovoVisualManager2007::m_ctrlRibbonBorder_QAT},
+      {"quick access customize menu without its skin", &Bar::m_bCustomizeMenu, nullptr, 20,
+       &CDovoVisualManager2007::m_ctrlRibbonBorder_QAT, &CDovoVisualManager2007::m_ctrlPopupBorder},
+      {"status bar customize menu", &Bar::m_bCustomizeMenu, &Bar::m_bStatusBarMenu, 20, nullptr,
+       &CDovoVisualManager2007::m_ctrlPopupBorder},
+      {"category of a minimized ribbon", &Bar::m_bCategoryPopup, nullptr, 20, nullptr, kFrameless},
+      {"category of a minimized ribbon, type 10", &Bar::m_bCategoryPopup, nullptr, 10, nullptr,
+       &CDovoVisualManager2007::m_ctrlRibbonCategoryBack},
+      {"floaty", &Bar::m_bFloaty, nullptr, 20, nullptr, &CDovoVisualManager2007::m_ctrlRibbonBorder_Floaty},
+      {"floaty without its skin", &Bar::m_bFloaty, nullptr, 20, &CDovoVisualManager2007::m_ctrlRibbonBorder_Floaty,
+       &CDovoVisualManager2007::m_ctrlPopupBorder},
+      {"collapsed panel", &Bar::m_bPanelPopup, nullptr, 20, nullptr, &CDovoVisualManager2007::m_ctrlRibbonBorder_Panel},
+      {"collapsed panel without its skin", &Bar::m_bPanelPopup, nullptr, 20,
+       &CDovoVisualManager2007::m_ctrlRibbonBorder_Panel, kFrameless},
+      {"collapsed panel, type 10", &Bar::m_bPanelPopup, nullptr, 10, nullptr,
+       &CDovoVisualManager2007::m_ctrlRibbonCategoryBack},
+      {"other ribbon popup", nullptr, nullptr, 20, nullptr, &CDovoVisualManager2007::m_ctrlPopupBorder},
+  };
+  const CRect rect(0, 0, 80, 36);
+  const auto blank = Draw([](CDC&) {});
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);
+    ASSERT_NE(look, nullptr);
+    CDovoRibbonPanelMenu popup;
+    if (test.flag != nullptr) popup.GetRibbonBar()->*test.flag = TRUE;
+    if (test.secondFlag != nullptr) popup.GetRibbonBar()->*test.secondFlag = TRUE;
+    look->m_nType = test.type;
+    // The shipped ribbon border skins frame like the popup border (or not at all): the
+    // application menu's frame marks them, so a probe tells which one was drawn.
+    for (Skin marked :
+         {&CDovoVisualManager2007::m_ctrlRibbonBorder_QAT, &CDovoVisualManager2007::m_ctrlRibbonBorder_Floaty,
+          &CDovoVisualManager2007::m_ctrlRibbonBorder_Panel}) {
+      ASSERT_TRUE(look->m_ctrlRibbonMainPanel.CopyTo(look->*marked));
+    }
+    if (test.cleaned != nullptr) (look->*test.cleaned).CleanUp();
+    const auto drawn = Draw([&](CDC& dc) { look->OnDrawMenuBorder(&dc, &popup, rect); });
+    if (test.expected == kFrameless) {
+      EXPECT_EQ(drawn, blank);
+      continue;
+    }
+    const auto expected = Draw([&](CDC& dc) { (look->*test.expected).DrawFrame(&dc, rect); });
+    EXPECT_NE(expected, blank) << "the style has the expected skin";
+    EXPECT_EQ(drawn, expected);
+    if (test.expected != &CDovoVisualManager2007::m_ctrlPopupBorder) {
+      EXPECT_NE(drawn, Draw([&](CDC& dc) { look->m_ctrlPopupBorder.DrawFrame(&dc, rect); })) << "told apart";
+    }
   }
 }
 
