@@ -36,13 +36,19 @@ void CDovoVisualManager::OnDrawMenuResizeBar(CDC* pDC, CRect rect, int nResizeFl
 // The dots are drawn as shapes so that they keep their alpha on glass.
 void CDovoVisualManager::OnDrawMenuResizeGripper(CDC* pDC, CRect rect, int nResizeFlags, COLORREF clrGripper) {
   CDovoDrawManager draw(*pDC);
+  // A bar too low leaves the dots empty; drawn as shapes they would turn inside out.
+  const auto dot = [&](const CRect& area) {
+    if (!area.IsRectEmpty()) draw.DrawRect(area, clrGripper, kNoColour);
+  };
   rect.DeflateRect(2, 2);
   const int height = rect.Height();
+  // The dots step by the height: a bar with no room left has none.
+  if (height <= 0) return;
   if (nResizeFlags != 1 && nResizeFlags != 3) {
     // Seven dots in a row across the middle.
     const int centre = rect.CenterPoint().x;
     for (int x = centre - 3 * height; x <= centre + 3 * height; x += height) {
-      draw.DrawRect(CRect(x + 1, rect.top + 2, x + height - 2, rect.bottom - 1), clrGripper, kNoColour);
+      dot(CRect(x + 1, rect.top + 2, x + height - 2, rect.bottom - 1));
     }
     return;
   }
@@ -50,12 +56,12 @@ void CDovoVisualManager::OnDrawMenuResizeGripper(CDC* pDC, CRect rect, int nResi
   rect.left = rect.right - height;
   const int stepX = rect.Width() / 2;
   const int stepY = rect.Height() / 2;
-  if (stepX <= 0 || stepY <= 0) return;
+  if (stepY == 0) return;
   const CPoint skipped(rect.left, nResizeFlags == 1 ? rect.top : rect.top + stepY);
   for (int x = rect.left; x < rect.right; x += stepX) {
     for (int y = rect.top; y < rect.bottom; y += stepY) {
       if (CPoint(x, y) == skipped) continue;
-      draw.DrawRect(CRect(x + 1, y + 1, x + stepX - 1, y + stepY - 1), clrGripper, kNoColour);
+      dot(CRect(x + 1, y + 1, x + stepX - 1, y + stepY - 1));
     }
   }
 }

@@ -74,6 +74,22 @@ TEST_F(MenuFramesTest, ResizeBarShowsSevenDotsOrACornerTriangle) {
   }
 }
 
+// The dots step by the bar's height, so a bar of 4 pixels or less must end the loops.
+TEST_F(MenuFramesTest, ResizeBarTooLowForDotsIsOnlyFilled) {
+  dovoGlobalData.m_colorInactiveCaption = kCaption;
+  dovoGlobalData.m_colorInactiveCaptionText = kCaptionText;
+  for (int flags : {0, 1, 3}) {
+    for (int height : {3, 4, 5}) {
+      ClassicCanvas canvas(64, 12);
+      m_look->OnDrawMenuResizeBar(canvas.DC(), CRect(0, 0, 60, height), flags);
+      EXPECT_EQ(canvas.At(30, 1), kCaption) << "flags " << flags << " height " << height;
+      int dots = 0;
+      for (int x = 0; x < 60; ++x) dots += canvas.At(x, height / 2) == kCaptionText ? 1 : 0;
+      EXPECT_EQ(dots, 0) << "flags " << flags << " height " << height;
+    }
+  }
+}
+
 TEST_F(MenuFramesTest, RarelyUsedBandIsLightenedAndSunken) {
   ClassicCanvas canvas;
   m_look->OnHighlightRarelyUsedMenuItems(canvas.DC(), CRect(2, 2, 30, 20));
