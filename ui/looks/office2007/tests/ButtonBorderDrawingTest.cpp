@@ -9,6 +9,7 @@
 #include "ui/bars/CCustomizeButton.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/office2007/tests/DcStateCheck.h"
 #include "ui/looks/office2007/tests/RealStyleFixture.h"
 #include "ui/menus/CDovoMenuBar.h"
@@ -296,6 +297,25 @@ TEST_F(ButtonBorderDrawingTest, HotPinIsTheStylePinAtAlpha100) {
               Draw([&](CDC& dc) { look->OnDrawPin(&dc, rect, TRUE, TRUE, FALSE, FALSE, FALSE); }))
         << style.name;
   }
+}
+
+// Screens scaled beyond 100 percent get the pin strip resized once, on first use.
+TEST_F(ButtonBorderDrawingTest, PinStripFollowsTheScreenScaleOnce) {
+  CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kAqua);
+  ASSERT_NE(look, nullptr);
+  const CSize unscaled = look->m_imgMenuItemPin.GetImageSize();
+  const double savedScale = dovoGlobalData.m_dpiScale;
+  const BOOL savedScaling = dovoGlobalData.m_scaleImagesByDpi;
+  dovoGlobalData.m_scaleImagesByDpi = TRUE;
+  dovoGlobalData.m_dpiScale = 2.0;
+  CSize first;
+  look->GetPinSize(first, nullptr);
+  CSize second;
+  look->GetPinSize(second, nullptr);
+  dovoGlobalData.m_dpiScale = savedScale;
+  dovoGlobalData.m_scaleImagesByDpi = savedScaling;
+  EXPECT_EQ(first, CSize(unscaled.cx * 2, unscaled.cy * 2));
+  EXPECT_EQ(second, first);
 }
 
 }  // namespace
