@@ -13,12 +13,11 @@ struct ShownMenu {
   explicit ShownMenu(CDovoToolbarMenuButton* parentButton) {
     menu.m_pParentBtn = parentButton;
     menu.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(0, 0, 80, 60), nullptr, 0);
-    items.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD, CRect(0, 0, 80, 60), &menu, 1);
-    item.m_pWndParent = &items;
+    menu.GetMenuBar()->CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD, CRect(0, 0, 80, 60), &menu, 1);
+    item.m_pWndParent = menu.GetMenuBar();
   }
 
   CDovoPopupMenu menu;
-  CDovoPopupMenuBar items;
   CDovoToolbarMenuButton item;
 };
 
@@ -30,7 +29,7 @@ TEST(PopupMenuChainTest, SubMenuFindsTheMenuWhoseItemOpenedIt) {
   ShownMenu sub(&top.item);
   ShownMenu subSub(&sub.item);
   ShownMenu context(nullptr);
-  ASSERT_NE(subSub.items.GetSafeHwnd(), nullptr);
+  ASSERT_NE(subSub.menu.GetMenuBar()->GetSafeHwnd(), nullptr);
 
   EXPECT_EQ(subSub.menu.GetParentPopupMenu(), &sub.menu);
   EXPECT_EQ(sub.menu.GetParentPopupMenu(), &top.menu);

@@ -24,18 +24,17 @@ constexpr COLORREF kBlank = RGB(1, 2, 3);
 
 std::vector<std::uint32_t> Draw(const std::function<void(CDC&)>& draw) { return DrawnPixels(kCanvas, kBlank, draw); }
 
-// A menu on screen: the popup window and the bar of its items as its child.
+// A menu on screen: the popup window with the bar of its items as its child.
 // Its item opens the next menu of a chain.
 struct OpenMenu {
   explicit OpenMenu(CDovoToolbarMenuButton* parentButton) {
     menu.m_pParentBtn = parentButton;
     menu.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(0, 0, 80, 60), nullptr, 0);
-    items.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD, CRect(0, 0, 80, 60), &menu, 1);
-    item.m_pWndParent = &items;
+    menu.GetMenuBar()->CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD, CRect(0, 0, 80, 60), &menu, 1);
+    item.m_pWndParent = menu.GetMenuBar();
   }
 
   CDovoPopupMenu menu;
-  CDovoPopupMenuBar items;
   CDovoToolbarMenuButton item;
 };
 
