@@ -31,6 +31,25 @@ class CDovoToolBar : public CDovoControlBar {
 
   const CPen& GetTextPen() const { return m_textPen; }
 
+  // The size of menu images at the screen's scale.
+  static CSize GetMenuImageSize() {
+    const double scale = dovoGlobalData.m_dpiScale;
+    return CSize(static_cast<int>(kMenuImageWidth * scale), static_cast<int>(kMenuImageHeight * scale));
+  }
+
+  // The text colour of hot buttons on every toolbar.
+  static COLORREF GetHotTextColor() {
+    return m_clrHotText == static_cast<COLORREF>(-1) ? dovoGlobalData.m_colorBtnText : m_clrHotText;
+  }
+  static inline COLORREF m_clrHotText = static_cast<COLORREF>(-1);
+
+  // TRUE while the user customizes the toolbars.
+  static BOOL IsCustomizeMode() { return m_bCustomizeMode; }
+  static inline BOOL m_bCustomizeMode = FALSE;
+  // TRUE while a button is dragged with Alt held, outside customize mode.
+  static BOOL IsAltCustomizeMode() { return m_bAltCustomizeMode; }
+  static inline BOOL m_bAltCustomizeMode = FALSE;
+
  protected:
   void ApplyWindowShape() {
     if (!CDovoVisualManager::GetInstance()->IsToolBarShapeRounded(this)) {
@@ -44,5 +63,7 @@ class CDovoToolBar : public CDovoControlBar {
   }
 
   static constexpr int kCornerSize = 4;
+  static constexpr int kMenuImageWidth = 16;
+  static constexpr int kMenuImageHeight = 15;
   CPen m_textPen;
 };

@@ -1,13 +1,26 @@
 #pragma once
 #include <afxwin.h>
 
+#include "ui/bars/CDovoToolBar.h"
+
 // One button of a toolbar; its style holds the TBBS_ state bits the looks
 // paint from.
 class CDovoToolbarButton {
  public:
   virtual ~CDovoToolbarButton() = default;
 
+  // In customize mode a button that cannot be customized shows disabled.
+  virtual BOOL IsUsableInCustomizeMode() const { return TRUE; }
+  // Disabled as its text shows it: by customizability in customize mode, else by the disabled bit.
+  BOOL IsShownDisabled() const {
+    return CDovoToolBar::IsCustomizeMode() ? !IsUsableInCustomizeMode() : (m_nStyle & TBBS_DISABLED) != 0;
+  }
+
   UINT m_nStyle = 0;
   // The bar that holds the button, or null.
   CWnd* m_pWndParent = nullptr;
+  // The orientation of the bar the button sits on.
+  BOOL m_bHorz = TRUE;
+  // A locked button belongs to a bar the user cannot customize.
+  BOOL m_bLocked = FALSE;
 };

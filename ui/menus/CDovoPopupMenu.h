@@ -1,5 +1,41 @@
 #pragma once
 #include <afxwin.h>
 
-// A popup menu window: the frame around a CDovoPopupMenuBar.
-class CDovoPopupMenu : public CMiniFrameWnd {};
+#include "ui/bars/CDovoToolbarMenuButton.h"
+#include "ui/foundation/CDovoWnd.h"
+#include "ui/menus/CDovoPopupMenuBar.h"
+
+// A popup menu window: its items are the buttons of the popup menu bar it
+// holds as a child. A sub-menu's parent button is an item of its parent
+// menu; a context menu has no parent button.
+class CDovoPopupMenu : public CDovoWnd {
+ public:
+  // Where the menu opened beside its parent button.
+  enum DropDirection { kDropNone = 0, kDropBelow = 1, kDropAbove = 2, kDropRight = 3, kDropLeft = 4 };
+
+  // The bar of the menu's items.
+  virtual CDovoPopupMenuBar* GetMenuBar() { return &m_wndMenuBar; }
+
+  // The menu whose item opened this one, or null.
+  CDovoPopupMenu* GetParentPopupMenu() const {
+    if (m_pParentBtn == nullptr) return nullptr;
+    auto* bar = dynamic_cast<CDovoPopupMenuBar*>(m_pParentBtn->m_pWndParent);
+    if (bar == nullptr || bar->GetSafeHwnd() == nullptr) return nullptr;
+    return dynamic_cast<CDovoPopupMenu*>(CWnd::FromHandlePermanent(::GetParent(bar->GetSafeHwnd())));
+  }
+
+  // Menus cast drop shadows.
+  static inline BOOL m_bMenuShadows = TRUE;
+
+  // Not owned; null for a context menu.
+  CDovoToolbarMenuButton* m_pParentBtn = nullptr;
+  DropDirection m_DropDirection = kDropNone;
+  // Set while the menu is laid out for showing, before its window is visible.
+  BOOL m_bBeingShown = FALSE;
+  // Set by owners whose button must not cast the menu's shadow.
+  BOOL m_bNoButtonShadow = FALSE;
+
+ protected:
+  // A child window of the menu once both are created.
+  CDovoPopupMenuBar m_wndMenuBar;
+};

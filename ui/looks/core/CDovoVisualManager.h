@@ -14,6 +14,7 @@ class CDovoGanttHeaderCell;
 class CDovoListCtrl;
 class CDovoPropertySheet;
 class CDovoRibbonBar;
+class CDovoPopupMenu;
 class CDovoSliderCtrl;
 class CDovoGridCtrl;
 class CDovoHeaderCtrl;
@@ -376,6 +377,23 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual void OnFillGridDataBar(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect);
   virtual void OnDrawGanttHeaderText(CWnd* pWnd, CDC* pDC, const CDovoGanttHeaderCell& cellInfo, const CString& strText,
                                      BOOL bHilite);
+
+  // Toolbar buttons and menus: button and menu borders, rarely used items, resize bars, pins, button text.
+  // state: regular, pressed (checked or pressed bit) or highlighted.
+  virtual void OnDrawButtonBorder(CDC* pDC, CDovoToolbarButton* pButton, CRect rect, CDovoButtonState state);
+  // The line between the command and the arrow of a split menu button.
+  virtual void OnDrawMenuButtonBorder(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rect, CDovoButtonState state,
+                                      BOOL bHorz);
+  virtual void OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rectRarelyUsed);
+  virtual void OnDrawMenuBorder(CDC* pDC, CDovoPopupMenu* pMenu, CRect rect);
+  // nResizeFlags: 1 and 3 corner grippers (at the bottom, at the top), others a bar gripper.
+  virtual void OnDrawMenuResizeBar(CDC* pDC, CRect rect, int nResizeFlags);
+  virtual void OnDrawMenuResizeGripper(CDC* pDC, CRect rect, int nResizeFlags, COLORREF clrGripper);
+  virtual void GetPinSize(CSize& size, CWnd* pWnd);
+  // The fifth and sixth arguments are the callers' and not used by the looks.
+  virtual void OnDrawPin(CDC* pDC, const CRect& rect, BOOL bIsPinned, BOOL bBlack, BOOL bHot, BOOL bPressed,
+                         BOOL bHighlighted);
+  virtual COLORREF GetToolbarButtonTextColor(CDovoToolbarButton* pButton, CDovoButtonState state);
 
  protected:
   // The trackbar theme is open and the screen can show it.

@@ -87,6 +87,17 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   virtual BOOL IsStyleOption() const { return FALSE; }
 
   // Bars, status bar, caption bar, Outlook bar, toolbar buttons and menus.
+  void OnDrawButtonBorder(CDC* pDC, CDovoToolbarButton* pButton, CRect rect, CDovoButtonState state) override;
+  void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CDovoToolbarButton* pButton) override;
+  void OnDrawMenuButtonBorder(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rect, CDovoButtonState state,
+                              BOOL bHorz) override;
+  COLORREF GetToolbarButtonTextColor(CDovoToolbarButton* pButton, CDovoButtonState state) override;
+  void OnDrawMenuBorder(CDC* pDC, CDovoPopupMenu* pMenu, CRect rect) override;
+  void OnDrawMenuResizeBar(CDC* pDC, CRect rect, int nResizeFlags) override;
+  void OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rectRarelyUsed) override;
+  void GetPinSize(CSize& size, CWnd* pWnd) override;
+  void OnDrawPin(CDC* pDC, const CRect& rect, BOOL bIsPinned, BOOL bBlack, BOOL bHot, BOOL bPressed,
+                 BOOL bHighlighted) override;
   // Two one-pixel lines side by side, the first in pen1, centred across rect.
   virtual void DrawSeparator(CDC* pDC, const CRect& rect, CPen& pen1, CPen& pen2, BOOL bHorz);
   virtual void DrawStandardSeparator(CDC* pDC, const CRect& rect, BOOL bHorz = TRUE);

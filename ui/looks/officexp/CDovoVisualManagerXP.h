@@ -4,6 +4,8 @@
 #include "ui/looks/core/CDovoVisualManager.h"
 
 class CDovoSpinButtonCtrl;
+class CDovoToolbarButton;
+class CDovoToolbarMenuButton;
 
 // The Office XP look: flat bars and menus in colours blended at run time
 // from the system colours; base of the Office 2003 and Windows-theme looks,
@@ -38,6 +40,12 @@ class CDovoVisualManagerXP : public CDovoVisualManager {
 
   // Tabs, tasks pane, headers, combo boxes, edits, spins, check boxes, radio buttons and look queries.
   virtual void OnFillSpinButton(CDC* pDC, CDovoSpinButtonCtrl* pSpinCtrl, CRect rect, BOOL bDisabled);
+
+  // Toolbar buttons and menus.
+  // pButton may be null.
+  virtual void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CDovoToolbarButton* pButton);
+  // Stretches a dropped menu button's rectangle toward its open menu, so that their frames meet.
+  virtual void ExtendDroppedButtonRect(CDovoToolbarMenuButton* pMenuButton, CRect& rect);
 
   // The bar face lightened for tab areas.
   static COLORREF LightenedBarFace(COLORREF face);

@@ -1,10 +1,24 @@
 #include "ui/looks/office2007/tests/LookOperations.h"
 
+#include "ui/docking/CDovoTasksPaneGroup.h"
+#include "ui/docking/CDovoTasksPaneTask.h"
+#include "ui/docking/CDovoToolBoxEx.h"
+#include "ui/grid/CDovoGanttHeaderCell.h"
+#include "ui/menus/CDovoPopupMenu.h"
+
 namespace {
 
 using L = LookOperation;
 
 const CObList kNoCaptionButtons;
+
+void DrawTasksGroupCaption(LookCall& c, CDovoToolBoxEx* toolBox) {
+  CDovoTasksPaneGroup group;
+  group.m_pPane = toolBox;
+  group.m_strName = L"Mail";
+  group.m_rect = c.rect;
+  c.look.OnDrawTasksGroupCaption(c.dc, &group, c.hot, c.pressed, !c.disabled);
+}
 const COLORREF kGanttColours[12] = {RGB(250, 250, 250), RGB(200, 200, 200), RGB(230, 240, 250), RGB(120, 120, 120),
                                     RGB(0, 0, 0),       RGB(210, 220, 240), RGB(180, 190, 210), RGB(90, 90, 90),
                                     RGB(240, 244, 250), RGB(60, 90, 150),   RGB(255, 255, 255), RGB(30, 30, 30)};
@@ -54,6 +68,23 @@ const std::vector<LookOperation>& LookOperations() {
       {"OnDrawStatusBarSizeBox", L::kBoth, [](LookCall& c) { c.look.OnDrawStatusBarSizeBox(c.dc, nullptr, c.rect); }},
       {"OnDrawMenuItemButton", L::kBoth,
        [](LookCall& c) { c.look.OnDrawMenuItemButton(c.dc, &c.menuItem, c.rect, c.hot, c.disabled); }},
+      {"OnDrawButtonBorder", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawButtonBorder(c.dc, &c.toolbarButton, c.rect, c.buttonState()); }},
+      {"OnFillHighlightedArea", L::kOffice2007,
+       [](LookCall& c) { c.office2007().OnFillHighlightedArea(c.dc, c.rect, nullptr, &c.toolbarButton); }},
+      {"OnDrawMenuButtonBorder", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawMenuButtonBorder(c.dc, &c.menuItem, c.rect, c.buttonState(), !c.checked); }},
+      {"OnHighlightRarelyUsedMenuItems", L::kBoth,
+       [](LookCall& c) { c.look.OnHighlightRarelyUsedMenuItems(c.dc, c.rect); }},
+      {"OnDrawMenuBorder", L::kBoth,
+       [](LookCall& c) {
+         CDovoPopupMenu menu;
+         c.look.OnDrawMenuBorder(c.dc, &menu, c.rect);
+       }},
+      {"OnDrawMenuResizeBar", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawMenuResizeBar(c.dc, c.rect, c.checked ? 1 : 2); }},
+      {"OnDrawPin", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawPin(c.dc, c.rect, c.checked, FALSE, c.hot, c.pressed, c.hot); }},
       // Tabs, tasks pane, headers, combo boxes, edits, spins, check boxes and radio buttons.
       {"OnDrawTabsButtonBorder", L::kBoth,
        [](LookCall& c) { c.look.OnDrawTabsButtonBorder(c.dc, c.rect, &c.button, c.ownerDrawState(), nullptr); }},
@@ -66,6 +97,22 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) { c.look.OnDrawEditBoxBorder(c.dc, c.rect, c.disabled, c.hot, nullptr); }},
       {"OnFillSpinButton", L::kOffice2007,
        [](LookCall& c) { c.office2007().OnFillSpinButton(c.dc, nullptr, c.rect, c.disabled); }},
+      {"OnDrawComboDropButton", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawComboDropButton(c.dc, c.rect, c.disabled, c.pressed, c.hot, nullptr); }},
+      {"OnDrawTasksGroupCaption", L::kBoth, [](LookCall& c) { DrawTasksGroupCaption(c, nullptr); }},
+      {"OnDrawTasksGroupCaption tool box", L::kBoth,
+       [](LookCall& c) {
+         CDovoToolBoxEx toolBox;
+         DrawTasksGroupCaption(c, &toolBox);
+       }},
+      {"OnDrawTask", L::kBoth,
+       [](LookCall& c) {
+         CDovoTasksPaneTask task;
+         task.m_uiCommandID = c.checked ? 0 : 1;
+         task.m_strName = L"Send";
+         task.m_rect = c.rect;
+         c.look.OnDrawTask(c.dc, &task, nullptr, c.hot, c.pressed);
+       }},
       {"DrawCheckBox", L::kOffice2007,
        [](LookCall& c) { c.look.DrawCheckBox(c.dc, c.rect, c.hot, c.checked ? 1 : 0, !c.disabled, c.pressed); }},
       {"DrawRadioButton", L::kOffice2007,
@@ -141,12 +188,29 @@ const std::vector<LookOperation>& LookOperations() {
       {"OnDrawGridCaptionRow", L::kClassic, [](LookCall& c) { c.look.OnDrawGridCaptionRow(nullptr, c.dc, c.rect); }},
       {"OnFillGridColumnChooserItem", L::kClassic,
        [](LookCall& c) { c.look.OnFillGridColumnChooserItem(nullptr, c.dc, c.rect, c.checked); }},
+      {"OnFillGridItem", L::kClassic,
+       [](LookCall& c) { c.look.OnFillGridItem(nullptr, c.dc, c.rect, c.checked, c.hot, c.disabled); }},
+      {"OnFillGridRowBackground", L::kClassic,
+       [](LookCall& c) { c.look.OnFillGridRowBackground(nullptr, c.dc, c.rect, c.checked); }},
+      {"OnFillReportCtrlRowBackground", L::kClassic,
+       [](LookCall& c) { c.look.OnFillReportCtrlRowBackground(nullptr, c.dc, c.rect, c.checked, c.hot); }},
+      {"OnDrawGridGroupUnderline", L::kClassic,
+       [](LookCall& c) { c.look.OnDrawGridGroupUnderline(nullptr, c.dc, c.rect); }},
+      {"OnFillGridDataBar", L::kClassic, [](LookCall& c) { c.look.OnFillGridDataBar(nullptr, c.dc, c.rect); }},
+      {"OnDrawGridExpandingBox", L::kClassic,
+       [](LookCall& c) { c.look.OnDrawGridExpandingBox(c.dc, CRect(4, 4, 13, 13), c.checked, RGB(0, 9, 9)); }},
       {"OnFillGanttChartBackground", L::kClassic,
        [](LookCall& c) { c.look.OnFillGanttChartBackground(nullptr, c.dc, c.rect, RGB(240, 240, 250)); }},
       {"OnFillGanttChartCell", L::kClassic,
        [](LookCall& c) { c.look.OnFillGanttChartCell(nullptr, c.dc, c.rect, c.rect, kGanttColours, c.checked); }},
       {"OnDrawGanttHeaderCell", L::kClassic,
        [](LookCall& c) { c.look.OnDrawGanttHeaderCell(nullptr, c.dc, c.rect, c.hot); }},
+      {"OnDrawGanttHeaderText", L::kClassic,
+       [](LookCall& c) {
+         CDovoGanttHeaderCell cell;
+         cell.m_rectCell = cell.m_rectClip = c.rect;
+         c.look.OnDrawGanttHeaderText(nullptr, c.dc, cell, L"Wk 12", c.checked);
+       }},
       {"OnFillGanttItem", L::kClassic,
        [](LookCall& c) { c.look.OnFillGanttItem(nullptr, c.dc, c.rect, RGB(0, 90, 90)); }},
   };

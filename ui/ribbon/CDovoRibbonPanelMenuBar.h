@@ -1,0 +1,21 @@
+#pragma once
+#include "ui/menus/CDovoPopupMenuBar.h"
+
+// The bar of a ribbon popup. What the popup shows decides the look of its
+// border.
+class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
+ public:
+  BOOL IsMainPanel() const { return m_bMainPanel; }
+
+  // The application menu.
+  BOOL m_bMainPanel = FALSE;
+  // A category of the minimized ribbon.
+  BOOL m_bCategoryPopup = FALSE;
+  // A collapsed panel.
+  BOOL m_bPanelPopup = FALSE;
+  // The floating mini toolbar.
+  BOOL m_bFloaty = FALSE;
+  // The customize menu of the quick access toolbar or, with m_bStatusBarMenu, of the status bar.
+  BOOL m_bCustomizeMenu = FALSE;
+  BOOL m_bStatusBarMenu = FALSE;
+};
