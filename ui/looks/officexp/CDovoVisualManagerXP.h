@@ -32,6 +32,8 @@ class CDovoVisualManagerXP : public CDovoVisualManager {
   virtual void CreateGripperBrushes();
   // The light colour blended with the bar face.
   virtual COLORREF GetWindowColor() const;
+  // Fills a highlighted button or area; a NULL brush fills nothing.
+  virtual void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CDovoToolbarButton* pButton);
 
   // Tabs, tasks pane, headers, combo boxes, edits, spins, check boxes, radio buttons and look queries.
   virtual void OnFillSpinButton(CDC* pDC, CDovoSpinButtonCtrl* pSpinCtrl, CRect rect, BOOL bDisabled);

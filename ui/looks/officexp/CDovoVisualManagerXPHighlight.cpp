@@ -1,0 +1,16 @@
+#include "ui/foundation/CDovoDrawManager.h"
+#include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/looks/officexp/CDovoVisualManagerXP.h"
+
+void CDovoVisualManagerXP::OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush,
+                                                 CDovoToolbarButton* /*pButton*/) {
+  if (pBrush == nullptr) return;
+  if (!CDovoToolBarImages::IsDrawingOnGlass()) {
+    pDC->FillRect(rect, pBrush);
+    return;
+  }
+  // A plain fill would wipe the alpha of the glass under it.
+  LOGBRUSH logBrush = {};
+  pBrush->GetLogBrush(&logBrush);
+  CDovoDrawManager(*pDC).DrawRect(rect, logBrush.lbColor, static_cast<COLORREF>(-1));
+}
