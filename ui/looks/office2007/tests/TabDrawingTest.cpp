@@ -344,6 +344,38 @@ TEST_F(TabDrawingTest, FrameColoursTakeTheStyleSetOfTheTabKindWhereItIsSet) {
   }
 }
 
+TEST_F(TabDrawingTest, WithoutTheStyleInForceTabsAreLeftToTheBaseLook) {
+  CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);
+  ASSERT_NE(look, nullptr);
+  struct Case {
+    const char* name;
+    BOOL* flag;
+    int* number;
+    int value;
+  };
+  const Case cases[] = {{"8 bits", nullptr, &dovoGlobalData.m_bitsPerPixel, 8},
+                        {"high contrast", &dovoGlobalData.m_highContrastWhite, nullptr, TRUE},
+                        {"unloaded", &look->m_bLoaded, nullptr, FALSE}};
+  CBrush brush(RGB(200, 0, 0));
+  const CRect area(0, 0, kCanvas.cx, kCanvas.cy);
+  Tabs tabs(0);
+  tabs.SetHighlightedTab(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BOOL savedFlag = c.flag != nullptr ? *c.flag : FALSE;
+    const int savedNumber = c.number != nullptr ? *c.number : 0;
+    if (c.flag != nullptr) *c.flag = c.value;
+    if (c.number != nullptr) *c.number = c.value;
+    EXPECT_EQ(Draw([&](CDC& dc) { look->OnFillTab(&dc, kTab, &brush, 1, FALSE, &tabs); }),
+              Draw([&](CDC& dc) { dc.FillRect(kTab, &brush); }));
+    EXPECT_EQ(Draw([&](CDC& dc) { look->OnEraseTabsArea(&dc, area, &tabs); }),
+              Draw([&](CDC& dc) { dc.FillRect(area, &dovoGlobalData.m_brushBarFace); }));
+    EXPECT_EQ(look->GetTabCloseButtonShift(&tabs), 0);
+    if (c.flag != nullptr) *c.flag = savedFlag;
+    if (c.number != nullptr) *c.number = savedNumber;
+  }
+}
+
 TEST_F(TabDrawingTest, CloseBoxesMoveLeftByHalfTheSlantOrHalfTheSkinSide) {
   CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);
   ASSERT_NE(look, nullptr);
