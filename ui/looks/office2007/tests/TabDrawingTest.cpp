@@ -134,13 +134,33 @@ TEST_F(TabDrawingTest, FlatTabsAreCutToTheirSlantAndTopTabsKeepTheSlantFreeOfTex
     EXPECT_EQ(PixelAt(drawn, kTab.right - 2, kTab.top + 1), AsPixel(kBlank));
   }
 
+  // The slant is outlined by the outer pen and, one pixel inside, the inner one.
+  const int slantTop = kTab.right - kTab.Height();
+  for (const BOOL active : {FALSE, TRUE}) {
+    LOGPEN outer = {};
+    LOGPEN inner = {};
+    ASSERT_NE(look->m_penTabFlatOuter[active].GetLogPen(&outer), 0);
+    ASSERT_NE(look->m_penTabFlatInner[active].GetLogPen(&inner), 0);
+    Tabs tabs(1);
+    const auto drawn = Draw([&](CDC& dc) { look->OnDrawTab(&dc, kTab, active ? 0 : 1, active, &tabs); });
+    EXPECT_EQ(PixelAt(drawn, slantTop, kTab.top), AsPixel(outer.lopnColor)) << active;
+    EXPECT_EQ(PixelAt(drawn, slantTop, kTab.top + 1), AsPixel(inner.lopnColor)) << active;
+  }
+
+  // Tabs along the bottom take the flipped skin one pixel lower.
+  Tabs bottom(1, CDovoTabWnd::LOCATION_BOTTOM);
+  const auto drawn = Draw([&](CDC& dc) { look->OnDrawTab(&dc, kTab, 0, TRUE, &bottom); });
+  const CRect lowered(kTab.left, kTab.top + 1, kTab.right, kTab.bottom + 1);
+  EXPECT_EQ(PixelAt(drawn, kTab.left + 5, kTab.top + 4),
+            PixelAt(Draw([&](CDC& dc) { look->m_ctrlTabFlat[1].Draw(&dc, lowered, 2); }), kTab.left + 5, kTab.top + 4));
+
   // A label as wide as the tab is centred in what is left of the slant.
   Tabs labelled(1);
   labelled.SetTabTextColor(0, RGB(255, 0, 0));
   CString wide(L'W', 30);
   labelled.AddTab(wide);
   labelled.SetTabTextColor(2, RGB(255, 0, 0));
-  const auto drawn = Draw([&](CDC& dc) {
+  const auto labelDrawn = Draw([&](CDC& dc) {
     dc.SetBkMode(TRANSPARENT);
     look->OnDrawTab(&dc, kTab, 2, FALSE, &labelled);
     dc.SetBkMode(OPAQUE);
@@ -148,7 +168,7 @@ TEST_F(TabDrawingTest, FlatTabsAreCutToTheirSlantAndTopTabsKeepTheSlantFreeOfTex
   int rightmostRed = -1;
   for (int x = 0; x < kCanvas.cx; x++) {
     for (int y = 0; y < kCanvas.cy; y++) {
-      if (PixelAt(drawn, x, y) == AsPixel(RGB(255, 0, 0))) rightmostRed = x;
+      if (PixelAt(labelDrawn, x, y) == AsPixel(RGB(255, 0, 0))) rightmostRed = x;
     }
   }
   ASSERT_GE(rightmostRed, 0) << "no label drawn";
@@ -349,30 +369,26 @@ TEST_F(TabDrawingTest, WithoutTheStyleInForceTabsAreLeftToTheBaseLook) {
   ASSERT_NE(look, nullptr);
   struct Case {
     const char* name;
-    BOOL* flag;
-    int* number;
-    int value;
+    BOOL* field;
+    BOOL value;
   };
-  const Case cases[] = {{"8 bits", nullptr, &dovoGlobalData.m_bitsPerPixel, 8},
-                        {"high contrast", &dovoGlobalData.m_highContrastWhite, nullptr, TRUE},
-                        {"unloaded", &look->m_bLoaded, nullptr, FALSE}};
+  const Case cases[] = {{"8 bits", &dovoGlobalData.m_bitsPerPixel, 8},
+                        {"high contrast", &dovoGlobalData.m_highContrastWhite, TRUE},
+                        {"unloaded", &look->m_bLoaded, FALSE}};
   CBrush brush(RGB(200, 0, 0));
   const CRect area(0, 0, kCanvas.cx, kCanvas.cy);
   Tabs tabs(0);
   tabs.SetHighlightedTab(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const BOOL savedFlag = c.flag != nullptr ? *c.flag : FALSE;
-    const int savedNumber = c.number != nullptr ? *c.number : 0;
-    if (c.flag != nullptr) *c.flag = c.value;
-    if (c.number != nullptr) *c.number = c.value;
+    const BOOL saved = *c.field;
+    *c.field = c.value;
     EXPECT_EQ(Draw([&](CDC& dc) { look->OnFillTab(&dc, kTab, &brush, 1, FALSE, &tabs); }),
               Draw([&](CDC& dc) { dc.FillRect(kTab, &brush); }));
     EXPECT_EQ(Draw([&](CDC& dc) { look->OnEraseTabsArea(&dc, area, &tabs); }),
               Draw([&](CDC& dc) { dc.FillRect(area, &dovoGlobalData.m_brushBarFace); }));
     EXPECT_EQ(look->GetTabCloseButtonShift(&tabs), 0);
-    if (c.flag != nullptr) *c.flag = savedFlag;
-    if (c.number != nullptr) *c.number = savedNumber;
+    *c.field = saved;
   }
 }
 
