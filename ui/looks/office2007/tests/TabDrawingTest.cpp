@@ -1,6 +1,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -25,6 +26,19 @@ const CRect kTab(4, 3, 70, 25);
 std::vector<std::uint32_t> Draw(const std::function<void(CDC&)>& draw) { return DrawnPixels(kCanvas, kBlank, draw); }
 
 std::uint32_t PixelAt(const std::vector<std::uint32_t>& pixels, int x, int y) { return pixels[y * kCanvas.cx + x]; }
+
+// Labels drawn as a tab window draws them, without a text background.
+std::vector<std::uint32_t> DrawLabelled(const std::function<void(CDC&)>& draw) {
+  return Draw([&](CDC& dc) {
+    dc.SetBkMode(TRANSPARENT);
+    draw(dc);
+    dc.SetBkMode(OPAQUE);
+  });
+}
+
+int CountOf(const std::vector<std::uint32_t>& pixels, std::uint32_t pixel) {
+  return static_cast<int>(std::count(pixels.begin(), pixels.end(), pixel));
+}
 
 // A colour as the canvas stores it.
 std::uint32_t AsPixel(COLORREF colour) {
@@ -160,11 +174,7 @@ TEST_F(TabDrawingTest, FlatTabsAreCutToTheirSlantAndTopTabsKeepTheSlantFreeOfTex
   CString wide(L'W', 30);
   labelled.AddTab(wide);
   labelled.SetTabTextColor(2, RGB(255, 0, 0));
-  const auto labelDrawn = Draw([&](CDC& dc) {
-    dc.SetBkMode(TRANSPARENT);
-    look->OnDrawTab(&dc, kTab, 2, FALSE, &labelled);
-    dc.SetBkMode(OPAQUE);
-  });
+  const auto labelDrawn = DrawLabelled([&](CDC& dc) { look->OnDrawTab(&dc, kTab, 2, FALSE, &labelled); });
   int rightmostRed = -1;
   for (int x = 0; x < kCanvas.cx; x++) {
     for (int y = 0; y < kCanvas.cy; y++) {
@@ -173,6 +183,39 @@ TEST_F(TabDrawingTest, FlatTabsAreCutToTheirSlantAndTopTabsKeepTheSlantFreeOfTex
   }
   ASSERT_GE(rightmostRed, 0) << "no label drawn";
   EXPECT_LT(rightmostRed, kTab.right - kTab.Height() / 2);
+}
+
+TEST_F(TabDrawingTest, LabelsTakeTheTextColourOfTheTabStateUnlessTheTabHasItsOwn) {
+  CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);
+  ASSERT_NE(look, nullptr);
+  constexpr COLORREF kActive = RGB(255, 0, 0);
+  constexpr COLORREF kHot = RGB(0, 255, 0);
+  constexpr COLORREF kInactive = RGB(0, 0, 255);
+  constexpr COLORREF kOwn = RGB(255, 0, 255);
+  constexpr COLORREF kNone = static_cast<COLORREF>(-1);
+  look->m_clrTab3DTextActive = look->m_clrTabFlatTextActive = kActive;
+  look->m_clrTab3DTextHighlighted = look->m_clrTabFlatTextHighlighted = kHot;
+  look->m_clrTab3DTextInactive = look->m_clrTabFlatTextInactive = kInactive;
+  struct Case {
+    int style;
+    BOOL active;
+    BOOL hot;
+    COLORREF own;
+    COLORREF expected;
+  };
+  const Case cases[] = {{0, TRUE, TRUE, kNone, kActive},     {0, FALSE, TRUE, kNone, kHot},
+                        {0, FALSE, FALSE, kNone, kInactive}, {0, FALSE, TRUE, kOwn, kOwn},
+                        {1, TRUE, FALSE, kNone, kActive},    {1, FALSE, TRUE, kNone, kHot},
+                        {1, FALSE, FALSE, kNone, kInactive}, {1, TRUE, FALSE, kOwn, kOwn}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "style " << c.style << " active " << c.active << " hot " << c.hot);
+    Tabs tabs(c.style);
+    const int tab = tabs.AddTab(L"WWWW");
+    tabs.SetTabTextColor(tab, c.own);
+    if (c.hot) tabs.SetHighlightedTab(tab);
+    const auto drawn = DrawLabelled([&](CDC& dc) { look->OnDrawTab(&dc, kTab, tab, c.active, &tabs); });
+    EXPECT_GT(CountOf(drawn, AsPixel(c.expected)), 10);
+  }
 }
 
 TEST_F(TabDrawingTest, TabAreaIsTheFlatSkinOrAGradientDarkAlongTheFreeSide) {
@@ -323,6 +366,14 @@ TEST_F(TabDrawingTest, PropertySheetStripDrawsItsTabsWithTheSkinButLeavesTheRest
   sheet.SetActiveTab(0);
   EXPECT_EQ(Draw([&](CDC& dc) { look->OnDrawTab(&dc, kTab, 1, FALSE, &sheet); }),
             Draw([&](CDC& dc) { look->m_ctrlTab3D[1].Draw(&dc, kTab, 0); }));
+  // Its labels are in the button text colour, whatever the tab's own colour.
+  const int labelled = sheet.AddTab(L"WWWW");
+  sheet.SetTabTextColor(labelled, RGB(255, 0, 255));
+  auto textPixels = [&](int tab) {
+    const auto drawn = DrawLabelled([&](CDC& dc) { look->OnDrawTab(&dc, kTab, tab, FALSE, &sheet); });
+    return CountOf(drawn, AsPixel(dovoGlobalData.m_colorBtnText));
+  };
+  EXPECT_GT(textPixels(labelled), textPixels(1) + 10);
   CBrush brush(RGB(200, 0, 0));
   EXPECT_EQ(Draw([&](CDC& dc) { look->OnFillTab(&dc, kTab, &brush, 1, FALSE, &sheet); }),
             Draw([&](CDC& dc) { dc.FillRect(kTab, &brush); }));
