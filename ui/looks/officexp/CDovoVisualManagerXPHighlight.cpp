@@ -9,8 +9,8 @@ void CDovoVisualManagerXP::OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* p
     pDC->FillRect(rect, pBrush);
     return;
   }
-  // A plain fill would wipe the alpha of the glass under it.
+  // A brush fill would lose its alpha on glass.
   LOGBRUSH logBrush = {};
-  pBrush->GetLogBrush(&logBrush);
+  if (pBrush->GetLogBrush(&logBrush) == 0) return;
   CDovoDrawManager(*pDC).DrawRect(rect, logBrush.lbColor, static_cast<COLORREF>(-1));
 }
