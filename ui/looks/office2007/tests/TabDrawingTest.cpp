@@ -67,6 +67,18 @@ bool Near(std::uint32_t pixel, COLORREF colour) {
   return true;
 }
 
+struct FrameColours {
+  COLORREF dark, black, highlight, face, darkShadow, light;
+  CBrush* faceBrush;
+  CBrush* blackBrush;
+};
+
+FrameColours FrameColoursOf(CDovoVisualManager2007& look, CDovoTabWnd& tabs) {
+  FrameColours c{};
+  look.GetTabFrameColors(&tabs, c.dark, c.black, c.highlight, c.face, c.darkShadow, c.light, c.faceBrush, c.blackBrush);
+  return c;
+}
+
 struct TabState {
   BOOL active;
   BOOL hot;
@@ -381,13 +393,10 @@ TEST_F(TabDrawingTest, PropertySheetStripDrawsItsTabsWithTheSkinButLeavesTheRest
   EXPECT_EQ(Draw([&](CDC& dc) { look->OnEraseTabsArea(&dc, area, &sheet); }),
             Draw([&](CDC& dc) { dc.FillRect(area, &dovoGlobalData.m_brushBarFace); }));
 
-  COLORREF dark, black, highlight, face, darkShadow, light;
-  CBrush* faceBrush = nullptr;
-  CBrush* blackBrush = nullptr;
-  look->GetTabFrameColors(&sheet, dark, black, highlight, face, darkShadow, light, faceBrush, blackBrush);
-  EXPECT_EQ(face, dovoGlobalData.m_colorFace);
-  EXPECT_EQ(black, dovoGlobalData.m_colorBtnText);
-  EXPECT_EQ(faceBrush, &dovoGlobalData.m_brushFace);
+  const FrameColours colours = FrameColoursOf(*look, sheet);
+  EXPECT_EQ(colours.face, dovoGlobalData.m_colorFace);
+  EXPECT_EQ(colours.black, dovoGlobalData.m_colorBtnText);
+  EXPECT_EQ(colours.faceBrush, &dovoGlobalData.m_brushFace);
 }
 
 TEST_F(TabDrawingTest, FrameColoursTakeTheStyleSetOfTheTabKindWhereItIsSet) {
@@ -405,13 +414,10 @@ TEST_F(TabDrawingTest, FrameColoursTakeTheStyleSetOfTheTabKindWhereItIsSet) {
   const Case cases[] = {{0, RGB(1, 1, 1), dovoGlobalData.m_colorBarText}, {1, RGB(2, 2, 2), RGB(3, 3, 3)}};
   for (const Case& c : cases) {
     Tabs tabs(c.style);
-    COLORREF dark, black, highlight, face, darkShadow, light;
-    CBrush* faceBrush = nullptr;
-    CBrush* blackBrush = nullptr;
-    look->GetTabFrameColors(&tabs, dark, black, highlight, face, darkShadow, light, faceBrush, blackBrush);
-    EXPECT_EQ(face, c.face) << c.style;
-    EXPECT_EQ(black, c.black) << c.style;
-    EXPECT_EQ(faceBrush, &dovoGlobalData.m_brushBarFace) << c.style;
+    const FrameColours colours = FrameColoursOf(*look, tabs);
+    EXPECT_EQ(colours.face, c.face) << c.style;
+    EXPECT_EQ(colours.black, c.black) << c.style;
+    EXPECT_EQ(colours.faceBrush, &dovoGlobalData.m_brushBarFace) << c.style;
   }
 }
 
