@@ -9,6 +9,9 @@ namespace {
 constexpr COLORREF kNoColour = static_cast<COLORREF>(-1);
 // The tab windows' class-wide text margin.
 constexpr int kTabTextMargin = 4;
+// Where a tab's image starts, and the gap between the image and the label.
+constexpr int kImageOffset = 4;
+constexpr int kImageTextGap = 6;
 
 BOOL IsSlanted(const CDovoTabWnd& tabs) { return tabs.IsStyle4() || tabs.IsStyle5(); }
 
@@ -67,7 +70,7 @@ void CDovoVisualManager::OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab, BOO
     const COLORREF colour = clrText != kNoColour ? clrText : GetTabTextColor(pTabWnd, iTab, bIsActive);
     const COLORREF previous = colour != kNoColour ? pDC->SetTextColor(colour) : pDC->GetTextColor();
     CRect rectText = rectTab;
-    rectText.left += kTabTextMargin + 6;
+    rectText.left += kImageOffset + kImageTextGap;
     UINT format = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
     if (IsSlanted(*pTabWnd)) format |= DT_CENTER;
     pDC->DrawText(label, rectText, format);

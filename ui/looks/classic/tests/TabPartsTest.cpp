@@ -158,6 +158,30 @@ TEST_F(TabPartsTest, ColourBarIsASixthOfTheTabHeightAndAtLeastThree) {
   }
 }
 
+TEST_F(TabPartsTest, LabelsStartPastTheImageSpaceInTheGivenColourOrTheDCs) {
+  constexpr COLORREF kGiven = RGB(0, 0, 250);
+  constexpr COLORREF kDC = RGB(0, 250, 0);
+  for (const COLORREF colour : {kGiven, kNone}) {
+    CDovoTabWnd tabs;
+    tabs.AddTab(L"WWWWWWWW");
+    ClassicCanvas canvas;
+    canvas.DC()->SetBkMode(TRANSPARENT);
+    canvas.DC()->SetTextColor(kDC);
+    const DCState before = DCState::Of(canvas.DC());
+    m_look->OnDrawTabContent(canvas.DC(), CRect(0, 2, 40, 30), 0, FALSE, &tabs, colour);
+    EXPECT_TRUE(DCState::Of(canvas.DC()) == before);
+    const COLORREF expected = colour == kNone ? kDC : kGiven;
+    int leftmost = 40;
+    for (int x = 0; x < 40; x++) {
+      for (int y = 0; y < 40; y++) {
+        if (canvas.At(x, y) == expected && x < leftmost) leftmost = x;
+      }
+    }
+    EXPECT_LT(leftmost, 40) << "no label in " << std::hex << expected;
+    EXPECT_GE(leftmost, 10);
+  }
+}
+
 TEST_F(TabPartsTest, GlyphButtonsAreFramedOnlyUnderTheMouse) {
   struct Case {
     BOOL highlighted;
