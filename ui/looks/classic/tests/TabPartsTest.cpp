@@ -2,6 +2,7 @@
 
 #include "ui/controls/CDovoPropSheetTab.h"
 #include "ui/frames/CDovoTabWnd.h"
+#include "ui/looks/classic/tests/TabFrameColours.h"
 #include "ui/looks/classic/tests/ClassicCanvas.h"
 #include "ui/looks/classic/tests/ClassicLookFixture.h"
 
@@ -25,23 +26,11 @@ struct Strip : Base {
   }
 };
 
-struct FrameColours {
-  COLORREF dark, black, highlight, face, darkShadow, light;
-  CBrush* faceBrush;
-  CBrush* blackBrush;
-};
-
-FrameColours FrameColoursOf(CDovoVisualManager& look, CDovoTabWnd& tabs) {
-  FrameColours c{};
-  look.GetTabFrameColors(&tabs, c.dark, c.black, c.highlight, c.face, c.darkShadow, c.light, c.faceBrush, c.blackBrush);
-  return c;
-}
-
 TEST_F(TabPartsTest, FrameColoursAreBarColoursUnlessADialogStripKeepsButtonColours) {
   struct Case {
     const char* name;
-    FrameColours actual;
-    FrameColours expected;
+    TabFrameColours actual;
+    TabFrameColours expected;
   };
   Strip<CDovoTabWnd> standard(0, kNone);
   Strip<CDovoTabWnd> slanted(4, kTabColour);
@@ -53,22 +42,22 @@ TEST_F(TabPartsTest, FrameColoursAreBarColoursUnlessADialogStripKeepsButtonColou
   CBrush* button = &dovoGlobalData.m_brushFace;
   const Case cases[] = {
       {"standard",
-       FrameColoursOf(*m_look, standard),
+       TabFrameColoursOf(*m_look, standard),
        {kBarShadow, kBarText, kBarHighlight, kBarFace, kBarDarkShadow, kBarLight, bar}},
       {"slanted takes the active tab's colour",
-       FrameColoursOf(*m_look, slanted),
+       TabFrameColoursOf(*m_look, slanted),
        {kBarShadow, kBarText, kBarHighlight, kTabColour, kBarDarkShadow, kBarLight, bar}},
       {"only the slanted style shows the tab colour",
-       FrameColoursOf(*m_look, standardColoured),
+       TabFrameColoursOf(*m_look, standardColoured),
        {kBarShadow, kBarText, kBarHighlight, kBarFace, kBarDarkShadow, kBarLight, bar}},
       {"overlapping highlights in shadow",
-       FrameColoursOf(*m_look, overlapping),
+       TabFrameColoursOf(*m_look, overlapping),
        {kBarShadow, kBarText, kBarShadow, kBarFace, kBarDarkShadow, kBarLight, bar}},
       {"property sheet",
-       FrameColoursOf(*m_look, sheet),
+       TabFrameColoursOf(*m_look, sheet),
        {kShadow, kBtnText, kBtnHighlight, kFace, kDarkShadow, kLight, button}},
       {"property sheet in the look's colours",
-       FrameColoursOf(*m_look, sheetInLookColours),
+       TabFrameColoursOf(*m_look, sheetInLookColours),
        {kBarShadow, kBarText, kBarHighlight, kFace, kBarDarkShadow, kBarLight, bar}},
   };
   const HGDIOBJ black = ::GetStockObject(BLACK_BRUSH);

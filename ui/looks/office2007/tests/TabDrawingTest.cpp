@@ -12,6 +12,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/frames/CDovoTabWnd.h"
+#include "ui/looks/classic/tests/TabFrameColours.h"
 #include "ui/looks/office2007/tests/DcStateCheck.h"
 #include "ui/looks/office2007/tests/RealStyleFixture.h"
 
@@ -65,18 +66,6 @@ bool Near(std::uint32_t pixel, COLORREF colour) {
     if (std::abs(channel[0] - channel[1]) > 12) return false;
   }
   return true;
-}
-
-struct FrameColours {
-  COLORREF dark, black, highlight, face, darkShadow, light;
-  CBrush* faceBrush;
-  CBrush* blackBrush;
-};
-
-FrameColours FrameColoursOf(CDovoVisualManager2007& look, CDovoTabWnd& tabs) {
-  FrameColours c{};
-  look.GetTabFrameColors(&tabs, c.dark, c.black, c.highlight, c.face, c.darkShadow, c.light, c.faceBrush, c.blackBrush);
-  return c;
 }
 
 struct TabState {
@@ -393,7 +382,7 @@ TEST_F(TabDrawingTest, PropertySheetStripDrawsItsTabsWithTheSkinButLeavesTheRest
   EXPECT_EQ(Draw([&](CDC& dc) { look->OnEraseTabsArea(&dc, area, &sheet); }),
             Draw([&](CDC& dc) { dc.FillRect(area, &dovoGlobalData.m_brushBarFace); }));
 
-  const FrameColours colours = FrameColoursOf(*look, sheet);
+  const TabFrameColours colours = TabFrameColoursOf(*look, sheet);
   EXPECT_EQ(colours.face, dovoGlobalData.m_colorFace);
   EXPECT_EQ(colours.black, dovoGlobalData.m_colorBtnText);
   EXPECT_EQ(colours.faceBrush, &dovoGlobalData.m_brushFace);
@@ -414,7 +403,7 @@ TEST_F(TabDrawingTest, FrameColoursTakeTheStyleSetOfTheTabKindWhereItIsSet) {
   const Case cases[] = {{0, RGB(1, 1, 1), dovoGlobalData.m_colorBarText}, {1, RGB(2, 2, 2), RGB(3, 3, 3)}};
   for (const Case& c : cases) {
     Tabs tabs(c.style);
-    const FrameColours colours = FrameColoursOf(*look, tabs);
+    const TabFrameColours colours = TabFrameColoursOf(*look, tabs);
     EXPECT_EQ(colours.face, c.face) << c.style;
     EXPECT_EQ(colours.black, c.black) << c.style;
     EXPECT_EQ(colours.faceBrush, &dovoGlobalData.m_brushBarFace) << c.style;
