@@ -8,6 +8,8 @@
 // window in the rest. The style number picks the shape of the tabs.
 class CDovoTabWnd : public CDovoWnd {
  public:
+  enum Location { LOCATION_BOTTOM = 0, LOCATION_TOP = 1 };
+
   // Changes the shape of the tabs of a live window.
   BOOL ModifyTabStyle(int style) {
     m_flat = style == 1;
@@ -49,9 +51,85 @@ class CDovoTabWnd : public CDovoWnd {
   void SetAutoColors(const CArray<COLORREF, COLORREF>& colors) { m_autoColors.Copy(colors); }
   const CArray<COLORREF, COLORREF>& GetAutoColors() const { return m_autoColors; }
 
+  // The new tab's index.
+  int AddTab(const CString& label) { return static_cast<int>(m_tabs.Add(Tab{label})); }
+  int GetTabsNum() const { return static_cast<int>(m_tabs.GetSize()); }
+  BOOL GetTabLabel(int iTab, CString& label) const {
+    if (!IsTabIndex(iTab)) return FALSE;
+    label = m_tabs[iTab].label;
+    return TRUE;
+  }
+  // -1 takes the look's colours back.
+  void SetTabTextColor(int iTab, COLORREF colour) {
+    if (IsTabIndex(iTab)) m_tabs[iTab].textColour = colour;
+  }
+  void SetTabBkColor(int iTab, COLORREF colour) {
+    if (IsTabIndex(iTab)) m_tabs[iTab].backColour = colour;
+  }
+  // -1 for a tab without a text colour of its own.
+  virtual COLORREF GetTabTextColor(int iTab) const {
+    return IsTabIndex(iTab) ? m_tabs[iTab].textColour : static_cast<COLORREF>(-1);
+  }
+  // The tab's own colour, else its automatic one while those are on, else -1.
+  virtual COLORREF GetTabBkColor(int iTab) const {
+    if (!IsTabIndex(iTab)) return static_cast<COLORREF>(-1);
+    if (m_tabs[iTab].backColour != static_cast<COLORREF>(-1) || !m_autoColor || m_autoColors.IsEmpty()) {
+      return m_tabs[iTab].backColour;
+    }
+    return m_autoColors[iTab % m_autoColors.GetSize()];
+  }
+  // At least one tab has a background colour.
+  virtual BOOL IsColored() const {
+    for (int i = 0; i < GetTabsNum(); i++) {
+      if (GetTabBkColor(i) != static_cast<COLORREF>(-1)) return TRUE;
+    }
+    return FALSE;
+  }
+
+  int GetActiveTab() const { return m_activeTab; }
+  BOOL SetActiveTab(int iTab) {
+    if (!IsTabIndex(iTab)) return FALSE;
+    m_activeTab = iTab;
+    return TRUE;
+  }
+  // The tab under the mouse, -1 for none.
+  int GetHighlightedTab() const { return m_highlightedTab; }
+  void SetHighlightedTab(int iTab) { m_highlightedTab = IsTabIndex(iTab) ? iTab : -1; }
+
+  Location GetLocation() const { return m_location; }
+  void SetLocation(Location location) { m_location = location; }
+  // The height of the tab strip.
+  int GetTabsHeight() const { return m_tabsHeight; }
+  void SetTabsHeight(int height) { m_tabsHeight = height; }
+  // The strip along the client edge the tabs stand on.
+  void GetTabsRect(CRect& rect) const {
+    GetClientRect(rect);
+    if (m_location == LOCATION_TOP) {
+      rect.bottom = rect.top + m_tabsHeight;
+    } else {
+      rect.top = rect.bottom - m_tabsHeight;
+    }
+  }
+
+  BOOL IsPropertySheetTab() const { return m_propertySheetTab; }
+  BOOL IsDialogControl() const { return m_dialogControl; }
+
   static constexpr int kDefaultBorderSize = 2;
 
+ protected:
+  // Both set by the tab strip of a property sheet.
+  BOOL m_propertySheetTab = FALSE;
+  BOOL m_dialogControl = FALSE;
+
  private:
+  struct Tab {
+    CString label;
+    COLORREF textColour = static_cast<COLORREF>(-1);
+    COLORREF backColour = static_cast<COLORREF>(-1);
+  };
+
+  BOOL IsTabIndex(int iTab) const { return iTab >= 0 && iTab < GetTabsNum(); }
+
   BOOL m_flat = FALSE;
   BOOL m_style4 = FALSE;
   BOOL m_style5 = FALSE;
@@ -64,4 +142,9 @@ class CDovoTabWnd : public CDovoWnd {
   BOOL m_autoColor = FALSE;
   int m_tabBorderSize = kDefaultBorderSize;
   CArray<COLORREF, COLORREF> m_autoColors;
+  CArray<Tab, const Tab&> m_tabs;
+  int m_activeTab = -1;
+  int m_highlightedTab = -1;
+  Location m_location = LOCATION_BOTTOM;
+  int m_tabsHeight = 0;
 };

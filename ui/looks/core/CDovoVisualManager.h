@@ -83,7 +83,6 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual int GetTabExtraHeight(CDovoTabWnd* /*pTabWnd*/) { return 0; }
   // -1 leaves the tab window its own margin.
   virtual int GetTabHorzMargin(CDovoTabWnd* /*pTabWnd*/, BOOL /*bActive*/) { return -1; }
-  virtual int GetTabCloseButtonShift() const { return 0; }
   virtual int GetMDITabsBorderSize() { return -1; }
   virtual int GetDockingTabsBorderSize() { return -1; }
   virtual COLORREF GetAutoHideButtonTextColor(CDovoAutoHideButton* /*pButton*/) {
@@ -394,6 +393,30 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual void OnDrawPin(CDC* pDC, const CRect& rect, BOOL bIsPinned, BOOL bBlack, BOOL bHot, BOOL bPressed,
                          BOOL bHighlighted);
   virtual COLORREF GetToolbarButtonTextColor(CDovoToolbarButton* pButton, CDovoButtonState state);
+
+  // Tab windows.
+  // The classic tab shapes are not drawn yet: a tab is left to its content.
+  virtual void OnDrawTab(CDC* /*pDC*/, CRect /*rectTab*/, int /*iTab*/, BOOL /*bIsActive*/, CDovoTabWnd* /*pTabWnd*/) {}
+  // pbrFill may be NULL: nothing is filled then.
+  virtual void OnFillTab(CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive, CDovoTabWnd* pTabWnd);
+  // The colour bar, label and close box; clrText -1 asks GetTabTextColor.
+  virtual void OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CDovoTabWnd* pTabWnd,
+                                COLORREF clrText);
+  // TRUE when the look filled the area under the tabs.
+  virtual BOOL OnEraseTabContentArea(CDC* pDC, CRect rect, CDovoTabWnd* pTabWnd);
+  virtual void OnEraseTabsButton(CDC* pDC, CRect rect, CDovoButton* pButton, CDovoTabWnd* pTabWnd);
+  // A small glyph button on a tab window, such as a tab's close box.
+  virtual void OnDrawTabButton(CDC* pDC, CRect rect, CDovoTabWnd* pTabWnd, int nImageID, BOOL bIsHighlighted,
+                               BOOL bIsPressed, BOOL bIsDisabled);
+  virtual void GetTabFrameColors(CDovoTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack, COLORREF& clrHighlight,
+                                 COLORREF& clrFace, COLORREF& clrDarkShadow, COLORREF& clrLight, CBrush*& pbrFace,
+                                 CBrush*& pbrBlack);
+  // -1 leaves the tab its own text colour.
+  virtual COLORREF GetTabTextColor(CDovoTabWnd* /*pTabWnd*/, int /*iTab*/, BOOL /*bActive*/) {
+    return static_cast<COLORREF>(-1);
+  }
+  // How far each tab's close box moves left.
+  virtual int GetTabCloseButtonShift(CDovoTabWnd* /*pTabWnd*/) { return 0; }
 
  protected:
   // The trackbar theme is open and the screen can show it.

@@ -34,7 +34,6 @@ class CDovoVisualManagerXP : public CDovoVisualManager {
   virtual void CreateGripperBrushes();
   // The light colour blended with the bar face.
   virtual COLORREF GetWindowColor() const;
-
   // Frames, captions and caption buttons.
   CBrush& GetPropertySheetListBrush(CDovoPropertySheet* pSheet, COLORREF* pclrLine) override;
 
@@ -42,7 +41,7 @@ class CDovoVisualManagerXP : public CDovoVisualManager {
   virtual void OnFillSpinButton(CDC* pDC, CDovoSpinButtonCtrl* pSpinCtrl, CRect rect, BOOL bDisabled);
 
   // Toolbar buttons and menus.
-  // pButton may be null.
+  // Fills a highlighted button or area; a NULL brush fills nothing, pButton may be null.
   virtual void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CDovoToolbarButton* pButton);
   // Stretches a dropped menu button's rectangle toward its open menu, so that their frames meet.
   virtual void ExtendDroppedButtonRect(CDovoToolbarMenuButton* pMenuButton, CRect& rect);

@@ -3,6 +3,7 @@
 #include "ui/docking/CDovoTasksPaneGroup.h"
 #include "ui/docking/CDovoTasksPaneTask.h"
 #include "ui/docking/CDovoToolBoxEx.h"
+#include "ui/frames/CDovoTabWnd.h"
 #include "ui/grid/CDovoGanttHeaderCell.h"
 #include "ui/menus/CDovoPopupMenu.h"
 
@@ -11,6 +12,18 @@ namespace {
 using L = LookOperation;
 
 const CObList kNoCaptionButtons;
+
+// Two labelled tabs, the first active; the state picks the shape: checked flat, disabled style 8, else 3D.
+struct StateTabs : CDovoTabWnd {
+  explicit StateTabs(const LookCall& c) {
+    ModifyTabStyle(c.checked ? 1 : c.disabled ? 8 : 0);
+    AddTab(L"Inbox");
+    AddTab(L"Sent");
+    SetActiveTab(0);
+    SetTabsHeight(c.rect.Height());
+    if (c.hot) SetHighlightedTab(1);
+  }
+};
 
 void DrawTasksGroupCaption(LookCall& c, CDovoToolBoxEx* toolBox) {
   CDovoTasksPaneGroup group;
@@ -86,6 +99,42 @@ const std::vector<LookOperation>& LookOperations() {
       {"OnDrawPin", L::kBoth,
        [](LookCall& c) { c.look.OnDrawPin(c.dc, c.rect, c.checked, FALSE, c.hot, c.pressed, c.hot); }},
       // Tabs, tasks pane, headers, combo boxes, edits, spins, check boxes and radio buttons.
+      {"OnEraseTabsArea", L::kBoth,
+       [](LookCall& c) {
+         StateTabs tabs(c);
+         c.look.OnEraseTabsArea(c.dc, c.rect, &tabs);
+       }},
+      {"OnDrawTab", L::kBoth,
+       [](LookCall& c) {
+         StateTabs tabs(c);
+         c.look.OnDrawTab(c.dc, c.rect, 1, c.pressed, &tabs);
+       }},
+      {"OnFillTab", L::kBoth,
+       [](LookCall& c) {
+         StateTabs tabs(c);
+         CBrush fill(RGB(90, 140, 200));
+         c.look.OnFillTab(c.dc, c.rect, &fill, 1, c.pressed, &tabs);
+       }},
+      {"OnDrawTabContent", L::kBoth,
+       [](LookCall& c) {
+         StateTabs tabs(c);
+         c.look.OnDrawTabContent(c.dc, c.rect, 1, c.pressed, &tabs, static_cast<COLORREF>(-1));
+       }},
+      {"OnEraseTabContentArea", L::kBoth,
+       [](LookCall& c) {
+         StateTabs tabs(c);
+         c.look.OnEraseTabContentArea(c.dc, c.rect, &tabs);
+       }},
+      {"OnEraseTabsButton", L::kBoth,
+       [](LookCall& c) {
+         StateTabs tabs(c);
+         c.look.OnEraseTabsButton(c.dc, c.rect, &c.button, &tabs);
+       }},
+      {"OnDrawTabButton", L::kBoth,
+       [](LookCall& c) {
+         StateTabs tabs(c);
+         c.look.OnDrawTabButton(c.dc, c.rect, &tabs, 0, c.hot, c.pressed, c.disabled);
+       }},
       {"OnDrawTabsButtonBorder", L::kBoth,
        [](LookCall& c) { c.look.OnDrawTabsButtonBorder(c.dc, c.rect, &c.button, c.ownerDrawState(), nullptr); }},
       {"OnDrawScrollButtons", L::kBoth, [](LookCall& c) { c.look.OnDrawScrollButtons(c.dc, c.rect, 1, 0, c.hot); }},
@@ -153,7 +202,6 @@ const std::vector<LookOperation>& LookOperations() {
          c.look.OnFillOutlookBarCaption(c.dc, c.rect, text);
        }},
       {"OnDrawOutlookBarFrame", L::kClassic, [](LookCall& c) { c.look.OnDrawOutlookBarFrame(c.dc, c.rect); }},
-      {"OnEraseTabsArea", L::kClassic, [](LookCall& c) { c.look.OnEraseTabsArea(c.dc, c.rect, nullptr); }},
       {"OnFillAutoHideButtonBackground", L::kClassic,
        [](LookCall& c) { c.look.OnFillAutoHideButtonBackground(c.dc, c.rect, nullptr); }},
       // Classic grid, report and Gantt defaults.
