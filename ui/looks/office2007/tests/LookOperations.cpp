@@ -13,7 +13,8 @@ using L = LookOperation;
 
 const CObList kNoCaptionButtons;
 
-// Two labelled tabs, the first active; the state picks the shape: checked flat, disabled style 8, else 3D.
+// Two labelled tabs, the first active; the state picks the shape: checked flat and coloured, disabled style 8,
+// else 3D.
 struct StateTabs : CDovoTabWnd {
   explicit StateTabs(const LookCall& c) {
     ModifyTabStyle(c.checked ? 1 : c.disabled ? 8 : 0);
@@ -22,6 +23,8 @@ struct StateTabs : CDovoTabWnd {
     SetActiveTab(0);
     SetTabsHeight(c.rect.Height());
     if (c.hot) SetHighlightedTab(1);
+    // A coloured active tab gives its colour to the area under the tabs.
+    if (c.checked) SetTabBkColor(0, RGB(250, 220, 120));
   }
 };
 
@@ -81,10 +84,13 @@ const std::vector<LookOperation>& LookOperations() {
       {"OnDrawStatusBarSizeBox", L::kBoth, [](LookCall& c) { c.look.OnDrawStatusBarSizeBox(c.dc, nullptr, c.rect); }},
       {"OnDrawMenuItemButton", L::kBoth,
        [](LookCall& c) { c.look.OnDrawMenuItemButton(c.dc, &c.menuItem, c.rect, c.hot, c.disabled); }},
-      {"OnDrawButtonBorder", L::kBoth,
+      // The 2007 look draws only the shadow of a button's open menu window; its own tests show that.
+      {"OnDrawButtonBorder", L::kClassic,
        [](LookCall& c) { c.look.OnDrawButtonBorder(c.dc, &c.toolbarButton, c.rect, c.buttonState()); }},
       {"OnFillHighlightedArea", L::kOffice2007,
-       [](LookCall& c) { c.office2007().OnFillHighlightedArea(c.dc, c.rect, nullptr, &c.toolbarButton); }},
+       [](LookCall& c) {
+         c.office2007().OnFillHighlightedArea(c.dc, c.rect, &c.office2007().m_brHighlight, &c.toolbarButton);
+       }},
       {"OnDrawMenuButtonBorder", L::kBoth,
        [](LookCall& c) { c.look.OnDrawMenuButtonBorder(c.dc, &c.menuItem, c.rect, c.buttonState(), !c.checked); }},
       {"OnHighlightRarelyUsedMenuItems", L::kBoth,
@@ -104,7 +110,8 @@ const std::vector<LookOperation>& LookOperations() {
          StateTabs tabs(c);
          c.look.OnEraseTabsArea(c.dc, c.rect, &tabs);
        }},
-      {"OnDrawTab", L::kBoth,
+      // The classic tab shapes come with the classic tab windows.
+      {"OnDrawTab", L::kOffice2007,
        [](LookCall& c) {
          StateTabs tabs(c);
          c.look.OnDrawTab(c.dc, c.rect, 1, c.pressed, &tabs);
