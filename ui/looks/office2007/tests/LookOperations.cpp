@@ -109,6 +109,15 @@ const std::vector<LookOperation>& LookOperations() {
       {"OnEraseTabsArea", L::kClassic, [](LookCall& c) { c.look.OnEraseTabsArea(c.dc, c.rect, nullptr); }},
       {"OnFillAutoHideButtonBackground", L::kClassic,
        [](LookCall& c) { c.look.OnFillAutoHideButtonBackground(c.dc, c.rect, nullptr); }},
+      {"OnDrawBrowseButton", L::kClassic,
+       [](LookCall& c) {
+         COLORREF text = RGB(0, 0, 0);
+         c.look.OnDrawBrowseButton(c.dc, c.rect, nullptr, c.pressed ? 1 : c.hot ? 2 : 0, text);
+       }},
+      {"OnDrawAppBarCaption", L::kClassic,
+       [](LookCall& c) { c.look.OnDrawAppBarCaption(c.dc, nullptr, c.rect, L"Folders"); }},
+      {"OnDrawAutoHideButtonBorder", L::kClassic,
+       [](LookCall& c) { c.look.OnDrawAutoHideButtonBorder(c.dc, c.rect, CRect(1, 2, 1, 0), nullptr); }},
       // Classic grid, report and Gantt defaults.
       {"OnFillGridBackground", L::kClassic, [](LookCall& c) { c.look.OnFillGridBackground(c.dc, c.rect); }},
       {"OnFillGridHeaderBackground", L::kClassic,
