@@ -12,6 +12,7 @@ class CDovoComboBox;
 class CDovoEdit;
 class CDovoGanttHeaderCell;
 class CDovoListCtrl;
+class CDovoPropertyList;
 class CDovoPropertySheet;
 class CDovoRibbonBar;
 class CDovoPopupMenu;
@@ -417,6 +418,25 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   }
   // How far each tab's close box moves left.
   virtual int GetTabCloseButtonShift(CDovoTabWnd* /*pTabWnd*/) { return 0; }
+
+  // Classic edits, dialogs, app-bar captions, auto-hide borders and property lists.
+  // nState: 0 normal, 1 pressed, 2 hot; clrText is the text colour the edit draws the button's text in.
+  virtual BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CDovoEdit* pEdit, int nState, COLORREF& clrText);
+  // A read-only or disabled edit shows its dialog's background.
+  virtual CBrush& GetEditBackgroundBrush(CDovoEdit* pEdit);
+  // pDlg may be NULL.
+  virtual CBrush& GetDlgBackBrush(CWnd* /*pDlg*/) { return dovoGlobalData.m_brushBarFace; }
+  // -1 keeps the calculator's own display text colour.
+  virtual COLORREF GetCalculatorDisplayTextColor() { return static_cast<COLORREF>(-1); }
+  virtual void OnDrawAppBarCaption(CDC* pDC, CDovoAppBarWnd* pAppBar, CRect rectCaption, const CString& strCaption);
+  virtual COLORREF GetDockingTabsBorderColor(CDovoAutoHideButton* /*pButton*/) {
+    return dovoGlobalData.m_colorBarShadow;
+  }
+  // rectBorderSize holds the widths of the four sides; a side of width 0 is not drawn.
+  virtual void OnDrawAutoHideButtonBorder(CDC* pDC, CRect rect, CRect rectBorderSize, CDovoAutoHideButton* pButton);
+  // pControl may be NULL.
+  virtual COLORREF GetPropertyGroupColor(CDovoPropertyList* pControl);
+  virtual COLORREF GetPropertyGroupTextColor(CDovoPropertyList* pControl);
 
  protected:
   // The trackbar theme is open and the screen can show it.

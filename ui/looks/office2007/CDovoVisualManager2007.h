@@ -56,7 +56,7 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   BOOL IsStatusBarCoversFrame() override;
   CBrush* GetGridCaptionBrush(CDovoGridCtrl* pGrid) override;
   virtual BOOL IsDarkScheme() const { return m_nCurrentStyle == kBlack; }
-  virtual CBrush& GetDlgBackBrush(CWnd* pDlg);
+  CBrush& GetDlgBackBrush(CWnd* pDlg) override;
 
   // Frames, captions and caption buttons.
   BOOL IsOwnerDrawCaption() override;

@@ -211,6 +211,15 @@ const std::vector<LookOperation>& LookOperations() {
       {"OnDrawOutlookBarFrame", L::kClassic, [](LookCall& c) { c.look.OnDrawOutlookBarFrame(c.dc, c.rect); }},
       {"OnFillAutoHideButtonBackground", L::kClassic,
        [](LookCall& c) { c.look.OnFillAutoHideButtonBackground(c.dc, c.rect, nullptr); }},
+      {"OnDrawBrowseButton", L::kClassic,
+       [](LookCall& c) {
+         COLORREF text = RGB(0, 0, 0);
+         c.look.OnDrawBrowseButton(c.dc, c.rect, nullptr, c.pressed ? 1 : c.hot ? 2 : 0, text);
+       }},
+      {"OnDrawAppBarCaption", L::kClassic,
+       [](LookCall& c) { c.look.OnDrawAppBarCaption(c.dc, nullptr, c.rect, L"Folders"); }},
+      {"OnDrawAutoHideButtonBorder", L::kClassic,
+       [](LookCall& c) { c.look.OnDrawAutoHideButtonBorder(c.dc, c.rect, CRect(1, 2, 1, 0), nullptr); }},
       // Classic grid, report and Gantt defaults.
       {"OnFillGridBackground", L::kClassic, [](LookCall& c) { c.look.OnFillGridBackground(c.dc, c.rect); }},
       {"OnFillGridHeaderBackground", L::kClassic,

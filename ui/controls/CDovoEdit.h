@@ -1,0 +1,12 @@
+#pragma once
+#include <afxwin.h>
+
+// The library's edit control; the looks read how its browse button is drawn.
+class CDovoEdit : public CEdit {
+ public:
+  // Set while the edit lies on glass: its button then keeps its alpha.
+  BOOL IsOnGlass() const { return m_bOnGlass; }
+
+ protected:
+  BOOL m_bOnGlass = FALSE;
+};
