@@ -2,13 +2,13 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
-#include "ui/bars/CDovoControlBar.h"
+#include "ui/bars/CDovoBaseToolBar.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
 // The library's toolbar. Every toolbar is listed from construction to
 // destruction, so that a look switch reaches them all.
-class CDovoToolBar : public CDovoControlBar {
+class CDovoToolBar : public CDovoBaseToolBar {
  public:
   CDovoToolBar() { GetAllToolbars().AddTail(this); }
   ~CDovoToolBar() override {
@@ -31,6 +31,19 @@ class CDovoToolBar : public CDovoControlBar {
 
   const CPen& GetTextPen() const { return m_textPen; }
 
+  void SetSizes(SIZE sizeButton, SIZE sizeImage) {
+    m_sizeButton = sizeButton;
+    m_sizeImage = sizeImage;
+  }
+  CSize GetButtonSize() const { return m_sizeButton; }
+  CSize GetImageSize() const { return m_sizeImage; }
+  // Large images are twice the size, and the buttons grow with them.
+  virtual CSize GetLargeButtonSize() const { return m_sizeButton + m_sizeImage; }
+  static CSize GetMenuImageSize() { return m_sizeMenuImage; }
+
+  // All toolbars show large images.
+  static inline BOOL m_bLargeIcons = FALSE;
+
  protected:
   void ApplyWindowShape() {
     if (!CDovoVisualManager::GetInstance()->IsToolBarShapeRounded(this)) {
@@ -44,5 +57,8 @@ class CDovoToolBar : public CDovoControlBar {
   }
 
   static constexpr int kCornerSize = 4;
+  static inline CSize m_sizeMenuImage{16, 16};
   CPen m_textPen;
+  CSize m_sizeButton{23, 22};
+  CSize m_sizeImage{16, 15};
 };

@@ -13,6 +13,12 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
     if (position != nullptr) frames.RemoveAt(position);
   }
 
+  // The bar the frame holds: its first child window, null without one.
+  CWnd* GetFirstControlBar() const {
+    if (GetSafeHwnd() == nullptr) return nullptr;
+    return CWnd::FromHandlePermanent(::GetWindow(GetSafeHwnd(), GW_CHILD));
+  }
+
   static void RedrawAll() {
     CList<CDovoMiniFrameWnd*, CDovoMiniFrameWnd*>& frames = GetMiniFrames();
     for (POSITION position = frames.GetHeadPosition(); position != nullptr;) {

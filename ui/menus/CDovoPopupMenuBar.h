@@ -1,5 +1,18 @@
 #pragma once
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 
 // The bar inside a popup menu: its buttons are the menu's items.
-class CDovoPopupMenuBar : public CDovoToolBar {};
+class CDovoPopupMenuBar : public CDovoToolBar {
+ public:
+  // The width of the image column at the left of the items; 0 without one.
+  int GetGutterWidth() const {
+    if (m_bNoGutter) return 0;
+    return GetMenuImageSize().cx + 2 * CDovoVisualManager::GetInstance()->GetMenuImageGutterMargin();
+  }
+
+  // The items have no image column.
+  BOOL m_bNoGutter = FALSE;
+  // The separator of the image column lies inside it.
+  BOOL m_bSeparatorInside = FALSE;
+};
