@@ -26,7 +26,6 @@ void CDovoVisualManager2007::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL 
     return;
   }
   const CSize dot = m_imgToolBarGripper.GetImageSize();
-  if (dot.cx == 0 && dot.cy == 0) return;
   if (bHorz) {
     rectGripper.left = rectGripper.right - dot.cx;
   } else {
