@@ -1,6 +1,7 @@
 #pragma once
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/menus/CDovoPopupMenu.h"
 
 // The bar inside a popup menu: its buttons are the menu's items.
 class CDovoPopupMenuBar : public CDovoToolBar {
@@ -8,7 +9,14 @@ class CDovoPopupMenuBar : public CDovoToolBar {
   // The width of the image column at the left of the items; 0 without one.
   int GetGutterWidth() const {
     if (m_bNoGutter) return 0;
-    return GetMenuImageSize().cx + 2 * CDovoVisualManager::GetInstance()->GetMenuImageGutterMargin();
+    const int width = GetMenuImageSize().cx + 2 * CDovoVisualManager::GetInstance()->GetMenuImageGutterMargin();
+    return HasTwoImageColumns() ? 2 * width : width;
+  }
+
+  // The popup menu that holds the bar lists toolbars, each item with a check and an image.
+  BOOL HasTwoImageColumns() const {
+    const auto* menu = dynamic_cast<const CDovoPopupMenu*>(GetParent());
+    return menu != nullptr && menu->m_nMenuMode == 0;
   }
 
   // The items have no image column.

@@ -20,9 +20,14 @@ BOOL KeepsSeparatorRect(CDovoPopupMenuBar* pBar) {
          dynamic_cast<CDovoCalendarBar*>(pBar) != nullptr;
 }
 
-// A menu separator starts right of the image column.
+// A menu separator starts right of the image columns.
 void FitMenuSeparator(CDovoPopupMenuBar& bar, CRect& rect, int margin) {
-  rect.left = bar.m_bNoGutter ? 0 : rect.left + CDovoToolBar::GetMenuImageSize().cx + margin + 1;
+  const int imageWidth = CDovoToolBar::GetMenuImageSize().cx;
+  if (bar.HasTwoImageColumns()) {
+    rect.left += 2 * imageWidth + 3 * margin + 2;
+  } else {
+    rect.left = bar.m_bNoGutter ? 0 : rect.left + imageWidth + margin + 1;
+  }
   CRect client;
   bar.GetClientRect(client);
   if (client.right - rect.right < kEdgeSnap) rect.right = client.right;

@@ -144,6 +144,14 @@ TEST_F(BarBackgroundTest, PopupMenuBarDrawsItsImageColumnAndSeparator) {
     EXPECT_EQ(At(drawn, lineX, 20), line1);
     EXPECT_EQ(At(drawn, lineX + 1, 20), line2);
   }
+  // The menu that lists toolbars has a check column beside the image column.
+  HostWindow<CDovoPopupMenu> toolbarList;
+  toolbarList.wnd().m_nMenuMode = 0;
+  CDovoPopupMenuBar listBar;
+  ASSERT_TRUE(CreateBar(listBar, toolbarList.wnd(), kBar));
+  const int single = CDovoToolBar::GetMenuImageSize().cx + 2 * look->GetMenuImageGutterMargin();
+  EXPECT_EQ(listBar.GetGutterWidth(), 2 * single);
+  EXPECT_EQ(At(Fill(*look, listBar), single + 2, 20), look->m_clrBarBkgnd);
 }
 
 TEST_F(BarBackgroundTest, DialogPickersTakeTheDialogBackground) {

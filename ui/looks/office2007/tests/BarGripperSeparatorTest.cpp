@@ -159,7 +159,12 @@ TEST_F(BarGripperSeparatorTest, MenuSeparatorStartsAfterTheImageColumn) {
   ASSERT_NE(look, nullptr);
   const COLORREF line = PenColour(look->m_penSeparator);
   const int columnEnd = CDovoToolBar::GetMenuImageSize().cx + look->GetMenuImageGutterMargin() + 1;
+  const int twoColumnsEnd = 2 * CDovoToolBar::GetMenuImageSize().cx + 3 * look->GetMenuImageGutterMargin() + 2;
   HostWindow<CWnd> frame;
+  HostWindow<CDovoPopupMenu> toolbarList;
+  toolbarList.wnd().m_nMenuMode = 0;
+  CDovoPopupMenuBar toolbarListBar;
+  ASSERT_TRUE(CreateBar(toolbarListBar, toolbarList.wnd(), CRect(0, 0, 180, 50)));
   CDovoPopupMenuBar menu;
   CDovoPopupMenuBar menuWithoutColumn;
   menuWithoutColumn.m_bNoGutter = TRUE;
@@ -182,6 +187,7 @@ TEST_F(BarGripperSeparatorTest, MenuSeparatorStartsAfterTheImageColumn) {
       {"menu", &menu, 4, 120, 4 + columnEnd, 119},
       {"menu near the edge", &menu, 4, 140, 4 + columnEnd, 179},
       {"menu without image column", &menuWithoutColumn, 4, 120, 0, 119},
+      {"menu with two image columns", &toolbarListBar, 4, 120, 4 + twoColumnsEnd, 119},
       {"colour bar", &colors, 4, 140, 4, 139},
       {"ribbon popup", &panelMenu, 4, 140, 4, 139},
       {"ribbon popup in menu mode", &panelMenuAsMenu, 4, 140, 4 + columnEnd, 179},
