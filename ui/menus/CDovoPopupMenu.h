@@ -1,7 +1,7 @@
 #pragma once
 #include <afxwin.h>
 
-// The window of a popup menu; its popup menu bar holds the items.
+// A popup menu window: the frame around a CDovoPopupMenuBar.
 class CDovoPopupMenu : public CMiniFrameWnd {
  public:
   // The menu kind: 2 by default, 1 for a toolbar's customize menu, 0 for the

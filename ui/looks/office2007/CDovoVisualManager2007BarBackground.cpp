@@ -2,7 +2,7 @@
 #include "ui/bars/CDovoReBar.h"
 #include "ui/bars/CDovoStatusBar.h"
 #include "ui/bars/CDovoToolBox.h"
-#include "ui/bars/CDovoToolBoxEx.h"
+#include "ui/docking/CDovoToolBoxEx.h"
 #include "ui/bars/CDovoToolBoxPage.h"
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
