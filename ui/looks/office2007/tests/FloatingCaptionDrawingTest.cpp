@@ -101,13 +101,16 @@ TEST_F(FloatingCaptionDrawingTest, MiniFrameCaptionDependsOnTheBarItHolds) {
   for (const BOOL active : {TRUE, FALSE}) {
     SCOPED_TRACE(active ? "active" : "inactive");
     Canvas flat;
-    EXPECT_EQ(look->OnFillMiniFrameCaption(&flat.dc(), caption, &toolbarFrame.wnd(), active),
-              dovoGlobalData.m_colorInactiveCaptionText);
+    COLORREF text = 0;
+    ExpectDcKept(flat.dc(),
+                 [&] { text = look->OnFillMiniFrameCaption(&flat.dc(), caption, &toolbarFrame.wnd(), active); });
+    EXPECT_EQ(text, dovoGlobalData.m_colorInactiveCaptionText);
     EXPECT_EQ(flat.canvas().countPixels(dovoGlobalData.m_colorInactiveCaption, caption),
               caption.Width() * caption.Height());
     Canvas shaded;
-    EXPECT_EQ(look->OnFillMiniFrameCaption(&shaded.dc(), caption, &paneFrame.wnd(), active),
-              active ? dovoGlobalData.m_colorCaptionText : dovoGlobalData.m_colorInactiveCaptionText);
+    ExpectDcKept(shaded.dc(),
+                 [&] { text = look->OnFillMiniFrameCaption(&shaded.dc(), caption, &paneFrame.wnd(), active); });
+    EXPECT_EQ(text, active ? dovoGlobalData.m_colorCaptionText : dovoGlobalData.m_colorInactiveCaptionText);
     COLORREF top = 0;
     COLORREF bottom = 0;
     CaptionShades(active, top, bottom);
