@@ -28,6 +28,9 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
     }
   }
 
+  // While the frame is dragged over a docking target: 1 or 2 by the kind of target; else 0.
+  int m_nDockingPreviewState = 0;
+
  private:
   static CList<CDovoMiniFrameWnd*, CDovoMiniFrameWnd*>& GetMiniFrames() {
     static CList<CDovoMiniFrameWnd*, CDovoMiniFrameWnd*> frames;

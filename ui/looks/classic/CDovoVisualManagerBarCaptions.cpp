@@ -29,6 +29,22 @@ COLORREF CDovoVisualManager::OnFillMiniFrameCaption(CDC* pDC, CRect rectCaption,
   return FillCaption(pDC, rectCaption, bActive);
 }
 
+void CDovoVisualManager::OnDrawMiniFrameBorder(CDC* pDC, CDovoMiniFrameWnd* pFrameWnd, CRect rectBorder,
+                                               CRect rectBorderSize) {
+  const CDovoGlobalData& c = dovoGlobalData;
+  // A frame over a docking target shows which kind of target it is.
+  const int preview = pFrameWnd != nullptr ? pFrameWnd->m_nDockingPreviewState : 0;
+  const COLORREF previewColour = preview == 1 ? RGB(127, 0, 0) : RGB(0, 0, 127);
+  const BOOL previewing = preview == 1 || preview == 2;
+  DrawClassicFrame(pDC, rectBorder, previewing ? previewColour : c.m_colorBarFace, c.m_colorBarDarkShadow);
+  rectBorder.DeflateRect(1, 1);
+  DrawClassicFrame(pDC, rectBorder, c.m_colorBarHighlight, previewing ? previewColour : c.m_colorBarShadow);
+  rectBorder.InflateRect(2 - rectBorderSize.right, 2 - rectBorderSize.top);
+  DrawClassicFrame(pDC, rectBorder, c.m_colorBarFace, c.m_colorBarFace);
+  rectBorder.InflateRect(1, 1);
+  DrawClassicFrame(pDC, rectBorder, c.m_colorBarFace, c.m_colorBarFace);
+}
+
 void CDovoVisualManager::OnDrawFloatingToolbarBorder(CDC* pDC, CDovoBaseToolBar* /*pToolBar*/, CRect rectBorder,
                                                      CRect /*rectBorderSize*/) {
   DrawClassicFrame(pDC, rectBorder, dovoGlobalData.m_colorBarFace, dovoGlobalData.m_colorBarDarkShadow);

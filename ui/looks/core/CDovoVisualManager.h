@@ -359,10 +359,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual COLORREF GetStatusBarPaneTextColor(CDovoStatusBar* pStatusBar, CDovoStatusBarPaneInfo* pPane);
   // Returns the caption's text colour.
   virtual COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rectCaption, CDovoMiniFrameWnd* pFrameWnd, BOOL bActive);
-  // rectBorderSize holds the widths of the four sides. The classic ring needs
-  // the frame's docking preview, which mini frames do not keep yet: nothing is drawn.
-  virtual void OnDrawMiniFrameBorder(CDC* /*pDC*/, CDovoMiniFrameWnd* /*pFrameWnd*/, CRect /*rectBorder*/,
-                                     CRect /*rectBorderSize*/) {}
+  // rectBorderSize holds the widths of the four sides.
+  virtual void OnDrawMiniFrameBorder(CDC* pDC, CDovoMiniFrameWnd* pFrameWnd, CRect rectBorder, CRect rectBorderSize);
   virtual void OnDrawFloatingToolbarBorder(CDC* pDC, CDovoBaseToolBar* pToolBar, CRect rectBorder,
                                            CRect rectBorderSize);
   virtual COLORREF GetCaptionBarTextColor(CDovoCaptionBar* pBar);

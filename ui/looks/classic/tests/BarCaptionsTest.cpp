@@ -169,4 +169,37 @@ TEST_F(BarCaptionsTest, FloatingToolbarBorderIsTwoRaisedRingsAndAFlatOne) {
   for (const auto& probe : probes) EXPECT_EQ(canvas.At(probe.x, 20), probe.colour) << probe.x;
 }
 
+// Two raised rings, the outer one in a dark red or blue while the frame is
+// over a docking target, then two flat face rings inside the border.
+TEST_F(BarCaptionsTest, MiniFrameBorderShowsTheDockingPreview) {
+  wintest::TestWindow window(SIZE{100, 40});
+  CDovoMiniFrameWnd frame;
+  frame.Attach(window.handle());
+  const struct {
+    int preview;
+    COLORREF outer;
+    COLORREF secondBottomRight;
+  } cases[] = {
+      {0, kBarFace, kBarShadow},
+      {1, RGB(127, 0, 0), RGB(127, 0, 0)},
+      {2, RGB(0, 0, 127), RGB(0, 0, 127)},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(testing::Message() << "preview " << test.preview);
+    frame.m_nDockingPreviewState = test.preview;
+    ClassicCanvas canvas;
+    const DCState before = DCState::Of(canvas.DC());
+    m_look->OnDrawMiniFrameBorder(canvas.DC(), &frame, CRect(0, 0, 40, 40), CRect(4, 4, 4, 4));
+    EXPECT_TRUE(DCState::Of(canvas.DC()) == before);
+    const struct {
+      int x;
+      COLORREF colour;
+    } probes[] = {
+        {0, test.outer}, {1, kBarHighlight},           {2, kBarFace},       {3, kBarFace}, {4, ClassicCanvas::kPaper},
+        {37, kBarFace},  {38, test.secondBottomRight}, {39, kBarDarkShadow}};
+    for (const auto& probe : probes) EXPECT_EQ(canvas.At(probe.x, 20), probe.colour) << probe.x;
+  }
+  frame.Detach();
+}
+
 }  // namespace
