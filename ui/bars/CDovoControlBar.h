@@ -1,7 +1,7 @@
 #pragma once
 #include <afxwin.h>
 
-#include "ui/foundation/CDovoWnd.h"
+#include "ui/bars/CDovoBaseControlBar.h"
 
 // The base of the library's control bars that have a window of their own.
-class CDovoControlBar : public CDovoWnd {};
+class CDovoControlBar : public CDovoBaseControlBar {};

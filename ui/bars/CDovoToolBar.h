@@ -2,13 +2,13 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
-#include "ui/bars/CDovoControlBar.h"
+#include "ui/bars/CDovoBaseToolBar.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
 // The library's toolbar. Every toolbar is listed from construction to
 // destruction, so that a look switch reaches them all.
-class CDovoToolBar : public CDovoControlBar {
+class CDovoToolBar : public CDovoBaseToolBar {
  public:
   CDovoToolBar() { GetAllToolbars().AddTail(this); }
   ~CDovoToolBar() override {
@@ -50,6 +50,18 @@ class CDovoToolBar : public CDovoControlBar {
   static BOOL IsAltCustomizeMode() { return m_bAltCustomizeMode; }
   static inline BOOL m_bAltCustomizeMode = FALSE;
 
+  void SetSizes(SIZE sizeButton, SIZE sizeImage) {
+    m_sizeButton = sizeButton;
+    m_sizeImage = sizeImage;
+  }
+  CSize GetButtonSize() const { return m_sizeButton; }
+  CSize GetImageSize() const { return m_sizeImage; }
+  // Large images are twice the size, and the buttons grow with them.
+  virtual CSize GetLargeButtonSize() const { return m_sizeButton + m_sizeImage; }
+
+  // All toolbars show large images.
+  static inline BOOL m_bLargeIcons = FALSE;
+
  protected:
   void ApplyWindowShape() {
     if (!CDovoVisualManager::GetInstance()->IsToolBarShapeRounded(this)) {
@@ -66,4 +78,6 @@ class CDovoToolBar : public CDovoControlBar {
   static constexpr int kMenuImageWidth = 16;
   static constexpr int kMenuImageHeight = 15;
   CPen m_textPen;
+  CSize m_sizeButton{23, 22};
+  CSize m_sizeImage{16, 15};
 };

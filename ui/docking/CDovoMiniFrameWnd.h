@@ -13,6 +13,12 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
     if (position != nullptr) frames.RemoveAt(position);
   }
 
+  // The bar the frame holds: its first child window, null without one.
+  CWnd* GetFirstControlBar() const {
+    if (GetSafeHwnd() == nullptr) return nullptr;
+    return CWnd::FromHandlePermanent(::GetWindow(GetSafeHwnd(), GW_CHILD));
+  }
+
   static void RedrawAll() {
     CList<CDovoMiniFrameWnd*, CDovoMiniFrameWnd*>& frames = GetMiniFrames();
     for (POSITION position = frames.GetHeadPosition(); position != nullptr;) {
@@ -21,6 +27,9 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
       frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
     }
   }
+
+  // While the frame is dragged over a docking target: 1 or 2 by the kind of target; else 0.
+  int m_nDockingPreviewState = 0;
 
  private:
   static CList<CDovoMiniFrameWnd*, CDovoMiniFrameWnd*>& GetMiniFrames() {

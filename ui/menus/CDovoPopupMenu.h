@@ -34,6 +34,9 @@ class CDovoPopupMenu : public CDovoWnd {
   BOOL m_bBeingShown = FALSE;
   // Set by owners whose button must not cast the menu's shadow.
   BOOL m_bNoButtonShadow = FALSE;
+  // The menu kind: 2 by default, 1 for a toolbar's customize menu, 0 for the
+  // menu that lists the frame's toolbars, whose items have two image columns.
+  int m_nMenuMode = 2;
 
  protected:
   // A child window of the menu once both are created.

@@ -1,5 +1,7 @@
 #pragma once
+#include <afxwin.h>
+
 #include "ui/menus/CDovoPopupMenuBar.h"
 
-// A bar of colour buttons, alone or as the popup of a colour button.
+// The colour picker's bar of colour buttons, in a popup or standing alone.
 class CDovoColorBar : public CDovoPopupMenuBar {};

@@ -5,6 +5,8 @@
 // border.
 class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
  public:
+  // Its elements are laid out as menu items.
+  BOOL m_bIsMenuMode = FALSE;
   BOOL IsMainPanel() const { return m_bMainPanel; }
 
   // The application menu.

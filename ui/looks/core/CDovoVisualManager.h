@@ -7,6 +7,12 @@
 
 class CImageList;
 class CDovoAppBarWnd;
+class CDovoBaseControlBar;
+class CDovoBaseToolBar;
+class CDovoCaptionBar;
+class CDovoDockingControlBar;
+class CDovoMiniFrameWnd;
+struct CDovoStatusBarPaneInfo;
 class CDovoAutoHideButton;
 class CDovoComboBox;
 class CDovoEdit;
@@ -437,6 +443,30 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // pControl may be NULL.
   virtual COLORREF GetPropertyGroupColor(CDovoPropertyList* pControl);
   virtual COLORREF GetPropertyGroupTextColor(CDovoPropertyList* pControl);
+
+  // Bars, separators, status bar, caption bar and Outlook bar.
+  // The classic bar background, gripper and separator are left to the bars for now.
+  virtual void OnFillBarBackground(CDC* /*pDC*/, CDovoBaseControlBar* /*pBar*/, CRect /*rectClient*/,
+                                   CRect /*rectClip*/, BOOL /*bNCArea*/ = FALSE) {}
+  virtual void OnDrawBarGripper(CDC* /*pDC*/, CRect /*rectGripper*/, BOOL /*bHorz*/, CDovoBaseControlBar* /*pBar*/) {}
+  virtual void OnDrawSeparator(CDC* /*pDC*/, CDovoBaseControlBar* /*pBar*/, CRect /*rect*/, BOOL /*bIsHoriz*/) {}
+  // Returns the caption's text colour.
+  virtual COLORREF OnDrawControlBarCaption(CDC* pDC, CDovoDockingControlBar* pBar, BOOL bActive, CRect rectCaption,
+                                           CRect rectButtons);
+  virtual void OnDrawStatusBarPaneBorder(CDC* pDC, CDovoStatusBar* pBar, CRect rectPane, UINT uiID, UINT nStyle);
+  virtual COLORREF GetStatusBarPaneTextColor(CDovoStatusBar* pStatusBar, CDovoStatusBarPaneInfo* pPane);
+  // Returns the caption's text colour.
+  virtual COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rectCaption, CDovoMiniFrameWnd* pFrameWnd, BOOL bActive);
+  // rectBorderSize holds the widths of the four sides.
+  virtual void OnDrawMiniFrameBorder(CDC* pDC, CDovoMiniFrameWnd* pFrameWnd, CRect rectBorder, CRect rectBorderSize);
+  virtual void OnDrawFloatingToolbarBorder(CDC* pDC, CDovoBaseToolBar* pToolBar, CRect rectBorder,
+                                           CRect rectBorderSize);
+  virtual COLORREF GetCaptionBarTextColor(CDovoCaptionBar* pBar);
+  virtual void OnDrawCaptionBarInfoArea(CDC* pDC, CDovoCaptionBar* pBar, CRect rect);
+  virtual void OnFillOutlookPageButton(CDC* pDC, const CRect& rect, BOOL bIsHighlighted, BOOL bIsPressed,
+                                       COLORREF& clrText);
+  // rectBtn ends as the button's face inside the border.
+  virtual void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rectBtn, BOOL bIsHighlighted, BOOL bIsPressed);
 
  protected:
   // The trackbar theme is open and the screen can show it.

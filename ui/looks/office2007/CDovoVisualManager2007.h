@@ -98,6 +98,27 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   void GetPinSize(CSize& size, CWnd* pWnd) override;
   void OnDrawPin(CDC* pDC, const CRect& rect, BOOL bIsPinned, BOOL bBlack, BOOL bHot, BOOL bPressed,
                  BOOL bHighlighted) override;
+  void OnFillBarBackground(CDC* pDC, CDovoBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                           BOOL bNCArea = FALSE) override;
+  void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorz, CDovoBaseControlBar* pBar) override;
+  void OnDrawSeparator(CDC* pDC, CDovoBaseControlBar* pBar, CRect rect, BOOL bIsHoriz) override;
+  COLORREF OnDrawControlBarCaption(CDC* pDC, CDovoDockingControlBar* pBar, BOOL bActive, CRect rectCaption,
+                                   CRect rectButtons) override;
+  void OnDrawStatusBarPaneBorder(CDC* pDC, CDovoStatusBar* pBar, CRect rectPane, UINT uiID, UINT nStyle) override;
+  COLORREF GetStatusBarPaneTextColor(CDovoStatusBar* pStatusBar, CDovoStatusBarPaneInfo* pPane) override;
+  COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rectCaption, CDovoMiniFrameWnd* pFrameWnd, BOOL bActive) override;
+  void OnDrawMiniFrameBorder(CDC* pDC, CDovoMiniFrameWnd* pFrameWnd, CRect rectBorder, CRect rectBorderSize) override;
+  void OnDrawFloatingToolbarBorder(CDC* pDC, CDovoBaseToolBar* pToolBar, CRect rectBorder,
+                                   CRect rectBorderSize) override;
+  COLORREF GetCaptionBarTextColor(CDovoCaptionBar* pBar) override;
+  void OnDrawCaptionBarInfoArea(CDC* pDC, CDovoCaptionBar* pBar, CRect rect) override;
+  void OnFillOutlookPageButton(CDC* pDC, const CRect& rect, BOOL bIsHighlighted, BOOL bIsPressed,
+                               COLORREF& clrText) override;
+  void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rectBtn, BOOL bIsHighlighted, BOOL bIsPressed) override;
+  void OnDrawOutlookBarSplitter(CDC* pDC, CRect rect) override;
+  void OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
+  // The part of a frame's bottom border beside and below its status bar, drawn with the status bar's skins.
+  void DrawNcStatusBarStrip(CDC* pDC, CWnd* pWnd, const CRect& rectWindow, CSize border);
   // Two one-pixel lines side by side, the first in pen1, centred across rect.
   virtual void DrawSeparator(CDC* pDC, const CRect& rect, CPen& pen1, CPen& pen2, BOOL bHorz);
   virtual void DrawStandardSeparator(CDC* pDC, const CRect& rect, BOOL bHorz = TRUE);

@@ -98,6 +98,7 @@ BOOL CDovoVisualManager2007::OnNcPaint(CWnd* pWnd, const CObList& lstSysButtons,
   rectWindow.top = rectCaption.bottom;
   dc.ExcludeClipRect(rectCaption);
   DrawNcBorder(&dc, pWnd, rectWindow, bDialog, bActive);
+  if (!bDialog) DrawNcStatusBarStrip(&dc, pWnd, rectWindow, border);
   dc.SelectClipRgn(nullptr);
   return TRUE;
 }

@@ -1,10 +1,14 @@
 #include "ui/looks/office2007/tests/LookOperations.h"
 
+#include "ui/bars/CDovoCaptionBar.h"
+#include "ui/docking/CDovoDockingControlBar.h"
+#include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/CDovoTasksPaneGroup.h"
 #include "ui/docking/CDovoTasksPaneTask.h"
 #include "ui/docking/CDovoToolBoxEx.h"
 #include "ui/frames/CDovoTabWnd.h"
 #include "ui/grid/CDovoGanttHeaderCell.h"
+#include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
 
 namespace {
@@ -59,6 +63,59 @@ const std::vector<LookOperation>& LookOperations() {
          c.office2007().DrawNcText(c.dc, c.rect, L"Inbox", L"Mail", FALSE, !c.disabled, FALSE, FALSE);
        }},
       // Bars, toolbar buttons and menus.
+      // The classic bar background, gripper and bar separator come with the classic bars.
+      {"OnFillBarBackground menu bar", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoMenuBar bar;
+         c.look.OnFillBarBackground(c.dc, &bar, c.rect, c.rect);
+       }},
+      {"OnDrawBarGripper", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoToolBar bar;
+         c.look.OnDrawBarGripper(c.dc, c.rect, !c.checked, &bar);
+       }},
+      {"OnDrawSeparator", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoToolBar bar;
+         c.look.OnDrawSeparator(c.dc, &bar, c.rect, !c.checked);
+       }},
+      {"OnDrawControlBarCaption", L::kBoth,
+       [](LookCall& c) {
+         CDovoDockingControlBar bar;
+         c.look.OnDrawControlBarCaption(c.dc, &bar, !c.disabled, c.rect, CRect());
+       }},
+      {"OnFillMiniFrameCaption", L::kBoth,
+       [](LookCall& c) {
+         CDovoMiniFrameWnd frame;
+         c.look.OnFillMiniFrameCaption(c.dc, c.rect, &frame, !c.disabled);
+       }},
+      {"OnDrawMiniFrameBorder", L::kBoth,
+       [](LookCall& c) {
+         CDovoMiniFrameWnd frame;
+         c.look.OnDrawMiniFrameBorder(c.dc, &frame, c.rect, CRect(3, 3, 3, 3));
+       }},
+      {"OnDrawFloatingToolbarBorder", L::kBoth,
+       [](LookCall& c) {
+         CDovoToolBar bar;
+         c.look.OnDrawFloatingToolbarBorder(c.dc, &bar, c.rect, CRect(3, 3, 3, 3));
+       }},
+      {"OnDrawStatusBarPaneBorder", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawStatusBarPaneBorder(c.dc, nullptr, c.rect, 1, c.pressed ? SBPS_POPOUT : 0); }},
+      {"OnDrawCaptionBarInfoArea", L::kBoth,
+       [](LookCall& c) {
+         CDovoCaptionBar bar;
+         c.look.OnDrawCaptionBarInfoArea(c.dc, &bar, c.rect);
+       }},
+      {"OnFillOutlookPageButton", L::kBoth,
+       [](LookCall& c) {
+         COLORREF text = RGB(0, 0, 0);
+         c.look.OnFillOutlookPageButton(c.dc, c.rect, c.hot, c.pressed, text);
+       }},
+      {"OnDrawOutlookPageButtonBorder", L::kBoth,
+       [](LookCall& c) {
+         CRect face = c.rect;
+         c.look.OnDrawOutlookPageButtonBorder(c.dc, face, c.hot, c.pressed);
+       }},
       {"DrawSeparator", L::kOffice2007,
        [](LookCall& c) { c.office2007().DrawSeparator(c.dc, c.rect, c.pen1, c.pen2, !c.checked); }},
       {"DrawStandardSeparator", L::kOffice2007,
@@ -202,8 +259,8 @@ const std::vector<LookOperation>& LookOperations() {
       {"OnDrawClearButton", L::kClassic, [](LookCall& c) { c.look.OnDrawClearButton(c.dc, &c.button, c.rect); }},
       {"OnDrawAppBarBorder", L::kClassic,
        [](LookCall& c) { c.look.OnDrawAppBarBorder(c.dc, nullptr, c.rect, CRect(4, 4, 4, 4)); }},
-      {"OnDrawOutlookBarSplitter", L::kClassic, [](LookCall& c) { c.look.OnDrawOutlookBarSplitter(c.dc, c.rect); }},
-      {"OnFillOutlookBarCaption", L::kClassic,
+      {"OnDrawOutlookBarSplitter", L::kBoth, [](LookCall& c) { c.look.OnDrawOutlookBarSplitter(c.dc, c.rect); }},
+      {"OnFillOutlookBarCaption", L::kBoth,
        [](LookCall& c) {
          COLORREF text = RGB(0, 0, 0);
          c.look.OnFillOutlookBarCaption(c.dc, c.rect, text);

@@ -1,0 +1,17 @@
+#pragma once
+#include <afxwin.h>
+
+#include "ui/ribbon/CDovoRibbonBar.h"
+
+// The status bar made of ribbon elements; its right part can be an extended area.
+class CDovoRibbonStatusBar : public CDovoRibbonBar {
+ public:
+  // Fills rect with the extended area, in client coordinates; FALSE when there is none.
+  virtual BOOL GetExtendedArea(CRect& rect) const {
+    rect.SetRectEmpty();
+    return FALSE;
+  }
+
+  // TRUE when the status bar itself covers the frame's bottom border.
+  BOOL m_bBottomFrame = FALSE;
+};
