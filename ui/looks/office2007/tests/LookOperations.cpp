@@ -339,7 +339,10 @@ const std::vector<LookOperation>& LookOperations() {
       // Classic captions, caption bar and status bar.
       {"OnDrawControlBarCaptionText", L::kBoth,
        [](LookCall& c) {
+         // As the docking bar calls it, over its filled caption.
+         const int mode = c.dc->SetBkMode(TRANSPARENT);
          c.look.OnDrawControlBarCaptionText(c.dc, nullptr, !c.disabled, L"Folders of the mailbox", c.rect);
+         c.dc->SetBkMode(mode);
        }},
       {"OnDrawCaptionButton", L::kBoth,
        [](LookCall& c) {
