@@ -12,6 +12,9 @@ class CDovoBaseToolBar;
 class CDovoCaptionBar;
 class CDovoDockingControlBar;
 class CDovoMiniFrameWnd;
+class CDovoCaptionButton;
+class CDovoOutlookWnd;
+class CDovoSlider;
 struct CDovoStatusBarPaneInfo;
 class CDovoAutoHideButton;
 class CDovoComboBox;
@@ -467,6 +470,43 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
                                        COLORREF& clrText);
   // rectBtn ends as the button's face inside the border.
   virtual void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rectBtn, BOOL bIsHighlighted, BOOL bIsPressed);
+
+  // Classic captions, caption buttons, sliders, caption bar, Outlook bar and status bar.
+  // The caller has selected the caption's font and text colour.
+  virtual void OnDrawControlBarCaptionText(CDC* pDC, CDovoDockingControlBar* pBar, BOOL bActive,
+                                           const CString& strTitle, CRect rectCaption);
+  virtual BOOL IsMiniFrameCaptionBold(CDC* /*pDC*/) { return TRUE; }
+  virtual BOOL IsLargeCaptionFont() const { return FALSE; }
+  // nImageID -1 takes the button's own glyph.
+  virtual void OnDrawCaptionButton(CDC* pDC, CDovoCaptionButton* pButton, BOOL bActive, BOOL bHorz, BOOL bMaximized,
+                                   BOOL bDisabled, int nImageID = -1);
+  virtual void OnDrawDockingBarScrollButton(CDC* pDC, CDovoCaptionButton* pButton);
+  virtual void OnDrawSlider(CDC* pDC, CDovoSlider* pSlider, CRect rect, BOOL bAutoHideMode);
+  virtual int GetAutoHideButtonTextOffset() const { return 0; }
+  // clrBarBorder -1 fills with the bar face.
+  virtual void OnDrawCaptionBarBorder(CDC* pDC, CDovoCaptionBar* pBar, CRect rect, COLORREF clrBarBorder,
+                                      BOOL bFlatBorder);
+  // Returns the button's text colour, or -1 when the bar fills the button itself.
+  virtual COLORREF OnFillCaptionBarButton(CDC* pDC, CDovoCaptionBar* pBar, CRect rect, BOOL bIsPressed,
+                                          BOOL bIsHighlighted, BOOL bIsDisabled, BOOL bHasDropDownArrow,
+                                          BOOL bIsSysButton);
+  virtual void OnDrawCaptionBarButtonBorder(CDC* pDC, CDovoCaptionBar* pBar, CRect rect, BOOL bIsPressed,
+                                            BOOL bIsHighlighted, BOOL bIsDisabled, BOOL bHasDropDownArrow,
+                                            BOOL bIsSysButton);
+  virtual void OnDrawCaptionBarCloseButton(CDC* pDC, CDovoCaptionBar* pBar, CRect rect, BOOL bIsPressed,
+                                           BOOL bIsHighlighted, COLORREF clrText);
+  // Around a message bar's information area, on every side.
+  virtual int GetMessageBarMargin() const { return 4; }
+  virtual BOOL IsCaptionBarOption() const { return TRUE; }
+  virtual int GetOutlookBarSplitterHeight() const { return 8; }
+  virtual BOOL IsOutlookBarCaptionBorder(CDovoOutlookWnd* /*pWnd*/) { return TRUE; }
+  // clrProgressBarDest -1 fills flat; clrProgressText -1 is the highlight text colour.
+  virtual void OnDrawStatusBarProgress(CDC* pDC, CDovoStatusBar* pStatusBar, CRect rectProgress, long nProgressTotal,
+                                       long nProgressCurr, COLORREF clrBar, COLORREF clrProgressBarDest,
+                                       COLORREF clrProgressText, BOOL bProgressText);
+  // Returns the inactive caption's text colour.
+  virtual COLORREF OnDrawInactiveCaptionBox(CDC* pDC, CRect rect);
+  virtual BOOL IsSmallSystemBorder() const { return FALSE; }
 
  protected:
   // The trackbar theme is open and the screen can show it.

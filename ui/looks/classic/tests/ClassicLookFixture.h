@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
 // The classic look without the system's visual styles, so that every
@@ -75,6 +76,13 @@ class ClassicLookTest : public ::testing::Test {
     dovoGlobalData.m_highContrastWhite = m_savedWhite;
     dovoGlobalData.m_bitsPerPixel = m_savedBits;
     dovoGlobalData.UpdateSysColors();
+  }
+
+  // Glyph variants recolour the black of the glyph strip, which loading maps
+  // to the button text colour: with black button text the variants differ.
+  static void UseDistinctGlyphVariants() {
+    dovoGlobalData.m_colorBtnText = RGB(0, 0, 0);
+    CDovoGlyphImages::CleanUp();
   }
 
   static void Remake(CBrush& brush, COLORREF color) {

@@ -1,8 +1,10 @@
 #include "ui/looks/office2007/tests/LookOperations.h"
 
 #include "ui/bars/CDovoCaptionBar.h"
+#include "ui/docking/CDovoCaptionButton.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/docking/CDovoSlider.h"
 #include "ui/docking/CDovoTasksPaneGroup.h"
 #include "ui/docking/CDovoTasksPaneTask.h"
 #include "ui/docking/CDovoToolBoxEx.h"
@@ -334,6 +336,65 @@ const std::vector<LookOperation>& LookOperations() {
        }},
       {"OnFillGanttItem", L::kClassic,
        [](LookCall& c) { c.look.OnFillGanttItem(nullptr, c.dc, c.rect, RGB(0, 90, 90)); }},
+      // Classic captions, caption bar and status bar.
+      {"OnDrawControlBarCaptionText", L::kBoth,
+       [](LookCall& c) {
+         // As the docking bar calls it, over its filled caption.
+         const int mode = c.dc->SetBkMode(TRANSPARENT);
+         c.look.OnDrawControlBarCaptionText(c.dc, nullptr, !c.disabled, L"Folders of the mailbox", c.rect);
+         c.dc->SetBkMode(mode);
+       }},
+      {"OnDrawCaptionButton", L::kBoth,
+       [](LookCall& c) {
+         CDovoCaptionButton button;
+         button.m_rect = c.rect;
+         button.m_bPushed = c.pressed;
+         button.m_bFocused = c.hot;
+         c.look.OnDrawCaptionButton(c.dc, &button, c.checked, TRUE, FALSE, c.disabled);
+       }},
+      {"OnDrawDockingBarScrollButton", L::kBoth,
+       [](LookCall& c) {
+         CDovoCaptionButton button(CDovoCaptionButton::kHitMenu);
+         button.m_rect = c.rect;
+         button.m_bPushed = c.pressed;
+         button.m_bFocused = c.hot;
+         c.look.OnDrawDockingBarScrollButton(c.dc, &button);
+       }},
+      {"OnDrawSlider", L::kBoth,
+       [](LookCall& c) {
+         CDovoSlider slider;
+         slider.m_dwBarStyle = c.hot ? CBRS_ALIGN_RIGHT : CBRS_ALIGN_LEFT;
+         c.look.OnDrawSlider(c.dc, &slider, c.rect, c.checked || c.hot);
+       }},
+      {"OnDrawCaptionBarBorder", L::kBoth,
+       [](LookCall& c) {
+         c.look.OnDrawCaptionBarBorder(c.dc, nullptr, c.rect, c.checked ? RGB(200, 220, 250) : static_cast<COLORREF>(-1),
+                                       c.disabled);
+       }},
+      {"OnFillCaptionBarButton", L::kBoth,
+       [](LookCall& c) {
+         CDovoCaptionBar bar;
+         bar.m_bIsMessageBarMode = !c.checked;
+         c.look.OnFillCaptionBarButton(c.dc, &bar, c.rect, c.pressed, c.hot, c.disabled, FALSE, FALSE);
+       }},
+      {"OnDrawCaptionBarButtonBorder", L::kBoth,
+       [](LookCall& c) {
+         CDovoCaptionBar bar;
+         bar.m_bIsMessageBarMode = c.checked;
+         c.look.OnDrawCaptionBarButtonBorder(c.dc, &bar, c.rect, c.pressed, c.hot, c.disabled, FALSE, FALSE);
+       }},
+      {"OnDrawCaptionBarCloseButton", L::kBoth,
+       [](LookCall& c) {
+         c.look.OnDrawCaptionBarCloseButton(c.dc, nullptr, c.rect, c.pressed, c.hot,
+                                            c.checked ? RGB(255, 255, 255) : RGB(0, 0, 0));
+       }},
+      {"OnDrawStatusBarProgress", L::kBoth,
+       [](LookCall& c) {
+         c.look.OnDrawStatusBarProgress(c.dc, nullptr, c.rect, 60000000, c.disabled ? 0 : 30000000, RGB(0, 120, 215),
+                                        c.checked ? RGB(200, 230, 250) : static_cast<COLORREF>(-1),
+                                        static_cast<COLORREF>(-1), !c.hot);
+       }},
+      {"OnDrawInactiveCaptionBox", L::kBoth, [](LookCall& c) { c.look.OnDrawInactiveCaptionBox(c.dc, c.rect); }},
   };
   return table;
 }

@@ -1,0 +1,38 @@
+#pragma once
+#include <afxwin.h>
+
+// A button in the caption of a docking bar or mini frame, and the scroll
+// buttons of a docking bar.
+class CDovoCaptionButton : public CObject {
+ public:
+  enum Hit { kHitMenu = 8, kHitPin = 9, kHitClose = 19, kHitMiniFrameClose = 20 };
+  enum Glyph { kNoGlyph = -1, kGlyphDownArrow = 0, kGlyphClose = 5, kGlyphPin = 15 };
+
+  explicit CDovoCaptionButton(UINT hit = kHitClose) : m_nHit(hit) {}
+
+  // The glyph for the caption's orientation and the bar's maximized state;
+  // kNoGlyph for a button that shows none.
+  virtual int GetIconID(BOOL /*bHorz*/, BOOL /*bMaximized*/) const {
+    switch (m_nHit) {
+      case kHitMenu:
+        return kGlyphDownArrow;
+      case kHitPin:
+        return kGlyphPin;
+      case kHitClose:
+      case kHitMiniFrameClose:
+        return kGlyphClose;
+      default:
+        return kNoGlyph;
+    }
+  }
+
+  UINT m_nHit;
+  CRect m_rect;
+  BOOL m_bPushed = FALSE;
+  // Under the mouse.
+  BOOL m_bFocused = FALSE;
+  // Its menu is open.
+  BOOL m_bDroppedDown = FALSE;
+  // The glyph's own colour; -1 follows the caption.
+  COLORREF m_clrForeground = static_cast<COLORREF>(-1);
+};
