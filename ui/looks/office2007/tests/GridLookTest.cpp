@@ -81,6 +81,52 @@ TEST_F(GridLookTest, ColumnHeaderTakesItsSetAndFlagsAndAnswersFalse) {
   }
 }
 
+// A row header keeps its top pixel row for the row above and draws its
+// separator on the first pixel row below it.
+TEST_F(GridLookTest, RowHeaderTakesItsSetAndAnswersFalse) {
+  for (const BOOL pressed : {FALSE, TRUE}) {
+    SCOPED_TRACE(pressed ? "pressed" : "normal");
+    const COLORREF face = pressed ? kPressedFace : kNormalFace;
+    const COLORREF border = pressed ? kPressedBorder : kNormalBorder;
+    BOOL result = TRUE;
+    const auto canvas =
+        Drawn([&](CDC& dc) { result = look_->OnDrawGridRowHeaderItemBorder(nullptr, &dc, kCell, pressed); });
+    EXPECT_FALSE(result);
+    EXPECT_EQ(canvas.pixel(30, kCell.top), kPaper);
+    EXPECT_EQ(canvas.pixel(30, kCell.top + 1), face);
+    EXPECT_EQ(canvas.pixel(30, kCell.bottom), kSeparator);
+    EXPECT_EQ(canvas.pixel(kCell.left, kCell.top), border);
+    EXPECT_EQ(canvas.pixel(kCell.left, kCell.bottom), border);
+    EXPECT_EQ(canvas.pixel(kCell.right - 1, 15), border);
+    EXPECT_EQ(canvas.pixel(kCell.right, 15), kPaper);
+  }
+}
+
+TEST_F(GridLookTest, SelectAllCornerTakesItsSet) {
+  constexpr COLORREF kNormalSign = RGB(10, 60, 10), kPressedSign = RGB(60, 10, 10);
+  constexpr COLORREF kLight = RGB(250, 250, 0), kShadow = RGB(0, 90, 90);
+  look_->m_clrGridHeaderAllNormalSignStart = look_->m_clrGridHeaderAllNormalSignFinish = kNormalSign;
+  look_->m_clrGridHeaderAllPressedSignStart = look_->m_clrGridHeaderAllPressedSignFinish = kPressedSign;
+  look_->m_clrGridHeaderAllPressedBorderHighlighted = kLight;
+  look_->m_clrGridHeaderAllPressedBorderShadow = kShadow;
+  for (const BOOL pressed : {FALSE, TRUE}) {
+    SCOPED_TRACE(pressed ? "pressed" : "normal");
+    const auto marker = Drawn([&](CDC& dc) { look_->OnDrawGridSelectAllMarker(nullptr, &dc, kCell, 0, pressed); });
+    // The sign fills the half below the diagonal from the bottom left to the top right.
+    EXPECT_EQ(marker.pixel(kCell.right - 2, kCell.bottom - 2), pressed ? kPressedSign : kNormalSign);
+    EXPECT_EQ(marker.pixel(kCell.left + 2, kCell.top + 2), kPaper);
+  }
+  BOOL result = TRUE;
+  const auto border = Drawn([&](CDC& dc) { result = look_->OnDrawGridSelectAllAreaBorder(nullptr, &dc, kCell, TRUE); });
+  EXPECT_FALSE(result);
+  EXPECT_EQ(border.pixel(kCell.left, 15), kPressedBorder);
+  EXPECT_EQ(border.pixel(kCell.left + 1, 15), kLight);
+  EXPECT_EQ(border.pixel(30, kCell.top + 1), kLight);
+  EXPECT_EQ(border.pixel(kCell.right - 2, 15), kShadow);
+  EXPECT_EQ(border.pixel(30, kCell.bottom - 2), kShadow);
+  EXPECT_EQ(border.pixel(30, 15), kPaper);
+}
+
 TEST_F(GridLookTest, GroupByItemIsNeverPressed) {
   const auto normal = Drawn([&](CDC& dc) { look_->OnDrawGridGroupByBoxItemBorder(nullptr, &dc, kCell, FALSE); });
   const auto pressed = Drawn([&](CDC& dc) { look_->OnDrawGridGroupByBoxItemBorder(nullptr, &dc, kCell, TRUE); });
