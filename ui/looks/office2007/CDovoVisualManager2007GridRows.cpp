@@ -29,12 +29,12 @@ COLORREF PaledPrimary(COLORREF primary) {
 }  // namespace
 
 COLORREF CDovoVisualManager2007::GetGridLeftOffsetColor(CDovoGridCtrl* pGrid) {
-  if (!CanDrawImage()) return CDovoVisualManager2003::GetGridLeftOffsetColor(pGrid);
+  if (!CanDrawImage()) return CDovoVisualManager::GetGridLeftOffsetColor(pGrid);
   return m_clrGridLeftOffset;
 }
 
 COLORREF CDovoVisualManager2007::OnFillGridRowBackground(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected) {
-  const COLORREF text = CDovoVisualManager2003::OnFillGridRowBackground(pGrid, pDC, rect, bSelected);
+  const COLORREF text = CDovoVisualManager::OnFillGridRowBackground(pGrid, pDC, rect, bSelected);
   if (!CanDrawImage()) return text;
   if (pGrid == nullptr || !pGrid->IsGrayTextRows()) return dovoGlobalData.m_colorWindowText;
   return pGrid->IsControlBarColors() ? dovoGlobalData.m_colorBarText : dovoGlobalData.m_colorShadow;
@@ -42,7 +42,7 @@ COLORREF CDovoVisualManager2007::OnFillGridRowBackground(CDovoGridCtrl* pGrid, C
 
 void CDovoVisualManager2007::OnFillGridDataBar(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect) {
   if (!CanDrawImage()) {
-    CDovoVisualManager2003::OnFillGridDataBar(pGrid, pDC, rect);
+    CDovoVisualManager::OnFillGridDataBar(pGrid, pDC, rect);
     return;
   }
   CDovoDrawManager(*pDC).FillGradient(rect, kDataBarDark, kDataBarLight, FALSE);

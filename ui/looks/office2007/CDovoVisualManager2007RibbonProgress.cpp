@@ -43,15 +43,10 @@ void CDovoVisualManager2007::OnDrawRibbonProgressBar(CDC* pDC, CDovoRibbonProgre
   CRect filled;
   filled.IntersectRect(rectChunk, inner);
   if (filled.IsRectEmpty() && pProgress->GetPos() == pProgress->GetRangeMin()) return;
+  // Clipped in logical units, so a bar painted through a moved origin clips where it is drawn.
   const int saved = pDC->SaveDC();
-  CRect clip;
-  pDC->GetClipBox(clip);
-  clip.IntersectRect(clip, inner);
-  CRgn region;
-  region.CreateRectRgnIndirect(clip);
-  pDC->SelectClipRgn(&region);
+  pDC->IntersectClipRect(inner);
   DrawProgressFill(pDC, vertical, inner, filled);
-  pDC->SelectClipRgn(nullptr);
   pDC->RestoreDC(saved);
 }
 

@@ -149,6 +149,28 @@ TEST_F(RibbonProgressDrawingTest, HorizontalMovingEdgeSitsRightOfTheFill) {
   }
 }
 
+// Bars painted through a moved origin, as double-buffered bars do, look the same where they land.
+TEST_F(RibbonProgressDrawingTest, BarDrawnThroughAMovedOriginIsTheSameBarMoved) {
+  const CPoint origin(3, 40);
+  const CRect inner = Inner(kHorizontalBar);
+  const CRect chunk(inner.left, inner.top, inner.left + 30, inner.bottom);
+  RibbonStateElement<CDovoRibbonProgressBar> progress(kHorizontalBar, {});
+  progress.SetPos(35);
+  wintest::MemoryCanvas plain(kCanvas), moved(kCanvas);
+  for (wintest::MemoryCanvas* canvas : {&plain, &moved}) {
+    CDC& dc = *CDC::FromHandle(canvas->dc());
+    dc.FillSolidRect(0, 0, kCanvas.cx, kCanvas.cy, kPaper);
+    const CPoint previous = dc.SetViewportOrg(canvas == &moved ? origin : CPoint(0, 0));
+    look_->OnDrawRibbonProgressBar(&dc, &progress, kHorizontalBar, chunk, FALSE);
+    dc.SetViewportOrg(previous);
+  }
+  for (int y = kHorizontalBar.top; y < kHorizontalBar.bottom; ++y) {
+    for (int x = kHorizontalBar.left; x < kHorizontalBar.right; ++x) {
+      ASSERT_EQ(moved.pixel(x + origin.x, y + origin.y), plain.pixel(x, y)) << x << "," << y;
+    }
+  }
+}
+
 // A vertical element copied to the quick-access toolbar lies flat.
 TEST_F(RibbonProgressDrawingTest, VerticalBarOnTheQuickAccessToolbarDrawsHorizontal) {
   RibbonElementState onToolbar;
