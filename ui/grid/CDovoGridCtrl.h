@@ -74,6 +74,11 @@ class CDovoGridCtrl : public CWnd {
   const CRect& GetHeaderRect() const { return m_rectHeader; }
   int GetRowHeight() const { return m_nRowHeight; }
 
+  // Shows or hides the column header; flag 0x100 runs the separators between
+  // column headers the whole height.
+  void EnableHeader(BOOL enable = TRUE, DWORD flags = 0);
+  DWORD GetHeaderFlags() const { return m_dwHeaderFlags; }
+
   // The owner's colours; a field of -1 leaves that colour to the look.
   const CDovoGridColors& GetColorTheme() const { return m_ColorData; }
   void SetColorTheme(const CDovoGridColors& colors) { m_ColorData = colors; }
@@ -113,6 +118,7 @@ class CDovoGridCtrl : public CWnd {
   BOOL m_bGrayTextRows = FALSE;
   COLORREF m_clrSortedColumn = static_cast<COLORREF>(-1);
   BOOL m_bHeaderVisible = TRUE;
+  DWORD m_dwHeaderFlags = 0;
   BOOL m_bRowHeaderVisible = FALSE;
   CString m_strTrue = L"True";
   CString m_strFalse = L"False";

@@ -26,9 +26,10 @@ void CDovoVisualManager::OnFillGanttChartCell(CWnd* /*pChart*/, CDC* pDC, CRect 
   FillClassicSolid(pDC, rect, colors[bFirstColour ? 0 : 1]);
 }
 
-void CDovoVisualManager::OnDrawGanttHeaderCell(CWnd* /*pChart*/, CDC* pDC, CRect rect, BOOL /*bHilite*/) {
-  pDC->FillRect(rect, &dovoGlobalData.m_brushBarFace);
-  DrawClassicFrame(pDC, rect, dovoGlobalData.m_colorBtnHighlight, dovoGlobalData.m_colorDarkShadow);
+void CDovoVisualManager::OnDrawGanttHeaderCell(CWnd* /*pChart*/, CDC* pDC, const CDovoGanttHeaderCell& cellInfo,
+                                               BOOL /*bHilite*/) {
+  pDC->FillRect(cellInfo.m_rectCell, &dovoGlobalData.m_brushBarFace);
+  DrawClassicFrame(pDC, cellInfo.m_rectCell, dovoGlobalData.m_colorBtnHighlight, dovoGlobalData.m_colorDarkShadow);
 }
 
 COLORREF CDovoVisualManager::GetGanttHeaderTextColor(BOOL bHilite) {

@@ -26,9 +26,13 @@ class CDovoPropertySheet;
 class CDovoRibbonBar;
 class CDovoPopupMenu;
 class CDovoSliderCtrl;
+class CDovoGridColors;
 class CDovoGridCtrl;
 class CDovoHeaderCtrl;
+class CDovoRibbonProgressBar;
+class CDovoRibbonSlider;
 class CDovoRibbonStatusBar;
+class CDovoRibbonStatusBarPane;
 class CDovoTabWnd;
 class CDovoTasksPaneGroup;
 class CDovoTasksPaneTask;
@@ -255,7 +259,7 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual void OnFillGanttChartBackground(CWnd* pChart, CDC* pDC, CRect rect, COLORREF clrFill);
   virtual void OnFillGanttChartCell(CWnd* pChart, CDC* pDC, CRect rectCell, CRect rect, const COLORREF (&colors)[12],
                                     BOOL bFirstColour);
-  virtual void OnDrawGanttHeaderCell(CWnd* pChart, CDC* pDC, CRect rect, BOOL bHilite);
+  virtual void OnDrawGanttHeaderCell(CWnd* pChart, CDC* pDC, const CDovoGanttHeaderCell& cellInfo, BOOL bHilite);
   virtual COLORREF GetGanttHeaderTextColor(BOOL bHilite);
   virtual void OnFillGanttItem(CWnd* pChart, CDC* pDC, CRect rect, COLORREF clrFill);
   // The header theme's arrow on Windows 7 and later, else the standard glyphs.
@@ -507,6 +511,24 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // Returns the inactive caption's text colour.
   virtual COLORREF OnDrawInactiveCaptionBox(CDC* pDC, CRect rect);
   virtual BOOL IsSmallSystemBorder() const { return FALSE; }
+
+  // Ribbon status bar panes, slider and progress bar, grid colours: the classic look leaves them to the controls.
+  // Returns the pane's text colour, -1 for the bar's own.
+  virtual COLORREF OnDrawRibbonStatusBarPane(CDC* /*pDC*/, CDovoRibbonStatusBar* /*pBar*/,
+                                             CDovoRibbonStatusBarPane* /*pPane*/) {
+    return static_cast<COLORREF>(-1);
+  }
+  virtual void OnDrawRibbonSliderZoomButton(CDC* /*pDC*/, CDovoRibbonSlider* /*pSlider*/, CRect /*rect*/,
+                                            BOOL /*bIsZoomOut*/, BOOL /*bHighlighted*/, BOOL /*bPressed*/,
+                                            BOOL /*bDisabled*/) {}
+  virtual void OnDrawRibbonSliderChannel(CDC* /*pDC*/, CDovoRibbonSlider* /*pSlider*/, CRect /*rect*/) {}
+  virtual void OnDrawRibbonSliderThumb(CDC* /*pDC*/, CDovoRibbonSlider* /*pSlider*/, CRect /*rect*/,
+                                       BOOL /*bHighlighted*/, BOOL /*bPressed*/, BOOL /*bDisabled*/) {}
+  // Fills the grid's colour record with the look's colours; the classic look leaves the grid its own.
+  virtual BOOL GetGridColors(CDovoGridCtrl* /*pGrid*/, CDovoGridColors& /*colors*/) { return TRUE; }
+  // rectChunk is the filled part of rectProgress; bInfiniteMode shows a moving pattern instead.
+  virtual void OnDrawRibbonProgressBar(CDC* /*pDC*/, CDovoRibbonProgressBar* /*pProgress*/, CRect /*rectProgress*/,
+                                       CRect /*rectChunk*/, BOOL /*bInfiniteMode*/) {}
 
  protected:
   // The trackbar theme is open and the screen can show it.

@@ -206,6 +206,38 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   COLORREF TasksGroupCaptionTextColor(const CDovoTasksPaneGroup& group, BOOL bHot) const;
   void OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CDovoButton* pButton, UINT uiState, CDovoTabWnd* pTabWnd) override;
 
+  // Ribbon status bar panes, slider and progress bar; grid and Gantt header parts.
+  COLORREF OnDrawRibbonStatusBarPane(CDC* pDC, CDovoRibbonStatusBar* pBar, CDovoRibbonStatusBarPane* pPane) override;
+  COLORREF GetRibbonStatusBarTextColor(CDovoRibbonStatusBar* pStatusBar) override;
+  void OnDrawRibbonSliderZoomButton(CDC* pDC, CDovoRibbonSlider* pSlider, CRect rect, BOOL bIsZoomOut,
+                                    BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) override;
+  void OnDrawRibbonSliderChannel(CDC* pDC, CDovoRibbonSlider* pSlider, CRect rect) override;
+  void OnDrawRibbonSliderThumb(CDC* pDC, CDovoRibbonSlider* pSlider, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                               BOOL bDisabled) override;
+  void OnDrawRibbonProgressBar(CDC* pDC, CDovoRibbonProgressBar* pProgress, CRect rectProgress, CRect rectChunk,
+                               BOOL bInfiniteMode) override;
+  void OnFillGridHeaderBackground(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+  BOOL OnDrawGridHeaderItemBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+  void OnFillGridRowHeaderBackground(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+  BOOL OnDrawGridRowHeaderItemBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+  void OnFillGridSelectAllAreaBackground(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+  void OnDrawGridSelectAllMarker(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, int nPadding, BOOL bPressed) override;
+  BOOL OnDrawGridSelectAllAreaBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+  COLORREF OnFillGridGroupByBoxBackground(CDC* pDC, CRect rect) override;
+  COLORREF OnFillGridGroupByBoxTitleBackground(CDC* pDC, CRect rect) override;
+  void OnDrawGridGroupByBoxItemBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+  COLORREF GetGridLeftOffsetColor(CDovoGridCtrl* pGrid) override;
+  COLORREF OnFillGridRowBackground(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected) override;
+  void OnFillGridDataBar(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+  BOOL GetGridColors(CDovoGridCtrl* pGrid, CDovoGridColors& colors) override;
+  void GetGanttColors(CWnd* pChart, COLORREF (&colors)[12], COLORREF clrBase) override;
+  void OnDrawGanttHeaderCell(CWnd* pChart, CDC* pDC, const CDovoGanttHeaderCell& cellInfo, BOOL bHilite) override;
+  COLORREF GetGanttHeaderTextColor(BOOL bHilite) override;
+  // Draws the done part of a progress bar within inner; filled is the chunk inside it.
+  void DrawProgressFill(CDC* pDC, BOOL vertical, const CRect& inner, CRect filled);
+  // A vertical slider on the quick-access toolbar lies flat like the toolbar.
+  static BOOL IsVerticalSlider(const CDovoRibbonSlider& slider);
+
   // Remakes a GDI object as a solid brush or 1-pixel pen of a colour.
   static void RemakeBrush(CBrush& brush, COLORREF colour);
   static void RemakePen(CPen& pen, COLORREF colour);

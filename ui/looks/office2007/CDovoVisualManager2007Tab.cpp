@@ -1,19 +1,10 @@
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
+#include "ui/looks/office2007/PenLine.h"
 #include "ui/looks/office2007/TabWndKinds.h"
 
 namespace {
 
 constexpr COLORREF kNoColour = static_cast<COLORREF>(-1);
-
-// A style without the pen draws no line.
-void DrawLine(CDC* pDC, CPen& pen, CPoint from, CPoint to) {
-  if (pen.GetSafeHandle() == nullptr) return;
-  CPen* previous = pDC->SelectObject(&pen);
-  const CPoint previousPosition = pDC->MoveTo(from);
-  pDC->LineTo(to);
-  pDC->MoveTo(previousPosition);
-  pDC->SelectObject(previous);
-}
 
 // A flat tab is the skin cut to a trapezoid whose right side slants, with
 // that side outlined twice. Tabs at the bottom leave rectTab one pixel lower.
@@ -36,11 +27,11 @@ void DrawFlatTab(CDovoVisualManager2007& look, CDC* pDC, CRect& rectTab, BOOL bL
   const CPoint& p3 = points[2];
   const CPoint& p4 = points[3];
   if (bottom) {
-    DrawLine(pDC, look.m_penTabFlatOuter[pen], p3, CPoint(p4.x, p4.y - 1));
-    DrawLine(pDC, look.m_penTabFlatInner[pen], CPoint(p3.x - 2, p3.y + 1), CPoint(p4.x, p4.y - 2));
+    DrawPenLine(pDC, look.m_penTabFlatOuter[pen], p3, CPoint(p4.x, p4.y - 1));
+    DrawPenLine(pDC, look.m_penTabFlatInner[pen], CPoint(p3.x - 2, p3.y + 1), CPoint(p4.x, p4.y - 2));
   } else {
-    DrawLine(pDC, look.m_penTabFlatOuter[pen], CPoint(p3.x - 1, p3.y), CPoint(p4.x - 1, p4.y - 1));
-    DrawLine(pDC, look.m_penTabFlatInner[pen], CPoint(p3.x - 1, p3.y + 1), CPoint(p4.x - 2, p4.y - 1));
+    DrawPenLine(pDC, look.m_penTabFlatOuter[pen], CPoint(p3.x - 1, p3.y), CPoint(p4.x - 1, p4.y - 1));
+    DrawPenLine(pDC, look.m_penTabFlatInner[pen], CPoint(p3.x - 1, p3.y + 1), CPoint(p4.x - 2, p4.y - 1));
   }
   pDC->RestoreDC(saved);
 }

@@ -12,6 +12,9 @@
 #include "ui/grid/CDovoGanttHeaderCell.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
+#include "ui/ribbon/CDovoRibbonProgressBar.h"
+#include "ui/ribbon/CDovoRibbonSlider.h"
+#include "ui/looks/office2007/tests/RibbonStateElement.h"
 
 namespace {
 
@@ -41,6 +44,15 @@ void DrawTasksGroupCaption(LookCall& c, CDovoToolBoxEx* toolBox) {
   group.m_rect = c.rect;
   c.look.OnDrawTasksGroupCaption(c.dc, &group, c.hot, c.pressed, !c.disabled);
 }
+RibbonElementState ElementState(const LookCall& c) {
+  RibbonElementState state;
+  state.hot = c.hot;
+  state.pressed = c.pressed;
+  state.checked = c.checked;
+  state.disabled = c.disabled;
+  return state;
+}
+
 const COLORREF kGanttColours[12] = {RGB(250, 250, 250), RGB(200, 200, 200), RGB(230, 240, 250), RGB(120, 120, 120),
                                     RGB(0, 0, 0),       RGB(210, 220, 240), RGB(180, 190, 210), RGB(90, 90, 90),
                                     RGB(240, 244, 250), RGB(60, 90, 150),   RGB(255, 255, 255), RGB(30, 30, 30)};
@@ -281,27 +293,28 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) { c.look.OnDrawAutoHideButtonBorder(c.dc, c.rect, CRect(1, 2, 1, 0), nullptr); }},
       // Classic grid, report and Gantt defaults.
       {"OnFillGridBackground", L::kClassic, [](LookCall& c) { c.look.OnFillGridBackground(c.dc, c.rect); }},
-      {"OnFillGridHeaderBackground", L::kClassic,
+      {"OnFillGridHeaderBackground", L::kBoth,
        [](LookCall& c) { c.look.OnFillGridHeaderBackground(nullptr, c.dc, c.rect); }},
-      {"OnFillGridRowHeaderBackground", L::kClassic,
+      {"OnFillGridRowHeaderBackground", L::kBoth,
        [](LookCall& c) { c.look.OnFillGridRowHeaderBackground(nullptr, c.dc, c.rect); }},
-      {"OnDrawGridHeaderItemBorder", L::kClassic,
+      {"OnDrawGridHeaderItemBorder", L::kBoth,
        [](LookCall& c) { c.look.OnDrawGridHeaderItemBorder(nullptr, c.dc, c.rect, c.pressed); }},
-      {"OnDrawGridRowHeaderItemBorder", L::kClassic,
+      {"OnDrawGridRowHeaderItemBorder", L::kBoth,
        [](LookCall& c) { c.look.OnDrawGridRowHeaderItemBorder(nullptr, c.dc, c.rect, c.pressed); }},
-      {"OnDrawGridSelectAllAreaBorder", L::kClassic,
+      {"OnDrawGridSelectAllAreaBorder", L::kBoth,
        [](LookCall& c) { c.look.OnDrawGridSelectAllAreaBorder(nullptr, c.dc, c.rect, c.pressed); }},
-      {"OnFillGridSelectAllAreaBackground", L::kClassic,
+      {"OnFillGridSelectAllAreaBackground", L::kBoth,
        [](LookCall& c) { c.look.OnFillGridSelectAllAreaBackground(nullptr, c.dc, c.rect, c.pressed); }},
-      {"OnDrawGridSelectAllMarker", L::kClassic,
+      {"OnDrawGridSelectAllMarker", L::kBoth,
        [](LookCall& c) { c.look.OnDrawGridSelectAllMarker(nullptr, c.dc, c.rect, 0, c.pressed); }},
       {"OnDrawGridSortArrow", L::kClassic,
        [](LookCall& c) { c.look.OnDrawGridSortArrow(nullptr, c.dc, c.rect, c.checked); }},
-      {"OnFillGridGroupByBoxBackground", L::kClassic,
+      {"OnFillGridGroupByBoxBackground", L::kBoth,
        [](LookCall& c) { c.look.OnFillGridGroupByBoxBackground(c.dc, c.rect); }},
+      // The 2007 look leaves the group-by hint's background as it is.
       {"OnFillGridGroupByBoxTitleBackground", L::kClassic,
        [](LookCall& c) { c.look.OnFillGridGroupByBoxTitleBackground(c.dc, c.rect); }},
-      {"OnDrawGridGroupByBoxItemBorder", L::kClassic,
+      {"OnDrawGridGroupByBoxItemBorder", L::kBoth,
        [](LookCall& c) { c.look.OnDrawGridGroupByBoxItemBorder(nullptr, c.dc, c.rect, c.pressed); }},
       {"OnFillGridGroupBackground", L::kClassic,
        [](LookCall& c) { c.look.OnFillGridGroupBackground(nullptr, c.dc, c.rect); }},
@@ -313,21 +326,25 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) { c.look.OnFillGridColumnChooserItem(nullptr, c.dc, c.rect, c.checked); }},
       {"OnFillGridItem", L::kClassic,
        [](LookCall& c) { c.look.OnFillGridItem(nullptr, c.dc, c.rect, c.checked, c.hot, c.disabled); }},
-      {"OnFillGridRowBackground", L::kClassic,
+      {"OnFillGridRowBackground", L::kBoth,
        [](LookCall& c) { c.look.OnFillGridRowBackground(nullptr, c.dc, c.rect, c.checked); }},
       {"OnFillReportCtrlRowBackground", L::kClassic,
        [](LookCall& c) { c.look.OnFillReportCtrlRowBackground(nullptr, c.dc, c.rect, c.checked, c.hot); }},
       {"OnDrawGridGroupUnderline", L::kClassic,
        [](LookCall& c) { c.look.OnDrawGridGroupUnderline(nullptr, c.dc, c.rect); }},
-      {"OnFillGridDataBar", L::kClassic, [](LookCall& c) { c.look.OnFillGridDataBar(nullptr, c.dc, c.rect); }},
+      {"OnFillGridDataBar", L::kBoth, [](LookCall& c) { c.look.OnFillGridDataBar(nullptr, c.dc, c.rect); }},
       {"OnDrawGridExpandingBox", L::kClassic,
        [](LookCall& c) { c.look.OnDrawGridExpandingBox(c.dc, CRect(4, 4, 13, 13), c.checked, RGB(0, 9, 9)); }},
       {"OnFillGanttChartBackground", L::kClassic,
        [](LookCall& c) { c.look.OnFillGanttChartBackground(nullptr, c.dc, c.rect, RGB(240, 240, 250)); }},
       {"OnFillGanttChartCell", L::kClassic,
        [](LookCall& c) { c.look.OnFillGanttChartCell(nullptr, c.dc, c.rect, c.rect, kGanttColours, c.checked); }},
-      {"OnDrawGanttHeaderCell", L::kClassic,
-       [](LookCall& c) { c.look.OnDrawGanttHeaderCell(nullptr, c.dc, c.rect, c.hot); }},
+      {"OnDrawGanttHeaderCell", L::kBoth,
+       [](LookCall& c) {
+         CDovoGanttHeaderCell cell;
+         cell.m_rectCell = cell.m_rectClip = c.rect;
+         c.look.OnDrawGanttHeaderCell(nullptr, c.dc, cell, c.hot);
+       }},
       {"OnDrawGanttHeaderText", L::kClassic,
        [](LookCall& c) {
          CDovoGanttHeaderCell cell;
@@ -395,6 +412,40 @@ const std::vector<LookOperation>& LookOperations() {
                                         static_cast<COLORREF>(-1), !c.hot);
        }},
       {"OnDrawInactiveCaptionBox", L::kBoth, [](LookCall& c) { c.look.OnDrawInactiveCaptionBox(c.dc, c.rect); }},
+      // Ribbon status bar panes, slider and progress bar.
+      {"OnDrawRibbonStatusBarPane", L::kOffice2007,
+       [](LookCall& c) {
+         RibbonStateElement<CDovoRibbonStatusBarPane> pane(c.rect, ElementState(c));
+         c.look.OnDrawRibbonStatusBarPane(c.dc, nullptr, &pane);
+       }},
+      {"OnDrawRibbonSliderZoomButton", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonSlider slider;
+         c.look.OnDrawRibbonSliderZoomButton(c.dc, &slider, c.rect, c.checked, c.hot, c.pressed, c.disabled);
+       }},
+      {"OnDrawRibbonSliderChannel", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonSlider slider(c.checked ? CDovoRibbonSlider::kVertical : 0);
+         c.look.OnDrawRibbonSliderChannel(c.dc, &slider, c.rect);
+       }},
+      {"OnDrawRibbonSliderThumb", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonSlider slider(c.checked ? CDovoRibbonSlider::kTicksBothSides : 0);
+         c.look.OnDrawRibbonSliderThumb(c.dc, &slider, c.rect, c.hot, c.pressed, c.disabled);
+       }},
+      // Pressed is full, checked infinite, disabled vertical; the others are at 60 %.
+      {"OnDrawRibbonProgressBar", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonProgressBar progress(c.disabled);
+         progress.SetPos(c.pressed ? 100 : 60);
+         CRect chunk = c.rect;
+         if (c.disabled) {
+           chunk.top = chunk.bottom - chunk.Height() * progress.GetPos() / 100;
+         } else {
+           chunk.right = chunk.left + chunk.Width() * progress.GetPos() / 100;
+         }
+         c.look.OnDrawRibbonProgressBar(c.dc, &progress, c.rect, chunk, c.checked);
+       }},
   };
   return table;
 }
