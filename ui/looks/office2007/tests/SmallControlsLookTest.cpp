@@ -1,7 +1,11 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include "testing/win32/win32/MemoryCanvas.h"
+#include "ui/controls/CDovoSliderCtrl.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/looks/office2007/tests/DcSnapshot.h"
 #include "ui/looks/office2007/tests/FrameOracle.h"
@@ -80,6 +84,49 @@ TEST(SmallControlsLookTest, AChannelWithoutASelectionRangeIsTheTwoLineSeparator)
     EXPECT_GT(drawn.countPixels(RGB(0, 0, 0), channel), 0);
     EXPECT_LT(drawn.countPixels(RGB(0, 0, 0), channel), channel.Width() * channel.Height());
   }
+}
+
+TEST(SmallControlsLookTest, ASelectionRangeChannelIsFilledAndFramedWithItsRangeHighlighted) {
+  FrameOracle oracle;
+  CDovoVisualManager2007* look = oracle.MakeCurrent();
+  ASSERT_NE(look, nullptr);
+  look->m_clrToolBarGradientLight = RGB(1, 200, 2);
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_BAR_CLASSES};
+  ::InitCommonControlsEx(&controls);
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 200, 60), nullptr, 0));
+  const CDovoGlobalData& data = dovoGlobalData;
+  struct Case {
+    int first, last;
+    BOOL onGlass;
+    bool shown;
+  };
+  const Case cases[] = {{20, 60, FALSE, true}, {20, 60, TRUE, true}, {40, 40, FALSE, false}};
+  for (const Case& c : cases) {
+    CDovoSliderCtrl slider;
+    ASSERT_TRUE(slider.Create(WS_CHILD | TBS_ENABLESELRANGE, CRect(0, 0, 160, 40), &parent, 1));
+    slider.SetRangeMin(0);
+    slider.SetRangeMax(100);
+    slider.SendMessage(TBM_SETSEL, FALSE, MAKELPARAM(c.first, c.last));
+    CRect selection;
+    slider.GetSelectionRect(selection);
+    CRect channel;
+    slider.GetChannelRect(channel);
+    ASSERT_GE(channel.Height(), 3);
+    wintest::MemoryCanvas canvas(SIZE{200, 60});
+    CDC& dc = *CDC::FromHandle(canvas.dc());
+    const DcSnapshot before(dc);
+    look->OnDrawSliderChannel(&dc, &slider, FALSE, channel, c.onGlass);
+    EXPECT_TRUE(DcSnapshot(dc) == before);
+    EXPECT_EQ(canvas.pixel(channel.left, channel.top), data.m_colorBarShadow);
+    EXPECT_EQ(canvas.pixel(channel.right - 1, channel.bottom - 1),
+              c.onGlass ? data.m_colorBarShadow : data.m_colorBarHighlight);
+    EXPECT_EQ(canvas.pixel(channel.left + 2, channel.CenterPoint().y), RGB(1, 200, 2));
+    EXPECT_EQ(canvas.countPixels(data.m_colorSelection, channel) > 0, c.shown);
+    if (c.shown) EXPECT_EQ(canvas.pixel(selection.CenterPoint().x, channel.CenterPoint().y), data.m_colorSelection);
+    slider.DestroyWindow();
+  }
+  parent.DestroyWindow();
 }
 
 class LookCalculator : public CDovoCalculator {
