@@ -255,7 +255,11 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) { c.look.OnDrawControlBorderSysColors(c.dc, c.rect, nullptr, c.checked); }},
       {"OnDrawCalculatorButton", L::kBoth,
        [](LookCall& c) {
-         c.look.OnDrawCalculatorButton(c.dc, c.rect, nullptr, c.pressed ? 2 : c.hot ? 1 : 0, 0, nullptr);
+         c.look.OnDrawCalculatorButton(c.dc, c.rect, nullptr,
+                                       c.pressed ? 1
+                                       : c.hot   ? 2
+                                                 : 0,
+                                       c.checked ? 55 : 0, nullptr);
        }},
       {"OnDrawCalculatorDisplay", L::kBoth,
        [](LookCall& c) { c.look.OnDrawCalculatorDisplay(c.dc, c.rect, L"12", c.checked, nullptr); }},
