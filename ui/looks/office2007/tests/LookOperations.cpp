@@ -365,8 +365,11 @@ const std::vector<LookOperation>& LookOperations() {
        }},
       {"OnDrawGroup", L::kOffice2007,
        [](LookCall& c) {
+         // The group box draws its caption over its parent's background.
          CDovoGroup group;
+         const int mode = c.dc->SetBkMode(TRANSPARENT);
          c.look.OnDrawGroup(c.dc, &group, c.rect, c.checked ? L"" : L"Options");
+         c.dc->SetBkMode(mode);
        }},
       {"OnFillDialog", L::kOffice2007, [](LookCall& c) { c.look.OnFillDialog(c.dc, nullptr, c.rect); }},
       {"OnDrawDialogSizeGrip", L::kOffice2007,
