@@ -10,6 +10,7 @@
 #include "ui/looks/office2007/tests/DcSnapshot.h"
 #include "ui/looks/office2007/tests/FrameOracle.h"
 #include "ui/looks/office2007/tests/SamePixels.h"
+#include "ui/menus/CDovoPopupMenuBar.h"
 #include "ui/pickers/CDovoCalculator.h"
 
 namespace {
@@ -282,6 +283,69 @@ TEST(SmallControlsLookTest, SpinHalvesShowTheirStateAndDisabledOutranksPressAndH
                                      disabled ? CDovoGlyphImages::kGray : CDovoGlyphImages::kBase);
     }
     EXPECT_TRUE(SamePixels(drawn, expected)) << "flags " << c.flags;
+  }
+}
+
+// Each operation, drawn by the 2007 look or, with base set, by the Office 2003 look it falls back to.
+struct FallbackCase {
+  const char* name;
+  void (*draw)(CDovoVisualManager2007& look, CDC* dc, bool base);
+};
+
+const CRect kPart(6, 6, 54, 34);
+
+const FallbackCase kFallbackCases[] = {
+    {"spin",
+     [](CDovoVisualManager2007& look, CDC* dc, bool base) {
+       base ? look.CDovoVisualManager2003::OnDrawSpinButtons(dc, kPart, 1 | 4, FALSE, nullptr)
+            : look.OnDrawSpinButtons(dc, kPart, 1 | 4, FALSE, nullptr);
+     }},
+    {"calculator key",
+     [](CDovoVisualManager2007& look, CDC* dc, bool base) {
+       base ? look.CDovoVisualManager2003::OnDrawCalculatorButton(dc, kPart, nullptr, 2, 55, nullptr)
+            : look.OnDrawCalculatorButton(dc, kPart, nullptr, 2, 55, nullptr);
+     }},
+    {"calculator display",
+     [](CDovoVisualManager2007& look, CDC* dc, bool base) {
+       base ? look.CDovoVisualManager2003::OnDrawCalculatorDisplay(dc, kPart, L"1", FALSE, nullptr)
+            : look.OnDrawCalculatorDisplay(dc, kPart, L"1", FALSE, nullptr);
+     }},
+    {"slider thumb",
+     [](CDovoVisualManager2007& look, CDC* dc, bool base) {
+       base ? look.CDovoVisualManager2003::OnDrawSliderThumb(dc, nullptr, kPart, TRUE, FALSE, FALSE, FALSE, TRUE, TRUE,
+                                                             FALSE)
+            : look.OnDrawSliderThumb(dc, nullptr, kPart, TRUE, FALSE, FALSE, FALSE, TRUE, TRUE, FALSE);
+     }},
+    {"slider channel",
+     [](CDovoVisualManager2007& look, CDC* dc, bool base) {
+       base ? look.CDovoVisualManager2003::OnDrawSliderChannel(dc, nullptr, FALSE, kPart, FALSE)
+            : look.OnDrawSliderChannel(dc, nullptr, FALSE, kPart, FALSE);
+     }},
+    {"dialog",
+     [](CDovoVisualManager2007& look, CDC* dc, bool base) {
+       base ? look.CDovoVisualManager2003::OnFillDialog(dc, nullptr, kPart) : look.OnFillDialog(dc, nullptr, kPart);
+     }},
+    {"control border",
+     [](CDovoVisualManager2007& look, CDC* dc, bool base) {
+       CDovoPopupMenuBar bar;
+       base ? look.CDovoVisualManager2003::OnDrawControlBorder(dc, kPart, &bar, FALSE)
+            : look.OnDrawControlBorder(dc, kPart, &bar, FALSE);
+     }},
+};
+
+TEST(SmallControlsLookTest, WithoutTheStyleInForceEachOperationDrawsAsTheOffice2003Look) {
+  FrameOracle oracle;
+  CDovoVisualManager2007* look = oracle.MakeCurrent();
+  ASSERT_NE(look, nullptr);
+  for (const FallbackCase& c : kFallbackCases) {
+    wintest::MemoryCanvas styled(kCanvas), drawn(kCanvas), expected(kCanvas);
+    c.draw(*look, CDC::FromHandle(styled.dc()), false);
+    dovoGlobalData.m_highContrastBlack = TRUE;
+    c.draw(*look, CDC::FromHandle(drawn.dc()), false);
+    c.draw(*look, CDC::FromHandle(expected.dc()), true);
+    dovoGlobalData.m_highContrastBlack = FALSE;
+    EXPECT_TRUE(SamePixels(drawn, expected)) << c.name;
+    EXPECT_FALSE(SamePixels(styled, drawn)) << c.name;
   }
 }
 
