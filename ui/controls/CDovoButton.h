@@ -9,6 +9,7 @@ class CDovoButton : public CButton {
   BOOL IsHighlighted() const { return m_bHighlighted; }
   BOOL IsPushed() const { return m_bPushed; }
   BOOL IsDefaultButton() const { return m_bDefaultButton; }
+  BOOL IsChecked() const { return m_bChecked; }
 
   // Paints the parent's background under the button.
   virtual void OnDrawParentBackground(CDC* pDC, CRect rect) { dovoGlobalData.DrawParentBackground(this, pDC, rect); }
@@ -17,4 +18,5 @@ class CDovoButton : public CButton {
   BOOL m_bHighlighted = FALSE;
   BOOL m_bPushed = FALSE;
   BOOL m_bDefaultButton = FALSE;
+  BOOL m_bChecked = FALSE;
 };

@@ -8,5 +8,11 @@ class CDovoDialog : public CDialog {
  public:
   using CDialog::CDialog;
 
+  // Set while the dialog draws its background and controls in the look's style.
+  BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
+
   CDovoDlgImpl m_Impl;
+
+ protected:
+  BOOL m_bVisualManagerStyle = FALSE;
 };

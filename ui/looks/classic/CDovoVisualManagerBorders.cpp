@@ -40,7 +40,8 @@ void CDovoVisualManager::OnDrawControlBorderSysColors(CDC* pDC, CRect rect, CWnd
              IsPopupWindow(pWnd) ? data.m_colorShadow : data.m_colorLight);
 }
 
-BOOL CDovoVisualManager::OnDrawCalculatorButton(CDC* pDC, CRect rect, CWnd* /*pButton*/, int nState) {
+BOOL CDovoVisualManager::OnDrawCalculatorButton(CDC* pDC, CRect rect, CWnd* /*pButton*/, int nState, int /*nCommand*/,
+                                                CDovoCalculator* /*pCalculator*/) {
   const CDovoGlobalData& data = dovoGlobalData;
   if (nState == 1 || nState == 2) {
     pDC->FillRect(rect, &dovoGlobalData.m_brushLight);
@@ -53,7 +54,8 @@ BOOL CDovoVisualManager::OnDrawCalculatorButton(CDC* pDC, CRect rect, CWnd* /*pB
   return TRUE;
 }
 
-BOOL CDovoVisualManager::OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString& /*strText*/, BOOL /*bMem*/) {
+BOOL CDovoVisualManager::OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString& /*strText*/, BOOL /*bMem*/,
+                                                 CDovoCalculator* /*pCalculator*/) {
   pDC->FillRect(rect, &dovoGlobalData.m_brushWindow);
   DrawClassicFrame(pDC, rect, dovoGlobalData.m_colorBarShadow, dovoGlobalData.m_colorBarHighlight);
   return TRUE;

@@ -17,6 +17,9 @@ class CDovoOutlookWnd;
 class CDovoSlider;
 struct CDovoStatusBarPaneInfo;
 class CDovoAutoHideButton;
+class CDovoCalculator;
+class CDovoGroup;
+class CDovoSpinButtonCtrl;
 class CDovoComboBox;
 class CDovoEdit;
 class CDovoGanttHeaderCell;
@@ -163,8 +166,11 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // Non-client borders of edits, combos, spins, lists and trees, in the window's own DC.
   virtual void OnDrawWindowBorder(CWnd* pWnd);
   virtual void OnDrawWindowBorderSysColors(CWnd* pWnd);
-  virtual BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CWnd* pButton, int nState);
-  virtual BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString& strText, BOOL bMem);
+  // nState: 0 normal, 1 pressed, 2 hot; nCommand is the key's command code.
+  virtual BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CWnd* pButton, int nState, int nCommand,
+                                      CDovoCalculator* pCalculator);
+  virtual BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString& strText, BOOL bMem,
+                                       CDovoCalculator* pCalculator);
   virtual COLORREF GetCalculatorButtonTextColor(BOOL bIsUserCommand, int nCommand);
   // The text colour of the list box.
   virtual COLORREF OnFillListBox(CDC* pDC, CListBox* pListBox, CRect rect);
@@ -529,6 +535,19 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // rectChunk is the filled part of rectProgress; bInfiniteMode shows a moving pattern instead.
   virtual void OnDrawRibbonProgressBar(CDC* /*pDC*/, CDovoRibbonProgressBar* /*pProgress*/, CRect /*rectProgress*/,
                                        CRect /*rectChunk*/, BOOL /*bInfiniteMode*/) {}
+
+  // Push buttons, group boxes, dialogs and small controls: the classic look leaves them to the controls.
+  // TRUE when the look drew the button's face; clrText then takes its text colour.
+  virtual BOOL OnDrawPushButton(CDC* /*pDC*/, CRect /*rect*/, CDovoButton* /*pButton*/, COLORREF& /*clrText*/) {
+    return FALSE;
+  }
+  virtual void OnDrawGroup(CDC* /*pDC*/, CDovoGroup* /*pGroup*/, CRect /*rect*/, const CString& /*strCaption*/) {}
+  // TRUE when the look filled the dialog's background.
+  virtual BOOL OnFillDialog(CDC* /*pDC*/, CWnd* /*pDlg*/, CRect /*rect*/) { return FALSE; }
+  virtual void OnDrawDialogSizeGrip(CDC* /*pDC*/, CWnd* /*pDlg*/, CRect /*rect*/) {}
+  // nState: 1 and 2 press the first or second half, 4 and 8 make them hot, 16 disables both.
+  virtual void OnDrawSpinButtons(CDC* /*pDC*/, CRect /*rect*/, int /*nState*/, BOOL /*bHorz*/,
+                                 CDovoSpinButtonCtrl* /*pSpinCtrl*/) {}
 
  protected:
   // The trackbar theme is open and the screen can show it.

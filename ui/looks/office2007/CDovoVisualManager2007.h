@@ -238,6 +238,30 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   // A vertical slider on the quick-access toolbar lies flat like the toolbar.
   static BOOL IsVerticalSlider(const CDovoRibbonSlider& slider);
 
+  // Push buttons, group boxes, dialogs and small controls.
+  BOOL OnDrawPushButton(CDC* pDC, CRect rect, CDovoButton* pButton, COLORREF& clrText) override;
+  // The frame of the push-button skin for a button's state.
+  static int PushButtonFrame(BOOL bDisabled, BOOL bFocused, BOOL bDefault, BOOL bPushed, BOOL bChecked, BOOL bHot);
+  void OnDrawGroup(CDC* pDC, CDovoGroup* pGroup, CRect rect, const CString& strCaption) override;
+  BOOL OnFillDialog(CDC* pDC, CWnd* pDlg, CRect rect) override;
+  void OnDrawDialogSizeGrip(CDC* pDC, CWnd* pDlg, CRect rect) override;
+  void OnDrawSliderChannel(CDC* pDC, CDovoSliderCtrl* pSlider, BOOL bVertical, CRect rect, BOOL bDrawOnGlass) override;
+  void OnDrawSliderThumb(CDC* pDC, CDovoSliderCtrl* pSlider, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                         BOOL bDisabled, BOOL bVertical, BOOL bLeftTop, BOOL bRightBottom, BOOL bDrawOnGlass) override;
+  void OnDrawClearButton(CDC* pDC, CDovoButton* pButton, CRect rect) override;
+  void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bDrawOnGlass) override;
+  BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CDovoEdit* pEdit, int nState, COLORREF& clrText) override;
+  BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CWnd* pButton, int nState, int nCommand,
+                              CDovoCalculator* pCalculator) override;
+  BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString& strText, BOOL bMem,
+                               CDovoCalculator* pCalculator) override;
+  COLORREF GetCalculatorButtonTextColor(BOOL bIsUserCommand, int nCommand) override;
+  // The frame of the calculator key skin, or of the push-button skin when the style has none.
+  int CalculatorKeyFrame(int nState, int nCommand);
+  void OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOOL bHorz, CDovoSpinButtonCtrl* pSpinCtrl) override;
+  // A gradient from start at the bottom to finish at the top, inside a one-pixel frame unless border is -1.
+  static void FillFramedGradient(CDC* pDC, CRect rect, COLORREF start, COLORREF finish, COLORREF border);
+
   // Remakes a GDI object as a solid brush or 1-pixel pen of a colour.
   static void RemakeBrush(CBrush& brush, COLORREF colour);
   static void RemakePen(CPen& pen, COLORREF colour);

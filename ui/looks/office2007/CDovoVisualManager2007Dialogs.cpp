@@ -22,3 +22,20 @@ CBrush& CDovoVisualManager2007::GetPropertySheetListBrush(CDovoPropertySheet* pS
   return CanDrawImage() ? CDovoVisualManager::GetPropertySheetListBrush(pSheet, pclrLine)
                         : CDovoVisualManagerXP::GetPropertySheetListBrush(pSheet, pclrLine);
 }
+
+BOOL CDovoVisualManager2007::OnFillDialog(CDC* pDC, CWnd* pDlg, CRect rect) {
+  if (!CanDrawImage() || m_brDlgBackground.GetSafeHandle() == nullptr) {
+    return CDovoVisualManager2003::OnFillDialog(pDC, pDlg, rect);
+  }
+  pDC->FillRect(rect, &GetDlgBackBrush(pDlg));
+  return TRUE;
+}
+
+void CDovoVisualManager2007::OnDrawDialogSizeGrip(CDC* pDC, CWnd* pDlg, CRect rect) {
+  const auto* dialog = dynamic_cast<CDovoDialog*>(pDlg);
+  if (CanDrawImage() && dialog != nullptr && dialog->IsVisualManagerStyle()) {
+    OnDrawStatusBarSizeBox(pDC, nullptr, rect);
+  } else {
+    CDovoVisualManager2003::OnDrawStatusBarSizeBox(pDC, nullptr, rect);
+  }
+}

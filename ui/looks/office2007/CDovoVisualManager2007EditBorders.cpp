@@ -1,4 +1,3 @@
-#include "ui/foundation/CDovoDrawManager.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
 
 void CDovoVisualManager2007::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
@@ -41,9 +40,5 @@ void CDovoVisualManager2007::OnFillSpinButton(CDC* pDC, CDovoSpinButtonCtrl* pSp
   const COLORREF start = bDisabled ? m_clrComboBtnStartDisabled : m_clrComboBtnStart;
   const COLORREF finish = bDisabled ? m_clrComboBtnFinishDisabled : m_clrComboBtnFinish;
   const COLORREF border = bDisabled ? m_clrComboBtnBorderDisabled : m_clrComboBtnBorder;
-  if (border != static_cast<COLORREF>(-1)) {
-    DrawOnePixelFrame(pDC, rect, border);
-    rect.DeflateRect(1, 1);
-  }
-  CDovoDrawManager(*pDC).FillGradient(rect, start, finish, TRUE);
+  FillFramedGradient(pDC, rect, start, finish, border);
 }

@@ -40,7 +40,7 @@ TEST_F(SmallControlsTest, CalculatorButtonFillsOnlyWhenPressedOrHot) {
   };
   for (const Case& c : cases) {
     ClassicCanvas canvas;
-    EXPECT_TRUE(m_look->OnDrawCalculatorButton(canvas.DC(), CRect(2, 2, 20, 14), nullptr, c.state));
+    EXPECT_TRUE(m_look->OnDrawCalculatorButton(canvas.DC(), CRect(2, 2, 20, 14), nullptr, c.state, 0, nullptr));
     EXPECT_EQ(canvas.At(2, 2), c.topLeft) << "state " << c.state;
     EXPECT_EQ(canvas.At(19, 13), c.bottomRight) << "state " << c.state;
     EXPECT_EQ(canvas.At(10, 8), c.inside) << "state " << c.state;

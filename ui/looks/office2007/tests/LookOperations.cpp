@@ -2,6 +2,8 @@
 
 #include "ui/bars/CDovoCaptionBar.h"
 #include "ui/docking/CDovoCaptionButton.h"
+#include "ui/controls/CDovoDialog.h"
+#include "ui/controls/CDovoGroup.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/CDovoSlider.h"
@@ -56,6 +58,22 @@ RibbonElementState ElementState(const LookCall& c) {
 const COLORREF kGanttColours[12] = {RGB(250, 250, 250), RGB(200, 200, 200), RGB(230, 240, 250), RGB(120, 120, 120),
                                     RGB(0, 0, 0),       RGB(210, 220, 240), RGB(180, 190, 210), RGB(90, 90, 90),
                                     RGB(240, 244, 250), RGB(60, 90, 150),   RGB(255, 255, 255), RGB(30, 30, 30)};
+
+// A push button as the mouse and keyboard left it: hot, pushed and checked from the state.
+struct PushButtonInState : CDovoButton {
+  explicit PushButtonInState(const LookCall& c) {
+    m_bHighlighted = c.hot;
+    m_bPushed = c.pressed;
+    m_bChecked = c.checked;
+  }
+};
+
+struct DialogInStyle : CDovoDialog {
+  DialogInStyle() { m_bVisualManagerStyle = TRUE; }
+};
+
+// The first half pressed or hot; disabled disables both.
+int SpinState(const LookCall& c) { return (c.pressed ? 1 : 0) | (c.hot ? 4 : 0) | (c.disabled ? 16 : 0); }
 
 }  // namespace
 
@@ -245,24 +263,28 @@ const std::vector<LookOperation>& LookOperations() {
       {"DrawRadioButton", L::kOffice2007,
        [](LookCall& c) { c.look.DrawRadioButton(c.dc, c.rect, c.hot, c.checked, !c.disabled, c.pressed); }},
       // Classic borders, edits and small controls.
-      {"OnDrawControlBorder", L::kClassic,
+      {"OnDrawControlBorder", L::kBoth,
        [](LookCall& c) { c.look.OnDrawControlBorder(c.dc, c.rect, nullptr, c.checked); }},
       {"OnDrawControlBorderSysColors", L::kClassic,
        [](LookCall& c) { c.look.OnDrawControlBorderSysColors(c.dc, c.rect, nullptr, c.checked); }},
-      {"OnDrawCalculatorButton", L::kClassic,
+      {"OnDrawCalculatorButton", L::kBoth,
        [](LookCall& c) {
-         c.look.OnDrawCalculatorButton(c.dc, c.rect, nullptr, c.pressed ? 2 : c.hot ? 1 : 0);
+         c.look.OnDrawCalculatorButton(c.dc, c.rect, nullptr,
+                                       c.pressed ? 1
+                                       : c.hot   ? 2
+                                                 : 0,
+                                       c.checked ? 55 : 0, nullptr);
        }},
-      {"OnDrawCalculatorDisplay", L::kClassic,
-       [](LookCall& c) { c.look.OnDrawCalculatorDisplay(c.dc, c.rect, L"12", c.checked); }},
+      {"OnDrawCalculatorDisplay", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawCalculatorDisplay(c.dc, c.rect, L"12", c.checked, nullptr); }},
       {"OnFillListBox", L::kClassic, [](LookCall& c) { c.look.OnFillListBox(c.dc, nullptr, c.rect); }},
       {"OnFillListBoxItem", L::kClassic,
        [](LookCall& c) { c.look.OnFillListBoxItem(c.dc, nullptr, 0, c.rect, c.hot, c.checked); }},
       {"OnFillComboBoxItem", L::kClassic,
        [](LookCall& c) { c.look.OnFillComboBoxItem(c.dc, nullptr, 0, c.rect, c.hot, c.checked); }},
-      {"OnDrawSliderChannel", L::kClassic,
+      {"OnDrawSliderChannel", L::kBoth,
        [](LookCall& c) { c.look.OnDrawSliderChannel(c.dc, nullptr, FALSE, c.rect, c.checked); }},
-      {"OnDrawSliderThumb", L::kClassic,
+      {"OnDrawSliderThumb", L::kBoth,
        [](LookCall& c) {
          c.look.OnDrawSliderThumb(c.dc, nullptr, c.rect, c.hot, c.pressed, c.disabled, FALSE, TRUE, TRUE, FALSE);
        }},
@@ -270,7 +292,7 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) { c.look.OnDrawSliderTic(c.dc, nullptr, c.rect, FALSE, TRUE, c.checked); }},
       {"OnDrawSliderPointer", L::kClassic,
        [](LookCall& c) { c.look.OnDrawSliderPointer(c.dc, nullptr, c.rect, TRUE, FALSE, TRUE, c.checked); }},
-      {"OnDrawClearButton", L::kClassic, [](LookCall& c) { c.look.OnDrawClearButton(c.dc, &c.button, c.rect); }},
+      {"OnDrawClearButton", L::kBoth, [](LookCall& c) { c.look.OnDrawClearButton(c.dc, &c.button, c.rect); }},
       {"OnDrawAppBarBorder", L::kClassic,
        [](LookCall& c) { c.look.OnDrawAppBarBorder(c.dc, nullptr, c.rect, CRect(4, 4, 4, 4)); }},
       {"OnDrawOutlookBarSplitter", L::kBoth, [](LookCall& c) { c.look.OnDrawOutlookBarSplitter(c.dc, c.rect); }},
@@ -282,7 +304,7 @@ const std::vector<LookOperation>& LookOperations() {
       {"OnDrawOutlookBarFrame", L::kClassic, [](LookCall& c) { c.look.OnDrawOutlookBarFrame(c.dc, c.rect); }},
       {"OnFillAutoHideButtonBackground", L::kClassic,
        [](LookCall& c) { c.look.OnFillAutoHideButtonBackground(c.dc, c.rect, nullptr); }},
-      {"OnDrawBrowseButton", L::kClassic,
+      {"OnDrawBrowseButton", L::kBoth,
        [](LookCall& c) {
          COLORREF text = RGB(0, 0, 0);
          c.look.OnDrawBrowseButton(c.dc, c.rect, nullptr, c.pressed ? 1 : c.hot ? 2 : 0, text);
@@ -446,6 +468,31 @@ const std::vector<LookOperation>& LookOperations() {
          }
          c.look.OnDrawRibbonProgressBar(c.dc, &progress, c.rect, chunk, c.checked);
        }},
+      // Push buttons, group boxes, dialogs and small controls; the classic look leaves these to the controls.
+      {"OnDrawPushButton", L::kOffice2007,
+       [](LookCall& c) {
+         PushButtonInState button(c);
+         COLORREF text = RGB(0, 0, 0);
+         c.look.OnDrawPushButton(c.dc, c.rect, &button, text);
+       }},
+      {"OnDrawGroup", L::kOffice2007,
+       [](LookCall& c) {
+         // The group box draws its caption over its parent's background.
+         CDovoGroup group;
+         const int mode = c.dc->SetBkMode(TRANSPARENT);
+         c.look.OnDrawGroup(c.dc, &group, c.rect, c.checked ? L"" : L"Options");
+         c.dc->SetBkMode(mode);
+       }},
+      {"OnFillDialog", L::kOffice2007, [](LookCall& c) { c.look.OnFillDialog(c.dc, nullptr, c.rect); }},
+      {"OnDrawDialogSizeGrip", L::kOffice2007,
+       [](LookCall& c) {
+         DialogInStyle dialog;
+         c.look.OnDrawDialogSizeGrip(c.dc, &dialog, c.rect);
+       }},
+      {"OnDrawSpinButtons", L::kOffice2007,
+       [](LookCall& c) { c.look.OnDrawSpinButtons(c.dc, c.rect, SpinState(c), FALSE, nullptr); }},
+      {"OnDrawSpinButtons horizontal", L::kOffice2007,
+       [](LookCall& c) { c.look.OnDrawSpinButtons(c.dc, c.rect, SpinState(c), TRUE, nullptr); }},
   };
   return table;
 }
