@@ -14,7 +14,10 @@ class CDovoDockingControlBar;
 class CDovoMiniFrameWnd;
 struct CDovoStatusBarPaneInfo;
 class CDovoAutoHideButton;
+class CDovoCalendar;
+struct CDovoCalendarColors;
 class CDovoComboBox;
+class CDovoDateTimeCtrl;
 class CDovoEdit;
 class CDovoGanttHeaderCell;
 class CDovoListCtrl;
@@ -22,14 +25,18 @@ class CDovoPropertyList;
 class CDovoPropertySheet;
 class CDovoRibbonBar;
 class CDovoPopupMenu;
+class CDovoPopupWindow;
 class CDovoSliderCtrl;
 class CDovoGridCtrl;
 class CDovoHeaderCtrl;
 class CDovoRibbonStatusBar;
+class CDovoScrollBar;
 class CDovoTabWnd;
 class CDovoTasksPaneGroup;
 class CDovoTasksPaneTask;
+class CDovoToolTipStyle;
 class CDovoTreeCtrl;
+class CDovoStatic;
 class CDovoStatusBar;
 class CDovoToolBar;
 class CDovoToolbarButton;
@@ -467,6 +474,34 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
                                        COLORREF& clrText);
   // rectBtn ends as the button's face inside the border.
   virtual void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rectBtn, BOOL bIsHighlighted, BOOL bIsPressed);
+
+  // Scroll bars, popups, menus, tooltips and lists.
+  // The classic look leaves scroll bars to Windows.
+  virtual void OnScrollBarDrawButton(CDC* /*pDC*/, CDovoScrollBar* /*pScrollBar*/, CRect /*rect*/, BOOL /*bHorz*/,
+                                     BOOL /*bHighlighted*/, BOOL /*bPressed*/, BOOL /*bFirst*/, BOOL /*bDisabled*/) {}
+  virtual void OnScrollBarFillBackground(CDC* /*pDC*/, CDovoScrollBar* /*pScrollBar*/, CRect /*rect*/, BOOL /*bHorz*/,
+                                         BOOL /*bHighlighted*/, BOOL /*bPressed*/, BOOL /*bFirst*/,
+                                         BOOL /*bDisabled*/) {}
+  virtual void OnScrollBarDrawThumb(CDC* /*pDC*/, CDovoScrollBar* /*pScrollBar*/, CRect /*rect*/, BOOL /*bHorz*/,
+                                    BOOL /*bHighlighted*/, BOOL /*bPressed*/, BOOL /*bDisabled*/) {}
+  // TRUE when the look painted the MDI client area; the classic look leaves it to Windows.
+  virtual BOOL OnEraseMDIClientArea(CDC* /*pDC*/, CRect /*rectClient*/) { return FALSE; }
+  // Fills params with how the look wants a tooltip of kind nType drawn.
+  virtual BOOL GetToolTipStyle(CDovoToolTipStyle& params, UINT nType = static_cast<UINT>(-1));
+  virtual void OnErasePopupWindowBackground(CDC* pDC, CRect rect);
+  // Returns the caption's text colour.
+  virtual COLORREF OnFillPopupWindowCaption(CDC* pDC, CRect rect, CDovoPopupWindow* pPopup);
+  virtual COLORREF GetPopupWindowCaptionTextColor(CDovoPopupWindow* /*pPopup*/, BOOL /*bActive*/) {
+    return dovoGlobalData.m_colorCaptionText;
+  }
+  // The line of an etched static control; the classic look leaves it to Windows.
+  virtual void OnDrawEtchedSeparator(CDC* /*pDC*/, CDovoStatic* /*pStatic*/, CRect /*rect*/, BOOL /*bHorz*/) {}
+  virtual void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted,
+                                        CDovoDateTimeCtrl* pCtrl);
+  // pCalendar may be NULL.
+  virtual void GetCalendarColors(CDovoCalendar* pCalendar, CDovoCalendarColors& colors);
+  // The header band of a property sheet; bDrawLine is left TRUE for the sheet's lines under the band.
+  virtual void OnFillPropSheetHeaderArea(CDC* pDC, CDovoPropertySheet* pPropSheet, CRect rect, BOOL& bDrawLine);
 
  protected:
   // The trackbar theme is open and the screen can show it.

@@ -1,5 +1,6 @@
 #include "ui/controls/CDovoDialog.h"
 #include "ui/controls/CDovoPropertySheet.h"
+#include "ui/foundation/CDovoDrawManager.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
 
 CDovoDlgImpl* CDovoVisualManager2007::DialogImplOf(CWnd* pWnd) {
@@ -21,4 +22,19 @@ void CDovoVisualManager2007::DrawNcDialogStripFrame(CDC* pDC, const CRect& rect,
 CBrush& CDovoVisualManager2007::GetPropertySheetListBrush(CDovoPropertySheet* pSheet, COLORREF* pclrLine) {
   return CanDrawImage() ? CDovoVisualManager::GetPropertySheetListBrush(pSheet, pclrLine)
                         : CDovoVisualManagerXP::GetPropertySheetListBrush(pSheet, pclrLine);
+}
+
+void CDovoVisualManager2007::OnFillPropSheetHeaderArea(CDC* pDC, CDovoPropertySheet* pPropSheet, CRect rect,
+                                                       BOOL& bDrawLine) {
+  if (!CanDrawImage()) {
+    CDovoVisualManager2003::OnFillPropSheetHeaderArea(pDC, pPropSheet, rect, bDrawLine);
+    return;
+  }
+  // Only the blue style has caption colours that suit the band.
+  COLORREF outer = m_clrAppCaptionActiveStart, inner = m_clrAppCaptionActiveFinish;
+  if (m_nCurrentStyle != kBlue) {
+    outer = dovoGlobalData.m_colorBarHighlight;
+    inner = dovoGlobalData.m_colorBarLight;
+  }
+  CDovoDrawManager(*pDC).Fill4ColorsGradient(rect, outer, inner, inner, outer, TRUE, 50);
 }
