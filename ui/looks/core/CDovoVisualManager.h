@@ -502,6 +502,14 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual void GetCalendarColors(CDovoCalendar* pCalendar, CDovoCalendarColors& colors);
   // The header band of a property sheet; bDrawLine is left TRUE for the sheet's lines under the band.
   virtual void OnFillPropSheetHeaderArea(CDC* pDC, CDovoPropertySheet* pPropSheet, CRect rect, BOOL& bDrawLine);
+  // The classic menu label and caption-bar button are left to their controls: nothing drawn, -1 keeps their
+  // own text colour.
+  virtual COLORREF OnDrawMenuLabel(CDC* /*pDC*/, CRect /*rect*/) { return static_cast<COLORREF>(-1); }
+  virtual COLORREF OnFillCaptionBarButton(CDC* /*pDC*/, CDovoCaptionBar* /*pBar*/, CRect /*rect*/, BOOL /*bPressed*/,
+                                          BOOL /*bHighlighted*/, BOOL /*bDisabled*/, BOOL /*bHasDropDownArrow*/,
+                                          BOOL /*bIsSysButton*/) {
+    return static_cast<COLORREF>(-1);
+  }
 
  protected:
   // The trackbar theme is open and the screen can show it.

@@ -223,6 +223,9 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
                                 CDovoDateTimeCtrl* pCtrl) override;
   void GetCalendarColors(CDovoCalendar* pCalendar, CDovoCalendarColors& colors) override;
   void OnFillPropSheetHeaderArea(CDC* pDC, CDovoPropertySheet* pPropSheet, CRect rect, BOOL& bDrawLine) override;
+  COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect) override;
+  COLORREF OnFillCaptionBarButton(CDC* pDC, CDovoCaptionBar* pBar, CRect rect, BOOL bPressed, BOOL bHighlighted,
+                                  BOOL bDisabled, BOOL bHasDropDownArrow, BOOL bIsSysButton) override;
   COLORREF OnFillListBoxItem(CDC* pDC, CListBox* pListBox, int nItem, CRect rect, BOOL bFocused,
                              BOOL bSelected) override;
   COLORREF OnFillComboBoxItem(CDC* pDC, CComboBox* pComboBox, int nItem, CRect rect, BOOL bFocused,

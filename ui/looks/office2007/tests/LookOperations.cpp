@@ -369,6 +369,7 @@ const std::vector<LookOperation>& LookOperations() {
          BOOL drawLine = TRUE;
          c.look.OnFillPropSheetHeaderArea(c.dc, nullptr, c.rect, drawLine);
        }},
+      {"OnDrawMenuLabel", L::kOffice2007, [](LookCall& c) { c.look.OnDrawMenuLabel(c.dc, c.rect); }},
   };
   return table;
 }
