@@ -1,6 +1,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include "ui/looks/office2007/tests/GdiColour.h"
 #include "ui/looks/office2007/tests/RealStyleFixture.h"
 #include "ui/pickers/CDovoCalendar.h"
 #include "ui/pickers/CDovoCalendarColors.h"
@@ -41,8 +42,7 @@ TEST_F(CalendarColorsLookTest, StyleGivesCaptionAndSelectionAndGreysADisabledCal
   CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);
   ASSERT_NE(look, nullptr);
   const CDovoGlobalData& global = dovoGlobalData;
-  LOGBRUSH dialogBrush = {};
-  look->GetDlgBackBrush(nullptr).GetLogBrush(&dialogBrush);
+  const COLORREF dialogBack = BrushColour(look->GetDlgBackBrush(nullptr));
   const COLORREF orange = RGB(187, 85, 3);
   const COLORREF caption = look->m_clrCaptionBarGradientDark, captionText = look->m_clrCaptionBarText;
   const COLORREF selected = look->m_clrHighlightGradientDark, selectedText = look->m_clrOutlookPageTextHighlighted;
@@ -64,15 +64,15 @@ TEST_F(CalendarColorsLookTest, StyleGivesCaptionAndSelectionAndGreysADisabledCal
        true,
        TRUE,
        TRUE,
-       {caption, captionText, selected, selectedText, orange, dialogBrush.lbColor, kOwn,
-        look->m_clrToolBarBtnTextDisabled, look->m_clrToolBarBottomLine}},
+       {caption, captionText, selected, selectedText, orange, dialogBack, kOwn, look->m_clrToolBarBtnTextDisabled,
+        look->m_clrToolBarBottomLine}},
       {"disabled", true, FALSE, FALSE, {caption, grey, selected, grey, orange, kOwn, grey, kOwn, global.m_colorLight}},
       {"disabled, look's style",
        true,
        FALSE,
        TRUE,
-       {caption, grey, selected, grey, orange, dialogBrush.lbColor, global.m_colorBarShadow,
-        look->m_clrToolBarBtnTextDisabled, look->m_clrToolBarBottomLine}},
+       {caption, grey, selected, grey, orange, dialogBack, global.m_colorBarShadow, look->m_clrToolBarBtnTextDisabled,
+        look->m_clrToolBarBottomLine}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);

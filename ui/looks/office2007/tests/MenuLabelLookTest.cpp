@@ -3,6 +3,7 @@
 
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "ui/looks/office2007/tests/DcSnapshot.h"
+#include "ui/looks/office2007/tests/GdiColour.h"
 #include "ui/looks/office2007/tests/RealStyleFixture.h"
 #include "ui/looks/office2007/tests/SamePixels.h"
 
@@ -13,12 +14,6 @@ using MenuLabelLookTest = RealStyleFixture;
 constexpr SIZE kCanvas = {60, 30};
 const CRect kLabel(2, 2, 58, 20);
 constexpr COLORREF kOwn = static_cast<COLORREF>(-1);
-
-COLORREF BrushColour(CBrush& brush) {
-  LOGBRUSH logBrush = {};
-  brush.GetLogBrush(&logBrush);
-  return logBrush.lbColor;
-}
 
 TEST_F(MenuLabelLookTest, LabelIsTheGroupBackgroundOverAStandardSeparatorInItsBottomTwoRows) {
   CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);
