@@ -5,3 +5,8 @@ CBrush& CDovoVisualManager::GetPropertySheetListBrush(CDovoPropertySheet* /*pShe
   if (pclrLine != nullptr) *pclrLine = dovoGlobalData.m_colorBarDarkShadow;
   return m_brBarShadow;
 }
+
+void CDovoVisualManager::OnFillPropSheetHeaderArea(CDC* pDC, CDovoPropertySheet* /*pPropSheet*/, CRect rect,
+                                                   BOOL& /*bDrawLine*/) {
+  pDC->FillRect(rect, &dovoGlobalData.m_brushBarFace);
+}

@@ -20,7 +20,10 @@ class CDovoAutoHideButton;
 class CDovoCalculator;
 class CDovoGroup;
 class CDovoSpinButtonCtrl;
+class CDovoCalendar;
+struct CDovoCalendarColors;
 class CDovoComboBox;
+class CDovoDateTimeCtrl;
 class CDovoEdit;
 class CDovoGanttHeaderCell;
 class CDovoListCtrl;
@@ -28,6 +31,7 @@ class CDovoPropertyList;
 class CDovoPropertySheet;
 class CDovoRibbonBar;
 class CDovoPopupMenu;
+class CDovoPopupWindow;
 class CDovoSliderCtrl;
 class CDovoGridColors;
 class CDovoGridCtrl;
@@ -36,10 +40,13 @@ class CDovoRibbonProgressBar;
 class CDovoRibbonSlider;
 class CDovoRibbonStatusBar;
 class CDovoRibbonStatusBarPane;
+class CDovoScrollBar;
 class CDovoTabWnd;
 class CDovoTasksPaneGroup;
 class CDovoTasksPaneTask;
+class CDovoToolTipStyle;
 class CDovoTreeCtrl;
+class CDovoStatic;
 class CDovoStatusBar;
 class CDovoToolBar;
 class CDovoToolbarButton;
@@ -548,6 +555,36 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // nState: 1 and 2 press the first or second half, 4 and 8 make them hot, 16 disables both.
   virtual void OnDrawSpinButtons(CDC* /*pDC*/, CRect /*rect*/, int /*nState*/, BOOL /*bHorz*/,
                                  CDovoSpinButtonCtrl* /*pSpinCtrl*/) {}
+
+  // Scroll bars, popups, menus, tooltips and lists.
+  // The classic look leaves scroll bars to Windows.
+  virtual void OnScrollBarDrawButton(CDC* /*pDC*/, CDovoScrollBar* /*pScrollBar*/, CRect /*rect*/, BOOL /*bHorz*/,
+                                     BOOL /*bHighlighted*/, BOOL /*bPressed*/, BOOL /*bFirst*/, BOOL /*bDisabled*/) {}
+  virtual void OnScrollBarFillBackground(CDC* /*pDC*/, CDovoScrollBar* /*pScrollBar*/, CRect /*rect*/, BOOL /*bHorz*/,
+                                         BOOL /*bHighlighted*/, BOOL /*bPressed*/, BOOL /*bFirst*/,
+                                         BOOL /*bDisabled*/) {}
+  virtual void OnScrollBarDrawThumb(CDC* /*pDC*/, CDovoScrollBar* /*pScrollBar*/, CRect /*rect*/, BOOL /*bHorz*/,
+                                    BOOL /*bHighlighted*/, BOOL /*bPressed*/, BOOL /*bDisabled*/) {}
+  // TRUE when the look painted the MDI client area; the classic look leaves it to Windows.
+  virtual BOOL OnEraseMDIClientArea(CDC* /*pDC*/, CRect /*rectClient*/) { return FALSE; }
+  // Fills params with how the look wants a tooltip of kind nType drawn.
+  virtual BOOL GetToolTipStyle(CDovoToolTipStyle& params, UINT nType = static_cast<UINT>(-1));
+  virtual void OnErasePopupWindowBackground(CDC* pDC, CRect rect);
+  // Returns the caption's text colour.
+  virtual COLORREF OnFillPopupWindowCaption(CDC* pDC, CRect rect, CDovoPopupWindow* pPopup);
+  virtual COLORREF GetPopupWindowCaptionTextColor(CDovoPopupWindow* /*pPopup*/, BOOL /*bActive*/) {
+    return dovoGlobalData.m_colorCaptionText;
+  }
+  // The line of an etched static control; the classic look leaves it to Windows.
+  virtual void OnDrawEtchedSeparator(CDC* /*pDC*/, CDovoStatic* /*pStatic*/, CRect /*rect*/, BOOL /*bHorz*/) {}
+  virtual void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted,
+                                        CDovoDateTimeCtrl* pCtrl);
+  // pCalendar may be NULL.
+  virtual void GetCalendarColors(CDovoCalendar* pCalendar, CDovoCalendarColors& colors);
+  // The header band of a property sheet; bDrawLine is left TRUE for the sheet's lines under the band.
+  virtual void OnFillPropSheetHeaderArea(CDC* pDC, CDovoPropertySheet* pPropSheet, CRect rect, BOOL& bDrawLine);
+  // The classic menu label is left to its control: nothing drawn, -1 keeps its own text colour.
+  virtual COLORREF OnDrawMenuLabel(CDC* /*pDC*/, CRect /*rect*/) { return static_cast<COLORREF>(-1); }
 
  protected:
   // The trackbar theme is open and the screen can show it.

@@ -262,6 +262,35 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   // A gradient from start at the bottom to finish at the top, inside a one-pixel frame unless border is -1.
   static void FillFramedGradient(CDC* pDC, CRect rect, COLORREF start, COLORREF finish, COLORREF border);
 
+  // Scroll bars, popups, menus, tooltips and lists.
+  void OnScrollBarDrawButton(CDC* pDC, CDovoScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted,
+                             BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
+  void OnScrollBarFillBackground(CDC* pDC, CDovoScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted,
+                                 BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
+  void OnScrollBarDrawThumb(CDC* pDC, CDovoScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted,
+                            BOOL bPressed, BOOL bDisabled) override;
+  BOOL OnEraseMDIClientArea(CDC* pDC, CRect rectClient) override;
+  BOOL GetToolTipStyle(CDovoToolTipStyle& params, UINT nType = static_cast<UINT>(-1)) override;
+  void OnErasePopupWindowBackground(CDC* pDC, CRect rect) override;
+  COLORREF OnFillPopupWindowCaption(CDC* pDC, CRect rect, CDovoPopupWindow* pPopup) override;
+  COLORREF GetPopupWindowCaptionTextColor(CDovoPopupWindow* pPopup, BOOL bActive) override;
+  void OnDrawEtchedSeparator(CDC* pDC, CDovoStatic* pStatic, CRect rect, BOOL bHorz) override;
+  void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted,
+                                CDovoDateTimeCtrl* pCtrl) override;
+  void GetCalendarColors(CDovoCalendar* pCalendar, CDovoCalendarColors& colors) override;
+  void OnFillPropSheetHeaderArea(CDC* pDC, CDovoPropertySheet* pPropSheet, CRect rect, BOOL& bDrawLine) override;
+  COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect) override;
+  COLORREF OnFillCaptionBarButton(CDC* pDC, CDovoCaptionBar* pBar, CRect rect, BOOL bPressed, BOOL bHighlighted,
+                                  BOOL bDisabled, BOOL bHasDropDownArrow, BOOL bIsSysButton) override;
+  COLORREF OnFillListBoxItem(CDC* pDC, CListBox* pListBox, int nItem, CRect rect, BOOL bFocused,
+                             BOOL bSelected) override;
+  COLORREF OnFillComboBoxItem(CDC* pDC, CComboBox* pComboBox, int nItem, CRect rect, BOOL bFocused,
+                              BOOL bSelected) override;
+  HBRUSH GetListControlFillBrush(CDovoListCtrl* pListCtrl) override;
+  COLORREF GetListControlTextColor(CDovoListCtrl* pListCtrl) override;
+  COLORREF GetTreeControlFillColor(CDovoTreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
+  COLORREF GetTreeControlTextColor(CDovoTreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
+
   // Remakes a GDI object as a solid brush or 1-pixel pen of a colour.
   static void RemakeBrush(CBrush& brush, COLORREF colour);
   static void RemakePen(CPen& pen, COLORREF colour);
@@ -698,4 +727,7 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   // Draws the buttons and answers where the text must end.
   int DrawNcCaptionButtons(CDC* pDC, const CObList& lstSysButtons, DWORD dwStyle, CSize border, int textRight,
                            BOOL bActive);
+  // A selected or focused list item: the ribbon button skin when the item is at least minHeight high after
+  // losing a pixel above and below, else a framed fill.
+  COLORREF FillListItem(CDC* pDC, CRect rect, BOOL bFocused, BOOL bSelected, int minHeight);
 };

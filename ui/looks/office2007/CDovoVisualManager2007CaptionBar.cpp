@@ -21,3 +21,12 @@ void CDovoVisualManager2007::OnDrawCaptionBarInfoArea(CDC* pDC, CDovoCaptionBar*
   CDovoDrawManager(*pDC).FillGradient(rect, base, light, TRUE);
   DrawOnePixelFrame(pDC, rect, frame);
 }
+
+COLORREF CDovoVisualManager2007::OnFillCaptionBarButton(CDC* pDC, CDovoCaptionBar* pBar, CRect rect, BOOL bPressed,
+                                                        BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow,
+                                                        BOOL bIsSysButton) {
+  const COLORREF clrText = CDovoVisualManagerXP::OnFillCaptionBarButton(pDC, pBar, rect, bPressed, bHighlighted,
+                                                                        bDisabled, bHasDropDownArrow, bIsSysButton);
+  if (!CanDrawImage() || pBar == nullptr || !pBar->IsMessageBarMode() || bHighlighted) return clrText;
+  return bIsSysButton ? m_clrMenuBarBtnText : m_clrMenuText;
+}

@@ -112,3 +112,19 @@ void CDovoVisualManager2007::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bD
   CDovoGlyphImages::DrawCentered(pDC, kGlyphArrowDown, rect,
                                  bDisabled ? CDovoGlyphImages::kGray : CDovoGlyphImages::kBase);
 }
+
+void CDovoVisualManager2007::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
+                                                      BOOL bHighlighted, CDovoDateTimeCtrl* pCtrl) {
+  if (!CanDrawImage()) {
+    CDovoVisualManager2003::OnDrawDateTimeDropButton(pDC, rect, bDisabled, bPressed, bHighlighted, pCtrl);
+    return;
+  }
+  const DropButtonColours colours = DropButtonColoursFor(*this, FALSE, bDisabled, bPressed, bHighlighted);
+  if (colours.border != kNoColor) {
+    DrawOnePixelFrame(pDC, rect, colours.border);
+    rect.DeflateRect(1, 1);
+  }
+  CDovoDrawManager(*pDC).FillGradient(rect, colours.start, colours.finish, TRUE);
+  CDovoGlyphImages::DrawCentered(pDC, kGlyphArrowDown, rect,
+                                 bDisabled ? CDovoGlyphImages::kGray : CDovoGlyphImages::kBase);
+}

@@ -1,5 +1,6 @@
 #include "ui/controls/CDovoDialog.h"
 #include "ui/controls/CDovoPropertySheet.h"
+#include "ui/foundation/CDovoDrawManager.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
 
 CDovoDlgImpl* CDovoVisualManager2007::DialogImplOf(CWnd* pWnd) {
@@ -38,4 +39,19 @@ void CDovoVisualManager2007::OnDrawDialogSizeGrip(CDC* pDC, CWnd* pDlg, CRect re
   } else {
     CDovoVisualManager2003::OnDrawStatusBarSizeBox(pDC, nullptr, rect);
   }
+}
+
+void CDovoVisualManager2007::OnFillPropSheetHeaderArea(CDC* pDC, CDovoPropertySheet* pPropSheet, CRect rect,
+                                                       BOOL& bDrawLine) {
+  if (!CanDrawImage()) {
+    CDovoVisualManager2003::OnFillPropSheetHeaderArea(pDC, pPropSheet, rect, bDrawLine);
+    return;
+  }
+  // Only the blue style has caption colours that suit the band.
+  COLORREF outer = m_clrAppCaptionActiveStart, inner = m_clrAppCaptionActiveFinish;
+  if (m_nCurrentStyle != kBlue) {
+    outer = dovoGlobalData.m_colorBarHighlight;
+    inner = dovoGlobalData.m_colorBarLight;
+  }
+  CDovoDrawManager(*pDC).Fill4ColorsGradient(rect, outer, inner, inner, outer, TRUE, 50);
 }

@@ -44,3 +44,13 @@ void CDovoVisualManager2007::DrawSeparator(CDC* pDC, const CRect& rect, CPen& pe
 void CDovoVisualManager2007::DrawStandardSeparator(CDC* pDC, const CRect& rect, BOOL bHorz) {
   DrawSeparator(pDC, rect, m_penSeparator, m_penSeparator2, bHorz);
 }
+
+void CDovoVisualManager2007::OnDrawEtchedSeparator(CDC* pDC, CDovoStatic* pStatic, CRect rect, BOOL bHorz) {
+  if (!CanDrawImage()) {
+    CDovoVisualManager2003::OnDrawEtchedSeparator(pDC, pStatic, rect, bHorz);
+    return;
+  }
+  CPen shadow(PS_SOLID, 0, dovoGlobalData.m_colorBarShadow);
+  CPen light(PS_SOLID, 0, dovoGlobalData.m_colorBarLight);
+  DrawSeparator(pDC, rect, shadow, light, bHorz);
+}

@@ -14,6 +14,7 @@
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/looks/office2007/tests/BarWindows.h"
 #include "ui/looks/office2007/tests/DcStateCheck.h"
+#include "ui/looks/office2007/tests/GdiColour.h"
 #include "ui/looks/office2007/tests/RealStyleFixture.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
@@ -56,18 +57,6 @@ class StyledBar : public Bar {
  public:
   StyledBar() { this->m_visualManagerStyle = TRUE; }
 };
-
-COLORREF BrushColour(CBrush& brush) {
-  LOGBRUSH logBrush = {};
-  brush.GetLogBrush(&logBrush);
-  return logBrush.lbColor;
-}
-
-COLORREF PenColour(CPen& pen) {
-  LOGPEN logPen = {};
-  pen.GetLogPen(&logPen);
-  return logPen.lopnColor;
-}
 
 TEST_F(BarBackgroundTest, BarOnGlassIsBlackWhateverTheStyle) {
   CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);

@@ -7,10 +7,11 @@
 
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/PixelAssertion.h"
+#include "ui/bars/CDovoToolBox.h"
 #include "ui/looks/office2007/tests/BarWindows.h"
 #include "ui/looks/office2007/tests/DcStateCheck.h"
+#include "ui/looks/office2007/tests/GdiColour.h"
 #include "ui/looks/office2007/tests/RealStyleFixture.h"
-#include "ui/bars/CDovoToolBox.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/pickers/CDovoColorBar.h"
@@ -25,12 +26,6 @@ constexpr SIZE kCanvas = {200, 60};
 constexpr COLORREF kBlank = RGB(1, 2, 3);
 
 std::vector<std::uint32_t> Draw(const std::function<void(CDC&)>& draw) { return DrawnPixels(kCanvas, kBlank, draw); }
-
-COLORREF PenColour(CPen& pen) {
-  LOGPEN logPen = {};
-  pen.GetLogPen(&logPen);
-  return logPen.lopnColor;
-}
 
 // Draws into a canvas kept for probing, checking that the DC is handed back as found.
 class Probe {

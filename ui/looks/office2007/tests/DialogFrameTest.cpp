@@ -7,6 +7,7 @@
 #include "ui/controls/CDovoPropertySheet.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/looks/office2007/tests/DcSnapshot.h"
+#include "ui/looks/office2007/tests/GdiColour.h"
 #include "ui/looks/office2007/tests/LookFramedWindow.h"
 #include "ui/looks/office2007/tests/RealStyleFixture.h"
 #include "ui/looks/office2007/tests/StackedSkin.h"
@@ -21,12 +22,6 @@ constexpr COLORREF kMDIChild[] = {RGB(0, 200, 0), RGB(0, 100, 0)};
 constexpr COLORREF kDialog[] = {RGB(0, 0, 200), RGB(0, 0, 100)};
 constexpr COLORREF kAppCaption[] = {RGB(10, 10, 10),  RGB(20, 20, 20),  RGB(200, 200, 0),
                                     RGB(100, 100, 0), RGB(200, 0, 200), RGB(100, 0, 100)};
-
-COLORREF BrushColour(CBrush& brush) {
-  LOGBRUSH info = {};
-  brush.GetLogBrush(&info);
-  return info.lbColor;
-}
 
 // What a shown window's frame holds at two probes, active then inactive.
 struct Probes {

@@ -17,6 +17,7 @@ LookCall::LookCall(CDovoVisualManager& look, CDC& dc, const CRect& rect, const P
       pen2(PS_SOLID, 1, RGB(230, 230, 250)) {
   toolbarButton.m_nStyle = menuItem.m_nStyle = buttonStyle();
   menuItem.m_pWndParent = &m_menu;
+  scrollBar.m_bHot = hot;
 }
 
 CDovoVisualManager::CDovoButtonState LookCall::buttonState() const {

@@ -5,6 +5,7 @@
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/controls/CDovoButton.h"
 #include "ui/controls/CDovoHeaderCtrl.h"
+#include "ui/controls/CDovoScrollBar.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
 
@@ -62,6 +63,7 @@ class LookCall {
   CDovoToolbarMenuButton menuItem;
   StateButton button;
   LookHeader header;
+  CDovoScrollBar scrollBar;
   CPen pen1, pen2;
 
  private:

@@ -17,6 +17,7 @@
 #include "ui/ribbon/CDovoRibbonProgressBar.h"
 #include "ui/ribbon/CDovoRibbonSlider.h"
 #include "ui/looks/office2007/tests/RibbonStateElement.h"
+#include "ui/pickers/CDovoPopupWindow.h"
 
 namespace {
 
@@ -278,9 +279,9 @@ const std::vector<LookOperation>& LookOperations() {
       {"OnDrawCalculatorDisplay", L::kBoth,
        [](LookCall& c) { c.look.OnDrawCalculatorDisplay(c.dc, c.rect, L"12", c.checked, nullptr); }},
       {"OnFillListBox", L::kClassic, [](LookCall& c) { c.look.OnFillListBox(c.dc, nullptr, c.rect); }},
-      {"OnFillListBoxItem", L::kClassic,
+      {"OnFillListBoxItem", L::kBoth,
        [](LookCall& c) { c.look.OnFillListBoxItem(c.dc, nullptr, 0, c.rect, c.hot, c.checked); }},
-      {"OnFillComboBoxItem", L::kClassic,
+      {"OnFillComboBoxItem", L::kBoth,
        [](LookCall& c) { c.look.OnFillComboBoxItem(c.dc, nullptr, 0, c.rect, c.hot, c.checked); }},
       {"OnDrawSliderChannel", L::kBoth,
        [](LookCall& c) { c.look.OnDrawSliderChannel(c.dc, nullptr, FALSE, c.rect, c.checked); }},
@@ -493,6 +494,41 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) { c.look.OnDrawSpinButtons(c.dc, c.rect, SpinState(c), FALSE, nullptr); }},
       {"OnDrawSpinButtons horizontal", L::kOffice2007,
        [](LookCall& c) { c.look.OnDrawSpinButtons(c.dc, c.rect, SpinState(c), TRUE, nullptr); }},
+      // Scroll bars, popups, menus, tooltips and lists.
+      {"OnScrollBarFillBackground", L::kOffice2007,
+       [](LookCall& c) {
+         c.look.OnScrollBarFillBackground(c.dc, &c.scrollBar, c.rect, !c.checked, c.hot, c.pressed, TRUE, c.disabled);
+       }},
+      {"OnScrollBarDrawButton", L::kOffice2007,
+       [](LookCall& c) {
+         c.look.OnScrollBarDrawButton(c.dc, &c.scrollBar, c.rect, !c.checked, c.hot, c.pressed, TRUE, c.disabled);
+       }},
+      {"OnScrollBarDrawThumb", L::kOffice2007,
+       [](LookCall& c) {
+         c.look.OnScrollBarDrawThumb(c.dc, &c.scrollBar, c.rect, !c.checked, c.hot, c.pressed, c.disabled);
+       }},
+      {"OnEraseMDIClientArea", L::kOffice2007, [](LookCall& c) { c.look.OnEraseMDIClientArea(c.dc, c.rect); }},
+      {"OnErasePopupWindowBackground", L::kBoth,
+       [](LookCall& c) { c.look.OnErasePopupWindowBackground(c.dc, c.rect); }},
+      {"OnFillPopupWindowCaption", L::kBoth,
+       [](LookCall& c) {
+         CDovoPopupWindow popup;
+         popup.m_bLargeCaption = c.checked;
+         c.look.OnFillPopupWindowCaption(c.dc, c.rect, &popup);
+       }},
+      {"OnDrawEtchedSeparator", L::kOffice2007,
+       [](LookCall& c) { c.look.OnDrawEtchedSeparator(c.dc, nullptr, c.rect, !c.checked); }},
+      {"OnDrawDateTimeDropButton", L::kBoth,
+       [](LookCall& c) {
+         const BOOL hot = c.hot && !c.disabled;
+         c.look.OnDrawDateTimeDropButton(c.dc, c.rect, c.disabled, c.pressed, hot, nullptr);
+       }},
+      {"OnFillPropSheetHeaderArea", L::kBoth,
+       [](LookCall& c) {
+         BOOL drawLine = TRUE;
+         c.look.OnFillPropSheetHeaderArea(c.dc, nullptr, c.rect, drawLine);
+       }},
+      {"OnDrawMenuLabel", L::kOffice2007, [](LookCall& c) { c.look.OnDrawMenuLabel(c.dc, c.rect); }},
   };
   return table;
 }
