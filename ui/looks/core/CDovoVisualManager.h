@@ -260,9 +260,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
 
   // Bars, status bar, caption bar, Outlook bar, toolbar buttons and menus.
   enum CDovoButtonState { ButtonsIsRegular, ButtonsIsPressed, ButtonsIsHighlighted };
-  // The classic fill needs button kinds not built yet: nothing is filled.
-  virtual void OnFillButtonInterior(CDC* /*pDC*/, CDovoToolbarButton* /*pButton*/, CRect /*rect*/,
-                                    CDovoButtonState /*state*/) {}
+  // Shades checked buttons; the Show-All item lightens while hot.
+  virtual void OnFillButtonInterior(CDC* pDC, CDovoToolbarButton* pButton, CRect rect, CDovoButtonState state);
   virtual void OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle, BOOL bHighlight);
   virtual COLORREF GetMenuItemTextColor(CDovoToolbarMenuButton* pButton, BOOL bHighlighted, BOOL bDisabled);
   virtual COLORREF GetHighlightedMenuItemTextColor(CDovoToolbarMenuButton* pButton);
@@ -445,11 +444,13 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual COLORREF GetPropertyGroupTextColor(CDovoPropertyList* pControl);
 
   // Bars, separators, status bar, caption bar and Outlook bar.
-  // The classic bar background, gripper and separator are left to the bars for now.
-  virtual void OnFillBarBackground(CDC* /*pDC*/, CDovoBaseControlBar* /*pBar*/, CRect /*rectClient*/,
-                                   CRect /*rectClip*/, BOOL /*bNCArea*/ = FALSE) {}
-  virtual void OnDrawBarGripper(CDC* /*pDC*/, CRect /*rectGripper*/, BOOL /*bHorz*/, CDovoBaseControlBar* /*pBar*/) {}
-  virtual void OnDrawSeparator(CDC* /*pDC*/, CDovoBaseControlBar* /*pBar*/, CRect /*rect*/, BOOL /*bIsHoriz*/) {}
+  // An empty clip rectangle fills the whole client rectangle.
+  virtual void OnFillBarBackground(CDC* pDC, CDovoBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                                   BOOL bNCArea = FALSE);
+  // pBar may be NULL.
+  virtual void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorz, CDovoBaseControlBar* pBar);
+  // pBar is never NULL.
+  virtual void OnDrawSeparator(CDC* pDC, CDovoBaseControlBar* pBar, CRect rect, BOOL bIsHoriz);
   // Returns the caption's text colour.
   virtual COLORREF OnDrawControlBarCaption(CDC* pDC, CDovoDockingControlBar* pBar, BOOL bActive, CRect rectCaption,
                                            CRect rectButtons);
@@ -467,6 +468,10 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
                                        COLORREF& clrText);
   // rectBtn ends as the button's face inside the border.
   virtual void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rectBtn, BOOL bIsHighlighted, BOOL bIsPressed);
+
+  // Classic bars and buttons.
+  // For controls that draw a separator line of their own.
+  virtual COLORREF GetSeparatorColor() { return dovoGlobalData.m_colorBarShadow; }
 
  protected:
   // The trackbar theme is open and the screen can show it.

@@ -1,6 +1,8 @@
 #include "ui/looks/office2007/tests/LookOperations.h"
 
 #include "ui/bars/CDovoCaptionBar.h"
+#include "ui/bars/CDovoOutlookBarPane.h"
+#include "ui/bars/CDovoShowAllButton.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/CDovoTasksPaneGroup.h"
@@ -63,18 +65,17 @@ const std::vector<LookOperation>& LookOperations() {
          c.office2007().DrawNcText(c.dc, c.rect, L"Inbox", L"Mail", FALSE, !c.disabled, FALSE, FALSE);
        }},
       // Bars, toolbar buttons and menus.
-      // The classic bar background, gripper and bar separator come with the classic bars.
-      {"OnFillBarBackground menu bar", L::kOffice2007,
+      {"OnFillBarBackground menu bar", L::kBoth,
        [](LookCall& c) {
          CDovoMenuBar bar;
          c.look.OnFillBarBackground(c.dc, &bar, c.rect, c.rect);
        }},
-      {"OnDrawBarGripper", L::kOffice2007,
+      {"OnDrawBarGripper", L::kBoth,
        [](LookCall& c) {
          CDovoToolBar bar;
          c.look.OnDrawBarGripper(c.dc, c.rect, !c.checked, &bar);
        }},
-      {"OnDrawSeparator", L::kOffice2007,
+      {"OnDrawSeparator", L::kBoth,
        [](LookCall& c) {
          CDovoToolBar bar;
          c.look.OnDrawSeparator(c.dc, &bar, c.rect, !c.checked);
@@ -120,7 +121,7 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) { c.office2007().DrawSeparator(c.dc, c.rect, c.pen1, c.pen2, !c.checked); }},
       {"DrawStandardSeparator", L::kOffice2007,
        [](LookCall& c) { c.office2007().DrawStandardSeparator(c.dc, c.rect, !c.checked); }},
-      {"OnFillButtonInterior", L::kOffice2007,
+      {"OnFillButtonInterior", L::kBoth,
        [](LookCall& c) { c.look.OnFillButtonInterior(c.dc, &c.toolbarButton, c.rect, c.buttonState()); }},
       {"OnDrawMenuSystemButton", L::kBoth,
        [](LookCall& c) { c.look.OnDrawMenuSystemButton(c.dc, c.rect, SC_CLOSE, c.buttonStyle(), c.hot); }},
@@ -334,6 +335,23 @@ const std::vector<LookOperation>& LookOperations() {
        }},
       {"OnFillGanttItem", L::kClassic,
        [](LookCall& c) { c.look.OnFillGanttItem(nullptr, c.dc, c.rect, RGB(0, 90, 90)); }},
+      // Classic bars and buttons.
+      {"OnFillBarBackground caption bar", L::kBoth,
+       [](LookCall& c) {
+         CDovoCaptionBar bar;
+         bar.m_bIsMessageBarMode = c.checked;
+         c.look.OnFillBarBackground(c.dc, &bar, c.rect, c.rect);
+       }},
+      {"OnFillBarBackground Outlook pane", L::kBoth,
+       [](LookCall& c) {
+         CDovoOutlookBarPane pane;
+         c.look.OnFillBarBackground(c.dc, &pane, c.rect, CRect());
+       }},
+      {"OnFillButtonInterior Show-All item", L::kBoth,
+       [](LookCall& c) {
+         CDovoShowAllButton button;
+         c.look.OnFillButtonInterior(c.dc, &button, c.rect, c.buttonState());
+       }},
   };
   return table;
 }
