@@ -21,6 +21,7 @@ class CDovoListCtrl;
 class CDovoPropertyList;
 class CDovoPropertySheet;
 class CDovoRibbonBar;
+class CDovoRibbonPanelMenu;
 class CDovoPopupMenu;
 class CDovoSliderCtrl;
 class CDovoGridCtrl;
@@ -472,6 +473,46 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // Classic bars and buttons.
   // For controls that draw a separator line of their own.
   virtual COLORREF GetSeparatorColor() { return dovoGlobalData.m_colorBarShadow; }
+  // rectExclude is for looks whose shadow leaves the parent item clear.
+  virtual void OnDrawMenuShadow(CDC* pDC, const CRect& rectClient, const CRect& rectExclude, int nDepth,
+                                int iMinBrightness, int iMaxBrightness, CBitmap* pBmpSaveBottom, CBitmap* pBmpSaveRight,
+                                BOOL bRTL);
+  virtual void OnFillMenuImageRect(CDC* pDC, CDovoToolbarButton* pButton, CRect rect, CDovoButtonState state) {
+    OnFillButtonInterior(pDC, pButton, rect, state);
+  }
+  virtual void OnDrawMenuImageRectBorder(CDC* pDC, CDovoToolbarButton* pButton, CRect rect, CDovoButtonState state) {
+    OnDrawButtonBorder(pDC, pButton, rect, state);
+  }
+  // Returns the label's text colour.
+  virtual COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect);
+  // A line of the Customize dialog's command lists; returns its text colour.
+  virtual COLORREF OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bIsSelected = FALSE);
+  virtual void OnDrawMenuArrowOnCustomizeList(CDC* pDC, CRect rectCommand, BOOL bSelected);
+  virtual void OnFillComboEditArea(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                   CDovoToolbarComboBoxButton* pButton);
+  virtual COLORREF GetComboboxTextColor(CDovoToolbarComboBoxButton* /*pButton*/, BOOL bDisabled, BOOL /*bIsDropped*/,
+                                        BOOL /*bIsHighlighted*/) {
+    return bDisabled ? dovoGlobalData.m_colorGrayText : dovoGlobalData.m_colorWindowText;
+  }
+  // Returns the background brush; the global data owns it.
+  virtual HBRUSH GetToolbarEditColors(CDovoToolbarButton* /*pButton*/, COLORREF& clrText, COLORREF& clrBk) {
+    clrText = dovoGlobalData.m_colorWindowText;
+    clrBk = dovoGlobalData.m_colorWindow;
+    return static_cast<HBRUSH>(dovoGlobalData.m_brushWindow.GetSafeHandle());
+  }
+  virtual COLORREF GetEditDisabledTextColor() { return dovoGlobalData.m_colorLightText; }
+  // A checked button's face stays light on glass, so its text stays dark.
+  virtual BOOL IsWhiteTextOnGlass(CDovoToolbarButton* pButton, BOOL bHighlighted);
+  virtual BOOL IsLightImages() const { return FALSE; }
+  virtual COLORREF GetImageShadowBaseColor() const { return dovoGlobalData.m_colorBarFace; }
+  virtual BOOL IsToolbarControlsColored() const { return FALSE; }
+  virtual BOOL IsTopLevelMenuItemUpperCase() const { return FALSE; }
+  // The space around a popup menu item's image, as left, top, right and bottom.
+  virtual void GetMenuImageMargins(CRect& rectMargins) const { rectMargins.SetRect(2, 1, 0, 2); }
+  virtual int GetRibbonPanelMenuImageMargin(CDovoRibbonPanelMenu* /*pMenu*/) const { return m_nMenuImageMargin; }
+  // -1: the shadow is computed from what lies under it.
+  virtual COLORREF GetPopupShadowColor() const { return m_clrPopupShadow; }
+  virtual COLORREF GetShadowColor(BOOL bActive) const { return bActive ? m_clrShadowActive : m_clrShadowInactive; }
 
  protected:
   // The trackbar theme is open and the screen can show it.

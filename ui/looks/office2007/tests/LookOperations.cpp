@@ -352,6 +352,23 @@ const std::vector<LookOperation>& LookOperations() {
          CDovoShowAllButton button;
          c.look.OnFillButtonInterior(c.dc, &button, c.rect, c.buttonState());
        }},
+      {"OnFillMenuImageRect", L::kBoth,
+       [](LookCall& c) { c.look.OnFillMenuImageRect(c.dc, &c.menuItem, c.rect, c.buttonState()); }},
+      {"OnDrawMenuImageRectBorder", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawMenuImageRectBorder(c.dc, &c.menuItem, c.rect, c.buttonState()); }},
+      {"OnDrawMenuLabel", L::kBoth, [](LookCall& c) { c.look.OnDrawMenuLabel(c.dc, c.rect); }},
+      {"OnFillCommandsListBackground", L::kBoth,
+       [](LookCall& c) { c.look.OnFillCommandsListBackground(c.dc, c.rect, c.checked); }},
+      {"OnDrawMenuArrowOnCustomizeList", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawMenuArrowOnCustomizeList(c.dc, c.rect, c.checked); }},
+      {"OnFillComboEditArea", L::kBoth,
+       [](LookCall& c) { c.look.OnFillComboEditArea(c.dc, c.rect, c.disabled, c.pressed, c.hot, nullptr); }},
+      {"OnDrawMenuShadow", L::kBoth,
+       [](LookCall& c) {
+         CRect menu = c.rect;
+         menu.DeflateRect(0, 0, 4, 4);
+         c.look.OnDrawMenuShadow(c.dc, menu, CRect(), 4, 100, 65, nullptr, nullptr, c.checked);
+       }},
   };
   return table;
 }
