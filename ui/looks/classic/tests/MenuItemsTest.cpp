@@ -110,6 +110,40 @@ TEST_F(MenuItemsTest, ToolbarEditsAndCombosTakeTheWindowColours) {
   EXPECT_EQ(m_look->GetComboboxTextColor(nullptr, TRUE, FALSE, TRUE), kGrayText);
 }
 
+// The system's caption glyph for the command, or nothing for a command without one.
+TEST_F(MenuItemsTest, SystemButtonsDrawTheirCaptionFrameControl) {
+  const struct {
+    UINT command;
+    UINT style;
+    BOOL drawn;
+    UINT expected;
+  } cases[] = {
+      {SC_CLOSE, 0, TRUE, DFCS_CAPTIONCLOSE},
+      {SC_MINIMIZE, TBBS_DISABLED, TRUE, DFCS_CAPTIONMIN | DFCS_INACTIVE},
+      {SC_RESTORE, TBBS_PRESSED, TRUE, DFCS_CAPTIONRESTORE | DFCS_PUSHED},
+      {SC_CLOSE, TBBS_CHECKED, TRUE, DFCS_CAPTIONCLOSE},
+      {SC_MAXIMIZE, 0, FALSE, 0},
+      {SC_MAXIMIZE, TBBS_PRESSED, FALSE, 0},
+      {SC_MOVE, 0, FALSE, 0},
+  };
+  const CRect rect(2, 2, 20, 18);
+  for (const auto& test : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << test.command << " style " << test.style);
+    ClassicCanvas drawn;
+    m_look->OnDrawMenuSystemButton(drawn.DC(), rect, test.command, test.style, TRUE);
+    if (!test.drawn) {
+      EXPECT_TRUE(drawn.IsBlank());
+      continue;
+    }
+    ClassicCanvas expected;
+    expected.DC()->DrawFrameControl(CRect(rect), DFC_CAPTION, test.expected);
+    EXPECT_FALSE(expected.IsBlank());
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 0; x < 22; ++x) ASSERT_EQ(drawn.At(x, y), expected.At(x, y)) << x << "," << y;
+    }
+  }
+}
+
 // The shadow falls on the side away from the reading direction and only outside the menu. The blurred
 // shadow of layered windows follows the library's own layout direction, so the plain shading is asked for.
 TEST_F(MenuItemsTest, MenuShadowFallsRightOrLeftInRightToLeft) {

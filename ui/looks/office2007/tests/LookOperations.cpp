@@ -354,7 +354,7 @@ const std::vector<LookOperation>& LookOperations() {
        }},
       {"OnFillMenuImageRect", L::kBoth,
        [](LookCall& c) { c.look.OnFillMenuImageRect(c.dc, &c.menuItem, c.rect, c.buttonState()); }},
-      {"OnDrawMenuImageRectBorder", L::kBoth,
+      {"OnDrawMenuImageRectBorder", L::kClassic,
        [](LookCall& c) { c.look.OnDrawMenuImageRectBorder(c.dc, &c.menuItem, c.rect, c.buttonState()); }},
       {"OnDrawMenuLabel", L::kBoth, [](LookCall& c) { c.look.OnDrawMenuLabel(c.dc, c.rect); }},
       {"OnFillCommandsListBackground", L::kBoth,
