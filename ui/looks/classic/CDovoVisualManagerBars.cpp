@@ -63,6 +63,29 @@ void CDovoVisualManager::OnFillBarBackground(CDC* pDC, CDovoBaseControlBar* pBar
   pDC->FillRect(rectClip.IsRectEmpty() ? rectClient : rectClip, &brush);
 }
 
+void CDovoVisualManager::OnDrawBarBorder(CDC* pDC, CDovoBaseControlBar* pBar, CRect& rect) {
+  const DWORD style = pBar->m_dwBarStyle;
+  if (pBar->IsFloating() || (style & CBRS_BORDER_ANY) == 0) return;
+  const ClassicBarColours colours = pBar->IsOnGlass() ? ClassicBarColours{0, 0} : GetClassicBarColours(pBar);
+  const int width = rect.Width();
+  const int height = rect.Height();
+  const COLORREF clrBack = pDC->GetBkColor();
+  if (style & CBRS_BORDER_LEFT) pDC->FillSolidRect(0, 0, 1, height - 1, colours.highlight);
+  if (style & CBRS_BORDER_TOP) pDC->FillSolidRect(0, 0, width - 1, 1, colours.highlight);
+  if (style & CBRS_BORDER_RIGHT) pDC->FillSolidRect(rect.right, 0, -1, height, colours.shadow);
+  if (style & CBRS_BORDER_BOTTOM) pDC->FillSolidRect(0, rect.bottom, width - 1, -1, colours.shadow);
+  // A bar that stays docked is set apart by an etched line along its top.
+  if (!pBar->CanFloat()) {
+    pDC->FillSolidRect(0, 0, width, 1, colours.shadow);
+    pDC->FillSolidRect(0, 1, width, 1, colours.highlight);
+  }
+  if (style & CBRS_BORDER_LEFT) ++rect.left;
+  if (style & CBRS_BORDER_TOP) ++rect.top;
+  if (style & CBRS_BORDER_RIGHT) --rect.right;
+  if (style & CBRS_BORDER_BOTTOM) --rect.bottom;
+  pDC->SetBkColor(clrBack);
+}
+
 void CDovoVisualManager::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorz, CDovoBaseControlBar* pBar) {
   const ClassicBarColours colours = GetClassicBarColours(pBar);
   // Look2000 has one bar; the classic gripper two, 4 pixels apart.

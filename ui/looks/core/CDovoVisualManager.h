@@ -471,6 +471,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rectBtn, BOOL bIsHighlighted, BOOL bIsPressed);
 
   // Classic bars and buttons.
+  // rect is in window coordinates from (0, 0); it shrinks by the edges drawn.
+  virtual void OnDrawBarBorder(CDC* pDC, CDovoBaseControlBar* pBar, CRect& rect);
   // For controls that draw a separator line of their own.
   virtual COLORREF GetSeparatorColor() { return dovoGlobalData.m_colorBarShadow; }
   // rectExclude is for looks whose shadow leaves the parent item clear.

@@ -99,6 +99,63 @@ TEST_F(BarsTest, BackgroundTakesTheFillOfTheBarsKind) {
   }
 }
 
+// A bar that the docking framework reports undocked.
+class FloatingToolBar : public CDovoToolBar {
+ public:
+  BOOL IsFloating() const override { return TRUE; }
+};
+
+TEST_F(BarsTest, BorderDrawsTheEdgesOfItsStyleAndShrinksByThem) {
+  CDovoToolBar dockedBar;
+  CDovoToolBar floatableBar;
+  floatableBar.m_bCanFloat = TRUE;
+  GlassBar<CDovoToolBar> glassBar;
+  glassBar.m_bCanFloat = TRUE;
+  FloatingToolBar floatingBar;
+  const CRect window(0, 0, 20, 10);
+  const EmfShape left{EmfShape::kFill, CRect(0, 0, 1, 9), kBarHighlight};
+  const EmfShape top{EmfShape::kFill, CRect(0, 0, 19, 1), kBarHighlight};
+  const EmfShape right{EmfShape::kFill, CRect(19, 0, 20, 10), kBarShadow};
+  const EmfShape bottom{EmfShape::kFill, CRect(0, 9, 19, 10), kBarShadow};
+  const EmfShape etchedShadow{EmfShape::kFill, CRect(0, 0, 20, 1), kBarShadow};
+  const EmfShape etchedHighlight{EmfShape::kFill, CRect(0, 1, 20, 2), kBarHighlight};
+  const auto black = [](EmfShape shape) {
+    shape.colour = kBlack;
+    return shape;
+  };
+  const struct {
+    const char* name;
+    CDovoToolBar* bar;
+    DWORD style;
+    std::vector<EmfShape> shapes;
+    CRect rest;
+  } cases[] = {
+      {"all edges", &floatableBar, CBRS_BORDER_ANY, {left, top, right, bottom}, CRect(1, 1, 19, 9)},
+      {"top edge of a docked bar",
+       &dockedBar,
+       CBRS_BORDER_TOP,
+       {top, etchedShadow, etchedHighlight},
+       CRect(0, 1, 20, 10)},
+      {"left and bottom", &floatableBar, CBRS_BORDER_LEFT | CBRS_BORDER_BOTTOM, {left, bottom}, CRect(1, 0, 20, 9)},
+      {"on glass",
+       &glassBar,
+       CBRS_BORDER_ANY,
+       {black(left), black(top), black(right), black(bottom)},
+       CRect(1, 1, 19, 9)},
+      {"no edges", &dockedBar, CBRS_ALIGN_TOP, {}, window},
+      {"floating", &floatingBar, CBRS_BORDER_ANY, {}, window},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    test.bar->m_dwBarStyle = test.style;
+    CRect rect = window;
+    EmfRecording recording;
+    m_look->OnDrawBarBorder(recording.DC(), test.bar, rect);
+    EXPECT_EQ(recording.Shapes(), test.shapes);
+    EXPECT_EQ(rect, test.rest);
+  }
+}
+
 TEST_F(BarsTest, GripperIsOneBarInLook2000AndTwoJoinedBarsOtherwise) {
   DialogToolBar dialogBar;
   const struct {

@@ -352,6 +352,14 @@ const std::vector<LookOperation>& LookOperations() {
          CDovoShowAllButton button;
          c.look.OnFillButtonInterior(c.dc, &button, c.rect, c.buttonState());
        }},
+      {"OnDrawBarBorder", L::kBoth,
+       [](LookCall& c) {
+         CDovoToolBar bar;
+         bar.m_dwBarStyle = CBRS_BORDER_ANY;
+         bar.m_bCanFloat = c.checked;
+         CRect rect = c.rect;
+         c.look.OnDrawBarBorder(c.dc, &bar, rect);
+       }},
       {"OnFillMenuImageRect", L::kBoth,
        [](LookCall& c) { c.look.OnFillMenuImageRect(c.dc, &c.menuItem, c.rect, c.buttonState()); }},
       {"OnDrawMenuImageRectBorder", L::kClassic,
