@@ -19,4 +19,6 @@ class CDovoPopupMenuBar : public CDovoToolBar {
   BOOL m_bNoGutter = FALSE;
   // The separator of the image column lies inside it.
   BOOL m_bSeparatorInside = FALSE;
+  // The items are laid out in columns, like a palette.
+  BOOL m_bPaletteMode = FALSE;
 };

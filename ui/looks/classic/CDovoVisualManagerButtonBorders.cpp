@@ -1,3 +1,5 @@
+#include "ui/bars/CDovoOutlookButton.h"
+#include "ui/bars/CDovoShowAllButton.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/foundation/CDovoDrawManager.h"
@@ -5,6 +7,7 @@
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/menus/CDovoPopupMenuBar.h"
 
 namespace {
 
@@ -12,14 +15,40 @@ constexpr COLORREF kNoColour = static_cast<COLORREF>(-1);
 constexpr UINT kGlyphUnpinned = 15;
 constexpr UINT kGlyphPinned = 16;
 
+BOOL IsOutlookButton(const CDovoToolbarButton* pButton) {
+  return dynamic_cast<const CDovoOutlookButton*>(pButton) != nullptr;
+}
+
+BOOL IsHighContrast() { return dovoGlobalData.m_highContrastBlack || dovoGlobalData.m_highContrastWhite; }
+
+// Menu items keep their shaded checks when toolbar buttons do not.
+BOOL IsMenuItem(const CDovoToolbarButton* pButton) {
+  return dynamic_cast<const CDovoToolbarMenuButton*>(pButton) != nullptr &&
+         dynamic_cast<const CDovoPopupMenuBar*>(pButton->m_pWndParent) != nullptr;
+}
+
 BOOL IsDpiScaled() { return dovoGlobalData.m_scaleImagesByDpi && dovoGlobalData.m_dpiScale != 1.0; }
 
 }  // namespace
 
-void CDovoVisualManager::OnDrawButtonBorder(CDC* pDC, CDovoToolbarButton* /*pButton*/, CRect rect,
-                                            CDovoButtonState state) {
+void CDovoVisualManager::OnFillButtonInterior(CDC* pDC, CDovoToolbarButton* pButton, CRect rect,
+                                              CDovoButtonState state) {
+  if (dynamic_cast<CDovoShowAllButton*>(pButton) != nullptr) {
+    if (state == ButtonsIsHighlighted) CDovoDrawManager(*pDC).HighlightRect(rect);
+    return;
+  }
+  if (!m_bShadeCheckedButtons && !IsMenuItem(pButton)) return;
+  // A hot button shows its frame instead of the shade.
+  if (IsOutlookButton(pButton) || CDovoToolBar::IsCustomizeMode() || state == ButtonsIsHighlighted) return;
+  if ((pButton->m_nStyle & (TBBS_CHECKED | TBBS_INDETERMINATE)) == 0) return;
+  rect.DeflateRect(2 * ::GetSystemMetrics(SM_CXBORDER), 2 * ::GetSystemMetrics(SM_CYBORDER));
+  CDovoToolBarImages::FillDitheredRect(pDC, rect);
+}
+
+void CDovoVisualManager::OnDrawButtonBorder(CDC* pDC, CDovoToolbarButton* pButton, CRect rect, CDovoButtonState state) {
   if (state == ButtonsIsRegular) return;
-  const COLORREF clrDark = dovoGlobalData.m_colorBarShadow;
+  const COLORREF clrDark =
+      IsOutlookButton(pButton) ? dovoGlobalData.m_colorBarDarkShadow : dovoGlobalData.m_colorBarShadow;
   if (CDovoToolBarImages::IsDrawingOnGlass()) {
     CDovoDrawManager(*pDC).DrawRect(rect, kNoColour, clrDark);
     return;
@@ -41,7 +70,13 @@ void CDovoVisualManager::OnDrawMenuButtonBorder(CDC* pDC, CDovoToolbarMenuButton
 }
 
 COLORREF CDovoVisualManager::GetToolbarButtonTextColor(CDovoToolbarButton* pButton, CDovoButtonState state) {
-  if (pButton->IsShownDisabled()) return dovoGlobalData.m_colorGrayText;
+  const BOOL bDisabled = pButton->IsShownDisabled();
+  if (IsOutlookButton(pButton)) {
+    // Light text on the dark pane, unless the scheme sets its own contrast.
+    if (IsHighContrast()) return bDisabled ? dovoGlobalData.m_colorGrayText : dovoGlobalData.m_colorWindowText;
+    return bDisabled ? dovoGlobalData.m_colorFace : dovoGlobalData.m_colorWindow;
+  }
+  if (bDisabled) return dovoGlobalData.m_colorGrayText;
   if (state == ButtonsIsHighlighted) return CDovoToolBar::GetHotTextColor();
   return dovoGlobalData.m_colorBarText;
 }

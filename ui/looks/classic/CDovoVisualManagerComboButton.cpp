@@ -47,3 +47,23 @@ void CDovoVisualManager::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisab
                                  bDisabled ? CDovoGlyphImages::kGray : CDovoGlyphImages::kBase);
   pDC->SetTextColor(oldText);
 }
+
+void CDovoVisualManager::OnFillComboEditArea(CDC* pDC, CRect rect, BOOL bDisabled, BOOL /*bIsDropped*/,
+                                             BOOL /*bIsHighlighted*/, CDovoToolbarComboBoxButton* /*pButton*/) {
+  const CDovoGlobalData& data = dovoGlobalData;
+  if (CDovoToolBarImages::IsDrawingOnGlass()) {
+    CDovoDrawManager draw(*pDC);
+    if (bDisabled) {
+      draw.DrawRect(rect, data.m_colorFace, data.m_colorBarHighlight);
+    } else {
+      draw.DrawRect(rect, data.m_colorWindow, kNoColor);
+    }
+    return;
+  }
+  if (!bDisabled) {
+    pDC->FillRect(rect, &dovoGlobalData.m_brushWindow);
+    return;
+  }
+  pDC->FillRect(rect, &dovoGlobalData.m_brushFace);
+  DrawClassicFrame(pDC, rect, data.m_colorBarHighlight, data.m_colorBarHighlight);
+}

@@ -30,6 +30,7 @@ class CDovoListCtrl;
 class CDovoPropertyList;
 class CDovoPropertySheet;
 class CDovoRibbonBar;
+class CDovoRibbonPanelMenu;
 class CDovoPopupMenu;
 class CDovoPopupWindow;
 class CDovoSliderCtrl;
@@ -280,9 +281,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
 
   // Bars, status bar, caption bar, Outlook bar, toolbar buttons and menus.
   enum CDovoButtonState { ButtonsIsRegular, ButtonsIsPressed, ButtonsIsHighlighted };
-  // The classic fill needs button kinds not built yet: nothing is filled.
-  virtual void OnFillButtonInterior(CDC* /*pDC*/, CDovoToolbarButton* /*pButton*/, CRect /*rect*/,
-                                    CDovoButtonState /*state*/) {}
+  // Shades checked buttons; the Show-All item lightens while hot.
+  virtual void OnFillButtonInterior(CDC* pDC, CDovoToolbarButton* pButton, CRect rect, CDovoButtonState state);
   virtual void OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle, BOOL bHighlight);
   virtual COLORREF GetMenuItemTextColor(CDovoToolbarMenuButton* pButton, BOOL bHighlighted, BOOL bDisabled);
   virtual COLORREF GetHighlightedMenuItemTextColor(CDovoToolbarMenuButton* pButton);
@@ -465,11 +465,13 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual COLORREF GetPropertyGroupTextColor(CDovoPropertyList* pControl);
 
   // Bars, separators, status bar, caption bar and Outlook bar.
-  // The classic bar background, gripper and separator are left to the bars for now.
-  virtual void OnFillBarBackground(CDC* /*pDC*/, CDovoBaseControlBar* /*pBar*/, CRect /*rectClient*/,
-                                   CRect /*rectClip*/, BOOL /*bNCArea*/ = FALSE) {}
-  virtual void OnDrawBarGripper(CDC* /*pDC*/, CRect /*rectGripper*/, BOOL /*bHorz*/, CDovoBaseControlBar* /*pBar*/) {}
-  virtual void OnDrawSeparator(CDC* /*pDC*/, CDovoBaseControlBar* /*pBar*/, CRect /*rect*/, BOOL /*bIsHoriz*/) {}
+  // An empty clip rectangle fills the whole client rectangle.
+  virtual void OnFillBarBackground(CDC* pDC, CDovoBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                                   BOOL bNCArea = FALSE);
+  // pBar may be NULL.
+  virtual void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorz, CDovoBaseControlBar* pBar);
+  // pBar is never NULL.
+  virtual void OnDrawSeparator(CDC* pDC, CDovoBaseControlBar* pBar, CRect rect, BOOL bIsHoriz);
   // Returns the caption's text colour.
   virtual COLORREF OnDrawControlBarCaption(CDC* pDC, CDovoDockingControlBar* pBar, BOOL bActive, CRect rectCaption,
                                            CRect rectButtons);
@@ -583,8 +585,52 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual void GetCalendarColors(CDovoCalendar* pCalendar, CDovoCalendarColors& colors);
   // The header band of a property sheet; bDrawLine is left TRUE for the sheet's lines under the band.
   virtual void OnFillPropSheetHeaderArea(CDC* pDC, CDovoPropertySheet* pPropSheet, CRect rect, BOOL& bDrawLine);
-  // The classic menu label is left to its control: nothing drawn, -1 keeps its own text colour.
-  virtual COLORREF OnDrawMenuLabel(CDC* /*pDC*/, CRect /*rect*/) { return static_cast<COLORREF>(-1); }
+
+  // Classic bars and buttons.
+  // rect is in window coordinates from (0, 0); it shrinks by the edges drawn.
+  virtual void OnDrawBarBorder(CDC* pDC, CDovoBaseControlBar* pBar, CRect& rect);
+  // For controls that draw a separator line of their own.
+  virtual COLORREF GetSeparatorColor() { return dovoGlobalData.m_colorBarShadow; }
+  // rectExclude is for looks whose shadow leaves the parent item clear.
+  virtual void OnDrawMenuShadow(CDC* pDC, const CRect& rectClient, const CRect& rectExclude, int nDepth,
+                                int iMinBrightness, int iMaxBrightness, CBitmap* pBmpSaveBottom, CBitmap* pBmpSaveRight,
+                                BOOL bRTL);
+  virtual void OnFillMenuImageRect(CDC* pDC, CDovoToolbarButton* pButton, CRect rect, CDovoButtonState state) {
+    OnFillButtonInterior(pDC, pButton, rect, state);
+  }
+  virtual void OnDrawMenuImageRectBorder(CDC* pDC, CDovoToolbarButton* pButton, CRect rect, CDovoButtonState state) {
+    OnDrawButtonBorder(pDC, pButton, rect, state);
+  }
+  // Returns the label's text colour.
+  virtual COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect);
+  // A line of the Customize dialog's command lists; returns its text colour.
+  virtual COLORREF OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bIsSelected = FALSE);
+  virtual void OnDrawMenuArrowOnCustomizeList(CDC* pDC, CRect rectCommand, BOOL bSelected);
+  virtual void OnFillComboEditArea(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                   CDovoToolbarComboBoxButton* pButton);
+  virtual COLORREF GetComboboxTextColor(CDovoToolbarComboBoxButton* /*pButton*/, BOOL bDisabled, BOOL /*bIsDropped*/,
+                                        BOOL /*bIsHighlighted*/) {
+    return bDisabled ? dovoGlobalData.m_colorGrayText : dovoGlobalData.m_colorWindowText;
+  }
+  // Returns the background brush; the global data owns it.
+  virtual HBRUSH GetToolbarEditColors(CDovoToolbarButton* /*pButton*/, COLORREF& clrText, COLORREF& clrBk) {
+    clrText = dovoGlobalData.m_colorWindowText;
+    clrBk = dovoGlobalData.m_colorWindow;
+    return static_cast<HBRUSH>(dovoGlobalData.m_brushWindow.GetSafeHandle());
+  }
+  virtual COLORREF GetEditDisabledTextColor() { return dovoGlobalData.m_colorLightText; }
+  // A checked button's face stays light on glass, so its text stays dark.
+  virtual BOOL IsWhiteTextOnGlass(CDovoToolbarButton* pButton, BOOL bHighlighted);
+  virtual BOOL IsLightImages() const { return FALSE; }
+  virtual COLORREF GetImageShadowBaseColor() const { return dovoGlobalData.m_colorBarFace; }
+  virtual BOOL IsToolbarControlsColored() const { return FALSE; }
+  virtual BOOL IsTopLevelMenuItemUpperCase() const { return FALSE; }
+  // The space around a popup menu item's image, as left, top, right and bottom.
+  virtual void GetMenuImageMargins(CRect& rectMargins) const { rectMargins.SetRect(2, 1, 0, 2); }
+  virtual int GetRibbonPanelMenuImageMargin(CDovoRibbonPanelMenu* /*pMenu*/) const { return m_nMenuImageMargin; }
+  // -1: the shadow is computed from what lies under it.
+  virtual COLORREF GetPopupShadowColor() const { return m_clrPopupShadow; }
+  virtual COLORREF GetShadowColor(BOOL bActive) const { return bActive ? m_clrShadowActive : m_clrShadowInactive; }
 
  protected:
   // The trackbar theme is open and the screen can show it.

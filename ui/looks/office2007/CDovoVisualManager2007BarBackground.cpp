@@ -8,7 +8,7 @@
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/looks/classic/ClassicFrame.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
-#include "ui/looks/office2007/ClassicDialogBar.h"
+#include "ui/looks/classic/ClassicDialogBar.h"
 #include "ui/looks/office2007/SkinHasImage.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/pickers/CDovoCalculator.h"

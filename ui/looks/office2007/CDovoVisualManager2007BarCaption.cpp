@@ -3,7 +3,7 @@
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
-#include "ui/looks/office2007/ClassicDialogBar.h"
+#include "ui/looks/classic/ClassicDialogBar.h"
 
 namespace {
 

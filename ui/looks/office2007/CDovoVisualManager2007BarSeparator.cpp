@@ -1,5 +1,5 @@
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
-#include "ui/looks/office2007/ClassicDialogBar.h"
+#include "ui/looks/classic/ClassicDialogBar.h"
 #include "ui/pickers/CDovoCalculator.h"
 #include "ui/pickers/CDovoCalendarBar.h"
 #include "ui/pickers/CDovoColorBar.h"

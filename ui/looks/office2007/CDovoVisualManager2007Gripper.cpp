@@ -2,7 +2,7 @@
 
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
-#include "ui/looks/office2007/ClassicDialogBar.h"
+#include "ui/looks/classic/ClassicDialogBar.h"
 
 namespace {
 

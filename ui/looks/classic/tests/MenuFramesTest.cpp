@@ -74,6 +74,21 @@ TEST_F(MenuFramesTest, ResizeBarShowsSevenDotsOrACornerTriangle) {
   }
 }
 
+// The dots keep their pitch and count; on a narrow bar they run past its ends, where the context clips them.
+TEST_F(MenuFramesTest, ResizeBarHasSevenDotsAtAnyWidth) {
+  dovoGlobalData.m_colorInactiveCaption = kCaption;
+  dovoGlobalData.m_colorInactiveCaptionText = kCaptionText;
+  for (const int width : {20, 44, 120, 300}) {
+    SCOPED_TRACE(width);
+    ClassicCanvas canvas(400, 12);
+    const int left = 200 - width / 2;
+    m_look->OnDrawMenuResizeBar(canvas.DC(), CRect(left, 0, left + width, 10), 0);
+    int dots = 0;
+    for (int x = 1; x < 400; ++x) dots += canvas.At(x, 5) == kCaptionText && canvas.At(x - 1, 5) != kCaptionText;
+    EXPECT_EQ(dots, 7);
+  }
+}
+
 // The dots step by the bar's height, so a bar of 4 pixels or less must end the loops.
 TEST_F(MenuFramesTest, ResizeBarTooLowForDotsIsOnlyFilled) {
   dovoGlobalData.m_colorInactiveCaption = kCaption;

@@ -4,6 +4,8 @@
 #include "ui/docking/CDovoCaptionButton.h"
 #include "ui/controls/CDovoDialog.h"
 #include "ui/controls/CDovoGroup.h"
+#include "ui/bars/CDovoOutlookBarPane.h"
+#include "ui/bars/CDovoShowAllButton.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/CDovoSlider.h"
@@ -96,18 +98,17 @@ const std::vector<LookOperation>& LookOperations() {
          c.office2007().DrawNcText(c.dc, c.rect, L"Inbox", L"Mail", FALSE, !c.disabled, FALSE, FALSE);
        }},
       // Bars, toolbar buttons and menus.
-      // The classic bar background, gripper and bar separator come with the classic bars.
-      {"OnFillBarBackground menu bar", L::kOffice2007,
+      {"OnFillBarBackground menu bar", L::kBoth,
        [](LookCall& c) {
          CDovoMenuBar bar;
          c.look.OnFillBarBackground(c.dc, &bar, c.rect, c.rect);
        }},
-      {"OnDrawBarGripper", L::kOffice2007,
+      {"OnDrawBarGripper", L::kBoth,
        [](LookCall& c) {
          CDovoToolBar bar;
          c.look.OnDrawBarGripper(c.dc, c.rect, !c.checked, &bar);
        }},
-      {"OnDrawSeparator", L::kOffice2007,
+      {"OnDrawSeparator", L::kBoth,
        [](LookCall& c) {
          CDovoToolBar bar;
          c.look.OnDrawSeparator(c.dc, &bar, c.rect, !c.checked);
@@ -153,7 +154,7 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) { c.office2007().DrawSeparator(c.dc, c.rect, c.pen1, c.pen2, !c.checked); }},
       {"DrawStandardSeparator", L::kOffice2007,
        [](LookCall& c) { c.office2007().DrawStandardSeparator(c.dc, c.rect, !c.checked); }},
-      {"OnFillButtonInterior", L::kOffice2007,
+      {"OnFillButtonInterior", L::kBoth,
        [](LookCall& c) { c.look.OnFillButtonInterior(c.dc, &c.toolbarButton, c.rect, c.buttonState()); }},
       {"OnDrawMenuSystemButton", L::kBoth,
        [](LookCall& c) { c.look.OnDrawMenuSystemButton(c.dc, c.rect, SC_CLOSE, c.buttonStyle(), c.hot); }},
@@ -529,6 +530,48 @@ const std::vector<LookOperation>& LookOperations() {
          c.look.OnFillPropSheetHeaderArea(c.dc, nullptr, c.rect, drawLine);
        }},
       {"OnDrawMenuLabel", L::kOffice2007, [](LookCall& c) { c.look.OnDrawMenuLabel(c.dc, c.rect); }},
+      // Classic bars and buttons.
+      {"OnFillBarBackground caption bar", L::kBoth,
+       [](LookCall& c) {
+         CDovoCaptionBar bar;
+         bar.m_bIsMessageBarMode = c.checked;
+         c.look.OnFillBarBackground(c.dc, &bar, c.rect, c.rect);
+       }},
+      {"OnFillBarBackground Outlook pane", L::kBoth,
+       [](LookCall& c) {
+         CDovoOutlookBarPane pane;
+         c.look.OnFillBarBackground(c.dc, &pane, c.rect, CRect());
+       }},
+      {"OnFillButtonInterior Show-All item", L::kBoth,
+       [](LookCall& c) {
+         CDovoShowAllButton button;
+         c.look.OnFillButtonInterior(c.dc, &button, c.rect, c.buttonState());
+       }},
+      {"OnDrawBarBorder", L::kBoth,
+       [](LookCall& c) {
+         CDovoToolBar bar;
+         bar.m_dwBarStyle = CBRS_BORDER_ANY;
+         bar.m_bCanFloat = c.checked;
+         CRect rect = c.rect;
+         c.look.OnDrawBarBorder(c.dc, &bar, rect);
+       }},
+      {"OnFillMenuImageRect", L::kBoth,
+       [](LookCall& c) { c.look.OnFillMenuImageRect(c.dc, &c.menuItem, c.rect, c.buttonState()); }},
+      {"OnDrawMenuImageRectBorder", L::kClassic,
+       [](LookCall& c) { c.look.OnDrawMenuImageRectBorder(c.dc, &c.menuItem, c.rect, c.buttonState()); }},
+      {"OnDrawMenuLabel", L::kBoth, [](LookCall& c) { c.look.OnDrawMenuLabel(c.dc, c.rect); }},
+      {"OnFillCommandsListBackground", L::kBoth,
+       [](LookCall& c) { c.look.OnFillCommandsListBackground(c.dc, c.rect, c.checked); }},
+      {"OnDrawMenuArrowOnCustomizeList", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawMenuArrowOnCustomizeList(c.dc, c.rect, c.checked); }},
+      {"OnFillComboEditArea", L::kBoth,
+       [](LookCall& c) { c.look.OnFillComboEditArea(c.dc, c.rect, c.disabled, c.pressed, c.hot, nullptr); }},
+      {"OnDrawMenuShadow", L::kBoth,
+       [](LookCall& c) {
+         CRect menu = c.rect;
+         menu.DeflateRect(0, 0, 4, 4);
+         c.look.OnDrawMenuShadow(c.dc, menu, CRect(), 4, 100, 65, nullptr, nullptr, c.checked);
+       }},
   };
   return table;
 }
