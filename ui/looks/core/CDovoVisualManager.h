@@ -20,7 +20,13 @@ class CDovoGanttHeaderCell;
 class CDovoListCtrl;
 class CDovoPropertyList;
 class CDovoPropertySheet;
+class CDovoBaseRibbonElement;
+class CDovoRecentFileButton;
 class CDovoRibbonBar;
+class CDovoRibbonButton;
+class CDovoRibbonEdit;
+class CDovoRibbonPaletteButton;
+class CDovoRibbonPaletteIcon;
 class CDovoPopupMenu;
 class CDovoSliderCtrl;
 class CDovoGridCtrl;
@@ -467,6 +473,30 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
                                        COLORREF& clrText);
   // rectBtn ends as the button's face inside the border.
   virtual void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rectBtn, BOOL bIsHighlighted, BOOL bIsPressed);
+
+  // Ribbon buttons, edits and galleries: -1 and nothing drawn leave them to the element.
+  virtual COLORREF OnFillRibbonButton(CDC* /*pDC*/, CDovoRibbonButton* /*pButton*/) {
+    return static_cast<COLORREF>(-1);
+  }
+  virtual void OnDrawRibbonButtonBorder(CDC* /*pDC*/, CDovoRibbonButton* /*pButton*/) {}
+  // bHandled is set when the look painted the button.
+  virtual COLORREF OnFillRibbonRecentFileButton(CDC* /*pDC*/, CDovoRecentFileButton* /*pButton*/, BOOL& /*bHandled*/) {
+    return static_cast<COLORREF>(-1);
+  }
+  virtual void OnDrawRibbonRecentFileButtonBorder(CDC* /*pDC*/, CDovoRecentFileButton* /*pButton*/) {}
+  virtual void OnDrawRibbonMenuCheckFrame(CDC* /*pDC*/, CDovoRibbonButton* /*pButton*/, CRect /*rect*/) {}
+  virtual COLORREF GetRibbonEditBackgroundColor(CDovoRibbonEdit* /*pEdit*/, BOOL /*bIsHighlighted*/,
+                                                BOOL /*bIsPaneHighlighted*/, BOOL /*bIsDisabled*/) {
+    return static_cast<COLORREF>(-1);
+  }
+  virtual COLORREF OnFillRibbonMainPanelButton(CDC* /*pDC*/, CDovoRibbonButton* /*pButton*/) {
+    return static_cast<COLORREF>(-1);
+  }
+  virtual void OnDrawRibbonMainPanelButtonBorder(CDC* /*pDC*/, CDovoRibbonButton* /*pButton*/) {}
+  virtual void OnDrawRibbonPaletteButton(CDC* /*pDC*/, CDovoRibbonPaletteIcon* /*pButton*/) {}
+  virtual void OnDrawRibbonPaletteBorder(CDC* /*pDC*/, CDovoRibbonPaletteButton* /*pButton*/, CRect /*rect*/) {}
+  virtual void OnDrawRibbonKeyTip(CDC* /*pDC*/, CDovoBaseRibbonElement* /*pElement*/, CRect /*rect*/, CString /*str*/) {
+  }
 
  protected:
   // The trackbar theme is open and the screen can show it.

@@ -206,6 +206,20 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   COLORREF TasksGroupCaptionTextColor(const CDovoTasksPaneGroup& group, BOOL bHot) const;
   void OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CDovoButton* pButton, UINT uiState, CDovoTabWnd* pTabWnd) override;
 
+  // Ribbon buttons, edits and galleries.
+  COLORREF OnFillRibbonButton(CDC* pDC, CDovoRibbonButton* pButton) override;
+  void OnDrawRibbonButtonBorder(CDC* pDC, CDovoRibbonButton* pButton) override;
+  COLORREF OnFillRibbonRecentFileButton(CDC* pDC, CDovoRecentFileButton* pButton, BOOL& bHandled) override;
+  void OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CDovoRecentFileButton* pButton) override;
+  void OnDrawRibbonMenuCheckFrame(CDC* pDC, CDovoRibbonButton* pButton, CRect rect) override;
+  COLORREF GetRibbonEditBackgroundColor(CDovoRibbonEdit* pEdit, BOOL bIsHighlighted, BOOL bIsPaneHighlighted,
+                                        BOOL bIsDisabled) override;
+  COLORREF OnFillRibbonMainPanelButton(CDC* pDC, CDovoRibbonButton* pButton) override;
+  void OnDrawRibbonMainPanelButtonBorder(CDC* pDC, CDovoRibbonButton* pButton) override;
+  void OnDrawRibbonPaletteButton(CDC* pDC, CDovoRibbonPaletteIcon* pButton) override;
+  void OnDrawRibbonPaletteBorder(CDC* pDC, CDovoRibbonPaletteButton* pButton, CRect rect) override;
+  void OnDrawRibbonKeyTip(CDC* pDC, CDovoBaseRibbonElement* pElement, CRect rect, CString str) override;
+
   // Remakes a GDI object as a solid brush or 1-pixel pen of a colour.
   static void RemakeBrush(CBrush& brush, COLORREF colour);
   static void RemakePen(CPen& pen, COLORREF colour);

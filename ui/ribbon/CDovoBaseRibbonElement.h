@@ -1,0 +1,55 @@
+#pragma once
+#include <afxwin.h>
+
+class CDovoRibbonButtonsGroup;
+class CDovoRibbonCategory;
+
+// One part of a ribbon: it keeps its own layout and state and asks the
+// current look to paint it.
+class CDovoBaseRibbonElement {
+ public:
+  virtual ~CDovoBaseRibbonElement() = default;
+
+  virtual BOOL IsHighlighted() const { return m_bIsHighlighted; }
+  // Keyboard focus.
+  virtual BOOL IsFocused() const { return m_bIsFocused; }
+  virtual BOOL IsPressed() const { return m_bIsPressed; }
+  virtual BOOL IsDisabled() const { return m_bIsDisabled; }
+  virtual BOOL IsChecked() const { return m_bIsChecked; }
+  virtual BOOL IsDroppedDown() const { return m_bIsDroppedDown; }
+  // Drawn as an item of a popup menu.
+  virtual BOOL IsMenuMode() const { return m_bIsMenuMode; }
+  // Most elements drop their checked look when drawn as menu items.
+  virtual BOOL IsCheckedLookInMenu() const { return FALSE; }
+  // The button a collapsed panel shows in its place.
+  virtual BOOL IsDefaultPanelButton() const { return FALSE; }
+  // The first of the sub-items an application-menu command shows, or null.
+  virtual CDovoBaseRibbonElement* GetFirstSubItem() const { return nullptr; }
+
+  CRect GetRect() const { return m_rect; }
+  CDovoRibbonCategory* GetParentCategory() const { return m_pParentCategory; }
+  CDovoRibbonButtonsGroup* GetParentGroup() const { return m_pParentGroup; }
+
+  CRect m_rect;
+  BOOL m_bIsHighlighted = FALSE;
+  BOOL m_bIsFocused = FALSE;
+  BOOL m_bIsPressed = FALSE;
+  BOOL m_bIsDisabled = FALSE;
+  BOOL m_bIsChecked = FALSE;
+  BOOL m_bIsDroppedDown = FALSE;
+  BOOL m_bIsMenuMode = FALSE;
+  // A copy shown on the quick access toolbar.
+  BOOL m_bQuickAccessMode = FALSE;
+  // A copy shown in the application menu.
+  BOOL m_bApplicationMenuCopy = FALSE;
+  // One of the command buttons at the bottom of the application menu, or a
+  // child of a buttons group that is one.
+  BOOL m_bApplicationMenuCommand = FALSE;
+  // It sits on a ribbon status bar.
+  BOOL m_bOnStatusBar = FALSE;
+  // Where it sits in its buttons group: 0 none, 1 single, 2 first, 3 last, other middle.
+  int m_nGroupPosition = 0;
+  // Not owned.
+  CDovoRibbonButtonsGroup* m_pParentGroup = nullptr;
+  CDovoRibbonCategory* m_pParentCategory = nullptr;
+};
