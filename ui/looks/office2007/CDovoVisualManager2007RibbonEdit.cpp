@@ -1,4 +1,5 @@
 #include "ui/foundation/CDovoDrawManager.h"
+#include "ui/looks/classic/ClassicFrame.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
 #include "ui/looks/office2007/SkinHasImage.h"
 #include "ui/ribbon/CDovoRecentFileButton.h"
@@ -15,7 +16,7 @@ void FrameRect(CDC* pDC, const CRect& rect, COLORREF colour) {
   if (CDovoToolBarImages::IsDrawingOnGlass()) {
     CDovoDrawManager(*pDC).DrawRect(rect, kNoColor, colour);
   } else {
-    pDC->Draw3dRect(rect, colour, colour);
+    DrawClassicFrame(pDC, rect, colour, colour);
   }
 }
 
