@@ -10,6 +10,10 @@
 #include "ui/grid/CDovoGanttHeaderCell.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
+#include "ui/ribbon/CDovoRecentFileButton.h"
+#include "ui/ribbon/CDovoRibbonEdit.h"
+#include "ui/ribbon/CDovoRibbonPaletteButton.h"
+#include "ui/ribbon/CDovoRibbonPaletteIcon.h"
 
 namespace {
 
@@ -42,6 +46,24 @@ void DrawTasksGroupCaption(LookCall& c, CDovoToolBoxEx* toolBox) {
 const COLORREF kGanttColours[12] = {RGB(250, 250, 250), RGB(200, 200, 200), RGB(230, 240, 250), RGB(120, 120, 120),
                                     RGB(0, 0, 0),       RGB(210, 220, 240), RGB(180, 190, 210), RGB(90, 90, 90),
                                     RGB(240, 244, 250), RGB(60, 90, 150),   RGB(255, 255, 255), RGB(30, 30, 30)};
+
+// A ribbon element over the whole cell in the state of the column; a split
+// one has its menu part at the right.
+template <typename Element>
+struct StateRibbonButton : Element {
+  explicit StateRibbonButton(const LookCall& c, BOOL split = FALSE) {
+    this->m_rect = this->m_rectCommand = c.rect;
+    if (split) {
+      this->m_rectCommand.right -= 12;
+      this->m_rectMenu = CRect(this->m_rectCommand.right, c.rect.top, c.rect.right, c.rect.bottom);
+      this->m_hMenu = reinterpret_cast<HMENU>(1);
+    }
+    this->m_bIsHighlighted = this->m_bIsCommandHighlighted = c.hot;
+    this->m_bIsPressed = c.pressed;
+    this->m_bIsChecked = c.checked;
+    this->m_bIsDisabled = c.disabled;
+  }
+};
 
 }  // namespace
 
@@ -334,6 +356,60 @@ const std::vector<LookOperation>& LookOperations() {
        }},
       {"OnFillGanttItem", L::kClassic,
        [](LookCall& c) { c.look.OnFillGanttItem(nullptr, c.dc, c.rect, RGB(0, 90, 90)); }},
+      // Ribbon buttons, edits and galleries.
+      {"OnFillRibbonButton", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonButton> button(c);
+         c.look.OnFillRibbonButton(c.dc, &button);
+       }},
+      {"OnFillRibbonButton split", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonButton> button(c, TRUE);
+         c.look.OnFillRibbonButton(c.dc, &button);
+       }},
+      {"OnFillRibbonButton edit", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonEdit> edit(c);
+         c.look.OnFillRibbonButton(c.dc, &edit);
+       }},
+      {"OnDrawRibbonButtonBorder", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonEdit> edit(c);
+         c.look.OnDrawRibbonButtonBorder(c.dc, &edit);
+       }},
+      {"OnFillRibbonRecentFileButton", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRecentFileButton> file(c, TRUE);
+         BOOL handled = FALSE;
+         c.look.OnFillRibbonRecentFileButton(c.dc, &file, handled);
+       }},
+      {"OnDrawRibbonMenuCheckFrame", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonButton> item(c);
+         c.look.OnDrawRibbonMenuCheckFrame(c.dc, &item, CRect(4, 4, 26, 26));
+       }},
+      {"OnFillRibbonMainPanelButton", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonButton> button(c);
+         c.look.OnFillRibbonMainPanelButton(c.dc, &button);
+       }},
+      {"OnDrawRibbonPaletteButton", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonPaletteIcon> side(c);
+         side.m_rect.right = side.m_rect.left + 15;
+         side.m_nIndex = -3;
+         c.look.OnDrawRibbonPaletteButton(c.dc, &side);
+       }},
+      {"OnDrawRibbonPaletteBorder", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonPaletteButton> gallery(c);
+         c.look.OnDrawRibbonPaletteBorder(c.dc, &gallery, c.rect);
+       }},
+      {"OnDrawRibbonKeyTip", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonButton> element(c);
+         c.look.OnDrawRibbonKeyTip(c.dc, &element, CRect(4, 4, 24, 24), L"F");
+       }},
   };
   return table;
 }
