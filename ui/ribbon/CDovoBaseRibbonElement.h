@@ -3,6 +3,7 @@
 
 class CDovoRibbonButtonsGroup;
 class CDovoRibbonCategory;
+class CDovoRibbonStatusBar;
 
 // One part of a ribbon: it keeps its own layout and state and asks the
 // current look to paint it.
@@ -29,6 +30,8 @@ class CDovoBaseRibbonElement {
   CRect GetRect() const { return m_rect; }
   CDovoRibbonCategory* GetParentCategory() const { return m_pParentCategory; }
   CDovoRibbonButtonsGroup* GetParentGroup() const { return m_pParentGroup; }
+  // The ribbon status bar it sits on, or null.
+  CDovoRibbonStatusBar* GetParentStatusBar() const { return m_pParentStatusBar; }
 
   CRect m_rect;
   BOOL m_bIsHighlighted = FALSE;
@@ -45,11 +48,10 @@ class CDovoBaseRibbonElement {
   // One of the command buttons at the bottom of the application menu, or a
   // child of a buttons group that is one.
   BOOL m_bApplicationMenuCommand = FALSE;
-  // It sits on a ribbon status bar.
-  BOOL m_bOnStatusBar = FALSE;
   // Where it sits in its buttons group: 0 none, 1 single, 2 first, 3 last, other middle.
   int m_nGroupPosition = 0;
   // Not owned.
   CDovoRibbonButtonsGroup* m_pParentGroup = nullptr;
   CDovoRibbonCategory* m_pParentCategory = nullptr;
+  CDovoRibbonStatusBar* m_pParentStatusBar = nullptr;
 };

@@ -25,6 +25,7 @@ class CDovoRecentFileButton;
 class CDovoRibbonBar;
 class CDovoRibbonButton;
 class CDovoRibbonEdit;
+class CDovoRibbonHyperlink;
 class CDovoRibbonPaletteButton;
 class CDovoRibbonPaletteIcon;
 class CDovoPopupMenu;
@@ -496,6 +497,14 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual void OnDrawRibbonPaletteButton(CDC* /*pDC*/, CDovoRibbonPaletteIcon* /*pButton*/) {}
   virtual void OnDrawRibbonPaletteBorder(CDC* /*pDC*/, CDovoRibbonPaletteButton* /*pButton*/, CRect /*rect*/) {}
   virtual void OnDrawRibbonKeyTip(CDC* /*pDC*/, CDovoBaseRibbonElement* /*pElement*/, CRect /*rect*/, CString /*str*/) {
+  }
+  // The marks of check boxes and radio buttons drawn as menu items.
+  virtual void OnDrawRibbonCheckBoxMark(CDC* /*pDC*/, CDovoBaseRibbonElement* /*pElement*/, CRect /*rect*/,
+                                        BOOL /*bIsDisabled*/, BOOL /*bIsPressed*/, BOOL /*bIsHighlighted*/) {}
+  virtual void OnDrawRibbonRadioButtonMark(CDC* /*pDC*/, CDovoBaseRibbonElement* /*pElement*/, CRect /*rect*/,
+                                           BOOL /*bIsDisabled*/, BOOL /*bIsPressed*/, BOOL /*bIsHighlighted*/) {}
+  virtual COLORREF GetRibbonHyperlinkTextColor(CDovoRibbonHyperlink* /*pHyperlink*/) {
+    return static_cast<COLORREF>(-1);
   }
 
  protected:

@@ -219,6 +219,13 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   void OnDrawRibbonPaletteButton(CDC* pDC, CDovoRibbonPaletteIcon* pButton) override;
   void OnDrawRibbonPaletteBorder(CDC* pDC, CDovoRibbonPaletteButton* pButton, CRect rect) override;
   void OnDrawRibbonKeyTip(CDC* pDC, CDovoBaseRibbonElement* pElement, CRect rect, CString str) override;
+  void OnDrawRibbonCheckBoxMark(CDC* pDC, CDovoBaseRibbonElement* pElement, CRect rect, BOOL bIsDisabled,
+                                BOOL bIsPressed, BOOL bIsHighlighted) override;
+  void OnDrawRibbonRadioButtonMark(CDC* pDC, CDovoBaseRibbonElement* pElement, CRect rect, BOOL bIsDisabled,
+                                   BOOL bIsPressed, BOOL bIsHighlighted) override;
+  COLORREF GetRibbonHyperlinkTextColor(CDovoRibbonHyperlink* pHyperlink) override;
+  // Image 0 of a menu mark strip, centred, or stretched over a smaller box when images scale with the DPI.
+  void DrawRibbonMenuMark(CDC* pDC, CDovoToolBarImages& marks, CRect rect);
 
   // Remakes a GDI object as a solid brush or 1-pixel pen of a colour.
   static void RemakeBrush(CBrush& brush, COLORREF colour);

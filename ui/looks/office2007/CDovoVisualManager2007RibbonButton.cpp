@@ -269,8 +269,9 @@ COLORREF CDovoVisualManager2007::OnFillRibbonButton(CDC* pDC, CDovoRibbonButton*
     frame = PlainFrame(s);
   }
 
-  COLORREF text = s.wasDisabled ? m_clrRibbonBarBtnTextDisabled
-                                : (pButton->m_bOnStatusBar ? m_clrStatusBarText : m_clrRibbonBarBtnText);
+  COLORREF text = s.wasDisabled
+                      ? m_clrRibbonBarBtnTextDisabled
+                      : (pButton->GetParentStatusBar() != nullptr ? m_clrStatusBarText : m_clrRibbonBarBtnText);
   if (pButton->GetParentGroup() != nullptr && !s.disabled) text = kNoColor;
   if (renderer == nullptr || frame == -1) return text;
   if (cache != nullptr) {

@@ -11,6 +11,7 @@
 #include "ui/ribbon/CDovoRibbonButtonsGroup.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonDefaultPanelButton.h"
+#include "ui/ribbon/CDovoRibbonStatusBar.h"
 
 namespace {
 
@@ -122,9 +123,10 @@ TEST_F(RibbonButtonFillTest, TallButtonsTakeTheBigSkinAndStatusBarsTheirOwnText)
     Fill(*look, button);
     EXPECT_EQ(At(button.m_rect).image, height > 33 ? "RB_BTN_NORMAL_B" : "RB_BTN_NORMAL_S") << height;
   }
+  CDovoRibbonStatusBar statusBar;
   CDovoRibbonButton onStatusBar;
   onStatusBar.m_rect = kSmall;
-  onStatusBar.m_bOnStatusBar = TRUE;
+  onStatusBar.m_pParentStatusBar = &statusBar;
   EXPECT_EQ(Fill(*look, onStatusBar), look->m_clrStatusBarText);
 }
 
