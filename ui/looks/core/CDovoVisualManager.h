@@ -506,6 +506,9 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual COLORREF GetRibbonHyperlinkTextColor(CDovoRibbonHyperlink* /*pHyperlink*/) {
     return static_cast<COLORREF>(-1);
   }
+  // The drop-down mark of a collapsed panel's button.
+  virtual void OnDrawRibbonDefaultPaneButtonIndicator(CDC* /*pDC*/, CDovoRibbonButton* /*pButton*/, CRect /*rect*/,
+                                                      BOOL /*bIsSelected*/, BOOL /*bHighlighted*/) {}
 
  protected:
   // The trackbar theme is open and the screen can show it.

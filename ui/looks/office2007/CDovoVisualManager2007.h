@@ -224,6 +224,8 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   void OnDrawRibbonRadioButtonMark(CDC* pDC, CDovoBaseRibbonElement* pElement, CRect rect, BOOL bIsDisabled,
                                    BOOL bIsPressed, BOOL bIsHighlighted) override;
   COLORREF GetRibbonHyperlinkTextColor(CDovoRibbonHyperlink* pHyperlink) override;
+  void OnDrawRibbonDefaultPaneButtonIndicator(CDC* pDC, CDovoRibbonButton* pButton, CRect rect, BOOL bIsSelected,
+                                              BOOL bHighlighted) override;
   // Image 0 of a menu mark strip, centred, or stretched over a smaller box when images scale with the DPI.
   void DrawRibbonMenuMark(CDC* pDC, CDovoToolBarImages& marks, CRect rect);
 

@@ -1,4 +1,5 @@
 #include "ui/foundation/CDovoDrawManager.h"
+#include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/looks/classic/ClassicFrame.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
 #include "ui/looks/office2007/SkinHasImage.h"
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr COLORREF kNoColor = static_cast<COLORREF>(-1);
+constexpr UINT kGlyphArrowDown = 0;
 
 // GDI frames leave the alpha channel empty, which glass shows through.
 void FrameRect(CDC* pDC, const CRect& rect, COLORREF colour) {
@@ -124,4 +126,17 @@ void CDovoVisualManager2007::OnDrawRibbonKeyTip(CDC* pDC, CDovoBaseRibbonElement
   const COLORREF previous = pDC->SetTextColor(colour);
   pDC->DrawText(str, rect, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
   pDC->SetTextColor(previous);
+}
+
+void CDovoVisualManager2007::OnDrawRibbonDefaultPaneButtonIndicator(CDC* pDC, CDovoRibbonButton* pButton, CRect rect,
+                                                                    BOOL bIsSelected, BOOL bHighlighted) {
+  if (!CanDrawImage() || !SkinHasImage(m_ctrlRibbonBtnDefaultIcon)) {
+    CDovoVisualManager2003::OnDrawRibbonDefaultPaneButtonIndicator(pDC, pButton, rect, bIsSelected, bHighlighted);
+    return;
+  }
+  rect.left = rect.right - m_ctrlRibbonBtnDefaultIcon.GetParams().m_rectImage.Width();
+  m_ctrlRibbonBtnDefaultIcon.Draw(pDC, rect, 0);
+  // The arrow stands on a white copy of itself one pixel lower.
+  CDovoGlyphImages::DrawCentered(pDC, kGlyphArrowDown, rect + CPoint(0, 1), CDovoGlyphImages::kWhite);
+  CDovoGlyphImages::DrawCentered(pDC, kGlyphArrowDown, rect, CDovoGlyphImages::kBase);
 }

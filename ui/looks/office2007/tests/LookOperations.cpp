@@ -410,6 +410,21 @@ const std::vector<LookOperation>& LookOperations() {
          StateRibbonButton<CDovoRibbonButton> element(c);
          c.look.OnDrawRibbonKeyTip(c.dc, &element, CRect(4, 4, 24, 24), L"F");
        }},
+      {"OnDrawRibbonCheckBoxMark", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonButton> element(c);
+         c.look.OnDrawRibbonCheckBoxMark(c.dc, &element, CRect(4, 4, 26, 26), c.disabled, c.pressed, c.hot);
+       }},
+      {"OnDrawRibbonRadioButtonMark", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonButton> element(c);
+         c.look.OnDrawRibbonRadioButtonMark(c.dc, &element, CRect(4, 4, 26, 26), c.disabled, c.pressed, c.hot);
+       }},
+      {"OnDrawRibbonDefaultPaneButtonIndicator", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonButton> button(c);
+         c.look.OnDrawRibbonDefaultPaneButtonIndicator(c.dc, &button, c.rect, c.checked, c.hot);
+       }},
   };
   return table;
 }

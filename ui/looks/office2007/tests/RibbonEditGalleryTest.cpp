@@ -195,4 +195,23 @@ TEST_F(RibbonEditGalleryTest, ApplicationMenuButtonsRecentFilesAndCheckFrames) {
   EXPECT_EQ(At(check), (FrameOracle::Part{"MENU_ITEM_BACK", 0, 4}));
 }
 
+TEST_F(RibbonEditGalleryTest, TheCollapsedPanelIndicatorIsARightAlignedIconWithAnArrowOnAWhiteShadow) {
+  const int iconWidth = m_look->m_ctrlRibbonBtnDefaultIcon.GetParams().m_rectImage.Width();
+  ASSERT_LT(iconWidth, kElement.Width() - 4);
+  CDovoRibbonButton button;
+  Draw([&](CDC* dc) { m_look->OnDrawRibbonDefaultPaneButtonIndicator(dc, &button, kElement, FALSE, FALSE); });
+  EXPECT_EQ(m_oracle.Decode(Pixel(CPoint(kElement.right - iconWidth, kElement.top))),
+            (FrameOracle::Part{"RB_BTN_DEF_ICON", 0, 0}));
+  EXPECT_EQ(Pixel(CPoint(kElement.right - iconWidth - 1, kElement.top)), kPaper);
+  // The lowest row of each colour: the white copy sits one pixel under the black arrow.
+  int lowestBlack = -1, lowestWhite = -1;
+  for (int y = kElement.top; y < kElement.bottom; ++y) {
+    const CRect row(kElement.left, y, kElement.right, y + 1);
+    if (m_canvas->countPixels(RGB(0, 0, 0), row) > 0) lowestBlack = y;
+    if (m_canvas->countPixels(RGB(255, 255, 255), row) > 0) lowestWhite = y;
+  }
+  ASSERT_NE(lowestBlack, -1);
+  EXPECT_EQ(lowestWhite, lowestBlack + 1);
+}
+
 }  // namespace
