@@ -218,6 +218,45 @@ TEST_F(RibbonButtonFillTest, GroupedButtonsTakeTheSkinOfTheirPlace) {
   EXPECT_EQ(Fill(*look, member), look->m_clrRibbonBarBtnTextDisabled);
 }
 
+TEST_F(RibbonButtonFillTest, AGroupedSplitButtonsPartsFollowItsStateAndTheStyleType) {
+  const CRect command(4, 4, 27, 26), menu(27, 4, 37, 26);
+  struct Case {
+    const char* name;
+    FrameOracle::Type type;
+    States states;
+    BOOL commandHot, menuHot;
+    int commandFrame, menuFrame;
+  };
+  const Case cases[] = {
+      {"idle", FrameOracle::kType20, {}, FALSE, FALSE, 0, 0},
+      {"checked", FrameOracle::kType20, {FALSE, FALSE, FALSE, TRUE}, FALSE, FALSE, 3, 0},
+      {"checked, command hot", FrameOracle::kType20, {TRUE, FALSE, FALSE, TRUE}, TRUE, FALSE, 4, 5},
+      {"menu hot", FrameOracle::kType20, {TRUE}, FALSE, TRUE, 6, 1},
+      {"command pressed", FrameOracle::kType20, {TRUE, FALSE, TRUE}, TRUE, FALSE, 2, 5},
+      {"focused", FrameOracle::kType20, {FALSE, TRUE}, FALSE, FALSE, 6, 5},
+      {"dropped down", FrameOracle::kType20, {FALSE, FALSE, FALSE, FALSE, FALSE, TRUE}, FALSE, FALSE, 3, 3},
+      {"type 10 command pressed", FrameOracle::kType10, {TRUE, FALSE, TRUE}, TRUE, FALSE, 2, 1},
+      {"type 10 checked hot", FrameOracle::kType10, {TRUE, FALSE, FALSE, TRUE}, TRUE, FALSE, 4, 1},
+      {"type 10 dropped down", FrameOracle::kType10, {FALSE, FALSE, FALSE, FALSE, FALSE, TRUE}, FALSE, FALSE, 3, 3},
+  };
+  for (const Case& c : cases) {
+    CDovoVisualManager2007* look = m_oracle.MakeCurrent(c.type);
+    ASSERT_NE(look, nullptr);
+    CDovoRibbonButton button;
+    button.m_rect = CRect(command.TopLeft(), menu.BottomRight());
+    button.m_rectCommand = command;
+    button.m_rectMenu = menu;
+    button.m_hMenu = reinterpret_cast<HMENU>(1);
+    button.m_nGroupPosition = 4;
+    button.m_bIsCommandHighlighted = c.commandHot;
+    button.m_bIsMenuHighlighted = c.menuHot;
+    SetStates(button, c.states);
+    EXPECT_EQ(Fill(*look, button), static_cast<COLORREF>(-1)) << c.name;
+    EXPECT_EQ(At(command), Middle("RB_BTN_GRPMENU_M_C", c.commandFrame)) << c.name;
+    EXPECT_EQ(At(menu), Middle("RB_BTN_GRPMENU_M_M", c.menuFrame)) << c.name;
+  }
+}
+
 TEST_F(RibbonButtonFillTest, TheDefaultButtonOfACollapsedPanelShowsFocusWithItsFourthFrame) {
   CDovoVisualManager2007* look = m_oracle.MakeCurrent();
   ASSERT_NE(look, nullptr);
