@@ -1,7 +1,12 @@
 #pragma once
 #include <afxwin.h>
 
-// One element of a ribbon, a status bar or a popup panel. The bar that owns
+class CDovoRibbonButtonsGroup;
+class CDovoRibbonCategory;
+class CDovoRibbonStatusBar;
+
+// One part of a ribbon, a status bar or a popup panel: it keeps its own
+// layout and state and asks the current look to paint it. The bar that owns
 // it sets its rectangle and its states as the mouse and keyboard move.
 class CDovoBaseRibbonElement : public CObject {
  public:
@@ -13,18 +18,44 @@ class CDovoBaseRibbonElement : public CObject {
   virtual BOOL IsPressed() const { return m_bIsPressed; }
   virtual BOOL IsDisabled() const { return m_bIsDisabled; }
   virtual BOOL IsChecked() const { return m_bIsChecked; }
+  virtual BOOL IsDroppedDown() const { return m_bIsDroppedDown; }
+  // Drawn as an item of a popup menu.
+  virtual BOOL IsMenuMode() const { return m_bIsMenuMode; }
+  // Most elements drop their checked look when drawn as menu items.
+  virtual BOOL IsCheckedLookInMenu() const { return FALSE; }
+  // The button a collapsed panel shows in its place.
+  virtual BOOL IsDefaultPanelButton() const { return FALSE; }
+  // The first of the sub-items an application-menu command shows, or null.
+  virtual CDovoBaseRibbonElement* GetFirstSubItem() const { return nullptr; }
 
   virtual void SetRect(const CRect& rect) { m_rect = rect; }
   CRect GetRect() const { return m_rect; }
   // TRUE for the copy of an element shown on the quick-access toolbar.
   BOOL IsQATMode() const { return m_bQuickAccessMode; }
+  CDovoRibbonCategory* GetParentCategory() const { return m_pParentCategory; }
+  CDovoRibbonButtonsGroup* GetParentGroup() const { return m_pParentGroup; }
+  // The ribbon status bar it sits on, or null.
+  CDovoRibbonStatusBar* GetParentStatusBar() const { return m_pParentStatusBar; }
 
- protected:
   CRect m_rect;
   BOOL m_bIsHighlighted = FALSE;
   BOOL m_bIsFocused = FALSE;
   BOOL m_bIsPressed = FALSE;
   BOOL m_bIsDisabled = FALSE;
   BOOL m_bIsChecked = FALSE;
+  BOOL m_bIsDroppedDown = FALSE;
+  BOOL m_bIsMenuMode = FALSE;
+  // A copy shown on the quick access toolbar.
   BOOL m_bQuickAccessMode = FALSE;
+  // A copy shown in the application menu.
+  BOOL m_bApplicationMenuCopy = FALSE;
+  // One of the command buttons at the bottom of the application menu, or a
+  // child of a buttons group that is one.
+  BOOL m_bApplicationMenuCommand = FALSE;
+  // Where it sits in its buttons group: 0 none, 1 single, 2 first, 3 last, other middle.
+  int m_nGroupPosition = 0;
+  // Not owned.
+  CDovoRibbonButtonsGroup* m_pParentGroup = nullptr;
+  CDovoRibbonCategory* m_pParentCategory = nullptr;
+  CDovoRibbonStatusBar* m_pParentStatusBar = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <afxwin.h>
 
+#include "ui/ribbon/CDovoBaseRibbonElement.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 
 // The status bar made of ribbon elements; its right part can be an extended area.
@@ -10,6 +11,12 @@ class CDovoRibbonStatusBar : public CDovoRibbonBar {
   virtual BOOL GetExtendedArea(CRect& rect) const {
     rect.SetRectEmpty();
     return FALSE;
+  }
+
+  // TRUE for an element laid out in the extended area.
+  BOOL IsExtendedElement(const CDovoBaseRibbonElement* pElement) const {
+    CRect area;
+    return pElement != nullptr && GetExtendedArea(area) && area.PtInRect(pElement->GetRect().CenterPoint());
   }
 
   // TRUE when the status bar itself covers the frame's bottom border.

@@ -29,8 +29,15 @@ class CDovoGanttHeaderCell;
 class CDovoListCtrl;
 class CDovoPropertyList;
 class CDovoPropertySheet;
+class CDovoBaseRibbonElement;
+class CDovoRecentFileButton;
 class CDovoRibbonBar;
 class CDovoRibbonPanelMenu;
+class CDovoRibbonButton;
+class CDovoRibbonEdit;
+class CDovoRibbonHyperlink;
+class CDovoRibbonPaletteButton;
+class CDovoRibbonPaletteIcon;
 class CDovoPopupMenu;
 class CDovoPopupWindow;
 class CDovoSliderCtrl;
@@ -631,6 +638,41 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // -1: the shadow is computed from what lies under it.
   virtual COLORREF GetPopupShadowColor() const { return m_clrPopupShadow; }
   virtual COLORREF GetShadowColor(BOOL bActive) const { return bActive ? m_clrShadowActive : m_clrShadowInactive; }
+
+  // Ribbon buttons, edits and galleries: -1 and nothing drawn leave them to the element.
+  virtual COLORREF OnFillRibbonButton(CDC* /*pDC*/, CDovoRibbonButton* /*pButton*/) {
+    return static_cast<COLORREF>(-1);
+  }
+  virtual void OnDrawRibbonButtonBorder(CDC* /*pDC*/, CDovoRibbonButton* /*pButton*/) {}
+  // bHandled is set when the look painted the button.
+  virtual COLORREF OnFillRibbonRecentFileButton(CDC* /*pDC*/, CDovoRecentFileButton* /*pButton*/, BOOL& /*bHandled*/) {
+    return static_cast<COLORREF>(-1);
+  }
+  virtual void OnDrawRibbonRecentFileButtonBorder(CDC* /*pDC*/, CDovoRecentFileButton* /*pButton*/) {}
+  virtual void OnDrawRibbonMenuCheckFrame(CDC* /*pDC*/, CDovoRibbonButton* /*pButton*/, CRect /*rect*/) {}
+  virtual COLORREF GetRibbonEditBackgroundColor(CDovoRibbonEdit* /*pEdit*/, BOOL /*bIsHighlighted*/,
+                                                BOOL /*bIsPaneHighlighted*/, BOOL /*bIsDisabled*/) {
+    return static_cast<COLORREF>(-1);
+  }
+  virtual COLORREF OnFillRibbonMainPanelButton(CDC* /*pDC*/, CDovoRibbonButton* /*pButton*/) {
+    return static_cast<COLORREF>(-1);
+  }
+  virtual void OnDrawRibbonMainPanelButtonBorder(CDC* /*pDC*/, CDovoRibbonButton* /*pButton*/) {}
+  virtual void OnDrawRibbonPaletteButton(CDC* /*pDC*/, CDovoRibbonPaletteIcon* /*pButton*/) {}
+  virtual void OnDrawRibbonPaletteBorder(CDC* /*pDC*/, CDovoRibbonPaletteButton* /*pButton*/, CRect /*rect*/) {}
+  virtual void OnDrawRibbonKeyTip(CDC* /*pDC*/, CDovoBaseRibbonElement* /*pElement*/, CRect /*rect*/, CString /*str*/) {
+  }
+  // The marks of check boxes and radio buttons drawn as menu items.
+  virtual void OnDrawRibbonCheckBoxMark(CDC* /*pDC*/, CDovoBaseRibbonElement* /*pElement*/, CRect /*rect*/,
+                                        BOOL /*bIsDisabled*/, BOOL /*bIsPressed*/, BOOL /*bIsHighlighted*/) {}
+  virtual void OnDrawRibbonRadioButtonMark(CDC* /*pDC*/, CDovoBaseRibbonElement* /*pElement*/, CRect /*rect*/,
+                                           BOOL /*bIsDisabled*/, BOOL /*bIsPressed*/, BOOL /*bIsHighlighted*/) {}
+  virtual COLORREF GetRibbonHyperlinkTextColor(CDovoRibbonHyperlink* /*pHyperlink*/) {
+    return static_cast<COLORREF>(-1);
+  }
+  // The drop-down mark of a collapsed panel's button.
+  virtual void OnDrawRibbonDefaultPaneButtonIndicator(CDC* /*pDC*/, CDovoRibbonButton* /*pButton*/, CRect /*rect*/,
+                                                      BOOL /*bIsSelected*/, BOOL /*bHighlighted*/) {}
 
  protected:
   // The trackbar theme is open and the screen can show it.

@@ -291,6 +291,29 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   COLORREF GetTreeControlFillColor(CDovoTreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
   COLORREF GetTreeControlTextColor(CDovoTreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
 
+  // Ribbon buttons, edits and galleries.
+  COLORREF OnFillRibbonButton(CDC* pDC, CDovoRibbonButton* pButton) override;
+  void OnDrawRibbonButtonBorder(CDC* pDC, CDovoRibbonButton* pButton) override;
+  COLORREF OnFillRibbonRecentFileButton(CDC* pDC, CDovoRecentFileButton* pButton, BOOL& bHandled) override;
+  void OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CDovoRecentFileButton* pButton) override;
+  void OnDrawRibbonMenuCheckFrame(CDC* pDC, CDovoRibbonButton* pButton, CRect rect) override;
+  COLORREF GetRibbonEditBackgroundColor(CDovoRibbonEdit* pEdit, BOOL bIsHighlighted, BOOL bIsPaneHighlighted,
+                                        BOOL bIsDisabled) override;
+  COLORREF OnFillRibbonMainPanelButton(CDC* pDC, CDovoRibbonButton* pButton) override;
+  void OnDrawRibbonMainPanelButtonBorder(CDC* pDC, CDovoRibbonButton* pButton) override;
+  void OnDrawRibbonPaletteButton(CDC* pDC, CDovoRibbonPaletteIcon* pButton) override;
+  void OnDrawRibbonPaletteBorder(CDC* pDC, CDovoRibbonPaletteButton* pButton, CRect rect) override;
+  void OnDrawRibbonKeyTip(CDC* pDC, CDovoBaseRibbonElement* pElement, CRect rect, CString str) override;
+  void OnDrawRibbonCheckBoxMark(CDC* pDC, CDovoBaseRibbonElement* pElement, CRect rect, BOOL bIsDisabled,
+                                BOOL bIsPressed, BOOL bIsHighlighted) override;
+  void OnDrawRibbonRadioButtonMark(CDC* pDC, CDovoBaseRibbonElement* pElement, CRect rect, BOOL bIsDisabled,
+                                   BOOL bIsPressed, BOOL bIsHighlighted) override;
+  COLORREF GetRibbonHyperlinkTextColor(CDovoRibbonHyperlink* pHyperlink) override;
+  void OnDrawRibbonDefaultPaneButtonIndicator(CDC* pDC, CDovoRibbonButton* pButton, CRect rect, BOOL bIsSelected,
+                                              BOOL bHighlighted) override;
+  // Image 0 of a menu mark strip, centred, or stretched over a smaller box when images scale with the DPI.
+  void DrawRibbonMenuMark(CDC* pDC, CDovoToolBarImages& marks, CRect rect);
+
   // Remakes a GDI object as a solid brush or 1-pixel pen of a colour.
   static void RemakeBrush(CBrush& brush, COLORREF colour);
   static void RemakePen(CPen& pen, COLORREF colour);

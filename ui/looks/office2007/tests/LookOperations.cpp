@@ -20,6 +20,10 @@
 #include "ui/ribbon/CDovoRibbonSlider.h"
 #include "ui/looks/office2007/tests/RibbonStateElement.h"
 #include "ui/pickers/CDovoPopupWindow.h"
+#include "ui/ribbon/CDovoRecentFileButton.h"
+#include "ui/ribbon/CDovoRibbonEdit.h"
+#include "ui/ribbon/CDovoRibbonPaletteButton.h"
+#include "ui/ribbon/CDovoRibbonPaletteIcon.h"
 
 namespace {
 
@@ -77,6 +81,24 @@ struct DialogInStyle : CDovoDialog {
 
 // The first half pressed or hot; disabled disables both.
 int SpinState(const LookCall& c) { return (c.pressed ? 1 : 0) | (c.hot ? 4 : 0) | (c.disabled ? 16 : 0); }
+
+// A ribbon element over the whole cell in the state of the column; a split
+// one has its menu part at the right.
+template <typename Element>
+struct StateRibbonButton : Element {
+  explicit StateRibbonButton(const LookCall& c, BOOL split = FALSE) {
+    this->m_rect = this->m_rectCommand = c.rect;
+    if (split) {
+      this->m_rectCommand.right -= 12;
+      this->m_rectMenu = CRect(this->m_rectCommand.right, c.rect.top, c.rect.right, c.rect.bottom);
+      this->m_hMenu = reinterpret_cast<HMENU>(1);
+    }
+    this->m_bIsHighlighted = this->m_bIsCommandHighlighted = c.hot;
+    this->m_bIsPressed = c.pressed;
+    this->m_bIsChecked = c.checked;
+    this->m_bIsDisabled = c.disabled;
+  }
+};
 
 }  // namespace
 
@@ -571,6 +593,75 @@ const std::vector<LookOperation>& LookOperations() {
          CRect menu = c.rect;
          menu.DeflateRect(0, 0, 4, 4);
          c.look.OnDrawMenuShadow(c.dc, menu, CRect(), 4, 100, 65, nullptr, nullptr, c.checked);
+       }},
+      // Ribbon buttons, edits and galleries.
+      {"OnFillRibbonButton", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonButton> button(c);
+         c.look.OnFillRibbonButton(c.dc, &button);
+       }},
+      {"OnFillRibbonButton split", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonButton> button(c, TRUE);
+         c.look.OnFillRibbonButton(c.dc, &button);
+       }},
+      {"OnFillRibbonButton edit", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonEdit> edit(c);
+         c.look.OnFillRibbonButton(c.dc, &edit);
+       }},
+      {"OnDrawRibbonButtonBorder", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonEdit> edit(c);
+         c.look.OnDrawRibbonButtonBorder(c.dc, &edit);
+       }},
+      {"OnFillRibbonRecentFileButton", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRecentFileButton> file(c, TRUE);
+         BOOL handled = FALSE;
+         c.look.OnFillRibbonRecentFileButton(c.dc, &file, handled);
+       }},
+      {"OnDrawRibbonMenuCheckFrame", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonButton> item(c);
+         c.look.OnDrawRibbonMenuCheckFrame(c.dc, &item, CRect(4, 4, 26, 26));
+       }},
+      {"OnFillRibbonMainPanelButton", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonButton> button(c);
+         c.look.OnFillRibbonMainPanelButton(c.dc, &button);
+       }},
+      {"OnDrawRibbonPaletteButton", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonPaletteIcon> side(c);
+         side.m_rect.right = side.m_rect.left + 15;
+         side.m_nIndex = -3;
+         c.look.OnDrawRibbonPaletteButton(c.dc, &side);
+       }},
+      {"OnDrawRibbonPaletteBorder", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonPaletteButton> gallery(c);
+         c.look.OnDrawRibbonPaletteBorder(c.dc, &gallery, c.rect);
+       }},
+      {"OnDrawRibbonKeyTip", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonButton> element(c);
+         c.look.OnDrawRibbonKeyTip(c.dc, &element, CRect(4, 4, 24, 24), L"F");
+       }},
+      {"OnDrawRibbonCheckBoxMark", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonButton> element(c);
+         c.look.OnDrawRibbonCheckBoxMark(c.dc, &element, CRect(4, 4, 26, 26), c.disabled, c.pressed, c.hot);
+       }},
+      {"OnDrawRibbonRadioButtonMark", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonButton> element(c);
+         c.look.OnDrawRibbonRadioButtonMark(c.dc, &element, CRect(4, 4, 26, 26), c.disabled, c.pressed, c.hot);
+       }},
+      {"OnDrawRibbonDefaultPaneButtonIndicator", L::kOffice2007,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonButton> button(c);
+         c.look.OnDrawRibbonDefaultPaneButtonIndicator(c.dc, &button, c.rect, c.checked, c.hot);
        }},
   };
   return table;
