@@ -21,6 +21,9 @@ class CDovoListCtrl;
 class CDovoPropertyList;
 class CDovoPropertySheet;
 class CDovoRibbonBar;
+class CDovoRibbonLaunchButton;
+class CDovoRibbonPanel;
+class CDovoRibbonTab;
 class CDovoPopupMenu;
 class CDovoSliderCtrl;
 class CDovoGridCtrl;
@@ -467,6 +470,25 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
                                        COLORREF& clrText);
   // rectBtn ends as the button's face inside the border.
   virtual void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rectBtn, BOOL bIsHighlighted, BOOL bIsPressed);
+
+  // Ribbon frame: the classic look leaves these parts to the ribbon.
+  // rectText ends where the caption text was drawn.
+  virtual void OnDrawRibbonCaption(CDC* /*pDC*/, CDovoRibbonBar* /*pBar*/, CRect /*rectCaption*/, CRect& /*rectText*/) {
+  }
+  // Returns the text colour of the category tabs, -1 for the ribbon's own.
+  virtual COLORREF OnDrawRibbonCaptionLine(CDC* /*pDC*/, CDovoRibbonBar* /*pBar*/, int /*x1*/, int /*y*/, int /*x2*/) {
+    return static_cast<COLORREF>(-1);
+  }
+  // Returns the tab's text colour, -1 for the ribbon's own.
+  virtual COLORREF OnDrawRibbonCategoryTab(CDC* /*pDC*/, CDovoRibbonTab* /*pTab*/, BOOL /*bIsActive*/) {
+    return static_cast<COLORREF>(-1);
+  }
+  virtual void OnDrawRibbonPanelCaption(CDC* /*pDC*/, CDovoRibbonPanel* /*pPanel*/, CRect /*rectCaption*/) {}
+  virtual void OnDrawRibbonLaunchButton(CDC* /*pDC*/, CDovoRibbonLaunchButton* /*pButton*/,
+                                        CDovoRibbonPanel* /*pPanel*/) {}
+  // The image of an element that has none of its own.
+  virtual void OnDrawDefaultRibbonImage(CDC* /*pDC*/, CRect /*rectImage*/, BOOL /*bIsDisabled*/, BOOL /*bIsPressed*/,
+                                        BOOL /*bIsHighlighted*/) {}
 
  protected:
   // The trackbar theme is open and the screen can show it.

@@ -1,0 +1,24 @@
+#pragma once
+#include <afxwin.h>
+
+#include "ui/ribbon/CDovoRibbonTab.h"
+
+class CDovoRibbonBar;
+
+// One page of the ribbon: its tab and its panels. A context category shows
+// only while its context is current and wears its context colour.
+class CDovoRibbonCategory : public CObject {
+ public:
+  explicit CDovoRibbonCategory(CDovoRibbonBar* pParentRibbonBar = nullptr, int nContextColor = 0)
+      : m_Tab(this), m_pParentRibbonBar(pParentRibbonBar), m_nContextColor(nContextColor) {}
+
+  // 0 none, 1 to 7 red, orange, yellow, green, blue, indigo, violet.
+  int GetTabColor() const { return m_nContextColor; }
+  CDovoRibbonBar* GetParentRibbonBar() const { return m_pParentRibbonBar; }
+  CDovoRibbonTab& GetTab() { return m_Tab; }
+
+ protected:
+  CDovoRibbonTab m_Tab;
+  CDovoRibbonBar* m_pParentRibbonBar;
+  int m_nContextColor;
+};
