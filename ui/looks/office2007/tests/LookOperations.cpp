@@ -10,6 +10,10 @@
 #include "ui/grid/CDovoGanttHeaderCell.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonPanel.h"
+#include "testing/win32/win32/TestWindow.h"
 
 namespace {
 
@@ -39,6 +43,31 @@ void DrawTasksGroupCaption(LookCall& c, CDovoToolBoxEx* toolBox) {
   group.m_rect = c.rect;
   c.look.OnDrawTasksGroupCaption(c.dc, &group, c.hot, c.pressed, !c.disabled);
 }
+template <typename Element>
+void SetRibbonState(Element& element, const LookCall& c) {
+  element.SetRect(c.rect);
+  element.m_bIsHighlighted = c.hot;
+  element.m_bIsPressed = c.pressed;
+  element.m_bIsDisabled = c.disabled;
+}
+
+// A ribbon bar in a frame of its own; checked puts its quick access toolbar in the caption.
+void DrawRibbonCaption(LookCall& c) {
+  wintest::TestWindow frame(SIZE{c.rect.Width(), 40});
+  wintest::TestWindow ribbonWindow(frame.handle(), {0, 0, c.rect.Width(), 40});
+  CDovoRibbonBar bar;
+  bar.Attach(ribbonWindow.handle());
+  ::SetWindowTextW(frame.handle(), L"Inbox");
+  bar.m_bQuickAccessToolbarOnTop = c.checked;
+  bar.m_nQATElements = 3;
+  bar.m_rectQAT = CRect(c.rect.left + 4, c.rect.top + 2, c.rect.left + 24, c.rect.bottom - 2);
+  bar.m_rectQATCustomize = CRect(bar.m_rectQAT.right, bar.m_rectQAT.top, bar.m_rectQAT.right + 6, bar.m_rectQAT.bottom);
+  bar.m_bScenicLook = c.hot;
+  CRect text(c.rect.left + 36, c.rect.top, c.rect.right, c.rect.bottom);
+  c.look.OnDrawRibbonCaption(c.dc, &bar, c.rect, text);
+  bar.Detach();
+}
+
 const COLORREF kGanttColours[12] = {RGB(250, 250, 250), RGB(200, 200, 200), RGB(230, 240, 250), RGB(120, 120, 120),
                                     RGB(0, 0, 0),       RGB(210, 220, 240), RGB(180, 190, 210), RGB(90, 90, 90),
                                     RGB(240, 244, 250), RGB(60, 90, 150),   RGB(255, 255, 255), RGB(30, 30, 30)};
@@ -334,6 +363,33 @@ const std::vector<LookOperation>& LookOperations() {
        }},
       {"OnFillGanttItem", L::kClassic,
        [](LookCall& c) { c.look.OnFillGanttItem(nullptr, c.dc, c.rect, RGB(0, 90, 90)); }},
+      // Ribbon frame.
+      {"OnDrawRibbonCaption", L::kOffice2007, DrawRibbonCaption},
+      {"OnDrawRibbonCategoryTab", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonBar bar;
+         bar.m_nTabSeparatorPercentage = 60;
+         CDovoRibbonCategory category(&bar, c.disabled ? 7 : 0);
+         SetRibbonState(category.GetTab(), c);
+         category.GetTab().m_bIsFocused = c.checked && c.hot;
+         c.look.OnDrawRibbonCategoryTab(c.dc, &category.GetTab(), c.checked);
+       }},
+      {"OnDrawRibbonPanelCaption", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonPanel panel(L"Clipboard");
+         panel.m_bIsHighlighted = c.hot;
+         panel.m_bScenicLook = c.checked;
+         c.look.OnDrawRibbonPanelCaption(c.dc, &panel, c.rect);
+       }},
+      {"OnDrawRibbonLaunchButton", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonPanel panel(L"Clipboard");
+         CDovoRibbonLaunchButton button;
+         SetRibbonState(button, c);
+         c.look.OnDrawRibbonLaunchButton(c.dc, &button, &panel);
+       }},
+      {"OnDrawDefaultRibbonImage", L::kOffice2007,
+       [](LookCall& c) { c.look.OnDrawDefaultRibbonImage(c.dc, c.rect, c.disabled, c.pressed, c.hot); }},
   };
   return table;
 }
