@@ -18,6 +18,8 @@ class CDovoBaseRibbonElement : public CObject {
 
   CRect GetRect() const { return m_rect; }
   void SetRect(const CRect& rect) { m_rect = rect; }
+  // The window the element is drawn in: the ribbon bar or a popup's bar.
+  CWnd* GetParentWnd() const { return m_pParentWnd; }
 
   BOOL m_bIsHighlighted = FALSE;
   BOOL m_bIsFocused = FALSE;
@@ -25,6 +27,7 @@ class CDovoBaseRibbonElement : public CObject {
   BOOL m_bIsDisabled = FALSE;
   BOOL m_bIsChecked = FALSE;
   BOOL m_bIsDroppedDown = FALSE;
+  CWnd* m_pParentWnd = nullptr;
 
  protected:
   CRect m_rect;

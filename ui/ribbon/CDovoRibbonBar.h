@@ -3,6 +3,8 @@
 
 #include "ui/bars/CDovoControlBar.h"
 
+class CDovoRibbonCategory;
+
 // The ribbon: a bar of tabbed command categories at the top of a frame,
 // which may take over the frame's caption row.
 class CDovoRibbonBar : public CDovoControlBar {
@@ -28,6 +30,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   CRect GetQATCustomizeRect() const { return m_rectQATCustomize; }
   int GetQATElementCount() const { return m_nQATElements; }
   CSize GetApplicationButtonSize() const { return m_sizeMainButton; }
+  // The category whose panels show; NULL while the ribbon is minimized.
+  CDovoRibbonCategory* GetActiveCategory() const { return m_pActiveCategory; }
 
   DWORD m_dwHideFlags = 0;
   int m_nTabSeparatorPercentage = 0;
@@ -38,6 +42,7 @@ class CDovoRibbonBar : public CDovoControlBar {
   CRect m_rectQATCustomize;
   int m_nQATElements = 0;
   CSize m_sizeMainButton;
+  CDovoRibbonCategory* m_pActiveCategory = nullptr;
 
  protected:
   int m_nCaptionHeight = 0;

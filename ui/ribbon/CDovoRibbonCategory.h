@@ -16,6 +16,10 @@ class CDovoRibbonCategory : public CObject {
   int GetTabColor() const { return m_nContextColor; }
   CDovoRibbonBar* GetParentRibbonBar() const { return m_pParentRibbonBar; }
   CDovoRibbonTab& GetTab() { return m_Tab; }
+  // The area of its panels.
+  CRect GetRect() const { return m_rect; }
+
+  CRect m_rect;
 
  protected:
   CDovoRibbonTab m_Tab;

@@ -20,9 +20,15 @@ class CDovoGanttHeaderCell;
 class CDovoListCtrl;
 class CDovoPropertyList;
 class CDovoPropertySheet;
+class CDovoRibbonApplicationButton;
 class CDovoRibbonBar;
+class CDovoRibbonCaptionButton;
+class CDovoRibbonCategoryScroll;
+class CDovoRibbonContextCaption;
 class CDovoRibbonLaunchButton;
+class CDovoRibbonMainPanel;
 class CDovoRibbonPanel;
+class CDovoRibbonPanelMenuBar;
 class CDovoRibbonTab;
 class CDovoPopupMenu;
 class CDovoSliderCtrl;
@@ -489,6 +495,19 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // The image of an element that has none of its own.
   virtual void OnDrawDefaultRibbonImage(CDC* /*pDC*/, CRect /*rectImage*/, BOOL /*bIsDisabled*/, BOOL /*bIsPressed*/,
                                         BOOL /*bIsHighlighted*/) {}
+  virtual void OnDrawRibbonCaptionButton(CDC* /*pDC*/, CDovoRibbonCaptionButton* /*pButton*/) {}
+  virtual void OnDrawRibbonApplicationButton(CDC* /*pDC*/, CDovoRibbonApplicationButton* /*pButton*/) {}
+  virtual void OnDrawRibbonCategoryScroll(CDC* /*pDC*/, CDovoRibbonCategoryScroll* /*pScroll*/) {}
+  // Returns the caption's text colour, -1 for the ribbon's own.
+  virtual COLORREF OnDrawRibbonContextCaption(CDC* /*pDC*/, CDovoRibbonContextCaption* /*pContextCaption*/) {
+    return static_cast<COLORREF>(-1);
+  }
+  // The application menu's frame, its commands area and its recent files area.
+  virtual void OnDrawRibbonMainPanelFrame(CDC* /*pDC*/, CDovoRibbonMainPanel* /*pPanel*/, CRect /*rect*/) {}
+  virtual void OnFillRibbonMenuArea(CDC* /*pDC*/, CDovoRibbonMainPanel* /*pPanel*/, CRect /*rect*/) {}
+  virtual void OnDrawRibbonRecentFilesFrame(CDC* /*pDC*/, CDovoRibbonMainPanel* /*pPanel*/, CRect /*rect*/) {}
+  // The background of the quick access toolbar's overflow popup.
+  virtual void OnFillRibbonPanelMenuBar(CDC* /*pDC*/, CDovoRibbonPanelMenuBar* /*pBar*/, CRect /*rect*/) {}
 
  protected:
   // The trackbar theme is open and the screen can show it.

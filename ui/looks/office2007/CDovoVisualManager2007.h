@@ -215,6 +215,14 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   void OnDrawRibbonLaunchButton(CDC* pDC, CDovoRibbonLaunchButton* pButton, CDovoRibbonPanel* pPanel) override;
   void OnDrawDefaultRibbonImage(CDC* pDC, CRect rectImage, BOOL bIsDisabled, BOOL bIsPressed,
                                 BOOL bIsHighlighted) override;
+  void OnDrawRibbonCaptionButton(CDC* pDC, CDovoRibbonCaptionButton* pButton) override;
+  void OnDrawRibbonApplicationButton(CDC* pDC, CDovoRibbonApplicationButton* pButton) override;
+  void OnDrawRibbonCategoryScroll(CDC* pDC, CDovoRibbonCategoryScroll* pScroll) override;
+  COLORREF OnDrawRibbonContextCaption(CDC* pDC, CDovoRibbonContextCaption* pContextCaption) override;
+  void OnDrawRibbonMainPanelFrame(CDC* pDC, CDovoRibbonMainPanel* pPanel, CRect rect) override;
+  void OnFillRibbonMenuArea(CDC* pDC, CDovoRibbonMainPanel* pPanel, CRect rect) override;
+  void OnDrawRibbonRecentFilesFrame(CDC* pDC, CDovoRibbonMainPanel* pPanel, CRect rect) override;
+  void OnFillRibbonPanelMenuBar(CDC* pDC, CDovoRibbonPanelMenuBar* pBar, CRect rect) override;
 
   // Remakes a GDI object as a solid brush or 1-pixel pen of a colour.
   static void RemakeBrush(CBrush& brush, COLORREF colour);

@@ -10,7 +10,13 @@
 #include "ui/grid/CDovoGanttHeaderCell.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
+#include "ui/ribbon/CDovoRibbonApplicationButton.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonCaptionButton.h"
+#include "ui/ribbon/CDovoRibbonCategoryScroll.h"
+#include "ui/ribbon/CDovoRibbonContextCaption.h"
+#include "ui/ribbon/CDovoRibbonMainPanel.h"
+#include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "testing/win32/win32/TestWindow.h"
@@ -390,6 +396,57 @@ const std::vector<LookOperation>& LookOperations() {
        }},
       {"OnDrawDefaultRibbonImage", L::kOffice2007,
        [](LookCall& c) { c.look.OnDrawDefaultRibbonImage(c.dc, c.rect, c.disabled, c.pressed, c.hot); }},
+      {"OnDrawRibbonCaptionButton", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonCaptionButton button(c.checked ? SC_MINIMIZE : SC_CLOSE);
+         SetRibbonState(button, c);
+         c.look.OnDrawRibbonCaptionButton(c.dc, &button);
+       }},
+      {"OnDrawRibbonApplicationButton", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonBar bar;
+         bar.m_bScenicLook = c.disabled;
+         CDovoRibbonApplicationButton button(&bar);
+         SetRibbonState(button, c);
+         button.m_bIsDroppedDown = c.checked;
+         c.look.OnDrawRibbonApplicationButton(c.dc, &button);
+       }},
+      {"OnDrawRibbonCategoryScroll", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonCategoryScroll scroll(!c.checked);
+         SetRibbonState(scroll, c);
+         c.look.OnDrawRibbonCategoryScroll(c.dc, &scroll);
+       }},
+      {"OnDrawRibbonContextCaption", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonContextCaption caption(nullptr, c.disabled ? 0 : c.checked ? 7 : 2, 0);
+         caption.SetRect(c.rect);
+         c.look.OnDrawRibbonContextCaption(c.dc, &caption);
+       }},
+      // Styles below type 20 draw no frame; the checked column draws it as type 20 does.
+      {"OnDrawRibbonMainPanelFrame", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonMainPanel panel;
+         const int type = c.office2007().m_nType;
+         if (c.checked) c.office2007().m_nType = 20;
+         c.look.OnDrawRibbonMainPanelFrame(c.dc, &panel, c.rect);
+         c.office2007().m_nType = type;
+       }},
+      {"OnFillRibbonMenuArea", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonMainPanel panel;
+         c.look.OnFillRibbonMenuArea(c.dc, &panel, c.rect);
+       }},
+      {"OnDrawRibbonRecentFilesFrame", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonMainPanel panel;
+         c.look.OnDrawRibbonRecentFilesFrame(c.dc, &panel, c.rect);
+       }},
+      {"OnFillRibbonPanelMenuBar", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonPanelMenuBar bar;
+         c.look.OnFillRibbonPanelMenuBar(c.dc, &bar, c.rect);
+       }},
   };
   return table;
 }
