@@ -20,6 +20,8 @@ class CDovoRibbonCategory : public CObject {
   CRect GetRect() const { return m_rect; }
 
   CRect m_rect;
+  // A plain gradient instead of the style's background, as for a category shown alone.
+  BOOL m_bIsPlainGradient = FALSE;
 
  protected:
   CDovoRibbonTab m_Tab;

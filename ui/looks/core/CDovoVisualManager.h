@@ -23,6 +23,7 @@ class CDovoPropertySheet;
 class CDovoRibbonApplicationButton;
 class CDovoRibbonBar;
 class CDovoRibbonCaptionButton;
+class CDovoRibbonCategory;
 class CDovoRibbonCategoryScroll;
 class CDovoRibbonContextCaption;
 class CDovoRibbonLaunchButton;
@@ -508,6 +509,12 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual void OnDrawRibbonRecentFilesFrame(CDC* /*pDC*/, CDovoRibbonMainPanel* /*pPanel*/, CRect /*rect*/) {}
   // The background of the quick access toolbar's overflow popup.
   virtual void OnFillRibbonPanelMenuBar(CDC* /*pDC*/, CDovoRibbonPanelMenuBar* /*pBar*/, CRect /*rect*/) {}
+  virtual void OnDrawRibbonCategoryTabsBackground(CDC* /*pDC*/, CDovoRibbonCategory* /*pCategory*/, CRect /*rect*/) {}
+  // Returns the text colour of the panel's elements, -1 for their own.
+  virtual COLORREF OnDrawRibbonPanel(CDC* /*pDC*/, CDovoRibbonPanel* /*pPanel*/, CRect /*rectPanel*/,
+                                     CRect /*rectCaption*/) {
+    return static_cast<COLORREF>(-1);
+  }
 
  protected:
   // The trackbar theme is open and the screen can show it.

@@ -442,6 +442,21 @@ const std::vector<LookOperation>& LookOperations() {
          CDovoRibbonMainPanel panel;
          c.look.OnDrawRibbonRecentFilesFrame(c.dc, &panel, c.rect);
        }},
+      {"OnDrawRibbonCategoryTabsBackground", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonCategory category(nullptr, c.checked ? 4 : 0);
+         category.m_bIsPlainGradient = c.disabled;
+         c.look.OnDrawRibbonCategoryTabsBackground(c.dc, &category, c.rect);
+       }},
+      {"OnDrawRibbonPanel", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonCategory category(nullptr, c.checked ? 4 : 0);
+         CDovoRibbonPanel panel(L"Clipboard", &category);
+         panel.m_bIsHighlighted = c.hot;
+         panel.m_bScenicLook = c.disabled;
+         const CRect caption(c.rect.left, c.rect.bottom - c.rect.Height() / 3, c.rect.right, c.rect.bottom);
+         c.look.OnDrawRibbonPanel(c.dc, &panel, c.rect, caption);
+       }},
       {"OnFillRibbonPanelMenuBar", L::kOffice2007,
        [](LookCall& c) {
          CDovoRibbonPanelMenuBar bar;
