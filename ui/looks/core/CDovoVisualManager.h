@@ -29,6 +29,7 @@ class CDovoRibbonContextCaption;
 class CDovoRibbonLaunchButton;
 class CDovoRibbonMainPanel;
 class CDovoRibbonPanel;
+class CDovoRibbonPanelMenu;
 class CDovoRibbonPanelMenuBar;
 class CDovoRibbonTab;
 class CDovoPopupMenu;
@@ -509,6 +510,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual void OnDrawRibbonRecentFilesFrame(CDC* /*pDC*/, CDovoRibbonMainPanel* /*pPanel*/, CRect /*rect*/) {}
   // The background of the quick access toolbar's overflow popup.
   virtual void OnFillRibbonPanelMenuBar(CDC* /*pDC*/, CDovoRibbonPanelMenuBar* /*pBar*/, CRect /*rect*/) {}
+  // The width of the image column of a ribbon popup.
+  virtual int GetRibbonPanelMenuImageMargin(CDovoRibbonPanelMenu* /*pMenu*/) { return GetMenuImageMargin(); }
   virtual void OnDrawRibbonCategoryTabsBackground(CDC* /*pDC*/, CDovoRibbonCategory* /*pCategory*/, CRect /*rect*/) {}
   // Returns the text colour of the panel's elements, -1 for their own.
   virtual COLORREF OnDrawRibbonPanel(CDC* /*pDC*/, CDovoRibbonPanel* /*pPanel*/, CRect /*rectPanel*/,

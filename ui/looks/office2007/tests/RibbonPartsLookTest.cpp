@@ -12,7 +12,7 @@
 #include "ui/ribbon/CDovoRibbonCategoryScroll.h"
 #include "ui/ribbon/CDovoRibbonContextCaption.h"
 #include "ui/ribbon/CDovoRibbonMainPanel.h"
-#include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
+#include "ui/ribbon/CDovoRibbonPanelMenu.h"
 
 namespace {
 
@@ -247,6 +247,58 @@ TEST(RibbonPartsLookTest, TheOverflowPopupOfTheToolbarTakesItsBorderSkinsInterio
   look->OnFillRibbonPanelMenuBar(Dc(canvas), &bar, kRect);
   EXPECT_EQ(At(oracle, canvas, kRect.TopLeft()), (FrameOracle::Part{"RB_BRD_QAT", 0, 4}));
   EXPECT_EQ(At(oracle, canvas, kRect.BottomRight() - CSize(1, 1)), (FrameOracle::Part{"RB_BRD_QAT", 0, 4}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RibbonPartsLookTest, ARibbonPopupsImageColumnFollowsWhatItShows) {
+  FrameOracle oracle;
+  for (const FrameOracle::Type type : {FrameOracle::kType20, FrameOracle::kType10}) {
+    SCOPED_TRACE(type);
+    CDovoVisualManager2007* look = oracle.MakeCurrent(type);
+    ASSERT_NE(look, nullptr);
+    // A margin no border skin has, so that each case tells which it took.
+    look->m_nMenuImageMargin = 17;
+    const int menu = look->GetMenuImageMargin();
+    const int qat = look->m_ctrlRibbonBorder_QAT.GetParams().m_rectSides.left;
+    const int floaty = look->m_ctrlRibbonBorder_Floaty.GetParams().m_rectSides.left;
+    const int panel = look->m_ctrlRibbonBorder_Panel.GetParams().m_rectSides.left;
+    const int mainScenic = look->m_ctrlRibbonMainPanel.GetParams().m_rectSides.left;
+    ASSERT_NE(qat, menu);
+    ASSERT_NE(panel, menu);
+    const bool type10 = type == FrameOracle::kType10;
+    struct Case {
+      const char* name;
+      BOOL CDovoRibbonPanelMenuBar::*flag;
+      BOOL scenic;
+      int expected;
+    };
+    const Case cases[] = {
+        {"application menu", &CDovoRibbonPanelMenuBar::m_bMainPanel, FALSE, menu},
+        {"scenic application menu", &CDovoRibbonPanelMenuBar::m_bMainPanel, TRUE, mainScenic},
+        {"toolbar overflow", &CDovoRibbonPanelMenuBar::m_bQATPopup, FALSE, type10 ? menu : qat},
+        {"minimized category", &CDovoRibbonPanelMenuBar::m_bCategoryPopup, FALSE, 0},
+        {"mini toolbar", &CDovoRibbonPanelMenuBar::m_bFloaty, FALSE, floaty},
+        {"collapsed panel", &CDovoRibbonPanelMenuBar::m_bPanelPopup, FALSE, type10 ? menu : panel},
+        {"customize menu", &CDovoRibbonPanelMenuBar::m_bCustomizeMenu, FALSE, menu},
+    };
+    for (const Case& test : cases) {
+      SCOPED_TRACE(test.name);
+      CDovoRibbonBar ribbon;
+      ribbon.m_bScenicLook = test.scenic;
+      CDovoRibbonPanelMenu popup;
+      popup.GetRibbonBar()->*test.flag = TRUE;
+      popup.GetRibbonBar()->m_pTopLevelRibbonBar = &ribbon;
+      EXPECT_EQ(look->GetRibbonPanelMenuImageMargin(&popup), test.expected);
+    }
+    // A customize menu of the toolbar's overflow is a plain menu.
+    CDovoRibbonPanelMenu customize;
+    customize.GetRibbonBar()->m_bQATPopup = TRUE;
+    customize.GetRibbonBar()->m_bCustomizeMenu = TRUE;
+    EXPECT_EQ(look->GetRibbonPanelMenuImageMargin(&customize), menu);
+  }
 }
 
 }  // namespace
