@@ -32,6 +32,8 @@ class CDovoBaseRibbonElement : public CObject {
   CRect GetRect() const { return m_rect; }
   // TRUE for the copy of an element shown on the quick-access toolbar.
   BOOL IsQATMode() const { return m_bQuickAccessMode; }
+  // The window the element is drawn in: the ribbon bar or a popup's bar.
+  CWnd* GetParentWnd() const { return m_pParentWnd; }
   CDovoRibbonCategory* GetParentCategory() const { return m_pParentCategory; }
   CDovoRibbonButtonsGroup* GetParentGroup() const { return m_pParentGroup; }
   // The ribbon status bar it sits on, or null.
@@ -58,4 +60,5 @@ class CDovoBaseRibbonElement : public CObject {
   CDovoRibbonButtonsGroup* m_pParentGroup = nullptr;
   CDovoRibbonCategory* m_pParentCategory = nullptr;
   CDovoRibbonStatusBar* m_pParentStatusBar = nullptr;
+  CWnd* m_pParentWnd = nullptr;
 };

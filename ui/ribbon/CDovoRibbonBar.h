@@ -3,6 +3,8 @@
 
 #include "ui/bars/CDovoControlBar.h"
 
+class CDovoRibbonCategory;
+
 // The ribbon: a bar of tabbed command categories at the top of a frame,
 // which may take over the frame's caption row.
 class CDovoRibbonBar : public CDovoControlBar {
@@ -12,6 +14,35 @@ class CDovoRibbonBar : public CDovoControlBar {
   BOOL IsReplaceFrameCaption() const { return m_bReplaceFrameCaption; }
   // The height of the caption row the bar draws; 0 while the frame keeps its caption.
   virtual int GetCaptionHeight() const { return m_nCaptionHeight; }
+  // 1: minimized, only the tabs show; 2: the second hide state.
+  DWORD GetHideFlags() const { return m_dwHideFlags; }
+  // How opaque the lines between the category tabs are; 0 draws none.
+  int GetTabSeparatorPercentage() const { return m_nTabSeparatorPercentage; }
+
+  // The caption is drawn on the frame's glass.
+  BOOL IsTransparentCaption() const { return m_bIsTransparentCaption; }
+  // The bar's own scenic setting: flat panels and a plain caption.
+  virtual BOOL IsScenicLook() const { return m_bScenicLook; }
+  // The quick access toolbar sits in the caption, not below the ribbon.
+  BOOL IsQuickAccessToolbarOnTop() const { return m_bQuickAccessToolbarOnTop; }
+  // The quick access toolbar in the caption, its customize button's area and its number of elements.
+  CRect GetQuickAccessToolbarLocation() const { return m_rectQAT; }
+  CRect GetQATCustomizeRect() const { return m_rectQATCustomize; }
+  int GetQATElementCount() const { return m_nQATElements; }
+  CSize GetApplicationButtonSize() const { return m_sizeMainButton; }
+  // The category whose panels show; NULL while the ribbon is minimized.
+  CDovoRibbonCategory* GetActiveCategory() const { return m_pActiveCategory; }
+
+  DWORD m_dwHideFlags = 0;
+  int m_nTabSeparatorPercentage = 0;
+  BOOL m_bIsTransparentCaption = FALSE;
+  BOOL m_bScenicLook = FALSE;
+  BOOL m_bQuickAccessToolbarOnTop = FALSE;
+  CRect m_rectQAT;
+  CRect m_rectQATCustomize;
+  int m_nQATElements = 0;
+  CSize m_sizeMainButton;
+  CDovoRibbonCategory* m_pActiveCategory = nullptr;
 
  protected:
   int m_nCaptionHeight = 0;

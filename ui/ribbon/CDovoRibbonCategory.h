@@ -1,13 +1,30 @@
 #pragma once
 #include <afxwin.h>
 
-// One tab of the ribbon with its panels.
-class CDovoRibbonCategory {
+#include "ui/ribbon/CDovoRibbonTab.h"
+
+class CDovoRibbonBar;
+
+// One page of the ribbon: its tab and its panels. A context category shows
+// only while its context is current and wears its context colour.
+class CDovoRibbonCategory : public CObject {
  public:
-  virtual ~CDovoRibbonCategory() = default;
+  explicit CDovoRibbonCategory(CDovoRibbonBar* pParentRibbonBar = nullptr, int nContextColor = 0)
+      : m_nContextColor(nContextColor), m_Tab(this), m_pParentRibbonBar(pParentRibbonBar) {}
 
   // 0 none, 1 to 7 red, orange, yellow, green, blue, indigo, violet.
   int GetTabColor() const { return m_nContextColor; }
+  CDovoRibbonBar* GetParentRibbonBar() const { return m_pParentRibbonBar; }
+  CDovoRibbonTab& GetTab() { return m_Tab; }
+  // The area of its panels.
+  CRect GetRect() const { return m_rect; }
 
-  int m_nContextColor = 0;
+  CRect m_rect;
+  int m_nContextColor;
+  // A plain gradient instead of the style's background, as for a category shown alone.
+  BOOL m_bIsPlainGradient = FALSE;
+
+ protected:
+  CDovoRibbonTab m_Tab;
+  CDovoRibbonBar* m_pParentRibbonBar;
 };

@@ -38,6 +38,18 @@ class CDovoRibbonEdit;
 class CDovoRibbonHyperlink;
 class CDovoRibbonPaletteButton;
 class CDovoRibbonPaletteIcon;
+class CDovoRibbonApplicationButton;
+class CDovoRibbonBar;
+class CDovoRibbonCaptionButton;
+class CDovoRibbonCategory;
+class CDovoRibbonCategoryScroll;
+class CDovoRibbonContextCaption;
+class CDovoRibbonLaunchButton;
+class CDovoRibbonMainPanel;
+class CDovoRibbonPanel;
+class CDovoRibbonPanelMenu;
+class CDovoRibbonPanelMenuBar;
+class CDovoRibbonTab;
 class CDovoPopupMenu;
 class CDovoPopupWindow;
 class CDovoSliderCtrl;
@@ -634,7 +646,6 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual BOOL IsTopLevelMenuItemUpperCase() const { return FALSE; }
   // The space around a popup menu item's image, as left, top, right and bottom.
   virtual void GetMenuImageMargins(CRect& rectMargins) const { rectMargins.SetRect(2, 1, 0, 2); }
-  virtual int GetRibbonPanelMenuImageMargin(CDovoRibbonPanelMenu* /*pMenu*/) const { return m_nMenuImageMargin; }
   // -1: the shadow is computed from what lies under it.
   virtual COLORREF GetPopupShadowColor() const { return m_clrPopupShadow; }
   virtual COLORREF GetShadowColor(BOOL bActive) const { return bActive ? m_clrShadowActive : m_clrShadowInactive; }
@@ -673,6 +684,46 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // The drop-down mark of a collapsed panel's button.
   virtual void OnDrawRibbonDefaultPaneButtonIndicator(CDC* /*pDC*/, CDovoRibbonButton* /*pButton*/, CRect /*rect*/,
                                                       BOOL /*bIsSelected*/, BOOL /*bHighlighted*/) {}
+
+  // Ribbon frame: the classic look leaves these parts to the ribbon.
+  // rectText ends where the caption text was drawn.
+  virtual void OnDrawRibbonCaption(CDC* /*pDC*/, CDovoRibbonBar* /*pBar*/, CRect /*rectCaption*/, CRect& /*rectText*/) {
+  }
+  // Returns the text colour of the category tabs, -1 for the ribbon's own.
+  virtual COLORREF OnDrawRibbonCaptionLine(CDC* /*pDC*/, CDovoRibbonBar* /*pBar*/, int /*x1*/, int /*y*/, int /*x2*/) {
+    return static_cast<COLORREF>(-1);
+  }
+  // Returns the tab's text colour, -1 for the ribbon's own.
+  virtual COLORREF OnDrawRibbonCategoryTab(CDC* /*pDC*/, CDovoRibbonTab* /*pTab*/, BOOL /*bIsActive*/) {
+    return static_cast<COLORREF>(-1);
+  }
+  virtual void OnDrawRibbonPanelCaption(CDC* /*pDC*/, CDovoRibbonPanel* /*pPanel*/, CRect /*rectCaption*/) {}
+  virtual void OnDrawRibbonLaunchButton(CDC* /*pDC*/, CDovoRibbonLaunchButton* /*pButton*/,
+                                        CDovoRibbonPanel* /*pPanel*/) {}
+  // The image of an element that has none of its own.
+  virtual void OnDrawDefaultRibbonImage(CDC* /*pDC*/, CRect /*rectImage*/, BOOL /*bIsDisabled*/, BOOL /*bIsPressed*/,
+                                        BOOL /*bIsHighlighted*/) {}
+  virtual void OnDrawRibbonCaptionButton(CDC* /*pDC*/, CDovoRibbonCaptionButton* /*pButton*/) {}
+  virtual void OnDrawRibbonApplicationButton(CDC* /*pDC*/, CDovoRibbonApplicationButton* /*pButton*/) {}
+  virtual void OnDrawRibbonCategoryScroll(CDC* /*pDC*/, CDovoRibbonCategoryScroll* /*pScroll*/) {}
+  // Returns the caption's text colour, -1 for the ribbon's own.
+  virtual COLORREF OnDrawRibbonContextCaption(CDC* /*pDC*/, CDovoRibbonContextCaption* /*pContextCaption*/) {
+    return static_cast<COLORREF>(-1);
+  }
+  // The application menu's frame, its commands area and its recent files area.
+  virtual void OnDrawRibbonMainPanelFrame(CDC* /*pDC*/, CDovoRibbonMainPanel* /*pPanel*/, CRect /*rect*/) {}
+  virtual void OnFillRibbonMenuArea(CDC* /*pDC*/, CDovoRibbonMainPanel* /*pPanel*/, CRect /*rect*/) {}
+  virtual void OnDrawRibbonRecentFilesFrame(CDC* /*pDC*/, CDovoRibbonMainPanel* /*pPanel*/, CRect /*rect*/) {}
+  // The background of the quick access toolbar's overflow popup.
+  virtual void OnFillRibbonPanelMenuBar(CDC* /*pDC*/, CDovoRibbonPanelMenuBar* /*pBar*/, CRect /*rect*/) {}
+  // The width of the image column of a ribbon popup.
+  virtual int GetRibbonPanelMenuImageMargin(CDovoRibbonPanelMenu* /*pMenu*/) { return GetMenuImageMargin(); }
+  virtual void OnDrawRibbonCategoryTabsBackground(CDC* /*pDC*/, CDovoRibbonCategory* /*pCategory*/, CRect /*rect*/) {}
+  // Returns the text colour of the panel's elements, -1 for their own.
+  virtual COLORREF OnDrawRibbonPanel(CDC* /*pDC*/, CDovoRibbonPanel* /*pPanel*/, CRect /*rectPanel*/,
+                                     CRect /*rectCaption*/) {
+    return static_cast<COLORREF>(-1);
+  }
 
  protected:
   // The trackbar theme is open and the screen can show it.

@@ -314,6 +314,27 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   // Image 0 of a menu mark strip, centred, or stretched over a smaller box when images scale with the DPI.
   void DrawRibbonMenuMark(CDC* pDC, CDovoToolBarImages& marks, CRect rect);
 
+  // Ribbon frame.
+  void OnDrawRibbonCaption(CDC* pDC, CDovoRibbonBar* pBar, CRect rectCaption, CRect& rectText) override;
+  int GetRibbonQATCaptionGap() override;
+  COLORREF OnDrawRibbonCaptionLine(CDC* pDC, CDovoRibbonBar* pBar, int x1, int y, int x2) override;
+  COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CDovoRibbonTab* pTab, BOOL bIsActive) override;
+  void OnDrawRibbonPanelCaption(CDC* pDC, CDovoRibbonPanel* pPanel, CRect rectCaption) override;
+  void OnDrawRibbonLaunchButton(CDC* pDC, CDovoRibbonLaunchButton* pButton, CDovoRibbonPanel* pPanel) override;
+  void OnDrawDefaultRibbonImage(CDC* pDC, CRect rectImage, BOOL bIsDisabled, BOOL bIsPressed,
+                                BOOL bIsHighlighted) override;
+  void OnDrawRibbonCaptionButton(CDC* pDC, CDovoRibbonCaptionButton* pButton) override;
+  void OnDrawRibbonApplicationButton(CDC* pDC, CDovoRibbonApplicationButton* pButton) override;
+  void OnDrawRibbonCategoryScroll(CDC* pDC, CDovoRibbonCategoryScroll* pScroll) override;
+  COLORREF OnDrawRibbonContextCaption(CDC* pDC, CDovoRibbonContextCaption* pContextCaption) override;
+  void OnDrawRibbonMainPanelFrame(CDC* pDC, CDovoRibbonMainPanel* pPanel, CRect rect) override;
+  void OnFillRibbonMenuArea(CDC* pDC, CDovoRibbonMainPanel* pPanel, CRect rect) override;
+  void OnDrawRibbonRecentFilesFrame(CDC* pDC, CDovoRibbonMainPanel* pPanel, CRect rect) override;
+  void OnFillRibbonPanelMenuBar(CDC* pDC, CDovoRibbonPanelMenuBar* pBar, CRect rect) override;
+  int GetRibbonPanelMenuImageMargin(CDovoRibbonPanelMenu* pMenu) override;
+  void OnDrawRibbonCategoryTabsBackground(CDC* pDC, CDovoRibbonCategory* pCategory, CRect rect) override;
+  COLORREF OnDrawRibbonPanel(CDC* pDC, CDovoRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption) override;
+
   // Remakes a GDI object as a solid brush or 1-pixel pen of a colour.
   static void RemakeBrush(CBrush& brush, COLORREF colour);
   static void RemakePen(CPen& pen, COLORREF colour);
@@ -734,6 +755,10 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   void DeleteStyleGdiObjects();
   // The dialog implementation of a CDovoDialog or CDovoPropertySheet, NULL for other windows.
   static CDovoDlgImpl* DialogImplOf(CWnd* pWnd);
+  // The ribbon's caption: its quick access toolbar, the frame's icon in the scenic look, and the title.
+  void DrawRibbonCaptionQAT(CDC* pDC, CDovoRibbonBar* pBar, const CRect& rectText, BOOL bGlass, UINT image);
+  void DrawRibbonCaptionIcon(CDC* pDC, CDovoRibbonBar* pBar, const CRect& rectCaption, CRect& rectText, BOOL bGlass);
+  void DrawRibbonCaptionText(CDC* pDC, CWnd* frame, CRect& rectText, BOOL bActive, BOOL bGlass, BOOL bCenter);
   // Grows the caption by the ribbon's caption row and draws it.
   void DrawNcRibbonCaption(CDC* pDC, CRect& rectCaption, CDovoRibbonBar* pRibbonBar, BOOL bActive);
   // Below type 20 a caption is a gradient under the skin's frame.

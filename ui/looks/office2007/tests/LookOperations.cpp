@@ -24,6 +24,16 @@
 #include "ui/ribbon/CDovoRibbonEdit.h"
 #include "ui/ribbon/CDovoRibbonPaletteButton.h"
 #include "ui/ribbon/CDovoRibbonPaletteIcon.h"
+#include "ui/ribbon/CDovoRibbonApplicationButton.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonCaptionButton.h"
+#include "ui/ribbon/CDovoRibbonCategoryScroll.h"
+#include "ui/ribbon/CDovoRibbonContextCaption.h"
+#include "ui/ribbon/CDovoRibbonMainPanel.h"
+#include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonPanel.h"
+#include "testing/win32/win32/TestWindow.h"
 
 namespace {
 
@@ -53,6 +63,7 @@ void DrawTasksGroupCaption(LookCall& c, CDovoToolBoxEx* toolBox) {
   group.m_rect = c.rect;
   c.look.OnDrawTasksGroupCaption(c.dc, &group, c.hot, c.pressed, !c.disabled);
 }
+
 RibbonElementState ElementState(const LookCall& c) {
   RibbonElementState state;
   state.hot = c.hot;
@@ -60,6 +71,31 @@ RibbonElementState ElementState(const LookCall& c) {
   state.checked = c.checked;
   state.disabled = c.disabled;
   return state;
+}
+
+template <typename Element>
+void SetRibbonState(Element& element, const LookCall& c) {
+  element.SetRect(c.rect);
+  element.m_bIsHighlighted = c.hot;
+  element.m_bIsPressed = c.pressed;
+  element.m_bIsDisabled = c.disabled;
+}
+
+// A ribbon bar in a frame of its own; checked puts its quick access toolbar in the caption.
+void DrawRibbonCaption(LookCall& c) {
+  wintest::TestWindow frame(SIZE{c.rect.Width(), 40});
+  wintest::TestWindow ribbonWindow(frame.handle(), {0, 0, c.rect.Width(), 40});
+  CDovoRibbonBar bar;
+  bar.Attach(ribbonWindow.handle());
+  ::SetWindowTextW(frame.handle(), L"Inbox");
+  bar.m_bQuickAccessToolbarOnTop = c.checked;
+  bar.m_nQATElements = 3;
+  bar.m_rectQAT = CRect(c.rect.left + 4, c.rect.top + 2, c.rect.left + 24, c.rect.bottom - 2);
+  bar.m_rectQATCustomize = CRect(bar.m_rectQAT.right, bar.m_rectQAT.top, bar.m_rectQAT.right + 6, bar.m_rectQAT.bottom);
+  bar.m_bScenicLook = c.hot;
+  CRect text(c.rect.left + 36, c.rect.top, c.rect.right, c.rect.bottom);
+  c.look.OnDrawRibbonCaption(c.dc, &bar, c.rect, text);
+  bar.Detach();
 }
 
 const COLORREF kGanttColours[12] = {RGB(250, 250, 250), RGB(200, 200, 200), RGB(230, 240, 250), RGB(120, 120, 120),
@@ -662,6 +698,99 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonButton> button(c);
          c.look.OnDrawRibbonDefaultPaneButtonIndicator(c.dc, &button, c.rect, c.checked, c.hot);
+       }},
+      // Ribbon frame.
+      {"OnDrawRibbonCaption", L::kOffice2007, DrawRibbonCaption},
+      {"OnDrawRibbonCategoryTab", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonBar bar;
+         bar.m_nTabSeparatorPercentage = 60;
+         CDovoRibbonCategory category(&bar, c.disabled ? 7 : 0);
+         SetRibbonState(category.GetTab(), c);
+         category.GetTab().m_bIsFocused = c.checked && c.hot;
+         c.look.OnDrawRibbonCategoryTab(c.dc, &category.GetTab(), c.checked);
+       }},
+      {"OnDrawRibbonPanelCaption", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonPanel panel(L"Clipboard");
+         panel.m_bIsHighlighted = c.hot;
+         panel.m_bScenicLook = c.checked;
+         c.look.OnDrawRibbonPanelCaption(c.dc, &panel, c.rect);
+       }},
+      {"OnDrawRibbonLaunchButton", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonPanel panel(L"Clipboard");
+         CDovoRibbonLaunchButton button;
+         SetRibbonState(button, c);
+         c.look.OnDrawRibbonLaunchButton(c.dc, &button, &panel);
+       }},
+      {"OnDrawDefaultRibbonImage", L::kOffice2007,
+       [](LookCall& c) { c.look.OnDrawDefaultRibbonImage(c.dc, c.rect, c.disabled, c.pressed, c.hot); }},
+      {"OnDrawRibbonCaptionButton", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonCaptionButton button(c.checked ? SC_MINIMIZE : SC_CLOSE);
+         SetRibbonState(button, c);
+         c.look.OnDrawRibbonCaptionButton(c.dc, &button);
+       }},
+      {"OnDrawRibbonApplicationButton", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonBar bar;
+         bar.m_bScenicLook = c.disabled;
+         CDovoRibbonApplicationButton button(&bar);
+         SetRibbonState(button, c);
+         button.m_bIsDroppedDown = c.checked;
+         c.look.OnDrawRibbonApplicationButton(c.dc, &button);
+       }},
+      {"OnDrawRibbonCategoryScroll", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonCategoryScroll scroll(!c.checked);
+         SetRibbonState(scroll, c);
+         c.look.OnDrawRibbonCategoryScroll(c.dc, &scroll);
+       }},
+      {"OnDrawRibbonContextCaption", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonContextCaption caption(nullptr, c.disabled ? 0 : c.checked ? 7 : 2, 0);
+         caption.SetRect(c.rect);
+         c.look.OnDrawRibbonContextCaption(c.dc, &caption);
+       }},
+      // Styles below type 20 draw no frame; the checked column draws it as type 20 does.
+      {"OnDrawRibbonMainPanelFrame", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonMainPanel panel;
+         const int type = c.office2007().m_nType;
+         if (c.checked) c.office2007().m_nType = 20;
+         c.look.OnDrawRibbonMainPanelFrame(c.dc, &panel, c.rect);
+         c.office2007().m_nType = type;
+       }},
+      {"OnFillRibbonMenuArea", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonMainPanel panel;
+         c.look.OnFillRibbonMenuArea(c.dc, &panel, c.rect);
+       }},
+      {"OnDrawRibbonRecentFilesFrame", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonMainPanel panel;
+         c.look.OnDrawRibbonRecentFilesFrame(c.dc, &panel, c.rect);
+       }},
+      {"OnDrawRibbonCategoryTabsBackground", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonCategory category(nullptr, c.checked ? 4 : 0);
+         category.m_bIsPlainGradient = c.disabled;
+         c.look.OnDrawRibbonCategoryTabsBackground(c.dc, &category, c.rect);
+       }},
+      {"OnDrawRibbonPanel", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonCategory category(nullptr, c.checked ? 4 : 0);
+         CDovoRibbonPanel panel(L"Clipboard", &category);
+         panel.m_bIsHighlighted = c.hot;
+         panel.m_bScenicLook = c.disabled;
+         const CRect caption(c.rect.left, c.rect.bottom - c.rect.Height() / 3, c.rect.right, c.rect.bottom);
+         c.look.OnDrawRibbonPanel(c.dc, &panel, c.rect, caption);
+       }},
+      {"OnFillRibbonPanelMenuBar", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonPanelMenuBar bar;
+         c.look.OnFillRibbonPanelMenuBar(c.dc, &bar, c.rect);
        }},
   };
   return table;

@@ -1,0 +1,25 @@
+#pragma once
+#include <afxwin.h>
+
+#include "ui/ribbon/CDovoBaseRibbonElement.h"
+
+class CDovoRibbonBar;
+
+// The caption above the tabs of a group of context categories, in their
+// context colour.
+class CDovoRibbonContextCaption : public CDovoBaseRibbonElement {
+ public:
+  CDovoRibbonContextCaption(CDovoRibbonBar* pRibbonBar, int nColor, int nRightTabX)
+      : m_pRibbonBar(pRibbonBar), m_nColor(nColor), m_nRightTabX(nRightTabX) {}
+
+  // 0 none, 1 to 7 red, orange, yellow, green, blue, indigo, violet.
+  int GetColor() const { return m_nColor; }
+  // Where the group's last tab ends.
+  int GetRightTabX() const { return m_nRightTabX; }
+  CDovoRibbonBar* GetParentRibbonBar() const { return m_pRibbonBar; }
+
+ protected:
+  CDovoRibbonBar* m_pRibbonBar;
+  int m_nColor;
+  int m_nRightTabX;
+};

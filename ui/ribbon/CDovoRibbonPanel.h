@@ -1,0 +1,35 @@
+#pragma once
+#include <afxwin.h>
+
+#include "ui/ribbon/CDovoRibbonLaunchButton.h"
+
+class CDovoRibbonCategory;
+
+// A group of elements on a category, with its name in a caption below them.
+class CDovoRibbonPanel : public CObject {
+ public:
+  explicit CDovoRibbonPanel(LPCTSTR lpszName = L"", CDovoRibbonCategory* pParent = nullptr)
+      : m_strName(lpszName), m_pParent(pParent) {}
+
+  // The name shown in the caption.
+  virtual CString GetDisplayName() const { return m_strName; }
+  BOOL IsHighlighted() const { return m_bIsHighlighted; }
+  // The flat look without panel backgrounds.
+  BOOL IsScenicLook() const { return m_bScenicLook; }
+  BOOL HasLaunchButton() const { return m_btnLaunch.m_nID != 0; }
+  CDovoRibbonLaunchButton& GetLaunchButton() { return m_btnLaunch; }
+  // Too narrow for its elements, it shows as one button.
+  BOOL IsCollapsed() const { return m_bIsCollapsed; }
+  CDovoRibbonCategory* GetParentCategory() const { return m_pParent; }
+
+  BOOL m_bIsHighlighted = FALSE;
+  BOOL m_bScenicLook = FALSE;
+  BOOL m_bIsCollapsed = FALSE;
+  // No separator after the panel in the scenic look, as for the category's last one.
+  BOOL m_bNoSeparator = FALSE;
+
+ protected:
+  CString m_strName;
+  CDovoRibbonLaunchButton m_btnLaunch;
+  CDovoRibbonCategory* m_pParent;
+};
