@@ -25,7 +25,7 @@ void CDovoVisualManager2007::OnDrawSpinButtons(CDC* pDC, CRect rect, int nState,
     CDovoVisualManager2003::OnDrawSpinButtons(pDC, rect, nState, bHorz, pSpinCtrl);
     return;
   }
-  // Part 0 is the upper or the right half.
+  // parts[0] is the upper or the right half.
   CRect parts[2] = {rect, rect};
   if (bHorz) {
     parts[1].right = rect.left + rect.Width() - rect.Width() / 2;
