@@ -39,6 +39,14 @@ void SetStates(CDovoRibbonButton& button, const States& states) {
   button.m_bIsMenuMode = states.menuMode;
 }
 
+// A button with a menu, split into its command and menu parts.
+void MakeSplit(CDovoRibbonButton& button, const CRect& command, const CRect& menu) {
+  button.m_rect = CRect(command.TopLeft(), menu.BottomRight());
+  button.m_rectCommand = command;
+  button.m_rectMenu = menu;
+  button.m_hMenu = reinterpret_cast<HMENU>(1);
+}
+
 using TextOf = std::function<COLORREF(const CDovoVisualManager2007&)>;
 const TextOf kNormalText = [](const CDovoVisualManager2007& look) { return look.m_clrRibbonBarBtnText; };
 const TextOf kHotText = [](const CDovoVisualManager2007& look) { return look.m_clrRibbonBarBtnTextHighlighted; };
@@ -156,10 +164,7 @@ TEST_F(RibbonButtonFillTest, ASplitButtonDrawsEachPartInItsOwnFrame) {
     CDovoVisualManager2007* look = m_oracle.MakeCurrent(c.type);
     ASSERT_NE(look, nullptr);
     CDovoRibbonButton button;
-    button.m_rect = CRect(command.TopLeft(), menu.BottomRight());
-    button.m_rectCommand = command;
-    button.m_rectMenu = menu;
-    button.m_hMenu = reinterpret_cast<HMENU>(1);
+    MakeSplit(button, command, menu);
     button.m_bIsCommandHighlighted = c.commandHot;
     button.m_bIsMenuHighlighted = c.menuHot;
     SetStates(button, c.states);
@@ -185,10 +190,7 @@ TEST_F(RibbonButtonFillTest, GroupedButtonsTakeTheSkinOfTheirPlace) {
                         {4, "RB_BTN_GRPMENU_M_C", "RB_BTN_GRPMENU_M_M"}};
   for (const Case& c : split) {
     CDovoRibbonButton button;
-    button.m_rect = CRect(command.TopLeft(), menu.BottomRight());
-    button.m_rectCommand = command;
-    button.m_rectMenu = menu;
-    button.m_hMenu = reinterpret_cast<HMENU>(1);
+    MakeSplit(button, command, menu);
     button.m_nGroupPosition = c.position;
     button.m_bIsHighlighted = button.m_bIsCommandHighlighted = TRUE;
     Fill(*look, button);
@@ -243,10 +245,7 @@ TEST_F(RibbonButtonFillTest, AGroupedSplitButtonsPartsFollowItsStateAndTheStyleT
     CDovoVisualManager2007* look = m_oracle.MakeCurrent(c.type);
     ASSERT_NE(look, nullptr);
     CDovoRibbonButton button;
-    button.m_rect = CRect(command.TopLeft(), menu.BottomRight());
-    button.m_rectCommand = command;
-    button.m_rectMenu = menu;
-    button.m_hMenu = reinterpret_cast<HMENU>(1);
+    MakeSplit(button, command, menu);
     button.m_nGroupPosition = 4;
     button.m_bIsCommandHighlighted = c.commandHot;
     button.m_bIsMenuHighlighted = c.menuHot;
