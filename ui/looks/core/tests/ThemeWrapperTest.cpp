@@ -1,9 +1,11 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
+#include <vssym32.h>
 
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/looks/core/tests/ScriptedTheme.h"
 
 namespace {
 
@@ -153,6 +155,30 @@ TEST(ThemeWrapperTest, WithoutTheLibraryNothingIsThemedAndNoSchemeIsFound) {
 TEST(ThemeWrapperTest, UnderTheRunningThemeEachPartAnswersWhetherItDrew) {
   CDovoVisualManager look(TRUE);
   ExpectAnswersMatchWhatWasDrawn(look, TRUE);
+}
+
+TEST(ThemeWrapperTest, ScriptedThemeRecordsEachPartDrawnAndTheLookReadsItsSizes) {
+  ScriptedTheme& script = ScriptedTheme::Current();
+  script.Reset({L"BUTTON"});
+  ScriptedThemeLook<CDovoVisualManager> look(TRUE);
+  MemoryCanvas canvas({40, 40});
+  CDC* dc = CDC::FromHandle(canvas.dc());
+
+  EXPECT_TRUE(look.DrawCheckBox(dc, CRect(2, 3, 15, 16), TRUE, 1, TRUE, FALSE));
+  ASSERT_EQ(script.calls.size(), 1u);
+  EXPECT_EQ(script.calls[0].themeClass, L"BUTTON");
+  EXPECT_EQ(script.calls[0].part, BP_CHECKBOX);
+  EXPECT_EQ(script.calls[0].state, CBS_CHECKEDHOT);
+  EXPECT_EQ(script.calls[0].rect, CRect(2, 3, 15, 16));
+  EXPECT_EQ(canvas.pixel(2, 3), ScriptedTheme::kFill);
+  EXPECT_FALSE(look.DrawComboBorder(dc, CRect(0, 0, 20, 20), FALSE, FALSE, FALSE));
+
+  // A theme that knows no check size leaves the menu-check metrics in force.
+  script.partSizes[{BP_CHECKBOX, CBS_UNCHECKEDNORMAL}] = SIZE{13, 12};
+  EXPECT_EQ(look.GetCheckRadioDefaultSize(), CSize(14, 13));
+  script.partSizes[{BP_CHECKBOX, CBS_UNCHECKEDNORMAL}] = SIZE{0, 0};
+  EXPECT_EQ(look.GetCheckRadioDefaultSize(),
+            CSize(::GetSystemMetrics(SM_CXMENUCHECK) + 1, ::GetSystemMetrics(SM_CYMENUCHECK) + 1));
 }
 
 }  // namespace
