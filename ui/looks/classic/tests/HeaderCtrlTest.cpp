@@ -8,6 +8,7 @@
 #include "ui/looks/classic/tests/ClassicCanvas.h"
 #include "ui/looks/classic/tests/ClassicLookFixture.h"
 #include "ui/looks/core/tests/ScriptedTheme.h"
+#include "ui/looks/core/tests/Win7Plus.h"
 
 namespace {
 
@@ -23,34 +24,32 @@ class Header : public CDovoHeaderCtrl {
   }
 };
 
-class Win7Plus {
- public:
-  explicit Win7Plus(BOOL value) : saved_(dovoGlobalData.m_isWin7Plus) { dovoGlobalData.m_isWin7Plus = value; }
-  ~Win7Plus() { dovoGlobalData.m_isWin7Plus = saved_; }
-
- private:
-  BOOL saved_;
-};
-
-TEST_F(HeaderCtrlTest, PressedItemIsFlatAndComesBackOnePixelSmallerAtLeftAndTop) {
+// The look's own headers outside dialogs take bar colours, the others button colours.
+TEST_F(HeaderCtrlTest, ItemsTakeTheirHeadersColoursAndAPressedOneComesBackOnePixelSmallerAtLeftAndTop) {
   Header look(FALSE, TRUE), inDialog(TRUE, TRUE), plain(FALSE, FALSE);
   struct Case {
     const char* name;
     CDovoHeaderCtrl* ctrl;
     BOOL pressed;
-    COLORREF topLeft, bottomRight;
+    COLORREF background, topLeft, bottomRight;
     CRect after;
   };
   const CRect shrunk(kItem.left + 1, kItem.top + 1, kItem.right, kItem.bottom);
   const Case cases[] = {
-      {"look", &look, FALSE, kBarHighlight, kBarShadow, kItem},
-      {"look pressed", &look, TRUE, kBarShadow, kBarShadow, shrunk},
-      {"no control", nullptr, TRUE, kBarShadow, kBarShadow, shrunk},
-      {"in dialog", &inDialog, FALSE, kBtnHighlight, kShadow, kItem},
-      {"in dialog pressed", &inDialog, TRUE, kShadow, kShadow, shrunk},
-      {"without the look's style", &plain, FALSE, kBtnHighlight, kShadow, kItem},
+      {"look", &look, FALSE, kBarFace, kBarHighlight, kBarShadow, kItem},
+      {"look pressed", &look, TRUE, kBarFace, kBarShadow, kBarShadow, shrunk},
+      {"no control", nullptr, TRUE, kBarFace, kBarShadow, kBarShadow, shrunk},
+      {"in dialog", &inDialog, FALSE, kFace, kBtnHighlight, kShadow, kItem},
+      {"in dialog pressed", &inDialog, TRUE, kFace, kShadow, kShadow, shrunk},
+      {"without the look's style", &plain, FALSE, kFace, kBtnHighlight, kShadow, kItem},
   };
   for (const Case& c : cases) {
+    ClassicCanvas background(70, 30);
+    m_look->OnFillHeaderCtrlBackground(c.ctrl, background.DC(), kItem);
+    EXPECT_EQ(background.At(kItem.left, kItem.top), c.background) << c.name;
+    EXPECT_EQ(background.At(kItem.right - 1, kItem.bottom - 1), c.background) << c.name;
+    EXPECT_EQ(background.At(kItem.right, kItem.bottom), ClassicCanvas::kPaper) << c.name;
+
     ClassicCanvas canvas(70, 30);
     CRect rect = kItem;
     m_look->OnDrawHeaderCtrlBorder(c.ctrl, canvas.DC(), rect, c.pressed, TRUE);
@@ -60,25 +59,6 @@ TEST_F(HeaderCtrlTest, PressedItemIsFlatAndComesBackOnePixelSmallerAtLeftAndTop)
     EXPECT_EQ(canvas.At(kItem.right - 1, kItem.top + 5), c.bottomRight) << c.name;
     EXPECT_EQ(canvas.At(kItem.left + 5, kItem.bottom - 1), c.bottomRight) << c.name;
     EXPECT_EQ(canvas.At(kItem.left + 5, kItem.top + 5), ClassicCanvas::kPaper) << c.name;
-  }
-}
-
-TEST_F(HeaderCtrlTest, BackgroundIsTheBarFaceOnlyForTheLooksOwnHeadersOutsideDialogs) {
-  Header look(FALSE, TRUE), inDialog(TRUE, TRUE), plain(FALSE, FALSE);
-  const struct {
-    const char* name;
-    CDovoHeaderCtrl* ctrl;
-    COLORREF fill;
-  } cases[] = {{"look", &look, kBarFace},
-               {"no control", nullptr, kBarFace},
-               {"in dialog", &inDialog, kFace},
-               {"without the look's style", &plain, kFace}};
-  for (const auto& c : cases) {
-    ClassicCanvas canvas(70, 30);
-    m_look->OnFillHeaderCtrlBackground(c.ctrl, canvas.DC(), kItem);
-    EXPECT_EQ(canvas.At(kItem.left, kItem.top), c.fill) << c.name;
-    EXPECT_EQ(canvas.At(kItem.right - 1, kItem.bottom - 1), c.fill) << c.name;
-    EXPECT_EQ(canvas.At(kItem.right, kItem.bottom), ClassicCanvas::kPaper) << c.name;
   }
 }
 
