@@ -84,4 +84,27 @@ TEST_F(TasksPaneFrameTest, FocusRectangleIsDottedAndASecondOneErasesIt) {
   EXPECT_TRUE(canvas.IsBlank());
 }
 
+TEST_F(TasksPaneFrameTest, ScrollButtonCoversItsBorderAboveAndIsLighterAndRaisedWhenHot) {
+  const CRect button(5, 10, 55, 24);
+  for (BOOL hot : {FALSE, TRUE}) {
+    ClassicCanvas canvas(60, 30);
+    m_look->OnDrawScrollButtons(canvas.DC(), button, 1, 7, hot);
+    EXPECT_EQ(canvas.At(20, button.top - 1), kBarFace) << hot;
+    EXPECT_EQ(canvas.At(20, button.top - 2), ClassicCanvas::kPaper) << hot;
+    EXPECT_EQ(canvas.At(button.left, 15), hot ? kBarHighlight : kBarFace) << hot;
+    EXPECT_EQ(canvas.At(button.right - 1, 15), hot ? kBarDarkShadow : kBarFace) << hot;
+    const COLORREF inside = canvas.At(button.left + 3, button.top + 2);
+    if (hot) {
+      EXPECT_GT(GetRValue(inside), GetRValue(kBarFace));
+    } else {
+      EXPECT_EQ(inside, kBarFace);
+    }
+    int glyphPixels = 0;
+    for (int y = button.top + 1; y < button.bottom - 1; ++y) {
+      for (int x = 25; x < 35; ++x) glyphPixels += canvas.At(x, y) != inside ? 1 : 0;
+    }
+    EXPECT_GT(glyphPixels, 0) << hot;
+  }
+}
+
 }  // namespace
