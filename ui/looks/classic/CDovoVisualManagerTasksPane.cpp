@@ -95,7 +95,11 @@ void CDovoVisualManager::OnDrawTask(CDC* pDC, CDovoTasksPaneTask* pTask, CImageL
   CRect rect = pTask->m_rect;
   if (pTask->m_bIsSeparator) {
     const int middle = (rect.top + rect.bottom) / 2;
-    FillClassicSolid(pDC, CRect(rect.left, middle, rect.right, middle + 1), dovoGlobalData.m_colorBarFace);
+    CPen* oldPen = pDC->SelectObject(&dovoGlobalData.m_penBarFace);
+    const CPoint oldPosition = pDC->MoveTo(rect.left, middle);
+    pDC->LineTo(rect.right, middle);
+    pDC->MoveTo(oldPosition);
+    pDC->SelectObject(oldPen);
     return;
   }
   int iconWidth = 0, iconHeight = 0;

@@ -725,6 +725,17 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
     return static_cast<COLORREF>(-1);
   }
 
+  // Tasks panes, tool boxes and header controls: backgrounds, group frames, focus and sort arrows.
+  virtual void OnFillTasksPaneBackground(CDC* pDC, CRect rect);
+  virtual void OnFillTasksGroupInterior(CDC* /*pDC*/, CRect /*rect*/, BOOL /*bSpecial*/) {}
+  // A group with a title leaves the top edge to its caption.
+  virtual void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle);
+  // rect is the tool box's whole client rectangle; it paints one pixel inside it.
+  virtual void OnDrawToolBoxFrame(CDC* pDC, const CRect& rect);
+  virtual void OnDrawFocusRect(CDC* pDC, const CRect& rect);
+  virtual void OnFillHeaderCtrlBackground(CDovoHeaderCtrl* pCtrl, CDC* pDC, CRect rect);
+  virtual void OnDrawHeaderCtrlSortArrow(CDovoHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsUp);
+
  protected:
   // The trackbar theme is open and the screen can show it.
   BOOL IsTrackThemeUsable() const;

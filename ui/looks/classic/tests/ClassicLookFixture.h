@@ -68,6 +68,9 @@ class ClassicLookTest : public ::testing::Test {
     Remake(data.m_brushBarFace, kBarFace);
     Remake(data.m_brushLight, kLightBrush);
     Remake(data.m_brushFace, kFace);
+    RemakePen(data.m_penSelection, kSelection);
+    RemakePen(data.m_penBarFace, kBarFace);
+    RemakePen(data.m_penBarShadow, kBarShadow);
     m_look = std::make_unique<PlainClassicLook>();
   }
   void TearDown() override {
@@ -88,6 +91,11 @@ class ClassicLookTest : public ::testing::Test {
   static void Remake(CBrush& brush, COLORREF color) {
     brush.DeleteObject();
     brush.CreateSolidBrush(color);
+  }
+
+  static void RemakePen(CPen& pen, COLORREF color) {
+    pen.DeleteObject();
+    pen.CreatePen(PS_SOLID, 1, color);
   }
 
   std::unique_ptr<PlainClassicLook> m_look;

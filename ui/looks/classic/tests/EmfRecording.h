@@ -37,6 +37,22 @@ class EmfRecording {
     for (const ENHMETARECORD* record : m_records) count += record->iType == type ? 1 : 0;
     return count;
   }
+  // The points of each polyline drawn, in order.
+  std::vector<std::vector<POINT>> Polylines() const {
+    std::vector<std::vector<POINT>> lines;
+    for (const ENHMETARECORD* record : m_records) {
+      if (record->iType == EMR_POLYLINE16) {
+        const auto* line = reinterpret_cast<const EMRPOLYLINE16*>(record);
+        lines.emplace_back();
+        for (DWORD i = 0; i < line->cpts; ++i) lines.back().push_back({line->apts[i].x, line->apts[i].y});
+      } else if (record->iType == EMR_POLYLINE) {
+        const auto* line = reinterpret_cast<const EMRPOLYLINE*>(record);
+        lines.emplace_back();
+        for (DWORD i = 0; i < line->cptl; ++i) lines.back().push_back({line->aptl[i].x, line->aptl[i].y});
+      }
+    }
+    return lines;
+  }
 
  private:
   void Read() {

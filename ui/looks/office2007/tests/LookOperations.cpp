@@ -792,6 +792,16 @@ const std::vector<LookOperation>& LookOperations() {
          CDovoRibbonPanelMenuBar bar;
          c.look.OnFillRibbonPanelMenuBar(c.dc, &bar, c.rect);
        }},
+      // Tasks panes, tool boxes and header controls.
+      {"OnFillTasksPaneBackground", L::kBoth, [](LookCall& c) { c.look.OnFillTasksPaneBackground(c.dc, c.rect); }},
+      {"OnDrawTasksGroupAreaBorder", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawTasksGroupAreaBorder(c.dc, c.rect, c.checked, c.hot); }},
+      {"OnDrawToolBoxFrame", L::kBoth, [](LookCall& c) { c.look.OnDrawToolBoxFrame(c.dc, c.rect); }},
+      {"OnDrawFocusRect", L::kBoth, [](LookCall& c) { c.look.OnDrawFocusRect(c.dc, c.rect); }},
+      {"OnFillHeaderCtrlBackground", L::kBoth,
+       [](LookCall& c) { c.look.OnFillHeaderCtrlBackground(&c.header, c.dc, c.rect); }},
+      {"OnDrawHeaderCtrlSortArrow", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawHeaderCtrlSortArrow(&c.header, c.dc, c.rect, c.checked); }},
   };
   return table;
 }

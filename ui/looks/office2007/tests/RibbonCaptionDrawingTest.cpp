@@ -4,6 +4,7 @@
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/frames/CDovoFrameWnd.h"
+#include "ui/looks/core/tests/Win7Plus.h"
 #include "ui/looks/office2007/tests/FrameOracle.h"
 #include "ui/looks/office2007/tests/LookFramedWindow.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
@@ -112,15 +113,6 @@ class TextRecordingLook : public CDovoVisualManager2007 {
   BOOL prefix = -1;
   int glow = -1;
   COLORREF colour = 0;
-};
-
-class Win7Plus {
- public:
-  explicit Win7Plus(BOOL value) : saved_(dovoGlobalData.m_isWin7Plus) { dovoGlobalData.m_isWin7Plus = value; }
-  ~Win7Plus() { dovoGlobalData.m_isWin7Plus = saved_; }
-
- private:
-  BOOL saved_;
 };
 
 TEST(RibbonCaptionDrawingTest, AMaximizedCaptionIsWhiteWithoutGlowBeforeWindows7) {
