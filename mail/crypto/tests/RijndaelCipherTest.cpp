@@ -540,7 +540,9 @@ TEST(RijndaelCipher, DecryptBufferLogsWhyNothingCameBack) {
     StringBuffer text;
     log.getLogText(text);
     for (const char* line : c.lines) {
-      if (line != nullptr) EXPECT_NE(std::string(text.getString()).find(line), std::string::npos) << text.getString();
+      if (line != nullptr) {
+        EXPECT_NE(std::string(text.getString()).find(line), std::string::npos) << text.getString();
+      }
     }
   }
 }

@@ -28,7 +28,9 @@ TEST_F(StatusBarPartsTest, ProgressFillsItsShareAndShowsTheWholePercentage) {
     SCOPED_TRACE(testing::Message() << test.current << " of " << test.total);
     ClassicCanvas canvas(110, 20);
     m_look->OnDrawStatusBarProgress(canvas.DC(), nullptr, rect, test.total, test.current, kBar, kNone, kNone, FALSE);
-    if (test.filledRight > 0) EXPECT_EQ(canvas.At(test.filledRight - 1, 10), kBar);
+    if (test.filledRight > 0) {
+      EXPECT_EQ(canvas.At(test.filledRight - 1, 10), kBar);
+    }
     EXPECT_EQ(canvas.At(test.filledRight, 10), ClassicCanvas::kPaper);
 
     const EmfRecording emf([&](CDC& dc) {

@@ -8,7 +8,7 @@
 struct TabFrameColours {
   COLORREF dark, black, highlight, face, darkShadow, light;
   CBrush* faceBrush;
-  CBrush* blackBrush;
+  CBrush* blackBrush = nullptr;
 };
 
 inline TabFrameColours TabFrameColoursOf(CDovoVisualManager& look, CDovoTabWnd& tabs) {

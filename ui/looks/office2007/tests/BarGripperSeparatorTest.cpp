@@ -194,7 +194,9 @@ TEST_F(BarGripperSeparatorTest, MenuSeparatorStartsAfterTheImageColumn) {
         [&](CDC& dc) { look->OnDrawSeparator(&dc, test.bar, CRect(test.left, 20, test.right, 22), FALSE); });
     EXPECT_TRUE(wintest::pixelIs(probe.canvas(), test.firstX, 20, line));
     EXPECT_TRUE(wintest::pixelIs(probe.canvas(), test.lastX, 20, line));
-    if (test.firstX > 0) EXPECT_TRUE(wintest::pixelIs(probe.canvas(), test.firstX - 1, 20, kBlank));
+    if (test.firstX > 0) {
+      EXPECT_TRUE(wintest::pixelIs(probe.canvas(), test.firstX - 1, 20, kBlank));
+    }
     EXPECT_TRUE(wintest::pixelIs(probe.canvas(), test.lastX + 1, 20, kBlank));
   }
 }

@@ -507,12 +507,12 @@ const std::vector<LookOperation>& LookOperations() {
        }},
       {"OnDrawRibbonSliderChannel", L::kOffice2007,
        [](LookCall& c) {
-         CDovoRibbonSlider slider(c.checked ? CDovoRibbonSlider::kVertical : 0);
+         CDovoRibbonSlider slider(c.checked ? DWORD{CDovoRibbonSlider::kVertical} : 0);
          c.look.OnDrawRibbonSliderChannel(c.dc, &slider, c.rect);
        }},
       {"OnDrawRibbonSliderThumb", L::kOffice2007,
        [](LookCall& c) {
-         CDovoRibbonSlider slider(c.checked ? CDovoRibbonSlider::kTicksBothSides : 0);
+         CDovoRibbonSlider slider(c.checked ? DWORD{CDovoRibbonSlider::kTicksBothSides} : 0);
          c.look.OnDrawRibbonSliderThumb(c.dc, &slider, c.rect, c.hot, c.pressed, c.disabled);
        }},
       // Pressed is full, checked infinite, disabled vertical; the others are at 60 %.

@@ -96,7 +96,9 @@ TEST_F(NcStatusStripTest, StripBesideTheStatusBarIsAsTallAsTheBarOrOneBorderTall
     EXPECT_EQ(DifferentBorderPixels(frame.wnd(), *expected, captionBottom, border), 0);
     // The three pictures differ, so the window matches one of them only.
     for (const wintest::MemoryCanvas* other : {&asTall, &taller, &none}) {
-      if (other != expected) EXPECT_GT(DifferentBorderPixels(frame.wnd(), *other, captionBottom, border), 0);
+      if (other != expected) {
+        EXPECT_GT(DifferentBorderPixels(frame.wnd(), *other, captionBottom, border), 0);
+      }
     }
   }
 }

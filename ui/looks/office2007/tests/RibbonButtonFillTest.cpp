@@ -26,7 +26,13 @@ FrameOracle::Part Middle(const char* image, int frame) {
 
 // The states a button is set to; the text colour a case expects, picked from the look.
 struct States {
-  BOOL hot, focused, pressed, checked, disabled, dropped, menuMode;
+  BOOL hot = FALSE;
+  BOOL focused = FALSE;
+  BOOL pressed = FALSE;
+  BOOL checked = FALSE;
+  BOOL disabled = FALSE;
+  BOOL dropped = FALSE;
+  BOOL menuMode = FALSE;
 };
 
 void SetStates(CDovoRibbonButton& button, const States& states) {
@@ -182,7 +188,7 @@ TEST_F(RibbonButtonFillTest, GroupedButtonsTakeTheSkinOfTheirPlace) {
   struct Case {
     int position;
     const char* commandImage;
-    const char* menuImage;
+    const char* menuImage = nullptr;
   };
   const Case split[] = {{1, "RB_BTN_GRPMENU_F_C", "RB_BTN_GRPMENU_L_M"},
                         {2, "RB_BTN_GRPMENU_F_C", "RB_BTN_GRPMENU_F_M"},

@@ -142,7 +142,9 @@ TEST_F(RibbonProgressDrawingTest, HorizontalMovingEdgeSitsRightOfTheFill) {
     RibbonStateElement<CDovoRibbonProgressBar> progress(kHorizontalBar, {});
     progress.SetPos(done == 0 ? 1 : 40);
     Draw(progress, kHorizontalBar, CRect(inner.left, inner.top, inner.left + done, inner.bottom), FALSE);
-    if (done > 0) EXPECT_EQ(At(inner.left + done - 1, y).image, "RB_PROGRESS_NORMAL");
+    if (done > 0) {
+      EXPECT_EQ(At(inner.left + done - 1, y).image, "RB_PROGRESS_NORMAL");
+    }
     EXPECT_EQ(At(inner.left + done, y).image, "RB_PROGRESS_NORMAL_EXT");
     EXPECT_EQ(At(inner.left + done + 4, y).image, "RB_PROGRESS_NORMAL_EXT");
     EXPECT_EQ(At(inner.left + done + 5, y).image, "RB_PROGRESS_BACK");

@@ -124,7 +124,9 @@ TEST(SmallControlsLookTest, ASelectionRangeChannelIsFilledAndFramedWithItsRangeH
               c.onGlass ? data.m_colorBarShadow : data.m_colorBarHighlight);
     EXPECT_EQ(canvas.pixel(channel.left + 2, channel.CenterPoint().y), RGB(1, 200, 2));
     EXPECT_EQ(canvas.countPixels(data.m_colorSelection, channel) > 0, c.shown);
-    if (c.shown) EXPECT_EQ(canvas.pixel(selection.CenterPoint().x, channel.CenterPoint().y), data.m_colorSelection);
+    if (c.shown) {
+      EXPECT_EQ(canvas.pixel(selection.CenterPoint().x, channel.CenterPoint().y), data.m_colorSelection);
+    }
     slider.DestroyWindow();
   }
   parent.DestroyWindow();

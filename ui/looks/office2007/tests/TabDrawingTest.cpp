@@ -93,7 +93,9 @@ TEST_F(TabDrawingTest, ThreeDTabsTakeTheSkinFrameOfTheirStateFlippedAtTheBottom)
       const auto drawn = Draw([&](CDC& dc) { look->OnDrawTab(&dc, kTab, tab, c.active, &tabs); });
       CDovoControlRenderer& skin = look->m_ctrlTab3D[c.location == CDovoTabWnd::LOCATION_TOP ? 0 : 1];
       EXPECT_EQ(drawn, Draw([&](CDC& dc) { skin.Draw(&dc, kTab, c.frame); }));
-      if (c.hot) EXPECT_NE(drawn, Draw([&](CDC& dc) { skin.Draw(&dc, kTab, c.frame - 1); }));
+      if (c.hot) {
+        EXPECT_NE(drawn, Draw([&](CDC& dc) { skin.Draw(&dc, kTab, c.frame - 1); }));
+      }
     }
   }
 }
