@@ -231,6 +231,9 @@ TEST_F(PropertyListPartsTest, ThemedPushButtonDrawsThePartOfItsStateAndAnswersTh
       EXPECT_EQ(theme.calls[0].state, c.state);
       EXPECT_EQ(theme.calls[0].rect, button);
       EXPECT_EQ(canvas.At(2, 2), ScriptedTheme::kFill);
+      ASSERT_EQ(theme.colorQueries.size(), 1u);
+      EXPECT_EQ(theme.colorQueries[0].part, BP_PUSHBUTTON);
+      EXPECT_EQ(theme.colorQueries[0].state, c.state);
     }
   }
   ScriptedTheme::Current().Reset({});
