@@ -6,6 +6,8 @@
 void CDovoVisualManager::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
                                                   BOOL /*bHighlighted*/, CDovoDateTimeCtrl* /*pCtrl*/) {
   const CDovoGlobalData& global = dovoGlobalData;
+  // A disabled button never looks pushed in.
+  bPressed = bPressed && !bDisabled;
   if (CDovoToolBarImages::IsDrawingOnGlass()) {
     CDovoDrawManager dm(*pDC);
     dm.DrawRect(rect, global.m_colorBarFace, global.m_colorBarHighlight);

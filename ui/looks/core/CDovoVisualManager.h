@@ -20,6 +20,8 @@ class CDovoAutoHideButton;
 class CDovoCalculator;
 class CDovoGroup;
 class CDovoSpinButtonCtrl;
+class CDovoSplitterWnd;
+class CDovoProperty;
 class CDovoCalendar;
 struct CDovoCalendarColors;
 class CDovoComboBox;
@@ -574,8 +576,7 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual BOOL OnFillDialog(CDC* /*pDC*/, CWnd* /*pDlg*/, CRect /*rect*/) { return FALSE; }
   virtual void OnDrawDialogSizeGrip(CDC* /*pDC*/, CWnd* /*pDlg*/, CRect /*rect*/) {}
   // nState: 1 and 2 press the first or second half, 4 and 8 make them hot, 16 disables both.
-  virtual void OnDrawSpinButtons(CDC* /*pDC*/, CRect /*rect*/, int /*nState*/, BOOL /*bHorz*/,
-                                 CDovoSpinButtonCtrl* /*pSpinCtrl*/) {}
+  virtual void OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOOL bHorz, CDovoSpinButtonCtrl* pSpinCtrl);
 
   // Scroll bars, popups, menus, tooltips and lists.
   // The classic look leaves scroll bars to Windows.
@@ -735,6 +736,31 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual void OnDrawFocusRect(CDC* pDC, const CRect& rect);
   virtual void OnFillHeaderCtrlBackground(CDovoHeaderCtrl* pCtrl, CDC* pDC, CRect rect);
   virtual void OnDrawHeaderCtrlSortArrow(CDovoHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsUp);
+
+  // Check boxes, radio buttons, splitters and property lists.
+  // nState: 0 unchecked, 1 checked, 2 indeterminate.
+  virtual void OnDrawCheckBox(CDC* pDC, CRect rect, int nState, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled);
+  virtual void OnDrawCheckBoxEx(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bChecked, BOOL bEnabled);
+  virtual void OnDrawRadioButton(CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled);
+  virtual void OnDrawSplitterBorder(CDC* pDC, CDovoSplitterWnd* pSplitterWnd, CRect rect);
+  virtual void OnDrawSplitterBox(CDC* pDC, CDovoSplitterWnd* pSplitterWnd, CRect& rect);
+  virtual void OnFillSplitterBackground(CDC* pDC, CDovoSplitterWnd* pSplitterWnd, CRect rect);
+  // Returns the text colour; clrBack takes the background colour.
+  virtual COLORREF OnFillPropListBackground(CDC* pDC, CDovoPropertyList* pPropList, CRect& rect, COLORREF& clrBack);
+  // pPropList may be NULL.
+  virtual void OnFillPropListItem(CDC* pDC, CDovoPropertyList* pPropList, CRect& rect);
+  // Returns the property's text colour.
+  virtual COLORREF OnFillPropListSelectedItem(CDC* pDC, CDovoProperty* pProp, CDovoPropertyList* pPropList, CRect& rect,
+                                              BOOL bFocused);
+  // Returns the colour of the group's lines.
+  virtual COLORREF OnFillPropListGroupBackground(CDC* pDC, CDovoPropertyList* pPropList, CRect& rect);
+  virtual COLORREF OnFillPropListDescriptionArea(CDC* pDC, CDovoPropertyList* pPropList, CRect& rect);
+  virtual void OnDrawPropListInfoIcon(CDC* pDC, CDovoPropertyList* pPropList, CRect& rect);
+  virtual void OnDrawPropListComboButton(CDC* pDC, CRect rect, CWnd* pWndCombo, BOOL bIsDropped, BOOL bFocused,
+                                         BOOL bEnabled, BOOL bPressed, BOOL bHighlighted);
+  // Returns the button's text colour, -1 when its theme names none.
+  virtual COLORREF OnDrawPropListPushButton(CDC* pDC, CRect rect, CWnd* pButton, BOOL bBarColors, BOOL bFocused,
+                                            BOOL bEnabled, BOOL bPressed, BOOL bHighlighted);
 
  protected:
   // The trackbar theme is open and the screen can show it.

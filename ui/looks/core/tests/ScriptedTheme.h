@@ -34,11 +34,14 @@ class ScriptedTheme {
     m_classes = std::move(classes);
     m_opened.clear();
     calls.clear();
+    colorQueries.clear();
     partSizes.clear();
     colors.clear();
   }
 
   std::vector<ScriptedThemeCall> calls;
+  // Each colour asked for, by class, part and state (no rectangle).
+  std::vector<ScriptedThemeCall> colorQueries;
   std::map<std::pair<int, int>, SIZE> partSizes;  // (part, state) -> size
   std::map<int, COLORREF> colors;                 // property -> colour
 
@@ -57,7 +60,8 @@ class ScriptedTheme {
     Current().calls.push_back({Current().ClassOf(theme), part, state, CRect(*rect)});
     return S_OK;
   }
-  static HRESULT WINAPI GetColor(HTHEME, int, int, int property, COLORREF* color) {
+  static HRESULT WINAPI GetColor(HTHEME theme, int part, int state, int property, COLORREF* color) {
+    Current().colorQueries.push_back({Current().ClassOf(theme), part, state, CRect()});
     const auto found = Current().colors.find(property);
     if (found == Current().colors.end()) return E_FAIL;
     *color = found->second;

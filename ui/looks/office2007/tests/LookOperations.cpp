@@ -4,6 +4,8 @@
 #include "ui/docking/CDovoCaptionButton.h"
 #include "ui/controls/CDovoDialog.h"
 #include "ui/controls/CDovoGroup.h"
+#include "ui/controls/CDovoProperty.h"
+#include "ui/controls/CDovoPropertyList.h"
 #include "ui/bars/CDovoOutlookBarPane.h"
 #include "ui/bars/CDovoShowAllButton.h"
 #include "ui/docking/CDovoDockingControlBar.h"
@@ -134,6 +136,14 @@ struct StateRibbonButton : Element {
     this->m_bIsChecked = c.checked;
     this->m_bIsDisabled = c.disabled;
   }
+};
+
+// The glyph box of a check box or radio button at the cell's top left.
+CRect GlyphBox(const LookCall& c) { return CRect(c.rect.TopLeft(), CSize(16, 16)); }
+
+// A property list in bar colours when the state is checked.
+struct StylePropertyList : CDovoPropertyList {
+  explicit StylePropertyList(const LookCall& c) { m_bControlBarColors = c.checked; }
 };
 
 }  // namespace
@@ -549,9 +559,9 @@ const std::vector<LookOperation>& LookOperations() {
          DialogInStyle dialog;
          c.look.OnDrawDialogSizeGrip(c.dc, &dialog, c.rect);
        }},
-      {"OnDrawSpinButtons", L::kOffice2007,
+      {"OnDrawSpinButtons", L::kBoth,
        [](LookCall& c) { c.look.OnDrawSpinButtons(c.dc, c.rect, SpinState(c), FALSE, nullptr); }},
-      {"OnDrawSpinButtons horizontal", L::kOffice2007,
+      {"OnDrawSpinButtons horizontal", L::kBoth,
        [](LookCall& c) { c.look.OnDrawSpinButtons(c.dc, c.rect, SpinState(c), TRUE, nullptr); }},
       // Scroll bars, popups, menus, tooltips and lists.
       {"OnScrollBarFillBackground", L::kOffice2007,
@@ -802,6 +812,62 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) { c.look.OnFillHeaderCtrlBackground(&c.header, c.dc, c.rect); }},
       {"OnDrawHeaderCtrlSortArrow", L::kBoth,
        [](LookCall& c) { c.look.OnDrawHeaderCtrlSortArrow(&c.header, c.dc, c.rect, c.checked); }},
+      // Check boxes, radio buttons, spins, splitters and property lists.
+      {"OnDrawCheckBox", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawCheckBox(c.dc, GlyphBox(c), c.checked ? 1 : 0, c.hot, c.pressed, !c.disabled); }},
+      {"OnDrawCheckBox indeterminate", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawCheckBox(c.dc, GlyphBox(c), 2, c.hot, c.pressed, !c.disabled); }},
+      {"OnDrawCheckBoxEx", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawCheckBoxEx(c.dc, GlyphBox(c), c.hot, c.checked, !c.disabled); }},
+      {"OnDrawRadioButton", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawRadioButton(c.dc, GlyphBox(c), c.checked, c.hot, c.pressed, !c.disabled); }},
+      {"OnDrawSplitterBorder", L::kBoth, [](LookCall& c) { c.look.OnDrawSplitterBorder(c.dc, nullptr, c.rect); }},
+      {"OnDrawSplitterBox", L::kBoth, [](LookCall& c) { c.look.OnDrawSplitterBox(c.dc, nullptr, c.rect); }},
+      {"OnFillSplitterBackground", L::kBoth,
+       [](LookCall& c) { c.look.OnFillSplitterBackground(c.dc, nullptr, c.rect); }},
+      {"OnFillPropListBackground", L::kBoth,
+       [](LookCall& c) {
+         COLORREF back = 0;
+         c.look.OnFillPropListBackground(c.dc, nullptr, c.rect, back);
+       }},
+      {"OnFillPropListItem", L::kBoth,
+       [](LookCall& c) {
+         StylePropertyList list(c);
+         c.look.OnFillPropListItem(c.dc, &list, c.rect);
+       }},
+      {"OnFillPropListSelectedItem", L::kBoth,
+       [](LookCall& c) {
+         StylePropertyList list(c);
+         CDovoProperty property;
+         property.Enable(!c.disabled);
+         c.look.OnFillPropListSelectedItem(c.dc, &property, &list, c.rect, c.hot);
+       }},
+      {"OnFillPropListGroupBackground", L::kBoth,
+       [](LookCall& c) {
+         StylePropertyList list(c);
+         c.look.OnFillPropListGroupBackground(c.dc, &list, c.rect);
+       }},
+      {"OnFillPropListDescriptionArea", L::kBoth,
+       [](LookCall& c) {
+         StylePropertyList list(c);
+         c.look.OnFillPropListDescriptionArea(c.dc, &list, c.rect);
+       }},
+      {"OnDrawPropListInfoIcon", L::kBoth,
+       [](LookCall& c) {
+         StylePropertyList list(c);
+         CRect icon(c.rect.TopLeft(), CSize(20, 20));
+         c.look.OnDrawPropListInfoIcon(c.dc, &list, icon);
+       }},
+      {"OnDrawPropListComboButton", L::kBoth,
+       [](LookCall& c) {
+         const CRect button(c.rect.left, c.rect.top, c.rect.left + 16, c.rect.bottom);
+         c.look.OnDrawPropListComboButton(c.dc, button, nullptr, FALSE, FALSE, !c.disabled, c.pressed, c.hot);
+       }},
+      {"OnDrawPropListPushButton", L::kBoth,
+       [](LookCall& c) {
+         const CRect button(c.rect.left, c.rect.top, c.rect.left + 24, c.rect.bottom);
+         c.look.OnDrawPropListPushButton(c.dc, button, nullptr, c.checked, FALSE, !c.disabled, c.pressed, c.hot);
+       }},
   };
   return table;
 }
