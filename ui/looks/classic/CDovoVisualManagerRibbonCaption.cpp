@@ -6,6 +6,7 @@
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/foundation/CDovoScopedBrush.h"
 #include "ui/foundation/CDovoScopedPen.h"
+#include "ui/looks/classic/ClassicContrast.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonApplicationButton.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr DWORD kSecondHideState = 2;
 constexpr int kCaptionGlow = 10;
 constexpr UINT kCaptionFlags = DT_END_ELLIPSIS | DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER;
-
-BOOL IsHighContrast() { return dovoGlobalData.m_highContrastBlack || dovoGlobalData.m_highContrastWhite; }
 
 // Gradients and smooth shapes only where the screen can show them.
 BOOL IsPlainMode() { return dovoGlobalData.m_bitsPerPixel <= 8 || IsHighContrast() || dovoGlobalData.m_isWin9x; }

@@ -4,6 +4,7 @@
 #include "ui/foundation/CDovoScopedPen.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/looks/classic/ClassicFrame.h"
+#include "ui/looks/classic/ClassicContrast.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
@@ -17,8 +18,6 @@ constexpr UINT kGlyphArrowLeft = 17;
 constexpr DWORD kMinimized = 1;
 constexpr UINT kContextCaptionFlags = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
 constexpr int kContextCaptionGlow = 10;
-
-BOOL IsHighContrast() { return dovoGlobalData.m_highContrastBlack || dovoGlobalData.m_highContrastWhite; }
 
 struct ContextColours {
   COLORREF plain;

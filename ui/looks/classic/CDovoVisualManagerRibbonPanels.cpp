@@ -2,6 +2,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/looks/classic/ClassicFrame.h"
+#include "ui/looks/classic/ClassicContrast.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonLaunchButton.h"
 #include "ui/ribbon/CDovoRibbonMainPanel.h"
@@ -16,8 +17,6 @@ constexpr UINT kPanelCaptionFlags = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_
 constexpr int kDefaultImageTop = 10;
 // Around the small image of an application-menu copy.
 constexpr int kMenuImageMargin = 3;
-
-BOOL IsHighContrast() { return dovoGlobalData.m_highContrastBlack || dovoGlobalData.m_highContrastWhite; }
 
 int LaunchGlyphVariant(const CDovoRibbonLaunchButton& button, const CDovoRibbonPanel& panel) {
   if (button.IsDisabled()) return CDovoGlyphImages::kGray;
