@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
