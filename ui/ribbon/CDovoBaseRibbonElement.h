@@ -3,6 +3,7 @@
 
 class CDovoRibbonButtonsGroup;
 class CDovoRibbonCategory;
+class CDovoRibbonPanel;
 class CDovoRibbonStatusBar;
 
 // One part of a ribbon, a status bar or a popup panel: it keeps its own
@@ -10,6 +11,8 @@ class CDovoRibbonStatusBar;
 // it sets its rectangle and its states as the mouse and keyboard move.
 class CDovoBaseRibbonElement : public CObject {
  public:
+  enum RibbonImageType { RibbonImageLarge, RibbonImageSmall };
+
   ~CDovoBaseRibbonElement() override = default;
 
   virtual BOOL IsHighlighted() const { return m_bIsHighlighted; }
@@ -28,6 +31,14 @@ class CDovoBaseRibbonElement : public CObject {
   // The first of the sub-items an application-menu command shows, or null.
   virtual CDovoBaseRibbonElement* GetFirstSubItem() const { return nullptr; }
 
+  // An element without images answers (0, 0) and draws nothing.
+  virtual CSize GetImageSize(RibbonImageType /*type*/) const { return CSize(0, 0); }
+  virtual BOOL DrawImage(CDC* /*pDC*/, RibbonImageType /*type*/, CRect /*rectImage*/) { return FALSE; }
+  // The label of a collapsed panel's button, under its large image.
+  virtual void DrawDefaultPanelText(CDC* pDC, CRect rectText) {
+    pDC->DrawText(m_strText, rectText, DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+  }
+
   virtual void SetRect(const CRect& rect) { m_rect = rect; }
   CRect GetRect() const { return m_rect; }
   // TRUE for the copy of an element shown on the quick-access toolbar.
@@ -35,11 +46,14 @@ class CDovoBaseRibbonElement : public CObject {
   // The window the element is drawn in: the ribbon bar or a popup's bar.
   CWnd* GetParentWnd() const { return m_pParentWnd; }
   CDovoRibbonCategory* GetParentCategory() const { return m_pParentCategory; }
+  // The panel it sits on, or null.
+  CDovoRibbonPanel* GetParentPanel() const { return m_pParentPanel; }
   CDovoRibbonButtonsGroup* GetParentGroup() const { return m_pParentGroup; }
   // The ribbon status bar it sits on, or null.
   CDovoRibbonStatusBar* GetParentStatusBar() const { return m_pParentStatusBar; }
 
   CRect m_rect;
+  CString m_strText;
   BOOL m_bIsHighlighted = FALSE;
   BOOL m_bIsFocused = FALSE;
   BOOL m_bIsPressed = FALSE;
@@ -59,6 +73,7 @@ class CDovoBaseRibbonElement : public CObject {
   // Not owned.
   CDovoRibbonButtonsGroup* m_pParentGroup = nullptr;
   CDovoRibbonCategory* m_pParentCategory = nullptr;
+  CDovoRibbonPanel* m_pParentPanel = nullptr;
   CDovoRibbonStatusBar* m_pParentStatusBar = nullptr;
   CWnd* m_pParentWnd = nullptr;
 };

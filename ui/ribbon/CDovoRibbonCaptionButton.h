@@ -1,11 +1,11 @@
 #pragma once
 #include <afxwin.h>
 
-#include "ui/ribbon/CDovoBaseRibbonElement.h"
+#include "ui/ribbon/CDovoRibbonButton.h"
 
 // A system button the ribbon shows in the caption it draws, or beside its
 // tabs for a maximized MDI child.
-class CDovoRibbonCaptionButton : public CDovoBaseRibbonElement {
+class CDovoRibbonCaptionButton : public CDovoRibbonButton {
  public:
   explicit CDovoRibbonCaptionButton(UINT uiCmd, HWND hwndMDIChild = nullptr)
       : m_nID(uiCmd), m_hwndMDIChild(hwndMDIChild) {}

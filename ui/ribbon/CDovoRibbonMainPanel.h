@@ -5,4 +5,10 @@
 
 // The application menu: its commands, the recent files beside them and the
 // buttons at the bottom. It has no caption of its own.
-class CDovoRibbonMainPanel : public CDovoRibbonPanel {};
+class CDovoRibbonMainPanel : public CDovoRibbonPanel {
+ public:
+  // The x of the line between the commands and the recent files.
+  int GetSeparatorX() const { return m_nSeparatorX; }
+
+  int m_nSeparatorX = 0;
+};

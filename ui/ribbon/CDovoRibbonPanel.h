@@ -1,6 +1,7 @@
 #pragma once
 #include <afxwin.h>
 
+#include "ui/ribbon/CDovoRibbonDefaultPanelButton.h"
 #include "ui/ribbon/CDovoRibbonLaunchButton.h"
 
 class CDovoRibbonCategory;
@@ -20,6 +21,10 @@ class CDovoRibbonPanel : public CObject {
   CDovoRibbonLaunchButton& GetLaunchButton() { return m_btnLaunch; }
   // Too narrow for its elements, it shows as one button.
   BOOL IsCollapsed() const { return m_bIsCollapsed; }
+  // The button it shows while collapsed.
+  CDovoRibbonDefaultPanelButton& GetDefaultButton() { return m_btnDefault; }
+  // A panel drawn without a border of its own; plain panels have one.
+  virtual BOOL IsBorderless() const { return FALSE; }
   CDovoRibbonCategory* GetParentCategory() const { return m_pParent; }
 
   BOOL m_bIsHighlighted = FALSE;
@@ -31,5 +36,6 @@ class CDovoRibbonPanel : public CObject {
  protected:
   CString m_strName;
   CDovoRibbonLaunchButton m_btnLaunch;
+  CDovoRibbonDefaultPanelButton m_btnDefault;
   CDovoRibbonCategory* m_pParent;
 };

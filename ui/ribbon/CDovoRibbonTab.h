@@ -15,6 +15,8 @@ class CDovoRibbonTab : public CDovoBaseRibbonElement {
   BOOL IsPopupShown() const { return m_bIsPopupShown; }
 
   BOOL m_bIsPopupShown = FALSE;
+  // A selected active tab takes the highlight colour instead of its context colour.
+  BOOL m_bIsSelected = FALSE;
 
  protected:
   CDovoRibbonCategory* m_pCategory;

@@ -683,48 +683,75 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
     return static_cast<COLORREF>(-1);
   }
   // The drop-down mark of a collapsed panel's button.
-  virtual void OnDrawRibbonDefaultPaneButtonIndicator(CDC* /*pDC*/, CDovoRibbonButton* /*pButton*/, CRect /*rect*/,
-                                                      BOOL /*bIsSelected*/, BOOL /*bHighlighted*/) {}
+  virtual void OnDrawRibbonDefaultPaneButtonIndicator(CDC* pDC, CDovoRibbonButton* pButton, CRect rect,
+                                                      BOOL bIsSelected, BOOL bHighlighted);
 
-  // Ribbon frame: the classic look leaves these parts to the ribbon.
+  // Ribbon frame.
   // rectText ends where the caption text was drawn.
-  virtual void OnDrawRibbonCaption(CDC* /*pDC*/, CDovoRibbonBar* /*pBar*/, CRect /*rectCaption*/, CRect& /*rectText*/) {
-  }
+  virtual void OnDrawRibbonCaption(CDC* pDC, CDovoRibbonBar* pBar, CRect rectCaption, CRect& rectText);
   // Returns the text colour of the category tabs, -1 for the ribbon's own.
-  virtual COLORREF OnDrawRibbonCaptionLine(CDC* /*pDC*/, CDovoRibbonBar* /*pBar*/, int /*x1*/, int /*y*/, int /*x2*/) {
-    return static_cast<COLORREF>(-1);
-  }
+  virtual COLORREF OnDrawRibbonCaptionLine(CDC* pDC, CDovoRibbonBar* pBar, int x1, int y, int x2);
   // Returns the tab's text colour, -1 for the ribbon's own.
-  virtual COLORREF OnDrawRibbonCategoryTab(CDC* /*pDC*/, CDovoRibbonTab* /*pTab*/, BOOL /*bIsActive*/) {
-    return static_cast<COLORREF>(-1);
-  }
-  virtual void OnDrawRibbonPanelCaption(CDC* /*pDC*/, CDovoRibbonPanel* /*pPanel*/, CRect /*rectCaption*/) {}
-  virtual void OnDrawRibbonLaunchButton(CDC* /*pDC*/, CDovoRibbonLaunchButton* /*pButton*/,
-                                        CDovoRibbonPanel* /*pPanel*/) {}
+  virtual COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CDovoRibbonTab* pTab, BOOL bIsActive);
+  virtual void OnDrawRibbonPanelCaption(CDC* pDC, CDovoRibbonPanel* pPanel, CRect rectCaption);
+  virtual void OnDrawRibbonLaunchButton(CDC* pDC, CDovoRibbonLaunchButton* pButton, CDovoRibbonPanel* pPanel);
   // The image of an element that has none of its own.
   virtual void OnDrawDefaultRibbonImage(CDC* /*pDC*/, CRect /*rectImage*/, BOOL /*bIsDisabled*/, BOOL /*bIsPressed*/,
                                         BOOL /*bIsHighlighted*/) {}
-  virtual void OnDrawRibbonCaptionButton(CDC* /*pDC*/, CDovoRibbonCaptionButton* /*pButton*/) {}
-  virtual void OnDrawRibbonApplicationButton(CDC* /*pDC*/, CDovoRibbonApplicationButton* /*pButton*/) {}
-  virtual void OnDrawRibbonCategoryScroll(CDC* /*pDC*/, CDovoRibbonCategoryScroll* /*pScroll*/) {}
+  virtual void OnDrawRibbonCaptionButton(CDC* pDC, CDovoRibbonCaptionButton* pButton);
+  virtual void OnDrawRibbonApplicationButton(CDC* pDC, CDovoRibbonApplicationButton* pButton);
+  virtual void OnDrawRibbonCategoryScroll(CDC* pDC, CDovoRibbonCategoryScroll* pScroll);
   // Returns the caption's text colour, -1 for the ribbon's own.
-  virtual COLORREF OnDrawRibbonContextCaption(CDC* /*pDC*/, CDovoRibbonContextCaption* /*pContextCaption*/) {
-    return static_cast<COLORREF>(-1);
-  }
+  virtual COLORREF OnDrawRibbonContextCaption(CDC* pDC, CDovoRibbonContextCaption* pContextCaption);
   // The application menu's frame, its commands area and its recent files area.
-  virtual void OnDrawRibbonMainPanelFrame(CDC* /*pDC*/, CDovoRibbonMainPanel* /*pPanel*/, CRect /*rect*/) {}
-  virtual void OnFillRibbonMenuArea(CDC* /*pDC*/, CDovoRibbonMainPanel* /*pPanel*/, CRect /*rect*/) {}
-  virtual void OnDrawRibbonRecentFilesFrame(CDC* /*pDC*/, CDovoRibbonMainPanel* /*pPanel*/, CRect /*rect*/) {}
+  virtual void OnDrawRibbonMainPanelFrame(CDC* pDC, CDovoRibbonMainPanel* pPanel, CRect rect);
+  virtual void OnFillRibbonMenuArea(CDC* pDC, CDovoRibbonMainPanel* pPanel, CRect rect);
+  virtual void OnDrawRibbonRecentFilesFrame(CDC* pDC, CDovoRibbonMainPanel* pPanel, CRect rect);
   // The background of the quick access toolbar's overflow popup.
-  virtual void OnFillRibbonPanelMenuBar(CDC* /*pDC*/, CDovoRibbonPanelMenuBar* /*pBar*/, CRect /*rect*/) {}
+  virtual void OnFillRibbonPanelMenuBar(CDC* pDC, CDovoRibbonPanelMenuBar* pBar, CRect rect);
   // The width of the image column of a ribbon popup.
   virtual int GetRibbonPanelMenuImageMargin(CDovoRibbonPanelMenu* /*pMenu*/) { return GetMenuImageMargin(); }
-  virtual void OnDrawRibbonCategoryTabsBackground(CDC* /*pDC*/, CDovoRibbonCategory* /*pCategory*/, CRect /*rect*/) {}
+  virtual void OnDrawRibbonCategoryTabsBackground(CDC* pDC, CDovoRibbonCategory* pCategory, CRect rect);
   // Returns the text colour of the panel's elements, -1 for their own.
-  virtual COLORREF OnDrawRibbonPanel(CDC* /*pDC*/, CDovoRibbonPanel* /*pPanel*/, CRect /*rectPanel*/,
-                                     CRect /*rectCaption*/) {
-    return static_cast<COLORREF>(-1);
+  virtual COLORREF OnDrawRibbonPanel(CDC* pDC, CDovoRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption);
+
+  // Ribbon caption, application button, categories and panels.
+  virtual CFont& GetRibbonCaptionFont() { return dovoGlobalData.m_fontMainBold; }
+  virtual COLORREF GetRibbonCaptionTextColor(BOOL /*bActive*/, BOOL /*bTitle*/) {
+    return dovoGlobalData.m_colorWindowText;
   }
+  // -1 draws the application button in the bar's colours.
+  virtual void SetMainButtonColor(COLORREF clr) { m_clrMainButton = clr; }
+  virtual void OnDrawRibbonQuickAccessToolbarSeparator(CDC* pDC, CRect rect);
+  // Context colours 1 to 7; -1 for any other index.
+  virtual COLORREF GetRibbonCategoryColor(int nColorIndex);
+  virtual void OnDrawRibbonContextCaptionText(CDC* pDC, CDovoRibbonContextCaption* pCaption, const CString& strText,
+                                              CRect rect, BOOL bOnGlass, BOOL bActive);
+  // Returns the caption's text colour.
+  virtual COLORREF OnFillRibbonPanelCaption(CDC* pDC, CDovoRibbonPanel* pPanel, CRect rectCaption);
+  // A collapsed panel's button; returns the colour of its border.
+  virtual COLORREF OnDrawRibbonDefaultPaneButton(CDC* pDC, CDovoRibbonButton* pButton);
+  // The image and text of a collapsed panel's button.
+  virtual COLORREF OnDrawRibbonDefaultPaneButtonContext(CDC* pDC, CDovoRibbonButton* pButton);
+  virtual void OnDrawRibbonLabel(CDC* /*pDC*/, CDovoBaseRibbonElement* /*pLabel*/, CRect /*rect*/) {}
+  virtual void OnFillRibbonPanelMenuBarList(CDC* pDC, CDovoRibbonPanelMenuBar* pBar, CRect rect);
+  virtual void OnDrawRibbonTabsArea(CDC* /*pDC*/, CRect /*rect*/) {}
+  virtual void OnDrawRibbonPanelSeparator(CDC* /*pDC*/, CRect /*rect*/) {}
+  // pElement may be NULL.
+  virtual int GetRibbonPopupBorderSize(const CDovoBaseRibbonElement* pElement) const;
+  // Pixels a category keeps free above its panels.
+  virtual int GetRibbonPanelMargin(CDovoRibbonCategory* /*pCategory*/) { return 3; }
+  virtual int GetRibbonPanelCaptionExtraHeight(CDovoRibbonPanel* /*pPanel*/) { return 0; }
+  virtual BOOL IsRibbonPanelDrawCaptionFirst(CDovoRibbonPanel* /*pPanel*/) { return FALSE; }
+  virtual BOOL IsRibbonCaptionClickThrough() { return FALSE; }
+  virtual BOOL IsRibbonTabsInCaption() { return TRUE; }
+  virtual BOOL IsRibbonQuickAccessToolbarOnTop() { return FALSE; }
+  virtual BOOL IsRibbonBackstageLayout() { return FALSE; }
+  virtual BOOL IsRibbonQuickAccessToolbarOnGlass() { return FALSE; }
+  // NULL: the element keeps its own font.
+  virtual CFont* GetRibbonButtonFont() { return nullptr; }
+  virtual COLORREF GetRibbonBackstageTextColor();
+  virtual BOOL IsWhiteBackgroundAllowed() const { return TRUE; }
 
   // Tasks panes, tool boxes and header controls: backgrounds, group frames, focus and sort arrows.
   virtual void OnFillTasksPaneBackground(CDC* pDC, CRect rect);
@@ -772,6 +799,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   INT_PTR GetActivationRecordCount() const { return m_ActivateFlags.GetCount(); }
   // A library frame's ribbon bar while it is shown and draws the frame's caption, else NULL.
   static CDovoRibbonBar* GetCaptionRibbonBar(CWnd* pWnd);
+  // The frame's small icon at the left of a ribbon caption; the text area starts after it.
+  void DrawRibbonCaptionIcon(CDC* pDC, CDovoRibbonBar* pBar, const CRect& rectCaption, CRect& rectText, BOOL bGlass);
 
   CMap<HWND, HWND, BOOL, BOOL> m_ActivateFlags;
   BOOL m_bAutoDestroy;

@@ -65,11 +65,11 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   BOOL OnSetWindowRegion(CWnd* pWnd, int cx, int cy) override;
   BOOL OnNcPaint(CWnd* pWnd, const CObList& lstSysButtons, CRect rectRedraw) override;
   CSize GetNcBtnSize(BOOL bSmall) const override { return m_szNcBtnSize[bSmall ? 1 : 0]; }
-  virtual COLORREF GetRibbonCaptionTextColor(BOOL bActive, BOOL bTitle);
+  COLORREF GetRibbonCaptionTextColor(BOOL bActive, BOOL bTitle) override;
   // nState: 0 normal, 1 pressed, 2 highlighted.
   virtual void DrawNcBtn(CDC* pDC, const CRect& rect, UINT nButton, int nState, BOOL bSmall, BOOL bActive,
                          BOOL bInRibbonCaption, BOOL bEnabled);
-  virtual CFont& GetRibbonCaptionFont();
+  CFont& GetRibbonCaptionFont() override;
   // Composes a caption off screen: back, icon, the buttons of lstSysButtons (CDovoFrameCaptionButton) and text.
   virtual void DrawNcCaption(CDC* pDC, CRect rectCaption, DWORD dwStyle, DWORD dwStyleEx, const CString& strTitle,
                              const CString& strDocument, HICON hIcon, BOOL bPrefix, BOOL bActive, BOOL bTextCenter,
@@ -311,6 +311,10 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   COLORREF GetRibbonHyperlinkTextColor(CDovoRibbonHyperlink* pHyperlink) override;
   void OnDrawRibbonDefaultPaneButtonIndicator(CDC* pDC, CDovoRibbonButton* pButton, CRect rect, BOOL bIsSelected,
                                               BOOL bHighlighted) override;
+  COLORREF OnDrawRibbonDefaultPaneButton(CDC* pDC, CDovoRibbonButton* pButton) override;
+  // The frames of a collapsed panel's button on the quick access toolbar and on the ribbon.
+  void DrawDefaultPaneButtonOnQAT(CDC* pDC, CDovoRibbonButton& button);
+  void DrawDefaultPaneButtonIcon(CDC* pDC, CDovoRibbonButton& button);
   // Image 0 of a menu mark strip, centred, or stretched over a smaller box when images scale with the DPI.
   void DrawRibbonMenuMark(CDC* pDC, CDovoToolBarImages& marks, CRect rect);
 
@@ -755,9 +759,8 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   void DeleteStyleGdiObjects();
   // The dialog implementation of a CDovoDialog or CDovoPropertySheet, NULL for other windows.
   static CDovoDlgImpl* DialogImplOf(CWnd* pWnd);
-  // The ribbon's caption: its quick access toolbar, the frame's icon in the scenic look, and the title.
+  // The ribbon's caption: its quick access toolbar and the title.
   void DrawRibbonCaptionQAT(CDC* pDC, CDovoRibbonBar* pBar, const CRect& rectText, BOOL bGlass, UINT image);
-  void DrawRibbonCaptionIcon(CDC* pDC, CDovoRibbonBar* pBar, const CRect& rectCaption, CRect& rectText, BOOL bGlass);
   void DrawRibbonCaptionText(CDC* pDC, CWnd* frame, CRect& rectText, BOOL bActive, BOOL bGlass, BOOL bCenter);
   // Grows the caption by the ribbon's caption row and draws it.
   void DrawNcRibbonCaption(CDC* pDC, CRect& rectCaption, CDovoRibbonBar* pRibbonBar, BOOL bActive);

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
@@ -85,23 +83,6 @@ void CDovoVisualManager2007::DrawRibbonCaptionQAT(CDC* pDC, CDovoRibbonBar* pBar
     rect.right -= ::GetSystemMetrics(SM_CXFRAME) / 2;
   }
   skin.Draw(pDC, rect, image);
-}
-
-void CDovoVisualManager2007::DrawRibbonCaptionIcon(CDC* pDC, CDovoRibbonBar* pBar, const CRect& rectCaption,
-                                                   CRect& rectText, BOOL bGlass) {
-  BOOL destroy = FALSE;
-  HICON icon = dovoGlobalUtils.GetWndIcon(pBar->GetParent(), &destroy);
-  if (icon == nullptr) return;
-  const CSize size(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
-  const int x = rectCaption.left + pBar->GetApplicationButtonSize().cx / 2 + 2;
-  const int y = rectCaption.top + std::max<int>(0, (rectCaption.Height() - size.cy) / 2);
-  if (bGlass) {
-    dovoGlobalData.DrawIconOnGlass(m_hThemeWindow, pDC, icon, CRect(CPoint(x, y), size));
-  } else {
-    ::DrawIconEx(pDC->GetSafeHdc(), x, y, icon, size.cx, size.cy, 0, nullptr, DI_NORMAL);
-  }
-  rectText.left = std::max<int>(rectText.left, x + size.cx + 4);
-  if (destroy) ::DestroyIcon(icon);
 }
 
 void CDovoVisualManager2007::DrawRibbonCaptionText(CDC* pDC, CWnd* frame, CRect& rectText, BOOL bActive, BOOL bGlass,

@@ -15,6 +15,10 @@ class EmfRecording {
     COLORREF color;
     // The clip rectangles intersected before the text, in order.
     std::vector<RECT> clips;
+    // Where the text starts, its ETO_ options and its width from the character advances.
+    POINT origin;
+    UINT options;
+    int width;
   };
 
   explicit EmfRecording(const std::function<void(CDC&)>& draw) {
@@ -86,7 +90,12 @@ class EmfRecording {
           // Solid fills are opaque text calls without characters.
           if (text->emrtext.nChars == 0) break;
           const auto* chars = reinterpret_cast<const wchar_t*>(m_bits.data() + offset + text->emrtext.offString);
-          m_texts.push_back({std::wstring(chars, text->emrtext.nChars), color, clips});
+          const auto* advances = reinterpret_cast<const INT*>(m_bits.data() + offset + text->emrtext.offDx);
+          int width = 0;
+          for (DWORD i = 0; text->emrtext.offDx != 0 && i < text->emrtext.nChars; ++i) width += advances[i];
+          const POINT origin = {text->emrtext.ptlReference.x, text->emrtext.ptlReference.y};
+          m_texts.push_back(
+              {std::wstring(chars, text->emrtext.nChars), color, clips, origin, text->emrtext.fOptions, width});
           break;
         }
         default:

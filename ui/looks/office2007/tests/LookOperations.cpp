@@ -31,6 +31,7 @@
 #include "ui/ribbon/CDovoRibbonCaptionButton.h"
 #include "ui/ribbon/CDovoRibbonCategoryScroll.h"
 #include "ui/ribbon/CDovoRibbonContextCaption.h"
+#include "ui/ribbon/CDovoRibbonDefaultPanelButton.h"
 #include "ui/ribbon/CDovoRibbonMainPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
@@ -704,14 +705,14 @@ const std::vector<LookOperation>& LookOperations() {
          StateRibbonButton<CDovoRibbonButton> element(c);
          c.look.OnDrawRibbonRadioButtonMark(c.dc, &element, CRect(4, 4, 26, 26), c.disabled, c.pressed, c.hot);
        }},
-      {"OnDrawRibbonDefaultPaneButtonIndicator", L::kOffice2007,
+      {"OnDrawRibbonDefaultPaneButtonIndicator", L::kBoth,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonButton> button(c);
          c.look.OnDrawRibbonDefaultPaneButtonIndicator(c.dc, &button, c.rect, c.checked, c.hot);
        }},
       // Ribbon frame.
-      {"OnDrawRibbonCaption", L::kOffice2007, DrawRibbonCaption},
-      {"OnDrawRibbonCategoryTab", L::kOffice2007,
+      {"OnDrawRibbonCaption", L::kBoth, DrawRibbonCaption},
+      {"OnDrawRibbonCategoryTab", L::kBoth,
        [](LookCall& c) {
          CDovoRibbonBar bar;
          bar.m_nTabSeparatorPercentage = 60;
@@ -720,14 +721,14 @@ const std::vector<LookOperation>& LookOperations() {
          category.GetTab().m_bIsFocused = c.checked && c.hot;
          c.look.OnDrawRibbonCategoryTab(c.dc, &category.GetTab(), c.checked);
        }},
-      {"OnDrawRibbonPanelCaption", L::kOffice2007,
+      {"OnDrawRibbonPanelCaption", L::kBoth,
        [](LookCall& c) {
          CDovoRibbonPanel panel(L"Clipboard");
          panel.m_bIsHighlighted = c.hot;
          panel.m_bScenicLook = c.checked;
          c.look.OnDrawRibbonPanelCaption(c.dc, &panel, c.rect);
        }},
-      {"OnDrawRibbonLaunchButton", L::kOffice2007,
+      {"OnDrawRibbonLaunchButton", L::kBoth,
        [](LookCall& c) {
          CDovoRibbonPanel panel(L"Clipboard");
          CDovoRibbonLaunchButton button;
@@ -736,13 +737,13 @@ const std::vector<LookOperation>& LookOperations() {
        }},
       {"OnDrawDefaultRibbonImage", L::kOffice2007,
        [](LookCall& c) { c.look.OnDrawDefaultRibbonImage(c.dc, c.rect, c.disabled, c.pressed, c.hot); }},
-      {"OnDrawRibbonCaptionButton", L::kOffice2007,
+      {"OnDrawRibbonCaptionButton", L::kBoth,
        [](LookCall& c) {
          CDovoRibbonCaptionButton button(c.checked ? SC_MINIMIZE : SC_CLOSE);
          SetRibbonState(button, c);
          c.look.OnDrawRibbonCaptionButton(c.dc, &button);
        }},
-      {"OnDrawRibbonApplicationButton", L::kOffice2007,
+      {"OnDrawRibbonApplicationButton", L::kBoth,
        [](LookCall& c) {
          CDovoRibbonBar bar;
          bar.m_bScenicLook = c.disabled;
@@ -751,13 +752,13 @@ const std::vector<LookOperation>& LookOperations() {
          button.m_bIsDroppedDown = c.checked;
          c.look.OnDrawRibbonApplicationButton(c.dc, &button);
        }},
-      {"OnDrawRibbonCategoryScroll", L::kOffice2007,
+      {"OnDrawRibbonCategoryScroll", L::kBoth,
        [](LookCall& c) {
          CDovoRibbonCategoryScroll scroll(!c.checked);
          SetRibbonState(scroll, c);
          c.look.OnDrawRibbonCategoryScroll(c.dc, &scroll);
        }},
-      {"OnDrawRibbonContextCaption", L::kOffice2007,
+      {"OnDrawRibbonContextCaption", L::kBoth,
        [](LookCall& c) {
          CDovoRibbonContextCaption caption(nullptr, c.disabled ? 0 : c.checked ? 7 : 2, 0);
          caption.SetRect(c.rect);
@@ -772,23 +773,24 @@ const std::vector<LookOperation>& LookOperations() {
          c.look.OnDrawRibbonMainPanelFrame(c.dc, &panel, c.rect);
          c.office2007().m_nType = type;
        }},
-      {"OnFillRibbonMenuArea", L::kOffice2007,
+      {"OnFillRibbonMenuArea", L::kBoth,
        [](LookCall& c) {
          CDovoRibbonMainPanel panel;
          c.look.OnFillRibbonMenuArea(c.dc, &panel, c.rect);
        }},
-      {"OnDrawRibbonRecentFilesFrame", L::kOffice2007,
+      {"OnDrawRibbonRecentFilesFrame", L::kBoth,
        [](LookCall& c) {
          CDovoRibbonMainPanel panel;
+         panel.m_nSeparatorX = c.rect.CenterPoint().x;
          c.look.OnDrawRibbonRecentFilesFrame(c.dc, &panel, c.rect);
        }},
-      {"OnDrawRibbonCategoryTabsBackground", L::kOffice2007,
+      {"OnDrawRibbonCategoryTabsBackground", L::kBoth,
        [](LookCall& c) {
          CDovoRibbonCategory category(nullptr, c.checked ? 4 : 0);
          category.m_bIsPlainGradient = c.disabled;
          c.look.OnDrawRibbonCategoryTabsBackground(c.dc, &category, c.rect);
        }},
-      {"OnDrawRibbonPanel", L::kOffice2007,
+      {"OnDrawRibbonPanel", L::kBoth,
        [](LookCall& c) {
          CDovoRibbonCategory category(nullptr, c.checked ? 4 : 0);
          CDovoRibbonPanel panel(L"Clipboard", &category);
@@ -797,7 +799,7 @@ const std::vector<LookOperation>& LookOperations() {
          const CRect caption(c.rect.left, c.rect.bottom - c.rect.Height() / 3, c.rect.right, c.rect.bottom);
          c.look.OnDrawRibbonPanel(c.dc, &panel, c.rect, caption);
        }},
-      {"OnFillRibbonPanelMenuBar", L::kOffice2007,
+      {"OnFillRibbonPanelMenuBar", L::kBoth,
        [](LookCall& c) {
          CDovoRibbonPanelMenuBar bar;
          c.look.OnFillRibbonPanelMenuBar(c.dc, &bar, c.rect);
@@ -867,6 +869,45 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) {
          const CRect button(c.rect.left, c.rect.top, c.rect.left + 24, c.rect.bottom);
          c.look.OnDrawPropListPushButton(c.dc, button, nullptr, c.checked, FALSE, !c.disabled, c.pressed, c.hot);
+       }},
+      // Ribbon caption, application button, categories and panels.
+      {"OnDrawRibbonMainPanelFrame classic", L::kClassic,
+       [](LookCall& c) {
+         CRect rect = c.rect;
+         rect.DeflateRect(2, 2);
+         c.look.OnDrawRibbonMainPanelFrame(c.dc, nullptr, rect);
+       }},
+      {"OnDrawRibbonQuickAccessToolbarSeparator", L::kBoth,
+       [](LookCall& c) {
+         const CPoint centre = c.rect.CenterPoint();
+         c.look.OnDrawRibbonQuickAccessToolbarSeparator(c.dc, CRect(centre.x, c.rect.top + 4, centre.x + 1,
+                                                                    c.rect.bottom - 4));
+       }},
+      {"OnDrawRibbonContextCaptionText", L::kBoth,
+       [](LookCall& c) {
+         CDovoRibbonContextCaption caption(nullptr, 2, c.rect.right);
+         caption.SetRect(c.rect);
+         c.look.OnDrawRibbonContextCaptionText(c.dc, &caption, L"Tools", c.rect, c.checked, c.hot);
+       }},
+      {"OnFillRibbonPanelCaption", L::kBoth,
+       [](LookCall& c) {
+         CDovoRibbonPanel panel(L"Clipboard");
+         panel.m_bIsHighlighted = c.hot;
+         c.look.OnFillRibbonPanelCaption(c.dc, &panel, c.rect);
+       }},
+      // Checked puts the button on the quick access toolbar, disabled in the application menu.
+      {"OnDrawRibbonDefaultPaneButton", L::kBoth,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonDefaultPanelButton> button(c);
+         button.m_strText = L"Paste";
+         button.m_bQuickAccessMode = c.checked;
+         button.m_bApplicationMenuCopy = c.disabled;
+         c.look.OnDrawRibbonDefaultPaneButton(c.dc, &button);
+       }},
+      {"OnFillRibbonPanelMenuBarList", L::kBoth,
+       [](LookCall& c) {
+         CDovoRibbonPanelMenuBar bar;
+         c.look.OnFillRibbonPanelMenuBarList(c.dc, &bar, c.rect);
        }},
   };
   return table;

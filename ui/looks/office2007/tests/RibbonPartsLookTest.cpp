@@ -49,7 +49,8 @@ TEST(RibbonPartsLookTest, AContextCaptionTakesTheSkinAndTextOfItsColour) {
   CDovoRibbonContextCaption none(nullptr, 0, 0);
   none.SetRect(kRect);
   wintest::MemoryCanvas canvas(kCanvas);
-  EXPECT_EQ(look->OnDrawRibbonContextCaption(Dc(canvas), &none), static_cast<COLORREF>(-1));
+  // Without a context colour the classic caption draws nothing and answers the bar text.
+  EXPECT_EQ(look->OnDrawRibbonContextCaption(Dc(canvas), &none), dovoGlobalData.m_colorBarText);
   EXPECT_EQ(canvas.pixel(kRect.CenterPoint().x, kRect.CenterPoint().y), RGB(0, 0, 0));
 }
 
