@@ -5,4 +5,12 @@
 
 // The application menu: its commands, the recent files beside them and the
 // buttons at the bottom. It has no caption of its own.
-class CDovoRibbonMainPanel : public CDovoRibbonPanel {};
+class CDovoRibbonMainPanel : public CDovoRibbonPanel {
+ public:
+  // The column of commands, left of the recent files.
+  CRect GetCommandsRect() const { return m_rectCommands; }
+  // The plain application menu is never in display mode.
+  virtual BOOL IsDisplayMode() const { return FALSE; }
+
+  CRect m_rectCommands;
+};

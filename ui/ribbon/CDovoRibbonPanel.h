@@ -3,6 +3,7 @@
 
 #include "ui/ribbon/CDovoRibbonLaunchButton.h"
 
+class CDovoBaseRibbonElement;
 class CDovoRibbonCategory;
 
 // A group of elements on a category, with its name in a caption below them.
@@ -21,12 +22,16 @@ class CDovoRibbonPanel : public CObject {
   // Too narrow for its elements, it shows as one button.
   BOOL IsCollapsed() const { return m_bIsCollapsed; }
   CDovoRibbonCategory* GetParentCategory() const { return m_pParent; }
+  // The menu element whose popup shows this panel, or null.
+  CDovoBaseRibbonElement* GetParentMenuElement() const { return m_pParentMenuElement; }
 
   BOOL m_bIsHighlighted = FALSE;
   BOOL m_bScenicLook = FALSE;
   BOOL m_bIsCollapsed = FALSE;
   // No separator after the panel in the scenic look, as for the category's last one.
   BOOL m_bNoSeparator = FALSE;
+  // Not owned.
+  CDovoBaseRibbonElement* m_pParentMenuElement = nullptr;
 
  protected:
   CString m_strName;

@@ -34,6 +34,7 @@ class CDovoRecentFileButton;
 class CDovoRibbonBar;
 class CDovoRibbonPanelMenu;
 class CDovoRibbonButton;
+class CDovoRibbonButtonsGroup;
 class CDovoRibbonEdit;
 class CDovoRibbonHyperlink;
 class CDovoRibbonPaletteButton;
@@ -722,6 +723,12 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // Returns the text colour of the panel's elements, -1 for their own.
   virtual COLORREF OnDrawRibbonPanel(CDC* /*pDC*/, CDovoRibbonPanel* /*pPanel*/, CRect /*rectPanel*/,
                                      CRect /*rectCaption*/) {
+    return static_cast<COLORREF>(-1);
+  }
+
+  // Ribbon buttons groups and the quick access toolbar: the classic look leaves them to their buttons.
+  // Returns the text colour of the group's buttons, -1 for their own.
+  virtual COLORREF OnDrawRibbonButtonsGroup(CDC* /*pDC*/, CDovoRibbonButtonsGroup* /*pGroup*/, CRect /*rect*/) {
     return static_cast<COLORREF>(-1);
   }
 

@@ -33,6 +33,7 @@
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
+#include "ui/ribbon/CDovoRibbonQuickAccessToolbar.h"
 #include "testing/win32/win32/TestWindow.h"
 
 namespace {
@@ -791,6 +792,14 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) {
          CDovoRibbonPanelMenuBar bar;
          c.look.OnFillRibbonPanelMenuBar(c.dc, &bar, c.rect);
+       }},
+      // Ribbon buttons groups and the quick access toolbar; checked puts the toolbar in the caption.
+      {"OnDrawRibbonButtonsGroup", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonBar bar;
+         bar.m_bQuickAccessToolbarOnTop = c.checked;
+         CDovoRibbonQuickAccessToolbar toolbar(&bar);
+         c.look.OnDrawRibbonButtonsGroup(c.dc, &toolbar, c.rect);
        }},
   };
   return table;
