@@ -30,6 +30,7 @@
 #include "ui/ribbon/CDovoRibbonCategoryScroll.h"
 #include "ui/ribbon/CDovoRibbonContextCaption.h"
 #include "ui/ribbon/CDovoRibbonMainPanel.h"
+#include "ui/ribbon/CDovoRibbonPanelMenu.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
@@ -81,6 +82,16 @@ void SetRibbonState(Element& element, const LookCall& c) {
   element.m_bIsPressed = c.pressed;
   element.m_bIsDisabled = c.disabled;
 }
+
+// An application menu panel that may be in display mode.
+class DisplayedMainPanel : public CDovoRibbonMainPanel {
+ public:
+  explicit DisplayedMainPanel(BOOL displayMode) : m_displayMode(displayMode) {}
+  BOOL IsDisplayMode() const override { return m_displayMode; }
+
+ private:
+  BOOL m_displayMode;
+};
 
 // A ribbon bar in a frame of its own; checked puts its quick access toolbar in the caption.
 void DrawRibbonCaption(LookCall& c) {
@@ -800,6 +811,27 @@ const std::vector<LookOperation>& LookOperations() {
          bar.m_bQuickAccessToolbarOnTop = c.checked;
          CDovoRibbonQuickAccessToolbar toolbar(&bar);
          c.look.OnDrawRibbonButtonsGroup(c.dc, &toolbar, c.rect);
+       }},
+      // A category in its popups: checked a collapsed panel's, else a minimized ribbon's scrolled to the left.
+      {"OnDrawRibbonCategoryTabsBackground in a popup", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonPanelMenu popup;
+         popup.GetRibbonBar()->m_bPanelPopup = c.checked;
+         popup.GetRibbonBar()->m_bCategoryPopup = !c.checked;
+         CDovoRibbonCategory category(nullptr, c.hot ? 4 : 0);
+         category.m_pParentMenu = &popup;
+         CRect rect = c.rect;
+         if (!c.checked) rect.left = -1;
+         c.look.OnDrawRibbonCategoryTabsBackground(c.dc, &category, rect);
+       }},
+      // The application menu; checked shows it in display mode.
+      {"OnDrawRibbonPanel application menu", L::kOffice2007,
+       [](LookCall& c) {
+         DisplayedMainPanel panel(c.checked);
+         panel.m_rectCommands = CRect(c.rect.left, c.rect.top, c.rect.CenterPoint().x, c.rect.bottom);
+         CRect rect = c.rect;
+         rect.DeflateRect(4, 4);
+         c.look.OnDrawRibbonPanel(c.dc, &panel, rect, CRect());
        }},
   };
   return table;
