@@ -18,6 +18,7 @@
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/ribbon/CDovoRibbonProgressBar.h"
 #include "ui/ribbon/CDovoRibbonSlider.h"
+#include "ui/looks/office2007/tests/DisplayedMainPanel.h"
 #include "ui/looks/office2007/tests/RibbonStateElement.h"
 #include "ui/pickers/CDovoPopupWindow.h"
 #include "ui/ribbon/CDovoRecentFileButton.h"
@@ -82,16 +83,6 @@ void SetRibbonState(Element& element, const LookCall& c) {
   element.m_bIsPressed = c.pressed;
   element.m_bIsDisabled = c.disabled;
 }
-
-// An application menu panel that may be in display mode.
-class DisplayedMainPanel : public CDovoRibbonMainPanel {
- public:
-  explicit DisplayedMainPanel(BOOL displayMode) : m_displayMode(displayMode) {}
-  BOOL IsDisplayMode() const override { return m_displayMode; }
-
- private:
-  BOOL m_displayMode;
-};
 
 // A ribbon bar in a frame of its own; checked puts its quick access toolbar in the caption.
 void DrawRibbonCaption(LookCall& c) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/win32/win32/MemoryCanvas.h"
+#include "ui/looks/office2007/tests/DisplayedMainPanel.h"
 #include "ui/looks/office2007/tests/FrameOracle.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
@@ -137,11 +138,6 @@ TEST(RibbonGroupAndPopupLookTest, AContextPanelOpenedFromTheQuickAccessToolbarKe
   EXPECT_EQ(At(oracle, canvas, kArea.CenterPoint().x, caption.top).image, "RB_PNL_BACK_B");
 }
 
-class DisplayedMainPanel : public CDovoRibbonMainPanel {
- public:
-  BOOL IsDisplayMode() const override { return TRUE; }
-};
-
 TEST(RibbonGroupAndPopupLookTest, InDisplayModeTheApplicationMenuShadesOnlyItsCommandsColumn) {
   FrameOracle oracle;
   CDovoVisualManager2007* look = oracle.MakeCurrent();
@@ -149,7 +145,7 @@ TEST(RibbonGroupAndPopupLookTest, InDisplayModeTheApplicationMenuShadesOnlyItsCo
   look->m_clrRibbonPanelText = RGB(1, 0, 0);
   look->m_clrToolBarGradientDark = RGB(0, 0, 100);
   look->m_clrToolBarGradientLight = RGB(0, 0, 200);
-  DisplayedMainPanel panel;
+  DisplayedMainPanel panel(TRUE);
   panel.m_rectCommands = CRect(30, 30, 90, 100);
   wintest::MemoryCanvas canvas(kCanvas);
   EXPECT_EQ(look->OnDrawRibbonPanel(Dc(canvas), &panel, kArea, CRect()), RGB(1, 0, 0));
