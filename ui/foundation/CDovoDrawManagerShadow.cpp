@@ -57,13 +57,20 @@ void SaveStrip(CDC& dc, CBitmap* save, int x, int y, int width, int height, int 
   memoryDC.SelectObject(previous);
 }
 
-// The shadow from a blurred spot, where layered windows can blend it.
-bool DrawSoftShadow(CDC& dc, int width, int height, int depth, int minPercent, int maxPercent, COLORREF base) {
+// The shadow from a blurred spot, where layered windows can blend it. The
+// flip cancels the renderer's own turn to the left in a right-to-left
+// application, so the spot always falls to the right; a shadow on the left is
+// that one seen in a mirror, whichever way the application reads.
+bool DrawSoftShadow(CDC& dc, int width, int height, int depth, int minPercent, int maxPercent, COLORREF base,
+                    bool rightSide) {
   if (!dovoGlobalData.m_layeredWindowsSupported || dovoGlobalData.m_isWin9x) return false;
   CDovoShadowRenderer renderer;
   if (!renderer.Create(depth, base, 100 - minPercent, 100 - maxPercent, CDovoToolBarImages::IsRTL(), 1.0, 0.25))
     return false;
+  const CRect area(0, 0, width + depth, height + depth);
+  if (!rightSide) CDovoDrawManager(dc).MirrorRect(area);
   renderer.DrawFrame(&dc, CRect(depth, depth, width + depth, height + depth), 0, 255);
+  if (!rightSide) CDovoDrawManager(dc).MirrorRect(area);
   return true;
 }
 
@@ -87,7 +94,7 @@ BOOL CDovoDrawManager::DrawShadow(CRect rect, int depth, int minBrightness, int 
   const CRect areaRect(CPoint(bottomX, rect.top), CSize(width + depth, height + depth));
   CDovoPixelPass pass(m_dc, areaRect);
   if (!pass.IsValid()) return FALSE;
-  if (!DrawSoftShadow(pass.GetDC(), width, height, depth, minBrightness, maxBrightness, base)) {
+  if (!DrawSoftShadow(pass.GetDC(), width, height, depth, minBrightness, maxBrightness, base, rightSide != FALSE)) {
     ShadowArea area(pass, width, depth, rightSide != FALSE);
     ShadePasses(area, width, height, depth, minBrightness, maxBrightness, PixelWord(base));
   }

@@ -27,9 +27,14 @@ CString CDovoGlobalData::RegisterWindowClass(LPCTSTR prefix) {
 
 BOOL CDovoGlobalData::DrawParentBackground(CWnd* window, CDC* dc, LPRECT clip) {
   if (AfxGetSafeHwnd(window) == nullptr) return FALSE;
-  CRgn clipRegion;
+  // The caller's clip stays in force during the call and is back afterwards.
+  CRgn callerClip;
+  callerClip.CreateRectRgn(0, 0, 0, 0);
+  const bool callerClipped = ::GetClipRgn(dc->GetSafeHdc(), callerClip) == 1;
   if (clip != nullptr) {
+    CRgn clipRegion;
     clipRegion.CreateRectRgnIndirect(clip);
+    if (callerClipped) clipRegion.CombineRgn(&clipRegion, &callerClip, RGN_AND);
     dc->SelectClipRgn(&clipRegion);
   }
   BOOL drawn = FALSE;
@@ -44,7 +49,7 @@ BOOL CDovoGlobalData::DrawParentBackground(CWnd* window, CDC* dc, LPRECT clip) {
     drawn = static_cast<BOOL>(parent->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc->GetSafeHdc())));
     dc->SetWindowOrg(previous);
   }
-  ::SelectClipRgn(dc->GetSafeHdc(), nullptr);
+  ::SelectClipRgn(dc->GetSafeHdc(), callerClipped ? static_cast<HRGN>(callerClip) : nullptr);
   return drawn;
 }
 

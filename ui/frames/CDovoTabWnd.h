@@ -53,6 +53,26 @@ class CDovoTabWnd : public CDovoWnd {
 
   // The new tab's index.
   int AddTab(const CString& label) { return static_cast<int>(m_tabs.Add(Tab{label})); }
+  // A tab that shows a child window of the tab window.
+  int AddTab(CWnd* pTabWnd, const CString& label) {
+    Tab tab{label};
+    tab.wnd = pTabWnd->GetSafeHwnd();
+    return static_cast<int>(m_tabs.Add(tab));
+  }
+  // The tab that shows the window, -1 for none.
+  int GetTabFromHwnd(HWND hwnd) const {
+    for (int i = 0; i < GetTabsNum(); i++) {
+      if (hwnd != nullptr && m_tabs[i].wnd == hwnd) return i;
+    }
+    return -1;
+  }
+  // A detachable tab's window can be dragged out to float on its own.
+  BOOL IsTabDetachable(int iTab) const { return IsTabIndex(iTab) && m_tabs[iTab].detachable; }
+  BOOL EnableTabDetach(int iTab, BOOL bEnable) {
+    if (!IsTabIndex(iTab)) return FALSE;
+    m_tabs[iTab].detachable = bEnable;
+    return TRUE;
+  }
   int GetTabsNum() const { return static_cast<int>(m_tabs.GetSize()); }
   BOOL GetTabLabel(int iTab, CString& label) const {
     if (!IsTabIndex(iTab)) return FALSE;
@@ -126,6 +146,8 @@ class CDovoTabWnd : public CDovoWnd {
     CString label;
     COLORREF textColour = static_cast<COLORREF>(-1);
     COLORREF backColour = static_cast<COLORREF>(-1);
+    HWND wnd = nullptr;
+    BOOL detachable = FALSE;
   };
 
   BOOL IsTabIndex(int iTab) const { return iTab >= 0 && iTab < GetTabsNum(); }

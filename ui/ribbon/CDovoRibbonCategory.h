@@ -3,7 +3,9 @@
 
 #include "ui/ribbon/CDovoRibbonTab.h"
 
+class CDovoBaseRibbonElement;
 class CDovoRibbonBar;
+class CDovoRibbonPanelMenu;
 
 // One page of the ribbon: its tab and its panels. A context category shows
 // only while its context is current and wears its context colour.
@@ -18,11 +20,18 @@ class CDovoRibbonCategory : public CObject {
   CDovoRibbonTab& GetTab() { return m_Tab; }
   // The area of its panels.
   CRect GetRect() const { return m_rect; }
+  // The menu element whose popup shows this category, or null.
+  CDovoBaseRibbonElement* GetParentMenuElement() const { return m_pParentMenuElement; }
+  // The popup that shows the category, or null on the ribbon itself.
+  CDovoRibbonPanelMenu* GetParentMenu() const { return m_pParentMenu; }
 
   CRect m_rect;
   int m_nContextColor;
   // A plain gradient instead of the style's background, as for a category shown alone.
   BOOL m_bIsPlainGradient = FALSE;
+  // Not owned.
+  CDovoBaseRibbonElement* m_pParentMenuElement = nullptr;
+  CDovoRibbonPanelMenu* m_pParentMenu = nullptr;
 
  protected:
   CDovoRibbonTab m_Tab;

@@ -9,6 +9,11 @@ class CDovoRibbonMainPanel : public CDovoRibbonPanel {
  public:
   // The x of the line between the commands and the recent files.
   int GetSeparatorX() const { return m_nSeparatorX; }
+  // The column of commands, left of the recent files.
+  CRect GetCommandsRect() const { return m_rectCommands; }
+  // The plain application menu is never in display mode.
+  virtual BOOL IsDisplayMode() const { return FALSE; }
 
   int m_nSeparatorX = 0;
+  CRect m_rectCommands;
 };

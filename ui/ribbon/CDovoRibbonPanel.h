@@ -4,6 +4,7 @@
 #include "ui/ribbon/CDovoRibbonDefaultPanelButton.h"
 #include "ui/ribbon/CDovoRibbonLaunchButton.h"
 
+class CDovoBaseRibbonElement;
 class CDovoRibbonCategory;
 
 // A group of elements on a category, with its name in a caption below them.
@@ -26,12 +27,16 @@ class CDovoRibbonPanel : public CObject {
   // A panel drawn without a border of its own; plain panels have one.
   virtual BOOL IsBorderless() const { return FALSE; }
   CDovoRibbonCategory* GetParentCategory() const { return m_pParent; }
+  // The menu element whose popup shows this panel, or null.
+  CDovoBaseRibbonElement* GetParentMenuElement() const { return m_pParentMenuElement; }
 
   BOOL m_bIsHighlighted = FALSE;
   BOOL m_bScenicLook = FALSE;
   BOOL m_bIsCollapsed = FALSE;
   // No separator after the panel in the scenic look, as for the category's last one.
   BOOL m_bNoSeparator = FALSE;
+  // Not owned.
+  CDovoBaseRibbonElement* m_pParentMenuElement = nullptr;
 
  protected:
   CString m_strName;

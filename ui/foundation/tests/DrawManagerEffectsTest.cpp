@@ -193,6 +193,28 @@ TEST_P(DrawManagerShadowTest, RepaintFromTheSavedStripsGivesTheSamePixels) {
   EXPECT_EQ(untouched.countPixels(RGB(240, 240, 240), RECT{0, 0, 60, 50}), 60 * 50);
 }
 
+TEST_P(DrawManagerShadowTest, TheShadowFallsOnTheSideAskedForWhicheverWayTheApplicationReads) {
+  const CRect rect(10, 10, 40, 30);
+  const COLORREF back = RGB(240, 240, 240);
+  const BOOL savedRTL = CDovoToolBarImages::IsRTL();
+  for (const BOOL rightToLeft : {FALSE, TRUE}) {
+    for (const BOOL rightSide : {TRUE, FALSE}) {
+      SCOPED_TRACE(::testing::Message() << "right to left " << rightToLeft << ", right side " << rightSide);
+      CDovoToolBarImages::EnableRTL(rightToLeft);
+      MemoryCanvas canvas = FilledCanvas({60, 50}, back);
+      CDovoDrawManager(*CDC::FromHandle(canvas.dc()))
+          .DrawShadow(rect, 4, 100, 50, nullptr, nullptr, static_cast<COLORREF>(-1), rightSide);
+      const RECT rightStrip = {rect.right, rect.top + 6, rect.right + 4, rect.bottom};
+      const RECT leftStrip = {rect.left - 4, rect.top + 6, rect.left, rect.bottom};
+      const LONG strip = 4 * (rect.Height() - 6);
+      EXPECT_EQ(canvas.countPixels(back, rightStrip) < strip, rightSide != FALSE);
+      EXPECT_EQ(canvas.countPixels(back, leftStrip) < strip, rightSide == FALSE);
+      EXPECT_NE(canvas.pixel(rect.CenterPoint().x, rect.bottom + 1), back) << "a shadow below";
+    }
+  }
+  CDovoToolBarImages::EnableRTL(savedRTL);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothWays, DrawManagerShadowTest, ::testing::Values(TRUE, FALSE));
 
 TEST(DrawManagerBitmapTest, Bitmap32OrientationAndRefusals) {

@@ -287,6 +287,20 @@ TEST(GlobalDataTest, ParentBackgroundIsDrawnByTheParentAtTheChildsOffset) {
   EXPECT_TRUE(data.DrawParentBackground(CWnd::FromHandle(child.handle()), CDC::FromHandle(clipped.dc()), &clip));
   EXPECT_TRUE(pixelIs(clipped, 15, 5, RGB(0, 0, 255)));
   EXPECT_TRUE(pixelIs(clipped, 25, 25, RGB(0, 0, 0)));
+
+  // A clip the caller set holds during the call and is still in force after it.
+  MemoryCanvas callerClipped(SIZE{50, 50});
+  HDC dc = callerClipped.dc();
+  ::IntersectClipRect(dc, 10, 0, 50, 50);
+  EXPECT_TRUE(data.DrawParentBackground(CWnd::FromHandle(child.handle()), CDC::FromHandle(dc), &clip));
+  EXPECT_TRUE(pixelIs(callerClipped, 5, 5, RGB(0, 0, 0)));
+  EXPECT_TRUE(pixelIs(callerClipped, 15, 5, RGB(0, 0, 255)));
+  EXPECT_TRUE(pixelIs(callerClipped, 25, 25, RGB(0, 0, 0)));
+  RECT kept = {};
+  EXPECT_EQ(::GetClipBox(dc, &kept), SIMPLEREGION);
+  EXPECT_EQ(kept.left, 10);
+  EXPECT_EQ(kept.right, 50);
+  EXPECT_EQ(kept.bottom, 50);
 }
 
 }  // namespace

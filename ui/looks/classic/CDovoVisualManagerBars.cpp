@@ -4,6 +4,7 @@
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/frames/CDovoTabWnd.h"
 #include "ui/looks/classic/ClassicBarColours.h"
 #include "ui/looks/classic/ClassicFrame.h"
 #include "ui/looks/core/CDovoVisualManager.h"
@@ -31,6 +32,13 @@ void FillCaptionBar(CDC* pDC, const CDovoCaptionBar& bar, const CRect& rect) {
 void DrawGripperBar(CDC* pDC, const CRect& rect, const ClassicBarColours& colours, const CPoint* corner) {
   DrawClassicFrame(pDC, rect, colours.highlight, colours.shadow);
   if (corner != nullptr) pDC->SetPixel(*corner, colours.highlight);
+}
+
+// A bar shown as a tab floats when its tab may be dragged out.
+BOOL CanBarFloat(const CDovoBaseControlBar& bar) {
+  const auto* tabs = dynamic_cast<const CDovoTabWnd*>(bar.GetParent());
+  if (tabs == nullptr) return bar.CanFloat();
+  return tabs->IsTabDetachable(tabs->GetTabFromHwnd(bar.GetSafeHwnd()));
 }
 
 }  // namespace
@@ -75,7 +83,7 @@ void CDovoVisualManager::OnDrawBarBorder(CDC* pDC, CDovoBaseControlBar* pBar, CR
   if (style & CBRS_BORDER_RIGHT) pDC->FillSolidRect(rect.right, 0, -1, height, colours.shadow);
   if (style & CBRS_BORDER_BOTTOM) pDC->FillSolidRect(0, rect.bottom, width - 1, -1, colours.shadow);
   // A bar that stays docked is set apart by an etched line along its top.
-  if (!pBar->CanFloat()) {
+  if (!CanBarFloat(*pBar)) {
     pDC->FillSolidRect(0, 0, width, 1, colours.shadow);
     pDC->FillSolidRect(0, 1, width, 1, colours.highlight);
   }

@@ -36,6 +36,7 @@ class CDovoRecentFileButton;
 class CDovoRibbonBar;
 class CDovoRibbonPanelMenu;
 class CDovoRibbonButton;
+class CDovoRibbonButtonsGroup;
 class CDovoRibbonEdit;
 class CDovoRibbonHyperlink;
 class CDovoRibbonPaletteButton;
@@ -788,6 +789,12 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // Returns the button's text colour, -1 when its theme names none.
   virtual COLORREF OnDrawPropListPushButton(CDC* pDC, CRect rect, CWnd* pButton, BOOL bBarColors, BOOL bFocused,
                                             BOOL bEnabled, BOOL bPressed, BOOL bHighlighted);
+
+  // Ribbon buttons groups and the quick access toolbar: the classic look leaves them to their buttons.
+  // Returns the text colour of the group's buttons, -1 for their own.
+  virtual COLORREF OnDrawRibbonButtonsGroup(CDC* /*pDC*/, CDovoRibbonButtonsGroup* /*pGroup*/, CRect /*rect*/) {
+    return static_cast<COLORREF>(-1);
+  }
 
  protected:
   // The trackbar theme is open and the screen can show it.

@@ -339,6 +339,9 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   void OnDrawRibbonCategoryTabsBackground(CDC* pDC, CDovoRibbonCategory* pCategory, CRect rect) override;
   COLORREF OnDrawRibbonPanel(CDC* pDC, CDovoRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption) override;
 
+  // Ribbon buttons groups and the quick access toolbar.
+  COLORREF OnDrawRibbonButtonsGroup(CDC* pDC, CDovoRibbonButtonsGroup* pGroup, CRect rect) override;
+
   // Remakes a GDI object as a solid brush or 1-pixel pen of a colour.
   static void RemakeBrush(CBrush& brush, COLORREF colour);
   static void RemakePen(CPen& pen, COLORREF colour);

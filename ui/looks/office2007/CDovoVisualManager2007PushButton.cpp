@@ -30,10 +30,7 @@ BOOL CDovoVisualManager2007::OnDrawPushButton(CDC* pDC, CRect rect, CDovoButton*
   const BOOL bFocused = HasFocus(pButton);
   const BOOL bHot = pButton->IsHighlighted();
   const BOOL bPushed = pButton->IsPushed() && bHot;
-  // The parent's background resets the clip region.
-  const int saved = pDC->SaveDC();
   pButton->OnDrawParentBackground(pDC, rect);
-  pDC->RestoreDC(saved);
   m_ctrlRibbonBtnPush.Draw(
       pDC, rect, PushButtonFrame(bDisabled, bFocused, pButton->IsDefaultButton(), bPushed, pButton->IsChecked(), bHot));
   clrText = dovoGlobalData.m_colorBarText;

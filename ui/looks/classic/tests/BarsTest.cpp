@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoCaptionBar.h"
 #include "ui/bars/CDovoOutlookBarPane.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/frames/CDovoTabWnd.h"
 #include "ui/looks/classic/tests/ClassicCanvas.h"
 #include "ui/looks/classic/tests/ClassicLookFixture.h"
 #include "ui/looks/classic/tests/EmfShapeRecording.h"
@@ -153,6 +155,43 @@ TEST_F(BarsTest, BorderDrawsTheEdgesOfItsStyleAndShrinksByThem) {
     m_look->OnDrawBarBorder(recording.DC(), test.bar, rect);
     EXPECT_EQ(recording.Shapes(), test.shapes);
     EXPECT_EQ(rect, test.rest);
+  }
+}
+
+// A tab window as a real window, so that a bar made in it finds it as its parent.
+class TabWindow {
+ public:
+  TabWindow() : window_(SIZE{200, 120}) { tabs_.Attach(window_.handle()); }
+  ~TabWindow() { tabs_.Detach(); }
+  CDovoTabWnd& tabs() { return tabs_; }
+
+ private:
+  wintest::TestWindow window_;
+  CDovoTabWnd tabs_;
+};
+
+TEST_F(BarsTest, ABarShownAsATabIsSetApartUnlessItsTabCanBeDraggedOut) {
+  const CRect window(0, 0, 20, 10);
+  const EmfShape top{EmfShape::kFill, CRect(0, 0, 19, 1), kBarHighlight};
+  const EmfShape etchedShadow{EmfShape::kFill, CRect(0, 0, 20, 1), kBarShadow};
+  const EmfShape etchedHighlight{EmfShape::kFill, CRect(0, 1, 20, 2), kBarHighlight};
+  // The tab decides, whatever the bar itself would answer.
+  for (const BOOL detachable : {TRUE, FALSE}) {
+    SCOPED_TRACE(detachable ? "detachable tab" : "fixed tab");
+    TabWindow tabWindow;
+    CDovoToolBar bar;
+    ASSERT_TRUE(bar.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, window, &tabWindow.tabs(), 1));
+    bar.m_bCanFloat = !detachable;
+    bar.m_dwBarStyle = CBRS_BORDER_TOP;
+    tabWindow.tabs().AddTab(L"Mail");
+    tabWindow.tabs().EnableTabDetach(tabWindow.tabs().AddTab(&bar, L"Tools"), detachable);
+    CRect rect = window;
+    EmfShapeRecording recording;
+    m_look->OnDrawBarBorder(recording.DC(), &bar, rect);
+    const std::vector<EmfShape> expected =
+        detachable ? std::vector<EmfShape>{top} : std::vector<EmfShape>{top, etchedShadow, etchedHighlight};
+    EXPECT_EQ(recording.Shapes(), expected);
+    bar.DestroyWindow();
   }
 }
 

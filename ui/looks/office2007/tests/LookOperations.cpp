@@ -20,6 +20,7 @@
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/ribbon/CDovoRibbonProgressBar.h"
 #include "ui/ribbon/CDovoRibbonSlider.h"
+#include "ui/looks/office2007/tests/DisplayedMainPanel.h"
 #include "ui/looks/office2007/tests/RibbonStateElement.h"
 #include "ui/pickers/CDovoPopupWindow.h"
 #include "ui/ribbon/CDovoRecentFileButton.h"
@@ -33,9 +34,11 @@
 #include "ui/ribbon/CDovoRibbonContextCaption.h"
 #include "ui/ribbon/CDovoRibbonDefaultPanelButton.h"
 #include "ui/ribbon/CDovoRibbonMainPanel.h"
+#include "ui/ribbon/CDovoRibbonPanelMenu.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
+#include "ui/ribbon/CDovoRibbonQuickAccessToolbar.h"
 #include "testing/win32/win32/TestWindow.h"
 
 namespace {
@@ -908,6 +911,35 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) {
          CDovoRibbonPanelMenuBar bar;
          c.look.OnFillRibbonPanelMenuBarList(c.dc, &bar, c.rect);
+       }},
+      // Ribbon buttons groups and the quick access toolbar; checked puts the toolbar in the caption.
+      {"OnDrawRibbonButtonsGroup", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonBar bar;
+         bar.m_bQuickAccessToolbarOnTop = c.checked;
+         CDovoRibbonQuickAccessToolbar toolbar(&bar);
+         c.look.OnDrawRibbonButtonsGroup(c.dc, &toolbar, c.rect);
+       }},
+      // A category in its popups: checked a collapsed panel's, else a minimized ribbon's scrolled to the left.
+      {"OnDrawRibbonCategoryTabsBackground in a popup", L::kOffice2007,
+       [](LookCall& c) {
+         CDovoRibbonPanelMenu popup;
+         popup.GetRibbonBar()->m_bPanelPopup = c.checked;
+         popup.GetRibbonBar()->m_bCategoryPopup = !c.checked;
+         CDovoRibbonCategory category(nullptr, c.hot ? 4 : 0);
+         category.m_pParentMenu = &popup;
+         CRect rect = c.rect;
+         if (!c.checked) rect.left = -1;
+         c.look.OnDrawRibbonCategoryTabsBackground(c.dc, &category, rect);
+       }},
+      // The application menu; checked shows it in display mode.
+      {"OnDrawRibbonPanel application menu", L::kOffice2007,
+       [](LookCall& c) {
+         DisplayedMainPanel panel(c.checked);
+         panel.m_rectCommands = CRect(c.rect.left, c.rect.top, c.rect.CenterPoint().x, c.rect.bottom);
+         CRect rect = c.rect;
+         rect.DeflateRect(4, 4);
+         c.look.OnDrawRibbonPanel(c.dc, &panel, rect, CRect());
        }},
   };
   return table;
