@@ -794,7 +794,8 @@ const std::vector<LookOperation>& LookOperations() {
          CDovoRibbonPanelMenuBar bar;
          c.look.OnFillRibbonPanelMenuBar(c.dc, &bar, c.rect);
        }},
-      // Classic ribbon buttons, galleries, sliders and key tips.
+      // Classic ribbon buttons, galleries, sliders and key tips. The 2007 skins draw no borders of their own for
+      // recent files and application-menu commands.
       {"OnDrawRibbonButtonBorder split", L::kBoth,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonButton> button(c, TRUE);
@@ -802,13 +803,13 @@ const std::vector<LookOperation>& LookOperations() {
          if (c.disabled) button.m_rectMenu = CRect(c.rect.left, c.rect.bottom - 10, c.rect.right, c.rect.bottom);
          c.look.OnDrawRibbonButtonBorder(c.dc, &button);
        }},
-      {"OnDrawRibbonRecentFileButtonBorder", L::kBoth,
+      {"OnDrawRibbonRecentFileButtonBorder", L::kClassic,
        [](LookCall& c) {
          StateRibbonButton<CDovoRecentFileButton> file(c, TRUE);
          file.m_bIsMenuHighlighted = c.checked;
          c.look.OnDrawRibbonRecentFileButtonBorder(c.dc, &file);
        }},
-      {"OnDrawRibbonMainPanelButtonBorder", L::kBoth,
+      {"OnDrawRibbonMainPanelButtonBorder", L::kClassic,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonButton> button(c);
          c.look.OnDrawRibbonMainPanelButtonBorder(c.dc, &button);
