@@ -652,7 +652,7 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // Ribbon buttons, edits and galleries. The fills return the element's text colour, -1 for its own.
   virtual COLORREF OnFillRibbonButton(CDC* pDC, CDovoRibbonButton* pButton);
   virtual void OnDrawRibbonButtonBorder(CDC* pDC, CDovoRibbonButton* pButton);
-  // bIsDarkText is cleared when the highlight drawn under the text is dark.
+  // bIsDarkText is cleared when the text drawn on the highlight is light.
   virtual COLORREF OnFillRibbonRecentFileButton(CDC* pDC, CDovoRecentFileButton* pButton, BOOL& bIsDarkText);
   virtual void OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CDovoRecentFileButton* pButton);
   virtual void OnDrawRibbonMenuCheckFrame(CDC* pDC, CDovoRibbonButton* pButton, CRect rect);
