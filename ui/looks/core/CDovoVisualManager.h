@@ -60,6 +60,9 @@ class CDovoGridColors;
 class CDovoGridCtrl;
 class CDovoHeaderCtrl;
 class CDovoRibbonProgressBar;
+class CDovoRibbonButtonsGroup;
+class CDovoRibbonColorButton;
+class CDovoRibbonSeparator;
 class CDovoRibbonSlider;
 class CDovoRibbonStatusBar;
 class CDovoRibbonStatusBarPane;
@@ -549,23 +552,19 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual COLORREF OnDrawInactiveCaptionBox(CDC* pDC, CRect rect);
   virtual BOOL IsSmallSystemBorder() const { return FALSE; }
 
-  // Ribbon status bar panes, slider and progress bar, grid colours: the classic look leaves them to the controls.
+  // Ribbon status bar panes, slider and progress bar; grid colours.
   // Returns the pane's text colour, -1 for the bar's own.
-  virtual COLORREF OnDrawRibbonStatusBarPane(CDC* /*pDC*/, CDovoRibbonStatusBar* /*pBar*/,
-                                             CDovoRibbonStatusBarPane* /*pPane*/) {
-    return static_cast<COLORREF>(-1);
-  }
-  virtual void OnDrawRibbonSliderZoomButton(CDC* /*pDC*/, CDovoRibbonSlider* /*pSlider*/, CRect /*rect*/,
-                                            BOOL /*bIsZoomOut*/, BOOL /*bHighlighted*/, BOOL /*bPressed*/,
-                                            BOOL /*bDisabled*/) {}
-  virtual void OnDrawRibbonSliderChannel(CDC* /*pDC*/, CDovoRibbonSlider* /*pSlider*/, CRect /*rect*/) {}
-  virtual void OnDrawRibbonSliderThumb(CDC* /*pDC*/, CDovoRibbonSlider* /*pSlider*/, CRect /*rect*/,
-                                       BOOL /*bHighlighted*/, BOOL /*bPressed*/, BOOL /*bDisabled*/) {}
+  virtual COLORREF OnDrawRibbonStatusBarPane(CDC* pDC, CDovoRibbonStatusBar* pBar, CDovoRibbonStatusBarPane* pPane);
+  virtual void OnDrawRibbonSliderZoomButton(CDC* pDC, CDovoRibbonSlider* pSlider, CRect rect, BOOL bIsZoomOut,
+                                            BOOL bHighlighted, BOOL bPressed, BOOL bDisabled);
+  virtual void OnDrawRibbonSliderChannel(CDC* pDC, CDovoRibbonSlider* pSlider, CRect rect);
+  virtual void OnDrawRibbonSliderThumb(CDC* pDC, CDovoRibbonSlider* pSlider, CRect rect, BOOL bHighlighted,
+                                       BOOL bPressed, BOOL bDisabled);
   // Fills the grid's colour record with the look's colours; the classic look leaves the grid its own.
   virtual BOOL GetGridColors(CDovoGridCtrl* /*pGrid*/, CDovoGridColors& /*colors*/) { return TRUE; }
   // rectChunk is the filled part of rectProgress; bInfiniteMode shows a moving pattern instead.
-  virtual void OnDrawRibbonProgressBar(CDC* /*pDC*/, CDovoRibbonProgressBar* /*pProgress*/, CRect /*rectProgress*/,
-                                       CRect /*rectChunk*/, BOOL /*bInfiniteMode*/) {}
+  virtual void OnDrawRibbonProgressBar(CDC* pDC, CDovoRibbonProgressBar* pProgress, CRect rectProgress, CRect rectChunk,
+                                       BOOL bInfiniteMode);
 
   // Push buttons, group boxes, dialogs and small controls: the classic look leaves them to the controls.
   // TRUE when the look drew the button's face; clrText then takes its text colour.
@@ -652,37 +651,26 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual COLORREF GetPopupShadowColor() const { return m_clrPopupShadow; }
   virtual COLORREF GetShadowColor(BOOL bActive) const { return bActive ? m_clrShadowActive : m_clrShadowInactive; }
 
-  // Ribbon buttons, edits and galleries: -1 and nothing drawn leave them to the element.
-  virtual COLORREF OnFillRibbonButton(CDC* /*pDC*/, CDovoRibbonButton* /*pButton*/) {
-    return static_cast<COLORREF>(-1);
-  }
-  virtual void OnDrawRibbonButtonBorder(CDC* /*pDC*/, CDovoRibbonButton* /*pButton*/) {}
-  // bHandled is set when the look painted the button.
-  virtual COLORREF OnFillRibbonRecentFileButton(CDC* /*pDC*/, CDovoRecentFileButton* /*pButton*/, BOOL& /*bHandled*/) {
-    return static_cast<COLORREF>(-1);
-  }
-  virtual void OnDrawRibbonRecentFileButtonBorder(CDC* /*pDC*/, CDovoRecentFileButton* /*pButton*/) {}
-  virtual void OnDrawRibbonMenuCheckFrame(CDC* /*pDC*/, CDovoRibbonButton* /*pButton*/, CRect /*rect*/) {}
-  virtual COLORREF GetRibbonEditBackgroundColor(CDovoRibbonEdit* /*pEdit*/, BOOL /*bIsHighlighted*/,
-                                                BOOL /*bIsPaneHighlighted*/, BOOL /*bIsDisabled*/) {
-    return static_cast<COLORREF>(-1);
-  }
-  virtual COLORREF OnFillRibbonMainPanelButton(CDC* /*pDC*/, CDovoRibbonButton* /*pButton*/) {
-    return static_cast<COLORREF>(-1);
-  }
-  virtual void OnDrawRibbonMainPanelButtonBorder(CDC* /*pDC*/, CDovoRibbonButton* /*pButton*/) {}
-  virtual void OnDrawRibbonPaletteButton(CDC* /*pDC*/, CDovoRibbonPaletteIcon* /*pButton*/) {}
-  virtual void OnDrawRibbonPaletteBorder(CDC* /*pDC*/, CDovoRibbonPaletteButton* /*pButton*/, CRect /*rect*/) {}
-  virtual void OnDrawRibbonKeyTip(CDC* /*pDC*/, CDovoBaseRibbonElement* /*pElement*/, CRect /*rect*/, CString /*str*/) {
-  }
+  // Ribbon buttons, edits and galleries. The fills return the element's text colour, -1 for its own.
+  virtual COLORREF OnFillRibbonButton(CDC* pDC, CDovoRibbonButton* pButton);
+  virtual void OnDrawRibbonButtonBorder(CDC* pDC, CDovoRibbonButton* pButton);
+  // bIsDarkText is cleared when the text drawn on the highlight is light.
+  virtual COLORREF OnFillRibbonRecentFileButton(CDC* pDC, CDovoRecentFileButton* pButton, BOOL& bIsDarkText);
+  virtual void OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CDovoRecentFileButton* pButton);
+  virtual void OnDrawRibbonMenuCheckFrame(CDC* pDC, CDovoRibbonButton* pButton, CRect rect);
+  virtual COLORREF GetRibbonEditBackgroundColor(CDovoRibbonEdit* pEdit, BOOL bIsHighlighted, BOOL bIsPaneHighlighted,
+                                                BOOL bIsDisabled);
+  virtual COLORREF OnFillRibbonMainPanelButton(CDC* pDC, CDovoRibbonButton* pButton);
+  virtual void OnDrawRibbonMainPanelButtonBorder(CDC* pDC, CDovoRibbonButton* pButton);
+  virtual void OnDrawRibbonPaletteButton(CDC* pDC, CDovoRibbonPaletteIcon* pButton);
+  virtual void OnDrawRibbonPaletteBorder(CDC* pDC, CDovoRibbonPaletteButton* pButton, CRect rect);
+  virtual void OnDrawRibbonKeyTip(CDC* pDC, CDovoBaseRibbonElement* pElement, CRect rect, CString str);
   // The marks of check boxes and radio buttons drawn as menu items.
-  virtual void OnDrawRibbonCheckBoxMark(CDC* /*pDC*/, CDovoBaseRibbonElement* /*pElement*/, CRect /*rect*/,
-                                        BOOL /*bIsDisabled*/, BOOL /*bIsPressed*/, BOOL /*bIsHighlighted*/) {}
-  virtual void OnDrawRibbonRadioButtonMark(CDC* /*pDC*/, CDovoBaseRibbonElement* /*pElement*/, CRect /*rect*/,
-                                           BOOL /*bIsDisabled*/, BOOL /*bIsPressed*/, BOOL /*bIsHighlighted*/) {}
-  virtual COLORREF GetRibbonHyperlinkTextColor(CDovoRibbonHyperlink* /*pHyperlink*/) {
-    return static_cast<COLORREF>(-1);
-  }
+  virtual void OnDrawRibbonCheckBoxMark(CDC* pDC, CDovoBaseRibbonElement* pElement, CRect rect, BOOL bIsDisabled,
+                                        BOOL bIsPressed, BOOL bIsHighlighted);
+  virtual void OnDrawRibbonRadioButtonMark(CDC* pDC, CDovoBaseRibbonElement* pElement, CRect rect, BOOL bIsDisabled,
+                                           BOOL bIsPressed, BOOL bIsHighlighted);
+  virtual COLORREF GetRibbonHyperlinkTextColor(CDovoRibbonHyperlink* pHyperlink);
   // The drop-down mark of a collapsed panel's button.
   virtual void OnDrawRibbonDefaultPaneButtonIndicator(CDC* pDC, CDovoRibbonButton* pButton, CRect rect,
                                                       BOOL bIsSelected, BOOL bHighlighted);
@@ -697,8 +685,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual void OnDrawRibbonPanelCaption(CDC* pDC, CDovoRibbonPanel* pPanel, CRect rectCaption);
   virtual void OnDrawRibbonLaunchButton(CDC* pDC, CDovoRibbonLaunchButton* pButton, CDovoRibbonPanel* pPanel);
   // The image of an element that has none of its own.
-  virtual void OnDrawDefaultRibbonImage(CDC* /*pDC*/, CRect /*rectImage*/, BOOL /*bIsDisabled*/, BOOL /*bIsPressed*/,
-                                        BOOL /*bIsHighlighted*/) {}
+  virtual void OnDrawDefaultRibbonImage(CDC* pDC, CRect rectImage, BOOL bIsDisabled, BOOL bIsPressed,
+                                        BOOL bIsHighlighted);
   virtual void OnDrawRibbonCaptionButton(CDC* pDC, CDovoRibbonCaptionButton* pButton);
   virtual void OnDrawRibbonApplicationButton(CDC* pDC, CDovoRibbonApplicationButton* pButton);
   virtual void OnDrawRibbonCategoryScroll(CDC* pDC, CDovoRibbonCategoryScroll* pScroll);
@@ -795,6 +783,28 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual COLORREF OnDrawRibbonButtonsGroup(CDC* /*pDC*/, CDovoRibbonButtonsGroup* /*pGroup*/, CRect /*rect*/) {
     return static_cast<COLORREF>(-1);
   }
+
+  // Classic ribbon buttons, galleries, sliders and key tips.
+  // -1 keeps the edit's own text colour.
+  virtual COLORREF GetRibbonEditTextColor(CDovoRibbonEdit* pEdit, BOOL bIsHighlighted, BOOL bIsDisabled);
+  // The arrow of a menu item that opens a submenu, at rect.
+  virtual void OnDrawRibbonMenuArrow(CDC* pDC, CDovoRibbonButton* pButton, UINT idGlyph, CRect rect);
+  // The drop-down mark of a menu button, centred in the button; bAlternate points it right.
+  virtual void OnDrawRibbonMenuButtonArrow(CDC* pDC, CDovoRibbonButton* pButton, BOOL bAlternate);
+  virtual CSize GetRibbonMenuButtonArrowSize();
+  // The scroll and menu glyphs of a gallery's side buttons.
+  virtual void OnDrawRibbonPaletteButtonIcon(CDC* pDC, CDovoRibbonPaletteIcon* pButton, UINT idGlyph, CRect rect);
+  // One box of a colour palette; clrFill -1 leaves its inside as it is. A column of boxes shares its inner edges.
+  virtual void OnDrawRibbonColorPaletteBox(CDC* pDC, CDovoRibbonColorButton* pColorButton,
+                                           CDovoRibbonPaletteIcon* pIcon, COLORREF clrFill, CRect rect,
+                                           BOOL bDrawTopEdge, BOOL bDrawBottomEdge, BOOL bIsHighlighted,
+                                           BOOL bIsChecked);
+  // Sets the line and fill colours of the slider's zoom buttons and returns the fill.
+  virtual COLORREF GetRibbonSliderColors(CDovoRibbonSlider* pSlider, BOOL bIsHighlighted, BOOL bIsPressed,
+                                         BOOL bIsDisabled, COLORREF& clrLine, COLORREF& clrFill);
+  virtual void OnDrawRibbonSeparator(CDC* pDC, CDovoRibbonSeparator* pSeparator, CRect rect);
+  // A dark scheme turns the looks' dark glyphs white.
+  virtual BOOL IsDarkScheme() const { return FALSE; }
 
  protected:
   // The trackbar theme is open and the screen can show it.

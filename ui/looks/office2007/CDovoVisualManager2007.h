@@ -55,7 +55,7 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   void OnUpdateSystemColors() override;
   BOOL IsStatusBarCoversFrame() override;
   CBrush* GetGridCaptionBrush(CDovoGridCtrl* pGrid) override;
-  virtual BOOL IsDarkScheme() const { return m_nCurrentStyle == kBlack; }
+  BOOL IsDarkScheme() const override { return m_nCurrentStyle == kBlack; }
   CBrush& GetDlgBackBrush(CWnd* pDlg) override;
 
   // Frames, captions and caption buttons.

@@ -24,7 +24,9 @@
 #include "ui/looks/office2007/tests/RibbonStateElement.h"
 #include "ui/pickers/CDovoPopupWindow.h"
 #include "ui/ribbon/CDovoRecentFileButton.h"
+#include "ui/ribbon/CDovoRibbonColorButton.h"
 #include "ui/ribbon/CDovoRibbonEdit.h"
+#include "ui/ribbon/CDovoRibbonSeparator.h"
 #include "ui/ribbon/CDovoRibbonPaletteButton.h"
 #include "ui/ribbon/CDovoRibbonPaletteIcon.h"
 #include "ui/ribbon/CDovoRibbonApplicationButton.h"
@@ -509,28 +511,28 @@ const std::vector<LookOperation>& LookOperations() {
        }},
       {"OnDrawInactiveCaptionBox", L::kBoth, [](LookCall& c) { c.look.OnDrawInactiveCaptionBox(c.dc, c.rect); }},
       // Ribbon status bar panes, slider and progress bar.
-      {"OnDrawRibbonStatusBarPane", L::kOffice2007,
+      {"OnDrawRibbonStatusBarPane", L::kBoth,
        [](LookCall& c) {
          RibbonStateElement<CDovoRibbonStatusBarPane> pane(c.rect, ElementState(c));
          c.look.OnDrawRibbonStatusBarPane(c.dc, nullptr, &pane);
        }},
-      {"OnDrawRibbonSliderZoomButton", L::kOffice2007,
+      {"OnDrawRibbonSliderZoomButton", L::kBoth,
        [](LookCall& c) {
          CDovoRibbonSlider slider;
          c.look.OnDrawRibbonSliderZoomButton(c.dc, &slider, c.rect, c.checked, c.hot, c.pressed, c.disabled);
        }},
-      {"OnDrawRibbonSliderChannel", L::kOffice2007,
+      {"OnDrawRibbonSliderChannel", L::kBoth,
        [](LookCall& c) {
          CDovoRibbonSlider slider(c.checked ? DWORD{CDovoRibbonSlider::kVertical} : 0);
          c.look.OnDrawRibbonSliderChannel(c.dc, &slider, c.rect);
        }},
-      {"OnDrawRibbonSliderThumb", L::kOffice2007,
+      {"OnDrawRibbonSliderThumb", L::kBoth,
        [](LookCall& c) {
          CDovoRibbonSlider slider(c.checked ? DWORD{CDovoRibbonSlider::kTicksBothSides} : 0);
          c.look.OnDrawRibbonSliderThumb(c.dc, &slider, c.rect, c.hot, c.pressed, c.disabled);
        }},
       // Pressed is full, checked infinite, disabled vertical; the others are at 60 %.
-      {"OnDrawRibbonProgressBar", L::kOffice2007,
+      {"OnDrawRibbonProgressBar", L::kBoth,
        [](LookCall& c) {
          CDovoRibbonProgressBar progress(c.disabled);
          progress.SetPos(c.pressed ? 100 : 60);
@@ -645,17 +647,17 @@ const std::vector<LookOperation>& LookOperations() {
          c.look.OnDrawMenuShadow(c.dc, menu, CRect(), 4, 100, 65, nullptr, nullptr, c.checked);
        }},
       // Ribbon buttons, edits and galleries.
-      {"OnFillRibbonButton", L::kOffice2007,
+      {"OnFillRibbonButton", L::kBoth,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonButton> button(c);
          c.look.OnFillRibbonButton(c.dc, &button);
        }},
-      {"OnFillRibbonButton split", L::kOffice2007,
+      {"OnFillRibbonButton split", L::kBoth,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonButton> button(c, TRUE);
          c.look.OnFillRibbonButton(c.dc, &button);
        }},
-      {"OnFillRibbonButton edit", L::kOffice2007,
+      {"OnFillRibbonButton edit", L::kBoth,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonEdit> edit(c);
          c.look.OnFillRibbonButton(c.dc, &edit);
@@ -665,45 +667,45 @@ const std::vector<LookOperation>& LookOperations() {
          StateRibbonButton<CDovoRibbonEdit> edit(c);
          c.look.OnDrawRibbonButtonBorder(c.dc, &edit);
        }},
-      {"OnFillRibbonRecentFileButton", L::kOffice2007,
+      {"OnFillRibbonRecentFileButton", L::kBoth,
        [](LookCall& c) {
          StateRibbonButton<CDovoRecentFileButton> file(c, TRUE);
          BOOL handled = FALSE;
          c.look.OnFillRibbonRecentFileButton(c.dc, &file, handled);
        }},
-      {"OnDrawRibbonMenuCheckFrame", L::kOffice2007,
+      {"OnDrawRibbonMenuCheckFrame", L::kBoth,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonButton> item(c);
          c.look.OnDrawRibbonMenuCheckFrame(c.dc, &item, CRect(4, 4, 26, 26));
        }},
-      {"OnFillRibbonMainPanelButton", L::kOffice2007,
+      {"OnFillRibbonMainPanelButton", L::kBoth,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonButton> button(c);
          c.look.OnFillRibbonMainPanelButton(c.dc, &button);
        }},
-      {"OnDrawRibbonPaletteButton", L::kOffice2007,
+      {"OnDrawRibbonPaletteButton", L::kBoth,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonPaletteIcon> side(c);
          side.m_rect.right = side.m_rect.left + 15;
          side.m_nIndex = -3;
          c.look.OnDrawRibbonPaletteButton(c.dc, &side);
        }},
-      {"OnDrawRibbonPaletteBorder", L::kOffice2007,
+      {"OnDrawRibbonPaletteBorder", L::kBoth,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonPaletteButton> gallery(c);
          c.look.OnDrawRibbonPaletteBorder(c.dc, &gallery, c.rect);
        }},
-      {"OnDrawRibbonKeyTip", L::kOffice2007,
+      {"OnDrawRibbonKeyTip", L::kBoth,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonButton> element(c);
          c.look.OnDrawRibbonKeyTip(c.dc, &element, CRect(4, 4, 24, 24), L"F");
        }},
-      {"OnDrawRibbonCheckBoxMark", L::kOffice2007,
+      {"OnDrawRibbonCheckBoxMark", L::kBoth,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonButton> element(c);
          c.look.OnDrawRibbonCheckBoxMark(c.dc, &element, CRect(4, 4, 26, 26), c.disabled, c.pressed, c.hot);
        }},
-      {"OnDrawRibbonRadioButtonMark", L::kOffice2007,
+      {"OnDrawRibbonRadioButtonMark", L::kBoth,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonButton> element(c);
          c.look.OnDrawRibbonRadioButtonMark(c.dc, &element, CRect(4, 4, 26, 26), c.disabled, c.pressed, c.hot);
@@ -738,7 +740,7 @@ const std::vector<LookOperation>& LookOperations() {
          SetRibbonState(button, c);
          c.look.OnDrawRibbonLaunchButton(c.dc, &button, &panel);
        }},
-      {"OnDrawDefaultRibbonImage", L::kOffice2007,
+      {"OnDrawDefaultRibbonImage", L::kBoth,
        [](LookCall& c) { c.look.OnDrawDefaultRibbonImage(c.dc, c.rect, c.disabled, c.pressed, c.hot); }},
       {"OnDrawRibbonCaptionButton", L::kBoth,
        [](LookCall& c) {
@@ -940,6 +942,56 @@ const std::vector<LookOperation>& LookOperations() {
          CRect rect = c.rect;
          rect.DeflateRect(4, 4);
          c.look.OnDrawRibbonPanel(c.dc, &panel, rect, CRect());
+       }},
+      // Classic ribbon buttons, galleries, sliders and key tips. The 2007 skins draw no borders of their own for
+      // recent files and application-menu commands.
+      {"OnDrawRibbonButtonBorder split", L::kBoth,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonButton> button(c, TRUE);
+         button.m_bMenuOnBottom = c.disabled;
+         if (c.disabled) button.m_rectMenu = CRect(c.rect.left, c.rect.bottom - 10, c.rect.right, c.rect.bottom);
+         c.look.OnDrawRibbonButtonBorder(c.dc, &button);
+       }},
+      {"OnDrawRibbonRecentFileButtonBorder", L::kClassic,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRecentFileButton> file(c, TRUE);
+         file.m_bIsMenuHighlighted = c.checked;
+         c.look.OnDrawRibbonRecentFileButtonBorder(c.dc, &file);
+       }},
+      {"OnDrawRibbonMainPanelButtonBorder", L::kClassic,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonButton> button(c);
+         c.look.OnDrawRibbonMainPanelButtonBorder(c.dc, &button);
+       }},
+      {"OnDrawRibbonMenuArrow", L::kBoth,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonButton> item(c);
+         c.look.OnDrawRibbonMenuArrow(c.dc, &item, 14, c.rect);
+       }},
+      {"OnDrawRibbonMenuButtonArrow", L::kBoth,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonButton> button(c);
+         c.look.OnDrawRibbonMenuButtonArrow(c.dc, &button, c.checked);
+       }},
+      {"OnDrawRibbonPaletteButtonIcon", L::kBoth,
+       [](LookCall& c) {
+         StateRibbonButton<CDovoRibbonPaletteIcon> side(c);
+         c.look.OnDrawRibbonPaletteButtonIcon(c.dc, &side, 7, c.rect);
+       }},
+      // Disabled is a box inside a column, without top and bottom edges.
+      {"OnDrawRibbonColorPaletteBox", L::kBoth,
+       [](LookCall& c) {
+         CDovoRibbonColorButton colours;
+         StateRibbonButton<CDovoRibbonPaletteIcon> box(c);
+         const CRect rect(c.rect.left + 8, c.rect.top + 8, c.rect.left + 28, c.rect.top + 24);
+         c.look.OnDrawRibbonColorPaletteBox(c.dc, &colours, &box, RGB(200, 60, 40), rect, !c.disabled, !c.disabled,
+                                            c.hot, c.checked);
+       }},
+      {"OnDrawRibbonSeparator", L::kBoth,
+       [](LookCall& c) {
+         CDovoRibbonSeparator separator;
+         const int middle = c.rect.CenterPoint().x;
+         c.look.OnDrawRibbonSeparator(c.dc, &separator, CRect(middle, c.rect.top + 2, middle + 2, c.rect.bottom - 2));
        }},
   };
   return table;

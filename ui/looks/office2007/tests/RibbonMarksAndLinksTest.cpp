@@ -97,13 +97,13 @@ TEST_F(RibbonMarksAndLinksTest, HyperlinksTakeTheStatusBarColoursOnlyOutsideItsE
     if (c.onStatusBar) link.m_pParentStatusBar = &statusBar;
     EXPECT_EQ(look->GetRibbonHyperlinkTextColor(&link), c.expected) << c.name;
   }
-  // A disabled link, and a style without link colours, are left to the element.
+  // A disabled link, and a style without link colours, take the classic colours.
   CDovoRibbonHyperlink disabled;
   disabled.m_bIsDisabled = TRUE;
-  EXPECT_EQ(look->GetRibbonHyperlinkTextColor(&disabled), CLR_NONE);
+  EXPECT_EQ(look->GetRibbonHyperlinkTextColor(&disabled), look->GetDisabledTextColor());
   look->m_clrRibbonHyperlinkInactive = CLR_NONE;
   CDovoRibbonHyperlink plain;
-  EXPECT_EQ(look->GetRibbonHyperlinkTextColor(&plain), CLR_NONE);
+  EXPECT_EQ(look->GetRibbonHyperlinkTextColor(&plain), dovoGlobalData.m_colorLink);
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#pragma once
+#include "ui/ribbon/CDovoRibbonPaletteButton.h"
+
+// A gallery of colour boxes.
+class CDovoRibbonColorButton : public CDovoRibbonPaletteButton {};

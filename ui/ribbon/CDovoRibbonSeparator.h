@@ -1,0 +1,5 @@
+#pragma once
+#include "ui/ribbon/CDovoBaseRibbonElement.h"
+
+// A line between the elements of a panel, a popup menu or a status bar.
+class CDovoRibbonSeparator : public CDovoBaseRibbonElement {};
