@@ -64,6 +64,11 @@ class CDovoTabWnd : public CDovoWnd {
     label = m_tabs[iTab].label;
     return TRUE;
   }
+  BOOL SetTabLabel(int iTab, const CString& label) {
+    if (!IsTabIndex(iTab)) return FALSE;
+    m_tabs[iTab].label = label;
+    return TRUE;
+  }
   // -1 takes the look's colours back.
   void SetTabTextColor(int iTab, COLORREF colour) {
     if (IsTabIndex(iTab)) m_tabs[iTab].textColour = colour;
