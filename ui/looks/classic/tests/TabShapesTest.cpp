@@ -120,6 +120,36 @@ TEST_F(TabShapesTest, ASlantedTabCutByTheAreaEdgeIsClampedThereAndClosedByALine)
   }
 }
 
+TEST_F(TabShapesTest, ASlantedTabAfterTheFirstKeepsItsEdgesOffItsLeftNeighboursSlant) {
+  struct Case {
+    const char* name;
+    int style;
+    int iTab;
+    BOOL active;
+    int firstVisible;
+    BOOL kept;
+    int reach;
+  };
+  const Case cases[] = {{"slanted", 4, 1, FALSE, 0, TRUE, 1},
+                        {"overlapping", 5, 1, FALSE, 0, TRUE, 2},
+                        {"first tab", 4, 0, FALSE, 0, FALSE, 0},
+                        {"active tab", 4, 1, TRUE, 0, FALSE, 0},
+                        {"first in sight", 4, 1, FALSE, 1, FALSE, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tabs tabs(c.style, kTop);
+    tabs.SetTabsAreaRect(CRect(0, 10, 200, 30));
+    tabs.SetFirstVisibleTab(c.firstVisible);
+    const EmfGeometryRecording drawn(
+        [&](CDC& dc) { m_look->OnDrawTab(&dc, CRect(10, 10, 70, 30), c.iTab, c.active, &tabs); });
+    // The slant of the neighbour ends 10 pixels short of this tab's own.
+    const CRect under(0, 10, 20, 30 + c.reach);
+    BOOL kept = FALSE;
+    for (const CRect& rect : drawn.excluded) kept |= rect == under;
+    EXPECT_EQ(kept, c.kept);
+  }
+}
+
 TEST_F(TabShapesTest, ATabScrolledOutOfTheAreaDrawsNothing) {
   struct Case {
     const char* name;
