@@ -315,6 +315,53 @@ TEST_F(TabShapesTest, ATabNarrowerThanItsImageAndMarginsShowsNeitherImageNorText
   EXPECT_EQ(wide.Texts()[0].text.substr(0, 3), L"Inb") << imageWidth;
 }
 
+TEST_F(TabShapesTest, TheImageComesFromTheTabsIconOrTheImageListAndPushesTheLabelRight) {
+  constexpr COLORREF kText = RGB(0, 0, 255);
+  const HICON icon = ::LoadIcon(nullptr, IDI_APPLICATION);
+  ASSERT_NE(icon, nullptr);
+  CImageList images;
+  ASSERT_TRUE(images.Create(12, 12, ILC_COLOR32 | ILC_MASK, 1, 1));
+  ASSERT_EQ(images.Add(icon), 0);
+  struct Case {
+    const char* name;
+    HICON icon;
+    int image;
+    CImageList* list;
+    int imageWidth;
+  };
+  const int iconWidth = ::GetSystemMetrics(SM_CXSMICON);
+  const Case cases[] = {{"none", nullptr, -1, nullptr, 0},
+                        {"icon", icon, -1, nullptr, iconWidth},
+                        {"image list", nullptr, 0, &images, 12},
+                        {"image without a list", nullptr, 0, nullptr, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tabs tabs(0, kTop);
+    tabs.SetTabLabel(0, L"WWWW");
+    tabs.SetTabIcon(0, c.icon);
+    tabs.SetTabImage(0, c.image);
+    tabs.SetImageList(c.list);
+    tabs.EnableIconScaling(TRUE);
+    ClassicCanvas canvas(120, 40);
+    canvas.DC()->SetBkMode(TRANSPARENT);
+    m_look->OnDrawTabContent(canvas.DC(), CRect(0, 0, 120, 30), 0, FALSE, &tabs, kText);
+    int leftmostText = 120;
+    BOOL imageDrawn = FALSE;
+    for (int x = 0; x < 120; x++) {
+      for (int y = 0; y < 40; y++) {
+        const COLORREF pixel = canvas.At(x, y);
+        if (pixel == kText && x < leftmostText) leftmostText = x;
+        if (pixel != kText && pixel != ClassicCanvas::kPaper && x < 4 + c.imageWidth) imageDrawn = TRUE;
+      }
+    }
+    // The image starts 4 pixels in and the label 6 pixels after it.
+    const int textStart = 4 + c.imageWidth + 6;
+    EXPECT_GE(leftmostText, textStart);
+    EXPECT_LE(leftmostText, textStart + 3);
+    EXPECT_EQ(imageDrawn, c.imageWidth > 0);
+  }
+}
+
 TEST_F(TabShapesTest, ATabsCloseBoxTakesTheRightOfItsContentInItsState) {
   struct Case {
     BOOL highlighted;
