@@ -120,6 +120,32 @@ TEST_F(TabShapesTest, ASlantedTabCutByTheAreaEdgeIsClampedThereAndClosedByALine)
   }
 }
 
+TEST_F(TabShapesTest, SlantedTabsLightTheirSlantAndShadeTheRightEdgeOfAnInactiveTabInSight) {
+  struct Case {
+    const char* name;
+    BOOL active;
+    int areaRight;
+    int rightEdgeX;
+    COLORREF rightEdge;
+  };
+  const Case cases[] = {{"inactive", FALSE, 200, 69, kBarShadow},
+                        {"active", TRUE, 200, 69, kBarHighlight},
+                        {"cut by the area", FALSE, 60, 59, kBarHighlight}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tabs tabs(4, kTop, kNone);
+    tabs.SetTabsAreaRect(CRect(0, 10, c.areaRight, 30));
+    ClassicCanvas canvas(80, 40);
+    canvas.DC()->SelectStockObject(BLACK_PEN);
+    m_look->OnDrawTab(canvas.DC(), CRect(10, 10, 70, 30), 0, c.active, &tabs);
+    // The outline in the DC's pen runs one pixel above the light slant.
+    EXPECT_EQ(canvas.At(20, 22), RGB(0, 0, 0));
+    EXPECT_EQ(canvas.At(20, 23), kBarHighlight);
+    EXPECT_EQ(canvas.At(40, 11), kBarHighlight);
+    EXPECT_EQ(canvas.At(c.rightEdgeX, 20), c.rightEdge);
+  }
+}
+
 TEST_F(TabShapesTest, ASlantedTabAfterTheFirstKeepsItsEdgesOffItsLeftNeighboursSlant) {
   struct Case {
     const char* name;
