@@ -491,6 +491,17 @@ TEST_F(TabShapesTest, ThePointerLineNotchesUnderTheActiveTab) {
   }
 }
 
+TEST_F(TabShapesTest, ARightToLeftTabWindowTurnsTheNotchOver) {
+  Tabs tabs(0, kTop);
+  ASSERT_TRUE(tabs.CreateEx(WS_EX_LAYOUTRTL, L"STATIC", L"", WS_POPUP, CRect(0, 0, 80, 20), nullptr, 0));
+  ClassicCanvas canvas(80, 40);
+  m_look->OnDrawTabsPointer(canvas.DC(), &tabs, CRect(0, 0, 80, 20), 10, CRect(30, 0, 50, 20));
+  tabs.DestroyWindow();
+  EXPECT_EQ(canvas.At(5, 15), kBarShadow);
+  EXPECT_NE(canvas.At(40, 15), ClassicCanvas::kPaper);
+  EXPECT_EQ(canvas.At(40, 10), ClassicCanvas::kPaper);
+}
+
 TEST_F(TabShapesTest, OnlyColourBarTabsWithAColourReserveABar) {
   struct Case {
     int style;
