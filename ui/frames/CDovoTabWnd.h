@@ -1,5 +1,6 @@
 #pragma once
 #include <afxtempl.h>
+#include <afxcmn.h>
 #include <afxwin.h>
 
 #include "ui/foundation/CDovoWnd.h"
@@ -12,7 +13,7 @@ class CDovoTabWnd : public CDovoWnd {
 
   // Changes the shape of the tabs of a live window.
   BOOL ModifyTabStyle(int style) {
-    m_flat = style == 1;
+    m_flat = style == 1 || style == 2;
     m_style4 = style == 4;
     m_style5 = style == 5;
     m_style6 = style == 6 || style == 7;
@@ -52,10 +53,15 @@ class CDovoTabWnd : public CDovoWnd {
   const CArray<COLORREF, COLORREF>& GetAutoColors() const { return m_autoColors; }
 
   // The new tab's index.
-  int AddTab(const CString& label) { return static_cast<int>(m_tabs.Add(Tab{label})); }
+  int AddTab(const CString& label) {
+    Tab tab;
+    tab.label = label;
+    return static_cast<int>(m_tabs.Add(tab));
+  }
   // A tab that shows a child window of the tab window.
   int AddTab(CWnd* pTabWnd, const CString& label) {
-    Tab tab{label};
+    Tab tab;
+    tab.label = label;
     tab.wnd = pTabWnd->GetSafeHwnd();
     return static_cast<int>(m_tabs.Add(tab));
   }
@@ -77,6 +83,11 @@ class CDovoTabWnd : public CDovoWnd {
   BOOL GetTabLabel(int iTab, CString& label) const {
     if (!IsTabIndex(iTab)) return FALSE;
     label = m_tabs[iTab].label;
+    return TRUE;
+  }
+  BOOL SetTabLabel(int iTab, const CString& label) {
+    if (!IsTabIndex(iTab)) return FALSE;
+    m_tabs[iTab].label = label;
     return TRUE;
   }
   // -1 takes the look's colours back.
@@ -131,6 +142,63 @@ class CDovoTabWnd : public CDovoWnd {
     }
   }
 
+  // The part of the tab strip the tabs scroll in, set by the layout.
+  void GetTabsAreaRect(CRect& rect) const { rect = m_tabsArea; }
+  void SetTabsAreaRect(const CRect& rect) { m_tabsArea = rect; }
+  // The width of the scroll and close buttons at the end of the strip, set by the layout.
+  int GetButtonsAreaWidth() const { return m_buttonsAreaWidth; }
+  void SetButtonsAreaWidth(int width) { m_buttonsAreaWidth = width; }
+  // The tab the strip is scrolled to; the tabs before it are out of sight.
+  int GetFirstVisibleTab() const { return m_firstVisibleTab; }
+  void SetFirstVisibleTab(int iTab) { m_firstVisibleTab = iTab; }
+
+  // Tab images come from the image list by index, or from an icon of the
+  // tab's own; neither is owned by the tab window.
+  void SetImageList(CImageList* pImages) { m_images = pImages; }
+  CImageList* GetImageList() const { return m_images; }
+  // The image list's image size, else the small icon size.
+  CSize GetImageSize() const {
+    int cx = 0;
+    int cy = 0;
+    if (m_images != nullptr && m_images->GetIconSize(&cx, &cy)) return CSize(cx, cy);
+    return CSize(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
+  }
+  // -1 for none.
+  void SetTabImage(int iTab, int image) {
+    if (IsTabIndex(iTab)) m_tabs[iTab].image = image;
+  }
+  int GetTabImage(int iTab) const { return IsTabIndex(iTab) ? m_tabs[iTab].image : -1; }
+  void SetTabIcon(int iTab, HICON icon) {
+    if (IsTabIndex(iTab)) m_tabs[iTab].icon = icon;
+  }
+  HICON GetTabIcon(int iTab) const { return IsTabIndex(iTab) ? m_tabs[iTab].icon : nullptr; }
+  // Icons are stretched to the image size instead of keeping their own.
+  void EnableIconScaling(BOOL bScale) { m_scaleIcons = bScale; }
+  BOOL IsIconScaling() const { return m_scaleIcons; }
+  // Labels show an ampersand as it is instead of underlining the next letter.
+  void SetLabelNoPrefix(BOOL bNoPrefix) { m_labelNoPrefix = bNoPrefix; }
+  BOOL IsLabelNoPrefix() const { return m_labelNoPrefix; }
+
+  // Close boxes on the tabs themselves; the layout places each one.
+  void EnableTabCloseButtons(BOOL bEnable) { m_tabCloseButtons = bEnable; }
+  BOOL IsTabCloseButtons() const { return m_tabCloseButtons; }
+  void SetTabCloseButtonRect(int iTab, const CRect& rect) {
+    if (IsTabIndex(iTab)) m_tabs[iTab].closeButton = rect;
+  }
+  // FALSE when the tab shows no close box.
+  BOOL GetTabCloseButton(int iTab, CRect& rect, BOOL& bHighlighted, BOOL& bPressed) const {
+    if (!m_tabCloseButtons || !IsTabIndex(iTab) || m_tabs[iTab].closeButton.IsRectEmpty()) return FALSE;
+    rect = m_tabs[iTab].closeButton;
+    bHighlighted = iTab == m_highlightedCloseButton;
+    bPressed = bHighlighted && m_closeButtonPressed;
+    return TRUE;
+  }
+  // The close box under the mouse, -1 for none, and whether it is held down.
+  void SetHighlightedCloseButton(int iTab, BOOL bPressed) {
+    m_highlightedCloseButton = IsTabIndex(iTab) ? iTab : -1;
+    m_closeButtonPressed = bPressed;
+  }
+
   BOOL IsPropertySheetTab() const { return m_propertySheetTab; }
   BOOL IsDialogControl() const { return m_dialogControl; }
 
@@ -148,6 +216,9 @@ class CDovoTabWnd : public CDovoWnd {
     COLORREF backColour = static_cast<COLORREF>(-1);
     HWND wnd = nullptr;
     BOOL detachable = FALSE;
+    int image = -1;
+    HICON icon = nullptr;
+    CRect closeButton;
   };
 
   BOOL IsTabIndex(int iTab) const { return iTab >= 0 && iTab < GetTabsNum(); }
@@ -169,4 +240,13 @@ class CDovoTabWnd : public CDovoWnd {
   int m_highlightedTab = -1;
   Location m_location = LOCATION_BOTTOM;
   int m_tabsHeight = 0;
+  CRect m_tabsArea;
+  int m_buttonsAreaWidth = 0;
+  int m_firstVisibleTab = 0;
+  CImageList* m_images = nullptr;
+  BOOL m_scaleIcons = FALSE;
+  BOOL m_labelNoPrefix = FALSE;
+  BOOL m_tabCloseButtons = FALSE;
+  int m_highlightedCloseButton = -1;
+  BOOL m_closeButtonPressed = FALSE;
 };

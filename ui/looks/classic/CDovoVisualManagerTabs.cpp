@@ -2,18 +2,18 @@
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/frames/CDovoTabWnd.h"
 #include "ui/looks/classic/ClassicFrame.h"
+#include "ui/looks/classic/ClassicTabs.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
 namespace {
 
-constexpr COLORREF kNoColour = static_cast<COLORREF>(-1);
-// The tab windows' class-wide text margin.
-constexpr int kTabTextMargin = 4;
+using classic_tabs::IsSlanted;
+using classic_tabs::kNoColour;
+using classic_tabs::kTabTextMargin;
+
 // Where a tab's image starts, and the gap between the image and the label.
 constexpr int kImageOffset = 4;
 constexpr int kImageTextGap = 6;
-
-BOOL IsSlanted(const CDovoTabWnd& tabs) { return tabs.IsStyle4() || tabs.IsStyle5(); }
 
 // The label as the tab window shows it.
 CString TabLabel(const CDovoTabWnd& tabs, int iTab) {
@@ -41,6 +41,27 @@ void DrawColorBar(CDC* pDC, CRect& rectTab, int iTab, const CDovoTabWnd& tabs) {
   FillClassicSolid(pDC, bar, colour);
 }
 
+// Draws the tab's icon or image list image and answers its width (0 for
+// none), or -1 when the tab is too narrow to show it with a label.
+int DrawTabImage(CDC* pDC, const CRect& rectTab, int iTab, const CDovoTabWnd& tabs) {
+  const CSize size = tabs.GetImageSize();
+  const HICON icon = tabs.GetTabIcon(iTab);
+  const int image = tabs.GetTabImage(iTab);
+  CImageList* images = tabs.GetImageList();
+  const BOOL listImage = icon == nullptr && image >= 0 && images != nullptr;
+  const int width = icon != nullptr || listImage ? size.cx : 0;
+  if (rectTab.Width() < width + 2 * kTabTextMargin) return -1;
+  const int x = rectTab.left + kImageOffset;
+  const int y = rectTab.top + (rectTab.Height() - size.cy) / 2;
+  if (icon != nullptr) {
+    const BOOL scaled = tabs.IsIconScaling();
+    ::DrawIconEx(pDC->GetSafeHdc(), x, y, icon, scaled ? size.cx : 0, scaled ? size.cy : 0, 0, nullptr, DI_NORMAL);
+  } else if (listImage) {
+    images->Draw(pDC, image, CPoint(x, y), ILD_TRANSPARENT);
+  }
+  return width;
+}
+
 }  // namespace
 
 void CDovoVisualManager::OnFillTab(CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive,
@@ -59,19 +80,28 @@ void CDovoVisualManager::OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab, BOO
                                           COLORREF clrText) {
   m_nCurrDrawnTab = iTab;
   DrawColorBar(pDC, rectTab, iTab, *pTabWnd);
+  CRect closeBox;
+  BOOL closeHighlighted = FALSE;
+  BOOL closePressed = FALSE;
+  if (pTabWnd->GetTabCloseButton(iTab, closeBox, closeHighlighted, closePressed)) {
+    rectTab.right = closeBox.left;
+    OnDrawTabCloseButton(pDC, closeBox, pTabWnd, closeHighlighted, closePressed, FALSE);
+  }
   const CString label = TabLabel(*pTabWnd, iTab);
+  const UINT prefix = pTabWnd->IsLabelNoPrefix() ? DT_NOPREFIX : 0;
   if (pTabWnd->IsFlatTab()) {
-    pDC->DrawText(label, rectTab, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    pDC->DrawText(label, rectTab, DT_CENTER | DT_VCENTER | DT_SINGLELINE | prefix);
     m_nCurrDrawnTab = -1;
     return;
   }
-  // The tab window shows no images yet: the image takes no width.
-  if (rectTab.Width() >= 2 * kTabTextMargin) {
+  const int imageWidth = DrawTabImage(pDC, rectTab, iTab, *pTabWnd);
+  if (imageWidth >= 0) {
     const COLORREF colour = clrText != kNoColour ? clrText : GetTabTextColor(pTabWnd, iTab, bIsActive);
     const COLORREF previous = colour != kNoColour ? pDC->SetTextColor(colour) : pDC->GetTextColor();
     CRect rectText = rectTab;
-    rectText.left += kImageOffset + kImageTextGap;
-    UINT format = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
+    rectText.left += kImageOffset + imageWidth + kImageTextGap;
+    if (rectText.Width() < 2 * imageWidth && !pTabWnd->IsStyle6()) rectText.right -= 3;
+    UINT format = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | prefix;
     if (IsSlanted(*pTabWnd)) format |= DT_CENTER;
     pDC->DrawText(label, rectText, format);
     pDC->SetTextColor(previous);

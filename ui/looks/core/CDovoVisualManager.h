@@ -447,8 +447,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual COLORREF GetToolbarButtonTextColor(CDovoToolbarButton* pButton, CDovoButtonState state);
 
   // Tab windows.
-  // The classic tab shapes are not drawn yet: a tab is left to its content.
-  virtual void OnDrawTab(CDC* /*pDC*/, CRect /*rectTab*/, int /*iTab*/, BOOL /*bIsActive*/, CDovoTabWnd* /*pTabWnd*/) {}
+  // The tab's shape in the tab window's style, then its content.
+  virtual void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CDovoTabWnd* pTabWnd);
   // pbrFill may be NULL: nothing is filled then.
   virtual void OnFillTab(CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive, CDovoTabWnd* pTabWnd);
   // The colour bar, label and close box; clrText -1 asks GetTabTextColor.
@@ -805,6 +805,27 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual void OnDrawRibbonSeparator(CDC* pDC, CDovoRibbonSeparator* pSeparator, CRect rect);
   // A dark scheme turns the looks' dark glyphs white.
   virtual BOOL IsDarkScheme() const { return FALSE; }
+
+  // Tab windows: close and pin boxes, resize bar, pointer line, frame and look options.
+  virtual void OnDrawTabCloseButton(CDC* pDC, CRect rect, CDovoTabWnd* pTabWnd, BOOL bIsHighlighted, BOOL bIsPressed,
+                                    BOOL bIsDisabled);
+  virtual void OnDrawTabPinButton(CDC* pDC, CRect rect, CDovoTabWnd* pTabWnd, BOOL bIsPinned, BOOL bIsHighlighted,
+                                  BOOL bIsPressed, BOOL bIsDisabled);
+  // The pen draws the bar's line along its left edge (vertical bar) or its top edge.
+  virtual void OnDrawTabResizeBar(CDC* pDC, CDovoTabWnd* pTabWnd, BOOL bIsVert, CRect rect, CBrush* pbrFace,
+                                  CPen* pPen);
+  // A line across the tab area with a notch pointing at the active tab; an empty rectActive draws the line only.
+  virtual void OnDrawTabsPointer(CDC* pDC, CDovoTabWnd* pTabWnd, CRect rectTabsArea, int nPointerHeight,
+                                 CRect rectActive);
+  virtual void OnDrawTabFrame(CDC* pDC, CDovoTabWnd* pTabWnd, CRect rectFrame, COLORREF clrFrame, CPen* pPen);
+  // TRUE when the tab shows a colour bar, whose height the tab window then reserves.
+  virtual BOOL IsTabColorBar(CDovoTabWnd* pTabWnd, int iTab);
+  // A bottom tab strip with a frame keeps the line under its active tab.
+  virtual BOOL IsTabActiveLineShown() const { return TRUE; }
+  // TRUE repaints a tabbed bar's tab window whenever its active tab changes.
+  virtual BOOL IsTabbedBarActiveRedraw() const { return FALSE; }
+  // FALSE: the look draws no tab option of its own.
+  virtual BOOL OnDrawTabOption(CDC* /*pDC*/, CRect /*rect*/, CDovoTabWnd* /*pTabWnd*/) { return FALSE; }
 
  protected:
   // The trackbar theme is open and the screen can show it.

@@ -58,6 +58,7 @@ struct StateTabs : CDovoTabWnd {
     AddTab(L"Sent");
     SetActiveTab(0);
     SetTabsHeight(c.rect.Height());
+    SetTabsAreaRect(c.rect);
     if (c.hot) SetHighlightedTab(1);
     // A coloured active tab gives its colour to the area under the tabs.
     if (c.checked) SetTabBkColor(0, RGB(250, 220, 120));
@@ -275,8 +276,7 @@ const std::vector<LookOperation>& LookOperations() {
          StateTabs tabs(c);
          c.look.OnEraseTabsArea(c.dc, c.rect, &tabs);
        }},
-      // The classic tab shapes come with the classic tab windows.
-      {"OnDrawTab", L::kOffice2007,
+      {"OnDrawTab", L::kBoth,
        [](LookCall& c) {
          StateTabs tabs(c);
          c.look.OnDrawTab(c.dc, c.rect, 1, c.pressed, &tabs);
@@ -992,6 +992,43 @@ const std::vector<LookOperation>& LookOperations() {
          CDovoRibbonSeparator separator;
          const int middle = c.rect.CenterPoint().x;
          c.look.OnDrawRibbonSeparator(c.dc, &separator, CRect(middle, c.rect.top + 2, middle + 2, c.rect.bottom - 2));
+       }},
+      // Classic tabs and tab windows.
+      {"OnDrawTab slanted, overlapping and rounded", L::kBoth,
+       [](LookCall& c) {
+         StateTabs tabs(c);
+         tabs.ModifyTabStyle(c.checked ? 6 : c.hot ? 5 : 4);
+         tabs.SetLocation(c.disabled ? CDovoTabWnd::LOCATION_TOP : CDovoTabWnd::LOCATION_BOTTOM);
+         c.look.OnDrawTab(c.dc, c.rect, c.pressed ? 0 : 1, c.pressed, &tabs);
+       }},
+      {"OnDrawTabCloseButton", L::kBoth,
+       [](LookCall& c) {
+         StateTabs tabs(c);
+         c.look.OnDrawTabCloseButton(c.dc, c.rect, &tabs, c.hot, c.pressed, c.disabled);
+       }},
+      {"OnDrawTabPinButton", L::kBoth,
+       [](LookCall& c) {
+         StateTabs tabs(c);
+         c.look.OnDrawTabPinButton(c.dc, c.rect, &tabs, c.checked, c.hot, c.pressed, c.disabled);
+       }},
+      {"OnDrawTabResizeBar", L::kBoth,
+       [](LookCall& c) {
+         StateTabs tabs(c);
+         c.look.OnDrawTabResizeBar(c.dc, &tabs, c.checked, c.rect, &dovoGlobalData.m_brushBarFace, &c.pen1);
+       }},
+      {"OnDrawTabsPointer", L::kBoth,
+       [](LookCall& c) {
+         StateTabs tabs(c);
+         const CRect active(c.rect.left + c.rect.Width() / 3, c.rect.top, c.rect.right - c.rect.Width() / 3,
+                            c.rect.bottom);
+         c.look.OnDrawTabsPointer(c.dc, &tabs, c.rect, c.rect.Height(), c.pressed ? CRect() : active);
+       }},
+      {"OnDrawTabFrame", L::kBoth,
+       [](LookCall& c) {
+         StateTabs tabs(c);
+         tabs.SetButtonsAreaWidth(c.rect.Width() / 3);
+         tabs.SetFullFrameLine(c.hot);
+         c.look.OnDrawTabFrame(c.dc, &tabs, c.rect, RGB(90, 140, 200), &c.pen1);
        }},
   };
   return table;
