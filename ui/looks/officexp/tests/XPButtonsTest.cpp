@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#include "testing/win32/win32/MemoryCanvas.h"
+#include "ui/bars/CCustomizeButton.h"
 #include "ui/bars/CDovoOutlookButton.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/CDovoToolbarEditBoxButton.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
+#include "ui/foundation/CDovoDrawManager.h"
+#include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/looks/officexp/tests/XPLookFixture.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
@@ -178,6 +184,43 @@ TEST_F(DroppedMenuButtonTest, ShadowFallsBesideTheButtonUnlessTheMenuForbidsIt) 
     // The extended button ends at x = 40, y = 26; its shadow lies right of it.
     EXPECT_EQ(canvas.At(41, 10) != RGB(255, 255, 255), !forbidden) << "forbidden " << forbidden;
   }
+}
+
+// Only where the chevron and its menu overlap along the bar does the chevron reach into the menu.
+TEST_F(DroppedMenuButtonTest, ChevronReachesOnlyIntoAMenuBesideIt) {
+  m_bar.m_dwBarStyle = CBRS_ALIGN_TOP;
+  CCustomizeButton chevron;
+  chevron.m_pWndParent = &m_bar;
+  chevron.m_pPopupMenu = &m_menu;
+  const struct {
+    const char* name;
+    int menuLeft;
+    int bottom;
+  } cases[] = {
+      {"menu under the chevron", 270, 26},
+      {"menu off to the left", 110, 22},
+  };
+  for (const auto& test : cases) {
+    m_menu.MoveWindow(test.menuLeft, 122, 120, 78, FALSE);
+    CRect rect(180, 0, 200, 22);
+    m_xp->ExtendDroppedButtonRect(&chevron, rect);
+    EXPECT_EQ(rect, CRect(180, 0, 200, test.bottom)) << test.name;
+  }
+}
+
+// A plain fill or frame leaves the alpha byte of a 32-bit surface at 0, which glass shows as clear.
+TEST_F(XPButtonsTest, OnGlassFillAndFrameStayOpaque) {
+  CDovoToolbarButton button;
+  wintest::MemoryCanvas canvas({30, 30});
+  CDC* dc = CDC::FromHandle(canvas.dc());
+  CDovoToolBarImages::SetDrawingOnGlass(TRUE);
+  m_xp->OnFillButtonInterior(dc, &button, kButton, kHot);
+  m_xp->OnDrawButtonBorder(dc, &button, kButton, kHot);
+  CDovoToolBarImages::SetDrawingOnGlass(FALSE);
+  const std::uint32_t* bits = canvas.bits();
+  EXPECT_EQ(bits[2 * 30 + 2], 0xFF000000u | CDovoDrawManager::PixelWord(kHighlightBorder));
+  EXPECT_EQ(bits[10 * 30 + 10], 0xFF000000u | CDovoDrawManager::PixelWord(kHighlight));
+  EXPECT_EQ(bits[25 * 30 + 25], 0u);
 }
 
 TEST_F(XPButtonsTest, MenuButtonStripIsOneLineInTheFrameColour) {
