@@ -192,6 +192,26 @@ TEST_F(XPBarsTest, DockingBarGripperRunsAlongTheCaptionOnTheBarFace) {
   EXPECT_NE(canvas.At(10, 6), canvas.At(11, 6));
 }
 
+TEST_F(XPBarsTest, DockingBarGripperShowsTheBarsTitleBetweenTheDots) {
+  CDovoDockingControlBar bar;
+  ASSERT_TRUE(
+      bar.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"Folders", WS_POPUP, CRect(0, 0, 120, 20), nullptr, 0));
+  ClassicCanvas canvas(120, 20);
+  m_xp->OnDrawBarGripper(canvas.DC(), CRect(0, 0, 120, 18), TRUE, &bar);
+  bar.DestroyWindow();
+  const auto count = [&](COLORREF colour, int from, int to) {
+    int found = 0;
+    for (int x = from; x < to; ++x) {
+      for (int y = 0; y < 18; ++y) found += canvas.At(x, y) == colour ? 1 : 0;
+    }
+    return found;
+  };
+  EXPECT_GT(count(kBarText, 40, 80), 0);
+  EXPECT_EQ(count(kBarText, 4, 20), 0);
+  EXPECT_EQ(count(kBarText, 100, 116), 0);
+  EXPECT_GT(count(kGripper, 4, 20), 0);
+}
+
 TEST_F(XPBarsTest, ToolbarSeparatorIsOneLineDownTheMiddle) {
   CDovoToolBar bar;
   ClassicCanvas canvas(20, 30);
