@@ -17,6 +17,8 @@ class CDovoToolbarButton {
   }
 
   UINT m_nStyle = 0;
+  // Where the button sits, in its bar's client coordinates.
+  CRect m_rect;
   // The bar that holds the button, or null.
   CWnd* m_pWndParent = nullptr;
   // The orientation of the bar the button sits on.

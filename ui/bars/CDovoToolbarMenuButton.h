@@ -9,7 +9,12 @@ class CDovoPopupMenu;
 class CDovoToolbarMenuButton : public CDovoToolbarButton {
  public:
   virtual BOOL IsDroppedDown() const { return m_pPopupMenu != nullptr; }
+  // The open menu's frame meets the button's; a menu bar's system-menu button says no.
+  virtual BOOL IsJoinedToMenu() const { return TRUE; }
 
   // The open menu, null while it is closed; the menu owns itself.
   CDovoPopupMenu* m_pPopupMenu = nullptr;
+  // As a menu item: its sub-menu opens flush with this menu, their frames
+  // joined where they meet. Off for a new button, kept by a copy.
+  BOOL m_bJoinsSubMenu = FALSE;
 };

@@ -16,6 +16,11 @@ class CDovoPopupMenu : public CDovoWnd {
   // The bar of the menu's items.
   virtual CDovoPopupMenuBar* GetMenuBar() { return &m_wndMenuBar; }
 
+  // Null past the last item.
+  CDovoToolbarMenuButton* GetMenuItem(int index) { return GetMenuBar()->GetItem(index); }
+  // Rarely used items stay shown until the menu closes.
+  void ShowAllItemsUntilClosed() { m_bShowAllItems = TRUE; }
+  BOOL IsShowingAllItems() const { return m_bShowAllItems; }
   // The menu whose item opened this one, or null.
   CDovoPopupMenu* GetParentPopupMenu() const {
     if (m_pParentBtn == nullptr) return nullptr;
@@ -39,6 +44,7 @@ class CDovoPopupMenu : public CDovoWnd {
   int m_nMenuMode = 2;
 
  protected:
+  BOOL m_bShowAllItems = FALSE;
   // A child window of the menu once both are created.
   CDovoPopupMenuBar m_wndMenuBar;
 };

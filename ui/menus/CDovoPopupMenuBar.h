@@ -1,5 +1,9 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
 // The bar inside a popup menu: its buttons are the menu's items.
@@ -14,6 +18,10 @@ class CDovoPopupMenuBar : public CDovoToolBar {
 
   // The popup menu that holds the bar lists toolbars, each item with a check and an image.
   BOOL HasTwoImageColumns() const;
+  // Takes the item over and makes the bar its parent.
+  void AddItem(std::unique_ptr<CDovoToolbarMenuButton> item);
+  // Null past the last item.
+  CDovoToolbarMenuButton* GetItem(int index) const;
 
   // The items have no image column.
   BOOL m_bNoGutter = FALSE;
@@ -21,4 +29,9 @@ class CDovoPopupMenuBar : public CDovoToolBar {
   BOOL m_bSeparatorInside = FALSE;
   // The items are laid out in columns, like a palette.
   BOOL m_bPaletteMode = FALSE;
+  // The popup menu shows a side band beside the items.
+  BOOL m_bSideBand = FALSE;
+
+ private:
+  std::vector<std::unique_ptr<CDovoToolbarMenuButton>> m_items;
 };

@@ -94,7 +94,6 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   COLORREF GetToolbarButtonTextColor(CDovoToolbarButton* pButton, CDovoButtonState state) override;
   void OnDrawMenuBorder(CDC* pDC, CDovoPopupMenu* pMenu, CRect rect) override;
   void OnDrawMenuResizeBar(CDC* pDC, CRect rect, int nResizeFlags) override;
-  void OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rectRarelyUsed) override;
   void GetPinSize(CSize& size, CWnd* pWnd) override;
   void OnDrawPin(CDC* pDC, const CRect& rect, BOOL bIsPinned, BOOL bBlack, BOOL bHot, BOOL bPressed,
                  BOOL bHighlighted) override;

@@ -1,7 +1,6 @@
 #include <optional>
 
 #include "ui/bars/CDovoControlBar.h"
-#include "ui/bars/CDovoToolBar.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
 #include "ui/looks/office2007/SkinHasImage.h"
 #include "ui/menus/CDovoPopupMenu.h"
@@ -82,15 +81,4 @@ void CDovoVisualManager2007::OnDrawMenuResizeBar(CDC* pDC, CRect rect, int nResi
   const int horizontal = bCorner ? kAlignEnd : kAlignCentre;
   const int vertical = nResizeFlags == 1 ? kAlignEnd : nResizeFlags == 3 ? kAlignStart : kAlignCentre;
   icon.DrawEx(pDC, rect, 0, horizontal, vertical);
-}
-
-void CDovoVisualManager2007::OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rectRarelyUsed) {
-  if (!CanDrawImage()) {
-    CDovoVisualManager2003::OnHighlightRarelyUsedMenuItems(pDC, rectRarelyUsed);
-    return;
-  }
-  // Only the image column shows the band.
-  rectRarelyUsed.left--;
-  rectRarelyUsed.right = rectRarelyUsed.left + CDovoToolBar::GetMenuImageSize().cx + 2 * GetMenuImageGutterMargin() + 2;
-  pDC->FillRect(rectRarelyUsed, &m_brMenuRarelyUsed);
 }

@@ -46,6 +46,44 @@ class CDovoVisualManagerXP : public CDovoVisualManager {
   // Stretches a dropped menu button's rectangle toward its open menu, so that their frames meet.
   virtual void ExtendDroppedButtonRect(CDovoToolbarMenuButton* pMenuButton, CRect& rect);
 
+  // Bars, grippers, separators and status bar panes.
+  void OnFillBarBackground(CDC* pDC, CDovoBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                           BOOL bNCArea = FALSE) override;
+  void OnDrawBarBorder(CDC* pDC, CDovoBaseControlBar* pBar, CRect& rect) override;
+  void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorz, CDovoBaseControlBar* pBar) override;
+  void OnDrawSeparator(CDC* pDC, CDovoBaseControlBar* pBar, CRect rect, BOOL bIsHoriz) override;
+  COLORREF GetSeparatorColor() override { return m_clrSeparator; }
+  void OnDrawStatusBarPaneBorder(CDC* pDC, CDovoStatusBar* pBar, CRect rectPane, UINT uiID, UINT nStyle) override;
+  // A framed panel in the bar colours; pObject is not used.
+  virtual void OnDrawFramedBarArea(CDC* pDC, CObject* pObject, CRect rect);
+
+  // Toolbar buttons and highlighted areas.
+  void OnFillButtonInterior(CDC* pDC, CDovoToolbarButton* pButton, CRect rect, CDovoButtonState state) override;
+  void OnDrawButtonBorder(CDC* pDC, CDovoToolbarButton* pButton, CRect rect, CDovoButtonState state) override;
+  void OnDrawMenuButtonBorder(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rect, CDovoButtonState state,
+                              BOOL bHorz) override;
+  void OnDrawEditBoxBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
+                           CDovoToolbarEditBoxButton* pButton) override;
+  COLORREF GetToolbarButtonTextColor(CDovoToolbarButton* pButton, CDovoButtonState state) override;
+  BOOL IsWhiteTextOnGlass(CDovoToolbarButton* pButton, BOOL bHighlighted) override;
+  COLORREF GetImageShadowBaseColor() const override { return m_clrHighlight; }
+  COLORREF GetActiveCaptionGradientColor(BOOL bActive) override { return bActive ? m_clrHighlightDn : m_clrHighlight; }
+
+  // Popup menus.
+  void OnDrawMenuBorder(CDC* pDC, CDovoPopupMenu* pMenu, CRect rect) override;
+  void OnDrawMenuShadow(CDC* pDC, const CRect& rectClient, const CRect& rectExclude, int nDepth, int iMinBrightness,
+                        int iMaxBrightness, CBitmap* pBmpSaveBottom, CBitmap* pBmpSaveRight, BOOL bRTL) override;
+  void OnHighlightMenuItem(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rect, COLORREF& clrText) override;
+  COLORREF GetHighlightedMenuItemTextColor(CDovoToolbarMenuButton* pButton) override;
+  COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect) override;
+  void OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rectRarelyUsed) override;
+  void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActive) override;
+  void OnDrawMenuResizeBar(CDC* pDC, CRect rect, int nResizeFlags) override;
+  void OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bIsScrollDown, BOOL bIsHighlited, BOOL bIsPressed,
+                              BOOL bIsDisabled) override;
+  COLORREF OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bIsSelected = FALSE) override;
+  void OnDrawMenuArrowOnCustomizeList(CDC* pDC, CRect rectCommand, BOOL bSelected) override;
+
   // The bar face lightened for tab areas.
   static COLORREF LightenedBarFace(COLORREF face);
 

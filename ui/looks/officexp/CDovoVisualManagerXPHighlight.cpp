@@ -1,3 +1,5 @@
+#include "ui/bars/CCustomizeButton.h"
+#include "ui/bars/CDovoBaseControlBar.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoToolBarImages.h"
@@ -7,6 +9,25 @@
 namespace {
 
 constexpr int kJoin = 4;
+
+// A toolbar's chevron reaches its menu only where the two overlap along the bar.
+BOOL ChevronMissesMenu(CDovoToolbarMenuButton* pMenuButton, const CRect& rect, const CRect& rectMenu) {
+  if (dynamic_cast<CCustomizeButton*>(pMenuButton) == nullptr) return FALSE;
+  auto* bar = dynamic_cast<CDovoBaseControlBar*>(pMenuButton->m_pWndParent);
+  if (bar == nullptr) return FALSE;
+  CRect onScreen = rect;
+  bar->ClientToScreen(onScreen);
+  if (bar->IsHorizontal()) {
+    onScreen.top = rectMenu.top;
+    onScreen.bottom = rectMenu.bottom;
+  } else {
+    onScreen.left = rectMenu.left;
+    onScreen.right = rectMenu.right;
+    ++onScreen.bottom;
+  }
+  CRect overlap;
+  return !overlap.IntersectRect(onScreen, rectMenu);
+}
 
 }  // namespace
 
@@ -29,6 +50,7 @@ void CDovoVisualManagerXP::ExtendDroppedButtonRect(CDovoToolbarMenuButton* pMenu
   if (pMenu == nullptr || pMenu->GetSafeHwnd() == nullptr) return;
   CRect rectMenu;
   pMenu->GetWindowRect(rectMenu);
+  if (ChevronMissesMenu(pMenuButton, rect, rectMenu)) return;
   // A menu narrower (or shorter) than its button only just touches it.
   const int across = rectMenu.Width() < rect.Width() ? 1 : kJoin;
   const int along = rectMenu.Height() < rect.Height() ? 1 : kJoin;

@@ -45,6 +45,8 @@ class LookCall {
   LookCall(const LookCall&) = delete;
   LookCall& operator=(const LookCall&) = delete;
 
+  // Only for rows that run under the Office XP look or the looks built on it.
+  CDovoVisualManagerXP& officeXP() { return static_cast<CDovoVisualManagerXP&>(look); }
   // Only for rows that run under the 2007 look.
   CDovoVisualManager2007& office2007() { return static_cast<CDovoVisualManager2007&>(look); }
   CDovoVisualManager::CDovoButtonState buttonState() const;

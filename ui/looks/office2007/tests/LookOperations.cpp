@@ -22,6 +22,7 @@
 #include "ui/ribbon/CDovoRibbonSlider.h"
 #include "ui/looks/office2007/tests/DisplayedMainPanel.h"
 #include "ui/looks/office2007/tests/RibbonStateElement.h"
+#include "ui/pickers/CDovoColorBar.h"
 #include "ui/pickers/CDovoPopupWindow.h"
 #include "ui/ribbon/CDovoRecentFileButton.h"
 #include "ui/ribbon/CDovoRibbonColorButton.h"
@@ -1029,6 +1030,45 @@ const std::vector<LookOperation>& LookOperations() {
          tabs.SetButtonsAreaWidth(c.rect.Width() / 3);
          tabs.SetFullFrameLine(c.hot);
          c.look.OnDrawTabFrame(c.dc, &tabs, c.rect, RGB(90, 140, 200), &c.pen1);
+       }},
+      // Office XP bars, grippers, separators, status panes, toolbar buttons, highlighted areas and popup menus.
+      {"OnFillBarBackground toolbar or popup menu bar", L::kBoth,
+       [](LookCall& c) {
+         CDovoToolBar toolBar;
+         CDovoPopupMenuBar menuBar;
+         menuBar.m_bSideBand = c.pressed;
+         CDovoBaseControlBar* bar = c.checked ? static_cast<CDovoBaseControlBar*>(&menuBar) : &toolBar;
+         c.look.OnFillBarBackground(c.dc, bar, c.rect, CRect());
+       }},
+      {"OnFillBarBackground colour bar", L::kBoth,
+       [](LookCall& c) {
+         CDovoColorBar bar;
+         bar.m_bStandalone = !c.checked;
+         c.look.OnFillBarBackground(c.dc, &bar, c.rect, CRect());
+       }},
+      {"OnDrawBarGripper docking bar", L::kBoth,
+       [](LookCall& c) {
+         CDovoDockingControlBar bar;
+         c.look.OnDrawBarGripper(c.dc, c.rect, !c.checked, &bar);
+       }},
+      {"OnDrawSeparator popup menu bar", L::kBoth,
+       [](LookCall& c) {
+         CDovoPopupMenuBar bar;
+         bar.m_bNoGutter = c.checked;
+         c.look.OnDrawSeparator(c.dc, &bar, c.rect, FALSE);
+       }},
+      {"OnDrawFramedBarArea", static_cast<L::Looks>(L::kOfficeXP | L::kOffice2007),
+       [](LookCall& c) { c.officeXP().OnDrawFramedBarArea(c.dc, nullptr, c.rect); }},
+      {"OnDrawButtonBorder Office XP", L::kOfficeXP,
+       [](LookCall& c) { c.look.OnDrawButtonBorder(c.dc, &c.toolbarButton, c.rect, c.buttonState()); }},
+      {"OnFillHighlightedArea Office XP", L::kOfficeXP,
+       [](LookCall& c) { c.officeXP().OnFillHighlightedArea(c.dc, c.rect, &c.officeXP().m_brHighlight, nullptr); }},
+      {"OnDrawMenuShadow with an excluded rectangle", L::kBoth,
+       [](LookCall& c) {
+         CRect menu = c.rect;
+         menu.DeflateRect(0, 0, 6, 6);
+         const CRect exclude(menu.left, menu.bottom - 2, menu.left + menu.Width() / 2, c.rect.bottom);
+         c.look.OnDrawMenuShadow(c.dc, menu, exclude, 4, 100, 65, nullptr, nullptr, FALSE);
        }},
   };
   return table;

@@ -6,13 +6,13 @@
 
 // A row of the table: an operation as a control calls it. Looks says which
 // looks it runs under: the 2007 look with each of its styles, the classic
-// look, or both.
+// look, the Office XP look, or (kBoth) every one of them.
 struct LookOperation {
-  enum Looks { kClassic = 1, kOffice2007 = 2, kBoth = 3 };
+  enum Looks { kClassic = 1, kOffice2007 = 2, kOfficeXP = 4, kBoth = kClassic | kOffice2007 | kOfficeXP };
   const char* name;
   Looks looks;
   std::function<void(LookCall&)> draw;
 };
 
-// Every drawing operation of the classic and 2007 looks; add a new one here.
+// Every drawing operation of the classic, Office XP and 2007 looks; add a new one here.
 const std::vector<LookOperation>& LookOperations();

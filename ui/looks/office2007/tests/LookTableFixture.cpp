@@ -3,11 +3,14 @@
 #include "ui/looks/classic/tests/ClassicLookFixture.h"
 #include "ui/looks/office2007/tests/DcSnapshot.h"
 #include "ui/looks/office2007/tests/FrameOracle.h"
+#include "ui/looks/officexp/tests/XPLookFixture.h"
 
 void LookTableFixture::ForEachLook(const LookVisit& visit) {
   CDovoVisualManager::SetDefaultManager(nullptr);
   PlainClassicLook classic;
   visit("classic", classic, LookOperation::kClassic);
+  PlainXPLook officeXP;
+  visit("officexp", officeXP, LookOperation::kOfficeXP);
   for (const Style& style : kStyles) {
     CDovoVisualManager2007* look = MakeCurrent(style.index);
     ASSERT_NE(look, nullptr) << style.name;

@@ -7,8 +7,9 @@
 #include "ui/looks/office2007/tests/RealStyleFixture.h"
 
 // Runs the rows of the operation table under the looks they name: the
-// classic look without the system's visual styles, then the 2007 look with
-// each of its four styles and with the frame oracle of type 10.
+// classic and the Office XP looks without the system's visual styles, then
+// the 2007 look with each of its four styles and with the frame oracle of
+// type 10.
 class LookTableFixture : public RealStyleFixture {
  public:
   static constexpr SIZE kCellSize = {100, 36};
