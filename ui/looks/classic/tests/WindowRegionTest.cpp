@@ -161,4 +161,31 @@ TEST(ClassicWindowRegionTest, ResizingAndDestroyingAFrameLeakNoRegion) {
   EXPECT_EQ(before, CountGdiObjects());
 }
 
+TEST(ClassicWindowRegionTest, OnlyALibraryFrameWithAWindowHasARibbonBar) {
+  PlainClassicLook look;
+  wintest::TestWindow window(SIZE{kWidth, kHeight});
+  CDovoRibbonBar bar;
+  CDovoFrameWnd frame, windowless;
+  CDovoMDIFrameWnd mdiFrame;
+  CFrameWnd platformFrame;
+  for (CDovoFrameImpl* impl : {&frame.m_Impl, &windowless.m_Impl, &mdiFrame.m_Impl}) impl->m_pRibbonBar = &bar;
+  const struct {
+    const char* name;
+    CWnd* wnd;
+    bool attached;
+    CDovoRibbonBar* expected;
+  } cases[] = {
+      {"frame", &frame, true, &bar},
+      {"MDI frame", &mdiFrame, true, &bar},
+      {"frame without a window", &windowless, false, nullptr},
+      {"platform frame", &platformFrame, true, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.attached) c.wnd->Attach(window.handle());
+    EXPECT_EQ(c.expected, look.GetFrameRibbonBar(c.wnd));
+    if (c.attached) c.wnd->Detach();
+  }
+}
+
 }  // namespace
