@@ -13,8 +13,8 @@ BOOL CDovoVisualManager::OnDrawToolBoxPageButtonBorder(CDC* pDC, CRect rect, CDo
 }
 
 BOOL CDovoVisualManager::OnDrawToolBoxItemBorder(CDC* pDC, CRect rect, CDovoToolBoxButton* pButton) {
-  const CDovoGlobalData& data = dovoGlobalData;
   if (pButton == nullptr) return TRUE;
+  const CDovoGlobalData& data = dovoGlobalData;
   if (pButton->m_bIsSelected) {
     DrawClassicFrame(pDC, rect, data.m_colorBarShadow, data.m_colorBarHighlight);
   } else if (pButton->m_bIsHot) {
