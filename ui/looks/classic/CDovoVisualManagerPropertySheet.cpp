@@ -10,3 +10,13 @@ void CDovoVisualManager::OnFillPropSheetHeaderArea(CDC* pDC, CDovoPropertySheet*
                                                    BOOL& /*bDrawLine*/) {
   pDC->FillRect(rect, &dovoGlobalData.m_brushBarFace);
 }
+
+void CDovoVisualManager::OnDrawPropertySheetListArea(CDC* pDC, CDovoPropertySheet* pSheet, CRect rect) {
+  COLORREF clrLine = dovoGlobalData.m_colorBarDarkShadow;
+  pDC->FillRect(rect, &GetPropertySheetListBrush(pSheet, &clrLine));
+  CPen pen(PS_SOLID, 1, clrLine);
+  CPen* oldPen = pDC->SelectObject(&pen);
+  pDC->MoveTo(rect.left, rect.top);
+  pDC->LineTo(rect.right, rect.top);
+  pDC->SelectObject(oldPen);
+}

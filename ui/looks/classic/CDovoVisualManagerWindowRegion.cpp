@@ -24,12 +24,24 @@ BOOL RoundTopCorners(CRgn& region, int cx, int cy) {
          region.CombineRgn(&region, &rightEllipse, RGN_OR) != ERROR;
 }
 
+CDovoFrameImpl* FrameImplOf(CWnd* pWnd) {
+  if (auto* frame = dynamic_cast<CDovoFrameWnd*>(pWnd)) return &frame->m_Impl;
+  if (auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(pWnd)) return &frame->m_Impl;
+  return nullptr;
+}
+
 }  // namespace
 
+CDovoRibbonBar* CDovoVisualManager::GetFrameRibbonBar(CWnd* pWnd) const {
+  if (pWnd == nullptr) pWnd = AfxGetMainWnd();
+  if (pWnd == nullptr || pWnd->GetSafeHwnd() == nullptr) return nullptr;
+  const CDovoFrameImpl* impl = FrameImplOf(pWnd);
+  return impl != nullptr ? impl->m_pRibbonBar : nullptr;
+}
+
 CDovoRibbonBar* CDovoVisualManager::GetCaptionRibbonBar(CWnd* pWnd) {
-  CDovoRibbonBar* bar = nullptr;
-  if (auto* frame = dynamic_cast<CDovoFrameWnd*>(pWnd)) bar = frame->m_Impl.m_pRibbonBar;
-  if (auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(pWnd)) bar = frame->m_Impl.m_pRibbonBar;
+  const CDovoFrameImpl* impl = FrameImplOf(pWnd);
+  CDovoRibbonBar* bar = impl != nullptr ? impl->m_pRibbonBar : nullptr;
   if (bar == nullptr || bar->GetSafeHwnd() == nullptr || !bar->IsWindowVisible() || !bar->IsReplaceFrameCaption()) {
     return nullptr;
   }
@@ -38,11 +50,17 @@ CDovoRibbonBar* CDovoVisualManager::GetCaptionRibbonBar(CWnd* pWnd) {
 
 BOOL CDovoVisualManager::OnSetWindowRegion(CWnd* pWnd, int cx, int cy) {
   if (dovoGlobalData.DwmIsCompositionEnabled() && IsDwmCompositionEnabled()) return FALSE;
+  const CDovoFrameImpl* impl = FrameImplOf(pWnd);
+  if (impl != nullptr && impl->m_bNoWindowRegion) {
+    pWnd->SetWindowRgn(nullptr, FALSE);
+    return FALSE;
+  }
   if (GetCaptionRibbonBar(pWnd) == nullptr) return FALSE;
   if (pWnd->IsZoomed()) {
     pWnd->SetWindowRgn(nullptr, FALSE);
     return TRUE;
   }
+  // Once set, the region is the window's: the system deletes it with the window or the next region.
   CRgn region;
   if (!RoundTopCorners(region, cx, cy) || !pWnd->SetWindowRgn(region, TRUE)) return FALSE;
   region.Detach();

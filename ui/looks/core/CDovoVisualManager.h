@@ -71,6 +71,8 @@ class CDovoTabWnd;
 class CDovoTasksPaneGroup;
 class CDovoTasksPaneTask;
 class CDovoToolTipStyle;
+class CDovoToolTipCtrl;
+class CDovoToolBoxButton;
 class CDovoTreeCtrl;
 class CDovoStatic;
 class CDovoStatusBar;
@@ -566,15 +568,15 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual void OnDrawRibbonProgressBar(CDC* pDC, CDovoRibbonProgressBar* pProgress, CRect rectProgress, CRect rectChunk,
                                        BOOL bInfiniteMode);
 
-  // Push buttons, group boxes, dialogs and small controls: the classic look leaves them to the controls.
+  // Push buttons, group boxes, dialogs and small controls.
   // TRUE when the look drew the button's face; clrText then takes its text colour.
   virtual BOOL OnDrawPushButton(CDC* /*pDC*/, CRect /*rect*/, CDovoButton* /*pButton*/, COLORREF& /*clrText*/) {
     return FALSE;
   }
-  virtual void OnDrawGroup(CDC* /*pDC*/, CDovoGroup* /*pGroup*/, CRect /*rect*/, const CString& /*strCaption*/) {}
+  virtual void OnDrawGroup(CDC* pDC, CDovoGroup* pGroup, CRect rect, const CString& strCaption);
   // TRUE when the look filled the dialog's background.
-  virtual BOOL OnFillDialog(CDC* /*pDC*/, CWnd* /*pDlg*/, CRect /*rect*/) { return FALSE; }
-  virtual void OnDrawDialogSizeGrip(CDC* /*pDC*/, CWnd* /*pDlg*/, CRect /*rect*/) {}
+  virtual BOOL OnFillDialog(CDC* pDC, CWnd* pDlg, CRect rect);
+  virtual void OnDrawDialogSizeGrip(CDC* pDC, CWnd* pDlg, CRect rect);
   // nState: 1 and 2 press the first or second half, 4 and 8 make them hot, 16 disables both.
   virtual void OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOOL bHorz, CDovoSpinButtonCtrl* pSpinCtrl);
 
@@ -826,6 +828,35 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual BOOL IsTabbedBarActiveRedraw() const { return FALSE; }
   // FALSE: the look draws no tab option of its own.
   virtual BOOL OnDrawTabOption(CDC* /*pDC*/, CRect /*rect*/, CDovoTabWnd* /*pTabWnd*/) { return FALSE; }
+
+  // Classic dialogs, window regions, popups, tooltips, glass text and group boxes.
+  // The ribbon bar of a library frame; pWnd NULL asks about the main window.
+  CDovoRibbonBar* GetFrameRibbonBar(CWnd* pWnd) const;
+  virtual void OnFillWhiteDialog(CDC* pDC, CWnd* pDlg, CRect rect);
+  // FALSE: the window places its caption buttons itself.
+  virtual BOOL OnLayoutCaptionButtons(CWnd* /*pWnd*/, const CObList& /*lstSysButtons*/, CRect /*rectCaption*/) {
+    return FALSE;
+  }
+  virtual void OnDrawPropertySheetListArea(CDC* pDC, CDovoPropertySheet* pSheet, CRect rect);
+  // Paints the bar's background behind a child control placed on it; FALSE when pWnd is not on a bar.
+  virtual BOOL OnFillParentBarBackground(CWnd* pWnd, CDC* pDC, LPRECT pRectClip = nullptr);
+  // clrText and clrLine keep the caller's colours unless the theme gives its own.
+  virtual void OnFillToolTip(CDC* pDC, CDovoToolTipCtrl* pToolTip, CRect rect, COLORREF& clrText, COLORREF& clrLine);
+  virtual void GetToolTipTextMargins(CSize& size, CDovoToolTipCtrl* pToolTip);
+  virtual BOOL DrawTextOnGlass(CDC* pDC, const CString& strText, CRect rect, DWORD dwFlags, int nGlowSize = 0,
+                               COLORREF clrText = static_cast<COLORREF>(-1));
+  virtual void OnDrawPopupWindowBorder(CDC* pDC, CRect rect);
+  virtual void OnDrawPopupWindowRoundedBorder(CDC* pDC, CRect rect, int nRadius);
+  virtual COLORREF GetPopupWindowLinkTextColor(CDovoPopupWindow* /*pPopup*/, BOOL bHover) {
+    return bHover ? dovoGlobalData.m_colorLinkHot : dovoGlobalData.m_colorLink;
+  }
+  virtual void OnErasePopupWindowButton(CDC* pDC, CRect rect, CDovoButton* pButton);
+  virtual void OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CDovoButton* pButton);
+  // The button of a tool box page, checked while its page is shown.
+  virtual BOOL OnDrawToolBoxPageButtonBorder(CDC* pDC, CRect rect, CDovoToolbarButton* pButton);
+  // A tool: selected draws it pressed, hot raised.
+  virtual BOOL OnDrawToolBoxItemBorder(CDC* pDC, CRect rect, CDovoToolBoxButton* pButton);
+  virtual COLORREF GetToolBoxItemTextColor(CDovoToolBoxButton* /*pButton*/) { return dovoGlobalData.m_colorWindowText; }
 
  protected:
   // The trackbar theme is open and the screen can show it.

@@ -37,6 +37,7 @@ class ScriptedTheme {
     colorQueries.clear();
     partSizes.clear();
     colors.clear();
+    windowsThemed = false;
   }
 
   std::vector<ScriptedThemeCall> calls;
@@ -44,6 +45,7 @@ class ScriptedTheme {
   std::vector<ScriptedThemeCall> colorQueries;
   std::map<std::pair<int, int>, SIZE> partSizes;  // (part, state) -> size
   std::map<int, COLORREF> colors;                 // property -> colour
+  bool windowsThemed = false;                     // every window answers a theme of its own
 
   static HTHEME WINAPI Open(HWND, LPCWSTR classList) {
     ScriptedTheme& script = Current();
@@ -69,7 +71,10 @@ class ScriptedTheme {
   }
   static COLORREF WINAPI GetSysColor(HTHEME, int index) { return ::GetSysColor(index); }
   static HRESULT WINAPI GetCurrentThemeName(LPWSTR, int, LPWSTR, int, LPWSTR, int) { return E_FAIL; }
-  static HTHEME WINAPI GetWindowTheme(HWND) { return nullptr; }
+  static HTHEME WINAPI GetWindowTheme(HWND) {
+    // Not one the look opened: only whether there is one matters.
+    return Current().windowsThemed ? reinterpret_cast<HTHEME>(~size_t{0}) : nullptr;
+  }
   static HRESULT WINAPI GetPartSize(HTHEME, HDC, int part, int state, RECT*, THEMESIZE, SIZE* size) {
     const auto found = Current().partSizes.find({part, state});
     if (found == Current().partSizes.end()) return E_FAIL;

@@ -58,7 +58,7 @@ TEST(DialogPartsLookTest, GroupBoxFrameLeavesItsCaptionOpenAndHalfALineAbove) {
   }
 }
 
-TEST(DialogPartsLookTest, DialogsTakeTheStylesBackgroundAndLeaveItToThemWithoutOne) {
+TEST(DialogPartsLookTest, DialogsTakeTheStylesBackgroundOrTheClassicBarFaceWithoutOne) {
   FrameOracle oracle;
   CDovoVisualManager2007* look = oracle.MakeCurrent();
   ASSERT_NE(look, nullptr);
@@ -69,9 +69,11 @@ TEST(DialogPartsLookTest, DialogsTakeTheStylesBackgroundAndLeaveItToThemWithoutO
   EXPECT_EQ(filled.countPixels(RGB(7, 8, 9), CRect(0, 0, kCanvas.cx, kCanvas.cy)), kRect.Width() * kRect.Height());
 
   look->m_brDlgBackground.DeleteObject();
-  wintest::MemoryCanvas left(kCanvas);
-  EXPECT_FALSE(look->OnFillDialog(CDC::FromHandle(left.dc()), &dialog, kRect));
-  EXPECT_EQ(left.countPixels(RGB(0, 0, 0), CRect(0, 0, kCanvas.cx, kCanvas.cy)), kCanvas.cx * kCanvas.cy);
+  wintest::MemoryCanvas classic(kCanvas);
+  EXPECT_TRUE(look->OnFillDialog(CDC::FromHandle(classic.dc()), &dialog, kRect));
+  EXPECT_EQ(classic.countPixels(dovoGlobalData.m_colorBarFace, kRect), kRect.Width() * kRect.Height());
+  EXPECT_EQ(classic.countPixels(RGB(0, 0, 0), CRect(0, 0, kCanvas.cx, kCanvas.cy)),
+            kCanvas.cx * kCanvas.cy - kRect.Width() * kRect.Height());
 }
 
 class StyledDialog : public CDovoDialog {

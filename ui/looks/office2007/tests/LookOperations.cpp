@@ -43,6 +43,8 @@
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonQuickAccessToolbar.h"
 #include "testing/win32/win32/TestWindow.h"
+#include "ui/bars/CDovoControlBar.h"
+#include "ui/bars/CDovoToolBoxButton.h"
 
 namespace {
 
@@ -154,6 +156,38 @@ struct StylePropertyList : CDovoPropertyList {
   explicit StylePropertyList(const LookCall& c) { m_bControlBarColors = c.checked; }
 };
 
+// A control at the cell's rectangle on a bar window bigger than any cell.
+void DrawChildOnBar(LookCall& c) {
+  wintest::TestWindow barWindow(SIZE{160, 80});
+  wintest::TestWindow childWindow(barWindow.handle(), c.rect);
+  CDovoControlBar bar;
+  bar.Attach(barWindow.handle());
+  CWnd child;
+  child.Attach(childWindow.handle());
+  c.look.OnFillParentBarBackground(&child, c.dc);
+  child.Detach();
+  bar.Detach();
+}
+
+// A desktop alert button whose parent erases in a colour of its own.
+void ErasePopupButton(LookCall& c) {
+  wintest::TestWindow parent(SIZE{160, 80}, [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    if (message != WM_ERASEBKGND) return ::DefWindowProcW(window, message, wParam, lParam);
+    const HDC dc = reinterpret_cast<HDC>(wParam);
+    const RECT whole{0, 0, 160, 80};
+    const COLORREF back = ::SetBkColor(dc, RGB(120, 160, 200));
+    ::ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &whole, nullptr, 0, nullptr);
+    ::SetBkColor(dc, back);
+    return 1;
+  });
+  wintest::TestWindow buttonWindow(parent.handle(), c.rect);
+  CWnd parentWnd;
+  parentWnd.Attach(parent.handle());
+  c.button.Attach(buttonWindow.handle());
+  c.look.OnErasePopupWindowButton(c.dc, c.rect, &c.button);
+  c.button.Detach();
+  parentWnd.Detach();
+}
 }  // namespace
 
 // Each row is one call; the states of the columns pick its arguments.
@@ -545,14 +579,14 @@ const std::vector<LookOperation>& LookOperations() {
          }
          c.look.OnDrawRibbonProgressBar(c.dc, &progress, c.rect, chunk, c.checked);
        }},
-      // Push buttons, group boxes, dialogs and small controls; the classic look leaves these to the controls.
+      // Push buttons, group boxes, dialogs and small controls; the classic look leaves push buttons to the controls.
       {"OnDrawPushButton", L::kOffice2007,
        [](LookCall& c) {
          PushButtonInState button(c);
          COLORREF text = RGB(0, 0, 0);
          c.look.OnDrawPushButton(c.dc, c.rect, &button, text);
        }},
-      {"OnDrawGroup", L::kOffice2007,
+      {"OnDrawGroup", L::kBoth,
        [](LookCall& c) {
          // The group box draws its caption over its parent's background.
          CDovoGroup group;
@@ -560,8 +594,8 @@ const std::vector<LookOperation>& LookOperations() {
          c.look.OnDrawGroup(c.dc, &group, c.rect, c.checked ? L"" : L"Options");
          c.dc->SetBkMode(mode);
        }},
-      {"OnFillDialog", L::kOffice2007, [](LookCall& c) { c.look.OnFillDialog(c.dc, nullptr, c.rect); }},
-      {"OnDrawDialogSizeGrip", L::kOffice2007,
+      {"OnFillDialog", L::kBoth, [](LookCall& c) { c.look.OnFillDialog(c.dc, nullptr, c.rect); }},
+      {"OnDrawDialogSizeGrip", L::kBoth,
        [](LookCall& c) {
          DialogInStyle dialog;
          c.look.OnDrawDialogSizeGrip(c.dc, &dialog, c.rect);
@@ -1069,6 +1103,42 @@ const std::vector<LookOperation>& LookOperations() {
          menu.DeflateRect(0, 0, 6, 6);
          const CRect exclude(menu.left, menu.bottom - 2, menu.left + menu.Width() / 2, c.rect.bottom);
          c.look.OnDrawMenuShadow(c.dc, menu, exclude, 4, 100, 65, nullptr, nullptr, FALSE);
+       }},
+      // Classic dialogs, window regions, popups, tooltips, glass text and group boxes.
+      {"OnFillWhiteDialog", L::kBoth, [](LookCall& c) { c.look.OnFillWhiteDialog(c.dc, nullptr, c.rect); }},
+      {"OnDrawPropertySheetListArea", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawPropertySheetListArea(c.dc, nullptr, c.rect); }},
+      {"OnFillParentBarBackground", L::kBoth, &DrawChildOnBar},
+      {"OnFillToolTip", L::kBoth,
+       [](LookCall& c) {
+         COLORREF text = RGB(0, 0, 0), line = RGB(0, 0, 0);
+         c.look.OnFillToolTip(c.dc, nullptr, c.rect, text, line);
+       }},
+      {"DrawTextOnGlass", L::kBoth,
+       [](LookCall& c) {
+         // Glass text is written over what lies behind it.
+         const int mode = c.dc->SetBkMode(TRANSPARENT);
+         c.look.DrawTextOnGlass(c.dc, L"Glass", c.rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE, 10, RGB(0, 0, 0));
+         c.dc->SetBkMode(mode);
+       }},
+      {"OnDrawPopupWindowBorder", L::kBoth, [](LookCall& c) { c.look.OnDrawPopupWindowBorder(c.dc, c.rect); }},
+      {"OnDrawPopupWindowRoundedBorder", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawPopupWindowRoundedBorder(c.dc, c.rect, c.checked ? 12 : 6); }},
+      {"OnErasePopupWindowButton", L::kBoth, &ErasePopupButton},
+      {"OnDrawPopupWindowButtonBorder", L::kBoth,
+       [](LookCall& c) { c.look.OnDrawPopupWindowButtonBorder(c.dc, c.rect, &c.button); }},
+      {"OnDrawToolBoxPageButtonBorder", L::kBoth,
+       [](LookCall& c) {
+         CDovoToolbarButton button;
+         button.m_nStyle = c.checked ? TBBS_CHECKED : 0;
+         c.look.OnDrawToolBoxPageButtonBorder(c.dc, c.rect, &button);
+       }},
+      {"OnDrawToolBoxItemBorder", L::kBoth,
+       [](LookCall& c) {
+         CDovoToolBoxButton tool;
+         tool.m_bIsHot = c.hot;
+         tool.m_bIsSelected = c.pressed || c.checked;
+         c.look.OnDrawToolBoxItemBorder(c.dc, c.rect, &tool);
        }},
   };
   return table;

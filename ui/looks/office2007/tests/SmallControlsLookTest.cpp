@@ -292,6 +292,8 @@ TEST(SmallControlsLookTest, SpinHalvesShowTheirStateAndDisabledOutranksPressAndH
 struct FallbackCase {
   const char* name;
   void (*draw)(CDovoVisualManager2007& look, CDC* dc, bool base);
+  // The fallback draws otherwise than the style.
+  bool differs = true;
 };
 
 const CRect kPart(6, 6, 54, 34);
@@ -326,7 +328,9 @@ const FallbackCase kFallbackCases[] = {
     {"dialog",
      [](CDovoVisualManager2007& look, CDC* dc, bool base) {
        base ? look.CDovoVisualManager2003::OnFillDialog(dc, nullptr, kPart) : look.OnFillDialog(dc, nullptr, kPart);
-     }},
+     },
+     // The classic fill asks the look for its dialog brush, which is still the style's.
+     false},
     {"control border",
      [](CDovoVisualManager2007& look, CDC* dc, bool base) {
        CDovoPopupMenuBar bar;
@@ -347,7 +351,7 @@ TEST(SmallControlsLookTest, WithoutTheStyleInForceEachOperationDrawsAsTheOffice2
     c.draw(*look, CDC::FromHandle(expected.dc()), true);
     dovoGlobalData.m_highContrastBlack = FALSE;
     EXPECT_TRUE(SamePixels(drawn, expected)) << c.name;
-    EXPECT_FALSE(SamePixels(styled, drawn)) << c.name;
+    EXPECT_EQ(!c.differs, SamePixels(styled, drawn)) << c.name;
   }
 }
 
