@@ -39,10 +39,7 @@ void CDovoVisualManager::OnDrawPopupWindowRoundedBorder(CDC* pDC, CRect rect, in
 
 void CDovoVisualManager::OnErasePopupWindowButton(CDC* pDC, CRect /*rect*/, CDovoButton* pButton) {
   if (pButton == nullptr) return;
-  // The parent's erase may leave the DC without the caller's clip.
-  const int saved = pDC->SaveDC();
   dovoGlobalData.DrawParentBackground(pButton, pDC);
-  pDC->RestoreDC(saved);
 }
 
 void CDovoVisualManager::OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CDovoButton* pButton) {

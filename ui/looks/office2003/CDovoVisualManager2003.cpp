@@ -42,7 +42,7 @@ void CDovoVisualManager2003::Update2003Colors() {
   DetectTheme();
   UpdateGlobalBarColors();
   CDovoVisualManagerXP::OnUpdateSystemColors();
-  if (dovoGlobalData.m_bitsPerPixel <= 8 || dovoGlobalData.m_highContrastWhite || dovoGlobalData.m_highContrastBlack) {
+  if (IsFallback()) {
     // A look first made in the fallback still gets every colour and pen,
     // from the system colours: the theme's must not reach the global bar
     // colours in high contrast.
@@ -97,8 +97,7 @@ COLORREF CDovoVisualManager2003::GetBaseThemeColor() {
 
 void CDovoVisualManager2003::UpdateGlobalBarColors() {
   CDovoGlobalData& data = dovoGlobalData;
-  const BOOL fallback = data.m_bitsPerPixel <= 8 || data.m_highContrastWhite || data.m_highContrastBlack;
-  if (!fallback && m_bIsStandardWinXPTheme) {
+  if (!IsFallback() && m_bIsStandardWinXPTheme) {
     const COLORREF base = GetBaseThemeColor();
     const auto themed = [this](int index) { return GetThemedSysColor(m_hThemeWindow, index); };
     const auto mix = CDovoDrawManager::SmartMixColors;

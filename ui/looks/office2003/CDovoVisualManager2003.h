@@ -43,9 +43,15 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
   BOOL IsOffsetPressedButton() const override { return FALSE; }
   COLORREF GetWindowColor() const override;
 
+  // Bars: outside the fallback the bar's own background meets its neighbours without a border.
+  void OnDrawBarBorder(CDC* pDC, CDovoBaseControlBar* pBar, CRect& rect) override;
+
   virtual COLORREF GetBaseThemeColor();
   virtual COLORREF GetHighlightMenuItemColor() const { return m_clrHighlightMenuItem; }
   virtual void UpdateGlobalBarColors();
+
+  // At 8 bits per pixel or less, or in high contrast, the look draws as the Office XP look.
+  static BOOL IsFallback();
 
   // The theme's system colour, or the plain one without a theme.
   COLORREF GetThemedSysColor(HTHEME hTheme, int nIndex) const;

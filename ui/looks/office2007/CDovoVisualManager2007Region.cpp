@@ -24,7 +24,7 @@ BOOL MakeRegion(CRgn& region, CWnd* pWnd, const CDovoDlgImpl* dialog, int cx, in
 }  // namespace
 
 BOOL CDovoVisualManager2007::OnSetWindowRegion(CWnd* pWnd, int cx, int cy) {
-  if (dovoGlobalData.m_bitsPerPixel <= 8 || dovoGlobalData.m_highContrastBlack || dovoGlobalData.m_highContrastWhite) {
+  if (IsFallback()) {
     return CDovoVisualManager::OnSetWindowRegion(pWnd, cx, cy);
   }
   if (pWnd == nullptr || pWnd->GetSafeHwnd() == nullptr || !m_bLoaded) return FALSE;

@@ -145,8 +145,10 @@ TEST_F(RibbonPanelsCaptionTest, LaunchGlyphContrastsWithTheCaption) {
     ClassicCanvas canvas(15, 15), reference(15, 15);
     m_look->OnDrawRibbonLaunchButton(canvas.DC(), &button, &panel);
     CDovoGlyphImages::DrawCentered(reference.DC(), 35, CRect(0, 0, 15, 15), test.variant);
-    for (int y = 0; y < 15; ++y) {
-      for (int x = 0; x < 15; ++x) ASSERT_EQ(canvas.At(x, y), reference.At(x, y)) << x << "," << y;
+    // A hot button is framed like any ribbon button, disabled or not.
+    EXPECT_EQ(canvas.At(0, 0), test.hot ? kBarHighlight : ClassicCanvas::kPaper);
+    for (int y = 1; y < 14; ++y) {
+      for (int x = 1; x < 14; ++x) ASSERT_EQ(canvas.At(x, y), reference.At(x, y)) << x << "," << y;
     }
   }
 }
