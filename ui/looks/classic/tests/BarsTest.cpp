@@ -12,6 +12,7 @@
 #include "ui/looks/classic/tests/ClassicLookFixture.h"
 #include "ui/looks/classic/tests/EmfShapeRecording.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
+#include "ui/looks/classic/tests/TestBars.h"
 
 namespace {
 
@@ -19,23 +20,6 @@ using BarsTest = ClassicLookTest;
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kCaptionBack = RGB(0, 200, 0);
-
-template <typename Bar>
-class GlassBar : public Bar {
- public:
-  GlassBar() { this->m_onGlass = TRUE; }
-};
-
-// A bar made inside a dialog that keeps the dialog's colours.
-class DialogToolBar : public CDovoToolBar {
- public:
-  DialogToolBar() { m_bIsDlgControl = TRUE; }
-};
-
-class StyledDialogToolBar : public DialogToolBar {
- public:
-  StyledDialogToolBar() { m_visualManagerStyle = TRUE; }
-};
 
 // The four fills Draw3dRect makes: top, left, right, bottom.
 std::vector<EmfShape> Etched(const CRect& rect, COLORREF topLeft, COLORREF bottomRight) {

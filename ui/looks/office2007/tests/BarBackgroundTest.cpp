@@ -22,6 +22,7 @@
 #include "ui/pickers/CDovoCalendarBar.h"
 #include "ui/pickers/CDovoColorBar.h"
 #include "ui/ribbon/CDovoRibbonStatusBar.h"
+#include "ui/looks/classic/tests/TestBars.h"
 
 namespace {
 
@@ -45,12 +46,6 @@ std::vector<std::uint32_t> Fill(CDovoVisualManager2007& look, CDovoBaseControlBa
 std::vector<std::uint32_t> Office2003Fill(CDovoVisualManager2007& look, CDovoBaseControlBar& bar) {
   return Draw([&](CDC& dc) { look.CDovoVisualManager2003::OnFillBarBackground(&dc, &bar, kBar, kBar); });
 }
-
-template <typename Bar>
-class GlassBar : public Bar {
- public:
-  GlassBar() { this->m_onGlass = TRUE; }
-};
 
 template <typename Bar>
 class StyledBar : public Bar {

@@ -208,54 +208,54 @@ const std::vector<LookOperation>& LookOperations() {
          c.office2007().DrawNcText(c.dc, c.rect, L"Inbox", L"Mail", FALSE, !c.disabled, FALSE, FALSE);
        }},
       // Bars, toolbar buttons and menus.
-      {"OnFillBarBackground menu bar", L::kBoth,
+      {"OnFillBarBackground menu bar", L::kAll,
        [](LookCall& c) {
          CDovoMenuBar bar;
          c.look.OnFillBarBackground(c.dc, &bar, c.rect, c.rect);
        }},
-      {"OnDrawBarGripper", L::kBoth,
+      {"OnDrawBarGripper", L::kAll,
        [](LookCall& c) {
          CDovoToolBar bar;
          c.look.OnDrawBarGripper(c.dc, c.rect, !c.checked, &bar);
        }},
-      {"OnDrawSeparator", L::kBoth,
+      {"OnDrawSeparator", L::kAll,
        [](LookCall& c) {
          CDovoToolBar bar;
          c.look.OnDrawSeparator(c.dc, &bar, c.rect, !c.checked);
        }},
-      {"OnDrawControlBarCaption", L::kBoth,
+      {"OnDrawControlBarCaption", L::kAll,
        [](LookCall& c) {
          CDovoDockingControlBar bar;
          c.look.OnDrawControlBarCaption(c.dc, &bar, !c.disabled, c.rect, CRect());
        }},
-      {"OnFillMiniFrameCaption", L::kBoth,
+      {"OnFillMiniFrameCaption", L::kAll,
        [](LookCall& c) {
          CDovoMiniFrameWnd frame;
          c.look.OnFillMiniFrameCaption(c.dc, c.rect, &frame, !c.disabled);
        }},
-      {"OnDrawMiniFrameBorder", L::kBoth,
+      {"OnDrawMiniFrameBorder", L::kAll,
        [](LookCall& c) {
          CDovoMiniFrameWnd frame;
          c.look.OnDrawMiniFrameBorder(c.dc, &frame, c.rect, CRect(3, 3, 3, 3));
        }},
-      {"OnDrawFloatingToolbarBorder", L::kBoth,
+      {"OnDrawFloatingToolbarBorder", L::kAll,
        [](LookCall& c) {
          CDovoToolBar bar;
          c.look.OnDrawFloatingToolbarBorder(c.dc, &bar, c.rect, CRect(3, 3, 3, 3));
        }},
-      {"OnDrawStatusBarPaneBorder", L::kBoth,
+      {"OnDrawStatusBarPaneBorder", L::kAll,
        [](LookCall& c) { c.look.OnDrawStatusBarPaneBorder(c.dc, nullptr, c.rect, 1, c.pressed ? SBPS_POPOUT : 0); }},
-      {"OnDrawCaptionBarInfoArea", L::kBoth,
+      {"OnDrawCaptionBarInfoArea", L::kAll,
        [](LookCall& c) {
          CDovoCaptionBar bar;
          c.look.OnDrawCaptionBarInfoArea(c.dc, &bar, c.rect);
        }},
-      {"OnFillOutlookPageButton", L::kBoth,
+      {"OnFillOutlookPageButton", L::kAll,
        [](LookCall& c) {
          COLORREF text = RGB(0, 0, 0);
          c.look.OnFillOutlookPageButton(c.dc, c.rect, c.hot, c.pressed, text);
        }},
-      {"OnDrawOutlookPageButtonBorder", L::kBoth,
+      {"OnDrawOutlookPageButtonBorder", L::kAll,
        [](LookCall& c) {
          CRect face = c.rect;
          c.look.OnDrawOutlookPageButtonBorder(c.dc, face, c.hot, c.pressed);
@@ -264,26 +264,26 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) { c.office2007().DrawSeparator(c.dc, c.rect, c.pen1, c.pen2, !c.checked); }},
       {"DrawStandardSeparator", L::kOffice2007,
        [](LookCall& c) { c.office2007().DrawStandardSeparator(c.dc, c.rect, !c.checked); }},
-      {"OnFillButtonInterior", L::kBoth,
+      {"OnFillButtonInterior", L::kAll,
        [](LookCall& c) { c.look.OnFillButtonInterior(c.dc, &c.toolbarButton, c.rect, c.buttonState()); }},
-      {"OnDrawMenuSystemButton", L::kBoth,
+      {"OnDrawMenuSystemButton", L::kAll,
        [](LookCall& c) { c.look.OnDrawMenuSystemButton(c.dc, c.rect, SC_CLOSE, c.buttonStyle(), c.hot); }},
-      {"OnHighlightMenuItem", L::kBoth,
+      {"OnHighlightMenuItem", L::kAll,
        [](LookCall& c) {
          COLORREF text = RGB(0, 0, 0);
          c.look.OnHighlightMenuItem(c.dc, &c.menuItem, c.rect, text);
        }},
-      {"OnDrawMenuCheck", L::kBoth,
+      {"OnDrawMenuCheck", L::kAll,
        [](LookCall& c) { c.look.OnDrawMenuCheck(c.dc, &c.menuItem, c.rect, c.hot, FALSE); }},
-      {"OnDrawMenuCheck radio", L::kBoth,
+      {"OnDrawMenuCheck radio", L::kAll,
        [](LookCall& c) { c.look.OnDrawMenuCheck(c.dc, &c.menuItem, c.rect, c.hot, TRUE); }},
-      {"OnDrawTearOffCaption", L::kBoth, [](LookCall& c) { c.look.OnDrawTearOffCaption(c.dc, c.rect, c.hot); }},
-      {"OnDrawMenuScrollButton", L::kBoth,
+      {"OnDrawTearOffCaption", L::kAll, [](LookCall& c) { c.look.OnDrawTearOffCaption(c.dc, c.rect, c.hot); }},
+      {"OnDrawMenuScrollButton", L::kAll,
        [](LookCall& c) { c.look.OnDrawMenuScrollButton(c.dc, c.rect, c.checked, c.hot, c.pressed, c.disabled); }},
-      {"OnDrawShowAllMenuItems", L::kBoth,
+      {"OnDrawShowAllMenuItems", L::kAll,
        [](LookCall& c) { c.look.OnDrawShowAllMenuItems(c.dc, c.rect, c.buttonState()); }},
-      {"OnDrawStatusBarSizeBox", L::kBoth, [](LookCall& c) { c.look.OnDrawStatusBarSizeBox(c.dc, nullptr, c.rect); }},
-      {"OnDrawMenuItemButton", L::kBoth,
+      {"OnDrawStatusBarSizeBox", L::kAll, [](LookCall& c) { c.look.OnDrawStatusBarSizeBox(c.dc, nullptr, c.rect); }},
+      {"OnDrawMenuItemButton", L::kAll,
        [](LookCall& c) { c.look.OnDrawMenuItemButton(c.dc, &c.menuItem, c.rect, c.hot, c.disabled); }},
       // The 2007 look draws only the shadow of a button's open menu window; its own tests show that.
       {"OnDrawButtonBorder", L::kClassic,
@@ -292,76 +292,76 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) {
          c.office2007().OnFillHighlightedArea(c.dc, c.rect, &c.office2007().m_brHighlight, &c.toolbarButton);
        }},
-      {"OnDrawMenuButtonBorder", L::kBoth,
+      {"OnDrawMenuButtonBorder", L::kAll,
        [](LookCall& c) { c.look.OnDrawMenuButtonBorder(c.dc, &c.menuItem, c.rect, c.buttonState(), !c.checked); }},
-      {"OnHighlightRarelyUsedMenuItems", L::kBoth,
+      {"OnHighlightRarelyUsedMenuItems", L::kAll,
        [](LookCall& c) { c.look.OnHighlightRarelyUsedMenuItems(c.dc, c.rect); }},
-      {"OnDrawMenuBorder", L::kBoth,
+      {"OnDrawMenuBorder", L::kAll,
        [](LookCall& c) {
          CDovoPopupMenu menu;
          c.look.OnDrawMenuBorder(c.dc, &menu, c.rect);
        }},
-      {"OnDrawMenuResizeBar", L::kBoth,
+      {"OnDrawMenuResizeBar", L::kAll,
        [](LookCall& c) { c.look.OnDrawMenuResizeBar(c.dc, c.rect, c.checked ? 1 : 2); }},
-      {"OnDrawPin", L::kBoth,
+      {"OnDrawPin", L::kAll,
        [](LookCall& c) { c.look.OnDrawPin(c.dc, c.rect, c.checked, FALSE, c.hot, c.pressed, c.hot); }},
       // Tabs, tasks pane, headers, combo boxes, edits, spins, check boxes and radio buttons.
-      {"OnEraseTabsArea", L::kBoth,
+      {"OnEraseTabsArea", L::kAll,
        [](LookCall& c) {
          StateTabs tabs(c);
          c.look.OnEraseTabsArea(c.dc, c.rect, &tabs);
        }},
-      {"OnDrawTab", L::kBoth,
+      {"OnDrawTab", L::kAll,
        [](LookCall& c) {
          StateTabs tabs(c);
          c.look.OnDrawTab(c.dc, c.rect, 1, c.pressed, &tabs);
        }},
-      {"OnFillTab", L::kBoth,
+      {"OnFillTab", L::kAll,
        [](LookCall& c) {
          StateTabs tabs(c);
          CBrush fill(RGB(90, 140, 200));
          c.look.OnFillTab(c.dc, c.rect, &fill, 1, c.pressed, &tabs);
        }},
-      {"OnDrawTabContent", L::kBoth,
+      {"OnDrawTabContent", L::kAll,
        [](LookCall& c) {
          StateTabs tabs(c);
          c.look.OnDrawTabContent(c.dc, c.rect, 1, c.pressed, &tabs, static_cast<COLORREF>(-1));
        }},
-      {"OnEraseTabContentArea", L::kBoth,
+      {"OnEraseTabContentArea", L::kAll,
        [](LookCall& c) {
          StateTabs tabs(c);
          c.look.OnEraseTabContentArea(c.dc, c.rect, &tabs);
        }},
-      {"OnEraseTabsButton", L::kBoth,
+      {"OnEraseTabsButton", L::kAll,
        [](LookCall& c) {
          StateTabs tabs(c);
          c.look.OnEraseTabsButton(c.dc, c.rect, &c.button, &tabs);
        }},
-      {"OnDrawTabButton", L::kBoth,
+      {"OnDrawTabButton", L::kAll,
        [](LookCall& c) {
          StateTabs tabs(c);
          c.look.OnDrawTabButton(c.dc, c.rect, &tabs, 0, c.hot, c.pressed, c.disabled);
        }},
-      {"OnDrawTabsButtonBorder", L::kBoth,
+      {"OnDrawTabsButtonBorder", L::kAll,
        [](LookCall& c) { c.look.OnDrawTabsButtonBorder(c.dc, c.rect, &c.button, c.ownerDrawState(), nullptr); }},
-      {"OnDrawScrollButtons", L::kBoth, [](LookCall& c) { c.look.OnDrawScrollButtons(c.dc, c.rect, 1, 0, c.hot); }},
-      {"OnDrawHeaderCtrlBorder", L::kBoth,
+      {"OnDrawScrollButtons", L::kAll, [](LookCall& c) { c.look.OnDrawScrollButtons(c.dc, c.rect, 1, 0, c.hot); }},
+      {"OnDrawHeaderCtrlBorder", L::kAll,
        [](LookCall& c) { c.look.OnDrawHeaderCtrlBorder(&c.header, c.dc, c.rect, c.pressed, c.hot); }},
-      {"OnDrawComboBorder", L::kBoth,
+      {"OnDrawComboBorder", L::kAll,
        [](LookCall& c) { c.look.OnDrawComboBorder(c.dc, c.rect, c.disabled, c.pressed, c.hot, nullptr); }},
-      {"OnDrawEditBoxBorder", L::kBoth,
+      {"OnDrawEditBoxBorder", L::kAll,
        [](LookCall& c) { c.look.OnDrawEditBoxBorder(c.dc, c.rect, c.disabled, c.hot, nullptr); }},
       {"OnFillSpinButton", L::kOffice2007,
        [](LookCall& c) { c.office2007().OnFillSpinButton(c.dc, nullptr, c.rect, c.disabled); }},
-      {"OnDrawComboDropButton", L::kBoth,
+      {"OnDrawComboDropButton", L::kAll,
        [](LookCall& c) { c.look.OnDrawComboDropButton(c.dc, c.rect, c.disabled, c.pressed, c.hot, nullptr); }},
-      {"OnDrawTasksGroupCaption", L::kBoth, [](LookCall& c) { DrawTasksGroupCaption(c, nullptr); }},
-      {"OnDrawTasksGroupCaption tool box", L::kBoth,
+      {"OnDrawTasksGroupCaption", L::kAll, [](LookCall& c) { DrawTasksGroupCaption(c, nullptr); }},
+      {"OnDrawTasksGroupCaption tool box", L::kAll,
        [](LookCall& c) {
          CDovoToolBoxEx toolBox;
          DrawTasksGroupCaption(c, &toolBox);
        }},
-      {"OnDrawTask", L::kBoth,
+      {"OnDrawTask", L::kAll,
        [](LookCall& c) {
          CDovoTasksPaneTask task;
          task.m_uiCommandID = c.checked ? 0 : 1;
@@ -374,11 +374,11 @@ const std::vector<LookOperation>& LookOperations() {
       {"DrawRadioButton", L::kOffice2007,
        [](LookCall& c) { c.look.DrawRadioButton(c.dc, c.rect, c.hot, c.checked, !c.disabled, c.pressed); }},
       // Classic borders, edits and small controls.
-      {"OnDrawControlBorder", L::kBoth,
+      {"OnDrawControlBorder", L::kAll,
        [](LookCall& c) { c.look.OnDrawControlBorder(c.dc, c.rect, nullptr, c.checked); }},
       {"OnDrawControlBorderSysColors", L::kClassic,
        [](LookCall& c) { c.look.OnDrawControlBorderSysColors(c.dc, c.rect, nullptr, c.checked); }},
-      {"OnDrawCalculatorButton", L::kBoth,
+      {"OnDrawCalculatorButton", L::kAll,
        [](LookCall& c) {
          c.look.OnDrawCalculatorButton(c.dc, c.rect, nullptr,
                                        c.pressed ? 1
@@ -386,16 +386,16 @@ const std::vector<LookOperation>& LookOperations() {
                                                  : 0,
                                        c.checked ? 55 : 0, nullptr);
        }},
-      {"OnDrawCalculatorDisplay", L::kBoth,
+      {"OnDrawCalculatorDisplay", L::kAll,
        [](LookCall& c) { c.look.OnDrawCalculatorDisplay(c.dc, c.rect, L"12", c.checked, nullptr); }},
       {"OnFillListBox", L::kClassic, [](LookCall& c) { c.look.OnFillListBox(c.dc, nullptr, c.rect); }},
-      {"OnFillListBoxItem", L::kBoth,
+      {"OnFillListBoxItem", L::kAll,
        [](LookCall& c) { c.look.OnFillListBoxItem(c.dc, nullptr, 0, c.rect, c.hot, c.checked); }},
-      {"OnFillComboBoxItem", L::kBoth,
+      {"OnFillComboBoxItem", L::kAll,
        [](LookCall& c) { c.look.OnFillComboBoxItem(c.dc, nullptr, 0, c.rect, c.hot, c.checked); }},
-      {"OnDrawSliderChannel", L::kBoth,
+      {"OnDrawSliderChannel", L::kAll,
        [](LookCall& c) { c.look.OnDrawSliderChannel(c.dc, nullptr, FALSE, c.rect, c.checked); }},
-      {"OnDrawSliderThumb", L::kBoth,
+      {"OnDrawSliderThumb", L::kAll,
        [](LookCall& c) {
          c.look.OnDrawSliderThumb(c.dc, nullptr, c.rect, c.hot, c.pressed, c.disabled, FALSE, TRUE, TRUE, FALSE);
        }},
@@ -403,11 +403,11 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) { c.look.OnDrawSliderTic(c.dc, nullptr, c.rect, FALSE, TRUE, c.checked); }},
       {"OnDrawSliderPointer", L::kClassic,
        [](LookCall& c) { c.look.OnDrawSliderPointer(c.dc, nullptr, c.rect, TRUE, FALSE, TRUE, c.checked); }},
-      {"OnDrawClearButton", L::kBoth, [](LookCall& c) { c.look.OnDrawClearButton(c.dc, &c.button, c.rect); }},
+      {"OnDrawClearButton", L::kAll, [](LookCall& c) { c.look.OnDrawClearButton(c.dc, &c.button, c.rect); }},
       {"OnDrawAppBarBorder", L::kClassic,
        [](LookCall& c) { c.look.OnDrawAppBarBorder(c.dc, nullptr, c.rect, CRect(4, 4, 4, 4)); }},
-      {"OnDrawOutlookBarSplitter", L::kBoth, [](LookCall& c) { c.look.OnDrawOutlookBarSplitter(c.dc, c.rect); }},
-      {"OnFillOutlookBarCaption", L::kBoth,
+      {"OnDrawOutlookBarSplitter", L::kAll, [](LookCall& c) { c.look.OnDrawOutlookBarSplitter(c.dc, c.rect); }},
+      {"OnFillOutlookBarCaption", L::kAll,
        [](LookCall& c) {
          COLORREF text = RGB(0, 0, 0);
          c.look.OnFillOutlookBarCaption(c.dc, c.rect, text);
@@ -415,7 +415,7 @@ const std::vector<LookOperation>& LookOperations() {
       {"OnDrawOutlookBarFrame", L::kClassic, [](LookCall& c) { c.look.OnDrawOutlookBarFrame(c.dc, c.rect); }},
       {"OnFillAutoHideButtonBackground", L::kClassic,
        [](LookCall& c) { c.look.OnFillAutoHideButtonBackground(c.dc, c.rect, nullptr); }},
-      {"OnDrawBrowseButton", L::kBoth,
+      {"OnDrawBrowseButton", L::kAll,
        [](LookCall& c) {
          COLORREF text = RGB(0, 0, 0);
          c.look.OnDrawBrowseButton(c.dc, c.rect, nullptr, c.pressed ? 1 : c.hot ? 2 : 0, text);
@@ -426,28 +426,28 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) { c.look.OnDrawAutoHideButtonBorder(c.dc, c.rect, CRect(1, 2, 1, 0), nullptr); }},
       // Classic grid, report and Gantt defaults.
       {"OnFillGridBackground", L::kClassic, [](LookCall& c) { c.look.OnFillGridBackground(c.dc, c.rect); }},
-      {"OnFillGridHeaderBackground", L::kBoth,
+      {"OnFillGridHeaderBackground", L::kAll,
        [](LookCall& c) { c.look.OnFillGridHeaderBackground(nullptr, c.dc, c.rect); }},
-      {"OnFillGridRowHeaderBackground", L::kBoth,
+      {"OnFillGridRowHeaderBackground", L::kAll,
        [](LookCall& c) { c.look.OnFillGridRowHeaderBackground(nullptr, c.dc, c.rect); }},
-      {"OnDrawGridHeaderItemBorder", L::kBoth,
+      {"OnDrawGridHeaderItemBorder", L::kAll,
        [](LookCall& c) { c.look.OnDrawGridHeaderItemBorder(nullptr, c.dc, c.rect, c.pressed); }},
-      {"OnDrawGridRowHeaderItemBorder", L::kBoth,
+      {"OnDrawGridRowHeaderItemBorder", L::kAll,
        [](LookCall& c) { c.look.OnDrawGridRowHeaderItemBorder(nullptr, c.dc, c.rect, c.pressed); }},
-      {"OnDrawGridSelectAllAreaBorder", L::kBoth,
+      {"OnDrawGridSelectAllAreaBorder", L::kAll,
        [](LookCall& c) { c.look.OnDrawGridSelectAllAreaBorder(nullptr, c.dc, c.rect, c.pressed); }},
-      {"OnFillGridSelectAllAreaBackground", L::kBoth,
+      {"OnFillGridSelectAllAreaBackground", L::kAll,
        [](LookCall& c) { c.look.OnFillGridSelectAllAreaBackground(nullptr, c.dc, c.rect, c.pressed); }},
-      {"OnDrawGridSelectAllMarker", L::kBoth,
+      {"OnDrawGridSelectAllMarker", L::kAll,
        [](LookCall& c) { c.look.OnDrawGridSelectAllMarker(nullptr, c.dc, c.rect, 0, c.pressed); }},
       {"OnDrawGridSortArrow", L::kClassic,
        [](LookCall& c) { c.look.OnDrawGridSortArrow(nullptr, c.dc, c.rect, c.checked); }},
-      {"OnFillGridGroupByBoxBackground", L::kBoth,
+      {"OnFillGridGroupByBoxBackground", L::kAll,
        [](LookCall& c) { c.look.OnFillGridGroupByBoxBackground(c.dc, c.rect); }},
       // The 2007 look leaves the group-by hint's background as it is.
       {"OnFillGridGroupByBoxTitleBackground", L::kClassic,
        [](LookCall& c) { c.look.OnFillGridGroupByBoxTitleBackground(c.dc, c.rect); }},
-      {"OnDrawGridGroupByBoxItemBorder", L::kBoth,
+      {"OnDrawGridGroupByBoxItemBorder", L::kAll,
        [](LookCall& c) { c.look.OnDrawGridGroupByBoxItemBorder(nullptr, c.dc, c.rect, c.pressed); }},
       {"OnFillGridGroupBackground", L::kClassic,
        [](LookCall& c) { c.look.OnFillGridGroupBackground(nullptr, c.dc, c.rect); }},
@@ -459,20 +459,20 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) { c.look.OnFillGridColumnChooserItem(nullptr, c.dc, c.rect, c.checked); }},
       {"OnFillGridItem", L::kClassic,
        [](LookCall& c) { c.look.OnFillGridItem(nullptr, c.dc, c.rect, c.checked, c.hot, c.disabled); }},
-      {"OnFillGridRowBackground", L::kBoth,
+      {"OnFillGridRowBackground", L::kAll,
        [](LookCall& c) { c.look.OnFillGridRowBackground(nullptr, c.dc, c.rect, c.checked); }},
       {"OnFillReportCtrlRowBackground", L::kClassic,
        [](LookCall& c) { c.look.OnFillReportCtrlRowBackground(nullptr, c.dc, c.rect, c.checked, c.hot); }},
       {"OnDrawGridGroupUnderline", L::kClassic,
        [](LookCall& c) { c.look.OnDrawGridGroupUnderline(nullptr, c.dc, c.rect); }},
-      {"OnFillGridDataBar", L::kBoth, [](LookCall& c) { c.look.OnFillGridDataBar(nullptr, c.dc, c.rect); }},
+      {"OnFillGridDataBar", L::kAll, [](LookCall& c) { c.look.OnFillGridDataBar(nullptr, c.dc, c.rect); }},
       {"OnDrawGridExpandingBox", L::kClassic,
        [](LookCall& c) { c.look.OnDrawGridExpandingBox(c.dc, CRect(4, 4, 13, 13), c.checked, RGB(0, 9, 9)); }},
       {"OnFillGanttChartBackground", L::kClassic,
        [](LookCall& c) { c.look.OnFillGanttChartBackground(nullptr, c.dc, c.rect, RGB(240, 240, 250)); }},
       {"OnFillGanttChartCell", L::kClassic,
        [](LookCall& c) { c.look.OnFillGanttChartCell(nullptr, c.dc, c.rect, c.rect, kGanttColours, c.checked); }},
-      {"OnDrawGanttHeaderCell", L::kBoth,
+      {"OnDrawGanttHeaderCell", L::kAll,
        [](LookCall& c) {
          CDovoGanttHeaderCell cell;
          cell.m_rectCell = cell.m_rectClip = c.rect;
@@ -487,14 +487,14 @@ const std::vector<LookOperation>& LookOperations() {
       {"OnFillGanttItem", L::kClassic,
        [](LookCall& c) { c.look.OnFillGanttItem(nullptr, c.dc, c.rect, RGB(0, 90, 90)); }},
       // Classic captions, caption bar and status bar.
-      {"OnDrawControlBarCaptionText", L::kBoth,
+      {"OnDrawControlBarCaptionText", L::kAll,
        [](LookCall& c) {
          // As the docking bar calls it, over its filled caption.
          const int mode = c.dc->SetBkMode(TRANSPARENT);
          c.look.OnDrawControlBarCaptionText(c.dc, nullptr, !c.disabled, L"Folders of the mailbox", c.rect);
          c.dc->SetBkMode(mode);
        }},
-      {"OnDrawCaptionButton", L::kBoth,
+      {"OnDrawCaptionButton", L::kAll,
        [](LookCall& c) {
          CDovoCaptionButton button;
          button.m_rect = c.rect;
@@ -502,7 +502,7 @@ const std::vector<LookOperation>& LookOperations() {
          button.m_bFocused = c.hot;
          c.look.OnDrawCaptionButton(c.dc, &button, c.checked, TRUE, FALSE, c.disabled);
        }},
-      {"OnDrawDockingBarScrollButton", L::kBoth,
+      {"OnDrawDockingBarScrollButton", L::kAll,
        [](LookCall& c) {
          CDovoCaptionButton button(CDovoCaptionButton::kHitMenu);
          button.m_rect = c.rect;
@@ -510,64 +510,64 @@ const std::vector<LookOperation>& LookOperations() {
          button.m_bFocused = c.hot;
          c.look.OnDrawDockingBarScrollButton(c.dc, &button);
        }},
-      {"OnDrawSlider", L::kBoth,
+      {"OnDrawSlider", L::kAll,
        [](LookCall& c) {
          CDovoSlider slider;
          slider.m_dwBarStyle = c.hot ? CBRS_ALIGN_RIGHT : CBRS_ALIGN_LEFT;
          c.look.OnDrawSlider(c.dc, &slider, c.rect, c.checked || c.hot);
        }},
-      {"OnDrawCaptionBarBorder", L::kBoth,
+      {"OnDrawCaptionBarBorder", L::kAll,
        [](LookCall& c) {
          c.look.OnDrawCaptionBarBorder(c.dc, nullptr, c.rect, c.checked ? RGB(200, 220, 250) : static_cast<COLORREF>(-1),
                                        c.disabled);
        }},
-      {"OnFillCaptionBarButton", L::kBoth,
+      {"OnFillCaptionBarButton", L::kAll,
        [](LookCall& c) {
          CDovoCaptionBar bar;
          bar.m_bIsMessageBarMode = !c.checked;
          c.look.OnFillCaptionBarButton(c.dc, &bar, c.rect, c.pressed, c.hot, c.disabled, FALSE, FALSE);
        }},
-      {"OnDrawCaptionBarButtonBorder", L::kBoth,
+      {"OnDrawCaptionBarButtonBorder", L::kAll,
        [](LookCall& c) {
          CDovoCaptionBar bar;
          bar.m_bIsMessageBarMode = c.checked;
          c.look.OnDrawCaptionBarButtonBorder(c.dc, &bar, c.rect, c.pressed, c.hot, c.disabled, FALSE, FALSE);
        }},
-      {"OnDrawCaptionBarCloseButton", L::kBoth,
+      {"OnDrawCaptionBarCloseButton", L::kAll,
        [](LookCall& c) {
          c.look.OnDrawCaptionBarCloseButton(c.dc, nullptr, c.rect, c.pressed, c.hot,
                                             c.checked ? RGB(255, 255, 255) : RGB(0, 0, 0));
        }},
-      {"OnDrawStatusBarProgress", L::kBoth,
+      {"OnDrawStatusBarProgress", L::kAll,
        [](LookCall& c) {
          c.look.OnDrawStatusBarProgress(c.dc, nullptr, c.rect, 60000000, c.disabled ? 0 : 30000000, RGB(0, 120, 215),
                                         c.checked ? RGB(200, 230, 250) : static_cast<COLORREF>(-1),
                                         static_cast<COLORREF>(-1), !c.hot);
        }},
-      {"OnDrawInactiveCaptionBox", L::kBoth, [](LookCall& c) { c.look.OnDrawInactiveCaptionBox(c.dc, c.rect); }},
+      {"OnDrawInactiveCaptionBox", L::kAll, [](LookCall& c) { c.look.OnDrawInactiveCaptionBox(c.dc, c.rect); }},
       // Ribbon status bar panes, slider and progress bar.
-      {"OnDrawRibbonStatusBarPane", L::kBoth,
+      {"OnDrawRibbonStatusBarPane", L::kAll,
        [](LookCall& c) {
          RibbonStateElement<CDovoRibbonStatusBarPane> pane(c.rect, ElementState(c));
          c.look.OnDrawRibbonStatusBarPane(c.dc, nullptr, &pane);
        }},
-      {"OnDrawRibbonSliderZoomButton", L::kBoth,
+      {"OnDrawRibbonSliderZoomButton", L::kAll,
        [](LookCall& c) {
          CDovoRibbonSlider slider;
          c.look.OnDrawRibbonSliderZoomButton(c.dc, &slider, c.rect, c.checked, c.hot, c.pressed, c.disabled);
        }},
-      {"OnDrawRibbonSliderChannel", L::kBoth,
+      {"OnDrawRibbonSliderChannel", L::kAll,
        [](LookCall& c) {
          CDovoRibbonSlider slider(c.checked ? DWORD{CDovoRibbonSlider::kVertical} : 0);
          c.look.OnDrawRibbonSliderChannel(c.dc, &slider, c.rect);
        }},
-      {"OnDrawRibbonSliderThumb", L::kBoth,
+      {"OnDrawRibbonSliderThumb", L::kAll,
        [](LookCall& c) {
          CDovoRibbonSlider slider(c.checked ? DWORD{CDovoRibbonSlider::kTicksBothSides} : 0);
          c.look.OnDrawRibbonSliderThumb(c.dc, &slider, c.rect, c.hot, c.pressed, c.disabled);
        }},
       // Pressed is full, checked infinite, disabled vertical; the others are at 60 %.
-      {"OnDrawRibbonProgressBar", L::kBoth,
+      {"OnDrawRibbonProgressBar", L::kAll,
        [](LookCall& c) {
          CDovoRibbonProgressBar progress(c.disabled);
          progress.SetPos(c.pressed ? 100 : 60);
@@ -586,7 +586,7 @@ const std::vector<LookOperation>& LookOperations() {
          COLORREF text = RGB(0, 0, 0);
          c.look.OnDrawPushButton(c.dc, c.rect, &button, text);
        }},
-      {"OnDrawGroup", L::kBoth,
+      {"OnDrawGroup", L::kAll,
        [](LookCall& c) {
          // The group box draws its caption over its parent's background.
          CDovoGroup group;
@@ -594,15 +594,15 @@ const std::vector<LookOperation>& LookOperations() {
          c.look.OnDrawGroup(c.dc, &group, c.rect, c.checked ? L"" : L"Options");
          c.dc->SetBkMode(mode);
        }},
-      {"OnFillDialog", L::kBoth, [](LookCall& c) { c.look.OnFillDialog(c.dc, nullptr, c.rect); }},
-      {"OnDrawDialogSizeGrip", L::kBoth,
+      {"OnFillDialog", L::kAll, [](LookCall& c) { c.look.OnFillDialog(c.dc, nullptr, c.rect); }},
+      {"OnDrawDialogSizeGrip", L::kAll,
        [](LookCall& c) {
          DialogInStyle dialog;
          c.look.OnDrawDialogSizeGrip(c.dc, &dialog, c.rect);
        }},
-      {"OnDrawSpinButtons", L::kBoth,
+      {"OnDrawSpinButtons", L::kAll,
        [](LookCall& c) { c.look.OnDrawSpinButtons(c.dc, c.rect, SpinState(c), FALSE, nullptr); }},
-      {"OnDrawSpinButtons horizontal", L::kBoth,
+      {"OnDrawSpinButtons horizontal", L::kAll,
        [](LookCall& c) { c.look.OnDrawSpinButtons(c.dc, c.rect, SpinState(c), TRUE, nullptr); }},
       // Scroll bars, popups, menus, tooltips and lists.
       {"OnScrollBarFillBackground", L::kOffice2007,
@@ -618,9 +618,9 @@ const std::vector<LookOperation>& LookOperations() {
          c.look.OnScrollBarDrawThumb(c.dc, &c.scrollBar, c.rect, !c.checked, c.hot, c.pressed, c.disabled);
        }},
       {"OnEraseMDIClientArea", L::kOffice2007, [](LookCall& c) { c.look.OnEraseMDIClientArea(c.dc, c.rect); }},
-      {"OnErasePopupWindowBackground", L::kBoth,
+      {"OnErasePopupWindowBackground", L::kAll,
        [](LookCall& c) { c.look.OnErasePopupWindowBackground(c.dc, c.rect); }},
-      {"OnFillPopupWindowCaption", L::kBoth,
+      {"OnFillPopupWindowCaption", L::kAll,
        [](LookCall& c) {
          CDovoPopupWindow popup;
          popup.m_bLargeCaption = c.checked;
@@ -628,35 +628,36 @@ const std::vector<LookOperation>& LookOperations() {
        }},
       {"OnDrawEtchedSeparator", L::kOffice2007,
        [](LookCall& c) { c.look.OnDrawEtchedSeparator(c.dc, nullptr, c.rect, !c.checked); }},
-      {"OnDrawDateTimeDropButton", L::kBoth,
+      {"OnDrawDateTimeDropButton", L::kAll,
        [](LookCall& c) {
          const BOOL hot = c.hot && !c.disabled;
          c.look.OnDrawDateTimeDropButton(c.dc, c.rect, c.disabled, c.pressed, hot, nullptr);
        }},
-      {"OnFillPropSheetHeaderArea", L::kBoth,
+      {"OnFillPropSheetHeaderArea", L::kAll,
        [](LookCall& c) {
          BOOL drawLine = TRUE;
          c.look.OnFillPropSheetHeaderArea(c.dc, nullptr, c.rect, drawLine);
        }},
       {"OnDrawMenuLabel", L::kOffice2007, [](LookCall& c) { c.look.OnDrawMenuLabel(c.dc, c.rect); }},
       // Classic bars and buttons.
-      {"OnFillBarBackground caption bar", L::kBoth,
+      {"OnFillBarBackground caption bar", L::kAll,
        [](LookCall& c) {
          CDovoCaptionBar bar;
          bar.m_bIsMessageBarMode = c.checked;
          c.look.OnFillBarBackground(c.dc, &bar, c.rect, c.rect);
        }},
-      {"OnFillBarBackground Outlook pane", L::kBoth,
+      {"OnFillBarBackground Outlook pane", L::kAll,
        [](LookCall& c) {
          CDovoOutlookBarPane pane;
          c.look.OnFillBarBackground(c.dc, &pane, c.rect, CRect());
        }},
-      {"OnFillButtonInterior Show-All item", L::kBoth,
+      {"OnFillButtonInterior Show-All item", L::kAll,
        [](LookCall& c) {
          CDovoShowAllButton button;
          c.look.OnFillButtonInterior(c.dc, &button, c.rect, c.buttonState());
        }},
-      {"OnDrawBarBorder", L::kBoth,
+      // The 2003 and 2007 bars meet without borders.
+      {"OnDrawBarBorder", static_cast<L::Looks>(L::kClassic | L::kOfficeXP),
        [](LookCall& c) {
          CDovoToolBar bar;
          bar.m_dwBarStyle = CBRS_BORDER_ANY;
@@ -664,35 +665,35 @@ const std::vector<LookOperation>& LookOperations() {
          CRect rect = c.rect;
          c.look.OnDrawBarBorder(c.dc, &bar, rect);
        }},
-      {"OnFillMenuImageRect", L::kBoth,
+      {"OnFillMenuImageRect", L::kAll,
        [](LookCall& c) { c.look.OnFillMenuImageRect(c.dc, &c.menuItem, c.rect, c.buttonState()); }},
       {"OnDrawMenuImageRectBorder", L::kClassic,
        [](LookCall& c) { c.look.OnDrawMenuImageRectBorder(c.dc, &c.menuItem, c.rect, c.buttonState()); }},
-      {"OnDrawMenuLabel", L::kBoth, [](LookCall& c) { c.look.OnDrawMenuLabel(c.dc, c.rect); }},
-      {"OnFillCommandsListBackground", L::kBoth,
+      {"OnDrawMenuLabel", L::kAll, [](LookCall& c) { c.look.OnDrawMenuLabel(c.dc, c.rect); }},
+      {"OnFillCommandsListBackground", L::kAll,
        [](LookCall& c) { c.look.OnFillCommandsListBackground(c.dc, c.rect, c.checked); }},
-      {"OnDrawMenuArrowOnCustomizeList", L::kBoth,
+      {"OnDrawMenuArrowOnCustomizeList", L::kAll,
        [](LookCall& c) { c.look.OnDrawMenuArrowOnCustomizeList(c.dc, c.rect, c.checked); }},
-      {"OnFillComboEditArea", L::kBoth,
+      {"OnFillComboEditArea", L::kAll,
        [](LookCall& c) { c.look.OnFillComboEditArea(c.dc, c.rect, c.disabled, c.pressed, c.hot, nullptr); }},
-      {"OnDrawMenuShadow", L::kBoth,
+      {"OnDrawMenuShadow", L::kAll,
        [](LookCall& c) {
          CRect menu = c.rect;
          menu.DeflateRect(0, 0, 4, 4);
          c.look.OnDrawMenuShadow(c.dc, menu, CRect(), 4, 100, 65, nullptr, nullptr, c.checked);
        }},
       // Ribbon buttons, edits and galleries.
-      {"OnFillRibbonButton", L::kBoth,
+      {"OnFillRibbonButton", L::kAll,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonButton> button(c);
          c.look.OnFillRibbonButton(c.dc, &button);
        }},
-      {"OnFillRibbonButton split", L::kBoth,
+      {"OnFillRibbonButton split", L::kAll,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonButton> button(c, TRUE);
          c.look.OnFillRibbonButton(c.dc, &button);
        }},
-      {"OnFillRibbonButton edit", L::kBoth,
+      {"OnFillRibbonButton edit", L::kAll,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonEdit> edit(c);
          c.look.OnFillRibbonButton(c.dc, &edit);
@@ -702,57 +703,57 @@ const std::vector<LookOperation>& LookOperations() {
          StateRibbonButton<CDovoRibbonEdit> edit(c);
          c.look.OnDrawRibbonButtonBorder(c.dc, &edit);
        }},
-      {"OnFillRibbonRecentFileButton", L::kBoth,
+      {"OnFillRibbonRecentFileButton", L::kAll,
        [](LookCall& c) {
          StateRibbonButton<CDovoRecentFileButton> file(c, TRUE);
          BOOL handled = FALSE;
          c.look.OnFillRibbonRecentFileButton(c.dc, &file, handled);
        }},
-      {"OnDrawRibbonMenuCheckFrame", L::kBoth,
+      {"OnDrawRibbonMenuCheckFrame", L::kAll,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonButton> item(c);
          c.look.OnDrawRibbonMenuCheckFrame(c.dc, &item, CRect(4, 4, 26, 26));
        }},
-      {"OnFillRibbonMainPanelButton", L::kBoth,
+      {"OnFillRibbonMainPanelButton", L::kAll,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonButton> button(c);
          c.look.OnFillRibbonMainPanelButton(c.dc, &button);
        }},
-      {"OnDrawRibbonPaletteButton", L::kBoth,
+      {"OnDrawRibbonPaletteButton", L::kAll,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonPaletteIcon> side(c);
          side.m_rect.right = side.m_rect.left + 15;
          side.m_nIndex = -3;
          c.look.OnDrawRibbonPaletteButton(c.dc, &side);
        }},
-      {"OnDrawRibbonPaletteBorder", L::kBoth,
+      {"OnDrawRibbonPaletteBorder", L::kAll,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonPaletteButton> gallery(c);
          c.look.OnDrawRibbonPaletteBorder(c.dc, &gallery, c.rect);
        }},
-      {"OnDrawRibbonKeyTip", L::kBoth,
+      {"OnDrawRibbonKeyTip", L::kAll,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonButton> element(c);
          c.look.OnDrawRibbonKeyTip(c.dc, &element, CRect(4, 4, 24, 24), L"F");
        }},
-      {"OnDrawRibbonCheckBoxMark", L::kBoth,
+      {"OnDrawRibbonCheckBoxMark", L::kAll,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonButton> element(c);
          c.look.OnDrawRibbonCheckBoxMark(c.dc, &element, CRect(4, 4, 26, 26), c.disabled, c.pressed, c.hot);
        }},
-      {"OnDrawRibbonRadioButtonMark", L::kBoth,
+      {"OnDrawRibbonRadioButtonMark", L::kAll,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonButton> element(c);
          c.look.OnDrawRibbonRadioButtonMark(c.dc, &element, CRect(4, 4, 26, 26), c.disabled, c.pressed, c.hot);
        }},
-      {"OnDrawRibbonDefaultPaneButtonIndicator", L::kBoth,
+      {"OnDrawRibbonDefaultPaneButtonIndicator", L::kAll,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonButton> button(c);
          c.look.OnDrawRibbonDefaultPaneButtonIndicator(c.dc, &button, c.rect, c.checked, c.hot);
        }},
       // Ribbon frame.
-      {"OnDrawRibbonCaption", L::kBoth, DrawRibbonCaption},
-      {"OnDrawRibbonCategoryTab", L::kBoth,
+      {"OnDrawRibbonCaption", L::kAll, DrawRibbonCaption},
+      {"OnDrawRibbonCategoryTab", L::kAll,
        [](LookCall& c) {
          CDovoRibbonBar bar;
          bar.m_nTabSeparatorPercentage = 60;
@@ -761,29 +762,29 @@ const std::vector<LookOperation>& LookOperations() {
          category.GetTab().m_bIsFocused = c.checked && c.hot;
          c.look.OnDrawRibbonCategoryTab(c.dc, &category.GetTab(), c.checked);
        }},
-      {"OnDrawRibbonPanelCaption", L::kBoth,
+      {"OnDrawRibbonPanelCaption", L::kAll,
        [](LookCall& c) {
          CDovoRibbonPanel panel(L"Clipboard");
          panel.m_bIsHighlighted = c.hot;
          panel.m_bScenicLook = c.checked;
          c.look.OnDrawRibbonPanelCaption(c.dc, &panel, c.rect);
        }},
-      {"OnDrawRibbonLaunchButton", L::kBoth,
+      {"OnDrawRibbonLaunchButton", L::kAll,
        [](LookCall& c) {
          CDovoRibbonPanel panel(L"Clipboard");
          CDovoRibbonLaunchButton button;
          SetRibbonState(button, c);
          c.look.OnDrawRibbonLaunchButton(c.dc, &button, &panel);
        }},
-      {"OnDrawDefaultRibbonImage", L::kBoth,
+      {"OnDrawDefaultRibbonImage", L::kAll,
        [](LookCall& c) { c.look.OnDrawDefaultRibbonImage(c.dc, c.rect, c.disabled, c.pressed, c.hot); }},
-      {"OnDrawRibbonCaptionButton", L::kBoth,
+      {"OnDrawRibbonCaptionButton", L::kAll,
        [](LookCall& c) {
          CDovoRibbonCaptionButton button(c.checked ? SC_MINIMIZE : SC_CLOSE);
          SetRibbonState(button, c);
          c.look.OnDrawRibbonCaptionButton(c.dc, &button);
        }},
-      {"OnDrawRibbonApplicationButton", L::kBoth,
+      {"OnDrawRibbonApplicationButton", L::kAll,
        [](LookCall& c) {
          CDovoRibbonBar bar;
          bar.m_bScenicLook = c.disabled;
@@ -792,13 +793,13 @@ const std::vector<LookOperation>& LookOperations() {
          button.m_bIsDroppedDown = c.checked;
          c.look.OnDrawRibbonApplicationButton(c.dc, &button);
        }},
-      {"OnDrawRibbonCategoryScroll", L::kBoth,
+      {"OnDrawRibbonCategoryScroll", L::kAll,
        [](LookCall& c) {
          CDovoRibbonCategoryScroll scroll(!c.checked);
          SetRibbonState(scroll, c);
          c.look.OnDrawRibbonCategoryScroll(c.dc, &scroll);
        }},
-      {"OnDrawRibbonContextCaption", L::kBoth,
+      {"OnDrawRibbonContextCaption", L::kAll,
        [](LookCall& c) {
          CDovoRibbonContextCaption caption(nullptr, c.disabled ? 0 : c.checked ? 7 : 2, 0);
          caption.SetRect(c.rect);
@@ -813,24 +814,24 @@ const std::vector<LookOperation>& LookOperations() {
          c.look.OnDrawRibbonMainPanelFrame(c.dc, &panel, c.rect);
          c.office2007().m_nType = type;
        }},
-      {"OnFillRibbonMenuArea", L::kBoth,
+      {"OnFillRibbonMenuArea", L::kAll,
        [](LookCall& c) {
          CDovoRibbonMainPanel panel;
          c.look.OnFillRibbonMenuArea(c.dc, &panel, c.rect);
        }},
-      {"OnDrawRibbonRecentFilesFrame", L::kBoth,
+      {"OnDrawRibbonRecentFilesFrame", L::kAll,
        [](LookCall& c) {
          CDovoRibbonMainPanel panel;
          panel.m_nSeparatorX = c.rect.CenterPoint().x;
          c.look.OnDrawRibbonRecentFilesFrame(c.dc, &panel, c.rect);
        }},
-      {"OnDrawRibbonCategoryTabsBackground", L::kBoth,
+      {"OnDrawRibbonCategoryTabsBackground", L::kAll,
        [](LookCall& c) {
          CDovoRibbonCategory category(nullptr, c.checked ? 4 : 0);
          category.m_bIsPlainGradient = c.disabled;
          c.look.OnDrawRibbonCategoryTabsBackground(c.dc, &category, c.rect);
        }},
-      {"OnDrawRibbonPanel", L::kBoth,
+      {"OnDrawRibbonPanel", L::kAll,
        [](LookCall& c) {
          CDovoRibbonCategory category(nullptr, c.checked ? 4 : 0);
          CDovoRibbonPanel panel(L"Clipboard", &category);
@@ -839,73 +840,73 @@ const std::vector<LookOperation>& LookOperations() {
          const CRect caption(c.rect.left, c.rect.bottom - c.rect.Height() / 3, c.rect.right, c.rect.bottom);
          c.look.OnDrawRibbonPanel(c.dc, &panel, c.rect, caption);
        }},
-      {"OnFillRibbonPanelMenuBar", L::kBoth,
+      {"OnFillRibbonPanelMenuBar", L::kAll,
        [](LookCall& c) {
          CDovoRibbonPanelMenuBar bar;
          c.look.OnFillRibbonPanelMenuBar(c.dc, &bar, c.rect);
        }},
       // Tasks panes, tool boxes and header controls.
-      {"OnFillTasksPaneBackground", L::kBoth, [](LookCall& c) { c.look.OnFillTasksPaneBackground(c.dc, c.rect); }},
-      {"OnDrawTasksGroupAreaBorder", L::kBoth,
+      {"OnFillTasksPaneBackground", L::kAll, [](LookCall& c) { c.look.OnFillTasksPaneBackground(c.dc, c.rect); }},
+      {"OnDrawTasksGroupAreaBorder", L::kAll,
        [](LookCall& c) { c.look.OnDrawTasksGroupAreaBorder(c.dc, c.rect, c.checked, c.hot); }},
-      {"OnDrawToolBoxFrame", L::kBoth, [](LookCall& c) { c.look.OnDrawToolBoxFrame(c.dc, c.rect); }},
-      {"OnDrawFocusRect", L::kBoth, [](LookCall& c) { c.look.OnDrawFocusRect(c.dc, c.rect); }},
-      {"OnFillHeaderCtrlBackground", L::kBoth,
+      {"OnDrawToolBoxFrame", L::kAll, [](LookCall& c) { c.look.OnDrawToolBoxFrame(c.dc, c.rect); }},
+      {"OnDrawFocusRect", L::kAll, [](LookCall& c) { c.look.OnDrawFocusRect(c.dc, c.rect); }},
+      {"OnFillHeaderCtrlBackground", L::kAll,
        [](LookCall& c) { c.look.OnFillHeaderCtrlBackground(&c.header, c.dc, c.rect); }},
-      {"OnDrawHeaderCtrlSortArrow", L::kBoth,
+      {"OnDrawHeaderCtrlSortArrow", L::kAll,
        [](LookCall& c) { c.look.OnDrawHeaderCtrlSortArrow(&c.header, c.dc, c.rect, c.checked); }},
       // Check boxes, radio buttons, spins, splitters and property lists.
-      {"OnDrawCheckBox", L::kBoth,
+      {"OnDrawCheckBox", L::kAll,
        [](LookCall& c) { c.look.OnDrawCheckBox(c.dc, GlyphBox(c), c.checked ? 1 : 0, c.hot, c.pressed, !c.disabled); }},
-      {"OnDrawCheckBox indeterminate", L::kBoth,
+      {"OnDrawCheckBox indeterminate", L::kAll,
        [](LookCall& c) { c.look.OnDrawCheckBox(c.dc, GlyphBox(c), 2, c.hot, c.pressed, !c.disabled); }},
-      {"OnDrawCheckBoxEx", L::kBoth,
+      {"OnDrawCheckBoxEx", L::kAll,
        [](LookCall& c) { c.look.OnDrawCheckBoxEx(c.dc, GlyphBox(c), c.hot, c.checked, !c.disabled); }},
-      {"OnDrawRadioButton", L::kBoth,
+      {"OnDrawRadioButton", L::kAll,
        [](LookCall& c) { c.look.OnDrawRadioButton(c.dc, GlyphBox(c), c.checked, c.hot, c.pressed, !c.disabled); }},
-      {"OnDrawSplitterBorder", L::kBoth, [](LookCall& c) { c.look.OnDrawSplitterBorder(c.dc, nullptr, c.rect); }},
-      {"OnDrawSplitterBox", L::kBoth, [](LookCall& c) { c.look.OnDrawSplitterBox(c.dc, nullptr, c.rect); }},
-      {"OnFillSplitterBackground", L::kBoth,
+      {"OnDrawSplitterBorder", L::kAll, [](LookCall& c) { c.look.OnDrawSplitterBorder(c.dc, nullptr, c.rect); }},
+      {"OnDrawSplitterBox", L::kAll, [](LookCall& c) { c.look.OnDrawSplitterBox(c.dc, nullptr, c.rect); }},
+      {"OnFillSplitterBackground", L::kAll,
        [](LookCall& c) { c.look.OnFillSplitterBackground(c.dc, nullptr, c.rect); }},
-      {"OnFillPropListBackground", L::kBoth,
+      {"OnFillPropListBackground", L::kAll,
        [](LookCall& c) {
          COLORREF back = 0;
          c.look.OnFillPropListBackground(c.dc, nullptr, c.rect, back);
        }},
-      {"OnFillPropListItem", L::kBoth,
+      {"OnFillPropListItem", L::kAll,
        [](LookCall& c) {
          StylePropertyList list(c);
          c.look.OnFillPropListItem(c.dc, &list, c.rect);
        }},
-      {"OnFillPropListSelectedItem", L::kBoth,
+      {"OnFillPropListSelectedItem", L::kAll,
        [](LookCall& c) {
          StylePropertyList list(c);
          CDovoProperty property;
          property.Enable(!c.disabled);
          c.look.OnFillPropListSelectedItem(c.dc, &property, &list, c.rect, c.hot);
        }},
-      {"OnFillPropListGroupBackground", L::kBoth,
+      {"OnFillPropListGroupBackground", L::kAll,
        [](LookCall& c) {
          StylePropertyList list(c);
          c.look.OnFillPropListGroupBackground(c.dc, &list, c.rect);
        }},
-      {"OnFillPropListDescriptionArea", L::kBoth,
+      {"OnFillPropListDescriptionArea", L::kAll,
        [](LookCall& c) {
          StylePropertyList list(c);
          c.look.OnFillPropListDescriptionArea(c.dc, &list, c.rect);
        }},
-      {"OnDrawPropListInfoIcon", L::kBoth,
+      {"OnDrawPropListInfoIcon", L::kAll,
        [](LookCall& c) {
          StylePropertyList list(c);
          CRect icon(c.rect.TopLeft(), CSize(20, 20));
          c.look.OnDrawPropListInfoIcon(c.dc, &list, icon);
        }},
-      {"OnDrawPropListComboButton", L::kBoth,
+      {"OnDrawPropListComboButton", L::kAll,
        [](LookCall& c) {
          const CRect button(c.rect.left, c.rect.top, c.rect.left + 16, c.rect.bottom);
          c.look.OnDrawPropListComboButton(c.dc, button, nullptr, FALSE, FALSE, !c.disabled, c.pressed, c.hot);
        }},
-      {"OnDrawPropListPushButton", L::kBoth,
+      {"OnDrawPropListPushButton", L::kAll,
        [](LookCall& c) {
          const CRect button(c.rect.left, c.rect.top, c.rect.left + 24, c.rect.bottom);
          c.look.OnDrawPropListPushButton(c.dc, button, nullptr, c.checked, FALSE, !c.disabled, c.pressed, c.hot);
@@ -917,26 +918,26 @@ const std::vector<LookOperation>& LookOperations() {
          rect.DeflateRect(2, 2);
          c.look.OnDrawRibbonMainPanelFrame(c.dc, nullptr, rect);
        }},
-      {"OnDrawRibbonQuickAccessToolbarSeparator", L::kBoth,
+      {"OnDrawRibbonQuickAccessToolbarSeparator", L::kAll,
        [](LookCall& c) {
          const CPoint centre = c.rect.CenterPoint();
          c.look.OnDrawRibbonQuickAccessToolbarSeparator(c.dc, CRect(centre.x, c.rect.top + 4, centre.x + 1,
                                                                     c.rect.bottom - 4));
        }},
-      {"OnDrawRibbonContextCaptionText", L::kBoth,
+      {"OnDrawRibbonContextCaptionText", L::kAll,
        [](LookCall& c) {
          CDovoRibbonContextCaption caption(nullptr, 2, c.rect.right);
          caption.SetRect(c.rect);
          c.look.OnDrawRibbonContextCaptionText(c.dc, &caption, L"Tools", c.rect, c.checked, c.hot);
        }},
-      {"OnFillRibbonPanelCaption", L::kBoth,
+      {"OnFillRibbonPanelCaption", L::kAll,
        [](LookCall& c) {
          CDovoRibbonPanel panel(L"Clipboard");
          panel.m_bIsHighlighted = c.hot;
          c.look.OnFillRibbonPanelCaption(c.dc, &panel, c.rect);
        }},
       // Checked puts the button on the quick access toolbar, disabled in the application menu.
-      {"OnDrawRibbonDefaultPaneButton", L::kBoth,
+      {"OnDrawRibbonDefaultPaneButton", L::kAll,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonDefaultPanelButton> button(c);
          button.m_strText = L"Paste";
@@ -944,7 +945,7 @@ const std::vector<LookOperation>& LookOperations() {
          button.m_bApplicationMenuCopy = c.disabled;
          c.look.OnDrawRibbonDefaultPaneButton(c.dc, &button);
        }},
-      {"OnFillRibbonPanelMenuBarList", L::kBoth,
+      {"OnFillRibbonPanelMenuBarList", L::kAll,
        [](LookCall& c) {
          CDovoRibbonPanelMenuBar bar;
          c.look.OnFillRibbonPanelMenuBarList(c.dc, &bar, c.rect);
@@ -980,7 +981,7 @@ const std::vector<LookOperation>& LookOperations() {
        }},
       // Classic ribbon buttons, galleries, sliders and key tips. The 2007 skins draw no borders of their own for
       // recent files and application-menu commands.
-      {"OnDrawRibbonButtonBorder split", L::kBoth,
+      {"OnDrawRibbonButtonBorder split", L::kAll,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonButton> button(c, TRUE);
          button.m_bMenuOnBottom = c.disabled;
@@ -998,23 +999,23 @@ const std::vector<LookOperation>& LookOperations() {
          StateRibbonButton<CDovoRibbonButton> button(c);
          c.look.OnDrawRibbonMainPanelButtonBorder(c.dc, &button);
        }},
-      {"OnDrawRibbonMenuArrow", L::kBoth,
+      {"OnDrawRibbonMenuArrow", L::kAll,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonButton> item(c);
          c.look.OnDrawRibbonMenuArrow(c.dc, &item, 14, c.rect);
        }},
-      {"OnDrawRibbonMenuButtonArrow", L::kBoth,
+      {"OnDrawRibbonMenuButtonArrow", L::kAll,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonButton> button(c);
          c.look.OnDrawRibbonMenuButtonArrow(c.dc, &button, c.checked);
        }},
-      {"OnDrawRibbonPaletteButtonIcon", L::kBoth,
+      {"OnDrawRibbonPaletteButtonIcon", L::kAll,
        [](LookCall& c) {
          StateRibbonButton<CDovoRibbonPaletteIcon> side(c);
          c.look.OnDrawRibbonPaletteButtonIcon(c.dc, &side, 7, c.rect);
        }},
       // Disabled is a box inside a column, without top and bottom edges.
-      {"OnDrawRibbonColorPaletteBox", L::kBoth,
+      {"OnDrawRibbonColorPaletteBox", L::kAll,
        [](LookCall& c) {
          CDovoRibbonColorButton colours;
          StateRibbonButton<CDovoRibbonPaletteIcon> box(c);
@@ -1022,43 +1023,43 @@ const std::vector<LookOperation>& LookOperations() {
          c.look.OnDrawRibbonColorPaletteBox(c.dc, &colours, &box, RGB(200, 60, 40), rect, !c.disabled, !c.disabled,
                                             c.hot, c.checked);
        }},
-      {"OnDrawRibbonSeparator", L::kBoth,
+      {"OnDrawRibbonSeparator", L::kAll,
        [](LookCall& c) {
          CDovoRibbonSeparator separator;
          const int middle = c.rect.CenterPoint().x;
          c.look.OnDrawRibbonSeparator(c.dc, &separator, CRect(middle, c.rect.top + 2, middle + 2, c.rect.bottom - 2));
        }},
       // Classic tabs and tab windows.
-      {"OnDrawTab slanted, overlapping and rounded", L::kBoth,
+      {"OnDrawTab slanted, overlapping and rounded", L::kAll,
        [](LookCall& c) {
          StateTabs tabs(c);
          tabs.ModifyTabStyle(c.checked ? 6 : c.hot ? 5 : 4);
          tabs.SetLocation(c.disabled ? CDovoTabWnd::LOCATION_TOP : CDovoTabWnd::LOCATION_BOTTOM);
          c.look.OnDrawTab(c.dc, c.rect, c.pressed ? 0 : 1, c.pressed, &tabs);
        }},
-      {"OnDrawTabCloseButton", L::kBoth,
+      {"OnDrawTabCloseButton", L::kAll,
        [](LookCall& c) {
          StateTabs tabs(c);
          c.look.OnDrawTabCloseButton(c.dc, c.rect, &tabs, c.hot, c.pressed, c.disabled);
        }},
-      {"OnDrawTabPinButton", L::kBoth,
+      {"OnDrawTabPinButton", L::kAll,
        [](LookCall& c) {
          StateTabs tabs(c);
          c.look.OnDrawTabPinButton(c.dc, c.rect, &tabs, c.checked, c.hot, c.pressed, c.disabled);
        }},
-      {"OnDrawTabResizeBar", L::kBoth,
+      {"OnDrawTabResizeBar", L::kAll,
        [](LookCall& c) {
          StateTabs tabs(c);
          c.look.OnDrawTabResizeBar(c.dc, &tabs, c.checked, c.rect, &dovoGlobalData.m_brushBarFace, &c.pen1);
        }},
-      {"OnDrawTabsPointer", L::kBoth,
+      {"OnDrawTabsPointer", L::kAll,
        [](LookCall& c) {
          StateTabs tabs(c);
          const CRect active(c.rect.left + c.rect.Width() / 3, c.rect.top, c.rect.right - c.rect.Width() / 3,
                             c.rect.bottom);
          c.look.OnDrawTabsPointer(c.dc, &tabs, c.rect, c.rect.Height(), c.pressed ? CRect() : active);
        }},
-      {"OnDrawTabFrame", L::kBoth,
+      {"OnDrawTabFrame", L::kAll,
        [](LookCall& c) {
          StateTabs tabs(c);
          tabs.SetButtonsAreaWidth(c.rect.Width() / 3);
@@ -1066,7 +1067,7 @@ const std::vector<LookOperation>& LookOperations() {
          c.look.OnDrawTabFrame(c.dc, &tabs, c.rect, RGB(90, 140, 200), &c.pen1);
        }},
       // Office XP bars, grippers, separators, status panes, toolbar buttons, highlighted areas and popup menus.
-      {"OnFillBarBackground toolbar or popup menu bar", L::kBoth,
+      {"OnFillBarBackground toolbar or popup menu bar", L::kAll,
        [](LookCall& c) {
          CDovoToolBar toolBar;
          CDovoPopupMenuBar menuBar;
@@ -1074,18 +1075,18 @@ const std::vector<LookOperation>& LookOperations() {
          CDovoBaseControlBar* bar = c.checked ? static_cast<CDovoBaseControlBar*>(&menuBar) : &toolBar;
          c.look.OnFillBarBackground(c.dc, bar, c.rect, CRect());
        }},
-      {"OnFillBarBackground colour bar", L::kBoth,
+      {"OnFillBarBackground colour bar", L::kAll,
        [](LookCall& c) {
          CDovoColorBar bar;
          bar.m_bStandalone = !c.checked;
          c.look.OnFillBarBackground(c.dc, &bar, c.rect, CRect());
        }},
-      {"OnDrawBarGripper docking bar", L::kBoth,
+      {"OnDrawBarGripper docking bar", L::kAll,
        [](LookCall& c) {
          CDovoDockingControlBar bar;
          c.look.OnDrawBarGripper(c.dc, c.rect, !c.checked, &bar);
        }},
-      {"OnDrawSeparator popup menu bar", L::kBoth,
+      {"OnDrawSeparator popup menu bar", L::kAll,
        [](LookCall& c) {
          CDovoPopupMenuBar bar;
          bar.m_bNoGutter = c.checked;
@@ -1097,7 +1098,7 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) { c.look.OnDrawButtonBorder(c.dc, &c.toolbarButton, c.rect, c.buttonState()); }},
       {"OnFillHighlightedArea Office XP", L::kOfficeXP,
        [](LookCall& c) { c.officeXP().OnFillHighlightedArea(c.dc, c.rect, &c.officeXP().m_brHighlight, nullptr); }},
-      {"OnDrawMenuShadow with an excluded rectangle", L::kBoth,
+      {"OnDrawMenuShadow with an excluded rectangle", L::kAll,
        [](LookCall& c) {
          CRect menu = c.rect;
          menu.DeflateRect(0, 0, 6, 6);
@@ -1105,35 +1106,35 @@ const std::vector<LookOperation>& LookOperations() {
          c.look.OnDrawMenuShadow(c.dc, menu, exclude, 4, 100, 65, nullptr, nullptr, FALSE);
        }},
       // Classic dialogs, window regions, popups, tooltips, glass text and group boxes.
-      {"OnFillWhiteDialog", L::kBoth, [](LookCall& c) { c.look.OnFillWhiteDialog(c.dc, nullptr, c.rect); }},
-      {"OnDrawPropertySheetListArea", L::kBoth,
+      {"OnFillWhiteDialog", L::kAll, [](LookCall& c) { c.look.OnFillWhiteDialog(c.dc, nullptr, c.rect); }},
+      {"OnDrawPropertySheetListArea", L::kAll,
        [](LookCall& c) { c.look.OnDrawPropertySheetListArea(c.dc, nullptr, c.rect); }},
-      {"OnFillParentBarBackground", L::kBoth, &DrawChildOnBar},
-      {"OnFillToolTip", L::kBoth,
+      {"OnFillParentBarBackground", L::kAll, &DrawChildOnBar},
+      {"OnFillToolTip", L::kAll,
        [](LookCall& c) {
          COLORREF text = RGB(0, 0, 0), line = RGB(0, 0, 0);
          c.look.OnFillToolTip(c.dc, nullptr, c.rect, text, line);
        }},
-      {"DrawTextOnGlass", L::kBoth,
+      {"DrawTextOnGlass", L::kAll,
        [](LookCall& c) {
          // Glass text is written over what lies behind it.
          const int mode = c.dc->SetBkMode(TRANSPARENT);
          c.look.DrawTextOnGlass(c.dc, L"Glass", c.rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE, 10, RGB(0, 0, 0));
          c.dc->SetBkMode(mode);
        }},
-      {"OnDrawPopupWindowBorder", L::kBoth, [](LookCall& c) { c.look.OnDrawPopupWindowBorder(c.dc, c.rect); }},
-      {"OnDrawPopupWindowRoundedBorder", L::kBoth,
+      {"OnDrawPopupWindowBorder", L::kAll, [](LookCall& c) { c.look.OnDrawPopupWindowBorder(c.dc, c.rect); }},
+      {"OnDrawPopupWindowRoundedBorder", L::kAll,
        [](LookCall& c) { c.look.OnDrawPopupWindowRoundedBorder(c.dc, c.rect, c.checked ? 12 : 6); }},
-      {"OnErasePopupWindowButton", L::kBoth, &ErasePopupButton},
-      {"OnDrawPopupWindowButtonBorder", L::kBoth,
+      {"OnErasePopupWindowButton", L::kAll, &ErasePopupButton},
+      {"OnDrawPopupWindowButtonBorder", L::kAll,
        [](LookCall& c) { c.look.OnDrawPopupWindowButtonBorder(c.dc, c.rect, &c.button); }},
-      {"OnDrawToolBoxPageButtonBorder", L::kBoth,
+      {"OnDrawToolBoxPageButtonBorder", L::kAll,
        [](LookCall& c) {
          CDovoToolbarButton button;
          button.m_nStyle = c.checked ? TBBS_CHECKED : 0;
          c.look.OnDrawToolBoxPageButtonBorder(c.dc, c.rect, &button);
        }},
-      {"OnDrawToolBoxItemBorder", L::kBoth,
+      {"OnDrawToolBoxItemBorder", L::kAll,
        [](LookCall& c) {
          CDovoToolBoxButton tool;
          tool.m_bIsHot = c.hot;

@@ -6,9 +6,9 @@
 
 // A row of the table: an operation as a control calls it. Looks says which
 // looks it runs under: the 2007 look with each of its styles, the classic
-// look, the Office XP look, or (kBoth) every one of them.
+// look, the Office XP look, or (kAll) every one of them.
 struct LookOperation {
-  enum Looks { kClassic = 1, kOffice2007 = 2, kOfficeXP = 4, kBoth = kClassic | kOffice2007 | kOfficeXP };
+  enum Looks { kClassic = 1, kOffice2007 = 2, kOfficeXP = 4, kAll = kClassic | kOffice2007 | kOfficeXP };
   const char* name;
   Looks looks;
   std::function<void(LookCall&)> draw;

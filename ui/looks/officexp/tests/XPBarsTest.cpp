@@ -10,29 +10,13 @@
 #include "ui/pickers/CDovoCalculator.h"
 #include "ui/pickers/CDovoCalendarBar.h"
 #include "ui/pickers/CDovoColorBar.h"
+#include "ui/looks/classic/tests/TestBars.h"
 
 namespace {
 
 using XPBarsTest = XPLookTest;
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-
-template <typename Bar>
-class GlassBar : public Bar {
- public:
-  GlassBar() { this->m_onGlass = TRUE; }
-};
-
-// A toolbar made in a dialog that kept the dialog's classic colours.
-class DialogToolBar : public CDovoToolBar {
- public:
-  DialogToolBar() { m_bIsDlgControl = TRUE; }
-};
-
-class StyledDialogToolBar : public DialogToolBar {
- public:
-  StyledDialogToolBar() { m_visualManagerStyle = TRUE; }
-};
 
 // TRUE when two canvases of the same size hold the same pixels.
 BOOL SamePixels(ClassicCanvas& a, ClassicCanvas& b, int width, int height) {

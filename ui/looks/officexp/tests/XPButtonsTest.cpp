@@ -10,6 +10,7 @@
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/looks/officexp/tests/MenuUnderButtonFixture.h"
 #include "ui/looks/officexp/tests/XPLookFixture.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
@@ -122,33 +123,17 @@ TEST_F(XPButtonsTest, CustomizingLeavesUnlockedButtonsUnshaded) {
   CDovoToolBar::m_bAltCustomizeMode = FALSE;
 }
 
-// A toolbar at (100, 100) with the menu button (10, 0)-(40, 22) and the button's menu open below it.
-class DroppedMenuButtonTest : public XPLookTest {
+// The menu button (10, 0)-(40, 22) with its menu open below it.
+class DroppedMenuButtonTest : public MenuUnderButtonTest {
  protected:
   void SetUp() override {
-    XPLookTest::SetUp();
-    ASSERT_TRUE(
-        m_bar.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(100, 100, 300, 122), nullptr, 0));
-    ASSERT_TRUE(m_menu.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(110, 122, 230, 200),
-                                nullptr, 0));
-    m_button.m_pWndParent = &m_bar;
+    MenuUnderButtonTest::SetUp();
+    OpenMenu(CRect(110, 122, 230, 200));
     m_button.m_rect.SetRect(10, 0, 40, 22);
     m_button.m_pPopupMenu = &m_menu;
-    m_menu.m_pParentBtn = &m_button;
-    m_menu.m_DropDirection = CDovoPopupMenu::kDropBelow;
     m_menu.m_bBeingShown = TRUE;
     m_menu.m_bNoButtonShadow = TRUE;
-    m_xp->m_clrMenuBorder = kMenuBorder;
   }
-  void TearDown() override {
-    m_menu.DestroyWindow();
-    m_bar.DestroyWindow();
-    XPLookTest::TearDown();
-  }
-
-  CDovoToolBar m_bar;
-  CDovoPopupMenu m_menu;
-  CDovoToolbarMenuButton m_button;
 };
 
 TEST_F(DroppedMenuButtonTest, ButtonTakesTheBarFaceAndTheMenuFrameAndReachesIntoTheMenu) {

@@ -4,6 +4,7 @@
 
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
+#include "ui/looks/officexp/tests/MenuUnderButtonFixture.h"
 #include "ui/looks/officexp/tests/XPLookFixture.h"
 #include "ui/menus/CDovoPopupMenu.h"
 
@@ -139,29 +140,13 @@ TEST_F(XPMenusTest, MenuFrameHasTwoRingsAndTheImageColumnReachesTheOuterOne) {
   EXPECT_EQ(canvas.At(25, 20), kPaper);
 }
 
-// A toolbar at (100, 100) whose menu button at the bar's left edge has opened its menu below it, at (100, 122).
-class MenuJointTest : public XPLookTest {
+// The menu button at the bar's left edge has opened its menu at (100, 122).
+class MenuJointTest : public MenuUnderButtonTest {
  protected:
   void SetUp() override {
-    XPLookTest::SetUp();
-    ASSERT_TRUE(
-        m_bar.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(100, 100, 300, 122), nullptr, 0));
-    ASSERT_TRUE(m_menu.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(100, 122, 160, 180),
-                                nullptr, 0));
-    m_button.m_pWndParent = &m_bar;
-    m_menu.m_pParentBtn = &m_button;
-    m_menu.m_DropDirection = CDovoPopupMenu::kDropBelow;
-    m_xp->m_clrMenuBorder = kMenuBorder;
+    MenuUnderButtonTest::SetUp();
+    OpenMenu(CRect(100, 122, 160, 180));
   }
-  void TearDown() override {
-    m_menu.DestroyWindow();
-    m_bar.DestroyWindow();
-    XPLookTest::TearDown();
-  }
-
-  CDovoToolBar m_bar;
-  CDovoPopupMenu m_menu;
-  CDovoToolbarMenuButton m_button;
 };
 
 // The menu is 60 wide: a button up to two pixels wider still meets it.
