@@ -20,37 +20,38 @@ struct RoundRectRecord {
   bool hollow;
 };
 
+struct RoundRectReader {
+  std::map<DWORD, COLORREF> pens;
+  COLORREF pen = 0;
+  bool hollow = false;
+  std::vector<RoundRectRecord> shapes;
+};
+
+int CALLBACK ReadRoundRect(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) {
+  auto& r = *reinterpret_cast<RoundRectReader*>(data);
+  if (record->iType == EMR_CREATEPEN) {
+    const auto& pen = reinterpret_cast<const EMRCREATEPEN&>(*record);
+    r.pens[pen.ihPen] = pen.lopn.lopnColor;
+  } else if (record->iType == EMR_SELECTOBJECT) {
+    const DWORD object = reinterpret_cast<const EMRSELECTOBJECT&>(*record).ihObject;
+    if (r.pens.count(object) != 0) r.pen = r.pens[object];
+    if (object == (ENHMETA_STOCK_OBJECT | NULL_BRUSH)) r.hollow = true;
+  } else if (record->iType == EMR_ROUNDRECT) {
+    const auto& shape = reinterpret_cast<const EMRROUNDRECT&>(*record);
+    const RECTL& box = shape.rclBox;
+    r.shapes.push_back({CRect(box.left, box.top, box.right, box.bottom), CSize(shape.szlCorner.cx, shape.szlCorner.cy),
+                        r.pen, r.hollow});
+  }
+  return 1;
+}
+
 std::vector<RoundRectRecord> RecordRoundRects(const std::function<void(CDC&)>& draw) {
   CDC dc;
   dc.Attach(::CreateEnhMetaFileW(nullptr, nullptr, nullptr, nullptr));
   draw(dc);
   HENHMETAFILE emf = ::CloseEnhMetaFile(dc.Detach());
-  struct Reader {
-    std::map<DWORD, COLORREF> pens;
-    COLORREF pen = 0;
-    bool hollow = false;
-    std::vector<RoundRectRecord> shapes;
-  } reader;
-  ::EnumEnhMetaFile(
-      nullptr, emf,
-      [](HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) -> int {
-        auto& r = *reinterpret_cast<Reader*>(data);
-        if (record->iType == EMR_CREATEPEN) {
-          const auto& pen = reinterpret_cast<const EMRCREATEPEN&>(*record);
-          r.pens[pen.ihPen] = pen.lopn.lopnColor;
-        } else if (record->iType == EMR_SELECTOBJECT) {
-          const DWORD object = reinterpret_cast<const EMRSELECTOBJECT&>(*record).ihObject;
-          if (r.pens.count(object) != 0) r.pen = r.pens[object];
-          if (object == (ENHMETA_STOCK_OBJECT | NULL_BRUSH)) r.hollow = true;
-        } else if (record->iType == EMR_ROUNDRECT) {
-          const auto& shape = reinterpret_cast<const EMRROUNDRECT&>(*record);
-          const RECTL& box = shape.rclBox;
-          r.shapes.push_back({CRect(box.left, box.top, box.right, box.bottom),
-                              CSize(shape.szlCorner.cx, shape.szlCorner.cy), r.pen, r.hollow});
-        }
-        return 1;
-      },
-      &reader, nullptr);
+  RoundRectReader reader;
+  ::EnumEnhMetaFile(nullptr, emf, ReadRoundRect, &reader, nullptr);
   ::DeleteEnhMetaFile(emf);
   return reader.shapes;
 }
