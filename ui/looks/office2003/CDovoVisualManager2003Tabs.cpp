@@ -251,6 +251,11 @@ void CDovoVisualManager2003::OnEraseTabsButton(CDC* pDC, CRect rect, CDovoButton
   pDC->RestoreDC(saved);
 }
 
+void CDovoVisualManager2003::OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CDovoButton* pButton, UINT /*uiState*/,
+                                                    CDovoTabWnd* /*pTabWnd*/) {
+  if (pButton->IsPushed() || pButton->IsHighlighted()) DrawOnePixelFrame(pDC, rect, m_clrHighlightBorder);
+}
+
 void CDovoVisualManager2003::GetTabFrameColors(CDovoTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
                                                COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow,
                                                COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "ui/controls/CDovoButton.h"
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/frames/CDovoTabWnd.h"
@@ -33,6 +34,14 @@ struct Tabs : CDovoTabWnd {
     SetActiveTab(2);
     SetTabsHeight(20);
     SetTabsAreaRect(CRect(0, 0, 200, 40));
+  }
+};
+
+class StripButton : public CDovoButton {
+ public:
+  StripButton(BOOL pushed, BOOL highlighted) {
+    m_bPushed = pushed;
+    m_bHighlighted = highlighted;
   }
 };
 
@@ -270,6 +279,40 @@ TEST_F(Office2003TabsTest, FrameColoursOfAStandardThemeUseTheBarShades) {
   m_look.GetTabFrameColors(&style4, dark, black, highlight, face, darkShadow, light, faceBrush, blackBrush);
   EXPECT_EQ(black, g.m_colorBarText);
   EXPECT_EQ(face, g.m_colorBarFace);
+}
+
+TEST_F(Office2003TabsTest, StripButtonsLightUpInTheHighlightGradientsAndFrame) {
+  struct Case {
+    const char* name;
+    BOOL pushed, highlighted;
+    COLORREF bottom, top;
+  };
+  const Case cases[] = {
+      {"idle", FALSE, FALSE, kToolBarLight, kToolBarDark},
+      {"hot", FALSE, TRUE, kHighlightDark, kHighlightLight},
+      {"pushed", TRUE, TRUE, kHighlightDnDark, kHighlightDnLight},
+  };
+  const COLORREF border = RGB(200, 10, 10);
+  m_look.m_clrHighlightBorder = border;
+  const CRect rect(0, 0, 30, 60);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tabs tabs;
+    StripButton button(c.pushed, c.highlighted);
+    ClassicCanvas canvas(30, 60);
+    m_look.OnEraseTabsButton(canvas.DC(), rect, &button, &tabs);
+    EXPECT_TRUE(NearColour(canvas.At(15, 58), c.bottom));
+    EXPECT_TRUE(NearColour(canvas.At(15, 0), c.top));
+
+    CRect frame = rect;
+    m_look.OnDrawTabsButtonBorder(canvas.DC(), frame, &button, ODS_SELECTED, &tabs);
+    EXPECT_EQ(frame, rect);
+    const bool framed = c.pushed || c.highlighted;
+    EXPECT_EQ(canvas.At(0, 30) == border, framed);
+    EXPECT_EQ(canvas.At(29, 30) == border, framed);
+    EXPECT_EQ(canvas.At(15, 59) == border, framed);
+    EXPECT_NE(canvas.At(15, 30), border);
+  }
 }
 
 // At 256 colours every tab part is drawn as the Office XP look draws it.
