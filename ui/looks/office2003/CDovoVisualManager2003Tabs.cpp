@@ -236,7 +236,7 @@ void CDovoVisualManager2003::OnEraseTabsButton(CDC* pDC, CRect rect, CDovoButton
   CRect area = rect;
   if (pTabWnd->GetSafeHwnd() != nullptr && pButton->GetSafeHwnd() != nullptr) {
     CRect tabs;
-    pTabWnd->GetTabsAreaRect(tabs);
+    pTabWnd->GetTabsRect(tabs);
     pTabWnd->GetClientRect(area);
     if (IsTop(*pTabWnd)) {
       area.bottom = tabs.bottom;
