@@ -239,6 +239,21 @@ TEST_F(Office2003TabsTest, GradientsRunTowardTheTabsBase) {
   }
 }
 
+// Colour-bar strips keep a plain face: the bar face when they take bar colours, else the button face.
+TEST_F(Office2003TabsTest, ColourBarStripsEraseTheirAreaInAPlainFace) {
+  dovoGlobalData.m_colorFace = RGB(201, 202, 203);
+  dovoGlobalData.m_brushFace.DeleteObject();
+  dovoGlobalData.m_brushFace.CreateSolidBrush(dovoGlobalData.m_colorFace);
+  for (BOOL barColours : {FALSE, TRUE}) {
+    SCOPED_TRACE(barColours);
+    Tabs tabs(kTop, 8);
+    tabs.SetStyle8BarColors(barColours);
+    ClassicCanvas canvas(40, 20);
+    m_look.OnEraseTabsArea(canvas.DC(), CRect(0, 0, 40, 20), &tabs);
+    EXPECT_EQ(canvas.At(20, 10), barColours ? dovoGlobalData.m_colorBarFace : dovoGlobalData.m_colorFace);
+  }
+}
+
 TEST_F(Office2003TabsTest, ContentAreaIsWindowColouredOrAnAngledGradientOfTheActiveColour) {
   Tabs tabs;
   ClassicCanvas plain(40, 40);
