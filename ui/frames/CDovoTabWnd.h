@@ -29,6 +29,9 @@ class CDovoTabWnd : public CDovoWnd {
   BOOL IsStyle8() const { return m_style8; }
   BOOL IsPlain3D() const { return !m_flat && !m_style4 && !m_style5 && !m_style6 && !m_style8; }
   BOOL IsHighlightTabs() const { return m_highlightTabs; }
+  // A style-8 window may paint its strip in the bar colours instead of the button face.
+  void SetStyle8BarColors(BOOL bBarColors) { m_style8BarColors = bBarColors; }
+  BOOL IsStyle8BarColors() const { return m_style8BarColors; }
 
   // The frame line runs the whole width, under the buttons too.
   void SetFullFrameLine(BOOL bFull) { m_fullFrameLine = bFull; }
@@ -229,6 +232,7 @@ class CDovoTabWnd : public CDovoWnd {
   BOOL m_style6 = FALSE;
   BOOL m_style8 = FALSE;
   BOOL m_highlightTabs = FALSE;
+  BOOL m_style8BarColors = FALSE;
   BOOL m_drawFrame = TRUE;
   BOOL m_fullFrameLine = FALSE;
   BOOL m_upperCaseLabels = FALSE;

@@ -1,6 +1,8 @@
 #include "ui/looks/office2007/tests/LookOperations.h"
 
 #include "ui/bars/CDovoCaptionBar.h"
+#include "ui/docking/CDovoAutoHideButton.h"
+#include "ui/docking/CDovoAutoHideDockBar.h"
 #include "ui/docking/CDovoCaptionButton.h"
 #include "ui/controls/CDovoDialog.h"
 #include "ui/controls/CDovoGroup.h"
@@ -413,8 +415,15 @@ const std::vector<LookOperation>& LookOperations() {
          c.look.OnFillOutlookBarCaption(c.dc, c.rect, text);
        }},
       {"OnDrawOutlookBarFrame", L::kClassic, [](LookCall& c) { c.look.OnDrawOutlookBarFrame(c.dc, c.rect); }},
-      {"OnFillAutoHideButtonBackground", L::kClassic,
-       [](LookCall& c) { c.look.OnFillAutoHideButtonBackground(c.dc, c.rect, nullptr); }},
+      {"OnFillAutoHideButtonBackground", L::kAll,
+       [](LookCall& c) {
+         CDovoAutoHideDockBar bar;
+         bar.SetPaneShown(c.hot);
+         CDovoAutoHideButton button;
+         button.SetAlignment(c.checked ? CBRS_ALIGN_TOP : CBRS_ALIGN_LEFT);
+         button.SetParentToolBar(&bar);
+         c.look.OnFillAutoHideButtonBackground(c.dc, c.rect, &button);
+       }},
       {"OnDrawBrowseButton", L::kAll,
        [](LookCall& c) {
          COLORREF text = RGB(0, 0, 0);

@@ -381,8 +381,9 @@ TEST_F(TabDrawingTest, PropertySheetStripDrawsItsTabsWithTheSkinButLeavesTheRest
   EXPECT_EQ(Draw([&](CDC& dc) { look->OnFillTab(&dc, kTab, &brush, 1, FALSE, &sheet); }),
             Draw([&](CDC& dc) { dc.FillRect(kTab, &brush); }));
   const CRect area(0, 0, kCanvas.cx, kCanvas.cy);
+  // The strip of a dialog takes the button face.
   EXPECT_EQ(Draw([&](CDC& dc) { look->OnEraseTabsArea(&dc, area, &sheet); }),
-            Draw([&](CDC& dc) { dc.FillRect(area, &dovoGlobalData.m_brushBarFace); }));
+            Draw([&](CDC& dc) { dc.FillRect(area, &dovoGlobalData.m_brushFace); }));
 
   const TabFrameColours colours = TabFrameColoursOf(*look, sheet);
   EXPECT_EQ(colours.face, dovoGlobalData.m_colorFace);
@@ -412,6 +413,7 @@ TEST_F(TabDrawingTest, FrameColoursTakeTheStyleSetOfTheTabKindWhereItIsSet) {
   }
 }
 
+// The base look is the 2003 one, itself the XP and classic drawing in the first two cases.
 TEST_F(TabDrawingTest, WithoutTheStyleInForceTabsAreLeftToTheBaseLook) {
   CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);
   ASSERT_NE(look, nullptr);
@@ -432,9 +434,9 @@ TEST_F(TabDrawingTest, WithoutTheStyleInForceTabsAreLeftToTheBaseLook) {
     const BOOL saved = *c.field;
     *c.field = c.value;
     EXPECT_EQ(Draw([&](CDC& dc) { look->OnFillTab(&dc, kTab, &brush, 1, FALSE, &tabs); }),
-              Draw([&](CDC& dc) { dc.FillRect(kTab, &brush); }));
+              Draw([&](CDC& dc) { look->CDovoVisualManager2003::OnFillTab(&dc, kTab, &brush, 1, FALSE, &tabs); }));
     EXPECT_EQ(Draw([&](CDC& dc) { look->OnEraseTabsArea(&dc, area, &tabs); }),
-              Draw([&](CDC& dc) { dc.FillRect(area, &dovoGlobalData.m_brushBarFace); }));
+              Draw([&](CDC& dc) { look->CDovoVisualManager2003::OnEraseTabsArea(&dc, area, &tabs); }));
     EXPECT_EQ(look->GetTabCloseButtonShift(&tabs), 0);
     *c.field = saved;
   }

@@ -65,7 +65,7 @@ TEST_F(TabsButtonBackTest, HotButtonsOfThreeDStripsTakeTheToolbarSkinOverTheStri
     BOOL highlighted;
     int frame;  // -1: the plain bar face
   };
-  const Case cases[] = {{0, FALSE, TRUE, 1}, {0, TRUE, TRUE, 2}, {0, TRUE, FALSE, -1}, {1, FALSE, TRUE, -1}};
+  const Case cases[] = {{0, FALSE, TRUE, 1}, {0, TRUE, TRUE, 2}, {1, FALSE, TRUE, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "style " << c.style << " pushed " << c.pushed << " hot " << c.highlighted);
     strip.m_tabs.ModifyTabStyle(c.style);
@@ -77,6 +77,26 @@ TEST_F(TabsButtonBackTest, HotButtonsOfThreeDStripsTakeTheToolbarSkinOverTheStri
       continue;
     }
     EXPECT_EQ(drawn, CentreOf([&](CDC& dc) { look->m_ctrlToolBarBtn.Draw(&dc, kButton, c.frame); }));
+  }
+}
+
+// An idle button of a 3D strip is handed to the 2003 look, which paints in the
+// button's own coordinates the strip's background that lies under it.
+TEST_F(TabsButtonBackTest, IdleButtonsOfThreeDStripsShowTheStripBackUnderThem) {
+  CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);
+  ASSERT_NE(look, nullptr);
+  Strip strip(0);
+  ASSERT_NE(strip.m_button.GetSafeHwnd(), nullptr);
+  strip.m_button.SetState(TRUE, FALSE);
+  wintest::MemoryCanvas back(kCanvas);
+  CRect tabsArea(0, 0, kStrip.right, 24);
+  look->OnEraseTabsArea(CDC::FromHandle(back.dc()), tabsArea, &strip.m_tabs);
+  wintest::MemoryCanvas button(SIZE{kButton.Width(), kButton.Height()});
+  CDC& dc = *CDC::FromHandle(button.dc());
+  ExpectDcKept(
+      dc, [&] { look->OnEraseTabsButton(&dc, CRect(CPoint(0, 0), kButton.Size()), &strip.m_button, &strip.m_tabs); });
+  for (int y : {0, kButton.Height() / 2, kButton.Height() - 1}) {
+    EXPECT_EQ(button.pixel(5, y), back.pixel(kButton.left + 5, kButton.top + y)) << y;
   }
 }
 

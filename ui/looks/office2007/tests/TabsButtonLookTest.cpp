@@ -47,18 +47,23 @@ TEST_F(TabsButtonLookTest, PushedOrHotButtonsGetADarkFrameAndOthersNone) {
   }
 }
 
-TEST_F(TabsButtonLookTest, WithoutTheStyleASelectedButtonIsSunkenAndItsFaceMoves) {
+// Without the style the 2003 frame is drawn: only a pushed or hot button gets one, whatever the drawing state.
+TEST_F(TabsButtonLookTest, WithoutTheStyleOnlyPushedOrHotButtonsGetTheHighlightFrame) {
   CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);
   ASSERT_NE(look, nullptr);
-  StripButton button(FALSE, FALSE);
-  wintest::MemoryCanvas canvas(kCanvas);
-  CRect rect = kButton;
-  dovoGlobalData.m_highContrastWhite = TRUE;
-  look->OnDrawTabsButtonBorder(CDC::FromHandle(canvas.dc()), rect, &button, ODS_SELECTED, nullptr);
-  dovoGlobalData.m_highContrastWhite = FALSE;
-  EXPECT_EQ(rect, CRect(kButton.left + 4, kButton.top + 4, kButton.right - 2, kButton.bottom - 2));
-  EXPECT_EQ(canvas.pixel(kButton.left, kButton.top + 5), dovoGlobalData.m_colorBarDarkShadow);
-  EXPECT_EQ(canvas.pixel(kButton.right - 1, kButton.top + 5), dovoGlobalData.m_colorBarHighlight);
+  const COLORREF border = look->m_clrHighlightBorder;
+  for (BOOL highlighted : {FALSE, TRUE}) {
+    SCOPED_TRACE(highlighted);
+    StripButton button(FALSE, highlighted);
+    wintest::MemoryCanvas canvas(kCanvas);
+    CRect rect = kButton;
+    dovoGlobalData.m_highContrastWhite = TRUE;
+    look->OnDrawTabsButtonBorder(CDC::FromHandle(canvas.dc()), rect, &button, ODS_SELECTED, nullptr);
+    dovoGlobalData.m_highContrastWhite = FALSE;
+    EXPECT_EQ(rect, kButton);
+    const int frame = 2 * (kButton.Width() + kButton.Height()) - 4;
+    EXPECT_EQ(canvas.countPixels(border, CRect(0, 0, kCanvas.cx, kCanvas.cy)), highlighted ? frame : 0);
+  }
 }
 
 }  // namespace

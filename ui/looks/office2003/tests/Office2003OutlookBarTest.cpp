@@ -1,0 +1,143 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include "ui/docking/CDovoAutoHideButton.h"
+#include "ui/docking/CDovoAutoHideDockBar.h"
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/classic/tests/ClassicCanvas.h"
+#include "ui/looks/classic/tests/NearColour.h"
+#include "ui/looks/office2003/CDovoVisualManager2003.h"
+
+namespace {
+
+// The 2003 look with a shade of its own for each colour these parts read.
+class Office2003OutlookBarTest : public ::testing::Test {
+ protected:
+  static constexpr COLORREF kBarDark = RGB(30, 0, 0);
+  static constexpr COLORREF kBarLight = RGB(0, 0, 40);
+  static constexpr COLORREF kHighlightDark = RGB(50, 0, 0);
+  static constexpr COLORREF kHighlightLight = RGB(0, 0, 60);
+  static constexpr COLORREF kHighlightDnDark = RGB(70, 0, 0);
+  static constexpr COLORREF kHighlightDnLight = RGB(0, 0, 80);
+  static constexpr COLORREF kCaptionDark = RGB(90, 0, 0);
+  static constexpr COLORREF kCaptionLight = RGB(0, 0, 100);
+  static constexpr COLORREF kGripper = RGB(0, 110, 0);
+
+  void SetUp() override {
+    dovoGlobalData.UpdateSysColors();
+    m_savedBits = dovoGlobalData.m_bitsPerPixel;
+    dovoGlobalData.m_bitsPerPixel = 32;
+    m_look.m_clrBarGradientDark = kBarDark;
+    m_look.m_clrBarGradientLight = kBarLight;
+    m_look.m_clrHighlightGradientDark = kHighlightDark;
+    m_look.m_clrHighlightGradientLight = kHighlightLight;
+    m_look.m_clrHighlightDnGradientDark = kHighlightDnDark;
+    m_look.m_clrHighlightDnGradientLight = kHighlightDnLight;
+    m_look.m_clrCaptionBarGradientDark = kCaptionDark;
+    m_look.m_clrCaptionBarGradientLight = kCaptionLight;
+    m_look.m_clrGripper = kGripper;
+  }
+  void TearDown() override {
+    dovoGlobalData.m_bitsPerPixel = m_savedBits;
+    CDovoVisualManager::DestroyInstance(FALSE);
+    dovoGlobalData.UpdateSysColors();
+  }
+
+  CDovoVisualManager2003 m_look;
+  int m_savedBits = 32;
+};
+
+TEST_F(Office2003OutlookBarTest, PageButtonsTakeTheGradientOfTheirState) {
+  struct Case {
+    const char* name;
+    BOOL highlighted, pressed;
+    COLORREF bottom, top;
+  };
+  const Case cases[] = {
+      {"normal", FALSE, FALSE, kBarDark, kBarLight},
+      {"highlighted", TRUE, FALSE, kHighlightDark, kHighlightLight},
+      {"pressed", FALSE, TRUE, kHighlightDnLight, kHighlightDnDark},
+      {"pressed and highlighted", TRUE, TRUE, kHighlightDnDark, kHighlightDnLight},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClassicCanvas canvas(40, 30);
+    COLORREF text = 0;
+    m_look.OnFillOutlookPageButton(canvas.DC(), CRect(0, 0, 40, 30), c.highlighted, c.pressed, text);
+    EXPECT_TRUE(NearColour(canvas.At(20, 29), c.bottom));
+    EXPECT_TRUE(NearColour(canvas.At(20, 0), c.top));
+    EXPECT_EQ(text, dovoGlobalData.m_colorBtnText);
+  }
+}
+
+TEST_F(Office2003OutlookBarTest, PageButtonBorderIsLightAboveAndGripperBelow) {
+  ClassicCanvas canvas(40, 30);
+  CRect rect(0, 0, 40, 30);
+  const COLORREF back = canvas.DC()->GetBkColor();
+  m_look.OnDrawOutlookPageButtonBorder(canvas.DC(), rect, TRUE, FALSE);
+  EXPECT_EQ(canvas.At(0, 15), dovoGlobalData.m_colorBtnHighlight);
+  EXPECT_EQ(canvas.At(20, 0), dovoGlobalData.m_colorBtnHighlight);
+  EXPECT_EQ(canvas.At(39, 15), kGripper);
+  EXPECT_EQ(canvas.At(20, 29), kGripper);
+  EXPECT_EQ(canvas.At(20, 15), ClassicCanvas::kPaper);
+  EXPECT_EQ(canvas.DC()->GetBkColor(), back);
+}
+
+// A splitter 8 high: dots 5 apart, each 2 wide, the first at 50 - 25.
+TEST_F(Office2003OutlookBarTest, SplitterShowsTenShadowedDotsCentredOnItsCaptionGradient) {
+  ClassicCanvas canvas(100, 8);
+  m_look.OnDrawOutlookBarSplitter(canvas.DC(), CRect(0, 0, 100, 8));
+  for (int dot = 0; dot < 10; dot++) {
+    const int x = 25 + 5 * dot;
+    SCOPED_TRACE(x);
+    EXPECT_EQ(canvas.At(x, 2), kGripper);
+    EXPECT_EQ(canvas.At(x + 1, 3), kGripper);
+    EXPECT_EQ(canvas.At(x + 2, 4), dovoGlobalData.m_colorBtnHighlight);
+    EXPECT_NE(canvas.At(x + 3, 3), kGripper);
+  }
+  EXPECT_NE(canvas.At(24, 2), kGripper);
+  EXPECT_NE(canvas.At(75, 2), kGripper);
+  // Dark (red) below, light (blue) above.
+  EXPECT_GT(GetRValue(canvas.At(5, 7)), GetBValue(canvas.At(5, 7)));
+  EXPECT_GT(GetBValue(canvas.At(5, 0)), GetRValue(canvas.At(5, 0)));
+
+  ClassicCanvas caption(40, 100);
+  COLORREF text = 0;
+  m_look.OnFillOutlookBarCaption(caption.DC(), CRect(0, 0, 40, 100), text);
+  EXPECT_TRUE(NearColour(caption.At(20, 99), kCaptionDark));
+  EXPECT_TRUE(NearColour(caption.At(20, 0), kCaptionLight));
+  EXPECT_EQ(text, dovoGlobalData.m_colorBarHighlight);
+}
+
+// The gradient runs across the frame edge the button stands on; a shown pane lights it.
+TEST_F(Office2003OutlookBarTest, AutoHideButtonsRunTheirGradientAcrossTheirEdge) {
+  struct Case {
+    const char* name;
+    DWORD alignment;
+    BOOL shown;
+    COLORREF first, second;
+  };
+  const Case cases[] = {
+      {"left, hidden", CBRS_ALIGN_LEFT, FALSE, kBarLight, kBarDark},
+      {"right, shown", CBRS_ALIGN_RIGHT, TRUE, kHighlightLight, kHighlightDark},
+      {"top, hidden", CBRS_ALIGN_TOP, FALSE, kBarLight, kBarDark},
+      {"bottom, shown", CBRS_ALIGN_BOTTOM, TRUE, kHighlightLight, kHighlightDark},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDovoAutoHideDockBar bar;
+    bar.SetPaneShown(c.shown);
+    CDovoAutoHideButton button;
+    button.SetAlignment(c.alignment);
+    button.SetParentToolBar(&bar);
+    ClassicCanvas canvas(40, 40);
+    m_look.OnFillAutoHideButtonBackground(canvas.DC(), CRect(0, 0, 40, 40), &button);
+    const bool acrossRows = (c.alignment & (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)) != 0;
+    const CPoint firstEdge = acrossRows ? CPoint(20, 39) : CPoint(0, 20);
+    const CPoint secondEdge = acrossRows ? CPoint(20, 0) : CPoint(39, 20);
+    EXPECT_TRUE(NearColour(canvas.At(firstEdge.x, firstEdge.y), c.first));
+    EXPECT_TRUE(NearColour(canvas.At(secondEdge.x, secondEdge.y), c.second));
+  }
+}
+
+}  // namespace
