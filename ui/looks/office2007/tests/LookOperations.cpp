@@ -580,7 +580,7 @@ const std::vector<LookOperation>& LookOperations() {
          c.look.OnDrawRibbonProgressBar(c.dc, &progress, c.rect, chunk, c.checked);
        }},
       // Push buttons, group boxes, dialogs and small controls; the classic look leaves push buttons to the controls.
-      {"OnDrawPushButton", L::kOffice2007,
+      {"OnDrawPushButton", static_cast<L::Looks>(L::kOfficeXP | L::kOffice2007),
        [](LookCall& c) {
          PushButtonInState button(c);
          COLORREF text = RGB(0, 0, 0);
