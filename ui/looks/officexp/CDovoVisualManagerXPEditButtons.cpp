@@ -20,10 +20,8 @@ BOOL CDovoVisualManagerXP::OnDrawBrowseButton(CDC* pDC, CRect rect, CDovoEdit* p
   frame.right++;
   frame.bottom++;
   DrawOnePixelFrame(pDC, frame, m_clrHighlightBorder);
-  if (nState == 1) {
-    clrText = dovoGlobalData.m_colorWindow;
-    pDC->SetTextColor(clrText);
-  }
+  // The edit draws the button's text in clrText; the DC keeps its own colour.
+  if (nState == 1) clrText = dovoGlobalData.m_colorWindow;
   return TRUE;
 }
 

@@ -40,10 +40,8 @@ void CDovoVisualManagerXP::OnErasePopupWindowButton(CDC* pDC, CRect rect, CDovoB
   }
   const BOOL hot = pButton->IsHighlighted();
   const BOOL pushed = pButton->IsPushed();
-  if (hot && pushed) {
-    pDC->FillSolidRect(rect, m_clrHighlightDn);
-  } else if (hot || pushed) {
-    pDC->FillSolidRect(rect, m_clrHighlight);
+  if (hot || pushed) {
+    pDC->FillRect(rect, hot && pushed ? &m_brHighlightDn : &m_brHighlight);
   } else {
     pButton->OnDrawParentBackground(pDC, rect);
   }

@@ -63,9 +63,9 @@ BOOL CDovoVisualManagerXP::OnDrawPushButton(CDC* pDC, CRect rect, CDovoButton* p
 
 BOOL CDovoVisualManagerXP::OnDrawCalculatorButton(CDC* pDC, CRect rect, CWnd* /*pButton*/, int nState, int /*nCommand*/,
                                                   CDovoCalculator* /*pCalculator*/) {
+  // The key's label colour is the calculator's to choose: the DC keeps its own.
   if (nState == 1) {
     OnFillHighlightedArea(pDC, rect, &m_brHighlightDn, nullptr);
-    pDC->SetTextColor(dovoGlobalData.m_colorWindow);
   } else if (nState == 2) {
     OnFillHighlightedArea(pDC, rect, &m_brHighlight, nullptr);
   }

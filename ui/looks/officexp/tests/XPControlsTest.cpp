@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ui/controls/CDovoButton.h"
 #include "ui/controls/CDovoEdit.h"
+#include "ui/controls/CDovoPropertyList.h"
+#include "ui/foundation/CDovoDrawManager.h"
 #include "ui/grid/CDovoGridColors.h"
 #include "ui/looks/classic/tests/ClassicCanvas.h"
 #include "ui/looks/officexp/tests/XPLookFixture.h"
@@ -151,7 +155,7 @@ TEST_F(XPControlsTest, BrowseButtonOfAStyledEditFramesOverTheEditBorder) {
     COLORREF text = kOwnText;
     EXPECT_TRUE(m_xp->OnDrawBrowseButton(canvas.DC(), rect, &edit, c.state, text));
     EXPECT_EQ(text, c.text);
-    EXPECT_EQ(canvas.DC()->GetTextColor(), c.text);
+    EXPECT_EQ(canvas.DC()->GetTextColor(), kOwnText);
     EXPECT_EQ(canvas.At(rect.left, rect.top - 1), c.frame);
     EXPECT_EQ(canvas.At(rect.right, rect.bottom), c.frame);
     EXPECT_EQ(canvas.At(rect.left + 1, rect.top + 1), c.fill);
@@ -278,6 +282,81 @@ TEST_F(XPControlsTest, AlertWindowIsFramedInMenuColours) {
   m_xp->GetSmartDockingBaseMarkerColors(back, border);
   EXPECT_EQ(back, kBarBkgnd);
   EXPECT_EQ(border, kMenuBorder);
+}
+
+// Parts that are a frame round a fill: the colour at the edge and one pixel in.
+TEST_F(XPControlsTest, FramedPartsTakeTheLookColours) {
+  const CRect rect(2, 2, 30, 24);
+  ButtonInState hot(TRUE, FALSE, FALSE);
+  ButtonInState hotPushed(TRUE, TRUE, FALSE);
+  const struct {
+    const char* name;
+    std::function<void(CDC*)> draw;
+    COLORREF edge;
+    COLORREF inside;
+  } cases[] = {
+      {"splitter border", [&](CDC* dc) { m_xp->OnDrawSplitterBorder(dc, nullptr, rect); }, kBarShadow, kBarFace},
+      {"splitter box",
+       [&](CDC* dc) {
+         CRect box = rect;
+         m_xp->OnDrawSplitterBox(dc, nullptr, box);
+       },
+       kBarFace, kPaper},
+      {"idle calculator key", [&](CDC* dc) { m_xp->OnDrawCalculatorButton(dc, rect, nullptr, 0, 0, nullptr); },
+       kHighlightBorder, kPaper},
+      {"hot calculator key", [&](CDC* dc) { m_xp->OnDrawCalculatorButton(dc, rect, nullptr, 2, 0, nullptr); },
+       kHighlightBorder, kHighlight},
+      {"calculator display", [&](CDC* dc) { m_xp->OnDrawCalculatorDisplay(dc, rect, L"12", FALSE, nullptr); },
+       kHighlightBorder, kWindow},
+      {"hot clear button", [&](CDC* dc) { m_xp->OnDrawClearButton(dc, &hot, rect); }, kHighlightBorder, kHighlight},
+      {"pressed clear button", [&](CDC* dc) { m_xp->OnDrawClearButton(dc, &hotPushed, rect); }, kHighlightBorder,
+       kHighlightDn},
+      {"hot alert button", [&](CDC* dc) { m_xp->OnErasePopupWindowButton(dc, rect, &hot); }, kHighlight, kHighlight},
+      {"pressed alert button", [&](CDC* dc) { m_xp->OnErasePopupWindowButton(dc, rect, &hotPushed); }, kHighlightDn,
+       kHighlightDn},
+      {"hot alert button border", [&](CDC* dc) { m_xp->OnDrawPopupWindowButtonBorder(dc, rect, &hot); },
+       kHighlightBorder, kPaper},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClassicCanvas canvas;
+    c.draw(canvas.DC());
+    EXPECT_EQ(canvas.At(rect.left, rect.top), c.edge);
+    EXPECT_EQ(canvas.At(rect.right - 1, rect.bottom - 1), c.edge);
+    EXPECT_EQ(canvas.At(rect.left + 1, rect.top + 1), c.inside);
+    EXPECT_EQ(canvas.At(rect.right, rect.bottom), kPaper);
+  }
+}
+
+TEST_F(XPControlsTest, ActiveGridSelectionAndChosenColumnAreHighlightedOnePixelIn) {
+  const CRect rect(2, 2, 30, 24);
+  ClassicCanvas inactive;
+  m_xp->OnDrawGridSelectionBorder(nullptr, inactive.DC(), rect, FALSE, FALSE, FALSE);
+  EXPECT_TRUE(inactive.IsBlank());
+  ClassicCanvas active;
+  m_xp->OnDrawGridSelectionBorder(nullptr, active.DC(), rect, TRUE, FALSE, FALSE);
+  EXPECT_EQ(active.At(2, 2), kPaper);
+  EXPECT_EQ(active.At(3, 3), kHighlightBorder);
+  EXPECT_EQ(active.At(28, 22), kHighlightBorder);
+  EXPECT_EQ(active.At(5, 5), kHighlight);
+  ClassicCanvas chooser;
+  EXPECT_EQ(m_xp->OnFillGridColumnChooserItem(nullptr, chooser.DC(), rect, FALSE), static_cast<COLORREF>(-1));
+  ClassicCanvas chosen;
+  EXPECT_NE(m_xp->OnFillGridColumnChooserItem(nullptr, chosen.DC(), rect, TRUE), static_cast<COLORREF>(-1));
+  EXPECT_EQ(chosen.At(5, 5), kHighlight);
+}
+
+TEST_F(XPControlsTest, PropertyGroupColoursFollowTheBarColoursFlag) {
+  struct BarList : CDovoPropertyList {
+    BarList() { m_bControlBarColors = TRUE; }
+  } barList;
+  CDovoPropertyList plain;
+  EXPECT_EQ(m_xp->GetPropertyGroupColor(&barList), CDovoDrawManager::ScaleColorPercent(kBarFace, 94));
+  EXPECT_EQ(m_xp->GetPropertyGroupColor(&plain), CDovoDrawManager::ScaleColorPercent(kFace, 94));
+  EXPECT_EQ(m_xp->GetPropertyGroupTextColor(&barList), kBarShadow);
+  EXPECT_EQ(m_xp->GetPropertyGroupTextColor(&plain), kShadow);
+  dovoGlobalData.m_bitsPerPixel = 8;
+  EXPECT_EQ(m_xp->GetPropertyGroupColor(&barList), m_look->GetPropertyGroupColor(&barList));
 }
 
 }  // namespace
