@@ -10,6 +10,7 @@ class CDovoButton : public CButton {
   BOOL IsPushed() const { return m_bPushed; }
   BOOL IsDefaultButton() const { return m_bDefaultButton; }
   BOOL IsChecked() const { return m_bChecked; }
+  BOOL IsOnGlass() const { return m_bOnGlass; }
 
   // Paints the parent's background under the button.
   virtual void OnDrawParentBackground(CDC* pDC, CRect rect) { dovoGlobalData.DrawParentBackground(this, pDC, rect); }
@@ -19,4 +20,5 @@ class CDovoButton : public CButton {
   BOOL m_bPushed = FALSE;
   BOOL m_bDefaultButton = FALSE;
   BOOL m_bChecked = FALSE;
+  BOOL m_bOnGlass = FALSE;
 };

@@ -40,6 +40,48 @@ class CDovoVisualManagerXP : public CDovoVisualManager {
   // Tabs, tasks pane, headers, combo boxes, edits, spins, check boxes, radio buttons and look queries.
   virtual void OnFillSpinButton(CDC* pDC, CDovoSpinButtonCtrl* pSpinCtrl, CRect rect, BOOL bDisabled);
 
+  // Standalone controls: drop, spin and push buttons, calculator keys.
+  void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                             CDovoToolbarComboBoxButton* pButton) override;
+  void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                         CDovoToolbarComboBoxButton* pButton) override;
+  void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted,
+                                CDovoDateTimeCtrl* pCtrl) override;
+  void OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOOL bHorz, CDovoSpinButtonCtrl* pSpinCtrl) override;
+  BOOL OnDrawPushButton(CDC* pDC, CRect rect, CDovoButton* pButton, COLORREF& clrText) override;
+  BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CWnd* pButton, int nState, int nCommand,
+                              CDovoCalculator* pCalculator) override;
+  BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString& strText, BOOL bMem,
+                               CDovoCalculator* pCalculator) override;
+
+  BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CDovoEdit* pEdit, int nState, COLORREF& clrText) override;
+  void OnDrawClearButton(CDC* pDC, CDovoButton* pButton, CRect rect) override;
+  COLORREF OnFillListBoxItem(CDC* pDC, CListBox* pListBox, int nItem, CRect rect, BOOL bFocused,
+                             BOOL bSelected) override;
+  COLORREF OnFillComboBoxItem(CDC* pDC, CComboBox* pComboBox, int nItem, CRect rect, BOOL bFocused,
+                              BOOL bSelected) override;
+  void OnDrawSplitterBorder(CDC* pDC, CDovoSplitterWnd* pSplitterWnd, CRect rect) override;
+  void OnDrawSplitterBox(CDC* pDC, CDovoSplitterWnd* pSplitterWnd, CRect& rect) override;
+  COLORREF GetPropertyGroupColor(CDovoPropertyList* pControl) override;
+  COLORREF GetPropertyGroupTextColor(CDovoPropertyList* pControl) override;
+  void GetCalendarColors(CDovoCalendar* pCalendar, CDovoCalendarColors& colors) override;
+  BOOL GetGridColors(CDovoGridCtrl* pGrid, CDovoGridColors& colors) override;
+  void OnDrawGridSelectAllMarker(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, int nPadding, BOOL bPressed) override;
+  void OnDrawGridSelectionBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bActive, BOOL bLeft,
+                                 BOOL bRight) override;
+  COLORREF OnFillGridColumnChooserItem(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected) override;
+  void OnErasePopupWindowBackground(CDC* pDC, CRect rect) override;
+  void OnDrawPopupWindowBorder(CDC* pDC, CRect rect) override;
+  void OnDrawPopupWindowRoundedBorder(CDC* pDC, CRect rect, int nRadius) override;
+  void OnErasePopupWindowButton(CDC* pDC, CRect rect, CDovoButton* pButton) override;
+  void OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CDovoButton* pButton) override;
+  void GetSmartDockingBaseMarkerColors(COLORREF& clrBaseBackground, COLORREF& clrBaseBorder) override;
+  // At 8 bits per pixel or less, or in high contrast, several controls keep the classic drawing.
+  static BOOL IsLowColor() {
+    return dovoGlobalData.m_bitsPerPixel <= 8 || dovoGlobalData.m_highContrastBlack ||
+           dovoGlobalData.m_highContrastWhite;
+  }
+
   // Toolbar buttons and menus.
   // Fills a highlighted button or area; a NULL brush fills nothing, pButton may be null.
   virtual void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CDovoToolbarButton* pButton);
@@ -122,6 +164,8 @@ class CDovoVisualManagerXP : public CDovoVisualManager {
   COLORREF m_clrScrollButtonBorder;
 
  private:
+  // A list or combo list item that is focused or selected; returns its text colour.
+  COLORREF FillHighlightedItem(CDC* pDC, const CRect& rect, BOOL bFocused, BOOL bSelected);
   void UpdateXPColors();
   // Returns the lightened bar face and the floating toolbar border colour.
   void DeriveBlendedColors(COLORREF& tabBack, COLORREF& floatingBorder);

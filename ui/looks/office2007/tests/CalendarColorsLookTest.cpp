@@ -88,7 +88,7 @@ TEST_F(CalendarColorsLookTest, StyleGivesCaptionAndSelectionAndGreysADisabledCal
   }
 }
 
-TEST_F(CalendarColorsLookTest, WithoutTheStyleTheRecordIsTheClassicOne) {
+TEST_F(CalendarColorsLookTest, WithoutTheStyleTheRecordIsTheOfficeXPOne) {
   CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);
   ASSERT_NE(look, nullptr);
   look->m_bLoaded = FALSE;
@@ -100,8 +100,10 @@ TEST_F(CalendarColorsLookTest, WithoutTheStyleTheRecordIsTheClassicOne) {
     CalendarWindow calendar(enabled, TRUE);
     CDovoCalendarColors colors;
     look->GetCalendarColors(&calendar, colors);
-    ExpectColours(colors, enabled ? Expected{face, text, face, text, orange, kOwn, kOwn, kOwn, kOwn}
-                                  : Expected{face, grey, face, grey, orange, kOwn, grey, kOwn, global.m_colorLight});
+    const COLORREF selected = look->m_clrHighlight;
+    ExpectColours(colors, enabled
+                              ? Expected{face, text, selected, text, orange, kOwn, kOwn, kOwn, kOwn}
+                              : Expected{face, grey, selected, grey, orange, kOwn, grey, kOwn, global.m_colorLight});
   }
 }
 

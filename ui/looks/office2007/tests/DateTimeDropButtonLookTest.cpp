@@ -53,7 +53,7 @@ TEST_F(DateTimeDropButtonLookTest, WithoutABorderColourTheGradientFillsTheWholeB
   EXPECT_EQ(dc.GetPixel(kButton.right - 1, kButton.bottom - 1), RGB(10, 200, 30));
 }
 
-TEST_F(DateTimeDropButtonLookTest, WithoutTheStyleAPressedButtonIsSunken) {
+TEST_F(DateTimeDropButtonLookTest, WithoutTheStyleAHotButtonIsTheOfficeXPOne) {
   CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);
   ASSERT_NE(look, nullptr);
   look->m_bLoaded = FALSE;
@@ -66,10 +66,9 @@ TEST_F(DateTimeDropButtonLookTest, WithoutTheStyleAPressedButtonIsSunken) {
     const DcSnapshot before(dc);
     look->OnDrawDateTimeDropButton(&dc, kButton, FALSE, pressed, TRUE, nullptr);
     EXPECT_TRUE(DcSnapshot(dc) == before);
-    EXPECT_EQ(dc.GetPixel(kButton.TopLeft()), pressed ? global.m_colorBarShadow : global.m_colorBarHighlight);
-    EXPECT_EQ(dc.GetPixel(kButton.right - 1, kButton.bottom - 1),
-              pressed ? global.m_colorBarHighlight : global.m_colorBarShadow);
-    EXPECT_EQ(dc.GetPixel(kButton.left + 1, kButton.top + 1), global.m_colorBarFace);
+    EXPECT_EQ(dc.GetPixel(kButton.TopLeft()), look->m_clrHighlightBorder);
+    EXPECT_EQ(dc.GetPixel(kButton.right - 1, kButton.bottom - 1), look->m_clrHighlightBorder);
+    EXPECT_EQ(dc.GetPixel(kButton.left + 1, kButton.top + 1), pressed ? look->m_clrHighlightDn : look->m_clrHighlight);
   }
 }
 

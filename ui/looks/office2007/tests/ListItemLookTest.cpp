@@ -148,15 +148,15 @@ TEST_F(ListItemLookTest, ListAndTreeColoursComeFromTheBarsAndTheStyle) {
   EXPECT_EQ(look->GetTreeControlTextColor(nullptr, TRUE, TRUE, FALSE), kNoColour);
 }
 
-TEST_F(ListItemLookTest, WithoutTheStyleItemsAreTheClassicSelection) {
+TEST_F(ListItemLookTest, WithoutTheStyleItemsAreTheOfficeXPSelection) {
   CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);
   ASSERT_NE(look, nullptr);
   look->m_bLoaded = FALSE;
   const CRect item(4, 4, 54, 30);
   wintest::MemoryCanvas canvas(kCanvas);
   CDC& dc = *CDC::FromHandle(canvas.dc());
-  EXPECT_EQ(look->OnFillListBoxItem(&dc, nullptr, 0, item, FALSE, TRUE), dovoGlobalData.m_colorSelectionText);
-  EXPECT_EQ(dc.GetPixel(item.CenterPoint()), dovoGlobalData.m_colorSelection);
+  EXPECT_EQ(look->OnFillListBoxItem(&dc, nullptr, 0, item, FALSE, TRUE), dovoGlobalData.m_colorBtnText);
+  EXPECT_EQ(dc.GetPixel(item.CenterPoint()), look->m_clrHighlightChecked);
 }
 
 }  // namespace

@@ -460,11 +460,11 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) { c.look.OnDrawGridGroupByBoxItemBorder(nullptr, c.dc, c.rect, c.pressed); }},
       {"OnFillGridGroupBackground", L::kClassic,
        [](LookCall& c) { c.look.OnFillGridGroupBackground(nullptr, c.dc, c.rect); }},
-      {"OnDrawGridSelectionBorder", L::kClassic,
+      {"OnDrawGridSelectionBorder", L::kAll,
        [](LookCall& c) { c.look.OnDrawGridSelectionBorder(nullptr, c.dc, c.rect, c.hot, FALSE, FALSE); }},
       {"OnDrawGridDataBorder", L::kClassic, [](LookCall& c) { c.look.OnDrawGridDataBorder(nullptr, c.dc, c.rect); }},
       {"OnDrawGridCaptionRow", L::kClassic, [](LookCall& c) { c.look.OnDrawGridCaptionRow(nullptr, c.dc, c.rect); }},
-      {"OnFillGridColumnChooserItem", L::kClassic,
+      {"OnFillGridColumnChooserItem", L::kAll,
        [](LookCall& c) { c.look.OnFillGridColumnChooserItem(nullptr, c.dc, c.rect, c.checked); }},
       {"OnFillGridItem", L::kClassic,
        [](LookCall& c) { c.look.OnFillGridItem(nullptr, c.dc, c.rect, c.checked, c.hot, c.disabled); }},
@@ -589,7 +589,7 @@ const std::vector<LookOperation>& LookOperations() {
          c.look.OnDrawRibbonProgressBar(c.dc, &progress, c.rect, chunk, c.checked);
        }},
       // Push buttons, group boxes, dialogs and small controls; the classic look leaves push buttons to the controls.
-      {"OnDrawPushButton", L::kOffice2007,
+      {"OnDrawPushButton", static_cast<L::Looks>(L::kOfficeXP | L::kOffice2007),
        [](LookCall& c) {
          PushButtonInState button(c);
          COLORREF text = RGB(0, 0, 0);

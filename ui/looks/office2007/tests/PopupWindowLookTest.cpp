@@ -31,7 +31,7 @@ TEST_F(PopupWindowLookTest, AlertBackgroundIsTheStylesGradientAndTheBarFaceWitho
 
   look->m_bLoaded = FALSE;
   look->OnErasePopupWindowBackground(&dc, kRect);
-  EXPECT_EQ(dc.GetPixel(kRect.CenterPoint()), dovoGlobalData.m_colorBarFace);
+  EXPECT_EQ(dc.GetPixel(kRect.CenterPoint()), look->m_clrMenuLight);
 }
 
 TEST_F(PopupWindowLookTest, OnlyASmallCaptionIsFilledWithTheLightColourButEveryCaptionTakesTheStylesText) {
@@ -47,7 +47,7 @@ TEST_F(PopupWindowLookTest, OnlyASmallCaptionIsFilledWithTheLightColourButEveryC
       {"small", TRUE, TRUE, FALSE, look->m_clrPopupGradientLight, look->m_clrOutlookCaptionTextNormal},
       {"small and large", TRUE, TRUE, TRUE, global.m_colorActiveCaption, look->m_clrOutlookCaptionTextNormal},
       {"large", TRUE, FALSE, TRUE, global.m_colorActiveCaption, look->m_clrOutlookCaptionTextNormal},
-      {"no style, small", FALSE, TRUE, FALSE, global.m_colorBarFace, global.m_colorBarText},
+      {"no style, small", FALSE, TRUE, FALSE, look->m_clrMenuLight, global.m_colorBarText},
       {"no style, large", FALSE, FALSE, TRUE, global.m_colorActiveCaption, global.m_colorCaptionText},
   };
   for (const Case& test : cases) {

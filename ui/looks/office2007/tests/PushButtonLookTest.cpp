@@ -122,7 +122,7 @@ TEST(PushButtonLookTest, TheSkinFrameAndTextColourFollowTheButtonsState) {
   }
 }
 
-TEST(PushButtonLookTest, WithoutTheStyleInForceTheButtonIsLeftToItself) {
+TEST(PushButtonLookTest, WithoutTheStyleInForceTheButtonIsTheOfficeXPOne) {
   FrameOracle oracle;
   CDovoVisualManager2007* look = oracle.MakeCurrent();
   ASSERT_NE(look, nullptr);
@@ -133,9 +133,9 @@ TEST(PushButtonLookTest, WithoutTheStyleInForceTheButtonIsLeftToItself) {
   dovoGlobalData.m_highContrastWhite = TRUE;
   const BOOL drawn = look->OnDrawPushButton(CDC::FromHandle(canvas.dc()), kRect, &button, text);
   dovoGlobalData.m_highContrastWhite = FALSE;
-  EXPECT_FALSE(drawn);
-  EXPECT_EQ(text, RGB(9, 9, 9));
-  EXPECT_EQ(canvas.countPixels(RGB(0, 0, 0), CRect(0, 0, kCanvas.cx, kCanvas.cy)), kCanvas.cx * kCanvas.cy);
+  EXPECT_TRUE(drawn);
+  EXPECT_EQ(::GetPixel(canvas.dc(), kRect.left, kRect.top), look->m_clrHighlightBorder);
+  EXPECT_EQ(::GetPixel(canvas.dc(), kRect.left + 1, kRect.top + 1), look->m_clrHighlight);
 }
 
 class LookEdit : public CDovoEdit {
