@@ -485,7 +485,7 @@ const std::vector<LookOperation>& LookOperations() {
          c.look.OnDrawGanttHeaderText(nullptr, c.dc, cell, L"Wk 12", c.checked);
        }},
       {"OnFillGanttItem", L::kClassic,
-       [](LookCall& c) { c.look.OnFillGanttItem(nullptr, c.dc, c.rect, RGB(0, 90, 90)); }},
+       [](LookCall& c) { c.look.OnFillGanttItem(nullptr, c.dc, c.rect, RGB(0, 90, 90), 0.5); }},
       // Classic captions, caption bar and status bar.
       {"OnDrawControlBarCaptionText", L::kAll,
        [](LookCall& c) {
