@@ -91,6 +91,9 @@ class CDovoGridCtrl : public CWnd {
   void SetControlBarColors(BOOL barColors) { m_bControlBarColors = barColors; }
   // Row texts in the shadow colour.
   BOOL IsGrayTextRows() const { return m_bGrayTextRows; }
+  // Set by the library's control-look message: the grid draws in the look's style.
+  BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
+  void SetVisualManagerStyle(BOOL style) { m_bVisualManagerStyle = style; }
   void SetGrayTextRows(BOOL grayText) { m_bGrayTextRows = grayText; }
   // The fill of the sorted column's cells, which the grid takes from the look.
   COLORREF GetSortedColor() const { return m_clrSortedColumn; }
@@ -116,6 +119,7 @@ class CDovoGridCtrl : public CWnd {
   BOOL m_bFocused = FALSE;
   BOOL m_bControlBarColors = FALSE;
   BOOL m_bGrayTextRows = FALSE;
+  BOOL m_bVisualManagerStyle = FALSE;
   COLORREF m_clrSortedColumn = static_cast<COLORREF>(-1);
   BOOL m_bHeaderVisible = TRUE;
   DWORD m_dwHeaderFlags = 0;

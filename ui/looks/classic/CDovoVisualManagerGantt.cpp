@@ -36,7 +36,8 @@ COLORREF CDovoVisualManager::GetGanttHeaderTextColor(BOOL bHilite) {
   return bHilite ? dovoGlobalData.m_colorLink : dovoGlobalData.m_colorBarText;
 }
 
-void CDovoVisualManager::OnFillGanttItem(CWnd* /*pChart*/, CDC* pDC, CRect rect, COLORREF clrFill) {
+void CDovoVisualManager::OnFillGanttItem(CWnd* /*pChart*/, CDC* pDC, CRect rect, COLORREF clrFill,
+                                         double /*dSplitRatio*/) {
   FillClassicSolid(pDC, rect, clrFill);
 }
 

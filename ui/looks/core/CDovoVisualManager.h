@@ -28,6 +28,7 @@ class CDovoComboBox;
 class CDovoDateTimeCtrl;
 class CDovoEdit;
 class CDovoGanttHeaderCell;
+class CDovoPlannerView;
 class CDovoListCtrl;
 class CDovoPropertyList;
 class CDovoPropertySheet;
@@ -302,7 +303,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
                                     BOOL bFirstColour);
   virtual void OnDrawGanttHeaderCell(CWnd* pChart, CDC* pDC, const CDovoGanttHeaderCell& cellInfo, BOOL bHilite);
   virtual COLORREF GetGanttHeaderTextColor(BOOL bHilite);
-  virtual void OnFillGanttItem(CWnd* pChart, CDC* pDC, CRect rect, COLORREF clrFill);
+  // dSplitRatio: the share of the item above its split line, for the looks that draw one.
+  virtual void OnFillGanttItem(CWnd* pChart, CDC* pDC, CRect rect, COLORREF clrFill, double dSplitRatio);
   // The header theme's arrow on Windows 7 and later, else the standard glyphs.
   void DrawHeaderSortArrow(CDC* pDC, CRect rect, BOOL bIsUp);
 
@@ -857,6 +859,54 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // A tool: selected draws it pressed, hot raised.
   virtual BOOL OnDrawToolBoxItemBorder(CDC* pDC, CRect rect, CDovoToolBoxButton* pButton);
   virtual COLORREF GetToolBoxItemTextColor(CDovoToolBoxButton* /*pButton*/) { return dovoGlobalData.m_colorWindowText; }
+
+  // Planner views: captions, time bars, time slots, headers and appointments.
+  virtual void OnFillPlannerTimeBar(CDC* pDC, CDovoPlannerView* pView, CRect rect);
+  // Returns the caption's text colour.
+  virtual COLORREF OnFillPlannerCaption(CDC* pDC, CDovoPlannerView* pView, CRect rect, BOOL bIsToday, BOOL bIsSelected,
+                                        BOOL bNoBorder, BOOL bHorz);
+  // nAlign: DT_LEFT, DT_CENTER or DT_RIGHT.
+  virtual void OnDrawPlannerCaptionText(CDC* pDC, CDovoPlannerView* pView, CRect rect, const CString& strText,
+                                        COLORREF clrText, int nAlign, BOOL bHighlight);
+  virtual void OnFillPlannerWorkingHours(CDC* pDC, CDovoPlannerView* pView, CRect rect, BOOL bWorkingHours);
+  // The caller passes the appointment's own colours in, CLR_DEFAULT where it has none.
+  virtual void PreparePlannerAppointmentColors(CDovoPlannerView* pView, BOOL bSelected, BOOL bSimple, DWORD dwDrawFlags,
+                                               COLORREF& clrBack1, COLORREF& clrBack2, COLORREF& clrFrame1,
+                                               COLORREF& clrFrame2, COLORREF& clrText);
+  // CLR_DEFAULT keeps the DC's colour.
+  virtual COLORREF GetPlannerAppointmentTimeColor(CDovoPlannerView* /*pView*/, BOOL /*bSelected*/, BOOL /*bSecond*/,
+                                                  DWORD /*dwDrawFlags*/) {
+    return CLR_DEFAULT;
+  }
+  virtual COLORREF GetPlannerDerivedViewColor(CDovoPlannerView* /*pView*/, BOOL /*bNonWorking*/, BOOL /*bDarker*/) {
+    return m_clrPlannerGrey;
+  }
+  // Returns the text colour; clrLine takes the colour of the area's lines.
+  virtual COLORREF OnFillPlannerUpperArea(CDC* pDC, CDovoPlannerView* pView, CRect rect, COLORREF& clrLine);
+  virtual void OnDrawPlannerTimeLine(CDC* pDC, CDovoPlannerView* pView, CRect rect);
+  virtual void OnFillPlannerWeekBar(CDC* pDC, CDovoPlannerView* pView, CRect rect);
+  virtual void OnDrawPlannerHeader(CDC* pDC, CDovoPlannerView* pView, CRect rect);
+  virtual void OnDrawPlannerHeaderPane(CDC* pDC, CDovoPlannerView* pView, CRect rect);
+  virtual void OnFillPlannerHeaderAllDay(CDC* pDC, CDovoPlannerView* pView, CRect rect);
+  virtual void OnDrawPlannerHeaderAllDayItem(CDC* pDC, CDovoPlannerView* pView, CRect rect, BOOL bIsToday,
+                                             BOOL bSelected);
+  virtual COLORREF GetPlannerViewWorkingHourLineColor(CDovoPlannerView* /*pView*/) {
+    return dovoGlobalData.m_colorSelection;
+  }
+  virtual COLORREF GetPlannerViewNonWorkingHourLineColor(CDovoPlannerView* /*pView*/) {
+    return dovoGlobalData.m_colorWindowFrame;
+  }
+  virtual void PreparePlannerBackItem(BOOL /*bIsToday*/, BOOL /*bSelected*/) {
+    m_bPlannerBackItemToday = FALSE;
+    m_bPlannerBackItemSelected = FALSE;
+  }
+  virtual void SetPlannerDrawOption(BOOL bOption) { m_bPlannerOption = bOption; }
+  // Added to a view's row height on top of its font height.
+  virtual int GetPlannerRowExtraHeight() const { return 0; }
+  virtual COLORREF GetPlannerDefaultViewColor() const { return static_cast<COLORREF>(-1); }
+  virtual COLORREF GetPlannerHourLineColor() const { return static_cast<COLORREF>(-1); }
+  virtual COLORREF GetPlannerSelectionColor() const { return static_cast<COLORREF>(-1); }
+  virtual BOOL IsPlannerCaptionDefault() const { return TRUE; }
 
  protected:
   // The trackbar theme is open and the screen can show it.

@@ -63,6 +63,32 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
   void OnDrawOutlookBarSplitter(CDC* pDC, CRect rect) override;
   void OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
 
+  // Planner: captions, time line, working hours and the view colours derived from them.
+  COLORREF OnFillPlannerCaption(CDC* pDC, CDovoPlannerView* pView, CRect rect, BOOL bIsToday, BOOL bIsSelected,
+                                BOOL bNoBorder, BOOL bHorz) override;
+  void OnDrawPlannerTimeLine(CDC* pDC, CDovoPlannerView* pView, CRect rect) override;
+  void OnFillPlannerWorkingHours(CDC* pDC, CDovoPlannerView* pView, CRect rect, BOOL bWorkingHours) override;
+  COLORREF GetPlannerDerivedViewColor(CDovoPlannerView* pView, BOOL bNonWorking, BOOL bDarker) override;
+  virtual COLORREF GetPlannerNonWorkingColor(COLORREF clr);
+  virtual COLORREF GetPlannerViewBackgroundColor(CDovoPlannerView* pView);
+  virtual COLORREF GetPlannerWorkingHoursColor(CDovoPlannerView* pView) { return GetPlannerViewBackgroundColor(pView); }
+  virtual COLORREF GetPlannerNonWorkingHoursColor(CDovoPlannerView* pView) {
+    return GetPlannerNonWorkingColor(GetPlannerWorkingHoursColor(pView));
+  }
+
+  // Grid and Gantt chart: expand boxes, header borders, markers, the colour sets and items.
+  void OnDrawGridExpandingBox(CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF colorBox) override;
+  BOOL OnDrawGridRowHeaderItemBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+  void OnDrawGridSelectAllMarker(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, int nPadding, BOOL bPressed) override;
+  void OnDrawGridGroupUnderline(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+  void OnDrawGridDataBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+  BOOL GetGridColors(CDovoGridCtrl* pGrid, CDovoGridColors& colors) override;
+  void GetGanttColors(CWnd* pChart, COLORREF (&colors)[12], COLORREF clrBase) override;
+  void OnFillGanttItem(CWnd* pChart, CDC* pDC, CRect rect, COLORREF clrFill, double dSplitRatio) override;
+
+  // Calendar colours.
+  void GetCalendarColors(CDovoCalendar* pCalendar, CDovoCalendarColors& colors) override;
+
   virtual COLORREF GetBaseThemeColor();
   virtual COLORREF GetHighlightMenuItemColor() const { return m_clrHighlightMenuItem; }
   virtual void UpdateGlobalBarColors();

@@ -26,6 +26,7 @@
 #include "ui/looks/office2007/tests/RibbonStateElement.h"
 #include "ui/pickers/CDovoColorBar.h"
 #include "ui/pickers/CDovoPopupWindow.h"
+#include "ui/planner/CDovoPlannerViewDay.h"
 #include "ui/ribbon/CDovoRecentFileButton.h"
 #include "ui/ribbon/CDovoRibbonColorButton.h"
 #include "ui/ribbon/CDovoRibbonEdit.h"
@@ -115,6 +116,12 @@ void DrawRibbonCaption(LookCall& c) {
 const COLORREF kGanttColours[12] = {RGB(250, 250, 250), RGB(200, 200, 200), RGB(230, 240, 250), RGB(120, 120, 120),
                                     RGB(0, 0, 0),       RGB(210, 220, 240), RGB(180, 190, 210), RGB(90, 90, 90),
                                     RGB(240, 244, 250), RGB(60, 90, 150),   RGB(255, 255, 255), RGB(30, 30, 30)};
+
+// A day view of a planner without a colour of its own.
+CDovoPlannerViewDay& PlannerDay() {
+  static CDovoPlannerViewDay day;
+  return day;
+}
 
 // A push button as the mouse and keyboard left it: hot, pushed and checked from the state.
 struct PushButtonInState : CDovoButton {
@@ -462,7 +469,7 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) { c.look.OnFillGridGroupBackground(nullptr, c.dc, c.rect); }},
       {"OnDrawGridSelectionBorder", L::kAll,
        [](LookCall& c) { c.look.OnDrawGridSelectionBorder(nullptr, c.dc, c.rect, c.hot, FALSE, FALSE); }},
-      {"OnDrawGridDataBorder", L::kClassic, [](LookCall& c) { c.look.OnDrawGridDataBorder(nullptr, c.dc, c.rect); }},
+      {"OnDrawGridDataBorder", L::kAll, [](LookCall& c) { c.look.OnDrawGridDataBorder(nullptr, c.dc, c.rect); }},
       {"OnDrawGridCaptionRow", L::kClassic, [](LookCall& c) { c.look.OnDrawGridCaptionRow(nullptr, c.dc, c.rect); }},
       {"OnFillGridColumnChooserItem", L::kAll,
        [](LookCall& c) { c.look.OnFillGridColumnChooserItem(nullptr, c.dc, c.rect, c.checked); }},
@@ -472,10 +479,10 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) { c.look.OnFillGridRowBackground(nullptr, c.dc, c.rect, c.checked); }},
       {"OnFillReportCtrlRowBackground", L::kClassic,
        [](LookCall& c) { c.look.OnFillReportCtrlRowBackground(nullptr, c.dc, c.rect, c.checked, c.hot); }},
-      {"OnDrawGridGroupUnderline", L::kClassic,
+      {"OnDrawGridGroupUnderline", L::kAll,
        [](LookCall& c) { c.look.OnDrawGridGroupUnderline(nullptr, c.dc, c.rect); }},
       {"OnFillGridDataBar", L::kAll, [](LookCall& c) { c.look.OnFillGridDataBar(nullptr, c.dc, c.rect); }},
-      {"OnDrawGridExpandingBox", L::kClassic,
+      {"OnDrawGridExpandingBox", L::kAll,
        [](LookCall& c) { c.look.OnDrawGridExpandingBox(c.dc, CRect(4, 4, 13, 13), c.checked, RGB(0, 9, 9)); }},
       {"OnFillGanttChartBackground", L::kClassic,
        [](LookCall& c) { c.look.OnFillGanttChartBackground(nullptr, c.dc, c.rect, RGB(240, 240, 250)); }},
@@ -493,8 +500,8 @@ const std::vector<LookOperation>& LookOperations() {
          cell.m_rectCell = cell.m_rectClip = c.rect;
          c.look.OnDrawGanttHeaderText(nullptr, c.dc, cell, L"Wk 12", c.checked);
        }},
-      {"OnFillGanttItem", L::kClassic,
-       [](LookCall& c) { c.look.OnFillGanttItem(nullptr, c.dc, c.rect, RGB(0, 90, 90)); }},
+      {"OnFillGanttItem", L::kAll,
+       [](LookCall& c) { c.look.OnFillGanttItem(nullptr, c.dc, c.rect, RGB(0, 90, 90), 0.5); }},
       // Classic captions, caption bar and status bar.
       {"OnDrawControlBarCaptionText", L::kAll,
        [](LookCall& c) {
@@ -1149,6 +1156,35 @@ const std::vector<LookOperation>& LookOperations() {
          tool.m_bIsHot = c.hot;
          tool.m_bIsSelected = c.pressed || c.checked;
          c.look.OnDrawToolBoxItemBorder(c.dc, c.rect, &tool);
+       }},
+      // Planner views.
+      {"OnFillPlannerTimeBar", L::kAll, [](LookCall& c) { c.look.OnFillPlannerTimeBar(c.dc, &PlannerDay(), c.rect); }},
+      {"OnFillPlannerCaption", L::kAll,
+       [](LookCall& c) {
+         c.look.OnFillPlannerCaption(c.dc, &PlannerDay(), c.rect, c.checked, c.pressed, c.disabled, TRUE);
+       }},
+      {"OnDrawPlannerCaptionText", L::kAll,
+       [](LookCall& c) {
+         c.look.OnDrawPlannerCaptionText(c.dc, &PlannerDay(), c.rect, L"Monday", RGB(0, 0, 0), DT_CENTER, c.hot);
+       }},
+      {"OnFillPlannerWorkingHours", L::kAll,
+       [](LookCall& c) { c.look.OnFillPlannerWorkingHours(c.dc, &PlannerDay(), c.rect, !c.checked); }},
+      {"OnFillPlannerUpperArea", L::kAll,
+       [](LookCall& c) {
+         COLORREF line = 0;
+         c.look.OnFillPlannerUpperArea(c.dc, &PlannerDay(), c.rect, line);
+       }},
+      {"OnDrawPlannerTimeLine", L::kAll,
+       [](LookCall& c) { c.look.OnDrawPlannerTimeLine(c.dc, &PlannerDay(), c.rect); }},
+      {"OnFillPlannerWeekBar", L::kAll, [](LookCall& c) { c.look.OnFillPlannerWeekBar(c.dc, &PlannerDay(), c.rect); }},
+      {"OnDrawPlannerHeader", L::kAll, [](LookCall& c) { c.look.OnDrawPlannerHeader(c.dc, &PlannerDay(), c.rect); }},
+      {"OnDrawPlannerHeaderPane", L::kAll,
+       [](LookCall& c) { c.look.OnDrawPlannerHeaderPane(c.dc, &PlannerDay(), c.rect); }},
+      {"OnFillPlannerHeaderAllDay", L::kAll,
+       [](LookCall& c) { c.look.OnFillPlannerHeaderAllDay(c.dc, &PlannerDay(), c.rect); }},
+      {"OnDrawPlannerHeaderAllDayItem", L::kAll,
+       [](LookCall& c) {
+         c.look.OnDrawPlannerHeaderAllDayItem(c.dc, &PlannerDay(), c.rect, c.hot, c.checked || c.pressed);
        }},
   };
   return table;

@@ -1,0 +1,5 @@
+#pragma once
+#include "ui/planner/CDovoPlannerView.h"
+
+// The day view and the views laid out as day columns.
+class CDovoPlannerViewDay : public CDovoPlannerView {};
