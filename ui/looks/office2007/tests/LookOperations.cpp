@@ -1141,6 +1141,9 @@ const std::vector<LookOperation>& LookOperations() {
          tool.m_bIsSelected = c.pressed || c.checked;
          c.look.OnDrawToolBoxItemBorder(c.dc, c.rect, &tool);
        }},
+      // Office 2003 tasks panes.
+      {"OnFillTasksGroupInterior", L::kOffice2007,
+       [](LookCall& c) { c.look.OnFillTasksGroupInterior(c.dc, c.rect, c.checked); }},
   };
   return table;
 }
