@@ -57,8 +57,8 @@ TEST_F(PopupWindowLookTest, OnlyASmallCaptionIsFilledWithTheLightColourButEveryC
       {"no style, large", FALSE, FALSE, TRUE, look->m_clrToolBarGradientDark, look->m_clrToolBarGradientLight,
        global.m_colorBarText},
   };
-  // A gradient's far end is one step short of its colour.
-  const auto near = [](COLORREF a, COLORREF b) {
+  // A gradient short of 64 rows skips steps at its ends.
+  const auto nearColour = [](COLORREF a, COLORREF b) {
     return std::abs(GetRValue(a) - GetRValue(b)) <= 4 && std::abs(GetGValue(a) - GetGValue(b)) <= 4 &&
            std::abs(GetBValue(a) - GetBValue(b)) <= 4;
   };
@@ -73,8 +73,8 @@ TEST_F(PopupWindowLookTest, OnlyASmallCaptionIsFilledWithTheLightColourButEveryC
     const DcSnapshot before(dc);
     EXPECT_EQ(look->OnFillPopupWindowCaption(&dc, kRect, &popup), test.text);
     EXPECT_TRUE(DcSnapshot(dc) == before);
-    EXPECT_TRUE(near(dc.GetPixel(kRect.left, kRect.top), test.top));
-    EXPECT_EQ(dc.GetPixel(kRect.right - 1, kRect.bottom - 1), test.bottom);
+    EXPECT_TRUE(nearColour(dc.GetPixel(kRect.left, kRect.top), test.top));
+    EXPECT_TRUE(nearColour(dc.GetPixel(kRect.right - 1, kRect.bottom - 1), test.bottom));
     EXPECT_EQ(look->GetPopupWindowCaptionTextColor(&popup, TRUE), test.inForce ? styleText : global.m_colorBarText);
   }
 }
