@@ -89,6 +89,34 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
   // Calendar colours.
   void GetCalendarColors(CDovoCalendar* pCalendar, CDovoCalendarColors& colors) override;
 
+  // Tasks panes and tool boxes.
+  void OnFillTasksPaneBackground(CDC* pDC, CRect rect) override;
+  void OnDrawTasksGroupCaption(CDC* pDC, CDovoTasksPaneGroup* pGroup, BOOL bIsHighlighted, BOOL bIsSelected,
+                               BOOL bCanCollapse) override;
+  void OnFillTasksGroupInterior(CDC* pDC, CRect rect, BOOL bSpecial) override;
+  void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle) override;
+  void OnDrawTask(CDC* pDC, CDovoTasksPaneTask* pTask, CImageList* pIcons, BOOL bIsHighlighted,
+                  BOOL bIsSelected) override;
+  void OnDrawScrollButtons(CDC* pDC, const CRect& rect, int nBorderSize, int iImage, BOOL bHilited) override;
+  BOOL OnDrawToolBoxPageButtonBorder(CDC* pDC, CRect rect, CDovoToolbarButton* pButton) override;
+  BOOL OnDrawToolBoxItemBorder(CDC* pDC, CRect rect, CDovoToolBoxButton* pButton) override;
+  // Header controls.
+  void OnDrawHeaderCtrlBorder(CDovoHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
+                              BOOL bIsHighlighted) override;
+  void OnDrawHeaderCtrlSortArrow(CDovoHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsUp) override;
+  // Desktop alerts.
+  void OnErasePopupWindowBackground(CDC* pDC, CRect rect) override;
+  void OnDrawPopupWindowBorder(CDC* pDC, CRect rect) override;
+  void OnDrawPopupWindowRoundedBorder(CDC* pDC, CRect rect, int nRadius) override;
+  COLORREF OnFillPopupWindowCaption(CDC* pDC, CRect rect, CDovoPopupWindow* pPopup) override;
+  COLORREF GetPopupWindowCaptionTextColor(CDovoPopupWindow* pPopup, BOOL bActive) override;
+  void OnErasePopupWindowButton(CDC* pDC, CRect rect, CDovoButton* pButton) override;
+  void OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CDovoButton* pButton) override;
+  // Smart docking markers and tooltips.
+  void GetSmartDockingBaseMarkerColors(COLORREF& clrBaseBackground, COLORREF& clrBaseBorder) override;
+  COLORREF GetSmartDockingMarkerToneColor() override;
+  BOOL GetToolTipStyle(CDovoToolTipStyle& params, UINT nType = static_cast<UINT>(-1)) override;
+
   virtual COLORREF GetBaseThemeColor();
   virtual COLORREF GetHighlightMenuItemColor() const { return m_clrHighlightMenuItem; }
   virtual void UpdateGlobalBarColors();
@@ -151,6 +179,12 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
   BOOL m_bIsStandardWinXPTheme;
   BOOL m_bGripperDotShadow;
   BOOL m_bTabGradient;
+
+ protected:
+  // A tool box group's caption bar: one pixel in, two at the bottom, over a light bottom line.
+  void FillToolBoxCaptionBar(CDC* pDC, const CRect& caption);
+  // The hot fill: the menu-item highlight, or the XP highlight when unset.
+  COLORREF HotFillColor() const;
 
  private:
   // The separator colour and the planner's today line, which the theme and

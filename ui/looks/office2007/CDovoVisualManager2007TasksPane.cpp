@@ -41,12 +41,7 @@ void CDovoVisualManager2007::OnDrawTasksGroupCaption(CDC* pDC, CDovoTasksPaneGro
 
 int CDovoVisualManager2007::DrawToolBoxCaptionBar(CDC* pDC, const CDovoTasksPaneGroup& group, BOOL bCanCollapse) {
   const CRect& caption = group.m_rect;
-  CRect bar = caption;
-  bar.DeflateRect(1, 1, 1, 2);
-  const COLORREF light = CDovoDrawManager::ScaleColorPercent(m_clrToolBarGradientDark, 120);
-  CDovoDrawManager draw(*pDC);
-  draw.FillGradient(bar, CDovoDrawManager::ScaleColorPercent(m_clrToolBarGradientDark, 105), light, TRUE);
-  draw.DrawRect(CRect(caption.left + 1, caption.bottom - 1, caption.right - 1, caption.bottom), light, kNoColor);
+  FillToolBoxCaptionBar(pDC, caption);
   if (!bCanCollapse) return caption.left;
   return DrawToolBoxExpandingBox(*this, pDC, group, caption, FALSE);
 }

@@ -77,7 +77,7 @@ TEST_F(HeaderLookTest, ItemsTakeTheGradientAndLinesOfTheirState) {
   }
 }
 
-TEST_F(HeaderLookTest, HeadersWithoutTheLookColoursAndLooksWithoutAStyleUseTheClassicBorder) {
+TEST_F(HeaderLookTest, HeadersWithoutTheLookColoursAndLooksWithoutAStyleDrawAsThe2003Look) {
   CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);
   ASSERT_NE(look, nullptr);
   Header systemColours(FALSE);
@@ -85,22 +85,20 @@ TEST_F(HeaderLookTest, HeadersWithoutTheLookColoursAndLooksWithoutAStyleUseTheCl
   struct Case {
     CDovoHeaderCtrl* ctrl;
     BOOL highContrast;
-    COLORREF shadow;
   };
-  const Case cases[] = {{&systemColours, FALSE, dovoGlobalData.m_colorShadow},
-                        {&lookColours, TRUE, dovoGlobalData.m_colorBarShadow}};
+  const Case cases[] = {{&systemColours, FALSE}, {&lookColours, TRUE}};
   for (const Case& c : cases) {
     dovoGlobalData.m_highContrastBlack = c.highContrast;
-    wintest::MemoryCanvas drawn(kCanvas);
-    CRect rect = kItem;
+    wintest::MemoryCanvas drawn(kCanvas), expected(kCanvas);
+    CRect rect = kItem, expectedRect = kItem;
     look->OnDrawHeaderCtrlBorder(c.ctrl, CDC::FromHandle(drawn.dc()), rect, TRUE, FALSE);
+    look->CDovoVisualManager2003::OnDrawHeaderCtrlBorder(c.ctrl, CDC::FromHandle(expected.dc()), expectedRect, TRUE,
+                                                         FALSE);
     const COLORREF text = look->GetHeaderCtrlTextColor(c.ctrl, FALSE, FALSE);
     dovoGlobalData.m_highContrastBlack = FALSE;
     EXPECT_EQ(text, static_cast<COLORREF>(-1));
-    EXPECT_EQ(rect, CRect(kItem.left + 1, kItem.top + 1, kItem.right, kItem.bottom));
-    EXPECT_EQ(drawn.pixel(kItem.left, kItem.top + 5), c.shadow);
-    EXPECT_EQ(drawn.pixel(kItem.left + 5, kItem.bottom - 1), c.shadow);
-    EXPECT_EQ(drawn.pixel(kItem.left + 5, kItem.top + 5), RGB(0, 0, 0));
+    EXPECT_EQ(rect, expectedRect);
+    EXPECT_TRUE(SamePixels(drawn, expected));
   }
 }
 

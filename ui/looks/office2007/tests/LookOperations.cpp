@@ -1186,6 +1186,9 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) {
          c.look.OnDrawPlannerHeaderAllDayItem(c.dc, &PlannerDay(), c.rect, c.hot, c.checked || c.pressed);
        }},
+      // Office 2003 tasks panes.
+      {"OnFillTasksGroupInterior", L::kOffice2007,
+       [](LookCall& c) { c.look.OnFillTasksGroupInterior(c.dc, c.rect, c.checked); }},
   };
   return table;
 }

@@ -1,6 +1,8 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/looks/office2007/tests/DcSnapshot.h"
@@ -15,7 +17,7 @@ using PopupWindowLookTest = RealStyleFixture;
 constexpr SIZE kCanvas = {60, 40};
 const CRect kRect(4, 4, 54, 34);
 
-TEST_F(PopupWindowLookTest, AlertBackgroundIsTheStylesGradientAndTheBarFaceWithoutIt) {
+TEST_F(PopupWindowLookTest, AlertBackgroundIsTheStylesGradientAndThe2003BarGradientWithoutIt) {
   CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);
   ASSERT_NE(look, nullptr);
   ASSERT_NE(look->m_clrPopupGradientDark, look->m_clrPopupGradientLight);
@@ -31,7 +33,7 @@ TEST_F(PopupWindowLookTest, AlertBackgroundIsTheStylesGradientAndTheBarFaceWitho
 
   look->m_bLoaded = FALSE;
   look->OnErasePopupWindowBackground(&dc, kRect);
-  EXPECT_EQ(dc.GetPixel(kRect.CenterPoint()), look->m_clrMenuLight);
+  EXPECT_EQ(dc.GetPixel(kRect.left, kRect.bottom - 1), look->m_clrBarGradientDark);
 }
 
 TEST_F(PopupWindowLookTest, OnlyASmallCaptionIsFilledWithTheLightColourButEveryCaptionTakesTheStylesText) {
@@ -41,14 +43,24 @@ TEST_F(PopupWindowLookTest, OnlyASmallCaptionIsFilledWithTheLightColourButEveryC
   struct Case {
     const char* name;
     BOOL inForce, small, large;
-    COLORREF fill, text;
+    COLORREF bottom, top, text;
   };
+  // Other captions are the 2003 look's: a caption-bar gradient for a small and large one, else the toolbar's.
+  const COLORREF styleText = look->m_clrOutlookCaptionTextNormal;
   const Case cases[] = {
-      {"small", TRUE, TRUE, FALSE, look->m_clrPopupGradientLight, look->m_clrOutlookCaptionTextNormal},
-      {"small and large", TRUE, TRUE, TRUE, global.m_colorActiveCaption, look->m_clrOutlookCaptionTextNormal},
-      {"large", TRUE, FALSE, TRUE, global.m_colorActiveCaption, look->m_clrOutlookCaptionTextNormal},
-      {"no style, small", FALSE, TRUE, FALSE, look->m_clrMenuLight, global.m_colorBarText},
-      {"no style, large", FALSE, FALSE, TRUE, global.m_colorActiveCaption, global.m_colorCaptionText},
+      {"small", TRUE, TRUE, FALSE, look->m_clrPopupGradientLight, look->m_clrPopupGradientLight, styleText},
+      {"small and large", TRUE, TRUE, TRUE, look->m_clrCaptionBarGradientDark, look->m_clrCaptionBarGradientLight,
+       styleText},
+      {"large", TRUE, FALSE, TRUE, look->m_clrToolBarGradientDark, look->m_clrToolBarGradientLight, styleText},
+      {"no style, small", FALSE, TRUE, FALSE, look->m_clrBarGradientLight, look->m_clrBarGradientLight,
+       global.m_colorBarText},
+      {"no style, large", FALSE, FALSE, TRUE, look->m_clrToolBarGradientDark, look->m_clrToolBarGradientLight,
+       global.m_colorBarText},
+  };
+  // A gradient short of 64 rows skips steps at its ends.
+  const auto nearColour = [](COLORREF a, COLORREF b) {
+    return std::abs(GetRValue(a) - GetRValue(b)) <= 4 && std::abs(GetGValue(a) - GetGValue(b)) <= 4 &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= 4;
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -61,10 +73,9 @@ TEST_F(PopupWindowLookTest, OnlyASmallCaptionIsFilledWithTheLightColourButEveryC
     const DcSnapshot before(dc);
     EXPECT_EQ(look->OnFillPopupWindowCaption(&dc, kRect, &popup), test.text);
     EXPECT_TRUE(DcSnapshot(dc) == before);
-    EXPECT_EQ(dc.GetPixel(kRect.left, kRect.top), test.fill);
-    EXPECT_EQ(dc.GetPixel(kRect.right - 1, kRect.bottom - 1), test.fill);
-    EXPECT_EQ(look->GetPopupWindowCaptionTextColor(&popup, TRUE),
-              test.inForce ? look->m_clrOutlookCaptionTextNormal : global.m_colorCaptionText);
+    EXPECT_TRUE(nearColour(dc.GetPixel(kRect.left, kRect.top), test.top));
+    EXPECT_TRUE(nearColour(dc.GetPixel(kRect.right - 1, kRect.bottom - 1), test.bottom));
+    EXPECT_EQ(look->GetPopupWindowCaptionTextColor(&popup, TRUE), test.inForce ? styleText : global.m_colorBarText);
   }
 }
 
@@ -74,11 +85,16 @@ TEST_F(PopupWindowLookTest, TooltipRecordIsReplacedOnlyWhenTheStyleDefinesOne) {
   look->m_ToolTipParams.m_clrFill = RGB(1, 2, 3);
   look->m_ToolTipParams.m_nMaxDescrWidth = 77;
   look->m_ToolTipParams.m_bRoundedCorners = TRUE;
-  const CDovoToolTipStyle defaults;
+  // Without the style's record the 2003 look's: bar colours, rounded, the caller's width and balloon kept.
+  CDovoToolTipStyle look2003;
+  look2003.m_clrFill = dovoGlobalData.m_colorBarHighlight;
+  look2003.m_nMaxDescrWidth = 5;
+  look2003.m_bRoundedCorners = TRUE;
+  look2003.m_bBalloonTooltip = TRUE;
   struct Case {
     const char* name;
     BOOL defined, inForce;
-    bool styles;  // else the library defaults
+    bool styles;  // else the 2003 look's
   };
   const Case cases[] = {{"defined", TRUE, TRUE, true},
                         {"not defined", FALSE, TRUE, false},
@@ -92,7 +108,7 @@ TEST_F(PopupWindowLookTest, TooltipRecordIsReplacedOnlyWhenTheStyleDefinesOne) {
     params.m_nMaxDescrWidth = 5;
     params.m_bBalloonTooltip = TRUE;
     EXPECT_TRUE(look->GetToolTipStyle(params, 3));
-    const CDovoToolTipStyle& expected = test.styles ? look->m_ToolTipParams : defaults;
+    const CDovoToolTipStyle& expected = test.styles ? look->m_ToolTipParams : look2003;
     EXPECT_EQ(params.m_clrFill, expected.m_clrFill);
     EXPECT_EQ(params.m_nMaxDescrWidth, expected.m_nMaxDescrWidth);
     EXPECT_EQ(params.m_bRoundedCorners, expected.m_bRoundedCorners);
