@@ -46,6 +46,18 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
   // Bars: outside the fallback the bar's own background meets its neighbours without a border.
   void OnDrawBarBorder(CDC* pDC, CDovoBaseControlBar* pBar, CRect& rect) override;
 
+  // Ribbon elements.
+  COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CDovoRibbonTab* pTab, BOOL bIsActive) override;
+  COLORREF OnDrawRibbonButtonsGroup(CDC* pDC, CDovoRibbonButtonsGroup* pGroup, CRect rect) override;
+  COLORREF OnDrawRibbonContextCaption(CDC* pDC, CDovoRibbonContextCaption* pContextCaption) override;
+  COLORREF OnFillRibbonPanelCaption(CDC* pDC, CDovoRibbonPanel* pPanel, CRect rectCaption) override;
+  void OnDrawRibbonSeparator(CDC* pDC, CDovoRibbonSeparator* pSeparator, CRect rect) override;
+  COLORREF OnDrawRibbonStatusBarPane(CDC* pDC, CDovoRibbonStatusBar* pBar, CDovoRibbonStatusBarPane* pPane) override;
+  COLORREF GetRibbonSliderColors(CDovoRibbonSlider* pSlider, BOOL bIsHighlighted, BOOL bIsPressed, BOOL bIsDisabled,
+                                 COLORREF& clrLine, COLORREF& clrFill) override;
+  void OnDrawRibbonProgressBar(CDC* pDC, CDovoRibbonProgressBar* pProgress, CRect rectProgress, CRect rectChunk,
+                               BOOL bInfiniteMode) override;
+
   virtual COLORREF GetBaseThemeColor();
   virtual COLORREF GetHighlightMenuItemColor() const { return m_clrHighlightMenuItem; }
   virtual void UpdateGlobalBarColors();
@@ -117,6 +129,9 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
     COLORREF todayLine;
   };
 
+  // A category tab's gradient inside its outline.
+  void FillRibbonTab(CDC* pDC, CDovoRibbonTab& tab, const CRect& rect, const POINT (&outline)[8], BOOL bActive,
+                     BOOL bHot);
   void Update2003Colors();
   void DetectTheme();
   void DeriveColors();
