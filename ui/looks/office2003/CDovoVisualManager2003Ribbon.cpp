@@ -4,6 +4,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoScopedPen.h"
 #include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/looks/classic/ClassicFrame.h"
 #include "ui/looks/office2003/CDovoVisualManager2003.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButtonsGroup.h"
@@ -149,11 +150,12 @@ void CDovoVisualManager2003::OnDrawRibbonSeparator(CDC* pDC, CDovoRibbonSeparato
     return;
   }
   CPen* previous = pDC->SelectObject(&m_penSeparator);
-  pDC->MoveTo(x, rect.top);
+  const CPoint position = pDC->MoveTo(x, rect.top);
   pDC->LineTo(x, rect.bottom - 1);
   pDC->SelectObject(&m_penSeparatorLight);
   pDC->MoveTo(x + 1, rect.top + 1);
   pDC->LineTo(x + 1, rect.bottom);
+  pDC->MoveTo(position);
   pDC->SelectObject(previous);
 }
 
@@ -166,7 +168,7 @@ COLORREF CDovoVisualManager2003::OnDrawRibbonStatusBarPane(CDC* pDC, CDovoRibbon
   CRect rect = pPane->GetRect();
   rect.DeflateRect(1, 1);
   OnFillHighlightedArea(pDC, rect, pPane->IsPressed() ? &m_brHighlightDn : &m_brHighlight, nullptr);
-  pDC->Draw3dRect(rect, m_clrHighlightBorder, m_clrHighlightBorder);
+  DrawClassicFrame(pDC, rect, m_clrHighlightBorder, m_clrHighlightBorder);
   return kNoColor;
 }
 

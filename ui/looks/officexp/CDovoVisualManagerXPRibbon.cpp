@@ -2,6 +2,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/looks/classic/ClassicFrame.h"
 #include "ui/looks/officexp/CDovoVisualManagerXP.h"
 #include "ui/ribbon/CDovoRibbonCategoryScroll.h"
 #include "ui/ribbon/CDovoRibbonDefaultPanelButton.h"
@@ -15,7 +16,7 @@ constexpr UINT kGlyphArrowRight = 14;
 constexpr UINT kGlyphArrowLeft = 17;
 constexpr int kDarkChannel = 100;
 
-void Frame(CDC* pDC, const CRect& rect, COLORREF colour) { pDC->Draw3dRect(rect, colour, colour); }
+void Frame(CDC* pDC, const CRect& rect, COLORREF colour) { DrawClassicFrame(pDC, rect, colour, colour); }
 
 // White caption text on a highlight with any dark channel.
 COLORREF TextOn(COLORREF fill) {
@@ -32,8 +33,8 @@ void CDovoVisualManagerXP::OnFillRibbonMenuArea(CDC* pDC, CDovoRibbonMainPanel* 
 
 void CDovoVisualManagerXP::OnDrawRibbonRecentFilesFrame(CDC* pDC, CDovoRibbonMainPanel* /*pPanel*/, CRect rect) {
   pDC->FillRect(rect, &m_brBarBkgnd);
-  pDC->Draw3dRect(CRect(rect.left, rect.top, rect.left + 2, rect.bottom), dovoGlobalData.m_colorBarShadow,
-                  dovoGlobalData.m_colorBarHighlight);
+  DrawClassicFrame(pDC, CRect(rect.left, rect.top, rect.left + 2, rect.bottom), dovoGlobalData.m_colorBarShadow,
+                   dovoGlobalData.m_colorBarHighlight);
 }
 
 COLORREF CDovoVisualManagerXP::OnDrawRibbonPanel(CDC* pDC, CDovoRibbonPanel* pPanel, CRect rectPanel,
@@ -101,7 +102,8 @@ void CDovoVisualManagerXP::OnDrawRibbonSeparator(CDC* pDC, CDovoRibbonSeparator*
     return;
   }
   CPen* previous = pDC->SelectObject(&m_penSeparator);
-  pDC->MoveTo(x, rect.top);
+  const CPoint position = pDC->MoveTo(x, rect.top);
   pDC->LineTo(x, rect.bottom - 1);
+  pDC->MoveTo(position);
   pDC->SelectObject(previous);
 }

@@ -1,6 +1,7 @@
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/looks/classic/ClassicFrame.h"
 #include "ui/looks/officexp/CDovoVisualManagerXP.h"
 #include "ui/ribbon/CDovoRecentFileButton.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
@@ -22,7 +23,7 @@ BOOL HasMenuLook(const CDovoBaseRibbonElement& e) { return e.IsMenuMode() && !e.
 
 BOOL IsPushedDown(const CDovoBaseRibbonElement& e) { return e.IsPressed() || e.IsDroppedDown(); }
 
-void Frame(CDC* pDC, const CRect& rect, COLORREF colour) { pDC->Draw3dRect(rect, colour, colour); }
+void Frame(CDC* pDC, const CRect& rect, COLORREF colour) { DrawClassicFrame(pDC, rect, colour, colour); }
 
 // The button's rectangle and its two parts, a pixel smaller for a compact button.
 struct ButtonParts {
@@ -140,8 +141,9 @@ void CDovoVisualManagerXP::DrawRibbonSplitLine(CDC* pDC, const CDovoRibbonButton
     return;
   }
   CPen* previous = pDC->SelectObject(&m_penHighlightBorder);
-  pDC->MoveTo(menu.left, menu.top);
+  const CPoint position = pDC->MoveTo(menu.left, menu.top);
   pDC->LineTo(below ? menu.right : menu.left, below ? menu.top : menu.bottom);
+  pDC->MoveTo(position);
   pDC->SelectObject(previous);
 }
 
