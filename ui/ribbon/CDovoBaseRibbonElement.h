@@ -68,6 +68,8 @@ class CDovoBaseRibbonElement : public CObject {
   // One of the command buttons at the bottom of the application menu, or a
   // child of a buttons group that is one.
   BOOL m_bApplicationMenuCommand = FALSE;
+  // Laid out by a buttons group, the ribbon bar or a combo box: its rectangles are drawn one pixel smaller.
+  BOOL m_bCompactMode = FALSE;
   // Where it sits in its buttons group: 0 none, 1 single, 2 first, 3 last, other middle.
   int m_nGroupPosition = 0;
   // Not owned.

@@ -117,6 +117,18 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
   COLORREF GetSmartDockingMarkerToneColor() override;
   BOOL GetToolTipStyle(CDovoToolTipStyle& params, UINT nType = static_cast<UINT>(-1)) override;
 
+  // Ribbon elements.
+  COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CDovoRibbonTab* pTab, BOOL bIsActive) override;
+  COLORREF OnDrawRibbonButtonsGroup(CDC* pDC, CDovoRibbonButtonsGroup* pGroup, CRect rect) override;
+  COLORREF OnDrawRibbonContextCaption(CDC* pDC, CDovoRibbonContextCaption* pContextCaption) override;
+  COLORREF OnFillRibbonPanelCaption(CDC* pDC, CDovoRibbonPanel* pPanel, CRect rectCaption) override;
+  void OnDrawRibbonSeparator(CDC* pDC, CDovoRibbonSeparator* pSeparator, CRect rect) override;
+  COLORREF OnDrawRibbonStatusBarPane(CDC* pDC, CDovoRibbonStatusBar* pBar, CDovoRibbonStatusBarPane* pPane) override;
+  COLORREF GetRibbonSliderColors(CDovoRibbonSlider* pSlider, BOOL bIsHighlighted, BOOL bIsPressed, BOOL bIsDisabled,
+                                 COLORREF& clrLine, COLORREF& clrFill) override;
+  void OnDrawRibbonProgressBar(CDC* pDC, CDovoRibbonProgressBar* pProgress, CRect rectProgress, CRect rectChunk,
+                               BOOL bInfiniteMode) override;
+
   virtual COLORREF GetBaseThemeColor();
   virtual COLORREF GetHighlightMenuItemColor() const { return m_clrHighlightMenuItem; }
   virtual void UpdateGlobalBarColors();
@@ -194,6 +206,9 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
     COLORREF todayLine;
   };
 
+  // A category tab's gradient inside its outline.
+  void FillRibbonTab(CDC* pDC, CDovoRibbonTab& tab, const CRect& rect, const POINT (&outline)[8], BOOL bActive,
+                     BOOL bHot);
   void Update2003Colors();
   void DetectTheme();
   void DeriveColors();

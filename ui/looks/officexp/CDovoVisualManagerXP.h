@@ -3,6 +3,7 @@
 
 #include "ui/looks/core/CDovoVisualManager.h"
 
+class CDovoRibbonEdit;
 class CDovoSpinButtonCtrl;
 class CDovoToolbarButton;
 class CDovoToolbarMenuButton;
@@ -126,6 +127,25 @@ class CDovoVisualManagerXP : public CDovoVisualManager {
   COLORREF OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bIsSelected = FALSE) override;
   void OnDrawMenuArrowOnCustomizeList(CDC* pDC, CRect rectCommand, BOOL bSelected) override;
 
+  // Ribbon elements.
+  COLORREF OnFillRibbonButton(CDC* pDC, CDovoRibbonButton* pButton) override;
+  void OnDrawRibbonButtonBorder(CDC* pDC, CDovoRibbonButton* pButton) override;
+  void OnDrawRibbonMenuCheckFrame(CDC* pDC, CDovoRibbonButton* pButton, CRect rect) override;
+  void OnFillRibbonMenuArea(CDC* pDC, CDovoRibbonMainPanel* pPanel, CRect rect) override;
+  void OnDrawRibbonRecentFilesFrame(CDC* pDC, CDovoRibbonMainPanel* pPanel, CRect rect) override;
+  // bIsDarkBackground is always set: the highlight keeps the text dark.
+  COLORREF OnFillRibbonRecentFileButton(CDC* pDC, CDovoRecentFileButton* pButton, BOOL& bIsDarkBackground) override;
+  void OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CDovoRecentFileButton* pButton) override;
+  COLORREF OnDrawRibbonPanel(CDC* pDC, CDovoRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption) override;
+  void OnDrawRibbonCategoryScroll(CDC* pDC, CDovoRibbonCategoryScroll* pScroll) override;
+  COLORREF OnDrawRibbonStatusBarPane(CDC* pDC, CDovoRibbonStatusBar* pBar, CDovoRibbonStatusBarPane* pPane) override;
+  COLORREF GetRibbonSliderColors(CDovoRibbonSlider* pSlider, BOOL bIsHighlighted, BOOL bIsPressed, BOOL bIsDisabled,
+                                 COLORREF& clrLine, COLORREF& clrFill) override;
+  void OnDrawRibbonSeparator(CDC* pDC, CDovoRibbonSeparator* pSeparator, CRect rect) override;
+  void OnDrawRibbonColorPaletteBox(CDC* pDC, CDovoRibbonColorButton* pColorButton, CDovoRibbonPaletteIcon* pIcon,
+                                   COLORREF clrFill, CRect rect, BOOL bDrawTopEdge, BOOL bDrawBottomEdge,
+                                   BOOL bIsHighlighted, BOOL bIsChecked) override;
+
   // The bar face lightened for tab areas.
   static COLORREF LightenedBarFace(COLORREF face);
 
@@ -166,6 +186,11 @@ class CDovoVisualManagerXP : public CDovoVisualManager {
  private:
   // A list or combo list item that is focused or selected; returns its text colour.
   COLORREF FillHighlightedItem(CDC* pDC, const CRect& rect, BOOL bFocused, BOOL bSelected);
+
+  void FillRibbonEditXP(CDC* pDC, const CDovoRibbonEdit& edit);
+  void FillSplitRibbonButton(CDC* pDC, const CDovoRibbonButton& button, const CRect& command, const CRect& menu);
+  void DrawRibbonSplitLine(CDC* pDC, const CDovoRibbonButton& button);
+  void DrawPaletteBoxEdges(CDC* pDC, const CRect& rect, BOOL top, BOOL bottom);
   void UpdateXPColors();
   // Returns the lightened bar face and the floating toolbar border colour.
   void DeriveBlendedColors(COLORREF& tabBack, COLORREF& floatingBorder);

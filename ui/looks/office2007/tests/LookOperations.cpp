@@ -1004,7 +1004,7 @@ const std::vector<LookOperation>& LookOperations() {
          if (c.disabled) button.m_rectMenu = CRect(c.rect.left, c.rect.bottom - 10, c.rect.right, c.rect.bottom);
          c.look.OnDrawRibbonButtonBorder(c.dc, &button);
        }},
-      {"OnDrawRibbonRecentFileButtonBorder", L::kClassic,
+      {"OnDrawRibbonRecentFileButtonBorder", static_cast<L::Looks>(L::kClassic | L::kOfficeXP),
        [](LookCall& c) {
          StateRibbonButton<CDovoRecentFileButton> file(c, TRUE);
          file.m_bIsMenuHighlighted = c.checked;

@@ -316,7 +316,8 @@ TEST_F(RibbonButtonFillTest, ACheckedApplicationMenuCommandShowsItsFirstItemsChe
   }
 }
 
-TEST_F(RibbonButtonFillTest, WithoutTheStyleTheButtonIsLeftToItself) {
+// Without the style the look hands over to the Office XP fill: a hot checked button is pressed-highlighted.
+TEST_F(RibbonButtonFillTest, WithoutTheStyleTheButtonTakesTheOfficeXPFill) {
   CDovoVisualManager2007* look = m_oracle.MakeCurrent();
   ASSERT_NE(look, nullptr);
   CDovoRibbonButton button;
@@ -326,7 +327,13 @@ TEST_F(RibbonButtonFillTest, WithoutTheStyleTheButtonIsLeftToItself) {
   const COLORREF text = Fill(*look, button);
   dovoGlobalData.m_highContrastWhite = FALSE;
   EXPECT_EQ(text, static_cast<COLORREF>(-1));
-  EXPECT_EQ(m_canvas->countPixels(m_canvas->pixel(0, 0), CRect(0, 0, kCanvas.cx, kCanvas.cy)), kCanvas.cx * kCanvas.cy);
+  LOGBRUSH pressed = {};
+  look->m_brHighlightDn.GetLogBrush(&pressed);
+  EXPECT_EQ(m_canvas->countPixels(pressed.lbColor, kSmall), kSmall.Width() * kSmall.Height());
+  const COLORREF outside = m_canvas->pixel(0, 0);
+  EXPECT_NE(outside, pressed.lbColor);
+  EXPECT_EQ(m_canvas->countPixels(outside, CRect(0, 0, kCanvas.cx, kCanvas.cy)),
+            kCanvas.cx * kCanvas.cy - kSmall.Width() * kSmall.Height());
 }
 
 }  // namespace
