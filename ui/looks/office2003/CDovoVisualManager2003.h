@@ -46,6 +46,9 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
   // Bars: outside the fallback the bar's own background meets its neighbours without a border.
   void OnDrawBarBorder(CDC* pDC, CDovoBaseControlBar* pBar, CRect& rect) override;
 
+  // Highlights, buttons, menus, combo boxes and small controls.
+  void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CDovoToolbarButton* pButton) override;
+
   virtual COLORREF GetBaseThemeColor();
   virtual COLORREF GetHighlightMenuItemColor() const { return m_clrHighlightMenuItem; }
   virtual void UpdateGlobalBarColors();
