@@ -48,6 +48,10 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
 
   // Highlights, buttons, menus, combo boxes and small controls.
   void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CDovoToolbarButton* pButton) override;
+  void OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rectRarelyUsed) override;
+  void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, CDovoButtonState state) override;
+  int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& size) override;
+  COLORREF OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bIsSelected = FALSE) override;
 
   virtual COLORREF GetBaseThemeColor();
   virtual COLORREF GetHighlightMenuItemColor() const { return m_clrHighlightMenuItem; }
