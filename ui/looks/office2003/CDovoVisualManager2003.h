@@ -52,6 +52,12 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
   void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, CDovoButtonState state) override;
   int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& size) override;
   COLORREF OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bIsSelected = FALSE) override;
+  void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                             CDovoToolbarComboBoxButton* pButton) override;
+  void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                         CDovoToolbarComboBoxButton* pButton) override;
+  void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bDrawOnGlass) override;
+  void OnDrawRadioButton(CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override;
 
   virtual COLORREF GetBaseThemeColor();
   virtual COLORREF GetHighlightMenuItemColor() const { return m_clrHighlightMenuItem; }
