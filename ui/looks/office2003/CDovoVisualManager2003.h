@@ -58,6 +58,11 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
                          CDovoToolbarComboBoxButton* pButton) override;
   void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bDrawOnGlass) override;
   void OnDrawRadioButton(CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override;
+  BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CDovoEdit* pEdit, int nState, COLORREF& clrText) override;
+  BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CWnd* pButton, int nState, int nCommand,
+                              CDovoCalculator* pCalculator) override;
+  BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString& strText, BOOL bMem,
+                               CDovoCalculator* pCalculator) override;
 
   virtual COLORREF GetBaseThemeColor();
   virtual COLORREF GetHighlightMenuItemColor() const { return m_clrHighlightMenuItem; }
@@ -140,6 +145,7 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
   void DeriveTaskPaneColors();
   void ApplyCommonColors(const DerivedLines& lines);
   void ApplyFallbackColors();
+  void FillToolBarGradient(CDC* pDC, const CRect& rect);
   // Leaves color unchanged when the theme does not answer.
   void ReadThemeColor(HTHEME theme, int part, int state, int property, COLORREF& color) const;
 

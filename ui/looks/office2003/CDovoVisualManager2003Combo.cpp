@@ -37,7 +37,7 @@ void CDovoVisualManager2003::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bD
   if (bDisabled) {
     pDC->FillRect(rect, &dovoGlobalData.m_brushFace);
   } else if (!bIsDropped && !bIsHighlighted) {
-    CDovoDrawManager(*pDC).FillGradient(rect, m_clrToolBarGradientDark, m_clrToolBarGradientLight, TRUE);
+    FillToolBarGradient(pDC, rect);
     if (bFramed) Outline(pDC, rect, dovoGlobalData.m_colorWindow, bOnGlass);
   } else {
     OnFillHighlightedArea(pDC, rect, bIsDropped ? &m_brHighlightDn : &m_brHighlight, nullptr);
