@@ -12,10 +12,11 @@ namespace {
 
 using FallbackTableTest = LookTableFixture;
 
-// Frame and separator helpers of the 2007 look and a row that sets its style type: the 2003 look has none of them.
-bool IsOffice2007Only(const char* name) {
+// Frame and separator helpers of the 2007 look and a row that sets its style type: the 2003 look has none of
+// them. The ribbon caption row draws into a new frame window at each call, so two calls do not compare.
+bool IsNotComparable(const char* name) {
   for (const char* own : {"DrawNcBtn", "DrawNcCaption", "DrawNcText", "DrawSeparator", "DrawStandardSeparator",
-                          "OnDrawRibbonMainPanelFrame"}) {
+                          "OnDrawRibbonMainPanelFrame", "OnDrawRibbonCaption"}) {
     if (std::strcmp(name, own) == 0) return true;
   }
   return false;
@@ -69,7 +70,7 @@ TEST_F(FallbackTableTest, WithoutTheStyleEveryOperationDrawsAsTheOffice2003Look)
     cause.update(*look);
     ASSERT_FALSE(look->CanDrawImage());
     for (const LookOperation& operation : LookOperations()) {
-      if ((operation.looks & LookOperation::kOffice2007) == 0 || IsOffice2007Only(operation.name)) continue;
+      if ((operation.looks & LookOperation::kOffice2007) == 0 || IsNotComparable(operation.name)) continue;
       if (cause.systemWide && DiffersInSystemFallback(operation.name)) continue;
       for (const PartState& state : kPartStates) {
         wintest::MemoryCanvas fallback(kCellSize);
