@@ -129,6 +129,24 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
   void OnDrawRibbonProgressBar(CDC* pDC, CDovoRibbonProgressBar* pProgress, CRect rectProgress, CRect rectChunk,
                                BOOL bInfiniteMode) override;
 
+  // Highlights, buttons, menus, combo boxes and small controls.
+  void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CDovoToolbarButton* pButton) override;
+  void OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rectRarelyUsed) override;
+  void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, CDovoButtonState state) override;
+  int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& size) override;
+  COLORREF OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bIsSelected = FALSE) override;
+  void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                             CDovoToolbarComboBoxButton* pButton) override;
+  void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                         CDovoToolbarComboBoxButton* pButton) override;
+  void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bDrawOnGlass) override;
+  void OnDrawRadioButton(CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override;
+  BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CDovoEdit* pEdit, int nState, COLORREF& clrText) override;
+  BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CWnd* pButton, int nState, int nCommand,
+                              CDovoCalculator* pCalculator) override;
+  BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString& strText, BOOL bMem,
+                               CDovoCalculator* pCalculator) override;
+
   virtual COLORREF GetBaseThemeColor();
   virtual COLORREF GetHighlightMenuItemColor() const { return m_clrHighlightMenuItem; }
   virtual void UpdateGlobalBarColors();
@@ -219,6 +237,7 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
   void DeriveTaskPaneColors();
   void ApplyCommonColors(const DerivedLines& lines);
   void ApplyFallbackColors();
+  void FillToolBarGradient(CDC* pDC, const CRect& rect);
   // Leaves color unchanged when the theme does not answer.
   void ReadThemeColor(HTHEME theme, int part, int state, int property, COLORREF& color) const;
 

@@ -299,7 +299,7 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) { c.look.OnDrawButtonBorder(c.dc, &c.toolbarButton, c.rect, c.buttonState()); }},
       {"OnFillHighlightedArea", L::kOffice2007,
        [](LookCall& c) {
-         c.office2007().OnFillHighlightedArea(c.dc, c.rect, &c.office2007().m_brHighlight, &c.toolbarButton);
+         c.officeXP().OnFillHighlightedArea(c.dc, c.rect, &c.officeXP().m_brHighlight, &c.toolbarButton);
        }},
       {"OnDrawMenuButtonBorder", L::kAll,
        [](LookCall& c) { c.look.OnDrawMenuButtonBorder(c.dc, &c.menuItem, c.rect, c.buttonState(), !c.checked); }},
@@ -361,7 +361,7 @@ const std::vector<LookOperation>& LookOperations() {
       {"OnDrawEditBoxBorder", L::kAll,
        [](LookCall& c) { c.look.OnDrawEditBoxBorder(c.dc, c.rect, c.disabled, c.hot, nullptr); }},
       {"OnFillSpinButton", L::kOffice2007,
-       [](LookCall& c) { c.office2007().OnFillSpinButton(c.dc, nullptr, c.rect, c.disabled); }},
+       [](LookCall& c) { c.officeXP().OnFillSpinButton(c.dc, nullptr, c.rect, c.disabled); }},
       {"OnDrawComboDropButton", L::kAll,
        [](LookCall& c) { c.look.OnDrawComboDropButton(c.dc, c.rect, c.disabled, c.pressed, c.hot, nullptr); }},
       {"OnDrawTasksGroupCaption", L::kAll, [](LookCall& c) { DrawTasksGroupCaption(c, nullptr); }},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -211,22 +212,24 @@ TEST_F(MenuBorderDrawingTest, ResizeBarIconSitsInTheCornerTheMenuResizesFrom) {
   }
 }
 
+// The 2003 band: a gradient from the rarely-used colour at the left to the dark toolbar colour at the right.
 TEST_F(MenuBorderDrawingTest, RarelyUsedBandShowsOnlyInTheImageColumn) {
   const CRect band(10, 4, 80, 30);
   for (const Style& style : kStyles) {
     CDovoVisualManager2007* look = MakeCurrent(style.index);
     ASSERT_NE(look, nullptr);
-    LOGBRUSH fill = {};
-    ASSERT_NE(look->m_brMenuRarelyUsed.GetLogBrush(&fill), 0);
     const int column = CDovoToolBar::GetMenuImageSize().cx + 2 * look->GetMenuImageGutterMargin() + 2;
     const auto drawn = Draw([&](CDC& dc) { look->OnHighlightRarelyUsedMenuItems(&dc, band); });
     auto at = [&](int x, int y) { return drawn[y * kCanvas.cx + x] & 0xFFFFFF; };
-    const std::uint32_t expected =
-        (GetRValue(fill.lbColor) << 16) | (GetGValue(fill.lbColor) << 8) | GetBValue(fill.lbColor);
+    auto closeTo = [](std::uint32_t pixel, COLORREF colour) {
+      return std::abs(static_cast<int>((pixel >> 16) & 0xFF) - GetRValue(colour)) <= 16 &&
+             std::abs(static_cast<int>((pixel >> 8) & 0xFF) - GetGValue(colour)) <= 16 &&
+             std::abs(static_cast<int>(pixel & 0xFF) - GetBValue(colour)) <= 16;
+    };
     const std::uint32_t untouched = (1 << 16) | (2 << 8) | 3;
     SCOPED_TRACE(style.name);
-    EXPECT_EQ(at(band.left - 1, 10), expected);
-    EXPECT_EQ(at(band.left - 1 + column - 1, 10), expected);
+    EXPECT_TRUE(closeTo(at(band.left - 1, 10), look->m_clrMenuRarelyUsed));
+    EXPECT_TRUE(closeTo(at(band.left - 1 + column - 1, 10), look->m_clrToolBarGradientDark));
     EXPECT_EQ(at(band.left - 1 + column, 10), untouched);
     EXPECT_EQ(at(band.left - 2, 10), untouched);
     EXPECT_EQ(at(20, band.bottom), untouched);

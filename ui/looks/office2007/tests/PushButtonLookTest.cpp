@@ -179,7 +179,7 @@ TEST(PushButtonLookTest, BrowseButtonsOfLookStyleEditsUseThePushSkin) {
   EXPECT_EQ(Middle(oracle, canvas, kRect), (FrameOracle::Part{"RB_BTN_PUSH", 2, 4}));
 }
 
-TEST(PushButtonLookTest, AnEditInTheSystemStyleKeepsTheClassicBrowseButton) {
+TEST(PushButtonLookTest, AnEditInTheSystemStyleKeepsThe2003BrowseButton) {
   FrameOracle oracle;
   CDovoVisualManager2007* look = oracle.MakeCurrent();
   ASSERT_NE(look, nullptr);
@@ -189,7 +189,7 @@ TEST(PushButtonLookTest, AnEditInTheSystemStyleKeepsTheClassicBrowseButton) {
   look->OnDrawBrowseButton(CDC::FromHandle(drawn.dc()), kRect, &edit, 0, text);
   EXPECT_EQ(Middle(oracle, drawn, kRect), kNothing);
   wintest::MemoryCanvas classic(kCanvas);
-  look->CDovoVisualManager::OnDrawBrowseButton(CDC::FromHandle(classic.dc()), kRect, &edit, 0, text);
+  look->CDovoVisualManager2003::OnDrawBrowseButton(CDC::FromHandle(classic.dc()), kRect, &edit, 0, text);
   EXPECT_EQ(drawn.pixel(kRect.left, kRect.top), classic.pixel(kRect.left, kRect.top));
   EXPECT_EQ(drawn.pixel(kRect.CenterPoint().x, kRect.CenterPoint().y),
             classic.pixel(kRect.CenterPoint().x, kRect.CenterPoint().y));
@@ -231,7 +231,7 @@ TEST(PushButtonLookTest, ClearButtonsAreEditFilledAndSkinnedOnlyUnderTheMouse) {
   }
 }
 
-TEST(PushButtonLookTest, PopupBarsAreFramedWithTheGroupSkinOtherControlsClassically) {
+TEST(PushButtonLookTest, PopupBarsAreFramedWithTheGroupSkinOtherControlsAsIn2003) {
   FrameOracle oracle;
   CDovoVisualManager2007* look = oracle.MakeCurrent();
   ASSERT_NE(look, nullptr);
@@ -245,7 +245,7 @@ TEST(PushButtonLookTest, PopupBarsAreFramedWithTheGroupSkinOtherControlsClassica
   wintest::MemoryCanvas other(kCanvas);
   wintest::MemoryCanvas classic(kCanvas);
   look->OnDrawControlBorder(CDC::FromHandle(other.dc()), kRect, nullptr, FALSE);
-  look->CDovoVisualManager::OnDrawControlBorder(CDC::FromHandle(classic.dc()), kRect, nullptr, FALSE);
+  look->CDovoVisualManager2003::OnDrawControlBorder(CDC::FromHandle(classic.dc()), kRect, nullptr, FALSE);
   EXPECT_EQ(At(oracle, other, CPoint(kRect.left, kRect.CenterPoint().y)), kNothing);
   EXPECT_EQ(other.pixel(kRect.left, kRect.CenterPoint().y), classic.pixel(kRect.left, kRect.CenterPoint().y));
 }

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/office2003/CDovoVisualManager2003.h"
+#include "ui/looks/office2007/tests/LookTableFixture.h"
+#include "ui/looks/office2007/tests/SamePixels.h"
+
+namespace {
+
+using FallbackTableTest = LookTableFixture;
+
+// Frame and separator helpers of the 2007 look and a row that sets its style type: the 2003 look has none of
+// them. The ribbon caption row draws into a new frame window at each call, so two calls do not compare.
+bool IsNotComparable(const char* name) {
+  for (const char* own : {"DrawNcBtn", "DrawNcCaption", "DrawNcText", "DrawSeparator", "DrawStandardSeparator",
+                          "OnDrawRibbonMainPanelFrame", "OnDrawRibbonCaption"}) {
+    if (std::strcmp(name, own) == 0) return true;
+  }
+  return false;
+}
+
+// At 256 colours and in high contrast these two still differ from the 2003 look (the menu shadow keeps the
+// style's shadow colour); they are checked only without a style until that is settled.
+bool DiffersInSystemFallback(const char* name) {
+  return std::strncmp(name, "OnDrawMenuShadow", 16) == 0 ||
+         std::strncmp(name, "OnDrawRibbonCategoryTabsBackground", 34) == 0;
+}
+
+struct Cause {
+  const char* name;
+  // Sets the system state that puts the style out of force.
+  std::function<void()> enter;
+  // Brings the look's colours to that state.
+  std::function<void(CDovoVisualManager2007&)> update;
+  bool systemWide;
+};
+
+// The 2003 look rewrites the global bar colours from the system's: each look starts from fresh ones.
+void FreshSystemColours(const Cause& cause) {
+  dovoGlobalData.UpdateSysColors();
+  cause.enter();
+}
+
+// Each way the 2007 style falls out of force: the look then draws every part as the 2003 look does.
+TEST_F(FallbackTableTest, WithoutTheStyleEveryOperationDrawsAsTheOffice2003Look) {
+  const auto updateColours = [](CDovoVisualManager2007& look) { look.OnUpdateSystemColors(); };
+  const Cause causes[] = {
+      {"256 colours", [] { dovoGlobalData.m_bitsPerPixel = 8; }, updateColours, true},
+      {"high contrast", [] { dovoGlobalData.m_highContrastBlack = TRUE; }, updateColours, true},
+      // A style whose resources are missing leaves the reset colours and the 2003 ones.
+      {"no style", [] {},
+       [](CDovoVisualManager2007& look) {
+         look.m_bLoaded = FALSE;
+         look.ResetStyleColors();
+         look.CDovoVisualManager2003::OnUpdateSystemColors();
+       },
+       false},
+  };
+  for (const Cause& cause : causes) {
+    SCOPED_TRACE(cause.name);
+    CDovoVisualManager2007* look = MakeCurrent(kStyles[0].index);
+    ASSERT_NE(look, nullptr);
+    CDovoVisualManager2003 office2003;
+    FreshSystemColours(cause);
+    office2003.OnUpdateSystemColors();
+    FreshSystemColours(cause);
+    cause.update(*look);
+    ASSERT_FALSE(look->CanDrawImage());
+    for (const LookOperation& operation : LookOperations()) {
+      if ((operation.looks & LookOperation::kOffice2007) == 0 || IsNotComparable(operation.name)) continue;
+      if (cause.systemWide && DiffersInSystemFallback(operation.name)) continue;
+      for (const PartState& state : kPartStates) {
+        wintest::MemoryCanvas fallback(kCellSize);
+        wintest::MemoryCanvas expected(kCellSize);
+        DrawCell(operation, *look, state, fallback);
+        DrawCell(operation, office2003, state, expected);
+        EXPECT_TRUE(SamePixels(fallback, expected)) << operation.name << ", " << state.name;
+      }
+    }
+    dovoGlobalData.m_highContrastBlack = FALSE;
+    dovoGlobalData.UpdateSysColors();
+  }
+}
+
+}  // namespace
