@@ -3,6 +3,7 @@
 #include <afxwin.h>
 
 #include "ui/bars/CDovoBaseToolBar.h"
+#include "ui/bars/CDovoDockBar.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
@@ -53,6 +54,18 @@ class CDovoToolBar : public CDovoBaseToolBar {
   void SetSizes(SIZE sizeButton, SIZE sizeImage) {
     m_sizeButton = sizeButton;
     m_sizeImage = sizeImage;
+  }
+  // The dock bar the toolbar sits in, or null.
+  CDovoDockBar* GetParentDockBar() const { return dynamic_cast<CDovoDockBar*>(GetParent()); }
+  // The widths of the non-client edges: left, top, right and bottom.
+  CRect GetNonClientBorders() const {
+    CRect window;
+    CRect client;
+    GetWindowRect(window);
+    GetClientRect(client);
+    ClientToScreen(client);
+    return CRect(client.left - window.left, client.top - window.top, window.right - client.right,
+                 window.bottom - client.bottom);
   }
   CSize GetButtonSize() const { return m_sizeButton; }
   CSize GetImageSize() const { return m_sizeImage; }
