@@ -7,6 +7,8 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
+class CDovoToolbarButton;
+
 // The library's toolbar. Every toolbar is listed from construction to
 // destruction, so that a look switch reaches them all.
 class CDovoToolBar : public CDovoBaseToolBar {
@@ -55,6 +57,14 @@ class CDovoToolBar : public CDovoBaseToolBar {
     m_sizeButton = sizeButton;
     m_sizeImage = sizeImage;
   }
+  // The hot button is the last one.
+  BOOL IsLastButtonHighlighted() const { return m_iHighlighted >= 0 && m_iHighlighted == m_Buttons.GetCount() - 1; }
+
+  // The buttons, first to last; their owner adds and removes them.
+  CList<CDovoToolbarButton*, CDovoToolbarButton*> m_Buttons;
+  // The index of the hot button, -1 for none.
+  int m_iHighlighted = -1;
+
   // The dock bar the toolbar sits in, or null.
   CDovoDockBar* GetParentDockBar() const { return dynamic_cast<CDovoDockBar*>(GetParent()); }
   // The widths of the non-client edges: left, top, right and bottom.

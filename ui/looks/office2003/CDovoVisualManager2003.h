@@ -48,6 +48,9 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
   // Bar backgrounds: gradients per toolbar, one long gradient across the dock bars.
   void OnFillBarBackground(CDC* pDC, CDovoBaseControlBar* pBar, CRect rectClient, CRect rectClip,
                            BOOL bNCArea = FALSE) override;
+  // The chevron of a docked toolbar; nState 0 normal, 1 checked or pressed, 2 hot or dropped down.
+  virtual void OnDrawToolBarCustomizeButton(CDC* pDC, CRect rect, BOOL bIsHorz, int nState, BOOL bHasCustomizeCommand,
+                                            BOOL bHasHiddenButtons);
   // Bars: grippers, separators, menu frames, captions and status bars.
   void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorz, CDovoBaseControlBar* pBar) override;
   void OnDrawSeparator(CDC* pDC, CDovoBaseControlBar* pBar, CRect rect, BOOL bIsHoriz) override;
@@ -145,6 +148,7 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
   void FillBarGradient(CDC* pDC, CDovoBaseControlBar* pBar, const CRect& rectClient);
   void AlignOnFrameGradient(CDovoBaseControlBar* pBar, CRect& rect);
   void FillRoundedToolBarFrame(CDC* pDC, CDovoToolBar* pBar, const CRect& rectClient);
+  void DrawToolBarFrameEnd(CDC* pDC, CDovoToolBar* pBar, const CRect& rectClient);
   void DrawSeparatorLines(CDC* pDC, const CPoint (&dark)[2], const CPoint (&light)[2]);
 
   // The separator colour and the planner's today line, which the theme and

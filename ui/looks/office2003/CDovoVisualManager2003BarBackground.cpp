@@ -72,6 +72,7 @@ void CDovoVisualManager2003::OnFillBarBackground(CDC* pDC, CDovoBaseControlBar* 
   if (Is<CDovoDropDownToolBar>(pBar)) bNCArea = FALSE;
   if (bNCArea && HasRoundedFrame(pBar)) {
     FillRoundedToolBarFrame(pDC, static_cast<CDovoToolBar*>(pBar), rectClient);
+    DrawToolBarFrameEnd(pDC, static_cast<CDovoToolBar*>(pBar), rectClient);
   } else {
     FillBarGradient(pDC, pBar, rectClient);
   }

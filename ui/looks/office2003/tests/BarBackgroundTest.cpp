@@ -4,7 +4,11 @@
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoCaptionBar.h"
+#include "ui/bars/CCustomizeButton.h"
 #include "ui/bars/CDovoDockBar.h"
+#include "ui/bars/CDovoDropDownToolBar.h"
+#include "ui/bars/CDovoReBar.h"
+#include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/docking/CDovoAutoHideToolBar.h"
 #include "ui/foundation/CDovoDrawManager.h"
@@ -181,6 +185,94 @@ TEST_F(BarBackgroundTest, DockedToolbarFrameShowsTheDockBarInItsCorners) {
   EXPECT_NE(canvas.pixel(0, 3), kToolLight);
   EXPECT_TRUE(NearColour(canvas.pixel(0, 25), kToolDark, 8));
   bar.DestroyWindow();
+}
+
+constexpr COLORREF kChevronDark = RGB(220, 0, 0);
+constexpr COLORREF kChevronLight = RGB(255, 50, 50);
+
+int CountChevronPixels(const wintest::MemoryCanvas& canvas) {
+  int count = 0;
+  for (int y = 0; y < canvas.size().cy; ++y) {
+    for (int x = 0; x < canvas.size().cx; ++x) {
+      const COLORREF pixel = canvas.pixel(x, y);
+      if (GetRValue(pixel) >= 200 && GetGValue(pixel) <= 60 && GetBValue(pixel) <= 60) ++count;
+    }
+  }
+  return count;
+}
+
+// The chevron belongs to the rounded frame of a docked toolbar: a toolbar in
+// a rebar, a floating one and a drop-down one show none.
+TEST_F(BarBackgroundTest, OnlyADockedToolbarDrawsItsChevron) {
+  look.m_clrCustomizeButtonGradientDark = kChevronDark;
+  look.m_clrCustomizeButtonGradientLight = kChevronLight;
+  DockedFrame frame;
+  CDovoReBar rebar;
+  ASSERT_TRUE(rebar.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 30, 200, 60), frame.top_.GetParent(), 3));
+  wintest::TestWindow floatingWindow(SIZE{100, 40}, {}, WS_POPUP | WS_VISIBLE);
+  CDovoMiniFrameWnd miniFrame;
+  miniFrame.Attach(floatingWindow.handle());
+  CDovoToolBar docked;
+  CDovoDropDownToolBar dropDown;
+  CDovoToolBar inRebar;
+  CDovoToolBar floating;
+  const struct {
+    const char* name;
+    CDovoToolBar& bar;
+    CWnd& host;
+    bool chevron;
+  } cases[] = {{"docked", docked, frame.top_, true},
+               {"drop-down", dropDown, frame.top_, false},
+               {"in a rebar", inRebar, rebar, false},
+               {"floating", floating, miniFrame, false}};
+  CCustomizeButton chevron;
+  chevron.m_rect = CRect(48, 0, 60, 26);
+  chevron.m_uiCustomizeCmdId = 100;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    ASSERT_TRUE(test.bar.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 26), &test.host, 4));
+    test.bar.m_dwBarStyle = CBRS_ALIGN_TOP;
+    test.bar.m_Buttons.AddTail(&chevron);
+    wintest::MemoryCanvas canvas(SIZE{60, 26});
+    Fill(canvas, test.bar, CRect(0, 0, 60, 26), TRUE);
+    const int pixels = CountChevronPixels(canvas);
+    if (test.chevron) {
+      EXPECT_GT(pixels, 12 * 15);
+      EXPECT_GE(GetRValue(canvas.pixel(55, 12)), 200);
+      EXPECT_LT(GetRValue(canvas.pixel(40, 12)), 200);
+    } else {
+      EXPECT_EQ(pixels, 0);
+    }
+    test.bar.m_Buttons.RemoveAll();
+    test.bar.DestroyWindow();
+  }
+  miniFrame.Detach();
+  rebar.DestroyWindow();
+}
+
+// The chevron's near end is cut at a slant; the customize glyph sits at its
+// far end, the hidden-buttons glyph at its near end.
+TEST_F(BarBackgroundTest, ChevronPlacesItsGlyphsAtEitherEnd) {
+  look.m_clrCustomizeButtonGradientDark = kChevronDark;
+  look.m_clrCustomizeButtonGradientLight = kChevronLight;
+  const struct {
+    const char* name;
+    BOOL command;
+    BOOL hidden;
+  } cases[] = {{"customize command", TRUE, FALSE}, {"hidden buttons", FALSE, TRUE}, {"neither", FALSE, FALSE}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    wintest::MemoryCanvas canvas(SIZE{14, 40});
+    const RECT paper = {0, 0, 14, 40};
+    ::SetBkColor(canvas.dc(), RGB(0, 128, 0));
+    ::ExtTextOutW(canvas.dc(), 0, 0, ETO_OPAQUE, &paper, nullptr, 0, nullptr);
+    look.OnDrawToolBarCustomizeButton(CDC::FromHandle(canvas.dc()), CRect(0, 0, 14, 40), TRUE, 0, test.command,
+                                      test.hidden);
+    EXPECT_EQ(canvas.pixel(0, 20), RGB(0, 128, 0));
+    EXPECT_GE(GetRValue(canvas.pixel(12, 20)), 200);
+    EXPECT_EQ(canvas.countPixels(RGB(0, 0, 0), RECT{0, 26, 14, 40}) > 0, test.command != FALSE);
+    EXPECT_EQ(canvas.countPixels(RGB(0, 0, 0), RECT{0, 0, 14, 14}) > 0, test.hidden != FALSE);
+  }
 }
 
 TEST_F(BarBackgroundTest, CaptionBarsShadeUpwardsFromTheirColour) {
