@@ -30,6 +30,13 @@ CSize ButtonAndImage(const CDovoToolBar& bar, BOOL alongWidth) {
   return alongWidth ? CSize(button.cx, image.cx) : CSize(button.cy, image.cy);
 }
 
+// Draw3dRect paints through the back colour; the caller's stays.
+void Frame(CDC* pDC, const CRect& rect, COLORREF topLeft, COLORREF bottomRight) {
+  const COLORREF back = pDC->GetBkColor();
+  pDC->Draw3dRect(rect, topLeft, bottomRight);
+  pDC->SetBkColor(back);
+}
+
 int CenteringInset(const CDovoToolBar& bar, BOOL alongWidth) {
   const CSize extents = ButtonAndImage(bar, alongWidth);
   return std::max(0, static_cast<int>((extents.cx - extents.cy) / 2));
@@ -148,7 +155,7 @@ void CDovoVisualManager2003::OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIs
     pDC->FillRect(rect, &m_brBarFace);
   }
   OnDrawBarGripper(pDC, rect, FALSE, nullptr);
-  if (bIsActive) pDC->Draw3dRect(rect, m_clrMenuBorder, m_clrMenuBorder);
+  if (bIsActive) Frame(pDC, rect, m_clrMenuBorder, m_clrMenuBorder);
 }
 
 void CDovoVisualManager2003::OnDrawCaptionBarBorder(CDC* pDC, CDovoCaptionBar* pBar, CRect rect, COLORREF clrBarBorder,
@@ -159,7 +166,7 @@ void CDovoVisualManager2003::OnDrawCaptionBarBorder(CDC* pDC, CDovoCaptionBar* p
   } else {
     pDC->FillRect(rect, IsClassicDialogBar(pBar) ? &dovoGlobalData.m_brushFace : &dovoGlobalData.m_brushBarFace);
   }
-  if (!bFlatBorder) pDC->Draw3dRect(rect, m_clrBarGradientLight, m_clrToolBarBottomLine);
+  if (!bFlatBorder) Frame(pDC, rect, m_clrBarGradientLight, m_clrToolBarBottomLine);
 }
 
 COLORREF CDovoVisualManager2003::OnDrawControlBarCaption(CDC* pDC, CDovoDockingControlBar* pBar, BOOL bActive,
@@ -181,7 +188,7 @@ void CDovoVisualManager2003::OnDrawFramedBarArea(CDC* pDC, CObject* /*pObject*/,
     CBrush brush(m_clrToolBarGradientLight);
     pDC->FillRect(rect, &brush);
   }
-  pDC->Draw3dRect(rect, m_clrMenuBorder, m_clrMenuBorder);
+  Frame(pDC, rect, m_clrMenuBorder, m_clrMenuBorder);
 }
 
 void CDovoVisualManager2003::OnDrawStatusBarPaneBorder(CDC* pDC, CDovoStatusBar* pBar, CRect rectPane, UINT uiID,

@@ -1141,6 +1141,12 @@ const std::vector<LookOperation>& LookOperations() {
          tool.m_bIsSelected = c.pressed || c.checked;
          c.look.OnDrawToolBoxItemBorder(c.dc, c.rect, &tool);
        }},
+      // Office 2003 bar backgrounds, grippers, separators, captions and status bars.
+      {"OnDrawToolBarCustomizeButton", L::kOffice2007,
+       [](LookCall& c) {
+         const int state = c.hot ? 2 : c.pressed || c.checked ? 1 : 0;
+         c.office2007().OnDrawToolBarCustomizeButton(c.dc, c.rect, !c.checked, state, TRUE, !c.disabled);
+       }},
   };
   return table;
 }
