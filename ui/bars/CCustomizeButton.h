@@ -1,5 +1,15 @@
 #pragma once
+#include <afxtempl.h>
+
 #include "ui/bars/CDovoToolbarMenuButton.h"
 
 // The chevron at the end of a toolbar that opens its customize menu.
-class CCustomizeButton : public CDovoToolbarMenuButton {};
+class CCustomizeButton : public CDovoToolbarMenuButton {
+ public:
+  // The command that opens the customize dialog; 0 for none.
+  UINT m_uiCustomizeCmdId = 0;
+  // The buttons the bar has no room for, which the chevron's menu lists.
+  CList<CDovoToolbarButton*, CDovoToolbarButton*> m_lstInvisibleButtons;
+  // How far the chevron reaches past its rectangle to the bar's window edge.
+  CSize m_sizeExtra{0, 0};
+};

@@ -3,8 +3,11 @@
 #include <afxwin.h>
 
 #include "ui/bars/CDovoBaseToolBar.h"
+#include "ui/bars/CDovoDockBar.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+
+class CDovoToolbarButton;
 
 // The library's toolbar. Every toolbar is listed from construction to
 // destruction, so that a look switch reaches them all.
@@ -53,6 +56,26 @@ class CDovoToolBar : public CDovoBaseToolBar {
   void SetSizes(SIZE sizeButton, SIZE sizeImage) {
     m_sizeButton = sizeButton;
     m_sizeImage = sizeImage;
+  }
+  // The hot button is the last one.
+  BOOL IsLastButtonHighlighted() const { return m_iHighlighted >= 0 && m_iHighlighted == m_Buttons.GetCount() - 1; }
+
+  // The buttons, first to last; their owner adds and removes them.
+  CList<CDovoToolbarButton*, CDovoToolbarButton*> m_Buttons;
+  // The index of the hot button, -1 for none.
+  int m_iHighlighted = -1;
+
+  // The dock bar the toolbar sits in, or null.
+  CDovoDockBar* GetParentDockBar() const { return dynamic_cast<CDovoDockBar*>(GetParent()); }
+  // The widths of the non-client edges: left, top, right and bottom.
+  CRect GetNonClientBorders() const {
+    CRect window;
+    CRect client;
+    GetWindowRect(window);
+    GetClientRect(client);
+    ClientToScreen(client);
+    return CRect(client.left - window.left, client.top - window.top, window.right - client.right,
+                 window.bottom - client.bottom);
   }
   CSize GetButtonSize() const { return m_sizeButton; }
   CSize GetImageSize() const { return m_sizeImage; }

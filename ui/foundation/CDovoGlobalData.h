@@ -170,6 +170,8 @@ class CDovoGlobalData {
   BOOL m_highColorImages;
   BOOL m_dialogsUseLook;
   CRect m_workArea;
+  // All monitors together.
+  CRect m_virtualScreen;
   BOOL m_menuAnimation;
   BOOL m_menuFade;
   DWORD m_layoutRTL;

@@ -39,6 +39,8 @@ void CDovoGlobalData::UpdateSysMetrics() {
   m_taskbarEdgesRead = FALSE;
   m_smallIconSize = CSize(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
 
+  m_virtualScreen = CRect(CPoint(::GetSystemMetrics(SM_XVIRTUALSCREEN), ::GetSystemMetrics(SM_YVIRTUALSCREEN)),
+                          CSize(::GetSystemMetrics(SM_CXVIRTUALSCREEN), ::GetSystemMetrics(SM_CYVIRTUALSCREEN)));
   m_workArea.SetRectEmpty();
   if (!::EnumDisplayMonitors(nullptr, nullptr, AddWorkArea, reinterpret_cast<LPARAM>(&m_workArea))) {
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &m_workArea, 0);

@@ -45,6 +45,27 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
 
   // Bars: outside the fallback the bar's own background meets its neighbours without a border.
   void OnDrawBarBorder(CDC* pDC, CDovoBaseControlBar* pBar, CRect& rect) override;
+  // Bar backgrounds: gradients per toolbar, one long gradient across the dock bars.
+  void OnFillBarBackground(CDC* pDC, CDovoBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                           BOOL bNCArea = FALSE) override;
+  // The chevron of a docked toolbar; nState 0 normal, 1 checked or pressed, 2 hot or dropped down.
+  virtual void OnDrawToolBarCustomizeButton(CDC* pDC, CRect rect, BOOL bIsHorz, int nState, BOOL bHasCustomizeCommand,
+                                            BOOL bHasHiddenButtons);
+  // Bars: grippers, separators, menu frames, captions and status bars.
+  void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorz, CDovoBaseControlBar* pBar) override;
+  void OnDrawSeparator(CDC* pDC, CDovoBaseControlBar* pBar, CRect rect, BOOL bIsHoriz) override;
+  void OnDrawMenuBorder(CDC* pDC, CDovoPopupMenu* pMenu, CRect rect) override;
+  void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActive) override;
+  void OnDrawCaptionBarBorder(CDC* pDC, CDovoCaptionBar* pBar, CRect rect, COLORREF clrBarBorder,
+                              BOOL bFlatBorder) override;
+  COLORREF OnDrawControlBarCaption(CDC* pDC, CDovoDockingControlBar* pBar, BOOL bActive, CRect rectCaption,
+                                   CRect rectButtons) override;
+  void OnDrawFramedBarArea(CDC* pDC, CObject* pObject, CRect rect) override;
+  void OnDrawStatusBarPaneBorder(CDC* pDC, CDovoStatusBar* pBar, CRect rectPane, UINT uiID, UINT nStyle) override;
+  void OnDrawStatusBarProgress(CDC* pDC, CDovoStatusBar* pStatusBar, CRect rectProgress, long nProgressTotal,
+                               long nProgressCurr, COLORREF clrBar, COLORREF clrProgressBarDest,
+                               COLORREF clrProgressText, BOOL bProgressText) override;
+  void OnDrawStatusBarSizeBox(CDC* pDC, CDovoStatusBar* pStatusBar, CRect rectSizeBox) override;
 
   // Tabs, auto-hide buttons and the Outlook bar.
   void OnEraseTabsArea(CDC* pDC, CRect rect, CDovoTabWnd* pTabWnd) override;
@@ -217,6 +238,26 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
   COLORREF HotFillColor() const;
 
  private:
+  // The colours, direction and flat part of a bar's background.
+  struct BarGradient {
+    COLORREF start;
+    COLORREF finish;
+    BOOL vertical;
+    int flat;
+    // Spans the virtual screen from the bar's left edge.
+    BOOL spanned;
+  };
+
+  BOOL FillThemedStatusBar(CDC* pDC, CDovoBaseControlBar* pBar, const CRect& rect);
+  BOOL FillCaptionBar(CDC* pDC, CDovoBaseControlBar* pBar, const CRect& rect);
+  BOOL FillPopupMenuBar(CDC* pDC, CDovoBaseControlBar* pBar, const CRect& rectClient, CRect rectClip);
+  BarGradient GetBarGradient(CDovoBaseControlBar* pBar) const;
+  void FillBarGradient(CDC* pDC, CDovoBaseControlBar* pBar, const CRect& rectClient);
+  void AlignOnFrameGradient(CDovoBaseControlBar* pBar, CRect& rect);
+  void FillRoundedToolBarFrame(CDC* pDC, CDovoToolBar* pBar, const CRect& rectClient);
+  void DrawToolBarFrameEnd(CDC* pDC, CDovoToolBar* pBar, const CRect& rectClient);
+  void DrawSeparatorLines(CDC* pDC, const CPoint (&dark)[2], const CPoint (&light)[2]);
+
   // The separator colour and the planner's today line, which the theme and
   // the plain derivations compute and the shared steps then apply.
   struct DerivedLines {

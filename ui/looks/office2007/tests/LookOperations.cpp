@@ -1189,6 +1189,12 @@ const std::vector<LookOperation>& LookOperations() {
       // Office 2003 tasks panes.
       {"OnFillTasksGroupInterior", L::kOffice2007,
        [](LookCall& c) { c.look.OnFillTasksGroupInterior(c.dc, c.rect, c.checked); }},
+      // Office 2003 bar backgrounds, grippers, separators, captions and status bars.
+      {"OnDrawToolBarCustomizeButton", L::kOffice2007,
+       [](LookCall& c) {
+         const int state = c.hot ? 2 : c.pressed || c.checked ? 1 : 0;
+         c.office2007().OnDrawToolBarCustomizeButton(c.dc, c.rect, !c.checked, state, TRUE, !c.disabled);
+       }},
   };
   return table;
 }
