@@ -201,6 +201,9 @@ class CDovoTabWnd : public CDovoWnd {
 
   BOOL IsPropertySheetTab() const { return m_propertySheetTab; }
   BOOL IsDialogControl() const { return m_dialogControl; }
+  // A style-8 strip set on a bar takes the bar's face rather than the dialog's.
+  void SetBarColors(BOOL bBarColors) { m_barColors = bBarColors; }
+  BOOL IsBarColors() const { return m_barColors; }
 
   static constexpr int kDefaultBorderSize = 2;
 
@@ -229,6 +232,7 @@ class CDovoTabWnd : public CDovoWnd {
   BOOL m_style6 = FALSE;
   BOOL m_style8 = FALSE;
   BOOL m_highlightTabs = FALSE;
+  BOOL m_barColors = FALSE;
   BOOL m_drawFrame = TRUE;
   BOOL m_fullFrameLine = FALSE;
   BOOL m_upperCaseLabels = FALSE;

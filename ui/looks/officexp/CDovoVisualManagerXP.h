@@ -3,6 +3,7 @@
 
 #include "ui/looks/core/CDovoVisualManager.h"
 
+class CDovoButton;
 class CDovoSpinButtonCtrl;
 class CDovoToolbarButton;
 class CDovoToolbarMenuButton;
@@ -39,6 +40,31 @@ class CDovoVisualManagerXP : public CDovoVisualManager {
 
   // Tabs, tasks pane, headers, combo boxes, edits, spins, check boxes, radio buttons and look queries.
   virtual void OnFillSpinButton(CDC* pDC, CDovoSpinButtonCtrl* pSpinCtrl, CRect rect, BOOL bDisabled);
+
+  // Tabs, captions, caption buttons and floating frames.
+  void OnEraseTabsArea(CDC* pDC, CRect rect, CDovoTabWnd* pTabWnd) override;
+  void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CDovoTabWnd* pTabWnd) override;
+  void OnFillTab(CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive, CDovoTabWnd* pTabWnd) override;
+  void OnEraseTabsButton(CDC* pDC, CRect rect, CDovoButton* pButton, CDovoTabWnd* pTabWnd) override;
+  void OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CDovoButton* pButton, UINT uiState, CDovoTabWnd* pTabWnd) override;
+  void OnDrawTabButton(CDC* pDC, CRect rect, CDovoTabWnd* pTabWnd, int nImageID, BOOL bIsHighlighted, BOOL bIsPressed,
+                       BOOL bIsDisabled) override;
+  COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rectCaption, CDovoMiniFrameWnd* pFrameWnd, BOOL bActive) override;
+  void OnDrawMiniFrameBorder(CDC* pDC, CDovoMiniFrameWnd* pFrameWnd, CRect rectBorder, CRect rectBorderSize) override;
+  void OnDrawFloatingToolbarBorder(CDC* pDC, CDovoBaseToolBar* pToolBar, CRect rectBorder,
+                                   CRect rectBorderSize) override;
+  void OnDrawAppBarBorder(CDC* pDC, CDovoAppBarWnd* pAppBar, CRect rectBorder, CRect rectBorderSize) override;
+
+  // Tasks pane, toolbox and message bar.
+  void OnDrawTask(CDC* pDC, CDovoTasksPaneTask* pTask, CImageList* pIcons, BOOL bIsHighlighted,
+                  BOOL bIsSelected) override;
+  void OnFillTasksGroupInterior(CDC* pDC, CRect rect, BOOL bSpecial) override;
+  void OnDrawScrollButtons(CDC* pDC, const CRect& rect, int nBorderSize, int iImage, BOOL bHilited) override;
+  void OnDrawCaptionBarInfoArea(CDC* pDC, CDovoCaptionBar* pBar, CRect rect) override;
+  COLORREF OnFillCaptionBarButton(CDC* pDC, CDovoCaptionBar* pBar, CRect rect, BOOL bIsPressed, BOOL bIsHighlighted,
+                                  BOOL bIsDisabled, BOOL bHasDropDownArrow, BOOL bIsSysButton) override;
+  void OnDrawCaptionBarButtonBorder(CDC* pDC, CDovoCaptionBar* pBar, CRect rect, BOOL bIsPressed, BOOL bIsHighlighted,
+                                    BOOL bIsDisabled, BOOL bHasDropDownArrow, BOOL bIsSysButton) override;
 
   // Toolbar buttons and menus.
   // Fills a highlighted button or area; a NULL brush fills nothing, pButton may be null.
@@ -122,6 +148,10 @@ class CDovoVisualManagerXP : public CDovoVisualManager {
   COLORREF m_clrScrollButtonBorder;
 
  private:
+  // The tab background, the parent dialog's, or a plain face.
+  void FillTabBackground(CDC* pDC, const CRect& rect, CDovoTabWnd* pTabWnd, BOOL bBarFaceAllowed);
+  void DrawActiveTabEdges(CDC* pDC, const CRect& rectTab, int iTab, CDovoTabWnd* pTabWnd, CBrush* pbrFace,
+                          CPen& blackPen, CPen& highlightPen);
   void UpdateXPColors();
   // Returns the lightened bar face and the floating toolbar border colour.
   void DeriveBlendedColors(COLORREF& tabBack, COLORREF& floatingBorder);
