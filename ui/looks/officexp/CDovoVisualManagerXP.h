@@ -54,6 +54,15 @@ class CDovoVisualManagerXP : public CDovoVisualManager {
   void OnDrawFloatingToolbarBorder(CDC* pDC, CDovoBaseToolBar* pToolBar, CRect rectBorder,
                                    CRect rectBorderSize) override;
   void OnDrawAppBarBorder(CDC* pDC, CDovoAppBarWnd* pAppBar, CRect rectBorder, CRect rectBorderSize) override;
+  COLORREF OnDrawControlBarCaption(CDC* pDC, CDovoDockingControlBar* pBar, BOOL bActive, CRect rectCaption,
+                                   CRect rectButtons) override;
+  void OnDrawCaptionButton(CDC* pDC, CDovoCaptionButton* pButton, BOOL bActive, BOOL bHorz, BOOL bMaximized,
+                           BOOL bDisabled, int nImageID = -1) override;
+  // The caption button's glyph at ptImage, in the variant that shows on its fill.
+  virtual void OnDrawCaptionButtonIcon(CDC* pDC, CDovoCaptionButton* pButton, int nImageID, BOOL bActive,
+                                       BOOL bDisabled, CPoint ptImage);
+  void OnDrawDockingBarScrollButton(CDC* pDC, CDovoCaptionButton* pButton) override;
+  void OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle, BOOL bHighlight) override;
 
   // Tasks pane, toolbox and message bar.
   void OnDrawTask(CDC* pDC, CDovoTasksPaneTask* pTask, CImageList* pIcons, BOOL bIsHighlighted,
