@@ -29,9 +29,8 @@ void CDovoVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CDovoTasksPaneGroup* 
   CRect caption = pGroup->m_rect;
   const BOOL bToolBox = IsToolBoxGroup(*pGroup);
   if (bToolBox) {
-    const CRect bar(caption.left + 1, caption.top, caption.right - 1, caption.bottom - 1);
-    FillClassicSolid(pDC, bar, dovoGlobalData.m_colorBarShadow);
-    if (bCanCollapse) caption.left = DrawToolBoxExpandingBox(*this, pDC, *pGroup, bar, !m_bTasksGroupCaptionOption);
+    caption.left = DrawToolBoxCaptionBar(*this, pDC, *pGroup, caption, dovoGlobalData.m_colorBarShadow, bCanCollapse,
+                                         !m_bTasksGroupCaptionOption);
     bCanCollapse = FALSE;
   } else {
     FillClassicSolid(pDC, caption,

@@ -65,6 +65,8 @@ class CDovoVisualManagerXP : public CDovoVisualManager {
   void OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle, BOOL bHighlight) override;
 
   // Tasks pane, toolbox and message bar.
+  void OnDrawTasksGroupCaption(CDC* pDC, CDovoTasksPaneGroup* pGroup, BOOL bIsHighlighted, BOOL bIsSelected,
+                               BOOL bCanCollapse) override;
   void OnDrawTask(CDC* pDC, CDovoTasksPaneTask* pTask, CImageList* pIcons, BOOL bIsHighlighted,
                   BOOL bIsSelected) override;
   void OnFillTasksGroupInterior(CDC* pDC, CRect rect, BOOL bSpecial) override;

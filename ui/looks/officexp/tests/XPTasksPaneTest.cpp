@@ -4,6 +4,7 @@
 #include "ui/docking/CDovoTasksPane.h"
 #include "ui/docking/CDovoTasksPaneGroup.h"
 #include "ui/docking/CDovoTasksPaneTask.h"
+#include "ui/docking/CDovoToolBoxEx.h"
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/looks/officexp/tests/XPLookFixture.h"
 
@@ -30,6 +31,14 @@ int LowestRowOf(ClassicCanvas& canvas, const CRect& area, COLORREF colour) {
     }
   }
   return -1;
+}
+
+CDovoTasksPaneGroup MailGroup(CDovoTasksPane* pane) {
+  CDovoTasksPaneGroup group;
+  group.m_pPane = pane;
+  group.m_strName = L"Mail";
+  group.m_rect = CRect(0, 0, 100, 20);
+  return group;
 }
 
 TEST_F(XPTasksPaneTest, AHotTaskIsUnderlinedInTheHotColourWithNoBackground) {
@@ -66,6 +75,54 @@ TEST_F(XPTasksPaneTest, AHotTaskIsUnderlinedInTheHotColourWithNoBackground) {
   ClassicCanvas disabled(100, 24);
   m_xp->OnDrawTask(disabled.DC(), &task, nullptr, TRUE, FALSE);
   EXPECT_GT(CountColour(disabled, task.m_rect, kGrayText), 0);
+}
+
+TEST_F(XPTasksPaneTest, AToolBoxCaptionIsADarkBarWithWhiteTextAndABoxButNoArrow) {
+  CDovoToolBoxEx toolBox;
+  CDovoTasksPaneGroup group = MailGroup(&toolBox);
+  ClassicCanvas canvas(100, 20);
+  m_xp->OnDrawTasksGroupCaption(canvas.DC(), &group, TRUE, FALSE, TRUE);
+  EXPECT_EQ(canvas.At(0, 5), kPaper);
+  EXPECT_EQ(canvas.At(1, 0), kBarShadow);
+  EXPECT_EQ(canvas.At(50, 19), kPaper);
+  const CRect box(7, 5, 16, 14);
+  EXPECT_EQ(canvas.At(box.left, box.top), kBarText);
+  EXPECT_EQ(canvas.At(box.left + 1, box.top + 1), kBarFace);
+  EXPECT_GT(CountColour(canvas, CRect(box.right, 0, 100, 19), kWindow), 0);
+  EXPECT_EQ(CountColour(canvas, CRect(80, 0, 99, 19), kBarShadow), 19 * 19);
+
+  // In high contrast the bar takes the window colour, and so does not hide the text.
+  dovoGlobalData.m_highContrastBlack = TRUE;
+  ClassicCanvas contrast(100, 20);
+  m_xp->OnDrawTasksGroupCaption(contrast.DC(), &group, TRUE, FALSE, TRUE);
+  dovoGlobalData.m_highContrastBlack = FALSE;
+  EXPECT_EQ(contrast.At(1, 0), kWindow);
+  EXPECT_GT(CountColour(contrast, CRect(box.right, 0, 100, 19), kWindowText), 0);
+}
+
+TEST_F(XPTasksPaneTest, AGroupCaptionIsUnfilledAndItsHotArrowSitsInAHighlightedBox) {
+  CDovoTasksPane pane;
+  CDovoTasksPaneGroup group = MailGroup(&pane);
+  struct Case {
+    const char* name;
+    BOOL hot, canCollapse;
+    COLORREF text;
+  };
+  const Case cases[] = {{"idle", FALSE, TRUE, kWindowText},
+                        {"hot", TRUE, TRUE, RGB(0, 0, 88)},
+                        {"hot, not collapsible", TRUE, FALSE, kWindowText}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    group.m_clrTextHot = RGB(0, 0, 88);
+    ClassicCanvas canvas(100, 20);
+    m_xp->OnDrawTasksGroupCaption(canvas.DC(), &group, c.hot, FALSE, c.canCollapse);
+    EXPECT_EQ(canvas.At(1, 1), kPaper);
+    EXPECT_GT(CountColour(canvas, CRect(0, 0, 60, 20), c.text), 0);
+    // The glyph square at the right end: 9 pixels, centred on the caption's last half.
+    const int highlighted = CountColour(canvas, CRect(80, 0, 100, 20), kHighlight);
+    EXPECT_EQ(highlighted > 0, c.hot && c.canCollapse);
+    EXPECT_EQ(CountColour(canvas, CRect(80, 0, 100, 20), kSelection) > 0, c.hot && c.canCollapse);
+  }
 }
 
 TEST_F(XPTasksPaneTest, SeparatorsAndGroupInteriorsAreOneBarShadowLine) {
