@@ -1,20 +1,7 @@
 #include "ui/controls/CDovoButton.h"
 #include "ui/looks/classic/ClassicFrame.h"
+#include "ui/looks/core/BorderStrips.h"
 #include "ui/looks/core/CDovoVisualManager.h"
-
-namespace {
-
-// Strips of a border whose four sides have widths of their own.
-void PatStrips(CDC* pDC, const CRect& rect, const CRect& widths, int inset) {
-  const int width = rect.Width();
-  const int height = rect.Height();
-  pDC->PatBlt(rect.left, rect.top + inset, widths.left, height - 2 * inset, PATCOPY);
-  pDC->PatBlt(rect.left + inset, rect.top, width - 2 * inset, widths.top, PATCOPY);
-  pDC->PatBlt(rect.right - widths.right, rect.top + inset, widths.right, height - 2 * inset, PATCOPY);
-  pDC->PatBlt(rect.left + inset, rect.bottom - widths.bottom, width - 2 * inset, widths.bottom, PATCOPY);
-}
-
-}  // namespace
 
 void CDovoVisualManager::OnDrawClearButton(CDC* pDC, CDovoButton* pButton, CRect rect) {
   pDC->FillRect(rect, &dovoGlobalData.m_brushFace);
@@ -26,13 +13,7 @@ void CDovoVisualManager::OnDrawClearButton(CDC* pDC, CDovoButton* pButton, CRect
 
 void CDovoVisualManager::OnDrawAppBarBorder(CDC* pDC, CDovoAppBarWnd* /*pAppBar*/, CRect rectBorder,
                                             CRect rectBorderSize) {
-  CBrush* pOldBrush = pDC->SelectObject(&dovoGlobalData.m_brushFace);
-  PatStrips(pDC, rectBorder, rectBorderSize, 0);
-  rectBorderSize.DeflateRect(2, 2);
-  rectBorder.DeflateRect(2, 2);
-  pDC->SelectObject(&dovoGlobalData.m_brushLight);
-  PatStrips(pDC, rectBorder, rectBorderSize, 1);
-  pDC->SelectObject(pOldBrush);
+  DrawBorderStrips(pDC, rectBorder, rectBorderSize, &dovoGlobalData.m_brushFace, &dovoGlobalData.m_brushLight);
 }
 
 void CDovoVisualManager::OnDrawOutlookBarSplitter(CDC* pDC, CRect rect) {

@@ -7,6 +7,7 @@
 #include "ui/docking/CDovoTasksPaneTask.h"
 #include "ui/looks/classic/ClassicFrame.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/looks/core/TaskParts.h"
 #include "ui/looks/core/TasksGroupCaptionParts.h"
 
 namespace {
@@ -21,41 +22,6 @@ COLORREF ClassicCaptionTextColour(const CDovoTasksPaneGroup& group, BOOL bToolBo
   return OwnOr(bHot ? group.m_clrTextHot : group.m_clrText, fallback);
 }
 
-CDovoTasksPane* PaneOf(const CDovoTasksPaneTask& task) {
-  return task.m_pGroup == nullptr ? nullptr : task.m_pGroup->m_pPane;
-}
-
-BOOL WrapsTask(const CDovoTasksPaneTask& task) {
-  const CDovoTasksPane* pane = PaneOf(task);
-  if (pane == nullptr) return FALSE;
-  return task.m_uiCommandID == 0 ? pane->IsWrapLabels() : pane->IsWrapTasks();
-}
-
-CFont* TaskFont(const CDovoTasksPaneTask& task, BOOL bIsHighlighted) {
-  CDovoGlobalData& data = dovoGlobalData;
-  if (task.m_uiCommandID == 0) return task.m_bIsBold ? &data.m_fontMainBold : &data.m_fontMain;
-  if (task.m_bEnabled && bIsHighlighted) return &data.m_fontMainUnderline;
-  return &data.m_fontMain;
-}
-
-COLORREF TaskTextColour(const CDovoTasksPaneTask& task, BOOL bIsHighlighted) {
-  const CDovoGlobalData& data = dovoGlobalData;
-  if (task.m_uiCommandID != 0 && !task.m_bEnabled) return data.m_colorGrayText;
-  const BOOL hot = task.m_uiCommandID != 0 && bIsHighlighted;
-  return OwnOr(hot ? task.m_clrTextHot : task.m_clrText, data.m_colorWindowText);
-}
-
-void DrawTaskName(CDC* pDC, const CDovoTasksPaneTask& task, const CRect& rect) {
-  if (WrapsTask(task)) {
-    pDC->DrawText(task.m_strName, CRect(rect), DT_WORDBREAK);
-    return;
-  }
-  CString name = task.m_strName;
-  name.Remove(L'\n');
-  name.Remove(L'\r');
-  pDC->DrawText(name, CRect(rect), DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
-}
-
 }  // namespace
 
 void CDovoVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CDovoTasksPaneGroup* pGroup, BOOL bIsHighlighted,
@@ -63,9 +29,8 @@ void CDovoVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CDovoTasksPaneGroup* 
   CRect caption = pGroup->m_rect;
   const BOOL bToolBox = IsToolBoxGroup(*pGroup);
   if (bToolBox) {
-    const CRect bar(caption.left + 1, caption.top, caption.right - 1, caption.bottom - 1);
-    FillClassicSolid(pDC, bar, dovoGlobalData.m_colorBarShadow);
-    if (bCanCollapse) caption.left = DrawToolBoxExpandingBox(*this, pDC, *pGroup, bar, !m_bTasksGroupCaptionOption);
+    caption.left = DrawToolBoxCaptionBar(*this, pDC, *pGroup, caption, dovoGlobalData.m_colorBarShadow, bCanCollapse,
+                                         !m_bTasksGroupCaptionOption);
     bCanCollapse = FALSE;
   } else {
     FillClassicSolid(pDC, caption,
@@ -92,32 +57,11 @@ void CDovoVisualManager::OnDrawTasksGroupIcon(CDC* pDC, CDovoTasksPaneGroup* pGr
 
 void CDovoVisualManager::OnDrawTask(CDC* pDC, CDovoTasksPaneTask* pTask, CImageList* pIcons, BOOL bIsHighlighted,
                                     BOOL /*bIsSelected*/) {
-  CRect rect = pTask->m_rect;
   if (pTask->m_bIsSeparator) {
-    const int middle = (rect.top + rect.bottom) / 2;
-    CPen* oldPen = pDC->SelectObject(&dovoGlobalData.m_penBarFace);
-    const CPoint oldPosition = pDC->MoveTo(rect.left, middle);
-    pDC->LineTo(rect.right, middle);
-    pDC->MoveTo(oldPosition);
-    pDC->SelectObject(oldPen);
+    DrawTaskSeparator(pDC, *pTask, &dovoGlobalData.m_penBarFace);
     return;
   }
-  int iconWidth = 0, iconHeight = 0;
-  if (pIcons != nullptr && pIcons->GetSafeHandle() != nullptr) pIcons->GetIconSize(&iconWidth, &iconHeight);
-  if (pTask->m_nIcon >= 0 && iconWidth > 0) pIcons->Draw(pDC, pTask->m_nIcon, rect.TopLeft(), ILD_TRANSPARENT);
-  const CDovoTasksPane* pane = PaneOf(*pTask);
-  const int gap =
-      pane != nullptr && pane->GetTasksIconHorzOffset() != -1 ? pane->GetTasksIconHorzOffset() : m_nTasksIconHorzOffset;
-  // Names line up whether or not their task has an icon.
-  rect.left += iconWidth + gap;
-
-  CFont* oldFont = pDC->SelectObject(TaskFont(*pTask, bIsHighlighted));
-  const int oldMode = pDC->SetBkMode(TRANSPARENT);
-  const COLORREF oldColour = pDC->SetTextColor(TaskTextColour(*pTask, bIsHighlighted));
-  DrawTaskName(pDC, *pTask, rect);
-  pDC->SetTextColor(oldColour);
-  pDC->SetBkMode(oldMode);
-  pDC->SelectObject(oldFont);
+  DrawTaskIconAndName(*this, pDC, *pTask, pIcons, bIsHighlighted, dovoGlobalData.m_colorWindowText);
 }
 
 void CDovoVisualManager::OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF colorBox) {

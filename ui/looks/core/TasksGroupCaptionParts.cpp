@@ -5,6 +5,7 @@
 #include "ui/docking/CDovoTasksPaneGroup.h"
 #include "ui/docking/CDovoToolBoxEx.h"
 #include "ui/foundation/CDovoGlyphImages.h"
+#include "ui/looks/classic/ClassicFrame.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
 namespace {
@@ -47,6 +48,13 @@ int DrawToolBoxExpandingBox(CDovoVisualManager& look, CDC* pDC, const CDovoTasks
   return box.right + kExpandingBoxGap;
 }
 
+int DrawToolBoxCaptionBar(CDovoVisualManager& look, CDC* pDC, const CDovoTasksPaneGroup& group, const CRect& caption,
+                          COLORREF colour, BOOL bCanCollapse, BOOL bFillBox) {
+  const CRect bar(caption.left + 1, caption.top, caption.right - 1, caption.bottom - 1);
+  FillClassicSolid(pDC, bar, colour);
+  return bCanCollapse ? DrawToolBoxExpandingBox(look, pDC, group, bar, bFillBox) : caption.left;
+}
+
 BOOL DrawTasksGroupCaptionIcon(CDovoVisualManager& look, CDC* pDC, CDovoTasksPaneGroup* pGroup, const CRect& caption,
                                BOOL bIsHighlighted, BOOL bIsSelected, BOOL bCanCollapse) {
   if (pGroup->m_hIcon == nullptr || pGroup->m_sizeIcon.cx >= caption.Width() - caption.Height()) return FALSE;
@@ -73,18 +81,28 @@ void DrawTasksGroupCaptionText(const CDovoVisualManager& look, CDC* pDC, const C
   pDC->SelectObject(oldFont);
 }
 
-void DrawTasksGroupCollapseGlyph(CDC* pDC, const CDovoTasksPaneGroup& group, const CRect& caption,
-                                 BOOL bIsHighlighted) {
+CRect TasksGroupCollapseGlyphBox(const CRect& caption) {
   const CSize glyph = CDovoGlyphImages::Size();
   const int half = (caption.Height() + 1) / 2;
   const CPoint topLeft(std::max(caption.left, caption.right - half - (glyph.cx + 1) / 2),
                        std::max(caption.top, caption.bottom - half - (glyph.cy + 1) / 2));
   const CRect box(topLeft, glyph);
-  if (box.right > caption.right || box.bottom > caption.bottom) return;
+  if (box.right > caption.right || box.bottom > caption.bottom) return CRect();
+  return box;
+}
+
+UINT TasksGroupCollapseGlyph(const CDovoTasksPaneGroup& group) {
+  return group.m_bIsCollapsed ? kGlyphCollapsed : kGlyphExpanded;
+}
+
+void DrawTasksGroupCollapseGlyph(CDC* pDC, const CDovoTasksPaneGroup& group, const CRect& caption,
+                                 BOOL bIsHighlighted) {
+  const CRect box = TasksGroupCollapseGlyphBox(caption);
+  if (box.IsRectEmpty()) return;
   if (bIsHighlighted) {
     const COLORREF back = pDC->GetBkColor();
     pDC->Draw3dRect(box, dovoGlobalData.m_colorWindow, dovoGlobalData.m_colorBarShadow);
     pDC->SetBkColor(back);
   }
-  CDovoGlyphImages::Draw(pDC, group.m_bIsCollapsed ? kGlyphCollapsed : kGlyphExpanded, topLeft);
+  CDovoGlyphImages::Draw(pDC, TasksGroupCollapseGlyph(group), box.TopLeft());
 }

@@ -19,6 +19,12 @@ int TasksGroupCaptionOffset(const CDovoVisualManager& look, const CDovoTasksPane
 int DrawToolBoxExpandingBox(CDovoVisualManager& look, CDC* pDC, const CDovoTasksPaneGroup& group, const CRect& area,
                             BOOL bFillBox);
 
+// The tool box's caption bar in `colour`, a pixel in from the sides and
+// clear of the bottom row, with its expanding box when bCanCollapse (on the
+// bar face with bFillBox). Returns where the text may start.
+int DrawToolBoxCaptionBar(CDovoVisualManager& look, CDC* pDC, const CDovoTasksPaneGroup& group, const CRect& caption,
+                          COLORREF colour, BOOL bCanCollapse, BOOL bFillBox);
+
 // The caption icon, when it leaves room for the text and the glyph; TRUE when drawn.
 BOOL DrawTasksGroupCaptionIcon(CDovoVisualManager& look, CDC* pDC, CDovoTasksPaneGroup* pGroup, const CRect& caption,
                                BOOL bIsHighlighted, BOOL bIsSelected, BOOL bCanCollapse);
@@ -28,6 +34,11 @@ BOOL DrawTasksGroupCaptionIcon(CDovoVisualManager& look, CDC* pDC, CDovoTasksPan
 void DrawTasksGroupCaptionText(const CDovoVisualManager& look, CDC* pDC, const CDovoTasksPaneGroup& group,
                                const CRect& caption, BOOL bIconShown, BOOL bCanCollapse, COLORREF colour, UINT format,
                                int extraIndent);
+
+// The glyph-sized square at the caption's right end; empty when the caption is too small for it.
+CRect TasksGroupCollapseGlyphBox(const CRect& caption);
+// The down arrow of a collapsed group, the up arrow of an open one.
+UINT TasksGroupCollapseGlyph(const CDovoTasksPaneGroup& group);
 
 // The open or closed arrow at the caption's right end, raised while hot;
 // nothing when the caption is too small for it.

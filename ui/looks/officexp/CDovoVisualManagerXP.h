@@ -4,6 +4,7 @@
 #include "ui/looks/core/CDovoVisualManager.h"
 
 class CDovoRibbonEdit;
+class CDovoButton;
 class CDovoSpinButtonCtrl;
 class CDovoToolbarButton;
 class CDovoToolbarMenuButton;
@@ -82,6 +83,42 @@ class CDovoVisualManagerXP : public CDovoVisualManager {
     return dovoGlobalData.m_bitsPerPixel <= 8 || dovoGlobalData.m_highContrastBlack ||
            dovoGlobalData.m_highContrastWhite;
   }
+
+  // Tabs, captions, caption buttons and floating frames.
+  void OnEraseTabsArea(CDC* pDC, CRect rect, CDovoTabWnd* pTabWnd) override;
+  void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CDovoTabWnd* pTabWnd) override;
+  void OnFillTab(CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive, CDovoTabWnd* pTabWnd) override;
+  void OnEraseTabsButton(CDC* pDC, CRect rect, CDovoButton* pButton, CDovoTabWnd* pTabWnd) override;
+  void OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CDovoButton* pButton, UINT uiState, CDovoTabWnd* pTabWnd) override;
+  void OnDrawTabButton(CDC* pDC, CRect rect, CDovoTabWnd* pTabWnd, int nImageID, BOOL bIsHighlighted, BOOL bIsPressed,
+                       BOOL bIsDisabled) override;
+  COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rectCaption, CDovoMiniFrameWnd* pFrameWnd, BOOL bActive) override;
+  void OnDrawMiniFrameBorder(CDC* pDC, CDovoMiniFrameWnd* pFrameWnd, CRect rectBorder, CRect rectBorderSize) override;
+  void OnDrawFloatingToolbarBorder(CDC* pDC, CDovoBaseToolBar* pToolBar, CRect rectBorder,
+                                   CRect rectBorderSize) override;
+  void OnDrawAppBarBorder(CDC* pDC, CDovoAppBarWnd* pAppBar, CRect rectBorder, CRect rectBorderSize) override;
+  COLORREF OnDrawControlBarCaption(CDC* pDC, CDovoDockingControlBar* pBar, BOOL bActive, CRect rectCaption,
+                                   CRect rectButtons) override;
+  void OnDrawCaptionButton(CDC* pDC, CDovoCaptionButton* pButton, BOOL bActive, BOOL bHorz, BOOL bMaximized,
+                           BOOL bDisabled, int nImageID = -1) override;
+  // The caption button's glyph at ptImage, in the variant that shows on its fill.
+  virtual void OnDrawCaptionButtonIcon(CDC* pDC, CDovoCaptionButton* pButton, int nImageID, BOOL bActive,
+                                       BOOL bDisabled, CPoint ptImage);
+  void OnDrawDockingBarScrollButton(CDC* pDC, CDovoCaptionButton* pButton) override;
+  void OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle, BOOL bHighlight) override;
+
+  // Tasks pane, toolbox and message bar.
+  void OnDrawTasksGroupCaption(CDC* pDC, CDovoTasksPaneGroup* pGroup, BOOL bIsHighlighted, BOOL bIsSelected,
+                               BOOL bCanCollapse) override;
+  void OnDrawTask(CDC* pDC, CDovoTasksPaneTask* pTask, CImageList* pIcons, BOOL bIsHighlighted,
+                  BOOL bIsSelected) override;
+  void OnFillTasksGroupInterior(CDC* pDC, CRect rect, BOOL bSpecial) override;
+  void OnDrawScrollButtons(CDC* pDC, const CRect& rect, int nBorderSize, int iImage, BOOL bHilited) override;
+  void OnDrawCaptionBarInfoArea(CDC* pDC, CDovoCaptionBar* pBar, CRect rect) override;
+  COLORREF OnFillCaptionBarButton(CDC* pDC, CDovoCaptionBar* pBar, CRect rect, BOOL bIsPressed, BOOL bIsHighlighted,
+                                  BOOL bIsDisabled, BOOL bHasDropDownArrow, BOOL bIsSysButton) override;
+  void OnDrawCaptionBarButtonBorder(CDC* pDC, CDovoCaptionBar* pBar, CRect rect, BOOL bIsPressed, BOOL bIsHighlighted,
+                                    BOOL bIsDisabled, BOOL bHasDropDownArrow, BOOL bIsSysButton) override;
 
   // Toolbar buttons and menus.
   // Fills a highlighted button or area; a NULL brush fills nothing, pButton may be null.
@@ -191,6 +228,11 @@ class CDovoVisualManagerXP : public CDovoVisualManager {
   void FillSplitRibbonButton(CDC* pDC, const CDovoRibbonButton& button, const CRect& command, const CRect& menu);
   void DrawRibbonSplitLine(CDC* pDC, const CDovoRibbonButton& button);
   void DrawPaletteBoxEdges(CDC* pDC, const CRect& rect, BOOL top, BOOL bottom);
+
+  // The tab background, the parent dialog's, or a plain face.
+  void FillTabBackground(CDC* pDC, const CRect& rect, CDovoTabWnd* pTabWnd, BOOL bBarFaceAllowed);
+  void DrawActiveTabEdges(CDC* pDC, const CRect& rectTab, int iTab, CDovoTabWnd* pTabWnd, CBrush* pbrFace,
+                          CPen& blackPen, CPen& highlightPen);
   void UpdateXPColors();
   // Returns the lightened bar face and the floating toolbar border colour.
   void DeriveBlendedColors(COLORREF& tabBack, COLORREF& floatingBorder);

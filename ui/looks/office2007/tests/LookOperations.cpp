@@ -413,7 +413,7 @@ const std::vector<LookOperation>& LookOperations() {
       {"OnDrawSliderPointer", L::kClassic,
        [](LookCall& c) { c.look.OnDrawSliderPointer(c.dc, nullptr, c.rect, TRUE, FALSE, TRUE, c.checked); }},
       {"OnDrawClearButton", L::kAll, [](LookCall& c) { c.look.OnDrawClearButton(c.dc, &c.button, c.rect); }},
-      {"OnDrawAppBarBorder", L::kClassic,
+      {"OnDrawAppBarBorder", L::kAll,
        [](LookCall& c) { c.look.OnDrawAppBarBorder(c.dc, nullptr, c.rect, CRect(4, 4, 4, 4)); }},
       {"OnDrawOutlookBarSplitter", L::kAll, [](LookCall& c) { c.look.OnDrawOutlookBarSplitter(c.dc, c.rect); }},
       {"OnFillOutlookBarCaption", L::kAll,
@@ -1194,6 +1194,17 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) {
          const int state = c.hot ? 2 : c.pressed || c.checked ? 1 : 0;
          c.office2007().OnDrawToolBarCustomizeButton(c.dc, c.rect, !c.checked, state, TRUE, !c.disabled);
+       }},
+      // Office XP tabs, captions, caption buttons, floating frames, tasks pane and message bar.
+      {"OnFillTasksGroupInterior", static_cast<L::Looks>(L::kOfficeXP | L::kOffice2007),
+       [](LookCall& c) { c.look.OnFillTasksGroupInterior(c.dc, c.rect, c.checked); }},
+      {"OnDrawCaptionButtonIcon", static_cast<L::Looks>(L::kOfficeXP | L::kOffice2007),
+       [](LookCall& c) {
+         CDovoCaptionButton button(CDovoCaptionButton::kHitClose);
+         button.m_bFocused = c.hot;
+         button.m_bPushed = c.pressed;
+         c.officeXP().OnDrawCaptionButtonIcon(c.dc, &button, CDovoCaptionButton::kGlyphClose, c.checked, c.disabled,
+                                               c.rect.TopLeft());
        }},
   };
   return table;
