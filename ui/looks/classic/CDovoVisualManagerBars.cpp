@@ -43,17 +43,23 @@ BOOL CanBarFloat(const CDovoBaseControlBar& bar) {
 
 }  // namespace
 
+BOOL CDovoVisualManager::FillGlassOrRebarBackground(CDC* pDC, CDovoBaseControlBar* pBar, const CRect& rect) {
+  if (pBar == nullptr) return FALSE;
+  // Composition shows black as glass.
+  if (pBar->IsOnGlass()) {
+    FillClassicSolid(pDC, rect, RGB(0, 0, 0));
+    return TRUE;
+  }
+  if (Is<CDovoReBar>(pBar) || Is<CDovoReBar>(pBar->GetParent())) {
+    FillRebarBackground(pDC, pBar, rect);
+    return TRUE;
+  }
+  return FALSE;
+}
+
 void CDovoVisualManager::OnFillBarBackground(CDC* pDC, CDovoBaseControlBar* pBar, CRect rectClient, CRect rectClip,
                                              BOOL /*bNCArea*/) {
-  // Composition shows black as glass.
-  if (pBar != nullptr && pBar->IsOnGlass()) {
-    FillClassicSolid(pDC, rectClient, RGB(0, 0, 0));
-    return;
-  }
-  if (pBar != nullptr && (Is<CDovoReBar>(pBar) || Is<CDovoReBar>(pBar->GetParent()))) {
-    FillRebarBackground(pDC, pBar, rectClient);
-    return;
-  }
+  if (FillGlassOrRebarBackground(pDC, pBar, rectClient)) return;
   if (Is<CDovoOutlookBarPane>(pBar) && !IsHighContrast()) {
     FillClassicSolid(pDC, rectClient, dovoGlobalData.m_colorShadow);
     return;

@@ -909,6 +909,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual BOOL IsPlannerCaptionDefault() const { return TRUE; }
 
  protected:
+  // A bar on glass is black and a bar in a rebar takes the rebar's background; FALSE for any other bar.
+  BOOL FillGlassOrRebarBackground(CDC* pDC, CDovoBaseControlBar* pBar, const CRect& rect);
   // The trackbar theme is open and the screen can show it.
   BOOL IsTrackThemeUsable() const;
 

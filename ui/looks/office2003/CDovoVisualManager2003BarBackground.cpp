@@ -51,15 +51,7 @@ void CDovoVisualManager2003::OnFillBarBackground(CDC* pDC, CDovoBaseControlBar* 
     CDovoVisualManagerXP::OnFillBarBackground(pDC, pBar, rectClient, rectClip, FALSE);
     return;
   }
-  // Composition shows black as glass.
-  if (pBar->IsOnGlass()) {
-    FillClassicSolid(pDC, rectClient, RGB(0, 0, 0));
-    return;
-  }
-  if (Is<CDovoReBar>(pBar) || Is<CDovoReBar>(pBar->GetParent())) {
-    FillRebarBackground(pDC, pBar, rectClient);
-    return;
-  }
+  if (FillGlassOrRebarBackground(pDC, pBar, rectClient)) return;
   if (IsFallback() || IsClassicDialogBar(pBar) || Is<CDovoColorBar>(pBar) || Is<CDovoCalculator>(pBar) ||
       Is<CDovoCalendarBar>(pBar)) {
     CDovoVisualManagerXP::OnFillBarBackground(pDC, pBar, rectClient, rectClip, FALSE);

@@ -111,15 +111,7 @@ void CDovoVisualManager2007::OnFillBarBackground(CDC* pDC, CDovoBaseControlBar* 
     CDovoVisualManager2003::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
     return;
   }
-  // Composition shows black as glass.
-  if (pBar->IsOnGlass()) {
-    FillClassicSolid(pDC, rectClient, RGB(0, 0, 0));
-    return;
-  }
-  if (Is<CDovoReBar>(pBar) || Is<CDovoReBar>(pBar->GetParent())) {
-    FillRebarBackground(pDC, pBar, rectClient);
-    return;
-  }
+  if (FillGlassOrRebarBackground(pDC, pBar, rectClient)) return;
   const BOOL styled = CanDrawImage() && !IsClassicDialogBar(pBar) && !Is<CDovoCalendarBar>(pBar);
   if (!styled || !FillStyledBar(*this, pDC, pBar, rectClient)) {
     CDovoVisualManager2003::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);

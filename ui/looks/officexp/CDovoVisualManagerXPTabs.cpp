@@ -123,9 +123,10 @@ void CDovoVisualManagerXP::OnEraseTabsButton(CDC* pDC, CRect rect, CDovoButton* 
 
 void CDovoVisualManagerXP::OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CDovoButton* pButton, UINT /*uiState*/,
                                                   CDovoTabWnd* pTabWnd) {
-  if (!pButton->IsPushed() && !pButton->IsHighlighted()) return;
+  if (pButton == nullptr || (!pButton->IsPushed() && !pButton->IsHighlighted())) return;
   const COLORREF darkShadow = dovoGlobalData.m_colorBarDarkShadow;
-  if (pTabWnd->IsFlatTab()) {
+  // A button outside any tab window is framed as a 3D strip's.
+  if (pTabWnd != nullptr && pTabWnd->IsFlatTab()) {
     DrawClassicFrame(pDC, rect, darkShadow, darkShadow);
   } else if (pButton->IsPushed() && pButton->IsHighlighted()) {
     DrawClassicFrame(pDC, rect, darkShadow, m_clrGripper);

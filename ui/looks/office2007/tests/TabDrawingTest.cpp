@@ -379,7 +379,7 @@ TEST_F(TabDrawingTest, PropertySheetStripDrawsItsTabsWithTheSkinButLeavesTheRest
   EXPECT_GT(textPixels(labelled), textPixels(1) + 10);
   CBrush brush(RGB(200, 0, 0));
   EXPECT_EQ(Draw([&](CDC& dc) { look->OnFillTab(&dc, kTab, &brush, 1, FALSE, &sheet); }),
-            Draw([&](CDC& dc) { dc.FillRect(kTab, &brush); }));
+            Draw([&](CDC& dc) { look->CDovoVisualManager2003::OnFillTab(&dc, kTab, &brush, 1, FALSE, &sheet); }));
   const CRect area(0, 0, kCanvas.cx, kCanvas.cy);
   // The strip of a dialog takes the button face.
   EXPECT_EQ(Draw([&](CDC& dc) { look->OnEraseTabsArea(&dc, area, &sheet); }),

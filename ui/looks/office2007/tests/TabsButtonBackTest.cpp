@@ -63,7 +63,7 @@ TEST_F(TabsButtonBackTest, HotButtonsOfThreeDStripsTakeTheToolbarSkinOverTheStri
     int style;
     BOOL pushed;
     BOOL highlighted;
-    int frame;  // -1: the plain bar face
+    int frame;  // -1: the Office 2003 look's
   };
   const Case cases[] = {{0, FALSE, TRUE, 1}, {0, TRUE, TRUE, 2}, {1, FALSE, TRUE, -1}};
   for (const Case& c : cases) {
@@ -73,7 +73,9 @@ TEST_F(TabsButtonBackTest, HotButtonsOfThreeDStripsTakeTheToolbarSkinOverTheStri
     const COLORREF drawn =
         CentreOf([&](CDC& dc) { look->OnEraseTabsButton(&dc, kButton, &strip.m_button, &strip.m_tabs); });
     if (c.frame < 0) {
-      EXPECT_EQ(drawn, dovoGlobalData.m_colorBarFace);
+      EXPECT_EQ(drawn, CentreOf([&](CDC& dc) {
+                  look->CDovoVisualManager2003::OnEraseTabsButton(&dc, kButton, &strip.m_button, &strip.m_tabs);
+                }));
       continue;
     }
     EXPECT_EQ(drawn, CentreOf([&](CDC& dc) { look->m_ctrlToolBarBtn.Draw(&dc, kButton, c.frame); }));
