@@ -136,12 +136,12 @@ class ThemelessLook2003 : public CDovoVisualManager2003 {
   ThemelessLook2003() { CloseThemes(); }
 };
 
-TEST_F(Office2003DataControlsTest, GridColoursWithoutHeaderThemeAreLeftAlone) {
+TEST_F(Office2003DataControlsTest, GridColoursWithoutHeaderThemeAreTheOfficeXPOnes) {
   ThemelessLook2003 look;
-  CDovoGridColors colors;
-  EXPECT_TRUE(look.GetGridColors(nullptr, colors));
-  EXPECT_EQ(colors.m_EvenColors.m_clrBackground, kNone);
-  EXPECT_EQ(colors.m_clrHorzLine, kNone);
+  CDovoGridColors colors, expected;
+  EXPECT_EQ(look.GetGridColors(nullptr, colors), look.CDovoVisualManagerXP::GetGridColors(nullptr, expected));
+  EXPECT_EQ(colors.m_EvenColors.m_clrBackground, expected.m_EvenColors.m_clrBackground);
+  EXPECT_EQ(colors.m_clrHorzLine, expected.m_clrHorzLine);
 }
 
 TEST_F(Office2003DataControlsTest, GridBordersAndMarker) {

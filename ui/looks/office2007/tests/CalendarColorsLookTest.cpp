@@ -38,6 +38,19 @@ void ExpectColours(const CDovoCalendarColors& colors, const Expected& expected) 
   EXPECT_EQ(colors.clrLine, expected.line);
 }
 
+// The entries the 2007 look leaves to the 2003 look take that look's values.
+Expected Over2003(Expected expected, const CDovoCalendarColors& base) {
+  COLORREF Expected::*const fields[] = {&Expected::background, &Expected::text, &Expected::inactiveText,
+                                        &Expected::line};
+  const COLORREF CDovoCalendarColors::*const baseFields[] = {
+      &CDovoCalendarColors::clrBackground, &CDovoCalendarColors::clrText, &CDovoCalendarColors::clrInactiveText,
+      &CDovoCalendarColors::clrLine};
+  for (size_t i = 0; i < 4; ++i) {
+    if (expected.*fields[i] == kOwn) expected.*fields[i] = base.*baseFields[i];
+  }
+  return expected;
+}
+
 TEST_F(CalendarColorsLookTest, StyleGivesCaptionAndSelectionAndGreysADisabledCalendar) {
   CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);
   ASSERT_NE(look, nullptr);
@@ -76,34 +89,33 @@ TEST_F(CalendarColorsLookTest, StyleGivesCaptionAndSelectionAndGreysADisabledCal
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    CDovoCalendarColors colors;
+    CDovoCalendarColors colors, base;
     if (test.window) {
       CalendarWindow calendar(test.enabled, test.lookStyle);
       ASSERT_NE(calendar.GetSafeHwnd(), nullptr);
       look->GetCalendarColors(&calendar, colors);
+      look->CDovoVisualManager2003::GetCalendarColors(&calendar, base);
     } else {
       look->GetCalendarColors(nullptr, colors);
+      look->CDovoVisualManager2003::GetCalendarColors(nullptr, base);
     }
-    ExpectColours(colors, test.expected);
+    ExpectColours(colors, Over2003(test.expected, base));
   }
 }
 
-TEST_F(CalendarColorsLookTest, WithoutTheStyleTheRecordIsTheOfficeXPOne) {
+TEST_F(CalendarColorsLookTest, WithoutTheStyleTheRecordIsTheOffice2003One) {
   CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);
   ASSERT_NE(look, nullptr);
   look->m_bLoaded = FALSE;
-  const CDovoGlobalData& global = dovoGlobalData;
-  const COLORREF face = global.m_colorFace, text = global.m_colorBtnText, grey = global.m_colorGrayText;
-  const COLORREF orange = RGB(187, 85, 3);
   for (BOOL enabled : {TRUE, FALSE}) {
     SCOPED_TRACE(enabled ? "enabled" : "disabled");
     CalendarWindow calendar(enabled, TRUE);
-    CDovoCalendarColors colors;
+    CDovoCalendarColors colors, expected;
     look->GetCalendarColors(&calendar, colors);
-    const COLORREF selected = look->m_clrHighlight;
-    ExpectColours(colors, enabled
-                              ? Expected{face, text, selected, text, orange, kOwn, kOwn, kOwn, kOwn}
-                              : Expected{face, grey, selected, grey, orange, kOwn, grey, kOwn, global.m_colorLight});
+    look->CDovoVisualManager2003::GetCalendarColors(&calendar, expected);
+    ExpectColours(colors, Expected{expected.clrCaption, expected.clrCaptionText, expected.clrSelected,
+                                   expected.clrSelectedText, expected.clrTodayBorder, expected.clrBackground,
+                                   expected.clrText, expected.clrInactiveText, expected.clrLine});
   }
 }
 

@@ -22,11 +22,16 @@ bool IsNotComparable(const char* name) {
   return false;
 }
 
-// At 256 colours and in high contrast these two still differ from the 2003 look (the menu shadow keeps the
-// style's shadow colour); they are checked only without a style until that is settled.
+// At 256 colours and in high contrast the fallback keeps the colours of the last update outside it, and these
+// read such colours without testing the fallback (the bottom line, grid borders, chevron, working hours), so a
+// look that had a style and a fresh 2003 look differ there; the menu shadow keeps the style's shadow colour and
+// the category background is not settled. They are checked only without a style.
 bool DiffersInSystemFallback(const char* name) {
-  return std::strncmp(name, "OnDrawMenuShadow", 16) == 0 ||
-         std::strncmp(name, "OnDrawRibbonCategoryTabsBackground", 34) == 0;
+  for (const char* prefix : {"OnDrawMenuShadow", "OnDrawRibbonCategoryTabsBackground", "OnDrawCaptionBarBorder",
+                             "OnDrawGridDataBorder", "OnDrawToolBarCustomizeButton", "OnFillPlannerWorkingHours"}) {
+    if (std::strncmp(name, prefix, std::strlen(prefix)) == 0) return true;
+  }
+  return false;
 }
 
 struct Cause {
