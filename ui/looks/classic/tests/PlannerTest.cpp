@@ -45,7 +45,9 @@ TEST_F(PlannerCaptionTest, FillsAndBottomLines) {
     EXPECT_EQ(text, test.text);
     EXPECT_EQ(canvas.At(0, 0), ClassicCanvas::kPaper);
     // The deflated caption is (1, 1, 29, 11); its bottom line runs along y = 11.
-    if (!test.today) EXPECT_EQ(canvas.At(5, 5), test.fill);
+    if (!test.today) {
+      EXPECT_EQ(canvas.At(5, 5), test.fill);
+    }
     EXPECT_EQ(canvas.At(5, 11), test.line);
     EXPECT_EQ(canvas.At(29, 11), ClassicCanvas::kPaper);
   }
