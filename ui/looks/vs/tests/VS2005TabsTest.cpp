@@ -157,32 +157,38 @@ TEST_F(VS2005TabsTest, TheActiveStyle5TabIsDrawnWithTheComboBoxBorderPen) {
   EXPECT_EQ(m_look.contents[2].penColour, kFrameDc);
 }
 
+// The frame colours of both looks: dark, black, highlight, face, dark shadow, light.
+struct FrameColours {
+  COLORREF office2003[6];
+  COLORREF ours[6];
+  CBrush* brushes[4];
+};
+
+FrameColours ReadFrameColours(RecordingLook& look, CDovoTabWnd& tabs) {
+  FrameColours c = {};
+  COLORREF* b = c.office2003;
+  COLORREF* o = c.ours;
+  look.CDovoVisualManager2003::GetTabFrameColors(&tabs, b[0], b[1], b[2], b[3], b[4], b[5], c.brushes[0], c.brushes[1]);
+  look.GetTabFrameColors(&tabs, o[0], o[1], o[2], o[3], o[4], o[5], c.brushes[2], c.brushes[3]);
+  return c;
+}
+
 TEST_F(VS2005TabsTest, FrameColoursTakeTheActiveBorderOnStyle5AndADarkShadowForBlack) {
-  m_look.SetActiveTabBorder(kActiveBorder);
-  for (int style : {0, 4, 5}) {
-    SCOPED_TRACE(style);
-    Tabs tabs(style);
-    COLORREF base[6], ours[6];
-    CBrush* brushes[4] = {};
-    m_look.CDovoVisualManager2003::GetTabFrameColors(&tabs, base[0], base[1], base[2], base[3], base[4], base[5],
-                                                     brushes[0], brushes[1]);
-    m_look.GetTabFrameColors(&tabs, ours[0], ours[1], ours[2], ours[3], ours[4], ours[5], brushes[2], brushes[3]);
-    EXPECT_EQ(ours[0], base[0]);
-    EXPECT_EQ(ours[1], ours[4]);
-    EXPECT_EQ(ours[2], style == 5 ? kActiveBorder : base[2]);
-    EXPECT_EQ(ours[3], base[3]);
-    EXPECT_EQ(ours[4], base[4]);
-    EXPECT_EQ(ours[5], base[5]);
-    EXPECT_EQ(brushes[2], brushes[0]);
+  const struct {
+    int style;
+    COLORREF border;
+    bool highlightIsBorder;
+  } cases[] = {{0, kActiveBorder, false}, {4, kActiveBorder, false}, {5, kActiveBorder, true}, {5, kNone, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.style);
+    m_look.SetActiveTabBorder(c.border);
+    Tabs tabs(c.style);
+    const FrameColours colours = ReadFrameColours(m_look, tabs);
+    for (int i : {0, 3, 4, 5}) EXPECT_EQ(colours.ours[i], colours.office2003[i]) << i;
+    EXPECT_EQ(colours.ours[1], colours.ours[4]);
+    EXPECT_EQ(colours.ours[2], c.highlightIsBorder ? kActiveBorder : colours.office2003[2]);
+    EXPECT_EQ(colours.brushes[2], colours.brushes[0]);
   }
-  m_look.SetActiveTabBorder(kNone);
-  Tabs tabs(5);
-  COLORREF base[6], ours[6];
-  CBrush* brushes[4] = {};
-  m_look.CDovoVisualManager2003::GetTabFrameColors(&tabs, base[0], base[1], base[2], base[3], base[4], base[5],
-                                                   brushes[0], brushes[1]);
-  m_look.GetTabFrameColors(&tabs, ours[0], ours[1], ours[2], ours[3], ours[4], ours[5], brushes[2], brushes[3]);
-  EXPECT_EQ(ours[2], base[2]);
 }
 
 TEST_F(VS2005TabsTest, Style4And5AreasTakeTheBarFaceOrTheDialogsBackground) {
