@@ -55,10 +55,14 @@ class CDovoVisualManagerVS2005 : public CDovoVisualManager2003 {
   // The scheme is one of the three standard ones.
   BOOL IsStandardScheme() const { return m_nWindowsColorScheme >= 1 && m_nWindowsColorScheme <= 3; }
 
+  // The combo box theme's border, which outlines the active tab of style 5
+  // tab windows; -1, and no pen, without a theme that gives one.
   COLORREF m_clrActiveTabBorder = static_cast<COLORREF>(-1);
   CPen m_penActiveTabBorder;
+  // Blue and olive schemes only: an open toolbar menu button and a checked menu item.
   CBrush m_brMenuButtonDroppedDown;
   CBrush m_brMenuItemChecked;
+  // The look's own copy of the theme's scheme: the Office 2003 look's may be switched off.
   int m_nWindowsColorScheme = -1;
 
  private:
