@@ -35,4 +35,6 @@ class CDovoCaptionButton : public CObject {
   BOOL m_bDroppedDown = FALSE;
   // The glyph's own colour; -1 follows the caption.
   COLORREF m_clrForeground = static_cast<COLORREF>(-1);
+  // Set by a floating mini frame on the buttons of its own caption.
+  BOOL m_bIsMiniFrameButton = FALSE;
 };
