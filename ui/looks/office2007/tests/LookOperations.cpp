@@ -1179,8 +1179,12 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) { c.look.OnDrawPlannerTimeLine(c.dc, &PlannerDay(), c.rect); }},
       {"OnFillPlannerWeekBar", L::kAll, [](LookCall& c) { c.look.OnFillPlannerWeekBar(c.dc, &PlannerDay(), c.rect); }},
       {"OnDrawPlannerHeader", L::kAll, [](LookCall& c) { c.look.OnDrawPlannerHeader(c.dc, &PlannerDay(), c.rect); }},
+      // The 2007 look parts the day names of a month view only.
       {"OnDrawPlannerHeaderPane", L::kAll,
-       [](LookCall& c) { c.look.OnDrawPlannerHeaderPane(c.dc, &PlannerDay(), c.rect); }},
+       [](LookCall& c) {
+         CDovoPlannerViewMonth month;
+         c.look.OnDrawPlannerHeaderPane(c.dc, &month, c.rect);
+       }},
       {"OnFillPlannerHeaderAllDay", L::kAll,
        [](LookCall& c) { c.look.OnFillPlannerHeaderAllDay(c.dc, &PlannerDay(), c.rect); }},
       {"OnDrawPlannerHeaderAllDayItem", L::kAll,
@@ -1224,7 +1228,6 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) {
          CDovoPlannerViewMonth month;
          c.look.OnDrawPlannerHeader(c.dc, &month, c.rect);
-         c.look.OnDrawPlannerHeaderPane(c.dc, &month, c.rect);
        }},
   };
   return table;
