@@ -121,7 +121,9 @@ TEST_F(PlannerLookTest, ColoursDeriveFromTheBaseBySaturationAndValue) {
     for (const auto& colour : colours) {
       SCOPED_TRACE(colour.what);
       EXPECT_TRUE(Near(colour.actual, colour.expected, 1)) << std::hex << colour.actual;
-      if (IsGrey(test.base)) EXPECT_TRUE(IsGrey(colour.actual)) << std::hex << colour.actual;
+      if (IsGrey(test.base)) {
+        EXPECT_TRUE(IsGrey(colour.actual)) << std::hex << colour.actual;
+      }
     }
   }
 }
