@@ -35,6 +35,21 @@ bool IsGrey(COLORREF colour) {
   return GetRValue(colour) == GetGValue(colour) && GetGValue(colour) == GetBValue(colour);
 }
 
+// A pixel a test expects, and where.
+struct Probe {
+  int x, y;
+  COLORREF colour;
+};
+
+// Each probed pixel is its colour, give or take tolerance in each channel.
+template <size_t N>
+void ExpectProbes(const wintest::MemoryCanvas& canvas, const Probe (&probes)[N], int tolerance) {
+  for (const Probe& probe : probes) {
+    const COLORREF pixel = canvas.pixel(probe.x, probe.y);
+    EXPECT_TRUE(Near(pixel, probe.colour, tolerance)) << probe.x << "," << probe.y << ": " << std::hex << pixel;
+  }
+}
+
 // The work week is laid out as day columns.
 class WorkWeekView : public CDovoPlannerViewDay {};
 
@@ -173,65 +188,16 @@ TEST_F(PlannerLookTest, At256ColoursEveryOperationAnswersAsTheOffice2003Look) {
   EXPECT_TRUE(look_->m_bPlannerBackItemToday);
   EXPECT_TRUE(look_->m_bPlannerBackItemSelected);
 
-  const CRect rect(4, 4, 36, 24);
-  using Draw = std::function<void(CDovoVisualManager2003 & look, CDC * dc, bool asOffice2003)>;
-  const struct {
-    const char* name;
-    Draw draw;
-  } operations[] = {
-      {"working hours",
-       [&](CDovoVisualManager2003& look, CDC* dc, bool as2003) {
-         as2003 ? look.CDovoVisualManager2003::OnFillPlannerWorkingHours(dc, &month_, rect, TRUE)
-                : look.OnFillPlannerWorkingHours(dc, &month_, rect, TRUE);
-       }},
-      {"caption",
-       [&](CDovoVisualManager2003& look, CDC* dc, bool as2003) {
-         as2003 ? look.CDovoVisualManager2003::OnFillPlannerCaption(dc, &month_, rect, TRUE, FALSE, FALSE, TRUE)
-                : look.OnFillPlannerCaption(dc, &month_, rect, TRUE, FALSE, FALSE, TRUE);
-       }},
-      {"caption text",
-       [&](CDovoVisualManager2003& look, CDC* dc, bool as2003) {
-         as2003 ? look.CDovoVisualManager2003::OnDrawPlannerCaptionText(dc, &day_, rect, L"Tue", kBlue, DT_LEFT, TRUE)
-                : look.OnDrawPlannerCaptionText(dc, &day_, rect, L"Tue", kBlue, DT_LEFT, TRUE);
-       }},
-      {"upper area",
-       [&](CDovoVisualManager2003& look, CDC* dc, bool as2003) {
-         COLORREF line = 0;
-         as2003 ? look.CDovoVisualManager2003::OnFillPlannerUpperArea(dc, &day_, rect, line)
-                : look.OnFillPlannerUpperArea(dc, &day_, rect, line);
-       }},
-      {"week bar",
-       [&](CDovoVisualManager2003& look, CDC* dc, bool as2003) {
-         as2003 ? look.CDovoVisualManager2003::OnFillPlannerWeekBar(dc, &week_, rect)
-                : look.OnFillPlannerWeekBar(dc, &week_, rect);
-       }},
-      {"header",
-       [&](CDovoVisualManager2003& look, CDC* dc, bool as2003) {
-         as2003 ? look.CDovoVisualManager2003::OnDrawPlannerHeader(dc, &month_, rect)
-                : look.OnDrawPlannerHeader(dc, &month_, rect);
-       }},
-      {"header pane",
-       [&](CDovoVisualManager2003& look, CDC* dc, bool as2003) {
-         as2003 ? look.CDovoVisualManager2003::OnDrawPlannerHeaderPane(dc, &month_, rect)
-                : look.OnDrawPlannerHeaderPane(dc, &month_, rect);
-       }},
-      {"all-day area",
-       [&](CDovoVisualManager2003& look, CDC* dc, bool as2003) {
-         as2003 ? look.CDovoVisualManager2003::OnFillPlannerHeaderAllDay(dc, &day_, rect)
-                : look.OnFillPlannerHeaderAllDay(dc, &day_, rect);
-       }},
-      {"all-day cell",
-       [&](CDovoVisualManager2003& look, CDC* dc, bool as2003) {
-         as2003 ? look.CDovoVisualManager2003::OnDrawPlannerHeaderAllDayItem(dc, &day_, rect, TRUE, TRUE)
-                : look.OnDrawPlannerHeaderAllDayItem(dc, &day_, rect, TRUE, TRUE);
-       }},
-  };
-  for (const auto& operation : operations) {
-    SCOPED_TRACE(operation.name);
+  // The operation table compares the other drawing operations at 256 colours; it leaves this one out, since a
+  // fresh 2003 look keeps other colours there. Today and selected are stored, and still not drawn.
+  const CRect cell(4, 4, 36, 24);
+  for (BOOL working : {TRUE, FALSE}) {
+    SCOPED_TRACE(working ? "working hours" : "non-working hours");
     wintest::MemoryCanvas drawn(SIZE{40, 28});
     wintest::MemoryCanvas expected(SIZE{40, 28});
-    operation.draw(office2003, CDC::FromHandle(drawn.dc()), false);
-    operation.draw(office2003, CDC::FromHandle(expected.dc()), true);
+    look_->OnFillPlannerWorkingHours(CDC::FromHandle(drawn.dc()), &month_, cell, working);
+    office2003.CDovoVisualManager2003::OnFillPlannerWorkingHours(CDC::FromHandle(expected.dc()), &month_, cell,
+                                                                 working);
     EXPECT_TRUE(SamePixels(drawn, expected));
   }
 }
@@ -299,10 +265,6 @@ class PlannerCaptionTest : public PlannerLookTest {
 };
 
 TEST_F(PlannerCaptionTest, TodayIsTwoMirroredGradientsOneForEachHalf) {
-  struct Probe {
-    int x, y;
-    COLORREF colour;
-  };
   const struct {
     const char* name;
     BOOL horz;
@@ -329,10 +291,7 @@ TEST_F(PlannerCaptionTest, TodayIsTwoMirroredGradientsOneForEachHalf) {
     SCOPED_TRACE(test.name);
     wintest::MemoryCanvas canvas(SIZE{136, 134});
     EXPECT_EQ(Fill(canvas, &day_, TRUE, TRUE, test.horz), kBlack);
-    for (const Probe& probe : test.probes) {
-      EXPECT_TRUE(Near(canvas.pixel(probe.x, probe.y), probe.colour, 4))
-          << probe.x << "," << probe.y << ": " << std::hex << canvas.pixel(probe.x, probe.y);
-    }
+    ExpectProbes(canvas, test.probes, 4);
   }
 }
 
@@ -340,10 +299,6 @@ TEST_F(PlannerCaptionTest, OtherDaysArePaleShadesOfTheBase) {
   // Shades of the blue base: saturation x 0.48, 0.37, 0.2 and 0.4.
   const COLORREF shade1 = RGB(195, 212, 234), shade2 = RGB(208, 221, 239), shade3 = RGB(226, 233, 243),
                  shade4 = RGB(203, 218, 237);
-  struct Probe {
-    int x, y;
-    COLORREF colour;
-  };
   const struct {
     const char* name;
     BOOL horz;
@@ -361,10 +316,7 @@ TEST_F(PlannerCaptionTest, OtherDaysArePaleShadesOfTheBase) {
     wintest::MemoryCanvas canvas(SIZE{136, 134});
     // A day view's caption loses a pixel all round and has no border.
     EXPECT_EQ(Fill(canvas, &day_, FALSE, FALSE, test.horz), kBlack);
-    for (const Probe& probe : test.probes) {
-      EXPECT_TRUE(Near(canvas.pixel(probe.x, probe.y), probe.colour, 3))
-          << probe.x << "," << probe.y << ": " << std::hex << canvas.pixel(probe.x, probe.y);
-    }
+    ExpectProbes(canvas, test.probes, 3);
     EXPECT_EQ(canvas.pixel(4, 60), kBlack);
     EXPECT_EQ(canvas.pixel(60, 2), kBlack);
     EXPECT_EQ(canvas.pixel(131, 60), kBlack);
@@ -453,10 +405,6 @@ TEST_F(PlannerLookTest, UpperAreaWeekBarHeadersAndAllDayCells) {
   const COLORREF ncArea = look_->m_clrPlannerNcArea, ncText = look_->m_clrPlannerNcText;
   const COLORREF today = look_->m_clrPlannerTodayBorder;
   const CRect rect(4, 4, 24, 24);
-  struct Probe {
-    int x, y;
-    COLORREF colour;
-  };
   using Draw = std::function<void(CDC*)>;
   const struct {
     const char* name;
@@ -492,9 +440,7 @@ TEST_F(PlannerLookTest, UpperAreaWeekBarHeadersAndAllDayCells) {
     SCOPED_TRACE(test.name);
     wintest::MemoryCanvas canvas(SIZE{30, 30});
     test.draw(CDC::FromHandle(canvas.dc()));
-    for (const Probe& probe : test.probes) {
-      EXPECT_EQ(canvas.pixel(probe.x, probe.y), probe.colour) << probe.x << "," << probe.y;
-    }
+    ExpectProbes(canvas, test.probes, 0);
   }
 
   wintest::MemoryCanvas canvas(SIZE{30, 30});
