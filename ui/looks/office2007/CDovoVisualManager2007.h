@@ -341,6 +341,29 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   // Ribbon buttons groups and the quick access toolbar.
   COLORREF OnDrawRibbonButtonsGroup(CDC* pDC, CDovoRibbonButtonsGroup* pGroup, CRect rect) override;
 
+  // Planner views: colours derived from the view's background, captions, cells and headers.
+  COLORREF GetPlannerWorkingHoursColor(CDovoPlannerView* pView) override;
+  COLORREF GetPlannerNonWorkingHoursColor(CDovoPlannerView* pView) override;
+  COLORREF GetPlannerDerivedViewColor(CDovoPlannerView* pView, BOOL bNonWorking, BOOL bDarker) override;
+  COLORREF GetPlannerViewWorkingHourLineColor(CDovoPlannerView* pView) override;
+  COLORREF GetPlannerViewNonWorkingHourLineColor(CDovoPlannerView* pView) override;
+  COLORREF GetPlannerAppointmentTimeColor(CDovoPlannerView* pView, BOOL bSelected, BOOL bSecond,
+                                          DWORD dwDrawFlags) override;
+  DWORD GetPlannerDrawFlags() const override;
+  void PreparePlannerBackItem(BOOL bIsToday, BOOL bSelected) override;
+  void OnFillPlannerWorkingHours(CDC* pDC, CDovoPlannerView* pView, CRect rect, BOOL bWorkingHours) override;
+  COLORREF OnFillPlannerCaption(CDC* pDC, CDovoPlannerView* pView, CRect rect, BOOL bIsToday, BOOL bIsSelected,
+                                BOOL bNoBorder, BOOL bHorz) override;
+  void OnDrawPlannerCaptionText(CDC* pDC, CDovoPlannerView* pView, CRect rect, const CString& strText, COLORREF clrText,
+                                int nAlign, BOOL bHighlight) override;
+  COLORREF OnFillPlannerUpperArea(CDC* pDC, CDovoPlannerView* pView, CRect rect, COLORREF& clrLine) override;
+  void OnFillPlannerWeekBar(CDC* pDC, CDovoPlannerView* pView, CRect rect) override;
+  void OnDrawPlannerHeader(CDC* pDC, CDovoPlannerView* pView, CRect rect) override;
+  void OnDrawPlannerHeaderPane(CDC* pDC, CDovoPlannerView* pView, CRect rect) override;
+  void OnFillPlannerHeaderAllDay(CDC* pDC, CDovoPlannerView* pView, CRect rect) override;
+  void OnDrawPlannerHeaderAllDayItem(CDC* pDC, CDovoPlannerView* pView, CRect rect, BOOL bIsToday,
+                                     BOOL bSelected) override;
+
   // Remakes a GDI object as a solid brush or 1-pixel pen of a colour.
   static void RemakeBrush(CBrush& brush, COLORREF colour);
   static void RemakePen(CPen& pen, COLORREF colour);

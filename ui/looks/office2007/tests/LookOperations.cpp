@@ -27,6 +27,7 @@
 #include "ui/pickers/CDovoColorBar.h"
 #include "ui/pickers/CDovoPopupWindow.h"
 #include "ui/planner/CDovoPlannerViewDay.h"
+#include "ui/planner/CDovoPlannerViewMonth.h"
 #include "ui/ribbon/CDovoRecentFileButton.h"
 #include "ui/ribbon/CDovoRibbonColorButton.h"
 #include "ui/ribbon/CDovoRibbonEdit.h"
@@ -1178,8 +1179,12 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) { c.look.OnDrawPlannerTimeLine(c.dc, &PlannerDay(), c.rect); }},
       {"OnFillPlannerWeekBar", L::kAll, [](LookCall& c) { c.look.OnFillPlannerWeekBar(c.dc, &PlannerDay(), c.rect); }},
       {"OnDrawPlannerHeader", L::kAll, [](LookCall& c) { c.look.OnDrawPlannerHeader(c.dc, &PlannerDay(), c.rect); }},
+      // The 2007 look parts the day names of a month view only.
       {"OnDrawPlannerHeaderPane", L::kAll,
-       [](LookCall& c) { c.look.OnDrawPlannerHeaderPane(c.dc, &PlannerDay(), c.rect); }},
+       [](LookCall& c) {
+         CDovoPlannerViewMonth month;
+         c.look.OnDrawPlannerHeaderPane(c.dc, &month, c.rect);
+       }},
       {"OnFillPlannerHeaderAllDay", L::kAll,
        [](LookCall& c) { c.look.OnFillPlannerHeaderAllDay(c.dc, &PlannerDay(), c.rect); }},
       {"OnDrawPlannerHeaderAllDayItem", L::kAll,
@@ -1205,6 +1210,24 @@ const std::vector<LookOperation>& LookOperations() {
          button.m_bPushed = c.pressed;
          c.officeXP().OnDrawCaptionButtonIcon(c.dc, &button, CDovoCaptionButton::kGlyphClose, c.checked, c.disabled,
                                                c.rect.TopLeft());
+       }},
+      // Office 2007 planner: month views and cells marked today or selected.
+      {"OnFillPlannerCaption of a month", L::kAll,
+       [](LookCall& c) {
+         CDovoPlannerViewMonth month;
+         c.look.OnFillPlannerCaption(c.dc, &month, c.rect, c.checked, c.pressed, c.disabled, !c.hot);
+       }},
+      {"OnFillPlannerWorkingHours of a month cell", L::kAll,
+       [](LookCall& c) {
+         CDovoPlannerViewMonth month;
+         c.look.PreparePlannerBackItem(c.checked, c.pressed);
+         c.look.OnFillPlannerWorkingHours(c.dc, &month, c.rect, !c.hot);
+         c.look.PreparePlannerBackItem(FALSE, FALSE);
+       }},
+      {"OnDrawPlannerHeader of a month", L::kAll,
+       [](LookCall& c) {
+         CDovoPlannerViewMonth month;
+         c.look.OnDrawPlannerHeader(c.dc, &month, c.rect);
        }},
   };
   return table;
