@@ -106,10 +106,9 @@ TEST_F(VS2008BarsTest, ThemedCaptionsShadeFromTheCaptionGradientColourUpwards) {
         m_look.OnDrawControlBarCaption(DC(canvas), &bar, active, CRect(0, 0, 60, 20), CRect(40, 0, 60, 20));
     EXPECT_EQ(text, active ? data.m_colorCaptionText : data.m_colorInactiveCaptionText);
     // The caption reaches one pixel below its rectangle.
-    const wintest::MemoryCanvas gradient =
-        Gradient({60, 30}, CRect(0, 0, 60, 21),
-                 active ? data.m_colorActiveCaptionGradient : data.m_colorInactiveCaptionGradient,
-                 active ? data.m_colorActiveCaption : data.m_colorInactiveCaption, TRUE);
+    const wintest::MemoryCanvas gradient = Gradient(
+        {60, 30}, CRect(0, 0, 60, 21), active ? data.m_colorActiveCaptionGradient : data.m_colorInactiveCaptionGradient,
+        active ? data.m_colorActiveCaption : data.m_colorInactiveCaption, TRUE);
     EXPECT_TRUE(SamePixels(canvas, gradient));
   }
 }
