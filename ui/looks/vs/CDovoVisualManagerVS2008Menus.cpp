@@ -23,7 +23,8 @@ CDovoVisualManagerVS2008::HighlightColors CDovoVisualManagerVS2008::MenuHighligh
 }
 
 void CDovoVisualManagerVS2008::FillGreyImageColumn(CDC* pDC, const CRect& column) {
-  pDC->FillSolidRect(column, kGreyColumn);
+  CBrush grey(kGreyColumn);
+  pDC->FillRect(column, &grey);
   CPen* previous = pDC->SelectObject(&m_penSeparator);
   pDC->MoveTo(column.right, column.top);
   pDC->LineTo(column.right, column.bottom);
@@ -64,7 +65,8 @@ void CDovoVisualManagerVS2008::OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect re
   }
   rectRarelyUsed.left--;
   rectRarelyUsed.right = rectRarelyUsed.left + CDovoToolBar::GetMenuImageSize().cx + 2 * GetMenuImageGutterMargin() + 2;
-  pDC->FillSolidRect(rectRarelyUsed, kRarelyUsedColumn);
+  CBrush grey(kRarelyUsedColumn);
+  pDC->FillRect(rectRarelyUsed, &grey);
 }
 
 COLORREF CDovoVisualManagerVS2008::OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bIsSelected) {

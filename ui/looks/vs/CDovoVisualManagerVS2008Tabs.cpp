@@ -72,7 +72,8 @@ void CDovoVisualManagerVS2008::OnDrawTabResizeBar(CDC* pDC, CDovoTabWnd* pTabWnd
 BOOL CDovoVisualManagerVS2008::OnEraseTabContentArea(CDC* pDC, CRect rect, CDovoTabWnd* pTabWnd) {
   if (IsFallback() || !pTabWnd->IsStyle5()) return CDovoVisualManager2003::OnEraseTabContentArea(pDC, rect, pTabWnd);
   const COLORREF own = pTabWnd->GetTabBkColor(pTabWnd->GetActiveTab());
-  pDC->FillSolidRect(rect, own == kNoColour ? m_clrHighlight : own);
+  CBrush fill(own == kNoColour ? m_clrHighlight : own);
+  pDC->FillRect(rect, &fill);
   return TRUE;
 }
 
