@@ -3,6 +3,7 @@
 #include "ui/controls/CDovoButton.h"
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/frames/CDovoOleIPFrameWnd.h"
 #include "ui/frames/CDovoTabWnd.h"
 #include "ui/looks/vs/CDovoVisualManagerVS2008.h"
 
@@ -26,8 +27,9 @@ int TabThemeState(BOOL active, BOOL hot) {
 // Style 5 areas, their buttons and every resize bar show one gradient that
 // runs across the whole frame, so neighbouring strips line up.
 void CDovoVisualManagerVS2008::FillFrameGradient(CDC* pDC, CRect rect, CDovoTabWnd* pTabWnd, CWnd* pPainted) {
-  CWnd* frame = pTabWnd->GetSafeHwnd() != nullptr ? pTabWnd->GetTopLevelFrame() : nullptr;
-  if (frame != nullptr && pPainted->GetSafeHwnd() != nullptr) {
+  CWnd* frame = CDovoOleIPFrameWnd::m_pActiveFrame;
+  if (frame == nullptr && pTabWnd->GetSafeHwnd() != nullptr) frame = pTabWnd->GetTopLevelFrame();
+  if (frame != nullptr && frame->GetSafeHwnd() != nullptr && pPainted->GetSafeHwnd() != nullptr) {
     CRect client;
     frame->GetClientRect(client);
     frame->MapWindowPoints(pPainted, client);

@@ -6,6 +6,7 @@
 
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/controls/CDovoButton.h"
+#include "ui/frames/CDovoOleIPFrameWnd.h"
 #include "ui/frames/CDovoTabWnd.h"
 #include "ui/looks/classic/tests/EmfRecording.h"
 #include "ui/looks/core/tests/ScriptedTheme.h"
@@ -276,6 +277,28 @@ TEST_F(VS2008TabsTest, Style5AreaInAFrameContinuesTheFramesGradient) {
   EXPECT_TRUE(SamePixels(buttonCanvas, expected));
   button.DestroyWindow();
   tabs.DestroyWindow();
+  frame.Detach();
+}
+
+// While the application is active in place, the gradient is measured from
+// the in-place frame instead.
+TEST_F(VS2008TabsTest, ActiveInPlaceFrameIsTheGradientsReference) {
+  wintest::TestWindow window(SIZE{300, 200});
+  wintest::TestWindow inPlaceWindow(window.handle(), RECT{20, 10, 280, 190});
+  CFrameWnd frame;
+  CFrameWnd inPlace;
+  frame.Attach(window.handle());
+  inPlace.Attach(inPlaceWindow.handle());
+  Tabs tabs(5);
+  ASSERT_TRUE(tabs.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(50, 30, 250, 60), &frame, 1));
+  CDovoOleIPFrameWnd::m_pActiveFrame = &inPlace;
+  wintest::MemoryCanvas canvas({200, 30});
+  m_look->OnEraseTabsArea(DC(canvas), CRect(0, 0, 200, 25), &tabs);
+  CDovoOleIPFrameWnd::m_pActiveFrame = nullptr;
+  const int span = dovoGlobalData.m_virtualScreen.Width() + 10;
+  EXPECT_TRUE(SamePixels(canvas, Gradient({200, 30}, CRect(-30, -20, span - 30, 25), kBarDark, kBarLight, FALSE)));
+  tabs.DestroyWindow();
+  inPlace.Detach();
   frame.Detach();
 }
 
