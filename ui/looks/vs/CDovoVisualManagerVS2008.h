@@ -63,7 +63,7 @@ class CDovoVisualManagerVS2008 : public CDovoVisualManagerVS2005 {
   void ReadExplorerBarColors();
   void DeriveThemedColors();
 
-  HighlightColors MenuHighlightColors(BOOL blueOrThemed) const;
+  HighlightColors MenuHighlightColors(BOOL blue) const;
   BOOL IsBlueScheme() { return GetStandardWindowsTheme() == 1; }
   COLORREF FillCommandRow(CDC* pDC, const CRect& rect, BOOL blueOrThemed);
   // The light grey image column of blue-scheme menus, with a separator line on its right.

@@ -207,7 +207,9 @@ TEST_F(VS2008TabsTest, TabsWithoutTheThemeStopTwoPixelsShort) {
     dc->IntersectClipRect(10, 5, 60, 23);
     m_look->CDovoVisualManagerVS2005::OnDrawTab(dc, CRect(10, 5, 60, 25), 2, TRUE, &tabs);
     EXPECT_TRUE(SamePixels(ours, vs2005));
-    if (test.keepsClip) EXPECT_EQ(ours.countPixels(kBlack, RECT{0, 23, 80, 40}), 80 * 17);
+    if (test.keepsClip) {
+      EXPECT_EQ(ours.countPixels(kBlack, RECT{0, 23, 80, 40}), 80 * 17);
+    }
     EXPECT_LT(ours.countPixels(kBlack, RECT{10, 5, 60, 23}), 50 * 18);
   }
 }
