@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <vssym32.h>
 
+#include <memory>
 #include <vector>
 
 #include "ui/docking/CDovoAutoHideButton.h"

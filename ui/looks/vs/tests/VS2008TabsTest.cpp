@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <vssym32.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "testing/win32/win32/TestWindow.h"
