@@ -12,6 +12,9 @@ class CDovoAutoHideButton : public CObject {
   // The CBRS_ALIGN_ flag of the frame edge the button stands on.
   DWORD GetAlignment() const { return m_alignment; }
   void SetAlignment(DWORD alignment) { m_alignment = alignment; }
+  // The mouse is over the button.
+  BOOL IsHighlighted() const { return m_highlighted; }
+  void SetHighlighted(BOOL highlighted) { m_highlighted = highlighted; }
   // The auto-hide bar that holds the button, NULL before it is placed.
   CDovoAutoHideDockBar* GetParentToolBar() const { return m_parentBar; }
   void SetParentToolBar(CDovoAutoHideDockBar* pBar) { m_parentBar = pBar; }
@@ -19,4 +22,5 @@ class CDovoAutoHideButton : public CObject {
  private:
   DWORD m_alignment = CBRS_ALIGN_LEFT;
   CDovoAutoHideDockBar* m_parentBar = nullptr;
+  BOOL m_highlighted = FALSE;
 };

@@ -236,6 +236,8 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
   void FillToolBoxCaptionBar(CDC* pDC, const CRect& caption);
   // The hot fill: the menu-item highlight, or the XP highlight when unset.
   COLORREF HotFillColor() const;
+  // Leaves color unchanged when the theme does not answer.
+  void ReadThemeColor(HTHEME theme, int part, int state, int property, COLORREF& color) const;
 
  private:
   // The colours, direction and flat part of a bar's background.
@@ -279,8 +281,6 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
   void ApplyCommonColors(const DerivedLines& lines);
   void ApplyFallbackColors();
   void FillToolBarGradient(CDC* pDC, const CRect& rect);
-  // Leaves color unchanged when the theme does not answer.
-  void ReadThemeColor(HTHEME theme, int part, int state, int property, COLORREF& color) const;
 
   // Set once the colours were derived outside the plain fallback: the
   // fallback changes only a few fields and keeps the rest.
