@@ -19,8 +19,21 @@ class CDovoWinXPVisualManager : public CDovoVisualManagerXP {
   // Bars, menus and toolbar buttons.
 
   // Captions, frames, tabs, controls, the tasks pane and grids.
+  COLORREF OnDrawControlBarCaption(CDC* pDC, CDovoDockingControlBar* pBar, BOOL bActive, CRect rectCaption,
+                                   CRect rectButtons) override;
+  void OnDrawCaptionButton(CDC* pDC, CDovoCaptionButton* pButton, BOOL bActive, BOOL bHorz, BOOL bMaximized,
+                           BOOL bDisabled, int nImageID = -1) override;
+  void OnDrawCaptionButtonIcon(CDC* pDC, CDovoCaptionButton* pButton, int nImageID, BOOL bActive, BOOL bDisabled,
+                               CPoint ptImage) override;
+  COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rectCaption, CDovoMiniFrameWnd* pFrameWnd, BOOL bActive) override;
+  void OnDrawMiniFrameBorder(CDC* pDC, CDovoMiniFrameWnd* pFrameWnd, CRect rectBorder, CRect rectBorderSize) override;
+  void OnDrawFloatingToolbarBorder(CDC* pDC, CDovoBaseToolBar* pToolBar, CRect rectBorder,
+                                   CRect rectBorderSize) override;
 
  protected:
+  // The theme's colour of a part, or fallback when the theme has none.
+  COLORREF ThemeColorOr(HTHEME theme, int part, int state, int property, COLORREF fallback) const;
+
   BOOL m_bOfficeXPStyleMenus = FALSE;
   COLORREF m_clrCalendarCaption = static_cast<COLORREF>(-1);
   COLORREF m_clrCalendarCaptionText = static_cast<COLORREF>(-1);
