@@ -29,10 +29,19 @@ class CDovoWinXPVisualManager : public CDovoVisualManagerXP {
   void OnDrawMiniFrameBorder(CDC* pDC, CDovoMiniFrameWnd* pFrameWnd, CRect rectBorder, CRect rectBorderSize) override;
   void OnDrawFloatingToolbarBorder(CDC* pDC, CDovoBaseToolBar* pToolBar, CRect rectBorder,
                                    CRect rectBorderSize) override;
+  void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CDovoTabWnd* pTabWnd) override;
+  void OnEraseTabsArea(CDC* pDC, CRect rect, CDovoTabWnd* pTabWnd) override;
+  void OnEraseTabsButton(CDC* pDC, CRect rect, CDovoButton* pButton, CDovoTabWnd* pTabWnd) override;
+  BOOL OnEraseTabContentArea(CDC* pDC, CRect rect, CDovoTabWnd* pTabWnd) override;
+  void OnDrawTabCloseButton(CDC* pDC, CRect rect, CDovoTabWnd* pTabWnd, BOOL bIsHighlighted, BOOL bIsPressed,
+                            BOOL bIsDisabled) override;
+  void OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CDovoButton* pButton, UINT uiState, CDovoTabWnd* pTabWnd) override;
 
  protected:
   // The theme's colour of a part, or fallback when the theme has none.
   COLORREF ThemeColorOr(HTHEME theme, int part, int state, int property, COLORREF fallback) const;
+  // Plain 3D tabs are the theme's while the look switch asks for it and the tab theme is open.
+  BOOL IsThemedTabs() const { return m_bThemed3DTabs && m_hThemeTab != nullptr; }
 
   BOOL m_bOfficeXPStyleMenus = FALSE;
   COLORREF m_clrCalendarCaption = static_cast<COLORREF>(-1);
