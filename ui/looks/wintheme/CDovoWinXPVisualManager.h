@@ -36,11 +36,28 @@ class CDovoWinXPVisualManager : public CDovoVisualManagerXP {
   void OnDrawTabCloseButton(CDC* pDC, CRect rect, CDovoTabWnd* pTabWnd, BOOL bIsHighlighted, BOOL bIsPressed,
                             BOOL bIsDisabled) override;
   void OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CDovoButton* pButton, UINT uiState, CDovoTabWnd* pTabWnd) override;
+  void OnDrawHeaderCtrlBorder(CDovoHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
+                              BOOL bIsHighlighted) override;
+  COLORREF OnFillListBoxItem(CDC* pDC, CListBox* pListBox, int nItem, CRect rect, BOOL bFocused,
+                             BOOL bSelected) override;
+  COLORREF OnFillComboBoxItem(CDC* pDC, CComboBox* pComboBox, int nItem, CRect rect, BOOL bFocused,
+                              BOOL bSelected) override;
+  void OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF colorBox) override;
+  void OnDrawCheckBox(CDC* pDC, CRect rect, int nState, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override;
+  BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CWnd* pButton, int nState, int nCommand,
+                              CDovoCalculator* pCalculator) override;
+  BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CDovoEdit* pEdit, int nState, COLORREF& clrText) override;
+  void OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOOL bHorz, CDovoSpinButtonCtrl* pSpinCtrl) override;
+  void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted,
+                                CDovoDateTimeCtrl* pCtrl) override;
+  void GetCalendarColors(CDovoCalendar* pCalendar, CDovoCalendarColors& colors) override;
 
  protected:
   // The theme's colour of a part, or fallback when the theme has none.
   COLORREF ThemeColorOr(HTHEME theme, int part, int state, int property, COLORREF fallback) const;
   // Plain 3D tabs are the theme's while the look switch asks for it and the tab theme is open.
+  // A focused or selected list or combo item: the menu theme's highlight.
+  COLORREF FillThemedListItem(CDC* pDC, const CRect& rect);
   BOOL IsThemedTabs() const { return m_bThemed3DTabs && m_hThemeTab != nullptr; }
 
   BOOL m_bOfficeXPStyleMenus = FALSE;
