@@ -51,6 +51,13 @@ class CDovoWinXPVisualManager : public CDovoVisualManagerXP {
   void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted,
                                 CDovoDateTimeCtrl* pCtrl) override;
   void GetCalendarColors(CDovoCalendar* pCalendar, CDovoCalendarColors& colors) override;
+  void OnFillTasksPaneBackground(CDC* pDC, CRect rect) override;
+  void OnFillTasksGroupInterior(CDC* pDC, CRect rect, BOOL bSpecial) override;
+  void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle) override;
+  void OnDrawTasksGroupCaption(CDC* pDC, CDovoTasksPaneGroup* pGroup, BOOL bIsHighlighted, BOOL bIsSelected,
+                               BOOL bCanCollapse) override;
+  void OnDrawTask(CDC* pDC, CDovoTasksPaneTask* pTask, CImageList* pIcons, BOOL bIsHighlighted,
+                  BOOL bIsSelected) override;
 
  protected:
   // The theme's colour of a part, or fallback when the theme has none.
