@@ -58,6 +58,24 @@ class CDovoWinXPVisualManager : public CDovoVisualManagerXP {
                                BOOL bCanCollapse) override;
   void OnDrawTask(CDC* pDC, CDovoTasksPaneTask* pTask, CImageList* pIcons, BOOL bIsHighlighted,
                   BOOL bIsSelected) override;
+  BOOL OnDrawGridHeaderItemBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+  BOOL OnDrawGridRowHeaderItemBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+  BOOL OnDrawGridSelectAllAreaBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+  void OnDrawGridSelectAllMarker(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, int nPadding, BOOL bPressed) override;
+  void OnDrawGridSelectionBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bActive, BOOL bLeft,
+                                 BOOL bRight) override;
+  BOOL GetGridColors(CDovoGridCtrl* pGrid, CDovoGridColors& colors) override;
+  void OnDrawGanttHeaderCell(CWnd* pChart, CDC* pDC, const CDovoGanttHeaderCell& cellInfo, BOOL bHilite) override;
+  void OnFillPropListItem(CDC* pDC, CDovoPropertyList* pPropList, CRect& rect) override;
+  COLORREF OnFillPropListSelectedItem(CDC* pDC, CDovoProperty* pProp, CDovoPropertyList* pPropList, CRect& rect,
+                                      BOOL bFocused) override;
+  COLORREF GetPropertyGroupColor(CDovoPropertyList* pControl) override;
+  COLORREF GetPropertyGroupTextColor(CDovoPropertyList* pControl) override;
+  void OnFillOutlookPageButton(CDC* pDC, const CRect& rect, BOOL bIsHighlighted, BOOL bIsPressed,
+                               COLORREF& clrText) override;
+  void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rectBtn, BOOL bIsHighlighted, BOOL bIsPressed) override;
+  void OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
+  void OnDrawRibbonPaletteButton(CDC* pDC, CDovoRibbonPaletteIcon* pButton) override;
 
  protected:
   // The theme's colour of a part, or fallback when the theme has none.
@@ -65,6 +83,8 @@ class CDovoWinXPVisualManager : public CDovoVisualManagerXP {
   // Plain 3D tabs are the theme's while the look switch asks for it and the tab theme is open.
   // A focused or selected list or combo item: the menu theme's highlight.
   COLORREF FillThemedListItem(CDC* pDC, const CRect& rect);
+  // Grid header items above 8 bits per pixel without high contrast.
+  BOOL IsThemedGridHeader() const { return m_hThemeHeader != nullptr && !IsLowColor(); }
   BOOL IsThemedTabs() const { return m_bThemed3DTabs && m_hThemeTab != nullptr; }
 
   BOOL m_bOfficeXPStyleMenus = FALSE;
