@@ -76,6 +76,10 @@ class CDovoWinXPVisualManager : public CDovoVisualManagerXP {
   void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rectBtn, BOOL bIsHighlighted, BOOL bIsPressed) override;
   void OnFillOutlookBarCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
   void OnDrawRibbonPaletteButton(CDC* pDC, CDovoRibbonPaletteIcon* pButton) override;
+  BOOL OnDrawToolBoxPageButtonBorder(CDC* pDC, CRect rect, CDovoToolbarButton* pButton) override;
+  BOOL OnDrawToolBoxItemBorder(CDC* pDC, CRect rect, CDovoToolBoxButton* pButton) override;
+  COLORREF GetPopupWindowCaptionTextColor(CDovoPopupWindow* pPopup, BOOL bActive) override;
+  void OnErasePopupWindowButton(CDC* pDC, CRect rect, CDovoButton* pButton) override;
 
  protected:
   // The theme's colour of a part, or fallback when the theme has none.
