@@ -80,8 +80,9 @@ class MarkedTheme {
     ScriptedTheme::DrawBackground(theme, dc, part, state, rect, clip);
     CRect upper(*rect);
     upper.bottom = upper.top + upper.Height() / 2;
-    ::SetBkColor(dc, kMark);
+    const COLORREF back = ::SetBkColor(dc, kMark);
     ::ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &upper, nullptr, 0, nullptr);
+    ::SetBkColor(dc, back);
     return S_OK;
   }
   static constexpr COLORREF kMark = RGB(200, 30, 90);
