@@ -126,7 +126,7 @@ void CDovoWinXPVisualManager::OnDrawTabCloseButton(CDC* pDC, CRect rect, CDovoTa
 
 void CDovoWinXPVisualManager::OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CDovoButton* pButton, UINT uiState,
                                                      CDovoTabWnd* pTabWnd) {
-  if (!m_bThemed3DTabs || m_hThemeToolBar == nullptr) {
+  if (!IsThemedTabs() || m_hThemeToolBar == nullptr) {
     CDovoVisualManagerXP::OnDrawTabsButtonBorder(pDC, rect, pButton, uiState, pTabWnd);
     return;
   }

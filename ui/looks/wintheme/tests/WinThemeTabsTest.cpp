@@ -278,7 +278,7 @@ TEST_F(WinThemeTabsTest, StripButtonBorderIsAToolbarButton) {
     int state;
   } cases[] = {{FALSE, FALSE, TS_NORMAL}, {FALSE, TRUE, TS_HOT}, {TRUE, TRUE, TS_PRESSED}, {TRUE, FALSE, TS_NORMAL}};
   ScriptedTheme& script = ScriptedTheme::Current();
-  script.Reset({L"TOOLBAR"});
+  script.Reset({L"TOOLBAR", L"TAB"});
   ThemedLook look;
   Tabs tabs(kTop);
   for (const auto& test : cases) {
@@ -289,6 +289,23 @@ TEST_F(WinThemeTabsTest, StripButtonBorderIsAToolbarButton) {
     CRect rect(2, 2, 16, 16);
     look.OnDrawTabsButtonBorder(canvas.DC(), rect, &button, 0, &tabs);
     ExpectThemeCalls({{L"TOOLBAR", TP_BUTTON, test.state, CRect(2, 2, 16, 16)}});
+  }
+
+  // Without the tab theme, or the look switch's option, the Office XP border.
+  for (int variant = 0; variant < 2; ++variant) {
+    SCOPED_TRACE(variant);
+    script.Reset(variant == 0 ? std::set<CString>{L"TOOLBAR"} : std::set<CString>{L"TOOLBAR", L"TAB"});
+    CDovoWinXPVisualManager::m_bThemed3DTabs = variant == 0;
+    ThemedLook plain;
+    ScriptedThemeLook<CDovoVisualManagerXP> xp;
+    StripButton button(TRUE, TRUE);
+    ClassicCanvas ours(20, 20), theirs(20, 20);
+    CRect ourRect(2, 2, 16, 16), theirRect = ourRect;
+    plain.OnDrawTabsButtonBorder(ours.DC(), ourRect, &button, 0, &tabs);
+    xp.OnDrawTabsButtonBorder(theirs.DC(), theirRect, &button, 0, &tabs);
+    EXPECT_TRUE(script.calls.empty());
+    EXPECT_TRUE(SameCanvas(ours, theirs, 20, 20));
+    EXPECT_FALSE(ours.IsBlank());
   }
 }
 
