@@ -82,14 +82,15 @@ class CDovoWinXPVisualManager : public CDovoVisualManagerXP {
   void OnErasePopupWindowButton(CDC* pDC, CRect rect, CDovoButton* pButton) override;
 
  protected:
+  // Captions, frames, tabs, controls, the tasks pane and grids: shared steps.
   // The theme's colour of a part, or fallback when the theme has none.
   COLORREF ThemeColorOr(HTHEME theme, int part, int state, int property, COLORREF fallback) const;
   // Plain 3D tabs are the theme's while the look switch asks for it and the tab theme is open.
+  BOOL IsThemedTabs() const { return m_bThemed3DTabs && m_hThemeTab != nullptr; }
   // A focused or selected list or combo item: the menu theme's highlight.
   COLORREF FillThemedListItem(CDC* pDC, const CRect& rect);
   // Grid header items above 8 bits per pixel without high contrast.
   BOOL IsThemedGridHeader() const { return m_hThemeHeader != nullptr && !IsLowColor(); }
-  BOOL IsThemedTabs() const { return m_bThemed3DTabs && m_hThemeTab != nullptr; }
 
   BOOL m_bOfficeXPStyleMenus = FALSE;
   COLORREF m_clrCalendarCaption = static_cast<COLORREF>(-1);

@@ -147,6 +147,25 @@ TEST_F(WinThemePanesTest, OutlookPageButtonsArePushButtons) {
   }
 }
 
+TEST_F(WinThemePanesTest, OutlookPageButtonsWithoutButtonThemeAreClassic) {
+  ScriptedTheme::Current().Reset({});
+  ThemedLook look;
+  ScriptedThemeLook<CDovoVisualManager> classic;
+  for (BOOL hot : {FALSE, TRUE}) {
+    ClassicCanvas ours(60, 30), theirs(60, 30);
+    COLORREF ourText = RGB(5, 5, 5), theirText = ourText;
+    look.OnFillOutlookPageButton(ours.DC(), CRect(5, 5, 55, 25), hot, FALSE, ourText);
+    classic.OnFillOutlookPageButton(theirs.DC(), CRect(5, 5, 55, 25), hot, FALSE, theirText);
+    CRect ourBorder(5, 5, 55, 25), theirBorder = ourBorder;
+    look.OnDrawOutlookPageButtonBorder(ours.DC(), ourBorder, hot, FALSE);
+    classic.OnDrawOutlookPageButtonBorder(theirs.DC(), theirBorder, hot, FALSE);
+    EXPECT_TRUE(SameCanvas(ours, theirs, 60, 30));
+    EXPECT_FALSE(ours.IsBlank());
+    EXPECT_EQ(ourText, theirText);
+    EXPECT_EQ(ourBorder, theirBorder);
+  }
+}
+
 TEST_F(WinThemePanesTest, OutlookBarCaptionFromVistaIsTheInactiveCaptionGradient) {
   CDovoGlobalData& data = dovoGlobalData;
   ScriptedTheme::Current().Reset({});

@@ -178,6 +178,9 @@ TEST_F(WinThemeTabsTest, OtherTabsAreTheOfficeXPTabs) {
     ClassicCanvas ours(80, 40), theirs(80, 40);
     look.OnEraseTabsArea(ours.DC(), CRect(0, 0, 60, 30), &tabs);
     xp.OnEraseTabsArea(theirs.DC(), CRect(0, 0, 60, 30), &tabs);
+    StripButton button(FALSE, TRUE);
+    look.OnEraseTabsButton(ours.DC(), CRect(60, 0, 80, 20), &button, &tabs);
+    xp.OnEraseTabsButton(theirs.DC(), CRect(60, 0, 80, 20), &button, &tabs);
     if (!test.dialog) {
       look.OnDrawTab(ours.DC(), CRect(5, 5, 40, 25), 0, TRUE, &tabs);
       xp.OnDrawTab(theirs.DC(), CRect(5, 5, 40, 25), 0, TRUE, &tabs);
