@@ -273,6 +273,9 @@ TEST_F(WinThemeTasksPaneTest, WithoutExplorerBarTheTasksPaneIsOfficeXP) {
   ThemedLook themed;
   ScriptedThemeLook<CDovoVisualManagerXP> themedXP;
   CDovoToolBoxEx toolBox;
+  // The pane's own offsets, whatever metrics either look keeps.
+  toolBox.SetGroupCaptionHorzOffset(10);
+  toolBox.SetGroupCaptionVertOffset(5);
   CDovoTasksPaneGroup group;
   group.m_pPane = &toolBox;
   group.m_strName = L"Tools";
