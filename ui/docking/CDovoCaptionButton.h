@@ -8,7 +8,7 @@ class CDovoCaptionButton : public CObject {
   enum Hit { kHitMenu = 8, kHitPin = 9, kHitClose = 19, kHitMiniFrameClose = 20 };
   enum Glyph { kNoGlyph = -1, kGlyphDownArrow = 0, kGlyphClose = 5, kGlyphPin = 15 };
 
-  explicit CDovoCaptionButton(UINT hit = kHitClose) : m_nHit(hit) {}
+  explicit CDovoCaptionButton(UINT hit = kHitClose) : m_nHit(hit), m_bMiniFrameButton(hit == kHitMiniFrameClose) {}
 
   // The glyph for the caption's orientation and the bar's maximized state;
   // kNoGlyph for a button that shows none.
@@ -27,6 +27,8 @@ class CDovoCaptionButton : public CObject {
   }
 
   UINT m_nHit;
+  // Sits in the caption of a floating mini frame rather than of a docked bar.
+  BOOL m_bMiniFrameButton;
   CRect m_rect;
   BOOL m_bPushed = FALSE;
   // Under the mouse.
@@ -35,6 +37,4 @@ class CDovoCaptionButton : public CObject {
   BOOL m_bDroppedDown = FALSE;
   // The glyph's own colour; -1 follows the caption.
   COLORREF m_clrForeground = static_cast<COLORREF>(-1);
-  // Set by a floating mini frame on the buttons of its own caption.
-  BOOL m_bIsMiniFrameButton = FALSE;
 };

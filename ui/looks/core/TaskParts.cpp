@@ -30,11 +30,13 @@ CFont* TaskFont(const CDovoTasksPaneTask& task, BOOL bIsHighlighted) {
   return &data.m_fontMain;
 }
 
-COLORREF TaskTextColour(const CDovoTasksPaneTask& task, BOOL bIsHighlighted, COLORREF hotFallback) {
+COLORREF TaskTextColour(const CDovoTasksPaneTask& task, BOOL bIsHighlighted, COLORREF hotFallback,
+                        COLORREF commandFallback) {
   const CDovoGlobalData& data = dovoGlobalData;
-  if (task.m_uiCommandID != 0 && !task.m_bEnabled) return data.m_colorGrayText;
-  if (task.m_uiCommandID != 0 && bIsHighlighted) return OwnOr(task.m_clrTextHot, hotFallback);
-  return OwnOr(task.m_clrText, data.m_colorWindowText);
+  if (task.m_uiCommandID == 0) return OwnOr(task.m_clrText, data.m_colorWindowText);
+  if (!task.m_bEnabled) return data.m_colorGrayText;
+  if (bIsHighlighted) return OwnOr(task.m_clrTextHot, hotFallback);
+  return OwnOr(task.m_clrText, OwnOr(commandFallback, data.m_colorWindowText));
 }
 
 void DrawTaskName(CDC* pDC, const CDovoTasksPaneTask& task, const CRect& rect) {
@@ -61,7 +63,7 @@ void DrawTaskSeparator(CDC* pDC, const CDovoTasksPaneTask& task, CPen* pen) {
 }
 
 void DrawTaskIconAndName(const CDovoVisualManager& look, CDC* pDC, const CDovoTasksPaneTask& task, CImageList* pIcons,
-                         BOOL bIsHighlighted, COLORREF hotFallback) {
+                         BOOL bIsHighlighted, COLORREF hotFallback, COLORREF commandFallback) {
   CRect rect = task.m_rect;
   int iconWidth = 0, iconHeight = 0;
   if (pIcons != nullptr && pIcons->GetSafeHandle() != nullptr) pIcons->GetIconSize(&iconWidth, &iconHeight);
@@ -74,7 +76,7 @@ void DrawTaskIconAndName(const CDovoVisualManager& look, CDC* pDC, const CDovoTa
 
   CFont* oldFont = pDC->SelectObject(TaskFont(task, bIsHighlighted));
   const int oldMode = pDC->SetBkMode(TRANSPARENT);
-  const COLORREF oldColour = pDC->SetTextColor(TaskTextColour(task, bIsHighlighted, hotFallback));
+  const COLORREF oldColour = pDC->SetTextColor(TaskTextColour(task, bIsHighlighted, hotFallback, commandFallback));
   DrawTaskName(pDC, task, rect);
   pDC->SetTextColor(oldColour);
   pDC->SetBkMode(oldMode);

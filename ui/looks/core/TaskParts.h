@@ -12,6 +12,9 @@ class CDovoVisualManager;
 void DrawTaskSeparator(CDC* pDC, const CDovoTasksPaneTask& task, CPen* pen);
 
 // The icon at the top left, then the name, transparent: a hot command
-// underlined in its own hot colour or hotFallback, a disabled one greyed.
+// underlined in its own hot colour or hotFallback, a disabled one greyed;
+// any other task in its own colour or commandFallback (a command) or the
+// window text (a label). -1 for commandFallback takes the window text too.
 void DrawTaskIconAndName(const CDovoVisualManager& look, CDC* pDC, const CDovoTasksPaneTask& task, CImageList* pIcons,
-                         BOOL bIsHighlighted, COLORREF hotFallback);
+                         BOOL bIsHighlighted, COLORREF hotFallback,
+                         COLORREF commandFallback = static_cast<COLORREF>(-1));

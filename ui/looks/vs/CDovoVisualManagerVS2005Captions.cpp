@@ -47,7 +47,7 @@ COLORREF CDovoVisualManagerVS2005::OnDrawControlBarCaption(CDC* pDC, CDovoDockin
 
 void CDovoVisualManagerVS2005::OnDrawCaptionButton(CDC* pDC, CDovoCaptionButton* pButton, BOOL bActive, BOOL bHorz,
                                                    BOOL bMaximized, BOOL bDisabled, int nImageID) {
-  if (bActive || pButton == nullptr || pButton->m_bIsMiniFrameButton || IsFallback()) {
+  if (bActive || pButton == nullptr || pButton->m_bMiniFrameButton || IsFallback()) {
     CDovoVisualManagerXP::OnDrawCaptionButton(pDC, pButton, bActive, bHorz, bMaximized, bDisabled, nImageID);
     return;
   }

@@ -140,7 +140,7 @@ TEST_F(VS2005CaptionsTest, ActiveCaptionsMiniFramesAndTheFallbackDrawTheOfficeXP
   look.OnUpdateSystemColors();
   Button docked(CDovoCaptionButton::kHitClose, TRUE);
   Button floating(CDovoCaptionButton::kHitMiniFrameClose, TRUE);
-  floating.m_bIsMiniFrameButton = TRUE;
+  floating.m_bMiniFrameButton = TRUE;
   const struct {
     const char* name;
     Button* button;

@@ -1,0 +1,10 @@
+#pragma once
+#include <afxcmn.h>
+#include <afxwin.h>
+
+// The library's up-down control, painted through the current look.
+class CDovoSpinButtonCtrl : public CSpinButtonCtrl {
+ public:
+  // The ribbon's spin control answers TRUE, and is then drawn without the Windows theme.
+  virtual BOOL IsRibbonControl() const { return FALSE; }
+};
