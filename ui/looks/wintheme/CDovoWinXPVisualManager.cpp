@@ -11,17 +11,8 @@ BOOL CDovoWinXPVisualManager::m_bThemed3DTabs = FALSE;
 CDovoWinXPVisualManager::CDovoWinXPVisualManager(BOOL bTemporary) : CDovoVisualManagerXP(bTemporary) {
   m_bShadowHighlightedImage = FALSE;
   m_bOfficeXPStyleMenus = FALSE;
-  // The theme draws the tasks pane's group captions: the classic spacing fits them.
-  m_nTasksPaneVertMargin = 12;
-  m_nTasksPaneHorzMargin = 12;
-  m_nTasksGroupVertOffset = 15;
-  m_nTasksGroupCaptionHeight = 25;
-  m_nTasksGroupCaptionHorzOffset = 13;
-  m_nTasksGroupCaptionVertOffset = 7;
-  m_nTasksGroupHorzMargin = 12;
-  m_nTasksIconHorzOffset = 5;
-  m_nTasksIconVertOffset = 4;
-  m_bTasksPaneOption = TRUE;
+  // The theme draws the tasks pane's group captions.
+  SetClassicTasksPaneMetrics();
   dovoGlobalData.UpdateSysColors();
   CDovoWinXPVisualManager::OnUpdateSystemColors();
 }
@@ -38,28 +29,28 @@ void CDovoWinXPVisualManager::OnUpdateSystemColors() {
   if (m_pfGetThemeColor != nullptr) ReplaceGlobalColorsFromTheme();
 }
 
+template <size_t Count>
+void CDovoWinXPVisualManager::ReadThemeColors(HTHEME theme, int part, const ThemeColor (&colors)[Count]) {
+  if (theme == nullptr) return;
+  for (const ThemeColor& color : colors) ReadThemeColor(theme, part, 0, color.property, *color.target);
+}
+
 void CDovoWinXPVisualManager::ReplaceGlobalColorsFromTheme() {
   CDovoGlobalData& data = dovoGlobalData;
-  if (m_hThemeToolBar != nullptr) {
-    ReadThemeColor(m_hThemeToolBar, TP_BUTTON, 0, TMT_TEXTCOLOR, data.m_colorBarText);
-    ReadThemeColor(m_hThemeToolBar, TP_BUTTON, 0, TMT_FILLCOLOR, data.m_colorBarFace);
-    ReadThemeColor(m_hThemeToolBar, TP_BUTTON, 0, TMT_LIGHT3D, data.m_colorBarLight);
-    ReadThemeColor(m_hThemeToolBar, TP_BUTTON, 0, TMT_EDGEHIGHLIGHTCOLOR, data.m_colorBarHighlight);
-    ReadThemeColor(m_hThemeToolBar, TP_BUTTON, 0, TMT_EDGESHADOWCOLOR, data.m_colorBarShadow);
-    ReadThemeColor(m_hThemeToolBar, TP_BUTTON, 0, TMT_EDGEDKSHADOWCOLOR, data.m_colorBarDarkShadow);
-  }
-  if (m_hThemeButton != nullptr) {
-    ReadThemeColor(m_hThemeButton, BP_PUSHBUTTON, 0, TMT_TEXTCOLOR, data.m_colorBtnText);
-    ReadThemeColor(m_hThemeButton, BP_PUSHBUTTON, 0, TMT_FILLCOLOR, data.m_colorFace);
-    ReadThemeColor(m_hThemeButton, BP_PUSHBUTTON, 0, TMT_EDGELIGHTCOLOR, data.m_colorLight);
-    ReadThemeColor(m_hThemeButton, BP_PUSHBUTTON, 0, TMT_EDGEHIGHLIGHTCOLOR, data.m_colorBtnHighlight);
-    ReadThemeColor(m_hThemeButton, BP_PUSHBUTTON, 0, TMT_EDGESHADOWCOLOR, data.m_colorShadow);
-    ReadThemeColor(m_hThemeButton, BP_PUSHBUTTON, 0, TMT_EDGEDKSHADOWCOLOR, data.m_colorDarkShadow);
-  }
-  if (m_hThemeExplorerBar != nullptr) {
-    ReadThemeColor(m_hThemeExplorerBar, EBP_NORMALGROUPBACKGROUND, 0, TMT_FILLCOLOR, m_clrCalendarCaption);
-    ReadThemeColor(m_hThemeExplorerBar, EBP_NORMALGROUPBACKGROUND, 0, TMT_TEXTCOLOR, m_clrCalendarCaptionText);
-  }
+  const ThemeColor toolbar[] = {
+      {TMT_TEXTCOLOR, &data.m_colorBarText},         {TMT_FILLCOLOR, &data.m_colorBarFace},
+      {TMT_LIGHT3D, &data.m_colorBarLight},          {TMT_EDGEHIGHLIGHTCOLOR, &data.m_colorBarHighlight},
+      {TMT_EDGESHADOWCOLOR, &data.m_colorBarShadow}, {TMT_EDGEDKSHADOWCOLOR, &data.m_colorBarDarkShadow},
+  };
+  const ThemeColor button[] = {
+      {TMT_TEXTCOLOR, &data.m_colorBtnText},      {TMT_FILLCOLOR, &data.m_colorFace},
+      {TMT_EDGELIGHTCOLOR, &data.m_colorLight},   {TMT_EDGEHIGHLIGHTCOLOR, &data.m_colorBtnHighlight},
+      {TMT_EDGESHADOWCOLOR, &data.m_colorShadow}, {TMT_EDGEDKSHADOWCOLOR, &data.m_colorDarkShadow},
+  };
+  const ThemeColor calendar[] = {{TMT_FILLCOLOR, &m_clrCalendarCaption}, {TMT_TEXTCOLOR, &m_clrCalendarCaptionText}};
+  ReadThemeColors(m_hThemeToolBar, TP_BUTTON, toolbar);
+  ReadThemeColors(m_hThemeButton, BP_PUSHBUTTON, button);
+  ReadThemeColors(m_hThemeExplorerBar, EBP_NORMALGROUPBACKGROUND, calendar);
   // Fills with the global brushes and lines with the global pens must show the new colours too.
   data.RecreateBrushesAndPens();
 }

@@ -73,7 +73,15 @@ class CDovoWinXPVisualManager : public CDovoVisualManagerXP {
   BOOL FillThemedPopupMenuBar(CDC* pDC, CDovoBaseControlBar* pBar, const CRect& rectClient);
   void DrawMenuSeparator(CDC* pDC, CDovoPopupMenuBar* pMenuBar, CRect rect);
   void DrawToolbarSeparator(CDC* pDC, CDovoBaseControlBar* pBar, CRect rect, BOOL bIsHoriz);
+  // A theme colour property and the colour it replaces.
+  struct ThemeColor {
+    int property;
+    COLORREF* target;
+  };
   void ReplaceGlobalColorsFromTheme();
+  // Each colour the theme's part gives in its normal state; none without the theme.
+  template <size_t Count>
+  void ReadThemeColors(HTHEME theme, int part, const ThemeColor (&colors)[Count]);
   // The theme's colour when it gives one; else the colour stays.
   void ReadThemeColor(HTHEME theme, int part, int state, int property, COLORREF& color);
 

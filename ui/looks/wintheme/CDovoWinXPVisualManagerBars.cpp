@@ -165,11 +165,8 @@ void CDovoWinXPVisualManager::OnDrawStatusBarProgress(CDC* pDC, CDovoStatusBar* 
                                                       long nProgressTotal, long nProgressCurr, COLORREF clrBar,
                                                       COLORREF clrProgressBarDest, COLORREF clrProgressText,
                                                       BOOL bProgressText) {
-  if (!DrawStatusBarProgress(pDC, pStatusBar, rectProgress, nProgressTotal, nProgressCurr, clrBar, clrProgressBarDest,
-                             clrProgressText, bProgressText)) {
-    CDovoVisualManager::OnDrawStatusBarProgress(pDC, pStatusBar, rectProgress, nProgressTotal, nProgressCurr, clrBar,
-                                                clrProgressBarDest, clrProgressText, bProgressText);
-  }
+  DrawThemedStatusBarProgress(pDC, pStatusBar, rectProgress, nProgressTotal, nProgressCurr, clrBar, clrProgressBarDest,
+                              clrProgressText, bProgressText);
 }
 
 void CDovoWinXPVisualManager::OnDrawStatusBarSizeBox(CDC* pDC, CDovoStatusBar* pStatusBar, CRect rectSizeBox) {
