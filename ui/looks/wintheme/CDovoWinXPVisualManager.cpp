@@ -29,6 +29,17 @@ void CDovoWinXPVisualManager::OnUpdateSystemColors() {
   if (m_pfGetThemeColor != nullptr) ReplaceGlobalColorsFromTheme();
 }
 
+CSize CDovoWinXPVisualManager::GetCaptionButtonExtraBorder() const {
+  if (m_hThemeWindow == nullptr) return CSize(0, 0);
+  return dovoGlobalData.m_isWin8Plus ? CSize(5, 5) : CSize(1, 1);
+}
+
+BOOL CDovoWinXPVisualManager::OnDrawPushButton(CDC* pDC, CRect rect, CDovoButton* pButton, COLORREF& clrText) {
+  if (m_hThemeButton == nullptr) return CDovoVisualManagerXP::OnDrawPushButton(pDC, rect, pButton, clrText);
+  clrText = dovoGlobalData.m_colorBtnText;
+  return DrawPushButton(pDC, rect, pButton, 0);
+}
+
 template <size_t Count>
 void CDovoWinXPVisualManager::ReadThemeColors(HTHEME theme, int part, const ThemeColor (&colors)[Count]) {
   if (theme == nullptr) return;

@@ -31,6 +31,17 @@ class CDovoWinXPVisualManager : public CDovoVisualManagerXP {
   BOOL DrawComboBorderWinXP(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted) override {
     return DrawComboBorder(pDC, rect, bDisabled, bIsDropped, bIsHighlighted);
   }
+  int GetDockingBarCaptionExtraHeight() const override { return dovoGlobalData.m_isVistaPlus ? 0 : 3; }
+  BOOL IsHighlightTabsOnMouseOver() const override { return m_hThemeTab != nullptr; }
+  CSize GetCaptionButtonExtraBorder() const override;
+  // One pixel of border lies between the caption and the pages.
+  BOOL IsOutlookBarCaptionBorder(CDovoOutlookWnd* /*pWnd*/) override { return FALSE; }
+  BOOL IsGridSortArrowOption() const override { return FALSE; }
+  BOOL IsPushButtonBorderDrawn() override { return TRUE; }
+  BOOL DrawPushButtonWinXP(CDC* pDC, CRect rect, CDovoButton* pButton, UINT uiState) override {
+    return DrawPushButton(pDC, rect, pButton, uiState);
+  }
+  BOOL OnDrawPushButton(CDC* pDC, CRect rect, CDovoButton* pButton, COLORREF& clrText) override;
   // The background of a popup menu in the system's menu colour.
   virtual void OnFillPopupMenuBackground(CDC* pDC, CRect rect);
 

@@ -88,15 +88,7 @@ void CDovoWinXPVisualManager::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL b
     CDovoVisualManagerXP::OnDrawComboDropButton(pDC, rect, bDisabled, bIsDropped, bIsHighlighted, pButton);
     return;
   }
-  int state = CBXS_NORMAL;
-  if (bDisabled) {
-    state = CBXS_DISABLED;
-  } else if (bIsDropped) {
-    state = CBXS_PRESSED;
-  } else if (bIsHighlighted) {
-    state = CBXS_HOT;
-  }
-  DrawThemePart(m_hThemeComboBox, pDC, CP_DROPDOWNBUTTON, state, rect);
+  DrawComboDropButton(pDC, rect, bDisabled, bIsDropped, bIsHighlighted);
 }
 
 void CDovoWinXPVisualManager::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,

@@ -8,6 +8,7 @@
 #include "ui/bars/CDovoToolbarComboBoxButton.h"
 #include "ui/bars/CDovoToolbarEditBoxButton.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
+#include "ui/controls/CDovoButton.h"
 #include "ui/looks/wintheme/tests/WinThemeBarsFixture.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
@@ -176,6 +177,23 @@ TEST_F(WinThemeBarsTest, ComboAndEditFramesShowOnlyWhileHot) {
     EXPECT_EQ(editCanvas.At(20, 10), ClassicCanvas::kPaper);
   }
   EXPECT_TRUE(Calls().empty());
+}
+
+// A push button is the theme's, with the button text colour; the plain
+// forwarders hand the theme's answer back.
+TEST_F(WinThemeBarsTest, PushButtonAndComboFormsAreTheThemes) {
+  Open({L"BUTTON", L"COMBOBOX"});
+  ScriptedWinThemeLook look;
+  CDovoButton button;
+  ClassicCanvas canvas(60, 30);
+  COLORREF text = RGB(1, 1, 1);
+  EXPECT_TRUE(look.OnDrawPushButton(canvas.DC(), CRect(0, 0, 50, 24), &button, text));
+  EXPECT_EQ(text, dovoGlobalData.m_colorBtnText);
+  EXPECT_TRUE(look.DrawPushButtonWinXP(canvas.DC(), CRect(0, 0, 40, 20), &button, 0));
+  EXPECT_TRUE(look.DrawComboDropButtonWinXP(canvas.DC(), CRect(40, 0, 56, 20), FALSE, TRUE, TRUE));
+  ExpectCalls({{L"BUTTON", BP_PUSHBUTTON, PBS_NORMAL, CRect(0, 0, 50, 24)},
+               {L"BUTTON", BP_PUSHBUTTON, PBS_NORMAL, CRect(0, 0, 40, 20)},
+               {L"COMBOBOX", CP_DROPDOWNBUTTON, CBXS_PRESSED, CRect(40, 0, 56, 20)}});
 }
 
 }  // namespace

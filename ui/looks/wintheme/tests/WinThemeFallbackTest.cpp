@@ -11,6 +11,7 @@
 #include "ui/bars/CDovoToolbarComboBoxButton.h"
 #include "ui/bars/CDovoToolbarEditBoxButton.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
+#include "ui/controls/CDovoButton.h"
 #include "ui/looks/officexp/CDovoVisualManagerXP.h"
 #include "ui/looks/officexp/tests/MenuUnderButtonFixture.h"
 #include "ui/looks/wintheme/tests/WinThemeBarsFixture.h"
@@ -29,6 +30,7 @@ struct Bars {
   CDovoToolbarButton button;
   CDovoToolbarMenuButton menuItem;
   CDovoOutlookButton outlookButton;
+  CDovoButton pushButton;
 };
 
 enum class Reference { kOfficeXP, kClassic };
@@ -126,6 +128,12 @@ const Operation kOperations[] = {
        look.OnDrawComboBorder(dc, CRect(0, 0, 48, 24), FALSE, FALSE, TRUE, &combo);
        return std::vector<COLORREF>{
            COLORREF(look.DrawComboDropButtonWinXP(dc, CRect(0, 0, 10, 10), FALSE, FALSE, FALSE))};
+     }},
+    {"push button", Reference::kOfficeXP,
+     [](Look& look, CDC* dc, Bars& bars) {
+       COLORREF text = RGB(1, 1, 1);
+       const BOOL drawn = look.OnDrawPushButton(dc, CRect(2, 2, 50, 24), &bars.pushButton, text);
+       return std::vector<COLORREF>{COLORREF(drawn), text};
      }},
     {"edit box border", Reference::kOfficeXP,
      [](Look& look, CDC* dc, Bars&) {

@@ -172,26 +172,56 @@ TEST_F(WinThemeBarsTest, CommandsListRowsAreMenuColoured) {
   EXPECT_EQ(canvas.At(59, 39), dovoGlobalData.m_colorMenuText);
 }
 
-TEST_F(WinThemeBarsTest, LookQueriesFollowTheOpenThemes) {
+TEST_F(WinThemeBarsTest, LookQueriesFollowTheOpenThemesAndTheWindowsVersion) {
   const struct {
     const char* name;
     std::set<CString> classes;
+    BOOL vista;
+    BOOL windows8;
     BOOL windowTheme;
     BOOL wholeMenuItem;
-    CSize extraBorder;
-  } cases[] = {{"no theme", {}, FALSE, FALSE, CSize(0, 0)},
-               {"window and menu", {L"WINDOW", L"MENU"}, TRUE, TRUE, CSize(2, 2)},
-               {"menu only", {L"MENU"}, FALSE, TRUE, CSize(0, 0)}};
+    BOOL tabsHot;
+    CSize buttonBorder;
+    CSize captionButtonBorder;
+    int captionExtraHeight;
+  } cases[] = {
+      {"no theme", {}, FALSE, FALSE, FALSE, FALSE, FALSE, CSize(0, 0), CSize(0, 0), 3},
+      {"window and menu before Vista",
+       {L"WINDOW", L"MENU"},
+       FALSE,
+       FALSE,
+       TRUE,
+       TRUE,
+       FALSE,
+       CSize(2, 2),
+       CSize(1, 1),
+       3},
+      {"window on Vista", {L"WINDOW"}, TRUE, FALSE, TRUE, FALSE, FALSE, CSize(2, 2), CSize(1, 1), 0},
+      {"window on Windows 8", {L"WINDOW", L"TAB"}, TRUE, TRUE, TRUE, FALSE, TRUE, CSize(2, 2), CSize(5, 5), 0},
+      {"menu and tabs only", {L"MENU", L"TAB"}, TRUE, TRUE, FALSE, TRUE, TRUE, CSize(0, 0), CSize(0, 0), 0},
+  };
+  const BOOL vista = dovoGlobalData.m_isVistaPlus;
+  const BOOL windows8 = dovoGlobalData.m_isWin8Plus;
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
     Open(test.classes);
     ScriptedWinThemeLook look;
+    dovoGlobalData.m_isVistaPlus = test.vista;
+    dovoGlobalData.m_isWin8Plus = test.windows8;
     EXPECT_EQ(look.IsWindowsThemeOpen(), test.windowTheme);
     EXPECT_EQ(look.IsHighlightWholeMenuItem(), test.wholeMenuItem);
-    EXPECT_EQ(look.GetButtonExtraBorder(), test.extraBorder);
+    EXPECT_EQ(look.IsHighlightTabsOnMouseOver(), test.tabsHot);
+    EXPECT_EQ(look.GetButtonExtraBorder(), test.buttonBorder);
+    EXPECT_EQ(look.GetCaptionButtonExtraBorder(), test.captionButtonBorder);
+    EXPECT_EQ(look.GetDockingBarCaptionExtraHeight(), test.captionExtraHeight);
     EXPECT_EQ(look.GetPopupMenuHorzOffset(), 1);
     EXPECT_FALSE(look.IsMenuConnectedToParent());
+    EXPECT_FALSE(look.IsOutlookBarCaptionBorder(nullptr));
+    EXPECT_FALSE(look.IsGridSortArrowOption());
+    EXPECT_TRUE(look.IsPushButtonBorderDrawn());
   }
+  dovoGlobalData.m_isVistaPlus = vista;
+  dovoGlobalData.m_isWin8Plus = windows8;
 }
 
 }  // namespace
