@@ -80,6 +80,11 @@ class CDovoWinXPVisualManager : public CDovoVisualManagerXP {
   // Captions, frames, tabs, controls, the tasks pane and grids.
 
  protected:
+  BOOL m_bOfficeXPStyleMenus = FALSE;
+  COLORREF m_clrCalendarCaption = static_cast<COLORREF>(-1);
+  COLORREF m_clrCalendarCaptionText = static_cast<COLORREF>(-1);
+
+ private:
   // Bars, menus and toolbar buttons.
   BOOL FillThemedPopupMenuBar(CDC* pDC, CDovoBaseControlBar* pBar, const CRect& rectClient);
   void DrawMenuSeparator(CDC* pDC, CDovoPopupMenuBar* pMenuBar, CRect rect);
@@ -95,8 +100,4 @@ class CDovoWinXPVisualManager : public CDovoVisualManagerXP {
   void ReadThemeColors(HTHEME theme, int part, const ThemeColor (&colors)[Count]);
   // The theme's colour when it gives one; else the colour stays.
   void ReadThemeColor(HTHEME theme, int part, int state, int property, COLORREF& color);
-
-  BOOL m_bOfficeXPStyleMenus = FALSE;
-  COLORREF m_clrCalendarCaption = static_cast<COLORREF>(-1);
-  COLORREF m_clrCalendarCaptionText = static_cast<COLORREF>(-1);
 };
