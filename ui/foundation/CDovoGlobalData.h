@@ -18,6 +18,8 @@ class CDovoGlobalData {
   CDovoGlobalData& operator=(const CDovoGlobalData&) = delete;
 
   void UpdateSysColors();
+  // After a look replaces colours of the bars and buttons.
+  void RecreateBrushesAndPens();
   void UpdateFonts();
   void UpdateSysMetrics();
   void UpdateTextMetrics();
@@ -225,7 +227,6 @@ class CDovoGlobalData {
  private:
   void ReadVersion();
   void ReadColors();
-  void RecreateBrushesAndPens();
   void ReadLinkColors();
   void CreateMainFonts(LOGFONT font);
   void CreateDerivedFonts(LOGFONT font, const NONCLIENTMETRICS& metrics);

@@ -1,3 +1,4 @@
+#include "ui/bars/CDovoStatusBar.h"
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/looks/classic/ClassicFrame.h"
 #include "ui/looks/core/CDovoVisualManager.h"
@@ -36,4 +37,15 @@ void CDovoVisualManager::OnDrawStatusBarProgress(CDC* pDC, CDovoStatusBar* /*pSt
                                                                  : clrProgressText);
   pDC->DrawText(text, rectProgress, format);
   pDC->RestoreDC(saved);
+}
+
+void CDovoVisualManager::DrawThemedStatusBarProgress(CDC* pDC, CDovoStatusBar* pStatusBar, CRect rectProgress,
+                                                     long nProgressTotal, long nProgressCurr, COLORREF clrBar,
+                                                     COLORREF clrProgressBarDest, COLORREF clrProgressText,
+                                                     BOOL bProgressText) {
+  if (!DrawStatusBarProgress(pDC, pStatusBar, rectProgress, nProgressTotal, nProgressCurr, clrBar, clrProgressBarDest,
+                             clrProgressText, bProgressText)) {
+    CDovoVisualManager::OnDrawStatusBarProgress(pDC, pStatusBar, rectProgress, nProgressTotal, nProgressCurr, clrBar,
+                                                clrProgressBarDest, clrProgressText, bProgressText);
+  }
 }

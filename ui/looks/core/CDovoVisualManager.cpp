@@ -24,18 +24,9 @@ CDovoVisualManager::CDovoVisualManager(BOOL bTemporary) : m_ActivateFlags(10) {
   m_bFadeInactiveImage = FALSE;
   m_bShadeCheckedButtons = TRUE;
   m_bMenuImageGutterOff = FALSE;
-  m_nTasksPaneVertMargin = 12;
-  m_nTasksPaneHorzMargin = 12;
-  m_nTasksGroupVertOffset = 15;
-  m_nTasksGroupCaptionHeight = 25;
-  m_nTasksGroupCaptionHorzOffset = 13;
-  m_nTasksGroupCaptionVertOffset = 7;
+  SetClassicTasksPaneMetrics();
   m_nTasksHorzOffset = 0;
   m_nTasksVertOffset = 0;
-  m_nTasksGroupHorzMargin = 12;
-  m_nTasksIconHorzOffset = 5;
-  m_nTasksIconVertOffset = 4;
-  m_bTasksPaneOption = TRUE;
   m_bConnectMenuToParent = FALSE;
   m_nMenuImageMargin = 2;
   m_bAlwaysFillTab = FALSE;
@@ -68,6 +59,19 @@ CDovoVisualManager::~CDovoVisualManager() {
   // Another instance may have become current meanwhile; only this one's
   // place is given up.
   if (!m_bTemporary && m_pCurrentManager == this) m_pCurrentManager = nullptr;
+}
+
+void CDovoVisualManager::SetClassicTasksPaneMetrics() {
+  m_nTasksPaneVertMargin = 12;
+  m_nTasksPaneHorzMargin = 12;
+  m_nTasksGroupVertOffset = 15;
+  m_nTasksGroupCaptionHeight = 25;
+  m_nTasksGroupCaptionHorzOffset = 13;
+  m_nTasksGroupCaptionVertOffset = 7;
+  m_nTasksGroupHorzMargin = 12;
+  m_nTasksIconHorzOffset = 5;
+  m_nTasksIconVertOffset = 4;
+  m_bTasksPaneOption = TRUE;
 }
 
 void CDovoVisualManager::Serialize(CArchive&) {}

@@ -922,6 +922,12 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   static CDovoRibbonBar* GetCaptionRibbonBar(CWnd* pWnd);
   // The frame's small icon at the left of a ribbon caption; the text area starts after it.
   void DrawRibbonCaptionIcon(CDC* pDC, CDovoRibbonBar* pBar, const CRect& rectCaption, CRect& rectText, BOOL bGlass);
+  // Windows-theme look and the classic look: the tasks-pane spacing that fits theme-drawn group captions.
+  void SetClassicTasksPaneMetrics();
+  // Office 2003 and Windows-theme looks: the theme's progress bar, or the classic one without the theme.
+  void DrawThemedStatusBarProgress(CDC* pDC, CDovoStatusBar* pStatusBar, CRect rectProgress, long nProgressTotal,
+                                   long nProgressCurr, COLORREF clrBar, COLORREF clrProgressBarDest,
+                                   COLORREF clrProgressText, BOOL bProgressText);
 
   CMap<HWND, HWND, BOOL, BOOL> m_ActivateFlags;
   BOOL m_bAutoDestroy;

@@ -204,11 +204,8 @@ void CDovoVisualManager2003::OnDrawStatusBarProgress(CDC* pDC, CDovoStatusBar* p
                                                      long nProgressTotal, long nProgressCurr, COLORREF clrBar,
                                                      COLORREF clrProgressBarDest, COLORREF clrProgressText,
                                                      BOOL bProgressText) {
-  if (!DrawStatusBarProgress(pDC, pStatusBar, rectProgress, nProgressTotal, nProgressCurr, clrBar, clrProgressBarDest,
-                             clrProgressText, bProgressText)) {
-    CDovoVisualManager::OnDrawStatusBarProgress(pDC, pStatusBar, rectProgress, nProgressTotal, nProgressCurr, clrBar,
-                                                clrProgressBarDest, clrProgressText, bProgressText);
-  }
+  DrawThemedStatusBarProgress(pDC, pStatusBar, rectProgress, nProgressTotal, nProgressCurr, clrBar, clrProgressBarDest,
+                              clrProgressText, bProgressText);
 }
 
 void CDovoVisualManager2003::OnDrawStatusBarSizeBox(CDC* pDC, CDovoStatusBar* pStatusBar, CRect rectSizeBox) {

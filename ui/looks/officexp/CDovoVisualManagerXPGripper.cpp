@@ -2,6 +2,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/classic/ClassicDialogBar.h"
 #include "ui/looks/officexp/CDovoVisualManagerXP.h"
+#include "ui/looks/officexp/DockingBarTitle.h"
 #include "ui/menus/CDovoMenuBar.h"
 
 namespace {
@@ -27,30 +28,6 @@ CRect ToolbarGripperStrip(CRect rect, BOOL bHorz) {
   return rect;
 }
 
-// The bar's title over its dots, which the opaque text background clears.
-void DrawDockingBarTitle(CDC* pDC, const CRect& rectGripper, BOOL bHorz, CDovoDockingControlBar& bar) {
-  CString title;
-  bar.GetWindowText(title);
-  title = L" " + title + L" ";
-  CFont* previousFont = pDC->SelectObject(bHorz ? &dovoGlobalData.m_fontMain : &dovoGlobalData.m_fontVertDown);
-  const int previousMode = pDC->SetBkMode(OPAQUE);
-  const COLORREF previousText = pDC->SetTextColor(dovoGlobalData.m_colorBarText);
-  TEXTMETRIC metrics = {};
-  pDC->GetTextMetrics(&metrics);
-  const int textHeight = metrics.tmHeight;
-  if (bHorz) {
-    CRect rectText = rectGripper;
-    rectText.top += (rectGripper.Height() - textHeight - 1) / 2;
-    pDC->DrawText(title, rectText, DT_SINGLELINE | DT_CENTER | DT_NOPREFIX);
-  } else {
-    const int x = rectGripper.right - (rectGripper.Width() - textHeight + 1) / 2;
-    pDC->ExtTextOut(x, rectGripper.top, 0, nullptr, title, nullptr);
-  }
-  pDC->SetTextColor(previousText);
-  pDC->SetBkMode(previousMode);
-  pDC->SelectObject(previousFont);
-}
-
 }  // namespace
 
 void CDovoVisualManagerXP::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorz, CDovoBaseControlBar* pBar) {
@@ -72,7 +49,7 @@ void CDovoVisualManagerXP::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bH
   const COLORREF previousText = pDC->SetTextColor(m_clrGripper);
   const COLORREF previousBack = pDC->SetBkColor(faceBackground ? dovoGlobalData.m_colorBarFace : m_clrBarBkgnd);
   pDC->FillRect(rect, bHorz ? &m_brGripperHorz : &m_brGripperVert);
-  if (dockingBar != nullptr) DrawDockingBarTitle(pDC, rectGripper, bHorz, *dockingBar);
+  if (dockingBar != nullptr) DrawDockingBarTitle(pDC, rectGripper, bHorz, *dockingBar, dovoGlobalData.m_colorBarText);
   pDC->SetBkColor(previousBack);
   pDC->SetTextColor(previousText);
 }
