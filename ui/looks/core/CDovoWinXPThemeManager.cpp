@@ -131,3 +131,10 @@ int CDovoWinXPThemeManager::StandardThemeScheme(LPCWSTR themeFile, LPCWSTR color
   }
   return 0;
 }
+
+void CDovoWinXPThemeManager::ReadThemeColor(HTHEME theme, int part, int state, int property, COLORREF& color) const {
+  COLORREF read = 0;
+  if (theme != nullptr && m_pfGetThemeColor != nullptr &&
+      SUCCEEDED(m_pfGetThemeColor(theme, part, state, property, &read)))
+    color = read;
+}

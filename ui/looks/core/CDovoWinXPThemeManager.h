@@ -43,6 +43,8 @@ class CDovoWinXPThemeManager : public CObject {
   void OpenThemes();
   void CloseThemes();
   BOOL DrawThemePart(HTHEME theme, CDC* pDC, int part, int state, const CRect& rect, const CRect* clip = nullptr);
+  // Leaves color unchanged when the theme is not open or does not answer.
+  void ReadThemeColor(HTHEME theme, int part, int state, int property, COLORREF& color) const;
 
   HTHEME m_hThemeWindow = nullptr;
   HTHEME m_hThemeToolBar = nullptr;

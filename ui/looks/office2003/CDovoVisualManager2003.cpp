@@ -71,13 +71,6 @@ COLORREF CDovoVisualManager2003::GetThemedSysColor(HTHEME hTheme, int nIndex) co
   return ::GetSysColor(nIndex);
 }
 
-void CDovoVisualManager2003::ReadThemeColor(HTHEME theme, int part, int state, int property, COLORREF& color) const {
-  COLORREF read = 0;
-  if (theme != nullptr && m_pfGetThemeColor != nullptr &&
-      SUCCEEDED(m_pfGetThemeColor(theme, part, state, property, &read)))
-    color = read;
-}
-
 COLORREF CDovoVisualManager2003::GetWindowColor() const { return GetThemedSysColor(m_hThemeWindow, COLOR_WINDOW); }
 
 CBrush* CDovoVisualManager2003::GetGridCaptionBrush(CDovoGridCtrl* pGrid) {

@@ -236,8 +236,6 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
   void FillToolBoxCaptionBar(CDC* pDC, const CRect& caption);
   // The hot fill: the menu-item highlight, or the XP highlight when unset.
   COLORREF HotFillColor() const;
-  // Leaves color unchanged when the theme does not answer.
-  void ReadThemeColor(HTHEME theme, int part, int state, int property, COLORREF& color) const;
 
  private:
   // The colours, direction and flat part of a bar's background.

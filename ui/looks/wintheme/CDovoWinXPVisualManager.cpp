@@ -65,8 +65,3 @@ void CDovoWinXPVisualManager::ReplaceGlobalColorsFromTheme() {
   // Fills with the global brushes and lines with the global pens must show the new colours too.
   data.RecreateBrushesAndPens();
 }
-
-void CDovoWinXPVisualManager::ReadThemeColor(HTHEME theme, int part, int state, int property, COLORREF& color) {
-  COLORREF themed = 0;
-  if (SUCCEEDED(m_pfGetThemeColor(theme, part, state, property, &themed))) color = themed;
-}

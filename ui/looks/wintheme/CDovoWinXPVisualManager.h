@@ -143,7 +143,10 @@ class CDovoWinXPVisualManager : public CDovoVisualManagerXP {
  protected:
   // Captions, frames, tabs, controls, the tasks pane and grids: shared steps.
   // The theme's colour of a part, or fallback when the theme has none.
-  COLORREF ThemeColorOr(HTHEME theme, int part, int state, int property, COLORREF fallback) const;
+  COLORREF ThemeColorOr(HTHEME theme, int part, int state, int property, COLORREF fallback) const {
+    ReadThemeColor(theme, part, state, property, fallback);
+    return fallback;
+  }
   // Plain 3D tabs are the theme's while the look switch asks for it and the tab theme is open.
   BOOL IsThemedTabs() const { return m_bThemed3DTabs && m_hThemeTab != nullptr; }
   // A focused or selected list or combo item: the menu theme's highlight.
@@ -169,6 +172,4 @@ class CDovoWinXPVisualManager : public CDovoVisualManagerXP {
   // Each colour the theme's part gives in its normal state; none without the theme.
   template <size_t Count>
   void ReadThemeColors(HTHEME theme, int part, const ThemeColor (&colors)[Count]);
-  // The theme's colour when it gives one; else the colour stays.
-  void ReadThemeColor(HTHEME theme, int part, int state, int property, COLORREF& color);
 };
