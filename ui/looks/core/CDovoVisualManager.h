@@ -908,6 +908,10 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual COLORREF GetPlannerSelectionColor() const { return static_cast<COLORREF>(-1); }
   virtual BOOL IsPlannerCaptionDefault() const { return TRUE; }
 
+  // Planner backgrounds and text.
+  virtual CBrush* GetPlannerBackgroundBrush() { return &dovoGlobalData.m_brushWindow; }
+  virtual COLORREF GetPlannerTextColor() const { return dovoGlobalData.m_colorWindowText; }
+
   // Calendar bar and day cells: nFlags 1, 64 and 2048 mark the day states that get a fill; nState is the same
   // kind of value for an arrow, which the classic look does not read.
   // Returns the bar's text colour.
