@@ -24,3 +24,8 @@ void CDovoVisualManager::GetCalendarColors(CDovoCalendar* pCalendar, CDovoCalend
   colors.clrCaptionText = global.m_colorBtnText;
   colors.clrSelectedText = highContrast ? global.m_colorFace : global.m_colorBtnText;
 }
+
+COLORREF CDovoVisualManager::OnFillCalendarBarBackground(CDC* pDC, CWnd* pWnd, CRect rect) {
+  pDC->FillRect(rect, &dovoGlobalData.m_brushWindow);
+  return IsDisabledWindow(pWnd) ? dovoGlobalData.m_colorGrayText : dovoGlobalData.m_colorWindowText;
+}

@@ -908,6 +908,26 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual COLORREF GetPlannerSelectionColor() const { return static_cast<COLORREF>(-1); }
   virtual BOOL IsPlannerCaptionDefault() const { return TRUE; }
 
+  // Planner backgrounds and text.
+  virtual CBrush* GetPlannerBackgroundBrush() { return &dovoGlobalData.m_brushWindow; }
+  virtual COLORREF GetPlannerTextColor() const { return dovoGlobalData.m_colorWindowText; }
+
+  // Calendar bar and day cells: nFlags 1, 64 and 2048 mark the day states that get a fill; nState is the same
+  // kind of value for an arrow, which the classic look does not read.
+  // Returns the bar's text colour.
+  virtual COLORREF OnFillCalendarBarBackground(CDC* pDC, CWnd* pWnd, CRect rect);
+  virtual void OnDrawCalendarSelection(CDC* pDC, CDovoCalendar* pCalendar, LPCTSTR lpszDay, CRect rect, UINT nFlags,
+                                       COLORREF clr);
+  virtual void OnDrawCalendarDaySelection(CDC* pDC, CDovoCalendar* pCalendar, LPCTSTR lpszDay, CRect rect, UINT nFlags,
+                                          COLORREF clr);
+  virtual void OnDrawCalendarText(CDC* pDC, CDovoCalendar* pCalendar, LPCTSTR lpszDay, CRect rect, UINT nFlags,
+                                  COLORREF clr);
+  virtual void OnFillCalendarDay(CDC* pDC, CRect rect, UINT nFlags, COLORREF clr);
+  // nDir 1 points the arrow down, any other value right.
+  virtual void OnDrawCalendarArrow(CDC* pDC, CDovoCalendar* pCalendar, UINT nState, CRect rect, int nDir, COLORREF clr);
+  // A double chevron pointing left; nDir 1 moves it one pixel right and down.
+  virtual void OnDrawCalendarDoubleArrow(CDC* pDC, UINT nState, CRect rect, int nDir, COLORREF clr);
+
  protected:
   // A bar on glass is black and a bar in a rebar takes the rebar's background; FALSE for any other bar.
   BOOL FillGlassOrRebarBackground(CDC* pDC, CDovoBaseControlBar* pBar, const CRect& rect);

@@ -3,17 +3,6 @@
 #include "ui/planner/CDovoPlannerManagerCtrl.h"
 #include "ui/planner/CDovoPlannerView.h"
 
-namespace {
-
-void DrawBottomLine(CDC* pDC, const CRect& rect, CPen& pen) {
-  CPen* oldPen = pDC->SelectObject(&pen);
-  pDC->MoveTo(rect.left, rect.bottom);
-  pDC->LineTo(rect.right, rect.bottom);
-  pDC->SelectObject(oldPen);
-}
-
-}  // namespace
-
 COLORREF CDovoVisualManager2003::OnFillPlannerCaption(CDC* pDC, CDovoPlannerView* pView, CRect rect, BOOL bIsToday,
                                                       BOOL bIsSelected, BOOL bNoBorder, BOOL bHorz) {
   if (IsFallback() || !bIsToday) {

@@ -183,6 +183,21 @@ class CDovoVisualManagerXP : public CDovoVisualManager {
                                    COLORREF clrFill, CRect rect, BOOL bDrawTopEdge, BOOL bDrawBottomEdge,
                                    BOOL bIsHighlighted, BOOL bIsChecked) override;
 
+  // Calendar cells, the planner's day captions and its time line.
+  void OnDrawCalendarSelection(CDC* pDC, CDovoCalendar* pCalendar, LPCTSTR lpszDay, CRect rect, UINT nFlags,
+                               COLORREF clr) override;
+  void OnDrawCalendarDaySelection(CDC* pDC, CDovoCalendar* pCalendar, LPCTSTR lpszDay, CRect rect, UINT nFlags,
+                                  COLORREF clr) override;
+  void OnDrawCalendarText(CDC* pDC, CDovoCalendar* pCalendar, LPCTSTR lpszDay, CRect rect, UINT nFlags,
+                          COLORREF clr) override;
+  void OnFillCalendarDay(CDC* pDC, CRect rect, UINT nFlags, COLORREF clr) override;
+  void OnDrawCalendarArrow(CDC* pDC, CDovoCalendar* pCalendar, UINT nState, CRect rect, int nDir,
+                           COLORREF clr) override;
+  void OnDrawCalendarDoubleArrow(CDC* pDC, UINT nState, CRect rect, int nDir, COLORREF clr) override;
+  COLORREF OnFillPlannerCaption(CDC* pDC, CDovoPlannerView* pView, CRect rect, BOOL bIsToday, BOOL bIsSelected,
+                                BOOL bNoBorder, BOOL bHorz) override;
+  void OnDrawPlannerTimeLine(CDC* pDC, CDovoPlannerView* pView, CRect rect) override;
+
   // The bar face lightened for tab areas.
   static COLORREF LightenedBarFace(COLORREF face);
 
@@ -219,6 +234,10 @@ class CDovoVisualManagerXP : public CDovoVisualManager {
   COLORREF m_clrSeparatorAlt;
   COLORREF m_clrScrollButtonFace;
   COLORREF m_clrScrollButtonBorder;
+
+ protected:
+  // A one-pixel line along the rectangle's bottom edge, from left to right: planner captions and time lines.
+  static void DrawBottomLine(CDC* pDC, const CRect& rect, CPen& pen);
 
  private:
   // A list or combo list item that is focused or selected; returns its text colour.

@@ -124,6 +124,13 @@ CDovoPlannerViewDay& PlannerDay() {
   return day;
 }
 
+// The day state a calendar cell is drawn in: today when checked, selected when pressed, marked when hot.
+UINT CalendarDayState(const LookCall& c) {
+  if (c.checked) return 1;
+  if (c.pressed) return 0x40;
+  return c.hot ? 0x800 : 0;
+}
+
 // A push button as the mouse and keyboard left it: hot, pushed and checked from the state.
 struct PushButtonInState : CDovoButton {
   explicit PushButtonInState(const LookCall& c) {
@@ -1228,6 +1235,31 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) {
          CDovoPlannerViewMonth month;
          c.look.OnDrawPlannerHeader(c.dc, &month, c.rect);
+       }},
+      // Calendar bar and day cells.
+      {"OnFillCalendarBarBackground", L::kAll,
+       [](LookCall& c) { c.look.OnFillCalendarBarBackground(c.dc, nullptr, c.rect); }},
+      {"OnDrawCalendarSelection", L::kAll,
+       [](LookCall& c) {
+         c.look.OnDrawCalendarSelection(c.dc, nullptr, L"12", c.rect, CalendarDayState(c), RGB(0, 0, 160));
+       }},
+      {"OnDrawCalendarDaySelection", L::kAll,
+       [](LookCall& c) {
+         c.look.OnDrawCalendarDaySelection(c.dc, nullptr, L"12", c.rect, CalendarDayState(c), RGB(0, 0, 160));
+       }},
+      {"OnDrawCalendarText", L::kAll,
+       [](LookCall& c) {
+         c.look.OnDrawCalendarText(c.dc, nullptr, L"12", c.rect, CalendarDayState(c), RGB(0, 0, 160));
+       }},
+      {"OnFillCalendarDay", L::kAll,
+       [](LookCall& c) { c.look.OnFillCalendarDay(c.dc, c.rect, CalendarDayState(c), RGB(0, 0, 160)); }},
+      {"OnDrawCalendarArrow", L::kAll,
+       [](LookCall& c) {
+         c.look.OnDrawCalendarArrow(c.dc, nullptr, CalendarDayState(c), c.rect, c.checked ? 1 : 0, RGB(0, 0, 160));
+       }},
+      {"OnDrawCalendarDoubleArrow", L::kAll,
+       [](LookCall& c) {
+         c.look.OnDrawCalendarDoubleArrow(c.dc, CalendarDayState(c), c.rect, c.checked ? 1 : 0, RGB(0, 0, 160));
        }},
   };
   return table;
