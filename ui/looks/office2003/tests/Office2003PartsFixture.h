@@ -2,10 +2,9 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/classic/tests/ClassicCanvas.h"
+#include "ui/looks/classic/tests/NearColour.h"
 #include "ui/looks/office2003/CDovoVisualManager2003.h"
 
 // Each test starts and ends with the system's colours and depth, and chooses
@@ -26,14 +25,6 @@ class Office2003PartsTest : public ::testing::Test {
 
   int m_savedBits = 32;
 };
-
-// A gradient's far end is one step short of its colour.
-inline bool Near(COLORREF actual, COLORREF expected) {
-  const int tolerance = 4;
-  return std::abs(GetRValue(actual) - GetRValue(expected)) <= tolerance &&
-         std::abs(GetGValue(actual) - GetGValue(expected)) <= tolerance &&
-         std::abs(GetBValue(actual) - GetBValue(expected)) <= tolerance;
-}
 
 // Whether two canvases of the same size hold the same pixels.
 inline bool SamePixels(ClassicCanvas& a, ClassicCanvas& b, int width, int height) {

@@ -9,6 +9,7 @@
 #include "ui/frames/CDovoTabWnd.h"
 #include "ui/looks/classic/tests/ClassicCanvas.h"
 #include "ui/looks/classic/tests/NearColour.h"
+#include "ui/looks/classic/tests/StateButton.h"
 #include "ui/looks/office2003/CDovoVisualManager2003.h"
 
 namespace {
@@ -34,14 +35,6 @@ struct Tabs : CDovoTabWnd {
     SetActiveTab(2);
     SetTabsHeight(20);
     SetTabsAreaRect(CRect(0, 0, 200, 40));
-  }
-};
-
-class StripButton : public CDovoButton {
- public:
-  StripButton(BOOL pushed, BOOL highlighted) {
-    m_bPushed = pushed;
-    m_bHighlighted = highlighted;
   }
 };
 
@@ -313,7 +306,7 @@ TEST_F(Office2003TabsTest, StripButtonsLightUpInTheHighlightGradientsAndFrame) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Tabs tabs;
-    StripButton button(c.pushed, c.highlighted);
+    StateButton button(c.pushed, c.highlighted);
     ClassicCanvas canvas(30, 60);
     m_look.OnEraseTabsButton(canvas.DC(), rect, &button, &tabs);
     EXPECT_TRUE(NearColour(canvas.At(15, 58), c.bottom));

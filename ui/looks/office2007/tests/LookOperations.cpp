@@ -96,21 +96,10 @@ void SetRibbonState(Element& element, const LookCall& c) {
   element.m_bIsDisabled = c.disabled;
 }
 
-// A ribbon bar in a frame of its own; checked puts its quick access toolbar in the caption.
+// A ribbon bar in a frame of its own.
 void DrawRibbonCaption(LookCall& c) {
   wintest::TestWindow frame(SIZE{c.rect.Width(), 40});
-  wintest::TestWindow ribbonWindow(frame.handle(), {0, 0, c.rect.Width(), 40});
-  CDovoRibbonBar bar;
-  bar.Attach(ribbonWindow.handle());
-  ::SetWindowTextW(frame.handle(), L"Inbox");
-  bar.m_bQuickAccessToolbarOnTop = c.checked;
-  bar.m_nQATElements = 3;
-  bar.m_rectQAT = CRect(c.rect.left + 4, c.rect.top + 2, c.rect.left + 24, c.rect.bottom - 2);
-  bar.m_rectQATCustomize = CRect(bar.m_rectQAT.right, bar.m_rectQAT.top, bar.m_rectQAT.right + 6, bar.m_rectQAT.bottom);
-  bar.m_bScenicLook = c.hot;
-  CRect text(c.rect.left + 36, c.rect.top, c.rect.right, c.rect.bottom);
-  c.look.OnDrawRibbonCaption(c.dc, &bar, c.rect, text);
-  bar.Detach();
+  DrawRibbonCaptionIn(c, frame.handle());
 }
 
 const COLORREF kGanttColours[12] = {RGB(250, 250, 250), RGB(200, 200, 200), RGB(230, 240, 250), RGB(120, 120, 120),
@@ -198,6 +187,21 @@ void ErasePopupButton(LookCall& c) {
   parentWnd.Detach();
 }
 }  // namespace
+
+void DrawRibbonCaptionIn(LookCall& c, HWND frame) {
+  wintest::TestWindow ribbonWindow(frame, {0, 0, c.rect.Width(), 40});
+  CDovoRibbonBar bar;
+  bar.Attach(ribbonWindow.handle());
+  ::SetWindowTextW(frame, L"Inbox");
+  bar.m_bQuickAccessToolbarOnTop = c.checked;
+  bar.m_nQATElements = 3;
+  bar.m_rectQAT = CRect(c.rect.left + 4, c.rect.top + 2, c.rect.left + 24, c.rect.bottom - 2);
+  bar.m_rectQATCustomize = CRect(bar.m_rectQAT.right, bar.m_rectQAT.top, bar.m_rectQAT.right + 6, bar.m_rectQAT.bottom);
+  bar.m_bScenicLook = c.hot;
+  CRect text(c.rect.left + 36, c.rect.top, c.rect.right, c.rect.bottom);
+  c.look.OnDrawRibbonCaption(c.dc, &bar, c.rect, text);
+  bar.Detach();
+}
 
 // Each row is one call; the states of the columns pick its arguments.
 const std::vector<LookOperation>& LookOperations() {
