@@ -15,9 +15,9 @@ CCustomizeButton* DockedChevron(CDovoToolbarButton* pButton) {
 void CDovoVisualManager2003::OnFillButtonInterior(CDC* pDC, CDovoToolbarButton* pButton, CRect rect,
                                                   CDovoButtonState state) {
   CCustomizeButton* chevron = IsFallback() ? nullptr : DockedChevron(pButton);
-  // Without its toolbar the chevron has no orientation to be drawn in.
+  // Without its toolbar's window the chevron has no orientation or edge to be drawn to.
   auto* bar = chevron != nullptr ? dynamic_cast<CDovoToolBar*>(chevron->m_pWndParent) : nullptr;
-  if (bar == nullptr) {
+  if (bar == nullptr || bar->GetSafeHwnd() == nullptr) {
     CDovoVisualManagerXP::OnFillButtonInterior(pDC, pButton, rect, state);
     return;
   }

@@ -93,14 +93,17 @@ TEST_F(ChevronButton2003Test, ADockedChevronHasNoBorder) {
 
 // A chevron in a rebar, at 256 colours, and any other button: filled and
 // framed as the Office XP look does it, glyphs left to the button. A chevron
-// without its toolbar has no orientation: the Office XP fill, and no border
-// as for every chevron outside a rebar.
+// without its toolbar or the toolbar's window has no orientation: the Office
+// XP fill, and no border as for every chevron outside a rebar.
 TEST_F(ChevronButton2003Test, OtherButtonsAndTheFallbackAreTheOfficeXPLooks) {
   Dock(TRUE);
   CCustomizeButton onRebar;
   onRebar.m_pWndParent = &m_bar;
   onRebar.m_bOnRebar = TRUE;
   CCustomizeButton withoutBar;
+  CDovoToolBar unmade;
+  CCustomizeButton onUnmadeBar;
+  onUnmadeBar.m_pWndParent = &unmade;
   CDovoToolbarButton plain;
   plain.m_pWndParent = &m_bar;
   const struct {
@@ -110,6 +113,7 @@ TEST_F(ChevronButton2003Test, OtherButtonsAndTheFallbackAreTheOfficeXPLooks) {
     bool border;
   } cases[] = {{"in a rebar", &onRebar, false, true},
                {"without a toolbar", &withoutBar, false, false},
+               {"on a toolbar without a window", &onUnmadeBar, false, false},
                {"a plain button", &plain, false, true},
                {"docked, at 256 colours", &m_chevron, true, true}};
   const auto state = CDovoVisualManager::ButtonsIsHighlighted;

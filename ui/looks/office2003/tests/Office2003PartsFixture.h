@@ -22,6 +22,10 @@ class Office2003PartsTest : public ::testing::Test {
     dovoGlobalData.UpdateSysColors();
   }
   static void SetFallback(bool fallback) { dovoGlobalData.m_bitsPerPixel = fallback ? 8 : 32; }
+  static void Remake(CBrush& brush, COLORREF colour) {
+    brush.DeleteObject();
+    brush.CreateSolidBrush(colour);
+  }
 
   int m_savedBits = 32;
 };

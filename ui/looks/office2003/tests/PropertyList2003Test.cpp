@@ -15,11 +15,6 @@ constexpr COLORREF kSelectionText = RGB(200, 19, 20);
 constexpr COLORREF kHot = RGB(210, 220, 21);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-void Remake(CBrush& brush, COLORREF colour) {
-  brush.DeleteObject();
-  brush.CreateSolidBrush(colour);
-}
-
 // The look's own highlight on a list that takes the bar colours; the
 // classic selection elsewhere.
 class PropertyList2003Test : public Office2003PartsTest {

@@ -121,4 +121,30 @@ TEST_F(FallbackTableTest, WithoutTheStyleEveryOperationDrawsAsTheOffice2003Look)
   }
 }
 
+// The style's menu shadow gives way to the 2003 look's own while high
+// contrast puts the style out of force, and comes back with the style; the
+// ribbon caption is then written in the classic look's font and colour.
+TEST_F(FallbackTableTest, OutOfForceTheLookKeepsNothingOfTheStyle) {
+  CDovoVisualManager2007* look = MakeCurrent(kStyles[0].index);
+  ASSERT_NE(look, nullptr);
+  const COLORREF styled = look->GetPopupShadowColor();
+  EXPECT_EQ(styled, RGB(90, 90, 90));
+  const COLORREF own = [] {
+    CDovoVisualManager2003 office2003;
+    return office2003.GetPopupShadowColor();
+  }();
+  ASSERT_NE(own, styled);
+  dovoGlobalData.m_highContrastBlack = TRUE;
+  look->OnUpdateSystemColors();
+  EXPECT_EQ(look->GetPopupShadowColor(), own);
+  EXPECT_EQ(look->GetRibbonCaptionFont().GetSafeHandle(), dovoGlobalData.m_fontMainBold.GetSafeHandle());
+  EXPECT_EQ(look->GetRibbonCaptionTextColor(TRUE, TRUE), dovoGlobalData.m_colorWindowText);
+  EXPECT_EQ(look->GetRibbonCaptionTextColor(FALSE, FALSE), dovoGlobalData.m_colorWindowText);
+  dovoGlobalData.m_highContrastBlack = FALSE;
+  dovoGlobalData.UpdateSysColors();
+  look->OnUpdateSystemColors();
+  ASSERT_TRUE(look->CanDrawImage());
+  EXPECT_EQ(look->GetPopupShadowColor(), styled);
+}
+
 }  // namespace
