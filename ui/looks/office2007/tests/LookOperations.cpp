@@ -1,5 +1,6 @@
 #include "ui/looks/office2007/tests/LookOperations.h"
 
+#include "ui/bars/CCustomizeButton.h"
 #include "ui/bars/CDovoCaptionBar.h"
 #include "ui/docking/CDovoAutoHideButton.h"
 #include "ui/docking/CDovoAutoHideDockBar.h"
@@ -47,6 +48,7 @@
 #include "ui/ribbon/CDovoRibbonQuickAccessToolbar.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoControlBar.h"
+#include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/CDovoToolBoxButton.h"
 
 namespace {
@@ -1209,6 +1211,25 @@ const std::vector<LookOperation>& LookOperations() {
          button.m_bPushed = c.pressed;
          c.officeXP().OnDrawCaptionButtonIcon(c.dc, &button, CDovoCaptionButton::kGlyphClose, c.checked, c.disabled,
                                                c.rect.TopLeft());
+       }},
+      // Office 2003 highlights, buttons, menus, combo boxes and small controls.
+      {"OnFillButtonInterior customize button", L::kAll,
+       [](LookCall& c) {
+         // A docked toolbar whose window reaches past the chevron; checked docks it on the left.
+         wintest::TestWindow frame(SIZE{c.rect.right + 4, c.rect.bottom + 4});
+         CDovoToolBar bar;
+         bar.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, c.rect.right + 2, c.rect.bottom + 2),
+                    CWnd::FromHandle(frame.handle()), 1);
+         bar.m_dwBarStyle = c.checked ? CBRS_ALIGN_LEFT : CBRS_ALIGN_TOP;
+         CCustomizeButton chevron;
+         chevron.m_pWndParent = &bar;
+         chevron.m_rect = c.rect;
+         chevron.m_nStyle = c.buttonStyle();
+         chevron.m_uiCustomizeCmdId = 1;
+         if (!c.disabled) chevron.m_lstInvisibleButtons.AddTail(&c.toolbarButton);
+         c.look.OnFillButtonInterior(c.dc, &chevron, c.rect, c.buttonState());
+         c.look.OnDrawButtonBorder(c.dc, &chevron, c.rect, c.buttonState());
+         bar.DestroyWindow();
        }},
   };
   return table;
