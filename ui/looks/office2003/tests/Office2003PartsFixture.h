@@ -29,13 +29,3 @@ class Office2003PartsTest : public ::testing::Test {
 
   int m_savedBits = 32;
 };
-
-// Whether two canvases of the same size hold the same pixels.
-inline bool SamePixels(ClassicCanvas& a, ClassicCanvas& b, int width, int height) {
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if (a.At(x, y) != b.At(x, y)) return false;
-    }
-  }
-  return true;
-}
