@@ -12,4 +12,9 @@ class CCustomizeButton : public CDovoToolbarMenuButton {
   CList<CDovoToolbarButton*, CDovoToolbarButton*> m_lstInvisibleButtons;
   // How far the chevron reaches past its rectangle to the bar's window edge.
   CSize m_sizeExtra{0, 0};
+  // Set before each paint; a look that draws the whole chevron clears it so
+  // that the button does not draw its glyphs again.
+  BOOL m_bDefaultDraw = TRUE;
+  // The toolbar sits in a rebar, which paints the chevron's surroundings.
+  BOOL m_bOnRebar = FALSE;
 };

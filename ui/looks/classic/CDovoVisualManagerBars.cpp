@@ -7,15 +7,11 @@
 #include "ui/frames/CDovoTabWnd.h"
 #include "ui/looks/classic/ClassicBarColours.h"
 #include "ui/looks/classic/ClassicFrame.h"
+#include "ui/looks/classic/WindowKind.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
 
 namespace {
-
-template <typename Bar>
-BOOL Is(const CWnd* wnd) {
-  return dynamic_cast<const Bar*>(wnd) != nullptr;
-}
 
 BOOL IsHighContrast() { return dovoGlobalData.m_highContrastBlack || dovoGlobalData.m_highContrastWhite; }
 

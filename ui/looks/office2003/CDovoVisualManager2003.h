@@ -168,6 +168,13 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
   BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString& strText, BOOL bMem,
                                CDovoCalculator* pCalculator) override;
 
+  // Toolbar buttons: a docked toolbar's chevron is drawn whole, out to the bar's edge, without a border.
+  void OnFillButtonInterior(CDC* pDC, CDovoToolbarButton* pButton, CRect rect, CDovoButtonState state) override;
+  void OnDrawButtonBorder(CDC* pDC, CDovoToolbarButton* pButton, CRect rect, CDovoButtonState state) override;
+  // Property list: the selected row.
+  COLORREF OnFillPropListSelectedItem(CDC* pDC, CDovoProperty* pProp, CDovoPropertyList* pPropList, CRect& rect,
+                                      BOOL bFocused) override;
+
   virtual COLORREF GetBaseThemeColor();
   virtual COLORREF GetHighlightMenuItemColor() const { return m_clrHighlightMenuItem; }
   virtual void UpdateGlobalBarColors();

@@ -11,6 +11,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/classic/ClassicDialogBar.h"
 #include "ui/looks/classic/ClassicFrame.h"
+#include "ui/looks/classic/WindowKind.h"
 #include "ui/looks/office2003/CDovoVisualManager2003.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
@@ -20,11 +21,6 @@
 #include "ui/ribbon/CDovoRibbonStatusBar.h"
 
 namespace {
-
-template <typename Bar>
-BOOL Is(const CWnd* wnd) {
-  return dynamic_cast<const Bar*>(wnd) != nullptr;
-}
 
 BOOL IsPlainToolBar(CDovoBaseControlBar* pBar) { return Is<CDovoToolBar>(pBar) && !Is<CDovoMenuBar>(pBar); }
 

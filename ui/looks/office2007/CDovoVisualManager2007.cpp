@@ -55,7 +55,9 @@ class TonePairScope {
 
 }  // namespace
 
-CDovoVisualManager2007::CDovoVisualManager2007() { m_ptRibbonImageOffset = CPoint(0, -1); }
+CDovoVisualManager2007::CDovoVisualManager2007() : m_clrPopupShadowUnstyled(m_clrPopupShadow) {
+  m_ptRibbonImageOffset = CPoint(0, -1);
+}
 
 // The style choice outlives the look; the module is not ours to free.
 CDovoVisualManager2007::~CDovoVisualManager2007() {
@@ -113,6 +115,7 @@ BOOL CDovoVisualManager2007::CanDrawImage() const {
 void CDovoVisualManager2007::OnUpdateSystemColors() {
   ResetStyleColors();
   CDovoVisualManager2003::OnUpdateSystemColors();
+  m_clrPopupShadowUnstyled = m_clrPopupShadow;
   if (dovoGlobalData.m_isWin9x || !CDovoToolBarImages::IsAlphaBlendSupported() || dovoGlobalData.m_highContrastBlack ||
       dovoGlobalData.m_highContrastWhite || dovoGlobalData.m_bitsPerPixel <= 8) {
     return;

@@ -806,4 +806,8 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   // A selected or focused list item: the ribbon button skin when the item is at least minHeight high after
   // losing a pixel above and below, else a framed fill.
   COLORREF FillListItem(CDC* pDC, CRect rect, BOOL bFocused, BOOL bSelected, int minHeight);
+
+  // The menu shadow colour the Office 2003 look derived: the style's own
+  // gives way to it whenever the style is reset.
+  COLORREF m_clrPopupShadowUnstyled = CLR_NONE;
 };

@@ -7,6 +7,7 @@
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/looks/classic/ClassicFrame.h"
+#include "ui/looks/classic/WindowKind.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
 #include "ui/looks/classic/ClassicDialogBar.h"
 #include "ui/looks/office2007/SkinHasImage.h"
@@ -17,11 +18,6 @@
 #include "ui/ribbon/CDovoRibbonStatusBar.h"
 
 namespace {
-
-template <typename Bar>
-BOOL Is(const CWnd* wnd) {
-  return dynamic_cast<const Bar*>(wnd) != nullptr;
-}
 
 // A calculator, or a colour bar placed in a dialog.
 BOOL IsDialogPicker(CDovoBaseControlBar* pBar) {

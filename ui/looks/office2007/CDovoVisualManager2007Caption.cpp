@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "ui/foundation/CDovoDrawManager.h"
-#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/frames/CDovoFrameCaptionButton.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
@@ -16,7 +15,8 @@ constexpr int kIconGap = 4;
 }  // namespace
 
 CFont& CDovoVisualManager2007::GetRibbonCaptionFont() {
-  return CanDrawImage() && m_fontCaption.GetSafeHandle() != nullptr ? m_fontCaption : dovoGlobalData.m_fontMain;
+  if (CanDrawImage() && m_fontCaption.GetSafeHandle() != nullptr) return m_fontCaption;
+  return CDovoVisualManager2003::GetRibbonCaptionFont();
 }
 
 void CDovoVisualManager2007::DrawNcCaptionGradient(CDC* pDC, CDovoControlRenderer& skin, const CRect& rect,

@@ -37,9 +37,7 @@ void CDovoVisualManager2007::OnActivateApp(CWnd* pWnd, BOOL bActive) {
 }
 
 COLORREF CDovoVisualManager2007::GetRibbonCaptionTextColor(BOOL bActive, BOOL bTitle) {
-  if (!CanDrawImage()) {
-    return bActive ? dovoGlobalData.m_colorCaptionText : dovoGlobalData.m_colorInactiveCaptionText;
-  }
+  if (!CanDrawImage()) return CDovoVisualManager2003::GetRibbonCaptionTextColor(bActive, bTitle);
   if (bTitle) return bActive ? m_clrAppCaptionActiveTitleText : m_clrAppCaptionInactiveTitleText;
   return bActive ? m_clrAppCaptionActiveText : m_clrAppCaptionInactiveText;
 }

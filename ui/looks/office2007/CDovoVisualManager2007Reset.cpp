@@ -33,6 +33,8 @@ void CDovoVisualManager2007::ResetStyleColors() {
           &m_clrTabFlatLight, &m_clrTabFlatHighlight, &m_clrRibbonMainPanelBkgnd},
          CLR_DEFAULT);
   ResetFixedColors();
+  // A screen the style cannot be drawn on keeps no colour of the style.
+  m_clrPopupShadow = m_clrPopupShadowUnstyled;
   CleanRenderers();
   ClearStripsAndCaches();
   DeleteStyleGdiObjects();

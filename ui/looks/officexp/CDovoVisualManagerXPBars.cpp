@@ -5,6 +5,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/classic/ClassicDialogBar.h"
 #include "ui/looks/classic/ClassicFrame.h"
+#include "ui/looks/classic/WindowKind.h"
 #include "ui/looks/officexp/CDovoVisualManagerXP.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/pickers/CDovoCalculator.h"
@@ -12,11 +13,6 @@
 #include "ui/pickers/CDovoColorBar.h"
 
 namespace {
-
-template <typename Bar>
-BOOL Is(const CWnd* wnd) {
-  return dynamic_cast<const Bar*>(wnd) != nullptr;
-}
 
 // The bar kinds that keep the classic background.
 BOOL HasClassicBackground(CDovoBaseControlBar* pBar) {

@@ -3,6 +3,7 @@
 #include "ui/controls/CDovoButton.h"
 #include "ui/looks/classic/tests/ClassicCanvas.h"
 #include "ui/looks/classic/tests/ClassicLookFixture.h"
+#include "ui/looks/classic/tests/StateButton.h"
 
 namespace {
 
@@ -30,14 +31,6 @@ TEST_F(BarPartsTest, SliderPointersPointAtTheSelectionEdge) {
   }
 }
 
-class PressableButton : public CDovoButton {
- public:
-  PressableButton(BOOL bPushed, BOOL bHighlighted) {
-    m_bPushed = bPushed;
-    m_bHighlighted = bHighlighted;
-  }
-};
-
 TEST_F(BarPartsTest, ClearButtonIsSunkenOnlyWhileHeldDownOverIt) {
   auto edgeOf = [this](CDovoButton* button) {
     ClassicCanvas canvas;
@@ -45,9 +38,9 @@ TEST_F(BarPartsTest, ClearButtonIsSunkenOnlyWhileHeldDownOverIt) {
     EXPECT_EQ(canvas.At(8, 8), kFace);
     return canvas.At(1, 1);
   };
-  PressableButton idle(FALSE, FALSE);
-  PressableButton pushedAway(TRUE, FALSE);
-  PressableButton held(TRUE, TRUE);
+  StateButton idle(FALSE, FALSE);
+  StateButton pushedAway(TRUE, FALSE);
+  StateButton held(TRUE, TRUE);
   const COLORREF raised = edgeOf(&idle);
   EXPECT_EQ(edgeOf(nullptr), raised);
   EXPECT_EQ(edgeOf(&pushedAway), raised);

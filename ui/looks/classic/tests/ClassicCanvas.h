@@ -50,3 +50,13 @@ class ClassicCanvas {
   HBITMAP m_bitmap = nullptr;
   HGDIOBJ m_oldBitmap = nullptr;
 };
+
+// TRUE when the top-left width by height pixels of two canvases are the same.
+inline BOOL SamePixels(ClassicCanvas& a, ClassicCanvas& b, int width, int height) {
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (a.At(x, y) != b.At(x, y)) return FALSE;
+    }
+  }
+  return TRUE;
+}

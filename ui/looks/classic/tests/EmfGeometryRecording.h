@@ -2,6 +2,7 @@
 #include <afxwin.h>
 
 #include <functional>
+#include <map>
 #include <ostream>
 #include <vector>
 
@@ -17,9 +18,19 @@ inline std::ostream& operator<<(std::ostream& out, const EmfLine& line) {
   return out << "(" << line.from.x << "," << line.from.y << ")-(" << line.to.x << "," << line.to.y << ")";
 }
 
+// A round rectangle, with the colour of the pen it was outlined in and
+// whether the inside was left unpainted.
+struct EmfRoundRect {
+  CRect box;
+  CSize corner;
+  COLORREF pen;
+  bool hollow;
+};
+
 // Records a drawing into an enhanced metafile and reads back its geometry:
-// polygons, polylines, the lines drawn from the current position and the
-// clip rectangles excluded or intersected, each in drawing order.
+// polygons, polylines, round rectangles, the lines drawn from the current
+// position and the clip rectangles excluded or intersected, each in drawing
+// order.
 class EmfGeometryRecording {
  public:
   explicit EmfGeometryRecording(const std::function<void(CDC&)>& draw) {
@@ -34,6 +45,7 @@ class EmfGeometryRecording {
   std::vector<std::vector<CPoint>> polygons;
   std::vector<std::vector<CPoint>> polylines;
   std::vector<EmfLine> lines;
+  std::vector<EmfRoundRect> roundRects;
   std::vector<CRect> excluded;
   std::vector<CRect> intersected;
   // Clip regions selected (SelectClipRgn).
@@ -115,11 +127,35 @@ class EmfGeometryRecording {
       case EMR_EXTSELECTCLIPRGN:
         regionClips++;
         break;
+      case EMR_CREATEPEN: {
+        const auto& pen = reinterpret_cast<const EMRCREATEPEN&>(record);
+        m_pens[pen.ihPen] = pen.lopn.lopnColor;
+        break;
+      }
+      case EMR_SELECTOBJECT:
+        Select(reinterpret_cast<const EMRSELECTOBJECT&>(record).ihObject);
+        break;
+      case EMR_ROUNDRECT: {
+        const auto& shape = reinterpret_cast<const EMRROUNDRECT&>(record);
+        const RECTL& box = shape.rclBox;
+        roundRects.push_back({CRect(box.left, box.top, box.right, box.bottom),
+                              CSize(shape.szlCorner.cx, shape.szlCorner.cy), m_pen, m_hollow});
+        break;
+      }
       default:
         break;
     }
   }
 
+  void Select(DWORD object) {
+    const auto pen = m_pens.find(object);
+    if (pen != m_pens.end()) m_pen = pen->second;
+    if (object == (ENHMETA_STOCK_OBJECT | NULL_BRUSH)) m_hollow = true;
+  }
+
   CPoint m_position;
   std::vector<CPoint> m_saved;
+  std::map<DWORD, COLORREF> m_pens;
+  COLORREF m_pen = 0;
+  bool m_hollow = false;
 };

@@ -1,9 +1,10 @@
 #pragma once
 #include <afxwin.h>
 
-// An antialiased outline pixel: within a few steps of its colour on each channel.
-inline bool NearColour(COLORREF actual, COLORREF expected) {
-  const auto close = [](int a, int b) { return a - b <= 4 && b - a <= 4; };
+// Colours a few steps apart on each channel, as antialiased outlines and
+// gradient bands leave them.
+inline bool NearColour(COLORREF actual, COLORREF expected, int tolerance = 4) {
+  const auto close = [tolerance](int a, int b) { return a - b <= tolerance && b - a <= tolerance; };
   return close(GetRValue(actual), GetRValue(expected)) && close(GetGValue(actual), GetGValue(expected)) &&
          close(GetBValue(actual), GetBValue(expected));
 }

@@ -1,69 +1,14 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
-#include <map>
-#include <vector>
-
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/controls/CDovoButton.h"
 #include "ui/looks/classic/tests/ClassicCanvas.h"
 #include "ui/looks/classic/tests/ClassicLookFixture.h"
+#include "ui/looks/classic/tests/EmfGeometryRecording.h"
+#include "ui/looks/classic/tests/StateButton.h"
 
 namespace {
-
-// A round rectangle recorded in a metafile, with the pen it was outlined in
-// and whether the inside was left unpainted.
-struct RoundRectRecord {
-  CRect box;
-  CSize corner;
-  COLORREF pen;
-  bool hollow;
-};
-
-struct RoundRectReader {
-  std::map<DWORD, COLORREF> pens;
-  COLORREF pen = 0;
-  bool hollow = false;
-  std::vector<RoundRectRecord> shapes;
-};
-
-int CALLBACK ReadRoundRect(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) {
-  auto& r = *reinterpret_cast<RoundRectReader*>(data);
-  if (record->iType == EMR_CREATEPEN) {
-    const auto& pen = reinterpret_cast<const EMRCREATEPEN&>(*record);
-    r.pens[pen.ihPen] = pen.lopn.lopnColor;
-  } else if (record->iType == EMR_SELECTOBJECT) {
-    const DWORD object = reinterpret_cast<const EMRSELECTOBJECT&>(*record).ihObject;
-    if (r.pens.count(object) != 0) r.pen = r.pens[object];
-    if (object == (ENHMETA_STOCK_OBJECT | NULL_BRUSH)) r.hollow = true;
-  } else if (record->iType == EMR_ROUNDRECT) {
-    const auto& shape = reinterpret_cast<const EMRROUNDRECT&>(*record);
-    const RECTL& box = shape.rclBox;
-    r.shapes.push_back({CRect(box.left, box.top, box.right, box.bottom), CSize(shape.szlCorner.cx, shape.szlCorner.cy),
-                        r.pen, r.hollow});
-  }
-  return 1;
-}
-
-std::vector<RoundRectRecord> RecordRoundRects(const std::function<void(CDC&)>& draw) {
-  CDC dc;
-  dc.Attach(::CreateEnhMetaFileW(nullptr, nullptr, nullptr, nullptr));
-  draw(dc);
-  HENHMETAFILE emf = ::CloseEnhMetaFile(dc.Detach());
-  RoundRectReader reader;
-  ::EnumEnhMetaFile(nullptr, emf, ReadRoundRect, &reader, nullptr);
-  ::DeleteEnhMetaFile(emf);
-  return reader.shapes;
-}
-
-// A desktop alert's button as the mouse left it.
-class AlertButton : public CDovoButton {
- public:
-  AlertButton(BOOL pushed, BOOL highlighted) {
-    m_bPushed = pushed;
-    m_bHighlighted = highlighted;
-  }
-};
 
 using ClassicPopupWindowTest = ClassicLookTest;
 
@@ -80,8 +25,9 @@ TEST_F(ClassicPopupWindowTest, TheBorderIsTwoRaisedFrames) {
 }
 
 TEST_F(ClassicPopupWindowTest, TheRoundedBorderIsTwoHollowRoundRectanglesOneInsideTheOther) {
-  const auto shapes =
-      RecordRoundRects([&](CDC& dc) { m_look->OnDrawPopupWindowRoundedBorder(&dc, CRect(0, 0, 60, 40), 8); });
+  const auto shapes = EmfGeometryRecording([&](CDC& dc) {
+                        m_look->OnDrawPopupWindowRoundedBorder(&dc, CRect(0, 0, 60, 40), 8);
+                      }).roundRects;
   ASSERT_EQ(2u, shapes.size());
   // A metafile keeps the box with its right and bottom edges included.
   EXPECT_EQ(CRect(0, 0, 59, 39), shapes[0].box);
@@ -117,7 +63,7 @@ TEST_F(ClassicPopupWindowTest, AButtonIsSunkenOnlyWhilePushedUnderTheMouse) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     dovoGlobalData.m_highContrastBlack = c.highContrast;
-    AlertButton button(c.pushed, c.highlighted);
+    StateButton button(c.pushed, c.highlighted);
     ClassicCanvas canvas;
     m_look->OnDrawPopupWindowButtonBorder(canvas.DC(), CRect(5, 5, 25, 20), &button);
     EXPECT_EQ(c.outerTopLeft, canvas.At(5, 5));
@@ -144,7 +90,7 @@ TEST_F(ClassicPopupWindowTest, AButtonIsErasedWithItsParentsBackgroundAtItsOwnOf
   wintest::TestWindow child(parent.handle(), RECT{25, 15, 45, 35});
   CWnd parentWnd;
   parentWnd.Attach(parent.handle());
-  AlertButton button(FALSE, FALSE);
+  StateButton button(FALSE, FALSE);
   button.Attach(child.handle());
   ClassicCanvas canvas;
   m_look->OnErasePopupWindowButton(canvas.DC(), CRect(0, 0, 20, 20), &button);

@@ -1,19 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "ui/controls/CDovoPropertyList.h"
 #include "ui/looks/classic/tests/ClassicLookFixture.h"
+#include "ui/looks/classic/tests/StyledPropertyList.h"
 
 namespace {
 
 using PropertyListColorsTest = ClassicLookTest;
-
-class StyledList : public CDovoPropertyList {
- public:
-  StyledList(BOOL lookStyle, BOOL barColors) {
-    m_bVisualManagerStyle = lookStyle;
-    m_bControlBarColors = barColors;
-  }
-};
 
 TEST_F(PropertyListColorsTest, GroupsTakeBarColoursWhenEitherFlagIsSet) {
   StyledList plain(FALSE, FALSE), lookStyle(TRUE, FALSE), barColors(FALSE, TRUE), both(TRUE, TRUE);

@@ -6,6 +6,7 @@
 #include "ui/looks/classic/tests/ClassicCanvas.h"
 #include "ui/looks/classic/tests/ClassicLookFixture.h"
 #include "ui/looks/classic/tests/NearColour.h"
+#include "ui/looks/classic/tests/StyledPropertyList.h"
 #include "ui/looks/core/tests/ScriptedTheme.h"
 
 namespace {
@@ -13,13 +14,6 @@ namespace {
 using PropertyListPartsTest = ClassicLookTest;
 
 constexpr COLORREF kNone = static_cast<COLORREF>(-1);
-
-struct StyledList : CDovoPropertyList {
-  StyledList(BOOL lookStyle, BOOL barColors) {
-    m_bVisualManagerStyle = lookStyle;
-    m_bControlBarColors = barColors;
-  }
-};
 
 // Records how the property list's buttons ask for their parts; the theme
 // answer of the combo button is the test's.

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/looks/classic/tests/ClassicCanvas.h"
 #include "ui/looks/classic/tests/ClassicLookFixture.h"
 #include "ui/looks/classic/tests/EmfRecording.h"
+#include "ui/looks/classic/tests/NearColour.h"
 #include "ui/ribbon/CDovoRibbonApplicationButton.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCaptionButton.h"
@@ -198,13 +197,6 @@ TEST_F(RibbonCaptionTest, CaptionButtonGlyphFollowsCommandAndFill) {
   }
 }
 
-// The smooth ellipse blends its outline a little into what lies under it.
-bool IsNear(COLORREF actual, COLORREF expected) {
-  return std::abs(GetRValue(actual) - GetRValue(expected)) <= 3 &&
-         std::abs(GetGValue(actual) - GetGValue(expected)) <= 3 &&
-         std::abs(GetBValue(actual) - GetBValue(expected)) <= 3;
-}
-
 struct AppButtonCase {
   const char* name;
   BOOL hot, focused, pressed, dropped;
@@ -234,9 +226,9 @@ TEST_F(RibbonCaptionTest, ApplicationButtonTakesBarColoursByState) {
       m_look->OnDrawRibbonApplicationButton(canvas.DC(), &button);
       EXPECT_EQ(canvas.At(20, 20), test.fill);
       // Drawn over the button less two pixels on each side.
-      EXPECT_TRUE(IsNear(canvas.At(2, 20), test.line)) << std::hex << canvas.At(2, 20);
+      EXPECT_TRUE(NearColour(canvas.At(2, 20), test.line, 3)) << std::hex << canvas.At(2, 20);
       EXPECT_EQ(canvas.At(1, 20), kPaper);
-      EXPECT_TRUE(IsNear(canvas.At(37, 20), test.line)) << std::hex << canvas.At(37, 20);
+      EXPECT_TRUE(NearColour(canvas.At(37, 20), test.line, 3)) << std::hex << canvas.At(37, 20);
       // Only the rectangle reaches the corners.
       EXPECT_EQ(canvas.At(3, 3), scenic ? test.fill : kPaper);
     }
@@ -263,7 +255,7 @@ TEST_F(RibbonCaptionTest, AnAccentColourLightensHotAndDarkensPressed) {
     ClassicCanvas canvas(40, 40);
     m_look->OnDrawRibbonApplicationButton(canvas.DC(), &button);
     EXPECT_EQ(canvas.At(20, 20), test.fill);
-    EXPECT_TRUE(IsNear(canvas.At(2, 20), test.line)) << std::hex << canvas.At(2, 20);
+    EXPECT_TRUE(NearColour(canvas.At(2, 20), test.line, 3)) << std::hex << canvas.At(2, 20);
   }
 }
 

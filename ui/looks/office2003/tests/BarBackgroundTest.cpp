@@ -13,9 +13,9 @@
 #include "ui/docking/CDovoAutoHideToolBar.h"
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/classic/tests/NearColour.h"
 #include "ui/looks/office2003/CDovoVisualManager2003.h"
 #include "ui/menus/CDovoMenuBar.h"
-#include "ui/looks/office2003/tests/NearColour.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
 
 namespace {

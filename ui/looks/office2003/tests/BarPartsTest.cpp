@@ -10,9 +10,9 @@
 #include "ui/bars/CDovoStatusBarPaneInfo.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/classic/tests/NearColour.h"
 #include "ui/looks/core/tests/ScriptedTheme.h"
 #include "ui/looks/office2003/CDovoVisualManager2003.h"
-#include "ui/looks/office2003/tests/NearColour.h"
 
 namespace {
 

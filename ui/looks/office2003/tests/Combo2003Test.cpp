@@ -9,53 +9,21 @@
 #include "ui/bars/CDovoToolbarComboBoxButton.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/tests/ScriptedTheme.h"
-#include "ui/looks/office2003/CDovoVisualManager2003.h"
+#include "ui/looks/office2003/tests/ScriptedOffice2003Fixture.h"
 
 namespace {
 
-constexpr COLORREF kBarDark = RGB(0, 0, 250);
-constexpr COLORREF kBarLight = RGB(0, 250, 0);
-constexpr COLORREF kBorder = RGB(44, 55, 66);
-constexpr COLORREF kWindow = RGB(77, 88, 99);
 constexpr COLORREF kFace = RGB(111, 122, 133);
-constexpr COLORREF kShadow = RGB(144, 155, 166);
-constexpr COLORREF kHot = RGB(201, 202, 203);
-constexpr COLORREF kDn = RGB(211, 212, 213);
 constexpr COLORREF kThemeBorder = RGB(5, 6, 7);
 
-class Combo2003Test : public ::testing::Test {
+// A window and a button face of their own for the combo box.
+class Combo2003Test : public ScriptedOffice2003Test {
  protected:
   void SetUp() override {
-    ScriptedTheme::Current().Reset({});
-    // The look rewrites the global colours when it is made: the test's come after.
-    m_look = std::make_unique<ScriptedThemeLook<CDovoVisualManager2003>>();
-    CDovoGlobalData& data = dovoGlobalData;
-    m_savedBits = data.m_bitsPerPixel;
-    data.m_bitsPerPixel = 32;
-    data.m_colorWindow = kWindow;
-    data.m_colorShadow = kShadow;
-    Remake(data.m_brushFace, kFace);
-    CDovoVisualManager2003& look = *m_look;
-    look.m_bIsStandardWinXPTheme = FALSE;
-    look.m_clrToolBarGradientDark = kBarDark;
-    look.m_clrToolBarGradientLight = kBarLight;
-    look.m_clrHighlightBorder = kBorder;
-    Remake(look.m_brHighlight, kHot);
-    Remake(look.m_brHighlightDn, kDn);
+    ScriptedOffice2003Test::SetUp();
+    dovoGlobalData.m_colorWindow = kWindow;
+    Remake(dovoGlobalData.m_brushFace, kFace);
   }
-  void TearDown() override {
-    m_look.reset();
-    dovoGlobalData.m_bitsPerPixel = m_savedBits;
-    dovoGlobalData.UpdateSysColors();
-  }
-
-  static void Remake(CBrush& brush, COLORREF colour) {
-    brush.DeleteObject();
-    brush.CreateSolidBrush(colour);
-  }
-
-  std::unique_ptr<ScriptedThemeLook<CDovoVisualManager2003>> m_look;
-  int m_savedBits = 32;
 };
 
 // The button (10, 10)-(30, 40): its left edge and a pixel inside away from the arrow.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/controls/CDovoButton.h"
+#include "ui/looks/classic/tests/StateButton.h"
 #include "ui/looks/office2003/tests/Office2003PartsFixture.h"
 #include "ui/pickers/CDovoPopupWindow.h"
 
@@ -13,14 +14,6 @@ using DesktopAlertTest = Office2003PartsTest;
 
 constexpr COLORREF kPaper = ClassicCanvas::kPaper;
 constexpr COLORREF kBorder = RGB(10, 20, 200);
-
-class AlertButton : public CDovoButton {
- public:
-  AlertButton(BOOL pushed, BOOL highlighted) {
-    m_bPushed = pushed;
-    m_bHighlighted = highlighted;
-  }
-};
 
 // Records where grippers go instead of drawing them.
 class GripperLook : public CDovoVisualManager2003 {
@@ -66,7 +59,7 @@ TEST_F(DesktopAlertTest, CaptionFillFollowsTheCaptionFlags) {
     ClassicCanvas canvas(100, 70);
     EXPECT_EQ(look.OnFillPopupWindowCaption(canvas.DC(), CRect(0, 0, 100, 64), &alert), dovoGlobalData.m_colorBarText);
     EXPECT_EQ(canvas.At(50, 63), test.bottom);
-    EXPECT_TRUE(Near(canvas.At(50, 0), test.top));
+    EXPECT_TRUE(NearColour(canvas.At(50, 0), test.top));
     EXPECT_EQ(canvas.At(50, 64), kPaper);
     if (test.gripper) {
       ASSERT_EQ(look.grippers.size(), 1u);
@@ -85,7 +78,7 @@ TEST_F(DesktopAlertTest, BackgroundIsTheBarGradientOutsideTheFallback) {
   ClassicCanvas canvas(40, 64);
   look.OnErasePopupWindowBackground(canvas.DC(), CRect(0, 0, 40, 64));
   EXPECT_EQ(canvas.At(20, 63), look.m_clrBarGradientDark);
-  EXPECT_TRUE(Near(canvas.At(20, 0), look.m_clrBarGradientLight));
+  EXPECT_TRUE(NearColour(canvas.At(20, 0), look.m_clrBarGradientLight));
 
   CDovoPopupWindow alert;
   alert.m_bSmallCaption = FALSE;
@@ -143,7 +136,7 @@ TEST_F(DesktopAlertTest, ButtonsFillAndFrameByState) {
     look.m_clrHighlightDnGradientLight = test.coloursSet ? kDnLight : static_cast<COLORREF>(-1);
     look.m_clrHighlight = kXPHighlight;
     look.m_clrHighlightDn = kXPDown;
-    AlertButton button(test.pushed, test.hot);
+    StateButton button(test.pushed, test.hot);
     ClassicCanvas canvas(40, 30);
     look.OnErasePopupWindowButton(canvas.DC(), CRect(5, 5, 35, 25), &button);
     EXPECT_EQ(canvas.At(20, 15), test.fill);
@@ -154,7 +147,7 @@ TEST_F(DesktopAlertTest, ButtonsFillAndFrameByState) {
   }
   CDovoVisualManager2003 look;
   ShadeAlertColours(look);
-  AlertButton idle(FALSE, FALSE);
+  StateButton idle(FALSE, FALSE);
   ClassicCanvas canvas(40, 30);
   look.OnDrawPopupWindowButtonBorder(canvas.DC(), CRect(5, 5, 35, 25), &idle);
   EXPECT_TRUE(canvas.IsBlank());

@@ -5,6 +5,7 @@
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/grid/CDovoGridColors.h"
+#include "ui/looks/classic/tests/NearColour.h"
 #include "ui/looks/office2003/CDovoVisualManager2003.h"
 #include "ui/pickers/CDovoCalendarColors.h"
 
@@ -12,11 +13,6 @@ namespace {
 
 constexpr COLORREF kPaper = RGB(1, 2, 3);
 constexpr COLORREF kNone = static_cast<COLORREF>(-1);
-
-bool Near(COLORREF a, COLORREF b, int tolerance) {
-  const auto close = [tolerance](int x, int y) { return x - y <= tolerance && y - x <= tolerance; };
-  return close(GetRValue(a), GetRValue(b)) && close(GetGValue(a), GetGValue(b)) && close(GetBValue(a), GetBValue(b));
-}
 
 COLORREF PenColour(CPen& pen) {
   LOGPEN log{};
@@ -89,13 +85,13 @@ TEST_F(Office2003DataControlsTest, GanttItemSplitRatioIsClamped) {
     SCOPED_TRACE(test.name);
     auto canvas = PaperCanvas(10, 40);
     m_look.OnFillGanttItem(nullptr, CDC::FromHandle(canvas.dc()), CRect(0, 0, 10, 40), fill, test.ratio);
-    EXPECT_TRUE(Near(canvas.pixel(5, 0), test.top, 6)) << std::hex << canvas.pixel(5, 0);
-    EXPECT_TRUE(Near(canvas.pixel(5, 39), test.bottom, 6)) << std::hex << canvas.pixel(5, 39);
+    EXPECT_TRUE(NearColour(canvas.pixel(5, 0), test.top, 6)) << std::hex << canvas.pixel(5, 0);
+    EXPECT_TRUE(NearColour(canvas.pixel(5, 39), test.bottom, 6)) << std::hex << canvas.pixel(5, 39);
   }
   auto half = PaperCanvas(10, 40);
   m_look.OnFillGanttItem(nullptr, CDC::FromHandle(half.dc()), CRect(0, 0, 10, 40), fill, 0.5);
-  EXPECT_TRUE(Near(half.pixel(5, 19), upperBottom, 6));
-  EXPECT_TRUE(Near(half.pixel(5, 20), fill, 6));
+  EXPECT_TRUE(NearColour(half.pixel(5, 19), upperBottom, 6));
+  EXPECT_TRUE(NearColour(half.pixel(5, 20), fill, 6));
 }
 
 TEST_F(Office2003DataControlsTest, GanttItemIsSolidInTheFallback) {

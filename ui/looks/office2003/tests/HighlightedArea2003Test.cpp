@@ -1,13 +1,13 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <utility>
 
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/classic/tests/NearColour.h"
 #include "ui/looks/office2003/CDovoVisualManager2003.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
@@ -23,11 +23,6 @@ constexpr COLORREF kBarDark = RGB(100, 50, 200);
 constexpr COLORREF kBarLight = RGB(200, 150, 50);
 constexpr COLORREF kXPHot = RGB(7, 77, 177);
 constexpr COLORREF kXPDn = RGB(17, 87, 187);
-
-BOOL Near(COLORREF a, COLORREF b) {
-  return std::abs(GetRValue(a) - GetRValue(b)) <= 8 && std::abs(GetGValue(a) - GetGValue(b)) <= 8 &&
-         std::abs(GetBValue(a) - GetBValue(b)) <= 8;
-}
 
 class HighlightedArea2003Test : public ::testing::Test {
  protected:
@@ -94,8 +89,8 @@ TEST_F(HighlightedArea2003Test, StandardThemeFillsMenuItemsFlatAndButtonsWithGra
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
     const auto filled = Fill(test.brush, test.button);
-    EXPECT_TRUE(Near(filled.first, test.top)) << std::hex << filled.first;
-    EXPECT_TRUE(Near(filled.second, test.bottom)) << std::hex << filled.second;
+    EXPECT_TRUE(NearColour(filled.first, test.top, 8)) << std::hex << filled.first;
+    EXPECT_TRUE(NearColour(filled.second, test.bottom, 8)) << std::hex << filled.second;
   }
 }
 
@@ -119,8 +114,8 @@ TEST_F(HighlightedArea2003Test, WithoutStandardThemeOnlyAnOpenMenuButtonGetsTheB
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
     const auto filled = Fill(test.brush, test.button);
-    EXPECT_TRUE(Near(filled.first, test.top)) << std::hex << filled.first;
-    EXPECT_TRUE(Near(filled.second, test.bottom)) << std::hex << filled.second;
+    EXPECT_TRUE(NearColour(filled.first, test.top, 8)) << std::hex << filled.first;
+    EXPECT_TRUE(NearColour(filled.second, test.bottom, 8)) << std::hex << filled.second;
   }
   m_menuButton.m_pPopupMenu = nullptr;
   const auto closed = Fill(&m_look.m_brHighlightDn, &m_menuButton);

@@ -9,60 +9,28 @@
 #include "ui/controls/CDovoEdit.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/tests/ScriptedTheme.h"
-#include "ui/looks/office2003/CDovoVisualManager2003.h"
+#include "ui/looks/office2003/tests/ScriptedOffice2003Fixture.h"
 #include "ui/pickers/CDovoCalculator.h"
 
 namespace {
 
-constexpr COLORREF kBarDark = RGB(0, 0, 250);
-constexpr COLORREF kBarLight = RGB(0, 250, 0);
-constexpr COLORREF kBorder = RGB(44, 55, 66);
-constexpr COLORREF kWindow = RGB(77, 88, 99);
 constexpr COLORREF kFace = RGB(250, 0, 0);
 constexpr COLORREF kBtnHighlight = RGB(0, 250, 250);
-constexpr COLORREF kShadow = RGB(144, 155, 166);
-constexpr COLORREF kHot = RGB(201, 202, 203);
-constexpr COLORREF kDn = RGB(211, 212, 213);
 
 class DialogCalculator : public CDovoCalculator {
  public:
   DialogCalculator() { m_bIsDlgControl = TRUE; }
 };
 
-class Keys2003Test : public ::testing::Test {
+// A button face and highlight and a window brush of their own for the keys.
+class Keys2003Test : public ScriptedOffice2003Test {
  protected:
   void SetUp() override {
-    ScriptedTheme::Current().Reset({});
-    // The look rewrites the global colours when it is made: the test's come after.
-    m_look = std::make_unique<ScriptedThemeLook<CDovoVisualManager2003>>();
-    CDovoGlobalData& data = dovoGlobalData;
-    m_savedBits = data.m_bitsPerPixel;
-    data.m_bitsPerPixel = 32;
-    data.m_colorFace = kFace;
-    data.m_colorBtnHighlight = kBtnHighlight;
-    data.m_colorShadow = kShadow;
-    Remake(data.m_brushWindow, kWindow);
-    CDovoVisualManager2003& look = *m_look;
-    look.m_bIsStandardWinXPTheme = FALSE;
-    look.m_clrToolBarGradientDark = kBarDark;
-    look.m_clrToolBarGradientLight = kBarLight;
-    look.m_clrHighlightBorder = kBorder;
-    Remake(look.m_brHighlight, kHot);
-    Remake(look.m_brHighlightDn, kDn);
+    ScriptedOffice2003Test::SetUp();
+    dovoGlobalData.m_colorFace = kFace;
+    dovoGlobalData.m_colorBtnHighlight = kBtnHighlight;
+    Remake(dovoGlobalData.m_brushWindow, kWindow);
   }
-  void TearDown() override {
-    m_look.reset();
-    dovoGlobalData.m_bitsPerPixel = m_savedBits;
-    dovoGlobalData.UpdateSysColors();
-  }
-
-  static void Remake(CBrush& brush, COLORREF colour) {
-    brush.DeleteObject();
-    brush.CreateSolidBrush(colour);
-  }
-
-  std::unique_ptr<ScriptedThemeLook<CDovoVisualManager2003>> m_look;
-  int m_savedBits = 32;
 };
 
 // Idle faces run from the first colour at the bottom to the second at the top; the probes sit three rows in.

@@ -7,45 +7,11 @@
 #include "ui/looks/classic/tests/ClassicCanvas.h"
 #include "ui/looks/classic/tests/NearColour.h"
 #include "ui/looks/office2003/CDovoVisualManager2003.h"
+#include "ui/looks/office2003/tests/Office2003ShadesFixture.h"
 
 namespace {
 
-// The 2003 look with a shade of its own for each colour these parts read.
-class Office2003OutlookBarTest : public ::testing::Test {
- protected:
-  static constexpr COLORREF kBarDark = RGB(30, 0, 0);
-  static constexpr COLORREF kBarLight = RGB(0, 0, 40);
-  static constexpr COLORREF kHighlightDark = RGB(50, 0, 0);
-  static constexpr COLORREF kHighlightLight = RGB(0, 0, 60);
-  static constexpr COLORREF kHighlightDnDark = RGB(70, 0, 0);
-  static constexpr COLORREF kHighlightDnLight = RGB(0, 0, 80);
-  static constexpr COLORREF kCaptionDark = RGB(90, 0, 0);
-  static constexpr COLORREF kCaptionLight = RGB(0, 0, 100);
-  static constexpr COLORREF kGripper = RGB(0, 110, 0);
-
-  void SetUp() override {
-    dovoGlobalData.UpdateSysColors();
-    m_savedBits = dovoGlobalData.m_bitsPerPixel;
-    dovoGlobalData.m_bitsPerPixel = 32;
-    m_look.m_clrBarGradientDark = kBarDark;
-    m_look.m_clrBarGradientLight = kBarLight;
-    m_look.m_clrHighlightGradientDark = kHighlightDark;
-    m_look.m_clrHighlightGradientLight = kHighlightLight;
-    m_look.m_clrHighlightDnGradientDark = kHighlightDnDark;
-    m_look.m_clrHighlightDnGradientLight = kHighlightDnLight;
-    m_look.m_clrCaptionBarGradientDark = kCaptionDark;
-    m_look.m_clrCaptionBarGradientLight = kCaptionLight;
-    m_look.m_clrGripper = kGripper;
-  }
-  void TearDown() override {
-    dovoGlobalData.m_bitsPerPixel = m_savedBits;
-    CDovoVisualManager::DestroyInstance(FALSE);
-    dovoGlobalData.UpdateSysColors();
-  }
-
-  CDovoVisualManager2003 m_look;
-  int m_savedBits = 32;
-};
+using Office2003OutlookBarTest = Office2003ShadesTest;
 
 TEST_F(Office2003OutlookBarTest, PageButtonsTakeTheGradientOfTheirState) {
   struct Case {

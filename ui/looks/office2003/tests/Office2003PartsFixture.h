@@ -2,10 +2,9 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/classic/tests/ClassicCanvas.h"
+#include "ui/looks/classic/tests/NearColour.h"
 #include "ui/looks/office2003/CDovoVisualManager2003.h"
 
 // Each test starts and ends with the system's colours and depth, and chooses
@@ -23,24 +22,10 @@ class Office2003PartsTest : public ::testing::Test {
     dovoGlobalData.UpdateSysColors();
   }
   static void SetFallback(bool fallback) { dovoGlobalData.m_bitsPerPixel = fallback ? 8 : 32; }
+  static void Remake(CBrush& brush, COLORREF colour) {
+    brush.DeleteObject();
+    brush.CreateSolidBrush(colour);
+  }
 
   int m_savedBits = 32;
 };
-
-// A gradient's far end is one step short of its colour.
-inline bool Near(COLORREF actual, COLORREF expected) {
-  const int tolerance = 4;
-  return std::abs(GetRValue(actual) - GetRValue(expected)) <= tolerance &&
-         std::abs(GetGValue(actual) - GetGValue(expected)) <= tolerance &&
-         std::abs(GetBValue(actual) - GetBValue(expected)) <= tolerance;
-}
-
-// Whether two canvases of the same size hold the same pixels.
-inline bool SamePixels(ClassicCanvas& a, ClassicCanvas& b, int width, int height) {
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if (a.At(x, y) != b.At(x, y)) return false;
-    }
-  }
-  return true;
-}

@@ -9,7 +9,9 @@
 #include "ui/frames/CDovoTabWnd.h"
 #include "ui/looks/classic/tests/ClassicCanvas.h"
 #include "ui/looks/classic/tests/NearColour.h"
+#include "ui/looks/classic/tests/StateButton.h"
 #include "ui/looks/office2003/CDovoVisualManager2003.h"
+#include "ui/looks/office2003/tests/Office2003ShadesFixture.h"
 
 namespace {
 
@@ -37,57 +39,15 @@ struct Tabs : CDovoTabWnd {
   }
 };
 
-class StripButton : public CDovoButton {
- public:
-  StripButton(BOOL pushed, BOOL highlighted) {
-    m_bPushed = pushed;
-    m_bHighlighted = highlighted;
-  }
-};
-
-// The 2003 look with a shade of its own for each colour the tabs read,
-// on a true-colour screen.
-class Office2003TabsTest : public ::testing::Test {
+// The tabs also read the menu-item highlight; tabs are filled flat unless a case asks otherwise.
+class Office2003TabsTest : public Office2003ShadesTest {
  protected:
-  static constexpr COLORREF kToolBarDark = RGB(10, 0, 0);
-  static constexpr COLORREF kToolBarLight = RGB(20, 0, 0);
-  static constexpr COLORREF kBarDark = RGB(30, 60, 90);
-  static constexpr COLORREF kBarLight = RGB(40, 0, 0);
-  static constexpr COLORREF kHighlightDark = RGB(50, 0, 0);
-  static constexpr COLORREF kHighlightLight = RGB(60, 0, 0);
-  static constexpr COLORREF kHighlightDnDark = RGB(70, 0, 0);
-  static constexpr COLORREF kHighlightDnLight = RGB(80, 0, 0);
-  static constexpr COLORREF kCaptionDark = RGB(90, 0, 0);
-  static constexpr COLORREF kCaptionLight = RGB(100, 0, 0);
-  static constexpr COLORREF kGripper = RGB(110, 0, 0);
-
   void SetUp() override {
-    dovoGlobalData.UpdateSysColors();
-    m_savedBits = dovoGlobalData.m_bitsPerPixel;
-    dovoGlobalData.m_bitsPerPixel = 32;
-    m_look.m_clrToolBarGradientDark = kToolBarDark;
-    m_look.m_clrToolBarGradientLight = kToolBarLight;
-    m_look.m_clrBarGradientDark = kBarDark;
-    m_look.m_clrBarGradientLight = kBarLight;
-    m_look.m_clrHighlightGradientDark = kHighlightDark;
-    m_look.m_clrHighlightGradientLight = kHighlightLight;
-    m_look.m_clrHighlightDnGradientDark = kHighlightDnDark;
-    m_look.m_clrHighlightDnGradientLight = kHighlightDnLight;
-    m_look.m_clrCaptionBarGradientDark = kCaptionDark;
-    m_look.m_clrCaptionBarGradientLight = kCaptionLight;
-    m_look.m_clrGripper = kGripper;
+    Office2003ShadesTest::SetUp();
     m_look.m_clrHighlightMenuItem = kHot;
     m_look.m_bTabGradient = FALSE;
     m_look.m_bAlwaysFillTab = FALSE;
   }
-  void TearDown() override {
-    dovoGlobalData.m_bitsPerPixel = m_savedBits;
-    CDovoVisualManager::DestroyInstance(FALSE);
-    dovoGlobalData.UpdateSysColors();
-  }
-
-  CDovoVisualManager2003 m_look;
-  int m_savedBits = 32;
 };
 
 const CRect kTab(40, 10, 100, 30);
@@ -313,7 +273,7 @@ TEST_F(Office2003TabsTest, StripButtonsLightUpInTheHighlightGradientsAndFrame) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Tabs tabs;
-    StripButton button(c.pushed, c.highlighted);
+    StateButton button(c.pushed, c.highlighted);
     ClassicCanvas canvas(30, 60);
     m_look.OnEraseTabsButton(canvas.DC(), rect, &button, &tabs);
     EXPECT_TRUE(NearColour(canvas.At(15, 58), c.bottom));

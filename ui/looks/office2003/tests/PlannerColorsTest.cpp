@@ -4,16 +4,12 @@
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/classic/tests/NearColour.h"
 #include "ui/looks/office2003/CDovoVisualManager2003.h"
 #include "ui/planner/CDovoPlannerManagerCtrl.h"
 #include "ui/planner/CDovoPlannerViewDay.h"
 
 namespace {
-
-bool Near(COLORREF a, COLORREF b, int tolerance) {
-  const auto close = [tolerance](int x, int y) { return x - y <= tolerance && y - x <= tolerance; };
-  return close(GetRValue(a), GetRValue(b)) && close(GetGValue(a), GetGValue(b)) && close(GetBValue(a), GetBValue(b));
-}
 
 class PlannerColorsTest : public ::testing::Test {
  protected:
@@ -46,7 +42,7 @@ TEST_F(PlannerColorsTest, NonWorkingColourOfAWorkingColour) {
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
-    EXPECT_TRUE(Near(m_look.GetPlannerNonWorkingColor(test.working), test.expected, 1))
+    EXPECT_TRUE(NearColour(m_look.GetPlannerNonWorkingColor(test.working), test.expected, 1))
         << std::hex << m_look.GetPlannerNonWorkingColor(test.working);
   }
   EXPECT_EQ(m_look.GetPlannerNonWorkingColor(RGB(255, 255, 255)), dovoGlobalData.m_colorFace);
@@ -64,7 +60,7 @@ TEST_F(PlannerColorsTest, DefaultBackgroundAndDerivedViewColours) {
 
   m_ctrl.backgroundColor = RGB(0, 0, 255);
   EXPECT_EQ(m_look.GetPlannerWorkingHoursColor(&m_view), RGB(0, 0, 255));
-  EXPECT_TRUE(Near(m_look.GetPlannerNonWorkingHoursColor(&m_view), RGB(0, 155, 242), 1));
+  EXPECT_TRUE(NearColour(m_look.GetPlannerNonWorkingHoursColor(&m_view), RGB(0, 155, 242), 1));
 }
 
 TEST_F(PlannerColorsTest, TimeSlotsAreSolidOutsideTheFallback) {
@@ -96,8 +92,8 @@ TEST_F(PlannerColorsTest, TodaysCaptionKeepsItsLineWithoutBorder) {
   EXPECT_EQ(text, dovoGlobalData.m_colorBtnText);
   EXPECT_EQ(canvas.pixel(5, 11), line.lopnColor);
   // A vertical gradient: today's colour at the bottom, the button face at the top.
-  EXPECT_TRUE(Near(canvas.pixel(5, 10), m_look.m_clrPlannerTodayCaption, 12));
-  EXPECT_TRUE(Near(canvas.pixel(5, 1), dovoGlobalData.m_colorFace, 12));
+  EXPECT_TRUE(NearColour(canvas.pixel(5, 10), m_look.m_clrPlannerTodayCaption, 12));
+  EXPECT_TRUE(NearColour(canvas.pixel(5, 1), dovoGlobalData.m_colorFace, 12));
 }
 
 }  // namespace

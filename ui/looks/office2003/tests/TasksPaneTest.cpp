@@ -51,7 +51,7 @@ TEST_F(TasksPaneTest, BackgroundsAreVerticalGradientsFromDarkBelowToLightAbove) 
     ClassicCanvas canvas(40, 70);
     test.draw(canvas.DC(), CRect(2, 2, 38, 66));
     EXPECT_EQ(canvas.At(20, 65), test.bottom);
-    EXPECT_TRUE(Near(canvas.At(20, 2), test.top));
+    EXPECT_TRUE(NearColour(canvas.At(20, 2), test.top));
     EXPECT_EQ(canvas.At(2, 2), canvas.At(37, 2));
     EXPECT_EQ(canvas.At(20, 1), kPaper);
     EXPECT_EQ(canvas.At(20, 66), kPaper);
@@ -184,7 +184,7 @@ TEST_F(TasksPaneTest, CaptionGradientsRunAcrossWithARoundedTopLeftCorner) {
     const COLORREF left = special ? look.m_clrTaskPaneGroupCaptionSpecialDark : look.m_clrTaskPaneGroupCaptionLight;
     const COLORREF right = special ? look.m_clrTaskPaneGroupCaptionSpecialLight : look.m_clrTaskPaneGroupCaptionDark;
     EXPECT_EQ(canvas.At(2, 20), left);
-    EXPECT_TRUE(Near(canvas.At(65, 20), right));
+    EXPECT_TRUE(NearColour(canvas.At(65, 20), right));
     EXPECT_EQ(canvas.At(2, 2), kPaper);
     EXPECT_EQ(canvas.At(3, 2), kPaper);
     EXPECT_EQ(canvas.At(2, 7), left);
@@ -253,7 +253,7 @@ TEST_F(TasksPaneTest, ToolBoxCaptionIsAShadedBarOverALightLine) {
   EXPECT_EQ(canvas.At(58, 19), light);
   EXPECT_EQ(canvas.At(0, 19), kPaper);
   EXPECT_EQ(canvas.At(30, 17), CDovoDrawManager::ScaleColorPercent(dark, 105));
-  EXPECT_TRUE(Near(canvas.At(30, 1), light));
+  EXPECT_TRUE(NearColour(canvas.At(30, 1), light));
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "ui/foundation/CDovoControlRenderer.h"
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/looks/office2007/CDovoBitmapCache.h"
+#include "ui/looks/office2007/tests/SamePixels.h"
 
 namespace {
 
@@ -44,11 +44,6 @@ MemoryCanvas Paper(SIZE size) {
   MemoryCanvas canvas(size);
   CDC::FromHandle(canvas.dc())->FillSolidRect(0, 0, size.cx, size.cy, kPaper);
   return canvas;
-}
-
-bool SamePixels(const MemoryCanvas& a, const MemoryCanvas& b) {
-  const size_t count = static_cast<size_t>(a.size().cx) * a.size().cy;
-  return std::equal(a.bits(), a.bits() + count, b.bits());
 }
 
 // One letter per pixel of a row: L left end, R right end, M the middle of

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/classic/tests/NearColour.h"
 #include "ui/looks/office2007/tests/DcStateCheck.h"
 #include "ui/looks/office2007/tests/RealStyleFixture.h"
 #include "ui/menus/CDovoMenuBar.h"
@@ -32,11 +32,6 @@ std::uint32_t Pixel(const std::vector<std::uint32_t>& pixels, int x, int y) {
 }
 
 COLORREF AsColour(std::uint32_t pixel) { return RGB(pixel >> 16, (pixel >> 8) & 0xFF, pixel & 0xFF); }
-
-bool Near(COLORREF a, COLORREF b, int tolerance) {
-  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
-         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
-}
 
 // The box of the pixels a drawing changed on the blank canvas.
 CRect ChangedBox(const std::vector<std::uint32_t>& drawn) {
@@ -164,13 +159,13 @@ TEST_F(ButtonBorderDrawingTest, HighlightBrushesBecomeGradientsDarkAtTheBottomOr
         const auto drawn = Draw([&](CDC& dc) { look->OnFillHighlightedArea(&dc, rect, test.brush, &button); });
         const CPoint darkEnd = horizontal ? CPoint(30, rect.bottom - 1) : CPoint(rect.left, 25);
         const CPoint lightEnd = horizontal ? CPoint(30, rect.top) : CPoint(rect.right - 1, 25);
-        EXPECT_TRUE(Near(AsColour(Pixel(drawn, darkEnd.x, darkEnd.y)), test.dark, 4));
-        EXPECT_TRUE(Near(AsColour(Pixel(drawn, lightEnd.x, lightEnd.y)), test.light, 4));
+        EXPECT_TRUE(NearColour(AsColour(Pixel(drawn, darkEnd.x, darkEnd.y)), test.dark, 4));
+        EXPECT_TRUE(NearColour(AsColour(Pixel(drawn, lightEnd.x, lightEnd.y)), test.light, 4));
       }
     }
     // Without a button the gradient runs from the bottom up.
     const auto unowned = Draw([&](CDC& dc) { look->OnFillHighlightedArea(&dc, rect, &look->m_brHighlight, nullptr); });
-    EXPECT_TRUE(Near(AsColour(Pixel(unowned, 30, rect.bottom - 1)), look->m_clrHighlightGradientDark, 4));
+    EXPECT_TRUE(NearColour(AsColour(Pixel(unowned, 30, rect.bottom - 1)), look->m_clrHighlightGradientDark, 4));
     // Any other brush fills plainly.
     LOGBRUSH bar = {};
     ASSERT_NE(look->m_brBarBkgnd.GetLogBrush(&bar), 0);
@@ -183,8 +178,8 @@ TEST_F(ButtonBorderDrawingTest, HighlightBrushesBecomeGradientsDarkAtTheBottomOr
     chevron.m_pPopupMenu = &chevronMenu;
     const auto chevronFill =
         Draw([&](CDC& dc) { look->OnFillHighlightedArea(&dc, rect, &look->m_brBarBkgnd, &chevron); });
-    EXPECT_TRUE(Near(AsColour(Pixel(chevronFill, 30, rect.bottom - 1)), look->m_clrHighlightDnGradientDark, 4));
-    EXPECT_TRUE(Near(AsColour(Pixel(chevronFill, 30, rect.top)), look->m_clrHighlightDnGradientLight, 4));
+    EXPECT_TRUE(NearColour(AsColour(Pixel(chevronFill, 30, rect.bottom - 1)), look->m_clrHighlightDnGradientDark, 4));
+    EXPECT_TRUE(NearColour(AsColour(Pixel(chevronFill, 30, rect.top)), look->m_clrHighlightDnGradientLight, 4));
   }
 }
 
@@ -289,7 +284,7 @@ TEST_F(ButtonBorderDrawingTest, HotPinIsTheStylePinAtAlpha100) {
           const COLORREF expected =
               RGB(blend(GetRValue(kBlank), GetRValue(full)), blend(GetGValue(kBlank), GetGValue(full)),
                   blend(GetBValue(kBlank), GetBValue(full)));
-          ASSERT_TRUE(Near(AsColour(Pixel(hot, x, y)), expected, 3)) << x << "," << y;
+          ASSERT_TRUE(NearColour(AsColour(Pixel(hot, x, y)), expected, 3)) << x << "," << y;
         }
       }
     }

@@ -6,6 +6,7 @@
 #include "ui/controls/CDovoButton.h"
 #include "ui/controls/CDovoHeaderCtrl.h"
 #include "ui/controls/CDovoScrollBar.h"
+#include "ui/looks/classic/tests/StateButton.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
 
@@ -20,15 +21,6 @@ struct PartState {
 };
 
 extern const PartState kPartStates[6];
-
-// A tab strip's button in a state; controls set these themselves.
-class StateButton : public CDovoButton {
- public:
-  StateButton(BOOL pushed, BOOL highlighted) {
-    m_bPushed = pushed;
-    m_bHighlighted = highlighted;
-  }
-};
 
 // A header that asks for the look's own colours.
 class LookHeader : public CDovoHeaderCtrl {

@@ -1,5 +1,6 @@
 #include "ui/looks/office2007/tests/LookOperations.h"
 
+#include "ui/bars/CCustomizeButton.h"
 #include "ui/bars/CDovoCaptionBar.h"
 #include "ui/docking/CDovoAutoHideButton.h"
 #include "ui/docking/CDovoAutoHideDockBar.h"
@@ -48,6 +49,7 @@
 #include "ui/ribbon/CDovoRibbonQuickAccessToolbar.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoControlBar.h"
+#include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/CDovoToolBoxButton.h"
 
 namespace {
@@ -97,21 +99,10 @@ void SetRibbonState(Element& element, const LookCall& c) {
   element.m_bIsDisabled = c.disabled;
 }
 
-// A ribbon bar in a frame of its own; checked puts its quick access toolbar in the caption.
+// A ribbon bar in a frame of its own.
 void DrawRibbonCaption(LookCall& c) {
   wintest::TestWindow frame(SIZE{c.rect.Width(), 40});
-  wintest::TestWindow ribbonWindow(frame.handle(), {0, 0, c.rect.Width(), 40});
-  CDovoRibbonBar bar;
-  bar.Attach(ribbonWindow.handle());
-  ::SetWindowTextW(frame.handle(), L"Inbox");
-  bar.m_bQuickAccessToolbarOnTop = c.checked;
-  bar.m_nQATElements = 3;
-  bar.m_rectQAT = CRect(c.rect.left + 4, c.rect.top + 2, c.rect.left + 24, c.rect.bottom - 2);
-  bar.m_rectQATCustomize = CRect(bar.m_rectQAT.right, bar.m_rectQAT.top, bar.m_rectQAT.right + 6, bar.m_rectQAT.bottom);
-  bar.m_bScenicLook = c.hot;
-  CRect text(c.rect.left + 36, c.rect.top, c.rect.right, c.rect.bottom);
-  c.look.OnDrawRibbonCaption(c.dc, &bar, c.rect, text);
-  bar.Detach();
+  DrawRibbonCaptionIn(c, frame.handle());
 }
 
 const COLORREF kGanttColours[12] = {RGB(250, 250, 250), RGB(200, 200, 200), RGB(230, 240, 250), RGB(120, 120, 120),
@@ -206,6 +197,21 @@ void ErasePopupButton(LookCall& c) {
   parentWnd.Detach();
 }
 }  // namespace
+
+void DrawRibbonCaptionIn(LookCall& c, HWND frame) {
+  wintest::TestWindow ribbonWindow(frame, {0, 0, c.rect.Width(), 40});
+  CDovoRibbonBar bar;
+  bar.Attach(ribbonWindow.handle());
+  ::SetWindowTextW(frame, L"Inbox");
+  bar.m_bQuickAccessToolbarOnTop = c.checked;
+  bar.m_nQATElements = 3;
+  bar.m_rectQAT = CRect(c.rect.left + 4, c.rect.top + 2, c.rect.left + 24, c.rect.bottom - 2);
+  bar.m_rectQATCustomize = CRect(bar.m_rectQAT.right, bar.m_rectQAT.top, bar.m_rectQAT.right + 6, bar.m_rectQAT.bottom);
+  bar.m_bScenicLook = c.hot;
+  CRect text(c.rect.left + 36, c.rect.top, c.rect.right, c.rect.bottom);
+  c.look.OnDrawRibbonCaption(c.dc, &bar, c.rect, text);
+  bar.Detach();
+}
 
 // Each row is one call; the states of the columns pick its arguments.
 const std::vector<LookOperation>& LookOperations() {
@@ -1260,6 +1266,25 @@ const std::vector<LookOperation>& LookOperations() {
       {"OnDrawCalendarDoubleArrow", L::kAll,
        [](LookCall& c) {
          c.look.OnDrawCalendarDoubleArrow(c.dc, CalendarDayState(c), c.rect, c.checked ? 1 : 0, RGB(0, 0, 160));
+       }},
+      // Office 2003 highlights, buttons, menus, combo boxes and small controls.
+      {"OnFillButtonInterior customize button", L::kAll,
+       [](LookCall& c) {
+         // A docked toolbar whose window reaches past the chevron; checked docks it on the left.
+         wintest::TestWindow frame(SIZE{c.rect.right + 4, c.rect.bottom + 4});
+         CDovoToolBar bar;
+         bar.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, c.rect.right + 2, c.rect.bottom + 2),
+                    CWnd::FromHandle(frame.handle()), 1);
+         bar.m_dwBarStyle = c.checked ? CBRS_ALIGN_LEFT : CBRS_ALIGN_TOP;
+         CCustomizeButton chevron;
+         chevron.m_pWndParent = &bar;
+         chevron.m_rect = c.rect;
+         chevron.m_nStyle = c.buttonStyle();
+         chevron.m_uiCustomizeCmdId = 1;
+         if (!c.disabled) chevron.m_lstInvisibleButtons.AddTail(&c.toolbarButton);
+         c.look.OnFillButtonInterior(c.dc, &chevron, c.rect, c.buttonState());
+         c.look.OnDrawButtonBorder(c.dc, &chevron, c.rect, c.buttonState());
+         bar.DestroyWindow();
        }},
   };
   return table;

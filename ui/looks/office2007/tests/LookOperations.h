@@ -14,5 +14,9 @@ struct LookOperation {
   std::function<void(LookCall&)> draw;
 };
 
+// The ribbon caption row drawn into the given frame window; checked puts
+// the quick access toolbar in the caption.
+void DrawRibbonCaptionIn(LookCall& c, HWND frame);
+
 // Every drawing operation of the classic, Office XP and 2007 looks; add a new one here.
 const std::vector<LookOperation>& LookOperations();

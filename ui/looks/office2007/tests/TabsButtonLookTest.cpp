@@ -4,6 +4,7 @@
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "ui/controls/CDovoButton.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/classic/tests/StateButton.h"
 #include "ui/looks/office2007/tests/DcSnapshot.h"
 #include "ui/looks/office2007/tests/RealStyleFixture.h"
 
@@ -13,14 +14,6 @@ using TabsButtonLookTest = RealStyleFixture;
 
 constexpr SIZE kCanvas = {40, 30};
 const CRect kButton(5, 5, 30, 25);
-
-class StripButton : public CDovoButton {
- public:
-  StripButton(BOOL pushed, BOOL highlighted) {
-    m_bPushed = pushed;
-    m_bHighlighted = highlighted;
-  }
-};
 
 TEST_F(TabsButtonLookTest, PushedOrHotButtonsGetADarkFrameAndOthersNone) {
   CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);
@@ -33,7 +26,7 @@ TEST_F(TabsButtonLookTest, PushedOrHotButtonsGetADarkFrameAndOthersNone) {
   };
   const Case cases[] = {{FALSE, FALSE, false}, {TRUE, FALSE, true}, {FALSE, TRUE, true}, {TRUE, TRUE, true}};
   for (const Case& c : cases) {
-    StripButton button(c.pushed, c.highlighted);
+    StateButton button(c.pushed, c.highlighted);
     wintest::MemoryCanvas canvas(kCanvas);
     CDC& dc = *CDC::FromHandle(canvas.dc());
     const DcSnapshot before(dc);
@@ -54,7 +47,7 @@ TEST_F(TabsButtonLookTest, WithoutTheStyleOnlyPushedOrHotButtonsGetTheHighlightF
   const COLORREF border = look->m_clrHighlightBorder;
   for (BOOL highlighted : {FALSE, TRUE}) {
     SCOPED_TRACE(highlighted);
-    StripButton button(FALSE, highlighted);
+    StateButton button(FALSE, highlighted);
     wintest::MemoryCanvas canvas(kCanvas);
     CRect rect = kButton;
     dovoGlobalData.m_highContrastWhite = TRUE;

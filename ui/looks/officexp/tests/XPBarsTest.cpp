@@ -18,16 +18,6 @@ using XPBarsTest = XPLookTest;
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
-// TRUE when two canvases of the same size hold the same pixels.
-BOOL SamePixels(ClassicCanvas& a, ClassicCanvas& b, int width, int height) {
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if (a.At(x, y) != b.At(x, y)) return FALSE;
-    }
-  }
-  return TRUE;
-}
-
 TEST_F(XPBarsTest, BackgroundTakesTheFillOfTheBarsKind) {
   CDovoToolBar toolBar;
   GlassBar<CDovoToolBar> glassBar;

@@ -35,15 +35,6 @@ struct TestButton : CDovoButton {
   }
 };
 
-BOOL SamePixels(ClassicCanvas& a, ClassicCanvas& b, int width, int height) {
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if (a.At(x, y) != b.At(x, y)) return FALSE;
-    }
-  }
-  return TRUE;
-}
-
 TEST_F(XPTabsTest, FlatStyleTabsLookAsInTheClassicLookApartFromTheirScrollButtons) {
   const CRect tab(10, 5, 60, 25);
   for (const BOOL active : {FALSE, TRUE}) {
