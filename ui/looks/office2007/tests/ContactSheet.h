@@ -1,5 +1,5 @@
 #pragma once
-#include <windows.h>
+#include <afxwin.h>
 
 #include <string>
 #include <vector>
@@ -29,5 +29,7 @@ class ContactSheet {
 
   std::vector<std::string> m_rowNames;
   SIZE m_cellSize;
+  // Labels without smoothed edges keep the PNG files small.
+  CFont m_labelFont;
   wintest::MemoryCanvas m_canvas;
 };
