@@ -57,8 +57,10 @@ class ScriptedTheme {
   static HRESULT WINAPI DrawBackground(HTHEME theme, HDC dc, int part, int state, const RECT* rect, const RECT* clip) {
     CRect area(*rect);
     if (clip != nullptr) area.IntersectRect(area, clip);
-    ::SetBkColor(dc, kFill);
+    // The system's drawing leaves the DC's colours as they were.
+    const COLORREF back = ::SetBkColor(dc, kFill);
     ::ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &area, nullptr, 0, nullptr);
+    ::SetBkColor(dc, back);
     Current().calls.push_back({Current().ClassOf(theme), part, state, CRect(*rect)});
     return S_OK;
   }

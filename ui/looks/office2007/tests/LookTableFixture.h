@@ -8,8 +8,9 @@
 #include "ui/looks/office2007/tests/RealStyleFixture.h"
 
 // Runs the rows of the operation table under the looks they name: the look
-// of each command of the look menu, made current as the menu does, then the
-// 2007 look with the frame oracle of type 10.
+// of each command of the look menu, made current as the menu does, the
+// Windows-theme look against a scripted visual style (Wine loads none), then
+// the 2007 look with the frame oracle of type 10.
 class LookTableFixture : public RealStyleFixture {
  public:
   static constexpr SIZE kCellSize = {100, 36};
@@ -29,4 +30,9 @@ class LookTableFixture : public RealStyleFixture {
   // left changed, empty when it gave the DC back as it found it.
   static std::string DrawCell(const LookOperation& operation, CDovoVisualManager& look, const PartState& state,
                               wintest::MemoryCanvas& canvas);
+
+ private:
+  // The Windows-theme look with every theme class open in the scripted
+  // visual style, whose parts are filled with ScriptedTheme::kFill.
+  static void VisitScriptedWindowsTheme(const LookVisit& visit);
 };
