@@ -5,6 +5,7 @@
 #include <gdiplus.h>
 
 #include <cwchar>
+#include <utility>
 #include <vector>
 
 #include "testing/win32/win32/GdiplusSession.h"
@@ -48,6 +49,30 @@ bool savePng(const MemoryCanvas& canvas, const std::string& path) {
   Gdiplus::Bitmap image(size.cx, size.cy, size.cx * 4, PixelFormat32bppRGB,
                         reinterpret_cast<BYTE*>(const_cast<std::uint32_t*>(canvas.bits())));
   return image.Save(widened(path).c_str(), &encoder, nullptr) == Gdiplus::Ok;
+}
+
+bool loadPng(const std::string& path, MemoryCanvas& canvas) {
+  const GdiplusSession gdiplus;
+  if (!gdiplus.started()) return false;
+  Gdiplus::Bitmap image(widened(path).c_str());
+  if (image.GetLastStatus() != Gdiplus::Ok) return false;
+  const SIZE size = {static_cast<LONG>(image.GetWidth()), static_cast<LONG>(image.GetHeight())};
+  MemoryCanvas loaded(size);
+  if (!loaded.valid()) return false;
+  // GDI+ writes the rows straight into the canvas's bits.
+  Gdiplus::BitmapData rows = {};
+  rows.Width = size.cx;
+  rows.Height = size.cy;
+  rows.Stride = size.cx * 4;
+  rows.PixelFormat = PixelFormat32bppRGB;
+  rows.Scan0 = const_cast<std::uint32_t*>(loaded.bits());
+  const Gdiplus::Rect whole(0, 0, size.cx, size.cy);
+  if (image.LockBits(&whole, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf, PixelFormat32bppRGB,
+                     &rows) != Gdiplus::Ok)
+    return false;
+  image.UnlockBits(&rows);
+  canvas = std::move(loaded);
+  return true;
 }
 
 }  // namespace wintest

@@ -10,4 +10,8 @@ namespace wintest {
 // savePng(canvas, TEST_OUTPUT_DIR "/toolbar-pressed.png"). The path is UTF-8.
 bool savePng(const MemoryCanvas& canvas, const std::string& path);
 
+// Reads a PNG file into a canvas of its size; false, with the canvas left as
+// it was, when the file is missing or not an image.
+bool loadPng(const std::string& path, MemoryCanvas& canvas);
+
 }  // namespace wintest

@@ -62,9 +62,11 @@ void CDovoVisualManager2003::OnDrawGridSelectAllMarker(CDovoGridCtrl* /*pGrid*/,
   const POINT corner[3] = {{rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}};
   CRgn triangle;
   triangle.CreatePolygonRgn(const_cast<POINT*>(corner), 3, WINDING);
-  pDC->SelectClipRgn(&triangle);
+  // Within the caller's clip, which stays the caller's.
+  const int saved = pDC->SaveDC();
+  pDC->SelectClipRgn(&triangle, RGN_AND);
   FillClassicSolid(pDC, rect, bPressed ? m_clrGridSelectAllAreaPressed : m_clrSeparator);
-  pDC->SelectClipRgn(nullptr);
+  pDC->RestoreDC(saved);
 }
 
 void CDovoVisualManager2003::OnDrawGridGroupUnderline(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect) {

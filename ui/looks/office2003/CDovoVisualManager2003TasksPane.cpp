@@ -10,12 +10,13 @@ namespace {
 
 const COLORREF kNoColor = static_cast<COLORREF>(-1);
 
-// Clips to the caption with its top-left corner rounded off.
+// Clips to the caption with its top-left corner rounded off, within the
+// caller's clip.
 void ClipRoundedTopLeft(CDC* pDC, const CRect& r, CRgn& region) {
   const POINT corner[] = {{r.left, r.bottom},  {r.left, r.top + 4}, {r.left + 1, r.top + 2}, {r.left + 2, r.top + 1},
                           {r.left + 4, r.top}, {r.right, r.top},    {r.right, r.bottom}};
   region.CreatePolygonRgn(const_cast<POINT*>(corner), static_cast<int>(sizeof(corner) / sizeof(corner[0])), WINDING);
-  pDC->SelectClipRgn(&region);
+  pDC->SelectClipRgn(&region, RGN_AND);
 }
 
 }  // namespace
@@ -100,12 +101,13 @@ void CDovoVisualManager2003::OnDrawTasksGroupCaption(CDC* pDC, CDovoTasksPaneGro
     bCanCollapse = FALSE;
   } else {
     CRgn region;
+    const int saved = pDC->SaveDC();
     ClipRoundedTopLeft(pDC, caption, region);
     const BOOL special = pGroup->m_bIsSpecial;
     CDovoDrawManager(*pDC).FillGradient(
         caption, special ? m_clrTaskPaneGroupCaptionSpecialDark : m_clrTaskPaneGroupCaptionLight,
         special ? m_clrTaskPaneGroupCaptionSpecialLight : m_clrTaskPaneGroupCaptionDark, FALSE);
-    pDC->SelectClipRgn(nullptr);
+    pDC->RestoreDC(saved);
   }
   const BOOL bIconShown =
       DrawTasksGroupCaptionIcon(*this, pDC, pGroup, caption, bIsHighlighted, bIsSelected, bCanCollapse);

@@ -2,6 +2,7 @@
 
 #include <gdiplus.h>
 
+#include <cstdio>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -52,6 +53,48 @@ TEST(PngFile, SavedCanvasReadsBackTheSame) {
 
 TEST(PngFile, FailsWhereItCannotWrite) {
   EXPECT_FALSE(savePng(redSquareOnWhite(), TEST_OUTPUT_DIR "/no such folder/square.png"));
+}
+
+TEST(PngFile, LoadsWhatItSavedPixelForPixel) {
+  const MemoryCanvas saved = renderDrawing(SIZE{40, 24}, [](HDC dc) {
+    for (int x = 0; x < 40; ++x) {
+      for (int y = 0; y < 24; ++y) SetPixel(dc, x, y, RGB(6 * x, 10 * y, 255 - 3 * x - 2 * y));
+    }
+  });
+  const char* const path = TEST_OUTPUT_DIR "/PngFileTest-gradient.png";
+  ASSERT_TRUE(savePng(saved, path));
+  MemoryCanvas loaded(SIZE{1, 1});
+  ASSERT_TRUE(loadPng(path, loaded));
+  ASSERT_EQ(40, loaded.size().cx);
+  ASSERT_EQ(24, loaded.size().cy);
+  for (int y = 0; y < 24; ++y) {
+    for (int x = 0; x < 40; ++x) ASSERT_EQ(saved.pixel(x, y), loaded.pixel(x, y)) << x << "," << y;
+  }
+}
+
+TEST(PngFile, LoadsAnImageOfAnotherWriter) {
+  // Pixel (x, y) of the image is red 40x + 10, green 60y + 20, blue 90.
+  MemoryCanvas loaded(SIZE{1, 1});
+  ASSERT_TRUE(loadPng(TESTDATA_DIR "/images/rgb-4x3.png", loaded));
+  ASSERT_EQ(4, loaded.size().cx);
+  ASSERT_EQ(3, loaded.size().cy);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(RGB(40 * x + 10, 60 * y + 20, 90), loaded.pixel(x, y)) << x << "," << y;
+  }
+}
+
+TEST(PngFile, LoadingLeavesTheCanvasWhereThereIsNoImage) {
+  const char* const notAnImage = TEST_OUTPUT_DIR "/PngFileTest-not-an-image.png";
+  FILE* file = fopen(notAnImage, "wb");
+  ASSERT_NE(nullptr, file);
+  fputs("not a picture", file);
+  fclose(file);
+  MemoryCanvas canvas = redSquareOnWhite();
+  for (const char* path : {TEST_OUTPUT_DIR "/no such folder/square.png", notAnImage}) {
+    EXPECT_FALSE(loadPng(path, canvas)) << path;
+    EXPECT_EQ(30, canvas.size().cx) << path;
+    EXPECT_EQ(RGB(255, 0, 0), canvas.pixel(5, 4)) << path;
+  }
 }
 
 }  // namespace

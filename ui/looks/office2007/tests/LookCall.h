@@ -39,6 +39,8 @@ class LookCall {
 
   // Only for rows that run under the Office XP look or the looks built on it.
   CDovoVisualManagerXP& officeXP() { return static_cast<CDovoVisualManagerXP&>(look); }
+  // Only for rows that run under the Office 2003 look or the looks built on it.
+  CDovoVisualManager2003& office2003() { return static_cast<CDovoVisualManager2003&>(look); }
   // Only for rows that run under the 2007 look.
   CDovoVisualManager2007& office2007() { return static_cast<CDovoVisualManager2007&>(look); }
   CDovoVisualManager::CDovoButtonState buttonState() const;

@@ -311,7 +311,7 @@ const std::vector<LookOperation>& LookOperations() {
       // The 2007 look draws only the shadow of a button's open menu window; its own tests show that.
       {"OnDrawButtonBorder", L::kClassic,
        [](LookCall& c) { c.look.OnDrawButtonBorder(c.dc, &c.toolbarButton, c.rect, c.buttonState()); }},
-      {"OnFillHighlightedArea", L::kOffice2007,
+      {"OnFillHighlightedArea", L::kOffice2003Family,
        [](LookCall& c) {
          c.officeXP().OnFillHighlightedArea(c.dc, c.rect, &c.officeXP().m_brHighlight, &c.toolbarButton);
        }},
@@ -610,7 +610,7 @@ const std::vector<LookOperation>& LookOperations() {
          c.look.OnDrawRibbonProgressBar(c.dc, &progress, c.rect, chunk, c.checked);
        }},
       // Push buttons, group boxes, dialogs and small controls; the classic look leaves push buttons to the controls.
-      {"OnDrawPushButton", static_cast<L::Looks>(L::kOfficeXP | L::kOffice2007),
+      {"OnDrawPushButton", L::kOfficeXPFamily,
        [](LookCall& c) {
          PushButtonInState button(c);
          COLORREF text = RGB(0, 0, 0);
@@ -687,7 +687,7 @@ const std::vector<LookOperation>& LookOperations() {
          c.look.OnFillButtonInterior(c.dc, &button, c.rect, c.buttonState());
        }},
       // The 2003 and 2007 bars meet without borders.
-      {"OnDrawBarBorder", static_cast<L::Looks>(L::kClassic | L::kOfficeXP),
+      {"OnDrawBarBorder", L::kClassic | L::kOfficeXP | L::kWindowsTheme,
        [](LookCall& c) {
          CDovoToolBar bar;
          bar.m_dwBarStyle = CBRS_BORDER_ANY;
@@ -1018,7 +1018,7 @@ const std::vector<LookOperation>& LookOperations() {
          if (c.disabled) button.m_rectMenu = CRect(c.rect.left, c.rect.bottom - 10, c.rect.right, c.rect.bottom);
          c.look.OnDrawRibbonButtonBorder(c.dc, &button);
        }},
-      {"OnDrawRibbonRecentFileButtonBorder", static_cast<L::Looks>(L::kClassic | L::kOfficeXP),
+      {"OnDrawRibbonRecentFileButtonBorder", L::kClassic | Except(L::kOfficeXPFamily, L::kOffice2007),
        [](LookCall& c) {
          StateRibbonButton<CDovoRecentFileButton> file(c, TRUE);
          file.m_bIsMenuHighlighted = c.checked;
@@ -1122,11 +1122,11 @@ const std::vector<LookOperation>& LookOperations() {
          bar.m_bNoGutter = c.checked;
          c.look.OnDrawSeparator(c.dc, &bar, c.rect, FALSE);
        }},
-      {"OnDrawFramedBarArea", static_cast<L::Looks>(L::kOfficeXP | L::kOffice2007),
+      {"OnDrawFramedBarArea", L::kOfficeXPFamily,
        [](LookCall& c) { c.officeXP().OnDrawFramedBarArea(c.dc, nullptr, c.rect); }},
-      {"OnDrawButtonBorder Office XP", L::kOfficeXP,
+      {"OnDrawButtonBorder Office XP", Except(L::kOfficeXPFamily, L::kOffice2007),
        [](LookCall& c) { c.look.OnDrawButtonBorder(c.dc, &c.toolbarButton, c.rect, c.buttonState()); }},
-      {"OnFillHighlightedArea Office XP", L::kOfficeXP,
+      {"OnFillHighlightedArea Office XP", Except(L::kOfficeXPFamily, L::kOffice2007),
        [](LookCall& c) { c.officeXP().OnFillHighlightedArea(c.dc, c.rect, &c.officeXP().m_brHighlight, nullptr); }},
       {"OnDrawMenuShadow with an excluded rectangle", L::kAll,
        [](LookCall& c) {
@@ -1205,18 +1205,18 @@ const std::vector<LookOperation>& LookOperations() {
          c.look.OnDrawPlannerHeaderAllDayItem(c.dc, &PlannerDay(), c.rect, c.hot, c.checked || c.pressed);
        }},
       // Office 2003 tasks panes.
-      {"OnFillTasksGroupInterior", L::kOffice2007,
+      {"OnFillTasksGroupInterior", L::kOffice2003Family,
        [](LookCall& c) { c.look.OnFillTasksGroupInterior(c.dc, c.rect, c.checked); }},
       // Office 2003 bar backgrounds, grippers, separators, captions and status bars.
-      {"OnDrawToolBarCustomizeButton", L::kOffice2007,
+      {"OnDrawToolBarCustomizeButton", L::kOffice2003Family,
        [](LookCall& c) {
          const int state = c.hot ? 2 : c.pressed || c.checked ? 1 : 0;
-         c.office2007().OnDrawToolBarCustomizeButton(c.dc, c.rect, !c.checked, state, TRUE, !c.disabled);
+         c.office2003().OnDrawToolBarCustomizeButton(c.dc, c.rect, !c.checked, state, TRUE, !c.disabled);
        }},
       // Office XP tabs, captions, caption buttons, floating frames, tasks pane and message bar.
-      {"OnFillTasksGroupInterior", static_cast<L::Looks>(L::kOfficeXP | L::kOffice2007),
+      {"OnFillTasksGroupInterior", L::kOfficeXPFamily,
        [](LookCall& c) { c.look.OnFillTasksGroupInterior(c.dc, c.rect, c.checked); }},
-      {"OnDrawCaptionButtonIcon", static_cast<L::Looks>(L::kOfficeXP | L::kOffice2007),
+      {"OnDrawCaptionButtonIcon", L::kOfficeXPFamily,
        [](LookCall& c) {
          CDovoCaptionButton button(CDovoCaptionButton::kHitClose);
          button.m_bFocused = c.hot;

@@ -1,28 +1,52 @@
 #include "ui/looks/office2007/tests/LookTableFixture.h"
 
-#include "ui/looks/classic/tests/ClassicLookFixture.h"
+#include <algorithm>
+
+#include "ui/looks/core/tests/ScriptedTheme.h"
 #include "ui/looks/office2007/tests/DcSnapshot.h"
 #include "ui/looks/office2007/tests/FrameOracle.h"
-#include "ui/looks/officexp/tests/XPLookFixture.h"
+#include "ui/looks/office2007/tests/LookCommand.h"
+#include "ui/looks/wintheme/CDovoWinXPVisualManager.h"
 
 void LookTableFixture::ForEachLook(const LookVisit& visit) {
-  CDovoVisualManager::SetDefaultManager(nullptr);
-  PlainClassicLook classic;
-  visit("classic", classic, LookOperation::kClassic);
-  PlainXPLook officeXP;
-  visit("officexp", officeXP, LookOperation::kOfficeXP);
-  for (const Style& style : kStyles) {
-    CDovoVisualManager2007* look = MakeCurrent(style.index);
-    ASSERT_NE(look, nullptr) << style.name;
-    ASSERT_TRUE(look->CanDrawImage()) << style.name;
-    visit(style.name, *look, LookOperation::kOffice2007);
+  for (const LookCommand& command : LookCommands()) {
+    CDovoVisualManager* look = SwitchLook(command);
+    ASSERT_NE(look, nullptr) << command.label;
+    visit(command.sheetName, *look, command.kind);
   }
+  VisitScriptedWindowsTheme(visit);
   // No shipped style is of a type below 20, whose branches draw some parts
   // from colours instead of skins.
   FrameOracle oracle;
   CDovoVisualManager2007* type10 = oracle.MakeCurrent(FrameOracle::kType10);
   ASSERT_NE(type10, nullptr);
   visit("oracle-type10", *type10, LookOperation::kOffice2007);
+}
+
+void LookTableFixture::VisitScriptedWindowsTheme(const LookVisit& visit) {
+  const std::vector<LookCommand>& commands = LookCommands();
+  const LookCommand& windowsTheme = *std::find_if(commands.begin(), commands.end(), [](const LookCommand& command) {
+    return command.lookClass == RUNTIME_CLASS(CDovoWinXPVisualManager);
+  });
+  ASSERT_NE(SwitchLook(windowsTheme), nullptr);
+  ScriptedTheme& script = ScriptedTheme::Current();
+  script.Reset({L"WINDOW", L"TOOLBAR",   L"BUTTON",      L"STATUS",   L"REBAR",      L"COMBOBOX",  L"PROGRESS",
+                L"HEADER", L"SCROLLBAR", L"EXPLORERBAR", L"TREEVIEW", L"STARTPANEL", L"TASKBAND",  L"TASKBAR",
+                L"SPIN",   L"TAB",       L"TOOLTIP",     L"TRACKBAR", L"MENU",       L"NAVIGATION"});
+  script.windowsThemed = true;
+  {
+    ScriptedThemeLook<CDovoWinXPVisualManager> themed(TRUE);
+    visit("windowsxp-scripted-theme", themed, windowsTheme.kind);
+  }
+  script.Reset({});
+}
+
+std::vector<const LookOperation*> LookTableFixture::RowsOf(LookOperation::Looks kind) {
+  std::vector<const LookOperation*> rows;
+  for (const LookOperation& operation : LookOperations()) {
+    if ((operation.looks & kind) != 0) rows.push_back(&operation);
+  }
+  return rows;
 }
 
 namespace {

@@ -8,12 +8,11 @@ using OperationTableTest = LookTableFixture;
 
 TEST_F(OperationTableTest, EveryOperationGivesTheDcBackAsItFoundIt) {
   ForEachLook([](const char* lookName, CDovoVisualManager& look, LookOperation::Looks kind) {
-    for (const LookOperation& operation : LookOperations()) {
-      if ((operation.looks & kind) == 0) continue;
+    for (const LookOperation* operation : RowsOf(kind)) {
       for (const PartState& state : kPartStates) {
         wintest::MemoryCanvas canvas(kCellSize);
-        EXPECT_EQ(DrawCell(operation, look, state, canvas), "")
-            << lookName << ": " << operation.name << ", " << state.name << " left the DC changed";
+        EXPECT_EQ(DrawCell(*operation, look, state, canvas), "")
+            << lookName << ": " << operation->name << ", " << state.name << " left the DC changed";
       }
     }
   });
