@@ -2,25 +2,15 @@
 
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/office2003/ColorUpdateSteps.h"
 #include "ui/looks/office2003/CDovoVisualManager2003.h"
 
 namespace {
 
-COLORREF Scale(COLORREF color, int percent) { return CDovoDrawManager::ScaleColorPercent(color, percent); }
-
-COLORREF Mix(COLORREF a, COLORREF b, double ratio, int weightA, int weightB) {
-  return CDovoDrawManager::SmartMixColors(a, b, ratio, weightA, weightB);
-}
-
-void RemakePen(CPen& pen, COLORREF color) {
-  pen.DeleteObject();
-  pen.CreatePen(PS_SOLID, 1, color);
-}
-
-void RemakeBrush(CBrush& brush, COLORREF color) {
-  brush.DeleteObject();
-  brush.CreateSolidBrush(color);
-}
+using color_update::Mix;
+using color_update::RemakeBrush;
+using color_update::RemakePen;
+using color_update::Scale;
 
 const COLORREF kVistaHotAccent = RGB(250, 196, 88);
 const COLORREF kVistaCloseAccent = RGB(228, 93, 61);

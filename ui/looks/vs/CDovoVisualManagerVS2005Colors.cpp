@@ -2,28 +2,18 @@
 
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/office2003/ColorUpdateSteps.h"
 #include "ui/looks/vs/CDovoVisualManagerVS2005.h"
 
 namespace {
 
+using color_update::Mix;
+using color_update::RemakeBrush;
+using color_update::RemakePen;
+using color_update::Scale;
+
 constexpr COLORREF kNone = static_cast<COLORREF>(-1);
 constexpr int kSilverScheme = 3;
-
-COLORREF Scale(COLORREF color, int percent) { return CDovoDrawManager::ScaleColorPercent(color, percent); }
-
-COLORREF Mix(COLORREF a, COLORREF b, double ratio, int weightA, int weightB) {
-  return CDovoDrawManager::SmartMixColors(a, b, ratio, weightA, weightB);
-}
-
-void RemakeBrush(CBrush& brush, COLORREF color) {
-  brush.DeleteObject();
-  brush.CreateSolidBrush(color);
-}
-
-void RemakePen(CPen& pen, COLORREF color) {
-  pen.DeleteObject();
-  pen.CreatePen(PS_SOLID, 1, color);
-}
 
 }  // namespace
 

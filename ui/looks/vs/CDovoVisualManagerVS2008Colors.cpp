@@ -2,25 +2,15 @@
 
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/office2003/ColorUpdateSteps.h"
 #include "ui/looks/vs/CDovoVisualManagerVS2008.h"
 
 namespace {
 
-COLORREF Scale(COLORREF colour, int percent) { return CDovoDrawManager::ScaleColorPercent(colour, percent); }
-
-COLORREF Mix(COLORREF first, COLORREF second, double ratio, int weight1, int weight2) {
-  return CDovoDrawManager::SmartMixColors(first, second, ratio, weight1, weight2);
-}
-
-void RemakeBrush(CBrush& brush, COLORREF colour) {
-  brush.DeleteObject();
-  brush.CreateSolidBrush(colour);
-}
-
-void RemakePen(CPen& pen, COLORREF colour) {
-  pen.DeleteObject();
-  pen.CreatePen(PS_SOLID, 1, colour);
-}
+using color_update::Mix;
+using color_update::RemakeBrush;
+using color_update::RemakePen;
+using color_update::Scale;
 
 }  // namespace
 

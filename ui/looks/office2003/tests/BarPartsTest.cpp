@@ -11,6 +11,7 @@
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/classic/tests/NearColour.h"
+#include "ui/looks/core/tests/LookGlobalsTest.h"
 #include "ui/looks/core/tests/ScriptedTheme.h"
 #include "ui/looks/office2003/CDovoVisualManager2003.h"
 
@@ -20,25 +21,9 @@ constexpr COLORREF kGripper = RGB(30, 60, 90);
 constexpr COLORREF kDark = RGB(0, 40, 160);
 constexpr COLORREF kLight = RGB(200, 220, 255);
 
-class BarPartsTest : public ::testing::Test {
+class BarPartsTest : public LookGlobalsTest {
  protected:
-  void SetUp() override {
-    m_savedBits = dovoGlobalData.m_bitsPerPixel;
-    m_savedLayout = dovoGlobalData.m_layoutRTL;
-    dovoGlobalData.m_bitsPerPixel = 32;
-  }
-  void TearDown() override {
-    dovoGlobalData.m_bitsPerPixel = m_savedBits;
-    dovoGlobalData.m_layoutRTL = m_savedLayout;
-    dovoGlobalData.m_highContrastBlack = FALSE;
-    CDovoVisualManager::DestroyInstance(FALSE);
-    dovoGlobalData.UpdateSysColors();
-  }
-
   static CDC* DC(wintest::MemoryCanvas& canvas) { return CDC::FromHandle(canvas.dc()); }
-
-  int m_savedBits = 32;
-  DWORD m_savedLayout = 0;
 };
 
 // Dots of 2 x 2 at the strip's edge, 4 apart, centred along it; on a

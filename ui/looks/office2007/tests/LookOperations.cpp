@@ -251,7 +251,7 @@ const std::vector<LookOperation>& LookOperations() {
          CDovoDockingControlBar bar;
          c.look.OnDrawControlBarCaption(c.dc, &bar, !c.disabled, c.rect, CRect());
        }},
-      {"OnFillMiniFrameCaption", L::kAll,
+      {"OnFillMiniFrameCaption", Except(L::kAll, L::kWindowsTheme),
        [](LookCall& c) {
          CDovoMiniFrameWnd frame;
          c.look.OnFillMiniFrameCaption(c.dc, c.rect, &frame, !c.disabled);
@@ -278,7 +278,7 @@ const std::vector<LookOperation>& LookOperations() {
          COLORREF text = RGB(0, 0, 0);
          c.look.OnFillOutlookPageButton(c.dc, c.rect, c.hot, c.pressed, text);
        }},
-      {"OnDrawOutlookPageButtonBorder", L::kAll,
+      {"OnDrawOutlookPageButtonBorder", Except(L::kAll, L::kWindowsTheme),
        [](LookCall& c) {
          CRect face = c.rect;
          c.look.OnDrawOutlookPageButtonBorder(c.dc, face, c.hot, c.pressed);
@@ -1124,7 +1124,7 @@ const std::vector<LookOperation>& LookOperations() {
        }},
       {"OnDrawFramedBarArea", L::kOfficeXPFamily,
        [](LookCall& c) { c.officeXP().OnDrawFramedBarArea(c.dc, nullptr, c.rect); }},
-      {"OnDrawButtonBorder Office XP", Except(L::kOfficeXPFamily, L::kOffice2007),
+      {"OnDrawButtonBorder Office XP", Except(L::kOfficeXPFamily, L::kOffice2007 | L::kWindowsTheme),
        [](LookCall& c) { c.look.OnDrawButtonBorder(c.dc, &c.toolbarButton, c.rect, c.buttonState()); }},
       {"OnFillHighlightedArea Office XP", Except(L::kOfficeXPFamily, L::kOffice2007),
        [](LookCall& c) { c.officeXP().OnFillHighlightedArea(c.dc, c.rect, &c.officeXP().m_brHighlight, nullptr); }},

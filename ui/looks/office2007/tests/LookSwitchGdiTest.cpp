@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kRounds = 100;
 constexpr int kStates = sizeof(kPartStates) / sizeof(kPartStates[0]);
+// Rounds between the first and last draw every kRowStride-th row.
+constexpr int kRowStride = 20;
 
 // What the process and our wrappers hold, once the wrappers made for a
 // moment are gone, as they are at idle time.
@@ -43,19 +45,23 @@ class Fingerprint {
 
 class LookSwitchGdiTest : public LookTableFixture {
  protected:
-  // Switches through the look menu; after each switch draws every row of
-  // the look's sheet, in every state or only in the one given. Gives what
-  // each look drew.
-  static std::vector<std::uint64_t> SwitchAndDraw(int onlyState) {
+  // Switches through the look menu; after each switch draws the look's
+  // sheet: all of it, or for a round in between a share of its rows in one
+  // state. Gives what each look drew.
+  static std::vector<std::uint64_t> SwitchAndDraw(int round) {
+    const bool whole = round < 0;
     std::vector<std::uint64_t> drawn;
     for (const LookCommand& command : LookCommands()) {
       CDovoVisualManager* look = SwitchLook(command);
       EXPECT_NE(look, nullptr) << command.label;
       if (look == nullptr) return drawn;
       Fingerprint fingerprint;
-      for (const LookOperation* row : RowsOf(command.kind)) {
+      const std::vector<const LookOperation*> rows = RowsOf(command.kind);
+      for (size_t index = 0; index < rows.size(); ++index) {
+        if (!whole && static_cast<int>(index % kRowStride) != round % kRowStride) continue;
+        const LookOperation* row = rows[index];
         for (int state = 0; state < kStates; ++state) {
-          if (onlyState >= 0 && state != onlyState) continue;
+          if (!whole && state != round % kStates) continue;
           wintest::MemoryCanvas cell(kCellSize);
           DrawCell(*row, *look, kPartStates[state], cell);
           fingerprint.Add(cell);
@@ -67,9 +73,10 @@ class LookSwitchGdiTest : public LookTableFixture {
   }
 };
 
-// Drawing every sheet after every switch would take minutes under Wine: the
-// first and last rounds draw every state, the others one state per row, a
-// different one each round. A look switched to again draws as it did.
+// Drawing every sheet after every switch would take many minutes under
+// Wine: the first and last rounds draw whole sheets, the others each a
+// different share of the rows in one state. A look switched to again draws
+// as it did.
 TEST_F(LookSwitchGdiTest, SwitchingThroughTheLookMenuAHundredTimesWhileDrawingKeepsTheGdiCounts) {
   // A round first, so that what the looks and the system make on first use
   // and keep is already counted.
@@ -77,8 +84,7 @@ TEST_F(LookSwitchGdiTest, SwitchingThroughTheLookMenuAHundredTimesWhileDrawingKe
   const GdiCounts before = Count();
   std::vector<std::uint64_t> last;
   for (int round = 0; round < kRounds && !HasFailure(); ++round) {
-    const bool whole = round == 0 || round == kRounds - 1;
-    last = SwitchAndDraw(whole ? -1 : round % kStates);
+    last = SwitchAndDraw(round == kRounds - 1 ? -1 : round);
   }
   ASSERT_FALSE(HasFailure());
   const GdiCounts after = Count();

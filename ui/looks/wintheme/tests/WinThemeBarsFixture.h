@@ -10,6 +10,7 @@
 
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/classic/tests/ClassicCanvas.h"
+#include "ui/looks/core/tests/LookGlobalsTest.h"
 #include "ui/looks/core/tests/ScriptedTheme.h"
 #include "ui/looks/wintheme/CDovoWinXPVisualManager.h"
 
@@ -43,21 +44,8 @@ class ScriptedWinThemeLook : public ScriptedThemeLook<CDovoWinXPVisualManager> {
 
 // Each test names the theme classes that open; the global data and the
 // current look are put back afterwards.
-class WinThemeBarsTest : public ::testing::Test {
+class WinThemeBarsTest : public LookGlobalsTest {
  protected:
-  void SetUp() override {
-    m_savedBits = dovoGlobalData.m_bitsPerPixel;
-    m_savedLayout = dovoGlobalData.m_layoutRTL;
-    dovoGlobalData.m_bitsPerPixel = 32;
-  }
-  void TearDown() override {
-    dovoGlobalData.m_bitsPerPixel = m_savedBits;
-    dovoGlobalData.m_layoutRTL = m_savedLayout;
-    dovoGlobalData.m_highContrastBlack = FALSE;
-    CDovoVisualManager::DestroyInstance(FALSE);
-    dovoGlobalData.UpdateSysColors();
-  }
-
   static void Open(std::set<CString> classes) { ScriptedTheme::Current().Reset(std::move(classes)); }
   static const std::vector<ScriptedThemeCall>& Calls() { return ScriptedTheme::Current().calls; }
   static void ClearCalls() { ScriptedTheme::Current().calls.clear(); }
@@ -87,7 +75,4 @@ class WinThemeBarsTest : public ::testing::Test {
          << "," << call.rect.top << "," << call.rect.right << "," << call.rect.bottom << ")";
     return text.str();
   }
-
-  int m_savedBits = 32;
-  DWORD m_savedLayout = 0;
 };
