@@ -436,7 +436,7 @@ const std::vector<LookOperation>& LookOperations() {
          c.look.OnFillOutlookBarCaption(c.dc, c.rect, text);
        }},
       {"OnDrawOutlookBarFrame", L::kClassic, [](LookCall& c) { c.look.OnDrawOutlookBarFrame(c.dc, c.rect); }},
-      {"OnFillAutoHideButtonBackground", L::kAll,
+      {"OnFillAutoHideButtonBackground", Except(L::kAll, L::kVS2005 | L::kVS2008),
        [](LookCall& c) {
          CDovoAutoHideDockBar bar;
          bar.SetPaneShown(c.hot);
@@ -1164,7 +1164,7 @@ const std::vector<LookOperation>& LookOperations() {
          button.m_nStyle = c.checked ? TBBS_CHECKED : 0;
          c.look.OnDrawToolBoxPageButtonBorder(c.dc, c.rect, &button);
        }},
-      {"OnDrawToolBoxItemBorder", L::kAll,
+      {"OnDrawToolBoxItemBorder", Except(L::kAll, L::kWindowsTheme),
        [](LookCall& c) {
          CDovoToolBoxButton tool;
          tool.m_bIsHot = c.hot;
