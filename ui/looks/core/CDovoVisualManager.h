@@ -854,6 +854,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   }
   virtual void OnErasePopupWindowButton(CDC* pDC, CRect rect, CDovoButton* pButton);
   virtual void OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CDovoButton* pButton);
+  // Whether the alert's close button is painted by the theme.
+  virtual BOOL IsPopupWindowCloseButtonThemed(CDovoButton* /*pButton*/) { return FALSE; }
   // The button of a tool box page, checked while its page is shown.
   virtual BOOL OnDrawToolBoxPageButtonBorder(CDC* pDC, CRect rect, CDovoToolbarButton* pButton);
   // A tool: selected draws it pressed, hot raised.

@@ -139,6 +139,8 @@ class CDovoWinXPVisualManager : public CDovoVisualManagerXP {
   BOOL OnDrawToolBoxItemBorder(CDC* pDC, CRect rect, CDovoToolBoxButton* pButton) override;
   COLORREF GetPopupWindowCaptionTextColor(CDovoPopupWindow* pPopup, BOOL bActive) override;
   void OnErasePopupWindowButton(CDC* pDC, CRect rect, CDovoButton* pButton) override;
+  void OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CDovoButton* pButton) override;
+  BOOL IsPopupWindowCloseButtonThemed(CDovoButton* pButton) override;
 
  protected:
   // Captions, frames, tabs, controls, the tasks pane and grids: shared steps.

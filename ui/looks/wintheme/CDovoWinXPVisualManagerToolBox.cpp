@@ -3,6 +3,22 @@
 #include "ui/bars/CDovoToolBoxPageButton.h"
 #include "ui/controls/CDovoButton.h"
 #include "ui/looks/wintheme/CDovoWinXPVisualManager.h"
+#include "ui/pickers/CDovoPopupWindowButton.h"
+
+namespace {
+
+BOOL IsAlertCloseButton(CDovoButton* pButton) {
+  const auto* button = dynamic_cast<CDovoPopupWindowButton*>(pButton);
+  return button != nullptr && button->IsCloseButton();
+}
+
+// Normal, hot and pressed are the same numbers for window and push buttons.
+int ButtonState(const CDovoButton& button) {
+  if (button.IsPushed()) return PBS_PRESSED;
+  return button.IsHighlighted() ? PBS_HOT : PBS_NORMAL;
+}
+
+}  // namespace
 
 BOOL CDovoWinXPVisualManager::OnDrawToolBoxPageButtonBorder(CDC* pDC, CRect rect, CDovoToolbarButton* pButton) {
   if (m_hThemeToolBar == nullptr || pButton == nullptr) {
@@ -35,4 +51,18 @@ void CDovoWinXPVisualManager::OnErasePopupWindowButton(CDC* pDC, CRect rect, CDo
     return;
   }
   pButton->OnDrawParentBackground(pDC, rect);
+}
+
+void CDovoWinXPVisualManager::OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CDovoButton* pButton) {
+  if (IsPopupWindowCloseButtonThemed(pButton)) {
+    DrawThemePart(m_hThemeWindow, pDC, WP_SMALLCLOSEBUTTON, ButtonState(*pButton), rect);
+  } else if (m_hThemeButton != nullptr && pButton != nullptr && !IsAlertCloseButton(pButton)) {
+    DrawThemePart(m_hThemeButton, pDC, BP_PUSHBUTTON, ButtonState(*pButton), rect);
+  } else {
+    CDovoVisualManagerXP::OnDrawPopupWindowButtonBorder(pDC, rect, pButton);
+  }
+}
+
+BOOL CDovoWinXPVisualManager::IsPopupWindowCloseButtonThemed(CDovoButton* pButton) {
+  return m_hThemeWindow != nullptr && IsAlertCloseButton(pButton);
 }

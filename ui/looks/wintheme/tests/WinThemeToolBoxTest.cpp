@@ -6,6 +6,7 @@
 #include "ui/bars/CDovoToolBoxPageButton.h"
 #include "ui/controls/CDovoButton.h"
 #include "ui/looks/wintheme/tests/WinThemeControlsFixture.h"
+#include "ui/pickers/CDovoPopupWindowButton.h"
 
 namespace {
 
@@ -85,6 +86,65 @@ TEST_F(WinThemeToolBoxTest, PopupWindowButtonsWithTheButtonTheme) {
   xp.OnErasePopupWindowButton(theirs.DC(), CRect(5, 5, 25, 25), &button);
   EXPECT_TRUE(SameCanvas(ours, theirs, 30, 30));
   EXPECT_FALSE(ours.IsBlank());
+}
+
+// An alert's button as the mouse left it.
+class AlertButton : public CDovoPopupWindowButton {
+ public:
+  AlertButton(BOOL close, BOOL pushed, BOOL highlighted) : CDovoPopupWindowButton(close) {
+    m_bPushed = pushed;
+    m_bHighlighted = highlighted;
+  }
+};
+
+// The close button is a window's small close button, the others push
+// buttons; each state as the mouse left it.
+TEST_F(WinThemeToolBoxTest, PopupWindowButtonBordersAreTheThemesButtons) {
+  const CRect rect(2, 2, 22, 18);
+  const struct {
+    const char* name;
+    BOOL close, pushed, hot;
+    std::vector<ScriptedThemeCall> calls;
+  } cases[] = {
+      {"close, idle", TRUE, FALSE, FALSE, {{L"WINDOW", WP_SMALLCLOSEBUTTON, CBS_NORMAL, rect}}},
+      {"close, hot", TRUE, FALSE, TRUE, {{L"WINDOW", WP_SMALLCLOSEBUTTON, CBS_HOT, rect}}},
+      {"close, pressed", TRUE, TRUE, TRUE, {{L"WINDOW", WP_SMALLCLOSEBUTTON, CBS_PUSHED, rect}}},
+      {"other, idle", FALSE, FALSE, FALSE, {{L"BUTTON", BP_PUSHBUTTON, PBS_NORMAL, rect}}},
+      {"other, pressed", FALSE, TRUE, FALSE, {{L"BUTTON", BP_PUSHBUTTON, PBS_PRESSED, rect}}},
+  };
+  ScriptedTheme& script = ScriptedTheme::Current();
+  script.Reset({L"WINDOW", L"BUTTON"});
+  ThemedLook look;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    AlertButton button(test.close, test.pushed, test.hot);
+    EXPECT_EQ(look.IsPopupWindowCloseButtonThemed(&button), test.close);
+    script.calls.clear();
+    ClassicCanvas canvas(30, 30);
+    look.OnDrawPopupWindowButtonBorder(canvas.DC(), rect, &button);
+    ExpectThemeCalls(test.calls);
+  }
+}
+
+// Without the window theme the close button is the Office XP one; a plain
+// library button is never taken for an alert's close button.
+TEST_F(WinThemeToolBoxTest, PopupWindowCloseButtonWithoutTheWindowThemeIsOfficeXP) {
+  ScriptedTheme::Current().Reset({L"BUTTON"});
+  ThemedLook look;
+  ScriptedThemeLook<CDovoVisualManagerXP> xp;
+  AlertButton close(TRUE, FALSE, TRUE);
+  EXPECT_FALSE(look.IsPopupWindowCloseButtonThemed(&close));
+  ClassicCanvas ours(30, 30), theirs(30, 30);
+  look.OnDrawPopupWindowButtonBorder(ours.DC(), CRect(2, 2, 22, 18), &close);
+  xp.OnDrawPopupWindowButtonBorder(theirs.DC(), CRect(2, 2, 22, 18), &close);
+  EXPECT_TRUE(SameCanvas(ours, theirs, 30, 30));
+  EXPECT_FALSE(ours.IsBlank());
+
+  ScriptedTheme::Current().Reset({L"WINDOW"});
+  ThemedLook windowOnly;
+  HotButton plain;
+  EXPECT_FALSE(windowOnly.IsPopupWindowCloseButtonThemed(&plain));
+  EXPECT_FALSE(windowOnly.IsPopupWindowCloseButtonThemed(nullptr));
 }
 
 }  // namespace
