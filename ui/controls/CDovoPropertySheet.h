@@ -34,5 +34,5 @@ class CDovoPropertySheet : public CPropertySheet {
   // Only the wizard on glass keeps it: its header is drawn in the caption,
   // not above the pages.
   BOOL m_headerInCaption = FALSE;
-  CDovoDlgImpl m_Impl;
+  CDovoDlgImpl m_Impl{*this};
 };

@@ -78,7 +78,7 @@ TEST(DialogPartsLookTest, DialogsTakeTheStylesBackgroundOrTheClassicBarFaceWitho
 
 class StyledDialog : public CDovoDialog {
  public:
-  explicit StyledDialog(BOOL lookStyle) { m_bVisualManagerStyle = lookStyle; }
+  explicit StyledDialog(BOOL lookStyle) { m_Impl.m_bVisualManagerStyle = lookStyle; }
 };
 
 TEST(DialogPartsLookTest, OnlyALookStyleDialogGetsTheStylesSizeGrip) {

@@ -132,7 +132,7 @@ struct PushButtonInState : CDovoButton {
 };
 
 struct DialogInStyle : CDovoDialog {
-  DialogInStyle() { m_bVisualManagerStyle = TRUE; }
+  DialogInStyle() { m_Impl.m_bVisualManagerStyle = TRUE; }
 };
 
 // The first half pressed or hot; disabled disables both.

@@ -1,0 +1,75 @@
+#pragma once
+#include <afxwin.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/looks/core/CDovoVisualManager.h"
+
+namespace wintest {
+
+// One operation a window asked of the look, with its arguments as text.
+struct LookCall {
+  std::string operation;
+  std::string arguments;
+};
+
+// A look for tests, current from its construction to its end: it records
+// every operation the dialog layer and the controls ask of it, with their
+// arguments, and answers the queries from the fields below; the drawing
+// itself is the classic look's. Windows are named by their handles, rectangles
+// as "left,top,right,bottom" (see describe below).
+class RecordingLook : public CDovoVisualManager {
+ public:
+  // Replaces the current look.
+  RecordingLook();
+  ~RecordingLook() override;
+
+  const std::vector<LookCall>& calls() const { return m_calls; }
+  int count(const std::string& operation) const;
+  // The arguments of the operation's last call; empty when it was not called.
+  std::string lastArguments(const std::string& operation) const;
+  void clear() { m_calls.clear(); }
+
+  static std::string describe(const CWnd* pWnd);
+  static std::string describe(const CRect& rect);
+
+  // Answers.
+  BOOL m_ownerDrawCaption = FALSE;
+  BOOL m_dwmCompositionEnabled = FALSE;
+  BOOL m_smallSystemBorder = FALSE;
+  BOOL m_darkTheme = FALSE;
+  BOOL m_whiteBackgroundAllowed = TRUE;
+  CSize m_ncButtonSize = CSize(0, 0);
+  // TRUE: the look placed the caption buttons itself.
+  BOOL m_layoutCaptionButtons = FALSE;
+  BOOL m_setWindowRegion = FALSE;
+  BOOL m_ncPaint = FALSE;
+  // FALSE lets the dialog fall back to the system's background.
+  BOOL m_fillDialog = TRUE;
+
+  BOOL IsOwnerDrawCaption() override;
+  BOOL IsDwmCompositionEnabled() override;
+  BOOL IsSmallSystemBorder() const override;
+  BOOL IsDarkTheme() const override;
+  BOOL IsWhiteBackgroundAllowed() const override;
+  CSize GetNcBtnSize(BOOL bSmall) const override;
+  BOOL OnLayoutCaptionButtons(CWnd* pWnd, const CObList& lstSysButtons, CRect rectCaption) override;
+  BOOL OnSetWindowRegion(CWnd* pWnd, int cx, int cy) override;
+  BOOL OnNcPaint(CWnd* pWnd, const CObList& lstSysButtons, CRect rectRedraw) override;
+  BOOL OnNcActivate(CWnd* pWnd, BOOL bActive) override;
+  BOOL OnFillDialog(CDC* pDC, CWnd* pDlg, CRect rect) override;
+  void OnFillWhiteDialog(CDC* pDC, CWnd* pDlg, CRect rect) override;
+  CBrush& GetDlgBackBrush(CWnd* pDlg) override;
+  void OnDrawDialogSizeGrip(CDC* pDC, CWnd* pDlg, CRect rect) override;
+  BOOL OnFillParentBarBackground(CWnd* pWnd, CDC* pDC, LPRECT pRectClip = nullptr) override;
+  void OnDrawRibbonProgressBar(CDC* pDC, CDovoRibbonProgressBar* pProgress, CRect rectProgress, CRect rectChunk,
+                               BOOL bInfiniteMode) override;
+
+ private:
+  void record(const char* operation, const std::string& arguments = std::string()) const;
+
+  mutable std::vector<LookCall> m_calls;
+};
+
+}  // namespace wintest
