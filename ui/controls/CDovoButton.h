@@ -15,6 +15,9 @@ class CDovoButton : public CButton {
   // Paints the parent's background under the button.
   virtual void OnDrawParentBackground(CDC* pDC, CRect rect) { dovoGlobalData.DrawParentBackground(this, pDC, rect); }
 
+  // The current look draws the button; the dialog re-skinning sets it directly.
+  BOOL m_bVisualManagerStyle = FALSE;
+
  protected:
   BOOL m_bHighlighted = FALSE;
   BOOL m_bPushed = FALSE;
