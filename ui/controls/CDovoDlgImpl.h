@@ -66,6 +66,8 @@ class CDovoDlgImpl {
   BOOL ProcessMouseMove(CPoint screenPoint);
   BOOL PreTranslateMessage(MSG* pMsg);
   BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+  // The popup-menu hook forgets its owner when that serves this one's window.
+  void ReleaseMenuHookOwnership();
 
   CWnd& m_owner;
   BOOL m_bVisualManagerStyle = FALSE;

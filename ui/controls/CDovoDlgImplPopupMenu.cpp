@@ -6,3 +6,4 @@ BOOL CDovoDlgImpl::ProcessMouseClick(CPoint) { return FALSE; }
 BOOL CDovoDlgImpl::ProcessMouseMove(CPoint) { return FALSE; }
 BOOL CDovoDlgImpl::PreTranslateMessage(MSG*) { return FALSE; }
 BOOL CDovoDlgImpl::OnCommand(WPARAM, LPARAM) { return FALSE; }
+void CDovoDlgImpl::ReleaseMenuHookOwnership() {}
