@@ -131,9 +131,8 @@ void RecordingLook::OnDrawRibbonProgressBar(CDC* pDC, CDovoRibbonProgressBar* pP
                                             CRect rectChunk, BOOL bInfiniteMode) {
   record("OnDrawRibbonProgressBar", "range=" + std::to_string(pProgress->GetRangeMin()) + ".." +
                                         std::to_string(pProgress->GetRangeMax()) +
-                                        " pos=" + std::to_string(pProgress->GetPos()) + " " +
-                                        describe(rectProgress) + " chunk=" + describe(rectChunk) +
-                                        (bInfiniteMode ? " infinite" : ""));
+                                        " pos=" + std::to_string(pProgress->GetPos()) + " " + describe(rectProgress) +
+                                        " chunk=" + describe(rectChunk) + (bInfiniteMode ? " infinite" : ""));
   CDovoVisualManager::OnDrawRibbonProgressBar(pDC, pProgress, rectProgress, rectChunk, bInfiniteMode);
 }
 
