@@ -117,8 +117,8 @@ TEST_F(ProgressCtrlTest, ReskinnedBarDropsTheSystemBorder) {
   EXPECT_EQ("0,0,120,30", wintest::RecordingLook::describe(client));
 }
 
-// On screen, the bar paints what it prints: the look's frame and the done
-// part in the selection colour.
+// On screen, the bar paints what it prints: the parent's background, the
+// look's frame and the done part in the selection colour.
 TEST_F(ProgressCtrlTest, PaintsOnScreenAsItPrints) {
   Create(0, CSize(200, 20), true);
   m_bar.SetPos(50);
@@ -131,6 +131,8 @@ TEST_F(ProgressCtrlTest, PaintsOnScreenAsItPrints) {
   EXPECT_EQ(selection, screen.pixel(50, 10));
   EXPECT_NE(selection, screen.pixel(150, 10));
   const wintest::MemoryCanvas printed = wintest::renderClient(m_bar.GetSafeHwnd());
+  // The look leaves the rest to the parent's own (white) background.
+  EXPECT_EQ(RGB(255, 255, 255), printed.pixel(150, 10));
   for (int x = 0; x < 200; x += 7) EXPECT_EQ(printed.pixel(x, 10), screen.pixel(x, 10)) << x;
 }
 
