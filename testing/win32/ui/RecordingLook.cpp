@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/ribbon/CDovoRibbonProgressBar.h"
 
 namespace wintest {
@@ -132,7 +133,8 @@ void RecordingLook::OnDrawRibbonProgressBar(CDC* pDC, CDovoRibbonProgressBar* pP
   record("OnDrawRibbonProgressBar", "range=" + std::to_string(pProgress->GetRangeMin()) + ".." +
                                         std::to_string(pProgress->GetRangeMax()) +
                                         " pos=" + std::to_string(pProgress->GetPos()) + " " + describe(rectProgress) +
-                                        " chunk=" + describe(rectChunk) + (bInfiniteMode ? " infinite" : ""));
+                                        " chunk=" + describe(rectChunk) + (bInfiniteMode ? " infinite" : "") +
+                                        (CDovoToolBarImages::IsDrawingOnGlass() ? " glass" : ""));
   CDovoVisualManager::OnDrawRibbonProgressBar(pDC, pProgress, rectProgress, rectChunk, bInfiniteMode);
 }
 
