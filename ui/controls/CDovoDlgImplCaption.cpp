@@ -108,7 +108,8 @@ CRect CDovoDlgImpl::GetCaptionRect() const {
   if ((style & WS_CAPTION) != WS_CAPTION && !m_bHadCaption) return CRect();
 
   const BOOL iconic = m_owner.IsIconic();
-  const CSize border = iconic || (style & WS_MAXIMIZE) != 0 ? CSize(0, 0) : CDovoGlobalUtils::GetSystemBorders(&m_owner);
+  const CSize border =
+      iconic || (style & WS_MAXIMIZE) != 0 ? CSize(0, 0) : CDovoGlobalUtils::GetSystemBorders(&m_owner);
   CRect rectWindow;
   m_owner.GetWindowRect(rectWindow);
   CRect caption(border.cx, border.cy, rectWindow.Width() - border.cx, border.cy + GetCaptionHeight());

@@ -109,25 +109,20 @@ void TrackCaptionButtons(CDovoDlgImpl& impl, CPoint screenPoint) {
   }
 }
 
+// Lets go of the pressed or the hot button: no capture, its flag cleared.
+void ReleaseCaptionButton(CDovoDlgImpl& impl, UINT& hit, BOOL CDovoFrameCaptionButton::*state) {
+  if (hit == 0) return;
+  CDovoFrameCaptionButton* button = FindCaptionButton(impl, hit);
+  hit = 0;
+  ::ReleaseCapture();
+  if (button == nullptr) return;
+  button->*state = FALSE;
+  RedrawCaptionButton(impl, *button);
+}
+
 void StopCaptionButtonsTracking(CDovoDlgImpl& impl) {
-  if (impl.m_nHitSysButton != 0) {
-    CDovoFrameCaptionButton* pressed = FindCaptionButton(impl, impl.m_nHitSysButton);
-    impl.m_nHitSysButton = 0;
-    ::ReleaseCapture();
-    if (pressed != nullptr) {
-      pressed->m_bPushed = FALSE;
-      RedrawCaptionButton(impl, *pressed);
-    }
-  }
-  if (impl.m_nHotSysButton != 0) {
-    CDovoFrameCaptionButton* hot = FindCaptionButton(impl, impl.m_nHotSysButton);
-    impl.m_nHotSysButton = 0;
-    ::ReleaseCapture();
-    if (hot != nullptr) {
-      hot->m_bFocused = FALSE;
-      RedrawCaptionButton(impl, *hot);
-    }
-  }
+  ReleaseCaptionButton(impl, impl.m_nHitSysButton, &CDovoFrameCaptionButton::m_bPushed);
+  ReleaseCaptionButton(impl, impl.m_nHotSysButton, &CDovoFrameCaptionButton::m_bFocused);
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ TEST_F(DialogCaptionTest, ButtonsFollowTheStyle) {
     std::vector<UINT> hits;
   };
   const Case cases[] = {
-      {"every box", WS_SYSMENU | WS_MAXIMIZEBOX | WS_MINIMIZEBOX | DS_CONTEXTHELP, TRUE,
+      {"every box",
+       WS_SYSMENU | WS_MAXIMIZEBOX | WS_MINIMIZEBOX | DS_CONTEXTHELP,
+       TRUE,
        {kClose, kMaximize, kMinimize, kHelp}},
       {"system menu only", WS_SYSMENU, TRUE, {kClose}},
       {"minimize box", WS_SYSMENU | WS_MINIMIZEBOX, TRUE, {kClose, kMinimize}},
@@ -86,8 +88,13 @@ TEST_F(DialogCaptionTest, ButtonsLineUpLeftwardsFromTheCaptionsRightEdge) {
 TEST_F(DialogCaptionTest, LookThatPlacesTheButtonsKeepsThem) {
   m_look->m_layoutCaptionButtons = TRUE;
   CaptionTestDialog& dialog = OpenDialog(WS_SYSMENU | WS_MINIMIZEBOX);
-  EXPECT_EQ(wintest::RecordingLook::describe(&dialog) + " buttons=2 " +
-                wintest::RecordingLook::describe(dialog.m_Impl.GetCaptionRect()),
+  CRect window;
+  dialog.GetWindowRect(window);
+  const CPoint origin = ClientOrigin(dialog);
+  const int side = origin.x - window.left;
+  const CRect caption(side, side, window.Width() - side, origin.y - window.top);
+  EXPECT_EQ(::GetSystemMetrics(SM_CYCAPTION), caption.Height());
+  EXPECT_EQ(wintest::RecordingLook::describe(&dialog) + " buttons=2 " + wintest::RecordingLook::describe(caption),
             m_look->lastArguments("OnLayoutCaptionButtons"));
   EXPECT_TRUE(Button(dialog.m_Impl, kClose)->GetRect().IsRectNull());
   EXPECT_EQ(0, m_look->count("GetNcBtnSize"));

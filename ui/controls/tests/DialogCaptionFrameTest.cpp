@@ -8,6 +8,7 @@
 #include "ui/controls/tests/DialogCaptionTest.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoShadowManager.h"
+#include "ui/foundation/CDovoShadowSideWnd.h"
 
 namespace {
 
@@ -151,6 +152,33 @@ TEST_F(DialogCaptionTest, SoftShadowOnlyWithSmallBordersAndTheLookCaption) {
       dialog.SendMessage(DOVO_WM_CHANGEVISUALMANAGER);
       EXPECT_EQ(nullptr, dialog.m_Impl.m_pShadow);
     }
+  }
+  dovoGlobalData.m_windowShadows = savedShadows;
+}
+
+TEST_F(DialogCaptionTest, MinimizeCommandsHideTheSoftShadow) {
+  const BOOL savedShadows = dovoGlobalData.m_windowShadows;
+  dovoGlobalData.m_windowShadows = TRUE;
+  m_look->m_smallSystemBorder = TRUE;
+  struct Case {
+    const char* name;
+    UINT command;
+    BOOL hidden;
+  };
+  const Case cases[] = {
+      {"minimize", SC_MINIMIZE, TRUE},
+      {"minimize from the keyboard", SC_MINIMIZE | 0xF, TRUE},
+      {"move", SC_MOVE, FALSE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CaptionTestDialog& dialog = OpenDialog(WS_SYSMENU);
+    CDovoShadowManager* shadow = dialog.m_Impl.m_pShadow;
+    ASSERT_NE(nullptr, shadow);
+    shadow->Reposition();
+    ASSERT_TRUE(shadow->GetSide(0)->IsWindowVisible());
+    dialog.m_Impl.OnSysCommand(c.command, 0);
+    EXPECT_EQ(c.hidden, !shadow->GetSide(0)->IsWindowVisible());
   }
   dovoGlobalData.m_windowShadows = savedShadows;
 }
