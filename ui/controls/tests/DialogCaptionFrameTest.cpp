@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/controls/tests/DialogCaptionTest.h"
 #include "ui/foundation/CDovoGlobalData.h"
@@ -175,6 +176,8 @@ TEST_F(DialogCaptionTest, MinimizeCommandsHideTheSoftShadow) {
     CaptionTestDialog& dialog = OpenDialog(WS_SYSMENU);
     CDovoShadowManager* shadow = dialog.m_Impl.m_pShadow;
     ASSERT_NE(nullptr, shadow);
+    // Settled first: a late move of the dialog would show its shadow again.
+    wintest::pumpPendingMessages();
     shadow->Reposition();
     ASSERT_TRUE(shadow->GetSide(0)->IsWindowVisible());
     dialog.m_Impl.OnSysCommand(c.command, 0);
