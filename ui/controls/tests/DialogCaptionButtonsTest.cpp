@@ -236,7 +236,9 @@ TEST_F(DialogCaptionTest, ReleasingAButtonPostsItsCommandOnlyOverIt) {
     MSG message = {};
     const BOOL posted = ::PeekMessage(&message, dialog.GetSafeHwnd(), WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE);
     EXPECT_EQ(c.command != 0, posted != FALSE);
-    if (posted) EXPECT_EQ(c.command, message.wParam);
+    if (posted) {
+      EXPECT_EQ(c.command, message.wParam);
+    }
     EXPECT_FALSE(button.m_bPushed);
     EXPECT_FALSE(button.m_bFocused);
     EXPECT_EQ(0u, dialog.m_Impl.m_nHitSysButton);
