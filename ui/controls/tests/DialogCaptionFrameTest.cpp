@@ -125,9 +125,24 @@ TEST_F(DialogCaptionTest, LookChangeReachesDirectChildrenWithObjectsOnly) {
   EXPECT_EQ(0, plainChanges);
 }
 
-TEST_F(DialogCaptionTest, SoftShadowOnlyWithSmallBordersAndTheLookCaption) {
-  const BOOL savedShadows = dovoGlobalData.m_windowShadows;
-  dovoGlobalData.m_windowShadows = TRUE;
+// Soft shadows available, as on every system the program runs on.
+class DialogCaptionShadowTest : public DialogCaptionTest {
+ protected:
+  void SetUp() override {
+    DialogCaptionTest::SetUp();
+    m_savedShadows = dovoGlobalData.m_windowShadows;
+    dovoGlobalData.m_windowShadows = TRUE;
+  }
+  void TearDown() override {
+    DialogCaptionTest::TearDown();
+    dovoGlobalData.m_windowShadows = m_savedShadows;
+  }
+
+ private:
+  BOOL m_savedShadows = FALSE;
+};
+
+TEST_F(DialogCaptionShadowTest, SoftShadowOnlyWithSmallBordersAndTheLookCaption) {
   struct Case {
     const char* name;
     BOOL smallBorder;
@@ -154,12 +169,9 @@ TEST_F(DialogCaptionTest, SoftShadowOnlyWithSmallBordersAndTheLookCaption) {
       EXPECT_EQ(nullptr, dialog.m_Impl.m_pShadow);
     }
   }
-  dovoGlobalData.m_windowShadows = savedShadows;
 }
 
-TEST_F(DialogCaptionTest, MinimizeCommandsHideTheSoftShadow) {
-  const BOOL savedShadows = dovoGlobalData.m_windowShadows;
-  dovoGlobalData.m_windowShadows = TRUE;
+TEST_F(DialogCaptionShadowTest, MinimizeCommandsHideTheSoftShadow) {
   m_look->m_smallSystemBorder = TRUE;
   struct Case {
     const char* name;
@@ -183,7 +195,6 @@ TEST_F(DialogCaptionTest, MinimizeCommandsHideTheSoftShadow) {
     dialog.m_Impl.OnSysCommand(c.command, 0);
     EXPECT_EQ(c.hidden, !shadow->GetSide(0)->IsWindowVisible());
   }
-  dovoGlobalData.m_windowShadows = savedShadows;
 }
 
 TEST_F(DialogCaptionTest, DisabledDialogDrawsAnInactiveCaption) {
