@@ -29,6 +29,10 @@ class CDovoPopupMenu : public CDovoWnd {
     return dynamic_cast<CDovoPopupMenu*>(CWnd::FromHandlePermanent(::GetParent(bar->GetSafeHwnd())));
   }
 
+  // The popup menu being tracked, or null.
+  static CDovoPopupMenu* GetActiveMenu() { return m_pActivePopupMenu; }
+  static inline CDovoPopupMenu* m_pActivePopupMenu = nullptr;
+
   // Menus cast drop shadows.
   static inline BOOL m_bMenuShadows = TRUE;
 
