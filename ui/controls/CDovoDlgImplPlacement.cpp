@@ -96,6 +96,17 @@ CRect NearestWorkArea(CPoint point) {
   return PrimaryWorkArea();
 }
 
+// The key and current placement of an owner whose placement is kept: a
+// top-level window with saving on and a key of its own.
+BOOL KeptPlacement(const CDovoDlgImpl& impl, LPCTSTR profileName, CString& key, WINDOWPLACEMENT& placement) {
+  if (!impl.m_bSavePlacement || !IsTopLevelWindow(impl.m_owner) || !impl.GetPlacementKey(profileName, key)) {
+    return FALSE;
+  }
+  placement = {};
+  placement.length = sizeof(placement);
+  return impl.m_owner.GetWindowPlacement(&placement);
+}
+
 // Gives a fixed dialog frame a sizing border around the same client area;
 // answers the new window size.
 CSize MakeFrameResizable(CWnd& owner, BOOL lookDrawsFrame) {
@@ -155,12 +166,9 @@ BOOL CDovoDlgImpl::GetPlacementKey(LPCTSTR lpszProfileName, CString& key) const 
 }
 
 BOOL CDovoDlgImpl::LoadPlacement(LPCTSTR lpszProfileName) {
-  if (!m_bSavePlacement || m_bPlacementRestored || !IsTopLevelWindow(m_owner)) return FALSE;
   CString key;
-  if (!GetPlacementKey(lpszProfileName, key)) return FALSE;
-  WINDOWPLACEMENT placement = {};
-  placement.length = sizeof(placement);
-  if (!m_owner.GetWindowPlacement(&placement)) return FALSE;
+  WINDOWPLACEMENT placement;
+  if (m_bPlacementRestored || !KeptPlacement(*this, lpszProfileName, key, placement)) return FALSE;
 
   CRect stored;
   DWORD flags = 0;
@@ -189,12 +197,9 @@ BOOL CDovoDlgImpl::LoadPlacement(LPCTSTR lpszProfileName) {
 }
 
 BOOL CDovoDlgImpl::SavePlacement(LPCTSTR lpszProfileName) {
-  if (!m_bSavePlacement || !IsTopLevelWindow(m_owner)) return FALSE;
   CString key;
-  if (!GetPlacementKey(lpszProfileName, key)) return FALSE;
-  WINDOWPLACEMENT placement = {};
-  placement.length = sizeof(placement);
-  if (!m_owner.GetWindowPlacement(&placement)) return FALSE;
+  WINDOWPLACEMENT placement;
+  if (!KeptPlacement(*this, lpszProfileName, key, placement)) return FALSE;
 
   CDovoRegistryHolder holder;
   CDovoRegistry& registry = holder.Create(FALSE, FALSE);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/win32/win32/RegistryValues.h"
 #include "testing/win32/win32/SystemRegistryTool.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/controls/CDovoDialog.h"
@@ -18,32 +19,12 @@ namespace {
 
 using Bytes = std::vector<BYTE>;
 
-struct RawValue {
-  LONG result = ERROR_FILE_NOT_FOUND;
-  DWORD type = REG_NONE;
-  Bytes bytes;
-};
+using RawValue = wintest::RegistryValue;
 
-RawValue QueryRaw(const CString& key, LPCWSTR name) {
-  RawValue value;
-  HKEY handle = nullptr;
-  if (::RegOpenKeyExW(HKEY_CURRENT_USER, key, 0, KEY_READ, &handle) != ERROR_SUCCESS) return value;
-  DWORD size = 0;
-  value.result = ::RegQueryValueExW(handle, name, nullptr, &value.type, nullptr, &size);
-  value.bytes.resize(size);
-  if (value.result == ERROR_SUCCESS && size > 0) {
-    value.result = ::RegQueryValueExW(handle, name, nullptr, &value.type, value.bytes.data(), &size);
-  }
-  ::RegCloseKey(handle);
-  return value;
-}
+RawValue QueryRaw(const CString& key, LPCWSTR name) { return wintest::readUserValue(key.GetString(), name); }
 
 void SetRaw(const CString& key, LPCWSTR name, DWORD type, const Bytes& bytes) {
-  HKEY handle = nullptr;
-  ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &handle, nullptr),
-            ERROR_SUCCESS);
-  ::RegSetValueExW(handle, name, 0, type, bytes.data(), static_cast<DWORD>(bytes.size()));
-  ::RegCloseKey(handle);
+  ASSERT_TRUE(wintest::writeUserValue(key.GetString(), name, type, bytes));
 }
 
 Bytes LittleEndian(std::initializer_list<LONG> values) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/win32/win32/RegistryValues.h"
 #include "testing/win32/win32/SystemRegistryTool.h"
 #include "ui/foundation/CDovoRegistryHolder.h"
 #include "ui/foundation/DovoRegistryPath.h"
@@ -38,34 +39,14 @@ const wchar_t kTestKey[] = L"SOFTWARE\\DovoRegistryTest";
 
 using Bytes = std::vector<BYTE>;
 
-struct RawValue {
-  LONG result = ERROR_FILE_NOT_FOUND;
-  DWORD type = REG_NONE;
-  Bytes bytes;
-};
+using RawValue = wintest::RegistryValue;
 
-// The value as the registry holds it, read without the class under test.
-RawValue QueryRaw(LPCWSTR name) {
-  RawValue value;
-  HKEY key = nullptr;
-  if (::RegOpenKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\DovoRegistryTest\\Section", 0, KEY_READ, &key) != 0) return value;
-  DWORD size = 0;
-  value.result = ::RegQueryValueExW(key, name, nullptr, &value.type, nullptr, &size);
-  value.bytes.resize(size);
-  if (value.result == ERROR_SUCCESS && size > 0) {
-    value.result = ::RegQueryValueExW(key, name, nullptr, &value.type, value.bytes.data(), &size);
-  }
-  ::RegCloseKey(key);
-  return value;
-}
+const wchar_t kSectionKey[] = L"SOFTWARE\\DovoRegistryTest\\Section";
+
+RawValue QueryRaw(LPCWSTR name) { return wintest::readUserValue(kSectionKey, name); }
 
 void SetRaw(LPCWSTR name, DWORD type, const Bytes& bytes) {
-  HKEY key = nullptr;
-  ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\DovoRegistryTest\\Section", 0, nullptr, 0, KEY_ALL_ACCESS,
-                              nullptr, &key, nullptr),
-            ERROR_SUCCESS);
-  ::RegSetValueExW(key, name, 0, type, bytes.data(), static_cast<DWORD>(bytes.size()));
-  ::RegCloseKey(key);
+  ASSERT_TRUE(wintest::writeUserValue(kSectionKey, name, type, bytes));
 }
 
 Bytes Utf16(const wchar_t* text, size_t characters) {
