@@ -1,7 +1,8 @@
+#include "ui/controls/CDovoDlgImpl.h"
+
 #include <memory>
 
 #include "ui/controls/CDovoDialog.h"
-#include "ui/controls/CDovoDlgImpl.h"
 #include "ui/controls/CDovoPropertyPage.h"
 #include "ui/controls/CDovoPropertySheet.h"
 #include "ui/foundation/CDovoControlsLayout.h"
@@ -171,6 +172,7 @@ BOOL CDovoDlgImpl::LoadPlacement(LPCTSTR lpszProfileName) {
   if (m_bPlacementRestored || !KeptPlacement(*this, lpszProfileName, key, placement)) return FALSE;
 
   CRect stored;
+  // The stored flags must be there, but the window's current ones stay.
   DWORD flags = 0;
   DWORD showCmd = 0;
   {
@@ -286,8 +288,8 @@ void CDovoDlgImpl::DrawSizeGripper(CDC* pDC) {
 }
 
 void CDovoDlgImpl::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
-  // A frame the look draws has no WS_BORDER; the system would maximize it
-  // over the taskbar.
+  // A frame the look draws has no WS_BORDER: the system's maximized size,
+  // which pushes a sizing border off the screen, does not suit it.
   if ((m_owner.GetStyle() & WS_BORDER) == 0) {
     const CRect workArea = MaximizedArea(m_owner);
     lpMMI->ptMaxPosition = workArea.TopLeft();
