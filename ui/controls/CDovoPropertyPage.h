@@ -3,6 +3,8 @@
 
 // A page of a CDovoPropertySheet.
 class CDovoPropertyPage : public CPropertyPage {
+  DECLARE_DYNAMIC(CDovoPropertyPage)
+
  public:
   using CPropertyPage::CPropertyPage;
 };

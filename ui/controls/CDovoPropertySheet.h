@@ -6,6 +6,8 @@
 // The library's property sheet, which shows its pages as tabs, in a
 // navigation pane beside them, or as a wizard.
 class CDovoPropertySheet : public CPropertySheet {
+  DECLARE_DYNAMIC(CDovoPropertySheet)
+
  public:
   enum PropSheetLook {
     PropSheetLook_Tabs = 0,

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/win32/win32/RegistryValues.h"
+#include "testing/win32/win32/SystemRegistryTool.h"
 #include "ui/foundation/CDovoRegistryHolder.h"
 #include "ui/foundation/DovoRegistryPath.h"
 
@@ -37,34 +39,14 @@ const wchar_t kTestKey[] = L"SOFTWARE\\DovoRegistryTest";
 
 using Bytes = std::vector<BYTE>;
 
-struct RawValue {
-  LONG result = ERROR_FILE_NOT_FOUND;
-  DWORD type = REG_NONE;
-  Bytes bytes;
-};
+using RawValue = wintest::RegistryValue;
 
-// The value as the registry holds it, read without the class under test.
-RawValue QueryRaw(LPCWSTR name) {
-  RawValue value;
-  HKEY key = nullptr;
-  if (::RegOpenKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\DovoRegistryTest\\Section", 0, KEY_READ, &key) != 0) return value;
-  DWORD size = 0;
-  value.result = ::RegQueryValueExW(key, name, nullptr, &value.type, nullptr, &size);
-  value.bytes.resize(size);
-  if (value.result == ERROR_SUCCESS && size > 0) {
-    value.result = ::RegQueryValueExW(key, name, nullptr, &value.type, value.bytes.data(), &size);
-  }
-  ::RegCloseKey(key);
-  return value;
-}
+const wchar_t kSectionKey[] = L"SOFTWARE\\DovoRegistryTest\\Section";
+
+RawValue QueryRaw(LPCWSTR name) { return wintest::readUserValue(kSectionKey, name); }
 
 void SetRaw(LPCWSTR name, DWORD type, const Bytes& bytes) {
-  HKEY key = nullptr;
-  ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\DovoRegistryTest\\Section", 0, nullptr, 0, KEY_ALL_ACCESS,
-                              nullptr, &key, nullptr),
-            ERROR_SUCCESS);
-  ::RegSetValueExW(key, name, 0, type, bytes.data(), static_cast<DWORD>(bytes.size()));
-  ::RegCloseKey(key);
+  ASSERT_TRUE(wintest::writeUserValue(kSectionKey, name, type, bytes));
 }
 
 Bytes Utf16(const wchar_t* text, size_t characters) {
@@ -377,40 +359,11 @@ TEST(RegistryPathTest, PathRule) {
   EXPECT_EQ(MakeRegistryPath(L"Settings", L""), L"SOFTWARE\\Tavrel for RERI ve VAZ\\Viewer\\Settings\\");
 }
 
-// What the system's own registry tool prints for a key.
-std::string RegQuery(const wchar_t* key) {
-  SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
-  HANDLE readEnd = nullptr, writeEnd = nullptr;
-  if (!::CreatePipe(&readEnd, &writeEnd, &inherit, 0)) return {};
-  ::SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
-  STARTUPINFOW startup = {};
-  startup.cb = sizeof(startup);
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdOutput = writeEnd;
-  startup.hStdError = writeEnd;
-  std::wstring command = std::wstring(L"reg.exe query \"") + key + L"\"";
-  PROCESS_INFORMATION process = {};
-  const BOOL started = ::CreateProcessW(nullptr, &command[0], nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
-                                        nullptr, &startup, &process);
-  ::CloseHandle(writeEnd);
-  std::string output;
-  if (started) {
-    char buffer[512];
-    DWORD read = 0;
-    while (::ReadFile(readEnd, buffer, sizeof(buffer), &read, nullptr) && read > 0) output.append(buffer, read);
-    ::WaitForSingleObject(process.hProcess, 30000);
-    ::CloseHandle(process.hThread);
-    ::CloseHandle(process.hProcess);
-  }
-  ::CloseHandle(readEnd);
-  return output;
-}
-
 TEST_F(RegistryTest, TheSystemsRegistryToolSeesTheValues) {
   ASSERT_TRUE(Save([](CDovoRegistry& r) {
     return r.Write(L"Point", CPoint(3, -1)) && r.Write(L"Name", L"ab") && r.Write(L"Count", 7);
   }));
-  const std::string output = RegQuery(L"HKEY_CURRENT_USER\\SOFTWARE\\DovoRegistryTest\\Section");
+  const std::string output = wintest::querySystemRegistry(L"HKEY_CURRENT_USER\\SOFTWARE\\DovoRegistryTest\\Section");
   EXPECT_NE(output.find("REG_BINARY"), std::string::npos) << output;
   EXPECT_NE(output.find("020003000000FFFFFFFF"), std::string::npos) << output;
   EXPECT_NE(output.find("REG_SZ"), std::string::npos) << output;

@@ -1,0 +1,3 @@
+#include "ui/controls/CDovoPropertyPage.h"
+
+IMPLEMENT_DYNAMIC(CDovoPropertyPage, CPropertyPage)

@@ -1,0 +1,3 @@
+#include "ui/controls/CDovoPropertySheet.h"
+
+IMPLEMENT_DYNAMIC(CDovoPropertySheet, CPropertySheet)
