@@ -5,6 +5,9 @@
 // and thumb through the current look.
 class CDovoSliderCtrl : public CSliderCtrl {
  public:
+  BOOL IsOnGlass() const { return m_bOnGlass; }
+  BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
+
   // The stretch of the channel between the thumb positions of the selection
   // range's ends; empty when there is no range.
   void GetSelectionRect(CRect& rect) const {
@@ -35,4 +38,13 @@ class CDovoSliderCtrl : public CSliderCtrl {
       rect.SetRect(pixel(first), channel.top, pixel(last), channel.bottom);
     }
   }
+
+ protected:
+  BOOL m_bOnGlass = FALSE;
+  BOOL m_bVisualManagerStyle = FALSE;
+
+  afx_msg LRESULT OnSetControlVMMode(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnSetControlAero(WPARAM wParam, LPARAM lParam);
+
+  DECLARE_MESSAGE_MAP()
 };
