@@ -1,13 +1,12 @@
 #pragma once
 #include <afxcmn.h>
 
+#include "ui/controls/CDovoLookFlagsCtrl.h"
+
 // The library's trackbar; in the look's style it paints its channel, tics
 // and thumb through the current look.
-class CDovoSliderCtrl : public CSliderCtrl {
+class CDovoSliderCtrl : public CDovoLookFlagsCtrl<CSliderCtrl> {
  public:
-  BOOL IsOnGlass() const { return m_bOnGlass; }
-  BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
-
   // The stretch of the channel between the thumb positions of the selection
   // range's ends; empty when there is no range.
   void GetSelectionRect(CRect& rect) const {
@@ -40,11 +39,7 @@ class CDovoSliderCtrl : public CSliderCtrl {
   }
 
  protected:
-  BOOL m_bOnGlass = FALSE;
-  BOOL m_bVisualManagerStyle = FALSE;
-
   afx_msg LRESULT OnSetControlVMMode(WPARAM wParam, LPARAM lParam);
-  afx_msg LRESULT OnSetControlAero(WPARAM wParam, LPARAM lParam);
 
   DECLARE_MESSAGE_MAP()
 };
