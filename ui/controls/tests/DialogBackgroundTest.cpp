@@ -80,6 +80,72 @@ TEST_F(DialogBackgroundTest, ALookThatDoesNotFillLeavesItToThePlatform) {
   dialog.DestroyWindow();
 }
 
+// A solid bitmap of the size given.
+HBITMAP SolidBitmap(SIZE size, COLORREF colour) {
+  CClientDC screen(nullptr);
+  CBitmap bitmap;
+  bitmap.CreateCompatibleBitmap(&screen, size.cx, size.cy);
+  CDC dc;
+  dc.CreateCompatibleDC(&screen);
+  CBitmap* old = dc.SelectObject(&bitmap);
+  dc.FillSolidRect(0, 0, size.cx, size.cy, colour);
+  dc.SelectObject(old);
+  return static_cast<HBITMAP>(bitmap.Detach());
+}
+
+struct PictureCase {
+  const char* name;
+  BOOL brush;
+  int place;
+  // Whether the look still fills, and the colour found at each corner.
+  bool lookFills;
+  COLORREF topLeft, bottomRight;
+};
+
+const COLORREF kRed = RGB(255, 0, 0);
+const COLORREF kBlue = RGB(0, 0, 255);
+
+const PictureCase kPictureCases[] = {
+    {"tiled bitmap", FALSE, 0, false, kRed, kRed},
+    {"bitmap at the bottom right", FALSE, 4, true, kAnyColour, kRed},
+    {"bitmap at the top left", FALSE, -1, true, kRed, kAnyColour},
+    {"brush under a corner bitmap", TRUE, 2, false, kBlue, kBlue},
+};
+
+TEST_F(DialogBackgroundTest, BrushesAndBitmapsCoverTheBackground) {
+  for (const PictureCase& test : kPictureCases) {
+    SCOPED_TRACE(test.name);
+    ProbeDialog dialog(IDD_RESKIN_CONTROLS);
+    dialog.EnableVisualManagerStyle();
+    if (test.brush) dialog.m_brBkgr.CreateSolidBrush(kBlue);
+    dialog.m_hBkgrBitmap = SolidBitmap({7, 5}, kRed);
+    dialog.m_sizeBkgrBitmap = CSize(7, 5);
+    dialog.m_nBkgrBitmapLocation = test.place;
+    dialog.m_bAutoDestroyBmp = TRUE;
+    ASSERT_TRUE(dialog.Create(IDD_RESKIN_CONTROLS));
+    m_look.clear();
+
+    CRect client;
+    dialog.GetClientRect(client);
+    const wintest::MemoryCanvas canvas = wintest::renderDrawing(
+        client.Size(), [&](HDC dc) { dialog.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc)); });
+    EXPECT_EQ(m_look.count("OnFillDialog"), test.lookFills ? 1 : 0);
+    if (test.topLeft != kAnyColour) EXPECT_EQ(canvas.pixel(0, 0), test.topLeft);
+    if (test.bottomRight != kAnyColour) EXPECT_EQ(canvas.pixel(client.right - 1, client.bottom - 1), test.bottomRight);
+    if (test.place == 0) {
+      EXPECT_EQ(canvas.countPixels(kRed, client), client.Width() * client.Height());
+    } else {
+      EXPECT_EQ(canvas.countPixels(kRed, client), 7 * 5);
+    }
+
+    const HBITMAP bitmap = dialog.m_hBkgrBitmap;
+    dialog.DestroyWindow();
+    // The dialog owned the bitmap.
+    EXPECT_EQ(::GetObjectType(bitmap), 0u);
+    EXPECT_EQ(dialog.m_hBkgrBitmap, nullptr);
+  }
+}
+
 // A top-level window that notes the WM_CLOSE messages it gets.
 struct ClosingHost {
   int closes = 0;

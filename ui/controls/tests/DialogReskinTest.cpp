@@ -377,26 +377,30 @@ TEST_F(ReskinTest, DestroyingTheDialogGivesControlsTheirOwnProcedureBack) {
   delete dialog;
 }
 
+// Notes whether the edit it watches is still a whole CDovoEdit when its
+// window takes its last message.
+bool s_editWholeAtEnd = false;
+
+LRESULT CALLBACK OuterSubclass(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (message == WM_NCDESTROY) {
+    CWnd* object = CWnd::FromHandlePermanent(hWnd);
+    s_editWholeAtEnd = object != nullptr && typeid(*object) == typeid(CDovoEdit);
+  }
+  return ::DefSubclassProc(hWnd, message, wParam, lParam);
+}
+
 // A control some other code subclassed after the dialog cannot be unhooked;
 // it goes with its object still whole.
 TEST_F(ReskinTest, ControlSubclassedAgainGoesWhileItsObjectIsWhole) {
   ProbeDialog dialog(IDD_RESKIN_CONTROLS);
   dialog.EnableVisualManagerStyle();
   ASSERT_TRUE(dialog.Create(IDD_RESKIN_CONTROLS));
-  static bool wholeAtEnd = false;
-  wholeAtEnd = false;
-  const SUBCLASSPROC outer = [](HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
-    if (message == WM_NCDESTROY) {
-      CWnd* object = CWnd::FromHandlePermanent(hWnd);
-      wholeAtEnd = object != nullptr && typeid(*object) == typeid(CDovoEdit);
-    }
-    return ::DefSubclassProc(hWnd, message, wParam, lParam);
-  };
+  s_editWholeAtEnd = false;
   const HWND edit = dialog.GetDlgItem(IDC_RESKIN_EDIT)->m_hWnd;
-  ASSERT_TRUE(::SetWindowSubclass(edit, outer, 1, 0));
+  ASSERT_TRUE(::SetWindowSubclass(edit, OuterSubclass, 1, 0));
   dialog.DestroyWindow();
   EXPECT_FALSE(::IsWindow(edit));
-  EXPECT_TRUE(wholeAtEnd);
+  EXPECT_TRUE(s_editWholeAtEnd);
 }
 
 TEST_F(ReskinTest, HundredDialogsComeAndGoWithoutLeaking) {
