@@ -83,6 +83,7 @@ TEST_F(ReskinTest, ControlsTheLibraryDrawsHearTheLookMode) {
   EXPECT_TRUE(static_cast<CDovoComboBox*>(ObjectOf(dialog, IDC_RESKIN_COMBO))->IsVisualManagerStyle());
   EXPECT_TRUE(static_cast<CDovoSliderCtrl*>(ObjectOf(dialog, IDC_RESKIN_SLIDER))->IsVisualManagerStyle());
   EXPECT_TRUE(static_cast<CDovoSpinButtonCtrl*>(ObjectOf(dialog, IDC_RESKIN_SPIN))->IsVisualManagerStyle());
+  EXPECT_TRUE(static_cast<CDovoProgressCtrl*>(ObjectOf(dialog, IDC_RESKIN_PROGRESS))->IsVisualManagerStyle());
   EXPECT_EQ(HeardBy(dialog.GetDlgItem(IDC_RESKIN_PROBE)->m_hWnd, DOVO_WM_ONSETCONTROLVMMODE),
             std::vector<WPARAM>{TRUE});
 
