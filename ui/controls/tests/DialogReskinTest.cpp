@@ -163,23 +163,26 @@ struct ColourCase {
   BOOL white;
   BOOL darkLook;
   BOOL backstage;
+  BOOL highContrast;
   // 0 none, 1 hollow, 2 white, 3 the look's dialog brush.
   int expected;
 };
 
 const ColourCase kColourCases[] = {
-    {"text", IDC_RESKIN_TEXT, CTLCOLOR_STATIC, FALSE, FALSE, FALSE, 1},
-    {"text in an edit's colours", IDC_RESKIN_TEXT, CTLCOLOR_EDIT, FALSE, FALSE, FALSE, 0},
-    {"icon", IDC_RESKIN_ICON, CTLCOLOR_STATIC, FALSE, FALSE, FALSE, 3},
-    {"icon on white", IDC_RESKIN_ICON, CTLCOLOR_STATIC, TRUE, FALSE, FALSE, 2},
-    {"icon on white in a dark look", IDC_RESKIN_ICON, CTLCOLOR_STATIC, TRUE, TRUE, FALSE, 3},
-    {"text in backstage", IDC_RESKIN_TEXT, CTLCOLOR_STATIC, FALSE, FALSE, TRUE, 2},
-    {"check box", IDC_RESKIN_CHECK, CTLCOLOR_STATIC, TRUE, FALSE, FALSE, 3},
-    {"group box", IDC_RESKIN_GROUP, CTLCOLOR_STATIC, FALSE, FALSE, FALSE, 3},
-    {"push button", IDC_RESKIN_PUSH, CTLCOLOR_STATIC, FALSE, FALSE, FALSE, 1},
-    {"push button on white", IDC_RESKIN_PUSH, CTLCOLOR_STATIC, TRUE, FALSE, FALSE, 2},
-    {"edit", IDC_RESKIN_EDIT, CTLCOLOR_STATIC, FALSE, FALSE, FALSE, 0},
-    {"probe", IDC_RESKIN_PROBE, CTLCOLOR_STATIC, FALSE, FALSE, FALSE, 0},
+    {"text", IDC_RESKIN_TEXT, CTLCOLOR_STATIC, FALSE, FALSE, FALSE, FALSE, 1},
+    {"text in an edit's colours", IDC_RESKIN_TEXT, CTLCOLOR_EDIT, FALSE, FALSE, FALSE, FALSE, 0},
+    {"icon", IDC_RESKIN_ICON, CTLCOLOR_STATIC, FALSE, FALSE, FALSE, FALSE, 3},
+    {"icon on white", IDC_RESKIN_ICON, CTLCOLOR_STATIC, TRUE, FALSE, FALSE, FALSE, 2},
+    {"icon on white in a dark look", IDC_RESKIN_ICON, CTLCOLOR_STATIC, TRUE, TRUE, FALSE, FALSE, 3},
+    {"icon on white in high contrast", IDC_RESKIN_ICON, CTLCOLOR_STATIC, TRUE, FALSE, FALSE, TRUE, 3},
+    {"text in backstage", IDC_RESKIN_TEXT, CTLCOLOR_STATIC, FALSE, FALSE, TRUE, FALSE, 2},
+    {"check box", IDC_RESKIN_CHECK, CTLCOLOR_STATIC, TRUE, FALSE, FALSE, FALSE, 3},
+    {"group box", IDC_RESKIN_GROUP, CTLCOLOR_STATIC, FALSE, FALSE, FALSE, FALSE, 3},
+    {"push button", IDC_RESKIN_PUSH, CTLCOLOR_STATIC, FALSE, FALSE, FALSE, FALSE, 1},
+    {"push button on white", IDC_RESKIN_PUSH, CTLCOLOR_STATIC, TRUE, FALSE, FALSE, FALSE, 2},
+    {"push button on white in high contrast", IDC_RESKIN_PUSH, CTLCOLOR_STATIC, TRUE, FALSE, FALSE, TRUE, 1},
+    {"edit", IDC_RESKIN_EDIT, CTLCOLOR_STATIC, FALSE, FALSE, FALSE, FALSE, 0},
+    {"probe", IDC_RESKIN_PROBE, CTLCOLOR_STATIC, FALSE, FALSE, FALSE, FALSE, 0},
 };
 
 TEST_F(ReskinTest, ControlColoursFollowClassStyleAndBackground) {
@@ -190,7 +193,8 @@ TEST_F(ReskinTest, ControlColoursFollowClassStyleAndBackground) {
     dialog.EnableVisualManagerStyle();
     if (test.backstage) dialog.m_Impl.EnableBackstageMode();
     ASSERT_TRUE(dialog.Create(IDD_RESKIN_CONTROLS));
-    dialog.SetWhiteBackground(test.white || test.backstage);
+    if (test.white) dialog.SetWhiteBackground();
+    dovoGlobalData.m_highContrastBlack = test.highContrast;
 
     CClientDC dc(&dialog);
     dc.SetTextColor(RGB(1, 2, 3));
@@ -201,6 +205,7 @@ TEST_F(ReskinTest, ControlColoursFollowClassStyleAndBackground) {
       EXPECT_EQ(dc.GetTextColor(), dovoGlobalData.m_colorBarText);
       EXPECT_EQ(dc.GetBkMode(), TRANSPARENT);
     }
+    dovoGlobalData.m_highContrastBlack = FALSE;
     dialog.DestroyWindow();
   }
 }

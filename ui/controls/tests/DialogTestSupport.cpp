@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "ui/controls/tests/ReskinResourceIds.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 
 namespace dialogtest {
@@ -72,6 +73,7 @@ void DialogTest::SetUp() {
 
 void DialogTest::TearDown() {
   ProbeLog().clear();
+  dovoGlobalData.m_highContrastBlack = FALSE;
   CDovoVisualManager::DestroyInstance(FALSE);
 }
 
