@@ -51,7 +51,8 @@ class ProbeDialog : public CDovoDialog {
 };
 
 // The recording look is current during each test; the probe class and the
-// common controls are ready, and the probe log is empty.
+// common controls are ready, the probe log is empty, and high contrast is
+// off afterwards.
 class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override;
