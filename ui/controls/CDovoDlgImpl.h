@@ -3,6 +3,8 @@
 #include <afxwin.h>
 #include <uxtheme.h>
 
+#include <vector>
+
 class CDovoControlsLayout;
 class CDovoFrameCaptionButton;
 class CDovoPopupMenu;
@@ -104,4 +106,9 @@ class CDovoDlgImpl {
   BOOL m_bPlacementRestored = FALSE;
   // Owned.
   CDovoShadowManager* m_pShadow = nullptr;
+
+ private:
+  // The parts of the client area the glass margins cover: left, right, top,
+  // bottom, each only when its margin is set.
+  std::vector<CRect> GetAeroBands() const;
 };

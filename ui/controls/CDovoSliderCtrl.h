@@ -1,9 +1,11 @@
 #pragma once
 #include <afxcmn.h>
 
+#include "ui/controls/CDovoLookFlagsCtrl.h"
+
 // The library's trackbar; in the look's style it paints its channel, tics
 // and thumb through the current look.
-class CDovoSliderCtrl : public CSliderCtrl {
+class CDovoSliderCtrl : public CDovoLookFlagsCtrl<CSliderCtrl> {
  public:
   // The stretch of the channel between the thumb positions of the selection
   // range's ends; empty when there is no range.
@@ -35,4 +37,9 @@ class CDovoSliderCtrl : public CSliderCtrl {
       rect.SetRect(pixel(first), channel.top, pixel(last), channel.bottom);
     }
   }
+
+ protected:
+  afx_msg LRESULT OnSetControlVMMode(WPARAM wParam, LPARAM lParam);
+
+  DECLARE_MESSAGE_MAP()
 };
