@@ -1,0 +1,177 @@
+#include "ui/controls/CDovoToolTipCtrl.h"
+
+#include <algorithm>
+
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/core/CDovoVisualManager.h"
+
+IMPLEMENT_DYNCREATE(CDovoToolTipCtrl, CToolTipCtrl)
+
+BEGIN_MESSAGE_MAP(CDovoToolTipCtrl, CToolTipCtrl)
+ON_WM_CREATE()
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
+ON_NOTIFY_REFLECT(TTN_SHOW, OnShow)
+ON_NOTIFY_REFLECT(TTN_POP, OnPop)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int kBaseHorzMargin = 6;
+constexpr int kBaseVertMargin = 4;
+constexpr int kSmallIconWidth = 32;
+
+BOOL HasDelays(const CDovoToolTipStyle& style) {
+  return style.m_nDelayAutoPop != 0 || style.m_nDelayInitial != 0 || style.m_nDelayReshow != 0 ||
+         style.m_nDelayAutomatic != 0;
+}
+
+// Only the low word of a delay reaches the control.
+LPARAM DelayParam(int nDelay) { return MAKELPARAM(static_cast<WORD>(nDelay & 0xFFFF), 0); }
+
+}  // namespace
+
+CDovoToolTipCtrl::CDovoToolTipCtrl(const CDovoToolTipStyle* pParams) { SetParams(pParams); }
+
+void CDovoToolTipCtrl::SetParams(const CDovoToolTipStyle* pParams) {
+  const BOOL bWasBalloon = m_Params.m_bBalloonTooltip;
+  const BOOL bHadDelays = HasDelays(m_Params);
+  m_Params = pParams != nullptr ? *pParams : CDovoToolTipStyle();
+  if (bHadDelays && !HasDelays(m_Params)) m_bRestoreDefaultDelays = TRUE;
+  if (GetSafeHwnd() == nullptr) return;
+  if (bWasBalloon != m_Params.m_bBalloonTooltip) {
+    ModifyStyle(m_Params.m_bBalloonTooltip ? 0 : TTS_BALLOON, m_Params.m_bBalloonTooltip ? TTS_BALLOON : 0);
+  }
+  UpdateDelays();
+}
+
+void CDovoToolTipCtrl::UpdateDelays() {
+  if (GetSafeHwnd() == nullptr) return;
+  if (m_bRestoreDefaultDelays) {
+    SendMessage(TTM_SETDELAYTIME, TTDT_AUTOMATIC, DelayParam(-1));
+    m_bRestoreDefaultDelays = FALSE;
+    return;
+  }
+  if (m_Params.m_nDelayAutomatic != 0) {
+    SendMessage(TTM_SETDELAYTIME, TTDT_AUTOMATIC, DelayParam(m_Params.m_nDelayAutomatic));
+    return;
+  }
+  const struct {
+    WPARAM which;
+    int delay;
+  } delays[] = {{TTDT_AUTOPOP, m_Params.m_nDelayAutoPop},
+                {TTDT_INITIAL, m_Params.m_nDelayInitial},
+                {TTDT_RESHOW, m_Params.m_nDelayReshow}};
+  for (const auto& delay : delays) {
+    if (delay.delay != 0) SendMessage(TTM_SETDELAYTIME, delay.which, DelayParam(delay.delay));
+  }
+}
+
+int CDovoToolTipCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  if (CToolTipCtrl::OnCreate(lpCreateStruct) == -1) return -1;
+  ModifyStyle(WS_BORDER, m_Params.m_bBalloonTooltip ? TTS_BALLOON : 0);
+  UpdateDelays();
+  return 0;
+}
+
+void CDovoToolTipCtrl::SetDescription(const CString& strDescription) {
+  m_strDescription = strDescription;
+  m_strDescription.Replace(L"\t", L"    ");
+}
+
+CString CDovoToolTipCtrl::GetLabel() {
+  CString label;
+  GetWindowText(label);
+  return label;
+}
+
+int CDovoToolTipCtrl::GetFixedWidth() const {
+  const int smallIconLimit = static_cast<int>(kSmallIconWidth * dovoGlobalData.m_dpiScale);
+  return m_sizeImage.cx > smallIconLimit ? m_nFixedWidthLarge : m_nFixedWidthSmall;
+}
+
+void CDovoToolTipCtrl::OnShow(NMHDR* /*pNMHDR*/, LRESULT* pResult) {
+  if (m_Params.m_bVisualManagerStyle) {
+    CDovoVisualManager::GetInstance()->GetToolTipStyle(m_Params, static_cast<UINT>(-1));
+    m_Params.m_bVisualManagerStyle = TRUE;
+  }
+  *pResult = m_Params.m_bBalloonTooltip ? FALSE : FitToContent();
+}
+
+BOOL CDovoToolTipCtrl::FitToContent() {
+  CPoint cursor;
+  ::GetCursorPos(&cursor);
+  m_sizeImage = m_Params.m_bDrawIcon ? GetIconSize() : CSize(0, 0);
+  m_nHorzMargin = kBaseHorzMargin + m_Params.m_nExtraHorzMargin;
+  m_nVertMargin = kBaseVertMargin + m_Params.m_nExtraVertMargin;
+
+  CSize size;
+  BOOL bDescriptionMeasured = FALSE;
+  {
+    CClientDC dc(this);
+    CRect rect;
+    GetClientRect(rect);
+    const CSize label = OnDrawLabel(&dc, rect, TRUE);
+    size = label;
+    if (IsDrawDescription()) {
+      const CSize description = OnDrawDescription(&dc, rect, TRUE);
+      bDescriptionMeasured = TRUE;
+      size.cy = std::max(label.cy + 2 * m_nVertMargin + description.cy, m_sizeImage.cy);
+      size.cx = std::max(size.cx, description.cx);
+    } else {
+      size.cy = std::max(label.cy, m_sizeImage.cy);
+    }
+  }
+  if (m_sizeImage.cx > 0 && m_Params.m_bDrawIcon) size.cx += m_sizeImage.cx + m_nHorzMargin;
+  size.cx += 2 * m_nHorzMargin;
+  size.cy += 2 * m_nVertMargin;
+  if (GetFixedWidth() > 0 && bDescriptionMeasured) size.cx = std::max<LONG>(size.cx, GetFixedWidth());
+
+  CRect window;
+  GetWindowRect(window);
+  CPoint topLeft = window.TopLeft();
+  BOOL bPlaced = FALSE;
+  if (m_ptLocation != CPoint(-1, -1)) {
+    topLeft = m_ptLocation;
+    bPlaced = TRUE;
+  }
+  CRect workArea;
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof(monitor);
+  if (::GetMonitorInfo(::MonitorFromPoint(topLeft, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    workArea = monitor.rcWork;
+  } else {
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &workArea, 0);
+  }
+  topLeft = KeepInWorkArea(topLeft, size, cursor, ::GetSystemMetrics(SM_CYCURSOR), workArea, bPlaced);
+
+  if (bPlaced) {
+    SetWindowPos(nullptr, topLeft.x, topLeft.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  } else {
+    SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  CDovoVisualManager::GetInstance()->GetToolTipTextMargins(m_sizeCornerRounded, this);
+  SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  return bPlaced;
+}
+
+CPoint CDovoToolTipCtrl::KeepInWorkArea(CPoint topLeft, CSize size, CPoint cursor, int cursorHeight,
+                                        const CRect& workArea, BOOL& moved) {
+  const LONG bottom = std::max(topLeft.y + 2 + size.cy, cursor.y + size.cy + cursorHeight);
+  if (bottom > workArea.bottom) {
+    topLeft.y = cursor.y - size.cy - 1;
+    moved = TRUE;
+  }
+  if (topLeft.x + 2 + size.cx > workArea.right) {
+    topLeft.x = moved ? cursor.x - size.cx - 1 : workArea.right - size.cx - 1;
+    moved = TRUE;
+  }
+  return topLeft;
+}
+
+void CDovoToolTipCtrl::OnPop(NMHDR* /*pNMHDR*/, LRESULT* pResult) {
+  m_strDescription.Empty();
+  m_ptLocation = CPoint(-1, -1);
+  *pResult = 0;
+}
