@@ -267,7 +267,7 @@ void CDovoDialog::OnSize(UINT nType, int cx, int cy) {
   if (m_Impl.IsOwnerDrawCaption()) {
     CRect rectWindow;
     GetWindowRect(rectWindow);
-    WINDOWPOS position = {GetSafeHwnd(), nullptr, rectWindow.left, rectWindow.top, rectWindow.Width(),
+    WINDOWPOS position = {GetSafeHwnd(),       nullptr,         rectWindow.left, rectWindow.top, rectWindow.Width(),
                           rectWindow.Height(), SWP_FRAMECHANGED};
     m_Impl.OnWindowPosChanged(&position);
   }

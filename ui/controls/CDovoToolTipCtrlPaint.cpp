@@ -99,9 +99,15 @@ void CDovoToolTipCtrl::OnDrawBorder(CDC* pDC, CRect rect, COLORREF clrLine) {
     return;
   }
   const POINT outline[] = {
-      {rect.left + hx, rect.top},           {rect.right - hx - 1, rect.top},        {rect.right - 1, rect.top + hy},
-      {rect.right - 1, rect.bottom - 1 - hy}, {rect.right - hx - 1, rect.bottom - 1}, {rect.left + hx, rect.bottom - 1},
-      {rect.left, rect.bottom - 1 - hy},    {rect.left, rect.top + hy},             {rect.left + hx, rect.top},
+      {rect.left + hx, rect.top},
+      {rect.right - hx - 1, rect.top},
+      {rect.right - 1, rect.top + hy},
+      {rect.right - 1, rect.bottom - 1 - hy},
+      {rect.right - hx - 1, rect.bottom - 1},
+      {rect.left + hx, rect.bottom - 1},
+      {rect.left, rect.bottom - 1 - hy},
+      {rect.left, rect.top + hy},
+      {rect.left + hx, rect.top},
   };
   pDC->Polyline(outline, static_cast<int>(sizeof(outline) / sizeof(outline[0])));
 }

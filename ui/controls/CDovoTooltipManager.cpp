@@ -84,8 +84,8 @@ void CDovoTooltipManager::DeleteToolTip(CToolTipCtrl*& pToolTip) {
   pToolTip = nullptr;
 }
 
-void CDovoTooltipManager::SetTooltipText(TOOLINFO* pInfo, CToolTipCtrl* pToolTip, UINT nType,
-                                         const CString& strText, LPCTSTR lpszDescr) {
+void CDovoTooltipManager::SetTooltipText(TOOLINFO* pInfo, CToolTipCtrl* pToolTip, UINT nType, const CString& strText,
+                                         LPCTSTR lpszDescr) {
   const int index = TypeIndex(nType);
   if (index < 0) return;
   CString text = strText;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ui/controls/CDovoToolTipCtrl.h"
 #include "ui/ribbon/CDovoRibbonProgressBar.h"
 
 namespace wintest {
@@ -131,10 +132,26 @@ void RecordingLook::OnDrawRibbonProgressBar(CDC* pDC, CDovoRibbonProgressBar* pP
                                             CRect rectChunk, BOOL bInfiniteMode) {
   record("OnDrawRibbonProgressBar", "range=" + std::to_string(pProgress->GetRangeMin()) + ".." +
                                         std::to_string(pProgress->GetRangeMax()) +
-                                        " pos=" + std::to_string(pProgress->GetPos()) + " " +
-                                        describe(rectProgress) + " chunk=" + describe(rectChunk) +
-                                        (bInfiniteMode ? " infinite" : ""));
+                                        " pos=" + std::to_string(pProgress->GetPos()) + " " + describe(rectProgress) +
+                                        " chunk=" + describe(rectChunk) + (bInfiniteMode ? " infinite" : ""));
   CDovoVisualManager::OnDrawRibbonProgressBar(pDC, pProgress, rectProgress, rectChunk, bInfiniteMode);
+}
+
+BOOL RecordingLook::GetToolTipStyle(CDovoToolTipStyle& params, UINT /*nType*/) {
+  record("GetToolTipStyle");
+  params = m_toolTipStyle;
+  return TRUE;
+}
+
+void RecordingLook::OnFillToolTip(CDC* pDC, CDovoToolTipCtrl* pToolTip, CRect rect, COLORREF& clrText,
+                                  COLORREF& clrLine) {
+  record("OnFillToolTip", describe(pToolTip) + " " + describe(rect));
+  CDovoVisualManager::OnFillToolTip(pDC, pToolTip, rect, clrText, clrLine);
+}
+
+void RecordingLook::GetToolTipTextMargins(CSize& size, CDovoToolTipCtrl* pToolTip) {
+  record("GetToolTipTextMargins", describe(pToolTip));
+  size = m_toolTipCorner;
 }
 
 }  // namespace wintest
