@@ -49,7 +49,9 @@ void CDovoToolTipCtrl::SetParams(const CDovoToolTipStyle* pParams) {
 void CDovoToolTipCtrl::UpdateDelays() {
   if (GetSafeHwnd() == nullptr) return;
   if (m_bRestoreDefaultDelays) {
-    SendMessage(TTM_SETDELAYTIME, TTDT_AUTOMATIC, DelayParam(-1));
+    // The system's delays derive from the double-click time; not every
+    // control version takes -1 for them.
+    SendMessage(TTM_SETDELAYTIME, TTDT_AUTOMATIC, DelayParam(static_cast<int>(::GetDoubleClickTime())));
     m_bRestoreDefaultDelays = FALSE;
     return;
   }

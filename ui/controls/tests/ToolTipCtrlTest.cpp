@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "testing/win32/ui/RecordingLook.h"
 #include "testing/win32/win32/MemoryCanvas.h"
@@ -33,6 +34,32 @@ CSize TextExtent(CFont& font, const CString& text) {
   const CSize size = dc.GetTextExtent(text);
   dc.SelectObject(old);
   return size;
+}
+
+// The rows, top first, that hold text: any pixel inside the border that is
+// neither background nor border.
+std::vector<int> InkRows(const wintest::MemoryCanvas& canvas) {
+  std::vector<int> rows;
+  for (int y = 1; y < canvas.size().cy - 1; ++y) {
+    for (int x = 1; x < canvas.size().cx - 1; ++x) {
+      const COLORREF pixel = canvas.pixel(x, y);
+      if (pixel != kFill && pixel != kBorder) {
+        rows.push_back(y);
+        break;
+      }
+    }
+  }
+  return rows;
+}
+
+// Rows inside the border that are mostly border colour: separator lines.
+int RuledRows(const wintest::MemoryCanvas& canvas) {
+  int rules = 0;
+  for (int y = 1; y < canvas.size().cy - 1; ++y) {
+    const int line = canvas.countPixels(kBorder, RECT{1, y, canvas.size().cx - 1, y + 1});
+    rules += line > canvas.size().cx / 2 ? 1 : 0;
+  }
+  return rules;
 }
 
 class ToolTipCtrlTest : public ::testing::Test {
@@ -192,6 +219,208 @@ TEST_F(ToolTipCtrlTest, TheDescriptionWrapsAtTheMaximumWidthBelowTheLabel) {
   const CSize label = TextExtent(dovoGlobalData.m_fontMainBold, L"Go");
   EXPECT_EQ(std::max<int>(label.cx, wrapped.Width()) + 2 * kHorzMargin, TipRect().Width());
   EXPECT_EQ(label.cy + 2 * kVertMargin + descriptionHeight + 2 * kVertMargin, TipRect().Height());
+}
+
+TEST_F(ToolTipCtrlTest, NearTheBottomOfTheWorkAreaTheTipGoesAboveTheCursor) {
+  CreateTip(PlainColours());
+  CRect work;
+  ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+  const CPoint cursor(work.left + 200, work.bottom - 10);
+  ASSERT_TRUE(::SetCursorPos(cursor.x, cursor.y));
+  Show(L"Send", CPoint(cursor.x, cursor.y + 20));
+  EXPECT_EQ(cursor.y - 1, TipRect().bottom);
+  EXPECT_EQ(cursor.x, TipRect().left);
+  ::SetCursorPos(work.left + 10, work.top + 10);
+}
+
+TEST_F(ToolTipCtrlTest, AFixedLocationPlacesTheNextShowOnly) {
+  CreateTip(PlainColours());
+  CRect work;
+  ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+  ::SetCursorPos(work.left + 10, work.top + 10);
+  const CPoint fixed(work.left + 150, work.top + 120);
+  m_tip.SetLocation(fixed);
+  Show(L"Send", CPoint(work.left + 40, work.top + 40));
+  EXPECT_EQ(fixed, TipRect().TopLeft());
+
+  NMHDR pop = {m_tip.m_hWnd, 0, static_cast<UINT>(TTN_POP)};
+  m_owner.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&pop));
+  m_tip.SendMessage(TTM_TRACKACTIVATE, FALSE, 0);
+  Show(L"Send", CPoint(work.left + 40, work.top + 40));
+  EXPECT_NE(fixed, TipRect().TopLeft());
+}
+
+TEST_F(ToolTipCtrlTest, AStyleWithoutDelaysRestoresTheSystemDefaults) {
+  CToolTipCtrl reference;
+  ASSERT_TRUE(reference.Create(&m_owner));
+  const auto delay = [](CWnd& tip, WPARAM which) { return static_cast<int>(tip.SendMessage(TTM_GETDELAYTIME, which)); };
+  const int defaultInitial = delay(reference, TTDT_INITIAL);
+  const int defaultAutoPop = delay(reference, TTDT_AUTOPOP);
+  reference.DestroyWindow();
+
+  CDovoToolTipStyle delays = PlainColours();
+  delays.m_nDelayInitial = 0x10000 + 700;
+  delays.m_nDelayAutoPop = 9000;
+  CreateTip(delays);
+  EXPECT_EQ(700, delay(m_tip, TTDT_INITIAL));
+  EXPECT_EQ(9000, delay(m_tip, TTDT_AUTOPOP));
+
+  CDovoToolTipStyle automatic = PlainColours();
+  automatic.m_nDelayAutomatic = 100;
+  automatic.m_nDelayInitial = 3000;
+  m_tip.SetParams(&automatic);
+  EXPECT_EQ(100, delay(m_tip, TTDT_INITIAL));
+  EXPECT_EQ(1000, delay(m_tip, TTDT_AUTOPOP));
+
+  const CDovoToolTipStyle none = PlainColours();
+  m_tip.SetParams(&none);
+  EXPECT_EQ(defaultInitial, delay(m_tip, TTDT_INITIAL));
+  EXPECT_EQ(defaultAutoPop, delay(m_tip, TTDT_AUTOPOP));
+}
+
+TEST_F(ToolTipCtrlTest, TheLooksStyleIsTakenEachTimeTheTipShows) {
+  CDovoToolTipStyle fromLook = PlainColours();
+  fromLook.m_nExtraHorzMargin = 10;
+  m_look.m_toolTipStyle = fromLook;
+  CDovoToolTipStyle own = PlainColours();
+  own.m_bVisualManagerStyle = TRUE;
+  CreateTip(own);
+  Show(L"Send");
+  EXPECT_EQ(1, m_look.count("GetToolTipStyle"));
+  EXPECT_EQ(10, m_tip.GetParams().m_nExtraHorzMargin);
+  EXPECT_TRUE(m_tip.GetParams().m_bVisualManagerStyle);
+  EXPECT_EQ(TextExtent(dovoGlobalData.m_fontTip, L"Send").cx + 2 * (kHorzMargin + 10), TipRect().Width());
+
+  m_look.m_toolTipStyle.m_nExtraHorzMargin = 2;
+  m_tip.SendMessage(TTM_TRACKACTIVATE, FALSE, 0);
+  Show(L"Send");
+  EXPECT_EQ(2, m_look.count("GetToolTipStyle"));
+  EXPECT_EQ(2, m_tip.GetParams().m_nExtraHorzMargin);
+}
+
+TEST_F(ToolTipCtrlTest, ABalloonIsLeftToTheSystem) {
+  CDovoToolTipStyle balloon = PlainColours();
+  balloon.m_bBalloonTooltip = TRUE;
+  CreateTip(balloon);
+  EXPECT_NE(0u, m_tip.GetStyle() & TTS_BALLOON);
+  EXPECT_EQ(0u, m_tip.GetStyle() & WS_BORDER);
+  Show(L"Send");
+  EXPECT_EQ(0, m_look.count("GetToolTipTextMargins"));
+  EXPECT_NE(TextExtent(dovoGlobalData.m_fontTip, L"Send").cx + 2 * kHorzMargin, TipRect().Width());
+
+  const CDovoToolTipStyle plain = PlainColours();
+  m_tip.SetParams(&plain);
+  EXPECT_EQ(0u, m_tip.GetStyle() & TTS_BALLOON);
+}
+
+TEST_F(ToolTipCtrlTest, ALoneLabelIsCentredAndALabelWithADescriptionSitsAtTheTop) {
+  const struct {
+    const char* name;
+    const wchar_t* description;
+    bool centred;
+  } cases[] = {{"alone", L"", true}, {"with description", L"More", false}};
+  CreateTip(PlainColours());
+  const int lineHeight = TextExtent(dovoGlobalData.m_fontTip, L"X").cy;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_tip.SetDescription(c.description);
+    Show(L"Send");
+    const int height = 4 * lineHeight + 2 * kVertMargin;
+    m_tip.SetWindowPos(nullptr, 0, 0, TipRect().Width(), height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const wintest::MemoryCanvas canvas = wintest::renderClient(m_tip.m_hWnd);
+    ASSERT_TRUE(canvas.valid());
+    const std::vector<int> ink = InkRows(canvas);
+    ASSERT_FALSE(ink.empty());
+    if (c.centred) {
+      EXPECT_NEAR(height / 2, (ink.front() + ink.back()) / 2, 2);
+    } else {
+      EXPECT_LE(ink.front(), kVertMargin + lineHeight / 2);
+    }
+  }
+}
+
+TEST_F(ToolTipCtrlTest, TheLooksCornerSizeCutsTheCornersOfTheBorder) {
+  const struct {
+    const char* name;
+    CSize corner;
+    bool cut;
+  } cases[] = {{"no corner", CSize(0, 0), false}, {"only a width", CSize(6, 0), false}, {"corner", CSize(6, 6), true}};
+  CreateTip(PlainColours());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_look.m_toolTipCorner = c.corner;
+    Show(L"Send");
+    EXPECT_EQ(wintest::RecordingLook::describe(&m_tip), m_look.lastArguments("GetToolTipTextMargins"));
+    const wintest::MemoryCanvas canvas = wintest::renderClient(m_tip.m_hWnd);
+    ASSERT_TRUE(canvas.valid());
+    const int right = canvas.size().cx - 1;
+    const int bottom = canvas.size().cy - 1;
+    for (const POINT corner : {POINT{0, 0}, POINT{right, 0}, POINT{0, bottom}, POINT{right, bottom}}) {
+      EXPECT_EQ(c.cut ? kFill : kBorder, canvas.pixel(corner.x, corner.y)) << corner.x << "," << corner.y;
+    }
+    EXPECT_EQ(kBorder, canvas.pixel(3, 0));
+    EXPECT_EQ(kBorder, canvas.pixel(0, 3));
+    EXPECT_EQ(kBorder, canvas.pixel(right, bottom - 3));
+  }
+}
+
+TEST_F(ToolTipCtrlTest, TheBackgroundComesFromTheStyleOrTheLook) {
+  const COLORREF top = RGB(200, 0, 0);
+  const COLORREF bottom = RGB(0, 0, 200);
+  const struct {
+    const char* name;
+    COLORREF fill, gradient;
+    bool byLook, uniform;
+  } cases[] = {
+      {"the look's", static_cast<COLORREF>(-1), static_cast<COLORREF>(-1), true, true},
+      {"solid", RGB(10, 200, 30), static_cast<COLORREF>(-1), false, true},
+      {"gradient", bottom, top, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDovoToolTipStyle style = PlainColours();
+    style.m_clrFill = c.fill;
+    style.m_clrFillGradient = c.gradient;
+    if (m_tip.GetSafeHwnd() == nullptr) CreateTip(style);
+    m_tip.SetParams(&style);
+    m_tip.SetWindowPos(nullptr, 0, 0, 60, 40, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_look.clear();
+    const wintest::MemoryCanvas canvas = wintest::renderClient(m_tip.m_hWnd);
+    ASSERT_TRUE(canvas.valid());
+    EXPECT_EQ(c.byLook ? 1 : 0, m_look.count("OnFillToolTip"));
+    if (c.byLook) {
+      EXPECT_EQ(wintest::RecordingLook::describe(&m_tip) + " 0,0,60,40", m_look.lastArguments("OnFillToolTip"));
+    } else if (c.uniform) {
+      EXPECT_EQ(c.fill, canvas.pixel(2, 2));
+      EXPECT_EQ(c.fill, canvas.pixel(57, 37));
+    }
+    EXPECT_EQ(c.uniform, canvas.pixel(30, 2) == canvas.pixel(30, 37));
+  }
+}
+
+TEST_F(ToolTipCtrlTest, TheSeparatorIsRuledOnlyWhenTheStyleAsksAndThereIsADescription) {
+  const struct {
+    const char* name;
+    BOOL separator;
+    const wchar_t* description;
+    int rules;
+  } cases[] = {
+      {"separator", TRUE, L"More about it", 1},
+      {"no separator", FALSE, L"More about it", 0},
+      {"no description", TRUE, L"", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDovoToolTipStyle style = PlainColours();
+    style.m_bDrawSeparator = c.separator;
+    if (m_tip.GetSafeHwnd() == nullptr) CreateTip(style);
+    m_tip.SetParams(&style);
+    m_tip.SetDescription(c.description);
+    Show(L"Send");
+    const wintest::MemoryCanvas canvas = wintest::renderClient(m_tip.m_hWnd);
+    ASSERT_TRUE(canvas.valid());
+    EXPECT_EQ(c.rules, RuledRows(canvas));
+  }
 }
 
 }  // namespace
