@@ -4,6 +4,8 @@
 
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/ribbon/CDovoBaseRibbonElement.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
 
 IMPLEMENT_DYNCREATE(CDovoToolTipCtrl, CToolTipCtrl)
 
@@ -82,6 +84,25 @@ void CDovoToolTipCtrl::SetDescription(const CString& strDescription) {
   m_strDescription.Replace(L"\t", L"    ");
 }
 
+void CDovoToolTipCtrl::SetRibbonButton(CDovoBaseRibbonElement* pRibbonButton, const CString& strPrompt) {
+  m_pRibbonButton = pRibbonButton;
+  m_strPrompt.Empty();
+  if (pRibbonButton == nullptr) return;
+  const UINT nID = pRibbonButton->GetID();
+  if (nID != 0 && nID != static_cast<UINT>(-1)) m_strPrompt = strPrompt;
+}
+
+CSize CDovoToolTipCtrl::GetIconSize() {
+  if (m_pRibbonButton == nullptr) return CSize(0, 0);
+  return m_pRibbonButton->GetToolTipImageSize(m_nRibbonImageType);
+}
+
+BOOL CDovoToolTipCtrl::OnDrawIcon(CDC* pDC, CRect rectImage) {
+  if (m_pRibbonButton == nullptr) return FALSE;
+  m_pRibbonButton->DrawToolTipImage(pDC, m_nRibbonImageType, rectImage);
+  return TRUE;
+}
+
 CString CDovoToolTipCtrl::GetLabel() {
   CString label;
   GetWindowText(label);
@@ -124,6 +145,11 @@ BOOL CDovoToolTipCtrl::FitToContent() {
     } else {
       size.cy = std::max(label.cy, m_sizeImage.cy);
     }
+    const CSize prompt = OnDrawPrompt(&dc, rect, TRUE);
+    if (prompt != CSize(0, 0)) {
+      size.cy += prompt.cy + m_nVertMargin;
+      size.cx = std::max(size.cx, prompt.cx);
+    }
   }
   if (m_sizeImage.cx > 0 && m_Params.m_bDrawIcon) size.cx += m_sizeImage.cx + m_nHorzMargin;
   size.cx += 2 * m_nHorzMargin;
@@ -146,7 +172,17 @@ BOOL CDovoToolTipCtrl::FitToContent() {
   } else {
     ::SystemParametersInfo(SPI_GETWORKAREA, 0, &workArea, 0);
   }
-  topLeft = KeepInWorkArea(topLeft, size, cursor, ::GetSystemMetrics(SM_CYCURSOR), workArea, bPlaced);
+  // A ribbon tip at a fixed place that does not fit below goes above the ribbon.
+  CDovoRibbonBar* pRibbonBar = m_pRibbonButton != nullptr ? m_pRibbonButton->GetTopLevelRibbonBar() : nullptr;
+  LONG ribbonTop = 0;
+  const LONG* ceiling = nullptr;
+  if (pRibbonBar != nullptr && pRibbonBar->GetSafeHwnd() != nullptr && m_ptLocation != CPoint(-1, -1)) {
+    CRect rectRibbon;
+    pRibbonBar->GetWindowRect(rectRibbon);
+    ribbonTop = rectRibbon.top;
+    ceiling = &ribbonTop;
+  }
+  topLeft = KeepInWorkArea(topLeft, size, cursor, ::GetSystemMetrics(SM_CYCURSOR), workArea, bPlaced, ceiling);
 
   if (bPlaced) {
     SetWindowPos(nullptr, topLeft.x, topLeft.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -159,10 +195,10 @@ BOOL CDovoToolTipCtrl::FitToContent() {
 }
 
 CPoint CDovoToolTipCtrl::KeepInWorkArea(CPoint topLeft, CSize size, CPoint cursor, int cursorHeight,
-                                        const CRect& workArea, BOOL& moved) {
+                                        const CRect& workArea, BOOL& moved, const LONG* ceiling) {
   const LONG bottom = std::max(topLeft.y + 2 + size.cy, cursor.y + size.cy + cursorHeight);
   if (bottom > workArea.bottom) {
-    topLeft.y = cursor.y - size.cy - 1;
+    topLeft.y = ceiling != nullptr ? *ceiling - size.cy : cursor.y - size.cy - 1;
     moved = TRUE;
   }
   if (topLeft.x + 2 + size.cx > workArea.right) {
@@ -173,6 +209,12 @@ CPoint CDovoToolTipCtrl::KeepInWorkArea(CPoint topLeft, CSize size, CPoint curso
 }
 
 void CDovoToolTipCtrl::OnPop(NMHDR* /*pNMHDR*/, LRESULT* pResult) {
+  if (m_pRibbonButton != nullptr && m_pRibbonButton->GetTopLevelRibbonBar() != nullptr) {
+    m_pRibbonButton->GetTopLevelRibbonBar()->TrackTooltipPromptCommand(0);
+  }
+  m_strPrompt.Empty();
+  m_pRibbonButton = nullptr;
+  m_nRibbonImageType = 0;
   m_strDescription.Empty();
   m_ptLocation = CPoint(-1, -1);
   *pResult = 0;

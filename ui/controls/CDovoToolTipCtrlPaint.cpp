@@ -1,5 +1,7 @@
 #include <afxwin.h>
 
+#include <algorithm>
+
 #include "ui/controls/CDovoToolTipCtrl.h"
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
@@ -62,19 +64,31 @@ void CDovoToolTipCtrl::Paint(CDC& dc) {
   CPen* pOldPen = dc.SelectObject(&pen);
   OnDrawBorder(&dc, rect, clrLine);
 
+  int iconBottom = 0;
   if (m_sizeImage != CSize(0, 0) && m_Params.m_bDrawIcon) {
     const CRect rectImage(rectText.TopLeft(), m_sizeImage);
     OnDrawIcon(&dc, rectImage);
     rectText.left += m_sizeImage.cx + m_nHorzMargin;
+    iconBottom = rectImage.bottom + m_nVertMargin;
   }
 
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(clrText);
   const CSize sizeLabel = OnDrawLabel(&dc, rectText, FALSE);
+  int y = rectText.top + sizeLabel.cy + (m_nVertMargin * 3) / 2;
   if (IsDrawDescription()) {
-    const int y = rectText.top + sizeLabel.cy + (m_nVertMargin * 3) / 2;
     if (m_Params.m_bDrawSeparator) OnDrawSeparator(&dc, rectText.left, rectText.right, y - m_nVertMargin / 2);
-    OnDrawDescription(&dc, CRect(rectText.left, y, rectText.right, rectText.bottom), FALSE);
+    const CSize sizeDescription =
+        OnDrawDescription(&dc, CRect(rectText.left, y, rectText.right, rectText.bottom), FALSE);
+    y += sizeDescription.cy + m_nVertMargin;
+  }
+  if (!m_strPrompt.IsEmpty()) {
+    y = std::max(y, iconBottom);
+    const COLORREF clrRule = m_Params.m_clrBorder == kDefault ? CDovoVisualManager::GetInstance()->GetSeparatorColor()
+                                                              : m_Params.m_clrBorder;
+    CDovoDrawManager(dc).DrawLine(rect.left + 1, y, rect.right - 2, y, clrRule);
+    rect.DeflateRect(m_nHorzMargin, 0);
+    OnDrawPrompt(&dc, CRect(rect.left, y, rect.right, rect.bottom), FALSE);
   }
   dc.SelectObject(pOldPen);
 }
@@ -127,7 +141,8 @@ CSize CDovoToolTipCtrl::OnDrawLabel(CDC* pDC, CRect rect, BOOL bCalcOnly) {
       size = pDC->GetTextExtent(label);
     } else {
       UINT format = DT_NOCLIP | DT_SINGLELINE;
-      if (!IsDrawDescription()) format |= DT_VCENTER;
+      if (!IsDrawDescription() && m_strPrompt.IsEmpty()) format |= DT_VCENTER;
+      if (m_pRibbonButton != nullptr) format |= DT_NOPREFIX;
       size = CSize(rect.Width(), pDC->DrawText(label, rect, format));
     }
   } else {
@@ -150,6 +165,15 @@ CSize CDovoToolTipCtrl::OnDrawDescription(CDC* pDC, CRect rect, BOOL bCalcOnly) 
     if (m_sizeImage.cx > 0 && m_Params.m_bDrawIcon) rect.right -= m_sizeImage.cx + m_nHorzMargin;
   }
   const int height = pDC->DrawText(m_strDescription, rect, DT_WORDBREAK | (bCalcOnly ? DT_CALCRECT : 0));
+  pDC->SelectObject(pOldFont);
+  return CSize(rect.Width(), height);
+}
+
+CSize CDovoToolTipCtrl::OnDrawPrompt(CDC* pDC, CRect rect, BOOL bCalcOnly) {
+  if (m_strPrompt.IsEmpty()) return CSize(0, 0);
+  CFont* pOldFont = pDC->SelectObject(&dovoGlobalData.m_fontTip);
+  // Centring would make the measured height depend on the rectangle given.
+  const int height = pDC->DrawText(m_strPrompt, rect, DT_SINGLELINE | (bCalcOnly ? DT_CALCRECT : DT_VCENTER));
   pDC->SelectObject(pOldFont);
   return CSize(rect.Width(), height);
 }

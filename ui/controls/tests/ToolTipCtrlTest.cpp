@@ -11,6 +11,8 @@
 #include "testing/win32/win32/Rendering.h"
 #include "ui/controls/CDovoToolTipCtrl.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/ribbon/CDovoBaseRibbonElement.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
 
 namespace {
 
@@ -35,6 +37,22 @@ CSize TextExtent(CFont& font, const CString& text) {
   dc.SelectObject(old);
   return size;
 }
+
+constexpr COLORREF kIcon = RGB(0, 128, 0);
+
+// A ribbon element with plain square images.
+class ImageElement : public CDovoBaseRibbonElement {
+ public:
+  CSize GetImageSize(RibbonImageType type) const override { return type == RibbonImageLarge ? large : small; }
+  BOOL DrawImage(CDC* pDC, RibbonImageType type, CRect rectImage) override {
+    pDC->FillSolidRect(rectImage, kIcon);
+    drawnTypes.push_back(type);
+    return TRUE;
+  }
+  CSize large{0, 0};
+  CSize small{0, 0};
+  std::vector<RibbonImageType> drawnTypes;
+};
 
 // The rows, top first, that hold text: any pixel inside the border that is
 // neither background nor border.
@@ -131,6 +149,11 @@ TEST_F(ToolTipCtrlTest, ThePlacementKeepsTheTipInTheWorkAreaAndClearOfTheCursor)
     EXPECT_EQ(c.expected, CDovoToolTipCtrl::KeepInWorkArea(c.topLeft, size, c.cursor, cursorHeight, work, placed));
     EXPECT_EQ(c.expectedPlaced, placed);
   }
+  // Above the ribbon instead of the cursor.
+  BOOL placed = TRUE;
+  const LONG ribbonTop = 450;
+  EXPECT_EQ(CPoint(300, ribbonTop - 30), CDovoToolTipCtrl::KeepInWorkArea(CPoint(300, 560), size, CPoint(290, 540),
+                                                                          cursorHeight, work, placed, &ribbonTop));
 }
 
 TEST_F(ToolTipCtrlTest, TheTipTakesTheSizeOfItsLabelAndMargins) {
@@ -420,6 +443,78 @@ TEST_F(ToolTipCtrlTest, TheSeparatorIsRuledOnlyWhenTheStyleAsksAndThereIsADescri
     const wintest::MemoryCanvas canvas = wintest::renderClient(m_tip.m_hWnd);
     ASSERT_TRUE(canvas.valid());
     EXPECT_EQ(c.rules, RuledRows(canvas));
+  }
+}
+
+TEST_F(ToolTipCtrlTest, ARibbonTipShowsTheElementsImageLeftOfTheLabel) {
+  const struct {
+    const char* name;
+    CSize large, small, shown;
+    CDovoBaseRibbonElement::RibbonImageType type;
+  } cases[] = {
+      {"large image", CSize(32, 32), CSize(16, 16), CSize(32, 32), CDovoBaseRibbonElement::RibbonImageLarge},
+      {"only a small image", CSize(0, 0), CSize(16, 16), CSize(16, 16), CDovoBaseRibbonElement::RibbonImageSmall},
+  };
+  CreateTip(PlainColours());
+  const CSize label = TextExtent(dovoGlobalData.m_fontTip, L"Send");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ImageElement element;
+    element.large = c.large;
+    element.small = c.small;
+    m_tip.SetRibbonButton(&element, L"");
+    Show(L"Send");
+    EXPECT_EQ(c.shown.cx + kHorzMargin + label.cx + 2 * kHorzMargin, TipRect().Width());
+    EXPECT_EQ(std::max<int>(c.shown.cy, label.cy) + 2 * kVertMargin, TipRect().Height());
+    const wintest::MemoryCanvas canvas = wintest::renderClient(m_tip.m_hWnd);
+    ASSERT_TRUE(canvas.valid());
+    EXPECT_EQ(
+        c.shown.cx * c.shown.cy,
+        canvas.countPixels(kIcon, RECT{kHorzMargin, kVertMargin, kHorzMargin + c.shown.cx, kVertMargin + c.shown.cy}));
+    EXPECT_EQ(c.shown.cx * c.shown.cy, canvas.countPixels(kIcon, RECT{0, 0, canvas.size().cx, canvas.size().cy}));
+    ASSERT_FALSE(element.drawnTypes.empty());
+    EXPECT_EQ(c.type, element.drawnTypes.back());
+
+    NMHDR pop = {m_tip.m_hWnd, 0, static_cast<UINT>(TTN_POP)};
+    m_owner.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&pop));
+    m_tip.SendMessage(TTM_TRACKACTIVATE, FALSE, 0);
+  }
+}
+
+TEST_F(ToolTipCtrlTest, ARibbonCommandsPromptShowsUnderARuleUntilTheTipPops) {
+  const struct {
+    const char* name;
+    UINT command;
+    bool prompt;
+  } cases[] = {{"command", 100, true}, {"no command", 0, false}, {"separator command", static_cast<UINT>(-1), false}};
+  CreateTip(PlainColours());
+  CDovoRibbonBar ribbon;
+  const CString prompt = L"Press F1 for more help on this command";
+  const CSize label = TextExtent(dovoGlobalData.m_fontTip, L"Send");
+  const CSize promptSize = TextExtent(dovoGlobalData.m_fontTip, prompt);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ImageElement element;
+    element.m_nID = c.command;
+    element.m_pRibbonBar = &ribbon;
+    m_tip.SetRibbonButton(&element, prompt);
+    ribbon.TrackTooltipPromptCommand(c.command);
+    Show(L"Send");
+    const CSize expected = c.prompt ? CSize(promptSize.cx, label.cy + promptSize.cy + kVertMargin) : label;
+    EXPECT_EQ(expected.cx + 2 * kHorzMargin, TipRect().Width());
+    EXPECT_EQ(expected.cy + 2 * kVertMargin, TipRect().Height());
+    const wintest::MemoryCanvas canvas = wintest::renderClient(m_tip.m_hWnd);
+    ASSERT_TRUE(canvas.valid());
+    EXPECT_EQ(c.prompt ? 1 : 0, RuledRows(canvas));
+
+    NMHDR pop = {m_tip.m_hWnd, 0, static_cast<UINT>(TTN_POP)};
+    m_owner.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&pop));
+    EXPECT_EQ(0u, ribbon.GetTooltipPromptCommand());
+    m_tip.SendMessage(TTM_TRACKACTIVATE, FALSE, 0);
+    Show(L"Send");
+    EXPECT_EQ(label.cx + 2 * kHorzMargin, TipRect().Width());
+    EXPECT_EQ(label.cy + 2 * kVertMargin, TipRect().Height());
+    m_tip.SendMessage(TTM_TRACKACTIVATE, FALSE, 0);
   }
 }
 
