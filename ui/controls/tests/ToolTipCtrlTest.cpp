@@ -111,6 +111,9 @@ class ToolTipCtrlTest : public ::testing::Test {
     m_tip.SendMessage(TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&info));
   }
 
+  // Hides the tip as the system does when the tool is left.
+  void Hide() { m_tip.SendMessage(TTM_TRACKACTIVATE, FALSE, 0); }
+
   CRect TipRect() const {
     CRect rect;
     m_tip.GetWindowRect(rect);
@@ -266,9 +269,7 @@ TEST_F(ToolTipCtrlTest, AFixedLocationPlacesTheNextShowOnly) {
   Show(L"Send", CPoint(work.left + 40, work.top + 40));
   EXPECT_EQ(fixed, TipRect().TopLeft());
 
-  NMHDR pop = {m_tip.m_hWnd, 0, static_cast<UINT>(TTN_POP)};
-  m_owner.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&pop));
-  m_tip.SendMessage(TTM_TRACKACTIVATE, FALSE, 0);
+  Hide();
   Show(L"Send", CPoint(work.left + 40, work.top + 40));
   EXPECT_NE(fixed, TipRect().TopLeft());
 }
@@ -315,7 +316,7 @@ TEST_F(ToolTipCtrlTest, TheLooksStyleIsTakenEachTimeTheTipShows) {
   EXPECT_EQ(TextExtent(dovoGlobalData.m_fontTip, L"Send").cx + 2 * (kHorzMargin + 10), TipRect().Width());
 
   m_look.m_toolTipStyle.m_nExtraHorzMargin = 2;
-  m_tip.SendMessage(TTM_TRACKACTIVATE, FALSE, 0);
+  Hide();
   Show(L"Send");
   EXPECT_EQ(2, m_look.count("GetToolTipStyle"));
   EXPECT_EQ(2, m_tip.GetParams().m_nExtraHorzMargin);
@@ -475,9 +476,7 @@ TEST_F(ToolTipCtrlTest, ARibbonTipShowsTheElementsImageLeftOfTheLabel) {
     ASSERT_FALSE(element.drawnTypes.empty());
     EXPECT_EQ(c.type, element.drawnTypes.back());
 
-    NMHDR pop = {m_tip.m_hWnd, 0, static_cast<UINT>(TTN_POP)};
-    m_owner.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&pop));
-    m_tip.SendMessage(TTM_TRACKACTIVATE, FALSE, 0);
+    Hide();
   }
 }
 
@@ -507,14 +506,12 @@ TEST_F(ToolTipCtrlTest, ARibbonCommandsPromptShowsUnderARuleUntilTheTipPops) {
     ASSERT_TRUE(canvas.valid());
     EXPECT_EQ(c.prompt ? 1 : 0, RuledRows(canvas));
 
-    NMHDR pop = {m_tip.m_hWnd, 0, static_cast<UINT>(TTN_POP)};
-    m_owner.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&pop));
+    Hide();
     EXPECT_EQ(0u, ribbon.GetTooltipPromptCommand());
-    m_tip.SendMessage(TTM_TRACKACTIVATE, FALSE, 0);
     Show(L"Send");
     EXPECT_EQ(label.cx + 2 * kHorzMargin, TipRect().Width());
     EXPECT_EQ(label.cy + 2 * kVertMargin, TipRect().Height());
-    m_tip.SendMessage(TTM_TRACKACTIVATE, FALSE, 0);
+    Hide();
   }
 }
 
