@@ -5,6 +5,7 @@
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/looks/classic/ClassicFrame.h"
 #include "ui/looks/classic/ClassicContrast.h"
+#include "ui/looks/classic/RibbonTabState.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr UINT kGlyphArrowRight = 14;
 constexpr UINT kGlyphArrowLeft = 17;
-constexpr DWORD kMinimized = 1;
 constexpr UINT kContextCaptionFlags = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
 constexpr int kContextCaptionGlow = 10;
 
@@ -32,11 +32,6 @@ constexpr ContextColours kContextColours[] = {
     {RGB(0, 0, 255), RGB(128, 181, 196)},   {RGB(0, 0, 128), RGB(114, 163, 224)},
     {RGB(255, 0, 255), RGB(214, 178, 209)},
 };
-
-CDovoRibbonBar* TabRibbonBar(CDovoRibbonTab& tab) {
-  CDovoRibbonCategory* category = tab.GetParentCategory();
-  return category != nullptr ? category->GetParentRibbonBar() : nullptr;
-}
 
 // Lighter the more opaque the separators are asked to be, never below a tenth of the face.
 void DrawTabSeparator(CDC* pDC, const CRect& rect, int percentage) {
@@ -118,24 +113,20 @@ void CDovoVisualManager::OnDrawRibbonCategoryScroll(CDC* pDC, CDovoRibbonCategor
 }
 
 COLORREF CDovoVisualManager::OnDrawRibbonCategoryTab(CDC* pDC, CDovoRibbonTab* pTab, BOOL bIsActive) {
-  CDovoRibbonBar* bar = TabRibbonBar(*pTab);
-  const BOOL minimized = bar != nullptr && (bar->GetHideFlags() & kMinimized) != 0;
-  const BOOL bActive = bIsActive && !(minimized && !pTab->IsPopupShown());
-  const BOOL bHot = (pTab->IsHighlighted() || (pTab->IsFocused() && minimized)) && !pTab->IsDroppedDown();
-  CRect rect = pTab->GetRect();
-  rect.top += 3;
-  if (bar != nullptr) DrawTabSeparator(pDC, rect, bar->GetTabSeparatorPercentage());
-  if (!bActive && !bHot) return dovoGlobalData.m_colorBarText;
+  const RibbonTabState state(*pTab, bIsActive);
+  CRect rect = state.rect;
+  if (state.bar != nullptr) DrawTabSeparator(pDC, rect, state.bar->GetTabSeparatorPercentage());
+  if (!state.active && !state.hot) return dovoGlobalData.m_colorBarText;
 
   rect.right -= 2;
   POINT outline[8];
   RoundedTabOutline(rect, outline);
-  if (bActive) {
+  if (state.active) {
     CDovoRibbonCategory* category = pTab->GetParentCategory();
     const COLORREF colour = pTab->m_bIsSelected
                                 ? dovoGlobalData.m_colorBarHighlight
                                 : GetRibbonCategoryColor(category != nullptr ? category->GetTabColor() : 0);
-    FillTabInside(pDC, rect, m_bRibbonTabsSquare ? nullptr : outline, colour, bHot);
+    FillTabInside(pDC, rect, m_bRibbonTabsSquare ? nullptr : outline, colour, state.hot);
   }
 
   CDovoScopedPen pen(*pDC, dovoGlobalData.m_colorBarShadow);

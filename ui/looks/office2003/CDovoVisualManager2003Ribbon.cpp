@@ -5,6 +5,7 @@
 #include "ui/foundation/CDovoScopedPen.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/looks/classic/ClassicFrame.h"
+#include "ui/looks/classic/RibbonTabState.h"
 #include "ui/looks/office2003/CDovoVisualManager2003.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButtonsGroup.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr DWORD kMinimized = 1;
 constexpr COLORREF kNoColor = static_cast<COLORREF>(-1);
 
 COLORREF Scale(COLORREF color, int percent) { return CDovoDrawManager::ScaleColorPercent(color, percent); }
@@ -65,22 +65,17 @@ void DrawOutline(CDC* pDC, const POINT (&points)[8], COLORREF colour) {
 
 COLORREF CDovoVisualManager2003::OnDrawRibbonCategoryTab(CDC* pDC, CDovoRibbonTab* pTab, BOOL bIsActive) {
   if (IsFallback()) return CDovoVisualManagerXP::OnDrawRibbonCategoryTab(pDC, pTab, bIsActive);
-  CDovoRibbonCategory* category = pTab->GetParentCategory();
-  CDovoRibbonBar* bar = category != nullptr ? category->GetParentRibbonBar() : nullptr;
-  const BOOL minimized = bar != nullptr && (bar->GetHideFlags() & kMinimized) != 0;
-  const BOOL bActive = bIsActive && !(minimized && !pTab->IsPopupShown());
-  const BOOL bHot = (pTab->IsHighlighted() || (pTab->IsFocused() && minimized)) && !pTab->IsDroppedDown();
-  CRect rect = pTab->GetRect();
-  rect.top += 3;
-  if (bar != nullptr) DrawTabSeparator(pDC, rect, bar->GetTabSeparatorPercentage());
-  if (!bActive && !bHot) return dovoGlobalData.m_colorBarText;
+  const RibbonTabState state(*pTab, bIsActive);
+  CRect rect = state.rect;
+  if (state.bar != nullptr) DrawTabSeparator(pDC, rect, state.bar->GetTabSeparatorPercentage());
+  if (!state.active && !state.hot) return dovoGlobalData.m_colorBarText;
 
   rect.right -= 2;
   POINT outline[8];
   TabOutline(rect, outline);
-  FillRibbonTab(pDC, *pTab, rect, outline, bActive, bHot);
+  FillRibbonTab(pDC, *pTab, rect, outline, state.active, state.hot);
   DrawOutline(pDC, outline, dovoGlobalData.m_colorBarShadow);
-  if (bActive && bHot && !pTab->IsFocused()) {
+  if (state.active && state.hot && !pTab->IsFocused()) {
     POINT inner[8];
     InnerOutline(rect, outline, inner);
     DrawOutline(pDC, inner, m_clrHighlightGradientDark);
