@@ -64,6 +64,9 @@ class CDovoToolTipCtrl : public CToolTipCtrl {
   afx_msg void OnPop(NMHDR* pNMHDR, LRESULT* pResult);
   DECLARE_MESSAGE_MAP()
 
+  // Icons up to this width take the small-icon description width.
+  static constexpr int kSmallIconWidth = 32;
+
   BOOL IsDrawDescription() const { return m_Params.m_bDrawDescription && !m_strDescription.IsEmpty(); }
 
   CDovoBaseRibbonElement* m_pRibbonButton = nullptr;
@@ -83,6 +86,8 @@ class CDovoToolTipCtrl : public CToolTipCtrl {
  private:
   void UpdateDelays();
   void Paint(CDC& dc);
+  // The size the tip needs for its icon, texts and margins.
+  CSize MeasureContent();
   // Measures the tip, then moves and sizes it; TRUE when it placed itself.
   BOOL FitToContent();
 };

@@ -12,7 +12,6 @@ namespace {
 
 constexpr COLORREF kDefault = static_cast<COLORREF>(-1);
 constexpr int kDefaultGradientAngle = 90;
-constexpr int kSmallIconWidth = 32;
 
 CString WithTabsExpanded(CString text) {
   text.Replace(L"\t", L"    ");
