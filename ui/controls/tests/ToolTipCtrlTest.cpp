@@ -225,26 +225,36 @@ TEST_F(ToolTipCtrlTest, ALabelWithADescriptionIsBoldUnlessTheStyleSaysOtherwise)
   }
 }
 
-TEST_F(ToolTipCtrlTest, TheDescriptionWrapsAtTheMaximumWidthBelowTheLabel) {
+TEST_F(ToolTipCtrlTest, TheDescriptionWrapsBelowTheLabelAtTheStylesOrTheFixedWidth) {
+  const struct {
+    const char* name;
+    int fixedWidth, wrapWidth;
+  } cases[] = {{"style's width", 0, 60}, {"fixed width", 150, 150}};
   CDovoToolTipStyle style = PlainColours();
   style.m_nMaxDescrWidth = 60;
   CreateTip(style);
   const CString description = L"Checks\tevery account for new mail and sends the outbox";
-  m_tip.SetDescription(description);
-  Show(L"Go");
-
-  CClientDC dc(nullptr);
-  CFont* old = dc.SelectObject(&dovoGlobalData.m_fontTip);
   CString expanded = description;
   expanded.Replace(L"\t", L"    ");
-  CRect wrapped(0, 0, 60, 0);
-  const int descriptionHeight = dc.DrawText(expanded, wrapped, DT_WORDBREAK | DT_CALCRECT);
-  dc.SelectObject(old);
-  ASSERT_GT(descriptionHeight, TextExtent(dovoGlobalData.m_fontTip, L"X").cy);
-
   const CSize label = TextExtent(dovoGlobalData.m_fontMainBold, L"Go");
-  EXPECT_EQ(std::max<int>(label.cx, wrapped.Width()) + 2 * kHorzMargin, TipRect().Width());
-  EXPECT_EQ(label.cy + 2 * kVertMargin + descriptionHeight + 2 * kVertMargin, TipRect().Height());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_tip.SetFixedWidth(c.fixedWidth, 1000);
+    m_tip.SetDescription(description);
+    Show(L"Go");
+
+    CClientDC dc(nullptr);
+    CFont* old = dc.SelectObject(&dovoGlobalData.m_fontTip);
+    CRect wrapped(0, 0, c.wrapWidth, 0);
+    const int descriptionHeight = dc.DrawText(expanded, wrapped, DT_WORDBREAK | DT_CALCRECT);
+    dc.SelectObject(old);
+    ASSERT_GT(descriptionHeight, TextExtent(dovoGlobalData.m_fontTip, L"X").cy);
+
+    const int width = std::max<int>(label.cx, wrapped.Width()) + 2 * kHorzMargin;
+    EXPECT_EQ(std::max(width, c.fixedWidth), TipRect().Width());
+    EXPECT_EQ(label.cy + 2 * kVertMargin + descriptionHeight + 2 * kVertMargin, TipRect().Height());
+    Hide();
+  }
 }
 
 TEST_F(ToolTipCtrlTest, NearTheBottomOfTheWorkAreaTheTipGoesAboveTheCursor) {

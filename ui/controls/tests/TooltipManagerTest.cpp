@@ -19,12 +19,17 @@ class PlainDerivedTip : public CToolTipCtrl {
 };
 IMPLEMENT_DYNCREATE(PlainDerivedTip, CToolTipCtrl)
 
-// The library's tooltip, logging the titles it is given.
+// The library's tooltip, logging the titles and descriptions it is given.
 class TitleLoggingTip : public CDovoToolTipCtrl {
   DECLARE_DYNCREATE(TitleLoggingTip)
 
  public:
+  void SetDescription(const CString& strDescription) override {
+    descriptions.emplace_back(strDescription.GetString());
+    CDovoToolTipCtrl::SetDescription(strDescription);
+  }
   std::vector<std::wstring> titles;
+  std::vector<std::wstring> descriptions;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -190,6 +195,8 @@ TEST_F(TooltipManagerTest, ABalloonWithADescriptionShowsTheLabelAsItsTitle) {
     EXPECT_EQ(c.text, info.lpszText);
     free(info.lpszText);
     EXPECT_EQ(c.titles, static_cast<TitleLoggingTip*>(m_tip)->titles);
+    EXPECT_EQ(std::vector<std::wstring>{c.description != nullptr ? c.description : L""},
+              static_cast<TitleLoggingTip*>(m_tip)->descriptions);
   }
 }
 
