@@ -3,65 +3,55 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
-#include "ui/foundation/CDovoGlobalData.h"
-#include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/controls/CDovoToolTipStyle.h"
 
-// Makes the tooltip controls of the library's windows and remembers their
-// owners, so that they can rebuild their tooltips when the look changes.
-// One per application; the windows work without it, with plain tooltips.
+// Makes the tooltip controls of the library's windows, each type with the
+// control class and look the application chose for it, and remembers their
+// owners so that they can rebuild their tooltips when the settings or the
+// look change. One per application; the windows work without it, with plain
+// tooltips.
 class CDovoTooltipManager : public CObject {
  public:
-  CDovoTooltipManager() { m_pInstance = this; }
-  ~CDovoTooltipManager() override {
-    if (m_pInstance == this) m_pInstance = nullptr;
-  }
+  CDovoTooltipManager();
+  ~CDovoTooltipManager() override;
 
   static CDovoTooltipManager* GetInstance() { return m_pInstance; }
 
+  // For every type in the mask: controls of pClass with the look of pStyle
+  // (the default look when null). A class that is not the library's tooltip
+  // takes no look. The owners rebuild their tooltips of those types.
+  void SetTooltipParams(UINT nTypes, CRuntimeClass* pClass, const CDovoToolTipStyle* pStyle = nullptr);
+
   // Tells every owner that still has its window to rebuild all its tooltips.
-  void UpdateTooltips() {
-    for (POSITION position = m_owners.GetHeadPosition(); position != nullptr;) {
-      const HWND owner = m_owners.GetNext(position);
-      if (::IsWindow(owner)) ::SendMessage(owner, DOVO_WM_UPDATETOOLTIPS, kAllTypes, 0);
-    }
-  }
+  void UpdateTooltips();
+
+  // A new control, without a window, for the type with index nTypeIndex.
+  BOOL CreateToolTipObject(CToolTipCtrl*& pToolTip, UINT nTypeIndex) const;
 
   // nType is one tooltip type bit; any control in pToolTip is replaced.
-  static BOOL CreateToolTip(CToolTipCtrl*& pToolTip, CWnd* pWndParent, UINT nType) {
-    if (!IsSingleType(nType)) return FALSE;
-    DeleteToolTip(pToolTip);
-    pToolTip = new CToolTipCtrl;
-    if (!pToolTip->Create(pWndParent, TTS_ALWAYSTIP | TTS_NOPREFIX)) return FALSE;
-    if (pWndParent->GetExStyle() & WS_EX_LAYOUTRTL) pToolTip->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
-    pToolTip->Activate(TRUE);
-    if (dovoGlobalData.m_maxTipWidth != -1) pToolTip->SetMaxTipWidth(dovoGlobalData.m_maxTipWidth);
-    if (m_pInstance != nullptr) m_pInstance->AddOwner(pWndParent->GetSafeHwnd());
-    return TRUE;
-  }
+  // A failure leaves pToolTip as it was when the type is not valid.
+  static BOOL CreateToolTip(CToolTipCtrl*& pToolTip, CWnd* pWndParent, UINT nType);
+  static void DeleteToolTip(CToolTipCtrl*& pToolTip);
 
-  static void DeleteToolTip(CToolTipCtrl*& pToolTip) {
-    if (pToolTip == nullptr) return;
-    if (pToolTip->GetSafeHwnd() != nullptr) {
-      if (m_pInstance != nullptr) m_pInstance->RemoveOwner(::GetParent(pToolTip->GetSafeHwnd()));
-      pToolTip->DestroyWindow();
-    }
-    delete pToolTip;
-    pToolTip = nullptr;
-  }
+  // Puts the tool's text into info.lpszText as a new copy made with calloc;
+  // whoever fills the tool in owns that copy (the window's hit-test path
+  // frees it once the control has taken the text). A balloon of a type with
+  // a description shows the label as its title and the description as text.
+  static void SetTooltipText(TOOLINFO* pInfo, CToolTipCtrl* pToolTip, UINT nType, const CString& strText,
+                             LPCTSTR lpszDescr = nullptr);
 
   static constexpr WPARAM kAllTypes = 0xFFFF;
+  static constexpr UINT kTypeCount = 14;
 
  private:
-  static BOOL IsSingleType(UINT nType) { return nType >= 0x1 && nType <= 0x2000 && (nType & (nType - 1)) == 0; }
+  // The index of a single type bit, or -1 for anything else.
+  static int TypeIndex(UINT nType);
+  void NotifyOwners(WPARAM nTypes);
+  void AddOwner(HWND owner);
+  void RemoveOwner(HWND owner);
 
-  void AddOwner(HWND owner) {
-    if (owner != nullptr && m_owners.Find(owner) == nullptr) m_owners.AddTail(owner);
-  }
-  void RemoveOwner(HWND owner) {
-    POSITION position = m_owners.Find(owner);
-    if (position != nullptr) m_owners.RemoveAt(position);
-  }
-
+  CDovoToolTipStyle m_styles[kTypeCount];
+  CRuntimeClass* m_classes[kTypeCount] = {};
   CList<HWND, HWND> m_owners{10};
   static inline CDovoTooltipManager* m_pInstance = nullptr;
 };

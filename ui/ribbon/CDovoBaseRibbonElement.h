@@ -1,6 +1,7 @@
 #pragma once
 #include <afxwin.h>
 
+class CDovoRibbonBar;
 class CDovoRibbonButtonsGroup;
 class CDovoRibbonCategory;
 class CDovoRibbonPanel;
@@ -34,6 +35,19 @@ class CDovoBaseRibbonElement : public CObject {
   // An element without images answers (0, 0) and draws nothing.
   virtual CSize GetImageSize(RibbonImageType /*type*/) const { return CSize(0, 0); }
   virtual BOOL DrawImage(CDC* /*pDC*/, RibbonImageType /*type*/, CRect /*rectImage*/) { return FALSE; }
+  // The image a tooltip shows: the large one when there is one, else the
+  // small one; nType receives which, for DrawToolTipImage.
+  virtual CSize GetToolTipImageSize(int& nType) const {
+    nType = GetImageSize(RibbonImageLarge) != CSize(0, 0) ? RibbonImageLarge : RibbonImageSmall;
+    return GetImageSize(static_cast<RibbonImageType>(nType));
+  }
+  virtual void DrawToolTipImage(CDC* pDC, int nType, CRect rectImage) {
+    DrawImage(pDC, static_cast<RibbonImageType>(nType), rectImage);
+  }
+  // The command it sends; 0 and -1 send none.
+  UINT GetID() const { return m_nID; }
+  // The ribbon the element belongs to, also when it shows in a popup; null for none.
+  CDovoRibbonBar* GetTopLevelRibbonBar() const { return m_pRibbonBar; }
   // The label of a collapsed panel's button, under its large image.
   virtual void DrawDefaultPanelText(CDC* pDC, CRect rectText) {
     pDC->DrawText(m_strText, rectText, DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
@@ -54,6 +68,7 @@ class CDovoBaseRibbonElement : public CObject {
 
   CRect m_rect;
   CString m_strText;
+  UINT m_nID = 0;
   BOOL m_bIsHighlighted = FALSE;
   BOOL m_bIsFocused = FALSE;
   BOOL m_bIsPressed = FALSE;
@@ -78,4 +93,5 @@ class CDovoBaseRibbonElement : public CObject {
   CDovoRibbonPanel* m_pParentPanel = nullptr;
   CDovoRibbonStatusBar* m_pParentStatusBar = nullptr;
   CWnd* m_pParentWnd = nullptr;
+  CDovoRibbonBar* m_pRibbonBar = nullptr;
 };

@@ -32,6 +32,9 @@ class CDovoRibbonBar : public CDovoControlBar {
   CSize GetApplicationButtonSize() const { return m_sizeMainButton; }
   // The category whose panels show; NULL while the ribbon is minimized.
   CDovoRibbonCategory* GetActiveCategory() const { return m_pActiveCategory; }
+  // The command whose prompt shows while its tooltip is up; 0 for none.
+  virtual void TrackTooltipPromptCommand(UINT nID) { m_nTooltipPromptCommand = nID; }
+  UINT GetTooltipPromptCommand() const { return m_nTooltipPromptCommand; }
 
   DWORD m_dwHideFlags = 0;
   int m_nTabSeparatorPercentage = 0;
@@ -46,5 +49,6 @@ class CDovoRibbonBar : public CDovoControlBar {
 
  protected:
   int m_nCaptionHeight = 0;
+  UINT m_nTooltipPromptCommand = 0;
   BOOL m_bReplaceFrameCaption;
 };

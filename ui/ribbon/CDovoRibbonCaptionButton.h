@@ -7,15 +7,14 @@
 // tabs for a maximized MDI child.
 class CDovoRibbonCaptionButton : public CDovoRibbonButton {
  public:
-  explicit CDovoRibbonCaptionButton(UINT uiCmd, HWND hwndMDIChild = nullptr)
-      : m_nID(uiCmd), m_hwndMDIChild(hwndMDIChild) {}
+  // uiCmd: SC_CLOSE, SC_MINIMIZE, SC_MAXIMIZE or SC_RESTORE.
+  explicit CDovoRibbonCaptionButton(UINT uiCmd, HWND hwndMDIChild = nullptr) : m_hwndMDIChild(hwndMDIChild) {
+    m_nID = uiCmd;
+  }
 
-  // SC_CLOSE, SC_MINIMIZE, SC_MAXIMIZE or SC_RESTORE.
-  UINT GetID() const { return m_nID; }
   // NULL for the frame's own buttons.
   HWND GetMDIChild() const { return m_hwndMDIChild; }
 
  protected:
-  UINT m_nID;
   HWND m_hwndMDIChild;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ui/controls/CDovoToolTipCtrl.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/ribbon/CDovoRibbonProgressBar.h"
 
@@ -136,6 +137,23 @@ void RecordingLook::OnDrawRibbonProgressBar(CDC* pDC, CDovoRibbonProgressBar* pP
                                         " chunk=" + describe(rectChunk) + (bInfiniteMode ? " infinite" : "") +
                                         (CDovoToolBarImages::IsDrawingOnGlass() ? " glass" : ""));
   CDovoVisualManager::OnDrawRibbonProgressBar(pDC, pProgress, rectProgress, rectChunk, bInfiniteMode);
+}
+
+BOOL RecordingLook::GetToolTipStyle(CDovoToolTipStyle& params, UINT /*nType*/) {
+  record("GetToolTipStyle");
+  params = m_toolTipStyle;
+  return TRUE;
+}
+
+void RecordingLook::OnFillToolTip(CDC* pDC, CDovoToolTipCtrl* pToolTip, CRect rect, COLORREF& clrText,
+                                  COLORREF& clrLine) {
+  record("OnFillToolTip", describe(pToolTip) + " " + describe(rect));
+  CDovoVisualManager::OnFillToolTip(pDC, pToolTip, rect, clrText, clrLine);
+}
+
+void RecordingLook::GetToolTipTextMargins(CSize& size, CDovoToolTipCtrl* pToolTip) {
+  record("GetToolTipTextMargins", describe(pToolTip));
+  size = m_toolTipCorner;
 }
 
 }  // namespace wintest

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/controls/CDovoToolTipStyle.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
 namespace wintest {
@@ -47,6 +48,9 @@ class RecordingLook : public CDovoVisualManager {
   BOOL m_ncPaint = FALSE;
   // FALSE lets the dialog fall back to the system's background.
   BOOL m_fillDialog = TRUE;
+  // The tooltip style the look gives; its corner cut, (0, 0) for none.
+  CDovoToolTipStyle m_toolTipStyle;
+  CSize m_toolTipCorner = CSize(0, 0);
 
   BOOL IsOwnerDrawCaption() override;
   BOOL IsDwmCompositionEnabled() override;
@@ -66,6 +70,9 @@ class RecordingLook : public CDovoVisualManager {
   // Notes " glass" while the drawing-on-glass flag is set.
   void OnDrawRibbonProgressBar(CDC* pDC, CDovoRibbonProgressBar* pProgress, CRect rectProgress, CRect rectChunk,
                                BOOL bInfiniteMode) override;
+  BOOL GetToolTipStyle(CDovoToolTipStyle& params, UINT nType = static_cast<UINT>(-1)) override;
+  void OnFillToolTip(CDC* pDC, CDovoToolTipCtrl* pToolTip, CRect rect, COLORREF& clrText, COLORREF& clrLine) override;
+  void GetToolTipTextMargins(CSize& size, CDovoToolTipCtrl* pToolTip) override;
 
  private:
   void record(const char* operation, const std::string& arguments = std::string()) const;
