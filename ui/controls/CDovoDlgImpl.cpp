@@ -113,8 +113,9 @@ HBRUSH CDovoDlgImpl::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
   if (className == _T("Static")) {
     pDC->SetBkMode(TRANSPARENT);
     if (m_bVisualManagerStyle) pDC->SetTextColor(dovoGlobalData.m_colorBarText);
-    // Icons draw their own background.
-    if (m_bTransparentStaticCtrls && (style & SS_TYPEMASK) != SS_ICON) return StockBrush(NULL_BRUSH);
+    // Icons, simple texts and black frames (types ending in binary 11) paint
+    // over their whole rectangle, so they keep a real background.
+    if (m_bTransparentStaticCtrls && (style & 3) != 3) return StockBrush(NULL_BRUSH);
     return white ? StockBrush(WHITE_BRUSH) : lookBrush();
   }
   if (className == _T("Button")) {
