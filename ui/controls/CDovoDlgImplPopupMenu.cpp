@@ -12,6 +12,8 @@ namespace {
 // the dialog it serves.
 HHOOK g_hMenuMouseHook = nullptr;
 CDovoDlgImpl* g_pMenuHookOwner = nullptr;
+// Alt closed a menu: its release must not open the owner's menu.
+BOOL g_bSwallowAltUp = FALSE;
 
 // The notification code of WM_COMMAND from an accelerator.
 const WORD kAcceleratorCode = 1;
@@ -184,13 +186,19 @@ BOOL CDovoDlgImpl::PreTranslateMessage(MSG* pMsg) {
 
     case WM_SYSKEYDOWN:
       if (menu != nullptr && pMsg->wParam == VK_MENU) {
+        g_bSwallowAltUp = TRUE;
         menu->SendMessage(WM_CLOSE);
         return TRUE;
       }
       return FALSE;
 
     case WM_SYSKEYUP:
-      return menu != nullptr;
+      if (menu != nullptr) return TRUE;
+      if (g_bSwallowAltUp && pMsg->wParam == VK_MENU) {
+        g_bSwallowAltUp = FALSE;
+        return TRUE;
+      }
+      return FALSE;
 
     default:
       return FALSE;
@@ -202,8 +210,7 @@ BOOL CDovoDlgImpl::TrackSystemMenu(CPoint screenPoint) {
   if (hit != HTCAPTION && hit != HTSYSMENU) return FALSE;
   CMenu* systemMenu = m_owner.GetSystemMenu(FALSE);
   if (systemMenu == nullptr || !::IsMenu(systemMenu->GetSafeHmenu())) return FALSE;
-  const UINT command =
-      systemMenu->TrackPopupMenu(TPM_RETURNCMD, screenPoint.x, screenPoint.y, &m_owner) ;
+  const UINT command = systemMenu->TrackPopupMenu(TPM_RETURNCMD, screenPoint.x, screenPoint.y, &m_owner);
   if (command != 0) m_owner.SendMessage(WM_SYSCOMMAND, command, 0);
   // Cancelled too: the default handling would show the menu a second time.
   return TRUE;

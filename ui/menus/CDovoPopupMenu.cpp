@@ -46,8 +46,8 @@ BOOL CDovoPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU /*hMenu*/, BOO
     m_pMessageWnd = parentMenu->m_pMessageWnd;
   }
 
-  const CString className = AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(nullptr, IDC_ARROW),
-                                                reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+  const CString className =
+      AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
   HWND owner = nullptr;
   if (pWndParent != nullptr) {
     owner = ::GetWindow(pWndParent->GetSafeHwnd(), GW_OWNER);
