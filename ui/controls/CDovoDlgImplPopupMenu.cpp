@@ -71,12 +71,15 @@ BOOL CDovoDlgImpl::ProcessMouseClick(CPoint screenPoint) {
   CDovoPopupMenu* menu = CDovoPopupMenu::GetActiveMenu();
   if (menu == nullptr) return FALSE;
 
+  const auto closeAndRefocus = [this](CDovoPopupMenu* shadowed) {
+    shadowed->SendMessage(WM_CLOSE);
+    m_owner.SetFocus();
+    return TRUE;
+  };
   switch (menu->HitTest(screenPoint)) {
     case CDovoPopupMenu::kHitRightShadow:
     case CDovoPopupMenu::kHitBottomShadow:
-      menu->SendMessage(WM_CLOSE);
-      m_owner.SetFocus();
-      return TRUE;
+      return closeAndRefocus(menu);
     case CDovoPopupMenu::kHitOutside:
       break;
     default:
@@ -103,9 +106,7 @@ BOOL CDovoDlgImpl::ProcessMouseClick(CPoint screenPoint) {
             return FALSE;
           case CDovoPopupMenu::kHitRightShadow:
           case CDovoPopupMenu::kHitBottomShadow:
-            parentMenu->SendMessage(WM_CLOSE);
-            m_owner.SetFocus();
-            return TRUE;
+            return closeAndRefocus(parentMenu);
           case CDovoPopupMenu::kHitOutside:
             break;
         }

@@ -411,6 +411,27 @@ TEST_F(DialogPopupMenuTest, ClicksOutsideTheDialogCloseTheMenuOnlyWhileItIsTrack
   CDovoPopupMenu::SetActiveMenu(nullptr);
 }
 
+TEST_F(DialogPopupMenuTest, ADialogThatGaveUpTheHookLeavesOutsideClicksAlone) {
+  wintest::TestWindow elsewhere(SIZE{100, 80}, {}, WS_POPUP | WS_VISIBLE);
+  ::SetWindowPos(elsewhere.handle(), HWND_TOP, 500, 400, 100, 80, SWP_NOACTIVATE);
+  CDovoDlgImpl otherDialogs(m_dialog);
+  struct Case {
+    const char* releasedBy;
+    CDovoDlgImpl* impl;
+    bool menuOpenAfter;
+  };
+  const Case cases[] = {{"another dialog", &otherDialogs, false}, {"the dialog", &m_dialog.m_Impl, true}};
+  for (const Case& test : cases) {
+    TestMenu& menu = OpenMenu();
+    test.impl->ReleaseMenuHookOwnership();
+    ClickAt(CPoint(540, 430));
+    wintest::pumpMessagesUntil([&] { return !::IsWindow(menu.m_hWnd); }, std::chrono::milliseconds(500));
+    EXPECT_EQ(test.menuOpenAfter, ::IsWindow(menu.m_hWnd) != FALSE) << test.releasedBy;
+    m_menu.reset();
+    EXPECT_EQ(CDovoPopupMenu::GetActiveMenu(), nullptr);
+  }
+}
+
 // The system menu over a look-drawn caption: the dialog comes up under a
 // recording look that draws captions or not.
 class DialogSystemMenuTest : public ::testing::Test {
