@@ -14,21 +14,22 @@ const wchar_t* classOf(ModalDriver::Awaited awaited) {
   return awaited == ModalDriver::Awaited::menu ? L"#32768" : L"#32770";
 }
 
+struct WindowSearch {
+  const wchar_t* className;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK collectWindowOfClass(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<WindowSearch*>(data);
+  wchar_t name[32] = {};
+  GetClassNameW(window, name, 32);
+  if (std::wstring(name) == search->className) search->found.push_back(window);
+  return TRUE;
+}
+
 std::vector<HWND> threadWindowsOfClass(const wchar_t* className) {
-  struct Search {
-    const wchar_t* className;
-    std::vector<HWND> found;
-  } search{className, {}};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM data) -> BOOL {
-        auto* search = reinterpret_cast<Search*>(data);
-        wchar_t name[32] = {};
-        GetClassNameW(window, name, 32);
-        if (std::wstring(name) == search->className) search->found.push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  WindowSearch search{className, {}};
+  EnumThreadWindows(GetCurrentThreadId(), collectWindowOfClass, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
@@ -84,7 +85,9 @@ ModalDriver::Action ModalDriver::pickMenuCommand(UINT command) {
     const int count = GetMenuItemCount(menu);
     int downs = 0;
     for (int position = 0; position < count; ++position) {
-      MENUITEMINFOW info = {sizeof(info), MIIM_FTYPE | MIIM_ID};
+      MENUITEMINFOW info = {};
+      info.cbSize = sizeof(info);
+      info.fMask = MIIM_FTYPE | MIIM_ID;
       GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info);
       if ((info.fType & MFT_SEPARATOR) != 0) continue;
       ++downs;

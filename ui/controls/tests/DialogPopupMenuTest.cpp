@@ -231,7 +231,9 @@ TEST_F(DialogPopupMenuTest, AClickOnTheMenusItemsIsItsOwnAndOnItsShadowClosesIt)
     if (where == "bottom shadow") point = CPoint(5, rectClient.bottom - 2);
     EXPECT_EQ(test.consumed, deliver(shown.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, pointParam(point)));
     EXPECT_EQ(test.staysOpen, ::IsWindow(shown.m_hWnd) != FALSE) << test.where;
-    if (!test.staysOpen) EXPECT_TRUE(::GetFocus() == m_dialog.m_hWnd || ::IsChild(m_dialog.m_hWnd, ::GetFocus()));
+    if (!test.staysOpen) {
+      EXPECT_TRUE(::GetFocus() == m_dialog.m_hWnd || ::IsChild(m_dialog.m_hWnd, ::GetFocus()));
+    }
   }
 }
 
@@ -322,7 +324,9 @@ TEST_F(DialogPopupMenuTest, AnAcceleratorOnlyClosesTheMenu) {
     TestMenu* menu = test.menuOpen ? &OpenMenu() : nullptr;
     m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(kCommandId, test.code), 0);
     EXPECT_EQ(test.commandsRun, m_dialog.m_commandsRun) << test.menuOpen << " " << test.code;
-    if (menu != nullptr) EXPECT_EQ(test.menuOpenAfter, ::IsWindow(menu->m_hWnd) != FALSE) << test.code;
+    if (menu != nullptr) {
+      EXPECT_EQ(test.menuOpenAfter, ::IsWindow(menu->m_hWnd) != FALSE) << test.code;
+    }
     EXPECT_EQ(test.code == 1, CDovoToolBar::m_UsageCount.IsFrequentlyUsed(kCommandId) != FALSE) << test.code;
     m_menu.reset();
   }
@@ -347,7 +351,9 @@ TEST_F(DialogPopupMenuTest, TheWheelReachesOnlyAScrollingMenu) {
     const WPARAM wheel = MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA));
     EXPECT_EQ(test.consumed, deliver(other, WM_MOUSEWHEEL, wheel, MAKELPARAM(150, 150)));
     EXPECT_EQ(test.scrollable != FALSE, received(recorder, WM_MOUSEWHEEL)) << test.scrollable;
-    if (test.menuOpen) EXPECT_TRUE(::IsWindow(m_menu->m_hWnd));
+    if (test.menuOpen) {
+      EXPECT_TRUE(::IsWindow(m_menu->m_hWnd));
+    }
     m_menu.reset();
   }
 }
