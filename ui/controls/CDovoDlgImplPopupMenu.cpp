@@ -5,6 +5,7 @@
 #include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
+#include "ui/ribbon/CDovoRibbonBackstageView.h"
 
 namespace {
 
@@ -40,6 +41,28 @@ LRESULT CALLBACK MenuMouseHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
     }
   }
   return ::CallNextHookEx(g_hMenuMouseHook, nCode, wParam, lParam);
+}
+
+// Escape closes the backstage view around a backstage page; Home takes the
+// focus to the view, except from an edit, whose caret it moves.
+BOOL OnBackstageKey(const CWnd& page, WPARAM key) {
+  CDovoRibbonBackstageView* view = nullptr;
+  for (HWND ancestor = ::GetParent(page.GetSafeHwnd()); ancestor != nullptr && view == nullptr;
+       ancestor = ::GetParent(ancestor)) {
+    view = dynamic_cast<CDovoRibbonBackstageView*>(CWnd::FromHandlePermanent(ancestor));
+  }
+  if (view == nullptr) return TRUE;
+  if (key == VK_ESCAPE) {
+    view->SendMessage(WM_CLOSE);
+    return TRUE;
+  }
+  if (HWND focus = ::GetFocus()) {
+    TCHAR className[16] = {};
+    ::GetClassName(focus, className, 16);
+    if (_tcscmp(className, _T("Edit")) == 0) return FALSE;
+  }
+  view->SetFocus();
+  return TRUE;
 }
 
 BOOL IsToolBarWindow(HWND hWnd) { return dynamic_cast<CDovoToolBar*>(CWnd::FromHandlePermanent(hWnd)) != nullptr; }
@@ -182,6 +205,9 @@ BOOL CDovoDlgImpl::PreTranslateMessage(MSG* pMsg) {
       if (menuTakesKeys && menu->IsWindowVisible()) {
         menu->SendMessage(WM_KEYDOWN, pMsg->wParam, 0);
         return TRUE;
+      }
+      if (m_bBackstageMode && (pMsg->wParam == VK_HOME || pMsg->wParam == VK_ESCAPE)) {
+        return OnBackstageKey(m_owner, pMsg->wParam);
       }
       return FALSE;
 

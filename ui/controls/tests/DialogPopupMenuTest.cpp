@@ -18,10 +18,12 @@
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
+#include "ui/ribbon/CDovoRibbonBackstageView.h"
 
 namespace {
 
 const UINT kOtherButtonId = 1002;
+const UINT kEditId = 1003;
 const UINT kCommandId = 32801;
 // The dialog's place on the screen.
 const CRect kDialogRect(100, 100, 400, 300);
@@ -29,11 +31,11 @@ const CRect kDialogRect(100, 100, 400, 300);
 const CRect kOpenerRect(0, 0, 40, 20);
 const CRect kToolBarRect(10, 10, 110, 30);
 
-// A dialog template in memory: one push button, the "other" control.
+// A dialog template in memory: the "other" push button and an edit.
 class DialogTemplate {
  public:
-  DialogTemplate() {
-    const DLGTEMPLATE header = {WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 0, 1, 0, 0, 150, 100};
+  explicit DialogTemplate(DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE) {
+    const DLGTEMPLATE header = {style, 0, 2, 0, 0, 150, 100};
     add(&header, sizeof(header));
     words({0, 0, 0});  // no menu, the dialog class, no title
     while (m_words.size() % 2 != 0) m_words.push_back(0);
@@ -41,6 +43,9 @@ class DialogTemplate {
                                     static_cast<WORD>(kOtherButtonId)};
     add(&button, sizeof(button));
     words({0xFFFF, 0x0080, 'O', 't', 'h', 'e', 'r', 0, 0});
+    const DLGITEMTEMPLATE edit = {WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 70, 60, 50, 14, static_cast<WORD>(kEditId)};
+    add(&edit, sizeof(edit));
+    words({0xFFFF, 0x0081, 0, 0});
   }
   LPCDLGTEMPLATE get() const { return reinterpret_cast<LPCDLGTEMPLATE>(m_words.data()); }
 
@@ -505,6 +510,72 @@ TEST_F(DialogSystemMenuTest, TheSystemCaptionKeepsItsOwnMenu) {
   MSG release = {m_dialog.GetSafeHwnd(), WM_NCRBUTTONUP, HTSYSMENU, pointParam(IconPoint()), 0, {0, 0}};
   EXPECT_FALSE(m_dialog.m_Impl.PreTranslateMessage(&release));
   EXPECT_FALSE(driver.ran());
+}
+
+// A backstage page: a child dialog of the backstage view, or of a plain window.
+class BackstagePageTest : public ::testing::Test {
+ protected:
+  void Open(bool inView) {
+    CWnd& host = inView ? static_cast<CWnd&>(m_view) : m_plainHost;
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP | WS_VISIBLE, kDialogRect, nullptr, 0));
+    ASSERT_TRUE(m_page.CreateIndirect(m_template.get(), &host));
+    m_page.m_Impl.m_bBackstageMode = TRUE;
+    m_hostRecorder.watch(host.GetSafeHwnd(), wintest::WindowRole::parent);
+    host.SetForegroundWindow();
+  }
+  void TearDown() override {
+    if (m_page.GetSafeHwnd() != nullptr) m_page.DestroyWindow();
+    CDovoVisualManager::DestroyInstance(FALSE);
+  }
+  BOOL Filter(UINT message, WPARAM wParam, LPARAM lParam) {
+    MSG msg = {m_page.GetSafeHwnd(), message, wParam, lParam, 0, {0, 0}};
+    return m_page.m_Impl.PreTranslateMessage(&msg);
+  }
+
+  DialogTemplate m_template{WS_CHILD | WS_VISIBLE};
+  CDovoRibbonBackstageView m_view;
+  CWnd m_plainHost;
+  CommandDialog m_page;
+  wintest::MessageRecorder m_hostRecorder;
+};
+
+TEST_F(BackstagePageTest, EscapeClosesTheBackstageViewAndHomeFocusesItOutsideEdits) {
+  Open(true);
+  struct Case {
+    const char* focus;
+    UINT focusId;
+    WPARAM key;
+    BOOL consumed;
+    bool viewFocused;
+  };
+  const Case cases[] = {{"button", kOtherButtonId, VK_HOME, TRUE, true},
+                        {"edit", kEditId, VK_HOME, FALSE, false},
+                        {"button", kOtherButtonId, 'A', FALSE, false},
+                        {"edit", kEditId, VK_ESCAPE, TRUE, false}};
+  for (const Case& test : cases) {
+    m_page.GetDlgItem(static_cast<int>(test.focusId))->SetFocus();
+    EXPECT_EQ(test.consumed, Filter(WM_KEYDOWN, test.key, 1)) << test.focus << " " << test.key;
+    const bool viewFocused = m_view.GetSafeHwnd() != nullptr && ::GetFocus() == m_view.GetSafeHwnd();
+    EXPECT_EQ(test.viewFocused, viewFocused) << test.focus << " " << test.key;
+  }
+  EXPECT_TRUE(received(m_hostRecorder, WM_CLOSE)) << "Escape";
+  EXPECT_EQ(m_view.GetSafeHwnd(), nullptr);
+}
+
+TEST_F(BackstagePageTest, OutsideTheViewHomeAndEscapeAreSwallowedAndMovesReachTheHost) {
+  Open(false);
+  EXPECT_TRUE(Filter(WM_KEYDOWN, VK_HOME, 1));
+  EXPECT_TRUE(Filter(WM_KEYDOWN, VK_ESCAPE, 1));
+  EXPECT_FALSE(received(m_hostRecorder, WM_CLOSE));
+  EXPECT_TRUE(::IsWindow(m_page.GetSafeHwnd()));
+
+  EXPECT_FALSE(Filter(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5)));
+  bool leaveMove = false;
+  for (const auto& recorded : m_hostRecorder.messages()) {
+    leaveMove |=
+        recorded.message == WM_MOUSEMOVE && recorded.wParam == 0 && static_cast<DWORD>(recorded.lParam) == 0xFFFFFFFF;
+  }
+  EXPECT_TRUE(leaveMove) << "the host hears that the mouse left it";
 }
 
 }  // namespace
