@@ -1,107 +1,41 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
-#include <windowsx.h>
 
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "testing/win32/ui/RecordingLook.h"
 #include "testing/win32/win32/MessagePump.h"
-#include "testing/win32/win32/ModalDriver.h"
 #include "testing/win32/win32/MessageRecorder.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
-#include "ui/controls/CDovoDialog.h"
+#include "ui/controls/tests/DialogTestSupport.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
-#include "ui/ribbon/CDovoRibbonBackstageView.h"
 
 namespace {
 
-const UINT kOtherButtonId = 1002;
-const UINT kEditId = 1003;
-const UINT kCommandId = 32801;
-// The dialog's place on the screen.
-const CRect kDialogRect(100, 100, 400, 300);
+using dialogtest::clickAt;
+using dialogtest::CommandDialog;
+using dialogtest::deliver;
+using dialogtest::DialogTemplate;
+using dialogtest::kCommandId;
+using dialogtest::kDialogRect;
+using dialogtest::kOtherButtonId;
+using dialogtest::pointParam;
+using dialogtest::received;
+
 // The opener's rectangle in the dialog's toolbar, and the toolbar's place.
 const CRect kOpenerRect(0, 0, 40, 20);
 const CRect kToolBarRect(10, 10, 110, 30);
-
-// A dialog template in memory: the "other" push button and an edit.
-class DialogTemplate {
- public:
-  explicit DialogTemplate(DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE) {
-    const DLGTEMPLATE header = {style, 0, 2, 0, 0, 150, 100};
-    add(&header, sizeof(header));
-    words({0, 0, 0});  // no menu, the dialog class, no title
-    while (m_words.size() % 2 != 0) m_words.push_back(0);
-    const DLGITEMTEMPLATE button = {WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 10, 60, 50, 14,
-                                    static_cast<WORD>(kOtherButtonId)};
-    add(&button, sizeof(button));
-    words({0xFFFF, 0x0080, 'O', 't', 'h', 'e', 'r', 0, 0});
-    const DLGITEMTEMPLATE edit = {WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 70, 60, 50, 14, static_cast<WORD>(kEditId)};
-    add(&edit, sizeof(edit));
-    words({0xFFFF, 0x0081, 0, 0});
-  }
-  LPCDLGTEMPLATE get() const { return reinterpret_cast<LPCDLGTEMPLATE>(m_words.data()); }
-
- private:
-  void add(const void* data, size_t size) {
-    const auto* begin = static_cast<const WORD*>(data);
-    m_words.insert(m_words.end(), begin, begin + size / sizeof(WORD));
-  }
-  void words(std::initializer_list<WORD> values) { m_words.insert(m_words.end(), values); }
-
-  std::vector<WORD> m_words;
-};
-
-// Counts the command its menu or accelerator would run.
-class CommandDialog : public CDovoDialog {
- public:
-  int m_commandsRun = 0;
-
- protected:
-  afx_msg void OnTestCommand() { ++m_commandsRun; }
-  DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CommandDialog, CDovoDialog)
-ON_COMMAND(kCommandId, OnTestCommand)
-END_MESSAGE_MAP()
 
 class TestMenu : public CDovoPopupMenu {
  public:
   BOOL IsStayOpen() const override { return m_stayOpen; }
   BOOL m_stayOpen = FALSE;
 };
-
-// What a dialog's message loop does with a message taken from the queue:
-// the windows from its target up are offered it first; the rest is
-// dispatched. Answers whether it was consumed.
-bool deliver(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
-  MSG msg = {target, message, wParam, lParam, 0, {0, 0}};
-  for (HWND window = target; window != nullptr; window = ::GetParent(window)) {
-    if (CWnd* wnd = CWnd::FromHandlePermanent(window)) {
-      if (wnd->PreTranslateMessage(&msg)) return true;
-    }
-  }
-  ::TranslateMessage(&msg);
-  ::DispatchMessage(&msg);
-  return false;
-}
-
-LPARAM pointParam(CPoint point) { return MAKELPARAM(point.x, point.y); }
-
-bool received(const wintest::MessageRecorder& recorder, UINT message) {
-  for (const auto& recorded : recorder.messages()) {
-    if (recorded.message == message) return true;
-  }
-  return false;
-}
 
 class DialogPopupMenuTest : public ::testing::Test {
  protected:
@@ -388,35 +322,19 @@ TEST_F(DialogPopupMenuTest, MovesAwayFromTheMenuChainAreSwallowed) {
   EXPECT_FALSE(deliver(m_dialog.m_hWnd, WM_MOUSEMOVE, 0, pointParam(client))) << "no menu is up";
 }
 
-// A real click, as the mouse hook sees it.
-void ClickAt(CPoint screen) {
-  const int width = ::GetSystemMetrics(SM_CXSCREEN) - 1;
-  const int height = ::GetSystemMetrics(SM_CYSCREEN) - 1;
-  INPUT inputs[3] = {};
-  for (INPUT& input : inputs) {
-    input.type = INPUT_MOUSE;
-    input.mi.dx = screen.x * 65535 / width;
-    input.mi.dy = screen.y * 65535 / height;
-  }
-  inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-  inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-  ::SendInput(3, inputs, sizeof(INPUT));
-}
-
 TEST_F(DialogPopupMenuTest, ClicksOutsideTheDialogCloseTheMenuOnlyWhileItIsTracked) {
   wintest::TestWindow elsewhere(SIZE{100, 80}, {}, WS_POPUP | WS_VISIBLE);
   ::SetWindowPos(elsewhere.handle(), HWND_TOP, 500, 400, 100, 80, SWP_NOACTIVATE);
   const CPoint elsewherePoint(540, 430);
   TestMenu& menu = OpenMenu();
-  ClickAt(elsewherePoint);
+  clickAt(elsewherePoint);
   EXPECT_TRUE(wintest::pumpMessagesUntil([&] { return !::IsWindow(menu.m_hWnd); }));
 
   // A menu not opened from the dialog is not tracked by it.
   TestMenu untracked;
   ASSERT_TRUE(untracked.Create(nullptr, 150, 150, nullptr));
   CDovoPopupMenu::SetActiveMenu(&untracked);
-  ClickAt(elsewherePoint);
+  clickAt(elsewherePoint);
   wintest::pumpPendingMessages();
   EXPECT_TRUE(::IsWindow(untracked.m_hWnd)) << "the hook went with the dialog's menu";
   CDovoPopupMenu::SetActiveMenu(nullptr);
@@ -435,147 +353,12 @@ TEST_F(DialogPopupMenuTest, ADialogThatGaveUpTheHookLeavesOutsideClicksAlone) {
   for (const Case& test : cases) {
     TestMenu& menu = OpenMenu();
     test.impl->ReleaseMenuHookOwnership();
-    ClickAt(CPoint(540, 430));
+    clickAt(CPoint(540, 430));
     wintest::pumpMessagesUntil([&] { return !::IsWindow(menu.m_hWnd); }, std::chrono::milliseconds(500));
     EXPECT_EQ(test.menuOpenAfter, ::IsWindow(menu.m_hWnd) != FALSE) << test.releasedBy;
     m_menu.reset();
     EXPECT_EQ(CDovoPopupMenu::GetActiveMenu(), nullptr);
   }
-}
-
-// The system menu over a look-drawn caption: the dialog comes up under a
-// recording look that draws captions or not.
-class DialogSystemMenuTest : public ::testing::Test {
- protected:
-  void Open(BOOL lookDrawsCaption) {
-    m_look = std::make_unique<wintest::RecordingLook>();
-    m_look->m_ownerDrawCaption = lookDrawsCaption;
-    m_dialog.EnableVisualManagerStyle(TRUE, TRUE);
-    ASSERT_TRUE(m_dialog.CreateIndirect(m_template.get()));
-    m_dialog.MoveWindow(kDialogRect);
-    m_dialog.SetForegroundWindow();
-    m_recorder.watch(m_dialog.GetSafeHwnd(), wintest::WindowRole::parent);
-  }
-  void TearDown() override {
-    if (m_dialog.GetSafeHwnd() != nullptr) m_dialog.DestroyWindow();
-    m_look.reset();
-    CDovoVisualManager::DestroyInstance(FALSE);
-  }
-
-  // Over the caption's icon.
-  CPoint IconPoint() const {
-    CRect rectWindow;
-    m_dialog.GetWindowRect(rectWindow);
-    return CPoint(rectWindow.left + ::GetSystemMetrics(SM_CXFIXEDFRAME) + 4,
-                  rectWindow.top + ::GetSystemMetrics(SM_CYFIXEDFRAME) + ::GetSystemMetrics(SM_CYCAPTION) / 2);
-  }
-  bool SystemCommandSent(WPARAM command) const {
-    for (const auto& recorded : m_recorder.messages()) {
-      if (recorded.message == WM_SYSCOMMAND && (recorded.wParam & 0xFFF0) == command) return true;
-    }
-    return false;
-  }
-
-  DialogTemplate m_template;
-  std::unique_ptr<wintest::RecordingLook> m_look;
-  CommandDialog m_dialog;
-  wintest::MessageRecorder m_recorder;
-};
-
-// Needs the look-drawn caption's hit test and owner-draw answer.
-TEST_F(DialogSystemMenuTest, DISABLED_ARightClickOnTheCaptionIconShowsTheSystemMenu) {
-  Open(TRUE);
-  ASSERT_TRUE(m_dialog.m_Impl.IsOwnerDrawCaption());
-  struct Case {
-    const char* choice;
-    wintest::ModalDriver::Action action;
-    bool closeSent;
-  };
-  const Case cases[] = {{"Close", wintest::ModalDriver::pickMenuCommand(SC_CLOSE), true},
-                        {"nothing", wintest::ModalDriver::cancelMenu(), false}};
-  for (const Case& test : cases) {
-    m_recorder.clear();
-    wintest::ModalDriver driver(wintest::ModalDriver::Awaited::menu, test.action);
-    MSG release = {m_dialog.GetSafeHwnd(), WM_NCRBUTTONUP, HTSYSMENU, pointParam(IconPoint()), 0, {0, 0}};
-    EXPECT_TRUE(m_dialog.m_Impl.PreTranslateMessage(&release)) << test.choice;
-    EXPECT_TRUE(driver.ran()) << test.choice;
-    EXPECT_EQ(test.closeSent, SystemCommandSent(SC_CLOSE)) << test.choice;
-  }
-}
-
-TEST_F(DialogSystemMenuTest, TheSystemCaptionKeepsItsOwnMenu) {
-  Open(FALSE);
-  wintest::ModalDriver driver(wintest::ModalDriver::Awaited::menu, wintest::ModalDriver::cancelMenu(),
-                              std::chrono::milliseconds(100));
-  MSG release = {m_dialog.GetSafeHwnd(), WM_NCRBUTTONUP, HTSYSMENU, pointParam(IconPoint()), 0, {0, 0}};
-  EXPECT_FALSE(m_dialog.m_Impl.PreTranslateMessage(&release));
-  EXPECT_FALSE(driver.ran());
-}
-
-// A backstage page: a child dialog of the backstage view, or of a plain window.
-class BackstagePageTest : public ::testing::Test {
- protected:
-  void Open(bool inView) {
-    CWnd& host = inView ? static_cast<CWnd&>(m_view) : m_plainHost;
-    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP | WS_VISIBLE, kDialogRect, nullptr, 0));
-    ASSERT_TRUE(m_page.CreateIndirect(m_template.get(), &host));
-    m_page.m_Impl.m_bBackstageMode = TRUE;
-    m_hostRecorder.watch(host.GetSafeHwnd(), wintest::WindowRole::parent);
-    host.SetForegroundWindow();
-  }
-  void TearDown() override {
-    if (m_page.GetSafeHwnd() != nullptr) m_page.DestroyWindow();
-    CDovoVisualManager::DestroyInstance(FALSE);
-  }
-  BOOL Filter(UINT message, WPARAM wParam, LPARAM lParam) {
-    MSG msg = {m_page.GetSafeHwnd(), message, wParam, lParam, 0, {0, 0}};
-    return m_page.m_Impl.PreTranslateMessage(&msg);
-  }
-
-  DialogTemplate m_template{WS_CHILD | WS_VISIBLE};
-  CDovoRibbonBackstageView m_view;
-  CWnd m_plainHost;
-  CommandDialog m_page;
-  wintest::MessageRecorder m_hostRecorder;
-};
-
-TEST_F(BackstagePageTest, EscapeClosesTheBackstageViewAndHomeFocusesItOutsideEdits) {
-  Open(true);
-  struct Case {
-    const char* focus;
-    UINT focusId;
-    WPARAM key;
-    BOOL consumed;
-    bool viewFocused;
-  };
-  const Case cases[] = {{"button", kOtherButtonId, VK_HOME, TRUE, true},
-                        {"edit", kEditId, VK_HOME, FALSE, false},
-                        {"button", kOtherButtonId, 'A', FALSE, false},
-                        {"edit", kEditId, VK_ESCAPE, TRUE, false}};
-  for (const Case& test : cases) {
-    m_page.GetDlgItem(static_cast<int>(test.focusId))->SetFocus();
-    EXPECT_EQ(test.consumed, Filter(WM_KEYDOWN, test.key, 1)) << test.focus << " " << test.key;
-    const bool viewFocused = m_view.GetSafeHwnd() != nullptr && ::GetFocus() == m_view.GetSafeHwnd();
-    EXPECT_EQ(test.viewFocused, viewFocused) << test.focus << " " << test.key;
-  }
-  EXPECT_TRUE(received(m_hostRecorder, WM_CLOSE)) << "Escape";
-  EXPECT_EQ(m_view.GetSafeHwnd(), nullptr);
-}
-
-TEST_F(BackstagePageTest, OutsideTheViewHomeAndEscapeAreSwallowedAndMovesReachTheHost) {
-  Open(false);
-  EXPECT_TRUE(Filter(WM_KEYDOWN, VK_HOME, 1));
-  EXPECT_TRUE(Filter(WM_KEYDOWN, VK_ESCAPE, 1));
-  EXPECT_FALSE(received(m_hostRecorder, WM_CLOSE));
-  EXPECT_TRUE(::IsWindow(m_page.GetSafeHwnd()));
-
-  EXPECT_FALSE(Filter(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5)));
-  bool leaveMove = false;
-  for (const auto& recorded : m_hostRecorder.messages()) {
-    leaveMove |=
-        recorded.message == WM_MOUSEMOVE && recorded.wParam == 0 && static_cast<DWORD>(recorded.lParam) == 0xFFFFFFFF;
-  }
-  EXPECT_TRUE(leaveMove) << "the host hears that the mouse left it";
 }
 
 }  // namespace
