@@ -1,7 +1,8 @@
+#include "ui/controls/CDovoDlgImpl.h"
+
 #include <windowsx.h>
 
 #include "ui/bars/CDovoToolBar.h"
-#include "ui/controls/CDovoDlgImpl.h"
 #include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
@@ -217,6 +218,8 @@ BOOL CDovoDlgImpl::PreTranslateMessage(MSG* pMsg) {
         menu->SendMessage(WM_CLOSE);
         return TRUE;
       }
+      // Alt held with another key opens no menu on release anyway.
+      g_bSwallowAltUp = FALSE;
       return FALSE;
 
     case WM_SYSKEYUP:

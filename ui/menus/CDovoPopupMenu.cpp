@@ -25,7 +25,7 @@ END_MESSAGE_MAP()
 
 CDovoPopupMenu::CDovoPopupMenu() {
   if (m_bMenuShadows && !CDovoToolBar::IsCustomizeMode() && dovoGlobalData.m_bitsPerPixel > 8) {
-    m_iShadowSize = CDovoVisualManager::GetInstance()->m_nMenuShadowDepth;
+    m_nShadowDepth = CDovoVisualManager::GetInstance()->m_nMenuShadowDepth;
   }
 }
 
@@ -57,7 +57,7 @@ BOOL CDovoPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU /*hMenu*/, BOO
 
   const CSize size = m_wndMenuBar.CalcSize(TRUE);
   m_wndMenuBar.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-  SetWindowPos(&wndTopMost, location.x, location.y, size.cx + m_iShadowSize, size.cy + m_iShadowSize,
+  SetWindowPos(&wndTopMost, location.x, location.y, size.cx + m_nShadowDepth, size.cy + m_nShadowDepth,
                SWP_NOACTIVATE | SWP_SHOWWINDOW);
   NotifyOwnerDialog(TRUE);
   return TRUE;
@@ -127,10 +127,10 @@ CDovoPopupMenu::HitArea CDovoPopupMenu::HitTest(CPoint screenPoint) const {
     }
     if (rectBand.PtInRect(screenPoint)) return kHitSideBand;
   }
-  if (screenPoint.x > rectClient.right - m_iShadowSize) return kHitRightShadow;
-  if (screenPoint.y > rectClient.bottom - m_iShadowSize) return kHitBottomShadow;
-  if (!m_rectTearOffCaption.IsRectEmpty()) {
-    CRect rectTearOff = m_rectTearOffCaption;
+  if (screenPoint.x > rectClient.right - m_nShadowDepth) return kHitRightShadow;
+  if (screenPoint.y > rectClient.bottom - m_nShadowDepth) return kHitBottomShadow;
+  if (!m_rectTearOff.IsRectEmpty()) {
+    CRect rectTearOff = m_rectTearOff;
     ClientToScreen(rectTearOff);
     if (rectTearOff.PtInRect(screenPoint)) return kHitTearOffCaption;
   }

@@ -80,12 +80,12 @@ class CDovoPopupMenu : public CDovoWnd {
   // The items do not fit and scroll.
   BOOL m_bScrollable = FALSE;
   // The width of the shadow at the right and the bottom of the window; 0 for none.
-  int m_iShadowSize = 0;
+  int m_nShadowDepth = 0;
   // 0 for no side band.
   int m_nSideBandSize = 0;
   SideBandSide m_nSideBandSide = kBandLeft;
   // The tear-off caption in client coordinates; empty for none.
-  CRect m_rectTearOffCaption;
+  CRect m_rectTearOff;
 
  protected:
   // Tells the dialog the menu was opened from that the menu is open, or that

@@ -161,7 +161,7 @@ TEST_F(DialogPopupMenuTest, AClickOnTheMenusItemsIsItsOwnAndOnItsShadowClosesIt)
   const Case cases[] = {{"items", false, true}, {"right shadow", true, false}, {"bottom shadow", true, false}};
   for (const Case& test : cases) {
     TestMenu& shown = OpenMenu();
-    ASSERT_GT(shown.m_iShadowSize, 0) << "menus under test cast a shadow";
+    ASSERT_GT(shown.m_nShadowDepth, 0) << "menus under test cast a shadow";
     CRect rectClient;
     shown.GetClientRect(rectClient);
     const std::string where = test.where;
@@ -232,6 +232,14 @@ TEST_F(DialogPopupMenuTest, AltClosesTheMenuAndItsKeyUpIsSwallowed) {
   // The next Alt release is the dialog's again.
   MSG release = {other, WM_SYSKEYUP, VK_MENU, static_cast<LPARAM>(0xC0000001), 0, {0, 0}};
   EXPECT_FALSE(m_dialog.m_Impl.PreTranslateMessage(&release));
+
+  // Alt that closed a menu and then went on with another key.
+  TestMenu& again = OpenMenu();
+  EXPECT_TRUE(deliver(other, WM_SYSKEYDOWN, VK_MENU, 0x20000001));
+  EXPECT_FALSE(::IsWindow(again.m_hWnd));
+  MSG combination = {other, WM_SYSKEYDOWN, 'F', 0x20000001, 0, {0, 0}};
+  EXPECT_FALSE(m_dialog.m_Impl.PreTranslateMessage(&combination));
+  EXPECT_FALSE(m_dialog.m_Impl.PreTranslateMessage(&release)) << "the combination's release";
 }
 
 TEST_F(DialogPopupMenuTest, KeysGoToTheOpenMenu) {
