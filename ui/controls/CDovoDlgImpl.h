@@ -111,4 +111,6 @@ class CDovoDlgImpl {
   // The parts of the client area the glass margins cover: left, right, top,
   // bottom, each only when its margin is set.
   std::vector<CRect> GetAeroBands() const;
+  // The owner's system menu, over the look-drawn caption's icon or title.
+  BOOL TrackSystemMenu(CPoint screenPoint);
 };

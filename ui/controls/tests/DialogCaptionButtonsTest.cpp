@@ -168,20 +168,24 @@ TEST_F(DialogCaptionTest, HoverMakesAnEnabledButtonHot) {
       {"grayed in the system menu", TRUE, FALSE, FALSE},
       {"while a popup menu is active", FALSE, TRUE, FALSE},
   };
-  CDovoPopupMenu menu;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CaptionTestDialog& dialog = OpenDialog(WS_SYSMENU | WS_MINIMIZEBOX);
+    CDovoPopupMenu menu;
     if (c.closeGrayed) {
       dialog.GetSystemMenu(FALSE)->EnableMenuItem(SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
       dialog.m_Impl.UpdateCaptionButtonsState();
     }
-    CDovoPopupMenu::m_pActivePopupMenu = c.popupMenuActive ? &menu : nullptr;
+    if (c.popupMenuActive) {
+      ASSERT_TRUE(menu.Create(&dialog, -1, -1, nullptr, FALSE, FALSE));
+      CDovoPopupMenu::SetActiveMenu(&menu);
+    }
     CDovoFrameCaptionButton& close = *Button(dialog.m_Impl, kClose);
     m_look->clear();
 
     dialog.SendMessage(WM_NCMOUSEMOVE, kClose, Packed(ScreenCentre(dialog, close)));
-    CDovoPopupMenu::m_pActivePopupMenu = nullptr;
+    CDovoPopupMenu::SetActiveMenu(nullptr);
+    if (menu.GetSafeHwnd() != nullptr) menu.DestroyWindow();
     EXPECT_EQ(c.becomesHot ? kClose : 0u, dialog.m_Impl.m_nHotSysButton);
     EXPECT_EQ(c.becomesHot, close.m_bFocused);
     EXPECT_EQ(c.becomesHot, ::GetCapture() == dialog.GetSafeHwnd());
