@@ -68,6 +68,9 @@ class CDovoButton : public CButton {
   void SetMouseCursor(HCURSOR hCursor) { m_hCursor = hCursor; }
   void SetMouseCursorHand();
 
+  // Pixels between a check mark and its text for a DC of that horizontal resolution.
+  static int CheckTextSpacing(int logPixelsX);
+
   static void EnableThemedButtons(BOOL bEnable = TRUE) { m_bWinXPTheme = bEnable; }
   static BOOL IsThemedButtonsEnabled() { return m_bWinXPTheme; }
 
@@ -125,6 +128,20 @@ class CDovoButton : public CButton {
   void PreSubclassWindow() override;
 
   void InitStyle(DWORD dwStyle);
+  // Places a span of that height in rect as BS_TOP, BS_BOTTOM or BS_VCENTER of a
+  // multi-line style say; centred otherwise.
+  static void PlaceVertically(CRect& rect, int height, DWORD dwStyle);
+  // Paints the parent's background and the check or radio mark, and narrows
+  // rect to the text beside the mark.
+  void DrawCheckMark(CDC* pDC, CRect& rect, int logPixelsX);
+  // TRUE when the look drew the face and border; rect is then the inside.
+  BOOL DrawPushButtonThroughLook(CDC* pDC, CRect& rect, UINT uiState);
+  // Strip 0 normal, 1 hot, 2 disabled of the checked or unchecked set.
+  CDovoToolBarImages& ImageSet(BOOL bChecked, int index);
+  // Resizes a strip just filled when the images follow the DPI scale.
+  void ScaleStripForDPI(CDovoToolBarImages& strip);
+  // Image 0 of the strip that fits the state, or the standard glyph.
+  void DrawImage(CDC* pDC, const CRect& rectImage, UINT uiState);
   BOOL IsCheckOrRadio() const { return (m_bCheckButton || m_bRadioButton) && (GetStyle() & BS_PUSHLIKE) == 0; }
   BOOL IsThemed() const { return m_bWinXPTheme && !m_bDontUseWinXPTheme; }
   // The window text when the text is drawn, else empty.
