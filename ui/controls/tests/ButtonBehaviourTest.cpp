@@ -321,3 +321,59 @@ TEST_F(ButtonBehaviourTest, AccessibilityTellsCheckMarksAndTheirState) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ButtonBehaviourTest, ImageMessagesSetAndReadTheNormalImage) {
+  ProbeButton& button = MakeButton(L"", BS_PUSHBUTTON, CRect(10, 10, 50, 50));
+  HBITMAP bitmap = ::CreateBitmap(16, 16, 1, 32, nullptr);
+  EXPECT_EQ(button.SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)), 0);
+  // The caller keeps its bitmap; the button holds a strip of its own.
+  EXPECT_EQ(::GetObjectType(bitmap), static_cast<DWORD>(OBJ_BITMAP));
+  HBITMAP strip = reinterpret_cast<HBITMAP>(button.SendMessage(BM_GETIMAGE, IMAGE_BITMAP));
+  ASSERT_NE(strip, nullptr);
+  EXPECT_NE(strip, bitmap);
+  HICON icon = reinterpret_cast<HICON>(button.SendMessage(BM_GETIMAGE, IMAGE_ICON));
+  ASSERT_NE(icon, nullptr);
+  ICONINFO info = {};
+  ASSERT_TRUE(::GetIconInfo(icon, &info));
+  BITMAP colour = {};
+  ::GetObject(info.hbmColor, sizeof(colour), &colour);
+  EXPECT_EQ(colour.bmWidth, 16);
+  ::DeleteObject(info.hbmColor);
+  ::DeleteObject(info.hbmMask);
+  ::DestroyIcon(icon);
+  EXPECT_EQ(button.SendMessage(BM_GETIMAGE, IMAGE_CURSOR), 0);
+  ::DeleteObject(bitmap);
+
+  button.SendMessage(BM_SETIMAGE, IMAGE_BITMAP, 0);
+  EXPECT_EQ(button.SendMessage(BM_GETIMAGE, IMAGE_BITMAP), 0);
+}
+
+TEST_F(ButtonBehaviourTest, OwnCursorShowsOnlyOverTheClientArea) {
+  HCURSOR cross = ::LoadCursor(nullptr, IDC_CROSS);
+  struct Case {
+    const char* name;
+    HCURSOR cursor;
+    CPoint screenPoint;
+    BOOL handled;
+  };
+  const Case cases[] = {
+      {"own cursor inside", cross, CPoint(60, 60), TRUE},
+      {"own cursor outside", cross, CPoint(300, 200), FALSE},
+      {"class cursor", nullptr, CPoint(60, 60), FALSE},
+  };
+  for (const Case& c : cases) {
+    ProbeButton& button = MakeButton(L"cursor", BS_PUSHBUTTON);
+    button.SetMouseCursor(c.cursor);
+    ::SetCursor(nullptr);
+    ::SetCursorPos(c.screenPoint.x, c.screenPoint.y);
+    const LRESULT handled = button.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(button.GetSafeHwnd()),
+                                               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(handled != 0, c.handled) << c.name;
+    EXPECT_EQ(::GetCursor() == cross, c.handled) << c.name;
+    button.DestroyWindow();
+  }
+}
+
+}  // namespace

@@ -67,21 +67,23 @@ CRect ParseRect(const std::string& arguments) {
   return CRect(left, top, right, bottom);
 }
 
-TEST_F(ButtonPaintTest, EachKindEndsWithTheTypeItPaintsBy) {
+TEST_F(ButtonPaintTest, EachKindEndsWithTheTypeItPaintsByAndSubclassingKeepsItsCheck) {
   struct Case {
     const char* name;
     DWORD style;
     DWORD type;
+    WPARAM check;
+    LRESULT kept;
   };
   const Case cases[] = {
-      {"push button", BS_PUSHBUTTON, BS_OWNERDRAW},
-      {"default push button", BS_DEFPUSHBUTTON, BS_OWNERDRAW},
-      {"check box", BS_CHECKBOX, BS_OWNERDRAW},
-      {"auto check box", BS_AUTOCHECKBOX, BS_OWNERDRAW},
-      {"auto radio button", BS_AUTORADIOBUTTON, BS_OWNERDRAW},
-      {"radio button", BS_RADIOBUTTON, BS_TYPEMASK},
-      {"three-state box", BS_3STATE, BS_TYPEMASK},
-      {"auto three-state box", BS_AUTO3STATE, BS_TYPEMASK},
+      {"push button", BS_PUSHBUTTON, BS_OWNERDRAW, BST_CHECKED, BST_UNCHECKED},
+      {"default push button", BS_DEFPUSHBUTTON, BS_OWNERDRAW, BST_UNCHECKED, BST_UNCHECKED},
+      {"check box", BS_CHECKBOX, BS_OWNERDRAW, BST_UNCHECKED, BST_UNCHECKED},
+      {"auto check box", BS_AUTOCHECKBOX, BS_OWNERDRAW, BST_CHECKED, BST_CHECKED},
+      {"auto radio button", BS_AUTORADIOBUTTON, BS_OWNERDRAW, BST_CHECKED, BST_CHECKED},
+      {"radio button", BS_RADIOBUTTON, BS_TYPEMASK, BST_CHECKED, BST_CHECKED},
+      {"three-state box", BS_3STATE, BS_TYPEMASK, BST_CHECKED, BST_CHECKED},
+      {"auto three-state box", BS_AUTO3STATE, BS_TYPEMASK, BST_INDETERMINATE, BST_INDETERMINATE},
   };
   for (const Case& c : cases) {
     ProbeButton& created = MakeButton(L"made", c.style);
@@ -92,33 +94,11 @@ TEST_F(ButtonPaintTest, EachKindEndsWithTheTypeItPaintsBy) {
     HWND plain = ::CreateWindowEx(0, L"BUTTON", L"plain", WS_CHILD | WS_VISIBLE | c.style, 10, 10, 100, 30,
                                   m_parent.GetSafeHwnd(), nullptr, nullptr, nullptr);
     ASSERT_NE(plain, nullptr) << c.name;
+    ::SendMessage(plain, BM_SETCHECK, c.check, 0);
     ProbeButton subclassed;
     ASSERT_TRUE(subclassed.SubclassWindow(plain)) << c.name;
     EXPECT_EQ(subclassed.GetStyle() & BS_TYPEMASK, c.type) << c.name << " subclassed";
-    subclassed.DestroyWindow();
-  }
-}
-
-TEST_F(ButtonPaintTest, SubclassingKeepsTheControlsCheckState) {
-  struct Case {
-    const char* name;
-    DWORD style;
-    WPARAM state;
-  };
-  const Case cases[] = {
-      {"check box", BS_AUTOCHECKBOX, BST_CHECKED},
-      {"three-state box", BS_AUTO3STATE, BST_INDETERMINATE},
-      {"radio button", BS_AUTORADIOBUTTON, BST_CHECKED},
-      {"unchecked box", BS_CHECKBOX, BST_UNCHECKED},
-  };
-  for (const Case& c : cases) {
-    HWND plain = ::CreateWindowEx(0, L"BUTTON", L"plain", WS_CHILD | WS_VISIBLE | c.style, 10, 10, 100, 30,
-                                  m_parent.GetSafeHwnd(), nullptr, nullptr, nullptr);
-    ASSERT_NE(plain, nullptr) << c.name;
-    ::SendMessage(plain, BM_SETCHECK, c.state, 0);
-    ProbeButton subclassed;
-    ASSERT_TRUE(subclassed.SubclassWindow(plain)) << c.name;
-    EXPECT_EQ(subclassed.SendMessage(BM_GETCHECK), static_cast<LRESULT>(c.state)) << c.name;
+    EXPECT_EQ(subclassed.SendMessage(BM_GETCHECK), c.kept) << c.name;
     subclassed.DestroyWindow();
   }
 }
@@ -374,21 +354,27 @@ TEST_F(ButtonPaintTest, LookDrawsPushButtonsInLookModeOnly) {
   }
 }
 
-TEST_F(ButtonPaintTest, LookDecidesOnTheFocusRectangleOfPushButtons) {
+TEST_F(ButtonPaintTest, FocusRectangleFollowsTheButtonAndTheLook) {
   struct Case {
     const char* name;
+    DWORD style;
     BOOL lookMode;
     BOOL lookAllows;
+    BOOL drawFocus;
     BOOL focusDrawn;
   };
   const Case cases[] = {
-      {"look allows", TRUE, TRUE, TRUE},
-      {"look forbids", TRUE, FALSE, FALSE},
-      {"own drawing", FALSE, FALSE, TRUE},
+      {"look allows", BS_PUSHBUTTON, TRUE, TRUE, TRUE, TRUE},
+      {"look forbids", BS_PUSHBUTTON, TRUE, FALSE, TRUE, FALSE},
+      {"own drawing", BS_PUSHBUTTON, FALSE, FALSE, TRUE, TRUE},
+      {"button forbids", BS_PUSHBUTTON, FALSE, TRUE, FALSE, FALSE},
+      {"check box around its text", BS_AUTOCHECKBOX, TRUE, FALSE, TRUE, TRUE},
+      {"multi-line radio button", BS_AUTORADIOBUTTON | BS_MULTILINE, FALSE, FALSE, TRUE, TRUE},
   };
   for (const Case& c : cases) {
-    ProbeButton& button = MakeButton(L"Focus", BS_PUSHBUTTON, CRect(10, 10, 110, 40));
+    ProbeButton& button = MakeButton(L"Focus", c.style, CRect(10, 10, 110, 40));
     button.m_bVisualManagerStyle = c.lookMode;
+    button.m_bDrawFocus = c.drawFocus;
     m_look->m_drawPushButton = TRUE;
     m_look->m_focusOnPushButton = c.lookAllows;
     auto draw = [&button](UINT state) {
@@ -397,6 +383,19 @@ TEST_F(ButtonPaintTest, LookDecidesOnTheFocusRectangleOfPushButtons) {
     };
     EXPECT_EQ(!SamePixels(draw(0), draw(ODS_FOCUS)), c.focusDrawn) << c.name;
     EXPECT_TRUE(SamePixels(draw(0), draw(ODS_FOCUS | ODS_NOFOCUSRECT))) << c.name;
+    if (c.style != BS_PUSHBUTTON && c.focusDrawn) {
+      // The rectangle surrounds the text, right of the mark, and leaves the mark alone.
+      wintest::MemoryCanvas plain = draw(0);
+      wintest::MemoryCanvas focused = draw(ODS_FOCUS);
+      const CRect mark =
+          ParseRect(m_look->lastArguments("OnDrawRadioButton").empty() ? m_look->lastArguments("OnDrawCheckBox")
+                                                                       : m_look->lastArguments("OnDrawRadioButton"));
+      for (int x = 0; x < 100; ++x) {
+        for (int y = 0; y < 30; ++y) {
+          if (plain.pixel(x, y) != focused.pixel(x, y)) EXPECT_GE(x, mark.right) << c.name;
+        }
+      }
+    }
     button.DestroyWindow();
   }
 }
