@@ -392,7 +392,9 @@ TEST_F(ButtonPaintTest, FocusRectangleFollowsTheButtonAndTheLook) {
                                                                        : m_look->lastArguments("OnDrawRadioButton"));
       for (int x = 0; x < 100; ++x) {
         for (int y = 0; y < 30; ++y) {
-          if (plain.pixel(x, y) != focused.pixel(x, y)) EXPECT_GE(x, mark.right) << c.name;
+          if (plain.pixel(x, y) != focused.pixel(x, y)) {
+            EXPECT_GE(x, mark.right) << c.name;
+          }
         }
       }
     }
