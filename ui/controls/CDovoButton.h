@@ -71,6 +71,9 @@ class CDovoButton : public CButton {
   // Pixels between a check mark and its text for a DC of that horizontal resolution.
   static int CheckTextSpacing(int logPixelsX);
 
+  // TRUE while a library popup menu is open that is not the one this button's window lies in.
+  BOOL IsOtherPopupMenuActive() const;
+
   static void EnableThemedButtons(BOOL bEnable = TRUE) { m_bWinXPTheme = bEnable; }
   static BOOL IsThemedButtonsEnabled() { return m_bWinXPTheme; }
 

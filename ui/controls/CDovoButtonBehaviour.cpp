@@ -1,10 +1,18 @@
 #include "ui/controls/CDovoButton.h"
 #include "ui/controls/CDovoTooltipManager.h"
+#include "ui/menus/CDovoPopupMenu.h"
 
 void CDovoButton::ReportClick() {
   CWnd* parent = GetParent();
   if (parent == nullptr) return;
   parent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), BN_CLICKED), reinterpret_cast<LPARAM>(GetSafeHwnd()));
+}
+
+BOOL CDovoButton::IsOtherPopupMenuActive() const {
+  CDovoPopupMenu* menu = CDovoPopupMenu::GetActiveMenu();
+  if (menu == nullptr) return FALSE;
+  CWnd* parent = GetParent();
+  return parent == nullptr || ::GetParent(parent->GetSafeHwnd()) != menu->GetSafeHwnd();
 }
 
 void CDovoButton::OnMouseMove(UINT nFlags, CPoint point) {
@@ -223,7 +231,7 @@ void CDovoButton::UncheckRadioButtonsInGroup() {
 
 BOOL CDovoButton::NavigateRadioGroup(BOOL bForward) {
   CWnd* parent = GetParent();
-  if (!m_bRadioButton || parent == nullptr) return FALSE;
+  if (!m_bRadioButton || parent == nullptr || IsOtherPopupMenuActive()) return FALSE;
   CDovoButton* target = nullptr;
   for (CWnd* next = parent->GetNextDlgGroupItem(this, !bForward); next != nullptr && next != this;
        next = parent->GetNextDlgGroupItem(next, !bForward)) {
@@ -251,7 +259,7 @@ BOOL CDovoButton::PreTranslateMessage(MSG* pMsg) {
   if (message == WM_LBUTTONDOWN) SetFocus();
   if (message == WM_KEYDOWN && GetParent() != nullptr) {
     const WPARAM key = pMsg->wParam;
-    if (key == VK_RETURN && !m_bCheckButton && !m_bRadioButton) {
+    if (key == VK_RETURN && !m_bCheckButton && !m_bRadioButton && !IsOtherPopupMenuActive()) {
       ReportClick();
       return TRUE;
     }

@@ -2,6 +2,7 @@
 
 #include "ui/controls/tests/ButtonFixture.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/menus/CDovoPopupMenu.h"
 
 namespace {
 
@@ -374,6 +375,43 @@ TEST_F(ButtonBehaviourTest, OwnCursorShowsOnlyOverTheClientArea) {
     EXPECT_EQ(::GetCursor() == cross, c.handled) << c.name;
     button.DestroyWindow();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ButtonBehaviourTest, KeysAreLeftAloneWhileAnotherPopupMenuIsOpen) {
+  CDovoPopupMenu menu;
+  ASSERT_TRUE(menu.Create(nullptr, 150, 150, nullptr));
+  CWnd inMenu;
+  ASSERT_TRUE(inMenu.Create(L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 60), &menu, 1));
+  struct Case {
+    const char* name;
+    CDovoPopupMenu* active;
+    BOOL buttonInMenu;
+    BOOL consumed;
+  };
+  const Case cases[] = {
+      {"no menu open", nullptr, FALSE, TRUE},
+      {"another menu open", &menu, FALSE, FALSE},
+      {"the button's own menu open", &menu, TRUE, TRUE},
+  };
+  for (const Case& c : cases) {
+    CDovoPopupMenu::SetActiveMenu(c.active);
+    ProbeButton push;
+    ASSERT_TRUE(push.Create(L"push", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 60, 20),
+                            c.buttonInMenu ? &inMenu : &m_parent, 7));
+    ProbeButton& radio = MakeButton(L"one", BS_AUTORADIOBUTTON | WS_GROUP, CRect(10, 10, 110, 30), 1);
+    ProbeButton& other = MakeButton(L"two", BS_AUTORADIOBUTTON, CRect(10, 40, 110, 60), 2);
+    EXPECT_EQ(push.IsOtherPopupMenuActive(), !c.consumed) << c.name;
+    EXPECT_EQ(PreTranslateKey(push, VK_RETURN), c.consumed) << c.name;
+    if (!c.buttonInMenu) EXPECT_EQ(PreTranslateKey(radio, VK_DOWN), c.consumed) << c.name;
+    EXPECT_EQ(other.GetCheck(), c.consumed && !c.buttonInMenu ? BST_CHECKED : BST_UNCHECKED) << c.name;
+    radio.DestroyWindow();
+    other.DestroyWindow();
+  }
+  CDovoPopupMenu::SetActiveMenu(nullptr);
 }
 
 }  // namespace
