@@ -403,3 +403,26 @@ TEST_F(ButtonPaintTest, FocusRectangleFollowsTheButtonAndTheLook) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ButtonPaintTest, ImagesFollowTheDpiScaleOnceAsked) {
+  const double savedScale = dovoGlobalData.m_dpiScale;
+  const BOOL savedScaling = dovoGlobalData.m_scaleImagesByDpi;
+  dovoGlobalData.m_dpiScale = 1.5;
+  dovoGlobalData.m_scaleImagesByDpi = TRUE;
+  ProbeButton& button = MakeButton(L"", BS_PUSHBUTTON);
+  button.SetBitmapImage(MakeBitmap(24, kRed, kRed));
+  EXPECT_EQ(button.SizeToContent(TRUE), CSize(26, 26));
+  button.ScaleImagesForDPI();
+  EXPECT_EQ(button.SizeToContent(TRUE), CSize(34, 34));
+  button.ScaleImagesForDPI();
+  EXPECT_EQ(button.SizeToContent(TRUE), CSize(34, 34)) << "scaled twice";
+  // Images given later arrive scaled.
+  button.SetBitmapImage(MakeBitmap(24, kBlue, kBlue));
+  EXPECT_EQ(button.SizeToContent(TRUE), CSize(34, 34));
+  dovoGlobalData.m_dpiScale = savedScale;
+  dovoGlobalData.m_scaleImagesByDpi = savedScaling;
+}
+
+}  // namespace
