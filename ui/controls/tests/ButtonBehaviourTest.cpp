@@ -406,7 +406,9 @@ TEST_F(ButtonBehaviourTest, KeysAreLeftAloneWhileAnotherPopupMenuIsOpen) {
     ProbeButton& other = MakeButton(L"two", BS_AUTORADIOBUTTON, CRect(10, 40, 110, 60), 2);
     EXPECT_EQ(push.IsOtherPopupMenuActive(), !c.consumed) << c.name;
     EXPECT_EQ(PreTranslateKey(push, VK_RETURN), c.consumed) << c.name;
-    if (!c.buttonInMenu) EXPECT_EQ(PreTranslateKey(radio, VK_DOWN), c.consumed) << c.name;
+    if (!c.buttonInMenu) {
+      EXPECT_EQ(PreTranslateKey(radio, VK_DOWN), c.consumed) << c.name;
+    }
     EXPECT_EQ(other.GetCheck(), c.consumed && !c.buttonInMenu ? BST_CHECKED : BST_UNCHECKED) << c.name;
     radio.DestroyWindow();
     other.DestroyWindow();
