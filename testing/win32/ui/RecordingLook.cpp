@@ -4,6 +4,7 @@
 
 #include "ui/controls/CDovoToolTipCtrl.h"
 #include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/controls/CDovoButton.h"
 #include "ui/ribbon/CDovoRibbonProgressBar.h"
 
 namespace wintest {
@@ -154,6 +155,51 @@ void RecordingLook::OnFillToolTip(CDC* pDC, CDovoToolTipCtrl* pToolTip, CRect re
 void RecordingLook::GetToolTipTextMargins(CSize& size, CDovoToolTipCtrl* pToolTip) {
   record("GetToolTipTextMargins", describe(pToolTip));
   size = m_toolTipCorner;
+}
+
+namespace {
+
+// "state=1 hot pressed enabled": the flags that are set.
+std::string describeMark(int state, BOOL hot, BOOL pressed, BOOL enabled) {
+  return "state=" + std::to_string(state) + (hot ? " hot" : "") + (pressed ? " pressed" : "") +
+         (enabled ? " enabled" : "");
+}
+
+}  // namespace
+
+BOOL RecordingLook::OnDrawPushButton(CDC* pDC, CRect rect, CDovoButton* pButton, COLORREF& clrText) {
+  record("OnDrawPushButton", describe(pButton) + " " + describe(rect));
+  if (!m_drawPushButton) return FALSE;
+  pDC->FillSolidRect(rect, m_pushButtonFace);
+  clrText = m_pushButtonText;
+  return TRUE;
+}
+
+BOOL RecordingLook::IsDrawFocusRectOnPushButton(CDovoButton* pButton) {
+  record("IsDrawFocusRectOnPushButton", describe(pButton));
+  return m_focusOnPushButton;
+}
+
+CSize RecordingLook::GetCheckRadioDefaultSize() { return m_checkRadioSize; }
+
+BOOL RecordingLook::DrawCheckBox(CDC*, CRect rect, BOOL bHighlighted, int nState, BOOL bEnabled, BOOL bPressed) {
+  record("DrawCheckBox", describe(rect) + " " + describeMark(nState, bHighlighted, bPressed, bEnabled));
+  return FALSE;
+}
+
+BOOL RecordingLook::DrawRadioButton(CDC*, CRect rect, BOOL bHighlighted, BOOL bChecked, BOOL bEnabled, BOOL bPressed) {
+  record("DrawRadioButton", describe(rect) + " " + describeMark(bChecked, bHighlighted, bPressed, bEnabled));
+  return FALSE;
+}
+
+void RecordingLook::OnDrawCheckBox(CDC* pDC, CRect rect, int nState, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) {
+  record("OnDrawCheckBox", describe(rect) + " " + describeMark(nState, bHighlighted, bPressed, bEnabled));
+  CDovoVisualManager::OnDrawCheckBox(pDC, rect, nState, bHighlighted, bPressed, bEnabled);
+}
+
+void RecordingLook::OnDrawRadioButton(CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) {
+  record("OnDrawRadioButton", describe(rect) + " " + describeMark(bOn, bHighlighted, bPressed, bEnabled));
+  CDovoVisualManager::OnDrawRadioButton(pDC, rect, bOn, bHighlighted, bPressed, bEnabled);
 }
 
 }  // namespace wintest

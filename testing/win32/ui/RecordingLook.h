@@ -51,6 +51,12 @@ class RecordingLook : public CDovoVisualManager {
   // The tooltip style the look gives; its corner cut, (0, 0) for none.
   CDovoToolTipStyle m_toolTipStyle;
   CSize m_toolTipCorner = CSize(0, 0);
+  // TRUE: the look fills push buttons with m_pushButtonFace and asks for m_pushButtonText.
+  BOOL m_drawPushButton = FALSE;
+  COLORREF m_pushButtonFace = RGB(0x20, 0x40, 0x60);
+  COLORREF m_pushButtonText = static_cast<COLORREF>(-1);
+  BOOL m_focusOnPushButton = TRUE;
+  CSize m_checkRadioSize = CSize(13, 13);
 
   BOOL IsOwnerDrawCaption() override;
   BOOL IsDwmCompositionEnabled() override;
@@ -73,6 +79,14 @@ class RecordingLook : public CDovoVisualManager {
   BOOL GetToolTipStyle(CDovoToolTipStyle& params, UINT nType = static_cast<UINT>(-1)) override;
   void OnFillToolTip(CDC* pDC, CDovoToolTipCtrl* pToolTip, CRect rect, COLORREF& clrText, COLORREF& clrLine) override;
   void GetToolTipTextMargins(CSize& size, CDovoToolTipCtrl* pToolTip) override;
+  BOOL OnDrawPushButton(CDC* pDC, CRect rect, CDovoButton* pButton, COLORREF& clrText) override;
+  BOOL IsDrawFocusRectOnPushButton(CDovoButton* pButton) override;
+  CSize GetCheckRadioDefaultSize() override;
+  // The theme's marks are never drawn; the calls are recorded.
+  BOOL DrawCheckBox(CDC* pDC, CRect rect, BOOL bHighlighted, int nState, BOOL bEnabled, BOOL bPressed) override;
+  BOOL DrawRadioButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bChecked, BOOL bEnabled, BOOL bPressed) override;
+  void OnDrawCheckBox(CDC* pDC, CRect rect, int nState, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override;
+  void OnDrawRadioButton(CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override;
 
  private:
   void record(const char* operation, const std::string& arguments = std::string()) const;

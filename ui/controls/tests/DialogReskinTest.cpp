@@ -166,6 +166,8 @@ struct ColourCase {
   BOOL highContrast;
   // 0 none, 1 hollow, 2 white, 3 the look's dialog brush.
   int expected;
+  // FALSE: the dialog leaves its controls as the system made them.
+  BOOL lookStyle = TRUE;
 };
 
 const ColourCase kColourCases[] = {
@@ -178,9 +180,11 @@ const ColourCase kColourCases[] = {
     {"text in backstage", IDC_RESKIN_TEXT, CTLCOLOR_STATIC, FALSE, FALSE, TRUE, FALSE, 2},
     {"check box", IDC_RESKIN_CHECK, CTLCOLOR_STATIC, TRUE, FALSE, FALSE, FALSE, 3},
     {"group box", IDC_RESKIN_GROUP, CTLCOLOR_STATIC, FALSE, FALSE, FALSE, FALSE, 3},
-    {"push button", IDC_RESKIN_PUSH, CTLCOLOR_STATIC, FALSE, FALSE, FALSE, FALSE, 1},
-    {"push button on white", IDC_RESKIN_PUSH, CTLCOLOR_STATIC, TRUE, FALSE, FALSE, FALSE, 2},
-    {"push button on white in high contrast", IDC_RESKIN_PUSH, CTLCOLOR_STATIC, TRUE, FALSE, FALSE, TRUE, 1},
+    {"re-skinned push button, owner-drawn", IDC_RESKIN_PUSH, CTLCOLOR_STATIC, FALSE, FALSE, FALSE, FALSE, 3},
+    {"system push button", IDC_RESKIN_PUSH, CTLCOLOR_STATIC, FALSE, FALSE, FALSE, FALSE, 1, FALSE},
+    {"system push button on white", IDC_RESKIN_PUSH, CTLCOLOR_STATIC, TRUE, FALSE, FALSE, FALSE, 2, FALSE},
+    {"system push button on white in high contrast", IDC_RESKIN_PUSH, CTLCOLOR_STATIC, TRUE, FALSE, FALSE, TRUE, 1,
+     FALSE},
     {"edit", IDC_RESKIN_EDIT, CTLCOLOR_STATIC, FALSE, FALSE, FALSE, FALSE, 0},
     {"probe", IDC_RESKIN_PROBE, CTLCOLOR_STATIC, FALSE, FALSE, FALSE, FALSE, 0},
 };
@@ -190,7 +194,7 @@ TEST_F(ReskinTest, ControlColoursFollowClassStyleAndBackground) {
     SCOPED_TRACE(test.name);
     m_look.m_darkTheme = test.darkLook;
     ProbeDialog dialog(IDD_RESKIN_CONTROLS);
-    dialog.EnableVisualManagerStyle();
+    dialog.EnableVisualManagerStyle(test.lookStyle);
     if (test.backstage) dialog.m_Impl.EnableBackstageMode();
     ASSERT_TRUE(dialog.Create(IDD_RESKIN_CONTROLS));
     if (test.white) dialog.SetWhiteBackground();
@@ -201,7 +205,7 @@ TEST_F(ReskinTest, ControlColoursFollowClassStyleAndBackground) {
     const HBRUSH expected[] = {nullptr, Stock(NULL_BRUSH), Stock(WHITE_BRUSH),
                                static_cast<HBRUSH>(dovoGlobalData.m_brushBarFace.GetSafeHandle())};
     EXPECT_EQ(dialog.m_Impl.OnCtlColor(&dc, dialog.GetDlgItem(test.id), test.kind), expected[test.expected]);
-    if (test.expected != 0 && test.id != IDC_RESKIN_PUSH) {
+    if (test.expected != 0 && test.lookStyle) {
       EXPECT_EQ(dc.GetTextColor(), dovoGlobalData.m_colorBarText);
       EXPECT_EQ(dc.GetBkMode(), TRANSPARENT);
     }
