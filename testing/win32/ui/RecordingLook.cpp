@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "ui/controls/CDovoButton.h"
+#include "ui/controls/CDovoGroup.h"
+#include "ui/controls/CDovoStatic.h"
 #include "ui/ribbon/CDovoRibbonProgressBar.h"
 
 namespace wintest {
@@ -43,6 +46,13 @@ std::string RecordingLook::describe(const CRect& rect) {
   char text[64];
   std::snprintf(text, sizeof text, "%ld,%ld,%ld,%ld", static_cast<long>(rect.left), static_cast<long>(rect.top),
                 static_cast<long>(rect.right), static_cast<long>(rect.bottom));
+  return text;
+}
+
+std::string RecordingLook::describe(COLORREF colour) {
+  if (colour == static_cast<COLORREF>(-1)) return "default";
+  char text[16];
+  std::snprintf(text, sizeof text, "#%06lx", static_cast<unsigned long>(colour));
   return text;
 }
 
@@ -131,10 +141,46 @@ void RecordingLook::OnDrawRibbonProgressBar(CDC* pDC, CDovoRibbonProgressBar* pP
                                             CRect rectChunk, BOOL bInfiniteMode) {
   record("OnDrawRibbonProgressBar", "range=" + std::to_string(pProgress->GetRangeMin()) + ".." +
                                         std::to_string(pProgress->GetRangeMax()) +
-                                        " pos=" + std::to_string(pProgress->GetPos()) + " " +
-                                        describe(rectProgress) + " chunk=" + describe(rectChunk) +
-                                        (bInfiniteMode ? " infinite" : ""));
+                                        " pos=" + std::to_string(pProgress->GetPos()) + " " + describe(rectProgress) +
+                                        " chunk=" + describe(rectChunk) + (bInfiniteMode ? " infinite" : ""));
   CDovoVisualManager::OnDrawRibbonProgressBar(pDC, pProgress, rectProgress, rectChunk, bInfiniteMode);
+}
+
+BOOL RecordingLook::IsOwnerDrawStaticFrame(CDovoStatic* pStatic) {
+  record("IsOwnerDrawStaticFrame", describe(pStatic));
+  return m_ownerDrawStaticFrame;
+}
+
+void RecordingLook::OnDrawEtchedSeparator(CDC* pDC, CDovoStatic* pStatic, CRect rect, BOOL bHorz) {
+  record("OnDrawEtchedSeparator", describe(pStatic) + " " + describe(rect) + (bHorz ? " horizontal" : " vertical"));
+  CDovoVisualManager::OnDrawEtchedSeparator(pDC, pStatic, rect, bHorz);
+}
+
+COLORREF RecordingLook::GetDisabledTextColor() {
+  record("GetDisabledTextColor");
+  return m_disabledTextColor != static_cast<COLORREF>(-1) ? m_disabledTextColor
+                                                          : CDovoVisualManager::GetDisabledTextColor();
+}
+
+BOOL RecordingLook::DrawTextOnGlass(CDC* pDC, const CString& strText, CRect rect, DWORD dwFlags, int nGlowSize,
+                                    COLORREF clrText) {
+  char format[16];
+  std::snprintf(format, sizeof format, "0x%lx", static_cast<unsigned long>(dwFlags));
+  record("DrawTextOnGlass", std::string(CStringA(strText).GetString()) + " " + describe(rect) + " format=" + format +
+                                " glow=" + std::to_string(nGlowSize) + " colour=" + describe(clrText));
+  return CDovoVisualManager::DrawTextOnGlass(pDC, strText, rect, dwFlags, nGlowSize, clrText);
+}
+
+void RecordingLook::OnDrawGroup(CDC* pDC, CDovoGroup* pGroup, CRect rect, const CString& strCaption) {
+  record("OnDrawGroup", describe(pGroup) + " " + describe(rect) + " " + std::string(CStringA(strCaption).GetString()) +
+                            " text=" + describe(pDC->GetTextColor()));
+  CDovoVisualManager::OnDrawGroup(pDC, pGroup, rect, strCaption);
+}
+
+COLORREF RecordingLook::GetURLLinkColor(CDovoButton* pLinkButton, BOOL bHover) {
+  record("GetURLLinkColor", describe(pLinkButton) + (bHover ? " hover" : " plain"));
+  const COLORREF answer = bHover ? m_urlLinkHoverColor : m_urlLinkColor;
+  return answer != static_cast<COLORREF>(-1) ? answer : CDovoVisualManager::GetURLLinkColor(pLinkButton, bHover);
 }
 
 }  // namespace wintest

@@ -33,6 +33,7 @@ class RecordingLook : public CDovoVisualManager {
 
   static std::string describe(const CWnd* pWnd);
   static std::string describe(const CRect& rect);
+  static std::string describe(COLORREF colour);
 
   // Answers.
   BOOL m_ownerDrawCaption = FALSE;
@@ -47,6 +48,11 @@ class RecordingLook : public CDovoVisualManager {
   BOOL m_ncPaint = FALSE;
   // FALSE lets the dialog fall back to the system's background.
   BOOL m_fillDialog = TRUE;
+  BOOL m_ownerDrawStaticFrame = FALSE;
+  // -1: the look's own answer.
+  COLORREF m_disabledTextColor = static_cast<COLORREF>(-1);
+  COLORREF m_urlLinkColor = static_cast<COLORREF>(-1);
+  COLORREF m_urlLinkHoverColor = static_cast<COLORREF>(-1);
 
   BOOL IsOwnerDrawCaption() override;
   BOOL IsDwmCompositionEnabled() override;
@@ -65,6 +71,13 @@ class RecordingLook : public CDovoVisualManager {
   BOOL OnFillParentBarBackground(CWnd* pWnd, CDC* pDC, LPRECT pRectClip = nullptr) override;
   void OnDrawRibbonProgressBar(CDC* pDC, CDovoRibbonProgressBar* pProgress, CRect rectProgress, CRect rectChunk,
                                BOOL bInfiniteMode) override;
+  BOOL IsOwnerDrawStaticFrame(CDovoStatic* pStatic) override;
+  void OnDrawEtchedSeparator(CDC* pDC, CDovoStatic* pStatic, CRect rect, BOOL bHorz) override;
+  COLORREF GetDisabledTextColor() override;
+  BOOL DrawTextOnGlass(CDC* pDC, const CString& strText, CRect rect, DWORD dwFlags, int nGlowSize,
+                       COLORREF clrText) override;
+  void OnDrawGroup(CDC* pDC, CDovoGroup* pGroup, CRect rect, const CString& strCaption) override;
+  COLORREF GetURLLinkColor(CDovoButton* pLinkButton, BOOL bHover) override;
 
  private:
   void record(const char* operation, const std::string& arguments = std::string()) const;
