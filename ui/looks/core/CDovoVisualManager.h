@@ -237,6 +237,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual COLORREF GetSmartDockingMarkerToneColor() { return dovoGlobalData.m_colorActiveCaption; }
   // A disabled push button without an image embosses its text.
   virtual BOOL IsEmbossDisabledButtonText() { return TRUE; }
+  // Whether a push button that the look draws shows its focus rectangle.
+  virtual BOOL IsDrawFocusRectOnPushButton(CDovoButton* /*pButton*/) { return TRUE; }
   virtual BOOL IsMenuItemImageDisabled(CWnd* /*pButton*/, BOOL /*bHighlighted*/, int /*nCheckedPressedStyle*/,
                                        BOOL bDisabled) {
     return bDisabled ? TRUE : FALSE;
