@@ -6,6 +6,7 @@
 #include "ui/bars/CDovoDockBar.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/menus/CCmdUsageCount.h"
 
 class CDovoToolbarButton;
 
@@ -49,6 +50,11 @@ class CDovoToolBar : public CDovoBaseToolBar {
   // TRUE while the user customizes the toolbars.
   static BOOL IsCustomizeMode() { return m_bCustomizeMode; }
   static inline BOOL m_bCustomizeMode = FALSE;
+  // Counts one use of the command, except while the toolbars are customized.
+  static void AddCommandUsage(UINT command) {
+    if (!m_bCustomizeMode) m_UsageCount.AddCmd(command);
+  }
+  static inline CCmdUsageCount m_UsageCount;
   // TRUE while a button is dragged with Alt held, outside customize mode.
   static BOOL IsAltCustomizeMode() { return m_bAltCustomizeMode; }
   static inline BOOL m_bAltCustomizeMode = FALSE;

@@ -104,4 +104,8 @@ class CDovoDlgImpl {
   BOOL m_bPlacementRestored = FALSE;
   // Owned.
   CDovoShadowManager* m_pShadow = nullptr;
+
+ private:
+  // The owner's system menu, over the look-drawn caption's icon or title.
+  BOOL TrackSystemMenu(CPoint screenPoint);
 };

@@ -7,14 +7,47 @@
 
 // A popup menu window: its items are the buttons of the popup menu bar it
 // holds as a child. A sub-menu's parent button is an item of its parent
-// menu; a context menu has no parent button.
+// menu; a context menu has no parent button. The caller owns the object;
+// WM_CLOSE destroys the window.
 class CDovoPopupMenu : public CDovoWnd {
  public:
   // Where the menu opened beside its parent button.
   enum DropDirection { kDropNone = 0, kDropBelow = 1, kDropAbove = 2, kDropRight = 3, kDropLeft = 4 };
+  // Where a screen point lies, as HitTest answers.
+  enum HitArea {
+    kHitItems = 0,
+    kHitRightShadow = 1,
+    kHitBottomShadow = 2,
+    kHitSideBand = 3,
+    kHitOutside = 4,
+    kHitTearOffCaption = 5
+  };
+  // The side of the side band.
+  enum SideBandSide { kBandLeft = 0, kBandRight = 1, kBandTop = 2, kBandBottom = 3 };
+
+  // Takes the look's menu shadow depth, unless shadows are off.
+  CDovoPopupMenu();
+
+  // Shows the menu at the screen point, as large as its items bar, top-most
+  // and without taking the activation; (-1, -1) places it near the parent's
+  // top left corner. With bOwnMessage the parent receives the menu's
+  // commands, and a dialog parent hears that the menu is open and, later,
+  // that it closed. The items are the bar's: hMenu and bLocked are not read.
+  virtual BOOL Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLocked = FALSE, BOOL bOwnMessage = FALSE);
 
   // The bar of the menu's items.
   virtual CDovoPopupMenuBar* GetMenuBar() { return &m_wndMenuBar; }
+  // The window of the button that opened the menu, with the button's
+  // rectangle in that window's client coordinates; null without one.
+  virtual CWnd* GetParentArea(CRect& rectParentBtn);
+  // Clicks outside do not close a stay-open menu.
+  virtual BOOL IsStayOpen() const { return FALSE; }
+
+  // The open menu that takes the keyboard and the mouse, while its window lives.
+  static CDovoPopupMenu* GetActiveMenu();
+  static void SetActiveMenu(CDovoPopupMenu* pMenu);
+
+  HitArea HitTest(CPoint screenPoint) const;
 
   // Null past the last item.
   CDovoToolbarMenuButton* GetMenuItem(int index) { return GetMenuBar()->GetItem(index); }
@@ -42,8 +75,29 @@ class CDovoPopupMenu : public CDovoWnd {
   // The menu kind: 2 by default, 1 for a toolbar's customize menu, 0 for the
   // menu that lists the frame's toolbars, whose items have two image columns.
   int m_nMenuMode = 2;
+  // Receives the menu's commands; not owned, may be null.
+  CWnd* m_pMessageWnd = nullptr;
+  // The items do not fit and scroll.
+  BOOL m_bScrollable = FALSE;
+  // The width of the shadow at the right and the bottom of the window; 0 for none.
+  int m_iShadowSize = 0;
+  // 0 for no side band.
+  int m_nSideBandSize = 0;
+  SideBandSide m_nSideBandSide = kBandLeft;
+  // The tear-off caption in client coordinates; empty for none.
+  CRect m_rectTearOffCaption;
 
  protected:
+  // Tells the dialog the menu was opened from that the menu is open, or that
+  // it closed (only while it still is the active menu).
+  void NotifyOwnerDialog(BOOL bActive);
+
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnDestroy();
+  // Escape closes the menu.
+  afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  DECLARE_MESSAGE_MAP()
+
   BOOL m_bShowAllItems = FALSE;
   // A child window of the menu once both are created.
   CDovoPopupMenuBar m_wndMenuBar;

@@ -1,5 +1,7 @@
 #include "ui/menus/CDovoPopupMenuBar.h"
 
+#include <algorithm>
+
 #include "ui/menus/CDovoPopupMenu.h"
 
 BOOL CDovoPopupMenuBar::HasTwoImageColumns() const {
@@ -15,4 +17,40 @@ void CDovoPopupMenuBar::AddItem(std::unique_ptr<CDovoToolbarMenuButton> item) {
 CDovoToolbarMenuButton* CDovoPopupMenuBar::GetItem(int index) const {
   if (index < 0 || index >= static_cast<int>(m_items.size())) return nullptr;
   return m_items[static_cast<size_t>(index)].get();
+}
+
+CSize CDovoPopupMenuBar::CalcSize(BOOL /*bVertical*/) const {
+  if (m_items.empty()) return GetEmptyMenuSize();
+  CSize size(0, 0);
+  for (const auto& item : m_items) {
+    size.cx = std::max(size.cx, item->m_rect.right);
+    size.cy = std::max(size.cy, item->m_rect.bottom);
+  }
+  return size;
+}
+
+CWnd* CDovoPopupMenuBar::FindMenuBarAtPoint(CPoint screenPoint) const {
+  const auto holdsPoint = [screenPoint](CWnd* bar) {
+    if (bar == nullptr || bar->GetSafeHwnd() == nullptr) return false;
+    CRect rectClient;
+    bar->GetClientRect(rectClient);
+    bar->ClientToScreen(rectClient);
+    return rectClient.PtInRect(screenPoint) != FALSE;
+  };
+  for (auto* menu = dynamic_cast<CDovoPopupMenu*>(GetParent()); menu != nullptr;) {
+    CDovoPopupMenu* parentMenu = menu->GetParentPopupMenu();
+    if (parentMenu == nullptr) {
+      CWnd* opener = menu->m_pParentBtn != nullptr ? menu->m_pParentBtn->m_pWndParent : nullptr;
+      return dynamic_cast<CDovoToolBar*>(opener) != nullptr && holdsPoint(opener) ? opener : nullptr;
+    }
+    if (holdsPoint(parentMenu->GetMenuBar())) return parentMenu->GetMenuBar();
+    menu = parentMenu;
+  }
+  return nullptr;
+}
+
+void CDovoPopupMenuBar::StopDelayedSubMenu() {
+  if (m_pDelayedOpenButton == nullptr) return;
+  if (GetSafeHwnd() != nullptr) KillTimer(kDelayedOpenTimerId);
+  m_pDelayedOpenButton = nullptr;
 }

@@ -22,6 +22,16 @@ class CDovoPopupMenuBar : public CDovoToolBar {
   void AddItem(std::unique_ptr<CDovoToolbarMenuButton> item);
   // Null past the last item.
   CDovoToolbarMenuButton* GetItem(int index) const;
+  // The size the items take: their rectangles' extent, or the empty menu's size.
+  CSize CalcSize(BOOL bVertical) const;
+  static CSize GetEmptyMenuSize() { return CSize(50, 20); }
+
+  // The items bar of a parent menu, or else the toolbar that opened the
+  // outermost menu, whose client area holds the screen point; the nearest
+  // parent first. Null for none.
+  CWnd* FindMenuBarAtPoint(CPoint screenPoint) const;
+  // Cancels the pending opening of a sub-menu.
+  void StopDelayedSubMenu();
 
   // The items have no image column.
   BOOL m_bNoGutter = FALSE;
@@ -31,6 +41,9 @@ class CDovoPopupMenuBar : public CDovoToolBar {
   BOOL m_bPaletteMode = FALSE;
   // The popup menu shows a side band beside the items.
   BOOL m_bSideBand = FALSE;
+  // The item whose sub-menu opens when the delay timer fires; not owned.
+  CDovoToolbarMenuButton* m_pDelayedOpenButton = nullptr;
+  static constexpr UINT_PTR kDelayedOpenTimerId = 1;
 
  private:
   std::vector<std::unique_ptr<CDovoToolbarMenuButton>> m_items;
