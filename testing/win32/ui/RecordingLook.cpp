@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/ribbon/CDovoRibbonProgressBar.h"
 
 namespace wintest {
@@ -131,9 +132,9 @@ void RecordingLook::OnDrawRibbonProgressBar(CDC* pDC, CDovoRibbonProgressBar* pP
                                             CRect rectChunk, BOOL bInfiniteMode) {
   record("OnDrawRibbonProgressBar", "range=" + std::to_string(pProgress->GetRangeMin()) + ".." +
                                         std::to_string(pProgress->GetRangeMax()) +
-                                        " pos=" + std::to_string(pProgress->GetPos()) + " " +
-                                        describe(rectProgress) + " chunk=" + describe(rectChunk) +
-                                        (bInfiniteMode ? " infinite" : ""));
+                                        " pos=" + std::to_string(pProgress->GetPos()) + " " + describe(rectProgress) +
+                                        " chunk=" + describe(rectChunk) + (bInfiniteMode ? " infinite" : "") +
+                                        (CDovoToolBarImages::IsDrawingOnGlass() ? " glass" : ""));
   CDovoVisualManager::OnDrawRibbonProgressBar(pDC, pProgress, rectProgress, rectChunk, bInfiniteMode);
 }
 
