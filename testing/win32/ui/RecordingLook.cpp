@@ -5,6 +5,7 @@
 #include "ui/controls/CDovoButton.h"
 #include "ui/controls/CDovoGroup.h"
 #include "ui/controls/CDovoStatic.h"
+#include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/ribbon/CDovoRibbonProgressBar.h"
 
 namespace wintest {
@@ -142,7 +143,8 @@ void RecordingLook::OnDrawRibbonProgressBar(CDC* pDC, CDovoRibbonProgressBar* pP
   record("OnDrawRibbonProgressBar", "range=" + std::to_string(pProgress->GetRangeMin()) + ".." +
                                         std::to_string(pProgress->GetRangeMax()) +
                                         " pos=" + std::to_string(pProgress->GetPos()) + " " + describe(rectProgress) +
-                                        " chunk=" + describe(rectChunk) + (bInfiniteMode ? " infinite" : ""));
+                                        " chunk=" + describe(rectChunk) + (bInfiniteMode ? " infinite" : "") +
+                                        (CDovoToolBarImages::IsDrawingOnGlass() ? " glass" : ""));
   CDovoVisualManager::OnDrawRibbonProgressBar(pDC, pProgress, rectProgress, rectChunk, bInfiniteMode);
 }
 

@@ -69,6 +69,7 @@ class RecordingLook : public CDovoVisualManager {
   CBrush& GetDlgBackBrush(CWnd* pDlg) override;
   void OnDrawDialogSizeGrip(CDC* pDC, CWnd* pDlg, CRect rect) override;
   BOOL OnFillParentBarBackground(CWnd* pWnd, CDC* pDC, LPRECT pRectClip = nullptr) override;
+  // Notes " glass" while the drawing-on-glass flag is set.
   void OnDrawRibbonProgressBar(CDC* pDC, CDovoRibbonProgressBar* pProgress, CRect rectProgress, CRect rectChunk,
                                BOOL bInfiniteMode) override;
   BOOL IsOwnerDrawStaticFrame(CDovoStatic* pStatic) override;
