@@ -4,10 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/Rendering.h"
 #include "ui/controls/CDovoMenuButton.h"
 #include "ui/controls/tests/ClickHost.h"
+#include "ui/controls/tests/InkBounds.h"
 #include "ui/controls/tests/MenuScript.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 
 namespace {
@@ -143,6 +147,45 @@ TEST_F(MenuButtonTest, SizeOnlyRequestAddsTheArrowAndLeavesTheWindow) {
   m_button.SizeToContent();
   EXPECT_EQ(buttonOnScreen().Size(), size);
   plain.DestroyWindow();
+}
+
+struct ArrowCase {
+  const char* name;
+  BOOL rightArrow;
+  BOOL enabled;
+  bool wide;
+};
+
+// The arrow at the right end says where the menu opens; a disabled button greys it.
+TEST_F(MenuButtonTest, ArrowPointsWhereTheMenuOpens) {
+  const ArrowCase cases[] = {
+      {"down", FALSE, TRUE, true},
+      {"right", TRUE, TRUE, false},
+      {"disabled", FALSE, FALSE, true},
+  };
+  for (const ArrowCase& arrow : cases) {
+    SCOPED_TRACE(arrow.name);
+    create();
+    m_button.m_bRightArrow = arrow.rightArrow;
+    m_button.EnableWindow(arrow.enabled);
+    const wintest::MemoryCanvas canvas = wintest::renderClient(m_button.GetSafeHwnd());
+    ASSERT_TRUE(canvas.valid());
+    // Inside the borders, right of the text.
+    const int arrowWidth = CDovoGlyphImages::Size().cx + 10;
+    const RECT arrowPart = {canvas.size().cx - arrowWidth, 3, canvas.size().cx - 3, canvas.size().cy - 3};
+    const RECT black = controltest::inkBounds(canvas, RGB(0, 0, 0), arrowPart);
+    if (!arrow.enabled) {
+      EXPECT_EQ(black.right - black.left, 0) << "no black arrow on a disabled button";
+      const int area = (arrowPart.right - arrowPart.left) * (arrowPart.bottom - arrowPart.top);
+      EXPECT_LT(canvas.countPixels(dovoGlobalData.m_colorFace, arrowPart), area) << "a grey arrow is drawn";
+    } else {
+      const int width = black.right - black.left;
+      const int height = black.bottom - black.top;
+      ASSERT_GT(width * height, 0) << "an arrow is drawn";
+      EXPECT_EQ(width > height, arrow.wide) << width << " x " << height;
+    }
+    m_button.DestroyWindow();
+  }
 }
 
 }  // namespace
