@@ -13,7 +13,6 @@ class CDovoGroup : public CButton {
 
   // Set while the group box lies on glass: its caption then keeps its alpha.
   BOOL IsOnGlass() const { return m_bOnGlass; }
-  BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
 
   virtual void OnDraw(CDC* pDC);
 

@@ -11,10 +11,6 @@ class CDovoStatic : public CStatic {
  public:
   CDovoStatic() = default;
 
-  BOOL IsOnGlass() const { return m_bOnGlass; }
-  BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
-  BOOL IsBackstageMode() const { return m_bBackstageMode; }
-
   // Draws the text as the static shows it in look-drawing mode.
   void OnDraw(CDC* pDC);
   // TRUE when the look draws this static's etched line or frame; bHorz tells
