@@ -1,35 +1,23 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "testing/win32/ui/RecordingLook.h"
 #include "testing/win32/win32/MemoryCanvas.h"
-#include "testing/win32/win32/TestWindow.h"
 #include "ui/controls/CDovoGroup.h"
+#include "ui/controls/tests/LookControlTest.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 
 namespace {
 
-class GroupTest : public ::testing::Test {
+class GroupTest : public controltest::LookControlTest<CDovoGroup> {
  protected:
-  void TearDown() override {
-    if (m_group.GetSafeHwnd() != nullptr) m_group.DestroyWindow();
-    m_look.reset();
-    CDovoVisualManager::DestroyInstance(FALSE);
-    AfxDeleteTempMaps();
-  }
-
   void create() {
     ASSERT_NE(m_host.handle(), nullptr);
-    ASSERT_TRUE(m_group.Create(L"Sources", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, CRect(10, 10, 170, 110),
-                               CWnd::FromHandle(m_host.handle()), 100));
+    ASSERT_TRUE(m_control.Create(L"Sources", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, CRect(10, 10, 170, 110),
+                                 CWnd::FromHandle(m_host.handle()), 100));
   }
-
-  wintest::TestWindow m_host{SIZE{300, 200}};
-  std::unique_ptr<wintest::RecordingLook> m_look = std::make_unique<wintest::RecordingLook>();
-  CDovoGroup m_group;
 };
 
 struct PrintCase {
@@ -53,17 +41,17 @@ TEST_F(GroupTest, LookDrawsTheBoxWhenPrintedInLookModeOrOnGlass) {
   for (const PrintCase& print : cases) {
     SCOPED_TRACE(print.name);
     create();
-    m_group.m_clrText = print.ownColour;
-    ASSERT_EQ(m_group.SendMessage(DOVO_WM_ONSETCONTROLVMMODE, print.lookMode), 0);
-    ASSERT_EQ(m_group.SendMessage(DOVO_WM_ONSETCONTROLAERO, print.onGlass), 0);
+    m_control.m_clrText = print.ownColour;
+    ASSERT_EQ(m_control.SendMessage(DOVO_WM_ONSETCONTROLVMMODE, print.lookMode), 0);
+    ASSERT_EQ(m_control.SendMessage(DOVO_WM_ONSETCONTROLAERO, print.onGlass), 0);
     m_look->clear();
     wintest::MemoryCanvas canvas(SIZE{160, 100});
-    m_group.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), print.flags);
+    m_control.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), print.flags);
     const COLORREF textColour = print.ownColour != none ? print.ownColour : dovoGlobalData.m_colorBarText;
-    const std::string expected = wintest::RecordingLook::describe(&m_group) +
+    const std::string expected = wintest::RecordingLook::describe(&m_control) +
                                  " 0,0,160,100 Sources text=" + wintest::RecordingLook::describe(textColour);
     EXPECT_EQ(m_look->lastArguments("OnDrawGroup"), print.drawnByLook ? expected : "");
-    m_group.DestroyWindow();
+    m_control.DestroyWindow();
   }
 }
 

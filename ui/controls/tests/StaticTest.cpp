@@ -1,16 +1,15 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "testing/win32/ui/RecordingLook.h"
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/Rendering.h"
-#include "testing/win32/win32/TestWindow.h"
 #include "ui/controls/CDovoStatic.h"
 #include "ui/controls/tests/InkBounds.h"
+#include "ui/controls/tests/LookControlTest.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 
 namespace {
@@ -18,32 +17,21 @@ namespace {
 const COLORREF kRed = RGB(255, 0, 0);
 const COLORREF kBlue = RGB(0, 0, 255);
 
-class StaticTest : public ::testing::Test {
+class StaticTest : public controltest::LookControlTest<CDovoStatic> {
  protected:
-  void TearDown() override {
-    if (m_static.GetSafeHwnd() != nullptr) m_static.DestroyWindow();
-    m_look.reset();
-    CDovoVisualManager::DestroyInstance(FALSE);
-    AfxDeleteTempMaps();
-  }
-
   void create(LPCTSTR text, DWORD style, CRect rect = CRect(10, 10, 210, 60)) {
     ASSERT_NE(m_host.handle(), nullptr);
-    ASSERT_TRUE(m_static.Create(text, WS_CHILD | WS_VISIBLE | style, rect, CWnd::FromHandle(m_host.handle()), 100));
-    m_static.m_clrText = kRed;
+    ASSERT_TRUE(m_control.Create(text, WS_CHILD | WS_VISIBLE | style, rect, CWnd::FromHandle(m_host.handle()), 100));
+    m_control.m_clrText = kRed;
   }
 
-  void enterLookMode() { ASSERT_EQ(m_static.SendMessage(DOVO_WM_ONSETCONTROLVMMODE, TRUE), 0); }
+  void enterLookMode() { ASSERT_EQ(m_control.SendMessage(DOVO_WM_ONSETCONTROLVMMODE, TRUE), 0); }
 
   wintest::MemoryCanvas paintedStatic() {
-    m_static.Invalidate();
+    m_control.Invalidate();
     wintest::pumpPendingMessages();
-    return wintest::captureClient(m_static.GetSafeHwnd());
+    return wintest::captureClient(m_control.GetSafeHwnd());
   }
-
-  wintest::TestWindow m_host{SIZE{300, 200}};
-  std::unique_ptr<wintest::RecordingLook> m_look = std::make_unique<wintest::RecordingLook>();
-  CDovoStatic m_static;
 };
 
 struct KindCase {
@@ -65,12 +53,12 @@ TEST_F(StaticTest, DrawsOnlyTextStaticsAndOnlyInLookMode) {
   for (const KindCase& kind : cases) {
     SCOPED_TRACE(kind.name);
     create(L"Mailbox", kind.style);
-    ASSERT_EQ(m_static.SendMessage(DOVO_WM_ONSETCONTROLVMMODE, kind.lookMode), 0);
+    ASSERT_EQ(m_control.SendMessage(DOVO_WM_ONSETCONTROLVMMODE, kind.lookMode), 0);
     const wintest::MemoryCanvas canvas = paintedStatic();
     ASSERT_TRUE(canvas.valid());
     const int redPixels = canvas.countPixels(kRed, RECT{0, 0, canvas.size().cx, canvas.size().cy});
     EXPECT_EQ(redPixels > 0, kind.drawnByClass) << redPixels << " pixels in the text colour";
-    m_static.DestroyWindow();
+    m_control.DestroyWindow();
   }
 }
 
@@ -78,10 +66,10 @@ TEST_F(StaticTest, ExpandsTabsInTheText) {
   create(L"A\tB", SS_LEFT);
   enterLookMode();
   const RECT tabbed = controltest::inkBounds(paintedStatic(), kRed);
-  m_static.SetWindowText(L"AB");
+  m_control.SetWindowText(L"AB");
   const RECT plain = controltest::inkBounds(paintedStatic(), kRed);
 
-  CClientDC dc(&m_static);
+  CClientDC dc(&m_control);
   dc.SelectStockObject(DEFAULT_GUI_FONT);
   TEXTMETRIC metrics = {};
   dc.GetTextMetrics(&metrics);
@@ -96,12 +84,12 @@ TEST_F(StaticTest, CenterImageGivesOneVerticallyCentredLine) {
   create(text, SS_LEFT, rect);
   enterLookMode();
   const RECT wrapped = controltest::inkBounds(paintedStatic(), kRed);
-  m_static.DestroyWindow();
+  m_control.DestroyWindow();
   create(text, SS_LEFT | SS_CENTERIMAGE, rect);
   enterLookMode();
   const RECT centred = controltest::inkBounds(paintedStatic(), kRed);
 
-  CClientDC dc(&m_static);
+  CClientDC dc(&m_control);
   dc.SelectStockObject(DEFAULT_GUI_FONT);
   TEXTMETRIC metrics = {};
   dc.GetTextMetrics(&metrics);
@@ -115,7 +103,7 @@ TEST_F(StaticTest, DisabledStaticTakesTheLooksDisabledColour) {
   m_look->m_disabledTextColor = kBlue;
   create(L"Mailbox", SS_LEFT);
   enterLookMode();
-  m_static.EnableWindow(FALSE);
+  m_control.EnableWindow(FALSE);
   const wintest::MemoryCanvas canvas = paintedStatic();
   const RECT whole = {0, 0, canvas.size().cx, canvas.size().cy};
   EXPECT_GT(canvas.countPixels(kBlue, whole), 0);
@@ -129,7 +117,7 @@ TEST_F(StaticTest, DeletedFontFallsBackToTheGuiFont) {
   const RECT guiFont = controltest::inkBounds(paintedStatic(), kRed);
   CFont large;
   large.CreatePointFont(280, L"Arial");
-  m_static.SetFont(&large);
+  m_control.SetFont(&large);
   const RECT largeFont = controltest::inkBounds(paintedStatic(), kRed);
   ASSERT_GT(largeFont.bottom - largeFont.top, guiFont.bottom - guiFont.top);
   large.DeleteObject();
@@ -154,14 +142,14 @@ TEST_F(StaticTest, OnGlassTheLookDrawsTheTextWithAGlow) {
   for (const GlassCase& glass : cases) {
     SCOPED_TRACE(glass.name);
     create(L"Mailbox", SS_CENTER);
-    m_static.m_clrText = glass.ownColour;
-    ASSERT_EQ(m_static.SendMessage(DOVO_WM_ONSETCONTROLAERO, TRUE), 0);
-    m_static.EnableWindow(glass.enabled);
+    m_control.m_clrText = glass.ownColour;
+    ASSERT_EQ(m_control.SendMessage(DOVO_WM_ONSETCONTROLAERO, TRUE), 0);
+    m_control.EnableWindow(glass.enabled);
     m_look->clear();
     paintedStatic();
     EXPECT_EQ(m_look->lastArguments("DrawTextOnGlass"),
               "Mailbox 0,0,200,50 format=0x11 glow=6 colour=" + glass.expectedColour);
-    m_static.DestroyWindow();
+    m_control.DestroyWindow();
   }
 }
 
@@ -186,25 +174,25 @@ TEST_F(StaticTest, LookDrawsEtchedLinesAndFramesWhenItWantsTo) {
     create(L"", frame.style, CRect(10, 10, 210, 40));
     m_look->clear();
     wintest::MemoryCanvas canvas(SIZE{210, 40});
-    m_static.SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_NONCLIENT);
+    m_control.SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_NONCLIENT);
     CRect window;
-    m_static.GetWindowRect(window);
+    m_control.GetWindowRect(window);
     const std::string expected = frame.expected.empty()
                                      ? ""
-                                     : wintest::RecordingLook::describe(&m_static) + " " +
+                                     : wintest::RecordingLook::describe(&m_control) + " " +
                                            wintest::RecordingLook::describe(CRect(CPoint(0, 0), window.Size())) + " " +
                                            frame.expected;
     EXPECT_EQ(m_look->lastArguments("OnDrawEtchedSeparator"), expected);
-    m_static.DestroyWindow();
+    m_control.DestroyWindow();
   }
 }
 
 // In a backstage view printing goes through the class's own drawing.
 TEST_F(StaticTest, BackstagePrintingDrawsTheText) {
   create(L"Mailbox", SS_LEFT);
-  ASSERT_EQ(m_static.SendMessage(DOVO_WM_ONSETCONTROLBACKSTAGEMODE), 0);
+  ASSERT_EQ(m_control.SendMessage(DOVO_WM_ONSETCONTROLBACKSTAGEMODE), 0);
   wintest::MemoryCanvas canvas(SIZE{200, 50});
-  EXPECT_EQ(m_static.SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT), 0);
+  EXPECT_EQ(m_control.SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT), 0);
   EXPECT_GT(canvas.countPixels(kRed, RECT{0, 0, 200, 50}), 0);
 }
 
