@@ -113,6 +113,29 @@ TEST_F(MenuButtonTest, SplitModeActsAsAPushButtonLeftOfTheArrow) {
   EXPECT_EQ(m_button.m_nMenuResult, static_cast<int>(kFirst));
 }
 
+// While its menu is open the button is busy, and looks pressed when asked to.
+TEST_F(MenuButtonTest, StaysPressedWhileTheMenuIsOpenOnlyWhenAsked) {
+  for (const BOOL stayPressed : {TRUE, FALSE}) {
+    SCOPED_TRACE(stayPressed ? "stays pressed" : "does not stay pressed");
+    create();
+    m_button.m_bStayPressed = stayPressed;
+    BOOL shownWhileOpen = FALSE;
+    BOOL pressedWhileOpen = FALSE;
+    controltest::MenuScript script({VK_ESCAPE}, [&] {
+      shownWhileOpen = m_button.IsMenuShown();
+      pressedWhileOpen = m_button.IsPressed();
+    });
+    press(CPoint(10, 10));
+    release(CPoint(10, 10));
+    ASSERT_EQ(script.m_menusSeen, 1);
+    EXPECT_TRUE(shownWhileOpen);
+    EXPECT_EQ(pressedWhileOpen, stayPressed);
+    EXPECT_FALSE(m_button.IsMenuShown());
+    EXPECT_FALSE(m_button.IsPressed());
+    m_button.DestroyWindow();
+  }
+}
+
 struct KeyCase {
   const char* name;
   WPARAM key;

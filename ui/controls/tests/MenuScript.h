@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <vector>
 
 namespace controltest {
@@ -10,9 +11,11 @@ namespace controltest {
 // posts the keys to it once. The menu's own modal loop dispatches the timer.
 class MenuScript {
  public:
-  explicit MenuScript(std::vector<WPARAM> keys) {
+  // `onMenu` runs when the menu is seen, before the keys go to it.
+  explicit MenuScript(std::vector<WPARAM> keys, std::function<void()> onMenu = {}) {
     s_active = this;
     m_keys = std::move(keys);
+    m_onMenu = std::move(onMenu);
     m_timer = ::SetTimer(nullptr, 0, 20, &MenuScript::tick);
   }
   ~MenuScript() {
@@ -39,6 +42,7 @@ class MenuScript {
     script->m_waiting = false;
     ++script->m_menusSeen;
     ::GetWindowRect(menu, &script->m_menuRect);
+    if (script->m_onMenu) script->m_onMenu();
     for (WPARAM key : script->m_keys) {
       ::PostMessageW(menu, WM_KEYDOWN, key, 1);
       ::PostMessageW(menu, WM_KEYUP, key, 0xC0000001);
@@ -47,6 +51,7 @@ class MenuScript {
 
   static inline MenuScript* s_active = nullptr;
   std::vector<WPARAM> m_keys;
+  std::function<void()> m_onMenu;
   UINT_PTR m_timer = 0;
   bool m_waiting = true;
 };
