@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "ui/controls/CDovoButton.h"
+#include "ui/controls/CDovoGroup.h"
+#include "ui/controls/CDovoStatic.h"
 #include "ui/controls/CDovoToolTipCtrl.h"
 #include "ui/foundation/CDovoToolBarImages.h"
-#include "ui/controls/CDovoButton.h"
 #include "ui/ribbon/CDovoRibbonProgressBar.h"
 
 namespace wintest {
@@ -46,6 +48,13 @@ std::string RecordingLook::describe(const CRect& rect) {
   char text[64];
   std::snprintf(text, sizeof text, "%ld,%ld,%ld,%ld", static_cast<long>(rect.left), static_cast<long>(rect.top),
                 static_cast<long>(rect.right), static_cast<long>(rect.bottom));
+  return text;
+}
+
+std::string RecordingLook::describe(COLORREF colour) {
+  if (colour == static_cast<COLORREF>(-1)) return "default";
+  char text[16];
+  std::snprintf(text, sizeof text, "#%06lx", static_cast<unsigned long>(colour));
   return text;
 }
 
@@ -200,6 +209,43 @@ void RecordingLook::OnDrawCheckBox(CDC* pDC, CRect rect, int nState, BOOL bHighl
 void RecordingLook::OnDrawRadioButton(CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) {
   record("OnDrawRadioButton", describe(rect) + " " + describeMark(bOn, bHighlighted, bPressed, bEnabled));
   CDovoVisualManager::OnDrawRadioButton(pDC, rect, bOn, bHighlighted, bPressed, bEnabled);
+}
+
+BOOL RecordingLook::IsOwnerDrawStaticFrame(CDovoStatic* pStatic) {
+  record("IsOwnerDrawStaticFrame", describe(pStatic));
+  return m_ownerDrawStaticFrame;
+}
+
+void RecordingLook::OnDrawEtchedSeparator(CDC* pDC, CDovoStatic* pStatic, CRect rect, BOOL bHorz) {
+  record("OnDrawEtchedSeparator", describe(pStatic) + " " + describe(rect) + (bHorz ? " horizontal" : " vertical"));
+  CDovoVisualManager::OnDrawEtchedSeparator(pDC, pStatic, rect, bHorz);
+}
+
+COLORREF RecordingLook::GetDisabledTextColor() {
+  record("GetDisabledTextColor");
+  return m_disabledTextColor != static_cast<COLORREF>(-1) ? m_disabledTextColor
+                                                          : CDovoVisualManager::GetDisabledTextColor();
+}
+
+BOOL RecordingLook::DrawTextOnGlass(CDC* pDC, const CString& strText, CRect rect, DWORD dwFlags, int nGlowSize,
+                                    COLORREF clrText) {
+  char format[16];
+  std::snprintf(format, sizeof format, "0x%lx", static_cast<unsigned long>(dwFlags));
+  record("DrawTextOnGlass", std::string(CStringA(strText).GetString()) + " " + describe(rect) + " format=" + format +
+                                " glow=" + std::to_string(nGlowSize) + " colour=" + describe(clrText));
+  return CDovoVisualManager::DrawTextOnGlass(pDC, strText, rect, dwFlags, nGlowSize, clrText);
+}
+
+void RecordingLook::OnDrawGroup(CDC* pDC, CDovoGroup* pGroup, CRect rect, const CString& strCaption) {
+  record("OnDrawGroup", describe(pGroup) + " " + describe(rect) + " " + std::string(CStringA(strCaption).GetString()) +
+                            " text=" + describe(pDC->GetTextColor()));
+  CDovoVisualManager::OnDrawGroup(pDC, pGroup, rect, strCaption);
+}
+
+COLORREF RecordingLook::GetURLLinkColor(CDovoButton* pLinkButton, BOOL bHover) {
+  record("GetURLLinkColor", describe(pLinkButton) + (bHover ? " hover" : " plain"));
+  const COLORREF answer = bHover ? m_urlLinkHoverColor : m_urlLinkColor;
+  return answer != static_cast<COLORREF>(-1) ? answer : CDovoVisualManager::GetURLLinkColor(pLinkButton, bHover);
 }
 
 }  // namespace wintest

@@ -34,6 +34,7 @@ class RecordingLook : public CDovoVisualManager {
 
   static std::string describe(const CWnd* pWnd);
   static std::string describe(const CRect& rect);
+  static std::string describe(COLORREF colour);
 
   // Answers.
   BOOL m_ownerDrawCaption = FALSE;
@@ -57,6 +58,11 @@ class RecordingLook : public CDovoVisualManager {
   COLORREF m_pushButtonText = static_cast<COLORREF>(-1);
   BOOL m_focusOnPushButton = TRUE;
   CSize m_checkRadioSize = CSize(13, 13);
+  BOOL m_ownerDrawStaticFrame = FALSE;
+  // -1: the look's own answer.
+  COLORREF m_disabledTextColor = static_cast<COLORREF>(-1);
+  COLORREF m_urlLinkColor = static_cast<COLORREF>(-1);
+  COLORREF m_urlLinkHoverColor = static_cast<COLORREF>(-1);
 
   BOOL IsOwnerDrawCaption() override;
   BOOL IsDwmCompositionEnabled() override;
@@ -87,6 +93,13 @@ class RecordingLook : public CDovoVisualManager {
   BOOL DrawRadioButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bChecked, BOOL bEnabled, BOOL bPressed) override;
   void OnDrawCheckBox(CDC* pDC, CRect rect, int nState, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override;
   void OnDrawRadioButton(CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override;
+  BOOL IsOwnerDrawStaticFrame(CDovoStatic* pStatic) override;
+  void OnDrawEtchedSeparator(CDC* pDC, CDovoStatic* pStatic, CRect rect, BOOL bHorz) override;
+  COLORREF GetDisabledTextColor() override;
+  BOOL DrawTextOnGlass(CDC* pDC, const CString& strText, CRect rect, DWORD dwFlags, int nGlowSize,
+                       COLORREF clrText) override;
+  void OnDrawGroup(CDC* pDC, CDovoGroup* pGroup, CRect rect, const CString& strCaption) override;
+  COLORREF GetURLLinkColor(CDovoButton* pLinkButton, BOOL bHover) override;
 
  private:
   void record(const char* operation, const std::string& arguments = std::string()) const;

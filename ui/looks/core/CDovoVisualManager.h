@@ -603,6 +603,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual COLORREF GetPopupWindowCaptionTextColor(CDovoPopupWindow* /*pPopup*/, BOOL /*bActive*/) {
     return dovoGlobalData.m_colorCaptionText;
   }
+  // TRUE when the look draws the etched lines and frames of statics.
+  virtual BOOL IsOwnerDrawStaticFrame(CDovoStatic* /*pStatic*/) { return FALSE; }
   // The line of an etched static control; the classic look leaves it to Windows.
   virtual void OnDrawEtchedSeparator(CDC* /*pDC*/, CDovoStatic* /*pStatic*/, CRect /*rect*/, BOOL /*bHorz*/) {}
   virtual void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted,

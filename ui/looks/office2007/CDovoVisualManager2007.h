@@ -273,6 +273,7 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   void OnErasePopupWindowBackground(CDC* pDC, CRect rect) override;
   COLORREF OnFillPopupWindowCaption(CDC* pDC, CRect rect, CDovoPopupWindow* pPopup) override;
   COLORREF GetPopupWindowCaptionTextColor(CDovoPopupWindow* pPopup, BOOL bActive) override;
+  BOOL IsOwnerDrawStaticFrame(CDovoStatic* /*pStatic*/) override { return CanDrawImage(); }
   void OnDrawEtchedSeparator(CDC* pDC, CDovoStatic* pStatic, CRect rect, BOOL bHorz) override;
   void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted,
                                 CDovoDateTimeCtrl* pCtrl) override;
