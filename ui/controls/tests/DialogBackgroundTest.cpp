@@ -61,10 +61,14 @@ TEST_F(DialogBackgroundTest, TheBackgroundComesFromTheLookThePlatformOrWhite) {
     for (const char* fill : {"OnFillDialog", "OnFillWhiteDialog"}) {
       const bool expected = test.lookFill != nullptr && std::string(fill) == test.lookFill;
       EXPECT_EQ(m_look.count(fill), expected ? 1 : 0) << fill;
-      if (expected) EXPECT_EQ(m_look.lastArguments(fill), Described(dialog));
+      if (expected) {
+        EXPECT_EQ(m_look.lastArguments(fill), Described(dialog));
+      }
     }
     EXPECT_EQ(dialog.DefaultCount(WM_ERASEBKGND), test.platform ? 1 : 0);
-    if (test.corner != kAnyColour) EXPECT_EQ(canvas.pixel(0, 0), test.corner);
+    if (test.corner != kAnyColour) {
+      EXPECT_EQ(canvas.pixel(0, 0), test.corner);
+    }
     dialog.DestroyWindow();
   }
 }
@@ -130,8 +134,12 @@ TEST_F(DialogBackgroundTest, BrushesAndBitmapsCoverTheBackground) {
     const wintest::MemoryCanvas canvas = wintest::renderDrawing(
         client.Size(), [&](HDC dc) { dialog.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc)); });
     EXPECT_EQ(m_look.count("OnFillDialog"), test.lookFills ? 1 : 0);
-    if (test.topLeft != kAnyColour) EXPECT_EQ(canvas.pixel(0, 0), test.topLeft);
-    if (test.bottomRight != kAnyColour) EXPECT_EQ(canvas.pixel(client.right - 1, client.bottom - 1), test.bottomRight);
+    if (test.topLeft != kAnyColour) {
+      EXPECT_EQ(canvas.pixel(0, 0), test.topLeft);
+    }
+    if (test.bottomRight != kAnyColour) {
+      EXPECT_EQ(canvas.pixel(client.right - 1, client.bottom - 1), test.bottomRight);
+    }
     if (test.place == 0) {
       EXPECT_EQ(canvas.countPixels(kRed, client), client.Width() * client.Height());
     } else {

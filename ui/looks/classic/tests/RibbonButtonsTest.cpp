@@ -61,7 +61,9 @@ TEST_F(RibbonButtonsTest, ButtonLooksLikeAClassicToolbarButtonInEachState) {
     EXPECT_EQ(canvas.At(20, kButton.top), topLeft) << c.name;
     EXPECT_EQ(canvas.At(kButton.right - 1, 16), bottomRight) << c.name;
     EXPECT_EQ(canvas.At(20, kButton.bottom - 1), bottomRight) << c.name;
-    if (c.frame == kNone && c.inside == ClassicCanvas::kPaper) EXPECT_TRUE(canvas.IsBlank()) << c.name;
+    if (c.frame == kNone && c.inside == ClassicCanvas::kPaper) {
+      EXPECT_TRUE(canvas.IsBlank()) << c.name;
+    }
   }
 }
 

@@ -31,7 +31,8 @@ struct OpenMenu {
   explicit OpenMenu(CDovoToolbarMenuButton* parentButton) {
     menu.m_pParentBtn = parentButton;
     menu.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(0, 0, 80, 60), nullptr, 0);
-    menu.GetMenuBar()->CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD, CRect(0, 0, 80, 60), &menu, 1);
+    // The popup makes the bar of its items as it is created.
+    menu.GetMenuBar()->MoveWindow(CRect(0, 0, 80, 60));
     item.m_pWndParent = menu.GetMenuBar();
   }
 

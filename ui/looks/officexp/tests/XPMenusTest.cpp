@@ -189,7 +189,9 @@ TEST_F(XPMenusTest, SubMenuFlushWithItsParentMenuJoinsItsFrame) {
   CDovoPopupMenu parent;
   ASSERT_TRUE(
       parent.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(100, 100, 200, 200), nullptr, 0));
-  ASSERT_TRUE(parent.GetMenuBar()->CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD, CRect(2, 2, 98, 98), &parent, 1));
+  // A popup makes its items' bar as it is created.
+  ASSERT_NE(parent.GetMenuBar()->GetSafeHwnd(), nullptr);
+  parent.GetMenuBar()->MoveWindow(CRect(2, 2, 98, 98));
   CDovoPopupMenu menu;
   ASSERT_TRUE(
       menu.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(200, 120, 260, 180), nullptr, 0));
