@@ -304,7 +304,7 @@ TEST_F(PageTransitionManagerTest, SlideFrameScrollsTheRowOfCaptures) {
 TEST_F(PageTransitionManagerTest, FadeFrameBlendsOldIntoNew) {
   ObservedTransition manager(Manager::PageTransitionFade, 300);
   ASSERT_TRUE(manager.StartTransition(m_host.handle(), First(), Second(), FALSE, CSize(0, 0), CSize(0, 0)));
-  for (int tick = 0; tick < 15; ++tick) manager.OnTimerStep();
+  for (int tick = 0; tick < 4; ++tick) manager.OnTimerStep();
   const int alpha = manager.m_position;
   const wintest::MemoryCanvas frame = DrawFrame(manager, true);
   const COLORREF pixel = frame.pixel(200, 150);
