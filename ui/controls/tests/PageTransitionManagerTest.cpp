@@ -8,6 +8,7 @@
 #include "testing/win32/win32/PixelAssertion.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/controls/CDovoPageTransitionManager.h"
+#include "ui/controls/tests/GeometryPrinting.h"
 
 namespace {
 
@@ -87,7 +88,12 @@ class PageTransitionManagerTest : public ::testing::Test {
             SIZE{500, 400},
             [this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
               if (message == WM_SETREDRAW) m_redraws.push_back(wParam != 0);
-              return ::DefWindowProcW(window, message, wParam, lParam);
+              if (message != WM_PAINT) return ::DefWindowProcW(window, message, wParam, lParam);
+              PAINTSTRUCT paint;
+              ::BeginPaint(window, &paint);
+              m_painted.push_back(paint.rcPaint);
+              ::EndPaint(window, &paint);
+              return LRESULT{0};
             },
             WS_OVERLAPPEDWINDOW),
         m_first(m_host.handle(), kPageBounds, PageProcedure(kFirstPage)),
@@ -110,6 +116,7 @@ class PageTransitionManagerTest : public ::testing::Test {
   }
 
   std::vector<bool> m_redraws;
+  std::vector<CRect> m_painted;  // the host's update rectangles
   wintest::TestWindow m_host;
   wintest::TestWindow m_first;
   wintest::TestWindow m_second;
@@ -176,16 +183,7 @@ TEST_F(PageTransitionManagerTest, AnimationStepsToItsEnd) {
       {"slide through three", Manager::PageTransitionSlideThrough, 300, false, true, {0, 0}, {0, 0}, 26, 800, 31},
       {"slide past the middle", Manager::PageTransitionSlide, 300, false, true, {0, 0}, {0, 0}, 13, 400, 31},
       {"vertical slide", Manager::PageTransitionSlideVert, 300, false, false, {0, 0}, {0, 0}, 10, 300, 30},
-      {"vertical slide through backwards",
-       Manager::PageTransitionSlideVertThrough,
-       300,
-       true,
-       true,
-       {0, 0},
-       {0, 0},
-       -20,
-       600,
-       30},
+      {"up through three", Manager::PageTransitionSlideVertThrough, 300, true, true, {0, 0}, {0, 0}, -20, 600, 30},
       {"zoom", Manager::PageTransitionZoom, 300, false, false, {0, 0}, {0, 0}, 10, 300, 30},
   };
   for (const AnimationCase& test : cases) {
@@ -328,6 +326,30 @@ TEST_F(PageTransitionManagerTest, ZoomFrameGrowsTheNewPageFromTheCentre) {
   EXPECT_TRUE(wintest::pixelIs(frame, grown.left - 1, 150, kFirstPage.body));
   EXPECT_TRUE(wintest::pixelIs(frame, grown.right, 150, kFirstPage.body));
   EXPECT_TRUE(wintest::pixelIs(frame, 2, 2, kFirstPage.edge));
+}
+
+TEST_F(PageTransitionManagerTest, EveryTickRepaintsThePageRectangleAtOnce) {
+  for (HWND page : {Second(), Third()}) ::ShowWindow(page, SW_HIDE);
+  ::ShowWindow(m_host.handle(), SW_SHOWNOACTIVATE);
+  wintest::pumpPendingMessages();
+  m_painted.clear();
+  ObservedTransition manager(Manager::PageTransitionSlide, 300);
+  ASSERT_TRUE(manager.StartTransition(m_host.handle(), First(), Second(), FALSE, CSize(0, 0), CSize(0, 0)));
+  EXPECT_EQ(std::vector<CRect>{CRect(kPageBounds)}, m_painted);
+  while (manager.finished == 0 && m_painted.size() < 1000) {
+    m_painted.clear();
+    manager.OnTimerStep();
+    EXPECT_EQ(std::vector<CRect>{CRect(kPageBounds)}, m_painted);
+  }
+  EXPECT_EQ(1, manager.finished);
+}
+
+TEST_F(PageTransitionManagerTest, RightToLeftHostSlidesTheWholePageWidth) {
+  ::SetWindowLongW(m_host.handle(), GWL_EXSTYLE, ::GetWindowLongW(m_host.handle(), GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  ObservedTransition manager(Manager::PageTransitionSlide, 300);
+  ASSERT_TRUE(manager.StartTransition(m_host.handle(), First(), Second(), FALSE, CSize(100, 50), CSize(0, 0)));
+  EXPECT_EQ(CSize(400, 250), manager.m_captures.GetImageSize());
+  EXPECT_EQ(400, manager.m_endPosition);
 }
 
 TEST_F(PageTransitionManagerTest, StopEndsTheAnimationWithoutFinishing) {
