@@ -16,10 +16,7 @@ constexpr LPARAM kCaptureFlags = PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND | P
 
 }  // namespace
 
-CDovoPageTransitionManager::~CDovoPageTransitionManager() {
-  StopTransition();
-  m_captures.Clear();
-}
+CDovoPageTransitionManager::~CDovoPageTransitionManager() { StopTransition(); }
 
 BOOL CDovoPageTransitionManager::StartTransition(HWND host, HWND from, HWND to, BOOL backwards, CSize margin,
                                                  CSize size) {

@@ -35,8 +35,9 @@ class CDovoPageTransitionManager {
   BOOL StartTransition(HWND host, const std::vector<HWND>& pages, BOOL backwards, CSize margin, CSize size);
   BOOL StartTransition(HWND host, HWND from, HWND to, BOOL backwards, CSize margin, CSize size);
   void StopTransition();
-  // Paints the current frame; `intoMemDC` when the DC covers only the
-  // transition rectangle, its origin at the rectangle's top left corner.
+  // Paints the current frame in host client coordinates; `intoMemDC` when
+  // the DC's surface covers only the transition rectangle, its device origin
+  // at the rectangle's top left corner.
   void DrawTransition(CDC* dc, BOOL intoMemDC);
 
   virtual void OnPageTransitionFinished() {}
