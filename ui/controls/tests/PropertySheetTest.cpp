@@ -15,6 +15,7 @@
 #include "ui/controls/tests/DialogTestSupport.h"
 #include "ui/controls/tests/PropertySheetResourceIds.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoStaticLayout.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 
 namespace dialogtest {
@@ -135,6 +136,28 @@ TEST_F(PropertySheetTest, PageStylesItselfInAnySheetButTakesTheHeaderOnlyFromALi
     EXPECT_EQ(ControlType(pages.name, IDC_SHEET_NAME_EDIT), std::type_index(typeid(CDovoEdit))) << test.name;
     EXPECT_EQ(pages.name.m_underHeader, test.underHeader) << test.name;
     EXPECT_EQ(pages.name.m_Impl.m_bIsWhiteBackground, test.underHeader) << test.name;
+    sheet.DestroyWindow();
+  }
+}
+
+TEST_F(PropertySheetTest, PagesTakeTheLayoutClassOfALibrarySheetOnly) {
+  struct Case {
+    const char* name;
+    bool librarySheet;
+    bool inherits;
+  };
+  const Case cases[] = {{"library sheet", true, true}, {"platform sheet", false, false}};
+  for (const Case& test : cases) {
+    CPropertySheet platformSheet(_T("Platform"));
+    CDovoPropertySheet librarySheet(_T("Library"));
+    librarySheet.m_Impl.EnableLayout(TRUE, RUNTIME_CLASS(CDovoStaticLayout));
+    CPropertySheet& sheet = test.librarySheet ? librarySheet : platformSheet;
+    TwoPages pages;
+    sheet.AddPage(&pages.name);
+    ASSERT_TRUE(sheet.Create()) << test.name;
+    const CDovoControlsLayout* layout = pages.name.m_Impl.m_pLayout;
+    EXPECT_EQ(layout != nullptr && layout->IsKindOf(RUNTIME_CLASS(CDovoStaticLayout)), test.inherits) << test.name;
+    EXPECT_FALSE(pages.name.m_Impl.m_bShowSizeGripper) << test.name;
     sheet.DestroyWindow();
   }
 }
