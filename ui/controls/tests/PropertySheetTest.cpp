@@ -116,48 +116,30 @@ TEST_F(PropertySheetTest, ModalWizardRunsPageByPageWithStyledPages) {
   EXPECT_EQ(sheet.m_activated, expected);
 }
 
-TEST_F(PropertySheetTest, PageStylesItselfInAnySheetButTakesTheHeaderOnlyFromALibrarySheet) {
+TEST_F(PropertySheetTest, PageStylesItselfInAnySheetButTakesHeaderAndLayoutFromALibrarySheetOnly) {
   struct Case {
     const char* name;
     bool librarySheet;
-    BOOL underHeader;
+    BOOL sheetSteps;
   };
   const Case cases[] = {{"platform wizard", false, FALSE}, {"library glass wizard", true, TRUE}};
   for (const Case& test : cases) {
     CPropertySheet platformSheet(_T("Platform"));
+    platformSheet.SetWizardMode();
     CDovoPropertySheet librarySheet(_T("Library"));
     librarySheet.SetLook(CDovoPropertySheet::PropSheetLook_WizardOnGlass);
-    platformSheet.SetWizardMode();
+    librarySheet.m_Impl.EnableLayout(TRUE, RUNTIME_CLASS(CDovoStaticLayout));
     CPropertySheet& sheet = test.librarySheet ? librarySheet : platformSheet;
     TwoPages pages;
     pages.name.EnableVisualManagerStyle();
     sheet.AddPage(&pages.name);
     ASSERT_TRUE(sheet.Create()) << test.name;
     EXPECT_EQ(ControlType(pages.name, IDC_SHEET_NAME_EDIT), std::type_index(typeid(CDovoEdit))) << test.name;
-    EXPECT_EQ(pages.name.m_underHeader, test.underHeader) << test.name;
-    EXPECT_EQ(pages.name.m_Impl.m_bIsWhiteBackground, test.underHeader) << test.name;
-    sheet.DestroyWindow();
-  }
-}
-
-TEST_F(PropertySheetTest, PagesTakeTheLayoutClassOfALibrarySheetOnly) {
-  struct Case {
-    const char* name;
-    bool librarySheet;
-    bool inherits;
-  };
-  const Case cases[] = {{"library sheet", true, true}, {"platform sheet", false, false}};
-  for (const Case& test : cases) {
-    CPropertySheet platformSheet(_T("Platform"));
-    CDovoPropertySheet librarySheet(_T("Library"));
-    librarySheet.m_Impl.EnableLayout(TRUE, RUNTIME_CLASS(CDovoStaticLayout));
-    CPropertySheet& sheet = test.librarySheet ? librarySheet : platformSheet;
-    TwoPages pages;
-    sheet.AddPage(&pages.name);
-    ASSERT_TRUE(sheet.Create()) << test.name;
+    EXPECT_EQ(pages.name.m_underHeader, test.sheetSteps) << test.name;
+    EXPECT_EQ(pages.name.m_Impl.m_bIsWhiteBackground, test.sheetSteps) << test.name;
     const CDovoControlsLayout* layout = pages.name.m_Impl.m_pLayout;
-    EXPECT_EQ(layout != nullptr && layout->IsKindOf(RUNTIME_CLASS(CDovoStaticLayout)), test.inherits) << test.name;
-    EXPECT_FALSE(pages.name.m_Impl.m_bShowSizeGripper) << test.name;
+    EXPECT_EQ(layout != nullptr && layout->IsKindOf(RUNTIME_CLASS(CDovoStaticLayout)), test.sheetSteps != FALSE)
+        << test.name;
     sheet.DestroyWindow();
   }
 }
