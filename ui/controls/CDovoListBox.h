@@ -25,7 +25,7 @@ class CDovoListBox : public CListBox {
   DECLARE_DYNAMIC(CDovoListBox)
 
  public:
-  CDovoListBox() = default;
+  CDovoListBox() { m_arTabStops.Add(32); }
   ~CDovoListBox() override;
 
   void AddCaption(LPCTSTR lpszCaption);
