@@ -109,11 +109,15 @@ int CDovoListBox::GetItemImage(int nIndex) const {
   return pRecord != nullptr ? pRecord->nImageIndex : -1;
 }
 
-void CDovoListBox::EnableItem(int nIndex, BOOL bEnable, BOOL bRedraw) {
+void CDovoListBox::SetItemFlag(int nIndex, BOOL ListBoxItemRecord::*pFlag, BOOL bSet, BOOL bRedraw) {
   ListBoxItemRecord* pRecord = GetOrCreateRecord(nIndex);
   if (pRecord == nullptr) return;
-  pRecord->bIsEnabled = bEnable;
+  pRecord->*pFlag = bSet;
   if (bRedraw) RedrawItem(nIndex);
+}
+
+void CDovoListBox::EnableItem(int nIndex, BOOL bEnable, BOOL bRedraw) {
+  SetItemFlag(nIndex, &ListBoxItemRecord::bIsEnabled, bEnable, bRedraw);
 }
 
 BOOL CDovoListBox::IsItemEnabled(int nIndex) const {
@@ -122,10 +126,7 @@ BOOL CDovoListBox::IsItemEnabled(int nIndex) const {
 }
 
 void CDovoListBox::SetItemPinned(int nIndex, BOOL bSet, BOOL bRedraw) {
-  ListBoxItemRecord* pRecord = GetOrCreateRecord(nIndex);
-  if (pRecord == nullptr) return;
-  pRecord->bIsPinned = bSet;
-  if (bRedraw) RedrawItem(nIndex);
+  SetItemFlag(nIndex, &ListBoxItemRecord::bIsPinned, bSet, bRedraw);
 }
 
 BOOL CDovoListBox::IsItemPinned(int nIndex) const {

@@ -140,6 +140,7 @@ class CDovoListBox : public CListBox {
   LRESULT InsertRow(UINT message, WPARAM wParam, LPARAM lParam);
   void ShiftCaptions(int nFrom, int nDelta);
   void FreeRecord(ListBoxItemRecord* pRecord);
+  void SetItemFlag(int nIndex, BOOL ListBoxItemRecord::*pFlag, BOOL bSet, BOOL bRedraw);
   void SetItemHeightFromFont();
   int GlyphZoneWidth() const;
 
