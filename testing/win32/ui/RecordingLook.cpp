@@ -248,4 +248,20 @@ COLORREF RecordingLook::GetURLLinkColor(CDovoButton* pLinkButton, BOOL bHover) {
   return answer != static_cast<COLORREF>(-1) ? answer : CDovoVisualManager::GetURLLinkColor(pLinkButton, bHover);
 }
 
+void RecordingLook::GetGlyphImageSize(CSize& size, BOOL /*bSmall*/) { size = m_glyphImageSize; }
+
+COLORREF RecordingLook::OnFillListBoxItem(CDC* pDC, CListBox* pListBox, int nItem, CRect rect, BOOL bFocused,
+                                          BOOL bSelected) {
+  record("OnFillListBoxItem",
+         std::to_string(nItem) + " " + describe(rect) + (bFocused ? " hot" : "") + (bSelected ? " selected" : ""));
+  return CDovoVisualManager::OnFillListBoxItem(pDC, pListBox, nItem, rect, bFocused, bSelected);
+}
+
+void RecordingLook::OnDrawPin(CDC* pDC, const CRect& rect, BOOL bIsPinned, BOOL bBlack, BOOL bHot, BOOL bPressed,
+                              BOOL bHighlighted) {
+  record("OnDrawPin", describe(rect) + (bIsPinned ? " pinned" : "") + (bBlack ? " dark" : " light") +
+                          (bHot ? " hot" : "") + (bHighlighted ? " disabled" : ""));
+  CDovoVisualManager::OnDrawPin(pDC, rect, bIsPinned, bBlack, bHot, bPressed, bHighlighted);
+}
+
 }  // namespace wintest

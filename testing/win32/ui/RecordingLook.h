@@ -63,6 +63,7 @@ class RecordingLook : public CDovoVisualManager {
   COLORREF m_disabledTextColor = static_cast<COLORREF>(-1);
   COLORREF m_urlLinkColor = static_cast<COLORREF>(-1);
   COLORREF m_urlLinkHoverColor = static_cast<COLORREF>(-1);
+  CSize m_glyphImageSize = CSize(9, 9);
 
   BOOL IsOwnerDrawCaption() override;
   BOOL IsDwmCompositionEnabled() override;
@@ -100,6 +101,11 @@ class RecordingLook : public CDovoVisualManager {
                        COLORREF clrText) override;
   void OnDrawGroup(CDC* pDC, CDovoGroup* pGroup, CRect rect, const CString& strCaption) override;
   COLORREF GetURLLinkColor(CDovoButton* pLinkButton, BOOL bHover) override;
+  void GetGlyphImageSize(CSize& size, BOOL bSmall) override;
+  COLORREF OnFillListBoxItem(CDC* pDC, CListBox* pListBox, int nItem, CRect rect, BOOL bFocused,
+                             BOOL bSelected) override;
+  void OnDrawPin(CDC* pDC, const CRect& rect, BOOL bIsPinned, BOOL bBlack, BOOL bHot, BOOL bPressed,
+                 BOOL bHighlighted) override;
 
  private:
   void record(const char* operation, const std::string& arguments = std::string()) const;
