@@ -81,12 +81,14 @@ COLORREF CDovoVisualManager::GetToolbarButtonTextColor(CDovoToolbarButton* pButt
   return dovoGlobalData.m_colorBarText;
 }
 
-void CDovoVisualManager::GetPinSize(CSize& size, CWnd* /*pWnd*/) {
+void CDovoVisualManager::GetGlyphImageSize(CSize& size, BOOL /*bSmall*/) {
   size = CDovoGlyphImages::Size();
   if (!IsDpiScaled()) return;
   size.cx = static_cast<int>(size.cx * dovoGlobalData.m_dpiScale);
   size.cy = static_cast<int>(size.cy * dovoGlobalData.m_dpiScale);
 }
+
+void CDovoVisualManager::GetPinSize(CSize& size, CWnd* /*pWnd*/) { CDovoVisualManager::GetGlyphImageSize(size, FALSE); }
 
 void CDovoVisualManager::OnDrawPin(CDC* pDC, const CRect& rect, BOOL bIsPinned, BOOL bBlack, BOOL /*bHot*/,
                                    BOOL /*bPressed*/, BOOL bHighlighted) {

@@ -447,6 +447,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual void OnDrawMenuResizeBar(CDC* pDC, CRect rect, int nResizeFlags);
   virtual void OnDrawMenuResizeGripper(CDC* pDC, CRect rect, int nResizeFlags, COLORREF clrGripper);
   virtual void GetPinSize(CSize& size, CWnd* pWnd);
+  // The library glyph size scaled for the display; every look ignores bSmall.
+  virtual void GetGlyphImageSize(CSize& size, BOOL bSmall);
   // The fifth and sixth arguments are the callers' and not used by the looks.
   virtual void OnDrawPin(CDC* pDC, const CRect& rect, BOOL bIsPinned, BOOL bBlack, BOOL bHot, BOOL bPressed,
                          BOOL bHighlighted);
