@@ -8,6 +8,7 @@
 #include "platform/mfc/CCheckListBox.h"
 #include "testing/win32/ui/RecordingLook.h"
 #include "ui/controls/CDovoCheckListBox.h"
+#include "ui/controls/tests/ClickHost.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
 namespace {
@@ -16,16 +17,9 @@ using Rows = std::array<int, 4>;
 
 // A parent that reflects commands to its MFC children, as a dialog does,
 // and counts the check changes its list reports.
-class ListHost : public CWnd {
+class ListHost : public controltest::ClickHost {
  public:
-  ListHost() {
-    CreateEx(
-        0, AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW), static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH))),
-        L"Host", WS_POPUP | WS_VISIBLE, CRect(50, 50, 350, 300), nullptr, 0);
-  }
-  ~ListHost() override {
-    if (GetSafeHwnd() != nullptr) DestroyWindow();
-  }
+  static const UINT kListId = 200;
 
   int m_checkChanges = 0;
   HWND m_lastSender = nullptr;
@@ -36,12 +30,8 @@ class ListHost : public CWnd {
       ++m_checkChanges;
       m_lastSender = reinterpret_cast<HWND>(lParam);
     }
-    if (lParam != 0) ReflectLastMsg(reinterpret_cast<HWND>(lParam));
-    return TRUE;
+    return ClickHost::OnCommand(wParam, lParam);
   }
-
- public:
-  static const UINT kListId = 200;
 };
 
 struct ListSetup {

@@ -9,6 +9,7 @@
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/Rendering.h"
 #include "ui/controls/CDovoTreeCtrl.h"
+#include "ui/controls/tests/ClickHost.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/looks/core/CDovoVisualManager.h"
@@ -26,17 +27,8 @@ const COLORREF kLine = RGB(0x55, 0x11, 0x77);
 
 // A parent that reflects notifications to its MFC children, as a dialog
 // does, and keeps what each item's pre-paint notification came back with.
-class TreeHost : public CWnd {
+class TreeHost : public controltest::ClickHost {
  public:
-  TreeHost() {
-    CreateEx(
-        0, AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW), static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH))),
-        L"Host", WS_POPUP | WS_VISIBLE, CRect(50, 50, 350, 300), nullptr, 0);
-  }
-  ~TreeHost() override {
-    if (GetSafeHwnd() != nullptr) DestroyWindow();
-  }
-
   // What the tree handed out, and what the platform had offered it.
   struct ItemColors {
     COLORREF text;
@@ -49,10 +41,12 @@ class TreeHost : public CWnd {
 
  protected:
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
+    if (reinterpret_cast<const NMHDR*>(lParam)->code != static_cast<UINT>(NM_CUSTOMDRAW)) {
+      return ClickHost::OnNotify(wParam, lParam, pResult);
+    }
     const auto* draw = reinterpret_cast<const NMTVCUSTOMDRAW*>(lParam);
     const ItemColors offered = {draw->clrText, draw->clrTextBk, 0, 0};
-    const BOOL handled = CWnd::OnNotify(wParam, lParam, pResult);
-    if (draw->nmcd.hdr.code != static_cast<UINT>(NM_CUSTOMDRAW)) return handled;
+    const BOOL handled = ClickHost::OnNotify(wParam, lParam, pResult);
     if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) m_prePaintResult = *pResult;
     if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
       m_items[reinterpret_cast<HTREEITEM>(draw->nmcd.dwItemSpec)] = {draw->clrText, draw->clrTextBk, offered.text,
