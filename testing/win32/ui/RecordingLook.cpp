@@ -6,6 +6,7 @@
 #include "ui/controls/CDovoGroup.h"
 #include "ui/controls/CDovoStatic.h"
 #include "ui/controls/CDovoToolTipCtrl.h"
+#include "ui/controls/CDovoTreeCtrl.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/ribbon/CDovoRibbonProgressBar.h"
 
@@ -262,6 +263,41 @@ void RecordingLook::OnDrawPin(CDC* pDC, const CRect& rect, BOOL bIsPinned, BOOL 
   record("OnDrawPin", describe(rect) + (bIsPinned ? " pinned" : "") + (bBlack ? " dark" : " light") +
                           (bHot ? " hot" : "") + (bHighlighted ? " disabled" : ""));
   CDovoVisualManager::OnDrawPin(pDC, rect, bIsPinned, bBlack, bHot, bPressed, bHighlighted);
+}
+
+RecordingLook::TreeState RecordingLook::treeState(const char* operation, CDovoTreeCtrl* pTreeCtrl, BOOL bSelected,
+                                                  BOOL bFocused, BOOL bDisabled) const {
+  record(operation, describe(pTreeCtrl) + (bSelected ? " selected" : "") + (bFocused ? " focused" : "") +
+                        (bDisabled ? " disabled" : ""));
+  if (bDisabled) return kTreeDisabled;
+  if (!bSelected) return kTreeNormal;
+  return bFocused ? kTreeSelectedFocused : kTreeSelectedUnfocused;
+}
+
+COLORREF RecordingLook::GetTreeControlFillColor(CDovoTreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused,
+                                                BOOL bDisabled) {
+  return m_treeFill[treeState("GetTreeControlFillColor", pTreeCtrl, bSelected, bFocused, bDisabled)];
+}
+
+COLORREF RecordingLook::GetTreeControlTextColor(CDovoTreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused,
+                                                BOOL bDisabled) {
+  return m_treeText[treeState("GetTreeControlTextColor", pTreeCtrl, bSelected, bFocused, bDisabled)];
+}
+
+COLORREF RecordingLook::GetTreeControlLineColor(CDovoTreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused,
+                                                BOOL bDisabled) {
+  treeState("GetTreeControlLineColor", pTreeCtrl, bSelected, bFocused, bDisabled);
+  return m_treeLine;
+}
+
+void RecordingLook::OnDrawWindowBorder(CWnd* pWnd) {
+  record("OnDrawWindowBorder", describe(pWnd));
+  CDovoVisualManager::OnDrawWindowBorder(pWnd);
+}
+
+void RecordingLook::OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bDrawOnGlass) {
+  record("OnDrawControlBorder", describe(pWnd) + " " + describe(rect) + (bDrawOnGlass ? " glass" : ""));
+  CDovoVisualManager::OnDrawControlBorder(pDC, rect, pWnd, bDrawOnGlass);
 }
 
 }  // namespace wintest

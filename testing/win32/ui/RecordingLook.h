@@ -64,6 +64,13 @@ class RecordingLook : public CDovoVisualManager {
   COLORREF m_urlLinkColor = static_cast<COLORREF>(-1);
   COLORREF m_urlLinkHoverColor = static_cast<COLORREF>(-1);
   CSize m_glyphImageSize = CSize(9, 9);
+  // The tree's colours by item state; -1 (CLR_DEFAULT for lines) keeps the tree's own.
+  enum TreeState { kTreeNormal, kTreeSelectedUnfocused, kTreeSelectedFocused, kTreeDisabled, kTreeStates };
+  COLORREF m_treeFill[kTreeStates] = {static_cast<COLORREF>(-1), static_cast<COLORREF>(-1), static_cast<COLORREF>(-1),
+                                      static_cast<COLORREF>(-1)};
+  COLORREF m_treeText[kTreeStates] = {static_cast<COLORREF>(-1), static_cast<COLORREF>(-1), static_cast<COLORREF>(-1),
+                                      static_cast<COLORREF>(-1)};
+  COLORREF m_treeLine = CLR_DEFAULT;
 
   BOOL IsOwnerDrawCaption() override;
   BOOL IsDwmCompositionEnabled() override;
@@ -106,9 +113,17 @@ class RecordingLook : public CDovoVisualManager {
                              BOOL bSelected) override;
   void OnDrawPin(CDC* pDC, const CRect& rect, BOOL bIsPinned, BOOL bBlack, BOOL bHot, BOOL bPressed,
                  BOOL bHighlighted) override;
+  COLORREF GetTreeControlFillColor(CDovoTreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
+  COLORREF GetTreeControlTextColor(CDovoTreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
+  COLORREF GetTreeControlLineColor(CDovoTreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
+  void OnDrawWindowBorder(CWnd* pWnd) override;
+  void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bDrawOnGlass) override;
 
  private:
   void record(const char* operation, const std::string& arguments = std::string()) const;
+  // Records the tree query and names the state it answers for.
+  TreeState treeState(const char* operation, CDovoTreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused,
+                      BOOL bDisabled) const;
 
   mutable std::vector<LookCall> m_calls;
 };
