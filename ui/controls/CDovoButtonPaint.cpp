@@ -10,8 +10,6 @@ namespace {
 
 constexpr COLORREF kNoColor = static_cast<COLORREF>(-1);
 
-BOOL IsHighContrast() { return dovoGlobalData.m_highContrastBlack || dovoGlobalData.m_highContrastWhite; }
-
 }  // namespace
 
 void CDovoButton::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
@@ -159,7 +157,7 @@ void CDovoButton::OnDrawBorder(CDC* pDC, CRect& rectClient, UINT uiState) {
       }
     }
     // The theme shows pressing itself, except in high contrast.
-    if (!IsThemed() || IsHighContrast()) {
+    if (!IsThemed() || dovoGlobalData.IsHighContrast()) {
       rectClient.left += m_sizePushOffset.cx;
       rectClient.top += m_sizePushOffset.cy;
     }

@@ -58,8 +58,7 @@ void CDovoDialog::EnableLayout(BOOL enable, CRuntimeClass* layoutClass, BOOL siz
 }
 
 void CDovoDialog::SetWhiteBackground(BOOL enable) {
-  const BOOL highContrast = dovoGlobalData.m_highContrastBlack || dovoGlobalData.m_highContrastWhite;
-  m_Impl.m_bIsWhiteBackground = enable && !highContrast;
+  m_Impl.m_bIsWhiteBackground = enable && !dovoGlobalData.IsHighContrast();
 }
 
 CString CDovoDialog::GetTemplateName() const {
@@ -154,19 +153,18 @@ BOOL CDovoDialog::OnEraseBkgnd(CDC* pDC) {
         pDC->FillRect(rectClient, &m_brBkgr);
       } else if (IsVisualManagerStyle()) {
         CDovoVisualManager* look = CDovoVisualManager::GetInstance();
-        const BOOL highContrast = dovoGlobalData.m_highContrastBlack || dovoGlobalData.m_highContrastWhite;
         if (IsBackstageMode()) {
           CDovoMemDC memDC(*pDC, this);
           CDC& dc = memDC.GetDrawDC();
           look->OnFillWhiteDialog(&dc, this, rectClient);
-          if (!m_rectBackstageWatermark.IsRectEmpty() && !highContrast) {
+          if (!m_rectBackstageWatermark.IsRectEmpty() && !dovoGlobalData.IsHighContrast()) {
             if (m_pBackstageWatermark != nullptr) {
               m_pBackstageWatermark->DrawEx(&dc, m_rectBackstageWatermark, 0);
             } else {
               OnDrawBackstageImage(&dc, m_rectBackstageWatermark);
             }
           }
-        } else if (m_Impl.m_bIsWhiteBackground && !highContrast && !look->IsDarkTheme()) {
+        } else if (m_Impl.IsWhiteBackground()) {
           pDC->FillSolidRect(rectClient, RGB(255, 255, 255));
         } else if (!look->OnFillDialog(pDC, this, rectClient)) {
           CDialog::OnEraseBkgnd(pDC);

@@ -42,8 +42,6 @@ CWnd* CreateReskinnedControl(const CString& className, DWORD style) {
   return nullptr;
 }
 
-BOOL HighContrast() { return dovoGlobalData.m_highContrastBlack || dovoGlobalData.m_highContrastWhite; }
-
 HBRUSH StockBrush(int brush) { return static_cast<HBRUSH>(::GetStockObject(brush)); }
 
 void RedrawAll(CWnd& wnd) {
@@ -96,6 +94,10 @@ void CDovoDlgImpl::EnableVisualManagerStyle(BOOL enable, BOOL nonClientArea, con
   RedrawAll(m_owner);
 }
 
+BOOL CDovoDlgImpl::IsWhiteBackground() const {
+  return m_bIsWhiteBackground && !dovoGlobalData.IsHighContrast() && !CDovoVisualManager::GetInstance()->IsDarkTheme();
+}
+
 HBRUSH CDovoDlgImpl::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
   if (pWnd == nullptr) return nullptr;
   if (m_bVisualManagerStyle && ListHolds(&m_lstNonSubclassedItems, static_cast<UINT>(pWnd->GetDlgCtrlID()))) {
@@ -106,7 +108,7 @@ HBRUSH CDovoDlgImpl::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
   if (m_lstNonSubclassedClasses.Find(className) != nullptr) return nullptr;
 
   const DWORD style = pWnd->GetStyle();
-  const BOOL white = m_bIsWhiteBackground && !HighContrast() && !CDovoVisualManager::GetInstance()->IsDarkTheme();
+  const BOOL white = IsWhiteBackground();
   const auto lookBrush = [this]() -> HBRUSH {
     return static_cast<HBRUSH>(CDovoVisualManager::GetInstance()->GetDlgBackBrush(&m_owner).GetSafeHandle());
   };

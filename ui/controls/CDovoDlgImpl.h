@@ -24,6 +24,8 @@ class CDovoDlgImpl {
   // Re-skinning, colours, glass and backstage mode.
   void EnableVisualManagerStyle(BOOL enable, BOOL nonClientArea = FALSE, const CList<UINT, UINT>* skippedIds = nullptr);
   HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+  // White was asked for, and neither a high-contrast scheme nor a dark look overrides it.
+  BOOL IsWhiteBackground() const;
   BOOL EnableAero(const MARGINS& margins);
   BOOL HasAeroMargins() const;
   void ClearAeroAreas(CDC* pDC);

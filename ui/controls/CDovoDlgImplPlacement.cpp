@@ -283,7 +283,7 @@ void CDovoDlgImpl::AdjustControlsLayout() {
 
 void CDovoDlgImpl::DrawSizeGripper(CDC* pDC) {
   if (m_rectGripper.IsRectEmpty()) return;
-  if (dovoGlobalData.m_highContrastBlack || dovoGlobalData.m_highContrastWhite) pDC->SetBkMode(TRANSPARENT);
+  if (dovoGlobalData.IsHighContrast()) pDC->SetBkMode(TRANSPARENT);
   CDovoVisualManager::GetInstance()->OnDrawDialogSizeGrip(pDC, &m_owner, m_rectGripper);
 }
 

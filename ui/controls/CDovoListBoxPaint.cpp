@@ -217,7 +217,7 @@ void CDovoListBox::OnDrawItemContent(CDC* pDC, CRect rect, int nIndex) {
     const int y = (rect.top + rect.bottom) / 2 + nHeight / 2;
     RuleStatic rule(m_bBackstageMode);
     CDovoVisualManager* pLook = CDovoVisualManager::GetInstance();
-    const BOOL bHighContrast = dovoGlobalData.m_highContrastBlack || dovoGlobalData.m_highContrastWhite;
+    const BOOL bHighContrast = dovoGlobalData.IsHighContrast();
     if (!bHighContrast && pLook->IsOwnerDrawStaticFrame(&rule)) {
       pLook->OnDrawEtchedSeparator(pDC, &rule, CRect(x1, y, x2, y + 1), TRUE);
     } else {

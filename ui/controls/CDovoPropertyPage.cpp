@@ -14,8 +14,6 @@ namespace {
 // after the size change has settled.
 constexpr UINT kRedrawHeaderMessage = WM_USER + 1003;
 
-BOOL IsHighContrast() { return dovoGlobalData.m_highContrastBlack || dovoGlobalData.m_highContrastWhite; }
-
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CDovoPropertyPage, CPropertyPage)
@@ -58,8 +56,8 @@ BOOL CDovoPropertyPage::OnInitDialog() {
   CDovoPropertySheet* sheet = GetDovoSheet();
   if (sheet == nullptr) return result;
   m_underHeader = sheet->m_headerHeight > 0;
-  if (m_underHeader && IsHighContrast()) m_Impl.EnableVisualManagerStyle(TRUE, FALSE);
-  m_Impl.m_bIsWhiteBackground = m_underHeader && !IsHighContrast();
+  if (m_underHeader && dovoGlobalData.IsHighContrast()) m_Impl.EnableVisualManagerStyle(TRUE, FALSE);
+  m_Impl.m_bIsWhiteBackground = m_underHeader && !dovoGlobalData.IsHighContrast();
   if (m_Impl.m_pLayout != nullptr) {
     CRect client;
     GetClientRect(client);
@@ -112,7 +110,7 @@ BOOL CDovoPropertyPage::OnEraseBkgnd(CDC* pDC) {
   CRect client;
   GetClientRect(client);
   if (!IsVisualManagerStyle()) {
-    if (!m_underHeader || IsHighContrast()) return CPropertyPage::OnEraseBkgnd(pDC);
+    if (!m_underHeader || dovoGlobalData.IsHighContrast()) return CPropertyPage::OnEraseBkgnd(pDC);
     pDC->FillSolidRect(client, RGB(255, 255, 255));
     return TRUE;
   }
@@ -123,7 +121,7 @@ BOOL CDovoPropertyPage::OnEraseBkgnd(CDC* pDC) {
   CDovoMemDC memDC(*pDC, this);
   CDC& dc = memDC.GetDrawDC();
   look->OnFillWhiteDialog(&dc, this, client);
-  if (!m_rectBackstagePicture.IsRectEmpty() && m_pBackstagePicture != nullptr && !IsHighContrast()) {
+  if (!m_rectBackstagePicture.IsRectEmpty() && m_pBackstagePicture != nullptr && !dovoGlobalData.IsHighContrast()) {
     m_pBackstagePicture->DrawEx(&dc, m_rectBackstagePicture, 0);
   }
   return TRUE;

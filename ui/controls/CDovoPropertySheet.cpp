@@ -44,7 +44,7 @@ void CDovoPropertySheet::SetLook(PropSheetLook look, int navigationWidth, BOOL a
 
 BOOL CDovoPropertySheet::IsLargeDisplay() {
   const double scale = dovoGlobalData.m_dpiScale > 0 ? dovoGlobalData.m_dpiScale : 1.0;
-  const BOOL highContrast = dovoGlobalData.m_highContrastBlack || dovoGlobalData.m_highContrastWhite;
+  const BOOL highContrast = dovoGlobalData.IsHighContrast();
   return scale >= 1.2 && dovoGlobalData.m_bitsPerPixel > 8 && !highContrast;
 }
 

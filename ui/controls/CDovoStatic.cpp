@@ -125,7 +125,7 @@ LRESULT CDovoStatic::OnPrint(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CDovoStatic::OnSetText(WPARAM /*wParam*/, LPARAM /*lParam*/) {
-  const BOOL quiet = m_bBackstageMode && !dovoGlobalData.m_highContrastBlack && !dovoGlobalData.m_highContrastWhite;
+  const BOOL quiet = m_bBackstageMode && !dovoGlobalData.IsHighContrast();
   if (quiet) SetRedraw(FALSE);
   const LRESULT result = Default();
   if (quiet) {

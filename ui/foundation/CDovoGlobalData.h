@@ -169,6 +169,8 @@ class CDovoGlobalData {
   int m_maxTipWidth;
   BOOL m_highContrastBlack;
   BOOL m_highContrastWhite;
+  // Either high-contrast scheme is on.
+  BOOL IsHighContrast() const { return m_highContrastBlack || m_highContrastWhite; }
   BOOL m_highColorImages;
   BOOL m_dialogsUseLook;
   CRect m_workArea;
