@@ -79,6 +79,13 @@ BOOL CDovoPropertyPage::OnCommand(WPARAM wParam, LPARAM lParam) {
   return m_Impl.OnCommand(wParam, lParam) || CPropertyPage::OnCommand(wParam, lParam);
 }
 
+BOOL CDovoPropertyPage::OnApply() {
+  const BOOL result = CPropertyPage::OnApply();
+  CDovoPropertySheet* sheet = GetDovoSheet();
+  if (sheet != nullptr && sheet->IsVisualManagerStyle()) sheet->PostMessage(CDovoPropertySheet::kRedrawButtonsMessage);
+  return result;
+}
+
 BOOL CDovoPropertyPage::PreTranslateMessage(MSG* pMsg) {
   return m_Impl.PreTranslateMessage(pMsg) || CPropertyPage::PreTranslateMessage(pMsg);
 }

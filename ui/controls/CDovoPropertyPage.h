@@ -26,9 +26,15 @@ class CDovoPropertyPage : public CPropertyPage {
 
   BOOL OnInitDialog() override;
   BOOL OnSetActive() override;
+  BOOL OnApply() override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
 
   CDovoDlgImpl m_Impl{*this};
+  // The images of the page's item in the sheet's tree; -1 for none.
+  int m_nTreeImage = -1;
+  int m_nActiveTreeImage = -1;
+  // Set by the sheet.
+  HTREEITEM m_hTreeItem = nullptr;
   // The sheet draws a header strip above the pages.
   BOOL m_underHeader = FALSE;
   // The top strip the sheet's wizard line covers; empty without one.
