@@ -1,16 +1,17 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/ModalDriver.h"
 #include "testing/win32/win32/Rendering.h"
 #include "ui/controls/CDovoMenuButton.h"
 #include "ui/controls/tests/ClickHost.h"
 #include "ui/controls/tests/InkBounds.h"
-#include "ui/controls/tests/MenuScript.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 
@@ -19,6 +20,25 @@ namespace {
 const int kButtonId = 9;
 const UINT kFirst = 101;
 const UINT kSecond = 102;
+
+// Waits for the next menu the button tracks, notes that it opened and where,
+// then acts on it inside its modal loop.
+class MenuWatch {
+ public:
+  explicit MenuWatch(wintest::ModalDriver::Action act, std::function<void()> onMenu = {})
+      : m_driver(wintest::ModalDriver::Awaited::menu, [this, act, onMenu](HWND menu) {
+          ++m_menusSeen;
+          ::GetWindowRect(menu, m_menuRect);
+          if (onMenu) onMenu();
+          act(menu);
+        }) {}
+
+  int m_menusSeen = 0;
+  CRect m_menuRect;
+
+ private:
+  wintest::ModalDriver m_driver;
+};
 
 class MenuButtonTest : public ::testing::Test {
  protected:
@@ -56,26 +76,26 @@ class MenuButtonTest : public ::testing::Test {
 
 TEST_F(MenuButtonTest, PressOpensTheMenuAndAChoiceIsReportedOnce) {
   create();
-  controltest::MenuScript script({VK_DOWN, VK_DOWN, VK_RETURN});
+  MenuWatch watch(wintest::ModalDriver::pickMenuCommand(kSecond));
   press(CPoint(10, 10));
-  EXPECT_EQ(script.m_menusSeen, 1) << "the menu opened on the press";
+  EXPECT_EQ(watch.m_menusSeen, 1) << "the menu opened on the press";
   release(CPoint(10, 10));
   wintest::pumpPendingMessages();
   EXPECT_EQ(m_host.m_clicks, std::vector<int>{kButtonId});
   EXPECT_EQ(m_button.m_nMenuResult, static_cast<int>(kSecond));
   EXPECT_FALSE(m_button.IsMenuShown());
   const CRect button = buttonOnScreen();
-  EXPECT_EQ(CPoint(script.m_menuRect.left, script.m_menuRect.top), CPoint(button.left, button.bottom));
+  EXPECT_EQ(watch.m_menuRect.TopLeft(), CPoint(button.left, button.bottom));
 }
 
 TEST_F(MenuButtonTest, DismissingTheMenuReportsNothing) {
   create();
   m_button.m_nMenuResult = static_cast<int>(kFirst);
-  controltest::MenuScript script({VK_ESCAPE});
+  MenuWatch watch(wintest::ModalDriver::cancelMenu());
   press(CPoint(10, 10));
   release(CPoint(10, 10));
   wintest::pumpPendingMessages();
-  EXPECT_EQ(script.m_menusSeen, 1);
+  EXPECT_EQ(watch.m_menusSeen, 1);
   EXPECT_TRUE(m_host.m_clicks.empty());
   EXPECT_EQ(m_button.m_nMenuResult, 0);
 }
@@ -83,19 +103,19 @@ TEST_F(MenuButtonTest, DismissingTheMenuReportsNothing) {
 TEST_F(MenuButtonTest, MenuToTheRightOpensAtTheTopRightCorner) {
   create();
   m_button.m_bRightArrow = TRUE;
-  controltest::MenuScript script({VK_ESCAPE});
+  MenuWatch watch(wintest::ModalDriver::cancelMenu());
   press(CPoint(10, 10));
   const CRect button = buttonOnScreen();
-  EXPECT_EQ(CPoint(script.m_menuRect.left, script.m_menuRect.top), CPoint(button.right, button.top));
+  EXPECT_EQ(watch.m_menuRect.TopLeft(), CPoint(button.right, button.top));
 }
 
 TEST_F(MenuButtonTest, SplitModeActsAsAPushButtonLeftOfTheArrow) {
   create();
   m_button.m_bDefaultClick = TRUE;
   m_button.m_nMenuResult = static_cast<int>(kFirst);
-  controltest::MenuScript script({VK_DOWN, VK_RETURN});
+  MenuWatch watch(wintest::ModalDriver::pickMenuCommand(kFirst));
   press(CPoint(10, 10));
-  EXPECT_EQ(script.m_menusSeen, 0);
+  EXPECT_EQ(watch.m_menusSeen, 0);
   EXPECT_TRUE(m_button.IsPressed());
   EXPECT_EQ(m_button.m_nMenuResult, 0);
   release(CPoint(10, 10));
@@ -108,7 +128,7 @@ TEST_F(MenuButtonTest, SplitModeActsAsAPushButtonLeftOfTheArrow) {
   const CPoint onArrow(client.right - 3, client.CenterPoint().y);
   press(onArrow);
   release(onArrow);
-  EXPECT_EQ(script.m_menusSeen, 1);
+  EXPECT_EQ(watch.m_menusSeen, 1);
   EXPECT_EQ(m_host.m_clicks, std::vector<int>{kButtonId});
   EXPECT_EQ(m_button.m_nMenuResult, static_cast<int>(kFirst));
 }
@@ -121,13 +141,13 @@ TEST_F(MenuButtonTest, StaysPressedWhileTheMenuIsOpenOnlyWhenAsked) {
     m_button.m_bStayPressed = stayPressed;
     BOOL shownWhileOpen = FALSE;
     BOOL pressedWhileOpen = FALSE;
-    controltest::MenuScript script({VK_ESCAPE}, [&] {
+    MenuWatch watch(wintest::ModalDriver::cancelMenu(), [&] {
       shownWhileOpen = m_button.IsMenuShown();
       pressedWhileOpen = m_button.IsPressed();
     });
     press(CPoint(10, 10));
     release(CPoint(10, 10));
-    ASSERT_EQ(script.m_menusSeen, 1);
+    ASSERT_EQ(watch.m_menusSeen, 1);
     EXPECT_TRUE(shownWhileOpen);
     EXPECT_EQ(pressedWhileOpen, stayPressed);
     EXPECT_FALSE(m_button.IsMenuShown());
@@ -148,11 +168,11 @@ TEST_F(MenuButtonTest, EnterSpaceAndDownOpenTheMenu) {
   for (const KeyCase& key : cases) {
     SCOPED_TRACE(key.name);
     m_host.m_clicks.clear();
-    controltest::MenuScript script({VK_DOWN, VK_RETURN});
+    MenuWatch watch(wintest::ModalDriver::pickMenuCommand(kFirst));
     // As the message loop delivers a key: the window's pre-translation first.
     MSG msg = {m_button.GetSafeHwnd(), WM_KEYDOWN, key.key, 1, 0, {0, 0}};
     if (!m_button.PreTranslateMessage(&msg)) m_button.SendMessage(WM_KEYDOWN, key.key, 1);
-    EXPECT_EQ(script.m_menusSeen, 1);
+    EXPECT_EQ(watch.m_menusSeen, 1);
     EXPECT_EQ(m_host.m_clicks, std::vector<int>{kButtonId});
     EXPECT_EQ(m_button.m_nMenuResult, static_cast<int>(kFirst));
   }
