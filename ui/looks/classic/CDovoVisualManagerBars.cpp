@@ -13,10 +13,8 @@
 
 namespace {
 
-BOOL IsHighContrast() { return dovoGlobalData.m_highContrastBlack || dovoGlobalData.m_highContrastWhite; }
-
 void FillCaptionBar(CDC* pDC, const CDovoCaptionBar& bar, const CRect& rect) {
-  if (bar.IsMessageBarMode() || IsHighContrast()) {
+  if (bar.IsMessageBarMode() || dovoGlobalData.IsHighContrast()) {
     pDC->FillRect(rect, &dovoGlobalData.m_brushBarFace);
     return;
   }
@@ -56,7 +54,7 @@ BOOL CDovoVisualManager::FillGlassOrRebarBackground(CDC* pDC, CDovoBaseControlBa
 void CDovoVisualManager::OnFillBarBackground(CDC* pDC, CDovoBaseControlBar* pBar, CRect rectClient, CRect rectClip,
                                              BOOL /*bNCArea*/) {
   if (FillGlassOrRebarBackground(pDC, pBar, rectClient)) return;
-  if (Is<CDovoOutlookBarPane>(pBar) && !IsHighContrast()) {
+  if (Is<CDovoOutlookBarPane>(pBar) && !dovoGlobalData.IsHighContrast()) {
     FillClassicSolid(pDC, rectClient, dovoGlobalData.m_colorShadow);
     return;
   }

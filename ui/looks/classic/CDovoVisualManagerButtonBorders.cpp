@@ -19,8 +19,6 @@ BOOL IsOutlookButton(const CDovoToolbarButton* pButton) {
   return dynamic_cast<const CDovoOutlookButton*>(pButton) != nullptr;
 }
 
-BOOL IsHighContrast() { return dovoGlobalData.m_highContrastBlack || dovoGlobalData.m_highContrastWhite; }
-
 // Menu items keep their shaded checks when toolbar buttons do not.
 BOOL IsMenuItem(const CDovoToolbarButton* pButton) {
   return dynamic_cast<const CDovoToolbarMenuButton*>(pButton) != nullptr &&
@@ -73,7 +71,8 @@ COLORREF CDovoVisualManager::GetToolbarButtonTextColor(CDovoToolbarButton* pButt
   const BOOL bDisabled = pButton->IsShownDisabled();
   if (IsOutlookButton(pButton)) {
     // Light text on the dark pane, unless the scheme sets its own contrast.
-    if (IsHighContrast()) return bDisabled ? dovoGlobalData.m_colorGrayText : dovoGlobalData.m_colorWindowText;
+    if (dovoGlobalData.IsHighContrast())
+      return bDisabled ? dovoGlobalData.m_colorGrayText : dovoGlobalData.m_colorWindowText;
     return bDisabled ? dovoGlobalData.m_colorFace : dovoGlobalData.m_colorWindow;
   }
   if (bDisabled) return dovoGlobalData.m_colorGrayText;

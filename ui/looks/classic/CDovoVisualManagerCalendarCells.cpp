@@ -1,4 +1,4 @@
-#include "ui/looks/classic/ClassicContrast.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/classic/ClassicFrame.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
@@ -8,7 +8,7 @@ BOOL IsFilledDay(UINT nFlags) { return nFlags == 64 || nFlags == 1 || nFlags == 
 
 // High contrast keeps the cell's inside: a selection is shown by its frame alone.
 void MarkCell(CDC* pDC, const CRect& rect, COLORREF clr) {
-  if (IsHighContrast()) {
+  if (dovoGlobalData.IsHighContrast()) {
     DrawClassicFrame(pDC, rect, clr, clr);
   } else {
     FillClassicSolid(pDC, rect, clr);
@@ -27,7 +27,7 @@ void CDovoVisualManager::OnDrawCalendarSelection(CDC* pDC, CDovoCalendar* /*pCal
 void CDovoVisualManager::OnDrawCalendarDaySelection(CDC* pDC, CDovoCalendar* /*pCalendar*/, LPCTSTR /*lpszDay*/,
                                                     CRect rect, UINT nFlags, COLORREF clr) {
   if (!IsFilledDay(nFlags)) return;
-  if (!IsHighContrast()) rect.left++;
+  if (!dovoGlobalData.IsHighContrast()) rect.left++;
   MarkCell(pDC, rect, clr);
 }
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "ui/foundation/CDovoDrawManager.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoToolBarImages.h"
-#include "ui/looks/classic/ClassicContrast.h"
 #include "ui/looks/classic/ClassicFrame.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/planner/CDovoPlannerManagerCtrl.h"
@@ -93,7 +93,7 @@ void CDovoVisualManager::OnFillPlannerWorkingHours(CDC* pDC, CDovoPlannerView* p
     checker.CreateBitmap(8, 8, 1, 1, kCheckerRows);
     m_brPlannerWork.CreatePatternBrush(&checker);
   }
-  COLORREF colour = IsHighContrast() ? CLR_DEFAULT : ControlBackground(pView);
+  COLORREF colour = dovoGlobalData.IsHighContrast() ? CLR_DEFAULT : ControlBackground(pView);
   const BOOL isDefault = colour == CLR_DEFAULT;
   if (isDefault) colour = m_clrPlannerDefault;
   if (IsDitheredFill(pView)) {
@@ -114,7 +114,7 @@ void CDovoVisualManager::PreparePlannerAppointmentColors(CDovoPlannerView* pView
                                                          DWORD dwDrawFlags, COLORREF& clrBack1, COLORREF& clrBack2,
                                                          COLORREF& clrFrame1, COLORREF& clrFrame2, COLORREF& clrText) {
   const CDovoGlobalData& data = dovoGlobalData;
-  const BOOL colour = (dwDrawFlags & 0x1) != 0 && data.m_bitsPerPixel > 8 && !IsHighContrast();
+  const BOOL colour = (dwDrawFlags & 0x1) != 0 && data.m_bitsPerPixel > 8 && !dovoGlobalData.IsHighContrast();
   const BOOL marked = bSelected && (dwDrawFlags & 0x4) == 0;
   const BOOL day = dynamic_cast<CDovoPlannerViewDay*>(pView) != nullptr;
   if (marked && !day) {

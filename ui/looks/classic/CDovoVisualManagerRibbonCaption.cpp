@@ -6,7 +6,6 @@
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/foundation/CDovoScopedBrush.h"
 #include "ui/foundation/CDovoScopedPen.h"
-#include "ui/looks/classic/ClassicContrast.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonApplicationButton.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
@@ -19,7 +18,9 @@ constexpr int kCaptionGlow = 10;
 constexpr UINT kCaptionFlags = DT_END_ELLIPSIS | DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER;
 
 // Gradients and smooth shapes only where the screen can show them.
-BOOL IsPlainMode() { return dovoGlobalData.m_bitsPerPixel <= 8 || IsHighContrast() || dovoGlobalData.m_isWin9x; }
+BOOL IsPlainMode() {
+  return dovoGlobalData.m_bitsPerPixel <= 8 || dovoGlobalData.IsHighContrast() || dovoGlobalData.m_isWin9x;
+}
 
 // The frame's icon shows when nothing else marks the caption's left end.
 BOOL IsCaptionIconShown(CDovoRibbonBar& bar) {
@@ -120,7 +121,7 @@ void CDovoVisualManager::OnDrawRibbonApplicationButton(CDC* pDC, CDovoRibbonAppl
   const BOOL bHot = pButton->IsHighlighted() || pButton->IsFocused();
   const BOOL bPressed = pButton->IsPressed() || pButton->IsDroppedDown();
   COLORREF fill = dovoGlobalData.m_colorBarFace;
-  if (bPressed && !IsHighContrast()) fill = dovoGlobalData.m_colorBarLight;
+  if (bPressed && !dovoGlobalData.IsHighContrast()) fill = dovoGlobalData.m_colorBarLight;
   const COLORREF line = bHot ? dovoGlobalData.m_colorBarDarkShadow : dovoGlobalData.m_colorBarShadow;
   const CDovoRibbonBar* bar = pButton->GetParentRibbonBar();
   const BOOL square = bar != nullptr && bar->IsScenicLook();

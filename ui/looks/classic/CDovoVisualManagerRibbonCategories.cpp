@@ -4,7 +4,6 @@
 #include "ui/foundation/CDovoScopedPen.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/looks/classic/ClassicFrame.h"
-#include "ui/looks/classic/ClassicContrast.h"
 #include "ui/looks/classic/RibbonTabState.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
@@ -78,7 +77,7 @@ void FillTabInside(CDC* pDC, const CRect& rect, const POINT* outline, COLORREF c
 COLORREF CDovoVisualManager::GetRibbonCategoryColor(int nColorIndex) {
   if (nColorIndex < 1 || nColorIndex > 7) return static_cast<COLORREF>(-1);
   const ContextColours& colours = kContextColours[nColorIndex - 1];
-  return dovoGlobalData.m_bitsPerPixel <= 8 || IsHighContrast() ? colours.plain : colours.soft;
+  return dovoGlobalData.m_bitsPerPixel <= 8 || dovoGlobalData.IsHighContrast() ? colours.plain : colours.soft;
 }
 
 void CDovoVisualManager::OnDrawRibbonCategoryTabsBackground(CDC* pDC, CDovoRibbonCategory* pCategory, CRect rect) {

@@ -2,7 +2,6 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/looks/classic/ClassicFrame.h"
-#include "ui/looks/classic/ClassicContrast.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonLaunchButton.h"
 #include "ui/ribbon/CDovoRibbonMainPanel.h"
@@ -20,7 +19,7 @@ constexpr int kMenuImageMargin = 3;
 
 int LaunchGlyphVariant(const CDovoRibbonLaunchButton& button, const CDovoRibbonPanel& panel) {
   if (button.IsDisabled()) return CDovoGlyphImages::kGray;
-  if (IsHighContrast()) return CDovoGlyphImages::GetStateByColor(dovoGlobalData.m_colorBarText, FALSE);
+  if (dovoGlobalData.IsHighContrast()) return CDovoGlyphImages::GetStateByColor(dovoGlobalData.m_colorBarText, FALSE);
   if (button.IsHighlighted()) return CDovoGlyphImages::kBase;
   const COLORREF text =
       panel.IsHighlighted() ? dovoGlobalData.m_colorCaptionText : dovoGlobalData.m_colorInactiveCaptionText;
@@ -35,7 +34,7 @@ COLORREF CDovoVisualManager::OnDrawRibbonPanel(CDC* pDC, CDovoRibbonPanel* pPane
   if (pPanel->IsCollapsed() && pPanel->GetDefaultButton().IsFocused()) {
     pDC->FillRect(rectPanel, &dovoGlobalData.m_brushSelection);
     text = dovoGlobalData.m_colorSelectionText;
-  } else if (pPanel->IsHighlighted() && !IsHighContrast()) {
+  } else if (pPanel->IsHighlighted() && !dovoGlobalData.IsHighContrast()) {
     CDovoDrawManager(*pDC).HighlightRect(rectPanel);
   }
   DrawClassicFrame(pDC, rectPanel, dovoGlobalData.m_colorBarHighlight, dovoGlobalData.m_colorBarHighlight);
@@ -48,7 +47,8 @@ void CDovoVisualManager::OnDrawRibbonPanelCaption(CDC* pDC, CDovoRibbonPanel* pP
   CRect rect = rectCaption;
   rect.DeflateRect(1, 1);
   rect.right -= 2;
-  const COLORREF text = IsHighContrast() ? dovoGlobalData.m_colorBarText : OnFillRibbonPanelCaption(pDC, pPanel, rect);
+  const COLORREF text =
+      dovoGlobalData.IsHighContrast() ? dovoGlobalData.m_colorBarText : OnFillRibbonPanelCaption(pDC, pPanel, rect);
   if (pPanel->HasLaunchButton()) rect.right = pPanel->GetLaunchButton().GetRect().left;
   const COLORREF oldColour = pDC->SetTextColor(text);
   pDC->DrawText(pPanel->GetDisplayName(), rect, kPanelCaptionFlags);
@@ -145,5 +145,5 @@ int CDovoVisualManager::GetRibbonPopupBorderSize(const CDovoBaseRibbonElement* p
 }
 
 COLORREF CDovoVisualManager::GetRibbonBackstageTextColor() {
-  return IsHighContrast() ? dovoGlobalData.m_colorBarText : RGB(0, 0, 0);
+  return dovoGlobalData.IsHighContrast() ? dovoGlobalData.m_colorBarText : RGB(0, 0, 0);
 }

@@ -15,8 +15,6 @@ constexpr COLORREF kNoColour = static_cast<COLORREF>(-1);
 // A pressed button this small keeps the plain frame colour.
 constexpr int kSmallButton = 5;
 
-BOOL IsHighContrast() { return dovoGlobalData.m_highContrastBlack || dovoGlobalData.m_highContrastWhite; }
-
 BOOL IsMenuItem(const CDovoToolbarButton* pButton) {
   return dynamic_cast<const CDovoToolbarMenuButton*>(pButton) != nullptr &&
          dynamic_cast<const CDovoPopupMenuBar*>(pButton->m_pWndParent) != nullptr;
@@ -45,7 +43,7 @@ CDovoPopupMenu* ShownMenu(CDovoToolbarMenuButton* pButton) {
 
 BOOL CastsButtonShadow(const CDovoPopupMenu& menu) {
   return CDovoPopupMenu::m_bMenuShadows && !menu.m_bNoButtonShadow && (menu.GetExStyle() & WS_EX_LAYOUTRTL) == 0 &&
-         !CDovoToolBar::IsCustomizeMode() && dovoGlobalData.m_bitsPerPixel > 8 && !IsHighContrast();
+         !CDovoToolBar::IsCustomizeMode() && dovoGlobalData.m_bitsPerPixel > 8 && !dovoGlobalData.IsHighContrast();
 }
 
 }  // namespace
@@ -120,7 +118,7 @@ void CDovoVisualManagerXP::OnDrawEditBoxBorder(CDC* pDC, CRect rect, BOOL bDisab
 }
 
 COLORREF CDovoVisualManagerXP::GetToolbarButtonTextColor(CDovoToolbarButton* pButton, CDovoButtonState state) {
-  if (IsHighContrast()) return CDovoVisualManager::GetToolbarButtonTextColor(pButton, state);
+  if (dovoGlobalData.IsHighContrast()) return CDovoVisualManager::GetToolbarButtonTextColor(pButton, state);
   if (dynamic_cast<CDovoOutlookButton*>(pButton) != nullptr) {
     return pButton->IsShownDisabled() ? dovoGlobalData.m_colorGrayText : dovoGlobalData.m_colorBarText;
   }

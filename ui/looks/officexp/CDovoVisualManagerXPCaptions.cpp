@@ -1,6 +1,7 @@
 #include <afxext.h>
 
 #include "ui/docking/CDovoCaptionButton.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/looks/classic/ClassicFrame.h"
 #include "ui/looks/officexp/CDovoVisualManagerXP.h"
@@ -10,8 +11,6 @@ namespace {
 constexpr UINT kGlyphMinimize = 3;
 constexpr UINT kGlyphRestore = 4;
 constexpr UINT kGlyphClose = 5;
-
-BOOL IsHighContrast() { return dovoGlobalData.m_highContrastBlack || dovoGlobalData.m_highContrastWhite; }
 
 int SystemGlyph(UINT uiSystemCommand) {
   switch (uiSystemCommand) {
@@ -49,7 +48,7 @@ COLORREF CDovoVisualManagerXP::OnDrawControlBarCaption(CDC* pDC, CDovoDockingCon
 
 void CDovoVisualManagerXP::OnDrawCaptionButton(CDC* pDC, CDovoCaptionButton* pButton, BOOL bActive, BOOL bHorz,
                                                BOOL bMaximized, BOOL bDisabled, int nImageID) {
-  if (dovoGlobalData.m_bitsPerPixel <= 8 || IsHighContrast()) {
+  if (dovoGlobalData.m_bitsPerPixel <= 8 || dovoGlobalData.IsHighContrast()) {
     CDovoVisualManager::OnDrawCaptionButton(pDC, pButton, bActive, bHorz, bMaximized, bDisabled, nImageID);
     return;
   }
@@ -102,7 +101,7 @@ void CDovoVisualManagerXP::OnDrawDockingBarScrollButton(CDC* pDC, CDovoCaptionBu
 
 void CDovoVisualManagerXP::OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle,
                                                   BOOL bHighlight) {
-  if (IsHighContrast()) {
+  if (dovoGlobalData.IsHighContrast()) {
     CDovoVisualManager::OnDrawMenuSystemButton(pDC, rect, uiSystemCommand, nStyle, bHighlight);
     return;
   }

@@ -1,5 +1,6 @@
 #include "ui/docking/CDovoTasksPaneGroup.h"
 #include "ui/docking/CDovoTasksPaneTask.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/looks/classic/ClassicFrame.h"
 #include "ui/looks/core/TaskParts.h"
@@ -10,10 +11,8 @@ namespace {
 
 constexpr COLORREF kNoColour = static_cast<COLORREF>(-1);
 
-BOOL IsHighContrast() { return dovoGlobalData.m_highContrastBlack || dovoGlobalData.m_highContrastWhite; }
-
 COLORREF CaptionTextColour(const CDovoTasksPaneGroup& group, BOOL bToolBox, BOOL bHot) {
-  if (bToolBox && !IsHighContrast()) return dovoGlobalData.m_colorWindow;
+  if (bToolBox && !dovoGlobalData.IsHighContrast()) return dovoGlobalData.m_colorWindow;
   const COLORREF own = bHot ? group.m_clrTextHot : group.m_clrText;
   return own == kNoColour ? dovoGlobalData.m_colorWindowText : own;
 }
@@ -27,8 +26,9 @@ void CDovoVisualManagerXP::OnDrawTasksGroupCaption(CDC* pDC, CDovoTasksPaneGroup
   if (bToolBox) {
     // A dark bar whose expanding box stands in for the arrow.
     caption.left = DrawToolBoxCaptionBar(
-        *this, pDC, *pGroup, caption, IsHighContrast() ? dovoGlobalData.m_colorWindow : dovoGlobalData.m_colorBarShadow,
-        bCanCollapse, !m_bTasksGroupCaptionOption);
+        *this, pDC, *pGroup, caption,
+        dovoGlobalData.IsHighContrast() ? dovoGlobalData.m_colorWindow : dovoGlobalData.m_colorBarShadow, bCanCollapse,
+        !m_bTasksGroupCaptionOption);
     bCanCollapse = FALSE;
   }
   const BOOL bIconShown =

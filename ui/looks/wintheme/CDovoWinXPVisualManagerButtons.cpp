@@ -18,8 +18,6 @@ BOOL IsPopupMenuItem(const CDovoToolbarButton* pButton) {
          dynamic_cast<const CDovoPopupMenuBar*>(pButton->m_pWndParent) != nullptr;
 }
 
-BOOL IsHighContrast() { return dovoGlobalData.m_highContrastBlack || dovoGlobalData.m_highContrastWhite; }
-
 // The TOOLBAR theme's button state; a button whose menu is open shows pressed
 // and gives up its bottom row to the menu's frame.
 int ToolbarButtonState(CDovoToolbarButton* pButton, CDovoVisualManager::CDovoButtonState state, CRect& rect) {
@@ -84,7 +82,7 @@ COLORREF CDovoWinXPVisualManager::GetToolbarButtonTextColor(CDovoToolbarButton* 
 
 void CDovoWinXPVisualManager::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
                                                     BOOL bIsHighlighted, CDovoToolbarComboBoxButton* pButton) {
-  if (m_hThemeComboBox == nullptr || IsHighContrast()) {
+  if (m_hThemeComboBox == nullptr || dovoGlobalData.IsHighContrast()) {
     CDovoVisualManagerXP::OnDrawComboDropButton(pDC, rect, bDisabled, bIsDropped, bIsHighlighted, pButton);
     return;
   }
@@ -97,7 +95,7 @@ void CDovoWinXPVisualManager::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisa
     CDovoVisualManagerXP::OnDrawComboBorder(pDC, rect, bDisabled, bIsDropped, bIsHighlighted, pButton);
     return;
   }
-  if (!bIsDropped && !bIsHighlighted && !IsHighContrast()) return;
+  if (!bIsDropped && !bIsHighlighted && !dovoGlobalData.IsHighContrast()) return;
   rect.DeflateRect(1, 1);
   DrawFrame(pDC, rect, dovoGlobalData.m_colorSelection);
 }
