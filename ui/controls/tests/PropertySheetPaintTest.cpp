@@ -51,6 +51,9 @@ class DistinctLineColours {
   static constexpr COLORREF kShadow = RGB(70, 80, 90);
   static constexpr COLORREF kHighlight = RGB(100, 110, 120);
 
+  static COLORREF Shadow(bool bar) { return bar ? kBarShadow : kShadow; }
+  static COLORREF Highlight(bool bar) { return bar ? kBarHighlight : kHighlight; }
+
  private:
   COLORREF m_barShadow;
   COLORREF m_barHighlight;
@@ -78,6 +81,18 @@ class SolidPicture {
     ::DeleteObject(bitmap);
   }
   CDovoToolBarImages m_images;
+};
+
+// A sheet of one page of the test templates.
+struct OnePageSheet {
+  OnePageSheet(CDovoPropertySheet::PropSheetLook look, bool styled, BOOL lookCaption = FALSE) {
+    sheet.SetLook(look);
+    sheet.EnableVisualManagerStyle(styled, lookCaption);
+    sheet.AddPage(&page);
+  }
+
+  CDovoPropertySheet sheet{_T("Sheet")};
+  CDovoPropertyPage page{IDD_SHEET_PAGE_NAME};
 };
 
 CRect PageRectInSheet(CPropertySheet& sheet) {
@@ -124,11 +139,8 @@ TEST_F(PropertySheetPaintTest, WizardLineLiesWhereThePlatformDividerWasInTheColo
   for (const WizardLineCase& test : kWizardLineCases) {
     SCOPED_TRACE(test.name);
     dovoGlobalData.m_highContrastBlack = test.highContrast;
-    CDovoPropertySheet sheet(_T("Sheet"));
-    sheet.SetLook(test.look);
-    sheet.EnableVisualManagerStyle(test.styled);
-    CDovoPropertyPage page(IDD_SHEET_PAGE_NAME);
-    sheet.AddPage(&page);
+    OnePageSheet made(test.look, test.styled);
+    CDovoPropertySheet& sheet = made.sheet;
     ASSERT_TRUE(sheet.Create());
     if (test.lineHeight != 0) sheet.m_wizardLineHeight = test.lineHeight;
 
@@ -136,8 +148,8 @@ TEST_F(PropertySheetPaintTest, WizardLineLiesWhereThePlatformDividerWasInTheColo
     ASSERT_GT(pageRect.left, 0);
     const int y = pageRect.bottom + pageRect.top - sheet.m_headerHeight;
     const wintest::MemoryCanvas canvas = EraseOf(sheet);
-    const COLORREF shadow = test.barColours ? colours.kBarShadow : colours.kShadow;
-    const COLORREF highlight = test.barColours ? colours.kBarHighlight : colours.kHighlight;
+    const COLORREF shadow = colours.Shadow(test.barColours);
+    const COLORREF highlight = colours.Highlight(test.barColours);
     const int inside = pageRect.left + pageRect.Width() / 2;
     EXPECT_EQ(canvas.pixel(inside, y) == shadow, test.line);
     EXPECT_EQ(canvas.pixel(inside, y + 1) == highlight, test.line);
@@ -173,11 +185,8 @@ TEST_F(PropertySheetPaintTest, GlassWizardHeaderStripIsBlackOnGlassAndElseFilled
   for (const HeaderStripCase& test : kHeaderStripCases) {
     SCOPED_TRACE(test.name);
     m_look.m_propSheetHeaderLine = test.lookKeepsLine;
-    CDovoPropertySheet sheet(_T("Sheet"));
-    sheet.SetLook(CDovoPropertySheet::PropSheetLook_WizardOnGlass);
-    sheet.EnableVisualManagerStyle(test.styled);
-    CDovoPropertyPage page(IDD_SHEET_PAGE_NAME);
-    sheet.AddPage(&page);
+    OnePageSheet made(CDovoPropertySheet::PropSheetLook_WizardOnGlass, test.styled);
+    CDovoPropertySheet& sheet = made.sheet;
     ASSERT_TRUE(sheet.Create());
     sheet.m_glassOn = test.glass;
     m_look.clear();
@@ -194,8 +203,8 @@ TEST_F(PropertySheetPaintTest, GlassWizardHeaderStripIsBlackOnGlassAndElseFilled
     }
     const CRect aboveLine(strip.left, strip.top, strip.right, strip.bottom - 1);
     EXPECT_EQ(canvas.countPixels(kBlack, aboveLine) == aboveLine.Width() * aboveLine.Height(), test.glass == TRUE);
-    const COLORREF shadow = test.styled ? colours.kBarShadow : colours.kShadow;
-    const COLORREF highlight = test.styled ? colours.kBarHighlight : colours.kHighlight;
+    const COLORREF shadow = colours.Shadow(test.styled);
+    const COLORREF highlight = colours.Highlight(test.styled);
     EXPECT_EQ(canvas.pixel(strip.CenterPoint().x, strip.bottom - 1) == shadow, test.line);
     EXPECT_EQ(canvas.pixel(strip.CenterPoint().x, strip.bottom) == highlight, test.line);
     sheet.DestroyWindow();
@@ -303,10 +312,8 @@ TEST_F(PropertySheetPaintTest, StyledChildSheetWithABorderLetsTheLookDrawItsFram
   wintest::TestWindow host(SIZE{600, 400});
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    CDovoPropertySheet sheet(_T("Sheet"));
-    sheet.EnableVisualManagerStyle(test.styled);
-    CDovoPropertyPage page(IDD_SHEET_PAGE_NAME);
-    sheet.AddPage(&page);
+    OnePageSheet made(CDovoPropertySheet::PropSheetLook_Tabs, test.styled);
+    CDovoPropertySheet& sheet = made.sheet;
     ASSERT_TRUE(sheet.Create(CWnd::FromHandle(host.handle()), test.style));
     m_look.clear();
     sheet.SendMessage(WM_NCPAINT, 1);
@@ -321,10 +328,8 @@ TEST_F(PropertySheetPaintTest, NewCaptionRepaintsTheFrameTheLookDraws) {
   m_look.m_ownerDrawCaption = TRUE;
   for (const bool lookCaption : {false, true}) {
     SCOPED_TRACE(lookCaption ? "look draws the caption" : "platform draws the caption");
-    CDovoPropertySheet sheet(_T("Sheet"));
-    sheet.EnableVisualManagerStyle(TRUE, lookCaption);
-    CDovoPropertyPage page(IDD_SHEET_PAGE_NAME);
-    sheet.AddPage(&page);
+    OnePageSheet made(CDovoPropertySheet::PropSheetLook_Tabs, true, lookCaption);
+    CDovoPropertySheet& sheet = made.sheet;
     ASSERT_TRUE(sheet.Create());
     sheet.UpdateWindow();
     m_look.clear();

@@ -14,11 +14,18 @@ namespace {
 using PropertySheetTransitionTest = DialogTest;
 using Effect = CDovoPageTransitionManager::PageTransitionEffect;
 
-// A sheet whose page changes run the given effect; the tests drive its
-// animation tick by tick in place of the thread timer.
+// A sheet of three pages of the test templates whose page changes run the
+// given effect; the tests drive its animation tick by tick in place of the
+// thread timer.
 class AnimatedSheet : public CDovoPropertySheet {
  public:
-  explicit AnimatedSheet(int effect) : CDovoPropertySheet(_T("Sheet")) { m_effect = effect; }
+  AnimatedSheet(int effect, bool styled) : CDovoPropertySheet(_T("Sheet")) {
+    m_effect = effect;
+    EnableVisualManagerStyle(styled);
+    AddPage(&name);
+    AddPage(&options);
+    AddPage(&more);
+  }
 
   BOOL IsAnimating() const { return !m_transitionRect.IsRectEmpty(); }
   // Ticks until the animation ends; a broken end leaves it running after the bound.
@@ -29,19 +36,10 @@ class AnimatedSheet : public CDovoPropertySheet {
   using CDovoPageTransitionManager::m_captures;
   using CDovoPageTransitionManager::m_timer;
   using CDovoPageTransitionManager::m_transitionRect;
-};
 
-// Three pages of the test templates, added to a sheet.
-struct ThreePages {
   CDovoPropertyPage name{IDD_SHEET_PAGE_NAME};
   CDovoPropertyPage options{IDD_SHEET_PAGE_OPTIONS};
   CDovoPropertyPage more{IDD_SHEET_PAGE_OPTIONS};
-
-  void AddTo(CDovoPropertySheet& sheet) {
-    sheet.AddPage(&name);
-    sheet.AddPage(&options);
-    sheet.AddPage(&more);
-  }
 };
 
 // Removes the posted `message`s of `window` and its children; true when
@@ -67,30 +65,25 @@ TEST_F(PropertySheetTransitionTest, PageChangesAtOnceWithoutAnEffectOrWithoutThe
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    AnimatedSheet sheet(test.effect);
-    sheet.EnableVisualManagerStyle(test.styled);
-    ThreePages pages;
-    pages.AddTo(sheet);
+    AnimatedSheet sheet(test.effect, test.styled);
     ASSERT_TRUE(sheet.Create());
 
     EXPECT_TRUE(sheet.SetActivePageAnimated(2));
     EXPECT_FALSE(sheet.IsAnimating());
     EXPECT_EQ(sheet.GetActiveIndex(), 2);
     EXPECT_EQ(sheet.m_pendingPage, -1);
-    EXPECT_TRUE(IsShown(&pages.more));
-    EXPECT_FALSE(IsShown(&pages.name));
+    EXPECT_TRUE(IsShown(&sheet.more));
+    EXPECT_FALSE(IsShown(&sheet.name));
     sheet.DestroyWindow();
   }
 }
 
 TEST_F(PropertySheetTransitionTest, NoEffectStartsNoTransition) {
-  AnimatedSheet sheet(Effect::PageTransitionNone);
-  ThreePages pages;
-  pages.AddTo(sheet);
+  AnimatedSheet sheet(Effect::PageTransitionNone, false);
   ASSERT_TRUE(sheet.Create());
   sheet.SetActivePage(1);
-  EXPECT_FALSE(sheet.StartTransition(sheet.GetSafeHwnd(), pages.name.GetSafeHwnd(), pages.options.GetSafeHwnd(),
-                                     FALSE, CSize(0, 0), CSize(0, 0)));
+  EXPECT_FALSE(sheet.StartTransition(sheet.GetSafeHwnd(), sheet.name.GetSafeHwnd(), sheet.options.GetSafeHwnd(), FALSE,
+                                     CSize(0, 0), CSize(0, 0)));
   EXPECT_FALSE(sheet.IsAnimating());
   sheet.DestroyWindow();
 }
@@ -112,10 +105,7 @@ TEST_F(PropertySheetTransitionTest, AnimatedChangeShowsThePendingPageWhenItEnds)
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    AnimatedSheet sheet(test.effect);
-    sheet.EnableVisualManagerStyle();
-    ThreePages pages;
-    pages.AddTo(sheet);
+    AnimatedSheet sheet(test.effect, true);
     ASSERT_TRUE(sheet.Create());
     sheet.SetActivePage(test.from);
 
@@ -138,17 +128,14 @@ TEST_F(PropertySheetTransitionTest, AnimatedChangeShowsThePendingPageWhenItEnds)
 }
 
 TEST_F(PropertySheetTransitionTest, SteppingMovesToTheNeighbourPageAndSloppyTargetsStayPut) {
-  AnimatedSheet sheet(Effect::PageTransitionFade);
-  sheet.EnableVisualManagerStyle();
-  ThreePages pages;
-  pages.AddTo(sheet);
+  AnimatedSheet sheet(Effect::PageTransitionFade, true);
   ASSERT_TRUE(sheet.Create());
 
-  sheet.StepPage(&pages.name, TRUE);
+  sheet.StepPage(&sheet.name, TRUE);
   EXPECT_EQ(sheet.m_pendingPage, 1);
   sheet.RunToEnd();
   EXPECT_EQ(sheet.GetActiveIndex(), 1);
-  sheet.StepPage(&pages.options, FALSE);
+  sheet.StepPage(&sheet.options, FALSE);
   EXPECT_EQ(sheet.m_pendingPage, 0);
   sheet.RunToEnd();
   EXPECT_EQ(sheet.GetActiveIndex(), 0);
@@ -159,16 +146,13 @@ TEST_F(PropertySheetTransitionTest, SteppingMovesToTheNeighbourPageAndSloppyTarg
     sheet.SetActivePageAnimated(target);
     EXPECT_FALSE(sheet.IsAnimating());
     EXPECT_EQ(sheet.GetActiveIndex(), 0);
-    EXPECT_TRUE(IsShown(&pages.name));
+    EXPECT_TRUE(IsShown(&sheet.name));
   }
   sheet.DestroyWindow();
 }
 
 TEST_F(PropertySheetTransitionTest, ResizingDuringAnAnimationEndsItOnThePendingPage) {
-  AnimatedSheet sheet(Effect::PageTransitionSlide);
-  sheet.EnableVisualManagerStyle();
-  ThreePages pages;
-  pages.AddTo(sheet);
+  AnimatedSheet sheet(Effect::PageTransitionSlide, true);
   ASSERT_TRUE(sheet.Create());
   ASSERT_TRUE(sheet.SetActivePageAnimated(1));
   ASSERT_TRUE(sheet.IsAnimating());
@@ -180,18 +164,15 @@ TEST_F(PropertySheetTransitionTest, ResizingDuringAnAnimationEndsItOnThePendingP
   EXPECT_EQ(sheet.m_timer, 0u);
   EXPECT_EQ(sheet.GetActiveIndex(), 1);
   EXPECT_EQ(sheet.m_pendingPage, -1);
-  EXPECT_TRUE(IsShown(&pages.options));
+  EXPECT_TRUE(IsShown(&sheet.options));
   sheet.DestroyWindow();
 }
 
 TEST_F(PropertySheetTransitionTest, EachFrameIsPaintedOverTheLooksFillOfThePageRectangle) {
   for (const BOOL backstage : {FALSE, TRUE}) {
     SCOPED_TRACE(backstage ? "backstage" : "styled");
-    AnimatedSheet sheet(Effect::PageTransitionFade);
-    sheet.EnableVisualManagerStyle();
+    AnimatedSheet sheet(Effect::PageTransitionFade, true);
     sheet.m_backstageMode = backstage;
-    ThreePages pages;
-    pages.AddTo(sheet);
     ASSERT_TRUE(sheet.Create());
     sheet.UpdateWindow();
     ASSERT_TRUE(sheet.SetActivePageAnimated(1));
@@ -225,12 +206,9 @@ TEST_F(PropertySheetTransitionTest, WizardWithALayoutFitsItsPageAfterTheAnimatio
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    AnimatedSheet sheet(Effect::PageTransitionFade);
+    AnimatedSheet sheet(Effect::PageTransitionFade, true);
     sheet.SetLook(test.look);
-    sheet.EnableVisualManagerStyle();
     if (test.layout) sheet.m_Impl.EnableLayout();
-    ThreePages pages;
-    pages.AddTo(sheet);
     ASSERT_TRUE(sheet.Create());
     TakePosted(sheet.GetSafeHwnd(), CDovoPropertySheet::kFitToPageMessage);
     ASSERT_TRUE(sheet.SetActivePageAnimated(1));
