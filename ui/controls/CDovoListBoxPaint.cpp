@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/controls/CDovoDrawOnGlass.h"
+#include "ui/controls/CDovoPropertySheet.h"
 #include "ui/controls/CDovoStatic.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoMemDC.h"
@@ -71,6 +72,12 @@ void CDovoListBox::OnDraw(CDC* pDC) {
     clrTextDefault = pLook->OnFillListBox(pDC, this, rectClient);
   } else {
     pDC->FillRect(rectClient, &dovoGlobalData.m_brushWindow);
+  }
+  if (m_bBackstageMode && m_bPropertySheetNavigator) {
+    if (auto* pSheet = dynamic_cast<CDovoPropertySheet*>(GetParent())) pSheet->DrawPageImage(pDC, this);
+    RuleStatic rule(TRUE);
+    pLook->OnDrawEtchedSeparator(
+        pDC, &rule, CRect(rectClient.right - 3, rectClient.top, rectClient.right - 2, rectClient.bottom), FALSE);
   }
 
   const int nTop = GetTopIndex();

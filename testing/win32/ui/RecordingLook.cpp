@@ -4,6 +4,7 @@
 
 #include "ui/controls/CDovoButton.h"
 #include "ui/controls/CDovoGroup.h"
+#include "ui/controls/CDovoPropertySheet.h"
 #include "ui/controls/CDovoStatic.h"
 #include "ui/controls/CDovoToolTipCtrl.h"
 #include "ui/controls/CDovoTreeCtrl.h"
@@ -298,6 +299,12 @@ void RecordingLook::OnDrawWindowBorder(CWnd* pWnd) {
 void RecordingLook::OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bDrawOnGlass) {
   record("OnDrawControlBorder", describe(pWnd) + " " + describe(rect) + (bDrawOnGlass ? " glass" : ""));
   CDovoVisualManager::OnDrawControlBorder(pDC, rect, pWnd, bDrawOnGlass);
+}
+
+void RecordingLook::OnFillPropSheetHeaderArea(CDC* pDC, CDovoPropertySheet* pPropSheet, CRect rect, BOOL& bDrawLine) {
+  record("OnFillPropSheetHeaderArea", describe(pPropSheet) + " " + describe(rect));
+  CDovoVisualManager::OnFillPropSheetHeaderArea(pDC, pPropSheet, rect, bDrawLine);
+  if (!m_propSheetHeaderLine) bDrawLine = FALSE;
 }
 
 }  // namespace wintest

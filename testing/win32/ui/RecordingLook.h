@@ -71,6 +71,8 @@ class RecordingLook : public CDovoVisualManager {
   COLORREF m_treeText[kTreeStates] = {static_cast<COLORREF>(-1), static_cast<COLORREF>(-1), static_cast<COLORREF>(-1),
                                       static_cast<COLORREF>(-1)};
   COLORREF m_treeLine = CLR_DEFAULT;
+  // FALSE: the look clears the line flag of the property sheet's header strip.
+  BOOL m_propSheetHeaderLine = TRUE;
 
   BOOL IsOwnerDrawCaption() override;
   BOOL IsDwmCompositionEnabled() override;
@@ -118,6 +120,7 @@ class RecordingLook : public CDovoVisualManager {
   COLORREF GetTreeControlLineColor(CDovoTreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
   void OnDrawWindowBorder(CWnd* pWnd) override;
   void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bDrawOnGlass) override;
+  void OnFillPropSheetHeaderArea(CDC* pDC, CDovoPropertySheet* pPropSheet, CRect rect, BOOL& bDrawLine) override;
 
  private:
   void record(const char* operation, const std::string& arguments = std::string()) const;
