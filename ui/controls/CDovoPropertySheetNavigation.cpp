@@ -117,8 +117,12 @@ void CDovoPropertySheet::PlaceNavigationControl() {
   CRect client;
   GetClientRect(client);
   if (!m_isChild) {
-    SetWindowPos(nullptr, 0, 0, client.Width() + m_navigationWidth,
-                 client.Height() - tabHeight + 4 * margin + m_wizardLineHeight, kResizeOnly);
+    // The client area, not the frame, takes the new size: the pages keep theirs.
+    CRect window;
+    GetWindowRect(window);
+    const CSize frame = window.Size() - client.Size();
+    SetWindowPos(nullptr, 0, 0, frame.cx + client.Width() + m_navigationWidth,
+                 frame.cy + client.Height() - tabHeight + 4 * margin + m_wizardLineHeight, kResizeOnly);
   }
   // The tabs are pushed above the client area; the pages keep their place under them.
   tabs->SetWindowPos(nullptr, m_navigationWidth, -tabHeight, client.right, client.bottom - 2 * margin,

@@ -118,7 +118,15 @@ TEST_F(PropertySheetNavigationTest, SideLooksPlaceTheirControlBesideThePages) {
     EXPECT_EQ(rect.left, test.inset) << test.name;
     EXPECT_EQ(rect.right, 120 - test.inset) << test.name;
     EXPECT_EQ((control->GetExStyle() & WS_EX_CLIENTEDGE) != 0, test.clientEdge) << test.name;
-    EXPECT_LE(rect.right, RectIn(pages.name, sheet).left) << test.name;
+    // The page, and the buttons under it, fit the grown client area.
+    CRect client;
+    sheet.GetClientRect(client);
+    const CRect page = RectIn(pages.name, sheet);
+    EXPECT_LE(rect.right, page.left) << test.name;
+    EXPECT_LE(page.right, client.right) << test.name;
+    const CRect ok = RectIn(*sheet.GetDlgItem(IDOK), sheet);
+    EXPECT_LE(page.bottom, ok.top) << test.name;
+    EXPECT_LE(ok.bottom, client.bottom) << test.name;
     EXPECT_EQ(sheet.GetTabControl()->IsWindowVisible() != FALSE, !test.styled) << test.name;
     EXPECT_EQ(SelectedRow(sheet, test.look, pages), 0) << test.name;
     sheet.DestroyWindow();
@@ -228,6 +236,7 @@ TEST_F(PropertySheetNavigationTest, PageAddedToALiveSheetGetsItsRow) {
     CWnd* control = NavigationOf(sheet, look);
     ASSERT_NE(control, nullptr) << look;
     EXPECT_EQ(ItemCount(*control, look), 2) << look;
+    if (look == CDovoPropertySheet::PropSheetLook_List) EXPECT_EQ(sheet.m_wndList.GetItemImage(1), 1);
     ClickItem(sheet, look, pages.options, 1);
     EXPECT_EQ(sheet.GetActivePage(), &pages.options) << look;
     sheet.DestroyWindow();
