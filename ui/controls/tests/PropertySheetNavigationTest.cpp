@@ -207,6 +207,41 @@ TEST_F(PropertySheetNavigationTest, TreeRowsShowTheActiveOrNormalImageOfTheirPag
   sheet.DestroyWindow();
 }
 
+TEST_F(PropertySheetNavigationTest, OnlyLibraryPagesGetRowsAndARowStandsForItsOwnPage) {
+  for (Look look : kSideLooks) {
+    CDovoPropertySheet sheet(_T("Sheet"));
+    sheet.SetLook(look);
+    CPropertyPage platformPage(IDD_SHEET_PAGE_NAME);
+    CDovoPropertyPage libraryPage(IDD_SHEET_PAGE_OPTIONS);
+    sheet.AddPage(&platformPage);
+    sheet.AddPage(&libraryPage);
+    ASSERT_TRUE(sheet.Create()) << look;
+    CWnd* control = NavigationOf(sheet, look);
+    ASSERT_NE(control, nullptr) << look;
+    EXPECT_EQ(ItemCount(*control, look), 1) << look;
+    EXPECT_EQ(sheet.GetTabControl()->GetItemCount(), 2) << look;
+    ClickItem(sheet, look, libraryPage, 0);
+    EXPECT_EQ(sheet.GetActivePage(), &libraryPage) << look;
+    sheet.DestroyWindow();
+  }
+}
+
+TEST_F(PropertySheetNavigationTest, RemovingATreePageDeletesOnlyTheRowOfALibraryPage) {
+  CDovoPropertySheet sheet(_T("Sheet"));
+  sheet.SetLook(CDovoPropertySheet::PropSheetLook_Tree);
+  Pages pages;
+  CPropertyPage platformPage(IDD_SHEET_PAGE_NAME);
+  pages.AddTo(sheet);
+  sheet.AddPage(&platformPage);
+  ASSERT_TRUE(sheet.Create());
+  EXPECT_FALSE(sheet.OnRemoveTreePage(&platformPage));
+  EXPECT_EQ(sheet.m_wndTree.GetCount(), 2u);
+  EXPECT_TRUE(sheet.OnRemoveTreePage(&pages.options));
+  EXPECT_EQ(sheet.m_wndTree.GetCount(), 1u);
+  EXPECT_EQ(sheet.m_wndTree.GetRootItem(), pages.name.m_hTreeItem);
+  sheet.DestroyWindow();
+}
+
 TEST_F(PropertySheetNavigationTest, WizardGetsNoNavigationControlWhateverItsLook) {
   const Look looks[] = {CDovoPropertySheet::PropSheetLook_OutlookBar, CDovoPropertySheet::PropSheetLook_Tree,
                         CDovoPropertySheet::PropSheetLook_List};
@@ -291,6 +326,7 @@ TEST_F(PropertySheetNavigationTest, ResizedSheetWithALayoutStretchesItsNavigatio
     ASSERT_NE(control, nullptr) << look;
     const CRect before = RectIn(*control, sheet);
     const CRect tabsBefore = RectIn(*sheet.GetTabControl(), sheet);
+    const CSize pageBefore = RectIn(pages.name, sheet).Size();
     CRect window;
     sheet.GetWindowRect(window);
     sheet.SetWindowPos(nullptr, 0, 0, window.Width() + 40, window.Height() + 30, SWP_NOMOVE | SWP_NOZORDER);
@@ -300,6 +336,7 @@ TEST_F(PropertySheetNavigationTest, ResizedSheetWithALayoutStretchesItsNavigatio
     EXPECT_EQ(after.Height(), before.Height() + 30) << look;
     const CRect tabsAfter = RectIn(*sheet.GetTabControl(), sheet);
     EXPECT_EQ(tabsAfter.Size(), tabsBefore.Size() + CSize(40, 30)) << look;
+    EXPECT_EQ(RectIn(pages.name, sheet).Size(), pageBefore + CSize(40, 30)) << look;
     EXPECT_EQ(SelectedRow(sheet, look, pages), 0) << look;
     sheet.DestroyWindow();
   }
