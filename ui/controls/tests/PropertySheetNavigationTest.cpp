@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/controls/CDovoPropertyPage.h"
@@ -36,6 +37,24 @@ struct Pages {
   }
 };
 
+// A sheet in a look with the two test pages, shown modelessly and
+// destroyed with the object; `prepare` runs before the window exists.
+struct ShownSheet {
+  explicit ShownSheet(Look look, const std::function<void(CDovoPropertySheet&)>& prepare = {}) {
+    sheet.SetLook(look);
+    if (prepare) prepare(sheet);
+    pages.AddTo(sheet);
+    created = sheet.Create();
+  }
+  ~ShownSheet() {
+    if (sheet.GetSafeHwnd() != nullptr) sheet.DestroyWindow();
+  }
+
+  Pages pages;
+  CDovoPropertySheet sheet{_T("Sheet")};
+  BOOL created = FALSE;
+};
+
 // The navigation control the sheet made, found by its identifier as any
 // caller would; null when there is none.
 CWnd* NavigationOf(const CDovoPropertySheet& sheet, Look look) {
@@ -60,8 +79,7 @@ CRect RectIn(const CWnd& window, const CWnd& parent) {
 CRect ItemRect(CDovoPropertySheet& sheet, Look look, CDovoPropertyPage& page, int index) {
   CRect rect;
   if (look == CDovoPropertySheet::PropSheetLook_Tree) {
-    *reinterpret_cast<HTREEITEM*>(&rect) = page.m_hTreeItem;
-    sheet.m_wndTree.SendMessage(TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect));
+    sheet.m_wndTree.GetItemRect(page.m_hTreeItem, rect, TRUE);
   } else {
     sheet.m_wndList.GetItemRect(index, rect);
   }
@@ -105,12 +123,13 @@ TEST_F(PropertySheetNavigationTest, SideLooksPlaceTheirControlBesideThePages) {
       {"styled list", CDovoPropertySheet::PropSheetLook_List, true, 1, true},
   };
   for (const Case& test : cases) {
-    CDovoPropertySheet sheet(_T("Sheet"));
-    sheet.SetLook(test.look, 120);
-    if (test.styled) sheet.EnableVisualManagerStyle();
-    Pages pages;
-    pages.AddTo(sheet);
-    ASSERT_TRUE(sheet.Create()) << test.name;
+    ShownSheet shown(test.look, [&](CDovoPropertySheet& sheet) {
+      sheet.SetLook(test.look, 120);
+      if (test.styled) sheet.EnableVisualManagerStyle();
+    });
+    CDovoPropertySheet& sheet = shown.sheet;
+    Pages& pages = shown.pages;
+    ASSERT_TRUE(shown.created) << test.name;
     CWnd* control = NavigationOf(sheet, test.look);
     ASSERT_NE(control, nullptr) << test.name;
     EXPECT_EQ(ItemCount(*control, test.look), 2) << test.name;
@@ -129,49 +148,42 @@ TEST_F(PropertySheetNavigationTest, SideLooksPlaceTheirControlBesideThePages) {
     EXPECT_LE(ok.bottom, client.bottom) << test.name;
     EXPECT_EQ(sheet.GetTabControl()->IsWindowVisible() != FALSE, !test.styled) << test.name;
     EXPECT_EQ(SelectedRow(sheet, test.look, pages), 0) << test.name;
-    sheet.DestroyWindow();
   }
 }
 
 TEST_F(PropertySheetNavigationTest, NegativeWidthFitsTheWidestPageTitle) {
-  CDovoPropertySheet sheet(_T("Sheet"));
-  sheet.SetLook(CDovoPropertySheet::PropSheetLook_List, -1);
-  Pages pages;
-  pages.AddTo(sheet);
-  ASSERT_TRUE(sheet.Create());
+  ShownSheet shown(CDovoPropertySheet::PropSheetLook_List,
+                   [&](CDovoPropertySheet& sheet) { sheet.SetLook(CDovoPropertySheet::PropSheetLook_List, -1); });
+  CDovoPropertySheet& sheet = shown.sheet;
+  ASSERT_TRUE(shown.created);
   CClientDC dc(&sheet);
   CFont* oldFont = dc.SelectObject(&dovoGlobalData.m_fontMain);
   const int widest = std::max(dc.GetTextExtent(_T("Name")).cx, dc.GetTextExtent(_T("Options")).cx);
   dc.SelectObject(oldFont);
   EXPECT_EQ(sheet.GetNavigationWidth(), widest + 10);
   EXPECT_EQ(RectIn(sheet.m_wndList, sheet).Width(), widest + 10 - 2);
-  sheet.DestroyWindow();
 }
 
 TEST_F(PropertySheetNavigationTest, ClickedRowActivatesItsPageAndActivationSelectsTheRow) {
   for (Look look : kSideLooks) {
-    CDovoPropertySheet sheet(_T("Sheet"));
-    sheet.SetLook(look);
-    sheet.EnableVisualManagerStyle();
-    Pages pages;
-    pages.AddTo(sheet);
-    ASSERT_TRUE(sheet.Create()) << look;
+    ShownSheet shown(look, [&](CDovoPropertySheet& sheet) { sheet.EnableVisualManagerStyle(); });
+    CDovoPropertySheet& sheet = shown.sheet;
+    Pages& pages = shown.pages;
+    ASSERT_TRUE(shown.created) << look;
     ClickItem(sheet, look, pages.options, 1);
     EXPECT_EQ(sheet.GetActiveIndex(), 1) << look;
     EXPECT_EQ(SelectedRow(sheet, look, pages), 1) << look;
     ASSERT_TRUE(sheet.SetActivePage(0)) << look;
     EXPECT_EQ(SelectedRow(sheet, look, pages), 0) << look;
-    sheet.DestroyWindow();
   }
 }
 
 TEST_F(PropertySheetNavigationTest, PageThatRefusesToLeaveKeepsItsRowSelected) {
   for (Look look : kSideLooks) {
-    CDovoPropertySheet sheet(_T("Sheet"));
-    sheet.SetLook(look);
-    Pages pages;
-    pages.AddTo(sheet);
-    ASSERT_TRUE(sheet.Create()) << look;
+    ShownSheet shown(look);
+    CDovoPropertySheet& sheet = shown.sheet;
+    Pages& pages = shown.pages;
+    ASSERT_TRUE(shown.created) << look;
     pages.name.m_mayLeave = FALSE;
     ClickItem(sheet, look, pages.options, 1);
     EXPECT_EQ(sheet.GetActiveIndex(), 0) << look;
@@ -179,20 +191,18 @@ TEST_F(PropertySheetNavigationTest, PageThatRefusesToLeaveKeepsItsRowSelected) {
     pages.name.m_mayLeave = TRUE;
     ClickItem(sheet, look, pages.options, 1);
     EXPECT_EQ(sheet.GetActiveIndex(), 1) << look;
-    sheet.DestroyWindow();
   }
 }
 
 TEST_F(PropertySheetNavigationTest, TreeRowsShowTheActiveOrNormalImageOfTheirPage) {
-  CDovoPropertySheet sheet(_T("Sheet"));
-  sheet.SetLook(CDovoPropertySheet::PropSheetLook_Tree);
-  Pages pages;
+  ShownSheet shown(CDovoPropertySheet::PropSheetLook_Tree);
+  CDovoPropertySheet& sheet = shown.sheet;
+  Pages& pages = shown.pages;
   pages.name.m_nTreeImage = 2;
   pages.name.m_nActiveTreeImage = 3;
   pages.options.m_nTreeImage = 4;
   pages.options.m_nActiveTreeImage = 5;
-  pages.AddTo(sheet);
-  ASSERT_TRUE(sheet.Create());
+  ASSERT_TRUE(shown.created);
   const auto images = [&](CDovoPropertyPage& page) {
     int image = -1;
     int selected = -1;
@@ -204,7 +214,6 @@ TEST_F(PropertySheetNavigationTest, TreeRowsShowTheActiveOrNormalImageOfTheirPag
   ASSERT_TRUE(sheet.SetActivePage(1));
   EXPECT_EQ(images(pages.name), std::make_pair(2, 2));
   EXPECT_EQ(images(pages.options), std::make_pair(5, 5));
-  sheet.DestroyWindow();
 }
 
 TEST_F(PropertySheetNavigationTest, OnlyLibraryPagesGetRowsAndARowStandsForItsOwnPage) {
@@ -246,17 +255,13 @@ TEST_F(PropertySheetNavigationTest, WizardGetsNoNavigationControlWhateverItsLook
   const Look looks[] = {CDovoPropertySheet::PropSheetLook_OutlookBar, CDovoPropertySheet::PropSheetLook_Tree,
                         CDovoPropertySheet::PropSheetLook_List};
   for (Look look : looks) {
-    CDovoPropertySheet sheet;
-    sheet.SetWizardMode();
-    sheet.SetLook(look);
-    Pages pages;
-    pages.AddTo(sheet);
-    ASSERT_TRUE(sheet.Create()) << look;
+    ShownSheet shown(look, [](CDovoPropertySheet& sheet) { sheet.SetWizardMode(); });
+    ASSERT_TRUE(shown.created) << look;
+    const CDovoPropertySheet& sheet = shown.sheet;
     EXPECT_EQ(sheet.m_wndTree.GetSafeHwnd(), nullptr) << look;
     EXPECT_EQ(sheet.m_wndList.GetSafeHwnd(), nullptr) << look;
     EXPECT_EQ(::GetDlgItem(sheet.GetSafeHwnd(), CDovoPropertySheet::kTreeId), nullptr) << look;
     EXPECT_EQ(::GetDlgItem(sheet.GetSafeHwnd(), CDovoPropertySheet::kListId), nullptr) << look;
-    sheet.DestroyWindow();
   }
 }
 
@@ -271,7 +276,9 @@ TEST_F(PropertySheetNavigationTest, PageAddedToALiveSheetGetsItsRow) {
     CWnd* control = NavigationOf(sheet, look);
     ASSERT_NE(control, nullptr) << look;
     EXPECT_EQ(ItemCount(*control, look), 2) << look;
-    if (look == CDovoPropertySheet::PropSheetLook_List) EXPECT_EQ(sheet.m_wndList.GetItemImage(1), 1);
+    if (look == CDovoPropertySheet::PropSheetLook_List) {
+      EXPECT_EQ(sheet.m_wndList.GetItemImage(1), 1);
+    }
     ClickItem(sheet, look, pages.options, 1);
     EXPECT_EQ(sheet.GetActivePage(), &pages.options) << look;
     sheet.DestroyWindow();
@@ -316,12 +323,11 @@ TEST_F(PropertySheetNavigationTest, ChildSheetKeepsItsSizeAndPutsThePageBesideTh
 
 TEST_F(PropertySheetNavigationTest, ResizedSheetWithALayoutStretchesItsNavigation) {
   for (Look look : kSideLooks) {
-    CDovoPropertySheet sheet(_T("Sheet"));
-    sheet.SetLook(look);
-    sheet.m_Impl.EnableLayout(TRUE, RUNTIME_CLASS(CDovoStaticLayout));
-    Pages pages;
-    pages.AddTo(sheet);
-    ASSERT_TRUE(sheet.Create()) << look;
+    ShownSheet shown(
+        look, [&](CDovoPropertySheet& sheet) { sheet.m_Impl.EnableLayout(TRUE, RUNTIME_CLASS(CDovoStaticLayout)); });
+    CDovoPropertySheet& sheet = shown.sheet;
+    Pages& pages = shown.pages;
+    ASSERT_TRUE(shown.created) << look;
     CWnd* control = NavigationOf(sheet, look);
     ASSERT_NE(control, nullptr) << look;
     const CRect before = RectIn(*control, sheet);
@@ -338,17 +344,15 @@ TEST_F(PropertySheetNavigationTest, ResizedSheetWithALayoutStretchesItsNavigatio
     EXPECT_EQ(tabsAfter.Size(), tabsBefore.Size() + CSize(40, 30)) << look;
     EXPECT_EQ(RectIn(pages.name, sheet).Size(), pageBefore + CSize(40, 30)) << look;
     EXPECT_EQ(SelectedRow(sheet, look, pages), 0) << look;
-    sheet.DestroyWindow();
   }
 }
 
 TEST_F(PropertySheetNavigationTest, BackstageMessageSwitchesListAndPagesToBackstage) {
-  CDovoPropertySheet sheet(_T("Sheet"));
-  sheet.SetLook(CDovoPropertySheet::PropSheetLook_List);
-  sheet.EnableVisualManagerStyle();
-  Pages pages;
-  pages.AddTo(sheet);
-  ASSERT_TRUE(sheet.Create());
+  ShownSheet shown(CDovoPropertySheet::PropSheetLook_List,
+                   [&](CDovoPropertySheet& sheet) { sheet.EnableVisualManagerStyle(); });
+  CDovoPropertySheet& sheet = shown.sheet;
+  Pages& pages = shown.pages;
+  ASSERT_TRUE(shown.created);
   ASSERT_TRUE(sheet.m_navigationFrame);
   ASSERT_FALSE(sheet.m_wndList.IsBackstageMode());
   EXPECT_EQ(sheet.SendMessage(DOVO_WM_ONSETCONTROLBACKSTAGEMODE), 0);
@@ -359,7 +363,6 @@ TEST_F(PropertySheetNavigationTest, BackstageMessageSwitchesListAndPagesToBackst
   EXPECT_TRUE(pages.options.m_Impl.m_bBackstageMode);
   ClickItem(sheet, CDovoPropertySheet::PropSheetLook_List, pages.options, 1);
   EXPECT_EQ(sheet.GetActiveIndex(), 1);
-  sheet.DestroyWindow();
 }
 
 }  // namespace
