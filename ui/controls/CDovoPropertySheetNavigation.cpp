@@ -262,7 +262,9 @@ BOOL CDovoPropertySheet::OnRemoveTreePage(CPropertyPage* pPage) {
 void CDovoPropertySheet::OnShowWindow(BOOL bShow, UINT nStatus) {
   // A restored placement may have resized the sheet before its pages followed.
   const BOOL restored = m_Impl.LoadPlacement() && m_Impl.m_bPlacementRestored;
-  if (restored && m_Impl.m_pLayout != nullptr && GetNavigationWidth() > 0) {
+  const BOOL sideLook =
+      m_look == PropSheetLook_OutlookBar || m_look == PropSheetLook_Tree || m_look == PropSheetLook_List;
+  if (restored && m_Impl.m_pLayout != nullptr && sideLook) {
     if (CPropertyPage* active = GetActivePage()) SetActivePage(active);
   }
   CPropertySheet::OnShowWindow(bShow, nStatus);
