@@ -23,6 +23,8 @@ struct ListBoxItemRecord {
 // caption rows that the user cannot select and the keyboard skips.
 class CDovoListBox : public CListBox {
   DECLARE_DYNAMIC(CDovoListBox)
+  // The sheet sets the modes of its navigation list before creating it.
+  friend class CDovoPropertySheet;
 
  public:
   CDovoListBox() { m_arTabStops.Add(32); }
