@@ -15,6 +15,7 @@
 #include "ui/controls/tests/DialogTestSupport.h"
 #include "ui/controls/tests/PropertySheetResourceIds.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoStaticLayout.h"
 
 namespace dialogtest {
 namespace {
@@ -407,6 +408,30 @@ TEST_F(PropertySheetWizardTest, WithAnEffectNextAsksThePageAndStepsOnlyWhenItAgr
                       reinterpret_cast<LPARAM>(::GetDlgItem(sheet, ID_WIZNEXT)));
     EXPECT_EQ(pages.name.m_nextPresses, 1) << test.name;
     EXPECT_EQ(sheet.GetActiveIndex(), test.shown) << test.name;
+    sheet.DestroyWindow();
+  }
+}
+
+TEST_F(PropertySheetWizardTest, FitToPageSizesAWizardRoundItsPageAndLeavesOtherSheetsAlone) {
+  struct Case {
+    const char* name;
+    DWORD flags;
+    bool fitted;
+  };
+  const Case cases[] = {{"wizard", PSH_WIZARD, true}, {"tabbed sheet", 0, false}};
+  for (const Case& test : cases) {
+    CDovoPropertySheet sheet;
+    sheet.m_psh.dwFlags |= test.flags;
+    sheet.EnableVisualManagerStyle(TRUE, FALSE);
+    sheet.m_Impl.EnableLayout(TRUE, RUNTIME_CLASS(CDovoStaticLayout));
+    WizardPages pages;
+    pages.AddTo(sheet);
+    ASSERT_TRUE(sheet.Create(nullptr, WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_VISIBLE)) << test.name;
+    const CSize initial = WindowSize(sheet);
+    const CSize stretched = initial + CSize(40, 30);
+    sheet.SetWindowPos(nullptr, 0, 0, stretched.cx, stretched.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    sheet.SendMessage(CDovoPropertySheet::kFitToPageMessage);
+    EXPECT_EQ(WindowSize(sheet), test.fitted ? initial : stretched) << test.name;
     sheet.DestroyWindow();
   }
 }
