@@ -260,8 +260,9 @@ void CPropertySheet::SetTitle(LPCTSTR lpszText, UINT nStyle) {
   if (m_hWnd != nullptr) ::SendMessage(m_hWnd, PSM_SETTITLE, nStyle, reinterpret_cast<LPARAM>(lpszText));
 }
 
+// Posted, as the system's own helper does: the sheet's message filter sees it.
 void CPropertySheet::SetWizardButtons(DWORD dwFlags) {
-  ::SendMessage(m_hWnd, PSM_SETWIZBUTTONS, 0, static_cast<LPARAM>(dwFlags));
+  ::PostMessage(m_hWnd, PSM_SETWIZBUTTONS, 0, static_cast<LPARAM>(dwFlags));
 }
 
 void CPropertySheet::SetFinishText(LPCTSTR lpszText) {

@@ -178,6 +178,9 @@ class CDovoPropertySheet : public CPropertySheet, public CDovoPageTransitionMana
   void PlaceWithoutNavigation();
   // Makes room for the wizard line and the header strip on the page.
   void AdjustWizardPage(CPropertyPage* pPage);
+  // The rectangle the platform gives wizard pages, in client coordinates;
+  // pages are placed from it so that activating one again moves it no further.
+  CRect m_wizardPageRect;
 
   // Painting (CDovoPropertySheetPaint.cpp).
   void DrawNavigationFrame(CDC* pDC);

@@ -112,7 +112,8 @@ TEST_F(PropertySheetTest, ModalWizardRunsPageByPageWithStyledPages) {
   EXPECT_EQ(sheet.DoModal(), IDCANCEL);
   EXPECT_TRUE(driver.ran());
   EXPECT_EQ(checkWhileShown, std::type_index(typeid(CDovoButton)));
-  const std::vector<CPropertyPage*> expected = {&pages.name, &pages.options, &pages.name};
+  // The styled wizard activates its first page again once it has made room for the wizard line.
+  const std::vector<CPropertyPage*> expected = {&pages.name, &pages.name, &pages.options, &pages.name};
   EXPECT_EQ(sheet.m_activated, expected);
 }
 
