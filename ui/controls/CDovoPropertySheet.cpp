@@ -171,6 +171,8 @@ int CDovoPropertySheet::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CDovoPropertySheet::OnDestroy() {
   m_Impl.OnDestroy();
+  // Another showing may use other page templates.
+  m_wizardPageRect.SetRectEmpty();
   CPropertySheet::OnDestroy();
 }
 

@@ -170,6 +170,8 @@ class CDovoPropertySheet : public CPropertySheet, public CDovoPageTransitionMana
   void PlaceChildSheetPage(CPropertyPage* pPage);
   // The resize handling after the size gripper is updated.
   void Relayout();
+  // The tree or list beside the pages, or null.
+  CWnd* GetSideNavigation();
   // A press on a navigation control that hits no item moves the sheet.
   BOOL IsEmptyNavigationPoint(const MSG& msg) const;
 

@@ -48,13 +48,6 @@ int ListIndexOf(const CListBox& list, const CPropertyPage* pPage) {
   return -1;
 }
 
-// The tree or list beside the pages, or null.
-CWnd* SideControl(CDovoPropertySheet& sheet) {
-  if (sheet.m_wndTree.GetSafeHwnd() != nullptr) return &sheet.m_wndTree;
-  if (sheet.m_wndList.GetSafeHwnd() != nullptr) return &sheet.m_wndList;
-  return nullptr;
-}
-
 }  // namespace
 
 CWnd* CDovoPropertySheet::CreateNavigationControl() {
@@ -104,7 +97,7 @@ void CDovoPropertySheet::AddNavigationItem(int index) {
 }
 
 void CDovoPropertySheet::PlaceNavigationControl() {
-  CWnd* control = SideControl(*this);
+  CWnd* control = GetSideNavigation();
   CTabCtrl* tabs = GetTabControl();
   const int margin = m_isChild ? 0 : 5;
   tabs->ModifyStyle(WS_TABSTOP, 0);
@@ -155,6 +148,12 @@ void CDovoPropertySheet::PlaceNavigationControl() {
 
   SetActivePage(GetActivePage());
   RepositionButtons(FALSE);
+}
+
+CWnd* CDovoPropertySheet::GetSideNavigation() {
+  if (m_wndTree.GetSafeHwnd() != nullptr) return &m_wndTree;
+  if (m_wndList.GetSafeHwnd() != nullptr) return &m_wndList;
+  return nullptr;
 }
 
 int CDovoPropertySheet::CalcNavigationWidth() {
@@ -209,7 +208,7 @@ void CDovoPropertySheet::Relayout() {
   GetClientRect(client);
   const CSize delta = client.Size() - m_lastClientSize;
   if (delta.cy != 0) {
-    if (CWnd* control = SideControl(*this)) Grow(*control, 0, delta.cy);
+    if (CWnd* control = GetSideNavigation()) Grow(*control, 0, delta.cy);
   }
 
   LockWindowUpdate();
@@ -225,6 +224,9 @@ void CDovoPropertySheet::Relayout() {
     if (active != nullptr) SetActivePage(active);
   }
   UnlockWindowUpdate();
+  // Only a side look's page marks a child sheet initialised again; any other
+  // child sheet would stop following its size after the first change.
+  m_initialised = TRUE;
   m_lastClientSize = client.Size();
 
   if (m_navigationFrame && active != nullptr) {

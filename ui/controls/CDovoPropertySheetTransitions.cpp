@@ -3,17 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-// The tree or list beside the pages, or null when the sheet has none.
-CWnd* SideNavigation(CDovoPropertySheet& sheet) {
-  if (sheet.m_wndTree.GetSafeHwnd() != nullptr) return &sheet.m_wndTree;
-  if (sheet.m_wndList.GetSafeHwnd() != nullptr) return &sheet.m_wndList;
-  return nullptr;
-}
-
-}  // namespace
-
 BOOL CDovoPropertySheet::SetActivePageAnimated(int page) {
   CPropertyPage* active = GetActivePage();
   const int current = GetActiveIndex();
@@ -24,7 +13,7 @@ BOOL CDovoPropertySheet::SetActivePageAnimated(int page) {
   if (!animated) return SetActivePage(page);
 
   int navigationWidth = 0;
-  if (CWnd* navigation = SideNavigation(*this)) {
+  if (CWnd* navigation = GetSideNavigation()) {
     CRect rect;
     navigation->GetWindowRect(rect);
     navigationWidth = rect.Width();
@@ -69,7 +58,7 @@ void CDovoPropertySheet::OnPageTransitionFinished() {
   if (active != nullptr && active->GetSafeHwnd() != nullptr && (active->GetStyle() & WS_VISIBLE) == 0) {
     active->ShowWindow(SW_SHOWNOACTIVATE);
   }
-  if (CWnd* navigation = SideNavigation(*this))
+  if (CWnd* navigation = GetSideNavigation())
     navigation->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   if (IsWizard() && m_Impl.m_pLayout != nullptr) PostMessage(kFitToPageMessage);
 }

@@ -347,6 +347,26 @@ TEST_F(PropertySheetNavigationTest, ResizedSheetWithALayoutStretchesItsNavigatio
   }
 }
 
+TEST_F(PropertySheetNavigationTest, ChildTabbedSheetWithALayoutFollowsEveryResize) {
+  wintest::TestWindow host(SIZE{700, 500});
+  CWnd* parent = CWnd::FromHandle(host.handle());
+  CDovoPropertySheet sheet(_T("Child"));
+  sheet.m_Impl.EnableLayout(TRUE, RUNTIME_CLASS(CDovoStaticLayout));
+  Pages pages;
+  pages.AddTo(sheet);
+  ASSERT_TRUE(sheet.Create(parent, WS_CHILD | WS_VISIBLE | WS_TABSTOP));
+  CSize tabs = RectIn(*sheet.GetTabControl(), sheet).Size();
+  for (int resize = 1; resize <= 2; resize++) {
+    CRect window;
+    sheet.GetWindowRect(window);
+    sheet.SetWindowPos(nullptr, 0, 0, window.Width() + 20, window.Height() + 10, SWP_NOMOVE | SWP_NOZORDER);
+    const CSize after = RectIn(*sheet.GetTabControl(), sheet).Size();
+    EXPECT_EQ(after, tabs + CSize(20, 10)) << "resize " << resize;
+    tabs = after;
+  }
+  sheet.DestroyWindow();
+}
+
 TEST_F(PropertySheetNavigationTest, BackstageMessageSwitchesListAndPagesToBackstage) {
   ShownSheet shown(CDovoPropertySheet::PropSheetLook_List,
                    [&](CDovoPropertySheet& sheet) { sheet.EnableVisualManagerStyle(); });
