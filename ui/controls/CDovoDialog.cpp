@@ -262,14 +262,7 @@ void CDovoDialog::OnLButtonUp(UINT nFlags, CPoint point) {
 }
 
 void CDovoDialog::OnSize(UINT nType, int cx, int cy) {
-  if (m_Impl.IsOwnerDrawCaption()) {
-    CRect rectWindow;
-    GetWindowRect(rectWindow);
-    WINDOWPOS position = {GetSafeHwnd(),       nullptr,         rectWindow.left, rectWindow.top, rectWindow.Width(),
-                          rectWindow.Height(), SWP_FRAMECHANGED};
-    m_Impl.OnWindowPosChanged(&position);
-  }
-  m_Impl.UpdateCaptionButtons();
+  m_Impl.OnOwnerSize();
   if (nType == SIZE_MINIMIZED || nType == SIZE_MAXIMIZED || m_bWasMaximized) {
     CDialog::OnSize(nType, cx, cy);
     m_bWasMaximized = nType == SIZE_MAXIMIZED;

@@ -45,6 +45,8 @@ class CDovoDlgImpl {
   void OnNcActivate(BOOL& bActive);
   void OnActivate(UINT nState, CWnd* pWndOther);
   void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+  // The owner changed size: the drawn frame's region and caption buttons follow.
+  void OnOwnerSize();
   void OnChangeVisualManager();
   void OnSysCommand(UINT nID, LPARAM lParam);
   void OnNcMouseMove(UINT nHitTest, CPoint screenPoint);

@@ -179,6 +179,17 @@ void CDovoDlgImpl::OnNcActivate(BOOL& bActive) {
   UpdateShadowActive(bActive);
 }
 
+void CDovoDlgImpl::OnOwnerSize() {
+  if (IsOwnerDrawCaption()) {
+    CRect rectWindow;
+    m_owner.GetWindowRect(rectWindow);
+    WINDOWPOS position = {m_owner.GetSafeHwnd(), nullptr,         rectWindow.left, rectWindow.top, rectWindow.Width(),
+                          rectWindow.Height(),   SWP_FRAMECHANGED};
+    OnWindowPosChanged(&position);
+  }
+  UpdateCaptionButtons();
+}
+
 void CDovoDlgImpl::OnActivate(UINT nState, CWnd* pWndOther) {
   if (m_owner.GetSafeHwnd() == nullptr) return;
   m_owner.m_nFlags &= ~WF_STAYACTIVE;

@@ -247,13 +247,7 @@ void CDovoPropertySheet::OnSize(UINT nType, int cx, int cy) {
     StopTransition();
     OnPageTransitionFinished();
   }
-  if (m_Impl.IsOwnerDrawCaption()) {
-    CRect rectWindow;
-    GetWindowRect(rectWindow);
-    WINDOWPOS position = {GetSafeHwnd(),       nullptr,         rectWindow.left, rectWindow.top, rectWindow.Width(),
-                          rectWindow.Height(), SWP_FRAMECHANGED};
-    m_Impl.OnWindowPosChanged(&position);
-  }
+  m_Impl.OnOwnerSize();
   if (nType == SIZE_MINIMIZED || nType == SIZE_MAXIMIZED || m_wasMaximized) {
     CPropertySheet::OnSize(nType, cx, cy);
     m_wasMaximized = nType == SIZE_MAXIMIZED;
