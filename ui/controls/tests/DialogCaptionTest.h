@@ -2,11 +2,11 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "testing/win32/ui/RecordingLook.h"
+#include "testing/win32/win32/DialogTemplate.h"
 #include "ui/controls/CDovoDialog.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoFrameCaptionButton.h"
@@ -62,8 +62,9 @@ class DialogCaptionTest : public ::testing::Test {
     auto dialog = std::make_unique<CaptionTestDialog>();
     dialog->m_withMenu = withMenu;
     dialog->EnableVisualManagerStyle(TRUE, TRUE);
-    const std::vector<WORD> dialogTemplate = BuildTemplate(style | WS_POPUP | WS_CAPTION | WS_VISIBLE, exStyle);
-    EXPECT_TRUE(dialog->CreateIndirect(reinterpret_cast<LPCDLGTEMPLATE>(dialogTemplate.data())));
+    const wintest::DialogTemplate dialogTemplate(style | WS_POPUP | WS_CAPTION | WS_VISIBLE, exStyle,
+                                                 {10, 10, 230, 130}, L"Caption");
+    EXPECT_TRUE(dialog->CreateIndirect(dialogTemplate.get()));
     dialog->SendMessage(DOVO_WM_CHANGEVISUALMANAGER);
     m_dialogs.push_back(std::move(dialog));
     return *m_dialogs.back();
@@ -104,21 +105,5 @@ class DialogCaptionTest : public ::testing::Test {
   std::unique_ptr<CaptionLook> m_look;
 
  private:
-  static std::vector<WORD> BuildTemplate(DWORD style, DWORD exStyle) {
-    DLGTEMPLATE header = {};
-    header.style = style;
-    header.dwExtendedStyle = exStyle;
-    header.x = 10;
-    header.y = 10;
-    header.cx = 220;
-    header.cy = 120;
-    std::vector<WORD> words(sizeof header / sizeof(WORD));
-    std::memcpy(words.data(), &header, sizeof header);
-    words.push_back(0);  // no menu
-    words.push_back(0);  // the dialog class
-    for (const wchar_t character : L"Caption") words.push_back(character);
-    return words;
-  }
-
   std::vector<std::unique_ptr<CaptionTestDialog>> m_dialogs;
 };

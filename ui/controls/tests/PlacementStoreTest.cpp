@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/win32/win32/DialogTemplate.h"
 #include "testing/win32/win32/RegistryValues.h"
 #include "testing/win32/win32/SystemRegistryTool.h"
 #include "testing/win32/win32/TestWindow.h"
@@ -291,17 +292,10 @@ TEST_F(PlacementStoreTest, ABrokenStoredPlacementLeavesTheWindowAlone) {
   }
 }
 
-// An in-memory template: a captioned popup without controls.
-struct BareTemplate {
-  DLGTEMPLATE header;
-  WORD menu = 0;
-  WORD windowClass = 0;
-  WORD title = 0;
-};
-
 TEST(PlacementRefusalTest, NothingIsSavedWithoutAKeyOfItsOwn) {
   wintest::TestWindow parent(SIZE{400, 300});
-  BareTemplate bare = {{DS_MODALFRAME | WS_POPUP | WS_CAPTION, 0, 0, 0, 0, 120, 60}};
+  // A captioned popup without controls, made from no resource.
+  const wintest::DialogTemplate bare(DS_MODALFRAME | WS_POPUP | WS_CAPTION, 0, {0, 0, 120, 60});
   const struct {
     const char* why;
     std::function<void(SandboxedApplication&)> prepare;
@@ -312,7 +306,7 @@ TEST(PlacementRefusalTest, NothingIsSavedWithoutAKeyOfItsOwn) {
       {"no workspace", [](SandboxedApplication& a) { a.m_workspace.reset(); },
        [](CDovoDialog& d) { return d.Create(IDD_PLACEMENT_FIXED) != FALSE; }},
       {"no template", [](SandboxedApplication&) {},
-       [&](CDovoDialog& d) { return d.CreateIndirect(&bare.header) != FALSE; }},
+       [&](CDovoDialog& d) { return d.CreateIndirect(bare.get()) != FALSE; }},
       {"a child window", [](SandboxedApplication&) {},
        [&](CDovoDialog& d) { return d.Create(IDD_PLACEMENT_CHILD, CWnd::FromHandle(parent.handle())) != FALSE; }},
   };

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "testing/win32/win32/DialogTemplate.h"
 #include "testing/win32/win32/MessageRecorder.h"
 #include "ui/controls/CDovoDialog.h"
 
@@ -15,31 +16,13 @@ const UINT kCommandId = 32801;
 const CRect kDialogRect(100, 100, 400, 300);
 
 // A dialog template in memory: the "other" push button and an edit.
-class DialogTemplate {
+class DialogTemplate : public wintest::DialogTemplate {
  public:
-  explicit DialogTemplate(DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE) {
-    const DLGTEMPLATE header = {style, 0, 2, 0, 0, 150, 100};
-    add(&header, sizeof(header));
-    words({0, 0, 0});  // no menu, the dialog class, no title
-    while (m_words.size() % 2 != 0) m_words.push_back(0);
-    const DLGITEMTEMPLATE button = {WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 10, 60, 50, 14,
-                                    static_cast<WORD>(kOtherButtonId)};
-    add(&button, sizeof(button));
-    words({0xFFFF, 0x0080, 'O', 't', 'h', 'e', 'r', 0, 0});
-    const DLGITEMTEMPLATE edit = {WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 70, 60, 50, 14, static_cast<WORD>(kEditId)};
-    add(&edit, sizeof(edit));
-    words({0xFFFF, 0x0081, 0, 0});
+  explicit DialogTemplate(DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE)
+      : wintest::DialogTemplate(style, 0, {0, 0, 150, 100}) {
+    AddControl(WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, {10, 60, 60, 74}, kOtherButtonId, kButton, L"Other");
+    AddControl(WS_CHILD | WS_VISIBLE | WS_BORDER, {70, 60, 120, 74}, kEditId, kEdit);
   }
-  LPCDLGTEMPLATE get() const { return reinterpret_cast<LPCDLGTEMPLATE>(m_words.data()); }
-
- private:
-  void add(const void* data, size_t size) {
-    const auto* begin = static_cast<const WORD*>(data);
-    m_words.insert(m_words.end(), begin, begin + size / sizeof(WORD));
-  }
-  void words(std::initializer_list<WORD> values) { m_words.insert(m_words.end(), values); }
-
-  std::vector<WORD> m_words;
 };
 
 // Counts the command its menu or accelerator would run.

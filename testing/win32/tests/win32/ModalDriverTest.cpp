@@ -5,21 +5,13 @@
 
 #include <vector>
 
+#include "testing/win32/win32/DialogTemplate.h"
 #include "testing/win32/win32/TestWindow.h"
 
 namespace {
 
 using wintest::ModalDriver;
 using wintest::TestWindow;
-
-// A dialog template without controls; the dialog ends with the id of the
-// command it receives.
-struct EmptyDialogTemplate {
-  DLGTEMPLATE header = {WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_MODALFRAME, 0, 0, 10, 10, 120, 60};
-  WORD menu = 0;
-  WORD windowClass = 0;
-  WORD title = 0;
-};
 
 INT_PTR CALLBACK endOnCommand(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   if (message == WM_INITDIALOG) return TRUE;
@@ -28,9 +20,15 @@ INT_PTR CALLBACK endOnCommand(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
   return TRUE;
 }
 
+// A captioned dialog without controls.
+LPCDLGTEMPLATE emptyDialog() {
+  static const wintest::DialogTemplate dialogTemplate(WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_MODALFRAME, 0,
+                                                      {10, 10, 130, 70});
+  return dialogTemplate.get();
+}
+
 INT_PTR runModalDialog(HWND owner) {
-  static const EmptyDialogTemplate dialogTemplate;
-  return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &dialogTemplate.header, owner, endOnCommand, 0);
+  return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), emptyDialog(), owner, endOnCommand, 0);
 }
 
 HMENU buildMenu() {
@@ -72,9 +70,7 @@ TEST(ModalDriverTest, CancelledOrUnknownCommandsChooseNothing) {
 
 TEST(ModalDriverTest, PressesTheButtonOfTheNewDialogOnly) {
   TestWindow owner(SIZE{200, 150});
-  static const EmptyDialogTemplate dialogTemplate;
-  HWND earlier =
-      CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &dialogTemplate.header, owner.handle(), endOnCommand, 0);
+  HWND earlier = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), emptyDialog(), owner.handle(), endOnCommand, 0);
   ASSERT_NE(earlier, nullptr);
   for (int id : {IDOK, IDCANCEL}) {
     ModalDriver driver(ModalDriver::Awaited::dialog, ModalDriver::pressDialogButton(id));
