@@ -74,6 +74,8 @@ CWnd* CDovoPropertySheet::CreateNavigationControl() {
 }
 
 void CDovoPropertySheet::AddNavigationItem(int index) {
+  // A page the platform could not add has no tab to name it.
+  if (index < 0 || index >= GetPageCount()) return;
   const CString title = TabTitle(*GetTabControl(), index);
   auto* page = dynamic_cast<CDovoPropertyPage*>(GetPage(index));
   if (m_wndTree.GetSafeHwnd() != nullptr) {

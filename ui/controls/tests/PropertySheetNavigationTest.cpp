@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/controls/CDovoPropertyPage.h"
@@ -365,6 +366,65 @@ TEST_F(PropertySheetNavigationTest, ChildTabbedSheetWithALayoutFollowsEveryResiz
     tabs = after;
   }
   sheet.DestroyWindow();
+}
+
+// Notes the caption drags it is asked to start instead of starting them.
+class DraggedSheet : public CDovoPropertySheet {
+ public:
+  using CDovoPropertySheet::CDovoPropertySheet;
+  std::vector<CPoint> m_captionDrags;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_NCLBUTTONDOWN && wParam == HTCAPTION) {
+      m_captionDrags.push_back(CPoint(lParam));
+      return 0;
+    }
+    return CDovoPropertySheet::WindowProc(message, wParam, lParam);
+  }
+};
+
+TEST_F(PropertySheetNavigationTest, PressOnEmptyNavigationSpaceDragsTheSheetWhenAllowed) {
+  for (Look look : kSideLooks) {
+    for (const BOOL allowed : {TRUE, FALSE}) {
+      SCOPED_TRACE(testing::Message() << "look " << look << (allowed ? ", dragging allowed" : ", not allowed"));
+      DraggedSheet sheet(_T("Sheet"));
+      sheet.SetLook(look);
+      sheet.m_Impl.m_bDragClientArea = allowed;
+      Pages pages;
+      pages.AddTo(sheet);
+      ASSERT_TRUE(sheet.Create());
+      CWnd* control = NavigationOf(sheet, look);
+      ASSERT_NE(control, nullptr);
+      CRect client;
+      control->GetClientRect(client);
+      const CPoint onItem = ItemRect(sheet, look, pages.options, 1).CenterPoint();
+      const CPoint belowItems(client.CenterPoint().x, client.bottom - 2);
+      ASSERT_LT(ItemRect(sheet, look, pages.options, 1).bottom, belowItems.y);
+
+      // A press the sheet lets through reaches the control, which follows the
+      // mouse until the release: the release waits in the queue.
+      auto offer = [&](CPoint point) {
+        control->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+        MSG press = {control->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y), 0, {0, 0}};
+        const BOOL consumed = sheet.PreTranslateMessage(&press);
+        MSG msg;
+        while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessage(&msg);
+        return consumed;
+      };
+      offer(onItem);
+      EXPECT_TRUE(sheet.m_captionDrags.empty());
+
+      const BOOL consumed = offer(belowItems);
+      if (allowed) {
+        EXPECT_TRUE(consumed) << "the drag takes the press";
+      }
+      CPoint screen = belowItems;
+      control->ClientToScreen(&screen);
+      EXPECT_EQ(sheet.m_captionDrags, allowed ? std::vector<CPoint>{screen} : std::vector<CPoint>{});
+      sheet.DestroyWindow();
+    }
+  }
 }
 
 TEST_F(PropertySheetNavigationTest, BackstageMessageSwitchesListAndPagesToBackstage) {
