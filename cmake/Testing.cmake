@@ -3,6 +3,9 @@
 
 enable_testing()
 
+# The 32-bit build is compiled only, never run: it builds no test programs.
+option(MAILMIG_TESTS "Build the test programs" ON)
+
 set(TEST_RESULTS_DIR ${CMAKE_BINARY_DIR}/test-results)
 
 # A path as the test program sees it: Wine reaches the Unix tree through Z:.
@@ -20,6 +23,9 @@ path_for_tests(TEST_RESULTS_PATH ${TEST_RESULTS_DIR})
 
 # add_unit_test(name SOURCES a.cpp b.cpp LIBRARIES lib...)
 function(add_unit_test name)
+  if(NOT MAILMIG_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} gmock gtest_main)
