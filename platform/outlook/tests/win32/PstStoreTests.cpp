@@ -333,6 +333,37 @@ TEST_F(PstStores, ExistingStoreFileKeepsItsItems) {
   }
 }
 
+// An export counts an item as delivered once its commit returns, and may be
+// killed at any moment after. A copy of the file taken after each item
+// commit, with no store commit at all, is what a kill would leave: each
+// must hold every item committed so far.
+TEST_F(PstStores, EveryCommittedItemLastsWithoutAStoreCommit) {
+  fs::path path = storeFolder() / L"durable.pst";
+  fs::remove(path);
+  std::vector<Source> sources = {inboxNote("durable first"), quarterlyFigures(), legacyCharset(), forwardedOffer(),
+                                 inboxNote("durable last")};
+  try {
+    ScratchFolder session(L"pst durable items");
+    COleDispatchDriver stores(session.stores());
+    COleDispatchDriver store(addStore(stores, path, L"Durable"));
+    COleDispatchDriver root(getObject(store, 104));
+    for (size_t count = 1; count <= sources.size(); ++count) {
+      std::vector<Source> committed(sources.begin(), sources.begin() + count);
+      writeSources(root, {committed.back()});
+      fs::path copy = storeFolder() / ("durable after " + std::to_string(count) + ".pst");
+      std::string bytes = fileBytes(path.wstring());
+      ASSERT_FALSE(bytes.empty()) << "the store file cannot be read while it is open";
+      std::ofstream(copy, std::ios::binary) << bytes;
+      writeManifest(copy, committed);
+    }
+  } catch (CException* error) {
+    wchar_t text[512] = L"";
+    error->GetErrorMessage(text, 512);
+    error->Delete();
+    FAIL() << "raised: " << CStringA(text).GetString();
+  }
+}
+
 // The MSG export's temporary profile: a service configured with a store
 // file, items imported into its root folder, committed, saved as MSG files
 // and deleted again, which takes them out of the file.
