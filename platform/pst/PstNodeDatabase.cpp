@@ -14,6 +14,9 @@ bool PstNodeDatabase::fail(const std::string& reason) {
 bool PstNodeDatabase::create(const std::string& path, uint8_t encryption) {
   finalPath_ = path;
   workingPath_ = path + ".new";
+  replaced_.close();
+  if (PstFile::exists(path) && !replaced_.open(path))
+    return fail("cannot replace " + path + "; another program may have it open");
   if (!file_.create(workingPath_)) return fail("cannot create " + workingPath_);
   header_ = PstHeader::fresh();
   header_.encryption = encryption;
@@ -39,7 +42,7 @@ bool PstNodeDatabase::writeDensityList() {
 bool PstNodeDatabase::open(const std::string& path) {
   PstBytes bytes;
   finalPath_.clear();
-  if (!file_.open(path)) return fail("cannot open " + path);
+  if (!file_.open(path)) return fail("cannot open " + path + " for writing; another program may have it open");
   if (!file_.read(0, pst::kHeaderSize, bytes) || !header_.parse(bytes, error_))
     return fail(error_.empty() ? "not a personal store file" : error_);
   if (!space_.load(file_, header_.lastAllocationMap, header_.fileEnd, error_)) return false;
@@ -167,6 +170,7 @@ bool PstNodeDatabase::commit() {
 bool PstNodeDatabase::moveIntoPlace() {
   if (finalPath_.empty()) return true;
   file_.close();
+  replaced_.close();
   if (!PstFile::replace(workingPath_, finalPath_) || !file_.open(finalPath_))
     return fail("cannot put the new store in place of " + finalPath_);
   finalPath_.clear();

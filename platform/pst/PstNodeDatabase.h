@@ -77,6 +77,8 @@ class PstNodeDatabase {
   bool releaseSubnodes(uint64_t id, int depth, std::set<uint64_t>& seen);
 
   PstFile file_;
+  // A file at the path of a new store, held until the new one takes its place.
+  PstFile replaced_;
   // Where a new store goes at its first commit, and where it is written until then.
   std::string finalPath_;
   std::string workingPath_;
