@@ -128,7 +128,7 @@ TEST(PstStore, APstTheLayerCannotOpenReportsFailure) {
     const CString path = test_files::PathOf(L"unopenable.pst");
     test_files::Write(L"unopenable.pst", "not a store");
     EXPECT_FALSE(handler.PrepareExistingPst(path));
-    EXPECT_FALSE(handler.PreparePst(test_files::PathOf(L"new-store.pst")));
+    EXPECT_FALSE(handler.PreparePst(test_files::PathOf(L"no such folder\\new-store.pst")));
     COleDispatchDriver folder;
     EXPECT_FALSE(handler.OpenTargetFolder(L"Inbox\\", folder, 0, FALSE));
     EXPECT_FALSE(shownMessages.empty());
