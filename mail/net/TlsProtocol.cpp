@@ -39,7 +39,7 @@ void TlsProtocol::reset() {
   handshakeComplete = false;
   majorVersion = 3;
   // The hello goes out in a TLS 1.0 record, which servers of every version read.
-  minorVersion = lowestMinorVersion;
+  minorVersion = tls10MinorVersion;
 }
 
 void TlsProtocol::clearHandshakeMessages() {

@@ -100,14 +100,14 @@ bool TlsProtocol::readServerFlight(TlsEndpoint& endpoint, SocketReadParams& para
 }
 
 bool TlsProtocol::checkServerHello(LogBase& log) {
-  if (serverHello->majorVersion != 3 || serverHello->minorVersion < lowestMinorVersion ||
+  if (serverHello->majorVersion != 3 || serverHello->minorVersion < lowestMinorVersion_ ||
       serverHello->minorVersion > highestMinorVersion) {
     log.logError("The server chose a protocol version that is not enabled.");
     return false;
   }
   if (!checkDowngrade(log)) return false;
   const TlsCipherSuite* suite = TlsCipherSuite::find(serverHello->suiteCode());
-  if (suite == nullptr) {
+  if (suite == nullptr || !offers(*suite)) {
     log.logError("Unsupported cipher suite.");
     return false;
   }
@@ -148,6 +148,11 @@ bool TlsProtocol::checkKeyExchangeMessages(LogBase& log) const {
     return false;
   }
   return true;
+}
+
+bool TlsProtocol::usedEphemeralKeyExchange() const {
+  const TlsCipherSuite* suite = negotiatedSuite();
+  return suite != nullptr && suite->keyExchange == TlsCipherSuite::ecdheRsaKeyExchange;
 }
 
 const TlsCipherSuite* TlsProtocol::negotiatedSuite() const {

@@ -376,8 +376,9 @@ class WindowsCryptoApi final : public CryptoApi {
     policy.pvExtraPolicyPara = &ssl;
     CERT_CHAIN_POLICY_STATUS status = {};
     status.cbSize = sizeof status;
+    // Any error refuses: one ranked before a name mismatch would otherwise hide it.
     if (!CertVerifyCertificateChainPolicy(CERT_CHAIN_POLICY_SSL, chain, &policy, &status)) return false;
-    return status.dwError != static_cast<DWORD>(CERT_E_CN_NO_MATCH);
+    return status.dwError == 0;
   }
 };
 

@@ -32,9 +32,10 @@ std::string reversingServer(const std::string& arguments) {
 }
 
 // Connects, sends a line, checks that it came back reversed and closes; answers what the server printed.
-std::string exchangeLine(OpensslServer& server, RecordingLog& log) {
+std::string exchangeLine(OpensslServer& server, RecordingLog& log, const char* protocol = "") {
   SChannelZuradid client;
   client.setCaFile((tlsTestCertDir() + "/ca.pem").c_str());
+  client.setSslProtocol(protocol);
   bool connectFlag = false;
   EXPECT_TRUE(client.connect("localhost", server.port(), 5000, 0, log, connectFlag, nullptr, false)) << logText(log);
   std::string line = "mailbox over TLS\n";
@@ -95,27 +96,29 @@ class Tls12ServerTest : public ::testing::Test {
 
 // A server held to one group can finish an ECDHE handshake only on that group.
 TEST_F(Tls12ServerTest, EachSuiteAndGroupCompletesATls12Handshake) {
+  // RSA key exchange is offered only to a server that needs an older version.
   const struct {
     const char* suite;
     const char* group;
+    const char* protocol;
   } cases[] = {
-      {"ECDHE-RSA-AES128-GCM-SHA256", "X25519"},
-      {"ECDHE-RSA-AES128-GCM-SHA256", "P-256"},
-      {"ECDHE-RSA-AES256-GCM-SHA384", "X25519"},
-      {"ECDHE-RSA-AES256-GCM-SHA384", "P-256"},
-      {"AES128-GCM-SHA256", "X25519"},
-      {"AES256-GCM-SHA384", "X25519"},
-      {"AES128-SHA256", "X25519"},
-      {"AES256-SHA256", "X25519"},
+      {"ECDHE-RSA-AES128-GCM-SHA256", "X25519", ""},
+      {"ECDHE-RSA-AES128-GCM-SHA256", "P-256", ""},
+      {"ECDHE-RSA-AES256-GCM-SHA384", "X25519", ""},
+      {"ECDHE-RSA-AES256-GCM-SHA384", "P-256", ""},
+      {"AES128-GCM-SHA256", "X25519", "TLS 1.1"},
+      {"AES256-GCM-SHA384", "X25519", "TLS 1.0"},
+      {"AES128-SHA256", "X25519", "TLS 1.0"},
+      {"AES256-SHA256", "X25519", "TLS 1.0"},
       // TLS 1.0's suites under TLS 1.2: the PRF's hash is SHA-256 and each CBC record has its own IV.
-      {"AES128-SHA", "X25519"},
+      {"AES128-SHA", "X25519", "TLS 1.0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.suite) + " " + c.group);
     OpensslServer server;
     ASSERT_TRUE(server.start(reversingServer(std::string("-cipher ") + c.suite + " -groups " + c.group)));
     RecordingLog log;
-    std::string seen = exchangeLine(server, log);
+    std::string seen = exchangeLine(server, log, c.protocol);
     EXPECT_NE(seen.find("Protocol version: TLSv1.2\n"), std::string::npos) << seen;
     EXPECT_NE(seen.find(std::string("Ciphersuite: ") + c.suite + "\n"), std::string::npos) << seen;
   }
@@ -142,18 +145,42 @@ TEST_F(Tls12ServerTest, ATls12CertificateRequestIsAnsweredWithAnEmptyCertificate
   EXPECT_NE(seen.find("No peer certificate"), std::string::npos) << seen;
 }
 
-TEST_F(Tls12ServerTest, ServersOfOlderVersionsAreStillMet) {
+TEST_F(Tls12ServerTest, ServersOfOlderVersionsAreMetOnlyWhenTheirVersionIsAskedFor) {
   const struct {
     const char* option;
+    const char* protocol;
     const char* printed;
-  } cases[] = {{"-tls1", "TLSv1\n"}, {"-tls1_1", "TLSv1.1\n"}};
+  } cases[] = {
+      {"-tls1", "TLS 1.0", "TLSv1\n"},
+      {"-tls1_1", "tls11", "TLSv1.1\n"},
+      {"-tls1_1", "TLS 1.0", "TLSv1.1\n"},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.option);
+    SCOPED_TRACE(std::string(c.option) + " " + c.protocol);
     OpensslServer server;
     ASSERT_TRUE(server.start(reversingServer(std::string(c.option) + " -cipher AES128-SHA:@SECLEVEL=0")));
     RecordingLog log;
-    std::string seen = exchangeLine(server, log);
+    std::string seen = exchangeLine(server, log, c.protocol);
     EXPECT_NE(seen.find(std::string("Protocol version: ") + c.printed), std::string::npos) << seen;
+  }
+}
+
+TEST_F(Tls12ServerTest, AServerOfferingOnlyTls10Or11IsRefusedByDefault) {
+  const struct {
+    const char* option;
+    const char* protocol;
+  } cases[] = {{"-tls1", ""}, {"-tls1_1", ""}, {"-tls1", "default"}, {"-tls1", "TLS 1.1"}, {"-tls1_1", "TLS 1.2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.option) + " " + c.protocol);
+    OpensslServer server;
+    ASSERT_TRUE(server.start(reversingServer(std::string(c.option) + " -cipher AES128-SHA:@SECLEVEL=0")));
+    SChannelZuradid client;
+    client.setCaFile((tlsTestCertDir() + "/ca.pem").c_str());
+    client.setSslProtocol(c.protocol);
+    RecordingLog log;
+    bool connectFlag = false;
+    EXPECT_FALSE(client.connect("localhost", server.port(), 5000, 0, log, connectFlag, nullptr, false));
+    server.stop();
   }
 }
 
@@ -165,6 +192,8 @@ TEST_F(Tls12ServerTest, AHelloPushedDownToTls10OnTheWayIsRefused) {
   LoopbackPeer relay;
   SChannelZuradid client;
   client.setCaFile((tlsTestCertDir() + "/ca.pem").c_str());
+  // Even a client that accepts TLS 1.0 sees the push.
+  client.setSslProtocol("TLS 1.0");
   RecordingLog log;
   bool connected = true;
   std::thread handshake([&] {
