@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "mail/core/DataBuffer.h"
 #include "mail/core/Md5.h"
@@ -51,6 +52,9 @@ class TlsProtocol {
   void setLowestMinorVersion(int minor) { lowestMinorVersion_ = minor < tls10MinorVersion ? tls10MinorVersion : minor; }
   int getLowestMinorVersion() const { return lowestMinorVersion_; }
   bool handshake(TlsEndpoint& endpoint, SocketReadParams& params, LogBase& log, bool verbose);
+  // The certificate chain (DER, the client's own first) and the PKCS #1 DER of its RSA key, sent when a
+  // server asks for a certificate; an empty chain answers such a server with an empty Certificate.
+  void setClientCertificate(const std::vector<DataBuffer>& chain, const DataBuffer& privateKeyDer);
   // Drops every key, message, state and buffered byte of the last connection.
   void reset();
 
@@ -147,6 +151,9 @@ class TlsProtocol {
   bool buildRsaKeyExchange(TlsClientKeyExchange& message, LogBase& log);
   bool buildEcdheKeyExchange(TlsClientKeyExchange& message, LogBase& log);
   bool sendClientFlight(TlsEndpoint& endpoint, SocketReadParams& params, LogBase& log);
+  bool sendClientCertificate(TlsEndpoint& endpoint, SocketReadParams& params, LogBase& log);
+  bool sendCertificateVerify(TlsEndpoint& endpoint, SocketReadParams& params, LogBase& log);
+  bool signHandshake(DataBuffer& body, LogBase& log);
   bool readServerFinish(TlsEndpoint& endpoint, SocketReadParams& params, LogBase& log, bool verbose);
   bool ensureQueued(TlsEndpoint& endpoint, SocketReadParams& params, LogBase& log, bool verbose, const char* failure);
   void installWrite();
@@ -161,4 +168,6 @@ class TlsProtocol {
   static void incrementSequence(uint8_t* sequence);
 
   int lowestMinorVersion_ = highestMinorVersion;
+  std::vector<DataBuffer> clientCertChain_;
+  DataBuffer clientPrivateKey_;
 };

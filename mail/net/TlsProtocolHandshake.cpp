@@ -160,16 +160,7 @@ const TlsCipherSuite* TlsProtocol::negotiatedSuite() const {
 }
 
 bool TlsProtocol::sendClientFlight(TlsEndpoint& endpoint, SocketReadParams& params, LogBase& log) {
-  if (!certificateRequest) {
-    log.logInfo("No client certificate required by the server.");
-  } else {
-    log.logInfo("Sending 0-length certificate (this is normal).");
-    DataBuffer empty;
-    if (!TlsCertificates::buildEmpty(empty) || !sendHashedHandshake(empty, endpoint, params, log)) {
-      log.logError("Failed to send 0-length certificate.");
-      return false;
-    }
-  }
+  if (!sendClientCertificate(endpoint, params, log)) return false;
   DataBuffer keyExchange;
   if (!buildClientKeyExchange(log) || !clientKeyExchange->build(keyExchange)) {
     log.logError("Failed to build ClientKeyExchange");
@@ -180,6 +171,7 @@ bool TlsProtocol::sendClientFlight(TlsEndpoint& endpoint, SocketReadParams& para
     return false;
   }
   if (!computeMasterSecret(log)) return false;
+  if (certificateRequest && !clientCertChain_.empty() && !sendCertificateVerify(endpoint, params, log)) return false;
   if (!sendChangeCipherSpec(endpoint, params, log)) {
     log.logError("Failed to send ChangeCipherSpec");
     return false;

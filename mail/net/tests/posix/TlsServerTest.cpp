@@ -110,6 +110,45 @@ TEST_F(TlsServerTest, ACertificateRequestIsAnsweredWithAnEmptyCertificate) {
   EXPECT_NE(server.stop().find("No peer certificate"), std::string::npos);
 }
 
+TEST_F(TlsServerTest, AServerThatRequiresAClientCertificateTakesTheOneSet) {
+  std::vector<DataBuffer> chain(1);
+  DataBuffer key;
+  ASSERT_TRUE(chain[0].loadFileUtf8(certFile("client.der").c_str(), nullptr));
+  ASSERT_TRUE(key.loadFileUtf8(certFile("client-key.der").c_str(), nullptr));
+  for (const char* protocol : {"", "TLS 1.0"}) {
+    SCOPED_TRACE(protocol);
+    OpensslServer peer;
+    std::string versions = *protocol != '\0' ? "-tls1 -cipher AES128-SHA:@SECLEVEL=0 " : "";
+    ASSERT_TRUE(peer.start(versions + reversingServer("server") + " -Verify 1 -CAfile ca.pem"));
+    SChannelZuradid client;
+    client.setCaFile(certFile("ca.pem").c_str());
+    client.setSslProtocol(protocol);
+    client.setClientCertificate(chain, key);
+    RecordingLog clientLog;
+    bool connectFlag = false;
+    ASSERT_TRUE(client.connect("localhost", peer.port(), 5000, 0, clientLog, connectFlag, nullptr, false));
+    EXPECT_TRUE(clientLog.has("info Sending client-side certificate(s)..."));
+    std::string line = "client certificate\n";
+    ASSERT_TRUE(client.sendBytes(reinterpret_cast<const uint8_t*>(line.data()), uint32_t(line.size()), 0, 5000,
+                                 clientLog, nullptr));
+    DataBuffer out;
+    bool timedOut = false, aborted = false, fatal = false, end = false, closed = false;
+    ASSERT_TRUE(client.receiveBytes(out, 0, 5000, clientLog, nullptr, timedOut, aborted, fatal, end, closed));
+    EXPECT_EQ(text(out), "etacifitrec tneilc\n");
+    client.close(true, 0, 5000, clientLog, nullptr);
+    std::string seen = peer.stop();
+    EXPECT_NE(seen.find("Test Client"), std::string::npos) << seen;
+  }
+}
+
+TEST_F(TlsServerTest, AServerThatRequiresAClientCertificateRefusesAClientWithoutOne) {
+  ASSERT_TRUE(server.start(reversingServer("server") + " -Verify 1 -CAfile ca.pem"));
+  EXPECT_FALSE(connect());
+  EXPECT_TRUE(log.has("info Sending 0-length certificate (this is normal).")) << logText();
+  EXPECT_TRUE(log.has("error Client handshake failed.")) << logText();
+  EXPECT_NE(server.stop().find("peer did not return a certificate"), std::string::npos);
+}
+
 TEST_F(TlsServerTest, ServerCertificatesThatDoNotProveTheHostAreRefused) {
   const struct {
     const char* certificate;
