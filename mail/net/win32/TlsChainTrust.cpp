@@ -4,11 +4,18 @@
 #include <wincrypt.h>
 
 #include "mail/core/LogBase.h"
+#include "mail/net/AddressText.h"
+#include "mail/net/SystemSockets.h"
 #include "mail/net/TlsCertificateFields.h"
 #include "mail/net/TlsHostnameMatch.h"
 #include "mail/pki/CertChainCheck.h"
 
 namespace {
+
+bool isAddress(const char* host) {
+  uint8_t bytes[16];
+  return textToAddress(addressFamilyIpv4, host, bytes) || textToAddress(addressFamilyIpv6, host, bytes);
+}
 
 int alertForChainErrors(uint32_t errors) {
   if ((errors & (CERT_TRUST_IS_UNTRUSTED_ROOT | CERT_TRUST_IS_PARTIAL_CHAIN)) != 0) return TlsChainTrust::unknownCa;
@@ -20,7 +27,9 @@ int alertForChainErrors(uint32_t errors) {
 }  // namespace
 
 // The system's roots decide here; a CA file has no say. The host name must pass both the system's
-// check and the library's own, so that a name is judged by the same rules on every platform.
+// check and the library's own, so that a name is judged by the same rules on every platform. An address
+// is left to the library's check alone, since not every system's policy reads IP entries; the policy
+// still runs without a name.
 bool TlsChainTrust::trusted(const std::vector<DataBuffer>& chain, const char* host, const char*, bool, int& alert,
                             LogBase& log) {
   alert = badCertificate;
@@ -30,7 +39,8 @@ bool TlsChainTrust::trusted(const std::vector<DataBuffer>& chain, const char* ho
   }
   const DataBuffer* intermediates = chain.size() > 1 ? &chain[1] : nullptr;
   uint32_t errors = 0;
-  if (!CertChainCheck::verifyServerChain(chain.front(), intermediates, uint32_t(chain.size() - 1), host,
+  const char* systemName = isAddress(host) ? "" : host;
+  if (!CertChainCheck::verifyServerChain(chain.front(), intermediates, uint32_t(chain.size() - 1), systemName,
                                          ChainUsage::serverAuthentication, log, errors)) {
     if (errors != 0) alert = alertForChainErrors(errors);
     return false;

@@ -370,7 +370,8 @@ class WindowsCryptoApi final : public CryptoApi {
     SSL_EXTRA_CERT_CHAIN_POLICY_PARA ssl = {};
     ssl.cbSize = sizeof ssl;
     ssl.dwAuthType = AUTHTYPE_SERVER;
-    ssl.pwszServerName = name.data();
+    // An empty name runs the policy without a name check.
+    ssl.pwszServerName = *hostName != '\0' ? name.data() : nullptr;
     CERT_CHAIN_POLICY_PARA policy = {};
     policy.cbSize = sizeof policy;
     policy.pvExtraPolicyPara = &ssl;
