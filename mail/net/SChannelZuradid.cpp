@@ -1,5 +1,7 @@
 #include "mail/net/SChannelZuradid.h"
 
+#include <cctype>
+#include <string>
 #include <vector>
 
 #include "mail/core/LogBase.h"
@@ -34,6 +36,19 @@ class CallScope {
 }  // namespace
 
 SChannelZuradid::SChannelZuradid() = default;
+
+void SChannelZuradid::setSslProtocol(const char* text) {
+  std::string name;
+  for (const char* c = text != nullptr ? text : ""; *c != '\0'; ++c) {
+    if (*c != ' ' && *c != '.') name += char(std::tolower(static_cast<unsigned char>(*c)));
+  }
+  if (name == "tls10")
+    protocol_.setLowestMinorVersion(1);
+  else if (name == "tls11")
+    protocol_.setLowestMinorVersion(2);
+  else
+    protocol_.setLowestMinorVersion(TlsProtocol::highestMinorVersion);
+}
 
 SChannelZuradid::~SChannelZuradid() { protocol_.reset(); }
 
@@ -105,8 +120,13 @@ bool SChannelZuradid::checkServerCertificate(LogBase& log) {
   log.logInfo("Verifying server certificate...");
   std::vector<DataBuffer> chain(size_t(protocol_.getServerCertCount()));
   for (size_t i = 0; i < chain.size(); ++i) protocol_.getServerCertDer(int(i), chain[i]);
-  if (TlsChainTrust::trusted(chain, hostname_.getString(), caFile_.getString(), log)) return true;
+  int alert = TlsChainTrust::badCertificate;
+  if (TlsChainTrust::trusted(chain, hostname_.getString(), caFile_.getString(), protocol_.usedEphemeralKeyExchange(),
+                             alert, log))
+    return true;
   failReason_ = certificateRefused;
+  // The server learns why before the connection goes.
+  protocol_.SendAlert(TlsProtocol::fatalLevel, alert, endpoint_, ioParams_, log);
   endpoint_.close(log);
   return false;
 }

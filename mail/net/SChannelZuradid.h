@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "mail/core/DataBuffer.h"
 #include "mail/core/StringBuffer.h"
@@ -28,6 +29,14 @@ class SChannelZuradid {
   void setPort(int port) { port_ = port; }
   // The PEM file of the roots a server certificate must chain to.
   void setCaFile(const char* path) { caFile_.setString(path); }
+  // TLS 1.2 unless the text names an older version for a server that speaks nothing newer: "TLS 1.0"
+  // or "TLS 1.1" (case, spaces and dots aside). Any other text keeps TLS 1.2.
+  void setSslProtocol(const char* text);
+  // The certificate chain (DER, the client's own first) and the PKCS #1 DER of its RSA key, for a server
+  // that asks the client to prove who it is.
+  void setClientCertificate(const std::vector<DataBuffer>& chain, const DataBuffer& privateKeyDer) {
+    protocol_.setClientCertificate(chain, privateKeyDer);
+  }
   // Off only for a caller that has its own reason to talk to any server.
   void setRequireServerCertVerification(bool on) { requireServerCertVerification_ = on; }
   int getFailReason() const { return failReason_; }

@@ -37,6 +37,8 @@ class SshTransport {
   void setHeartbeatMs(uint32_t ms) { heartbeatMs_ = ms; }
   // Offer and accept "zlib" compression at the next key exchange.
   void setAllowZlib(bool allow) { allowZlib_ = allow; }
+  // Key HMAC-SHA1 with 16 bytes instead of 20 from the next key exchange on, for a server that does so.
+  void setHmacKeyQuirk(bool on) { hmacKeyQuirk_ = on; }
   // Off until switched on; message names and notes only.
   SshTranscript& transcript() { return transcript_; }
   SshPacketProtection& outgoing() { return outgoing_; }
@@ -165,6 +167,7 @@ class SshTransport {
   StringBuffer hostKeyFingerprint_;
   StringBuffer expectedFingerprint_;
   bool acceptUnknownHostKey_ = false;
+  bool hmacKeyQuirk_ = false;
   std::vector<std::unique_ptr<DataBuffer>> queue_;
   int disconnectReason_ = 0;
   StringBuffer disconnectText_;

@@ -193,4 +193,16 @@ TEST(SshScriptedServerTest, CompressedPayloadsInflateNoFurtherThanAnUncompressed
   }
 }
 
+// The MAC keys E and F are the first 16 bytes of what a 20-byte key would be on both sides, or on neither.
+TEST(SshScriptedServerTest, AServerKeyingHmacSha1WithSixteenBytesIsMetOnlyWithTheQuirkOn) {
+  for (bool quirk : {true, false}) {
+    SCOPED_TRACE(quirk ? "quirk on" : "quirk off");
+    ScriptedSession session;
+    session.transport.setHmacKeyQuirk(quirk);
+    EXPECT_EQ(session.open("shortmac", 16), quirk) << session.log.joined();
+    EXPECT_EQ(session.log.has("info Shortened HMAC key by 4 bytes for buggy server."), quirk);
+    EXPECT_EQ(session.log.has("long HMAC_keylen=16"), quirk);
+  }
+}
+
 }  // namespace

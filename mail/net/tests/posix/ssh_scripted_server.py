@@ -14,7 +14,8 @@ direct-tcpip channel and sends the byte count; the server answers by scenario:
   chatter    sends an IGNORE every tenth of a second and never anything else;
   inflate    offers zlib compression and sends an IGNORE of as many zero bytes (which compresses
              a thousandfold) before the echo;
-  disconnect sends DISCONNECT as soon as the channel is open.
+  disconnect sends DISCONNECT as soon as the channel is open;
+  shortmac   keys HMAC-SHA1, the only MAC it takes, with 16 bytes instead of 20, then echoes the bytes.
 """
 import socket
 import sys
@@ -130,10 +131,16 @@ def main():
     port, key_file, scenario, count = int(sys.argv[1]), sys.argv[2], sys.argv[3], int(sys.argv[4])
     record_pieces()
     record_channel_replies()
+    if scenario == "shortmac":
+        compute_key = paramiko.Transport._compute_key
+        paramiko.Transport._compute_key = lambda transport, letter, size: compute_key(
+            transport, letter, 16 if letter in ("E", "F") else size)
     window = SMALLEST_WINDOW if scenario == "window" else 2097152
     transport = paramiko.Transport(accept_client(port), default_window_size=window,
                                    default_max_packet_size=SMALLEST_WINDOW)
     transport.get_security_options().kex = ("diffie-hellman-group14-sha1",)
+    if scenario == "shortmac":
+        transport.get_security_options().digests = ("hmac-sha1",)
     transport.add_server_key(paramiko.RSAKey(filename=key_file))
     transport.use_compression(scenario in ("zlib", "inflate"))
     transport.start_server(server=Server())
