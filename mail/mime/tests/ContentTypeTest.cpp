@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mail/core/AsciiCase.h"
+#include "mail/core/DataBuffer.h"
 #include "mail/core/LogNull.h"
 #include "mail/mime/MimeTypeTable.h"
 
@@ -104,6 +105,31 @@ TEST(MimeTypeTable, ReverseLookupFindsTheFirstPair) {
       {"audio/x-midi", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(firstExtensionFor(c.contentType), c.extension) << c.contentType;
+}
+
+// A Content-Type without a subtype is unusable: the part is plain text, as
+// a part without the field is; the parameters still count.
+TEST(ContentType, ATypeWithoutASubtypeIsPlainText) {
+  struct Case {
+    const char* field;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Content-Type: text", "text/plain"},
+      {"Content-Type: TEXT; charset=iso-8859-1", "text/plain"},
+      {"Content-Type: image", "text/plain"},
+      {"Content-Type: text/html", "text/html"},
+      {"Content-Type: application/x-thing; name=a", "application/x-thing"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = std::string(c.field) + "\r\n\r\nhello\r\n";
+    DataBuffer source;
+    source.appendBytes(text.data(), static_cast<uint32_t>(text.size()));
+    MimeMessage2 mime;
+    LogNull log;
+    ASSERT_TRUE(mime.loadMimeDb(source, log, false)) << c.field;
+    EXPECT_STREQ(mime.getContentType(), c.expected) << c.field;
+  }
 }
 
 }  // namespace
