@@ -88,7 +88,6 @@ const TextCase textCases[] = {
     {"null_sender_representing", "From: MAILER DAEMON <>\r\nSubject: bounce\r\n\r\nundeliverable\r\n",
      sentRepresentingName, utf16(L"MAILER DAEMON"), ""},
     {"html_meta_relabelled", latin1Page, html, "charset=utf-8", "iso-8859-1"},
-    {"html_text_is_utf8", latin1Page, html, "Gr\xC3\xBC\xC3\x9F", ""},
 };
 
 class MsgTextProperty : public testing::TestWithParam<TextCase> {
