@@ -132,4 +132,24 @@ TEST(ContentType, ATypeWithoutASubtypeIsPlainText) {
   }
 }
 
+// The parts of a digest without a Content-Type field are attached
+// messages; one that names its type keeps it.
+TEST(ContentType, ADigestsUntypedPartsAreMessages) {
+  const std::string text =
+      "Content-Type: multipart/digest; boundary=d\r\n\r\n--d\r\n\r\nFrom: a@example.com\r\nSubject: one\r\n\r\n1\r\n"
+      "--d\r\nContent-Type: text/plain\r\n\r\nnote\r\n--d--\r\n";
+  DataBuffer source;
+  source.appendBytes(text.data(), static_cast<uint32_t>(text.size()));
+  MimeMessage2 mime;
+  LogNull log;
+  ASSERT_TRUE(mime.loadMimeDb(source, log, false));
+  ASSERT_EQ(mime.getNumParts(), 2);
+  EXPECT_STREQ(mime.getPart(0)->getContentType(), "message/rfc822");
+  DataBuffer body;
+  mime.getPart(0)->copyBodyTo(body);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(body.getData()), body.getSize()),
+            "From: a@example.com\r\nSubject: one\r\n\r\n1");
+  EXPECT_STREQ(mime.getPart(1)->getContentType(), "text/plain");
+}
+
 }  // namespace
