@@ -17,6 +17,10 @@ class ProgressMonitor;
 // arrive behind a line are kept in one buffer that serves the next line read, whichever carrier.
 class Socket2 : public ZuradidObject {
  public:
+  // The longest line receiveLine takes, delimiter included: a peer that never ends its line may not
+  // fill memory. A longer line fails the read and closes the connection.
+  static constexpr int maxLineBytes = 1 << 20;
+
   Socket2();
   ~Socket2() override;
 
@@ -36,6 +40,10 @@ class Socket2 : public ZuradidObject {
   // The text up to and including the next delimiter; NUL bytes come back as spaces.
   bool receiveLine(const char* delimiter, StringBuffer& out, uint32_t heartbeatMs, uint32_t idleMs, LogBase& log,
                    ProgressMonitor* progress, bool& timedOut, bool& aborted, bool& fatalError, bool& connectionClosed);
+  // Exactly count bytes appended to out, those left behind the last line first: a literal the peer
+  // announced. The caller bounds count.
+  bool receiveCount(uint32_t count, DataBuffer& out, uint32_t heartbeatMs, uint32_t idleMs, LogBase& log,
+                    ProgressMonitor* progress, bool& timedOut, bool& aborted, bool& fatalError, bool& connectionClosed);
 
   void closeConnection(bool sendShutdown, uint32_t heartbeatMs, LogBase& log);
   bool isConnected(LogBase& log);
@@ -55,6 +63,7 @@ class Socket2 : public ZuradidObject {
   bool connectPlain(int port, uint32_t heartbeatMs, int connectTimeoutMs, LogBase& log, bool& connectFlag,
                     ProgressMonitor* progress, int& failReason);
   bool cutLineAt(const char* delimiter, int searchFrom, StringBuffer& out);
+  bool refuseLongLine(StringBuffer& out, bool& fatalError, LogBase& log);
   bool abortedAfterTransfer(ProgressMonitor* progress, uint32_t heartbeatMs, const char* text, LogBase& log);
 
   DataBuffer pending_;
