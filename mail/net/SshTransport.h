@@ -28,6 +28,10 @@ class SshTransport {
   // The most an uncompressed packet of that length carries (less the padding length byte and the
   // smallest padding); a compressed payload may not inflate beyond it.
   static constexpr uint32_t largestPayloadLength = largestPacketLength - 5;
+  // Messages that arrive for another wait are queued; a server that makes the queue pass either cap
+  // loses the connection instead of filling memory.
+  static constexpr size_t maxQueuedMessages = 4096;
+  static constexpr uint32_t maxQueuedBytes = 1 << 20;
 
   SshTransport() = default;
   SshTransport(const SshTransport&) = delete;
@@ -94,6 +98,7 @@ class SshTransport {
   bool connectionLost() const { return connectionLost_; }
   uint32_t getOutgoingSequence() const { return outgoingSequence_; }
   uint32_t getPacketsRead() const { return packetsRead_; }
+  size_t getQueuedCount() const { return queue_.size(); }
 
  private:
   void buildPacket(const DataBuffer& payload, DataBuffer& packet, LogBase& log, bool verbose);
@@ -110,7 +115,12 @@ class SshTransport {
   enum class PumpStep { next, deliver, refuse, fail };
   PumpStep handleMessage(int condition, SshChannel* channel, const DataBuffer& message, SshReadStatus& status,
                          ProgressMonitor* progress, LogBase& log);
-  void queuePayload(const DataBuffer& payload);
+  bool queuePayload(const DataBuffer& payload, LogBase& log);
+  // Messages for a channel that is not open are dropped rather than queued for no one.
+  bool queueChannelMessage(const DataBuffer& payload, LogBase& log);
+  std::unique_ptr<DataBuffer> dequeue(std::vector<std::unique_ptr<DataBuffer>>::iterator& it);
+  bool isOpenChannel(uint32_t clientChannelNum) const;
+  void forgetIfFinished(const SshChannel& channel);
   bool takeQueued(const SshChannel& channel, DataBuffer& payload);
   void applyQueuedWindowAdjusts(SshChannel& channel, LogBase& log);
   bool handleChannelEnd(uint8_t type, SshChannel& channel, ProgressMonitor* progress, LogBase& log);
@@ -166,6 +176,9 @@ class SshTransport {
   StringBuffer expectedFingerprint_;
   bool acceptUnknownHostKey_ = false;
   std::vector<std::unique_ptr<DataBuffer>> queue_;
+  uint32_t queuedBytes_ = 0;
+  // Our numbers of the channels opened and not yet closed by both sides.
+  std::vector<uint32_t> openChannels_;
   int disconnectReason_ = 0;
   StringBuffer disconnectText_;
   StringBuffer banner_;

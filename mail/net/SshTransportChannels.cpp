@@ -66,8 +66,14 @@ bool SshTransport::openChannel(SshChannel& channel, uint32_t& failCode, StringBu
       log.logError("Error parsing channel open response");
       return false;
     }
+    // A largest packet of 0 would let no data through ever: the channel is of no use.
+    if (channel.serverMaxPacket == 0) {
+      log.logError("The server confirmed the channel with a largest packet of 0 bytes.");
+      return false;
+    }
     // A window of 0 means no data until the server adjusts it, never a window without a limit.
     channel.serverWindowLeft = channel.serverInitialWindow;
+    openChannels_.push_back(channel.clientChannelNum);
     return true;
   }
   if (!reader.readUint32(failCode) || !reader.readString(failText)) log.logError("Error parsing channel open failure");
@@ -96,6 +102,10 @@ bool SshTransport::channelSendData(SshChannel& channel, const uint8_t* bytes, ui
   for (uint32_t sent = 0; sent < count;) {
     if (channel.serverWindowLeft == 0 && !waitForWindow(channel, progress, log)) return false;
     uint32_t piece = nextPieceSize(channel, largestPiece, count - sent);
+    if (piece == 0) {
+      log.logError("The channel allows no data piece of even one byte.");
+      return false;
+    }
     DataBuffer data;
     packByte(dataType, data);
     packUint32(channel.serverChannelNum, data);
@@ -133,8 +143,7 @@ void SshTransport::applyQueuedWindowAdjusts(SshChannel& channel, LogBase& log) {
       ++it;
       continue;
     }
-    std::unique_ptr<DataBuffer> adjust = std::move(*it);
-    it = queue_.erase(it);
+    std::unique_ptr<DataBuffer> adjust = dequeue(it);
     handleWindowAdjust(*adjust, &channel, log);
   }
 }
@@ -145,8 +154,7 @@ bool SshTransport::takeQueued(const SshChannel& channel, DataBuffer& payload) {
     uint32_t type = SshReader::messageType(**it);
     if (SshReader::recipientChannel(**it, recipient) && recipient == channel.clientChannelNum &&
         (type == dataType || type == eofType || type == closeType)) {
-      payload.append(**it);
-      queue_.erase(it);
+      payload.append(*dequeue(it));
       return true;
     }
   }
@@ -219,6 +227,7 @@ bool SshTransport::channelSendClose(SshChannel& channel, ProgressMonitor* progre
     return false;
   }
   channel.closeSent = true;
+  forgetIfFinished(channel);
   log.logInfo("Sent SSH Channel CLOSE");
   transcript_.note("svrChannel=", channel.serverChannelNum);
   return true;

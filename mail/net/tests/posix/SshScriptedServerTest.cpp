@@ -193,4 +193,59 @@ TEST(SshScriptedServerTest, CompressedPayloadsInflateNoFurtherThanAnUncompressed
   }
 }
 
+TEST(SshScriptedServerTest, ChannelConfirmedWithALargestPacketOfZeroIsRefused) {
+  ScriptedSession session;
+  EXPECT_FALSE(session.open("zeropacket", 0));
+  EXPECT_TRUE(session.log.has("error The server confirmed the channel with a largest packet of 0 bytes."))
+      << session.log.joined();
+}
+
+// Sending never loops on empty pieces, whatever the channel record says.
+TEST(SshScriptedServerTest, DataIsNeverSentInPiecesOfZeroBytes) {
+  ScriptedSession session;
+  ASSERT_TRUE(session.open("pieces", 10));
+  session.channel.serverMaxPacket = 0;
+  uint32_t sentBefore = session.transport.getOutgoingSequence();
+  EXPECT_FALSE(session.transport.channelSendData(session.channel, reinterpret_cast<const uint8_t*>("0123456789"), 10,
+                                                 32768, nullptr, session.log));
+  EXPECT_TRUE(session.log.has("error The channel allows no data piece of even one byte."));
+  EXPECT_EQ(session.transport.getOutgoingSequence(), sentBefore);
+}
+
+TEST(SshScriptedServerTest, MessagesForChannelsThatAreNotOpenAreDropped) {
+  ScriptedSession session;
+  const std::string sent = patternText(20000);
+  ASSERT_TRUE(session.open("strays", sent.size()));
+  ASSERT_TRUE(session.transport.channelSendData(session.channel, reinterpret_cast<const uint8_t*>(sent.data()),
+                                                uint32_t(sent.size()), 32768, nullptr, session.log));
+  EXPECT_EQ(readChannel(session.transport, session.channel, session.log, sent.size()), sent) << session.log.joined();
+  EXPECT_EQ(session.transport.getQueuedCount(), 0u);
+}
+
+// The server sends its data in two-byte messages while the client waits for a request reply, so every
+// one is queued: within the cap they all come through, past it the connection goes.
+TEST(SshScriptedServerTest, TheMessageQueueIsCapped) {
+  struct Case {
+    size_t messages;
+    bool accepted;
+  };
+  const Case cases[] = {{SshTransport::maxQueuedMessages, true}, {SshTransport::maxQueuedMessages + 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.messages);
+    ScriptedSession session;
+    const std::string sent = patternText(c.messages * 2);
+    ASSERT_TRUE(session.open("trickle", sent.size()));
+    ASSERT_TRUE(session.transport.channelSendData(session.channel, reinterpret_cast<const uint8_t*>(sent.data()),
+                                                  uint32_t(sent.size()), 32768, nullptr, session.log));
+    DataBuffer reply;
+    SshReadStatus status;
+    bool replied = session.transport.readMessage(SshTransport::channelRequestReply, 10000, 0, &session.channel, reply,
+                                                 status, nullptr, session.log);
+    EXPECT_EQ(replied, c.accepted);
+    EXPECT_EQ(session.log.has("error Too many SSH messages are waiting in the queue."), !c.accepted);
+    EXPECT_EQ(session.transport.getSocket().hasNoSocket(), !c.accepted);
+    if (c.accepted) EXPECT_EQ(readChannel(session.transport, session.channel, session.log, sent.size()), sent);
+  }
+}
+
 }  // namespace
