@@ -39,6 +39,11 @@ class SshTransport {
 
   ZuradidSocket& getSocket() { return socket_; }
   void setHeartbeatMs(uint32_t ms) { heartbeatMs_ = ms; }
+  // How long one read of the socket may wait for the server; 0 means six hours.
+  void setIdleTimeout(uint32_t ms) { socket_.setMaxReadIdleMs(int(ms)); }
+  void setConnectTimeoutMs(int ms) { socket_.setConnectTimeoutMs(ms); }
+  bool waitForData(uint32_t heartbeatMs, uint32_t timeoutMs, ProgressMonitor* progress, bool& fatalError, bool& aborted,
+                   bool& timedOut, LogBase& log);
   // Offer and accept "zlib" compression at the next key exchange.
   void setAllowZlib(bool allow) { allowZlib_ = allow; }
   // Off until switched on; message names and notes only.
@@ -85,6 +90,11 @@ class SshTransport {
                        bool& eofSeen, bool& closeSeen, SshReadStatus& status, ProgressMonitor* progress, LogBase& log);
   bool channelSendEof(SshChannel& channel, ProgressMonitor* progress, LogBase& log);
   bool channelSendClose(SshChannel& channel, ProgressMonitor* progress, LogBase& log);
+  // EOF and CLOSE unless ours went already, then the server's CLOSE: the channel ends on both sides.
+  bool closeChannel(SshChannel& channel, bool& disconnected, ProgressMonitor* progress, LogBase& log);
+  // Reads the channel, throwing its data away, until the server's CLOSE; each read idles no longer than
+  // the socket's idle time-out.
+  bool waitForClose(SshChannel& channel, ProgressMonitor* progress, LogBase& log);
   bool disconnect(ProgressMonitor* progress, LogBase& log);
 
   const DataBuffer& getSessionId() const { return sessionId_; }

@@ -233,6 +233,35 @@ bool SshTransport::channelSendClose(SshChannel& channel, ProgressMonitor* progre
   return true;
 }
 
+bool SshTransport::closeChannel(SshChannel& channel, bool& disconnected, ProgressMonitor* progress, LogBase& log) {
+  bool closing =
+      channel.closeSent || (channelSendEof(channel, progress, log) && channelSendClose(channel, progress, log));
+  bool closed = closing && waitForClose(channel, progress, log);
+  disconnected = connectionLost_;
+  return closed;
+}
+
+bool SshTransport::waitForClose(SshChannel& channel, ProgressMonitor* progress, LogBase& log) {
+  while (!channel.closeReceived) {
+    if (connectionLost_) return false;
+    bool eofBefore = channel.eofReceived;
+    DataBuffer ignored;
+    bool eofSeen = false;
+    bool closeSeen = false;
+    SshReadStatus status;
+    // A read ends without data at the server's EOF and CLOSE; any other ending is a failure.
+    if (!readChannelData(channel, 0, 0, ignored, eofSeen, closeSeen, status, progress, log) && !channel.closeReceived &&
+        channel.eofReceived == eofBefore)
+      return false;
+  }
+  return true;
+}
+
+bool SshTransport::waitForData(uint32_t heartbeatMs, uint32_t timeoutMs, ProgressMonitor* progress, bool& fatalError,
+                               bool& aborted, bool& timedOut, LogBase& log) {
+  return socket_.waitReadable(heartbeatMs, timeoutMs, progress, fatalError, aborted, timedOut, log);
+}
+
 bool SshTransport::disconnect(ProgressMonitor* progress, LogBase& log) {
   DataBuffer message;
   packByte(disconnectType, message);
