@@ -46,7 +46,8 @@ void Imap::nextTag(StringBuffer& out) {
   out.setString(tag_);
 }
 
-bool Imap::connect(const char* host, int port, StringBuffer& greeting, LogBase& log, ProgressMonitor* monitor) {
+bool Imap::connect(const char* host, int port, StringBuffer& greeting, ClsSocksClient* socks,
+                   ClsHttpProxyClient* httpProxy, LogBase& log, ProgressMonitor* monitor) {
   if (port == 0) port = 143;
   log.logData("hostname", host);
   log.logDataLong("port", port);
@@ -59,7 +60,7 @@ bool Imap::connect(const char* host, int port, StringBuffer& greeting, LogBase& 
   bool connectFlag = false;
   int failReason = 0;
   if (!connection_.socketConnect(host, port, ssl_, heartbeatMs_, connection_.getConnectTimeoutSec() * 1000, log,
-                                 connectFlag, monitor, failReason)) {
+                                 connectFlag, monitor, failReason, socks, httpProxy)) {
     logError("Connect Failed.");
     log.logDataLong("failReason", failReason);
     return false;

@@ -6,6 +6,8 @@
 #include "mail/net/PackageExchange.h"
 #include "mail/net/Socket2.h"
 
+class ClsHttpProxyClient;
+class ClsSocksClient;
 class DataBuffer;
 class ImapCommand;
 class ImapResultSet;
@@ -32,7 +34,9 @@ class Imap : public PackageExchange {
 
   void nextTag(StringBuffer& out);
 
-  bool connect(const char* host, int port, StringBuffer& greeting, LogBase& log, ProgressMonitor* monitor);
+  // Through the SOCKS or HTTP proxy their settings name, when they do; either may be null.
+  bool connect(const char* host, int port, StringBuffer& greeting, ClsSocksClient* socks, ClsHttpProxyClient* httpProxy,
+               LogBase& log, ProgressMonitor* monitor);
   void closeIfConnected(ProgressMonitor* monitor);
   void disconnect(ProgressMonitor* monitor);
   void closeQuietly();

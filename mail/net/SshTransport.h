@@ -109,6 +109,8 @@ class SshTransport {
   uint32_t getOutgoingSequence() const { return outgoingSequence_; }
   uint32_t getPacketsRead() const { return packetsRead_; }
   size_t getQueuedCount() const { return queue_.size(); }
+  // Whether data or an end of the channel waits in the queue, so that a wait on the socket would miss it.
+  bool hasQueuedFor(const SshChannel& channel) const;
 
  private:
   void buildPacket(const DataBuffer& payload, DataBuffer& packet, LogBase& log, bool verbose);

@@ -148,6 +148,17 @@ void SshTransport::applyQueuedWindowAdjusts(SshChannel& channel, LogBase& log) {
   }
 }
 
+bool SshTransport::hasQueuedFor(const SshChannel& channel) const {
+  for (const std::unique_ptr<DataBuffer>& payload : queue_) {
+    uint32_t recipient = 0;
+    uint32_t type = SshReader::messageType(*payload);
+    if (SshReader::recipientChannel(*payload, recipient) && recipient == channel.clientChannelNum &&
+        (type == dataType || type == eofType || type == closeType))
+      return true;
+  }
+  return false;
+}
+
 bool SshTransport::takeQueued(const SshChannel& channel, DataBuffer& payload) {
   for (auto it = queue_.begin(); it != queue_.end(); ++it) {
     uint32_t recipient = 0;
