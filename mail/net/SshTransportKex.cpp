@@ -57,7 +57,7 @@ bool SshTransport::readKexMessage(uint8_t type, DataBuffer& payload, ProgressMon
     // Channel traffic sent before the server saw our KEXINIT waits for the channel's next read.
     uint32_t recipient = 0;
     if (SshReader::recipientChannel(payload, recipient)) {
-      queuePayload(payload);
+      if (!queueChannelMessage(payload, log)) return false;
       continue;
     }
     if (received != ignoreType && received != debugType) {
