@@ -84,9 +84,10 @@ class FirstKeyOutOfReach final : public CryptoApi {
                                LogBase& log) override {
     return system_.decryptEnvelopedMessage(der, content, recipientDer, log);
   }
-  bool verifyMessageSignature(Provider provider, const DataBuffer& der, DataBuffer& content,
+  int messageSignerCount(const DataBuffer& der) override { return system_.messageSignerCount(der); }
+  bool verifyMessageSignature(Provider provider, uint32_t signerIndex, const DataBuffer& der, DataBuffer& content,
                               CertContext& signer) override {
-    return system_.verifyMessageSignature(provider, der, content, signer);
+    return system_.verifyMessageSignature(provider, signerIndex, der, content, signer);
   }
   bool verifyDetachedMessageSignature(Provider provider, uint32_t signerIndex, const DataBuffer& signature,
                                       const uint8_t* content, uint32_t length, CertContext& signer) override {

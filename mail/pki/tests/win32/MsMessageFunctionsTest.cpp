@@ -120,6 +120,45 @@ TEST_P(MsDetachedSignature, VerifiesTheContentAsItCame) {
 
 INSTANTIATE_TEST_SUITE_P(OpensslMessages, MsDetachedSignature, ::testing::ValuesIn(detachedCases));
 
+// Signed by Alice, then Bob: a message is valid only when both signatures hold.
+TEST(MsMessageFunctions, EverySignerIsChecked) {
+  const struct {
+    const char* file;
+    bool detached;
+    bool secondTampered;
+  } cases[] = {
+      {"signed-two-signers.p7s", false, false},
+      {"signed-two-signers.p7s", false, true},
+      {"signed-detached-two-signers.p7s", true, false},
+      {"signed-detached-two-signers.p7s", true, true},
+  };
+  for (const auto& c : cases) {
+    DataBuffer der, content, expected;
+    loadPkcs7Fixture(c.file, der);
+    loadPkcs7Fixture("content.txt", expected);
+    // The second signer's signature value ends the message.
+    if (c.secondTampered) flipBit(der, long(der.getSize()) - 1);
+    CryptoSettings2 settings;
+    ExtPtrArray signers;
+    signers.setOwnsObjects(true);
+    Logger log;
+    bool verified = c.detached
+                        ? msVerifyDetachedSignature(settings, der, expected.getData(), expected.getSize(), signers, log)
+                        : msVerifySignature(settings, der, content, signers, log);
+    EXPECT_EQ(verified, !c.secondTampered) << c.file << "\n" << logText(log);
+    // The system may keep back the certificate of a signer whose signature failed.
+    ASSERT_GE(signers.getSize(), 1) << c.file << "\n" << logText(log);
+    EXPECT_NE(subjectOf(signers, 0).find("Alice"), std::string::npos) << subjectOf(signers, 0);
+    if (!c.secondTampered) {
+      ASSERT_EQ(signers.getSize(), 2) << c.file;
+      EXPECT_NE(subjectOf(signers, 1).find("Bob"), std::string::npos) << subjectOf(signers, 1);
+    }
+    if (!c.detached) {
+      EXPECT_TRUE(c.secondTampered ? content.getSize() == 0 : content.equals(expected)) << c.file;
+    }
+  }
+}
+
 TEST(MsMessageFunctions, DetachedArgumentsAreCheckedFirst) {
   DataBuffer signature, empty;
   loadPkcs7Fixture("signed-detached-sha256.p7s", signature);
