@@ -98,8 +98,6 @@ class CryptoApi : public InstallableService<CryptoApi> {
   virtual bool decryptEnvelopedMessage(const DataBuffer& der, DataBuffer& content, DataBuffer& recipientDer,
                                        LogBase& log) = 0;
 
-  // How many signers signed-data names; -1 when the system cannot read it.
-  virtual int messageSignerCount(const DataBuffer& der) = 0;
   // Opaque signed-data checked by the system for the signer at that index; content receives what was
   // signed. signer receives that signer's certificate when the system names it, whatever the check gave
   // (released with freeCertificate). provider may be 0: the system's default.

@@ -7,13 +7,17 @@
 #include "mail/core/ExtPtrArray.h"
 #include "mail/core/LogBase.h"
 #include "mail/core/LogContextScope.h"
+#include "mail/core/LogNull.h"
 #include "mail/core/XString.h"
+#include "mail/pki/Asn1.h"
+#include "mail/pki/AsnTags.h"
 #include "mail/pki/Certificate.h"
 #include "mail/pki/CryptoAlg.h"
 #include "mail/pki/CryptoApi.h"
 #include "mail/pki/CryptoSP.h"
 #include "mail/pki/CryptoSettings2.h"
 #include "mail/pki/MsCertificate.h"
+#include "mail/pki/Pkcs7Asn.h"
 
 namespace {
 
@@ -105,16 +109,29 @@ void appendSigner(CryptoApi::CertContext signer, ExtPtrArray& signers, LogBase& 
   if (Certificate* cert = Certificate::createCertFromMsContext(signer, true, log)) signers.appendPtr(cert);
 }
 
-// The number of signers to check, 0 when the message names none the system can read or too many.
+// The SignerInfos of a ContentInfo holding signed-data: the last SET of the SignedData, after its
+// digest algorithms. Counted here, as the system's own count is not to be had everywhere.
+int signerInfoCount(const DataBuffer& der) {
+  LogNull quiet;
+  std::unique_ptr<Asn1> message(decodeDerToAsn(der.getData(), der.getSize(), nullptr, quiet));
+  const Asn1* signedData = pkcs7asn::child(pkcs7asn::child(message.get(), 1), 0);
+  if (!pkcs7asn::isUniversal(signedData, AsnTag::sequence)) return 0;
+  for (int i = signedData->getNumChildren() - 1; i > 1; --i) {
+    const Asn1* signerInfos = pkcs7asn::child(signedData, i);
+    if (pkcs7asn::isUniversal(signerInfos, AsnTag::set)) return signerInfos->getNumChildren();
+  }
+  return 0;
+}
+
+// The number of signers to check, 0 when the message names none or too many.
 int signerCount(const DataBuffer& der, LogBase& log) {
-  int count = api().messageSignerCount(der);
+  int count = signerInfoCount(der);
   log.logDataLong("numSigners", count);
   if (count > mostSigners) {
     log.logError("The message names too many signers.");
     return 0;
   }
-  if (count <= 0) api().logLastError(log);
-  return count > 0 ? count : 0;
+  return count;
 }
 
 // The offered algorithm of that identifier; null when the provider lacks it.

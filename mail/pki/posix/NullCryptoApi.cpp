@@ -48,7 +48,6 @@ class NullCryptoApi final : public CryptoApi {
     logLastError(log);
     return fail(content);
   }
-  int messageSignerCount(const DataBuffer&) override { return -1; }
   bool verifyMessageSignature(Provider, uint32_t, const DataBuffer&, DataBuffer& content,
                               CertContext& signer) override {
     signer = nullptr;

@@ -302,8 +302,6 @@ class WindowsCryptoApi final : public CryptoApi {
     return windowsDecryptEnvelopedMessage(der, content, recipientDer, log);
   }
 
-  int messageSignerCount(const DataBuffer& der) override { return windowsMessageSignerCount(der); }
-
   bool verifyMessageSignature(Provider provider, uint32_t signerIndex, const DataBuffer& der, DataBuffer& content,
                               CertContext& signer) override {
     PCCERT_CONTEXT found = nullptr;

@@ -19,11 +19,6 @@ CRYPT_VERIFY_MESSAGE_PARA verifyPara(HCRYPTPROV provider) {
 
 }  // namespace
 
-int windowsMessageSignerCount(const DataBuffer& der) {
-  auto count = crypt32Function<decltype(&CryptGetMessageSignerCount)>("CryptGetMessageSignerCount");
-  return count != nullptr ? int(count(anyEncoding, der.getData(), der.getSize())) : -1;
-}
-
 bool windowsVerifyMessageSignature(HCRYPTPROV provider, DWORD signerIndex, const DataBuffer& der, DataBuffer& content,
                                    PCCERT_CONTEXT& signer) {
   signer = nullptr;

@@ -8,8 +8,6 @@ class DataBuffer;
 // The system's checks of signed-data, looked up in crypt32 at run time. signer receives the
 // certificate of the signer checked when the system names it; the caller frees it. On failure the
 // thread's last error says why.
-// -1 when the system cannot read the signed-data.
-int windowsMessageSignerCount(const DataBuffer& der);
 bool windowsVerifyMessageSignature(HCRYPTPROV provider, DWORD signerIndex, const DataBuffer& der, DataBuffer& content,
                                    PCCERT_CONTEXT& signer);
 bool windowsVerifyDetachedMessageSignature(HCRYPTPROV provider, DWORD signerIndex, const DataBuffer& signature,
