@@ -302,10 +302,10 @@ class WindowsCryptoApi final : public CryptoApi {
     return windowsDecryptEnvelopedMessage(der, content, recipientDer, log);
   }
 
-  bool verifyMessageSignature(Provider provider, const DataBuffer& der, DataBuffer& content,
+  bool verifyMessageSignature(Provider provider, uint32_t signerIndex, const DataBuffer& der, DataBuffer& content,
                               CertContext& signer) override {
     PCCERT_CONTEXT found = nullptr;
-    bool verified = windowsVerifyMessageSignature(provider, der, content, found);
+    bool verified = windowsVerifyMessageSignature(provider, signerIndex, der, content, found);
     signer = found;
     return verified;
   }
