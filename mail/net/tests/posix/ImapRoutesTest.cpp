@@ -14,16 +14,12 @@
 #include "mail/net/tests/posix/DovecotServer.h"
 #include "mail/net/tests/posix/LoopbackDaemon.h"
 #include "mail/net/tests/posix/OpensslServer.h"
+#include "mail/net/tests/posix/ProxyDaemons.h"
 #include "mail/net/tests/posix/SshServer.h"
 #include "mail/net/tests/posix/SshTestSession.h"
 
 namespace {
 
-const char* const proxyUser = "proxyuser";
-const char* const proxyPassword = "s3cret";
-
-// dante checks the login against the system's accounts: it runs in a mount namespace of its own where
-// the account files carry one extra user.
 bool startDante(LoopbackDaemon& daemon, int port) {
   std::string config = "logoutput: stderr\ninternal: 127.0.0.1 port = " + std::to_string(port) +
                        "\nexternal: 127.0.0.1\nclientmethod: none\nsocksmethod: username\n"
@@ -31,22 +27,7 @@ bool startDante(LoopbackDaemon& daemon, int port) {
                        "client pass {\n from: 127.0.0.0/8 to: 0.0.0.0/0\n}\n"
                        "socks pass {\n from: 127.0.0.0/8 to: 127.0.0.0/8\n command: connect\n protocol: tcp\n"
                        " socksmethod: username\n}\n";
-  std::string configPath = daemon.writeFile("danted.conf", config);
-  std::string passwd = daemon.writeFile("passwd", "");
-  std::string shadow = daemon.writeFile("shadow", "");
-  std::string script = "cat /etc/passwd > " + passwd + " && echo '" + proxyUser +
-                       ":x:4242:4242::/nonexistent:/usr/sbin/nologin' >> " + passwd + " && cat /etc/shadow > " +
-                       shadow + " && echo \"" + proxyUser + ":$(openssl passwd -6 " + proxyPassword +
-                       "):19000:0:99999:7:::\" >> " + shadow + " && mount --bind " + passwd +
-                       " /etc/passwd && mount --bind " + shadow + " /etc/shadow && exec danted -N 1 -f " + configPath;
-  return daemon.start({"unshare", "--mount", "sh", "-c", script}, port);
-}
-
-bool startTinyproxy(LoopbackDaemon& daemon, int port, bool withLogin) {
-  std::string config = "User nobody\nGroup nogroup\nListen 127.0.0.1\nPort " + std::to_string(port) +
-                       "\nMaxClients 8\nAllow 127.0.0.1\n";
-  if (withLogin) config += std::string("BasicAuth ") + proxyUser + " " + proxyPassword + "\n";
-  return daemon.start({"tinyproxy", "-d", "-c", daemon.writeFile("tinyproxy.conf", config)}, port);
+  return startDanteWithTestAccount(daemon, port, config);
 }
 
 // The client checks Dovecot's certificate against the test root, whichever road the bytes take.
