@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -293,7 +294,8 @@ std::string receiveRecord(LoopbackPeer& peer) {
 // The server's keys come from its key log, so the relay can open its Finished, change one byte of the
 // verify data and seal it again: the record itself is sound, only what it says is wrong.
 TEST_F(Tls12ServerTest, AServerFinishedWithOneWrongByteFailsTheHandshake) {
-  std::string keyLog = std::string(TEST_OUTPUT_DIR) + "/finished-keys.log";
+  // Absolute: the server writes it from its own folder.
+  std::string keyLog = std::filesystem::absolute(TEST_OUTPUT_DIR "/finished-keys.log").string();
   std::remove(keyLog.c_str());
   OpensslServer server;
   ASSERT_TRUE(server.start(reversingServer("-cipher ECDHE-RSA-AES128-GCM-SHA256 -keylogfile " + keyLog)));

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -15,12 +14,7 @@ namespace {
 
 // The certificate sets, made once per run by testdata/tls/make-cert-cases.sh.
 const std::string& casesDir() {
-  static const std::string dir = [] {
-    std::string path = std::string(TEST_OUTPUT_DIR) + "/tls-cert-cases";
-    std::string command =
-        "rm -rf '" + path + "' && sh '" + std::string(TESTDATA_DIR) + "/tls/make-cert-cases.sh' '" + path + "'";
-    return std::system(command.c_str()) == 0 ? path : std::string();
-  }();
+  static const std::string dir = certificateFolderMadeBy("make-cert-cases.sh", "tls-cert-cases");
   return dir;
 }
 
