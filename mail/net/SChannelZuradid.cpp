@@ -174,6 +174,8 @@ bool SChannelZuradid::handshakeAndCheck(const char* establishedText, LogBase& lo
   if (ioParams_.progress != nullptr) ioParams_.progress->progressInfo("SslHandshake", "Starting");
   if (!protocol_.handshake(endpoint_, ioParams_, log, verbose_)) {
     log.logError("Client handshake failed.");
+    // Half a handshake is no connection: nothing may be sent or read over it as if it were one.
+    endpoint_.close(log);
     return false;
   }
   if (ioParams_.progress != nullptr) ioParams_.progress->progressInfo("SslHandshake", "Finished");

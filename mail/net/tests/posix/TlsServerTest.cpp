@@ -149,6 +149,18 @@ TEST_F(TlsServerTest, AServerThatRequiresAClientCertificateRefusesAClientWithout
   EXPECT_NE(server.stop().find("peer did not return a certificate"), std::string::npos);
 }
 
+// The client fails before the server does: the connection must not outlive the handshake.
+TEST_F(TlsServerTest, AClientCertificateWithoutItsKeyEndsTheHandshakeAndTheConnection) {
+  std::vector<DataBuffer> chain(1);
+  ASSERT_TRUE(chain[0].loadFileUtf8(certFile("client.der").c_str(), nullptr));
+  channel.setClientCertificate(chain, DataBuffer());
+  ASSERT_TRUE(server.start(reversingServer("server") + " -Verify 1 -CAfile ca.pem"));
+  EXPECT_FALSE(connect());
+  EXPECT_TRUE(log.has("error No private key was provided for the client certificate.")) << logText();
+  EXPECT_TRUE(log.has("error Client handshake failed.")) << logText();
+  EXPECT_FALSE(channel.isConnected());
+}
+
 TEST_F(TlsServerTest, ServerCertificatesThatDoNotProveTheHostAreRefused) {
   const struct {
     const char* certificate;
