@@ -46,8 +46,8 @@ void Imap::nextTag(StringBuffer& out) {
   out.setString(tag_);
 }
 
-bool Imap::connect(const char* host, int port, StringBuffer& greeting, ClsSocksClient* socks,
-                   ClsHttpProxyClient* httpProxy, LogBase& log, ProgressMonitor* monitor) {
+bool Imap::connect(const char* host, int port, StringBuffer& greeting, const ExtPtrArray* clientCerts,
+                   ClsSocksClient* socks, ClsHttpProxyClient* httpProxy, LogBase& log, ProgressMonitor* monitor) {
   if (port == 0) port = 143;
   log.logData("hostname", host);
   log.logDataLong("port", port);
@@ -60,7 +60,7 @@ bool Imap::connect(const char* host, int port, StringBuffer& greeting, ClsSocksC
   bool connectFlag = false;
   int failReason = 0;
   if (!connection_.socketConnect(host, port, ssl_, heartbeatMs_, connection_.getConnectTimeoutSec() * 1000, log,
-                                 connectFlag, monitor, failReason, socks, httpProxy)) {
+                                 connectFlag, monitor, failReason, clientCerts, socks, httpProxy)) {
     logError("Connect Failed.");
     log.logDataLong("failReason", failReason);
     return false;
@@ -80,10 +80,10 @@ bool Imap::connect(const char* host, int port, StringBuffer& greeting, ClsSocksC
     closeQuietly();
     return false;
   }
-  return !startTls_ || startTls(log, monitor);
+  return !startTls_ || startTls(clientCerts, log, monitor);
 }
 
-bool Imap::startTls(LogBase& log, ProgressMonitor* monitor) {
+bool Imap::startTls(const ExtPtrArray* clientCerts, LogBase& log, ProgressMonitor* monitor) {
   ImapResultSet result;
   bool answered = sendSimpleCommand("STARTTLS", result, log, monitor);
   StringBuffer joined;
@@ -95,7 +95,8 @@ bool Imap::startTls(LogBase& log, ProgressMonitor* monitor) {
     closeQuietly();
     return false;
   }
-  tlsActive_ = connection_.convertToTls(heartbeatMs_, uint32_t(connection_.getReadTimeoutMs()), log, monitor);
+  tlsActive_ =
+      connection_.convertToTls(heartbeatMs_, uint32_t(connection_.getReadTimeoutMs()), log, monitor, clientCerts);
   if (!tlsActive_) closeQuietly();
   return tlsActive_;
 }

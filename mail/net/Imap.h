@@ -9,6 +9,7 @@
 class ClsHttpProxyClient;
 class ClsSocksClient;
 class DataBuffer;
+class ExtPtrArray;
 class ImapCommand;
 class ImapResultSet;
 class LogBase;
@@ -34,9 +35,11 @@ class Imap : public PackageExchange {
 
   void nextTag(StringBuffer& out);
 
-  // Through the SOCKS or HTTP proxy their settings name, when they do; either may be null.
-  bool connect(const char* host, int port, StringBuffer& greeting, ClsSocksClient* socks, ClsHttpProxyClient* httpProxy,
-               LogBase& log, ProgressMonitor* monitor);
+  // Through the SOCKS or HTTP proxy their settings name, when they do; either may be null. The TLS
+  // handshake, implicit or after STARTTLS, offers the client certificates (XCert entries) when the server
+  // asks; null offers none.
+  bool connect(const char* host, int port, StringBuffer& greeting, const ExtPtrArray* clientCerts,
+               ClsSocksClient* socks, ClsHttpProxyClient* httpProxy, LogBase& log, ProgressMonitor* monitor);
   void closeIfConnected(ProgressMonitor* monitor);
   void disconnect(ProgressMonitor* monitor);
   void closeQuietly();
@@ -101,7 +104,7 @@ class Imap : public PackageExchange {
   bool readLiteral(uint32_t size, StringBuffer& line, LogBase& log, ProgressMonitor* monitor);
   bool refuseResponse(const char* reason, LogBase& log);
   void logReadOutcome(bool timedOut, bool aborted, bool fatalError, LogBase& log);
-  bool startTls(LogBase& log, ProgressMonitor* monitor);
+  bool startTls(const ExtPtrArray* clientCerts, LogBase& log, ProgressMonitor* monitor);
   // After the server's "+", the message as the literal and the end of the command; true when a tagged
   // reply came, whether or not the message was wanted.
   bool sendLiteral(const uint8_t* message, uint32_t messageLength, ImapResultSet& result, LogBase& log,

@@ -16,6 +16,9 @@ class SChannelTlsCarrier : public TlsCarrier {
   void setConnectTimeoutMs(int ms) override { connectTimeoutMs_ = ms; }
   int getConnectTimeoutMs() const override { return connectTimeoutMs_; }
   int getFailReason() const override { return channel_.getFailReason(); }
+  void setClientCertificate(const std::vector<DataBuffer>& chain, const DataBuffer& privateKeyDer) override {
+    channel_.setClientCertificate(chain, privateKeyDer);
+  }
 
   bool connect(const char* host, int port, uint32_t heartbeatMs, LogBase& log, bool& connectFlag,
                ProgressMonitor* progress) override;

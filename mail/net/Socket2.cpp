@@ -1,7 +1,9 @@
 #include "mail/net/Socket2.h"
 
 #include <atomic>
+#include <vector>
 
+#include "mail/core/ExtPtrArray.h"
 #include "mail/core/LogBase.h"
 #include "mail/core/LogNull.h"
 #include "mail/core/ProgressMonitor.h"
@@ -13,6 +15,7 @@
 #include "mail/net/SshChannel.h"
 #include "mail/net/SshReadStatus.h"
 #include "mail/net/SshTransport.h"
+#include "mail/pki/XCert.h"
 
 namespace {
 
@@ -40,11 +43,12 @@ void Socket2::setTlsCarrier(std::unique_ptr<TlsCarrier> carrier) {
 
 bool Socket2::socketConnect(const char* hostname, int port, bool useTls, uint32_t heartbeatMs, int connectTimeoutMs,
                             LogBase& log, bool& connectFlag, ProgressMonitor* progress, int& failReason,
-                            ClsSocksClient* socks, ClsHttpProxyClient* httpProxy) {
+                            const ExtPtrArray* clientCerts, ClsSocksClient* socks, ClsHttpProxyClient* httpProxy) {
   hostname_.setString(hostname);
   hostname_.trim2();
   failReason = 0;
   pending_.clear();
+  offerClientCertificates(clientCerts);
   int socksVersion = socks != nullptr ? socks->getSocksVersion() : 0;
   bool viaHttpProxy = httpProxy != nullptr && httpProxy->isHttpProxyConfigured();
   if (socksVersion == 4 || socksVersion == 5 || viaHttpProxy)
@@ -81,7 +85,7 @@ bool Socket2::connectThroughProxy(int socksVersion, ClsSocksClient* socks, ClsHt
     log.logInfo("Setting TCP_NODELAY");
     socket_.setTcpNoDelay(true);
   }
-  if (!useTls || convertToTls(heartbeatMs, budgetMs, log, progress)) return true;
+  if (!useTls || handshakeOverPlainSocket(heartbeatMs, budgetMs, log, progress)) return true;
   log.logError(socksVersion == 4   ? "Failed to establish SSL/TLS channel after SOCKS4 connection."
                : socksVersion == 5 ? "Failed to establish SSL/TLS channel after SOCKS5 connection."
                                    : "Failed to establish SSL/TLS channel through the HTTP proxy.");
@@ -205,7 +209,30 @@ bool Socket2::connectPlain(int port, uint32_t heartbeatMs, int connectTimeoutMs,
   return connected;
 }
 
-bool Socket2::convertToTls(uint32_t heartbeatMs, uint32_t idleMs, LogBase& log, ProgressMonitor* progress) {
+// Every connect sets the list afresh: a channel kept from an earlier connect may not offer what an
+// earlier caller gave it.
+void Socket2::offerClientCertificates(const ExtPtrArray* clientCerts) {
+  if (!tls_) return;
+  std::vector<XCert*> entries;
+  for (int i = 0; clientCerts != nullptr && i < clientCerts->getSize(); ++i) {
+    auto* entry = static_cast<XCert*>(clientCerts->elementAt(i));
+    if (entry != nullptr) entries.push_back(entry);
+  }
+  std::vector<DataBuffer> chain(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) entries[i]->getCertDer(chain[i]);
+  DataBuffer privateKeyDer;
+  if (!entries.empty()) entries.front()->getPrivateKeyDer(privateKeyDer);
+  tls_->setClientCertificate(chain, privateKeyDer);
+  privateKeyDer.secureClear();
+}
+
+bool Socket2::convertToTls(uint32_t heartbeatMs, uint32_t idleMs, LogBase& log, ProgressMonitor* progress,
+                           const ExtPtrArray* clientCerts) {
+  offerClientCertificates(clientCerts);
+  return handshakeOverPlainSocket(heartbeatMs, idleMs, log, progress);
+}
+
+bool Socket2::handshakeOverPlainSocket(uint32_t heartbeatMs, uint32_t idleMs, LogBase& log, ProgressMonitor* progress) {
   // Bytes that arrived in the clear before the handshake were never protected: a peer could have
   // injected them, so none of them may be read as if they came over TLS.
   pending_.clear();

@@ -12,6 +12,7 @@
 
 class ClsHttpProxyClient;
 class ClsSocksClient;
+class ExtPtrArray;
 class LogBase;
 class ProgressMonitor;
 class SshChannel;
@@ -36,11 +37,14 @@ class Socket2 : public ZuradidObject {
 
   // SOCKS when its settings name version 4 or 5, else the HTTP proxy when one is configured, else
   // direct (through the SSH transport when one is attached). Either settings object may be null.
+  // clientCerts, a list of XCert entries or null, is what the TLS handshake offers a server that asks for
+  // a client certificate: the chain in order, signed for with the first entry's key.
   bool socketConnect(const char* hostname, int port, bool useTls, uint32_t heartbeatMs, int connectTimeoutMs,
-                     LogBase& log, bool& connectFlag, ProgressMonitor* progress, int& failReason, ClsSocksClient* socks,
-                     ClsHttpProxyClient* httpProxy);
+                     LogBase& log, bool& connectFlag, ProgressMonitor* progress, int& failReason,
+                     const ExtPtrArray* clientCerts, ClsSocksClient* socks, ClsHttpProxyClient* httpProxy);
   // The handshake over the connected plain socket, after STARTTLS.
-  bool convertToTls(uint32_t heartbeatMs, uint32_t idleMs, LogBase& log, ProgressMonitor* progress);
+  bool convertToTls(uint32_t heartbeatMs, uint32_t idleMs, LogBase& log, ProgressMonitor* progress,
+                    const ExtPtrArray* clientCerts);
 
   // Every connect from now on opens a direct-tcpip channel of this transport, which stays connected
   // across connects; the connection owns it.
@@ -92,6 +96,8 @@ class Socket2 : public ZuradidObject {
                       SocketReadParams& outcome);
   bool connectTls(int port, uint32_t heartbeatMs, int connectTimeoutMs, LogBase& log, bool& connectFlag,
                   ProgressMonitor* progress, int& failReason);
+  void offerClientCertificates(const ExtPtrArray* clientCerts);
+  bool handshakeOverPlainSocket(uint32_t heartbeatMs, uint32_t idleMs, LogBase& log, ProgressMonitor* progress);
   bool connectPlain(int port, uint32_t heartbeatMs, int connectTimeoutMs, LogBase& log, bool& connectFlag,
                     ProgressMonitor* progress, int& failReason);
   bool cutLineAt(const char* delimiter, int searchFrom, StringBuffer& out);

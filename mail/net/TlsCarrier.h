@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
-class DataBuffer;
+#include "mail/core/DataBuffer.h"
+
 class LogBase;
 class ProgressMonitor;
 class Socket2;
@@ -22,6 +24,9 @@ class TlsCarrier {
   virtual int getConnectTimeoutMs() const = 0;
   // Why the last connect failed, in ZuradidSocket's numbering.
   virtual int getFailReason() const = 0;
+  // What the next handshakes offer a server that asks who the client is: the chain's DER, the client's
+  // own first, and the PKCS #1 DER of its key. An empty chain offers none.
+  virtual void setClientCertificate(const std::vector<DataBuffer>& chain, const DataBuffer& privateKeyDer) = 0;
 
   // A TCP connect of its own followed by the handshake.
   virtual bool connect(const char* host, int port, uint32_t heartbeatMs, LogBase& log, bool& connectFlag,

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "mail/core/ExtPtrArray.h"
 #include "mail/core/XString.h"
 #include "mail/core/tests/FakeServices.h"
 #include "mail/core/tests/RecordingLog.h"
@@ -9,6 +11,7 @@
 #include "mail/net/MkImap.h"
 #include "mail/net/tests/NetFakes.h"
 #include "mail/net/tests/PassThroughTls.h"
+#include "mail/pki/XCert.h"
 
 namespace {
 
@@ -99,6 +102,52 @@ TEST(ClsImapTest, SecondConnectClosesTheFirst) {
   ASSERT_TRUE(server.connect("127.0.0.1"));
   EXPECT_NE(std::find(server.sockets.closed.begin(), server.sockets.closed.end(), first), server.sockets.closed.end());
   EXPECT_NE(server.sockets.connects.back(), first);
+}
+
+XCert* certificateWithKey(const std::string& der, const std::string& key) {
+  auto* cert = new XCert;
+  cert->setCertDer(reinterpret_cast<const uint8_t*>(der.data()), uint32_t(der.size()));
+  DataBuffer keyDer;
+  keyDer.appendBytes(key.data(), uint32_t(key.size()));
+  cert->setPrivateKeyDer(keyDer);
+  return cert;
+}
+
+// The chain goes to the TLS channel in order with the key of its first entry, whichever way TLS starts;
+// a later connect with an empty list offers nothing of the earlier one.
+TEST(ClsImapTest, ClientCertificatesReachTheTlsChannelOfEachConnect) {
+  struct Case {
+    const char* name;
+    int port;
+    bool startTls;
+    const char* firstScript;
+    const char* secondScript;
+  } cases[] = {
+      {"implicit TLS", 993, false, "* OK ready\r\n", "* OK ready\r\n"},
+      {"STARTTLS", 143, true, "* OK ready\r\naaab OK begin TLS\r\n", "* OK ready\r\naaac OK begin TLS\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeServer server;
+    server.imap.put_Port(c.port);
+    server.imap.put_StartTls(c.startTls);
+    server.imap.clientCerts = new ExtPtrArray;
+    server.imap.clientCerts->appendPtr(certificateWithKey("client DER", "client key"));
+    server.imap.clientCerts->appendPtr(certificateWithKey("issuer DER", "issuer key"));
+    server.sockets.incoming = c.firstScript;
+    ASSERT_TRUE(server.connect("127.0.0.1")) << server.lastError();
+    EXPECT_EQ(server.tls->handshakes, 1);
+    EXPECT_EQ(server.tls->offeredChain, (std::vector<std::string>{"client DER", "issuer DER"}));
+    EXPECT_EQ(server.tls->offeredKey, "client key");
+    EXPECT_EQ(server.lastError().find("client key"), std::string::npos);
+
+    server.imap.clientCerts->removeAllObjects();
+    server.sockets.incoming = c.secondScript;
+    ASSERT_TRUE(server.connect("127.0.0.1")) << server.lastError();
+    EXPECT_EQ(server.tls->handshakes, 2);
+    EXPECT_TRUE(server.tls->offeredChain.empty());
+    EXPECT_TRUE(server.tls->offeredKey.empty());
+  }
 }
 
 TEST(ClsImapTest, DisconnectWithoutConnectSucceeds) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "mail/core/DataBuffer.h"
 #include "mail/core/LogBase.h"
@@ -10,7 +12,8 @@
 #include "mail/net/ZuradidSocket.h"
 
 // A TLS channel for tests that protects nothing: it carries the bytes over its own socket unchanged and
-// counts its handshakes, so the engine's TLS paths can be driven by a scripted plain-text peer.
+// counts its handshakes and keeps the client certificate it was given, so the engine's TLS paths can be driven by a
+// scripted plain-text peer.
 class PassThroughTls : public TlsCarrier {
  public:
   void setIdleTimeoutMs(int ms) override { socket_.setMaxReadIdleMs(ms); }
@@ -18,6 +21,11 @@ class PassThroughTls : public TlsCarrier {
   void setConnectTimeoutMs(int ms) override { socket_.setConnectTimeoutMs(ms); }
   int getConnectTimeoutMs() const override { return socket_.getConnectTimeoutMs(); }
   int getFailReason() const override { return socket_.getFailReason(); }
+  void setClientCertificate(const std::vector<DataBuffer>& chain, const DataBuffer& privateKeyDer) override {
+    offeredChain.clear();
+    for (const DataBuffer& der : chain) offeredChain.push_back(text(der));
+    offeredKey = text(privateKeyDer);
+  }
 
   bool connect(const char* host, int port, uint32_t heartbeatMs, LogBase& log, bool& connectFlag,
                ProgressMonitor* progress) override {
@@ -46,7 +54,14 @@ class PassThroughTls : public TlsCarrier {
   bool isConnected(LogBase&) override { return socket_.isConnected(); }
 
   int handshakes = 0;
+  std::vector<std::string> offeredChain;
+  std::string offeredKey;
 
  private:
+  static std::string text(const DataBuffer& bytes) {
+    if (bytes.getSize() == 0) return std::string();
+    return std::string(reinterpret_cast<const char*>(bytes.getData()), bytes.getSize());
+  }
+
   ZuradidSocket socket_;
 };

@@ -30,7 +30,7 @@ bool connectPlain(Socket2& connection, int port) {
   bool connectFlag = false;
   int failReason = -1;
   return connection.socketConnect("127.0.0.1", port, false, 0, 5000, log, connectFlag, nullptr, failReason, nullptr,
-                                  nullptr);
+                                  nullptr, nullptr);
 }
 
 TEST(Socket2Test, LinesAreCutFromWhateverTheReadsBring) {
@@ -83,7 +83,7 @@ TEST(Socket2Test, BytesBufferedInTheClearAreDroppedWhenTlsStarts) {
   LineReader reader(connection);
   std::string line;
   ASSERT_TRUE(reader.next(line));
-  ASSERT_TRUE(connection.convertToTls(0, 5000, reader.log, nullptr));
+  ASSERT_TRUE(connection.convertToTls(0, 5000, reader.log, nullptr, nullptr));
   EXPECT_EQ(tls->handshakes, 1);
   ASSERT_TRUE(reader.next(line));
   EXPECT_EQ(line, "protected\r\n");
@@ -96,7 +96,7 @@ TEST(Socket2Test, TlsConnectWithoutChannelFailsAndStaysMarkedTls) {
   bool connectFlag = false;
   int failReason = 0;
   EXPECT_FALSE(connection.socketConnect("127.0.0.1", LoopbackPeer::unusedPort(), true, 0, 1000, log, connectFlag,
-                                        nullptr, failReason, nullptr, nullptr));
+                                        nullptr, failReason, nullptr, nullptr, nullptr));
   EXPECT_TRUE(log.has("error No TLS channel is available for this connection."));
   RecordingLog typeLog;
   connection.logConnectionType(typeLog);

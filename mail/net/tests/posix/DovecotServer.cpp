@@ -37,7 +37,7 @@ bool accepts(int port) {
 
 }  // namespace
 
-DovecotServer::DovecotServer() {
+DovecotServer::DovecotServer(bool requireClientCertificate) {
   char pattern[] = "/tmp/imap-dovecot-XXXXXX";
   if (mkdtemp(pattern) == nullptr || tlsTestCertDir().empty()) return;
   dir_ = pattern;
@@ -45,7 +45,7 @@ DovecotServer::DovecotServer() {
   chmod(dir_.c_str(), 0755);
   imapPort_ = LoopbackPeer::unusedPort();
   imapsPort_ = LoopbackPeer::unusedPort();
-  writeConfiguration();
+  writeConfiguration(requireClientCertificate);
   pid_ = fork();
   if (pid_ == 0) {
     std::string config = dir_ + "/dovecot.conf";
@@ -63,7 +63,7 @@ DovecotServer::~DovecotServer() {
   if (!dir_.empty()) commandOutput("rm -rf '" + dir_ + "'");
 }
 
-void DovecotServer::writeConfiguration() const {
+void DovecotServer::writeConfiguration(bool requireClientCertificate) const {
   const passwd* account = getpwnam(mailAccount);
   int uid = account != nullptr ? int(account->pw_uid) : 65534;
   int gid = account != nullptr ? int(account->pw_gid) : 65534;
@@ -90,6 +90,10 @@ void DovecotServer::writeConfiguration() const {
          << "service anvil {\n  chroot =\n}\n"
          << "service stats {\n  unix_listener stats-reader {\n    mode = 0666\n  }\n"
          << "  unix_listener stats-writer {\n    mode = 0666\n  }\n}\n";
+  // The test root publishes no revocation list, so none is asked for.
+  if (requireClientCertificate)
+    config << "ssl_ca = <" << certs << "/ca.pem\nssl_verify_client_cert = yes\nssl_require_crl = no\n"
+           << "auth_ssl_require_client_cert = yes\n";
 }
 
 bool DovecotServer::waitUntilListening() {

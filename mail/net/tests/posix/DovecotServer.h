@@ -5,13 +5,14 @@
 
 // A Dovecot of the test's own on 127.0.0.1: its own configuration, a passwd-file user whose mail
 // folder belongs to an unprivileged system account, TLS with the test root, and doveadm to read back
-// what was stored. Started by the constructor, stopped by the destructor.
+// what was stored. Started by the constructor, stopped by the destructor. Asked to, it requests a client
+// certificate in every handshake and refuses a login whose connection gave none signed by the test root.
 class DovecotServer {
  public:
   static constexpr const char* user = "tester";
   static constexpr const char* password = "Zq9-dovecot-Secret";
 
-  DovecotServer();
+  explicit DovecotServer(bool requireClientCertificate = false);
   ~DovecotServer();
   DovecotServer(const DovecotServer&) = delete;
   DovecotServer& operator=(const DovecotServer&) = delete;
@@ -24,7 +25,7 @@ class DovecotServer {
   std::string logText() const;
 
  private:
-  void writeConfiguration() const;
+  void writeConfiguration(bool requireClientCertificate) const;
   bool waitUntilListening();
 
   std::string dir_;
