@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -121,12 +122,14 @@ TEST(StringBufferFile, LoadingHonoursByteOrderMarks) {
 TEST(StringBufferFile, FileLinksNameLocalPaths) {
   ScratchFile file("stringbuffer-link.txt");
   file.write("linked");
+  // A link names an absolute path.
+  const std::string path = std::filesystem::absolute(file.path()).lexically_normal().generic_string();
   XString link;
-  setPath(link, "file:///" + file.path());
+  setPath(link, "file:///" + path);
   StringBuffer* text = StringBuffer::createFromFile(link, nullptr);
 #ifdef _WIN32
   // Here the path begins with the drive: file:///C|/dir/a.txt reads C:/dir/a.txt.
-  std::string windowsLink = "file:///" + file.path();
+  std::string windowsLink = "file:///" + path;
   windowsLink[9] = '|';
   link.setFromUtf8(windowsLink.c_str());
   delete text;
