@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/export/PstExportLoop.h"
+#include "app/export/tests/win32/FreshFolder.h"
+#include "app/export/tests/win32/StoreFileChecks.h"
+
+// A save into a store file commits its items in batches and counts each
+// message once its batch is committed. Copies of the file taken while the
+// save runs are what a kill would leave; tools/check-pst-files reads each
+// with readpst and pffexport and must find every message counted so far.
+namespace {
+
+using namespace store_file_checks;
+
+CString BatchFolder() {
+  static const CString folder = [] {
+    CString path = CString(TEST_OUTPUT_DIR) + L"\\pst-batches";
+    path.Replace(L'/', L'\\');
+    return FreshFolder(path);
+  }();
+  return folder;
+}
+
+CString EmlFile(const CString& name, int number) {
+  CString file;
+  file.Format(L"%s-%d.eml", name.GetString(), number);
+  return file;
+}
+
+// Writes the messages' EML files beside the copies and the mailbox that
+// holds them.
+CString WriteMailbox(const CString& name, int count) {
+  std::string mailbox;
+  for (int number = 1; number <= count; ++number) {
+    const std::string message = StoreMessage(std::string(CStringA(name)) + " " + std::to_string(number));
+    mailbox += "From - Sat Jan 03 12:00:00 2015\n" + message + "\n";
+    WriteBytes(BatchFolder() + L"\\" + EmlFile(name, number), message);
+  }
+  WriteBytes(BatchFolder() + L"\\" + name, mailbox);
+  return BatchFolder() + L"\\" + name;
+}
+
+// Takes a copy of the open store at chosen labels, with the count of that moment.
+class CopyingProgress : public ExportProgress {
+ public:
+  CopyingProgress(ExportControl& control, const CString& store, const CString& name, std::vector<int> copyAt)
+      : m_control(control), m_store(store), m_name(name), m_copyAt(std::move(copyAt)) {}
+
+  void OnPosition(int) override {}
+  void OnItemLabel(const CString&) override {
+    ++m_labels;
+    if (m_labels == stopAt) m_control.Stop();
+    for (int at : m_copyAt) {
+      if (at != m_labels) continue;
+      CString copy;
+      copy.Format(L"%s\\%s at %d.pst", BatchFolder().GetString(), m_name.GetString(), at);
+      WriteBytes(copy, ReadShared(m_store));
+      deliveredAt[at] = m_control.delivered;
+      Listed listed;
+      for (int number = 1; number <= at; ++number)
+        (number <= m_control.delivered ? listed.promised : listed.possible).push_back(EmlFile(m_name, number));
+      WriteList(copy, "Inbox", listed);
+    }
+  }
+
+  int stopAt = 0;
+  std::map<int, int> deliveredAt;
+
+ private:
+  ExportControl& m_control;
+  CString m_store;
+  CString m_name;
+  std::vector<int> m_copyAt;
+  int m_labels = 0;
+};
+
+uint32_t CommitsOf(const CString& store) {
+  // The header's counter that every commit advances.
+  const std::string bytes = ReadShared(store).substr(0, 0x2C);
+  if (bytes.size() < 0x2C) return 0;
+  uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<uint8_t>(bytes[0x28 + i]);
+  return value;
+}
+
+struct Save {
+  CString store;
+  uint32_t commitsBefore = 0;
+  uint32_t commitsAfter = 0;
+};
+
+// Saves the mailbox into the Inbox of a new store named after it; the
+// caller lets the store go.
+Save SaveToStore(const CString& name, ExportControl& control, CopyingProgress& progress,
+                 CBroviOutlookHandler& handler) {
+  Save save;
+  const CString mailbox = BatchFolder() + L"\\" + name;
+  save.store = CBroviOutlookHandler::UniquePstPath(mailbox + L".pst");
+  EXPECT_TRUE(handler.PreparePst(mailbox + L".pst"));
+  COleDispatchDriver target;
+  EXPECT_TRUE(handler.OpenTargetFolder(L"Inbox\\", target, 0, FALSE));
+  save.commitsBefore = CommitsOf(save.store);
+  PstExportLoop loop(control, progress, handler);
+  loop.ExportMessagesToPst(mailbox, L"Thunderbird", &target, L"");
+  save.commitsAfter = CommitsOf(save.store);
+  return save;
+}
+
+TEST(PstBatchCommit, TheCountNeverRunsAheadOfTheStoreFile) {
+  ::CoInitialize(nullptr);
+  {
+    const int messages = 150;
+    WriteMailbox(L"count", messages);
+    const CString store = BatchFolder() + L"\\COUNT.PST";
+    MessageLocatorList locators;
+    ExportControl control{locators};
+    CopyingProgress progress(control, store, L"count", {1, 63, 64, 65, 100, messages});
+    CBroviOutlookHandler handler;
+    const Save save = SaveToStore(L"count", control, progress, handler);
+    // The copy is taken after the item is imported and before its batch
+    // can have been committed.
+    for (const auto& [label, delivered] : progress.deliveredAt) EXPECT_LT(delivered, label);
+    EXPECT_EQ(control.delivered, messages) << "the last batch is committed at the end";
+    EXPECT_LT(save.commitsAfter - save.commitsBefore, static_cast<uint32_t>(messages / 4))
+        << "a commit per item makes a large save ever slower";
+    EXPECT_GT(save.commitsAfter, save.commitsBefore);
+    handler.CloseSession();
+  }
+  ::CoUninitialize();
+}
+
+// A stop that comes just after an item was imported: the item is committed
+// and counted, and nothing after it reaches the store.
+TEST(PstBatchCommit, AStopRightAfterAnImportKeepsAndCountsThatMessage) {
+  ::CoInitialize(nullptr);
+  {
+    WriteMailbox(L"stopped", 10);
+    MessageLocatorList locators;
+    ExportControl control{locators};
+    CopyingProgress progress(control, BatchFolder() + L"\\STOPPED.PST", L"stopped", {});
+    progress.stopAt = 3;
+    CBroviOutlookHandler handler;
+    const Save save = SaveToStore(L"stopped", control, progress, handler);
+    EXPECT_EQ(control.delivered, 3);
+    EXPECT_EQ(control.filtered + control.failed, 0);
+    const CString copy = BatchFolder() + L"\\stopped when stopped.pst";
+    WriteBytes(copy, ReadShared(save.store));
+    WriteList(copy, "Inbox", {{EmlFile(L"stopped", 1), EmlFile(L"stopped", 2), EmlFile(L"stopped", 3)}, {}});
+    handler.CloseSession();
+  }
+  ::CoUninitialize();
+}
+
+}  // namespace
