@@ -4,6 +4,7 @@
 #include "app/export/OutputFilePlacement.h"
 #include "app/export/OutputFolders.h"
 #include "app/sources/MailboxPath.h"
+#include "app/sources/MessageFileCopy.h"
 
 namespace {
 
@@ -24,6 +25,23 @@ void MsgExportLoop::ExportMessagesToMsg(CString mailboxPath, CString clientKey, 
   m_prefix = prefix;
   CreateOutputFolder(GetParentFolder(prefix) + L"\\");
   ExportMailbox(mailboxPath, clientKey, extensionToken);
+}
+
+void MsgExportLoop::ExportMessageFile(const CString& sourcePath, COleDispatchDriver* scratchFolder,
+                                      const CString& msgPath) {
+  if (!m_control.PassGate()) return;
+  m_scratchFolder = scratchFolder;
+  const CString folder = GetParentFolder(msgPath);
+  CreateOutputFolder(folder + L"\\");
+  const CString emlPath = m_messageFiles.FileNamed(L"message.eml");
+  const bool copied = !emlPath.IsEmpty() && CopyEmlxMessage(sourcePath, emlPath) && m_scratchFolder != nullptr &&
+                      m_scratchFolder->m_lpDispatch != nullptr;
+  const bool written = copied && WriteMsgFile(emlPath, folder, [&msgPath](const CString& temporary) {
+                         return !PlaceFile(temporary, msgPath).IsEmpty();
+                       });
+  ::DeleteFileW(emlPath);
+  if (written && !m_handler.LastMessageFiltered()) ReportItem(g_nExportItemCounter++);
+  Count(written);
 }
 
 bool MsgExportLoop::SaveAsMsgFile(const CString& emlPath, COleDispatchDriver& scratchFolder, const CString& msgPath) {
@@ -50,8 +68,16 @@ void MsgExportLoop::DeliverMessage(const CString& path, bool complete) {
     ::DeleteFileW(path);
     return;
   }
-  const bool written = writable && WriteMsgFile(path);
+  const bool written = writable && WriteMsgFile(path, GetParentFolder(m_prefix), [this](const CString& temporary) {
+                         const int placed = PlaceNumberedFile(temporary, m_prefix, g_nExportItemCounter, L".msg");
+                         if (placed != 0) g_nExportItemCounter = placed;
+                         return placed != 0;
+                       });
   ::DeleteFileW(path);
+  Count(written);
+}
+
+void MsgExportLoop::Count(bool written) {
   if (written && m_handler.LastMessageFiltered()) {
     ++m_control.filtered;
   } else if (written) {
@@ -61,8 +87,9 @@ void MsgExportLoop::DeliverMessage(const CString& path, bool complete) {
   }
 }
 
-bool MsgExportLoop::WriteMsgFile(const CString& emlPath) {
-  const CString temporary = ClaimTemporaryFile(GetParentFolder(m_prefix));
+bool MsgExportLoop::WriteMsgFile(const CString& emlPath, const CString& folder,
+                                 const std::function<bool(const CString& temporary)>& place) {
+  const CString temporary = ClaimTemporaryFile(folder);
   if (temporary.IsEmpty()) return false;
   const bool saved = m_handler.SaveMessageAsMsg(*m_scratchFolder, emlPath, CString(), CString(), temporary);
   if (saved && m_handler.LastMessageFiltered()) {
@@ -70,15 +97,9 @@ bool MsgExportLoop::WriteMsgFile(const CString& emlPath) {
     return true;
   }
   // The claimed name starts as an empty file: one still empty was not written.
-  if (!saved || !HoldsBytes(temporary)) {
+  if (!saved || !HoldsBytes(temporary) || !place(temporary)) {
     ::DeleteFileW(temporary);
     return false;
   }
-  const int placed = PlaceNumberedFile(temporary, m_prefix, g_nExportItemCounter, L".msg");
-  if (placed == 0) {
-    ::DeleteFileW(temporary);
-    return false;
-  }
-  g_nExportItemCounter = placed;
   return true;
 }
