@@ -54,6 +54,7 @@ class CopyingProgress : public ExportProgress {
   void OnItemLabel(const CString&) override {
     ++m_labels;
     if (m_labels == stopAt) m_control.Stop();
+    if (m_labels == pauseAt) m_control.Pause();
     for (int at : m_copyAt) {
       if (at != m_labels) continue;
       CString copy;
@@ -68,6 +69,7 @@ class CopyingProgress : public ExportProgress {
   }
 
   int stopAt = 0;
+  int pauseAt = 0;
   std::map<int, int> deliveredAt;
 
  private:
@@ -150,6 +152,56 @@ TEST(PstBatchCommit, AStopRightAfterAnImportKeepsAndCountsThatMessage) {
     const CString copy = BatchFolder() + L"\\stopped when stopped.pst";
     WriteBytes(copy, ReadShared(save.store));
     WriteList(copy, "Inbox", {{EmlFile(L"stopped", 1), EmlFile(L"stopped", 2), EmlFile(L"stopped", 3)}, {}});
+    handler.CloseSession();
+  }
+  ::CoUninitialize();
+}
+
+// What the user's side sees of a paused save: the count once the save
+// waits, and a copy of the store file taken then.
+struct PausedView {
+  ExportControl* control;
+  CString store;
+  int expected;
+  int delivered = -1;
+  std::string bytes;
+};
+
+// Waits, within a bound, for the count the pause should make last, takes
+// the copy and resumes.
+DWORD WINAPI WatchPause(void* parameter) {
+  PausedView& view = *static_cast<PausedView*>(parameter);
+  for (int tries = 0; tries < 6000 && view.control->delivered < view.expected; ++tries) ::Sleep(10);
+  view.delivered = view.control->delivered;
+  view.bytes = ReadShared(view.store);
+  view.control->Resume();
+  return 0;
+}
+
+// A user who pauses may close the program while the save waits: what was
+// imported before the pause is committed and counted first.
+TEST(PstBatchCommit, APausedSaveCommitsWhatItImportedBeforeItWaits) {
+  ::CoInitialize(nullptr);
+  {
+    WriteMailbox(L"paused", 10);
+    MessageLocatorList locators;
+    ExportControl control{locators};
+    const CString store = BatchFolder() + L"\\PAUSED.PST";
+    CopyingProgress progress(control, store, L"paused", {});
+    progress.pauseAt = 4;
+    PausedView view{&control, store, 4};
+    HANDLE watcher = ::CreateThread(nullptr, 0, WatchPause, &view, 0, nullptr);
+    CBroviOutlookHandler handler;
+    SaveToStore(L"paused", control, progress, handler);
+    ::WaitForSingleObject(watcher, INFINITE);
+    ::CloseHandle(watcher);
+    EXPECT_EQ(view.delivered, 4);
+    EXPECT_EQ(control.delivered, 10);
+    const CString copy = BatchFolder() + L"\\paused while paused.pst";
+    WriteBytes(copy, view.bytes);
+    Listed listed;
+    for (int number = 1; number <= 4; ++number) listed.promised.push_back(EmlFile(L"paused", number));
+    WriteList(copy, "Inbox", listed);
     handler.CloseSession();
   }
   ::CoUninitialize();
