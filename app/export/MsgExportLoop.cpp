@@ -29,25 +29,34 @@ void MsgExportLoop::ExportMessagesToMsg(CString mailboxPath, CString clientKey, 
 
 void MsgExportLoop::ExportMessageFile(const CString& sourcePath, COleDispatchDriver* scratchFolder,
                                       const CString& msgPath) {
-  if (!m_control.PassGate()) return;
-  m_scratchFolder = scratchFolder;
-  const CString folder = GetParentFolder(msgPath);
-  CreateOutputFolder(folder + L"\\");
   const CString emlPath = m_messageFiles.FileNamed(L"message.eml");
-  const bool copied = !emlPath.IsEmpty() && CopyEmlxMessage(sourcePath, emlPath) && m_scratchFolder != nullptr &&
-                      m_scratchFolder->m_lpDispatch != nullptr;
-  const bool written = copied && WriteMsgFile(emlPath, folder, [&msgPath](const CString& temporary) {
-                         return !PlaceFile(temporary, msgPath).IsEmpty();
-                       });
+  const bool copied = !emlPath.IsEmpty() && CopyEmlxMessage(sourcePath, emlPath) && scratchFolder != nullptr;
+  const int delivered = m_control.delivered;
+  if (copied) {
+    SaveAsMsgFile(emlPath, *scratchFolder, msgPath);
+  } else if (m_control.PassGate()) {
+    // A message cut short would pass for the whole one.
+    ++m_control.failed;
+  }
   ::DeleteFileW(emlPath);
-  if (written && !m_handler.LastMessageFiltered()) ReportItem(g_nExportItemCounter++);
-  Count(written);
+  if (m_control.delivered > delivered) ReportItem(g_nExportItemCounter++);
 }
 
+// Written under a temporary name and renamed into place, as the loop's
+// files are. The message is counted here, once its file is in place: a
+// stop that comes while it is written makes the result false but takes
+// nothing back.
 bool MsgExportLoop::SaveAsMsgFile(const CString& emlPath, COleDispatchDriver& scratchFolder, const CString& msgPath) {
   if (!m_control.PassGate()) return false;
-  const bool saved = m_handler.SaveMessageAsMsg(scratchFolder, emlPath, CString(), CString(), msgPath);
-  return m_control.PassGate() && saved;
+  m_scratchFolder = &scratchFolder;
+  const CString folder = GetParentFolder(msgPath);
+  CreateOutputFolder(folder + L"\\");
+  const bool written =
+      scratchFolder.m_lpDispatch != nullptr && WriteMsgFile(emlPath, folder, [&msgPath](const CString& temporary) {
+        return !PlaceFile(temporary, msgPath).IsEmpty();
+      });
+  Count(written);
+  return m_control.PassGate() && written;
 }
 
 CString MsgExportLoop::NextMessagePath() {

@@ -24,7 +24,10 @@ class MsgExportLoop : public MailboxExportLoop {
   // saved as msgPath, or as its first numbered form that no file has; its
   // folder is created when missing.
   void ExportMessageFile(const CString& sourcePath, COleDispatchDriver* scratchFolder, const CString& msgPath);
-  // Through the pause gate; true when the MSG was written and the save goes on.
+  // Through the pause gate; true when the MSG was written at msgPath, or at
+  // its first numbered form that no file has, and the save goes on. The
+  // message is counted in the save's account whatever a stop makes of the
+  // result.
   bool SaveAsMsgFile(const CString& emlPath, COleDispatchDriver& scratchFolder, const CString& msgPath);
 
  private:

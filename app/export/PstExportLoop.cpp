@@ -23,10 +23,19 @@ void PstExportLoop::ExportMessagesToPst(CString mailboxPath, CString clientKey, 
   CommitBatch();
 }
 
+// The message is counted here, once it lasts: a stop that comes while it
+// is imported makes the result false but takes nothing back.
 bool PstExportLoop::ImportIntoPst(COleDispatchDriver& targetFolder, const CString& emlPath) {
   if (!m_control.PassGate()) return false;
   const bool imported =
       m_handler.ImportMessage(targetFolder, emlPath, CString(), CString()) && m_handler.CommitFolder(targetFolder);
+  if (imported && m_handler.LastMessageFiltered()) {
+    ++m_control.filtered;
+  } else if (imported) {
+    ++m_control.delivered;
+  } else {
+    ++m_control.failed;
+  }
   return m_control.PassGate() && imported;
 }
 

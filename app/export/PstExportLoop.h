@@ -19,7 +19,8 @@ class PstExportLoop : public MailboxExportLoop {
   void ExportMessagesToPst(CString mailboxPath, CString clientKey, COleDispatchDriver* targetFolder,
                            CString extensionToken);
   // Through the pause gate; true when the message was imported, lasts in
-  // the store, and the save goes on.
+  // the store, and the save goes on. The message is counted in the save's
+  // account whatever a stop makes of the result.
   bool ImportIntoPst(COleDispatchDriver& targetFolder, const CString& emlPath);
 
  private:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,57 @@ TEST(PstBatchCommit, APausedSaveCommitsWhatItImportedBeforeItWaits) {
     for (int number = 1; number <= 4; ++number) listed.promised.push_back(EmlFile(L"paused", number));
     WriteList(copy, "Inbox", listed);
     handler.CloseSession();
+  }
+  ::CoUninitialize();
+}
+
+struct StopLater {
+  ExportControl* control;
+  DWORD milliseconds;
+};
+
+DWORD WINAPI StopAfterAWhile(void* parameter) {
+  const StopLater& stop = *static_cast<StopLater*>(parameter);
+  ::Sleep(stop.milliseconds);
+  stop.control->Stop();
+  return 0;
+}
+
+// A stop may come at any moment of a one-message import, before it or
+// while the message is written: the message is counted exactly when the
+// store holds it. Each store is copied before it is let go, with the
+// message listed only when counted, and the readers find no other.
+TEST(PstBatchCommit, AStopRacingAOneMessageImportNeitherLosesNorInventsIt) {
+  ::CoInitialize(nullptr);
+  {
+    const CString eml = BatchFolder() + L"\\raced.eml";
+    WriteBytes(eml, StoreMessage("raced"));
+    std::mt19937 random(static_cast<unsigned>(::GetTickCount64()));
+    for (int round = 1; round <= 8; ++round) {
+      CString name;
+      name.Format(L"%s\\RACED%d.PST", BatchFolder().GetString(), round);
+      CBroviOutlookHandler handler;
+      ASSERT_TRUE(handler.PreparePst(name));
+      COleDispatchDriver target;
+      ASSERT_TRUE(handler.OpenTargetFolder(L"Inbox\\", target, 0, FALSE));
+      MessageLocatorList locators;
+      ExportControl control{locators};
+      CopyingProgress progress(control, name, L"raced", {});
+      PstExportLoop loop(control, progress, handler);
+      StopLater stop{&control, static_cast<DWORD>(random() % 60)};
+      HANDLE stopper = ::CreateThread(nullptr, 0, StopAfterAWhile, &stop, 0, nullptr);
+      loop.ImportIntoPst(target, eml);
+      ::WaitForSingleObject(stopper, INFINITE);
+      ::CloseHandle(stopper);
+      EXPECT_LE(control.delivered + control.failed + control.filtered, 1);
+      CString copy;
+      copy.Format(L"%s\\raced %d.pst", BatchFolder().GetString(), round);
+      WriteBytes(copy, ReadShared(name));
+      Listed listed;
+      if (control.delivered == 1) listed.promised.push_back(L"raced.eml");
+      WriteList(copy, "Inbox", listed);
+      handler.CloseSession();
+    }
   }
   ::CoUninitialize();
 }
