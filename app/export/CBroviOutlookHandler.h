@@ -64,6 +64,9 @@ class CBroviOutlookHandler {
   // False when the layer failed or no MSG file could be written.
   bool SaveMessageAsMsg(COleDispatchDriver& scratchFolder, const CString& emlPath, const CString&, const CString&,
                         const CString& msgPath);
+  // Commits the folder: every item committed into it before lasts in the
+  // store once this returns true.
+  bool CommitFolder(COleDispatchDriver& folder);
   // Whether the rules dropped the message of the last import or save.
   bool LastMessageFiltered() const { return m_lastFiltered; }
 

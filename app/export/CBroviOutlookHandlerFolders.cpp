@@ -150,3 +150,7 @@ CString CBroviOutlookHandler::GetPathLevel(const CString& folderPath, int index)
   }
   return end < 0 ? CString() : folderPath.Mid(start, end - start);
 }
+
+bool CBroviOutlookHandler::CommitFolder(COleDispatchDriver& folder) {
+  return folder.m_lpDispatch != nullptr && Succeeds([&] { Call(folder, 6); });
+}

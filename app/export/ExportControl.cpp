@@ -13,8 +13,11 @@ void ExportControl::Stop() {
   Resume();
 }
 
-bool ExportControl::PassGate() {
-  ::WaitForSingleObject(m_gate, INFINITE);
+bool ExportControl::PassGate(const std::function<void()>& beforeWaiting) {
+  if (::WaitForSingleObject(m_gate, 0) == WAIT_TIMEOUT) {
+    if (beforeWaiting) beforeWaiting();
+    ::WaitForSingleObject(m_gate, INFINITE);
+  }
   ::SetEvent(m_gate);
   return !SaveStopped();
 }

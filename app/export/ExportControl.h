@@ -2,6 +2,7 @@
 #include <afx.h>
 
 #include <atomic>
+#include <functional>
 
 #include "app/sources/MessageLocatorList.h"
 
@@ -22,8 +23,9 @@ class ExportControl {
   // its message and later loops of the save do not start.
   void Stop();
 
-  // Blocks while paused, then reports whether the save may go on.
-  bool PassGate();
+  // Blocks while paused, then reports whether the save may go on. What
+  // must not wait on the user is done before blocking.
+  bool PassGate(const std::function<void()>& beforeWaiting = nullptr);
   bool SaveStopped() const { return m_saveStop.load(); }
   bool Stopped() const { return m_stop.load(); }
 

@@ -59,5 +59,5 @@ bool MailboxExportLoop::OnMessageFile(const CString& path, bool complete) {
     return false;
   }
   DeliverMessage(path, complete);
-  return m_control.PassGate();
+  return m_control.PassGate([this] { BeforePause(); });
 }

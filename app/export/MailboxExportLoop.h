@@ -21,6 +21,9 @@ class MailboxExportLoop : protected MessageFileSink::Receiver {
   // The message is in its file; complete is false when bytes are missing.
   virtual void DeliverMessage(const CString& path, bool complete) = 0;
   void ReportItem(int number);
+  // Before the loop waits at a pause: what was delivered should last while
+  // the user decides.
+  virtual void BeforePause() {}
 
   ExportControl& m_control;
   ExportProgress& m_progress;

@@ -4,6 +4,7 @@
 #include "app/export/OutputFilePlacement.h"
 #include "app/export/OutputFolders.h"
 #include "app/sources/MailboxPath.h"
+#include "app/sources/MessageFileCopy.h"
 
 namespace {
 
@@ -26,10 +27,36 @@ void MsgExportLoop::ExportMessagesToMsg(CString mailboxPath, CString clientKey, 
   ExportMailbox(mailboxPath, clientKey, extensionToken);
 }
 
+void MsgExportLoop::ExportMessageFile(const CString& sourcePath, COleDispatchDriver* scratchFolder,
+                                      const CString& msgPath) {
+  const CString emlPath = m_messageFiles.FileNamed(L"message.eml");
+  const bool copied = !emlPath.IsEmpty() && CopyEmlxMessage(sourcePath, emlPath) && scratchFolder != nullptr;
+  const int delivered = m_control.delivered;
+  if (copied) {
+    SaveAsMsgFile(emlPath, *scratchFolder, msgPath);
+  } else if (m_control.PassGate()) {
+    // A message cut short would pass for the whole one.
+    ++m_control.failed;
+  }
+  ::DeleteFileW(emlPath);
+  if (m_control.delivered > delivered) ReportItem(g_nExportItemCounter++);
+}
+
+// Written under a temporary name and renamed into place, as the loop's
+// files are. The message is counted here, once its file is in place: a
+// stop that comes while it is written makes the result false but takes
+// nothing back.
 bool MsgExportLoop::SaveAsMsgFile(const CString& emlPath, COleDispatchDriver& scratchFolder, const CString& msgPath) {
   if (!m_control.PassGate()) return false;
-  const bool saved = m_handler.SaveMessageAsMsg(scratchFolder, emlPath, CString(), CString(), msgPath);
-  return m_control.PassGate() && saved;
+  m_scratchFolder = &scratchFolder;
+  const CString folder = GetParentFolder(msgPath);
+  CreateOutputFolder(folder + L"\\");
+  const bool written =
+      scratchFolder.m_lpDispatch != nullptr && WriteMsgFile(emlPath, folder, [&msgPath](const CString& temporary) {
+        return !PlaceFile(temporary, msgPath).IsEmpty();
+      });
+  Count(written);
+  return m_control.PassGate() && written;
 }
 
 CString MsgExportLoop::NextMessagePath() {
@@ -50,8 +77,16 @@ void MsgExportLoop::DeliverMessage(const CString& path, bool complete) {
     ::DeleteFileW(path);
     return;
   }
-  const bool written = writable && WriteMsgFile(path);
+  const bool written = writable && WriteMsgFile(path, GetParentFolder(m_prefix), [this](const CString& temporary) {
+                         const int placed = PlaceNumberedFile(temporary, m_prefix, g_nExportItemCounter, L".msg");
+                         if (placed != 0) g_nExportItemCounter = placed;
+                         return placed != 0;
+                       });
   ::DeleteFileW(path);
+  Count(written);
+}
+
+void MsgExportLoop::Count(bool written) {
   if (written && m_handler.LastMessageFiltered()) {
     ++m_control.filtered;
   } else if (written) {
@@ -61,8 +96,9 @@ void MsgExportLoop::DeliverMessage(const CString& path, bool complete) {
   }
 }
 
-bool MsgExportLoop::WriteMsgFile(const CString& emlPath) {
-  const CString temporary = ClaimTemporaryFile(GetParentFolder(m_prefix));
+bool MsgExportLoop::WriteMsgFile(const CString& emlPath, const CString& folder,
+                                 const std::function<bool(const CString& temporary)>& place) {
+  const CString temporary = ClaimTemporaryFile(folder);
   if (temporary.IsEmpty()) return false;
   const bool saved = m_handler.SaveMessageAsMsg(*m_scratchFolder, emlPath, CString(), CString(), temporary);
   if (saved && m_handler.LastMessageFiltered()) {
@@ -70,15 +106,9 @@ bool MsgExportLoop::WriteMsgFile(const CString& emlPath) {
     return true;
   }
   // The claimed name starts as an empty file: one still empty was not written.
-  if (!saved || !HoldsBytes(temporary)) {
+  if (!saved || !HoldsBytes(temporary) || !place(temporary)) {
     ::DeleteFileW(temporary);
     return false;
   }
-  const int placed = PlaceNumberedFile(temporary, m_prefix, g_nExportItemCounter, L".msg");
-  if (placed == 0) {
-    ::DeleteFileW(temporary);
-    return false;
-  }
-  g_nExportItemCounter = placed;
   return true;
 }

@@ -2,6 +2,8 @@
 #include <afx.h>
 #include <afxdisp.h>
 
+#include <functional>
+
 #include "app/export/CBroviOutlookHandler.h"
 #include "app/export/MailboxExportLoop.h"
 #include "app/export/PrivateTempFolder.h"
@@ -18,15 +20,25 @@ class MsgExportLoop : public MailboxExportLoop {
   // The prefix's folder is created when missing.
   void ExportMessagesToMsg(CString mailboxPath, CString clientKey, COleDispatchDriver* scratchFolder, CString prefix,
                            CString extensionToken);
-  // Through the pause gate; true when the MSG was written and the save goes on.
+  // A file that holds one message (".emlx" without its property list) is
+  // saved as msgPath, or as its first numbered form that no file has; its
+  // folder is created when missing.
+  void ExportMessageFile(const CString& sourcePath, COleDispatchDriver* scratchFolder, const CString& msgPath);
+  // Through the pause gate; true when the MSG was written at msgPath, or at
+  // its first numbered form that no file has, and the save goes on. The
+  // message is counted in the save's account whatever a stop makes of the
+  // result.
   bool SaveAsMsgFile(const CString& emlPath, COleDispatchDriver& scratchFolder, const CString& msgPath);
 
  private:
   CString NextMessagePath() override;
   void DeliverMessage(const CString& path, bool complete) override;
-  // Saves the message under a temporary name and renames it into place;
-  // false, with nothing left behind, when no MSG file was written.
-  bool WriteMsgFile(const CString& emlPath);
+  // Saves the message under a temporary name in the folder and lets place
+  // rename it into place; false, with nothing left behind, when no MSG file
+  // was written or placed. A message the rules drop leaves no file.
+  bool WriteMsgFile(const CString& emlPath, const CString& folder,
+                    const std::function<bool(const CString& temporary)>& place);
+  void Count(bool written);
 
   CBroviOutlookHandler& m_handler;
   COleDispatchDriver* m_scratchFolder = nullptr;

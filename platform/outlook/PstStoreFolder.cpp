@@ -51,8 +51,8 @@ void PstStoreFolder::commitItem(StoreItem& item) {
   auto namedTag = [&store](const PstPropertyName& name, uint16_t type) { return store.namedTag(name, type); };
   if (!store.addMessage(m_id, StoreItemProperties::of(item, namedTag), &item.storedId))
     throw AutomationError("Cannot write the item to the store file: " + m_store->error());
-  // The export counts the item as delivered once this returns: a kill right after must not take it back.
-  if (!store.commit()) throw AutomationError("Cannot save the store file: " + m_store->error());
+  // A commit of the whole store per item costs more the larger the store grows: the caller commits the
+  // folder or the store once for a batch of items, and counts them only then.
   item.committed = true;
   StoreFolder::removeItem(item);
 }

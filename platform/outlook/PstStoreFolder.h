@@ -10,7 +10,9 @@
 
 // A folder of a store file, with the subfolders the file holds. Subfolders
 // are found or made in the file at once; a committed item is written to the
-// file, lasts there once its commit returns, and leaves memory.
+// file and leaves memory, and lasts there once the folder or the store is
+// committed next: a writer killed before leaves the file as that commit
+// found it.
 class PstStoreFolder final : public StoreFolder {
  public:
   // Raises AutomationError when the file's subfolder table cannot be read.

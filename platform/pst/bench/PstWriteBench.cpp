@@ -82,7 +82,8 @@ std::filesystem::path outputDirectory(const char* name) {
   return path;
 }
 
-void writePst(benchmark::State& state, bool commitEach) {
+// A commit after every commitEvery messages, and one at the end.
+void writePst(benchmark::State& state, int commitEvery) {
   std::filesystem::path directory = outputDirectory("pst-bench");
   for (auto _ : state) {
     PstStore store;
@@ -91,19 +92,24 @@ void writePst(benchmark::State& state, bool commitEach) {
       state.SkipWithError(store.error().c_str());
       return;
     }
+    int added = 0;
     for (const Sample& sample : samples())
-      if (!store.addMessage(inbox, toPst(sample)) || (commitEach && !store.commit()))
+      if (!store.addMessage(inbox, toPst(sample)) || (++added % commitEvery == 0 && !store.commit()))
         state.SkipWithError(store.error().c_str());
     store.commit();
   }
   state.SetItemsProcessed(state.iterations() * kMessages);
 }
 
-void BM_PstOneCommit(benchmark::State& state) { writePst(state, false); }
+void BM_PstOneCommit(benchmark::State& state) { writePst(state, kMessages + 1); }
 BENCHMARK(BM_PstOneCommit)->Unit(benchmark::kMillisecond);
 
-void BM_PstCommitEachMessage(benchmark::State& state) { writePst(state, true); }
+void BM_PstCommitEachMessage(benchmark::State& state) { writePst(state, 1); }
 BENCHMARK(BM_PstCommitEachMessage)->Unit(benchmark::kMillisecond);
+
+// The batches a save into a store commits.
+void BM_PstCommitEvery64Messages(benchmark::State& state) { writePst(state, 64); }
+BENCHMARK(BM_PstCommitEvery64Messages)->Unit(benchmark::kMillisecond);
 
 void BM_EmlFiles(benchmark::State& state) {
   std::filesystem::path directory = outputDirectory("eml-bench");

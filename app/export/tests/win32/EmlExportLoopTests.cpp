@@ -11,11 +11,13 @@
 #include "app/export/tests/FilterCases.h"
 #include "app/sources/MailboxPath.h"
 #include "app/sources/tests/TestFiles.h"
+#include "app/export/tests/win32/ExistingOutputFiles.h"
 #include "app/export/tests/win32/FreshFolder.h"
 
 namespace {
 
 using namespace std::string_literals;
+using existing_output_files::FilesIn;
 
 const char kSeparator[] = "From - Sat Jan 03 12:00:00 2015\n";
 
@@ -360,43 +362,27 @@ TEST(EmlExportLoop, AMessageThatFailsTheRulesGivesItsNumberToTheNext) {
   EXPECT_EQ(progress.labels, (std::vector<CString>{L"Saving Item : 1", L"Saving Item : 2"}));
 }
 
-// The names a folder holds, sorted.
-std::vector<CString> FilesIn(const CString& folder) {
-  std::vector<CString> names;
-  WIN32_FIND_DATAW found;
-  HANDLE search = ::FindFirstFileW(folder + L"\\*", &found);
-  if (search == INVALID_HANDLE_VALUE) return names;
-  do {
-    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) names.push_back(found.cFileName);
-  } while (::FindNextFileW(search, &found));
-  ::FindClose(search);
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // A user's file of an output name stays as it is, the message takes the
 // next free number, and a second save into the folder numbers on after the
 // first; no temporary file is left.
 TEST(EmlExportLoop, AFileThatExistsIsNeverReplacedAndASecondSaveNumbersOn) {
-  const CString folder = FreshFolder(L"existing");
   const std::vector<Entry> entries = {SloppyMessages()[0], SloppyMessages()[1], SloppyMessages()[2]};
-  const CString mailbox = test_files::Write(L"existing\\Box", Mailbox(entries));
-  CreateOutputFolder(folder + L"\\out\\");
-  test_files::Write(L"existing\\out\\Box(2).eml", "the user's own file");
+  const existing_output_files::Setup setup =
+      existing_output_files::WithUsersFile(L"existing", Mailbox(entries), 2, L".eml");
   MessageLocatorList locators;
   ExportControl control{locators};
   RecordedProgress progress;
   EmlExportLoop loop(control, progress, nullptr);
-  loop.ExportMessagesToEml(mailbox, L"Thunderbird", folder + L"\\out", L"", L"Box");
-  loop.ExportMessagesToEml(mailbox, L"Thunderbird", folder + L"\\out", L"", L"Box");
+  loop.ExportMessagesToEml(setup.mailbox, L"Thunderbird", setup.out, L"", L"Box");
+  loop.ExportMessagesToEml(setup.mailbox, L"Thunderbird", setup.out, L"", L"Box");
 
-  const CString prefix = folder + L"\\out\\Box";
-  EXPECT_EQ(test_files::Read(OutputFile(prefix, 2)), "the user's own file");
+  const CString& prefix = setup.prefix;
+  EXPECT_EQ(test_files::Read(OutputFile(prefix, 2)), existing_output_files::kUsersOwnFile);
   const int numbers[] = {1, 3, 4, 5, 6, 7};
   for (size_t i = 0; i < 6; ++i) {
     EXPECT_EQ(test_files::Read(OutputFile(prefix, numbers[i])), entries[i % 3].message) << numbers[i];
   }
-  EXPECT_EQ(FilesIn(folder + L"\\out").size(), 7u) << "a temporary file was left";
+  EXPECT_EQ(FilesIn(setup.out).size(), 7u) << "a temporary file was left";
   EXPECT_EQ(control.delivered, 6);
   EXPECT_EQ(progress.labels[1], CString(L"Saving Item : 3"));
 }

@@ -238,14 +238,18 @@ std::string jsonText(const std::wstring& text) {
   return quoted + "\"";
 }
 
-// What tools/check-pst-files expects of a store file: its messages' folders and source files.
-void writeManifest(const fs::path& store, const std::vector<Source>& sources) {
+// What tools/check-pst-files expects of a store file: its messages' folders and source files, and
+// those that may be missing, as their commit was still to come.
+void writeManifest(const fs::path& store, const std::vector<Source>& sources,
+                   const std::vector<Source>& optional = {}) {
   std::string json = "[";
-  for (const Source& source : sources) {
-    std::string folder;
-    for (const std::wstring& name : source.folder) folder += (folder.empty() ? "" : ",") + jsonText(name);
-    json +=
-        std::string(json.size() > 1 ? "," : "") + "{\"folder\":[" + folder + "],\"eml\":\"" + source.name + ".eml\"}";
+  for (const auto* list : {&sources, &optional}) {
+    for (const Source& source : *list) {
+      std::string folder;
+      for (const std::wstring& name : source.folder) folder += (folder.empty() ? "" : ",") + jsonText(name);
+      json += std::string(json.size() > 1 ? "," : "") + "{\"folder\":[" + folder + "],\"eml\":\"" + source.name +
+              ".eml\"" + (list == &optional ? ",\"optional\":true}" : "}");
+    }
   }
   std::ofstream(fs::path(store.wstring() + L".json"), std::ios::binary) << json << "]";
 }
@@ -333,28 +337,37 @@ TEST_F(PstStores, ExistingStoreFileKeepsItsItems) {
   }
 }
 
-// An export counts an item as delivered once its commit returns, and may be
-// killed at any moment after. A copy of the file taken after each item
-// commit, with no store commit at all, is what a kill would leave: each
-// must hold every item committed so far.
-TEST_F(PstStores, EveryCommittedItemLastsWithoutAStoreCommit) {
+// An export commits its items in batches, one folder commit for each, and
+// counts an item as delivered only once its batch is committed; it may be
+// killed at any moment. A copy of the file taken before a batch's commit is
+// what a kill would leave: it must open and hold every item of the batches
+// before; one taken after must hold the batch as well.
+TEST_F(PstStores, EveryItemLastsOnceItsFolderIsCommitted) {
   fs::path path = storeFolder() / L"durable.pst";
   fs::remove(path);
-  std::vector<Source> sources = {inboxNote("durable first"), quarterlyFigures(), legacyCharset(), forwardedOffer(),
-                                 inboxNote("durable last")};
+  std::vector<std::vector<Source>> batches = {{inboxNote("durable first"), quarterlyFigures()},
+                                              {legacyCharset()},
+                                              {forwardedOffer(), inboxNote("durable last")}};
+  auto copyFile = [&path](const std::string& name) {
+    fs::path copy = storeFolder() / (name + ".pst");
+    std::string bytes = fileBytes(path.wstring());
+    EXPECT_FALSE(bytes.empty()) << "the store file cannot be read while it is open";
+    std::ofstream(copy, std::ios::binary) << bytes;
+    return copy;
+  };
   try {
     ScratchFolder session(L"pst durable items");
     COleDispatchDriver stores(session.stores());
     COleDispatchDriver store(addStore(stores, path, L"Durable"));
     COleDispatchDriver root(getObject(store, 104));
-    for (size_t count = 1; count <= sources.size(); ++count) {
-      std::vector<Source> committed(sources.begin(), sources.begin() + count);
-      writeSources(root, {committed.back()});
-      fs::path copy = storeFolder() / ("durable after " + std::to_string(count) + ".pst");
-      std::string bytes = fileBytes(path.wstring());
-      ASSERT_FALSE(bytes.empty()) << "the store file cannot be read while it is open";
-      std::ofstream(copy, std::ios::binary) << bytes;
-      writeManifest(copy, committed);
+    std::vector<Source> committed;
+    for (size_t batch = 0; batch < batches.size(); ++batch) {
+      writeSources(root, batches[batch]);
+      writeManifest(copyFile("durable before commit " + std::to_string(batch + 1)), committed, batches[batch]);
+      COleDispatchDriver inbox(folderAt(root, {L"Inbox"}));
+      inbox.InvokeHelper(6, DISPATCH_METHOD, VT_EMPTY, nullptr, params(VTS_NONE));
+      committed.insert(committed.end(), batches[batch].begin(), batches[batch].end());
+      writeManifest(copyFile("durable after commit " + std::to_string(batch + 1)), committed);
     }
   } catch (CException* error) {
     wchar_t text[512] = L"";
