@@ -27,8 +27,10 @@ const std::vector<LookCommand>& LookCommands() {
 
 CDovoVisualManager* SwitchLook(const LookCommand& command) {
   if (command.lookClass == RUNTIME_CLASS(CDovoWinXPVisualManager)) CDovoWinXPVisualManager::m_bThemed3DTabs = TRUE;
-  if (command.office2007Style >= 0) CDovoVisualManager2007::SetStyle(command.office2007Style);
+  // The style is chosen once the old look is gone: an Office 2007 look still
+  // current would load it too, only to be deleted by the switch.
   CDovoVisualManager::SetDefaultManager(command.lookClass);
+  if (command.office2007Style >= 0) CDovoVisualManager2007::SetStyle(command.office2007Style);
   CDovoVisualManager* look = CDovoVisualManager::GetInstance();
   return look->GetRuntimeClass() == command.lookClass ? look : nullptr;
 }
