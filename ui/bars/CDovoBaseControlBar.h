@@ -22,9 +22,35 @@ class CDovoBaseControlBar : public CDovoWnd {
   virtual BOOL IsFloating() const { return GetParentMiniFrame() != nullptr; }
   virtual BOOL CanFloat() const { return m_bCanFloat; }
 
+  virtual BOOL IsVisible() const { return (GetStyle() & WS_VISIBLE) != 0; }
+  // Visibility as the registry or an archive last gave it.
+  BOOL GetRestoredVisible() const { return m_restoredVisible; }
+  BOOL IsStateLoaded() const { return m_stateLoaded; }
+
+  // A bar has no length of its own: stretched it spans its parent along its
+  // orientation, otherwise it asks for nothing.
+  virtual CSize CalcFixedLayout(BOOL stretch, BOOL horizontal);
+  // Shows or hides the bar; a floating bar takes its mini frame with it and
+  // has the frame check whether it still holds a visible bar.
+  virtual void ShowControlBar(BOOL show, BOOL delay, BOOL activate);
+
+  // The bar's visibility is kept in the registry under its ID, or under the
+  // window's control ID for -1; a sub-ID other than -1 tells apart bars that
+  // share an ID. Nothing is read or written without a registry path, so
+  // nothing lands at the root of the user's hive.
+  virtual BOOL LoadState(LPCTSTR profileName = nullptr, int id = -1, UINT subId = static_cast<UINT>(-1));
+  virtual BOOL SaveState(LPCTSTR profileName = nullptr, int id = -1, UINT subId = static_cast<UINT>(-1));
+
   DWORD m_dwBarStyle = 0;
   // TRUE when the bar's parent window was a CDialog when the bar was made.
   BOOL m_bIsDlgControl = FALSE;
   // The user may tear the bar off its dock; set when the bar is created.
   BOOL m_bCanFloat = FALSE;
+
+ private:
+  // The bar's registry key, empty when the application keeps no state.
+  CString StateKey(LPCTSTR profileName, int id, UINT subId) const;
+
+  BOOL m_restoredVisible = FALSE;
+  BOOL m_stateLoaded = FALSE;
 };

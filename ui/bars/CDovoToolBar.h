@@ -59,9 +59,13 @@ class CDovoToolBar : public CDovoBaseToolBar {
   static BOOL IsAltCustomizeMode() { return m_bAltCustomizeMode; }
   static inline BOOL m_bAltCustomizeMode = FALSE;
 
-  void SetSizes(SIZE sizeButton, SIZE sizeImage) {
+  // An empty button or image would make the layout divide and widen without
+  // end, so sizes of 0 or less are refused and the old ones kept.
+  BOOL SetSizes(SIZE sizeButton, SIZE sizeImage) {
+    if (sizeButton.cx <= 0 || sizeButton.cy <= 0 || sizeImage.cx <= 0 || sizeImage.cy <= 0) return FALSE;
     m_sizeButton = sizeButton;
     m_sizeImage = sizeImage;
+    return TRUE;
   }
   // The hot button is the last one.
   BOOL IsLastButtonHighlighted() const { return m_iHighlighted >= 0 && m_iHighlighted == m_Buttons.GetCount() - 1; }

@@ -1,0 +1,63 @@
+#include "ui/bars/CDovoBaseControlBar.h"
+
+#include "ui/foundation/CDovoRegistry.h"
+#include "ui/foundation/CDovoRegistryHolder.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/foundation/DovoRegistryPath.h"
+
+namespace {
+
+constexpr int kUnboundedLength = 32767;
+constexpr wchar_t kSection[] = L"DOVOBaseControlBars";
+constexpr wchar_t kVisibleValue[] = L"IsVisible";
+
+}  // namespace
+
+CSize CDovoBaseControlBar::CalcFixedLayout(BOOL stretch, BOOL horizontal) {
+  if (!stretch) return CSize(0, 0);
+  return horizontal ? CSize(kUnboundedLength, 0) : CSize(0, kUnboundedLength);
+}
+
+void CDovoBaseControlBar::ShowControlBar(BOOL show, BOOL delay, BOOL activate) {
+  (void)delay;
+  (void)activate;
+  const int command = show ? SW_SHOWNOACTIVATE : SW_HIDE;
+  ShowWindow(command);
+  CDovoMiniFrameWnd* frame = GetParentMiniFrame();
+  if (frame == nullptr || frame->GetSafeHwnd() == nullptr) return;
+  frame->ShowWindow(command);
+  frame->PostMessage(DOVO_WM_CHECKEMPTYMINIFRAME);
+}
+
+CString CDovoBaseControlBar::StateKey(LPCTSTR profileName, int id, UINT subId) const {
+  const CString path = MakeRegistryPath(kSection, profileName);
+  if (path.IsEmpty()) return path;
+  if (id == -1) id = GetDlgCtrlID();
+  CString key;
+  if (subId == static_cast<UINT>(-1)) {
+    key.Format(L"%sDOVOBaseControlBar-%d", static_cast<LPCTSTR>(path), id);
+  } else {
+    key.Format(L"%sDOVOBaseControlBar-%d%x", static_cast<LPCTSTR>(path), id, subId);
+  }
+  return key;
+}
+
+BOOL CDovoBaseControlBar::LoadState(LPCTSTR profileName, int id, UINT subId) {
+  const CString key = StateKey(profileName, id, subId);
+  if (key.IsEmpty()) return FALSE;
+  CDovoRegistryHolder holder;
+  CDovoRegistry& registry = holder.Create(FALSE, TRUE);
+  if (!registry.Open(key)) return FALSE;
+  DWORD visible = 0;
+  if (registry.Read(kVisibleValue, visible)) m_restoredVisible = visible != 0;
+  m_stateLoaded = TRUE;
+  return TRUE;
+}
+
+BOOL CDovoBaseControlBar::SaveState(LPCTSTR profileName, int id, UINT subId) {
+  const CString key = StateKey(profileName, id, subId);
+  if (key.IsEmpty()) return FALSE;
+  CDovoRegistryHolder holder;
+  CDovoRegistry& registry = holder.Create(FALSE, FALSE);
+  return registry.CreateKey(key) && registry.Write(kVisibleValue, static_cast<DWORD>(IsVisible()));
+}
