@@ -163,7 +163,6 @@ void CDovoVisualManager::OnDrawRibbonContextCaptionText(CDC* pDC, CDovoRibbonCon
   }
   // Without the later systems' glow an active caption needs white to stand out on glass.
   const BOOL plainWhite = bActive && !dovoGlobalData.m_isWin7Plus;
-  dovoGlobalData.DrawTextOnGlass(m_hThemeWindow, pDC, 0, 0, text, rect, kContextCaptionFlags,
-                                 plainWhite ? 0 : kContextCaptionGlow,
-                                 plainWhite ? RGB(255, 255, 255) : static_cast<COLORREF>(-1));
+  DrawTextOnGlass(pDC, text, rect, kContextCaptionFlags, plainWhite ? 0 : kContextCaptionGlow,
+                  plainWhite ? RGB(255, 255, 255) : static_cast<COLORREF>(-1));
 }

@@ -877,7 +877,7 @@ const std::vector<LookOperation>& LookOperations() {
        }},
       // Tasks panes, tool boxes and header controls.
       {"OnFillTasksPaneBackground", L::kAll, [](LookCall& c) { c.look.OnFillTasksPaneBackground(c.dc, c.rect); }},
-      {"OnDrawTasksGroupAreaBorder", L::kAll,
+      {"OnDrawTasksGroupAreaBorder", Except(L::kAll, L::kOfficeXP),
        [](LookCall& c) { c.look.OnDrawTasksGroupAreaBorder(c.dc, c.rect, c.checked, c.hot); }},
       {"OnDrawToolBoxFrame", L::kAll, [](LookCall& c) { c.look.OnDrawToolBoxFrame(c.dc, c.rect); }},
       {"OnDrawFocusRect", L::kAll, [](LookCall& c) { c.look.OnDrawFocusRect(c.dc, c.rect); }},
