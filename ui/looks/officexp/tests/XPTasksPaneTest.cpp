@@ -225,7 +225,7 @@ TEST_F(XPTasksPaneTest, APropertySheetListLineTakesTheSeparatorColourWhileTheAlt
     m_xp->m_brBarShadow.CreateSolidBrush(kBarShadow);
     COLORREF line = RGB(1, 1, 1);
     EXPECT_EQ(&m_xp->GetPropertySheetListBrush(nullptr, &line), &m_xp->m_brBarShadow);
-    EXPECT_EQ(line, c.alternative);
+    EXPECT_EQ(line, c.topRow);
     ClassicCanvas canvas(20, 20);
     m_xp->OnDrawPropertySheetListArea(canvas.DC(), nullptr, CRect(0, 0, 20, 20));
     EXPECT_EQ(canvas.At(10, 0), c.topRow);
