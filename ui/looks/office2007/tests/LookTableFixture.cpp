@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/tests/ScriptedTheme.h"
 #include "ui/looks/office2007/tests/DcSnapshot.h"
 #include "ui/looks/office2007/tests/FrameOracle.h"
@@ -114,4 +115,16 @@ std::string LookTableFixture::DrawCell(const LookOperation& operation, CDovoVisu
   LookCall call(look, dc, CRect(2, 2, kCellSize.cx - 8, kCellSize.cy - 6), state);
   operation.draw(call);
   return DcSnapshot(canvas.dc()).DifferencesFrom(before);
+}
+
+void LookTableFixture::DrawSheetCell(const LookOperation& operation, CDovoVisualManager& look, const PartState& state,
+                                     CDC& dc) {
+  const int saved = dc.SaveDC();
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetBkColor(kPaper);
+  dc.SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
+  dc.SelectObject(&dovoGlobalData.m_fontMain);
+  LookCall call(look, dc, CRect(2, 2, kCellSize.cx - 8, kCellSize.cy - 6), state);
+  operation.draw(call);
+  dc.RestoreDC(saved);
 }

@@ -26,13 +26,19 @@ class LookTableFixture : public RealStyleFixture {
     POINT viewportOrg;
     SIZE shift;
   };
-  // The cells of the DC-state check and of the contact sheets.
+  // The cells of the DC-state check.
   static const DcMapping kViewportOrigin;
   // Logical and device units the same: what the origin cases are compared with.
   static const DcMapping kNoOrigin;
   // Window and viewport origins, and a mapping mode other than MM_TEXT
   // with extents of one to one.
   static const DcMapping kOriginCases[3];
+
+  // Draws one cell of a contact sheet into dc as a window would have it
+  // drawn: on the light paper, in transparent text mode, with the window
+  // text colour and the library's font, the DC's own pen and brush, no
+  // origin and no clip; the DC is given back as it was.
+  static void DrawSheetCell(const LookOperation& operation, CDovoVisualManager& look, const PartState& state, CDC& dc);
 
  protected:
   // sheetName names the look in file names and messages.
