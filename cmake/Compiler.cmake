@@ -17,6 +17,15 @@ if(MAILMIG_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(MAILMIG_TSAN "Build with ThreadSanitizer (not together with MAILMIG_SANITIZE)" OFF)
+if(MAILMIG_TSAN)
+  if(MAILMIG_SANITIZE)
+    message(FATAL_ERROR "ThreadSanitizer cannot run together with AddressSanitizer")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
 if(WIN32)
   add_compile_definitions(UNICODE _UNICODE WINVER=0x0601 _WIN32_WINNT=0x0601 NOMINMAX)
   # The program must start on a bare Windows: no runtime DLLs beside it.

@@ -3,10 +3,13 @@
 
 enable_testing()
 
+# The 32-bit build is compiled only, never run: it builds no test programs.
+option(MAILMIG_TESTS "Build the test programs" ON)
+
 set(TEST_RESULTS_DIR ${CMAKE_BINARY_DIR}/test-results)
 
-# A path as the test program sees it: Wine reaches the Unix tree through Z:.
-function(path_for_tests out path)
+# A path as Wine shows it to a test program: the Unix tree is its drive Z:.
+function(windows_path_for_tests out path)
   get_filename_component(path "${path}" REALPATH)
   if(WIN32)
     set(path "Z:${path}")
@@ -14,20 +17,36 @@ function(path_for_tests out path)
   set(${out} "${path}" PARENT_SCOPE)
 endfunction()
 
-path_for_tests(TESTVECTORS_PATH ${CMAKE_SOURCE_DIR}/../shared/testvectors)
-path_for_tests(TESTDATA_PATH ${CMAKE_SOURCE_DIR}/testdata)
-path_for_tests(TEST_RESULTS_PATH ${TEST_RESULTS_DIR})
+# A path a test program is compiled with: relative to the folder it runs in,
+# its own build folder, so that every checkout compiles the same objects and
+# a fresh clone takes them from the compiler cache.
+function(path_for_tests out path)
+  get_filename_component(path "${path}" REALPATH)
+  get_filename_component(from "${CMAKE_CURRENT_BINARY_DIR}" REALPATH)
+  file(RELATIVE_PATH path "${from}" "${path}")
+  if(path STREQUAL "")
+    set(path ".")
+  endif()
+  set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+
+windows_path_for_tests(TEST_RESULTS_PATH ${TEST_RESULTS_DIR})
 
 # add_unit_test(name SOURCES a.cpp b.cpp LIBRARIES lib...)
 function(add_unit_test name)
+  if(NOT MAILMIG_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} gmock gtest_main)
+  path_for_tests(vectors_path ${CMAKE_SOURCE_DIR}/../shared/testvectors)
+  path_for_tests(data_path ${CMAKE_SOURCE_DIR}/testdata)
   path_for_tests(source_path ${CMAKE_CURRENT_SOURCE_DIR})
   path_for_tests(output_path ${CMAKE_CURRENT_BINARY_DIR})
   target_compile_definitions(${name} PRIVATE
-    TESTVECTORS_DIR="${TESTVECTORS_PATH}"
-    TESTDATA_DIR="${TESTDATA_PATH}"
+    TESTVECTORS_DIR="${vectors_path}"
+    TESTDATA_DIR="${data_path}"
     TEST_SOURCE_DIR="${source_path}"
     TEST_OUTPUT_DIR="${output_path}")
   add_test(NAME ${name} COMMAND ${name})

@@ -101,6 +101,7 @@ class CBroviOutlookHandler {
   static void ImportAsItem(COleDispatchDriver& folder, const CString& path, long format);
   // Attached ".msg" and ".eml" files become items of the folder.
   static void ImportAttachedMessages(COleDispatchDriver& folder, COleDispatchDriver& item);
+  static void ImportAttachedMessage(COleDispatchDriver& folder, COleDispatchDriver& attachments, long index);
 
   bool FolderExists(COleDispatchDriver& subfolders, const CString& name);
   LPDISPATCH OpenSubfolder(const CString& name, COleDispatchDriver& subfolders);

@@ -88,30 +88,36 @@ void CBroviOutlookHandler::ImportAsItem(COleDispatchDriver& folder, const CStrin
 void CBroviOutlookHandler::ImportAttachedMessages(COleDispatchDriver& folder, COleDispatchDriver& item) {
   COleDispatchDriver attachments(GetObject(item, 73));
   const long count = GetLong(attachments, 80);
-  for (long index = 1; index <= count; ++index) {
-    COleDispatchDriver attachment(CallWithIndex(attachments, 0, index, DISPATCH_PROPERTYGET));
-    const CString name = GetText(attachment, 104);
-    const CString extension = GetExtensionToken(name);
-    if (extension != L".msg" && extension != L".eml") continue;
-    const CString saved = ClaimTemporaryName(name);
-    if (saved.IsEmpty()) continue;
-    try {
-      attachment.InvokeHelper(11, DISPATCH_METHOD, VT_EMPTY, nullptr, Params(VTS_BSTR), saved.GetString());
-      ImportAsItem(folder, saved, extension == L".msg" ? kMsgFormat : kEmlFormat);
-    } catch (...) {
-      ::DeleteFileW(saved);
-      throw;
-    }
+  // An attached file that cannot become an item of its own stays only an
+  // attachment of its carrier, and the next one is tried.
+  for (long index = 1; index <= count; ++index) Succeeds([&] { ImportAttachedMessage(folder, attachments, index); });
+}
+
+void CBroviOutlookHandler::ImportAttachedMessage(COleDispatchDriver& folder, COleDispatchDriver& attachments,
+                                                 long index) {
+  COleDispatchDriver attachment(CallWithIndex(attachments, 0, index, DISPATCH_PROPERTYGET));
+  const CString name = GetText(attachment, 104);
+  const CString extension = GetExtensionToken(name);
+  if (extension != L".msg" && extension != L".eml") return;
+  const CString saved = ClaimTemporaryName(name);
+  if (saved.IsEmpty()) return;
+  try {
+    attachment.InvokeHelper(11, DISPATCH_METHOD, VT_EMPTY, nullptr, Params(VTS_BSTR), saved.GetString());
+    ImportAsItem(folder, saved, extension == L".msg" ? kMsgFormat : kEmlFormat);
+  } catch (...) {
     ::DeleteFileW(saved);
+    throw;
   }
+  ::DeleteFileW(saved);
 }
 
 bool CBroviOutlookHandler::ImportMessage(COleDispatchDriver& folder, const CString& emlPath, const CString&,
                                          const CString&) {
   m_lastFiltered = false;
   if (!FileExists(emlPath)) return true;
-  return Succeeds([&] {
-    COleDispatchDriver item(NewItem(folder));
+  COleDispatchDriver item;
+  const bool committed = Succeeds([&] {
+    item.AttachDispatch(NewItem(folder));
     CallWithFile(item, 71, emlPath, kEmlFormat);
     m_lastFiltered = Filtering() && !Passes(ReadItemTexts(item));
     if (m_lastFiltered) {
@@ -119,8 +125,11 @@ bool CBroviOutlookHandler::ImportMessage(COleDispatchDriver& folder, const CStri
       return;
     }
     Call(item, 6);
-    ImportAttachedMessages(folder, item);
   });
+  // The message is in the store: what becomes of its attached messages
+  // does not change that.
+  if (committed && !m_lastFiltered) Succeeds([&] { ImportAttachedMessages(folder, item); });
+  return committed;
 }
 
 bool CBroviOutlookHandler::SaveMessageAsMsg(COleDispatchDriver& scratchFolder, const CString& emlPath, const CString&,

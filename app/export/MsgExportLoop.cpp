@@ -1,6 +1,19 @@
 #include "app/export/MsgExportLoop.h"
 
 #include "app/export/ExportItemCounter.h"
+#include "app/export/OutputFilePlacement.h"
+#include "app/export/OutputFolders.h"
+#include "app/sources/MailboxPath.h"
+
+namespace {
+
+bool HoldsBytes(const CString& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  return ::GetFileAttributesExW(path, GetFileExInfoStandard, &data) &&
+         (data.nFileSizeLow != 0 || data.nFileSizeHigh != 0);
+}
+
+}  // namespace
 
 MsgExportLoop::MsgExportLoop(ExportControl& control, ExportProgress& progress, CBroviOutlookHandler& handler)
     : MailboxExportLoop(control, progress), m_handler(handler) {}
@@ -9,6 +22,7 @@ void MsgExportLoop::ExportMessagesToMsg(CString mailboxPath, CString clientKey, 
                                         CString prefix, CString extensionToken) {
   m_scratchFolder = scratchFolder;
   m_prefix = prefix;
+  CreateOutputFolder(GetParentFolder(prefix) + L"\\");
   ExportMailbox(mailboxPath, clientKey, extensionToken);
 }
 
@@ -21,26 +35,50 @@ bool MsgExportLoop::SaveAsMsgFile(const CString& emlPath, COleDispatchDriver& sc
 CString MsgExportLoop::NextMessagePath() {
   CString name;
   name.Format(L"%d.eml", g_nExportItemCounter);
-  return GetTempFolder() + name;
+  return m_messageFiles.FileNamed(name);
 }
 
 // The number before the advance labels the message, the advanced one names
-// its MSG file.
+// its MSG file. A message written just as the save is stopped is counted
+// with the others; one the stop keeps from being written is not counted.
 void MsgExportLoop::DeliverMessage(const CString& path, bool complete) {
   const int number = g_nExportItemCounter;
   ++g_nExportItemCounter;
-  CString name;
-  name.Format(L"(%d).msg", g_nExportItemCounter);
-  const CString msgPath = m_prefix + name;
   ReportItem(number);
-  const bool saved = complete && m_scratchFolder != nullptr && m_scratchFolder->m_lpDispatch != nullptr &&
-                     SaveAsMsgFile(path, *m_scratchFolder, msgPath);
+  const bool writable = complete && m_scratchFolder != nullptr && m_scratchFolder->m_lpDispatch != nullptr;
+  if (writable && !m_control.PassGate()) {
+    ::DeleteFileW(path);
+    return;
+  }
+  const bool written = writable && WriteMsgFile(path);
   ::DeleteFileW(path);
-  if (saved && m_handler.LastMessageFiltered()) {
+  if (written && m_handler.LastMessageFiltered()) {
     ++m_control.filtered;
-  } else if (saved) {
+  } else if (written) {
     ++m_control.delivered;
-  } else if (!m_control.SaveStopped()) {
+  } else {
     ++m_control.failed;
   }
+}
+
+bool MsgExportLoop::WriteMsgFile(const CString& emlPath) {
+  const CString temporary = ClaimTemporaryFile(GetParentFolder(m_prefix));
+  if (temporary.IsEmpty()) return false;
+  const bool saved = m_handler.SaveMessageAsMsg(*m_scratchFolder, emlPath, CString(), CString(), temporary);
+  if (saved && m_handler.LastMessageFiltered()) {
+    ::DeleteFileW(temporary);
+    return true;
+  }
+  // The claimed name starts as an empty file: one still empty was not written.
+  if (!saved || !HoldsBytes(temporary)) {
+    ::DeleteFileW(temporary);
+    return false;
+  }
+  const int placed = PlaceNumberedFile(temporary, m_prefix, g_nExportItemCounter, L".msg");
+  if (placed == 0) {
+    ::DeleteFileW(temporary);
+    return false;
+  }
+  g_nExportItemCounter = placed;
+  return true;
 }

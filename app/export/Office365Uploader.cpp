@@ -7,6 +7,7 @@
 
 #include "app/export/MessageDateField.h"
 #include "app/export/SaveFilter.h"
+#include "mail/core/SystemTimeRecord.h"
 #include "mail/core/XString.h"
 #include "mail/core/ZuradidSysTime.h"
 #include "mail/net/ClsImap.h"
@@ -42,6 +43,19 @@ bool ReadWholeFile(const CString& path, std::string& bytes) {
   if (!in) return false;
   bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return !in.bad();
+}
+
+// The append writes the date it is given as local time with the zone's
+// offset at that date: it is handed the local reading of the instant.
+ZuradidSysTime LocalReading(const ZuradidSysTime& utc) {
+  SYSTEMTIME universal;
+  utc.copyTo(universal);
+  SYSTEMTIME local;
+  if (!::SystemTimeToTzSpecificLocalTime(nullptr, &universal, &local)) return utc;
+  ZuradidSysTime reading;
+  reading.fromSystemTime(local);
+  reading.local = true;
+  return reading;
 }
 
 bool ContainsNoCase(std::string text, const char* pattern) {
@@ -109,6 +123,6 @@ bool Office365Uploader::Append(const std::string& message) {
   if (!ReadMessageDate(message, date)) date.getCurrentGmt();
   XString mailbox;
   mailbox.setFromUtf8(m_targetMailbox.c_str());
-  return m_imap.impl().AppendMimeWithDate(mailbox, message.data(), static_cast<uint32_t>(message.size()), date,
-                                          nullptr);
+  return m_imap.impl().AppendMimeWithDate(mailbox, message.data(), static_cast<uint32_t>(message.size()),
+                                          LocalReading(date), nullptr);
 }

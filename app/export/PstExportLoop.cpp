@@ -20,13 +20,19 @@ bool PstExportLoop::ImportIntoPst(COleDispatchDriver& targetFolder, const CStrin
 CString PstExportLoop::NextMessagePath() {
   CString name;
   name.Format(L"%d.eml", g_nExportItemCounter);
-  return GetTempFolder() + name;
+  return m_messageFiles.FileNamed(name);
 }
 
+// A message imported just as the save is stopped is counted with the
+// others; one the stop keeps from the store is not counted.
 void PstExportLoop::DeliverMessage(const CString& path, bool complete) {
   // A folder that could not be opened takes no message.
-  const bool imported = complete && m_targetFolder != nullptr && m_targetFolder->m_lpDispatch != nullptr &&
-                        ImportIntoPst(*m_targetFolder, path);
+  const bool importable = complete && m_targetFolder != nullptr && m_targetFolder->m_lpDispatch != nullptr;
+  if (importable && !m_control.PassGate()) {
+    ::DeleteFileW(path);
+    return;
+  }
+  const bool imported = importable && m_handler.ImportMessage(*m_targetFolder, path, CString(), CString());
   ::DeleteFileW(path);
   if (imported && m_handler.LastMessageFiltered()) {
     ++m_control.filtered;
@@ -34,7 +40,7 @@ void PstExportLoop::DeliverMessage(const CString& path, bool complete) {
     ++m_control.delivered;
     ReportItem(g_nExportItemCounter);
     ++g_nExportItemCounter;
-  } else if (!m_control.SaveStopped()) {
+  } else {
     ++m_control.failed;
   }
 }

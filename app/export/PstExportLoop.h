@@ -4,10 +4,11 @@
 
 #include "app/export/CBroviOutlookHandler.h"
 #include "app/export/MailboxExportLoop.h"
+#include "app/export/PrivateTempFolder.h"
 
 // Imports the messages of a save as items of the open store's target folder:
-// each message goes to a numbered temporary EML file that the handler
-// imports. The handler applies the rules.
+// each message goes to a numbered temporary EML file, in a folder of the
+// loop's own, that the handler imports. The handler applies the rules.
 class PstExportLoop : public MailboxExportLoop {
  public:
   PstExportLoop(ExportControl& control, ExportProgress& progress, CBroviOutlookHandler& handler);
@@ -24,4 +25,5 @@ class PstExportLoop : public MailboxExportLoop {
 
   CBroviOutlookHandler& m_handler;
   COleDispatchDriver* m_targetFolder = nullptr;
+  PrivateTempFolder m_messageFiles;
 };

@@ -8,6 +8,8 @@
 #include "mail/core/ZuradidCritSec.h"
 #include "mail/crypto/ClsEncode.h"
 #include "mail/crypto/CryptoPtr.h"
+#include "mail/pki/CryptoSettings2.h"
+#include "mail/pki/SystemCerts.h"
 
 #include <cstddef>
 #include <memory>
@@ -15,6 +17,7 @@
 
 class AlgorithmIdentifier;
 class BlockModeCipher;
+class ClsCert;
 class DataSource;
 class LogBase;
 class Output;
@@ -106,12 +109,20 @@ class ClsCrypt : public ClsEncode, public ZuradidCritSec, public ClsBase {
   bool encryptSourceToOutput(DataSource& source, Output& output, ProgressMonitor* monitor, LogBase& log);
 
   // Public-key mode (algorithm 1): encryption builds enveloped-data to the certificates (DER) with the
-  // PKCS #7 content cipher, AES-256-CBC unless changed; decryption opens it with the decryption
-  // certificate and its PKCS #1 private key. Runs one-shot only.
+  // PKCS #7 content cipher, AES-256-CBC unless changed, or hands it to the system when the settings name
+  // a provider only the system can use; decryption searches the certificate stores for the recipient's
+  // certificate and key, and lets the system decrypt where the key may not leave it. Runs one-shot only.
   void addEncryptCertificate(const DataBuffer& certificateDer);
   void clearEncryptCertificates() { encryptCertificates_.clear(); }
   void setPkcs7ContentAlgorithm(int algorithmId, int keyLength);
+  // A certificate and its PKCS #1 private key, asked before the stores.
   void setDecryptCertificate(const DataBuffer& certificateDer, const DataBuffer& privateKeyDer);
+  CryptoSettings2& settings() { return settings_; }
+  SystemCerts& systemCerts() { return systemCerts_; }
+  // The certificate that opened the last message, or null; still the component's.
+  ClsCert* getLastDecryptCert() const { return lastDecryptCert_.get(); }
+  // The subject of the certificate a public-key operation used; emptied when a cipher is set up.
+  void getCertSubject(XString& out) const { out.copyFromX(certSubject_); }
 
   // HMAC under the component's HMAC key and hash; public calls.
   void SetHmacKeyBytes(const DataBuffer& key);
@@ -155,6 +166,8 @@ class ClsCrypt : public ClsEncode, public ZuradidCritSec, public ClsBase {
   // Records the cipher about to run: "algorithm" and "keyLength" in the log,
   // the current-algorithm name.
   void noteCipherInUse(LogBase& log, bool logged, bool tripleDesName);
+  std::unique_ptr<DataBuffer> encryptThroughSystem(const DataBuffer& input, LogBase& log);
+  bool decryptEnvelope(const DataBuffer& input, DataBuffer& output, LogBase& log, bool verbose);
   static BlockModeCipher* blockCipherOf(CryptoPtr& holder, int algorithmId);
 
   int algorithmId_;
@@ -181,9 +194,10 @@ class ClsCrypt : public ClsEncode, public ZuradidCritSec, public ClsBase {
   std::vector<std::unique_ptr<DataBuffer>> encryptCertificates_;
   int pkcs7ContentAlgorithm_ = 2;
   int pkcs7ContentKeyLength_ = 256;
-  DataBuffer decryptCertificate_;
-  // Wiped whenever it is replaced and when the component goes.
-  DataBuffer decryptPrivateKey_;
+  CryptoSettings2 settings_;
+  SystemCerts systemCerts_;
+  std::unique_ptr<ClsCert> lastDecryptCert_;
+  XString certSubject_;
 };
 
 // Fills a PKCS #7 algorithm identifier for a content cipher (AES, DES or triple

@@ -122,4 +122,5 @@ void ClsCrypt::noteCipherInUse(LogBase& log, bool logged, bool tripleDesName) {
     log.logDataLong("keyLength", keyLength_);
   }
   currentAlgorithmName_.setString(names->current);
+  certSubject_.clear();
 }

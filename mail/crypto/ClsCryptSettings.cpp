@@ -3,6 +3,7 @@
 #include "mail/core/LogBase.h"
 #include "mail/core/OsServices.h"
 #include "mail/crypto/CryptAlgorithmNames.h"
+#include "mail/pki/ClsCert.h"
 
 #include <cstdint>
 
@@ -36,7 +37,6 @@ ClsCrypt::~ClsCrypt() {
   iv_.secureClear();
   hmacKey_.secureClear();
   password_.secureClear();
-  decryptPrivateKey_.secureClear();
 }
 
 void ClsCrypt::syncAlgorithmName() {

@@ -2,6 +2,8 @@
 
 #include <tommath.h>
 
+class LogBase;
+
 // An RSA key of big integers. A public key needs e and n; a private one also p, q, dP, dQ and qP, with
 // keyType 1. The record owns its integers and wipes them when it goes.
 struct RsaKey {
@@ -36,3 +38,11 @@ struct RsaKey {
 // Which exponent an operation uses.
 constexpr int rsaPublicKeyChoice = 0;
 constexpr int rsaPrivateKeyChoice = 1;
+
+// Keys past these sizes are refused wherever one is read: no real key needs them, and a check with one
+// costs the reader seconds.
+constexpr int rsaLargestModulusBits = 16384;
+constexpr int rsaLargestExponentBits = 64;
+
+// False, with the reason in the log, when the modulus or the public exponent is past those sizes.
+bool rsaKeySizeAllowed(const RsaKey& key, LogBase& log);

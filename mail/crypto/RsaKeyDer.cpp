@@ -62,7 +62,7 @@ bool loadFields(const DataBuffer& der, const KeyField (&fields)[count], int fewe
       complete = false;
     }
   }
-  return complete;
+  return complete && rsaKeySizeAllowed(key, log);
 }
 
 }  // namespace

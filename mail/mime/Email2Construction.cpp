@@ -128,6 +128,7 @@ Email2* Email2::createFromMimeObject1(DataBuffer& bytes, bool consume, SecurityU
   if (consume) bytes.clear();
   preprocessMime(mime);
   LogContextScope context(log, "createFromMimeObject1", true);
+  unwrapper.beginMessage();
   return createFromMimeText7(mime, true, true, unwrapper, log, verbose, 0);
 }
 

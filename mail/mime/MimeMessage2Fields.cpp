@@ -85,6 +85,9 @@ void MimeMessage2::cacheContentType() {
   while (*text != '\0' && !isOneOfChars(*text, "; \t\r")) m_contentType.appendChar(*text++);
   m_contentType.toLowerCase();
   removeBlanks(m_contentType);
+  // A type without its subtype ("text") names nothing a reader can use:
+  // such a part is plain text, as a part without the field is.
+  if (m_contentType.getSize() != 0 && !m_contentType.containsChar('/')) m_contentType.setString("text/plain");
   while (isOneOfChars(*text, "; \t\r\n")) ++text;
   StringBuffer rest(text);
   removeBlanks(rest);

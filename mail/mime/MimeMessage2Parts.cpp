@@ -150,6 +150,7 @@ void MimeMessage2::absorbPart(MimeMessage2& other) {
 void MimeMessage2::splitMultipart(const char* body, int length, bool fromText, LogBase& log, bool utf8, bool verbose,
                                   int depth) {
   const bool signedNode = isMultipartSigned();
+  const bool digest = m_contentType.equalsIgnoreCase("multipart/digest");
   const char* end = body + length;
   Delimiters delimiters;
   delimiters.rebuild(m_boundary.getString(), 2);
@@ -181,6 +182,11 @@ void MimeMessage2::splitMultipart(const char* body, int length, bool fromText, L
       auto* part = new (std::nothrow) MimeMessage2();
       if (part != nullptr) {
         part->loadAtDepth(partText, partLength, fromText, log, utf8, verbose, depth + 1);
+        // A digest's parts are messages unless they say otherwise.
+        if (digest && !part->getHeader().hasField("content-type")) {
+          const std::string typed = "Content-Type: message/rfc822\r\n" + std::string(partText, partLength);
+          part->loadAtDepth(typed.data(), static_cast<int>(typed.size()), fromText, log, utf8, verbose, depth + 1);
+        }
         // The signature may come first; what was signed is the first part that is no signature.
         if (signedNode && !signedContentTaken && !part->isPkcs7Signature()) {
           setSignedContent(partText, partLength);

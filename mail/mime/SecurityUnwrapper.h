@@ -9,5 +9,7 @@ struct UnwrapInfo;
 class SecurityUnwrapper {
  public:
   virtual ~SecurityUnwrapper() = default;
+  // A new message: its parts, and the messages attached to it, are unwrapped under one set of limits.
+  virtual void beginMessage() {}
   virtual void unwrapAllSecurity(MimeMessage2& mime, UnwrapInfo& info, LogBase& log, bool verbose) = 0;
 };

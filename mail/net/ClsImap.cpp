@@ -51,7 +51,7 @@ bool ClsImap::Connect(XString& host, ProgressEvent* progress) {
   }
   if (webmail) separatorChar_.setString("/");
   greeting_.clear();
-  bool connected = imap_.connect(host.getUtf8(), port_, greeting_, log_, &monitor);
+  bool connected = imap_.connect(host.getUtf8(), port_, greeting_, this, this, log_, &monitor);
   if (connected)
     connectedHost_.setString(host.getUtf8());
   else

@@ -6,7 +6,10 @@
 #include "mail/core/StringBuffer.h"
 #include "mail/core/XString.h"
 #include "mail/core/ZuradidCritSec.h"
+#include "mail/net/ClsHttpProxyClient.h"
+#include "mail/net/ClsSocksClient.h"
 #include "mail/net/Imap.h"
+#include "mail/pki/SslClientCerts.h"
 
 class ImapResultSet;
 class ProgressEvent;
@@ -15,8 +18,13 @@ struct ZuradidSysTime;
 
 // The IMAP client as a program sees it: settings, connection and login state, port and TLS fix-ups and
 // mailbox name encoding, over the protocol engine. Each public call is serialised and leaves its record
-// in the component's log, the last-error text.
-class ClsImap : public ClsBase, public ZuradidCritSec {
+// in the component's log, the last-error text. The SOCKS, HTTP proxy and client-certificate settings it
+// mixes in go to every connect.
+class ClsImap : public ClsBase,
+                public ClsSocksClient,
+                public ClsHttpProxyClient,
+                public SslClientCerts,
+                public ZuradidCritSec {
  public:
   // The webmail service whose server refuses clear connections and separates folders with "/".
   static constexpr const char* webmailImapHost = "imap.webmail.example";

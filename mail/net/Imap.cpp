@@ -1,10 +1,32 @@
 #include "mail/net/Imap.h"
 
+#include <algorithm>
+
 #include "mail/core/LogBase.h"
 #include "mail/core/LogNull.h"
 #include "mail/core/ProgressMonitor.h"
 #include "mail/net/ImapCommand.h"
 #include "mail/net/ImapResultSet.h"
+
+namespace {
+
+constexpr int64_t largestAnnouncement = 999999999999999;
+
+// The size of the literal a response line announces at its end ("{123}\r\n"), or -1 when it announces
+// none. Sizes past largestAnnouncement stop counting there: they are refused all the same.
+int64_t announcedLiteral(const StringBuffer& line) {
+  if (!line.endsWith("}\r\n")) return -1;
+  const char* text = line.getString();
+  int close = line.getSize() - 3;
+  int open = close - 1;
+  while (open >= 0 && text[open] >= '0' && text[open] <= '9') --open;
+  if (open < 0 || open == close - 1 || text[open] != '{') return -1;
+  int64_t size = 0;
+  for (int i = open + 1; i < close; ++i) size = std::min(size * 10 + (text[i] - '0'), largestAnnouncement);
+  return size;
+}
+
+}  // namespace
 
 Imap::Imap() {
   connection_.setReadTimeoutMs(60000);
@@ -24,7 +46,8 @@ void Imap::nextTag(StringBuffer& out) {
   out.setString(tag_);
 }
 
-bool Imap::connect(const char* host, int port, StringBuffer& greeting, LogBase& log, ProgressMonitor* monitor) {
+bool Imap::connect(const char* host, int port, StringBuffer& greeting, ClsSocksClient* socks,
+                   ClsHttpProxyClient* httpProxy, LogBase& log, ProgressMonitor* monitor) {
   if (port == 0) port = 143;
   log.logData("hostname", host);
   log.logDataLong("port", port);
@@ -37,7 +60,7 @@ bool Imap::connect(const char* host, int port, StringBuffer& greeting, LogBase& 
   bool connectFlag = false;
   int failReason = 0;
   if (!connection_.socketConnect(host, port, ssl_, heartbeatMs_, connection_.getConnectTimeoutSec() * 1000, log,
-                                 connectFlag, monitor, failReason)) {
+                                 connectFlag, monitor, failReason, socks, httpProxy)) {
     logError("Connect Failed.");
     log.logDataLong("failReason", failReason);
     return false;
@@ -104,14 +127,18 @@ bool Imap::sendLine(const StringBuffer& line, LogBase& log, ProgressMonitor* mon
   return sendCommand(reinterpret_cast<const uint8_t*>(line.getString()), uint32_t(line.getSize()), log, monitor);
 }
 
+void Imap::logReadOutcome(bool timedOut, bool aborted, bool fatalError, LogBase& log) {
+  if (timedOut) log.logError("Timeout getting IMAP server response.");
+  if (aborted) log.logError("Read from IMAP server aborted by app.");
+  if (fatalError) log.logError("Failed to read response from IMAP server.");
+}
+
 bool Imap::getResponseLine(StringBuffer& line, LogBase& log, ProgressMonitor* monitor) {
   bool timedOut = false, aborted = false, fatalError = false, closed = false;
   uint32_t idleMs = uint32_t(connection_.getReadTimeoutMs());
   bool ok =
       connection_.receiveLine("\r\n", line, heartbeatMs_, idleMs, log, monitor, timedOut, aborted, fatalError, closed);
-  if (timedOut) log.logError("Timeout getting IMAP server response.");
-  if (aborted) log.logError("Read from IMAP server aborted by app.");
-  if (fatalError) log.logError("Failed to read response from IMAP server.");
+  logReadOutcome(timedOut, aborted, fatalError, log);
   if (ok && !timedOut && !aborted && !fatalError) {
     while (line.replaceAllOccurances("\r\r\n", "\r\n") != 0) {
     }
@@ -120,6 +147,50 @@ bool Imap::getResponseLine(StringBuffer& line, LogBase& log, ProgressMonitor* mo
   logError("Failed to get command response on socket");
   closeQuietly();
   return false;
+}
+
+bool Imap::readLiteral(uint32_t size, StringBuffer& line, LogBase& log, ProgressMonitor* monitor) {
+  bool timedOut = false, aborted = false, fatalError = false, closed = false;
+  uint32_t idleMs = uint32_t(connection_.getReadTimeoutMs());
+  DataBuffer literal;
+  bool ok = connection_.receiveCount(size, literal, heartbeatMs_, idleMs, log, monitor, timedOut, aborted, fatalError,
+                                     closed);
+  logReadOutcome(timedOut, aborted, fatalError, log);
+  if (!ok || timedOut || aborted || fatalError) {
+    log.logError("Failed to read a literal of the IMAP response.");
+    logError("Failed to get command response on socket");
+    closeQuietly();
+    return false;
+  }
+  // The line is text for every reader after this one.
+  literal.replaceChar(0, ' ');
+  line.appendDataBuffer(literal);
+  return true;
+}
+
+bool Imap::refuseResponse(const char* reason, LogBase& log) {
+  log.logError(reason);
+  logError(reason);
+  closeQuietly();
+  return false;
+}
+
+bool Imap::readResponseLine(const ImapResultSet& result, StringBuffer& line, LogBase& log, ProgressMonitor* monitor) {
+  if (result.lineCount() >= maxResponseLines) return refuseResponse("The IMAP response has too many lines.", log);
+  if (!getResponseLine(line, log, monitor)) return false;
+  for (;;) {
+    uint64_t size = result.byteCount() + uint64_t(line.getSize());
+    if (size > maxResponseBytes) return refuseResponse("The IMAP response is too large.", log);
+    int64_t literal = announcedLiteral(line);
+    if (literal < 0) return true;
+    if (size + uint64_t(literal) > maxResponseBytes) {
+      log.logDataInt64("literalSize", literal);
+      return refuseResponse("The IMAP server announced a literal larger than a response may be.", log);
+    }
+    StringBuffer rest;
+    if (!readLiteral(uint32_t(literal), line, log, monitor) || !getResponseLine(rest, log, monitor)) return false;
+    line.appendSb2(rest);
+  }
 }
 
 bool Imap::getCompleteResponse(const char* tag, ImapResultSet& result, LogBase& log, ProgressMonitor* monitor) {
@@ -134,14 +205,14 @@ bool Imap::getCompleteResponse(const char* tag, ImapResultSet& result, LogBase& 
       return false;
     }
     StringBuffer* line = new StringBuffer();
-    if (!getResponseLine(*line, log, monitor)) {
+    if (!readResponseLine(result, *line, log, monitor)) {
       delete line;
       log.logError("Failed to get next response line from IMAP server.");
       logError("Failed to get next response line from IMAP server.");
       return false;
     }
     logRaw(line->getString());
-    result.getLines().appendPtr(line);
+    result.addLine(line);
     if (line->beginsWith(tagged.getString())) return true;
   }
 }
@@ -151,14 +222,14 @@ bool Imap::awaitContinuation(ImapResultSet& result, bool& continued, LogBase& lo
   tagged.append(" ");
   for (;;) {
     StringBuffer line;
-    if (!getResponseLine(line, log, monitor)) return false;
+    if (!readResponseLine(result, line, log, monitor)) return false;
     logRaw(line.getString());
     if (line.beginsWith("+")) {
       continued = true;
       lastContinuation_.setSb(line);
       return true;
     }
-    result.getLines().appendPtr(new StringBuffer(line));
+    result.addLine(new StringBuffer(line));
     if (line.beginsWith(tagged.getString())) {
       continued = false;
       return true;

@@ -6,6 +6,8 @@
 #include "mail/net/PackageExchange.h"
 #include "mail/net/Socket2.h"
 
+class ClsHttpProxyClient;
+class ClsSocksClient;
 class DataBuffer;
 class ImapCommand;
 class ImapResultSet;
@@ -20,6 +22,10 @@ class Imap : public PackageExchange {
   // Above this the transcript keeps only its newest transcriptKeep bytes.
   static constexpr int transcriptCap = 25000000;
   static constexpr int transcriptKeep = 20000000;
+  // One response holds no more than this, literals counted at their announced size, and no more lines
+  // than maxResponseLines: what a server sends before its tagged line may not fill memory.
+  static constexpr uint32_t maxResponseBytes = 16u << 20;
+  static constexpr int maxResponseLines = 100000;
 
   Imap();
   ~Imap() override;
@@ -28,7 +34,9 @@ class Imap : public PackageExchange {
 
   void nextTag(StringBuffer& out);
 
-  bool connect(const char* host, int port, StringBuffer& greeting, LogBase& log, ProgressMonitor* monitor);
+  // Through the SOCKS or HTTP proxy their settings name, when they do; either may be null.
+  bool connect(const char* host, int port, StringBuffer& greeting, ClsSocksClient* socks, ClsHttpProxyClient* httpProxy,
+               LogBase& log, ProgressMonitor* monitor);
   void closeIfConnected(ProgressMonitor* monitor);
   void disconnect(ProgressMonitor* monitor);
   void closeQuietly();
@@ -88,6 +96,11 @@ class Imap : public PackageExchange {
   // The whole command and its response up to the tagged line.
   bool runCommand(const ImapCommand& command, ImapResultSet& result, LogBase& log, ProgressMonitor* monitor);
   bool awaitContinuation(ImapResultSet& result, bool& continued, LogBase& log, ProgressMonitor* monitor);
+  // The next line of a response with the literals it announces, within the response's caps.
+  bool readResponseLine(const ImapResultSet& result, StringBuffer& line, LogBase& log, ProgressMonitor* monitor);
+  bool readLiteral(uint32_t size, StringBuffer& line, LogBase& log, ProgressMonitor* monitor);
+  bool refuseResponse(const char* reason, LogBase& log);
+  void logReadOutcome(bool timedOut, bool aborted, bool fatalError, LogBase& log);
   bool startTls(LogBase& log, ProgressMonitor* monitor);
   // After the server's "+", the message as the literal and the end of the command; true when a tagged
   // reply came, whether or not the message was wanted.

@@ -4,6 +4,11 @@
 
 ImapResultSet::~ImapResultSet() = default;
 
+void ImapResultSet::addLine(StringBuffer* line) {
+  byteCount_ += uint64_t(line->getSize());
+  lines_.appendPtr(line);
+}
+
 const StringBuffer* ImapResultSet::lineAt(int index) const {
   return static_cast<const StringBuffer*>(lines_.elementAt(index));
 }

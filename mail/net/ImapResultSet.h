@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "mail/core/ExtPtrArray.h"
 #include "mail/core/StringBuffer.h"
 
@@ -18,6 +20,9 @@ class ImapResultSet {
   const StringBuffer& getTag() const { return tag_; }
   const StringBuffer& getCommand() const { return command_; }
   ExtPtrArray& getLines() { return lines_; }
+  // Takes the line and counts its bytes into the response's size.
+  void addLine(StringBuffer* line);
+  uint64_t byteCount() const { return byteCount_; }
   int lineCount() const { return lines_.getSize(); }
   const StringBuffer* lineAt(int index) const;
 
@@ -33,4 +38,5 @@ class ImapResultSet {
   StringBuffer command_;
   StringBuffer tag_;
   ExtPtrArray lines_;
+  uint64_t byteCount_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "mail/net/SChannelTlsCarrier.h"
 
+#include "mail/net/Socket2.h"
 #include "mail/net/SocketReadParams.h"
 
 bool SChannelTlsCarrier::connect(const char* host, int port, uint32_t heartbeatMs, LogBase& log, bool& connectFlag,
@@ -11,6 +12,12 @@ bool SChannelTlsCarrier::convertToTls(ZuradidSocket& plain, const char* host, ui
                                       LogBase& log, ProgressMonitor* progress) {
   channel_.setHostname(host);
   return channel_.convertToTls(plain, int(idleMs), heartbeatMs, log, progress, false);
+}
+
+bool SChannelTlsCarrier::connectInTunnel(std::unique_ptr<Socket2> tunnel, const char* host, uint32_t heartbeatMs,
+                                         uint32_t idleMs, LogBase& log, ProgressMonitor* progress) {
+  channel_.setHostname(host);
+  return channel_.CreateTlsChannelInSshTunnel(std::move(tunnel), int(idleMs), heartbeatMs, log, progress);
 }
 
 bool SChannelTlsCarrier::sendBytes(const uint8_t* bytes, uint32_t count, uint32_t heartbeatMs, uint32_t idleMs,

@@ -21,6 +21,8 @@ class SChannelTlsCarrier : public TlsCarrier {
                ProgressMonitor* progress) override;
   bool convertToTls(ZuradidSocket& plain, const char* host, uint32_t heartbeatMs, uint32_t idleMs, LogBase& log,
                     ProgressMonitor* progress) override;
+  bool connectInTunnel(std::unique_ptr<Socket2> tunnel, const char* host, uint32_t heartbeatMs, uint32_t idleMs,
+                       LogBase& log, ProgressMonitor* progress) override;
   bool sendBytes(const uint8_t* bytes, uint32_t count, uint32_t heartbeatMs, uint32_t idleMs, LogBase& log,
                  ProgressMonitor* progress) override;
   bool receiveBytes(DataBuffer& out, uint32_t heartbeatMs, uint32_t idleMs, LogBase& log, ProgressMonitor* progress,

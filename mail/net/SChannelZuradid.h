@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "mail/core/DataBuffer.h"
 #include "mail/core/StringBuffer.h"
@@ -10,6 +12,7 @@
 
 class LogBase;
 class ProgressMonitor;
+class Socket2;
 class ZuradidSocket;
 
 // The secure side of a connection: the channel's own socket, the TLS client over it, and the check of
@@ -18,6 +21,7 @@ class SChannelZuradid {
  public:
   // Why the last connect failed beyond the socket's own connect codes.
   static constexpr int certificateRefused = 105;
+  static constexpr int httpProxyRefused = 102;
 
   SChannelZuradid();
   virtual ~SChannelZuradid();
@@ -26,8 +30,18 @@ class SChannelZuradid {
 
   void setHostname(const char* host) { hostname_.setString(host); }
   void setPort(int port) { port_ = port; }
+  // A connect goes through this HTTP proxy with CONNECT; an empty host connects directly.
+  void setHttpProxy(const char* host, int port);
   // The PEM file of the roots a server certificate must chain to.
   void setCaFile(const char* path) { caFile_.setString(path); }
+  // TLS 1.2 unless the text names an older version for a server that speaks nothing newer: "TLS 1.0"
+  // or "TLS 1.1" (case, spaces and dots aside). Any other text keeps TLS 1.2.
+  void setSslProtocol(const char* text);
+  // The certificate chain (DER, the client's own first) and the PKCS #1 DER of its RSA key, for a server
+  // that asks the client to prove who it is.
+  void setClientCertificate(const std::vector<DataBuffer>& chain, const DataBuffer& privateKeyDer) {
+    protocol_.setClientCertificate(chain, privateKeyDer);
+  }
   // Off only for a caller that has its own reason to talk to any server.
   void setRequireServerCertVerification(bool on) { requireServerCertVerification_ = on; }
   int getFailReason() const { return failReason_; }
@@ -40,6 +54,9 @@ class SChannelZuradid {
   // The handshake over a socket already connected in clear; the channel takes its connection.
   bool convertToTls(ZuradidSocket& plainSocket, int idleMs, uint32_t heartbeatMs, LogBase& log,
                     ProgressMonitor* progress, bool verbose);
+  // The handshake through a connection whose SSH channel carries the bytes; the channel owns it from now on.
+  bool CreateTlsChannelInSshTunnel(std::unique_ptr<Socket2> tunnel, int idleMs, uint32_t heartbeatMs, LogBase& log,
+                                   ProgressMonitor* progress);
   bool sendBytes(const uint8_t* bytes, uint32_t count, uint32_t heartbeatMs, int idleMs, LogBase& log,
                  ProgressMonitor* progress);
   bool receiveBytes(DataBuffer& out, uint32_t heartbeatMs, int idleMs, LogBase& log, ProgressMonitor* progress,
@@ -49,7 +66,8 @@ class SChannelZuradid {
   void closeAndReset(LogBase& log);
 
  private:
-  bool handshakeAndCheck(LogBase& log);
+  bool handshakeAndCheck(const char* establishedText, LogBase& log);
+  bool sendHttpConnect(LogBase& log);
   bool checkServerCertificate(LogBase& log);
   void beginCall(SocketReadParams& params, uint32_t heartbeatMs, ProgressMonitor* progress);
 
@@ -59,6 +77,9 @@ class SChannelZuradid {
   bool verbose_ = false;
   StringBuffer hostname_;
   int port_ = 443;
+  bool useHttpProxy_ = false;
+  StringBuffer httpProxyHost_;
+  int httpProxyPort_ = 80;
   SocketReadParams readParams_;
   SocketReadParams ioParams_;
   int failReason_ = 0;

@@ -38,6 +38,7 @@ bool SshHostKey::parseRsaHostKey(const DataBuffer& blob, LogBase& log) {
     log.logError("Failed to parse RSA host key");
     return false;
   }
+  if (!rsaKeySizeAllowed(key_, log)) return false;
   sha256Fingerprint(blob, fingerprint_);
   log.logInfo("RSA host key parsed successfully.");
   log.logData("hostKeyFingerprint", fingerprint_.getString());

@@ -28,6 +28,10 @@ class SshTransport {
   // The most an uncompressed packet of that length carries (less the padding length byte and the
   // smallest padding); a compressed payload may not inflate beyond it.
   static constexpr uint32_t largestPayloadLength = largestPacketLength - 5;
+  // Messages that arrive for another wait are queued; a server that makes the queue pass either cap
+  // loses the connection instead of filling memory.
+  static constexpr size_t maxQueuedMessages = 4096;
+  static constexpr uint32_t maxQueuedBytes = 1 << 20;
 
   SshTransport() = default;
   SshTransport(const SshTransport&) = delete;
@@ -35,8 +39,15 @@ class SshTransport {
 
   ZuradidSocket& getSocket() { return socket_; }
   void setHeartbeatMs(uint32_t ms) { heartbeatMs_ = ms; }
+  // How long one read of the socket may wait for the server; 0 means six hours.
+  void setIdleTimeout(uint32_t ms) { socket_.setMaxReadIdleMs(int(ms)); }
+  void setConnectTimeoutMs(int ms) { socket_.setConnectTimeoutMs(ms); }
+  bool waitForData(uint32_t heartbeatMs, uint32_t timeoutMs, ProgressMonitor* progress, bool& fatalError, bool& aborted,
+                   bool& timedOut, LogBase& log);
   // Offer and accept "zlib" compression at the next key exchange.
   void setAllowZlib(bool allow) { allowZlib_ = allow; }
+  // Key HMAC-SHA1 with 16 bytes instead of 20 from the next key exchange on, for a server that does so.
+  void setHmacKeyQuirk(bool on) { hmacKeyQuirk_ = on; }
   // Off until switched on; message names and notes only.
   SshTranscript& transcript() { return transcript_; }
   SshPacketProtection& outgoing() { return outgoing_; }
@@ -81,6 +92,11 @@ class SshTransport {
                        bool& eofSeen, bool& closeSeen, SshReadStatus& status, ProgressMonitor* progress, LogBase& log);
   bool channelSendEof(SshChannel& channel, ProgressMonitor* progress, LogBase& log);
   bool channelSendClose(SshChannel& channel, ProgressMonitor* progress, LogBase& log);
+  // EOF and CLOSE unless ours went already, then the server's CLOSE: the channel ends on both sides.
+  bool closeChannel(SshChannel& channel, bool& disconnected, ProgressMonitor* progress, LogBase& log);
+  // Reads the channel, throwing its data away, until the server's CLOSE; each read idles no longer than
+  // the socket's idle time-out.
+  bool waitForClose(SshChannel& channel, ProgressMonitor* progress, LogBase& log);
   bool disconnect(ProgressMonitor* progress, LogBase& log);
 
   const DataBuffer& getSessionId() const { return sessionId_; }
@@ -94,6 +110,9 @@ class SshTransport {
   bool connectionLost() const { return connectionLost_; }
   uint32_t getOutgoingSequence() const { return outgoingSequence_; }
   uint32_t getPacketsRead() const { return packetsRead_; }
+  size_t getQueuedCount() const { return queue_.size(); }
+  // Whether data or an end of the channel waits in the queue, so that a wait on the socket would miss it.
+  bool hasQueuedFor(const SshChannel& channel) const;
 
  private:
   void buildPacket(const DataBuffer& payload, DataBuffer& packet, LogBase& log, bool verbose);
@@ -110,7 +129,12 @@ class SshTransport {
   enum class PumpStep { next, deliver, refuse, fail };
   PumpStep handleMessage(int condition, SshChannel* channel, const DataBuffer& message, SshReadStatus& status,
                          ProgressMonitor* progress, LogBase& log);
-  void queuePayload(const DataBuffer& payload);
+  bool queuePayload(const DataBuffer& payload, LogBase& log);
+  // Messages for a channel that is not open are dropped rather than queued for no one.
+  bool queueChannelMessage(const DataBuffer& payload, LogBase& log);
+  std::unique_ptr<DataBuffer> dequeue(std::vector<std::unique_ptr<DataBuffer>>::iterator& it);
+  bool isOpenChannel(uint32_t clientChannelNum) const;
+  void forgetIfFinished(const SshChannel& channel);
   bool takeQueued(const SshChannel& channel, DataBuffer& payload);
   void applyQueuedWindowAdjusts(SshChannel& channel, LogBase& log);
   bool handleChannelEnd(uint8_t type, SshChannel& channel, ProgressMonitor* progress, LogBase& log);
@@ -165,7 +189,11 @@ class SshTransport {
   StringBuffer hostKeyFingerprint_;
   StringBuffer expectedFingerprint_;
   bool acceptUnknownHostKey_ = false;
+  bool hmacKeyQuirk_ = false;
   std::vector<std::unique_ptr<DataBuffer>> queue_;
+  uint32_t queuedBytes_ = 0;
+  // Our numbers of the channels opened and not yet closed by both sides.
+  std::vector<uint32_t> openChannels_;
   int disconnectReason_ = 0;
   StringBuffer disconnectText_;
   StringBuffer banner_;

@@ -66,8 +66,14 @@ bool SshTransport::openChannel(SshChannel& channel, uint32_t& failCode, StringBu
       log.logError("Error parsing channel open response");
       return false;
     }
+    // A largest packet of 0 would let no data through ever: the channel is of no use.
+    if (channel.serverMaxPacket == 0) {
+      log.logError("The server confirmed the channel with a largest packet of 0 bytes.");
+      return false;
+    }
     // A window of 0 means no data until the server adjusts it, never a window without a limit.
     channel.serverWindowLeft = channel.serverInitialWindow;
+    openChannels_.push_back(channel.clientChannelNum);
     return true;
   }
   if (!reader.readUint32(failCode) || !reader.readString(failText)) log.logError("Error parsing channel open failure");
@@ -96,6 +102,10 @@ bool SshTransport::channelSendData(SshChannel& channel, const uint8_t* bytes, ui
   for (uint32_t sent = 0; sent < count;) {
     if (channel.serverWindowLeft == 0 && !waitForWindow(channel, progress, log)) return false;
     uint32_t piece = nextPieceSize(channel, largestPiece, count - sent);
+    if (piece == 0) {
+      log.logError("The channel allows no data piece of even one byte.");
+      return false;
+    }
     DataBuffer data;
     packByte(dataType, data);
     packUint32(channel.serverChannelNum, data);
@@ -133,10 +143,20 @@ void SshTransport::applyQueuedWindowAdjusts(SshChannel& channel, LogBase& log) {
       ++it;
       continue;
     }
-    std::unique_ptr<DataBuffer> adjust = std::move(*it);
-    it = queue_.erase(it);
+    std::unique_ptr<DataBuffer> adjust = dequeue(it);
     handleWindowAdjust(*adjust, &channel, log);
   }
+}
+
+bool SshTransport::hasQueuedFor(const SshChannel& channel) const {
+  for (const std::unique_ptr<DataBuffer>& payload : queue_) {
+    uint32_t recipient = 0;
+    uint32_t type = SshReader::messageType(*payload);
+    if (SshReader::recipientChannel(*payload, recipient) && recipient == channel.clientChannelNum &&
+        (type == dataType || type == eofType || type == closeType))
+      return true;
+  }
+  return false;
 }
 
 bool SshTransport::takeQueued(const SshChannel& channel, DataBuffer& payload) {
@@ -145,8 +165,7 @@ bool SshTransport::takeQueued(const SshChannel& channel, DataBuffer& payload) {
     uint32_t type = SshReader::messageType(**it);
     if (SshReader::recipientChannel(**it, recipient) && recipient == channel.clientChannelNum &&
         (type == dataType || type == eofType || type == closeType)) {
-      payload.append(**it);
-      queue_.erase(it);
+      payload.append(*dequeue(it));
       return true;
     }
   }
@@ -219,9 +238,39 @@ bool SshTransport::channelSendClose(SshChannel& channel, ProgressMonitor* progre
     return false;
   }
   channel.closeSent = true;
+  forgetIfFinished(channel);
   log.logInfo("Sent SSH Channel CLOSE");
   transcript_.note("svrChannel=", channel.serverChannelNum);
   return true;
+}
+
+bool SshTransport::closeChannel(SshChannel& channel, bool& disconnected, ProgressMonitor* progress, LogBase& log) {
+  bool closing =
+      channel.closeSent || (channelSendEof(channel, progress, log) && channelSendClose(channel, progress, log));
+  bool closed = closing && waitForClose(channel, progress, log);
+  disconnected = connectionLost_;
+  return closed;
+}
+
+bool SshTransport::waitForClose(SshChannel& channel, ProgressMonitor* progress, LogBase& log) {
+  while (!channel.closeReceived) {
+    if (connectionLost_) return false;
+    bool eofBefore = channel.eofReceived;
+    DataBuffer ignored;
+    bool eofSeen = false;
+    bool closeSeen = false;
+    SshReadStatus status;
+    // A read ends without data at the server's EOF and CLOSE; any other ending is a failure.
+    if (!readChannelData(channel, 0, 0, ignored, eofSeen, closeSeen, status, progress, log) && !channel.closeReceived &&
+        channel.eofReceived == eofBefore)
+      return false;
+  }
+  return true;
+}
+
+bool SshTransport::waitForData(uint32_t heartbeatMs, uint32_t timeoutMs, ProgressMonitor* progress, bool& fatalError,
+                               bool& aborted, bool& timedOut, LogBase& log) {
+  return socket_.waitReadable(heartbeatMs, timeoutMs, progress, fatalError, aborted, timedOut, log);
 }
 
 bool SshTransport::disconnect(ProgressMonitor* progress, LogBase& log) {

@@ -33,6 +33,13 @@ uint32_t cipherKeyBytes(int cipher) { return isLongKeyCipher(cipher) ? 32 : 16; 
 
 uint32_t macKeyBytes(int mac) { return mac == SshPacketProtection::hmacSha1 ? 20 : 16; }
 
+void shortenHmacKey(int mac, DataBuffer& key, LogBase& log) {
+  if (mac != SshPacketProtection::hmacSha1) return;
+  key.shorten(4);
+  log.logInfo("Shortened HMAC key by 4 bytes for buggy server.");
+  log.logDataLong("HMAC_keylen", int32_t(key.getSize()));
+}
+
 }  // namespace
 
 void SshTransport::setVersions(const char* client, const char* server) {
@@ -50,7 +57,7 @@ bool SshTransport::readKexMessage(uint8_t type, DataBuffer& payload, ProgressMon
     // Channel traffic sent before the server saw our KEXINIT waits for the channel's next read.
     uint32_t recipient = 0;
     if (SshReader::recipientChannel(payload, recipient)) {
-      queuePayload(payload);
+      if (!queueChannelMessage(payload, log)) return false;
       continue;
     }
     if (received != ignoreType && received != debugType) {
@@ -263,6 +270,10 @@ bool SshTransport::installNewKeys(LogBase& log) {
                  deriveKey('D', cipherKeyBytes(algorithms_.cipherServerToClient), keyIn) &&
                  deriveKey('E', macKeyBytes(algorithms_.macClientToServer), macOut) &&
                  deriveKey('F', macKeyBytes(algorithms_.macServerToClient), macIn);
+  if (derived && hmacKeyQuirk_) {
+    shortenHmacKey(algorithms_.macClientToServer, macOut, log);
+    shortenHmacKey(algorithms_.macServerToClient, macIn, log);
+  }
   bool installed = derived && outgoing_.setCipher(algorithms_.cipherClientToServer, keyOut, ivOut) &&
                    incoming_.setCipher(algorithms_.cipherServerToClient, keyIn, ivIn);
   outgoing_.setMac(algorithms_.macClientToServer, macOut);

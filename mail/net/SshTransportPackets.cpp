@@ -124,10 +124,13 @@ bool SshTransport::readAndDecrypt(uint32_t count, DataBuffer& plain, ProgressMon
 bool SshTransport::readPacket(DataBuffer& payload, uint32_t idleTimeoutMs, ProgressMonitor* progress, LogBase& log,
                               bool verbose) {
   readTimedOut_ = readAborted_ = readFatal_ = false;
-  uint32_t sequence = packetsRead_++;
   IdleTimeoutScope idle(socket_, idleTimeoutMs);
   DataBuffer packet;
-  if (!readPacketBody(packet, progress, log, verbose) || !checkMac(packet, sequence, progress, log)) return false;
+  // A wait that ran out before the first byte consumed nothing: the sequence number stays for the
+  // packet that is still to come.
+  if (!readPacketBody(packet, progress, log, verbose)) return false;
+  uint32_t sequence = packetsRead_++;
+  if (!checkMac(packet, sequence, progress, log)) return false;
   uint32_t packetLength = readUint32At(packet, 0);
   uint32_t padding = packet.getData()[lengthFieldSize];
   if (padding + 1 >= packetLength) {
@@ -185,7 +188,9 @@ bool SshTransport::readPacketBody(DataBuffer& packet, ProgressMonitor* progress,
     return false;
   }
   if (!readAndDecrypt(packetLength + lengthFieldSize - block, packet, progress, log)) {
+    // The first block is decrypted already: the stream cannot resume in the middle of a packet.
     log.logError("Failed to read more data on SSH connection.");
+    loseConnection(log);
     return false;
   }
   return true;

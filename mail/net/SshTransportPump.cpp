@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "mail/core/DataBuffer.h"
 #include "mail/core/LogBase.h"
 #include "mail/core/OsServices.h"
@@ -56,11 +58,42 @@ bool endsUserAuthWait(int condition) {
 
 }  // namespace
 
-void SshTransport::queuePayload(const DataBuffer& payload) {
+bool SshTransport::queuePayload(const DataBuffer& payload, LogBase& log) {
+  if (queue_.size() >= maxQueuedMessages || queuedBytes_ + payload.getSize() > maxQueuedBytes) {
+    log.logError("Too many SSH messages are waiting in the queue.");
+    log.logDataLong("queuedMessages", int32_t(queue_.size()));
+    loseConnection(log);
+    return false;
+  }
   transcript_.note("", "queuing payload...");
   std::unique_ptr<DataBuffer> copy(new DataBuffer);
   copy->append(payload);
+  queuedBytes_ += payload.getSize();
   queue_.push_back(std::move(copy));
+  return true;
+}
+
+bool SshTransport::queueChannelMessage(const DataBuffer& payload, LogBase& log) {
+  uint32_t recipient = 0;
+  if (!SshReader::recipientChannel(payload, recipient) || !isOpenChannel(recipient)) return true;
+  return queuePayload(payload, log);
+}
+
+std::unique_ptr<DataBuffer> SshTransport::dequeue(std::vector<std::unique_ptr<DataBuffer>>::iterator& it) {
+  std::unique_ptr<DataBuffer> payload = std::move(*it);
+  queuedBytes_ -= payload->getSize();
+  it = queue_.erase(it);
+  return payload;
+}
+
+bool SshTransport::isOpenChannel(uint32_t clientChannelNum) const {
+  return std::find(openChannels_.begin(), openChannels_.end(), clientChannelNum) != openChannels_.end();
+}
+
+void SshTransport::forgetIfFinished(const SshChannel& channel) {
+  if (!channel.closeReceived || !channel.closeSent) return;
+  openChannels_.erase(std::remove(openChannels_.begin(), openChannels_.end(), channel.clientChannelNum),
+                      openChannels_.end());
 }
 
 bool SshTransport::readMessage(int condition, uint32_t idleTimeoutMs, uint32_t totalTimeoutMs, SshChannel* channel,
@@ -142,8 +175,7 @@ SshTransport::PumpStep SshTransport::handleMessage(int condition, SshChannel* ch
     case userauthFailureType:
     case userauthSuccessType:
       if (endsUserAuthWait(condition)) return PumpStep::deliver;
-      queuePayload(message);
-      return PumpStep::next;
+      return queuePayload(message, log) ? PumpStep::next : PumpStep::fail;
     case userauthPkOkType:
       if (endsUserAuthWait(condition)) return PumpStep::deliver;
       log.logError("Received unexpected SSH2_MSG_USERAUTH_PK_OK message");
@@ -167,9 +199,7 @@ SshTransport::PumpStep SshTransport::handleMessage(int condition, SshChannel* ch
       break;
   }
   if (deliver || condition == anyMessage) return PumpStep::deliver;
-  uint32_t recipient = 0;
-  if (SshReader::recipientChannel(message, recipient)) queuePayload(message);
-  return PumpStep::next;
+  return queueChannelMessage(message, log) ? PumpStep::next : PumpStep::fail;
 }
 
 bool SshTransport::handleChannelEnd(uint8_t type, SshChannel& channel, ProgressMonitor* progress, LogBase& log) {
@@ -178,7 +208,9 @@ bool SshTransport::handleChannelEnd(uint8_t type, SshChannel& channel, ProgressM
     return true;
   }
   channel.closeReceived = true;
-  return channel.closeSent || channelSendClose(channel, progress, log);
+  bool closed = channel.closeSent || channelSendClose(channel, progress, log);
+  forgetIfFinished(channel);
+  return closed;
 }
 
 bool SshTransport::handleWindowAdjust(const DataBuffer& payload, SshChannel* channel, LogBase& log) {
@@ -190,10 +222,7 @@ bool SshTransport::handleWindowAdjust(const DataBuffer& payload, SshChannel* cha
     log.logError("Failed to parse WINDOW_ADJUST");
     return false;
   }
-  if (channel == nullptr || recipient != channel->clientChannelNum) {
-    queuePayload(payload);
-    return true;
-  }
+  if (channel == nullptr || recipient != channel->clientChannelNum) return queueChannelMessage(payload, log);
   // RFC 4254 section 5.2 caps a window at 2^32 - 1 bytes.
   uint64_t window = uint64_t(channel->serverWindowLeft) + amount;
   channel->serverWindowLeft = window > 0xffffffffu ? 0xffffffffu : uint32_t(window);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 class DataBuffer;
 class LogBase;
 class ProgressMonitor;
+class Socket2;
 class SocketReadParams;
 class ZuradidSocket;
 
@@ -27,6 +29,9 @@ class TlsCarrier {
   // The handshake over an already connected plain socket, which the carrier takes over.
   virtual bool convertToTls(ZuradidSocket& plain, const char* host, uint32_t heartbeatMs, uint32_t idleMs, LogBase& log,
                             ProgressMonitor* progress) = 0;
+  // The handshake through a connection whose SSH channel carries the bytes; the carrier owns it from now on.
+  virtual bool connectInTunnel(std::unique_ptr<Socket2> tunnel, const char* host, uint32_t heartbeatMs, uint32_t idleMs,
+                               LogBase& log, ProgressMonitor* progress) = 0;
   virtual bool sendBytes(const uint8_t* bytes, uint32_t count, uint32_t heartbeatMs, uint32_t idleMs, LogBase& log,
                          ProgressMonitor* progress) = 0;
   // Appends what arrived to out; sessionEnded is set when the server closed the TLS session.

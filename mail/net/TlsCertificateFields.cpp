@@ -4,64 +4,24 @@
 
 #include "mail/core/LogBase.h"
 #include "mail/crypto/HashId.h"
-#include "mail/pki/AsnHeader.h"
+#include "mail/net/TlsDerReader.h"
 
 namespace {
 
-constexpr uint8_t tagBoolean = 0x01;
-constexpr uint8_t tagBitString = 0x03;
-constexpr uint8_t tagOctetString = 0x04;
-constexpr uint8_t tagOid = 0x06;
-constexpr uint8_t tagUtcTime = 0x17;
-constexpr uint8_t tagGeneralizedTime = 0x18;
-constexpr uint8_t tagSequence = 0x30;
+using Element = TlsDerReader::Element;
+using Reader = TlsDerReader;
+
+constexpr uint8_t tagBitString = TlsDerReader::tagBitString;
+constexpr uint8_t tagInteger = TlsDerReader::tagInteger;
+constexpr uint8_t tagOid = TlsDerReader::tagOid;
+constexpr uint8_t tagUtcTime = TlsDerReader::tagUtcTime;
+constexpr uint8_t tagGeneralizedTime = TlsDerReader::tagGeneralizedTime;
+constexpr uint8_t tagSequence = TlsDerReader::tagSequence;
 constexpr uint8_t tagVersion = 0xA0;
 constexpr uint8_t tagExtensions = 0xA3;
-constexpr uint8_t tagDnsName = 0x82;
-constexpr uint8_t tagIpAddress = 0x87;
 
-const uint8_t oidAltNames[] = {0x55, 0x1D, 0x11};
-const uint8_t oidBasicConstraints[] = {0x55, 0x1D, 0x13};
 const uint8_t rsaSignaturePrefix[] = {0x2A, 0x86, 0x48, 0x86, 0xF7, 0x0D, 0x01, 0x01};
-
-// One definite-length element of a run: its identifier byte and content.
-struct Element {
-  uint8_t tag = 0;
-  const uint8_t* start = nullptr;  // header included
-  const uint8_t* content = nullptr;
-  uint32_t length = 0;
-  uint32_t total = 0;
-};
-
-class Reader {
- public:
-  Reader(const uint8_t* bytes, uint32_t length, LogBase& log) : bytes_(bytes), length_(length), log_(log) {}
-
-  bool atEnd() const { return at_ >= length_; }
-  uint8_t peekTag() const { return atEnd() ? 0 : bytes_[at_]; }
-
-  bool next(Element& element) {
-    AsnHeader header;
-    if (atEnd() || !ParseAsnHeader(bytes_ + at_, length_ - at_, header, log_, false) || header.indefinite ||
-        header.contentLength > length_ - at_ - header.headerLength)
-      return false;
-    element.tag = bytes_[at_];
-    element.start = bytes_ + at_;
-    element.content = bytes_ + at_ + header.headerLength;
-    element.length = header.contentLength;
-    element.total = header.headerLength + header.contentLength;
-    at_ += element.total;
-    return true;
-  }
-
-  bool expect(uint8_t tag, Element& element) { return next(element) && element.tag == tag; }
-
- private:
-  const uint8_t* bytes_;
-  uint32_t length_;
-  uint32_t at_ = 0;
-  LogBase& log_;
-};
+const uint8_t oidRsaEncryption[] = {0x2A, 0x86, 0x48, 0x86, 0xF7, 0x0D, 0x01, 0x01, 0x01};
 
 int digits(const uint8_t* text, int count) {
   int value = 0;
@@ -99,8 +59,16 @@ bool parseTime(const Element& element, int64_t& out) {
   return true;
 }
 
-bool sameBytes(const Element& element, const uint8_t* bytes, uint32_t length) {
-  return element.length == length && std::memcmp(element.content, bytes, length) == 0;
+// The bits of an unsigned big-endian number, leading zero bytes aside.
+uint32_t bitLength(const uint8_t* bytes, uint32_t length) {
+  while (length > 0 && bytes[0] == 0) {
+    ++bytes;
+    --length;
+  }
+  if (length == 0) return 0;
+  uint32_t bits = (length - 1) * 8;
+  for (uint8_t top = bytes[0]; top != 0; top >>= 1) ++bits;
+  return bits;
 }
 
 }  // namespace
@@ -135,7 +103,13 @@ bool TlsCertificateFields::parse(const DataBuffer& certificate, LogBase& log) {
   signature.appendBytes(signatureBits.content + 1, signatureBits.length - 1);
   signedPart.clear();
   signedPart.appendBytes(signedElement.start, signedElement.total);
-  return parseSigned(signedElement.content, signedElement.length, log);
+  if (!parseSigned(signedElement.content, signedElement.length, log)) return false;
+  // The signed part names the algorithm too, so that no one can swap the outer one for another.
+  if (innerAlgorithm_ != std::string(reinterpret_cast<const char*>(algorithm.start), algorithm.total)) {
+    log.logError("The certificate names two different signature algorithms.");
+    return false;
+  }
+  return true;
 }
 
 bool TlsCertificateFields::parseSigned(const uint8_t* bytes, uint32_t length, LogBase& log) {
@@ -154,6 +128,7 @@ bool TlsCertificateFields::parseSigned(const uint8_t* bytes, uint32_t length, Lo
     log.logError("The certificate's signed part is malformed.");
     return false;
   }
+  innerAlgorithm_.assign(reinterpret_cast<const char*>(algorithm.start), algorithm.total);
   issuerName.assign(reinterpret_cast<const char*>(issuer.start), issuer.total);
   subjectName.assign(reinterpret_cast<const char*>(subject.start), subject.total);
   Reader times(validity.content, validity.length, log);
@@ -163,57 +138,43 @@ bool TlsCertificateFields::parseSigned(const uint8_t* bytes, uint32_t length, Lo
     log.logError("The certificate's validity period is unreadable.");
     return false;
   }
+  if (!parsePublicKey(publicKey.start, publicKey.total, log)) {
+    log.logError("The certificate's public key is unreadable.");
+    return false;
+  }
   while (!reader.atEnd()) {
     if (!reader.next(element)) return false;
-    if (element.tag == tagExtensions && !parseExtensions(element.content, element.length, log)) return false;
+    if (element.tag == tagExtensions && !parseExtensions(element.content, element.length, log)) {
+      log.logError("The certificate's extensions are unreadable.");
+      return false;
+    }
   }
   return true;
 }
 
-bool TlsCertificateFields::parseExtensions(const uint8_t* bytes, uint32_t length, LogBase& log) {
-  Reader wrapper(bytes, length, log);
-  Element list;
-  if (!wrapper.expect(tagSequence, list)) return false;
-  Reader extensions(list.content, list.length, log);
-  while (!extensions.atEnd()) {
-    Element extension;
-    Element oid;
-    Element value;
-    if (!extensions.expect(tagSequence, extension)) return false;
-    Reader parts(extension.content, extension.length, log);
-    if (!parts.expect(tagOid, oid) || !parts.next(value)) return false;
-    if (value.tag == tagBoolean && !parts.next(value)) return false;
-    if (value.tag != tagOctetString) return false;
-    if (sameBytes(oid, oidAltNames, sizeof(oidAltNames)))
-      parseAltNames(value.content, value.length, log);
-    else if (sameBytes(oid, oidBasicConstraints, sizeof(oidBasicConstraints)))
-      parseBasicConstraints(value.content, value.length, log);
-  }
-  return true;
-}
-
-void TlsCertificateFields::parseAltNames(const uint8_t* bytes, uint32_t length, LogBase& log) {
-  Reader wrapper(bytes, length, log);
-  Element list;
-  if (!wrapper.expect(tagSequence, list)) return;
-  Reader names(list.content, list.length, log);
-  Element name;
-  while (names.next(name)) {
-    std::string value(reinterpret_cast<const char*>(name.content), name.length);
-    if (name.tag == tagDnsName)
-      dnsNames.push_back(value);
-    else if (name.tag == tagIpAddress)
-      ipAddresses.push_back(value);
-  }
-}
-
-void TlsCertificateFields::parseBasicConstraints(const uint8_t* bytes, uint32_t length, LogBase& log) {
-  Reader wrapper(bytes, length, log);
-  Element sequence;
-  if (!wrapper.expect(tagSequence, sequence)) return;
-  Reader parts(sequence.content, sequence.length, log);
-  Element flag;
-  isCa = parts.expect(tagBoolean, flag) && flag.length == 1 && flag.content[0] != 0;
+bool TlsCertificateFields::parsePublicKey(const uint8_t* bytes, uint32_t length, LogBase& log) {
+  rsaPublicKey.clear();
+  rsaKeyBits = 0;
+  Reader outer(bytes, length, log);
+  Element info;
+  Element algorithm;
+  Element keyBits;
+  Element oid;
+  if (!outer.expect(tagSequence, info)) return false;
+  Reader parts(info.content, info.length, log);
+  if (!parts.expect(tagSequence, algorithm) || !parts.expect(tagBitString, keyBits) || keyBits.length < 1) return false;
+  Reader algorithmParts(algorithm.content, algorithm.length, log);
+  if (!algorithmParts.expect(tagOid, oid)) return false;
+  if (!oid.sameContent(oidRsaEncryption, sizeof(oidRsaEncryption))) return true;
+  Reader key(keyBits.content + 1, keyBits.length - 1, log);
+  Element numbers;
+  Element modulus;
+  Element exponent;
+  if (keyBits.content[0] != 0 || !key.expect(tagSequence, numbers)) return false;
+  Reader values(numbers.content, numbers.length, log);
+  if (!values.expect(tagInteger, modulus) || !values.expect(tagInteger, exponent)) return false;
+  rsaKeyBits = bitLength(modulus.content, modulus.length);
+  return rsaKeyBits != 0 && rsaPublicKey.appendBytes(keyBits.content + 1, keyBits.length - 1);
 }
 
 int TlsCertificateFields::signatureHashId() const {
@@ -232,4 +193,12 @@ int TlsCertificateFields::signatureHashId() const {
     default:
       return 0;
   }
+}
+
+bool TlsCertificateFields::weakSignature() const {
+  if (signatureOid.getSize() != sizeof(rsaSignaturePrefix) + 1 ||
+      std::memcmp(signatureOid.getData(), rsaSignaturePrefix, sizeof(rsaSignaturePrefix)) != 0)
+    return false;
+  uint8_t last = signatureOid.lastByte();
+  return last == 2 || last == 4 || last == 5;
 }

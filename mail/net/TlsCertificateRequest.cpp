@@ -41,6 +41,7 @@ bool TlsCertificateRequest::parse(const uint8_t* body, uint32_t length, bool wit
       log.logError("CertificateRequest message too short");
       return false;
     }
+    for (uint32_t i = 0; i < schemesLength; i += 2) signatureSchemes.push_back(TlsWire::readUint16(body + at + 2 + i));
     at += 2 + schemesLength;
   }
   uint32_t total = TlsWire::readUint16(body + at);

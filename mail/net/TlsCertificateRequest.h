@@ -8,8 +8,8 @@
 #include "mail/net/TlsHandshakeMessage.h"
 
 // The server's request for a client certificate: the certificate types it takes (the first four kept)
-// and the DER names of the authorities it accepts. From TLS 1.2 on, the signature schemes it takes
-// stand between the two; the client, which sends no certificate, only checks their length.
+// and the DER names of the authorities it accepts. From TLS 1.2 on, the signature schemes it takes for
+// the client's CertificateVerify stand between the two.
 class TlsCertificateRequest : public TlsHandshakeMessage {
  public:
   static constexpr int maxStoredTypes = 4;
@@ -20,6 +20,7 @@ class TlsCertificateRequest : public TlsHandshakeMessage {
 
   int certTypeCount = 0;
   int certTypes[maxStoredTypes] = {0, 0, 0, 0};
+  std::vector<uint32_t> signatureSchemes;
   std::vector<std::unique_ptr<DataBuffer>> authorities;
 
  private:

@@ -59,6 +59,16 @@ bool TlsCertificates::buildEmpty(DataBuffer& out) {
   return TlsWire::appendHandshake(out, certificate, body);
 }
 
+bool TlsCertificates::build(const std::vector<DataBuffer>& chain, DataBuffer& out) {
+  DataBuffer list;
+  for (const DataBuffer& der : chain) {
+    if (!TlsWire::appendUint24(list, der.getSize()) || !list.append(der)) return false;
+  }
+  DataBuffer body;
+  return TlsWire::appendUint24(body, list.getSize()) && body.append(list) &&
+         TlsWire::appendHandshake(out, certificate, body);
+}
+
 bool TlsCertificates::getCertDer(int index, DataBuffer& out) const {
   if (index < 0 || index >= getCount()) return false;
   return out.append(*certificates[size_t(index)]);

@@ -15,6 +15,8 @@ class TlsCertificates : public TlsHandshakeMessage {
   bool parse(const uint8_t* body, uint32_t length, LogBase& log);
   // The client's Certificate message with no certificate in it.
   static bool buildEmpty(DataBuffer& out);
+  // The client's Certificate message with its chain, its own certificate first.
+  static bool build(const std::vector<DataBuffer>& chain, DataBuffer& out);
 
   int getCount() const { return int(certificates.size()); }
   // False when the index is out of range.

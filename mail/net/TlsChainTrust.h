@@ -10,6 +10,14 @@ class LogBase;
 // decides, for server authentication; elsewhere the library's own check against the roots of a CA file.
 class TlsChainTrust {
  public:
-  // The chain as the server sent it, its own certificate first; false for an empty chain.
-  static bool trusted(const std::vector<DataBuffer>& chain, const char* host, const char* caFile, LogBase& log);
+  static constexpr int badCertificate = 42;
+  static constexpr int unsupportedCertificate = 43;
+  static constexpr int certificateExpired = 45;
+  static constexpr int unknownCa = 48;
+
+  // The chain as the server sent it, its own certificate first; false for an empty chain. ephemeral
+  // tells an ECDHE key exchange from an RSA one. A refusal sets alert to the TLS alert that tells the
+  // server why.
+  static bool trusted(const std::vector<DataBuffer>& chain, const char* host, const char* caFile, bool ephemeral,
+                      int& alert, LogBase& log);
 };

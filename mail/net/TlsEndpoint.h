@@ -6,10 +6,12 @@
 class DataBuffer;
 class LogBase;
 class ProgressMonitor;
+class Socket2;
 class SocketReadParams;
 class ZuradidSocket;
 
-// The byte transport under TLS: the channel's own socket, made when first asked for.
+// The byte transport under TLS: the channel's own socket, made when first asked for, or a connection
+// whose SSH channel carries the bytes.
 class TlsEndpoint {
  public:
   TlsEndpoint();
@@ -18,6 +20,12 @@ class TlsEndpoint {
   TlsEndpoint& operator=(const TlsEndpoint&) = delete;
 
   void reset();
+  // From now on the bytes go through the tunnel, which the endpoint owns; the own socket goes.
+  void useTunnel(std::unique_ptr<Socket2> tunnel);
+  // Back to the own socket: a tunnel set before is dropped.
+  void useOwnSocket();
+  // Whether there is anything to send a close_notify over.
+  bool hasTransport() const;
   ZuradidSocket& getSocket();
   bool isConnected();
   void close(LogBase& log);
@@ -31,4 +39,5 @@ class TlsEndpoint {
 
  private:
   std::unique_ptr<ZuradidSocket> socket_;
+  std::unique_ptr<Socket2> tunnel_;
 };

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "mail/core/LogBase.h"
+#include "mail/core/StringBuffer.h"
 #include "mail/core/XString.h"
 #include "mail/net/AddressText.h"
+#include "mail/net/PublicSuffixes.h"
 #include "mail/net/SystemSockets.h"
 #include "mail/net/TlsCertificateFields.h"
 #include "mail/pki/ZuradidX509.h"
@@ -22,13 +24,14 @@ std::string lowered(std::string text) {
 bool namePatternMatches(const std::string& pattern, const std::string& host) {
   std::string wanted = lowered(pattern);
   std::string name = lowered(host);
-  if (wanted.empty() || name.empty()) return false;
+  // A NUL would end the name early for anyone reading it as C text.
+  if (wanted.empty() || name.empty() || wanted.find('\0') != std::string::npos) return false;
   if (wanted.compare(0, 2, "*.") != 0) return wanted == name;
-  // The wildcard covers exactly one label and never a top-level one.
+  // The wildcard covers exactly one label, and never every name of a registry.
   std::string suffix = wanted.substr(1);
   size_t firstDot = name.find('.');
-  return suffix.find('.', 1) != std::string::npos && firstDot != std::string::npos && firstDot > 0 &&
-         name.substr(firstDot) == suffix;
+  return firstDot != std::string::npos && firstDot > 0 && name.substr(firstDot) == suffix &&
+         !PublicSuffixes::isPublicSuffix(suffix.substr(1));
 }
 
 bool addressOf(const char* host, std::string& out) {
@@ -48,7 +51,10 @@ bool commonNameMatches(const TlsCertificateFields& certificate, const std::strin
   ZuradidX509 x509;
   XString commonName;
   if (!x509.loadDer(certificate.der, log, false) || !x509.getSubjectCN(commonName, log)) return false;
-  return lowered(commonName.getUtf8()) == lowered(host);
+  const StringBuffer* text = commonName.getUtf8Sb();
+  std::string name(text->getString(), text->getSize());
+  // A common name is matched whole, never as a pattern.
+  return name.find('*') == std::string::npos && namePatternMatches(name, host);
 }
 
 }  // namespace
@@ -59,7 +65,7 @@ bool tlsCertificateNamesHost(const TlsCertificateFields& certificate, const char
     for (const std::string& entry : certificate.ipAddresses) {
       if (entry == address) return true;
     }
-    return certificate.ipAddresses.empty() && certificate.dnsNames.empty() && commonNameMatches(certificate, host, log);
+    return false;
   }
   for (const std::string& entry : certificate.dnsNames) {
     if (namePatternMatches(entry, host)) return true;

@@ -9,7 +9,18 @@
 
 TlsProtocol::TlsProtocol() { reset(); }
 
-TlsProtocol::~TlsProtocol() { reset(); }
+TlsProtocol::~TlsProtocol() {
+  reset();
+  clientPrivateKey_.secureClear();
+}
+
+void TlsProtocol::setClientCertificate(const std::vector<DataBuffer>& chain, const DataBuffer& privateKeyDer) {
+  std::vector<DataBuffer> copies(chain.size());
+  for (size_t i = 0; i < chain.size(); ++i) copies[i].append(chain[i]);
+  clientCertChain_.swap(copies);
+  clientPrivateKey_.secureClear();
+  clientPrivateKey_.append(privateKeyDer);
+}
 
 void TlsProtocol::setServerName(const char* host) {
   uint8_t address[16];
@@ -39,7 +50,7 @@ void TlsProtocol::reset() {
   handshakeComplete = false;
   majorVersion = 3;
   // The hello goes out in a TLS 1.0 record, which servers of every version read.
-  minorVersion = lowestMinorVersion;
+  minorVersion = tls10MinorVersion;
 }
 
 void TlsProtocol::clearHandshakeMessages() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "mail/core/DataBuffer.h"
 #include "mail/core/Md5.h"
@@ -26,12 +27,13 @@ class TlsEndpoint;
 struct TlsRawRecord;
 
 // The client's TLS engine: the full handshake with ECDHE_RSA or RSA key exchange (no resumption), the
-// record layer under it and the key schedule between them. TLS 1.2 is offered and TLS 1.0 and 1.1
-// accepted from servers that speak nothing newer, unless the server's random says it was pushed down;
-// a server's request to renegotiate is declined.
+// record layer under it and the key schedule between them. TLS 1.2 with ECDHE_RSA suites only, unless
+// older versions are allowed for a server that speaks nothing newer: then RSA key exchange is offered
+// too and TLS 1.0 and 1.1 accepted, unless the server's random says it was pushed down. A server's
+// request to renegotiate is declined.
 class TlsProtocol {
  public:
-  static constexpr int lowestMinorVersion = 1;
+  static constexpr int tls10MinorVersion = 1;
   static constexpr int highestMinorVersion = 3;
   static constexpr uint32_t maxFragment = 16384;
 
@@ -45,7 +47,14 @@ class TlsProtocol {
 
   // The host name the server_name extension carries; empty for an address.
   void setServerName(const char* host);
+  // The oldest version the client accepts, TLS 1.2 unless set lower, never below TLS 1.0; below TLS 1.2,
+  // RSA key exchange is offered too.
+  void setLowestMinorVersion(int minor) { lowestMinorVersion_ = minor < tls10MinorVersion ? tls10MinorVersion : minor; }
+  int getLowestMinorVersion() const { return lowestMinorVersion_; }
   bool handshake(TlsEndpoint& endpoint, SocketReadParams& params, LogBase& log, bool verbose);
+  // The certificate chain (DER, the client's own first) and the PKCS #1 DER of its RSA key, sent when a
+  // server asks for a certificate; an empty chain answers such a server with an empty Certificate.
+  void setClientCertificate(const std::vector<DataBuffer>& chain, const DataBuffer& privateKeyDer);
   // Drops every key, message, state and buffered byte of the last connection.
   void reset();
 
@@ -61,6 +70,8 @@ class TlsProtocol {
   bool getServerCertDer(int index, DataBuffer& out) const;
   bool isCloseNotifyReceived() const { return closeNotifyReceived; }
   bool isHandshakeComplete() const { return handshakeComplete; }
+  // Whether the last handshake agreed on an ECDHE key exchange, which the certificate's key signs.
+  bool usedEphemeralKeyExchange() const;
 
   // The record layer.
   bool sendRecord(const uint8_t* data, uint32_t length, int contentType, TlsEndpoint& endpoint,
@@ -130,6 +141,7 @@ class TlsProtocol {
   int nextMessageType() const;
   bool readServerFlight(TlsEndpoint& endpoint, SocketReadParams& params, LogBase& log, bool verbose);
   bool checkServerHello(LogBase& log);
+  bool offers(const TlsCipherSuite& suite) const;
   bool checkDowngrade(LogBase& log) const;
   bool checkKeyExchangeMessages(LogBase& log) const;
   const TlsCipherSuite* negotiatedSuite() const;
@@ -139,6 +151,9 @@ class TlsProtocol {
   bool buildRsaKeyExchange(TlsClientKeyExchange& message, LogBase& log);
   bool buildEcdheKeyExchange(TlsClientKeyExchange& message, LogBase& log);
   bool sendClientFlight(TlsEndpoint& endpoint, SocketReadParams& params, LogBase& log);
+  bool sendClientCertificate(TlsEndpoint& endpoint, SocketReadParams& params, LogBase& log);
+  bool sendCertificateVerify(TlsEndpoint& endpoint, SocketReadParams& params, LogBase& log);
+  bool signHandshake(DataBuffer& body, LogBase& log);
   bool readServerFinish(TlsEndpoint& endpoint, SocketReadParams& params, LogBase& log, bool verbose);
   bool ensureQueued(TlsEndpoint& endpoint, SocketReadParams& params, LogBase& log, bool verbose, const char* failure);
   void installWrite();
@@ -151,4 +166,8 @@ class TlsProtocol {
   bool declineRenegotiation(TlsEndpoint& endpoint, SocketReadParams& params, LogBase& log);
   bool protectRecord(int contentType, const uint8_t* data, uint32_t length, DataBuffer& out, LogBase& log);
   static void incrementSequence(uint8_t* sequence);
+
+  int lowestMinorVersion_ = highestMinorVersion;
+  std::vector<DataBuffer> clientCertChain_;
+  DataBuffer clientPrivateKey_;
 };

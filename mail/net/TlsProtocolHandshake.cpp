@@ -100,14 +100,14 @@ bool TlsProtocol::readServerFlight(TlsEndpoint& endpoint, SocketReadParams& para
 }
 
 bool TlsProtocol::checkServerHello(LogBase& log) {
-  if (serverHello->majorVersion != 3 || serverHello->minorVersion < lowestMinorVersion ||
+  if (serverHello->majorVersion != 3 || serverHello->minorVersion < lowestMinorVersion_ ||
       serverHello->minorVersion > highestMinorVersion) {
     log.logError("The server chose a protocol version that is not enabled.");
     return false;
   }
   if (!checkDowngrade(log)) return false;
   const TlsCipherSuite* suite = TlsCipherSuite::find(serverHello->suiteCode());
-  if (suite == nullptr) {
+  if (suite == nullptr || !offers(*suite)) {
     log.logError("Unsupported cipher suite.");
     return false;
   }
@@ -150,21 +150,17 @@ bool TlsProtocol::checkKeyExchangeMessages(LogBase& log) const {
   return true;
 }
 
+bool TlsProtocol::usedEphemeralKeyExchange() const {
+  const TlsCipherSuite* suite = negotiatedSuite();
+  return suite != nullptr && suite->keyExchange == TlsCipherSuite::ecdheRsaKeyExchange;
+}
+
 const TlsCipherSuite* TlsProtocol::negotiatedSuite() const {
   return serverHello ? TlsCipherSuite::find(serverHello->suiteCode()) : nullptr;
 }
 
 bool TlsProtocol::sendClientFlight(TlsEndpoint& endpoint, SocketReadParams& params, LogBase& log) {
-  if (!certificateRequest) {
-    log.logInfo("No client certificate required by the server.");
-  } else {
-    log.logInfo("Sending 0-length certificate (this is normal).");
-    DataBuffer empty;
-    if (!TlsCertificates::buildEmpty(empty) || !sendHashedHandshake(empty, endpoint, params, log)) {
-      log.logError("Failed to send 0-length certificate.");
-      return false;
-    }
-  }
+  if (!sendClientCertificate(endpoint, params, log)) return false;
   DataBuffer keyExchange;
   if (!buildClientKeyExchange(log) || !clientKeyExchange->build(keyExchange)) {
     log.logError("Failed to build ClientKeyExchange");
@@ -175,6 +171,7 @@ bool TlsProtocol::sendClientFlight(TlsEndpoint& endpoint, SocketReadParams& para
     return false;
   }
   if (!computeMasterSecret(log)) return false;
+  if (certificateRequest && !clientCertChain_.empty() && !sendCertificateVerify(endpoint, params, log)) return false;
   if (!sendChangeCipherSpec(endpoint, params, log)) {
     log.logError("Failed to send ChangeCipherSpec");
     return false;

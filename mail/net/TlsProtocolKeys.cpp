@@ -42,12 +42,17 @@ bool TlsProtocol::initClientHello(LogBase& log) {
   int count = 0;
   const TlsCipherSuite* suites = TlsCipherSuite::offered(count);
   for (int i = 0; i < count; ++i) {
+    if (!offers(suites[i])) continue;
     clientHello->cipherSuites.appendChar(uint8_t(suites[i].code >> 8));
     clientHello->cipherSuites.appendChar(uint8_t(suites[i].code));
   }
   clientHello->compressionMethods.appendChar(0);
   clientHello->serverName.setString(serverName.getString());
   return generateRandom(clientHello->random, log);
+}
+
+bool TlsProtocol::offers(const TlsCipherSuite& suite) const {
+  return suite.keyExchange == TlsCipherSuite::ecdheRsaKeyExchange || lowestMinorVersion_ < highestMinorVersion;
 }
 
 bool TlsProtocol::prf(const DataBuffer& secret, const char* label, const DataBuffer& seed, uint32_t n,

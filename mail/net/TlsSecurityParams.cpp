@@ -126,6 +126,9 @@ bool TlsSecurityParams::unprotect(const uint8_t* sequence, int contentType, int 
 // The padding length is a secret until the MAC has passed: every padding byte that could exist is read,
 // the MAC is computed whether the padding held or not (over the record as if unpadded when it did not),
 // and the received MAC is gathered from its secret offset by a scan over every place it could start.
+// The HMAC itself runs over the data the padding leaves, so its time still grows with that length by a
+// hash block per block of data: a peer that times many records can learn about the padding. CBC suites
+// are therefore offered only to servers that need an older protocol version.
 bool TlsSecurityParams::checkPaddingAndMac(const uint8_t* sequence, int contentType, int major, int minor,
                                            DataBuffer& plain) {
   const uint8_t* bytes = plain.getData();

@@ -33,7 +33,7 @@ class TlsSecurityParams {
   bool protect(const uint8_t* sequence, int contentType, int major, int minor, const uint8_t* data, uint32_t length,
                DataBuffer& out, LogBase& log);
   // Decrypt, check padding and MAC, and leave the plaintext in out. Padding and MAC are checked
-  // together, in time that does not depend on the padding, and fail with one error.
+  // together and fail with one error; see checkPaddingAndMac for what of that takes constant time.
   bool unprotect(const uint8_t* sequence, int contentType, int major, int minor, const DataBuffer& fragment,
                  DataBuffer& out, LogBase& log);
 

@@ -8,12 +8,13 @@
 #include "mail/crypto/RsaKey.h"
 #include "mail/crypto/RsaKeyDer.h"
 #include "mail/crypto/RsaOperations.h"
+#include "mail/net/TlsChainTrust.h"
 #include "mail/net/TlsHostnameMatch.h"
-#include "mail/pki/ZuradidX509.h"
 
 namespace {
 
 constexpr int longestChain = 8;
+constexpr uint32_t shortestRsaKey = 2048;
 const char beginMarker[] = "-----BEGIN CERTIFICATE-----";
 const char endMarker[] = "-----END CERTIFICATE-----";
 
@@ -54,45 +55,118 @@ const char* TlsServerCertVerifier::resultText(Result result) {
       return "Server certificate root is not trusted.";
     case wrongHost:
       return "Server certificate does not name the host.";
+    case malformed:
+      return "Server certificate chain holds a certificate that cannot be read.";
+    case issuerNotCa:
+      return "Server certificate is issued by a certificate that may not issue certificates.";
+    case pathTooLong:
+      return "Server certificate chain is longer than an issuer allows.";
+    case nameNotPermitted:
+      return "Server certificate names a host its issuer may not name.";
+    case unknownCriticalExtension:
+      return "Server certificate chain has a critical extension this client does not know.";
+    case weakAlgorithm:
+      return "Server certificate chain uses a weak signature or a short key.";
+    case wrongUsage:
+      return "Server certificate may not be used for this TLS connection.";
+    case leafIsCa:
+      return "Server certificate is a CA certificate.";
   }
   return "";
 }
 
+int TlsServerCertVerifier::alertFor(Result result) {
+  switch (result) {
+    case expired:
+      return TlsChainTrust::certificateExpired;
+    case untrustedRoot:
+      return TlsChainTrust::unknownCa;
+    case unknownCriticalExtension:
+    case weakAlgorithm:
+    case wrongUsage:
+      return TlsChainTrust::unsupportedCertificate;
+    default:
+      return TlsChainTrust::badCertificate;
+  }
+}
+
 TlsServerCertVerifier::Result TlsServerCertVerifier::verify(const std::vector<const DataBuffer*>& chain,
-                                                            const char* host, int64_t unixTime, LogBase& log) {
+                                                            const char* host, int64_t unixTime, bool ephemeral,
+                                                            LogBase& log) {
   if (chain.empty()) return noCertificate;
   std::vector<std::unique_ptr<TlsCertificateFields>> sent;
   for (const DataBuffer* der : chain) {
     std::unique_ptr<TlsCertificateFields> fields(new TlsCertificateFields());
-    if (!fields->parse(*der, log)) return sent.empty() ? badSignature : untrustedRoot;
+    if (!fields->parse(*der, log)) return malformed;
     sent.push_back(std::move(fields));
   }
-  Result result = verifyChain(*sent.front(), sent, unixTime, log);
+  Path path;
+  Result result = buildPath(sent, path, log);
+  if (result == verified) result = checkPath(path, unixTime, ephemeral);
   if (result != verified) return result;
-  return tlsCertificateNamesHost(*sent.front(), host, log) ? verified : wrongHost;
+  if (!tlsCertificateNamesHost(*sent.front(), host, log)) return wrongHost;
+  // A host proved by the common name is held to the issuers' name constraints as a DNS name would be.
+  const TlsCertificateFields& leaf = *sent.front();
+  for (size_t i = 1; leaf.dnsNames.empty() && leaf.ipAddresses.empty() && i < path.size(); ++i) {
+    if (!path[i]->nameConstraints.permits({host}, {})) return nameNotPermitted;
+  }
+  return verified;
 }
 
-TlsServerCertVerifier::Result TlsServerCertVerifier::verifyChain(
-    const TlsCertificateFields& leaf, const std::vector<std::unique_ptr<TlsCertificateFields>>& sent, int64_t unixTime,
-    LogBase& log) {
-  const TlsCertificateFields* current = &leaf;
+// From the leaf up through the certificates sent to a trusted root, each signature checked on the way.
+// The leaf may be a trusted certificate itself.
+TlsServerCertVerifier::Result TlsServerCertVerifier::buildPath(
+    const std::vector<std::unique_ptr<TlsCertificateFields>>& sent, Path& path, LogBase& log) const {
+  const TlsCertificateFields* current = sent.front().get();
+  path.push_back(current);
   for (int depth = 0; depth < longestChain; ++depth) {
-    if (!current->validAt(unixTime)) return expired;
     const TlsCertificateFields* root = findRoot(*current);
-    if (root != nullptr) {
-      if (root->der.equals(current->der)) return verified;
-      if (!root->validAt(unixTime)) return expired;
-      return signatureMatches(*current, *root, log) ? verified : badSignature;
-    }
-    const TlsCertificateFields* issuer = nullptr;
-    for (const auto& candidate : sent) {
-      if (candidate.get() != current && current->issuedBy(*candidate) && candidate->isCa) issuer = candidate.get();
+    if (root != nullptr && root->der.equals(current->der)) return verified;
+    const TlsCertificateFields* issuer = root;
+    for (size_t i = 0; issuer == nullptr && i < sent.size(); ++i) {
+      if (sent[i].get() != current && current->issuedBy(*sent[i])) issuer = sent[i].get();
     }
     if (issuer == nullptr) return untrustedRoot;
+    if (current->weakSignature()) return weakAlgorithm;
     if (!signatureMatches(*current, *issuer, log)) return badSignature;
+    path.push_back(issuer);
+    if (issuer == root) return verified;
     current = issuer;
   }
   return untrustedRoot;
+}
+
+TlsServerCertVerifier::Result TlsServerCertVerifier::checkPath(const Path& path, int64_t unixTime, bool ephemeral) {
+  for (const TlsCertificateFields* certificate : path) {
+    if (!certificate->validAt(unixTime)) return expired;
+    if (certificate->unknownCriticalExtension) return unknownCriticalExtension;
+  }
+  // The root's own key is trusted as it is; every key below it must be long enough.
+  for (size_t i = 0; i + 1 < path.size(); ++i) {
+    if (path[i]->rsaKeyBits != 0 && path[i]->rsaKeyBits < shortestRsaKey) return weakAlgorithm;
+  }
+  Result result = checkIssuers(path);
+  return result == verified ? checkLeaf(*path.front(), ephemeral) : result;
+}
+
+TlsServerCertVerifier::Result TlsServerCertVerifier::checkIssuers(const Path& path) {
+  for (size_t i = 1; i < path.size(); ++i) {
+    const TlsCertificateFields& issuer = *path[i];
+    if (!issuer.isCa || !issuer.allowsKeyUsage(TlsCertificateFields::keyCertSign)) return issuerNotCa;
+    // The CA certificates between this issuer and the leaf.
+    if (issuer.pathLength >= 0 && i - 1 > size_t(issuer.pathLength)) return pathTooLong;
+    for (size_t below = 0; below < i; ++below) {
+      if (!issuer.nameConstraints.permits(path[below]->dnsNames, path[below]->ipAddresses)) return nameNotPermitted;
+    }
+  }
+  return verified;
+}
+
+TlsServerCertVerifier::Result TlsServerCertVerifier::checkLeaf(const TlsCertificateFields& leaf, bool ephemeral) {
+  if (leaf.isCa) return leafIsCa;
+  uint32_t exchangeUse = ephemeral ? TlsCertificateFields::digitalSignature : TlsCertificateFields::keyEncipherment;
+  if (!leaf.allowsServerAuthentication() || !leaf.allowsKeyUsage(exchangeUse)) return wrongUsage;
+  return verified;
 }
 
 // A root the certificate is, or one that names itself as the certificate's issuer.
@@ -113,12 +187,8 @@ bool TlsServerCertVerifier::signatureMatches(const TlsCertificateFields& subject
     log.logError("The certificate is not signed with an RSA algorithm this client knows.");
     return false;
   }
-  ZuradidX509 issuerCertificate;
-  DataBuffer keyDer;
   RsaKey key;
-  if (!issuerCertificate.loadDer(issuer.der, log, false) || !issuerCertificate.getPublicKeyDer(keyDer, log) ||
-      !loadRsaPublicKeyDer(keyDer, key, log))
-    return false;
+  if (issuer.rsaPublicKey.getSize() == 0 || !loadRsaPublicKeyDer(issuer.rsaPublicKey, key, log)) return false;
   DataBuffer digest;
   bool matched = false;
   return hashBytes(subject.signedPart.getData(), subject.signedPart.getSize(), hashId, digest) &&

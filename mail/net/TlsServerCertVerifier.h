@@ -10,21 +10,46 @@ class DataBuffer;
 class LogBase;
 
 // Checks a server's certificate chain against the trusted roots of a CA file, with the library's own
-// X.509 and RSA code: every certificate in its validity period, each signed by the next up to a trusted
-// root, and the leaf naming the host.
+// X.509 and RSA code: a path from the leaf to a trusted root, each certificate signed by the next with a
+// strong hash and key, every one in its validity period, every issuer a CA allowed to sign certificates
+// within its path length and name constraints, no critical extension this client does not know, and a
+// leaf that is no CA, may serve TLS with the key exchange used and names the host.
 class TlsServerCertVerifier {
  public:
-  enum Result { verified, noCertificate, expired, badSignature, untrustedRoot, wrongHost };
+  enum Result {
+    verified,
+    noCertificate,
+    expired,
+    badSignature,
+    untrustedRoot,
+    wrongHost,
+    malformed,
+    issuerNotCa,
+    pathTooLong,
+    nameNotPermitted,
+    unknownCriticalExtension,
+    weakAlgorithm,
+    wrongUsage,
+    leafIsCa,
+  };
 
   // PEM certificates; false when the file cannot be read or holds none.
   bool loadCaFile(const char* path, LogBase& log);
-  // The chain as the server sent it, its own certificate first.
-  Result verify(const std::vector<const DataBuffer*>& chain, const char* host, int64_t unixTime, LogBase& log);
+  // The chain as the server sent it, its own certificate first; ephemeral when the key exchange was
+  // ECDHE, whose key the certificate's key signs, rather than RSA, whose key it encrypts.
+  Result verify(const std::vector<const DataBuffer*>& chain, const char* host, int64_t unixTime, bool ephemeral,
+                LogBase& log);
   static const char* resultText(Result result);
+  // The TLS alert that tells the server why its certificate was refused.
+  static int alertFor(Result result);
 
  private:
-  Result verifyChain(const TlsCertificateFields& leaf, const std::vector<std::unique_ptr<TlsCertificateFields>>& sent,
-                     int64_t unixTime, LogBase& log);
+  using Path = std::vector<const TlsCertificateFields*>;
+
+  Result buildPath(const std::vector<std::unique_ptr<TlsCertificateFields>>& sent, Path& path, LogBase& log) const;
+  static Result checkPath(const Path& path, int64_t unixTime, bool ephemeral);
+  static Result checkIssuers(const Path& path);
+  static Result checkLeaf(const TlsCertificateFields& leaf, bool ephemeral);
   static bool signatureMatches(const TlsCertificateFields& subject, const TlsCertificateFields& issuer, LogBase& log);
   const TlsCertificateFields* findRoot(const TlsCertificateFields& subject) const;
 

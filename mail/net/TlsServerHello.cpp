@@ -6,6 +6,7 @@
 #include "mail/core/LogBase.h"
 #include "mail/core/LogContextScope.h"
 #include "mail/net/TlsClientHello.h"
+#include "mail/net/TlsCipherSuiteName.h"
 #include "mail/net/TlsWire.h"
 
 bool TlsServerHello::parse(const uint8_t* body, uint32_t length, LogBase& log) {
@@ -47,6 +48,7 @@ bool TlsServerHello::parse(const uint8_t* body, uint32_t length, LogBase& log) {
   cipherSuite[1] = body[at + 1];
   compressionMethod = body[at + 2];
   at += 3;
+  log.logData("CipherSuite", tlsCipherSuiteName(suiteCode()).c_str());
   char code[8];
   std::snprintf(code, sizeof(code), "%02x,%02x", cipherSuite[0], cipherSuite[1]);
   log.logData("CipherSuite", code);

@@ -53,11 +53,17 @@ bool rc2BitsOfVersion(int32_t version, int32_t& bits) {
   return version >= 256;
 }
 
-int32_t rc2VersionOfBits(int32_t bits) {
+// False for effective key bits below 256 that have no version of their own: announced as the bit
+// count, they would read back as another version or none.
+bool rc2VersionOfBits(int32_t bits, int32_t& version) {
   for (const Rc2Version& entry : rc2Versions) {
-    if (entry.bits == bits) return entry.version;
+    if (entry.bits == bits) {
+      version = entry.version;
+      return true;
+    }
   }
-  return bits;
+  version = bits;
+  return bits >= 256;
 }
 
 bool isIvCipher(const char* oid) {
@@ -124,10 +130,18 @@ Asn1* AlgorithmIdentifier::toAsn(LogBase& log) const {
     return nullptr;
   }
   Asn1* parameters = nullptr;
-  if (std::strcmp(oid.getString(), rc2CbcOid) == 0) {
+  int32_t rc2Version = 0;
+  bool rc2 = std::strcmp(oid.getString(), rc2CbcOid) == 0;
+  if (rc2 && !rc2VersionOfBits(keyLength, rc2Version)) {
+    delete sequence;
+    log.logError("RC2 can be announced only with 40, 56, 64, 128, or 256 and more effective key bits.");
+    log.logDataLong("keyLengthInBits", keyLength);
+    return nullptr;
+  }
+  if (rc2) {
     parameters = Asn1::newSequence();
     if (parameters != nullptr) {
-      parameters->appendChild(Asn1::newInteger(rc2VersionOfBits(keyLength)));
+      parameters->appendChild(Asn1::newInteger(rc2Version));
       parameters->appendChild(Asn1::newOctetString(iv.getData(), iv.getSize()));
     }
   } else if (iv.getSize() != 0) {

@@ -20,7 +20,14 @@ struct LeafContext {
 
 bool CertChainCheck::verifyServerChain(const DataBuffer& leafDer, const DataBuffer* intermediates, uint32_t count,
                                        const char* hostName, ChainUsage usage, LogBase& log) {
+  uint32_t errors = 0;
+  return verifyServerChain(leafDer, intermediates, count, hostName, usage, log, errors);
+}
+
+bool CertChainCheck::verifyServerChain(const DataBuffer& leafDer, const DataBuffer* intermediates, uint32_t count,
+                                       const char* hostName, ChainUsage usage, LogBase& log, uint32_t& errors) {
   LogContextScope scope(log, "verifyServerChain", true);
+  errors = 0;
   LeafContext leaf;
   leaf.context = api().createCertificate(leafDer.getData(), leafDer.getSize());
   if (leaf.context == nullptr) {
@@ -31,7 +38,6 @@ bool CertChainCheck::verifyServerChain(const DataBuffer& leafDer, const DataBuff
   // An intermediate the system refuses is left out; the chain then shows whether it was needed.
   std::unique_ptr<CertificateStore> extra(count != 0 ? CertificateStore::openMemoryStore(&log) : nullptr);
   for (uint32_t i = 0; extra && i < count; ++i) extra->addCertificate(intermediates[i], log);
-  uint32_t errors = 0;
   bool hostMatches = false;
   if (!api().loadChainFunctions(log)) return false;
   if (!api().chainErrorStatus(leaf.context, extra ? extra->getStoreHandle() : nullptr, usage, hostName, errors,

@@ -15,4 +15,8 @@ class CertChainCheck {
   // the leaf was issued for that host. The reason for a false answer is logged.
   static bool verifyServerChain(const DataBuffer& leafDer, const DataBuffer* intermediates, uint32_t count,
                                 const char* hostName, ChainUsage usage, LogBase& log);
+  // The same, answering the chain engine's error bits too (0 when the chain itself was trusted), for a
+  // caller that tells the peer why it refused.
+  static bool verifyServerChain(const DataBuffer& leafDer, const DataBuffer* intermediates, uint32_t count,
+                                const char* hostName, ChainUsage usage, LogBase& log, uint32_t& errors);
 };

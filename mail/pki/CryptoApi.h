@@ -98,11 +98,11 @@ class CryptoApi : public InstallableService<CryptoApi> {
   virtual bool decryptEnvelopedMessage(const DataBuffer& der, DataBuffer& content, DataBuffer& recipientDer,
                                        LogBase& log) = 0;
 
-  // Opaque signed-data checked by the system for its first signer; content receives what was signed.
-  // signer receives that signer's certificate when the system names it, whatever the check gave
+  // Opaque signed-data checked by the system for the signer at that index; content receives what was
+  // signed. signer receives that signer's certificate when the system names it, whatever the check gave
   // (released with freeCertificate). provider may be 0: the system's default.
-  virtual bool verifyMessageSignature(Provider provider, const DataBuffer& der, DataBuffer& content,
-                                      CertContext& signer) = 0;
+  virtual bool verifyMessageSignature(Provider provider, uint32_t signerIndex, const DataBuffer& der,
+                                      DataBuffer& content, CertContext& signer) = 0;
   // Detached signed-data checked by the system for the signer at that index over the content.
   virtual bool verifyDetachedMessageSignature(Provider provider, uint32_t signerIndex, const DataBuffer& signature,
                                               const uint8_t* content, uint32_t length, CertContext& signer) = 0;

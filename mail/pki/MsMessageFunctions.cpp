@@ -7,17 +7,22 @@
 #include "mail/core/ExtPtrArray.h"
 #include "mail/core/LogBase.h"
 #include "mail/core/LogContextScope.h"
+#include "mail/core/LogNull.h"
 #include "mail/core/XString.h"
+#include "mail/pki/Asn1.h"
+#include "mail/pki/AsnTags.h"
 #include "mail/pki/Certificate.h"
 #include "mail/pki/CryptoAlg.h"
 #include "mail/pki/CryptoApi.h"
 #include "mail/pki/CryptoSP.h"
 #include "mail/pki/CryptoSettings2.h"
 #include "mail/pki/MsCertificate.h"
+#include "mail/pki/Pkcs7Asn.h"
 
 namespace {
 
-constexpr uint32_t noMoreSigners = 0x8009200E;
+// Each signer is checked on its own decode of the whole message: more than this many is no real mail.
+constexpr int mostSigners = 64;
 
 CryptoApi& api() { return CryptoApi::current(); }
 
@@ -104,21 +109,29 @@ void appendSigner(CryptoApi::CertContext signer, ExtPtrArray& signers, LogBase& 
   if (Certificate* cert = Certificate::createCertFromMsContext(signer, true, log)) signers.appendPtr(cert);
 }
 
-// After the walk over the signers stopped at signerIndex, with the system's error of that signer.
-bool endOfSignerWalk(uint32_t signerIndex, uint32_t error, CryptoApi::CertContext signer, ExtPtrArray& signers,
-                     LogBase& log) {
-  if (signerIndex > 0 && error == noMoreSigners) {
-    log.logInfo("No more signers...");
-    api().freeCertificate(signer);
-    return true;
+// The SignerInfos of a ContentInfo holding signed-data: the last SET of the SignedData, after its
+// digest algorithms. Counted here, as the system's own count is not to be had everywhere.
+int signerInfoCount(const DataBuffer& der) {
+  LogNull quiet;
+  std::unique_ptr<Asn1> message(decodeDerToAsn(der.getData(), der.getSize(), nullptr, quiet));
+  const Asn1* signedData = pkcs7asn::child(pkcs7asn::child(message.get(), 1), 0);
+  if (!pkcs7asn::isUniversal(signedData, AsnTag::sequence)) return 0;
+  for (int i = signedData->getNumChildren() - 1; i > 1; --i) {
+    const Asn1* signerInfos = pkcs7asn::child(signedData, i);
+    if (pkcs7asn::isUniversal(signerInfos, AsnTag::set)) return signerInfos->getNumChildren();
   }
-  appendSigner(signer, signers, log);
-  if (signerIndex > 0) {
-    log.logInfo("Signature verified (1)");
-    return true;
+  return 0;
+}
+
+// The number of signers to check, 0 when the message names none or too many.
+int signerCount(const DataBuffer& der, LogBase& log) {
+  int count = signerInfoCount(der);
+  log.logDataLong("numSigners", count);
+  if (count > mostSigners) {
+    log.logError("The message names too many signers.");
+    return 0;
   }
-  log.logError("Failed to verify signature;");
-  return false;
+  return count;
 }
 
 // The offered algorithm of that identifier; null when the provider lacks it.
@@ -178,16 +191,27 @@ bool msVerifySignature(const CryptoSettings2& settings, const DataBuffer& der, D
   if (der.getSize() == 0) return false;
   content.clear();
   std::unique_ptr<CryptoSP> provider = requestedProvider(settings, false, log);
-  CryptoApi::CertContext signer = nullptr;
-  bool verified = api().verifyMessageSignature(handleOf(provider), der, content, signer);
+  int count = signerCount(der, log);
+  bool verified = count > 0;
+  if (count == 0) log.logError("CryptVerifyMessageSignature failed (1)");
+  DataBuffer decoded;
+  for (int index = 0; index < count; ++index) {
+    CryptoApi::CertContext signer = nullptr;
+    decoded.clear();
+    if (!api().verifyMessageSignature(handleOf(provider), uint32_t(index), der, decoded, signer)) {
+      api().logLastError(log);
+      log.logDataLong("signerIndex", index);
+      log.logError("CryptVerifyMessageSignature failed (1)");
+      verified = false;
+    }
+    appendSigner(signer, signers, log);
+  }
+  // What was signed is handed out only when every signer's signature holds.
   if (verified) {
+    content.takeFrom(&decoded);
     log.logInfo("Opaque signature verified.");
     log.logDataLong("decodedMsgSize", int32_t(content.getSize()));
-  } else {
-    api().logLastError(log);
-    log.logError("CryptVerifyMessageSignature failed (1)");
   }
-  appendSigner(signer, signers, log);
   return verified;
 }
 
@@ -202,18 +226,22 @@ bool msVerifyDetachedSignature(const CryptoSettings2& settings, const DataBuffer
     return false;
   }
   std::unique_ptr<CryptoSP> provider = requestedProvider(settings, false, log);
-  for (uint32_t index = 0;; ++index) {
+  int count = signerCount(signature, log);
+  bool verified = count > 0;
+  for (int index = 0; index < count; ++index) {
     LogContextScope signerScope(log, "CryptVerifyDetachedMessageSignature", true);
-    log.logDataLong("signerIndex", int32_t(index));
+    log.logDataLong("signerIndex", index);
     CryptoApi::CertContext signer = nullptr;
-    if (!api().verifyDetachedMessageSignature(handleOf(provider), index, signature, content, length, signer)) {
-      uint32_t error = api().lastError();
-      if (index == 0 || error != noMoreSigners) api().logLastError(log);
-      return endOfSignerWalk(index, error, signer, signers, log);
+    if (api().verifyDetachedMessageSignature(handleOf(provider), uint32_t(index), signature, content, length, signer)) {
+      log.logInfo("Signature verified (2)");
+    } else {
+      api().logLastError(log);
+      verified = false;
     }
-    log.logInfo("Signature verified (2)");
     appendSigner(signer, signers, log);
   }
+  if (!verified) log.logError("Failed to verify signature;");
+  return verified;
 }
 
 bool msEncrypt(const CryptoSettings2& settings, const char* algorithm, int keyBits, const uint8_t* data,

@@ -11,12 +11,12 @@ class LogBase;
 // for the signatures and providers only the system can handle. The signer lists own the Certificate
 // objects appended to them; each call logs under its own name.
 
-// Opaque signed-data: content receives what was signed when the first signer's signature holds.
+// Opaque signed-data: content receives what was signed when every signer's signature holds.
 bool msVerifySignature(const CryptoSettings2& settings, const DataBuffer& der, DataBuffer& content,
                        ExtPtrArray& signers, LogBase& log);
 
-// Detached signed-data over the content: verified when the first signer's signature holds; the
-// signers are walked until one does not.
+// Detached signed-data over the content: verified when every signer's signature holds. Either way each
+// signer the system names goes into the list.
 bool msVerifyDetachedSignature(const CryptoSettings2& settings, const DataBuffer& signature, const uint8_t* content,
                                uint32_t length, ExtPtrArray& signers, LogBase& log);
 

@@ -14,6 +14,9 @@ class Pkcs7;
 // the load: the record says so. Whether the signers are trusted is recorded apart from the signatures.
 class SmimeUnwrapper : public SecurityUnwrapper {
  public:
+  SmimeUnwrapper() { beginMessage(); }
+
+  void beginMessage() override;
   void unwrapAllSecurity(MimeMessage2& mime, UnwrapInfo& info, LogBase& log, bool verbose) override;
 
   // The search for keys and certificates; it keeps the system stores it opened between messages.
@@ -21,6 +24,8 @@ class SmimeUnwrapper : public SecurityUnwrapper {
 
  private:
   void unwrapSecurity(MimeMessage2& part, UnwrapInfo& info, LogBase& log, bool verbose);
+  void unwrapLayers(MimeMessage2& part, UnwrapInfo& info, LogBase& log, bool verbose);
+  void stopAtLimit(const char* why, UnwrapInfo& info, LogBase& log);
   bool unwrapOneLayer(MimeMessage2& part, bool groupWise, bool& envelopeRemoved, UnwrapInfo& info, LogBase& log,
                       bool verbose);
   void unwrapMultipartSigned(MimeMessage2& part, UnwrapInfo& info, LogBase& log, bool verbose);
@@ -32,6 +37,11 @@ class SmimeUnwrapper : public SecurityUnwrapper {
   void recordSystemSigners(int known, bool verified, UnwrapInfo& info, LogBase& log);
 
   SystemCerts certs_;
+  // What is left of the message's layer budget, how deeply the walk is nested now, and whether a limit
+  // ended the unwrap of this message; shared by every record made while the message is read.
+  int layersLeft_ = 0;
+  int depth_ = 0;
+  bool stopped_ = false;
   // The sender's address, against which each signer's certificate is checked.
   std::string fromAddress_;
 };

@@ -95,6 +95,7 @@ bool SmimeUnwrapper::unenvelopeMime(MimeMessage2& part, UnwrapInfo& info, bool& 
 
 // Signed-data inside is left to the next pass of the layer loop.
 void SmimeUnwrapper::replaceWithUnenveloped(MimeMessage2& part, const DataBuffer& content, LogBase& log, bool verbose) {
+  --layersLeft_;
   DataBuffer mime;
   wrapNamedDocument(part, content, mime, log);
   MimeMessage2 inner;

@@ -68,6 +68,7 @@ void SmimeUnwrapper::unwrapMultipartSigned(MimeMessage2& part, UnwrapInfo& info,
     info.allSigsValid = false;
   }
   // What was signed takes the part's place even when the signature failed; the record says so.
+  --layersLeft_;
   unwrapSecurity(*part.getPart(signedIndex), info, log, verbose);
   std::unique_ptr<MimeMessage2> signedPart(part.removePart(signedIndex));
   delete part.removePart(0);
@@ -126,6 +127,7 @@ bool SmimeUnwrapper::unwrapSignedData(MimeMessage2& part, UnwrapInfo& info, LogB
     info.allSigsValid = false;
     return false;
   }
+  --layersLeft_;
   MimeMessage2 inner;
   inner.loadMimeDb(content, log, verbose);
   part.absorbPart(inner);

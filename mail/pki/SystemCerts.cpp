@@ -7,6 +7,7 @@
 #include "mail/core/LogNull.h"
 #include "mail/pki/Asn1.h"
 #include "mail/pki/Certificate.h"
+#include "mail/pki/CertificateIdentifier.h"
 #include "mail/pki/CertificateStore.h"
 #include "mail/pki/XCertCache.h"
 
@@ -90,9 +91,11 @@ bool SystemCerts::presetMatches(const char* serialHex, const DataBuffer& issuerD
   have.appendEncoded(serial.getUtf8(), "hex");
   while (wanted.getSize() > 1 && wanted.firstByte() == 0) wanted.removeFromStart(1);
   while (have.getSize() > 1 && have.firstByte() == 0) have.removeFromStart(1);
-  std::unique_ptr<Asn1> issuer(presetCert_->getIssuerAsn(quiet));
-  DataBuffer issuerBytes;
-  return issuer && issuer->encodeDer(issuerBytes, false, nullptr, quiet) && issuerBytes.equals(issuerDer) &&
+  // The issuer exactly as the certificate holds it: a name rebuilt from its text form may differ in
+  // string kinds and never matches.
+  DataBuffer certDer;
+  CertificateIdentifier own;
+  return presetCert_->getDer(certDer) && own.loadFromCertificate(certDer, quiet) && own.issuerDer().equals(issuerDer) &&
          have.equals(wanted);
 }
 

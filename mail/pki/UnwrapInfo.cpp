@@ -10,6 +10,7 @@ void UnwrapInfo::reset() {
   allSigsValid = true;
   allDecrypted = true;
   allSignersTrusted = true;
+  layerLimitReached = false;
   numSigned = 0;
   numEncrypted = 0;
 }

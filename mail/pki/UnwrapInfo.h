@@ -23,6 +23,8 @@ struct UnwrapInfo {
   // Every signer whose signature held also chains to a trusted root, is fit for e-mail and is the
   // sender; apart from the signatures, and only ever cleared.
   bool allSignersTrusted = true;
+  // The layer budget or the depth cap ended the unwrap: layers past it stayed as they came.
+  bool layerLimitReached = false;
   uint32_t numSigned = 0;
   uint32_t numEncrypted = 0;
   ExtPtrArray signerCerts;

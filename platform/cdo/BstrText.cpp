@@ -18,6 +18,14 @@ std::string BstrText::toUtf8(const wchar_t* text) {
   return utf8;
 }
 
+std::string BstrText::toUtf8(const std::wstring& text) {
+  const auto units = static_cast<int>(text.size());
+  int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), units, nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<size_t>(length), '\0');
+  if (length > 0) WideCharToMultiByte(CP_UTF8, 0, text.data(), units, &utf8[0], length, nullptr, nullptr);
+  return utf8;
+}
+
 HRESULT BstrText::answer(const std::string& utf8, BSTR* out) {
   if (out == nullptr) return E_POINTER;
   *out = fromUtf8(utf8);

@@ -15,7 +15,15 @@ std::string textOf(const StringBuffer& buffer) {
   return std::string(buffer.getString(), static_cast<size_t>(buffer.getSize()));
 }
 
+// A multipart whose boundary never occurs (or that names none) has no
+// parts: its text is its own body.
+bool isChildlessMultipart(const Email2& entity) { return entity.isMultipart() && entity.getNumParts() == 0; }
+
 std::string bodyOf(Email2* part) {
+  if (part != nullptr && isChildlessMultipart(*part)) {
+    const DataBuffer& own = *part->getBodyBuffer();
+    return std::string(reinterpret_cast<const char*>(own.getData()), own.getSize());
+  }
   StringBuffer body;
   if (part != nullptr) part->getBodyText(body);
   return textOf(body);
@@ -94,13 +102,15 @@ std::string CdoMessageContent::subject() const {
   return textOf(subject);
 }
 
-// A message without a Content-Type field is plain text.
+// A message without a Content-Type field is plain text, and so is the
+// text of a multipart message without parts.
 Email2* CdoMessageContent::plainBodyPart() const {
   if (m_email == nullptr) return nullptr;
   Email2* plain = bodyPartIn(m_email.get(), &Email2::findPlainAlternative);
   StringBuffer type;
   m_email->getContentType(type);
-  if (plain == nullptr && m_email->getNumParts() == 0 && type.getSize() == 0) plain = m_email.get();
+  if (plain == nullptr && m_email->getNumParts() == 0 && (type.getSize() == 0 || m_email->isMultipart()))
+    plain = m_email.get();
   return plain;
 }
 

@@ -286,6 +286,12 @@ class CDC : public CObject {
   COLORREF GetPixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
   COLORREF GetPixel(POINT point) const { return GetPixel(point.x, point.y); }
   COLORREF SetPixel(int x, int y, COLORREF crColor) { return ::SetPixel(m_hDC, x, y, crColor); }
+  // Fills with the current brush from (x, y) out to the border colour.
+  BOOL FloodFill(int x, int y, COLORREF crColor) { return ::FloodFill(m_hDC, x, y, crColor); }
+  // FLOODFILLBORDER: out to the colour; FLOODFILLSURFACE: over the colour.
+  BOOL ExtFloodFill(int x, int y, COLORREF crColor, UINT nFillType) {
+    return ::ExtFloodFill(m_hDC, x, y, crColor, nFillType);
+  }
   COLORREF SetPixel(POINT point, COLORREF crColor) { return SetPixel(point.x, point.y, crColor); }
   BOOL SetPixelV(int x, int y, COLORREF crColor) { return ::SetPixelV(m_hDC, x, y, crColor); }
   BOOL PatBlt(int x, int y, int nWidth, int nHeight, DWORD dwRop) {

@@ -12,6 +12,16 @@ int CEdit::GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const {
   return static_cast<int>(SendMessage(EM_GETLINE, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszBuffer)));
 }
 
+CPoint CEdit::PosFromChar(UINT nChar) const {
+  const DWORD position = static_cast<DWORD>(SendMessage(EM_POSFROMCHAR, nChar));
+  return CPoint(static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position)));
+}
+
+BOOL CEdit::ShowBalloonTip(LPCWSTR lpszTitle, LPCWSTR lpszText, INT ttiIcon) {
+  EDITBALLOONTIP tip = {sizeof(EDITBALLOONTIP), lpszTitle, lpszText, ttiIcon};
+  return ShowBalloonTip(&tip);
+}
+
 void CEdit::GetSel(int& nStartChar, int& nEndChar) const {
   DWORD dwStart = 0;
   DWORD dwEnd = 0;

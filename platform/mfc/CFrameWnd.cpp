@@ -32,6 +32,11 @@ ON_MESSAGE(WM_ACTIVATETOPLEVEL, OnActivateTopLevel)
 ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 ON_WM_INITMENUPOPUP()
 ON_WM_MENUSELECT()
+ON_WM_ENTERIDLE()
+ON_WM_QUERYENDSESSION()
+ON_WM_ENDSESSION()
+ON_WM_DROPFILES()
+ON_WM_SETCURSOR()
 ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipText)
 ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipText)
 ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
@@ -320,6 +325,11 @@ void CFrameWnd::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu) {
   else
     m_nIDTracking = nItemID;
   SendMessage(WM_SETMESSAGESTRING, m_nIDTracking);
+}
+
+void CFrameWnd::OnEnterIdle(UINT nWhy, CWnd* pWho) {
+  CWnd::OnEnterIdle(nWhy, pWho);
+  if (nWhy == MSGF_MENU && m_nIDTracking != m_nIDLastMessage) SendMessage(WM_SETMESSAGESTRING, m_nIDTracking);
 }
 
 void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu) {

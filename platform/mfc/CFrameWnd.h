@@ -156,6 +156,17 @@ class CFrameWnd : public CWnd {
   afx_msg LRESULT OnActivateTopLevel(WPARAM wParam, LPARAM lParam);
   afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
   afx_msg void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
+  // While a menu waits for input, the status bar catches up with the item
+  // it tracks.
+  afx_msg void OnEnterIdle(UINT nWhy, CWnd* pWho);
+  // The main frame asks the application to save its documents before the
+  // session ends, and closes them when it does end.
+  afx_msg BOOL OnQueryEndSession();
+  afx_msg void OnEndSession(BOOL bEnding);
+  // Files dropped on the frame are opened as documents.
+  afx_msg void OnDropFiles(HDROP hDropInfo);
+  // The help cursor stays while help mode lasts.
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
   // Tooltip text of a command: the part of its string resource after the
   // first '\n'.
   afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);

@@ -91,6 +91,12 @@ void TakeHelpModeKey(CFrameWnd* pFrame, MSG& msg) {
 
 }  // namespace
 
+BOOL CFrameWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
+  if (!m_bHelpMode) return CWnd::OnSetCursor(pWnd, nHitTest, message);
+  ::SetCursor(::LoadCursor(nullptr, IDC_HELP));
+  return TRUE;
+}
+
 BOOL CFrameWnd::CanEnterHelpMode() { return !m_bHelpMode && ::LoadCursor(nullptr, IDC_HELP) != nullptr; }
 
 void CFrameWnd::OnContextHelp() {

@@ -39,6 +39,10 @@ class CHeaderCtrl : public CWnd {
   int OrderToIndex(int nOrder) const {
     return static_cast<int>(SendMessage(HDM_ORDERTOINDEX, static_cast<WPARAM>(nOrder)));
   }
+  // The item at pHeaderHitTestInfo->pt, -1 for none; the flags tell where.
+  int HitTest(LPHDHITTESTINFO pHeaderHitTestInfo) {
+    return static_cast<int>(SendMessage(HDM_HITTEST, 0, reinterpret_cast<LPARAM>(pHeaderHitTestInfo)));
+  }
   BOOL Layout(HDLAYOUT* pHeaderLayout) {
     return static_cast<BOOL>(SendMessage(HDM_LAYOUT, 0, reinterpret_cast<LPARAM>(pHeaderLayout)));
   }

@@ -70,6 +70,17 @@ class CListBox : public CWnd {
     return static_cast<int>(SendMessage(LB_SETCARETINDEX, static_cast<WPARAM>(nIndex), bScroll));
   }
   void SetHorizontalExtent(int cxExtent) { SendMessage(LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(cxExtent)); }
+  int GetHorizontalExtent() const { return static_cast<int>(SendMessage(LB_GETHORIZONTALEXTENT)); }
+  // Tab stops in dialog units: every 2 by default, every cxEachStop, or at
+  // each of the nTabStops positions. The list needs LBS_USETABSTOPS.
+  BOOL SetTabStops() { return static_cast<BOOL>(SendMessage(LB_SETTABSTOPS)); }
+  BOOL SetTabStops(const int& cxEachStop) {
+    return static_cast<BOOL>(SendMessage(LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&cxEachStop)));
+  }
+  BOOL SetTabStops(int nTabStops, LPINT rgTabStops) {
+    return static_cast<BOOL>(
+        SendMessage(LB_SETTABSTOPS, static_cast<WPARAM>(nTabStops), reinterpret_cast<LPARAM>(rgTabStops)));
+  }
   UINT ItemFromPoint(CPoint pt, BOOL& bOutside) const;
 
   // Owner-drawn list boxes only.

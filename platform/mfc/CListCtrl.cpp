@@ -1,5 +1,6 @@
 #include "platform/mfc/CListCtrl.h"
 
+#include "platform/mfc/CEdit.h"
 #include "platform/mfc/CHeaderCtrl.h"
 #include "platform/mfc/CImageList.h"
 
@@ -8,6 +9,10 @@ IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 BOOL CListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
   return CWnd::Create(WC_LISTVIEW, nullptr, dwStyle, rect, pParentWnd, nID);
 }
+CEdit* CListCtrl::EditLabel(int nItem) {
+  return static_cast<CEdit*>(CWnd::FromHandle(reinterpret_cast<HWND>(SendMessage(LVM_EDITLABEL, nItem))));
+}
+
 int CListCtrl::InsertItem(int nItem, LPCTSTR lpszItem) {
   LVITEM item = {};
   item.mask = LVIF_TEXT;

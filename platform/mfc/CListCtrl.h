@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+class CEdit;
 class CHeaderCtrl;
 class CImageList;
 
@@ -87,6 +88,11 @@ class CListCtrl : public CWnd {
   BOOL SetTextBkColor(COLORREF cr) {
     return static_cast<BOOL>(SendMessage(LVM_SETTEXTBKCOLOR, 0, static_cast<LPARAM>(cr)));
   }
+  BOOL Scroll(CSize size) { return static_cast<BOOL>(SendMessage(LVM_SCROLL, size.cx, size.cy)); }
+  // The label's edit control, or null when the item cannot be edited.
+  CEdit* EditLabel(int nItem);
+  COLORREF GetBkColor() const { return static_cast<COLORREF>(SendMessage(LVM_GETBKCOLOR)); }
+  COLORREF GetTextColor() const { return static_cast<COLORREF>(SendMessage(LVM_GETTEXTCOLOR)); }
   int GetTopIndex() const { return static_cast<int>(SendMessage(LVM_GETTOPINDEX)); }
   int GetCountPerPage() const { return static_cast<int>(SendMessage(LVM_GETCOUNTPERPAGE)); }
   BOOL RedrawItems(int nFirst, int nLast) {

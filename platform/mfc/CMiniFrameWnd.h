@@ -29,6 +29,19 @@ class CMiniFrameWnd : public CFrameWnd {
  protected:
   // 1 to FS_SYNCACTIVE when the window keeps its owner's caption active.
   afx_msg LRESULT OnFloatStatus(WPARAM wParam, LPARAM lParam);
+  // A synced caption changes only with its owner's, through a float status
+  // or at creation; WF_KEEPMINIACTIVE refuses to show it inactive.
+  afx_msg BOOL OnNcActivate(BOOL bActive);
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  // MFS_BLOCKSYSMENU: the system menu's place is caption.
+  afx_msg LRESULT OnNcHitTest(CPoint point);
+  afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
+
+ private:
+  // Sends WM_NCACTIVATE through the window's own procedure, so that a
+  // derived frame hears it, with the synced style off for the moment so
+  // that the caption takes the state given.
+  void ShowCaptionActive(BOOL bActive);
 
   DECLARE_MESSAGE_MAP()
 };

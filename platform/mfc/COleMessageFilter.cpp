@@ -75,6 +75,11 @@ BOOL AFXAPI AfxOleInit() {
   return TRUE;
 }
 
+COleMessageFilter* AFXAPI AfxOleGetMessageFilter() {
+  CWinThread* pThread = AfxGetThread();
+  return pThread != nullptr ? pThread->m_pMessageFilter : nullptr;
+}
+
 void AFXAPI AfxOleTerm(BOOL bJustRevoke) {
   CWinThread* pThread = AfxGetThread();
   if (pThread != nullptr && pThread->m_pMessageFilter != nullptr) {

@@ -47,6 +47,8 @@ class COleMessageFilter : public CCmdTarget {
 // Starts OLE on this thread and registers a message filter for the thread
 // object (its m_pMessageFilter); FALSE when OLE cannot start.
 BOOL AFXAPI AfxOleInit();
+// The current thread's message filter, or null before AfxOleInit.
+COleMessageFilter* AFXAPI AfxOleGetMessageFilter();
 // Revokes and deletes the thread's filter and, unless bJustRevoke, ends OLE
 // on the thread.
 void AFXAPI AfxOleTerm(BOOL bJustRevoke = FALSE);

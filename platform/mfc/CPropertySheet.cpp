@@ -19,7 +19,9 @@ BOOL CPropertySheet::OnInitDialog() {
     if (HWND hWndTab = ::GetDlgItem(m_hWnd, AFX_IDC_TAB_CONTROL))
       CWnd::ModifyStyle(hWndTab, TCS_MULTILINE, TCS_SINGLELINE, 0);
   }
-  return static_cast<BOOL>(Default());
+  const BOOL bResult = static_cast<BOOL>(Default());
+  if (m_bModeless && (GetStyle() & WS_CHILD) == 0) CenterWindow();
+  return bResult;
 }
 
 CTabCtrl* CPropertySheet::GetTabControl() const {
@@ -166,7 +168,10 @@ INT_PTR CPropertySheet::DoModal() {
   }
 
   m_nModalResult = -1;
-  if (Create(CWnd::FromHandle(hWndParent))) {
+  m_bModeless = FALSE;
+  const BOOL bCreated = Create(CWnd::FromHandle(hWndParent));
+  m_bModeless = TRUE;
+  if (bCreated) {
     m_nModalResult = IDCANCEL;
     m_bContinueModal = TRUE;
     if (ContinueModal()) RunModalLoop(MLF_SHOWONIDLE);

@@ -68,6 +68,9 @@ class CPropertySheet : public CWnd {
   CWnd* m_pParentWnd;  // not owned
   CString m_strCaption;
   BOOL m_bStacked = TRUE;
+  // Made by Create rather than DoModal: such a sheet, unless a child, is
+  // centred over its owner as it opens.
+  BOOL m_bModeless = TRUE;
 
   afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()

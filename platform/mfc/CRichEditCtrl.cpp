@@ -49,6 +49,23 @@ BOOL CRichEditCtrl::SetSelectionCharFormat(CHARFORMAT& cf) {
   return static_cast<BOOL>(SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&cf)));
 }
 
+int CRichEditCtrl::GetTextRange(int nFirst, int nLast, CString& refString) const {
+  const long last = nLast < 0 ? GetTextLength() : nLast;
+  if (last <= nFirst) {
+    refString.Empty();
+    return 0;
+  }
+  TEXTRANGEW range = {{nFirst, last}, refString.GetBuffer(static_cast<int>(last - nFirst) + 1)};
+  const int count = static_cast<int>(SendMessage(EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range)));
+  refString.ReleaseBuffer(count);
+  return count;
+}
+
+BOOL AFXAPI AfxInitRichEdit() {
+  static const HMODULE hRichEdit = ::LoadLibraryW(L"riched32.dll");
+  return AfxInitRichEdit2() && hRichEdit != nullptr;
+}
+
 BOOL AFXAPI AfxInitRichEdit2() {
   // Loaded once for the process's life, as the control's class needs.
   static const HMODULE hRichEdit = ::LoadLibraryW(L"riched20.dll");

@@ -51,6 +51,21 @@ class CRichEditCtrl : public CWnd {
   BOOL GetModify() const { return static_cast<BOOL>(SendMessage(EM_GETMODIFY)); }
   void SetModify(BOOL bModified = TRUE) { SendMessage(EM_SETMODIFY, bModified); }
   void HideSelection(BOOL bHide, BOOL bPerm) { SendMessage(EM_HIDESELECTION, bHide, bPerm); }
+  // Zero when the mode was set; the control must be empty.
+  BOOL SetTextMode(UINT fMode) { return static_cast<BOOL>(SendMessage(EM_SETTEXTMODE, fMode)); }
+  void SetOptions(WORD wOp, DWORD dwFlags) { SendMessage(EM_SETOPTIONS, wOp, static_cast<LPARAM>(dwFlags)); }
+  DWORD GetOptions() const { return static_cast<DWORD>(SendMessage(EM_GETOPTIONS)); }
+  void GetRect(LPRECT lpRect) const { SendMessage(EM_GETRECT, 0, reinterpret_cast<LPARAM>(lpRect)); }
+  // The index after the last character that fitted; null releases the
+  // control's cached information.
+  long FormatRange(FORMATRANGE* pfr, BOOL bDisplay = TRUE) {
+    return static_cast<long>(SendMessage(EM_FORMATRANGE, bDisplay, reinterpret_cast<LPARAM>(pfr)));
+  }
+  BOOL DisplayBand(LPRECT pDisplayRect) {
+    return static_cast<BOOL>(SendMessage(EM_DISPLAYBAND, 0, reinterpret_cast<LPARAM>(pDisplayRect)));
+  }
+  // The characters from nFirst up to nLast (-1: the end); their count.
+  int GetTextRange(int nFirst, int nLast, CString& refString) const;
   void Copy() { SendMessage(WM_COPY); }
   void Cut() { SendMessage(WM_CUT); }
   void Paste() { SendMessage(WM_PASTE); }
@@ -59,3 +74,6 @@ class CRichEditCtrl : public CWnd {
 
 // Loads the rich edit control's library; FALSE when it is missing.
 BOOL AFXAPI AfxInitRichEdit2();
+// Loads the first version's library too, for templates that name its class
+// ("RICHEDIT"); FALSE when it is missing.
+BOOL AFXAPI AfxInitRichEdit();

@@ -69,6 +69,23 @@ void CToolTipCtrl::GetText(CString& str, CWnd* pWnd, UINT_PTR nIDTool) const {
   str = text;
 }
 
+BOOL CToolTipCtrl::GetToolInfo(CToolInfo& ToolInfo, CWnd* pWnd, UINT_PTR nIDTool) const {
+  static_cast<TOOLINFO&>(ToolInfo) = ToolOf(pWnd, nIDTool);
+  ToolInfo.szText[0] = 0;
+  ToolInfo.lpszText = ToolInfo.szText;
+  return static_cast<BOOL>(SendMessage(TTM_GETTOOLINFO, 0, reinterpret_cast<LPARAM>(&ToolInfo)));
+}
+
+BOOL CToolTipCtrl::HitTest(CWnd* pWnd, CPoint pt, LPTOOLINFO lpToolInfo) const {
+  TTHITTESTINFO hit = {};
+  hit.hwnd = pWnd->GetSafeHwnd();
+  hit.pt = pt;
+  hit.ti.cbSize = sizeof(TOOLINFO);
+  if (!SendMessage(TTM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit))) return FALSE;
+  if (lpToolInfo != nullptr) *lpToolInfo = hit.ti;
+  return TRUE;
+}
+
 void CToolTipCtrl::SetToolRect(CWnd* pWnd, UINT_PTR nIDTool, LPCRECT lpRect) {
   TOOLINFO info = ToolOf(pWnd, nIDTool);
   info.rect = *lpRect;

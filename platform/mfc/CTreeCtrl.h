@@ -89,6 +89,10 @@ class CTreeCtrl : public CWnd {
   COLORREF SetBkColor(COLORREF clr) {
     return static_cast<COLORREF>(SendMessage(TVM_SETBKCOLOR, 0, static_cast<LPARAM>(clr)));
   }
+  // The previous line colour; CLR_DEFAULT gives the system's back.
+  COLORREF SetLineColor(COLORREF clrNew = CLR_DEFAULT) {
+    return static_cast<COLORREF>(SendMessage(TVM_SETLINECOLOR, 0, static_cast<LPARAM>(clrNew)));
+  }
   COLORREF SetTextColor(COLORREF clr) {
     return static_cast<COLORREF>(SendMessage(TVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(clr)));
   }

@@ -123,6 +123,8 @@ CWinThread* AFXAPI AfxBeginThread(CRuntimeClass* pThreadClass, int nPriority, UI
 
 CWinThread* AFXAPI AfxGetThread() { return AfxGetThreadState()->m_pCurrentWinThread; }
 
+void AFXAPI AfxPostQuitMessage(int nExitCode) { ::PostQuitMessage(nExitCode); }
+
 void AFXAPI AfxDeleteTempMaps() {
   CWnd::DeleteTempMap();
   CDC::DeleteTempMap();

@@ -89,5 +89,7 @@ CWinThread* AFXAPI AfxBeginThread(CRuntimeClass* pThreadClass, int nPriority = T
                                   LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
 // Frees the temporary objects of this thread's handle maps.
 void AFXAPI AfxDeleteTempMaps();
+// Ends the current thread's message loop with the code, as PostQuitMessage.
+void AFXAPI AfxPostQuitMessage(int nExitCode);
 // Objects in all of this thread's handle maps; none once nothing is wrapped.
 size_t AFXAPI AfxGetHandleMapCount();

@@ -295,6 +295,9 @@ class CWnd : public CCmdTarget {
   void GetScrollRange(int nBar, LPINT lpMinPos, LPINT lpMaxPos) const;
   void SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw = TRUE);
   void ShowScrollBar(UINT nBar, BOOL bShow = TRUE);
+  // A scroll-bar control answering for the bar is enabled or disabled; the
+  // window's own bar is shown or hidden.
+  void EnableScrollBarCtrl(int nBar, BOOL bEnable = TRUE);
   BOOL EnableScrollBar(int nSBFlags, UINT nArrowFlags = ESB_ENABLE_BOTH);
   BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL) const;
   BOOL SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);

@@ -39,6 +39,17 @@ void CWnd::ShowScrollBar(UINT nBar, BOOL bShow) {
   }
 }
 
+void CWnd::EnableScrollBarCtrl(int nBar, BOOL bEnable) {
+  if (nBar == SB_BOTH) {
+    EnableScrollBarCtrl(SB_HORZ, bEnable);
+    EnableScrollBarCtrl(SB_VERT, bEnable);
+  } else if (CScrollBar* pBar = GetScrollBarCtrl(nBar)) {
+    pBar->EnableWindow(bEnable);
+  } else {
+    ::ShowScrollBar(m_hWnd, nBar, bEnable);
+  }
+}
+
 BOOL CWnd::EnableScrollBar(int nSBFlags, UINT nArrowFlags) {
   if (nSBFlags == SB_BOTH) {
     const BOOL bHorz = EnableScrollBar(SB_HORZ, nArrowFlags);

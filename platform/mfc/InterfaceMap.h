@@ -57,3 +57,6 @@ struct AFX_INTERFACEMAP {
 #define METHOD_PROLOGUE(theClass, localClass)         \
   theClass* pThis = static_cast<theClass*>(m_pOuter); \
   static_cast<void>(pThis);
+// The same, for methods that may run while the object is half made or
+// half destroyed; pThis is not checked.
+#define METHOD_PROLOGUE_EX(theClass, localClass) METHOD_PROLOGUE(theClass, localClass)

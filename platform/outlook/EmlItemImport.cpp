@@ -4,6 +4,7 @@
 #include "mail/core/LogNull.h"
 #include "mail/mime/AddressList.h"
 #include "mail/mime/Email2.h"
+#include "mail/mime/HtmlHelp.h"
 #include "mail/mime/Rfc822Address.h"
 #include "platform/cdo/BstrText.h"
 #include "platform/cdo/CdoMessageContent.h"
@@ -50,21 +51,30 @@ std::wstring transportHeaders(const std::vector<BYTE>& bytes) {
   return headerText(text.data(), end);
 }
 
-std::vector<StoreRecipient> addressesOf(Email2& email, const char* field, StoreRecipient::Type type) {
+// Every entry of the field, null addresses included.
+std::vector<StoreRecipient> entriesOf(Email2& email, const char* field, StoreRecipient::Type type) {
   StringBuffer value;
   email.getHeaderField(field, value);
   ExtPtrArray parsed;
   parsed.setOwnsObjects(true);
   LogNull log;
   parseAddressList(value.getString(), true, parsed, false, log);
-  std::vector<StoreRecipient> recipients;
+  std::vector<StoreRecipient> entries;
   for (int i = 0; i < parsed.getSize(); ++i) {
     auto* address = static_cast<Rfc822Address*>(parsed.elementAt(i));
     StringBuffer name;
     address->getNameDecoded(name);
-    if (address->getAddress()[0] != '\0')
-      recipients.push_back({type, wide(name), wide(std::string(address->getAddress()))});
+    entries.push_back({type, wide(name), wide(std::string(address->getAddress()))});
   }
+  return entries;
+}
+
+// A null address names no one to send to.
+std::vector<StoreRecipient> addressesOf(Email2& email, const char* field, StoreRecipient::Type type) {
+  std::vector<StoreRecipient> recipients = entriesOf(email, field, type);
+  recipients.erase(std::remove_if(recipients.begin(), recipients.end(),
+                                  [](const StoreRecipient& recipient) { return recipient.address.empty(); }),
+                   recipients.end());
   return recipients;
 }
 
@@ -118,12 +128,6 @@ bool endsWithNoCase(const std::wstring& text, const wchar_t* ending) {
   return text.size() >= length && _wcsicmp(text.c_str() + text.size() - length, ending) == 0;
 }
 
-// An attached .eml or .msg file is embedded as the message it holds.
-void embedMessageFile(StoreAttachment& attachment, int depth) {
-  bool eml = endsWithNoCase(attachment.fileName, L".eml");
-  if (eml || endsWithNoCase(attachment.fileName, L".msg")) embedHeldMessage(attachment, !eml, depth);
-}
-
 StoreAttachment attachmentOf(Email2& part) {
   StoreAttachment attachment;
   StringBuffer text;
@@ -145,21 +149,37 @@ StoreAttachment attachmentOf(Email2& part) {
 
 // Every leaf of the tree but the two bodies is kept: inline pictures,
 // signatures and attached messages as much as the files shown as
-// attachments, so that nothing of the message is lost.
+// attachments, so that nothing of the message is lost. A multipart without
+// parts is a leaf too: its text is all it holds.
 void collectLeaves(Email2& entity, const CdoMessageContent& content, std::vector<Email2*>& leaves) {
   for (int i = 0; i < entity.getNumParts(); ++i) collectLeaves(*entity.getPart(i), content, leaves);
-  StringBuffer type;
-  entity.getContentType(type);
-  if (entity.getNumParts() == 0 && !type.beginsWithIgnoreCase("multipart/") && &entity != content.plainBodyPart() &&
-      &entity != content.htmlBodyPart())
+  if (entity.getNumParts() == 0 && &entity != content.plainBodyPart() && &entity != content.htmlBodyPart())
     leaves.push_back(&entity);
 }
 
+// The null sender of a bounce still shows its name ("MAILER DAEMON <>").
 void fillSender(Email2& email, StoreItem& item) {
-  std::vector<StoreRecipient> senders = addressesOf(email, "From", StoreRecipient::to);
-  if (senders.empty()) return;
-  item.senderName = senders.front().name.empty() ? senders.front().address : senders.front().name;
-  item.senderAddress = senders.front().address;
+  std::vector<StoreRecipient> senders = entriesOf(email, "From", StoreRecipient::to);
+  auto named = std::find_if(senders.begin(), senders.end(), [](const StoreRecipient& sender) {
+    return !sender.address.empty() || !sender.name.empty();
+  });
+  if (named == senders.end()) return;
+  item.senderName = named->name.empty() ? named->address : named->name;
+  item.senderAddress = named->address;
+}
+
+// The stored page is UTF-8: a META that names another charset would make
+// readers decode it wrongly.
+std::string utf8Page(const std::string& html) {
+  StringBuffer page;
+  page.appendN(html.data(), static_cast<int>(html.size()));
+  StringBuffer declared;
+  HtmlHelp::getCharset(page, declared);
+  if (declared.getSize() == 0 || declared.equalsIgnoreCase("utf-8")) return html;
+  HtmlHelp::ensureHtmlStructure(page);
+  HtmlHelp::removeCharsetMeta(page);
+  HtmlHelp::addCharsetMeta(page, "utf-8");
+  return std::string(page.getString(), static_cast<size_t>(page.getSize()));
 }
 
 }  // namespace
@@ -186,7 +206,7 @@ void EmlItemImport::fill(const std::vector<BYTE>& bytes, StoreItem& item, int de
   item.sentOn = content.sentOn();
   item.receivedTime = content.receivedTime() != 0 ? content.receivedTime() : item.sentOn;
   item.textBody = wide(content.textBody());
-  item.htmlBody = content.htmlBody();
+  item.htmlBody = utf8Page(content.htmlBody());
   StringBuffer messageId;
   email.getHeaderField("Message-ID", messageId);
   item.messageId = wide(messageId);
@@ -205,6 +225,13 @@ void EmlItemImport::fill(const std::vector<BYTE>& bytes, StoreItem& item, int de
     if (isMessage(leaf))
       embedAttachedMessage(item.attachments.back(), *leaf, paired ? &attached[next++] : nullptr, depth);
     else
-      embedMessageFile(item.attachments.back(), depth);
+      readMessageFile(item.attachments.back(), depth);
   }
+}
+
+void EmlItemImport::readMessageFile(StoreAttachment& attachment, int depth) {
+  bool eml = endsWithNoCase(attachment.fileName, L".eml");
+  if (!eml && !endsWithNoCase(attachment.fileName, L".msg")) return;
+  attachment.messageFile = true;
+  embedHeldMessage(attachment, !eml, depth);
 }

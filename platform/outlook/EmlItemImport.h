@@ -15,4 +15,7 @@ class EmlItemImport {
   // depth: how many messages the message is embedded in; attached
   // messages deeper than StoreAttachment::deepestEmbedding stay files.
   static void fill(const std::vector<BYTE>& bytes, StoreItem& item, int depth = 0);
+  // An attached .eml or .msg file is kept as the file it is and read as the
+  // message it holds, when it holds one.
+  static void readMessageFile(StoreAttachment& attachment, int depth);
 };

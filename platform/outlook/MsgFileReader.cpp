@@ -3,6 +3,7 @@
 #include "platform/cdo/BstrText.h"
 #include "platform/cdo/ComReference.h"
 #include "platform/outlook/AutomationError.h"
+#include "platform/outlook/EmlItemImport.h"
 #include "platform/outlook/MsgPropertyStream.h"
 #include "platform/outlook/MsgStorageProperties.h"
 #include "platform/outlook/StoreItemProperties.h"
@@ -79,6 +80,8 @@ StoreAttachment MsgFileReader::readAttachment(IStorage& storage, uint16_t mailer
     readMessage(*embedded.get(), 24, mailer, *item);
     readParts(*embedded.get(), mailer, depth + 1, *item);
     attachment.embedded = std::move(item);
+  } else {
+    EmlItemImport::readMessageFile(attachment, depth);
   }
   return attachment;
 }

@@ -29,6 +29,9 @@ class Profile {
   void placeServiceStore(size_t index);
   // A store added by its file, after those of the services.
   void addStore(std::shared_ptr<MessageStore> store) { m_addedStores.push_back(std::move(store)); }
+  // Lets go of the stores added by file, as a session logs off: a file closes once
+  // nothing else holds its store, and another program may open it.
+  void releaseAddedStores() { m_addedStores.clear(); }
   // The stores of the services, in the order the services were added, then the added ones.
   std::vector<std::shared_ptr<MessageStore>> stores() const;
 

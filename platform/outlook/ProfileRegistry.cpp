@@ -3,6 +3,8 @@
 #include "platform/cdo/BstrText.h"
 #include "platform/outlook/AutomationError.h"
 
+ProfileRegistry::ProfileRegistry() { m_profiles.push_back(std::make_shared<Profile>(L"Default")); }
+
 ProfileRegistry& ProfileRegistry::instance() {
   static ProfileRegistry registry;
   return registry;

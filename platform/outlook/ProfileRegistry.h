@@ -9,7 +9,9 @@
 
 // The profiles of the process, shared by the profile objects that create
 // and remove them and the sessions that log on to them. The first profile
-// is the default one. Raises AutomationError for unknown or duplicate names.
+// is the default one; there is one from the start, as on a machine with a
+// mail client set up, until it is removed. Raises AutomationError for
+// unknown or duplicate names.
 class ProfileRegistry {
  public:
   static ProfileRegistry& instance();
@@ -22,7 +24,7 @@ class ProfileRegistry {
   std::shared_ptr<Profile> find(const std::wstring& name) const;
 
  private:
-  ProfileRegistry() = default;
+  ProfileRegistry();
 
   mutable std::mutex m_lock;
   std::vector<std::shared_ptr<Profile>> m_profiles;

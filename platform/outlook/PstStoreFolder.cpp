@@ -51,6 +51,8 @@ void PstStoreFolder::commitItem(StoreItem& item) {
   auto namedTag = [&store](const PstPropertyName& name, uint16_t type) { return store.namedTag(name, type); };
   if (!store.addMessage(m_id, StoreItemProperties::of(item, namedTag), &item.storedId))
     throw AutomationError("Cannot write the item to the store file: " + m_store->error());
+  // The export counts the item as delivered once this returns: a kill right after must not take it back.
+  if (!store.commit()) throw AutomationError("Cannot save the store file: " + m_store->error());
   item.committed = true;
   StoreFolder::removeItem(item);
 }

@@ -9,9 +9,8 @@
 #include <vector>
 
 // A folder of a store file, with the subfolders the file holds. Subfolders
-// are found or made in the file at once;
-// a committed item is written to the file and leaves memory, and the folder's
-// commit makes what was written last.
+// are found or made in the file at once; a committed item is written to the
+// file, lasts there once its commit returns, and leaves memory.
 class PstStoreFolder final : public StoreFolder {
  public:
   // Raises AutomationError when the file's subfolder table cannot be read.

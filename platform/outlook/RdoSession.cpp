@@ -32,6 +32,7 @@ bool RdoSession::call(DISPID id, WORD flags, const DispatchArguments& arguments,
       answer(result, m_profile != nullptr);
       return true;
     case logoff:
+      if (m_profile != nullptr) m_profile->releaseAddedStores();
       m_profile.reset();
       return true;
     case stores:

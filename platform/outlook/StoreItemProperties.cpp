@@ -8,9 +8,10 @@ namespace {
 constexpr uint32_t mailUser = 6;
 constexpr uint32_t utf8CodePage = 65001;
 
-// Empty text is left out: readers take a missing text as empty.
+// Empty text is left out: readers take a missing text as empty. A NUL in
+// a body is text like any other.
 void addText(PstPropertyList& properties, uint32_t id, const std::wstring& value) {
-  if (!value.empty()) properties.push_back(PstProperty::text((id << 16) | 0x001F, BstrText::toUtf8(value.c_str())));
+  if (!value.empty()) properties.push_back(PstProperty::text((id << 16) | 0x001F, BstrText::toUtf8(value)));
 }
 
 // Automation dates are local time; the file keeps UTC. False for no date.
@@ -57,7 +58,7 @@ PstAttachment StoreItemProperties::attachment(const StoreAttachment& attachment,
   addText(properties, 0x3703, extensionOf(attachment.fileName));
   addText(properties, 0x370E, attachment.mimeType);
   addText(properties, 0x3712, attachment.contentId);
-  if (attachment.embedded) {
+  if (attachment.embedded && !attachment.messageFile) {
     properties.push_back(PstProperty::integer(pst::kTagAttachMethod, pst::kAttachEmbeddedMessage));
     out.embedded = std::make_shared<const PstMessage>(of(*attachment.embedded, namedTag));
   } else {
@@ -96,7 +97,7 @@ PstMessage StoreItemProperties::of(const StoreItem& item, const NamedTag& namedT
   addText(properties, 0x007D, item.transportHeaders);
   addText(properties, 0x1035, item.messageId);
   if (!item.mailer.empty())
-    properties.push_back(PstProperty::text(namedTag(mailerName, 0x001F), BstrText::toUtf8(item.mailer.c_str())));
+    properties.push_back(PstProperty::text(namedTag(mailerName, 0x001F), BstrText::toUtf8(item.mailer)));
   for (const StoreRecipient& each : item.recipients) message.recipients.push_back(recipient(each));
   for (const StoreAttachment& each : item.attachments)
     message.attachments.push_back(attachment(each, static_cast<uint32_t>(message.attachments.size()), namedTag));

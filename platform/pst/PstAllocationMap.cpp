@@ -1,5 +1,7 @@
 #include "platform/pst/PstAllocationMap.h"
 
+#include <algorithm>
+
 #include "platform/pst/PstLayout.h"
 #include "platform/pst/PstTrailer.h"
 
@@ -30,8 +32,7 @@ void PstAllocationMap::startFresh() {
   end_ = reservedEnd(0);
 }
 
-bool PstAllocationMap::load(PstFile& file, uint64_t lastMapOffset, uint64_t fileEnd, bool reuseFreeSpace,
-                            std::string& error) {
+bool PstAllocationMap::load(PstFile& file, uint64_t lastMapOffset, uint64_t fileEnd, std::string& error) {
   maps_.clear();
   newCompanions_.clear();
   freeRuns_.clear();
@@ -49,11 +50,27 @@ bool PstAllocationMap::load(PstFile& file, uint64_t lastMapOffset, uint64_t file
     return false;
   }
   end_ = fileEnd;
-  if (reuseFreeSpace) collectFreeRuns();
   return true;
 }
 
-void PstAllocationMap::collectFreeRuns() {
+void PstAllocationMap::clear() {
+  for (size_t index = 0; index < maps_.size(); ++index) {
+    mark(mapOffset(index), pst::kAllocationMapSpan, false);
+    mark(mapOffset(index), reservedEnd(index) - mapOffset(index), true);
+  }
+}
+
+bool PstAllocationMap::claim(uint64_t offset, uint64_t size) {
+  size_t index = (offset - pst::kFirstAllocationMap) / pst::kAllocationMapSpan;
+  if (offset < pst::kFirstAllocationMap || size == 0 || index >= maps_.size() || offset + size > mapOffset(index + 1))
+    return false;
+  mark(offset, size, true);
+  end_ = std::max(end_, offset + size);
+  return true;
+}
+
+void PstAllocationMap::findFreeRuns() {
+  freeRuns_.clear();
   for (size_t index = 0; index < maps_.size(); ++index) {
     uint64_t runStart = 0;
     bool inRun = false;
@@ -84,9 +101,10 @@ void PstAllocationMap::mark(uint64_t offset, uint64_t size, bool used) {
   uint64_t count = alignUp(size, pst::kBlockAlignment) / pst::kBlockAlignment;
   for (uint64_t slot = first; slot < first + count; ++slot) {
     uint8_t bit = static_cast<uint8_t>(0x80 >> (slot % 8));
-    map.bits[slot / 8] = used ? map.bits[slot / 8] | bit : map.bits[slot / 8] & ~bit;
+    uint8_t before = map.bits[slot / 8];
+    map.bits[slot / 8] = used ? before | bit : before & ~bit;
+    map.changed = map.changed || map.bits[slot / 8] != before;
   }
-  map.changed = true;
 }
 
 // The first free run that holds the size at the alignment, split around what is taken.

@@ -15,8 +15,15 @@ class PstAllocationMap {
  public:
   // The maps of a new file, whose data starts right after the first map pages.
   void startFresh();
-  // Free runs below the end are reused only when the maps say they are trustworthy.
-  bool load(PstFile& file, uint64_t lastMapOffset, uint64_t fileEnd, bool reuseFreeSpace, std::string& error);
+  // The maps of a file; no run below the end is reused until findFreeRuns().
+  bool load(PstFile& file, uint64_t lastMapOffset, uint64_t fileEnd, std::string& error);
+  // Marks all but the map pages free, for maps rebuilt from what the trees reference.
+  void clear();
+  // Marks a run the trees reference as in use, whatever the maps said; false when
+  // no map covers it. The end moves past it.
+  bool claim(uint64_t offset, uint64_t size);
+  // Makes the runs the maps mark free below the end reusable.
+  void findFreeRuns();
 
   // Where a new run of that size goes; it never straddles a map page.
   uint64_t allocate(uint64_t size, uint64_t alignment);
@@ -42,7 +49,6 @@ class PstAllocationMap {
   static uint64_t reservedEnd(size_t index);
   void addMap();
   void mark(uint64_t offset, uint64_t size, bool used);
-  void collectFreeRuns();
   bool takeFreeRun(uint64_t size, uint64_t alignment, uint64_t& offset);
 
   std::vector<Map> maps_;

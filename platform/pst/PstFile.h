@@ -13,9 +13,12 @@ class PstFile {
   PstFile& operator=(const PstFile&) = delete;
   ~PstFile() { close(); }
 
-  // Paths are UTF-8.
+  // Paths are UTF-8. While a file is open here no other writer can open it,
+  // in this process or another; readers still can.
   bool create(const std::string& path);
   bool open(const std::string& path);
+  // For reading only, beside a writer that may have the file open.
+  bool openForReading(const std::string& path);
   void close();
 
   bool read(uint64_t offset, size_t size, PstBytes& out);
@@ -25,6 +28,7 @@ class PstFile {
   // nor a lost machine takes it back.
   bool sync();
 
+  static bool exists(const std::string& path);
   // Puts one file in place of another in one step, lasting once it returns: whoever
   // opens the path finds the old or the new one.
   static bool replace(const std::string& from, const std::string& to);

@@ -51,15 +51,22 @@ PstHeader PstHeader::fresh() {
   return header;
 }
 
+bool PstHeader::allocationMapsValid() const { return allocationMapValid == kValidAllocationMap; }
+
+void PstHeader::markAllocationMapsValid() { allocationMapValid = kValidAllocationMap; }
+
 PstBytes PstHeader::serialize() const {
-  PstBytes out(pst::kHeaderSize, 0);
+  bool fromFile = read.size() == pst::kHeaderSize;
+  PstBytes out = fromFile ? read : PstBytes(pst::kHeaderSize, 0);
   uint8_t* at = out.data();
-  const uint8_t magic[] = {'!', 'B', 'D', 'N', 0, 0, 0, 0, 'S', 'M'};
-  std::copy(std::begin(magic), std::end(magic), at);
-  setLittle(at + kVersion, kUnicodeVersion, 2);
-  setLittle(at + kVersion + 2, kClientVersion, 2);
-  at[kVersion + 4] = 1;
-  at[kVersion + 5] = 1;
+  if (!fromFile) {
+    const uint8_t magic[] = {'!', 'B', 'D', 'N', 0, 0, 0, 0, 'S', 'M'};
+    std::copy(std::begin(magic), std::end(magic), at);
+    setLittle(at + kVersion, kUnicodeVersion, 2);
+    setLittle(at + kVersion + 2, kClientVersion, 2);
+    at[kVersion + 4] = 1;
+    at[kVersion + 5] = 1;
+  }
   setLittle(at + kNextPage, nextPageId, 8);
   setLittle(at + kUnique, unique, 4);
   for (size_t i = 0; i < nextNodeIndex.size(); ++i) setLittle(at + kNodeIndexes + 4 * i, nextNodeIndex[i], 4);
@@ -115,5 +122,6 @@ bool PstHeader::parse(const PstBytes& bytes, std::string& error) {
   nodeTree = {getLittle(root + kNodeTreeRef, 8), getLittle(root + kNodeTreeRef + 8, 8)};
   blockTree = {getLittle(root + kBlockTreeRef, 8), getLittle(root + kBlockTreeRef + 8, 8)};
   allocationMapValid = root[kAllocationMapValid];
+  read.assign(bytes.begin(), bytes.begin() + pst::kHeaderSize);
   return true;
 }

@@ -25,9 +25,14 @@ struct PstHeader {
   PstBlockRef blockTree;
   uint8_t allocationMapValid = 0;
   uint8_t encryption = 0;
+  // The header as the file had it: what the writer does not keep is written back unchanged.
+  PstBytes read;
 
   // A header for an empty store, with the node counters where a new file starts them.
   static PstHeader fresh();
+  // Only this value says the allocation maps may be trusted; older files also used 1.
+  bool allocationMapsValid() const;
+  void markAllocationMapsValid();
   PstBytes serialize() const;
   // False, with the reason, for anything but a Unicode store with sound checksums, plain or permuted.
   bool parse(const PstBytes& bytes, std::string& error);

@@ -43,6 +43,13 @@ uint32_t PstHeap::allocate(const PstBytes& item) {
   return static_cast<uint32_t>(((pages_.size() - 1) << 16) | (page.items.size() << 5));
 }
 
+void PstHeap::replace(uint32_t id, const PstBytes& item) {
+  Page& page = pages_.at(id >> 16);
+  PstBytes& old = page.items.at(((id >> 5) & 0x7FF) - 1);
+  page.used = page.used - old.size() + item.size();
+  old = item;
+}
+
 std::vector<PstBytes> PstHeap::pages() const {
   std::vector<PstBytes> chunks;
   for (size_t i = 0; i < pages_.size() || i == 0; ++i) chunks.push_back(buildPage(i));

@@ -13,6 +13,9 @@ class PstHeap {
 
   // Items are at most 3580 bytes; larger values belong in subnodes.
   uint32_t allocate(const PstBytes& item);
+  // Puts an item of the same size in place of the allocated one, so that records
+  // can come first and be filled once what they point to is allocated.
+  void replace(uint32_t id, const PstBytes& item);
   void setRoot(uint32_t id) { root_ = id; }
   // The pages, one chunk per block of the node.
   std::vector<PstBytes> pages() const;

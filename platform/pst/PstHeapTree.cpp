@@ -25,7 +25,10 @@ bool readLevel(const PstHeapReader& heap, uint32_t id, int level, size_t keySize
 
 }  // namespace
 
-uint32_t PstHeapTree::write(PstHeap& heap, uint8_t keySize, uint8_t valueSize, const std::vector<PstBytes>& records) {
+uint32_t PstHeapTree::write(PstHeap& heap, uint8_t keySize, uint8_t valueSize, const std::vector<PstBytes>& records,
+                            std::vector<uint32_t>* leaves) {
+  PstBytes header{pst::kClientTree, keySize, valueSize, 0, 0, 0, 0, 0};
+  uint32_t headerId = heap.allocate(header);
   uint32_t root = 0;
   uint8_t levels = 0;
   std::vector<PstBytes> level = records;
@@ -37,7 +40,9 @@ uint32_t PstHeapTree::write(PstHeap& heap, uint8_t keySize, uint8_t valueSize, c
       PstBytes item;
       for (size_t i = first; i < level.size() && i < first + perItem; ++i) putBytes(item, level[i]);
       PstBytes parent(level[first].begin(), level[first].begin() + keySize);
-      putLittle(parent, heap.allocate(item), 4);
+      uint32_t id = heap.allocate(item);
+      if (levels == 0 && leaves != nullptr) leaves->push_back(id);
+      putLittle(parent, id, 4);
       parents.push_back(parent);
     }
     if (parents.size() == 1) {
@@ -48,9 +53,20 @@ uint32_t PstHeapTree::write(PstHeap& heap, uint8_t keySize, uint8_t valueSize, c
     entrySize = keySize + 4;
     ++levels;
   }
-  PstBytes header{pst::kClientTree, keySize, valueSize, levels};
-  putLittle(header, root, 4);
-  return heap.allocate(header);
+  header[3] = levels;
+  setLittle(header.data() + 4, root, 4);
+  heap.replace(headerId, header);
+  return headerId;
+}
+
+void PstHeapTree::refill(PstHeap& heap, const std::vector<uint32_t>& leaves, const std::vector<PstBytes>& records) {
+  if (records.empty()) return;
+  size_t perItem = pst::kHeapMaxItem / records[0].size();
+  for (size_t leaf = 0; leaf < leaves.size(); ++leaf) {
+    PstBytes item;
+    for (size_t i = leaf * perItem; i < records.size() && i < (leaf + 1) * perItem; ++i) putBytes(item, records[i]);
+    heap.replace(leaves[leaf], item);
+  }
 }
 
 bool PstHeapTree::read(const PstHeapReader& heap, uint32_t headerId, uint8_t keySize, std::vector<PstBytes>& records) {

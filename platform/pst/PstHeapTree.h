@@ -9,8 +9,13 @@
 // A B-tree kept in heap items: records of a fixed key and value size, sorted by key.
 namespace PstHeapTree {
 
-// Stores the records (key then value, already sorted) and returns the tree's header item.
-uint32_t write(PstHeap& heap, uint8_t keySize, uint8_t valueSize, const std::vector<PstBytes>& records);
+// Stores the records (key then value, already sorted) and returns the tree's header
+// item, which is allocated before the records. The leaf items, in key order, go to
+// leaves when asked for.
+uint32_t write(PstHeap& heap, uint8_t keySize, uint8_t valueSize, const std::vector<PstBytes>& records,
+               std::vector<uint32_t>* leaves = nullptr);
+// Puts records of the same keys and sizes, whose values are known now, in place of those written.
+void refill(PstHeap& heap, const std::vector<uint32_t>& leaves, const std::vector<PstBytes>& records);
 
 // Every record of the tree in key order; false when the tree is damaged.
 bool read(const PstHeapReader& heap, uint32_t headerId, uint8_t keySize, std::vector<PstBytes>& records);

@@ -6,11 +6,6 @@
 #include "platform/pst/PstLayout.h"
 #include "platform/pst/PstTrailer.h"
 
-namespace {
-// Each block counts the node that uses it and the index entry itself.
-constexpr uint16_t kBlockReferences = 2;
-}  // namespace
-
 bool PstNodeDatabase::fail(const std::string& reason) {
   error_ = reason;
   return false;
@@ -19,6 +14,9 @@ bool PstNodeDatabase::fail(const std::string& reason) {
 bool PstNodeDatabase::create(const std::string& path, uint8_t encryption) {
   finalPath_ = path;
   workingPath_ = path + ".new";
+  replaced_.close();
+  if (PstFile::exists(path) && !replaced_.open(path))
+    return fail("cannot replace " + path + "; another program may have it open");
   if (!file_.create(workingPath_)) return fail("cannot create " + workingPath_);
   header_ = PstHeader::fresh();
   header_.encryption = encryption;
@@ -44,11 +42,10 @@ bool PstNodeDatabase::writeDensityList() {
 bool PstNodeDatabase::open(const std::string& path) {
   PstBytes bytes;
   finalPath_.clear();
-  if (!file_.open(path)) return fail("cannot open " + path);
+  if (!file_.open(path)) return fail("cannot open " + path + " for writing; another program may have it open");
   if (!file_.read(0, pst::kHeaderSize, bytes) || !header_.parse(bytes, error_))
     return fail(error_.empty() ? "not a personal store file" : error_);
-  if (!space_.load(file_, header_.lastAllocationMap, header_.fileEnd, header_.allocationMapValid != 0, error_))
-    return false;
+  if (!space_.load(file_, header_.lastAllocationMap, header_.fileEnd, error_)) return false;
   nodes_.clear();
   blocks_.clear();
   unreferenced_.clear();
@@ -58,10 +55,26 @@ bool PstNodeDatabase::open(const std::string& path) {
                                                           static_cast<uint32_t>(getLittle(entry + 28, 4))};
   };
   auto visitBlock = [this](const uint8_t* entry) {
-    blocks_[getLittle(entry, 8)] = {getLittle(entry + 8, 8), static_cast<uint16_t>(getLittle(entry + 16, 2))};
+    blocks_[getLittle(entry, 8)] = {getLittle(entry + 8, 8), static_cast<uint16_t>(getLittle(entry + 16, 2)),
+                                    static_cast<uint16_t>(getLittle(entry + 18, 2))};
   };
   return nodeTree_.read(file_, header_.nodeTree, visitNode, error_) &&
-         blockTree_.read(file_, header_.blockTree, visitBlock, error_);
+         blockTree_.read(file_, header_.blockTree, visitBlock, error_) && claimReferencedSpace();
+}
+
+// Space is reused only where the maps say free and no tree points; maps that are
+// not known to be sound are rebuilt from the trees alone.
+bool PstNodeDatabase::claimReferencedSpace() {
+  if (!header_.allocationMapsValid()) space_.clear();
+  for (const auto& [id, block] : blocks_)
+    if (!space_.claim(block.offset, PstTrailer::blockSize(block.size)))
+      return fail("block " + std::to_string(id) + " lies outside the file");
+  for (const PstBTree* tree : {&nodeTree_, &blockTree_})
+    for (uint64_t offset : tree->pageOffsets())
+      if (!space_.claim(offset, pst::kPageSize)) return fail("a page of the index trees lies outside the file");
+  space_.findFreeRuns();
+  header_.markAllocationMapsValid();
+  return true;
 }
 
 uint32_t PstNodeDatabase::allocateNodeId(uint32_t type) { return pst::makeNodeId(type, header_.nextNodeIndex[type]++); }
@@ -125,7 +138,7 @@ bool PstNodeDatabase::writeTrees() {
     putLittle(leaf.entry, id, 8);
     putLittle(leaf.entry, block.offset, 8);
     putLittle(leaf.entry, block.size, 2);
-    putLittle(leaf.entry, kBlockReferences, 2);
+    putLittle(leaf.entry, block.references, 2);
     putLittle(leaf.entry, 0, 4);
     blockLeaves.push_back(leaf);
   }
@@ -157,6 +170,7 @@ bool PstNodeDatabase::commit() {
 bool PstNodeDatabase::moveIntoPlace() {
   if (finalPath_.empty()) return true;
   file_.close();
+  replaced_.close();
   if (!PstFile::replace(workingPath_, finalPath_) || !file_.open(finalPath_))
     return fail("cannot put the new store in place of " + finalPath_);
   finalPath_.clear();
@@ -170,9 +184,14 @@ bool PstNodeDatabase::releaseUnreferenced() {
   return true;
 }
 
-void PstNodeDatabase::forget(uint64_t blockId) {
-  auto found = blocks_.find(blockId);
-  if (found == blocks_.end()) return;
+bool PstNodeDatabase::forget(uint64_t blockId) {
+  auto found = blocks_.find(blockId & ~uint64_t(1));
+  if (found == blocks_.end()) return false;
+  if (found->second.references > kBlockReferences) {
+    --found->second.references;
+    return false;
+  }
   unreferenced_.emplace_back(found->second.offset, PstTrailer::blockSize(found->second.size));
   blocks_.erase(found);
+  return true;
 }

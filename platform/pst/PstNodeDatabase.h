@@ -45,15 +45,22 @@ class PstNodeDatabase {
   bool holdsNodeOfType(uint32_t type) const;
 
  private:
+  // A block written here counts the node that uses it and the index entry itself.
+  static constexpr uint16_t kBlockReferences = 2;
+
   struct Block {
     uint64_t offset = 0;
     uint16_t size = 0;
+    // Other writers share a block among nodes; it is free only when none uses it.
+    uint16_t references = 0;
   };
 
   bool fail(const std::string& reason);
   bool writeDensityList();
   bool writeTrees();
-  void forget(uint64_t blockId);
+  bool claimReferencedSpace();
+  // Drops one use of the block; true when that was the last and its space is free.
+  bool forget(uint64_t blockId);
   bool releaseUnreferenced();
   bool moveIntoPlace();
 
@@ -62,7 +69,7 @@ class PstNodeDatabase {
   bool readBlock(uint64_t id, PstBytes& data);
   bool writeData(const std::vector<PstBytes>& chunks, uint64_t& id);
   bool writeDataTree(const std::vector<uint64_t>& ids, const std::vector<uint64_t>& sizes, uint64_t& id);
-  // Every block is read at most once per node: a damaged tree that repeats one is refused.
+  // Every tree block is read at most once per node: a damaged tree that repeats one is refused.
   bool readData(uint64_t id, std::vector<PstBytes>& chunks, int depth, std::set<uint64_t>& seen);
   bool writeSubnodes(const std::vector<PstSubnode>& subnodes, uint64_t& id);
   bool readSubnodes(uint64_t id, std::vector<PstSubnode>& subnodes, int depth, std::set<uint64_t>& seen);
@@ -70,6 +77,8 @@ class PstNodeDatabase {
   bool releaseSubnodes(uint64_t id, int depth, std::set<uint64_t>& seen);
 
   PstFile file_;
+  // A file at the path of a new store, held until the new one takes its place.
+  PstFile replaced_;
   // Where a new store goes at its first commit, and where it is written until then.
   std::string finalPath_;
   std::string workingPath_;

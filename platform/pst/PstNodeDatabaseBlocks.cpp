@@ -35,7 +35,7 @@ bool PstNodeDatabase::writeBlock(const PstBytes& data, bool internal, uint64_t& 
   if (!internal && header_.encryption == pst::kEncryptionPermute) PstPermutation::encode(block.data(), block.size());
   PstTrailer::sealBlock(block, offset, id);
   if (!file_.write(offset, block)) return fail("cannot write the store file");
-  blocks_[id] = {offset, static_cast<uint16_t>(data.size())};
+  blocks_[id] = {offset, static_cast<uint16_t>(data.size()), kBlockReferences};
   return true;
 }
 
@@ -95,7 +95,8 @@ bool PstNodeDatabase::writeDataTree(const std::vector<uint64_t>& ids, const std:
 
 bool PstNodeDatabase::readData(uint64_t id, std::vector<PstBytes>& chunks, int depth, std::set<uint64_t>& seen) {
   PstBytes block;
-  if (depth > 2 || !seen.insert(id).second || !readBlock(id, block))
+  bool internal = (id & pst::kInternalBlock) != 0;
+  if (depth > 2 || (internal && !seen.insert(id).second) || !readBlock(id, block))
     return fail(error_.empty() ? "a data tree is damaged" : error_);
   if (!(id & pst::kInternalBlock)) {
     chunks.push_back(std::move(block));
@@ -172,16 +173,18 @@ bool PstNodeDatabase::readSubnodes(uint64_t id, std::vector<PstSubnode>& subnode
   return true;
 }
 
+// A tree block still used by another node keeps what it points to.
 bool PstNodeDatabase::releaseData(uint64_t id, int depth, std::set<uint64_t>& seen) {
-  PstBytes block;
-  if (!seen.insert(id).second) return fail("a data tree is damaged");
-  if (id & pst::kInternalBlock) {
-    if (depth > 2 || !readBlock(id, block)) return false;
-    size_t count = std::min<size_t>(getLittle(block.data() + 2, 2), (block.size() - kTreeHeaderSize) / 8);
-    for (size_t i = 0; i < count; ++i)
-      if (!releaseData(getLittle(block.data() + kTreeHeaderSize + 8 * i, 8), depth + 1, seen)) return false;
+  if (!(id & pst::kInternalBlock)) {
+    forget(id);
+    return true;
   }
-  forget(id);
+  PstBytes block;
+  if (depth > 2 || !seen.insert(id).second || !readBlock(id, block)) return fail("a data tree is damaged");
+  if (!forget(id)) return true;
+  size_t count = std::min<size_t>(getLittle(block.data() + 2, 2), (block.size() - kTreeHeaderSize) / 8);
+  for (size_t i = 0; i < count; ++i)
+    if (!releaseData(getLittle(block.data() + kTreeHeaderSize + 8 * i, 8), depth + 1, seen)) return false;
   return true;
 }
 
@@ -189,6 +192,7 @@ bool PstNodeDatabase::releaseSubnodes(uint64_t id, int depth, std::set<uint64_t>
   if (id == 0) return true;
   PstBytes block;
   if (depth > kMaxDepth || !seen.insert(id).second || !readBlock(id, block)) return false;
+  if (!forget(id)) return true;
   bool leaf = block[1] == 0;
   size_t entrySize = leaf ? kLeafEntrySize : kBranchEntrySize;
   size_t count = std::min<size_t>(getLittle(block.data() + 2, 2), (block.size() - kTreeHeaderSize) / entrySize);
@@ -199,6 +203,5 @@ bool PstNodeDatabase::releaseSubnodes(uint64_t id, int depth, std::set<uint64_t>
                          : releaseSubnodes(getLittle(entry + 8, 8), depth + 1, seen);
     if (!released) return false;
   }
-  forget(id);
   return true;
 }

@@ -14,6 +14,8 @@ PstNodeContent PstPropertyContext::build(const PstPropertyList& properties) {
                            [](const PstProperty& a, const PstProperty& b) { return a.id() == b.id(); }),
                sorted.end());
 
+  // The tree's header and records come first, as readers expect; the values they
+  // point to are allocated after them and filled in.
   PstNodeContent content;
   PstHeap heap(pst::kClientProperties);
   PstValueStore values(heap, content);
@@ -22,14 +24,17 @@ PstNodeContent PstPropertyContext::build(const PstPropertyList& properties) {
     PstBytes record;
     putLittle(record, property.id(), 2);
     putLittle(record, property.type(), 2);
-    size_t size = PstProperty::fixedSize(property.type());
-    if (size != 0 && size <= 4)
-      putLittle(record, property.number(), 4);
-    else
-      putLittle(record, values.store(property.value), 4);
+    putLittle(record, 0, 4);
     records.push_back(record);
   }
-  heap.setRoot(PstHeapTree::write(heap, 2, 6, records));
+  std::vector<uint32_t> leaves;
+  heap.setRoot(PstHeapTree::write(heap, 2, 6, records, &leaves));
+  for (size_t i = 0; i < sorted.size(); ++i) {
+    size_t size = PstProperty::fixedSize(sorted[i].type());
+    uint64_t value = size != 0 && size <= 4 ? sorted[i].number() : values.store(sorted[i].value);
+    setLittle(records[i].data() + 4, value, 4);
+  }
+  PstHeapTree::refill(heap, leaves, records);
   content.chunks = heap.pages();
   return content;
 }

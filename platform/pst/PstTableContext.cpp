@@ -81,48 +81,22 @@ PstBytes buildRow(const Layout& layout, const PstTableRow& row, uint32_t index, 
   return bytes;
 }
 
-// Rows in the heap when they fit one item, else in a subnode with whole rows in every block.
-uint32_t storeRows(const std::vector<PstBytes>& rows, size_t rowSize, PstHeap& heap, PstValueStore& values,
-                   PstNodeContent& content) {
-  if (rows.empty()) return 0;
-  if (rows.size() * rowSize <= pst::kHeapMaxItem) {
-    PstBytes matrix;
-    for (const PstBytes& row : rows) putBytes(matrix, row);
-    return heap.allocate(matrix);
-  }
+// Rows in a subnode, whole rows in every block and every block but the last
+// filled to the block size, as readers that find a row by its offset expect.
+uint32_t storeRows(const std::vector<PstBytes>& rows, size_t rowSize, PstValueStore& values, PstNodeContent& content) {
   size_t perBlock = pst::kMaxBlockData / rowSize;
   PstSubnode subnode{values.newSubnodeId(), {}};
   for (size_t first = 0; first < rows.size(); first += perBlock) {
     PstBytes chunk;
     for (size_t i = first; i < rows.size() && i < first + perBlock; ++i) putBytes(chunk, rows[i]);
+    if (first + perBlock < rows.size()) chunk.resize(pst::kMaxBlockData, 0);
     subnode.content.chunks.push_back(chunk);
   }
   content.subnodes.push_back(std::move(subnode));
   return content.subnodes.back().id;
 }
 
-}  // namespace
-
-PstNodeContent PstTableContext::build(const std::vector<uint32_t>& columns, const std::vector<PstTableRow>& rows) {
-  Layout layout = layOut(columns);
-  PstNodeContent content;
-  PstHeap heap(pst::kClientTable);
-  PstValueStore values(heap, content);
-
-  std::vector<PstBytes> matrix;
-  std::vector<PstBytes> index;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    matrix.push_back(buildRow(layout, rows[i], static_cast<uint32_t>(i), values));
-    PstBytes record;
-    putLittle(record, rows[i].id, 4);
-    putLittle(record, i, 4);
-    index.push_back(record);
-  }
-  std::sort(index.begin(), index.end(),
-            [](const PstBytes& a, const PstBytes& b) { return getLittle(a.data(), 4) < getLittle(b.data(), 4); });
-  uint32_t rowIndex = PstHeapTree::write(heap, 4, 4, index);
-  uint32_t rowData = storeRows(matrix, layout.rowSize(), heap, values, content);
-
+PstBytes tableInfo(const Layout& layout, uint32_t rowIndex, uint32_t rowData) {
   std::vector<Column> sorted = layout.columns;
   std::sort(sorted.begin(), sorted.end(), [](const Column& a, const Column& b) { return a.tag < b.tag; });
   PstBytes info{pst::kClientTable, static_cast<uint8_t>(sorted.size())};
@@ -136,7 +110,45 @@ PstNodeContent PstTableContext::build(const std::vector<uint32_t>& columns, cons
     info.push_back(column.size);
     info.push_back(column.bit);
   }
-  heap.setRoot(heap.allocate(info));
+  return info;
+}
+
+}  // namespace
+
+// The table's header, then its row index, then rows that fit the heap come first,
+// as readers expect; cell values follow them.
+PstNodeContent PstTableContext::build(const std::vector<uint32_t>& columns, const std::vector<PstTableRow>& rows) {
+  Layout layout = layOut(columns);
+  PstNodeContent content;
+  PstHeap heap(pst::kClientTable);
+  PstValueStore values(heap, content);
+  uint32_t infoId = heap.allocate(tableInfo(layout, 0, 0));
+
+  std::vector<PstBytes> index;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    PstBytes record;
+    putLittle(record, rows[i].id, 4);
+    putLittle(record, i, 4);
+    index.push_back(record);
+  }
+  std::sort(index.begin(), index.end(),
+            [](const PstBytes& a, const PstBytes& b) { return getLittle(a.data(), 4) < getLittle(b.data(), 4); });
+  uint32_t rowIndex = PstHeapTree::write(heap, 4, 4, index);
+  bool rowsInHeap = !rows.empty() && rows.size() * layout.rowSize() <= pst::kHeapMaxItem;
+  uint32_t rowData = rowsInHeap ? heap.allocate(PstBytes(rows.size() * layout.rowSize(), 0)) : 0;
+
+  std::vector<PstBytes> matrix;
+  for (size_t i = 0; i < rows.size(); ++i)
+    matrix.push_back(buildRow(layout, rows[i], static_cast<uint32_t>(i), values));
+  if (rowsInHeap) {
+    PstBytes joined;
+    for (const PstBytes& row : matrix) putBytes(joined, row);
+    heap.replace(rowData, joined);
+  } else if (!rows.empty()) {
+    rowData = storeRows(matrix, layout.rowSize(), values, content);
+  }
+  heap.replace(infoId, tableInfo(layout, rowIndex, rowData));
+  heap.setRoot(infoId);
   content.chunks = heap.pages();
   return content;
 }

@@ -6,6 +6,8 @@
 #   self.pem/.key      self-signed, naming localhost
 #   stranger.pem/.key  signed by another root, naming localhost
 #   elsewhere.pem/.key signed by the trusted root, naming another host only
+#   client.pem/.key    signed by it, for client authentication; client.der and client-key.der the same
+#                      in DER, the key as PKCS #1
 set -e
 out=$1
 mkdir -p "$out"
@@ -19,6 +21,9 @@ subjectAltName = DNS:localhost, IP:127.0.0.1
 basicConstraints = CA:FALSE
 [elsewhere]
 subjectAltName = DNS:mail.elsewhere.test
+basicConstraints = CA:FALSE
+[client]
+extendedKeyUsage = clientAuth
 basicConstraints = CA:FALSE
 [root]
 basicConstraints = critical, CA:TRUE
@@ -38,6 +43,9 @@ sign() {  # name, root, extensions
 key server; request server localhost; sign server ca
 key stranger; request stranger localhost; sign stranger otherca
 key elsewhere; request elsewhere localhost; sign elsewhere ca elsewhere
+key client; request client "Test Client"; sign client ca client
+openssl x509 -in client.pem -outform DER -out client.der
+openssl rsa -in client.key -traditional -outform DER -out client-key.der 2>/dev/null
 key self
 openssl req -x509 -new -key self.key -subj "/CN=localhost" -days 365 -sha256 -extensions leaf \
   -config ext.cnf -out self.pem

@@ -72,6 +72,7 @@ void CDovoListBox::FreeRecord(ListBoxItemRecord* pRecord) {
 
 void CDovoListBox::AddCaption(LPCTSTR lpszCaption) {
   m_bInAddingCaption = TRUE;
+  m_bAddingCaptionText = lpszCaption != nullptr && lpszCaption[0] != 0;
   const int nIndex = AddString(lpszCaption == nullptr ? _T("") : lpszCaption);
   if (nIndex >= 0) m_lstCaptionIndexes.AddTail(nIndex);
   m_bInAddingCaption = FALSE;
@@ -210,7 +211,7 @@ void CDovoListBox::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) {
   if ((GetStyle() & LBS_OWNERDRAWVARIABLE) == 0) return;
   const int nIndex = static_cast<int>(lpMeasureItemStruct->itemID);
   if (!IsCaptionItem(nIndex) && !m_bInAddingCaption) return;
-  const BOOL bHasText = m_bInAddingCaption ? TRUE : GetTextLen(nIndex) > 0;
+  const BOOL bHasText = m_bInAddingCaption ? m_bAddingCaptionText : GetTextLen(nIndex) > 0;
   lpMeasureItemStruct->itemHeight = bHasText ? lpMeasureItemStruct->itemHeight + 10 : 10;
 }
 

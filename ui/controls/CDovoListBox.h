@@ -95,6 +95,8 @@ class CDovoListBox : public CListBox {
   HFONT m_hFont = nullptr;
   int m_nTextHeight = -1;
   BOOL m_bInAddingCaption = FALSE;
+  // A separator is a caption without text; it is measured before its row holds any.
+  BOOL m_bAddingCaptionText = FALSE;
   CArray<int, int> m_arTabStops;
 
   // The row's record, or null when it has none.

@@ -65,6 +65,7 @@ void CDovoPropertySheet::SetLook(PropSheetLook look, int navigationWidth, BOOL a
   m_look = look;
   m_navigationWidth = navigationWidth;
   m_allowGlass = allowGlass;
+  m_headerInCaption = look == PropSheetLook_WizardOnGlass;
   if (look == PropSheetLook_Wizard || look == PropSheetLook_WizardOnGlass) m_psh.dwFlags |= PSH_WIZARD;
   if (look != PropSheetLook_Tabs) EnableStackedTabs(FALSE);
   if (look == PropSheetLook_WizardOnGlass) {

@@ -1,6 +1,5 @@
 #include "ui/foundation/CDovoDibAccessor.h"
 
-#include <cstring>
 #include <vector>
 
 bool CDovoDibAccessor::IsBottomUp(HBITMAP bitmap) {
@@ -10,7 +9,16 @@ bool CDovoDibAccessor::IsBottomUp(HBITMAP bitmap) {
   }
   if (section.dsBmih.biHeight < 0) return false;
   const BITMAP& info = section.dsBm;
-  if (info.bmBitsPixel < 24) return true;
+  if (info.bmBitsPixel < 24 || info.bmHeight < 2) return true;
+  // Rows alike from top to bottom read the same in either order, so one
+  // stored byte is marked and the system asked where the bottom row lies.
+  BYTE* first = static_cast<BYTE*>(info.bmBits);
+  const BYTE last = first[static_cast<size_t>(info.bmWidthBytes) * (info.bmHeight - 1)];
+  const BYTE kept = first[0];
+  BYTE marker = static_cast<BYTE>(last + 1);
+  if (marker == kept) ++marker;
+  first[0] = marker;
+  ::GdiFlush();
   BITMAPINFO request = {};
   request.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
   request.bmiHeader.biWidth = info.bmWidth;
@@ -18,12 +26,12 @@ bool CDovoDibAccessor::IsBottomUp(HBITMAP bitmap) {
   request.bmiHeader.biPlanes = 1;
   request.bmiHeader.biBitCount = info.bmBitsPixel;
   request.bmiHeader.biCompression = BI_RGB;
-  const size_t size = static_cast<size_t>(info.bmWidthBytes) * info.bmHeight;
-  std::vector<BYTE> rows(size);
+  std::vector<BYTE> bottomRow(info.bmWidthBytes);
   HDC dc = ::GetDC(nullptr);
-  const int read = ::GetDIBits(dc, bitmap, 0, info.bmHeight, rows.data(), &request, DIB_RGB_COLORS);
+  const int read = ::GetDIBits(dc, bitmap, 0, 1, bottomRow.data(), &request, DIB_RGB_COLORS);
   ::ReleaseDC(nullptr, dc);
-  return read != info.bmHeight || std::memcmp(rows.data(), info.bmBits, size) == 0;
+  first[0] = kept;
+  return read != 1 || bottomRow[0] == marker;
 }
 
 BOOL CDovoDibAccessor::Attach(HBITMAP bitmap, POINT topLeft) {

@@ -9,8 +9,8 @@ class CDovoDibAccessor {
   BOOL Attach(HBITMAP bitmap, POINT topLeft);
 
   // Whether the DIB section's rows are stored bottom row first. Some
-  // systems report a top-down section's height as positive, so the rows
-  // are compared with a bottom-up read of them.
+  // systems report a top-down section's height as positive, so the answer
+  // comes from where a bottom-up read finds the first stored row.
   static bool IsBottomUp(HBITMAP bitmap);
 
   int GetHeight() const { return m_viewHeight; }

@@ -1,6 +1,10 @@
 #include "ui/foundation/CDovoGlobalData.h"
 
+#include "ui/foundation/CDovoCommandManager.h"
 #include "ui/foundation/CDovoGestureManager.h"
+#include "ui/foundation/CDovoGlyphImages.h"
+#include "ui/foundation/CDovoKeyboardManager.h"
+#include "ui/foundation/CDovoMenuHash.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/foundation/DovoSystemLibrary.h"
 #include "ui/foundation/DovoUILibraryCleanUps.h"
@@ -133,5 +137,9 @@ void CDovoGlobalData::CleanUp() {
 void CleanUpUILibrary() {
   DovoRunUILibraryCleanUps();
   dovoGlobalData.CleanUp();
+  dovoMenuHash.CleanUp();
   CDovoToolBarImages::CleanUp();
+  CDovoGlyphImages::CleanUp();
+  GetCmdMgr()->CleanUp();
+  CDovoKeyboardManager::CleanUp();
 }

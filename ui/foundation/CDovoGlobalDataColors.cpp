@@ -1,5 +1,6 @@
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/docking/CDovoDockManager.h"
 
 namespace {
@@ -63,6 +64,8 @@ void CDovoGlobalData::UpdateSysColors() {
   RecreateBrushesAndPens();
   // Dock managers make their smart-docking markers anew in the new colours.
   CDovoDockManager::m_refreshSmartDocking = TRUE;
+  // The glyphs were made in the old colours; they are made again on use.
+  CDovoGlyphImages::CleanUp();
 }
 
 void CDovoGlobalData::ReadColors() {

@@ -26,8 +26,9 @@ class CDovoGlobalUtils {
   BOOL DecimalToString(CString& text, const DECIMAL& value) const;
   BOOL StringToDecimal(DECIMAL& value, LPCTSTR text) const;
 
-  // Sets `destroy` when the caller owns the icon returned.
-  HICON GetWndIcon(CWnd* window, BOOL* destroy = nullptr) const;
+  // Sets `destroy` when the caller owns the icon returned. A window without
+  // an icon shows the application's, unless `noDefault` or it is a dialog.
+  HICON GetWndIcon(CWnd* window, BOOL* destroy = nullptr, BOOL noDefault = FALSE) const;
   // A greyscale copy the caller owns.
   HICON GrayIcon(HICON icon) const;
   void EnableWindowShadow(CWnd* window, BOOL enable) const;

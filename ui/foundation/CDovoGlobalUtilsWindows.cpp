@@ -1,8 +1,10 @@
 #include "ui/foundation/CDovoGlobalUtils.h"
 
+#include <afxdlgs.h>
 #include <commctrl.h>
 
 #include "ui/foundation/CDovoDrawManager.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 
 namespace {
@@ -27,7 +29,7 @@ int ShowCommandOf(HWND window) {
 
 }  // namespace
 
-HICON CDovoGlobalUtils::GetWndIcon(CWnd* window, BOOL* destroy) const {
+HICON CDovoGlobalUtils::GetWndIcon(CWnd* window, BOOL* destroy, BOOL noDefault) const {
   if (destroy != nullptr) *destroy = FALSE;
   HWND handle = window != nullptr ? window->GetSafeHwnd() : nullptr;
   if (handle == nullptr) return nullptr;
@@ -41,7 +43,9 @@ HICON CDovoGlobalUtils::GetWndIcon(CWnd* window, BOOL* destroy) const {
   }
   icon = reinterpret_cast<HICON>(::GetClassLongPtr(handle, GCLP_HICONSM));
   if (icon == nullptr) icon = reinterpret_cast<HICON>(::GetClassLongPtr(handle, GCLP_HICON));
-  return icon;
+  if (icon != nullptr || noDefault) return icon;
+  const BOOL dialog = dynamic_cast<CDialog*>(window) != nullptr || dynamic_cast<CPropertySheet*>(window) != nullptr;
+  return dialog ? nullptr : dovoGlobalData.m_iconApplication;
 }
 
 HICON CDovoGlobalUtils::GrayIcon(HICON icon) const {

@@ -15,6 +15,9 @@ const int kGlyphSide = 9;
 // Indexed by variant number; the base strip is first.
 DovoGlyphStrips& strips = dovoGlyphStrips;
 BOOL initializing = FALSE;
+// Set once the set is built. The global data empties the set whenever it
+// reads the system colours, the first time before the strips are made.
+bool built = false;
 
 // In the order they are built.
 const struct {
@@ -71,6 +74,7 @@ BOOL CDovoGlyphImages::Initialize() {
     for (CDovoToolBarImages& strip : strips) strip.SmoothResize(Scale());
   }
   initializing = FALSE;
+  built = true;
   return TRUE;
 }
 
@@ -126,6 +130,7 @@ void CDovoGlyphImages::SetVariantColor(int variant, COLORREF color) {
 }
 
 void CDovoGlyphImages::CleanUp() {
-  if (initializing || strips[kBase].GetImageWell() == nullptr) return;
+  if (initializing || !built) return;
   for (CDovoToolBarImages& strip : strips) strip.Clear();
+  built = false;
 }

@@ -45,6 +45,9 @@ void CDovoMemDC::BeginMemoryBitmap() {
   if (!m_offscreenBitmap.CreateCompatibleBitmap(&m_targetDC, m_paintRect.Width(), m_paintRect.Height())) return;
   m_drawingOffscreen = TRUE;
   m_previousBitmap = m_offscreenDC.SelectObject(&m_offscreenBitmap);
+  // The bitmap holds only the painted area: callers draw in the target's
+  // coordinates, so its top left corner is the bitmap's first pixel.
+  m_offscreenDC.SetViewportOrg(-m_paintRect.left, -m_paintRect.top);
 }
 
 CDovoMemDC::~CDovoMemDC() {

@@ -125,7 +125,6 @@ BOOL CDovoTagManager::ReadControlRenderer(LPCTSTR tag, CDovoControlRenderer& ren
 }
 
 BOOL CDovoTagManager::ReadToolBarImages(LPCTSTR tag, CDovoToolBarImages& images, LPCTSTR resourceName) {
-  images.Clear();
   CString text;
   return ExcludeTag(tag, text) && ParseToolBarImages(text, images, resourceName);
 }

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "ui/foundation/CDovoControlRendererParams.h"
+#include "ui/grid/CDovoGridColors.h"
 
 class CDovoControlRenderer;
 class CDovoToolBarImages;
+class CDovoToolTipStyle;
 
 // Reads and writes the tag text in which looks and ribbons are described:
 // items "<NAME>value</NAME>" nested to any depth, found by name anywhere in
@@ -33,8 +35,14 @@ class CDovoTagManager : public CObject {
   BOOL ReadColor(LPCTSTR tag, COLORREF& value);
   BOOL ReadControlRendererParams(LPCTSTR tag, CDovoControlRendererParams& params);
   BOOL ReadControlRenderer(LPCTSTR tag, CDovoControlRenderer& renderer, LPCTSTR resourceName);
-  // Clears the strip; FALSE when the item is missing or its image does not load.
+  // Without the item the strip stays as it is; FALSE then, and when the image
+  // does not load (the strip is left cleared).
   BOOL ReadToolBarImages(LPCTSTR tag, CDovoToolBarImages& images, LPCTSTR resourceName);
+  // The style, colour block and grid readers start from the record's defaults,
+  // not from the caller's values.
+  BOOL ReadToolTipParams(LPCTSTR tag, CDovoToolTipStyle& style);
+  BOOL ReadColorData(LPCTSTR tag, CDovoGridColors::ColorData& colors);
+  BOOL ReadGridColors(LPCTSTR tag, CDovoGridColors& colors);
 
   static BOOL ParseString(const CString& text, const CString& separator, CStringArray& values, BOOL trim,
                           BOOL keepEmpty);
@@ -48,6 +56,9 @@ class CDovoTagManager : public CObject {
   static BOOL ParseControlRendererParams(const CString& text, CDovoControlRendererParams& params);
   static BOOL ParseControlRenderer(const CString& text, CDovoControlRenderer& renderer, LPCTSTR resourceName);
   static BOOL ParseToolBarImages(const CString& text, CDovoToolBarImages& images, LPCTSTR resourceName);
+  static BOOL ParseToolTipParams(const CString& text, CDovoToolTipStyle& style);
+  static BOOL ParseColorData(const CString& text, CDovoGridColors::ColorData& colors);
+  static BOOL ParseGridColors(const CString& text, CDovoGridColors& colors);
 
   // The caller frees `text` with delete[]; the result is its length.
   static int UTF8ToString(LPCSTR source, LPTSTR& text, int length = -1);

@@ -29,6 +29,13 @@ BOOL ParseInts(const CString& text, int count, int* values) {
 
 double Clamp01(double value) { return value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value); }
 
+// The faded and shadow images are built against the transparent colour.
+void SetStripTransparentColor(CDovoToolBarImages& images, COLORREF color) {
+  images.SetTransparentColor(color);
+  images.CreateStateImage(0);
+  images.CreateStateImage(1);
+}
+
 }  // namespace
 
 BOOL CDovoTagManager::ParseString(const CString& text, const CString& separator, CStringArray& values, BOOL trim,
@@ -195,22 +202,28 @@ BOOL CDovoTagManager::ParseControlRenderer(const CString& text, CDovoControlRend
 
 BOOL CDovoTagManager::ParseToolBarImages(const CString& text, CDovoToolBarImages& images, LPCTSTR resourceName) {
   images.Clear();
+  if (images.GetTransparentColor() != kNoColor) SetStripTransparentColor(images, kNoColor);
   CDovoTagManager tags(text, FALSE);
-  CSize size(0, 0);
+  CSize size = images.GetImageSize();
   BOOL checkPremultiplied = TRUE;
-  BOOL mapTo3D = FALSE;
-  COLORREF transparent = kNoColor;
+  BOOL mapTo3D = TRUE;
+  COLORREF transparent = CLR_DEFAULT;
   tags.ReadSize(L"SIZE", size);
   tags.ReadBool(L"PREMLTCHECK", checkPremultiplied);
   tags.ReadBool(L"MAPTO3D", mapTo3D);
   tags.ReadColor(L"TRANSPARENT", transparent);
-  if (size.cx > 0 && size.cy > 0) images.SetImageSize(size);
+  const BOOL wholeBitmap = size == CSize(0, 0);
+  if (!wholeBitmap) images.SetImageSize(size);
   images.SetCheckPremultiplied(checkPremultiplied);
   images.SetMapTo3DColors(mapTo3D);
-  images.SetTransparentColor(transparent);
   if (resourceName == nullptr || !images.LoadImageResource(resourceName)) return FALSE;
+  if (wholeBitmap) images.SetSingleImage(TRUE);
+  if (transparent != CLR_DEFAULT && transparent != images.GetTransparentColor()) {
+    SetStripTransparentColor(images, transparent);
+  }
   if (s_adaptBaseColor != kNoColor && s_adaptTargetColor != kNoColor) {
     images.AdaptColors(s_adaptBaseColor, s_adaptTargetColor);
   }
+  if (CDovoToolBarImages::IsRTL() && images.GetBitsPerPixel() == 32 && transparent == CLR_DEFAULT) images.Mirror();
   return TRUE;
 }

@@ -431,6 +431,59 @@ TEST(RsaKeyDerTest, DerKeyWrappersRoundTrip) {
   EXPECT_FALSE(rsaDecryptWithDerKey(publicBuffer, encrypted, decrypted, log, false));
 }
 
+// A DER element with a definite length in its shortest form.
+Bytes derElement(uint8_t tag, const Bytes& content) {
+  Bytes out = {tag};
+  size_t length = content.size();
+  if (length < 0x80) {
+    out.push_back(uint8_t(length));
+  } else {
+    Bytes lengthBytes;
+    for (; length != 0; length >>= 8) lengthBytes.insert(lengthBytes.begin(), uint8_t(length));
+    out.push_back(uint8_t(0x80 | lengthBytes.size()));
+    out.insert(out.end(), lengthBytes.begin(), lengthBytes.end());
+  }
+  out.insert(out.end(), content.begin(), content.end());
+  return out;
+}
+
+// A positive odd INTEGER of exactly that many bits: its top bit and every bit below it set.
+Bytes derIntegerOfBits(int bits) {
+  Bytes value(size_t((bits + 7) / 8), 0xFF);
+  value[0] = uint8_t(0xFF >> ((8 - bits % 8) % 8));
+  if (value[0] & 0x80) value.insert(value.begin(), 0x00);
+  return derElement(0x02, value);
+}
+
+TEST(RsaKeyDerTest, OversizedKeysAreRefused) {
+  struct Case {
+    int modulusBits;
+    int exponentBits;
+    const char* error;  // null: the key loads
+  } const cases[] = {
+      {2048, 17, nullptr},
+      {16384, 17, nullptr},
+      {16385, 17, "error The RSA modulus is larger than 16384 bits."},
+      {32768, 17, "error The RSA modulus is larger than 16384 bits."},
+      {2048, 64, nullptr},
+      {2048, 65, "error The RSA public exponent is larger than 64 bits."},
+      {2048, 4096, "error The RSA public exponent is larger than 64 bits."},
+  };
+  for (const Case& c : cases) {
+    Bytes integers = derIntegerOfBits(c.modulusBits);
+    Bytes exponent = derIntegerOfBits(c.exponentBits);
+    integers.insert(integers.end(), exponent.begin(), exponent.end());
+    DataBuffer der;
+    fillBuffer(der, derElement(0x30, integers));
+    RsaKey key;
+    RecordingLog log;
+    EXPECT_EQ(loadRsaPublicKeyDer(der, key, log), c.error == nullptr) << c.modulusBits << " " << c.exponentBits;
+    if (c.error != nullptr) {
+      EXPECT_TRUE(log.has(c.error)) << c.error;
+    }
+  }
+}
+
 TEST(MpIntToBytesTest, LongValuesKeepTheirOrder) {
   Bytes value = patternBytes(300, 3);
   value[0] = 0x80;

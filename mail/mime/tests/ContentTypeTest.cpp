@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mail/core/AsciiCase.h"
+#include "mail/core/DataBuffer.h"
 #include "mail/core/LogNull.h"
 #include "mail/mime/MimeTypeTable.h"
 
@@ -104,6 +105,51 @@ TEST(MimeTypeTable, ReverseLookupFindsTheFirstPair) {
       {"audio/x-midi", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(firstExtensionFor(c.contentType), c.extension) << c.contentType;
+}
+
+// A Content-Type without a subtype is unusable: the part is plain text, as
+// a part without the field is; the parameters still count.
+TEST(ContentType, ATypeWithoutASubtypeIsPlainText) {
+  struct Case {
+    const char* field;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Content-Type: text", "text/plain"},
+      {"Content-Type: TEXT; charset=iso-8859-1", "text/plain"},
+      {"Content-Type: image", "text/plain"},
+      {"Content-Type: text/html", "text/html"},
+      {"Content-Type: application/x-thing; name=a", "application/x-thing"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = std::string(c.field) + "\r\n\r\nhello\r\n";
+    DataBuffer source;
+    source.appendBytes(text.data(), static_cast<uint32_t>(text.size()));
+    MimeMessage2 mime;
+    LogNull log;
+    ASSERT_TRUE(mime.loadMimeDb(source, log, false)) << c.field;
+    EXPECT_STREQ(mime.getContentType(), c.expected) << c.field;
+  }
+}
+
+// The parts of a digest without a Content-Type field are attached
+// messages; one that names its type keeps it.
+TEST(ContentType, ADigestsUntypedPartsAreMessages) {
+  const std::string text =
+      "Content-Type: multipart/digest; boundary=d\r\n\r\n--d\r\n\r\nFrom: a@example.com\r\nSubject: one\r\n\r\n1\r\n"
+      "--d\r\nContent-Type: text/plain\r\n\r\nnote\r\n--d--\r\n";
+  DataBuffer source;
+  source.appendBytes(text.data(), static_cast<uint32_t>(text.size()));
+  MimeMessage2 mime;
+  LogNull log;
+  ASSERT_TRUE(mime.loadMimeDb(source, log, false));
+  ASSERT_EQ(mime.getNumParts(), 2);
+  EXPECT_STREQ(mime.getPart(0)->getContentType(), "message/rfc822");
+  DataBuffer body;
+  mime.getPart(0)->copyBodyTo(body);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(body.getData()), body.getSize()),
+            "From: a@example.com\r\nSubject: one\r\n\r\n1");
+  EXPECT_STREQ(mime.getPart(1)->getContentType(), "text/plain");
 }
 
 }  // namespace

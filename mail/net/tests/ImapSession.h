@@ -15,7 +15,7 @@ struct ImapSession {
   }
   bool connect(ScriptedPeer& peer) {
     StringBuffer greeting;
-    return imap.connect("127.0.0.1", peer.port(), greeting, log, nullptr);
+    return imap.connect("127.0.0.1", peer.port(), greeting, nullptr, nullptr, log, nullptr);
   }
 
   PassThroughTls* tls = new PassThroughTls;  // owned by the engine's connection

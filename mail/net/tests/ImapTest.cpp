@@ -206,4 +206,58 @@ TEST(ImapTest, AbortFromTheCallerEndsTheResponseAndTheConnection) {
   EXPECT_FALSE(session.imap.isConnected(session.log));
 }
 
+// A server, or anyone on the path before TLS starts, may try to fill the client's memory before the
+// tagged line: each cap ends the response with its log line and closes the connection.
+TEST(ImapTest, ResponsesPastTheirCapsFailAndCloseTheConnection) {
+  const std::string longPiece(65536, 'x');
+  std::string untagged;
+  for (int i = 0; i < 1000; ++i) untagged += "* OK more\r\n";
+  struct Case {
+    const char* name;
+    std::vector<Peer::Step> reply;
+    const char* error;
+  } cases[] = {
+      {"a 64 MiB line",
+       {Peer::flood(longPiece, 1024), Peer::say("\r\n")},
+       "error The line from the server is too long."},
+      {"endless untagged lines", {Peer::flood(untagged, 1 << 12)}, "error The IMAP response has too many lines."},
+      {"untagged lines past the response size",
+       {Peer::flood("* OK " + std::string(1000, 'y') + "\r\n", 1 << 16)},
+       "error The IMAP response is too large."},
+      {"a 2 GiB literal",
+       {Peer::say("* 1 FETCH (BODY[] {2147483648}\r\n"), Peer::flood(longPiece, 1 << 15)},
+       "error The IMAP server announced a literal larger than a response may be."},
+      {"an announcement past any size",
+       {Peer::say("* 1 FETCH (BODY[] {99999999999999999999999}\r\n"), Peer::flood(longPiece, 1 << 15)},
+       "error The IMAP server announced a literal larger than a response may be."},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Peer::Step> script = {Peer::say(greeting), Peer::readLine()};
+    script.insert(script.end(), c.reply.begin(), c.reply.end());
+    Peer peer(script);
+    ImapSession session(false);
+    ASSERT_TRUE(session.connect(peer));
+    ImapResultSet result;
+    EXPECT_FALSE(session.imap.createMailbox("Archive", result, session.log, nullptr));
+    EXPECT_TRUE(session.log.has(c.error)) << session.log.joined();
+    EXPECT_FALSE(session.imap.isConnected(session.log));
+    EXPECT_TRUE(peer.floodCut());
+  }
+}
+
+// A literal is read by its announced size, so a line inside it that looks tagged ends nothing.
+TEST(ImapTest, LiteralsAreReadByTheirAnnouncedSize) {
+  Peer peer({Peer::say(greeting), Peer::readLine(), Peer::say("* 1 FETCH (BODY[] {12}\r\naaab"), Peer::pause(50),
+             Peer::say(" OK no\r\n)\r\n* 2 FETCH (BODY[] {0}\r\n)\r\naaab OK done\r\n")});
+  ImapSession session(false);
+  ASSERT_TRUE(session.connect(peer));
+  ImapResultSet result;
+  ASSERT_TRUE(session.imap.createMailbox("Archive", result, session.log, nullptr));
+  ASSERT_EQ(result.lineCount(), 3);
+  EXPECT_STREQ(result.lineAt(0)->getString(), "* 1 FETCH (BODY[] {12}\r\naaab OK no\r\n)\r\n");
+  EXPECT_STREQ(result.lineAt(1)->getString(), "* 2 FETCH (BODY[] {0}\r\n)\r\n");
+  EXPECT_STREQ(result.lineAt(2)->getString(), "aaab OK done\r\n");
+}
+
 }  // namespace

@@ -15,7 +15,8 @@ class LoopbackPeer {
   int port() const { return port_; }
   // Accepts the next connection; false when none came.
   bool accept();
-  void sendAll(const std::string& bytes);
+  // False when the client went before it took every byte.
+  bool sendAll(const std::string& bytes);
   // Everything the accepted peer has sent, up to count bytes.
   std::string receive(int count);
   void closeAccepted();

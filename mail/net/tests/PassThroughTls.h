@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "mail/core/DataBuffer.h"
+#include "mail/core/LogBase.h"
+#include "mail/net/Socket2.h"
 #include "mail/net/SocketReadParams.h"
 #include "mail/net/TlsCarrier.h"
 #include "mail/net/ZuradidSocket.h"
@@ -24,6 +28,11 @@ class PassThroughTls : public TlsCarrier {
     ++handshakes;
     socket_.takeConnection(plain);
     return true;
+  }
+  bool connectInTunnel(std::unique_ptr<Socket2>, const char*, uint32_t, uint32_t, LogBase& log,
+                       ProgressMonitor*) override {
+    log.logError("The pass-through channel carries no tunnel.");
+    return false;
   }
   bool sendBytes(const uint8_t* bytes, uint32_t count, uint32_t heartbeatMs, uint32_t, LogBase& log,
                  ProgressMonitor* progress) override {

@@ -13,11 +13,18 @@ const std::string& ScriptedPeer::received() {
   return received_;
 }
 
+bool ScriptedPeer::floodCut() {
+  received();
+  return floodCut_;
+}
+
 void ScriptedPeer::run() {
   if (!peer_.accept()) return;
   for (const Step& step : steps_) {
     if (step.kind == Step::say) {
       peer_.sendAll(step.text);
+    } else if (step.kind == Step::flood) {
+      for (int i = 0; i < step.count && !floodCut_; ++i) floodCut_ = !peer_.sendAll(step.text);
     } else if (step.kind == Step::readBytes) {
       received_ += peer_.receive(step.count);
     } else if (step.kind == Step::pause) {

@@ -11,11 +11,13 @@
 class ScriptedPeer {
  public:
   struct Step {
-    enum Kind { say, readLine, readBytes, hangUp, pause } kind;
+    enum Kind { say, flood, readLine, readBytes, hangUp, pause } kind;
     std::string text;
     int count = 0;
   };
   static Step say(const std::string& text) { return {Step::say, text, 0}; }
+  // Says the text count times, or until the client stops taking it.
+  static Step flood(const std::string& text, int count) { return {Step::flood, text, count}; }
   static Step readLine() { return {Step::readLine, "", 0}; }
   static Step readBytes(int count) { return {Step::readBytes, "", count}; }
   static Step hangUp() { return {Step::hangUp, "", 0}; }
@@ -30,6 +32,8 @@ class ScriptedPeer {
   int port() const { return peer_.port(); }
   // Waits for the script to end and returns what the client sent.
   const std::string& received();
+  // Waits for the script to end; true when the client closed before a flood was all sent.
+  bool floodCut();
 
  private:
   void run();
@@ -37,5 +41,6 @@ class ScriptedPeer {
   LoopbackPeer peer_;
   std::vector<Step> steps_;
   std::string received_;
+  bool floodCut_ = false;
   std::thread thread_;
 };

@@ -29,7 +29,8 @@ bool connectPlain(Socket2& connection, int port) {
   RecordingLog log;
   bool connectFlag = false;
   int failReason = -1;
-  return connection.socketConnect("127.0.0.1", port, false, 0, 5000, log, connectFlag, nullptr, failReason);
+  return connection.socketConnect("127.0.0.1", port, false, 0, 5000, log, connectFlag, nullptr, failReason, nullptr,
+                                  nullptr);
 }
 
 TEST(Socket2Test, LinesAreCutFromWhateverTheReadsBring) {
@@ -95,7 +96,7 @@ TEST(Socket2Test, TlsConnectWithoutChannelFailsAndStaysMarkedTls) {
   bool connectFlag = false;
   int failReason = 0;
   EXPECT_FALSE(connection.socketConnect("127.0.0.1", LoopbackPeer::unusedPort(), true, 0, 1000, log, connectFlag,
-                                        nullptr, failReason));
+                                        nullptr, failReason, nullptr, nullptr));
   EXPECT_TRUE(log.has("error No TLS channel is available for this connection."));
   RecordingLog typeLog;
   connection.logConnectionType(typeLog);

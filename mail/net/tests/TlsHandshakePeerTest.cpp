@@ -19,9 +19,17 @@ class TlsHandshakePeerTest : public TlsLoopbackFixture {
     int length = uint8_t(header[3]) << 8 | uint8_t(header[4]);
     return header + peer.receive(length);
   }
+
+  // The suite list of a ClientHello record, whose session id is empty.
+  static std::string offeredSuites(const std::string& hello) {
+    size_t suitesAt = 5 + 4 + 2 + 32 + 1;
+    if (hello.size() < suitesAt + 2) return std::string();
+    size_t length = size_t(uint8_t(hello[suitesAt]) << 8 | uint8_t(hello[suitesAt + 1]));
+    return hello.substr(suitesAt + 2, length);
+  }
 };
 
-TEST_F(TlsHandshakePeerTest, TheClientHelloOffersTls12InATls10RecordWithItsHostNameAndNoStreamSuite) {
+TEST_F(TlsHandshakePeerTest, TheClientHelloOffersTls12InATls10RecordWithItsHostNameAndOnlyEcdheSuites) {
   peer.sendAll(record(21, std::string("\x02\x28", 2)));
   client.setServerName("mail.example.test");
   EXPECT_FALSE(client.handshake(endpoint, params, log, false));
@@ -29,11 +37,19 @@ TEST_F(TlsHandshakePeerTest, TheClientHelloOffersTls12InATls10RecordWithItsHostN
   ASSERT_GT(hello.size(), 50u);
   EXPECT_EQ(hello.substr(0, 3), std::string("\x16\x03\x01"));
   EXPECT_EQ(hello.substr(9, 2), std::string("\x03\x03"));
-  size_t suitesAt = 5 + 4 + 2 + 32 + 1;
-  int suitesLength = uint8_t(hello[suitesAt]) << 8 | uint8_t(hello[suitesAt + 1]);
-  EXPECT_EQ(hello.substr(suitesAt + 2, size_t(suitesLength)),
-            std::string("\xC0\x2F\xC0\x30\x00\x9C\x00\x9D\x00\x3C\x00\x3D\x00\x35\x00\x2F\x00\x0A", 18));
+  EXPECT_EQ(offeredSuites(hello), std::string("\xC0\x2F\xC0\x30", 4));
   EXPECT_NE(hello.find(std::string("\x00\x00\x00\x16\x00\x14\x00\x00\x11mail.example.test", 26)), std::string::npos);
+}
+
+TEST_F(TlsHandshakePeerTest, AllowingOlderVersionsAddsTheRsaSuitesButNoStreamSuite) {
+  peer.sendAll(record(21, std::string("\x02\x28", 2)));
+  client.setLowestMinorVersion(1);
+  EXPECT_FALSE(client.handshake(endpoint, params, log, false));
+  std::string hello = receiveClientHello();
+  ASSERT_GT(hello.size(), 50u);
+  EXPECT_EQ(hello.substr(9, 2), std::string("\x03\x03"));
+  EXPECT_EQ(offeredSuites(hello),
+            std::string("\xC0\x2F\xC0\x30\x00\x9C\x00\x9D\x00\x3C\x00\x3D\x00\x35\x00\x2F\x00\x0A", 18));
 }
 
 TEST_F(TlsHandshakePeerTest, AnAddressGetsNoServerNameExtension) {
@@ -42,7 +58,7 @@ TEST_F(TlsHandshakePeerTest, AnAddressGetsNoServerNameExtension) {
   EXPECT_FALSE(client.handshake(endpoint, params, log, false));
   std::string hello = receiveClientHello();
   // The extensions start with the groups, where a server_name would otherwise stand.
-  size_t extensionsAt = 5 + 4 + 2 + 32 + 1 + 2 + 18 + 2;
+  size_t extensionsAt = 5 + 4 + 2 + 32 + 1 + 2 + 4 + 2;
   EXPECT_EQ(hello.substr(extensionsAt + 2, 10), std::string("\x00\x0A\x00\x06\x00\x04\x00\x1D\x00\x17", 10));
   EXPECT_EQ(hello.find(std::string("\x00\x00\x00", 3), extensionsAt + 2), std::string::npos);
 }
@@ -55,6 +71,7 @@ TEST_F(TlsHandshakePeerTest, AServerFlightOutOfTheRulesFailsTheHandshake) {
   std::string done = record(22, handshakeMessage(14, ""));
   std::string keyExchange = record(22, handshakeMessage(12, std::string("\x03\x00\x1D\x20", 4) + std::string(32, 'k') +
                                                                 std::string("\x08\x04\x00\x02ss", 6)));
+  // Older versions allowed, so that each rule of the older handshake is reached.
   const struct {
     const char* name;
     std::string flight;
@@ -99,10 +116,39 @@ TEST_F(TlsHandshakePeerTest, AServerFlightOutOfTheRulesFailsTheHandshake) {
     connection.setMaxReadIdleMs(5000);
     server.sendAll(c.flight);
     TlsProtocol engine;
+    engine.setLowestMinorVersion(1);
     RecordingLog caseLog;
     EXPECT_FALSE(engine.handshake(connection, params, caseLog, false));
     EXPECT_TRUE(caseLog.has(std::string("error ") + c.error));
     EXPECT_FALSE(engine.isHandshakeComplete());
+  }
+}
+
+TEST_F(TlsHandshakePeerTest, ByDefaultOlderVersionsAndRsaKeyExchangeAreRefused) {
+  const struct {
+    const char* name;
+    int minor;
+    int suite;
+    const char* error;
+  } cases[] = {
+      {"TLS 1.0", 1, 0x002F, "The server chose a protocol version that is not enabled."},
+      {"TLS 1.1", 2, 0x002F, "The server chose a protocol version that is not enabled."},
+      {"RSA with GCM under TLS 1.2", 3, 0x009C, "Unsupported cipher suite."},
+      {"RSA with CBC under TLS 1.2", 3, 0x002F, "Unsupported cipher suite."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoopbackPeer server;
+    TlsEndpoint connection;
+    bool connectFlag = false;
+    ASSERT_TRUE(connection.getSocket().connect("127.0.0.1", server.port(), 0, 0, log, connectFlag, nullptr));
+    ASSERT_TRUE(server.accept());
+    connection.setMaxReadIdleMs(5000);
+    server.sendAll(record(22, handshakeMessage(2, serverHelloBody(c.minor, c.suite))));
+    TlsProtocol engine;
+    RecordingLog caseLog;
+    EXPECT_FALSE(engine.handshake(connection, params, caseLog, false));
+    EXPECT_TRUE(caseLog.has(std::string("error ") + c.error));
   }
 }
 

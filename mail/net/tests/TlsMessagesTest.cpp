@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,38 @@ TEST(TlsMessages, ServerHelloLengthsAndExtensions) {
       EXPECT_TRUE(log.has(std::string("error ") + c.error));
     else
       EXPECT_EQ(hello.suiteCode(), 0x002F);
+  }
+}
+
+TEST(TlsMessages, ServerHelloLogsTheSuiteByNameThenByCode) {
+  const struct {
+    uint8_t first;
+    uint8_t second;
+    const char* name;
+  } cases[] = {
+      {0xC0, 0x2F, "ECDHE_RSA_WITH_AES_128_GCM_SHA256\r\n"},
+      {0x00, 0x04, "RSA_WITH_RC4_128_MD5\r\n"},
+      {0xC0, 0x11, "ECDHE_RSA_WITH_RC4_128_SHA \r\n"},
+      {0x00, 0x88, "DHE_RSA_WITH_CAMELLIA_256_CBC_SHA\r\n"},
+      {0x00, 0x00, "00,00\r\n"},
+      {0x13, 0x01, "13,01\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes body = serverHelloBody({});
+    body[35] = c.first;
+    body[36] = c.second;
+    TlsServerHello hello;
+    RecordingLog log;
+    ASSERT_TRUE(hello.parse(body.data(), uint32_t(body.size()), log));
+    char code[8];
+    std::snprintf(code, sizeof(code), "%02x,%02x", c.first, c.second);
+    std::vector<std::string> data = log.ofKind("data");
+    std::vector<std::string> suites;
+    for (const std::string& entry : data) {
+      if (entry.compare(0, 12, "CipherSuite=") == 0) suites.push_back(entry.substr(12));
+    }
+    EXPECT_EQ(suites, (std::vector<std::string>{c.name, code}));
   }
 }
 

@@ -48,7 +48,8 @@ class NullCryptoApi final : public CryptoApi {
     logLastError(log);
     return fail(content);
   }
-  bool verifyMessageSignature(Provider, const DataBuffer&, DataBuffer& content, CertContext& signer) override {
+  bool verifyMessageSignature(Provider, uint32_t, const DataBuffer&, DataBuffer& content,
+                              CertContext& signer) override {
     signer = nullptr;
     return fail(content);
   }

@@ -170,4 +170,33 @@ TEST(EnvelopedBuild, UnusableRecipientFailsTheMessage) {
   EXPECT_EQ(0u, built.getSize());
 }
 
+// RC2's effective key bits travel as a version number: a length with none is refused rather than built
+// into a message nobody reads back.
+TEST(EnvelopedBuild, Rc2KeyLengthsReadBackOrAreRefused) {
+  const struct {
+    int keyBits;
+    bool built;
+  } cases[] = {{40, true},  {56, true},  {64, true},   {128, true}, {256, true},
+               {80, false}, {96, false}, {192, false}, {512, true}};
+  DataBuffer content, certificate, key;
+  loadPkcs7Fixture("content.txt", content);
+  loadIdentity("bob", certificate, key);
+  for (const auto& c : cases) {
+    DataBuffer built, out;
+    RecordingLog log;
+    ASSERT_EQ(buildEnvelopedData(content, 8, c.keyBits, {&certificate}, built, log, false), c.built)
+        << c.keyBits << " " << (log.errors.empty() ? "" : log.errors.front());
+    if (!c.built) {
+      EXPECT_EQ(built.getSize(), 0u) << c.keyBits;
+      EXPECT_TRUE(log.hasError("RC2 can be announced only with 40, 56, 64, 128, or 256 and more effective key bits."))
+          << c.keyBits;
+      continue;
+    }
+    Pkcs7 message;
+    ASSERT_TRUE(loadMessage(message, built)) << c.keyBits;
+    EXPECT_TRUE(message.unEnvelope2(certificate, key, out, log, false)) << c.keyBits;
+    EXPECT_TRUE(out.equals(content)) << c.keyBits;
+  }
+}
+
 }  // namespace

@@ -138,4 +138,79 @@ TEST(Pkcs7StoreLookup, SignerCertificateLeftOutComesFromTheSearch) {
   }
 }
 
+// The bytes of the next element at pos, which moves past it; inside moves into a constructed one instead.
+std::string nextElement(const std::string& der, size_t& pos, bool inside) {
+  size_t start = pos;
+  size_t length = static_cast<uint8_t>(der[pos + 1]);
+  size_t header = 2;
+  if (length & 0x80) {
+    header += length & 0x7F;
+    length = 0;
+    for (size_t i = 2; i < header; ++i) length = length * 256 + static_cast<uint8_t>(der[pos + i]);
+  }
+  pos += inside ? header : header + length;
+  return der.substr(start, header + length);
+}
+
+// The serial as upper-case hex and the issuer's name exactly as the certificate's bytes hold them.
+void ownIssuerAndSerial(const DataBuffer& certificate, DataBuffer& issuer, std::string& serialHex) {
+  std::string der(reinterpret_cast<const char*>(certificate.getData()), certificate.getSize());
+  size_t pos = 0;
+  nextElement(der, pos, true);                           // Certificate
+  nextElement(der, pos, true);                           // TBSCertificate
+  if (der[pos] == '\xA0') nextElement(der, pos, false);  // [0] version
+  std::string serial = nextElement(der, pos, false);
+  nextElement(der, pos, false);  // signature algorithm
+  std::string name = nextElement(der, pos, false);
+  issuer.clear();
+  issuer.appendBytes(name.data(), uint32_t(name.size()));
+  static const char digits[] = "0123456789ABCDEF";
+  serialHex.clear();
+  for (size_t i = 2; i < serial.size(); ++i) {
+    serialHex += digits[static_cast<uint8_t>(serial[i]) >> 4];
+    serialHex += digits[serial[i] & 0x0F];
+  }
+}
+
+// A certificate given beforehand is found by its issuer and serial whatever string kinds its names use.
+TEST(Pkcs7StoreLookup, PresetCertificateIsFoundByItsOwnIssuerBytes) {
+  const struct {
+    const char* certificate;
+    const char* message;
+  } cases[] = {
+      {"bob.cer", "enveloped-aes256.p7m"},
+      {"bmp-issuer.cer", "bmp-issuer-enveloped.p7m"},
+  };
+  DataBuffer content;
+  loadPkcs7Fixture("content.txt", content);
+  for (const auto& c : cases) {
+    DataBuffer der, key, issuer;
+    loadPkcs7Fixture(c.certificate, der);
+    loadPkcs7Fixture("bob.key", key);
+    std::string serialHex;
+    ownIssuerAndSerial(der, issuer, serialHex);
+    LogNull log;
+    Certificate* cert = Certificate::createFromDer(der.getData(), der.getSize(), log, false);
+    ASSERT_NE(cert, nullptr) << c.certificate;
+    cert->setPrivateKeyDer(key.getData(), key.getSize());
+    SystemCerts certs;
+    certs.setPresetCert(cert);
+
+    DataBuffer found, foundKey;
+    EXPECT_TRUE(certs.findCertificate(serialHex.c_str(), issuer, found, log, false)) << c.certificate;
+    EXPECT_TRUE(found.equals(der)) << c.certificate;
+    bool withheld = false;
+    EXPECT_TRUE(certs.findPrivateKey(serialHex.c_str(), issuer, foundKey, nullptr, withheld, log, false))
+        << c.certificate;
+    EXPECT_TRUE(foundKey.equals(key)) << c.certificate;
+
+    Pkcs7 message;
+    ASSERT_TRUE(loadMessage(message, c.message)) << c.message;
+    DataBuffer out;
+    bool wasSigned = false;
+    EXPECT_TRUE(message.unEnvelope3(certs, out, nullptr, withheld, wasSigned, log, false)) << c.message;
+    EXPECT_TRUE(out.equals(content)) << c.message;
+  }
+}
+
 }  // namespace

@@ -170,4 +170,30 @@ TEST(SmimeEmail, AnotherSubjectWritesTheEditedMessage) {
   EXPECT_EQ(mime.find("application/x-pkcs7-signature"), std::string::npos) << mime;
 }
 
+bool holdsContentType(const Email2& email, const char* type) {
+  StringBuffer own;
+  email.getContentType(own);
+  if (own.equalsIgnoreCase(type)) return true;
+  for (int i = 0; i < email.getNumParts(); ++i) {
+    if (holdsContentType(*email.getPart(i), type)) return true;
+  }
+  return false;
+}
+
+// Once a limit ended the message, its parts, read as e-mail objects of their own, take no layer off.
+TEST(SmimeEmail, LayersPastTheLimitStayInEveryPart) {
+  SmimeUnwrapper unwrapper;
+  presetCertificate(unwrapper.systemCerts(), Known::alice);
+  DataBuffer bytes;
+  loadPkcs7Fixture("smime-nested-in-parts.eml", bytes);
+  LogNull log;
+  std::unique_ptr<Email2> email(Email2::createFromMimeObject1(bytes, true, unwrapper, log, false));
+  ASSERT_NE(email, nullptr);
+  EXPECT_TRUE(email->securityRecord().layerLimitReached);
+  EXPECT_TRUE(holdsContentType(*email, "application/pkcs7-mime"));
+  StringBuffer body;
+  email->getBodyText(body);
+  EXPECT_EQ(textOf(body).find("quarterly"), std::string::npos);
+}
+
 }  // namespace

@@ -21,26 +21,29 @@ struct UnwrapCase {
   bool allDecrypted;
   uint32_t numSigned;
   uint32_t numEncrypted;
+  bool layerLimitReached;
 };
 
 const char figures[] = "The quarterly figures are attached.";
 
 const UnwrapCase unwrapCases[] = {
-    {"smime-signed.eml", Known::nobody, "text/plain", figures, true, true, 1, 0},
-    {"smime-signature-first.eml", Known::nobody, "text/plain", figures, true, true, 1, 0},
+    {"smime-signed.eml", Known::nobody, "text/plain", figures, true, true, 1, 0, false},
+    {"smime-signature-first.eml", Known::nobody, "text/plain", figures, true, true, 1, 0, false},
     // What failed to verify is still shown, but marked.
-    {"smime-signed-tampered.eml", Known::nobody, "text/plain", "The quarterlY figures", false, true, 1, 0},
+    {"smime-signed-tampered.eml", Known::nobody, "text/plain", "The quarterlY figures", false, true, 1, 0, false},
     // A broken structure changes nothing and passes nothing.
-    {"smime-three-parts.eml", Known::nobody, "multipart/signed", nullptr, false, true, 1, 0},
-    {"smime-opaque.eml", Known::nobody, "text/plain", figures, true, true, 1, 0},
-    {"smime-enveloped.eml", Known::bobWithKey, "text/plain", figures, true, true, 0, 1},
-    {"smime-enveloped.eml", Known::nobody, "application/x-pkcs7-mime", nullptr, true, false, 0, 1},
-    {"smime-signed-enveloped.eml", Known::bobWithKey, "text/plain", figures, true, true, 1, 1},
-    {"smime-document.eml", Known::bobWithKey, "application/pdf", "%PDF-1.4", true, true, 0, 1},
+    {"smime-three-parts.eml", Known::nobody, "multipart/signed", nullptr, false, true, 1, 0, false},
+    {"smime-opaque.eml", Known::nobody, "text/plain", figures, true, true, 1, 0, false},
+    {"smime-enveloped.eml", Known::bobWithKey, "text/plain", figures, true, true, 0, 1, false},
+    {"smime-enveloped.eml", Known::nobody, "application/x-pkcs7-mime", nullptr, true, false, 0, 1, false},
+    {"smime-signed-enveloped.eml", Known::bobWithKey, "text/plain", figures, true, true, 1, 1, false},
+    {"smime-document.eml", Known::bobWithKey, "application/pdf", "%PDF-1.4", true, true, 0, 1, false},
     // The signer's certificate is in no layer: without it nothing verifies, and the first layer stays.
-    {"smime-nested-31.eml", Known::nobody, "application/pkcs7-mime", nullptr, false, true, 1, 0},
+    {"smime-nested-31.eml", Known::nobody, "application/pkcs7-mime", nullptr, false, true, 1, 0, false},
     // Thirty layers come off; the thirty-first is kept.
-    {"smime-nested-31.eml", Known::alice, "application/pkcs7-mime", nullptr, true, true, 30, 0},
+    {"smime-nested-31.eml", Known::alice, "application/pkcs7-mime", nullptr, true, true, 30, 0, true},
+    // A layer for every four parts of nesting: the walk stops at the depth cap, past the seventeenth.
+    {"smime-nested-in-parts.eml", Known::alice, "multipart/mixed", nullptr, true, true, 17, 0, true},
 };
 
 class SmimeUnwrapCase : public ::testing::TestWithParam<UnwrapCase> {};
@@ -58,6 +61,7 @@ TEST_P(SmimeUnwrapCase, LayersComeOffOrStayMarked) {
   EXPECT_EQ(result.info.allDecrypted, c.allDecrypted) << result.log;
   EXPECT_EQ(result.info.numSigned, c.numSigned);
   EXPECT_EQ(result.info.numEncrypted, c.numEncrypted);
+  EXPECT_EQ(result.info.layerLimitReached, c.layerLimitReached) << result.log;
   // However the signatures went, trust is never granted where a signature failed.
   if (!c.allSigsValid) {
     EXPECT_FALSE(result.info.allSignersTrusted);
@@ -103,13 +107,15 @@ TEST(SmimeUnwrapper, PlainMessageIsLeftAlone) {
   EXPECT_EQ(result.mime.getNumParts(), 1);
 }
 
-// The text of a fixture from its Content-Type line on, to be nested as a part.
-std::string partOf(const char* file) {
+// The text of a fixture from its first line that starts with the field on, to be nested as a part.
+std::string partFrom(const char* file, const char* field) {
   DataBuffer message;
   loadPkcs7Fixture(file, message);
   std::string text(reinterpret_cast<const char*>(message.getData()), message.getSize());
-  return text.substr(text.find("MIME-Version"));
+  return text.substr(text.find(std::string("\n") + field) + 1);
 }
+
+std::string partOf(const char* file) { return partFrom(file, "MIME-Version"); }
 
 // A success after a failure never sets the flags again, in whichever order the parts stand.
 TEST(SmimeUnwrapper, FlagsOnlyEverClear) {
@@ -130,6 +136,58 @@ TEST(SmimeUnwrapper, FlagsOnlyEverClear) {
     ASSERT_EQ(result.mime.getNumParts(), 2);
     EXPECT_STREQ(result.mime.getPart(0)->getContentType(), "text/plain") << order[0];
     EXPECT_STREQ(result.mime.getPart(1)->getContentType(), "text/plain") << order[0];
+  }
+}
+
+// Layers spread over the parts of a message share one budget: the second part keeps all of its own.
+TEST(SmimeUnwrapper, OneLayerBudgetForTheWholeMessage) {
+  std::string text =
+      "From: Alice Sender <alice@example.org>\r\nContent-Type: multipart/mixed; boundary=outer\r\n"
+      "\r\n--outer\r\n" +
+      partFrom("smime-nested-31.eml", "Content-Type") + "\r\n--outer\r\n" +
+      partFrom("smime-nested-31.eml", "Content-Type") + "\r\n--outer--\r\n";
+  DataBuffer message;
+  message.appendBytes(text.data(), uint32_t(text.size()));
+  Unwrapped result;
+  unwrapBytes(message, Known::alice, result);
+  EXPECT_TRUE(result.info.layerLimitReached);
+  EXPECT_TRUE(result.info.allSigsValid);
+  EXPECT_EQ(result.info.numSigned, 30u);
+  ASSERT_EQ(result.mime.getNumParts(), 2);
+  DataBuffer untouched;
+  loadPkcs7Fixture("smime-nested-31.eml", untouched);
+  EXPECT_NE(findBytes(untouched, bodyOf(*result.mime.getPart(1))), -1) << "the second part is as it came";
+}
+
+// The deepest part of a message nested as far as the MIME reader goes is no reason to stop.
+TEST(SmimeUnwrapper, PlainDeepNestingIsNotFlagged) {
+  std::string text = "From: a@example.org\r\n";
+  for (int level = 0; level < 70; ++level)
+    text += "Content-Type: multipart/mixed; boundary=b" + std::to_string(level) + "\r\n\r\n--b" +
+            std::to_string(level) + "\r\n";
+  text += "Content-Type: text/plain\r\n\r\nhello\r\n";
+  DataBuffer message;
+  message.appendStr(text.c_str());
+  Unwrapped result;
+  unwrapBytes(message, Known::nobody, result);
+  EXPECT_FALSE(result.info.hadSecurityLayer);
+  EXPECT_FALSE(result.info.layerLimitReached) << result.log;
+}
+
+// A new message gets the whole budget again.
+TEST(SmimeUnwrapper, EachMessageStartsWithTheWholeBudget) {
+  SmimeUnwrapper unwrapper;
+  presetCertificate(unwrapper.systemCerts(), Known::alice);
+  DataBuffer message;
+  loadPkcs7Fixture("smime-nested-31.eml", message);
+  LogNull quiet;
+  for (int round = 0; round < 2; ++round) {
+    MimeMessage2 mime;
+    ASSERT_TRUE(mime.loadMimeDb(message, quiet, false));
+    UnwrapInfo info;
+    unwrapper.beginMessage();
+    unwrapper.unwrapAllSecurity(mime, info, quiet, false);
+    EXPECT_EQ(info.numSigned, 30u) << round;
   }
 }
 

@@ -302,10 +302,10 @@ class WindowsCryptoApi final : public CryptoApi {
     return windowsDecryptEnvelopedMessage(der, content, recipientDer, log);
   }
 
-  bool verifyMessageSignature(Provider provider, const DataBuffer& der, DataBuffer& content,
+  bool verifyMessageSignature(Provider provider, uint32_t signerIndex, const DataBuffer& der, DataBuffer& content,
                               CertContext& signer) override {
     PCCERT_CONTEXT found = nullptr;
-    bool verified = windowsVerifyMessageSignature(provider, der, content, found);
+    bool verified = windowsVerifyMessageSignature(provider, signerIndex, der, content, found);
     signer = found;
     return verified;
   }
@@ -370,14 +370,16 @@ class WindowsCryptoApi final : public CryptoApi {
     SSL_EXTRA_CERT_CHAIN_POLICY_PARA ssl = {};
     ssl.cbSize = sizeof ssl;
     ssl.dwAuthType = AUTHTYPE_SERVER;
-    ssl.pwszServerName = name.data();
+    // An empty name runs the policy without a name check.
+    ssl.pwszServerName = *hostName != '\0' ? name.data() : nullptr;
     CERT_CHAIN_POLICY_PARA policy = {};
     policy.cbSize = sizeof policy;
     policy.pvExtraPolicyPara = &ssl;
     CERT_CHAIN_POLICY_STATUS status = {};
     status.cbSize = sizeof status;
+    // Any error refuses: one ranked before a name mismatch would otherwise hide it.
     if (!CertVerifyCertificateChainPolicy(CERT_CHAIN_POLICY_SSL, chain, &policy, &status)) return false;
-    return status.dwError != static_cast<DWORD>(CERT_E_CN_NO_MATCH);
+    return status.dwError == 0;
   }
 };
 

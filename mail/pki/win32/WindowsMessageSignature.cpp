@@ -19,16 +19,16 @@ CRYPT_VERIFY_MESSAGE_PARA verifyPara(HCRYPTPROV provider) {
 
 }  // namespace
 
-bool windowsVerifyMessageSignature(HCRYPTPROV provider, const DataBuffer& der, DataBuffer& content,
+bool windowsVerifyMessageSignature(HCRYPTPROV provider, DWORD signerIndex, const DataBuffer& der, DataBuffer& content,
                                    PCCERT_CONTEXT& signer) {
   signer = nullptr;
   auto verify = crypt32Function<decltype(&CryptVerifyMessageSignature)>("CryptVerifyMessageSignature");
   if (verify == nullptr) return false;
   CRYPT_VERIFY_MESSAGE_PARA para = verifyPara(provider);
   DWORD size = 0;
-  if (!verify(&para, 0, der.getData(), der.getSize(), nullptr, &size, nullptr)) return false;
+  if (!verify(&para, signerIndex, der.getData(), der.getSize(), nullptr, &size, nullptr)) return false;
   std::vector<BYTE> decoded(size);
-  BOOL verified = verify(&para, 0, der.getData(), der.getSize(), decoded.data(), &size, &signer);
+  BOOL verified = verify(&para, signerIndex, der.getData(), der.getSize(), decoded.data(), &size, &signer);
   DWORD error = GetLastError();
   if (verified) content.appendBytes(decoded.data(), size);
   SetLastError(error);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -22,13 +23,25 @@ bool syncDirectoryOf(const std::string& path) {
 
 bool PstFile::openFile(const std::string& path, bool truncate) {
   close();
-  descriptor_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC | (truncate ? O_CREAT | O_TRUNC : 0), 0666);
-  return descriptor_ >= 0;
+  descriptor_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC | (truncate ? O_CREAT : 0), 0666);
+  if (descriptor_ < 0) return false;
+  // Truncated only once no other writer holds it.
+  if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0 || (truncate && ::ftruncate(descriptor_, 0) != 0)) {
+    close();
+    return false;
+  }
+  return true;
 }
 
 bool PstFile::create(const std::string& path) { return openFile(path, true); }
 
 bool PstFile::open(const std::string& path) { return openFile(path, false); }
+
+bool PstFile::openForReading(const std::string& path) {
+  close();
+  descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  return descriptor_ >= 0;
+}
 
 void PstFile::close() {
   if (descriptor_ >= 0) ::close(descriptor_);
@@ -55,6 +68,8 @@ bool PstFile::write(uint64_t offset, const uint8_t* data, size_t size) {
   }
   return true;
 }
+
+bool PstFile::exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
 
 bool PstFile::sync() { return descriptor_ >= 0 && ::fsync(descriptor_) == 0; }
 

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "platform/pst/PstHeapReader.h"
+#include "platform/pst/PstLayout.h"
 #include "platform/pst/PstPropertyContext.h"
 #include "platform/pst/PstTableContext.h"
 
@@ -113,6 +115,48 @@ TEST(PstTableContext, CellsOutsideTheColumnsAreLeftOut) {
   ASSERT_EQ(parsed.size(), 1u);
   ASSERT_EQ(parsed[0].cells.size(), 1u);
   EXPECT_EQ(parsed[0].cells[0].text(), "kept");
+}
+
+// Readers that assume the common layout look for the context's header record as the
+// heap's first item, a table's row index right after it, and find rows by their
+// offset in blocks filled to the block size.
+TEST(PstContextLayout, HeaderRecordComesFirstAndFullRowBlocksArePadded) {
+  const std::vector<uint32_t> columns = {0x0037001F, 0x0E070003, 0x00390040, 0x0057000B, 0x00010002, 0x10130102};
+  PstPropertyList manyProperties;
+  for (uint32_t id = 0x8000; id < 0x8000 + 700; ++id)
+    manyProperties.push_back({(id << 16) | 0x0102, pattern(id % 300, static_cast<uint8_t>(id))});
+  const struct {
+    const char* name;
+    PstNodeContent content;
+    uint8_t client;
+    bool rowsInSubnode;
+  } cases[] = {
+      {"few properties",
+       PstPropertyContext::build({PstProperty::text(0x0037001F, "Subject"), {0x10000102, pattern(100000, 6)}}),
+       pst::kClientProperties, false},
+      {"many properties", PstPropertyContext::build(manyProperties), pst::kClientProperties, false},
+      {"empty table", PstTableContext::build(columns, {}), pst::kClientTable, false},
+      {"rows in the heap", PstTableContext::build(columns, sampleRows(30)), pst::kClientTable, false},
+      {"rows in a subnode", PstTableContext::build(columns, sampleRows(1200)), pst::kClientTable, true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    PstHeapReader heap;
+    ASSERT_TRUE(heap.load(each.content.chunks, each.client));
+    EXPECT_EQ(heap.root(), 0x20u);
+    PstBytes root;
+    ASSERT_TRUE(heap.item(heap.root(), root));
+    if (each.client == pst::kClientTable) {
+      EXPECT_EQ(getLittle(root.data() + 10, 4), 0x40u);
+    }
+    size_t fullRowBlocks = 0;
+    for (const PstSubnode& subnode : each.content.subnodes) {
+      if (each.client != pst::kClientTable || subnode.id != getLittle(root.data() + 14, 4)) continue;
+      for (size_t i = 0; i + 1 < subnode.content.chunks.size(); ++i, ++fullRowBlocks)
+        EXPECT_EQ(subnode.content.chunks[i].size(), pst::kMaxBlockData) << "row block " << i;
+    }
+    EXPECT_EQ(fullRowBlocks > 0, each.rowsInSubnode);
+  }
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ std::string auditStoreFile(const std::string& path) {
   PstBytes bytes;
   PstHeader header;
   std::string problems;
-  if (!file.open(path) || !file.read(0, pst::kHeaderSize, bytes) || !header.parse(bytes, problems))
+  if (!file.openForReading(path) || !file.read(0, pst::kHeaderSize, bytes) || !header.parse(bytes, problems))
     return "cannot read the header: " + problems;
   std::vector<Region> regions = regionsInUse(file, header, problems);
 

@@ -53,12 +53,14 @@ const NodeCase kNodeCases[] = {
 
 TEST(PstNodeDatabase, NodesRoundTripThroughTheFile) {
   std::string path = testPath("nodes.pst");
-  PstNodeDatabase database;
-  ASSERT_TRUE(database.create(path)) << database.error();
   uint32_t id = pst::makeNodeId(pst::kNodeNormalMessage, 100);
-  for (const NodeCase& c : kNodeCases)
-    ASSERT_TRUE(database.putNode(id++, 0x8022, contentOf(c.chunks, c.chunkSize, c.subnodes, c.depth, 1))) << c.name;
-  ASSERT_TRUE(database.commit()) << database.error();
+  {
+    PstNodeDatabase database;
+    ASSERT_TRUE(database.create(path)) << database.error();
+    for (const NodeCase& c : kNodeCases)
+      ASSERT_TRUE(database.putNode(id++, 0x8022, contentOf(c.chunks, c.chunkSize, c.subnodes, c.depth, 1))) << c.name;
+    ASSERT_TRUE(database.commit()) << database.error();
+  }
 
   PstNodeDatabase reopened;
   ASSERT_TRUE(reopened.open(path)) << reopened.error();
@@ -74,16 +76,19 @@ TEST(PstNodeDatabase, NodesRoundTripThroughTheFile) {
 
 TEST(PstNodeDatabase, ReplacedNodeKeepsTheOthers) {
   std::string path = testPath("replace.pst");
-  PstNodeDatabase database;
-  ASSERT_TRUE(database.create(path));
-  ASSERT_TRUE(database.putNode(0x8024, 0, contentOf(2, 9000, 3, 1, 1)));
-  ASSERT_TRUE(database.putNode(0x8044, 0, contentOf(1, 50, 0, 0, 2)));
-  ASSERT_TRUE(database.commit());
-
-  PstNodeDatabase second;
-  ASSERT_TRUE(second.open(path)) << second.error();
-  ASSERT_TRUE(second.putNode(0x8024, 0, contentOf(1, 70, 1, 0, 3)));
-  ASSERT_TRUE(second.commit()) << second.error();
+  {
+    PstNodeDatabase database;
+    ASSERT_TRUE(database.create(path));
+    ASSERT_TRUE(database.putNode(0x8024, 0, contentOf(2, 9000, 3, 1, 1)));
+    ASSERT_TRUE(database.putNode(0x8044, 0, contentOf(1, 50, 0, 0, 2)));
+    ASSERT_TRUE(database.commit());
+  }
+  {
+    PstNodeDatabase second;
+    ASSERT_TRUE(second.open(path)) << second.error();
+    ASSERT_TRUE(second.putNode(0x8024, 0, contentOf(1, 70, 1, 0, 3)));
+    ASSERT_TRUE(second.commit()) << second.error();
+  }
 
   PstNodeDatabase third;
   ASSERT_TRUE(third.open(path)) << third.error();
@@ -107,6 +112,7 @@ TEST(PstNodeDatabase, RepeatedCommitsReuseFreedSpace) {
   std::vector<uintmax_t> sizes;
   for (int round = 0; round < 20; ++round) {
     if (round % 2 == 1) {
+      database.reset();
       database = std::make_unique<PstNodeDatabase>();
       ASSERT_TRUE(database->open(path)) << database->error();
     }
@@ -116,6 +122,7 @@ TEST(PstNodeDatabase, RepeatedCommitsReuseFreedSpace) {
     sizes.push_back(std::filesystem::file_size(path));
   }
   EXPECT_EQ(sizes.back(), sizes[2]) << "the file grew from " << sizes[2] << " to " << sizes.back();
+  database.reset();
 
   PstNodeDatabase reopened;
   ASSERT_TRUE(reopened.open(path)) << reopened.error();
@@ -145,12 +152,14 @@ TEST(PstNodeDatabase, NewStoreReplacesOldOnlyAtCommit) {
   }
   EXPECT_EQ(readFile(path), before);
 
-  PstNodeDatabase replacing;
-  ASSERT_TRUE(replacing.create(path));
-  ASSERT_TRUE(replacing.putNode(0x8044, 0, contentOf(1, 88, 0, 0, 8)));
-  ASSERT_TRUE(replacing.commit()) << replacing.error();
-  ASSERT_TRUE(replacing.putNode(0x8064, 0, contentOf(1, 99, 0, 0, 9)));
-  ASSERT_TRUE(replacing.commit()) << replacing.error();
+  {
+    PstNodeDatabase replacing;
+    ASSERT_TRUE(replacing.create(path));
+    ASSERT_TRUE(replacing.putNode(0x8044, 0, contentOf(1, 88, 0, 0, 8)));
+    ASSERT_TRUE(replacing.commit()) << replacing.error();
+    ASSERT_TRUE(replacing.putNode(0x8064, 0, contentOf(1, 99, 0, 0, 9)));
+    ASSERT_TRUE(replacing.commit()) << replacing.error();
+  }
 
   PstNodeDatabase reopened;
   ASSERT_TRUE(reopened.open(path)) << reopened.error();
@@ -234,10 +243,12 @@ TEST(PstNodeDatabase, OpenRefusesDamagedFiles) {
 
 TEST(PstNodeDatabase, DamagedBlockIsReportedNotReturned) {
   std::string path = testPath("block.pst");
-  PstNodeDatabase database;
-  ASSERT_TRUE(database.create(path));
-  ASSERT_TRUE(database.putNode(0x8024, 0, contentOf(1, 3000, 0, 0, 5)));
-  ASSERT_TRUE(database.commit());
+  {
+    PstNodeDatabase database;
+    ASSERT_TRUE(database.create(path));
+    ASSERT_TRUE(database.putNode(0x8024, 0, contentOf(1, 3000, 0, 0, 5)));
+    ASSERT_TRUE(database.commit());
+  }
   PstBytes bytes = readFile(path);
   // The one data block is the first thing after the first map pages.
   bytes[0x4800 + 10] ^= 0xFF;

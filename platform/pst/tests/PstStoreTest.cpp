@@ -37,6 +37,28 @@ TEST(PstStore, FoldersAreFoundAgainAfterReopening) {
   EXPECT_NE(store.error().find("ärger"), std::string::npos) << store.error();
 }
 
+// Two writers would each drop what the other wrote: while a store is open for a
+// save, new or existing, no second writer opens it; once it is let go, one can.
+TEST(PstStore, NoSecondWriterWhileAStoreIsOpen) {
+  std::string path = testPath("one writer.pst");
+  {
+    PstStore first;
+    ASSERT_TRUE(first.create(path, "One writer")) << first.error();
+    PstStore second;
+    EXPECT_FALSE(second.open(path));
+    EXPECT_FALSE(second.create(path, "Second writer"));
+  }
+  {
+    PstStore first;
+    ASSERT_TRUE(first.open(path)) << first.error();
+    PstStore second;
+    EXPECT_FALSE(second.open(path));
+    EXPECT_NE(second.error().find("another program"), std::string::npos) << second.error();
+  }
+  PstStore again;
+  EXPECT_TRUE(again.open(path)) << again.error();
+}
+
 TEST(PstStore, NamedTagsStayTheSameAcrossSessions) {
   std::string path = testPath("named.pst");
   const PstPropertyName mailer{{0x86, 0x03, 0x02, 0, 0, 0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46}, true, 0, "x-mailer"};

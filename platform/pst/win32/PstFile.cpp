@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <io.h>
+#include <share.h>
 #include <sys/stat.h>
 
 namespace {
@@ -21,13 +22,19 @@ constexpr size_t kLargestTransfer = 1u << 30;
 bool PstFile::openFile(const std::string& path, bool truncate) {
   close();
   int flags = _O_RDWR | _O_BINARY | _O_NOINHERIT | (truncate ? _O_CREAT | _O_TRUNC : 0);
-  descriptor_ = _wopen(widePath(path).c_str(), flags, _S_IREAD | _S_IWRITE);
+  descriptor_ = _wsopen(widePath(path).c_str(), flags, _SH_DENYWR, _S_IREAD | _S_IWRITE);
   return descriptor_ >= 0;
 }
 
 bool PstFile::create(const std::string& path) { return openFile(path, true); }
 
 bool PstFile::open(const std::string& path) { return openFile(path, false); }
+
+bool PstFile::openForReading(const std::string& path) {
+  close();
+  descriptor_ = _wsopen(widePath(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYNO);
+  return descriptor_ >= 0;
+}
 
 void PstFile::close() {
   if (descriptor_ >= 0) _close(descriptor_);
@@ -53,6 +60,10 @@ bool PstFile::write(uint64_t offset, const uint8_t* data, size_t size) {
     done += static_cast<size_t>(count);
   }
   return true;
+}
+
+bool PstFile::exists(const std::string& path) {
+  return GetFileAttributesW(widePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 bool PstFile::sync() { return descriptor_ >= 0 && _commit(descriptor_) == 0; }

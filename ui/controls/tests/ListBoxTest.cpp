@@ -224,4 +224,38 @@ TEST_F(ListBoxTest, DeletingRowsKeepsTheOthersData) {
   EXPECT_EQ(m_list.GetItemData(1), 102u);
 }
 
+struct RowHeightCase {
+  const char* name;
+  void (*add)(CDovoListBox& list);
+  int extraOverRow;  // -1: exactly the separator height
+};
+
+// In a variable-height list a caption stands 10 pixels taller than a row and
+// a separator is a 10-pixel rule, however tall the rows are. The list is
+// measured through its parent, which must hand the question on.
+TEST(ListBoxMeasureTest, VariableRowsAreMeasuredByKind) {
+  const RowHeightCase cases[] = {
+      {"row", [](CDovoListBox& list) { list.AddString(L"Inbox"); }, 0},
+      {"caption", [](CDovoListBox& list) { list.AddCaption(L"Archive"); }, 10},
+      {"separator", [](CDovoListBox& list) { list.AddSeparator(); }, -1},
+      {"caption without text", [](CDovoListBox& list) { list.AddCaption(L""); }, -1},
+  };
+  CWnd host;
+  ASSERT_TRUE(
+      host.CreateEx(0, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_VISIBLE, 0, 0, 300, 220, nullptr, nullptr));
+  CDovoListBox list;
+  ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWVARIABLE, CRect(10, 10, 250, 190), &host, 1));
+  list.AddString(L"first");
+  const int rowHeight = list.GetItemHeight(0);
+  ASSERT_GT(rowHeight, 10);
+  for (const RowHeightCase& kind : cases) {
+    SCOPED_TRACE(kind.name);
+    kind.add(list);
+    const int row = list.GetCount() - 1;
+    EXPECT_EQ(list.GetItemHeight(row), kind.extraOverRow < 0 ? 10 : rowHeight + kind.extraOverRow);
+  }
+  list.DestroyWindow();
+  host.DestroyWindow();
+}
+
 }  // namespace

@@ -214,15 +214,16 @@ TEST_F(PropertySheetTest, LookDecidesTheWizardFlagAndTheGlassHeader) {
     bool wizard;
     int glyph;
     int header;
+    BOOL headerInCaption;
   };
   const Case cases[] = {
-      {"tabs", CDovoPropertySheet::PropSheetLook_Tabs, 1.25, 32, FALSE, false, 0, 0},
-      {"list", CDovoPropertySheet::PropSheetLook_List, 1.25, 32, FALSE, false, 0, 0},
-      {"wizard", CDovoPropertySheet::PropSheetLook_Wizard, 1.25, 32, FALSE, true, 0, 0},
-      {"glass at 96 dpi", CDovoPropertySheet::PropSheetLook_WizardOnGlass, 1.0, 32, FALSE, true, 25, 37},
-      {"glass at 120 dpi", CDovoPropertySheet::PropSheetLook_WizardOnGlass, 1.25, 32, FALSE, true, 32, 48},
-      {"glass, 8 bits", CDovoPropertySheet::PropSheetLook_WizardOnGlass, 1.25, 8, FALSE, true, 25, 37},
-      {"glass, high contrast", CDovoPropertySheet::PropSheetLook_WizardOnGlass, 1.25, 32, TRUE, true, 25, 37},
+      {"tabs", CDovoPropertySheet::PropSheetLook_Tabs, 1.25, 32, FALSE, false, 0, 0, FALSE},
+      {"list", CDovoPropertySheet::PropSheetLook_List, 1.25, 32, FALSE, false, 0, 0, FALSE},
+      {"wizard", CDovoPropertySheet::PropSheetLook_Wizard, 1.25, 32, FALSE, true, 0, 0, FALSE},
+      {"glass at 96 dpi", CDovoPropertySheet::PropSheetLook_WizardOnGlass, 1.0, 32, FALSE, true, 25, 37, TRUE},
+      {"glass at 120 dpi", CDovoPropertySheet::PropSheetLook_WizardOnGlass, 1.25, 32, FALSE, true, 32, 48, TRUE},
+      {"glass, 8 bits", CDovoPropertySheet::PropSheetLook_WizardOnGlass, 1.25, 8, FALSE, true, 25, 37, TRUE},
+      {"glass, high contrast", CDovoPropertySheet::PropSheetLook_WizardOnGlass, 1.25, 32, TRUE, true, 25, 37, TRUE},
   };
   const double savedScale = dovoGlobalData.m_dpiScale;
   const int savedBits = dovoGlobalData.m_bitsPerPixel;
@@ -234,6 +235,7 @@ TEST_F(PropertySheetTest, LookDecidesTheWizardFlagAndTheGlassHeader) {
     sheet.SetLook(test.look);
     EXPECT_EQ((sheet.m_psh.dwFlags & PSH_WIZARD) != 0, test.wizard) << test.name;
     EXPECT_EQ(sheet.m_headerHeight, test.header) << test.name;
+    EXPECT_EQ(sheet.m_headerInCaption, test.headerInCaption) << test.name;
     if (test.glyph != 0) {
       EXPECT_EQ(sheet.m_backGlyphs.GetImageSize(), CSize(test.glyph, test.glyph)) << test.name;
     }

@@ -10,6 +10,9 @@
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoGlyphImages.h"
+#include "ui/foundation/DovoParentFrameWnd.h"
+#include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/CDovoDockManager.h"
 
 namespace {
@@ -301,6 +304,56 @@ TEST(GlobalDataTest, ParentBackgroundIsDrawnByTheParentAtTheChildsOffset) {
   EXPECT_EQ(kept.left, 10);
   EXPECT_EQ(kept.right, 50);
   EXPECT_EQ(kept.bottom, 50);
+}
+
+// A drawn glyph takes the button-text colour of the scheme in force when it
+// is drawn: switching schemes recolours it.
+TEST(GlobalDataTest, ASchemeChangeRecoloursTheGlyphs) {
+  const UINT frame = 6;  // a full 9 x 9 frame; its corner is ink
+  const COLORREF schemes[] = {RGB(0, 0, 0), RGB(200, 0, 0), RGB(0, 0, 160)};
+  for (const COLORREF text : schemes) {
+    SCOPED_TRACE(text);
+    SystemColours scheme{{COLOR_BTNTEXT, text}};
+    dovoGlobalData.UpdateSysColors();
+    MemoryCanvas canvas(SIZE{20, 20});
+    ASSERT_TRUE(CDovoGlyphImages::Draw(CDC::FromHandle(canvas.dc()), frame, CPoint(5, 5)));
+    EXPECT_TRUE(pixelIs(canvas, 5, 5, text));
+  }
+  dovoGlobalData.UpdateSysColors();
+}
+
+// Frames are found through parents, and through the owner of a floating
+// mini frame; windows outside any frame have none.
+TEST(GlobalDataTest, TheParentFrameOfAWindow) {
+  wintest::TestWindow mainWindow(SIZE{200, 150});
+  wintest::TestWindow pane(mainWindow.handle(), RECT{0, 0, 100, 100});
+  wintest::TestWindow control(pane.handle(), RECT{0, 0, 50, 20});
+  wintest::TestWindow floating(SIZE{80, 60});
+  ::SetWindowLongPtrW(floating.handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(mainWindow.handle()));
+  wintest::TestWindow floatingBar(floating.handle(), RECT{0, 0, 40, 20});
+  wintest::TestWindow alone(SIZE{50, 50});
+  CFrameWnd frame;
+  CDovoMiniFrameWnd miniFrame;
+  frame.Attach(mainWindow.handle());
+  miniFrame.Attach(floating.handle());
+  const struct {
+    const char* name;
+    HWND window;
+    CFrameWnd* expected;
+  } cases[] = {
+      {"a child", pane.handle(), &frame},
+      {"a grandchild", control.handle(), &frame},
+      {"a bar in a mini frame", floatingBar.handle(), &miniFrame},
+      {"the mini frame", floating.handle(), &frame},
+      {"the frame itself", mainWindow.handle(), nullptr},
+      {"a window outside frames", alone.handle(), nullptr},
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(GetParentFrameWnd(CWnd::FromHandle(test.window)), test.expected) << test.name;
+  }
+  EXPECT_EQ(GetParentFrameWnd(nullptr), nullptr);
+  miniFrame.Detach();
+  frame.Detach();
 }
 
 }  // namespace

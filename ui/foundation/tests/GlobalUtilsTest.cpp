@@ -1,8 +1,10 @@
+#include <afxdlgs.h>
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/foundation/CDovoDrawManager.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 
 inline void PrintTo(const CRect& rect, std::ostream* out) {
@@ -150,13 +152,37 @@ HICON SolidIcon(int size, COLORREF colour) {
   return icon;
 }
 
+// A window without an icon of its own or of its class shows the
+// application's, which the caller does not own; a dialog shows none.
+TEST(GlobalUtilsTest, AWindowWithoutAnIconFallsBackToTheApplications) {
+  wintest::TestWindow plain(SIZE{100, 80});
+  CWnd window;
+  CDialog dialog;
+  const struct {
+    const char* name;
+    CWnd* object;
+    BOOL noDefault;
+    HICON expected;
+  } cases[] = {
+      {"a plain window", &window, FALSE, dovoGlobalData.m_iconApplication},
+      {"without the default", &window, TRUE, nullptr},
+      {"a dialog", &dialog, FALSE, nullptr},
+  };
+  ASSERT_NE(dovoGlobalData.m_iconApplication, nullptr);
+  for (const auto& test : cases) {
+    test.object->Attach(plain.handle());
+    BOOL destroy = TRUE;
+    EXPECT_EQ(dovoGlobalUtils.GetWndIcon(test.object, &destroy, test.noDefault), test.expected) << test.name;
+    EXPECT_FALSE(destroy) << test.name;
+    test.object->Detach();
+  }
+}
+
 TEST(GlobalUtilsTest, WindowIcons) {
   wintest::TestWindow plain(SIZE{100, 80});
   CWnd window;
   window.Attach(plain.handle());
   BOOL destroy = TRUE;
-  EXPECT_EQ(dovoGlobalUtils.GetWndIcon(&window, &destroy), nullptr);
-  EXPECT_FALSE(destroy);
 
   HICON big = SolidIcon(32, RGB(0, 0, 200));
   ::SendMessage(plain.handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));

@@ -129,6 +129,17 @@ TEST(LibraryStartupTest, StartingAndEndingTheLibraryAHundredTimesLeavesNoObjects
   ::DeleteDC(dc);
 }
 
+// The application's clean-up empties the command images and the menu
+// hash's files before the process ends.
+TEST(LibraryStartupTest, TheApplicationsCleanUpEmptiesTheLibrarysStores) {
+  HMODULE probe = ::LoadLibraryW(ProbePath());
+  ASSERT_NE(probe, nullptr);
+  auto whatIsLeft = Export<int (*)()>(probe, "DovoProbeWhatCleanUpLeaves");
+  ASSERT_NE(whatIsLeft, nullptr);
+  EXPECT_EQ(whatIsLeft(), 0);
+  ::FreeLibrary(probe);
+}
+
 TEST(LibraryStartupTest, AModuleWithTheLibraryKnowsEveryClassAnArchiveNames) {
   HMODULE probe = ::LoadLibraryW(ProbePath());
   ASSERT_NE(probe, nullptr);

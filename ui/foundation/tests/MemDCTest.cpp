@@ -1,6 +1,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "testing/win32/win32/TestWindow.h"
@@ -97,6 +98,28 @@ TEST_F(MemDCTest, HalfScaleLeavesAnLShapedAreaInTheWindowColour) {
   };
   for (const Probe& probe : probes) {
     EXPECT_EQ(At(probe.x, probe.y), probe.expected) << probe.x << ", " << probe.y;
+  }
+}
+
+// Whatever the scale, an area away from the target's corner arrives where
+// it was painted: the picture's corner lands on the area's corner.
+TEST_F(MemDCTest, AnAreaAwayFromTheOriginArrivesAtItsPlace) {
+  NoBufferedPaint noBuffer;
+  const CRect area(60, 40, 160, 100);
+  for (const double scale : {1.0, 1.5, 0.5}) {
+    SCOPED_TRACE(scale);
+    ClearTarget();
+    {
+      CDovoMemDC memDC(m_target.GetDC(), area, 0, scale);
+      ASSERT_TRUE(memDC.IsOffscreen());
+      Fill(memDC.GetDrawDC(), area, kDrawn);
+    }
+    const int right = area.left + static_cast<int>(area.Width() * std::min(scale, 1.0)) - 1;
+    const int bottom = area.top + static_cast<int>(area.Height() * std::min(scale, 1.0)) - 1;
+    EXPECT_EQ(At(area.left, area.top), kDrawn);
+    EXPECT_EQ(At(right, bottom), kDrawn);
+    EXPECT_EQ(At(area.left - 1, area.top), kBackground);
+    EXPECT_EQ(At(area.left, area.top - 1), kBackground);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -357,6 +358,79 @@ TEST(EmlExportLoop, AMessageThatFailsTheRulesGivesItsNumberToTheNext) {
   EXPECT_EQ(control.delivered, 2);
   EXPECT_EQ(control.filtered, 2);
   EXPECT_EQ(progress.labels, (std::vector<CString>{L"Saving Item : 1", L"Saving Item : 2"}));
+}
+
+// The names a folder holds, sorted.
+std::vector<CString> FilesIn(const CString& folder) {
+  std::vector<CString> names;
+  WIN32_FIND_DATAW found;
+  HANDLE search = ::FindFirstFileW(folder + L"\\*", &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) names.push_back(found.cFileName);
+  } while (::FindNextFileW(search, &found));
+  ::FindClose(search);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A user's file of an output name stays as it is, the message takes the
+// next free number, and a second save into the folder numbers on after the
+// first; no temporary file is left.
+TEST(EmlExportLoop, AFileThatExistsIsNeverReplacedAndASecondSaveNumbersOn) {
+  const CString folder = FreshFolder(L"existing");
+  const std::vector<Entry> entries = {SloppyMessages()[0], SloppyMessages()[1], SloppyMessages()[2]};
+  const CString mailbox = test_files::Write(L"existing\\Box", Mailbox(entries));
+  CreateOutputFolder(folder + L"\\out\\");
+  test_files::Write(L"existing\\out\\Box(2).eml", "the user's own file");
+  MessageLocatorList locators;
+  ExportControl control{locators};
+  RecordedProgress progress;
+  EmlExportLoop loop(control, progress, nullptr);
+  loop.ExportMessagesToEml(mailbox, L"Thunderbird", folder + L"\\out", L"", L"Box");
+  loop.ExportMessagesToEml(mailbox, L"Thunderbird", folder + L"\\out", L"", L"Box");
+
+  const CString prefix = folder + L"\\out\\Box";
+  EXPECT_EQ(test_files::Read(OutputFile(prefix, 2)), "the user's own file");
+  const int numbers[] = {1, 3, 4, 5, 6, 7};
+  for (size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(test_files::Read(OutputFile(prefix, numbers[i])), entries[i % 3].message) << numbers[i];
+  }
+  EXPECT_EQ(FilesIn(folder + L"\\out").size(), 7u) << "a temporary file was left";
+  EXPECT_EQ(control.delivered, 6);
+  EXPECT_EQ(progress.labels[1], CString(L"Saving Item : 3"));
+}
+
+TEST(EmlExportLoop, AMissingOutputFolderIsCreated) {
+  const CString folder = FreshFolder(L"missing");
+  const CString mailbox = test_files::Write(L"missing\\Box", Mailbox({SloppyMessages()[0]}));
+  MessageLocatorList locators;
+  ExportControl control{locators};
+  RecordedProgress progress;
+  EmlExportLoop loop(control, progress, nullptr);
+  loop.ExportMessagesToEml(mailbox, L"Thunderbird", folder + L"\\a\\b", L"", L"Box");
+  loop.ExportMessageFile(mailbox, folder + L"\\c\\one.eml");
+  EXPECT_EQ(test_files::Read(OutputFile(folder + L"\\a\\b\\Box", 1)), SloppyMessages()[0].message);
+  EXPECT_TRUE(Exists(folder + L"\\c\\one.eml"));
+  EXPECT_EQ(control.delivered, 2);
+  EXPECT_EQ(control.failed, 0);
+}
+
+TEST(EmlExportLoop, AOneMessageFileDoesNotReplaceAFileOfItsName) {
+  const CString folder = FreshFolder(L"singleexisting");
+  const std::string message = "Subject: apple\r\n\r\nbody\r\n";
+  const CString eml = test_files::Write(L"singleexisting\\in.eml", message);
+  test_files::Write(L"singleexisting\\note.eml", "the user's own file");
+  MessageLocatorList locators;
+  ExportControl control{locators};
+  RecordedProgress progress;
+  EmlExportLoop loop(control, progress, nullptr);
+  loop.ExportMessageFile(eml, folder + L"\\note.eml");
+  loop.ExportMessageFile(eml, folder + L"\\note.eml");
+  EXPECT_EQ(test_files::Read(folder + L"\\note.eml"), "the user's own file");
+  EXPECT_EQ(test_files::Read(folder + L"\\note(1).eml"), message);
+  EXPECT_EQ(test_files::Read(folder + L"\\note(2).eml"), message);
+  EXPECT_EQ(FilesIn(folder).size(), 4u) << "a temporary file was left";
 }
 
 }  // namespace

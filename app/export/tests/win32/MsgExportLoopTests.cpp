@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/export/tests/FilterCases.h"
 #include "app/export/tests/win32/FreshFolder.h"
 #include "app/sources/tests/TestFiles.h"
+#include "mail/core/DataBuffer.h"
+#include "mail/crypto/Sha2Context.h"
 
 namespace {
 
@@ -153,6 +156,151 @@ TEST_F(MsgExport, AMessageDatedMidnightIsWrittenLikeAnyOther) {
   loop.ExportMessagesToMsg(path, L"Thunderbird", &scratch, folder + L"\\Box", L"");
   EXPECT_TRUE(Exists(folder + L"\\Box(2).msg"));
   EXPECT_EQ(control.delivered, 1);
+}
+
+std::vector<CString> FilesIn(const CString& folder) {
+  std::vector<CString> names;
+  WIN32_FIND_DATAW found;
+  HANDLE search = ::FindFirstFileW(folder + L"\\*", &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) names.push_back(found.cFileName);
+  } while (::FindNextFileW(search, &found));
+  ::FindClose(search);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A user's file of an output name, or of a temporary message file's name,
+// stays as it is; the messages take the next free numbers, a second save
+// into the folder numbers on, and the folder is made when missing.
+TEST_F(MsgExport, AFileThatExistsIsNeverReplacedAndASecondSaveNumbersOn) {
+  const CString folder = FreshFolder(test_files::PathOf(L"msg-existing"));
+  const CString path = test_files::Write(L"msg-existing\\Box", Mailbox({"Subject: one\n\n1\n", "Subject: two\n\n2\n"}));
+  const CString out = folder + L"\\new\\out";
+  CreateOutputFolder(out + L"\\");
+  test_files::Write(L"msg-existing\\new\\out\\Box(3).msg", "the user's own file");
+  const CString userTemp = GetTempFolder() + L"1.eml";
+  test_files::Write(L"msg-existing\\1.eml", "mine");
+  ASSERT_TRUE(::CopyFileW(folder + L"\\1.eml", userTemp, FALSE));
+  MsgExportLoop loop(control, progress, handler);
+  loop.ExportMessagesToMsg(path, L"Thunderbird", &scratch, out + L"\\Box", L"");
+  loop.ExportMessagesToMsg(path, L"Thunderbird", &scratch, out + L"\\Box", L"");
+  loop.ExportMessagesToMsg(path, L"Thunderbird", &scratch, folder + L"\\missing\\Box", L"");
+  EXPECT_EQ(test_files::Read(userTemp), "mine");
+  ::DeleteFileW(userTemp);
+  EXPECT_EQ(test_files::Read(out + L"\\Box(3).msg"), "the user's own file");
+  EXPECT_EQ(FilesIn(out),
+            (std::vector<CString>{L"Box(2).msg", L"Box(3).msg", L"Box(4).msg", L"Box(5).msg", L"Box(6).msg"}));
+  EXPECT_EQ(FilesIn(folder + L"\\missing"), (std::vector<CString>{L"Box(2).msg", L"Box(3).msg"}));
+  EXPECT_EQ(control.delivered, 6);
+  EXPECT_EQ(control.failed, 0);
+}
+
+std::string Base64(const std::string& bytes) {
+  static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text;
+  for (size_t at = 0; at < bytes.size(); at += 3) {
+    uint32_t group = static_cast<uint8_t>(bytes[at]) << 16;
+    if (at + 1 < bytes.size()) group |= static_cast<uint8_t>(bytes[at + 1]) << 8;
+    if (at + 2 < bytes.size()) group |= static_cast<uint8_t>(bytes[at + 2]);
+    for (int i = 0; i < 4; ++i) text += at + i <= bytes.size() ? alphabet[(group >> (18 - 6 * i)) & 63] : '=';
+    if (at % 57 == 54) text += "\r\n";
+  }
+  return text + "\r\n";
+}
+
+std::string Sha256Hex(const std::string& bytes) {
+  DataBuffer digest;
+  sha256DigestBytes(bytes.data(), bytes.size(), digest);
+  std::string hex;
+  for (uint32_t i = 0; i < digest.getSize(); ++i) {
+    char pair[3];
+    std::snprintf(pair, sizeof pair, "%02x", digest.getData()[i]);
+    hex += pair;
+  }
+  return hex;
+}
+
+void PutLittleEndian(std::string& bytes, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes += static_cast<char>(value >> (8 * i));
+}
+
+// Adds an RTF body to an MSG file, in the compressed form's frame without
+// compression: sizes, the mark of an uncompressed body and no checksum.
+bool AddRtfBody(const CString& path) {
+  IStorage* root = nullptr;
+  if (FAILED(::StgOpenStorage(path, nullptr, STGM_READWRITE | STGM_SHARE_EXCLUSIVE, nullptr, 0, &root))) return false;
+  const std::string rtf = "{\\rtf1\\ansi See the offer.\\par}";
+  std::string framed;
+  PutLittleEndian(framed, static_cast<uint32_t>(rtf.size() + 12));
+  PutLittleEndian(framed, static_cast<uint32_t>(rtf.size()));
+  framed += "MELA";
+  PutLittleEndian(framed, 0);
+  framed += rtf;
+  std::string entry;
+  PutLittleEndian(entry, 0x10090102);
+  PutLittleEndian(entry, 6);
+  PutLittleEndian(entry, static_cast<uint32_t>(framed.size()));
+  PutLittleEndian(entry, 0);
+  bool written = false;
+  IStream* stream = nullptr;
+  if (SUCCEEDED(root->CreateStream(L"__substg1.0_10090102", STGM_CREATE | STGM_WRITE | STGM_SHARE_EXCLUSIVE, 0, 0,
+                                   &stream))) {
+    written = SUCCEEDED(stream->Write(framed.data(), static_cast<ULONG>(framed.size()), nullptr));
+    stream->Release();
+  }
+  if (written && SUCCEEDED(root->OpenStream(L"__properties_version1.0", nullptr, STGM_READWRITE | STGM_SHARE_EXCLUSIVE,
+                                            0, &stream))) {
+    LARGE_INTEGER end{};
+    written = SUCCEEDED(stream->Seek(end, STREAM_SEEK_END, nullptr)) &&
+              SUCCEEDED(stream->Write(entry.data(), static_cast<ULONG>(entry.size()), nullptr));
+    stream->Release();
+  }
+  written = written && SUCCEEDED(root->Commit(STGC_DEFAULT));
+  root->Release();
+  return written;
+}
+
+std::string AttachedFilePart(const char* type, const char* name, const std::string& bytes) {
+  return std::string("--b\r\nContent-Type: ") + type + "; name=\"" + name +
+         "\"\r\nContent-Disposition: attachment; filename=\"" + name +
+         "\"\r\nContent-Transfer-Encoding: base64\r\n\r\n" + Base64(bytes);
+}
+
+// An attached Outlook message with an RTF body and a named property, and an
+// attached signed message, leave as the files they were: tools/check-attached-files
+// compares what the readers find with the sums written beside the MSG file.
+TEST_F(MsgExport, AttachedMessageFilesKeepTheirBytes) {
+  const CString folder = FreshFolder(WithBackslashes(CString(TEST_OUTPUT_DIR) + L"\\msg-attached"));
+  const CString innerEml =
+      test_files::Write(L"msg-attached-inner.eml",
+                        "From: Dach Roth <angebot@dachroth.example>\r\nTo: hugo@kaimauer.example\r\nSubject: Offer\r\n"
+                        "X-Mailer: Roofer 2.1\r\n\r\nSee the offer.\r\n");
+  const CString innerMsg = test_files::PathOf(L"msg-attached-inner.msg");
+  ::DeleteFileW(innerMsg);
+  ASSERT_TRUE(handler.SaveMessageAsMsg(scratch, innerEml, CString(), CString(), innerMsg));
+  ASSERT_TRUE(AddRtfBody(innerMsg));
+  const std::string offer = test_files::Read(innerMsg);
+  const std::string signedMessage = CorpusMessage(L"..\\pkcs7\\smime-signed.eml");
+  ASSERT_FALSE(signedMessage.empty());
+  const std::string carrier =
+      "From: hugo@kaimauer.example\r\nTo: board@allotment.example\r\nSubject: attached files\r\n"
+      "MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"b\"\r\n\r\n"
+      "--b\r\nContent-Type: text/plain\r\n\r\nBoth attached.\r\n" +
+      AttachedFilePart("application/vnd.ms-outlook", "offer.msg", offer) +
+      AttachedFilePart("application/octet-stream", "signed.eml", signedMessage) + "--b--\r\n";
+  const CString mailbox = test_files::Write(L"msg-attached-box", Mailbox({carrier}));
+  MsgExportLoop loop(control, progress, handler);
+  loop.ExportMessagesToMsg(mailbox, L"Thunderbird", &scratch, folder + L"\\Box", L"");
+  ASSERT_EQ(control.delivered, 1);
+  ASSERT_TRUE(::MoveFileW(folder + L"\\Box(2).msg", folder + L"\\attached-files.msg"));
+  const std::string sums = Sha256Hex(offer) + " offer.msg\n" + Sha256Hex(signedMessage) + " signed.eml\n";
+  HANDLE file =
+      ::CreateFileW(folder + L"\\attached-files.sha256", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  ::WriteFile(file, sums.data(), static_cast<DWORD>(sums.size()), &written, nullptr);
+  ::CloseHandle(file);
 }
 
 CString FolderName(COleDispatchDriver& folder) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -148,6 +150,62 @@ TEST_F(Office365Upload, FoldersAreCreatedAndMessagesKeepTheirBytesAndDates) {
   EXPECT_EQ(kMessages, StoredMessages(mailbox));
   const std::string dates = Doveadm("fetch -u tester date.received mailbox '" + mailbox + "'");
   for (const char* date : kReceivedDates) EXPECT_NE(std::string::npos, dates.find(date)) << date << "\n" << dates;
+}
+
+// The internal dates the server keeps, as "YYYY-MM-DD HH:MM:SS" in UTC.
+std::vector<std::string> ReceivedDates(const std::string& mailbox) {
+  std::istringstream lines(Doveadm("fetch -u tester date.received mailbox '" + mailbox + "'"));
+  std::vector<std::string> dates;
+  const std::string field = "date.received: ";
+  for (std::string line; std::getline(lines, line);) {
+    if (line.compare(0, field.size(), field) == 0) dates.push_back(line.substr(field.size(), 19));
+  }
+  return dates;
+}
+
+std::string UtcText(const SYSTEMTIME& time) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", time.wYear, time.wMonth, time.wDay, time.wHour,
+                time.wMinute, time.wSecond);
+  return text;
+}
+
+// Run in several zones (TZ): the internal date is the Date field's instant
+// in summer and winter, and for a message without one the instant of the
+// append, whatever the machine's zone.
+TEST_F(Office365Upload, InternalDatesAreTheDateFieldsInstantOrTheAppendsInEveryZone) {
+  const char* zone = std::getenv("TZ");
+  TIME_ZONE_INFORMATION information{};
+  ::GetTimeZoneInformation(&information);
+  if (zone != nullptr && std::string(zone) != "UTC") {
+    ASSERT_NE(0, information.Bias) << "the zone " << zone << " is not in force";
+  }
+  Office365Uploader uploader(imap, nullptr);
+  ASSERT_TRUE(Connect(uploader)) << imap.lastErrorText();
+  const std::string mailbox = std::string("Dated-") + (zone == nullptr ? "default" : zone);
+  std::string folder = mailbox;
+  for (char& c : folder) c = c == '/' ? '-' : c;
+  ASSERT_TRUE(uploader.CreateOffice365Folder(CString(folder.c_str())));
+  const std::string messages[] = {
+      "Subject: summer\r\nDate: Wed, 15 Jul 2015 12:00:00 +0200\r\n\r\ns\r\n",
+      "Subject: winter\r\nDate: Sat, 31 Dec 2011 23:59:59 -0500\r\n\r\nw\r\n",
+      "Subject: undated\r\n\r\nu\r\n",
+  };
+  SYSTEMTIME before;
+  ::GetSystemTime(&before);
+  for (const std::string& message : messages) {
+    const CString path = test_files::PathOf(L"office365-dated.eml");
+    WriteFile(path, message);
+    EXPECT_EQ(Office365Uploader::AppendResult::Appended, uploader.AppendToOffice365(path));
+  }
+  SYSTEMTIME after;
+  ::GetSystemTime(&after);
+  const std::vector<std::string> dates = ReceivedDates(folder);
+  ASSERT_EQ(3u, dates.size());
+  EXPECT_EQ("2015-07-15 10:00:00", dates[0]);
+  EXPECT_EQ("2012-01-01 04:59:59", dates[1]);
+  EXPECT_LE(UtcText(before).substr(0, 16), dates[2]) << "the undated message is filed at the append";
+  EXPECT_GE(UtcText(after), dates[2].substr(0, 16)) << "the undated message is filed at the append";
 }
 
 // The text with every line ended by CR LF, as IMAP carries messages.

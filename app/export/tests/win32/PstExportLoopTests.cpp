@@ -72,6 +72,36 @@ TEST_F(PstExport, AnAttachedMessageIsSavedUnderItsBaseNameInTheTempFolderOnly) {
   EXPECT_FALSE(Exists(temp + L"1.eml"));
 }
 
+// The carrier is in the store before its attached files are imported: one
+// that is no message leaves it delivered.
+TEST_F(PstExport, AnAttachedFileThatIsNoMessageFailsNeitherItsCarrierNorTheNextOne) {
+  const std::string carrier =
+      "From: a@b.c\nSubject: carrier\nMIME-Version: 1.0\nContent-Type: multipart/mixed; boundary=\"b\"\n\n"
+      "--b\nContent-Type: text/plain\n\nsee attached\n"
+      "--b\nContent-Type: application/octet-stream; name=\"broken.msg\"\n\nnot a message file\n"
+      "--b\nContent-Type: application/octet-stream; name=\"good.eml\"\n\nSubject: good\n\ngood body\n"
+      "--b--\n";
+  const CString path = test_files::Write(L"pst-broken-attached", Mailbox({carrier, "Subject: next\n\nx\n"}));
+  PstExportLoop loop(control, progress, handler);
+  loop.ExportMessagesToPst(path, L"Thunderbird", &target, L"");
+  EXPECT_EQ(control.delivered, 2);
+  EXPECT_EQ(control.failed, 0);
+}
+
+TEST_F(PstExport, TheTemporaryMessageFilesLeaveAUsersFileOfTheirNameAlone) {
+  const CString userFile = GetTempFolder() + L"1.eml";
+  HANDLE file = ::CreateFileW(userFile, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  ::WriteFile(file, "mine", 4, &written, nullptr);
+  ::CloseHandle(file);
+  const CString path = test_files::Write(L"pst-userfile", Mailbox({"Subject: a\n\nx\n"}));
+  PstExportLoop loop(control, progress, handler);
+  loop.ExportMessagesToPst(path, L"Thunderbird", &target, L"");
+  EXPECT_EQ(control.delivered, 1);
+  EXPECT_EQ(test_files::Read(userFile), "mine");
+  ::DeleteFileW(userFile);
+}
+
 TEST_F(PstExport, TheRulesSelectAsTheMatcherDoes) {
   int index = 0;
   for (filter_cases::FilterCase c : filter_cases::Table()) {
@@ -128,7 +158,7 @@ TEST(PstStore, APstTheLayerCannotOpenReportsFailure) {
     const CString path = test_files::PathOf(L"unopenable.pst");
     test_files::Write(L"unopenable.pst", "not a store");
     EXPECT_FALSE(handler.PrepareExistingPst(path));
-    EXPECT_FALSE(handler.PreparePst(test_files::PathOf(L"new-store.pst")));
+    EXPECT_FALSE(handler.PreparePst(test_files::PathOf(L"no such folder\\new-store.pst")));
     COleDispatchDriver folder;
     EXPECT_FALSE(handler.OpenTargetFolder(L"Inbox\\", folder, 0, FALSE));
     EXPECT_FALSE(shownMessages.empty());

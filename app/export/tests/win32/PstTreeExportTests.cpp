@@ -39,27 +39,6 @@ std::string Message(const std::string& subject) {
          subject + "\n";
 }
 
-// The store's own default profile, gone again at the end.
-class DefaultProfile {
- public:
-  DefaultProfile() {
-    m_profiles.CreateDispatch(L"ProfMan.Profiles");
-    LPDISPATCH profile = nullptr;
-    m_profiles.InvokeHelper(3, DISPATCH_METHOD, VT_DISPATCH, &profile,
-                            reinterpret_cast<const BYTE*>(VTS_BSTR VTS_BOOL VTS_BOOL VTS_I4), L"Outlook", FALSE, FALSE,
-                            0L);
-    COleDispatchDriver release(profile);
-  }
-  ~DefaultProfile() {
-    COleVariant first(1L);
-    m_profiles.InvokeHelper(4, DISPATCH_METHOD, VT_EMPTY, nullptr, reinterpret_cast<const BYTE*>(VTS_VARIANT),
-                            static_cast<const VARIANT*>(&first));
-  }
-
- private:
-  COleDispatchDriver m_profiles;
-};
-
 std::string JsonFolder(const CString& storeFolder) {
   std::string json;
   int start = 0;
@@ -109,7 +88,6 @@ TEST(PstTreeExport, EveryMailboxOfATreeLandsInItsStoreFolder) {
         {L"tree\\Local Folders\\Trash", 0},
         {L"tree\\Local Folders\\Sent", 1},
     };
-    DefaultProfile profile;
     CBroviOutlookHandler handler;
     ASSERT_TRUE(handler.PreparePst(root + L"\\tree-export.pst"));
     OutputFolderNames names(L"Thunderbird", true, root + L"\\");
@@ -188,7 +166,6 @@ TEST(PstTreeExport, FolderPathsGetTheirClassesAndSpecialNamesTheirPlainNames) {
   };
   std::string manifest;
   {
-    DefaultProfile profile;
     CBroviOutlookHandler handler;
     ASSERT_TRUE(handler.PreparePst(root + L"\\folder-paths.pst"));
     MessageLocatorList locators;
@@ -259,7 +236,6 @@ TEST(PstTreeExport, AnAttachedMessageBecomesAnItemBesideItsCarrier) {
   WriteFile(root + L"\\inner.eml", inner);
   WriteFile(root + L"\\Carried", "From - Sat Jan 03 12:00:00 2015\n" + carrier);
   {
-    DefaultProfile profile;
     CBroviOutlookHandler handler;
     ASSERT_TRUE(handler.PreparePst(root + L"\\attached-files.pst"));
     MessageLocatorList locators;

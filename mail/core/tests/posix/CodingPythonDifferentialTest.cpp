@@ -38,8 +38,8 @@ std::vector<std::string> askPython(const std::vector<std::string>& requests) {
     std::ofstream file(requestPath);
     for (const std::string& request : requests) file << request << "\n";
   }
-  std::string command =
-      "python3 " + std::string(TEST_SOURCE_DIR) + "/../../tools/coding-reference " + requestPath + " " + answerPath;
+  std::string command = "/usr/bin/python3 " + std::string(TEST_SOURCE_DIR) + "/../../tools/coding-reference " +
+                        requestPath + " " + answerPath;
   EXPECT_EQ(std::system(command.c_str()), 0);
   std::vector<std::string> answers;
   std::ifstream file(answerPath);

@@ -4,10 +4,10 @@
 #include "mail/mime/LayersKeptUnwrapper.h"
 #include "mail/mime/tests/EmailTestTree.h"
 #include "mail/mime/tests/PythonReading.h"
+#include "mail/mime/tests/posix/MimeTreeReading.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,7 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using pythonreading::readMimeTrees;
 using pythonreading::toHex;
+using pythonreading::TreeReading;
 
 // Python names every part that carries a file name, attachment or not.
 bool carriesFileName(const Email2& entity) {
@@ -64,20 +66,19 @@ void ourLines(Email2& entity, int depth, std::vector<std::string>& out) {
   for (int i = 0; i < entity.getNumParts(); ++i) ourLines(*entity.getPart(i), depth + 1, out);
 }
 
-std::vector<std::string> pythonLines(const std::string& mime, const std::string& label) {
+// Python's reading of each message, written to a folder of the test's own.
+std::vector<std::vector<std::string>> pythonLines(
+    const std::vector<std::pair<std::string, std::string>>& labelledMimes) {
   fs::path directory = fs::temp_directory_path() / ("email2-python-" + std::to_string(::getpid()));
   fs::create_directories(directory);
-  fs::path message = directory / (label + ".eml");
-  fs::path answer = directory / (label + ".txt");
-  std::ofstream(message, std::ios::binary) << mime;
-  std::string command = "python3 " + std::string(TEST_SOURCE_DIR) + "/../../tools/read-mime-tree " + message.string() +
-                        " > " + answer.string();
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  std::ifstream stream(answer);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  std::vector<fs::path> messages;
+  for (const auto& [label, mime] : labelledMimes) {
+    messages.push_back(directory / (label + ".eml"));
+    std::ofstream(messages.back(), std::ios::binary) << mime;
+  }
+  std::vector<std::vector<std::string>> answers = readMimeTrees(messages, TreeReading::kParts, directory / "answers");
   fs::remove_all(directory);
-  return lines;
+  return answers;
 }
 
 const uint8_t* bytesOf(const char* text) { return reinterpret_cast<const uint8_t*>(text); }
@@ -158,36 +159,43 @@ std::string assembled(Email2& email) {
 TEST(Email2PythonReading, PythonReadsTheFixturesAsWeHoldThem) {
   FakeCodePages codePages;
   ScopedService<SystemCodePages> installed(codePages);
-  size_t messages = 0;
   std::vector<fs::directory_entry> entries;
   for (const char* folder : {"mime-messages", "email-messages"}) {
     for (const auto& entry : fs::directory_iterator(fs::path(TESTDATA_DIR) / folder)) entries.push_back(entry);
   }
+  std::vector<std::pair<std::string, std::string>> written;
+  std::vector<std::vector<std::string>> ours;
   for (const auto& entry : entries) {
     if (entry.path().extension() != ".eml") continue;
     std::ifstream stream(entry.path(), std::ios::binary);
     std::string raw((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
     std::unique_ptr<Email2> first = loadText(raw);
     std::unique_ptr<Email2> second = loadText(assembled(*first));
-    std::string mime = assembled(*second);
-    std::vector<std::string> ours;
-    ourLines(*second, 0, ours);
-    std::string label = entry.path().stem().string();
-    EXPECT_EQ(pythonLines(mime, label), ours) << label << "\n" << mime;
-    ++messages;
+    // Numbered: the two folders may hold fixtures of one name.
+    written.emplace_back(std::to_string(written.size()) + "-" + entry.path().stem().string(), assembled(*second));
+    ours.emplace_back();
+    ourLines(*second, 0, ours.back());
   }
-  EXPECT_GT(messages, 0u);
+  ASSERT_GT(written.size(), 0u);
+  const std::vector<std::vector<std::string>> python = pythonLines(written);
+  for (size_t i = 0; i < written.size(); ++i)
+    EXPECT_EQ(python[i], ours[i]) << written[i].first << "\n" << written[i].second;
 }
 
 TEST(Email2PythonReading, PythonReadsTheTreeWeWrote) {
+  std::vector<std::pair<std::string, std::string>> written;
+  std::vector<std::vector<std::string>> ours;
   for (auto& [label, email] : messages()) {
     StringBuffer mime;
     LogNull log;
     ASSERT_TRUE(email->AssembleMime(email.get(), mime, log, 0));
-    std::vector<std::string> ours;
-    ourLines(*email, 0, ours);
-    EXPECT_EQ(pythonLines(text(mime), label), ours) << label << "\n" << text(mime);
+    written.emplace_back(label, text(mime));
+    ours.emplace_back();
+    ourLines(*email, 0, ours.back());
   }
+  const std::vector<std::vector<std::string>> python = pythonLines(written);
+  for (size_t i = 0; i < written.size(); ++i)
+    EXPECT_EQ(python[i], ours[i]) << written[i].first << "\n" << written[i].second;
 }
 
 }  // namespace

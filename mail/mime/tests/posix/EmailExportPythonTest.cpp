@@ -2,10 +2,10 @@
 #include "mail/core/tests/FakeServices.h"
 #include "mail/mime/MkEmail.h"
 #include "mail/mime/tests/PythonReading.h"
+#include "mail/mime/tests/posix/MimeTreeReading.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,6 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 using pythonreading::fromHex;
+using pythonreading::readMimeTrees;
+using pythonreading::TreeReading;
 
 // What a reader takes from a message. The resource fork of an Apple double attachment is left out: the
 // copy keeps the data fork alone, as the file a reader saves.
@@ -47,14 +49,9 @@ class Scratch {
   fs::path folder_;
 };
 
-Content pythonContent(const fs::path& message, Scratch& scratch) {
-  fs::path answer = scratch.write(message.stem().string() + ".content", "");
-  std::string command = "python3 " + std::string(TEST_SOURCE_DIR) + "/../../tools/read-mime-tree --content " +
-                        message.string() + " > " + answer.string();
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+Content contentOf(const std::vector<std::string>& answer) {
   Content content;
-  std::ifstream stream(answer);
-  for (std::string line; std::getline(stream, line);) {
+  for (const std::string& line : answer) {
     std::istringstream words(line);
     std::string kind, first, second, third;
     words >> kind >> first >> second >> third;
@@ -114,11 +111,21 @@ TEST(EmailExportPython, NoBodyTextIsLost) {
   FakeCodePages codePages;
   ScopedService<SystemCodePages> installed(codePages);
   Scratch scratch;
-  for (const fs::path& fixture : fixtures()) {
-    std::string label = fixture.parent_path().filename().string() + "/" + fixture.filename().string();
-    std::string mime = exported(fixture);
-    Content original = pythonContent(fixture, scratch);
-    Content copy = pythonContent(scratch.write(fixture.filename().string(), mime), scratch);
+  const std::vector<fs::path> originals = fixtures();
+  std::vector<fs::path> messages = originals;
+  std::vector<std::string> copies;
+  for (const fs::path& fixture : originals) {
+    copies.push_back(exported(fixture));
+    // Numbered: the two folders may hold fixtures of one name.
+    messages.push_back(scratch.write(std::to_string(copies.size()) + "-" + fixture.filename().string(), copies.back()));
+  }
+  const std::vector<std::vector<std::string>> answers =
+      readMimeTrees(messages, TreeReading::kContent, scratch.write("answers", ""));
+  for (size_t i = 0; i < originals.size(); ++i) {
+    std::string label = originals[i].parent_path().filename().string() + "/" + originals[i].filename().string();
+    const std::string& mime = copies[i];
+    Content original = contentOf(answers[i]);
+    Content copy = contentOf(answers[originals.size() + i]);
     EXPECT_EQ(textMissingFrom(copy.text, original.text), std::vector<std::string>()) << label << "\n" << mime;
     EXPECT_EQ(copy.addresses, original.addresses) << label;
     EXPECT_EQ(missingFrom(copy.attachments, original.attachments), std::vector<std::string>()) << label;

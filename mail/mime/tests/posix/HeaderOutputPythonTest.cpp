@@ -100,8 +100,8 @@ std::vector<std::string> askPython(const std::vector<std::string>& blocks) {
     std::ofstream file(requestPath);
     for (const std::string& block : blocks) file << toHex(block) << "\n";
   }
-  std::string command = "python3 " + std::string(TEST_SOURCE_DIR) + "/../../tools/make-header-expectations --read " +
-                        requestPath + " " + answerPath;
+  std::string command = "/usr/bin/python3 " + std::string(TEST_SOURCE_DIR) +
+                        "/../../tools/make-header-expectations --read " + requestPath + " " + answerPath;
   EXPECT_EQ(std::system(command.c_str()), 0);
   std::vector<std::string> lines;
   std::ifstream file(answerPath);

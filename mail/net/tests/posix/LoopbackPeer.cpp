@@ -36,13 +36,14 @@ bool LoopbackPeer::accept() {
   return accepted_ >= 0;
 }
 
-void LoopbackPeer::sendAll(const std::string& bytes) {
+bool LoopbackPeer::sendAll(const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t sent = send(int(accepted_), bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-    if (sent <= 0) return;
+    if (sent <= 0) return false;
     done += size_t(sent);
   }
+  return true;
 }
 
 std::string LoopbackPeer::receive(int count) {

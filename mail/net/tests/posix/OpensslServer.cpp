@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 
 #include "mail/net/tests/LoopbackPeer.h"
 
@@ -20,13 +21,16 @@ bool OpensslServer::start(const std::string& arguments) {
 
 std::string OpensslServer::stop() { return process_.stop(); }
 
+std::string certificateFolderMadeBy(const std::string& script, const std::string& folder) {
+  // Absolute: the servers given these files run in folders of their own.
+  std::string path = std::filesystem::absolute(TEST_OUTPUT_DIR "/" + folder).lexically_normal().string();
+  std::string command =
+      "rm -rf '" + path + "' && sh '" + std::string(TESTDATA_DIR) + "/tls/" + script + "' '" + path + "'";
+  return std::system(command.c_str()) == 0 ? path : std::string();
+}
+
 const std::string& tlsTestCertDir() {
-  static const std::string dir = [] {
-    std::string path = std::string(TEST_OUTPUT_DIR) + "/tls-certs";
-    std::string command =
-        "rm -rf '" + path + "' && sh '" + std::string(TESTDATA_DIR) + "/tls/make-certs.sh' '" + path + "'";
-    return std::system(command.c_str()) == 0 ? path : std::string();
-  }();
+  static const std::string dir = certificateFolderMadeBy("make-certs.sh", "tls-certs");
   return dir;
 }
 

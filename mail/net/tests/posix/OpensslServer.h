@@ -25,6 +25,9 @@ class OpensslServer {
   int port_ = 0;
 };
 
+// The absolute path of a fresh folder under the test's output made by a script of testdata/tls; empty
+// when the script failed.
+std::string certificateFolderMadeBy(const std::string& script, const std::string& folder);
 // The directory of the test certificates, made once per test run by testdata/tls/make-certs.sh.
 const std::string& tlsTestCertDir();
 

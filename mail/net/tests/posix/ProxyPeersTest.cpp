@@ -12,14 +12,10 @@
 #include "mail/net/ZuradidSocket.h"
 #include "mail/net/tests/LoopbackPeer.h"
 #include "mail/net/tests/posix/LoopbackDaemon.h"
+#include "mail/net/tests/posix/ProxyDaemons.h"
 
 namespace {
 
-const char* const proxyUser = "proxyuser";
-const char* const proxyPassword = "s3cret";
-
-// dante's user name method checks the system's accounts: the daemon runs in a mount namespace of its
-// own where the account files carry one extra user, so the machine's own files are never touched.
 bool startDante(LoopbackDaemon& daemon, int port) {
   std::string config =
       "logoutput: stderr\n"
@@ -36,21 +32,7 @@ bool startDante(LoopbackDaemon& daemon, int port) {
       " protocol: tcp\n socksmethod: username\n}\n"
       "socks pass {\n from: 127.0.0.0/8 to: 127.0.0.0/8\n command: connect\n"
       " protocol: tcp\n socksmethod: none\n proxyprotocol: socks_v4\n}\n";
-  std::string configPath = daemon.writeFile("danted.conf", config);
-  std::string passwd = daemon.writeFile("passwd", "");
-  std::string shadow = daemon.writeFile("shadow", "");
-  std::string script = "cat /etc/passwd > " + passwd + " && echo '" + proxyUser +
-                       ":x:4242:4242::/nonexistent:/usr/sbin/nologin' >> " + passwd + " && cat /etc/shadow > " +
-                       shadow + " && echo \"" + proxyUser + ":$(openssl passwd -6 " + proxyPassword +
-                       "):19000:0:99999:7:::\" >> " + shadow + " && mount --bind " + passwd +
-                       " /etc/passwd && mount --bind " + shadow + " /etc/shadow && exec danted -N 1 -f " + configPath;
-  return daemon.start({"unshare", "--mount", "sh", "-c", script}, port);
-}
-
-bool startTinyproxy(LoopbackDaemon& daemon, int port) {
-  std::string config = "User nobody\nGroup nogroup\nListen 127.0.0.1\nPort " + std::to_string(port) +
-                       "\nMaxClients 8\nAllow 127.0.0.1\nBasicAuth " + proxyUser + " " + proxyPassword + "\n";
-  return daemon.start({"tinyproxy", "-d", "-c", daemon.writeFile("tinyproxy.conf", config)}, port);
+  return startDanteWithTestAccount(daemon, port, config);
 }
 
 // The target behind the proxy: one round trip each way proves that the tunnel carries bytes.
@@ -127,7 +109,7 @@ TEST_F(ProxyPeersTest, DanteTunnelsSocks4AndSocks5WithLogin) {
 TEST_F(ProxyPeersTest, TinyproxyTunnelsConnectWithBasicLogin) {
   LoopbackDaemon tinyproxy;
   int port = LoopbackPeer::unusedPort();
-  ASSERT_TRUE(startTinyproxy(tinyproxy, port));
+  ASSERT_TRUE(startTinyproxy(tinyproxy, port, true));
   struct Case {
     const char* authMethod;
     const char* password;

@@ -103,6 +103,26 @@ std::string forChannel(char type, uint32_t channel, const std::string& rest) {
   return std::string(1, type) + uint32Bytes(channel) + rest;
 }
 
+bool sendPayload(SshTransport& transport, const std::string& message, RecordingLog& log) {
+  DataBuffer payload;
+  payload.appendBytes(message.data(), uint32_t(message.size()));
+  return transport.sendMessage("TEST", payload, nullptr, log, false);
+}
+
+// Only open channels get messages queued: the peer echoes the confirmation sent ahead of the open, and
+// then the open itself, which is read here so that no wait of the test sees it.
+bool openOnEchoPeer(SshTransport& transport, SshChannel& channel, RecordingLog& log) {
+  uint32_t number = channel.clientChannelNum;
+  uint32_t failCode = 0;
+  StringBuffer failText;
+  SshReadStatus status;
+  DataBuffer openEcho;
+  return sendPayload(transport, forChannel(91, number, uint32Bytes(number) + uint32Bytes(65536) + uint32Bytes(32768)),
+                     log) &&
+         transport.openChannel(channel, failCode, failText, status, nullptr, log) &&
+         transport.readPacket(openEcho, 10000, nullptr, log, false) && SshReader::messageType(openEcho) == 90;
+}
+
 // The peer sends back what it gets, so the test plays the server by sending the server's messages.
 TEST(SshPacketPeerTest, PumpEndsEachWaitOnItsOwnMessages) {
   const std::string ignore = std::string(1, 2) + sshString("");
@@ -153,13 +173,13 @@ TEST(SshPacketPeerTest, PumpEndsEachWaitOnItsOwnMessages) {
     RecordingLog log;
     bool connectFlag = false;
     ASSERT_TRUE(transport.getSocket().connect("127.0.0.1", port, 0, 0, log, connectFlag, nullptr));
-    for (const std::string& message : c.messages) {
-      DataBuffer payload;
-      payload.appendBytes(message.data(), uint32_t(message.size()));
-      ASSERT_TRUE(transport.sendMessage("TEST", payload, nullptr, log, false));
-    }
     SshChannel ours;
     ours.clientChannelNum = 7;
+    SshChannel other;
+    other.clientChannelNum = 9;
+    ASSERT_TRUE(openOnEchoPeer(transport, ours, log)) << log.joined();
+    ASSERT_TRUE(openOnEchoPeer(transport, other, log)) << log.joined();
+    for (const std::string& message : c.messages) ASSERT_TRUE(sendPayload(transport, message, log));
     DataBuffer delivered;
     SshReadStatus status;
     EXPECT_EQ(transport.readMessage(c.condition, 10000, 0, &ours, delivered, status, nullptr, log), c.result);
@@ -170,8 +190,6 @@ TEST(SshPacketPeerTest, PumpEndsEachWaitOnItsOwnMessages) {
     }
     if (c.condition != SshTransport::extendedData) continue;
     // The data passed by waits in the queue, each channel's for its own reads.
-    SshChannel other;
-    other.clientChannelNum = 9;
     for (SshChannel* channel : {&other, &ours}) {
       DataBuffer data;
       bool eof = false;

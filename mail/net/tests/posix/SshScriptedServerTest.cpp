@@ -193,4 +193,113 @@ TEST(SshScriptedServerTest, CompressedPayloadsInflateNoFurtherThanAnUncompressed
   }
 }
 
+// The MAC keys E and F are the first 16 bytes of what a 20-byte key would be on both sides, or on neither.
+TEST(SshScriptedServerTest, AServerKeyingHmacSha1WithSixteenBytesIsMetOnlyWithTheQuirkOn) {
+  for (bool quirk : {true, false}) {
+    SCOPED_TRACE(quirk ? "quirk on" : "quirk off");
+    ScriptedSession session;
+    session.transport.setHmacKeyQuirk(quirk);
+    EXPECT_EQ(session.open("shortmac", 16), quirk) << session.log.joined();
+    EXPECT_EQ(session.log.has("info Shortened HMAC key by 4 bytes for buggy server."), quirk);
+    EXPECT_EQ(session.log.has("long HMAC_keylen=16"), quirk);
+  }
+}
+
+TEST(SshScriptedServerTest, ChannelConfirmedWithALargestPacketOfZeroIsRefused) {
+  ScriptedSession session;
+  EXPECT_FALSE(session.open("zeropacket", 0));
+  EXPECT_TRUE(session.log.has("error The server confirmed the channel with a largest packet of 0 bytes."))
+      << session.log.joined();
+}
+
+// Sending never loops on empty pieces, whatever the channel record says.
+TEST(SshScriptedServerTest, DataIsNeverSentInPiecesOfZeroBytes) {
+  ScriptedSession session;
+  ASSERT_TRUE(session.open("pieces", 10));
+  session.channel.serverMaxPacket = 0;
+  uint32_t sentBefore = session.transport.getOutgoingSequence();
+  EXPECT_FALSE(session.transport.channelSendData(session.channel, reinterpret_cast<const uint8_t*>("0123456789"), 10,
+                                                 32768, nullptr, session.log));
+  EXPECT_TRUE(session.log.has("error The channel allows no data piece of even one byte."));
+  EXPECT_EQ(session.transport.getOutgoingSequence(), sentBefore);
+}
+
+TEST(SshScriptedServerTest, MessagesForChannelsThatAreNotOpenAreDropped) {
+  ScriptedSession session;
+  const std::string sent = patternText(20000);
+  ASSERT_TRUE(session.open("strays", sent.size()));
+  ASSERT_TRUE(session.transport.channelSendData(session.channel, reinterpret_cast<const uint8_t*>(sent.data()),
+                                                uint32_t(sent.size()), 32768, nullptr, session.log));
+  EXPECT_EQ(readChannel(session.transport, session.channel, session.log, sent.size()), sent) << session.log.joined();
+  EXPECT_EQ(session.transport.getQueuedCount(), 0u);
+}
+
+// The server sends its data in two-byte messages while the client waits for a request reply, so every
+// one is queued: within the cap they all come through, past it the connection goes.
+TEST(SshScriptedServerTest, TheMessageQueueIsCapped) {
+  struct Case {
+    size_t messages;
+    bool accepted;
+  };
+  const Case cases[] = {{SshTransport::maxQueuedMessages, true}, {SshTransport::maxQueuedMessages + 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.messages);
+    ScriptedSession session;
+    const std::string sent = patternText(c.messages * 2);
+    ASSERT_TRUE(session.open("trickle", sent.size()));
+    ASSERT_TRUE(session.transport.channelSendData(session.channel, reinterpret_cast<const uint8_t*>(sent.data()),
+                                                  uint32_t(sent.size()), 32768, nullptr, session.log));
+    DataBuffer reply;
+    SshReadStatus status;
+    bool replied = session.transport.readMessage(SshTransport::channelRequestReply, 10000, 0, &session.channel, reply,
+                                                 status, nullptr, session.log);
+    EXPECT_EQ(replied, c.accepted);
+    EXPECT_EQ(session.log.has("error Too many SSH messages are waiting in the queue."), !c.accepted);
+    EXPECT_EQ(session.transport.getSocket().hasNoSocket(), !c.accepted);
+    if (c.accepted) EXPECT_EQ(readChannel(session.transport, session.channel, session.log, sent.size()), sent);
+  }
+}
+
+// The script ends its side after the echo and closes once our EOF came.
+TEST(SshScriptedServerTest, CloseChannelEndsTheChannelOnBothSides) {
+  ScriptedSession session;
+  const std::string sent = patternText(3000);
+  ASSERT_TRUE(session.open("pieces", sent.size()));
+  ASSERT_TRUE(session.transport.channelSendData(session.channel, reinterpret_cast<const uint8_t*>(sent.data()),
+                                                uint32_t(sent.size()), 32768, nullptr, session.log));
+  EXPECT_EQ(readChannel(session.transport, session.channel, session.log, sent.size()).substr(0, sent.size()), sent);
+  bool disconnected = true;
+  EXPECT_TRUE(session.transport.closeChannel(session.channel, disconnected, nullptr, session.log))
+      << session.log.joined();
+  EXPECT_FALSE(disconnected);
+  EXPECT_TRUE(session.channel.closeSent);
+  EXPECT_TRUE(session.channel.closeReceived);
+  EXPECT_TRUE(session.log.has("info Sent SSH Channel EOF"));
+  EXPECT_FALSE(session.log.has("error Sending CHANNEL_CLOSE again?"));
+}
+
+// The scripted server says nothing until the client's bytes came.
+TEST(SshScriptedServerTest, TheIdleTimeoutBoundsEachWaitOfTheTransport) {
+  ScriptedSession session;
+  ASSERT_TRUE(session.open("pieces", 10));
+  session.transport.setIdleTimeout(200);
+  bool fatalError = false;
+  bool aborted = false;
+  bool timedOut = false;
+  EXPECT_FALSE(session.transport.waitForData(0, 200, nullptr, fatalError, aborted, timedOut, session.log));
+  EXPECT_TRUE(timedOut);
+  // An idle time-out of 0 in the call keeps the one set on the transport.
+  DataBuffer data;
+  bool eof = false;
+  bool closed = false;
+  SshReadStatus status;
+  EXPECT_FALSE(
+      session.transport.readChannelData(session.channel, 0, 0, data, eof, closed, status, nullptr, session.log));
+  EXPECT_TRUE(status.timedOut);
+  ASSERT_TRUE(session.transport.channelSendData(session.channel, reinterpret_cast<const uint8_t*>("0123456789"), 10,
+                                                32768, nullptr, session.log));
+  EXPECT_TRUE(session.transport.waitForData(0, 10000, nullptr, fatalError, aborted, timedOut, session.log));
+  EXPECT_EQ(readChannel(session.transport, session.channel, session.log, 10).substr(0, 10), "0123456789");
+}
+
 }  // namespace

@@ -5,13 +5,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <thread>
 
 #include "mail/core/DataBuffer.h"
 #include "mail/core/tests/RecordingLog.h"
 #include "mail/net/SChannelZuradid.h"
+#include "mail/net/TlsProtocol.h"
 #include "mail/net/tests/LoopbackPeer.h"
+#include "mail/net/tests/posix/CommandOutput.h"
 #include "mail/net/tests/posix/OpensslServer.h"
 
 namespace {
@@ -32,9 +36,10 @@ std::string reversingServer(const std::string& arguments) {
 }
 
 // Connects, sends a line, checks that it came back reversed and closes; answers what the server printed.
-std::string exchangeLine(OpensslServer& server, RecordingLog& log) {
+std::string exchangeLine(OpensslServer& server, RecordingLog& log, const char* protocol = "") {
   SChannelZuradid client;
   client.setCaFile((tlsTestCertDir() + "/ca.pem").c_str());
+  client.setSslProtocol(protocol);
   bool connectFlag = false;
   EXPECT_TRUE(client.connect("localhost", server.port(), 5000, 0, log, connectFlag, nullptr, false)) << logText(log);
   std::string line = "mailbox over TLS\n";
@@ -95,27 +100,29 @@ class Tls12ServerTest : public ::testing::Test {
 
 // A server held to one group can finish an ECDHE handshake only on that group.
 TEST_F(Tls12ServerTest, EachSuiteAndGroupCompletesATls12Handshake) {
+  // RSA key exchange is offered only to a server that needs an older version.
   const struct {
     const char* suite;
     const char* group;
+    const char* protocol;
   } cases[] = {
-      {"ECDHE-RSA-AES128-GCM-SHA256", "X25519"},
-      {"ECDHE-RSA-AES128-GCM-SHA256", "P-256"},
-      {"ECDHE-RSA-AES256-GCM-SHA384", "X25519"},
-      {"ECDHE-RSA-AES256-GCM-SHA384", "P-256"},
-      {"AES128-GCM-SHA256", "X25519"},
-      {"AES256-GCM-SHA384", "X25519"},
-      {"AES128-SHA256", "X25519"},
-      {"AES256-SHA256", "X25519"},
+      {"ECDHE-RSA-AES128-GCM-SHA256", "X25519", ""},
+      {"ECDHE-RSA-AES128-GCM-SHA256", "P-256", ""},
+      {"ECDHE-RSA-AES256-GCM-SHA384", "X25519", ""},
+      {"ECDHE-RSA-AES256-GCM-SHA384", "P-256", ""},
+      {"AES128-GCM-SHA256", "X25519", "TLS 1.1"},
+      {"AES256-GCM-SHA384", "X25519", "TLS 1.0"},
+      {"AES128-SHA256", "X25519", "TLS 1.0"},
+      {"AES256-SHA256", "X25519", "TLS 1.0"},
       // TLS 1.0's suites under TLS 1.2: the PRF's hash is SHA-256 and each CBC record has its own IV.
-      {"AES128-SHA", "X25519"},
+      {"AES128-SHA", "X25519", "TLS 1.0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.suite) + " " + c.group);
     OpensslServer server;
     ASSERT_TRUE(server.start(reversingServer(std::string("-cipher ") + c.suite + " -groups " + c.group)));
     RecordingLog log;
-    std::string seen = exchangeLine(server, log);
+    std::string seen = exchangeLine(server, log, c.protocol);
     EXPECT_NE(seen.find("Protocol version: TLSv1.2\n"), std::string::npos) << seen;
     EXPECT_NE(seen.find(std::string("Ciphersuite: ") + c.suite + "\n"), std::string::npos) << seen;
   }
@@ -142,18 +149,42 @@ TEST_F(Tls12ServerTest, ATls12CertificateRequestIsAnsweredWithAnEmptyCertificate
   EXPECT_NE(seen.find("No peer certificate"), std::string::npos) << seen;
 }
 
-TEST_F(Tls12ServerTest, ServersOfOlderVersionsAreStillMet) {
+TEST_F(Tls12ServerTest, ServersOfOlderVersionsAreMetOnlyWhenTheirVersionIsAskedFor) {
   const struct {
     const char* option;
+    const char* protocol;
     const char* printed;
-  } cases[] = {{"-tls1", "TLSv1\n"}, {"-tls1_1", "TLSv1.1\n"}};
+  } cases[] = {
+      {"-tls1", "TLS 1.0", "TLSv1\n"},
+      {"-tls1_1", "tls11", "TLSv1.1\n"},
+      {"-tls1_1", "TLS 1.0", "TLSv1.1\n"},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.option);
+    SCOPED_TRACE(std::string(c.option) + " " + c.protocol);
     OpensslServer server;
     ASSERT_TRUE(server.start(reversingServer(std::string(c.option) + " -cipher AES128-SHA:@SECLEVEL=0")));
     RecordingLog log;
-    std::string seen = exchangeLine(server, log);
+    std::string seen = exchangeLine(server, log, c.protocol);
     EXPECT_NE(seen.find(std::string("Protocol version: ") + c.printed), std::string::npos) << seen;
+  }
+}
+
+TEST_F(Tls12ServerTest, AServerOfferingOnlyTls10Or11IsRefusedByDefault) {
+  const struct {
+    const char* option;
+    const char* protocol;
+  } cases[] = {{"-tls1", ""}, {"-tls1_1", ""}, {"-tls1", "default"}, {"-tls1", "TLS 1.1"}, {"-tls1_1", "TLS 1.2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.option) + " " + c.protocol);
+    OpensslServer server;
+    ASSERT_TRUE(server.start(reversingServer(std::string(c.option) + " -cipher AES128-SHA:@SECLEVEL=0")));
+    SChannelZuradid client;
+    client.setCaFile((tlsTestCertDir() + "/ca.pem").c_str());
+    client.setSslProtocol(c.protocol);
+    RecordingLog log;
+    bool connectFlag = false;
+    EXPECT_FALSE(client.connect("localhost", server.port(), 5000, 0, log, connectFlag, nullptr, false));
+    server.stop();
   }
 }
 
@@ -165,6 +196,8 @@ TEST_F(Tls12ServerTest, AHelloPushedDownToTls10OnTheWayIsRefused) {
   LoopbackPeer relay;
   SChannelZuradid client;
   client.setCaFile((tlsTestCertDir() + "/ca.pem").c_str());
+  // Even a client that accepts TLS 1.0 sees the push.
+  client.setSslProtocol("TLS 1.0");
   RecordingLog log;
   bool connected = true;
   std::thread handshake([&] {
@@ -242,6 +275,85 @@ TEST_F(Tls12ServerTest, AServerKeyExchangeChangedOnTheWayIsRefused) {
     EXPECT_FALSE(connected);
     EXPECT_TRUE(log.has("error The signature of the server's key does not verify.")) << logText(log);
   }
+}
+
+// The master secret the server wrote to its key log for the client random.
+std::string loggedMasterSecret(const std::string& keyLog, const std::string& clientRandom) {
+  std::string printed = commandOutput("grep -i '^CLIENT_RANDOM " + hexOf(clientRandom) + " ' '" + keyLog + "'");
+  std::string hex = printed.substr(printed.find_last_of(' ') + 1, 96);
+  std::string bytes;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes += char(std::stoi(hex.substr(i, 2), nullptr, 16));
+  return bytes;
+}
+
+std::string receiveRecord(LoopbackPeer& peer) {
+  std::string header = peer.receive(5);
+  return header.size() == 5 ? header + peer.receive(uint8_t(header[3]) << 8 | uint8_t(header[4])) : std::string();
+}
+
+// The server's keys come from its key log, so the relay can open its Finished, change one byte of the
+// verify data and seal it again: the record itself is sound, only what it says is wrong.
+TEST_F(Tls12ServerTest, AServerFinishedWithOneWrongByteFailsTheHandshake) {
+  // Absolute: the server writes it from its own folder.
+  std::string keyLog = std::filesystem::absolute(TEST_OUTPUT_DIR "/finished-keys.log").string();
+  std::remove(keyLog.c_str());
+  OpensslServer server;
+  ASSERT_TRUE(server.start(reversingServer("-cipher ECDHE-RSA-AES128-GCM-SHA256 -keylogfile " + keyLog)));
+  LoopbackPeer relay;
+  SChannelZuradid client;
+  client.setCaFile((tlsTestCertDir() + "/ca.pem").c_str());
+  RecordingLog log;
+  bool connected = true;
+  std::thread handshake([&] {
+    bool connectFlag = false;
+    connected = client.connect("localhost", relay.port(), 5000, 0, log, connectFlag, nullptr, false);
+  });
+  ASSERT_TRUE(relay.accept());
+  std::string hello = receiveRecord(relay);
+  ASSERT_GT(hello.size(), 43u);
+  LoopbackClient toServer(server.port());
+  ASSERT_TRUE(toServer.connected());
+  toServer.send(hello);
+  std::string flight = serverFlight(toServer);
+  ASSERT_GT(flight.size(), 4u);
+  relay.sendAll(std::string{22, 3, 3, char(flight.size() >> 8), char(flight.size() & 0xFF)} + flight);
+  // ClientKeyExchange, ChangeCipherSpec and Finished.
+  for (int i = 0; i < 3; ++i) toServer.send(receiveRecord(relay));
+  std::string changeCipherSpec = toServer.receiveRecord();
+  std::string finished = toServer.receiveRecord();
+  ASSERT_EQ(changeCipherSpec.substr(0, 1), "\x14");
+  ASSERT_GT(finished.size(), 5u);
+
+  TlsProtocol keys;
+  RecordingLog keyLogText;
+  keys.clientHello.reset(new TlsClientHello());
+  keys.clientHello->random.appendBytes(reinterpret_cast<const uint8_t*>(hello.data()) + 11, 32);
+  keys.serverHello.reset(new TlsServerHello());
+  uint32_t helloLength = uint8_t(flight[2]) << 8 | uint8_t(flight[3]);
+  ASSERT_TRUE(keys.serverHello->parse(reinterpret_cast<const uint8_t*>(flight.data()) + 4, helloLength, keyLogText));
+  std::string master = loggedMasterSecret(keyLog, hello.substr(11, 32));
+  ASSERT_EQ(master.size(), 48u);
+  keys.masterSecret.appendBytes(reinterpret_cast<const uint8_t*>(master.data()), 48);
+  keys.minorVersion = 3;
+  ASSERT_TRUE(keys.deriveKeys(keyLogText));
+  const uint8_t firstSequence[8] = {};
+  DataBuffer sealed;
+  DataBuffer plain;
+  sealed.appendBytes(reinterpret_cast<const uint8_t*>(finished.data()) + 5, uint32_t(finished.size() - 5));
+  ASSERT_TRUE(keys.pendingRead->unprotect(firstSequence, 22, 3, 3, sealed, plain, keyLogText));
+  ASSERT_EQ(plain.getSize(), 16u);
+  ASSERT_EQ(plain.firstByte(), 20);
+  std::string changed(reinterpret_cast<const char*>(plain.getData()), plain.getSize());
+  changed[15] = char(changed[15] ^ 0x01);
+  DataBuffer resealed;
+  ASSERT_TRUE(keys.pendingRead->protect(firstSequence, 22, 3, 3, reinterpret_cast<const uint8_t*>(changed.data()),
+                                        uint32_t(changed.size()), resealed, keyLogText));
+  std::string record(reinterpret_cast<const char*>(resealed.getData()), resealed.getSize());
+  relay.sendAll(changeCipherSpec + std::string{22, 3, 3, char(record.size() >> 8), char(record.size() & 0xFF)} +
+                record);
+  handshake.join();
+  EXPECT_FALSE(connected);
+  EXPECT_TRUE(log.has("error Verify data in Server FINISHED message is invalid.")) << logText(log);
 }
 
 TEST_F(Tls12ServerTest, AServerOfferingOnlyTls13IsNotMet) {

@@ -12,10 +12,10 @@
 namespace {
 
 // What tshark reads from a capture of the client's connection, on loopback only.
-TEST(TlsCapture, TheClientHelloShowsTheHostNameAndOffersNeitherSsl3NorRc4) {
+TEST(TlsCapture, TheClientHelloShowsTheHostNameAndOffersOnlyEcdheSuitesOfTls12) {
   ASSERT_FALSE(tlsTestCertDir().empty());
   OpensslServer server;
-  ASSERT_TRUE(server.start("-tls1 -rev -naccept 1 -cert server.pem -key server.key -cipher AES256-SHA:@SECLEVEL=0"));
+  ASSERT_TRUE(server.start("-rev -naccept 1 -cert server.pem -key server.key"));
   std::string port = std::to_string(server.port());
   std::string file = std::string(TEST_OUTPUT_DIR) + "/tls-hello.pcapng";
   BackgroundProcess capture;
@@ -41,7 +41,7 @@ TEST(TlsCapture, TheClientHelloShowsTheHostNameAndOffersNeitherSsl3NorRc4) {
     fields = commandOutput(helloFields);
   }
   capture.stop();
-  EXPECT_EQ(fields, "0x0301:0x0303:localhost:0xc02f,0xc030,0x009c,0x009d,0x003c,0x003d,0x0035,0x002f,0x000a\n");
+  EXPECT_EQ(fields, "0x0301:0x0303:localhost:0xc02f,0xc030\n");
   std::string versions = commandOutput(read + "-e tls.record.version 2>/dev/null");
   EXPECT_EQ(versions.find("0x0300"), std::string::npos) << versions;
 }

@@ -19,10 +19,14 @@ std::string text(const DataBuffer& bytes) {
   return std::string(reinterpret_cast<const char*>(bytes.getData()), bytes.getSize());
 }
 
-// A TLS 1.0 server that sends every line back reversed.
+// A server that sends every line back reversed.
+std::string reversingServer(const std::string& certificate) {
+  return "-rev -naccept 1 -cert " + certificate + ".pem -key " + certificate + ".key";
+}
+
+// The same on TLS 1.0 alone, with one suite.
 std::string tls10Server(const std::string& certificate, const std::string& suite = "AES256-SHA") {
-  return "-tls1 -rev -naccept 1 -cert " + certificate + ".pem -key " + certificate + ".key -cipher " + suite +
-         ":@SECLEVEL=0";
+  return "-tls1 " + reversingServer(certificate) + " -cipher " + suite + ":@SECLEVEL=0";
 }
 
 class TlsServerTest : public ::testing::Test {
@@ -64,7 +68,7 @@ class TlsServerTest : public ::testing::Test {
   RecordingLog log;
 };
 
-TEST_F(TlsServerTest, EachSuiteCompletesAHandshakeAndCarriesDataBothWays) {
+TEST_F(TlsServerTest, EachTls10SuiteCompletesAHandshakeAndCarriesDataBothWaysWhenTls10IsAskedFor) {
   // Triple DES is left out: this system's openssl has no such suite to serve.
   for (const char* suite : {"AES256-SHA", "AES128-SHA"}) {
     SCOPED_TRACE(suite);
@@ -72,6 +76,7 @@ TEST_F(TlsServerTest, EachSuiteCompletesAHandshakeAndCarriesDataBothWays) {
     ASSERT_TRUE(peer.start(tls10Server("server", suite)));
     SChannelZuradid client;
     client.setCaFile(certFile("ca.pem").c_str());
+    client.setSslProtocol("TLS 1.0");
     RecordingLog clientLog;
     bool connectFlag = false;
     ASSERT_TRUE(client.connect("localhost", peer.port(), 5000, 0, clientLog, connectFlag, nullptr, false));
@@ -90,7 +95,7 @@ TEST_F(TlsServerTest, EachSuiteCompletesAHandshakeAndCarriesDataBothWays) {
 }
 
 TEST_F(TlsServerTest, ACertificateRequestIsAnsweredWithAnEmptyCertificate) {
-  ASSERT_TRUE(server.start(tls10Server("server") + " -verify 1"));
+  ASSERT_TRUE(server.start(reversingServer("server") + " -verify 1"));
   AbortingEvent event;
   ProgressMonitor monitor(&event, 0);
   bool connectFlag = false;
@@ -103,6 +108,45 @@ TEST_F(TlsServerTest, ACertificateRequestIsAnsweredWithAnEmptyCertificate) {
   EXPECT_EQ(echo("abc"), "cba");
   channel.close(true, 0, 5000, log, nullptr);
   EXPECT_NE(server.stop().find("No peer certificate"), std::string::npos);
+}
+
+TEST_F(TlsServerTest, AServerThatRequiresAClientCertificateTakesTheOneSet) {
+  std::vector<DataBuffer> chain(1);
+  DataBuffer key;
+  ASSERT_TRUE(chain[0].loadFileUtf8(certFile("client.der").c_str(), nullptr));
+  ASSERT_TRUE(key.loadFileUtf8(certFile("client-key.der").c_str(), nullptr));
+  for (const char* protocol : {"", "TLS 1.0"}) {
+    SCOPED_TRACE(protocol);
+    OpensslServer peer;
+    std::string versions = *protocol != '\0' ? "-tls1 -cipher AES128-SHA:@SECLEVEL=0 " : "";
+    ASSERT_TRUE(peer.start(versions + reversingServer("server") + " -Verify 1 -CAfile ca.pem"));
+    SChannelZuradid client;
+    client.setCaFile(certFile("ca.pem").c_str());
+    client.setSslProtocol(protocol);
+    client.setClientCertificate(chain, key);
+    RecordingLog clientLog;
+    bool connectFlag = false;
+    ASSERT_TRUE(client.connect("localhost", peer.port(), 5000, 0, clientLog, connectFlag, nullptr, false));
+    EXPECT_TRUE(clientLog.has("info Sending client-side certificate(s)..."));
+    std::string line = "client certificate\n";
+    ASSERT_TRUE(client.sendBytes(reinterpret_cast<const uint8_t*>(line.data()), uint32_t(line.size()), 0, 5000,
+                                 clientLog, nullptr));
+    DataBuffer out;
+    bool timedOut = false, aborted = false, fatal = false, end = false, closed = false;
+    ASSERT_TRUE(client.receiveBytes(out, 0, 5000, clientLog, nullptr, timedOut, aborted, fatal, end, closed));
+    EXPECT_EQ(text(out), "etacifitrec tneilc\n");
+    client.close(true, 0, 5000, clientLog, nullptr);
+    std::string seen = peer.stop();
+    EXPECT_NE(seen.find("Test Client"), std::string::npos) << seen;
+  }
+}
+
+TEST_F(TlsServerTest, AServerThatRequiresAClientCertificateRefusesAClientWithoutOne) {
+  ASSERT_TRUE(server.start(reversingServer("server") + " -Verify 1 -CAfile ca.pem"));
+  EXPECT_FALSE(connect());
+  EXPECT_TRUE(log.has("info Sending 0-length certificate (this is normal).")) << logText();
+  EXPECT_TRUE(log.has("error Client handshake failed.")) << logText();
+  EXPECT_NE(server.stop().find("peer did not return a certificate"), std::string::npos);
 }
 
 TEST_F(TlsServerTest, ServerCertificatesThatDoNotProveTheHostAreRefused) {
@@ -119,7 +163,7 @@ TEST_F(TlsServerTest, ServerCertificatesThatDoNotProveTheHostAreRefused) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.certificate);
     OpensslServer peer;
-    ASSERT_TRUE(peer.start(tls10Server(c.certificate)));
+    ASSERT_TRUE(peer.start(reversingServer(c.certificate)));
     SChannelZuradid client;
     client.setCaFile(certFile("ca.pem").c_str());
     RecordingLog clientLog;
@@ -144,7 +188,7 @@ TEST_F(TlsServerTest, TheSameServerIsAcceptedOnceItsRootIsTrusted) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.certificate);
     OpensslServer peer;
-    ASSERT_TRUE(peer.start(tls10Server(c.certificate)));
+    ASSERT_TRUE(peer.start(reversingServer(c.certificate)));
     SChannelZuradid client;
     client.setCaFile(certFile(c.caFile).c_str());
     RecordingLog clientLog;
@@ -156,7 +200,7 @@ TEST_F(TlsServerTest, TheSameServerIsAcceptedOnceItsRootIsTrusted) {
 }
 
 TEST_F(TlsServerTest, ASocketConnectedInClearTurnsSecure) {
-  ASSERT_TRUE(server.start(tls10Server("server")));
+  ASSERT_TRUE(server.start(reversingServer("server")));
   ZuradidSocket plain;
   bool connectFlag = false;
   ASSERT_TRUE(plain.connect("localhost", server.port(), 0, 0, log, connectFlag, nullptr));
@@ -167,7 +211,7 @@ TEST_F(TlsServerTest, ASocketConnectedInClearTurnsSecure) {
 }
 
 TEST_F(TlsServerTest, WithoutACaFileNoServerIsTrusted) {
-  ASSERT_TRUE(server.start(tls10Server("server")));
+  ASSERT_TRUE(server.start(reversingServer("server")));
   channel.setCaFile("");
   EXPECT_FALSE(connect());
   EXPECT_EQ(channel.getFailReason(), SChannelZuradid::certificateRefused);
@@ -175,7 +219,7 @@ TEST_F(TlsServerTest, WithoutACaFileNoServerIsTrusted) {
 
 TEST_F(TlsServerTest, TurningTheCheckOffIsTheOnlyWayPastAnUntrustedServer) {
   // The switch exists for callers that pin trust some other way; this shows it is the only way past.
-  ASSERT_TRUE(server.start(tls10Server("self")));
+  ASSERT_TRUE(server.start(reversingServer("self")));
   channel.setRequireServerCertVerification(false);
   ASSERT_TRUE(connect());
   EXPECT_EQ(channel.getFailReason(), 0);

@@ -14,7 +14,13 @@ direct-tcpip channel and sends the byte count; the server answers by scenario:
   chatter    sends an IGNORE every tenth of a second and never anything else;
   inflate    offers zlib compression and sends an IGNORE of as many zero bytes (which compresses
              a thousandfold) before the echo;
-  disconnect sends DISCONNECT as soon as the channel is open.
+  disconnect sends DISCONNECT as soon as the channel is open;
+  shortmac   keys HMAC-SHA1, the only MAC it takes, with 16 bytes instead of 20, then echoes the bytes;
+  zeropacket confirms the channel with a largest packet of 0 bytes and waits for the client to go;
+  strays     sends the byte count of WINDOW_ADJUST and of one-byte CHANNEL_DATA messages to a channel
+             that was never opened, then echoes the bytes;
+  trickle    sends the (even) byte count back as two-byte CHANNEL_DATA messages, then a CHANNEL_FAILURE that no
+             request asked for, which ends the client's wait for a request reply.
 """
 import socket
 import sys
@@ -22,13 +28,15 @@ import threading
 import time
 
 import paramiko
-from paramiko.common import (MSG_CHANNEL_DATA, MSG_CHANNEL_FAILURE, MSG_CHANNEL_SUCCESS, cMSG_CHANNEL_REQUEST,
+from paramiko.common import (MSG_CHANNEL_DATA, MSG_CHANNEL_FAILURE, MSG_CHANNEL_SUCCESS, cMSG_CHANNEL_DATA,
+                             cMSG_CHANNEL_FAILURE, cMSG_CHANNEL_REQUEST, cMSG_CHANNEL_WINDOW_ADJUST,
                              cMSG_DISCONNECT, cMSG_IGNORE)
 from paramiko.message import Message
 
 SMALLEST_WINDOW = 32768
 REPLY_WAIT_SECONDS = 30
 CHATTER_SECONDS = 0.1
+UNOPENED_CHANNEL = 4242
 pieces = []
 channel_replies = []
 channel_replied = threading.Event()
@@ -126,23 +134,53 @@ def chatter(transport, channel):
         time.sleep(CHATTER_SECONDS)
 
 
+def strays(transport, count):
+    for _ in range(count):
+        transport._send_user_message(channel_message(None, cMSG_CHANNEL_WINDOW_ADJUST, UNOPENED_CHANNEL, 1000))
+        transport._send_user_message(channel_message(None, cMSG_CHANNEL_DATA, UNOPENED_CHANNEL, b"xy"))
+
+
+def trickle(transport, channel, data):
+    for start in range(0, len(data), 2):
+        transport._send_user_message(channel_message(channel, cMSG_CHANNEL_DATA, channel.remote_chanid,
+                                                     data[start:start + 2]))
+    transport._send_user_message(channel_message(channel, cMSG_CHANNEL_FAILURE, channel.remote_chanid))
+
+
 def main():
     port, key_file, scenario, count = int(sys.argv[1]), sys.argv[2], sys.argv[3], int(sys.argv[4])
     record_pieces()
     record_channel_replies()
+    if scenario == "shortmac":
+        compute_key = paramiko.Transport._compute_key
+        paramiko.Transport._compute_key = lambda transport, letter, size: compute_key(
+            transport, letter, 16 if letter in ("E", "F") else size)
     window = SMALLEST_WINDOW if scenario == "window" else 2097152
     transport = paramiko.Transport(accept_client(port), default_window_size=window,
                                    default_max_packet_size=SMALLEST_WINDOW)
     transport.get_security_options().kex = ("diffie-hellman-group14-sha1",)
+    if scenario == "shortmac":
+        transport.get_security_options().digests = ("hmac-sha1",)
     transport.add_server_key(paramiko.RSAKey(filename=key_file))
     transport.use_compression(scenario in ("zlib", "inflate"))
+    if scenario == "zeropacket":
+        transport.default_max_packet_size = 0
     transport.start_server(server=Server())
     channel = transport.accept(30)
     if scenario == "disconnect":
         transport._send_user_message(channel_message(channel, cMSG_DISCONNECT, 11, "scripted goodbye", "en"))
         transport.close()
         return
+    if scenario == "zeropacket":
+        channel.recv(1)
+        return
     data = read_exactly(channel, count)
+    if scenario == "trickle":
+        trickle(transport, channel, data)
+        channel.recv(1)
+        return
+    if scenario == "strays":
+        strays(transport, count)
     if scenario == "chatter":
         chatter(transport, channel)
         return

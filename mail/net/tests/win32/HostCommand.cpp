@@ -37,7 +37,11 @@ bool waitForText(const std::string& windowsPath, const std::string& text, int ti
 }
 
 std::string unixPath(const std::string& windowsPath) {
-  std::string path = windowsPath.compare(0, 2, "Z:") == 0 ? windowsPath.substr(2) : windowsPath;
+  // The tests are built with paths relative to the folder they run in; a host command may run elsewhere.
+  char full[MAX_PATH];
+  const DWORD length = GetFullPathNameA(windowsPath.c_str(), MAX_PATH, full, nullptr);
+  const std::string absolute = length > 0 && length < MAX_PATH ? std::string(full, length) : windowsPath;
+  std::string path = absolute.compare(0, 2, "Z:") == 0 ? absolute.substr(2) : absolute;
   for (char& c : path) {
     if (c == '\\') c = '/';
   }

@@ -10,7 +10,7 @@ namespace HostCommand {
 bool start(const std::string& shellCommand);
 // Waits up to timeoutMs for the file to hold the text.
 bool waitForText(const std::string& windowsPath, const std::string& text, int timeoutMs);
-// The host's path of a Z: path as the tests are given them.
+// The host's absolute path of a Z: path or of one relative to the current folder.
 std::string unixPath(const std::string& windowsPath);
 
 }  // namespace HostCommand

@@ -35,13 +35,14 @@ bool LoopbackPeer::accept() {
   return accepted_ != -1;
 }
 
-void LoopbackPeer::sendAll(const std::string& bytes) {
+bool LoopbackPeer::sendAll(const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     int sent = send(SOCKET(accepted_), bytes.data() + done, int(bytes.size() - done), 0);
-    if (sent <= 0) return;
+    if (sent <= 0) return false;
     done += size_t(sent);
   }
+  return true;
 }
 
 std::string LoopbackPeer::receive(int count) {

@@ -2,11 +2,14 @@
 
 #include <windows.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "mail/core/DataBuffer.h"
 #include "mail/core/tests/RecordingLog.h"
 #include "mail/net/SChannelZuradid.h"
+#include "mail/net/ZuradidSocket.h"
 #include "mail/net/tests/LoopbackPeer.h"
 #include "mail/net/tests/win32/HostCommand.h"
 #include "mail/pki/tests/win32/TestStores.h"
@@ -14,6 +17,7 @@
 namespace {
 
 const std::string certDir = std::string(TEST_OUTPUT_DIR) + "/tls-certs-system";
+const std::string casesDir = std::string(TEST_OUTPUT_DIR) + "/tls-cert-cases-system";
 
 std::string logText(const RecordingLog& log) {
   std::string all;
@@ -21,34 +25,58 @@ std::string logText(const RecordingLog& log) {
   return all;
 }
 
-// An openssl TLS 1.0 server on the host, serving the certificate for one connection and sending
-// every line back reversed.
-bool startServer(const std::string& certificate, int port) {
+// An openssl server on the host, in the directory, serving for one connection and sending every line
+// back reversed.
+bool startServerIn(const std::string& directory, const std::string& arguments, int port) {
   std::string logName = "server-" + std::to_string(port) + ".log";
-  std::string command = "cd '" + HostCommand::unixPath(certDir) + "' && exec timeout 30 openssl s_server" +
-                        " -accept 127.0.0.1:" + std::to_string(port) + " -tls1 -rev -naccept 1 -cert " + certificate +
-                        ".pem -key " + certificate + ".key -cipher AES256-SHA:@SECLEVEL=0 > " + logName + " 2>&1";
-  return HostCommand::start(command) && HostCommand::waitForText(certDir + "/" + logName, "ACCEPT", 10000);
+  std::string command = "cd '" + HostCommand::unixPath(directory) + "' && exec timeout 30 openssl s_server" +
+                        " -accept 127.0.0.1:" + std::to_string(port) + " -rev -naccept 1 " + arguments + " > " +
+                        logName + " 2>&1";
+  return HostCommand::start(command) && HostCommand::waitForText(directory + "/" + logName, "ACCEPT", 10000);
 }
 
-// The server's chain is judged by the system's chain engine, whose roots hold the tests' own root for as
-// long as the suite runs; the engine reads them once per process, so the root goes in first.
+bool startServer(const std::string& certificate, int port) {
+  return startServerIn(certDir, "-cert " + certificate + ".pem -key " + certificate + ".key", port);
+}
+
+// A set of the certificate table, its intermediate sent after the leaf; the server prints the messages
+// it reads.
+bool startTableServer(const std::string& set, const std::string& extra, int port) {
+  return startServerIn(
+      casesDir, "-msg -cert " + set + "/leaf.pem -key " + set + "/key -cert_chain " + set + "/chain.pem " + extra,
+      port);
+}
+
+// Runs the shell command on the host and waits for it to say it is done.
+bool runOnHost(const std::string& command, const std::string& doneFile) {
+  DeleteFileA(doneFile.c_str());
+  return HostCommand::start(command + " && echo made > '" + HostCommand::unixPath(doneFile) + "'") &&
+         HostCommand::waitForText(doneFile, "made", 120000);
+}
+
+bool addRoot(TestStores& stores, const std::string& derFile) {
+  DataBuffer root;
+  return root.loadFileUtf8(derFile.c_str(), nullptr) &&
+         stores.addCertificate(L"ROOT", CERT_SYSTEM_STORE_CURRENT_USER, root);
+}
+
+// The server's chain is judged by the system's chain engine, whose roots hold the tests' own roots for as
+// long as the suite runs; the engine reads them once per process, so the roots go in first.
 class SystemChainTrust : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     std::string dir = HostCommand::unixPath(certDir);
-    std::string command = "rm -rf '" + dir + "' && sh '" + HostCommand::unixPath(TESTDATA_DIR) +
-                          "/tls/make-certs.sh' '" + dir + "' && cd '" + dir +
-                          "' && openssl x509 -in ca.pem -outform der -out ca.der && echo made > made";
-    DataBuffer root;
+    std::string cases = HostCommand::unixPath(casesDir);
+    std::string testdata = HostCommand::unixPath(TESTDATA_DIR);
+    std::string command = "rm -rf '" + dir + "' '" + cases + "' && sh '" + testdata + "/tls/make-certs.sh' '" + dir +
+                          "' && sh '" + testdata + "/tls/make-cert-cases.sh' '" + cases + "' && openssl x509 -in '" +
+                          dir + "/ca.pem' -outform der -out '" + dir + "/ca.der' && openssl x509 -in '" + cases +
+                          "/ca.pem' -outform der -out '" + cases + "/ca.der'";
     roots = new TestStores;
-    // A marker left by an earlier run would be taken for this one's.
-    DeleteFileA((certDir + "/made").c_str());
-    if (!HostCommand::start(command) || !HostCommand::waitForText(certDir + "/made", "made", 60000))
+    if (!runOnHost(command, std::string(TEST_OUTPUT_DIR) + "/system-certs-made"))
       FAIL() << "the test certificates were not made";
-    if (!root.loadFileUtf8((certDir + "/ca.der").c_str(), nullptr) ||
-        !roots->addCertificate(L"ROOT", CERT_SYSTEM_STORE_CURRENT_USER, root))
-      FAIL() << "the test root could not be added";
+    if (!addRoot(*roots, certDir + "/ca.der") || !addRoot(*roots, casesDir + "/ca.der"))
+      FAIL() << "the test roots could not be added";
   }
 
   static void TearDownTestSuite() {
@@ -88,6 +116,88 @@ TEST_F(SystemChainTrust, OnlyALeafOfATrustedRootNamingTheHostIsAccepted) {
       EXPECT_EQ(std::string(reinterpret_cast<const char*>(reply.getData()), reply.getSize()), "detsurt\n");
       channel.close(true, 0, 5000, log, nullptr);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+std::string serverLog(int port) {
+  std::ifstream file(casesDir + "/server-" + std::to_string(port) + ".log", std::ios::binary);
+  std::stringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+// The host-name rows of the certificate table: the system's chain engine and the library's own rules must
+// both pass the name.
+TEST_F(SystemChainTrust, HostNamesAreJudgedAsOnEveryPlatform) {
+  const struct {
+    const char* set;
+    const char* host;
+    bool accepted;
+  } cases[] = {
+      {"good", "localhost", true},
+      {"two_names", "localhost", true},
+      {"upper", "localhost", true},
+      {"wildcard", "mail.tls.test", true},
+      {"ip", "127.0.0.1", true},
+      {"wrong_host", "localhost", false},
+      {"cn_beside_name", "localhost", false},
+      {"cn_beside_ip", "localhost", false},
+      {"ip_as_dns", "127.0.0.1", false},
+      {"ip_as_cn", "127.0.0.1", false},
+      {"wildcard_label", "mail.test", false},
+      {"wildcard_suffix", "mail.co.uk", false},
+      {"wildcard_partial", "mail.tls.test", false},
+      {"wildcard_inner", "mail.x.test", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.set);
+    int port = LoopbackPeer::unusedPort();
+    ASSERT_TRUE(startTableServer(c.set, "", port));
+    ZuradidSocket plain;
+    RecordingLog log;
+    bool connectFlag = false;
+    ASSERT_TRUE(plain.connect("127.0.0.1", port, 0, 0, log, connectFlag, nullptr));
+    SChannelZuradid channel;
+    channel.setHostname(c.host);
+    bool connected = channel.convertToTls(plain, 5000, 0, log, nullptr, false);
+    EXPECT_EQ(connected, c.accepted) << logText(log);
+    if (connected) {
+      channel.close(true, 0, 5000, log, nullptr);
+    } else {
+      EXPECT_EQ(channel.getFailReason(), SChannelZuradid::certificateRefused) << logText(log);
+      EXPECT_TRUE(HostCommand::waitForText(casesDir + "/server-" + std::to_string(port) + ".log",
+                                           "Alert [length 0002], fatal bad_certificate", 5000))
+          << serverLog(port);
+    }
+  }
+}
+
+TEST_F(SystemChainTrust, AServerOfOnlyTls10Or11IsMetOnlyWhenItsVersionIsAskedFor) {
+  const struct {
+    const char* option;
+    const char* protocol;
+    bool accepted;
+  } cases[] = {
+      {"-tls1", "", false},
+      {"-tls1_1", "", false},
+      {"-tls1", "TLS 1.0", true},
+      {"-tls1_1", "TLS 1.1", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.option) + " " + c.protocol);
+    int port = LoopbackPeer::unusedPort();
+    ASSERT_TRUE(startTableServer("good", std::string(c.option) + " -cipher AES128-SHA:@SECLEVEL=0", port));
+    SChannelZuradid channel;
+    channel.setSslProtocol(c.protocol);
+    RecordingLog log;
+    bool connectFlag = false;
+    bool connected = channel.connect("localhost", port, 5000, 0, log, connectFlag, nullptr, false);
+    EXPECT_EQ(connected, c.accepted) << logText(log);
+    if (connected) channel.close(true, 0, 5000, log, nullptr);
   }
 }
 

@@ -5,7 +5,7 @@
 // The system's service, except that the first certificate whose key is asked for has it out of reach,
 // as a certificate whose key container is gone. The system here would otherwise find a matching key
 // in any container by itself.
-class FirstKeyOutOfReach final : public CryptoApi {
+class FirstKeyOutOfReach : public CryptoApi {
  public:
   FirstKeyOutOfReach() : system_(CryptoApi::platform()) {}
 
@@ -84,9 +84,9 @@ class FirstKeyOutOfReach final : public CryptoApi {
                                LogBase& log) override {
     return system_.decryptEnvelopedMessage(der, content, recipientDer, log);
   }
-  bool verifyMessageSignature(Provider provider, const DataBuffer& der, DataBuffer& content,
+  bool verifyMessageSignature(Provider provider, uint32_t signerIndex, const DataBuffer& der, DataBuffer& content,
                               CertContext& signer) override {
-    return system_.verifyMessageSignature(provider, der, content, signer);
+    return system_.verifyMessageSignature(provider, signerIndex, der, content, signer);
   }
   bool verifyDetachedMessageSignature(Provider provider, uint32_t signerIndex, const DataBuffer& signature,
                                       const uint8_t* content, uint32_t length, CertContext& signer) override {

@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "mail/core/ExtPtrArray.h"
 #include "mail/core/Logger.h"
@@ -14,6 +16,7 @@
 
 #include "../Pkcs7TestSupport.h"
 #include "../SmimeTestSupport.h"
+#include "FirstKeyOutOfReach.h"
 
 namespace {
 
@@ -119,6 +122,69 @@ TEST_P(MsDetachedSignature, VerifiesTheContentAsItCame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OpensslMessages, MsDetachedSignature, ::testing::ValuesIn(detachedCases));
+
+// The system's service, except that the check of each signer gives the answer scripted for its index.
+class ScriptedSignerChecks : public FirstKeyOutOfReach {
+ public:
+  explicit ScriptedSignerChecks(std::vector<bool> answers) : answers_(std::move(answers)) {}
+
+  bool verifyMessageSignature(Provider, uint32_t signerIndex, const DataBuffer&, DataBuffer& content,
+                              CertContext& signer) override {
+    signer = nullptr;
+    bool verified = answer(signerIndex);
+    if (verified) content.appendStr("what was signed");
+    return verified;
+  }
+  bool verifyDetachedMessageSignature(Provider, uint32_t signerIndex, const DataBuffer&, const uint8_t*, uint32_t,
+                                      CertContext& signer) override {
+    signer = nullptr;
+    return answer(signerIndex);
+  }
+
+  std::vector<uint32_t> asked;
+
+ private:
+  bool answer(uint32_t signerIndex) {
+    asked.push_back(signerIndex);
+    return signerIndex < answers_.size() && answers_[signerIndex];
+  }
+
+  std::vector<bool> answers_;
+};
+
+// Signed by Alice, then Bob: the system is asked about each, and the message is valid only when both
+// signatures hold.
+TEST(MsMessageFunctions, EverySignerIsChecked) {
+  const struct {
+    bool detached;
+    std::vector<bool> answers;
+  } cases[] = {
+      {false, {true, true}}, {false, {true, false}}, {false, {false, true}},
+      {true, {true, true}},  {true, {true, false}},  {true, {false, true}},
+  };
+  DataBuffer content;
+  loadPkcs7Fixture("content.txt", content);
+  for (const auto& c : cases) {
+    DataBuffer der, decoded;
+    loadPkcs7Fixture(c.detached ? "signed-detached-two-signers.p7s" : "signed-two-signers.p7s", der);
+    ScriptedSignerChecks service(c.answers);
+    CryptoApi::install(&service);
+    CryptoSettings2 settings;
+    ExtPtrArray signers;
+    signers.setOwnsObjects(true);
+    Logger log;
+    bool verified = c.detached
+                        ? msVerifyDetachedSignature(settings, der, content.getData(), content.getSize(), signers, log)
+                        : msVerifySignature(settings, der, decoded, signers, log);
+    CryptoApi::install(nullptr);
+    bool all = c.answers[0] && c.answers[1];
+    EXPECT_EQ(verified, all) << c.detached << c.answers[0] << c.answers[1] << "\n" << logText(log);
+    EXPECT_EQ(service.asked, (std::vector<uint32_t>{0, 1})) << logText(log);
+    if (!c.detached) {
+      EXPECT_EQ(decoded.getSize() != 0, all) << "what was signed is handed out only when every signer holds";
+    }
+  }
+}
 
 TEST(MsMessageFunctions, DetachedArgumentsAreCheckedFirst) {
   DataBuffer signature, empty;

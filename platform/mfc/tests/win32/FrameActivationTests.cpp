@@ -167,6 +167,65 @@ TEST_F(FrameActivation, APaletteFollowsEachFloatStatusCode) {
   }
 }
 
+// Notes every caption state its own handler is asked to show.
+class CaptionNotingPalette : public CMiniFrameWnd {
+ public:
+  std::vector<BOOL> m_shown;
+
+ protected:
+  afx_msg BOOL OnNcActivate(BOOL bActive) {
+    m_shown.push_back(bActive);
+    return CMiniFrameWnd::OnNcActivate(bActive);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CaptionNotingPalette, CMiniFrameWnd)
+ON_WM_NCACTIVATE()
+END_MESSAGE_MAP()
+
+// A derived palette hears its caption change on every float status that
+// changes it, and is born with its owner's caption state.
+TEST_F(FrameActivation, ADerivedPaletteHearsEachCaptionChange) {
+  Activate(m_frame);
+  auto* palette = new CaptionNotingPalette;
+  ASSERT_TRUE(palette->CreateEx(0, nullptr, _T("Palette"), WS_POPUP | WS_CAPTION | MFS_SYNCACTIVE,
+                                CRect(60, 60, 200, 160), m_frame));
+  EXPECT_EQ(palette->m_shown, std::vector<BOOL>{TRUE}) << "the owner is active";
+  const struct {
+    WPARAM code;
+    std::vector<BOOL> shown;
+  } steps[] = {
+      {FS_DEACTIVATE, {FALSE}},           {FS_ACTIVATE, {TRUE}},           {FS_ENABLE, {}}, {FS_SYNCACTIVE, {}},
+      {FS_SHOW | FS_DEACTIVATE, {FALSE}}, {FS_HIDE | FS_ACTIVATE, {TRUE}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.code);
+    palette->m_shown.clear();
+    palette->SendMessage(WM_FLOATSTATUS, step.code);
+    EXPECT_EQ(palette->m_shown, step.shown);
+    EXPECT_NE(palette->GetStyle() & MFS_SYNCACTIVE, 0u) << "the style comes back";
+  }
+  palette->DestroyWindow();
+
+  Activate(&m_other);
+  palette = new CaptionNotingPalette;
+  ASSERT_TRUE(palette->CreateEx(0, nullptr, _T("Palette"), WS_POPUP | WS_CAPTION | MFS_SYNCACTIVE,
+                                CRect(60, 60, 200, 160), m_frame));
+  EXPECT_EQ(palette->m_shown, std::vector<BOOL>{FALSE}) << "the owner is inactive";
+  palette->DestroyWindow();
+}
+
+// A palette asked to keep its caption active refuses to show it inactive.
+TEST_F(FrameActivation, APaletteKeepingItsCaptionActiveRefusesDeactivation) {
+  Palette* palette = MakePalette(0);
+  palette->m_nFlags |= WF_KEEPMINIACTIVE;
+  EXPECT_EQ(palette->SendMessage(WM_NCACTIVATE, FALSE), 0);
+  palette->m_nFlags &= ~WF_KEEPMINIACTIVE;
+  EXPECT_NE(palette->SendMessage(WM_NCACTIVATE, FALSE), 0);
+  palette->DestroyWindow();
+}
+
 // Counts the idle updates it is sent.
 template <typename Frame>
 class UpdateCounting : public Frame {

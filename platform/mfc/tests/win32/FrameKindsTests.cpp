@@ -3,6 +3,8 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cstring>
 
 #include "../CStringPrinting.h"
@@ -109,6 +111,64 @@ TEST(MiniFrameWndTest, HasASmallCaptionAndDeletesItselfWithItsWindow) {
   EXPECT_EQ(caption, CString(_T("Palette")));
   palette->DestroyWindow();
   EXPECT_TRUE(deleted);
+}
+
+// The small caption's tool-window style comes with a caption only, and a
+// client edge asked for is dropped.
+TEST(MiniFrameWndTest, ExtendedStylesFollowTheCaption) {
+  const struct {
+    const char* name;
+    DWORD style;
+    bool toolWindow;
+  } cases[] = {
+      {"with a caption", WS_POPUP | WS_CAPTION, true},
+      {"without a caption", WS_POPUP | WS_BORDER, false},
+  };
+  for (const auto& test : cases) {
+    bool deleted = false;
+    auto* palette = new Palette(&deleted);
+    ASSERT_TRUE(palette->CreateEx(WS_EX_CLIENTEDGE, nullptr, _T("Palette"), test.style, CRect(40, 40, 240, 140)));
+    EXPECT_EQ((palette->GetExStyle() & WS_EX_TOOLWINDOW) != 0, test.toolWindow) << test.name;
+    EXPECT_EQ(palette->GetExStyle() & WS_EX_CLIENTEDGE, 0u) << test.name;
+    palette->DestroyWindow();
+  }
+}
+
+// Notes the system commands that reach default processing, without
+// running them (a menu would wait for input).
+class CommandNotingPalette : public CMiniFrameWnd {
+ public:
+  std::vector<UINT> m_defaultCommands;
+
+ protected:
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message != WM_SYSCOMMAND) return CMiniFrameWnd::DefWindowProc(message, wParam, lParam);
+    m_defaultCommands.push_back(static_cast<UINT>(wParam & 0xFFF0));
+    return 0;
+  }
+};
+
+// MFS_BLOCKSYSMENU keeps the system menu from opening by key or mouse;
+// other system commands go on.
+TEST(MiniFrameWndTest, ABlockedSystemMenuDoesNotOpen) {
+  const struct {
+    const char* name;
+    DWORD style;
+    std::vector<UINT> reached;
+  } cases[] = {
+      {"blocked", MFS_BLOCKSYSMENU, {SC_MOVE}},
+      {"open", 0, {SC_KEYMENU, SC_MOUSEMENU, SC_MOVE}},
+  };
+  for (const auto& test : cases) {
+    auto* palette = new CommandNotingPalette;
+    ASSERT_TRUE(palette->Create(nullptr, _T("Palette"), WS_POPUP | WS_CAPTION | WS_SYSMENU | test.style,
+                                CRect(40, 40, 240, 140)));
+    palette->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, L' ');
+    palette->SendMessage(WM_SYSCOMMAND, SC_MOUSEMENU, 0);
+    palette->SendMessage(WM_SYSCOMMAND, SC_MOVE, 0);
+    EXPECT_EQ(palette->m_defaultCommands, test.reached) << test.name;
+    palette->DestroyWindow();
+  }
 }
 
 }  // namespace

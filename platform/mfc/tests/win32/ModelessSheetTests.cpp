@@ -39,4 +39,23 @@ TEST(ModelessSheetTest, CreateTakesTheStylesItIsGiven) {
   owner->DestroyWindow();
 }
 
+// A modeless sheet opens centred over its owner.
+TEST(ModelessSheetTest, AModelessSheetOpensCentredOverItsOwner) {
+  CFrameWnd* owner = new CFrameWnd;  // deletes itself with its window
+  ASSERT_TRUE(owner->Create(nullptr, _T("Owner"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 80, 700, 560)));
+  CPropertySheet sheet(_T("Customize"), owner);
+  CPropertyPage page(IDD_TEST_PAGE_ONE);
+  sheet.AddPage(&page);
+  ASSERT_TRUE(sheet.Create(owner));
+  CRect ownerRect;
+  CRect sheetRect;
+  owner->GetWindowRect(ownerRect);
+  sheet.GetWindowRect(sheetRect);
+  EXPECT_NEAR(sheetRect.CenterPoint().x, ownerRect.CenterPoint().x, 1);
+  EXPECT_NEAR(sheetRect.CenterPoint().y, ownerRect.CenterPoint().y, 1);
+  sheet.DestroyWindow();
+
+  owner->DestroyWindow();
+}
+
 }  // namespace

@@ -333,6 +333,116 @@ TEST_F(PstStores, ExistingStoreFileKeepsItsItems) {
   }
 }
 
+// An export counts an item as delivered once its commit returns, and may be
+// killed at any moment after. A copy of the file taken after each item
+// commit, with no store commit at all, is what a kill would leave: each
+// must hold every item committed so far.
+TEST_F(PstStores, EveryCommittedItemLastsWithoutAStoreCommit) {
+  fs::path path = storeFolder() / L"durable.pst";
+  fs::remove(path);
+  std::vector<Source> sources = {inboxNote("durable first"), quarterlyFigures(), legacyCharset(), forwardedOffer(),
+                                 inboxNote("durable last")};
+  try {
+    ScratchFolder session(L"pst durable items");
+    COleDispatchDriver stores(session.stores());
+    COleDispatchDriver store(addStore(stores, path, L"Durable"));
+    COleDispatchDriver root(getObject(store, 104));
+    for (size_t count = 1; count <= sources.size(); ++count) {
+      std::vector<Source> committed(sources.begin(), sources.begin() + count);
+      writeSources(root, {committed.back()});
+      fs::path copy = storeFolder() / ("durable after " + std::to_string(count) + ".pst");
+      std::string bytes = fileBytes(path.wstring());
+      ASSERT_FALSE(bytes.empty()) << "the store file cannot be read while it is open";
+      std::ofstream(copy, std::ios::binary) << bytes;
+      writeManifest(copy, committed);
+    }
+  } catch (CException* error) {
+    wchar_t text[512] = L"";
+    error->GetErrorMessage(text, 512);
+    error->Delete();
+    FAIL() << "raised: " << CStringA(text).GetString();
+  }
+}
+
+void logOnDefault(COleDispatchDriver& session) {
+  COleVariant zero(0L), one(1L);
+  session.InvokeHelper(4, DISPATCH_METHOD, VT_EMPTY, nullptr,
+                       params(VTS_BSTR VTS_VARIANT VTS_VARIANT VTS_VARIANT VTS_VARIANT VTS_VARIANT), L"",
+                       static_cast<const VARIANT*>(&zero), static_cast<const VARIANT*>(&zero),
+                       static_cast<const VARIANT*>(&one), static_cast<const VARIANT*>(&zero),
+                       static_cast<const VARIANT*>(&zero));
+}
+
+// On a machine with nothing but this program, a save logs on to the default
+// profile, adds a new store file to it, and a later save adds the same file
+// again as an existing one. Logging off lets the file go for other programs.
+TEST_F(PstStores, TheDefaultProfileTakesNewAndExistingStoreFiles) {
+  fs::path path = storeFolder() / L"DEFAULT PROFILE.pst";
+  fs::remove(path);
+  std::vector<std::vector<Source>> saves = {{inboxNote("new through the default")},
+                                            {inboxNote("existing through the default")}};
+  std::vector<Source> all;
+  try {
+    for (const auto& sources : saves) {
+      COleDispatchDriver session;
+      ASSERT_TRUE(session.CreateDispatch(TEXT("Redemption.RDOSession")));
+      COleDispatchDriver names(getObject(session, 0x60020018));
+      EXPECT_GE(getLong(names, 0x60020000), 1);
+      logOnDefault(session);
+      {
+        COleDispatchDriver stores(getObject(session, 6));
+        COleDispatchDriver store(addStore(stores, path, L"DEFAULT PROFILE"));
+        COleDispatchDriver root(getObject(store, 104));
+        writeSources(root, sources);
+        commitStore(store);
+      }
+      session.InvokeHelper(18, DISPATCH_METHOD, VT_EMPTY, nullptr, params(VTS_NONE));
+      all.insert(all.end(), sources.begin(), sources.end());
+      HANDLE exclusive = CreateFileW(path.wstring().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+      EXPECT_NE(exclusive, INVALID_HANDLE_VALUE) << "the store file is still held after logging off";
+      if (exclusive != INVALID_HANDLE_VALUE) CloseHandle(exclusive);
+    }
+  } catch (CException* error) {
+    wchar_t text[512] = L"";
+    error->GetErrorMessage(text, 512);
+    error->Delete();
+    FAIL() << "raised: " << CStringA(text).GetString();
+  }
+  writeManifest(path, all);
+}
+
+// With every profile removed there is nothing to log on to, and the session
+// says so; the default profile is put back for the tests after this one.
+TEST_F(PstStores, WithoutAnyProfileLoggingOnSaysNoneIsConfigured) {
+  COleDispatchDriver profiles;
+  ASSERT_TRUE(profiles.CreateDispatch(TEXT("ProfMan.Profiles")));
+  COleDispatchDriver session;
+  ASSERT_TRUE(session.CreateDispatch(TEXT("Redemption.RDOSession")));
+  auto profileCount = [&session] {
+    COleDispatchDriver names(getObject(session, 0x60020018));
+    return getLong(names, 0x60020000);
+  };
+  std::vector<CString> removed;
+  while (profileCount() >= 1) {
+    COleDispatchDriver names(getObject(session, 0x60020018));
+    CString name;
+    names.InvokeHelper(0x60020002, DISPATCH_METHOD, VT_BSTR, &name, params(VTS_I4), 1L);
+    removed.push_back(name);
+    COleVariant first(1L);
+    profiles.InvokeHelper(4, DISPATCH_METHOD, VT_EMPTY, nullptr, params(VTS_VARIANT),
+                          static_cast<const VARIANT*>(&first));
+  }
+  CString description = raisedDescription([&session] { logOnDefault(session); });
+  EXPECT_NE(-1, description.Find(L"No profile is configured")) << static_cast<LPCWSTR>(description);
+  for (const CString& name : removed) {
+    LPDISPATCH profile = nullptr;
+    profiles.InvokeHelper(3, DISPATCH_METHOD, VT_DISPATCH, &profile, params(VTS_BSTR VTS_BOOL VTS_BOOL VTS_I4),
+                          name.GetString(), FALSE, FALSE, 0L);
+    COleDispatchDriver release(profile);
+  }
+}
+
 // The MSG export's temporary profile: a service configured with a store
 // file, items imported into its root folder, committed, saved as MSG files
 // and deleted again, which takes them out of the file.

@@ -18,8 +18,8 @@ std::string checkExport(const std::string& storePath, const std::vector<CorpusMe
   runCommand("rm -rf '" + work + "' && mkdir -p '" + work + "'");
   std::ofstream(work + "/expected.json") << PstTestCorpus::toJson(expected);
   std::ofstream(work + "/optional.json") << PstTestCorpus::toJson(optional);
-  return runCommand("python3 '" TEST_SOURCE_DIR "/tests/posix/check_export.py' '" + work + "/expected.json' '" +
-                    storePath + "' '" + work + "' '" + work + "/optional.json' 2>&1");
+  return runCommand("/usr/bin/python3 '" TEST_SOURCE_DIR "/tests/posix/check_export.py' '" + work +
+                    "/expected.json' '" + storePath + "' '" + work + "' '" + work + "/optional.json' 2>&1");
 }
 
 bool writeMessages(PstStore& store, const std::vector<CorpusMessage>& messages, std::string& error) {

@@ -4,6 +4,16 @@
 
 #include "ui/foundation/DovoLibraryObjects.h"
 
+namespace {
+
+// A bar with nothing to keep, for the menu hash to file.
+class EmptyBar : public CObject {
+ public:
+  void Serialize(CArchive&) override {}
+};
+
+}  // namespace
+
 extern "C" {
 
 // Uses the library's objects the way a program does in its first moments:
@@ -20,4 +30,21 @@ __declspec(dllexport) BOOL DovoProbeUseLibrary(HDC dc) {
 __declspec(dllexport) BOOL DovoProbeIsClassRegistered(LPCWSTR name) { return CRuntimeClass::FromName(name) != nullptr; }
 
 __declspec(dllexport) void DovoProbeCleanUp() { CleanUpUILibrary(); }
+
+// Fills what the clean-up must empty, cleans up and tells what is left:
+// 2 command images, 4 a menu's file in the menu hash; 8 when they could
+// not be filled first.
+__declspec(dllexport) int DovoProbeWhatCleanUpLeaves() {
+  GetCmdMgr()->SetCmdImage(100, 3, FALSE);
+  EmptyBar bar;
+  HMENU menu = ::CreateMenu();
+  dovoMenuHash.SaveMenuBar(menu, bar, 1);
+  const BOOL filled = GetCmdMgr()->GetCmdImage(100, FALSE) == 3 && dovoMenuHash.LoadMenuBar(menu, bar);
+  CleanUpUILibrary();
+  int left = filled ? 0 : 8;
+  if (GetCmdMgr()->GetCmdImage(100, FALSE) != -1) left |= 2;
+  if (dovoMenuHash.LoadMenuBar(menu, bar)) left |= 4;
+  ::DestroyMenu(menu);
+  return left;
+}
 }

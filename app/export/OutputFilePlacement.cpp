@@ -1,0 +1,62 @@
+#include "app/export/OutputFilePlacement.h"
+
+namespace {
+
+// A folder holds far fewer outputs of one name than this.
+const int kMaxNumberTries = 100000;
+
+enum class Move { Done, Taken, Failed };
+
+// Without the replace flag a rename onto an existing name fails.
+Move MoveTo(const CString& from, const CString& to) {
+  if (::MoveFileExW(from, to, MOVEFILE_WRITE_THROUGH)) return Move::Done;
+  const DWORD error = ::GetLastError();
+  return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? Move::Taken : Move::Failed;
+}
+
+CString Numbered(const CString& prefix, int number, const CString& extension) {
+  CString name;
+  name.Format(L"%s(%d)%s", prefix.GetString(), number, extension.GetString());
+  return name;
+}
+
+}  // namespace
+
+CString ClaimTemporaryFile(const CString& folder) {
+  wchar_t path[MAX_PATH + 1] = {};
+  CString directory = folder;
+  directory.TrimRight(L'\\');
+  if (::GetTempFileNameW(directory, L"~tv", 0, path) == 0) return CString();
+  return path;
+}
+
+int PlaceNumberedFile(const CString& finishedPath, const CString& prefix, int first, const CString& extension) {
+  for (int number = first < 1 ? 1 : first; number < first + kMaxNumberTries; ++number) {
+    switch (MoveTo(finishedPath, Numbered(prefix, number, extension))) {
+      case Move::Done:
+        return number;
+      case Move::Failed:
+        return 0;
+      case Move::Taken:
+        break;
+    }
+  }
+  return 0;
+}
+
+CString PlaceFile(const CString& finishedPath, const CString& path) {
+  switch (MoveTo(finishedPath, path)) {
+    case Move::Done:
+      return path;
+    case Move::Failed:
+      return CString();
+    case Move::Taken:
+      break;
+  }
+  // Only the file name varies: a folder named with a dot stays as it is.
+  const int nameStart = path.ReverseFind(L'\\') + 1;
+  const int dot = path.ReverseFind(L'.');
+  const int split = dot > nameStart ? dot : path.GetLength();
+  const int number = PlaceNumberedFile(finishedPath, path.Left(split), 1, path.Mid(split));
+  return number == 0 ? CString() : Numbered(path.Left(split), number, path.Mid(split));
+}
