@@ -889,7 +889,8 @@ const std::vector<LookOperation>& LookOperations() {
        }},
       // Tasks panes, tool boxes and header controls.
       {"OnFillTasksPaneBackground", L::kAll, [](LookCall& c) { c.look.OnFillTasksPaneBackground(c.dc, c.rect); }},
-      {"OnDrawTasksGroupAreaBorder", Except(L::kAll, L::kOfficeXP),
+      // The Office XP look, and so the Windows-theme look without its part, frames no group.
+      {"OnDrawTasksGroupAreaBorder", Except(L::kAll, L::kOfficeXP | L::kWindowsTheme) | L::kScriptedWindowsTheme,
        [](LookCall& c) { c.look.OnDrawTasksGroupAreaBorder(c.dc, c.rect, c.checked, c.hot); }},
       {"OnDrawToolBoxFrame", L::kAll, [](LookCall& c) { c.look.OnDrawToolBoxFrame(c.dc, c.rect); }},
       {"OnDrawFocusRect", L::kAll, [](LookCall& c) { c.look.OnDrawFocusRect(c.dc, c.rect); }},

@@ -45,7 +45,7 @@ void LookTableFixture::VisitScriptedWindowsTheme(const LookVisit& visit) {
   script.windowsThemed = true;
   {
     ScriptedThemeLook<CDovoWinXPVisualManager> themed(TRUE);
-    visit("windowsxp-scripted-theme", themed, windowsTheme.kind);
+    visit("windowsxp-scripted-theme", themed, windowsTheme.kind | LookOperation::kScriptedWindowsTheme);
   }
   script.Reset({});
 }
