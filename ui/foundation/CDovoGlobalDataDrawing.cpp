@@ -32,8 +32,12 @@ BOOL CDovoGlobalData::DrawParentBackground(CWnd* window, CDC* dc, LPRECT clip) {
   callerClip.CreateRectRgn(0, 0, 0, 0);
   const bool callerClipped = ::GetClipRgn(dc->GetSafeHdc(), callerClip) == 1;
   if (clip != nullptr) {
+    // Regions are in device units, the rectangle in the DC's logical ones.
+    CRect device(clip);
+    dc->LPtoDP(&device);
+    device.NormalizeRect();
     CRgn clipRegion;
-    clipRegion.CreateRectRgnIndirect(clip);
+    clipRegion.CreateRectRgnIndirect(&device);
     if (callerClipped) clipRegion.CombineRgn(&clipRegion, &callerClip, RGN_AND);
     dc->SelectClipRgn(&clipRegion);
   }

@@ -4,6 +4,7 @@
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/looks/classic/ClassicFrame.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/looks/core/ClipShapes.h"
 
 namespace {
 
@@ -68,13 +69,10 @@ void CDovoVisualManager::OnFillGridSelectAllAreaBackground(CDovoGridCtrl* /*pGri
 
 void CDovoVisualManager::OnDrawGridSelectAllMarker(CDovoGridCtrl* /*pGrid*/, CDC* pDC, CRect rect, int /*nPadding*/,
                                                    BOOL /*bPressed*/) {
-  // The clip region is in device units; the caller's own clip stays in force.
-  POINT triangle[3] = {{rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}};
-  pDC->LPtoDP(triangle, 3);
-  CRgn region;
-  region.CreatePolygonRgn(triangle, 3, WINDING);
+  // The caller's own clip stays in force.
+  const POINT triangle[3] = {{rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}};
   const int saved = pDC->SaveDC();
-  pDC->SelectClipRgn(&region, RGN_AND);
+  ClipToPolygon(pDC, triangle, 3, WINDING);
   pDC->FillSolidRect(rect, dovoGlobalData.m_colorShadow);
   pDC->RestoreDC(saved);
 }

@@ -15,10 +15,11 @@ BOOL CDovoVisualManager::OnFillParentBarBackground(CWnd* pWnd, CDC* pDC, LPRECT 
     clip.CreateRectRgnIndirect(pRectClip);
     pDC->SelectClipRgn(&clip);
   }
-  // Drawing the bar from the child's offset makes the child show exactly the part of the bar it covers.
+  // Drawing the bar from the child's offset makes the child show exactly the part of the bar it covers;
+  // the offset adds to the caller's own origin.
   CPoint origin(0, 0);
   pWnd->MapWindowPoints(bar, &origin, 1);
-  pDC->SetWindowOrg(origin);
+  pDC->OffsetWindowOrg(origin.x, origin.y);
   CRect client;
   bar->GetClientRect(client);
   OnFillBarBackground(pDC, bar, client, client, FALSE);

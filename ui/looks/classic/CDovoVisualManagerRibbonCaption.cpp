@@ -72,7 +72,7 @@ void CDovoVisualManager::OnDrawRibbonCaption(CDC* pDC, CDovoRibbonBar* pBar, CRe
   rectText.right = std::min<int>(rectText.left + titleWidth, rectText.right);
   if (rectText.left < rectText.right) {
     if (bGlass) {
-      dovoGlobalData.DrawTextOnGlass(m_hThemeWindow, pDC, 0, 0, title, rectText, flags, kCaptionGlow);
+      DrawTextOnGlass(pDC, title, rectText, flags, kCaptionGlow);
     } else {
       const COLORREF oldColour = pDC->SetTextColor(GetRibbonCaptionTextColor(IsWindowActive(frame), TRUE));
       pDC->DrawText(title, rectText, flags);

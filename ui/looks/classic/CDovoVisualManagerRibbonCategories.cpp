@@ -10,6 +10,7 @@
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonCategoryScroll.h"
 #include "ui/ribbon/CDovoRibbonContextCaption.h"
+#include "ui/looks/core/ClipShapes.h"
 
 namespace {
 
@@ -59,9 +60,7 @@ void RoundedTabOutline(const CRect& r, POINT (&points)[8]) {
 void FillTabInside(CDC* pDC, const CRect& rect, const POINT* outline, COLORREF colour, BOOL bHot) {
   const int saved = pDC->SaveDC();
   if (outline != nullptr) {
-    CRgn clip;
-    clip.CreatePolygonRgn(const_cast<POINT*>(outline), 8, WINDING);
-    pDC->SelectClipRgn(&clip, RGN_AND);
+    ClipToPolygon(pDC, outline, 8, WINDING);
   }
   if (colour != static_cast<COLORREF>(-1)) {
     CBrush brush(colour);
@@ -164,7 +163,6 @@ void CDovoVisualManager::OnDrawRibbonContextCaptionText(CDC* pDC, CDovoRibbonCon
   }
   // Without the later systems' glow an active caption needs white to stand out on glass.
   const BOOL plainWhite = bActive && !dovoGlobalData.m_isWin7Plus;
-  dovoGlobalData.DrawTextOnGlass(m_hThemeWindow, pDC, 0, 0, text, rect, kContextCaptionFlags,
-                                 plainWhite ? 0 : kContextCaptionGlow,
-                                 plainWhite ? RGB(255, 255, 255) : static_cast<COLORREF>(-1));
+  DrawTextOnGlass(pDC, text, rect, kContextCaptionFlags, plainWhite ? 0 : kContextCaptionGlow,
+                  plainWhite ? RGB(255, 255, 255) : static_cast<COLORREF>(-1));
 }

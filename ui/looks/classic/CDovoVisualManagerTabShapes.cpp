@@ -7,6 +7,7 @@
 #include "ui/looks/classic/ClassicTab3DShape.h"
 #include "ui/looks/classic/ClassicTabs.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/looks/core/ClipShapes.h"
 
 namespace {
 
@@ -90,9 +91,7 @@ CRect DrawRoundedTab(CDovoVisualManager& look, CDC* pDC, const CRect& rectTab, i
   const COLORREF colour = pTabWnd->GetTabBkColor(iTab);
   CBrush brush(colour == kNoColour ? dovoGlobalData.m_colorFace : colour);
   const int saved = pDC->SaveDC();
-  CRgn shape;
-  shape.CreatePolygonRgn(outline.data(), static_cast<int>(outline.size()), WINDING);
-  pDC->SelectClipRgn(&shape, RGN_AND);
+  ClipToPolygon(pDC, outline.data(), static_cast<int>(outline.size()), WINDING);
   look.OnFillTab(pDC, rectTab, &brush, iTab, bIsActive, pTabWnd);
   pDC->RestoreDC(saved);
 

@@ -30,7 +30,7 @@ void CDovoVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CDovoTasksPaneGroup* 
   const BOOL bToolBox = IsToolBoxGroup(*pGroup);
   if (bToolBox) {
     caption.left = DrawToolBoxCaptionBar(*this, pDC, *pGroup, caption, dovoGlobalData.m_colorBarShadow, bCanCollapse,
-                                         !m_bTasksGroupCaptionOption);
+                                         !IsTasksGroupCaptionOption());
     bCanCollapse = FALSE;
   } else {
     FillClassicSolid(pDC, caption,

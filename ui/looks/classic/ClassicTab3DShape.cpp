@@ -8,6 +8,7 @@
 #include "ui/looks/classic/ClassicFrame.h"
 #include "ui/looks/classic/ClassicTabs.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/looks/core/ClipShapes.h"
 
 namespace {
 
@@ -87,9 +88,7 @@ void FillTab(CDovoVisualManager& look, CDC* pDC, const CRect& rectTab, int iTab,
   const int saved = pDC->SaveDC();
   CRect rectFill = rectTab;
   if (slanted) {
-    CRgn shape;
-    shape.CreatePolygonRgn(const_cast<CPoint*>(outline.points), 8, WINDING);
-    pDC->SelectClipRgn(&shape, RGN_AND);
+    ClipToPolygon(pDC, outline.points, 8, WINDING);
   } else {
     rectFill.DeflateRect(1, 0);
     if (IsTop(*pTabWnd)) {

@@ -411,6 +411,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
                                      CDovoToolbarComboBoxButton* pButton);
   virtual void OnDrawTasksGroupCaption(CDC* pDC, CDovoTasksPaneGroup* pGroup, BOOL bIsHighlighted, BOOL bIsSelected,
                                        BOOL bCanCollapse);
+  // TRUE leaves the collapse box off a tool box group's caption bar.
+  virtual BOOL IsTasksGroupCaptionOption() const { return m_bTasksGroupCaptionOption; }
   virtual void OnDrawTasksGroupIcon(CDC* pDC, CDovoTasksPaneGroup* pGroup, int nIconHOffset, BOOL bIsHighlighted,
                                     BOOL bIsSelected, BOOL bCanCollapse);
   virtual void OnDrawTask(CDC* pDC, CDovoTasksPaneTask* pTask, CImageList* pIcons, BOOL bIsHighlighted,
@@ -722,6 +724,9 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // -1 draws the application button in the bar's colours.
   virtual void SetMainButtonColor(COLORREF clr) { m_clrMainButton = clr; }
   virtual void OnDrawRibbonQuickAccessToolbarSeparator(CDC* pDC, CRect rect);
+  // The separator of an element of the quick access toolbar; the looks here
+  // draw the toolbar's own separator instead.
+  virtual void OnDrawRibbonQATSeparator(CDC* /*pDC*/, CDovoBaseRibbonElement* /*pElement*/, CRect /*rect*/) {}
   // Context colours 1 to 7; -1 for any other index.
   virtual COLORREF GetRibbonCategoryColor(int nColorIndex);
   virtual void OnDrawRibbonContextCaptionText(CDC* pDC, CDovoRibbonContextCaption* pCaption, const CString& strText,
@@ -775,6 +780,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual COLORREF OnFillPropListBackground(CDC* pDC, CDovoPropertyList* pPropList, CRect& rect, COLORREF& clrBack);
   // pPropList may be NULL.
   virtual void OnFillPropListItem(CDC* pDC, CDovoPropertyList* pPropList, CRect& rect);
+  // A look option of property lists; -1 where the look has none.
+  virtual int GetPropListOption(CDovoPropertyList* /*pPropList*/) { return -1; }
   // Returns the property's text colour.
   virtual COLORREF OnFillPropListSelectedItem(CDC* pDC, CDovoProperty* pProp, CDovoPropertyList* pPropList, CRect& rect,
                                               BOOL bFocused);
@@ -870,6 +877,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
 
   // Planner views: captions, time bars, time slots, headers and appointments.
   virtual void OnFillPlannerTimeBar(CDC* pDC, CDovoPlannerView* pView, CRect rect);
+  // A mark of the planner option; the looks here draw none.
+  virtual void OnDrawPlannerOption(CDC* /*pDC*/, CDovoPlannerView* /*pView*/, CRect /*rect*/) {}
   // Returns the caption's text colour.
   virtual COLORREF OnFillPlannerCaption(CDC* pDC, CDovoPlannerView* pView, CRect rect, BOOL bIsToday, BOOL bIsSelected,
                                         BOOL bNoBorder, BOOL bHorz);

@@ -1,9 +1,13 @@
 #include <vssym32.h>
 
+#include "ui/bars/CDovoBaseControlBar.h"
+#include "ui/bars/CDovoDockBar.h"
 #include "ui/controls/CDovoButton.h"
 #include "ui/foundation/CDovoControlRenderer.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/looks/core/CDovoWinXPThemeManager.h"
+#include "ui/looks/core/ReferenceFrame.h"
 
 BOOL CDovoWinXPThemeManager::DrawThemePart(HTHEME theme, CDC* pDC, int part, int state, const CRect& rect,
                                            const CRect* clip) {
@@ -82,6 +86,22 @@ BOOL CDovoWinXPThemeManager::DrawComboBorder(CDC* pDC, CRect rect, BOOL, BOOL bI
   return TRUE;
 }
 
+namespace {
+
+// A bar that floats, or sits in a mini frame, has a band of its own: the
+// frame it floats in may lie anywhere over the main frame.
+BOOL IsInMiniFrame(CWnd& bar) {
+  if (auto* controlBar = dynamic_cast<CDovoBaseControlBar*>(&bar)) {
+    if (controlBar->IsFloating()) return TRUE;
+  }
+  for (CWnd* parent = bar.GetParent(); parent != nullptr; parent = parent->GetParent()) {
+    if (dynamic_cast<CDovoMiniFrameWnd*>(parent) != nullptr) return TRUE;
+  }
+  return FALSE;
+}
+
+}  // namespace
+
 BOOL CDovoWinXPThemeManager::FillRebarBackground(CDC* pDC, CWnd* pBar, CRect rect) {
   if (m_pfDrawThemeBackground == nullptr || m_hThemeRebar == nullptr) {
     pDC->FillRect(rect, &dovoGlobalData.m_brushBarFace);
@@ -96,14 +116,17 @@ BOOL CDovoWinXPThemeManager::FillRebarBackground(CDC* pDC, CWnd* pBar, CRect rec
     pBar->ScreenToClient(frameRect);
     rect.right = std::max(rect.right, frameRect.right);
     rect.bottom = std::max(rect.bottom, frameRect.bottom);
-    rect.left = frameRect.left;
-    rect.top = frameRect.top;
-    CFrameWnd* topFrame = pBar->GetTopLevelFrame();
-    if (topFrame != nullptr && topFrame->GetSafeHwnd() != nullptr) {
-      CRect client;
-      topFrame->GetClientRect(client);
-      topFrame->MapWindowPoints(pBar, client);
-      rect.top = client.top;
+    if (!IsInMiniFrame(*pBar)) {
+      rect.left = frameRect.left;
+      rect.top = frameRect.top;
+      // Dock bars start at the frame's edge; the bars in them from its client area.
+      CFrameWnd* topFrame = dynamic_cast<CDovoDockBar*>(pBar) == nullptr ? ReferenceFrame(*pBar) : nullptr;
+      if (topFrame != nullptr) {
+        CRect client;
+        topFrame->GetClientRect(client);
+        topFrame->MapWindowPoints(pBar, client);
+        rect.top = client.top;
+      }
     }
   }
   return DrawThemePart(m_hThemeRebar, pDC, 0, 0, rect);

@@ -174,6 +174,13 @@ class CDovoVisualManager2003 : public CDovoVisualManagerXP {
   // Property list: the selected row.
   COLORREF OnFillPropListSelectedItem(CDC* pDC, CDovoProperty* pProp, CDovoPropertyList* pPropList, CRect& rect,
                                       BOOL bFocused) override;
+  // Group rows in the classic colours: the Office XP look's darker shade clashes with the gradients.
+  COLORREF GetPropertyGroupColor(CDovoPropertyList* pControl) override {
+    return CDovoVisualManager::GetPropertyGroupColor(pControl);
+  }
+  COLORREF GetPropertyGroupTextColor(CDovoPropertyList* pControl) override {
+    return CDovoVisualManager::GetPropertyGroupTextColor(pControl);
+  }
 
   virtual COLORREF GetBaseThemeColor();
   virtual COLORREF GetHighlightMenuItemColor() const { return m_clrHighlightMenuItem; }

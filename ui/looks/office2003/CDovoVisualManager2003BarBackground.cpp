@@ -12,6 +12,7 @@
 #include "ui/looks/classic/ClassicDialogBar.h"
 #include "ui/looks/classic/ClassicFrame.h"
 #include "ui/looks/classic/WindowKind.h"
+#include "ui/looks/core/ReferenceFrame.h"
 #include "ui/looks/office2003/CDovoVisualManager2003.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
@@ -137,8 +138,8 @@ void CDovoVisualManager2003::FillBarGradient(CDC* pDC, CDovoBaseControlBar* pBar
 // A bar on the frame's right edge continues the frame's gradient from its
 // client left edge.
 void CDovoVisualManager2003::AlignOnFrameGradient(CDovoBaseControlBar* pBar, CRect& rect) {
-  CWnd* frame = pBar->GetTopLevelFrame();
-  if (frame == nullptr || frame->GetSafeHwnd() == nullptr || pBar->GetSafeHwnd() == nullptr) return;
+  CWnd* frame = ReferenceFrame(*pBar);
+  if (frame == nullptr || pBar->GetSafeHwnd() == nullptr) return;
   CRect frameClient;
   frame->GetClientRect(frameClient);
   frame->MapWindowPoints(pBar, frameClient);

@@ -3,6 +3,7 @@
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/looks/office2003/CDovoVisualManager2003.h"
+#include "ui/looks/core/ClipShapes.h"
 
 namespace {
 
@@ -37,10 +38,8 @@ void CDovoVisualManager2003::OnDrawToolBarCustomizeButton(CDC* pDC, CRect rect, 
   // The chevron's near end is cut at a slant where it meets the bar.
   const POINT horizontal[6] = {{l, t}, {l + 2, t + 1}, {l + 3, b - 3}, {l, b}, {r, b}, {r, t}};
   const POINT vertical[6] = {{l, t}, {l + 3, t + 2}, {r - 3, t + 3}, {r, t}, {r, b}, {l, b}};
-  CRgn region;
-  region.CreatePolygonRgn(const_cast<POINT*>(bIsHorz ? horizontal : vertical), 6, WINDING);
   const int saved = pDC->SaveDC();
-  pDC->SelectClipRgn(&region);
+  ClipToPolygon(pDC, bIsHorz ? horizontal : vertical, 6, WINDING, RGN_COPY);
   CDovoDrawManager(*pDC).FillGradient(rect, first, second, bIsHorz);
   if (bIsHorz) {
     rect.DeflateRect(2, 2, 0, 2);

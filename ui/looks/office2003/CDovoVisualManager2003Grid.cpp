@@ -5,6 +5,7 @@
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/looks/classic/ClassicFrame.h"
 #include "ui/looks/office2003/CDovoVisualManager2003.h"
+#include "ui/looks/core/ClipShapes.h"
 
 namespace {
 
@@ -60,11 +61,9 @@ BOOL CDovoVisualManager2003::OnDrawGridRowHeaderItemBorder(CDovoGridCtrl* /*pGri
 void CDovoVisualManager2003::OnDrawGridSelectAllMarker(CDovoGridCtrl* /*pGrid*/, CDC* pDC, CRect rect, int /*nPadding*/,
                                                        BOOL bPressed) {
   const POINT corner[3] = {{rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}};
-  CRgn triangle;
-  triangle.CreatePolygonRgn(const_cast<POINT*>(corner), 3, WINDING);
   // Within the caller's clip, which stays the caller's.
   const int saved = pDC->SaveDC();
-  pDC->SelectClipRgn(&triangle, RGN_AND);
+  ClipToPolygon(pDC, corner, 3, WINDING);
   FillClassicSolid(pDC, rect, bPressed ? m_clrGridSelectAllAreaPressed : m_clrSeparator);
   pDC->RestoreDC(saved);
 }

@@ -49,7 +49,8 @@ COLORREF CDovoVisualManager2003::OnFillPopupWindowCaption(CDC* pDC, CRect rect, 
     const CPoint centre = rect.CenterPoint();
     const CRect gripper(centre.x - kGripperHalfWidth, centre.y - kGripperAbove, centre.x + kGripperHalfWidth,
                         centre.y + kGripperBelow);
-    OnDrawBarGripper(pDC, gripper, TRUE, nullptr);
+    // The box is wide and low: its dots run along it, as on a horizontal bar.
+    OnDrawBarGripper(pDC, gripper, FALSE, nullptr);
   }
   return dovoGlobalData.m_colorBarText;
 }

@@ -15,6 +15,7 @@
 #include "ui/ribbon/CDovoRibbonProgressBar.h"
 #include "ui/ribbon/CDovoRibbonQuickAccessToolbar.h"
 #include "ui/ribbon/CDovoRibbonStatusBarPane.h"
+#include "ui/looks/core/ClipShapes.h"
 
 namespace {
 
@@ -100,9 +101,7 @@ void CDovoVisualManager2003::FillRibbonTab(CDC* pDC, CDovoRibbonTab& tab, const 
     top = Scale(tint, 120);
   }
   const int saved = pDC->SaveDC();
-  CRgn clip;
-  clip.CreatePolygonRgn(const_cast<POINT*>(outline), 8, WINDING);
-  pDC->SelectClipRgn(&clip, RGN_AND);
+  ClipToPolygon(pDC, outline, 8, WINDING);
   FillUpward(pDC, rect, bottom, top);
   pDC->RestoreDC(saved);
 }

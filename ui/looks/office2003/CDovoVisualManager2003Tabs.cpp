@@ -6,6 +6,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/frames/CDovoTabWnd.h"
 #include "ui/looks/office2003/CDovoVisualManager2003.h"
+#include "ui/looks/core/ClipShapes.h"
 
 namespace {
 
@@ -113,9 +114,7 @@ void CDovoVisualManager2003::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL b
   const int saved = pDC->SaveDC();
   CPoint points[kPointCount];
   const BOOL cut = SlantedOutline(rectTab, area, top, points);
-  CRgn outline;
-  outline.CreatePolygonRgn(points, kPointCount, WINDING);
-  pDC->SelectClipRgn(&outline);
+  ClipToPolygon(pDC, points, kPointCount, WINDING, RGN_COPY);
   ExcludeLeftOfArea(pDC, area);
 
   const COLORREF base = pTabWnd->GetHighlightedTab() == iTab ? m_clrHighlightMenuItem : colour;

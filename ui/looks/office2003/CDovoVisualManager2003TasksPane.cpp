@@ -5,6 +5,7 @@
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/looks/core/TasksGroupCaptionParts.h"
 #include "ui/looks/office2003/CDovoVisualManager2003.h"
+#include "ui/looks/core/ClipShapes.h"
 
 namespace {
 
@@ -12,11 +13,10 @@ const COLORREF kNoColor = static_cast<COLORREF>(-1);
 
 // Clips to the caption with its top-left corner rounded off, within the
 // caller's clip.
-void ClipRoundedTopLeft(CDC* pDC, const CRect& r, CRgn& region) {
+void ClipRoundedTopLeft(CDC* pDC, const CRect& r) {
   const POINT corner[] = {{r.left, r.bottom},  {r.left, r.top + 4}, {r.left + 1, r.top + 2}, {r.left + 2, r.top + 1},
                           {r.left + 4, r.top}, {r.right, r.top},    {r.right, r.bottom}};
-  region.CreatePolygonRgn(const_cast<POINT*>(corner), static_cast<int>(sizeof(corner) / sizeof(corner[0])), WINDING);
-  pDC->SelectClipRgn(&region, RGN_AND);
+  ClipToPolygon(pDC, corner, static_cast<int>(sizeof(corner) / sizeof(corner[0])), WINDING);
 }
 
 }  // namespace
@@ -100,9 +100,8 @@ void CDovoVisualManager2003::OnDrawTasksGroupCaption(CDC* pDC, CDovoTasksPaneGro
     if (bCanCollapse) caption.left = DrawToolBoxExpandingBox(*this, pDC, *pGroup, caption, FALSE);
     bCanCollapse = FALSE;
   } else {
-    CRgn region;
     const int saved = pDC->SaveDC();
-    ClipRoundedTopLeft(pDC, caption, region);
+    ClipRoundedTopLeft(pDC, caption);
     const BOOL special = pGroup->m_bIsSpecial;
     CDovoDrawManager(*pDC).FillGradient(
         caption, special ? m_clrTaskPaneGroupCaptionSpecialDark : m_clrTaskPaneGroupCaptionLight,

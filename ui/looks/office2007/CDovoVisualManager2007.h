@@ -130,6 +130,7 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActive) override;
   void OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bIsScrollDown, BOOL bIsHighlited, BOOL bIsPressed,
                               BOOL bIsDisabled) override;
+  void OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rectRarelyUsed) override;
   void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, CDovoButtonState state) override;
   int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& size) override;
   void OnDrawStatusBarSizeBox(CDC* pDC, CDovoStatusBar* pStatusBar, CRect rectSizeBox) override;

@@ -12,7 +12,7 @@ void CDovoVisualManager2007::DrawNcText(CDC* pDC, CRect& rect, const CString& st
   const UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | (bRTL ? DT_RTLREADING : 0);
   auto drawPart = [&](const CString& text, COLORREF colour) {
     if (bGlass) {
-      dovoGlobalData.DrawTextOnGlass(m_hThemeWindow, pDC, 0, 0, text, rect, format, nGlowSize, clrText);
+      DrawTextOnGlass(pDC, text, rect, format, nGlowSize, clrText);
       return;
     }
     pDC->SetTextColor(colour);

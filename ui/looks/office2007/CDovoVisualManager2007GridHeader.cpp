@@ -4,6 +4,7 @@
 #include "ui/looks/classic/ClassicFrame.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
 #include "ui/looks/office2007/PenLine.h"
+#include "ui/looks/core/ClipShapes.h"
 
 namespace {
 
@@ -97,10 +98,8 @@ void CDovoVisualManager2007::OnDrawGridSelectAllMarker(CDovoGridCtrl* pGrid, CDC
     return;
   }
   const POINT triangle[] = {{rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}};
-  CRgn region;
-  region.CreatePolygonRgn(const_cast<POINT*>(triangle), 3, WINDING);
   const int saved = pDC->SaveDC();
-  pDC->SelectClipRgn(&region);
+  ClipToPolygon(pDC, triangle, 3, WINDING, RGN_COPY);
   const COLORREF start = bPressed ? m_clrGridHeaderAllPressedSignStart : m_clrGridHeaderAllNormalSignStart;
   const COLORREF finish = bPressed ? m_clrGridHeaderAllPressedSignFinish : m_clrGridHeaderAllNormalSignFinish;
   CDovoDrawManager(*pDC).FillGradient(rect, finish, start, TRUE);

@@ -24,8 +24,7 @@ void CDovoVisualManager2007::OnDrawGroup(CDC* pDC, CDovoGroup* pGroup, CRect rec
 
   const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP;
   if (pGroup != nullptr && pGroup->IsOnGlass()) {
-    dovoGlobalData.DrawTextOnGlass(m_hThemeButton, pDC, 0, 0, strCaption, caption, format, 10,
-                                   dovoGlobalData.m_colorBarText);
+    DrawTextOnGlass(pDC, strCaption, caption, format, 10, dovoGlobalData.m_colorBarText);
   } else {
     pDC->DrawText(strCaption, caption, format);
   }

@@ -1,3 +1,4 @@
+#include "ui/bars/CDovoToolBar.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
 #include "ui/looks/office2007/SkinHasImage.h"
@@ -31,6 +32,17 @@ void CDovoVisualManager2007::OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL b
   back.top--;
   skin.Draw(pDC, back, bIsHighlited ? 1 : 0);
   CDovoGlyphImages::DrawCentered(pDC, bIsScrollDown ? kGlyphArrowDown : kGlyphArrowUp, rect);
+}
+
+// The style's band is one colour down the image column, where the 2003 look shades it.
+void CDovoVisualManager2007::OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rectRarelyUsed) {
+  if (!CanDrawImage()) {
+    CDovoVisualManager2003::OnHighlightRarelyUsedMenuItems(pDC, rectRarelyUsed);
+    return;
+  }
+  rectRarelyUsed.left--;
+  rectRarelyUsed.right = rectRarelyUsed.left + CDovoToolBar::GetMenuImageSize().cx + 2 * GetMenuImageGutterMargin() + 2;
+  pDC->FillRect(rectRarelyUsed, &m_brMenuRarelyUsed);
 }
 
 void CDovoVisualManager2007::OnDrawShowAllMenuItems(CDC* pDC, CRect rect, CDovoButtonState state) {

@@ -1,6 +1,7 @@
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
 #include "ui/looks/office2007/PenLine.h"
 #include "ui/looks/office2007/TabWndKinds.h"
+#include "ui/looks/core/ClipShapes.h"
 
 namespace {
 
@@ -19,9 +20,7 @@ void DrawFlatTab(CDovoVisualManager2007& look, CDC* pDC, CRect& rectTab, BOOL bL
                       {bottom ? rectTab.right - h + 1 : rectTab.right + 1, rectTab.bottom + 1}};
   if (bottom) rectTab.top++;
   const int saved = pDC->SaveDC();
-  CRgn shape;
-  shape.CreatePolygonRgn(points, 4, ALTERNATE);
-  pDC->SelectClipRgn(&shape, RGN_AND);
+  ClipToPolygon(pDC, points, 4, ALTERNATE);
   look.m_ctrlTabFlat[bottom ? 1 : 0].Draw(pDC, rectTab, bLit ? 2 : 1);
   const int pen = bIsActive ? 1 : 0;
   const CPoint& p3 = points[2];

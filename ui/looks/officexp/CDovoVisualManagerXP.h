@@ -113,6 +113,8 @@ class CDovoVisualManagerXP : public CDovoVisualManager {
   void OnDrawTask(CDC* pDC, CDovoTasksPaneTask* pTask, CImageList* pIcons, BOOL bIsHighlighted,
                   BOOL bIsSelected) override;
   void OnFillTasksGroupInterior(CDC* pDC, CRect rect, BOOL bSpecial) override;
+  // The flat groups have no frame.
+  void OnDrawTasksGroupAreaBorder(CDC* /*pDC*/, CRect /*rect*/, BOOL /*bSpecial*/, BOOL /*bNoTitle*/) override {}
   void OnDrawScrollButtons(CDC* pDC, const CRect& rect, int nBorderSize, int iImage, BOOL bHilited) override;
   void OnDrawCaptionBarInfoArea(CDC* pDC, CDovoCaptionBar* pBar, CRect rect) override;
   COLORREF OnFillCaptionBarButton(CDC* pDC, CDovoCaptionBar* pBar, CRect rect, BOOL bIsPressed, BOOL bIsHighlighted,

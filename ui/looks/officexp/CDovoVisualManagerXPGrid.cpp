@@ -3,6 +3,7 @@
 #include "ui/grid/CDovoGridColors.h"
 #include "ui/pickers/CDovoCalendarColors.h"
 #include "ui/looks/officexp/CDovoVisualManagerXP.h"
+#include "ui/looks/core/ClipShapes.h"
 
 namespace {
 
@@ -36,11 +37,9 @@ void CDovoVisualManagerXP::OnDrawGridSelectAllMarker(CDovoGridCtrl* pGrid, CDC* 
     return;
   }
   const POINT corners[3] = {{rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}};
-  CRgn triangle;
-  triangle.CreatePolygonRgn(const_cast<POINT*>(corners), 3, WINDING);
   // The caller's clip region comes back afterwards.
   const int saved = pDC->SaveDC();
-  pDC->SelectClipRgn(&triangle);
+  ClipToPolygon(pDC, corners, 3, WINDING, RGN_COPY);
   if (bPressed) {
     OnFillHighlightedArea(pDC, rect, &m_brHighlightDn, nullptr);
   } else {

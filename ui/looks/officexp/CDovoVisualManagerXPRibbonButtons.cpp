@@ -178,8 +178,9 @@ void CDovoVisualManagerXP::OnDrawRibbonColorPaletteBox(CDC* pDC, CDovoRibbonColo
                                                        BOOL bDrawTopEdge, BOOL bDrawBottomEdge, BOOL bIsHighlighted,
                                                        BOOL bIsChecked) {
   const BOOL marked = bIsHighlighted || bIsChecked;
+  // Only narrower: stacked boxes meet without a stripe between their colours.
   CRect colour = rect;
-  colour.DeflateRect(1, 1);
+  colour.DeflateRect(1, 0);
   if (marked) {
     OnFillHighlightedArea(pDC, rect, &m_brHighlight, nullptr);
     colour.DeflateRect(1, 2);

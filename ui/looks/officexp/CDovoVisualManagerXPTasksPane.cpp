@@ -28,7 +28,7 @@ void CDovoVisualManagerXP::OnDrawTasksGroupCaption(CDC* pDC, CDovoTasksPaneGroup
     caption.left = DrawToolBoxCaptionBar(
         *this, pDC, *pGroup, caption,
         dovoGlobalData.IsHighContrast() ? dovoGlobalData.m_colorWindow : dovoGlobalData.m_colorBarShadow, bCanCollapse,
-        !m_bTasksGroupCaptionOption);
+        !IsTasksGroupCaptionOption());
     bCanCollapse = FALSE;
   }
   const BOOL bIconShown =

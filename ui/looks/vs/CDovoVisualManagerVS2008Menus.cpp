@@ -4,6 +4,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/vs/CDovoVisualManagerVS2008.h"
 #include "ui/menus/CDovoCustomizeMenuButton.h"
+#include "ui/looks/core/ClipShapes.h"
 
 namespace {
 
@@ -41,11 +42,7 @@ void CDovoVisualManagerVS2008::OnHighlightMenuItem(CDC* pDC, CDovoToolbarMenuBut
   if (dynamic_cast<CDovoCustomizeMenuButton*>(pButton) == nullptr) rect.DeflateRect(2, 0);
 
   const int saved = pDC->SaveDC();
-  CRect device = rect;
-  pDC->LPtoDP(&device);
-  CRgn rounded;
-  rounded.CreateRoundRectRgn(device.left, device.top, device.right, device.bottom, 3, 3);
-  pDC->SelectClipRgn(&rounded, RGN_AND);
+  ClipToRoundRect(pDC, rect, 3, 3);
   CDovoDrawManager(*pDC).FillGradient(rect, colors.bottom, colors.top, TRUE);
   pDC->RestoreDC(saved);
 

@@ -3,8 +3,8 @@
 #include "ui/controls/CDovoButton.h"
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
-#include "ui/frames/CDovoOleIPFrameWnd.h"
 #include "ui/frames/CDovoTabWnd.h"
+#include "ui/looks/core/ReferenceFrame.h"
 #include "ui/looks/vs/CDovoVisualManagerVS2008.h"
 
 namespace {
@@ -27,9 +27,8 @@ int TabThemeState(BOOL active, BOOL hot) {
 // Style 5 areas, their buttons and every resize bar show one gradient that
 // runs across the whole frame, so neighbouring strips line up.
 void CDovoVisualManagerVS2008::FillFrameGradient(CDC* pDC, CRect rect, CDovoTabWnd* pTabWnd, CWnd* pPainted) {
-  CWnd* frame = CDovoOleIPFrameWnd::m_pActiveFrame;
-  if (frame == nullptr && pTabWnd->GetSafeHwnd() != nullptr) frame = pTabWnd->GetTopLevelFrame();
-  if (frame != nullptr && frame->GetSafeHwnd() != nullptr && pPainted->GetSafeHwnd() != nullptr) {
+  CWnd* frame = ReferenceFrame(*pTabWnd);
+  if (frame != nullptr && pPainted->GetSafeHwnd() != nullptr) {
     CRect client;
     frame->GetClientRect(client);
     frame->MapWindowPoints(pPainted, client);

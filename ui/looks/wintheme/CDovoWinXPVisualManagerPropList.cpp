@@ -4,18 +4,10 @@
 
 #include "ui/controls/CDovoProperty.h"
 #include "ui/controls/CDovoPropertyList.h"
+#include "ui/looks/core/ReferenceFrame.h"
 #include "ui/looks/wintheme/CDovoWinXPVisualManager.h"
 
 namespace {
-
-// The in-place frame the application is active in, else the list's top-level frame.
-CFrameWnd* ReferenceFrame(CWnd& window) {
-  CWinThread* thread = AfxGetThread();
-  CFrameWnd* inPlace = thread != nullptr ? dynamic_cast<CFrameWnd*>(thread->m_pActiveWnd) : nullptr;
-  if (inPlace != nullptr && inPlace->GetSafeHwnd() != nullptr) return inPlace;
-  CFrameWnd* top = window.GetTopLevelFrame();
-  return top != nullptr && top->GetSafeHwnd() != nullptr ? top : nullptr;
-}
 
 // The rebar band spread over the list's frame, so that its gradient lines up with the bars around it.
 CRect RebarArea(CDovoPropertyList* pPropList, const CRect& rect) {

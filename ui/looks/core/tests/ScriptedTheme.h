@@ -2,6 +2,7 @@
 #include <afxwin.h>
 #include <uxtheme.h>
 
+#include <cwchar>
 #include <map>
 #include <set>
 #include <utility>
@@ -38,6 +39,16 @@ class ScriptedTheme {
     partSizes.clear();
     colors.clear();
     windowsThemed = false;
+    showParts = false;
+  }
+
+  // A colour of its own for each class, part and state.
+  static COLORREF PartColour(const CString& themeClass, int part, int state) {
+    unsigned hash = 2166136261u;
+    for (int i = 0; i < themeClass.GetLength(); ++i) hash = (hash ^ static_cast<unsigned>(themeClass[i])) * 16777619u;
+    hash = (hash ^ static_cast<unsigned>(part)) * 16777619u;
+    hash = (hash ^ static_cast<unsigned>(state)) * 16777619u;
+    return RGB(48 + hash % 176, 48 + (hash >> 8) % 176, 48 + (hash >> 16) % 176);
   }
 
   std::vector<ScriptedThemeCall> calls;
@@ -46,6 +57,9 @@ class ScriptedTheme {
   std::map<std::pair<int, int>, SIZE> partSizes;  // (part, state) -> size
   std::map<int, COLORREF> colors;                 // property -> colour
   bool windowsThemed = false;                     // every window answers a theme of its own
+  // Parts are filled in PartColour and labelled "part.state", for a person
+  // to tell them apart; otherwise every part is kFill.
+  bool showParts = false;
 
   static HTHEME WINAPI Open(HWND, LPCWSTR classList) {
     ScriptedTheme& script = Current();
@@ -57,11 +71,14 @@ class ScriptedTheme {
   static HRESULT WINAPI DrawBackground(HTHEME theme, HDC dc, int part, int state, const RECT* rect, const RECT* clip) {
     CRect area(*rect);
     if (clip != nullptr) area.IntersectRect(area, clip);
+    ScriptedTheme& script = Current();
+    const CString themeClass = script.ClassOf(theme);
     // A theme leaves the DC's colours as they were.
-    const COLORREF previous = ::SetBkColor(dc, kFill);
+    const COLORREF previous = ::SetBkColor(dc, script.showParts ? PartColour(themeClass, part, state) : kFill);
     ::ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &area, nullptr, 0, nullptr);
     ::SetBkColor(dc, previous);
-    Current().calls.push_back({Current().ClassOf(theme), part, state, CRect(*rect)});
+    if (script.showParts) Label(dc, area, part, state);
+    script.calls.push_back({themeClass, part, state, CRect(*rect)});
     return S_OK;
   }
   static HRESULT WINAPI GetColor(HTHEME theme, int part, int state, int property, COLORREF* color) {
@@ -85,6 +102,16 @@ class ScriptedTheme {
   }
 
  private:
+  static void Label(HDC dc, CRect area, int part, int state) {
+    wchar_t text[24];
+    swprintf(text, 24, L"%d.%d", part, state);
+    const int mode = ::SetBkMode(dc, TRANSPARENT);
+    const COLORREF colour = ::SetTextColor(dc, RGB(0, 0, 0));
+    ::DrawTextW(dc, text, -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    ::SetTextColor(dc, colour);
+    ::SetBkMode(dc, mode);
+  }
+
   CString ClassOf(HTHEME theme) const {
     const size_t index = reinterpret_cast<size_t>(theme);
     return index >= 1 && index <= m_opened.size() ? m_opened[index - 1] : CString();

@@ -6,6 +6,7 @@
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/foundation/DovoUILibraryCleanUps.h"
 #include "ui/frames/CDovoFrameWnd.h"
+#include "testing/win32/win32/MemoryCanvas.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
 // A look that the library cannot create by class.
@@ -259,6 +260,24 @@ TEST_F(VisualManagerTest, ThePlannerColoursComeFromTheColourUpdate) {
   look.OnUpdateSystemColors();
   EXPECT_EQ(look.GetPlannerDefaultColor(), RGB(255, 255, 0));
   EXPECT_EQ(look.GetPlannerGreyColor(), RGB(128, 128, 128));
+}
+
+// The options no look of this system changes: the tasks-group caption
+// follows its field, the property list has none, and the planner option and
+// the quick access separator of an element draw nothing.
+TEST_F(VisualManagerTest, TheOptionOperationsGiveTheBaseAnswersAndDrawNothing) {
+  CDovoVisualManager look(TRUE);
+  EXPECT_FALSE(look.IsTasksGroupCaptionOption());
+  look.m_bTasksGroupCaptionOption = TRUE;
+  EXPECT_TRUE(look.IsTasksGroupCaptionOption());
+  EXPECT_EQ(look.GetPropListOption(nullptr), -1);
+  constexpr COLORREF kPaper = RGB(250, 251, 252);
+  wintest::MemoryCanvas canvas(SIZE{40, 30});
+  CDC* dc = CDC::FromHandle(canvas.dc());
+  dc->FillSolidRect(0, 0, 40, 30, kPaper);
+  look.OnDrawPlannerOption(dc, nullptr, CRect(0, 0, 40, 30));
+  look.OnDrawRibbonQATSeparator(dc, nullptr, CRect(18, 2, 20, 28));
+  EXPECT_EQ(canvas.countPixels(kPaper, RECT{0, 0, 40, 30}), 40 * 30);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "ui/controls/CDovoButton.h"
 #include "ui/looks/classic/tests/StateButton.h"
 #include "ui/looks/office2003/tests/Office2003PartsFixture.h"
@@ -14,17 +12,7 @@ using DesktopAlertTest = Office2003PartsTest;
 
 constexpr COLORREF kPaper = ClassicCanvas::kPaper;
 constexpr COLORREF kBorder = RGB(10, 20, 200);
-
-// Records where grippers go instead of drawing them.
-class GripperLook : public CDovoVisualManager2003 {
- public:
-  void OnDrawBarGripper(CDC* /*pDC*/, CRect rectGripper, BOOL bHorz, CDovoBaseControlBar* pBar) override {
-    grippers.push_back(rectGripper);
-    EXPECT_TRUE(bHorz);
-    EXPECT_EQ(pBar, nullptr);
-  }
-  std::vector<CRect> grippers;
-};
+constexpr COLORREF kGripper = RGB(200, 0, 150);
 
 void ShadeAlertColours(CDovoVisualManager2003& look) {
   look.m_clrBarGradientDark = RGB(40, 60, 160);
@@ -34,25 +22,40 @@ void ShadeAlertColours(CDovoVisualManager2003& look) {
   look.m_clrCaptionBarGradientDark = RGB(60, 160, 40);
   look.m_clrCaptionBarGradientLight = RGB(220, 250, 210);
   look.m_clrHighlightBorder = kBorder;
+  look.m_clrGripper = kGripper;
+  look.m_bGripperDotShadow = FALSE;
+}
+
+// The 2x2 dots of the gripper in `area`, read from their top-left pixels.
+int GripperDots(ClassicCanvas& canvas, const CRect& area) {
+  int dots = 0;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      if (canvas.At(x, y) != kGripper || canvas.At(x - 1, y) == kGripper || canvas.At(x, y - 1) == kGripper) continue;
+      if (canvas.At(x + 1, y) == kGripper && canvas.At(x, y + 1) == kGripper && canvas.At(x + 1, y + 1) == kGripper)
+        ++dots;
+    }
+  }
+  return dots;
 }
 
 // The caption's fill follows the alert's caption flags; the text is always the bar text colour.
 TEST_F(DesktopAlertTest, CaptionFillFollowsTheCaptionFlags) {
-  GripperLook look;
+  CDovoVisualManager2003 look;
   ShadeAlertColours(look);
   const struct {
     const char* name;
     BOOL small, large;
     COLORREF bottom, top;
-    bool gripper;
+    int gripperDots;
   } cases[] = {
-      {"full caption", FALSE, FALSE, look.m_clrToolBarGradientDark, look.m_clrToolBarGradientLight, false},
-      {"small caption", TRUE, FALSE, look.m_clrBarGradientLight, look.m_clrBarGradientLight, false},
-      {"large caption", TRUE, TRUE, look.m_clrCaptionBarGradientDark, look.m_clrCaptionBarGradientLight, true},
+      {"full caption", FALSE, FALSE, look.m_clrToolBarGradientDark, look.m_clrToolBarGradientLight, 0},
+      {"small caption", TRUE, FALSE, look.m_clrBarGradientLight, look.m_clrBarGradientLight, 0},
+      // A row of dots along the bottom of the 40x6 box around the centre.
+      {"large caption", TRUE, TRUE, look.m_clrCaptionBarGradientDark, look.m_clrCaptionBarGradientLight, 9},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
-    look.grippers.clear();
     CDovoPopupWindow alert;
     alert.m_bSmallCaption = test.small;
     alert.m_bLargeCaption = test.large;
@@ -61,11 +64,10 @@ TEST_F(DesktopAlertTest, CaptionFillFollowsTheCaptionFlags) {
     EXPECT_EQ(canvas.At(50, 63), test.bottom);
     EXPECT_TRUE(NearColour(canvas.At(50, 0), test.top));
     EXPECT_EQ(canvas.At(50, 64), kPaper);
-    if (test.gripper) {
-      ASSERT_EQ(look.grippers.size(), 1u);
-      EXPECT_EQ(look.grippers[0], CRect(30, 28, 70, 34));
-    } else {
-      EXPECT_TRUE(look.grippers.empty());
+    EXPECT_EQ(GripperDots(canvas, CRect(0, 0, 100, 64)), test.gripperDots);
+    if (test.gripperDots != 0) {
+      EXPECT_EQ(GripperDots(canvas, CRect(30, 30, 70, 32)), test.gripperDots);
+      EXPECT_EQ(canvas.At(32, 30), kGripper);
     }
   }
   EXPECT_EQ(look.GetPopupWindowCaptionTextColor(nullptr, TRUE), dovoGlobalData.m_colorBarText);

@@ -71,4 +71,19 @@ TEST_F(PropertyList2003Test, SelectedRowsTakeTheHighlightOnlyInBarColours) {
   }
 }
 
+// Group rows take the classic look's colours, not the Office XP look's; the
+// looks built on this one inherit them.
+TEST_F(PropertyList2003Test, GroupColoursAreTheClassicLooks) {
+  CDovoGlobalData& global = dovoGlobalData;
+  global.m_colorFace = RGB(200, 100, 50);
+  global.m_colorBarFace = RGB(100, 200, 50);
+  global.m_colorDarkShadow = RGB(1, 2, 90);
+  global.m_colorBarDarkShadow = RGB(3, 90, 4);
+  StyledList plain(FALSE, FALSE), barColors(FALSE, TRUE);
+  EXPECT_EQ(m_look.GetPropertyGroupColor(&plain), RGB(200, 100, 50));
+  EXPECT_EQ(m_look.GetPropertyGroupColor(&barColors), RGB(100, 200, 50));
+  EXPECT_EQ(m_look.GetPropertyGroupTextColor(&plain), RGB(1, 2, 90));
+  EXPECT_EQ(m_look.GetPropertyGroupTextColor(&barColors), RGB(3, 90, 4));
+}
+
 }  // namespace

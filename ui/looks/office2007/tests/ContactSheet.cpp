@@ -1,5 +1,6 @@
 #include "ui/looks/office2007/tests/ContactSheet.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "testing/win32/win32/PngFile.h"
@@ -14,7 +15,8 @@ constexpr int kColumns = sizeof(kPartStates) / sizeof(kPartStates[0]);
 ContactSheet::ContactSheet(const char* label, const std::vector<std::string>& rowNames, SIZE cellSize)
     : m_rowNames(rowNames),
       m_cellSize(cellSize),
-      m_canvas(SIZE{kLabelWidth + kColumns * cellSize.cx, static_cast<LONG>(rowNames.size() + 1) * cellSize.cy}) {
+      m_canvas(SIZE{kLabelWidth + kColumns * cellSize.cx, static_cast<LONG>(rowNames.size() + 1) * cellSize.cy}),
+      m_textMask(static_cast<size_t>(m_canvas.size().cx) * m_canvas.size().cy, false) {
   const RECT whole = {0, 0, m_canvas.size().cx, m_canvas.size().cy};
   ::FillRect(m_canvas.dc(), &whole, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
   m_labelFont.CreateFont(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
@@ -31,6 +33,14 @@ ContactSheet::ContactSheet(const char* label, const std::vector<std::string>& ro
 void ContactSheet::Place(int row, int column, const wintest::MemoryCanvas& cell) {
   ::BitBlt(m_canvas.dc(), kLabelWidth + column * m_cellSize.cx, (row + 1) * m_cellSize.cy, m_cellSize.cx, m_cellSize.cy,
            cell.dc(), 0, 0, SRCCOPY);
+}
+
+void ContactSheet::MaskText(int row, int column, RECT area) {
+  const int left = kLabelWidth + column * m_cellSize.cx, top = (row + 1) * m_cellSize.cy;
+  for (LONG y = std::max(area.top, 0L); y < std::min(area.bottom, m_cellSize.cy); ++y) {
+    for (LONG x = std::max(area.left, 0L); x < std::min(area.right, m_cellSize.cx); ++x)
+      m_textMask[static_cast<size_t>(top + y) * m_canvas.size().cx + left + x] = true;
+  }
 }
 
 bool ContactSheet::Save(const std::string& path) const { return wintest::savePng(m_canvas, path); }

@@ -16,6 +16,10 @@ class ContactSheet {
   ContactSheet(const char* label, const std::vector<std::string>& rowNames, SIZE cellSize);
 
   void Place(int row, int column, const wintest::MemoryCanvas& cell);
+  // Leaves an area of a cell, in the cell's coordinates, out of the golden
+  // comparison: text, whose fonts differ between machines.
+  void MaskText(int row, int column, RECT area);
+  bool IsMasked(int x, int y) const { return m_textMask[static_cast<size_t>(y) * m_canvas.size().cx + x]; }
   bool Save(const std::string& path) const;
 
   const wintest::MemoryCanvas& canvas() const { return m_canvas; }
@@ -32,4 +36,5 @@ class ContactSheet {
   // Labels without smoothed edges keep the PNG files small.
   CFont m_labelFont;
   wintest::MemoryCanvas m_canvas;
+  std::vector<bool> m_textMask;
 };

@@ -32,15 +32,15 @@ struct CellDifference {
   std::uint32_t drawn = 0, golden = 0;
 };
 
-CellDifference CompareCell(const wintest::MemoryCanvas& sheet, const wintest::MemoryCanvas& golden, const RECT& cell) {
-  const std::uint32_t* drawn = sheet.bits();
+CellDifference CompareCell(const ContactSheet& sheet, const wintest::MemoryCanvas& golden, const RECT& cell) {
+  const std::uint32_t* drawn = sheet.canvas().bits();
   const std::uint32_t* expected = golden.bits();
-  const int width = sheet.size().cx;
+  const int width = sheet.canvas().size().cx;
   CellDifference difference;
   for (int y = cell.top; y < cell.bottom; ++y) {
     for (int x = cell.left; x < cell.right; ++x) {
       const size_t at = static_cast<size_t>(y) * width + x;
-      if (Near(drawn[at], expected[at])) continue;
+      if (sheet.IsMasked(x, y) || Near(drawn[at], expected[at])) continue;
       if (difference.pixels == 0) {
         difference.first = {x - cell.left, y - cell.top};
         difference.drawn = drawn[at];
@@ -76,7 +76,7 @@ std::string CompareWithGolden(const ContactSheet& sheet, const std::string& gold
     for (int column = 0; column < kColumns; ++column) {
       const LONG left = cells.left + column * cellSize.cx, top = cells.top + static_cast<LONG>(row) * cellSize.cy;
       const CellDifference difference =
-          CompareCell(sheet.canvas(), golden, RECT{left, top, left + cellSize.cx, top + cellSize.cy});
+          CompareCell(sheet, golden, RECT{left, top, left + cellSize.cx, top + cellSize.cy});
       if (difference.pixels == 0) continue;
       if (differing++ < kCellsListed) {
         listed << "\n  " << sheet.rowNames()[row] << ", " << kPartStates[column].name << ": " << difference.pixels

@@ -8,6 +8,6 @@
 constexpr int kGoldenTolerance = 8;
 
 // Compares the cells of a sheet with its reviewed golden, leaving out the
-// labels. Empty when they match; otherwise the cells that differ, or how to
+// labels and the text the sheet masks. Empty when they match; otherwise the cells that differ, or how to
 // make the golden when there is none or its rows are not the sheet's.
 std::string CompareWithGolden(const ContactSheet& sheet, const std::string& goldenPath, const std::string& sheetName);

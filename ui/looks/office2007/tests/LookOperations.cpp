@@ -454,6 +454,16 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) { c.look.OnDrawAppBarCaption(c.dc, nullptr, c.rect, L"Folders"); }},
       {"OnDrawAutoHideButtonBorder", L::kClassic,
        [](LookCall& c) { c.look.OnDrawAutoHideButtonBorder(c.dc, c.rect, CRect(1, 2, 1, 0), nullptr); }},
+      // The VS looks draw the whole button as its border: the side by state, hot when hot.
+      {"OnDrawAutoHideButtonBorder VS2005 and VS2008", L::kVS2005 | L::kVS2008,
+       [](LookCall& c) {
+         CDovoAutoHideDockBar bar;
+         CDovoAutoHideButton button;
+         button.SetAlignment(c.checked ? CBRS_ALIGN_TOP : c.disabled ? CBRS_ALIGN_RIGHT : CBRS_ALIGN_LEFT);
+         button.SetHighlighted(c.hot);
+         button.SetParentToolBar(&bar);
+         c.look.OnDrawAutoHideButtonBorder(c.dc, c.rect, CRect(1, 2, 1, 0), &button);
+       }},
       // Classic grid, report and Gantt defaults.
       {"OnFillGridBackground", L::kClassic, [](LookCall& c) { c.look.OnFillGridBackground(c.dc, c.rect); }},
       {"OnFillGridHeaderBackground", L::kAll,
@@ -652,7 +662,9 @@ const std::vector<LookOperation>& LookOperations() {
        [](LookCall& c) { c.look.OnErasePopupWindowBackground(c.dc, c.rect); }},
       {"OnFillPopupWindowCaption", L::kAll,
        [](LookCall& c) {
+         // Checked: the large caption; hot: the small one.
          CDovoPopupWindow popup;
+         popup.m_bSmallCaption = c.checked || c.hot;
          popup.m_bLargeCaption = c.checked;
          c.look.OnFillPopupWindowCaption(c.dc, c.rect, &popup);
        }},
@@ -877,7 +889,8 @@ const std::vector<LookOperation>& LookOperations() {
        }},
       // Tasks panes, tool boxes and header controls.
       {"OnFillTasksPaneBackground", L::kAll, [](LookCall& c) { c.look.OnFillTasksPaneBackground(c.dc, c.rect); }},
-      {"OnDrawTasksGroupAreaBorder", L::kAll,
+      // The Office XP look, and so the Windows-theme look without its part, frames no group.
+      {"OnDrawTasksGroupAreaBorder", Except(L::kAll, L::kOfficeXP | L::kWindowsTheme) | L::kScriptedWindowsTheme,
        [](LookCall& c) { c.look.OnDrawTasksGroupAreaBorder(c.dc, c.rect, c.checked, c.hot); }},
       {"OnDrawToolBoxFrame", L::kAll, [](LookCall& c) { c.look.OnDrawToolBoxFrame(c.dc, c.rect); }},
       {"OnDrawFocusRect", L::kAll, [](LookCall& c) { c.look.OnDrawFocusRect(c.dc, c.rect); }},

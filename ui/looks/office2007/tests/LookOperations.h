@@ -7,7 +7,9 @@
 // A row of the table: an operation as a control calls it. Looks says which
 // looks it runs under: one bit per look of the look menu (the 2007 look
 // once, with each of its styles), a family for a look and those built on it,
-// or (kAll) every one of them.
+// or (kAll) every one of them. kScriptedWindowsTheme runs a row under the
+// Windows-theme look against the scripted visual style only, for a part
+// Wine's theme lacks, where the look would show its Office XP fallback.
 struct LookOperation {
   enum Looks {
     kClassic = 1,
@@ -17,6 +19,7 @@ struct LookOperation {
     kWindowsTheme = 16,
     kVS2005 = 32,
     kVS2008 = 64,
+    kScriptedWindowsTheme = 128,
     kOffice2003Family = kOffice2003 | kVS2005 | kVS2008 | kOffice2007,
     kOfficeXPFamily = kOfficeXP | kWindowsTheme | kOffice2003Family,
     kAll = kClassic | kOfficeXPFamily

@@ -2,11 +2,20 @@
 
 #include <algorithm>
 
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/tests/ScriptedTheme.h"
 #include "ui/looks/office2007/tests/DcSnapshot.h"
 #include "ui/looks/office2007/tests/FrameOracle.h"
 #include "ui/looks/office2007/tests/LookCommand.h"
 #include "ui/looks/wintheme/CDovoWinXPVisualManager.h"
+
+const LookTableFixture::DcMapping LookTableFixture::kViewportOrigin = {
+    "viewport origin", MM_TEXT, {0, 0}, {3, 2}, {3, 2}};
+const LookTableFixture::DcMapping LookTableFixture::kNoOrigin = {"no origin", MM_TEXT, {0, 0}, {0, 0}, {0, 0}};
+const LookTableFixture::DcMapping LookTableFixture::kOriginCases[3] = {
+    kViewportOrigin,
+    {"window origin", MM_TEXT, {-5, -4}, {0, 0}, {5, 4}},
+    {"anisotropic mapping with both origins", MM_ANISOTROPIC, {-2, -1}, {2, 3}, {4, 4}}};
 
 void LookTableFixture::ForEachLook(const LookVisit& visit) {
   for (const LookCommand& command : LookCommands()) {
@@ -36,7 +45,7 @@ void LookTableFixture::VisitScriptedWindowsTheme(const LookVisit& visit) {
   script.windowsThemed = true;
   {
     ScriptedThemeLook<CDovoWinXPVisualManager> themed(TRUE);
-    visit("windowsxp-scripted-theme", themed, windowsTheme.kind);
+    visit("windowsxp-scripted-theme", themed, windowsTheme.kind | LookOperation::kScriptedWindowsTheme);
   }
   script.Reset({});
 }
@@ -55,11 +64,12 @@ namespace {
 // forgets to put back shows.
 class OwnDcState {
  public:
-  OwnDcState(CDC& dc, SIZE size) : m_dc(dc) {
+  OwnDcState(CDC& dc, SIZE size, const LookTableFixture::DcMapping& mapping) : m_dc(dc) {
+    const SIZE shift = mapping.shift;
     m_pen.CreatePen(PS_DOT, 1, RGB(0, 200, 0));
     m_brush.CreateSolidBrush(RGB(0, 0, 200));
     m_font.CreatePointFont(90, L"Arial");
-    m_clip.CreateRectRgn(1, 1, size.cx - 1, size.cy - 1);
+    m_clip.CreateRectRgn(1 + shift.cx, 1 + shift.cy, size.cx - 1 + shift.cx, size.cy - 1 + shift.cy);
     m_previous[0] = dc.SelectObject(&m_pen);
     m_previous[1] = dc.SelectObject(&m_brush);
     m_previous[2] = dc.SelectObject(&m_font);
@@ -68,8 +78,15 @@ class OwnDcState {
     dc.SetBkMode(OPAQUE);
     dc.SetPolyFillMode(WINDING);
     dc.SelectClipRgn(&m_clip);
-    dc.SetViewportOrg(3, 2);
-    dc.SetBrushOrg(1, 1);
+    dc.SetMapMode(mapping.mapMode);
+    if (mapping.mapMode == MM_ANISOTROPIC) {
+      dc.SetWindowExt(1, 1);
+      dc.SetViewportExt(1, 1);
+    }
+    dc.SetWindowOrg(mapping.windowOrg);
+    dc.SetViewportOrg(mapping.viewportOrg);
+    // Brush origins are in device units: patterns move with the drawing.
+    dc.SetBrushOrg(1 + shift.cx, 1 + shift.cy);
   }
   ~OwnDcState() {
     m_dc.SelectClipRgn(nullptr);
@@ -90,12 +107,24 @@ class OwnDcState {
 }  // namespace
 
 std::string LookTableFixture::DrawCell(const LookOperation& operation, CDovoVisualManager& look, const PartState& state,
-                                       wintest::MemoryCanvas& canvas) {
+                                       wintest::MemoryCanvas& canvas, const DcMapping& mapping) {
   CDC& dc = *CDC::FromHandle(canvas.dc());
-  dc.FillSolidRect(0, 0, kCellSize.cx, kCellSize.cy, kPaper);
-  const OwnDcState own(dc, kCellSize);
+  dc.FillSolidRect(0, 0, canvas.size().cx, canvas.size().cy, kPaper);
+  const OwnDcState own(dc, kCellSize, mapping);
   const DcSnapshot before(canvas.dc());
   LookCall call(look, dc, CRect(2, 2, kCellSize.cx - 8, kCellSize.cy - 6), state);
   operation.draw(call);
   return DcSnapshot(canvas.dc()).DifferencesFrom(before);
+}
+
+void LookTableFixture::DrawSheetCell(const LookOperation& operation, CDovoVisualManager& look, const PartState& state,
+                                     CDC& dc) {
+  const int saved = dc.SaveDC();
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetBkColor(kPaper);
+  dc.SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
+  dc.SelectObject(&dovoGlobalData.m_fontMain);
+  LookCall call(look, dc, CRect(2, 2, kCellSize.cx - 8, kCellSize.cy - 6), state);
+  operation.draw(call);
+  dc.RestoreDC(saved);
 }

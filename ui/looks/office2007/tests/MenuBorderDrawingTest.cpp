@@ -213,7 +213,7 @@ TEST_F(MenuBorderDrawingTest, ResizeBarIconSitsInTheCornerTheMenuResizesFrom) {
   }
 }
 
-// The 2003 band: a gradient from the rarely-used colour at the left to the dark toolbar colour at the right.
+// The style's band: the rarely-used colour alone, across the image column.
 TEST_F(MenuBorderDrawingTest, RarelyUsedBandShowsOnlyInTheImageColumn) {
   const CRect band(10, 4, 80, 30);
   for (const Style& style : kStyles) {
@@ -230,7 +230,8 @@ TEST_F(MenuBorderDrawingTest, RarelyUsedBandShowsOnlyInTheImageColumn) {
     const std::uint32_t untouched = (1 << 16) | (2 << 8) | 3;
     SCOPED_TRACE(style.name);
     EXPECT_TRUE(closeTo(at(band.left - 1, 10), look->m_clrMenuRarelyUsed));
-    EXPECT_TRUE(closeTo(at(band.left - 1 + column - 1, 10), look->m_clrToolBarGradientDark));
+    EXPECT_EQ(at(band.left - 1 + column - 1, 10), at(band.left - 1, 10));
+    EXPECT_EQ(at(band.left + column / 2, band.bottom - 1), at(band.left - 1, 10));
     EXPECT_EQ(at(band.left - 1 + column, 10), untouched);
     EXPECT_EQ(at(band.left - 2, 10), untouched);
     EXPECT_EQ(at(20, band.bottom), untouched);

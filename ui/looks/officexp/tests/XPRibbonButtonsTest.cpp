@@ -256,8 +256,7 @@ TEST_F(XPRibbonButtonsTest, PaletteBoxEdgesAndMarks) {
     SCOPED_TRACE(c.name);
     m_xp->m_clrHighlightBorderAlt = c.alt;
     ClassicCanvas canvas;
-    canvas.DC()->FillSolidRect(box, kColour);
-    // The colour is filled inside; pre-painting shows which edge rows the box leaves alone.
+    // Boxes stack in a column: where no edge is asked for, the colour reaches the box's top and bottom rows.
     m_xp->OnDrawRibbonColorPaletteBox(canvas.DC(), nullptr, nullptr, kColour, box, c.top, c.bottom, c.hot, c.checked);
     EXPECT_EQ(canvas.At(12, box.top), c.topEdge);
     EXPECT_EQ(canvas.At(12, box.bottom - 1), c.bottomEdge);

@@ -77,6 +77,16 @@ TEST_F(XPTasksPaneTest, AHotTaskIsUnderlinedInTheHotColourWithNoBackground) {
   EXPECT_GT(CountColour(disabled, task.m_rect, kGrayText), 0);
 }
 
+TEST_F(XPTasksPaneTest, GroupAreasHaveNoBorder) {
+  for (const BOOL special : {FALSE, TRUE}) {
+    for (const BOOL noTitle : {FALSE, TRUE}) {
+      ClassicCanvas canvas(40, 30);
+      m_xp->OnDrawTasksGroupAreaBorder(canvas.DC(), CRect(2, 2, 38, 28), special, noTitle);
+      EXPECT_TRUE(canvas.IsBlank()) << "special " << special << ", no title " << noTitle;
+    }
+  }
+}
+
 TEST_F(XPTasksPaneTest, AToolBoxCaptionIsADarkBarWithWhiteTextAndABoxButNoArrow) {
   CDovoToolBoxEx toolBox;
   CDovoTasksPaneGroup group = MailGroup(&toolBox);
@@ -199,21 +209,23 @@ TEST_F(XPTasksPaneTest, InfoAreaIsFramedInBarShadowOrItsOwnColourDarkened) {
   EXPECT_EQ(coloured.At(0, 10), CDovoDrawManager::ScaleColorPercent(RGB(100, 150, 200), 80));
 }
 
-TEST_F(XPTasksPaneTest, APropertySheetListWithoutALineColourDrawsNoLine) {
+TEST_F(XPTasksPaneTest, APropertySheetListLineTakesTheSeparatorColourWhileTheAlternativeIsUnset) {
+  constexpr COLORREF kSeparator = RGB(0, 77, 0);
   struct Case {
     const char* name;
     COLORREF alternative;
     COLORREF topRow;
   };
-  const Case cases[] = {{"unset", kNone, kBarShadow}, {"set by a derived look", RGB(0, 0, 66), RGB(0, 0, 66)}};
+  const Case cases[] = {{"unset", kNone, kSeparator}, {"set by a derived look", RGB(0, 0, 66), RGB(0, 0, 66)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    m_xp->m_clrSeparator = kSeparator;
     m_xp->m_clrSeparatorAlt = c.alternative;
     m_xp->m_brBarShadow.DeleteObject();
     m_xp->m_brBarShadow.CreateSolidBrush(kBarShadow);
     COLORREF line = RGB(1, 1, 1);
     EXPECT_EQ(&m_xp->GetPropertySheetListBrush(nullptr, &line), &m_xp->m_brBarShadow);
-    EXPECT_EQ(line, c.alternative);
+    EXPECT_EQ(line, c.topRow);
     ClassicCanvas canvas(20, 20);
     m_xp->OnDrawPropertySheetListArea(canvas.DC(), nullptr, CRect(0, 0, 20, 20));
     EXPECT_EQ(canvas.At(10, 0), c.topRow);

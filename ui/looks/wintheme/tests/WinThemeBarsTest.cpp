@@ -3,9 +3,11 @@
 #include <vssym32.h>
 
 #include "ui/bars/CDovoCaptionBar.h"
+#include "ui/bars/CDovoDockBar.h"
 #include "ui/bars/CDovoStatusBar.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/docking/CDovoDockingControlBar.h"
+#include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/looks/classic/tests/TestBars.h"
 #include "ui/looks/wintheme/tests/WinThemeBarsFixture.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
@@ -108,6 +110,54 @@ TEST_F(WinThemeBarsTest, OtherBarsTakeTheRebarBand) {
   ClassicCanvas canvas(60, 30);
   look.OnFillBarBackground(canvas.DC(), &bar, CRect(0, 0, 60, 25), CRect(0, 0, 60, 25));
   ExpectCalls({{L"REBAR", 0, 0, CRect(0, 0, 60, 25)}});
+}
+
+// The band spans the frame a bar sits in: from the frame's client top for a
+// bar in the main frame, from the frame's own top for a dock bar, and over
+// its own mini frame only for a floating bar, wherever that floats.
+TEST_F(WinThemeBarsTest, TheRebarBandSpansTheFrameTheBarSitsIn) {
+  Open({L"REBAR"});
+  ScriptedWinThemeLook look;
+  CFrameWnd main;
+  ASSERT_TRUE(main.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"Main", WS_POPUP | WS_CAPTION,
+                            CRect(0, 300, 400, 500), nullptr, 0));
+  CDovoMiniFrameWnd mini;
+  ASSERT_TRUE(
+      mini.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(50, 50, 250, 120), &main, 0));
+  CDovoToolBar floating, docked;
+  CDovoDockBar dockBar;
+  const CRect bar(0, 0, 200, 30);
+  const LPCTSTR windowClass = AfxRegisterWndClass(0);
+  ASSERT_TRUE(floating.CreateEx(0, windowClass, L"", WS_CHILD, bar, &mini, 1));
+  ASSERT_TRUE(docked.CreateEx(0, windowClass, L"", WS_CHILD, CRect(0, 40, 200, 70), &main, 2));
+  ASSERT_TRUE(dockBar.CreateEx(0, windowClass, L"", WS_CHILD, CRect(0, 10, 200, 40), &main, 3));
+  CRect mainWindow, mainClient, miniWindow;
+  main.GetWindowRect(mainWindow);
+  main.GetClientRect(mainClient);
+  main.ClientToScreen(mainClient);
+  mini.GetWindowRect(miniWindow);
+  const struct {
+    const char* name;
+    CWnd* bar;
+    CRect frame;  // in screen coordinates
+    LONG top;     // in screen coordinates
+  } cases[] = {
+      {"floating toolbar", &floating, miniWindow, 50},
+      {"docked toolbar", &docked, mainWindow, mainClient.top},
+      {"dock bar", &dockBar, mainWindow, mainWindow.top},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    ClearCalls();
+    CRect expected = test.frame;
+    expected.top = test.top;
+    if (test.bar == &floating) expected.left = 50;
+    test.bar->ScreenToClient(expected);
+    ClassicCanvas canvas(200, 30);
+    EXPECT_TRUE(look.FillRebarBackground(canvas.DC(), test.bar, bar));
+    ExpectCalls({{L"REBAR", 0, 0, expected}});
+    EXPECT_EQ(canvas.At(100, 15), ScriptedTheme::kFill);
+  }
 }
 
 // The gripper is a 6-pixel band two pixels in; a docking bar's caption runs
