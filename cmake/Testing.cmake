@@ -55,3 +55,23 @@ function(add_unit_test name)
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     TIMEOUT 1200)
 endfunction()
+
+# add_unit_test_run(name PROGRAM test FILTER pattern [ENVIRONMENT var=value...])
+# Runs some of a test program's cases once more, or on their own, as another
+# ctest entry with its own report; the entry takes the program's resource locks.
+function(add_unit_test_run name)
+  cmake_parse_arguments(ARG "" "PROGRAM;FILTER" "ENVIRONMENT" ${ARGN})
+  if(NOT TARGET ${ARG_PROGRAM})
+    return()
+  endif()
+  add_test(NAME ${name} COMMAND ${ARG_PROGRAM} --gtest_filter=${ARG_FILTER})
+  get_test_property(${ARG_PROGRAM} RESOURCE_LOCK locks)
+  set(environment ${ARG_ENVIRONMENT} "GTEST_OUTPUT=xml:${TEST_RESULTS_PATH}/${name}.xml")
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "${environment}"
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    TIMEOUT 1200)
+  if(locks)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${locks}")
+  endif()
+endfunction()
