@@ -87,6 +87,10 @@ class CDovoEdit : public CDovoLookFlagsCtrl<CEdit> {
   CBrush m_brBackground;
 
  protected:
+  // On glass the platform edit draws its caret moves and selections without
+  // alpha; the edit repaints itself after them.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
   afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
   afx_msg LRESULT OnNcHitTest(CPoint point);
   afx_msg void OnNcPaint();

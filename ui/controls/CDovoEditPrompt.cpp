@@ -206,3 +206,22 @@ BOOL CDovoEdit::OnChange() {
   }
   return FALSE;
 }
+
+LRESULT CDovoEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  const BOOL input =
+      (message >= WM_MOUSEFIRST && message <= WM_MOUSEHWHEEL) || (message >= WM_KEYFIRST && message <= WM_UNICHAR);
+  if (!m_bOnGlass || (!input && message != EM_SETSEL)) {
+    return CDovoLookFlagsCtrl<CEdit>::WindowProc(message, wParam, lParam);
+  }
+  CPoint caretBefore;
+  ::GetCaretPos(&caretBefore);
+  const LRESULT result = CDovoLookFlagsCtrl<CEdit>::WindowProc(message, wParam, lParam);
+  if (GetSafeHwnd() == nullptr) return result;
+  CPoint caretAfter;
+  ::GetCaretPos(&caretAfter);
+  if (message == EM_SETSEL || SendMessage(EM_GETSEL) != 0 || caretAfter != caretBefore) {
+    InvalidateRect(nullptr, FALSE);
+    UpdateWindow();
+  }
+  return result;
+}

@@ -127,4 +127,16 @@ TEST_F(ComboBoxTest, AnErrorMessageLastsUntilTheSelectionChanges) {
   EXPECT_TRUE(m_combo.GetErrorMessage().IsEmpty());
 }
 
+TEST_F(ComboBoxTest, HoveringTheButtonHoldsTheMouseUntilThePointerLeaves) {
+  create(CBS_DROPDOWNLIST);
+  shown();
+  const CPoint inside = m_combo.GetButtonRect().CenterPoint();
+  m_combo.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(inside.x, inside.y));
+  EXPECT_TRUE(m_combo.IsButtonHighlighted());
+  EXPECT_EQ(::GetCapture(), m_combo.GetSafeHwnd());
+  m_combo.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+  EXPECT_FALSE(m_combo.IsButtonHighlighted());
+  EXPECT_NE(::GetCapture(), m_combo.GetSafeHwnd());
+}
+
 }  // namespace

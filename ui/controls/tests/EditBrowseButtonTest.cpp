@@ -10,6 +10,7 @@
 #include "testing/win32/win32/Rendering.h"
 #include "ui/controls/tests/EditTestSupport.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
 
 namespace {
 
@@ -188,6 +189,46 @@ TEST_F(EditBrowseButtonTest, TheDefaultImagesAreDrawnOnTheButton) {
     // The pictures' dark outline colour.
     EXPECT_GT(shown.countPixels(RGB(64, 64, 64), button), 10);
     m_edit.DestroyWindow();
+  }
+}
+
+TEST_F(EditBrowseButtonTest, ABorderColourDrawsItsOwnBorderAndInnerRing) {
+  // A client edge: a WS_BORDER edit may draw its border inside itself.
+  ASSERT_TRUE(m_edit.CreateEx(WS_EX_CLIENTEDGE, L"EDIT", nullptr, WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
+                              CRect(10, 10, 210, 34), &m_host, kEditId));
+  m_edit.m_clrBorder = RGB(255, 0, 0);
+  m_edit.m_clrBackground = RGB(0, 0, 255);
+  const wintest::MemoryCanvas shown = shownWindow(m_edit);
+  wintest::savePng(shown, TEST_OUTPUT_DIR "/edit-border-colour.png");
+  const SIZE size = shown.size();
+  EXPECT_EQ(shown.pixel(0, 0), RGB(255, 0, 0));
+  EXPECT_EQ(shown.pixel(size.cx - 1, size.cy - 1), RGB(255, 0, 0));
+  EXPECT_EQ(shown.pixel(1, 1), RGB(0, 0, 255));
+  EXPECT_EQ(shown.pixel(size.cx - 2, size.cy / 2), RGB(0, 0, 255));
+}
+
+// Counts its client paintings.
+class PaintCountingEdit : public CDovoEdit {
+ public:
+  void DoPaint(CDC* pDC, BOOL bDrawPrompt, BOOL bIsPrint) override {
+    ++m_paints;
+    CDovoEdit::DoPaint(pDC, bDrawPrompt, bIsPrint);
+  }
+  int m_paints = 0;
+};
+
+TEST_F(EditBrowseButtonTest, OnGlassASelectionChangeRepaintsTheEdit) {
+  for (const BOOL onGlass : {FALSE, TRUE}) {
+    SCOPED_TRACE(onGlass ? "on glass" : "off glass");
+    PaintCountingEdit edit;
+    ASSERT_TRUE(edit.Create(kStyle, CRect(10, 10, 210, 34), &m_host, kEditId));
+    edit.SendMessage(DOVO_WM_ONSETCONTROLAERO, onGlass);
+    edit.SetWindowText(L"mailbox");
+    edit.UpdateWindow();
+    edit.m_paints = 0;
+    edit.SendMessage(EM_SETSEL, 0, 3);
+    EXPECT_EQ(edit.m_paints > 0, onGlass != FALSE);
+    edit.DestroyWindow();
   }
 }
 
