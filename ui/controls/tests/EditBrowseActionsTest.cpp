@@ -1,4 +1,5 @@
 #include <afxwin.h>
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/ModalDriver.h"
 #include "ui/controls/CDovoEditBrowseDialogs.h"
 #include "ui/controls/tests/EditTestSupport.h"
 
@@ -177,6 +179,33 @@ TEST_F(EditBrowseActionsTest, AWildcardInTheFileNameIsRefusedWithoutADialog) {
   ASSERT_EQ(m_edit.m_refused.size(), 1u);
   EXPECT_EQ(text(m_edit.m_refused[0]), L"a*b");
   EXPECT_EQ(::GetFocus(), m_edit.GetSafeHwnd());
+}
+
+BOOL CALLBACK FindVisibleTooltip(HWND window, LPARAM found) {
+  wchar_t className[64] = {};
+  ::GetClassName(window, className, 63);
+  if (lstrcmpi(className, TOOLTIPS_CLASS) == 0 && ::IsWindowVisible(window)) *reinterpret_cast<bool*>(found) = true;
+  return TRUE;
+}
+
+bool balloonShown() {
+  bool found = false;
+  ::EnumThreadWindows(::GetCurrentThreadId(), FindVisibleTooltip, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// The refusal is told in a balloon at the edit, or where the system has no
+// balloons, in a message box.
+TEST_F(EditBrowseActionsTest, AnIllegalFileNameIsToldInABalloonOrAMessageBox) {
+  CDovoEdit edit;
+  ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 40, 210, 64), &m_host, kEditId + 1));
+  edit.SetWindowText(L"a<b");
+  edit.EnableFileBrowseButton();
+  wintest::ModalDriver messageBox(wintest::ModalDriver::Awaited::dialog, wintest::ModalDriver::pressDialogButton(IDOK));
+  edit.OnBrowse();
+  EXPECT_TRUE(messageBox.ran() || balloonShown());
+  EXPECT_TRUE(m_dialogs.m_files.empty());
+  edit.DestroyWindow();
 }
 
 TEST_F(EditBrowseActionsTest, AChosenFileIsWrittenAndTheOwnerHearsChangeThenUpdate) {
