@@ -153,6 +153,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // TRUE when the look drew the whole content of the combo box itself.
   virtual BOOL OnDrawComboBoxText(CDC* /*pDC*/, CDovoComboBox* /*pComboBox*/) { return FALSE; }
   virtual COLORREF GetEditTextColor(CDovoEdit* /*pEdit*/) { return dovoGlobalData.m_colorWindowText; }
+  // The grey of edit and combo box prompts.
+  virtual COLORREF GetPromptTextColor() { return dovoGlobalData.m_colorLightText; }
   virtual COLORREF GetListControlTextColor(CDovoListCtrl* /*pListCtrl*/) { return dovoGlobalData.m_colorWindowText; }
   virtual int GetSmartDockingTheme() { return 1; }
   virtual BOOL HasOverlappedAutoHideButtons() const { return FALSE; }
