@@ -137,6 +137,10 @@ class CFrameWnd : public CWnd {
   // Set while an embedded OLE item is in-place active in the frame; the
   // program embeds none, so it stays NULL.
   COleFrameHook* m_pNotifyHook = nullptr;
+  // The SW_ command the frame shows or hides itself with at the next idle
+  // time, after its bars were updated; -1 when none is pending. Floating
+  // frames use it so that they appear and vanish with their bars.
+  int m_nShowDelay = -1;
 
  protected:
   virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);

@@ -230,6 +230,18 @@ void UpdateCommandUI(CWnd* pWnd) {
   pWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
 }
 
+// A frame hidden with a delay goes before its update, one shown with a
+// delay after it, so that it never shows stale bars; the delay is spent
+// either way.
+void UpdateFrameWithDelayedShow(CFrameWnd* pFrame, CWnd* pVisibleMainWnd) {
+  const int nShow = pFrame->m_nShowDelay;
+  pFrame->m_nShowDelay = -1;
+  if (nShow == SW_HIDE) pFrame->ShowWindow(SW_HIDE);
+  const bool bInsideMain = pVisibleMainWnd != nullptr && ::IsChild(pVisibleMainWnd->m_hWnd, pFrame->m_hWnd);
+  if ((pFrame->IsWindowVisible() || nShow >= 0) && !bInsideMain) UpdateCommandUI(pFrame);
+  if (nShow > SW_HIDE) pFrame->ShowWindow(nShow);
+}
+
 }  // namespace
 
 BOOL CWinThread::OnIdle(LONG lCount) {
@@ -242,9 +254,8 @@ BOOL CWinThread::OnIdle(LONG lCount) {
     CFrameWnd* pNext = nullptr;
     for (CFrameWnd* pFrame = AfxGetThreadState()->m_pFirstFrameWnd; pFrame != nullptr; pFrame = pNext) {
       pNext = pFrame->m_pNextFrameWnd;
-      if (pFrame == pMainWnd || pFrame->m_hWnd == nullptr || !pFrame->IsWindowVisible()) continue;
-      if (bMainVisible && ::IsChild(pMainWnd->m_hWnd, pFrame->m_hWnd)) continue;
-      UpdateCommandUI(pFrame);
+      if (pFrame == pMainWnd || pFrame->m_hWnd == nullptr) continue;
+      UpdateFrameWithDelayedShow(pFrame, bMainVisible ? pMainWnd : nullptr);
     }
   } else {
     AfxDeleteTempMaps();

@@ -55,6 +55,10 @@ class CDovoToolBar : public CDovoBaseToolBar {
     if (!m_bCustomizeMode) m_UsageCount.AddCmd(command);
   }
   static inline CCmdUsageCount m_UsageCount;
+  // Commands the application forbids: no button, menu item or shortcut
+  // may carry them.
+  static BOOL IsCommandPermitted(UINT command) { return m_unpermittedCommands.Find(command) == nullptr; }
+  static inline CList<UINT, UINT> m_unpermittedCommands;
   // TRUE while a button is dragged with Alt held, outside customize mode.
   static BOOL IsAltCustomizeMode() { return m_bAltCustomizeMode; }
   static inline BOOL m_bAltCustomizeMode = FALSE;

@@ -6,6 +6,7 @@
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/frames/CDovoWorkspace.h"
+#include "ui/menus/CDovoDropDownList.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
 #include "ui/ribbon/CDovoRibbonBackstageView.h"
@@ -74,6 +75,14 @@ BOOL OnBackstageKey(const CWnd& page, WPARAM key) {
   }
   view->SetFocus();
   return TRUE;
+}
+
+// A drop-down list still open over the text box that has the focus: the
+// keys typed there reach the box as well.
+BOOL IsDropDownListOwnerFocused() {
+  const auto* list = dynamic_cast<const CDovoDropDownList*>(CDovoPopupMenu::GetActiveMenu());
+  return list != nullptr && AfxGetSafeHwnd(list->GetOwnerWindow()) != nullptr &&
+         list->GetOwnerWindow()->GetSafeHwnd() == ::GetFocus();
 }
 
 BOOL IsToolBarWindow(HWND hWnd) { return dynamic_cast<CDovoToolBar*>(CWnd::FromHandlePermanent(hWnd)) != nullptr; }
@@ -214,8 +223,10 @@ BOOL CDovoDlgImpl::PreTranslateMessage(MSG* pMsg) {
 
     case WM_KEYDOWN:
       if (menuTakesKeys && menu->IsWindowVisible()) {
+        // Read first: the key may close the menu.
+        const BOOL listMode = menu->GetMenuBar()->m_bListMode;
         menu->SendMessage(WM_KEYDOWN, pMsg->wParam, 0);
-        return TRUE;
+        return !listMode || !IsDropDownListOwnerFocused();
       }
       if (m_bBackstageMode && (pMsg->wParam == VK_HOME || pMsg->wParam == VK_ESCAPE)) {
         return OnBackstageKey(m_owner, pMsg->wParam);

@@ -2,6 +2,8 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+class CDovoDockManager;
+
 // The floating frame that holds undocked bars. Every mini frame is listed
 // from construction to destruction, so that a look switch redraws them all.
 class CDovoMiniFrameWnd : public CMiniFrameWnd {
@@ -30,6 +32,9 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
 
   // While the frame is dragged over a docking target: 1 or 2 by the kind of target; else 0.
   int m_nDockingPreviewState = 0;
+  // The dock manager the frame's bars dock with when it is not that of the
+  // frame it belongs to; not owned.
+  CDovoDockManager* m_pDockManager = nullptr;
 
  private:
   static CList<CDovoMiniFrameWnd*, CDovoMiniFrameWnd*>& GetMiniFrames() {

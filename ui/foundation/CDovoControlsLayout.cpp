@@ -4,6 +4,7 @@
 
 #include "ui/controls/CDovoPropertyPage.h"
 #include "ui/controls/CDovoPropertySheet.h"
+#include "ui/docking/CDovoDialogBar.h"
 #include "ui/frames/CDovoFormView.h"
 
 IMPLEMENT_DYNAMIC(CDovoControlsLayout, CObject)
@@ -32,10 +33,15 @@ void CDovoControlsLayout::AdjustForPropertySheet(CRect& rect) const {
 }
 
 void CDovoControlsLayout::AdjustForScrolling(CRect& rect) const {
-  if (dynamic_cast<CDovoFormView*>(m_container) == nullptr) return;
-  const int x = m_container->GetScrollPos(SB_HORZ);
-  const int y = m_container->GetScrollPos(SB_VERT);
-  rect.right += x;
-  rect.bottom += y;
-  rect.OffsetRect(-x, -y);
+  CPoint offset;
+  if (const auto* bar = dynamic_cast<const CDovoDialogBar*>(m_container)) {
+    offset = bar->GetScrollOffset();
+  } else if (dynamic_cast<CDovoFormView*>(m_container) != nullptr) {
+    offset = CPoint(m_container->GetScrollPos(SB_HORZ), m_container->GetScrollPos(SB_VERT));
+  } else {
+    return;
+  }
+  rect.right += offset.x;
+  rect.bottom += offset.y;
+  rect.OffsetRect(-offset.x, -offset.y);
 }

@@ -65,6 +65,8 @@ CDovoGlobalData::CDovoGlobalData() {
   EnableAccessibilitySupport(TRUE);
 
   m_comCtlVersion = 0xFFFFFFFF;
+  m_taskbarList = nullptr;
+  m_comInitializedHere = FALSE;
   m_ribbonMenuTooltips = TRUE;
   m_windowShadows = !m_isWin9x && !m_isNT4;
 }
@@ -132,6 +134,11 @@ void CDovoGlobalData::CleanUp() {
   // Every entry point goes with its module, so a late caller gets the
   // fallback instead of a call into a freed library.
   ClearEntryPoints();
+  ReleaseTaskbarList();
+  if (m_comInitializedHere) {
+    ::CoUninitialize();
+    m_comInitializedHere = FALSE;
+  }
 }
 
 void CleanUpUILibrary() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <afxwin.h>
 #include <dwmapi.h>
+#include <shobjidl.h>
 #include <uxtheme.h>
 
 // The UI library's one object of cached system state: colours with their
@@ -61,6 +62,18 @@ class CDovoGlobalData {
   BOOL EnableWindowNcRendering(HWND window, BOOL enable);
   BOOL ChangeWindowMessageFilter(UINT message, DWORD flag);
   void UpdateTaskbarAutoHideEdges();
+
+  // The taskbar of Windows 7 and later, made once, on the UI thread after
+  // the thread's OLE support started; null before that or when it cannot be
+  // made. The wrappers answer FALSE without it.
+  ITaskbarList3* GetTaskbarList();
+  void ReleaseTaskbarList();
+  BOOL TaskbarRegisterTab(HWND tab, HWND frame);
+  BOOL TaskbarUnregisterTab(HWND tab);
+  BOOL TaskbarSetTabOrder(HWND tab, HWND insertBefore);
+  BOOL TaskbarSetThumbnailClip(HWND window, RECT* clip);
+  BOOL TaskbarSetTabActive(HWND tab, HWND frame);
+  BOOL TaskbarSetTabProperties(HWND tab, STPFLAG properties);
 
   // The rules of the refresh operations, apart from the system state they read.
   static double DpiScaleFromLogPixels(int logPixels);
@@ -225,6 +238,10 @@ class CDovoGlobalData {
   // 1 left, 2 right, 4 top, 8 bottom.
   DWORD m_taskbarAutoHideEdges;
   BOOL m_taskbarEdgesRead;
+  // Owned: one reference, released by ReleaseTaskbarList.
+  ITaskbarList3* m_taskbarList;
+  // GetTaskbarList started COM, and CleanUp must end it.
+  BOOL m_comInitializedHere;
 
  private:
   void ReadVersion();

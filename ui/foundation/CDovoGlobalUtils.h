@@ -1,6 +1,8 @@
 #pragma once
 #include <afxwin.h>
 
+class CDovoDockManager;
+
 // Operations that several UI classes share but no one class owns: keeping
 // rectangles on a monitor, the docking hit test, border sizes, value
 // conversions through VARIANT, window icons, drop shadows and mouse-wheel
@@ -11,6 +13,15 @@ class CDovoGlobalUtils {
   virtual ~CDovoGlobalUtils() = default;
   CDovoGlobalUtils(const CDovoGlobalUtils&) = delete;
   CDovoGlobalUtils& operator=(const CDovoGlobalUtils&) = delete;
+
+  // The dock manager of the frame the window belongs to: a floating mini
+  // frame leads on to its parent, unless it has a manager of its own. Null
+  // for a dialog, and for a window outside the library's frames.
+  CDovoDockManager* GetDockManager(CWnd* window);
+  // Moves the bars into the new parent, hidden bars too unless checkVisible;
+  // each lands just outside the parent's top left corner, for the next
+  // layout to place. A slider only changes its parent.
+  void SetNewParent(const CObList& bars, CWnd* newParent, BOOL checkVisible = TRUE) const;
 
   // The docking strips around (outer) or just inside a bar's window, or the
   // bounding rectangle when no bar is given; top, left, bottom, right first.

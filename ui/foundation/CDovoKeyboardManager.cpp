@@ -2,6 +2,7 @@
 
 #include <afxwin.h>
 
+#include "ui/bars/CDovoToolBar.h"
 #include "ui/foundation/CDovoRegistryHolder.h"
 #include "ui/foundation/DovoRegistryPath.h"
 
@@ -101,7 +102,13 @@ BOOL CDovoKeyboardManager::LoadAccelerators(LPCTSTR path, UINT id, HACCEL& table
   if (registry.Read(kValueName, &data, &bytes)) {
     // Only whole entries; a partial last one is dropped.
     const int count = static_cast<int>(bytes / sizeof(ACCEL));
-    if (count > 0) table = ::CreateAcceleratorTableW(reinterpret_cast<LPACCEL>(data), count);
+    auto* entries = reinterpret_cast<LPACCEL>(data);
+    // A command the application does not let users change never comes back
+    // from the registry with a shortcut.
+    for (int index = 0; index < count; ++index) {
+      if (!CDovoToolBar::IsCommandPermitted(entries[index].cmd)) entries[index].cmd = 0;
+    }
+    if (count > 0) table = ::CreateAcceleratorTableW(entries, count);
   }
   delete[] data;
   return table != nullptr;

@@ -25,6 +25,10 @@ class CDovoKeyboardManager : public CObject {
   static BOOL LoadState(LPCTSTR explicitPath = nullptr, CFrameWnd* frame = nullptr);
   static BOOL SaveState(LPCTSTR explicitPath = nullptr, CFrameWnd* frame = nullptr);
 
+  // The shortcut text of the command in the frame's table: its first
+  // shortcut, or all of them joined by "; " with s_allShortcuts. FALSE,
+  // with an empty text, when it has none.
+  static BOOL FindDefaultAccelerator(UINT command, CString& text, CFrameWnd* frame, BOOL defaultTable);
   // The key with exactly these flags is in the frame's table.
   static BOOL IsKeyHandled(WORD key, BYTE flags, CFrameWnd* frame, BOOL defaultTable);
   static BOOL IsKeyPrintable(UINT virtualKey);

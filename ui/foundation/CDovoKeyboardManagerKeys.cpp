@@ -1,12 +1,15 @@
 #include <cctype>
 
 #include "ui/foundation/CDovoKeyboardManager.h"
+#include "ui/menus/CDovoKeyHelper.h"
 
 namespace {
 
 bool AltHeld() { return (::GetAsyncKeyState(VK_MENU) & 0x8000) != 0; }
 
 HKL CurrentLayout() { return ::GetKeyboardLayout(::GetCurrentThreadId()); }
+
+const wchar_t kShortcutSeparator[] = L"; ";
 
 }  // namespace
 
@@ -22,6 +25,23 @@ const std::vector<ACCEL>* CDovoKeyboardManager::CachedEntries(CFrameWnd* frame, 
     cache.source = table;
   }
   return &cache.entries;
+}
+
+BOOL CDovoKeyboardManager::FindDefaultAccelerator(UINT command, CString& text, CFrameWnd* frame, BOOL defaultTable) {
+  text.Empty();
+  const std::vector<ACCEL>* entries = CachedEntries(frame, defaultTable);
+  if (entries == nullptr) return FALSE;
+  BOOL found = FALSE;
+  for (const ACCEL& entry : *entries) {
+    if (entry.cmd != command) continue;
+    found = TRUE;
+    CString shortcut;
+    CDovoKeyHelper(&entry).Format(shortcut);
+    if (!text.IsEmpty()) text += kShortcutSeparator;
+    text += shortcut;
+    if (!s_allShortcuts) break;
+  }
+  return found;
 }
 
 BOOL CDovoKeyboardManager::IsKeyHandled(WORD key, BYTE flags, CFrameWnd* frame, BOOL defaultTable) {

@@ -1,5 +1,8 @@
 #include "ui/foundation/CDovoWnd.h"
 
+#include "ui/controls/CDovoDialog.h"
+#include "ui/controls/CDovoPropertyPage.h"
+#include "ui/docking/CDovoDialogBar.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 
@@ -52,6 +55,17 @@ LRESULT CDovoWnd::OnGetObject(WPARAM wParam, LPARAM lParam) {
 LRESULT CDovoWnd::OnSetControlVMMode(WPARAM wParam, LPARAM) {
   m_visualManagerStyle = static_cast<BOOL>(wParam);
   return 0;
+}
+
+void CDovoWnd::InheritParentVisualStyle(CWnd* parent) {
+  if (parent == nullptr || parent->GetSafeHwnd() == nullptr) return;
+  if (const auto* dialog = dynamic_cast<const CDovoDialog*>(parent)) {
+    m_visualManagerStyle = dialog->IsVisualManagerStyle();
+  } else if (const auto* page = dynamic_cast<const CDovoPropertyPage*>(parent)) {
+    m_visualManagerStyle = page->IsVisualManagerStyle();
+  } else if (const auto* bar = dynamic_cast<const CDovoDialogBar*>(parent)) {
+    m_visualManagerStyle = bar->IsVisualManagerStyle();
+  }
 }
 
 LRESULT CDovoWnd::OnSetControlAero(WPARAM wParam, LPARAM) {

@@ -50,6 +50,9 @@ class CDovoWnd : public CWnd, public CDovoGestureBase {
   virtual void OnLayoutDirectionChanged(BOOL rightToLeft) { (void)rightToLeft; }
 
   BOOL IsVisualManagerStyle() const { return m_visualManagerStyle; }
+  // Draws in the look's style when the parent dialog, page or dialog bar
+  // does; any other parent leaves the setting as it is.
+  void InheritParentVisualStyle(CWnd* parent);
   BOOL IsOnGlass() const { return m_onGlass; }
 
  protected:

@@ -2,6 +2,7 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include "ui/docking/CDovoDockManager.h"
 #include "ui/frames/CDovoFrameImpl.h"
 
 // The library's main frame window. Every frame of the library is listed
@@ -20,5 +21,9 @@ class CDovoFrameWnd : public CFrameWnd {
     return frames;
   }
 
+  CDovoDockManager* GetDockManager() { return &m_dockManager; }
+
   CDovoFrameImpl m_Impl;
+  // Docks the frame's bars.
+  CDovoDockManager m_dockManager;
 };

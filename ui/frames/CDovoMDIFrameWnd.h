@@ -1,10 +1,15 @@
 #pragma once
 #include <afxwin.h>
 
+#include "ui/docking/CDovoDockManager.h"
 #include "ui/frames/CDovoFrameImpl.h"
 
 // The library's MDI main frame window.
 class CDovoMDIFrameWnd : public CMDIFrameWnd {
  public:
+  CDovoDockManager* GetDockManager() { return &m_dockManager; }
+
   CDovoFrameImpl m_Impl;
+  // Docks the frame's bars.
+  CDovoDockManager m_dockManager;
 };

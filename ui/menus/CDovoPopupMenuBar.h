@@ -39,6 +39,9 @@ class CDovoPopupMenuBar : public CDovoToolBar {
   BOOL m_bSeparatorInside = FALSE;
   // The items are laid out in columns, like a palette.
   BOOL m_bPaletteMode = FALSE;
+  // Drop-down list behaviour: the keys the list does not use pass on to the
+  // window it serves, and a dialog lets them reach that window too.
+  BOOL m_bListMode = FALSE;
   // The popup menu shows a side band beside the items.
   BOOL m_bSideBand = FALSE;
   // The item whose sub-menu opens when the delay timer fires; not owned.

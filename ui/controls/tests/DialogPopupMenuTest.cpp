@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/MessageRecorder.h"
@@ -13,6 +14,7 @@
 #include "ui/frames/CDovoWorkspace.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/menus/CDovoDropDownList.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
 
@@ -255,6 +257,58 @@ TEST_F(DialogPopupMenuTest, KeysGoToTheOpenMenu) {
   EXPECT_FALSE(::IsWindow(menu.m_hWnd));
   MSG escape = {other, WM_KEYDOWN, VK_ESCAPE, 1, 0, {0, 0}};
   EXPECT_FALSE(m_dialog.m_Impl.PreTranslateMessage(&escape)) << "no menu: the dialog's key";
+}
+
+// The lParams of the WM_KEYDOWN messages the recorder saw.
+std::vector<LPARAM> keyDownParams(const wintest::MessageRecorder& recorder) {
+  std::vector<LPARAM> params;
+  for (const auto& recorded : recorder.messages()) {
+    if (recorded.message == WM_KEYDOWN) params.push_back(recorded.lParam);
+  }
+  return params;
+}
+
+// While a drop-down list is open over the edit it serves, a key typed in the
+// edit reaches it twice over: passed on by the list (lParam 0, as the dialog
+// sent it to the list) and let through by the dialog's filter (lParam 1).
+// The list keeps its navigation keys; Escape closes it and goes no further.
+TEST_F(DialogPopupMenuTest, ADropDownListLetsTheKeysTypedReachItsTextBox) {
+  CWnd* edit = m_dialog.GetDlgItem(dialogtest::kEditId);
+  CWnd* other = m_dialog.GetDlgItem(kOtherButtonId);
+  const struct {
+    const char* what;
+    UINT key;
+    CWnd* focus;
+    std::vector<LPARAM> editKeyDowns;
+    bool openAfter;
+  } cases[] = {
+      {"a letter typed in the edit", 'A', edit, {0, 1}, true},
+      {"a letter with the focus elsewhere", 'A', other, {0}, true},
+      {"Down in the edit", VK_DOWN, edit, {1}, true},
+      {"Enter with the focus elsewhere", VK_RETURN, other, {}, true},
+      {"Escape in the edit", VK_ESCAPE, edit, {}, false},
+  };
+  for (const auto& c : cases) {
+    CDovoDropDownList list(edit);
+    ASSERT_TRUE(list.Create(&m_dialog, kDialogRect.left, kDialogRect.bottom, nullptr, FALSE, TRUE));
+    ASSERT_EQ(CDovoPopupMenu::GetActiveMenu(), &list);
+    c.focus->SetFocus();
+    wintest::MessageRecorder recorder;
+    recorder.watch(edit->GetSafeHwnd(), wintest::WindowRole::child);
+    deliver(c.focus->GetSafeHwnd(), WM_KEYDOWN, c.key, 1);
+    EXPECT_EQ(keyDownParams(recorder), c.editKeyDowns) << c.what;
+    EXPECT_EQ(::IsWindow(list.m_hWnd) != FALSE, c.openAfter) << c.what;
+    if (::IsWindow(list.m_hWnd)) list.SendMessage(WM_CLOSE);
+  }
+
+  // Any other menu keeps every key from the edit.
+  TestMenu& menu = OpenMenu();
+  edit->SetFocus();
+  wintest::MessageRecorder recorder;
+  recorder.watch(edit->GetSafeHwnd(), wintest::WindowRole::child);
+  EXPECT_TRUE(deliver(edit->GetSafeHwnd(), WM_KEYDOWN, 'A', 1));
+  EXPECT_TRUE(keyDownParams(recorder).empty());
+  menu.SendMessage(WM_CLOSE);
 }
 
 TEST_F(DialogPopupMenuTest, AnAcceleratorOnlyClosesTheMenu) {

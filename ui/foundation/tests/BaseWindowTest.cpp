@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "testing/win32/win32/TestWindow.h"
+#include "ui/controls/CDovoDialog.h"
+#include "ui/controls/CDovoPropertyPage.h"
+#include "ui/docking/CDovoDialogBar.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoWnd.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
@@ -328,6 +332,69 @@ TEST(BaseWindowLifeTest, DeletingThroughTheGestureBaseRunsTheWindowDestructor) {
   delete gestures;
   EXPECT_EQ(destroyed, 1);
   EXPECT_TRUE(CDovoWnd().IsKindOf(RUNTIME_CLASS(CWnd)));
+}
+
+// The look-style flag of a window, set directly.
+template <typename Window>
+struct StyledWindow : Window {
+  void SetLookStyle(BOOL style) { this->m_visualManagerStyle = style; }
+};
+
+// A page whose answer differs from its implementation's flag.
+struct AnsweringPage : CDovoPropertyPage {
+  BOOL IsVisualManagerStyle() const override { return m_answer; }
+  BOOL m_answer = TRUE;
+};
+
+TEST(BaseWindowStyleTest, AChildTakesTheLookStyleOfItsDialogPageOrDialogBar) {
+  wintest::TestWindow top(SIZE{300, 200});
+  wintest::TestWindow dialogWindow(top.handle(), RECT{0, 0, 50, 50});
+  wintest::TestWindow pageWindow(top.handle(), RECT{50, 0, 100, 50});
+  wintest::TestWindow barWindow(top.handle(), RECT{100, 0, 150, 50});
+  wintest::TestWindow plainWindow(top.handle(), RECT{150, 0, 200, 50});
+  CDovoDialog dialog;
+  AnsweringPage page;
+  StyledWindow<CDovoDialogBar> bar;
+  CWnd plain;
+  CDovoDialog windowless;
+  dialog.Attach(dialogWindow.handle());
+  page.Attach(pageWindow.handle());
+  bar.Attach(barWindow.handle());
+  plain.Attach(plainWindow.handle());
+  page.m_Impl.m_bVisualManagerStyle = FALSE;
+  windowless.m_Impl.m_bVisualManagerStyle = TRUE;
+
+  const struct {
+    const char* parent;
+    CWnd* window;
+    BOOL parentStyle;
+    BOOL childBefore;
+    BOOL childAfter;
+  } cases[] = {
+      {"dialog with the look", &dialog, TRUE, FALSE, TRUE},
+      {"dialog without it", &dialog, FALSE, TRUE, FALSE},
+      {"page answering yes", &page, TRUE, FALSE, TRUE},
+      {"page answering no", &page, FALSE, TRUE, FALSE},
+      {"dialog bar with the look", &bar, TRUE, FALSE, TRUE},
+      {"dialog bar without it", &bar, FALSE, TRUE, FALSE},
+      {"plain window", &plain, FALSE, TRUE, TRUE},
+      {"plain window", &plain, TRUE, FALSE, FALSE},
+      {"dialog without a window", &windowless, TRUE, FALSE, FALSE},
+      {"no parent", nullptr, TRUE, FALSE, FALSE},
+  };
+  for (const auto& c : cases) {
+    dialog.m_Impl.m_bVisualManagerStyle = c.parentStyle;
+    page.m_answer = c.parentStyle;
+    bar.SetLookStyle(c.parentStyle);
+    StyledWindow<CDovoWnd> child;
+    child.SetLookStyle(c.childBefore);
+    child.InheritParentVisualStyle(c.window);
+    EXPECT_EQ(child.IsVisualManagerStyle(), c.childAfter) << c.parent << ", child before " << c.childBefore;
+  }
+  plain.Detach();
+  bar.Detach();
+  page.Detach();
+  dialog.Detach();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/controls/CDovoPropertyPage.h"
 #include "ui/controls/CDovoPropertySheet.h"
+#include "ui/docking/CDovoDialogBar.h"
 #include "ui/foundation/CDovoStaticLayout.h"
 #include "ui/frames/CDovoFormView.h"
 
@@ -260,6 +261,38 @@ TEST(ControlsLayoutContainerTest, AScrolledFormLaysOutOverItsScrolledArea) {
   layout.GetContainerRect(rect);
   EXPECT_EQ(rect, CRect(-30, -12, client.right, client.bottom));
   form.Detach();
+}
+
+// The bar's own content offset counts, not the position of any scroll bar
+// its window has.
+TEST(ControlsLayoutContainerTest, AScrolledDialogBarLaysOutOverItsScrolledArea) {
+  struct Bar : CDovoDialogBar {
+    void ScrollTo(CPoint offset) { m_scrollPos = offset; }
+  } bar;
+  wintest::TestWindow frame(SIZE{300, 200});
+  wintest::TestWindow barWindow(frame.handle(), RECT{0, 0, 200, 100}, {}, WS_CHILD | WS_VISIBLE | WS_VSCROLL);
+  ::SetScrollRange(barWindow.handle(), SB_VERT, 0, 500, FALSE);
+  ::SetScrollPos(barWindow.handle(), SB_VERT, 7, FALSE);
+  CRect client;
+  ::GetClientRect(barWindow.handle(), &client);
+  bar.Attach(barWindow.handle());
+  const struct {
+    CPoint offset;
+    CRect expected;
+  } cases[] = {
+      {{0, 0}, {0, 0, client.right, client.bottom}},
+      {{25, 40}, {-25, -40, client.right, client.bottom}},
+      {{0, 15}, {0, -15, client.right, client.bottom}},
+  };
+  for (const auto& c : cases) {
+    bar.ScrollTo(c.offset);
+    CDovoStaticLayout layout;
+    ASSERT_TRUE(layout.Create(&bar));
+    CRect rect;
+    layout.GetContainerRect(rect);
+    EXPECT_EQ(rect, c.expected) << c.offset.x << ", " << c.offset.y;
+  }
+  bar.Detach();
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <iterator>
 #include <vector>
 
+#include "ui/bars/CDovoToolBar.h"
 #include "ui/foundation/CDovoKeyboardManager.h"
+#include "ui/menus/CDovoKeyHelper.h"
 
 inline bool operator==(const ACCEL& a, const ACCEL& b) {
   return a.fVirt == b.fVirt && a.key == b.key && a.cmd == b.cmd;
@@ -99,6 +101,67 @@ TEST_F(KeyboardManagerTest, StoredValuesKeepWholeEntriesOnly) {
   EXPECT_FALSE(Keys::LoadAccelerators(kPath, 8, table));
   EXPECT_EQ(table, nullptr);
   EXPECT_FALSE(Keys::SaveAccelerators(kPath, 9, nullptr)) << "no entries, nothing written";
+}
+
+// A shortcut's text as the key helper writes it.
+CString Text(ACCEL entry) {
+  CString text;
+  CDovoKeyHelper(&entry).Format(text);
+  return text;
+}
+
+TEST_F(KeyboardManagerTest, TheShortcutTextOfACommand) {
+  const ACCEL ctrlS = {kCtrl, 'S', 101};
+  const ACCEL f12 = {FVIRTKEY, VK_F12, 101};
+  const ACCEL ctrlShiftO = {kCtrlShift, 'O', 102};
+  const ACCEL altF4 = {FVIRTKEY | FALT, VK_F4, 103};
+  m_frame.m_hAccelTable = Table({ctrlS, f12, ctrlShiftO, altF4});
+  const struct {
+    UINT command;
+    BOOL allShortcuts;
+    BOOL found;
+    CString text;
+  } cases[] = {
+      {101, FALSE, TRUE, Text(ctrlS)},
+      {101, TRUE, TRUE, Text(ctrlS) + L"; " + Text(f12)},
+      {102, FALSE, TRUE, Text(ctrlShiftO)},
+      {103, TRUE, TRUE, Text(altF4)},
+      {104, FALSE, FALSE, L""},
+      {104, TRUE, FALSE, L""},
+  };
+  for (const auto& c : cases) {
+    Keys::s_allShortcuts = c.allShortcuts;
+    CString text = L"stale";
+    EXPECT_EQ(Keys::FindDefaultAccelerator(c.command, text, &m_frame, TRUE), c.found) << c.command;
+    EXPECT_EQ(CStringA(text), CStringA(c.text)) << c.command << " all " << c.allShortcuts;
+  }
+  Keys::s_allShortcuts = FALSE;
+  EXPECT_FALSE(Text(ctrlS).IsEmpty());
+
+  CString text = L"stale";
+  EXPECT_FALSE(Keys::FindDefaultAccelerator(101, text, nullptr, TRUE));
+  EXPECT_TRUE(text.IsEmpty());
+  CFrameWnd withoutTable;
+  EXPECT_FALSE(Keys::FindDefaultAccelerator(101, text, &withoutTable, FALSE));
+
+  // A new table is read again.
+  ACCEL replaced[] = {{kCtrl, 'P', 101}};
+  ASSERT_TRUE(Keys::UpdateAccelTable(nullptr, replaced, 1, &m_frame));
+  EXPECT_TRUE(Keys::FindDefaultAccelerator(101, text, &m_frame, TRUE));
+  EXPECT_EQ(CStringA(text), CStringA(Text(replaced[0])));
+}
+
+TEST_F(KeyboardManagerTest, CommandsUsersMayNotChangeComeBackWithoutTheirShortcut) {
+  const std::vector<ACCEL> saved = {{kCtrl, 'S', 101}, {kCtrl, 'Q', 57665}, {FVIRTKEY, VK_F5, 103}};
+  m_frame.m_hAccelTable = Table(saved);
+  ASSERT_TRUE(Keys::SaveState(kPath, &m_frame));
+  CDovoToolBar::m_unpermittedCommands.AddTail(57665);
+  CDovoToolBar::m_unpermittedCommands.AddTail(104);
+  const BOOL loaded = Keys::LoadState(kPath, &m_frame);
+  CDovoToolBar::m_unpermittedCommands.RemoveAll();
+  ASSERT_TRUE(loaded);
+  const std::vector<ACCEL> expected = {{kCtrl, 'S', 101}, {kCtrl, 'Q', 0}, {FVIRTKEY, VK_F5, 103}};
+  EXPECT_EQ(EntriesOf(m_frame.m_hAccelTable), expected);
 }
 
 TEST_F(KeyboardManagerTest, UpperCaseCharacters) {
