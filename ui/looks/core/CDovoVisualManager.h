@@ -99,6 +99,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   static CDovoVisualManager* GetCurrentInstance() { return m_pCurrentManager; }
   // NULL selects the classic look; a class that is not a look is ignored.
   static void SetDefaultManager(CRuntimeClass* pRuntimeClass);
+  // The look class SetDefaultManager registered, or null.
+  static CRuntimeClass* GetDefaultManager() { return m_pDefaultManagerClass; }
   static void DestroyInstance(BOOL bAutoDestroyOnly = FALSE);
   static void RedrawAll();
   static void NotifyFrames();

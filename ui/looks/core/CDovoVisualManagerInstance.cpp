@@ -8,6 +8,7 @@
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/foundation/DovoImageLook.h"
 #include "ui/foundation/DovoUILibraryCleanUps.h"
+#include "ui/foundation/DovoUILibraryEvents.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
 namespace {
@@ -35,6 +36,14 @@ BOOL ReadImageLook(DovoImageLook& answers) {
 }
 
 const bool imageLookReaderSet = (DovoSetImageLookReader(ReadImageLook), true);
+
+// Back from suspension the registered default look is made anew.
+void RemakeDefaultLook() {
+  CRuntimeClass* look = CDovoVisualManager::GetDefaultManager();
+  if (look != nullptr) CDovoVisualManager::SetDefaultManager(look);
+}
+
+const bool resumeAdded = (DovoAddUILibraryListener(DovoUILibraryEvent::kResumeLook, RemakeDefaultLook), true);
 
 }  // namespace
 
