@@ -5,6 +5,7 @@
 #include "ui/bars/CDovoBaseToolBar.h"
 #include "ui/bars/CDovoDockBar.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/DovoUILibraryEvents.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CCmdUsageCount.h"
 
@@ -14,7 +15,10 @@ class CDovoToolbarButton;
 // destruction, so that a look switch reaches them all.
 class CDovoToolBar : public CDovoBaseToolBar {
  public:
-  CDovoToolBar() { GetAllToolbars().AddTail(this); }
+  CDovoToolBar() {
+    GetAllToolbars().AddTail(this);
+    DovoAddUILibraryListener(DovoUILibraryEvent::kFontsChanged, &CDovoToolBar::TellFontsChanged);
+  }
   ~CDovoToolBar() override {
     CList<CDovoToolBar*, CDovoToolBar*>& bars = GetAllToolbars();
     POSITION position = bars.Find(this);
@@ -25,6 +29,18 @@ class CDovoToolBar : public CDovoBaseToolBar {
     static CList<CDovoToolBar*, CDovoToolBar*> bars;
     return bars;
   }
+
+  // Every toolbar whose window still exists hears that the library fonts
+  // were made again.
+  static void TellFontsChanged() {
+    CList<CDovoToolBar*, CDovoToolBar*>& bars = GetAllToolbars();
+    for (POSITION position = bars.GetHeadPosition(); position != nullptr;) {
+      CDovoToolBar* bar = bars.GetNext(position);
+      if (::IsWindow(bar->GetSafeHwnd())) bar->OnGlobalFontsChanged();
+    }
+  }
+  // Passes the news to each button; defined with the button.
+  virtual void OnGlobalFontsChanged();
 
   // Takes on the current look: its window shape and its text pen.
   virtual void OnLookChanged() {
@@ -118,3 +134,7 @@ class CDovoToolBar : public CDovoBaseToolBar {
   CSize m_sizeButton{23, 22};
   CSize m_sizeImage{16, 15};
 };
+
+// The button's class needs the toolbar's, and the toolbar's news needs the
+// button's: whichever header comes first, both end up whole.
+#include "ui/bars/CDovoToolbarButton.h"

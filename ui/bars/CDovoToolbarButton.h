@@ -9,6 +9,9 @@ class CDovoToolbarButton {
  public:
   virtual ~CDovoToolbarButton() = default;
 
+  // The library fonts were made again; buttons with windows of their own
+  // give them the new fonts.
+  virtual void OnGlobalFontsChanged() {}
   // In customize mode a button that cannot be customized shows disabled.
   virtual BOOL IsUsableInCustomizeMode() const { return TRUE; }
   // Disabled as its text shows it: by customizability in customize mode, else by the disabled bit.
@@ -26,3 +29,9 @@ class CDovoToolbarButton {
   // A locked button belongs to a bar the user cannot customize.
   BOOL m_bLocked = FALSE;
 };
+
+inline void CDovoToolBar::OnGlobalFontsChanged() {
+  for (POSITION position = m_Buttons.GetHeadPosition(); position != nullptr;) {
+    m_Buttons.GetNext(position)->OnGlobalFontsChanged();
+  }
+}

@@ -8,6 +8,7 @@
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/foundation/DovoSystemLibrary.h"
 #include "ui/foundation/DovoUILibraryCleanUps.h"
+#include "ui/foundation/DovoUILibraryEvents.h"
 
 namespace {
 
@@ -116,6 +117,8 @@ BOOL CDovoGlobalData::Resume() {
   dovoGestureManager.LoadFunctions();
   dovoGestureManager.LoadPanningFunctions();
   CDovoToolBarImages::LoadBlendFunctions();
+  DovoRaiseUILibraryEvent(DovoUILibraryEvent::kResumeStyles);
+  DovoRaiseUILibraryEvent(DovoUILibraryEvent::kResumeLook);
   return TRUE;
 }
 

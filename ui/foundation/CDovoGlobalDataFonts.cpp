@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/DovoUILibraryEvents.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ void CDovoGlobalData::UpdateFonts() {
   CreateDerivedFonts(font, metrics);
   CreateVerticalAndGuiFonts(menuFont);
   UpdateTextMetrics();
+  DovoRaiseUILibraryEvent(DovoUILibraryEvent::kFontsChanged);
 }
 
 void CDovoGlobalData::CreateMainFonts(LOGFONT font) {

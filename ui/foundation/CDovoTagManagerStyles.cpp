@@ -3,7 +3,7 @@
 #include "ui/grid/CDovoGridColors.h"
 
 BOOL CDovoTagManager::ParseToolTipParams(const CString& text, CDovoToolTipStyle& style) {
-  CDovoTagManager tags(text, FALSE);
+  CDovoTagManager tags(text);
   CDovoToolTipStyle read;
   tags.ReadBool(L"BALLON", read.m_bBalloonTooltip);
   tags.ReadBool(L"DRAW_ICON", read.m_bDrawIcon);
@@ -22,7 +22,7 @@ BOOL CDovoTagManager::ParseToolTipParams(const CString& text, CDovoToolTipStyle&
 }
 
 BOOL CDovoTagManager::ParseColorData(const CString& text, CDovoGridColors::ColorData& colors) {
-  CDovoTagManager tags(text, FALSE);
+  CDovoTagManager tags(text);
   CDovoGridColors::ColorData read;
   tags.ReadColor(L"COLOR_FILL", read.m_clrBackground);
   tags.ReadColor(L"COLOR_TEXT", read.m_clrText);
@@ -35,7 +35,7 @@ BOOL CDovoTagManager::ParseColorData(const CString& text, CDovoGridColors::Color
 
 // The blocks are cut out first: each holds a COLOR_TEXT of its own.
 BOOL CDovoTagManager::ParseGridColors(const CString& text, CDovoGridColors& colors) {
-  CDovoTagManager tags(text, FALSE);
+  CDovoTagManager tags(text);
   CDovoGridColors read;
   const struct {
     LPCTSTR tag;

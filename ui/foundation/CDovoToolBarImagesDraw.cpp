@@ -3,6 +3,7 @@
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/foundation/DovoImageLook.h"
 
 namespace {
 
@@ -45,6 +46,10 @@ BOOL CDovoToolBarImages::PrepareDrawImage(CDovoImageDrawRecord& record, CSize de
   if (m_imageWell == nullptr) return FALSE;
   if (fade && m_bitsPerPixel < 32 && m_fadedImage == nullptr) CreateStateImage(0);
   if (record.gray && m_grayImage == nullptr) CreateStateImage(2);
+  if (m_bitsPerPixel < 32 && m_shadowImage == nullptr && DovoCurrentImageLook().shadowHighlighted &&
+      !dovoGlobalData.IsHighContrast()) {
+    CreateStateImage(1);
+  }
   m_stretch = FALSE;
   m_fade = fade && m_fadedImage != nullptr && m_bitsPerPixel != 0 && (m_bitsPerPixel <= 4 || m_alwaysFade);
   HBITMAP selected = m_imageWell;
@@ -116,8 +121,16 @@ void CDovoToolBarImages::DrawMasked(CDC& target, int x, int y, int index, BOOL h
   CDC* mask = CDC::FromHandle(MaskDC());
   if (disabled || indeterminateHere || shadow) {
     CreateMonoMask(index, TRUE, transparent);
-    target.SetTextColor(shadow ? dovoGlobalData.m_colorShadow : RGB(0, 0, 0));
+    // Black ink lets the brush alone colour the mask's black pixels; any
+    // other ink would be mixed with what lies beneath.
+    target.SetTextColor(RGB(0, 0, 0));
     target.SetBkColor(RGB(255, 255, 255));
+    if (disabled && DovoCurrentImageLook().embossDisabled) {
+      // The raised edge goes down first, one pixel down and right of the ink.
+      HGDIOBJ oldBrush = target.SelectObject(static_cast<HGDIOBJ>(dovoGlobalData.m_hbrSysBtnHighlight));
+      target.BitBlt(x + 1, y + 1, drawn.cx + 2, drawn.cy + 2, mask, 0, 0, kBrushWhereMaskIsBlack);
+      target.SelectObject(oldBrush);
+    }
     HGDIOBJ oldBrush = target.SelectObject(static_cast<HGDIOBJ>(dovoGlobalData.m_hbrSysBtnShadow));
     target.BitBlt(x, y, drawn.cx + 2, drawn.cy + 2, mask, 0, 0, kBrushWhereMaskIsBlack);
     target.SelectObject(oldBrush);
@@ -170,7 +183,8 @@ BOOL CDovoToolBarImages::Draw(CDC* dc, int x, int y, int index, BOOL hilite, BOO
       ::BitBlt(target, targetX, targetY, drawn.cx, drawn.cy, ImageDC(), source.x, source.y, SRCCOPY);
       if (alphaDisabled) {
         CDovoDrawManager(target).GrayRect(CRect(CPoint(targetX, targetY), CSize(drawn.cx + 2, drawn.cy + 2)), -1,
-                                          transparent == kNone ? dovoGlobalData.m_colorFace : transparent);
+                                          transparent == kNone ? dovoGlobalData.m_colorFace : transparent,
+                                          DovoCurrentImageLook().disabledTint);
       }
     }
   }

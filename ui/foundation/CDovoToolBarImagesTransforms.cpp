@@ -7,6 +7,7 @@
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/foundation/DovoBitmapCopy.h"
 #include "ui/foundation/DovoGrayPixels.h"
+#include "ui/foundation/DovoImageLook.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ BOOL CDovoToolBarImages::CreateStateImage(int kind) {
     if (m_imageWell == nullptr) return TRUE;
     m_grayImage = CopyBitmap(m_imageWell);
     const COLORREF transparent = m_transparentColor == kNone ? dovoGlobalData.m_colorFace : m_transparentColor;
-    GrayscaleBitmap(m_grayImage, transparent, FALSE, 1.0);
+    GrayscaleBitmap(m_grayImage, transparent, FALSE, DovoCurrentImageLook().grayLuminosity);
     return TRUE;
   }
   if (kind == 0 && (m_bitsPerPixel == 0 || (m_bitsPerPixel > 4 && !m_alwaysFade))) return FALSE;
@@ -212,7 +213,9 @@ BOOL CDovoToolBarImages::CreateStateImage(int kind) {
   if (transparent == kNone) transparent = dovoGlobalData.m_colorFace;
   BOOL done = FALSE;
   if (kind == 1) {
-    const COLORREF shadow = CDovoDrawManager::ScaleColorPercent(dovoGlobalData.m_colorShadow, 67);
+    const COLORREF base = DovoCurrentImageLook().shadowBase;
+    const COLORREF shadow =
+        CDovoDrawManager::ScaleColorPercent(base == kNone ? dovoGlobalData.m_colorShadow : base, 67);
     EditThroughDC(image, [&](COLORREF colour) { return colour == transparent ? colour : shadow; });
     done = TRUE;
   } else {

@@ -95,8 +95,12 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   ~CDovoVisualManager() override;
 
   static CDovoVisualManager* GetInstance();
+  // The look in force, or null while none is; unlike GetInstance it makes none.
+  static CDovoVisualManager* GetCurrentInstance() { return m_pCurrentManager; }
   // NULL selects the classic look; a class that is not a look is ignored.
   static void SetDefaultManager(CRuntimeClass* pRuntimeClass);
+  // The look class SetDefaultManager registered, or null.
+  static CRuntimeClass* GetDefaultManager() { return m_pDefaultManagerClass; }
   static void DestroyInstance(BOOL bAutoDestroyOnly = FALSE);
   static void RedrawAll();
   static void NotifyFrames();
@@ -657,6 +661,11 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual BOOL IsWhiteTextOnGlass(CDovoToolbarButton* pButton, BOOL bHighlighted);
   virtual BOOL IsLightImages() const { return FALSE; }
   virtual COLORREF GetImageShadowBaseColor() const { return dovoGlobalData.m_colorBarFace; }
+  // The colour a disabled image of 24 bits or more is greyed toward when it
+  // cannot be drawn at constant alpha; -1 greys only.
+  virtual COLORREF GetDisabledImageTint() const { return static_cast<COLORREF>(-1); }
+  // How light the grey images of strips come out: 0 to 2, 1 as they are.
+  virtual double GetGrayImageLuminosity() const { return 1.0; }
   virtual BOOL IsToolbarControlsColored() const { return FALSE; }
   virtual BOOL IsTopLevelMenuItemUpperCase() const { return FALSE; }
   // The space around a popup menu item's image, as left, top, right and bottom.

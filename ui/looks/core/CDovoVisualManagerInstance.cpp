@@ -6,7 +6,9 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/foundation/DovoImageLook.h"
 #include "ui/foundation/DovoUILibraryCleanUps.h"
+#include "ui/foundation/DovoUILibraryEvents.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
 namespace {
@@ -20,6 +22,28 @@ Window* Live(Window* wnd) {
 
 // The library's exit clean-up deletes the look it made itself.
 const bool cleanUpAdded = (DovoAddUILibraryCleanUp([] { CDovoVisualManager::DestroyInstance(TRUE); }), true);
+
+// Image strips draw by the look in force; they never make one.
+BOOL ReadImageLook(DovoImageLook& answers) {
+  const CDovoVisualManager* look = CDovoVisualManager::GetCurrentInstance();
+  if (look == nullptr) return FALSE;
+  answers.embossDisabled = look->m_bEmbossDisabledImage;
+  answers.shadowHighlighted = look->m_bShadowHighlightedImage;
+  answers.shadowBase = look->GetImageShadowBaseColor();
+  answers.disabledTint = look->GetDisabledImageTint();
+  answers.grayLuminosity = look->GetGrayImageLuminosity();
+  return TRUE;
+}
+
+const bool imageLookReaderSet = (DovoSetImageLookReader(ReadImageLook), true);
+
+// Back from suspension the registered default look is made anew.
+void RemakeDefaultLook() {
+  CRuntimeClass* look = CDovoVisualManager::GetDefaultManager();
+  if (look != nullptr) CDovoVisualManager::SetDefaultManager(look);
+}
+
+const bool resumeAdded = (DovoAddUILibraryListener(DovoUILibraryEvent::kResumeLook, RemakeDefaultLook), true);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/foundation/DovoUILibraryEvents.h"
 
 IMPLEMENT_SERIAL(CDovoVisualManager2007, CDovoVisualManager2003, 0xFFFF)
 
@@ -19,6 +20,16 @@ const LPCTSTR kStyleResourceType = L"STYLE_XML";
 BOOL IsOffice2007Look(const CDovoVisualManager* look) {
   return look != nullptr && look->IsKindOf(RUNTIME_CLASS(CDovoVisualManager2007));
 }
+
+// Back from suspension the style's resources are let go; the style chosen
+// stays for the default look that is made anew.
+void DropStyleOnResume() {
+  const int style = CDovoVisualManager2007::GetStyle();
+  CDovoVisualManager2007::CleanStyle();
+  if (CDovoVisualManager::GetDefaultManager() != nullptr) CDovoVisualManager2007::SetStyle(style);
+}
+
+const bool resumeAdded = (DovoAddUILibraryListener(DovoUILibraryEvent::kResumeStyles, DropStyleOnResume), true);
 
 // Makes the style module the resource module while a style loads.
 class StyleModuleScope {

@@ -137,6 +137,8 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   void OnDrawMenuItemButton(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rectButton, BOOL bHighlight,
                             BOOL bDisabled) override;
   COLORREF GetDisabledTextColor() override;
+  // Disabled images take the tone of disabled toolbar text.
+  COLORREF GetDisabledImageTint() const override;
   BOOL IsHighlightWholeMenuItem() override { return TRUE; }
   BOOL IsCheckedMenuImageFrameless() override { return FALSE; }
 

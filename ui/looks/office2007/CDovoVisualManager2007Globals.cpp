@@ -1,32 +1,6 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
 
-namespace {
-
-// Reads a tooltip item over the defaults of a fresh record.
-BOOL ReadToolTipParams(CDovoTagManager& tm, LPCTSTR tag, CDovoToolTipStyle& style) {
-  CString text;
-  if (!tm.ExcludeTag(tag, text)) return FALSE;
-  CDovoTagManager item(text);
-  CDovoToolTipStyle read;
-  item.ReadBool(L"BALLON", read.m_bBalloonTooltip);
-  item.ReadBool(L"DRAW_ICON", read.m_bDrawIcon);
-  item.ReadBool(L"DRAW_DESCRIPTION", read.m_bDrawDescription);
-  item.ReadInt(L"MAX_DESC_WIDTH", read.m_nMaxDescrWidth);
-  item.ReadBool(L"ROUNDED_CORNERS", read.m_bRoundedCorners);
-  item.ReadBool(L"BOLD_LABEL", read.m_bBoldLabel);
-  item.ReadColor(L"COLOR_FILL", read.m_clrFill);
-  item.ReadColor(L"COLOR_FILLGRADIENT", read.m_clrFillGradient);
-  item.ReadInt(L"GRADIENT_ANGLE", read.m_nGradientAngle);
-  item.ReadColor(L"COLOR_TEXT", read.m_clrText);
-  item.ReadColor(L"COLOR_BORDER", read.m_clrBorder);
-  item.ReadBool(L"DRAW_SEPARATOR", read.m_bDrawSeparator);
-  style = read;
-  return TRUE;
-}
-
-}  // namespace
-
 BOOL CDovoVisualManager2007::ParseStyleXMLVersion(const CString& strItem) {
   if (strItem.IsEmpty()) return FALSE;
   CDovoTagManager tm(strItem);
@@ -74,7 +48,7 @@ BOOL CDovoVisualManager2007::ParseStyleXMLGlobals(const CString& strItem) {
   m_clrDlgButtonsArea = global.m_colorBarShadow;
   tm.ReadColor(L"DlgButtonsAreaColor", m_clrDlgButtonsArea);
   RemakeBrush(m_brBarShadow, m_clrDlgButtonsArea);
-  m_bToolTipParams = ReadToolTipParams(tm, L"TOOLTIP", m_ToolTipParams);
+  m_bToolTipParams = tm.ReadToolTipParams(L"TOOLTIP", m_ToolTipParams);
   RemakeBrush(m_brListControlFill, global.m_colorBarLight);
   return TRUE;
 }

@@ -16,39 +16,6 @@ void ReadPen(CDovoTagManager& tags, LPCTSTR key, CPen& pen) {
   if (tags.ReadColor(key, color)) CDovoVisualManager2007::RemakePen(pen, color);
 }
 
-void ReadGridBlock(CDovoTagManager& tags, LPCTSTR name, CDovoGridColors::ColorData& block) {
-  WithItem(tags, name, [&block](CDovoTagManager& item) {
-    item.ReadColor(L"COLOR_FILL", block.m_clrBackground);
-    item.ReadColor(L"COLOR_TEXT", block.m_clrText);
-    item.ReadColor(L"COLOR_FILLGRADIENT", block.m_clrGradient);
-    item.ReadInt(L"GRADIENT_ANGLE", block.m_nGradientAngle);
-    item.ReadColor(L"COLOR_BORDER", block.m_clrBorder);
-  });
-}
-
-// The blocks go first: each holds a COLOR_TEXT of its own.
-BOOL ReadGridColors(CDovoTagManager& tags, LPCTSTR name, CDovoGridColors& colors) {
-  return WithItem(tags, name, [&colors](CDovoTagManager& item) {
-    CDovoGridColors read;
-    ReadGridBlock(item, L"EVEN_COLORS", read.m_EvenColors);
-    ReadGridBlock(item, L"ODD_COLORS", read.m_OddColors);
-    ReadGridBlock(item, L"GROUP_COLORS", read.m_GroupColors);
-    ReadGridBlock(item, L"GROUP_SEL_COLORS", read.m_GroupSelColors);
-    ReadGridBlock(item, L"SEL_COLORS", read.m_SelColors);
-    ReadGridBlock(item, L"HEADER_COLORS", read.m_HeaderColors);
-    ReadGridBlock(item, L"HEADER_SEL_COLORS", read.m_HeaderSelColors);
-    ReadGridBlock(item, L"OFFSET_COLORS", read.m_LeftOffsetColors);
-    const struct {
-      LPCTSTR key;
-      COLORREF* target;
-    } keys[] = {{L"COLOR_BACKGROUND", &read.m_clrBackground}, {L"COLOR_TEXT", &read.m_clrText},
-                {L"COLOR_HEADER", &read.m_clrHeader},         {L"COLOR_H_LINE", &read.m_clrHorzLine},
-                {L"COLOR_V_LINE", &read.m_clrVertLine},       {L"COLOR_PREVIEW_TEXT", &read.m_clrPreviewText}};
-    for (const auto& key : keys) item.ReadColor(key.key, *key.target);
-    colors = read;
-  });
-}
-
 }  // namespace
 
 BOOL CDovoVisualManager2007::ParseStyleXMLGrid(const CString& strItem) {
@@ -59,7 +26,7 @@ BOOL CDovoVisualManager2007::ParseStyleXMLGrid(const CString& strItem) {
   ReadPen(tags, L"ExpandBoxDark", m_penGridExpandBoxDark);
   ReadColors(tags, {{L"LeftOffset", &m_clrGridLeftOffset}, {L"GroupLine", &m_clrGridGroupLine}});
   ReadOver(tags, L"GroupSubLine", m_clrGridGroupSubLine, m_clrGridGroupLine);
-  if (!ReadGridColors(tags, L"COLORS", m_GridColors)) SetGridColorsFromLook();
+  if (!tags.ReadGridColors(L"COLORS", m_GridColors)) SetGridColorsFromLook();
   return TRUE;
 }
 

@@ -52,6 +52,11 @@ COLORREF CDovoVisualManager2007::GetDisabledTextColor() {
   return m_clrToolBarBtnTextDisabled;
 }
 
+COLORREF CDovoVisualManager2007::GetDisabledImageTint() const {
+  if (!CanDrawImage()) return CDovoVisualManager2003::GetDisabledImageTint();
+  return m_clrToolBarBtnTextDisabled;
+}
+
 void CDovoVisualManager2007::OnHighlightMenuItem(CDC* pDC, CDovoToolbarMenuButton* pButton, CRect rect,
                                                  COLORREF& clrText) {
   if (!CanDrawImage()) {
