@@ -7,6 +7,7 @@
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/foundation/tests/InkedSquareImage.h"
 #include "ui/foundation/DovoImageLook.h"
 
 namespace {
@@ -33,20 +34,7 @@ BOOL ReadAnswers(DovoImageLook& look) {
   return TRUE;
 }
 
-// The image square in a DIB section of the given depth.
-HBITMAP SquareImage(int bits) {
-  BITMAPINFO info = {};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), kImage, kImage, 1, static_cast<WORD>(bits), BI_RGB, 0, 0, 0, 0, 0};
-  void* pixels = nullptr;
-  HBITMAP image = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-  CDC dc;
-  dc.CreateCompatibleDC(nullptr);
-  CBitmap* old = dc.SelectObject(CBitmap::FromHandle(image));
-  dc.FillSolidRect(0, 0, kImage, kImage, kMagenta);
-  dc.FillSolidRect(4, 4, 8, 8, kInk);
-  dc.SelectObject(old);
-  return image;
-}
+HBITMAP SquareImage(int bits) { return InkedSquareImage(bits, kImage, kMagenta, CRect(4, 4, 12, 12), kInk); }
 
 enum class State { kDisabled, kShadow, kGray };
 

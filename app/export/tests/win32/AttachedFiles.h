@@ -7,23 +7,11 @@
 
 #include "mail/core/DataBuffer.h"
 #include "mail/crypto/Sha2Context.h"
+#include "platform/outlook/tests/win32/Base64Lines.h"
 
 // Attached files as a message carries them, and the sums the checkers
 // compare the attachments the readers find with.
 namespace attached_files {
-
-inline std::string Base64(const std::string& bytes) {
-  static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string text;
-  for (size_t at = 0; at < bytes.size(); at += 3) {
-    uint32_t group = static_cast<uint8_t>(bytes[at]) << 16;
-    if (at + 1 < bytes.size()) group |= static_cast<uint8_t>(bytes[at + 1]) << 8;
-    if (at + 2 < bytes.size()) group |= static_cast<uint8_t>(bytes[at + 2]);
-    for (int i = 0; i < 4; ++i) text += at + i <= bytes.size() ? alphabet[(group >> (18 - 6 * i)) & 63] : '=';
-    if (at % 57 == 54) text += "\r\n";
-  }
-  return text + "\r\n";
-}
 
 inline std::string Sha256Hex(const std::string& bytes) {
   DataBuffer digest;
@@ -80,7 +68,7 @@ inline bool AddRtfBody(const CString& path) {
 inline std::string AttachedFilePart(const char* type, const char* name, const std::string& bytes) {
   return std::string("--b\r\nContent-Type: ") + type + "; name=\"" + name +
          "\"\r\nContent-Disposition: attachment; filename=\"" + name +
-         "\"\r\nContent-Transfer-Encoding: base64\r\n\r\n" + Base64(bytes);
+         "\"\r\nContent-Transfer-Encoding: base64\r\n\r\n" + Base64Lines(bytes);
 }
 
 }  // namespace attached_files

@@ -1,6 +1,7 @@
 #include "platform/outlook/EmlItemImport.h"
 #include "platform/outlook/MsgFileReader.h"
 #include "platform/outlook/MsgFileWriter.h"
+#include "platform/outlook/tests/win32/Base64Lines.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +17,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string base64(const std::string& bytes) {
-  static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string text;
-  for (size_t at = 0; at < bytes.size(); at += 3) {
-    uint32_t group = static_cast<uint8_t>(bytes[at]) << 16;
-    if (at + 1 < bytes.size()) group |= static_cast<uint8_t>(bytes[at + 1]) << 8;
-    if (at + 2 < bytes.size()) group |= static_cast<uint8_t>(bytes[at + 2]);
-    for (int i = 0; i < 4; ++i) text += at + i <= bytes.size() ? alphabet[(group >> (18 - 6 * i)) & 63] : '=';
-    if (at % 57 == 54) text += "\r\n";
-  }
-  return text + "\r\n";
-}
 
 // The inner message's header is folded and its body is 8-bit Latin-1, both of
 // which a rewrite would change.
@@ -92,7 +80,7 @@ class AttachedMessage : public testing::TestWithParam<AttachedCase> {};
 TEST_P(AttachedMessage, IsEmbeddedFromTheBytesAsTheyCame) {
   const AttachedCase& c = GetParam();
   std::string attached = c.attachedBytes();
-  std::string eml = forwarding(c.partHeader, c.base64Encoded ? base64(attached) : attached);
+  std::string eml = forwarding(c.partHeader, c.base64Encoded ? Base64Lines(attached) : attached);
   StoreItem item;
   EmlItemImport::fill(std::vector<BYTE>(eml.begin(), eml.end()), item);
   ASSERT_EQ(1u, item.attachments.size());

@@ -1,6 +1,7 @@
 #include "platform/outlook/tests/DispatchCalls.h"
 #include "platform/outlook/tests/ScratchFolder.h"
 #include "platform/pst/PstStore.h"
+#include "platform/outlook/tests/win32/Base64Lines.h"
 
 #include <gtest/gtest.h>
 
@@ -28,19 +29,6 @@ struct Source {
   std::string eml;
 };
 
-std::string base64Lines(const std::string& bytes) {
-  static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string text;
-  for (size_t at = 0; at < bytes.size(); at += 3) {
-    uint32_t group = static_cast<uint8_t>(bytes[at]) << 16;
-    if (at + 1 < bytes.size()) group |= static_cast<uint8_t>(bytes[at + 1]) << 8;
-    if (at + 2 < bytes.size()) group |= static_cast<uint8_t>(bytes[at + 2]);
-    for (int i = 0; i < 4; ++i) text += at + i <= bytes.size() ? alphabet[(group >> (18 - 6 * i)) & 63] : '=';
-    if (at % 57 == 54) text += "\r\n";
-  }
-  return text + "\r\n";
-}
-
 std::string patternBytes(size_t size, uint32_t seed) {
   std::string bytes(size, '\0');
   uint32_t state = seed * 2654435761u + 1;
@@ -54,7 +42,7 @@ std::string patternBytes(size_t size, uint32_t seed) {
 std::string attachmentPart(const std::string& name, const std::string& bytes) {
   return "--b\r\nContent-Type: application/octet-stream; name=\"" + name +
          "\"\r\nContent-Disposition: attachment; filename=\"" + name +
-         "\"\r\nContent-Transfer-Encoding: base64\r\n\r\n" + base64Lines(bytes);
+         "\"\r\nContent-Transfer-Encoding: base64\r\n\r\n" + Base64Lines(bytes);
 }
 
 // Mail as clients write it: encoded words in names and subjects, recipients
@@ -137,7 +125,7 @@ Source forwardedOffer() {
               std::string("--inner\r\nContent-Type: application/pdf; name=\"offer.pdf\"\r\n"
                           "Content-Disposition: attachment; filename=\"offer.pdf\"\r\n"
                           "Content-Transfer-Encoding: base64\r\n\r\n") +
-              base64Lines(patternBytes(5000, 7)) + "--inner--\r\n--b--\r\n"};
+              Base64Lines(patternBytes(5000, 7)) + "--inner--\r\n--b--\r\n"};
 }
 
 Source inboxNote(const std::string& name) {

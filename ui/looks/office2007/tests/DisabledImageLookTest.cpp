@@ -6,6 +6,7 @@
 #include "testing/win32/win32/PngFile.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/foundation/tests/InkedSquareImage.h"
 #include "ui/looks/office2007/tests/RealStyleFixture.h"
 
 namespace {
@@ -29,19 +30,7 @@ struct Probe {
   COLORREF belowRight;
 };
 
-HBITMAP SquareImage(int bits) {
-  BITMAPINFO info = {};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), kImage, kImage, 1, static_cast<WORD>(bits), BI_RGB, 0, 0, 0, 0, 0};
-  void* pixels = nullptr;
-  HBITMAP image = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-  CDC dc;
-  dc.CreateCompatibleDC(nullptr);
-  CBitmap* old = dc.SelectObject(CBitmap::FromHandle(image));
-  dc.FillSolidRect(0, 0, kImage, kImage, kMagenta);
-  dc.FillSolidRect(4, 4, 8, 8, kInk);
-  dc.SelectObject(old);
-  return image;
-}
+HBITMAP SquareImage(int bits) { return InkedSquareImage(bits, kImage, kMagenta, CRect(4, 4, 12, 12), kInk); }
 
 void DrawDisabled(CDC& dc, int x, int bits) {
   CDovoToolBarImages strip;
