@@ -53,11 +53,22 @@ bool Received(const std::vector<WPARAM>& codes, WPARAM code) {
   return false;
 }
 
+bool IsActive(CWnd* wnd) {
+  return ::GetForegroundWindow() == wnd->m_hWnd && ::GetActiveWindow() == wnd->m_hWnd;
+}
+
+// The display server answers a focus change later, and a late answer for an
+// earlier window can take the activation back; so the window counts as
+// active only once it still is after that answer had time to come.
 void Activate(CWnd* wnd) {
-  wnd->SetForegroundWindow();
-  wnd->SetActiveWindow();
-  wnd->SetFocus();
-  wintest::pumpPendingMessages();
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    wnd->SetForegroundWindow();
+    wnd->SetActiveWindow();
+    wnd->SetFocus();
+    wintest::pumpMessagesUntil([wnd] { return IsActive(wnd); });
+    wintest::pumpMessagesUntil([] { return false; }, std::chrono::milliseconds(100));
+    if (IsActive(wnd)) return;
+  }
 }
 
 class FrameActivation : public ::testing::Test {
