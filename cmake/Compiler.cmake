@@ -7,6 +7,9 @@ if(CCACHE_PROGRAM)
   set(ccache_launcher env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} ${CCACHE_PROGRAM})
   set(CMAKE_C_COMPILER_LAUNCHER ${ccache_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${ccache_launcher})
+  # Debug information names the folder it was compiled in, and ccache keeps
+  # such objects apart per folder; written relative, they are shared again.
+  add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-fdebug-prefix-map=${CMAKE_SOURCE_DIR}=.>)
 endif()
 
 add_compile_options(-Wall -Wextra)
