@@ -53,9 +53,7 @@ bool Received(const std::vector<WPARAM>& codes, WPARAM code) {
   return false;
 }
 
-bool IsActive(CWnd* wnd) {
-  return ::GetForegroundWindow() == wnd->m_hWnd && ::GetActiveWindow() == wnd->m_hWnd;
-}
+bool IsActive(CWnd* wnd) { return ::GetForegroundWindow() == wnd->m_hWnd && ::GetActiveWindow() == wnd->m_hWnd; }
 
 // The display server answers a focus change later, and a late answer for an
 // earlier window can take the activation back; so the window counts as
