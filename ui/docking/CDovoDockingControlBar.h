@@ -2,6 +2,7 @@
 #include <afxwin.h>
 
 #include "ui/bars/CDovoControlBar.h"
+#include "ui/docking/CDovoMultiMiniFrameWnd.h"
 
 // A bar that docks at a frame's edge, floats, or joins a tab group.
 class CDovoDockingControlBar : public CDovoControlBar {
@@ -9,6 +10,35 @@ class CDovoDockingControlBar : public CDovoControlBar {
   // How far the content is scrolled; a pane that does not scroll stays at (0, 0).
   virtual CPoint GetScrollOffset() const { return CPoint(0, 0); }
 
+  BOOL CanBeAttached() const override { return TRUE; }
+  // Another pane docks beside or onto this one, unless this one floats in
+  // a frame made for a single bar.
+  BOOL CanAcceptBar(const CDovoBaseControlBar* bar) const override {
+    if (dynamic_cast<const CDovoDockingControlBar*>(bar) == nullptr) return FALSE;
+    CDovoMiniFrameWnd* frame = GetParentMiniFrame();
+    return frame == nullptr || dynamic_cast<CDovoMultiMiniFrameWnd*>(frame) != nullptr;
+  }
+  // The caption the pane draws above its client; none while it floats
+  // alone, as its frame shows the caption then.
+  virtual int GetCaptionHeight() const { return FloatsAlone() ? 0 : m_captionHeight; }
+  // The tab strips along the pane's top and bottom, in screen coordinates;
+  // a pane without tabs has neither.
+  virtual void GetTabArea(CRect& top, CRect& bottom) const {
+    top.SetRectEmpty();
+    bottom.SetRectEmpty();
+  }
+
   // Captions show the drop-down button that opens the bar's menu.
   static inline BOOL m_captionMenuButton = FALSE;
+
+ protected:
+  // Pixels of the pane's own caption; 0 without one.
+  int m_captionHeight = 0;
+
+ private:
+  // The single bar of a mini frame, whose frame draws the caption.
+  BOOL FloatsAlone() const {
+    const CDovoMiniFrameWnd* frame = GetParentMiniFrame();
+    return frame != nullptr && frame->GetBarCount() == 1;
+  }
 };

@@ -28,9 +28,21 @@ class CDovoGlobalUtils {
   BOOL CheckAlignment(CPoint point, CWnd* bar, int sensitivity, BOOL outerEdge, DWORD& alignment,
                       DWORD enabledAlignments = CBRS_ALIGN_ANY, LPCRECT bounds = nullptr) const;
   static void FlipRect(CRect& rect, int angle);
+  // Whether the window (a mini frame stands for the bar it holds) may join
+  // another pane as a tab.
+  BOOL AllowsAttach(CWnd* window) const;
+  // Whether the bar (or the bar a mini frame holds) may share a floating
+  // frame with other panes.
+  BOOL IsMultiPaneCapable(CWnd* window) const;
   // Moves the rectangle, keeping its size, until at least the margins of it
   // lie inside the work area of its monitor.
   void AdjustRectToWorkArea(CRect& rect, LPCRECT margins = nullptr) const;
+
+  // Has the manager's frame lay its bars out again by resizing it one pixel
+  // and back, unseen. FALSE when nothing was done: no manager, a hidden frame
+  // unless forceInvisible, or minimum-size handling off unless forced.
+  BOOL ForceAdjustLayout(CDovoDockManager* dockManager, BOOL force = FALSE, BOOL forceInvisible = FALSE,
+                         BOOL forceNonClient = FALSE);
 
   BOOL CurrencyToString(CString& text, CY value) const;
   BOOL StringToCurrency(CY& value, LPCTSTR text) const;
