@@ -30,6 +30,10 @@ class CDovoDockManager : public CObject {
   // Set when the system colours change; a dock manager that finds it set
   // makes its smart-docking markers anew, in the new colours, and clears it.
   static inline BOOL m_refreshSmartDocking = FALSE;
+  // Pixels from a dock target's edge within which a dragged bar docks there.
+  static inline int m_dockSensitivity = 15;
+  // Lets a dragged bar dock at sides outside its enabled alignments.
+  static inline BOOL m_ignoreEnabledAlignment = FALSE;
 
   // The frame that owns the manager; null until Create.
   CFrameWnd* m_pParentWnd = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 #include <afxwin.h>
 
+#include <algorithm>
+
 #include "ui/bars/CDovoControlBar.h"
 #include "ui/docking/CDovoMultiMiniFrameWnd.h"
 
@@ -21,6 +23,22 @@ class CDovoDockingControlBar : public CDovoControlBar {
   // The caption the pane draws above its client; none while it floats
   // alone, as its frame shows the caption then.
   virtual int GetCaptionHeight() const { return FloatsAlone() ? 0 : m_captionHeight; }
+  // What lies under a screen point: HTCAPTION on the caption (HTCLIENT
+  // unless detectCaption), HTCLIENT, 0 outside the window, -2 where the
+  // default hit test decides.
+  virtual int HitTest(CPoint point, BOOL detectCaption) const {
+    CRect window;
+    GetWindowRect(window);
+    if (!window.PtInRect(point)) return 0;
+    CRect client;
+    GetClientRect(client);
+    ClientToScreen(client);
+    if (client.PtInRect(point)) return HTCLIENT;
+    if (FloatsAlone()) return -2;
+    const CRect caption(window.left, window.top + 1, window.right, window.top + 1 + GetCaptionHeight());
+    if (caption.PtInRect(point)) return detectCaption ? HTCAPTION : HTCLIENT;
+    return -2;
+  }
   // The tab strips along the pane's top and bottom, in screen coordinates;
   // a pane without tabs has neither.
   virtual void GetTabArea(CRect& top, CRect& bottom) const {
@@ -32,6 +50,16 @@ class CDovoDockingControlBar : public CDovoControlBar {
   static inline BOOL m_captionMenuButton = FALSE;
 
  protected:
+  // The caption takes the top of the window, outside the client area.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    const LRESULT result = CDovoControlBar::WindowProc(message, wParam, lParam);
+    if (message == WM_NCCALCSIZE && !FloatsAlone()) {
+      RECT& client = *reinterpret_cast<RECT*>(lParam);
+      client.top = std::min(client.top + GetCaptionHeight(), client.bottom);
+    }
+    return result;
+  }
+
   // Pixels of the pane's own caption; 0 without one.
   int m_captionHeight = 0;
 

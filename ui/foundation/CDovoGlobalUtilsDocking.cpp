@@ -1,6 +1,8 @@
 #include <afxdlgs.h>
 
 #include "ui/bars/CDovoControlBar.h"
+#include "ui/docking/CDovoBarContainerManager.h"
+#include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/CDovoMultiMiniFrameWnd.h"
 #include "ui/docking/CDovoSlider.h"
@@ -22,6 +24,37 @@ CDovoDockManager* OwnDockManager(CWnd* window) {
 CWnd* BarOf(CWnd* window) {
   if (auto* frame = dynamic_cast<CDovoMiniFrameWnd*>(window)) return frame->GetFirstControlBar();
   return window;
+}
+
+// A floating target takes only bars that dock at the same sides; a docked
+// one only bars that may dock at its side.
+bool SidesAgree(const CDovoControlBar& bar, const CDovoDockingControlBar& target) {
+  if (target.GetParentMiniFrame() != nullptr) return bar.GetEnabledAlignment() == target.GetEnabledAlignment();
+  return (bar.GetEnabledAlignment() & target.GetCurrentAlignment()) != 0;
+}
+
+// The rectangle the dragged window would take beside the target.
+CRect InsertedRect(const CDovoDockingControlBar& target, CWnd* dragged, const CDovoControlBar* bar, DWORD alignment) {
+  CRect targetWindow;
+  target.GetWindowRect(targetWindow);
+  CRect inserted;
+  if (dragged != nullptr) dragged->GetWindowRect(inserted);
+  CSize minimum(0, 0);
+  if (bar != nullptr) bar->GetMinSize(minimum);
+  CRect slider;
+  DWORD orientation = 0;
+  CDovoBarContainerManager::CalcInsertRects(targetWindow, inserted, slider, orientation, alignment, minimum);
+  return inserted;
+}
+
+// A pane never docks onto itself or its own frame, into a floating frame it
+// may not share, nor onto a target that does not take it.
+bool Refuses(const CDovoGlobalUtils& utils, const CDovoDockingControlBar& target, CWnd* dragged) {
+  CDovoMiniFrameWnd* targetFrame = target.GetParentMiniFrame();
+  if (targetFrame != nullptr && !utils.IsMultiPaneCapable(dragged)) return true;
+  auto* draggedBar = dynamic_cast<CDovoBaseControlBar*>(dragged);
+  if (draggedBar != nullptr && !target.CanAcceptBar(draggedBar)) return true;
+  return dragged == &target || (dragged != nullptr && dragged == targetFrame);
 }
 
 }  // namespace
@@ -56,6 +89,54 @@ void CDovoGlobalUtils::SetNewParent(const CObList& bars, CWnd* newParent, BOOL c
     bar->SetWindowPos(nullptr, -rect.Width(), -rect.Height(), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     bar->ShowWindow(SW_SHOW);
   }
+}
+
+BOOL CDovoGlobalUtils::FindDockTarget(CDovoBarContainerManager& container, CPoint point,
+                                      CDovoDockingControlBar*& target, DWORD& alignment, BOOL& onCaption,
+                                      BOOL& onTabArea) const {
+  target = nullptr;
+  alignment = 0;
+  onCaption = FALSE;
+  onTabArea = FALSE;
+  const int sensitivity = CDovoDockManager::m_dockSensitivity;
+  target = container.ControlBarFromPoint(point, sensitivity, TRUE, onTabArea, onCaption);
+  if (target != nullptr && (onCaption || onTabArea)) return TRUE;
+  if (target == nullptr) {
+    // Only the flags are wanted from the loose search: a pane merely near
+    // the point is no target.
+    container.ControlBarFromPoint(point, sensitivity, FALSE, onTabArea, onCaption);
+    return TRUE;
+  }
+  if (!CheckAlignment(point, target, sensitivity, FALSE, alignment)) target = nullptr;
+  return TRUE;
+}
+
+void CDovoGlobalUtils::GetDockingTarget(CDovoBarContainerManager& container, CWnd* dragged, CPoint point,
+                                        CRect& targetRect, BOOL& dockAsTab, CDovoDockingControlBar*& target) const {
+  targetRect.SetRectEmpty();
+  dockAsTab = FALSE;
+  target = nullptr;
+  if (::GetKeyState(VK_CONTROL) < 0) return;
+
+  DWORD alignment = 0;
+  BOOL onCaption = FALSE;
+  BOOL onTabArea = FALSE;
+  FindDockTarget(container, point, target, alignment, onCaption, onTabArea);
+  if (target == nullptr) return;
+  auto* bar = dynamic_cast<CDovoControlBar*>(BarOf(dragged));
+  if (bar != nullptr && !SidesAgree(*bar, *target)) return;
+  if (onCaption || onTabArea) {
+    dockAsTab = target->CanBeAttached() && AllowsAttach(dragged) && bar != nullptr &&
+                bar->GetEnabledAlignment() == target->GetEnabledAlignment();
+    if (!dockAsTab) return;
+  }
+  if (Refuses(*this, *target, dragged)) {
+    dockAsTab = FALSE;
+    return;
+  }
+  const DWORD enabled = bar != nullptr ? bar->GetEnabledAlignment() : 0;
+  if ((enabled & alignment) == 0 && !CDovoDockManager::m_ignoreEnabledAlignment) return;
+  targetRect = InsertedRect(*target, dragged, bar, alignment);
 }
 
 BOOL CDovoGlobalUtils::AllowsAttach(CWnd* window) const {
