@@ -1,5 +1,6 @@
 #include "ui/bars/CDovoBaseControlBar.h"
 
+#include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/foundation/CDovoRegistry.h"
 #include "ui/foundation/CDovoRegistryHolder.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
@@ -12,6 +13,13 @@ constexpr wchar_t kSection[] = L"DOVOBaseControlBars";
 constexpr wchar_t kVisibleValue[] = L"IsVisible";
 
 }  // namespace
+
+CDovoMiniFrameWnd* CDovoBaseControlBar::GetParentMiniFrame() const {
+  for (CWnd* parent = GetParent(); parent != nullptr; parent = parent->GetParent()) {
+    if (auto* frame = dynamic_cast<CDovoMiniFrameWnd*>(parent)) return frame;
+  }
+  return nullptr;
+}
 
 CSize CDovoBaseControlBar::CalcFixedLayout(BOOL stretch, BOOL horizontal) {
   if (!stretch) return CSize(0, 0);

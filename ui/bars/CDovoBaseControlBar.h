@@ -1,8 +1,9 @@
 #pragma once
 #include <afxwin.h>
 
-#include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/foundation/CDovoWnd.h"
+
+class CDovoMiniFrameWnd;
 
 // The base of every control bar: its bar style (CBRS_ bits) and whether it
 // was made inside a dialog.
@@ -12,15 +13,20 @@ class CDovoBaseControlBar : public CDovoWnd {
   virtual DWORD GetCurrentAlignment() const { return m_dwBarStyle & CBRS_ALIGN_ANY; }
   BOOL IsHorizontal() const { return (GetCurrentAlignment() & CBRS_ORIENT_HORZ) != 0; }
   // The nearest ancestor that is a mini frame, or null.
-  CDovoMiniFrameWnd* GetParentMiniFrame() const {
-    for (CWnd* parent = GetParent(); parent != nullptr; parent = parent->GetParent()) {
-      if (auto* frame = dynamic_cast<CDovoMiniFrameWnd*>(parent)) return frame;
-    }
-    return nullptr;
-  }
+  CDovoMiniFrameWnd* GetParentMiniFrame() const;
   // Undocked: the bar sits in a floating mini frame.
   virtual BOOL IsFloating() const { return GetParentMiniFrame() != nullptr; }
   virtual BOOL CanFloat() const { return m_bCanFloat; }
+  // The sides (CBRS_ALIGN_ bits) the bar may dock to; 0 when it cannot dock.
+  DWORD GetEnabledAlignment() const { return m_dwEnabledAlignment; }
+  void SetEnabledAlignment(DWORD alignment) { m_dwEnabledAlignment = alignment & CBRS_ALIGN_ANY; }
+  // Only docking panes join tab groups.
+  virtual BOOL CanBeAttached() const { return FALSE; }
+  // Whether `bar` may dock beside this bar or as its tab.
+  virtual BOOL CanAcceptBar(const CDovoBaseControlBar* bar) const {
+    (void)bar;
+    return FALSE;
+  }
 
   virtual BOOL IsVisible() const { return (GetStyle() & WS_VISIBLE) != 0; }
   // Visibility as the registry or an archive last gave it.
@@ -46,6 +52,7 @@ class CDovoBaseControlBar : public CDovoWnd {
   BOOL m_bIsDlgControl = FALSE;
   // The user may tear the bar off its dock; set when the bar is created.
   BOOL m_bCanFloat = FALSE;
+  DWORD m_dwEnabledAlignment = 0;
 
  private:
   // The bar's registry key, empty when the application keeps no state.

@@ -4,4 +4,14 @@
 #include "ui/bars/CDovoBaseControlBar.h"
 
 // The base of the library's control bars that have a window of their own.
-class CDovoControlBar : public CDovoBaseControlBar {};
+class CDovoControlBar : public CDovoBaseControlBar {
+ public:
+  virtual void GetMinSize(CSize& size) const { size = m_minSize; }
+
+  // Process-wide: bars keep to their minimum sizes, a tabbed pane to that of
+  // its active tab, and a change of tab lays the frame out again.
+  static inline BOOL m_handleMinSize = TRUE;
+
+  // The smallest size the bar may be given.
+  CSize m_minSize{1, 1};
+};

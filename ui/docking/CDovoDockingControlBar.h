@@ -1,7 +1,10 @@
 #pragma once
 #include <afxwin.h>
 
+#include <algorithm>
+
 #include "ui/bars/CDovoControlBar.h"
+#include "ui/docking/CDovoMultiMiniFrameWnd.h"
 
 // A bar that docks at a frame's edge, floats, or joins a tab group.
 class CDovoDockingControlBar : public CDovoControlBar {
@@ -9,6 +12,61 @@ class CDovoDockingControlBar : public CDovoControlBar {
   // How far the content is scrolled; a pane that does not scroll stays at (0, 0).
   virtual CPoint GetScrollOffset() const { return CPoint(0, 0); }
 
+  BOOL CanBeAttached() const override { return TRUE; }
+  // Another pane docks beside or onto this one, unless this one floats in
+  // a frame made for a single bar.
+  BOOL CanAcceptBar(const CDovoBaseControlBar* bar) const override {
+    if (dynamic_cast<const CDovoDockingControlBar*>(bar) == nullptr) return FALSE;
+    CDovoMiniFrameWnd* frame = GetParentMiniFrame();
+    return frame == nullptr || dynamic_cast<CDovoMultiMiniFrameWnd*>(frame) != nullptr;
+  }
+  // The caption the pane draws above its client; none while it floats
+  // alone, as its frame shows the caption then.
+  virtual int GetCaptionHeight() const { return FloatsAlone() ? 0 : m_captionHeight; }
+  // What lies under a screen point: HTCAPTION on the caption (HTCLIENT
+  // unless detectCaption), HTCLIENT, 0 outside the window, -2 where the
+  // default hit test decides.
+  virtual int HitTest(CPoint point, BOOL detectCaption) const {
+    CRect window;
+    GetWindowRect(window);
+    if (!window.PtInRect(point)) return 0;
+    CRect client;
+    GetClientRect(client);
+    ClientToScreen(client);
+    if (client.PtInRect(point)) return HTCLIENT;
+    if (FloatsAlone()) return -2;
+    const CRect caption(window.left, window.top + 1, window.right, window.top + 1 + GetCaptionHeight());
+    if (caption.PtInRect(point)) return detectCaption ? HTCAPTION : HTCLIENT;
+    return -2;
+  }
+  // The tab strips along the pane's top and bottom, in screen coordinates;
+  // a pane without tabs has neither.
+  virtual void GetTabArea(CRect& top, CRect& bottom) const {
+    top.SetRectEmpty();
+    bottom.SetRectEmpty();
+  }
+
   // Captions show the drop-down button that opens the bar's menu.
   static inline BOOL m_captionMenuButton = FALSE;
+
+ protected:
+  // The caption takes the top of the window, outside the client area.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    const LRESULT result = CDovoControlBar::WindowProc(message, wParam, lParam);
+    if (message == WM_NCCALCSIZE && !FloatsAlone()) {
+      RECT& client = *reinterpret_cast<RECT*>(lParam);
+      client.top = std::min(client.top + GetCaptionHeight(), client.bottom);
+    }
+    return result;
+  }
+
+  // Pixels of the pane's own caption; 0 without one.
+  int m_captionHeight = 0;
+
+ private:
+  // The single bar of a mini frame, whose frame draws the caption.
+  BOOL FloatsAlone() const {
+    const CDovoMiniFrameWnd* frame = GetParentMiniFrame();
+    return frame != nullptr && frame->GetBarCount() == 1;
+  }
 };

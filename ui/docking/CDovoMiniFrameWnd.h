@@ -2,6 +2,8 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include "ui/bars/CDovoBaseControlBar.h"
+
 class CDovoDockManager;
 
 // The floating frame that holds undocked bars. Every mini frame is listed
@@ -19,6 +21,13 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
   CWnd* GetFirstControlBar() const {
     if (GetSafeHwnd() == nullptr) return nullptr;
     return CWnd::FromHandlePermanent(::GetWindow(GetSafeHwnd(), GW_CHILD));
+  }
+  // 1 while the frame holds a live bar.
+  virtual int GetBarCount() const { return GetFirstControlBar() != nullptr ? 1 : 0; }
+  // The held bar's answer: whether it may join a tab group.
+  virtual BOOL CanBeAttached() const {
+    auto* bar = dynamic_cast<CDovoBaseControlBar*>(GetFirstControlBar());
+    return bar != nullptr && bar->CanBeAttached();
   }
 
   static void RedrawAll() {

@@ -13,6 +13,16 @@ class CDovoTabbedControlBar : public CDovoDockingControlBar {
   ~CDovoTabbedControlBar() override { delete m_tabWnd; }
 
   CDovoTabWnd* GetTabWnd() const { return m_tabWnd; }
+  // The tab strip, at the top or the bottom by where the tabs stand.
+  void GetTabArea(CRect& top, CRect& bottom) const override {
+    top.SetRectEmpty();
+    bottom.SetRectEmpty();
+    if (m_tabWnd == nullptr || m_tabWnd->GetSafeHwnd() == nullptr) return;
+    CRect strip;
+    m_tabWnd->GetTabsRect(strip);
+    m_tabWnd->ClientToScreen(strip);
+    (m_tabWnd->GetLocation() == CDovoTabWnd::LOCATION_BOTTOM ? bottom : top) = strip;
+  }
 
   // Gives every live pane's tab window the current look and the class-wide
   // tab settings.

@@ -1,5 +1,7 @@
 #include "ui/foundation/CDovoGlobalUtils.h"
 
+#include "ui/docking/CDovoDockingControlBar.h"
+
 namespace {
 
 struct Strip {
@@ -17,10 +19,23 @@ BOOL FindStrip(const Strip (&strips)[4], CPoint point, DWORD enabled, DWORD& ali
   return FALSE;
 }
 
+// A pane's caption and its bottom tabs widen the inner strips at its top and
+// bottom edges, so that a bar dragged over them still docks there.
+CSize PaneBands(CWnd* bar) {
+  auto* pane = dynamic_cast<CDovoDockingControlBar*>(bar);
+  if (pane == nullptr) return CSize(0, 0);
+  CRect top;
+  CRect bottom;
+  pane->GetTabArea(top, bottom);
+  return CSize(pane->GetCaptionHeight(), bottom.Height());
+}
+
 }  // namespace
 
 BOOL CDovoGlobalUtils::CheckAlignment(CPoint point, CWnd* bar, int sensitivity, BOOL outerEdge, DWORD& alignment,
                                       DWORD enabledAlignments, LPCRECT bounds) const {
+  // Without either there is no rectangle: strips round the screen's origin would be made up.
+  if (bar == nullptr && bounds == nullptr) return FALSE;
   CRect r = bounds != nullptr ? CRect(bounds) : CRect();
   if (bar != nullptr) bar->GetWindowRect(r);
   const int s = sensitivity;
@@ -31,9 +46,12 @@ BOOL CDovoGlobalUtils::CheckAlignment(CPoint point, CWnd* bar, int sensitivity, 
                              {CBRS_ALIGN_RIGHT, {r.right, r.top - s, r.right + s, r.bottom + s}}};
     return FindStrip(strips, point, enabledAlignments, alignment);
   }
-  const Strip strips[4] = {{CBRS_ALIGN_TOP, {r.left - s, r.top - s, r.right + s, r.top + s}},
+  const CSize bands = PaneBands(bar);
+  const int caption = bands.cx;
+  const int bottomTabs = bands.cy;
+  const Strip strips[4] = {{CBRS_ALIGN_TOP, {r.left - s, r.top - s, r.right + s, r.top + s + caption}},
                            {CBRS_ALIGN_LEFT, {r.left - s, r.top - s, r.left + s, r.bottom + s}},
-                           {CBRS_ALIGN_BOTTOM, {r.left - s, r.bottom - s, r.right + s, r.bottom + s}},
+                           {CBRS_ALIGN_BOTTOM, {r.left - s, r.bottom - s - bottomTabs, r.right + s, r.bottom + s}},
                            {CBRS_ALIGN_RIGHT, {r.right - s, r.top - s, r.right + s, r.bottom + s}}};
   return FindStrip(strips, point, enabledAlignments, alignment);
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include <afxwin.h>
 
+class CDovoBarContainerManager;
 class CDovoDockManager;
+class CDovoDockingControlBar;
 
 // Operations that several UI classes share but no one class owns: keeping
 // rectangles on a monitor, the docking hit test, border sizes, value
@@ -28,9 +30,32 @@ class CDovoGlobalUtils {
   BOOL CheckAlignment(CPoint point, CWnd* bar, int sensitivity, BOOL outerEdge, DWORD& alignment,
                       DWORD enabledAlignments = CBRS_ALIGN_ANY, LPCRECT bounds = nullptr) const;
   static void FlipRect(CRect& rect, int angle);
+  // The pane of the container under a screen point: on its caption or its
+  // tab strip (to dock as a tab), or near an edge, which `alignment` names.
+  // Always TRUE; `target` stays null when no pane is there.
+  BOOL FindDockTarget(CDovoBarContainerManager& container, CPoint point, CDovoDockingControlBar*& target,
+                      DWORD& alignment, BOOL& onCaption, BOOL& onTabArea) const;
+  // Where a dragged bar or mini frame would dock in the container: the
+  // target pane, whether it becomes its tab, and else the rectangle it would
+  // take beside it (empty when it may not dock). Nothing docks while Ctrl is
+  // held.
+  void GetDockingTarget(CDovoBarContainerManager& container, CWnd* dragged, CPoint point, CRect& targetRect,
+                        BOOL& dockAsTab, CDovoDockingControlBar*& target) const;
+  // Whether the window (a mini frame stands for the bar it holds) may join
+  // another pane as a tab.
+  BOOL AllowsAttach(CWnd* window) const;
+  // Whether the bar (or the bar a mini frame holds) may share a floating
+  // frame with other panes.
+  BOOL IsMultiPaneCapable(CWnd* window) const;
   // Moves the rectangle, keeping its size, until at least the margins of it
   // lie inside the work area of its monitor.
   void AdjustRectToWorkArea(CRect& rect, LPCRECT margins = nullptr) const;
+
+  // Has the manager's frame lay its bars out again by resizing it one pixel
+  // and back, unseen. FALSE when nothing was done: no manager, a hidden frame
+  // unless forceInvisible, or minimum-size handling off unless forced.
+  BOOL ForceAdjustLayout(CDovoDockManager* dockManager, BOOL force = FALSE, BOOL forceInvisible = FALSE,
+                         BOOL forceNonClient = FALSE);
 
   BOOL CurrencyToString(CString& text, CY value) const;
   BOOL StringToCurrency(CY& value, LPCTSTR text) const;

@@ -100,6 +100,18 @@ TEST(GlobalUtilsTest, AlignmentStripsAreTriedTopFirst) {
   }
 }
 
+// Strips need a rectangle: without a bar or bounds there is none, not one
+// at the screen's origin.
+TEST(GlobalUtilsTest, NoAlignmentWithoutARectangle) {
+  for (const CPoint point : {CPoint(0, 0), CPoint(0, -2), CPoint(-2, 3)}) {
+    for (const BOOL outer : {TRUE, FALSE}) {
+      DWORD alignment = 0;
+      EXPECT_FALSE(dovoGlobalUtils.CheckAlignment(point, nullptr, 5, outer, alignment)) << point.x << "," << point.y;
+      EXPECT_EQ(alignment, 0u);
+    }
+  }
+}
+
 TEST(GlobalUtilsTest, BordersFollowTheStyle) {
   const CSize dialogFrame(::GetSystemMetrics(SM_CXDLGFRAME), ::GetSystemMetrics(SM_CYDLGFRAME));
   EXPECT_EQ(CDovoGlobalUtils::GetSystemBordersByStyle(WS_POPUP), CSize(0, 0));
