@@ -9,11 +9,13 @@
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/MessageRecorder.h"
 #include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
 #include "ui/controls/CDovoDateTimeCtrl.h"
 #include "ui/controls/DovoDateTimeLocale.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/pickers/CDovoCalendar.h"
+#include "ui/pickers/CDovoCalendarColors.h"
 
 namespace {
 
@@ -28,7 +30,8 @@ class ProbeDateTime : public CDovoDateTimeCtrl {
     }
     return -1;
   }
-  CPoint PartCentre(Part part) const { return m_partRects[PartIndex(part)].CenterPoint(); }
+  CRect PartRect(Part part) const { return m_partRects[PartIndex(part)]; }
+  CPoint PartCentre(Part part) const { return PartRect(part).CenterPoint(); }
   // Clicks the part, as the user would.
   void Select(Part part) {
     const CPoint point = PartCentre(part);
@@ -413,6 +416,35 @@ TEST_F(DateTimeCtrlTest, UncheckedEveryPartIsGrey) {
   EXPECT_EQ(TextPixels(unchecked, text, ink), 0);
   EXPECT_EQ(TextPixels(unchecked, text, highlight), 0) << "no part is highlighted";
   EXPECT_GT(TextPixels(unchecked, text, grey), 20);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DateTimeCtrlTest, PaintsOnScreenWithItsSpinAndCalendar) {
+  Create(COleDateTime(2001, 3, 4, 15, 40, 20));
+  m_picker.SetFocus();
+  m_picker.Select(Part::kDay);
+  wintest::pumpPendingMessages();
+  const wintest::MemoryCanvas picker = wintest::captureWindow(m_picker.GetSafeHwnd());
+  ASSERT_TRUE(picker.valid());
+  wintest::savePng(picker, TEST_OUTPUT_DIR "/datetime-window.png");
+  const CRect day = m_picker.PartRect(Part::kDay);
+  EXPECT_GT(picker.countPixels(dovoGlobalData.m_colorSelection, day), 10) << "the day is highlighted on screen";
+
+  m_picker.ToggleCalendarPopup();
+  CDovoCalendar* calendar = m_picker.Calendar();
+  ASSERT_NE(calendar, nullptr);
+  wintest::pumpPendingMessages();
+  const wintest::MemoryCanvas shown = wintest::captureWindow(calendar->GetSafeHwnd());
+  ASSERT_TRUE(shown.valid());
+  wintest::savePng(shown, TEST_OUTPUT_DIR "/datetime-calendar.png");
+  CDovoCalendarColors colors;
+  CDovoVisualManager::GetInstance()->GetCalendarColors(calendar, colors);
+  const CRect picked = calendar->GetDayRect(COleDateTime(2001, 3, 4, 0, 0, 0));
+  EXPECT_GT(shown.countPixels(colors.clrSelected, picked), picked.Width() * picked.Height() / 2)
+      << "the value's day is filled";
 }
 
 }  // namespace
