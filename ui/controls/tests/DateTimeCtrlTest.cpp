@@ -448,3 +448,31 @@ TEST_F(DateTimeCtrlTest, PaintsOnScreenWithItsSpinAndCalendar) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DateTimeCtrlTest, DestroyingThePickerClosesItsCalendar) {
+  Create(COleDateTime(2001, 3, 4, 15, 40, 20));
+  m_picker.ToggleCalendarPopup();
+  ASSERT_NE(m_picker.Calendar(), nullptr);
+  const HWND popup = m_picker.Calendar()->GetSafeHwnd();
+  m_picker.DestroyWindow();
+  EXPECT_FALSE(::IsWindow(popup));
+  EXPECT_EQ(Notifications(), 0);
+}
+
+TEST_F(DateTimeCtrlTest, ASubclassedButtonGetsABorderAndASpin) {
+  const HWND button = ::CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 10, 10, 250, 30,
+                                        m_parent.GetSafeHwnd(), reinterpret_cast<HMENU>(kId), nullptr, nullptr);
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(m_picker.SubclassWindow(button));
+  const DWORD style = m_picker.GetStyle();
+  EXPECT_EQ(style & BS_TYPEMASK, static_cast<DWORD>(BS_OWNERDRAW));
+  EXPECT_NE(style & WS_BORDER, 0u);
+  CWnd* spin = m_picker.GetDlgItem(CDovoDateTimeCtrl::kSpinId);
+  ASSERT_NE(spin, nullptr);
+  EXPECT_TRUE(spin->IsWindowVisible());
+  EXPECT_NE(m_picker.PartIndex(Part::kYear), -1);
+}
+
+}  // namespace
