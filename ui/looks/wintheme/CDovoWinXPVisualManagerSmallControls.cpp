@@ -5,7 +5,7 @@
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/pickers/CDovoCalendar.h"
 #include "ui/pickers/CDovoCalendarColors.h"
-#include "ui/pickers/CDovoDateTimeCtrl.h"
+#include "ui/controls/CDovoDateTimeCtrl.h"
 #include "ui/looks/wintheme/CDovoWinXPVisualManager.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "ui/looks/office2007/tests/DcSnapshot.h"
 #include "ui/looks/wintheme/tests/WinThemeControlsFixture.h"
 #include "ui/pickers/CDovoCalendarColors.h"
-#include "ui/pickers/CDovoDateTimeCtrl.h"
+#include "ui/controls/CDovoDateTimeCtrl.h"
 #include "ui/ribbon/CDovoRibbonPaletteIcon.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "ui/controls/CDovoSpinButtonCtrl.h"
 #include "ui/pickers/CDovoCalendar.h"
 #include "ui/pickers/CDovoCalendarColors.h"
-#include "ui/pickers/CDovoDateTimeCtrl.h"
+#include "ui/controls/CDovoDateTimeCtrl.h"
 #include "ui/looks/wintheme/tests/WinThemeControlsFixture.h"
 
 namespace {
