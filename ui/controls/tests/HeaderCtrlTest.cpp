@@ -286,4 +286,68 @@ TEST_F(HeaderCtrlTest, TheLookStyleIsSwitchedByTheRegisteredMessage) {
   EXPECT_FALSE(m_header.IsVisualManagerStyle());
 }
 
+const COLORREF kImageColor = RGB(0x20, 0xA0, 0x20);
+const COLORREF kBitmapColor = RGB(0xA0, 0x20, 0xA0);
+
+TEST_F(HeaderCtrlTest, AnItemsImageSitsAtItsLeftAndItsBitmapOnTheSideItAsks) {
+  Create(m_host.get());
+  CImageList images;
+  ASSERT_TRUE(images.Create(10, 8, ILC_COLOR24, 1, 0));
+  CClientDC screen(nullptr);
+  CBitmap square;
+  square.CreateCompatibleBitmap(&screen, 10, 8);
+  {
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap* previous = dc.SelectObject(&square);
+    dc.FillSolidRect(0, 0, 10, 8, kImageColor);
+    dc.SelectObject(previous);
+  }
+  ASSERT_EQ(0, images.Add(&square, static_cast<CBitmap*>(nullptr)));
+  m_header.SetImageList(&images);
+  CBitmap bitmap;
+  bitmap.CreateCompatibleBitmap(&screen, 6, 30);
+  {
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap* previous = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 6, 30, kBitmapColor);
+    dc.SelectObject(previous);
+  }
+  const struct {
+    int item;
+    int format;
+    int imageLeft;
+    int bitmapLeft;
+  } cases[] = {
+      {0, HDF_IMAGE, 1, -1},
+      // The bitmap follows the image; on the right it ends a pixel before the item.
+      {1, HDF_IMAGE | HDF_BITMAP, kItemWidth + 1, kItemWidth + 10 + 1},
+      {2, HDF_IMAGE | HDF_BITMAP_ON_RIGHT, 2 * kItemWidth + 1, 3 * kItemWidth - 1 - 6},
+  };
+  for (const auto& c : cases) {
+    HDITEM item = {};
+    item.mask = HDI_FORMAT | HDI_IMAGE | HDI_BITMAP;
+    item.fmt = HDF_STRING | c.format;
+    item.iImage = 0;
+    item.hbm = static_cast<HBITMAP>(bitmap.GetSafeHandle());
+    m_header.SetItem(c.item, &item);
+  }
+  wintest::MemoryCanvas drawn = Drawn();
+  wintest::savePng(drawn, TEST_OUTPUT_DIR "/header-images.png");
+  for (const auto& c : cases) {
+    const CRect itemRect(c.item * kItemWidth, 0, (c.item + 1) * kItemWidth, kHeaderHeight);
+    // The image is centred: (0 + 24 - 8) / 2 = 8.
+    EXPECT_EQ(10 * 8, drawn.countPixels(kImageColor, CRect(c.imageLeft, 8, c.imageLeft + 10, 16))) << c.item;
+    EXPECT_EQ(10 * 8, drawn.countPixels(kImageColor, itemRect)) << c.item;
+    if (c.bitmapLeft >= 0) {
+      // Taller than the item: from its top, cut at its bottom.
+      EXPECT_EQ(6 * kHeaderHeight, drawn.countPixels(kBitmapColor, CRect(c.bitmapLeft, 0, c.bitmapLeft + 6, 24)))
+          << c.item;
+    }
+    EXPECT_EQ(c.bitmapLeft >= 0 ? 6 * kHeaderHeight : 0, drawn.countPixels(kBitmapColor, itemRect)) << c.item;
+  }
+  m_header.SetImageList(nullptr);
+}
+
 }  // namespace

@@ -288,4 +288,40 @@ TEST_F(ListCtrlTest, TheLookStyleOfTheListIsTheHeadersToo) {
   }
 }
 
+// In the look's style a bordered list's border is the look's, on screen and in print.
+TEST_F(ListCtrlTest, TheLookDrawsTheBorderOfABorderedListInItsStyle) {
+  const struct {
+    DWORD style;
+    DWORD exStyle;
+    BOOL styled;
+    int borders;
+  } cases[] = {
+      {WS_BORDER, 0, TRUE, 1},
+      {0, WS_EX_CLIENTEDGE, TRUE, 1},
+      {0, 0, TRUE, 0},
+      {WS_BORDER, 0, FALSE, 0},
+  };
+  for (const auto& c : cases) {
+    CDovoListCtrl list;
+    ASSERT_TRUE(list.CreateEx(c.exStyle, WC_LISTVIEW, nullptr, WS_CHILD | WS_VISIBLE | LVS_REPORT | c.style, kListRect,
+                              m_host.get(), 100));
+    list.SendMessage(DOVO_WM_ONSETCONTROLVMMODE, c.styled);
+    m_look->clear();
+    list.SendMessage(WM_NCPAINT, 1);
+    EXPECT_EQ(c.borders, m_look->count("OnDrawWindowBorder")) << c.style << " " << c.exStyle << " " << c.styled;
+    // The window border is drawn as a control border: count the print's alone.
+    m_look->clear();
+    wintest::MemoryCanvas printed(SIZE{kListRect.Width(), kListRect.Height()});
+    list.SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(printed.dc()), PRF_NONCLIENT);
+    EXPECT_EQ(c.borders, m_look->count("OnDrawControlBorder")) << c.style << " " << c.exStyle << " " << c.styled;
+    if (c.borders != 0) {
+      // Around the whole window, moved to (0, 0), not on glass.
+      EXPECT_EQ(wintest::RecordingLook::describe(&list) + " " +
+                    wintest::RecordingLook::describe(CRect(0, 0, kListRect.Width(), kListRect.Height())),
+                m_look->lastArguments("OnDrawControlBorder"));
+    }
+    list.DestroyWindow();
+  }
+}
+
 }  // namespace
