@@ -39,6 +39,8 @@ class CellList : public CDovoListCtrl {
   static COLORREF Text(int row, int column) { return RGB(0x10 + row, 0x20 + column, 0x30); }
   static COLORREF Back(int row, int column) { return RGB(0xE0 + row, 0xD0 + column, 0xC0); }
   HFONT m_cellFont = static_cast<HFONT>(::GetStockObject(ANSI_FIXED_FONT));
+  // The cell of row 1 in this column has its own font.
+  int m_fontColumn = 1;
   BOOL m_ownColors = TRUE;
 
   COLORREF OnGetCellTextColor(int nRow, int nColumn) override {
@@ -48,7 +50,7 @@ class CellList : public CDovoListCtrl {
     return m_ownColors ? Back(nRow, nColumn) : CDovoListCtrl::OnGetCellBkColor(nRow, nColumn);
   }
   HFONT OnGetCellFont(int nRow, int nColumn, DWORD_PTR /*dwData*/) override {
-    return nRow == 1 && nColumn == 1 ? m_cellFont : nullptr;
+    return nRow == 1 && nColumn == m_fontColumn ? m_cellFont : nullptr;
   }
 };
 
@@ -74,9 +76,12 @@ class ListHost : public controltest::ClickHost {
     const HFONT font = static_cast<HFONT>(::GetCurrentObject(draw->nmcd.hdc, OBJ_FONT));
     const BOOL handled = ClickHost::OnNotify(wParam, lParam, pResult);
     const std::pair<int, int> cell(static_cast<int>(draw->nmcd.dwItemSpec), draw->iSubItem);
-    if (draw->nmcd.dwDrawStage == (CDDS_SUBITEM | CDDS_ITEMPREPAINT)) {
+    // Outside report view the item stages are the cells' stages.
+    const bool report = (::GetWindowLongW(draw->nmcd.hdr.hwndFrom, GWL_STYLE) & LVS_TYPEMASK) == LVS_REPORT;
+    const DWORD stage = report ? draw->nmcd.dwDrawStage : draw->nmcd.dwDrawStage | CDDS_SUBITEM;
+    if (stage == (CDDS_SUBITEM | CDDS_ITEMPREPAINT)) {
       m_cells[cell] = {draw->clrText, draw->clrTextBk, *pResult, font, nullptr};
-    } else if (draw->nmcd.dwDrawStage == (CDDS_SUBITEM | CDDS_ITEMPOSTPAINT)) {
+    } else if (stage == (CDDS_SUBITEM | CDDS_ITEMPOSTPAINT)) {
       m_cells[cell].fontAfterPostPaint = static_cast<HFONT>(::GetCurrentObject(draw->nmcd.hdc, OBJ_FONT));
     }
     return handled;
@@ -232,19 +237,30 @@ TEST_F(ListCtrlTest, TheSortedListShowsItsMarkInTheHeader) {
 }
 
 TEST_F(ListCtrlTest, EachCellTakesItsColoursAndFontFromTheHooks) {
-  CellList list;
-  ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, kListRect, m_host.get(), 100));
-  Fill(list);
-  list.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-  ASSERT_EQ(9u, m_host->m_cells.size());
-  for (const auto& [cell, drawn] : m_host->m_cells) {
-    const auto [row, column] = cell;
-    EXPECT_EQ(CellList::Text(row, column), drawn.text) << row << "," << column;
-    EXPECT_EQ(CellList::Back(row, column), drawn.textBk) << row << "," << column;
-    const bool ownFont = row == 1 && column == 1;
-    EXPECT_EQ(ownFont ? CDRF_NEWFONT | CDRF_NOTIFYPOSTPAINT : CDRF_DODEFAULT, drawn.prePaint) << row << "," << column;
-    // After the cell in its own font the list's font is back.
-    if (ownFont) EXPECT_EQ(drawn.fontBefore, drawn.fontAfterPostPaint);
+  const struct {
+    DWORD view;
+    int fontColumn;
+    size_t cells;
+  } cases[] = {{LVS_REPORT, 1, 9}, {LVS_LIST, 0, 3}, {LVS_ICON, 0, 3}};
+  for (const auto& c : cases) {
+    CellList list;
+    list.m_fontColumn = c.fontColumn;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | c.view, kListRect, m_host.get(), 100));
+    Fill(list);
+    m_host->m_cells.clear();
+    list.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    ASSERT_EQ(c.cells, m_host->m_cells.size()) << "view " << c.view;
+    for (const auto& [cell, drawn] : m_host->m_cells) {
+      const auto [row, column] = cell;
+      EXPECT_EQ(CellList::Text(row, column), drawn.text) << row << "," << column;
+      EXPECT_EQ(CellList::Back(row, column), drawn.textBk) << row << "," << column;
+      const bool ownFont = row == 1 && column == c.fontColumn;
+      EXPECT_EQ(ownFont ? CDRF_NEWFONT | CDRF_NOTIFYPOSTPAINT : CDRF_DODEFAULT, drawn.prePaint)
+          << "view " << c.view << " cell " << row << "," << column;
+      // After the cell in its own font the list's font is back.
+      if (ownFont) EXPECT_EQ(drawn.fontBefore, drawn.fontAfterPostPaint) << "view " << c.view;
+    }
+    list.DestroyWindow();
   }
 }
 
