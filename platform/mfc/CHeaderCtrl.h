@@ -3,6 +3,8 @@
 
 #include <commctrl.h>
 
+class CImageList;
+
 // A header control, as over the columns of a list view.
 class CHeaderCtrl : public CWnd {
   DECLARE_DYNAMIC(CHeaderCtrl)
@@ -46,4 +48,7 @@ class CHeaderCtrl : public CWnd {
   BOOL Layout(HDLAYOUT* pHeaderLayout) {
     return static_cast<BOOL>(SendMessage(HDM_LAYOUT, 0, reinterpret_cast<LPARAM>(pHeaderLayout)));
   }
+  // The items' images; null when the header has none.
+  CImageList* GetImageList() const;
+  CImageList* SetImageList(CImageList* pImageList);
 };
