@@ -1,7 +1,9 @@
 #include "ui/controls/CDovoEdit.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "ui/controls/CDovoEditDropDownList.h"
 #include "ui/controls/CDovoTooltipManager.h"
 #include "ui/controls/DovoEditImages.h"
 #include "ui/foundation/CDovoGlobalData.h"
@@ -22,6 +24,8 @@ ON_WM_PAINT()
 ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnNeedTipText)
 ON_CONTROL_REFLECT_EX(EN_CHANGE, OnChange)
+ON_WM_KEYDOWN()
+ON_WM_KILLFOCUS()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -124,6 +128,10 @@ void CDovoEdit::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp) {
 }
 
 void CDovoEdit::OnDestroy() {
+  CloseAutocompleteList();
+  // The calculator would write into a gone edit; let go of it first, so
+  // that it does not hand the focus back either.
+  if (CWnd* calculator = std::exchange(m_pCalcPopup, nullptr)) calculator->SendMessage(WM_CLOSE);
   CDovoTooltipManager::DeleteToolTip(m_pToolTip);
   CDovoLookFlagsCtrl<CEdit>::OnDestroy();
 }

@@ -4,16 +4,20 @@
 #include <afxwin.h>
 #include <shlobj.h>
 
+#include <memory>
+
 #include "ui/controls/CDovoLookFlagsCtrl.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 
+class CDovoEditDropDownList;
 class CToolTipCtrl;
 
 // The library's edit control: its frame is drawn by the current look, and a
 // browse button at its right edge, in the non-client area, opens a file,
 // folder, calculator or dialog, or clears the text in search mode. An empty
 // unfocused edit can show a grey prompt, and an error message covers the text
-// until the user changes it.
+// until the user changes it. While the user types, the owner may propose
+// texts that the edit lists under itself.
 class CDovoEdit : public CDovoLookFlagsCtrl<CEdit> {
  public:
   enum BrowseMode {
@@ -69,6 +73,12 @@ class CDovoEdit : public CDovoLookFlagsCtrl<CEdit> {
   virtual BOOL IsDrawPrompt();
   virtual void DoPaint(CDC* pDC, BOOL bDrawPrompt, BOOL bIsPrint);
   virtual void DoDrawBrowseButton(CDC* pDC, BOOL bNoClip);
+  // Asks the owner for the proposals for the edit's text, which the owner
+  // reads itself; TRUE when it gave some. Without an owner, none.
+  virtual BOOL OnFillAutoCompleteList(const CString& strText, CStringList& lstAutocomplete);
+  // Opens a new list of the strings under the edit, closing an open one.
+  void CreateAutocompleteList(const CStringList& lstAutocomplete);
+  void CloseAutocompleteList();
 
   BOOL PreTranslateMessage(MSG* pMsg) override;
 
@@ -106,6 +116,8 @@ class CDovoEdit : public CDovoLookFlagsCtrl<CEdit> {
   afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
   afx_msg BOOL OnNeedTipText(UINT id, NMHDR* pNMH, LRESULT* pResult);
   afx_msg BOOL OnChange();
+  afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnKillFocus(CWnd* pNewWnd);
   afx_msg void OnDestroy();
   DECLARE_MESSAGE_MAP()
 
@@ -142,8 +154,14 @@ class CDovoEdit : public CDovoLookFlagsCtrl<CEdit> {
   CRuntimeClass* m_pDlgClass = nullptr;
   UINT m_nIDDlgTemplate = 0;
   BOOL m_bIsResizablePopup = FALSE;
+  // The auto-complete list, open or closed; replaced by each new list.
+  std::unique_ptr<CDovoEditDropDownList> m_pDropDownPopup;
+  // Set while the list writes the edit's text, which must not reopen it.
+  BOOL m_bAutoCompleteSuppressed = FALSE;
 
  private:
+  friend class CDovoEditDropDownList;
+
   void RedrawFrame();
   CBrush& BackgroundBrush();
   COLORREF PromptColor(COLORREF clrOwn) const;
@@ -156,4 +174,8 @@ class CDovoEdit : public CDovoLookFlagsCtrl<CEdit> {
   void BrowsePopupDialog(const CRect& rectWindow);
   void TakeBrowseResult(const CString& result, const CString& previous);
   void DrawPromptText(CDC* pDC);
+  BOOL IsAutoCompleteListOpen() const;
+  void UpdateAutoCompleteList();
+  // The open list takes its selected item into the edit and closes.
+  void TakeAutoCompleteSelection();
 };

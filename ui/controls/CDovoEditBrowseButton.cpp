@@ -77,6 +77,7 @@ void CDovoEdit::OnLButtonUp(UINT nFlags, CPoint point) {
 
 void CDovoEdit::OnCancelMode() {
   CDovoLookFlagsCtrl<CEdit>::OnCancelMode();
+  CloseAutocompleteList();
   if (IsWindowEnabled() && ::GetCapture() == m_hWnd) ReleaseCapture();
   m_bIsButtonPressed = FALSE;
   m_bIsButtonHighlighted = FALSE;

@@ -4,6 +4,7 @@
 
 #include "ui/controls/CDovoEdit.h"
 #include "ui/foundation/CDovoShellManager.h"
+#include "ui/pickers/CDovoCalculatorPopup.h"
 
 namespace {
 
@@ -33,11 +34,24 @@ BOOL CDovoEditBrowseDialogs::BrowseForFolder(CDovoEdit& edit, const CString& ini
                                            flags);
 }
 
-// The library has no calculator or dialog popup yet: none opens.
-CWnd* CDovoEditBrowseDialogs::OpenCalculator(CDovoEdit& /*edit*/, const CalculatorRequest& /*request*/) {
-  return nullptr;
+CWnd* CDovoEditBrowseDialogs::OpenCalculator(CDovoEdit& edit, const CalculatorRequest& request) {
+  auto* popup = new CDovoCalculatorPopup(request.value, 0, &edit);
+  CDovoCalculator& calculator = popup->GetCalculator();
+  if (request.extraKeys != nullptr) calculator.SetExtraStringList(*request.extraKeys);
+  if (request.extraCommands != nullptr) calculator.SetExtraCommandIdList(*request.extraCommands);
+  if (!request.displayFormat.IsEmpty()) calculator.SetDisplayFormat(request.displayFormat);
+  if (!popup->Create(&edit, request.at.x, request.at.y, nullptr, TRUE, FALSE)) {
+    delete popup;
+    return nullptr;
+  }
+  calculator.SetFocus();
+  CRect rectEdit;
+  edit.GetWindowRect(rectEdit);
+  popup->RemoveShadow(&rectEdit);
+  return popup;
 }
 
+// The library has no dialog popup yet: none opens.
 CWnd* CDovoEditBrowseDialogs::OpenPopupDialog(CDovoEdit& /*edit*/, const PopupDialogRequest& /*request*/) {
   return nullptr;
 }

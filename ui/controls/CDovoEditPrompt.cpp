@@ -195,6 +195,9 @@ BOOL CDovoEdit::OnChange() {
     InvalidateRect(nullptr, FALSE);
     UpdateWindow();
   }
+  if ((m_Mode == BrowseMode_None || m_Mode == BrowseMode_Default) && !m_bAutoCompleteSuppressed) {
+    UpdateAutoCompleteList();
+  }
   if (m_bSearchMode || m_bHasPrompt) {
     const BOOL wasEmpty = m_bTextIsEmpty;
     m_bTextIsEmpty = IsWindowTextEmpty(*this);

@@ -1,34 +1,113 @@
 #include "ui/menus/CDovoDropDownList.h"
 
-namespace {
-
-// The keys the list navigates with; every other key is the text box's.
-bool IsListKey(UINT nChar) {
-  switch (nChar) {
-    case VK_RETURN:
-    case VK_ESCAPE:
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_UP:
-    case VK_DOWN:
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
+#include <algorithm>
 
 BEGIN_MESSAGE_MAP(CDovoDropDownList, CDovoPopupMenu)
 ON_WM_KEYDOWN()
+ON_WM_MOUSEACTIVATE()
+ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
-CDovoDropDownList::CDovoDropDownList(CWnd* pWndOwner) : m_pWndOwner(pWndOwner) { m_wndMenuBar.m_bListMode = TRUE; }
+CDovoDropDownList::CDovoDropDownList(CWnd* pWndOwner) : m_pWndOwner(pWndOwner), m_wndList(*this) {
+  m_wndList.m_bListMode = TRUE;
+}
+
+void CDovoDropDownList::AddString(LPCTSTR lpszItem) { m_items.emplace_back(lpszItem != nullptr ? lpszItem : L""); }
+
+void CDovoDropDownList::SetCurSel(int nIndex) {
+  const int selection = nIndex >= 0 && nIndex < GetCount() ? nIndex : -1;
+  if (selection == m_nCurSel) return;
+  m_nCurSel = selection;
+  if (m_nCurSel >= 0) {
+    if (m_nCurSel < m_nTopIndex) {
+      ScrollTo(m_nCurSel);
+    } else if (m_nCurSel >= m_nTopIndex + GetVisibleCount()) {
+      ScrollTo(m_nCurSel - GetVisibleCount() + 1);
+    }
+  }
+  if (m_wndList.GetSafeHwnd() != nullptr) m_wndList.Invalidate();
+}
+
+void CDovoDropDownList::GetText(int nIndex, CString& strText) const {
+  strText = nIndex >= 0 && nIndex < GetCount() ? m_items[static_cast<size_t>(nIndex)] : CString();
+}
+
+BOOL CDovoDropDownList::Track(CPoint point, CWnd* pWndOwner) {
+  m_bScrollable = GetCount() > CalcVisibleCount();
+  if (!Create(pWndOwner, point.x, point.y, nullptr, FALSE, TRUE)) return FALSE;
+  const int selection = m_nCurSel;
+  m_nCurSel = -1;
+  SetCurSel(selection);
+  return TRUE;
+}
+
+void CDovoDropDownList::OnChooseItem(UINT /*uidCmdID*/) {}
+
+void CDovoDropDownList::ChooseItem(int nIndex) {
+  if (nIndex >= 0 && nIndex < GetCount()) {
+    SetCurSel(nIndex);
+    OnChooseItem(GetItemCommand(nIndex));
+  }
+  if (GetSafeHwnd() != nullptr) SendMessage(WM_CLOSE);
+}
+
+int CDovoDropDownList::GetVisibleCount() const {
+  if (m_wndList.GetSafeHwnd() == nullptr) return CalcVisibleCount();
+  return std::max(1, std::min(GetCount(), m_wndList.GetRowsHeight() / m_wndList.GetRowHeight()));
+}
+
+int CDovoDropDownList::CalcVisibleCount() const {
+  if (m_nMaxHeight <= 0) return std::max(GetCount(), 1);
+  return std::max(1, std::min(GetCount(), m_nMaxHeight / m_wndList.GetRowHeight()));
+}
+
+void CDovoDropDownList::MoveSelection(int rows) {
+  if (GetCount() == 0) return;
+  // No selection sits before the first item going down, after the last going up.
+  const int from = m_nCurSel >= 0 ? m_nCurSel : (rows > 0 ? -1 : GetCount());
+  SetCurSel(std::clamp(from + rows, 0, GetCount() - 1));
+}
+
+void CDovoDropDownList::ScrollTo(int nTopIndex) {
+  const int top = std::clamp(nTopIndex, 0, std::max(0, GetCount() - GetVisibleCount()));
+  if (top == m_nTopIndex) return;
+  m_nTopIndex = top;
+  if (m_wndList.GetSafeHwnd() != nullptr) m_wndList.Invalidate();
+}
 
 void CDovoDropDownList::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-  if (AfxGetSafeHwnd(m_pWndOwner) == nullptr || IsListKey(nChar)) {
-    CDovoPopupMenu::OnKeyDown(nChar, nRepCnt, nFlags);
-    return;
+  switch (nChar) {
+    case VK_UP:
+      MoveSelection(-1);
+      break;
+    case VK_DOWN:
+      MoveSelection(1);
+      break;
+    case VK_PRIOR:
+      MoveSelection(-GetVisibleCount());
+      break;
+    case VK_NEXT:
+      MoveSelection(GetVisibleCount());
+      break;
+    case VK_RETURN:
+      ChooseItem(m_nCurSel);
+      break;
+    case VK_ESCAPE:
+      CDovoPopupMenu::OnKeyDown(nChar, nRepCnt, nFlags);
+      break;
+    default:
+      // The text box's key: it reaches the box from the message loop.
+      break;
   }
-  m_pWndOwner->SendMessage(WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
+}
+
+// A click in the list must not take the focus from the text box, which
+// closes the list when it loses it.
+int CDovoDropDownList::OnMouseActivate(CWnd* /*pDesktopWnd*/, UINT /*nHitTest*/, UINT /*message*/) {
+  return MA_NOACTIVATE;
+}
+
+BOOL CDovoDropDownList::OnMouseWheel(UINT /*nFlags*/, short zDelta, CPoint /*point*/) {
+  ScrollTo(m_nTopIndex - zDelta / WHEEL_DELTA);
+  return TRUE;
 }

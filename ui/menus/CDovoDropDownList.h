@@ -1,22 +1,72 @@
 #pragma once
 #include <afxwin.h>
 
+#include <vector>
+
+#include "ui/menus/CDovoDropDownListBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
 
-// The drop-down list of a text box: a popup menu whose items bar is in list
-// mode. The list keeps the keys it navigates with (Enter, Escape, Page Up,
-// Page Down, Up, Down) and sends every other key on to the text box, so the
-// user can go on typing while the list is open.
+// The drop-down list of a text box: a popup menu of one-line items under
+// the box. The list keeps the keys it navigates with (Up, Down, Page Up,
+// Page Down, Enter, Escape) and leaves every other key to the text box,
+// which keeps the focus, so the user can go on typing while it is open.
 class CDovoDropDownList : public CDovoPopupMenu {
  public:
   // The text box is not owned.
   explicit CDovoDropDownList(CWnd* pWndOwner);
 
+  // The first item's command ID is -200, the next one's -201, and so on.
+  void AddString(LPCTSTR lpszItem);
+  int GetCount() const { return static_cast<int>(m_items.size()); }
+  // -1 while no item is selected.
+  int GetCurSel() const { return m_nCurSel; }
+  // -1, or an index past the items, selects none.
+  void SetCurSel(int nIndex);
+  // Empty past the items.
+  void GetText(int nIndex, CString& strText) const;
+  // Opens the list with its top left corner at the screen point, for the
+  // owner window, which hears of it as of any menu opened from it.
+  BOOL Track(CPoint point, CWnd* pWndOwner);
+
+  static UINT GetItemCommand(int nIndex) { return static_cast<UINT>(kFirstItemCommand - nIndex); }
+  static int GetItemIndex(UINT uidCmdID) { return kFirstItemCommand - static_cast<int>(uidCmdID); }
+
+  // The user chose the item of this command ID; the list closes after it.
+  // The list itself keeps nothing of the choice.
+  virtual void OnChooseItem(UINT uidCmdID);
+  // Chooses the item and closes the list.
+  void ChooseItem(int nIndex);
+
+  CDovoPopupMenuBar* GetMenuBar() override { return &m_wndList; }
   CWnd* GetOwnerWindow() const { return m_pWndOwner; }
+  // The first item shown at the top of the list.
+  int GetTopIndex() const { return m_nTopIndex; }
+  // The items the list shows at once: as many as its items bar holds, or
+  // before it has a window, as many as the maximum height lets it show.
+  int GetVisibleCount() const;
+  int CalcVisibleCount() const;
+
+  // The highest the list grows, in pixels; 0 or less for no limit.
+  int m_nMaxHeight = 0;
 
  protected:
   afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+  afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
   DECLARE_MESSAGE_MAP()
 
   CWnd* m_pWndOwner;
+
+ private:
+  static constexpr int kFirstItemCommand = -200;
+
+  // Moves the selection by rows, within the items; from no selection, Down
+  // goes to the first item and Up to the last.
+  void MoveSelection(int rows);
+  void ScrollTo(int nTopIndex);
+
+  std::vector<CString> m_items;
+  int m_nCurSel = -1;
+  int m_nTopIndex = 0;
+  CDovoDropDownListBar m_wndList;
 };

@@ -14,6 +14,8 @@ HWND g_hActiveMenuWnd = nullptr;
 const int kMenuBarId = 1;
 // A menu opened without a point sits this far into its parent's client area.
 const int kDefaultOffset = 5;
+// The band along the bottom edge that resizes a resizable menu.
+const int kResizeBandHeight = 4;
 
 }  // namespace
 
@@ -21,6 +23,9 @@ BEGIN_MESSAGE_MAP(CDovoPopupMenu, CDovoWnd)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_KEYDOWN()
+ON_WM_NCHITTEST()
+ON_WM_GETMINMAXINFO()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CDovoPopupMenu::CDovoPopupMenu() {
@@ -55,21 +60,45 @@ BOOL CDovoPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU /*hMenu*/, BOO
   }
   if (!CreateEx(0, className, _T(""), WS_POPUP, location.x, location.y, 0, 0, owner, nullptr)) return FALSE;
 
-  const CSize size = m_wndMenuBar.CalcSize(TRUE);
-  m_wndMenuBar.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  const CSize size = GetMenuBar()->CalcSize(TRUE);
+  GetMenuBar()->SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
   SetWindowPos(&wndTopMost, location.x, location.y, size.cx + m_nShadowDepth, size.cy + m_nShadowDepth,
                SWP_NOACTIVATE | SWP_SHOWWINDOW);
   NotifyOwnerDialog(TRUE);
   return TRUE;
 }
 
+void CDovoPopupMenu::RecalcLayout(BOOL /*bNotify*/) {
+  if (GetSafeHwnd() == nullptr) return;
+  const CSize size = GetMenuBar()->CalcSize(TRUE);
+  GetMenuBar()->SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(nullptr, 0, 0, size.cx + m_nShadowDepth, size.cy + m_nShadowDepth,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CDovoPopupMenu::RemoveShadow(const CRect* pRectScreen) {
+  if (m_nShadowDepth == 0) return;
+  if (pRectScreen != nullptr && GetSafeHwnd() != nullptr) {
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
+    const CRect rightShadow(rectWindow.right - m_nShadowDepth, rectWindow.top, rectWindow.right, rectWindow.bottom);
+    const CRect bottomShadow(rectWindow.left, rectWindow.bottom - m_nShadowDepth, rectWindow.right, rectWindow.bottom);
+    CRect overlap;
+    if (!overlap.IntersectRect(rightShadow, pRectScreen) && !overlap.IntersectRect(bottomShadow, pRectScreen)) return;
+  }
+  // The shadow is one strip along two sides: it goes as a whole.
+  m_nShadowDepth = 0;
+  RecalcLayout(FALSE);
+}
+
 int CDovoPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CDovoWnd::OnCreate(lpCreateStruct) == -1) return -1;
-  if (!m_wndMenuBar.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this,
-                             kMenuBarId)) {
+  CDovoPopupMenuBar* bar = GetMenuBar();
+  if (!bar->CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW)), _T(""), WS_CHILD | WS_VISIBLE,
+                     CRect(0, 0, 0, 0), this, kMenuBarId)) {
     return -1;
   }
-  m_wndMenuBar.SetOwner(GetParent());
+  bar->SetOwner(GetParent());
   return 0;
 }
 
@@ -84,6 +113,34 @@ void CDovoPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     return;
   }
   CDovoWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CDovoPopupMenu::EnableVerticalResizing(int nMinHeight) { m_nMinResizeHeight = nMinHeight > 0 ? nMinHeight : 0; }
+
+LRESULT CDovoPopupMenu::OnNcHitTest(CPoint point) {
+  if (IsVerticalResizingEnabled()) {
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
+    const int bandHeight = static_cast<int>(kResizeBandHeight * dovoGlobalData.m_dpiScale);
+    if (rectWindow.PtInRect(point) && point.y >= rectWindow.bottom - m_nShadowDepth - bandHeight) return HTBOTTOM;
+  }
+  return CDovoWnd::OnNcHitTest(point);
+}
+
+void CDovoPopupMenu::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
+  CDovoWnd::OnGetMinMaxInfo(lpMMI);
+  if (!IsVerticalResizingEnabled() || GetSafeHwnd() == nullptr) return;
+  CRect rectWindow;
+  GetWindowRect(rectWindow);
+  // Only the height changes.
+  lpMMI->ptMinTrackSize.x = lpMMI->ptMaxTrackSize.x = rectWindow.Width();
+  lpMMI->ptMinTrackSize.y = m_nMinResizeHeight + m_nShadowDepth;
+}
+
+void CDovoPopupMenu::OnSize(UINT nType, int cx, int cy) {
+  CDovoWnd::OnSize(nType, cx, cy);
+  if (!IsVerticalResizingEnabled() || GetMenuBar()->GetSafeHwnd() == nullptr) return;
+  GetMenuBar()->SetWindowPos(nullptr, 0, 0, cx - m_nShadowDepth, cy - m_nShadowDepth, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 CWnd* CDovoPopupMenu::GetParentArea(CRect& rectParentBtn) {

@@ -34,8 +34,17 @@ class CDovoPopupMenu : public CDovoWnd {
   // commands, and a dialog parent hears that the menu is open and, later,
   // that it closed. The items are the bar's: hMenu and bLocked are not read.
   virtual BOOL Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLocked = FALSE, BOOL bOwnMessage = FALSE);
+  // Sizes the window to its items bar again; bNotify is for derived menus.
+  virtual void RecalcLayout(BOOL bNotify = TRUE);
+  // The window loses its shadow, and shrinks by it, where the screen
+  // rectangle overlaps the shadow; with null, everywhere.
+  void RemoveShadow(const CRect* pRectScreen = nullptr);
+  // The user may drag the bottom edge of the window, down to this height of
+  // the items bar.
+  void EnableVerticalResizing(int nMinHeight);
+  BOOL IsVerticalResizingEnabled() const { return m_nMinResizeHeight > 0; }
 
-  // The bar of the menu's items.
+  // The bar of the menu's items; a menu with a bar of another kind returns its own.
   virtual CDovoPopupMenuBar* GetMenuBar() { return &m_wndMenuBar; }
   // The window of the button that opened the menu, with the button's
   // rectangle in that window's client coordinates; null without one.
@@ -96,9 +105,14 @@ class CDovoPopupMenu : public CDovoWnd {
   afx_msg void OnDestroy();
   // Escape closes the menu.
   afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg LRESULT OnNcHitTest(CPoint point);
+  afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+  afx_msg void OnSize(UINT nType, int cx, int cy);
   DECLARE_MESSAGE_MAP()
 
   BOOL m_bShowAllItems = FALSE;
+  // 0 while the window keeps the height of its items.
+  int m_nMinResizeHeight = 0;
   // A child window of the menu once both are created.
   CDovoPopupMenuBar m_wndMenuBar;
 };

@@ -23,7 +23,7 @@ class CDovoPopupMenuBar : public CDovoToolBar {
   // Null past the last item.
   CDovoToolbarMenuButton* GetItem(int index) const;
   // The size the items take: their rectangles' extent, or the empty menu's size.
-  CSize CalcSize(BOOL bVertical) const;
+  virtual CSize CalcSize(BOOL bVertical) const;
   static CSize GetEmptyMenuSize() { return CSize(50, 20); }
 
   // The items bar of a parent menu, or else the toolbar that opened the

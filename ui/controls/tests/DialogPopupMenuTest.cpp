@@ -269,9 +269,10 @@ std::vector<LPARAM> keyDownParams(const wintest::MessageRecorder& recorder) {
 }
 
 // While a drop-down list is open over the edit it serves, a key typed in the
-// edit reaches it twice over: passed on by the list (lParam 0, as the dialog
-// sent it to the list) and let through by the dialog's filter (lParam 1).
-// The list keeps its navigation keys; Escape closes it and goes no further.
+// edit goes to the list and is let through by the dialog's filter to the
+// edit (lParam 1); the list passes nothing on itself, or the edit would
+// have each key twice. Enter and Escape close the list and go no further;
+// with the focus elsewhere every key stays with the list.
 TEST_F(DialogPopupMenuTest, ADropDownListLetsTheKeysTypedReachItsTextBox) {
   CWnd* edit = m_dialog.GetDlgItem(dialogtest::kEditId);
   CWnd* other = m_dialog.GetDlgItem(kOtherButtonId);
@@ -282,15 +283,17 @@ TEST_F(DialogPopupMenuTest, ADropDownListLetsTheKeysTypedReachItsTextBox) {
     std::vector<LPARAM> editKeyDowns;
     bool openAfter;
   } cases[] = {
-      {"a letter typed in the edit", 'A', edit, {0, 1}, true},
-      {"a letter with the focus elsewhere", 'A', other, {0}, true},
+      {"a letter typed in the edit", 'A', edit, {1}, true},
+      {"a letter with the focus elsewhere", 'A', other, {}, true},
       {"Down in the edit", VK_DOWN, edit, {1}, true},
-      {"Enter with the focus elsewhere", VK_RETURN, other, {}, true},
+      {"Enter with the focus elsewhere", VK_RETURN, other, {}, false},
+      {"Enter in the edit", VK_RETURN, edit, {}, false},
       {"Escape in the edit", VK_ESCAPE, edit, {}, false},
   };
   for (const auto& c : cases) {
     CDovoDropDownList list(edit);
-    ASSERT_TRUE(list.Create(&m_dialog, kDialogRect.left, kDialogRect.bottom, nullptr, FALSE, TRUE));
+    list.AddString(L"first");
+    ASSERT_TRUE(list.Track(CPoint(kDialogRect.left, kDialogRect.bottom), &m_dialog));
     ASSERT_EQ(CDovoPopupMenu::GetActiveMenu(), &list);
     c.focus->SetFocus();
     wintest::MessageRecorder recorder;
@@ -309,6 +312,23 @@ TEST_F(DialogPopupMenuTest, ADropDownListLetsTheKeysTypedReachItsTextBox) {
   EXPECT_TRUE(deliver(edit->GetSafeHwnd(), WM_KEYDOWN, 'A', 1));
   EXPECT_TRUE(keyDownParams(recorder).empty());
   menu.SendMessage(WM_CLOSE);
+}
+
+// Delete typed in the edit under an open list deletes one character.
+TEST_F(DialogPopupMenuTest, AKeyTypedUnderADropDownListActsOnce) {
+  CWnd* edit = m_dialog.GetDlgItem(dialogtest::kEditId);
+  edit->SetWindowText(L"abcd");
+  CDovoDropDownList list(edit);
+  list.AddString(L"abcd");
+  ASSERT_TRUE(list.Track(CPoint(kDialogRect.left, kDialogRect.bottom), &m_dialog));
+  edit->SetFocus();
+  static_cast<CEdit*>(edit)->SetSel(1, 1);
+  deliver(edit->GetSafeHwnd(), WM_KEYDOWN, VK_DELETE, 1);
+  CString text;
+  edit->GetWindowText(text);
+  EXPECT_EQ(std::wstring(text.GetString()), L"acd");
+  EXPECT_TRUE(::IsWindow(list.m_hWnd));
+  list.SendMessage(WM_CLOSE);
 }
 
 TEST_F(DialogPopupMenuTest, AnAcceleratorOnlyClosesTheMenu) {

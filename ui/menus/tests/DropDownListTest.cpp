@@ -1,0 +1,196 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "testing/win32/MessageSequence.h"
+#include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/MessageRecorder.h"
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
+#include "testing/win32/win32/TestWindow.h"
+#include "ui/menus/CDovoDropDownList.h"
+
+namespace {
+
+using wintest::ExpectedMessage;
+
+// Keeps the command IDs of the items chosen.
+class RecordingList : public CDovoDropDownList {
+ public:
+  explicit RecordingList(CWnd* owner) : CDovoDropDownList(owner) {}
+  void OnChooseItem(UINT uidCmdID) override { m_chosen.push_back(uidCmdID); }
+  std::vector<UINT> m_chosen;
+};
+
+const wchar_t* const kFolders[] = {L"Inbox", L"Sent", L"Drafts", L"Archive", L"Junk"};
+
+// The messages that tell what the list did with a key: the key itself, and
+// its closing.
+std::vector<wintest::RecordedMessage> keysAndClosing(const wintest::MessageRecorder& recorder) {
+  std::vector<wintest::RecordedMessage> kept;
+  for (const auto& recorded : recorder.messages()) {
+    if (recorded.message == WM_KEYDOWN || recorded.message == WM_CLOSE || recorded.message == WM_DESTROY) {
+      kept.push_back(recorded);
+    }
+  }
+  return kept;
+}
+
+class DropDownListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(m_owner.handle(), nullptr);
+    m_ownerWnd.Attach(m_owner.handle());
+    for (const wchar_t* folder : kFolders) m_list.AddString(folder);
+  }
+  void TearDown() override {
+    if (m_list.GetSafeHwnd() != nullptr) m_list.DestroyWindow();
+    m_ownerWnd.Detach();
+  }
+
+  void track() { ASSERT_TRUE(m_list.Track(CPoint(60, 120), &m_ownerWnd)); }
+
+  void press(std::initializer_list<UINT> keys) {
+    for (UINT key : keys) m_list.SendMessage(WM_KEYDOWN, key, 0);
+  }
+
+  wintest::TestWindow m_owner{SIZE{200, 40}};
+  CWnd m_ownerWnd;
+  RecordingList m_list{&m_ownerWnd};
+};
+
+TEST_F(DropDownListTest, ItemsAreKeptInOrderWithTheirCommandIds) {
+  EXPECT_EQ(m_list.GetCount(), 5);
+  EXPECT_EQ(m_list.GetCurSel(), -1);
+  CString text;
+  m_list.GetText(3, text);
+  EXPECT_EQ(std::wstring(text.GetString()), L"Archive");
+  m_list.GetText(5, text);
+  EXPECT_TRUE(text.IsEmpty());
+  EXPECT_EQ(CDovoDropDownList::GetItemCommand(0), static_cast<UINT>(-200));
+  EXPECT_EQ(CDovoDropDownList::GetItemCommand(3), static_cast<UINT>(-203));
+  EXPECT_EQ(CDovoDropDownList::GetItemIndex(static_cast<UINT>(-203)), 3);
+  m_list.SetCurSel(7);
+  EXPECT_EQ(m_list.GetCurSel(), -1);
+}
+
+TEST_F(DropDownListTest, TrackOpensTheListAtThePointWithoutTakingTheActivation) {
+  ::SetForegroundWindow(m_owner.handle());
+  ::SetFocus(m_owner.handle());
+  m_list.SetCurSel(1);
+  track();
+  CRect rectList;
+  m_list.GetWindowRect(rectList);
+  EXPECT_EQ(rectList.TopLeft(), CPoint(60, 120));
+  CRect rectOwner;
+  m_ownerWnd.GetWindowRect(rectOwner);
+  EXPECT_GE(rectList.Width(), rectOwner.Width()) << "at least as wide as its owner";
+  EXPECT_EQ(::GetFocus(), m_owner.handle());
+  EXPECT_EQ(m_list.GetCurSel(), 1);
+  EXPECT_EQ(m_list.m_pMessageWnd, &m_ownerWnd) << "the owner hears the list's messages";
+  const wintest::MemoryCanvas shown = wintest::captureWindow(m_list.GetSafeHwnd());
+  wintest::savePng(shown, TEST_OUTPUT_DIR "/drop-down-list.png");
+}
+
+struct KeyCase {
+  const char* what;
+  std::vector<UINT> keys;
+  int selection;
+  bool open;
+};
+
+TEST_F(DropDownListTest, TheListMovesItsSelectionWithItsKeys) {
+  const KeyCase cases[] = {
+      {"Down from none", {VK_DOWN}, 0, true},           {"Up from none", {VK_UP}, 4, true},
+      {"Down twice", {VK_DOWN, VK_DOWN}, 1, true},      {"Down past the last", {VK_UP, VK_DOWN}, 4, true},
+      {"Up past the first", {VK_DOWN, VK_UP}, 0, true}, {"Page Down", {VK_NEXT}, 4, true},
+      {"Page Up", {VK_UP, VK_PRIOR}, 0, true},          {"a letter and Left", {VK_DOWN, 'A', VK_LEFT}, 0, true},
+      {"Escape", {VK_DOWN, VK_ESCAPE}, 0, false},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_list.SetCurSel(-1);
+    track();
+    for (UINT key : c.keys) m_list.SendMessage(WM_KEYDOWN, key, 0);
+    EXPECT_EQ(m_list.GetCurSel(), c.selection);
+    EXPECT_EQ(::IsWindow(m_list.m_hWnd) != FALSE, c.open);
+    EXPECT_TRUE(m_list.m_chosen.empty());
+    if (m_list.GetSafeHwnd() != nullptr) m_list.DestroyWindow();
+  }
+}
+
+TEST_F(DropDownListTest, EnterChoosesTheSelectedItemAndCloses) {
+  track();
+  press({VK_DOWN, VK_DOWN});
+  wintest::MessageRecorder recorder;
+  recorder.watch(m_list.GetSafeHwnd(), wintest::WindowRole::parent);
+  press({VK_RETURN});
+  static const ExpectedMessage chosen[] = {
+      {WM_KEYDOWN, wintest::sent | wintest::wparam, VK_RETURN}, {WM_CLOSE, wintest::sent}, {WM_DESTROY, wintest::sent}};
+  EXPECT_TRUE(wintest::matchesMessageSequence(chosen, keysAndClosing(recorder)));
+  EXPECT_EQ(m_list.m_chosen, std::vector<UINT>{CDovoDropDownList::GetItemCommand(1)});
+  EXPECT_FALSE(::IsWindow(m_list.m_hWnd));
+}
+
+TEST_F(DropDownListTest, EnterWithoutASelectionClosesWithoutChoosing) {
+  track();
+  press({VK_RETURN});
+  EXPECT_TRUE(m_list.m_chosen.empty());
+  EXPECT_FALSE(::IsWindow(m_list.m_hWnd));
+}
+
+// The text box has the keys it types from the message loop: passed on by
+// the list as well, each would reach it twice.
+TEST_F(DropDownListTest, KeysThatAreNotTheListsReachNobodyFromIt) {
+  track();
+  wintest::MessageRecorder recorder;
+  recorder.watch(m_owner.handle(), wintest::WindowRole::child);
+  recorder.watch(m_list.GetSafeHwnd(), wintest::WindowRole::parent);
+  press({'A', VK_DELETE, VK_LEFT});
+  static const ExpectedMessage onlyTheList[] = {
+      {WM_KEYDOWN, wintest::sent | wintest::parent | wintest::wparam, 'A'},
+      {WM_KEYDOWN, wintest::sent | wintest::parent | wintest::wparam, VK_DELETE},
+      {WM_KEYDOWN, wintest::sent | wintest::parent | wintest::wparam, VK_LEFT}};
+  EXPECT_TRUE(wintest::matchesMessageSequence(onlyTheList, keysAndClosing(recorder)));
+}
+
+TEST_F(DropDownListTest, TheMouseSelectsTheRowItIsOverAndAClickChoosesIt) {
+  track();
+  auto* rows = static_cast<CDovoDropDownListBar*>(m_list.GetMenuBar());
+  const CPoint third = rows->GetRowRect(2).CenterPoint();
+  rows->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(third.x, third.y));
+  EXPECT_EQ(m_list.GetCurSel(), 2);
+  EXPECT_EQ(m_list.SendMessage(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(m_owner.handle()),
+                               MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
+            MA_NOACTIVATE)
+      << "a click leaves the focus in the text box";
+  rows->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(third.x, third.y));
+  EXPECT_EQ(m_list.m_chosen, std::vector<UINT>{CDovoDropDownList::GetItemCommand(2)});
+  EXPECT_FALSE(::IsWindow(m_list.m_hWnd));
+}
+
+TEST_F(DropDownListTest, AListHigherThanItsLimitScrollsToTheSelection) {
+  const int rowHeight = static_cast<CDovoDropDownListBar*>(m_list.GetMenuBar())->GetRowHeight();
+  m_list.m_nMaxHeight = 2 * rowHeight + rowHeight / 2;
+  track();
+  EXPECT_EQ(m_list.GetVisibleCount(), 2);
+  EXPECT_TRUE(m_list.m_bScrollable);
+  CRect rectRows;
+  m_list.GetMenuBar()->GetClientRect(rectRows);
+  EXPECT_EQ(rectRows.Height(), 2 * rowHeight + 2) << "two rows in a frame of one pixel";
+  press({VK_DOWN, VK_DOWN, VK_DOWN});
+  EXPECT_EQ(m_list.GetCurSel(), 2);
+  EXPECT_EQ(m_list.GetTopIndex(), 1);
+  press({VK_PRIOR});
+  EXPECT_EQ(m_list.GetCurSel(), 0);
+  EXPECT_EQ(m_list.GetTopIndex(), 0);
+  m_list.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-2 * WHEEL_DELTA)), 0);
+  EXPECT_EQ(m_list.GetTopIndex(), 2);
+  m_list.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-5 * WHEEL_DELTA)), 0);
+  EXPECT_EQ(m_list.GetTopIndex(), 3) << "the last rows fill the list";
+}
+
+}  // namespace
