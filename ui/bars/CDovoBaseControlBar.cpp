@@ -1,5 +1,6 @@
 #include "ui/bars/CDovoBaseControlBar.h"
 
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoRegistry.h"
 #include "ui/foundation/CDovoRegistryHolder.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
@@ -12,6 +13,15 @@ constexpr wchar_t kSection[] = L"DOVOBaseControlBars";
 constexpr wchar_t kVisibleValue[] = L"IsVisible";
 
 }  // namespace
+
+BEGIN_MESSAGE_MAP(CDovoBaseControlBar, CDovoWnd)
+ON_WM_SETTINGCHANGE()
+END_MESSAGE_MAP()
+
+void CDovoBaseControlBar::OnSettingChange(UINT flags, LPCTSTR section) {
+  CDovoWnd::OnSettingChange(flags, section);
+  dovoGlobalData.UpdateSysMetrics();
+}
 
 CSize CDovoBaseControlBar::CalcFixedLayout(BOOL stretch, BOOL horizontal) {
   if (!stretch) return CSize(0, 0);

@@ -47,6 +47,11 @@ class CDovoBaseControlBar : public CDovoWnd {
   // The user may tear the bar off its dock; set when the bar is created.
   BOOL m_bCanFloat = FALSE;
 
+ protected:
+  // The system metrics changed: the library reads them again.
+  afx_msg void OnSettingChange(UINT flags, LPCTSTR section);
+  DECLARE_MESSAGE_MAP()
+
  private:
   // The bar's registry key, empty when the application keeps no state.
   CString StateKey(LPCTSTR profileName, int id, UINT subId) const;
