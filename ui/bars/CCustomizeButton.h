@@ -5,7 +5,11 @@
 
 // The chevron at the end of a toolbar that opens its customize menu.
 class CCustomizeButton : public CDovoToolbarMenuButton {
+  DECLARE_DYNCREATE(CCustomizeButton)
+
  public:
+  // A copy keeps the customize command and the chevron's reach.
+  void CopyFrom(const CDovoToolbarButton& source) override;
   // The command that opens the customize dialog; 0 for none.
   UINT m_uiCustomizeCmdId = 0;
   // The buttons the bar has no room for, which the chevron's menu lists.

@@ -1,6 +1,7 @@
 #include "ui/bars/CDovoBaseControlBar.h"
 
 #include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoRegistry.h"
 #include "ui/foundation/CDovoRegistryHolder.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
@@ -13,6 +14,15 @@ constexpr wchar_t kSection[] = L"DOVOBaseControlBars";
 constexpr wchar_t kVisibleValue[] = L"IsVisible";
 
 }  // namespace
+
+BEGIN_MESSAGE_MAP(CDovoBaseControlBar, CDovoWnd)
+ON_WM_SETTINGCHANGE()
+END_MESSAGE_MAP()
+
+void CDovoBaseControlBar::OnSettingChange(UINT flags, LPCTSTR section) {
+  CDovoWnd::OnSettingChange(flags, section);
+  dovoGlobalData.UpdateSysMetrics();
+}
 
 CDovoMiniFrameWnd* CDovoBaseControlBar::GetParentMiniFrame() const {
   for (CWnd* parent = GetParent(); parent != nullptr; parent = parent->GetParent()) {

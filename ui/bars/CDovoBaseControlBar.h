@@ -54,6 +54,11 @@ class CDovoBaseControlBar : public CDovoWnd {
   BOOL m_bCanFloat = FALSE;
   DWORD m_dwEnabledAlignment = 0;
 
+ protected:
+  // The system metrics changed: the library reads them again.
+  afx_msg void OnSettingChange(UINT flags, LPCTSTR section);
+  DECLARE_MESSAGE_MAP()
+
  private:
   // The bar's registry key, empty when the application keeps no state.
   CString StateKey(LPCTSTR profileName, int id, UINT subId) const;

@@ -5,10 +5,12 @@
 #include "ui/bars/CDovoBaseToolBar.h"
 #include "ui/bars/CDovoDockBar.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/foundation/DovoUILibraryEvents.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CCmdUsageCount.h"
 
+class CCustomizeButton;
 class CDovoToolbarButton;
 
 // The library's toolbar. Every toolbar is listed from construction to
@@ -23,6 +25,9 @@ class CDovoToolBar : public CDovoBaseToolBar {
     CList<CDovoToolBar*, CDovoToolBar*>& bars = GetAllToolbars();
     POSITION position = bars.Find(this);
     if (position != nullptr) bars.RemoveAt(position);
+    DeleteButtons(m_originalButtons);
+    DeleteButtons(m_resetButtons);
+    RemoveAllButtons();
   }
 
   static CList<CDovoToolBar*, CDovoToolBar*>& GetAllToolbars() {
@@ -51,12 +56,6 @@ class CDovoToolBar : public CDovoBaseToolBar {
 
   const CPen& GetTextPen() const { return m_textPen; }
 
-  // The size of menu images at the screen's scale.
-  static CSize GetMenuImageSize() {
-    const double scale = dovoGlobalData.m_dpiScale;
-    return CSize(static_cast<int>(kMenuImageWidth * scale), static_cast<int>(kMenuImageHeight * scale));
-  }
-
   // The text colour of hot buttons on every toolbar.
   static COLORREF GetHotTextColor() {
     return m_clrHotText == static_cast<COLORREF>(-1) ? dovoGlobalData.m_colorBtnText : m_clrHotText;
@@ -79,21 +78,77 @@ class CDovoToolBar : public CDovoBaseToolBar {
   static BOOL IsAltCustomizeMode() { return m_bAltCustomizeMode; }
   static inline BOOL m_bAltCustomizeMode = FALSE;
 
-  // An empty button or image would make the layout divide and widen without
-  // end, so sizes of 0 or less are refused and the old ones kept.
-  BOOL SetSizes(SIZE sizeButton, SIZE sizeImage) {
-    if (sizeButton.cx <= 0 || sizeButton.cy <= 0 || sizeImage.cx <= 0 || sizeImage.cy <= 0) return FALSE;
-    m_sizeButton = sizeButton;
-    m_sizeImage = sizeImage;
-    return TRUE;
-  }
   // The hot button is the last one.
   BOOL IsLastButtonHighlighted() const { return m_iHighlighted >= 0 && m_iHighlighted == m_Buttons.GetCount() - 1; }
 
-  // The buttons, first to last; their owner adds and removes them.
+  // The buttons, first to last; the bar owns them and deletes those it
+  // removes.
   CList<CDovoToolbarButton*, CDovoToolbarButton*> m_Buttons;
+
+  // Creation. A flat toolbar docked at the top by default.
+  using CDovoBaseToolBar::Create;
+  using CDovoBaseToolBar::CreateEx;
+  virtual BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT id = AFX_IDW_TOOLBAR);
+  virtual BOOL CreateEx(CWnd* parent, DWORD toolBarStyle = TBSTYLE_FLAT,
+                        DWORD style = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect borders = CRect(1, 1, 1, 1),
+                        UINT id = AFX_IDW_TOOLBAR);
+  CRect GetBorders() const { return m_borders; }
+
+  // Images and buttons from resources. The resource IDs of the strips of
+  // each role, 0 for none.
+  struct ImageResourceSet {
+    UINT cold = 0;
+    UINT normal = 0;
+    UINT disabled = 0;
+    UINT largeCold = 0;
+    UINT largeNormal = 0;
+    UINT largeDisabled = 0;
+    UINT menu = 0;
+    UINT menuDisabled = 0;
+  };
+  // A locked bar keeps its images and sizes to itself.
+  virtual BOOL LoadBitmap(UINT normalId, UINT coldId = 0, UINT menuId = 0, BOOL locked = FALSE, UINT disabledId = 0,
+                          UINT menuDisabledId = 0);
+  virtual BOOL LoadToolBar(UINT resourceId, UINT coldId = 0, UINT menuId = 0, BOOL locked = FALSE, UINT disabledId = 0,
+                           UINT menuDisabledId = 0, UINT normalId = 0);
+  virtual BOOL LoadBitmapEx(const ImageResourceSet& images, BOOL locked = FALSE);
+  virtual BOOL LoadToolBarEx(UINT resourceId, ImageResourceSet images, BOOL locked = FALSE);
+  UINT GetResourceID() const { return m_resourceId; }
+  // The image of the command in the shared strip, or -1.
+  static int GetDefaultImage(UINT command);
+
+  // The button list. An ID of 0 in `ids` is a separator; without `ids`,
+  // `count` separators. Without remapping only commands that already have
+  // an image get a button.
+  virtual BOOL SetButtons(const UINT* ids, int count, BOOL remapImages = TRUE);
+  // Takes the button over on success; answers its position or -1.
+  virtual int InsertButton(CDovoToolbarButton* button, int index = -1);
+  virtual int InsertButtonCopy(const CDovoToolbarButton& button, int index = -1);
+  // Never first and never alone.
+  virtual int InsertSeparator(int index = -1);
+  // The chevron cannot be removed this way.
+  virtual BOOL RemoveButton(int index);
+  virtual void RemoveAllButtons();
+  virtual void OnAfterSetButtons() {}
+  int GetCount() const { return static_cast<int>(m_Buttons.GetCount()); }
+  CDovoToolbarButton* GetButton(int index) const;
+  int CommandToIndex(UINT command, int start = 0) const;
+  int ButtonToIndex(const CDovoToolbarButton* button) const;
+  UINT GetItemID(int index) const;
+  UINT GetButtonStyle(int index) const;
+  virtual void SetButtonStyle(int index, UINT style);
+  virtual void GetItemRect(int index, LPRECT rect) const;
+  virtual void GetInvalidateItemRect(int index, LPRECT rect) const;
+  BOOL SetButtonText(int index, LPCTSTR text);
+  CString GetButtonText(int index) const;
+  CDovoToolbarButton* InvalidateButton(int index);
+  // Every button of the command on every toolbar that has a window.
+  static int GetCommandButtons(UINT command, CList<CDovoToolbarButton*, CDovoToolbarButton*>& buttons);
   // The index of the hot button, -1 for none.
   int m_iHighlighted = -1;
+  // The pressed button and the button selected for customizing; -1 for none.
+  int m_pressedIndex = -1;
+  int m_selectedIndex = -1;
 
   // The dock bar the toolbar sits in, or null.
   CDovoDockBar* GetParentDockBar() const { return dynamic_cast<CDovoDockBar*>(GetParent()); }
@@ -107,13 +162,40 @@ class CDovoToolBar : public CDovoBaseToolBar {
     return CRect(client.left - window.left, client.top - window.top, window.right - client.right,
                  window.bottom - client.bottom);
   }
-  CSize GetButtonSize() const { return m_sizeButton; }
-  CSize GetImageSize() const { return m_sizeImage; }
   // Large images are twice the size, and the buttons grow with them.
-  virtual CSize GetLargeButtonSize() const { return m_sizeButton + m_sizeImage; }
+  virtual CSize GetLargeButtonSize() const {
+    return m_locked ? m_lockedButtonSize + m_lockedImageSize : m_defaultButtonSize + m_defaultImageSize;
+  }
 
   // All toolbars show large images.
   static inline BOOL m_bLargeIcons = FALSE;
+
+  // Sizes. Ordinary bars share one button and image size; a locked bar keeps
+  // its own. The scaled sizes are the plain ones grown by the large-icon
+  // factor while large icons are on.
+  // An empty button or image would make the layout divide and widen without
+  // end, so sizes of 0 or less are refused and the old ones kept.
+  static BOOL SetSizes(SIZE sizeButton, SIZE sizeImage);
+  BOOL SetLockedSizes(SIZE sizeButton, SIZE sizeImage, BOOL noDpiScale = FALSE);
+  static void SetMenuSizes(SIZE sizeButton, SIZE sizeImage);
+  // With the look's extra border around the image.
+  CSize GetButtonSize() const;
+  CSize GetImageSize() const;
+  static CSize GetMenuButtonSize();
+  // At the screen's image scale.
+  static CSize GetMenuImageSize();
+  virtual int GetRowHeight() const;
+  virtual int GetColumnWidth() const;
+  virtual BOOL AllowLookButtonPadding() const { return TRUE; }
+  // Palette-like bars keep their plain sizes when large icons are on.
+  void EnableLargeIconScaling(BOOL enable = TRUE) { m_largeIconScaling = enable; }
+  BOOL IsLocked() const { return m_locked; }
+  BOOL IsMenuMode() const { return m_menuMode; }
+  // The factor by which images are drawn on this screen: the DPI scale when
+  // images follow it, else 1.
+  static double GetImageScale();
+  // Empties the shared image strips and the commands' default images.
+  static void CleanUp();
 
  protected:
   void ApplyWindowShape() {
@@ -128,11 +210,60 @@ class CDovoToolBar : public CDovoBaseToolBar {
   }
 
   static constexpr int kCornerSize = 4;
-  static constexpr int kMenuImageWidth = 16;
-  static constexpr int kMenuImageHeight = 15;
   CPen m_textPen;
-  CSize m_sizeButton{23, 22};
-  CSize m_sizeImage{16, 15};
+
+  // Sizes and the strips they apply to.
+  static inline CSize m_defaultButtonSize{23, 22};
+  static inline CSize m_defaultImageSize{16, 15};
+  static inline CSize m_scaledButtonSize{23, 22};
+  static inline CSize m_scaledImageSize{16, 15};
+  static inline CSize m_menuButtonSize{-1, -1};
+  static inline CSize m_menuImageSize{-1, -1};
+  static inline double m_largeIconFactor = 2.0;
+  BOOL m_locked = FALSE;
+  BOOL m_largeIconScaling = TRUE;
+  BOOL m_menuMode = FALSE;
+  CSize m_lockedButtonSize{23, 22};
+  CSize m_lockedImageSize{16, 15};
+  CSize m_lockedScaledButtonSize{23, 22};
+  CSize m_lockedScaledImageSize{16, 15};
+  BOOL m_lockedNoDpiScale = FALSE;
+  static inline BOOL m_noDpiScale = FALSE;
+  // The images of one role: the shared strip of ordinary bars and the own
+  // strip of a locked bar.
+  struct ImageStrips {
+    CDovoToolBarImages normal;
+    CDovoToolBarImages cold;
+    CDovoToolBarImages disabled;
+    CDovoToolBarImages large;
+    CDovoToolBarImages largeCold;
+    CDovoToolBarImages largeDisabled;
+    CDovoToolBarImages menu;
+    CDovoToolBarImages menuDisabled;
+  };
+  static ImageStrips& SharedImages();
+  ImageStrips m_lockedImages;
+  // The image of each command in the shared normal strip.
+  static CMap<UINT, UINT, int, int>& DefaultImages();
+
+  // Creation, resources and the button list.
+  afx_msg int OnCreate(LPCREATESTRUCT createStruct);
+  afx_msg void OnSettingChange(UINT flags, LPCTSTR section);
+  DECLARE_MESSAGE_MAP()
+  static void DeleteButtons(CList<CDovoToolbarButton*, CDovoToolbarButton*>& buttons);
+  BOOL LoadLockedStrips(const ImageResourceSet& images);
+  BOOL LoadSharedStrips(const ImageResourceSet& images);
+  void RemoveTrailingSeparators();
+  void ShiftIndexesAfterRemoval(int index);
+  void RememberResetButtons();
+  CRect m_borders{1, 1, 1, 1};
+  UINT m_resourceId = 0;
+  int m_firstImage = 0;
+  CCustomizeButton* m_customizeButton = nullptr;
+  // One plain button per ID of the last SetButtons, and copies of the
+  // buttons as it left them; owned.
+  CList<CDovoToolbarButton*, CDovoToolbarButton*> m_originalButtons;
+  CList<CDovoToolbarButton*, CDovoToolbarButton*> m_resetButtons;
 };
 
 // The button's class needs the toolbar's, and the toolbar's news needs the

@@ -5,9 +5,36 @@
 
 // One button of a toolbar; its style holds the TBBS_ state bits the looks
 // paint from.
-class CDovoToolbarButton {
+class CDovoToolbarButton : public CObject {
+  DECLARE_DYNCREATE(CDovoToolbarButton)
+
  public:
-  virtual ~CDovoToolbarButton() = default;
+  CDovoToolbarButton() = default;
+  // A button for a command showing image `image` of the toolbar strips, or
+  // of the user images with `userImage`.
+  CDovoToolbarButton(UINT id, int image, LPCTSTR text = nullptr, BOOL userImage = FALSE, BOOL locked = FALSE);
+  ~CDovoToolbarButton() override = default;
+
+  // Takes over what the other button shows and does; derived buttons copy
+  // their own fields after these.
+  virtual void CopyFrom(const CDovoToolbarButton& source);
+  // The button moved to another bar.
+  virtual void OnChangeParentWnd(CWnd* parent) { m_pWndParent = parent; }
+  // The button leaves its bar or the bar ends what the mouse was doing.
+  virtual void OnCancelMode() {}
+  virtual void SetStyle(UINT style) { m_nStyle = style; }
+  // What to redraw when the button changes.
+  virtual CRect GetInvalidateRect() const { return m_rect; }
+  BOOL IsSeparator() const { return (m_nStyle & TBBS_SEPARATOR) != 0; }
+
+  // The command, 0 for a separator.
+  UINT m_nID = 0;
+  // The image in the toolbar strips, and the one in the user images.
+  int m_iImage = -1;
+  int m_iUserImage = -1;
+  // The button shows its user image rather than its toolbar image.
+  BOOL m_bUserButton = FALSE;
+  CString m_strText;
 
   // The library fonts were made again; buttons with windows of their own
   // give them the new fonts.

@@ -7,7 +7,10 @@ class CDovoPopupMenu;
 
 // A toolbar button that opens a menu; on a popup menu bar it is a menu item.
 class CDovoToolbarMenuButton : public CDovoToolbarButton {
+  DECLARE_DYNCREATE(CDovoToolbarMenuButton)
+
  public:
+  void CopyFrom(const CDovoToolbarButton& source) override;
   virtual BOOL IsDroppedDown() const { return m_pPopupMenu != nullptr; }
   // The open menu's frame meets the button's; a menu bar's system-menu button says no.
   virtual BOOL IsJoinedToMenu() const { return TRUE; }

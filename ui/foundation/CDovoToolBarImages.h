@@ -114,6 +114,11 @@ class CDovoToolBarImages : public CObject {
   CSize GetImageSize() const { return m_imageSize; }
   CSize GetUnscaledImageSize() const { return m_unscaledImageSize; }
   int GetCount() const { return m_count; }
+  // Where the images added from resource `id` begin, -1 when none were.
+  int GetResourceOffset(UINT id) const {
+    const auto found = m_resourceOffsets.find(id);
+    return found != m_resourceOffsets.end() ? found->second : -1;
+  }
   int GetBitsPerPixel() const { return m_bitsPerPixel; }
   HBITMAP GetImageWell() const { return m_imageWell; }
   BOOL IsModified() const { return m_modified; }

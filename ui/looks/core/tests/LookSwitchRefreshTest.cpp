@@ -71,7 +71,8 @@ TEST_F(LookSwitchRefreshTest, ASwitchRefreshesAndRedrawsEveryLiveToolbar) {
 
   CDovoVisualManager::RefreshBars();
   EXPECT_EQ(PenColour(live.GetTextPen()), RGB(1, 2, 3));
-  EXPECT_EQ(destroyed.GetTextPen().GetSafeHandle(), nullptr);
+  // A bar makes its pen when its window is made; a dead bar's keeps the old colour.
+  EXPECT_NE(PenColour(destroyed.GetTextPen()), RGB(1, 2, 3));
   EXPECT_EQ(unborn.GetTextPen().GetSafeHandle(), nullptr);
 
   CDovoVisualManager::SetDefaultManager(nullptr);

@@ -15,10 +15,11 @@ class CountingButton : public CDovoToolbarButton {
 
 // A toolbar with one button.
 struct Bar {
-  Bar() { toolbar.m_Buttons.AddTail(&button); }
+  Bar() { toolbar.m_Buttons.AddTail(button); }
   BOOL Create() { return toolbar.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(0, 0, 120, 40), nullptr, 0); }
   CDovoToolBar toolbar;
-  CountingButton button;
+  // Owned by the toolbar.
+  CountingButton* button = new CountingButton;
 };
 
 // New library fonts reach the buttons of every toolbar whose window exists.
@@ -29,10 +30,10 @@ TEST(ToolbarFontsTest, NewFontsReachTheButtonsOfEveryLiveToolbar) {
   ASSERT_TRUE(destroyed.Create());
   destroyed.toolbar.DestroyWindow();
   dovoGlobalData.UpdateFonts();
-  EXPECT_EQ(live.button.fontChanges, 1);
-  EXPECT_EQ(secondLive.button.fontChanges, 1);
-  EXPECT_EQ(destroyed.button.fontChanges, 0);
-  EXPECT_EQ(unborn.button.fontChanges, 0);
+  EXPECT_EQ(live.button->fontChanges, 1);
+  EXPECT_EQ(secondLive.button->fontChanges, 1);
+  EXPECT_EQ(destroyed.button->fontChanges, 0);
+  EXPECT_EQ(unborn.button->fontChanges, 0);
   live.toolbar.DestroyWindow();
   secondLive.toolbar.DestroyWindow();
 }

@@ -1,0 +1,58 @@
+#include "ui/bars/CDovoToolBar.h"
+
+#include <algorithm>
+
+namespace {
+
+// Window styles live in the high word; the gripper bit there is the bar's.
+constexpr DWORD kWindowStyleMask = 0xFFFF0000 & ~CBRS_GRIPPER;
+// The bar places and sizes its window itself.
+constexpr DWORD kControlStyles = CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CDovoToolBar, CDovoBaseToolBar)
+ON_WM_CREATE()
+ON_WM_SETTINGCHANGE()
+END_MESSAGE_MAP()
+
+BOOL CDovoToolBar::Create(CWnd* parent, DWORD style, UINT id) {
+  return CreateEx(parent, TBSTYLE_FLAT, style, CRect(1, 1, 1, 1), id);
+}
+
+BOOL CDovoToolBar::CreateEx(CWnd* parent, DWORD toolBarStyle, DWORD style, CRect borders, UINT id) {
+  borders.left = std::max<LONG>(borders.left, 1);
+  borders.top = std::max<LONG>(borders.top, 1);
+  m_borders = borders;
+  m_dwBarStyle = (style & CBRS_ALL) | CBRS_GRIPPER;
+  // The frame's main toolbar hides while an in-place server is active.
+  if (id == AFX_IDW_TOOLBAR) m_dwBarStyle |= CBRS_HIDE_INPLACE;
+  const CString windowClass = dovoGlobalData.RegisterWindowClass(_T("DOVOToolBar"));
+  const DWORD windowStyle = ((style & kWindowStyleMask) | kControlStyles | toolBarStyle) & ~CCS_NOMOVEY;
+  return CWnd::CreateEx(0, windowClass, nullptr, windowStyle, CRect(0, 0, 0, 0), parent, id);
+}
+
+int CDovoToolBar::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CDovoBaseToolBar::OnCreate(createStruct) == -1) return -1;
+  // Images added from now on face the way the frame reads.
+  CWnd* frame = GetParentFrame() != nullptr ? GetTopLevelFrame() : nullptr;
+  if (frame != nullptr) CDovoToolBarImages::EnableRTL((frame->GetExStyle() & WS_EX_LAYOUTRTL) != 0);
+  m_textPen.DeleteObject();
+  m_textPen.CreatePen(PS_SOLID, 1, dovoGlobalData.m_colorBarText);
+  ApplyWindowShape();
+  return 0;
+}
+
+void CDovoToolBar::OnSettingChange(UINT flags, LPCTSTR section) {
+  CDovoBaseToolBar::OnSettingChange(flags, section);
+  switch (flags) {
+    case SPI_SETNONCLIENTMETRICS:
+    case SPI_SETWORKAREA:
+    case SPI_SETICONTITLELOGFONT:
+      // Every live toolbar hears of the new fonts through the library.
+      dovoGlobalData.UpdateFonts();
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,22 @@
+#include "ui/bars/CDovoToolbarButton.h"
+
+IMPLEMENT_DYNCREATE(CDovoToolbarButton, CObject)
+
+CDovoToolbarButton::CDovoToolbarButton(UINT id, int image, LPCTSTR text, BOOL userImage, BOOL locked)
+    : m_nID(id), m_bUserButton(userImage), m_strText(text != nullptr ? text : _T("")), m_bLocked(locked) {
+  if (userImage) {
+    m_iUserImage = image;
+  } else {
+    m_iImage = image;
+  }
+}
+
+void CDovoToolbarButton::CopyFrom(const CDovoToolbarButton& source) {
+  m_nID = source.m_nID;
+  m_bLocked = source.m_bLocked;
+  m_bUserButton = source.m_bUserButton;
+  m_nStyle = source.m_nStyle;
+  m_iImage = source.m_iImage;
+  m_iUserImage = source.m_iUserImage;
+  m_strText = source.m_strText;
+}

@@ -1,0 +1,103 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "testing/win32/win32/TestWindow.h"
+#include "ui/bars/CDovoToolBar.h"
+#include "ui/bars/tests/ToolBarTesting.h"
+
+namespace {
+
+// The style the application gives its main toolbar: a visible child docked
+// at the top with a gripper, tooltips and fly-by prompts, dynamic size.
+constexpr DWORD kApplicationBarStyle = 0x50402834;
+
+CString WindowClassName(const CWnd& window) {
+  TCHAR name[256] = {};
+  ::GetClassName(window.GetSafeHwnd(), name, 256);
+  return name;
+}
+
+class ToolBarCreateTest : public testing::Test {
+ protected:
+  CWnd* Host() { return CWnd::FromHandle(m_host.handle()); }
+
+  ClassWideToolBarState m_classState;
+  wintest::TestWindow m_host{SIZE{300, 80}};
+};
+
+TEST_F(ToolBarCreateTest, TheApplicationsBarGetsItsWindowAndBarStyles) {
+  TestToolBar bar;
+  ASSERT_TRUE(bar.CreateEx(Host(), TBSTYLE_FLAT, kApplicationBarStyle, CRect(0, 0, 1, 1), AFX_IDW_TOOLBAR));
+  EXPECT_EQ(WindowClassName(bar).Left(11), CString(_T("DOVOToolBar")));
+  EXPECT_EQ(bar.GetStyle(), static_cast<DWORD>(WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | CCS_NORESIZE | CCS_NOPARENTALIGN |
+                                               CCS_NODIVIDER));
+  EXPECT_EQ(bar.m_dwBarStyle, static_cast<DWORD>(CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM | CBRS_GRIPPER | CBRS_TOOLTIPS |
+                                                 CBRS_FLYBY | CBRS_SIZE_DYNAMIC | CBRS_HIDE_INPLACE));
+  EXPECT_TRUE(bar.IsHorizontal());
+  EXPECT_EQ(bar.GetBorders(), CRect(1, 1, 1, 1));
+  EXPECT_EQ(bar.GetDlgCtrlID(), AFX_IDW_TOOLBAR);
+  EXPECT_NE(bar.GetTextPen().GetSafeHandle(), nullptr);
+  bar.DestroyWindow();
+}
+
+TEST_F(ToolBarCreateTest, CreateMakesAFlatBarAndOnlyTheMainBarHidesInPlace) {
+  TestToolBar bar;
+  ASSERT_TRUE(bar.Create(Host(), WS_CHILD | CBRS_LEFT, 0x81));
+  EXPECT_EQ(bar.GetStyle() & (TBSTYLE_FLAT | WS_VISIBLE | CCS_NOMOVEY), static_cast<DWORD>(TBSTYLE_FLAT));
+  EXPECT_EQ(bar.m_dwBarStyle, static_cast<DWORD>(CBRS_LEFT | CBRS_GRIPPER));
+  EXPECT_FALSE(bar.IsHorizontal());
+  EXPECT_EQ(bar.GetBorders(), CRect(1, 1, 1, 1));
+  bar.DestroyWindow();
+}
+
+// A button that notes in a shared record when the library fonts changed.
+class RecordingButton : public CDovoToolbarButton {
+ public:
+  RecordingButton(std::string name, std::vector<std::string>& record) : m_name(std::move(name)), m_record(record) {}
+  void OnGlobalFontsChanged() override { m_record.push_back(m_name); }
+
+ private:
+  std::string m_name;
+  std::vector<std::string>& m_record;
+};
+
+// A change of the fonts the system uses, sent to any one toolbar, reaches
+// the buttons of every toolbar that has a window; other changes do not.
+TEST_F(ToolBarCreateTest, AFontSettingChangeReachesTheButtonsOfEveryLiveToolbar) {
+  const struct {
+    const char* name;
+    UINT setting;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {"non-client metrics", SPI_SETNONCLIENTMETRICS, {"first", "second"}},
+      {"work area", SPI_SETWORKAREA, {"first", "second"}},
+      {"icon title font", SPI_SETICONTITLELOGFONT, {"first", "second"}},
+      {"wallpaper", SPI_SETDESKWALLPAPER, {}},
+  };
+  for (const auto& test : cases) {
+    std::vector<std::string> record;
+    TestToolBar first;
+    TestToolBar second;
+    TestToolBar destroyed;
+    TestToolBar unborn;
+    int id = 1;
+    for (auto* bar : {&first, &second, &destroyed, &unborn}) {
+      const char* name = bar == &first       ? "first"
+                         : bar == &second    ? "second"
+                         : bar == &destroyed ? "destroyed"
+                                             : "unborn";
+      bar->InsertButton(new RecordingButton(name, record));
+      if (bar != &unborn) ASSERT_TRUE(bar->Create(Host(), WS_CHILD | CBRS_TOP, id++));
+    }
+    destroyed.DestroyWindow();
+    second.SendMessage(WM_SETTINGCHANGE, test.setting, 0);
+    EXPECT_EQ(record, test.heard) << test.name;
+    first.DestroyWindow();
+    second.DestroyWindow();
+  }
+}
+
+}  // namespace
