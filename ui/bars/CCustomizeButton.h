@@ -21,4 +21,6 @@ class CCustomizeButton : public CDovoToolbarMenuButton {
   BOOL m_bDefaultDraw = TRUE;
   // The toolbar sits in a rebar, which paints the chevron's surroundings.
   BOOL m_bOnRebar = FALSE;
+  // The chevron has nothing to offer and measures 0 x 0.
+  BOOL m_bIsEmpty = FALSE;
 };

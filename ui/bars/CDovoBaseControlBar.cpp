@@ -1,3 +1,5 @@
+#include <afxpriv.h>
+
 #include "ui/bars/CDovoBaseControlBar.h"
 
 #include "ui/docking/CDovoMiniFrameWnd.h"
@@ -17,6 +19,10 @@ constexpr wchar_t kVisibleValue[] = L"IsVisible";
 
 BEGIN_MESSAGE_MAP(CDovoBaseControlBar, CDovoWnd)
 ON_WM_SETTINGCHANGE()
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
+ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
 void CDovoBaseControlBar::OnSettingChange(UINT flags, LPCTSTR section) {

@@ -47,6 +47,16 @@ class CDovoBaseControlBar : public CDovoWnd {
   virtual BOOL LoadState(LPCTSTR profileName = nullptr, int id = -1, UINT subId = static_cast<UINT>(-1));
   virtual BOOL SaveState(LPCTSTR profileName = nullptr, int id = -1, UINT subId = static_cast<UINT>(-1));
 
+  // Fills the client area through the look; bars draw their items on top.
+  virtual void DoPaint(CDC* pDC);
+  // Selects the bar's font into the DC and answers the one it replaced.
+  CFont* SelectDefaultFont(CDC* pDC);
+  // The bar's items follow the update handlers of `pTarget`; a plain bar has none.
+  virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
+    (void)pTarget;
+    (void)bDisableIfNoHndler;
+  }
+
   DWORD m_dwBarStyle = 0;
   // TRUE when the bar's parent window was a CDialog when the bar was made.
   BOOL m_bIsDlgControl = FALSE;
@@ -57,6 +67,10 @@ class CDovoBaseControlBar : public CDovoWnd {
  protected:
   // The system metrics changed: the library reads them again.
   afx_msg void OnSettingChange(UINT flags, LPCTSTR section);
+  afx_msg void OnPaint();
+  afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+  afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
  private:

@@ -14,4 +14,7 @@ class CDovoControlBar : public CDovoBaseControlBar {
 
   // The smallest size the bar may be given.
   CSize m_minSize{1, 1};
+
+  // The bar's last length while it floated or stood alone.
+  int m_nMRUWidth = 32767;
 };

@@ -150,6 +150,89 @@ class CDovoToolBar : public CDovoBaseToolBar {
   int m_pressedIndex = -1;
   int m_selectedIndex = -1;
 
+  // Painting: the bar's background, then each button from the strip it
+  // needs; the highlight follows the hot and the pressed button.
+  void DoPaint(CDC* pDC) override;
+  BOOL IsButtonHighlighted(int iButton) const;
+  virtual BOOL DrawButton(CDC* pDC, CDovoToolbarButton* pButton, CDovoToolBarImages* pImages, BOOL bHighlighted,
+                          BOOL bDrawDisabledImages);
+  virtual void DrawSeparator(CDC* pDC, const CRect& rect, BOOL bHorz);
+  virtual void GetSeparatorRect(CDovoToolbarButton* pButton, CRect& rect, BOOL bHorz) const;
+  // Hooks for derived bars: before the buttons are painted, and the strip a button is drawn from.
+  virtual void OnFillBackground(CDC* pDC) { (void)pDC; }
+  virtual void OnChangeImageStrip(CDovoToolbarButton* pButton, CDovoToolBarImages*& pImages) {
+    (void)pButton;
+    (void)pImages;
+  }
+  // The large strip when large icons are on outside menus and it holds images, else the normal one.
+  CDovoToolBarImages* SelectImageStrip(CDovoToolBarImages* pNormal, CDovoToolBarImages* pLarge) const;
+  BOOL m_bDrawButtonBorders = TRUE;
+  BOOL m_bGrayDisabledButtons = TRUE;
+  // User-drawn images; nothing sets them, so user-image buttons draw without one.
+  static inline CDovoToolBarImages* m_pUserImages = nullptr;
+  // The bar that holds the customize selection.
+  static inline CDovoToolBar* m_pSelectedToolBar = nullptr;
+
+  // The mouse, tooltips and command update. Outside customize mode a press
+  // holds a button down and a release over it sends its command.
+  virtual int HitTest(CPoint point) const;
+  INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+  void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+  // Runs the update handler of one button.
+  void UpdateButton(int nIndex);
+  // The window that receives the bar's commands and updates.
+  virtual CWnd* GetCommandTarget() const;
+  // The status prompt of the command goes to the owner.
+  virtual void ShowCommandPrompt(UINT nID);
+  // A tip text the application supplies; FALSE lets the bar make its own.
+  virtual BOOL OnUserToolTip(CDovoToolbarButton* pButton, CString& strText) const {
+    (void)pButton;
+    (void)strText;
+    return FALSE;
+  }
+  // Hooks: TRUE lets a disabled button become hot, TRUE keeps a release from sending its command.
+  virtual BOOL AllowHighlightDisabled() const { return FALSE; }
+  virtual BOOL OnReleaseButton() { return FALSE; }
+  CPoint m_ptLastMouse{-1, -1};
+  BOOL m_bTrackingMouseLeave = FALSE;
+  // While the bar has the focus, leaving all buttons keeps the hot one.
+  BOOL m_bKeepHotWhileFocused = TRUE;
+  // The window that held the capture before a press took it.
+  CWnd* m_pWndCaptureOwner = nullptr;
+  BOOL m_bIgnoreUpdateText = FALSE;
+  BOOL m_bUpdateDisabledNoHandler = TRUE;
+  BOOL m_bRouteToFrameIfOwnerNotFrame = TRUE;
+  // The bar's tooltip control, made by the tooltip manager; owned.
+  CToolTipCtrl* m_pToolTip = nullptr;
+  static inline BOOL m_bShowToolTips = TRUE;
+  static inline BOOL m_bShowShortcutKeys = TRUE;
+
+  // Layout: rows, overflow behind the chevron, the bar's size in its dock
+  // or mini frame, and every button's place.
+  CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+  virtual CSize CalcLayout(DWORD dwMode, int nLength = -1);
+  CSize CalcSize(BOOL bVertHorz);
+  int WrapButtons(int nWidth, int nHeight = 32767);
+  void SizeToLength(int nLength, BOOL bVert);
+  virtual CSize StretchToLength(int nLength, BOOL bVert);
+  // The height labelled buttons need; sets m_bLabelRowValid when it exceeds the button height.
+  virtual int CalcMaxButtonHeight();
+  virtual void AdjustLocations();
+  virtual void AdjustLayout();
+  void FitToParent();
+  void RedrawCustomizeButton();
+  CCustomizeButton* GetCustomizeButton() const { return m_customizeButton; }
+  // Text labels under the images of a horizontal bar.
+  void EnableTextLabels(BOOL bEnable = TRUE);
+  BOOL AreTextLabels() const { return m_bTextLabels; }
+  static BOOL IsUserToolCommand(UINT nID);
+  BOOL m_bTextLabels = FALSE;
+  BOOL m_bLabelRowValid = FALSE;
+  int m_nLabelRowHeight = 0;
+  // The longest a stretched bar may grow; 0 for no limit.
+  int m_nMaxStretch = 0;
+  BOOL m_bSuspendRelayoutOnSize = FALSE;
+
   // The dock bar the toolbar sits in, or null.
   CDovoDockBar* GetParentDockBar() const { return dynamic_cast<CDovoDockBar*>(GetParent()); }
   // The widths of the non-client edges: left, top, right and bottom.
@@ -191,6 +274,21 @@ class CDovoToolBar : public CDovoBaseToolBar {
   void EnableLargeIconScaling(BOOL enable = TRUE) { m_largeIconScaling = enable; }
   BOOL IsLocked() const { return m_locked; }
   BOOL IsMenuMode() const { return m_menuMode; }
+  // Painting and the tooltips draw from the strips.
+  // The images of one role: the shared strip of ordinary bars and the own
+  // strip of a locked bar.
+  struct ImageStrips {
+    CDovoToolBarImages normal;
+    CDovoToolBarImages cold;
+    CDovoToolBarImages disabled;
+    CDovoToolBarImages large;
+    CDovoToolBarImages largeCold;
+    CDovoToolBarImages largeDisabled;
+    CDovoToolBarImages menu;
+    CDovoToolBarImages menuDisabled;
+  };
+  static ImageStrips& SharedImages();
+  ImageStrips m_lockedImages;
   // The factor by which images are drawn on this screen: the DPI scale when
   // images follow it, else 1.
   static double GetImageScale();
@@ -198,6 +296,26 @@ class CDovoToolBar : public CDovoBaseToolBar {
   static void CleanUp();
 
  protected:
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnCancelMode();
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  // The tip of a button, "" when it has none.
+  CString ToolTipText(const CDovoToolbarButton& button) const;
+  // Gives the capture back to the window that held it before the press.
+  void GiveCaptureBack();
+  void ShowIdlePrompt();
+  void TrackMouseLeave();
+  // The prompt, the held button's look and the redraw follow a new hot button.
+  void OnHotButtonChanged(int iOld);
+
+  // The size images are drawn at in this paint.
+  CSize GetPaintImageSize(double scale) const;
+  void PaintSeparator(CDC& dc, CDovoToolbarButton& separator, const CRect& clip, BOOL bHorz);
+  // The customize selection's frame around the selected button.
+  void DrawSelectionFrame(CDC& dc);
+
   void ApplyWindowShape() {
     if (!CDovoVisualManager::GetInstance()->IsToolBarShapeRounded(this)) {
       SetWindowRgn(nullptr, FALSE);
@@ -229,20 +347,6 @@ class CDovoToolBar : public CDovoBaseToolBar {
   CSize m_lockedScaledImageSize{16, 15};
   BOOL m_lockedNoDpiScale = FALSE;
   static inline BOOL m_noDpiScale = FALSE;
-  // The images of one role: the shared strip of ordinary bars and the own
-  // strip of a locked bar.
-  struct ImageStrips {
-    CDovoToolBarImages normal;
-    CDovoToolBarImages cold;
-    CDovoToolBarImages disabled;
-    CDovoToolBarImages large;
-    CDovoToolBarImages largeCold;
-    CDovoToolBarImages largeDisabled;
-    CDovoToolBarImages menu;
-    CDovoToolBarImages menuDisabled;
-  };
-  static ImageStrips& SharedImages();
-  ImageStrips m_lockedImages;
   // The image of each command in the shared normal strip.
   static CMap<UINT, UINT, int, int>& DefaultImages();
 

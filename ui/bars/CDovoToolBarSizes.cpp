@@ -95,6 +95,8 @@ CSize CDovoToolBar::GetMenuImageSize() {
 }
 
 int CDovoToolBar::GetRowHeight() const {
+  // Text labels make all rows as tall as the tallest labelled button.
+  if (m_bLabelRowValid) return m_nLabelRowHeight;
   int height = GetButtonSize().cy;
   if (m_menuMode) height = m_menuButtonSize.cy > 0 ? m_menuButtonSize.cy : m_defaultButtonSize.cy;
   // Text taller than the buttons would be cut.

@@ -3,6 +3,8 @@
 
 #include "ui/bars/CDovoToolBar.h"
 
+class CDovoToolBarImages;
+
 // One button of a toolbar; its style holds the TBBS_ state bits the looks
 // paint from.
 class CDovoToolbarButton : public CObject {
@@ -45,6 +47,42 @@ class CDovoToolbarButton : public CObject {
   BOOL IsShownDisabled() const {
     return CDovoToolBar::IsCustomizeMode() ? !IsUsableInCustomizeMode() : (m_nStyle & TBBS_DISABLED) != 0;
   }
+
+  // What the toolbar asks of the button while it paints, lays out and
+  // presses it.
+  virtual void OnDraw(CDC* pDC, const CRect& rect, CDovoToolBarImages* pImages, BOOL bHorz, BOOL bCustomizeMode,
+                      BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons);
+  virtual CSize OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz);
+  // TRUE when the button handled the press itself (a menu button opens its popup).
+  virtual BOOL OnClick(CWnd* pWnd, BOOL bDelay) {
+    (void)pWnd;
+    (void)bDelay;
+    return FALSE;
+  }
+  // TRUE when the button handled the release itself.
+  virtual BOOL OnClickUp() { return FALSE; }
+  // The press ended away from the button.
+  virtual void OnCancelClick() {}
+  virtual BOOL IsDroppedDown() const { return FALSE; }
+  virtual BOOL CanBeStored() const { return TRUE; }
+  virtual void SetRadio() {}
+  virtual void OnMove() {}
+  virtual void OnShow(BOOL bShow) { (void)bShow; }
+  // The shortcut of the command in the accelerators of the top-level frame
+  // (or its active child); FALSE when it has none.
+  virtual BOOL GetKeyboardShortcut(CString& strLabel) const;
+  // The image the button shows: its user image or its standard one.
+  int GetImage() const { return m_bUserButton ? m_iUserImage : m_iImage; }
+
+  BOOL m_bText = FALSE;
+  BOOL m_bImage = TRUE;
+  BOOL m_bTextBelow = FALSE;
+  // The button ends its row.
+  BOOL m_bWrap = FALSE;
+  // The user left the button on the bar.
+  BOOL m_bVisible = TRUE;
+  // The layout moved the button behind the chevron.
+  BOOL m_bIsHidden = FALSE;
 
   UINT m_nStyle = 0;
   // Where the button sits, in its bar's client coordinates.

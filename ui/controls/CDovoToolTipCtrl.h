@@ -5,6 +5,9 @@
 #include "ui/controls/CDovoToolTipStyle.h"
 
 class CDovoBaseRibbonElement;
+class CDovoToolBar;
+class CDovoToolBarImages;
+class CDovoToolbarButton;
 
 // The library's tooltip window. It paints, in the colours of its style or of
 // the current look, an optional icon, the label (bold when a description
@@ -69,6 +72,11 @@ class CDovoToolTipCtrl : public CToolTipCtrl {
 
   BOOL IsDrawDescription() const { return m_Params.m_bDrawDescription && !m_strDescription.IsEmpty(); }
 
+  // The toolbar that owns the tip, its button under the pointer and that
+  // button's images; all borrowed.
+  CDovoToolBar* m_pToolBar = nullptr;
+  CDovoToolBarImages* m_pHotImages = nullptr;
+  CDovoToolbarButton* m_pHotButton = nullptr;
   CDovoBaseRibbonElement* m_pRibbonButton = nullptr;
   CString m_strPrompt;
   int m_nRibbonImageType = 0;
@@ -84,6 +92,10 @@ class CDovoToolTipCtrl : public CToolTipCtrl {
   CDovoToolTipStyle m_Params;
 
  private:
+  // The owning toolbar's button under the pointer, and the images it shows.
+  void FindHotToolbarButton();
+  // Draws the hot button's image as the button itself would, without its text.
+  void DrawHotButtonImage(CDC* pDC, CRect rectImage);
   void UpdateDelays();
   void Paint(CDC& dc);
   // The size the tip needs for its icon, texts and margins.

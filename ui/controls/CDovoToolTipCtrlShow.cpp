@@ -67,6 +67,7 @@ CSize CDovoToolTipCtrl::MeasureContent() {
 BOOL CDovoToolTipCtrl::FitToContent() {
   CPoint cursor;
   ::GetCursorPos(&cursor);
+  FindHotToolbarButton();
   m_sizeImage = m_Params.m_bDrawIcon ? GetIconSize() : CSize(0, 0);
   m_nHorzMargin = kBaseHorzMargin + m_Params.m_nExtraHorzMargin;
   m_nVertMargin = kBaseVertMargin + m_Params.m_nExtraVertMargin;

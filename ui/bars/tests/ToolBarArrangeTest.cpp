@@ -1,0 +1,115 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ui/bars/COldToolCmdUI.h"
+#include "ui/bars/tests/ToolBarTestSupport.h"
+
+namespace {
+
+using bartest::ToolBarTest;
+
+// A dynamic bar across the top of a frame; the frame deletes itself with
+// its window.
+class ToolBarArrangeTest : public ToolBarTest {
+ protected:
+  void SetUp() override {
+    m_frame = new CFrameWnd;
+    ASSERT_TRUE(m_frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 240)));
+    create(m_frame, CRect(0, 0, 300, 60));
+    m_bar.m_dwBarStyle = CBRS_ALIGN_TOP | CBRS_SIZE_DYNAMIC;
+  }
+  void TearDown() override {
+    ToolBarTest::TearDown();
+    m_frame->DestroyWindow();
+  }
+  int rowHeight() const { return std::max<int>(22, dovoGlobalData.m_textHeight); }
+  CSize windowSize() const {
+    CRect window;
+    m_bar.GetWindowRect(window);
+    return window.Size();
+  }
+
+  CFrameWnd* m_frame = nullptr;
+};
+
+TEST_F(ToolBarArrangeTest, AStretchedHorizontalBarSpansItsParentOneRowHigh) {
+  add(101);
+  add(0);
+  add(102);
+  EXPECT_EQ(m_bar.CalcFixedLayout(TRUE, TRUE), CSize(32767, rowHeight()));
+  EXPECT_EQ(m_bar.CalcFixedLayout(FALSE, TRUE), CSize(1 + 23 + 8 + 23, rowHeight()));
+}
+
+TEST_F(ToolBarArrangeTest, AdjustLayoutFitsTheBarAndPlacesItsButtons) {
+  add(101);
+  add(0);
+  add(102);
+  m_bar.AdjustLayout();
+  CRect client;
+  m_frame->GetClientRect(client);
+  EXPECT_EQ(windowSize(), CSize(client.Width(), rowHeight()));
+  const CRect expected[] = {CRect(1, 0, 24, 22), CRect(24, 0, 32, rowHeight()), CRect(32, 0, 55, 22)};
+  for (int index = 0; index < 3; ++index) {
+    EXPECT_EQ(m_bar.GetButton(index)->m_rect, expected[index]) << index;
+    EXPECT_FALSE(m_bar.GetButton(index)->m_bIsHidden) << index;
+  }
+}
+
+TEST_F(ToolBarArrangeTest, ABarOfSeparatorsOnlyShowsNone) {
+  add(0);
+  add(0);
+  m_bar.AdjustLocations();
+  for (int index = 0; index < 2; ++index) {
+    EXPECT_TRUE(m_bar.GetButton(index)->m_bIsHidden) << index;
+    EXPECT_TRUE(m_bar.GetButton(index)->m_rect.IsRectEmpty()) << index;
+  }
+}
+
+TEST_F(ToolBarArrangeTest, TextLabelsMakeOneTallerRowUnderTheImages) {
+  add(101, L"Open");
+  add(0);
+  add(102, L"Save as");
+  m_bar.EnableTextLabels(TRUE);
+  EXPECT_TRUE(m_bar.GetButton(0)->m_bTextBelow);
+  EXPECT_FALSE(m_bar.GetButton(1)->m_bTextBelow);
+  EXPECT_TRUE(m_bar.m_bLabelRowValid);
+  const int labelled = m_bar.m_nLabelRowHeight;
+  EXPECT_GT(labelled, 22);
+  EXPECT_EQ(windowSize().cy, labelled);
+  EXPECT_EQ(m_bar.GetButton(0)->m_rect.Height(), labelled);
+  EXPECT_GT(m_bar.GetButton(2)->m_rect.Width(), m_bar.GetButton(0)->m_rect.Width()) << "the longer label";
+
+  m_bar.EnableTextLabels(FALSE);
+  EXPECT_FALSE(m_bar.m_bLabelRowValid);
+  EXPECT_EQ(windowSize().cy, rowHeight());
+  EXPECT_EQ(m_bar.GetButton(2)->m_rect.Width(), 23);
+}
+
+TEST_F(ToolBarArrangeTest, ANewTextFromTheUpdateHandlerLaysTheBarOutAgain) {
+  CDovoToolbarButton& send = add(101, L"Send");
+  send.m_bText = TRUE;
+  m_bar.AdjustLayout();
+  const int before = send.m_rect.Width();
+  COldToolCmdUI update(m_bar);
+  update.m_nIndex = 0;
+  update.m_nID = 101;
+  update.SetText(L"Send and receive\tF9");
+  EXPECT_EQ(send.m_strText, L"Send and receive");
+  EXPECT_GT(send.m_rect.Width(), before);
+}
+
+TEST_F(ToolBarArrangeTest, ResizingTheBarPlacesItsButtonsAgain) {
+  add(101);
+  add(102);
+  m_bar.GetButton(1)->m_rect.SetRectEmpty();
+  m_bar.SetWindowPos(nullptr, 0, 0, 200, 30, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+  EXPECT_EQ(m_bar.GetButton(1)->m_rect, CRect(24, 0, 47, 22));
+  m_bar.m_bSuspendRelayoutOnSize = TRUE;
+  m_bar.GetButton(1)->m_rect.SetRectEmpty();
+  m_bar.SetWindowPos(nullptr, 0, 0, 220, 30, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+  EXPECT_TRUE(m_bar.GetButton(1)->m_rect.IsRectEmpty());
+}
+
+}  // namespace
