@@ -59,10 +59,11 @@ void CDovoSliderCtrl::GetSelectionRect(CRect& rect) const {
   if ((GetStyle() & TBS_NOTHUMB) == 0) GetThumbRect(thumb);
   const int half = (vertical ? thumb.Height() : thumb.Width()) / 2;
   const int channelStart = vertical ? channel.top : channel.left;
-  const double ratio =
-      static_cast<double>((vertical ? channel.Height() : channel.Width()) - half) / (rangeMax - rangeMin);
-  int first = channelStart + static_cast<int>(std::trunc((start - rangeMin) * ratio + 0.5 + half));
-  int last = channelStart + static_cast<int>(std::trunc((end - rangeMin) * ratio + 0.5));
+  // In floating point: the span of a full int range does not fit an int.
+  const double ratio = static_cast<double>((vertical ? channel.Height() : channel.Width()) - half) /
+                       (static_cast<double>(rangeMax) - rangeMin);
+  int first = channelStart + static_cast<int>(std::trunc((static_cast<double>(start) - rangeMin) * ratio + 0.5 + half));
+  int last = channelStart + static_cast<int>(std::trunc((static_cast<double>(end) - rangeMin) * ratio + 0.5));
   SnapSelectionToTicks(first, last);
   if (vertical) {
     rect.SetRect(channel.left + 1, first, channel.right - 1, last);
@@ -149,7 +150,7 @@ void CDovoSliderCtrl::OnDraw(CDC* pDC) {
   if (!selection.IsRectEmpty() && GetNumTics() > 1)
     DrawSelectionMarkers(pDrawDC, selection, thumb, leftTop, rightBottom);
   if ((style & TBS_NOTHUMB) == 0) {
-    look->OnDrawSliderThumb(pDrawDC, this, thumb, m_bIsThumbHighligted || focused, m_bIsThumbPressed,
+    look->OnDrawSliderThumb(pDrawDC, this, thumb, m_bIsThumbHighlighted || focused, m_bIsThumbPressed,
                             !IsWindowEnabled(), vertical, leftTop, rightBottom, m_bOnGlass);
   }
   if (focused && m_bDrawFocus) {
@@ -188,16 +189,16 @@ BOOL CDovoSliderCtrl::OnEraseBkgnd(CDC* /*pDC*/) {
 
 void CDovoSliderCtrl::OnMouseMove(UINT /*nFlags*/, CPoint point) {
   if ((GetStyle() & TBS_NOTHUMB) != 0) {
-    m_bIsThumbHighligted = FALSE;
+    m_bIsThumbHighlighted = FALSE;
     Default();
     return;
   }
-  const BOOL wasHot = m_bIsThumbHighligted;
+  const BOOL wasHot = m_bIsThumbHighlighted;
   CRect thumb;
   GetThumbRect(thumb);
-  m_bIsThumbHighligted = thumb.PtInRect(point);
+  m_bIsThumbHighlighted = thumb.PtInRect(point);
   Default();
-  if (wasHot != m_bIsThumbHighligted) RedrawNow();
+  if (wasHot != m_bIsThumbHighlighted) RedrawNow();
   if (!m_bTracked) {
     m_bTracked = TRUE;
     TRACKMOUSEEVENT track = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), HOVER_DEFAULT};
@@ -207,8 +208,8 @@ void CDovoSliderCtrl::OnMouseMove(UINT /*nFlags*/, CPoint point) {
 
 LRESULT CDovoSliderCtrl::OnMouseLeave(WPARAM /*wParam*/, LPARAM /*lParam*/) {
   m_bTracked = FALSE;
-  if (m_bIsThumbHighligted) {
-    m_bIsThumbHighligted = FALSE;
+  if (m_bIsThumbHighlighted) {
+    m_bIsThumbHighlighted = FALSE;
     RedrawNow();
   }
   return 0;
@@ -234,7 +235,7 @@ void CDovoSliderCtrl::OnLButtonUp(UINT /*nFlags*/, CPoint /*point*/) {
 
 void CDovoSliderCtrl::OnCancelMode() {
   Default();
-  m_bIsThumbHighligted = FALSE;
+  m_bIsThumbHighlighted = FALSE;
   m_bIsThumbPressed = FALSE;
   RedrawNow();
 }

@@ -20,7 +20,8 @@ class CDovoSliderCtrl : public CDovoLookFlagsCtrl<CSliderCtrl> {
 
  protected:
   BOOL IsVertical() const { return (GetStyle() & TBS_VERT) != 0; }
-  // The platform reports a vertical channel lying on its side.
+  // The channel along the slider: some platforms report a vertical one
+  // lying on its side.
   void GetOrientedChannelRect(CRect& rect) const;
   void SnapSelectionToTicks(int& first, int& last) const;
   void DrawTicks(CDC* pDC, const CRect& channel, const CRect& thumb, BOOL bLeftTop, BOOL bRightBottom);
@@ -41,7 +42,7 @@ class CDovoSliderCtrl : public CDovoLookFlagsCtrl<CSliderCtrl> {
 
   // Keyboard users see where the focus is, as on the platform's own slider.
   BOOL m_bDrawFocus = TRUE;
-  BOOL m_bIsThumbHighligted = FALSE;
+  BOOL m_bIsThumbHighlighted = FALSE;
   BOOL m_bIsThumbPressed = FALSE;
   BOOL m_bTracked = FALSE;
 };

@@ -179,6 +179,19 @@ TEST_F(SliderCtrlTest, SelectionMarkersGoOnEveryTickedSideOfANonEmptySelection) 
   }
 }
 
+TEST_F(SliderCtrlTest, SelectionOfARangeWiderThanAnIntStaysInsideTheChannel) {
+  Create(TBS_ENABLESELRANGE);
+  m_slider.SetRange(-2000000000, 2000000000);
+  m_slider.SendMessage(TBM_SETSELSTART, FALSE, -1000000000);
+  m_slider.SendMessage(TBM_SETSELEND, TRUE, 1000000000);
+  CRect selection;
+  m_slider.GetSelectionRect(selection);
+  const CRect channel = Channel();
+  EXPECT_GT(selection.left, channel.left);
+  EXPECT_LT(selection.right, channel.right);
+  EXPECT_NEAR(channel.CenterPoint().x, selection.CenterPoint().x, channel.Width() / 8);
+}
+
 TEST_F(SliderCtrlTest, FocusDrawsTheThumbHot) {
   Create(TBS_BOTH);
   Print();
