@@ -111,7 +111,7 @@ CDovoScrollBar::Layout CDovoScrollBar::GetLayout(const CRect& rectClient, BOOL b
 
 // A bar without a range or a page, or with both arrows off, shows neither a
 // thumb nor a channel to page through.
-BOOL CDovoScrollBar::IsDrawnDisabled() {
+BOOL CDovoScrollBar::IsDrawnDisabled() const {
   if (!IsWindowEnabled() || (m_nArrowsState & ESB_DISABLE_BOTH) == ESB_DISABLE_BOTH) return TRUE;
   const SCROLLINFO info = QueryScrollInfo(GetSafeHwnd(), SIF_RANGE | SIF_PAGE);
   return info.nMax <= info.nMin || info.nPage == 0;
@@ -124,7 +124,8 @@ int CDovoScrollBar::HitTest(CPoint ptScreen) const {
   GetClientRect(rectClient);
   if (!rectClient.PtInRect(point)) return kOutside;
   const BOOL horz = IsHorizontal();
-  const BOOL drawnDisabled = const_cast<CDovoScrollBar*>(this)->IsDrawnDisabled() && m_nPressedPart != kThumb;
+  // What is drawn disabled takes no clicks on a thumb or channel either.
+  const BOOL drawnDisabled = IsDrawnDisabled() && m_nPressedPart != kThumb;
   const Layout layout = GetLayout(rectClient, horz, !drawnDisabled);
   if (layout.rectFirst.PtInRect(point)) return kFirstArrow;
   if (layout.rectSecond.PtInRect(point)) return kSecondArrow;

@@ -80,7 +80,7 @@ class CDovoScrollBar : public CScrollBar {
 
   BOOL IsHorizontal() const { return (GetStyle() & SBS_VERT) == 0; }
   BOOL IsCustomHandling() const;
-  BOOL IsDrawnDisabled();
+  BOOL IsDrawnDisabled() const;
   int GetArrowMetric(BOOL bHorz) const;
   Layout GetLayout(const CRect& rectClient, BOOL bHorz, BOOL bWithThumb) const;
   BOOL OwnerDraw(CDC* pDC, int nKind, const CRect& rect, BOOL bFirst, BOOL bHorz, BOOL bHighlighted, BOOL bPressed,
