@@ -144,7 +144,8 @@ void CDovoScrollBar::DragThumb(CPoint point) {
   CRect rect = m_rectThumbAtPress;
   if (std::abs(static_cast<int>(horz ? delta.cy : delta.cx)) < kDragCancelDistance) {
     const int pressStart = static_cast<int>(horz ? rect.left : rect.top);
-    const int start = std::max(firstLimit, std::min(pressStart + static_cast<int>(horz ? delta.cx : delta.cy), lastLimit));
+    const int start =
+        std::max(firstLimit, std::min(pressStart + static_cast<int>(horz ? delta.cx : delta.cy), lastLimit));
     rect.OffsetRect(horz ? start - pressStart : 0, horz ? 0 : start - pressStart);
   }
   if (rect == m_rectThumb) return;
