@@ -6,6 +6,7 @@
 #include "ui/bars/CDovoReBar.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/CDovoToolBarLayout.h"
+#include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/foundation/DovoParentFrameWnd.h"
 
 namespace {
