@@ -1,6 +1,7 @@
 #include "ui/controls/CDovoListCtrl.h"
 
 #include "platform/mfc/AfxThreadState.h"
+#include "ui/controls/DovoControlDrawing.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
@@ -105,23 +106,14 @@ void CDovoListCtrl::OnSize(UINT nType, int cx, int cy) {
   if (m_wndHeader.GetSafeHwnd() != nullptr) m_wndHeader.RedrawWindow(nullptr, nullptr, kRedrawNow);
 }
 
-BOOL CDovoListCtrl::HasBorder() const {
-  return (GetStyle() & WS_BORDER) != 0 || (GetExStyle() & WS_EX_CLIENTEDGE) != 0;
-}
-
 void CDovoListCtrl::OnNcPaint() {
   Default();
-  if (m_bVisualManagerStyle && HasBorder()) CDovoVisualManager::GetInstance()->OnDrawWindowBorder(this);
+  if (m_bVisualManagerStyle) DovoDrawLookBorder(this);
 }
 
 LRESULT CDovoListCtrl::OnPrint(WPARAM wParam, LPARAM lParam) {
   const LRESULT result = Default();
-  if (!m_bVisualManagerStyle || (lParam & PRF_NONCLIENT) == 0 || !HasBorder()) return result;
-  CRect window;
-  GetWindowRect(window);
-  window.OffsetRect(-window.TopLeft());
-  CDovoVisualManager::GetInstance()->OnDrawControlBorder(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), window, this,
-                                                         FALSE);
+  if (m_bVisualManagerStyle) DovoPrintLookBorder(this, wParam, lParam);
   return result;
 }
 

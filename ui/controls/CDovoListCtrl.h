@@ -51,7 +51,6 @@ class CDovoListCtrl : public CListCtrl {
  private:
   static int CALLBACK CompareProc(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
   BOOL InitList();
-  BOOL HasBorder() const;
   LRESULT PrepareCell(NMLVCUSTOMDRAW* pDraw);
   void RestoreCellFont(NMLVCUSTOMDRAW* pDraw);
 };

@@ -1,5 +1,6 @@
 #include "ui/controls/CDovoTreeCtrl.h"
 
+#include "ui/controls/DovoControlDrawing.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/looks/core/CDovoVisualManager.h"
@@ -64,24 +65,15 @@ BOOL CDovoTreeCtrl::OnEraseBkgnd(CDC* pDC) {
   return CTreeCtrl::OnEraseBkgnd(pDC);
 }
 
-BOOL CDovoTreeCtrl::HasBorder() const {
-  return (GetStyle() & WS_BORDER) != 0 || (GetExStyle() & WS_EX_CLIENTEDGE) != 0;
-}
-
 void CDovoTreeCtrl::OnNcPaint() {
   Default();
-  if (m_bVisualManagerStyle && HasBorder()) CDovoVisualManager::GetInstance()->OnDrawWindowBorder(this);
+  if (m_bVisualManagerStyle) DovoDrawLookBorder(this);
 }
 
 LRESULT CDovoTreeCtrl::OnPrint(WPARAM wParam, LPARAM lParam) {
   const LRESULT result = Default();
-  if (!m_bVisualManagerStyle || (lParam & PRF_NONCLIENT) == 0 || !HasBorder()) return result;
-  CRect window;
-  GetWindowRect(window);
-  window.OffsetRect(-window.TopLeft());
-  CDovoVisualManager::GetInstance()->OnDrawControlBorder(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), window, this,
-                                                         FALSE);
-  return 0;
+  if (m_bVisualManagerStyle) DovoPrintLookBorder(this, wParam, lParam);
+  return result;
 }
 
 void CDovoTreeCtrl::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult) {

@@ -29,6 +29,5 @@ class CDovoTreeCtrl : public CTreeCtrl {
   DECLARE_MESSAGE_MAP()
 
  private:
-  BOOL HasBorder() const;
   void ColorItem(NMTVCUSTOMDRAW* pDraw);
 };
