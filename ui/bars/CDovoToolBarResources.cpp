@@ -35,6 +35,27 @@ BOOL ReadToolBarResource(UINT resourceId, ToolBarResource& resource) {
 
 int Round(double value) { return static_cast<int>(value + 0.5); }
 
+// Loads every strip beside the normal one whose resource is given; `add`
+// appends to shared strips instead of replacing a bar's own.
+BOOL LoadOtherStrips(CDovoToolBar::ImageStrips& strips, const CDovoToolBar::ImageResourceSet& images, BOOL add) {
+  const struct {
+    UINT id;
+    CDovoToolBarImages& strip;
+  } others[] = {
+      {images.cold, strips.cold},
+      {images.menu, strips.menu},
+      {images.disabled, strips.disabled},
+      {images.menuDisabled, strips.menuDisabled},
+      {images.largeNormal, strips.large},
+      {images.largeCold, strips.largeCold},
+      {images.largeDisabled, strips.largeDisabled},
+  };
+  for (const auto& other : others) {
+    if (other.id != 0 && !other.strip.Load(other.id, nullptr, add)) return FALSE;
+  }
+  return TRUE;
+}
+
 }  // namespace
 
 BOOL CDovoToolBar::LoadBitmap(UINT normalId, UINT coldId, UINT menuId, BOOL locked, UINT disabledId,
@@ -66,44 +87,14 @@ BOOL CDovoToolBar::LoadBitmapEx(const ImageResourceSet& images, BOOL locked) {
 
 BOOL CDovoToolBar::LoadLockedStrips(const ImageResourceSet& images) {
   if (!m_lockedImages.normal.Load(images.normal)) return FALSE;
-  const struct {
-    UINT id;
-    CDovoToolBarImages& strip;
-  } others[] = {
-      {images.cold, m_lockedImages.cold},
-      {images.disabled, m_lockedImages.disabled},
-      {images.largeNormal, m_lockedImages.large},
-      {images.largeCold, m_lockedImages.largeCold},
-      {images.largeDisabled, m_lockedImages.largeDisabled},
-      {images.menu, m_lockedImages.menu},
-      {images.menuDisabled, m_lockedImages.menuDisabled},
-  };
-  for (const auto& other : others) {
-    if (other.id != 0 && !other.strip.Load(other.id)) return FALSE;
-  }
-  return TRUE;
+  return LoadOtherStrips(m_lockedImages, images, FALSE);
 }
 
 BOOL CDovoToolBar::LoadSharedStrips(const ImageResourceSet& images) {
   ImageStrips& shared = SharedImages();
   if (!shared.normal.Load(images.normal, nullptr, TRUE)) return FALSE;
   m_firstImage = shared.normal.GetResourceOffset(images.normal);
-  const struct {
-    UINT id;
-    CDovoToolBarImages& strip;
-  } others[] = {
-      {images.cold, shared.cold},
-      {images.menu, shared.menu},
-      {images.disabled, shared.disabled},
-      {images.menuDisabled, shared.menuDisabled},
-      {images.largeNormal, shared.large},
-      {images.largeCold, shared.largeCold},
-      {images.largeDisabled, shared.largeDisabled},
-  };
-  for (const auto& other : others) {
-    if (other.id != 0 && !other.strip.Load(other.id, nullptr, TRUE)) return FALSE;
-  }
-  return TRUE;
+  return LoadOtherStrips(shared, images, TRUE);
 }
 
 BOOL CDovoToolBar::LoadToolBarEx(UINT resourceId, ImageResourceSet images, BOOL locked) {
