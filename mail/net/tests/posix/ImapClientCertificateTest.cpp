@@ -103,8 +103,9 @@ TEST_P(ImapClientCertificateTest, OnlyAConnectionThatGaveTheCertificateAndProved
     EXPECT_EQ(imap.IsLoggedIn(), c.loggedIn);
     // The server's own reason shows that it missed the certificate, not the password.
     std::string response = imap.impl().lastResponse().getString();
-    if (c.connected && !c.loggedIn)
+    if (c.connected && !c.loggedIn) {
       EXPECT_NE(response.find("Client didn't present valid SSL certificate"), std::string::npos) << response;
+    }
     imap.Disconnect();
     expectKeyAbsent(logs);
   }
