@@ -2,6 +2,7 @@
 
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoMemDC.h"
+#include "ui/menus/CDovoPopupMenu.h"
 
 BEGIN_MESSAGE_MAP(CDovoAnimCtrl, CStatic)
 ON_WM_ERASEBKGND()
@@ -51,4 +52,9 @@ void CDovoAnimCtrl::StepFrame() {
   if (++m_nCurrFrame >= GetFrameCount()) m_nCurrFrame = 0;
   InvalidateRect(nullptr, FALSE);
   UpdateWindow();
+  // The new frame was drawn over any menu shadow that falls on the control.
+  if (CDovoPopupMenu::GetActiveMenu() == nullptr) return;
+  CRect rectWindow;
+  GetWindowRect(rectWindow);
+  CDovoPopupMenu::UpdateAllShadows(&rectWindow);
 }

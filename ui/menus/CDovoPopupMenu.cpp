@@ -91,6 +91,12 @@ void CDovoPopupMenu::RemoveShadow(const CRect* pRectScreen) {
   RecalcLayout(FALSE);
 }
 
+void CDovoPopupMenu::UpdateAllShadows(const CRect* pRectScreen) {
+  for (CDovoPopupMenu* menu = GetActiveMenu(); menu != nullptr; menu = menu->GetParentPopupMenu()) {
+    menu->RemoveShadow(pRectScreen);
+  }
+}
+
 int CDovoPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CDovoWnd::OnCreate(lpCreateStruct) == -1) return -1;
   CDovoPopupMenuBar* bar = GetMenuBar();

@@ -39,6 +39,9 @@ class CDovoPopupMenu : public CDovoWnd {
   // The window loses its shadow, and shrinks by it, where the screen
   // rectangle overlaps the shadow; with null, everywhere.
   void RemoveShadow(const CRect* pRectScreen = nullptr);
+  // RemoveShadow on the active menu and on each menu of the chain that
+  // opened it: a window drawn over the shadows shows them stale.
+  static void UpdateAllShadows(const CRect* pRectScreen = nullptr);
   // The user may drag the bottom edge of the window, down to this height of
   // the items bar.
   void EnableVerticalResizing(int nMinHeight);

@@ -10,6 +10,7 @@
 #include "testing/win32/win32/Rendering.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/controls/CDovoAnimCtrl.h"
+#include "ui/menus/CDovoPopupMenu.h"
 
 namespace {
 
@@ -170,6 +171,28 @@ TEST_F(AnimCtrlTest, AFrameSmallerThanTheControlSitsInTheMiddle) {
   // (40 - 11) / 2 = 14 and (30 - 9) / 2 = 10.
   EXPECT_EQ(11 * 9, drawn.countPixels(kFrameColors[0], CRect(14, 10, 25, 19)));
   EXPECT_EQ(11 * 9, drawn.countPixels(kFrameColors[0], CRect(0, 0, kControl.Width(), kControl.Height())));
+}
+
+TEST_F(AnimCtrlTest, ANewFrameRefreshesTheShadowOfAnOpenMenuOverTheControl) {
+  const int shadow = 4;
+  CRect control;
+  m_anim.GetWindowRect(control);
+  // A menu whose right shadow falls on the control's left edge.
+  CDovoPopupMenu menu;
+  auto item = std::make_unique<CDovoToolbarMenuButton>();
+  item->m_rect = CRect(0, 0, 30, 20);
+  menu.GetMenuBar()->AddItem(std::move(item));
+  menu.m_nShadowDepth = shadow;
+  ASSERT_TRUE(menu.Create(nullptr, control.left - 30 - 1, control.top, nullptr));
+
+  m_anim.SendMessage(WM_TIMER, CDovoAnimCtrl::kFrameTimer);
+  EXPECT_EQ(menu.m_nShadowDepth, shadow) << "no menu is active";
+
+  CDovoPopupMenu::SetActiveMenu(&menu);
+  m_anim.SendMessage(WM_TIMER, CDovoAnimCtrl::kFrameTimer);
+  EXPECT_EQ(menu.m_nShadowDepth, 0);
+  CDovoPopupMenu::SetActiveMenu(nullptr);
+  menu.DestroyWindow();
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "platform/mfc/CCheckListBox.h"
 #include "testing/win32/ui/RecordingLook.h"
 #include "ui/controls/CDovoCheckListBox.h"
-#include "ui/controls/tests/ClickHost.h"
+#include "ui/controls/tests/CommandHost.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
 namespace {
@@ -17,7 +17,7 @@ using Rows = std::array<int, 4>;
 
 // A parent that reflects commands to its MFC children, as a dialog does,
 // and counts the check changes its list reports.
-class ListHost : public controltest::ClickHost {
+class ListHost : public controltest::CommandHost {
  public:
   static const UINT kListId = 200;
 
@@ -30,7 +30,7 @@ class ListHost : public controltest::ClickHost {
       ++m_checkChanges;
       m_lastSender = reinterpret_cast<HWND>(lParam);
     }
-    return ClickHost::OnCommand(wParam, lParam);
+    return CommandHost::OnCommand(wParam, lParam);
   }
 };
 

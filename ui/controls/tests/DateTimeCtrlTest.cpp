@@ -11,6 +11,7 @@
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
 #include "ui/controls/CDovoDateTimeCtrl.h"
+#include "ui/controls/tests/PopupMenuTestSupport.h"
 #include "ui/controls/DovoDateTimeLocale.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
@@ -364,6 +365,27 @@ TEST_F(DateTimeCtrlTest, APickedDateKeepsTheTimeOfDay) {
     EXPECT_EQ(Notifications(), c.notifications);
     m_picker.DestroyWindow();
   }
+}
+
+TEST_F(DateTimeCtrlTest, ARealClickOnTheDropButtonOfAnOpenCalendarOnlyClosesIt) {
+  Create(COleDateTime(2001, 3, 4, 15, 40, 20));
+  CPoint button = m_picker.DropDownRect().CenterPoint();
+  m_picker.ClientToScreen(&button);
+  dialogtest::clickAt(button);
+  ASSERT_TRUE(wintest::pumpMessagesUntil([this] { return m_picker.Calendar() != nullptr; }));
+  ASSERT_TRUE(wintest::pumpPendingMessages());
+  ASSERT_NE(m_picker.Calendar(), nullptr);
+
+  // The press takes the activation from the calendar, which closes it, and
+  // then reaches the button: it must not open the calendar again.
+  dialogtest::clickAt(button);
+  ASSERT_TRUE(wintest::pumpMessagesUntil([this] { return m_picker.Calendar() == nullptr; }));
+  wintest::pumpPendingMessages();
+  EXPECT_EQ(m_picker.Calendar(), nullptr);
+
+  dialogtest::clickAt(button);
+  EXPECT_TRUE(wintest::pumpMessagesUntil([this] { return m_picker.Calendar() != nullptr; }))
+      << "the next click opens it";
 }
 
 TEST_F(DateTimeCtrlTest, EscapeInTheCalendarChangesNothing) {

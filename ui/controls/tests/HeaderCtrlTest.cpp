@@ -9,7 +9,7 @@
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
 #include "ui/controls/CDovoHeaderCtrl.h"
-#include "ui/controls/tests/ClickHost.h"
+#include "ui/controls/tests/CommandHost.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/looks/core/CDovoVisualManager.h"
@@ -69,7 +69,7 @@ class HeaderCtrlTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_look = std::make_unique<wintest::RecordingLook>();
-    m_host = std::make_unique<controltest::ClickHost>();
+    m_host = std::make_unique<controltest::CommandHost>();
   }
   void TearDown() override {
     if (m_header.GetSafeHwnd() != nullptr) m_header.DestroyWindow();
@@ -101,7 +101,7 @@ class HeaderCtrlTest : public ::testing::Test {
   CPoint InItem(int item) const { return CPoint(item * kItemWidth + kItemWidth / 2, kHeaderHeight / 2); }
 
   std::unique_ptr<wintest::RecordingLook> m_look;
-  std::unique_ptr<controltest::ClickHost> m_host;
+  std::unique_ptr<controltest::CommandHost> m_host;
   CDialog m_dialog;
   DrawnHeader m_header;
 };

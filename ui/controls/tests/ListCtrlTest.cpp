@@ -11,7 +11,7 @@
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
 #include "ui/controls/CDovoListCtrl.h"
-#include "ui/controls/tests/ClickHost.h"
+#include "ui/controls/tests/CommandHost.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/looks/core/CDovoVisualManager.h"
@@ -56,7 +56,7 @@ class CellList : public CDovoListCtrl {
 
 // A parent that reflects notifications to its MFC children, as a dialog
 // does, and keeps what each cell's custom draw notifications came back with.
-class ListHost : public controltest::ClickHost {
+class ListHost : public controltest::CommandHost {
  public:
   struct Cell {
     COLORREF text;
@@ -70,11 +70,11 @@ class ListHost : public controltest::ClickHost {
  protected:
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
     if (reinterpret_cast<const NMHDR*>(lParam)->code != static_cast<UINT>(NM_CUSTOMDRAW)) {
-      return ClickHost::OnNotify(wParam, lParam, pResult);
+      return CommandHost::OnNotify(wParam, lParam, pResult);
     }
     const auto* draw = reinterpret_cast<const NMLVCUSTOMDRAW*>(lParam);
     const HFONT font = static_cast<HFONT>(::GetCurrentObject(draw->nmcd.hdc, OBJ_FONT));
-    const BOOL handled = ClickHost::OnNotify(wParam, lParam, pResult);
+    const BOOL handled = CommandHost::OnNotify(wParam, lParam, pResult);
     const std::pair<int, int> cell(static_cast<int>(draw->nmcd.dwItemSpec), draw->iSubItem);
     // Outside report view the item stages are the cells' stages.
     const bool report = (::GetWindowLongW(draw->nmcd.hdr.hwndFrom, GWL_STYLE) & LVS_TYPEMASK) == LVS_REPORT;

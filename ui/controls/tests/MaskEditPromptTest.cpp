@@ -5,7 +5,7 @@
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/Rendering.h"
 #include "ui/controls/CDovoMaskEdit.h"
-#include "ui/controls/tests/ClickHost.h"
+#include "ui/controls/tests/CommandHost.h"
 #include "ui/controls/tests/MaskCases.h"
 #include "ui/foundation/CDovoGlobalData.h"
 
@@ -34,7 +34,7 @@ TEST(MaskEditPromptTest, ThePromptIsDrawnOnlyWhenTheEditSaysSo) {
       {"no prompt", nullptr, FALSE, L"", false, false},
       {"search mode without a prompt of its own", nullptr, TRUE, L"", false, false},
   };
-  controltest::ClickHost host;
+  controltest::CommandHost host;
   CEdit other;
   ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE, CRect(10, 50, 100, 74), &host, kEditId + 1));
   for (const PromptCase& c : cases) {

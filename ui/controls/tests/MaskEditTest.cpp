@@ -5,7 +5,7 @@
 
 #include "testing/win32/win32/MessagePump.h"
 #include "ui/controls/CDovoMaskEdit.h"
-#include "ui/controls/tests/ClickHost.h"
+#include "ui/controls/tests/CommandHost.h"
 #include "ui/controls/tests/MaskCases.h"
 
 namespace {
@@ -65,7 +65,7 @@ class MaskEditTest : public ::testing::Test {
 
   void press(UINT key) { m_edit.SendMessage(WM_KEYDOWN, key, 1); }
 
-  controltest::ClickHost m_host;
+  controltest::CommandHost m_host;
   CDovoMaskEdit m_edit;
 };
 

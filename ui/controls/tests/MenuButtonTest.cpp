@@ -10,7 +10,7 @@
 #include "testing/win32/win32/ModalDriver.h"
 #include "testing/win32/win32/Rendering.h"
 #include "ui/controls/CDovoMenuButton.h"
-#include "ui/controls/tests/ClickHost.h"
+#include "ui/controls/tests/CommandHost.h"
 #include "ui/controls/tests/InkBounds.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlyphImages.h"
@@ -69,7 +69,7 @@ class MenuButtonTest : public ::testing::Test {
     return rect;
   }
 
-  controltest::ClickHost m_host;
+  controltest::CommandHost m_host;
   CDovoMenuButton m_button;
   HMENU m_menu = nullptr;
 };
@@ -81,7 +81,7 @@ TEST_F(MenuButtonTest, PressOpensTheMenuAndAChoiceIsReportedOnce) {
   EXPECT_EQ(watch.m_menusSeen, 1) << "the menu opened on the press";
   release(CPoint(10, 10));
   wintest::pumpPendingMessages();
-  EXPECT_EQ(m_host.m_clicks, std::vector<int>{kButtonId});
+  EXPECT_EQ(m_host.clicks(), std::vector<int>{kButtonId});
   EXPECT_EQ(m_button.m_nMenuResult, static_cast<int>(kSecond));
   EXPECT_FALSE(m_button.IsMenuShown());
   const CRect button = buttonOnScreen();
@@ -96,7 +96,7 @@ TEST_F(MenuButtonTest, DismissingTheMenuReportsNothing) {
   release(CPoint(10, 10));
   wintest::pumpPendingMessages();
   EXPECT_EQ(watch.m_menusSeen, 1);
-  EXPECT_TRUE(m_host.m_clicks.empty());
+  EXPECT_TRUE(m_host.clicks().empty());
   EXPECT_EQ(m_button.m_nMenuResult, 0);
 }
 
@@ -119,17 +119,17 @@ TEST_F(MenuButtonTest, SplitModeActsAsAPushButtonLeftOfTheArrow) {
   EXPECT_TRUE(m_button.IsPressed());
   EXPECT_EQ(m_button.m_nMenuResult, 0);
   release(CPoint(10, 10));
-  EXPECT_EQ(m_host.m_clicks, std::vector<int>{kButtonId});
+  EXPECT_EQ(m_host.clicks(), std::vector<int>{kButtonId});
   EXPECT_EQ(m_button.m_nMenuResult, 0);
 
-  m_host.m_clicks.clear();
+  m_host.m_commands.clear();
   CRect client;
   m_button.GetClientRect(client);
   const CPoint onArrow(client.right - 3, client.CenterPoint().y);
   press(onArrow);
   release(onArrow);
   EXPECT_EQ(watch.m_menusSeen, 1);
-  EXPECT_EQ(m_host.m_clicks, std::vector<int>{kButtonId});
+  EXPECT_EQ(m_host.clicks(), std::vector<int>{kButtonId});
   EXPECT_EQ(m_button.m_nMenuResult, static_cast<int>(kFirst));
 }
 
@@ -167,13 +167,13 @@ TEST_F(MenuButtonTest, EnterSpaceAndDownOpenTheMenu) {
   m_button.SetFocus();
   for (const KeyCase& key : cases) {
     SCOPED_TRACE(key.name);
-    m_host.m_clicks.clear();
+    m_host.m_commands.clear();
     MenuWatch watch(wintest::ModalDriver::pickMenuCommand(kFirst));
     // As the message loop delivers a key: the window's pre-translation first.
     MSG msg = {m_button.GetSafeHwnd(), WM_KEYDOWN, key.key, 1, 0, {0, 0}};
     if (!m_button.PreTranslateMessage(&msg)) m_button.SendMessage(WM_KEYDOWN, key.key, 1);
     EXPECT_EQ(watch.m_menusSeen, 1);
-    EXPECT_EQ(m_host.m_clicks, std::vector<int>{kButtonId});
+    EXPECT_EQ(m_host.clicks(), std::vector<int>{kButtonId});
     EXPECT_EQ(m_button.m_nMenuResult, static_cast<int>(kFirst));
   }
 }

@@ -9,7 +9,7 @@
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/Rendering.h"
 #include "ui/controls/CDovoTreeCtrl.h"
-#include "ui/controls/tests/ClickHost.h"
+#include "ui/controls/tests/CommandHost.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/looks/core/CDovoVisualManager.h"
@@ -27,7 +27,7 @@ const COLORREF kLine = RGB(0x55, 0x11, 0x77);
 
 // A parent that reflects notifications to its MFC children, as a dialog
 // does, and keeps what each item's pre-paint notification came back with.
-class TreeHost : public controltest::ClickHost {
+class TreeHost : public controltest::CommandHost {
  public:
   // What the tree handed out, and what the platform had offered it.
   struct ItemColors {
@@ -42,11 +42,11 @@ class TreeHost : public controltest::ClickHost {
  protected:
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
     if (reinterpret_cast<const NMHDR*>(lParam)->code != static_cast<UINT>(NM_CUSTOMDRAW)) {
-      return ClickHost::OnNotify(wParam, lParam, pResult);
+      return CommandHost::OnNotify(wParam, lParam, pResult);
     }
     const auto* draw = reinterpret_cast<const NMTVCUSTOMDRAW*>(lParam);
     const ItemColors offered = {draw->clrText, draw->clrTextBk, 0, 0};
-    const BOOL handled = ClickHost::OnNotify(wParam, lParam, pResult);
+    const BOOL handled = CommandHost::OnNotify(wParam, lParam, pResult);
     if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) m_prePaintResult = *pResult;
     if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
       m_items[reinterpret_cast<HTREEITEM>(draw->nmcd.dwItemSpec)] = {draw->clrText, draw->clrTextBk, offered.text,

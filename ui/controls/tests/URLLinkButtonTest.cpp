@@ -11,7 +11,7 @@
 #include "testing/win32/win32/Rendering.h"
 #include "ui/controls/CDovoLinkLauncher.h"
 #include "ui/controls/CDovoURLLinkButton.h"
-#include "ui/controls/tests/ClickHost.h"
+#include "ui/controls/tests/CommandHost.h"
 #include "ui/foundation/CDovoGlobalData.h"
 
 namespace {
@@ -94,7 +94,7 @@ class URLLinkButtonTest : public ::testing::Test {
   }
 
   std::unique_ptr<wintest::RecordingLook> m_look = std::make_unique<wintest::RecordingLook>();
-  controltest::ClickHost m_host;
+  controltest::CommandHost m_host;
   RecordingLauncher m_launcher;
   CDovoURLLinkButton m_link;
 };
@@ -123,7 +123,7 @@ TEST_F(URLLinkButtonTest, ClickOpensTheAddressOrRefusesIt) {
     m_launcher.m_events.clear();
     click();
     EXPECT_EQ(m_launcher.m_events, std::vector<std::string>{link.launched});
-    EXPECT_TRUE(m_host.m_clicks.empty());
+    EXPECT_TRUE(m_host.clicks().empty());
     m_link.DestroyWindow();
   }
 }
@@ -132,7 +132,7 @@ TEST_F(URLLinkButtonTest, DefaultClickProcessingLeavesTheClickToTheParent) {
   create(L"https://example.org/");
   m_link.m_bDefaultClickProcess = TRUE;
   click();
-  EXPECT_EQ(m_host.m_clicks, std::vector<int>{7});
+  EXPECT_EQ(m_host.clicks(), std::vector<int>{7});
   EXPECT_TRUE(m_launcher.m_events.empty());
 }
 
@@ -141,7 +141,7 @@ TEST_F(URLLinkButtonTest, DisabledLinkIgnoresClicks) {
   m_link.EnableWindow(FALSE);
   click();
   EXPECT_TRUE(m_launcher.m_events.empty());
-  EXPECT_TRUE(m_host.m_clicks.empty());
+  EXPECT_TRUE(m_host.clicks().empty());
 }
 
 TEST_F(URLLinkButtonTest, SpaceDoesNothingAndReleasingEnterOpens) {
@@ -153,7 +153,7 @@ TEST_F(URLLinkButtonTest, SpaceDoesNothingAndReleasingEnterOpens) {
   EXPECT_TRUE(m_launcher.m_events.empty());
   key(WM_KEYUP, VK_RETURN);
   EXPECT_EQ(m_launcher.m_events, std::vector<std::string>{"open https://example.org/"});
-  EXPECT_TRUE(m_host.m_clicks.empty());
+  EXPECT_TRUE(m_host.clicks().empty());
 }
 
 TEST_F(URLLinkButtonTest, EnterReachesTheParentWithDefaultClickProcessing) {
@@ -161,7 +161,7 @@ TEST_F(URLLinkButtonTest, EnterReachesTheParentWithDefaultClickProcessing) {
   m_link.m_bDefaultClickProcess = TRUE;
   key(WM_KEYDOWN, VK_RETURN);
   key(WM_KEYUP, VK_RETURN);
-  EXPECT_EQ(m_host.m_clicks, std::vector<int>{7});
+  EXPECT_EQ(m_host.clicks(), std::vector<int>{7});
   EXPECT_TRUE(m_launcher.m_events.empty());
 }
 

@@ -82,3 +82,43 @@ TEST_F(PopupMenuLayoutTest, AResizableMenuIsSizedFromItsBottomEdgeOnly) {
 }
 
 }  // namespace
+
+// A sub-menu opened from the item of a menu at (100, 100), placed at (300, 100).
+class PopupMenuShadowChainTest : public PopupMenuLayoutTest {
+ protected:
+  void SetUp() override {
+    PopupMenuLayoutTest::SetUp();
+    auto item = std::make_unique<CDovoToolbarMenuButton>();
+    item->m_rect = CRect(CPoint(0, 0), kItems);
+    m_subMenu.GetMenuBar()->AddItem(std::move(item));
+    m_subMenu.m_nShadowDepth = kShadow;
+    m_subMenu.m_pParentBtn = m_menu.GetMenuItem(0);
+    ASSERT_TRUE(m_subMenu.Create(nullptr, 300, 100, nullptr));
+    ASSERT_EQ(m_subMenu.GetParentPopupMenu(), &m_menu);
+    CDovoPopupMenu::SetActiveMenu(&m_subMenu);
+  }
+  void TearDown() override {
+    CDovoPopupMenu::SetActiveMenu(nullptr);
+    if (m_subMenu.GetSafeHwnd() != nullptr) m_subMenu.DestroyWindow();
+    PopupMenuLayoutTest::TearDown();
+  }
+
+  CDovoPopupMenu m_subMenu;
+};
+
+TEST_F(PopupMenuShadowChainTest, EveryMenuOfTheOpenChainDropsTheShadowUnderARectangle) {
+  const CRect overParentShadow(100 + kItems.cx + 1, 110, 200, 120);
+  CDovoPopupMenu::UpdateAllShadows(&overParentShadow);
+  EXPECT_EQ(m_menu.m_nShadowDepth, 0) << "the menu that opened the active one";
+  EXPECT_EQ(m_subMenu.m_nShadowDepth, kShadow) << "the rectangle misses the active menu's shadow";
+
+  CDovoPopupMenu::UpdateAllShadows(nullptr);
+  EXPECT_EQ(m_subMenu.m_nShadowDepth, 0);
+}
+
+TEST_F(PopupMenuShadowChainTest, WithoutAnActiveMenuNoShadowChanges) {
+  CDovoPopupMenu::SetActiveMenu(nullptr);
+  CDovoPopupMenu::UpdateAllShadows(nullptr);
+  EXPECT_EQ(m_menu.m_nShadowDepth, kShadow);
+  EXPECT_EQ(m_subMenu.m_nShadowDepth, kShadow);
+}
