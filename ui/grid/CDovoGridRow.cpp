@@ -32,6 +32,27 @@ CDovoGridItem* CDovoGridRow::CreateItem(int row, int column) {
   return m_pGrid != nullptr ? m_pGrid->CreateItem(row, column) : nullptr;
 }
 
+BOOL CDovoGridRow::ReplaceItem(int column, CDovoGridItem* item, BOOL redraw, BOOL reposition) {
+  CDovoGridItem* old = GetItem(column);
+  if (old == nullptr || item == nullptr) return FALSE;
+  item->SetOwnerRow(this);
+  item->m_iColumn = column;
+  m_arrItems[column] = item;
+  if (m_pGrid != nullptr) {
+    // Neither of the grid's item pointers may outlive the old item.
+    if (m_pGrid->m_pSelItem == old) m_pGrid->m_pSelItem = item;
+    if (m_pGrid->m_pLastSelItem == old) m_pGrid->m_pLastSelItem = item;
+    m_pGrid->m_nRowIdCounter = m_nRowId;
+  }
+  delete old;
+  if (m_pGrid != nullptr && reposition) {
+    int y = m_Rect.top;
+    Reposition(y);
+  }
+  if (redraw) item->Redraw();
+  return TRUE;
+}
+
 void CDovoGridRow::AddExtraLines(int lines) {
   if (m_pGrid != nullptr) m_pGrid->m_nExtraLines += lines;
 }

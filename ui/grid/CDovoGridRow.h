@@ -30,6 +30,10 @@ class CDovoGridRow : public CObject {
   void AddItem(CDovoGridItem* item);
   // The grid's item factory; null without a grid.
   virtual CDovoGridItem* CreateItem(int row, int column);
+  // Puts item into a column of the row and deletes the one it replaces; the
+  // grid's current and last-selected items follow, and a repositioned row
+  // keeps its id. FALSE for a column outside the row or no item.
+  virtual BOOL ReplaceItem(int column, CDovoGridItem* item, BOOL redraw, BOOL reposition);
 
   // Takes the grid as owner of this row and its sub-rows, and counts their
   // extra lines there.

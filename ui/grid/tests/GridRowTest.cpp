@@ -39,6 +39,29 @@ TEST(GridRow, KeepsItsItemsByColumn) {
   EXPECT_EQ(row.GetItem(2), nullptr);
 }
 
+TEST(GridRow, ReplacesAnItemAndTheGridFollowsToTheNewOne) {
+  CDovoGridCtrl grid;
+  for (int i = 0; i < 2; ++i) grid.InsertColumn(i, L"c", 40);
+  for (int i = 0; i < 3; ++i) grid.AddRow(grid.CreateRow(2), FALSE);
+  CDovoGridRow* row = grid.GetRow(1);
+  ASSERT_TRUE(grid.SetCurSel(CDovoGridItemID(1, 1), 0x88));
+  ASSERT_EQ(grid.GetCurSelItem(), row->GetItem(1));
+
+  CDovoGridItem* replacement = new CDovoGridItem(COleVariant(L"new"));
+  EXPECT_TRUE(row->ReplaceItem(1, replacement, FALSE, TRUE));
+  EXPECT_EQ(row->GetItem(1), replacement);
+  EXPECT_EQ(replacement->GetColumnId(), 1);
+  EXPECT_EQ(replacement->GetOwnerRow(), row);
+  EXPECT_EQ(grid.GetCurSelItem(), replacement);
+  EXPECT_EQ(row->GetRowId(), 1);
+  EXPECT_EQ(grid.GetRow(1), row);
+
+  CDovoGridItem spare;
+  EXPECT_FALSE(row->ReplaceItem(2, &spare, FALSE, FALSE));
+  EXPECT_FALSE(row->ReplaceItem(-1, &spare, FALSE, FALSE));
+  EXPECT_FALSE(row->ReplaceItem(0, nullptr, FALSE, FALSE));
+}
+
 TEST(GridRow, OnlyAGroupRowTakesSubRows) {
   CDovoGridRow plain;
   CDovoGridRow sub;
