@@ -142,6 +142,18 @@ TEST_P(GridArchiveTest, AnItemReadByTheSerializerGoesThroughItsRecord) {
   EXPECT_EQ(read.GetData(), 5u);
 }
 
+TEST_P(GridArchiveTest, AnItemWrittenAsAnObjectComesBackAsANewItemOfItsClass) {
+  CDovoGridItem written(COleVariant(-7L), 9);
+  const Bytes bytes = Store([&](CArchive& ar) { ar << &written; });
+  CDovoGridItem* read = nullptr;
+  Load(bytes, [&](CArchive& ar) { ar >> read; });
+  ASSERT_NE(read, nullptr);
+  EXPECT_TRUE(read->IsKindOf(RUNTIME_CLASS(CDovoGridItem)));
+  EXPECT_EQ(read->GetLabel(), CString(L"-7"));
+  EXPECT_EQ(read->GetData(), 9u);
+  delete read;
+}
+
 TEST_P(GridArchiveTest, ATestOnlyItemReadConsumesTheRecordAndChangesNothing) {
   const Bytes record = HandWrittenItemRecord(COleVariant(L"skipped"));
   CDovoGridItem item(COleVariant(12L), 3);
