@@ -245,9 +245,10 @@ CString CDovoGridItem::GetLabel() {
   return m_strLabel;
 }
 
-CString CDovoGridItem::TrueText() const {
+CString CDovoGridItem::BooleanText(BOOL value) const {
   const CDovoGridCtrl* grid = GetOwnerList();
-  return grid != nullptr ? grid->m_strTrue : CString(L"True");
+  if (grid == nullptr) return value ? L"True" : L"False";
+  return value ? grid->m_strTrue : grid->m_strFalse;
 }
 
 CString CDovoGridItem::FormatItem() {
@@ -291,16 +292,9 @@ CString CDovoGridItem::FormatItem() {
     case VT_BSTR:
       text = V_BSTR(&value);
       break;
-    case VT_BOOL: {
-      const CDovoGridCtrl* grid = GetOwnerList();
-      const bool isTrue = V_BOOL(&value) != VARIANT_FALSE;
-      if (grid != nullptr) {
-        text = isTrue ? grid->m_strTrue : grid->m_strFalse;
-      } else {
-        text = isTrue ? L"True" : L"False";
-      }
+    case VT_BOOL:
+      text = BooleanText(V_BOOL(&value) != VARIANT_FALSE);
       break;
-    }
     case VT_I8:
       text.Format(L"%I64d", V_I8(&value));
       break;
@@ -345,7 +339,7 @@ BOOL CDovoGridItem::TextToVar(const CString& text) {
       break;
     case VT_BOOL:
       V_VT(&parsed) = VT_BOOL;
-      V_BOOL(&parsed) = text == TrueText() ? VARIANT_TRUE : VARIANT_FALSE;
+      V_BOOL(&parsed) = text == BooleanText(TRUE) ? VARIANT_TRUE : VARIANT_FALSE;
       break;
     default:
       return FALSE;

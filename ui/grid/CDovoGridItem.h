@@ -80,7 +80,8 @@ class CDovoGridItem : public CObject {
  private:
   friend class CDovoGridRow;
 
-  CString TrueText() const;
+  // The grid's texts of the two Boolean values.
+  CString BooleanText(BOOL value) const;
   // Takes over value (which the caller no longer clears) as the item's own.
   BOOL StoreValue(VARIANT& value);
 
