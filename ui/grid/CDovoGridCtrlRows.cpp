@@ -11,10 +11,81 @@ void CDovoGridCtrl::RequestLayout(BOOL requestLayout) {
 int CDovoGridCtrl::AddRow(CDovoGridRow* row, BOOL requestLayout) {
   row->AttachToGrid(this);
   m_lstRows.AddTail(row);
-  row->m_nRowId = GetRowCount() - 1;
+  return StoreNewRowId(row, GetRowCount() - 1, requestLayout);
+}
+
+int CDovoGridCtrl::InsertRowBefore(int index, CDovoGridRow* row, BOOL requestLayout) {
+  row->AttachToGrid(this);
+  const POSITION before = index >= 0 ? m_lstRows.FindIndex(index) : nullptr;
+  if (before == nullptr) {
+    m_lstRows.AddHead(row);
+    return StoreNewRowId(row, 0, requestLayout);
+  }
+  m_lstRows.InsertBefore(before, row);
+  return StoreNewRowId(row, index, requestLayout);
+}
+
+int CDovoGridCtrl::InsertRowAfter(int index, CDovoGridRow* row, BOOL requestLayout) {
+  row->AttachToGrid(this);
+  const POSITION after = index >= 0 ? m_lstRows.FindIndex(index) : nullptr;
+  if (after == nullptr) {
+    m_lstRows.AddTail(row);
+    return StoreNewRowId(row, GetRowCount() - 1, requestLayout);
+  }
+  m_lstRows.InsertAfter(after, row);
+  return StoreNewRowId(row, index + 1, requestLayout);
+}
+
+int CDovoGridCtrl::StoreNewRowId(CDovoGridRow* row, int id, BOOL requestLayout) {
+  // The rows after an inserted one keep their old ids until the layout pass
+  // numbers them again.
+  row->m_nRowId = id;
   m_bRebuildDisplayList = TRUE;
   RequestLayout(requestLayout);
-  return row->m_nRowId;
+  return id;
+}
+
+int CDovoGridCtrl::RemoveRow(int index, BOOL requestLayout) {
+  CList<CDovoGridRow*, CDovoGridRow*> rows;
+  CollectRowsToRemove(index, rows);
+  const int removed = RemoveCollectedRows(rows);
+  RequestLayout(requestLayout);
+  return removed;
+}
+
+void CDovoGridCtrl::CollectRowsToRemove(int index, CList<CDovoGridRow*, CDovoGridRow*>& rows) const {
+  const POSITION pos = index >= 0 ? m_lstRows.FindIndex(index) : nullptr;
+  if (pos == nullptr) return;
+  CDovoGridRow* row = m_lstRows.GetAt(pos);
+  if (rows.Find(row) == nullptr) rows.AddTail(row);
+}
+
+int CDovoGridCtrl::RemoveCollectedRows(const CList<CDovoGridRow*, CDovoGridRow*>& rows) {
+  int removed = 0;
+  for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
+    if (DeleteRow(rows.GetNext(pos), FALSE)) ++removed;
+  }
+  return removed;
+}
+
+BOOL CDovoGridCtrl::DeleteRow(CDovoGridRow* row, BOOL requestLayout) {
+  if (row == nullptr) return FALSE;
+  return DeleteRowAt(m_lstRows.Find(row), requestLayout);
+}
+
+BOOL CDovoGridCtrl::DeleteRowAt(POSITION pos, BOOL requestLayout) {
+  if (pos == nullptr) return FALSE;
+  CDovoGridRow* row = m_lstRows.GetAt(pos);
+  if (row->IsSelected()) {
+    m_idActive = CDovoGridItemID();
+    m_idLastSel = CDovoGridItemID();
+    SetCurSel(CDovoGridItemID(), 0, FALSE);
+  }
+  m_lstRows.RemoveAt(pos);
+  delete row;
+  m_bRebuildDisplayList = TRUE;
+  RequestLayout(requestLayout);
+  return TRUE;
 }
 
 void CDovoGridCtrl::RemoveAll() {
@@ -27,6 +98,8 @@ void CDovoGridCtrl::RemoveAll() {
   m_pLastSelRow = nullptr;
   m_pLastSelItem = nullptr;
   m_bRebuildDisplayList = TRUE;
+  // Rows drawn before stay on screen until a layout pass redraws the list.
+  RequestLayout(TRUE);
 }
 
 void CDovoGridCtrl::DeleteAllRows() {
