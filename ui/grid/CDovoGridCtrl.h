@@ -190,6 +190,14 @@ class CDovoGridCtrl : public CWnd {
 
   int m_nRowIdCounter = -1;
 
+ public:
+  // Lines beyond the first of the multi-line rows attached to the grid; the
+  // rows keep it as they attach, collapse and go.
+  int GetExtraLineCount() const { return m_nExtraLines; }
+
+ protected:
+  int m_nExtraLines = 0;
+
  private:
   friend class CDovoGridItem;
   friend class CDovoGridRow;

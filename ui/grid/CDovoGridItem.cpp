@@ -1,11 +1,35 @@
 #include "ui/grid/CDovoGridItem.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cwchar>
+#include <cwctype>
+
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/GridItemFlags.h"
 
-IMPLEMENT_DYNCREATE(CDovoGridItem, CObject)
+IMPLEMENT_SERIAL(CDovoGridItem, CObject, VERSIONABLE_SCHEMA | 1)
 
 namespace {
+
+// A copy of source in copy; on failure copy is left empty. What a failed
+// copy left behind is not cleared: it may still point into source.
+HRESULT CopyVariant(const VARIANT& source, VARIANT& copy) {
+  ::VariantInit(&copy);
+  const HRESULT result = ::VariantCopy(&copy, const_cast<VARIANT*>(&source));
+  if (FAILED(result)) ::VariantInit(&copy);
+  return result;
+}
+
+// Clears value; when that fails (a locked array) the value stays as it was.
+HRESULT ClearVariant(VARIANT& value) {
+  VARIANT old = value;
+  const HRESULT result = ::VariantClear(&old);
+  if (SUCCEEDED(result)) ::VariantInit(&value);
+  return result;
+}
 
 // The system's own text for currency and decimal values; empty when it
 // cannot convert.
@@ -15,19 +39,202 @@ CString SystemText(const VARIANT& value) {
   return CString(V_BSTR(&text));
 }
 
+// The leading integer of text as the C library reads one: blanks, a sign,
+// digits up to the first other character (none reads as 0). FALSE when the
+// digits pass what 64 bits hold.
+BOOL ReadLeadingInteger(const CString& text, bool& negative, ULONGLONG& magnitude) {
+  LPCWSTR at = text.GetString();
+  while (std::iswspace(*at)) ++at;
+  negative = *at == L'-';
+  if (*at == L'-' || *at == L'+') ++at;
+  magnitude = 0;
+  for (; *at >= L'0' && *at <= L'9'; ++at) {
+    const unsigned digit = static_cast<unsigned>(*at - L'0');
+    if (magnitude > (ULLONG_MAX - digit) / 10) return FALSE;
+    magnitude = magnitude * 10 + digit;
+  }
+  return TRUE;
+}
+
+// The range of each integer type that takes text, as the largest magnitude
+// below and above zero, and the type the parsed value is stored as.
+struct IntegerRange {
+  VARTYPE type;
+  VARTYPE storedAs;
+  ULONGLONG negativeLimit;
+  ULONGLONG positiveLimit;
+};
+
+constexpr IntegerRange kIntegerRanges[] = {
+    {VT_I2, VT_I2, 0x8000, 0x7FFF},
+    {VT_I4, VT_I4, 0x80000000ULL, 0x7FFFFFFF},
+    {VT_INT, VT_I4, 0x80000000ULL, 0x7FFFFFFF},
+    {VT_UI1, VT_UI1, 0, 0xFF},
+    {VT_UI2, VT_UI2, 0, 0xFFFF},
+    {VT_UI4, VT_UI4, 0, 0xFFFFFFFFULL},
+    {VT_UINT, VT_UINT, 0, 0xFFFFFFFFULL},
+    {VT_I8, VT_I8, 0x8000000000000000ULL, 0x7FFFFFFFFFFFFFFFULL},
+    {VT_UI8, VT_UI8, 0, ULLONG_MAX},
+};
+
+const IntegerRange* FindIntegerRange(VARTYPE type) {
+  for (const IntegerRange& range : kIntegerRanges) {
+    if (range.type == type) return &range;
+  }
+  return nullptr;
+}
+
+// Text out of the type's range is refused, never cut to fit.
+BOOL ParseInteger(const CString& text, const IntegerRange& range, VARIANT& parsed) {
+  bool negative = false;
+  ULONGLONG magnitude = 0;
+  if (!ReadLeadingInteger(text, negative, magnitude)) return FALSE;
+  if (magnitude > (negative ? range.negativeLimit : range.positiveLimit)) return FALSE;
+  const ULONGLONG bits = negative ? 0 - magnitude : magnitude;
+  V_VT(&parsed) = range.storedAs;
+  switch (range.storedAs) {
+    case VT_I2:
+      V_I2(&parsed) = static_cast<SHORT>(bits);
+      break;
+    case VT_I4:
+      V_I4(&parsed) = static_cast<LONG>(bits);
+      break;
+    case VT_UI1:
+      V_UI1(&parsed) = static_cast<BYTE>(bits);
+      break;
+    case VT_UI2:
+      V_UI2(&parsed) = static_cast<USHORT>(bits);
+      break;
+    case VT_UI4:
+      V_UI4(&parsed) = static_cast<ULONG>(bits);
+      break;
+    case VT_UINT:
+      V_UINT(&parsed) = static_cast<UINT>(bits);
+      break;
+    case VT_I8:
+      V_I8(&parsed) = static_cast<LONGLONG>(bits);
+      break;
+    default:
+      V_UI8(&parsed) = bits;
+      break;
+  }
+  return TRUE;
+}
+
+// Empty text is 0; other text must start with a number that the type holds.
+BOOL ParseReal(const CString& text, double limit, double& value) {
+  value = 0;
+  if (text.IsEmpty()) return TRUE;
+  if (std::swscanf(text.GetString(), L"%lf", &value) != 1) return FALSE;
+  return std::isfinite(value) && std::fabs(value) <= limit;
+}
+
+// The fields of an item's archive record, in their order there.
+struct ItemRecord {
+  COleVariant value;
+  DWORD data = 0;
+  CString editMask;
+  CString editTemplate;
+  CString validChars;
+  CStringList options;
+  int dropDownSize[2] = {};
+  BOOL enabled = TRUE;
+  BOOL allowEdit = TRUE;
+  DWORD flags = 0;
+  int spinMin = 0;
+  int spinMax = 0;
+  COLORREF background = 0;
+  COLORREF text = 0;
+  int image = -1;
+};
+
+void ReadRecord(CArchive& ar, ItemRecord& record) {
+  ar >> record.value >> record.data >> record.editMask >> record.editTemplate >> record.validChars;
+  int optionCount = 0;
+  ar >> optionCount;
+  for (int i = 0; i < optionCount; ++i) {
+    CString option;
+    ar >> option;
+    record.options.AddTail(option);
+  }
+  ar.EnsureRead(record.dropDownSize, sizeof(record.dropDownSize));
+  ar >> record.enabled >> record.allowEdit >> record.flags >> record.spinMin >> record.spinMax >> record.background >>
+      record.text >> record.image;
+}
+
 }  // namespace
 
+CDovoGridItem::CDovoGridItem() { Init(); }
+
+CDovoGridItem::CDovoGridItem(const VARIANT& value, DWORD_PTR data, LPCTSTR editMask, LPCTSTR editTemplate,
+                             LPCTSTR validChars)
+    : m_dwData(data), m_strEditMask(editMask), m_strEditTemplate(editTemplate), m_strValidChars(validChars) {
+  CopyVariant(value, m_varValue);
+  Init();
+  SetFlags();
+  m_bLabelDirty = TRUE;
+  if (V_VT(&m_varValue) == VT_BOOL) m_bAllowEdit = FALSE;
+}
+
+void CDovoGridItem::Init() {
+  m_pGridRow = nullptr;
+  m_iColumn = -1;
+  m_bEnabled = TRUE;
+  m_bAllowEdit = TRUE;
+  m_bSelected = FALSE;
+  m_nDropDownMinWidth = 50;
+  m_nDropDownHeight = 400;
+  m_Rect.SetRectEmpty();
+  m_nSpinMin = 0;
+  m_nSpinMax = 0;
+  m_clrBackground = static_cast<COLORREF>(-1);
+  m_clrText = static_cast<COLORREF>(-1);
+  m_iImage = -1;
+  m_bLabelDirty = FALSE;
+}
+
+void CDovoGridItem::SetFlags() {
+  m_dwFlags = V_VT(&m_varValue) == VT_BOOL ? ItemAlignVCenter | ItemList : ItemAlignVCenter;
+}
+
 BOOL CDovoGridItem::OnItemCreated(int /*row*/, int /*column*/) { return TRUE; }
+
+void CDovoGridItem::SetOwnerRow(CDovoGridRow* row) {
+  m_pGridRow = row;
+  if (row != nullptr && row->GetLines() > 1) {
+    m_dwFlags |= ItemMultiLine | ItemWordWrap | ItemAlignTop;
+    m_dwFlags &= ~static_cast<DWORD>(ItemAlignVCenter);
+  }
+}
 
 CDovoGridCtrl* CDovoGridItem::GetOwnerList() const {
   return m_pGridRow != nullptr ? m_pGridRow->GetOwnerList() : nullptr;
 }
 
-void CDovoGridItem::SetValue(const VARIANT& value, BOOL redraw) {
-  if (V_VT(&m_varValue) != VT_EMPTY && V_VT(&m_varValue) != V_VT(&value)) return;
-  m_varValue = value;
+BOOL CDovoGridItem::SetValue(const VARIANT& value, BOOL redraw) {
+  if (V_VT(&m_varValue) != VT_EMPTY && V_VT(&m_varValue) != V_VT(&value)) return FALSE;
+  VARIANT copy;
+  if (FAILED(CopyVariant(value, copy))) return FALSE;
+  if (!StoreValue(copy)) return FALSE;
+  if (redraw) Redraw();
+  return TRUE;
+}
+
+BOOL CDovoGridItem::EmptyValue(BOOL redraw) {
+  if (FAILED(ClearVariant(m_varValue))) return FALSE;
   m_bLabelDirty = TRUE;
   if (redraw) Redraw();
+  return TRUE;
+}
+
+BOOL CDovoGridItem::StoreValue(VARIANT& value) {
+  if (FAILED(ClearVariant(m_varValue))) {
+    ClearVariant(value);
+    return FALSE;
+  }
+  static_cast<VARIANT&>(m_varValue) = value;
+  m_bLabelDirty = TRUE;
+  return TRUE;
 }
 
 CString CDovoGridItem::GetLabel() {
@@ -36,6 +243,11 @@ CString CDovoGridItem::GetLabel() {
     m_bLabelDirty = FALSE;
   }
   return m_strLabel;
+}
+
+CString CDovoGridItem::TrueText() const {
+  const CDovoGridCtrl* grid = GetOwnerList();
+  return grid != nullptr ? grid->m_strTrue : CString(L"True");
 }
 
 CString CDovoGridItem::FormatItem() {
@@ -101,14 +313,106 @@ CString CDovoGridItem::FormatItem() {
   return text;
 }
 
+BOOL CDovoGridItem::TextToVar(const CString& text) {
+  const VARTYPE type = V_VT(&m_varValue);
+  VARIANT parsed;
+  ::VariantInit(&parsed);
+  if (const IntegerRange* range = FindIntegerRange(type)) {
+    if (!ParseInteger(text, *range, parsed)) return FALSE;
+    return StoreValue(parsed);
+  }
+  switch (type) {
+    case VT_R4: {
+      double value = 0;
+      if (!ParseReal(text, FLT_MAX, value)) return FALSE;
+      V_VT(&parsed) = VT_R4;
+      V_R4(&parsed) = static_cast<float>(value);
+      break;
+    }
+    case VT_R8:
+      V_VT(&parsed) = VT_R8;
+      if (!ParseReal(text, DBL_MAX, V_R8(&parsed))) return FALSE;
+      break;
+    case VT_CY:
+    case VT_DECIMAL: {
+      COleVariant source(text);
+      if (FAILED(::VariantChangeType(&parsed, &source, 0, type))) return FALSE;
+      break;
+    }
+    case VT_BSTR:
+      V_VT(&parsed) = VT_BSTR;
+      V_BSTR(&parsed) = text.AllocSysString();
+      break;
+    case VT_BOOL:
+      V_VT(&parsed) = VT_BOOL;
+      V_BOOL(&parsed) = text == TrueText() ? VARIANT_TRUE : VARIANT_FALSE;
+      break;
+    default:
+      return FALSE;
+  }
+  return StoreValue(parsed);
+}
+
+BOOL CDovoGridItem::ChangeType(const VARIANT* source) {
+  const VARIANT& from = source != nullptr ? *source : static_cast<const VARIANT&>(m_varValue);
+  VARIANT converted;
+  ::VariantInit(&converted);
+  if (FAILED(::VariantChangeType(&converted, const_cast<VARIANT*>(&from), 0, V_VT(&from)))) return FALSE;
+  return StoreValue(converted);
+}
+
 void CDovoGridItem::SetImage(int image, BOOL redraw) {
   m_iImage = image;
   if (redraw) Redraw();
 }
+
+BOOL CDovoGridItem::HasButton() const { return (m_dwFlags & (ItemList | ItemButton)) != 0; }
 
 void CDovoGridItem::Redraw() {
   CDovoGridCtrl* grid = GetOwnerList();
   if (grid == nullptr || grid->GetSafeHwnd() == nullptr) return;
   grid->InvalidateRect(m_Rect);
   if (!grid->m_bHoldUpdateWindow) grid->UpdateWindow();
+}
+
+BOOL CDovoGridItem::ReadFromArchive(CArchive& ar, BOOL testOnly) {
+  ItemRecord record;
+  ReadRecord(ar, record);
+  if (testOnly) return TRUE;
+  VARIANT value = record.value.Detach();
+  if (!StoreValue(value)) return FALSE;
+  m_dwData = record.data;
+  m_strEditMask = record.editMask;
+  m_strEditTemplate = record.editTemplate;
+  m_strValidChars = record.validChars;
+  m_lstOptions.RemoveAll();
+  m_lstOptions.AddTail(&record.options);
+  m_nDropDownMinWidth = record.dropDownSize[0];
+  m_nDropDownHeight = record.dropDownSize[1];
+  m_bEnabled = record.enabled;
+  m_bAllowEdit = record.allowEdit;
+  m_dwFlags = record.flags;
+  m_nSpinMin = record.spinMin;
+  m_nSpinMax = record.spinMax;
+  m_clrBackground = record.background;
+  m_clrText = record.text;
+  m_iImage = record.image;
+  return TRUE;
+}
+
+void CDovoGridItem::WriteToArchive(CArchive& ar) {
+  ar << m_varValue << static_cast<DWORD>(m_dwData) << m_strEditMask << m_strEditTemplate << m_strValidChars;
+  ar << static_cast<int>(m_lstOptions.GetCount());
+  for (POSITION pos = m_lstOptions.GetHeadPosition(); pos != nullptr;) ar << m_lstOptions.GetNext(pos);
+  const int dropDownSize[2] = {m_nDropDownMinWidth, m_nDropDownHeight};
+  ar.Write(dropDownSize, sizeof(dropDownSize));
+  ar << m_bEnabled << m_bAllowEdit << m_dwFlags << m_nSpinMin << m_nSpinMax << m_clrBackground << m_clrText << m_iImage;
+}
+
+void CDovoGridItem::Serialize(CArchive& ar) {
+  if (ar.IsLoading()) {
+    ReadFromArchive(ar, FALSE);
+  } else {
+    WriteToArchive(ar);
+  }
 }

@@ -8,34 +8,59 @@ class CDovoGridCtrl;
 // One cell of the grid: a VARIANT value shown as text, an image, and the
 // rectangle the row's layout gives it. Owned by its row.
 class CDovoGridItem : public CObject {
-  DECLARE_DYNCREATE(CDovoGridItem)
+  DECLARE_SERIAL(CDovoGridItem)
 
  public:
   // An empty value (VT_EMPTY) and a clean label.
-  CDovoGridItem() = default;
+  CDovoGridItem();
+  // A value the item cannot copy leaves it empty. A VT_BOOL value is picked
+  // from a list, never typed.
+  explicit CDovoGridItem(const VARIANT& value, DWORD_PTR data = 0, LPCTSTR editMask = nullptr,
+                         LPCTSTR editTemplate = nullptr, LPCTSTR validChars = nullptr);
   ~CDovoGridItem() override = default;
   CDovoGridItem(const CDovoGridItem&) = delete;
   CDovoGridItem& operator=(const CDovoGridItem&) = delete;
 
+  // The run-time state back to its defaults; the value and the edit strings
+  // stay.
+  virtual void Init();
+  // The alignment and list bits the value's type asks for.
+  virtual void SetFlags();
   // Called by the grid's item factory right after creation; FALSE makes the
   // factory drop the item.
   virtual BOOL OnItemCreated(int row, int column);
 
-  void SetOwnerRow(CDovoGridRow* row) { m_pGridRow = row; }
+  // Rows of more than one line make their items wrap from the top.
+  void SetOwnerRow(CDovoGridRow* row);
   CDovoGridRow* GetOwnerRow() const { return m_pGridRow; }
   CDovoGridCtrl* GetOwnerList() const;
   int GetColumnId() const { return m_iColumn; }
 
   // Takes a value of any type while the item is empty, afterwards only one
-  // of the type it holds; a value of another type is ignored.
-  void SetValue(const VARIANT& value, BOOL redraw = TRUE);
+  // of the type it holds. FALSE, with the value kept, for another type or a
+  // value that cannot be copied.
+  BOOL SetValue(const VARIANT& value, BOOL redraw = TRUE);
+  // FALSE, with the value kept, when the value cannot be cleared.
+  BOOL EmptyValue(BOOL redraw = TRUE);
   const VARIANT& GetValue() const { return m_varValue; }
   // The value as display text, formatted again after every change.
   CString GetLabel();
   virtual CString FormatItem();
+  // Stores typed text as a value of the item's type; FALSE, with the value
+  // kept, for text that does not fit the type or a type that takes no text.
+  virtual BOOL TextToVar(const CString& text);
+  // Converts source (null: the item's own value) into the item's value with
+  // the source's type; FALSE, with the value kept, when that fails.
+  virtual BOOL ChangeType(const VARIANT* source);
 
+  DWORD_PTR GetData() const { return m_dwData; }
+  void SetData(DWORD_PTR data) { m_dwData = data; }
   void SetImage(int image, BOOL redraw = TRUE);
   int GetImage() const { return m_iImage; }
+  BOOL IsEnabled() const { return m_bEnabled; }
+  BOOL IsAllowEdit() const { return m_bAllowEdit; }
+  DWORD GetFlags() const { return m_dwFlags; }
+  virtual BOOL HasButton() const;
 
   void Select(BOOL select) { m_bSelected = select; }
   BOOL IsSelected() const { return m_bSelected; }
@@ -45,15 +70,40 @@ class CDovoGridItem : public CObject {
   // the grid holds updates back.
   void Redraw();
 
+  // The item's record in the grid's archives. A test-only read consumes the
+  // whole record and changes nothing; a read stores nothing until the whole
+  // record is read.
+  virtual BOOL ReadFromArchive(CArchive& ar, BOOL testOnly);
+  virtual void WriteToArchive(CArchive& ar);
+  void Serialize(CArchive& ar) override;
+
  private:
   friend class CDovoGridRow;
+
+  CString TrueText() const;
+  // Takes over value (which the caller no longer clears) as the item's own.
+  BOOL StoreValue(VARIANT& value);
 
   COleVariant m_varValue;
   CString m_strLabel;
   BOOL m_bLabelDirty = FALSE;
   CDovoGridRow* m_pGridRow = nullptr;
+  DWORD_PTR m_dwData = 0;
+  CString m_strEditMask;
+  CString m_strEditTemplate;
+  CString m_strValidChars;
+  CStringList m_lstOptions;
+  int m_nDropDownMinWidth = 50;
+  int m_nDropDownHeight = 400;
   CRect m_Rect;
   BOOL m_bSelected = FALSE;
+  BOOL m_bEnabled = TRUE;
+  BOOL m_bAllowEdit = TRUE;
+  DWORD m_dwFlags = 0x20;
+  int m_nSpinMin = 0;
+  int m_nSpinMax = 0;
   int m_iColumn = -1;
+  COLORREF m_clrBackground = static_cast<COLORREF>(-1);
+  COLORREF m_clrText = static_cast<COLORREF>(-1);
   int m_iImage = -1;
 };

@@ -9,7 +9,12 @@ IMPLEMENT_DYNCREATE(CDovoGridRow, CObject)
 
 CDovoGridRow::CDovoGridRow(int /*columnCount*/, DWORD_PTR data) : m_dwData(data) {}
 
+CDovoGridRow::CDovoGridRow(LPCTSTR /*caption*/, DWORD_PTR data) : m_dwData(data), m_bGroup(TRUE) {}
+
 CDovoGridRow::~CDovoGridRow() {
+  if (m_pParent != nullptr) m_pParent->RemoveSubItem(this);
+  AddExtraLines(-(m_nLines - 1));
+  while (!m_lstSubItems.IsEmpty()) m_lstSubItems.RemoveHead()->m_pParent = nullptr;
   for (INT_PTR i = m_arrItems.GetSize() - 1; i >= 0; --i) delete m_arrItems[i];
   m_arrItems.RemoveAll();
 }
@@ -25,6 +30,177 @@ void CDovoGridRow::AddItem(CDovoGridItem* item) {
 
 CDovoGridItem* CDovoGridRow::CreateItem(int row, int column) {
   return m_pGrid != nullptr ? m_pGrid->CreateItem(row, column) : nullptr;
+}
+
+BOOL CDovoGridRow::ReplaceItem(int column, CDovoGridItem* item, BOOL redraw, BOOL reposition) {
+  CDovoGridItem* old = GetItem(column);
+  if (old == nullptr || item == nullptr) return FALSE;
+  item->SetOwnerRow(this);
+  item->m_iColumn = column;
+  m_arrItems[column] = item;
+  if (m_pGrid != nullptr) {
+    // Neither of the grid's item pointers may outlive the old item.
+    if (m_pGrid->m_pSelItem == old) m_pGrid->m_pSelItem = item;
+    if (m_pGrid->m_pLastSelItem == old) m_pGrid->m_pLastSelItem = item;
+    m_pGrid->m_nRowIdCounter = m_nRowId;
+  }
+  delete old;
+  if (m_pGrid != nullptr && reposition) {
+    int y = m_Rect.top;
+    Reposition(y);
+  }
+  if (redraw) item->Redraw();
+  return TRUE;
+}
+
+void CDovoGridRow::AddExtraLines(int lines) {
+  if (m_pGrid != nullptr) m_pGrid->m_nExtraLines += lines;
+}
+
+void CDovoGridRow::AttachToGrid(CDovoGridCtrl* grid) {
+  if (grid == nullptr) return;
+  if (grid != m_pGrid) {
+    m_pGrid = grid;
+    AddExtraLines(m_nLines - 1);
+  }
+  for (POSITION pos = m_lstSubItems.GetHeadPosition(); pos != nullptr;) m_lstSubItems.GetNext(pos)->AttachToGrid(grid);
+}
+
+void CDovoGridRow::SetLines(int lines) {
+  lines = std::max(lines, 1);
+  if (lines == m_nLines) return;
+  if (m_pParent != nullptr && (lines > 1) != (m_nLines > 1)) m_pParent->m_nMultiLineSubItems += lines > 1 ? 1 : -1;
+  AddExtraLines(lines - m_nLines);
+  m_nLines = lines;
+}
+
+void CDovoGridRow::SetParent(CDovoGridRow* parent) {
+  if (m_nLines > 1 && parent != m_pParent) {
+    if (m_pParent != nullptr) --m_pParent->m_nMultiLineSubItems;
+    if (parent != nullptr) ++parent->m_nMultiLineSubItems;
+  }
+  m_pParent = parent;
+}
+
+void CDovoGridRow::RemoveSubItem(CDovoGridRow* row) {
+  POSITION pos = m_lstSubItems.Find(row);
+  if (pos == nullptr) return;
+  m_lstSubItems.RemoveAt(pos);
+  row->SetParent(nullptr);
+}
+
+BOOL CDovoGridRow::AddSubItem(CDovoGridRow* row, BOOL redraw) {
+  if (!m_bGroup || row == nullptr) return FALSE;
+  row->SetParent(this);
+  if (m_pGrid != nullptr) {
+    // Right after this row's whole sub-tree in the grid's list.
+    const int index = m_nRowId + GetSubItemsCount(TRUE);
+    row->AttachToGrid(m_pGrid);
+    POSITION pos = index >= 0 ? m_pGrid->m_lstRows.FindIndex(index) : nullptr;
+    if (pos != nullptr) {
+      m_pGrid->m_lstRows.InsertAfter(pos, row);
+      row->m_nRowId = index + 1;
+    } else {
+      m_pGrid->m_lstRows.AddTail(row);
+      row->m_nRowId = m_pGrid->GetRowCount() - 1;
+    }
+    m_pGrid->m_bRebuildDisplayList = TRUE;
+    m_pGrid->RequestLayout(redraw);
+  }
+  m_lstSubItems.AddTail(row);
+  return TRUE;
+}
+
+int CDovoGridRow::GetSubItemsCount(BOOL recursive) const {
+  if (!recursive) return static_cast<int>(m_lstSubItems.GetCount());
+  int count = 0;
+  for (POSITION pos = m_lstSubItems.GetHeadPosition(); pos != nullptr;) {
+    count += 1 + m_lstSubItems.GetNext(pos)->GetSubItemsCount(TRUE);
+  }
+  return count;
+}
+
+CDovoGridRow* CDovoGridRow::GetSubItem(int index) const {
+  POSITION pos = index >= 0 ? m_lstSubItems.FindIndex(index) : nullptr;
+  return pos != nullptr ? m_lstSubItems.GetAt(pos) : nullptr;
+}
+
+void CDovoGridRow::GetSubItems(CList<CDovoGridRow*, CDovoGridRow*>& rows, BOOL recursive) const {
+  for (POSITION pos = m_lstSubItems.GetHeadPosition(); pos != nullptr;) {
+    CDovoGridRow* row = m_lstSubItems.GetNext(pos);
+    rows.AddTail(row);
+    if (recursive) row->GetSubItems(rows, TRUE);
+  }
+}
+
+BOOL CDovoGridRow::IsSubItem(const CDovoGridRow* row) const {
+  for (POSITION pos = m_lstSubItems.GetHeadPosition(); pos != nullptr;) {
+    const CDovoGridRow* sub = m_lstSubItems.GetNext(pos);
+    if (sub == row || sub->IsSubItem(row)) return TRUE;
+  }
+  return FALSE;
+}
+
+CDovoGridRow* CDovoGridRow::FindSubItemByData(DWORD_PTR data) const {
+  for (POSITION pos = m_lstSubItems.GetHeadPosition(); pos != nullptr;) {
+    CDovoGridRow* sub = m_lstSubItems.GetNext(pos);
+    if (sub->m_dwData == data) return sub;
+    if (CDovoGridRow* found = sub->FindSubItemByData(data)) return found;
+  }
+  return nullptr;
+}
+
+CDovoGridRow* CDovoGridRow::FindSubItemById(int rowId) const {
+  for (POSITION pos = m_lstSubItems.GetHeadPosition(); pos != nullptr;) {
+    CDovoGridRow* sub = m_lstSubItems.GetNext(pos);
+    if (sub->m_nRowId == rowId) return sub;
+    if (CDovoGridRow* found = sub->FindSubItemById(rowId)) return found;
+  }
+  return nullptr;
+}
+
+int CDovoGridRow::GetHierarchyLevel() const {
+  int level = 0;
+  for (const CDovoGridRow* parent = m_pParent; parent != nullptr; parent = parent->m_pParent) ++level;
+  return level;
+}
+
+BOOL CDovoGridRow::IsParentExpanded() const {
+  for (const CDovoGridRow* parent = m_pParent; parent != nullptr; parent = parent->m_pParent) {
+    if (!parent->m_bExpanded) return FALSE;
+  }
+  return TRUE;
+}
+
+void CDovoGridRow::OnExpand(BOOL /*expand*/) {}
+
+void CDovoGridRow::Expand(BOOL expand) {
+  expand = expand ? TRUE : FALSE;
+  if (expand == m_bExpanded || m_lstSubItems.IsEmpty()) return;
+  CWaitCursor wait;
+  OnExpand(expand);
+  m_bExpanded = expand;
+
+  // Counted with or without a window, so that a collapse before the window
+  // exists is undone by the expand after it.
+  if (m_nMultiLineSubItems > 0) {
+    int lines = 0;
+    for (POSITION pos = m_lstSubItems.GetHeadPosition(); pos != nullptr;)
+      lines += m_lstSubItems.GetNext(pos)->m_nLines - 1;
+    AddExtraLines(expand ? lines : -lines);
+  }
+  if (m_pGrid == nullptr || m_pGrid->GetSafeHwnd() == nullptr) return;
+
+  // The rows stay where they are in the list; the layout only hides them.
+  const BOOL rebuild = m_pGrid->m_bRebuildDisplayList;
+  m_pGrid->m_bRebuildDisplayList = FALSE;
+  m_pGrid->AdjustLayout();
+  if (m_nLines > 1) m_pGrid->AdjustLayout();
+  m_pGrid->m_bRebuildDisplayList = rebuild;
+
+  const CRect& list = m_pGrid->GetListRect();
+  CRect below(list.left, m_Rect.top, list.right, list.bottom);
+  m_pGrid->RedrawWindow(below, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 BOOL CDovoGridRow::IsSelected() const { return m_bSelected || (m_pGrid != nullptr && m_pGrid->GetCurSel() == this); }
@@ -60,4 +236,34 @@ void CDovoGridRow::Reposition(int& y) {
     x += width;
   }
   y += m_Rect.Height();
+}
+
+void CDovoGridRow::ReadFromArchive(CArchive& ar, BOOL testOnly) {
+  DWORD data = 0;
+  BOOL group = FALSE;
+  BOOL enabled = FALSE;
+  BOOL allowEdit = FALSE;
+  DWORD flags = 0;
+  int lines = 1;
+  // The writer always writes the line count, so it is always read.
+  ar >> data >> group >> enabled >> allowEdit >> flags >> lines;
+  if (testOnly) return;
+  m_dwData = data;
+  m_bGroup = group;
+  m_bEnabled = enabled;
+  m_bAllowEdit = allowEdit;
+  m_dwFlags = flags;
+  SetLines(lines);
+}
+
+void CDovoGridRow::WriteToArchive(CArchive& ar) {
+  ar << static_cast<DWORD>(m_dwData) << m_bGroup << m_bEnabled << m_bAllowEdit << m_dwFlags << m_nLines;
+}
+
+void CDovoGridRow::Serialize(CArchive& ar) {
+  if (ar.IsLoading()) {
+    ReadFromArchive(ar, FALSE);
+  } else {
+    WriteToArchive(ar);
+  }
 }

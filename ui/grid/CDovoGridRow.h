@@ -6,7 +6,8 @@ class CDovoGridCtrl;
 class CDovoGridItem;
 
 // One line of the grid: one item per column, addressed by column index.
-// Owns its items; the grid owns the row once it is added.
+// Owns its items; the grid owns the row once it is added, and every row of a
+// group, sub-rows included, is held by the grid on its own.
 class CDovoGridRow : public CObject {
   DECLARE_DYNCREATE(CDovoGridRow)
 
@@ -14,6 +15,10 @@ class CDovoGridRow : public CObject {
   // The column count is not used: items come from AddItem or the grid's
   // row factory.
   explicit CDovoGridRow(int columnCount = 0, DWORD_PTR data = 0);
+  // A group row; the caption is the business of the classes that show one.
+  explicit CDovoGridRow(LPCTSTR caption, DWORD_PTR data = 0);
+  // Leaves the group it belongs to and lets its sub-rows go, so that rows
+  // of a group may be deleted in any order.
   ~CDovoGridRow() override;
   CDovoGridRow(const CDovoGridRow&) = delete;
   CDovoGridRow& operator=(const CDovoGridRow&) = delete;
@@ -25,14 +30,51 @@ class CDovoGridRow : public CObject {
   void AddItem(CDovoGridItem* item);
   // The grid's item factory; null without a grid.
   virtual CDovoGridItem* CreateItem(int row, int column);
+  // Puts item into a column of the row and deletes the one it replaces; the
+  // grid's current and last-selected items follow, and a repositioned row
+  // keeps its id. FALSE for a column outside the row or no item.
+  virtual BOOL ReplaceItem(int column, CDovoGridItem* item, BOOL redraw, BOOL reposition);
 
-  void AttachToGrid(CDovoGridCtrl* grid) { m_pGrid = grid; }
+  // Takes the grid as owner of this row and its sub-rows, and counts their
+  // extra lines there.
+  void AttachToGrid(CDovoGridCtrl* grid);
   CDovoGridCtrl* GetOwnerList() const { return m_pGrid; }
   DWORD_PTR GetData() const { return m_dwData; }
   void SetData(DWORD_PTR data) { m_dwData = data; }
   // The row's position in the list being displayed; -1 until added.
   int GetRowId() const { return m_nRowId; }
   const CRect& GetRect() const { return m_Rect; }
+  BOOL IsEnabled() const { return m_bEnabled; }
+  BOOL IsAllowEdit() const { return m_bAllowEdit; }
+  DWORD GetFlags() const { return m_dwFlags; }
+  // The text lines the row spans; fewer than one counts as one.
+  int GetLines() const { return m_nLines; }
+  void SetLines(int lines);
+
+  // Sub-rows. A group row that belongs to a grid puts a new sub-row into the
+  // grid's rows after its own sub-tree; one that does not yet only lists it,
+  // and the caller adds the sub-row to the grid after the group row.
+  void AllowSubItems(BOOL allow = TRUE) { m_bGroup = allow; }
+  BOOL IsGroup() const { return m_bGroup; }
+  BOOL AddSubItem(CDovoGridRow* row, BOOL redraw = TRUE);
+  int GetSubItemsCount(BOOL recursive = FALSE) const;
+  // Null out of range.
+  CDovoGridRow* GetSubItem(int index) const;
+  // Appends the sub-rows, each before its own sub-rows when recursive.
+  void GetSubItems(CList<CDovoGridRow*, CDovoGridRow*>& rows, BOOL recursive = FALSE) const;
+  BOOL IsSubItem(const CDovoGridRow* row) const;
+  CDovoGridRow* FindSubItemByData(DWORD_PTR data) const;
+  CDovoGridRow* FindSubItemById(int rowId) const;
+  void SetParent(CDovoGridRow* parent);
+  CDovoGridRow* GetParent() const { return m_pParent; }
+  virtual int GetHierarchyLevel() const;
+  BOOL IsParentExpanded() const;
+
+  // Shows or hides the sub-rows and lays the grid out again.
+  void Expand(BOOL expand = TRUE);
+  BOOL IsExpanded() const { return m_bExpanded; }
+  // Called before the expanded state changes.
+  virtual void OnExpand(BOOL expand);
 
   // The grid's current row, or marked selected by a selection range.
   BOOL IsSelected() const;
@@ -43,13 +85,35 @@ class CDovoGridRow : public CObject {
   // across the columns; y moves to the next row's top.
   void Reposition(int& y);
 
+  // The row's own record in the grid's archives (its items and sub-rows are
+  // written around it). It is read exactly as written; a test-only read
+  // consumes it and changes nothing.
+  virtual void ReadFromArchive(CArchive& ar, BOOL testOnly);
+  virtual void WriteToArchive(CArchive& ar);
+  void Serialize(CArchive& ar) override;
+
  private:
   friend class CDovoGridCtrl;
+
+  void RemoveSubItem(CDovoGridRow* row);
+  void AddExtraLines(int lines);
 
   CArray<CDovoGridItem*, CDovoGridItem*> m_arrItems;
   CDovoGridCtrl* m_pGrid = nullptr;
   DWORD_PTR m_dwData;
   CRect m_Rect;
+  BOOL m_bGroup = FALSE;
+  BOOL m_bExpanded = TRUE;
   BOOL m_bSelected = FALSE;
+  BOOL m_bEnabled = TRUE;
+  BOOL m_bAllowEdit = TRUE;
+  DWORD m_dwFlags = 0;
+  // The group row this row is listed under; not owned.
+  CDovoGridRow* m_pParent = nullptr;
+  // Direct sub-rows in order; not owned.
+  CList<CDovoGridRow*, CDovoGridRow*> m_lstSubItems;
+  // Direct sub-rows of more than one line.
+  int m_nMultiLineSubItems = 0;
   int m_nRowId = -1;
+  int m_nLines = 1;
 };
