@@ -47,6 +47,8 @@ class CDovoGridCtrl : public CWnd {
   virtual CDovoGridRow* CreateRow(int columnCount);
   virtual CDovoGridRow* CreateEmptyRow();
   virtual CDovoGridItem* CreateItem(int row, int column);
+  // A row of that many text lines (at least one) whose items wrap.
+  virtual CDovoGridRow* CreateMultiLineRow(int lines);
   void AddRowItems(CDovoGridRow* row, int columnCount);
 
   // Row store. AddRow takes the row and returns its id; with requestLayout
@@ -64,6 +66,9 @@ class CDovoGridCtrl : public CWnd {
   void RemoveAll();
   // The row with that id (its position in the list shown), or null.
   CDovoGridRow* GetRow(int row) const;
+  // The first row with that user data, or null; a row under a group row
+  // only when searchSubRows is set.
+  CDovoGridRow* FindRowByData(DWORD_PTR data, BOOL searchSubRows) const;
   int GetRowCount() const { return static_cast<int>(m_lstRows.GetCount()); }
 
   // Selection.

@@ -57,7 +57,13 @@ void CDovoGridCtrl::CollectRowsToRemove(int index, CList<CDovoGridRow*, CDovoGri
   const POSITION pos = index >= 0 ? m_lstRows.FindIndex(index) : nullptr;
   if (pos == nullptr) return;
   CDovoGridRow* row = m_lstRows.GetAt(pos);
-  if (rows.Find(row) == nullptr) rows.AddTail(row);
+  CList<CDovoGridRow*, CDovoGridRow*> subRows;
+  row->GetSubItems(subRows, TRUE);
+  subRows.AddHead(row);
+  for (POSITION sub = subRows.GetHeadPosition(); sub != nullptr;) {
+    CDovoGridRow* collected = subRows.GetNext(sub);
+    if (rows.Find(collected) == nullptr) rows.AddTail(collected);
+  }
 }
 
 int CDovoGridCtrl::RemoveCollectedRows(const CList<CDovoGridRow*, CDovoGridRow*>& rows) {
@@ -110,6 +116,17 @@ CDovoGridRow* CDovoGridCtrl::GetRow(int row) const {
   for (POSITION pos = m_lstRows.GetHeadPosition(); pos != nullptr;) {
     CDovoGridRow* candidate = m_lstRows.GetNext(pos);
     if (candidate->m_nRowId == row) return candidate;
+  }
+  return nullptr;
+}
+
+CDovoGridRow* CDovoGridCtrl::FindRowByData(DWORD_PTR data, BOOL searchSubRows) const {
+  for (POSITION pos = m_lstRows.GetHeadPosition(); pos != nullptr;) {
+    CDovoGridRow* row = m_lstRows.GetNext(pos);
+    if (!searchSubRows && row->m_pParent != nullptr) continue;
+    if (row->m_dwData == data) return row;
+    CDovoGridRow* subRow = searchSubRows ? row->FindSubItemByData(data) : nullptr;
+    if (subRow != nullptr) return subRow;
   }
   return nullptr;
 }

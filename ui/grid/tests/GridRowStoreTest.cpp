@@ -133,42 +133,164 @@ TEST_F(GridRowStoreTest, RemoveAllRedrawsTheEmptiedListThroughOnePostedLayout) {
                           [](const wintest::RecordedMessage& m) { return m.message == WM_PAINT; }));
 }
 
-// Rows inserted, removed and laid out in a random order: every removal takes
-// exactly the row at its index.
-TEST_F(GridRowStoreTest, MixedInsertionsRemovalsAndLayoutsRemoveOnlyTheRowsAsked) {
+// A group row with data 100 and three sub-rows (101 to 103) between rows 1
+// and 2, laid out.
+class GridGroupRowTest : public GridRowStoreTest {
+ protected:
+  void SetUp() override {
+    GridRowStoreTest::SetUp();
+    FillRows();
+  }
+
+  void FillRows() {
+    m_grid.AddRow(NewRow(1), TRUE);
+    m_group = AddGroupRow(100, 3);
+    m_grid.AddRow(NewRow(2), TRUE);
+    RunPostedLayouts();
+    ASSERT_EQ(RowData(), (std::vector<DWORD_PTR>{1, 100, 101, 102, 103, 2}));
+  }
+
+  // After a layout pass, so that the sub-rows go right under the group row.
+  CDovoGridRow* AddGroupRow(DWORD_PTR data, int subRows) {
+    CDovoGridRow* group = NewRow(data);
+    group->AllowSubItems(TRUE);
+    m_grid.AddRow(group, TRUE);
+    for (int i = 1; i <= subRows; ++i) group->AddSubItem(NewRow(data + i), TRUE);
+    return group;
+  }
+
+  CDovoGridRow* m_group = nullptr;
+};
+
+TEST_F(GridGroupRowTest, RemovingAGroupRowRemovesItsSubRows) {
+  EXPECT_EQ(m_grid.RemoveRow(1, TRUE), 4);
+  RunPostedLayouts();
+  EXPECT_EQ(RowData(), (std::vector<DWORD_PTR>{1, 2}));
+}
+
+TEST_F(GridGroupRowTest, RemovingASubRowTakesItOutOfItsGroup) {
+  EXPECT_EQ(m_grid.RemoveRow(3, TRUE), 1);
+  RunPostedLayouts();
+  EXPECT_EQ(RowData(), (std::vector<DWORD_PTR>{1, 100, 101, 103, 2}));
+  ASSERT_EQ(m_group->GetSubItemsCount(), 2);
+  EXPECT_EQ(m_group->GetSubItem(1)->GetData(), 103u);
+}
+
+// Between layout passes the rows after a removed or inserted row keep their
+// old ids, which no longer match their places in the list.
+TEST_F(GridGroupRowTest, SubRowsAreRemovedByWhatTheyAreNotByStaleIds) {
+  const struct {
+    bool insert;
+    int groupIndex;
+    std::vector<DWORD_PTR> left;
+  } cases[] = {
+      {false, 0, {2}},
+      {true, 2, {0, 1, 2}},
+  };
+  for (const auto& test : cases) {
+    m_grid.RemoveAll();
+    FillRows();
+    if (test.insert) {
+      m_grid.InsertRowBefore(0, NewRow(0), TRUE);
+    } else {
+      m_grid.RemoveRow(0, TRUE);
+    }
+    EXPECT_EQ(m_grid.RemoveRow(test.groupIndex, TRUE), 4) << test.insert;
+    RunPostedLayouts();
+    EXPECT_EQ(RowData(), test.left) << test.insert;
+  }
+}
+
+TEST_F(GridGroupRowTest, FindsRowsByDataUnderGroupRowsOnlyWhenAsked) {
+  m_grid.AddRow(NewRow(101), TRUE);
+  const struct {
+    DWORD_PTR data;
+    BOOL searchSubRows;
+    int expected;
+  } cases[] = {
+      {100, FALSE, 1}, {102, FALSE, -1}, {102, TRUE, 3}, {101, TRUE, 2}, {101, FALSE, 6}, {7, TRUE, -1},
+  };
+  for (const auto& test : cases) {
+    CDovoGridRow* found = m_grid.FindRowByData(test.data, test.searchSubRows);
+    EXPECT_EQ(found, m_grid.GetRow(test.expected)) << test.data << ", " << test.searchSubRows;
+  }
+}
+
+// A row of the property test: its user data and its group row's.
+struct ModelRow {
+  DWORD_PTR data;
+  DWORD_PTR parent;
+};
+
+// The model's row at index and every row under it.
+std::vector<DWORD_PTR> SubTree(const std::vector<ModelRow>& model, size_t index) {
+  std::vector<DWORD_PTR> tree = {model[index].data};
+  for (size_t i = 0; i < tree.size(); ++i) {
+    for (const ModelRow& row : model) {
+      if (row.parent == tree[i]) tree.push_back(row.data);
+    }
+  }
+  return tree;
+}
+
+std::vector<DWORD_PTR> ModelData(const std::vector<ModelRow>& model) {
+  std::vector<DWORD_PTR> data;
+  for (const ModelRow& row : model) data.push_back(row.data);
+  return data;
+}
+
+// Rows and group rows inserted, removed and laid out in a random order:
+// every removal takes exactly the row at its index and the rows under it.
+TEST_F(GridGroupRowTest, MixedInsertionsRemovalsAndLayoutsRemoveOnlyTheRowsAsked) {
+  std::vector<ModelRow> model;
+  for (const DWORD_PTR data : RowData()) model.push_back({data, data > 100 && data < 104 ? 100u : 0u});
   std::mt19937 random(77);
-  std::vector<DWORD_PTR> model;
-  DWORD_PTR next = 1;
-  for (int step = 0; step < 400; ++step) {
+  DWORD_PTR next = 1000;
+  for (int step = 0; step < 600; ++step) {
     const int count = static_cast<int>(model.size());
     const int index = std::uniform_int_distribution<int>(-1, count)(random);
-    switch (std::uniform_int_distribution<int>(0, 4)(random)) {
+    const bool valid = index >= 0 && index < count;
+    switch (std::uniform_int_distribution<int>(0, 5)(random)) {
       case 0:
-      case 1: {
-        const bool valid = index >= 0 && index < count;
         m_grid.InsertRowBefore(index, NewRow(next), TRUE);
-        model.insert(valid ? model.begin() + index : model.begin(), next++);
+        model.insert(valid ? model.begin() + index : model.begin(), {next++, 0});
         break;
-      }
-      case 2: {
-        const bool valid = index >= 0 && index < count;
+      case 1:
         m_grid.InsertRowAfter(index, NewRow(next), TRUE);
-        model.insert(valid ? model.begin() + index + 1 : model.end(), next++);
+        model.insert(valid ? model.begin() + index + 1 : model.end(), {next++, 0});
+        break;
+      case 2:
+      case 3: {
+        const int removed = m_grid.RemoveRow(index, TRUE);
+        if (!valid) {
+          ASSERT_EQ(removed, 0) << step;
+          break;
+        }
+        const std::vector<DWORD_PTR> tree = SubTree(model, static_cast<size_t>(index));
+        ASSERT_EQ(removed, static_cast<int>(tree.size())) << step;
+        model.erase(std::remove_if(model.begin(), model.end(),
+                                   [&tree](const ModelRow& row) {
+                                     return std::find(tree.begin(), tree.end(), row.data) != tree.end();
+                                   }),
+                    model.end());
         break;
       }
-      case 3: {
-        const bool valid = index >= 0 && index < count;
-        ASSERT_EQ(m_grid.RemoveRow(index, TRUE), valid ? 1 : 0) << step;
-        if (valid) model.erase(model.begin() + index);
+      case 4: {
+        RunPostedLayouts();
+        const int subRows = std::uniform_int_distribution<int>(0, 3)(random);
+        AddGroupRow(next, subRows);
+        model.push_back({next, 0});
+        for (int i = 1; i <= subRows; ++i) model.push_back({next + i, next});
+        next += 10;
         break;
       }
       default:
         RunPostedLayouts();
-        ASSERT_EQ(RowData(), model) << step;
+        ASSERT_EQ(RowData(), ModelData(model)) << step;
     }
   }
   RunPostedLayouts();
-  EXPECT_EQ(RowData(), model);
+  EXPECT_EQ(RowData(), ModelData(model));
 }
 
 }  // namespace
