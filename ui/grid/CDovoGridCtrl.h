@@ -33,20 +33,42 @@ class CDovoGridCtrl : public CWnd {
   CString GetColumnName(int column) const;
   int GetColumnWidth(int column) const { return m_Columns.GetColumnWidth(column); }
   int GetMinColumnWidth() const { return m_nBaseRowHeight; }
+  // FALSE or 0 out of range.
+  BOOL IsColumnTextHidden(int column) const { return m_Columns.GetColumnTextHidden(column); }
+  int GetColumnAlign(int column) const { return m_Columns.GetColumnAlign(column); }
+  // A fixed column keeps its width when the columns are stretched.
+  BOOL SetColumnFixedWidth(int column, BOOL fixed) { return m_Columns.SetColumnWidthFixed(column, fixed); }
+  // Stretched columns share the list width; lays out at once.
+  void EnableColumnAutoSize(BOOL stretch);
+  // A column's natural width; -1 leaves it to the stored one.
+  virtual int GetPreferredColumnWidth(int /*column*/) const { return -1; }
 
   // Row factories. The caller owns a row until it passes it to AddRow.
   virtual CDovoGridRow* CreateRow(int columnCount);
   virtual CDovoGridRow* CreateEmptyRow();
   virtual CDovoGridItem* CreateItem(int row, int column);
+  // A row of that many text lines (at least one) whose items wrap.
+  virtual CDovoGridRow* CreateMultiLineRow(int lines);
   void AddRowItems(CDovoGridRow* row, int columnCount);
 
   // Row store. AddRow takes the row and returns its id; with requestLayout
   // it posts one layout pass for all changes until the queue is served.
   int AddRow(CDovoGridRow* row, BOOL requestLayout = TRUE);
-  // Deletes every row and clears the selection; neither lays out nor redraws.
+  // Before or after the row at that index of the row list; first or last
+  // when there is none. Answers the new row's id.
+  int InsertRowBefore(int index, CDovoGridRow* row, BOOL requestLayout = TRUE);
+  int InsertRowAfter(int index, CDovoGridRow* row, BOOL requestLayout = TRUE);
+  // Deletes the row with that index and every row under it; answers how
+  // many rows went.
+  int RemoveRow(int index, BOOL requestLayout = TRUE);
+  // Deletes every row and clears the selection; the list is redrawn by the
+  // layout pass it posts.
   void RemoveAll();
   // The row with that id (its position in the list shown), or null.
   CDovoGridRow* GetRow(int row) const;
+  // The first row with that user data, or null; a row under a group row
+  // only when searchSubRows is set.
+  CDovoGridRow* FindRowByData(DWORD_PTR data, BOOL searchSubRows) const;
   int GetRowCount() const { return static_cast<int>(m_lstRows.GetCount()); }
 
   // Selection.
@@ -73,6 +95,18 @@ class CDovoGridCtrl : public CWnd {
   const CRect& GetListRect() const { return m_rectList; }
   const CRect& GetHeaderRect() const { return m_rectHeader; }
   int GetRowHeight() const { return m_nRowHeight; }
+
+  // Hit tests of the areas around the list, in client coordinates. The
+  // group-by column at the point and its item's rectangle, or -1.
+  virtual int HitTestGroupByBox(CPoint point, CRect* rect = nullptr);
+  // Where a column dropped at the point joins the group-by list, with the
+  // insertion marker; -1 outside the group-by box.
+  virtual int GetGroupByInsertPos(CPoint point, CPoint* marker = nullptr);
+  // On the 2-pixel edge of the selection frame.
+  virtual BOOL IsOnSelectionFrame(CPoint point);
+  // The group-by item at that position, measured in dc with the grid's
+  // font selected: its column and rectangle, or -1 and an empty rectangle.
+  int GetGroupByItemRect(int item, CRect& rect, CDC* dc) const;
 
   // Shows or hides the column header; flag 0x100 runs the separators between
   // column headers the whole height.
@@ -136,6 +170,11 @@ class CDovoGridCtrl : public CWnd {
 
   CDovoGridColumnsInfo m_Columns;
   int m_nFirstVisibleRow = -1;
+  // Zoom factor of the columns and rows.
+  double m_dScale = 1.0;
+  // 0 while the group-by box is hidden.
+  int m_nGroupByBoxHeight = 0;
+  CRect m_rectSelBorder;
 
   CList<CDovoGridRow*, CDovoGridRow*> m_lstRows;
   CList<CDovoGridRange*, CDovoGridRange*> m_lstSel;
@@ -167,9 +206,18 @@ class CDovoGridCtrl : public CWnd {
  private:
   friend class CDovoGridItem;
   friend class CDovoGridRow;
+  friend class CDovoGridColumnsInfo;
 
   void RequestLayout(BOOL requestLayout);
   void DeleteAllRows();
+  int StoreNewRowId(CDovoGridRow* row, int id, BOOL requestLayout);
+  // Rows are collected by pointer: ids after an insertion are stale until
+  // the next layout pass.
+  void CollectRowsToRemove(int index, CList<CDovoGridRow*, CDovoGridRow*>& rows) const;
+  int RemoveCollectedRows(const CList<CDovoGridRow*, CDovoGridRow*>& rows);
+  BOOL DeleteRow(CDovoGridRow* row, BOOL requestLayout);
+  BOOL DeleteRowAt(POSITION pos, BOOL requestLayout);
+  CRect GetGroupByBoxRect() const;
   void FreeSelectionRanges(BOOL unselect, BOOL redraw);
   BOOL UpdateSelectionRange(CDovoGridItemID id, DWORD mode, BOOL newRange, BOOL redraw, int firstColumn, int firstRow,
                             int lastColumn, int lastRow);

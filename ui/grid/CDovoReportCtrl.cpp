@@ -8,4 +8,6 @@ CDovoReportCtrl::CDovoReportCtrl() { m_bWholeRowSel = TRUE; }
 
 CDovoGridRow* CDovoReportCtrl::CreateEmptyRow() { return new CDovoReportRow; }
 
+CDovoGridRow* CDovoReportCtrl::CreateMultiLineRow(int /*lines*/) { return CreateRow(GetColumnCount()); }
+
 int CDovoReportCtrl::GetRowExtraOffset() const { return 0; }

@@ -10,5 +10,7 @@ class CDovoReportCtrl : public CDovoGridCtrl {
   CDovoReportCtrl();
 
   CDovoGridRow* CreateEmptyRow() override;
+  // Report rows are single-line: a plain row whatever the line count.
+  CDovoGridRow* CreateMultiLineRow(int lines) override;
   int GetRowExtraOffset() const override;
 };

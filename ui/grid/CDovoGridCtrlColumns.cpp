@@ -1,0 +1,6 @@
+#include "ui/grid/CDovoGridCtrl.h"
+
+void CDovoGridCtrl::EnableColumnAutoSize(BOOL stretch) {
+  m_Columns.EnableAutoSize(stretch);
+  AdjustLayout();
+}
