@@ -92,21 +92,8 @@ void CDovoGridRow::RemoveSubItem(CDovoGridRow* row) {
 BOOL CDovoGridRow::AddSubItem(CDovoGridRow* row, BOOL redraw) {
   if (!m_bGroup || row == nullptr) return FALSE;
   row->SetParent(this);
-  if (m_pGrid != nullptr) {
-    // Right after this row's whole sub-tree in the grid's list.
-    const int index = m_nRowId + GetSubItemsCount(TRUE);
-    row->AttachToGrid(m_pGrid);
-    POSITION pos = index >= 0 ? m_pGrid->m_lstRows.FindIndex(index) : nullptr;
-    if (pos != nullptr) {
-      m_pGrid->m_lstRows.InsertAfter(pos, row);
-      row->m_nRowId = index + 1;
-    } else {
-      m_pGrid->m_lstRows.AddTail(row);
-      row->m_nRowId = m_pGrid->GetRowCount() - 1;
-    }
-    m_pGrid->m_bRebuildDisplayList = TRUE;
-    m_pGrid->RequestLayout(redraw);
-  }
+  // Right after this row's whole sub-tree in the grid's list.
+  if (m_pGrid != nullptr) m_pGrid->InsertRowAfter(m_nRowId + GetSubItemsCount(TRUE), row, redraw);
   m_lstSubItems.AddTail(row);
   return TRUE;
 }
