@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/mfc/tests/ArchiveTestSupport.h"
 #include "ui/frames/CDovoWorkspace.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
@@ -12,40 +13,16 @@
 
 namespace {
 
-using Bytes = std::vector<BYTE>;
-
 // What follows a record in an archive; a reader that stops short or runs
 // over finds something else here.
 const DWORD kNextRecord = 0x5A5AA5A5;
-
-template <typename Write>
-Bytes Store(Write write) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    write(ar);
-    ar.Close();
-  }
-  Bytes bytes(static_cast<size_t>(file.GetLength()));
-  file.SeekToBegin();
-  if (!bytes.empty()) file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-  return bytes;
-}
-
-template <typename Read>
-void Load(const Bytes& bytes, Read read) {
-  Bytes copy(bytes);
-  CMemFile file(copy.data(), static_cast<UINT>(copy.size()));
-  CArchive ar(&file, CArchive::load);
-  read(ar);
-}
 
 // Reads a record and the mark written after it; FALSE when the mark is not
 // where the record should have ended.
 template <typename ReadRecord>
 bool LoadRecord(const Bytes& bytes, ReadRecord readRecord) {
   DWORD next = 0;
-  Load(bytes, [&](CArchive& ar) {
+  LoadBytes(bytes, [&](CArchive& ar) {
     readRecord(ar);
     ar >> next;
   });
@@ -53,13 +30,13 @@ bool LoadRecord(const Bytes& bytes, ReadRecord readRecord) {
 }
 
 Bytes ItemBytes(CDovoGridItem& item) {
-  return Store([&](CArchive& ar) { item.WriteToArchive(ar); });
+  return StoreBytes([&](CArchive& ar) { item.WriteToArchive(ar); });
 }
 
 // An item record written field by field in the order of the format, with a
 // value in every field that differs from a new item's.
 Bytes HandWrittenItemRecord(const COleVariant& value) {
-  return Store([&](CArchive& ar) {
+  return StoreBytes([&](CArchive& ar) {
     ar << value << DWORD{0xCAFE} << CString(L"000-00") << CString(L"___-__") << CString(L"0123456789");
     ar << 2 << CString(L"first") << CString(L"second");
     const int dropDown[2] = {120, 80};
@@ -107,7 +84,7 @@ TEST_P(GridArchiveTest, AnItemRecordBringsBackEveryValueType) {
     CDovoGridItem written(value, 77, L"mask", L"template", L"chars");
     const Bytes record = ItemBytes(written);
     CDovoGridItem read(COleVariant(L"something else"));
-    Load(record, [&](CArchive& ar) { EXPECT_TRUE(read.ReadFromArchive(ar, FALSE)); });
+    LoadBytes(record, [&](CArchive& ar) { EXPECT_TRUE(read.ReadFromArchive(ar, FALSE)); });
     EXPECT_TRUE(value == read.GetValue());
     EXPECT_EQ(read.GetData(), 77u);
     EXPECT_EQ(read.GetLabel(), written.GetLabel());
@@ -125,7 +102,7 @@ TEST_P(GridArchiveTest, AnItemStoresEveryFieldOfItsRecordAndWritesItBackTheSame)
   EXPECT_FALSE(item.IsAllowEdit());
   EXPECT_EQ(item.GetFlags(), 0x0605u);
   EXPECT_EQ(item.GetImage(), 3);
-  const Bytes rewritten = Store([&](CArchive& ar) {
+  const Bytes rewritten = StoreBytes([&](CArchive& ar) {
     item.WriteToArchive(ar);
     ar << kNextRecord;
   });
@@ -134,19 +111,19 @@ TEST_P(GridArchiveTest, AnItemStoresEveryFieldOfItsRecordAndWritesItBackTheSame)
 
 TEST_P(GridArchiveTest, AnItemReadByTheSerializerGoesThroughItsRecord) {
   CDovoGridItem written(COleVariant(L"by Serialize"), 5);
-  const Bytes record = Store([&](CArchive& ar) { written.Serialize(ar); });
+  const Bytes record = StoreBytes([&](CArchive& ar) { written.Serialize(ar); });
   EXPECT_EQ(record, ItemBytes(written));
   CDovoGridItem read;
-  Load(record, [&](CArchive& ar) { read.Serialize(ar); });
+  LoadBytes(record, [&](CArchive& ar) { read.Serialize(ar); });
   EXPECT_EQ(read.GetLabel(), CString(L"by Serialize"));
   EXPECT_EQ(read.GetData(), 5u);
 }
 
 TEST_P(GridArchiveTest, AnItemWrittenAsAnObjectComesBackAsANewItemOfItsClass) {
   CDovoGridItem written(COleVariant(-7L), 9);
-  const Bytes bytes = Store([&](CArchive& ar) { ar << &written; });
+  const Bytes bytes = StoreBytes([&](CArchive& ar) { ar << &written; });
   CDovoGridItem* read = nullptr;
-  Load(bytes, [&](CArchive& ar) { ar >> read; });
+  LoadBytes(bytes, [&](CArchive& ar) { ar >> read; });
   ASSERT_NE(read, nullptr);
   EXPECT_TRUE(read->IsKindOf(RUNTIME_CLASS(CDovoGridItem)));
   EXPECT_EQ(read->GetLabel(), CString(L"-7"));
@@ -170,7 +147,7 @@ TEST_P(GridArchiveTest, ACutItemRecordThrowsAndLeavesTheItemAsItWas) {
   const Bytes before = ItemBytes(item);
   int cause = -1;
   try {
-    Load(record, [&](CArchive& ar) { item.ReadFromArchive(ar, FALSE); });
+    LoadBytes(record, [&](CArchive& ar) { item.ReadFromArchive(ar, FALSE); });
   } catch (CArchiveException* error) {
     cause = error->m_cause;
     error->Delete();
@@ -189,7 +166,7 @@ struct RowRecord {
 };
 
 Bytes HandWrittenRowRecord(const RowRecord& row) {
-  return Store([&](CArchive& ar) {
+  return StoreBytes([&](CArchive& ar) {
     ar << row.data << row.group << row.enabled << row.allowEdit << row.flags << row.lines << kNextRecord;
   });
 }
@@ -215,7 +192,7 @@ TEST_P(GridArchiveTest, ARowRecordIsReadExactlyAsItWasWritten) {
     EXPECT_EQ(row.IsAllowEdit(), r.allowEdit);
     EXPECT_EQ(row.GetFlags(), r.flags);
     EXPECT_EQ(row.GetLines(), r.lines);
-    const Bytes rewritten = Store([&](CArchive& ar) {
+    const Bytes rewritten = StoreBytes([&](CArchive& ar) {
       row.Serialize(ar);
       ar << kNextRecord;
     });
@@ -227,10 +204,10 @@ TEST_P(GridArchiveTest, ATestOnlyRowReadConsumesTheRecordAndChangesNothing) {
   CDovoGridCtrl grid;
   CDovoGridRow* row = new CDovoGridRow(0, 5);
   grid.AddRow(row, FALSE);
-  const Bytes before = Store([&](CArchive& ar) { row->WriteToArchive(ar); });
+  const Bytes before = StoreBytes([&](CArchive& ar) { row->WriteToArchive(ar); });
   for (const RowRecord& r : kRowRecords) {
     EXPECT_TRUE(LoadRecord(HandWrittenRowRecord(r), [&](CArchive& ar) { row->ReadFromArchive(ar, TRUE); }));
-    EXPECT_EQ(Store([&](CArchive& ar) { row->WriteToArchive(ar); }), before);
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { row->WriteToArchive(ar); }), before);
   }
   EXPECT_EQ(grid.GetExtraLineCount(), 0);
 }
