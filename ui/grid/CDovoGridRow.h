@@ -43,6 +43,24 @@ class CDovoGridRow : public CObject {
   // across the columns; y moves to the next row's top.
   void Reposition(int& y);
 
+  // In-place editing as the grid drives it: the cell under the
+  // point, or the grid's current cell without one, opens its editor;
+  // OnUpdateValue stores what the open editor holds (FALSE when the cell
+  // refuses it) or, with no editor open, reports the current cell changed.
+  virtual BOOL OnUpdateValue();
+  virtual BOOL OnEdit(LPPOINT point);
+  virtual BOOL OnEndEdit();
+  virtual BOOL OnDblClk(CPoint point);
+  // Whether the focus may leave the current cell for `newFocus`.
+  virtual BOOL OnKillFocus(CWnd* newFocus);
+  BOOL IsInPlaceEditing() const { return m_bInPlaceEdit; }
+  // A disabled row is not edited; one that does not allow editing shows
+  // its editor read-only.
+  BOOL IsEnabled() const { return m_bEnabled; }
+  void Enable(BOOL enable) { m_bEnabled = enable; }
+  BOOL IsAllowEdit() const { return m_bAllowEdit; }
+  void AllowEdit(BOOL allow) { m_bAllowEdit = allow; }
+
  private:
   friend class CDovoGridCtrl;
 
@@ -52,4 +70,7 @@ class CDovoGridRow : public CObject {
   CRect m_Rect;
   BOOL m_bSelected = FALSE;
   int m_nRowId = -1;
+  BOOL m_bInPlaceEdit = FALSE;
+  BOOL m_bEnabled = TRUE;
+  BOOL m_bAllowEdit = TRUE;
 };
