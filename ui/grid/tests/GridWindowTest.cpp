@@ -1,6 +1,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include "testing/win32/win32/DialogTemplate.h"
 #include "testing/win32/win32/TestOwnerWindow.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/foundation/CDovoGlobalData.h"
@@ -121,6 +122,18 @@ TEST_F(GridWindowTest, ABorderTakesOneMorePixelOnEachSide) {
   EXPECT_EQ(200 - 2 * (::GetSystemMetrics(SM_CXBORDER) + 1), client.Width());
   EXPECT_EQ(100 - 2 * (::GetSystemMetrics(SM_CYBORDER) + 1), client.Height());
   grid.DestroyWindow();
+}
+
+// Inside a dialog the grid paints with the dialog's button colours.
+TEST_F(GridWindowTest, ADialogParentGivesTheButtonColours) {
+  const wintest::DialogTemplate dialogTemplate(WS_POPUP | WS_CAPTION, 0, RECT{0, 0, 200, 120});
+  CDialog dialog;
+  ASSERT_TRUE(dialog.CreateIndirect(dialogTemplate.get()));
+  CDovoGridCtrl grid;
+  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &dialog, 1));
+  EXPECT_FALSE(grid.IsControlBarColors());
+  grid.DestroyWindow();
+  dialog.DestroyWindow();
 }
 
 TEST_F(GridWindowTest, AFreshGridHasItsDefaults) {
