@@ -1,62 +1,46 @@
 #include "ui/grid/CDovoGridCtrl.h"
 
+#include "ui/controls/CDovoTooltipManager.h"
+#include "ui/grid/CDovoGridColumnChooser.h"
+#include "ui/grid/CDovoGridFilter.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/CDovoGridSerializeManager.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 
 IMPLEMENT_DYNAMIC(CDovoGridCtrl, CWnd)
 
-BEGIN_MESSAGE_MAP(CDovoGridCtrl, CWnd)
+BEGIN_MESSAGE_MAP(CDovoGridCtrl, CDovoWnd)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_SIZE()
 ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
+ON_WM_CANCELMODE()
+ON_WM_STYLECHANGED()
+ON_WM_GETDLGCODE()
+ON_WM_NCCALCSIZE()
+ON_WM_LBUTTONDOWN()
 ON_MESSAGE(WM_SETFONT, OnSetFont)
+ON_MESSAGE(WM_GETFONT, OnGetFont)
 ON_REGISTERED_MESSAGE(DOVO_WM_GRID_ADJUST_LAYOUT, OnAdjustLayoutMessage)
+ON_REGISTERED_MESSAGE(DOVO_WM_ONSETCONTROLVMMODE, OnSetControlVMMode)
 END_MESSAGE_MAP()
 
-namespace {
-
-const wchar_t kGridWindowClass[] = L"DOVOGridCtrl";
-
-BOOL RegisterGridWindowClass() {
-  WNDCLASS wndcls = {};
-  wndcls.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-  wndcls.lpfnWndProc = ::DefWindowProc;
-  wndcls.hInstance = AfxGetInstanceHandle();
-  wndcls.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-  wndcls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  wndcls.lpszClassName = kGridWindowClass;
-  return AfxRegisterClass(&wndcls);
+CDovoGridCtrl::CDovoGridCtrl() {
+  // The grid's own defaults, whatever a derived grid puts into SetDefaults.
+  CDovoGridCtrl::SetDefaults();
 }
 
-}  // namespace
-
-CDovoGridCtrl::CDovoGridCtrl() = default;
-
 CDovoGridCtrl::~CDovoGridCtrl() {
+  if (m_pColumnChooser != nullptr && m_pColumnChooser->GetSafeHwnd() != nullptr) m_pColumnChooser->DestroyWindow();
+  m_pColumnChooser = nullptr;
+  delete m_pSerializeManager;
+  delete m_pColumnFilter;
   // Rows and ranges of a grid whose window never existed, or was not
   // destroyed through it.
   FreeSelectionRanges(FALSE, FALSE);
   DeleteAllRows();
-}
-
-BOOL CDovoGridCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
-  static const BOOL registered = RegisterGridWindowClass();
-  if (!registered) return FALSE;
-  return CWnd::Create(kGridWindowClass, L"", style, rect, parent, id);
-}
-
-int CDovoGridCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-  if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
-  InitControl();
-  return 0;
-}
-
-void CDovoGridCtrl::InitControl() {
-  m_Columns.SetOwner(this);
-  AdjustLayout();
 }
 
 void CDovoGridCtrl::OnDestroy() {
@@ -66,24 +50,16 @@ void CDovoGridCtrl::OnDestroy() {
   m_pSelItem = nullptr;
   m_pLastSelRow = nullptr;
   m_pLastSelItem = nullptr;
-  CWnd::OnDestroy();
+  DeleteFonts();
+  CleanUpBrushesAndPens();
+  CDovoTooltipManager::DeleteToolTip(m_pToolTip);
+  if (m_InplaceToolTip.GetSafeHwnd() != nullptr) m_InplaceToolTip.DestroyWindow();
+  CDovoWnd::OnDestroy();
 }
 
 void CDovoGridCtrl::OnSize(UINT nType, int cx, int cy) {
-  CWnd::OnSize(nType, cx, cy);
+  CDovoWnd::OnSize(nType, cx, cy);
   AdjustLayout();
-}
-
-void CDovoGridCtrl::OnSetFocus(CWnd* pOldWnd) {
-  CWnd::OnSetFocus(pOldWnd);
-  m_bFocused = TRUE;
-  Invalidate();
-}
-
-void CDovoGridCtrl::OnKillFocus(CWnd* pNewWnd) {
-  CWnd::OnKillFocus(pNewWnd);
-  m_bFocused = FALSE;
-  Invalidate();
 }
 
 LRESULT CDovoGridCtrl::OnSetFont(WPARAM wParam, LPARAM /*lParam*/) {

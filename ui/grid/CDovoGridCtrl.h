@@ -2,27 +2,116 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include "ui/controls/CDovoScrollBar.h"
+#include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/foundation/CDovoWnd.h"
+#include "ui/grid/CDovoGridCache.h"
 #include "ui/grid/CDovoGridColors.h"
 #include "ui/grid/CDovoGridColumnsInfo.h"
+#include "ui/grid/CDovoGridCtrlDropTarget.h"
 #include "ui/grid/CDovoGridItemID.h"
 #include "ui/grid/CDovoGridRange.h"
+#include "ui/grid/CDovoInplaceToolTipCtrl.h"
+#include "ui/grid/GridNotifyInfo.h"
 
+class CDovoGridColumnChooser;
+class CDovoGridFilter;
 class CDovoGridItem;
 class CDovoGridRow;
+class CDovoGridSerializeManager;
 
 // The grid control: a child window of rows of cells under a column header.
 // Its owner creates the window and the columns, then adds rows made by the
 // grid's row factory; row changes post one deferred layout pass per batch.
 // The grid owns every row it holds, and every row owns its items.
-class CDovoGridCtrl : public CWnd {
+class CDovoGridCtrl : public CDovoWnd {
   DECLARE_DYNAMIC(CDovoGridCtrl)
 
  public:
   CDovoGridCtrl();
   ~CDovoGridCtrl() override;
 
-  // A window of the class "DOVOGridCtrl" with no text.
+  // A window of the class "DOVOGridCtrl:..." with no text; the class is
+  // registered by the first grid.
   virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+
+  // Window set-up: InitControl runs once per window, at WM_CREATE for a
+  // window made by Create, in PreSubclassWindow for one attached.
+  void PreSubclassWindow() override;
+  virtual void SetDefaults();
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+
+  // The strips. Row-header flags -1 mean every bit but 0x01; a width of 0
+  // is laid out as 30.
+  void EnableRowHeader(BOOL enable = TRUE, DWORD flags = static_cast<DWORD>(-1), int width = 0);
+  void SetRowHeaderWidth(int width, BOOL redraw = TRUE);
+  void EnableGroupByBox(BOOL enable = TRUE);
+  BOOL IsHeaderVisible() const { return m_bHeaderVisible; }
+  BOOL IsRowHeaderVisible() const { return m_bRowHeaderVisible; }
+  DWORD GetRowHeaderFlags() const { return m_dwRowHeaderFlags; }
+  int GetRowHeaderWidth() const { return m_nRowHeaderWidth; }
+  BOOL IsGroupByBox() const { return m_bGroupByBox; }
+  BOOL IsColumnReorderEnabled() const { return m_bColumnReorder; }
+  // Image lists of the header and the cells; not owned, and set without a
+  // redraw or a new layout.
+  void SetHeaderImageList(CImageList* images) { m_pHeaderImages = images; }
+  CImageList* GetHeaderImageList() const { return m_pHeaderImages; }
+  void SetImageList(CImageList* images) { m_pImages = images; }
+  CImageList* GetImageList() const { return m_pImages; }
+
+  // Owner notifications: "ZURE_GRID_ITEM_CHANGED" with a GridNotifyInfo,
+  // and "ZURE_GRID_BEGINDRAG" (TRUE when the owner took the drag over).
+  // Without an owner nothing is sent: 0 and FALSE.
+  virtual LRESULT OnItemChanged(CDovoGridItem* item, int row, int column);
+  virtual BOOL OnBeginDrag(CPoint point);
+
+  // In-place editing of the current row. EditItem ends the edit before
+  // (storing it) and holds the mouse capture while the editor is open;
+  // EndEditItem is TRUE when no edit is left open.
+  virtual BOOL EditItem(CDovoGridRow* row, LPPOINT point = nullptr);
+  virtual BOOL EndEditItem(BOOL store = TRUE);
+  virtual BOOL CanEndEdit(CDovoGridRow* row);
+  void SetBeginEditReason(DWORD reason, BOOL shift = FALSE, BOOL ctrl = FALSE);
+  void SetEndEditReason(DWORD reason, BOOL shift = FALSE, BOOL ctrl = FALSE);
+  void ClearEndEditReason() { m_dwEndEditReason = 0; }
+  DWORD GetBeginEditReason() const { return m_dwBeginEditReason; }
+  DWORD GetEndEditReason() const { return m_dwEndEditReason; }
+  // FALSE while an ending edit must drop its text.
+  BOOL IsAcceptEdit() const { return m_bAcceptEdit; }
+  BOOL IsEditFirstClick() const { return m_bEditFirstClick; }
+  BOOL IsEditable() const { return !m_bReadOnly; }
+  void SetReadOnly(BOOL readOnly = TRUE) { m_bReadOnly = readOnly; }
+  BOOL IsReadOnly() const { return m_bReadOnly; }
+
+  // Queries.
+  BOOL IsSortedColumnMarked() const { return m_bMarkSortedColumn; }
+  CDovoGridColumnsInfo& GetColumnsInfo() { return m_Columns; }
+  const CDovoGridColumnsInfo& GetColumnsInfo() const { return m_Columns; }
+  int GetHierarchyLevelOffset() const { return m_nBaseRowHeight; }
+  BOOL CanDragColumn() const { return (m_dwHeaderFlags & 0x02) != 0; }
+  BOOL IsSelectionBorderEnabled() const { return m_bSelectionBorder && !m_bWholeRowSel; }
+  BOOL IsSingleSel() const { return m_bSingleSel; }
+  BOOL IsWholeRowSel() const { return m_bWholeRowSel; }
+  // A new filter object, owned by the caller.
+  virtual CDovoGridFilter* CreateFilter();
+
+  // Fonts and the metrics of an editor in them. Scaled fonts exist only
+  // while the zoom is not 1.
+  static HFONT GetDefaultFont();
+  double GetZoomScale() const { return m_dScale; }
+  HFONT GetBoldFont() const { return static_cast<HFONT>(m_fontBold.GetSafeHandle()); }
+  HFONT GetScaledFont() const { return static_cast<HFONT>(m_fontScaled.GetSafeHandle()); }
+  int GetEditLeftMargin() const { return m_nEditLeftMargin; }
+  int GetEditRightMargin() const { return m_nEditRightMargin; }
+  int GetEditTopOffset() const { return m_nEditTopOffset; }
+  // Brushes and pens made from the colour set; an empty one leaves the fill
+  // or line to the look.
+  CBrush& GetBackgroundBrush() { return m_brBackground; }
+  CBrush& GetGroupBackgroundBrush() { return m_brGroupBackground; }
+  CBrush& GetSelBackgroundBrush() { return m_brSelBackground; }
+  CPen& GetHorzLinePen() { return m_penHLine; }
+  CPen& GetVertLinePen() { return m_penVLine; }
+  CPen& GetDragPen() { return m_penDrag; }
 
   // Columns. A width below the minimum column width (but above 0) is raised
   // to it; the next layout pass takes the new column.
@@ -109,8 +198,10 @@ class CDovoGridCtrl : public CWnd {
   int GetGroupByItemRect(int item, CRect& rect, CDC* dc) const;
 
   // Shows or hides the column header; flag 0x100 runs the separators between
-  // column headers the whole height.
-  void EnableHeader(BOOL enable = TRUE, DWORD flags = 0);
+  // column headers the whole height. Flags -1 mean every bit but 0x100 and
+  // 0x08; sorting by a click (0x04) without dragging (0x01) stops the
+  // reordering of columns.
+  void EnableHeader(BOOL enable = TRUE, DWORD flags = static_cast<DWORD>(-1));
   DWORD GetHeaderFlags() const { return m_dwHeaderFlags; }
 
   // The owner's colours; a field of -1 leaves that colour to the look.
@@ -135,6 +226,15 @@ class CDovoGridCtrl : public CWnd {
 
  protected:
   virtual void InitControl();
+  virtual void CreateBrushesAndPens();
+  virtual void CleanUpBrushesAndPens();
+  virtual void CreateBoldFont();
+  virtual void CreateScaledFonts();
+  virtual void DeleteFonts();
+  virtual void MeasureInplaceEdit();
+  virtual void CreateSerializeManager();
+  // The key handling of an open editor; TRUE when the key was used.
+  virtual BOOL ProcessInplaceEditKey(CDovoGridRow* row, MSG* pMsg);
   // Sent to the owner around each range change (LVN_ITEMCHANGING, then
   // LVN_ITEMCHANGED).
   void NotifySelChanging(const CDovoGridRange& range, BOOL select);
@@ -145,6 +245,13 @@ class CDovoGridCtrl : public CWnd {
   afx_msg void OnSize(UINT nType, int cx, int cy);
   afx_msg void OnSetFocus(CWnd* pOldWnd);
   afx_msg void OnKillFocus(CWnd* pNewWnd);
+  afx_msg void OnCancelMode();
+  afx_msg void OnStyleChanged(int styleType, LPSTYLESTRUCT style);
+  afx_msg UINT OnGetDlgCode();
+  afx_msg void OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* params);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnSetControlVMMode(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnAdjustLayoutMessage(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
@@ -195,6 +302,124 @@ class CDovoGridCtrl : public CWnd {
 
   int m_nRowIdCounter = -1;
 
+  // Window set-up and strips; the defaults are those of SetDefaults.
+  DWORD m_dwRowHeaderFlags = static_cast<DWORD>(-1);
+  BOOL m_bSelectAllMarker = TRUE;
+  BOOL m_bGroupByBox = FALSE;
+  BOOL m_bVirtualMode = FALSE;
+  int m_nVirtualRows = 0;
+  CDovoGridCache m_Cache;
+  CDovoInplaceToolTipCtrl m_InplaceToolTip;
+  // Made by the tooltip manager at creation; may stay null.
+  CToolTipCtrl* m_pToolTip = nullptr;
+  CDovoScrollBar m_wndVertScrollBar;
+  CDovoScrollBar m_wndHorzScrollBar;
+  BOOL m_bVertScrollBar = TRUE;
+  BOOL m_bHorzScrollBar = TRUE;
+  BOOL m_bAlwaysHorzScrollBar = FALSE;
+  float m_fWheelRemainder = 0;
+  int m_nWheelLineLimit = 50;
+  BOOL m_bFixedGroupRows = FALSE;
+
+  // Fonts and zoom; the grid owns the four fonts.
+  CFont m_fontScaled;
+  CFont m_fontScaledBold;
+  CFont m_fontBold;
+  CFont m_fontScaledSecond;
+  double m_dMinScale = 1.0;
+  double m_dMaxScale = 1.0;
+
+  // Editing metrics and images; the image lists are not owned.
+  int m_nEditLeftMargin = 0;
+  int m_nEditRightMargin = 0;
+  int m_nEditTopOffset = 0;
+  BOOL m_bTrimLeadingSpaces = TRUE;
+  int m_nLastRowRight = 0;
+  CImageList* m_pHeaderImages = nullptr;
+  CImageList* m_pImages = nullptr;
+  CDovoToolBarImages* m_pHeaderBtnImages = nullptr;
+  CDovoToolBarImages m_HeaderBtnImages;
+
+  // Strip geometry, set by the layout.
+  CRect m_rectClip;
+  CRect m_rectRowHeader;
+  CRect m_rectSelectAll;
+  CRect m_rectFilterBar;
+  int m_nLargeRowHeight = 0;
+  int m_nRowHeaderWidth = 0;
+  int m_nButtonWidth = 0;
+  int m_nListTopMargin = 0;
+  int m_nListBottomMargin = 0;
+
+  // Scrolling, column tracking and editing state.
+  int m_nTreeColumn = -1;
+  int m_nVertScrollOffset = 0;
+  int m_nVertScrollTotal = 0;
+  int m_nVertScrollPage = 0;
+  int m_nHorzScrollOffset = 0;
+  int m_nHorzScrollTotal = 0;
+  int m_nHorzScrollPage = 0;
+  BOOL m_bTracking = FALSE;
+  int m_nTrackColumn = 0;
+  BOOL m_bMouseTracked = FALSE;
+  BOOL m_bHeaderItemHot = FALSE;
+  BOOL m_bAcceptEdit = TRUE;
+  BOOL m_bEnterTyping = TRUE;
+  DWORD m_dwBeginEditReason = 0;
+  DWORD m_dwEndEditReason = 0;
+  GridNotifyInfo m_EditNotifyInfo;
+  int m_nRowItemGrowBy = 10;
+
+  // Mouse state.
+  BOOL m_bSelecting = FALSE;
+  BOOL m_bClickTimer = FALSE;
+  CPoint m_ptClick;
+  BOOL m_bClickedOtherItem = FALSE;
+  BOOL m_bClickedItemButton = FALSE;
+  BOOL m_bColumnHeaderClick = FALSE;
+  BOOL m_bRowHeaderClick = FALSE;
+  BOOL m_bIgnoreShift = FALSE;
+  BOOL m_bIgnoreCtrl = FALSE;
+
+  // Behaviour switches.
+  int m_nScrollBarStyle = 0;
+  BOOL m_bReadOnly = FALSE;
+  BOOL m_bSelectionBorder = TRUE;
+  BOOL m_bEditFirstClick = TRUE;
+  BOOL m_bPlainGroupRows = FALSE;
+  BOOL m_bLiveColumnResize = TRUE;
+  BOOL m_bInvertSelOnCtrl = FALSE;
+  BOOL m_bMarkSortedColumn = FALSE;
+  BOOL m_bDrawFocusRect = FALSE;
+  BOOL m_bInplaceToolTip = TRUE;
+  BOOL m_bShowRowMarker = TRUE;
+  BOOL m_bShowRowNumbers = FALSE;
+  BOOL m_bCurrentCellAsSelected = FALSE;
+  BOOL m_bCurrentCellFrame = TRUE;
+  BOOL m_bLinesInRowsOnly = TRUE;
+  BOOL m_bSortEnabled = TRUE;
+  BOOL m_bGridLines = TRUE;
+
+  // Brushes and pens of the colour set, owned.
+  CBrush m_brBackground;
+  CBrush m_brGroupBackground;
+  CBrush m_brSelBackground;
+  CPen m_penHLine;
+  CPen m_penVLine;
+
+  // Column drag, column chooser, serializer and drop target; the grid owns
+  // the chooser, the serializer and the column filter.
+  BOOL m_bColumnReorder = TRUE;
+  int m_nDragColumn = -1;
+  CDovoGridColumnChooser* m_pColumnChooser = nullptr;
+  CPen m_penDrag;
+  CDovoGridSerializeManager* m_pSerializeManager = nullptr;
+  CDovoGridCtrlDropTarget m_DropTarget;
+  CDovoGridFilter* m_pColumnFilter = nullptr;
+  BOOL m_bFilterBar = FALSE;
+  int m_nFilterBarFocus = -1;
+  CDovoToolBarImages m_IconSetImages;
+
  public:
   // Lines beyond the first of the multi-line rows attached to the grid; the
   // rows keep it as they attach, collapse and go.
@@ -228,4 +453,15 @@ class CDovoGridCtrl : public CWnd {
   void SelectRowCells(CDovoGridRow* row, const CDovoGridRange& range, BOOL select, BOOL redraw);
   void ResolveSelectionPointers();
   void SendSelNotify(int code, const CDovoGridRange& range, BOOL select);
+
+  void CreateHeaderToolTip();
+  void CreateScrollBars();
+  void CreateScaledFont(CFont& font, HFONT source, LONG weight);
+  void EndCurrentRowEdit();
+  void EndMouseInteraction();
+  BOOL RouteEditorMouseMessage(CDovoGridRow* row, MSG* pMsg);
+  void InvalidateSelection();
+  void RedrawRow(CDovoGridRow* row);
+  void ReleaseGridCapture();
+  CDovoGridItemID CellAtPoint(CPoint point) const;
 };

@@ -22,12 +22,6 @@ void CDovoGridCtrl::AdjustLayout() {
   m_bInAdjustLayout = FALSE;
 }
 
-void CDovoGridCtrl::EnableHeader(BOOL enable, DWORD flags) {
-  m_bHeaderVisible = enable;
-  m_dwHeaderFlags = flags;
-  AdjustLayout();
-}
-
 void CDovoGridCtrl::SetRowHeight() {
   CClientDC dc(this);
   HFONT font = m_hFont != nullptr ? m_hFont : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));

@@ -76,6 +76,16 @@ class CDovoGridItem : public CObject {
   virtual BOOL ReadFromArchive(CArchive& ar, BOOL testOnly);
   virtual void WriteToArchive(CArchive& ar);
   void Serialize(CArchive& ar) override;
+  // In-place editing. A plain cell opens no editor of its own: OnEdit
+  // answers FALSE. A cell with an editor makes it a child of the grid with
+  // control id 1; OnUpdateValue takes its text into the value and is FALSE
+  // when the text does not fit the cell.
+  virtual BOOL OnEdit(LPPOINT /*point*/) { return FALSE; }
+  virtual BOOL OnEndEdit() { return TRUE; }
+  virtual BOOL OnUpdateValue() { return TRUE; }
+  virtual BOOL OnDblClk(CPoint /*point*/) { return FALSE; }
+  virtual BOOL OnKillFocus(CWnd* /*newFocus*/) { return TRUE; }
+  virtual CWnd* GetInPlaceWnd() const { return nullptr; }
 
  private:
   friend class CDovoGridRow;

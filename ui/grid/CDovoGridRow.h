@@ -91,6 +91,21 @@ class CDovoGridRow : public CObject {
   virtual void ReadFromArchive(CArchive& ar, BOOL testOnly);
   virtual void WriteToArchive(CArchive& ar);
   void Serialize(CArchive& ar) override;
+  // In-place editing as the grid drives it: the cell under the
+  // point, or the grid's current cell without one, opens its editor;
+  // OnUpdateValue stores what the open editor holds (FALSE when the cell
+  // refuses it) or, with no editor open, reports the current cell changed.
+  virtual BOOL OnUpdateValue();
+  virtual BOOL OnEdit(LPPOINT point);
+  virtual BOOL OnEndEdit();
+  virtual BOOL OnDblClk(CPoint point);
+  // Whether the focus may leave the current cell for `newFocus`.
+  virtual BOOL OnKillFocus(CWnd* newFocus);
+  BOOL IsInPlaceEditing() const { return m_bInPlaceEdit; }
+  // A disabled row is not edited; one that does not allow editing shows
+  // its editor read-only.
+  void Enable(BOOL enable) { m_bEnabled = enable; }
+  void AllowEdit(BOOL allow) { m_bAllowEdit = allow; }
 
  private:
   friend class CDovoGridCtrl;
@@ -116,4 +131,5 @@ class CDovoGridRow : public CObject {
   int m_nMultiLineSubItems = 0;
   int m_nRowId = -1;
   int m_nLines = 1;
+  BOOL m_bInPlaceEdit = FALSE;
 };

@@ -1,5 +1,7 @@
 #include "testing/win32/win32/MessageRecorder.h"
 
+#include "testing/win32/win32/MessageDelivery.h"
+
 #include <commctrl.h>
 
 #include <algorithm>
@@ -15,46 +17,19 @@ const UINT noisyMessages[] = {
 };
 constexpr UINT firstRegisteredMessage = 0xC000;
 
-// The message a loop on this thread last removed from the queue, until a
-// window procedure receives it: that delivery is the dispatch of a posted
-// message, every other one is sent.
-struct RetrievedMessage {
-  MSG message;
-  bool undelivered;
-};
-thread_local RetrievedMessage lastRetrieved = {};
-
-LRESULT CALLBACK retrievalHook(int code, WPARAM removal, LPARAM message) {
-  if (code == HC_ACTION && removal == PM_REMOVE) lastRetrieved = {*reinterpret_cast<const MSG*>(message), true};
-  return CallNextHookEx(nullptr, code, removal, message);
-}
-
-Delivery deliveryOf(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const MSG& retrieved = lastRetrieved.message;
-  if (lastRetrieved.undelivered && retrieved.hwnd == window && retrieved.message == message &&
-      retrieved.wParam == wParam && retrieved.lParam == lParam) {
-    lastRetrieved.undelivered = false;
-    return Delivery::posted;
-  }
-  return Delivery::sent;
-}
-
 // The recorder waiting for the next window created on this thread; a CBT
 // hook carries no data of its own.
 thread_local MessageRecorder* recorderAwaitingCreation = nullptr;
 
 }  // namespace
 
-MessageRecorder::MessageRecorder()
-    : ignored_(std::begin(noisyMessages), std::end(noisyMessages)),
-      retrievalHook_(SetWindowsHookExW(WH_GETMESSAGE, retrievalHook, nullptr, GetCurrentThreadId())) {}
+MessageRecorder::MessageRecorder() : ignored_(std::begin(noisyMessages), std::end(noisyMessages)) {}
 
 MessageRecorder::~MessageRecorder() {
   if (creationHook_) UnhookWindowsHookEx(creationHook_);
   if (recorderAwaitingCreation == this) recorderAwaitingCreation = nullptr;
   for (HWND window : watched_)
     RemoveWindowSubclass(window, &MessageRecorder::subclassProcedure, reinterpret_cast<UINT_PTR>(this));
-  if (retrievalHook_) UnhookWindowsHookEx(retrievalHook_);
 }
 
 void MessageRecorder::watch(HWND window, WindowRole role) {

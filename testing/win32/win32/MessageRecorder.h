@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "testing/win32/RecordedMessage.h"
+#include "testing/win32/win32/MessageDelivery.h"
 
 namespace wintest {
 
@@ -49,7 +50,7 @@ class MessageRecorder {
   std::vector<RecordedMessage> messages_;
   std::set<UINT> ignored_;
   std::vector<HWND> watched_;
-  HHOOK retrievalHook_ = nullptr;
+  RetrievalHook retrievalHook_;
   HHOOK creationHook_ = nullptr;
   WindowRole nextCreatedRole_ = WindowRole::parent;
 };

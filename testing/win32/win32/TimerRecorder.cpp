@@ -1,5 +1,7 @@
 #include "testing/win32/win32/TimerRecorder.h"
 
+#include "testing/win32/win32/ImportSlots.h"
+
 namespace wintest {
 namespace {
 
@@ -7,50 +9,19 @@ using SetTimerFunction = UINT_PTR(WINAPI*)(HWND, UINT_PTR, UINT, TIMERPROC);
 
 TimerRecorder* current = nullptr;
 
-SetTimerFunction systemSetTimer() {
-  return reinterpret_cast<SetTimerFunction>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetTimer")));
-}
-
-// The program's import address slots that hold `function`.
-std::vector<void**> importSlotsOf(void* function) {
-  std::vector<void**> slots;
-  BYTE* const base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
-  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
-  const auto* headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-  const IMAGE_DATA_DIRECTORY& imports = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-  if (imports.VirtualAddress == 0) return slots;
-  for (auto* library = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
-       library->Name != 0; ++library) {
-    for (auto* entry = reinterpret_cast<IMAGE_THUNK_DATA*>(base + library->FirstThunk); entry->u1.Function != 0;
-         ++entry) {
-      if (reinterpret_cast<void*>(entry->u1.Function) == function)
-        slots.push_back(reinterpret_cast<void**>(&entry->u1.Function));
-    }
-  }
-  return slots;
-}
-
-void point(const std::vector<void**>& slots, void* function) {
-  for (void** slot : slots) {
-    DWORD protection = 0;
-    if (!VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &protection)) continue;
-    *slot = function;
-    VirtualProtect(slot, sizeof *slot, protection, &protection);
-  }
-}
+SetTimerFunction systemSetTimer() { return reinterpret_cast<SetTimerFunction>(userFunction("SetTimer")); }
 
 }  // namespace
 
 TimerRecorder::TimerRecorder() {
   if (current != nullptr) return;
   slots_ = importSlotsOf(reinterpret_cast<void*>(systemSetTimer()));
-  point(slots_, reinterpret_cast<void*>(&TimerRecorder::recordingSetTimer));
+  pointImportSlots(slots_, reinterpret_cast<void*>(&TimerRecorder::recordingSetTimer));
   if (installed()) current = this;
 }
 
 TimerRecorder::~TimerRecorder() {
-  point(slots_, reinterpret_cast<void*>(systemSetTimer()));
+  pointImportSlots(slots_, reinterpret_cast<void*>(systemSetTimer()));
   if (current == this) current = nullptr;
 }
 

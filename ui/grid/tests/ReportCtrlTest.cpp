@@ -2,6 +2,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "testing/win32/win32/TestWindow.h"
@@ -80,9 +81,9 @@ class ReportCtrlTest : public ::testing::Test {
 TEST_F(ReportCtrlTest, IsARealChildWindowOfItsOwnClass) {
   const HWND grid = m_report.GetSafeHwnd();
   ASSERT_TRUE(::IsWindow(grid));
-  wchar_t className[32] = {};
-  ::GetClassNameW(grid, className, 32);
-  EXPECT_STREQ(className, L"DOVOGridCtrl");
+  wchar_t className[256] = {};
+  ::GetClassNameW(grid, className, 256);
+  EXPECT_EQ(std::wstring(className).rfind(L"DOVOGridCtrl:", 0), 0u) << className;
   EXPECT_EQ(::GetParent(grid), m_host.handle());
   EXPECT_EQ(::GetDlgCtrlID(grid), 400);
   EXPECT_TRUE(m_report.IsKindOf(RUNTIME_CLASS(CDovoGridCtrl)));
