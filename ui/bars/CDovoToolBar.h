@@ -4,11 +4,13 @@
 
 #include "ui/bars/CDovoBaseToolBar.h"
 #include "ui/bars/CDovoDockBar.h"
+#include "ui/controls/CDovoTooltipManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/foundation/DovoUILibraryEvents.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CCmdUsageCount.h"
+#include "ui/menus/CDovoToolbarDropTarget.h"
 
 class CCustomizeButton;
 class CDovoToolbarButton;
@@ -28,6 +30,8 @@ class CDovoToolBar : public CDovoBaseToolBar {
     DeleteButtons(m_originalButtons);
     DeleteButtons(m_resetButtons);
     RemoveAllButtons();
+    // A window destroyed by the object's own destruction never saw our WM_DESTROY.
+    CDovoTooltipManager::DeleteToolTip(m_pToolTip);
   }
 
   static CList<CDovoToolBar*, CDovoToolBar*>& GetAllToolbars() {
@@ -93,6 +97,8 @@ class CDovoToolBar : public CDovoBaseToolBar {
                         DWORD style = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect borders = CRect(1, 1, 1, 1),
                         UINT id = AFX_IDW_TOOLBAR);
   CRect GetBorders() const { return m_borders; }
+  // The window takes no drops, not even while the toolbars are customized.
+  BOOL m_bNoDropTarget = FALSE;
 
   // Images and buttons from resources. The resource IDs of the strips of
   // each role, 0 for none.
@@ -206,6 +212,8 @@ class CDovoToolBar : public CDovoBaseToolBar {
   CToolTipCtrl* m_pToolTip = nullptr;
   static inline BOOL m_bShowToolTips = TRUE;
   static inline BOOL m_bShowShortcutKeys = TRUE;
+  // The tooltip type of toolbars in the tooltip manager.
+  static constexpr UINT kToolTipType = 2;
 
   // Layout: rows, overflow behind the chevron, the bar's size in its dock
   // or mini frame, and every button's place.
@@ -352,6 +360,8 @@ class CDovoToolBar : public CDovoBaseToolBar {
 
   // Creation, resources and the button list.
   afx_msg int OnCreate(LPCREATESTRUCT createStruct);
+  afx_msg void OnDestroy();
+  static void LoadCursors();
   afx_msg void OnSettingChange(UINT flags, LPCTSTR section);
   DECLARE_MESSAGE_MAP()
   static void DeleteButtons(CList<CDovoToolbarButton*, CDovoToolbarButton*>& buttons);
@@ -364,6 +374,8 @@ class CDovoToolBar : public CDovoBaseToolBar {
   UINT m_resourceId = 0;
   int m_firstImage = 0;
   CCustomizeButton* m_customizeButton = nullptr;
+  // Registered for the window unless m_bNoDropTarget is set.
+  CDovoToolbarDropTarget m_dropTarget;
   // One plain button per ID of the last SetButtons, and copies of the
   // buttons as it left them; owned.
   CList<CDovoToolbarButton*, CDovoToolbarButton*> m_originalButtons;

@@ -3,7 +3,6 @@
 
 namespace {
 
-constexpr UINT kToolbarTooltipType = 2;
 constexpr int kMaxCommandString = 256;
 
 BOOL IsCommand(UINT nID) { return nID != 0 && nID != static_cast<UINT>(-1); }
@@ -64,7 +63,7 @@ INT_PTR CDovoToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
   CFrameWnd* pFrame = GetParentFrame();
   if (pFrame != nullptr && IsCommand(nID)) pFrame->GetMessageString(nID, description);
 
-  CDovoTooltipManager::SetTooltipText(pTI, m_pToolTip, kToolbarTooltipType, text, description);
+  CDovoTooltipManager::SetTooltipText(pTI, m_pToolTip, kToolTipType, text, description);
   GetItemRect(iButton, &pTI->rect);
   pTI->uId = static_cast<UINT_PTR>(nResult);
   pTI->hwnd = m_hWnd;

@@ -1,3 +1,4 @@
+#include <afxole.h>
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
@@ -98,6 +99,45 @@ TEST_F(ToolBarCreateTest, AFontSettingChangeReachesTheButtonsOfEveryLiveToolbar)
     first.DestroyWindow();
     second.DestroyWindow();
   }
+}
+
+TEST_F(ToolBarCreateTest, ABarMakesItsTooltipAndTheSizeAllCursorAndDropsTheTooltipWithItsWindow) {
+  TestToolBar bar;
+  ASSERT_TRUE(bar.Create(Host()));
+  ASSERT_NE(bar.m_pToolTip, nullptr);
+  EXPECT_TRUE(::IsWindow(bar.m_pToolTip->GetSafeHwnd()));
+  EXPECT_EQ(dovoGlobalData.m_cursorMove, ::LoadCursor(nullptr, IDC_SIZEALL));
+  bar.DestroyWindow();
+  EXPECT_EQ(bar.m_pToolTip, nullptr);
+}
+
+// Whether OLE already holds a drop target for the window: a second one is refused.
+BOOL TakesDrops(HWND window) {
+  COleDropTarget probe;
+  const HRESULT result = ::RegisterDragDrop(window, probe.GetDropTarget());
+  if (SUCCEEDED(result)) ::RevokeDragDrop(window);
+  return result == DRAGDROP_E_ALREADYREGISTERED;
+}
+
+TEST_F(ToolBarCreateTest, ABarTakesDropsUnlessItRefusesThem) {
+  const struct {
+    const char* name;
+    BOOL noDropTarget;
+    BOOL takesDrops;
+  } cases[] = {
+      {"takes drops", FALSE, TRUE},
+      {"refuses drops", TRUE, FALSE},
+  };
+  ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    TestToolBar bar;
+    bar.m_bNoDropTarget = test.noDropTarget;
+    ASSERT_TRUE(bar.Create(Host()));
+    EXPECT_EQ(TakesDrops(bar.GetSafeHwnd()), test.takesDrops);
+    bar.DestroyWindow();
+  }
+  ::OleUninitialize();
 }
 
 }  // namespace
