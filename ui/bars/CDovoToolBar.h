@@ -14,6 +14,7 @@
 
 class CCustomizeButton;
 class CDovoToolbarButton;
+class CDovoToolbarMenuButton;
 
 // The library's toolbar. Every toolbar is listed from construction to
 // destruction, so that a look switch reaches them all.
@@ -215,6 +216,27 @@ class CDovoToolBar : public CDovoBaseToolBar {
   // The tooltip type of toolbars in the tooltip manager.
   static constexpr UINT kToolTipType = 2;
 
+  // Hot tracking of menu popups, the focus hand-back and the mouse hook that
+  // keeps hot tracking alive while a frame runs context help.
+  virtual void SetPopupIndex(int iIndex);
+  // The first menu button whose popup is open; null, with *pIndex untouched, when none is.
+  CDovoToolbarMenuButton* GetDroppedDownMenu(int* pIndex = nullptr) const;
+  virtual void RestoreFocus();
+  static void RedrawMnemonicButtons();
+  static void SetMouseHook(BOOL bInstall);
+  static BOOL IsMouseHookInstalled() { return m_hookMouse != nullptr; }
+  static LRESULT CALLBACK ToolBarMouseHookProc(int nCode, WPARAM wParam, LPARAM lParam);
+  // The menu button whose popup the bar tracks, -1 for none.
+  int m_popupIndex = -1;
+  // The button the accessibility hover timer was last started for.
+  int m_hoverIndex = -10;
+  static constexpr UINT_PTR kHoverTimerId = 20;
+  // The window that had the focus before the bar took it.
+  HWND m_prevFocus = nullptr;
+  static inline HHOOK m_hookMouse = nullptr;
+  // The toolbar the hook last saw under the mouse.
+  static inline CDovoToolBar* m_pLastHookedToolBar = nullptr;
+
   // Layout: rows, overflow behind the chevron, the bar's size in its dock
   // or mini frame, and every button's place.
   CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
@@ -317,6 +339,22 @@ class CDovoToolBar : public CDovoBaseToolBar {
   void TrackMouseLeave();
   // The prompt, the held button's look and the redraw follow a new hot button.
   void OnHotButtonChanged(int iOld);
+  // Customize mode: a press selects the button instead of pressing it.
+  void OnCustomizePress(UINT nFlags, CPoint point);
+  // A press beside the buttons may start dragging the bar.
+  void OnPressOffButtons(UINT nFlags, CPoint point);
+  // The style a released button is left with.
+  void SetReleasedStyle(int iButton, UINT nStyle);
+  // Runs the user tool of the command; FALSE when it is none or did not run.
+  static BOOL RunUserTool(UINT nCommand);
+  // Menus: restarts the accessibility hover timer for the button.
+  void StartHoverTimer(int iButton);
+  // The bar, or the tab window it sits in, has the keyboard focus.
+  BOOL HasFocus() const;
+  // A menu bar tells accessibility tools which of its menus is current.
+  void NotifyPopupFocus() const;
+  afx_msg void OnSetFocus(CWnd* pOldWnd);
+  afx_msg void OnMouseLeave();
 
   // The size images are drawn at in this paint.
   CSize GetPaintImageSize(double scale) const;

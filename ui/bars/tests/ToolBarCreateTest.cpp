@@ -91,7 +91,9 @@ TEST_F(ToolBarCreateTest, AFontSettingChangeReachesTheButtonsOfEveryLiveToolbar)
                          : bar == &destroyed ? "destroyed"
                                              : "unborn";
       bar->InsertButton(new RecordingButton(name, record));
-      if (bar != &unborn) ASSERT_TRUE(bar->Create(Host(), WS_CHILD | CBRS_TOP, id++));
+      if (bar != &unborn) {
+        ASSERT_TRUE(bar->Create(Host(), WS_CHILD | CBRS_TOP, id++));
+      }
     }
     destroyed.DestroyWindow();
     second.SendMessage(WM_SETTINGCHANGE, test.setting, 0);
