@@ -140,7 +140,8 @@ void CDovoToolBar::OnCustomizePress(UINT nFlags, CPoint point) {
 }
 
 void CDovoToolBar::OnMouseMove(UINT nFlags, CPoint point) {
-  if (m_bCustomizeMode && !m_locked) {
+  // The mouse moves the bar, not over its buttons.
+  if ((m_bCustomizeMode && !m_locked) || GetDragMode()) {
     CDovoBaseToolBar::OnMouseMove(nFlags, point);
     return;
   }
@@ -206,7 +207,7 @@ void CDovoToolBar::StartHoverTimer(int iButton) {
 }
 
 void CDovoToolBar::OnLButtonUp(UINT nFlags, CPoint point) {
-  if (m_bCustomizeMode && !m_locked) {
+  if ((m_bCustomizeMode && !m_locked) || GetDragMode()) {
     CDovoBaseToolBar::OnLButtonUp(nFlags, point);
     return;
   }

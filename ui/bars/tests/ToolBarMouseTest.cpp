@@ -175,6 +175,21 @@ TEST_F(ToolBarMouseTest, HitTestSkipsHiddenButtonsAndAnswersNoneForSeparators) {
   EXPECT_EQ(m_bar.HitTest(CPoint(200, 10)), -1);
 }
 
+TEST_F(ToolBarMouseTest, WhileTheBarIsDraggedTheMouseLeavesTheButtonsAlone) {
+  add(101, L"Open");
+  add(102, L"Save");
+  send(WM_MOUSEMOVE, centreOf(0));
+  send(WM_LBUTTONDOWN, centreOf(0), MK_LBUTTON);
+  m_heard.clear();
+  m_bar.SetDragMode(TRUE);
+  send(WM_MOUSEMOVE, centreOf(1), MK_LBUTTON);
+  EXPECT_EQ(m_bar.m_iHighlighted, 0);
+  send(WM_LBUTTONUP, centreOf(0));
+  EXPECT_TRUE(m_heard.empty()) << "no prompt and no command";
+  m_bar.SetDragMode(FALSE);
+  m_bar.SendMessage(WM_CANCELMODE);
+}
+
 // A button of a drop-down toolbar that notes the presses that reach it.
 class RecordingDropDownButton : public CDovoDropDownToolbarButton {
  public:
