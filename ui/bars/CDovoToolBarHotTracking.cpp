@@ -7,6 +7,7 @@
 #include "ui/frames/CDovoTabWnd.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
+#include "ui/menus/CDovoToolbarSystemMenuButton.h"
 
 namespace {
 
@@ -66,7 +67,8 @@ void CDovoToolBar::SetPopupIndex(int iIndex) {
       pOpen->OnCancelMode();
       if (!m_bCustomizeMode) m_iHighlighted = iHot;
     }
-    if (pNew != nullptr) pNew->OnClick(this, TRUE);
+    const BOOL bSystemMenu = dynamic_cast<CDovoToolbarSystemMenuButton*>(pNew) != nullptr;
+    if (pNew != nullptr && !(m_bCustomizeMode && bSystemMenu)) pNew->OnClick(this, TRUE);
   } else if (m_bCustomizeMode && pOpen != nullptr) {
     pOpen->OnCancelMode();
   }

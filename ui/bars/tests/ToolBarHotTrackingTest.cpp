@@ -8,6 +8,7 @@
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/bars/tests/ToolBarTestSupport.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/menus/CDovoToolbarSystemMenuButton.h"
 
 namespace {
 
@@ -89,6 +90,34 @@ TEST_F(ToolBarHotTrackingTest, InCustomizeModeTheSelectionFollowsTheTrackedButto
   m_bar.SetPopupIndex(1);
   EXPECT_EQ(m_bar.m_selectedIndex, -1) << "a separator cannot be selected";
   CDovoToolBar::m_bCustomizeMode = FALSE;
+}
+
+// The system menu of an MDI child, its popup a flag as above.
+class TrackedSystemMenuButton : public CDovoToolbarSystemMenuButton {
+ public:
+  BOOL OnClick(CWnd* /*pWnd*/, BOOL /*bDelay*/) override {
+    m_open = TRUE;
+    return TRUE;
+  }
+  void OnCancelMode() override { m_open = FALSE; }
+  BOOL IsDroppedDown() const override { return m_open; }
+  BOOL m_open = FALSE;
+};
+
+TEST_F(ToolBarHotTrackingTest, TheSystemMenuOpensOnlyOutsideCustomizeMode) {
+  TrackedSystemMenuButton& system = add<TrackedSystemMenuButton>(0xFFFF, L"");
+  TrackedMenuButton& file = add<TrackedMenuButton>(101, L"&File");
+  for (const BOOL customizing : {TRUE, FALSE}) {
+    SCOPED_TRACE(customizing ? "customizing" : "not customizing");
+    system.m_open = FALSE;
+    file.m_open = TRUE;
+    m_bar.m_popupIndex = 1;
+    CDovoToolBar::m_bCustomizeMode = customizing;
+    m_bar.SetPopupIndex(0);
+    CDovoToolBar::m_bCustomizeMode = FALSE;
+    EXPECT_FALSE(file.m_open);
+    EXPECT_EQ(system.m_open, !customizing);
+  }
 }
 
 TEST_F(ToolBarHotTrackingTest, MouseLeaveClearsTheHotButtonAndRepaintsIt) {
