@@ -215,6 +215,8 @@ class CDovoToolBar : public CDovoBaseToolBar {
   static inline BOOL m_bShowShortcutKeys = TRUE;
   // The tooltip type of toolbars in the tooltip manager.
   static constexpr UINT kToolTipType = 2;
+  // The mouse and the keys reach the bar's tooltip before the bar.
+  BOOL PreTranslateMessage(MSG* pMsg) override;
 
   // Hot tracking of menu popups, the focus hand-back and the mouse hook that
   // keeps hot tracking alive while a frame runs context help.

@@ -113,6 +113,32 @@ TEST_F(ToolBarCreateTest, ABarMakesItsTooltipAndTheSizeAllCursorAndDropsTheToolt
   EXPECT_EQ(bar.m_pToolTip, nullptr);
 }
 
+// The messages a tooltip window was asked to relay, noted by a window
+// procedure put in front of its own.
+std::vector<UINT> g_relayed;
+WNDPROC g_tooltipProcedure = nullptr;
+
+LRESULT CALLBACK NoteRelays(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == TTM_RELAYEVENT) g_relayed.push_back(reinterpret_cast<const MSG*>(lParam)->message);
+  return ::CallWindowProcW(g_tooltipProcedure, window, message, wParam, lParam);
+}
+
+TEST_F(ToolBarCreateTest, TheBarRelaysTheMouseAndKeysToItsTooltip) {
+  TestToolBar bar;
+  ASSERT_TRUE(bar.Create(Host()));
+  const HWND tooltip = bar.m_pToolTip->GetSafeHwnd();
+  g_tooltipProcedure =
+      reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(tooltip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NoteRelays)));
+  g_relayed.clear();
+  for (const UINT message : {WM_MOUSEMOVE, WM_CHAR, WM_LBUTTONDOWN, WM_PAINT, WM_KEYDOWN, WM_NCRBUTTONUP}) {
+    MSG msg = {bar.GetSafeHwnd(), message, 0, 0, 0, {0, 0}};
+    EXPECT_FALSE(bar.PreTranslateMessage(&msg));
+  }
+  EXPECT_EQ(g_relayed, (std::vector<UINT>{WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_KEYDOWN, WM_NCRBUTTONUP}));
+  ::SetWindowLongPtrW(tooltip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_tooltipProcedure));
+  bar.DestroyWindow();
+}
+
 // Whether OLE already holds a drop target for the window: a second one is refused.
 BOOL TakesDrops(HWND window) {
   COleDropTarget probe;
