@@ -2,22 +2,30 @@
 
 #include <algorithm>
 
+#include "ui/controls/CDovoTooltipManager.h"
+
 namespace {
 
 // Window styles live in the high word; the gripper bit there is the bar's.
 constexpr DWORD kWindowStyleMask = 0xFFFF0000 & ~CBRS_GRIPPER;
 // The bar places and sizes its window itself.
 constexpr DWORD kControlStyles = CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER;
+// The cursors for sizing a button in customize mode, across and along.
+constexpr UINT kSizeAcrossCursor = 30980;
+constexpr UINT kSizeAlongCursor = 30981;
 
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDovoToolBar, CDovoBaseToolBar)
 ON_WM_CREATE()
+ON_WM_DESTROY()
 ON_WM_SETTINGCHANGE()
 ON_WM_LBUTTONDOWN()
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONUP()
 ON_WM_CANCELMODE()
+ON_WM_SETFOCUS()
+ON_WM_MOUSELEAVE()
 ON_WM_SIZE()
 END_MESSAGE_MAP()
 
@@ -39,13 +47,35 @@ BOOL CDovoToolBar::CreateEx(CWnd* parent, DWORD toolBarStyle, DWORD style, CRect
 
 int CDovoToolBar::OnCreate(LPCREATESTRUCT createStruct) {
   if (CDovoBaseToolBar::OnCreate(createStruct) == -1) return -1;
+  LoadCursors();
   // Images added from now on face the way the frame reads.
   CWnd* frame = GetParentFrame() != nullptr ? GetTopLevelFrame() : nullptr;
   if (frame != nullptr) CDovoToolBarImages::EnableRTL((frame->GetExStyle() & WS_EX_LAYOUTRTL) != 0);
+  // OLE refuses the registration, harmlessly, on a thread that did not start it.
+  if (!m_bNoDropTarget) m_dropTarget.Register(this);
   m_textPen.DeleteObject();
   m_textPen.CreatePen(PS_SOLID, 1, dovoGlobalData.m_colorBarText);
+  CDovoTooltipManager::CreateToolTip(m_pToolTip, this, kToolTipType);
   ApplyWindowShape();
   return 0;
+}
+
+void CDovoToolBar::OnDestroy() {
+  m_dropTarget.Revoke();
+  CDovoTooltipManager::DeleteToolTip(m_pToolTip);
+  CDovoBaseToolBar::OnDestroy();
+}
+
+// Loaded once for all toolbars, and shared with every other window that
+// sizes or moves things.
+void CDovoToolBar::LoadCursors() {
+  if (dovoGlobalData.m_cursorSplitHorz == nullptr) {
+    dovoGlobalData.m_cursorSplitHorz = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kSizeAcrossCursor));
+  }
+  if (dovoGlobalData.m_cursorSplitVert == nullptr) {
+    dovoGlobalData.m_cursorSplitVert = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kSizeAlongCursor));
+  }
+  if (dovoGlobalData.m_cursorMove == nullptr) dovoGlobalData.m_cursorMove = ::LoadCursor(nullptr, IDC_SIZEALL);
 }
 
 void CDovoToolBar::OnSettingChange(UINT flags, LPCTSTR section) {

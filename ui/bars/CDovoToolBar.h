@@ -4,14 +4,17 @@
 
 #include "ui/bars/CDovoBaseToolBar.h"
 #include "ui/bars/CDovoDockBar.h"
+#include "ui/controls/CDovoTooltipManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/foundation/DovoUILibraryEvents.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CCmdUsageCount.h"
+#include "ui/menus/CDovoToolbarDropTarget.h"
 
 class CCustomizeButton;
 class CDovoToolbarButton;
+class CDovoToolbarMenuButton;
 
 // The library's toolbar. Every toolbar is listed from construction to
 // destruction, so that a look switch reaches them all.
@@ -28,6 +31,8 @@ class CDovoToolBar : public CDovoBaseToolBar {
     DeleteButtons(m_originalButtons);
     DeleteButtons(m_resetButtons);
     RemoveAllButtons();
+    // A window destroyed by the object's own destruction never saw our WM_DESTROY.
+    CDovoTooltipManager::DeleteToolTip(m_pToolTip);
   }
 
   static CList<CDovoToolBar*, CDovoToolBar*>& GetAllToolbars() {
@@ -93,6 +98,8 @@ class CDovoToolBar : public CDovoBaseToolBar {
                         DWORD style = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect borders = CRect(1, 1, 1, 1),
                         UINT id = AFX_IDW_TOOLBAR);
   CRect GetBorders() const { return m_borders; }
+  // The window takes no drops, not even while the toolbars are customized.
+  BOOL m_bNoDropTarget = FALSE;
 
   // Images and buttons from resources. The resource IDs of the strips of
   // each role, 0 for none.
@@ -206,6 +213,31 @@ class CDovoToolBar : public CDovoBaseToolBar {
   CToolTipCtrl* m_pToolTip = nullptr;
   static inline BOOL m_bShowToolTips = TRUE;
   static inline BOOL m_bShowShortcutKeys = TRUE;
+  // The tooltip type of toolbars in the tooltip manager.
+  static constexpr UINT kToolTipType = 2;
+  // The mouse and the keys reach the bar's tooltip before the bar.
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+
+  // Hot tracking of menu popups, the focus hand-back and the mouse hook that
+  // keeps hot tracking alive while a frame runs context help.
+  virtual void SetPopupIndex(int iIndex);
+  // The first menu button whose popup is open; null, with *pIndex untouched, when none is.
+  CDovoToolbarMenuButton* GetDroppedDownMenu(int* pIndex = nullptr) const;
+  virtual void RestoreFocus();
+  static void RedrawMnemonicButtons();
+  static void SetMouseHook(BOOL bInstall);
+  static BOOL IsMouseHookInstalled() { return m_hookMouse != nullptr; }
+  static LRESULT CALLBACK ToolBarMouseHookProc(int nCode, WPARAM wParam, LPARAM lParam);
+  // The menu button whose popup the bar tracks, -1 for none.
+  int m_popupIndex = -1;
+  // The button the accessibility hover timer was last started for.
+  int m_hoverIndex = -10;
+  static constexpr UINT_PTR kHoverTimerId = 20;
+  // The window that had the focus before the bar took it.
+  HWND m_prevFocus = nullptr;
+  static inline HHOOK m_hookMouse = nullptr;
+  // The toolbar the hook last saw under the mouse.
+  static inline CDovoToolBar* m_pLastHookedToolBar = nullptr;
 
   // Layout: rows, overflow behind the chevron, the bar's size in its dock
   // or mini frame, and every button's place.
@@ -309,6 +341,22 @@ class CDovoToolBar : public CDovoBaseToolBar {
   void TrackMouseLeave();
   // The prompt, the held button's look and the redraw follow a new hot button.
   void OnHotButtonChanged(int iOld);
+  // Customize mode: a press selects the button instead of pressing it.
+  void OnCustomizePress(UINT nFlags, CPoint point);
+  // A press beside the buttons may start dragging the bar.
+  void OnPressOffButtons(UINT nFlags, CPoint point);
+  // The style a released button is left with.
+  void SetReleasedStyle(int iButton, UINT nStyle);
+  // Runs the user tool of the command; FALSE when it is none or did not run.
+  static BOOL RunUserTool(UINT nCommand);
+  // Menus: restarts the accessibility hover timer for the button.
+  void StartHoverTimer(int iButton);
+  // The bar, or the tab window it sits in, has the keyboard focus.
+  BOOL HasFocus() const;
+  // A menu bar tells accessibility tools which of its menus is current.
+  void NotifyPopupFocus() const;
+  afx_msg void OnSetFocus(CWnd* pOldWnd);
+  afx_msg void OnMouseLeave();
 
   // The size images are drawn at in this paint.
   CSize GetPaintImageSize(double scale) const;
@@ -352,6 +400,8 @@ class CDovoToolBar : public CDovoBaseToolBar {
 
   // Creation, resources and the button list.
   afx_msg int OnCreate(LPCREATESTRUCT createStruct);
+  afx_msg void OnDestroy();
+  static void LoadCursors();
   afx_msg void OnSettingChange(UINT flags, LPCTSTR section);
   DECLARE_MESSAGE_MAP()
   static void DeleteButtons(CList<CDovoToolbarButton*, CDovoToolbarButton*>& buttons);
@@ -364,6 +414,8 @@ class CDovoToolBar : public CDovoBaseToolBar {
   UINT m_resourceId = 0;
   int m_firstImage = 0;
   CCustomizeButton* m_customizeButton = nullptr;
+  // Registered for the window unless m_bNoDropTarget is set.
+  CDovoToolbarDropTarget m_dropTarget;
   // One plain button per ID of the last SetButtons, and copies of the
   // buttons as it left them; owned.
   CList<CDovoToolbarButton*, CDovoToolbarButton*> m_originalButtons;

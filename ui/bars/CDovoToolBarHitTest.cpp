@@ -3,10 +3,33 @@
 
 namespace {
 
-constexpr UINT kToolbarTooltipType = 2;
 constexpr int kMaxCommandString = 256;
 
 BOOL IsCommand(UINT nID) { return nID != 0 && nID != static_cast<UINT>(-1); }
+
+// What a tooltip needs to see to show and hide itself.
+BOOL IsRelayedToToolTip(UINT message) {
+  switch (message) {
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONUP:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
 
 // The tip part of the command's string: what follows its first line feed.
 CString CommandTip(UINT nID) {
@@ -18,6 +41,12 @@ CString CommandTip(UINT nID) {
 }
 
 }  // namespace
+
+BOOL CDovoToolBar::PreTranslateMessage(MSG* pMsg) {
+  if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != nullptr && IsRelayedToToolTip(pMsg->message))
+    m_pToolTip->RelayEvent(pMsg);
+  return CDovoBaseToolBar::PreTranslateMessage(pMsg);
+}
 
 int CDovoToolBar::HitTest(CPoint point) const {
   int iButton = 0;
@@ -64,7 +93,7 @@ INT_PTR CDovoToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
   CFrameWnd* pFrame = GetParentFrame();
   if (pFrame != nullptr && IsCommand(nID)) pFrame->GetMessageString(nID, description);
 
-  CDovoTooltipManager::SetTooltipText(pTI, m_pToolTip, kToolbarTooltipType, text, description);
+  CDovoTooltipManager::SetTooltipText(pTI, m_pToolTip, kToolTipType, text, description);
   GetItemRect(iButton, &pTI->rect);
   pTI->uId = static_cast<UINT_PTR>(nResult);
   pTI->hwnd = m_hWnd;

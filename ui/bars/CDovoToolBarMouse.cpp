@@ -4,8 +4,12 @@
 #include <cstdlib>
 
 #include "ui/bars/CDovoControlBar.h"
+#include "ui/bars/CDovoDropDownToolbarButton.h"
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoUserToolsManager.h"
+#include "ui/menus/CDovoToolbarMenuButtonsButton.h"
 
 namespace {
 
@@ -16,10 +20,13 @@ constexpr UINT kFirstReservedCommand = 0xFF00;
 constexpr UINT kReservedPrompt = 0xEF1F;
 constexpr UINT kNoCommand = static_cast<UINT>(-1);
 constexpr UINT kIdleCommand = static_cast<UINT>(-20);
+constexpr UINT kHoverDelay = 500;
 
 }  // namespace
 
 void CDovoToolBar::ShowCommandPrompt(UINT nID) {
+  // In context help the status bar tells what a click will explain.
+  if (IsMouseHookInstalled()) return;
   UINT nPrompt = nID;
   if (nID == 0 || nID == kNoCommand || nID == kIdleCommand) {
     nPrompt = AFX_IDS_IDLEMESSAGE;
@@ -53,22 +60,22 @@ void CDovoToolBar::TrackMouseLeave() {
 
 void CDovoToolBar::OnLButtonDown(UINT nFlags, CPoint point) {
   if (m_bCustomizeMode && !m_locked) {
-    CDovoBaseToolBar::OnLButtonDown(nFlags, point);
+    OnCustomizePress(nFlags, point);
     return;
   }
   const int iButton = HitTest(point);
   if (!m_bCustomizeMode && dynamic_cast<CDovoControlBar*>(GetParent()) != nullptr) GetParent()->SetFocus();
   if (iButton < 0) {
-    m_pressedIndex = -1;
-    if (CanFloat()) ::SetCursor(::LoadCursor(nullptr, IDC_SIZEALL));
-    CDovoBaseToolBar::OnLButtonDown(nFlags, point);
+    OnPressOffButtons(nFlags, point);
     return;
   }
   m_pressedIndex = iButton;
   UpdateButton(iButton);
   CDovoToolbarButton* pButton = GetButton(iButton);
-  // The update pass may have disabled the button.
-  if (pButton == nullptr || (pButton->m_nStyle & TBBS_DISABLED) != 0) {
+  // The update pass may have disabled the button; a drop-down toolbar still
+  // opens, as its own buttons may be enabled.
+  if (pButton == nullptr ||
+      ((pButton->m_nStyle & TBBS_DISABLED) != 0 && dynamic_cast<CDovoDropDownToolbarButton*>(pButton) == nullptr)) {
     m_pressedIndex = -1;
     return;
   }
@@ -86,6 +93,7 @@ void CDovoToolBar::OnLButtonDown(UINT nFlags, CPoint point) {
   const BOOL bStillThere = m_Buttons.Find(pButton) != nullptr;
   if (bStillThere) pButton->m_nStyle &= ~TBBS_PRESSED;
   m_pressedIndex = m_iHighlighted = -1;
+  SetPopupIndex(-1);
   InvalidateButton(iButton);
   UpdateWindow();
   if (bStillThere && pButton->IsDroppedDown() != bWasDroppedDown) {
@@ -94,8 +102,46 @@ void CDovoToolBar::OnLButtonDown(UINT nFlags, CPoint point) {
   }
 }
 
+void CDovoToolBar::OnPressOffButtons(UINT nFlags, CPoint point) {
+  m_pressedIndex = -1;
+  if (CanFloat()) ::SetCursor(dovoGlobalData.m_cursorMove);
+  CDovoBaseToolBar::OnLButtonDown(nFlags, point);
+}
+
+void CDovoToolBar::OnCustomizePress(UINT nFlags, CPoint point) {
+  // One button is selected in the whole application.
+  CDovoToolBar* pOther = m_pSelectedToolBar;
+  if (pOther != this && pOther != nullptr && GetAllToolbars().Find(pOther) != nullptr) {
+    const int iOtherSelected = pOther->m_selectedIndex;
+    pOther->m_selectedIndex = -1;
+    pOther->InvalidateButton(iOtherSelected);
+  }
+  m_pSelectedToolBar = this;
+
+  const int iOld = m_selectedIndex;
+  const int iButton = HitTest(point);
+  if (iButton < 0) {
+    m_selectedIndex = -1;
+    InvalidateButton(iOld);
+    UpdateWindow();
+    SetPopupIndex(-1);
+    OnPressOffButtons(nFlags, point);
+    return;
+  }
+  m_selectedIndex = iButton;
+  InvalidateButton(iOld);
+  CDovoToolbarButton* pButton = GetButton(iButton);
+  if (!pButton->IsUsableInCustomizeMode()) {
+    m_selectedIndex = -1;
+    return;
+  }
+  InvalidateButton(iButton);
+  UpdateWindow();
+}
+
 void CDovoToolBar::OnMouseMove(UINT nFlags, CPoint point) {
-  if (m_bCustomizeMode && !m_locked) {
+  // The mouse moves the bar, not over its buttons.
+  if ((m_bCustomizeMode && !m_locked) || GetDragMode()) {
     CDovoBaseToolBar::OnMouseMove(nFlags, point);
     return;
   }
@@ -116,6 +162,14 @@ void CDovoToolBar::OnMouseMove(UINT nFlags, CPoint point) {
       (pHot->IsSeparator() || ((pHot->m_nStyle & TBBS_DISABLED) != 0 && !AllowHighlightDisabled()))) {
     m_iHighlighted = -1;
   }
+  if (m_menuMode && dovoGlobalData.m_accessibilitySupport && m_iHighlighted < 0) {
+    // A disabled item is read out too, though it never becomes hot.
+    const int iHit = HitTest(point);
+    if (iHit >= 0 && iHit != m_hoverIndex) {
+      m_hoverIndex = iHit;
+      SetTimer(kHoverTimerId, kHoverDelay, nullptr);
+    }
+  }
   TrackMouseLeave();
   if (m_iHighlighted != iOld) OnHotButtonChanged(iOld);
   CDovoBaseToolBar::OnMouseMove(nFlags, point);
@@ -125,7 +179,7 @@ void CDovoToolBar::OnHotButtonChanged(int iOld) {
   const BOOL bPressed = m_pressedIndex >= 0;
   const BOOL bLeavesPressed = !m_menuMode && bPressed && m_iHighlighted != m_pressedIndex;
   if (m_iHighlighted < 0 || bLeavesPressed) {
-    if (!bPressed || (m_menuMode && m_iHighlighted < 0)) ShowIdlePrompt();
+    if ((!bPressed || (m_menuMode && m_iHighlighted < 0)) && !IsMouseHookInstalled()) ShowIdlePrompt();
   } else if (const CDovoToolbarButton* pHot = GetButton(m_iHighlighted)) {
     ShowCommandPrompt(pHot->m_nID);
   }
@@ -140,11 +194,20 @@ void CDovoToolBar::OnHotButtonChanged(int iOld) {
     if (iButton < 0 || iButton >= GetCount()) continue;
     if (m_menuMode || !bPressed || iButton == m_pressedIndex) bInvalidated |= InvalidateButton(iButton) != nullptr;
   }
+  if (GetButton(m_iHighlighted) != nullptr) StartHoverTimer(m_iHighlighted);
+  SetPopupIndex(m_iHighlighted);
   if (bInvalidated) UpdateWindow();
 }
 
+void CDovoToolBar::StartHoverTimer(int iButton) {
+  if (!m_menuMode || !dovoGlobalData.m_accessibilitySupport || iButton == m_hoverIndex) return;
+  m_hoverIndex = iButton;
+  KillTimer(kHoverTimerId);
+  SetTimer(kHoverTimerId, kHoverDelay, nullptr);
+}
+
 void CDovoToolBar::OnLButtonUp(UINT nFlags, CPoint point) {
-  if (m_bCustomizeMode && !m_locked) {
+  if ((m_bCustomizeMode && !m_locked) || GetDragMode()) {
     CDovoBaseToolBar::OnLButtonUp(nFlags, point);
     return;
   }
@@ -176,28 +239,46 @@ void CDovoToolBar::OnLButtonUp(UINT nFlags, CPoint point) {
         nNewStyle ^= TBBS_CHECKED;
       }
       // The command's handler finds the button as the click left it.
-      SetButtonStyle(iPressed, nNewStyle);
+      SetReleasedStyle(iPressed, nNewStyle);
     }
   }
-  ShowIdlePrompt();
+  if (!IsMouseHookInstalled()) ShowIdlePrompt();
   m_pressedIndex = m_iHighlighted = -1;
+  RestoreFocus();
 
   const HWND hWnd = m_hWnd;
   if (HitTest(point) == iPressed && !OnReleaseButton() && nCommand != 0 && nCommand != kNoCommand) {
     InvalidateButton(iPressed);
     UpdateWindow();
     AddCommandUsage(nCommand);
-    if (!pButton->OnClickUp()) GetOwner()->SendMessage(WM_COMMAND, MAKEWPARAM(nCommand, 0), 0);
+    if (!pButton->OnClickUp() && !RunUserTool(nCommand)) {
+      GetOwner()->SendMessage(WM_COMMAND, MAKEWPARAM(nCommand, 0), 0);
+    }
   } else if (::IsWindow(hWnd) && GetButton(iPressed) == pButton) {
     pButton->OnCancelClick();
   }
   if (!::IsWindow(hWnd) || GetButton(iPressed) == nullptr) return;
-  SetButtonStyle(iPressed, nNewStyle);
+  SetReleasedStyle(iPressed, nNewStyle);
   UpdateButton(iPressed);
   InvalidateButton(iPressed);
   UpdateWindow();
   m_ptLastMouse = CPoint(-1, -1);
   OnMouseMove(0, point);
+}
+
+void CDovoToolBar::SetReleasedStyle(int iButton, UINT nStyle) {
+  CDovoToolbarButton* pButton = GetButton(iButton);
+  // The menu bar keeps the style of an MDI child's window buttons itself.
+  if (dynamic_cast<CDovoToolbarMenuButtonsButton*>(pButton) != nullptr) {
+    pButton->m_nStyle &= ~TBBS_PRESSED;
+    return;
+  }
+  SetButtonStyle(iButton, nStyle);
+}
+
+BOOL CDovoToolBar::RunUserTool(UINT nCommand) {
+  CDovoUserToolsManager* pTools = CDovoUserToolsManager::s_instance;
+  return IsUserToolCommand(nCommand) && pTools->InvokeTool(nCommand);
 }
 
 void CDovoToolBar::OnCancelMode() {
@@ -208,6 +289,7 @@ void CDovoToolBar::OnCancelMode() {
     }
     if (m_pressedIndex >= 0 && ::GetCapture() == m_hWnd) GiveCaptureBack();
     m_pressedIndex = m_iHighlighted = -1;
+    SetPopupIndex(-1);
   }
   for (POSITION position = m_Buttons.GetHeadPosition(); position != nullptr;) {
     CDovoToolbarButton* pButton = m_Buttons.GetNext(position);

@@ -1,3 +1,4 @@
+#include <afxole.h>
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
@@ -90,7 +91,9 @@ TEST_F(ToolBarCreateTest, AFontSettingChangeReachesTheButtonsOfEveryLiveToolbar)
                          : bar == &destroyed ? "destroyed"
                                              : "unborn";
       bar->InsertButton(new RecordingButton(name, record));
-      if (bar != &unborn) ASSERT_TRUE(bar->Create(Host(), WS_CHILD | CBRS_TOP, id++));
+      if (bar != &unborn) {
+        ASSERT_TRUE(bar->Create(Host(), WS_CHILD | CBRS_TOP, id++));
+      }
     }
     destroyed.DestroyWindow();
     second.SendMessage(WM_SETTINGCHANGE, test.setting, 0);
@@ -98,6 +101,71 @@ TEST_F(ToolBarCreateTest, AFontSettingChangeReachesTheButtonsOfEveryLiveToolbar)
     first.DestroyWindow();
     second.DestroyWindow();
   }
+}
+
+TEST_F(ToolBarCreateTest, ABarMakesItsTooltipAndTheSizeAllCursorAndDropsTheTooltipWithItsWindow) {
+  TestToolBar bar;
+  ASSERT_TRUE(bar.Create(Host()));
+  ASSERT_NE(bar.m_pToolTip, nullptr);
+  EXPECT_TRUE(::IsWindow(bar.m_pToolTip->GetSafeHwnd()));
+  EXPECT_EQ(dovoGlobalData.m_cursorMove, ::LoadCursor(nullptr, IDC_SIZEALL));
+  bar.DestroyWindow();
+  EXPECT_EQ(bar.m_pToolTip, nullptr);
+}
+
+// The messages a tooltip window was asked to relay, noted by a window
+// procedure put in front of its own.
+std::vector<UINT> g_relayed;
+WNDPROC g_tooltipProcedure = nullptr;
+
+LRESULT CALLBACK NoteRelays(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == TTM_RELAYEVENT) g_relayed.push_back(reinterpret_cast<const MSG*>(lParam)->message);
+  return ::CallWindowProcW(g_tooltipProcedure, window, message, wParam, lParam);
+}
+
+TEST_F(ToolBarCreateTest, TheBarRelaysTheMouseAndKeysToItsTooltip) {
+  TestToolBar bar;
+  ASSERT_TRUE(bar.Create(Host()));
+  const HWND tooltip = bar.m_pToolTip->GetSafeHwnd();
+  g_tooltipProcedure =
+      reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(tooltip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NoteRelays)));
+  g_relayed.clear();
+  for (const UINT message : {WM_MOUSEMOVE, WM_CHAR, WM_LBUTTONDOWN, WM_PAINT, WM_KEYDOWN, WM_NCRBUTTONUP}) {
+    MSG msg = {bar.GetSafeHwnd(), message, 0, 0, 0, {0, 0}};
+    EXPECT_FALSE(bar.PreTranslateMessage(&msg));
+  }
+  EXPECT_EQ(g_relayed, (std::vector<UINT>{WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_KEYDOWN, WM_NCRBUTTONUP}));
+  ::SetWindowLongPtrW(tooltip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_tooltipProcedure));
+  bar.DestroyWindow();
+}
+
+// Whether OLE already holds a drop target for the window: a second one is refused.
+BOOL TakesDrops(HWND window) {
+  COleDropTarget probe;
+  const HRESULT result = ::RegisterDragDrop(window, probe.GetDropTarget());
+  if (SUCCEEDED(result)) ::RevokeDragDrop(window);
+  return result == DRAGDROP_E_ALREADYREGISTERED;
+}
+
+TEST_F(ToolBarCreateTest, ABarTakesDropsUnlessItRefusesThem) {
+  const struct {
+    const char* name;
+    BOOL noDropTarget;
+    BOOL takesDrops;
+  } cases[] = {
+      {"takes drops", FALSE, TRUE},
+      {"refuses drops", TRUE, FALSE},
+  };
+  ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    TestToolBar bar;
+    bar.m_bNoDropTarget = test.noDropTarget;
+    ASSERT_TRUE(bar.Create(Host()));
+    EXPECT_EQ(TakesDrops(bar.GetSafeHwnd()), test.takesDrops);
+    bar.DestroyWindow();
+  }
+  ::OleUninitialize();
 }
 
 }  // namespace

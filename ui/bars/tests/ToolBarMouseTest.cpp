@@ -5,51 +5,32 @@
 #include <vector>
 
 #include "testing/win32/win32/TestWindow.h"
+#include "ui/bars/CDovoDropDownToolbarButton.h"
 #include "ui/bars/tests/ToolBarTestSupport.h"
+#include "ui/foundation/CDovoUserToolsManager.h"
+#include "ui/menus/CDovoToolbarMenuButtonsButton.h"
+#include "ui/menus/CDovoUserTool.h"
+
+// A user tool that notes that it ran instead of starting a program, and
+// answers as a tool whose program did or did not start.
+class RecordingUserTool : public CDovoUserTool {
+  DECLARE_DYNCREATE(RecordingUserTool)
+
+ public:
+  BOOL Invoke() override {
+    ++s_runs;
+    return s_starts;
+  }
+  static inline int s_runs = 0;
+  static inline BOOL s_starts = TRUE;
+};
+
+IMPLEMENT_DYNCREATE(RecordingUserTool, CDovoUserTool)
 
 namespace {
 
-using bartest::ToolBarTest;
-
-// What the owner heard: a command with the check state its button had when
-// it arrived, or a prompt.
-struct OwnerMessage {
-  UINT message;
-  WPARAM wParam;
-  BOOL checkedOnArrival;
-};
-
-// The bar's owner is its parent, a window that notes commands and prompts.
-class ToolBarMouseTest : public ToolBarTest {
- protected:
-  void SetUp() override {
-    m_owner = std::make_unique<wintest::TestWindow>(
-        m_host.handle(), RECT{0, 0, 320, 100}, [this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-          if (message == WM_COMMAND || message == WM_SETMESSAGESTRING) {
-            const CDovoToolbarButton* button = m_bar.GetButton(m_bar.m_Buttons.IsEmpty() ? -1 : 0);
-            m_heard.push_back({message, wParam, button != nullptr && (button->m_nStyle & TBBS_CHECKED) != 0});
-            return LRESULT{0};
-          }
-          return ::DefWindowProcW(window, message, wParam, lParam);
-        });
-    create(CWnd::FromHandle(m_owner->handle()));
-  }
-  void TearDown() override {
-    ToolBarTest::TearDown();
-    m_owner.reset();
-  }
-  std::vector<WPARAM> commands() const {
-    std::vector<WPARAM> sent;
-    for (const OwnerMessage& heard : m_heard) {
-      if (heard.message == WM_COMMAND) sent.push_back(heard.wParam);
-    }
-    return sent;
-  }
-  BOOL holdsCapture() const { return ::GetCapture() == m_bar.GetSafeHwnd(); }
-
-  std::unique_ptr<wintest::TestWindow> m_owner;
-  std::vector<OwnerMessage> m_heard;
-};
+using ToolBarMouseTest = bartest::OwnedToolBarTest;
+using bartest::OwnerMessage;
 
 TEST_F(ToolBarMouseTest, PressingADisabledButtonDoesNothing) {
   add(101, L"Open", TBBS_DISABLED);
@@ -192,6 +173,138 @@ TEST_F(ToolBarMouseTest, HitTestSkipsHiddenButtonsAndAnswersNoneForSeparators) {
   EXPECT_EQ(m_bar.HitTest(centreOf(1)), -1);
   EXPECT_EQ(m_bar.HitTest(centreOf(2)), -1);
   EXPECT_EQ(m_bar.HitTest(CPoint(200, 10)), -1);
+}
+
+TEST_F(ToolBarMouseTest, WhileTheBarIsDraggedTheMouseLeavesTheButtonsAlone) {
+  add(101, L"Open");
+  add(102, L"Save");
+  send(WM_MOUSEMOVE, centreOf(0));
+  send(WM_LBUTTONDOWN, centreOf(0), MK_LBUTTON);
+  m_heard.clear();
+  m_bar.SetDragMode(TRUE);
+  send(WM_MOUSEMOVE, centreOf(1), MK_LBUTTON);
+  EXPECT_EQ(m_bar.m_iHighlighted, 0);
+  send(WM_LBUTTONUP, centreOf(0));
+  EXPECT_TRUE(m_heard.empty()) << "no prompt and no command";
+  m_bar.SetDragMode(FALSE);
+  m_bar.SendMessage(WM_CANCELMODE);
+}
+
+// A button of a drop-down toolbar that notes the presses that reach it.
+class RecordingDropDownButton : public CDovoDropDownToolbarButton {
+ public:
+  BOOL OnClick(CWnd* /*pWnd*/, BOOL /*bDelay*/) override {
+    ++m_clicks;
+    return TRUE;
+  }
+  int m_clicks = 0;
+};
+
+TEST_F(ToolBarMouseTest, ADisabledDropDownToolbarButtonStillOpens) {
+  RecordingDropDownButton& dropDown = add<RecordingDropDownButton>(101, L"Colors", TBBS_DISABLED);
+  send(WM_LBUTTONDOWN, centreOf(0), MK_LBUTTON);
+  EXPECT_EQ(dropDown.m_clicks, 1);
+  EXPECT_EQ(m_bar.m_pressedIndex, -1) << "the open toolbar holds the mouse, not the bar";
+  EXPECT_EQ(dropDown.m_nStyle, static_cast<UINT>(TBBS_DISABLED));
+  send(WM_LBUTTONUP, centreOf(0));
+  EXPECT_TRUE(commands().empty());
+}
+
+// An MDI child's window button that notes every style set through it.
+class RecordingWindowButton : public CDovoToolbarMenuButtonsButton {
+ public:
+  void SetStyle(UINT style) override {
+    ++m_styleSets;
+    CDovoToolbarMenuButtonsButton::SetStyle(style);
+  }
+  int m_styleSets = 0;
+};
+
+TEST_F(ToolBarMouseTest, AnMdiWindowButtonOnlyLosesItsPressedLookOnRelease) {
+  RecordingWindowButton& close = add<RecordingWindowButton>(SC_CLOSE, L"Close", TBBS_CHECKBOX);
+  send(WM_LBUTTONDOWN, centreOf(0), MK_LBUTTON);
+  send(WM_LBUTTONUP, centreOf(0));
+  EXPECT_EQ(commands(), std::vector<WPARAM>{SC_CLOSE});
+  EXPECT_EQ(close.m_nStyle, static_cast<UINT>(TBBS_CHECKBOX)) << "not pressed, and not checked by the bar";
+  EXPECT_EQ(close.m_styleSets, 0);
+}
+
+TEST_F(ToolBarMouseTest, AUserToolButtonRunsItsToolOnRelease) {
+  const struct {
+    const char* name;
+    BOOL toolStarts;
+    std::vector<WPARAM> commandsSent;
+  } cases[] = {
+      {"the tool runs", TRUE, {}},
+      {"the tool fails: the owner hears the command", FALSE, {34000}},
+  };
+  CDovoUserToolsManager tools(33999, 34000, 34009, RUNTIME_CLASS(RecordingUserTool));
+  ASSERT_NE(tools.CreateNewTool(), nullptr);
+  add(34000, L"Notes");
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    m_heard.clear();
+    RecordingUserTool::s_runs = 0;
+    RecordingUserTool::s_starts = test.toolStarts;
+    send(WM_LBUTTONDOWN, centreOf(0), MK_LBUTTON);
+    EXPECT_EQ(RecordingUserTool::s_runs, 0) << "not on the press";
+    send(WM_LBUTTONUP, centreOf(0));
+    EXPECT_EQ(RecordingUserTool::s_runs, 1);
+    EXPECT_EQ(commands(), test.commandsSent);
+  }
+}
+
+// A button the library keeps out of customization.
+class FixedButton : public CDovoToolbarButton {
+ public:
+  BOOL IsUsableInCustomizeMode() const override { return FALSE; }
+};
+
+class ToolBarCustomizePressTest : public bartest::OwnedToolBarTest {
+ protected:
+  void SetUp() override {
+    OwnedToolBarTest::SetUp();
+    CDovoToolBar::m_bCustomizeMode = TRUE;
+  }
+  void TearDown() override {
+    CDovoToolBar::m_bCustomizeMode = FALSE;
+    CDovoToolBar::m_pSelectedToolBar = nullptr;
+    OwnedToolBarTest::TearDown();
+  }
+};
+
+TEST_F(ToolBarCustomizePressTest, APressSelectsTheButtonAndSendsNoCommand) {
+  add(101, L"Open");
+  add(102, L"Save");
+  CDovoToolBar other;
+  other.m_selectedIndex = 0;
+  CDovoToolBar::m_pSelectedToolBar = &other;
+
+  send(WM_LBUTTONDOWN, centreOf(1), MK_LBUTTON);
+  EXPECT_EQ(m_bar.m_selectedIndex, 1);
+  EXPECT_EQ(CDovoToolBar::m_pSelectedToolBar, &m_bar);
+  EXPECT_EQ(other.m_selectedIndex, -1) << "one selection in the whole application";
+  EXPECT_EQ(m_bar.m_pressedIndex, -1);
+  EXPECT_EQ(m_bar.GetButton(1)->m_nStyle & TBBS_PRESSED, 0u);
+  EXPECT_FALSE(holdsCapture());
+  send(WM_LBUTTONUP, centreOf(1));
+  EXPECT_TRUE(commands().empty());
+  EXPECT_EQ(m_bar.m_selectedIndex, 1);
+
+  send(WM_LBUTTONDOWN, CPoint(200, 10), MK_LBUTTON);
+  EXPECT_EQ(m_bar.m_selectedIndex, -1) << "a press beside the buttons ends the selection";
+}
+
+TEST_F(ToolBarCustomizePressTest, AButtonKeptOutOfCustomizationIsNotSelected) {
+  add(101, L"Open");
+  add<FixedButton>(SC_CLOSE, L"Close");
+  send(WM_LBUTTONDOWN, centreOf(0), MK_LBUTTON);
+  send(WM_LBUTTONUP, centreOf(0));
+  ASSERT_EQ(m_bar.m_selectedIndex, 0);
+  send(WM_LBUTTONDOWN, centreOf(1), MK_LBUTTON);
+  send(WM_LBUTTONUP, centreOf(1));
+  EXPECT_EQ(m_bar.m_selectedIndex, -1);
+  EXPECT_TRUE(commands().empty());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/bars/tests/ToolBarTestSupport.h"
 
+#include <afxpriv.h>
+
 namespace bartest {
 
 void ToolBarTest::TearDown() {
@@ -42,6 +44,40 @@ void ToolBarTest::fill(CDovoToolBarImages& strip, int count, COLORREF colour) {
   ::DeleteDC(dc);
   strip.AddImage(bitmap, TRUE);
   ::DeleteObject(bitmap);
+}
+
+void OwnedToolBarTest::SetUp() {
+  m_owner = std::make_unique<wintest::TestWindow>(
+      m_host.handle(), RECT{0, 0, 320, 100}, [this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_COMMAND || message == WM_SETMESSAGESTRING) {
+          const CDovoToolbarButton* button = m_bar.GetButton(m_bar.m_Buttons.IsEmpty() ? -1 : 0);
+          m_heard.push_back({message, wParam, button != nullptr && (button->m_nStyle & TBBS_CHECKED) != 0});
+          return LRESULT{0};
+        }
+        return ::DefWindowProcW(window, message, wParam, lParam);
+      });
+  create(CWnd::FromHandle(m_owner->handle()));
+}
+
+void OwnedToolBarTest::TearDown() {
+  ToolBarTest::TearDown();
+  m_owner.reset();
+}
+
+std::vector<WPARAM> OwnedToolBarTest::commands() const {
+  std::vector<WPARAM> sent;
+  for (const OwnerMessage& heard : m_heard) {
+    if (heard.message == WM_COMMAND) sent.push_back(heard.wParam);
+  }
+  return sent;
+}
+
+std::vector<WPARAM> OwnedToolBarTest::prompts() const {
+  std::vector<WPARAM> shown;
+  for (const OwnerMessage& heard : m_heard) {
+    if (heard.message == WM_SETMESSAGESTRING) shown.push_back(heard.wParam);
+  }
+  return shown;
 }
 
 }  // namespace bartest

@@ -54,6 +54,7 @@ class RecordingToolBar : public CDovoToolBar {
     return CDovoToolBar::DrawButton(pDC, pButton, pImages, bHighlighted, bDrawDisabledImages);
   }
   std::vector<DrawnButton> m_drawn;
+  using CDovoToolBar::m_menuMode;
 };
 
 // A button whose menu is open.
@@ -111,6 +112,27 @@ class ToolBarTest : public testing::Test {
   std::vector<std::unique_ptr<CDovoToolbarButton>> m_owned;
   RecordingToolBar m_bar;
   int m_nextLeft = 1;
+};
+
+// What the owner heard: a command with the check state its first button had
+// when it arrived, or a prompt.
+struct OwnerMessage {
+  UINT message;
+  WPARAM wParam;
+  BOOL checkedOnArrival;
+};
+
+// The bar's owner is its parent, a window that notes commands and prompts.
+class OwnedToolBarTest : public ToolBarTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  std::vector<WPARAM> commands() const;
+  std::vector<WPARAM> prompts() const;
+  BOOL holdsCapture() const { return ::GetCapture() == m_bar.GetSafeHwnd(); }
+
+  std::unique_ptr<wintest::TestWindow> m_owner;
+  std::vector<OwnerMessage> m_heard;
 };
 
 }  // namespace bartest
