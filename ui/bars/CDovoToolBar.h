@@ -13,6 +13,7 @@
 #include "ui/menus/CDovoToolbarDropTarget.h"
 
 class CCustomizeButton;
+class CDovoReBar;
 class CDovoToolbarButton;
 class CDovoToolbarMenuButton;
 
@@ -41,12 +42,15 @@ class CDovoToolBar : public CDovoBaseToolBar {
   }
 
   // Every toolbar whose window still exists hears that the library fonts
-  // were made again.
+  // were made again, and lays itself out in them.
   static void TellFontsChanged() {
     CList<CDovoToolBar*, CDovoToolBar*>& bars = GetAllToolbars();
     for (POSITION position = bars.GetHeadPosition(); position != nullptr;) {
       CDovoToolBar* bar = bars.GetNext(position);
-      if (::IsWindow(bar->GetSafeHwnd())) bar->OnGlobalFontsChanged();
+      if (!::IsWindow(bar->GetSafeHwnd())) continue;
+      bar->OnGlobalFontsChanged();
+      // The buttons measure anew in the new fonts.
+      bar->AdjustLayout();
     }
   }
   // Passes the news to each button; defined with the button.
@@ -211,6 +215,8 @@ class CDovoToolBar : public CDovoBaseToolBar {
   BOOL m_bRouteToFrameIfOwnerNotFrame = TRUE;
   // The bar's tooltip control, made by the tooltip manager; owned.
   CToolTipCtrl* m_pToolTip = nullptr;
+  // The IDs of the tools the last UpdateTooltips registered.
+  CList<UINT_PTR, UINT_PTR> m_toolTipIds;
   static inline BOOL m_bShowToolTips = TRUE;
   static inline BOOL m_bShowShortcutKeys = TRUE;
   // The tooltip type of toolbars in the tooltip manager.
@@ -252,12 +258,28 @@ class CDovoToolBar : public CDovoBaseToolBar {
   virtual void AdjustLocations();
   virtual void AdjustLayout();
   void FitToParent();
+  // The rebar band that holds the bar takes the bar's size.
+  void FitRebarBand(CDovoReBar& rebar);
+  void ResizeWindowTo(CSize size);
   void RedrawCustomizeButton();
   CCustomizeButton* GetCustomizeButton() const { return m_customizeButton; }
   // Text labels under the images of a horizontal bar.
   void EnableTextLabels(BOOL bEnable = TRUE);
   BOOL AreTextLabels() const { return m_bTextLabels; }
   static BOOL IsUserToolCommand(UINT nID);
+  // The tip part of the command's string becomes the button's text; FALSE
+  // when the command has none.
+  virtual BOOL SetDefaultButtonText(CDovoToolbarButton* pButton);
+  // One tool per button but separators, at the button's place; the bar
+  // answers their texts when asked.
+  void UpdateTooltips();
+  // Maps the upper-case letter after the '&' of each button that shows its
+  // text to the button.
+  virtual void RebuildMnemonics();
+  CMap<UINT, UINT, CDovoToolbarButton*, CDovoToolbarButton*> m_mnemonicMap;
+  // A permanent bar cannot be closed.
+  virtual BOOL CanBeClosed() const { return !m_bPermanent; }
+  BOOL m_bPermanent = FALSE;
   BOOL m_bTextLabels = FALSE;
   BOOL m_bLabelRowValid = FALSE;
   int m_nLabelRowHeight = 0;

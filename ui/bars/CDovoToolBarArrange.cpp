@@ -7,6 +7,7 @@
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/CDovoToolBarLayout.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/frames/CDovoTabWnd.h"
 #include "ui/foundation/DovoParentFrameWnd.h"
 
 namespace {
@@ -70,6 +71,7 @@ class BarLayout {
     m_layout.hasChevron = pChevron != nullptr && !bar.m_Buttons.IsEmpty() && bar.m_Buttons.GetTail() == pChevron;
     m_layout.chevronHasCommand = pChevron != nullptr && static_cast<int>(pChevron->m_uiCustomizeCmdId) > 0;
     m_layout.chevronEmpty = pChevron != nullptr && pChevron->m_bIsEmpty;
+    m_layout.centreRows = m_layout.floating && bar.m_bTextLabels;
   }
 
   CDovoToolBarLayout* operator->() { return &m_layout; }
@@ -117,6 +119,30 @@ void SetChevronEmpty(CCustomizeButton* pChevron, BOOL bEmpty) {
   if (pChevron != nullptr) pChevron->m_bIsEmpty = bEmpty;
 }
 
+// The band of the rebar that holds `bar`, with its child sizes; -1 when
+// none does.
+int FindRebarBand(CDovoReBar& rebar, HWND bar, REBARBANDINFO& band) {
+  const int count = static_cast<int>(rebar.SendMessage(RB_GETBANDCOUNT));
+  for (int index = 0; index < count; ++index) {
+    band = REBARBANDINFO{};
+    band.cbSize = dovoGlobalData.GetRebarBandInfoSize();
+    band.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_IDEALSIZE;
+    if (rebar.SendMessage(RB_GETBANDINFO, index, reinterpret_cast<LPARAM>(&band)) && band.hwndChild == bar) {
+      return index;
+    }
+  }
+  return -1;
+}
+
+// A floating bar's frame can be moved and closed, nothing more; a bar that
+// cannot be closed greys the Close item.
+void TrimSystemMenu(CDovoMiniFrameWnd& miniFrame, BOOL bCanClose) {
+  CMenu* pMenu = miniFrame.GetSystemMenu(FALSE);
+  if (pMenu == nullptr) return;
+  for (const UINT command : {SC_RESTORE, SC_MINIMIZE, SC_MAXIMIZE}) pMenu->DeleteMenu(command, MF_BYCOMMAND);
+  if (!bCanClose) pMenu->EnableMenuItem(SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+}
+
 }  // namespace
 
 int CDovoToolBar::CalcMaxButtonHeight() {
@@ -129,6 +155,7 @@ int CDovoToolBar::CalcMaxButtonHeight() {
     CDovoToolbarButton* pButton = m_Buttons.GetNext(position);
     if (pButton == nullptr) break;
     if (!pButton->m_bTextBelow) continue;
+    if (pButton->m_strText.IsEmpty()) SetDefaultButtonText(pButton);
     nMaxHeight = std::max<int>(nMaxHeight, pButton->OnCalculateSize(&dc, GetButtonSize(), TRUE).cy);
   }
   dc.SelectObject(pOldFont);
@@ -207,6 +234,7 @@ CSize CDovoToolBar::CalcLayout(DWORD dwMode, int nLength) {
       size.cx = std::max<int>(size.cx, kUnbounded);
     }
   }
+  RebuildMnemonics();
   return size;
 }
 
@@ -219,6 +247,7 @@ void CDovoToolBar::AdjustLocations() {
   if (IsCustomizeMode() && dynamic_cast<CDovoReBar*>(GetParent()) != nullptr) layout->floating = TRUE;
   layout->AdjustLocations(client);
   layout.StorePlaces();
+  UpdateTooltips();
   RedrawCustomizeButton();
 }
 
@@ -230,9 +259,30 @@ void CDovoToolBar::AdjustLayout() {
     if (pButton == nullptr) break;
     pButton->m_bTextBelow = !pButton->IsSeparator() && bLabels;
   }
-  if (dynamic_cast<CDovoReBar*>(GetParent()) == nullptr) FitToParent();
+  auto* pRebar = dynamic_cast<CDovoReBar*>(GetParent());
+  if (pRebar != nullptr) {
+    FitRebarBand(*pRebar);
+  } else {
+    FitToParent();
+  }
   AdjustLocations();
   RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+}
+
+// The band takes the bar's size: as high as its rows, ideally as wide as its
+// buttons, and never narrower than one button.
+void CDovoToolBar::FitRebarBand(CDovoReBar& rebar) {
+  REBARBANDINFO band;
+  const int index = FindRebarBand(rebar, GetSafeHwnd(), band);
+  if (index < 0) return;
+  m_nLabelRowHeight = CalcMaxButtonHeight();
+  const CRect borders = GetNonClientBorders();
+  const CSize size = CalcSize(FALSE) + CSize(borders.left + borders.right, borders.top + borders.bottom);
+  band.fMask &= ~RBBIM_CHILD;
+  band.cxMinChild = m_defaultButtonSize.cx;
+  band.cyMinChild = std::max<int>(size.cy, 0);
+  band.cxIdeal = std::max<int>(size.cx, 0);
+  rebar.SendMessage(RB_SETBANDINFO, index, reinterpret_cast<LPARAM>(&band));
 }
 
 void CDovoToolBar::FitToParent() {
@@ -249,6 +299,33 @@ void CDovoToolBar::FitToParent() {
   } else if (size.cy == kUnbounded) {
     size.cy = limited(parentClient.Height());
   }
+  auto* pTabWnd = dynamic_cast<CDovoTabWnd*>(pParent);
+  if (pTabWnd != nullptr) {
+    CRect tabsArea;
+    pTabWnd->GetTabsAreaRect(tabsArea);
+    SetWindowPos(nullptr, 0, 0, tabsArea.Width(), tabsArea.Height(), SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+  } else {
+    ResizeWindowTo(size);
+  }
+  CDovoDockBar* pDockBar = GetParentDockBar();
+  CDovoDockBarRow* pRow = pDockBar != nullptr ? pDockBar->FindRowByBar(this) : nullptr;
+  auto* pMiniFrame = dynamic_cast<CDovoMiniFrameWnd*>(pParent);
+  if (!IsFloating() && IsVisible() && pRow != nullptr) {
+    // The row is as thick as the bar across it.
+    const int thickness = bHorz ? size.cy : size.cx;
+    if (pRow->GetExtent() != thickness) pDockBar->ResizeRow(pRow, thickness);
+    pFrame->RecalcLayout();
+  } else if (pMiniFrame != nullptr) {
+    pMiniFrame->RecalcLayout();
+    pMiniFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  } else if (dynamic_cast<CDovoDropDownToolBar*>(this) == nullptr) {
+    pFrame->RecalcLayout();
+  }
+}
+
+// Only the thickness across the bar matters: along it the bar may stretch.
+void CDovoToolBar::ResizeWindowTo(CSize size) {
+  const BOOL bHorz = IsHorizontal();
   CRect window;
   GetWindowRect(window);
   const BOOL bChanged = bHorz ? (window.Height() != size.cy && size.cy != kUnbounded)
@@ -260,13 +337,6 @@ void CDovoToolBar::FitToParent() {
       windowSize = CSize(std::max<int>(size.cx, minimum.cx), std::max<int>(size.cy, minimum.cy));
     }
     SetWindowPos(nullptr, 0, 0, windowSize.cx, windowSize.cy, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
-  }
-  auto* pMiniFrame = dynamic_cast<CDovoMiniFrameWnd*>(pParent);
-  if (pMiniFrame != nullptr) {
-    pMiniFrame->RecalcLayout();
-    pMiniFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-  } else if (dynamic_cast<CDovoDropDownToolBar*>(this) == nullptr) {
-    pFrame->RecalcLayout();
   }
 }
 
@@ -289,4 +359,6 @@ void CDovoToolBar::OnSize(UINT nType, int cx, int cy) {
   CDovoBaseToolBar::OnSize(nType, cx, cy);
   if (IsCustomizeMode() && !m_locked) OnCancelMode();
   if (!m_bSuspendRelayoutOnSize) AdjustLocations();
+  CDovoMiniFrameWnd* pMiniFrame = GetParentMiniFrame();
+  if (pMiniFrame != nullptr) TrimSystemMenu(*pMiniFrame, CanBeClosed());
 }

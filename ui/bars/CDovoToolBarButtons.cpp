@@ -142,6 +142,7 @@ BOOL CDovoToolBar::RemoveButton(int index) {
   if (index > 0 && index < GetCount() && GetButton(index - 1)->IsSeparator() && GetButton(index)->IsSeparator()) {
     RemoveButton(index);
   }
+  RebuildMnemonics();
   return TRUE;
 }
 

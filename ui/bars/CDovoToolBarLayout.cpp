@@ -121,6 +121,14 @@ CSize CDovoToolBarLayout::ChevronRoom(int index, CSize chevron) const {
   return chevron;
 }
 
+// Moves the row that ends with `last` right by half its free room; a row
+// with no room to spare stays where it is.
+void CDovoToolBarLayout::CentreRow(int last, int rowWidth, const CRect& client, int start) {
+  const int shift = (client.right - rowWidth - start) / 2;
+  if (shift <= 0) return;
+  for (int i = last; i >= 0 && (i == last || !items[i].wrap); --i) items[i].rect.OffsetRect(shift, 0);
+}
+
 void CDovoToolBarLayout::AdjustLocations(const CRect& client) {
   overflow.clear();
   if (items.empty()) return;
@@ -133,6 +141,7 @@ void CDovoToolBarLayout::AdjustLocations(const CRect& client) {
     chevron = Measure(ButtonCount(), defaultSize);
   }
   int offset = start;
+  int rowWidth = 0;
   int rowTop = client.top;
   BOOL lastShownWasSeparator = FALSE;
   for (int i = 0; i < ButtonCount(); ++i) {
@@ -147,6 +156,7 @@ void CDovoToolBarLayout::AdjustLocations(const CRect& client) {
     if (horizontal) {
       item.rect = CRect(offset, rowTop, offset + size.cx, rowTop + size.cy);
       offset += size.cx;
+      rowWidth += size.cx;
     } else {
       item.rect = CRect(client.left, offset, client.left + size.cx, offset + size.cy);
       offset += size.cy;
@@ -164,7 +174,9 @@ void CDovoToolBarLayout::AdjustLocations(const CRect& client) {
     item.hidden = !visible;
     if (visible) lastShownWasSeparator = item.separator;
     if (horizontal && (item.wrap || i == ButtonCount() - 1)) {
+      if (centreRows) CentreRow(i, rowWidth, client, start);
       offset = start;
+      rowWidth = 0;
       rowTop += m_cell.cy + kRowGap;
     }
   }

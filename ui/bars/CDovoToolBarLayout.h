@@ -45,6 +45,9 @@ class CDovoToolBarLayout {
   BOOL chevronHasCommand = FALSE;
   // The chevron measures 0 x 0.
   BOOL chevronEmpty = FALSE;
+  // Each row sits in the middle of the client width (a floating bar with
+  // text labels) instead of at its left.
+  BOOL centreRows = FALSE;
   // The buttons behind the chevron after AdjustLocations.
   std::vector<int> overflow;
 
@@ -58,6 +61,7 @@ class CDovoToolBarLayout {
   void SizeToWidth(int length);
   void SizeToHeight(int length);
   CSize ChevronRoom(int index, CSize chevron) const;
+  void CentreRow(int last, int rowWidth, const CRect& client, int start);
 
   CDovoToolBarMeasure& m_measure;
   CSize m_cell;

@@ -10,6 +10,16 @@ constexpr int kRowGap = 5;
 
 BOOL HoldsImages(const CDovoToolBarImages* pImages) { return pImages != nullptr && pImages->GetCount() > 0; }
 
+// The strip's images stand on the button face, which the system colours
+// may have changed since its faded and disabled images were made.
+void FollowButtonFace(CDovoToolBarImages& images) {
+  const COLORREF face = dovoGlobalData.m_colorFace;
+  if (images.GetTransparentColor() == face) return;
+  images.SetTransparentColor(face);
+  images.CreateStateImage(0);
+  images.CreateStateImage(1);
+}
+
 CSize Scaled(CSize size, double scale) {
   return CSize(static_cast<int>(size.cx * scale + 0.5), static_cast<int>(size.cy * scale + 0.5));
 }
@@ -64,6 +74,7 @@ class PreparedStrip {
 
   BOOL Prepare(CDovoToolBarImages* pImages) {
     Release();
+    FollowButtonFace(*pImages);
     if (m_scale != 1.0 && pImages->GetScale() == 1.0) pImages->SmoothResize(m_scale);
     if (!pImages->PrepareDrawImage(m_record, m_imageSize, m_fade)) return FALSE;
     m_pImages = pImages;

@@ -64,6 +64,15 @@ class CDovoToolbarButton : public CObject {
   // The press ended away from the button.
   virtual void OnCancelClick() {}
   virtual BOOL IsDroppedDown() const { return FALSE; }
+  // A button with a window of its own registers its own tool with the bar's
+  // tooltip control and answers TRUE; FALSE lets the bar add one.
+  virtual BOOL OnUpdateToolTip(CWnd* pWndParent, int iButtonIndex, CToolTipCtrl& wndToolTip, CString& strTipText) {
+    (void)pWndParent;
+    (void)iButtonIndex;
+    (void)wndToolTip;
+    (void)strTipText;
+    return FALSE;
+  }
   virtual BOOL CanBeStored() const { return TRUE; }
   virtual void SetRadio() {}
   virtual void OnMove() {}

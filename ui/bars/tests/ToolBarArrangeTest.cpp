@@ -4,7 +4,10 @@
 #include <algorithm>
 
 #include "ui/bars/COldToolCmdUI.h"
+#include "ui/bars/CDovoDockBar.h"
+#include "ui/bars/CDovoReBar.h"
 #include "ui/bars/tests/ToolBarTestSupport.h"
+#include "ui/frames/CDovoTabWnd.h"
 
 namespace {
 
@@ -110,6 +113,96 @@ TEST_F(ToolBarArrangeTest, ResizingTheBarPlacesItsButtonsAgain) {
   m_bar.GetButton(1)->m_rect.SetRectEmpty();
   m_bar.SetWindowPos(nullptr, 0, 0, 220, 30, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
   EXPECT_TRUE(m_bar.GetButton(1)->m_rect.IsRectEmpty());
+}
+
+TEST_F(ToolBarArrangeTest, ANewSystemFontFitsTheBarAgain) {
+  const struct {
+    const char* name;
+    UINT setting;
+    BOOL fitted;
+  } cases[] = {
+      {"non-client metrics", SPI_SETNONCLIENTMETRICS, TRUE},
+      {"work area", SPI_SETWORKAREA, TRUE},
+      {"icon title font", SPI_SETICONTITLELOGFONT, TRUE},
+      {"another setting", SPI_SETBEEP, FALSE},
+  };
+  add(101);
+  add(102);
+  for (const auto& test : cases) {
+    m_bar.SetWindowPos(nullptr, 0, 0, 100, 5, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    m_bar.SendMessage(WM_SETTINGCHANGE, test.setting, 0);
+    EXPECT_EQ(windowSize().cy, test.fitted ? rowHeight() : 5) << test.name;
+  }
+}
+
+TEST_F(ToolBarArrangeTest, ABarInARebarGivesItsBandItsSize) {
+  CDovoReBar rebar;
+  ASSERT_TRUE(rebar.Create(m_frame));
+  add(101);
+  add(0);
+  add(102);
+  REBARBANDINFO band = {};
+  band.cbSize = dovoGlobalData.GetRebarBandInfoSize();
+  band.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE;
+  band.hwndChild = m_bar.GetSafeHwnd();
+  band.cxMinChild = 5;
+  band.cyMinChild = 5;
+  ASSERT_TRUE(rebar.SendMessage(RB_INSERTBAND, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&band)));
+
+  m_bar.AdjustLayout();
+
+  REBARBANDINFO after = {};
+  after.cbSize = dovoGlobalData.GetRebarBandInfoSize();
+  after.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_IDEALSIZE;
+  ASSERT_TRUE(rebar.SendMessage(RB_GETBANDINFO, 0, reinterpret_cast<LPARAM>(&after)));
+  const CRect borders = m_bar.GetNonClientBorders();
+  EXPECT_EQ(after.hwndChild, m_bar.GetSafeHwnd());
+  EXPECT_EQ(static_cast<int>(after.cxMinChild), 23) << "one button";
+  EXPECT_EQ(static_cast<int>(after.cyMinChild), rowHeight() + borders.top + borders.bottom);
+  EXPECT_EQ(static_cast<int>(after.cxIdeal), 1 + 23 + 8 + 23 + borders.left + borders.right);
+  EXPECT_EQ(m_bar.GetButton(2)->m_rect, CRect(32, 0, 55, 22));
+  rebar.DestroyWindow();
+}
+
+TEST_F(ToolBarArrangeTest, ABarInATabWindowTakesTheSizeOfTheTabArea) {
+  CDovoTabWnd tabs;
+  ASSERT_TRUE(tabs.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 100), m_frame, 5));
+  tabs.SetTabsAreaRect(CRect(10, 2, 210, 26));
+  m_bar.SetParent(&tabs);
+  add(101);
+  add(102);
+  m_bar.AdjustLayout();
+  EXPECT_EQ(windowSize(), CSize(200, 24));
+  CRect window;
+  m_bar.GetWindowRect(window);
+  tabs.ScreenToClient(window);
+  EXPECT_EQ(window.TopLeft(), CPoint(0, 0)) << "the bar stays where it was";
+  m_bar.SetParent(m_frame);
+  tabs.DestroyWindow();
+}
+
+TEST_F(ToolBarArrangeTest, ADockedBarMakesItsRowAsThickAsItself) {
+  CDovoDockBar dockBar;
+  dockBar.m_dwBarStyle = CBRS_ALIGN_TOP;
+  ASSERT_TRUE(dockBar.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 0), m_frame, 7));
+  CDovoDockBarRow* row = dockBar.AddRow(10);
+  CDovoDockBarRow* next = dockBar.AddRow(30);
+  m_bar.SetParent(&dockBar);
+  row->m_lstControlBars.AddTail(&m_bar);
+  add(101);
+  add(102);
+
+  m_bar.AdjustLayout();
+
+  EXPECT_EQ(row->GetExtent(), rowHeight());
+  EXPECT_EQ(next->GetOffset(), rowHeight()) << "the next row moves with it";
+  CRect window;
+  dockBar.GetWindowRect(window);
+  EXPECT_EQ(window.Height(), rowHeight() + 30);
+  EXPECT_EQ(dockBar.ResizeRow(row, 5), 0) << "never thinner than its bar";
+  EXPECT_EQ(row->GetExtent(), rowHeight());
+  m_bar.SetParent(m_frame);
+  dockBar.DestroyWindow();
 }
 
 }  // namespace

@@ -173,4 +173,31 @@ TEST_F(ToolBarLayoutTest, AVerticalRequestEndsForAnEmptyButtonSize) {
   EXPECT_LE(layout.CalcSize(FALSE).cy, 60);
 }
 
+// Rows of 23-pixel buttons from x = 1: each row moves right by half the room
+// left of it, (client right - row width - 1) / 2, when that is positive.
+TEST_F(ToolBarLayoutTest, CentredRowsMoveRightByHalfTheirFreeRoom) {
+  const struct {
+    const char* name;
+    BOOL centre;
+    int clientRight;
+    std::vector<int> lefts;
+  } cases[] = {
+      {"not centred", FALSE, 100, {1, 24, 1}},
+      {"room on both rows", TRUE, 100, {27, 50, 39}},
+      {"the first row fills the client", TRUE, 47, {1, 24, 12}},
+      {"one pixel to spare rounds to none", TRUE, 48, {1, 24, 13}},
+      {"two pixels to spare", TRUE, 49, {2, 25, 13}},
+  };
+  for (const auto& test : cases) {
+    CDovoToolBarLayout& layout = Make("bbb");
+    layout.items[1].wrap = TRUE;
+    layout.centreRows = test.centre;
+    layout.AdjustLocations(CRect(0, 0, test.clientRight, 60));
+    std::vector<int> lefts;
+    for (const auto& item : layout.items) lefts.push_back(item.rect.left);
+    EXPECT_EQ(lefts, test.lefts) << test.name;
+    EXPECT_EQ(layout.items[2].rect.top, 27) << test.name << ": centring keeps the rows";
+  }
+}
+
 }  // namespace

@@ -211,4 +211,24 @@ TEST_F(ToolBarPaintTest, TheBarPaintsItsButtonsImagesAndTexts) {
   EXPECT_GT(canvas.countPixels(dovoGlobalData.m_colorBarText, m_bar.GetButton(4)->m_rect), 0);
 }
 
+// Images stand on the button face: a new face colour becomes the strips'
+// transparent colour before they draw.
+TEST_F(ToolBarPaintTest, TheStripsFollowANewButtonFaceColour) {
+  create();
+  fill(shared().normal, 1, RGB(0, 128, 0));
+  fill(shared().cold, 1, RGB(160, 160, 160));
+  add(101, L"", 0, 0);
+  add(102, L"", 0, 0);
+  m_bar.m_iHighlighted = 1;
+  const COLORREF savedFace = dovoGlobalData.m_colorFace;
+  for (const COLORREF face : {savedFace, RGB(10, 20, 30)}) {
+    dovoGlobalData.m_colorFace = face;
+    paint();
+    EXPECT_EQ(shared().normal.GetTransparentColor(), face);
+    EXPECT_EQ(shared().cold.GetTransparentColor(), face);
+  }
+  dovoGlobalData.m_colorFace = savedFace;
+  m_bar.m_iHighlighted = -1;
+}
+
 }  // namespace

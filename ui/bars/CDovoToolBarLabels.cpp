@@ -1,0 +1,61 @@
+#include "ui/bars/CDovoToolBar.h"
+
+namespace {
+
+constexpr int kMaxCommandString = 256;
+
+BOOL IsCommand(UINT nID) { return nID != 0 && nID != static_cast<UINT>(-1); }
+
+// The short text of a command: what follows the first line feed of its
+// string, after the status prompt.
+CString CommandLabel(UINT nID) {
+  TCHAR buffer[kMaxCommandString] = {};
+  ::LoadString(AfxGetResourceHandle(), nID, buffer, kMaxCommandString);
+  CString label;
+  AfxExtractSubString(label, buffer, 1, L'\n');
+  return label;
+}
+
+BOOL ShowsText(const CDovoToolbarButton& button) { return button.m_bText || button.m_bTextBelow; }
+
+}  // namespace
+
+BOOL CDovoToolBar::SetDefaultButtonText(CDovoToolbarButton* pButton) {
+  if (pButton == nullptr || !IsCommand(pButton->m_nID)) return FALSE;
+  const CString label = CommandLabel(pButton->m_nID);
+  if (label.IsEmpty()) return FALSE;
+  pButton->m_strText = label;
+  return TRUE;
+}
+
+// The tools of the last refresh go by the IDs they were given: a separator
+// leaves a gap in the IDs, so a count alone would miss the last tools.
+void CDovoToolBar::UpdateTooltips() {
+  if (m_pToolTip == nullptr || m_pToolTip->GetSafeHwnd() == nullptr) return;
+  while (!m_toolTipIds.IsEmpty()) m_pToolTip->DelTool(this, m_toolTipIds.RemoveHead());
+  int index = 0;
+  for (POSITION position = m_Buttons.GetHeadPosition(); position != nullptr; ++index) {
+    CDovoToolbarButton* pButton = m_Buttons.GetNext(position);
+    if (pButton == nullptr) break;
+    if (pButton->m_nStyle == TBBS_SEPARATOR) continue;
+    CString text = CommandLabel(pButton->m_nID);
+    const UINT_PTR toolId = static_cast<UINT_PTR>(index) + 1;
+    if (pButton->OnUpdateToolTip(this, index, *m_pToolTip, text)) continue;
+    m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, pButton->m_rect, toolId);
+    m_toolTipIds.AddTail(toolId);
+  }
+}
+
+void CDovoToolBar::RebuildMnemonics() {
+  m_mnemonicMap.RemoveAll();
+  for (POSITION position = m_Buttons.GetHeadPosition(); position != nullptr;) {
+    CDovoToolbarButton* pButton = m_Buttons.GetNext(position);
+    if (pButton == nullptr) break;
+    if (pButton->IsSeparator() || !ShowsText(*pButton)) continue;
+    const int ampersand = pButton->m_strText.Find(L'&');
+    if (ampersand < 0 || ampersand + 1 >= pButton->m_strText.GetLength()) continue;
+    const auto letter = static_cast<UINT_PTR>(pButton->m_strText[ampersand + 1]);
+    const auto upper = reinterpret_cast<UINT_PTR>(::CharUpperW(reinterpret_cast<LPWSTR>(letter)));
+    m_mnemonicMap.SetAt(static_cast<UINT>(upper), pButton);
+  }
+}
