@@ -52,6 +52,12 @@ class CDovoGridItem : public CObject {
   // Converts source (null: the item's own value) into the item's value with
   // the source's type; FALSE, with the value kept, when that fails.
   virtual BOOL ChangeType(const VARIANT* source);
+  // A change the user made: the owner hears of it through the row and the
+  // grid, and the text is formatted again.
+  virtual void OnValueChanged();
+  // An empty, enabled, editable cell with the default look, which the owner
+  // hears of; FALSE, with nothing changed, when the value cannot be cleared.
+  virtual BOOL Reset(BOOL redraw = TRUE);
 
   DWORD_PTR GetData() const { return m_dwData; }
   void SetData(DWORD_PTR data) { m_dwData = data; }

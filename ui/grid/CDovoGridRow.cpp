@@ -53,6 +53,10 @@ BOOL CDovoGridRow::ReplaceItem(int column, CDovoGridItem* item, BOOL redraw, BOO
   return TRUE;
 }
 
+BOOL CDovoGridRow::OnItemChanged(CDovoGridItem* item, int row, int column) {
+  return m_pGrid != nullptr && m_pGrid->OnItemChanged(item, row, column) != 0;
+}
+
 void CDovoGridRow::AddExtraLines(int lines) {
   if (m_pGrid != nullptr) m_pGrid->m_nExtraLines += lines;
 }

@@ -34,6 +34,9 @@ class CDovoGridRow : public CObject {
   // grid's current and last-selected items follow, and a repositioned row
   // keeps its id. FALSE for a column outside the row or no item.
   virtual BOOL ReplaceItem(int column, CDovoGridItem* item, BOOL redraw, BOOL reposition);
+  // Passes a user's change of an item on to the grid, which tells its owner;
+  // FALSE without a grid or when nobody answered.
+  virtual BOOL OnItemChanged(CDovoGridItem* item, int row, int column);
 
   // Takes the grid as owner of this row and its sub-rows, and counts their
   // extra lines there.
