@@ -267,6 +267,8 @@ class CDovoGridCtrl : public CDovoWnd {
   BOOL m_bRowHeaderVisible = FALSE;
   CString m_strTrue = L"True";
   CString m_strFalse = L"False";
+  // Put between cell texts joined into one.
+  WCHAR m_chSeparator = L',';
   // Given by WM_SETFONT; not owned.
   HFONT m_hFont = nullptr;
 

@@ -382,6 +382,11 @@ BOOL CDovoGridItem::Reset(BOOL redraw) {
   return TRUE;
 }
 
+BOOL CDovoGridItem::CanUpdateData() const {
+  const CDovoGridCtrl* grid = GetOwnerList();
+  return grid != nullptr ? grid->IsAcceptEdit() : TRUE;
+}
+
 void CDovoGridItem::SetImage(int image, BOOL redraw) {
   m_iImage = image;
   if (redraw) Redraw();

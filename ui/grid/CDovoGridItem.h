@@ -58,6 +58,9 @@ class CDovoGridItem : public CObject {
   // An empty, enabled, editable cell with the default look, which the owner
   // hears of; FALSE, with nothing changed, when the value cannot be cleared.
   virtual BOOL Reset(BOOL redraw = TRUE);
+  // Whether an ending edit may store its text: the grid's say, TRUE without
+  // a grid.
+  virtual BOOL CanUpdateData() const;
 
   DWORD_PTR GetData() const { return m_dwData; }
   void SetData(DWORD_PTR data) { m_dwData = data; }

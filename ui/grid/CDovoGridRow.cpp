@@ -57,6 +57,18 @@ BOOL CDovoGridRow::OnItemChanged(CDovoGridItem* item, int row, int column) {
   return m_pGrid != nullptr && m_pGrid->OnItemChanged(item, row, column) != 0;
 }
 
+CString CDovoGridRow::GetItemsText() {
+  if (!HasValueField() || m_arrItems.IsEmpty()) return L"There is no items in this row.";
+  CString separator(m_pGrid != nullptr ? m_pGrid->m_chSeparator : L',');
+  separator += L' ';
+  CString text;
+  for (INT_PTR i = 0; i < m_arrItems.GetSize(); ++i) {
+    if (i > 0) text += separator;
+    text += m_arrItems[i]->FormatItem();
+  }
+  return text;
+}
+
 void CDovoGridRow::AddExtraLines(int lines) {
   if (m_pGrid != nullptr) m_pGrid->m_nExtraLines += lines;
 }

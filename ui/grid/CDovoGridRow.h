@@ -37,6 +37,10 @@ class CDovoGridRow : public CObject {
   // Passes a user's change of an item on to the grid, which tells its owner;
   // FALSE without a grid or when nobody answered.
   virtual BOOL OnItemChanged(CDovoGridItem* item, int row, int column);
+  // The items' texts in column order, joined by the grid's separator and a
+  // blank; a row without values says so.
+  virtual CString GetItemsText();
+  virtual BOOL HasValueField() const { return TRUE; }
 
   // Takes the grid as owner of this row and its sub-rows, and counts their
   // extra lines there.

@@ -427,4 +427,23 @@ TEST(GridItem, ResetChangesNothingWhenTheValueCannotBeCleared) {
   ASSERT_EQ(::SafeArrayUnlock(held), S_OK);
 }
 
+// Opens the grid's accept-edit state to the tests.
+class AcceptingGrid : public CDovoGridCtrl {
+ public:
+  void AcceptEdit(BOOL accept) { m_bAcceptEdit = accept; }
+};
+
+TEST(GridItem, MayStoreAnEditOnlyWhileTheGridAcceptsIt) {
+  CDovoGridItem loose;
+  EXPECT_TRUE(loose.CanUpdateData());
+  AcceptingGrid grid;
+  FillGrid(grid);
+  CDovoGridItem* item = grid.GetRow(0)->GetItem(1);
+  EXPECT_TRUE(item->CanUpdateData());
+  grid.AcceptEdit(FALSE);
+  EXPECT_FALSE(item->CanUpdateData());
+  grid.AcceptEdit(TRUE);
+  EXPECT_TRUE(item->CanUpdateData());
+}
+
 }  // namespace

@@ -216,4 +216,30 @@ TEST(GridRow, IsParentExpandedFollowsEveryGroupAbove) {
   EXPECT_TRUE(top.IsParentExpanded());
 }
 
+// Opens the separator to the tests.
+class RowProbeGrid : public CDovoGridCtrl {
+ public:
+  void SetSeparator(WCHAR separator) { m_chSeparator = separator; }
+};
+
+TEST(GridRow, JoinsItsItemsTextsWithTheGridsSeparator) {
+  CDovoGridRow empty;
+  EXPECT_EQ(empty.GetItemsText(), CString(L"There is no items in this row."));
+
+  CDovoGridRow loose;
+  loose.AddItem(new CDovoGridItem(COleVariant(L"a")));
+  loose.AddItem(new CDovoGridItem(COleVariant(L"b")));
+  EXPECT_EQ(loose.GetItemsText(), CString(L"a, b"));
+
+  RowProbeGrid grid;
+  for (int i = 0; i < 3; ++i) grid.InsertColumn(i, L"c", 40);
+  CDovoGridRow* row = grid.CreateRow(3);
+  row->GetItem(0)->SetValue(COleVariant(L"a"), FALSE);
+  row->GetItem(1)->SetValue(COleVariant(3.14159), FALSE);
+  EXPECT_EQ(row->GetItemsText(), CString(L"a, 3.14, "));
+  grid.SetSeparator(L';');
+  EXPECT_EQ(row->GetItemsText(), CString(L"a; 3.14; "));
+  delete row;
+}
+
 }  // namespace
