@@ -64,6 +64,9 @@ class CDovoGridCtrl : public CDovoWnd {
   // Without an owner nothing is sent: 0 and FALSE.
   virtual LRESULT OnItemChanged(CDovoGridItem* item, int row, int column);
   virtual BOOL OnBeginDrag(CPoint point);
+  // Whether an item of that class may take the place of the one at the
+  // cell; every class may here.
+  virtual BOOL CanReplaceItem(int /*row*/, int /*column*/, CRuntimeClass* /*itemClass*/) { return TRUE; }
 
   // In-place editing of the current row. EditItem ends the edit before
   // (storing it) and holds the mouse capture while the editor is open;

@@ -387,6 +387,20 @@ BOOL CDovoGridItem::CanUpdateData() const {
   return grid != nullptr ? grid->IsAcceptEdit() : TRUE;
 }
 
+int CDovoGridItem::GetAlign() const {
+  const CDovoGridCtrl* grid = GetOwnerList();
+  if (grid == nullptr || m_iColumn < 0 || m_iColumn >= grid->GetColumnCount()) return 0;
+  return grid->GetColumnAlign(m_iColumn);
+}
+
+CDovoGridItem* CDovoGridItem::HitTest(CPoint point, int* area) {
+  CRect hit = m_Rect;
+  ++hit.right;
+  if (!hit.PtInRect(point)) return nullptr;
+  if (area != nullptr) *area = 2;
+  return this;
+}
+
 void CDovoGridItem::SetImage(int image, BOOL redraw) {
   m_iImage = image;
   if (redraw) Redraw();

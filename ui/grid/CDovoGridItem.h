@@ -61,6 +61,9 @@ class CDovoGridItem : public CObject {
   // Whether an ending edit may store its text: the grid's say, TRUE without
   // a grid.
   virtual BOOL CanUpdateData() const;
+  // The alignment of the item's column: 0 left, 1 right, 2 centre; 0 for a
+  // column the grid does not have.
+  virtual int GetAlign() const;
 
   DWORD_PTR GetData() const { return m_dwData; }
   void SetData(DWORD_PTR data) { m_dwData = data; }
@@ -75,6 +78,9 @@ class CDovoGridItem : public CObject {
   BOOL IsSelected() const { return m_bSelected; }
 
   const CRect& GetRect() const { return m_Rect; }
+  // This item when the point lies in its rectangle or one pixel right of it;
+  // area, when given, becomes 2 (the value).
+  CDovoGridItem* HitTest(CPoint point, int* area = nullptr);
   // Invalidates the cell in the grid window and updates the window unless
   // the grid holds updates back.
   void Redraw();

@@ -53,6 +53,11 @@ BOOL CDovoGridRow::ReplaceItem(int column, CDovoGridItem* item, BOOL redraw, BOO
   return TRUE;
 }
 
+BOOL CDovoGridRow::CanReplaceItem(int column, CDovoGridItem* item) {
+  if (item == nullptr || m_pGrid == nullptr) return FALSE;
+  return m_pGrid->CanReplaceItem(m_nRowId, column, item->GetRuntimeClass());
+}
+
 BOOL CDovoGridRow::OnItemChanged(CDovoGridItem* item, int row, int column) {
   return m_pGrid != nullptr && m_pGrid->OnItemChanged(item, row, column) != 0;
 }

@@ -446,4 +446,50 @@ TEST(GridItem, MayStoreAnEditOnlyWhileTheGridAcceptsIt) {
   EXPECT_TRUE(item->CanUpdateData());
 }
 
+TEST(GridItem, TakesTheAlignmentOfItsColumnAndLeftOutsideTheColumns) {
+  CDovoGridItem loose;
+  EXPECT_EQ(loose.GetAlign(), 0);
+  CDovoGridCtrl grid;
+  FillGrid(grid);
+  CDovoGridRow* row = grid.GetRow(0);
+  for (int column = 0; column < 2; ++column) {
+    EXPECT_EQ(row->GetItem(column)->GetAlign(), grid.GetColumnAlign(column)) << column;
+  }
+  // A cell of a column the grid no longer has.
+  CDovoGridItem* extra = new CDovoGridItem;
+  row->AddItem(extra);
+  EXPECT_EQ(extra->GetColumnId(), 2);
+  EXPECT_EQ(extra->GetAlign(), 0);
+}
+
+TEST(GridItem, IsHitInsideItsRectangleAndOnePixelRightOfIt) {
+  wintest::TestOwnerWindow owner;
+  CDovoGridCtrl grid;
+  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), CWnd::FromHandle(owner.handle()), 5));
+  FillGrid(grid);
+  grid.AdjustLayout();
+  CDovoGridItem* item = grid.GetRow(1)->GetItem(1);
+  const CRect rect = item->GetRect();
+  ASSERT_FALSE(rect.IsRectEmpty());
+  const struct {
+    CPoint point;
+    bool hit;
+  } cases[] = {
+      {rect.TopLeft(), true},
+      {CPoint(rect.right - 1, rect.bottom - 1), true},
+      {CPoint(rect.right, rect.top), true},
+      {CPoint(rect.right + 1, rect.top), false},
+      {CPoint(rect.left - 1, rect.top), false},
+      {CPoint(rect.left, rect.top - 1), false},
+      {CPoint(rect.left, rect.bottom), false},
+  };
+  for (const auto& test : cases) {
+    int area = -1;
+    EXPECT_EQ(item->HitTest(test.point, &area), test.hit ? item : nullptr) << test.point.x << "," << test.point.y;
+    EXPECT_EQ(area, test.hit ? 2 : -1) << test.point.x << "," << test.point.y;
+    EXPECT_EQ(item->HitTest(test.point), test.hit ? item : nullptr);
+  }
+  grid.DestroyWindow();
+}
+
 }  // namespace
