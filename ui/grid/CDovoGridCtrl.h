@@ -141,6 +141,8 @@ class CDovoGridCtrl : public CDovoWnd {
   virtual CDovoGridItem* CreateItem(int row, int column);
   // A row of that many text lines (at least one) whose items wrap.
   virtual CDovoGridRow* CreateMultiLineRow(int lines);
+  // A group row with one cell that shows the caption and is not typed into.
+  virtual CDovoGridRow* CreateGroupRow(CString caption);
   void AddRowItems(CDovoGridRow* row, int columnCount);
 
   // Row store. AddRow takes the row and returns its id; with requestLayout

@@ -68,6 +68,7 @@ class CDovoGridItem : public CObject {
   DWORD_PTR GetData() const { return m_dwData; }
   void SetData(DWORD_PTR data) { m_dwData = data; }
   void SetImage(int image, BOOL redraw = TRUE);
+  void AllowEdit(BOOL allow = TRUE) { m_bAllowEdit = allow; }
   int GetImage() const { return m_iImage; }
   BOOL IsEnabled() const { return m_bEnabled; }
   BOOL IsAllowEdit() const { return m_bAllowEdit; }
