@@ -64,6 +64,9 @@ class CDovoGridCtrl : public CDovoWnd {
   // Without an owner nothing is sent: 0 and FALSE.
   virtual LRESULT OnItemChanged(CDovoGridItem* item, int row, int column);
   virtual BOOL OnBeginDrag(CPoint point);
+  // Whether an item of that class may take the place of the one at the
+  // cell; every class may here.
+  virtual BOOL CanReplaceItem(int /*row*/, int /*column*/, CRuntimeClass* /*itemClass*/) { return TRUE; }
 
   // In-place editing of the current row. EditItem ends the edit before
   // (storing it) and holds the mouse capture while the editor is open;
@@ -138,6 +141,8 @@ class CDovoGridCtrl : public CDovoWnd {
   virtual CDovoGridItem* CreateItem(int row, int column);
   // A row of that many text lines (at least one) whose items wrap.
   virtual CDovoGridRow* CreateMultiLineRow(int lines);
+  // A group row with one cell that shows the caption and is not typed into.
+  virtual CDovoGridRow* CreateGroupRow(CString caption);
   void AddRowItems(CDovoGridRow* row, int columnCount);
 
   // Row store. AddRow takes the row and returns its id; with requestLayout
@@ -267,6 +272,8 @@ class CDovoGridCtrl : public CDovoWnd {
   BOOL m_bRowHeaderVisible = FALSE;
   CString m_strTrue = L"True";
   CString m_strFalse = L"False";
+  // Put between cell texts joined into one.
+  WCHAR m_chSeparator = L',';
   // Given by WM_SETFONT; not owned.
   HFONT m_hFont = nullptr;
 

@@ -82,6 +82,7 @@ void CDovoGridCtrl::SetDefaults() {
   m_nVirtualRows = 0;
   m_strTrue = L"True";
   m_strFalse = L"False";
+  m_chSeparator = L',';
 
   m_bVertScrollBar = TRUE;
   m_bHorzScrollBar = TRUE;

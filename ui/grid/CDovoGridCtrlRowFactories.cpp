@@ -1,4 +1,5 @@
 #include "ui/grid/CDovoGridCtrl.h"
+#include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
 
 CDovoGridRow* CDovoGridCtrl::CreateMultiLineRow(int lines) {
@@ -7,5 +8,14 @@ CDovoGridRow* CDovoGridCtrl::CreateMultiLineRow(int lines) {
   // line count as one.
   row->SetLines(lines);
   AddRowItems(row, GetColumnCount());
+  return row;
+}
+
+CDovoGridRow* CDovoGridCtrl::CreateGroupRow(CString caption) {
+  CDovoGridRow* row = CreateEmptyRow();
+  row->AllowSubItems(TRUE);
+  CDovoGridItem* item = new CDovoGridItem(COleVariant(caption));
+  item->AllowEdit(FALSE);
+  row->AddItem(item);
   return row;
 }

@@ -355,6 +355,52 @@ BOOL CDovoGridItem::ChangeType(const VARIANT* source) {
   return StoreValue(converted);
 }
 
+void CDovoGridItem::OnValueChanged() {
+  if (m_pGridRow != nullptr) m_pGridRow->OnItemChanged(this, m_pGridRow->GetRowId(), m_iColumn);
+  m_bLabelDirty = TRUE;
+}
+
+BOOL CDovoGridItem::Reset(BOOL redraw) {
+  if (!EmptyValue(FALSE)) return FALSE;
+  m_dwData = 0;
+  m_strEditMask.Empty();
+  m_strEditTemplate.Empty();
+  m_strValidChars.Empty();
+  m_lstOptions.RemoveAll();
+  m_nDropDownMinWidth = 50;
+  m_nDropDownHeight = 400;
+  m_bEnabled = TRUE;
+  m_bAllowEdit = TRUE;
+  m_dwFlags = 0;
+  m_nSpinMin = 0;
+  m_nSpinMax = 0;
+  m_clrBackground = static_cast<COLORREF>(-1);
+  m_clrText = static_cast<COLORREF>(-1);
+  m_iImage = -1;
+  OnValueChanged();
+  if (redraw) Redraw();
+  return TRUE;
+}
+
+BOOL CDovoGridItem::CanUpdateData() const {
+  const CDovoGridCtrl* grid = GetOwnerList();
+  return grid != nullptr ? grid->IsAcceptEdit() : TRUE;
+}
+
+int CDovoGridItem::GetAlign() const {
+  const CDovoGridCtrl* grid = GetOwnerList();
+  if (grid == nullptr || m_iColumn < 0 || m_iColumn >= grid->GetColumnCount()) return 0;
+  return grid->GetColumnAlign(m_iColumn);
+}
+
+CDovoGridItem* CDovoGridItem::HitTest(CPoint point, int* area) {
+  CRect hit = m_Rect;
+  ++hit.right;
+  if (!hit.PtInRect(point)) return nullptr;
+  if (area != nullptr) *area = 2;
+  return this;
+}
+
 void CDovoGridItem::SetImage(int image, BOOL redraw) {
   m_iImage = image;
   if (redraw) Redraw();

@@ -52,10 +52,23 @@ class CDovoGridItem : public CObject {
   // Converts source (null: the item's own value) into the item's value with
   // the source's type; FALSE, with the value kept, when that fails.
   virtual BOOL ChangeType(const VARIANT* source);
+  // A change the user made: the owner hears of it through the row and the
+  // grid, and the text is formatted again.
+  virtual void OnValueChanged();
+  // An empty, enabled, editable cell with the default look, which the owner
+  // hears of; FALSE, with nothing changed, when the value cannot be cleared.
+  virtual BOOL Reset(BOOL redraw = TRUE);
+  // Whether an ending edit may store its text: the grid's say, TRUE without
+  // a grid.
+  virtual BOOL CanUpdateData() const;
+  // The alignment of the item's column: 0 left, 1 right, 2 centre; 0 for a
+  // column the grid does not have.
+  virtual int GetAlign() const;
 
   DWORD_PTR GetData() const { return m_dwData; }
   void SetData(DWORD_PTR data) { m_dwData = data; }
   void SetImage(int image, BOOL redraw = TRUE);
+  void AllowEdit(BOOL allow = TRUE) { m_bAllowEdit = allow; }
   int GetImage() const { return m_iImage; }
   BOOL IsEnabled() const { return m_bEnabled; }
   BOOL IsAllowEdit() const { return m_bAllowEdit; }
@@ -66,6 +79,9 @@ class CDovoGridItem : public CObject {
   BOOL IsSelected() const { return m_bSelected; }
 
   const CRect& GetRect() const { return m_Rect; }
+  // This item when the point lies in its rectangle or one pixel right of it;
+  // area, when given, becomes 2 (the value).
+  CDovoGridItem* HitTest(CPoint point, int* area = nullptr);
   // Invalidates the cell in the grid window and updates the window unless
   // the grid holds updates back.
   void Redraw();

@@ -53,6 +53,27 @@ BOOL CDovoGridRow::ReplaceItem(int column, CDovoGridItem* item, BOOL redraw, BOO
   return TRUE;
 }
 
+BOOL CDovoGridRow::CanReplaceItem(int column, CDovoGridItem* item) {
+  if (item == nullptr || m_pGrid == nullptr) return FALSE;
+  return m_pGrid->CanReplaceItem(m_nRowId, column, item->GetRuntimeClass());
+}
+
+BOOL CDovoGridRow::OnItemChanged(CDovoGridItem* item, int row, int column) {
+  return m_pGrid != nullptr && m_pGrid->OnItemChanged(item, row, column) != 0;
+}
+
+CString CDovoGridRow::GetItemsText() {
+  if (!HasValueField() || m_arrItems.IsEmpty()) return L"There is no items in this row.";
+  CString separator(m_pGrid != nullptr ? m_pGrid->m_chSeparator : L',');
+  separator += L' ';
+  CString text;
+  for (INT_PTR i = 0; i < m_arrItems.GetSize(); ++i) {
+    if (i > 0) text += separator;
+    text += m_arrItems[i]->FormatItem();
+  }
+  return text;
+}
+
 void CDovoGridRow::AddExtraLines(int lines) {
   if (m_pGrid != nullptr) m_pGrid->m_nExtraLines += lines;
 }

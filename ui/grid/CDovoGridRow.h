@@ -34,6 +34,16 @@ class CDovoGridRow : public CObject {
   // grid's current and last-selected items follow, and a repositioned row
   // keeps its id. FALSE for a column outside the row or no item.
   virtual BOOL ReplaceItem(int column, CDovoGridItem* item, BOOL redraw, BOOL reposition);
+  // Whether the grid lets item take a column's place; FALSE without an item
+  // or a grid.
+  virtual BOOL CanReplaceItem(int column, CDovoGridItem* item);
+  // Passes a user's change of an item on to the grid, which tells its owner;
+  // FALSE without a grid or when nobody answered.
+  virtual BOOL OnItemChanged(CDovoGridItem* item, int row, int column);
+  // The items' texts in column order, joined by the grid's separator and a
+  // blank; a row without values says so.
+  virtual CString GetItemsText();
+  virtual BOOL HasValueField() const { return TRUE; }
 
   // Takes the grid as owner of this row and its sub-rows, and counts their
   // extra lines there.

@@ -21,7 +21,7 @@ BOOL CDovoGridRow::OnUpdateValue() {
     return TRUE;
   }
   CDovoGridItem* item = CurrentItemOf(this);
-  if (item != nullptr) m_pGrid->OnItemChanged(item, m_nRowId, item->GetColumnId());
+  if (item != nullptr) OnItemChanged(item, m_nRowId, item->GetColumnId());
   return TRUE;
 }
 

@@ -2,9 +2,13 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include "testing/win32/win32/TestOwnerWindow.h"
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/GridNotifyInfo.h"
 
 namespace {
 
@@ -310,6 +314,182 @@ TEST(GridItem, KeepsItsImage) {
   EXPECT_EQ(item.GetImage(), -1);
   item.SetImage(5, FALSE);
   EXPECT_EQ(item.GetImage(), 5);
+}
+
+// Counts how often its text is formatted.
+class CountingItem : public CDovoGridItem {
+ public:
+  explicit CountingItem(const VARIANT& value) : CDovoGridItem(value) {}
+  CString FormatItem() override {
+    ++formatCount;
+    return CDovoGridItem::FormatItem();
+  }
+  int formatCount = 0;
+};
+
+// Two columns and two rows of two cells each.
+void FillGrid(CDovoGridCtrl& grid) {
+  for (int i = 0; i < 2; ++i) grid.InsertColumn(i, L"c", 40);
+  for (int i = 0; i < 2; ++i) grid.AddRow(grid.CreateRow(2), FALSE);
+}
+
+TEST(GridItem, AChangedOrResetItemTellsTheGridsOwner) {
+  wintest::TestOwnerWindow owner;
+  owner.copyRecord(DOVO_WM_GRID_ITEM_CHANGED, sizeof(GridNotifyInfo));
+  owner.answer(DOVO_WM_GRID_ITEM_CHANGED, 1);
+  CDovoGridCtrl grid;
+  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), CWnd::FromHandle(owner.handle()), 5));
+  FillGrid(grid);
+  CDovoGridRow* row = grid.GetRow(1);
+  CDovoGridItem* item = row->GetItem(1);
+  ASSERT_TRUE(item->SetValue(COleVariant(L"changed"), FALSE));
+
+  item->OnValueChanged();
+  EXPECT_TRUE(item->Reset(FALSE));
+  EXPECT_TRUE(row->OnItemChanged(row->GetItem(0), 1, 0));
+
+  const auto entries = owner.entriesOf(DOVO_WM_GRID_ITEM_CHANGED);
+  const struct {
+    CDovoGridItem* item;
+    int row;
+    int column;
+  } expected[] = {{item, 1, 1}, {item, 1, 1}, {row->GetItem(0), 1, 0}};
+  ASSERT_EQ(entries.size(), 3u);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const GridNotifyInfo info = entries[i].recordAs<GridNotifyInfo>();
+    EXPECT_EQ(entries[i].wParam, 5u) << i;
+    EXPECT_EQ(info.pItem, expected[i].item) << i;
+    EXPECT_EQ(info.nRow, expected[i].row) << i;
+    EXPECT_EQ(info.nColumn, expected[i].column) << i;
+  }
+  grid.DestroyWindow();
+}
+
+TEST(GridItem, WithoutAnOwnerAChangeSendsNothingAndKeepsTheValue) {
+  wintest::TestOwnerWindow bystander;
+  CDovoGridCtrl grid;
+  ASSERT_TRUE(grid.CreateEx(0, dovoGlobalData.RegisterWindowClass(L"DOVOGridCtrl"), L"", WS_POPUP,
+                            CRect(0, 0, 100, 100), nullptr, 0));
+  FillGrid(grid);
+  CDovoGridRow* row = grid.GetRow(0);
+  CDovoGridItem* item = row->GetItem(0);
+  ASSERT_TRUE(item->SetValue(COleVariant(L"kept"), FALSE));
+  item->OnValueChanged();
+  EXPECT_FALSE(row->OnItemChanged(item, 0, 0));
+  EXPECT_EQ(item->GetLabel(), CString(L"kept"));
+  EXPECT_TRUE(bystander.log().empty());
+
+  CDovoGridRow loose;
+  EXPECT_FALSE(loose.OnItemChanged(item, 0, 0));
+  grid.DestroyWindow();
+}
+
+TEST(GridItem, AChangedItemFormatsItsTextAgain) {
+  CountingItem item(COleVariant(L"text"));
+  item.GetLabel();
+  item.GetLabel();
+  EXPECT_EQ(item.formatCount, 1);
+  item.OnValueChanged();
+  EXPECT_EQ(item.GetLabel(), CString(L"text"));
+  EXPECT_EQ(item.formatCount, 2);
+}
+
+TEST(GridItem, ResetGivesAnEmptyEditableCellWithTheDefaultLook) {
+  CDovoGridItem item(COleVariant(static_cast<short>(VARIANT_TRUE), VT_BOOL), 42, L"mask", L"template", L"0123");
+  item.SetImage(3, FALSE);
+  ASSERT_FALSE(item.IsAllowEdit());
+  ASSERT_TRUE(item.HasButton());
+  EXPECT_TRUE(item.Reset(FALSE));
+  EXPECT_EQ(V_VT(&item.GetValue()), VT_EMPTY);
+  EXPECT_EQ(item.GetLabel(), CString());
+  EXPECT_EQ(item.GetData(), 0u);
+  EXPECT_EQ(item.GetImage(), -1);
+  EXPECT_TRUE(item.IsAllowEdit());
+  EXPECT_TRUE(item.IsEnabled());
+  EXPECT_EQ(item.GetFlags(), 0u);
+  EXPECT_FALSE(item.HasButton());
+  EXPECT_TRUE(item.SetValue(COleVariant(7L), FALSE)) << "an empty cell takes any type";
+}
+
+TEST(GridItem, ResetChangesNothingWhenTheValueCannotBeCleared) {
+  SAFEARRAY* numbers = ::SafeArrayCreateVector(VT_I4, 0, 3);
+  COleVariant array;
+  V_VT(&array) = VT_ARRAY | VT_I4;
+  V_ARRAY(&array) = numbers;
+  CDovoGridItem item(array, 42);
+  item.SetImage(3, FALSE);
+  SAFEARRAY* held = V_ARRAY(&item.GetValue());
+  ASSERT_EQ(::SafeArrayLock(held), S_OK);
+  EXPECT_FALSE(item.Reset(FALSE));
+  EXPECT_EQ(V_ARRAY(&item.GetValue()), held);
+  EXPECT_EQ(item.GetData(), 42u);
+  EXPECT_EQ(item.GetImage(), 3);
+  ASSERT_EQ(::SafeArrayUnlock(held), S_OK);
+}
+
+// Opens the grid's accept-edit state to the tests.
+class AcceptingGrid : public CDovoGridCtrl {
+ public:
+  void AcceptEdit(BOOL accept) { m_bAcceptEdit = accept; }
+};
+
+TEST(GridItem, MayStoreAnEditOnlyWhileTheGridAcceptsIt) {
+  CDovoGridItem loose;
+  EXPECT_TRUE(loose.CanUpdateData());
+  AcceptingGrid grid;
+  FillGrid(grid);
+  CDovoGridItem* item = grid.GetRow(0)->GetItem(1);
+  EXPECT_TRUE(item->CanUpdateData());
+  grid.AcceptEdit(FALSE);
+  EXPECT_FALSE(item->CanUpdateData());
+  grid.AcceptEdit(TRUE);
+  EXPECT_TRUE(item->CanUpdateData());
+}
+
+TEST(GridItem, TakesTheAlignmentOfItsColumnAndLeftOutsideTheColumns) {
+  CDovoGridItem loose;
+  EXPECT_EQ(loose.GetAlign(), 0);
+  CDovoGridCtrl grid;
+  FillGrid(grid);
+  CDovoGridRow* row = grid.GetRow(0);
+  for (int column = 0; column < 2; ++column) {
+    EXPECT_EQ(row->GetItem(column)->GetAlign(), grid.GetColumnAlign(column)) << column;
+  }
+  // A cell of a column the grid no longer has.
+  CDovoGridItem* extra = new CDovoGridItem;
+  row->AddItem(extra);
+  EXPECT_EQ(extra->GetColumnId(), 2);
+  EXPECT_EQ(extra->GetAlign(), 0);
+}
+
+TEST(GridItem, IsHitInsideItsRectangleAndOnePixelRightOfIt) {
+  wintest::TestOwnerWindow owner;
+  CDovoGridCtrl grid;
+  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), CWnd::FromHandle(owner.handle()), 5));
+  FillGrid(grid);
+  grid.AdjustLayout();
+  CDovoGridItem* item = grid.GetRow(1)->GetItem(1);
+  const CRect rect = item->GetRect();
+  ASSERT_FALSE(rect.IsRectEmpty());
+  const struct {
+    CPoint point;
+    bool hit;
+  } cases[] = {
+      {rect.TopLeft(), true},
+      {CPoint(rect.right - 1, rect.bottom - 1), true},
+      {CPoint(rect.right, rect.top), true},
+      {CPoint(rect.right + 1, rect.top), false},
+      {CPoint(rect.left - 1, rect.top), false},
+      {CPoint(rect.left, rect.top - 1), false},
+      {CPoint(rect.left, rect.bottom), false},
+  };
+  for (const auto& test : cases) {
+    int area = -1;
+    EXPECT_EQ(item->HitTest(test.point, &area), test.hit ? item : nullptr) << test.point.x << "," << test.point.y;
+    EXPECT_EQ(area, test.hit ? 2 : -1) << test.point.x << "," << test.point.y;
+    EXPECT_EQ(item->HitTest(test.point), test.hit ? item : nullptr);
+  }
+  grid.DestroyWindow();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
 #include "ui/grid/CDovoReportCtrl.h"
+#include "ui/grid/CDovoReportRow.h"
 #include "ui/grid/GridItemFlags.h"
 
 namespace {
@@ -42,6 +43,25 @@ TEST(GridRowFactoryTest, AReportControlMakesOneLineRowsWhateverItIsAsked) {
     EXPECT_EQ(row->GetItemCount(), kColumns);
     EXPECT_EQ(report.GetExtraLineCount(), 0);
     EXPECT_EQ(row->GetItem(0)->GetFlags() & ItemMultiLine, 0u);
+    delete row;
+  }
+}
+
+TEST(GridRowFactoryTest, AGroupRowHasOneCellShowingItsCaptionThatIsNotTyped) {
+  CDovoGridCtrl grid;
+  CDovoReportCtrl report;
+  for (CDovoGridCtrl* owner : {&grid, static_cast<CDovoGridCtrl*>(&report)}) {
+    for (int i = 0; i < kColumns; ++i) owner->InsertColumn(i, L"c", 40);
+    CDovoGridRow* row = owner->CreateGroupRow(L"Inbox");
+    EXPECT_TRUE(row->IsGroup());
+    EXPECT_EQ(row->IsKindOf(RUNTIME_CLASS(CDovoReportRow)), owner == &report);
+    ASSERT_EQ(row->GetItemCount(), 1);
+    CDovoGridItem* caption = row->GetItem(0);
+    EXPECT_EQ(V_VT(&caption->GetValue()), VT_BSTR);
+    EXPECT_EQ(caption->GetLabel(), CString(L"Inbox"));
+    EXPECT_FALSE(caption->IsAllowEdit());
+    EXPECT_EQ(caption->GetOwnerRow(), row);
+    EXPECT_EQ(caption->GetData(), 0u);
     delete row;
   }
 }

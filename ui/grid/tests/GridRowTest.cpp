@@ -216,4 +216,64 @@ TEST(GridRow, IsParentExpandedFollowsEveryGroupAbove) {
   EXPECT_TRUE(top.IsParentExpanded());
 }
 
+// Sets the separator, records what it was asked about replacing and answers
+// as told.
+class RowProbeGrid : public CDovoGridCtrl {
+ public:
+  void SetSeparator(WCHAR separator) { m_chSeparator = separator; }
+  BOOL CanReplaceItem(int row, int column, CRuntimeClass* itemClass) override {
+    askedRow = row;
+    askedColumn = column;
+    askedClass = itemClass;
+    return allow;
+  }
+
+  BOOL allow = TRUE;
+  int askedRow = -1;
+  int askedColumn = -1;
+  CRuntimeClass* askedClass = nullptr;
+};
+
+TEST(GridRow, AsksTheGridBeforeAnItemIsReplaced) {
+  CDovoGridItem candidate;
+  CDovoGridRow loose;
+  loose.AddItem(new CDovoGridItem);
+  EXPECT_FALSE(loose.CanReplaceItem(0, &candidate));
+
+  RowProbeGrid grid;
+  for (int i = 0; i < 2; ++i) grid.InsertColumn(i, L"c", 40);
+  for (int i = 0; i < 3; ++i) grid.AddRow(grid.CreateRow(2), FALSE);
+  CDovoGridRow* row = grid.GetRow(2);
+  EXPECT_FALSE(row->CanReplaceItem(1, nullptr));
+  EXPECT_EQ(grid.askedClass, nullptr) << "no item, no question";
+
+  EXPECT_TRUE(row->CanReplaceItem(1, &candidate));
+  EXPECT_EQ(grid.askedRow, 2);
+  EXPECT_EQ(grid.askedColumn, 1);
+  EXPECT_EQ(grid.askedClass, RUNTIME_CLASS(CDovoGridItem));
+  grid.allow = FALSE;
+  EXPECT_FALSE(row->CanReplaceItem(0, &candidate));
+  EXPECT_EQ(grid.askedColumn, 0);
+}
+
+TEST(GridRow, JoinsItsItemsTextsWithTheGridsSeparator) {
+  CDovoGridRow empty;
+  EXPECT_EQ(empty.GetItemsText(), CString(L"There is no items in this row."));
+
+  CDovoGridRow loose;
+  loose.AddItem(new CDovoGridItem(COleVariant(L"a")));
+  loose.AddItem(new CDovoGridItem(COleVariant(L"b")));
+  EXPECT_EQ(loose.GetItemsText(), CString(L"a, b"));
+
+  RowProbeGrid grid;
+  for (int i = 0; i < 3; ++i) grid.InsertColumn(i, L"c", 40);
+  CDovoGridRow* row = grid.CreateRow(3);
+  row->GetItem(0)->SetValue(COleVariant(L"a"), FALSE);
+  row->GetItem(1)->SetValue(COleVariant(3.14159), FALSE);
+  EXPECT_EQ(row->GetItemsText(), CString(L"a, 3.14, "));
+  grid.SetSeparator(L';');
+  EXPECT_EQ(row->GetItemsText(), CString(L"a; 3.14; "));
+  delete row;
+}
+
 }  // namespace
