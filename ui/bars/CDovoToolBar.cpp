@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/controls/CDovoTooltipManager.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ ON_WM_MOUSELEAVE()
 ON_WM_SIZE()
 ON_WM_WINDOWPOSCHANGING()
 ON_WM_WINDOWPOSCHANGED()
+ON_REGISTERED_MESSAGE(DOVO_WM_UPDATETOOLTIPS, OnUpdateToolTips)
 END_MESSAGE_MAP()
 
 BOOL CDovoToolBar::Create(CWnd* parent, DWORD style, UINT id) {

@@ -428,6 +428,7 @@ class CDovoToolBar : public CDovoBaseToolBar {
   // A rebar moves its bars itself; the bar follows it and redraws.
   afx_msg void OnWindowPosChanging(WINDOWPOS* pWndPos);
   afx_msg void OnWindowPosChanged(WINDOWPOS* pWndPos);
+  afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
   // The size at the last move; a bar that grew redraws whole.
   CSize m_lastWindowSize{0, 0};
   DECLARE_MESSAGE_MAP()
