@@ -429,6 +429,9 @@ class CDovoToolBar : public CDovoBaseToolBar {
   afx_msg void OnWindowPosChanging(WINDOWPOS* pWndPos);
   afx_msg void OnWindowPosChanged(WINDOWPOS* pWndPos);
   afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnSysColorChange();
+  // Every strip the bar may draw from, loaded again in the system colours.
+  void ResetImageColors();
   // The size at the last move; a bar that grew redraws whole.
   CSize m_lastWindowSize{0, 0};
   DECLARE_MESSAGE_MAP()
