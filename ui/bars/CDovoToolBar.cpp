@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/controls/CDovoTooltipManager.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
 
 namespace {
 
@@ -27,6 +28,10 @@ ON_WM_CANCELMODE()
 ON_WM_SETFOCUS()
 ON_WM_MOUSELEAVE()
 ON_WM_SIZE()
+ON_WM_WINDOWPOSCHANGING()
+ON_WM_WINDOWPOSCHANGED()
+ON_REGISTERED_MESSAGE(DOVO_WM_UPDATETOOLTIPS, OnUpdateToolTips)
+ON_WM_SYSCOLORCHANGE()
 END_MESSAGE_MAP()
 
 BOOL CDovoToolBar::Create(CWnd* parent, DWORD style, UINT id) {

@@ -425,6 +425,15 @@ class CDovoToolBar : public CDovoBaseToolBar {
   afx_msg void OnDestroy();
   static void LoadCursors();
   afx_msg void OnSettingChange(UINT flags, LPCTSTR section);
+  // A rebar moves its bars itself; the bar follows it and redraws.
+  afx_msg void OnWindowPosChanging(WINDOWPOS* pWndPos);
+  afx_msg void OnWindowPosChanged(WINDOWPOS* pWndPos);
+  afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnSysColorChange();
+  // Every strip the bar may draw from, loaded again in the system colours.
+  void ResetImageColors();
+  // The size at the last move; a bar that grew redraws whole.
+  CSize m_lastWindowSize{0, 0};
   DECLARE_MESSAGE_MAP()
   static void DeleteButtons(CList<CDovoToolbarButton*, CDovoToolbarButton*>& buttons);
   BOOL LoadLockedStrips(const ImageResourceSet& images);

@@ -362,3 +362,24 @@ void CDovoToolBar::OnSize(UINT nType, int cx, int cy) {
   CDovoMiniFrameWnd* pMiniFrame = GetParentMiniFrame();
   if (pMiniFrame != nullptr) TrimSystemMenu(*pMiniFrame, CanBeClosed());
 }
+
+void CDovoToolBar::OnWindowPosChanging(WINDOWPOS* pWndPos) {
+  CDovoBaseToolBar::OnWindowPosChanging(pWndPos);
+  if (dynamic_cast<CDovoReBar*>(GetParent()) != nullptr) AdjustLayout();
+}
+
+// The rebar moves a bar without resizing it, and a grown bar has parts its
+// old paint never covered.
+void CDovoToolBar::OnWindowPosChanged(WINDOWPOS* pWndPos) {
+  const CSize previous = m_lastWindowSize;
+  // A move alone leaves cx and cy of the record unset.
+  CRect window;
+  GetWindowRect(window);
+  m_lastWindowSize = window.Size();
+  CDovoBaseToolBar::OnWindowPosChanged(pWndPos);
+  const BOOL bGrew = m_lastWindowSize.cx > previous.cx || m_lastWindowSize.cy > previous.cy;
+  if (bGrew || dynamic_cast<CDovoReBar*>(GetParent()) != nullptr) {
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+  }
+  RedrawCustomizeButton();
+}

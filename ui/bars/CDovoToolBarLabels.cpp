@@ -46,6 +46,15 @@ void CDovoToolBar::UpdateTooltips() {
   }
 }
 
+// The tools died with the old control.
+LRESULT CDovoToolBar::OnUpdateToolTips(WPARAM wParam, LPARAM) {
+  if ((wParam & kToolTipType) == 0) return 0;
+  CDovoTooltipManager::CreateToolTip(m_pToolTip, this, kToolTipType);
+  m_toolTipIds.RemoveAll();
+  UpdateTooltips();
+  return 0;
+}
+
 void CDovoToolBar::RebuildMnemonics() {
   m_mnemonicMap.RemoveAll();
   for (POSITION position = m_Buttons.GetHeadPosition(); position != nullptr;) {

@@ -130,3 +130,23 @@ int CDovoToolBar::GetDefaultImage(UINT command) {
   int image = -1;
   return DefaultImages().Lookup(command, image) ? image : -1;
 }
+
+// The strips map the standard greys to the system colours when they load;
+// loading them again follows a new colour scheme.
+void CDovoToolBar::OnSysColorChange() {
+  CDovoBaseToolBar::OnSysColorChange();
+  dovoGlobalData.UpdateSysColors();
+  CDovoVisualManager::GetInstance()->OnUpdateSystemColors();
+  ResetImageColors();
+  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+}
+
+void CDovoToolBar::ResetImageColors() {
+  for (ImageStrips* strips : {&SharedImages(), &m_lockedImages}) {
+    for (CDovoToolBarImages* strip :
+         {&strips->normal, &strips->cold, &strips->disabled, &strips->large, &strips->largeCold, &strips->largeDisabled,
+          &strips->menu, &strips->menuDisabled}) {
+      strip->Reload();
+    }
+  }
+}

@@ -164,6 +164,34 @@ TEST_F(ToolBarArrangeTest, ABarInARebarGivesItsBandItsSize) {
   rebar.DestroyWindow();
 }
 
+// The rebar places its bars itself, when a band comes and when it moves;
+// the bar lays itself out on the way and gives its band its size.
+TEST_F(ToolBarArrangeTest, ABarThatItsRebarPlacesFitsItsBand) {
+  CDovoReBar rebar;
+  ASSERT_TRUE(rebar.Create(m_frame));
+  add(101);
+  add(0);
+  add(102);
+  REBARBANDINFO band = {};
+  band.cbSize = dovoGlobalData.GetRebarBandInfoSize();
+  band.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE;
+  band.hwndChild = m_bar.GetSafeHwnd();
+  band.cxMinChild = 5;
+  band.cyMinChild = 5;
+  ASSERT_TRUE(rebar.SendMessage(RB_INSERTBAND, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&band)));
+  rebar.MoveWindow(0, 0, 380, 80);
+
+  REBARBANDINFO after = {};
+  after.cbSize = dovoGlobalData.GetRebarBandInfoSize();
+  after.fMask = RBBIM_CHILDSIZE | RBBIM_IDEALSIZE;
+  ASSERT_TRUE(rebar.SendMessage(RB_GETBANDINFO, 0, reinterpret_cast<LPARAM>(&after)));
+  const CRect borders = m_bar.GetNonClientBorders();
+  EXPECT_EQ(static_cast<int>(after.cyMinChild), rowHeight() + borders.top + borders.bottom);
+  EXPECT_EQ(static_cast<int>(after.cxIdeal), 1 + 23 + 8 + 23 + borders.left + borders.right);
+  EXPECT_EQ(m_bar.GetButton(2)->m_rect, CRect(32, 0, 55, 22));
+  rebar.DestroyWindow();
+}
+
 TEST_F(ToolBarArrangeTest, ABarInATabWindowTakesTheSizeOfTheTabArea) {
   CDovoTabWnd tabs;
   ASSERT_TRUE(tabs.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 100), m_frame, 5));

@@ -7,6 +7,7 @@
 #include "ui/bars/tests/ToolBarTestSupport.h"
 #include "ui/bars/tests/ToolBarTesting.h"
 #include "ui/controls/CDovoTooltipManager.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
 
 namespace {
 
@@ -85,6 +86,31 @@ TEST_F(ToolBarLabelsTest, EveryLayoutGivesOneToolPerButtonAtItsPlace) {
   EXPECT_EQ(toolRect(1), m_bar.GetButton(0)->m_rect);
   EXPECT_TRUE(toolRect(2).IsRectEmpty()) << "the separator";
   EXPECT_EQ(toolRect(4), m_bar.GetButton(3)->m_rect);
+}
+
+// A new tooltip style makes the bar build its tooltip again, with a tool for
+// each button; other types leave it alone.
+TEST_F(ToolBarLabelsTest, TheTooltipRefreshRebuildsTheToolsOfItsType) {
+  create();
+  makeToolTip();
+  add(kOpen);
+  add(0);
+  add(kSaveAs);
+  m_bar.AdjustLocations();
+  const HWND first = m_bar.m_pToolTip->GetSafeHwnd();
+  const WPARAM buttonType = 0x40;
+  m_bar.SendMessage(DOVO_WM_UPDATETOOLTIPS, buttonType);
+  EXPECT_EQ(m_bar.m_pToolTip->GetSafeHwnd(), first);
+  EXPECT_EQ(toolCount(), 2);
+
+  m_bar.SendMessage(DOVO_WM_UPDATETOOLTIPS, kToolbarTooltipType | buttonType);
+  ASSERT_NE(m_bar.m_pToolTip, nullptr);
+  EXPECT_FALSE(::IsWindow(first));
+  EXPECT_TRUE(::IsWindow(m_bar.m_pToolTip->GetSafeHwnd()));
+  EXPECT_EQ(toolCount(), 2);
+  EXPECT_EQ(toolRect(1), m_bar.GetButton(0)->m_rect);
+  EXPECT_EQ(toolRect(3), m_bar.GetButton(2)->m_rect);
+  EXPECT_EQ(m_bar.m_toolTipIds.GetCount(), 2);
 }
 
 TEST_F(ToolBarLabelsTest, ABarOfSeparatorsHasNoTools) {

@@ -4,6 +4,7 @@
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
+#include "ui/bars/CDovoReBar.h"
 #include "ui/bars/tests/ToolBarTestSupport.h"
 
 namespace {
@@ -18,6 +19,11 @@ class ToolBarPaintTest : public ToolBarTest {
     m_bar.m_drawn.clear();
     m_look.m_barCalls.clear();
     return wintest::renderClient(m_bar.GetSafeHwnd());
+  }
+  // Draws what is due and forgets it.
+  void settle() {
+    m_bar.UpdateWindow();
+    m_bar.m_drawn.clear();
   }
   const DrawnButton* drawnButton(UINT id) const {
     for (const DrawnButton& drawn : m_bar.m_drawn) {
@@ -229,6 +235,52 @@ TEST_F(ToolBarPaintTest, TheStripsFollowANewButtonFaceColour) {
   }
   dovoGlobalData.m_colorFace = savedFace;
   m_bar.m_iHighlighted = -1;
+}
+
+// Moving alone leaves a bar to its next paint; a bar that grew, or that its
+// rebar moved, draws at once. The moves ask the system for no redraw, so
+// what is drawn is the bar's own doing.
+TEST_F(ToolBarPaintTest, AGrownBarOrABarItsRebarMovesDrawsAtOnce) {
+  create(nullptr, CRect(5, 5, 305, 35));
+  add(101);
+  add(102);
+  fill(shared().normal, 2, RGB(0, 128, 0));
+  const struct {
+    const char* name;
+    CRect rect;
+    bool drawn;
+  } cases[] = {
+      {"moved", CRect(6, 6, 306, 36), false},
+      {"smaller", CRect(5, 5, 205, 30), false},
+      {"wider", CRect(5, 5, 315, 30), true},
+      {"taller", CRect(5, 5, 315, 40), true},
+  };
+  for (const auto& test : cases) {
+    settle();
+    m_bar.SetWindowPos(nullptr, test.rect.left, test.rect.top, test.rect.Width(), test.rect.Height(),
+                       SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    EXPECT_EQ(!m_bar.m_drawn.empty(), test.drawn) << test.name;
+  }
+
+  wintest::TestWindow rebarHost(m_host.handle(), RECT{0, 40, 320, 100});
+  CDovoReBar rebar;
+  ASSERT_TRUE(rebar.Create(CWnd::FromHandle(rebarHost.handle())));
+  REBARBANDINFO band = {};
+  band.cbSize = dovoGlobalData.GetRebarBandInfoSize();
+  band.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE;
+  band.hwndChild = m_bar.GetSafeHwnd();
+  ASSERT_TRUE(rebar.SendMessage(RB_INSERTBAND, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&band)));
+  // The band has the bar's size from the next time the rebar places it.
+  rebar.MoveWindow(0, 0, 320, 60);
+  settle();
+  CRect place;
+  m_bar.GetWindowRect(place);
+  rebar.ScreenToClient(place);
+  place.OffsetRect(3, 0);
+  m_bar.SetWindowPos(nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+  EXPECT_FALSE(m_bar.m_drawn.empty()) << "moved in the rebar";
+  m_bar.DestroyWindow();
+  rebar.DestroyWindow();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/tests/ToolBarTesting.h"
 
@@ -14,9 +15,47 @@ constexpr UINT kStandardImages = 200;
 constexpr UINT kSmallToolBar = 129;
 constexpr UINT kSmallImages = 201;
 constexpr UINT kOtherSmallImages = 202;
+constexpr UINT kGreyImages = 203;
 constexpr UINT kSeparatorsToolBar = 130;
 constexpr UINT kTruncatedToolBar = 131;
 constexpr UINT kMissingToolBar = 999;
+
+// The top left pixel of a bitmap.
+COLORREF FirstPixel(HBITMAP bitmap) {
+  BITMAP description = {};
+  if (bitmap == nullptr || ::GetObject(bitmap, sizeof(description), &description) == 0) return CLR_INVALID;
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = description.bmWidth;
+  info.bmiHeader.biHeight = -description.bmHeight;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  std::vector<DWORD> pixels(static_cast<size_t>(description.bmWidth) * description.bmHeight);
+  HDC screen = ::GetDC(nullptr);
+  const int rows = ::GetDIBits(screen, bitmap, 0, description.bmHeight, pixels.data(), &info, DIB_RGB_COLORS);
+  ::ReleaseDC(nullptr, screen);
+  if (rows == 0) return CLR_INVALID;
+  const DWORD pixel = pixels[0];
+  return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
+// Gives the button face its colour back, however the test ends.
+class ButtonFaceColour {
+ public:
+  ButtonFaceColour() : m_saved(::GetSysColor(kElement)) {}
+  ~ButtonFaceColour() {
+    ::SetSysColors(1, &kElement, &m_saved);
+    dovoGlobalData.UpdateSysColors();
+  }
+  ButtonFaceColour(const ButtonFaceColour&) = delete;
+  ButtonFaceColour& operator=(const ButtonFaceColour&) = delete;
+  void Set(COLORREF colour) const { ::SetSysColors(1, &kElement, &colour); }
+  COLORREF Saved() const { return m_saved; }
+
+ private:
+  static constexpr int kElement = COLOR_BTNFACE;
+  COLORREF m_saved;
+};
 
 class ToolBarResourcesTest : public testing::Test {
  protected:
@@ -173,6 +212,27 @@ TEST_F(ToolBarResourcesTest, LoadBitmapFillsTheStripsOfEachRole) {
   }
   EXPECT_EQ(shared.large.GetCount(), 0);
   EXPECT_FALSE(bar.LoadBitmap(kSmallImages, kMissingToolBar));
+}
+
+// Loading maps the light grey of the images to the button face; a new
+// colour scheme loads the shared images again in its colours.
+TEST_F(ToolBarResourcesTest, ANewColourSchemeLoadsTheImagesAgainInItsColours) {
+  wintest::TestWindow host(SIZE{200, 60});
+  ButtonFaceColour colour;
+  TestToolBar bar;
+  ASSERT_TRUE(bar.Create(CWnd::FromHandle(host.handle()), WS_CHILD | WS_VISIBLE | CBRS_TOP));
+  ASSERT_TRUE(bar.LoadToolBar(kSmallToolBar, 0, 0, FALSE, 0, 0, kGreyImages));
+  const CDovoToolBarImages& strip = bar.SharedImages().normal;
+  EXPECT_EQ(FirstPixel(strip.GetImageWell()), colour.Saved());
+
+  const COLORREF face = RGB(10, 200, 30);
+  colour.Set(face);
+  bar.SendMessage(WM_SYSCOLORCHANGE);
+
+  EXPECT_EQ(FirstPixel(strip.GetImageWell()), face);
+  EXPECT_EQ(strip.GetCount(), 2);
+  EXPECT_EQ(dovoGlobalData.m_colorFace, face);
+  bar.DestroyWindow();
 }
 
 }  // namespace
