@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cwchar>
+#include <vector>
 
 #include "ui/controls/CDovoToolTipCtrl.h"
 #include "ui/foundation/CDovoGlobalData.h"
@@ -34,8 +35,12 @@ void CDovoTooltipManager::SetTooltipParams(UINT nTypes, CRuntimeClass* pClass, c
 void CDovoTooltipManager::UpdateTooltips() { NotifyOwners(kAllTypes); }
 
 void CDovoTooltipManager::NotifyOwners(WPARAM nTypes) {
-  for (POSITION position = m_owners.GetHeadPosition(); position != nullptr;) {
-    const HWND owner = m_owners.GetNext(position);
+  // An owner answers by making its tooltip anew, which moves it to the end
+  // of the list: walk a copy, or each would hear again and again.
+  std::vector<HWND> owners;
+  for (POSITION position = m_owners.GetHeadPosition(); position != nullptr;)
+    owners.push_back(m_owners.GetNext(position));
+  for (const HWND owner : owners) {
     if (::IsWindow(owner)) ::SendMessage(owner, DOVO_WM_UPDATETOOLTIPS, nTypes, 0);
   }
 }

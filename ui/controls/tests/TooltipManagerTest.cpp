@@ -68,6 +68,21 @@ class ToolWnd : public OwnerWnd {
   CString label;
 };
 
+// An owner that makes its tooltip anew when told, as the library's bars do;
+// it stops after a few requests so that a list that never ends fails.
+class RebuildingOwnerWnd : public OwnerWnd {
+ public:
+  ~RebuildingOwnerWnd() override { CDovoTooltipManager::DeleteToolTip(tip); }
+  CToolTipCtrl* tip = nullptr;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    const LRESULT result = OwnerWnd::WindowProc(message, wParam, lParam);
+    if (message == DOVO_WM_UPDATETOOLTIPS && rebuilds.size() < 5) CDovoTooltipManager::CreateToolTip(tip, this, 0x2);
+    return result;
+  }
+};
+
 class TooltipManagerTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(m_owner.Create()); }
@@ -230,6 +245,22 @@ TEST_F(TooltipManagerTest, TheHitTestTextIsTheControlsOwnCopy) {
     EXPECT_EQ(std::wstring(label), std::wstring(text.GetString()));
   }
   tool.DestroyWindow();
+}
+
+TEST_F(TooltipManagerTest, OwnersThatMakeTheirTooltipAnewHearEachSettingOnce) {
+  CDovoTooltipManager manager;
+  RebuildingOwnerWnd first;
+  RebuildingOwnerWnd second;
+  ASSERT_TRUE(first.Create());
+  ASSERT_TRUE(second.Create());
+  ASSERT_TRUE(CDovoTooltipManager::CreateToolTip(first.tip, &first, 0x2));
+  ASSERT_TRUE(CDovoTooltipManager::CreateToolTip(second.tip, &second, 0x2));
+
+  manager.UpdateTooltips();
+  EXPECT_EQ(first.rebuilds.size(), 1u);
+  EXPECT_EQ(second.rebuilds.size(), 1u);
+  first.DestroyWindow();
+  second.DestroyWindow();
 }
 
 }  // namespace
