@@ -38,7 +38,7 @@ LRESULT CDovoBaseControlBar::OnPrintClient(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CDovoBaseControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM /*lParam*/) {
   if (!IsWindowVisible()) return 0;
-  auto* pDockBar = dynamic_cast<CDovoDockBar*>(GetParent());
+  CDovoDockBar* pDockBar = GetParentDockBar();
   if (pDockBar != nullptr && !pDockBar->IsWindowVisible()) return 0;
   CFrameWnd* pTarget = dynamic_cast<CFrameWnd*>(GetOwner());
   if (pTarget == nullptr) pTarget = GetParentFrame();

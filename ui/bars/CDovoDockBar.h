@@ -9,6 +9,15 @@
 // menu bars in rows; it grows and shrinks with the thickness of its rows.
 class CDovoDockBar : public CDovoControlBar {
  public:
+  using CDovoControlBar::ShowControlBar;
+  // Shows or hides one of the bars it holds; the frame lays its bars out
+  // again unless `delay`.
+  virtual BOOL ShowControlBar(CDovoBaseControlBar* bar, BOOL show, BOOL delay, BOOL activate) {
+    bar->ShowWindow(!show ? SW_HIDE : activate ? SW_SHOW : SW_SHOWNOACTIVATE);
+    if (!delay) bar->AdjustDockingLayout();
+    return TRUE;
+  }
+
   ~CDovoDockBar() override {
     while (!m_lstRows.IsEmpty()) delete m_lstRows.RemoveHead();
   }

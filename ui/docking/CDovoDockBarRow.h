@@ -50,10 +50,40 @@ class CDovoDockBarRow : public CObject {
   // The band moves across the dock bar, away from its top (or left) side.
   void Move(int delta) { m_nOffset += delta; }
 
+  void AddControlBar(CDovoBaseControlBar* pBar) { m_lstControlBars.AddTail(pBar); }
+
+  // After `changedBar` changed size or visibility, the visible bars behind
+  // it move up to stand end to end with it; the bars before it stay.
+  void RepositionBars(CWnd* changedBar) {
+    BOOL behind = FALSE;
+    int next = 0;
+    for (POSITION position = m_lstControlBars.GetHeadPosition(); position != nullptr;) {
+      const HWND bar = m_lstControlBars.GetNext(position)->GetSafeHwnd();
+      if (!::IsWindow(bar) || !::IsWindowVisible(bar)) {
+        behind = behind || bar == changedBar->GetSafeHwnd();
+        continue;
+      }
+      CRect rect = RectInParent(bar);
+      if (behind) {
+        rect.OffsetRect(IsHorizontal() ? next - rect.left : 0, IsHorizontal() ? 0 : next - rect.top);
+        ::SetWindowPos(bar, nullptr, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      }
+      next = IsHorizontal() ? rect.right : rect.bottom;
+      behind = behind || bar == changedBar->GetSafeHwnd();
+    }
+  }
+
   // The bars of the row in order along it; not owned.
   CList<CDovoBaseControlBar*, CDovoBaseControlBar*> m_lstControlBars;
 
  private:
+  static CRect RectInParent(HWND bar) {
+    CRect rect;
+    ::GetWindowRect(bar, rect);
+    ::MapWindowPoints(nullptr, ::GetParent(bar), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+  }
+
   CDovoDockBar* m_pDockBar;
   DWORD m_dwAlignment;
   BOOL m_bVisible = TRUE;

@@ -1,7 +1,28 @@
 #pragma once
+#include <afxtempl.h>
 #include <afxwin.h>
 
 #include "ui/docking/CDovoMiniFrameWnd.h"
 
 // The floating frame that holds several docking panes side by side or as tabs.
-class CDovoMultiMiniFrameWnd : public CDovoMiniFrameWnd {};
+class CDovoMultiMiniFrameWnd : public CDovoMiniFrameWnd {
+ public:
+  void AddControlBar(CDovoBaseControlBar* bar) { m_bars.AddTail(bar); }
+  // Puts `bar` before or after `target` among the frame's panes; FALSE when
+  // `target` is not one of them.
+  BOOL InsertControlBar(CDovoBaseControlBar* bar, CDovoBaseControlBar* target, BOOL after) {
+    POSITION position = m_bars.Find(target);
+    if (position == nullptr) return FALSE;
+    if (after) {
+      m_bars.InsertAfter(position, bar);
+    } else {
+      m_bars.InsertBefore(position, bar);
+    }
+    return TRUE;
+  }
+  const CList<CDovoBaseControlBar*, CDovoBaseControlBar*>& GetControlBars() const { return m_bars; }
+
+ private:
+  // Not owned: the panes are child windows of the frame.
+  CList<CDovoBaseControlBar*, CDovoBaseControlBar*> m_bars;
+};

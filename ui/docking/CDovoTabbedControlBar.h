@@ -2,17 +2,18 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
-#include "ui/docking/CDovoDockingControlBar.h"
+#include "ui/docking/CDovoBaseTabbedBar.h"
 #include "ui/frames/CDovoTabWnd.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
 // A docking pane whose client is a tab window; each tab holds another pane.
 // Every pane with a window is listed, so that a look switch restyles them all.
-class CDovoTabbedControlBar : public CDovoDockingControlBar {
+class CDovoTabbedControlBar : public CDovoBaseTabbedBar {
  public:
   ~CDovoTabbedControlBar() override { delete m_tabWnd; }
 
   CDovoTabWnd* GetTabWnd() const { return m_tabWnd; }
+  CDovoBaseTabWnd* GetUnderlyingWindow() const override { return m_tabWnd; }
   // The tab strip, at the top or the bottom by where the tabs stand.
   void GetTabArea(CRect& top, CRect& bottom) const override {
     top.SetRectEmpty();
@@ -41,7 +42,7 @@ class CDovoTabbedControlBar : public CDovoDockingControlBar {
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_DESTROY) RemoveLivePane(m_hWnd);
-    const LRESULT result = CDovoDockingControlBar::WindowProc(message, wParam, lParam);
+    const LRESULT result = CDovoBaseTabbedBar::WindowProc(message, wParam, lParam);
     if (message == WM_CREATE && result != -1) return OnCreateTabs() ? 0 : -1;
     return result;
   }

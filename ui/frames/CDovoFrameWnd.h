@@ -9,7 +9,10 @@
 // from construction to destruction, so that a look switch reaches them all.
 class CDovoFrameWnd : public CFrameWnd {
  public:
-  CDovoFrameWnd() { GetFrameList().AddTail(this); }
+  CDovoFrameWnd() {
+    GetFrameList().AddTail(this);
+    m_dockManager.Create(this);
+  }
   ~CDovoFrameWnd() override {
     CList<CFrameWnd*, CFrameWnd*>& frames = GetFrameList();
     POSITION position = frames.Find(this);

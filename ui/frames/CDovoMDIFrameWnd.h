@@ -7,6 +7,8 @@
 // The library's MDI main frame window.
 class CDovoMDIFrameWnd : public CMDIFrameWnd {
  public:
+  CDovoMDIFrameWnd() { m_dockManager.Create(this); }
+
   CDovoDockManager* GetDockManager() { return &m_dockManager; }
 
   CDovoFrameImpl m_Impl;

@@ -8,6 +8,8 @@
 // measured from it then, rather than from a window's own top-level frame.
 class CDovoOleIPFrameWnd : public CFrameWnd {
  public:
+  CDovoOleIPFrameWnd() { m_dockManager.Create(this); }
+
   CDovoDockManager* GetDockManager() { return &m_dockManager; }
 
   // The in-place frame that is active now, or null; the frame sets it while it is active.

@@ -3,11 +3,11 @@
 #include <afxcmn.h>
 #include <afxwin.h>
 
-#include "ui/foundation/CDovoWnd.h"
+#include "ui/frames/CDovoBaseTabWnd.h"
 
 // The tab window: a strip of tabs along one edge and the active tab's
 // window in the rest. The style number picks the shape of the tabs.
-class CDovoTabWnd : public CDovoWnd {
+class CDovoTabWnd : public CDovoBaseTabWnd {
  public:
   enum Location { LOCATION_BOTTOM = 0, LOCATION_TOP = 1 };
 
@@ -55,34 +55,6 @@ class CDovoTabWnd : public CDovoWnd {
   void SetAutoColors(const CArray<COLORREF, COLORREF>& colors) { m_autoColors.Copy(colors); }
   const CArray<COLORREF, COLORREF>& GetAutoColors() const { return m_autoColors; }
 
-  // The new tab's index.
-  int AddTab(const CString& label) {
-    Tab tab;
-    tab.label = label;
-    return static_cast<int>(m_tabs.Add(tab));
-  }
-  // A tab that shows a child window of the tab window.
-  int AddTab(CWnd* pTabWnd, const CString& label) {
-    Tab tab;
-    tab.label = label;
-    tab.wnd = pTabWnd->GetSafeHwnd();
-    return static_cast<int>(m_tabs.Add(tab));
-  }
-  // The tab that shows the window, -1 for none.
-  int GetTabFromHwnd(HWND hwnd) const {
-    for (int i = 0; i < GetTabsNum(); i++) {
-      if (hwnd != nullptr && m_tabs[i].wnd == hwnd) return i;
-    }
-    return -1;
-  }
-  // A detachable tab's window can be dragged out to float on its own.
-  BOOL IsTabDetachable(int iTab) const { return IsTabIndex(iTab) && m_tabs[iTab].detachable; }
-  BOOL EnableTabDetach(int iTab, BOOL bEnable) {
-    if (!IsTabIndex(iTab)) return FALSE;
-    m_tabs[iTab].detachable = bEnable;
-    return TRUE;
-  }
-  int GetTabsNum() const { return static_cast<int>(m_tabs.GetSize()); }
   BOOL GetTabLabel(int iTab, CString& label) const {
     if (!IsTabIndex(iTab)) return FALSE;
     label = m_tabs[iTab].label;
@@ -120,12 +92,6 @@ class CDovoTabWnd : public CDovoWnd {
     return FALSE;
   }
 
-  int GetActiveTab() const { return m_activeTab; }
-  BOOL SetActiveTab(int iTab) {
-    if (!IsTabIndex(iTab)) return FALSE;
-    m_activeTab = iTab;
-    return TRUE;
-  }
   // The tab under the mouse, -1 for none.
   int GetHighlightedTab() const { return m_highlightedTab; }
   void SetHighlightedTab(int iTab) { m_highlightedTab = IsTabIndex(iTab) ? iTab : -1; }
@@ -171,10 +137,6 @@ class CDovoTabWnd : public CDovoWnd {
     if (IsTabIndex(iTab)) m_tabs[iTab].image = image;
   }
   int GetTabImage(int iTab) const { return IsTabIndex(iTab) ? m_tabs[iTab].image : -1; }
-  void SetTabIcon(int iTab, HICON icon) {
-    if (IsTabIndex(iTab)) m_tabs[iTab].icon = icon;
-  }
-  HICON GetTabIcon(int iTab) const { return IsTabIndex(iTab) ? m_tabs[iTab].icon : nullptr; }
   // Icons are stretched to the image size instead of keeping their own.
   void EnableIconScaling(BOOL bScale) { m_scaleIcons = bScale; }
   BOOL IsIconScaling() const { return m_scaleIcons; }
@@ -213,19 +175,6 @@ class CDovoTabWnd : public CDovoWnd {
   BOOL m_dialogControl = FALSE;
 
  private:
-  struct Tab {
-    CString label;
-    COLORREF textColour = static_cast<COLORREF>(-1);
-    COLORREF backColour = static_cast<COLORREF>(-1);
-    HWND wnd = nullptr;
-    BOOL detachable = FALSE;
-    int image = -1;
-    HICON icon = nullptr;
-    CRect closeButton;
-  };
-
-  BOOL IsTabIndex(int iTab) const { return iTab >= 0 && iTab < GetTabsNum(); }
-
   BOOL m_flat = FALSE;
   BOOL m_style4 = FALSE;
   BOOL m_style5 = FALSE;
@@ -239,8 +188,6 @@ class CDovoTabWnd : public CDovoWnd {
   BOOL m_autoColor = FALSE;
   int m_tabBorderSize = kDefaultBorderSize;
   CArray<COLORREF, COLORREF> m_autoColors;
-  CArray<Tab, const Tab&> m_tabs;
-  int m_activeTab = -1;
   int m_highlightedTab = -1;
   Location m_location = LOCATION_BOTTOM;
   int m_tabsHeight = 0;

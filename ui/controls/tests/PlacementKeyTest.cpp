@@ -8,7 +8,7 @@
 #include "ui/controls/CDovoDialog.h"
 #include "ui/controls/CDovoPropertySheet.h"
 #include "ui/controls/tests/PlacementResourceIds.h"
-#include "ui/controls/tests/SandboxedApplication.h"
+#include "testing/win32/ui/SandboxedApplication.h"
 
 namespace {
 

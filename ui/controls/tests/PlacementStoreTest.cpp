@@ -13,7 +13,7 @@
 #include "ui/controls/CDovoDialog.h"
 #include "ui/controls/tests/GeometryPrinting.h"
 #include "ui/controls/tests/PlacementResourceIds.h"
-#include "ui/controls/tests/SandboxedApplication.h"
+#include "testing/win32/ui/SandboxedApplication.h"
 #include "ui/foundation/CDovoStaticLayout.h"
 
 namespace {

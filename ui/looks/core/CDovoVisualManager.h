@@ -151,6 +151,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual BOOL OnNcActivate(CWnd* pWnd, BOOL bActive);
   virtual void OnActivateApp(CWnd* pWnd, BOOL bActive);
   virtual BOOL IsTranslucentPopupAllowed() { return FALSE; }
+  // Whether bars keep copies of their window icons made for the look.
+  virtual BOOL IsMakeOwnBarIcons() const { return FALSE; }
   virtual BOOL IsOwnerDrawScrollBar() const { return FALSE; }
   virtual BOOL IsPushButtonBorderDrawn() { return TRUE; }
   virtual BOOL IsOwnerDrawListBox() const { return FALSE; }

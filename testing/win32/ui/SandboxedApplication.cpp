@@ -1,4 +1,4 @@
-#include "ui/controls/tests/SandboxedApplication.h"
+#include "testing/win32/ui/SandboxedApplication.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ void Replace(LPCTSTR& member, LPCTSTR value) {
 SandboxedApplication::SandboxedApplication() {
   m_app = AfxGetApp();
   if (m_app == nullptr) {
-    m_ownApp = std::make_unique<CWinApp>(L"PlacementTests");
+    m_ownApp = std::make_unique<CWinApp>(L"SandboxedTests");
     m_app = m_ownApp.get();
   }
   m_hadKey = m_app->m_pszRegistryKey != nullptr;
@@ -30,7 +30,10 @@ SandboxedApplication::~SandboxedApplication() {
 
 void SandboxedApplication::RemoveRegistryKey() { Replace(m_app->m_pszRegistryKey, nullptr); }
 
+CString SandboxedApplication::ApplicationPath() const {
+  return CString(L"SOFTWARE\\") + m_sandbox.name().c_str() + L"\\" + m_app->m_pszProfileName + L"\\";
+}
+
 CString SandboxedApplication::WorkspacePath() const {
-  return CString(L"SOFTWARE\\") + m_sandbox.name().c_str() + L"\\" + m_app->m_pszProfileName + L"\\" +
-         m_workspace->GetRegistryBase() + L"\\";
+  return ApplicationPath() + m_workspace->GetRegistryBase() + L"\\";
 }

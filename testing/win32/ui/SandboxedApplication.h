@@ -19,8 +19,10 @@ class SandboxedApplication {
 
   // Leaves the application without a registry key, as before SetRegistryKey.
   void RemoveRegistryKey();
-  // The key under HKEY_CURRENT_USER the workspace's state goes to, with its
-  // trailing backslash.
+  // The application's key under HKEY_CURRENT_USER, with its trailing
+  // backslash; the sections of its state lie below it.
+  CString ApplicationPath() const;
+  // The key the workspace's state goes to, with its trailing backslash.
   CString WorkspacePath() const;
 
   wintest::RegistrySandbox m_sandbox;

@@ -1,0 +1,27 @@
+#pragma once
+#include <afxwin.h>
+
+#include "ui/docking/CDovoDockingControlBar.h"
+#include "ui/frames/CDovoBaseTabWnd.h"
+
+// A docking pane that holds other bars as the tabs of its tab window.
+class CDovoBaseTabbedBar : public CDovoDockingControlBar {
+ public:
+  // The tab window the held bars sit in; null before the pane's window exists.
+  virtual CDovoBaseTabWnd* GetUnderlyingWindow() const = 0;
+
+  int GetTabsNum() const {
+    CDovoBaseTabWnd* tabs = GetUnderlyingWindow();
+    return tabs != nullptr ? tabs->GetTabsNum() : 0;
+  }
+  // Shows or hides the tab of a held bar, and makes it the active tab when
+  // it is shown with `activate`; FALSE when the bar is not one of the tabs.
+  virtual BOOL ShowTab(CWnd* bar, BOOL show, BOOL delay, BOOL activate) {
+    CDovoBaseTabWnd* tabs = GetUnderlyingWindow();
+    const int tab = tabs != nullptr ? tabs->GetTabFromHwnd(bar->GetSafeHwnd()) : -1;
+    if (tab < 0) return FALSE;
+    tabs->ShowTab(tab, show, delay);
+    if (show && activate) tabs->SetActiveTab(tab);
+    return TRUE;
+  }
+};
