@@ -28,6 +28,35 @@ class ToolBarArrangeTest : public ToolBarTest {
     m_frame->DestroyWindow();
   }
   int rowHeight() const { return std::max<int>(22, dovoGlobalData.m_textHeight); }
+  // The bar's buttons 101, a separator and 102 in a band of a new rebar
+  // that asks for 5 x 5.
+  void BandInRebar(CDovoReBar& rebar) {
+    ASSERT_TRUE(rebar.Create(m_frame));
+    add(101);
+    add(0);
+    add(102);
+    REBARBANDINFO band = {};
+    band.cbSize = dovoGlobalData.GetRebarBandInfoSize();
+    band.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE;
+    band.hwndChild = m_bar.GetSafeHwnd();
+    band.cxMinChild = 5;
+    band.cyMinChild = 5;
+    ASSERT_TRUE(rebar.SendMessage(RB_INSERTBAND, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&band)));
+  }
+  // The band holds the bar at one button's width, a row's height and the
+  // bar's whole length, with the buttons laid out.
+  void ExpectBandFitsTheBar(CDovoReBar& rebar) {
+    REBARBANDINFO after = {};
+    after.cbSize = dovoGlobalData.GetRebarBandInfoSize();
+    after.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_IDEALSIZE;
+    ASSERT_TRUE(rebar.SendMessage(RB_GETBANDINFO, 0, reinterpret_cast<LPARAM>(&after)));
+    const CRect borders = m_bar.GetNonClientBorders();
+    EXPECT_EQ(after.hwndChild, m_bar.GetSafeHwnd());
+    EXPECT_EQ(static_cast<int>(after.cxMinChild), 23) << "one button";
+    EXPECT_EQ(static_cast<int>(after.cyMinChild), rowHeight() + borders.top + borders.bottom);
+    EXPECT_EQ(static_cast<int>(after.cxIdeal), 1 + 23 + 8 + 23 + borders.left + borders.right);
+    EXPECT_EQ(m_bar.GetButton(2)->m_rect, CRect(32, 0, 55, 22));
+  }
   CSize windowSize() const {
     CRect window;
     m_bar.GetWindowRect(window);
@@ -137,30 +166,11 @@ TEST_F(ToolBarArrangeTest, ANewSystemFontFitsTheBarAgain) {
 
 TEST_F(ToolBarArrangeTest, ABarInARebarGivesItsBandItsSize) {
   CDovoReBar rebar;
-  ASSERT_TRUE(rebar.Create(m_frame));
-  add(101);
-  add(0);
-  add(102);
-  REBARBANDINFO band = {};
-  band.cbSize = dovoGlobalData.GetRebarBandInfoSize();
-  band.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE;
-  band.hwndChild = m_bar.GetSafeHwnd();
-  band.cxMinChild = 5;
-  band.cyMinChild = 5;
-  ASSERT_TRUE(rebar.SendMessage(RB_INSERTBAND, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&band)));
+  BandInRebar(rebar);
 
   m_bar.AdjustLayout();
 
-  REBARBANDINFO after = {};
-  after.cbSize = dovoGlobalData.GetRebarBandInfoSize();
-  after.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_IDEALSIZE;
-  ASSERT_TRUE(rebar.SendMessage(RB_GETBANDINFO, 0, reinterpret_cast<LPARAM>(&after)));
-  const CRect borders = m_bar.GetNonClientBorders();
-  EXPECT_EQ(after.hwndChild, m_bar.GetSafeHwnd());
-  EXPECT_EQ(static_cast<int>(after.cxMinChild), 23) << "one button";
-  EXPECT_EQ(static_cast<int>(after.cyMinChild), rowHeight() + borders.top + borders.bottom);
-  EXPECT_EQ(static_cast<int>(after.cxIdeal), 1 + 23 + 8 + 23 + borders.left + borders.right);
-  EXPECT_EQ(m_bar.GetButton(2)->m_rect, CRect(32, 0, 55, 22));
+  ExpectBandFitsTheBar(rebar);
   rebar.DestroyWindow();
 }
 
@@ -168,27 +178,10 @@ TEST_F(ToolBarArrangeTest, ABarInARebarGivesItsBandItsSize) {
 // the bar lays itself out on the way and gives its band its size.
 TEST_F(ToolBarArrangeTest, ABarThatItsRebarPlacesFitsItsBand) {
   CDovoReBar rebar;
-  ASSERT_TRUE(rebar.Create(m_frame));
-  add(101);
-  add(0);
-  add(102);
-  REBARBANDINFO band = {};
-  band.cbSize = dovoGlobalData.GetRebarBandInfoSize();
-  band.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE;
-  band.hwndChild = m_bar.GetSafeHwnd();
-  band.cxMinChild = 5;
-  band.cyMinChild = 5;
-  ASSERT_TRUE(rebar.SendMessage(RB_INSERTBAND, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&band)));
+  BandInRebar(rebar);
   rebar.MoveWindow(0, 0, 380, 80);
 
-  REBARBANDINFO after = {};
-  after.cbSize = dovoGlobalData.GetRebarBandInfoSize();
-  after.fMask = RBBIM_CHILDSIZE | RBBIM_IDEALSIZE;
-  ASSERT_TRUE(rebar.SendMessage(RB_GETBANDINFO, 0, reinterpret_cast<LPARAM>(&after)));
-  const CRect borders = m_bar.GetNonClientBorders();
-  EXPECT_EQ(static_cast<int>(after.cyMinChild), rowHeight() + borders.top + borders.bottom);
-  EXPECT_EQ(static_cast<int>(after.cxIdeal), 1 + 23 + 8 + 23 + borders.left + borders.right);
-  EXPECT_EQ(m_bar.GetButton(2)->m_rect, CRect(32, 0, 55, 22));
+  ExpectBandFitsTheBar(rebar);
   rebar.DestroyWindow();
 }
 
