@@ -45,6 +45,8 @@ class CBroviOutlookHandler {
   bool CreateTempProfile(const CString& profileName, const CString& pstPath);
   // Deletes the temporary profile and its scratch store file.
   bool RemoveTempProfile();
+  // The scratch store's file while its profile lasts; empty otherwise.
+  const CString& ScratchStorePath() const { return m_scratchStorePath; }
   void CloseSession();
 
   // Opens or creates every level of a path like "Inbox\2014\"; the caller's

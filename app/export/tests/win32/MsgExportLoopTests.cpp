@@ -66,31 +66,22 @@ class MsgExport : public testing::Test {
   static void SetUpTestSuite() { ::CoInitialize(nullptr); }
   static void TearDownTestSuite() { ::CoUninitialize(); }
 
+  // The scratch store is looked up by its own name: a listing of the temp
+  // folder races the other programs that write there.
   void SetUp() override {
-    scratchFilesBefore = ScratchStoreFiles();
     ASSERT_TRUE(handler.PrepareMsgStore());
     ASSERT_TRUE(handler.OpenTargetFolder(L"Inbox\\", scratch, 0, FALSE));
-    ASSERT_EQ(ScratchStoreFiles(), scratchFilesBefore + 1) << "the scratch store lives in the temp folder";
+    scratchStore = handler.ScratchStorePath();
+    EXPECT_EQ(scratchStore.Left(GetTempFolder().GetLength()), GetTempFolder());
+    ASSERT_TRUE(Exists(scratchStore)) << "the scratch store lives in the temp folder";
   }
   void TearDown() override {
     scratch.ReleaseDispatch();
     EXPECT_TRUE(handler.RemoveTempProfile());
-    EXPECT_EQ(ScratchStoreFiles(), scratchFilesBefore) << "the scratch store goes with its profile";
+    EXPECT_FALSE(Exists(scratchStore)) << "the scratch store goes with its profile";
   }
 
-  static int ScratchStoreFiles() {
-    WIN32_FIND_DATAW found;
-    HANDLE search = ::FindFirstFileW(GetTempFolder() + L"scratch*.pst", &found);
-    if (search == INVALID_HANDLE_VALUE) return 0;
-    int count = 0;
-    do {
-      ++count;
-    } while (::FindNextFileW(search, &found));
-    ::FindClose(search);
-    return count;
-  }
-
-  int scratchFilesBefore = 0;
+  CString scratchStore;
   CBroviOutlookHandler handler;
   COleDispatchDriver scratch;
   MessageLocatorList locators;
