@@ -76,6 +76,9 @@ class CDovoPopupMenu : public CDovoWnd {
 
   // Menus cast drop shadows.
   static inline BOOL m_bMenuShadows = TRUE;
+  // How menus open, for every menu; kSystemAnimation: as the system does.
+  static constexpr int kSystemAnimation = 999;
+  static inline int m_AnimationType = 0;
 
   // Not owned; null for a context menu.
   CDovoToolbarMenuButton* m_pParentBtn = nullptr;
