@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "testing/win32/win32/TestWindow.h"
@@ -9,6 +10,8 @@
 #include "ui/bars/tests/ToolBarTesting.h"
 #include "ui/foundation/CDovoCommandManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/frames/CDovoFrameWnd.h"
 #include "ui/menus/CDovoToolbarSystemMenuButton.h"
 
 namespace {
@@ -286,6 +289,41 @@ TEST_F(ToolBarCustomizeTest, NoCustomizeMenuOutsideCustomizeModeOrOnALockedBar) 
   ContextMenuAt(ScreenCentreOf(m_bar, 1));
   EXPECT_EQ(m_bar.m_selectedIndex, 1);
   EXPECT_EQ(m_bar.m_prepared.size(), 1u);
+}
+
+// A frame that notes the bars asking whether they may show its bars menu,
+// and refuses them.
+class AskedFrame : public CDovoFrameWnd {
+ public:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == DOVO_WM_POPUPMENU) {
+      m_asked.emplace_back(wParam, lParam);
+      return 0;
+    }
+    return CDovoFrameWnd::WindowProc(message, wParam, lParam);
+  }
+  std::vector<std::pair<WPARAM, LPARAM>> m_asked;
+};
+
+TEST_F(ToolBarCustomizeTest, OutsideCustomizeModeTheFramesBarsMenuIsAsked) {
+  auto* frame = new AskedFrame;
+  ASSERT_TRUE(frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300)));
+  m_bar.m_dwBarStyle = CBRS_ALIGN_TOP;
+  ASSERT_TRUE(
+      m_bar.CWnd::Create(nullptr, L"Standard", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 30), frame, AFX_IDW_TOOLBAR));
+  m_bar.m_dockSite = frame;
+  const UINT ids[] = {10, 11};
+  ASSERT_TRUE(m_bar.SetButtons(ids, 2));
+  m_bar.AdjustLayout();
+  const CPoint point = ScreenCentreOf(m_bar, 1);
+  ContextMenuAt(point);
+  ASSERT_EQ(frame->m_asked.size(), 1u);
+  EXPECT_EQ(frame->m_asked[0].first, reinterpret_cast<WPARAM>(m_bar.GetSafeHwnd()));
+  EXPECT_EQ(frame->m_asked[0].second, MAKELPARAM(point.x, point.y));
+  EXPECT_EQ(m_bar.m_selectedIndex, -1);
+  EXPECT_TRUE(m_bar.m_prepared.empty());
+  m_bar.DestroyWindow();
+  frame->DestroyWindow();
 }
 
 TEST_F(ToolBarCustomizeTest, AKeyboardMenuOpensInsideTheBarsCornerForTheSelectedButton) {
