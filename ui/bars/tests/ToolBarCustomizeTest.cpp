@@ -527,4 +527,18 @@ TEST_F(ToolBarCustomizeTest, AHiddenBarGivesUpTheSelection) {
   EXPECT_EQ(m_bar.m_selectedIndex, -1);
 }
 
+TEST_F(ToolBarCustomizeTest, ARightClickGivesTheFocusToAParentBarOutsideCustomizeMode) {
+  Create(m_other, {20});
+  m_bar.m_dwBarStyle = CBRS_ALIGN_TOP;
+  ASSERT_TRUE(m_bar.CWnd::Create(nullptr, L"Inner", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), &m_other, 1));
+  ::SetForegroundWindow(m_host.handle());
+  for (const BOOL customizing : {TRUE, FALSE}) {
+    SCOPED_TRACE(customizing);
+    CDovoToolBar::m_bCustomizeMode = customizing;
+    ::SetFocus(m_host.handle());
+    m_bar.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+    EXPECT_EQ(::GetFocus() == m_other.GetSafeHwnd(), !customizing);
+  }
+}
+
 }  // namespace
