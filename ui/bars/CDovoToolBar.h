@@ -368,7 +368,7 @@ class CDovoToolBar : public CDovoBaseToolBar {
                              BOOL bQuickCustomize = TRUE);
   // A toolbar may float and dock, and never auto-hides, resizes or closes.
   void EnableDocking(DWORD dwAlignment) override;
-  // Nothing here pairs a bar with a sibling, so both answer FALSE.
+  // Nothing here switches pairing with a sibling on; unpaired, both answer FALSE.
   BOOL IsSiblingInSameDockBar() const;
   BOOL IsSameSiblingRow() const;
   // The bar's ID lies in the range its top-level frame gives the bars the user makes.
