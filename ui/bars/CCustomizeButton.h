@@ -8,6 +8,11 @@ class CCustomizeButton : public CDovoToolbarMenuButton {
   DECLARE_DYNCREATE(CCustomizeButton)
 
  public:
+  CCustomizeButton() = default;
+  // A chevron whose menu offers the customize command with this text.
+  CCustomizeButton(UINT uiCustomizeCmdId, const CString& text) : m_uiCustomizeCmdId(uiCustomizeCmdId) {
+    m_strText = text;
+  }
   // A copy keeps the customize command and the chevron's reach.
   void CopyFrom(const CDovoToolbarButton& source) override;
   // The command that opens the customize dialog; 0 for none.

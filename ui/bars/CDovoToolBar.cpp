@@ -32,6 +32,22 @@ ON_WM_WINDOWPOSCHANGING()
 ON_WM_WINDOWPOSCHANGED()
 ON_REGISTERED_MESSAGE(DOVO_WM_UPDATETOOLTIPS, OnUpdateToolTips)
 ON_WM_SYSCOLORCHANGE()
+// Customize menu and the mouse around it.
+ON_WM_CONTEXTMENU()
+ON_COMMAND(16910, OnResetButton)
+ON_COMMAND(16911, OnCopyButtonImage)
+ON_COMMAND(16912, OnDeleteButton)
+ON_COMMAND(16914, OnImageOnly)
+ON_COMMAND(16915, OnTextOnly)
+ON_COMMAND(16916, OnImageAndText)
+ON_COMMAND(16917, OnStartGroup)
+ON_WM_SETCURSOR()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_RBUTTONDOWN()
+ON_WM_SHOWWINDOW()
+// Options.
+ON_WM_CTLCOLOR()
+ON_WM_NCHITTEST()
 END_MESSAGE_MAP()
 
 BOOL CDovoToolBar::Create(CWnd* parent, DWORD style, UINT id) {
@@ -52,6 +68,7 @@ BOOL CDovoToolBar::CreateEx(CWnd* parent, DWORD toolBarStyle, DWORD style, CRect
 
 int CDovoToolBar::OnCreate(LPCREATESTRUCT createStruct) {
   if (CDovoBaseToolBar::OnCreate(createStruct) == -1) return -1;
+  if (GetAllToolbars().Find(this) == nullptr) GetAllToolbars().AddTail(this);
   LoadCursors();
   // Images added from now on face the way the frame reads.
   CWnd* frame = GetParentFrame() != nullptr ? GetTopLevelFrame() : nullptr;
@@ -69,6 +86,11 @@ void CDovoToolBar::OnDestroy() {
   m_dropTarget.Revoke();
   CDovoTooltipManager::DeleteToolTip(m_pToolTip);
   CDovoBaseToolBar::OnDestroy();
+  // A destroyed bar holds no selection and is in no list; a new window lists it again.
+  if (m_pSelectedToolBar == this) m_pSelectedToolBar = nullptr;
+  CList<CDovoToolBar*, CDovoToolBar*>& bars = GetAllToolbars();
+  POSITION position = bars.Find(this);
+  if (position != nullptr) bars.RemoveAt(position);
 }
 
 // Loaded once for all toolbars, and shared with every other window that

@@ -17,8 +17,8 @@ class CDovoReBar;
 class CDovoToolbarButton;
 class CDovoToolbarMenuButton;
 
-// The library's toolbar. Every toolbar is listed from construction to
-// destruction, so that a look switch reaches them all.
+// The library's toolbar. Every toolbar is listed from construction until
+// its window is destroyed, so that a look switch reaches them all.
 class CDovoToolBar : public CDovoBaseToolBar {
  public:
   CDovoToolBar() {
@@ -363,6 +363,38 @@ class CDovoToolBar : public CDovoBaseToolBar {
   // Empties the shared image strips and the commands' default images.
   static void CleanUp();
 
+  // Customize menu. Its commands act on the selected button; a button
+  // dropped next to itself starts or ends a group.
+  static constexpr UINT kCustomizeMenuId = 16102;
+  virtual BOOL PrepareCustomizeMenu(CDovoToolbarButton* pButton, CMenu* pMenu);
+  virtual void OnSmallDrag(CDovoToolbarButton* pButton, CPoint ptStart, CPoint ptEnd);
+  // Every button of an unlocked bar takes its default image again.
+  virtual void ResetAllImages();
+  // A deleted button leaves a gap: the bar fits itself to what is left.
+  virtual void AfterButtonEdit();
+  void SetButtonTextMode(int index, LPCTSTR text, BOOL bShowText, BOOL bShowImage);
+  // TRUE while a button of the bar is being resized.
+  BOOL m_resizing = FALSE;
+
+  // Options: the chevron, docking, sibling bars and bars the user made.
+  // The chevron is always the last button; enabling it again only renames it.
+  void EnableCustomizeButton(BOOL bEnable, UINT uiCustomizeCmd, const CString& strCustomizeText,
+                             BOOL bQuickCustomize = TRUE);
+  // A toolbar may float and dock, and never auto-hides, resizes or closes.
+  void EnableDocking(DWORD dwAlignment) override;
+  // Nothing here switches pairing with a sibling on; unpaired, both answer FALSE.
+  BOOL IsSiblingInSameDockBar() const;
+  BOOL IsSameSiblingRow() const;
+  // The bar's ID lies in the range its top-level frame gives the bars the user makes.
+  BOOL IsUserDefined() const;
+  struct CustomizeOptions {
+    BOOL quickCustomize = FALSE;
+    BOOL siblingPairing = FALSE;
+    BOOL firstOfPair = FALSE;
+    CDovoToolBar* sibling = nullptr;
+  };
+  CustomizeOptions m_customizeOptions;
+
  protected:
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   afx_msg void OnMouseMove(UINT nFlags, CPoint point);
@@ -469,6 +501,29 @@ class CDovoToolBar : public CDovoBaseToolBar {
   // Parameters: a bar that holds this one lays itself out again after the
   // large icons changed this one's size.
   void RelayOutParentBar();
+
+  // Customize menu and the mouse around it.
+  afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+  afx_msg void OnResetButton();
+  afx_msg void OnCopyButtonImage();
+  afx_msg void OnDeleteButton();
+  afx_msg void OnImageOnly();
+  afx_msg void OnTextOnly();
+  afx_msg void OnImageAndText();
+  afx_msg void OnStartGroup();
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+  // Selects the button under the client point for the customize menu; null for none.
+  CDovoToolbarButton* SelectForCustomizeMenu(CPoint point);
+  // An empty text becomes the default one; FALSE, with a beep, when there is none.
+  BOOL FillButtonText(CDovoToolbarButton& button);
+  BOOL IsMouseAtResizeEdge() const;
+
+  // Options: window messages.
+  afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+  afx_msg LRESULT OnNcHitTest(CPoint point);
 };
 
 // The button's class needs the toolbar's, and the toolbar's news needs the

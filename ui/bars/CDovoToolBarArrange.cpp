@@ -351,6 +351,8 @@ void CDovoToolBar::RedrawCustomizeButton() {
 }
 
 void CDovoToolBar::EnableTextLabels(BOOL bEnable) {
+  // Menu items always show their text beside the image.
+  if (m_menuMode) return;
   m_bTextLabels = bEnable;
   AdjustLayout();
 }

@@ -20,3 +20,15 @@ void CDovoToolbarButton::CopyFrom(const CDovoToolbarButton& source) {
   m_iUserImage = source.m_iUserImage;
   m_strText = source.m_strText;
 }
+
+void CDovoToolbarButton::ResetImageToDefault() {
+  const int image = CDovoToolBar::GetDefaultImage(m_nID);
+  if (image < 0) {
+    m_bImage = FALSE;
+    m_bText = TRUE;
+    return;
+  }
+  m_bUserButton = FALSE;
+  m_iImage = image;
+  m_bImage = TRUE;
+}

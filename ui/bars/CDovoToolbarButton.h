@@ -83,6 +83,27 @@ class CDovoToolbarButton : public CObject {
   // The image the button shows: its user image or its standard one.
   int GetImage() const { return m_bUserButton ? m_iUserImage : m_iImage; }
 
+  // Customizing: the button may fill the customize menu itself (TRUE), may
+  // be resized, reacts to a double click and goes back to its default image.
+  virtual BOOL OnCustomizeMenu(CMenu* pMenu) {
+    (void)pMenu;
+    return FALSE;
+  }
+  virtual BOOL CanBeResized() const { return FALSE; }
+  virtual void OnDblClk(CWnd* pWnd) { (void)pWnd; }
+  // The command's registered image, else its text.
+  virtual void ResetImageToDefault();
+  // A button with a window of its own knows it, and may paint it with a brush of its own.
+  virtual BOOL IsOwnerOf(HWND hwnd) const {
+    (void)hwnd;
+    return FALSE;
+  }
+  virtual HBRUSH OnCtlColor(CDC* pDC, UINT nCtlColor) {
+    (void)pDC;
+    (void)nCtlColor;
+    return nullptr;
+  }
+
   BOOL m_bText = FALSE;
   BOOL m_bImage = TRUE;
   BOOL m_bTextBelow = FALSE;

@@ -10,4 +10,11 @@ class CDovoFrameImpl {
   CDovoRibbonBar* m_pRibbonBar = nullptr;
   // Set when the frame must keep no window region: the look removes any it had.
   BOOL m_bNoWindowRegion = FALSE;
+  // The control IDs the frame gives to toolbars the user makes; none until
+  // the application sets the range.
+  UINT m_uiUserToolbarFirst = static_cast<UINT>(-1);
+  UINT m_uiUserToolbarLast = static_cast<UINT>(-1);
+  BOOL IsUserToolbarID(UINT id) const {
+    return m_uiUserToolbarFirst != static_cast<UINT>(-1) && id >= m_uiUserToolbarFirst && id <= m_uiUserToolbarLast;
+  }
 };

@@ -2,6 +2,7 @@
 #include <afxwin.h>
 
 #include "ui/docking/CDovoDockManager.h"
+#include "ui/frames/CDovoFrameImpl.h"
 
 // The frame window of the application while it is active in place inside
 // another application's window. Gradients that span a whole frame are
@@ -14,6 +15,7 @@ class CDovoOleIPFrameWnd : public CFrameWnd {
 
   // The in-place frame that is active now, or null; the frame sets it while it is active.
   static inline CFrameWnd* m_pActiveFrame = nullptr;
+  CDovoFrameImpl m_Impl;
   // Docks the frame's bars while it is active in place.
   CDovoDockManager m_dockManager;
 };
