@@ -308,4 +308,40 @@ TEST_F(ToolBarDragDropTest, AButtonDraggedOffEveryBarIsDeletedUnlessCopiedOrCall
   }
 }
 
+// With Alt held a button is dragged outside customize mode, where the
+// application allows it; customize mode lasts only as long as the drag.
+TEST_F(ToolBarDragDropTest, AnAltDragMovesAButtonOutsideCustomizeMode) {
+  const struct {
+    const char* name;
+    BOOL allowed;
+    std::vector<int> expected;
+  } cases[] = {
+      {"allowed", TRUE, {101, 103, -1}},
+      {"not allowed", FALSE, {101, 102, 103, -1}},
+  };
+  wintest::InputSeam seam;
+  ASSERT_TRUE(seam.installed());
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    CDovoToolBar::m_bCustomizeMode = FALSE;
+    CDovoToolBar::m_bAltCustomization = test.allowed;
+    Fill({101, 102, 103});
+    CPoint away(10, 100);
+    ::ClientToScreen(m_host.handle(), &away);
+    ::SetCursorPos(away.x, away.y);
+    seam.setCursorPos(away);
+    seam.press(VK_MENU);
+    seam.press(VK_LBUTTON);
+    Send(WM_LBUTTONDOWN, Middle(RectOf(102)), MK_LBUTTON);
+    seam.release(VK_LBUTTON);
+    seam.release(VK_MENU);
+    Send(WM_LBUTTONUP, Middle(RectAt(1)));
+    CDovoToolBar::m_bAltCustomization = FALSE;
+    EXPECT_EQ(m_bar.Commands(), test.expected);
+    EXPECT_FALSE(CDovoToolBar::m_bCustomizeMode);
+    EXPECT_FALSE(CDovoToolBar::IsAltCustomizeMode());
+    EXPECT_EQ(CDovoToolBar::m_pSelectedToolBar, nullptr);
+  }
+}
+
 }  // namespace

@@ -257,6 +257,23 @@ TEST_F(ToolBarStateTest, AnUnchangedResourceLeavesTheUsersArrangement) {
   EXPECT_FALSE(m_reader.IsCustomizedState());
 }
 
+TEST_F(ToolBarStateTest, TheResourceAndResetButtonsAreSavedBesideTheBar) {
+  CreateResourceBar(m_bar);
+  m_bar.m_resetButtons.AddTail(new CDovoToolbarButton(105, -1));
+  ASSERT_TRUE(m_bar.SaveState(nullptr, 59392));
+  EXPECT_EQ(ReadValue(L"OriginalItems").result, ERROR_SUCCESS);
+  EXPECT_EQ(ReadValue(L"OrigResetItems").result, ERROR_SUCCESS);
+
+  CreateResourceBar(m_reader);
+  ASSERT_TRUE(m_reader.LoadState(nullptr, 59392));
+  std::vector<int> resetCommands;
+  for (POSITION position = m_reader.m_resetButtons.GetHeadPosition(); position != nullptr;) {
+    resetCommands.push_back(static_cast<int>(m_reader.m_resetButtons.GetNext(position)->m_nID));
+  }
+  // The chevron is no part of the stored lists.
+  EXPECT_EQ(resetCommands, (std::vector<int>{101, 0, 102, 105}));
+}
+
 // Stored values that cannot be read whole, or that name a class or hold a
 // size the library does not make buttons of.
 std::vector<std::pair<std::string, Bytes>> UnreadableArchives() {
