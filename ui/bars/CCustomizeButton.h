@@ -15,6 +15,8 @@ class CCustomizeButton : public CDovoToolbarMenuButton {
   }
   // A copy keeps the customize command and the chevron's reach.
   void CopyFrom(const CDovoToolbarButton& source) override;
+  // The bar makes its chevron itself; it is never part of its saved state.
+  BOOL CanBeStored() const override { return FALSE; }
   // The command that opens the customize dialog; 0 for none.
   UINT m_uiCustomizeCmdId = 0;
   // The buttons the bar has no room for, which the chevron's menu lists.

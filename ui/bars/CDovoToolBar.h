@@ -10,10 +10,12 @@
 #include "ui/foundation/DovoUILibraryEvents.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CCmdUsageCount.h"
+#include "ui/menus/CDovoToolbarDropSource.h"
 #include "ui/menus/CDovoToolbarDropTarget.h"
 
 class CCustomizeButton;
 class CDovoReBar;
+class CDovoRegistry;
 class CDovoToolbarButton;
 class CDovoToolbarMenuButton;
 
@@ -367,14 +369,15 @@ class CDovoToolBar : public CDovoBaseToolBar {
   // dropped next to itself starts or ends a group.
   static constexpr UINT kCustomizeMenuId = 16102;
   virtual BOOL PrepareCustomizeMenu(CDovoToolbarButton* pButton, CMenu* pMenu);
-  virtual void OnSmallDrag(CDovoToolbarButton* pButton, CPoint ptStart, CPoint ptEnd);
   // Every button of an unlocked bar takes its default image again.
   virtual void ResetAllImages();
   // A deleted button leaves a gap: the bar fits itself to what is left.
   virtual void AfterButtonEdit();
   void SetButtonTextMode(int index, LPCTSTR text, BOOL bShowText, BOOL bShowImage);
-  // TRUE while a button of the bar is being resized.
-  BOOL m_resizing = FALSE;
+  // A press this near a resizable button's right edge resizes it.
+  static constexpr int kResizeReach = 6;
+  // Everything of the bar, frame included, drawn again at once.
+  static constexpr UINT kRedrawWhole = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME;
 
   // Options: the chevron, docking, sibling bars and bars the user made.
   // The chevron is always the last button; enabling it again only renames it.
@@ -394,6 +397,58 @@ class CDovoToolBar : public CDovoBaseToolBar {
     CDovoToolBar* sibling = nullptr;
   };
   CustomizeOptions m_customizeOptions;
+
+  // Saved state: the buttons in an archive under the registry key
+  // "DIDAzarAdu-<id>", the resource's buttons to notice a changed resource,
+  // and the reset to the resource. Nothing is saved or loaded without a
+  // registry path; a value that cannot be read whole leaves the bar as it is.
+  void Serialize(CArchive& ar) override;
+  BOOL SaveState(LPCTSTR profileName = nullptr, int id = -1, UINT subId = static_cast<UINT>(-1)) override;
+  BOOL LoadState(LPCTSTR profileName = nullptr, int id = -1, UINT subId = static_cast<UINT>(-1)) override;
+  virtual BOOL RemoveStateFromRegistry(LPCTSTR profileName = nullptr, int id = -1, UINT subId = static_cast<UINT>(-1));
+  virtual BOOL CanBeRestored() const { return m_resourceId != 0; }
+  virtual BOOL ResetToResource();
+  virtual BOOL IsCustomizedState() const { return m_customizedState; }
+  // A menu bar shows no text labels.
+  virtual BOOL AllowShowTextLabels() const { return TRUE; }
+  virtual void SaveResourceItems(CDovoRegistry& registry);
+  virtual BOOL LoadResourceItems(CDovoRegistry& registry);
+  // Patches the buttons after the resource gained or lost commands since
+  // `stored` was saved; TRUE when the resource changed.
+  virtual BOOL MergeResourceItems(const CList<CDovoToolbarButton*, CDovoToolbarButton*>& stored);
+  void SaveResetItems(CDovoRegistry& registry);
+  BOOL LoadResetItems(CDovoRegistry& registry);
+
+  // Customizing by drag and drop: a button is dragged from the bar that
+  // holds it onto any toolbar window, which shows where it would land.
+  virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+  virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+  virtual void OnDragLeave();
+  virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+  // The insertion index for the point, -1 for none, and the mark there.
+  virtual int FindDropIndex(CPoint point, CRect& rectDrag) const;
+  virtual void DrawDragMarker(CDC* pDC);
+  virtual BOOL CanRemoveDraggedButton() const { return TRUE; }
+  virtual BOOL AllowAltCustomization() const { return TRUE; }
+  // A button made from dropped data, or null.
+  virtual CDovoToolbarButton* CreateDroppedButton(COleDataObject* pDataObject);
+  // A button dropped next to itself starts or ends a group.
+  virtual void OnSmallDrag(CDovoToolbarButton* pButton, CPoint ptStart, CPoint ptEnd);
+  // The drop source of every customize drag.
+  static CDovoToolbarDropSource& GetDropSource();
+  // Buttons may be dragged with Alt held outside customize mode.
+  static inline BOOL m_bAltCustomization = FALSE;
+  // In customize mode the bar's buttons are pressed, not selected, and it takes no drops.
+  BOOL m_bRefuseCustomization = FALSE;
+  int m_dropIndex = -1;
+  CRect m_dropMarkRect;
+  // The button being dragged or resized, while it is.
+  CDovoToolbarButton* m_pDraggedButton = nullptr;
+  CPoint m_ptDragStart{-1, -1};
+  BOOL m_bDragCopy = FALSE;
+  // TRUE while a button of the bar is being resized.
+  BOOL m_bResizing = FALSE;
+  CRect m_rectResize;
 
  protected:
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
@@ -487,6 +542,21 @@ class CDovoToolBar : public CDovoBaseToolBar {
   void RemoveTrailingSeparators();
   void ShiftIndexesAfterRemoval(int index);
   void RememberResetButtons();
+  // Saved state and customizing by drag and drop.
+  afx_msg LRESULT OnPromptReset(WPARAM wParam, LPARAM lParam);
+  // Alt held over a button starts a drag outside customize mode, where the bar allows it.
+  void BeginAltDrag(CPoint point);
+  void EndAltDrag();
+  void StartCustomizeDrag(int iButton, CPoint point);
+  void RemoveDraggedButton(CDovoToolbarButton* pButton);
+  void MoveCustomizeResize(CPoint point);
+  void EndCustomizeResize(CPoint point, BOOL bApply);
+  int FindDropIndexInRows(CPoint point, CRect& rectDrag) const;
+  int FindDropIndexInColumn(CPoint point, CRect& rectDrag) const;
+  // Visible, on the bar and not the chevron.
+  BOOL IsDropCandidate(const CDovoToolbarButton* pButton) const;
+  BOOL m_customizedState = FALSE;
+  CPen m_markerPen;
   CRect m_borders{1, 1, 1, 1};
   UINT m_resourceId = 0;
   int m_firstImage = 0;

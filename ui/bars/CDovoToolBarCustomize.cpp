@@ -21,12 +21,6 @@ constexpr UINT kStartGroup = 16917;
 
 // A keyboard menu opens this far inside the bar's top-left corner.
 constexpr int kKeyboardMenuOffset = 5;
-// A drop nearer than this to where the drag started leaves the groups alone.
-constexpr int kSmallDragThreshold = 6;
-// The mouse this close to a button's right edge, on either side, resizes it.
-constexpr int kResizeReach = 6;
-
-constexpr UINT kAllRedraw = RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE;
 
 BOOL IsCommand(UINT nID) { return nID != 0 && nID != static_cast<UINT>(-1); }
 
@@ -48,7 +42,7 @@ void CDovoToolBar::OnContextMenu(CWnd* /*pWnd*/, CPoint point) {
     ::MessageBeep(static_cast<UINT>(-1));
     return;
   }
-  if (GetDragMode() || m_resizing) return;
+  if (GetDragMode() || m_bResizing) return;
   SetPopupIndex(-1);
   const BOOL bFromKeyboard = point == CPoint(-1, -1);
   if (!m_bCustomizeMode) {
@@ -151,7 +145,7 @@ void CDovoToolBar::OnResetButton() {
   SetDefaultButtonText(pButton);
   AdjustLayout();
   GetCmdMgr()->EnableMenuItemImage(pButton->m_nID, TRUE);
-  RedrawWindow(nullptr, nullptr, kAllRedraw);
+  RedrawWindow(nullptr, nullptr, kRedrawWhole);
 }
 
 void CDovoToolBar::OnCopyButtonImage() {
@@ -256,27 +250,8 @@ void CDovoToolBar::ResetAllImages() {
   if (IsFloating()) AdjustLayout();
 }
 
-void CDovoToolBar::OnSmallDrag(CDovoToolbarButton* pButton, CPoint ptStart, CPoint ptEnd) {
-  const int index = ButtonToIndex(pButton);
-  if (index <= 0) return;
-  const int distance = IsHorizontal() ? ptEnd.x - ptStart.x : ptEnd.y - ptStart.y;
-  if (std::abs(distance) < kSmallDragThreshold) return;
-  const CDovoToolbarButton* pPrevious = GetButton(index - 1);
-  if (distance > 0) {
-    if (pPrevious->IsSeparator()) return;
-    InsertSeparator(index);
-  } else {
-    if (!pPrevious->IsSeparator()) return;
-    // A separator the user hid stays.
-    if (pPrevious->m_bVisible) RemoveButton(index - 1);
-  }
-  AdjustLayout();
-  m_selectedIndex = -1;
-  RedrawWindow(nullptr, nullptr, kAllRedraw);
-}
-
 BOOL CDovoToolBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
-  if (m_bCustomizeMode && !m_locked && (m_resizing || IsMouseAtResizeEdge())) {
+  if (m_bCustomizeMode && !m_locked && (m_bResizing || IsMouseAtResizeEdge())) {
     ::SetCursor(dovoGlobalData.m_cursorSplitHorz);
     return TRUE;
   }

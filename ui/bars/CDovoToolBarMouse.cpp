@@ -66,9 +66,13 @@ void CDovoToolBar::TrackMouseLeave() {
 }
 
 void CDovoToolBar::OnLButtonDown(UINT nFlags, CPoint point) {
-  if (m_bCustomizeMode && !m_locked) {
-    OnCustomizePress(nFlags, point);
-    return;
+  if (!m_locked && !m_bRefuseCustomization) {
+    BeginAltDrag(point);
+    if (m_bCustomizeMode || m_bAltCustomizeMode) {
+      OnCustomizePress(nFlags, point);
+      EndAltDrag();
+      return;
+    }
   }
   const int iButton = HitTest(point);
   if (!m_bCustomizeMode && dynamic_cast<CDovoControlBar*>(GetParent()) != nullptr) GetParent()->SetFocus();
@@ -138,15 +142,23 @@ void CDovoToolBar::OnCustomizePress(UINT nFlags, CPoint point) {
   m_selectedIndex = iButton;
   InvalidateButton(iOld);
   CDovoToolbarButton* pButton = GetButton(iButton);
+  m_pDraggedButton = pButton;
+  m_bDragCopy = (nFlags & MK_CONTROL) != 0;
   if (!pButton->IsUsableInCustomizeMode()) {
     m_selectedIndex = -1;
+    m_pDraggedButton = nullptr;
     return;
   }
   InvalidateButton(iButton);
   UpdateWindow();
+  StartCustomizeDrag(iButton, point);
 }
 
 void CDovoToolBar::OnMouseMove(UINT nFlags, CPoint point) {
+  if (m_bResizing) {
+    MoveCustomizeResize(point);
+    return;
+  }
   // The mouse moves the bar, not over its buttons.
   if ((m_bCustomizeMode && !m_locked) || GetDragMode()) {
     CDovoBaseToolBar::OnMouseMove(nFlags, point);
@@ -214,6 +226,7 @@ void CDovoToolBar::StartHoverTimer(int iButton) {
 }
 
 void CDovoToolBar::OnLButtonUp(UINT nFlags, CPoint point) {
+  if (m_bResizing) EndCustomizeResize(point, TRUE);
   if ((m_bCustomizeMode && !m_locked) || GetDragMode()) {
     CDovoBaseToolBar::OnLButtonUp(nFlags, point);
     return;
@@ -290,6 +303,7 @@ BOOL CDovoToolBar::RunUserTool(UINT nCommand) {
 
 void CDovoToolBar::OnCancelMode() {
   CDovoBaseToolBar::OnCancelMode();
+  if (m_bResizing) EndCustomizeResize(CPoint(-1, -1), FALSE);
   if (m_pressedIndex >= 0 || m_iHighlighted >= 0) {
     if (const CDovoToolbarButton* pPressed = GetButton(m_pressedIndex)) {
       SetButtonStyle(m_pressedIndex, pPressed->m_nStyle & ~TBBS_PRESSED);

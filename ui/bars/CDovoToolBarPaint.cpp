@@ -233,6 +233,7 @@ void CDovoToolBar::DoPaint(CDC* pDCPaint) {
   // Buttons removed since the selection was made leave it pointing nowhere.
   if (m_selectedIndex >= m_Buttons.GetCount()) m_selectedIndex = -1;
   DrawSelectionFrame(dc);
+  if (m_bCustomizeMode && m_dropIndex >= 0 && !m_locked) DrawDragMarker(&dc);
 }
 
 void CDovoToolBar::PaintSeparator(CDC& dc, CDovoToolbarButton& separator, const CRect& clip, BOOL bHorz) {

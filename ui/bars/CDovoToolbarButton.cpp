@@ -1,6 +1,6 @@
 #include "ui/bars/CDovoToolbarButton.h"
 
-IMPLEMENT_DYNCREATE(CDovoToolbarButton, CObject)
+IMPLEMENT_SERIAL(CDovoToolbarButton, CObject, 1)
 
 CDovoToolbarButton::CDovoToolbarButton(UINT id, int image, LPCTSTR text, BOOL userImage, BOOL locked)
     : m_nID(id), m_bUserButton(userImage), m_strText(text != nullptr ? text : _T("")), m_bLocked(locked) {

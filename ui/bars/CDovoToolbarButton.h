@@ -1,4 +1,5 @@
 #pragma once
+#include <afxole.h>
 #include <afxwin.h>
 
 #include "ui/bars/CDovoToolBar.h"
@@ -8,7 +9,7 @@ class CDovoToolBarImages;
 // One button of a toolbar; its style holds the TBBS_ state bits the looks
 // paint from.
 class CDovoToolbarButton : public CObject {
-  DECLARE_DYNCREATE(CDovoToolbarButton)
+  DECLARE_SERIAL(CDovoToolbarButton)
 
  public:
   CDovoToolbarButton() = default;
@@ -123,6 +124,50 @@ class CDovoToolbarButton : public CObject {
   BOOL m_bHorz = TRUE;
   // A locked button belongs to a bar the user cannot customize.
   BOOL m_bLocked = FALSE;
+
+  // Storing and dragging. A button is made from stored or dragged data only
+  // when its class is one of the library's own storable button classes.
+  void Serialize(CArchive& ar) override;
+  static BOOL IsStorableClass(const CRuntimeClass* buttonClass);
+  // One entry of a stored button list: a new button, or null for a null
+  // entry; anything else (a class not allowed, a reference to an earlier
+  // object, garbage) throws an archive exception.
+  static CDovoToolbarButton* ReadStored(CArchive& ar);
+  // A list in the form of the platform's object lists: the count, then each
+  // button with its class. Reading stops at a null entry and answers FALSE;
+  // the buttons read so far are the caller's.
+  static BOOL ReadStoredList(CArchive& ar, CList<CDovoToolbarButton*, CDovoToolbarButton*>& buttons);
+  static void WriteStoredList(CArchive& ar, const CList<CDovoToolbarButton*, CDovoToolbarButton*>& buttons);
+  // The clipboard format of dragged buttons. Its name carries the process
+  // id: only this process's drags are taken.
+  static CLIPFORMAT GetClipboardFormat() {
+    static const CLIPFORMAT format = [] {
+      CString name;
+      name.Format(_T("DIDAzaraduButton%lx"), static_cast<unsigned long>(::GetCurrentProcessId()));
+      return static_cast<CLIPFORMAT>(::RegisterClipboardFormat(name));
+    }();
+    return format;
+  }
+  // FALSE keeps the button from being dragged; it is only selected.
+  virtual BOOL OnBeforeDrag() const { return TRUE; }
+  // Puts the button into the source in the clipboard format.
+  virtual BOOL PrepareDrag(COleDataSource& source);
+  // A new button from dragged data; null on any error.
+  static CDovoToolbarButton* CreateFromOleData(COleDataObject* data);
+  virtual BOOL CanBeDroppedOn(const CDovoToolBar* bar) const {
+    (void)bar;
+    return TRUE;
+  }
+  // FALSE: the dropped button is not placed on the bar after all.
+  virtual BOOL OnBeforeDrop(CDovoToolBar* target) {
+    (void)target;
+    return TRUE;
+  }
+  // Buttons with a window of their own may be made wider in customize mode.
+  virtual BOOL CanBeResized() const { return FALSE; }
+  virtual void OnSize(int width) { (void)width; }
+  // Buttons are the same when they carry the same command.
+  virtual BOOL CompareWith(const CDovoToolbarButton& other) const { return m_nID == other.m_nID; }
 };
 
 inline void CDovoToolBar::OnGlobalFontsChanged() {

@@ -6,7 +6,9 @@
 // state of windows and bars. One per process; the newest one is current.
 class CDovoWorkspace {
  public:
-  CDovoWorkspace() { s_current = this; }
+  // With resource tracking the toolbars keep the buttons their resources
+  // had, to notice a changed resource when their state is loaded.
+  explicit CDovoWorkspace(BOOL resourceTracking = FALSE) : m_resourceTracking(resourceTracking) { s_current = this; }
   virtual ~CDovoWorkspace() {
     if (s_current == this) s_current = nullptr;
   }
@@ -23,6 +25,20 @@ class CDovoWorkspace {
   }
   LPCTSTR GetRegistryBase() const { return m_registryBase; }
 
+  BOOL IsResourceTracking() const { return m_resourceTracking; }
+
+  // The library version that wrote the stored state, as 0xMMmmss (6.20 is
+  // 0x60200); -1 while none is known.
+  int GetDataVersion() const {
+    if (m_savedVersionMajor == -1 || m_savedVersionMinor == -1) return -1;
+    const int tens = m_savedVersionMinor / 10;
+    if (tens > 0) return (m_savedVersionMajor << 16) + tens * 256 + (m_savedVersionMinor % 10) * 16;
+    return (m_savedVersionMajor << 16) + m_savedVersionMinor * 256;
+  }
+  // The version numbers stored with the state, -1 for none.
+  int m_savedVersionMajor = -1;
+  int m_savedVersionMinor = -1;
+
   // When set, the frames and popups send the wheel to the window under the
   // cursor rather than to the focus.
   BOOL m_bMouseWheelRouting = FALSE;
@@ -31,4 +47,5 @@ class CDovoWorkspace {
   static inline CDovoWorkspace* s_current = nullptr;
 
   CString m_registryBase = _T("ZAVWorkspace");
+  BOOL m_resourceTracking = FALSE;
 };

@@ -4,13 +4,23 @@
 class CDovoToolBar;
 
 // The OLE drop target every toolbar registers for its window, so that
-// buttons can be dragged onto it while the toolbars are customized.
+// buttons can be dragged onto it while the toolbars are customized. It
+// answers only in customize mode and only for dragged toolbar buttons, and
+// hands each step of the drag to the bar.
 class CDovoToolbarDropTarget : public COleDropTarget {
  public:
   // Registers the bar's window with OLE; FALSE when OLE refuses it.
   BOOL Register(CDovoToolBar* pOwner);
 
+  DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+  DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+  void OnDragLeave(CWnd* pWnd) override;
+  BOOL OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) override;
+
  protected:
+  // Customize mode is on and the data is a dragged toolbar button.
+  BOOL Accepts(COleDataObject* pDataObject) const;
+
   // The toolbar the drops go to; not owned.
   CDovoToolBar* m_pOwner = nullptr;
 };
