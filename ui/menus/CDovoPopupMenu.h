@@ -76,6 +76,10 @@ class CDovoPopupMenu : public CDovoWnd {
 
   // Menus cast drop shadows.
   static inline BOOL m_bMenuShadows = TRUE;
+  // How menus open: 0 at once, 2 animated, 3 animated and fading, or
+  // kSystemAnimation for as the system does.
+  static constexpr int kSystemAnimation = 999;
+  static inline int m_AnimationType = 0;
 
   // Not owned; null for a context menu.
   CDovoToolbarMenuButton* m_pParentBtn = nullptr;
