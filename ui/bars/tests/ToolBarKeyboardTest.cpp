@@ -198,6 +198,82 @@ TEST_F(ToolBarKeyboardTest, SwitchingMenusWrapsAndSkipsWhatCannotOpen) {
   EXPECT_EQ(file.m_opened, opened);
 }
 
+// A button holding an edit control; it takes the edit's changes as its
+// commands, nothing else.
+class EditBoxButton : public CDovoToolbarButton {
+ public:
+  HWND GetHwnd() override { return m_edit; }
+  BOOL NotifyCommand(int nNotifyCode) override { return nNotifyCode == EN_CHANGE; }
+  HWND m_edit = nullptr;
+};
+
+TEST_F(ToolBarKeyboardTest, CommandsOfAnEmbeddedControlGoToTheOwnerAsTheButtonsCommand) {
+  const struct {
+    const char* name;
+    WPARAM wParam;
+    BOOL fromEdit;
+    BOOL handled;
+    std::vector<WPARAM> posted;
+  } cases[] = {
+      {"a change", MAKEWPARAM(7, EN_CHANGE), TRUE, TRUE, {MAKEWPARAM(105, EN_CHANGE)}},
+      {"a code the button refuses", MAKEWPARAM(7, EN_SETFOCUS), TRUE, FALSE, {}},
+      {"Enter in the focused edit", IDOK, FALSE, TRUE, {105}},
+      {"another command", 300, FALSE, FALSE, {}},
+  };
+  add(101, L"Open");
+  EditBoxButton& box = add<EditBoxButton>(105, L"");
+  ::SetForegroundWindow(m_host.handle());
+  box.m_edit = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 30, 2, 40, 18, m_bar.GetSafeHwnd(),
+                                 reinterpret_cast<HMENU>(7), nullptr, nullptr);
+  ASSERT_NE(box.m_edit, nullptr);
+  ::SetFocus(box.m_edit);
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    pump();
+    m_heard.clear();
+    const LPARAM control = test.fromEdit ? reinterpret_cast<LPARAM>(box.m_edit) : 0;
+    EXPECT_EQ(m_bar.OnCommand(test.wParam, control), test.handled);
+    pump();
+    EXPECT_EQ(commands(), test.posted);
+  }
+  ::DestroyWindow(box.m_edit);
+}
+
+TEST_F(ToolBarKeyboardTest, CancelFromAnEmbeddedControlGivesTheFocusBack) {
+  add(101, L"Open");
+  focusFromEdit();
+  EXPECT_TRUE(m_bar.OnCommand(IDCANCEL, 0));
+  EXPECT_EQ(::GetFocus(), m_edit);
+}
+
+TEST_F(ToolBarKeyboardTest, CustomizingRestsTheEmbeddedControlsOfEnabledButtons) {
+  const struct {
+    const char* name;
+    BOOL customizing;
+    UINT style;
+    BOOL enabledAfter;
+  } cases[] = {
+      {"customizing", TRUE, 0, FALSE},
+      {"done customizing", FALSE, 0, TRUE},
+      {"a disabled button is left alone", TRUE, TBBS_DISABLED, TRUE},
+  };
+  EditBoxButton& box = add<EditBoxButton>(105, L"");
+  box.m_edit = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 30, 2, 40, 18, m_bar.GetSafeHwnd(), nullptr,
+                                 nullptr, nullptr);
+  ASSERT_NE(box.m_edit, nullptr);
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    box.m_nStyle = test.style;
+    m_bar.m_iHighlighted = m_bar.m_pressedIndex = m_bar.m_selectedIndex = 0;
+    m_bar.ResetAllButtonStates(test.customizing);
+    EXPECT_EQ(::IsWindowEnabled(box.m_edit) != FALSE, test.enabledAfter != FALSE);
+    EXPECT_EQ(m_bar.m_iHighlighted, -1);
+    EXPECT_EQ(m_bar.m_pressedIndex, -1);
+    EXPECT_EQ(m_bar.m_selectedIndex, -1);
+  }
+  ::DestroyWindow(box.m_edit);
+}
+
 TEST_F(ToolBarKeyboardTest, SetHotButtonTakesOnlyButtonsOfTheBar) {
   KeyMenuButton& file = add<KeyMenuButton>(101, L"&File");
   KeyMenuButton& edit = add<KeyMenuButton>(102, L"&Edit");
