@@ -78,6 +78,37 @@ TEST_F(ToolBarAccessibilityTest, TheChildrenAreTheVisibleButtons) {
   EXPECT_EQ(answer.lVal, ROLE_SYSTEM_PUSHBUTTON);
 }
 
+TEST_F(ToolBarAccessibilityTest, AChildsStateFollowsItsButtonsStyle) {
+  const struct {
+    const char* name;
+    UINT style;
+    long state;
+  } cases[] = {
+      {"plain", 0, STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_HOTTRACKED},
+      {"checked", TBBS_CHECKED, STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_CHECKED | STATE_SYSTEM_HOTTRACKED},
+      {"disabled", TBBS_DISABLED, STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_HOTTRACKED},
+      {"pressed", TBBS_PRESSED, STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED},
+  };
+  CDovoToolbarButton& button = add(101, L"&Open");
+  ASSERT_NE(accessible(), nullptr);
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    button.m_nStyle = test.style;
+    VARIANT state;
+    ::VariantInit(&state);
+    EXPECT_EQ(accessible()->get_accState(Child(1), &state), S_OK);
+    EXPECT_EQ(state.lVal, test.state);
+  }
+  long left = 0;
+  long top = 0;
+  long width = 0;
+  long height = 0;
+  EXPECT_EQ(accessible()->accLocation(&left, &top, &width, &height, Child(1)), S_OK);
+  CRect screen = button.m_rect;
+  m_bar.ClientToScreen(&screen);
+  EXPECT_EQ(CRect(CPoint(left, top), CSize(width, height)), screen);
+}
+
 TEST_F(ToolBarAccessibilityTest, ABarOfSeparatorsHasNoChildren) {
   add(0);
   add(0);

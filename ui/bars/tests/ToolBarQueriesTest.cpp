@@ -2,6 +2,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "ui/bars/tests/ToolBarTestSupport.h"
 #include "ui/bars/tests/ToolBarTesting.h"
 #include "ui/controls/CDovoTooltipManager.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
 
 namespace {
 
@@ -48,6 +50,28 @@ TEST_F(ToolBarQueriesTest, ItemRectsAndButtonsOfIndexesOutsideTheBarAreRefused) 
   EXPECT_EQ(button.fsState, TBSTATE_CHECKED) << "checked and not enabled";
   EXPECT_FALSE(m_bar.SendMessage(TB_GETBUTTON, 1, reinterpret_cast<LPARAM>(&button)));
   EXPECT_FALSE(m_bar.SendMessage(TB_GETBUTTON, 0, 0));
+}
+
+// A button holding a window that notes the glass notifications it hears.
+class GlassNotedButton : public CDovoToolbarButton {
+ public:
+  HWND GetHwnd() override { return m_window != nullptr ? m_window->handle() : nullptr; }
+  std::unique_ptr<wintest::TestWindow> m_window;
+};
+
+TEST_F(ToolBarQueriesTest, GlassReachesTheWindowsOfTheButtons) {
+  create();
+  std::vector<WPARAM> heard;
+  GlassNotedButton& button = add<GlassNotedButton>(101, L"Open");
+  button.m_window = std::make_unique<wintest::TestWindow>(
+      m_bar.GetSafeHwnd(), RECT{1, 1, 24, 23}, [&heard](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == DOVO_WM_ONSETCONTROLAERO) heard.push_back(wParam);
+        return ::DefWindowProcW(window, message, wParam, lParam);
+      });
+  EXPECT_EQ(m_bar.SendMessage(DOVO_WM_ONSETCONTROLAERO, TRUE), 0);
+  EXPECT_TRUE(m_bar.IsOnGlass());
+  m_bar.SendMessage(DOVO_WM_ONSETCONTROLAERO, FALSE);
+  EXPECT_EQ(heard, (std::vector<WPARAM>{TRUE, FALSE}));
 }
 
 // The system's toolbar control given the positions of a toolbar resource,
