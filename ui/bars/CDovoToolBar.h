@@ -74,11 +74,25 @@ class CDovoToolBar : public CDovoBaseToolBar {
   // TRUE while the user customizes the toolbars.
   static BOOL IsCustomizeMode() { return m_bCustomizeMode; }
   static inline BOOL m_bCustomizeMode = FALSE;
-  // Counts one use of the command, except while the toolbars are customized.
-  static void AddCommandUsage(UINT command) {
-    if (!m_bCustomizeMode) m_UsageCount.AddCmd(command);
-  }
+  // Counts one use of the command, except while the toolbars are customized
+  // and for basic and system commands.
+  static void AddCommandUsage(UINT command);
   static inline CCmdUsageCount m_UsageCount;
+  // Application-wide options: saved and loaded under the parameters key,
+  // large icons, and the commands personalized menus always show or hide.
+  static BOOL SaveParameters(LPCTSTR profileName = nullptr);
+  static BOOL LoadParameters(LPCTSTR profileName = nullptr);
+  // Reads the large-icons option alone, without applying it.
+  static BOOL LoadLargeIconsParameter(LPCTSTR profileName = nullptr);
+  static void SetLargeIcons(BOOL on = TRUE);
+  static BOOL IsCommandRarelyUsed(UINT command);
+  // Recent files, system menu, MDI window list and object verbs: never
+  // customized, counted or hidden.
+  static BOOL IsSystemCommand(UINT command);
+  static void AddBasicCommand(UINT command);
+  static BOOL IsBasicCommand(UINT command) { return m_basicCommands.Find(command) != nullptr; }
+  // Empty: personalized menus are off.
+  static inline CList<UINT, UINT> m_basicCommands;
   // Commands the application forbids: no button, menu item or shortcut
   // may carry them.
   static BOOL IsCommandPermitted(UINT command) { return m_unpermittedCommands.Find(command) == nullptr; }
@@ -491,6 +505,10 @@ class CDovoToolBar : public CDovoBaseToolBar {
   // buttons as it left them; owned.
   CList<CDovoToolbarButton*, CDovoToolbarButton*> m_originalButtons;
   CList<CDovoToolbarButton*, CDovoToolbarButton*> m_resetButtons;
+
+  // Parameters: a bar that holds this one lays itself out again after the
+  // large icons changed this one's size.
+  void RelayOutParentBar();
 
   // Keyboard and focus.
   afx_msg void OnKillFocus(CWnd* pNewWnd);

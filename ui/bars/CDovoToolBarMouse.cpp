@@ -21,6 +21,13 @@ constexpr UINT kReservedPrompt = 0xEF1F;
 constexpr UINT kNoCommand = static_cast<UINT>(-1);
 constexpr UINT kIdleCommand = static_cast<UINT>(-20);
 constexpr UINT kHoverDelay = 500;
+// A reader reaches a sub-menu only after it has read out its item.
+constexpr UINT kSubMenuHoverDelay = 1300;
+
+BOOL HasSubMenu(const CDovoToolbarButton* button) {
+  const auto* menuButton = dynamic_cast<const CDovoToolbarMenuButton*>(button);
+  return menuButton != nullptr && !menuButton->m_subButtons.IsEmpty();
+}
 
 }  // namespace
 
@@ -203,7 +210,7 @@ void CDovoToolBar::StartHoverTimer(int iButton) {
   if (!m_menuMode || !dovoGlobalData.m_accessibilitySupport || iButton == m_hoverIndex) return;
   m_hoverIndex = iButton;
   KillTimer(kHoverTimerId);
-  SetTimer(kHoverTimerId, kHoverDelay, nullptr);
+  SetTimer(kHoverTimerId, HasSubMenu(GetButton(iButton)) ? kSubMenuHoverDelay : kHoverDelay, nullptr);
 }
 
 void CDovoToolBar::OnLButtonUp(UINT nFlags, CPoint point) {

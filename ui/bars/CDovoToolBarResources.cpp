@@ -35,8 +35,15 @@ BOOL ReadToolBarResource(UINT resourceId, ToolBarResource& resource) {
 
 int Round(double value) { return static_cast<int>(value + 0.5); }
 
-// Loads every strip beside the normal one whose resource is given; `add`
-// appends to shared strips instead of replacing a bar's own.
+// Loads a strip from a resource and has it remember the resource, so that
+// it can load it again in new system colours. `add` appends to a shared
+// strip; otherwise a bar's own strip is emptied first.
+BOOL LoadStrip(CDovoToolBarImages& strip, UINT id, BOOL add) {
+  if (!add) strip.Clear();
+  return strip.Load(id, nullptr, TRUE);
+}
+
+// Loads every strip beside the normal one whose resource is given.
 BOOL LoadOtherStrips(CDovoToolBar::ImageStrips& strips, const CDovoToolBar::ImageResourceSet& images, BOOL add) {
   const struct {
     UINT id;
@@ -51,7 +58,7 @@ BOOL LoadOtherStrips(CDovoToolBar::ImageStrips& strips, const CDovoToolBar::Imag
       {images.largeDisabled, strips.largeDisabled},
   };
   for (const auto& other : others) {
-    if (other.id != 0 && !other.strip.Load(other.id, nullptr, add)) return FALSE;
+    if (other.id != 0 && !LoadStrip(other.strip, other.id, add)) return FALSE;
   }
   return TRUE;
 }
@@ -86,13 +93,13 @@ BOOL CDovoToolBar::LoadBitmapEx(const ImageResourceSet& images, BOOL locked) {
 }
 
 BOOL CDovoToolBar::LoadLockedStrips(const ImageResourceSet& images) {
-  if (!m_lockedImages.normal.Load(images.normal)) return FALSE;
+  if (!LoadStrip(m_lockedImages.normal, images.normal, FALSE)) return FALSE;
   return LoadOtherStrips(m_lockedImages, images, FALSE);
 }
 
 BOOL CDovoToolBar::LoadSharedStrips(const ImageResourceSet& images) {
   ImageStrips& shared = SharedImages();
-  if (!shared.normal.Load(images.normal, nullptr, TRUE)) return FALSE;
+  if (!LoadStrip(shared.normal, images.normal, TRUE)) return FALSE;
   m_firstImage = shared.normal.GetResourceOffset(images.normal);
   return LoadOtherStrips(shared, images, TRUE);
 }

@@ -10,6 +10,8 @@ class CDovoToolbarMenuButton : public CDovoToolbarButton {
   DECLARE_DYNCREATE(CDovoToolbarMenuButton)
 
  public:
+  ~CDovoToolbarMenuButton() override;
+  // A copy takes copies of the source's sub-buttons in place of its own.
   void CopyFrom(const CDovoToolbarButton& source) override;
   virtual BOOL IsDroppedDown() const { return m_pPopupMenu != nullptr; }
   // The open menu's frame meets the button's; a menu bar's system-menu button says no.
@@ -20,4 +22,6 @@ class CDovoToolbarMenuButton : public CDovoToolbarButton {
   // As a menu item: its sub-menu opens flush with this menu, their frames
   // joined where they meet. Off for a new button, kept by a copy.
   BOOL m_bJoinsSubMenu = FALSE;
+  // The buttons of the sub-menu, first to last; owned. Empty: no sub-menu.
+  CObList m_subButtons;
 };

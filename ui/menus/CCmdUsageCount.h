@@ -4,8 +4,9 @@
 
 // How often each command was chosen, for menus that show the frequently
 // used commands first.
-class CCmdUsageCount {
+class CCmdUsageCount : public CObject {
  public:
+  CCmdUsageCount() = default;
   // Commands 0 and -1 and the system commands are not counted.
   void AddCmd(UINT command) {
     if (command == 0 || command == static_cast<UINT>(-1) || IsSystemCommand(command)) return;
@@ -27,6 +28,10 @@ class CCmdUsageCount {
     if (m_nMinUsagePercentage > 0) return uses * 100 / m_nTotalUsage > m_nMinUsagePercentage;
     return uses > 0;
   }
+
+  // The counts, then their total. A value that cannot be read whole leaves
+  // the counts as they were.
+  void Serialize(CArchive& ar) override;
 
   // 0 for none.
   static inline UINT m_nMinUsagePercentage = 0;

@@ -2,4 +2,10 @@
 #include "ui/bars/CDovoToolBar.h"
 
 // The frame's menu bar: a toolbar of menu buttons.
-class CDovoMenuBar : public CDovoToolBar {};
+class CDovoMenuBar : public CDovoToolBar {
+ public:
+  // Options of every menu: menus show the recently used commands first, and
+  // expand to all of them after a pause.
+  static inline BOOL m_bRecentlyUsedMenus = TRUE;
+  static inline BOOL m_bShowAllMenusAfterDelay = TRUE;
+};

@@ -76,8 +76,7 @@ class CDovoPopupMenu : public CDovoWnd {
 
   // Menus cast drop shadows.
   static inline BOOL m_bMenuShadows = TRUE;
-  // How menus open: 0 at once, 2 animated, 3 animated and fading, or
-  // kSystemAnimation for as the system does.
+  // How menus open, for every menu; kSystemAnimation: as the system does.
   static constexpr int kSystemAnimation = 999;
   static inline int m_AnimationType = 0;
 

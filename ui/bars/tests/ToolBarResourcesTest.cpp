@@ -215,24 +215,48 @@ TEST_F(ToolBarResourcesTest, LoadBitmapFillsTheStripsOfEachRole) {
 }
 
 // Loading maps the light grey of the images to the button face; a new
-// colour scheme loads the shared images again in its colours.
+// colour scheme loads the images again in its colours, the shared strips and
+// a locked bar's own alike.
 TEST_F(ToolBarResourcesTest, ANewColourSchemeLoadsTheImagesAgainInItsColours) {
-  wintest::TestWindow host(SIZE{200, 60});
-  ButtonFaceColour colour;
+  const struct {
+    const char* name;
+    BOOL locked;
+  } cases[] = {{"shared", FALSE}, {"locked", TRUE}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    wintest::TestWindow host(SIZE{200, 60});
+    ButtonFaceColour colour;
+    TestToolBar bar;
+    ASSERT_TRUE(bar.Create(CWnd::FromHandle(host.handle()), WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    ASSERT_TRUE(bar.LoadToolBar(kSmallToolBar, kGreyImages, 0, test.locked, 0, 0, kGreyImages));
+    const TestToolBar::ImageStrips& strips = test.locked ? bar.m_lockedImages : bar.SharedImages();
+    for (const CDovoToolBarImages* strip : {&strips.normal, &strips.cold}) {
+      EXPECT_EQ(FirstPixel(strip->GetImageWell()), colour.Saved());
+    }
+
+    const COLORREF face = RGB(10, 200, 30);
+    colour.Set(face);
+    bar.SendMessage(WM_SYSCOLORCHANGE);
+
+    for (const CDovoToolBarImages* strip : {&strips.normal, &strips.cold}) {
+      EXPECT_EQ(FirstPixel(strip->GetImageWell()), face);
+      EXPECT_EQ(strip->GetCount(), 2);
+    }
+    EXPECT_EQ(dovoGlobalData.m_colorFace, face);
+    bar.DestroyWindow();
+    CDovoToolBar::CleanUp();
+  }
+}
+
+// A locked bar that loads other images has only those.
+TEST_F(ToolBarResourcesTest, ALockedBarsNewImagesReplaceItsOldOnes) {
   TestToolBar bar;
-  ASSERT_TRUE(bar.Create(CWnd::FromHandle(host.handle()), WS_CHILD | WS_VISIBLE | CBRS_TOP));
-  ASSERT_TRUE(bar.LoadToolBar(kSmallToolBar, 0, 0, FALSE, 0, 0, kGreyImages));
-  const CDovoToolBarImages& strip = bar.SharedImages().normal;
-  EXPECT_EQ(FirstPixel(strip.GetImageWell()), colour.Saved());
-
-  const COLORREF face = RGB(10, 200, 30);
-  colour.Set(face);
-  bar.SendMessage(WM_SYSCOLORCHANGE);
-
-  EXPECT_EQ(FirstPixel(strip.GetImageWell()), face);
-  EXPECT_EQ(strip.GetCount(), 2);
-  EXPECT_EQ(dovoGlobalData.m_colorFace, face);
-  bar.DestroyWindow();
+  ASSERT_TRUE(bar.LoadBitmap(kSmallImages, kSmallImages, 0, TRUE));
+  ASSERT_TRUE(bar.LoadBitmap(kGreyImages, kGreyImages, 0, TRUE));
+  EXPECT_EQ(bar.m_lockedImages.normal.GetCount(), 2);
+  EXPECT_EQ(bar.m_lockedImages.cold.GetCount(), 2);
+  EXPECT_EQ(bar.m_lockedImages.normal.GetResourceOffset(kSmallImages), -1);
+  EXPECT_EQ(bar.m_lockedImages.normal.GetResourceOffset(kGreyImages), 0);
 }
 
 }  // namespace
