@@ -1,5 +1,7 @@
 #include "ui/bars/CDovoToolBar.h"
 
+#include <afxpriv.h>
+
 #include <algorithm>
 
 #include "ui/controls/CDovoTooltipManager.h"
@@ -49,6 +51,15 @@ ON_WM_SHOWWINDOW()
 // Options.
 ON_WM_CTLCOLOR()
 ON_WM_NCHITTEST()
+// Keyboard, focus and context help; tooltips and the system toolbar's queries.
+ON_WM_KILLFOCUS()
+ON_MESSAGE(WM_HELPHITTEST, OnHelpHitTest)
+ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnNeedToolTipText)
+ON_REGISTERED_MESSAGE(DOVO_WM_ONSETCONTROLAERO, OnSetControlAero)
+ON_MESSAGE(TB_BUTTONCOUNT, OnButtonCount)
+ON_MESSAGE(TB_GETITEMRECT, OnGetItemRect)
+ON_MESSAGE(TB_GETBUTTON, OnGetButton)
+ON_MESSAGE(TB_GETBUTTONTEXTW, OnGetButtonText)
 END_MESSAGE_MAP()
 
 BOOL CDovoToolBar::Create(CWnd* parent, DWORD style, UINT id) {

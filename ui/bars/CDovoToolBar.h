@@ -250,6 +250,8 @@ class CDovoToolBar : public CDovoBaseToolBar {
   static void SetMouseHook(BOOL bInstall);
   static BOOL IsMouseHookInstalled() { return m_hookMouse != nullptr; }
   static LRESULT CALLBACK ToolBarMouseHookProc(int nCode, WPARAM wParam, LPARAM lParam);
+  // The hot buttons follow a move the hook saw.
+  static void TrackHookedMove(const MOUSEHOOKSTRUCT& move);
   // The menu button whose popup the bar tracks, -1 for none.
   int m_popupIndex = -1;
   // The button the accessibility hover timer was last started for.
@@ -450,6 +452,44 @@ class CDovoToolBar : public CDovoBaseToolBar {
   BOOL m_bResizing = FALSE;
   CRect m_rectResize;
 
+  // Keyboard: Escape, commands of embedded controls, switching menus,
+  // mnemonics and context help.
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  virtual BOOL NotifyControlCommand(CDovoToolbarButton* pButton, BOOL bAccelerator, int nNotifyCode, WPARAM wParam,
+                                    LPARAM lParam);
+  virtual BOOL PrevMenu();
+  virtual BOOL NextMenu();
+  // FALSE for a button of another bar.
+  BOOL SetHotButton(CDovoToolbarButton* pButton);
+  // TRUE when the button opened its menu.
+  BOOL DropDownMenu(CDovoToolbarButton* pButton);
+  // TRUE when the button's command was posted.
+  BOOL ProcessCommand(CDovoToolbarButton* pButton);
+  virtual BOOL ProcessMnemonic(UINT nVirtualKey);
+  CDovoToolbarButton* GetHighlightedButton() const { return GetButton(m_iHighlighted); }
+  virtual void Deactivate();
+  virtual void ResetAllButtonStates(BOOL bCustomizing);
+  // The popup menu animation, "as the system does" made concrete from the system's current choice.
+  static int GetResolvedMenuAnimation();
+
+  // Tooltips, the system toolbar's queries and accessibility children.
+  // The tools the last UpdateTooltips registered.
+  int m_nToolTipCount = 0;
+  virtual int GetAccChildCount();
+  CDovoToolbarButton* GetAccChild(int nChild) const;
+  // 0 when the button at the index is no accessible child.
+  int GetAccChildIndex(int nIndex) const;
+  virtual BOOL SetAccData(long nChild);
+  virtual void NotifyAccFocus(int nIndex);
+  BOOL FillAccessibleChildData(long value) override { return SetAccData(value); }
+  HRESULT get_accChildCount(long* count) override;
+  HRESULT get_accChild(VARIANT child, IDispatch** result) override;
+  HRESULT get_accRole(VARIANT child, VARIANT* role) override;
+  HRESULT get_accState(VARIANT child, VARIANT* state) override;
+  HRESULT accNavigate(long direction, VARIANT start, VARIANT* end) override;
+  HRESULT accHitTest(long x, long y, VARIANT* child) override;
+  HRESULT accDoDefaultAction(VARIANT child) override;
+
  protected:
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   afx_msg void OnMouseMove(UINT nFlags, CPoint point);
@@ -594,6 +634,33 @@ class CDovoToolBar : public CDovoBaseToolBar {
   // Options: window messages.
   afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
   afx_msg LRESULT OnNcHitTest(CPoint point);
+
+  // Keyboard and focus.
+  afx_msg void OnKillFocus(CWnd* pNewWnd);
+  afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
+  // Escape closes the bar's open menu, or else leaves the bar.
+  void OnEscape(const MSG& escape);
+  BOOL SwitchMenu(BOOL bForward);
+  // Keeps menus from animating while the bar opens one, and leaves the
+  // animation type resolved behind it.
+  class MenuAnimationPause {
+   public:
+    explicit MenuAnimationPause(BOOL bAnimationOff);
+    ~MenuAnimationPause();
+    MenuAnimationPause(const MenuAnimationPause&) = delete;
+    MenuAnimationPause& operator=(const MenuAnimationPause&) = delete;
+
+   private:
+    const int m_resolved;
+  };
+
+  // Tooltip texts and the system toolbar's queries.
+  afx_msg BOOL OnNeedToolTipText(UINT nId, NMHDR* pNMH, LRESULT* pResult);
+  afx_msg LRESULT OnSetControlAero(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnButtonCount(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnGetItemRect(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnGetButton(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnGetButtonText(WPARAM wParam, LPARAM lParam);
 };
 
 // The button's class needs the toolbar's, and the toolbar's news needs the

@@ -47,7 +47,10 @@ void CDovoToolBar::OnContextMenu(CWnd* /*pWnd*/, CPoint point) {
   const BOOL bFromKeyboard = point == CPoint(-1, -1);
   if (!m_bCustomizeMode) {
     // The keyboard leaves the bar before the frame's bars menu opens.
-    if (m_iHighlighted >= 0 && bFromKeyboard) RestoreFocus();
+    if (m_iHighlighted >= 0 && bFromKeyboard) {
+      Deactivate();
+      RestoreFocus();
+    }
     CFrameWnd* pSite = GetDockSite();
     if (pSite != nullptr) OnShowControlBarMenu(pSite, point);
     return;

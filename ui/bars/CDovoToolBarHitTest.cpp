@@ -43,6 +43,10 @@ CString CommandTip(UINT nID) {
 }  // namespace
 
 BOOL CDovoToolBar::PreTranslateMessage(MSG* pMsg) {
+  if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
+    OnEscape(*pMsg);
+    return TRUE;
+  }
   if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != nullptr && IsRelayedToToolTip(pMsg->message))
     m_pToolTip->RelayEvent(pMsg);
   return CDovoBaseToolBar::PreTranslateMessage(pMsg);

@@ -4,6 +4,7 @@
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/frames/CDovoBaseTabWnd.h"
 #include "ui/frames/CDovoTabWnd.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
@@ -68,7 +69,11 @@ void CDovoToolBar::SetPopupIndex(int iIndex) {
       if (!m_bCustomizeMode) m_iHighlighted = iHot;
     }
     const BOOL bSystemMenu = dynamic_cast<CDovoToolbarSystemMenuButton*>(pNew) != nullptr;
-    if (pNew != nullptr && !(m_bCustomizeMode && bSystemMenu)) pNew->OnClick(this, TRUE);
+    if (pNew != nullptr && !(m_bCustomizeMode && bSystemMenu)) {
+      // Switching from one menu to the next shows the next at once.
+      const MenuAnimationPause pause(pOpen != nullptr);
+      pNew->OnClick(this, TRUE);
+    }
   } else if (m_bCustomizeMode && pOpen != nullptr) {
     pOpen->OnCancelMode();
   }
@@ -92,8 +97,8 @@ void CDovoToolBar::SetPopupIndex(int iIndex) {
 
 void CDovoToolBar::NotifyPopupFocus() const {
   if (!dovoGlobalData.m_accessibilitySupport || dynamic_cast<const CDovoMenuBar*>(this) == nullptr) return;
-  if (m_popupIndex < 0) return;
-  dovoGlobalData.NotifyWinEvent(EVENT_OBJECT_FOCUS, m_hWnd, OBJID_CLIENT, m_popupIndex + 1);
+  const int nChild = GetAccChildIndex(m_popupIndex);
+  if (nChild > 0) dovoGlobalData.NotifyWinEvent(EVENT_OBJECT_FOCUS, m_hWnd, OBJID_CLIENT, nChild);
 }
 
 BOOL CDovoToolBar::HasFocus() const {
@@ -109,6 +114,8 @@ void CDovoToolBar::OnSetFocus(CWnd* pOldWnd) {
   CDovoBaseToolBar::OnSetFocus(pOldWnd);
   const HWND hOld = pOldWnd != nullptr ? pOldWnd->GetSafeHwnd() : nullptr;
   if (!m_bKeepHotWhileFocused || hOld == nullptr || !::IsWindow(hOld)) return;
+  // A bar on a tab hands the focus back through its tab window.
+  if (dynamic_cast<CDovoBaseTabWnd*>(GetParent()) != nullptr) return;
   // Focus moving between bars is not where the user came from.
   if (LiveToolBar(hOld) != nullptr || LiveToolBar(::GetParent(hOld)) != nullptr) return;
   m_prevFocus = hOld;
@@ -178,14 +185,17 @@ void CDovoToolBar::SetMouseHook(BOOL bInstall) {
 }
 
 // In context help the frame holds the capture, so no toolbar sees the mouse;
-// the hook hands every move to the toolbar under it.
+// the hook hands every move to the toolbar under it. Hooks installed before
+// ours still see every message.
 LRESULT CALLBACK CDovoToolBar::ToolBarMouseHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
-  if (nCode != HC_ACTION) return ::CallNextHookEx(m_hookMouse, nCode, wParam, lParam);
-  if (wParam != WM_MOUSEMOVE) return 0;
-  const auto* pInfo = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
-  CDovoToolBar* pBar = LiveToolBar(::WindowFromPoint(pInfo->pt));
+  if (nCode == HC_ACTION && wParam == WM_MOUSEMOVE) TrackHookedMove(*reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam));
+  return ::CallNextHookEx(m_hookMouse, nCode, wParam, lParam);
+}
+
+void CDovoToolBar::TrackHookedMove(const MOUSEHOOKSTRUCT& move) {
+  CDovoToolBar* pBar = LiveToolBar(::WindowFromPoint(move.pt));
   if (pBar != nullptr) {
-    CPoint point = pInfo->pt;
+    CPoint point = move.pt;
     pBar->ScreenToClient(&point);
     pBar->OnMouseMove(0, point);
   }
@@ -205,5 +215,4 @@ LRESULT CALLBACK CDovoToolBar::ToolBarMouseHookProc(int nCode, WPARAM wParam, LP
     }
   }
   m_pLastHookedToolBar = pBar;
-  return 0;
 }

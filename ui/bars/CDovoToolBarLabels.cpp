@@ -33,6 +33,7 @@ BOOL CDovoToolBar::SetDefaultButtonText(CDovoToolbarButton* pButton) {
 void CDovoToolBar::UpdateTooltips() {
   if (m_pToolTip == nullptr || m_pToolTip->GetSafeHwnd() == nullptr) return;
   while (!m_toolTipIds.IsEmpty()) m_pToolTip->DelTool(this, m_toolTipIds.RemoveHead());
+  m_nToolTipCount = 0;
   int index = 0;
   for (POSITION position = m_Buttons.GetHeadPosition(); position != nullptr; ++index) {
     CDovoToolbarButton* pButton = m_Buttons.GetNext(position);
@@ -40,6 +41,7 @@ void CDovoToolBar::UpdateTooltips() {
     if (pButton->m_nStyle == TBBS_SEPARATOR) continue;
     CString text = CommandLabel(pButton->m_nID);
     const UINT_PTR toolId = static_cast<UINT_PTR>(index) + 1;
+    ++m_nToolTipCount;
     if (pButton->OnUpdateToolTip(this, index, *m_pToolTip, text)) continue;
     m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, pButton->m_rect, toolId);
     m_toolTipIds.AddTail(toolId);

@@ -3,6 +3,7 @@
 #include <afxwin.h>
 
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/foundation/CDovoAccessibilityRecord.h"
 
 class CDovoToolBarImages;
 
@@ -163,11 +164,32 @@ class CDovoToolbarButton : public CObject {
     (void)target;
     return TRUE;
   }
-  // Buttons with a window of their own may be made wider in customize mode.
-  virtual BOOL CanBeResized() const { return FALSE; }
+  // A resizable button takes its new width.
   virtual void OnSize(int width) { (void)width; }
   // Buttons are the same when they carry the same command.
   virtual BOOL CompareWith(const CDovoToolbarButton& other) const { return m_nID == other.m_nID; }
+
+  // Embedded controls, context help and accessibility.
+  // The window of an embedded control, null for none.
+  virtual HWND GetHwnd() { return nullptr; }
+  // TRUE when the embedded control's notification is a command of the button.
+  virtual BOOL NotifyCommand(int nNotifyCode) {
+    (void)nNotifyCode;
+    return FALSE;
+  }
+  void EnableEmbeddedWindow(BOOL bEnable = TRUE);
+  BOOL IsEmbeddedWindowOrChild(HWND hWnd);
+  // The embedded control hears that the bar went on or off glass.
+  void SetOnGlass(BOOL bOnGlass);
+  // TRUE when the button shows its own help in context-help mode.
+  virtual BOOL OnContextHelp(CWnd* pWnd) {
+    (void)pWnd;
+    return FALSE;
+  }
+  // 1 when an accessibility client sees the button as a child of its bar.
+  virtual int IsVisibleItem() const { return m_bVisible && !m_rect.IsRectEmpty() && !IsSeparator() ? 1 : 0; }
+  // Describes the button, as `pWnd` shows it, in the record.
+  virtual BOOL FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& record);
 };
 
 inline void CDovoToolBar::OnGlobalFontsChanged() {
