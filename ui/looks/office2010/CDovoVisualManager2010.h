@@ -1,0 +1,86 @@
+#pragma once
+#include <afxwin.h>
+
+#include "ui/foundation/CDovoControlRenderer.h"
+#include "ui/foundation/CDovoTagManager.h"
+#include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/looks/office2007/CDovoBitmapCache.h"
+#include "ui/looks/office2007/CDovoVisualManager2007.h"
+
+// The Office 2010 look: the 2007 look with styles of its own, a ribbon
+// section that adds the backstage view and the 2010 ribbon skins. Without a
+// style it draws as the 2007 look does without one.
+class CDovoVisualManager2010 : public CDovoVisualManager2007 {
+  DECLARE_DYNCREATE(CDovoVisualManager2010)
+
+ public:
+  enum Style { kBlue = 0, kSilver = 1, kBlack = 2 };
+
+  // The 2010 skins of one context-category colour of the ribbon.
+  struct ContextCategoryParts {
+    void CleanUp();
+
+    CDovoControlRenderer m_ctrlSeparator;
+    CDovoControlRenderer m_ctrlPanel;
+    CDovoControlRenderer m_ctrlTabGlow;
+    CDovoBitmapCache m_cachePanel;
+  };
+
+  CDovoVisualManager2010();
+  ~CDovoVisualManager2010() override;
+
+  static CString GetStyleResourceName(int nStyle);
+  static BOOL SetStyle(int nStyle);
+  static int GetStyle() { return m_nStyle2010; }
+  static void CleanStyle();
+  static void SetResourceHandle(HINSTANCE hinstRes);
+
+  void OnUpdateSystemColors() override;
+  void ResetStyleColors() override;
+  BOOL ParseStyleXMLVersion(const CString& strItem) override;
+  BOOL ParseStyleXMLRibbon(const CString& strItem) override;
+
+  // Look queries.
+  int GetMessageBarMargin() const override { return 0; }
+  BOOL IsDarkScheme() const override { return m_nStyle2010 == kBlack; }
+
+  static int m_nStyle2010;
+
+  // Ribbon skins of the 2010 look.
+  CDovoToolBarImages m_RibbonBtnMinimizeIcon;
+  CDovoControlRenderer m_ctrlRibbonCategoryTabFrame;
+  CDovoControlRenderer m_ctrlRibbonPanelBack;
+  CDovoControlRenderer m_ctrlRibbonBtnGroupSeparator;
+
+  // Backstage view.
+  CDovoControlRenderer m_ctrlRibbonBsBtnNormal;
+  CDovoControlRenderer m_ctrlRibbonBsBtnView;
+  CDovoToolBarImages m_RibbonBsBtnViewIcon;
+  CDovoToolBarImages m_RibbonBsListIcon;
+  CDovoToolBarImages m_RibbonBsSeparatorHorz;
+  CDovoToolBarImages m_RibbonBsSeparatorVert;
+  CDovoControlRenderer m_ctrlRibbonBsPanelBack;
+  COLORREF m_clrRibbonBsTextNormal = CLR_NONE;
+  COLORREF m_clrRibbonBsTextHighlighted = CLR_NONE;
+  COLORREF m_clrRibbonBsTextActive = CLR_NONE;
+  COLORREF m_clrRibbonBsTextDisabled = CLR_NONE;
+  CDovoControlRenderer m_ctrlRibbonBsBtnPush;
+
+  CDovoBitmapCache m_cacheRibbonPanelBack;
+  // Red, orange, yellow, green, blue, indigo, violet, as the 2007 records.
+  ContextCategoryParts m_ctrlRibbonContextParts[7];
+  // The application-button skins recoloured to the application button's colour.
+  CDovoControlRenderer m_ctrlRibbonBtnMainColored[3];
+
+ private:
+  void ParseRibbonCategory2010(CDovoTagManager& ribbon);
+  void ParseRibbonPanel2010(CDovoTagManager& ribbon);
+  void ParseRibbonPanelButtons2010(CDovoTagManager& buttons);
+  void ParseRibbonPanelEdit2010(CDovoTagManager& edit);
+  void ParseRibbonContext2010(CDovoTagManager& ribbon);
+  void ParseRibbonContextCategories2010(CDovoTagManager& category);
+  void ParseRibbonMain2010(CDovoTagManager& ribbon);
+  void ParseRibbonBackstage(CDovoTagManager& ribbon);
+  void ParseRibbonStatus2010(CDovoTagManager& status);
+  void ParseRibbonKeyTip2010(CDovoTagManager& keyTip);
+};
