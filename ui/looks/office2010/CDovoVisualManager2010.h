@@ -72,6 +72,41 @@ class CDovoVisualManager2010 : public CDovoVisualManager2007 {
   // The application-button skins recoloured to the application button's colour.
   CDovoControlRenderer m_ctrlRibbonBtnMainColored[3];
 
+  // Separators, backstage push buttons and the backstage list mark.
+  void OnDrawSeparator(CDC* pDC, CDovoBaseControlBar* pBar, CRect rect, BOOL bIsHoriz) override;
+  COLORREF OnFillListBoxItem(CDC* pDC, CListBox* pListBox, int nItem, CRect rect, BOOL bFocused,
+                             BOOL bSelected) override;
+  BOOL OnDrawPushButton(CDC* pDC, CRect rect, CDovoButton* pButton, COLORREF& clrText) override;
+  void OnDrawEtchedSeparator(CDC* pDC, CDovoStatic* pStatic, CRect rect, BOOL bHorz) override;
+  // A popup menu's line on the menu's separator colour; lines across a menu are the standard ones.
+  virtual void DrawPopupMenuSeparator(CDC* pDC, CRect rect, BOOL bHorz);
+  // The frame of the backstage push-button skin for a button's state.
+  static int BackstagePushButtonFrame(BOOL bDisabled, BOOL bFocused, BOOL bDefault, BOOL bPressed, BOOL bChecked,
+                                      BOOL bHot);
+
+  // Bars, caption bar, Outlook bar and data views.
+  void OnFillBarBackground(CDC* pDC, CDovoBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                           BOOL bNCArea = FALSE) override;
+  COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect) override;
+  void OnFillButtonInterior(CDC* pDC, CDovoToolbarButton* pButton, CRect rect, CDovoButtonState state) override;
+  COLORREF GetCaptionBarTextColor(CDovoCaptionBar* pBar) override;
+  void OnDrawCaptionBarInfoArea(CDC* pDC, CDovoCaptionBar* pBar, CRect rect) override;
+  COLORREF OnFillCaptionBarButton(CDC* pDC, CDovoCaptionBar* pBar, CRect rect, BOOL bPressed, BOOL bHighlighted,
+                                  BOOL bDisabled, BOOL bHasDropDownArrow, BOOL bIsSysButton) override;
+  void OnDrawCaptionBarButtonBorder(CDC* pDC, CDovoCaptionBar* pBar, CRect rect, BOOL bIsPressed, BOOL bIsHighlighted,
+                                    BOOL bIsDisabled, BOOL bHasDropDownArrow, BOOL bIsSysButton) override;
+  void OnFillOutlookPageButton(CDC* pDC, const CRect& rect, BOOL bIsHighlighted, BOOL bIsPressed,
+                               COLORREF& clrText) override;
+  void OnDrawOutlookPageButtonBorder(CDC* pDC, CRect& rectBtn, BOOL bIsHighlighted, BOOL bIsPressed) override;
+  void OnDrawOutlookBarFrame(CDC* pDC, CRect rect) override;
+  COLORREF GetTreeControlFillColor(CDovoTreeCtrl* pTreeCtrl, BOOL bSelected, BOOL bFocused, BOOL bDisabled) override;
+  void GetCalendarColors(CDovoCalendar* pCalendar, CDovoCalendarColors& colors) override;
+  COLORREF OnFillGridItem(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bActiveItem,
+                          BOOL bSortedColumn) override;
+  COLORREF OnFillReportCtrlRowBackground(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
+                                         BOOL bMarked) override;
+  BOOL GetGridColors(CDovoGridCtrl* pGrid, CDovoGridColors& colors) override;
+
  private:
   void ParseRibbonCategory2010(CDovoTagManager& ribbon);
   void ParseRibbonPanel2010(CDovoTagManager& ribbon);
@@ -83,4 +118,10 @@ class CDovoVisualManager2010 : public CDovoVisualManager2007 {
   void ParseRibbonBackstage(CDovoTagManager& ribbon);
   void ParseRibbonStatus2010(CDovoTagManager& status);
   void ParseRibbonKeyTip2010(CDovoTagManager& keyTip);
+
+  // Separators and data views.
+  // One row of the backstage's horizontal line across rect, tiled from the left.
+  void DrawTiledSeparatorLine(CDC* pDC, const CRect& rect, int lineTop);
+  // The text of a selected grid row or cell while the grid has no focus.
+  COLORREF UnfocusedGridSelectionText(CDovoGridCtrl* pGrid, COLORREF clrText) const;
 };
