@@ -106,6 +106,8 @@ class CDovoVisualManager2010 : public CDovoVisualManager2007 {
   COLORREF OnFillReportCtrlRowBackground(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
                                          BOOL bMarked) override;
   BOOL GetGridColors(CDovoGridCtrl* pGrid, CDovoGridColors& colors) override;
+  COLORREF OnFillPlannerCaption(CDC* pDC, CDovoPlannerView* pView, CRect rect, BOOL bIsToday, BOOL bIsSelected,
+                                BOOL bNoBorder, BOOL bHorz) override;
 
  private:
   void ParseRibbonCategory2010(CDovoTagManager& ribbon);

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "testing/win32/win32/MemoryCanvas.h"
+#include "testing/win32/win32/PixelAssertion.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/grid/CDovoGridColors.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/looks/office2010/tests/StyledLook.h"
 #include "ui/pickers/CDovoCalendarColors.h"
+#include "ui/planner/CDovoPlannerViewDay.h"
+#include "ui/planner/CDovoPlannerViewMonth.h"
 
 namespace {
 
@@ -74,6 +77,68 @@ TEST(DataViewLookTest, AnUnfocusedGridsSelectionTakesTheMenuBarText) {
             look.CDovoVisualManager2007::OnFillGridItem(&grid, &dc, rect, TRUE, TRUE, FALSE));
   EXPECT_EQ(look.OnFillReportCtrlRowBackground(&grid, &dc, rect, FALSE, TRUE),
             look.CDovoVisualManager2007::OnFillReportCtrlRowBackground(&grid, &dc, rect, FALSE, TRUE));
+}
+
+constexpr COLORREF kBlank = RGB(1, 2, 3);
+constexpr COLORREF kTodayBorder = RGB(200, 0, 0);
+
+class PlannerCanvas {
+ public:
+  PlannerCanvas() : canvas_({60, 30}) { dc().FillSolidRect(0, 0, 60, 30, kBlank); }
+  CDC& dc() { return *CDC::FromHandle(canvas_.dc()); }
+  const wintest::MemoryCanvas& canvas() const { return canvas_; }
+
+ private:
+  wintest::MemoryCanvas canvas_;
+};
+
+// While the month view draws its header the caption is left to it.
+TEST(DataViewLookTest, AMonthHeaderCaptionDrawsNothingAndAnswersTheHeaderText) {
+  StyledLook look;
+  look.m_clrPlannerNcText = RGB(51, 52, 53);
+  CDovoPlannerViewMonth month;
+  look.SetPlannerDrawOption(TRUE);
+  PlannerCanvas canvas;
+  EXPECT_EQ(look.OnFillPlannerCaption(&canvas.dc(), &month, CRect(10, 5, 50, 25), TRUE, FALSE, FALSE, TRUE),
+            RGB(51, 52, 53));
+  EXPECT_EQ(canvas.canvas().countPixels(kBlank, CRect(0, 0, 60, 30)), 60 * 30);
+}
+
+// Today's caption is framed, a week's widened by a pixel each side; other days lie flat.
+TEST(DataViewLookTest, PlannerCaptionsAreFramedOnlyForToday) {
+  StyledLook look;
+  look.m_clrPlannerTodayBorder = kTodayBorder;
+  for (COLORREF& c : look.m_clrPlannerTodayCaptionGradient) c = RGB(240, 240, 200);
+  CDovoPlannerViewDay day;
+  CDovoPlannerView week;
+  const CRect rect(10, 5, 50, 25);
+  {
+    PlannerCanvas canvas;
+    EXPECT_EQ(look.OnFillPlannerCaption(&canvas.dc(), &day, rect, TRUE, FALSE, FALSE, TRUE), RGB(0, 0, 0));
+    EXPECT_TRUE(wintest::pixelIs(canvas.canvas(), 10, 15, kTodayBorder));
+    EXPECT_TRUE(wintest::pixelIs(canvas.canvas(), 49, 15, kTodayBorder));
+    EXPECT_TRUE(wintest::pixelIs(canvas.canvas(), 30, 15, RGB(240, 240, 200)));
+  }
+  {
+    PlannerCanvas canvas;
+    look.OnFillPlannerCaption(&canvas.dc(), &week, rect, TRUE, FALSE, FALSE, TRUE);
+    EXPECT_TRUE(wintest::pixelIs(canvas.canvas(), 9, 15, kTodayBorder));
+    EXPECT_TRUE(wintest::pixelIs(canvas.canvas(), 50, 15, kTodayBorder));
+  }
+  {
+    PlannerCanvas canvas;
+    look.OnFillPlannerCaption(&canvas.dc(), &day, rect, TRUE, FALSE, TRUE, TRUE);
+    EXPECT_EQ(canvas.canvas().countPixels(kTodayBorder, CRect(0, 0, 60, 30)), 0);
+  }
+  {
+    PlannerCanvas canvas;
+    look.OnFillPlannerCaption(&canvas.dc(), &day, rect, FALSE, FALSE, FALSE, TRUE);
+    const COLORREF line = look.GetPlannerDerivedViewColor(&day, FALSE, TRUE);
+    EXPECT_TRUE(wintest::pixelIs(canvas.canvas(), 10, 15, kBlank));
+    EXPECT_TRUE(wintest::pixelIs(canvas.canvas(), 11, 5, line));
+    EXPECT_TRUE(wintest::pixelIs(canvas.canvas(), 49, 24, line));
+    EXPECT_EQ(canvas.canvas().countPixels(kTodayBorder, CRect(0, 0, 60, 30)), 0);
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ui/looks/office2010/CDovoVisualManager2010.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
 #include "ui/pickers/CDovoCalendarColors.h"
+#include "ui/planner/CDovoPlannerViewDay.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ struct Parts {
   CDovoOutlookBarToolBar outlookBar;
   CDovoToolbarButton outlookButton;
   CDovoGridCtrl grid;
+  CDovoPlannerViewDay day;
 };
 
 // A row: the override as a control calls it, with its answer folded into a number.
@@ -173,6 +175,12 @@ const std::vector<Row>& Rows() {
          CDovoGridColors colors;
          return l.GetGridColors(nullptr, colors) ^ Fold(colors.m_SelColors);
        }},
+      {"OnFillPlannerCaption",
+       [](auto& l, auto& dc, auto& p) {
+         return l.OnFillPlannerCaption(&dc, &p.day, kRect, FALSE, FALSE, FALSE, TRUE);
+       }},
+      {"OnFillPlannerCaption today",
+       [](auto& l, auto& dc, auto& p) { return l.OnFillPlannerCaption(&dc, &p.day, kRect, TRUE, FALSE, FALSE, TRUE); }},
   };
   return rows;
 }
