@@ -98,4 +98,62 @@ TEST_F(OracleSchemeTest, AVersion2007TextIsRefused) {
   EXPECT_FALSE(Loaded(look->m_ctrlRibbonPanelBack));
 }
 
+TEST_F(OracleSchemeTest, ALoadSetsTheListBrushTheShadowAndTheMenuMargin) {
+  // The menu margin is 1 before the text is read; the MENU item of blue gives its own.
+  const struct {
+    int style;
+    int menuMargin;
+  } cases[] = {{CDovoVisualManager2010::kBlue, 2}, {CDovoVisualManager2010::kBlack, 1}};
+  for (const auto& [style, menuMargin] : cases) {
+    CDovoVisualManager2010* look = MakeCurrent(style);
+    ASSERT_NE(look, nullptr);
+    LOGBRUSH brush = {};
+    ASSERT_NE(look->m_brListControlFill.GetSafeHandle(), nullptr) << style;
+    look->m_brListControlFill.GetLogBrush(&brush);
+    EXPECT_EQ(brush.lbColor, look->m_clrToolBarGradientLight) << style;
+    EXPECT_EQ(look->m_clrBarShadowCopy, dovoGlobalData.m_colorBarShadow) << style;
+    EXPECT_EQ(look->m_nMenuImageMargin, menuMargin) << style;
+    EXPECT_FALSE(look->m_bScenicPanelCaptionText);
+  }
+}
+
+TEST_F(OracleSchemeTest, EightBitsOrHighContrastLoadNothingAndTheQueriesStillAnswer) {
+  const struct {
+    int bitsPerPixel;
+    BOOL highContrast;
+  } cases[] = {{8, FALSE}, {32, TRUE}};
+  for (const auto& c : cases) {
+    dovoGlobalData.m_bitsPerPixel = c.bitsPerPixel;
+    dovoGlobalData.m_highContrastBlack = c.highContrast;
+    CDovoVisualManager2010* look = MakeCurrent(CDovoVisualManager2010::kBlack);
+    ASSERT_NE(look, nullptr);
+    EXPECT_FALSE(look->m_bLoaded) << c.bitsPerPixel;
+    EXPECT_TRUE(CDovoVisualManager2007::m_strImagePrefix.IsEmpty()) << c.bitsPerPixel;
+    EXPECT_EQ(look->GetMessageBarMargin(), 0);
+    EXPECT_TRUE(look->IsDarkScheme()) << "black, loaded or not";
+    dovoGlobalData.m_highContrastBlack = FALSE;
+    dovoGlobalData.UpdateSysColors();
+  }
+}
+
+TEST_F(OracleSchemeTest, AResetEmptiesEvery2010Skin) {
+  CDovoVisualManager2010* look = MakeCurrent(CDovoVisualManager2010::kBlue);
+  ASSERT_NE(look, nullptr);
+  ASSERT_TRUE(Loaded(look->m_ctrlRibbonBsBtnPush));
+  look->ResetStyleColors();
+  for (CDovoControlRenderer* skin :
+       {&look->m_ctrlRibbonCategoryTabFrame, &look->m_ctrlRibbonPanelBack, &look->m_ctrlRibbonBtnGroupSeparator,
+        &look->m_ctrlRibbonBsPanelBack, &look->m_ctrlRibbonBsBtnNormal, &look->m_ctrlRibbonBsBtnView,
+        &look->m_ctrlRibbonBsBtnPush, &look->m_ctrlRibbonContextParts[0].m_ctrlTabGlow,
+        &look->m_ctrlRibbonContextParts[6].m_ctrlPanel}) {
+    EXPECT_FALSE(Loaded(*skin)) << CStringA(skin->GetParams().m_imageName).GetString();
+  }
+  for (CDovoToolBarImages* strip :
+       {&look->m_RibbonBtnMinimizeIcon, &look->m_RibbonBsBtnViewIcon, &look->m_RibbonBsListIcon,
+        &look->m_RibbonBsSeparatorHorz, &look->m_RibbonBsSeparatorVert}) {
+    EXPECT_EQ(strip->GetCount(), 0);
+  }
+  EXPECT_FALSE(look->m_bLoaded);
+}
+
 }  // namespace
