@@ -70,6 +70,8 @@ class CDovoListBox : public CListBox {
   BOOL IsOnGlass() const { return m_bOnGlass; }
   BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
   BOOL IsBackstageMode() const { return m_bBackstageMode; }
+  // The list is a property sheet's page navigation.
+  BOOL IsPropertySheetNavigator() const { return m_bPropertySheetNavigator; }
 
   // Rows that are captions or separators; they follow inserts and deletes.
   CList<int, int> m_lstCaptionIndexes{10};

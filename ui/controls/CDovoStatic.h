@@ -16,6 +16,7 @@ class CDovoStatic : public CStatic {
   // TRUE when the look draws this static's etched line or frame; bHorz tells
   // whether it is a horizontal one (an etched frame counts as horizontal).
   BOOL IsOwnerDrawFrame(BOOL& bHorz);
+  BOOL IsBackstageMode() const { return m_bBackstageMode; }
 
   // -1: the look's colour.
   COLORREF m_clrText = static_cast<COLORREF>(-1);
