@@ -180,6 +180,16 @@ BOOL CDovoGridRow::IsParentExpanded() const {
   return TRUE;
 }
 
+BOOL CDovoGridRow::IsFilteredOut() { return m_pGrid != nullptr && m_pGrid->IsRowFilteredOut(this); }
+
+BOOL CDovoGridRow::IsVisible() { return IsParentExpanded() && !IsFilteredOut(); }
+
+CString CDovoGridRow::GetName() {
+  CString caption;
+  if (m_pGrid != nullptr && m_pGrid->GetGroupRowCaption(this, caption)) return caption;
+  return m_bGroup ? CString(L"Group") : CString();
+}
+
 void CDovoGridRow::OnExpand(BOOL /*expand*/) {}
 
 void CDovoGridRow::Expand(BOOL expand) {

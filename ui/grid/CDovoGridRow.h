@@ -57,6 +57,8 @@ class CDovoGridRow : public CObject {
   BOOL IsEnabled() const { return m_bEnabled; }
   BOOL IsAllowEdit() const { return m_bAllowEdit; }
   DWORD GetFlags() const { return m_dwFlags; }
+  // Flag 0x100 marks a group row that the grid made for grouping.
+  void SetFlags(DWORD flags) { m_dwFlags = flags; }
   // The text lines the row spans; fewer than one counts as one.
   int GetLines() const { return m_nLines; }
   void SetLines(int lines);
@@ -79,6 +81,13 @@ class CDovoGridRow : public CObject {
   CDovoGridRow* GetParent() const { return m_pParent; }
   virtual int GetHierarchyLevel() const;
   BOOL IsParentExpanded() const;
+  // Shown by the hierarchy (every parent expanded) and not hidden by the
+  // grid's filter.
+  virtual BOOL IsVisible();
+  BOOL IsFilteredOut();
+  // The caption: a group row made for grouping is named by the grid, any
+  // other group row "Group"; other rows have none.
+  virtual CString GetName();
 
   // Shows or hides the sub-rows and lays the grid out again.
   void Expand(BOOL expand = TRUE);

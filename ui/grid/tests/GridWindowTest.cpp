@@ -302,4 +302,46 @@ TEST_F(GridWindowTest, BrushesExistOnlyForColoursThatAreSet) {
   EXPECT_EQ(dovoGlobalData.m_colorBtnText, PenColour(grid.GetDragPen()));
 }
 
+TEST_F(GridWindowTest, TheUnderlineFontIsZoomedWithTheOthers) {
+  ProbeGrid grid;
+  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), CWnd::FromHandle(host_.handle()), 1));
+  CFont* library = &dovoGlobalData.m_fontGuiUnderline;
+  EXPECT_EQ(library, grid.GetUnderlineFont(FALSE));
+  EXPECT_EQ(library, grid.GetUnderlineFont(TRUE));
+
+  grid.Zoom(1.5);
+  CFont* zoomed = grid.GetUnderlineFont(TRUE);
+  ASSERT_NE(zoomed, library);
+  EXPECT_EQ(library, grid.GetUnderlineFont(FALSE));
+  const LOGFONT original = DescriptionOf(static_cast<HFONT>(library->GetSafeHandle()));
+  const LOGFONT scaled = DescriptionOf(static_cast<HFONT>(zoomed->GetSafeHandle()));
+  EXPECT_TRUE(scaled.lfUnderline);
+  EXPECT_EQ(static_cast<LONG>(original.lfHeight * 1.5), scaled.lfHeight);
+  EXPECT_STREQ(original.lfFaceName, scaled.lfFaceName);
+
+  grid.Zoom(1.0);
+  EXPECT_EQ(library, grid.GetUnderlineFont(TRUE));
+  grid.DestroyWindow();
+}
+
+// The painting covers the whole client area, so erasing first would only
+// make it flicker.
+TEST_F(GridWindowTest, ErasingTheBackgroundLeavesItToThePainting) {
+  CDovoGridCtrl grid;
+  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), CWnd::FromHandle(host_.handle()), 1));
+  CClientDC screen(&grid);
+  CDC dc;
+  ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 200, 100));
+  CBitmap* old = dc.SelectObject(&bitmap);
+  dc.FillSolidRect(0, 0, 200, 100, RGB(12, 34, 56));
+
+  EXPECT_NE(0, grid.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc())));
+  EXPECT_EQ(RGB(12, 34, 56), dc.GetPixel(5, 5));
+  EXPECT_EQ(RGB(12, 34, 56), dc.GetPixel(150, 80));
+  dc.SelectObject(old);
+  grid.DestroyWindow();
+}
+
 }  // namespace
