@@ -3,6 +3,7 @@
 #include "ui/foundation/CDovoGestureConfig.h"
 #include "ui/foundation/CDovoGestureManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoLocalResource.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridSerializeManager.h"
 
@@ -12,6 +13,9 @@ namespace {
 const UINT kGridToolTipType = 0x2000;
 const UINT kVertScrollBarId = 2;
 const UINT kHorzScrollBarId = 3;
+// Five 14 x 14 arrows, down to up, of the cells' icon sets.
+const UINT kIconSetStrip = 17303;
+const int kIconSetImageSize = 14;
 
 }  // namespace
 
@@ -46,6 +50,11 @@ void CDovoGridCtrl::InitControl() {
                                GC_PAN_WITH_GUTTER | GC_PAN_WITH_INERTIA);
   dovoGestureManager.SetGestureConfig(GetSafeHwnd(), gestures);
 
+  if (m_IconSetImages.GetCount() == 0) {
+    CDovoLocalResource libraryResources;
+    m_IconSetImages.SetImageSize(CSize(kIconSetImageSize, kIconSetImageSize));
+    m_IconSetImages.Load(kIconSetStrip);
+  }
   CreateBrushesAndPens();
   m_Columns.SetOwner(this);
   CreateScrollBars();

@@ -25,6 +25,7 @@ class ProbeGrid : public CDovoGridCtrl {
     CreateScaledFonts();
   }
   void SetGridFont(HFONT font) { m_hFont = font; }
+  const CDovoToolBarImages& IconSetImages() const { return m_IconSetImages; }
   using CDovoGridCtrl::CreateBrushesAndPens;
   using CDovoGridCtrl::SetDefaults;
 
@@ -341,6 +342,15 @@ TEST_F(GridWindowTest, ErasingTheBackgroundLeavesItToThePainting) {
   EXPECT_EQ(RGB(12, 34, 56), dc.GetPixel(5, 5));
   EXPECT_EQ(RGB(12, 34, 56), dc.GetPixel(150, 80));
   dc.SelectObject(old);
+  grid.DestroyWindow();
+}
+
+TEST_F(GridWindowTest, TheIconSetStripOfFiveArrowsIsLoaded) {
+  ProbeGrid grid;
+  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), CWnd::FromHandle(host_.handle()), 1));
+  EXPECT_EQ(5, grid.IconSetImages().GetCount());
+  EXPECT_EQ(CSize(14, 14), grid.IconSetImages().GetImageSize());
+  EXPECT_NE(nullptr, grid.IconSetImages().GetImageWell());
   grid.DestroyWindow();
 }
 
