@@ -253,6 +253,17 @@ class CDovoGridCtrl : public CDovoWnd {
   virtual BOOL GetGroupRowCaption(CDovoGridRow* row, CString& caption);
   // Whether a filter hides the row: the filter callback while filtering is on.
   virtual BOOL IsRowFilteredOut(CDovoGridRow* row);
+  // Sorted without grouping: rows are shown without their hierarchy.
+  BOOL IsFlatSortedList() const { return IsSorted() && !IsGrouping(); }
+
+  // The row under a point of the list area (anywhere when testOutside), with
+  // the cell's id and item and the area hit (0 expand box, 1 row, 2 cell);
+  // null with id (-1, -1) when none. A group row made for grouping is hit as
+  // a whole row.
+  CDovoGridRow* HitTest(CPoint point, CDovoGridItemID& id, CDovoGridItem*& item, int* area = nullptr,
+                        BOOL testOutside = FALSE);
+  // The row whose row-header cell lies under the point, and that cell.
+  virtual CDovoGridRow* HitTestRowHeader(CPoint point, CRect* rect = nullptr);
 
  protected:
   virtual void InitControl();

@@ -103,6 +103,10 @@ class CDovoGridRow : public CObject {
   // Takes the next row id, its rectangle from y and its items' rectangles
   // across the columns; y moves to the next row's top.
   void Reposition(int& y);
+  // This row when the point lies in it, with the cell hit (column, item and
+  // area 2), or column -1 with area 0 on a group row's expand box and area 1
+  // elsewhere; null outside the row.
+  CDovoGridRow* HitTest(CPoint point, int& column, CDovoGridItem*& item, int* area = nullptr);
 
   // The row's own record in the grid's archives (its items and sub-rows are
   // written around it). It is read exactly as written; a test-only read
@@ -130,6 +134,8 @@ class CDovoGridRow : public CObject {
   friend class CDovoGridCtrl;
 
   void RemoveSubItem(CDovoGridRow* row);
+  // Where a click expands or collapses a group row.
+  CRect GetExpandBoxArea() const;
   void AddExtraLines(int lines);
 
   CArray<CDovoGridItem*, CDovoGridItem*> m_arrItems;
