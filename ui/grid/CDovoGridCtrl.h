@@ -536,5 +536,4 @@ class CDovoGridCtrl : public CDovoWnd {
   void InvalidateSelection();
   void RedrawRow(CDovoGridRow* row);
   void ReleaseGridCapture();
-  CDovoGridItemID CellAtPoint(CPoint point) const;
 };
