@@ -1,6 +1,8 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "testing/win32/win32/DialogTemplate.h"
 #include "testing/win32/win32/TestOwnerWindow.h"
 #include "testing/win32/win32/TestWindow.h"
@@ -352,6 +354,59 @@ TEST_F(GridWindowTest, TheIconSetStripOfFiveArrowsIsLoaded) {
   EXPECT_EQ(CSize(14, 14), grid.IconSetImages().GetImageSize());
   EXPECT_NE(nullptr, grid.IconSetImages().GetImageWell());
   grid.DestroyWindow();
+}
+
+struct SharedCursor {
+  HCURSOR CDovoGlobalData::*slot;
+  UINT resource;
+};
+
+const SharedCursor kSharedCursors[] = {
+    {&CDovoGlobalData::m_cursorSplitHorz, 30980},
+    {&CDovoGlobalData::m_cursorSplitVert, 30981},
+    {&CDovoGlobalData::m_cursorColumnDrag, 17063},
+    {&CDovoGlobalData::m_cursorNoDrop, 30982},
+};
+
+TEST_F(GridWindowTest, AGridLoadsTheSharedCursorsWithTheirHotspotInTheMiddle) {
+  CDovoGridCtrl grid;
+  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), CWnd::FromHandle(host_.handle()), 1));
+  for (const SharedCursor& cursor : kSharedCursors) {
+    const HCURSOR loaded = dovoGlobalData.*cursor.slot;
+    ASSERT_NE(nullptr, loaded) << cursor.resource;
+    EXPECT_EQ(::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(cursor.resource)), loaded) << cursor.resource;
+    ICONINFO info = {};
+    ASSERT_TRUE(::GetIconInfo(loaded, &info)) << cursor.resource;
+    BITMAP mask = {};
+    ::GetObject(info.hbmMask, sizeof mask, &mask);
+    EXPECT_FALSE(info.fIcon);
+    EXPECT_EQ(static_cast<DWORD>(mask.bmWidth / 2), info.xHotspot) << cursor.resource;
+    ::DeleteObject(info.hbmMask);
+    if (info.hbmColor != nullptr) ::DeleteObject(info.hbmColor);
+  }
+  grid.DestroyWindow();
+}
+
+TEST_F(GridWindowTest, ALaterGridLeavesTheSharedCursorsAsTheyAre) {
+  CDovoGridCtrl first;
+  ASSERT_TRUE(first.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), CWnd::FromHandle(host_.handle()), 1));
+  // Cursors set since by other code must survive the next grid.
+  const HCURSOR arrow = ::LoadCursorW(nullptr, IDC_ARROW);
+  HCURSOR before[std::size(kSharedCursors)] = {};
+  for (size_t i = 0; i < std::size(kSharedCursors); ++i) {
+    before[i] = dovoGlobalData.*kSharedCursors[i].slot;
+    dovoGlobalData.*kSharedCursors[i].slot = arrow;
+  }
+  CDovoGridCtrl second;
+  const BOOL created =
+      second.Create(WS_CHILD | WS_VISIBLE, CRect(0, 100, 200, 200), CWnd::FromHandle(host_.handle()), 2);
+  for (size_t i = 0; i < std::size(kSharedCursors); ++i) {
+    EXPECT_EQ(arrow, dovoGlobalData.*kSharedCursors[i].slot) << kSharedCursors[i].resource;
+    dovoGlobalData.*kSharedCursors[i].slot = before[i];
+  }
+  EXPECT_TRUE(created);
+  second.DestroyWindow();
+  first.DestroyWindow();
 }
 
 }  // namespace
