@@ -41,6 +41,7 @@ CDovoGlobalData::CDovoGlobalData() {
 
   m_cursorSplitHorz = m_cursorSplitVert = m_cursorHand = m_cursorMove = nullptr;
   m_cursorTabGroupA = m_cursorTabGroupB = m_cursorCalendar = nullptr;
+  m_cursorColumnDrag = m_cursorNoDrop = nullptr;
   m_iconUserTool = m_iconLink = m_iconColorMenu = m_iconApplication = nullptr;
 
   m_chineseLocale = m_isVistaPlus && IsChineseLocale(::GetSystemDefaultLCID());

@@ -144,6 +144,9 @@ class CDovoGlobalData {
   HCURSOR m_cursorTabGroupA;
   HCURSOR m_cursorTabGroupB;
   HCURSOR m_cursorCalendar;
+  // The grid's column drag and the no-drop cursor of that drag.
+  HCURSOR m_cursorColumnDrag;
+  HCURSOR m_cursorNoDrop;
   HICON m_iconUserTool;
   HICON m_iconLink;
   HICON m_iconColorMenu;

@@ -106,3 +106,15 @@ BOOL CDovoGridColumnsInfo::SetColumnWidthFixed(int column, BOOL fixed) {
   record->m_bFixedWidth = fixed;
   return TRUE;
 }
+
+int CDovoGridColumnsInfo::SetHighlightedColumn(int column) {
+  const int previous = m_nHighlightedColumn;
+  m_nHighlightedColumn = column;
+  return previous;
+}
+
+int CDovoGridColumnsInfo::SetHighlightedColumnBtn(int column) {
+  const int previous = m_nHighlightedColumnBtn;
+  m_nHighlightedColumnBtn = column;
+  return previous;
+}

@@ -110,6 +110,24 @@ class CDovoGridColumnsInfo : public CObject {
   // width out among the resizable columns right of the changed one (-1 all).
   void RecalcWidths(int availableWidth, int changedColumn);
 
+  // The column whose header, or whose header button, is under the pointer;
+  // -1 for none. The setters answer the column that was hot before.
+  int SetHighlightedColumn(int column);
+  int GetHighlightedColumn() const { return m_nHighlightedColumn; }
+  int SetHighlightedColumnBtn(int column);
+  int GetHighlightedColumnBtn() const { return m_nHighlightedColumnBtn; }
+
+  // The leading shown columns that stay in place while the list scrolls
+  // horizontally; 0 or -1 for none.
+  void SetFrozenColumnCount(int count);
+  BOOL HasFrozenColumns() const { return m_nFrozenColumns > 0; }
+  // FALSE out of range or for a hidden column.
+  BOOL IsColumnFrozen(int column) const;
+  // The width of the frozen columns, the area in front of the first one
+  // included; 0 without a grid.
+  int GetFrozenWidth() const { return m_nFrozenWidth; }
+  void RecalcFrozenWidth();
+
  private:
   CDovoGridColumnsItem* GetColumn(int column) const;
   void OnColumnInserted(int position);
@@ -128,5 +146,9 @@ class CDovoGridColumnsInfo : public CObject {
   BOOL m_bStretchColumns = FALSE;
   int m_nTotalWidth = 0;
   BOOL m_bMultipleSort = FALSE;
+  int m_nFrozenColumns = -1;
+  int m_nFrozenWidth = 0;
+  int m_nHighlightedColumn = -1;
+  int m_nHighlightedColumnBtn = -1;
   CDovoGridCtrl* m_pGrid = nullptr;
 };

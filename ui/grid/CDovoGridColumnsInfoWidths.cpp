@@ -66,11 +66,35 @@ void CDovoGridColumnsInfo::RecalcWidths(int availableWidth, int changedColumn) {
 
   if (!m_bStretchColumns) {
     m_nTotalWidth = natural + extra;
-    return;
+  } else {
+    m_nTotalWidth = availableWidth - extra;
+    StretchWidths(m_nTotalWidth, changedPosition, natural, minimum, fixed);
+    m_nTotalWidth += extra;
   }
-  m_nTotalWidth = availableWidth - extra;
-  StretchWidths(m_nTotalWidth, changedPosition, natural, minimum, fixed);
-  m_nTotalWidth += extra;
+  RecalcFrozenWidth();
+}
+
+void CDovoGridColumnsInfo::SetFrozenColumnCount(int count) {
+  m_nFrozenColumns = count;
+  RecalcFrozenWidth();
+}
+
+BOOL CDovoGridColumnsInfo::IsColumnFrozen(int column) const {
+  const int position = GetColumnPosition(column);
+  return position >= 0 && position < m_nFrozenColumns;
+}
+
+void CDovoGridColumnsInfo::RecalcFrozenWidth() {
+  m_nFrozenWidth = 0;
+  if (m_pGrid == nullptr || m_nFrozenColumns <= 0) return;
+  int position = 0;
+  for (int pos = Begin(); pos != End() && position < m_nFrozenColumns; ++position) {
+    const int column = Next(pos);
+    if (column == -1) break;
+    m_nFrozenWidth += GetColumnWidth(column);
+  }
+  // The first column also holds the indents in front of the cells.
+  if (position > 0) m_nFrozenWidth += m_pGrid->GetGroupIndent() + m_pGrid->GetRowExtraOffset();
 }
 
 void CDovoGridColumnsInfo::StretchWidths(int available, int changedPosition, int natural, int minimum, int fixed) {

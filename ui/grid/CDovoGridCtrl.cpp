@@ -13,6 +13,7 @@ IMPLEMENT_DYNAMIC(CDovoGridCtrl, CWnd)
 BEGIN_MESSAGE_MAP(CDovoGridCtrl, CDovoWnd)
 ON_WM_CREATE()
 ON_WM_DESTROY()
+ON_WM_ERASEBKGND()
 ON_WM_SIZE()
 ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
@@ -40,11 +41,14 @@ CDovoGridCtrl::~CDovoGridCtrl() {
   // Rows and ranges of a grid whose window never existed, or was not
   // destroyed through it.
   FreeSelectionRanges(FALSE, FALSE);
+  DeleteGroupRows();
   DeleteAllRows();
 }
 
 void CDovoGridCtrl::OnDestroy() {
   FreeSelectionRanges(FALSE, FALSE);
+  m_lstDisplayRows.RemoveAll();
+  DeleteGroupRows();
   DeleteAllRows();
   m_pSelRow = nullptr;
   m_pSelItem = nullptr;
@@ -56,6 +60,9 @@ void CDovoGridCtrl::OnDestroy() {
   if (m_InplaceToolTip.GetSafeHwnd() != nullptr) m_InplaceToolTip.DestroyWindow();
   CDovoWnd::OnDestroy();
 }
+
+// The painting covers every pixel of the client area.
+BOOL CDovoGridCtrl::OnEraseBkgnd(CDC* /*dc*/) { return TRUE; }
 
 void CDovoGridCtrl::OnSize(UINT nType, int cx, int cy) {
   CDovoWnd::OnSize(nType, cx, cy);
@@ -93,8 +100,23 @@ CDovoGridRow* CDovoGridCtrl::CreateRow(int columnCount) {
 
 CDovoGridRow* CDovoGridCtrl::CreateEmptyRow() { return new CDovoGridRow(0, 0); }
 
+namespace {
+
+// An object of the class when it is a cell; any other object is not kept.
+CDovoGridItem* CreateItemOfClass(CRuntimeClass* itemClass) {
+  CObject* object = itemClass->CreateObject();
+  if (object != nullptr && object->IsKindOf(RUNTIME_CLASS(CDovoGridItem))) return static_cast<CDovoGridItem*>(object);
+  delete object;
+  return nullptr;
+}
+
+}  // namespace
+
 CDovoGridItem* CDovoGridCtrl::CreateItem(int row, int column) {
-  CDovoGridItem* item = new CDovoGridItem;
+  CRuntimeClass* itemClass = nullptr;
+  if (!m_mapItemTemplates.Lookup(column, itemClass) || itemClass == nullptr) itemClass = m_pDefaultItemClass;
+  CDovoGridItem* item = itemClass != nullptr ? CreateItemOfClass(itemClass) : new CDovoGridItem;
+  if (item == nullptr) return nullptr;
   if (!item->OnItemCreated(row, column)) {
     delete item;
     return nullptr;

@@ -14,6 +14,7 @@
 #include "ui/grid/CDovoInplaceToolTipCtrl.h"
 #include "ui/grid/GridNotifyInfo.h"
 
+class CDovoGridCaptionRow;
 class CDovoGridColumnChooser;
 class CDovoGridFilter;
 class CDovoGridItem;
@@ -91,6 +92,8 @@ class CDovoGridCtrl : public CDovoWnd {
   CDovoGridColumnsInfo& GetColumnsInfo() { return m_Columns; }
   const CDovoGridColumnsInfo& GetColumnsInfo() const { return m_Columns; }
   int GetHierarchyLevelOffset() const { return m_nBaseRowHeight; }
+  // One hierarchy level's indent for each group-by column.
+  virtual int GetGroupIndent() const { return m_Columns.GetGroupColumnCount() * GetHierarchyLevelOffset(); }
   BOOL CanDragColumn() const { return (m_dwHeaderFlags & 0x02) != 0; }
   BOOL IsSelectionBorderEnabled() const { return m_bSelectionBorder && !m_bWholeRowSel; }
   BOOL IsSingleSel() const { return m_bSingleSel; }
@@ -104,6 +107,8 @@ class CDovoGridCtrl : public CDovoWnd {
   double GetZoomScale() const { return m_dScale; }
   HFONT GetBoldFont() const { return static_cast<HFONT>(m_fontBold.GetSafeHandle()); }
   HFONT GetScaledFont() const { return static_cast<HFONT>(m_fontScaled.GetSafeHandle()); }
+  // The library's underline font, or its zoomed copy when asked and zoomed.
+  CFont* GetUnderlineFont(BOOL scaled);
   int GetEditLeftMargin() const { return m_nEditLeftMargin; }
   int GetEditRightMargin() const { return m_nEditRightMargin; }
   int GetEditTopOffset() const { return m_nEditTopOffset; }
@@ -163,7 +168,9 @@ class CDovoGridCtrl : public CDovoWnd {
   // The first row with that user data, or null; a row under a group row
   // only when searchSubRows is set.
   CDovoGridRow* FindRowByData(DWORD_PTR data, BOOL searchSubRows) const;
-  int GetRowCount() const { return static_cast<int>(m_lstRows.GetCount()); }
+  // The rows of the row list, sub-rows included, and the group rows made for
+  // grouping when asked.
+  int GetRowCount(BOOL includeGroupRows = FALSE) const;
 
   // Selection.
   CDovoGridRow* GetCurSel() const;
@@ -229,6 +236,35 @@ class CDovoGridCtrl : public CDovoWnd {
   COLORREF GetSortedColor() const { return m_clrSortedColumn; }
   void SetSortedColor(COLORREF colour) { m_clrSortedColumn = colour; }
 
+  // Rows in display order: while a column sorts or groups the rows they are
+  // shown, and found by id, in the display list instead of the row list.
+  virtual BOOL IsSorted() const { return m_Columns.GetSortColumnCount() > 0; }
+  BOOL IsGrouping() const { return m_Columns.GetGroupColumnCount() > 0; }
+  // A caption row (no cells, one text across the list) appended like AddRow.
+  int AddCaptionRow(LPCTSTR caption, BOOL requestLayout = TRUE);
+  virtual CDovoGridCaptionRow* CreateCaptionRow(CString caption);
+  // Deletes each row of the whole-row selection once, sub-rows with it, when
+  // the grid copies whole rows; 0 otherwise. Lays out at once when asked.
+  int RemoveSelectedRows(BOOL adjustLayout = TRUE);
+  // A column in range and a row of the list being displayed.
+  BOOL IsValidID(const CDovoGridItemID& id) const;
+  // A group row made for grouping is named after its first cell's text;
+  // FALSE for any other row, and for an empty text.
+  virtual BOOL GetGroupRowCaption(CDovoGridRow* row, CString& caption);
+  // Whether a filter hides the row: the filter callback while filtering is on.
+  virtual BOOL IsRowFilteredOut(CDovoGridRow* row);
+  // Sorted without grouping: rows are shown without their hierarchy.
+  BOOL IsFlatSortedList() const { return IsSorted() && !IsGrouping(); }
+
+  // The row under a point of the list area (anywhere when testOutside), with
+  // the cell's id and item and the area hit (0 expand box, 1 row, 2 cell);
+  // null with id (-1, -1) when none. A group row made for grouping is hit as
+  // a whole row.
+  CDovoGridRow* HitTest(CPoint point, CDovoGridItemID& id, CDovoGridItem*& item, int* area = nullptr,
+                        BOOL testOutside = FALSE);
+  // The row whose row-header cell lies under the point, and that cell.
+  virtual CDovoGridRow* HitTestRowHeader(CPoint point, CRect* rect = nullptr);
+
  protected:
   virtual void InitControl();
   virtual void CreateBrushesAndPens();
@@ -240,6 +276,15 @@ class CDovoGridCtrl : public CDovoWnd {
   virtual void CreateSerializeManager();
   // The key handling of an open editor; TRUE when the key was used.
   virtual BOOL ProcessInplaceEditKey(CDovoGridRow* row, MSG* pMsg);
+  // How an editor opened for that reason selects its text: 4 all of it, 1
+  // caret at the start, 2 caret at the end; ApplyEditSelection does it to
+  // the current cell's edit box.
+  virtual int GetEditSelectionMode(CDovoGridItem* item, DWORD reason);
+  virtual void ApplyEditSelection(int mode);
+  // Rewrites overlapping whole-row ranges into ranges that share no rows;
+  // FALSE, with the selection unchanged, unless whole rows are selected and
+  // copied, or for a range without rows.
+  BOOL NormalizeRowSelection();
   // Sent to the owner around each range change (LVN_ITEMCHANGING, then
   // LVN_ITEMCHANGED).
   void NotifySelChanging(const CDovoGridRange& range, BOOL select);
@@ -259,6 +304,7 @@ class CDovoGridCtrl : public CDovoWnd {
   afx_msg LRESULT OnSetControlVMMode(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnAdjustLayoutMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg BOOL OnEraseBkgnd(CDC* dc);
   DECLARE_MESSAGE_MAP()
 
   CDovoGridColors m_ColorData;
@@ -298,6 +344,7 @@ class CDovoGridCtrl : public CDovoWnd {
   CDovoGridItem* m_pSelItem = nullptr;
   CDovoGridRow* m_pLastSelRow = nullptr;
   CDovoGridItem* m_pLastSelItem = nullptr;
+  CDovoGridItem* m_pSelItemHint = nullptr;
 
   BOOL m_bRebuildDisplayList = TRUE;
   BOOL m_bHoldUpdateWindow = FALSE;
@@ -435,6 +482,19 @@ class CDovoGridCtrl : public CDovoWnd {
  protected:
   int m_nExtraLines = 0;
 
+  // The display list of a sorted or grouped grid (not owning), and the group
+  // rows made for grouping (owned).
+  CList<CDovoGridRow*, CDovoGridRow*> m_lstDisplayRows;
+  CList<CDovoGridRow*, CDovoGridRow*> m_lstGroupRows;
+  // Cells of a column, or of every column without its own, are made of these
+  // classes; none is set by the grid itself.
+  CMap<int, int, CRuntimeClass*, CRuntimeClass*> m_mapItemTemplates;
+  CRuntimeClass* m_pDefaultItemClass = nullptr;
+  // The filter callback answers TRUE for a row to hide.
+  BOOL m_bFilterEnabled = FALSE;
+  BOOL (*m_pfnFilterCallback)(CDovoGridRow* row, LPARAM data) = nullptr;
+  LPARAM m_lFilterCallbackData = 0;
+
  private:
   friend class CDovoGridItem;
   friend class CDovoGridRow;
@@ -442,6 +502,9 @@ class CDovoGridCtrl : public CDovoWnd {
 
   void RequestLayout(BOOL requestLayout);
   void DeleteAllRows();
+  void DeleteGroupRows();
+  // The display list while sorted or grouped, else the row list.
+  const CList<CDovoGridRow*, CDovoGridRow*>& GetDisplayedRows() const;
   int StoreNewRowId(CDovoGridRow* row, int id, BOOL requestLayout);
   // Rows are collected by pointer: ids after an insertion are stale until
   // the next layout pass.
@@ -467,8 +530,10 @@ class CDovoGridCtrl : public CDovoWnd {
   void EndCurrentRowEdit();
   void EndMouseInteraction();
   BOOL RouteEditorMouseMessage(CDovoGridRow* row, MSG* pMsg);
+  void OpenItemList(CDovoGridRow* row);
+  // Ends a header drag without dropping the column.
+  void CancelColumnDrag();
   void InvalidateSelection();
   void RedrawRow(CDovoGridRow* row);
   void ReleaseGridCapture();
-  CDovoGridItemID CellAtPoint(CPoint point) const;
 };

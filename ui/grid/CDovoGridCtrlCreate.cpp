@@ -3,6 +3,7 @@
 #include "ui/foundation/CDovoGestureConfig.h"
 #include "ui/foundation/CDovoGestureManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoLocalResource.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridSerializeManager.h"
 
@@ -12,6 +13,28 @@ namespace {
 const UINT kGridToolTipType = 0x2000;
 const UINT kVertScrollBarId = 2;
 const UINT kHorzScrollBarId = 3;
+// Five 14 x 14 arrows, down to up, of the cells' icon sets.
+const UINT kIconSetStrip = 17303;
+const int kIconSetImageSize = 14;
+const UINT kColumnResizeCursor = 30980;
+const UINT kSplitAlongCursor = 30981;
+const UINT kColumnDragCursor = 17063;
+const UINT kNoDropCursor = 30982;
+
+// Shared by every grid of the process: the first one to start loads it.
+void LoadSharedCursor(HCURSOR& slot, UINT id) {
+  if (slot == nullptr) slot = ::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(id));
+}
+
+void LoadSharedCursors() {
+  LoadSharedCursor(dovoGlobalData.m_cursorSplitHorz, kColumnResizeCursor);
+  LoadSharedCursor(dovoGlobalData.m_cursorSplitVert, kSplitAlongCursor);
+  {
+    CDovoLocalResource libraryResources;
+    LoadSharedCursor(dovoGlobalData.m_cursorColumnDrag, kColumnDragCursor);
+  }
+  LoadSharedCursor(dovoGlobalData.m_cursorNoDrop, kNoDropCursor);
+}
 
 }  // namespace
 
@@ -45,7 +68,13 @@ void CDovoGridCtrl::InitControl() {
   gestures.EnablePan(TRUE, GC_PAN_WITH_SINGLE_FINGER_VERTICALLY | GC_PAN_WITH_SINGLE_FINGER_HORIZONTALLY |
                                GC_PAN_WITH_GUTTER | GC_PAN_WITH_INERTIA);
   dovoGestureManager.SetGestureConfig(GetSafeHwnd(), gestures);
+  LoadSharedCursors();
 
+  if (m_IconSetImages.GetCount() == 0) {
+    CDovoLocalResource libraryResources;
+    m_IconSetImages.SetImageSize(CSize(kIconSetImageSize, kIconSetImageSize));
+    m_IconSetImages.Load(kIconSetStrip);
+  }
   CreateBrushesAndPens();
   m_Columns.SetOwner(this);
   CreateScrollBars();

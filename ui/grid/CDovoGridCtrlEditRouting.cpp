@@ -3,6 +3,7 @@
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/GridItemFlags.h"
 
 namespace {
 
@@ -13,6 +14,13 @@ const DWORD kBeginKeyboardList = 0x40000;
 const DWORD kBeginAltDown = 0x200;
 const DWORD kBeginAltRight = 0x80;
 const DWORD kEndClickElsewhere = 0x20004;
+// Begin reasons whose editor opens with its whole text selected.
+const DWORD kBeginSelectingAll = 0x10 | 0x80000;
+
+// Editor selection modes.
+const int kSelectAll = 4;
+const int kCaretAtStart = 1;
+const int kCaretAtEnd = 2;
 
 bool IsMouseMessage(UINT message) { return message >= WM_MOUSEFIRST && message <= WM_MOUSEHWHEEL; }
 
@@ -144,6 +152,7 @@ BOOL CDovoGridCtrl::PreTranslateMessage(MSG* pMsg) {
       row->IsEnabled()) {
     // Opens a cell's list; a cell without one swallows the key.
     SetBeginEditReason(kBeginKeyboardList | (pMsg->wParam == VK_DOWN ? kBeginAltDown : kBeginAltRight));
+    OpenItemList(row);
     return TRUE;
   }
 
@@ -152,6 +161,37 @@ BOOL CDovoGridCtrl::PreTranslateMessage(MSG* pMsg) {
     if (IsMouseMessage(pMsg->message) || pMsg->message == WM_NCLBUTTONDOWN) return RouteEditorMouseMessage(row, pMsg);
   }
   return CDovoWnd::PreTranslateMessage(pMsg);
+}
+
+void CDovoGridCtrl::OpenItemList(CDovoGridRow* row) {
+  CDovoGridItem* item = GetCurSelItem();
+  if (item == nullptr || (item->GetFlags() & ItemList) == 0 || !EditItem(row, nullptr)) return;
+  ApplyEditSelection(GetEditSelectionMode(item, m_dwBeginEditReason));
+}
+
+int CDovoGridCtrl::GetEditSelectionMode(CDovoGridItem* /*item*/, DWORD reason) {
+  return (reason & kBeginSelectingAll) != 0 ? kSelectAll : kCaretAtStart;
+}
+
+void CDovoGridCtrl::ApplyEditSelection(int mode) {
+  CDovoGridItem* item = GetCurSel() != nullptr ? GetCurSelItem() : nullptr;
+  CWnd* editor = item != nullptr ? item->GetInPlaceWnd() : nullptr;
+  if (editor == nullptr || editor->GetSafeHwnd() == nullptr || !editor->IsKindOf(RUNTIME_CLASS(CEdit))) return;
+  switch (mode) {
+    case kSelectAll:
+      editor->SendMessage(EM_SETSEL, 0, -1);
+      break;
+    case kCaretAtStart:
+      editor->SendMessage(EM_SETSEL, 0, 0);
+      break;
+    case kCaretAtEnd: {
+      const int length = editor->GetWindowTextLength();
+      editor->SendMessage(EM_SETSEL, length, length);
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 BOOL CDovoGridCtrl::RouteEditorMouseMessage(CDovoGridRow* row, MSG* pMsg) {

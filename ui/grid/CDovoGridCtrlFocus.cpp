@@ -52,7 +52,14 @@ void CDovoGridCtrl::OnKillFocus(CWnd* pNewWnd) {
   CDovoWnd::OnKillFocus(pNewWnd);
 }
 
+void CDovoGridCtrl::CancelColumnDrag() {
+  m_nDragColumn = -1;
+  RedrawWindow(m_rectHeader, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  ReleaseGridCapture();
+}
+
 void CDovoGridCtrl::EndMouseInteraction() {
+  if (m_nDragColumn >= 0) CancelColumnDrag();
   if (m_bTracking) {
     m_bTracking = FALSE;
     ReleaseGridCapture();
@@ -68,6 +75,9 @@ void CDovoGridCtrl::EndMouseInteraction() {
 
 void CDovoGridCtrl::OnCancelMode() {
   EndMouseInteraction();
+  const bool hotColumn = m_Columns.SetHighlightedColumn(-1) != -1;
+  const bool hotButton = m_Columns.SetHighlightedColumnBtn(-1) != -1;
+  if (hotColumn || hotButton) RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   ReleaseGridCapture();
   m_InplaceToolTip.Hide();
   SetEndEditReason(kEndCancelled);

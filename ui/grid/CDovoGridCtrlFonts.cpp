@@ -70,6 +70,13 @@ void CDovoGridCtrl::CreateScaledFonts() {
   const HFONT font = m_hFont != nullptr ? m_hFont : GetDefaultFont();
   CreateScaledFont(m_fontScaled, font, 0);
   CreateScaledFont(m_fontScaledBold, font, FW_BOLD);
+  CreateScaledFont(m_fontScaledSecond, static_cast<HFONT>(GetUnderlineFont(FALSE)->GetSafeHandle()), 0);
+}
+
+CFont* CDovoGridCtrl::GetUnderlineFont(BOOL scaled) {
+  if (scaled && m_fontScaledSecond.GetSafeHandle() != nullptr) return &m_fontScaledSecond;
+  // The grid's default font is the GUI font, so its underline form is too.
+  return &dovoGlobalData.m_fontGuiUnderline;
 }
 
 void CDovoGridCtrl::DeleteFonts() {

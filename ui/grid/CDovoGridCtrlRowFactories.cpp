@@ -1,3 +1,4 @@
+#include "ui/grid/CDovoGridCaptionRow.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
@@ -19,3 +20,5 @@ CDovoGridRow* CDovoGridCtrl::CreateGroupRow(CString caption) {
   row->AddItem(item);
   return row;
 }
+
+CDovoGridCaptionRow* CDovoGridCtrl::CreateCaptionRow(CString caption) { return new CDovoGridCaptionRow(caption, 0); }

@@ -1,6 +1,18 @@
+#include "ui/grid/CDovoGridCaptionRow.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridRow.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
+
+namespace {
+
+// A group row that the grid made for grouping carries this row flag.
+const DWORD kGeneratedGroupRow = 0x100;
+
+bool IsGeneratedGroupRow(const CDovoGridRow* row) {
+  return row->IsGroup() && (row->GetFlags() & kGeneratedGroupRow) != 0;
+}
+
+}  // namespace
 
 void CDovoGridCtrl::RequestLayout(BOOL requestLayout) {
   if (!requestLayout || m_bLayoutPosted || GetSafeHwnd() == nullptr) return;
@@ -14,7 +26,14 @@ int CDovoGridCtrl::AddRow(CDovoGridRow* row, BOOL requestLayout) {
   return StoreNewRowId(row, GetRowCount() - 1, requestLayout);
 }
 
+int CDovoGridCtrl::AddCaptionRow(LPCTSTR caption, BOOL requestLayout) {
+  CDovoGridRow* row = CreateCaptionRow(caption);
+  row->AttachToGrid(this);
+  return AddRow(row, requestLayout);
+}
+
 int CDovoGridCtrl::InsertRowBefore(int index, CDovoGridRow* row, BOOL requestLayout) {
+  if (m_bVirtualMode) return -1;
   row->AttachToGrid(this);
   const POSITION before = index >= 0 ? m_lstRows.FindIndex(index) : nullptr;
   if (before == nullptr) {
@@ -26,6 +45,7 @@ int CDovoGridCtrl::InsertRowBefore(int index, CDovoGridRow* row, BOOL requestLay
 }
 
 int CDovoGridCtrl::InsertRowAfter(int index, CDovoGridRow* row, BOOL requestLayout) {
+  if (m_bVirtualMode) return -1;
   row->AttachToGrid(this);
   const POSITION after = index >= 0 ? m_lstRows.FindIndex(index) : nullptr;
   if (after == nullptr) {
@@ -46,6 +66,7 @@ int CDovoGridCtrl::StoreNewRowId(CDovoGridRow* row, int id, BOOL requestLayout) 
 }
 
 int CDovoGridCtrl::RemoveRow(int index, BOOL requestLayout) {
+  if (m_bVirtualMode) return 0;
   CList<CDovoGridRow*, CDovoGridRow*> rows;
   CollectRowsToRemove(index, rows);
   const int removed = RemoveCollectedRows(rows);
@@ -53,10 +74,16 @@ int CDovoGridCtrl::RemoveRow(int index, BOOL requestLayout) {
   return removed;
 }
 
+const CList<CDovoGridRow*, CDovoGridRow*>& CDovoGridCtrl::GetDisplayedRows() const {
+  return IsSorted() || IsGrouping() ? m_lstDisplayRows : m_lstRows;
+}
+
 void CDovoGridCtrl::CollectRowsToRemove(int index, CList<CDovoGridRow*, CDovoGridRow*>& rows) const {
-  const POSITION pos = index >= 0 ? m_lstRows.FindIndex(index) : nullptr;
+  if (m_bVirtualMode) return;
+  const CList<CDovoGridRow*, CDovoGridRow*>& displayed = GetDisplayedRows();
+  const POSITION pos = index >= 0 ? displayed.FindIndex(index) : nullptr;
   if (pos == nullptr) return;
-  CDovoGridRow* row = m_lstRows.GetAt(pos);
+  CDovoGridRow* row = displayed.GetAt(pos);
   CList<CDovoGridRow*, CDovoGridRow*> subRows;
   row->GetSubItems(subRows, TRUE);
   subRows.AddHead(row);
@@ -67,6 +94,7 @@ void CDovoGridCtrl::CollectRowsToRemove(int index, CList<CDovoGridRow*, CDovoGri
 }
 
 int CDovoGridCtrl::RemoveCollectedRows(const CList<CDovoGridRow*, CDovoGridRow*>& rows) {
+  if (m_bVirtualMode) return 0;
   int removed = 0;
   for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
     if (DeleteRow(rows.GetNext(pos), FALSE)) ++removed;
@@ -75,7 +103,8 @@ int CDovoGridCtrl::RemoveCollectedRows(const CList<CDovoGridRow*, CDovoGridRow*>
 }
 
 BOOL CDovoGridCtrl::DeleteRow(CDovoGridRow* row, BOOL requestLayout) {
-  if (row == nullptr) return FALSE;
+  // Group rows made for grouping go with the next rebuild of the display list.
+  if (row == nullptr || IsGeneratedGroupRow(row)) return FALSE;
   return DeleteRowAt(m_lstRows.Find(row), requestLayout);
 }
 
@@ -88,6 +117,9 @@ BOOL CDovoGridCtrl::DeleteRowAt(POSITION pos, BOOL requestLayout) {
     SetCurSel(CDovoGridItemID(), 0, FALSE);
   }
   m_lstRows.RemoveAt(pos);
+  // Until the next layout pass rebuilds it, the display list is searched by
+  // GetRow: it must not keep the deleted row.
+  if (const POSITION displayed = m_lstDisplayRows.Find(row)) m_lstDisplayRows.RemoveAt(displayed);
   delete row;
   m_bRebuildDisplayList = TRUE;
   RequestLayout(requestLayout);
@@ -98,12 +130,17 @@ void CDovoGridCtrl::RemoveAll() {
   m_idActive = CDovoGridItemID();
   m_idLastSel = CDovoGridItemID();
   SetCurSel(CDovoGridItemID(), 0, FALSE);
+  DeleteGroupRows();
   DeleteAllRows();
+  m_InplaceToolTip.Hide();
+  m_lstDisplayRows.RemoveAll();
+  m_pSelItemHint = nullptr;
   m_pSelRow = nullptr;
   m_pSelItem = nullptr;
   m_pLastSelRow = nullptr;
   m_pLastSelItem = nullptr;
   m_bRebuildDisplayList = TRUE;
+  m_Cache.CleanUp();
   // Rows drawn before stay on screen until a layout pass redraws the list.
   RequestLayout(TRUE);
 }
@@ -112,7 +149,27 @@ void CDovoGridCtrl::DeleteAllRows() {
   while (!m_lstRows.IsEmpty()) delete m_lstRows.RemoveHead();
 }
 
+void CDovoGridCtrl::DeleteGroupRows() {
+  // A group row lets its sub-rows go as it is deleted.
+  while (!m_lstGroupRows.IsEmpty()) delete m_lstGroupRows.RemoveHead();
+}
+
+int CDovoGridCtrl::GetRowCount(BOOL includeGroupRows) const {
+  const INT_PTR count = m_lstRows.GetCount() + (includeGroupRows ? m_lstGroupRows.GetCount() : 0);
+  return static_cast<int>(count);
+}
+
 CDovoGridRow* CDovoGridCtrl::GetRow(int row) const {
+  if (IsSorted() || IsGrouping()) {
+    const int displayed = static_cast<int>(m_lstDisplayRows.GetCount());
+    if (row >= 0 && row < displayed) {
+      CDovoGridRow* candidate = m_lstDisplayRows.GetAt(m_lstDisplayRows.FindIndex(row));
+      return candidate->GetRowId() == row ? candidate : nullptr;
+    }
+    if (!IsGrouping() || row < displayed) return nullptr;
+    const POSITION pos = m_lstGroupRows.FindIndex(row - displayed);
+    return pos != nullptr ? m_lstGroupRows.GetAt(pos) : nullptr;
+  }
   for (POSITION pos = m_lstRows.GetHeadPosition(); pos != nullptr;) {
     CDovoGridRow* candidate = m_lstRows.GetNext(pos);
     if (candidate->m_nRowId == row) return candidate;

@@ -396,9 +396,18 @@ int CDovoGridItem::GetAlign() const {
 CDovoGridItem* CDovoGridItem::HitTest(CPoint point, int* area) {
   CRect hit = m_Rect;
   ++hit.right;
-  if (!hit.PtInRect(point)) return nullptr;
+  if (!hit.PtInRect(point) || IsUnderFrozenColumns(point)) return nullptr;
   if (area != nullptr) *area = 2;
   return this;
+}
+
+bool CDovoGridItem::IsUnderFrozenColumns(CPoint point) const {
+  const CDovoGridCtrl* grid = GetOwnerList();
+  if (grid == nullptr || grid->m_nHorzScrollOffset <= 0) return false;
+  const CDovoGridColumnsInfo& columns = grid->GetColumnsInfo();
+  if (!columns.HasFrozenColumns() || columns.IsColumnFrozen(m_iColumn)) return false;
+  // A scrolled cell shown under the frozen columns is hidden by them.
+  return point.x < grid->GetListRect().left + columns.GetFrozenWidth();
 }
 
 void CDovoGridItem::SetImage(int image, BOOL redraw) {

@@ -110,6 +110,8 @@ class CDovoGridItem : public CObject {
   CString BooleanText(BOOL value) const;
   // Takes over value (which the caller no longer clears) as the item's own.
   BOOL StoreValue(VARIANT& value);
+  // A cell of a scrolled column at a point that the frozen columns cover.
+  bool IsUnderFrozenColumns(CPoint point) const;
 
   COleVariant m_varValue;
   CString m_strLabel;

@@ -180,6 +180,16 @@ BOOL CDovoGridRow::IsParentExpanded() const {
   return TRUE;
 }
 
+BOOL CDovoGridRow::IsFilteredOut() { return m_pGrid != nullptr && m_pGrid->IsRowFilteredOut(this); }
+
+BOOL CDovoGridRow::IsVisible() { return IsParentExpanded() && !IsFilteredOut(); }
+
+CString CDovoGridRow::GetName() {
+  CString caption;
+  if (m_pGrid != nullptr && m_pGrid->GetGroupRowCaption(this, caption)) return caption;
+  return m_bGroup ? CString(L"Group") : CString();
+}
+
 void CDovoGridRow::OnExpand(BOOL /*expand*/) {}
 
 void CDovoGridRow::Expand(BOOL expand) {
@@ -244,6 +254,39 @@ void CDovoGridRow::Reposition(int& y) {
     x += width;
   }
   y += m_Rect.Height();
+}
+
+CDovoGridRow* CDovoGridRow::HitTest(CPoint point, int& column, CDovoGridItem*& item, int* area) {
+  if (!m_Rect.PtInRect(point)) return nullptr;
+  column = -1;
+  item = nullptr;
+  if (m_bGroup && m_pGrid != nullptr && !m_pGrid->IsFlatSortedList() && GetExpandBoxArea().PtInRect(point)) {
+    if (area != nullptr) *area = 0;
+    return this;
+  }
+  if (HasValueField()) {
+    for (int i = 0; i < GetItemCount(); ++i) {
+      if (m_arrItems[i]->HitTest(point, area) != nullptr) {
+        column = i;
+        item = m_arrItems[i];
+        return this;
+      }
+    }
+  }
+  if (area != nullptr) *area = 1;
+  return this;
+}
+
+CRect CDovoGridRow::GetExpandBoxArea() const {
+  CRect area = m_Rect;
+  const CDovoGridCtrl& grid = *m_pGrid;
+  // Group rows that stay put, and rows under frozen columns, do not scroll.
+  const bool scrolled = grid.m_nHorzScrollOffset > 0 && grid.m_Columns.HasFrozenColumns();
+  if ((m_bGroup && grid.m_bFixedGroupRows) || scrolled) area.OffsetRect(grid.m_nHorzScrollOffset, 0);
+  if (!grid.IsFlatSortedList()) area.left += GetHierarchyLevel() * grid.GetHierarchyLevelOffset();
+  const int width = std::max(grid.m_nButtonWidth, grid.GetRowExtraOffset());
+  if (width < area.Width()) area.right = area.left + width;
+  return area;
 }
 
 void CDovoGridRow::ReadFromArchive(CArchive& ar, BOOL testOnly) {

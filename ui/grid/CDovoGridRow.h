@@ -57,6 +57,8 @@ class CDovoGridRow : public CObject {
   BOOL IsEnabled() const { return m_bEnabled; }
   BOOL IsAllowEdit() const { return m_bAllowEdit; }
   DWORD GetFlags() const { return m_dwFlags; }
+  // Flag 0x100 marks a group row that the grid made for grouping.
+  void SetFlags(DWORD flags) { m_dwFlags = flags; }
   // The text lines the row spans; fewer than one counts as one.
   int GetLines() const { return m_nLines; }
   void SetLines(int lines);
@@ -79,6 +81,13 @@ class CDovoGridRow : public CObject {
   CDovoGridRow* GetParent() const { return m_pParent; }
   virtual int GetHierarchyLevel() const;
   BOOL IsParentExpanded() const;
+  // Shown by the hierarchy (every parent expanded) and not hidden by the
+  // grid's filter.
+  virtual BOOL IsVisible();
+  BOOL IsFilteredOut();
+  // The caption: a group row made for grouping is named by the grid, any
+  // other group row "Group"; other rows have none.
+  virtual CString GetName();
 
   // Shows or hides the sub-rows and lays the grid out again.
   void Expand(BOOL expand = TRUE);
@@ -94,6 +103,10 @@ class CDovoGridRow : public CObject {
   // Takes the next row id, its rectangle from y and its items' rectangles
   // across the columns; y moves to the next row's top.
   void Reposition(int& y);
+  // This row when the point lies in it, with the cell hit (column, item and
+  // area 2), or column -1 with area 0 on a group row's expand box and area 1
+  // elsewhere; null outside the row.
+  CDovoGridRow* HitTest(CPoint point, int& column, CDovoGridItem*& item, int* area = nullptr);
 
   // The row's own record in the grid's archives (its items and sub-rows are
   // written around it). It is read exactly as written; a test-only read
@@ -121,6 +134,8 @@ class CDovoGridRow : public CObject {
   friend class CDovoGridCtrl;
 
   void RemoveSubItem(CDovoGridRow* row);
+  // Where a click expands or collapses a group row.
+  CRect GetExpandBoxArea() const;
   void AddExtraLines(int lines);
 
   CArray<CDovoGridItem*, CDovoGridItem*> m_arrItems;

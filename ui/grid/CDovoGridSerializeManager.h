@@ -9,7 +9,12 @@ class CDovoGridSerializeManager : public CObject {
  public:
   explicit CDovoGridSerializeManager(CDovoGridCtrl* grid) : m_pGrid(grid) {}
   CDovoGridCtrl* GetOwnerGrid() const { return m_pGrid; }
+  // What a copy carries: 1 whole rows, 2 cells. Flag 0x1 chooses rows, else 0x2
+  // cells; flags without either are refused.
+  virtual BOOL SetClipboardFormatType(DWORD flags);
+  DWORD GetClipboardFormatType() const { return m_dwFormatType; }
 
  private:
   CDovoGridCtrl* m_pGrid;
+  DWORD m_dwFormatType = 2;
 };

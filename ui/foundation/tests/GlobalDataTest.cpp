@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -195,6 +196,17 @@ TEST(GlobalDataTest, GetColorAnswersTheCachedSystemColours) {
   EXPECT_EQ(data.GetColor(COLOR_BTNFACE), RGB(1, 2, 3));
   EXPECT_EQ(data.GetColor(COLOR_HIGHLIGHT), RGB(7, 8, 9));
   EXPECT_EQ(data.GetColor(COLOR_HOTLIGHT), ::GetSysColor(COLOR_HOTLIGHT));
+}
+
+TEST(GlobalDataTest, TheSharedCursorSlotsStartEmpty) {
+  // Built over dirty memory, so that a slot left unset shows.
+  std::vector<unsigned char> storage(sizeof(CDovoGlobalData), 0xCD);
+  CDovoGlobalData* data = new (storage.data()) CDovoGlobalData;
+  for (HCURSOR CDovoGlobalData::*slot : {&CDovoGlobalData::m_cursorSplitHorz, &CDovoGlobalData::m_cursorSplitVert,
+                                         &CDovoGlobalData::m_cursorColumnDrag, &CDovoGlobalData::m_cursorNoDrop}) {
+    EXPECT_EQ(nullptr, data->*slot);
+  }
+  data->~CDovoGlobalData();
 }
 
 TEST(GlobalDataTest, WithoutDesktopCompositionTheWrappersFallBack) {

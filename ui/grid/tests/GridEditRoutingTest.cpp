@@ -21,10 +21,14 @@ namespace {
 // id 1. Text that is no number is refused.
 class NumberCell : public CDovoGridItem {
  public:
+  NumberCell() = default;
+  explicit NumberCell(const VARIANT& value) : CDovoGridItem(value) {}
+  // The editor opens with its whole text selected.
   BOOL OnEdit(LPPOINT /*point*/) override {
     CRect rect = GetRect();
     if (!m_edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, rect, GetOwnerList(), 1)) return FALSE;
     m_edit.SetWindowText(GetLabel());
+    m_edit.SetSel(0, -1);
     return TRUE;
   }
   BOOL OnUpdateValue() override {
@@ -58,6 +62,8 @@ class NumberGrid : public CDovoGridCtrl {
     SetTimer(1, 200, nullptr);
   }
   BOOL IsSelecting() const { return m_bSelecting; }
+  using CDovoGridCtrl::ApplyEditSelection;
+  using CDovoGridCtrl::GetEditSelectionMode;
 };
 
 long ValueOf(CDovoGridItem* item) { return V_I4(&item->GetValue()); }
@@ -219,6 +225,69 @@ TEST_F(GridEditRoutingTest, AltDownIsSwallowedByACellWithoutAList) {
   key.wParam = VK_DOWN;
   EXPECT_TRUE(grid_.PreTranslateMessage(&key));
   EXPECT_EQ(0x40200u, grid_.GetBeginEditReason());
+}
+
+// Column 0 of every row holds a Boolean, which is picked from a list.
+class ListGrid : public NumberGrid {
+ public:
+  CDovoGridItem* CreateItem(int /*row*/, int column) override {
+    return column == 0 ? new NumberCell(COleVariant(static_cast<short>(VARIANT_TRUE), VT_BOOL)) : new NumberCell;
+  }
+};
+
+DWORD EditorSelection(HWND editor) { return static_cast<DWORD>(::SendMessageW(editor, EM_GETSEL, 0, 0)); }
+
+TEST(GridListKeyTest, AltDownAndAltRightOpenTheEditorOfACellWithAList) {
+  wintest::TestWindow host(SIZE{320, 220});
+  const struct {
+    WPARAM key;
+    int column;
+    bool opens;
+    DWORD reason;
+  } cases[] = {{VK_DOWN, 0, true, 0x40200}, {VK_RIGHT, 0, true, 0x40080}, {VK_DOWN, 1, false, 0x40200}};
+  for (const auto& test : cases) {
+    ListGrid grid;
+    ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), CWnd::FromHandle(host.handle()), 7));
+    grid.InsertColumn(0, L"a", 100);
+    grid.InsertColumn(1, L"b", 100);
+    grid.AddRow(grid.CreateRow(2), FALSE);
+    grid.AdjustLayout();
+    ASSERT_TRUE(grid.SetCurSel(CDovoGridItemID(0, test.column), SelectionClear | SelectionItem));
+
+    MSG key = {};
+    key.hwnd = grid.GetSafeHwnd();
+    key.message = WM_SYSKEYDOWN;
+    key.wParam = test.key;
+    EXPECT_TRUE(grid.PreTranslateMessage(&key));
+    EXPECT_EQ(test.reason, grid.GetBeginEditReason());
+    const HWND editor = ::GetDlgItem(grid.GetSafeHwnd(), 1);
+    EXPECT_EQ(test.opens, editor != nullptr) << test.key << ", " << test.column;
+    EXPECT_EQ(test.opens, grid.GetRow(0)->IsInPlaceEditing() != FALSE);
+    // Opened from the keyboard, the caret stands at the start of the text.
+    if (editor != nullptr) {
+      EXPECT_EQ(0u, EditorSelection(editor));
+    }
+    grid.DestroyWindow();
+  }
+  AfxDeleteTempMaps();
+}
+
+TEST_F(GridEditRoutingTest, TheEditorSelectsItsTextAsTheModeSays) {
+  ::SetWindowTextW(Editor(), L"1234");
+  const struct {
+    int mode;
+    DWORD selection;
+  } cases[] = {{4, MAKELONG(0, 4)}, {1, MAKELONG(0, 0)}, {2, MAKELONG(4, 4)}, {3, MAKELONG(1, 2)}};
+  for (const auto& test : cases) {
+    ::SendMessageW(Editor(), EM_SETSEL, 1, 2);
+    grid_.ApplyEditSelection(test.mode);
+    EXPECT_EQ(test.selection, EditorSelection(Editor())) << test.mode;
+  }
+  const struct {
+    DWORD reason;
+    int mode;
+  } reasons[] = {{0x10, 4}, {0x80000, 4}, {0x18000, 1}, {0x40200, 1}, {0, 1}};
+  for (const auto& test : reasons) EXPECT_EQ(test.mode, grid_.GetEditSelectionMode(Cell(0, 0), test.reason));
 }
 
 TEST_F(GridEditRoutingTest, EditingAgainStoresTheOpenEditFirst) {

@@ -492,4 +492,45 @@ TEST(GridItem, IsHitInsideItsRectangleAndOnePixelRightOfIt) {
   grid.DestroyWindow();
 }
 
+class ScrolledGrid : public CDovoGridCtrl {
+ public:
+  void ScrollTo(int x) { m_nHorzScrollOffset = x; }
+};
+
+// Cells of scrolled columns pass under the frozen ones: there the frozen
+// cells are hit, never the scrolled ones.
+TEST(GridItem, AScrolledCellUnderTheFrozenColumnsIsNotHit) {
+  wintest::TestOwnerWindow owner;
+  ScrolledGrid grid;
+  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 100), CWnd::FromHandle(owner.handle()), 5));
+  FillGrid(grid);
+  grid.AdjustLayout();
+  CDovoGridRow* row = grid.GetRow(1);
+  CDovoGridItem* frozen = row->GetItem(0);
+  CDovoGridItem* scrolled = row->GetItem(1);
+  const CPoint inScrolled = scrolled->GetRect().CenterPoint();
+  // The frozen column grows over the scrolled one's place, as a layout pass
+  // with the grid scrolled would show it.
+  grid.GetColumnsInfo().SetColumnWidth(0, inScrolled.x + 20);
+  grid.GetColumnsInfo().SetFrozenColumnCount(1);
+  ASSERT_GT(grid.GetListRect().left + grid.GetColumnsInfo().GetFrozenWidth(), inScrolled.x);
+  EXPECT_TRUE(grid.GetColumnsInfo().IsColumnFrozen(0));
+  EXPECT_FALSE(grid.GetColumnsInfo().IsColumnFrozen(1));
+
+  const struct {
+    int scroll;
+    int frozenColumns;
+    bool hit;
+  } cases[] = {{0, 1, true}, {40, 1, false}, {40, 0, true}, {40, -1, true}};
+  for (const auto& test : cases) {
+    grid.ScrollTo(test.scroll);
+    grid.GetColumnsInfo().SetFrozenColumnCount(test.frozenColumns);
+    EXPECT_EQ(scrolled->HitTest(inScrolled), test.hit ? scrolled : nullptr)
+        << test.scroll << ", " << test.frozenColumns;
+  }
+  grid.GetColumnsInfo().SetFrozenColumnCount(1);
+  EXPECT_EQ(frozen->HitTest(frozen->GetRect().TopLeft()), frozen);
+  grid.DestroyWindow();
+}
+
 }  // namespace

@@ -66,4 +66,64 @@ TEST(GridRowFactoryTest, AGroupRowHasOneCellShowingItsCaptionThatIsNotTyped) {
   }
 }
 
+class DateCell : public CDovoGridItem {
+  DECLARE_DYNCREATE(DateCell)
+};
+IMPLEMENT_DYNCREATE(DateCell, CDovoGridItem)
+
+class SizeCell : public CDovoGridItem {
+  DECLARE_DYNCREATE(SizeCell)
+};
+IMPLEMENT_DYNCREATE(SizeCell, CDovoGridItem)
+
+// Refuses to be made for column 0.
+class PickyCell : public CDovoGridItem {
+  DECLARE_DYNCREATE(PickyCell)
+
+ public:
+  BOOL OnItemCreated(int /*row*/, int column) override { return column != 0; }
+};
+IMPLEMENT_DYNCREATE(PickyCell, CDovoGridItem)
+
+// Cell classes by column as a derived grid sets them.
+class TemplateGrid : public CDovoGridCtrl {
+ public:
+  void SetTemplate(int column, CRuntimeClass* itemClass) { m_mapItemTemplates[column] = itemClass; }
+  void SetDefaultTemplate(CRuntimeClass* itemClass) { m_pDefaultItemClass = itemClass; }
+};
+
+TEST(GridRowFactoryTest, CellsAreMadeOfTheirColumnsClassOrTheDefaultOne) {
+  TemplateGrid grid;
+  grid.SetTemplate(1, RUNTIME_CLASS(DateCell));
+  const struct {
+    CRuntimeClass* defaultClass;
+    CRuntimeClass* made[3];
+  } cases[] = {
+      {nullptr, {RUNTIME_CLASS(CDovoGridItem), RUNTIME_CLASS(DateCell), RUNTIME_CLASS(CDovoGridItem)}},
+      {RUNTIME_CLASS(SizeCell), {RUNTIME_CLASS(SizeCell), RUNTIME_CLASS(DateCell), RUNTIME_CLASS(SizeCell)}},
+  };
+  for (const auto& test : cases) {
+    grid.SetDefaultTemplate(test.defaultClass);
+    for (int column = 0; column < 3; ++column) {
+      CDovoGridItem* item = grid.CreateItem(0, column);
+      ASSERT_NE(item, nullptr);
+      EXPECT_EQ(item->GetRuntimeClass(), test.made[column]) << column;
+      EXPECT_EQ(V_VT(&item->GetValue()), VT_EMPTY);
+      delete item;
+    }
+  }
+}
+
+TEST(GridRowFactoryTest, AClassThatIsNoCellOrACellThatRefusesGivesNone) {
+  TemplateGrid grid;
+  grid.SetTemplate(0, RUNTIME_CLASS(CDovoGridRow));
+  EXPECT_EQ(grid.CreateItem(0, 0), nullptr);
+  grid.SetTemplate(0, RUNTIME_CLASS(PickyCell));
+  EXPECT_EQ(grid.CreateItem(0, 0), nullptr);
+  CDovoGridItem* item = grid.CreateItem(0, 1);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->GetRuntimeClass(), RUNTIME_CLASS(CDovoGridItem));
+  delete item;
+}
+
 }  // namespace

@@ -276,4 +276,79 @@ TEST(GridRow, JoinsItsItemsTextsWithTheGridsSeparator) {
   delete row;
 }
 
+// Hides the rows whose data is odd through the grid's filter callback.
+class OddRowFilterGrid : public CDovoGridCtrl {
+ public:
+  OddRowFilterGrid() {
+    m_bFilterEnabled = TRUE;
+    m_pfnFilterCallback = [](CDovoGridRow* row, LPARAM divisor) -> BOOL {
+      return static_cast<BOOL>(row->GetData() % static_cast<DWORD_PTR>(divisor));
+    };
+    m_lFilterCallbackData = 2;
+  }
+  void EnableFilter(BOOL enable) { m_bFilterEnabled = enable; }
+};
+
+TEST(GridRow, IsVisibleUnderExpandedGroupsWhenNoFilterHidesIt) {
+  OddRowFilterGrid grid;
+  grid.InsertColumn(0, L"c", 40);
+  CDovoGridRow* group = grid.CreateGroupRow(L"g");
+  group->SetData(10);
+  grid.AddRow(group, FALSE);
+  CDovoGridRow* even = grid.CreateRow(1);
+  even->SetData(4);
+  CDovoGridRow* odd = grid.CreateRow(1);
+  odd->SetData(5);
+  ASSERT_TRUE(group->AddSubItem(even, FALSE));
+  ASSERT_TRUE(group->AddSubItem(odd, FALSE));
+
+  EXPECT_TRUE(even->IsVisible());
+  EXPECT_FALSE(odd->IsVisible());
+  EXPECT_TRUE(odd->IsFilteredOut());
+  group->Expand(FALSE);
+  EXPECT_FALSE(even->IsVisible());
+  EXPECT_TRUE(group->IsVisible());
+  grid.EnableFilter(FALSE);
+  group->Expand(TRUE);
+  EXPECT_TRUE(odd->IsVisible());
+
+  CDovoGridRow loose;
+  loose.SetData(3);
+  EXPECT_TRUE(loose.IsVisible());
+}
+
+// A group row the grid made for grouping is named after its first cell.
+TEST(GridRow, NamesAGroupRowGroupUnlessTheGridMadeItWithACaption) {
+  CDovoGridCtrl grid;
+  grid.InsertColumn(0, L"c", 40);
+  CDovoGridRow* plain = grid.CreateRow(1);
+  plain->GetItem(0)->SetValue(COleVariant(L"plain"), FALSE);
+  CDovoGridRow* group = grid.CreateGroupRow(L"Inbox");
+  CDovoGridRow* generated = grid.CreateGroupRow(L"Inbox");
+  generated->SetFlags(0x100);
+  CDovoGridRow* emptyGenerated = grid.CreateGroupRow(L"");
+  emptyGenerated->SetFlags(0x100);
+  CDovoGridRow* flaggedPlain = grid.CreateRow(1);
+  flaggedPlain->GetItem(0)->SetValue(COleVariant(L"flagged"), FALSE);
+  flaggedPlain->SetFlags(0x100);
+  for (CDovoGridRow* row : {group, generated, emptyGenerated}) row->AttachToGrid(&grid);
+  CDovoGridRow loneGroup(L"alone");
+
+  const struct {
+    CDovoGridRow* row;
+    const wchar_t* name;
+  } cases[] = {
+      {plain, L""},        {group, L"Group"},      {generated, L"Inbox"}, {emptyGenerated, L"Group"},
+      {flaggedPlain, L""}, {&loneGroup, L"Group"},
+  };
+  for (const auto& test : cases) EXPECT_EQ(test.row->GetName(), CString(test.name)) << test.name;
+
+  CString caption = L"untouched";
+  EXPECT_FALSE(grid.GetGroupRowCaption(group, caption));
+  EXPECT_EQ(caption, CString(L"untouched"));
+  EXPECT_TRUE(grid.GetGroupRowCaption(generated, caption));
+  EXPECT_EQ(caption, CString(L"Inbox"));
+  for (CDovoGridRow* row : {plain, group, generated, emptyGenerated, flaggedPlain}) delete row;
+}
+
 }  // namespace

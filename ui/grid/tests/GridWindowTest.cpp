@@ -1,6 +1,8 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "testing/win32/win32/DialogTemplate.h"
 #include "testing/win32/win32/TestOwnerWindow.h"
 #include "testing/win32/win32/TestWindow.h"
@@ -25,6 +27,7 @@ class ProbeGrid : public CDovoGridCtrl {
     CreateScaledFonts();
   }
   void SetGridFont(HFONT font) { m_hFont = font; }
+  const CDovoToolBarImages& IconSetImages() const { return m_IconSetImages; }
   using CDovoGridCtrl::CreateBrushesAndPens;
   using CDovoGridCtrl::SetDefaults;
 
@@ -300,6 +303,110 @@ TEST_F(GridWindowTest, BrushesExistOnlyForColoursThatAreSet) {
   const COLORREF defaultLine = dovoGlobalData.IsHighContrast() ? RGB(0, 0, 0) : dovoGlobalData.m_colorFace;
   EXPECT_EQ(defaultLine, PenColour(grid.GetHorzLinePen()));
   EXPECT_EQ(dovoGlobalData.m_colorBtnText, PenColour(grid.GetDragPen()));
+}
+
+TEST_F(GridWindowTest, TheUnderlineFontIsZoomedWithTheOthers) {
+  ProbeGrid grid;
+  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), CWnd::FromHandle(host_.handle()), 1));
+  CFont* library = &dovoGlobalData.m_fontGuiUnderline;
+  EXPECT_EQ(library, grid.GetUnderlineFont(FALSE));
+  EXPECT_EQ(library, grid.GetUnderlineFont(TRUE));
+
+  grid.Zoom(1.5);
+  CFont* zoomed = grid.GetUnderlineFont(TRUE);
+  ASSERT_NE(zoomed, library);
+  EXPECT_EQ(library, grid.GetUnderlineFont(FALSE));
+  const LOGFONT original = DescriptionOf(static_cast<HFONT>(library->GetSafeHandle()));
+  const LOGFONT scaled = DescriptionOf(static_cast<HFONT>(zoomed->GetSafeHandle()));
+  EXPECT_TRUE(scaled.lfUnderline);
+  EXPECT_EQ(static_cast<LONG>(original.lfHeight * 1.5), scaled.lfHeight);
+  EXPECT_STREQ(original.lfFaceName, scaled.lfFaceName);
+
+  grid.Zoom(1.0);
+  EXPECT_EQ(library, grid.GetUnderlineFont(TRUE));
+  grid.DestroyWindow();
+}
+
+// The painting covers the whole client area, so erasing first would only
+// make it flicker.
+TEST_F(GridWindowTest, ErasingTheBackgroundLeavesItToThePainting) {
+  CDovoGridCtrl grid;
+  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), CWnd::FromHandle(host_.handle()), 1));
+  CClientDC screen(&grid);
+  CDC dc;
+  ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 200, 100));
+  CBitmap* old = dc.SelectObject(&bitmap);
+  dc.FillSolidRect(0, 0, 200, 100, RGB(12, 34, 56));
+
+  EXPECT_NE(0, grid.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc())));
+  EXPECT_EQ(RGB(12, 34, 56), dc.GetPixel(5, 5));
+  EXPECT_EQ(RGB(12, 34, 56), dc.GetPixel(150, 80));
+  dc.SelectObject(old);
+  grid.DestroyWindow();
+}
+
+TEST_F(GridWindowTest, TheIconSetStripOfFiveArrowsIsLoaded) {
+  ProbeGrid grid;
+  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), CWnd::FromHandle(host_.handle()), 1));
+  EXPECT_EQ(5, grid.IconSetImages().GetCount());
+  EXPECT_EQ(CSize(14, 14), grid.IconSetImages().GetImageSize());
+  EXPECT_NE(nullptr, grid.IconSetImages().GetImageWell());
+  grid.DestroyWindow();
+}
+
+struct SharedCursor {
+  HCURSOR CDovoGlobalData::*slot;
+  UINT resource;
+};
+
+const SharedCursor kSharedCursors[] = {
+    {&CDovoGlobalData::m_cursorSplitHorz, 30980},
+    {&CDovoGlobalData::m_cursorSplitVert, 30981},
+    {&CDovoGlobalData::m_cursorColumnDrag, 17063},
+    {&CDovoGlobalData::m_cursorNoDrop, 30982},
+};
+
+TEST_F(GridWindowTest, AGridLoadsTheSharedCursorsWithTheirHotspotInTheMiddle) {
+  CDovoGridCtrl grid;
+  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), CWnd::FromHandle(host_.handle()), 1));
+  for (const SharedCursor& cursor : kSharedCursors) {
+    const HCURSOR loaded = dovoGlobalData.*cursor.slot;
+    ASSERT_NE(nullptr, loaded) << cursor.resource;
+    EXPECT_EQ(::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(cursor.resource)), loaded) << cursor.resource;
+    ICONINFO info = {};
+    ASSERT_TRUE(::GetIconInfo(loaded, &info)) << cursor.resource;
+    BITMAP mask = {};
+    ::GetObject(info.hbmMask, sizeof mask, &mask);
+    EXPECT_FALSE(info.fIcon);
+    EXPECT_EQ(static_cast<DWORD>(mask.bmWidth / 2), info.xHotspot) << cursor.resource;
+    ::DeleteObject(info.hbmMask);
+    if (info.hbmColor != nullptr) ::DeleteObject(info.hbmColor);
+  }
+  grid.DestroyWindow();
+}
+
+TEST_F(GridWindowTest, ALaterGridLeavesTheSharedCursorsAsTheyAre) {
+  CDovoGridCtrl first;
+  ASSERT_TRUE(first.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), CWnd::FromHandle(host_.handle()), 1));
+  // Cursors set since by other code must survive the next grid.
+  const HCURSOR arrow = ::LoadCursorW(nullptr, IDC_ARROW);
+  HCURSOR before[std::size(kSharedCursors)] = {};
+  for (size_t i = 0; i < std::size(kSharedCursors); ++i) {
+    before[i] = dovoGlobalData.*kSharedCursors[i].slot;
+    dovoGlobalData.*kSharedCursors[i].slot = arrow;
+  }
+  CDovoGridCtrl second;
+  const BOOL created =
+      second.Create(WS_CHILD | WS_VISIBLE, CRect(0, 100, 200, 200), CWnd::FromHandle(host_.handle()), 2);
+  for (size_t i = 0; i < std::size(kSharedCursors); ++i) {
+    EXPECT_EQ(arrow, dovoGlobalData.*kSharedCursors[i].slot) << kSharedCursors[i].resource;
+    dovoGlobalData.*kSharedCursors[i].slot = before[i];
+  }
+  EXPECT_TRUE(created);
+  second.DestroyWindow();
+  first.DestroyWindow();
 }
 
 }  // namespace
