@@ -100,7 +100,13 @@ class ToolBarCustomizeTest : public testing::Test {
     ASSERT_TRUE(bar.SetButtons(ids.data(), static_cast<int>(ids.size())));
     bar.AdjustLayout();
   }
-  LRESULT Command(UINT nID) { return m_bar.SendMessage(WM_COMMAND, MAKEWPARAM(nID, 0), 0); }
+  // The customize menu's commands come only while the bars are customized.
+  LRESULT Command(UINT nID) {
+    CDovoToolBar::m_bCustomizeMode = TRUE;
+    const LRESULT result = m_bar.SendMessage(WM_COMMAND, MAKEWPARAM(nID, 0), 0);
+    CDovoToolBar::m_bCustomizeMode = FALSE;
+    return result;
+  }
   CPoint ScreenCentreOf(CDovoToolBar& bar, int index) {
     CPoint point = bar.GetButton(index)->m_rect.CenterPoint();
     bar.ClientToScreen(&point);
@@ -281,11 +287,11 @@ TEST_F(ToolBarCustomizeTest, NoCustomizeMenuOutsideCustomizeModeOrOnALockedBar) 
   ContextMenuAt(ScreenCentreOf(m_bar, 1));
   EXPECT_EQ(m_bar.m_selectedIndex, -1);
   m_bar.m_locked = FALSE;
-  m_bar.m_resizing = TRUE;
+  m_bar.m_bResizing = TRUE;
   ContextMenuAt(ScreenCentreOf(m_bar, 1));
   EXPECT_EQ(m_bar.m_selectedIndex, -1) << "not while a button is resized";
   EXPECT_TRUE(m_bar.m_prepared.empty());
-  m_bar.m_resizing = FALSE;
+  m_bar.m_bResizing = FALSE;
   ContextMenuAt(ScreenCentreOf(m_bar, 1));
   EXPECT_EQ(m_bar.m_selectedIndex, 1);
   EXPECT_EQ(m_bar.m_prepared.size(), 1u);
