@@ -18,6 +18,8 @@ namespace {
 constexpr LPCTSTR kClassName = _T("DOVOTabWnd");
 // Room beside a label: the image offset and gap the looks leave before it, and as much after.
 constexpr int kLabelRoom = 20;
+// Beside the tabs when no look says otherwise.
+constexpr int kDefaultAreaMargin = 2;
 // The strip is the font's height and this much more.
 constexpr int kTabsHeightMargin = 7;
 
@@ -144,7 +146,9 @@ void CDovoTabWnd::RecalcLayout() {
 void CDovoTabWnd::PlaceTabs() {
   CRect strip;
   GetTabsRect(strip);
-  const int margin = CDovoVisualManager::GetInstance()->GetTabsAreaHorzMargin(this);
+  // Laying out makes no look: only the one in force, if any, has a say.
+  CDovoVisualManager* look = CDovoVisualManager::GetCurrentInstance();
+  const int margin = look != nullptr ? look->GetTabsAreaHorzMargin(this) : kDefaultAreaMargin;
   m_tabsArea = strip;
   m_tabsArea.DeflateRect(margin, 0);
   CClientDC dc(this);

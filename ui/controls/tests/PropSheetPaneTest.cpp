@@ -33,6 +33,13 @@ class CommandSheet : public CDovoPropertySheet {
   std::vector<WPARAM> m_commands;
   std::vector<CPoint> m_captionDrags;
 
+  void SetEffect(int effect) { m_effect = effect; }
+  BOOL IsAnimating() const { return !m_transitionRect.IsRectEmpty(); }
+  // Ticks in place of the thread timer until the animation ends.
+  void RunToEnd() {
+    for (int tick = 0; tick < 10000 && IsAnimating(); ++tick) OnTimerStep();
+  }
+
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_COMMAND) m_commands.push_back(wParam);
@@ -151,6 +158,24 @@ TEST_F(PropSheetPaneTest, ClickedButtonActivatesItsPageWithoutACommand) {
   OutlookSheet::RunPosted();
   EXPECT_TRUE(IsChecked(pane, 0));
   EXPECT_FALSE(IsChecked(pane, 1));
+}
+
+TEST_F(PropSheetPaneTest, WithAnEffectTheClickAnimatesAndReleasesTheButton) {
+  OutlookSheet shown([](CDovoPropertySheet& sheet) {
+    sheet.EnableVisualManagerStyle();
+    static_cast<CommandSheet&>(sheet).SetEffect(CDovoPageTransitionManager::PageTransitionFade);
+  });
+  CommandSheet& sheet = shown.sheet;
+  ASSERT_TRUE(shown.created);
+  ClickButton(sheet.m_wndPane, 1);
+  ASSERT_TRUE(sheet.IsAnimating());
+  EXPECT_EQ(sheet.m_pendingPage, 1);
+  EXPECT_EQ(sheet.m_wndPane.GetButtonStyle(1) & TBBS_PRESSED, 0u);
+  sheet.RunToEnd();
+  OutlookSheet::RunPosted();
+  EXPECT_EQ(sheet.GetActiveIndex(), 1);
+  EXPECT_TRUE(IsChecked(sheet.m_wndPane, 1));
+  EXPECT_TRUE(sheet.m_commands.empty());
 }
 
 TEST_F(PropSheetPaneTest, PageThatRefusesToLeaveKeepsItsButtonChecked) {

@@ -40,6 +40,13 @@ class CountingSheet : public CDovoPropertySheet {
   int m_activations = 0;
   std::vector<CPoint> m_captionDrags;
 
+  void SetEffect(int effect) { m_effect = effect; }
+  BOOL IsAnimating() const { return !m_transitionRect.IsRectEmpty(); }
+  // Ticks in place of the thread timer until the animation ends.
+  void RunToEnd() {
+    for (int tick = 0; tick < 10000 && IsAnimating(); ++tick) OnTimerStep();
+  }
+
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_NCLBUTTONDOWN && wParam == HTCAPTION) {
@@ -255,6 +262,27 @@ TEST_F(PropSheetTabTest, ResizedSheetWithALayoutStretchesTheTabWindowAndThePage)
   EXPECT_EQ(after.TopLeft(), before.TopLeft());
   EXPECT_EQ(after.Size(), before.Size() + CSize(40, 30));
   EXPECT_EQ(RectIn(shown.name, sheet), PageArea(sheet));
+}
+
+TEST_F(PropSheetTabTest, WithAnEffectTheTabFollowsThePageWhenTheAnimationEnds) {
+  TabbedSheet shown(CDovoPropertySheet::PropSheetLook_OneNoteTabs, [](CDovoPropertySheet& sheet) {
+    sheet.EnableVisualManagerStyle();
+    static_cast<CountingSheet&>(sheet).SetEffect(CDovoPageTransitionManager::PageTransitionFade);
+  });
+  CountingSheet& sheet = shown.sheet;
+  ASSERT_TRUE(shown.created);
+  // A page without a window is activated once to get one for the capture:
+  // both pages have been shown before.
+  ASSERT_TRUE(sheet.SetActivePage(1));
+  ASSERT_TRUE(sheet.SetActivePage(0));
+  ClickTab(sheet, 1);
+  ASSERT_TRUE(sheet.IsAnimating());
+  EXPECT_EQ(sheet.m_pendingPage, 1);
+  EXPECT_EQ(sheet.m_wndTab.GetActiveTab(), 0);
+  sheet.RunToEnd();
+  EXPECT_EQ(sheet.GetActiveIndex(), 1);
+  EXPECT_EQ(sheet.m_wndTab.GetActiveTab(), 1);
+  EXPECT_EQ(RectIn(shown.options, sheet), PageArea(sheet));
 }
 
 TEST_F(PropSheetTabTest, PressBesideTheTabsDragsTheSheetWhenAllowed) {
