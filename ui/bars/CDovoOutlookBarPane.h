@@ -4,6 +4,8 @@
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 
+class CDovoOutlookButton;
+
 // A page of an Outlook bar: a column of large shortcut buttons on a dark pane.
 class CDovoOutlookBarPane : public CDovoToolBar {
  public:
@@ -11,4 +13,41 @@ class CDovoOutlookBarPane : public CDovoToolBar {
 
   // Drawn behind the buttons instead of the plain pane.
   CDovoToolBarImages m_imagesBackground;
+
+  // The column of buttons (CDovoOutlookBarPane.cpp).
+  BOOL Create(CWnd* parent, DWORD style, UINT id);
+  // The pane keeps its button images in a strip of its own instead of the
+  // strip all panes share; only while it has no buttons.
+  void EnablePrivateImages(BOOL enable = TRUE);
+  BOOL HasPrivateImages() const { return m_privateImages; }
+  // A null icon gives a button without image. The new button's index, or -1.
+  int AddButton(HICON icon, LPCTSTR label, UINT id, int insertAt = -1, BOOL alphaBlend = FALSE);
+  // One button height up or down, while there is more to see that way.
+  void ScrollUp();
+  void ScrollDown();
+  int GetScrollOffset() const { return m_scrollOffset; }
+  int GetFirstVisibleButton() const { return m_firstVisibleButton; }
+  void ResetScroll() { m_scrollOffset = m_firstVisibleButton = 0; }
+  void AdjustLocations() override;
+  // Derived panes may draw a button themselves and answer TRUE; nothing in
+  // the pane asks yet.
+  virtual BOOL OnDrawButton(CDC* pDC, CDovoOutlookButton* pButton, const CRect& rect, BOOL highlighted) {
+    (void)pDC;
+    (void)pButton;
+    (void)rect;
+    (void)highlighted;
+    return FALSE;
+  }
+  void OnChangeImageStrip(CDovoToolbarButton* pButton, CDovoToolBarImages*& pImages) override;
+
+ private:
+  // The strip every pane without private images adds to.
+  static CDovoToolBarImages& SharedPaneImages();
+  CDovoToolBarImages& ButtonImages() { return m_privateImages ? m_privateImageStrip : SharedPaneImages(); }
+  const CDovoToolBarImages& ButtonImages() const { return m_privateImages ? m_privateImageStrip : SharedPaneImages(); }
+  int GetPaneButtonHeight() const;
+  BOOL m_privateImages = FALSE;
+  CDovoToolBarImages m_privateImageStrip;
+  int m_scrollOffset = 0;
+  int m_firstVisibleButton = 0;
 };

@@ -217,9 +217,13 @@ class CDovoToolBar : public CDovoBaseToolBar {
     (void)strText;
     return FALSE;
   }
-  // Hooks: TRUE lets a disabled button become hot, TRUE keeps a release from sending its command.
+  // Hooks: TRUE lets a disabled button become hot, TRUE keeps the release
+  // of `pButton` over itself from sending its command.
   virtual BOOL AllowHighlightDisabled() const { return FALSE; }
-  virtual BOOL OnReleaseButton() { return FALSE; }
+  virtual BOOL OnReleaseButton(const CDovoToolbarButton* pButton) {
+    (void)pButton;
+    return FALSE;
+  }
   CPoint m_ptLastMouse{-1, -1};
   BOOL m_bTrackingMouseLeave = FALSE;
   // While the bar has the focus, leaving all buttons keeps the hot one.

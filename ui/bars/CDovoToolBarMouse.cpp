@@ -267,7 +267,7 @@ void CDovoToolBar::OnLButtonUp(UINT nFlags, CPoint point) {
   RestoreFocus();
 
   const HWND hWnd = m_hWnd;
-  if (HitTest(point) == iPressed && !OnReleaseButton() && nCommand != 0 && nCommand != kNoCommand) {
+  if (HitTest(point) == iPressed && !OnReleaseButton(pButton) && nCommand != 0 && nCommand != kNoCommand) {
     InvalidateButton(iPressed);
     UpdateWindow();
     AddCommandUsage(nCommand);

@@ -87,6 +87,8 @@ void CDovoPropertySheet::PrepareBackGlyphs() {
   const CSize glyph = large ? CSize(32, 32) : CSize(25, 25);
   m_backGlyphs.SetImageSize(glyph);
   m_backGlyphs16.SetImageSize(glyph);
+  // The 16-colour glyphs stand on magenta.
+  m_backGlyphs16.SetTransparentColor(RGB(255, 0, 255));
   m_backGlyphs16.Load(kBackGlyphs16Bitmap);
   m_backGlyphs.Load(CDovoVisualManager::GetInstance()->GetNavigationButtonsImageID(large));
   m_headerHeight = glyph.cy * 3 / 2;
@@ -137,7 +139,9 @@ BOOL CDovoPropertySheet::OnInitDialog() {
   }
   const BOOL classicWizard = (m_psh.dwFlags & PSH_WIZARD) != 0 && (m_psh.dwFlags & PSH_WIZARD97) == 0;
   if (m_wizardLineHeight == 0 && classicWizard && IsVisualManagerStyle()) m_wizardLineHeight = 1;
-  if (navigation != nullptr) {
+  if (navigation != nullptr && navigation == &m_wndTab) {
+    PlaceTabNavigation();
+  } else if (navigation != nullptr) {
     PlaceNavigationControl();
   } else {
     PlaceWithoutNavigation();
@@ -240,6 +244,11 @@ LRESULT CDovoPropertySheet::OnDWMCompositionChanged(WPARAM /*wParam*/, LPARAM /*
 
 LRESULT CDovoPropertySheet::OnChangeVisualManager(WPARAM /*wParam*/, LPARAM /*lParam*/) {
   m_Impl.OnChangeVisualManager();
+  if (m_wndPane.GetSafeHwnd() != nullptr) {
+    m_wndPane.ResetScroll();
+    m_wndPane.AdjustLocations();
+    m_wndPane.RedrawWindow();
+  }
   return 0;
 }
 

@@ -4,8 +4,12 @@
 #include "ui/controls/CDovoDlgImpl.h"
 #include "ui/controls/CDovoListBox.h"
 #include "ui/controls/CDovoPageTransitionManager.h"
+#include "ui/controls/CDovoPropSheetBtn.h"
+#include "ui/controls/CDovoPropSheetPane.h"
+#include "ui/controls/CDovoPropSheetTab.h"
 #include "ui/controls/CDovoTreeCtrl.h"
 #include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/frames/CDovoOutlookBar.h"
 
 class CDovoPopupMenu;
 
@@ -35,7 +39,10 @@ class CDovoPropertySheet : public CPropertySheet, public CDovoPageTransitionMana
   static constexpr UINT kFitToPageMessage = WM_USER + 1003;
 
   // Identifiers of the navigation controls.
+  static constexpr UINT kOutlookBarId = AFX_IDW_TOOLBAR;
+  static constexpr UINT kPaneId = 1;
   static constexpr UINT kTreeId = 101;
+  static constexpr UINT kTabId = 102;
   static constexpr UINT kListId = 103;
 
   CDovoPropertySheet();
@@ -61,6 +68,15 @@ class CDovoPropertySheet : public CPropertySheet, public CDovoPageTransitionMana
   // platform's tab strip and for every wizard.
   virtual CWnd* CreateNavigationControl();
   virtual BOOL OnRemoveTreePage(CPropertyPage* pPage);
+  // Derived sheets may draw the pane's page buttons themselves and answer TRUE.
+  virtual BOOL OnDrawPaneButton(CDC* pDC, CDovoOutlookButton* pButton, const CRect& rect, BOOL highlighted, int index) {
+    (void)pDC;
+    (void)pButton;
+    (void)rect;
+    (void)highlighted;
+    (void)index;
+    return FALSE;
+  }
   // Moves to the page before or after `pPage`, animated when an effect is set.
   virtual void StepPage(CPropertyPage* pPage, BOOL forward);
   // Moves the buttons to the bottom right corner.
@@ -71,6 +87,7 @@ class CDovoPropertySheet : public CPropertySheet, public CDovoPageTransitionMana
 
   // Animated when an effect is set and the sheet is styled, else at once.
   BOOL SetActivePageAnimated(int page);
+  BOOL IsPageChangeAnimated() const { return m_effect != PageTransitionNone && IsVisualManagerStyle(); }
   // Draws the active page's backstage picture into `target`'s DC.
   void DrawPageImage(CDC* pDC, CWnd* target);
 
@@ -79,10 +96,17 @@ class CDovoPropertySheet : public CPropertySheet, public CDovoPageTransitionMana
   void OnPageTransitionFinished() override;
 
   PropSheetLook m_look = PropSheetLook_Tabs;
+  // The Outlook look's bar and the pane in it, one button per page.
+  CDovoOutlookBar m_wndOutlookBar;
+  CDovoPropSheetPane m_wndPane;
+  // The library's tab window of looks 3 and 7, and of look 0 when styled.
+  CDovoPropSheetTab m_wndTab;
   CDovoTreeCtrl m_wndTree;
   CDovoListBox m_wndList;
   // A negative width is measured from the page titles at initialisation.
   int m_navigationWidth = 100;
+  // The pane button shown checked, -1 for none.
+  int m_checkedPaneButton = -1;
   // 1 for a styled classic wizard, which draws a line above its buttons;
   // the sheet and its pages grow by it.
   int m_wizardLineHeight = 0;
@@ -94,6 +118,9 @@ class CDovoPropertySheet : public CPropertySheet, public CDovoPageTransitionMana
   BOOL m_wasMaximized = FALSE;
   // A line under the pages, and a frame round the tree.
   BOOL m_navigationFrame = FALSE;
+  // The round Back button of the wizard on glass; it subclasses the
+  // wizard's Back button.
+  CDovoPropSheetBtn m_btnBack;
   // The back and forward glyphs of the wizard on glass, and the 16-colour
   // strip for poor displays and high contrast.
   CDovoToolBarImages m_backGlyphs;
@@ -172,12 +199,21 @@ class CDovoPropertySheet : public CPropertySheet, public CDovoPageTransitionMana
   void Relayout();
   // The tree or list beside the pages, or null.
   CWnd* GetSideNavigation();
+  // The Outlook bar holding the page pane.
+  CWnd* CreateOutlookNavigation();
+  // The library tab window in place of the platform's hidden tab strip.
+  CWnd* CreateTabNavigation();
+  void PlaceTabNavigation();
+  // Grows the library tab window and places the active page in it again.
+  void GrowTabNavigation(CSize delta);
   // A press on a navigation control that hits no item moves the sheet.
   BOOL IsEmptyNavigationPoint(const MSG& msg) const;
 
   // Wizards (CDovoPropertySheetWizard.cpp).
   // Places a sheet without a navigation control: wizard line, header strip, glass.
   void PlaceWithoutNavigation();
+  // Turns the wizard's Back button into the round glass button and puts it in the header strip.
+  void PlaceBackButton(BOOL redraw);
   // Makes room for the wizard line and the header strip on the page.
   void AdjustWizardPage(CPropertyPage* pPage);
   // The rectangle the platform gives wizard pages, in client coordinates;

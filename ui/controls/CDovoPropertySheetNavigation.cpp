@@ -65,8 +65,12 @@ CWnd* CDovoPropertySheet::CreateNavigationControl() {
     const DWORD exStyle = (GetStyle() & WS_CHILD) != 0 ? 0 : WS_EX_CLIENTEDGE;
     if (!m_wndList.CreateEx(exStyle, _T("LISTBOX"), nullptr, kListStyle, CRect(), this, kListId)) return nullptr;
     control = &m_wndList;
+  } else if (m_look == PropSheetLook_OutlookBar) {
+    return CreateOutlookNavigation();
+  } else if (m_look == PropSheetLook_OneNoteTabs || m_look == PropSheetLook_LibraryTabs ||
+             (m_look == PropSheetLook_Tabs && IsVisualManagerStyle())) {
+    return CreateTabNavigation();
   } else {
-    // The Outlook pane and the library tab window come with their own classes.
     return nullptr;
   }
   for (int i = 0; i < GetTabControl()->GetItemCount(); i++) AddNavigationItem(i);
@@ -78,6 +82,7 @@ void CDovoPropertySheet::AddNavigationItem(int index) {
   if (index < 0 || index >= GetPageCount()) return;
   const CString title = TabTitle(*GetTabControl(), index);
   auto* page = dynamic_cast<CDovoPropertyPage*>(GetPage(index));
+  if (m_wndPane.GetSafeHwnd() != nullptr) m_wndPane.AddButton(nullptr, title, 0);
   if (m_wndTree.GetSafeHwnd() != nullptr) {
     if (page == nullptr) return;
     TVINSERTSTRUCT insert = {};
@@ -96,6 +101,7 @@ void CDovoPropertySheet::AddNavigationItem(int index) {
     m_wndList.SetItemData(item, reinterpret_cast<DWORD_PTR>(page));
     m_wndList.SetItemImage(item, item);
   }
+  if (m_wndTab.GetSafeHwnd() != nullptr && page != nullptr) m_wndTab.AddTab(page, title, static_cast<UINT>(-1), FALSE);
 }
 
 void CDovoPropertySheet::PlaceNavigationControl() {
@@ -137,6 +143,7 @@ void CDovoPropertySheet::PlaceNavigationControl() {
   }
   rect.DeflateRect(1, 1);
   if (m_look == PropSheetLook_List && !m_isChild && IsVisualManagerStyle()) rect.bottom--;
+  if (m_look == PropSheetLook_OutlookBar && IsVisualManagerStyle()) rect.bottom -= 2;
   if (m_look == PropSheetLook_Tree) {
     if (IsVisualManagerStyle()) {
       rect.bottom--;
@@ -153,6 +160,7 @@ void CDovoPropertySheet::PlaceNavigationControl() {
 }
 
 CWnd* CDovoPropertySheet::GetSideNavigation() {
+  if (m_wndOutlookBar.GetSafeHwnd() != nullptr) return &m_wndOutlookBar;
   if (m_wndTree.GetSafeHwnd() != nullptr) return &m_wndTree;
   if (m_wndList.GetSafeHwnd() != nullptr) return &m_wndList;
   return nullptr;
@@ -176,6 +184,13 @@ int CDovoPropertySheet::CalcNavigationWidth() {
 
 void CDovoPropertySheet::SyncNavigation(CPropertyPage* pPage) {
   if (m_inRelayout) return;
+  if (m_wndPane.GetSafeHwnd() != nullptr) {
+    if (m_checkedPaneButton >= 0 && m_checkedPaneButton < m_wndPane.GetCount()) {
+      m_wndPane.SetButtonStyle(m_checkedPaneButton, 0);
+    }
+    m_checkedPaneButton = GetPageIndex(pPage);
+    PostMessage(kAfterActivateMessage);
+  }
   auto* page = dynamic_cast<CDovoPropertyPage*>(pPage);
   if (m_wndTree.GetSafeHwnd() != nullptr && page != nullptr) {
     if (!m_treeGuard) {
@@ -190,6 +205,14 @@ void CDovoPropertySheet::SyncNavigation(CPropertyPage* pPage) {
   if (m_wndList.GetSafeHwnd() != nullptr) {
     m_wndList.SetCurSel(ListIndexOf(m_wndList, pPage));
     PostMessage(kAfterActivateMessage);
+  }
+  if (m_wndTab.GetSafeHwnd() != nullptr) {
+    // The platform still names the page being left as the active one: the
+    // tab follows the page without asking the sheet for the page again.
+    const int index = GetPageIndex(pPage);
+    m_wndTab.CDovoTabWnd::SetActiveTab(index);
+    m_wndTab.PlacePage(index);
+    m_wndTab.EnsureVisible(index);
   }
 }
 
@@ -221,6 +244,8 @@ void CDovoPropertySheet::Relayout() {
   }
   if (IsWizard()) {
     OnFitToPage(0, 0);
+  } else if (m_wndTab.GetSafeHwnd() != nullptr && m_wndTab.IsWindowVisible()) {
+    GrowTabNavigation(delta);
   } else {
     Grow(*GetTabControl(), delta.cx, delta.cy);
     if (active != nullptr) SetActivePage(active);
@@ -254,6 +279,8 @@ BOOL CDovoPropertySheet::IsEmptyNavigationPoint(const MSG& msg) const {
     // The high word is set for a point outside every item.
     return HIWORD(m_wndList.SendMessage(LB_ITEMFROMPOINT, 0, msg.lParam)) != 0;
   }
+  if (msg.hwnd == m_wndTab.GetSafeHwnd()) return m_wndTab.GetTabFromPoint(CPoint(msg.lParam)) < 0;
+  if (msg.hwnd == m_wndPane.GetSafeHwnd()) return m_wndPane.HitTest(CPoint(msg.lParam)) < 0;
   return FALSE;
 }
 
@@ -268,13 +295,21 @@ void CDovoPropertySheet::OnShowWindow(BOOL bShow, UINT nStatus) {
   const BOOL restored = m_Impl.LoadPlacement() && m_Impl.m_bPlacementRestored;
   const BOOL sideLook =
       m_look == PropSheetLook_OutlookBar || m_look == PropSheetLook_Tree || m_look == PropSheetLook_List;
-  if (restored && m_Impl.m_pLayout != nullptr && sideLook) {
+  if (restored && m_wndTab.GetSafeHwnd() != nullptr) {
+    CRect client;
+    GetClientRect(client);
+    GrowTabNavigation(client.Size() - m_lastClientSize);
+  } else if (restored && m_Impl.m_pLayout != nullptr && sideLook) {
     if (CPropertyPage* active = GetActivePage()) SetActivePage(active);
   }
   CPropertySheet::OnShowWindow(bShow, nStatus);
 }
 
 LRESULT CDovoPropertySheet::OnAfterActivate(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+  if (m_wndPane.GetSafeHwnd() != nullptr && m_checkedPaneButton >= 0 && m_checkedPaneButton < m_wndPane.GetCount()) {
+    m_wndPane.SetButtonStyle(m_checkedPaneButton, TBBS_CHECKED);
+    m_wndPane.EnsureButtonVisible(m_checkedPaneButton);
+  }
   if (m_wndList.GetSafeHwnd() != nullptr) m_wndList.RedrawWindow();
   return 0;
 }

@@ -39,6 +39,7 @@ BOOL CDovoPropertySheet::SetActivePageAnimated(int page) {
     SetRedraw(TRUE);
     return SetActivePage(page);
   }
+  if (m_wndTab.GetSafeHwnd() != nullptr) m_wndTab.RedrawWindow();
   m_pendingPage = page;
   return TRUE;
 }
@@ -58,7 +59,7 @@ void CDovoPropertySheet::OnPageTransitionFinished() {
   if (active != nullptr && active->GetSafeHwnd() != nullptr && (active->GetStyle() & WS_VISIBLE) == 0) {
     active->ShowWindow(SW_SHOWNOACTIVATE);
   }
-  if (CWnd* navigation = GetSideNavigation())
-    navigation->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  CWnd* navigation = m_wndTab.GetSafeHwnd() != nullptr ? &m_wndTab : GetSideNavigation();
+  if (navigation != nullptr) navigation->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   if (IsWizard() && m_Impl.m_pLayout != nullptr) PostMessage(kFitToPageMessage);
 }

@@ -7,6 +7,7 @@
 #include "ui/controls/CDovoPropertyPage.h"
 #include "ui/controls/CDovoPropertySheet.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoLocalResource.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
 namespace {
@@ -17,6 +18,8 @@ constexpr UINT kWizardDividerId = 0x3026;
 constexpr int kButtonMargin = 5;
 // The wizard on glass gives back part of its frame on each side.
 constexpr int kGlassFrameSlack = 5;
+// The tooltip of the round Back button.
+constexpr UINT kBackTooltipString = 17020;
 
 // In the order the sheet places them, and restyles them.
 constexpr UINT kPlacedButtons[] = {IDOK, ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH, IDCANCEL, ID_APPLY_NOW, IDHELP};
@@ -81,7 +84,10 @@ void CDovoPropertySheet::RepositionButtons(BOOL redraw) {
     if (id == IDHELP && (m_psh.dwFlags & PSH_HASHELP) == 0) continue;
     if (id == ID_APPLY_NOW && (m_psh.dwFlags & PSH_NOAPPLYNOW) != 0) continue;
     // Under a header strip the Back button belongs to the strip, not to the row.
-    if (id == ID_WIZBACK && m_headerHeight > 0) continue;
+    if (id == ID_WIZBACK && m_headerHeight > 0) {
+      PlaceBackButton(redraw);
+      continue;
+    }
     if (CWnd* button = GetDlgItem(id)) buttons.push_back(button);
   }
   if (buttons.empty()) return;
@@ -103,9 +109,30 @@ void CDovoPropertySheet::RepositionButtons(BOOL redraw) {
   }
 }
 
+void CDovoPropertySheet::PlaceBackButton(BOOL redraw) {
+  if (m_btnBack.GetSafeHwnd() == nullptr) {
+    const HWND back = ::GetDlgItem(m_hWnd, ID_WIZBACK);
+    if (back == nullptr || !m_btnBack.SubclassWindow(back)) return;
+    CDovoLocalResource libraryResources;
+    CString tooltip;
+    tooltip.LoadString(kBackTooltipString);
+    m_btnBack.SetTooltip(tooltip);
+    m_btnBack.SetWindowText(_T(""));
+  }
+  m_btnBack.m_bOnGlass = m_glassOn;
+  const CSize glyph = m_backGlyphs.GetImageSize();
+  m_btnBack.SetWindowPos(nullptr, glyph.cx / 4, (m_headerHeight - glyph.cy) / 2, glyph.cx, glyph.cy,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+  m_btnBack.ModifyStyle(BS_DEFPUSHBUTTON, BS_OWNERDRAW);
+  if (redraw) m_btnBack.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
 LRESULT CDovoPropertySheet::OnRedrawButtons(WPARAM wParam, LPARAM /*lParam*/) {
-  // 1 is for the glass back button, which this sheet does not make.
-  if (wParam != 0) return 0;
+  if (wParam != 0) {
+    if (m_btnBack.GetSafeHwnd() != nullptr)
+      m_btnBack.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    return 0;
+  }
   for (const UINT id : kRestyledButtons) {
     auto* button = dynamic_cast<CDovoButton*>(CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, id)));
     if (button == nullptr || button->GetSafeHwnd() == nullptr) continue;
@@ -156,6 +183,8 @@ BOOL CDovoPropertySheet::PreTranslateMessage(MSG* pMsg) {
   if ((message == PSM_SETWIZBUTTONS || message == PSM_SETFINISHTEXTW) && IsVisualManagerStyle()) {
     PostMessage(kRedrawButtonsMessage, 0);
   }
+  // The keyboard cues may now show on the glass button.
+  if (message == WM_SYSKEYDOWN && m_btnBack.GetSafeHwnd() != nullptr) PostMessage(kRedrawButtonsMessage, 1);
   if (message == WM_LBUTTONDOWN && m_Impl.m_bDragClientArea && IsEmptyNavigationPoint(*pMsg)) {
     CPoint point(pMsg->lParam);
     ::ClientToScreen(pMsg->hwnd, &point);

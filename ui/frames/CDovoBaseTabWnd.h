@@ -43,7 +43,7 @@ class CDovoBaseTabWnd : public CDovoWnd {
   HICON GetTabIcon(int iTab) const { return IsTabIndex(iTab) ? m_tabs[iTab].icon : nullptr; }
 
   int GetActiveTab() const { return m_activeTab; }
-  BOOL SetActiveTab(int iTab) {
+  virtual BOOL SetActiveTab(int iTab) {
     if (!IsTabIndex(iTab)) return FALSE;
     m_activeTab = iTab;
     return TRUE;
@@ -76,6 +76,8 @@ class CDovoBaseTabWnd : public CDovoWnd {
     int image = -1;
     HICON icon = nullptr;
     CRect closeButton;
+    // Where the tab is drawn; empty while it is scrolled out of sight.
+    CRect rect;
   };
 
   BOOL IsTabIndex(int iTab) const { return iTab >= 0 && iTab < GetTabsNum(); }

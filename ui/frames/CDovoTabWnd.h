@@ -169,7 +169,41 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
 
   static constexpr int kDefaultBorderSize = 2;
 
+  // The window: the tabs in a strip along the top or
+  // bottom edge, the active tab's window in the rest. A tab's window that is
+  // a child of the tab window is placed and shown by it; any other is only
+  // shown and hidden.
+  using CDovoBaseTabWnd::Create;
+  BOOL Create(int style, const RECT& rect, CWnd* parent, UINT id, Location location = LOCATION_BOTTOM,
+              BOOL closeButton = FALSE);
+  using CDovoBaseTabWnd::AddTab;
+  // `pTabWnd` may be null for a tab that shows no window yet.
+  int AddTab(CWnd* pTabWnd, LPCTSTR label, UINT imageIndex, BOOL detachable);
+  BOOL SetActiveTab(int iTab) override;
+  // Scrolls the strip until the tab is in sight.
+  void EnsureVisible(int iTab);
+  // -1 outside every tab.
+  int GetTabFromPoint(CPoint point) const;
+  // The tab's rectangle in client coordinates; empty while out of sight.
+  BOOL GetTabRect(int iTab, CRect& rect) const;
+  // The rectangle the active tab's window takes, in client coordinates.
+  void GetWndArea(CRect& rect) const;
+  // Style-8 tabs are taller by the text height of their font; 0 for the other styles.
+  int GetTabsAdditionalHeight() const { return m_additionalHeight; }
+  // Places the strip, the tabs and the active tab's window anew.
+  virtual void RecalcLayout();
+
  protected:
+  // Called at the end of WM_SETFONT, after the layout followed the font.
+  virtual void OnFontChanged() {}
+
+  afx_msg void OnPaint();
+  afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+  DECLARE_MESSAGE_MAP()
+
   // Both set by the tab strip of a property sheet.
   BOOL m_propertySheetTab = FALSE;
   BOOL m_dialogControl = FALSE;
@@ -200,4 +234,10 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   BOOL m_tabCloseButtons = FALSE;
   int m_highlightedCloseButton = -1;
   BOOL m_closeButtonPressed = FALSE;
+  int m_additionalHeight = 0;
+
+  // The window's font, else the library's regular one.
+  CFont* GetTabFont() const;
+  void PlaceTabs();
+  void PlaceActiveWindow();
 };

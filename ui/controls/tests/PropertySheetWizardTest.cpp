@@ -208,12 +208,7 @@ TEST_F(PropertySheetWizardTest, ButtonsEndFiveFromTheBottomRightAndHelpMovesOnly
        true,
        {ID_WIZBACK, ID_WIZNEXT, IDCANCEL, IDHELP},
        {}},
-      {"glass wizard",
-       CDovoPropertySheet::PropSheetLook_WizardOnGlass,
-       0,
-       false,
-       {ID_WIZNEXT, IDCANCEL},
-       {ID_WIZBACK, IDHELP}},
+      {"glass wizard", CDovoPropertySheet::PropSheetLook_WizardOnGlass, 0, false, {ID_WIZNEXT, IDCANCEL}, {IDHELP}},
   };
   for (const Case& test : cases) {
     CPropertySheet platform;

@@ -1,0 +1,251 @@
+#include <afxdlgs.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
+#include "ui/controls/CDovoPropSheetPane.h"
+#include "ui/controls/CDovoPropertyPage.h"
+#include "ui/controls/CDovoPropertySheet.h"
+#include "ui/controls/tests/DialogTestSupport.h"
+#include "ui/controls/tests/PropertySheetResourceIds.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
+
+namespace dialogtest {
+namespace {
+
+using PropSheetPaneTest = DialogTest;
+
+class GuardedPage : public CDovoPropertyPage {
+ public:
+  using CDovoPropertyPage::CDovoPropertyPage;
+  BOOL OnKillActive() override { return m_mayLeave && CDovoPropertyPage::OnKillActive(); }
+  BOOL m_mayLeave = TRUE;
+};
+
+// Notes every WM_COMMAND it receives, and the caption drags it is asked
+// to start instead of starting them.
+class CommandSheet : public CDovoPropertySheet {
+ public:
+  CommandSheet() : CDovoPropertySheet(_T("Sheet")) {}
+  std::vector<WPARAM> m_commands;
+  std::vector<CPoint> m_captionDrags;
+
+  void SetEffect(int effect) { m_effect = effect; }
+  BOOL IsAnimating() const { return !m_transitionRect.IsRectEmpty(); }
+  // Ticks in place of the thread timer until the animation ends.
+  void RunToEnd() {
+    for (int tick = 0; tick < 10000 && IsAnimating(); ++tick) OnTimerStep();
+  }
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_COMMAND) m_commands.push_back(wParam);
+    if (message == WM_NCLBUTTONDOWN && wParam == HTCAPTION) {
+      m_captionDrags.push_back(CPoint(lParam));
+      return 0;
+    }
+    return CDovoPropertySheet::WindowProc(message, wParam, lParam);
+  }
+};
+
+struct OutlookSheet {
+  explicit OutlookSheet(const std::function<void(CDovoPropertySheet&)>& prepare = {}) {
+    sheet.SetLook(CDovoPropertySheet::PropSheetLook_OutlookBar, 120);
+    if (prepare) prepare(sheet);
+    sheet.AddPage(&name);
+    sheet.AddPage(&options);
+    created = sheet.Create();
+    RunPosted();
+  }
+  ~OutlookSheet() {
+    if (sheet.GetSafeHwnd() != nullptr) sheet.DestroyWindow();
+  }
+  static void RunPosted() {
+    MSG msg;
+    while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessage(&msg);
+  }
+  GuardedPage name{IDD_SHEET_PAGE_NAME};
+  GuardedPage options{IDD_SHEET_PAGE_OPTIONS};
+  CommandSheet sheet;
+  BOOL created = FALSE;
+};
+
+CRect RectIn(const CWnd& window, const CWnd& parent) {
+  CRect rect;
+  window.GetWindowRect(rect);
+  parent.ScreenToClient(rect);
+  return rect;
+}
+
+CRect ButtonRect(CDovoPropSheetPane& pane, int index) {
+  CRect rect;
+  pane.GetItemRect(index, rect);
+  return rect;
+}
+
+// A press and release on the pane button, as the user clicks it.
+void ClickButton(CDovoPropSheetPane& pane, int index) {
+  const CPoint point = ButtonRect(pane, index).CenterPoint();
+  pane.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+  pane.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+  pane.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+  OutlookSheet::RunPosted();
+}
+
+BOOL IsChecked(CDovoPropSheetPane& pane, int index) { return (pane.GetButtonStyle(index) & TBBS_CHECKED) != 0; }
+
+TEST_F(PropSheetPaneTest, OutlookLookShowsAPaneWithAButtonPerPageBesideThePages) {
+  for (const bool styled : {false, true}) {
+    SCOPED_TRACE(styled ? "styled" : "plain");
+    OutlookSheet shown([&](CDovoPropertySheet& sheet) {
+      if (styled) sheet.EnableVisualManagerStyle();
+    });
+    CDovoPropertySheet& sheet = shown.sheet;
+    ASSERT_TRUE(shown.created);
+    const HWND bar = ::GetDlgItem(sheet, CDovoPropertySheet::kOutlookBarId);
+    ASSERT_EQ(bar, sheet.m_wndOutlookBar.GetSafeHwnd());
+    EXPECT_TRUE(::IsWindowVisible(bar));
+    CDovoPropSheetPane& pane = sheet.m_wndPane;
+    ASSERT_NE(pane.GetSafeHwnd(), nullptr);
+    EXPECT_TRUE(pane.IsWindowVisible());
+    EXPECT_EQ(pane.GetDlgCtrlID(), static_cast<int>(CDovoPropertySheet::kPaneId));
+    EXPECT_EQ(pane.GetOwner(), &sheet);
+    ASSERT_EQ(pane.GetCount(), 2);
+    EXPECT_EQ(pane.GetButtonText(0), CString(_T("Name")));
+    EXPECT_EQ(pane.GetButtonText(1), CString(_T("Options")));
+    EXPECT_EQ(pane.GetItemID(1), 0u);
+    EXPECT_TRUE(IsChecked(pane, 0));
+    EXPECT_FALSE(IsChecked(pane, 1));
+    // A single page shows no page button: the pane fills the bar.
+    CRect barClient;
+    sheet.m_wndOutlookBar.GetClientRect(barClient);
+    EXPECT_EQ(RectIn(pane, sheet.m_wndOutlookBar), barClient);
+    const CRect rect = RectIn(sheet.m_wndOutlookBar, sheet);
+    EXPECT_EQ(rect.left, 1);
+    EXPECT_EQ(rect.right, 119);
+    EXPECT_LE(rect.right, RectIn(shown.name, sheet).left);
+    EXPECT_EQ(sheet.GetTabControl()->IsWindowVisible() == FALSE, styled);
+    const wintest::MemoryCanvas canvas = wintest::captureWindow(sheet.GetSafeHwnd());
+    ASSERT_TRUE(canvas.valid());
+    wintest::savePng(canvas,
+                     TEST_OUTPUT_DIR + std::string(styled ? "/sheet-outlook-styled.png" : "/sheet-outlook.png"));
+  }
+}
+
+TEST_F(PropSheetPaneTest, ClickedButtonActivatesItsPageWithoutACommand) {
+  OutlookSheet shown;
+  CommandSheet& sheet = shown.sheet;
+  ASSERT_TRUE(shown.created);
+  CDovoPropSheetPane& pane = sheet.m_wndPane;
+  // Even a button that carries a command sends none: the click is the page's.
+  pane.GetButton(1)->m_nID = IDOK;
+  sheet.m_commands.clear();
+  ClickButton(pane, 1);
+  EXPECT_EQ(sheet.GetActiveIndex(), 1);
+  EXPECT_TRUE(sheet.m_commands.empty());
+  EXPECT_TRUE(IsChecked(pane, 1));
+  EXPECT_FALSE(IsChecked(pane, 0));
+  EXPECT_TRUE(shown.options.IsWindowVisible());
+  // The active page's button stays checked when clicked again.
+  ClickButton(pane, 1);
+  EXPECT_EQ(sheet.GetActiveIndex(), 1);
+  EXPECT_TRUE(IsChecked(pane, 1));
+  EXPECT_TRUE(sheet.m_commands.empty());
+  ASSERT_TRUE(sheet.SetActivePage(0));
+  OutlookSheet::RunPosted();
+  EXPECT_TRUE(IsChecked(pane, 0));
+  EXPECT_FALSE(IsChecked(pane, 1));
+}
+
+TEST_F(PropSheetPaneTest, WithAnEffectTheClickAnimatesAndReleasesTheButton) {
+  OutlookSheet shown([](CDovoPropertySheet& sheet) {
+    sheet.EnableVisualManagerStyle();
+    static_cast<CommandSheet&>(sheet).SetEffect(CDovoPageTransitionManager::PageTransitionFade);
+  });
+  CommandSheet& sheet = shown.sheet;
+  ASSERT_TRUE(shown.created);
+  ClickButton(sheet.m_wndPane, 1);
+  ASSERT_TRUE(sheet.IsAnimating());
+  EXPECT_EQ(sheet.m_pendingPage, 1);
+  EXPECT_EQ(sheet.m_wndPane.GetButtonStyle(1) & TBBS_PRESSED, 0u);
+  sheet.RunToEnd();
+  OutlookSheet::RunPosted();
+  EXPECT_EQ(sheet.GetActiveIndex(), 1);
+  EXPECT_TRUE(IsChecked(sheet.m_wndPane, 1));
+  EXPECT_TRUE(sheet.m_commands.empty());
+}
+
+TEST_F(PropSheetPaneTest, PageThatRefusesToLeaveKeepsItsButtonChecked) {
+  OutlookSheet shown;
+  CommandSheet& sheet = shown.sheet;
+  ASSERT_TRUE(shown.created);
+  shown.name.m_mayLeave = FALSE;
+  ClickButton(sheet.m_wndPane, 1);
+  EXPECT_EQ(sheet.GetActiveIndex(), 0);
+  EXPECT_TRUE(IsChecked(sheet.m_wndPane, 0));
+  EXPECT_FALSE(IsChecked(sheet.m_wndPane, 1));
+}
+
+TEST_F(PropSheetPaneTest, ButtonIsScrolledIntoViewOnlyWhenItFits) {
+  OutlookSheet shown;
+  CDovoPropertySheet& sheet = shown.sheet;
+  ASSERT_TRUE(shown.created);
+  CDovoPropSheetPane& pane = sheet.m_wndPane;
+  const int buttonHeight = ButtonRect(pane, 0).Height();
+  // Room for the first button and half the second.
+  const int height = ButtonRect(pane, 1).top + buttonHeight / 2;
+  sheet.m_wndOutlookBar.SetWindowPos(nullptr, 0, 0, 100, height, SWP_NOMOVE | SWP_NOZORDER);
+  CRect client;
+  pane.GetClientRect(client);
+  ASSERT_GT(ButtonRect(pane, 1).bottom, client.bottom);
+  pane.EnsureButtonVisible(1);
+  EXPECT_GT(pane.GetScrollOffset(), 0);
+  EXPECT_LE(ButtonRect(pane, 1).bottom, client.bottom);
+  EXPECT_GE(ButtonRect(pane, 1).top, client.top);
+  pane.EnsureButtonVisible(0);
+  EXPECT_EQ(pane.GetScrollOffset(), 0);
+  EXPECT_GE(ButtonRect(pane, 0).top, client.top);
+
+  // A pane lower than a button never scrolls.
+  sheet.m_wndOutlookBar.SetWindowPos(nullptr, 0, 0, 100, buttonHeight - 2, SWP_NOMOVE | SWP_NOZORDER);
+  pane.EnsureButtonVisible(1);
+  EXPECT_EQ(pane.GetScrollOffset(), 0);
+}
+
+TEST_F(PropSheetPaneTest, LookChangeBringsThePaneBackToItsTop) {
+  OutlookSheet shown;
+  CDovoPropertySheet& sheet = shown.sheet;
+  ASSERT_TRUE(shown.created);
+  CDovoPropSheetPane& pane = sheet.m_wndPane;
+  sheet.m_wndOutlookBar.SetWindowPos(nullptr, 0, 0, 100, ButtonRect(pane, 1).top + 4, SWP_NOMOVE | SWP_NOZORDER);
+  pane.ScrollDown();
+  ASSERT_GT(pane.GetScrollOffset(), 0);
+  sheet.SendMessage(DOVO_WM_CHANGEVISUALMANAGER);
+  EXPECT_EQ(pane.GetScrollOffset(), 0);
+  EXPECT_EQ(pane.GetFirstVisibleButton(), 0);
+  EXPECT_EQ(ButtonRect(pane, 0).top, 4);
+}
+
+TEST_F(PropSheetPaneTest, PressBetweenButtonsDragsTheSheetWhenAllowed) {
+  OutlookSheet shown([](CDovoPropertySheet& sheet) { sheet.m_Impl.m_bDragClientArea = TRUE; });
+  CommandSheet& sheet = shown.sheet;
+  ASSERT_TRUE(shown.created);
+  CDovoPropSheetPane& pane = sheet.m_wndPane;
+  const CPoint onButton = ButtonRect(pane, 0).CenterPoint();
+  const CPoint below(onButton.x, ButtonRect(pane, 1).bottom + 2);
+  MSG press = {pane.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(onButton.x, onButton.y), 0, {0, 0}};
+  sheet.PreTranslateMessage(&press);
+  OutlookSheet::RunPosted();
+  EXPECT_TRUE(sheet.m_captionDrags.empty());
+  press.lParam = MAKELPARAM(below.x, below.y);
+  EXPECT_TRUE(sheet.PreTranslateMessage(&press));
+  CPoint screen = below;
+  pane.ClientToScreen(&screen);
+  EXPECT_EQ(sheet.m_captionDrags, std::vector<CPoint>{screen});
+}
+
+}  // namespace
+}  // namespace dialogtest

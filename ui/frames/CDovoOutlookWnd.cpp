@@ -1,0 +1,132 @@
+#include "ui/frames/CDovoOutlookWnd.h"
+
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoMemDC.h"
+#include "ui/looks/core/CDovoVisualManager.h"
+
+BEGIN_MESSAGE_MAP(CDovoOutlookWnd, CDovoBaseTabWnd)
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_SIZE()
+ON_WM_LBUTTONDOWN()
+END_MESSAGE_MAP()
+
+namespace {
+
+// Above and below a page button's label.
+constexpr int kButtonMargin = 4;
+
+}  // namespace
+
+BOOL CDovoOutlookWnd::Create(const RECT& rect, CWnd* parent, UINT id) {
+  const LPCTSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW));
+  return CWnd::Create(windowClass, _T(""), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, rect, parent, id);
+}
+
+int CDovoOutlookWnd::AddTab(CWnd* pTabWnd, LPCTSTR label) {
+  pTabWnd->SetParent(this);
+  const int index = CDovoBaseTabWnd::AddTab(pTabWnd, label);
+  if (m_activeTab < 0) {
+    SetActiveTab(index);
+  } else {
+    pTabWnd->ShowWindow(SW_HIDE);
+    RecalcLayout();
+  }
+  return index;
+}
+
+BOOL CDovoOutlookWnd::SetActiveTab(int iTab) {
+  if (!IsTabIndex(iTab)) return FALSE;
+  if (IsTabIndex(m_activeTab) && m_activeTab != iTab) ::ShowWindow(m_tabs[m_activeTab].wnd, SW_HIDE);
+  m_activeTab = iTab;
+  RecalcLayout();
+  return TRUE;
+}
+
+int CDovoOutlookWnd::GetButtonHeight() const { return dovoGlobalData.m_textHeight + 2 * kButtonMargin; }
+
+void CDovoOutlookWnd::RecalcLayout() {
+  if (GetSafeHwnd() == nullptr) return;
+  CRect client;
+  GetClientRect(client);
+  const BOOL shown = AreButtonsShown();
+  int bottom = client.bottom;
+  for (int i = GetTabsNum() - 1; i >= 0; i--) {
+    if (!shown || !m_tabs[i].visible) {
+      m_tabs[i].rect.SetRectEmpty();
+      continue;
+    }
+    m_tabs[i].rect = CRect(client.left, bottom - GetButtonHeight(), client.right, bottom);
+    bottom -= GetButtonHeight();
+  }
+  if (IsTabIndex(m_activeTab) && m_tabs[m_activeTab].wnd != nullptr) {
+    CRect area;
+    GetWndArea(area);
+    ::SetWindowPos(m_tabs[m_activeTab].wnd, nullptr, area.left, area.top, area.Width(), area.Height(),
+                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  }
+  Invalidate();
+}
+
+void CDovoOutlookWnd::GetWndArea(CRect& rect) const {
+  GetClientRect(rect);
+  for (int i = 0; i < GetTabsNum(); i++) {
+    if (!m_tabs[i].rect.IsRectEmpty()) {
+      rect.bottom = m_tabs[i].rect.top;
+      break;
+    }
+  }
+  if (m_borderLine) rect.DeflateRect(1, 1);
+}
+
+int CDovoOutlookWnd::GetTabFromPoint(CPoint point) const {
+  for (int i = 0; i < GetTabsNum(); i++) {
+    if (m_tabs[i].rect.PtInRect(point)) return i;
+  }
+  return -1;
+}
+
+void CDovoOutlookWnd::OnPaint() {
+  CPaintDC paintDC(this);
+  CDovoMemDC memDC(paintDC, this);
+  CDC& dc = memDC.GetDrawDC();
+  CRect client;
+  GetClientRect(client);
+  dc.FillRect(client, &dovoGlobalData.m_brushBarFace);
+  if (m_borderLine) {
+    CRect frame;
+    GetWndArea(frame);
+    frame.InflateRect(1, 1);
+    CBrush shadow(dovoGlobalData.m_colorBarShadow);
+    dc.FrameRect(frame, &shadow);
+  }
+  CDovoVisualManager* look = CDovoVisualManager::GetInstance();
+  CFont* oldFont = dc.SelectObject(&dovoGlobalData.m_fontMain);
+  dc.SetBkMode(TRANSPARENT);
+  for (int i = 0; i < GetTabsNum(); i++) {
+    CRect button = m_tabs[i].rect;
+    if (button.IsRectEmpty()) continue;
+    COLORREF text = dovoGlobalData.m_colorBarText;
+    look->OnFillOutlookPageButton(&dc, button, FALSE, i == m_activeTab, text);
+    look->OnDrawOutlookPageButtonBorder(&dc, button, FALSE, i == m_activeTab);
+    dc.SetTextColor(text);
+    dc.DrawText(m_tabs[i].label, button, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+  }
+  dc.SelectObject(oldFont);
+}
+
+BOOL CDovoOutlookWnd::OnEraseBkgnd(CDC* /*pDC*/) { return TRUE; }
+
+void CDovoOutlookWnd::OnSize(UINT nType, int cx, int cy) {
+  CDovoBaseTabWnd::OnSize(nType, cx, cy);
+  RecalcLayout();
+}
+
+void CDovoOutlookWnd::OnLButtonDown(UINT nFlags, CPoint point) {
+  const int hit = GetTabFromPoint(point);
+  if (hit >= 0) {
+    SetActiveTab(hit);
+    return;
+  }
+  CDovoBaseTabWnd::OnLButtonDown(nFlags, point);
+}
