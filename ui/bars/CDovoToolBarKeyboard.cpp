@@ -46,6 +46,10 @@ CDovoToolBar::MenuAnimationPause::MenuAnimationPause(BOOL bAnimationOff) : m_res
 CDovoToolBar::MenuAnimationPause::~MenuAnimationPause() { CDovoPopupMenu::m_AnimationType = m_resolved; }
 
 void CDovoToolBar::OnEscape(const MSG& escape) {
+  if (m_bResizing) {
+    OnCancelMode();
+    return;
+  }
   // An open menu closes itself on the key and the bar stays active; the
   // dialog keys would turn the key into a cancel that leaves the bar.
   if (CDovoToolbarMenuButton* pOpen = GetDroppedDownMenu()) {
@@ -73,8 +77,11 @@ void CDovoToolBar::Deactivate() {
 void CDovoToolBar::OnKillFocus(CWnd* pNewWnd) {
   CDovoBaseToolBar::OnKillFocus(pNewWnd);
   if (m_bCustomizeMode) return;
-  // The focus went into a menu the bar opened.
+  // The focus went into one of the bar's own windows (an embedded control,
+  // a page it shows): taking it back would leave the user no way in.
   const HWND hNew = pNewWnd != nullptr ? pNewWnd->GetSafeHwnd() : nullptr;
+  if (hNew != nullptr && ::IsChild(m_hWnd, hNew)) return;
+  // The focus went into a menu the bar opened.
   const auto* pMenu = dynamic_cast<CDovoPopupMenu*>(CWnd::FromHandlePermanent(hNew));
   if (pMenu != nullptr && pMenu->m_pParentBtn != nullptr && pMenu->m_pParentBtn->m_pWndParent == this) return;
   Deactivate();

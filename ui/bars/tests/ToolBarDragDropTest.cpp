@@ -260,6 +260,24 @@ TEST_F(ToolBarDragDropTest, APressNearAResizableButtonsRightEdgeResizesIt) {
   }
 }
 
+TEST_F(ToolBarDragDropTest, EscapeCallsARunningResizeOffAndKeepsTheWidth) {
+  m_bar.RemoveAllButtons();
+  auto* wide = new WideningButton;
+  wide->m_nID = 102;
+  m_bar.InsertButton(wide);
+  wide->m_rect = CRect(40, 1, 100, 23);
+  WideningButton::s_widths.clear();
+  Send(WM_LBUTTONDOWN, CPoint(96, 10), MK_LBUTTON);
+  ASSERT_TRUE(m_bar.m_bResizing);
+  Send(WM_MOUSEMOVE, CPoint(130, 10), MK_LBUTTON);
+  MSG escape = {m_bar.GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 1, 0, {0, 0}};
+  EXPECT_TRUE(m_bar.PreTranslateMessage(&escape));
+  EXPECT_FALSE(m_bar.m_bResizing);
+  EXPECT_NE(::GetCapture(), m_bar.GetSafeHwnd());
+  Send(WM_LBUTTONUP, CPoint(130, 10));
+  EXPECT_TRUE(WideningButton::s_widths.empty()) << "the width stays as it was";
+}
+
 // The whole drag through the system's drag loop: the button is picked up in
 // customize mode and let go where no toolbar is.
 TEST_F(ToolBarDragDropTest, AButtonDraggedOffEveryBarIsDeletedUnlessCopiedOrCalledOff) {
