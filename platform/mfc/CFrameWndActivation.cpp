@@ -5,6 +5,7 @@
 #include "platform/mfc/CWinThread.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -22,6 +23,11 @@ CFrameWnd* CaptionFrame(CFrameWnd* pFrame) {
   if ((pFrame->GetStyle() & WS_CHILD) != 0) return pFrame;
   CFrameWnd* pTopLevel = pFrame->GetTopLevelFrame();
   return pTopLevel != nullptr ? pTopLevel : pFrame;
+}
+
+BOOL CALLBACK CollectWindow(HWND hWnd, LPARAM lParam) {
+  reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
+  return TRUE;
 }
 
 }  // namespace
@@ -93,9 +99,12 @@ void CFrameWnd::NotifyFloatingWindows(DWORD dwFlags) {
       pParent->SendMessage(WM_NCACTIVATE, FALSE);
     }
   }
-  // Floating windows are top-level windows owned by the frame.
-  for (HWND hWnd = ::GetWindow(::GetDesktopWindow(), GW_CHILD); hWnd != nullptr;
-       hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
+  // Floating windows are top-level windows owned by the frame. The list is
+  // taken whole first: other processes' windows come and go meanwhile, and a
+  // walk from one that just went would stop short of the frame's own.
+  std::vector<HWND> topLevel;
+  ::EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&topLevel));
+  for (HWND hWnd : topLevel) {
     if (hWnd != pParent->m_hWnd && IsParentOrOwnerOf(pParent->m_hWnd, hWnd))
       ::SendMessage(hWnd, WM_FLOATSTATUS, dwFlags, 0);
   }

@@ -2,6 +2,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "testing/win32/win32/MessagePump.h"
@@ -31,9 +32,16 @@ class Palette : public CMiniFrameWnd {
  public:
   explicit Palette(std::vector<WPARAM>* codes) : m_codes(codes) {}
 
+  // Codes on which the palette closes itself while it is told of them.
+  WPARAM m_closeOn = 0;
+
  protected:
   afx_msg LRESULT OnFloatStatusSeen(WPARAM wParam, LPARAM lParam) {
     m_codes->push_back(wParam);
+    if ((wParam & m_closeOn) != 0) {
+      DestroyWindow();
+      return 0;
+    }
     return OnFloatStatus(wParam, lParam);
   }
   DECLARE_MESSAGE_MAP()
@@ -151,6 +159,23 @@ TEST_F(FrameActivation, FloatingWindowsFollowTheFrameOutOfActivationAndEnabling)
   EXPECT_TRUE(palette->IsWindowEnabled());
   EXPECT_FALSE(m_frame->InModalState());
   EXPECT_TRUE(m_other.IsWindowEnabled());
+}
+
+// A floating window may go away while it is told of a change; the others
+// must still be told.
+TEST_F(FrameActivation, EveryPaletteHearsTheCodeWhenOneClosesOnIt) {
+  Palette* first = MakePalette(0);
+  Palette* second = MakePalette(0);
+  first->m_closeOn = FS_DISABLE;
+  second->m_closeOn = FS_DISABLE;
+  const HWND hWndFirst = first->m_hWnd;
+  const HWND hWndSecond = second->m_hWnd;
+  m_codes.clear();
+  m_frame->EnableWindow(FALSE);
+  EXPECT_EQ(std::count(m_codes.begin(), m_codes.end(), static_cast<WPARAM>(FS_DISABLE)), 2);
+  EXPECT_FALSE(::IsWindow(hWndFirst));
+  EXPECT_FALSE(::IsWindow(hWndSecond));
+  m_frame->EnableWindow(TRUE);
 }
 
 TEST_F(FrameActivation, APaletteFollowsEachFloatStatusCode) {
