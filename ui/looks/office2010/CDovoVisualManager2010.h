@@ -109,6 +109,17 @@ class CDovoVisualManager2010 : public CDovoVisualManager2007 {
   COLORREF OnFillPlannerCaption(CDC* pDC, CDovoPlannerView* pView, CRect rect, BOOL bIsToday, BOOL bIsSelected,
                                 BOOL bNoBorder, BOOL bHorz) override;
 
+  // Ribbon caption, application button and the backstage band.
+  void OnDrawRibbonApplicationButton(CDC* pDC, CDovoRibbonApplicationButton* pButton) override;
+  void OnDrawRibbonCaption(CDC* pDC, CDovoRibbonBar* pBar, CRect rectCaption, CRect& rectText) override;
+  COLORREF OnDrawRibbonContextCaption(CDC* pDC, CDovoRibbonContextCaption* pContextCaption) override;
+  void OnDrawRibbonContextCaptionText(CDC* pDC, CDovoRibbonContextCaption* pCaption, const CString& strText, CRect rect,
+                                      BOOL bOnGlass, BOOL bActive) override;
+  // The band a scenic ribbon shows under its tabs while its backstage view is open.
+  virtual void OnFillRibbonBackstageBand(CDC* pDC, CRect rect);
+  // The recoloured copies of the application-button skins are made again in the new colour.
+  void SetMainButtonColor(COLORREF clr) override;
+
  private:
   void ParseRibbonCategory2010(CDovoTagManager& ribbon);
   void ParseRibbonPanel2010(CDovoTagManager& ribbon);
@@ -126,4 +137,11 @@ class CDovoVisualManager2010 : public CDovoVisualManager2007 {
   void DrawTiledSeparatorLine(CDC* pDC, const CRect& rect, int lineTop);
   // The text of a selected grid row or cell while the grid has no focus.
   COLORREF UnfocusedGridSelectionText(CDovoGridCtrl* pGrid, COLORREF clrText) const;
+
+  // Ribbon caption and application button.
+  // The skin itself while the application button has no colour, else its copy in that colour, made on first use.
+  CDovoControlRenderer& ColoredSkin(CDovoControlRenderer& skin, CDovoControlRenderer& copy);
+  void DrawRibbonCaptionToolbarArea(CDC* pDC, CDovoRibbonBar* pBar, BOOL bGlassMaximized, UINT image);
+  void DrawRibbonCaptionFrameIcon(CDC* pDC, CDovoRibbonBar* pBar, const CRect& rectCaption, CRect& rectText);
+  void DrawRibbonCaptionTitle(CDC* pDC, CWnd* frame, CRect& rectText, BOOL bActive, BOOL bGlass);
 };

@@ -20,6 +20,10 @@
 #include "ui/menus/CDovoPopupMenuBar.h"
 #include "ui/pickers/CDovoCalendarColors.h"
 #include "ui/planner/CDovoPlannerViewDay.h"
+#include "ui/ribbon/CDovoRibbonApplicationButton.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonContextCaption.h"
 
 namespace {
 
@@ -60,11 +64,20 @@ class ColouredMessageBar : public CDovoCaptionBar {
 // The controls the overrides are asked about, in the states where the 2010 look differs.
 struct Parts {
   Parts() {
+    CreateBar(ribbon, frame.wnd(), CRect(0, 40, 100, 76), 2);
+    ribbon.m_bQuickAccessToolbarOnTop = TRUE;
+    ribbon.m_rectQAT = CRect(20, 6, 60, 28);
+    ribbon.m_rectQATCustomize = CRect(60, 6, 70, 28);
+    ribbon.m_nQATElements = 3;
+    ribbon.m_pActiveCategory = &category;
+    category.m_rect = CRect(0, 20, 100, 36);
     CreateBar(menu, frame.wnd(), CRect(0, 0, 100, 36));
     outlookButton.m_pWndParent = &outlookBar;
     outlookButton.m_nStyle = TBBS_CHECKED;
   }
   HostWindow<CWnd> frame;
+  CDovoRibbonBar ribbon;
+  CDovoRibbonCategory category;
   CDovoPopupMenuBar menu;
   CDovoToolBar toolBar;
   BackstageStatic line;
@@ -91,6 +104,43 @@ COLORREF Fold(const CDovoGridColors::ColorData& data) {
 const std::vector<Row>& Rows() {
   using State = CDovoVisualManager::CDovoButtonState;
   static const std::vector<Row> rows = {
+      {"OnDrawRibbonApplicationButton",
+       [](auto& l, auto& dc, auto& p) {
+         CDovoRibbonApplicationButton button(&p.ribbon);
+         button.SetRect(kRect);
+         button.m_bIsHighlighted = TRUE;
+         button.m_bIsDroppedDown = TRUE;
+         l.OnDrawRibbonApplicationButton(&dc, &button);
+         return 0u;
+       }},
+      {"OnDrawRibbonApplicationButton coloured",
+       [](auto& l, auto& dc, auto& p) {
+         CDovoRibbonApplicationButton button(&p.ribbon);
+         button.SetRect(kRect);
+         l.SetMainButtonColor(RGB(200, 40, 40));
+         l.OnDrawRibbonApplicationButton(&dc, &button);
+         l.SetMainButtonColor(static_cast<COLORREF>(-1));
+         return 0u;
+       }},
+      {"OnDrawRibbonCaption",
+       [](auto& l, auto& dc, auto& p) {
+         p.frame.wnd().SetWindowText(L"Mailbox Viewer");
+         CRect text = kRect;
+         l.OnDrawRibbonCaption(&dc, &p.ribbon, kRect, text);
+         return static_cast<COLORREF>(text.left ^ (text.right << 8));
+       }},
+      {"OnDrawRibbonContextCaption",
+       [](auto& l, auto& dc, auto& p) {
+         CDovoRibbonContextCaption caption(&p.ribbon, 2, 80);
+         caption.SetRect(CRect(6, 4, 94, 18));
+         return l.OnDrawRibbonContextCaption(&dc, &caption);
+       }},
+      {"OnDrawRibbonContextCaptionText",
+       [](auto& l, auto& dc, auto& p) {
+         CDovoRibbonContextCaption caption(&p.ribbon, 2, 80);
+         l.OnDrawRibbonContextCaptionText(&dc, &caption, L"Tools", kRect, FALSE, TRUE);
+         return 0u;
+       }},
       {"OnDrawSeparator menu",
        [](auto& l, auto& dc, auto& p) {
          l.OnDrawSeparator(&dc, &p.menu, kRect, FALSE);
