@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/looks/core/tests/Win7Plus.h"
 #include "ui/looks/office2007/tests/BarWindows.h"
+#include "ui/looks/office2007/tests/CompositionOn.h"
 #include "ui/looks/office2007/tests/LookFramedWindow.h"
 #include "ui/looks/office2010/CDovoVisualManager2010.h"
 #include "ui/looks/office2010/tests/StyledLook.h"
@@ -28,6 +30,27 @@ const wchar_t kModulePath[] = L"" TEST_OUTPUT_DIR "/ui_looks_office2010_oracle.d
 constexpr COLORREF kDefault = static_cast<COLORREF>(-1);
 
 CDC& Dc(wintest::MemoryCanvas& canvas) { return *CDC::FromHandle(canvas.dc()); }
+
+// The smallest rectangle holding every pixel whose colour passes the test.
+CRect BoundsWhere(const wintest::MemoryCanvas& canvas, const std::function<bool(COLORREF)>& test) {
+  CRect box(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+  for (int y = 0; y < canvas.size().cy; ++y) {
+    for (int x = 0; x < canvas.size().cx; ++x) {
+      if (!test(canvas.pixel(x, y))) continue;
+      box.SetRect(std::min<int>(box.left, x), std::min<int>(box.top, y), std::max<int>(box.right, x + 1),
+                  std::max<int>(box.bottom, y + 1));
+    }
+  }
+  return box;
+}
+
+CRect PixelsOf(const wintest::MemoryCanvas& canvas, COLORREF colour) {
+  return BoundsWhere(canvas, [colour](COLORREF pixel) { return pixel == colour; });
+}
+
+CRect PixelsOtherThan(const wintest::MemoryCanvas& canvas, COLORREF colour) {
+  return BoundsWhere(canvas, [colour](COLORREF pixel) { return pixel != colour; });
+}
 
 // The 2010 look current with the generator's blue text, whose skins give
 // each part of each frame a colour of its own: a pixel the look drew from a
@@ -330,6 +353,26 @@ TEST_F(RibbonCaptionLookTest, OnGlassTheCaptionLeavesItsBackground) {
   EXPECT_EQ(Decode(canvas.pixel(60, 25)).image, "RB_CAPTION_QA");
 }
 
+// Without the toolbar's own skin the glass one shows, and only in a maximized frame.
+TEST_F(RibbonCaptionLookTest, OnGlassAMaximizedFrameGetsTheGlassToolbarSkin) {
+  m_look->m_ctrlRibbonCaptionQA.CleanUp();
+  for (const BOOL maximized : {FALSE, TRUE}) {
+    SCOPED_TRACE(maximized ? "maximized" : "restored");
+    RibbonFrame frame(*m_look);
+    frame.ribbon().m_bIsTransparentCaption = TRUE;
+    if (maximized) frame.frame().wnd().ShowWindow(SW_MAXIMIZE);
+    frame.frame().Activate(TRUE);
+    wintest::MemoryCanvas canvas(kCaptionCanvas);
+    CRect title = kTitle;
+    m_look->OnDrawRibbonCaption(&Dc(canvas), &frame.ribbon(), kCaption, title);
+    for (const CPoint& at : {CPoint(kQAT.left - 1, kQAT.top - 1), CPoint(kQAT.right, kQAT.bottom)}) {
+      const Part part = Decode(canvas.pixel(at.x, at.y));
+      EXPECT_EQ(part.image, maximized ? "RB_CAPTION_QA_GLASS" : "") << at.x << ", " << at.y;
+    }
+    EXPECT_EQ(Decode(canvas.pixel(kQATCustomize.left + 2, 25)).image, "") << "the glass skin ends with the toolbar";
+  }
+}
+
 // Records the caption text the look asks for instead of drawing it.
 class TextRecordingLook : public StyledLook {
  public:
@@ -406,6 +449,32 @@ TEST(RibbonCaptionTitleTest, AScenicBarShowsTheFrameIconAndTheTitleStartsAfterIt
   }
 }
 
+// A composed frame's icon sits two pixels lower.
+TEST(RibbonCaptionTitleTest, UnderCompositionTheFrameIconMovesTwoPixelsDown) {
+  auto drawn = [](BOOL composition) {
+    const auto saved = dovoGlobalData.m_pfnDwmIsCompositionEnabled;
+    if (composition) dovoGlobalData.m_pfnDwmIsCompositionEnabled = &CompositionOn;
+    TextRecordingLook look;
+    RibbonFrame frame(look);
+    frame.ribbon().m_bScenicLook = TRUE;
+    frame.frame().wnd().SetIcon(::LoadIcon(nullptr, IDI_APPLICATION), FALSE);
+    wintest::MemoryCanvas canvas(kCaptionCanvas);
+    CRect title = kCaption;
+    look.OnDrawRibbonCaption(&Dc(canvas), &frame.ribbon(), kCaption, title);
+    dovoGlobalData.m_pfnDwmIsCompositionEnabled = saved;
+    return canvas;
+  };
+  const wintest::MemoryCanvas plain = drawn(FALSE);
+  const wintest::MemoryCanvas composed = drawn(TRUE);
+  const CRect icon = PixelsOtherThan(plain, RGB(0, 0, 0));
+  ASSERT_FALSE(icon.IsRectEmpty());
+  EXPECT_EQ(PixelsOtherThan(composed, RGB(0, 0, 0)), CRect(icon.left, icon.top + 2, icon.right, icon.bottom + 2));
+  for (int y = icon.top; y < icon.bottom; ++y) {
+    for (int x = icon.left; x < icon.right; ++x)
+      ASSERT_EQ(composed.pixel(x, y + 2), plain.pixel(x, y)) << x << ", " << y;
+  }
+}
+
 TEST(RibbonCaptionTitleTest, AFrameWithoutATitleOfItsOwnShowsItsWholeText) {
   TextRecordingLook look;
   RibbonFrame frame(look);
@@ -455,19 +524,6 @@ TEST(RibbonContextCaptionTextTest, OnGlassTheTextGoesGreyOnePixelOffThenWhiteWit
     EXPECT_EQ(call.flags, 0x8825u);
     EXPECT_EQ(call.glow, 0);
   }
-}
-
-// The smallest rectangle holding every pixel of the colour.
-CRect PixelsOf(const wintest::MemoryCanvas& canvas, COLORREF colour) {
-  CRect box(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
-  for (int y = 0; y < canvas.size().cy; ++y) {
-    for (int x = 0; x < canvas.size().cx; ++x) {
-      if (canvas.pixel(x, y) != colour) continue;
-      box.SetRect(std::min<int>(box.left, x), std::min<int>(box.top, y), std::max<int>(box.right, x + 1),
-                  std::max<int>(box.bottom, y + 1));
-    }
-  }
-  return box;
 }
 
 TEST(RibbonContextCaptionTextTest, OffGlassTheGreyCopyShowsBelowAndRightOfTheWhiteText) {
