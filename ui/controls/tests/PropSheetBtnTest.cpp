@@ -11,7 +11,7 @@
 #include "ui/controls/CDovoPropertyPage.h"
 #include "ui/controls/CDovoPropertySheet.h"
 #include "ui/controls/tests/DialogTestSupport.h"
-#include "ui/controls/tests/PropertySheetResourceIds.h"
+#include "ui/controls/tests/PropertySheetTestSupport.h"
 #include "ui/foundation/CDovoGlobalData.h"
 
 namespace dialogtest {
@@ -126,8 +126,7 @@ TEST_F(PropSheetBtnTest, GlyphFollowsTheButtonsState) {
     if (test.state == 2) back.SetFocus();
     if (test.state == 0) {
       wizard.sheet.SetWizardButtons(PSWIZB_NEXT);
-      MSG posted;
-      while (::PeekMessage(&posted, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessage(&posted);
+      RunPosted();
     }
     EXPECT_EQ(back.GetGlyphState(), test.state) << test.name;
     const wintest::MemoryCanvas canvas = wintest::captureClient(back.GetSafeHwnd());
@@ -213,8 +212,7 @@ TEST_F(PropSheetBtnTest, AltKeyRedrawsOnlyTheGlassButton) {
   GlassWizard wizard;
   ASSERT_TRUE(wizard.created);
   CDovoPropertySheet& sheet = wizard.sheet;
-  MSG flush;
-  while (::PeekMessage(&flush, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessage(&flush);
+  RunPosted();
   MSG alt = {sheet.GetSafeHwnd(), WM_SYSKEYDOWN, VK_MENU, 0, 0, {0, 0}};
   sheet.PreTranslateMessage(&alt);
   MSG posted;

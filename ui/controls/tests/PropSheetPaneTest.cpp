@@ -10,7 +10,7 @@
 #include "ui/controls/CDovoPropertyPage.h"
 #include "ui/controls/CDovoPropertySheet.h"
 #include "ui/controls/tests/DialogTestSupport.h"
-#include "ui/controls/tests/PropertySheetResourceIds.h"
+#include "ui/controls/tests/PropertySheetTestSupport.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 
 namespace dialogtest {
@@ -18,67 +18,13 @@ namespace {
 
 using PropSheetPaneTest = DialogTest;
 
-class GuardedPage : public CDovoPropertyPage {
- public:
-  using CDovoPropertyPage::CDovoPropertyPage;
-  BOOL OnKillActive() override { return m_mayLeave && CDovoPropertyPage::OnKillActive(); }
-  BOOL m_mayLeave = TRUE;
-};
-
-// Notes every WM_COMMAND it receives, and the caption drags it is asked
-// to start instead of starting them.
-class CommandSheet : public CDovoPropertySheet {
- public:
-  CommandSheet() : CDovoPropertySheet(_T("Sheet")) {}
-  std::vector<WPARAM> m_commands;
-  std::vector<CPoint> m_captionDrags;
-
-  void SetEffect(int effect) { m_effect = effect; }
-  BOOL IsAnimating() const { return !m_transitionRect.IsRectEmpty(); }
-  // Ticks in place of the thread timer until the animation ends.
-  void RunToEnd() {
-    for (int tick = 0; tick < 10000 && IsAnimating(); ++tick) OnTimerStep();
-  }
-
- protected:
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_COMMAND) m_commands.push_back(wParam);
-    if (message == WM_NCLBUTTONDOWN && wParam == HTCAPTION) {
-      m_captionDrags.push_back(CPoint(lParam));
-      return 0;
-    }
-    return CDovoPropertySheet::WindowProc(message, wParam, lParam);
-  }
-};
-
-struct OutlookSheet {
-  explicit OutlookSheet(const std::function<void(CDovoPropertySheet&)>& prepare = {}) {
-    sheet.SetLook(CDovoPropertySheet::PropSheetLook_OutlookBar, 120);
-    if (prepare) prepare(sheet);
-    sheet.AddPage(&name);
-    sheet.AddPage(&options);
-    created = sheet.Create();
+// The outlook look's sheet, with what its creation posted run.
+struct OutlookSheet : ShownSheet {
+  explicit OutlookSheet(const std::function<void(CDovoPropertySheet&)>& prepare = {})
+      : ShownSheet(CDovoPropertySheet::PropSheetLook_OutlookBar, prepare, 120) {
     RunPosted();
   }
-  ~OutlookSheet() {
-    if (sheet.GetSafeHwnd() != nullptr) sheet.DestroyWindow();
-  }
-  static void RunPosted() {
-    MSG msg;
-    while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessage(&msg);
-  }
-  GuardedPage name{IDD_SHEET_PAGE_NAME};
-  GuardedPage options{IDD_SHEET_PAGE_OPTIONS};
-  CommandSheet sheet;
-  BOOL created = FALSE;
 };
-
-CRect RectIn(const CWnd& window, const CWnd& parent) {
-  CRect rect;
-  window.GetWindowRect(rect);
-  parent.ScreenToClient(rect);
-  return rect;
-}
 
 CRect ButtonRect(CDovoPropSheetPane& pane, int index) {
   CRect rect;
@@ -92,7 +38,7 @@ void ClickButton(CDovoPropSheetPane& pane, int index) {
   pane.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
   pane.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
   pane.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
-  OutlookSheet::RunPosted();
+  RunPosted();
 }
 
 BOOL IsChecked(CDovoPropSheetPane& pane, int index) { return (pane.GetButtonStyle(index) & TBBS_CHECKED) != 0; }
@@ -126,7 +72,7 @@ TEST_F(PropSheetPaneTest, OutlookLookShowsAPaneWithAButtonPerPageBesideThePages)
     const CRect rect = RectIn(sheet.m_wndOutlookBar, sheet);
     EXPECT_EQ(rect.left, 1);
     EXPECT_EQ(rect.right, 119);
-    EXPECT_LE(rect.right, RectIn(shown.name, sheet).left);
+    EXPECT_LE(rect.right, RectIn(shown.pages.name, sheet).left);
     EXPECT_EQ(sheet.GetTabControl()->IsWindowVisible() == FALSE, styled);
     const wintest::MemoryCanvas canvas = wintest::captureWindow(sheet.GetSafeHwnd());
     ASSERT_TRUE(canvas.valid());
@@ -137,7 +83,7 @@ TEST_F(PropSheetPaneTest, OutlookLookShowsAPaneWithAButtonPerPageBesideThePages)
 
 TEST_F(PropSheetPaneTest, ClickedButtonActivatesItsPageWithoutACommand) {
   OutlookSheet shown;
-  CommandSheet& sheet = shown.sheet;
+  RecordingSheet& sheet = shown.sheet;
   ASSERT_TRUE(shown.created);
   CDovoPropSheetPane& pane = sheet.m_wndPane;
   // Even a button that carries a command sends none: the click is the page's.
@@ -148,14 +94,14 @@ TEST_F(PropSheetPaneTest, ClickedButtonActivatesItsPageWithoutACommand) {
   EXPECT_TRUE(sheet.m_commands.empty());
   EXPECT_TRUE(IsChecked(pane, 1));
   EXPECT_FALSE(IsChecked(pane, 0));
-  EXPECT_TRUE(shown.options.IsWindowVisible());
+  EXPECT_TRUE(shown.pages.options.IsWindowVisible());
   // The active page's button stays checked when clicked again.
   ClickButton(pane, 1);
   EXPECT_EQ(sheet.GetActiveIndex(), 1);
   EXPECT_TRUE(IsChecked(pane, 1));
   EXPECT_TRUE(sheet.m_commands.empty());
   ASSERT_TRUE(sheet.SetActivePage(0));
-  OutlookSheet::RunPosted();
+  RunPosted();
   EXPECT_TRUE(IsChecked(pane, 0));
   EXPECT_FALSE(IsChecked(pane, 1));
 }
@@ -163,16 +109,16 @@ TEST_F(PropSheetPaneTest, ClickedButtonActivatesItsPageWithoutACommand) {
 TEST_F(PropSheetPaneTest, WithAnEffectTheClickAnimatesAndReleasesTheButton) {
   OutlookSheet shown([](CDovoPropertySheet& sheet) {
     sheet.EnableVisualManagerStyle();
-    static_cast<CommandSheet&>(sheet).SetEffect(CDovoPageTransitionManager::PageTransitionFade);
+    static_cast<RecordingSheet&>(sheet).SetEffect(CDovoPageTransitionManager::PageTransitionFade);
   });
-  CommandSheet& sheet = shown.sheet;
+  RecordingSheet& sheet = shown.sheet;
   ASSERT_TRUE(shown.created);
   ClickButton(sheet.m_wndPane, 1);
   ASSERT_TRUE(sheet.IsAnimating());
   EXPECT_EQ(sheet.m_pendingPage, 1);
   EXPECT_EQ(sheet.m_wndPane.GetButtonStyle(1) & TBBS_PRESSED, 0u);
   sheet.RunToEnd();
-  OutlookSheet::RunPosted();
+  RunPosted();
   EXPECT_EQ(sheet.GetActiveIndex(), 1);
   EXPECT_TRUE(IsChecked(sheet.m_wndPane, 1));
   EXPECT_TRUE(sheet.m_commands.empty());
@@ -180,9 +126,9 @@ TEST_F(PropSheetPaneTest, WithAnEffectTheClickAnimatesAndReleasesTheButton) {
 
 TEST_F(PropSheetPaneTest, PageThatRefusesToLeaveKeepsItsButtonChecked) {
   OutlookSheet shown;
-  CommandSheet& sheet = shown.sheet;
+  RecordingSheet& sheet = shown.sheet;
   ASSERT_TRUE(shown.created);
-  shown.name.m_mayLeave = FALSE;
+  shown.pages.name.m_mayLeave = FALSE;
   ClickButton(sheet.m_wndPane, 1);
   EXPECT_EQ(sheet.GetActiveIndex(), 0);
   EXPECT_TRUE(IsChecked(sheet.m_wndPane, 0));
@@ -231,14 +177,14 @@ TEST_F(PropSheetPaneTest, LookChangeBringsThePaneBackToItsTop) {
 
 TEST_F(PropSheetPaneTest, PressBetweenButtonsDragsTheSheetWhenAllowed) {
   OutlookSheet shown([](CDovoPropertySheet& sheet) { sheet.m_Impl.m_bDragClientArea = TRUE; });
-  CommandSheet& sheet = shown.sheet;
+  RecordingSheet& sheet = shown.sheet;
   ASSERT_TRUE(shown.created);
   CDovoPropSheetPane& pane = sheet.m_wndPane;
   const CPoint onButton = ButtonRect(pane, 0).CenterPoint();
   const CPoint below(onButton.x, ButtonRect(pane, 1).bottom + 2);
   MSG press = {pane.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(onButton.x, onButton.y), 0, {0, 0}};
   sheet.PreTranslateMessage(&press);
-  OutlookSheet::RunPosted();
+  RunPosted();
   EXPECT_TRUE(sheet.m_captionDrags.empty());
   press.lParam = MAKELPARAM(below.x, below.y);
   EXPECT_TRUE(sheet.PreTranslateMessage(&press));

@@ -11,7 +11,7 @@
 #include "ui/controls/CDovoPropertyPage.h"
 #include "ui/controls/CDovoPropertySheet.h"
 #include "ui/controls/tests/DialogTestSupport.h"
-#include "ui/controls/tests/PropertySheetResourceIds.h"
+#include "ui/controls/tests/PropertySheetTestSupport.h"
 #include "ui/foundation/CDovoStaticLayout.h"
 
 namespace dialogtest {
@@ -19,69 +19,6 @@ namespace {
 
 using PropSheetTabTest = DialogTest;
 using Look = CDovoPropertySheet::PropSheetLook;
-
-// A page that can refuse to be left, as a page with invalid input does.
-class GuardedPage : public CDovoPropertyPage {
- public:
-  using CDovoPropertyPage::CDovoPropertyPage;
-  BOOL OnKillActive() override { return m_mayLeave && CDovoPropertyPage::OnKillActive(); }
-  BOOL m_mayLeave = TRUE;
-};
-
-// Counts the pages that report becoming active, and the caption drags it
-// is asked to start instead of starting them.
-class CountingSheet : public CDovoPropertySheet {
- public:
-  CountingSheet() : CDovoPropertySheet(_T("Sheet")) {}
-  void OnActivatePage(CPropertyPage* pPage) override {
-    m_activations++;
-    CDovoPropertySheet::OnActivatePage(pPage);
-  }
-  int m_activations = 0;
-  std::vector<CPoint> m_captionDrags;
-
-  void SetEffect(int effect) { m_effect = effect; }
-  BOOL IsAnimating() const { return !m_transitionRect.IsRectEmpty(); }
-  // Ticks in place of the thread timer until the animation ends.
-  void RunToEnd() {
-    for (int tick = 0; tick < 10000 && IsAnimating(); ++tick) OnTimerStep();
-  }
-
- protected:
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_NCLBUTTONDOWN && wParam == HTCAPTION) {
-      m_captionDrags.push_back(CPoint(lParam));
-      return 0;
-    }
-    return CDovoPropertySheet::WindowProc(message, wParam, lParam);
-  }
-};
-
-// A sheet of two pages in a look, shown modelessly; `prepare` runs before
-// the window exists.
-struct TabbedSheet {
-  explicit TabbedSheet(Look look, const std::function<void(CDovoPropertySheet&)>& prepare = {}) {
-    sheet.SetLook(look);
-    if (prepare) prepare(sheet);
-    sheet.AddPage(&name);
-    sheet.AddPage(&options);
-    created = sheet.Create();
-  }
-  ~TabbedSheet() {
-    if (sheet.GetSafeHwnd() != nullptr) sheet.DestroyWindow();
-  }
-  GuardedPage name{IDD_SHEET_PAGE_NAME};
-  GuardedPage options{IDD_SHEET_PAGE_OPTIONS};
-  CountingSheet sheet;
-  BOOL created = FALSE;
-};
-
-CRect RectIn(const CWnd& window, const CWnd& parent) {
-  CRect rect;
-  window.GetWindowRect(rect);
-  parent.ScreenToClient(rect);
-  return rect;
-}
 
 // Where the tab window puts its active page, in the sheet's coordinates.
 CRect PageArea(CDovoPropertySheet& sheet) {
@@ -100,11 +37,6 @@ void ClickTab(CDovoPropertySheet& sheet, int tab) {
   sheet.m_wndTab.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
 }
 
-void RunPosted() {
-  MSG msg;
-  while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessage(&msg);
-}
-
 TEST_F(PropSheetTabTest, LibraryTabLooksShowTheTabWindowInPlaceOfThePlatformStrip) {
   struct Case {
     const char* name;
@@ -120,7 +52,7 @@ TEST_F(PropSheetTabTest, LibraryTabLooksShowTheTabWindowInPlaceOfThePlatformStri
       {"library tabs", CDovoPropertySheet::PropSheetLook_LibraryTabs, false, true, 8},
   };
   for (const Case& test : cases) {
-    TabbedSheet shown(test.look, [&](CDovoPropertySheet& sheet) {
+    ShownSheet shown(test.look, [&](CDovoPropertySheet& sheet) {
       if (test.styled) sheet.EnableVisualManagerStyle();
     });
     CDovoPropertySheet& sheet = shown.sheet;
@@ -146,8 +78,8 @@ TEST_F(PropSheetTabTest, LibraryTabLooksShowTheTabWindowInPlaceOfThePlatformStri
     EXPECT_EQ(tabs.left, strip.left - 2) << test.name;
     EXPECT_EQ(tabs.right, strip.right + 2) << test.name;
     EXPECT_EQ(tabs.bottom, strip.bottom + sheet.m_wndTab.GetTabsAdditionalHeight()) << test.name;
-    EXPECT_EQ(RectIn(shown.name, sheet), PageArea(sheet)) << test.name;
-    EXPECT_TRUE(shown.name.IsWindowVisible()) << test.name;
+    EXPECT_EQ(RectIn(shown.pages.name, sheet), PageArea(sheet)) << test.name;
+    EXPECT_TRUE(shown.pages.name.IsWindowVisible()) << test.name;
     RunPosted();
     const wintest::MemoryCanvas canvas = wintest::captureWindow(sheet.GetSafeHwnd());
     ASSERT_TRUE(canvas.valid()) << test.name;
@@ -156,8 +88,8 @@ TEST_F(PropSheetTabTest, LibraryTabLooksShowTheTabWindowInPlaceOfThePlatformStri
 }
 
 TEST_F(PropSheetTabTest, ColourBarTabsMakeTheSheetTallerByTheirAdditionalHeight) {
-  TabbedSheet slanted(CDovoPropertySheet::PropSheetLook_OneNoteTabs);
-  TabbedSheet colourBar(CDovoPropertySheet::PropSheetLook_LibraryTabs);
+  ShownSheet slanted(CDovoPropertySheet::PropSheetLook_OneNoteTabs);
+  ShownSheet colourBar(CDovoPropertySheet::PropSheetLook_LibraryTabs);
   ASSERT_TRUE(slanted.created);
   ASSERT_TRUE(colourBar.created);
   EXPECT_EQ(slanted.sheet.m_wndTab.GetTabsAdditionalHeight(), 0);
@@ -176,52 +108,52 @@ TEST_F(PropSheetTabTest, ColourBarTabsMakeTheSheetTallerByTheirAdditionalHeight)
 }
 
 TEST_F(PropSheetTabTest, ClickedTabActivatesItsPageAndActivationMovesTheTab) {
-  TabbedSheet shown(CDovoPropertySheet::PropSheetLook_OneNoteTabs);
+  ShownSheet shown(CDovoPropertySheet::PropSheetLook_OneNoteTabs);
   CDovoPropertySheet& sheet = shown.sheet;
   ASSERT_TRUE(shown.created);
   ClickTab(sheet, 1);
   EXPECT_EQ(sheet.GetActiveIndex(), 1);
   EXPECT_EQ(sheet.m_wndTab.GetActiveTab(), 1);
-  EXPECT_EQ(RectIn(shown.options, sheet), PageArea(sheet));
-  EXPECT_TRUE(shown.options.IsWindowVisible());
-  EXPECT_FALSE(shown.name.IsWindowVisible());
+  EXPECT_EQ(RectIn(shown.pages.options, sheet), PageArea(sheet));
+  EXPECT_TRUE(shown.pages.options.IsWindowVisible());
+  EXPECT_FALSE(shown.pages.name.IsWindowVisible());
   ASSERT_TRUE(sheet.SetActivePage(0));
   EXPECT_EQ(sheet.m_wndTab.GetActiveTab(), 0);
-  EXPECT_EQ(RectIn(shown.name, sheet), PageArea(sheet));
+  EXPECT_EQ(RectIn(shown.pages.name, sheet), PageArea(sheet));
 }
 
 TEST_F(PropSheetTabTest, ClickOnTheActivePagesTabOnlyPlacesThePageAgain) {
-  TabbedSheet shown(CDovoPropertySheet::PropSheetLook_LibraryTabs);
-  CountingSheet& sheet = shown.sheet;
+  ShownSheet shown(CDovoPropertySheet::PropSheetLook_LibraryTabs);
+  RecordingSheet& sheet = shown.sheet;
   ASSERT_TRUE(shown.created);
-  shown.name.SetWindowPos(nullptr, 0, 0, 10, 10, SWP_NOZORDER | SWP_NOACTIVATE);
+  shown.pages.name.SetWindowPos(nullptr, 0, 0, 10, 10, SWP_NOZORDER | SWP_NOACTIVATE);
   const int activations = sheet.m_activations;
   ClickTab(sheet, 0);
   EXPECT_EQ(sheet.m_activations, activations);
   EXPECT_EQ(sheet.GetActiveIndex(), 0);
   EXPECT_EQ(sheet.m_wndTab.GetActiveTab(), 0);
-  EXPECT_EQ(RectIn(shown.name, sheet), PageArea(sheet));
+  EXPECT_EQ(RectIn(shown.pages.name, sheet), PageArea(sheet));
 }
 
 TEST_F(PropSheetTabTest, PageThatRefusesToLeaveKeepsPageAndTab) {
-  TabbedSheet shown(CDovoPropertySheet::PropSheetLook_OneNoteTabs);
+  ShownSheet shown(CDovoPropertySheet::PropSheetLook_OneNoteTabs);
   CDovoPropertySheet& sheet = shown.sheet;
   ASSERT_TRUE(shown.created);
-  shown.name.m_mayLeave = FALSE;
+  shown.pages.name.m_mayLeave = FALSE;
   EXPECT_FALSE(sheet.m_wndTab.SetActiveTab(1));
   EXPECT_EQ(sheet.GetActiveIndex(), 0);
   EXPECT_EQ(sheet.m_wndTab.GetActiveTab(), 0);
   ClickTab(sheet, 1);
   EXPECT_EQ(sheet.GetActiveIndex(), 0);
   EXPECT_EQ(sheet.m_wndTab.GetActiveTab(), 0);
-  EXPECT_TRUE(shown.name.IsWindowVisible());
-  shown.name.m_mayLeave = TRUE;
+  EXPECT_TRUE(shown.pages.name.IsWindowVisible());
+  shown.pages.name.m_mayLeave = TRUE;
   EXPECT_TRUE(sheet.m_wndTab.SetActiveTab(1));
   EXPECT_EQ(sheet.GetActiveIndex(), 1);
 }
 
 TEST_F(PropSheetTabTest, NewFontMovesThePageIntoTheNewWindowArea) {
-  TabbedSheet shown(CDovoPropertySheet::PropSheetLook_OneNoteTabs);
+  ShownSheet shown(CDovoPropertySheet::PropSheetLook_OneNoteTabs);
   CDovoPropertySheet& sheet = shown.sheet;
   ASSERT_TRUE(shown.created);
   const int oldHeight = sheet.m_wndTab.GetTabsHeight();
@@ -229,7 +161,7 @@ TEST_F(PropSheetTabTest, NewFontMovesThePageIntoTheNewWindowArea) {
   ASSERT_TRUE(large.CreatePointFont(160, _T("Tahoma")));
   sheet.m_wndTab.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(large.GetSafeHandle()), TRUE);
   EXPECT_GT(sheet.m_wndTab.GetTabsHeight(), oldHeight);
-  EXPECT_EQ(RectIn(shown.name, sheet), PageArea(sheet));
+  EXPECT_EQ(RectIn(shown.pages.name, sheet), PageArea(sheet));
   sheet.m_wndTab.SendMessage(WM_SETFONT, 0, TRUE);
 }
 
@@ -249,7 +181,7 @@ TEST_F(PropSheetTabTest, PageAddedToALiveSheetGetsItsTab) {
 }
 
 TEST_F(PropSheetTabTest, ResizedSheetWithALayoutStretchesTheTabWindowAndThePage) {
-  TabbedSheet shown(CDovoPropertySheet::PropSheetLook_OneNoteTabs, [](CDovoPropertySheet& sheet) {
+  ShownSheet shown(CDovoPropertySheet::PropSheetLook_OneNoteTabs, [](CDovoPropertySheet& sheet) {
     sheet.m_Impl.EnableLayout(TRUE, RUNTIME_CLASS(CDovoStaticLayout));
   });
   CDovoPropertySheet& sheet = shown.sheet;
@@ -261,15 +193,15 @@ TEST_F(PropSheetTabTest, ResizedSheetWithALayoutStretchesTheTabWindowAndThePage)
   const CRect after = RectIn(sheet.m_wndTab, sheet);
   EXPECT_EQ(after.TopLeft(), before.TopLeft());
   EXPECT_EQ(after.Size(), before.Size() + CSize(40, 30));
-  EXPECT_EQ(RectIn(shown.name, sheet), PageArea(sheet));
+  EXPECT_EQ(RectIn(shown.pages.name, sheet), PageArea(sheet));
 }
 
 TEST_F(PropSheetTabTest, WithAnEffectTheTabFollowsThePageWhenTheAnimationEnds) {
-  TabbedSheet shown(CDovoPropertySheet::PropSheetLook_OneNoteTabs, [](CDovoPropertySheet& sheet) {
+  ShownSheet shown(CDovoPropertySheet::PropSheetLook_OneNoteTabs, [](CDovoPropertySheet& sheet) {
     sheet.EnableVisualManagerStyle();
-    static_cast<CountingSheet&>(sheet).SetEffect(CDovoPageTransitionManager::PageTransitionFade);
+    static_cast<RecordingSheet&>(sheet).SetEffect(CDovoPageTransitionManager::PageTransitionFade);
   });
-  CountingSheet& sheet = shown.sheet;
+  RecordingSheet& sheet = shown.sheet;
   ASSERT_TRUE(shown.created);
   // A page without a window is activated once to get one for the capture:
   // both pages have been shown before.
@@ -282,13 +214,13 @@ TEST_F(PropSheetTabTest, WithAnEffectTheTabFollowsThePageWhenTheAnimationEnds) {
   sheet.RunToEnd();
   EXPECT_EQ(sheet.GetActiveIndex(), 1);
   EXPECT_EQ(sheet.m_wndTab.GetActiveTab(), 1);
-  EXPECT_EQ(RectIn(shown.options, sheet), PageArea(sheet));
+  EXPECT_EQ(RectIn(shown.pages.options, sheet), PageArea(sheet));
 }
 
 TEST_F(PropSheetTabTest, PressBesideTheTabsDragsTheSheetWhenAllowed) {
-  TabbedSheet shown(CDovoPropertySheet::PropSheetLook_OneNoteTabs,
-                    [](CDovoPropertySheet& sheet) { sheet.m_Impl.m_bDragClientArea = TRUE; });
-  CountingSheet& sheet = shown.sheet;
+  ShownSheet shown(CDovoPropertySheet::PropSheetLook_OneNoteTabs,
+                   [](CDovoPropertySheet& sheet) { sheet.m_Impl.m_bDragClientArea = TRUE; });
+  RecordingSheet& sheet = shown.sheet;
   ASSERT_TRUE(shown.created);
   CRect lastTab;
   sheet.m_wndTab.GetTabRect(1, lastTab);

@@ -9,7 +9,7 @@
 #include "ui/controls/CDovoPropertyPage.h"
 #include "ui/controls/CDovoPropertySheet.h"
 #include "ui/controls/tests/DialogTestSupport.h"
-#include "ui/controls/tests/PropertySheetResourceIds.h"
+#include "ui/controls/tests/PropertySheetTestSupport.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoStaticLayout.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
@@ -19,42 +19,6 @@ namespace {
 
 using PropertySheetNavigationTest = DialogTest;
 using Look = CDovoPropertySheet::PropSheetLook;
-
-// A page that can refuse to be left, as a page with invalid input does.
-class GuardedPage : public CDovoPropertyPage {
- public:
-  using CDovoPropertyPage::CDovoPropertyPage;
-  BOOL OnKillActive() override { return m_mayLeave && CDovoPropertyPage::OnKillActive(); }
-  BOOL m_mayLeave = TRUE;
-};
-
-struct Pages {
-  GuardedPage name{IDD_SHEET_PAGE_NAME};
-  GuardedPage options{IDD_SHEET_PAGE_OPTIONS};
-
-  void AddTo(CDovoPropertySheet& sheet) {
-    sheet.AddPage(&name);
-    sheet.AddPage(&options);
-  }
-};
-
-// A sheet in a look with the two test pages, shown modelessly and
-// destroyed with the object; `prepare` runs before the window exists.
-struct ShownSheet {
-  explicit ShownSheet(Look look, const std::function<void(CDovoPropertySheet&)>& prepare = {}) {
-    sheet.SetLook(look);
-    if (prepare) prepare(sheet);
-    pages.AddTo(sheet);
-    created = sheet.Create();
-  }
-  ~ShownSheet() {
-    if (sheet.GetSafeHwnd() != nullptr) sheet.DestroyWindow();
-  }
-
-  Pages pages;
-  CDovoPropertySheet sheet{_T("Sheet")};
-  BOOL created = FALSE;
-};
 
 // The navigation control the sheet made, found by its identifier as any
 // caller would; null when there is none.
@@ -67,13 +31,6 @@ CWnd* NavigationOf(const CDovoPropertySheet& sheet, Look look) {
 int ItemCount(CWnd& control, Look look) {
   const UINT message = look == CDovoPropertySheet::PropSheetLook_Tree ? TVM_GETCOUNT : LB_GETCOUNT;
   return static_cast<int>(control.SendMessage(message));
-}
-
-CRect RectIn(const CWnd& window, const CWnd& parent) {
-  CRect rect;
-  window.GetWindowRect(rect);
-  parent.ScreenToClient(rect);
-  return rect;
 }
 
 // The row of the page in the navigation control, in its client coordinates.
@@ -94,8 +51,7 @@ void ClickItem(CDovoPropertySheet& sheet, Look look, CDovoPropertyPage& page, in
   CWnd* control = NavigationOf(sheet, look);
   control->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
   control->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
-  MSG msg;
-  while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessage(&msg);
+  RunPosted();
 }
 
 // The index of the row the control shows selected.
@@ -368,27 +324,11 @@ TEST_F(PropertySheetNavigationTest, ChildTabbedSheetWithALayoutFollowsEveryResiz
   sheet.DestroyWindow();
 }
 
-// Notes the caption drags it is asked to start instead of starting them.
-class DraggedSheet : public CDovoPropertySheet {
- public:
-  using CDovoPropertySheet::CDovoPropertySheet;
-  std::vector<CPoint> m_captionDrags;
-
- protected:
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_NCLBUTTONDOWN && wParam == HTCAPTION) {
-      m_captionDrags.push_back(CPoint(lParam));
-      return 0;
-    }
-    return CDovoPropertySheet::WindowProc(message, wParam, lParam);
-  }
-};
-
 TEST_F(PropertySheetNavigationTest, PressOnEmptyNavigationSpaceDragsTheSheetWhenAllowed) {
   for (Look look : kSideLooks) {
     for (const BOOL allowed : {TRUE, FALSE}) {
       SCOPED_TRACE(testing::Message() << "look " << look << (allowed ? ", dragging allowed" : ", not allowed"));
-      DraggedSheet sheet(_T("Sheet"));
+      RecordingSheet sheet;
       sheet.SetLook(look);
       sheet.m_Impl.m_bDragClientArea = allowed;
       Pages pages;
@@ -408,8 +348,7 @@ TEST_F(PropertySheetNavigationTest, PressOnEmptyNavigationSpaceDragsTheSheetWhen
         control->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
         MSG press = {control->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y), 0, {0, 0}};
         const BOOL consumed = sheet.PreTranslateMessage(&press);
-        MSG msg;
-        while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessage(&msg);
+        RunPosted();
         return consumed;
       };
       offer(onItem);
