@@ -13,6 +13,10 @@ class CDovoGridColors {
     COLORREF m_clrGradient = static_cast<COLORREF>(-1);
     int m_nGradientAngle = 90;
     COLORREF m_clrBorder = static_cast<COLORREF>(-1);
+
+    // Fills the rectangle, framed in the border colour unless noBorder;
+    // FALSE, drawing nothing, while the fill colour is not set.
+    BOOL Draw(CDC* pDC, CRect rect, BOOL noBorder = FALSE) const;
   };
 
   COLORREF m_clrBackground = static_cast<COLORREF>(-1);
