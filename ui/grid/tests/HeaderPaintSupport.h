@@ -131,10 +131,13 @@ class HeaderGrid : public CDovoGridCtrl {
   void ShowGroupByBox() { m_bGroupByBox = TRUE; }
   void GroupBy(int column) { m_Columns.InsertGroupColumn(m_Columns.GetGroupColumnCount(), column); }
   void ShowRowNumbers(BOOL show) { m_bShowRowNumbers = show; }
+  void ShowRowHeader() { m_bRowHeaderVisible = TRUE; }
   void SetSelectAllMarker(BOOL show) { m_bSelectAllMarker = show; }
   void SetHeaderImages(CImageList* images) { m_pHeaderImages = images; }
   void AddRange(const CDovoGridRange& range) { m_lstSel.AddTail(new CDovoGridRange(range)); }
   CDovoGridColors& Colours() { return m_ColorData; }
+  // The row at that index of the row list, whatever the grid displays.
+  CDovoGridRow* RowAt(int index) const { return m_lstRows.GetAt(m_lstRows.FindIndex(index)); }
   // Rows of that height one under the other from top, numbered from 0.
   void PlaceRows(int top, int rowHeight) {
     m_nRowHeight = rowHeight;
