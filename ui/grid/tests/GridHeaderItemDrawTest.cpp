@@ -1,4 +1,5 @@
 #include <afxwin.h>
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include "testing/win32/win32/MemoryCanvas.h"
@@ -173,6 +174,56 @@ TEST_F(GridHeaderItemDrawTest, AGroupByItemShowsTheArrowButNeverTheHeaderTextCol
   // Outside the box the header text colour counts.
   Draw(canvas, 1, CRect(0, 0, 100, 24));
   EXPECT_GT(canvas.countPixels(RGB(0, 255, 0), {0, 0, 100, 24}), 0);
+}
+
+// A strip of one green 16 x 16 image.
+class GreenImages {
+ public:
+  static constexpr COLORREF kGreen = RGB(0, 200, 0);
+  GreenImages() {
+    m_images.Attach(ImageList_Create(16, 16, ILC_COLOR24, 1, 1));
+    wintest::MemoryCanvas canvas({16, 16});
+    HBITMAP bitmap = ::CreateCompatibleBitmap(canvas.dc(), 16, 16);
+    const HGDIOBJ old = ::SelectObject(canvas.dc(), bitmap);
+    CDC::FromHandle(canvas.dc())->FillSolidRect(0, 0, 16, 16, kGreen);
+    ::SelectObject(canvas.dc(), old);
+    ImageList_Add(m_images.GetSafeHandle(), bitmap, nullptr);
+    ::DeleteObject(bitmap);
+  }
+  CImageList* get() { return &m_images; }
+
+ private:
+  CImageList m_images;
+};
+
+TEST_F(GridHeaderItemDrawTest, AnImageNeedsRoomBesideTheSortArrow) {
+  GreenImages images;
+  m_grid.SetHeaderImages(images.get());
+  const int column = m_grid.InsertColumn(3, L"", 60, 0);
+  const struct {
+    int width;
+    BOOL sorted;
+    BOOL groupByStyle;
+    bool image;
+  } cases[] = {
+      {60, FALSE, FALSE, true},
+      {17, FALSE, FALSE, true},
+      {16, FALSE, FALSE, false},
+      // Narrower than button and image: no room is kept for the arrow.
+      {30, TRUE, FALSE, true},
+      {36, TRUE, FALSE, false},
+      {37, TRUE, FALSE, true},
+      // The group-by box shows no header images.
+      {60, FALSE, TRUE, false},
+  };
+  for (const auto& c : cases) {
+    m_grid.GetColumnsInfo().RemoveSortColumn(column);
+    if (c.sorted) m_grid.GetColumnsInfo().SetSortColumn(column, TRUE);
+    wintest::MemoryCanvas canvas({200, 30});
+    Draw(canvas, column, CRect(100, 0, 100 + c.width, 24), 5, 5, c.groupByStyle);
+    EXPECT_EQ(canvas.pixel(101, 4) == GreenImages::kGreen, c.image) << c.width << " " << c.sorted;
+    EXPECT_EQ(canvas.countPixels(GreenImages::kGreen, {0, 0, 200, 30}) > 0, c.image) << c.width;
+  }
 }
 
 TEST_F(GridHeaderItemDrawTest, TheFirstColumnSpansTheIndentInFrontOfTheCells) {
