@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "ui/foundation/CDovoLocalResource.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
@@ -68,7 +69,10 @@ void CDovoGridCtrl::DrawGroupByItems(CDC* pDC, const CRect& box) {
 void CDovoGridCtrl::DrawGroupByPrompt(CDC* pDC, CRect area) {
   area.DeflateRect(kPromptInset, kPromptInset);
   CString prompt;
-  prompt.LoadString(kPromptString);
+  {
+    CDovoLocalResource libraryResources;
+    prompt.LoadString(kPromptString);
+  }
   area.right = std::min<int>(area.right, area.left + pDC->GetTextExtent(prompt).cx + 2 * kPromptMargin);
   pDC->SetTextColor(CDovoVisualManager::GetInstance()->OnFillGridGroupByBoxTitleBackground(pDC, area));
   area.DeflateRect(kPromptMargin, kPromptMargin, kPromptMargin, 0);
