@@ -14,9 +14,10 @@ class CDovoGridColors {
     int m_nGradientAngle = 90;
     COLORREF m_clrBorder = static_cast<COLORREF>(-1);
 
-    // Fills the rectangle, framed in the border colour unless noBorder;
-    // FALSE, drawing nothing, while the fill colour is not set.
-    BOOL Draw(CDC* pDC, CRect rect, BOOL noBorder = FALSE) const;
+    // Fills rect with the block (a gradient when it has one) and frames it in
+    // the border colour unless noBorder; FALSE, drawing nothing, without a
+    // fill colour.
+    BOOL Draw(CDC* dc, CRect rect, BOOL noBorder = FALSE) const;
   };
 
   COLORREF m_clrBackground = static_cast<COLORREF>(-1);
