@@ -13,6 +13,11 @@ class CDovoGridColors {
     COLORREF m_clrGradient = static_cast<COLORREF>(-1);
     int m_nGradientAngle = 90;
     COLORREF m_clrBorder = static_cast<COLORREF>(-1);
+
+    // Fills rect with the block (a gradient when it has one) and frames it in
+    // the border colour unless noBorder; FALSE, drawing nothing, without a
+    // fill colour.
+    BOOL Draw(CDC* dc, CRect rect, BOOL noBorder = FALSE) const;
   };
 
   COLORREF m_clrBackground = static_cast<COLORREF>(-1);

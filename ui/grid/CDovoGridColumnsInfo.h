@@ -1,6 +1,7 @@
 #pragma once
 #include <afx.h>
 #include <afxtempl.h>
+#include <afxwin.h>
 
 class CDovoGridColumnsItem;
 class CDovoGridCtrl;
@@ -128,6 +129,24 @@ class CDovoGridColumnsInfo : public CObject {
   int GetFrozenWidth() const { return m_nFrozenWidth; }
   void RecalcFrozenWidth();
 
+  // Header drawing. DrawColumn paints one header item (a column at or past
+  // the count: the area after the last column, face only); the header text
+  // remembers whether it was cut, for its tooltip.
+  virtual void DrawColumn(CDC* pDC, int column, CRect rect, int textMargin = 5, int arrowMargin = 5,
+                          BOOL printing = FALSE, BOOL noSortArrow = FALSE, BOOL groupByStyle = FALSE);
+  virtual void GetColumnTooltip(int column, CString& text);
+  // The header item of a column, scrolled unless frozen; empty for a hidden
+  // column or without a grid.
+  void GetColumnRect(int column, CRect& rect) const;
+  int GetHeaderAlign(int column) const;
+  BOOL GetHeaderMultiLine(int column) const;
+  BOOL IsHeaderTextTruncated(int column) const;
+  BOOL SetHeaderTextTruncated(int column, BOOL truncated);
+  // Set by the column drag while its window paints the dragged header.
+  BOOL m_bDrawingDragImage = FALSE;
+  // The look's answer whether a dragged header is shown inverted.
+  BOOL m_bInvertPressedColumn = TRUE;
+
  private:
   CDovoGridColumnsItem* GetColumn(int column) const;
   void OnColumnInserted(int position);
@@ -137,6 +156,10 @@ class CDovoGridColumnsInfo : public CObject {
   int GetStoredOrNaturalWidth(int column) const;
   void StretchWidths(int available, int changedPosition, int natural, int minimum, int fixed);
   void TakeStretchedWidths();
+  // The parts of a header item, each narrowing the rectangle left for the next.
+  void DrawColumnImage(CDC* pDC, const CDovoGridColumnsItem& record, CRect& rect, BOOL showArrow) const;
+  void DrawSortArrow(CDC* pDC, CRect& rect, int arrowMargin, BOOL ascending) const;
+  void DrawColumnText(CDC* pDC, int column, const CRect& rect, int textMargin, BOOL printing, BOOL groupByStyle);
 
   CArray<CDovoGridColumnsItem*, CDovoGridColumnsItem*> m_arrColumns;
   CMap<int, int, int, int> m_mapSortColumns{10};

@@ -13,6 +13,7 @@
 #include "ui/grid/CDovoGridRange.h"
 #include "ui/grid/CDovoInplaceToolTipCtrl.h"
 #include "ui/grid/GridNotifyInfo.h"
+#include "ui/grid/HeaderItemDrawInfo.h"
 
 class CDovoGridCaptionRow;
 class CDovoGridColumnChooser;
@@ -479,8 +480,40 @@ class CDovoGridCtrl : public CDovoWnd {
   // rows keep it as they attach, collapse and go.
   int GetExtraLineCount() const { return m_nExtraLines; }
 
+  // Header strips: the column header, the row-header cells, the select-all
+  // corner and the group-by box, drawn through the current look. Column
+  // headers, row-header cells and the corner share one record, so that one
+  // override of padding, fill or face changes all three kinds.
+  virtual void OnDrawHeader(CDC* pDC);
+  virtual void OnFillHeaderBackground(CDC* pDC, CRect rect);
+  virtual BOOL OnDrawHeaderItem(CDC* pDC, CRect rect, int column);
+  virtual void OnDrawSelectAllArea(CDC* pDC);
+  virtual void OnFillRowHeaderArea(CDC* pDC, CRect rect);
+  virtual void OnDrawRowHeaderItem(CDC* pDC, CDovoGridRow* pRow);
+  virtual void OnDrawRowNumber(CDC* pDC, CDovoGridRow* pRow, CRect rect, BOOL selected, BOOL pressed);
+  virtual void OnGetHeaderItemPadding(CRect* border, CRect* face, HeaderItemDrawInfo* info);
+  virtual void OnFillHeaderItem(CDC* pDC, HeaderItemDrawInfo* info);
+  virtual BOOL OnDrawHeaderItemBorder(CDC* pDC, HeaderItemDrawInfo* info);
+  virtual void OnDrawGroupByBox(CDC* pDC, CRect rect);
+  virtual void OnDrawSortArrow(CDC* pDC, CRect rect, BOOL ascending);
+  virtual void OnFillBackground(CDC* pDC, CRect rect);
+  // Whether the header item being drawn is under the pointer; for the look.
+  BOOL IsHeaderItemHot() const { return m_bHeaderItemHot; }
+  // Draws a cell or header text, cut to the rectangle and to the clip when
+  // given; TRUE when it did not fit. calcOnly measures without drawing.
+  BOOL DrawItemText(CDC* pDC, CString text, CRect rect, UINT format, LPCRECT clip = nullptr, BOOL calcOnly = FALSE);
+  // Selection queries by row id and column; allColumns and allRows ask for
+  // a range spanning every shown column or every displayed row.
+  BOOL IsRowInSelection(int row, BOOL allColumns) const;
+  BOOL IsColumnInSelection(int column, BOOL allRows) const;
+  BOOL IsAllSelected() const;
+
  protected:
   int m_nExtraLines = 0;
+  // Where the column being dragged came from: the group-by box, or the
+  // column chooser. Such a drag leaves the header item's face alone.
+  BOOL m_bDragGroupItem = FALSE;
+  BOOL m_bDragFromChooser = FALSE;
 
   // The display list of a sorted or grouped grid (not owning), and the group
   // rows made for grouping (owned).
@@ -536,4 +569,8 @@ class CDovoGridCtrl : public CDovoWnd {
   void InvalidateSelection();
   void RedrawRow(CDovoGridRow* row);
   void ReleaseGridCapture();
+
+  // Header strips: the group-by box with its columns or its prompt.
+  void DrawGroupByItems(CDC* pDC, const CRect& box);
+  void DrawGroupByPrompt(CDC* pDC, CRect area);
 };
