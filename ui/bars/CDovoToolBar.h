@@ -211,12 +211,8 @@ class CDovoToolBar : public CDovoBaseToolBar {
   virtual CWnd* GetCommandTarget() const;
   // The status prompt of the command goes to the owner.
   virtual void ShowCommandPrompt(UINT nID);
-  // A tip text the application supplies; FALSE lets the bar make its own.
-  virtual BOOL OnUserToolTip(CDovoToolbarButton* pButton, CString& strText) const {
-    (void)pButton;
-    (void)strText;
-    return FALSE;
-  }
+  // A tip text the bar's frame supplies; FALSE lets the bar make its own.
+  virtual BOOL OnUserToolTip(CDovoToolbarButton* pButton, CString& strText) const;
   // Hooks: TRUE lets a disabled button become hot, TRUE keeps the release
   // of `pButton` over itself from sending its command.
   virtual BOOL AllowHighlightDisabled() const { return FALSE; }
