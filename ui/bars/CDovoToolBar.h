@@ -420,6 +420,13 @@ class CDovoToolBar : public CDovoBaseToolBar {
   virtual BOOL MergeResourceItems(const CList<CDovoToolbarButton*, CDovoToolbarButton*>& stored);
   void SaveResetItems(CDovoRegistry& registry);
   BOOL LoadResetItems(CDovoRegistry& registry);
+  // Quick customization's reset list follows a changed resource: the first
+  // button of a lost command goes, a copy of a gained one is inserted at the
+  // index (-1 or the count: at the end; FALSE beyond it).
+  void RemoveResetItem(UINT command);
+  BOOL InsertResetItem(const CDovoToolbarButton& button, int index);
+  // A docked bar's row takes the thickness of the bar's buttons.
+  void FitDockRowToButtons();
 
   // Customizing by drag and drop: a button is dragged from the bar that
   // holds it onto any toolbar window, which shows where it would land.
