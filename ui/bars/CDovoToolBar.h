@@ -76,6 +76,9 @@ class CDovoToolBar : public CDovoBaseToolBar {
   // TRUE while the user customizes the toolbars.
   static BOOL IsCustomizeMode() { return m_bCustomizeMode; }
   static inline BOOL m_bCustomizeMode = FALSE;
+  // Every toolbar rests its buttons, lays itself out and redraws for the
+  // new mode; FALSE when the mode was already so.
+  static BOOL SetCustomizeMode(BOOL bSet = TRUE);
   // Counts one use of the command, except while the toolbars are customized
   // and for basic and system commands.
   static void AddCommandUsage(UINT command);

@@ -362,4 +362,67 @@ TEST_F(ToolBarDragDropTest, AnAltDragMovesAButtonOutsideCustomizeMode) {
   }
 }
 
+TEST_F(ToolBarDragDropTest, SwitchingCustomizeModeRestsEveryBarAndAnswersWhetherItChanged) {
+  CDovoToolBar::m_bCustomizeMode = FALSE;
+  Fill({101, 102});
+  m_bar.m_iHighlighted = 1;
+  m_bar.m_pressedIndex = 0;
+  EXPECT_TRUE(CDovoToolBar::SetCustomizeMode(TRUE));
+  EXPECT_TRUE(CDovoToolBar::IsCustomizeMode());
+  EXPECT_EQ(m_bar.m_iHighlighted, -1);
+  EXPECT_EQ(m_bar.m_pressedIndex, -1);
+  EXPECT_FALSE(CDovoToolBar::SetCustomizeMode(TRUE)) << "already customizing";
+
+  m_bar.m_selectedIndex = 1;
+  CDovoToolBar::m_pSelectedToolBar = &m_bar;
+  EXPECT_TRUE(CDovoToolBar::SetCustomizeMode(FALSE));
+  EXPECT_FALSE(CDovoToolBar::IsCustomizeMode());
+  EXPECT_EQ(m_bar.m_selectedIndex, -1);
+  EXPECT_EQ(CDovoToolBar::m_pSelectedToolBar, nullptr);
+  EXPECT_FALSE(CDovoToolBar::SetCustomizeMode(FALSE)) << "already done";
+}
+
+// As the drag loop goes over the bars and off them, it asks the drop source
+// for feedback after each answer of a drop target: the library's cursors
+// show a moved, a copied and a removed button.
+TEST_F(ToolBarDragDropTest, TheDragShowsTheLibrarysCursorsForMovingCopyingAndRemoving) {
+  constexpr UINT kMoveCursor = 16146;
+  constexpr UINT kCopyCursor = 16004;
+  constexpr UINT kRemoveCursor = 16133;
+  const auto libraryCursor = [](UINT id) { return ::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(id)); };
+  for (const UINT id : {kMoveCursor, kCopyCursor, kRemoveCursor}) ASSERT_NE(libraryCursor(id), nullptr) << id;
+
+  Fill({101, 102});
+  const DragData data(301);
+  IDropTarget* target = m_bar.m_dropTarget.GetDropTarget();
+  IDropSource* source = CDovoToolBar::GetDropSource().GetDropSource();
+  wintest::InputSeam seam;
+  ASSERT_TRUE(seam.installed());
+  const struct {
+    const char* name;
+    DWORD keys;
+    BOOL leaves;
+    UINT cursor;
+  } steps[] = {
+      {"over the bar", MK_LBUTTON, FALSE, kMoveCursor},
+      {"over the bar with Ctrl", MK_LBUTTON | MK_CONTROL, FALSE, kCopyCursor},
+      {"off every bar", MK_LBUTTON, TRUE, kRemoveCursor},
+      {"back over the bar", MK_LBUTTON, FALSE, kMoveCursor},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    if (step.leaves) {
+      target->DragLeave();
+      effect = DROPEFFECT_NONE;
+    } else {
+      target->DragEnter(data.object(), step.keys, ScreenPoint(Middle(RectOf(102))), &effect);
+    }
+    seam.clear();
+    EXPECT_EQ(source->GiveFeedback(effect), S_OK);
+    EXPECT_EQ(seam.cursorsSet(), std::vector<HCURSOR>{libraryCursor(step.cursor)});
+  }
+  target->DragLeave();
+}
+
 }  // namespace
