@@ -76,6 +76,9 @@ class CDovoToolBar : public CDovoBaseToolBar {
   // TRUE while the user customizes the toolbars.
   static BOOL IsCustomizeMode() { return m_bCustomizeMode; }
   static inline BOOL m_bCustomizeMode = FALSE;
+  // Every toolbar rests its buttons, lays itself out and redraws for the
+  // new mode; FALSE when the mode was already so.
+  static BOOL SetCustomizeMode(BOOL bSet = TRUE);
   // Counts one use of the command, except while the toolbars are customized
   // and for basic and system commands.
   static void AddCommandUsage(UINT command);
@@ -211,12 +214,8 @@ class CDovoToolBar : public CDovoBaseToolBar {
   virtual CWnd* GetCommandTarget() const;
   // The status prompt of the command goes to the owner.
   virtual void ShowCommandPrompt(UINT nID);
-  // A tip text the application supplies; FALSE lets the bar make its own.
-  virtual BOOL OnUserToolTip(CDovoToolbarButton* pButton, CString& strText) const {
-    (void)pButton;
-    (void)strText;
-    return FALSE;
-  }
+  // A tip text the bar's frame supplies; FALSE lets the bar make its own.
+  virtual BOOL OnUserToolTip(CDovoToolbarButton* pButton, CString& strText) const;
   // Hooks: TRUE lets a disabled button become hot, TRUE keeps the release
   // of `pButton` over itself from sending its command.
   virtual BOOL AllowHighlightDisabled() const { return FALSE; }
@@ -424,6 +423,13 @@ class CDovoToolBar : public CDovoBaseToolBar {
   virtual BOOL MergeResourceItems(const CList<CDovoToolbarButton*, CDovoToolbarButton*>& stored);
   void SaveResetItems(CDovoRegistry& registry);
   BOOL LoadResetItems(CDovoRegistry& registry);
+  // Quick customization's reset list follows a changed resource: the first
+  // button of a lost command goes, a copy of a gained one is inserted at the
+  // index (-1 or the count: at the end; FALSE beyond it).
+  void RemoveResetItem(UINT command);
+  BOOL InsertResetItem(const CDovoToolbarButton& button, int index);
+  // A docked bar's row takes the thickness of the bar's buttons.
+  void FitDockRowToButtons();
 
   // Customizing by drag and drop: a button is dragged from the bar that
   // holds it onto any toolbar window, which shows where it would land.

@@ -63,7 +63,7 @@ void CDovoToolBar::EndAltDrag() {
   if (!m_bAltCustomizeMode) return;
   m_bAltCustomizeMode = FALSE;
   m_pSelectedToolBar = nullptr;
-  m_bCustomizeMode = FALSE;
+  SetCustomizeMode(FALSE);
   RedrawWindow(nullptr, nullptr, kRedrawWhole);
 }
 

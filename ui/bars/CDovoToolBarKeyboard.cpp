@@ -7,6 +7,7 @@
 #include "ui/foundation/CDovoKeyboardManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoToolbarMenuButtonsButton.h"
+#include "ui/menus/DovoMenuSound.h"
 
 namespace {
 
@@ -174,6 +175,7 @@ BOOL CDovoToolBar::ProcessCommand(CDovoToolbarButton* pButton) {
   if (pButton == nullptr || !IsCommand(pButton->m_nID)) return FALSE;
   CWnd* pOwner = GetOwner();
   if (pOwner == nullptr) return FALSE;
+  PlayMenuSound(kMenuSoundCommand);
   AddCommandUsage(pButton->m_nID);
   pOwner->PostMessage(WM_COMMAND, MAKEWPARAM(pButton->m_nID, 0));
   return TRUE;

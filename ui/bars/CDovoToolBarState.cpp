@@ -244,6 +244,7 @@ BOOL CDovoToolBar::LoadState(LPCTSTR profileName, int id, UINT subId) {
   if (WorkspaceTracksResources()) LoadResourceItems(registry);
   const BOOL baseLoaded = CDovoBaseToolBar::LoadState(profileName, id, subId);
   AdjustLayout();
+  FitDockRowToButtons();
   return baseLoaded;
 }
 
@@ -288,6 +289,7 @@ BOOL CDovoToolBar::MergeResourceItems(const ButtonList& stored) {
     m_customizedState = TRUE;
     const int index = CommandToIndex(button->m_nID);
     if (index >= 0) RemoveButton(index);
+    if (m_customizeOptions.quickCustomize) RemoveResetItem(button->m_nID);
   }
   // Commands the resource gained join it where the resource has them.
   int resourceIndex = 0;
@@ -297,8 +299,9 @@ BOOL CDovoToolBar::MergeResourceItems(const ButtonList& stored) {
     m_customizedState = TRUE;
     const int index = std::min(resourceIndex, GetCount());
     if (button->m_nID != 0) {
-      InsertButtonCopy(CDovoToolbarButton(button->m_nID, GetDefaultImage(button->m_nID), nullptr, FALSE, m_locked),
-                       index);
+      const CDovoToolbarButton added(button->m_nID, GetDefaultImage(button->m_nID), nullptr, FALSE, m_locked);
+      InsertButtonCopy(added, index);
+      if (m_customizeOptions.quickCustomize) InsertResetItem(added, index);
     } else {
       InsertSeparator(index);
     }
@@ -312,6 +315,39 @@ BOOL CDovoToolBar::MergeResourceItems(const ButtonList& stored) {
     if (!m_originalButtons.GetNext(position)->CompareWith(*stored.GetNext(storedPosition))) m_customizedState = TRUE;
   }
   return m_customizedState;
+}
+
+void CDovoToolBar::RemoveResetItem(UINT command) {
+  for (POSITION position = m_resetButtons.GetHeadPosition(); position != nullptr;) {
+    const POSITION current = position;
+    CDovoToolbarButton* button = m_resetButtons.GetNext(position);
+    if (button->m_nID != command) continue;
+    m_resetButtons.RemoveAt(current);
+    delete button;
+    return;
+  }
+}
+
+BOOL CDovoToolBar::InsertResetItem(const CDovoToolbarButton& button, int index) {
+  const int count = static_cast<int>(m_resetButtons.GetCount());
+  if (index < -1 || index > count) return FALSE;
+  auto copy = std::make_unique<CDovoToolbarButton>();
+  copy->CopyFrom(button);
+  if (index == -1 || index == count) {
+    m_resetButtons.AddTail(copy.release());
+  } else {
+    m_resetButtons.InsertBefore(m_resetButtons.FindIndex(index), copy.release());
+  }
+  return TRUE;
+}
+
+void CDovoToolBar::FitDockRowToButtons() {
+  CDovoDockBar* pDockBar = GetParentDockBar();
+  CDovoDockBarRow* pRow = pDockBar != nullptr ? pDockBar->FindRowByBar(this) : nullptr;
+  if (pRow == nullptr) return;
+  const BOOL bHorz = IsHorizontal();
+  const CSize size = CalcFixedLayout(FALSE, bHorz);
+  pDockBar->ResizeRow(pRow, bHorz ? size.cy : size.cx);
 }
 
 BOOL CDovoToolBar::ResetToResource() {

@@ -3,6 +3,10 @@
 
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/frames/CDovoFrameWnd.h"
+#include "ui/frames/CDovoMDIChildWnd.h"
+#include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/frames/CDovoOleIPFrameWnd.h"
 
 namespace {
 
@@ -17,6 +21,15 @@ CString& SharedTipText() {
 BYTE SystemButtonState(UINT style) { return static_cast<BYTE>(((style >> 16) & 0xFF) ^ TBSTATE_ENABLED); }
 
 }  // namespace
+
+BOOL CDovoToolBar::OnUserToolTip(CDovoToolbarButton* pButton, CString& strText) const {
+  CFrameWnd* frame = GetParentFrame();
+  if (auto* mdiFrame = dynamic_cast<CDovoMDIFrameWnd*>(frame)) return mdiFrame->GetButtonToolTipText(pButton, strText);
+  if (auto* plainFrame = dynamic_cast<CDovoFrameWnd*>(frame)) return plainFrame->GetButtonToolTipText(pButton, strText);
+  if (auto* mdiChild = dynamic_cast<CDovoMDIChildWnd*>(frame)) return mdiChild->GetButtonToolTipText(pButton, strText);
+  if (auto* inPlace = dynamic_cast<CDovoOleIPFrameWnd*>(frame)) return inPlace->GetButtonToolTipText(pButton, strText);
+  return FALSE;
+}
 
 BOOL CDovoToolBar::OnNeedToolTipText(UINT /*nId*/, NMHDR* pNMH, LRESULT* pResult) {
   if (m_pToolTip == nullptr || pNMH->hwndFrom == nullptr || pNMH->hwndFrom != m_pToolTip->GetSafeHwnd()) {

@@ -5,6 +5,8 @@
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/frames/CDovoFrameImpl.h"
 
+class CDovoToolbarButton;
+
 // The library's main frame window. Every frame of the library is listed
 // from construction to destruction, so that a look switch reaches them all.
 class CDovoFrameWnd : public CFrameWnd {
@@ -25,6 +27,13 @@ class CDovoFrameWnd : public CFrameWnd {
   }
 
   CDovoDockManager* GetDockManager() { return &m_dockManager; }
+
+  // The frame may give a toolbar button's tip text; FALSE lets the bar make its own.
+  virtual BOOL GetButtonToolTipText(CDovoToolbarButton* pButton, CString& strText) {
+    (void)pButton;
+    (void)strText;
+    return FALSE;
+  }
 
   CDovoFrameImpl m_Impl;
   // Docks the frame's bars.

@@ -4,12 +4,21 @@
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/frames/CDovoFrameImpl.h"
 
+class CDovoToolbarButton;
+
 // The library's MDI main frame window.
 class CDovoMDIFrameWnd : public CMDIFrameWnd {
  public:
   CDovoMDIFrameWnd() { m_dockManager.Create(this); }
 
   CDovoDockManager* GetDockManager() { return &m_dockManager; }
+
+  // The frame may give a toolbar button's tip text; FALSE lets the bar make its own.
+  virtual BOOL GetButtonToolTipText(CDovoToolbarButton* pButton, CString& strText) {
+    (void)pButton;
+    (void)strText;
+    return FALSE;
+  }
 
   CDovoFrameImpl m_Impl;
   // Docks the frame's bars.

@@ -4,6 +4,8 @@
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/frames/CDovoFrameImpl.h"
 
+class CDovoToolbarButton;
+
 // The frame window of the application while it is active in place inside
 // another application's window. Gradients that span a whole frame are
 // measured from it then, rather than from a window's own top-level frame.
@@ -12,6 +14,13 @@ class CDovoOleIPFrameWnd : public CFrameWnd {
   CDovoOleIPFrameWnd() { m_dockManager.Create(this); }
 
   CDovoDockManager* GetDockManager() { return &m_dockManager; }
+
+  // The frame may give a toolbar button's tip text; FALSE lets the bar make its own.
+  virtual BOOL GetButtonToolTipText(CDovoToolbarButton* pButton, CString& strText) {
+    (void)pButton;
+    (void)strText;
+    return FALSE;
+  }
 
   // The in-place frame that is active now, or null; the frame sets it while it is active.
   static inline CFrameWnd* m_pActiveFrame = nullptr;

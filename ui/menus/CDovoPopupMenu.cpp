@@ -3,6 +3,7 @@
 #include "ui/controls/CDovoDialog.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/menus/DovoMenuSound.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ CDovoPopupMenu::CDovoPopupMenu() {
 }
 
 BOOL CDovoPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU /*hMenu*/, BOOL /*bLocked*/, BOOL bOwnMessage) {
+  PlayMenuSound(kMenuSoundPopup);
   CPoint location(x, y);
   if (x == -1 && y == -1) {
     location = CPoint(0, 0);

@@ -2,9 +2,12 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "testing/win32/win32/ImportSlots.h"
 #include "testing/win32/win32/InputSeam.h"
 #include "testing/win32/win32/OleSession.h"
 #include "testing/win32/win32/TestWindow.h"
@@ -14,6 +17,10 @@
 namespace {
 
 constexpr UINT kBarId = 0xE800;
+// The library's cursors of a dragged button.
+constexpr UINT kMoveCursorId = 16146;
+constexpr UINT kCopyCursorId = 16004;
+constexpr UINT kRemoveCursorId = 16133;
 
 // A toolbar whose drop target the tests drive.
 class DropToolBar : public TestToolBar {
@@ -360,6 +367,150 @@ TEST_F(ToolBarDragDropTest, AnAltDragMovesAButtonOutsideCustomizeMode) {
     EXPECT_FALSE(CDovoToolBar::IsAltCustomizeMode());
     EXPECT_EQ(CDovoToolBar::m_pSelectedToolBar, nullptr);
   }
+}
+
+TEST_F(ToolBarDragDropTest, SwitchingCustomizeModeRestsEveryBarAndAnswersWhetherItChanged) {
+  CDovoToolBar::m_bCustomizeMode = FALSE;
+  Fill({101, 102});
+  m_bar.m_iHighlighted = 1;
+  m_bar.m_pressedIndex = 0;
+  EXPECT_TRUE(CDovoToolBar::SetCustomizeMode(TRUE));
+  EXPECT_TRUE(CDovoToolBar::IsCustomizeMode());
+  EXPECT_EQ(m_bar.m_iHighlighted, -1);
+  EXPECT_EQ(m_bar.m_pressedIndex, -1);
+  EXPECT_FALSE(CDovoToolBar::SetCustomizeMode(TRUE)) << "already customizing";
+
+  m_bar.m_selectedIndex = 1;
+  CDovoToolBar::m_pSelectedToolBar = &m_bar;
+  EXPECT_TRUE(CDovoToolBar::SetCustomizeMode(FALSE));
+  EXPECT_FALSE(CDovoToolBar::IsCustomizeMode());
+  EXPECT_EQ(m_bar.m_selectedIndex, -1);
+  EXPECT_EQ(CDovoToolBar::m_pSelectedToolBar, nullptr);
+  EXPECT_FALSE(CDovoToolBar::SetCustomizeMode(FALSE)) << "already done";
+}
+
+// As the drag loop goes over the bars and off them, it asks the drop source
+// for feedback after each answer of a drop target: the library's cursors
+// show a moved, a copied and a removed button.
+TEST_F(ToolBarDragDropTest, TheDragShowsTheLibrarysCursorsForMovingCopyingAndRemoving) {
+  const auto libraryCursor = [](UINT id) { return ::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(id)); };
+  for (const UINT id : {kMoveCursorId, kCopyCursorId, kRemoveCursorId}) ASSERT_NE(libraryCursor(id), nullptr) << id;
+
+  Fill({101, 102});
+  const DragData data(301);
+  IDropTarget* target = m_bar.m_dropTarget.GetDropTarget();
+  IDropSource* source = CDovoToolBar::GetDropSource().GetDropSource();
+  wintest::InputSeam seam;
+  ASSERT_TRUE(seam.installed());
+  const struct {
+    const char* name;
+    DWORD keys;
+    BOOL leaves;
+    UINT cursor;
+  } steps[] = {
+      {"over the bar", MK_LBUTTON, FALSE, kMoveCursorId},
+      {"over the bar with Ctrl", MK_LBUTTON | MK_CONTROL, FALSE, kCopyCursorId},
+      {"off every bar", MK_LBUTTON, TRUE, kRemoveCursorId},
+      {"back over the bar", MK_LBUTTON, FALSE, kMoveCursorId},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    if (step.leaves) {
+      target->DragLeave();
+      effect = DROPEFFECT_NONE;
+    } else {
+      target->DragEnter(data.object(), step.keys, ScreenPoint(Middle(RectOf(102))), &effect);
+    }
+    seam.clear();
+    EXPECT_EQ(source->GiveFeedback(effect), S_OK);
+    EXPECT_EQ(seam.cursorsSet(), std::vector<HCURSOR>{libraryCursor(step.cursor)});
+  }
+  target->DragLeave();
+}
+
+// Notes the cursor resources the program asks for. The first drag cursor
+// ends the drag: the mouse button is let go for real, as a user would.
+class CursorRequests {
+ public:
+  CursorRequests() : m_slots(wintest::importSlotsOf(wintest::userFunction("LoadCursorW"))) {
+    s_ids.clear();
+    wintest::pointImportSlots(m_slots, reinterpret_cast<void*>(&Load));
+  }
+  ~CursorRequests() { wintest::pointImportSlots(m_slots, wintest::userFunction("LoadCursorW")); }
+  CursorRequests(const CursorRequests&) = delete;
+  CursorRequests& operator=(const CursorRequests&) = delete;
+
+  bool installed() const { return !m_slots.empty(); }
+  static const std::vector<UINT>& ids() { return s_ids; }
+
+  static void Button(DWORD flags) {
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    ::SendInput(1, &input, sizeof(input));
+  }
+
+ private:
+  static HCURSOR WINAPI Load(HINSTANCE instance, LPCWSTR name) {
+    if (IS_INTRESOURCE(name)) {
+      const auto id = static_cast<UINT>(reinterpret_cast<ULONG_PTR>(name));
+      const bool dragCursor = id == kMoveCursorId || id == kCopyCursorId || id == kRemoveCursorId;
+      if (dragCursor && std::find(s_ids.begin(), s_ids.end(), id) == s_ids.end()) Button(MOUSEEVENTF_LEFTUP);
+      s_ids.push_back(id);
+    }
+    using LoadFunction = HCURSOR(WINAPI*)(HINSTANCE, LPCWSTR);
+    return reinterpret_cast<LoadFunction>(wintest::userFunction("LoadCursorW"))(instance, name);
+  }
+
+  static inline std::vector<UINT> s_ids;
+  std::vector<void**> m_slots;
+};
+
+// Lets the mouse button go should the drag never ask for a cursor, so that
+// a failing drag ends instead of waiting for the user.
+class ButtonRelease {
+ public:
+  ButtonRelease()
+      : m_thread([this] {
+          if (::WaitForSingleObject(m_done, 10000) != WAIT_OBJECT_0) CursorRequests::Button(MOUSEEVENTF_LEFTUP);
+        }) {}
+  ~ButtonRelease() {
+    ::SetEvent(m_done);
+    m_thread.join();
+    ::CloseHandle(m_done);
+  }
+  ButtonRelease(const ButtonRelease&) = delete;
+  ButtonRelease& operator=(const ButtonRelease&) = delete;
+
+ private:
+  HANDLE m_done = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  std::thread m_thread;
+};
+
+// A real drag, held with the real mouse button over another button of the
+// bar: the system's drag loop asks the drop source for feedback, which
+// shows the library's move cursor.
+TEST_F(ToolBarDragDropTest, TheLiveDragLoopAsksForTheMoveCursor) {
+  Fill({101, 102, 103});
+  CPoint over = Middle(RectOf(101));
+  m_bar.ClientToScreen(&over);
+  ::SetCursorPos(over.x, over.y);
+  CursorRequests requests;
+  ASSERT_TRUE(requests.installed());
+  wintest::InputSeam seam;
+  ASSERT_TRUE(seam.installed());
+  seam.setCursorPos(over);
+  seam.press(VK_LBUTTON);
+  CursorRequests::Button(MOUSEEVENTF_LEFTDOWN);
+  {
+    const ButtonRelease release;
+    Send(WM_LBUTTONDOWN, Middle(RectOf(103)), MK_LBUTTON);
+  }
+  seam.release(VK_LBUTTON);
+  CursorRequests::Button(MOUSEEVENTF_LEFTUP);
+  const std::vector<UINT>& ids = CursorRequests::ids();
+  EXPECT_NE(std::find(ids.begin(), ids.end(), kMoveCursorId), ids.end());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <vector>
 
 #include "ui/bars/CDovoToolbarMenuButton.h"
@@ -10,6 +11,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoToolbarMenuButtonsButton.h"
+#include "ui/menus/DovoMenuSound.h"
 
 namespace {
 
@@ -47,6 +49,32 @@ class MenuAnimationSettings {
   const int m_type = CDovoPopupMenu::m_AnimationType;
   const BOOL m_animation = dovoGlobalData.m_menuAnimation;
   const BOOL m_fade = dovoGlobalData.m_menuFade;
+};
+
+// Counts the command sounds the worker plays instead of playing them.
+class CommandSounds {
+ public:
+  CommandSounds() : m_previous(DovoSetMenuSoundPlayer(&Play)) { s_played = 0; }
+  ~CommandSounds() {
+    StopMenuSoundThread();
+    DovoSetMenuSoundPlayer(m_previous);
+  }
+  CommandSounds(const CommandSounds&) = delete;
+  CommandSounds& operator=(const CommandSounds&) = delete;
+
+  // Once the worker took the last request.
+  static int Played() {
+    for (int waited = 0; waited < 10000 && g_nMenuSoundRequest.load() > kMenuSoundIdle; ++waited) ::Sleep(1);
+    return s_played;
+  }
+
+ private:
+  static BOOL WINAPI Play(LPCWSTR sound, HMODULE /*module*/, DWORD /*flags*/) {
+    if (sound != nullptr && CString(sound) == L"MenuCommand") ++s_played;
+    return TRUE;
+  }
+  static inline std::atomic<int> s_played{0};
+  const DovoMenuSoundPlayer m_previous;
 };
 
 class ToolBarKeyboardTest : public bartest::OwnedToolBarTest {
@@ -124,11 +152,13 @@ TEST_F(ToolBarKeyboardTest, AMnemonicOpensAMenuOrPostsTheCommandAndCountsIt) {
     m_bar.m_Buttons.GetNext(position)->m_bText = TRUE;
   }
   m_bar.RebuildMnemonics();
+  const CommandSounds sounds;
 
   EXPECT_TRUE(m_bar.ProcessMnemonic('S'));
   pump();
   EXPECT_EQ(commands(), std::vector<WPARAM>{102});
   EXPECT_TRUE(CDovoToolBar::m_UsageCount.IsFrequentlyUsed(102));
+  EXPECT_EQ(CommandSounds::Played(), 1);
 
   m_heard.clear();
   EXPECT_TRUE(m_bar.ProcessMnemonic('F'));
@@ -137,6 +167,7 @@ TEST_F(ToolBarKeyboardTest, AMnemonicOpensAMenuOrPostsTheCommandAndCountsIt) {
   EXPECT_EQ(m_bar.m_popupIndex, 0);
   EXPECT_TRUE(commands().empty()) << "a menu button opens, it sends nothing";
   EXPECT_FALSE(CDovoToolBar::m_UsageCount.IsFrequentlyUsed(101));
+  EXPECT_EQ(CommandSounds::Played(), 1) << "opening a menu is no command";
 
   EXPECT_FALSE(m_bar.ProcessMnemonic('Q')) << "no button has the letter";
 }

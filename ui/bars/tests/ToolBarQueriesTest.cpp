@@ -2,6 +2,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@
 #include "ui/bars/tests/ToolBarTesting.h"
 #include "ui/controls/CDovoTooltipManager.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/frames/CDovoFrameWnd.h"
+#include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/frames/CDovoOleIPFrameWnd.h"
 
 namespace {
 
@@ -206,6 +210,68 @@ TEST_F(ToolBarToolTipTextTest, RefreshingTwiceLeavesOneToolPerButton) {
   m_bar.UpdateTooltips();
   EXPECT_EQ(m_bar.m_pToolTip->GetToolCount(), 2);
   EXPECT_EQ(m_bar.m_nToolTipCount, 2);
+}
+
+// Frames that give the tip of every button of command 301.
+template <class Frame>
+class TippingFrame : public Frame {
+ public:
+  BOOL GetButtonToolTipText(CDovoToolbarButton* pButton, CString& strText) override {
+    if (pButton->m_nID != kOpen) return FALSE;
+    strText = L"Open, says the frame";
+    return TRUE;
+  }
+};
+
+// The tip text the bar's hit test gives for the point, "" for none.
+CString TipAt(const CDovoToolBar& bar, CPoint point) {
+  TOOLINFO info = {};
+  info.cbSize = sizeof(info);
+  if (bar.OnToolHitTest(point, &info) == -1 || info.lpszText == nullptr || info.lpszText == LPSTR_TEXTCALLBACK) {
+    return CString();
+  }
+  CString text(info.lpszText);
+  std::free(info.lpszText);
+  return text;
+}
+
+// The tip of the button of `command` on a bar inside a new frame of the kind.
+template <class Frame>
+CString TipInFrame(UINT command) {
+  auto* frame = new Frame;
+  if (!frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300))) {
+    delete frame;
+    return L"<no frame>";
+  }
+  CDovoToolBar bar;
+  CString tip = L"<no bar>";
+  if (bar.CWnd::Create(nullptr, L"Standard", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 30), frame, 0xE800)) {
+    auto* button = new CDovoToolbarButton(command, -1, L"Button");
+    button->m_rect = CRect(1, 1, 24, 23);
+    bar.m_Buttons.AddTail(button);
+    tip = TipAt(bar, button->m_rect.CenterPoint());
+    bar.DestroyWindow();
+  }
+  frame->DestroyWindow();
+  return tip;
+}
+
+TEST(ToolBarFrameTipTest, TheLibrarysFramesMayGiveAButtonsTip) {
+  const struct {
+    const char* name;
+    CString (*tip)(UINT command);
+    const wchar_t* expected;
+  } cases[] = {
+      {"frame", &TipInFrame<TippingFrame<CDovoFrameWnd>>, L"Open, says the frame"},
+      {"MDI frame", &TipInFrame<TippingFrame<CDovoMDIFrameWnd>>, L"Open, says the frame"},
+      {"in-place frame", &TipInFrame<TippingFrame<CDovoOleIPFrameWnd>>, L"Open, says the frame"},
+      {"a frame of the platform only", &TipInFrame<CFrameWnd>, L"Button"},
+      {"a frame that gives no tip", &TipInFrame<CDovoFrameWnd>, L"Button"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    EXPECT_EQ(test.tip(kOpen), CString(test.expected));
+  }
 }
 
 }  // namespace

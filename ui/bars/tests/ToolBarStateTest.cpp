@@ -428,4 +428,116 @@ TEST_F(ToolBarStateTest, TheResetPromptNamesTheBarAndResetsOnOk) {
   }
 }
 
+// The commands of the reset list as it would be stored, 0 for a separator.
+std::vector<int> ResetCommands(const TestToolBar& bar) {
+  std::vector<int> commands;
+  for (POSITION position = bar.m_resetButtons.GetHeadPosition(); position != nullptr;) {
+    const CDovoToolbarButton* button = bar.m_resetButtons.GetNext(position);
+    if (button->CanBeStored()) commands.push_back(static_cast<int>(button->m_nID));
+  }
+  return commands;
+}
+
+// With quick customization, what the bar is reset to follows the resource too.
+TEST_F(ToolBarStateTest, QuickCustomizationsResetListLosesWhatTheResourceLost) {
+  const struct {
+    BOOL quickCustomize;
+    std::vector<int> resetCommands;
+  } cases[] = {
+      {TRUE, {101, 0, 102}},
+      {FALSE, {101, 0, 102, 104}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.quickCustomize);
+    TestToolBar writer;
+    CreateResourceBar(writer);
+    writer.m_originalButtons.AddTail(new CDovoToolbarButton(104, -1));
+    writer.InsertButton(new CDovoToolbarButton(104, -1));
+    writer.m_resetButtons.AddTail(new CDovoToolbarButton(104, -1));
+    ASSERT_TRUE(writer.SaveState(nullptr, 59392));
+
+    TestToolBar reader;
+    CreateResourceBar(reader);
+    reader.m_customizeOptions.quickCustomize = test.quickCustomize;
+    ASSERT_TRUE(reader.LoadState(nullptr, 59392));
+    EXPECT_EQ(reader.Commands(), (std::vector<int>{101, 0, 102, -1}));
+    EXPECT_EQ(ResetCommands(reader), test.resetCommands);
+    writer.DestroyWindow();
+    reader.DestroyWindow();
+  }
+}
+
+TEST_F(ToolBarStateTest, QuickCustomizationsResetListGainsWhatTheResourceGained) {
+  for (const BOOL quickCustomize : {TRUE, FALSE}) {
+    SCOPED_TRACE(quickCustomize);
+    // The state was saved when the resource lacked 32865.
+    TestToolBar writer;
+    CreateResourceBar(writer, kStandardToolBar);
+    const std::vector<int> resource = ResetCommands(writer);
+    for (POSITION position = writer.m_originalButtons.GetHeadPosition(); position != nullptr;) {
+      const POSITION at = position;
+      CDovoToolbarButton* original = writer.m_originalButtons.GetNext(position);
+      if (original->m_nID != 32865) continue;
+      delete original;
+      writer.m_originalButtons.RemoveAt(at);
+    }
+    writer.RemoveResetItem(32865);
+    const std::vector<int> saved = ResetCommands(writer);
+    ASSERT_EQ(saved.size() + 1, resource.size());
+    ASSERT_TRUE(writer.SaveState(nullptr, 59392));
+
+    TestToolBar reader;
+    CreateResourceBar(reader, kStandardToolBar);
+    reader.m_customizeOptions.quickCustomize = quickCustomize;
+    ASSERT_TRUE(reader.LoadState(nullptr, 59392));
+    EXPECT_EQ(ResetCommands(reader), quickCustomize ? resource : saved);
+    writer.DestroyWindow();
+    reader.DestroyWindow();
+  }
+}
+
+TEST_F(ToolBarStateTest, TheResetListTakesAButtonUpToItsEnd) {
+  const struct {
+    int index;
+    BOOL inserted;
+    std::vector<int> resetCommands;
+  } cases[] = {
+      {0, TRUE, {7, 101, 0, 102}}, {3, TRUE, {101, 0, 102, 7}}, {-1, TRUE, {101, 0, 102, 7}},
+      {4, FALSE, {101, 0, 102}},   {-2, FALSE, {101, 0, 102}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.index);
+    // No chevron: the reset list holds the resource's three buttons only.
+    TestToolBar bar;
+    Create(bar);
+    ASSERT_TRUE(bar.LoadToolBar(kSmallToolBar, 0, 0, FALSE, 0, 0, kSmallImages));
+    ASSERT_EQ(bar.m_resetButtons.GetCount(), 3);
+    EXPECT_EQ(bar.InsertResetItem(CDovoToolbarButton(7, -1), test.index), test.inserted);
+    EXPECT_EQ(ResetCommands(bar), test.resetCommands);
+    bar.DestroyWindow();
+  }
+}
+
+// A docked bar's row is as thick as the buttons it loaded, also while the bar is hidden.
+TEST_F(ToolBarStateTest, ADockedBarsRowTakesTheThicknessOfTheLoadedBar) {
+  CreateResourceBar(m_bar);
+  ASSERT_TRUE(m_bar.SaveState(nullptr, 59392));
+
+  CDovoDockBar dockBar;
+  dockBar.m_dwBarStyle = CBRS_ALIGN_TOP;
+  ASSERT_TRUE(
+      dockBar.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 0), CWnd::FromHandle(m_host.handle()), 7));
+  CDovoDockBarRow* row = dockBar.AddRow(10);
+  CreateResourceBar(m_reader);
+  m_reader.SetParent(&dockBar);
+  row->m_lstControlBars.AddTail(&m_reader);
+
+  ASSERT_TRUE(m_reader.LoadState(nullptr, 59392));
+  const int thickness = m_reader.CalcFixedLayout(FALSE, TRUE).cy;
+  EXPECT_NE(thickness, 10);
+  EXPECT_EQ(row->GetExtent(), thickness);
+  m_reader.SetParent(CWnd::FromHandle(m_host.handle()));
+  dockBar.DestroyWindow();
+}
+
 }  // namespace
