@@ -21,7 +21,7 @@ constexpr int kFadeAnimation = 3;
 
 BOOL IsCommand(UINT nID) { return nID != 0 && nID != static_cast<UINT>(-1); }
 
-BOOL IsSystemCommand(UINT nID) { return nID >= kFirstSystemCommand && nID <= kLastSystemCommand; }
+BOOL IsSystemMenuCommand(UINT nID) { return nID >= kFirstSystemCommand && nID <= kLastSystemCommand; }
 
 // An opened menu shows its first item selected.
 void SelectFirstItem(CDovoToolbarMenuButton& button) {
@@ -217,7 +217,7 @@ LRESULT CDovoToolBar::OnHelpHitTest(WPARAM wParam, LPARAM lParam) {
   if (const auto* pWindowButton = dynamic_cast<const CDovoToolbarMenuButtonsButton*>(pButton)) {
     nCommand = pWindowButton->m_nSystemCommand;
   }
-  const LRESULT result = IsSystemCommand(nCommand)
+  const LRESULT result = IsSystemMenuCommand(nCommand)
                              ? static_cast<LRESULT>((nCommand - kFirstSystemCommand) >> 4) + kFirstSystemHelp
                              : CDovoBaseToolBar::OnHelpHitTest(wParam, lParam);
   // The frame leaves context help once a topic is found.

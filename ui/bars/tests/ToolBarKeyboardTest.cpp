@@ -330,10 +330,12 @@ TEST_F(ToolBarKeyboardTest, HelpHitTestNamesTheButtonsTopic) {
       {"a command", CPoint(12, 10), 0x10000 + 101, TRUE},
       {"a system command", CPoint(35, 10), ((SC_CLOSE - 0xF000) >> 4) + 0x1EF00, TRUE},
       {"a window button of a child", CPoint(58, 10), ((SC_MINIMIZE - 0xF000) >> 4) + 0x1EF00, TRUE},
+      {"a recent file, no system command", CPoint(81, 10), 0x10000 + 0xE110, TRUE},
   };
   add(101, L"Open");
   add(SC_CLOSE, L"Close");
   add<CDovoToolbarMenuButtonsButton>(0xFF01, L"").m_nSystemCommand = SC_MINIMIZE;
+  add(0xE110, L"1 Inbox.mbx");
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
     CDovoToolBar::SetMouseHook(TRUE);

@@ -249,7 +249,9 @@ TEST_F(GridHeaderStripsPaintTest, RowNumbersTakeTheHeaderTextColourOfTheirSelect
     CDovoGridRow* row = m_grid.GetRow(c.row);
     const wintest::MemoryCanvas canvas = Paint([&](CDC* dc) { m_grid.OnDrawRowHeaderItem(dc, row); });
     const CRect cell(0, row->GetRect().top, 30, row->GetRect().bottom);
-    if (c.numbers) EXPECT_GT(canvas.countPixels(c.text, cell), 0) << c.row;
+    if (c.numbers) {
+      EXPECT_GT(canvas.countPixels(c.text, cell), 0) << c.row;
+    }
     EXPECT_EQ(canvas.countPixels(c.absent, cell), 0) << c.row;
   }
 }
