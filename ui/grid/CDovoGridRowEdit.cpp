@@ -26,16 +26,29 @@ BOOL CDovoGridRow::OnUpdateValue() {
 }
 
 BOOL CDovoGridRow::OnEdit(LPPOINT point) {
-  if (m_pGrid == nullptr || !m_pGrid->IsEditable()) return FALSE;
-  if (point == nullptr) {
-    CDovoGridItem* item = CurrentItemOf(this);
-    m_bInPlaceEdit = item != nullptr && item->OnEdit(nullptr);
-    return m_bInPlaceEdit;
-  }
+  if (!HasValueField() || m_pGrid == nullptr || !m_pGrid->IsEditable()) return FALSE;
+  if (point == nullptr) return EditCurrentItem();
   for (INT_PTR i = 0; i < m_arrItems.GetSize() && !m_bInPlaceEdit; ++i) {
     CDovoGridItem* item = m_arrItems[i];
-    if (item->GetRect().PtInRect(*point)) m_bInPlaceEdit = item->OnEdit(point);
+    if (item->IsEnabled() && item->GetRect().PtInRect(*point)) m_bInPlaceEdit = item->OnEdit(point);
   }
+  return m_bInPlaceEdit;
+}
+
+BOOL CDovoGridRow::EditCurrentItem() {
+  CDovoGridItem* item = CurrentItemOf(this);
+  if (item == nullptr) return FALSE;
+  // The value is looked at through a copy; one that cannot be copied is
+  // not edited at all.
+  VARIANT copy;
+  ::VariantInit(&copy);
+  if (FAILED(::VariantCopy(&copy, const_cast<VARIANT*>(&item->GetValue())))) return FALSE;
+  const bool check = V_VT(&copy) == VT_BOOL;
+  ::VariantClear(&copy);
+  // A check value is toggled by the grid, without an editor.
+  if (check) return TRUE;
+  if (!item->IsAllowEdit()) return FALSE;
+  m_bInPlaceEdit = item->OnEdit(nullptr);
   return m_bInPlaceEdit;
 }
 

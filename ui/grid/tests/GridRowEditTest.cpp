@@ -1,0 +1,87 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include "testing/win32/win32/TestWindow.h"
+#include "ui/grid/CDovoGridCtrl.h"
+#include "ui/grid/CDovoGridItem.h"
+#include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/GridSelectionMode.h"
+
+namespace {
+
+// A cell that opens an editor whenever it is asked, and counts the asks.
+class EditableItem : public CDovoGridItem {
+ public:
+  explicit EditableItem(const VARIANT& value) : CDovoGridItem(value) { AllowEdit(TRUE); }
+  BOOL OnEdit(LPPOINT /*point*/) override {
+    ++m_nEdits;
+    return TRUE;
+  }
+  int m_nEdits = 0;
+};
+
+class GridRowEditTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(m_host.handle(), nullptr);
+    ASSERT_TRUE(m_grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), CWnd::FromHandle(m_host.handle()), 7));
+    m_grid.InsertColumn(0, L"a", 80);
+    m_grid.AddRow(m_grid.CreateRow(1), FALSE);
+    m_grid.AdjustLayout();
+    m_row = m_grid.GetRow(0);
+  }
+  void TearDown() override {
+    m_grid.DestroyWindow();
+    AfxDeleteTempMaps();
+  }
+
+  // Makes item the row's only cell and the grid's current cell.
+  EditableItem* MakeCurrent(EditableItem* item) {
+    EXPECT_TRUE(m_row->ReplaceItem(0, item, FALSE, TRUE));
+    EXPECT_TRUE(m_grid.SetCurSel(CDovoGridItemID(0, 0), SelectionClear | SelectionItem, FALSE));
+    EXPECT_EQ(m_grid.GetCurSelItem(), item);
+    return item;
+  }
+
+  wintest::TestWindow m_host{SIZE{320, 220}};
+  CDovoGridCtrl m_grid;
+  CDovoGridRow* m_row = nullptr;
+};
+
+TEST_F(GridRowEditTest, TheCurrentCellOpensItsEditorUnlessItHoldsACheckValue) {
+  const struct {
+    COleVariant value;
+    BOOL result;
+    int edits;
+  } cases[] = {{COleVariant(L"text"), TRUE, 1}, {COleVariant(short(VARIANT_TRUE), VT_BOOL), TRUE, 0}};
+  for (const auto& c : cases) {
+    EditableItem* item = MakeCurrent(new EditableItem(c.value));
+    EXPECT_EQ(m_row->OnEdit(nullptr), c.result) << c.value.vt;
+    EXPECT_EQ(item->m_nEdits, c.edits) << c.value.vt;
+    m_row->OnEndEdit();
+  }
+}
+
+TEST_F(GridRowEditTest, ACurrentValueThatCannotBeCopiedIsNotEdited) {
+  EditableItem* item = MakeCurrent(new EditableItem(COleVariant(L"text")));
+  // A type no VARIANT may hold: the copy made to look at the value fails.
+  VARIANT& value = const_cast<VARIANT&>(item->GetValue());
+  ::VariantClear(&value);
+  V_VT(&value) = VT_BOOL | VT_VECTOR;
+  EXPECT_FALSE(m_row->OnEdit(nullptr));
+  EXPECT_EQ(item->m_nEdits, 0);
+  EXPECT_FALSE(m_row->IsInPlaceEditing());
+  V_VT(&value) = VT_EMPTY;
+}
+
+TEST_F(GridRowEditTest, AClickEditsTheCellUnderThePointOnly) {
+  EditableItem* item = MakeCurrent(new EditableItem(COleVariant(L"text")));
+  CPoint inside = item->GetRect().CenterPoint();
+  CPoint outside(item->GetRect().right + 50, inside.y);
+  EXPECT_FALSE(m_row->OnEdit(&outside));
+  EXPECT_TRUE(m_row->OnEdit(&inside));
+  m_row->OnEndEdit();
+  EXPECT_EQ(item->m_nEdits, 1);
+}
+
+}  // namespace
