@@ -1,3 +1,4 @@
+#include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
@@ -63,10 +64,17 @@ BOOL CDovoGridRow::OnEndEdit() {
 }
 
 BOOL CDovoGridRow::OnDblClk(CPoint point) {
-  for (INT_PTR i = 0; i < m_arrItems.GetSize(); ++i) {
-    if (m_arrItems[i]->GetRect().PtInRect(point)) return m_arrItems[i]->OnDblClk(point);
+  CDovoGridItem* item = nullptr;
+  for (INT_PTR i = 0; i < m_arrItems.GetSize() && item == nullptr; ++i) {
+    if (m_arrItems[i]->GetRect().PtInRect(point)) item = m_arrItems[i];
   }
-  return FALSE;
+  // The owner may take the double click over.
+  CWnd* owner = m_pGrid != nullptr ? m_pGrid->GetOwner() : nullptr;
+  if (owner != nullptr && owner->GetSafeHwnd() != nullptr &&
+      owner->SendMessage(DOVO_WM_GRID_ITEM_DBLCLICK, 0, reinterpret_cast<LPARAM>(item)) != 0) {
+    return TRUE;
+  }
+  return item != nullptr ? item->OnDblClk(point) : FALSE;
 }
 
 BOOL CDovoGridRow::OnKillFocus(CWnd* newFocus) {

@@ -1,7 +1,9 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include "testing/win32/win32/TestOwnerWindow.h"
 #include "testing/win32/win32/TestWindow.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
@@ -82,6 +84,44 @@ TEST_F(GridRowEditTest, AClickEditsTheCellUnderThePointOnly) {
   EXPECT_TRUE(m_row->OnEdit(&inside));
   m_row->OnEndEdit();
   EXPECT_EQ(item->m_nEdits, 1);
+}
+
+// A cell that counts the double clicks that reach it.
+class ClickedItem : public CDovoGridItem {
+ public:
+  BOOL OnDblClk(CPoint /*point*/) override {
+    ++m_nClicks;
+    return TRUE;
+  }
+  int m_nClicks = 0;
+};
+
+TEST(GridRowDoubleClickTest, TheOwnerHearsOfTheCellAndMayKeepTheDoubleClickFromIt) {
+  const struct {
+    LRESULT answer;
+    int clicks;
+  } cases[] = {{0, 1}, {1, 0}};
+  for (const auto& c : cases) {
+    wintest::TestOwnerWindow owner;
+    owner.answer(DOVO_WM_GRID_ITEM_DBLCLICK, c.answer);
+    CDovoGridCtrl grid;
+    ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), CWnd::FromHandle(owner.handle()), 9));
+    grid.InsertColumn(0, L"a", 80);
+    grid.AddRow(grid.CreateRow(1), FALSE);
+    grid.AdjustLayout();
+    CDovoGridRow* row = grid.GetRow(0);
+    ClickedItem* item = new ClickedItem;
+    ASSERT_TRUE(row->ReplaceItem(0, item, FALSE, TRUE));
+
+    EXPECT_TRUE(row->OnDblClk(item->GetRect().CenterPoint())) << c.answer;
+    EXPECT_EQ(item->m_nClicks, c.clicks) << c.answer;
+    const auto entries = owner.entriesOf(DOVO_WM_GRID_ITEM_DBLCLICK);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].wParam, 0u);
+    EXPECT_EQ(entries[0].lParam, reinterpret_cast<LPARAM>(item));
+    grid.DestroyWindow();
+  }
+  AfxDeleteTempMaps();
 }
 
 }  // namespace
