@@ -11,6 +11,7 @@
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/GridSelectionMode.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ const CRect kCell(0, 0, 100, 30);
 class DrawGrid : public CDovoGridCtrl {
  public:
   CDovoToolBarImages& IconStrip() { return m_IconSetImages; }
+  void EnableSelectionBorder(BOOL enable) { m_bSelectionBorder = enable; }
 };
 
 // A cell of a right-aligned column.
@@ -247,6 +249,39 @@ TEST_F(GridItemDrawTest, ASelectedCellWithAColourScaleDrawsLightSelectionTextInT
     const wintest::MemoryCanvas canvas = Drawn([&](CDC* dc) { text = m_item->OnFillBackground(dc, kCell); });
     EXPECT_EQ(text, c.text) << c.level;
     EXPECT_TRUE(wintest::pixelIs(canvas, 50, 15, RGB(0, 0, 128))) << c.level;
+  }
+}
+
+// The current cell of an editable grid is framed when the selection border
+// is off, or when the border cannot show it (several ranges, or grouping);
+// its background stops where its button starts.
+TEST_F(GridItemDrawTest, TheCurrentCellIsFramedOnlyWhereTheSelectionBorderDoesNotShowIt) {
+  const COLORREF green = RGB(0, 255, 0);
+  ASSERT_TRUE(m_grid.SetCurSel(CDovoGridItemID(0, 1), SelectionClear | SelectionItem, FALSE));
+  ASSERT_EQ(m_grid.GetCurSelItem(), m_item);
+  m_item->AdjustButtonRect();
+  const CRect cell = m_item->GetRect();
+  const CRect button = m_item->GetButtonRect();
+  ASSERT_FALSE(button.IsRectEmpty());
+  EXPECT_EQ(button.right, cell.right);
+  EXPECT_EQ(button.top, cell.top + 1);
+
+  const struct {
+    BOOL border;
+    bool grouped;
+    bool framed;
+  } cases[] = {{TRUE, false, false}, {FALSE, false, true}, {TRUE, true, true}};
+  for (const auto& c : cases) {
+    m_grid.EnableSelectionBorder(c.border);
+    if (c.grouped) m_grid.GetColumnsInfo().InsertGroupColumn(0, 0);
+    wintest::MemoryCanvas canvas(SIZE{320, 60});
+    CDC::FromHandle(canvas.dc())->FillSolidRect(0, 0, 320, 60, green);
+    m_item->OnFillBackground(CDC::FromHandle(canvas.dc()), cell);
+    const int y = cell.CenterPoint().y;
+    const COLORREF edge = c.framed ? dovoGlobalData.m_colorDarkShadow : dovoGlobalData.m_colorWindow;
+    EXPECT_TRUE(wintest::pixelIs(canvas, cell.left, y, edge)) << c.border << c.grouped;
+    EXPECT_TRUE(wintest::pixelIs(canvas, cell.left + 5, y, dovoGlobalData.m_colorWindow)) << c.border << c.grouped;
+    EXPECT_TRUE(wintest::pixelIs(canvas, button.left + 1, y, green)) << c.border << c.grouped;
   }
 }
 
