@@ -151,6 +151,9 @@ class CDovoGridRow : public CObject {
   virtual void OnDrawItems(CDC* dc, CRect rect);
   // The last caption drawn did not fit.
   BOOL IsNameTruncated() const { return m_bNameTruncated; }
+  // The colours and brush of an in-place editor of the row: the grid's group
+  // or background brush when it has one, else null.
+  virtual HBRUSH OnCtlColor(CDC* dc, UINT ctlColor);
 
  private:
   friend class CDovoGridCtrl;

@@ -81,3 +81,21 @@ BOOL CDovoGridRow::OnKillFocus(CWnd* newFocus) {
   CDovoGridItem* item = CurrentItemOf(this);
   return item != nullptr ? item->OnKillFocus(newFocus) : TRUE;
 }
+
+HBRUSH CDovoGridRow::OnCtlColor(CDC* dc, UINT /*ctlColor*/) {
+  if (m_pGrid == nullptr) return nullptr;
+  const CDovoGridColors& colours = m_pGrid->GetColorTheme();
+  const COLORREF none = static_cast<COLORREF>(-1);
+  if (colours.m_clrText != none) dc->SetTextColor(colours.m_clrText);
+  CBrush& group = m_pGrid->GetGroupBackgroundBrush();
+  if (m_bGroup && group.GetSafeHandle() != nullptr) {
+    if (colours.m_GroupColors.m_clrBackground != none) dc->SetBkColor(colours.m_GroupColors.m_clrBackground);
+    return static_cast<HBRUSH>(group.GetSafeHandle());
+  }
+  CBrush& background = m_pGrid->GetBackgroundBrush();
+  if (background.GetSafeHandle() != nullptr) {
+    if (colours.m_clrBackground != none) dc->SetBkColor(colours.m_clrBackground);
+    return static_cast<HBRUSH>(background.GetSafeHandle());
+  }
+  return nullptr;
+}

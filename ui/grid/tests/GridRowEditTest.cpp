@@ -124,4 +124,42 @@ TEST(GridRowDoubleClickTest, TheOwnerHearsOfTheCellAndMayKeepTheDoubleClickFromI
   AfxDeleteTempMaps();
 }
 
+// Rebuilds the brushes from the colours it is given, as a new colour theme
+// does.
+class ThemedGrid : public CDovoGridCtrl {
+ public:
+  void UseColours(const CDovoGridColors& colours) {
+    SetColorTheme(colours);
+    CreateBrushesAndPens();
+  }
+};
+
+TEST(GridRowEditorColoursTest, AnEditorTakesTheGridsGroupOrBackgroundBrushAndColours) {
+  wintest::TestWindow host(SIZE{320, 220});
+  ThemedGrid grid;
+  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), CWnd::FromHandle(host.handle()), 7));
+  grid.InsertColumn(0, L"a", 80);
+  grid.AddRow(grid.CreateRow(1), FALSE);
+  grid.AddRow(grid.CreateGroupRow(L"group"), FALSE);
+  grid.AdjustLayout();
+  CDovoGridRow* plain = grid.GetRow(0);
+  CDovoGridRow* group = grid.GetRow(1);
+  CClientDC dc(&grid);
+
+  EXPECT_EQ(plain->OnCtlColor(&dc, CTLCOLOR_EDIT), nullptr);
+
+  CDovoGridColors colours;
+  colours.m_clrText = RGB(1, 2, 3);
+  colours.m_clrBackground = RGB(10, 20, 30);
+  colours.m_GroupColors.m_clrBackground = RGB(40, 50, 60);
+  grid.UseColours(colours);
+  EXPECT_EQ(plain->OnCtlColor(&dc, CTLCOLOR_EDIT), grid.GetBackgroundBrush().GetSafeHandle());
+  EXPECT_EQ(dc.GetBkColor(), RGB(10, 20, 30));
+  EXPECT_EQ(dc.GetTextColor(), RGB(1, 2, 3));
+  EXPECT_EQ(group->OnCtlColor(&dc, CTLCOLOR_EDIT), grid.GetGroupBackgroundBrush().GetSafeHandle());
+  EXPECT_EQ(dc.GetBkColor(), RGB(40, 50, 60));
+  grid.DestroyWindow();
+  AfxDeleteTempMaps();
+}
+
 }  // namespace
