@@ -1,6 +1,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "testing/win32/win32/MemoryCanvas.h"
@@ -197,6 +198,34 @@ TEST_F(GridRowLayoutTest, AGroupRowHitsItsExpandBoxAndAPlainRowItsCells) {
     EXPECT_EQ(column, c.column);
     EXPECT_EQ(item, c.column >= 0 ? c.row->GetItem(c.column) : nullptr);
   }
+}
+
+TEST_F(GridRowLayoutTest, TheCaptionTooltipOfAGroupWithSubRowsStartsAfterItsIndentAndBox) {
+  const std::vector<CDovoGridRow*> rows = AddTree();
+  const int base = m_grid.BaseRowHeight();
+  const CRect parent = rows[0]->GetRect();
+  const CRect child = rows[1]->GetRect();
+  const int box = std::max(m_grid.GetRowHeight(), m_grid.GetRowExtraOffset());
+  EXPECT_EQ(rows[0]->GetNameTooltipRect(), CRect(parent.left + box, parent.top, parent.right, parent.bottom));
+  EXPECT_EQ(rows[1]->GetNameTooltipRect(), CRect(child.left + base + box, child.top, child.right, child.bottom));
+  // A row without sub-rows starts at its own left edge.
+  EXPECT_EQ(rows[2]->GetNameTooltipRect(), rows[2]->GetRect());
+
+  rows[0]->Expand(FALSE);
+  EXPECT_TRUE(rows[2]->GetNameTooltipRect().IsRectEmpty());
+}
+
+TEST_F(GridRowLayoutTest, ACellShowsAButtonOnlyInAnEditableGrid) {
+  m_grid.AddRow(m_grid.CreateRow(4), FALSE);
+  m_grid.AdjustLayout();
+  CDovoGridItem* item = m_grid.GetRow(0)->GetItem(1);
+  const CRect cell = item->GetRect();
+  item->AdjustButtonRect();
+  EXPECT_EQ(item->GetButtonRect(),
+            CRect(cell.right - m_grid.GetRowHeight() + 3, cell.top + 1, cell.right, cell.bottom));
+  m_grid.SetReadOnly();
+  item->AdjustButtonRect();
+  EXPECT_TRUE(item->GetButtonRect().IsRectEmpty());
 }
 
 }  // namespace
