@@ -275,6 +275,9 @@ class CDovoGridCtrl : public CDovoWnd {
   virtual BOOL IsOddRow(const CDovoGridItemID& id) const;
   void QueueMergedItem(const CRect& rect, CDovoGridItem* item);
   const CList<CDovoGridItem*, CDovoGridItem*>& GetMergedItemsToDraw() const { return m_lstMergedToDraw; }
+  // After the rows: each queued merged block is drawn once over all its
+  // cells, by the first of its items painted, and the queue is emptied.
+  virtual void OnDrawMergedItems(CDC* dc);
 
  protected:
   virtual void InitControl();

@@ -3,6 +3,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
+#include "ui/grid/CDovoGridRow.h"
 #include "ui/grid/GridMergedRange.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
@@ -27,6 +28,20 @@ CString FirstLines(const CString& text, int lines) {
     if (at < 0) return text;
   }
   return text.Left(at);
+}
+
+// The cells of the block that the layout placed, as one rectangle.
+CRect BlockRect(const CDovoGridCtrl& grid, const CDovoGridRange& range) {
+  CRect block;
+  for (int rowId = range.m_nTop; rowId <= range.m_nBottom; ++rowId) {
+    const CDovoGridRow* row = grid.GetRow(rowId);
+    if (row == nullptr) continue;
+    for (int column = range.m_nLeft; column <= range.m_nRight; ++column) {
+      const CDovoGridItem* item = row->GetItem(column);
+      if (item != nullptr && !item->GetRect().IsRectEmpty()) block.UnionRect(block, item->GetRect());
+    }
+  }
+  return block;
 }
 
 }  // namespace
@@ -94,4 +109,27 @@ void CDovoGridCtrl::QueueMergedItem(const CRect& rect, CDovoGridItem* item) {
   const CDovoGridItemID id = item->GetID();
   range->MarkPainted(rect, id);
   if (range->GetPaintedID() == id && m_lstMergedToDraw.Find(item) == nullptr) m_lstMergedToDraw.AddTail(item);
+}
+
+void CDovoGridCtrl::OnDrawMergedItems(CDC* dc) {
+  CList<GridMergedRange*, GridMergedRange*> drawn;
+  for (POSITION pos = m_lstMergedToDraw.GetHeadPosition(); pos != nullptr;) {
+    CDovoGridItem* item = m_lstMergedToDraw.GetNext(pos);
+    GridMergedRange* range = item->GetMergedRangeObject();
+    if (range == nullptr || drawn.Find(range) != nullptr) continue;
+    drawn.AddTail(range);
+    const CRect block = BlockRect(*this, range->GetRange());
+    range->SetRect(block);
+    range->ClearPainted();
+    CRect clip;
+    if (block.IsRectEmpty() || !clip.IntersectRect(block, m_rectList)) continue;
+    // The block's lines fall one pixel outside it, as a cell's do.
+    clip.InflateRect(0, 0, 1, 1);
+    const int saved = dc->SaveDC();
+    dc->IntersectClipRect(clip);
+    item->OnDrawValue(dc, block);
+    if (m_bLinesInRowsOnly) item->OnDrawBorders(dc, block);
+    dc->RestoreDC(saved);
+  }
+  m_lstMergedToDraw.RemoveAll();
 }

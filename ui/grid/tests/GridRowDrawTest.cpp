@@ -108,6 +108,39 @@ TEST_F(GridRowDrawTest, DrawsTextOverEveryDecoration) {
   EXPECT_NE(canvas.pixel(box.CenterPoint().x, box.CenterPoint().y), kWhite);
 }
 
+TEST_F(GridRowDrawTest, AMergedBlockIsDrawnOnceOverAllItsCellsAfterTheRows) {
+  m_grid.AddRow(m_grid.CreateRow(4), FALSE);
+  m_grid.AdjustLayout();
+  CDovoGridRow* second = m_grid.GetRow(1);
+  GridMergedRange* block = new GridMergedRange(CDovoGridRange(1, 0, 2, 1));
+  for (CDovoGridRow* row : {m_row, second}) {
+    for (int column = 1; column <= 2; ++column) row->GetItem(column)->SetMergedRange(block);
+  }
+  m_row->GetItem(1)->SetDataBarPercent(100);
+  const CRect expected(m_row->GetItem(1)->GetRect().TopLeft(), second->GetItem(2)->GetRect().BottomRight());
+
+  wintest::MemoryCanvas canvas(SIZE{400, 80});
+  CDC* dc = CDC::FromHandle(canvas.dc());
+  dc->FillSolidRect(0, 0, 400, 80, kWhite);
+  const CRect list = m_grid.GetListRect();
+  for (CDovoGridRow* row : {m_row, second}) {
+    for (int column = 1; column <= 2; ++column)
+      m_grid.QueueMergedItem(row->GetItem(column)->GetRect(), row->GetItem(column));
+  }
+  ASSERT_EQ(m_grid.GetMergedItemsToDraw().GetCount(), 1);
+  EXPECT_TRUE(block->IsPainted());
+  m_grid.OnDrawMergedItems(dc);
+
+  EXPECT_EQ(block->GetRect(), expected);
+  EXPECT_FALSE(block->IsPainted());
+  EXPECT_EQ(m_grid.GetMergedItemsToDraw().GetCount(), 0);
+  // The first item's bar runs over the whole block, both rows high.
+  EXPECT_TRUE(wintest::pixelIs(canvas, expected.left + 1, expected.bottom - 3, kDataBarFrame));
+  EXPECT_TRUE(wintest::pixelIs(canvas, expected.right - 2, expected.top + 3, kDataBarFrame));
+  EXPECT_TRUE(wintest::pixelIs(canvas, expected.right + 5, expected.top + 3, kWhite));
+  EXPECT_LE(list.top, expected.top);
+}
+
 TEST_F(GridRowDrawTest, AScrolledCellDrawsNothingUnderTheFrozenColumns) {
   m_row->GetItem(1)->SetDataBarPercent(100);
   m_row->GetItem(2)->SetDataBarPercent(100);
