@@ -147,7 +147,6 @@ class CDovoGridItem : public CObject {
   void SetColorScalePercent(int level) { m_nColorScalePercent = level; }
   void SetIconSetPercent(int level) { m_nIconSetPercent = level; }
   void SetBackgroundColor(COLORREF colour) { m_clrBackground = colour; }
-  void SetTextColor(COLORREF colour) { m_clrText = colour; }
   // Whether the cell shows the selection when it is selected.
   virtual BOOL CanDrawSelected() const { return TRUE; }
 

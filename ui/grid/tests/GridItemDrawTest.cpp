@@ -285,4 +285,29 @@ TEST_F(GridItemDrawTest, TheCurrentCellIsFramedOnlyWhereTheSelectionBorderDoesNo
   }
 }
 
+// Without selection a cell shows its own colour, else its row's colour
+// block (the first, third, ... rows the first block), else the look's.
+TEST_F(GridItemDrawTest, AnUnselectedCellTakesItsOwnColourBeforeItsRowsBlock) {
+  const COLORREF own = RGB(200, 0, 0);
+  const COLORREF even = RGB(0, 200, 0);
+  CDovoGridColors colours;
+  colours.m_EvenColors.m_clrBackground = even;
+  colours.m_EvenColors.m_clrText = RGB(1, 1, 1);
+  m_grid.SetColorTheme(colours);
+  const struct {
+    COLORREF background;
+    COLORREF fill;
+    COLORREF text;
+  } cases[] = {{own, own, static_cast<COLORREF>(-1)}, {static_cast<COLORREF>(-1), even, RGB(1, 1, 1)}};
+  for (const auto& c : cases) {
+    m_item->SetBackgroundColor(c.background);
+    COLORREF text = 0;
+    const wintest::MemoryCanvas canvas = Drawn([&](CDC* dc) { text = m_item->OnFillBackground(dc, kCell); });
+    EXPECT_TRUE(wintest::pixelIs(canvas, 50, 15, c.fill));
+    // The top pixel line is the row's.
+    EXPECT_TRUE(wintest::pixelIs(canvas, 50, 0, kWhite));
+    EXPECT_EQ(text, c.text);
+  }
+}
+
 }  // namespace

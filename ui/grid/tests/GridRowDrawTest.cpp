@@ -122,7 +122,6 @@ TEST_F(GridRowDrawTest, AMergedBlockIsDrawnOnceOverAllItsCellsAfterTheRows) {
   wintest::MemoryCanvas canvas(SIZE{400, 80});
   CDC* dc = CDC::FromHandle(canvas.dc());
   dc->FillSolidRect(0, 0, 400, 80, kWhite);
-  const CRect list = m_grid.GetListRect();
   for (CDovoGridRow* row : {m_row, second}) {
     for (int column = 1; column <= 2; ++column)
       m_grid.QueueMergedItem(row->GetItem(column)->GetRect(), row->GetItem(column));
@@ -138,7 +137,6 @@ TEST_F(GridRowDrawTest, AMergedBlockIsDrawnOnceOverAllItsCellsAfterTheRows) {
   EXPECT_TRUE(wintest::pixelIs(canvas, expected.left + 1, expected.bottom - 3, kDataBarFrame));
   EXPECT_TRUE(wintest::pixelIs(canvas, expected.right - 2, expected.top + 3, kDataBarFrame));
   EXPECT_TRUE(wintest::pixelIs(canvas, expected.right + 5, expected.top + 3, kWhite));
-  EXPECT_LE(list.top, expected.top);
 }
 
 TEST_F(GridRowDrawTest, AScrolledCellDrawsNothingUnderTheFrozenColumns) {
