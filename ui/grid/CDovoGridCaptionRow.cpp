@@ -1,5 +1,8 @@
 #include "ui/grid/CDovoGridCaptionRow.h"
 
+#include "ui/grid/CDovoGridCtrl.h"
+#include "ui/looks/core/CDovoVisualManager.h"
+
 IMPLEMENT_DYNCREATE(CDovoGridCaptionRow, CDovoGridRow)
 
 CDovoGridCaptionRow::CDovoGridCaptionRow() : CDovoGridCaptionRow(L"", 0) {}
@@ -20,4 +23,18 @@ void CDovoGridCaptionRow::ReadFromArchive(CArchive& ar, BOOL testOnly) {
 void CDovoGridCaptionRow::WriteToArchive(CArchive& ar) {
   CDovoGridRow::WriteToArchive(ar);
   ar << m_strCaption;
+}
+
+void CDovoGridCaptionRow::OnDrawName(CDC* dc, CRect rect) {
+  CDovoGridCtrl* grid = GetOwnerList();
+  if (grid == nullptr) return;
+  const COLORREF text = CDovoVisualManager::GetInstance()->OnDrawGridCaptionRow(grid, dc, rect);
+  rect.DeflateRect(3, 0);
+  const COLORREF oldText = dc->SetTextColor(text);
+  HFONT bold = grid->GetBoldFont();
+  HGDIOBJ oldFont = bold != nullptr ? ::SelectObject(dc->GetSafeHdc(), bold) : nullptr;
+  dc->DrawText(m_strCaption, rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+  m_bNameTruncated = rect.Width() < dc->GetTextExtent(m_strCaption).cx;
+  if (oldFont != nullptr) ::SelectObject(dc->GetSafeHdc(), oldFont);
+  dc->SetTextColor(oldText);
 }

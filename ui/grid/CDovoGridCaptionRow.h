@@ -13,6 +13,9 @@ class CDovoGridCaptionRow : public CDovoGridRow {
   CString GetName() override { return m_strCaption; }
   BOOL IsSelectable() const override { return FALSE; }
   BOOL OnEdit(LPPOINT /*point*/) override { return FALSE; }
+  // The look fills the row; the caption goes over it in bold, cut with an
+  // ellipsis when it does not fit.
+  void OnDrawName(CDC* dc, CRect rect) override;
   // The row's record, then the caption.
   void ReadFromArchive(CArchive& ar, BOOL testOnly) override;
   void WriteToArchive(CArchive& ar) override;

@@ -34,4 +34,12 @@ class CDovoGridColors {
   COLORREF m_clrHorzLine = static_cast<COLORREF>(-1);
   COLORREF m_clrVertLine = static_cast<COLORREF>(-1);
   COLORREF m_clrPreviewText = static_cast<COLORREF>(-1);
+  // Selection while the grid has no focus, of cells and of group rows; the
+  // cells' data bars and the low, middle and high ends of a colour scale.
+  ColorData m_SelColorsInactive;
+  ColorData m_GroupSelColorsInactive;
+  ColorData m_DataBarColors;
+  COLORREF m_clrColorScaleLow = static_cast<COLORREF>(-1);
+  COLORREF m_clrColorScaleMid = static_cast<COLORREF>(-1);
+  COLORREF m_clrColorScaleHigh = static_cast<COLORREF>(-1);
 };

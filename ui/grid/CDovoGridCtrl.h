@@ -266,6 +266,20 @@ class CDovoGridCtrl : public CDovoWnd {
   // The row whose row-header cell lies under the point, and that cell.
   virtual CDovoGridRow* HitTestRowHeader(CPoint point, CRect* rect = nullptr);
 
+  // What rows and cells draw with. DrawItemText draws a cell's text into
+  // rect (clipped to clip when given) and is TRUE when it had to cut it;
+  // OnFillSelItem fills a selected cell and answers its text colour; the
+  // first, third, ... rows are the odd ones. A merged cell inside the list
+  // is queued by the first of its items painted, to be drawn once.
+  BOOL DrawItemText(CDC* dc, CString text, CRect rect, UINT format, LPCRECT clip = nullptr, BOOL calcOnly = FALSE);
+  virtual COLORREF OnFillSelItem(CDC* dc, CRect rect);
+  virtual BOOL IsOddRow(const CDovoGridItemID& id) const;
+  void QueueMergedItem(const CRect& rect, CDovoGridItem* item);
+  const CList<CDovoGridItem*, CDovoGridItem*>& GetMergedItemsToDraw() const { return m_lstMergedToDraw; }
+  // After the rows: each queued merged block is drawn once over all its
+  // cells, by the first of its items painted, and the queue is emptied.
+  virtual void OnDrawMergedItems(CDC* dc);
+
  protected:
   virtual void InitControl();
   virtual void CreateBrushesAndPens();
@@ -474,6 +488,8 @@ class CDovoGridCtrl : public CDovoWnd {
   BOOL m_bFilterBar = FALSE;
   int m_nFilterBarFocus = -1;
   CDovoToolBarImages m_IconSetImages;
+  // Items of merged blocks queued while the rows paint; not owned.
+  CList<CDovoGridItem*, CDovoGridItem*> m_lstMergedToDraw;
 
  public:
   // Lines beyond the first of the multi-line rows attached to the grid; the

@@ -31,6 +31,8 @@ void CDovoGridCtrl::SetRowHeight() {
   ::SelectObject(dc.GetSafeHdc(), oldFont);
   m_nBaseRowHeight = metrics.tmHeight + 4;
   m_nRowHeight = m_nBaseRowHeight;
+  m_nLargeRowHeight = m_nBaseRowHeight;
+  m_nButtonWidth = m_nBaseRowHeight;
 }
 
 void CDovoGridCtrl::ReposRows() {

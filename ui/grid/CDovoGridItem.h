@@ -2,8 +2,12 @@
 #include <afxdisp.h>
 #include <afxwin.h>
 
+#include "ui/grid/CDovoGridItemID.h"
+
 class CDovoGridRow;
 class CDovoGridCtrl;
+class GridMergedRange;
+struct CDovoGridRange;
 
 // One cell of the grid: a VARIANT value shown as text, an image, and the
 // rectangle the row's layout gives it. Owned by its row.
@@ -17,7 +21,8 @@ class CDovoGridItem : public CObject {
   // from a list, never typed.
   explicit CDovoGridItem(const VARIANT& value, DWORD_PTR data = 0, LPCTSTR editMask = nullptr,
                          LPCTSTR editTemplate = nullptr, LPCTSTR validChars = nullptr);
-  ~CDovoGridItem() override = default;
+  // Lets go of its merged block.
+  ~CDovoGridItem() override;
   CDovoGridItem(const CDovoGridItem&) = delete;
   CDovoGridItem& operator=(const CDovoGridItem&) = delete;
 
@@ -103,6 +108,52 @@ class CDovoGridItem : public CObject {
   virtual BOOL OnKillFocus(CWnd* /*newFocus*/) { return TRUE; }
   virtual CWnd* GetInPlaceWnd() const { return nullptr; }
 
+  // Merged cells: the items of a block share one GridMergedRange, counted
+  // by reference; a null range leaves the block. The block's top-left item
+  // gives the text, and the block's rectangle is the editor's.
+  virtual void SetMergedRange(GridMergedRange* range);
+  GridMergedRange* GetMergedRangeObject() const { return m_pMerged; }
+  CRect GetMergedRect() const;
+  BOOL GetMergedRange(CDovoGridRange& range) const;
+  // Null when not merged or when the top-left row or item is gone.
+  CDovoGridItem* GetMergedMainItem() const;
+  // After the row placed the item: queues it for the grid's drawing of the
+  // block, and forgets the block's rectangle when it was painted by nobody.
+  virtual void OnMergedItemRedraw();
+  // (row id, column); no row gives row id -1.
+  CDovoGridItemID GetID() const;
+
+  // Drawing. OnDrawValue draws the whole cell but its button and lines:
+  // background, decorations, image and text; OnFillBackground answers the
+  // text colour, -1 for the DC's. OnDrawImage and OnDrawIconSet move the
+  // rectangle's edge past what they drew. Decoration levels run from 0 to
+  // 100; any other level shows none.
+  virtual void OnDrawValue(CDC* dc, CRect rect);
+  virtual COLORREF OnFillBackground(CDC* dc, CRect rect);
+  virtual void OnDrawColorScale(CDC* dc, CRect rect);
+  virtual void OnDrawDataBar(CDC* dc, CRect rect);
+  virtual void OnDrawImage(CDC* dc, CRect& rect);
+  virtual void OnDrawIconSet(CDC* dc, CRect& rect);
+  virtual void OnDrawButton(CDC* dc, CRect rect);
+  virtual void OnDrawBorders(CDC* dc, CRect rect);
+  // The lines a cell draws itself: its bottom and right ones.
+  virtual void GetGridLines(BOOL& top, BOOL& bottom, BOOL& left, BOOL& right) const;
+  CRect GetGridLinesRect() const;
+  // The button sits at the right end of the cell, only in an editable grid.
+  virtual void AdjustButtonRect();
+  const CRect& GetButtonRect() const { return m_rectButton; }
+  BOOL IsValueTruncated() const { return m_bValueIsTruncated; }
+  void SetDataBarPercent(int level) { m_nDataBarPercent = level; }
+  void SetColorScalePercent(int level) { m_nColorScalePercent = level; }
+  void SetIconSetPercent(int level) { m_nIconSetPercent = level; }
+  void SetBackgroundColor(COLORREF colour) { m_clrBackground = colour; }
+  // Whether the cell shows the selection when it is selected.
+  virtual BOOL CanDrawSelected() const { return TRUE; }
+
+ protected:
+  // Cells of other kinds choose their own list, button and alignment bits.
+  void SetFlagBits(DWORD flags) { m_dwFlags = flags; }
+
  private:
   friend class CDovoGridRow;
 
@@ -135,4 +186,12 @@ class CDovoGridItem : public CObject {
   COLORREF m_clrBackground = static_cast<COLORREF>(-1);
   COLORREF m_clrText = static_cast<COLORREF>(-1);
   int m_iImage = -1;
+  // Shared with the other items of the block; released, never deleted here.
+  GridMergedRange* m_pMerged = nullptr;
+  CRect m_rectButton;
+  BOOL m_bButtonIsDown = FALSE;
+  BOOL m_bValueIsTruncated = FALSE;
+  int m_nDataBarPercent = -1;
+  int m_nColorScalePercent = -1;
+  int m_nIconSetPercent = -1;
 };

@@ -130,10 +130,37 @@ class CDovoGridRow : public CObject {
   void Enable(BOOL enable) { m_bEnabled = enable; }
   void AllowEdit(BOOL allow) { m_bAllowEdit = allow; }
 
+  // Layout and drawing as the grid runs them. Shift moves the row and its
+  // cells by a scroll; cells of frozen columns stay put on a horizontal
+  // scroll and are repainted instead.
+  void Shift(int dx, int dy);
+  // Places the button of each cell that shows one.
+  void RepositionButtons();
+  // Where the caption's tooltip goes; empty for a row not shown.
+  CRect GetNameTooltipRect();
+  // Hooks of the layout: the row's and a cell's rectangle may be changed,
+  // and the row hears where it was before.
+  virtual void OnAdjustRowRect(CRect& /*rect*/) {}
+  virtual void OnAdjustItemRect(CRect& /*rect*/, CDovoGridItem* /*item*/) {}
+  virtual void OnPosSizeChanged(CRect /*oldRect*/) {}
+  // The caption of a row without cells, or of a group row made for grouping.
+  virtual void OnDrawName(CDC* dc, CRect rect);
+  virtual void OnDrawExpandBox(CDC* dc, CRect rect);
+  virtual void OnDrawRowMarker(CDC* dc, CRect rect);
+  // Each cell clipped to rect; cells of merged blocks are left to the grid.
+  virtual void OnDrawItems(CDC* dc, CRect rect);
+  // The last caption drawn did not fit.
+  BOOL IsNameTruncated() const { return m_bNameTruncated; }
+  // The colours and brush of an in-place editor of the row: the grid's group
+  // or background brush when it has one, else null.
+  virtual HBRUSH OnCtlColor(CDC* dc, UINT ctlColor);
+
  private:
   friend class CDovoGridCtrl;
 
   void RemoveSubItem(CDovoGridRow* row);
+  // OnEdit without a point: the grid's current cell of this row.
+  BOOL EditCurrentItem();
   // Where a click expands or collapses a group row.
   CRect GetExpandBoxArea() const;
   void AddExtraLines(int lines);
@@ -157,4 +184,7 @@ class CDovoGridRow : public CObject {
   int m_nRowId = -1;
   int m_nLines = 1;
   BOOL m_bInPlaceEdit = FALSE;
+
+ protected:
+  BOOL m_bNameTruncated = FALSE;
 };

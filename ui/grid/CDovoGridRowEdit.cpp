@@ -1,3 +1,4 @@
+#include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
@@ -26,16 +27,29 @@ BOOL CDovoGridRow::OnUpdateValue() {
 }
 
 BOOL CDovoGridRow::OnEdit(LPPOINT point) {
-  if (m_pGrid == nullptr || !m_pGrid->IsEditable()) return FALSE;
-  if (point == nullptr) {
-    CDovoGridItem* item = CurrentItemOf(this);
-    m_bInPlaceEdit = item != nullptr && item->OnEdit(nullptr);
-    return m_bInPlaceEdit;
-  }
+  if (!HasValueField() || m_pGrid == nullptr || !m_pGrid->IsEditable()) return FALSE;
+  if (point == nullptr) return EditCurrentItem();
   for (INT_PTR i = 0; i < m_arrItems.GetSize() && !m_bInPlaceEdit; ++i) {
     CDovoGridItem* item = m_arrItems[i];
-    if (item->GetRect().PtInRect(*point)) m_bInPlaceEdit = item->OnEdit(point);
+    if (item->IsEnabled() && item->GetRect().PtInRect(*point)) m_bInPlaceEdit = item->OnEdit(point);
   }
+  return m_bInPlaceEdit;
+}
+
+BOOL CDovoGridRow::EditCurrentItem() {
+  CDovoGridItem* item = CurrentItemOf(this);
+  if (item == nullptr) return FALSE;
+  // The value is looked at through a copy; one that cannot be copied is
+  // not edited at all.
+  VARIANT copy;
+  ::VariantInit(&copy);
+  if (FAILED(::VariantCopy(&copy, const_cast<VARIANT*>(&item->GetValue())))) return FALSE;
+  const bool check = V_VT(&copy) == VT_BOOL;
+  ::VariantClear(&copy);
+  // A check value is toggled by the grid, without an editor.
+  if (check) return TRUE;
+  if (!item->IsAllowEdit()) return FALSE;
+  m_bInPlaceEdit = item->OnEdit(nullptr);
   return m_bInPlaceEdit;
 }
 
@@ -50,13 +64,38 @@ BOOL CDovoGridRow::OnEndEdit() {
 }
 
 BOOL CDovoGridRow::OnDblClk(CPoint point) {
-  for (INT_PTR i = 0; i < m_arrItems.GetSize(); ++i) {
-    if (m_arrItems[i]->GetRect().PtInRect(point)) return m_arrItems[i]->OnDblClk(point);
+  CDovoGridItem* item = nullptr;
+  for (INT_PTR i = 0; i < m_arrItems.GetSize() && item == nullptr; ++i) {
+    if (m_arrItems[i]->GetRect().PtInRect(point)) item = m_arrItems[i];
   }
-  return FALSE;
+  // The owner may take the double click over.
+  CWnd* owner = m_pGrid != nullptr ? m_pGrid->GetOwner() : nullptr;
+  if (owner != nullptr && owner->GetSafeHwnd() != nullptr &&
+      owner->SendMessage(DOVO_WM_GRID_ITEM_DBLCLICK, 0, reinterpret_cast<LPARAM>(item)) != 0) {
+    return TRUE;
+  }
+  return item != nullptr ? item->OnDblClk(point) : FALSE;
 }
 
 BOOL CDovoGridRow::OnKillFocus(CWnd* newFocus) {
   CDovoGridItem* item = CurrentItemOf(this);
   return item != nullptr ? item->OnKillFocus(newFocus) : TRUE;
+}
+
+HBRUSH CDovoGridRow::OnCtlColor(CDC* dc, UINT /*ctlColor*/) {
+  if (m_pGrid == nullptr) return nullptr;
+  const CDovoGridColors& colours = m_pGrid->GetColorTheme();
+  const COLORREF none = static_cast<COLORREF>(-1);
+  if (colours.m_clrText != none) dc->SetTextColor(colours.m_clrText);
+  CBrush& group = m_pGrid->GetGroupBackgroundBrush();
+  if (m_bGroup && group.GetSafeHandle() != nullptr) {
+    if (colours.m_GroupColors.m_clrBackground != none) dc->SetBkColor(colours.m_GroupColors.m_clrBackground);
+    return static_cast<HBRUSH>(group.GetSafeHandle());
+  }
+  CBrush& background = m_pGrid->GetBackgroundBrush();
+  if (background.GetSafeHandle() != nullptr) {
+    if (colours.m_clrBackground != none) dc->SetBkColor(colours.m_clrBackground);
+    return static_cast<HBRUSH>(background.GetSafeHandle());
+  }
+  return nullptr;
 }

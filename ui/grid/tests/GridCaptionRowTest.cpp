@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/mfc/tests/ArchiveTestSupport.h"
+#include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/grid/CDovoGridCaptionRow.h"
 #include "ui/grid/CDovoGridCtrl.h"
@@ -56,6 +57,46 @@ TEST(GridCaptionRowTest, IsNeverMarkedSelectedNorEdited) {
   EXPECT_TRUE(grid.GetRow(1)->IsSelected());
   EXPECT_FALSE(grid.EditItem(grid.GetRow(1)));
   EXPECT_FALSE(grid.GetRow(1)->IsInPlaceEditing());
+  grid.DestroyWindow();
+  AfxDeleteTempMaps();
+}
+
+// The caption is measured in the grid's bold font: a width between its
+// regular and its bold extent does not hold it.
+TEST(GridCaptionRowTest, DrawsItsCaptionInBoldAndSaysWhenItDoesNotFit) {
+  wintest::TestWindow host(SIZE{320, 220});
+  CDovoGridCtrl grid;
+  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), CWnd::FromHandle(host.handle()), 7));
+  grid.InsertColumn(0, L"c", 60);
+  const CString caption = L"Messages of the last week";
+  grid.AddCaptionRow(caption, FALSE);
+  grid.AdjustLayout();
+  CDovoGridRow* row = grid.GetRow(0);
+  ASSERT_NE(row, nullptr);
+
+  wintest::MemoryCanvas canvas(SIZE{400, 30});
+  CDC* dc = CDC::FromHandle(canvas.dc());
+  // The grid's own font, as no WM_SETFONT gave it another.
+  HGDIOBJ oldFont = ::SelectObject(canvas.dc(), ::GetStockObject(DEFAULT_GUI_FONT));
+  const int regular = dc->GetTextExtent(caption).cx;
+  ASSERT_NE(grid.GetBoldFont(), nullptr);
+  HGDIOBJ regularFont = ::SelectObject(canvas.dc(), grid.GetBoldFont());
+  const int bold = dc->GetTextExtent(caption).cx;
+  ::SelectObject(canvas.dc(), regularFont);
+  ASSERT_LT(regular, bold);
+
+  // The row's text keeps 3 pixels off each side.
+  const struct {
+    int textWidth;
+    bool truncated;
+  } cases[] = {{bold + 10, false}, {bold, false}, {(regular + bold) / 2, true}, {regular / 2, true}};
+  for (const auto& c : cases) {
+    row->OnDrawName(dc, CRect(0, 0, c.textWidth + 6, 24));
+    EXPECT_EQ(row->IsNameTruncated() != FALSE, c.truncated) << c.textWidth;
+    // The text colour and the font are the caller's again.
+    EXPECT_EQ(::GetCurrentObject(canvas.dc(), OBJ_FONT), regularFont);
+  }
+  ::SelectObject(canvas.dc(), oldFont);
   grid.DestroyWindow();
   AfxDeleteTempMaps();
 }

@@ -13,6 +13,7 @@
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/GridItemFlags.h"
 #include "ui/grid/GridSelectionMode.h"
 
 namespace {
@@ -227,11 +228,18 @@ TEST_F(GridEditRoutingTest, AltDownIsSwallowedByACellWithoutAList) {
   EXPECT_EQ(0x40200u, grid_.GetBeginEditReason());
 }
 
-// Column 0 of every row holds a Boolean, which is picked from a list.
+// A number that is also picked from a list. (A check value is toggled by
+// the grid and opens no editor.)
+class ListCell : public NumberCell {
+ public:
+  ListCell() : NumberCell(COleVariant(1L, VT_I4)) { SetFlagBits(GetFlags() | ItemList); }
+};
+
+// Column 0 of every row holds a cell with a list.
 class ListGrid : public NumberGrid {
  public:
   CDovoGridItem* CreateItem(int /*row*/, int column) override {
-    return column == 0 ? new NumberCell(COleVariant(static_cast<short>(VARIANT_TRUE), VT_BOOL)) : new NumberCell;
+    return column == 0 ? static_cast<CDovoGridItem*>(new ListCell) : new NumberCell;
   }
 };
 
