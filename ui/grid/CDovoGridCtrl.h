@@ -515,9 +515,6 @@ class CDovoGridCtrl : public CDovoWnd {
   virtual void OnFillBackground(CDC* pDC, CRect rect);
   // Whether the header item being drawn is under the pointer; for the look.
   BOOL IsHeaderItemHot() const { return m_bHeaderItemHot; }
-  // Draws a cell or header text, cut to the rectangle and to the clip when
-  // given; TRUE when it did not fit. calcOnly measures without drawing.
-  BOOL DrawItemText(CDC* pDC, CString text, CRect rect, UINT format, LPCRECT clip = nullptr, BOOL calcOnly = FALSE);
   // Selection queries by row id and column; allColumns and allRows ask for
   // a range spanning every shown column or every displayed row.
   BOOL IsRowInSelection(int row, BOOL allColumns) const;

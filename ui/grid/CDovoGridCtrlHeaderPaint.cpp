@@ -181,6 +181,9 @@ void CDovoGridCtrl::OnDrawRowHeaderItem(CDC* pDC, CDovoGridRow* pRow) {
   ClipToRect clipped(pDC, face);
   OnFillHeaderItem(pDC, &info);
   OnDrawHeaderItemBorder(pDC, &info);
+  // Row numbers take the marker's place.
+  if (m_bShowRowMarker && m_bRowHeaderVisible && !m_bShowRowNumbers && pRow == GetCurSel())
+    pRow->OnDrawRowMarker(pDC, info.rect);
 }
 
 void CDovoGridCtrl::OnDrawRowNumber(CDC* pDC, CDovoGridRow* pRow, CRect rect, BOOL selected, BOOL /*pressed*/) {

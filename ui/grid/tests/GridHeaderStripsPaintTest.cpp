@@ -6,6 +6,7 @@
 
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/PixelAssertion.h"
+#include "ui/grid/GridSelectionMode.h"
 #include "ui/grid/tests/HeaderPaintSupport.h"
 
 namespace {
@@ -226,6 +227,27 @@ TEST_F(GridHeaderStripsPaintTest, ARowHeaderCellIsDrawnInsideItsRowAndTheLineBel
   m_grid.SetRowHeader(CRect());
   Paint([&](CDC* dc) { m_grid.OnDrawRowHeaderItem(dc, row); });
   EXPECT_TRUE(m_look.m_calls.empty());
+}
+
+TEST_F(GridHeaderStripsPaintTest, TheCurrentRowShowsItsMarkerInTheRowHeaderUnlessRowNumbersShow) {
+  AddRows(3);
+  m_grid.SetRowHeader(CRect(0, 24, 30, 200));
+  m_grid.ShowRowHeader();
+  ASSERT_TRUE(m_grid.SetCurSel(CDovoGridItemID(1, 0), SelectionClear | SelectionItem, FALSE));
+  // Anything but the face inside a row's header cell is the marker.
+  auto marked = [&](int index, BOOL numbers) {
+    m_grid.ShowRowNumbers(numbers);
+    m_grid.Colours().m_HeaderColors.m_clrText = HeaderLook::kFace;
+    CDovoGridRow* row = m_grid.GetRow(index);
+    const wintest::MemoryCanvas canvas = Paint([&](CDC* dc) { m_grid.OnDrawRowHeaderItem(dc, row); });
+    CRect cell(0, row->GetRect().top, 30, row->GetRect().bottom);
+    cell.DeflateRect(2, 2);
+    const int all = cell.Width() * cell.Height();
+    return canvas.countPixels(HeaderLook::kFace, cell) < all;
+  };
+  EXPECT_TRUE(marked(1, FALSE));
+  EXPECT_FALSE(marked(0, FALSE)) << "only the current row";
+  EXPECT_FALSE(marked(1, TRUE)) << "the number takes its place";
 }
 
 TEST_F(GridHeaderStripsPaintTest, RowNumbersTakeTheHeaderTextColourOfTheirSelection) {
