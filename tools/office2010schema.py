@@ -4,7 +4,7 @@ frame, the full panel background, the minimize icon, the group separator,
 three more skins per context colour and the backstage view, and whose
 PANEL/BUTTONS gives no text colours.
 """
-from office2007schema import CONTEXT_COLOURS, SECTIONS as SECTIONS_2007, C, G, r, t
+from office2007schema import CONTEXT_COLOURS, SECTIONS as SECTIONS_2007, C, G, R, r, t
 
 # The red, orange ... context colours, each with its 2010 images.
 _CONTEXT_2010 = []
@@ -44,13 +44,24 @@ def _after(tag, added):
     return edit
 
 
+# The menu parts of split buttons take one frame more in the 2010 look: the
+# soft one of a focused button, or of one whose other part is hot.
+_SOFT_MENU_PARTS = {"RB_BTN_GRPMENU_%s_M" % place for place in "FML"} | {"RB_BTN_MENU_H_M", "RB_BTN_MENU_V_M"}
+
+
+def _with_soft_menu_parts(nodes):
+    return [(tag, value._replace(frames=value.frames + 1, states=value.states + ["soft"]))
+            if isinstance(value, R) and value.image in _SOFT_MENU_PARTS else (tag, value)
+            for tag, value in nodes]
+
+
 def _ribbon(ribbon):
     ribbon = _edited(ribbon, "CATEGORY", _after("TAB_SEPARATOR", [
         ("TAB_FRAME", r("RB_CAT_TAB_FRAME", (57, 24), (5, 5, 5, 2), frames="category_tab", painter="tab"))]))
     ribbon = _edited(ribbon, "PANEL/BACK", lambda nodes: [
         ("FULL", r("RB_PNL_BACK", (100, 85), (3, 15, 3, 4), frames=2, painter="panel_top"))])
     ribbon = _edited(ribbon, "PANEL/BUTTONS", lambda nodes: [
-        node for node in nodes if not isinstance(node[1], C)] + [
+        node for node in _with_soft_menu_parts(nodes) if not isinstance(node[1], C)] + [
         ("BUTTON_MINIMIZE_ICON", t("RB_BTN_MINIMIZE_ICON", (9, 9), 2)),
         ("BUTTON_GROUP_SEPARATOR", r("RB_BTN_GRP_SEPARATOR", (1, 22), painter="separator_v"))])
     ribbon = _edited(ribbon, "CONTEXT/CATEGORY/TAB", _after("BUTTON", [("GLOW", G((57, 24), (5, 5, 5, 5), None))]))

@@ -94,4 +94,11 @@ class CDovoBaseRibbonElement : public CObject {
   CDovoRibbonStatusBar* m_pParentStatusBar = nullptr;
   CWnd* m_pParentWnd = nullptr;
   CDovoRibbonBar* m_pRibbonBar = nullptr;
+
+  // A command of the backstage view's command list, and the popup option its panel copies into it at layout.
+  BOOL IsBackstageViewMode() const { return m_bBackstageViewMode; }
+  void SetBackstageViewMode(BOOL bSet = TRUE) { m_bBackstageViewMode = bSet; }
+  BOOL HasPanelPopupOption() const { return m_bPanelPopupOption; }
+  BOOL m_bBackstageViewMode = FALSE;
+  BOOL m_bPanelPopupOption = FALSE;
 };

@@ -47,6 +47,13 @@ class CDovoRibbonBar : public CDovoControlBar {
   CSize m_sizeMainButton;
   CDovoRibbonCategory* m_pActiveCategory = nullptr;
 
+  // Tab drawing: the keyboard navigation level (0 or more while keys move through the bar, else -1) and the
+  // caption of a maximized frame.
+  int GetKeyboardNavLevel() const { return m_nKeyboardNavLevel; }
+  BOOL IsMaximizedCaption() const { return m_bMaximizedCaption; }
+  int m_nKeyboardNavLevel = -1;
+  BOOL m_bMaximizedCaption = FALSE;
+
  protected:
   int m_nCaptionHeight = 0;
   UINT m_nTooltipPromptCommand = 0;

@@ -33,6 +33,11 @@ class CDovoRibbonButton : public CDovoBaseRibbonElement {
   BOOL m_bIsCommandHighlighted = FALSE;
   BOOL m_bIsMenuHighlighted = FALSE;
 
+  // The page a backstage command opens: its first sub-item, or null.
+  CDovoBaseRibbonElement* GetBackstageAttachedView() const {
+    return IsBackstageViewMode() && !m_arSubItems.empty() ? m_arSubItems.front().get() : nullptr;
+  }
+
  protected:
   std::vector<std::unique_ptr<CDovoBaseRibbonElement>> m_arSubItems;
 };

@@ -6,6 +6,7 @@
 class CDovoBaseRibbonElement;
 class CDovoRibbonBar;
 class CDovoRibbonPanelMenu;
+class CDovoRibbonPanelMenuBar;
 
 // One page of the ribbon: its tab and its panels. A context category shows
 // only while its context is current and wears its context colour.
@@ -32,6 +33,11 @@ class CDovoRibbonCategory : public CObject {
   // Not owned.
   CDovoBaseRibbonElement* m_pParentMenuElement = nullptr;
   CDovoRibbonPanelMenu* m_pParentMenu = nullptr;
+
+  // The popup bar that shows the category outside a popup menu, as the backstage view does; null otherwise.
+  CDovoRibbonPanelMenuBar* GetParentMenuBar() const { return m_pParentMenuBar; }
+  // Not owned.
+  CDovoRibbonPanelMenuBar* m_pParentMenuBar = nullptr;
 
  protected:
   CDovoRibbonTab m_Tab;

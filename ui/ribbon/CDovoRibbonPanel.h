@@ -38,6 +38,15 @@ class CDovoRibbonPanel : public CObject {
   // Not owned.
   CDovoBaseRibbonElement* m_pParentMenuElement = nullptr;
 
+  // Shown as menu items; the application menu showing the backstage view; the window the panel is shown in.
+  BOOL IsMenuMode() const { return m_bMenuMode; }
+  virtual BOOL IsBackstageView() const { return m_bBackstageView; }
+  CWnd* GetParentWnd() const { return m_pParentWnd; }
+  BOOL m_bMenuMode = FALSE;
+  BOOL m_bBackstageView = FALSE;
+  // Not owned.
+  CWnd* m_pParentWnd = nullptr;
+
  protected:
   CString m_strName;
   CDovoRibbonLaunchButton m_btnLaunch;

@@ -958,6 +958,18 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // A double chevron pointing left; nDir 1 moves it one pixel right and down.
   virtual void OnDrawCalendarDoubleArrow(CDC* pDC, UINT nState, CRect rect, int nDir, COLORREF clr);
 
+  // Ribbon minimize button, separators between buttons groups, the large font and the area behind the tabs:
+  // the looks here draw none of them; the button then has no image of the look's.
+  virtual void OnDrawRibbonMinimizeButtonImage(CDC* /*pDC*/, CDovoBaseRibbonElement* /*pButton*/,
+                                               BOOL /*bRibbonIsMinimized*/) {}
+  virtual CSize GetRibbonMinimizeButtonImageSize() { return CSize(0, 0); }
+  virtual int GetRibbonButtonsGroupSeparatorWidth() { return 0; }
+  virtual BOOL IsRibbonDrawButtonsGroupSeparator() { return FALSE; }
+  virtual void OnDrawRibbonButtonsGroupSeparator(CDC* /*pDC*/, CRect /*rect*/) {}
+  // NULL: the element keeps its own font.
+  virtual CFont* GetRibbonLargeFont() { return nullptr; }
+  virtual void OnDrawRibbonTabsBackground(CDC* /*pDC*/, CDovoRibbonBar* /*pBar*/, CRect /*rect*/) {}
+
  protected:
   // A bar on glass is black and a bar in a rebar takes the rebar's background; FALSE for any other bar.
   BOOL FillGlassOrRebarBackground(CDC* pDC, CDovoBaseControlBar* pBar, const CRect& rect);

@@ -119,6 +119,23 @@ class CDovoVisualManager2010 : public CDovoVisualManager2007 {
   virtual void OnFillRibbonBackstageBand(CDC* pDC, CRect rect);
   // The recoloured copies of the application-button skins are made again in the new colour.
   void SetMainButtonColor(COLORREF clr) override;
+  // Ribbon tabs, panels and buttons.
+  void OnDrawRibbonCategoryTabsBackground(CDC* pDC, CDovoRibbonCategory* pCategory, CRect rect) override;
+  COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CDovoRibbonTab* pTab, BOOL bIsActive) override;
+  COLORREF OnDrawRibbonPanel(CDC* pDC, CDovoRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption) override;
+  COLORREF OnFillRibbonPanelCaption(CDC* pDC, CDovoRibbonPanel* pPanel, CRect rectCaption) override;
+  COLORREF OnFillRibbonButton(CDC* pDC, CDovoRibbonButton* pButton) override;
+  COLORREF GetRibbonEditBackgroundColor(CDovoRibbonEdit* pEdit, BOOL bIsHighlighted, BOOL bIsPaneHighlighted,
+                                        BOOL bIsDisabled) override;
+  void OnDrawRibbonPaletteButtonIcon(CDC* pDC, CDovoRibbonPaletteIcon* pButton, UINT idGlyph, CRect rect) override;
+  int GetRibbonPopupBorderSize(const CDovoBaseRibbonElement* pElement) const override;
+  void OnDrawRibbonMinimizeButtonImage(CDC* pDC, CDovoBaseRibbonElement* pButton, BOOL bRibbonIsMinimized) override;
+  CSize GetRibbonMinimizeButtonImageSize() override;
+  int GetRibbonButtonsGroupSeparatorWidth() override { return 3; }
+  BOOL IsRibbonDrawButtonsGroupSeparator() override { return TRUE; }
+  void OnDrawRibbonButtonsGroupSeparator(CDC* pDC, CRect rect) override;
+  CFont* GetRibbonLargeFont() override;
+  void OnDrawRibbonTabsBackground(CDC* pDC, CDovoRibbonBar* pBar, CRect rect) override;
 
  private:
   void ParseRibbonCategory2010(CDovoTagManager& ribbon);
@@ -144,4 +161,8 @@ class CDovoVisualManager2010 : public CDovoVisualManager2007 {
   void DrawRibbonCaptionToolbarArea(CDC* pDC, CDovoRibbonBar* pBar, BOOL bGlassMaximized, UINT image);
   void DrawRibbonCaptionFrameIcon(CDC* pDC, CDovoRibbonBar* pBar, const CRect& rectCaption, CRect& rectText);
   void DrawRibbonCaptionTitle(CDC* pDC, CWnd* frame, CRect& rectText, BOOL bActive, BOOL bGlass);
+  // Ribbon buttons: a command of the backstage view's list, and the skin of such a command, recoloured to the
+  // application button's colour when it has one.
+  COLORREF FillBackstageCommand(CDC* pDC, CDovoRibbonButton& button);
+  CDovoControlRenderer& BackstageCommandSkin(BOOL bAttachedView);
 };

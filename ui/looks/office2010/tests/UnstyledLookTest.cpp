@@ -24,6 +24,9 @@
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonContextCaption.h"
+#include "ui/ribbon/CDovoRibbonEdit.h"
+#include "ui/ribbon/CDovoRibbonPaletteIcon.h"
+#include "ui/ribbon/CDovoRibbonPanel.h"
 
 namespace {
 
@@ -74,7 +77,38 @@ struct Parts {
     CreateBar(menu, frame.wnd(), CRect(0, 0, 100, 36));
     outlookButton.m_pWndParent = &outlookBar;
     outlookButton.m_nStyle = TBBS_CHECKED;
+    SetUpRibbon();
   }
+  // Ribbon parts in the states where the 2010 look draws its own skins.
+  void SetUpRibbon() {
+    ribbonBar.m_nTabSeparatorPercentage = 60;
+    redCategory.GetTab().SetRect(kRect);
+    redPanel.m_bIsHighlighted = TRUE;
+    groupedButton.m_rect = kRect;
+    groupedButton.m_nGroupPosition = 2;
+    splitButton.m_rect = kRect;
+    splitButton.m_rectCommand = CRect(kRect.left, kRect.top, 70, kRect.bottom);
+    splitButton.m_rectMenu = CRect(70, kRect.top, kRect.right, kRect.bottom);
+    splitButton.m_hMenu = reinterpret_cast<HMENU>(1);
+    splitButton.m_bIsHighlighted = TRUE;
+    splitButton.m_bIsCommandHighlighted = TRUE;
+    backstageCommand.m_rect = kRect;
+    backstageCommand.SetBackstageViewMode();
+    backstageCommand.m_bIsHighlighted = TRUE;
+    popupEdit.m_rect = popupEdit.m_rectCommand = kRect;
+    popupEdit.m_bPanelPopupOption = TRUE;
+    galleryIcon.m_bIsDisabled = TRUE;
+    minimizeButton.SetRect(kRect);
+  }
+  CDovoRibbonBar ribbonBar;
+  CDovoRibbonCategory redCategory{&ribbonBar, 1};
+  CDovoRibbonPanel redPanel{L"Panel", &redCategory};
+  CDovoRibbonButton groupedButton;
+  CDovoRibbonButton splitButton;
+  CDovoRibbonButton backstageCommand;
+  CDovoRibbonEdit popupEdit;
+  CDovoRibbonPaletteIcon galleryIcon;
+  CDovoBaseRibbonElement minimizeButton;
   HostWindow<CWnd> frame;
   CDovoRibbonBar ribbon;
   CDovoRibbonCategory category;
@@ -231,6 +265,48 @@ const std::vector<Row>& Rows() {
        }},
       {"OnFillPlannerCaption today",
        [](auto& l, auto& dc, auto& p) { return l.OnFillPlannerCaption(&dc, &p.day, kRect, TRUE, FALSE, FALSE, TRUE); }},
+      {"OnDrawRibbonCategoryTabsBackground",
+       [](auto& l, auto& dc, auto& p) {
+         l.OnDrawRibbonCategoryTabsBackground(&dc, &p.redCategory, kRect);
+         return 0u;
+       }},
+      {"OnDrawRibbonCategoryTab",
+       [](auto& l, auto& dc, auto& p) { return l.OnDrawRibbonCategoryTab(&dc, &p.redCategory.GetTab(), TRUE); }},
+      {"OnDrawRibbonPanel",
+       [](auto& l, auto& dc, auto& p) { return l.OnDrawRibbonPanel(&dc, &p.redPanel, kRect, CRect(6, 24, 94, 32)); }},
+      {"OnFillRibbonPanelCaption",
+       [](auto& l, auto& dc, auto& p) { return l.OnFillRibbonPanelCaption(&dc, &p.redPanel, CRect(6, 24, 94, 32)); }},
+      {"OnFillRibbonButton grouped",
+       [](auto& l, auto& dc, auto& p) { return l.OnFillRibbonButton(&dc, &p.groupedButton); }},
+      {"OnFillRibbonButton split",
+       [](auto& l, auto& dc, auto& p) { return l.OnFillRibbonButton(&dc, &p.splitButton); }},
+      {"OnFillRibbonButton backstage",
+       [](auto& l, auto& dc, auto& p) { return l.OnFillRibbonButton(&dc, &p.backstageCommand); }},
+      {"GetRibbonEditBackgroundColor",
+       [](auto& l, auto&, auto& p) { return l.GetRibbonEditBackgroundColor(&p.popupEdit, TRUE, FALSE, FALSE); }},
+      {"OnDrawRibbonPaletteButtonIcon",
+       [](auto& l, auto& dc, auto& p) {
+         l.OnDrawRibbonPaletteButtonIcon(&dc, &p.galleryIcon, 0, kRect);
+         return 0u;
+       }},
+      {"GetRibbonPopupBorderSize",
+       [](auto& l, auto&, auto&) { return static_cast<COLORREF>(l.GetRibbonPopupBorderSize(nullptr)); }},
+      {"OnDrawRibbonMinimizeButtonImage",
+       [](auto& l, auto& dc, auto& p) {
+         l.OnDrawRibbonMinimizeButtonImage(&dc, &p.minimizeButton, TRUE);
+         const CSize size = l.GetRibbonMinimizeButtonImageSize();
+         return static_cast<COLORREF>(size.cx * 1000 + size.cy);
+       }},
+      {"OnDrawRibbonButtonsGroupSeparator",
+       [](auto& l, auto& dc, auto&) {
+         l.OnDrawRibbonButtonsGroupSeparator(&dc, kRect);
+         return 0u;
+       }},
+      {"OnDrawRibbonTabsBackground",
+       [](auto& l, auto& dc, auto& p) {
+         l.OnDrawRibbonTabsBackground(&dc, &p.ribbonBar, kRect);
+         return 0u;
+       }},
   };
   return rows;
 }
