@@ -102,6 +102,8 @@ class CDovoGridItem : public CObject {
   virtual BOOL OnDblClk(CPoint /*point*/) { return FALSE; }
   virtual BOOL OnKillFocus(CWnd* /*newFocus*/) { return TRUE; }
   virtual CWnd* GetInPlaceWnd() const { return nullptr; }
+  // Called when the grid takes a new colour set.
+  virtual void OnColorsChanged() {}
 
  private:
   friend class CDovoGridRow;

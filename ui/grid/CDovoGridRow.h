@@ -130,6 +130,12 @@ class CDovoGridRow : public CObject {
   void Enable(BOOL enable) { m_bEnabled = enable; }
   void AllowEdit(BOOL allow) { m_bAllowEdit = allow; }
 
+  // The parts of the row that the grid's row painting asks it to draw.
+  virtual void OnDrawName(CDC* dc, CRect rect);
+  virtual void OnDrawExpandBox(CDC* dc, CRect rect);
+  virtual void OnDrawRowMarker(CDC* dc, CRect rect);
+  virtual void OnDrawItems(CDC* dc, CRect rect);
+
  private:
   friend class CDovoGridCtrl;
 
