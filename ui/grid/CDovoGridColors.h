@@ -1,6 +1,8 @@
 #pragma once
 #include <afxwin.h>
 
+#include "ui/controls/ScrollBarColors.h"
+
 // The colours a grid paints with; -1 leaves a colour to the grid's own
 // choice.
 class CDovoGridColors {
@@ -20,6 +22,22 @@ class CDovoGridColors {
     BOOL Draw(CDC* dc, CRect rect, BOOL noBorder = FALSE) const;
   };
 
+  // Values that follow the blocks: the flag a grid sets from its look, and
+  // the colour of the control's border.
+  class ControlData {
+   public:
+    BOOL m_bLookColorSet = TRUE;
+    // Carried with the set; nothing reads them.
+    COLORREF m_clrSpare[3] = {static_cast<COLORREF>(-1), static_cast<COLORREF>(-1), static_cast<COLORREF>(-1)};
+    COLORREF m_clrBorder = static_cast<COLORREF>(-1);
+  };
+
+  // Every value of other, field by field.
+  void CopyFrom(const CDovoGridColors& other);
+  // The base part of other (up to the preview text colour); everything
+  // after it back to its defaults.
+  void CopyBaseAndReset(const CDovoGridColors& other);
+
   COLORREF m_clrBackground = static_cast<COLORREF>(-1);
   COLORREF m_clrText = static_cast<COLORREF>(-1);
   COLORREF m_clrHeader = static_cast<COLORREF>(-1);
@@ -34,12 +52,18 @@ class CDovoGridColors {
   COLORREF m_clrHorzLine = static_cast<COLORREF>(-1);
   COLORREF m_clrVertLine = static_cast<COLORREF>(-1);
   COLORREF m_clrPreviewText = static_cast<COLORREF>(-1);
-  // Selection while the grid has no focus, of cells and of group rows; the
-  // cells' data bars and the low, middle and high ends of a colour scale.
-  ColorData m_SelColorsInactive;
-  ColorData m_GroupSelColorsInactive;
+
+  // Selections while the grid has no focus.
+  ColorData m_InactiveSelColors;
+  ColorData m_InactiveGroupSelColors;
+  // Cell decorations: data bars and the three colours of a colour scale.
   ColorData m_DataBarColors;
-  COLORREF m_clrColorScaleLow = static_cast<COLORREF>(-1);
-  COLORREF m_clrColorScaleMid = static_cast<COLORREF>(-1);
-  COLORREF m_clrColorScaleHigh = static_cast<COLORREF>(-1);
+  ColorData m_ColorScaleLowColors;
+  ColorData m_ColorScaleMidColors;
+  ColorData m_ColorScaleHighColors;
+  // Carried with the set; nothing reads them.
+  ColorData m_SpareColors[2];
+  ControlData m_ControlData;
+  // A first colour of -1 leaves the scroll bars in the grid's own style.
+  ScrollBarColors m_ScrollBarColors;
 };

@@ -15,6 +15,10 @@ ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_ERASEBKGND()
 ON_WM_SIZE()
+ON_WM_SETTINGCHANGE()
+ON_WM_SYSCOLORCHANGE()
+ON_WM_PAINT()
+ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
 ON_WM_CANCELMODE()
@@ -63,17 +67,6 @@ void CDovoGridCtrl::OnDestroy() {
 
 // The painting covers every pixel of the client area.
 BOOL CDovoGridCtrl::OnEraseBkgnd(CDC* /*dc*/) { return TRUE; }
-
-void CDovoGridCtrl::OnSize(UINT nType, int cx, int cy) {
-  CDovoWnd::OnSize(nType, cx, cy);
-  AdjustLayout();
-}
-
-LRESULT CDovoGridCtrl::OnSetFont(WPARAM wParam, LPARAM /*lParam*/) {
-  m_hFont = reinterpret_cast<HFONT>(wParam);
-  AdjustLayout();
-  return 0;
-}
 
 LRESULT CDovoGridCtrl::OnAdjustLayoutMessage(WPARAM /*wParam*/, LPARAM /*lParam*/) {
   AdjustLayout();

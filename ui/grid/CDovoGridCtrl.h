@@ -219,7 +219,16 @@ class CDovoGridCtrl : public CDovoWnd {
 
   // The owner's colours; a field of -1 leaves that colour to the look.
   const CDovoGridColors& GetColorTheme() const { return m_ColorData; }
-  void SetColorTheme(const CDovoGridColors& colors) { m_ColorData = colors; }
+  // Takes the set (copied field by field or whole, to the same values),
+  // remakes the brushes and pens, gives the scroll bars their colours and
+  // tells the cells; the set's look flag follows the look in the look's style.
+  void SetColorTheme(const CDovoGridColors& colors, BOOL redraw = TRUE, BOOL copyFieldByField = TRUE);
+  // Calls every cell's colour hook; answers the rows visited.
+  virtual int UpdateItemColors();
+  // -1 (the look's) for a selected row.
+  COLORREF GetPreviewTextColor(BOOL selected) const;
+  // The zoomed bold font when asked and zoomed, else the bold font.
+  CFont* GetBoldFont(BOOL scaled);
 
   // What the looks read when they fill rows and cells. Selected rows show the
   // highlight only while the grid has the keyboard focus.
@@ -266,6 +275,46 @@ class CDovoGridCtrl : public CDovoWnd {
   // The row whose row-header cell lies under the point, and that cell.
   virtual CDovoGridRow* HitTestRowHeader(CPoint point, CRect* rect = nullptr);
 
+  // Layout pass: the strips from the client rectangle (dc null on screen),
+  // the scroll ranges, the zoom, and what tests and rows read of them.
+  virtual CRect OnGetGroupByBoxRect(CDC* dc, const CRect& client);
+  virtual CRect OnGetHeaderRect(CDC* dc, const CRect& client);
+  virtual CRect OnGetFilterBarRect(CDC* dc, const CRect& client);
+  virtual CRect OnGetRowHeaderRect(CDC* dc, const CRect& client);
+  virtual CRect OnGetSelectAllAreaRect(CDC* dc, const CRect& client);
+  virtual CRect OnGetListRect(CDC* dc, const CRect& client);
+  virtual void SetRowHeaderWidthDefault();
+  virtual void OnAfterLayout() {}
+  virtual void OnAfterRowsPositioned() {}
+  virtual void GetListExtent(CRect& rect);
+  void SetScrollSizes();
+  // Clamped to the zoom bounds; content under the anchor (relative to the
+  // row area) stays under it.
+  void SetScale(double scale, BOOL notify = TRUE, int xAnchor = 0, int yAnchor = 0);
+  int GetZoomedRowHeaderWidth() const;
+  int GetBaseRowHeight() const { return m_nBaseRowHeight; }
+  int GetLargeRowHeight() const { return m_nLargeRowHeight; }
+  int GetButtonWidth() const { return m_nButtonWidth; }
+  int GetGroupByBoxHeight() const { return m_nGroupByBoxHeight; }
+  const CRect& GetRowHeaderRect() const { return m_rectRowHeader; }
+  const CRect& GetSelectAllRect() const { return m_rectSelectAll; }
+  const CRect& GetFilterBarRect() const { return m_rectFilterBar; }
+
+  // Painting: one pass through an off-screen DC, strip by strip; each step
+  // may be replaced by a derived grid.
+  virtual void OnDraw(CDC* dc);
+  virtual void OnFillLeftOffset(CDC* dc, CRect rect, CDovoGridRow* row, BOOL drawLine);
+  virtual void OnDrawList(CDC* dc);
+  // FALSE once the row lies below the painted area: no later row is drawn.
+  virtual BOOL OnDrawRow(CDC* dc, CDovoGridRow* row);
+  virtual CRect GetSelectionBorderRect();
+  virtual void OnDrawSelectionBorder(CDC* dc);
+  virtual void OnFillListTopMargin(CDC* dc);
+  virtual void OnFillListBottomMargin(CDC* dc);
+  CRect GetListTopMarginRect() const;
+  CRect GetListBottomMarginRect() const;
+  // Answers the font it replaced.
+  CFont* SelectGridFont(CDC* dc);
   // What rows and cells draw with. DrawItemText draws a cell's text into
   // rect (clipped to clip when given) and is TRUE when it had to cut it;
   // OnFillSelItem fills a selected cell and answers its text colour; the
@@ -320,6 +369,10 @@ class CDovoGridCtrl : public CDovoWnd {
   afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnAdjustLayoutMessage(WPARAM wParam, LPARAM lParam);
   afx_msg BOOL OnEraseBkgnd(CDC* dc);
+  afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+  afx_msg void OnSysColorChange();
+  afx_msg void OnPaint();
+  afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
   CDovoGridColors m_ColorData;
@@ -475,6 +528,12 @@ class CDovoGridCtrl : public CDovoWnd {
   CBrush m_brSelBackground;
   CPen m_penHLine;
   CPen m_penVLine;
+  // Painting state of one pass: the clip of the rows and the row's own.
+  CRgn m_rgnClip;
+  CRgn m_rgnRow;
+  COLORREF m_clrLeftOffset = static_cast<COLORREF>(-1);
+  // Where the selection border may show; empty when it may not.
+  CRect m_rectSelBorderClip;
 
   // Column drag, column chooser, serializer and drop target; the grid owns
   // the chooser, the serializer and the column filter.
@@ -504,6 +563,8 @@ class CDovoGridCtrl : public CDovoWnd {
   virtual void OnFillHeaderBackground(CDC* pDC, CRect rect);
   virtual BOOL OnDrawHeaderItem(CDC* pDC, CRect rect, int column);
   virtual void OnDrawSelectAllArea(CDC* pDC);
+  // The filter bar's strip under the header: its corner cell, fill and lines.
+  virtual void OnDrawFilterBar(CDC* pDC);
   virtual void OnFillRowHeaderArea(CDC* pDC, CRect rect);
   virtual void OnDrawRowHeaderItem(CDC* pDC, CDovoGridRow* pRow);
   virtual void OnDrawRowNumber(CDC* pDC, CDovoGridRow* pRow, CRect rect, BOOL selected, BOOL pressed);
@@ -586,4 +647,32 @@ class CDovoGridCtrl : public CDovoWnd {
   // Header strips: the group-by box with its columns or its prompt.
   void DrawGroupByItems(CDC* pDC, const CRect& box);
   void DrawGroupByPrompt(CDC* pDC, CRect area);
+  // Colour theme: a record whose first colour is -1 leaves the bar alone.
+  static void ApplyScrollBarColors(CDovoScrollBar& scrollBar, const ScrollBarColors& colors, BOOL redraw);
+  void ApplyScrollBarStyle(CDovoScrollBar& scrollBar);
+
+  // Layout pass.
+  void LayOutStrips(const CRect& client);
+  void PlaceScrollBars(const CRect& client);
+  // Top and bottom of the rows' band, across the client area.
+  CRect GetRowBand(const CRect& client) const;
+  void RemakeFontsAndLayOut();
+
+  // Painting.
+  void FillScrollBarCorner(CDC* dc, const CRect& client);
+  void DrawColumnLines(CDC* dc);
+  void DrawRowsFrom(CDC* dc, const CList<CDovoGridRow*, CDovoGridRow*>& rows, POSITION first);
+  // The parts of one row, in the order they are painted.
+  struct RowPaint;
+  void FillRowLeftOffset(CDC* dc, CDovoGridRow* row, const RowPaint& paint);
+  void DrawCaptionArea(CDC* dc, CDovoGridRow* row, const RowPaint& paint);
+  void DrawExpandBox(CDC* dc, CDovoGridRow* row, RowPaint& paint);
+  void DrawRowMarker(CDC* dc, CDovoGridRow* row, const RowPaint& paint);
+  void DrawRowName(CDC* dc, CDovoGridRow* row, const RowPaint& paint);
+  void DrawRowItemsAndLines(CDC* dc, CDovoGridRow* row, const RowPaint& paint);
+  void DrawHorzLine(CDC* dc, int left, int right, int y);
+  void SelectClip(CDC* dc, const CRect& rect);
+  void RestoreClip(CDC* dc);
+  CRect GetRangeCornerRect(const CDovoGridItemID& id);
+  CRect GetSelectionBorderClip(const CDovoGridRange& range, const CRect& border) const;
 };

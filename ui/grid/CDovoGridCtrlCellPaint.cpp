@@ -90,8 +90,8 @@ BOOL CDovoGridCtrl::DrawItemText(CDC* dc, CString text, CRect rect, UINT format,
 
 COLORREF CDovoGridCtrl::OnFillSelItem(CDC* dc, CRect rect) {
   const BOOL noBorder = !m_bGridLines;
-  if (!m_bFocused && m_ColorData.m_SelColorsInactive.Draw(dc, rect, noBorder)) {
-    return m_ColorData.m_SelColorsInactive.m_clrText;
+  if (!m_bFocused && m_ColorData.m_InactiveSelColors.Draw(dc, rect, noBorder)) {
+    return m_ColorData.m_InactiveSelColors.m_clrText;
   }
   if (m_ColorData.m_SelColors.Draw(dc, rect, noBorder)) return m_ColorData.m_SelColors.m_clrText;
   if (m_brSelBackground.GetSafeHandle() != nullptr) {

@@ -206,3 +206,36 @@ void CDovoGridCtrl::OnDrawRowNumber(CDC* pDC, CDovoGridRow* pRow, CRect rect, BO
 void CDovoGridCtrl::OnDrawSortArrow(CDC* pDC, CRect rect, BOOL ascending) {
   CDovoVisualManager::GetInstance()->OnDrawGridSortArrow(this, pDC, rect, ascending);
 }
+
+void CDovoGridCtrl::OnDrawFilterBar(CDC* pDC) {
+  // The corner under the row header is drawn as a row-header cell.
+  HeaderItemDrawInfo info;
+  info.nKind = HeaderItemDrawInfo::kRowHeader;
+  OnGetHeaderItemPadding(&info.rectBorderPadding, &info.rectFacePadding, &info);
+  info.rect.SetRect(m_rectFilterBar.left, m_rectFilterBar.top - 1, m_rectFilterBar.left + m_rectRowHeader.Width(),
+                    m_rectFilterBar.bottom - 1);
+  CRect face(info.rect.left - info.rectFacePadding.left, info.rect.top - info.rectFacePadding.top,
+             info.rect.right + info.rectFacePadding.right, info.rect.bottom + info.rectFacePadding.bottom);
+  face.NormalizeRect();
+  if (!face.IsRectEmpty()) {
+    ClipToRect clipped(pDC, face);
+    OnFillHeaderItem(pDC, &info);
+    OnDrawHeaderItemBorder(pDC, &info);
+  }
+  if (m_rectFilterBar.IsRectEmpty()) return;
+  CRect strip = m_rectFilterBar;
+  strip.left += m_rectRowHeader.Width();
+  OnFillBackground(pDC, strip);
+  CPen* oldPen = pDC->SelectObject(&m_penHLine);
+  pDC->MoveTo(m_rectRowHeader.right, strip.bottom - 1);
+  pDC->LineTo(strip.right, strip.bottom - 1);
+  pDC->SelectObject(&m_penVLine);
+  for (int column = 0; column < m_Columns.GetColumnCount(); ++column) {
+    CRect rect;
+    m_Columns.GetColumnRect(column, rect);
+    if (rect.IsRectEmpty()) continue;
+    pDC->MoveTo(rect.right - 1, strip.top);
+    pDC->LineTo(rect.right - 1, strip.bottom);
+  }
+  pDC->SelectObject(oldPen);
+}

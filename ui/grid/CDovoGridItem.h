@@ -107,6 +107,8 @@ class CDovoGridItem : public CObject {
   virtual BOOL OnDblClk(CPoint /*point*/) { return FALSE; }
   virtual BOOL OnKillFocus(CWnd* /*newFocus*/) { return TRUE; }
   virtual CWnd* GetInPlaceWnd() const { return nullptr; }
+  // Called when the grid takes a new colour set.
+  virtual void OnColorsChanged() {}
 
   // Merged cells: the items of a block share one GridMergedRange, counted
   // by reference; a null range leaves the block. The block's top-left item

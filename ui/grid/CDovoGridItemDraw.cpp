@@ -145,9 +145,9 @@ void CDovoGridItem::OnDrawColorScale(CDC* dc, CRect rect) {
   const int level = std::min(m_nColorScalePercent, 100);
 
   const CDovoGridColors& colours = grid->m_ColorData;
-  COLORREF low = colours.m_clrColorScaleLow;
-  COLORREF mid = colours.m_clrColorScaleMid;
-  COLORREF high = colours.m_clrColorScaleHigh;
+  COLORREF low = colours.m_ColorScaleLowColors.m_clrBackground;
+  COLORREF mid = colours.m_ColorScaleMidColors.m_clrBackground;
+  COLORREF high = colours.m_ColorScaleHighColors.m_clrBackground;
   if (low == kNoColor || high == kNoColor) {
     if (grid->IsVisualManagerStyle()) {
       CDovoVisualManager::GetInstance()->GetGridColorScaleBaseColors(grid, low, mid, high);

@@ -32,7 +32,7 @@ void CDovoGridRow::OnDrawName(CDC* dc, CRect rect) {
     fill.top++;
     if (m_bGroup && !HasValueField()) fill.bottom--;
     COLORREF selectedText = grid.m_bFocused ? dovoGlobalData.m_colorSelectionText : dovoGlobalData.m_colorLink;
-    const CDovoGridColors::ColorData& inactive = colours.m_GroupSelColorsInactive;
+    const CDovoGridColors::ColorData& inactive = colours.m_InactiveGroupSelColors;
     if (grid.m_bFocused || inactive.m_clrBackground == kNoColor) {
       if (!colours.m_GroupSelColors.Draw(dc, fill)) {
         selectedText = CDovoVisualManager::GetInstance()->OnFillGridRowBackground(&grid, dc, fill, TRUE);

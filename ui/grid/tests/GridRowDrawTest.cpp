@@ -175,7 +175,7 @@ TEST_F(GridRowDrawTest, ASelectedGroupCaptionUsesTheInactiveBlockOnlyWithoutFocu
   for (const auto& c : cases) {
     CDovoGridColors colours;
     colours.m_GroupSelColors.m_clrBackground = active;
-    colours.m_GroupSelColorsInactive.m_clrBackground = c.inactiveFill;
+    colours.m_InactiveGroupSelColors.m_clrBackground = c.inactiveFill;
     m_grid.SetColorTheme(colours);
     m_grid.SetFocused(c.focused);
     wintest::MemoryCanvas canvas(SIZE{200, 30});

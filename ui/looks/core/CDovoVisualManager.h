@@ -580,6 +580,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
                                        BOOL bPressed, BOOL bDisabled);
   // Fills the grid's colour record with the look's colours; the classic look leaves the grid its own.
   virtual BOOL GetGridColors(CDovoGridCtrl* /*pGrid*/, CDovoGridColors& /*colors*/) { return TRUE; }
+  // Whether a grid that follows the look marks its colour set as the look's.
+  virtual BOOL IsGridColorSetFlagOn() const { return FALSE; }
   // rectChunk is the filled part of rectProgress; bInfiniteMode shows a moving pattern instead.
   virtual void OnDrawRibbonProgressBar(CDC* pDC, CDovoRibbonProgressBar* pProgress, CRect rectProgress, CRect rectChunk,
                                        BOOL bInfiniteMode);

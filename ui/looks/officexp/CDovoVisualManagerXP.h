@@ -68,6 +68,7 @@ class CDovoVisualManagerXP : public CDovoVisualManager {
   COLORREF GetPropertyGroupTextColor(CDovoPropertyList* pControl) override;
   void GetCalendarColors(CDovoCalendar* pCalendar, CDovoCalendarColors& colors) override;
   BOOL GetGridColors(CDovoGridCtrl* pGrid, CDovoGridColors& colors) override;
+  BOOL IsGridColorSetFlagOn() const override { return TRUE; }
   void OnDrawGridSelectAllMarker(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, int nPadding, BOOL bPressed) override;
   void OnDrawGridSelectionBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bActive, BOOL bLeft,
                                  BOOL bRight) override;

@@ -124,6 +124,7 @@ class CDovoWinXPVisualManager : public CDovoVisualManagerXP {
   void OnDrawGridSelectionBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bActive, BOOL bLeft,
                                  BOOL bRight) override;
   BOOL GetGridColors(CDovoGridCtrl* pGrid, CDovoGridColors& colors) override;
+  BOOL IsGridColorSetFlagOn() const override { return FALSE; }
   void OnDrawGanttHeaderCell(CWnd* pChart, CDC* pDC, const CDovoGanttHeaderCell& cellInfo, BOOL bHilite) override;
   void OnFillPropListItem(CDC* pDC, CDovoPropertyList* pPropList, CRect& rect) override;
   COLORREF OnFillPropListSelectedItem(CDC* pDC, CDovoProperty* pProp, CDovoPropertyList* pPropList, CRect& rect,

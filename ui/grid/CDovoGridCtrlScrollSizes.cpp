@@ -1,0 +1,71 @@
+#include <algorithm>
+
+#include "ui/grid/CDovoGridCtrl.h"
+#include "ui/grid/CDovoGridRow.h"
+
+namespace {
+
+void ApplyRange(CScrollBar& bar, int total, int page, int position) {
+  if (bar.GetSafeHwnd() == nullptr) return;
+  SCROLLINFO info = {sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, total, static_cast<UINT>(page), position, 0};
+  bar.SetScrollInfo(&info, TRUE);
+  bar.EnableScrollBar(total > 0 ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
+  bar.EnableWindow(TRUE);
+}
+
+int ClampPosition(int position, int total, int page) {
+  return std::max<int>(0, std::min<int>(position, total - page + 1));
+}
+
+}  // namespace
+
+void CDovoGridCtrl::GetListExtent(CRect& rect) {
+  int groupRows = 0;
+  int rows = 0;
+  const CList<CDovoGridRow*, CDovoGridRow*>& list = GetDisplayedRows();
+  for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
+    CDovoGridRow* row = list.GetNext(pos);
+    if (!row->IsVisible()) continue;
+    if (row->IsGroup()) {
+      ++groupRows;
+    } else {
+      rows += row->GetLines();
+    }
+  }
+  rect.bottom = rect.top + groupRows * m_nLargeRowHeight + rows * m_nRowHeight;
+}
+
+void CDovoGridCtrl::SetScrollSizes() {
+  CRect extent;
+  if (m_nRowHeight != 0) GetListExtent(extent);
+  m_nVertScrollPage = m_nRowHeight != 0 ? m_rectList.Height() : 0;
+  m_nVertScrollTotal = extent.Height();
+  m_nHorzScrollPage = m_rectList.Width();
+  m_nHorzScrollTotal = m_Columns.GetTotalWidth();
+
+  const int cx = m_bVertScrollBar ? ::GetSystemMetrics(SM_CXVSCROLL) : 0;
+  const int cy = m_bHorzScrollBar ? ::GetSystemMetrics(SM_CYHSCROLL) : 0;
+  if (m_nVertScrollTotal + cx > m_nVertScrollPage && !m_Columns.IsAutoSize()) m_nHorzScrollPage -= cx;
+  if (m_Columns.HasFrozenColumns() && m_nHorzScrollPage > 0) {
+    const int frozen = m_Columns.GetFrozenWidth();
+    if (frozen >= m_nHorzScrollPage) {
+      m_nHorzScrollPage = m_nHorzScrollTotal = 0;
+    } else {
+      m_nHorzScrollPage -= frozen;
+      m_nHorzScrollTotal -= frozen;
+    }
+  }
+  if (m_nHorzScrollTotal > m_nHorzScrollPage || m_bAlwaysHorzScrollBar) m_nVertScrollPage -= cy;
+
+  if (m_wndVertScrollBar.GetSafeHwnd() != nullptr) {
+    if (m_nVertScrollTotal <= m_nVertScrollPage) m_nVertScrollPage = m_nVertScrollTotal = 0;
+    m_nVertScrollOffset =
+        m_nRowHeight != 0 ? ClampPosition(m_nVertScrollOffset, m_nVertScrollTotal, m_nVertScrollPage) : 0;
+    ApplyRange(m_wndVertScrollBar, m_nVertScrollTotal, m_nVertScrollPage, m_nVertScrollOffset);
+  }
+  if (m_wndHorzScrollBar.GetSafeHwnd() != nullptr) {
+    if (m_nHorzScrollTotal <= m_nHorzScrollPage || m_Columns.IsAutoSize()) m_nHorzScrollPage = m_nHorzScrollTotal = 0;
+    m_nHorzScrollOffset = ClampPosition(m_nHorzScrollOffset, m_nHorzScrollTotal, m_nHorzScrollPage);
+    ApplyRange(m_wndHorzScrollBar, m_nHorzScrollTotal, m_nHorzScrollPage, m_nHorzScrollOffset);
+  }
+}
