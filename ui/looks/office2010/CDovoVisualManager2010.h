@@ -110,17 +110,6 @@ class CDovoVisualManager2010 : public CDovoVisualManager2007 {
                                 BOOL bNoBorder, BOOL bHorz) override;
 
  private:
-  void ParseRibbonCategory2010(CDovoTagManager& ribbon);
-  void ParseRibbonPanel2010(CDovoTagManager& ribbon);
-  void ParseRibbonPanelButtons2010(CDovoTagManager& buttons);
-  void ParseRibbonPanelEdit2010(CDovoTagManager& edit);
-  void ParseRibbonContext2010(CDovoTagManager& ribbon);
-  void ParseRibbonContextCategories2010(CDovoTagManager& category);
-  void ParseRibbonMain2010(CDovoTagManager& ribbon);
-  void ParseRibbonBackstage(CDovoTagManager& ribbon);
-  void ParseRibbonStatus2010(CDovoTagManager& status);
-  void ParseRibbonKeyTip2010(CDovoTagManager& keyTip);
-
   // Separators and data views.
   // One row of the backstage's horizontal line across rect, tiled from the left.
   void DrawTiledSeparatorLine(CDC* pDC, const CRect& rect, int lineTop);
