@@ -6,9 +6,14 @@
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/planner/CDovoPlannerViewDay.h"
 #include "ui/planner/CDovoPlannerViewMonth.h"
+#include "ui/planner/CDovoPlannerViewMulti.h"
 
 // Views laid out as day columns, the day view's kin, get the paler colours.
 inline bool IsPlannerDayView(CDovoPlannerView* pView) { return dynamic_cast<CDovoPlannerViewDay*>(pView) != nullptr; }
+
+inline bool IsPlannerMultiView(CDovoPlannerView* pView) {
+  return dynamic_cast<CDovoPlannerViewMulti*>(pView) != nullptr;
+}
 
 inline bool IsPlannerMonthView(CDovoPlannerView* pView) {
   return dynamic_cast<CDovoPlannerViewMonth*>(pView) != nullptr;

@@ -14,6 +14,8 @@ COLORREF CDovoVisualManager2010::OnFillPlannerCaption(CDC* pDC, CDovoPlannerView
     // Other days lie flat in the hour-line colour, sharing a line with their neighbour.
     if (month) rect.bottom--;
     if (day) rect.left++;
+    // A multi view's captions also leave the line above them.
+    if (IsPlannerMultiView(pView)) rect.top++;
     CBrush brush(GetPlannerDerivedViewColor(pView, FALSE, TRUE));
     pDC->FillRect(rect, &brush);
     return RGB(0, 0, 0);

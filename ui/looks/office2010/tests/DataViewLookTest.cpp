@@ -10,6 +10,7 @@
 #include "ui/pickers/CDovoCalendarColors.h"
 #include "ui/planner/CDovoPlannerViewDay.h"
 #include "ui/planner/CDovoPlannerViewMonth.h"
+#include "ui/planner/CDovoPlannerViewMulti.h"
 
 namespace {
 
@@ -138,6 +139,33 @@ TEST(DataViewLookTest, PlannerCaptionsAreFramedOnlyForToday) {
     EXPECT_TRUE(wintest::pixelIs(canvas.canvas(), 11, 5, line));
     EXPECT_TRUE(wintest::pixelIs(canvas.canvas(), 49, 24, line));
     EXPECT_EQ(canvas.canvas().countPixels(kTodayBorder, CRect(0, 0, 60, 30)), 0);
+  }
+}
+
+// Other days give up a line to their neighbours: a day view's on the left, a
+// multi view's on the left and on top, a month view's at the bottom.
+TEST(DataViewLookTest, OtherDaysCaptionsLeaveTheSharedLines) {
+  StyledLook look;
+  CDovoPlannerViewDay day;
+  CDovoPlannerViewMulti multi;
+  CDovoPlannerViewMonth month;
+  CDovoPlannerView week;
+  const CRect rect(10, 5, 50, 25);
+  const struct {
+    const char* name;
+    CDovoPlannerView* view;
+    CRect filled;
+  } cases[] = {{"day", &day, CRect(11, 5, 50, 25)},
+               {"multi", &multi, CRect(11, 6, 50, 25)},
+               {"month", &month, CRect(10, 5, 50, 24)},
+               {"week", &week, rect}};
+  for (const auto& c : cases) {
+    PlannerCanvas canvas;
+    EXPECT_EQ(look.OnFillPlannerCaption(&canvas.dc(), c.view, rect, FALSE, FALSE, FALSE, TRUE), RGB(0, 0, 0));
+    const COLORREF line = look.GetPlannerDerivedViewColor(c.view, FALSE, TRUE);
+    EXPECT_EQ(canvas.canvas().countPixels(line, c.filled), c.filled.Width() * c.filled.Height()) << c.name;
+    EXPECT_EQ(canvas.canvas().countPixels(kBlank, CRect(0, 0, 60, 30)), 60 * 30 - c.filled.Width() * c.filled.Height())
+        << c.name;
   }
 }
 
