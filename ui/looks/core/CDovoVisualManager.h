@@ -958,6 +958,20 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // A double chevron pointing left; nDir 1 moves it one pixel right and down.
   virtual void OnDrawCalendarDoubleArrow(CDC* pDC, UINT nState, CRect rect, int nDir, COLORREF clr);
 
+  // Layout answers for the ribbon and the Outlook-style bar; the looks give them whatever their scheme.
+  // Height left below the page buttons of an Outlook-style bar.
+  virtual int GetOutlookWndBottomHeight() const { return 8; }
+  // Whether a ribbon without a scenic setting of its own is scenic.
+  virtual BOOL IsRibbonScenicLook() const { return FALSE; }
+  // The offset of a quick access toolbar in the caption of a ribbon that is not scenic.
+  virtual int GetRibbonQATCaptionOffset() const { return 13; }
+  // Above the ribbon's tabs and categories.
+  virtual int GetRibbonTabTopOffset() const { return 3; }
+  // A flat ribbon caption: the ribbon lays out and hit-tests its application button and maximized caption flat.
+  virtual BOOL IsRibbonCaptionFlat() const { return FALSE; }
+  // The band below the tab row while a scenic ribbon shows its backstage view.
+  virtual int GetRibbonBackstageBandHeight() const { return 1; }
+
  protected:
   // A bar on glass is black and a bar in a rebar takes the rebar's background; FALSE for any other bar.
   BOOL FillGlassOrRebarBackground(CDC* pDC, CDovoBaseControlBar* pBar, const CRect& rect);

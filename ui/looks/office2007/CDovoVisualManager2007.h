@@ -742,6 +742,14 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   // FALSE when the text is missing.
   BOOL LoadStyle(const CString& resourceName, int styleType);
 
+  // Caption queries: the frame's caption buttons and the ribbon caption's toolbar.
+  // The 2010 look's caption buttons.
+  virtual BOOL UseAlternateCaptionButtons() const { return FALSE; }
+  // Styles of type 10 put the toolbar right at the application button.
+  int GetRibbonQATCaptionOffset() const override {
+    return m_nType == 10 ? 0 : CDovoVisualManager2003::GetRibbonQATCaptionOffset();
+  }
+
  private:
   void ParseGridHeader(CDovoTagManager& header);
   void DeriveGridSelectAllColors();

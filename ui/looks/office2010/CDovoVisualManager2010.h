@@ -109,6 +109,15 @@ class CDovoVisualManager2010 : public CDovoVisualManager2007 {
   COLORREF OnFillPlannerCaption(CDC* pDC, CDovoPlannerView* pView, CRect rect, BOOL bIsToday, BOOL bIsSelected,
                                 BOOL bNoBorder, BOOL bHorz) override;
 
+  // Look queries answered alike with or without a scheme.
+  int GetOutlookWndBottomHeight() const override { return 6; }
+  BOOL IsRibbonScenicLook() const override { return TRUE; }
+  int GetRibbonQATCaptionOffset() const override { return 13; }
+  int GetRibbonQATCaptionGap() override { return 0; }
+  BOOL IsRibbonCaptionFlat() const override { return TRUE; }
+  int GetRibbonBackstageBandHeight() const override { return 3; }
+  BOOL UseAlternateCaptionButtons() const override { return TRUE; }
+
  private:
   // Separators and data views.
   // One row of the backstage's horizontal line across rect, tiled from the left.
