@@ -972,6 +972,17 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // The band below the tab row while a scenic ribbon shows its backstage view.
   virtual int GetRibbonBackstageBandHeight() const { return 1; }
 
+  // Planner areas and shadows.
+  // Fills the area of a planner view.
+  virtual void OnFillPlanner(CDC* pDC, CDovoPlannerView* /*pView*/, CRect rect) {
+    pDC->FillRect(rect, GetPlannerBackgroundBrush());
+  }
+  // The brush shadows are filled with; pColor, when given, takes the shadow's colour.
+  virtual CBrush& GetShadowBrush(CWnd* /*pWnd*/, COLORREF* pColor) {
+    if (pColor != nullptr) *pColor = m_clrBarShadowCopy;
+    return m_brBarShadow;
+  }
+
  protected:
   // A bar on glass is black and a bar in a rebar takes the rebar's background; FALSE for any other bar.
   BOOL FillGlassOrRebarBackground(CDC* pDC, CDovoBaseControlBar* pBar, const CRect& rect);

@@ -118,6 +118,10 @@ class CDovoVisualManager2010 : public CDovoVisualManager2007 {
   int GetRibbonBackstageBandHeight() const override { return 3; }
   BOOL UseAlternateCaptionButtons() const override { return TRUE; }
 
+  // Planner areas and shadows.
+  void OnFillPlanner(CDC* pDC, CDovoPlannerView* pView, CRect rect) override;
+  CBrush& GetShadowBrush(CWnd* pWnd, COLORREF* pColor) override;
+
  private:
   // Separators and data views.
   // One row of the backstage's horizontal line across rect, tiled from the left.

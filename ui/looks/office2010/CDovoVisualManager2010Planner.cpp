@@ -27,3 +27,17 @@ COLORREF CDovoVisualManager2010::OnFillPlannerCaption(CDC* pDC, CDovoPlannerView
   }
   return RGB(0, 0, 0);
 }
+
+void CDovoVisualManager2010::OnFillPlanner(CDC* pDC, CDovoPlannerView* pView, CRect rect) {
+  if (!CanDrawImage()) {
+    CDovoVisualManager2007::OnFillPlanner(pDC, pView, rect);
+    return;
+  }
+  CBrush back(IsPlannerMonthView(pView) ? m_clrPlannerNcArea : GetPlannerViewBackgroundColor(pView));
+  pDC->FillRect(rect, &back);
+  // A day view's first column keeps the hour line at the view's left edge.
+  if (!IsPlannerDayView(pView) || rect.left != pView->viewRect.left) return;
+  const CRect line(rect.left, IsPlannerMultiView(pView) ? rect.top + 1 : rect.top, rect.left + 1, rect.bottom);
+  CBrush brush(GetPlannerDerivedViewColor(pView, FALSE, TRUE));
+  pDC->FillRect(line, &brush);
+}
