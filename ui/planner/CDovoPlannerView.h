@@ -10,4 +10,6 @@ class CDovoPlannerView : public CObject {
 
   // The owning control while the view is attached, not owned.
   CDovoPlannerManagerCtrl* ctrl = nullptr;
+  // The view's own rectangle in the control.
+  CRect viewRect;
 };

@@ -971,6 +971,30 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // NULL: the element keeps its own font.
   virtual CFont* GetRibbonLargeFont() { return nullptr; }
   virtual void OnDrawRibbonTabsBackground(CDC* /*pDC*/, CDovoRibbonBar* /*pBar*/, CRect /*rect*/) {}
+  // Layout answers for the ribbon and the Outlook-style bar; the looks give them whatever their scheme.
+  // Height left below the page buttons of an Outlook-style bar.
+  virtual int GetOutlookWndBottomHeight() const { return 8; }
+  // Whether a ribbon without a scenic setting of its own is scenic.
+  virtual BOOL IsRibbonScenicLook() const { return FALSE; }
+  // The offset of a quick access toolbar in the caption of a ribbon that is not scenic.
+  virtual int GetRibbonQATCaptionOffset() const { return 13; }
+  // Above the ribbon's tabs and categories.
+  virtual int GetRibbonTabTopOffset() const { return 3; }
+  // A flat ribbon caption: the ribbon lays out and hit-tests its application button and maximized caption flat.
+  virtual BOOL IsRibbonCaptionFlat() const { return FALSE; }
+  // The band below the tab row while a scenic ribbon shows its backstage view.
+  virtual int GetRibbonBackstageBandHeight() const { return 1; }
+
+  // Planner areas and shadows.
+  // Fills the area of a planner view.
+  virtual void OnFillPlanner(CDC* pDC, CDovoPlannerView* /*pView*/, CRect rect) {
+    pDC->FillRect(rect, GetPlannerBackgroundBrush());
+  }
+  // The brush shadows are filled with; pColor, when given, takes the shadow's colour.
+  virtual CBrush& GetShadowBrush(CWnd* /*pWnd*/, COLORREF* pColor) {
+    if (pColor != nullptr) *pColor = m_clrBarShadowCopy;
+    return m_brBarShadow;
+  }
 
  protected:
   // A bar on glass is black and a bar in a rebar takes the rebar's background; FALSE for any other bar.

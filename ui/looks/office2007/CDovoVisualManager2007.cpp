@@ -133,15 +133,20 @@ void CDovoVisualManager2007::OnUpdateSystemColors() {
   }
   m_nMenuImageMargin = 1;
   if (m_hStyleModule == nullptr) SetStyle(m_nCurrentStyle);
+  if (LoadStyle(GetStyleResourceName(m_nCurrentStyle), 20)) m_bLoaded = m_bLoaded && HasFrameSkins();
+}
+
+BOOL CDovoVisualManager2007::LoadStyle(const CString& resourceName, int styleType) {
   const StyleModuleScope module;
   const TonePairScope tones;
   CDovoTagManager tm;
-  if (!tm.LoadFromResource(GetStyleResourceName(m_nCurrentStyle), kStyleResourceType)) return;
-  m_nType = 20;
+  if (!tm.LoadFromResource(resourceName, kStyleResourceType)) return FALSE;
+  m_nType = styleType;
   CString style;
-  if (!tm.ExcludeTag(L"STYLE", style)) return;
+  if (!tm.ExcludeTag(L"STYLE", style)) return TRUE;
   tm.SetBuffer(style);
-  m_bLoaded = ParseStyleXML(tm) && HasFrameSkins();
+  m_bLoaded = ParseStyleXML(tm);
+  return TRUE;
 }
 
 // Frames are painted whole or not at all: a frame skin the style names but

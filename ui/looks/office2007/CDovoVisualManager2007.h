@@ -2,8 +2,6 @@
 #include <afxwin.h>
 #include <commctrl.h>
 
-#include <initializer_list>
-
 #include "ui/controls/CDovoToolTipStyle.h"
 #include "ui/foundation/CDovoControlRenderer.h"
 #include "ui/foundation/CDovoTagManager.h"
@@ -739,27 +737,24 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
   // The window whose frame is being drawn, NULL otherwise.
   CWnd* m_pDrawingNcWnd = nullptr;
 
+  // Loads the named style text with the style's module and tone pair and
+  // reads its STYLE element, whose result becomes the style-loaded flag;
+  // FALSE when the text is missing.
+  BOOL LoadStyle(const CString& resourceName, int styleType);
+
+  // Caption queries: the frame's caption buttons and the ribbon caption's toolbar.
+  // The 2010 look's caption buttons.
+  virtual BOOL UseAlternateCaptionButtons() const { return FALSE; }
+  // Styles of type 10 put the toolbar right at the application button.
+  int GetRibbonQATCaptionOffset() const override {
+    return m_nType == 10 ? 0 : CDovoVisualManager2003::GetRibbonQATCaptionOffset();
+  }
+
  private:
-  void ParseRibbonCategory(CDovoTagManager& ribbon);
-  void ParseRibbonPanel(CDovoTagManager& ribbon);
-  void ParseRibbonPanelButtons(CDovoTagManager& buttons);
-  void ParseRibbonPanelEdit(CDovoTagManager& edit);
-  void ParseRibbonContext(CDovoTagManager& context);
-  void ParseRibbonContextCategories(CDovoTagManager& category);
-  void ParseRibbonMainPanel(CDovoTagManager& ribbon);
-  void ParseRibbonStatus(CDovoTagManager& status);
-  void ParseRibbonKeyTip(CDovoTagManager& keyTip);
   void ParseGridHeader(CDovoTagManager& header);
   void DeriveGridSelectAllColors();
   void ParseGridSelectAllArea(CDovoTagManager& area);
   void SetGridColorsFromLook();
-  // A colour key and the field it fills.
-  struct ColorKey {
-    LPCTSTR name;
-    COLORREF* target;
-  };
-
-  static void ReadColors(CDovoTagManager& tm, std::initializer_list<ColorKey> keys);
   BOOL HasFrameSkins();
   void DeriveEditDefaults();
   void DeriveComboDefaults();

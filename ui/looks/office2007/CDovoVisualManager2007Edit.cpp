@@ -1,4 +1,7 @@
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
+#include "ui/looks/office2007/StyleSectionReading.h"
+
+using namespace style_reading;
 
 BOOL CDovoVisualManager2007::ParseStyleXMLEdit(const CString& strItem) {
   if (strItem.IsEmpty()) return FALSE;
@@ -57,8 +60,4 @@ BOOL CDovoVisualManager2007::ParseStyleXMLHeader(const CString& strItem) {
                   {L"PressedBorder", &m_clrHeaderPressedBorder},
                   {L"TextPressed", &m_clrHeaderPressedText}});
   return TRUE;
-}
-
-void CDovoVisualManager2007::ReadColors(CDovoTagManager& tm, std::initializer_list<ColorKey> keys) {
-  for (const ColorKey& key : keys) tm.ReadColor(key.name, *key.target);
 }

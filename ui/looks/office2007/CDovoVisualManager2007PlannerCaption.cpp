@@ -4,22 +4,6 @@
 
 namespace {
 
-// Today's caption: each half runs from its start colour to its finish colour and back.
-void FillTodayCaption(CDC* pDC, const CRect& rect, const COLORREF (&colours)[4], BOOL bHorz) {
-  CDovoDrawManager draw(*pDC);
-  CRect first = rect;
-  CRect second = rect;
-  if (bHorz) {
-    first.bottom = second.top = rect.CenterPoint().y;
-    draw.Fill4ColorsGradient(first, colours[0], colours[1], colours[1], colours[0], FALSE, 50);
-    draw.Fill4ColorsGradient(second, colours[2], colours[3], colours[3], colours[2], FALSE, 50);
-  } else {
-    first.right = second.left = rect.CenterPoint().x;
-    draw.Fill4ColorsGradient(first, colours[1], colours[0], colours[0], colours[1], TRUE, 50);
-    draw.Fill4ColorsGradient(second, colours[3], colours[2], colours[2], colours[3], TRUE, 50);
-  }
-}
-
 // Any other day: four paler shades of the view's colour.
 void FillOtherDayCaption(CDC* pDC, const CRect& rect, COLORREF base, BOOL bHorz) {
   const COLORREF shade1 = ScaleSaturationAndValue(base, 0.48, 1.08);
@@ -49,7 +33,7 @@ COLORREF CDovoVisualManager2007::OnFillPlannerCaption(CDC* pDC, CDovoPlannerView
   if (!bIsToday && month) rect.bottom--;
   COLORREF border = CLR_NONE;
   if (bIsToday) {
-    FillTodayCaption(pDC, rect, m_clrPlannerTodayCaptionGradient, bHorz);
+    FillPlannerTodayCaption(pDC, rect, m_clrPlannerTodayCaptionGradient, bHorz);
     border = m_clrPlannerTodayBorder;
   } else {
     const COLORREF base = GetPlannerViewBackgroundColor(pView);

@@ -1,4 +1,7 @@
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
+#include "ui/looks/office2007/StyleSectionReading.h"
+
+using namespace style_reading;
 
 BOOL CDovoVisualManager2007::ParseStyleXMLTask(const CString& strItem) {
   if (strItem.IsEmpty()) return FALSE;

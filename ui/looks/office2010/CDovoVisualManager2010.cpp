@@ -14,39 +14,6 @@ BOOL IsOffice2010Look(const CDovoVisualManager* look) {
   return look != nullptr && look->IsKindOf(RUNTIME_CLASS(CDovoVisualManager2010));
 }
 
-// Makes the style module the resource module while a style loads.
-class StyleModuleScope {
- public:
-  StyleModuleScope() {
-    if (CDovoVisualManager2007::m_hStyleModule == nullptr) return;
-    m_previous = AfxGetResourceHandle();
-    AfxSetResourceHandle(CDovoVisualManager2007::m_hStyleModule);
-  }
-  ~StyleModuleScope() {
-    if (m_previous != nullptr) AfxSetResourceHandle(m_previous);
-  }
-  StyleModuleScope(const StyleModuleScope&) = delete;
-  StyleModuleScope& operator=(const StyleModuleScope&) = delete;
-
- private:
-  HINSTANCE m_previous = nullptr;
-};
-
-// Lends the look's tone pair to the tag reader for one load.
-class TonePairScope {
- public:
-  TonePairScope() {
-    CDovoTagManager::s_adaptBaseColor = CDovoVisualManager2007::m_clrToneBase;
-    CDovoTagManager::s_adaptTargetColor = CDovoVisualManager2007::m_clrToneTarget;
-  }
-  ~TonePairScope() {
-    CDovoTagManager::s_adaptBaseColor = CLR_NONE;
-    CDovoTagManager::s_adaptTargetColor = CLR_NONE;
-  }
-  TonePairScope(const TonePairScope&) = delete;
-  TonePairScope& operator=(const TonePairScope&) = delete;
-};
-
 }  // namespace
 
 void CDovoVisualManager2010::ContextCategoryParts::CleanUp() {
@@ -106,16 +73,7 @@ void CDovoVisualManager2010::OnUpdateSystemColors() {
   if (global.m_isWin9x || !global.m_isWin2000Plus || global.m_bitsPerPixel <= 8 || global.IsHighContrast()) return;
   m_nMenuImageMargin = 1;
   if (m_hStyleModule == nullptr) SetStyle(m_nStyle2010);
-  const StyleModuleScope module;
-  const TonePairScope tones;
-  CDovoTagManager tm;
-  if (!tm.LoadFromResource(GetStyleResourceName(m_nStyle2010), kStyleResourceType)) return;
-  m_nType = 30;
-  CString style;
-  if (tm.ExcludeTag(L"STYLE", style)) {
-    tm.SetBuffer(style);
-    m_bLoaded = ParseStyleXML(tm);
-  }
+  if (!LoadStyle(GetStyleResourceName(m_nStyle2010), 30)) return;
   RemakeBrush(m_brListControlFill, m_clrToolBarGradientLight);
   m_clrBarShadowCopy = global.m_colorBarShadow;
 }

@@ -137,18 +137,20 @@ class CDovoVisualManager2010 : public CDovoVisualManager2007 {
   CFont* GetRibbonLargeFont() override;
   void OnDrawRibbonTabsBackground(CDC* pDC, CDovoRibbonBar* pBar, CRect rect) override;
 
- private:
-  void ParseRibbonCategory2010(CDovoTagManager& ribbon);
-  void ParseRibbonPanel2010(CDovoTagManager& ribbon);
-  void ParseRibbonPanelButtons2010(CDovoTagManager& buttons);
-  void ParseRibbonPanelEdit2010(CDovoTagManager& edit);
-  void ParseRibbonContext2010(CDovoTagManager& ribbon);
-  void ParseRibbonContextCategories2010(CDovoTagManager& category);
-  void ParseRibbonMain2010(CDovoTagManager& ribbon);
-  void ParseRibbonBackstage(CDovoTagManager& ribbon);
-  void ParseRibbonStatus2010(CDovoTagManager& status);
-  void ParseRibbonKeyTip2010(CDovoTagManager& keyTip);
+  // Look queries answered alike with or without a scheme.
+  int GetOutlookWndBottomHeight() const override { return 6; }
+  BOOL IsRibbonScenicLook() const override { return TRUE; }
+  int GetRibbonQATCaptionOffset() const override { return 13; }
+  int GetRibbonQATCaptionGap() override { return 0; }
+  BOOL IsRibbonCaptionFlat() const override { return TRUE; }
+  int GetRibbonBackstageBandHeight() const override { return 3; }
+  BOOL UseAlternateCaptionButtons() const override { return TRUE; }
 
+  // Planner areas and shadows.
+  void OnFillPlanner(CDC* pDC, CDovoPlannerView* pView, CRect rect) override;
+  CBrush& GetShadowBrush(CWnd* pWnd, COLORREF* pColor) override;
+
+ private:
   // Separators and data views.
   // One row of the backstage's horizontal line across rect, tiled from the left.
   void DrawTiledSeparatorLine(CDC* pDC, const CRect& rect, int lineTop);

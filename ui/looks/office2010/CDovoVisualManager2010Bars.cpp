@@ -127,3 +127,10 @@ void CDovoVisualManager2010::OnDrawOutlookBarFrame(CDC* pDC, CRect rect) {
   }
   DrawOnePixelFrame(pDC, rect, dovoGlobalData.m_colorBarFace);
 }
+
+// The 2003 look shades with the dark shadow; the 2010 look with the plain one.
+CBrush& CDovoVisualManager2010::GetShadowBrush(CWnd* pWnd, COLORREF* pColor) {
+  if (!CanDrawImage()) return CDovoVisualManager2007::GetShadowBrush(pWnd, pColor);
+  if (pColor != nullptr) *pColor = dovoGlobalData.m_colorBarShadow;
+  return m_brBarShadow;
+}

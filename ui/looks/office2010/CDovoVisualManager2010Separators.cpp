@@ -2,40 +2,11 @@
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/looks/classic/ClassicDialogBar.h"
+#include "ui/looks/office2007/MenuSeparatorFit.h"
 #include "ui/looks/office2010/CDovoVisualManager2010.h"
 #include "ui/menus/CDovoPopupMenu.h"
-#include "ui/pickers/CDovoCalculator.h"
-#include "ui/pickers/CDovoCalendarBar.h"
-#include "ui/pickers/CDovoColorBar.h"
-#include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
-#include "ui/ribbon/CDovoRibbonStatusBar.h"
 
 namespace {
-
-// Within this distance of the bar's edge a menu separator runs to the edge.
-constexpr int kEdgeSnap = 50;
-
-// Picker bars and ribbon popups that are not menus lay out their own separators.
-BOOL KeepsSeparatorRect(CDovoPopupMenuBar* pBar) {
-  if (auto* panelBar = dynamic_cast<CDovoRibbonPanelMenuBar*>(pBar)) {
-    if (!panelBar->m_bIsMenuMode) return TRUE;
-  }
-  return dynamic_cast<CDovoColorBar*>(pBar) != nullptr || dynamic_cast<CDovoCalculator*>(pBar) != nullptr ||
-         dynamic_cast<CDovoCalendarBar*>(pBar) != nullptr;
-}
-
-// A menu separator starts right of the image columns.
-void FitMenuSeparator(CDovoPopupMenuBar& bar, CRect& rect, int margin) {
-  const int imageWidth = CDovoToolBar::GetMenuImageSize().cx;
-  if (bar.HasTwoImageColumns()) {
-    rect.left += 2 * imageWidth + 3 * margin + 2;
-  } else {
-    rect.left = bar.m_bNoGutter ? 0 : rect.left + imageWidth + margin + 1;
-  }
-  CRect client;
-  bar.GetClientRect(client);
-  if (client.right - rect.right < kEdgeSnap) rect.right = client.right;
-}
 
 COLORREF PenColour(CPen& pen) {
   LOGPEN logPen = {};
@@ -83,7 +54,7 @@ void CDovoVisualManager2010::OnDrawSeparator(CDC* pDC, CDovoBaseControlBar* pBar
     CDovoVisualManager2007::OnDrawSeparator(pDC, pBar, rect, bIsHoriz);
     return;
   }
-  if (!KeepsSeparatorRect(popupBar)) FitMenuSeparator(*popupBar, rect, GetMenuImageGutterMargin());
+  FitPopupMenuSeparator(*popupBar, rect, GetMenuImageGutterMargin());
   if (dynamic_cast<CDialog*>(popupBar->GetParent()) != nullptr) {
     DrawSeparator(pDC, rect, m_penToolBarBottomLineLight, m_penSeparator2, TRUE);
     return;

@@ -10,6 +10,7 @@
 #include "ui/pickers/CDovoCalendarColors.h"
 #include "ui/planner/CDovoPlannerViewDay.h"
 #include "ui/planner/CDovoPlannerViewMonth.h"
+#include "ui/planner/CDovoPlannerViewMulti.h"
 
 namespace {
 
@@ -139,6 +140,81 @@ TEST(DataViewLookTest, PlannerCaptionsAreFramedOnlyForToday) {
     EXPECT_TRUE(wintest::pixelIs(canvas.canvas(), 49, 24, line));
     EXPECT_EQ(canvas.canvas().countPixels(kTodayBorder, CRect(0, 0, 60, 30)), 0);
   }
+}
+
+// Other days give up a line to their neighbours: a day view's on the left, a
+// multi view's on the left and on top, a month view's at the bottom.
+TEST(DataViewLookTest, OtherDaysCaptionsLeaveTheSharedLines) {
+  StyledLook look;
+  CDovoPlannerViewDay day;
+  CDovoPlannerViewMulti multi;
+  CDovoPlannerViewMonth month;
+  CDovoPlannerView week;
+  const CRect rect(10, 5, 50, 25);
+  const struct {
+    const char* name;
+    CDovoPlannerView* view;
+    CRect filled;
+  } cases[] = {{"day", &day, CRect(11, 5, 50, 25)},
+               {"multi", &multi, CRect(11, 6, 50, 25)},
+               {"month", &month, CRect(10, 5, 50, 24)},
+               {"week", &week, rect}};
+  for (const auto& c : cases) {
+    PlannerCanvas canvas;
+    EXPECT_EQ(look.OnFillPlannerCaption(&canvas.dc(), c.view, rect, FALSE, FALSE, FALSE, TRUE), RGB(0, 0, 0));
+    const COLORREF line = look.GetPlannerDerivedViewColor(c.view, FALSE, TRUE);
+    EXPECT_EQ(canvas.canvas().countPixels(line, c.filled), c.filled.Width() * c.filled.Height()) << c.name;
+    EXPECT_EQ(canvas.canvas().countPixels(kBlank, CRect(0, 0, 60, 30)), 60 * 30 - c.filled.Width() * c.filled.Height())
+        << c.name;
+  }
+}
+
+// A view is filled in its own colour, a month view in the header colour; a
+// day view's first column keeps the hour line at its left edge, a multi
+// view's below its top row.
+TEST(DataViewLookTest, APlannerViewsFirstColumnKeepsTheHourLine) {
+  StyledLook look;
+  look.m_clrPlannerNcArea = RGB(61, 62, 63);
+  CDovoPlannerViewDay day;
+  CDovoPlannerViewMulti multi;
+  CDovoPlannerViewMonth month;
+  CDovoPlannerView week;
+  const CRect whole(10, 5, 50, 25);
+  CDovoPlannerView* const views[] = {&day, &multi, &month, &week};
+  for (CDovoPlannerView* view : views) view->viewRect = whole;
+  const struct {
+    const char* name;
+    CDovoPlannerView* view;
+    CRect rect;
+    CRect line;
+  } cases[] = {{"day at the edge", &day, whole, CRect(10, 5, 11, 25)},
+               {"multi at the edge", &multi, whole, CRect(10, 6, 11, 25)},
+               {"day further right", &day, CRect(20, 5, 50, 25), CRect()},
+               {"week", &week, whole, CRect()},
+               {"month", &month, whole, CRect()}};
+  for (const auto& c : cases) {
+    PlannerCanvas canvas;
+    look.OnFillPlanner(&canvas.dc(), c.view, c.rect);
+    const COLORREF back = c.view == &month ? RGB(61, 62, 63) : look.GetPlannerViewBackgroundColor(c.view);
+    const COLORREF line = look.GetPlannerDerivedViewColor(c.view, FALSE, TRUE);
+    ASSERT_NE(back, line) << c.name;
+    const int lineArea = c.line.Width() * c.line.Height();
+    EXPECT_EQ(canvas.canvas().countPixels(line, c.line), lineArea) << c.name;
+    EXPECT_EQ(canvas.canvas().countPixels(back, c.rect), c.rect.Width() * c.rect.Height() - lineArea) << c.name;
+    EXPECT_EQ(canvas.canvas().countPixels(kBlank, CRect(0, 0, 60, 30)), 60 * 30 - c.rect.Width() * c.rect.Height())
+        << c.name;
+  }
+}
+
+// The 2007 look shades with the dark shadow colour.
+TEST(DataViewLookTest, ShadowsTakeTheBarShadowColour) {
+  StyledLook look;
+  COLORREF colour = RGB(9, 9, 9);
+  EXPECT_EQ(&look.GetShadowBrush(nullptr, &colour), &look.m_brBarShadow);
+  EXPECT_EQ(colour, dovoGlobalData.m_colorBarShadow);
+  EXPECT_EQ(&look.GetShadowBrush(nullptr, nullptr), &look.m_brBarShadow);
+  look.CDovoVisualManager2007::GetShadowBrush(nullptr, &colour);
+  EXPECT_EQ(colour, dovoGlobalData.m_colorBarDarkShadow);
 }
 
 }  // namespace

@@ -263,6 +263,17 @@ const std::vector<Row>& Rows() {
        [](auto& l, auto& dc, auto& p) {
          return l.OnFillPlannerCaption(&dc, &p.day, kRect, FALSE, FALSE, FALSE, TRUE);
        }},
+      {"OnFillPlanner",
+       [](auto& l, auto& dc, auto& p) {
+         l.OnFillPlanner(&dc, &p.day, kRect);
+         return 0u;
+       }},
+      {"GetShadowBrush",
+       [](auto& l, auto&, auto&) {
+         COLORREF colour = RGB(9, 9, 9);
+         l.GetShadowBrush(nullptr, &colour);
+         return colour;
+       }},
       {"OnFillPlannerCaption today",
        [](auto& l, auto& dc, auto& p) { return l.OnFillPlannerCaption(&dc, &p.day, kRect, TRUE, FALSE, FALSE, TRUE); }},
       {"OnDrawRibbonCategoryTabsBackground",

@@ -1,0 +1,5 @@
+#pragma once
+#include "ui/planner/CDovoPlannerViewDay.h"
+
+// The day view with one column of days for each resource.
+class CDovoPlannerViewMulti : public CDovoPlannerViewDay {};
