@@ -90,8 +90,12 @@ ModalDriver::Action ModalDriver::pickMenuCommand(UINT command) {
       info.fMask = MIIM_FTYPE | MIIM_ID;
       GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info);
       if ((info.fType & MFT_SEPARATOR) != 0) continue;
-      ++downs;
-      if (info.wID != command) continue;
+      if (info.wID != command) {
+        ++downs;
+        continue;
+      }
+      // Home selects the first item whatever the pointer hovered over meanwhile.
+      pressKey(menuWindow, VK_HOME);
       for (int step = 0; step < downs; ++step) pressKey(menuWindow, VK_DOWN);
       pressKey(menuWindow, VK_RETURN);
       return;
