@@ -7,10 +7,10 @@
 #include "ui/controls/CDovoButton.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/office2010/CDovoVisualManager2010.h"
+#include "ui/looks/office2010/tests/SchemeOracle.h"
 
 namespace {
 
-const wchar_t kModulePath[] = L"" TEST_OUTPUT_DIR "/ui_looks_office2010_oracle.dll";
 constexpr SIZE kCanvas = {100, 40};
 const CRect kRect(8, 6, 92, 34);
 
@@ -19,31 +19,11 @@ const CRect kRect(8, 6, 92, 34);
 class LoadedSchemeDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_module = ::LoadLibraryExW(kModulePath, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    ASSERT_NE(m_module, nullptr);
-    m_program = AfxGetResourceHandle();
-    CDovoVisualManager::SetDefaultManager(nullptr);
-    CDovoVisualManager2010::CleanStyle();
-    AfxSetResourceHandle(m_module);
-    CDovoVisualManager2010::SetStyle(CDovoVisualManager2010::kBlue);
-    CDovoVisualManager::SetDefaultManager(RUNTIME_CLASS(CDovoVisualManager2010));
-    // The look is made, and loads its scheme, when first asked for.
-    m_look = dynamic_cast<CDovoVisualManager2010*>(CDovoVisualManager::GetInstance());
-    AfxSetResourceHandle(m_program);
+    m_look = m_scheme.MakeCurrent();
     ASSERT_NE(m_look, nullptr);
-    ASSERT_TRUE(m_look->CanDrawImage());
   }
 
-  void TearDown() override {
-    AfxSetResourceHandle(m_program);
-    CDovoVisualManager::SetDefaultManager(nullptr);
-    CDovoVisualManager2010::CleanStyle();
-    dovoGlobalData.UpdateSysColors();
-    if (m_module != nullptr) ::FreeLibrary(m_module);
-  }
-
-  HMODULE m_module = nullptr;
-  HINSTANCE m_program = nullptr;
+  SchemeOracle m_scheme;
   CDovoVisualManager2010* m_look = nullptr;
 };
 
