@@ -66,7 +66,7 @@ void CDovoToolBar::OnContextMenu(CWnd* /*pWnd*/, CPoint point) {
     pButton = GetButton(m_selectedIndex);
   }
   if (pButton == nullptr) return;
-  if (!pButton->IsUsableInCustomizeMode()) {
+  if (!pButton->IsCustomizable()) {
     const int iSelected = m_selectedIndex;
     m_selectedIndex = -1;
     InvalidateButton(iSelected);

@@ -90,7 +90,7 @@ INT_PTR CDovoToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
   CString text = ToolTipText(*pButton);
   if (text.IsEmpty()) return -1;
   CString shortcut;
-  if (IsCommand(nID) && m_bShowShortcutKeys && pButton->GetKeyboardShortcut(shortcut)) {
+  if (IsCommand(nID) && m_bShowShortcutKeys && pButton->GetKeyboardShortcutText(shortcut)) {
     text += L" (" + shortcut + L")";
   }
   CString description;

@@ -144,7 +144,7 @@ void CDovoToolBar::OnCustomizePress(UINT nFlags, CPoint point) {
   CDovoToolbarButton* pButton = GetButton(iButton);
   m_pDraggedButton = pButton;
   m_bDragCopy = (nFlags & MK_CONTROL) != 0;
-  if (!pButton->IsUsableInCustomizeMode()) {
+  if (!pButton->IsCustomizable()) {
     m_selectedIndex = -1;
     m_pDraggedButton = nullptr;
     return;
@@ -275,7 +275,7 @@ void CDovoToolBar::OnLButtonUp(UINT nFlags, CPoint point) {
       GetOwner()->SendMessage(WM_COMMAND, MAKEWPARAM(nCommand, 0), 0);
     }
   } else if (::IsWindow(hWnd) && GetButton(iPressed) == pButton) {
-    pButton->OnCancelClick();
+    pButton->OnPressCancelled();
   }
   if (!::IsWindow(hWnd) || GetButton(iPressed) == nullptr) return;
   SetReleasedStyle(iPressed, nNewStyle);

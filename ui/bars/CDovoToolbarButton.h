@@ -44,10 +44,10 @@ class CDovoToolbarButton : public CObject {
   // give them the new fonts.
   virtual void OnGlobalFontsChanged() {}
   // In customize mode a button that cannot be customized shows disabled.
-  virtual BOOL IsUsableInCustomizeMode() const { return TRUE; }
+  virtual BOOL IsCustomizable() const { return TRUE; }
   // Disabled as its text shows it: by customizability in customize mode, else by the disabled bit.
   BOOL IsShownDisabled() const {
-    return CDovoToolBar::IsCustomizeMode() ? !IsUsableInCustomizeMode() : (m_nStyle & TBBS_DISABLED) != 0;
+    return CDovoToolBar::IsCustomizeMode() ? !IsCustomizable() : (m_nStyle & TBBS_DISABLED) != 0;
   }
 
   // What the toolbar asks of the button while it paints, lays out and
@@ -64,7 +64,7 @@ class CDovoToolbarButton : public CObject {
   // TRUE when the button handled the release itself.
   virtual BOOL OnClickUp() { return FALSE; }
   // The press ended away from the button.
-  virtual void OnCancelClick() {}
+  virtual void OnPressCancelled() {}
   virtual BOOL IsDroppedDown() const { return FALSE; }
   // A button with a window of its own registers its own tool with the bar's
   // tooltip control and answers TRUE; FALSE lets the bar add one.
@@ -81,7 +81,7 @@ class CDovoToolbarButton : public CObject {
   virtual void OnShow(BOOL bShow) { (void)bShow; }
   // The shortcut of the command in the accelerators of the top-level frame
   // (or its active child); FALSE when it has none.
-  virtual BOOL GetKeyboardShortcut(CString& strLabel) const;
+  virtual BOOL GetKeyboardShortcutText(CString& strLabel) const;
   // The image the button shows: its user image or its standard one.
   int GetImage() const { return m_bUserButton ? m_iUserImage : m_iImage; }
 

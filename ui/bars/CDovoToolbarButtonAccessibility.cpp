@@ -46,7 +46,7 @@ BOOL CDovoToolbarButton::FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRec
   if (pFrame != nullptr && pFrame->GetSafeHwnd() != nullptr && m_nID != 0) {
     pFrame->GetMessageString(m_nID, record.m_elementDescription);
   }
-  GetKeyboardShortcut(record.m_elementShortcut);
+  GetKeyboardShortcutText(record.m_elementShortcut);
   record.m_elementFilled = 1;
   record.m_elementRole = ROLE_SYSTEM_PUSHBUTTON;
   int state = STATE_SYSTEM_FOCUSABLE;

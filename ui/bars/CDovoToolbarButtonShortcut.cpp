@@ -1,7 +1,7 @@
 #include "ui/bars/CDovoToolbarButton.h"
 #include "ui/foundation/CDovoKeyboardManager.h"
 
-BOOL CDovoToolbarButton::GetKeyboardShortcut(CString& strLabel) const {
+BOOL CDovoToolbarButton::GetKeyboardShortcutText(CString& strLabel) const {
   strLabel.Empty();
   if (m_nID == 0 || m_nID == static_cast<UINT>(-1)) return FALSE;
   CFrameWnd* pTop = m_pWndParent != nullptr ? m_pWndParent->GetTopLevelFrame() : nullptr;

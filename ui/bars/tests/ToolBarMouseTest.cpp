@@ -257,7 +257,7 @@ TEST_F(ToolBarMouseTest, AUserToolButtonRunsItsToolOnRelease) {
 // A button the library keeps out of customization.
 class FixedButton : public CDovoToolbarButton {
  public:
-  BOOL IsUsableInCustomizeMode() const override { return FALSE; }
+  BOOL IsCustomizable() const override { return FALSE; }
 };
 
 class ToolBarCustomizePressTest : public bartest::OwnedToolBarTest {

@@ -155,7 +155,7 @@ TEST_F(MenuFramesTest, SplitLineOfAnOpenMenuButtonIsLeftOutInTheFlatLook) {
 
 class LockedButton : public CDovoToolbarButton {
  public:
-  BOOL IsUsableInCustomizeMode() const override { return FALSE; }
+  BOOL IsCustomizable() const override { return FALSE; }
 };
 
 TEST_F(MenuFramesTest, ButtonTextIsGreyWhenDisabledAndHotInTheToolbarsHotColour) {
