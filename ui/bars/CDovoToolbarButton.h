@@ -125,6 +125,23 @@ class CDovoToolbarButton : public CObject {
   BOOL m_bHorz = TRUE;
   // A locked button belongs to a bar the user cannot customize.
   BOOL m_bLocked = FALSE;
+  // A second label, carried along by copies.
+  CString m_strTextCustom;
+  // Set to 1 by the command lists while the button is dragged from them.
+  DWORD_PTR m_dwdItemData = 0;
+  // The label's size under the image, measured with the button's size.
+  CSize m_sizeText = CSize(0, 0);
+  // While set the state painter paints nothing; a kind that paints its
+  // own state sets it around the base drawing.
+  BOOL m_bDisableFill = FALSE;
+  // The parent is a toolbar proper, not a menu.
+  BOOL m_bOnPlainToolbar = FALSE;
+  // The bar was last put on glass.
+  BOOL m_bOnGlass = FALSE;
+
+  // Fills the button's face for its state through the current look; the
+  // second entry is the look's fill for menu image columns.
+  void DrawButtonState(CDC* pDC, const CRect& rect, BOOL bHighlight, BOOL bSecondEntry);
 
   // Storing and dragging. A button is made from stored or dragged data only
   // when its class is one of the library's own storable button classes.

@@ -74,3 +74,24 @@ CSize CDovoToolbarButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BO
   }
   return size;
 }
+
+void CDovoToolbarButton::DrawButtonState(CDC* pDC, const CRect& rect, BOOL bHighlight, BOOL bSecondEntry) {
+  if (m_bDisableFill) return;
+  ButtonState state = CDovoVisualManager::ButtonsIsRegular;
+  if (bHighlight) {
+    state = CDovoVisualManager::ButtonsIsHighlighted;
+  } else if ((m_nStyle & (TBBS_PRESSED | TBBS_CHECKED)) != 0) {
+    state = CDovoVisualManager::ButtonsIsPressed;
+  }
+  // While customizing every face is plain, but for an Alt-drag and on a
+  // bar the user cannot change.
+  if (CDovoToolBar::IsCustomizeMode() && !CDovoToolBar::IsAltCustomizeMode() && !m_bLocked) {
+    state = CDovoVisualManager::ButtonsIsRegular;
+  }
+  CDovoVisualManager* pLook = CDovoVisualManager::GetInstance();
+  if (bSecondEntry) {
+    pLook->OnFillMenuImageRect(pDC, this, rect, state);
+  } else {
+    pLook->OnFillButtonInterior(pDC, this, rect, state);
+  }
+}
