@@ -1,4 +1,6 @@
 #include "ui/bars/CDovoToolbarButton.h"
+#include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/menus/CDovoMenuBar.h"
 
 IMPLEMENT_SERIAL(CDovoToolbarButton, CObject, 1)
 
@@ -31,4 +33,13 @@ void CDovoToolbarButton::ResetImageToDefault() {
   m_bUserButton = FALSE;
   m_iImage = image;
   m_bImage = TRUE;
+}
+
+CString CDovoToolbarButton::GetDisplayText() const {
+  CString text = m_strText;
+  if (dynamic_cast<const CDovoMenuBar*>(m_pWndParent) != nullptr &&
+      CDovoVisualManager::GetInstance()->IsTopLevelMenuItemUpperCase()) {
+    text.MakeUpper();
+  }
+  return text;
 }

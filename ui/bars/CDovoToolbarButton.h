@@ -139,6 +139,10 @@ class CDovoToolbarButton : public CObject {
   // The bar was last put on glass.
   BOOL m_bOnGlass = FALSE;
 
+  // The label as the button shows it: upper-cased on a menu bar when the
+  // look asks for it.
+  virtual CString GetDisplayText() const;
+
   // Fills the button's face for its state through the current look; the
   // second entry is the look's fill for menu image columns.
   void DrawButtonState(CDC* pDC, const CRect& rect, BOOL bHighlight, BOOL bSecondEntry);
