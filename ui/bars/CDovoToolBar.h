@@ -102,6 +102,10 @@ class CDovoToolBar : public CDovoBaseToolBar {
   // may carry them.
   static BOOL IsCommandPermitted(UINT command) { return m_unpermittedCommands.Find(command) == nullptr; }
   static inline CList<UINT, UINT> m_unpermittedCommands;
+  // Commands the application lists as never customized.
+  static inline CList<UINT, UINT> m_lstNonCustomizableCommands;
+  // A toolbar proper, as opposed to a bar of menu items.
+  virtual BOOL IsPlainToolbar() const { return TRUE; }
   // TRUE while a button is dragged with Alt held, outside customize mode.
   static BOOL IsAltCustomizeMode() { return m_bAltCustomizeMode; }
   static inline BOOL m_bAltCustomizeMode = FALSE;

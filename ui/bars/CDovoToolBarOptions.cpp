@@ -76,7 +76,7 @@ HBRUSH CDovoToolBar::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
   if (m_bCustomizeMode && !m_locked && pWnd != nullptr) {
     for (POSITION position = m_Buttons.GetHeadPosition(); position != nullptr;) {
       CDovoToolbarButton* pButton = m_Buttons.GetNext(position);
-      if (!pButton->IsOwnerOf(pWnd->GetSafeHwnd())) continue;
+      if (!pButton->IsEmbeddedWindowOrChild(pWnd->GetSafeHwnd())) continue;
       if (HBRUSH brush = pButton->OnCtlColor(pDC, nCtlColor)) return brush;
       break;
     }

@@ -6,6 +6,7 @@
 #include "ui/foundation/CDovoAccessibilityRecord.h"
 
 class CDovoToolBarImages;
+class CDovoToolbarMenuButton;
 
 // One button of a toolbar; its style holds the TBBS_ state bits the looks
 // paint from.
@@ -15,15 +16,17 @@ class CDovoToolbarButton : public CObject {
  public:
   CDovoToolbarButton() = default;
   // A button for a command showing image `image` of the toolbar strips, or
-  // of the user images with `userImage`.
+  // of the user images with `userImage`. Unless locked, the command's image
+  // of that strip is tied to the command manager.
   CDovoToolbarButton(UINT id, int image, LPCTSTR text = nullptr, BOOL userImage = FALSE, BOOL locked = FALSE);
   ~CDovoToolbarButton() override = default;
 
   // Takes over what the other button shows and does; derived buttons copy
   // their own fields after these.
   virtual void CopyFrom(const CDovoToolbarButton& source);
-  // The button moved to another bar.
-  virtual void OnChangeParentWnd(CWnd* parent) { m_pWndParent = parent; }
+  // The button moved to another bar: it takes the bar's glass and learns
+  // whether the bar is a toolbar proper.
+  virtual void OnChangeParentWnd(CWnd* parent);
   // The button leaves its bar or the bar ends what the mouse was doing.
   virtual void OnCancelMode() {}
   virtual void SetStyle(UINT style) { m_nStyle = style; }
@@ -43,8 +46,9 @@ class CDovoToolbarButton : public CObject {
   // The library fonts were made again; buttons with windows of their own
   // give them the new fonts.
   virtual void OnGlobalFontsChanged() {}
-  // In customize mode a button that cannot be customized shows disabled.
-  virtual BOOL IsCustomizable() const { return TRUE; }
+  // In customize mode a button that cannot be customized shows disabled:
+  // system commands and those the application lists as never customized.
+  virtual BOOL IsCustomizable() const;
   // Disabled as its text shows it: by customizability in customize mode, else by the disabled bit.
   BOOL IsShownDisabled() const {
     return CDovoToolBar::IsCustomizeMode() ? !IsCustomizable() : (m_nStyle & TBBS_DISABLED) != 0;
@@ -95,11 +99,7 @@ class CDovoToolbarButton : public CObject {
   virtual void OnDblClk(CWnd* pWnd) { (void)pWnd; }
   // The command's registered image, else its text.
   virtual void ResetImageToDefault();
-  // A button with a window of its own knows it, and may paint it with a brush of its own.
-  virtual BOOL IsOwnerOf(HWND hwnd) const {
-    (void)hwnd;
-    return FALSE;
-  }
+  // A button with a window of its own may paint it with a brush of its own.
   virtual HBRUSH OnCtlColor(CDC* pDC, UINT nCtlColor) {
     (void)pDC;
     (void)nCtlColor;
@@ -160,16 +160,10 @@ class CDovoToolbarButton : public CObject {
   // the buttons read so far are the caller's.
   static BOOL ReadStoredList(CArchive& ar, CList<CDovoToolbarButton*, CDovoToolbarButton*>& buttons);
   static void WriteStoredList(CArchive& ar, const CList<CDovoToolbarButton*, CDovoToolbarButton*>& buttons);
-  // The clipboard format of dragged buttons. Its name carries the process
-  // id: only this process's drags are taken.
-  static CLIPFORMAT GetClipboardFormat() {
-    static const CLIPFORMAT format = [] {
-      CString name;
-      name.Format(_T("DIDAzaraduButton%lx"), static_cast<unsigned long>(::GetCurrentProcessId()));
-      return static_cast<CLIPFORMAT>(::RegisterClipboardFormat(name));
-    }();
-    return format;
-  }
+  // The clipboard format of dragged buttons, registered on first use: the
+  // application's name for it, else one named after the module, so that only
+  // the same program takes the drags.
+  static CLIPFORMAT GetClipboardFormat();
   // FALSE keeps the button from being dragged; it is only selected.
   virtual BOOL OnBeforeDrag() const { return TRUE; }
   // Puts the button into the source in the clipboard format.
@@ -198,10 +192,10 @@ class CDovoToolbarButton : public CObject {
     (void)nNotifyCode;
     return FALSE;
   }
-  void EnableEmbeddedWindow(BOOL bEnable = TRUE);
-  BOOL IsEmbeddedWindowOrChild(HWND hWnd);
-  // The embedded control hears that the bar went on or off glass.
-  void SetOnGlass(BOOL bOnGlass);
+  virtual void EnableEmbeddedWindow(BOOL bEnable = TRUE);
+  virtual BOOL IsEmbeddedWindowOrChild(HWND hWnd);
+  // Kept, and the embedded control hears that the bar went on or off glass.
+  virtual void SetOnGlass(BOOL bOnGlass);
   // TRUE when the button shows its own help in context-help mode.
   virtual BOOL OnContextHelp(CWnd* pWnd) {
     (void)pWnd;
@@ -211,6 +205,44 @@ class CDovoToolbarButton : public CObject {
   virtual int IsVisibleItem() const { return m_bVisible && !m_rect.IsRectEmpty() && !IsSeparator() ? 1 : 0; }
   // Describes the button, as `pWnd` shows it, in the record.
   virtual BOOL FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& record);
+
+  // The rest of the contract every button kind shares.
+  // A button that stands for its command's other buttons takes their state.
+  virtual void CopyFromSameCommandButton() {}
+  virtual BOOL HasBorder() const { return TRUE; }
+  // A button dropped on a menu gives the menu item made from it its tip
+  // text when it has no text of its own; FALSE refuses the drop.
+  virtual BOOL PrepareMenuItemCopy(CDovoToolbarMenuButton& menuItem);
+  // The tip the button's frame gives it; FALSE when the frame has none.
+  virtual BOOL GetFrameToolTipText(CWnd* pWnd, CString& strText);
+  // An Alt+drag moved the button onto a bar.
+  virtual void OnMovedByAltDrag() {}
+  virtual BOOL IsEmbeddedWindowVisible();
+  virtual BOOL EmbeddedWindowHasFocus();
+  virtual BOOL GetCustomToolTipText(CString& strText) {
+    (void)strText;
+    return FALSE;
+  }
+  // Separators, wrapped rows and embedded windows divide a toolbar's
+  // buttons into groups; FALSE off a toolbar.
+  virtual BOOL IsFirstInGroup();
+  virtual BOOL IsLastInGroup();
+  virtual BOOL KeepsTextColorOnGlass() const { return FALSE; }
+  virtual BOOL IsOnPlainToolbar() const { return m_bOnPlainToolbar; }
+  // Shows image `image` of the button's strip (a separator's width),
+  // registering it for the command; -1 takes the command's images.
+  virtual void SetImage(int image);
+
+  // Cleared while the workspace restores its state: standard images are
+  // not registered with the command manager meanwhile.
+  static inline BOOL m_bRegisterImages = TRUE;
+  // The application's name for the drag format; empty for the module's own.
+  static inline CString m_strClipboardFormatName;
+
+ private:
+  // What follows the first line feed of the command's string, the tip
+  // part; FALSE when the string has none.
+  static BOOL LoadCommandTip(UINT id, CString& tip);
 };
 
 inline void CDovoToolBar::OnGlobalFontsChanged() {

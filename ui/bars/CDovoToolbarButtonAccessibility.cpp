@@ -1,44 +1,11 @@
 #include <oleacc.h>
 
 #include "ui/bars/CDovoToolbarButton.h"
-#include "ui/foundation/DovoRegisteredMessages.h"
-
-namespace {
-
-constexpr int kMaxCommandString = 256;
-
-// The tip part of the command's string: what follows its first line feed.
-CString CommandTip(UINT nID) {
-  TCHAR buffer[kMaxCommandString] = {};
-  ::LoadString(AfxGetResourceHandle(), nID, buffer, kMaxCommandString);
-  CString tip;
-  AfxExtractSubString(tip, buffer, 1, L'\n');
-  return tip;
-}
-
-BOOL IsCommand(UINT nID) { return nID != 0 && nID != static_cast<UINT>(-1); }
-
-}  // namespace
-
-void CDovoToolbarButton::EnableEmbeddedWindow(BOOL bEnable) {
-  const HWND hWnd = GetHwnd();
-  if (hWnd != nullptr && ::IsWindow(hWnd)) ::EnableWindow(hWnd, bEnable);
-}
-
-BOOL CDovoToolbarButton::IsEmbeddedWindowOrChild(HWND hWnd) {
-  const HWND hEmbedded = GetHwnd();
-  return hEmbedded != nullptr && hWnd != nullptr && (hWnd == hEmbedded || ::IsChild(hEmbedded, hWnd));
-}
-
-void CDovoToolbarButton::SetOnGlass(BOOL bOnGlass) {
-  const HWND hWnd = GetHwnd();
-  if (hWnd != nullptr && ::IsWindow(hWnd)) ::SendMessage(hWnd, DOVO_WM_ONSETCONTROLAERO, bOnGlass, 0);
-}
 
 BOOL CDovoToolbarButton::FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& record) {
   record.Clear();
   CString name = m_strText;
-  if (name.IsEmpty() && IsCommand(m_nID)) name = CommandTip(m_nID);
+  if (name.IsEmpty() && m_nID != 0 && m_nID != static_cast<UINT>(-1)) LoadCommandTip(m_nID, name);
   name.Remove(L'&');
   record.m_elementName = name;
   record.m_elementDefaultAction = L"Press";

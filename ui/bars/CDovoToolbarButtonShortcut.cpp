@@ -1,17 +1,36 @@
 #include "ui/bars/CDovoToolbarButton.h"
 #include "ui/foundation/CDovoKeyboardManager.h"
+#include "ui/frames/CDovoFrameWnd.h"
+#include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/frames/CDovoOleIPFrameWnd.h"
+
+namespace {
+
+// The frame whose tables and hooks speak for a button in `window`: the
+// in-place frame while one is active, else the window's top-level frame, or
+// the main window when there is no window.
+CFrameWnd* FrameFor(CWnd* window) {
+  if (window == nullptr) return dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+  if (CDovoOleIPFrameWnd::m_pActiveFrame != nullptr) return CDovoOleIPFrameWnd::m_pActiveFrame;
+  return window->GetTopLevelFrame();
+}
+
+}  // namespace
 
 BOOL CDovoToolbarButton::GetKeyboardShortcutText(CString& strLabel) const {
-  strLabel.Empty();
-  if (m_nID == 0 || m_nID == static_cast<UINT>(-1)) return FALSE;
-  CFrameWnd* pTop = m_pWndParent != nullptr ? m_pWndParent->GetTopLevelFrame() : nullptr;
-  if (pTop == nullptr) pTop = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
-  if (pTop == nullptr) return FALSE;
-  // The active child's own table speaks first.
-  CFrameWnd* pActive = pTop->GetActiveFrame();
-  if (pActive != nullptr && pActive != pTop &&
-      CDovoKeyboardManager::FindDefaultAccelerator(m_nID, strLabel, pActive, FALSE)) {
-    return TRUE;
+  CFrameWnd* pFrame = FrameFor(m_pWndParent);
+  if (pFrame == nullptr) return FALSE;
+  if (CDovoKeyboardManager::FindDefaultAccelerator(m_nID, strLabel, pFrame, TRUE)) return TRUE;
+  CFrameWnd* pActive = pFrame->GetActiveFrame();
+  return pActive != nullptr && CDovoKeyboardManager::FindDefaultAccelerator(m_nID, strLabel, pActive, FALSE);
+}
+
+BOOL CDovoToolbarButton::GetFrameToolTipText(CWnd* pWnd, CString& strText) {
+  CFrameWnd* pFrame = FrameFor(pWnd);
+  if (auto* mdiFrame = dynamic_cast<CDovoMDIFrameWnd*>(pFrame)) return mdiFrame->GetButtonToolTipText(this, strText);
+  if (auto* frame = dynamic_cast<CDovoFrameWnd*>(pFrame)) return frame->GetButtonToolTipText(this, strText);
+  if (auto* inPlaceFrame = dynamic_cast<CDovoOleIPFrameWnd*>(pFrame)) {
+    return inPlaceFrame->GetButtonToolTipText(this, strText);
   }
-  return CDovoKeyboardManager::FindDefaultAccelerator(m_nID, strLabel, pTop, TRUE);
+  return FALSE;
 }

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "ui/bars/CDovoToolbarButton.h"
+#include "ui/bars/CDovoToolbarMenuButton.h"
+#include "ui/bars/DovoButtonArchiveVersion.h"
 
 namespace {
 
@@ -10,26 +12,46 @@ namespace {
 // they may make of the memory they are read into is bounded.
 constexpr DWORD_PTR kMaxStoredButtons = 1024;
 constexpr int kMaxTextLength = 1024;
+constexpr UINT kArchiveBuffer = 4096;
+constexpr UINT kDragDataGrowth = 4096;
 
 // The classes a stored or dragged button may be made of.
 const CRuntimeClass* const kStorableClasses[] = {
     RUNTIME_CLASS(CDovoToolbarButton),
+    RUNTIME_CLASS(CDovoToolbarMenuButton),
 };
 
 void ThrowBadData() { AfxThrowArchiveException(CArchiveException::badIndex); }
+
+// A new button of a class read from an archive, refused unless storable.
+std::unique_ptr<CDovoToolbarButton> CreateStorable(const CRuntimeClass* buttonClass) {
+  if (!CDovoToolbarButton::IsStorableClass(buttonClass)) AfxThrowArchiveException(CArchiveException::badClass);
+  std::unique_ptr<CObject> object(const_cast<CRuntimeClass*>(buttonClass)->CreateObject());
+  if (dynamic_cast<CDovoToolbarButton*>(object.get()) == nullptr) {
+    AfxThrowArchiveException(CArchiveException::badClass);
+  }
+  return std::unique_ptr<CDovoToolbarButton>(static_cast<CDovoToolbarButton*>(object.release()));
+}
 
 }  // namespace
 
 void CDovoToolbarButton::Serialize(CArchive& ar) {
   CObject::Serialize(ar);
+  const BOOL hasVisibleFlag = DovoButtonArchiveHasFields(kDovoButtonVisibleFlagVersion);
   if (ar.IsStoring()) {
-    ar << m_nID << m_nStyle << m_iImage << m_iUserImage << m_bUserButton << m_bText << m_bImage << m_bVisible;
-    ar << m_strText;
+    ar << m_nID << m_nStyle << GetImage() << m_strText << m_bUserButton;
+    ar << static_cast<DWORD>(m_dwdItemData) << m_bText << m_bImage;
+    if (hasVisibleFlag) ar << m_bVisible;
     return;
   }
-  ar >> m_nID >> m_nStyle >> m_iImage >> m_iUserImage >> m_bUserButton >> m_bText >> m_bImage >> m_bVisible;
-  ar >> m_strText;
+  int image = -1;
+  DWORD itemData = 0;
+  ar >> m_nID >> m_nStyle >> image >> m_strText;
   if (m_strText.GetLength() > kMaxTextLength) ThrowBadData();
+  ar >> m_bUserButton >> itemData >> m_bText >> m_bImage;
+  m_dwdItemData = itemData;
+  if (hasVisibleFlag) ar >> m_bVisible;
+  SetImage(image);
 }
 
 BOOL CDovoToolbarButton::IsStorableClass(const CRuntimeClass* buttonClass) {
@@ -49,15 +71,11 @@ CDovoToolbarButton* CDovoToolbarButton::ReadStored(CArchive& ar) {
     // be deleted twice.
     ThrowBadData();
   }
-  if (!IsStorableClass(buttonClass)) AfxThrowArchiveException(CArchiveException::badClass);
-  std::unique_ptr<CObject> object(buttonClass->CreateObject());
-  auto* button = dynamic_cast<CDovoToolbarButton*>(object.get());
-  if (button == nullptr) AfxThrowArchiveException(CArchiveException::badClass);
-  ar.MapObject(button);
+  std::unique_ptr<CDovoToolbarButton> button = CreateStorable(buttonClass);
+  ar.MapObject(button.get());
   ar.SetObjectSchema(schema);
   button->Serialize(ar);
-  object.release();
-  return button;
+  return button.release();
 }
 
 BOOL CDovoToolbarButton::ReadStoredList(CArchive& ar, CList<CDovoToolbarButton*, CDovoToolbarButton*>& buttons) {
@@ -76,11 +94,25 @@ void CDovoToolbarButton::WriteStoredList(CArchive& ar, const CList<CDovoToolbarB
   for (POSITION position = buttons.GetHeadPosition(); position != nullptr;) ar.WriteObject(buttons.GetNext(position));
 }
 
+CLIPFORMAT CDovoToolbarButton::GetClipboardFormat() {
+  static const CLIPFORMAT format = [] {
+    CString name = m_strClipboardFormatName;
+    if (name.IsEmpty()) {
+      const auto instance = reinterpret_cast<UINT_PTR>(AfxGetInstanceHandle());
+      name.Format(_T("DIDAzaraduButton%lx"), static_cast<unsigned long>(instance));
+    }
+    return static_cast<CLIPFORMAT>(::RegisterClipboardFormat(name));
+  }();
+  return format;
+}
+
 BOOL CDovoToolbarButton::PrepareDrag(COleDataSource& source) {
+  if (!CanBeStored()) return TRUE;
   try {
-    CSharedFile file;
-    CArchive ar(&file, CArchive::store);
-    ar.WriteObject(this);
+    CSharedFile file(GMEM_MOVEABLE, kDragDataGrowth);
+    CArchive ar(&file, CArchive::store, kArchiveBuffer);
+    ar.WriteClass(GetRuntimeClass());
+    Serialize(ar);
     ar.Close();
     HGLOBAL data = file.Detach();
     if (data == nullptr) return FALSE;
@@ -97,8 +129,14 @@ CDovoToolbarButton* CDovoToolbarButton::CreateFromOleData(COleDataObject* data) 
   const std::unique_ptr<CFile> file(data->GetFileData(GetClipboardFormat()));
   if (file == nullptr) return nullptr;
   try {
-    CArchive ar(file.get(), CArchive::load);
-    std::unique_ptr<CDovoToolbarButton> button(ReadStored(ar));
+    CArchive ar(file.get(), CArchive::load, kArchiveBuffer);
+    UINT schema = 0;
+    DWORD objectTag = 0;
+    const CRuntimeClass* buttonClass = ar.ReadClass(RUNTIME_CLASS(CDovoToolbarButton), &schema, &objectTag);
+    if (buttonClass == nullptr) return nullptr;
+    std::unique_ptr<CDovoToolbarButton> button = CreateStorable(buttonClass);
+    ar.SetObjectSchema(schema);
+    button->Serialize(ar);
     ar.Close();
     return button.release();
   } catch (CException* error) {

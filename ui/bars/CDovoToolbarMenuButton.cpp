@@ -1,7 +1,5 @@
 #include "ui/bars/CDovoToolbarMenuButton.h"
 
-IMPLEMENT_DYNCREATE(CDovoToolbarMenuButton, CDovoToolbarButton)
-
 namespace {
 
 void DeleteSubButtons(CObList& buttons) {

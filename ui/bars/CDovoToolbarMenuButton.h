@@ -7,10 +7,13 @@ class CDovoPopupMenu;
 
 // A toolbar button that opens a menu; on a popup menu bar it is a menu item.
 class CDovoToolbarMenuButton : public CDovoToolbarButton {
-  DECLARE_DYNCREATE(CDovoToolbarMenuButton)
+  DECLARE_SERIAL(CDovoToolbarMenuButton)
 
  public:
   ~CDovoToolbarMenuButton() override;
+  // The base fields, then the tear-off command, the palette fields where the
+  // data version has them and the sub-buttons with their classes.
+  void Serialize(CArchive& ar) override;
   // A copy takes copies of the source's sub-buttons in place of its own.
   void CopyFrom(const CDovoToolbarButton& source) override;
   virtual BOOL IsDroppedDown() const { return m_pPopupMenu != nullptr; }

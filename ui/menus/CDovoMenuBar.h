@@ -4,6 +4,7 @@
 // The frame's menu bar: a toolbar of menu buttons.
 class CDovoMenuBar : public CDovoToolBar {
  public:
+  BOOL IsPlainToolbar() const override { return FALSE; }
   // Options of every menu: menus show the recently used commands first, and
   // expand to all of them after a pause.
   static inline BOOL m_bRecentlyUsedMenus = TRUE;

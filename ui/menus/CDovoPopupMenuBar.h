@@ -9,6 +9,7 @@
 // The bar inside a popup menu: its buttons are the menu's items.
 class CDovoPopupMenuBar : public CDovoToolBar {
  public:
+  BOOL IsPlainToolbar() const override { return FALSE; }
   // The width of the image column at the left of the items; 0 without one.
   int GetGutterWidth() const {
     if (m_bNoGutter) return 0;

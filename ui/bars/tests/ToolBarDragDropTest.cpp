@@ -45,7 +45,7 @@ class DragData {
     CDovoToolbarButton button(id, -1, L"Dragged");
     button.PrepareDrag(*m_source);
   }
-  // Data in another format: the clipboard format's name with another process id, or text.
+  // Data in another format: the clipboard format's name of another module, or text.
   DragData(UINT id, CLIPFORMAT format) {
     CDovoToolbarButton button(id, -1, L"Dragged");
     COleDataSource own;
@@ -131,11 +131,12 @@ class ToolBarDragDropTest : public testing::Test {
   DropToolBar m_bar;
 };
 
-TEST_F(ToolBarDragDropTest, TheBarTakesOnlyThisProcesssDraggedButtonsInCustomizeMode) {
+TEST_F(ToolBarDragDropTest, TheBarTakesOnlyThisModulesDraggedButtonsInCustomizeMode) {
   Fill({101, 102});
-  CString otherProcess;
-  otherProcess.Format(L"DIDAzaraduButton%lx", static_cast<unsigned long>(::GetCurrentProcessId() + 1));
-  const auto otherFormat = static_cast<CLIPFORMAT>(::RegisterClipboardFormatW(otherProcess));
+  CString otherModule;
+  otherModule.Format(L"DIDAzaraduButton%lx",
+                     static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(AfxGetInstanceHandle()) + 0x10000));
+  const auto otherFormat = static_cast<CLIPFORMAT>(::RegisterClipboardFormatW(otherModule));
   const struct {
     const char* name;
     BOOL customize;
@@ -148,7 +149,7 @@ TEST_F(ToolBarDragDropTest, TheBarTakesOnlyThisProcesssDraggedButtonsInCustomize
       {"copied with Ctrl", TRUE, FALSE, 0, MK_LBUTTON | MK_CONTROL, DROPEFFECT_COPY},
       {"outside customize mode", FALSE, FALSE, 0, MK_LBUTTON, DROPEFFECT_NONE},
       {"onto a locked bar", TRUE, TRUE, 0, MK_LBUTTON, DROPEFFECT_NONE},
-      {"from another process", TRUE, FALSE, otherFormat, MK_LBUTTON, DROPEFFECT_NONE},
+      {"from another module", TRUE, FALSE, otherFormat, MK_LBUTTON, DROPEFFECT_NONE},
       {"text", TRUE, FALSE, CF_UNICODETEXT, MK_LBUTTON, DROPEFFECT_NONE},
   };
   for (const auto& test : cases) {

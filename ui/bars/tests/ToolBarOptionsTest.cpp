@@ -16,7 +16,7 @@ using Commands = std::vector<int>;
 // A button with an edit box of its own that paints it with its own brush.
 class EditBoxButton : public CDovoToolbarButton {
  public:
-  BOOL IsOwnerOf(HWND hwnd) const override { return hwnd != nullptr && hwnd == m_edit; }
+  BOOL IsEmbeddedWindowOrChild(HWND hwnd) override { return hwnd != nullptr && hwnd == m_edit; }
   HBRUSH OnCtlColor(CDC* /*pDC*/, UINT /*nCtlColor*/) override { return m_brush; }
   HWND m_edit = nullptr;
   HBRUSH m_brush = nullptr;

@@ -61,12 +61,13 @@ struct ArchiveBytes {
     bytes.insert(bytes.end(), name.begin(), name.end());
     return *this;
   }
-  // The fields of a plain button: command, style, image, user image,
-  // user-image flag, show text, show image, visible, text.
+  // The fields of a plain button before its text: command, style, image.
+  ArchiveBytes& buttonHead(DWORD id, int image) { return dword(id).dword(0).dword(static_cast<DWORD>(image)); }
+  // After its text: user-image flag, item data, show text, show image; the
+  // visible flag is younger than the stored state.
+  ArchiveBytes& buttonTail() { return dword(0).dword(0).dword(0).dword(1); }
   ArchiveBytes& button(DWORD id, int image, const std::wstring& label) {
-    dword(id).dword(0).dword(static_cast<DWORD>(image)).dword(static_cast<DWORD>(-1));
-    dword(0).dword(0).dword(1).dword(1);
-    return text(label);
+    return buttonHead(id, image).text(label).buttonTail();
   }
   ArchiveBytes& append(const Bytes& more) {
     bytes.insert(bytes.end(), more.begin(), more.end());
@@ -304,12 +305,11 @@ std::vector<std::pair<std::string, Bytes>> UnreadableArchives() {
   archives.emplace_back("more buttons than a bar may have", many.bytes);
   ArchiveBytes longText;
   longText.dword(CBRS_ALIGN_TOP).dword(0).word(1).newClass("CDovoToolbarButton");
-  longText.button(101, 0, L"").bytes.resize(longText.bytes.size() - 4);
-  longText.bytes.push_back(0xFF);
+  longText.buttonHead(101, 0).bytes.push_back(0xFF);
   longText.word(0xFFFE).bytes.push_back(0xFF);
   longText.word(1025);
   for (int i = 0; i < 1025; ++i) longText.word(L'x');
-  longText.dword(0).text(L"Standard").dword(120);
+  longText.buttonTail().dword(0).text(L"Standard").dword(120);
   archives.emplace_back("a text longer than a button's", longText.bytes);
   return archives;
 }
