@@ -456,7 +456,7 @@ TEST_F(ToolBarCustomizeTest, ResettingAllImagesLeavesALockedBarAlone) {
     bar.GetButton(0)->m_bUserButton = TRUE;
     bar.GetButton(2)->m_nID = 12;
     bar.ResetAllImages();
-    EXPECT_EQ(bar.GetButton(0)->m_bUserButton, locked);
+    EXPECT_TRUE(bar.GetButton(0)->m_bUserButton) << "a user image is the user's own";
     EXPECT_EQ(bar.GetButton(2)->m_bImage, locked) << "a command without a default image shows its text";
     EXPECT_EQ(bar.GetButton(2)->m_bText, !locked);
     EXPECT_TRUE(bar.GetButton(1)->IsSeparator());
