@@ -6,6 +6,7 @@
 #include "ui/controls/CDovoButton.h"
 #include "ui/controls/CDovoEdit.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/office2007/tests/ButtonInWindow.h"
 #include "ui/looks/office2007/tests/DcSnapshot.h"
 #include "ui/looks/office2007/tests/FrameOracle.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
@@ -43,35 +44,6 @@ class TextColours {
 
  private:
   COLORREF m_saved = dovoGlobalData.m_colorBarText;
-};
-
-class LookButton : public CDovoButton {
- public:
-  void SetState(BOOL hot, BOOL pushed, BOOL checked, BOOL isDefault) {
-    m_bHighlighted = hot;
-    m_bPushed = pushed;
-    m_bChecked = checked;
-    m_bDefaultButton = isDefault;
-  }
-};
-
-// A button window in a shown top-level window, so that it can hold the focus.
-class ButtonInWindow {
- public:
-  ButtonInWindow() : top_(SIZE{120, 60}, {}, WS_POPUP | WS_VISIBLE), child_(top_.handle(), RECT{10, 10, 90, 40}) {
-    button_.Attach(child_.handle());
-  }
-  ~ButtonInWindow() { button_.Detach(); }
-  ButtonInWindow(const ButtonInWindow&) = delete;
-  ButtonInWindow& operator=(const ButtonInWindow&) = delete;
-
-  LookButton& button() { return button_; }
-  void Focus(bool onButton) { ::SetFocus(onButton ? child_.handle() : top_.handle()); }
-
- private:
-  wintest::TestWindow top_;
-  wintest::TestWindow child_;
-  LookButton button_;
 };
 
 TEST(PushButtonLookTest, TheSkinFrameAndTextColourFollowTheButtonsState) {

@@ -4,9 +4,9 @@
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/PixelAssertion.h"
 #include "testing/win32/win32/PngFile.h"
-#include "testing/win32/win32/TestWindow.h"
 #include "ui/controls/CDovoButton.h"
 #include "ui/controls/CDovoListBox.h"
+#include "ui/looks/office2007/tests/ButtonInWindow.h"
 #include "ui/looks/office2007/tests/DcStateCheck.h"
 #include "ui/looks/office2007/tests/StackedSkin.h"
 #include "ui/looks/office2010/tests/StripMaker.h"
@@ -22,36 +22,6 @@ constexpr COLORREF kFrames[] = {RGB(10, 0, 0), RGB(20, 0, 0), RGB(30, 0, 0), RGB
 constexpr COLORREF kCallerText = RGB(9, 9, 9);
 constexpr COLORREF kTextHot = RGB(4, 4, 4);
 constexpr COLORREF kTextDisabled = RGB(5, 5, 5);
-
-class BackstageButton : public CDovoButton {
- public:
-  BackstageButton() { m_bBackstageMode = TRUE; }
-  void SetState(BOOL hot, BOOL pushed, BOOL checked, BOOL isDefault) {
-    m_bHighlighted = hot;
-    m_bPushed = pushed;
-    m_bChecked = checked;
-    m_bDefaultButton = isDefault;
-  }
-};
-
-// A button window in a shown top-level window, so that it can hold the focus.
-class ButtonInWindow {
- public:
-  ButtonInWindow() : top_(SIZE{120, 60}, {}, WS_POPUP | WS_VISIBLE), child_(top_.handle(), RECT{10, 10, 90, 40}) {
-    button_.Attach(child_.handle());
-  }
-  ~ButtonInWindow() { button_.Detach(); }
-  ButtonInWindow(const ButtonInWindow&) = delete;
-  ButtonInWindow& operator=(const ButtonInWindow&) = delete;
-
-  BackstageButton& button() { return button_; }
-  void Focus(bool onButton) { ::SetFocus(onButton ? child_.handle() : top_.handle()); }
-
- private:
-  wintest::TestWindow top_;
-  wintest::TestWindow child_;
-  BackstageButton button_;
-};
 
 class BackstageLookTest : public ::testing::Test {
  protected:
@@ -103,8 +73,8 @@ TEST_F(BackstageLookTest, ThePushButtonImageFollowsTheButtonsState) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ButtonInWindow window;
-    BackstageButton& button = window.button();
+    ButtonInWindow window(TRUE);
+    LookButton& button = window.button();
     button.SetState(c.hot, c.pushed, c.checked, c.isDefault);
     window.Focus(c.focused);
     ASSERT_EQ(::GetFocus() == button.GetSafeHwnd(), c.focused);
@@ -117,7 +87,7 @@ TEST_F(BackstageLookTest, ThePushButtonImageFollowsTheButtonsState) {
 
 // Whatever it remembers, a button without a window is idle.
 TEST_F(BackstageLookTest, AButtonWithoutAWindowUsesTheNormalImage) {
-  BackstageButton button;
+  LookButton button(TRUE);
   button.SetState(TRUE, TRUE, TRUE, TRUE);
   COLORREF text = kCallerText;
   EXPECT_EQ(DrawnFrame(&button, text), 0);
