@@ -9,6 +9,7 @@
 #include "ui/looks/office2007/tests/ButtonInWindow.h"
 #include "ui/looks/office2007/tests/DcSnapshot.h"
 #include "ui/looks/office2007/tests/FrameOracle.h"
+#include "ui/looks/office2007/tests/PushButtonCases.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
 
 namespace {
@@ -51,36 +52,12 @@ TEST(PushButtonLookTest, TheSkinFrameAndTextColourFollowTheButtonsState) {
   CDovoVisualManager2007* look = oracle.MakeCurrent();
   ASSERT_NE(look, nullptr);
   const TextColours colours(*look);
-  struct Case {
-    const char* name;
-    bool disabled, focused, isDefault, pushed, hot, checked;
-    int frame;
-    COLORREF text;
-  };
-  const Case cases[] = {
-      {"normal", false, false, false, false, false, false, 0, kBarText},
-      {"hot", false, false, false, false, true, false, 1, kTextHot},
-      {"focused", false, true, false, false, false, false, 1, kTextHot},
-      {"default", false, false, true, false, false, false, 5, kBarText},
-      {"default with focus", false, true, true, false, false, false, 1, kTextHot},
-      {"default hot", false, false, true, false, true, false, 1, kTextHot},
-      {"pressed", false, false, false, true, true, false, 2, kTextHot},
-      // The mouse went down on it and left: no longer pushed.
-      {"pushed off the button", false, false, false, true, false, false, 0, kBarText},
-      {"checked", false, false, false, false, false, true, 3, kBarText},
-      {"checked hot", false, false, false, false, true, true, 4, kTextHot},
-      {"checked with focus", false, true, false, false, false, true, 4, kTextHot},
-      {"checked pressed", false, false, false, true, true, true, 2, kTextHot},
-      {"default pressed", false, true, true, true, true, false, 2, kTextHot},
-      {"disabled", true, false, true, true, true, true, 6, kTextDisabled},
-  };
-  for (const Case& c : cases) {
+  const COLORREF texts[] = {kBarText, kTextHot, kTextDisabled};
+  for (const PushButtonCase& c : PushButtonCases()) {
     ButtonInWindow window;
     LookButton& button = window.button();
-    button.SetState(c.hot, c.pushed, c.checked, c.isDefault);
-    window.Focus(c.focused);
+    Enter(window, c);
     ASSERT_EQ(::GetFocus() == button.GetSafeHwnd(), c.focused) << c.name;
-    if (c.disabled) button.EnableWindow(FALSE);
 
     wintest::MemoryCanvas canvas(kCanvas);
     CDC& dc = *CDC::FromHandle(canvas.dc());
@@ -90,7 +67,7 @@ TEST(PushButtonLookTest, TheSkinFrameAndTextColourFollowTheButtonsState) {
     EXPECT_TRUE(look->OnDrawPushButton(&dc, kRect, &button, text)) << c.name;
     EXPECT_TRUE(DcSnapshot(dc) == before) << c.name;
     EXPECT_EQ(Middle(oracle, canvas, kRect), (FrameOracle::Part{"RB_BTN_PUSH", c.frame, 4})) << c.name;
-    EXPECT_EQ(text, c.text) << c.name;
+    EXPECT_EQ(text, texts[c.text]) << c.name;
   }
 }
 

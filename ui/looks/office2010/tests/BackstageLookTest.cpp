@@ -6,8 +6,8 @@
 #include "testing/win32/win32/PngFile.h"
 #include "ui/controls/CDovoButton.h"
 #include "ui/controls/CDovoListBox.h"
-#include "ui/looks/office2007/tests/ButtonInWindow.h"
 #include "ui/looks/office2007/tests/DcStateCheck.h"
+#include "ui/looks/office2007/tests/PushButtonCases.h"
 #include "ui/looks/office2007/tests/StackedSkin.h"
 #include "ui/looks/office2010/tests/StripMaker.h"
 #include "ui/looks/office2010/tests/StyledLook.h"
@@ -50,38 +50,16 @@ class BackstageLookTest : public ::testing::Test {
 };
 
 TEST_F(BackstageLookTest, ThePushButtonImageFollowsTheButtonsState) {
-  struct Case {
-    const char* name;
-    bool disabled, focused, isDefault, pushed, hot, checked;
-    int frame;
-    COLORREF text;
-  };
-  const Case cases[] = {
-      {"normal", false, false, false, false, false, false, 0, kCallerText},
-      {"hot", false, false, false, false, true, false, 1, kTextHot},
-      {"focused", false, true, false, false, false, false, 1, kTextHot},
-      {"default", false, false, true, false, false, false, 5, kCallerText},
-      {"default with focus", false, true, true, false, false, false, 1, kTextHot},
-      {"default hot", false, false, true, false, true, false, 1, kTextHot},
-      {"pressed", false, false, false, true, true, false, 2, kTextHot},
-      {"pushed off the button", false, false, false, true, false, false, 0, kCallerText},
-      {"checked", false, false, false, false, false, true, 3, kCallerText},
-      {"checked hot", false, false, false, false, true, true, 4, kTextHot},
-      {"checked with focus", false, true, false, false, false, true, 4, kTextHot},
-      {"checked pressed", false, false, false, true, true, true, 2, kTextHot},
-      {"disabled", true, false, true, true, true, true, 6, kTextDisabled},
-  };
-  for (const Case& c : cases) {
+  const COLORREF texts[] = {kCallerText, kTextHot, kTextDisabled};
+  for (const PushButtonCase& c : PushButtonCases()) {
     SCOPED_TRACE(c.name);
     ButtonInWindow window(TRUE);
     LookButton& button = window.button();
-    button.SetState(c.hot, c.pushed, c.checked, c.isDefault);
-    window.Focus(c.focused);
+    Enter(window, c);
     ASSERT_EQ(::GetFocus() == button.GetSafeHwnd(), c.focused);
-    if (c.disabled) button.EnableWindow(FALSE);
     COLORREF text = kCallerText;
     EXPECT_EQ(DrawnFrame(&button, text, c.frame == 2 ? "backstage-push-pressed.png" : nullptr), c.frame);
-    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(text, texts[c.text]);
   }
 }
 
