@@ -28,6 +28,14 @@ std::unique_ptr<CDovoRibbonButton> BackstageCommand(bool withPage) {
   return button;
 }
 
+// A split button's states with the frame each part shows; -1: not drawn.
+struct SplitCase {
+  const char* name;
+  RibbonButtonStates states;
+  BOOL commandHot, menuHot;
+  int command, menu;
+};
+
 class RibbonButtonsLookTest : public SchemeDrawingTest {
  protected:
   RibbonButtonsLookTest() : SchemeDrawingTest(kCanvas, kBack) {}
@@ -44,6 +52,17 @@ class RibbonButtonsLookTest : public SchemeDrawingTest {
     const COLORREF text = m_look->OnFillRibbonButton(&Canvas(), &button);
     Save(png);
     return text;
+  }
+
+  // Fills a split button in the case's states: it answers no text colour,
+  // and its parts show the case's frames of the two skins.
+  void ExpectSplitFrames(CDovoRibbonButton& button, const SplitCase& c, const char* commandSkin, const char* menuSkin) {
+    button.m_bIsCommandHighlighted = c.commandHot;
+    button.m_bIsMenuHighlighted = c.menuHot;
+    SetStates(button, c.states);
+    EXPECT_EQ(Fill(button), static_cast<COLORREF>(-1));
+    EXPECT_EQ(At(kCommand), Middle(commandSkin, c.command));
+    EXPECT_EQ(At(kMenu), Middle(menuSkin, c.menu));
   }
 };
 
@@ -81,13 +100,7 @@ TEST_F(RibbonButtonsLookTest, AGroupedButtonDrawsTheSingleSkinInEveryStateAndPla
 }
 
 TEST_F(RibbonButtonsLookTest, AGroupedSplitButtonDrawsTheFirstCommandAndTheLastMenuPartInEveryPlace) {
-  struct Case {
-    const char* name;
-    RibbonButtonStates states;
-    BOOL commandHot, menuHot;
-    int command, menu;
-  };
-  const Case cases[] = {
+  const SplitCase cases[] = {
       {"normal", {}, FALSE, FALSE, 0, 0},
       {"checked", {FALSE, FALSE, FALSE, TRUE}, FALSE, FALSE, 3, 3},
       {"focused", {FALSE, TRUE}, FALSE, FALSE, 6, 6},
@@ -102,29 +115,18 @@ TEST_F(RibbonButtonsLookTest, AGroupedSplitButtonDrawsTheFirstCommandAndTheLastM
       {"disabled with its menu", {FALSE, FALSE, FALSE, TRUE, TRUE}, FALSE, FALSE, 3, 3},
   };
   for (const int position : {1, 2, 3, 4}) {
-    for (const Case& c : cases) {
+    for (const SplitCase& c : cases) {
       SCOPED_TRACE(::testing::Message() << c.name << ", place " << position);
       CDovoRibbonButton button;
       MakeSplit(button, kCommand, kMenu);
       button.m_nGroupPosition = position;
-      button.m_bIsCommandHighlighted = c.commandHot;
-      button.m_bIsMenuHighlighted = c.menuHot;
-      SetStates(button, c.states);
-      EXPECT_EQ(Fill(button), static_cast<COLORREF>(-1));
-      EXPECT_EQ(At(kCommand), Middle("RB_BTN_GRPMENU_F_C", c.command));
-      EXPECT_EQ(At(kMenu), Middle("RB_BTN_GRPMENU_L_M", c.menu));
+      ExpectSplitFrames(button, c, "RB_BTN_GRPMENU_F_C", "RB_BTN_GRPMENU_L_M");
     }
   }
 }
 
 TEST_F(RibbonButtonsLookTest, ASplitButtonOutsideAGroupShowsEachPartsOwnFrame) {
-  struct Case {
-    const char* name;
-    RibbonButtonStates states;
-    BOOL commandHot, menuHot;
-    int command, menu;  // -1: not drawn
-  };
-  const Case cases[] = {
+  const SplitCase cases[] = {
       {"checked", {FALSE, FALSE, FALSE, TRUE}, FALSE, FALSE, 2, 2},
       {"focused", {FALSE, TRUE}, FALSE, FALSE, 5, 5},
       {"hot, neither part", {TRUE}, FALSE, FALSE, -1, -1},
@@ -138,17 +140,13 @@ TEST_F(RibbonButtonsLookTest, ASplitButtonOutsideAGroupShowsEachPartsOwnFrame) {
       {"dropped down", {TRUE, FALSE, FALSE, FALSE, FALSE, TRUE}, FALSE, TRUE, 1, 2},
   };
   for (const BOOL onBottom : {FALSE, TRUE}) {
-    for (const Case& c : cases) {
+    for (const SplitCase& c : cases) {
       SCOPED_TRACE(::testing::Message() << c.name << (onBottom ? ", menu below" : ", menu beside"));
       CDovoRibbonButton button;
       MakeSplit(button, kCommand, kMenu);
       button.m_bMenuOnBottom = onBottom;
-      button.m_bIsCommandHighlighted = c.commandHot;
-      button.m_bIsMenuHighlighted = c.menuHot;
-      SetStates(button, c.states);
-      EXPECT_EQ(Fill(button), static_cast<COLORREF>(-1));
-      EXPECT_EQ(At(kCommand), Middle(onBottom ? "RB_BTN_MENU_V_C" : "RB_BTN_MENU_H_C", c.command));
-      EXPECT_EQ(At(kMenu), Middle(onBottom ? "RB_BTN_MENU_V_M" : "RB_BTN_MENU_H_M", c.menu));
+      ExpectSplitFrames(button, c, onBottom ? "RB_BTN_MENU_V_C" : "RB_BTN_MENU_H_C",
+                        onBottom ? "RB_BTN_MENU_V_M" : "RB_BTN_MENU_H_M");
     }
   }
 }
