@@ -1,5 +1,6 @@
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
+#include "ui/looks/office2007/CachedSkin.h"
 #include "ui/looks/office2007/PenLine.h"
 #include "ui/looks/office2007/SkinHasImage.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
@@ -11,20 +12,6 @@ namespace {
 // What a copy on the quick access toolbar opens keeps the plain colours, not its context's.
 bool OnQuickAccessToolbar(const CDovoBaseRibbonElement* menuElement) {
   return menuElement != nullptr && menuElement->IsQATMode();
-}
-
-// A skin as wide as its image is cached once per height; drawn from there,
-// its interior margins keep their width and the middle stretches.
-void DrawThroughCache(CDC* pDC, CDovoControlRenderer& skin, CDovoBitmapCache& cache, const CRect& rect, int index) {
-  const CDovoControlRendererParams& params = skin.GetParams();
-  int cached = cache.FindIndex(CSize(params.m_rectImage.Width(), rect.Height()));
-  if (cached < 0) cached = cache.CacheY(rect.Height(), skin);
-  CDovoBitmapCache::CBitmapCacheItem* item = cache.Get(cached);
-  if (item == nullptr) {
-    skin.Draw(pDC, rect, index);
-    return;
-  }
-  item->DrawY(pDC, rect, params.m_rectInter.left, params.m_rectImage.right - params.m_rectInter.right, index);
 }
 
 // In display mode the commands column stands on the toolbar gradient with a
@@ -88,7 +75,7 @@ void CDovoVisualManager2007::OnDrawRibbonCategoryTabsBackground(CDC* pDC, CDovoR
     cache = &m_ctrlRibbonContextCategory[colour - 1].m_cacheBack;
   }
   if (DrawCategoryPopupCase(*this, pDC, pCategory->GetParentMenu(), *skin, rect)) return;
-  DrawThroughCache(pDC, *skin, *cache, rect, 0);
+  DrawCachedSkinByHeight(pDC, *skin, *cache, rect, 0);
 }
 
 COLORREF CDovoVisualManager2007::OnDrawRibbonPanel(CDC* pDC, CDovoRibbonPanel* pPanel, CRect rectPanel,
@@ -120,8 +107,9 @@ COLORREF CDovoVisualManager2007::OnDrawRibbonPanel(CDC* pDC, CDovoRibbonPanel* p
   const BOOL twoParts = SkinHasImage(bottom);
   CRect upper = rectPanel;
   if (twoParts) upper.bottom = rectPanel.bottom - rectCaption.Height();
-  DrawThroughCache(pDC, top, topCache, upper, index);
+  DrawCachedSkinByHeight(pDC, top, topCache, upper, index);
   if (twoParts)
-    DrawThroughCache(pDC, bottom, bottomCache, CRect(upper.left, upper.bottom, upper.right, rectPanel.bottom), index);
+    DrawCachedSkinByHeight(pDC, bottom, bottomCache, CRect(upper.left, upper.bottom, upper.right, rectPanel.bottom),
+                           index);
   return text;
 }

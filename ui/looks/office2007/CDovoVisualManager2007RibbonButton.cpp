@@ -1,5 +1,6 @@
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/looks/office2007/CDovoVisualManager2007.h"
+#include "ui/looks/office2007/CachedSkin.h"
 #include "ui/looks/office2007/SkinHasImage.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonEdit.h"
@@ -142,19 +143,6 @@ int PlainFrame(const ButtonState& s) {
   return s.hot ? frame + 1 : frame;
 }
 
-// Stretched nine-part frames are built once per size.
-void DrawCached(CDC* pDC, CDovoBitmapCache& cache, CDovoControlRenderer& renderer, const CRect& rect, int frame) {
-  if (rect.IsRectEmpty()) return;
-  int index = cache.FindIndex(rect.Size());
-  if (index == -1) index = cache.Cache(rect.Size(), renderer);
-  CDovoBitmapCache::CBitmapCacheItem* item = cache.Get(index);
-  if (item != nullptr) {
-    item->Draw(pDC, rect.left, rect.top, frame);
-  } else {
-    renderer.Draw(pDC, rect, frame);
-  }
-}
-
 using Look = CDovoVisualManager2007;
 
 // The skin and cache of a plain button in a buttons group, by its position.
@@ -194,8 +182,8 @@ COLORREF FillGroupedSplitButton(Look& look, CDC* pDC, const CDovoRibbonButton& b
   CDovoBitmapCache* caches[3] = {look.m_cacheRibbonBtnGroupMenu_F, look.m_cacheRibbonBtnGroupMenu_M,
                                  look.m_cacheRibbonBtnGroupMenu_L};
   const SplitFrames f = GroupedSplitFrames(s, look.m_nType);
-  DrawCached(pDC, caches[commandSet][0], renderers[commandSet][0], button.GetCommandRect(), f.command);
-  DrawCached(pDC, caches[menuSet][1], renderers[menuSet][1], button.GetMenuRect(), f.menu);
+  DrawCachedSkin(pDC, renderers[commandSet][0], caches[commandSet][0], button.GetCommandRect(), f.command);
+  DrawCachedSkin(pDC, renderers[menuSet][1], caches[menuSet][1], button.GetMenuRect(), f.menu);
   return kNoColor;
 }
 
@@ -275,7 +263,7 @@ COLORREF CDovoVisualManager2007::OnFillRibbonButton(CDC* pDC, CDovoRibbonButton*
   if (pButton->GetParentGroup() != nullptr && !s.disabled) text = kNoColor;
   if (renderer == nullptr || frame == -1) return text;
   if (cache != nullptr) {
-    DrawCached(pDC, *cache, *renderer, rect, frame);
+    DrawCachedSkin(pDC, *renderer, *cache, rect, frame);
   } else {
     renderer->Draw(pDC, rect, frame);
   }

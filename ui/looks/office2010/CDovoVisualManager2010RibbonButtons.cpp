@@ -1,3 +1,4 @@
+#include "ui/looks/office2007/CachedSkin.h"
 #include "ui/looks/office2007/SkinHasImage.h"
 #include "ui/looks/office2010/CDovoVisualManager2010.h"
 #include "ui/ribbon/CDovoRibbonEdit.h"
@@ -79,19 +80,6 @@ SplitFrames SplitFrames2010(const ButtonState& s) {
   return f;
 }
 
-// Stretched nine-part frames are built once per size.
-void DrawCached(CDC* pDC, CDovoBitmapCache& cache, CDovoControlRenderer& renderer, const CRect& rect, int frame) {
-  if (rect.IsRectEmpty() || frame < 0) return;
-  int index = cache.FindIndex(rect.Size());
-  if (index == -1) index = cache.Cache(rect.Size(), renderer);
-  CDovoBitmapCache::CBitmapCacheItem* item = cache.Get(index);
-  if (item != nullptr) {
-    item->Draw(pDC, rect.left, rect.top, frame);
-  } else {
-    renderer.Draw(pDC, rect, frame);
-  }
-}
-
 }  // namespace
 
 CDovoControlRenderer& CDovoVisualManager2010::BackstageCommandSkin(BOOL bAttachedView) {
@@ -135,13 +123,13 @@ COLORREF CDovoVisualManager2010::OnFillRibbonButton(CDC* pDC, CDovoRibbonButton*
   // Every button of a group takes the same skins, whatever its place in the group.
   if (pButton->m_nGroupPosition != 0 && split) {
     const SplitFrames f = GroupedSplitFrames(s);
-    DrawCached(pDC, m_cacheRibbonBtnGroupMenu_F[0], m_ctrlRibbonBtnGroupMenu_F[0], pButton->GetCommandRect(),
-               f.command);
-    DrawCached(pDC, m_cacheRibbonBtnGroupMenu_L[1], m_ctrlRibbonBtnGroupMenu_L[1], pButton->GetMenuRect(), f.menu);
+    DrawCachedSkin(pDC, m_ctrlRibbonBtnGroupMenu_F[0], m_cacheRibbonBtnGroupMenu_F[0], pButton->GetCommandRect(),
+                   f.command);
+    DrawCachedSkin(pDC, m_ctrlRibbonBtnGroupMenu_L[1], m_cacheRibbonBtnGroupMenu_L[1], pButton->GetMenuRect(), f.menu);
     return kNoColor;
   }
   if (pButton->m_nGroupPosition != 0) {
-    DrawCached(pDC, m_cacheRibbonBtnGroup_S, m_ctrlRibbonBtnGroup_S, pButton->GetRect(), GroupedFrame(s));
+    DrawCachedSkin(pDC, m_ctrlRibbonBtnGroup_S, m_cacheRibbonBtnGroup_S, pButton->GetRect(), GroupedFrame(s));
     return s.disabled ? m_clrRibbonBarBtnTextDisabled : m_clrRibbonBarBtnTextHighlighted;
   }
   if (split && !pButton->IsDefaultPanelButton() && (s.pressed || s.checked || s.hot || s.droppedDown)) {

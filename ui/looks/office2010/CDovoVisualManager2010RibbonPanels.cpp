@@ -1,5 +1,6 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlyphImages.h"
+#include "ui/looks/office2007/CachedSkin.h"
 #include "ui/looks/office2007/SkinHasImage.h"
 #include "ui/looks/office2010/CDovoVisualManager2010.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
@@ -9,20 +10,6 @@
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 
 namespace {
-
-// A skin as wide as its image is cached once per height; drawn from there,
-// its ends keep their width and the middle stretches.
-void DrawThroughCache(CDC* pDC, CDovoControlRenderer& skin, CDovoBitmapCache& cache, const CRect& rect, int index) {
-  const CDovoControlRendererParams& params = skin.GetParams();
-  int cached = cache.FindIndex(CSize(params.m_rectImage.Width(), rect.Height()));
-  if (cached < 0) cached = cache.CacheY(rect.Height(), skin);
-  CDovoBitmapCache::CBitmapCacheItem* item = cache.Get(cached);
-  if (item == nullptr) {
-    skin.Draw(pDC, rect, index);
-    return;
-  }
-  item->DrawY(pDC, rect, params.m_rectInter.left, params.m_rectImage.right - params.m_rectInter.right, index);
-}
 
 // Popups of menus and galleries lay their elements on the menu's own background.
 bool InPopupOfAnotherKind(const CDovoRibbonPanel& panel) {
@@ -62,7 +49,7 @@ COLORREF CDovoVisualManager2010::OnDrawRibbonPanel(CDC* pDC, CDovoRibbonPanel* p
     }
     text = highlighted ? m_clrRibbonContextPanelTextHighlighted : m_clrRibbonContextPanelText;
   }
-  DrawThroughCache(pDC, *skin, *cache, rectPanel, highlighted ? 1 : 0);
+  DrawCachedSkinByHeight(pDC, *skin, *cache, rectPanel, highlighted ? 1 : 0);
   return text;
 }
 

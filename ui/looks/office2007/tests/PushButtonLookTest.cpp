@@ -6,8 +6,10 @@
 #include "ui/controls/CDovoButton.h"
 #include "ui/controls/CDovoEdit.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/office2007/tests/ButtonInWindow.h"
 #include "ui/looks/office2007/tests/DcSnapshot.h"
 #include "ui/looks/office2007/tests/FrameOracle.h"
+#include "ui/looks/office2007/tests/PushButtonCases.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
 
 namespace {
@@ -45,70 +47,17 @@ class TextColours {
   COLORREF m_saved = dovoGlobalData.m_colorBarText;
 };
 
-class LookButton : public CDovoButton {
- public:
-  void SetState(BOOL hot, BOOL pushed, BOOL checked, BOOL isDefault) {
-    m_bHighlighted = hot;
-    m_bPushed = pushed;
-    m_bChecked = checked;
-    m_bDefaultButton = isDefault;
-  }
-};
-
-// A button window in a shown top-level window, so that it can hold the focus.
-class ButtonInWindow {
- public:
-  ButtonInWindow() : top_(SIZE{120, 60}, {}, WS_POPUP | WS_VISIBLE), child_(top_.handle(), RECT{10, 10, 90, 40}) {
-    button_.Attach(child_.handle());
-  }
-  ~ButtonInWindow() { button_.Detach(); }
-  ButtonInWindow(const ButtonInWindow&) = delete;
-  ButtonInWindow& operator=(const ButtonInWindow&) = delete;
-
-  LookButton& button() { return button_; }
-  void Focus(bool onButton) { ::SetFocus(onButton ? child_.handle() : top_.handle()); }
-
- private:
-  wintest::TestWindow top_;
-  wintest::TestWindow child_;
-  LookButton button_;
-};
-
 TEST(PushButtonLookTest, TheSkinFrameAndTextColourFollowTheButtonsState) {
   FrameOracle oracle;
   CDovoVisualManager2007* look = oracle.MakeCurrent();
   ASSERT_NE(look, nullptr);
   const TextColours colours(*look);
-  struct Case {
-    const char* name;
-    bool disabled, focused, isDefault, pushed, hot, checked;
-    int frame;
-    COLORREF text;
-  };
-  const Case cases[] = {
-      {"normal", false, false, false, false, false, false, 0, kBarText},
-      {"hot", false, false, false, false, true, false, 1, kTextHot},
-      {"focused", false, true, false, false, false, false, 1, kTextHot},
-      {"default", false, false, true, false, false, false, 5, kBarText},
-      {"default with focus", false, true, true, false, false, false, 1, kTextHot},
-      {"default hot", false, false, true, false, true, false, 1, kTextHot},
-      {"pressed", false, false, false, true, true, false, 2, kTextHot},
-      // The mouse went down on it and left: no longer pushed.
-      {"pushed off the button", false, false, false, true, false, false, 0, kBarText},
-      {"checked", false, false, false, false, false, true, 3, kBarText},
-      {"checked hot", false, false, false, false, true, true, 4, kTextHot},
-      {"checked with focus", false, true, false, false, false, true, 4, kTextHot},
-      {"checked pressed", false, false, false, true, true, true, 2, kTextHot},
-      {"default pressed", false, true, true, true, true, false, 2, kTextHot},
-      {"disabled", true, false, true, true, true, true, 6, kTextDisabled},
-  };
-  for (const Case& c : cases) {
+  const COLORREF texts[] = {kBarText, kTextHot, kTextDisabled};
+  for (const PushButtonCase& c : PushButtonCases()) {
     ButtonInWindow window;
     LookButton& button = window.button();
-    button.SetState(c.hot, c.pushed, c.checked, c.isDefault);
-    window.Focus(c.focused);
+    Enter(window, c);
     ASSERT_EQ(::GetFocus() == button.GetSafeHwnd(), c.focused) << c.name;
-    if (c.disabled) button.EnableWindow(FALSE);
 
     wintest::MemoryCanvas canvas(kCanvas);
     CDC& dc = *CDC::FromHandle(canvas.dc());
@@ -118,7 +67,7 @@ TEST(PushButtonLookTest, TheSkinFrameAndTextColourFollowTheButtonsState) {
     EXPECT_TRUE(look->OnDrawPushButton(&dc, kRect, &button, text)) << c.name;
     EXPECT_TRUE(DcSnapshot(dc) == before) << c.name;
     EXPECT_EQ(Middle(oracle, canvas, kRect), (FrameOracle::Part{"RB_BTN_PUSH", c.frame, 4})) << c.name;
-    EXPECT_EQ(text, c.text) << c.name;
+    EXPECT_EQ(text, texts[c.text]) << c.name;
   }
 }
 

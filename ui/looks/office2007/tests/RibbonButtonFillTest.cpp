@@ -8,6 +8,7 @@
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "ui/looks/office2007/tests/DcSnapshot.h"
 #include "ui/looks/office2007/tests/FrameOracle.h"
+#include "ui/looks/office2007/tests/RibbonButtonStates.h"
 #include "ui/ribbon/CDovoRibbonButtonsGroup.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonDefaultPanelButton.h"
@@ -17,42 +18,8 @@ namespace {
 
 constexpr SIZE kCanvas = {80, 100};
 const CRect kSmall(4, 4, 30, 26);
-const FrameOracle::Part kNoSkin{"", -1, -1};
 
-// The middle of a skin's frame; frame -1 is no skin at all.
-FrameOracle::Part Middle(const char* image, int frame) {
-  return frame == -1 ? kNoSkin : FrameOracle::Part{image, frame, 4};
-}
-
-// The states a button is set to; the text colour a case expects, picked from the look.
-struct States {
-  BOOL hot = FALSE;
-  BOOL focused = FALSE;
-  BOOL pressed = FALSE;
-  BOOL checked = FALSE;
-  BOOL disabled = FALSE;
-  BOOL dropped = FALSE;
-  BOOL menuMode = FALSE;
-};
-
-void SetStates(CDovoRibbonButton& button, const States& states) {
-  button.m_bIsHighlighted = states.hot;
-  button.m_bIsFocused = states.focused;
-  button.m_bIsPressed = states.pressed;
-  button.m_bIsChecked = states.checked;
-  button.m_bIsDisabled = states.disabled;
-  button.m_bIsDroppedDown = states.dropped;
-  button.m_bIsMenuMode = states.menuMode;
-}
-
-// A button with a menu, split into its command and menu parts.
-void MakeSplit(CDovoRibbonButton& button, const CRect& command, const CRect& menu) {
-  button.m_rect = CRect(command.TopLeft(), menu.BottomRight());
-  button.m_rectCommand = command;
-  button.m_rectMenu = menu;
-  button.m_hMenu = reinterpret_cast<HMENU>(1);
-}
-
+// The text colour a case expects, picked from the look.
 using TextOf = std::function<COLORREF(const CDovoVisualManager2007&)>;
 const TextOf kNormalText = [](const CDovoVisualManager2007& look) { return look.m_clrRibbonBarBtnText; };
 const TextOf kHotText = [](const CDovoVisualManager2007& look) { return look.m_clrRibbonBarBtnTextHighlighted; };
@@ -93,7 +60,7 @@ TEST_F(RibbonButtonFillTest, APlainButtonShowsItsStateFrameAndTakesItsTextColour
   GiveTextsColoursOfTheirOwn(*look);
   struct Case {
     const char* name;
-    States states;
+    RibbonButtonStates states;
     BOOL hasMenu;
     int frame;  // of the small plain skin; -1 none
     TextOf text;
@@ -149,7 +116,7 @@ TEST_F(RibbonButtonFillTest, ASplitButtonDrawsEachPartInItsOwnFrame) {
   struct Case {
     const char* name;
     FrameOracle::Type type;
-    States states;
+    RibbonButtonStates states;
     BOOL commandHot, menuHot;
     int commandFrame, menuFrame;  // -1 none
   };
@@ -231,7 +198,7 @@ TEST_F(RibbonButtonFillTest, AGroupedSplitButtonsPartsFollowItsStateAndTheStyleT
   struct Case {
     const char* name;
     FrameOracle::Type type;
-    States states;
+    RibbonButtonStates states;
     BOOL commandHot, menuHot;
     int commandFrame, menuFrame;
   };
@@ -269,7 +236,7 @@ TEST_F(RibbonButtonFillTest, TheDefaultButtonOfACollapsedPanelShowsFocusWithItsF
   const CRect rect(4, 4, 64, 88);
   struct Case {
     const char* name;
-    States states;
+    RibbonButtonStates states;
     int context;
     const char* image;
     int frame;

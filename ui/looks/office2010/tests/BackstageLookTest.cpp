@@ -4,10 +4,10 @@
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/PixelAssertion.h"
 #include "testing/win32/win32/PngFile.h"
-#include "testing/win32/win32/TestWindow.h"
 #include "ui/controls/CDovoButton.h"
 #include "ui/controls/CDovoListBox.h"
 #include "ui/looks/office2007/tests/DcStateCheck.h"
+#include "ui/looks/office2007/tests/PushButtonCases.h"
 #include "ui/looks/office2007/tests/StackedSkin.h"
 #include "ui/looks/office2010/tests/StripMaker.h"
 #include "ui/looks/office2010/tests/StyledLook.h"
@@ -22,36 +22,6 @@ constexpr COLORREF kFrames[] = {RGB(10, 0, 0), RGB(20, 0, 0), RGB(30, 0, 0), RGB
 constexpr COLORREF kCallerText = RGB(9, 9, 9);
 constexpr COLORREF kTextHot = RGB(4, 4, 4);
 constexpr COLORREF kTextDisabled = RGB(5, 5, 5);
-
-class BackstageButton : public CDovoButton {
- public:
-  BackstageButton() { m_bBackstageMode = TRUE; }
-  void SetState(BOOL hot, BOOL pushed, BOOL checked, BOOL isDefault) {
-    m_bHighlighted = hot;
-    m_bPushed = pushed;
-    m_bChecked = checked;
-    m_bDefaultButton = isDefault;
-  }
-};
-
-// A button window in a shown top-level window, so that it can hold the focus.
-class ButtonInWindow {
- public:
-  ButtonInWindow() : top_(SIZE{120, 60}, {}, WS_POPUP | WS_VISIBLE), child_(top_.handle(), RECT{10, 10, 90, 40}) {
-    button_.Attach(child_.handle());
-  }
-  ~ButtonInWindow() { button_.Detach(); }
-  ButtonInWindow(const ButtonInWindow&) = delete;
-  ButtonInWindow& operator=(const ButtonInWindow&) = delete;
-
-  BackstageButton& button() { return button_; }
-  void Focus(bool onButton) { ::SetFocus(onButton ? child_.handle() : top_.handle()); }
-
- private:
-  wintest::TestWindow top_;
-  wintest::TestWindow child_;
-  BackstageButton button_;
-};
 
 class BackstageLookTest : public ::testing::Test {
  protected:
@@ -80,44 +50,22 @@ class BackstageLookTest : public ::testing::Test {
 };
 
 TEST_F(BackstageLookTest, ThePushButtonImageFollowsTheButtonsState) {
-  struct Case {
-    const char* name;
-    bool disabled, focused, isDefault, pushed, hot, checked;
-    int frame;
-    COLORREF text;
-  };
-  const Case cases[] = {
-      {"normal", false, false, false, false, false, false, 0, kCallerText},
-      {"hot", false, false, false, false, true, false, 1, kTextHot},
-      {"focused", false, true, false, false, false, false, 1, kTextHot},
-      {"default", false, false, true, false, false, false, 5, kCallerText},
-      {"default with focus", false, true, true, false, false, false, 1, kTextHot},
-      {"default hot", false, false, true, false, true, false, 1, kTextHot},
-      {"pressed", false, false, false, true, true, false, 2, kTextHot},
-      {"pushed off the button", false, false, false, true, false, false, 0, kCallerText},
-      {"checked", false, false, false, false, false, true, 3, kCallerText},
-      {"checked hot", false, false, false, false, true, true, 4, kTextHot},
-      {"checked with focus", false, true, false, false, false, true, 4, kTextHot},
-      {"checked pressed", false, false, false, true, true, true, 2, kTextHot},
-      {"disabled", true, false, true, true, true, true, 6, kTextDisabled},
-  };
-  for (const Case& c : cases) {
+  const COLORREF texts[] = {kCallerText, kTextHot, kTextDisabled};
+  for (const PushButtonCase& c : PushButtonCases()) {
     SCOPED_TRACE(c.name);
-    ButtonInWindow window;
-    BackstageButton& button = window.button();
-    button.SetState(c.hot, c.pushed, c.checked, c.isDefault);
-    window.Focus(c.focused);
+    ButtonInWindow window(TRUE);
+    LookButton& button = window.button();
+    Enter(window, c);
     ASSERT_EQ(::GetFocus() == button.GetSafeHwnd(), c.focused);
-    if (c.disabled) button.EnableWindow(FALSE);
     COLORREF text = kCallerText;
     EXPECT_EQ(DrawnFrame(&button, text, c.frame == 2 ? "backstage-push-pressed.png" : nullptr), c.frame);
-    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(text, texts[c.text]);
   }
 }
 
 // Whatever it remembers, a button without a window is idle.
 TEST_F(BackstageLookTest, AButtonWithoutAWindowUsesTheNormalImage) {
-  BackstageButton button;
+  LookButton button(TRUE);
   button.SetState(TRUE, TRUE, TRUE, TRUE);
   COLORREF text = kCallerText;
   EXPECT_EQ(DrawnFrame(&button, text), 0);

@@ -3,9 +3,8 @@
 
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/PngFile.h"
-#include "testing/win32/win32/TestWindow.h"
-#include "ui/controls/CDovoButton.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/office2007/tests/ButtonInWindow.h"
 #include "ui/looks/office2010/CDovoVisualManager2010.h"
 #include "ui/looks/office2010/tests/SchemeOracle.h"
 
@@ -27,22 +26,10 @@ class LoadedSchemeDrawingTest : public ::testing::Test {
   CDovoVisualManager2010* m_look = nullptr;
 };
 
-class BackstageButton : public CDovoButton {
- public:
-  BackstageButton() { m_bBackstageMode = TRUE; }
-  void SetState(BOOL hot, BOOL pushed, BOOL checked) {
-    m_bHighlighted = hot;
-    m_bPushed = pushed;
-    m_bChecked = checked;
-  }
-};
-
 // The middle of the button tells its frame: each frame of the scheme's skin is drawn beside it to compare.
 TEST_F(LoadedSchemeDrawingTest, ACheckedPressedBackstageButtonUsesThePressedImage) {
-  wintest::TestWindow top(SIZE{120, 60}, {}, WS_POPUP | WS_VISIBLE);
-  wintest::TestWindow child(top.handle(), RECT{10, 10, 90, 40});
-  BackstageButton button;
-  button.Attach(child.handle());
+  ButtonInWindow window(TRUE);
+  LookButton& button = window.button();
   const struct {
     const char* name;
     BOOL hot, pushed, checked;
@@ -67,7 +54,6 @@ TEST_F(LoadedSchemeDrawingTest, ACheckedPressedBackstageButtonUsesThePressedImag
     }
     if (c.frame == 2) wintest::savePng(drawn, TEST_OUTPUT_DIR "/oracle-backstage-push-pressed.png");
   }
-  button.Detach();
 }
 
 // The scheme's line is 16 pixels wide: a 40-pixel separator repeats it at 16 and 32.

@@ -3,9 +3,9 @@
 
 #include <functional>
 
-#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/office2007/tests/StackedSkin.h"
 #include "ui/looks/office2010/CDovoVisualManager2010.h"
+#include "ui/looks/office2010/tests/SchemelessStates.h"
 #include "ui/looks/office2010/tests/StyledLook.h"
 
 namespace {
@@ -30,21 +30,10 @@ const Query kQueries[] = {
     {"GetRibbonBackstageBandHeight", [](CDovoVisualManager& l) { return l.GetRibbonBackstageBandHeight(); }, 1, 3},
 };
 
-struct Cause {
-  const char* name;
-  std::function<void()> enter;
-};
-
 // The answers do not hang on a scheme: without one, at 256 colours and in
 // high contrast the 2010 look still answers its own values.
 TEST(LookQueriesTest, The2010LookAnswersItsOwnValuesWithOrWithoutAScheme) {
-  const Cause causes[] = {{"no scheme", [] {}},
-                          {"256 colours", [] { dovoGlobalData.m_bitsPerPixel = 8; }},
-                          {"high contrast", [] { dovoGlobalData.m_highContrastBlack = TRUE; }}};
-  const int bitsPerPixel = dovoGlobalData.m_bitsPerPixel;
-  for (const Cause& cause : causes) {
-    SCOPED_TRACE(cause.name);
-    cause.enter();
+  ForEachSchemelessState([] {
     CDovoVisualManager2010 office2010;
     StyledLook styled;
     CDovoVisualManager base(TRUE);
@@ -55,9 +44,7 @@ TEST(LookQueriesTest, The2010LookAnswersItsOwnValuesWithOrWithoutAScheme) {
       EXPECT_EQ(query.ask(base), query.base) << query.name << " of the base look";
     }
     EXPECT_TRUE(office2010.UseAlternateCaptionButtons());
-    dovoGlobalData.m_bitsPerPixel = bitsPerPixel;
-    dovoGlobalData.m_highContrastBlack = FALSE;
-  }
+  });
 }
 
 // The 2007 look lays the caption's toolbar out by its style type and its

@@ -3,10 +3,9 @@
 
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/office2010/CDovoVisualManager2010.h"
+#include "ui/looks/office2010/tests/SchemeOracle.h"
 
 namespace {
-
-const wchar_t kModulePath[] = L"" TEST_OUTPUT_DIR "/ui_looks_office2010_oracle.dll";
 
 BOOL Loaded(CDovoControlRenderer& renderer) { return renderer.GetImages().GetImageWell() != nullptr; }
 
@@ -14,34 +13,9 @@ BOOL Loaded(CDovoControlRenderer& renderer) { return renderer.GetImages().GetIma
 // without some items, black of NUMBER 2007; all under the prefix "T10_".
 class OracleSchemeTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_module = ::LoadLibraryExW(kModulePath, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    ASSERT_NE(m_module, nullptr);
-    m_program = AfxGetResourceHandle();
-  }
+  CDovoVisualManager2010* MakeCurrent(int style) { return m_oracle.MakeStyleCurrent(style); }
 
-  void TearDown() override {
-    AfxSetResourceHandle(m_program);
-    CDovoVisualManager::SetDefaultManager(nullptr);
-    CDovoVisualManager2010::CleanStyle();
-    dovoGlobalData.UpdateSysColors();
-    if (m_module != nullptr) ::FreeLibrary(m_module);
-  }
-
-  CDovoVisualManager2010* MakeCurrent(int style) {
-    CDovoVisualManager::SetDefaultManager(nullptr);
-    CDovoVisualManager2010::CleanStyle();
-    AfxSetResourceHandle(m_module);
-    CDovoVisualManager2010::SetStyle(style);
-    CDovoVisualManager::SetDefaultManager(RUNTIME_CLASS(CDovoVisualManager2010));
-    CDovoVisualManager* current = CDovoVisualManager::GetInstance();
-    AfxSetResourceHandle(m_program);
-    return current->IsKindOf(RUNTIME_CLASS(CDovoVisualManager2010)) ? static_cast<CDovoVisualManager2010*>(current)
-                                                                    : nullptr;
-  }
-
-  HMODULE m_module = nullptr;
-  HINSTANCE m_program = nullptr;
+  SchemeOracle m_oracle;
 };
 
 TEST_F(OracleSchemeTest, TheWholeTextLoadsEvery2010Skin) {

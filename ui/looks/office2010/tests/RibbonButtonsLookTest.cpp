@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 
 #include "testing/win32/win32/MemoryCanvas.h"
-#include "testing/win32/win32/PngFile.h"
+#include "ui/looks/office2007/tests/RibbonButtonStates.h"
 #include "ui/looks/office2007/tests/StackedSkin.h"
-#include "ui/looks/office2010/tests/SchemeOracle.h"
+#include "ui/looks/office2010/tests/SchemeDrawingTest.h"
 #include "ui/ribbon/CDovoRibbonButtonsGroup.h"
 #include "ui/ribbon/CDovoRibbonDefaultPanelButton.h"
 #include "ui/ribbon/CDovoRibbonEdit.h"
@@ -20,33 +19,6 @@ const CRect kSmall(4, 4, 30, 26);
 const CRect kCommand(4, 4, 27, 26), kMenu(27, 4, 37, 26);
 constexpr COLORREF kNormalText = RGB(1, 2, 3), kHotText = RGB(4, 5, 6), kDisabledText = RGB(7, 8, 9);
 
-struct States {
-  BOOL hot = FALSE;
-  BOOL focused = FALSE;
-  BOOL pressed = FALSE;
-  BOOL checked = FALSE;
-  BOOL disabled = FALSE;
-  BOOL dropped = FALSE;
-  BOOL menuMode = FALSE;
-};
-
-void SetStates(CDovoRibbonButton& button, const States& states) {
-  button.m_bIsHighlighted = states.hot;
-  button.m_bIsFocused = states.focused;
-  button.m_bIsPressed = states.pressed;
-  button.m_bIsChecked = states.checked;
-  button.m_bIsDisabled = states.disabled;
-  button.m_bIsDroppedDown = states.dropped;
-  button.m_bIsMenuMode = states.menuMode;
-}
-
-void MakeSplit(CDovoRibbonButton& button, const CRect& command, const CRect& menu) {
-  button.m_rect = CRect(command.TopLeft(), menu.BottomRight());
-  button.m_rectCommand = command;
-  button.m_rectMenu = menu;
-  button.m_hMenu = reinterpret_cast<HMENU>(1);
-}
-
 // A command of the backstage view's list; with a page, the page is its first sub-item.
 std::unique_ptr<CDovoRibbonButton> BackstageCommand(bool withPage) {
   auto button = std::make_unique<CDovoRibbonButton>();
@@ -56,41 +28,48 @@ std::unique_ptr<CDovoRibbonButton> BackstageCommand(bool withPage) {
   return button;
 }
 
-class RibbonButtonsLookTest : public ::testing::Test {
+// A split button's states with the frame each part shows; -1: not drawn.
+struct SplitCase {
+  const char* name;
+  RibbonButtonStates states;
+  BOOL commandHot, menuHot;
+  int command, menu;
+};
+
+class RibbonButtonsLookTest : public SchemeDrawingTest {
  protected:
+  RibbonButtonsLookTest() : SchemeDrawingTest(kCanvas, kBack) {}
+
   void SetUp() override {
-    m_look = m_oracle.MakeCurrent();
-    ASSERT_NE(m_look, nullptr);
+    SchemeDrawingTest::SetUp();
+    if (HasFatalFailure()) return;
     m_look->m_clrRibbonBarBtnText = kNormalText;
     m_look->m_clrRibbonBarBtnTextHighlighted = kHotText;
     m_look->m_clrRibbonBarBtnTextDisabled = kDisabledText;
   }
 
   COLORREF Fill(CDovoRibbonButton& button, const char* png = nullptr) {
-    m_canvas = std::make_unique<wintest::MemoryCanvas>(kCanvas);
-    CDC& dc = *CDC::FromHandle(m_canvas->dc());
-    dc.FillSolidRect(0, 0, kCanvas.cx, kCanvas.cy, kBack);
-    const COLORREF text = m_look->OnFillRibbonButton(&dc, &button);
-    if (png != nullptr) wintest::savePng(*m_canvas, std::string(TEST_OUTPUT_DIR "/") + png);
+    const COLORREF text = m_look->OnFillRibbonButton(&Canvas(), &button);
+    Save(png);
     return text;
   }
-  FrameOracle::Part At(const CRect& rect) const {
-    const CPoint centre = rect.CenterPoint();
-    return m_oracle.Decode(m_canvas->pixel(centre.x, centre.y));
-  }
-  static FrameOracle::Part Middle(const char* image, int frame) {
-    return frame < 0 ? FrameOracle::Part{"", -1, -1} : FrameOracle::Part{image, frame, 4};
-  }
 
-  SchemeOracle m_oracle;
-  CDovoVisualManager2010* m_look = nullptr;
-  std::unique_ptr<wintest::MemoryCanvas> m_canvas;
+  // Fills a split button in the case's states: it answers no text colour,
+  // and its parts show the case's frames of the two skins.
+  void ExpectSplitFrames(CDovoRibbonButton& button, const SplitCase& c, const char* commandSkin, const char* menuSkin) {
+    button.m_bIsCommandHighlighted = c.commandHot;
+    button.m_bIsMenuHighlighted = c.menuHot;
+    SetStates(button, c.states);
+    EXPECT_EQ(Fill(button), static_cast<COLORREF>(-1));
+    EXPECT_EQ(At(kCommand), Middle(commandSkin, c.command));
+    EXPECT_EQ(At(kMenu), Middle(menuSkin, c.menu));
+  }
 };
 
 TEST_F(RibbonButtonsLookTest, AGroupedButtonDrawsTheSingleSkinInEveryStateAndPlace) {
   struct Case {
     const char* name;
-    States states;
+    RibbonButtonStates states;
     int frame;
     COLORREF text;
   };
@@ -121,13 +100,7 @@ TEST_F(RibbonButtonsLookTest, AGroupedButtonDrawsTheSingleSkinInEveryStateAndPla
 }
 
 TEST_F(RibbonButtonsLookTest, AGroupedSplitButtonDrawsTheFirstCommandAndTheLastMenuPartInEveryPlace) {
-  struct Case {
-    const char* name;
-    States states;
-    BOOL commandHot, menuHot;
-    int command, menu;
-  };
-  const Case cases[] = {
+  const SplitCase cases[] = {
       {"normal", {}, FALSE, FALSE, 0, 0},
       {"checked", {FALSE, FALSE, FALSE, TRUE}, FALSE, FALSE, 3, 3},
       {"focused", {FALSE, TRUE}, FALSE, FALSE, 6, 6},
@@ -142,29 +115,18 @@ TEST_F(RibbonButtonsLookTest, AGroupedSplitButtonDrawsTheFirstCommandAndTheLastM
       {"disabled with its menu", {FALSE, FALSE, FALSE, TRUE, TRUE}, FALSE, FALSE, 3, 3},
   };
   for (const int position : {1, 2, 3, 4}) {
-    for (const Case& c : cases) {
+    for (const SplitCase& c : cases) {
       SCOPED_TRACE(::testing::Message() << c.name << ", place " << position);
       CDovoRibbonButton button;
       MakeSplit(button, kCommand, kMenu);
       button.m_nGroupPosition = position;
-      button.m_bIsCommandHighlighted = c.commandHot;
-      button.m_bIsMenuHighlighted = c.menuHot;
-      SetStates(button, c.states);
-      EXPECT_EQ(Fill(button), static_cast<COLORREF>(-1));
-      EXPECT_EQ(At(kCommand), Middle("RB_BTN_GRPMENU_F_C", c.command));
-      EXPECT_EQ(At(kMenu), Middle("RB_BTN_GRPMENU_L_M", c.menu));
+      ExpectSplitFrames(button, c, "RB_BTN_GRPMENU_F_C", "RB_BTN_GRPMENU_L_M");
     }
   }
 }
 
 TEST_F(RibbonButtonsLookTest, ASplitButtonOutsideAGroupShowsEachPartsOwnFrame) {
-  struct Case {
-    const char* name;
-    States states;
-    BOOL commandHot, menuHot;
-    int command, menu;  // -1: not drawn
-  };
-  const Case cases[] = {
+  const SplitCase cases[] = {
       {"checked", {FALSE, FALSE, FALSE, TRUE}, FALSE, FALSE, 2, 2},
       {"focused", {FALSE, TRUE}, FALSE, FALSE, 5, 5},
       {"hot, neither part", {TRUE}, FALSE, FALSE, -1, -1},
@@ -178,17 +140,13 @@ TEST_F(RibbonButtonsLookTest, ASplitButtonOutsideAGroupShowsEachPartsOwnFrame) {
       {"dropped down", {TRUE, FALSE, FALSE, FALSE, FALSE, TRUE}, FALSE, TRUE, 1, 2},
   };
   for (const BOOL onBottom : {FALSE, TRUE}) {
-    for (const Case& c : cases) {
+    for (const SplitCase& c : cases) {
       SCOPED_TRACE(::testing::Message() << c.name << (onBottom ? ", menu below" : ", menu beside"));
       CDovoRibbonButton button;
       MakeSplit(button, kCommand, kMenu);
       button.m_bMenuOnBottom = onBottom;
-      button.m_bIsCommandHighlighted = c.commandHot;
-      button.m_bIsMenuHighlighted = c.menuHot;
-      SetStates(button, c.states);
-      EXPECT_EQ(Fill(button), static_cast<COLORREF>(-1));
-      EXPECT_EQ(At(kCommand), Middle(onBottom ? "RB_BTN_MENU_V_C" : "RB_BTN_MENU_H_C", c.command));
-      EXPECT_EQ(At(kMenu), Middle(onBottom ? "RB_BTN_MENU_V_M" : "RB_BTN_MENU_H_M", c.menu));
+      ExpectSplitFrames(button, c, onBottom ? "RB_BTN_MENU_V_C" : "RB_BTN_MENU_H_C",
+                        onBottom ? "RB_BTN_MENU_V_M" : "RB_BTN_MENU_H_M");
     }
   }
 }
@@ -223,7 +181,7 @@ TEST_F(RibbonButtonsLookTest, ABackstageCommandShowsItsStateAndTheBackstageTextC
   struct Case {
     const char* name;
     bool withPage;
-    States states;
+    RibbonButtonStates states;
     const char* image;
     int frame;
     COLORREF text;
@@ -258,12 +216,12 @@ TEST_F(RibbonButtonsLookTest, TheCommandWhosePageShowsPointsAtItFromItsRightEdge
   const CSize icon = m_look->m_RibbonBsBtnViewIcon.GetImageSize();
   ASSERT_GT(icon.cx, 0);
   const int middleY = rect.top + rect.Height() / 2;
-  EXPECT_EQ(m_oracle.Decode(m_canvas->pixel(rect.right - 1, middleY)).image, "RB_BS_BTN_VIEW_ICON");
-  EXPECT_EQ(m_oracle.Decode(m_canvas->pixel(rect.right - icon.cx, middleY)).image, "RB_BS_BTN_VIEW_ICON");
-  EXPECT_EQ(m_oracle.Decode(m_canvas->pixel(rect.right - icon.cx - 1, middleY)).image, "RB_BS_BTN_VIEW");
+  EXPECT_EQ(At(rect.right - 1, middleY).image, "RB_BS_BTN_VIEW_ICON");
+  EXPECT_EQ(At(rect.right - icon.cx, middleY).image, "RB_BS_BTN_VIEW_ICON");
+  EXPECT_EQ(At(rect.right - icon.cx - 1, middleY).image, "RB_BS_BTN_VIEW");
   const int iconTop = rect.top + (rect.Height() - icon.cy) / 2;
-  EXPECT_EQ(m_oracle.Decode(m_canvas->pixel(rect.right - 1, iconTop)).image, "RB_BS_BTN_VIEW_ICON");
-  EXPECT_EQ(m_oracle.Decode(m_canvas->pixel(rect.right - 1, iconTop - 1)).image, "RB_BS_BTN_VIEW");
+  EXPECT_EQ(At(rect.right - 1, iconTop).image, "RB_BS_BTN_VIEW_ICON");
+  EXPECT_EQ(At(rect.right - 1, iconTop - 1).image, "RB_BS_BTN_VIEW");
 }
 
 // The skins are drawn in a blue base tone, which the application button's colour replaces.

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "ui/looks/office2007/tests/CompositionOn.h"
 #include "ui/looks/office2007/tests/LookFramedWindow.h"
 #include "ui/looks/office2010/CDovoVisualManager2010.h"
+#include "ui/looks/office2010/tests/SchemeOracle.h"
 #include "ui/looks/office2010/tests/StyledLook.h"
 #include "ui/ribbon/CDovoRibbonApplicationButton.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
@@ -26,7 +26,6 @@
 
 namespace {
 
-const wchar_t kModulePath[] = L"" TEST_OUTPUT_DIR "/ui_looks_office2010_oracle.dll";
 constexpr COLORREF kDefault = static_cast<COLORREF>(-1);
 
 CDC& Dc(wintest::MemoryCanvas& canvas) { return *CDC::FromHandle(canvas.dc()); }
@@ -52,64 +51,21 @@ CRect PixelsOtherThan(const wintest::MemoryCanvas& canvas, COLORREF colour) {
   return BoundsWhere(canvas, [colour](COLORREF pixel) { return pixel != colour; });
 }
 
-// The 2010 look current with the generator's blue text, whose skins give
-// each part of each frame a colour of its own: a pixel the look drew from a
-// skin tells the image and the frame.
+// The 2010 look current with the generator's blue text: a pixel the look
+// drew from a skin tells the image and the frame.
 class RibbonCaptionLookTest : public ::testing::Test {
  protected:
-  struct Part {
-    std::string image;  // without the prefix; empty for a colour no skin gave
-    int frame;
-  };
+  using Part = FrameOracle::Part;
 
   void SetUp() override {
-    m_module = ::LoadLibraryExW(kModulePath, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    ASSERT_NE(m_module, nullptr);
-    ReadImageNames();
-    m_program = AfxGetResourceHandle();
-    CDovoVisualManager::SetDefaultManager(nullptr);
-    CDovoVisualManager2010::CleanStyle();
-    AfxSetResourceHandle(m_module);
-    CDovoVisualManager2010::SetStyle(CDovoVisualManager2010::kBlue);
-    CDovoVisualManager::SetDefaultManager(RUNTIME_CLASS(CDovoVisualManager2010));
-    // The look is made, and loads its scheme, when first asked for.
-    m_look = dynamic_cast<CDovoVisualManager2010*>(CDovoVisualManager::GetInstance());
-    AfxSetResourceHandle(m_program);
+    m_look = m_oracle.MakeCurrent();
     ASSERT_NE(m_look, nullptr);
-    ASSERT_TRUE(m_look->CanDrawImage());
   }
 
-  void TearDown() override {
-    AfxSetResourceHandle(m_program);
-    CDovoVisualManager::SetDefaultManager(nullptr);
-    CDovoVisualManager2010::CleanStyle();
-    dovoGlobalData.UpdateSysColors();
-    if (m_module != nullptr) ::FreeLibrary(m_module);
-  }
+  Part Decode(COLORREF colour) const { return m_oracle.Decode(colour); }
 
-  // The blue channel checks red and green, as the generator sets it.
-  Part Decode(COLORREF colour) const {
-    const int red = GetRValue(colour), green = GetGValue(colour), blue = GetBValue(colour);
-    const bool checks = ((red * 31 + green * 17 + 0x5A) & 0xFF) == blue;
-    if (!checks || red < 1 || red > static_cast<int>(m_images.size()) || green < 1) return {"", -1};
-    return {m_images[red - 1], (green - 1) / 16};
-  }
-
-  HMODULE m_module = nullptr;
-  HINSTANCE m_program = nullptr;
+  SchemeOracle m_oracle;
   CDovoVisualManager2010* m_look = nullptr;
-
- private:
-  void ReadImageNames() {
-    HRSRC found = ::FindResourceW(m_module, L"ORACLE_IMAGES", L"ORACLE_INDEX");
-    HGLOBAL loaded = found != nullptr ? ::LoadResource(m_module, found) : nullptr;
-    ASSERT_NE(loaded, nullptr);
-    std::istringstream lines(
-        std::string(static_cast<const char*>(::LockResource(loaded)), ::SizeofResource(m_module, found)));
-    for (std::string name; std::getline(lines, name);) m_images.push_back(name);
-  }
-
-  std::vector<std::string> m_images;  // by the number the red channel gives, from 1
 };
 
 class ApplicationButton : public CDovoRibbonApplicationButton {

@@ -1,14 +1,10 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-
 #include "testing/win32/win32/MemoryCanvas.h"
-#include "testing/win32/win32/PngFile.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlyphImages.h"
-#include "ui/looks/office2010/tests/SchemeOracle.h"
+#include "ui/looks/office2010/tests/SchemeDrawingTest.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonEdit.h"
@@ -30,33 +26,24 @@ class BorderlessPanel : public CDovoRibbonPanel {
   BOOL IsBorderless() const override { return TRUE; }
 };
 
-class RibbonPanelsLookTest : public ::testing::Test {
+class RibbonPanelsLookTest : public SchemeDrawingTest {
  protected:
+  RibbonPanelsLookTest() : SchemeDrawingTest(kCanvas, kBack) {}
+
   void SetUp() override {
-    m_look = m_oracle.MakeCurrent();
-    ASSERT_NE(m_look, nullptr);
+    SchemeDrawingTest::SetUp();
+    if (HasFatalFailure()) return;
     m_look->m_clrRibbonPanelText = kText;
     m_look->m_clrRibbonPanelTextHighlighted = kTextHot;
     m_look->m_clrRibbonContextPanelText = kContextText;
     m_look->m_clrRibbonContextPanelTextHighlighted = kContextTextHot;
   }
 
-  CDC& Canvas() {
-    m_canvas = std::make_unique<wintest::MemoryCanvas>(kCanvas);
-    CDC& dc = *CDC::FromHandle(m_canvas->dc());
-    dc.FillSolidRect(0, 0, kCanvas.cx, kCanvas.cy, kBack);
-    return dc;
-  }
   COLORREF DrawPanel(CDovoRibbonPanel& panel, const char* png = nullptr) {
     const COLORREF text = m_look->OnDrawRibbonPanel(&Canvas(), &panel, kPanel, kCaption);
-    if (png != nullptr) wintest::savePng(*m_canvas, std::string(TEST_OUTPUT_DIR "/") + png);
+    Save(png);
     return text;
   }
-  FrameOracle::Part At(int x, int y) const { return m_oracle.Decode(m_canvas->pixel(x, y)); }
-
-  SchemeOracle m_oracle;
-  CDovoVisualManager2010* m_look = nullptr;
-  std::unique_ptr<wintest::MemoryCanvas> m_canvas;
 };
 
 TEST_F(RibbonPanelsLookTest, APanelStandsOnTheFullBackgroundInItsContextsColours) {

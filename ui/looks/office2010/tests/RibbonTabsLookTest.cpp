@@ -1,13 +1,11 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "testing/win32/win32/MemoryCanvas.h"
-#include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/TestWindow.h"
-#include "ui/looks/office2010/tests/SchemeOracle.h"
+#include "ui/looks/office2010/tests/SchemeDrawingTest.h"
 #include "ui/ribbon/CDovoRibbonBackstageView.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
@@ -24,33 +22,22 @@ struct TabState {
   BOOL selected, hot, pressed;
 };
 
-class RibbonTabsLookTest : public ::testing::Test {
+class RibbonTabsLookTest : public SchemeDrawingTest {
  protected:
-  void SetUp() override {
-    m_look = m_oracle.MakeCurrent();
-    ASSERT_NE(m_look, nullptr);
-  }
+  RibbonTabsLookTest() : SchemeDrawingTest(kCanvas, kBack) {}
 
   // Draws a tab of the context colour on a grey canvas and answers its text colour.
   COLORREF DrawTab(CDovoRibbonBar& bar, int context, const TabState& state, const char* png = nullptr) {
-    m_canvas = std::make_unique<wintest::MemoryCanvas>(kCanvas);
-    CDC& dc = *CDC::FromHandle(m_canvas->dc());
-    dc.FillSolidRect(0, 0, kCanvas.cx, kCanvas.cy, kBack);
     CDovoRibbonCategory category(&bar, context);
     CDovoRibbonTab& tab = category.GetTab();
     tab.SetRect(kTab);
     tab.m_bIsHighlighted = state.hot;
     tab.m_bIsPressed = state.pressed;
     tab.m_bIsPopupShown = TRUE;
-    const COLORREF text = m_look->OnDrawRibbonCategoryTab(&dc, &tab, state.selected);
-    if (png != nullptr) wintest::savePng(*m_canvas, std::string(TEST_OUTPUT_DIR "/") + png);
+    const COLORREF text = m_look->OnDrawRibbonCategoryTab(&Canvas(), &tab, state.selected);
+    Save(png);
     return text;
   }
-  FrameOracle::Part At(int x, int y) const { return m_oracle.Decode(m_canvas->pixel(x, y)); }
-
-  SchemeOracle m_oracle;
-  CDovoVisualManager2010* m_look = nullptr;
-  std::unique_ptr<wintest::MemoryCanvas> m_canvas;
 };
 
 TEST_F(RibbonTabsLookTest, ASelectedRedContextTabGlowsCentredHalfItsHeightAboveTheTab) {

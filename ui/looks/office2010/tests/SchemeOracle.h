@@ -1,10 +1,8 @@
 #pragma once
 #include <afxwin.h>
 
-#include <string>
-#include <vector>
-
 #include "ui/looks/office2007/tests/FrameOracle.h"
+#include "ui/looks/office2007/tests/OracleModule.h"
 #include "ui/looks/office2010/CDovoVisualManager2010.h"
 
 // The 2010 look made current with the generator's whole blue text, whose
@@ -20,10 +18,12 @@ class SchemeOracle {
 
   // Null when the module or its text did not load.
   CDovoVisualManager2010* MakeCurrent();
-  FrameOracle::Part Decode(COLORREF colour) const;
+  // The look made current with the generator's text of that style, whether
+  // the look took it or refused it; null when the module did not load.
+  CDovoVisualManager2010* MakeStyleCurrent(int style);
+  FrameOracle::Part Decode(COLORREF colour) const { return m_module.Decode(colour); }
 
  private:
-  HMODULE m_module = nullptr;
+  OracleModule m_module;
   HINSTANCE m_program = nullptr;
-  std::vector<std::string> m_images;  // by the number the red channel gives, from 1
 };

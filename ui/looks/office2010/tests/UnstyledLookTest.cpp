@@ -17,6 +17,7 @@
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/looks/office2007/tests/BarWindows.h"
 #include "ui/looks/office2010/CDovoVisualManager2010.h"
+#include "ui/looks/office2010/tests/SchemelessStates.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
 #include "ui/pickers/CDovoCalendarColors.h"
 #include "ui/planner/CDovoPlannerViewDay.h"
@@ -329,22 +330,10 @@ void WithoutScheme(CDovoVisualManager2007& look) {
   look.CDovoVisualManager2003::OnUpdateSystemColors();
 }
 
-struct Cause {
-  const char* name;
-  std::function<void()> enter;
-};
-
 // Out of its scheme, every override of the 2010 look draws and answers as
 // the 2007 look does without a style.
 TEST(UnstyledLookTest, WithoutASchemeEveryOverrideIsThe2007LooksUnstyledOne) {
-  const Cause causes[] = {{"no scheme", [] {}},
-                          {"256 colours", [] { dovoGlobalData.m_bitsPerPixel = 8; }},
-                          {"high contrast", [] { dovoGlobalData.m_highContrastBlack = TRUE; }}};
-  const int bitsPerPixel = dovoGlobalData.m_bitsPerPixel;
-  for (const Cause& cause : causes) {
-    SCOPED_TRACE(cause.name);
-    dovoGlobalData.UpdateSysColors();
-    cause.enter();
+  ForEachSchemelessState([] {
     CDovoVisualManager2010 office2010;
     CDovoVisualManager2007 office2007;
     WithoutScheme(office2010);
@@ -365,10 +354,7 @@ TEST(UnstyledLookTest, WithoutASchemeEveryOverrideIsThe2007LooksUnstyledOne) {
       }
       EXPECT_TRUE(same) << row.name;
     }
-    dovoGlobalData.m_bitsPerPixel = bitsPerPixel;
-    dovoGlobalData.m_highContrastBlack = FALSE;
-    dovoGlobalData.UpdateSysColors();
-  }
+  });
 }
 
 }  // namespace
