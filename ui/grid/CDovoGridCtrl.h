@@ -2,6 +2,9 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include <map>
+#include <memory>
+
 #include "ui/controls/CDovoScrollBar.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/foundation/CDovoWnd.h"
@@ -9,10 +12,12 @@
 #include "ui/grid/CDovoGridColors.h"
 #include "ui/grid/CDovoGridColumnsInfo.h"
 #include "ui/grid/CDovoGridCtrlDropTarget.h"
+#include "ui/grid/CDovoGridDataStateIconSet.h"
 #include "ui/grid/CDovoGridItemID.h"
 #include "ui/grid/CDovoGridRange.h"
 #include "ui/grid/CDovoInplaceToolTipCtrl.h"
 #include "ui/grid/GridNotifyInfo.h"
+#include "ui/grid/HeaderColumnDrawInfo.h"
 #include "ui/grid/HeaderItemDrawInfo.h"
 
 class CDovoGridCaptionRow;
@@ -602,6 +607,36 @@ class CDovoGridCtrl : public CDovoWnd {
   BOOL (*m_pfnFilterCallback)(CDovoGridRow* row, LPARAM data) = nullptr;
   LPARAM m_lFilterCallbackData = 0;
 
+ public:
+  // Cell decorations of single columns. An icon set registered for column -1
+  // serves every column without one of its own; the grid owns the sets, and
+  // null takes a column's set away. GetColumnIconSet answers the set's strip
+  // (and the set when asked), or null.
+  void SetColumnIconSet(int column, CDovoGridDataStateIconSet* iconSet);
+  CDovoToolBarImages* GetColumnIconSet(int column, CDovoGridDataStateIconSet** iconSet = nullptr) const;
+  // The colours of a column's data bars; null when it has none.
+  void SetColumnDataBarColors(int column, const CDovoGridColors::ColorData& colours);
+  const CDovoGridColors::ColorData* GetColumnDataBarColors(int column) const;
+  // Rows with cells draw a preview area while it is on.
+  virtual BOOL IsPreviewRowEnabled() const { return FALSE; }
+  // Feedback of a drag of this grid's cells over it, painted over the rows:
+  // an I-shaped marker where the cells would go and a hatched frame around
+  // the block they would cover.
+  virtual void OnDrawDropMarker(CDC* pDC);
+  virtual void OnDrawDropFrame(CDC* pDC);
+  // The content of one header item (face, image, sort arrow, text), for
+  // grids that draw their own header items; the record learns whether the
+  // text fitted.
+  virtual void OnDrawHeaderItemContent(CDC* pDC, CRect rect, HeaderColumnDrawInfo* info);
+
+ protected:
+  BOOL m_bDragFromGrid = FALSE;
+  BOOL m_bDragOver = FALSE;
+  CRect m_rectDropMarker;
+  CRect m_rectDropFrame;
+  std::map<int, std::unique_ptr<CDovoGridDataStateIconSet>> m_mapIconSets;
+  std::map<int, CDovoGridColors::ColorData> m_mapDataBars;
+
  private:
   friend class CDovoGridItem;
   friend class CDovoGridRow;
@@ -675,4 +710,11 @@ class CDovoGridCtrl : public CDovoWnd {
   void RestoreClip(CDC* dc);
   CRect GetRangeCornerRect(const CDovoGridItemID& id);
   CRect GetSelectionBorderClip(const CDovoGridRange& range, const CRect& border) const;
+  // A drag of this grid's cells is over it.
+  BOOL IsShowingDropFeedback() const;
+  // The cells of a merged block that the layout placed, as one rectangle.
+  CRect GetMergedBlockRect(const CDovoGridRange& range) const;
+  void DrawHeaderContentImage(CDC* pDC, CRect& rect, const HeaderColumnDrawInfo& info, BOOL sorted, BOOL withText);
+  void DrawHeaderContentSortArrow(CDC* pDC, CRect& rect, const HeaderColumnDrawInfo& info, BOOL ascending);
+  void DrawHeaderContentText(CDC* pDC, const CRect& rect, HeaderColumnDrawInfo* info);
 };

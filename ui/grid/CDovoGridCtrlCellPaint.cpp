@@ -30,20 +30,6 @@ CString FirstLines(const CString& text, int lines) {
   return text.Left(at);
 }
 
-// The cells of the block that the layout placed, as one rectangle.
-CRect BlockRect(const CDovoGridCtrl& grid, const CDovoGridRange& range) {
-  CRect block;
-  for (int rowId = range.m_nTop; rowId <= range.m_nBottom; ++rowId) {
-    const CDovoGridRow* row = grid.GetRow(rowId);
-    if (row == nullptr) continue;
-    for (int column = range.m_nLeft; column <= range.m_nRight; ++column) {
-      const CDovoGridItem* item = row->GetItem(column);
-      if (item != nullptr && !item->GetRect().IsRectEmpty()) block.UnionRect(block, item->GetRect());
-    }
-  }
-  return block;
-}
-
 }  // namespace
 
 BOOL CDovoGridCtrl::DrawItemText(CDC* dc, CString text, CRect rect, UINT format, LPCRECT clip, BOOL calcOnly) {
@@ -111,6 +97,19 @@ void CDovoGridCtrl::QueueMergedItem(const CRect& rect, CDovoGridItem* item) {
   if (range->GetPaintedID() == id && m_lstMergedToDraw.Find(item) == nullptr) m_lstMergedToDraw.AddTail(item);
 }
 
+CRect CDovoGridCtrl::GetMergedBlockRect(const CDovoGridRange& range) const {
+  CRect block;
+  for (int rowId = range.m_nTop; rowId <= range.m_nBottom; ++rowId) {
+    const CDovoGridRow* row = GetRow(rowId);
+    if (row == nullptr) continue;
+    for (int column = range.m_nLeft; column <= range.m_nRight; ++column) {
+      const CDovoGridItem* item = row->GetItem(column);
+      if (item != nullptr && !item->GetRect().IsRectEmpty()) block.UnionRect(block, item->GetRect());
+    }
+  }
+  return block;
+}
+
 void CDovoGridCtrl::OnDrawMergedItems(CDC* dc) {
   CList<GridMergedRange*, GridMergedRange*> drawn;
   for (POSITION pos = m_lstMergedToDraw.GetHeadPosition(); pos != nullptr;) {
@@ -118,7 +117,7 @@ void CDovoGridCtrl::OnDrawMergedItems(CDC* dc) {
     GridMergedRange* range = item->GetMergedRangeObject();
     if (range == nullptr || drawn.Find(range) != nullptr) continue;
     drawn.AddTail(range);
-    const CRect block = BlockRect(*this, range->GetRange());
+    const CRect block = GetMergedBlockRect(range->GetRange());
     range->SetRect(block);
     range->ClearPainted();
     CRect clip;

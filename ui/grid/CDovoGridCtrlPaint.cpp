@@ -62,6 +62,10 @@ void CDovoGridCtrl::OnDraw(CDC* dc) {
   if (!m_rectClip.IsRectEmpty()) {
     OnDrawList(draw);
     OnDrawSelectionBorder(draw);
+    if (IsShowingDropFeedback()) {
+      OnDrawDropMarker(draw);
+      OnDrawDropFrame(draw);
+    }
   }
   draw->SelectClipRgn(nullptr);
   m_rectClip.SetRectEmpty();

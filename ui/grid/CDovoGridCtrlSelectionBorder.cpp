@@ -9,10 +9,17 @@ CRect CDovoGridCtrl::GetSelectionBorderRect() {
   m_rectSelBorderClip.SetRectEmpty();
   if (!IsSelectionBorderEnabled() || m_lstSel.GetCount() != 1) return CRect();
   const CDovoGridRange& range = *m_lstSel.GetHead();
-  const CRect first = GetRangeCornerRect(CDovoGridItemID(range.m_nTop, range.m_nLeft));
-  const CRect second = GetRangeCornerRect(CDovoGridItemID(range.m_nBottom, range.m_nRight));
   CRect border;
-  border.UnionRect(first, second);
+  if (m_bFilterEnabled && m_idActive.IsColumn()) {
+    // Filtered rows leave gaps in a column: the border runs down the list.
+    m_Columns.GetColumnRect(m_idActive.m_nColumn, border);
+    border.top = m_rectList.top;
+    border.bottom = m_rectList.bottom;
+  } else {
+    const CRect first = GetRangeCornerRect(CDovoGridItemID(range.m_nTop, range.m_nLeft));
+    const CRect second = GetRangeCornerRect(CDovoGridItemID(range.m_nBottom, range.m_nRight));
+    border.UnionRect(first, second);
+  }
   if (border.IsRectEmpty()) return CRect();
   border.InflateRect(2, 1, 2, 2);
   m_rectSelBorderClip = GetSelectionBorderClip(range, border);
@@ -24,7 +31,11 @@ CRect CDovoGridCtrl::GetRangeCornerRect(const CDovoGridItemID& id) {
   CDovoGridRow* row = GetRow(id.m_nRow);
   if (row == nullptr) return CRect();
   CDovoGridItem* item = row->GetItem(id.m_nColumn);
-  if (item != nullptr) return item->GetRect();
+  if (item != nullptr) {
+    // A merged cell stands for its whole block.
+    CDovoGridRange block;
+    return item->GetMergedRange(block) ? GetMergedBlockRect(block) : item->GetRect();
+  }
   CRect rect = row->GetRect();
   rect.right -= 1;
   const int indent = GetGroupIndent() + GetRowExtraOffset();

@@ -5,6 +5,7 @@
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/grid/CDovoGridCtrl.h"
+#include "ui/grid/CDovoGridDataStateIconSet.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
 #include "ui/grid/GridItemFlags.h"
@@ -25,6 +26,21 @@ const COLORREF kDataBarFill = RGB(205, 221, 249);
 const COLORREF kDataBarFrame = RGB(156, 187, 243);
 
 bool InDecorationRange(int level) { return level >= 0 && level <= 100; }
+
+// Alignments of an image strip's DrawEx.
+const int kAlignNear = 0;
+const int kAlignMiddle = 1;
+const int kAlignFar = 2;
+const int kStretch = 3;
+
+// The text starts past an icon on the left, or ends before one on the right.
+void MovePastIcon(CRect& rect, bool right, int width) {
+  if (right) {
+    rect.right -= width;
+  } else {
+    rect.left += width;
+  }
+}
 
 void FillSolid(CDC* dc, const CRect& rect, COLORREF colour) {
   CBrush brush(colour);
@@ -175,6 +191,8 @@ void CDovoGridItem::OnDrawDataBar(CDC* dc, CRect rect) {
   rect.DeflateRect(1, 1);
   rect.right = rect.left + std::max(rect.Width() * m_nDataBarPercent / 100, 1);
 
+  const CDovoGridColors::ColorData* columnColours = grid->GetColumnDataBarColors(m_iColumn);
+  if (columnColours != nullptr && columnColours->Draw(dc, rect)) return;
   if (grid->m_ColorData.m_DataBarColors.Draw(dc, rect)) return;
   if (grid->IsVisualManagerStyle()) {
     CDovoVisualManager::GetInstance()->OnFillGridDataBar(grid, dc, rect);
@@ -205,20 +223,36 @@ void CDovoGridItem::OnDrawImage(CDC* dc, CRect& rect) {
 void CDovoGridItem::OnDrawIconSet(CDC* dc, CRect& rect) {
   CDovoGridCtrl* grid = GetOwnerList();
   if (grid == nullptr) return;
-  CDovoToolBarImages& strip = grid->m_IconSetImages;
-  const int count = strip.GetCount();
+  CDovoGridDataStateIconSet* set = nullptr;
+  CDovoToolBarImages* strip = grid->GetColumnIconSet(m_iColumn, &set);
+  // Without a set, or with one that has no bitmap, the built-in arrows, in
+  // order, at the left.
+  if (strip == nullptr || strip->GetImageWell() == nullptr) {
+    strip = &grid->m_IconSetImages;
+    set = nullptr;
+  }
+  const int count = strip->GetCount();
   if (count == 0) return;
-  const int index = std::clamp(count * m_nIconSetPercent / 100, 0, count - 1);
-  const CSize image = strip.GetImageSize();
+  int index = std::clamp(count * m_nIconSetPercent / 100, 0, count - 1);
+  if (set != nullptr && set->m_bReverseOrder) index = count - index - 1;
+  const bool right = set != nullptr && set->m_nSide == CDovoGridDataStateIconSet::kRightSide;
+  const CSize image = strip->GetImageSize();
   const double scale = grid->GetZoomScale();
 
   if (scale == 1.0) {
     CRect place = rect;
     place.DeflateRect(3, 0);
     place.top++;
-    if (place.Width() < image.cx) place.left = rect.left;
-    strip.DrawEx(dc, place, index, 0, 1);
-    rect.left += image.cx + 3;
+    // Too narrow for the icon: it takes its margin back.
+    if (place.Width() < image.cx) {
+      if (right) {
+        place.right = rect.right;
+      } else {
+        place.left = rect.left;
+      }
+    }
+    strip->DrawEx(dc, place, index, right ? kAlignFar : kAlignNear, kAlignMiddle);
+    MovePastIcon(rect, right, image.cx + 3);
     return;
   }
   const int margin = static_cast<int>(std::ceil(3 * scale));
@@ -226,8 +260,9 @@ void CDovoGridItem::OnDrawIconSet(CDC* dc, CRect& rect) {
   place.DeflateRect(margin, 1);
   const CSize scaled(static_cast<int>(std::ceil(scale * image.cx)), static_cast<int>(std::ceil(scale * image.cy)));
   const int top = place.top + (place.Height() - scaled.cy) / 2;
-  strip.DrawEx(dc, CRect(CPoint(rect.left, top), scaled), index, 3, 3);
-  rect.left += scaled.cx + margin;
+  const int left = right ? rect.right - scaled.cx : rect.left;
+  strip->DrawEx(dc, CRect(CPoint(left, top), scaled), index, kStretch, kStretch);
+  MovePastIcon(rect, right, scaled.cx + margin);
 }
 
 void CDovoGridItem::OnDrawButton(CDC* dc, CRect rect) {

@@ -143,8 +143,11 @@ class CDovoGridRow : public CObject {
   virtual void OnAdjustRowRect(CRect& /*rect*/) {}
   virtual void OnAdjustItemRect(CRect& /*rect*/, CDovoGridItem* /*item*/) {}
   virtual void OnPosSizeChanged(CRect /*oldRect*/) {}
-  // The caption of a row without cells, or of a group row made for grouping.
+  // The caption of a row without cells, or of a group row made for grouping;
+  // any other row draws its preview there while the grid shows previews.
   virtual void OnDrawName(CDC* dc, CRect rect);
+  // The preview area of a row with cells; the base row has none.
+  virtual void OnDrawPreview(CDC* /*dc*/, CRect /*rect*/) {}
   virtual void OnDrawExpandBox(CDC* dc, CRect rect);
   virtual void OnDrawRowMarker(CDC* dc, CRect rect);
   // Each cell clipped to rect; cells of merged blocks are left to the grid.

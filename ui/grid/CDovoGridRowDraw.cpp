@@ -22,8 +22,11 @@ bool DpiScaled() { return dovoGlobalData.m_scaleImagesByDpi && dovoGlobalData.m_
 }  // namespace
 
 void CDovoGridRow::OnDrawName(CDC* dc, CRect rect) {
-  if (HasValueField() && (m_dwFlags & 0x100) == 0) return;
   CDovoGridCtrl& grid = *m_pGrid;
+  if (HasValueField() && (m_dwFlags & 0x100) == 0) {
+    if (grid.IsPreviewRowEnabled()) OnDrawPreview(dc, rect);
+    return;
+  }
   const CDovoGridColors& colours = grid.m_ColorData;
   COLORREF text = OrDefault(colours.m_GroupColors.m_clrText, dovoGlobalData.m_colorWindowText);
 

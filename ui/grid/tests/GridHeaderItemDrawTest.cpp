@@ -9,6 +9,7 @@
 namespace {
 
 using headertest::Describe;
+using headertest::GreenImages;
 using headertest::HeaderLook;
 
 class GridHeaderItemDrawTest : public headertest::HeaderPaintTest {
@@ -175,26 +176,6 @@ TEST_F(GridHeaderItemDrawTest, AGroupByItemShowsTheArrowButNeverTheHeaderTextCol
   Draw(canvas, 1, CRect(0, 0, 100, 24));
   EXPECT_GT(canvas.countPixels(RGB(0, 255, 0), {0, 0, 100, 24}), 0);
 }
-
-// A strip of one green 16 x 16 image.
-class GreenImages {
- public:
-  static constexpr COLORREF kGreen = RGB(0, 200, 0);
-  GreenImages() {
-    m_images.Attach(ImageList_Create(16, 16, ILC_COLOR24, 1, 1));
-    wintest::MemoryCanvas canvas({16, 16});
-    HBITMAP bitmap = ::CreateCompatibleBitmap(canvas.dc(), 16, 16);
-    const HGDIOBJ old = ::SelectObject(canvas.dc(), bitmap);
-    CDC::FromHandle(canvas.dc())->FillSolidRect(0, 0, 16, 16, kGreen);
-    ::SelectObject(canvas.dc(), old);
-    ImageList_Add(m_images.GetSafeHandle(), bitmap, nullptr);
-    ::DeleteObject(bitmap);
-  }
-  CImageList* get() { return &m_images; }
-
- private:
-  CImageList m_images;
-};
 
 TEST_F(GridHeaderItemDrawTest, AnImageNeedsRoomBesideTheSortArrow) {
   GreenImages images;

@@ -2,20 +2,24 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/PixelAssertion.h"
-#include "testing/win32/win32/TestWindow.h"
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/grid/CDovoGridCtrl.h"
+#include "ui/grid/CDovoGridDataStateIconSet.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
 #include "ui/grid/GridSelectionMode.h"
+#include "ui/grid/tests/GridWindowFixture.h"
+#include "ui/grid/tests/IconSetSupport.h"
 
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kNoColour = static_cast<COLORREF>(-1);
 const SIZE kCanvas = {120, 40};
 const CRect kCell(0, 0, 100, 30);
 
@@ -63,20 +67,11 @@ bool SameDrawing(const wintest::MemoryCanvas& a, const wintest::MemoryCanvas& b)
   return std::memcmp(a.bits(), b.bits(), sizeof(std::uint32_t) * kCanvas.cx * kCanvas.cy) == 0;
 }
 
-class GridItemDrawTest : public ::testing::Test {
+class GridItemDrawTest : public gridtest::GridWindowFixture<DrawGrid> {
  protected:
   void SetUp() override {
-    ASSERT_NE(m_host.handle(), nullptr);
-    ASSERT_TRUE(m_grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), CWnd::FromHandle(m_host.handle()), 7));
-    m_grid.InsertColumn(0, L"a", 100);
-    m_grid.InsertColumn(1, L"b", 100);
-    m_grid.AddRow(m_grid.CreateRow(2), FALSE);
-    m_grid.AdjustLayout();
-    m_item = m_grid.GetRow(0)->GetItem(1);
-  }
-  void TearDown() override {
-    m_grid.DestroyWindow();
-    AfxDeleteTempMaps();
+    CreateGrid({100, 100});
+    m_item = m_row->GetItem(1);
   }
 
   // The item's drawing by `draw` on a white canvas, in the grid's font.
@@ -90,8 +85,6 @@ class GridItemDrawTest : public ::testing::Test {
     return canvas;
   }
 
-  wintest::TestWindow m_host{SIZE{320, 220}};
-  DrawGrid m_grid;
   CDovoGridItem* m_item = nullptr;
 };
 
@@ -307,6 +300,119 @@ TEST_F(GridItemDrawTest, AnUnselectedCellTakesItsOwnColourBeforeItsRowsBlock) {
     // The top pixel line is the row's.
     EXPECT_TRUE(wintest::pixelIs(canvas, 50, 0, kWhite));
     EXPECT_EQ(text, c.text);
+  }
+}
+
+// A set of images each filled with one of the colours, in order.
+CDovoGridDataStateIconSet* SolidIconSet(std::vector<COLORREF> colours, BOOL reverse = FALSE,
+                                        int side = CDovoGridDataStateIconSet::kLeftSide) {
+  CDovoGridDataStateIconSet* set =
+      gridtest::MakeIconSet(static_cast<int>(colours.size()),
+                            [&](CDC& dc, const CRect& image, int i) { dc.FillSolidRect(image, colours[i]); });
+  set->m_bReverseOrder = reverse;
+  set->m_nSide = side;
+  return set;
+}
+
+const COLORREF kRed = RGB(200, 0, 0);
+const COLORREF kGreen = RGB(0, 200, 0);
+const COLORREF kBlue = RGB(0, 0, 200);
+
+// The icon goes 3 pixels in from the cell's edge, below its top pixel line.
+TEST_F(GridItemDrawTest, AColumnsOwnIconSetWinsOverTheSetForAllColumnsWhichWinsOverTheArrows) {
+  const struct {
+    const char* sets;
+    int ownColumn;  // -2: no set of a column
+    bool allColumns;
+    COLORREF shown;  // white: the built-in arrows
+  } cases[] = {
+      {"none", -2, false, kWhite},    {"all columns", -2, true, kBlue},
+      {"own and all", 1, true, kRed}, {"another column's and all", 0, true, kBlue},
+      {"own only", 1, false, kRed},
+  };
+  m_item->SetIconSetPercent(0);
+  for (const auto& c : cases) {
+    m_grid.SetColumnIconSet(0, nullptr);
+    m_grid.SetColumnIconSet(1, nullptr);
+    m_grid.SetColumnIconSet(-1, c.allColumns ? SolidIconSet({kBlue, kBlue}) : nullptr);
+    if (c.ownColumn >= 0) m_grid.SetColumnIconSet(c.ownColumn, SolidIconSet({kRed, kRed}));
+    const wintest::MemoryCanvas canvas = Drawn([&](CDC* dc) {
+      CRect rect = kCell;
+      m_item->OnDrawIconSet(dc, rect);
+      EXPECT_EQ(rect.left, kCell.left + 14 + 3) << c.sets;
+    });
+    if (c.shown == kWhite) {
+      EXPECT_GE(FirstInk(canvas), 3) << c.sets;
+      EXPECT_LT(FirstInk(canvas), 3 + 14) << c.sets;
+      EXPECT_EQ(canvas.countPixels(kRed, kCell) + canvas.countPixels(kBlue, kCell), 0) << c.sets;
+    } else {
+      EXPECT_EQ(canvas.countPixels(c.shown, kCell), 14 * 14) << c.sets;
+      EXPECT_TRUE(wintest::pixelIs(canvas, 3, 9, c.shown)) << c.sets;
+    }
+  }
+  // A set whose strip holds no bitmap leaves the cell to the arrows.
+  m_grid.SetColumnIconSet(-1, nullptr);
+  m_grid.SetColumnIconSet(1, new CDovoGridDataStateIconSet);
+  const wintest::MemoryCanvas arrows = Drawn([&](CDC* dc) {
+    CRect rect = kCell;
+    m_item->OnDrawIconSet(dc, rect);
+  });
+  EXPECT_GE(FirstInk(arrows), 3);
+  EXPECT_EQ(arrows.countPixels(kRed, kCell) + arrows.countPixels(kBlue, kCell), 0);
+}
+
+TEST_F(GridItemDrawTest, AnIconSetMayRunInReverseOrderAndSitAtTheRightEdge) {
+  const struct {
+    int level;
+    BOOL reverse;
+    int side;
+    COLORREF shown;
+    int iconLeft;
+    CRect textArea;
+  } cases[] = {
+      {0, FALSE, CDovoGridDataStateIconSet::kLeftSide, kRed, 3, CRect(17, 0, 100, 30)},
+      {0, TRUE, CDovoGridDataStateIconSet::kLeftSide, kBlue, 3, CRect(17, 0, 100, 30)},
+      {50, TRUE, CDovoGridDataStateIconSet::kLeftSide, kGreen, 3, CRect(17, 0, 100, 30)},
+      {100, FALSE, CDovoGridDataStateIconSet::kRightSide, kBlue, 100 - 3 - 14, CRect(0, 0, 83, 30)},
+      {100, TRUE, CDovoGridDataStateIconSet::kRightSide, kRed, 100 - 3 - 14, CRect(0, 0, 83, 30)},
+  };
+  for (const auto& c : cases) {
+    m_grid.SetColumnIconSet(1, SolidIconSet({kRed, kGreen, kBlue}, c.reverse, c.side));
+    m_item->SetIconSetPercent(c.level);
+    CRect rect = kCell;
+    const wintest::MemoryCanvas canvas = Drawn([&](CDC* dc) { m_item->OnDrawIconSet(dc, rect); });
+    EXPECT_EQ(rect, c.textArea) << c.level << c.reverse << c.side;
+    EXPECT_EQ(canvas.countPixels(c.shown, kCell), 14 * 14) << c.level << c.reverse << c.side;
+    EXPECT_EQ(FirstInk(canvas), c.iconLeft) << c.level << c.reverse << c.side;
+  }
+}
+
+TEST_F(GridItemDrawTest, AColumnsDataBarColoursWinOverTheColourSetsWhichWinOverTheGridsOwn) {
+  const COLORREF ownFill = RGB(205, 221, 249);
+  const struct {
+    COLORREF column;  // -1: none for the item's column
+    COLORREF otherColumn;
+    COLORREF colourSet;
+    COLORREF shown;
+  } cases[] = {
+      {kRed, kNoColour, kBlue, kRed},
+      {kNoColour, kRed, kBlue, kBlue},
+      {kNoColour, kNoColour, kBlue, kBlue},
+      {kNoColour, kRed, kNoColour, ownFill},
+  };
+  m_item->SetDataBarPercent(100);
+  for (const auto& c : cases) {
+    CDovoGridColors::ColorData column;
+    column.m_clrBackground = c.column;
+    m_grid.SetColumnDataBarColors(1, column);
+    CDovoGridColors::ColorData other;
+    other.m_clrBackground = c.otherColumn;
+    m_grid.SetColumnDataBarColors(0, other);
+    CDovoGridColors colours;
+    colours.m_DataBarColors.m_clrBackground = c.colourSet;
+    m_grid.SetColorTheme(colours);
+    const wintest::MemoryCanvas canvas = Drawn([&](CDC* dc) { m_item->OnDrawDataBar(dc, kCell); });
+    EXPECT_TRUE(wintest::pixelIs(canvas, 50, 15, c.shown)) << c.column << " " << c.colourSet;
   }
 }
 

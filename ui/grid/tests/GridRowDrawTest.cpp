@@ -1,15 +1,17 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/PixelAssertion.h"
 #include "testing/win32/win32/PngFile.h"
-#include "testing/win32/win32/TestWindow.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
 #include "ui/grid/GridMergedRange.h"
+#include "ui/grid/tests/GridWindowFixture.h"
 
 namespace {
 
@@ -23,20 +25,9 @@ class DrawGrid : public CDovoGridCtrl {
   void SetFocused(BOOL focused) { m_bFocused = focused; }
 };
 
-class GridRowDrawTest : public ::testing::Test {
+class GridRowDrawTest : public gridtest::GridWindowFixture<DrawGrid> {
  protected:
-  void SetUp() override {
-    ASSERT_NE(m_host.handle(), nullptr);
-    ASSERT_TRUE(m_grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 200), CWnd::FromHandle(m_host.handle()), 7));
-    for (int i = 0; i < 4; ++i) m_grid.InsertColumn(i, L"c", 80);
-    m_grid.AddRow(m_grid.CreateRow(4), FALSE);
-    m_grid.AdjustLayout();
-    m_row = m_grid.GetRow(0);
-  }
-  void TearDown() override {
-    m_grid.DestroyWindow();
-    AfxDeleteTempMaps();
-  }
+  void SetUp() override { CreateGrid({80, 80, 80, 80}); }
 
   // The row's cells drawn on white over the list's width.
   wintest::MemoryCanvas DrawnItems() {
@@ -48,10 +39,6 @@ class GridRowDrawTest : public ::testing::Test {
     ::SelectObject(canvas.dc(), oldFont);
     return canvas;
   }
-
-  wintest::TestWindow m_host{SIZE{420, 220}};
-  DrawGrid m_grid;
-  CDovoGridRow* m_row = nullptr;
 };
 
 TEST_F(GridRowDrawTest, EachCellDrawsInItsOwnPlaceAndMergedCellsAreLeftToTheGrid) {
@@ -184,6 +171,56 @@ TEST_F(GridRowDrawTest, ASelectedGroupCaptionUsesTheInactiveBlockOnlyWithoutFocu
     EXPECT_TRUE(wintest::pixelIs(canvas, 150, 12, c.expected)) << c.focused;
     // The top pixel line stays the row's.
     EXPECT_TRUE(wintest::pixelIs(canvas, 150, 0, kWhite)) << c.focused;
+  }
+}
+
+// A grid whose preview switch the test sets.
+class PreviewGrid : public CDovoGridCtrl {
+ public:
+  BOOL IsPreviewRowEnabled() const override { return m_bPreview; }
+  BOOL m_bPreview = FALSE;
+};
+
+// A row that notes where it was asked to draw its preview.
+class PreviewRow : public CDovoGridRow {
+ public:
+  BOOL HasValueField() const override { return m_bValues; }
+  void OnDrawPreview(CDC* /*dc*/, CRect rect) override { m_previews.push_back(rect); }
+  BOOL m_bValues = TRUE;
+  std::vector<CRect> m_previews;
+};
+
+using GridRowPreviewTest = gridtest::GridWindowFixture<PreviewGrid>;
+
+// A row with cells has no caption: its name area is its preview's while
+// the grid shows previews. Caption rows keep their caption.
+TEST_F(GridRowPreviewTest, ARowWithCellsDrawsItsPreviewWhereACaptionWouldGoWhileTheGridShowsPreviews) {
+  CreateGrid({80, 80});
+  const struct {
+    const char* row;
+    BOOL preview;
+    BOOL values;
+    DWORD flags;
+    bool drawn;
+  } cases[] = {
+      {"with cells", TRUE, TRUE, 0, true},
+      {"with cells, previews off", FALSE, TRUE, 0, false},
+      {"without cells", TRUE, FALSE, 0, false},
+      {"made for grouping", TRUE, TRUE, 0x100, false},
+  };
+  const CRect area(0, 0, 160, 20);
+  for (const auto& c : cases) {
+    PreviewRow* row = new PreviewRow;
+    row->m_bValues = c.values;
+    row->SetFlags(c.flags);
+    m_grid.AddRow(row, FALSE);
+    m_grid.m_bPreview = c.preview;
+    wintest::MemoryCanvas canvas(SIZE{160, 20});
+    row->OnDrawName(CDC::FromHandle(canvas.dc()), area);
+    ASSERT_EQ(row->m_previews.size(), c.drawn ? 1u : 0u) << c.row;
+    if (c.drawn) {
+      EXPECT_EQ(row->m_previews[0], area) << c.row;
+    }
   }
 }
 

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "testing/win32/win32/TestOwnerWindow.h"
-#include "testing/win32/win32/TestWindow.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
 #include "ui/grid/GridSelectionMode.h"
+#include "ui/grid/tests/GridWindowFixture.h"
 
 namespace {
 
@@ -22,20 +22,9 @@ class EditableItem : public CDovoGridItem {
   int m_nEdits = 0;
 };
 
-class GridRowEditTest : public ::testing::Test {
+class GridRowEditTest : public gridtest::GridWindowFixture<CDovoGridCtrl> {
  protected:
-  void SetUp() override {
-    ASSERT_NE(m_host.handle(), nullptr);
-    ASSERT_TRUE(m_grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), CWnd::FromHandle(m_host.handle()), 7));
-    m_grid.InsertColumn(0, L"a", 80);
-    m_grid.AddRow(m_grid.CreateRow(1), FALSE);
-    m_grid.AdjustLayout();
-    m_row = m_grid.GetRow(0);
-  }
-  void TearDown() override {
-    m_grid.DestroyWindow();
-    AfxDeleteTempMaps();
-  }
+  void SetUp() override { CreateGrid({80}); }
 
   // Makes item the row's only cell and the grid's current cell.
   EditableItem* MakeCurrent(EditableItem* item) {
@@ -44,10 +33,6 @@ class GridRowEditTest : public ::testing::Test {
     EXPECT_EQ(m_grid.GetCurSelItem(), item);
     return item;
   }
-
-  wintest::TestWindow m_host{SIZE{320, 220}};
-  CDovoGridCtrl m_grid;
-  CDovoGridRow* m_row = nullptr;
 };
 
 TEST_F(GridRowEditTest, TheCurrentCellOpensItsEditorUnlessItHoldsACheckValue) {
@@ -134,17 +119,15 @@ class ThemedGrid : public CDovoGridCtrl {
   }
 };
 
-TEST(GridRowEditorColoursTest, AnEditorTakesTheGridsGroupOrBackgroundBrushAndColours) {
-  wintest::TestWindow host(SIZE{320, 220});
-  ThemedGrid grid;
-  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), CWnd::FromHandle(host.handle()), 7));
-  grid.InsertColumn(0, L"a", 80);
-  grid.AddRow(grid.CreateRow(1), FALSE);
-  grid.AddRow(grid.CreateGroupRow(L"group"), FALSE);
-  grid.AdjustLayout();
-  CDovoGridRow* plain = grid.GetRow(0);
-  CDovoGridRow* group = grid.GetRow(1);
-  CClientDC dc(&grid);
+using GridRowEditorColoursTest = gridtest::GridWindowFixture<ThemedGrid>;
+
+TEST_F(GridRowEditorColoursTest, AnEditorTakesTheGridsGroupOrBackgroundBrushAndColours) {
+  CreateGrid({80});
+  m_grid.AddRow(m_grid.CreateGroupRow(L"group"), FALSE);
+  m_grid.AdjustLayout();
+  CDovoGridRow* plain = m_grid.GetRow(0);
+  CDovoGridRow* group = m_grid.GetRow(1);
+  CClientDC dc(&m_grid);
 
   EXPECT_EQ(plain->OnCtlColor(&dc, CTLCOLOR_EDIT), nullptr);
 
@@ -152,14 +135,12 @@ TEST(GridRowEditorColoursTest, AnEditorTakesTheGridsGroupOrBackgroundBrushAndCol
   colours.m_clrText = RGB(1, 2, 3);
   colours.m_clrBackground = RGB(10, 20, 30);
   colours.m_GroupColors.m_clrBackground = RGB(40, 50, 60);
-  grid.UseColours(colours);
-  EXPECT_EQ(plain->OnCtlColor(&dc, CTLCOLOR_EDIT), grid.GetBackgroundBrush().GetSafeHandle());
+  m_grid.UseColours(colours);
+  EXPECT_EQ(plain->OnCtlColor(&dc, CTLCOLOR_EDIT), m_grid.GetBackgroundBrush().GetSafeHandle());
   EXPECT_EQ(dc.GetBkColor(), RGB(10, 20, 30));
   EXPECT_EQ(dc.GetTextColor(), RGB(1, 2, 3));
-  EXPECT_EQ(group->OnCtlColor(&dc, CTLCOLOR_EDIT), grid.GetGroupBackgroundBrush().GetSafeHandle());
+  EXPECT_EQ(group->OnCtlColor(&dc, CTLCOLOR_EDIT), m_grid.GetGroupBackgroundBrush().GetSafeHandle());
   EXPECT_EQ(dc.GetBkColor(), RGB(40, 50, 60));
-  grid.DestroyWindow();
-  AfxDeleteTempMaps();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include <afxwin.h>
+#include <commctrl.h>
 
 #include <string>
 #include <vector>
@@ -114,6 +115,26 @@ class HeaderLook : public CDovoVisualManager {
   }
 };
 
+// A strip of one green 16 x 16 image.
+class GreenImages {
+ public:
+  static constexpr COLORREF kGreen = RGB(0, 200, 0);
+  GreenImages() {
+    m_images.Attach(ImageList_Create(16, 16, ILC_COLOR24, 1, 1));
+    wintest::MemoryCanvas canvas({16, 16});
+    HBITMAP bitmap = ::CreateCompatibleBitmap(canvas.dc(), 16, 16);
+    const HGDIOBJ old = ::SelectObject(canvas.dc(), bitmap);
+    CDC::FromHandle(canvas.dc())->FillSolidRect(0, 0, 16, 16, kGreen);
+    ::SelectObject(canvas.dc(), old);
+    ImageList_Add(m_images.GetSafeHandle(), bitmap, nullptr);
+    ::DeleteObject(bitmap);
+  }
+  CImageList* get() { return &m_images; }
+
+ private:
+  CImageList m_images;
+};
+
 // A grid window whose strips the tests place by hand, as the layout would.
 class HeaderGrid : public CDovoGridCtrl {
  public:
@@ -123,6 +144,7 @@ class HeaderGrid : public CDovoGridCtrl {
   void SetSelectAll(const CRect& rect) { m_rectSelectAll = rect; }
   void SetButtonWidth(int width) { m_nButtonWidth = width; }
   void SetBaseRowHeight(int height) { m_nBaseRowHeight = height; }
+  void SetLineHeight(int height) { m_nRowHeight = height; }
   void SetHorzScroll(int offset) { m_nHorzScrollOffset = offset; }
   void SetDragColumn(int column, BOOL fromGroupBox = FALSE) {
     m_nDragColumn = column;
