@@ -100,7 +100,8 @@ TEST_F(GridPrintDrawTest, APrintedHeaderItemIsFramedOnlyWhereTheFrameLiesOnThePr
 
 TEST_F(GridPrintDrawTest, OnlyARowWithoutCellsPrintsItsCaptionAndOnlyOnThePrintedPart) {
   m_grid.AddCaptionRow(L"Inbox and every folder under it", FALSE);
-  AddRowOfTexts();
+  // A group row with cells has a caption too, but shows its cells instead.
+  AddRowOfTexts()->AllowSubItems();
   m_grid.AdjustLayout();
   StartPrinting(kPrinterDpi);
   const CRect band(0, 100, 400, 140);
