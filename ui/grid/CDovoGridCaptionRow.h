@@ -16,6 +16,7 @@ class CDovoGridCaptionRow : public CDovoGridRow {
   // The look fills the row; the caption goes over it in bold, cut with an
   // ellipsis when it does not fit.
   void OnDrawName(CDC* dc, CRect rect) override;
+  void OnPrintName(CDC* dc, CRect rect) override { PrintCaption(dc, rect, m_strCaption); }
   // The row's record, then the caption.
   void ReadFromArchive(CArchive& ar, BOOL testOnly) override;
   void WriteToArchive(CArchive& ar) override;

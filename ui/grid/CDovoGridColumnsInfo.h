@@ -3,6 +3,8 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include "ui/grid/GridHeaderPrintInfo.h"
+
 class CDovoGridColumnsItem;
 class CDovoGridCtrl;
 
@@ -135,6 +137,8 @@ class CDovoGridColumnsInfo : public CObject {
   virtual void DrawColumn(CDC* pDC, int column, CRect rect, int textMargin = 5, int arrowMargin = 5,
                           BOOL printing = FALSE, BOOL noSortArrow = FALSE, BOOL groupByStyle = FALSE);
   virtual void GetColumnTooltip(int column, CString& text);
+  // A header item on paper: text, sort mark and its left edge.
+  virtual void PrintColumn(const GridHeaderPrintInfo& info);
   // The header item of a column, scrolled unless frozen; empty for a hidden
   // column or without a grid.
   void GetColumnRect(int column, CRect& rect) const;

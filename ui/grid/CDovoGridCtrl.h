@@ -16,7 +16,9 @@
 #include "ui/grid/CDovoGridItemID.h"
 #include "ui/grid/CDovoGridRange.h"
 #include "ui/grid/CDovoInplaceToolTipCtrl.h"
+#include "ui/grid/GridHeaderPrintInfo.h"
 #include "ui/grid/GridNotifyInfo.h"
+#include "ui/grid/GridPrintParams.h"
 #include "ui/grid/HeaderColumnDrawInfo.h"
 #include "ui/grid/HeaderItemDrawInfo.h"
 
@@ -203,6 +205,30 @@ class CDovoGridCtrl : public CDovoWnd {
   const CRect& GetHeaderRect() const { return m_rectHeader; }
   int GetRowHeight() const { return m_nRowHeight; }
 
+  // Scrolling moves the rows already placed instead of placing them again.
+  virtual void ShiftRows(int dx, int dy);
+  // Gives every merged block that the last placing of rows queued its
+  // rectangle, and empties the queue.
+  void UpdateMergedItems();
+  int GetFirstVisibleRow() const { return m_nFirstVisibleRow; }
+
+  // Printing: while m_bIsPrinting is set the layout measures for the printer
+  // DC and writes the print sizes into the print parameters, which rows,
+  // cells and headers read as they print.
+  BOOL IsPrinting() const { return m_bIsPrinting; }
+  CDC* GetPrintDC() const { return m_pPrintDC; }
+  const GridPrintParams& GetPrintParams() const { return m_PrintParams; }
+  // A column header item on paper: its text, its sort mark and its frame.
+  virtual void OnPrintHeaderItem(const GridHeaderPrintInfo& info);
+
+ protected:
+  BOOL m_bIsPrinting = FALSE;
+  // The printer DC and the font measured on it; neither is owned.
+  CDC* m_pPrintDC = nullptr;
+  HFONT m_hPrinterFont = nullptr;
+  GridPrintParams m_PrintParams;
+
+ public:
   // Hit tests of the areas around the list, in client coordinates. The
   // group-by column at the point and its item's rectangle, or -1.
   virtual int HitTestGroupByBox(CPoint point, CRect* rect = nullptr);
@@ -692,6 +718,13 @@ class CDovoGridCtrl : public CDovoWnd {
   // Top and bottom of the rows' band, across the client area.
   CRect GetRowBand(const CRect& client) const;
   void RemakeFontsAndLayOut();
+  // The text height of the grid's font in dc.
+  int TextHeight(CDC* dc);
+  // Virtual mode: each cached row at its index's place.
+  void ReposVirtualRows();
+  // A row reaching the row area gives m_nFirstVisibleRow its index when no
+  // row above it did.
+  void NoteFirstVisibleRow(CDovoGridRow* row, int index);
 
   // Painting.
   void FillScrollBarCorner(CDC* dc, const CRect& client);

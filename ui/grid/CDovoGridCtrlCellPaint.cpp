@@ -132,3 +132,13 @@ void CDovoGridCtrl::OnDrawMergedItems(CDC* dc) {
   }
   m_lstMergedToDraw.RemoveAll();
 }
+
+void CDovoGridCtrl::UpdateMergedItems() {
+  for (POSITION pos = m_lstMergedToDraw.GetHeadPosition(); pos != nullptr;) {
+    GridMergedRange* range = m_lstMergedToDraw.GetNext(pos)->GetMergedRangeObject();
+    if (range == nullptr) continue;
+    range->SetRect(GetMergedBlockRect(range->GetRange()));
+    range->ClearPainted();
+  }
+  m_lstMergedToDraw.RemoveAll();
+}

@@ -80,43 +80,41 @@ void CDovoGridCtrl::PlaceScrollBars(const CRect& client) {
 }
 
 void CDovoGridCtrl::SetRowHeight() {
+  if (m_bIsPrinting && m_pPrintDC != nullptr) {
+    // The screen's row padding, in printer pixels.
+    const int height = TextHeight(m_pPrintDC) + m_PrintParams.ScaleY(4);
+    m_PrintParams.lineHeight = height;
+    m_PrintParams.rowHeight = height;
+    m_PrintParams.groupRowHeight = height;
+    return;
+  }
   CClientDC dc(this);
-  CFont* oldFont = SelectGridFont(&dc);
-  TEXTMETRIC metrics = {};
-  dc.GetTextMetrics(&metrics);
-  dc.SelectObject(oldFont);
-  m_nBaseRowHeight = metrics.tmHeight + 4;
+  m_nBaseRowHeight = TextHeight(&dc) + 4;
   m_nRowHeight = m_nBaseRowHeight;
   m_nLargeRowHeight = m_nBaseRowHeight;
   m_nButtonWidth = m_nBaseRowHeight;
 }
 
+int CDovoGridCtrl::TextHeight(CDC* dc) {
+  CFont* oldFont = SelectGridFont(dc);
+  TEXTMETRIC metrics = {};
+  dc->GetTextMetrics(&metrics);
+  dc->SelectObject(oldFont);
+  return metrics.tmHeight;
+}
+
 void CDovoGridCtrl::SetRowHeaderWidthDefault() {
-  if (m_nRowHeaderWidth == 0) m_nRowHeaderWidth = kDefaultRowHeaderWidth;
+  const int width = m_nRowHeaderWidth != 0 ? m_nRowHeaderWidth : kDefaultRowHeaderWidth;
+  if (m_bIsPrinting && m_pPrintDC != nullptr) {
+    m_PrintParams.rowHeaderWidth = m_PrintParams.ScaleX(width);
+    return;
+  }
+  m_nRowHeaderWidth = width;
 }
 
 int CDovoGridCtrl::GetZoomedRowHeaderWidth() const {
   const int width = m_nRowHeaderWidth != 0 ? m_nRowHeaderWidth : kDefaultRowHeaderWidth;
   return m_dScale == 1.0 ? width : static_cast<int>(std::ceil(m_dScale * width));
-}
-
-void CDovoGridCtrl::ReposRows() {
-  m_nFirstVisibleRow = -1;
-  if (m_bRebuildDisplayList) {
-    SetCurSel(CDovoGridItemID(), 0, FALSE);
-    m_pLastSelItem = nullptr;
-  }
-  if (m_InplaceToolTip.GetSafeHwnd() != nullptr) m_InplaceToolTip.Hide();
-  m_nRowIdCounter = 0;
-  int y = m_rectList.top - m_nVertScrollOffset - 1;
-  m_bRebuildDisplayList = FALSE;
-  int index = 0;
-  const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();
-  for (POSITION pos = rows.GetHeadPosition(); pos != nullptr; ++index) {
-    CDovoGridRow* row = rows.GetNext(pos);
-    row->Reposition(y);
-    if (m_nFirstVisibleRow == -1 && row->GetRect().bottom >= m_rectList.top) m_nFirstVisibleRow = index;
-  }
 }
 
 int CDovoGridCtrl::GetRowExtraOffset() const { return m_bRowHeaderVisible ? 0 : GetRowExtraOffsetWidth(); }

@@ -113,7 +113,9 @@ void CDovoGridCtrl::OnFillListBottomMargin(CDC* dc) {
 
 CFont* CDovoGridCtrl::SelectGridFont(CDC* dc) {
   HFONT font = GetDefaultFont();
-  if (m_fontScaled.GetSafeHandle() != nullptr) {
+  if (dc->IsPrinting() && m_hPrinterFont != nullptr) {
+    font = m_hPrinterFont;
+  } else if (m_fontScaled.GetSafeHandle() != nullptr) {
     font = static_cast<HFONT>(m_fontScaled.GetSafeHandle());
   } else if (m_hFont != nullptr) {
     font = m_hFont;

@@ -138,6 +138,11 @@ class CDovoGridItem : public CObject {
   virtual void OnDrawIconSet(CDC* dc, CRect& rect);
   virtual void OnDrawButton(CDC* dc, CRect rect);
   virtual void OnDrawBorders(CDC* dc, CRect rect);
+  // On paper, while the grid prints: the text in the print text colour,
+  // and the frame in the DC's pen (none in a report control); both stay
+  // inside the part of the page being printed.
+  virtual void OnPrintValue(CDC* dc, CRect rect);
+  virtual void OnPrintBorders(CDC* dc, CRect rect);
   // The lines a cell draws itself: its bottom and right ones.
   virtual void GetGridLines(BOOL& top, BOOL& bottom, BOOL& left, BOOL& right) const;
   CRect GetGridLinesRect() const;

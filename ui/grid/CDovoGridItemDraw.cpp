@@ -9,6 +9,7 @@
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
 #include "ui/grid/GridItemFlags.h"
+#include "ui/grid/GridItemTextFormat.h"
 #include "ui/grid/GridMergedRange.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
@@ -47,24 +48,6 @@ void FillSolid(CDC* dc, const CRect& rect, COLORREF colour) {
   dc->FillRect(rect, &brush);
 }
 
-// The DrawText format of a cell's text from the item's bits and alignment.
-UINT TextFormat(DWORD flags, int align) {
-  UINT format = DT_NOPREFIX | DT_END_ELLIPSIS;
-  if (align == 2) format |= DT_CENTER;
-  if (align == 1) format |= DT_RIGHT;
-  if ((flags & ItemAlignBottom) != 0) {
-    format |= DT_BOTTOM;
-  } else if ((flags & ItemAlignTop) == 0) {
-    format |= DT_VCENTER;
-  }
-  if ((flags & ItemMultiLine) == 0) {
-    format |= DT_SINGLELINE;
-  } else if ((flags & ItemWordWrap) != 0) {
-    format |= DT_WORDBREAK;
-  }
-  return format;
-}
-
 }  // namespace
 
 void CDovoGridItem::OnDrawValue(CDC* dc, CRect rect) {
@@ -83,7 +66,7 @@ void CDovoGridItem::OnDrawValue(CDC* dc, CRect rect) {
   // A merged block shows its top-left cell.
   CDovoGridItem* source = GetMergedMainItem();
   if (source == nullptr) source = this;
-  const UINT format = TextFormat(source->m_dwFlags, source->GetAlign());
+  const UINT format = GridItemTextFormat(source->m_dwFlags, source->GetAlign());
   m_bValueIsTruncated = grid->DrawItemText(dc, source->GetLabel(), rect, format);
 
   if (oldText != kNoColor) dc->SetTextColor(oldText);

@@ -152,6 +152,10 @@ class CDovoGridRow : public CObject {
   virtual void OnDrawRowMarker(CDC* dc, CRect rect);
   // Each cell clipped to rect; cells of merged blocks are left to the grid.
   virtual void OnDrawItems(CDC* dc, CRect rect);
+  // On paper, while the grid prints: the caption of a row without cells,
+  // and the cells of the page's columns.
+  virtual void OnPrintName(CDC* dc, CRect rect);
+  virtual void OnPrintItems(CDC* dc, CRect rect);
   // The last caption drawn did not fit.
   BOOL IsNameTruncated() const { return m_bNameTruncated; }
   // The colours and brush of an in-place editor of the row: the grid's group
@@ -161,9 +165,13 @@ class CDovoGridRow : public CObject {
  private:
   friend class CDovoGridCtrl;
 
+  struct LayoutUnits;
+  // The items across the columns, in the band from top down.
+  void PlaceItems(const LayoutUnits& units, int indent, int top, int height);
   void RemoveSubItem(CDovoGridRow* row);
   // OnEdit without a point: the grid's current cell of this row.
   BOOL EditCurrentItem();
+  void PrintExpandBox(CDC* dc, const CRect& rect, BOOL opened);
   // Where a click expands or collapses a group row.
   CRect GetExpandBoxArea() const;
   void AddExtraLines(int lines);
@@ -189,5 +197,8 @@ class CDovoGridRow : public CObject {
   BOOL m_bInPlaceEdit = FALSE;
 
  protected:
+  // The caption's printing, shared with the rows that always show one.
+  void PrintCaption(CDC* dc, CRect rect, const CString& caption);
+
   BOOL m_bNameTruncated = FALSE;
 };

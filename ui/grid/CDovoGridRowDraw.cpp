@@ -57,6 +57,10 @@ void CDovoGridRow::OnDrawName(CDC* dc, CRect rect) {
 
 void CDovoGridRow::OnDrawExpandBox(CDC* dc, CRect rect) {
   const BOOL opened = m_bExpanded && !m_lstSubItems.IsEmpty();
+  if (m_pGrid->m_bIsPrinting) {
+    PrintExpandBox(dc, rect, opened);
+    return;
+  }
   const CPoint centre((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
   int size = DpiScaled() ? static_cast<int>(kExpandBoxSize * dovoGlobalData.m_dpiScale + 0.5) : kExpandBoxSize;
   size = std::min(size, rect.Width());
@@ -76,6 +80,7 @@ void CDovoGridRow::OnDrawExpandBox(CDC* dc, CRect rect) {
 }
 
 void CDovoGridRow::OnDrawRowMarker(CDC* dc, CRect rect) {
+  if (m_pGrid->m_bIsPrinting) return;
   const int size = std::min(rect.Width(), kExpandBoxSize);
   const CPoint centre((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
   CRect square(centre.x, centre.y, centre.x + 1, centre.y + 1);

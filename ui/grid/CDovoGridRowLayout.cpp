@@ -13,9 +13,34 @@ void TellItemPlaced(CDovoGridItem* item) {
 
 }  // namespace
 
+// Where a row's geometry comes from: the screen layout, or the print sizes
+// with every screen width turned into printer pixels.
+struct CDovoGridRow::LayoutUnits {
+  explicit LayoutUnits(const CDovoGridCtrl& grid) : grid(grid), printing(grid.m_bIsPrinting != FALSE) {
+    const GridPrintParams& print = grid.m_PrintParams;
+    onePixel = printing ? print.OnePixel().cx : 1;
+    left = printing ? print.listRect.left : grid.m_rectList.left;
+    scroll = printing ? print.horzOffset : grid.m_nHorzScrollOffset;
+    lineHeight = printing ? print.rowHeight : grid.m_nRowHeight;
+    groupHeight = printing ? print.groupRowHeight : grid.m_nLargeRowHeight;
+  }
+  int Width(int width) const { return printing ? grid.m_PrintParams.ScaleX(width) : width; }
+
+  const CDovoGridCtrl& grid;
+  bool printing;
+  // The printer width of one screen pixel, for sizes the grid counts in pixels.
+  int onePixel;
+  int left;
+  int scroll;
+  int lineHeight;
+  int groupHeight;
+};
+
 void CDovoGridRow::Reposition(int& y) {
   CDovoGridCtrl& grid = *m_pGrid;
-  m_nRowId = grid.m_nRowIdCounter++;
+  const LayoutUnits units(grid);
+  int& counter = units.printing ? grid.m_PrintParams.rowCounter : grid.m_nRowIdCounter;
+  m_nRowId = counter++;
   const CRect oldRect = m_Rect;
 
   // A flat sorted list shows no hierarchy: collapsed parents hide nothing.
@@ -27,40 +52,46 @@ void CDovoGridRow::Reposition(int& y) {
     return;
   }
 
-  const int left = grid.m_rectList.left;
-  const int scroll = grid.m_nHorzScrollOffset;
-  const int indent = flat ? 0 : GetHierarchyLevel() * grid.GetHierarchyLevelOffset();
-  const int height = m_bGroup ? grid.m_nLargeRowHeight : grid.m_nRowHeight * m_nLines;
-  const CDovoGridColumnsInfo& columns = grid.m_Columns;
-
-  CRect rect(left - scroll, y, left - scroll + columns.GetTotalWidth(), y + height);
+  const int indent = flat ? 0 : GetHierarchyLevel() * grid.GetHierarchyLevelOffset() * units.onePixel;
+  const int height = m_bGroup ? units.groupHeight : units.lineHeight * m_nLines;
+  const int rowLeft = units.left - units.scroll;
+  CRect rect(rowLeft, y, rowLeft + units.Width(grid.m_Columns.GetTotalWidth()), y + height);
   OnAdjustRowRect(rect);
   m_Rect = rect;
+  PlaceItems(units, indent, y, height);
+  y += m_Rect.Height();
+  OnPosSizeChanged(oldRect);
+}
 
+void CDovoGridRow::PlaceItems(const LayoutUnits& units, int indent, int top, int height) {
+  const CDovoGridCtrl& grid = units.grid;
+  const CDovoGridColumnsInfo& columns = grid.m_Columns;
   for (INT_PTR i = 0; i < m_arrItems.GetSize(); ++i) {
     m_arrItems[i]->m_Rect.SetRectEmpty();
     m_arrItems[i]->m_rectButton.SetRectEmpty();
   }
 
-  const int extra = grid.GetRowExtraOffset();
-  int xFixed = left;
-  int xScrolled = left - scroll;
+  const int extra = grid.GetRowExtraOffset() * units.onePixel;
+  const int groupIndent = grid.GetGroupIndent() * units.onePixel;
+  int xFixed = units.left;
+  int xScrolled = units.left - units.scroll;
   int position = 0;
   for (int pos = columns.Begin(); pos != columns.End();) {
     const int column = columns.Next(pos);
     if (column == -1) break;
     if (column >= GetItemCount()) continue;
     const bool tree = grid.m_nTreeColumn == -1 ? position == 0 : column == grid.m_nTreeColumn;
-    int width = columns.GetColumnWidth(column);
+    int width = units.Width(columns.GetColumnWidth(column));
     int offset = 0;
     if (tree) {
       offset = extra + indent;
-      width += grid.GetGroupIndent() + extra;
+      width += groupIndent + extra;
     }
     CDovoGridItem* item = m_arrItems[column];
     if (width > 0) {
-      const int x = columns.IsColumnFrozen(column) ? xFixed : xScrolled;
-      CRect itemRect(x + offset, y, std::min<int>(x + width - 1, m_Rect.right), y + height);
+      // Paper does not scroll: frozen columns stay in place only on screen.
+      const int x = columns.IsColumnFrozen(column) && !units.printing ? xFixed : xScrolled;
+      CRect itemRect(x + offset, top, std::min<int>(x + width - 1, m_Rect.right), top + height);
       OnAdjustItemRect(itemRect, item);
       item->m_Rect = itemRect;
       if (!item->m_rectButton.IsRectEmpty()) {
@@ -73,8 +104,6 @@ void CDovoGridRow::Reposition(int& y) {
     xScrolled += width;
     ++position;
   }
-  y += m_Rect.Height();
-  OnPosSizeChanged(oldRect);
 }
 
 void CDovoGridRow::Shift(int dx, int dy) {

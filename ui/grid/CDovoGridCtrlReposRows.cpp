@@ -1,0 +1,78 @@
+#include "ui/grid/CDovoGridCtrl.h"
+#include "ui/grid/CDovoGridRow.h"
+
+namespace {
+
+// Every row the cache holds, with its index.
+template <typename Step>
+void ForEachCachedRow(const CDovoGridCache& cache, Step step) {
+  for (POSITION pos = cache.GetHeadPosition(); pos != nullptr;) {
+    const CDovoGridCache::Page& page = cache.GetNextPage(pos);
+    for (int slot = 0; slot < page.rows.GetSize(); ++slot) {
+      if (page.rows[slot] != nullptr) step(page.rows[slot], page.firstRow + slot);
+    }
+  }
+}
+
+}  // namespace
+
+void CDovoGridCtrl::ReposRows() {
+  m_nFirstVisibleRow = -1;
+  if (m_bVirtualMode) {
+    ReposVirtualRows();
+    UpdateMergedItems();
+    return;
+  }
+  if (m_bRebuildDisplayList) {
+    SetCurSel(CDovoGridItemID(), 0, FALSE);
+    m_pLastSelItem = nullptr;
+  }
+  if (m_InplaceToolTip.GetSafeHwnd() != nullptr) m_InplaceToolTip.Hide();
+  m_nRowIdCounter = 0;
+  int y = m_rectList.top - m_nVertScrollOffset - 1;
+  m_bRebuildDisplayList = FALSE;
+  int index = 0;
+  const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();
+  for (POSITION pos = rows.GetHeadPosition(); pos != nullptr; ++index) {
+    CDovoGridRow* row = rows.GetNext(pos);
+    row->Reposition(y);
+    NoteFirstVisibleRow(row, index);
+  }
+  UpdateMergedItems();
+}
+
+// A cached row lies where its index puts it, whatever is cached above it.
+void CDovoGridCtrl::ReposVirtualRows() {
+  ForEachCachedRow(m_Cache, [this](CDovoGridRow* row, int index) {
+    int y = m_rectList.top + index * m_nRowHeight - m_nVertScrollOffset - 1;
+    m_nRowIdCounter = index;
+    row->Reposition(y);
+    NoteFirstVisibleRow(row, index);
+  });
+}
+
+// The cache walks its pages newest first, so a later row may lie higher up.
+void CDovoGridCtrl::NoteFirstVisibleRow(CDovoGridRow* row, int index) {
+  if (row->GetRect().bottom < m_rectList.top) return;
+  if (m_nFirstVisibleRow == -1 || index < m_nFirstVisibleRow) m_nFirstVisibleRow = index;
+}
+
+void CDovoGridCtrl::ShiftRows(int dx, int dy) {
+  if (m_InplaceToolTip.GetSafeHwnd() != nullptr) m_InplaceToolTip.Hide();
+  m_nFirstVisibleRow = -1;
+  if (m_bVirtualMode) {
+    ForEachCachedRow(m_Cache, [this, dx, dy](CDovoGridRow* row, int index) {
+      row->Shift(dx, dy);
+      NoteFirstVisibleRow(row, index);
+    });
+  } else {
+    const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();
+    int index = 0;
+    for (POSITION pos = rows.GetHeadPosition(); pos != nullptr; ++index) {
+      CDovoGridRow* row = rows.GetNext(pos);
+      row->Shift(dx, dy);
+      NoteFirstVisibleRow(row, index);
+    }
+  }
+  UpdateMergedItems();
+}
