@@ -58,7 +58,7 @@ CRect CDovoGridCtrl::GetSelectionBorderClip(const CDovoGridRange& range, const C
 }
 
 void CDovoGridCtrl::OnDrawSelectionBorder(CDC* dc) {
-  if (IsGrouping() || m_rectSelBorder.IsRectEmpty() || m_rectSelBorderClip.IsRectEmpty()) return;
+  if (m_bIsPrinting || IsGrouping() || m_rectSelBorder.IsRectEmpty() || m_rectSelBorderClip.IsRectEmpty()) return;
   CRect clip;
   if (!clip.IntersectRect(m_rectSelBorderClip, m_rectList)) return;
   SelectClip(dc, clip);

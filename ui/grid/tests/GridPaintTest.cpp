@@ -36,6 +36,11 @@ class PaintGrid : public CDovoGridCtrl {
   }
   void SetLinesAcrossTheList() { m_bLinesInRowsOnly = FALSE; }
   const CRect& SelBorder() const { return m_rectSelBorder; }
+  void DrawSelectionBorderWhilePrinting(CDC* dc) {
+    m_bIsPrinting = TRUE;
+    OnDrawSelectionBorder(dc);
+    m_bIsPrinting = FALSE;
+  }
   void ResetCounts() {
     rowCalls = 0;
     drawn.clear();
@@ -208,6 +213,12 @@ TEST_F(GridPaintTest, OneSelectedRangeDrawsTheSelectionBorderTwoRangesOrGrouping
   expected.UnionRect(grid_.GetRow(1)->GetItem(0)->GetRect(), grid_.GetRow(2)->GetItem(1)->GetRect());
   expected.InflateRect(2, 1, 2, 2);
   EXPECT_EQ(expected, look.lastBorder);
+
+  CDC printer;
+  ASSERT_TRUE(printer.CreateCompatibleDC(nullptr));
+  look.borders = 0;
+  grid_.DrawSelectionBorderWhilePrinting(&printer);
+  EXPECT_EQ(0, look.borders) << "printing";
 
   grid_.SetCurSel(CDovoGridItemID(4, 2), SelectionAddRange | SelectionClick);
   ASSERT_EQ(2, grid_.GetSelectionRangeCount());
