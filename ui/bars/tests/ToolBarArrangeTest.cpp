@@ -100,9 +100,9 @@ TEST_F(ToolBarArrangeTest, ABarOfSeparatorsOnlyShowsNone) {
 }
 
 TEST_F(ToolBarArrangeTest, TextLabelsMakeOneTallerRowUnderTheImages) {
-  add(101, L"Open");
+  add(101, L"Open", 0, 0);
   add(0);
-  add(102, L"Save as");
+  add(102, L"Save as", 0, 0);
   m_bar.EnableTextLabels(TRUE);
   EXPECT_TRUE(m_bar.GetButton(0)->m_bTextBelow);
   EXPECT_FALSE(m_bar.GetButton(1)->m_bTextBelow);
