@@ -147,6 +147,18 @@ class CDovoToolbarButton : public CObject {
   // second entry is the look's fill for menu image columns.
   void DrawButtonState(CDC* pDC, const CRect& rect, BOOL bHighlight, BOOL bSecondEntry);
 
+  // Drawing the label and the customize list row.
+  // FALSE: the button draws no border of its own state.
+  virtual BOOL HasBorder() const { return TRUE; }
+  // TRUE: on glass the label keeps the colour it is given.
+  virtual BOOL KeepsTextColorOnGlass() const { return FALSE; }
+  // Draws the label plainly, or on glass in a colour that reads on the frame.
+  virtual void DrawButtonText(CDC* pDC, const CString& strText, CRect rect, UINT uiDTFlags, COLORREF clrText,
+                              CDovoVisualManager::CDovoButtonState state);
+  // Draws the button as a row of the Customize dialog's command lists;
+  // answers the width the image column and the text take.
+  virtual int OnDrawOnCustomizeList(CDC* pDC, const CRect& rect, BOOL bSelected);
+
   // Storing and dragging. A button is made from stored or dragged data only
   // when its class is one of the library's own storable button classes.
   void Serialize(CArchive& ar) override;

@@ -32,9 +32,9 @@ class ToolBarArrangeTest : public ToolBarTest {
   // that asks for 5 x 5.
   void BandInRebar(CDovoReBar& rebar) {
     ASSERT_TRUE(rebar.Create(m_frame));
-    add(101);
+    add(101, L"", 0, 0);
     add(0);
-    add(102);
+    add(102, L"", 0, 0);
     REBARBANDINFO band = {};
     band.cbSize = dovoGlobalData.GetRebarBandInfoSize();
     band.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE;
@@ -67,17 +67,17 @@ class ToolBarArrangeTest : public ToolBarTest {
 };
 
 TEST_F(ToolBarArrangeTest, AStretchedHorizontalBarSpansItsParentOneRowHigh) {
-  add(101);
+  add(101, L"", 0, 0);
   add(0);
-  add(102);
+  add(102, L"", 0, 0);
   EXPECT_EQ(m_bar.CalcFixedLayout(TRUE, TRUE), CSize(32767, rowHeight()));
   EXPECT_EQ(m_bar.CalcFixedLayout(FALSE, TRUE), CSize(1 + 23 + 8 + 23, rowHeight()));
 }
 
 TEST_F(ToolBarArrangeTest, AdjustLayoutFitsTheBarAndPlacesItsButtons) {
-  add(101);
+  add(101, L"", 0, 0);
   add(0);
-  add(102);
+  add(102, L"", 0, 0);
   m_bar.AdjustLayout();
   CRect client;
   m_frame->GetClientRect(client);
@@ -100,9 +100,9 @@ TEST_F(ToolBarArrangeTest, ABarOfSeparatorsOnlyShowsNone) {
 }
 
 TEST_F(ToolBarArrangeTest, TextLabelsMakeOneTallerRowUnderTheImages) {
-  add(101, L"Open");
+  add(101, L"Open", 0, 0);
   add(0);
-  add(102, L"Save as");
+  add(102, L"Save as", 0, 0);
   m_bar.EnableTextLabels(TRUE);
   EXPECT_TRUE(m_bar.GetButton(0)->m_bTextBelow);
   EXPECT_FALSE(m_bar.GetButton(1)->m_bTextBelow);
@@ -133,8 +133,8 @@ TEST_F(ToolBarArrangeTest, ANewTextFromTheUpdateHandlerLaysTheBarOutAgain) {
 }
 
 TEST_F(ToolBarArrangeTest, ResizingTheBarPlacesItsButtonsAgain) {
-  add(101);
-  add(102);
+  add(101, L"", 0, 0);
+  add(102, L"", 0, 0);
   m_bar.GetButton(1)->m_rect.SetRectEmpty();
   m_bar.SetWindowPos(nullptr, 0, 0, 200, 30, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
   EXPECT_EQ(m_bar.GetButton(1)->m_rect, CRect(24, 0, 47, 22));
@@ -155,8 +155,8 @@ TEST_F(ToolBarArrangeTest, ANewSystemFontFitsTheBarAgain) {
       {"icon title font", SPI_SETICONTITLELOGFONT, TRUE},
       {"another setting", SPI_SETBEEP, FALSE},
   };
-  add(101);
-  add(102);
+  add(101, L"", 0, 0);
+  add(102, L"", 0, 0);
   for (const auto& test : cases) {
     m_bar.SetWindowPos(nullptr, 0, 0, 100, 5, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
     m_bar.SendMessage(WM_SETTINGCHANGE, test.setting, 0);
@@ -190,8 +190,8 @@ TEST_F(ToolBarArrangeTest, ABarInATabWindowTakesTheSizeOfTheTabArea) {
   ASSERT_TRUE(tabs.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 100), m_frame, 5));
   tabs.SetTabsAreaRect(CRect(10, 2, 210, 26));
   m_bar.SetParent(&tabs);
-  add(101);
-  add(102);
+  add(101, L"", 0, 0);
+  add(102, L"", 0, 0);
   m_bar.AdjustLayout();
   EXPECT_EQ(windowSize(), CSize(200, 24));
   CRect window;
@@ -210,8 +210,8 @@ TEST_F(ToolBarArrangeTest, ADockedBarMakesItsRowAsThickAsItself) {
   CDovoDockBarRow* next = dockBar.AddRow(30);
   m_bar.SetParent(&dockBar);
   row->m_lstControlBars.AddTail(&m_bar);
-  add(101);
-  add(102);
+  add(101, L"", 0, 0);
+  add(102, L"", 0, 0);
 
   m_bar.AdjustLayout();
 

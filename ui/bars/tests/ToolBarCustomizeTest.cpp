@@ -467,6 +467,7 @@ TEST_F(ToolBarCustomizeTest, TheResizeCursorShowsNearTheSelectedButtonsRightEdge
   Create(m_bar, {10});
   auto* resizable = new ResizableButton;
   resizable->m_nID = 11;
+  resizable->m_iImage = 0;
   ASSERT_EQ(m_bar.InsertButton(resizable), 1);
   m_bar.AdjustLayout();
   const HCURSOR sizing = ::LoadCursor(nullptr, IDC_SIZEWE);
@@ -503,9 +504,11 @@ TEST_F(ToolBarCustomizeTest, ADoubleClickOnAButtonIsItsOwnAndThenAPress) {
   Create(m_bar, {10});
   auto* plain = new ResizableButton;
   plain->m_nID = 12;
+  plain->m_iImage = 0;
   ASSERT_EQ(m_bar.InsertButton(plain, 0), 0);
   auto* systemMenu = new DoubleClickedSystemMenu;
   systemMenu->m_nID = 13;
+  systemMenu->m_iImage = 0;
   ASSERT_EQ(m_bar.InsertButton(systemMenu, 0), 0);
   m_bar.AdjustLayout();
   const struct {

@@ -94,7 +94,7 @@ class ToolBarDragDropTest : public testing::Test {
   void Fill(const std::vector<UINT>& ids) {
     m_bar.RemoveAllButtons();
     for (const UINT id : ids) {
-      auto* button = new CDovoToolbarButton(id, -1, L"Button");
+      auto* button = new CDovoToolbarButton(id, 0, L"Button");
       if (id == 0) button->m_nStyle = TBBS_SEPARATOR;
       m_bar.InsertButton(button);
     }

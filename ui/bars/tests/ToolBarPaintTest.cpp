@@ -36,9 +36,10 @@ class ToolBarPaintTest : public ToolBarTest {
 
 TEST_F(ToolBarPaintTest, ABarWithoutANormalBitmapStillDrawsBackgroundSeparatorsAndTexts) {
   create();
-  add(101, L"Open");
+  // Buttons without images show their texts.
+  add(101, L"Open").m_bText = TRUE;
   add(0);
-  add(102, L"Save");
+  add(102, L"Save").m_bText = TRUE;
   // Cold images alone do not make the bar drawable.
   fill(shared().cold, 2, RGB(0, 0, 255));
 
@@ -242,8 +243,9 @@ TEST_F(ToolBarPaintTest, TheStripsFollowANewButtonFaceColour) {
 // what is drawn is the bar's own doing.
 TEST_F(ToolBarPaintTest, AGrownBarOrABarItsRebarMovesDrawsAtOnce) {
   create(nullptr, CRect(5, 5, 305, 35));
-  add(101);
-  add(102);
+  // Buttons with images: a button without one is as wide as its label.
+  add(101, L"", 0, 0);
+  add(102, L"", 0, 1);
   fill(shared().normal, 2, RGB(0, 128, 0));
   const struct {
     const char* name;
