@@ -221,7 +221,6 @@ class CDovoToolbarButton : public CObject {
   // The rest of the contract every button kind shares.
   // A button that stands for its command's other buttons takes their state.
   virtual void CopyFromSameCommandButton() {}
-  virtual BOOL HasBorder() const { return TRUE; }
   // A button dropped on a menu gives the menu item made from it its tip
   // text when it has no text of its own; FALSE refuses the drop.
   virtual BOOL PrepareMenuItemCopy(CDovoToolbarMenuButton& menuItem);
@@ -239,7 +238,6 @@ class CDovoToolbarButton : public CObject {
   // buttons into groups; FALSE off a toolbar.
   virtual BOOL IsFirstInGroup();
   virtual BOOL IsLastInGroup();
-  virtual BOOL KeepsTextColorOnGlass() const { return FALSE; }
   virtual BOOL IsOnPlainToolbar() const { return m_bOnPlainToolbar; }
   // Shows image `image` of the button's strip (a separator's width),
   // registering it for the command; -1 takes the command's images.
