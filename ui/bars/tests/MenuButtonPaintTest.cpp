@@ -77,14 +77,20 @@ TEST_F(SplitButtonPaintTest, TheArrowPartAndTheCommandPartShowTheirOwnState) {
     std::vector<std::string> calls;
   } cases[] = {
       {"cold", FALSE, 0, FALSE, FALSE, CRect(30, 0, 40, 22), {}},
-      {"hot", TRUE, 0, FALSE, FALSE, CRect(30, 0, 40, 22), {"separator 29,0,31,22 2", "border 0,0,40,22 2"}},
+      {"hot",
+       TRUE,
+       0,
+       FALSE,
+       FALSE,
+       CRect(30, 0, 40, 22),
+       {"separator 29,0,31,22 2", "border 29,0,31,22 2", "border 0,0,40,22 2"}},
       {"pressed on its command",
        TRUE,
        TBBS_PRESSED,
        FALSE,
        FALSE,
        CRect(31, 1, 41, 23),
-       {"separator 30,1,32,23 1", "border 0,0,40,22 1"}},
+       {"separator 30,1,32,23 1", "border 30,1,32,23 1", "border 0,0,40,22 1"}},
       {"opened by its arrow",
        TRUE,
        0,
@@ -98,7 +104,7 @@ TEST_F(SplitButtonPaintTest, TheArrowPartAndTheCommandPartShowTheirOwnState) {
        TRUE,
        FALSE,
        CRect(31, 1, 41, 23),
-       {"separator 30,1,32,23 1", "border 0,0,40,22 1"}},
+       {"separator 30,1,32,23 1", "border 30,1,32,23 1", "border 0,0,40,22 1"}},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
