@@ -10,6 +10,8 @@ namespace {
 // Stored menus come from outside the running program: their nesting, which
 // the reading recurses through, is bounded (their size is by their bytes).
 constexpr int kMaxMenuDepth = 32;
+// A palette's columns hold its items, of which a stored list has no more.
+constexpr int kMaxPaletteColumns = 1024;
 
 void ThrowBadData() { AfxThrowArchiveException(CArchiveException::badIndex); }
 
@@ -57,7 +59,12 @@ void CDovoToolbarMenuButton::Serialize(CArchive& ar) {
     return;
   }
   while (!m_subButtons.IsEmpty()) delete m_subButtons.RemoveHead();
-  ar >> m_nTearOffId;
-  if (hasPalette) ar >> m_bPaletteMode >> m_nPaletteColumns;
+  UINT tearOffId = 0;
+  ar >> tearOffId;
+  SetTearOffId(tearOffId);
+  if (hasPalette) {
+    ar >> m_bPaletteMode >> m_nPaletteColumns;
+    if (m_nPaletteColumns < 1 || m_nPaletteColumns > kMaxPaletteColumns) ThrowBadData();
+  }
   ReadSubButtons(ar, m_subButtons);
 }

@@ -12,7 +12,16 @@ class CFrameWnd;
 // which keys they take. Everything is process-wide; UI thread only.
 class CDovoKeyboardManager : public CObject {
  public:
-  CDovoKeyboardManager() = default;
+  // The object the application made becomes the process's keyboard manager
+  // until it is destroyed.
+  CDovoKeyboardManager() { s_instance = this; }
+  ~CDovoKeyboardManager() override {
+    if (s_instance == this) s_instance = nullptr;
+  }
+  CDovoKeyboardManager(const CDovoKeyboardManager&) = delete;
+  CDovoKeyboardManager& operator=(const CDovoKeyboardManager&) = delete;
+  // Null when the application has none.
+  static CDovoKeyboardManager* GetInstance() { return s_instance; }
 
   // Creates a table of the entries and installs it; FALSE when it could not.
   static BOOL UpdateAccelTable(CDocTemplate* docTemplate, LPACCEL entries, int count, CFrameWnd* frame = nullptr);
@@ -46,4 +55,5 @@ class CDovoKeyboardManager : public CObject {
   static const std::vector<ACCEL>* CachedEntries(CFrameWnd* frame, BOOL defaultTable);
 
   static TableCache s_caches[2];
+  static inline CDovoKeyboardManager* s_instance = nullptr;
 };

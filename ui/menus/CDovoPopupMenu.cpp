@@ -35,8 +35,13 @@ CDovoPopupMenu::CDovoPopupMenu() {
   }
 }
 
-BOOL CDovoPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU /*hMenu*/, BOOL /*bLocked*/, BOOL bOwnMessage) {
+CDovoPopupMenu::~CDovoPopupMenu() {
+  if (m_hMenu != nullptr) ::DestroyMenu(m_hMenu);
+}
+
+BOOL CDovoPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL /*bLocked*/, BOOL bOwnMessage) {
   PlayMenuSound(kMenuSoundPopup);
+  m_hMenu = hMenu;
   CPoint location(x, y);
   if (x == -1 && y == -1) {
     location = CPoint(0, 0);
@@ -111,8 +116,50 @@ int CDovoPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void CDovoPopupMenu::OnDestroy() {
+  if (m_pParentBtn != nullptr) {
+    UpdateParentMenuButton();
+    if (m_pParentBtn->m_pPopupMenu == this) m_pParentBtn->m_pPopupMenu = nullptr;
+    m_pParentBtn->m_bArrowClicked = FALSE;
+    CDovoPopupMenu* parentMenu = GetParentPopupMenu();
+    if (parentMenu != nullptr && m_bCloseParentOnDestroy && !CDovoToolBar::IsCustomizeMode()) {
+      parentMenu->SendMessage(WM_CLOSE);
+    }
+  }
   NotifyOwnerDialog(FALSE);
   CDovoWnd::OnDestroy();
+}
+
+void CDovoPopupMenu::PostNcDestroy() {
+  if (m_pParentBtn != nullptr) m_pParentBtn->OnCancelMode();
+  CDovoWnd::PostNcDestroy();
+  if (m_bAutoDelete) delete this;
+}
+
+void CDovoPopupMenu::CancelAllItems() {
+  for (int index = 0; CDovoToolbarMenuButton* item = GetMenuItem(index); ++index) item->OnCancelMode();
+}
+
+void CDovoPopupMenu::CloseMenu(BOOL bSetFocusToBar) {
+  if (GetSafeHwnd() == nullptr) return;
+  UpdateParentMenuButton();
+  if (CDovoPopupMenu* parentMenu = GetParentPopupMenu()) {
+    m_bCloseParentOnDestroy = FALSE;
+    SetActiveMenu(parentMenu);
+  } else {
+    NotifyOwnerDialog(FALSE);
+    CWnd* bar = m_pParentBtn != nullptr ? m_pParentBtn->m_pWndParent : nullptr;
+    if (bSetFocusToBar && dynamic_cast<CDovoToolBar*>(bar) != nullptr) bar->SetFocus();
+  }
+  SendMessage(WM_CLOSE);
+}
+
+void CDovoPopupMenu::UpdateParentMenuButton() {
+  for (CDovoPopupMenu* menu = this; menu != nullptr; menu = menu->GetParentPopupMenu()) {
+    if (!CDovoToolBar::IsCustomizeMode() || menu->m_pParentBtn == nullptr || menu->m_pParentBtn->m_bPaletteMode) return;
+    const HMENU edited = menu->GetMenuBar()->ExportToMenu();
+    menu->m_pParentBtn->CreateFromMenu(edited);
+    if (edited != nullptr) ::DestroyMenu(edited);
+  }
 }
 
 void CDovoPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {

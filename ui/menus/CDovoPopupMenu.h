@@ -7,8 +7,9 @@
 
 // A popup menu window: its items are the buttons of the popup menu bar it
 // holds as a child. A sub-menu's parent button is an item of its parent
-// menu; a context menu has no parent button. The caller owns the object;
-// WM_CLOSE destroys the window.
+// menu; a context menu has no parent button. The caller owns the object,
+// but for the menus a button opens, which delete themselves; WM_CLOSE
+// destroys the window.
 class CDovoPopupMenu : public CDovoWnd {
  public:
   // Where the menu opened beside its parent button.
@@ -27,12 +28,15 @@ class CDovoPopupMenu : public CDovoWnd {
 
   // Takes the look's menu shadow depth, unless shadows are off.
   CDovoPopupMenu();
+  // Destroys the menu the items came from.
+  ~CDovoPopupMenu() override;
 
   // Shows the menu at the screen point, as large as its items bar, top-most
   // and without taking the activation; (-1, -1) places it near the parent's
   // top left corner. With bOwnMessage the parent receives the menu's
   // commands, and a dialog parent hears that the menu is open and, later,
-  // that it closed. The items are the bar's: hMenu and bLocked are not read.
+  // that it closed. The items are the bar's: the object keeps hMenu and
+  // destroys it; bLocked is not read.
   virtual BOOL Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLocked = FALSE, BOOL bOwnMessage = FALSE);
   // Sizes the window to its items bar again; bNotify is for derived menus.
   virtual void RecalcLayout(BOOL bNotify = TRUE);
@@ -63,6 +67,28 @@ class CDovoPopupMenu : public CDovoWnd {
 
   // Null past the last item.
   CDovoToolbarMenuButton* GetMenuItem(int index) { return GetMenuBar()->GetItem(index); }
+
+  // Closing and the button that opened the menu.
+  int GetMenuItemCount() { return GetMenuBar()->GetItemCount(); }
+  // A chosen command is being delivered.
+  BOOL IsInCommand() { return GetMenuBar()->m_bInCommand; }
+  // Closes the sub-menus of every item.
+  void CancelAllItems();
+  // Closes this menu; a sub-menu leaves its parent open and active.
+  void CloseMenu(BOOL bSetFocusToBar = FALSE);
+  // While customizing, the parent button takes the edited items as its
+  // sub-menu, and so on up the chain.
+  virtual void UpdateParentMenuButton();
+  // Closing this menu closes the menu whose item opened it too; cleared
+  // when only this one is to close.
+  BOOL m_bCloseParentOnDestroy = TRUE;
+  // The x of the point the menu opens at is its right edge.
+  BOOL m_bRightAlign = FALSE;
+  // The object deletes itself once its window is gone: set by the button
+  // for the menus it opens.
+  BOOL m_bAutoDelete = FALSE;
+  // The menu given to Create; destroyed with the object.
+  HMENU m_hMenu = nullptr;
   // Rarely used items stay shown until the menu closes.
   void ShowAllItemsUntilClosed() { m_bShowAllItems = TRUE; }
   BOOL IsShowingAllItems() const { return m_bShowAllItems; }
@@ -115,6 +141,8 @@ class CDovoPopupMenu : public CDovoWnd {
   afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
   afx_msg void OnSize(UINT nType, int cx, int cy);
   DECLARE_MESSAGE_MAP()
+  // The parent button hears that its menu is gone.
+  void PostNcDestroy() override;
 
   BOOL m_bShowAllItems = FALSE;
   // 0 while the window keeps the height of its items.

@@ -54,3 +54,30 @@ void CDovoPopupMenuBar::StopDelayedSubMenu() {
   if (GetSafeHwnd() != nullptr) KillTimer(kDelayedOpenTimerId);
   m_pDelayedOpenButton = nullptr;
 }
+
+HMENU CDovoPopupMenuBar::ExportToMenu() const {
+  HMENU menu = ::CreatePopupMenu();
+  if (menu == nullptr) return nullptr;
+  for (const auto& item : m_items) {
+    if (item->IsSeparator() || item->m_nID == 0) {
+      ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+      continue;
+    }
+    if (HMENU subMenu = item->CreateMenu()) {
+      const UINT breakFlag = (item->m_nStyle & CDovoToolbarMenuButton::kMenuBreakStyle) != 0 ? MF_MENUBREAK : 0;
+      if (!::AppendMenuW(menu, MF_POPUP | breakFlag, reinterpret_cast<UINT_PTR>(subMenu), item->m_strText)) {
+        ::DestroyMenu(subMenu);
+      }
+      continue;
+    }
+    ::AppendMenuW(menu, MF_STRING, item->m_nID, item->m_strText);
+  }
+  return menu;
+}
+
+void CDovoPopupMenuBar::StartPopupMenuTimer(CDovoToolbarMenuButton* pItem, int factor) {
+  StopDelayedSubMenu();
+  if (pItem == nullptr || GetSafeHwnd() == nullptr) return;
+  m_pDelayedOpenButton = pItem;
+  SetTimer(kDelayedOpenTimerId, static_cast<UINT>(factor * m_nMenuShowDelay), nullptr);
+}

@@ -23,6 +23,16 @@ class CDovoPopupMenuBar : public CDovoToolBar {
   void AddItem(std::unique_ptr<CDovoToolbarMenuButton> item);
   // Null past the last item.
   CDovoToolbarMenuButton* GetItem(int index) const;
+  int GetItemCount() const { return static_cast<int>(m_items.size()); }
+  // A new menu of the items: separators, sub-menus and commands, without
+  // their check and disabled states. The caller owns it.
+  HMENU ExportToMenu() const;
+  // Opens the item's sub-menu after the menu delay times the factor; null only cancels.
+  void StartPopupMenuTimer(CDovoToolbarMenuButton* pItem, int factor = 1);
+  // The hover delay before a sub-menu opens, in milliseconds.
+  static inline int m_nMenuShowDelay = 500;
+  // Set while a chosen command is being delivered.
+  BOOL m_bInCommand = FALSE;
   // The size the items take: their rectangles' extent, or the empty menu's size.
   virtual CSize CalcSize(BOOL bVertical) const;
   static CSize GetEmptyMenuSize() { return CSize(50, 20); }

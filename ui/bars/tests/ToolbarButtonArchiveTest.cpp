@@ -257,6 +257,12 @@ TEST_F(ToolbarButtonArchiveTest, CutOrForeignArchivesAreRefused) {
     nested = std::move(outer);
   }
   EXPECT_EQ(Load(Store(*nested)), nullptr);
+  // A palette needs at least one column, and no more than a menu has items.
+  for (const int columns : {0, -1, 100000}) {
+    CDovoToolbarMenuButton palette;
+    palette.m_nPaletteColumns = columns;
+    EXPECT_EQ(Load(Store(palette)), nullptr) << columns;
+  }
 }
 
 }  // namespace

@@ -164,6 +164,15 @@ TEST_F(KeyboardManagerTest, CommandsUsersMayNotChangeComeBackWithoutTheirShortcu
   EXPECT_EQ(EntriesOf(m_frame.m_hAccelTable), expected);
 }
 
+TEST_F(KeyboardManagerTest, TheApplicationsManagerIsThereWhileItLives) {
+  EXPECT_EQ(Keys::GetInstance(), nullptr);
+  {
+    Keys manager;
+    EXPECT_EQ(Keys::GetInstance(), &manager);
+  }
+  EXPECT_EQ(Keys::GetInstance(), nullptr);
+}
+
 TEST_F(KeyboardManagerTest, UpperCaseCharacters) {
   for (UINT key = 'A'; key <= 'Z'; ++key) EXPECT_EQ(Keys::TranslateCharToUpper(key), key);
   BYTE state[256] = {};

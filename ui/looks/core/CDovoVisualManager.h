@@ -203,6 +203,11 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual BOOL IsOffsetPressedButton() const { return TRUE; }
   virtual BOOL IsMenuConnectedToParent() const { return m_bConnectMenuToParent; }
   virtual int GetMenuImageMargin() const { return m_nMenuImageMargin; }
+  // The glyph variant of a menu button's arrow.
+  virtual int GetMenuArrowState(CDovoToolbarMenuButton* /*pButton*/, BOOL /*bHighlight*/, BOOL /*bPushed*/,
+                                BOOL bDisabled) {
+    return bDisabled ? 1 : 0;
+  }
 
   // Classic borders, edits, small controls and grid defaults.
   virtual void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bDrawOnGlass);
