@@ -109,6 +109,9 @@ class CDovoToolbarButton : public CObject {
   BOOL m_bText = FALSE;
   BOOL m_bImage = TRUE;
   BOOL m_bTextBelow = FALSE;
+  // A menu row shows its whole label; cleared by a menu too narrow for it,
+  // the row ends the label in "...".
+  BOOL m_bWholeText = TRUE;
   // The button ends its row.
   BOOL m_bWrap = FALSE;
   // The user left the button on the bar.

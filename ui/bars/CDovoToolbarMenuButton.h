@@ -89,6 +89,8 @@ class CDovoToolbarMenuButton : public CDovoToolbarButton {
   // caller has painted the row's background and highlight.
   void DrawMenuItem(CDC* pDC, const CRect& rect, CDovoToolBarImages* pImages, BOOL bCustomizeMode, BOOL bHighlight,
                     BOOL bGrayDisabledButtons, BOOL bContentOnly = FALSE);
+  // TRUE: a row with a sub-menu also has a command part left of its arrow.
+  virtual BOOL IsSplitMenuItem() const { return FALSE; }
 
   // The button draws and honours a drop-down arrow.
   BOOL m_bArrow = FALSE;

@@ -51,6 +51,13 @@ void CDovoDropDownList::ChooseItem(int nIndex) {
   if (GetSafeHwnd() != nullptr) SendMessage(WM_CLOSE);
 }
 
+void CDovoDropDownList::OnDrawItem(CDC* pDC, CDovoToolbarMenuButton* pItem, BOOL /*bHighlight*/) {
+  // Items are plain text: an ampersand is shown, not a mnemonic.
+  CRect rectText = pItem->m_rect;
+  rectText.DeflateRect(kItemTextMargin, 0);
+  pDC->DrawText(pItem->m_strText, rectText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+}
+
 int CDovoDropDownList::GetVisibleCount() const {
   if (m_wndList.GetSafeHwnd() == nullptr) return CalcVisibleCount();
   return std::max(1, std::min(GetCount(), m_wndList.GetRowsHeight() / m_wndList.GetRowHeight()));

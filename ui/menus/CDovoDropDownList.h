@@ -36,6 +36,9 @@ class CDovoDropDownList : public CDovoPopupMenu {
   virtual void OnChooseItem(UINT uidCmdID);
   // Chooses the item and closes the list.
   void ChooseItem(int nIndex);
+  // Draws the item's text in its row; the caller has set the text colour
+  // and painted the highlight.
+  virtual void OnDrawItem(CDC* pDC, CDovoToolbarMenuButton* pItem, BOOL bHighlight);
 
   CDovoPopupMenuBar* GetMenuBar() override { return &m_wndList; }
   CWnd* GetOwnerWindow() const { return m_pWndOwner; }
@@ -59,6 +62,8 @@ class CDovoDropDownList : public CDovoPopupMenu {
 
  private:
   static constexpr int kFirstItemCommand = -200;
+  // Between a row's sides and its text.
+  static constexpr int kItemTextMargin = 6;
 
   // Moves the selection by rows, within the items; from no selection, Down
   // goes to the first item and Up to the last.

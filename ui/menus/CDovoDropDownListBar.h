@@ -16,6 +16,7 @@ class CDovoDropDownListBar : public CDovoPopupMenuBar {
   // high as the rows the list shows.
   CSize CalcSize(BOOL bVertical) const override;
   int GetRowHeight() const;
+  CDovoDropDownList& GetList() const { return m_list; }
   // The client height inside the frame, where the rows are.
   int GetRowsHeight() const;
   // The item under the client point, or -1.

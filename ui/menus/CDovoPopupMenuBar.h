@@ -55,6 +55,16 @@ class CDovoPopupMenuBar : public CDovoToolBar {
   BOOL m_bListMode = FALSE;
   // The popup menu shows a side band beside the items.
   BOOL m_bSideBand = FALSE;
+  // The toolbar whose own images the items show; not owned, may be null.
+  CDovoToolBar* m_pRelatedToolBar = nullptr;
+  // The command of the menu's default item, drawn bold.
+  UINT m_uiDefaultCommand = 0;
+  // The size the items' images are drawn at: a locked related toolbar's own
+  // image size, else the menu image size.
+  virtual CSize GetCurrentMenuImageSize() const {
+    return m_pRelatedToolBar != nullptr && m_pRelatedToolBar->IsLocked() ? m_pRelatedToolBar->GetImageSize()
+                                                                         : GetMenuImageSize();
+  }
   // The item whose sub-menu opens when the delay timer fires; not owned.
   CDovoToolbarMenuButton* m_pDelayedOpenButton = nullptr;
   static constexpr UINT_PTR kDelayedOpenTimerId = 1;

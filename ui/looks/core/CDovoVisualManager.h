@@ -650,6 +650,10 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   }
   // Returns the label's text colour.
   virtual COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect);
+  // TRUE: the look frames checked menu items itself, so they are not filled for their state.
+  virtual BOOL IsOwnerDrawMenuCheck() { return FALSE; }
+  // Set: a highlighted checked menu item carries TBBS_MARKED while its image frame is drawn.
+  BOOL m_bMarkHighlightedMenuCheck = FALSE;
   // A line of the Customize dialog's command lists; returns its text colour.
   virtual COLORREF OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bIsSelected = FALSE);
   virtual void OnDrawMenuArrowOnCustomizeList(CDC* pDC, CRect rectCommand, BOOL bSelected);

@@ -20,6 +20,7 @@ CDovoVisualManagerVS2005::CDovoVisualManagerVS2005() {
   m_bMenuImageGutterOff = TRUE;
   m_bDroppedButtonShadow = TRUE;
   m_bDrawLastTabSeparator = FALSE;
+  m_bMarkHighlightedMenuCheck = TRUE;
   CDovoDockingControlBar::m_captionMenuButton = TRUE;
   CDovoAutoHideButton::m_showText = FALSE;
   CDovoDockManager::SetDockMode(CDovoDockManager::kSmartDocking, 0);

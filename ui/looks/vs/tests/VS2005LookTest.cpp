@@ -21,6 +21,7 @@ TEST_F(VS2005LookTest, MadeByItsRunTimeClassItSwitchesDockingToSmartDockingWithC
   EXPECT_TRUE(look->m_bMenuImageGutterOff);
   EXPECT_TRUE(look->m_bDroppedButtonShadow);
   EXPECT_FALSE(look->m_bDrawLastTabSeparator);
+  EXPECT_TRUE(look->m_bMarkHighlightedMenuCheck);
   EXPECT_TRUE(CDovoDockingControlBar::m_captionMenuButton);
   EXPECT_FALSE(CDovoAutoHideButton::m_showText);
   EXPECT_EQ(CDovoDockManager::GetDockMode(), CDovoDockManager::kSmartDocking | CDovoDockManager::kImmediate);
