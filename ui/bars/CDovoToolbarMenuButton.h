@@ -36,6 +36,8 @@ class CDovoToolbarMenuButton : public CDovoToolbarButton {
   BOOL OnBeforeDrag() const override;
   BOOL FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& record) override;
   CSize OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz) override;
+  // A command-list row with the sub-menu arrow of a button that has one.
+  int OnDrawOnCustomizeList(CDC* pDC, const CRect& rect, BOOL bSelected) override;
   // On a toolbar or menu bar; menu rows are drawn by DrawMenuItem.
   void OnDraw(CDC* pDC, const CRect& rect, CDovoToolBarImages* pImages, BOOL bHorz, BOOL bCustomizeMode,
               BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons) override;
@@ -89,8 +91,6 @@ class CDovoToolbarMenuButton : public CDovoToolbarButton {
   // caller has painted the row's background and highlight.
   void DrawMenuItem(CDC* pDC, const CRect& rect, CDovoToolBarImages* pImages, BOOL bCustomizeMode, BOOL bHighlight,
                     BOOL bGrayDisabledButtons, BOOL bContentOnly = FALSE);
-  // TRUE: a row with a sub-menu also has a command part left of its arrow.
-  virtual BOOL IsSplitMenuItem() const { return FALSE; }
 
   // The button draws and honours a drop-down arrow.
   BOOL m_bArrow = FALSE;

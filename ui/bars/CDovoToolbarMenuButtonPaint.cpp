@@ -34,6 +34,10 @@ BOOL CDovoToolbarMenuButton::IsSplitButton() const { return IsCommand(m_nID) && 
 void CDovoToolbarMenuButton::OnDraw(CDC* pDC, const CRect& rect, CDovoToolBarImages* pImages, BOOL bHorz,
                                     BOOL bCustomizeMode, BOOL bHighlight, BOOL /*bDrawBorder*/,
                                     BOOL bGrayDisabledButtons) {
+  if (m_bMenuMode) {
+    DrawMenuItem(pDC, rect, pImages, bCustomizeMode, bHighlight, bGrayDisabledButtons);
+    return;
+  }
   CDovoVisualManager* look = CDovoVisualManager::GetInstance();
   m_rectArrow.SetRectEmpty();
   m_rectSplit.SetRectEmpty();
@@ -144,4 +148,12 @@ void CDovoToolbarMenuButton::DrawDocumentIcon(CDC* pDC, const CRect& rect, HICON
   const int x = rect.left + std::max<int>(0, (rect.Width() - size.cx) / 2);
   const int y = rect.top + std::max<int>(0, (rect.Height() - size.cy) / 2);
   ::DrawIconEx(pDC->GetSafeHdc(), x, y, icon, size.cx, size.cy, 0, nullptr, DI_NORMAL);
+}
+
+int CDovoToolbarMenuButton::OnDrawOnCustomizeList(CDC* pDC, const CRect& rect, BOOL bSelected) {
+  CDovoToolbarButton::OnDrawOnCustomizeList(pDC, rect, bSelected);
+  if (m_nID == 0 || !m_subButtons.IsEmpty() || IsSplitMenuItem()) {
+    CDovoVisualManager::GetInstance()->OnDrawMenuArrowOnCustomizeList(pDC, rect, bSelected);
+  }
+  return rect.Width();
 }

@@ -1,6 +1,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ class MenuButtonLook : public bartest::ToolBarLook {
                               BOOL bHorz) override {
     m_barCalls.push_back("separator " + describe(rect) + " " + std::to_string(static_cast<int>(state)));
     ToolBarLook::OnDrawMenuButtonBorder(pDC, pButton, rect, state, bHorz);
+  }
+  void OnDrawMenuArrowOnCustomizeList(CDC* pDC, CRect rectCommand, BOOL bSelected) override {
+    m_barCalls.push_back("list arrow " + describe(rectCommand));
+    ToolBarLook::OnDrawMenuArrowOnCustomizeList(pDC, rectCommand, bSelected);
   }
 };
 
@@ -126,6 +131,36 @@ TEST_F(SplitButtonPaintTest, AButtonWithoutArrowDrawsNone) {
   MemoryCanvas canvas = whiteCanvas(SIZE{42, 24});
   draw(canvas, CPoint(0, 0), FALSE);
   EXPECT_EQ(canvas.countPixels(RGB(0, 0, 0), RECT{0, 0, 42, 24}), 0);
+}
+
+TEST_F(SplitButtonPaintTest, InAMenuTheButtonDrawsAsAMenuRow) {
+  m_button.m_bMenuMode = TRUE;
+  m_button.m_strText = _T("Open");
+  MemoryCanvas drawn = whiteCanvas(SIZE{42, 24});
+  draw(drawn, CPoint(0, 0), FALSE);
+  MemoryCanvas row = whiteCanvas(SIZE{42, 24});
+  CDC dc;
+  dc.Attach(row.dc());
+  m_button.DrawMenuItem(&dc, CRect(0, 0, 40, 22), nullptr, FALSE, FALSE, TRUE);
+  dc.Detach();
+
+  EXPECT_TRUE(m_look.m_barCalls.empty()) << "no toolbar arrow or border";
+  EXPECT_GT(drawn.countPixels(RGB(255, 255, 255), RECT{0, 0, 42, 24}), 0);
+  EXPECT_LT(drawn.countPixels(RGB(255, 255, 255), RECT{0, 0, 42, 24}), 42 * 24) << "the row shows its label";
+  EXPECT_TRUE(std::equal(drawn.bits(), drawn.bits() + 42 * 24, row.bits()));
+}
+
+TEST_F(SplitButtonPaintTest, ACommandListRowShowsTheArrowOfAButtonWithASubMenu) {
+  MemoryCanvas canvas = whiteCanvas(SIZE{120, 24});
+  CDC dc;
+  dc.Attach(canvas.dc());
+  EXPECT_EQ(m_button.OnDrawOnCustomizeList(&dc, CRect(0, 0, 120, 24), FALSE), 120);
+  EXPECT_EQ(m_look.m_barCalls, std::vector<std::string>{"list arrow 0,0,120,24"});
+  m_look.m_barCalls.clear();
+  delete m_button.m_subButtons.RemoveHead();
+  m_button.OnDrawOnCustomizeList(&dc, CRect(0, 0, 120, 24), FALSE);
+  EXPECT_TRUE(m_look.m_barCalls.empty()) << "a plain command has no sub-menu";
+  dc.Detach();
 }
 
 TEST_F(SplitButtonPaintTest, SplitButtonStatesForAPersonToLookAt) {
