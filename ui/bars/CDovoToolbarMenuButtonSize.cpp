@@ -3,6 +3,7 @@
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/foundation/CDovoKeyboardManager.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/menus/CDovoDropDownList.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
 
 namespace {
@@ -46,7 +47,13 @@ CSize CDovoToolbarMenuButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefault
   CSize size = CDovoToolbarButton::OnCalculateSize(pDC, sizeDefault, bHorz);
   if (oldFont != nullptr) pDC->SelectObject(oldFont);
 
-  if (auto* menuBar = dynamic_cast<CDovoPopupMenuBar*>(m_pWndParent)) size.cy = menuBar->GetRowHeight();
+  if (auto* menuBar = dynamic_cast<CDovoPopupMenuBar*>(m_pWndParent)) {
+    size.cy = menuBar->GetRowHeight();
+    // A drop-down list sizes its own rows.
+    if (auto* listBar = dynamic_cast<CDovoDropDownListBar*>(menuBar)) {
+      return listBar->GetList().OnGetItemSize(pDC, this, size);
+    }
+  }
   const int margin = CDovoVisualManager::GetInstance()->GetMenuImageMargin();
   if (bHorz) {
     size.cx += arrowExtra;

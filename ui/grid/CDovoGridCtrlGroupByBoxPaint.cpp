@@ -27,41 +27,53 @@ const UINT kPromptFormat = DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
 
 void CDovoGridCtrl::OnDrawGroupByBox(CDC* pDC, CRect rect) {
   if (!m_bGroupByBox) return;
-  CDovoVisualManager* look = CDovoVisualManager::GetInstance();
-  const COLORREF oldText = pDC->SetTextColor(look->OnFillGridGroupByBoxBackground(pDC, rect));
+  COLORREF text = pDC->GetTextColor();
+  if (m_bIsPrinting) {
+    pDC->FillSolidRect(rect, m_PrintParams.backgroundColor);
+    if (m_PrintParams.textColor != static_cast<COLORREF>(-1)) text = m_PrintParams.textColor;
+  } else {
+    text = CDovoVisualManager::GetInstance()->OnFillGridGroupByBoxBackground(pDC, rect);
+  }
+  const COLORREF oldText = pDC->SetTextColor(text);
   if (m_Columns.GetGroupColumnCount() > 0) {
     DrawGroupByItems(pDC, rect);
-  } else {
+  } else if (!m_bIsPrinting) {
     DrawGroupByPrompt(pDC, rect);
   }
   pDC->SetTextColor(oldText);
 }
 
 void CDovoGridCtrl::DrawGroupByItems(CDC* pDC, const CRect& box) {
-  CPen pen(PS_SOLID, 1, CDovoVisualManager::GetInstance()->GetGridGroupByBoxLineColor());
+  // Screen distances; on paper each is as long as it looks on the screen.
+  const auto x = [this](int size) { return m_bIsPrinting ? m_PrintParams.ScaleX(size) : size; };
+  const auto y = [this](int size) { return m_bIsPrinting ? m_PrintParams.ScaleY(size) : size; };
+  const COLORREF line =
+      m_bIsPrinting ? m_PrintParams.lineColor : CDovoVisualManager::GetInstance()->GetGridGroupByBoxLineColor();
+  CPen pen(PS_SOLID, 1, line);
   CPen* oldPen = pDC->SelectObject(&pen);
   const int count = m_Columns.GetGroupColumnCount();
-  const int height = m_nBaseRowHeight + 3;
-  CPoint corner(box.left + kItemsLeft, box.top + kItemsTop);
+  const int height = (m_bIsPrinting ? m_PrintParams.rowHeight : m_nBaseRowHeight) + y(3);
+  CPoint corner(box.left + x(kItemsLeft), box.top + y(kItemsTop));
   for (int position = 0; position < count; ++position) {
     const int column = m_Columns.GetGroupColumn(position);
     if (column != -1) {
-      const int width = pDC->GetTextExtent(GetColumnName(column)).cx + kItemPadding;
+      const int width = pDC->GetTextExtent(GetColumnName(column)).cx + x(kItemPadding);
       const CRect item(corner.x, corner.y, std::min<int>(corner.x + width, box.right),
                        std::min<int>(corner.y + height, box.bottom));
       // An item pushed past the box's edges has nothing left to show.
       if (!item.IsRectEmpty()) {
-        m_Columns.DrawColumn(pDC, column, item, kItemTextMargin, kItemImageMargin, FALSE, FALSE, TRUE);
+        if (m_bIsPrinting) pDC->FillSolidRect(item, m_PrintParams.backgroundColor);
+        m_Columns.DrawColumn(pDC, column, item, kItemTextMargin, x(kItemImageMargin), m_bIsPrinting, FALSE, TRUE);
       }
       if (!item.IsRectEmpty() && position + 1 < count) {
-        const int x = item.right + kItemGap - kConnectorRun + 1;
-        pDC->MoveTo(x, item.bottom);
-        pDC->LineTo(x, item.bottom + kConnectorDrop);
-        pDC->LineTo(x + kConnectorRun, item.bottom + kConnectorDrop);
+        const int connector = item.right + x(kItemGap - kConnectorRun + 1);
+        pDC->MoveTo(connector, item.bottom);
+        pDC->LineTo(connector, item.bottom + y(kConnectorDrop));
+        pDC->LineTo(connector + x(kConnectorRun), item.bottom + y(kConnectorDrop));
       }
       corner.x += width;
     }
-    corner.Offset(kItemGap, kItemStep);
+    corner.Offset(x(kItemGap), y(kItemStep));
   }
   pDC->SelectObject(oldPen);
 }

@@ -24,6 +24,9 @@ struct GridPrintParams {
   int firstColumn = 0;
   int lastColumn = 0;
   COLORREF textColor = static_cast<COLORREF>(-1);
+  // The page behind the strips, and the lines drawn on it.
+  COLORREF backgroundColor = RGB(255, 255, 255);
+  COLORREF lineColor = RGB(0, 0, 0);
   // The number the next row placed for print takes.
   int rowCounter = -1;
 

@@ -39,6 +39,12 @@ class CDovoDropDownList : public CDovoPopupMenu {
   // Draws the item's text in its row; the caller has set the text colour
   // and painted the highlight.
   virtual void OnDrawItem(CDC* pDC, CDovoToolbarMenuButton* pItem, BOOL bHighlight);
+  // The size of the item's row; the size the item measured by default.
+  virtual CSize OnGetItemSize(CDC* pDC, CDovoToolbarMenuButton* pItem, CSize sizeDefault) {
+    (void)pDC;
+    (void)pItem;
+    return sizeDefault;
+  }
 
   CDovoPopupMenuBar* GetMenuBar() override { return &m_wndList; }
   CWnd* GetOwnerWindow() const { return m_pWndOwner; }

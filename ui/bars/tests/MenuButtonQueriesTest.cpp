@@ -8,6 +8,7 @@
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/foundation/CDovoKeyboardManager.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/menus/CDovoDropDownList.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
 
@@ -221,6 +222,36 @@ TEST(MenuButtonQueriesTest, ARadioItemRedrawsItsImageColumnAtOnce) {
   item.GetMenuImageArea(area);
   EXPECT_EQ(area, imageArea);
   EXPECT_EQ(painted, std::vector<CRect>{imageArea});
+}
+
+}  // namespace
+
+namespace {
+
+// A list whose rows are of a size of its own.
+class SizedList : public CDovoDropDownList {
+ public:
+  SizedList() : CDovoDropDownList(nullptr) {}
+  CSize OnGetItemSize(CDC* /*pDC*/, CDovoToolbarMenuButton* pItem, CSize sizeDefault) override {
+    asked = pItem;
+    defaultSize = sizeDefault;
+    return CSize(77, 33);
+  }
+  CDovoToolbarMenuButton* asked = nullptr;
+  CSize defaultSize;
+};
+
+TEST(MenuButtonQueriesTest, ARowOfADropDownListTakesTheListsSize) {
+  SizedList list;
+  CDovoToolbarMenuButton row;
+  row.m_nID = 201;
+  row.m_strText = L"Arial";
+  row.OnChangeParentWnd(list.GetMenuBar());
+  CDC dc;
+  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+  EXPECT_EQ(row.OnCalculateSize(&dc, CSize(23, 22), TRUE), CSize(77, 33));
+  EXPECT_EQ(list.asked, &row);
+  EXPECT_EQ(list.defaultSize.cy, list.GetMenuBar()->GetRowHeight()) << "the list hears the size of a menu row";
 }
 
 }  // namespace

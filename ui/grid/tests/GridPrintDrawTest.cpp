@@ -79,6 +79,32 @@ TEST_F(GridPrintDrawTest, APrintedColumnHeaderShowsItsNameSortMarkAndLeftEdgeOnT
   EXPECT_GT(differing, 0) << "a descending column prints another mark";
 }
 
+TEST_F(GridPrintDrawTest, APrintedGroupByBoxIsLaidOutInPrinterPixelsOnThePrintColours) {
+  const COLORREF background = RGB(255, 255, 204);
+  const COLORREF line = RGB(0, 128, 0);
+  m_grid.EnableGroupByBox();
+  m_grid.GetColumnsInfo().InsertGroupColumn(0, 0);
+  m_grid.GetColumnsInfo().InsertGroupColumn(1, 1);
+  StartPrinting(kPrinterDpi);
+  m_grid.Params().rowHeight = 40;
+  m_grid.Params().backgroundColor = background;
+  m_grid.Params().lineColor = line;
+  m_grid.DrawGroupByBox(&m_page, CRect(0, 0, 400, 200));
+
+  EXPECT_EQ(m_canvas.pixel(2, 2), background) << "the page behind the box, not the look's fill";
+  // The first item starts 9 and 7 screen pixels in and is the print row
+  // height plus 3 screen pixels high.
+  const int right = 18 + m_page.GetTextExtent(L"c").cx + 2 * 52;
+  const CRect first(18, 14, right, 14 + 40 + 6);
+  EXPECT_GT(CountOnPage(kPrintText, first), 0) << "the name";
+  EXPECT_EQ(CountOnPage(kPrintText, CRect(0, 0, 400, first.top)), 0);
+  // The connector drops 4 screen pixels under the item, then runs 10 across.
+  const int connector = right + 2 * (4 - 10 + 1);
+  EXPECT_EQ(CountOnPage(line, CRect(connector, first.bottom, connector + 1, first.bottom + 8)), 8);
+  EXPECT_EQ(CountOnPage(line, CRect(connector, first.bottom + 8, connector + 20, first.bottom + 9)), 20);
+  EXPECT_EQ(CountOnPage(line, CRect(0, 0, 400, first.bottom)), 0) << "no screen line colour";
+}
+
 TEST_F(GridPrintDrawTest, APrintedHeaderItemIsFramedOnlyWhereTheFrameLiesOnThePrintedPart) {
   StartPrinting(kPrinterDpi);
   const CRect item(100, 20, 300, 80);

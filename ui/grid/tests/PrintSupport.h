@@ -28,6 +28,7 @@ class PrintGrid : public Grid {
     this->m_PrintParams.textColor = kPrintText;
   }
   GridPrintParams& Params() { return this->m_PrintParams; }
+  void DrawGroupByBox(CDC* dc, const CRect& rect) { this->OnDrawGroupByBox(dc, rect); }
   int RowHeaderWidth() const { return this->m_nRowHeaderWidth; }
 };
 
