@@ -1,5 +1,7 @@
 #include "ui/bars/tests/ToolbarButtonTestSupport.h"
 
+#include "testing/win32/win32/SolidBitmap.h"
+
 namespace buttontest {
 
 namespace {
@@ -37,24 +39,8 @@ DrawingSwitches::~DrawingSwitches() {
 
 void FillStrip(CDovoToolBarImages& strip, int count, COLORREF colour) {
   strip.SetImageSize(CSize(16, 15));
-  // 24 bits: a 32-bit strip would take the unset alpha for transparency.
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = 16 * count;
-  info.bmiHeader.biHeight = 15;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  void* bits = nullptr;
-  HBITMAP bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP bitmap = wintest::createSolidBitmap(SIZE{16 * count, 15}, colour);
   ASSERT_NE(bitmap, nullptr);
-  HDC dc = ::CreateCompatibleDC(nullptr);
-  HGDIOBJ old = ::SelectObject(dc, bitmap);
-  const RECT all = {0, 0, 16 * count, 15};
-  HBRUSH brush = ::CreateSolidBrush(colour);
-  ::FillRect(dc, &all, brush);
-  ::DeleteObject(brush);
-  ::SelectObject(dc, old);
-  ::DeleteDC(dc);
   strip.AddImage(bitmap, TRUE);
   ::DeleteObject(bitmap);
 }

@@ -185,12 +185,15 @@ TEST_F(DialogPopupMenuTest, AClickOnTheParentMenusShadowClosesItAndRefocusesTheD
     bool consumed;
     bool parentOpen;
     bool subOpen;
+    bool refocused;
   };
-  const Case cases[] = {{"right shadow", true, false, false},
-                        {"bottom shadow", true, false, false},
-                        {"second item", false, true, true},
-                        {"opening item", true, true, true},
-                        {"nowhere", false, true, false}};
+  // A click away from every menu closes the sub-menu, and a sub-menu that
+  // closes takes its parent menu with it.
+  const Case cases[] = {{"right shadow", true, false, false, true},
+                        {"bottom shadow", true, false, false, true},
+                        {"second item", false, true, true, false},
+                        {"opening item", true, true, true, false},
+                        {"nowhere", false, false, false, false}};
   wintest::TestWindow elsewhere(SIZE{80, 60});
   for (const Case& test : cases) {
     TestMenu& menu = OpenMenu();
@@ -218,7 +221,7 @@ TEST_F(DialogPopupMenuTest, AClickOnTheParentMenusShadowClosesItAndRefocusesTheD
     EXPECT_EQ(test.consumed, deliver(target, WM_LBUTTONDOWN, MK_LBUTTON, pointParam(client))) << test.where;
     EXPECT_EQ(test.parentOpen, ::IsWindow(menu.m_hWnd) != FALSE) << test.where;
     EXPECT_EQ(test.subOpen, ::IsWindow(subMenu.m_hWnd) != FALSE) << test.where;
-    if (!test.parentOpen) {
+    if (test.refocused) {
       EXPECT_TRUE(::GetFocus() == m_dialog.m_hWnd || ::IsChild(m_dialog.m_hWnd, ::GetFocus())) << test.where;
     }
     m_subMenu.reset();

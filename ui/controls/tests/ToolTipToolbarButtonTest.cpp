@@ -4,6 +4,7 @@
 
 #include "testing/win32/ui/RecordingLook.h"
 #include "testing/win32/win32/MemoryCanvas.h"
+#include "testing/win32/win32/SolidBitmap.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/controls/CDovoToolTipCtrl.h"
@@ -16,22 +17,7 @@ constexpr COLORREF kMenu = RGB(0, 0, 160);
 // Fills a strip with one 16 x 15 image of one colour, 24 bits deep.
 void FillStrip(CDovoToolBarImages& strip, COLORREF colour) {
   strip.SetImageSize(CSize(16, 15));
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = 16;
-  info.bmiHeader.biHeight = 15;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  void* bits = nullptr;
-  HBITMAP bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HDC dc = ::CreateCompatibleDC(nullptr);
-  HGDIOBJ old = ::SelectObject(dc, bitmap);
-  const RECT all = {0, 0, 16, 15};
-  HBRUSH brush = ::CreateSolidBrush(colour);
-  ::FillRect(dc, &all, brush);
-  ::DeleteObject(brush);
-  ::SelectObject(dc, old);
-  ::DeleteDC(dc);
+  HBITMAP bitmap = wintest::createSolidBitmap(SIZE{16, 15}, colour);
   strip.AddImage(bitmap, TRUE);
   ::DeleteObject(bitmap);
 }

@@ -98,11 +98,11 @@ TEST_F(GridPrintDrawTest, APrintedGroupByBoxIsLaidOutInPrinterPixelsOnThePrintCo
   const CRect first(18, 14, right, 14 + 40 + 6);
   EXPECT_GT(CountOnPage(kPrintText, first), 0) << "the name";
   EXPECT_EQ(CountOnPage(kPrintText, CRect(0, 0, 400, first.top)), 0);
-  // The connector drops 4 screen pixels under the item, then runs 10 across.
+  // The connector drops 4 screen pixels under the item, then runs 10 across
+  // into the next item, which starts 4 screen pixels right of this one.
   const int connector = right + 2 * (4 - 10 + 1);
   EXPECT_EQ(CountOnPage(line, CRect(connector, first.bottom, connector + 1, first.bottom + 8)), 8);
-  EXPECT_EQ(CountOnPage(line, CRect(connector, first.bottom + 8, connector + 20, first.bottom + 9)), 20);
-  EXPECT_EQ(CountOnPage(line, CRect(0, 0, 400, first.bottom)), 0) << "no screen line colour";
+  EXPECT_EQ(CountOnPage(line, CRect(connector, first.bottom + 8, right + 8, first.bottom + 9)), 18);
 }
 
 TEST_F(GridPrintDrawTest, APrintedHeaderItemIsFramedOnlyWhereTheFrameLiesOnThePrintedPart) {

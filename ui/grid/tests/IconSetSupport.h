@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "testing/win32/win32/SolidBitmap.h"
 #include "ui/grid/CDovoGridDataStateIconSet.h"
 
 namespace gridtest {
@@ -12,19 +13,10 @@ namespace gridtest {
 // hands it to a grid.
 inline CDovoGridDataStateIconSet* MakeIconSet(int count, const std::function<void(CDC&, const CRect&, int)>& draw) {
   auto* set = new CDovoGridDataStateIconSet;
-  BITMAPINFO info = {};
-  // 24 bits: the strip draws the images opaque.
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = 14 * count;
-  info.bmiHeader.biHeight = 14;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  void* bits = nullptr;
-  HBITMAP bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP bitmap = wintest::createSolidBitmap(SIZE{14 * count, 14}, RGB(255, 255, 255));
   CDC dc;
   dc.CreateCompatibleDC(nullptr);
   HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), bitmap);
-  dc.FillSolidRect(0, 0, 14 * count, 14, RGB(255, 255, 255));
   for (int i = 0; i < count; ++i) draw(dc, CRect(14 * i, 0, 14 * i + 14, 14), i);
   ::SelectObject(dc.GetSafeHdc(), old);
   set->m_Images.SetImageSize(CSize(14, 14));
