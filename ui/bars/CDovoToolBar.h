@@ -91,8 +91,8 @@ class CDovoToolBar : public CDovoBaseToolBar {
   static BOOL LoadLargeIconsParameter(LPCTSTR profileName = nullptr);
   static void SetLargeIcons(BOOL on = TRUE);
   static BOOL IsCommandRarelyUsed(UINT command);
-  // Recent files, system menu, MDI window list and object verbs: never
-  // customized, counted or hidden.
+  // Recent files, system menu, MDI window list, object verbs and the user
+  // tools' place in a menu: never customized, counted or hidden.
   static BOOL IsSystemCommand(UINT command);
   static void AddBasicCommand(UINT command);
   static BOOL IsBasicCommand(UINT command) { return m_basicCommands.Find(command) != nullptr; }

@@ -20,9 +20,6 @@ constexpr wchar_t kShowAllMenusAfterDelay[] = L"ShowAllMenusAfterDelay";
 constexpr wchar_t kLook2000[] = L"Look2000";
 constexpr wchar_t kCommandsUsage[] = L"CommandsUsage";
 
-// Commands of the task pane's navigation, which a personalized menu never hides.
-constexpr UINT kTaskPaneNavigationCommands[] = {17020, 17021, 17024};
-
 // The parameters key, empty when the application keeps no state.
 CString ParametersKey(LPCTSTR profileName) {
   const CString path = MakeRegistryPath(kSection, profileName);
@@ -47,11 +44,6 @@ BOOL ReadMenuOptions(CDovoRegistry& registry, int& animation, BOOL& look2000) {
 }
 
 }  // namespace
-
-void CDovoToolBar::AddCommandUsage(UINT command) {
-  if (m_bCustomizeMode || IsBasicCommand(command) || IsSystemCommand(command)) return;
-  m_UsageCount.AddCmd(command);
-}
 
 BOOL CDovoToolBar::SaveParameters(LPCTSTR profileName) {
   const CString key = ParametersKey(profileName);
@@ -128,27 +120,4 @@ void CDovoToolBar::RelayOutParentBar() {
     parent->GetClientRect(client);
     parent->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
   }
-}
-
-BOOL CDovoToolBar::IsCommandRarelyUsed(UINT command) {
-  if (m_bCustomizeMode || command == 0 || command == static_cast<UINT>(-1) || IsSystemCommand(command) ||
-      m_basicCommands.IsEmpty()) {
-    return FALSE;
-  }
-  for (const UINT navigation : kTaskPaneNavigationCommands) {
-    if (command == navigation) return FALSE;
-  }
-  return !IsBasicCommand(command) && !m_UsageCount.IsFrequentlyUsed(command);
-}
-
-BOOL CDovoToolBar::IsSystemCommand(UINT command) {
-  const bool recentFile = command >= 0xE110 && command <= 0xE11F;
-  const bool systemMenu = command >= 0xF000 && command <= 0xF1EF;
-  const bool windowList = static_cast<int>(command) >= 0xFF00;
-  const bool objectVerb = command >= 0xE210 && command <= 0xE21F;
-  return recentFile || systemMenu || windowList || objectVerb;
-}
-
-void CDovoToolBar::AddBasicCommand(UINT command) {
-  if (!IsBasicCommand(command)) m_basicCommands.AddTail(command);
 }

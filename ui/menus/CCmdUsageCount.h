@@ -2,43 +2,32 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+// A command is rarely used while its share of all uses, in percent, is not
+// above this; 0 or less makes one use enough.
+extern int g_nMinUsagePercentage;
+// The statistics decide which commands menus hide once this many uses were
+// counted.
+extern UINT g_nStartCount;
+
 // How often each command was chosen, for menus that show the frequently
 // used commands first.
 class CCmdUsageCount : public CObject {
  public:
-  CCmdUsageCount() = default;
-  // Commands 0 and -1 and the system commands are not counted.
-  void AddCmd(UINT command) {
-    if (command == 0 || command == static_cast<UINT>(-1) || IsSystemCommand(command)) return;
-    UINT uses = 0;
-    m_CmdUsage.Lookup(command, uses);
-    m_CmdUsage.SetAt(command, uses + 1);
-    ++m_nTotalUsage;
-  }
-  void Reset() {
-    m_CmdUsage.RemoveAll();
-    m_nTotalUsage = 0;
-  }
-  // With a minimum percentage, a command is frequent when its share of all
-  // uses exceeds it; without one, once it was used at all.
-  BOOL IsFrequentlyUsed(UINT command) const {
-    if (m_nTotalUsage == 0) return FALSE;
-    UINT uses = 0;
-    m_CmdUsage.Lookup(command, uses);
-    if (m_nMinUsagePercentage > 0) return uses * 100 / m_nTotalUsage > m_nMinUsagePercentage;
-    return uses > 0;
-  }
+  CCmdUsageCount() : m_CommandCount(10) {}
+  ~CCmdUsageCount() override = default;
 
-  // The counts, then their total. A value that cannot be read whole leaves
-  // the counts as they were.
+  // Counts one use, except while the toolbars are customized and for
+  // commands 0 and -1, basic commands and system commands.
+  void AddCmd(UINT command);
+  void Reset();
+  BOOL IsFrequentlyUsedCmd(UINT command) const;
+  BOOL HasEnoughStatistic() const { return m_nTotalUsage >= g_nStartCount; }
+
+  // The total, then the counts as a map. A value that cannot be read whole
+  // leaves the counts as they were.
   void Serialize(CArchive& ar) override;
 
-  // 0 for none.
-  static inline UINT m_nMinUsagePercentage = 0;
-
  private:
-  static BOOL IsSystemCommand(UINT command) { return command >= 0xF000 && command < 0xF1F0; }
-
-  CMap<UINT, UINT, UINT, UINT> m_CmdUsage;
+  CMap<UINT, UINT, UINT, UINT> m_CommandCount;
   UINT m_nTotalUsage = 0;
 };

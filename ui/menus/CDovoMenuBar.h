@@ -9,4 +9,6 @@ class CDovoMenuBar : public CDovoToolBar {
   // expand to all of them after a pause.
   static inline BOOL m_bRecentlyUsedMenus = TRUE;
   static inline BOOL m_bShowAllMenusAfterDelay = TRUE;
+  // Menus show every command, rarely used or not.
+  static inline BOOL m_bShowAllCommands = FALSE;
 };

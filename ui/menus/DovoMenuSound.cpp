@@ -11,9 +11,11 @@ HANDLE g_hMenuSoundThread = nullptr;
 
 namespace {
 
-// Guards the start of the worker; made on the first start, deleted at exit.
+// Guards the start of the worker; made on the first start, deleted by the
+// clean-up.
 CRITICAL_SECTION g_csMenuSound;
 BOOL s_lockMade = FALSE;
+BOOL s_cleanUpRegistered = FALSE;
 
 constexpr DWORD kSoundFlags = SND_ALIAS | SND_NOWAIT | SND_NODEFAULT;
 constexpr DWORD kPollMilliseconds = 5;
@@ -46,8 +48,11 @@ unsigned __stdcall MenuSoundWorker(void* /*argument*/) {
   return 0;
 }
 
-void CleanUpMenuSoundsAtExit() {
+// The worker is stopped and waited for before the lock that guards its
+// start goes.
+void CleanUpMenuSounds() {
   StopMenuSoundThread();
+  if (!s_lockMade) return;
   ::DeleteCriticalSection(&g_csMenuSound);
   s_lockMade = FALSE;
 }
@@ -56,7 +61,10 @@ void StartMenuSoundThread(int request) {
   if (!s_lockMade) {
     ::InitializeCriticalSection(&g_csMenuSound);
     s_lockMade = TRUE;
-    std::atexit(&CleanUpMenuSoundsAtExit);
+  }
+  if (!s_cleanUpRegistered) {
+    s_cleanUpRegistered = TRUE;
+    std::atexit(&CleanUpMenuSounds);
   }
   ::EnterCriticalSection(&g_csMenuSound);
   if (g_nMenuSoundRequest.load() == kMenuSoundNoThread) {
@@ -104,4 +112,11 @@ DovoMenuSoundThreadStarter DovoSetMenuSoundThreadStarter(DovoMenuSoundThreadStar
   const DovoMenuSoundThreadStarter previous = s_starter;
   s_starter = starter != nullptr ? starter : &RunTimeThreadStart;
   return previous;
+}
+
+void DovoResetMenuSounds() {
+  CleanUpMenuSounds();
+  g_bMenuSounds = TRUE;
+  DovoSetMenuSoundPlayer(nullptr);
+  DovoSetMenuSoundThreadStarter(nullptr);
 }

@@ -41,3 +41,7 @@ DovoMenuSoundPlayer DovoSetMenuSoundPlayer(DovoMenuSoundPlayer player);
 using DovoMenuSoundWorker = unsigned(__stdcall*)(void* argument);
 using DovoMenuSoundThreadStarter = HANDLE (*)(DovoMenuSoundWorker worker);
 DovoMenuSoundThreadStarter DovoSetMenuSoundThreadStarter(DovoMenuSoundThreadStarter starter);
+
+// Puts back what a process starts with: the worker stopped and waited for,
+// its lock gone, sounds on, the system's player and thread start.
+void DovoResetMenuSounds();

@@ -157,7 +157,7 @@ TEST_F(ToolBarKeyboardTest, AMnemonicOpensAMenuOrPostsTheCommandAndCountsIt) {
   EXPECT_TRUE(m_bar.ProcessMnemonic('S'));
   pump();
   EXPECT_EQ(commands(), std::vector<WPARAM>{102});
-  EXPECT_TRUE(CDovoToolBar::m_UsageCount.IsFrequentlyUsed(102));
+  EXPECT_TRUE(CDovoToolBar::m_UsageCount.IsFrequentlyUsedCmd(102));
   EXPECT_EQ(CommandSounds::Played(), 1);
 
   m_heard.clear();
@@ -166,7 +166,7 @@ TEST_F(ToolBarKeyboardTest, AMnemonicOpensAMenuOrPostsTheCommandAndCountsIt) {
   EXPECT_TRUE(file.m_open);
   EXPECT_EQ(m_bar.m_popupIndex, 0);
   EXPECT_TRUE(commands().empty()) << "a menu button opens, it sends nothing";
-  EXPECT_FALSE(CDovoToolBar::m_UsageCount.IsFrequentlyUsed(101));
+  EXPECT_FALSE(CDovoToolBar::m_UsageCount.IsFrequentlyUsedCmd(101));
   EXPECT_EQ(CommandSounds::Played(), 1) << "opening a menu is no command";
 
   EXPECT_FALSE(m_bar.ProcessMnemonic('Q')) << "no button has the letter";

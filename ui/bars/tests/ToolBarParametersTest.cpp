@@ -137,9 +137,9 @@ TEST_F(ToolBarParametersTest, SavesTheNineValuesInOrderAndLoadsThemBack) {
   CDovoToolBar::m_UsageCount.Reset();
   EXPECT_TRUE(CDovoToolBar::LoadParameters());
   EXPECT_EQ(Options::Current(), saved);
-  EXPECT_TRUE(CDovoToolBar::m_UsageCount.IsFrequentlyUsed(kOpen));
-  EXPECT_TRUE(CDovoToolBar::m_UsageCount.IsFrequentlyUsed(kSave));
-  EXPECT_FALSE(CDovoToolBar::m_UsageCount.IsFrequentlyUsed(32865));
+  EXPECT_TRUE(CDovoToolBar::m_UsageCount.IsFrequentlyUsedCmd(kOpen));
+  EXPECT_TRUE(CDovoToolBar::m_UsageCount.IsFrequentlyUsedCmd(kSave));
+  EXPECT_FALSE(CDovoToolBar::m_UsageCount.IsFrequentlyUsedCmd(32865));
   CSize large = CDovoToolBar().GetImageSize();
   EXPECT_EQ(large, CSize(32, 30)) << "loading applies the large icons";
 }
@@ -150,12 +150,12 @@ TEST_F(ToolBarParametersTest, TheUsageCountsComeBackWithTheirTotal) {
   CDovoToolBar::AddCommandUsage(kSave);
   ASSERT_TRUE(CDovoToolBar::SaveParameters());
   CDovoToolBar::m_UsageCount.Reset();
-  const UINT savedPercentage = CCmdUsageCount::m_nMinUsagePercentage;
-  CCmdUsageCount::m_nMinUsagePercentage = 30;
+  const int savedPercentage = g_nMinUsagePercentage;
+  g_nMinUsagePercentage = 30;
   EXPECT_TRUE(CDovoToolBar::LoadParameters());
-  EXPECT_TRUE(CDovoToolBar::m_UsageCount.IsFrequentlyUsed(kOpen)) << "75 of 100";
-  EXPECT_FALSE(CDovoToolBar::m_UsageCount.IsFrequentlyUsed(kSave)) << "25 of 100";
-  CCmdUsageCount::m_nMinUsagePercentage = savedPercentage;
+  EXPECT_TRUE(CDovoToolBar::m_UsageCount.IsFrequentlyUsedCmd(kOpen)) << "75 of 100";
+  EXPECT_FALSE(CDovoToolBar::m_UsageCount.IsFrequentlyUsedCmd(kSave)) << "25 of 100";
+  g_nMinUsagePercentage = savedPercentage;
 }
 
 TEST_F(ToolBarParametersTest, AMissingKeyOrNoRegistryPathChangesNothing) {
@@ -286,10 +286,10 @@ TEST_F(ToolBarParametersTest, UsesAreCountedOnlyForCommandsThatMenusMayHide) {
   CDovoToolBar::m_bCustomizeMode = TRUE;
   CDovoToolBar::AddCommandUsage(kOpen);
   CDovoToolBar::m_bCustomizeMode = FALSE;
-  EXPECT_FALSE(CDovoToolBar::m_UsageCount.IsFrequentlyUsed(kSave)) << "nothing was counted, not even the total";
+  EXPECT_FALSE(CDovoToolBar::m_UsageCount.IsFrequentlyUsedCmd(kSave)) << "nothing was counted, not even the total";
   CDovoToolBar::AddCommandUsage(kOpen);
-  EXPECT_TRUE(CDovoToolBar::m_UsageCount.IsFrequentlyUsed(kOpen));
-  EXPECT_FALSE(CDovoToolBar::m_UsageCount.IsFrequentlyUsed(0xE110));
+  EXPECT_TRUE(CDovoToolBar::m_UsageCount.IsFrequentlyUsedCmd(kOpen));
+  EXPECT_FALSE(CDovoToolBar::m_UsageCount.IsFrequentlyUsedCmd(0xE110));
 }
 
 TEST_F(ToolBarParametersTest, ARarelyUsedCommandIsOneNeitherBasicNorUsed) {

@@ -352,7 +352,7 @@ TEST_F(DialogPopupMenuTest, AnAcceleratorOnlyClosesTheMenu) {
     if (menu != nullptr) {
       EXPECT_EQ(test.menuOpenAfter, ::IsWindow(menu->m_hWnd) != FALSE) << test.code;
     }
-    EXPECT_EQ(test.code == 1, CDovoToolBar::m_UsageCount.IsFrequentlyUsed(kCommandId) != FALSE) << test.code;
+    EXPECT_EQ(test.code == 1, CDovoToolBar::m_UsageCount.IsFrequentlyUsedCmd(kCommandId) != FALSE) << test.code;
     m_menu.reset();
   }
   CDovoToolBar::m_UsageCount.Reset();

@@ -120,7 +120,15 @@ class CountingStarter {
   DovoMenuSoundThreadStarter m_previous = nullptr;
 };
 
-TEST(MenuSoundTest, EachRequestPlaysItsSystemSoundOnTheWorker) {
+// Each test starts as a process does: no worker, sounds on, the system's
+// player.
+class MenuSoundTest : public testing::Test {
+ protected:
+  void SetUp() override { DovoResetMenuSounds(); }
+  void TearDown() override { DovoResetMenuSounds(); }
+};
+
+TEST_F(MenuSoundTest, EachRequestPlaysItsSystemSoundOnTheWorker) {
   const struct {
     int request;
     const wchar_t* sound;
@@ -140,7 +148,7 @@ TEST(MenuSoundTest, EachRequestPlaysItsSystemSoundOnTheWorker) {
 
 // A request that comes while a sound plays replaces the one before it, and
 // the worker drops the one it just played: at most one more sound follows.
-TEST(MenuSoundTest, TwoRequestsDuringASoundGiveAtMostOneMore) {
+TEST_F(MenuSoundTest, TwoRequestsDuringASoundGiveAtMostOneMore) {
   const struct {
     const char* name;
     int first;
@@ -165,7 +173,7 @@ TEST(MenuSoundTest, TwoRequestsDuringASoundGiveAtMostOneMore) {
   }
 }
 
-TEST(MenuSoundTest, AStopBeforeAnyRequestStartsNoThread) {
+TEST_F(MenuSoundTest, AStopBeforeAnyRequestStartsNoThread) {
   SoundRecorder recorder;
   CountingStarter starter(0);
   PlayMenuSound(kMenuSoundStop);
@@ -174,7 +182,7 @@ TEST(MenuSoundTest, AStopBeforeAnyRequestStartsNoThread) {
   EXPECT_EQ(g_hMenuSoundThread, nullptr);
 }
 
-TEST(MenuSoundTest, AWorkerThatCouldNotStartIsStartedByTheNextRequest) {
+TEST_F(MenuSoundTest, AWorkerThatCouldNotStartIsStartedByTheNextRequest) {
   SoundRecorder recorder;
   CountingStarter starter(1);
   PlayMenuSound(kMenuSoundPopup);
@@ -186,7 +194,7 @@ TEST(MenuSoundTest, AWorkerThatCouldNotStartIsStartedByTheNextRequest) {
   EXPECT_EQ(recorder.Sounds(), std::vector<std::wstring>{L"MenuCommand"});
 }
 
-TEST(MenuSoundTest, NothingPlaysWhileSoundsAreOff) {
+TEST_F(MenuSoundTest, NothingPlaysWhileSoundsAreOff) {
   SoundRecorder recorder;
   CountingStarter starter(0);
   g_bMenuSounds = FALSE;
@@ -198,7 +206,7 @@ TEST(MenuSoundTest, NothingPlaysWhileSoundsAreOff) {
 
 // At exit the worker is stopped and waited for, so that it is gone before
 // the lock that guards its start is deleted.
-TEST(MenuSoundTest, StoppingWaitsForTheWorkerToEnd) {
+TEST_F(MenuSoundTest, StoppingWaitsForTheWorkerToEnd) {
   SoundRecorder recorder;
   PlayMenuSound(kMenuSoundPopup);
   ASSERT_TRUE(WaitUntilIdle());
@@ -212,8 +220,29 @@ TEST(MenuSoundTest, StoppingWaitsForTheWorkerToEnd) {
   EXPECT_EQ(g_hMenuSoundThread, nullptr);
 }
 
+// The clean-up at exit, which the reset shares, stops the worker and waits
+// for it before the lock goes; a later request starts a new worker.
+TEST_F(MenuSoundTest, TheCleanUpStopsTheWorkerAndWaitsForIt) {
+  {
+    SoundRecorder recorder;
+    PlayMenuSound(kMenuSoundPopup);
+    ASSERT_TRUE(WaitUntilIdle());
+    HANDLE worker = ::OpenThread(SYNCHRONIZE, FALSE, recorder.WorkerThreadId());
+    ASSERT_NE(worker, nullptr);
+    DovoResetMenuSounds();
+    EXPECT_EQ(::WaitForSingleObject(worker, 0), WAIT_OBJECT_0);
+    ::CloseHandle(worker);
+    EXPECT_EQ(g_nMenuSoundRequest.load(), kMenuSoundNoThread);
+    EXPECT_EQ(g_hMenuSoundThread, nullptr);
+  }
+  SoundRecorder recorder;
+  PlayMenuSound(kMenuSoundCommand);
+  ASSERT_TRUE(WaitUntilIdle());
+  EXPECT_EQ(recorder.Sounds(), std::vector<std::wstring>{L"MenuCommand"});
+}
+
 // A stop sent while a sound plays is not lost when the sound ends.
-TEST(MenuSoundTest, AStopDuringASoundEndsTheWorker) {
+TEST_F(MenuSoundTest, AStopDuringASoundEndsTheWorker) {
   SoundRecorder recorder;
   recorder.HoldNextSound();
   PlayMenuSound(kMenuSoundCommand);
@@ -227,7 +256,7 @@ TEST(MenuSoundTest, AStopDuringASoundEndsTheWorker) {
   EXPECT_EQ(recorder.Sounds(), (std::vector<std::wstring>{L"MenuCommand", L"<purge>"}));
 }
 
-TEST(MenuSoundTest, APopupMenuPlaysThePopupSoundAsItOpens) {
+TEST_F(MenuSoundTest, APopupMenuPlaysThePopupSoundAsItOpens) {
   SoundRecorder recorder;
   CDovoPopupMenu menu;
   ASSERT_TRUE(menu.Create(nullptr, 100, 100, nullptr));
