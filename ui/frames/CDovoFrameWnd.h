@@ -5,6 +5,7 @@
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/frames/CDovoFrameImpl.h"
 
+class CDovoPopupMenu;
 class CDovoToolbarButton;
 
 // The library's main frame window. Every frame of the library is listed
@@ -28,6 +29,12 @@ class CDovoFrameWnd : public CFrameWnd {
 
   CDovoDockManager* GetDockManager() { return &m_dockManager; }
 
+  // Draws the side band of a popup menu opened in the frame; the library's frames leave it empty.
+  virtual void OnDrawMenuLogo(CDC* pDC, CDovoPopupMenu* pMenu, const CRect& rectBand) {
+    (void)pDC;
+    (void)pMenu;
+    (void)rectBand;
+  }
   // The frame may give a toolbar button's tip text; FALSE lets the bar make its own.
   virtual BOOL GetButtonToolTipText(CDovoToolbarButton* pButton, CString& strText) {
     (void)pButton;

@@ -4,6 +4,7 @@
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/frames/CDovoFrameImpl.h"
 
+class CDovoPopupMenu;
 class CDovoToolbarButton;
 
 // The library's MDI main frame window.
@@ -13,6 +14,12 @@ class CDovoMDIFrameWnd : public CMDIFrameWnd {
 
   CDovoDockManager* GetDockManager() { return &m_dockManager; }
 
+  // Draws the side band of a popup menu opened in the frame; the library's frames leave it empty.
+  virtual void OnDrawMenuLogo(CDC* pDC, CDovoPopupMenu* pMenu, const CRect& rectBand) {
+    (void)pDC;
+    (void)pMenu;
+    (void)rectBand;
+  }
   // The frame may give a toolbar button's tip text; FALSE lets the bar make its own.
   virtual BOOL GetButtonToolTipText(CDovoToolbarButton* pButton, CString& strText) {
     (void)pButton;

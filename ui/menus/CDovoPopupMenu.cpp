@@ -2,7 +2,9 @@
 
 #include "ui/controls/CDovoDialog.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/menus/CDovoShadowWnd.h"
 #include "ui/menus/DovoMenuSound.h"
 
 namespace {
@@ -27,12 +29,20 @@ ON_WM_KEYDOWN()
 ON_WM_NCHITTEST()
 ON_WM_GETMINMAXINFO()
 ON_WM_SIZE()
+ON_WM_PAINT()
+ON_WM_TIMER()
+ON_WM_MOUSEMOVE()
+ON_WM_WINDOWPOSCHANGED()
+ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
 
 CDovoPopupMenu::CDovoPopupMenu() {
   if (m_bMenuShadows && !CDovoToolBar::IsCustomizeMode() && dovoGlobalData.m_bitsPerPixel > 8) {
     m_nShadowDepth = CDovoVisualManager::GetInstance()->m_nMenuShadowDepth;
   }
+  m_nScrollButtonHeight = CDovoGlyphImages::Size().cy + 2 * GetBorderSize();
+  if (GetAnimationType() == kAnimationFade && dovoGlobalData.m_bitsPerPixel <= 8) m_AnimationType = kAnimationNone;
+  m_bAnimationDone = GetAnimationType() == kAnimationNone;
 }
 
 CDovoPopupMenu::~CDovoPopupMenu() {
@@ -65,43 +75,28 @@ BOOL CDovoPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL /*
     owner = ::GetWindow(pWndParent->GetSafeHwnd(), GW_OWNER);
     if (owner == nullptr) owner = pWndParent->GetSafeHwnd();
   }
-  if (!CreateEx(0, className, _T(""), WS_POPUP, location.x, location.y, 0, 0, owner, nullptr)) return FALSE;
-
-  const CSize size = GetMenuBar()->CalcSize(TRUE);
-  GetMenuBar()->SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-  SetWindowPos(&wndTopMost, location.x, location.y, size.cx + m_nShadowDepth, size.cy + m_nShadowDepth,
-               SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  if (pWndParent != nullptr && (pWndParent->GetExStyle() & WS_EX_LAYOUTRTL) != 0) {
+    m_bRightToLeft = TRUE;
+    m_bAnimationDone = TRUE;
+  }
+  const BOOL bAnimate = GetAnimationType() != kAnimationNone && !CDovoToolBar::IsCustomizeMode() && !m_bRightToLeft;
+  m_ptLocation = m_ptInitialLocation = location;
+  if (!CreateEx(m_bRightToLeft ? WS_EX_LAYOUTRTL : 0, className, _T(""), WS_POPUP, location.x, location.y, 0, 0, owner,
+                nullptr)) {
+    return FALSE;
+  }
+  RecalcLayout();
+  if (m_bRightAlign) {
+    m_ptLocation.x -= m_FinalSize.cx - 1;
+    m_ptInitialLocation = m_ptLocation;
+    RecalcLayout();
+  }
+  if (bAnimate) StartAnimation();
+  ClipShadowToFrame();
+  if (bAnimate && m_nShadowDepth == 0 && GetAnimationType() == kAnimationFade) m_AnimationSize = m_FinalSize;
+  SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   NotifyOwnerDialog(TRUE);
   return TRUE;
-}
-
-void CDovoPopupMenu::RecalcLayout(BOOL /*bNotify*/) {
-  if (GetSafeHwnd() == nullptr) return;
-  const CSize size = GetMenuBar()->CalcSize(TRUE);
-  GetMenuBar()->SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-  SetWindowPos(nullptr, 0, 0, size.cx + m_nShadowDepth, size.cy + m_nShadowDepth,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void CDovoPopupMenu::RemoveShadow(const CRect* pRectScreen) {
-  if (m_nShadowDepth == 0) return;
-  if (pRectScreen != nullptr && GetSafeHwnd() != nullptr) {
-    CRect rectWindow;
-    GetWindowRect(rectWindow);
-    const CRect rightShadow(rectWindow.right - m_nShadowDepth, rectWindow.top, rectWindow.right, rectWindow.bottom);
-    const CRect bottomShadow(rectWindow.left, rectWindow.bottom - m_nShadowDepth, rectWindow.right, rectWindow.bottom);
-    CRect overlap;
-    if (!overlap.IntersectRect(rightShadow, pRectScreen) && !overlap.IntersectRect(bottomShadow, pRectScreen)) return;
-  }
-  // The shadow is one strip along two sides: it goes as a whole.
-  m_nShadowDepth = 0;
-  RecalcLayout(FALSE);
-}
-
-void CDovoPopupMenu::UpdateAllShadows(const CRect* pRectScreen) {
-  for (CDovoPopupMenu* menu = GetActiveMenu(); menu != nullptr; menu = menu->GetParentPopupMenu()) {
-    menu->RemoveShadow(pRectScreen);
-  }
 }
 
 int CDovoPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct) {
@@ -112,10 +107,12 @@ int CDovoPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return -1;
   }
   bar->SetOwner(GetParent());
+  CreateShadowWindow();
   return 0;
 }
 
 void CDovoPopupMenu::OnDestroy() {
+  DestroyShadowWindow();
   if (m_pParentBtn != nullptr) {
     UpdateParentMenuButton();
     if (m_pParentBtn->m_pPopupMenu == this) m_pParentBtn->m_pPopupMenu = nullptr;
@@ -170,8 +167,6 @@ void CDovoPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
   CDovoWnd::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
-void CDovoPopupMenu::EnableVerticalResizing(int nMinHeight) { m_nMinResizeHeight = nMinHeight > 0 ? nMinHeight : 0; }
-
 LRESULT CDovoPopupMenu::OnNcHitTest(CPoint point) {
   if (IsVerticalResizingEnabled()) {
     CRect rectWindow;
@@ -189,13 +184,7 @@ void CDovoPopupMenu::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
   GetWindowRect(rectWindow);
   // Only the height changes.
   lpMMI->ptMinTrackSize.x = lpMMI->ptMaxTrackSize.x = rectWindow.Width();
-  lpMMI->ptMinTrackSize.y = m_nMinResizeHeight + m_nShadowDepth;
-}
-
-void CDovoPopupMenu::OnSize(UINT nType, int cx, int cy) {
-  CDovoWnd::OnSize(nType, cx, cy);
-  if (!IsVerticalResizingEnabled() || GetMenuBar()->GetSafeHwnd() == nullptr) return;
-  GetMenuBar()->SetWindowPos(nullptr, 0, 0, cx - m_nShadowDepth, cy - m_nShadowDepth, SWP_NOZORDER | SWP_NOACTIVATE);
+  lpMMI->ptMinTrackSize.y = m_sizeMinResize.cy + m_nShadowDepth;
 }
 
 CWnd* CDovoPopupMenu::GetParentArea(CRect& rectParentBtn) {
@@ -213,40 +202,6 @@ CDovoPopupMenu* CDovoPopupMenu::GetActiveMenu() {
 void CDovoPopupMenu::SetActiveMenu(CDovoPopupMenu* pMenu) {
   g_pActiveMenu = pMenu;
   g_hActiveMenuWnd = pMenu != nullptr ? pMenu->GetSafeHwnd() : nullptr;
-}
-
-CDovoPopupMenu::HitArea CDovoPopupMenu::HitTest(CPoint screenPoint) const {
-  CRect rectClient;
-  GetClientRect(rectClient);
-  ClientToScreen(rectClient);
-  if (!rectClient.PtInRect(screenPoint)) return kHitOutside;
-
-  if (m_nSideBandSize > 0) {
-    CRect rectBand = rectClient;
-    switch (m_nSideBandSide) {
-      case kBandLeft:
-        rectBand.right = rectBand.left + m_nSideBandSize;
-        break;
-      case kBandRight:
-        rectBand.left = rectBand.right - m_nSideBandSize;
-        break;
-      case kBandTop:
-        rectBand.bottom = rectBand.top + m_nSideBandSize;
-        break;
-      case kBandBottom:
-        rectBand.top = rectBand.bottom - m_nSideBandSize;
-        break;
-    }
-    if (rectBand.PtInRect(screenPoint)) return kHitSideBand;
-  }
-  if (screenPoint.x > rectClient.right - m_nShadowDepth) return kHitRightShadow;
-  if (screenPoint.y > rectClient.bottom - m_nShadowDepth) return kHitBottomShadow;
-  if (!m_rectTearOff.IsRectEmpty()) {
-    CRect rectTearOff = m_rectTearOff;
-    ClientToScreen(rectTearOff);
-    if (rectTearOff.PtInRect(screenPoint)) return kHitTearOffCaption;
-  }
-  return kHitItems;
 }
 
 void CDovoPopupMenu::NotifyOwnerDialog(BOOL bActive) {

@@ -1,9 +1,14 @@
 #pragma once
 #include <afxwin.h>
 
+#include <memory>
+
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/foundation/CDovoWnd.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
+
+class CDovoBaseRibbonElement;
+class CDovoShadowWnd;
 
 // A popup menu window: its items are the buttons of the popup menu bar it
 // holds as a child. A sub-menu's parent button is an item of its parent
@@ -46,10 +51,9 @@ class CDovoPopupMenu : public CDovoWnd {
   // RemoveShadow on the active menu and on each menu of the chain that
   // opened it: a window drawn over the shadows shows them stale.
   static void UpdateAllShadows(const CRect* pRectScreen = nullptr);
-  // The user may drag the bottom edge of the window, down to this height of
-  // the items bar.
+  // The user may drag the bottom edge of the window, down to this height.
   void EnableVerticalResizing(int nMinHeight);
-  BOOL IsVerticalResizingEnabled() const { return m_nMinResizeHeight > 0; }
+  BOOL IsVerticalResizingEnabled() const { return m_bResizable && m_sizeMinResize.cx <= 0; }
 
   // The bar of the menu's items; a menu with a bar of another kind returns its own.
   virtual CDovoPopupMenuBar* GetMenuBar() { return &m_wndMenuBar; }
@@ -145,8 +149,144 @@ class CDovoPopupMenu : public CDovoWnd {
   void PostNcDestroy() override;
 
   BOOL m_bShowAllItems = FALSE;
-  // 0 while the window keeps the height of its items.
-  int m_nMinResizeHeight = 0;
   // A child window of the menu once both are created.
   CDovoPopupMenuBar m_wndMenuBar;
+
+  // Where the menu goes and how large it is, scrolling, painting, the
+  // opening animation and the shadow.
+ public:
+  enum AnimationType { kAnimationNone = 0, kAnimationUnfold = 1, kAnimationSlide = 2, kAnimationFade = 3 };
+  static constexpr int kTearOffBarHeight = 10;
+  static constexpr UINT_PTR kAnimationTimerId = 1;
+  static constexpr UINT_PTR kScrollTimerId = 2;
+  static constexpr UINT kScrollPeriod = 80;
+  // Milliseconds per animation step.
+  static constexpr UINT kAnimationPeriod = 15;
+
+  // The work area the menu must fit in: that of the monitor nearest to the point.
+  virtual CRect GetWorkArea(CPoint point) const;
+  // The look's popup border.
+  virtual int GetBorderSize() const;
+  // Places the items bar and the scroll buttons in the client area; TRUE when
+  // a scroll button came, went or moved.
+  BOOL AdjustScroll(BOOL bForce = FALSE);
+  virtual BOOL IsScrollUpAvailable();
+  // The last item ends more than a row below the visible items.
+  virtual BOOL IsScrollDnAvailable();
+  // A band of `nSize` pixels beside the items, drawn by the frame; a top or
+  // bottom band may span the items' image column.
+  void SetSideBand(int nSize, SideBandSide nSide, BOOL bSpansItems = FALSE);
+  // The user may resize the menu down to this size; (0, 0) switches it off.
+  void EnableResizing(CSize sizeMin);
+
+  virtual void DrawMenu(CDC* pDC);
+  virtual void DrawAnimation(CDC* pDC);
+  // FALSE when no frame draws the band.
+  virtual BOOL OnDrawSideBand(CDC* pDC, const CRect& rectBand);
+  // Brings the top-level window up to date under the shadow.
+  void ClipShadowToFrame(BOOL bNoResize = FALSE);
+
+  // The animation every new menu plays: the class-wide type, with
+  // kSystemAnimation resolved from the system's settings.
+  static int GetAnimationType();
+  // Starts the opening animation from its first step.
+  void StartAnimation();
+  // One step of the opening animation.
+  void OnAnimationTimer();
+  // The clock the animation steps are counted by, in milliseconds.
+  static inline DWORD(WINAPI* m_pfnAnimationClock)() = ::GetTickCount;
+  // When the last animation step was taken, by that clock.
+  static inline DWORD m_dwAnimationStart = 0;
+
+  // Menus of ribbon elements cast their shadow through a layered window.
+  virtual BOOL UseShadowWindow() const { return FALSE; }
+  // Makes the layered shadow window and switches the drawn shadow off; FALSE
+  // when the system or the screen cannot show one.
+  BOOL CreateShadowWindow();
+  // Hides and destroys the shadow window, if there is one.
+  void DestroyShadowWindow();
+  CDovoShadowWnd* GetShadowWindow() const { return m_pShadowWnd.get(); }
+  void SetShadowTransparency(BYTE transparency);
+
+  // Not owned; null unless a ribbon element opened the menu.
+  CDovoBaseRibbonElement* m_pParentRibbonElement = nullptr;
+  // Screen position of the top left corner (the right one in right-to-left
+  // layout), and the one the caller asked for.
+  CPoint m_ptLocation;
+  CPoint m_ptInitialLocation;
+  // Window size without the shadow.
+  CSize m_FinalSize;
+  int m_nMenuBarHeight = 0;
+  // The height was cut to fit.
+  BOOL m_bHeightCut = FALSE;
+  // -1 for no limit.
+  int m_nMaxHeight = -1;
+  BOOL m_bSideBandSpansItems = FALSE;
+  CRect m_rectScrollUp;
+  CRect m_rectScrollDn;
+  // -1 scrolling up, 1 down, 0 not scrolling.
+  int m_nScrollDirection = 0;
+  int m_nScrollButtonHeight = 0;
+  BOOL m_bTearOffHighlighted = FALSE;
+  BOOL m_bResizable = FALSE;
+  CSize m_sizeMinResize;
+  CRect m_rectGripper;
+  BOOL m_bGripperAtTop = FALSE;
+  // A resize (or an items-only relayout) is running.
+  BOOL m_bResizing = FALSE;
+  // A size the user chose is in force.
+  BOOL m_bUserResized = FALSE;
+  CSize m_sizeUser;
+  BOOL m_bRightToLeft = FALSE;
+  BOOL m_bAnimationDone = TRUE;
+  // The visible part while the animation runs.
+  CSize m_AnimationSize;
+  BOOL m_bAnimateFromLeft = TRUE;
+  BOOL m_bAnimateFromTop = TRUE;
+  // Fade progress in percent.
+  int m_nFadeAlpha = 0;
+  // The drawn shadow has been captured for this showing.
+  BOOL m_bShadowReady = FALSE;
+
+ protected:
+  afx_msg void OnPaint();
+  afx_msg void OnTimer(UINT_PTR nIDEvent);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+  afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+  // The resize gripper's height: 12, or 9 when only the height changes.
+  int GetGripperHeight() const { return m_sizeMinResize.cx > 0 ? 12 : 9; }
+  // The client area less the shadow, the border, the side band, the tear-off
+  // bar and the gripper.
+  CRect GetItemsArea() const;
+  // The side band in client coordinates, `extra` pixels wider than the band.
+  CRect GetSideBandRect(const CRect& rect, int extra) const;
+  // Steps the items up or down a row while the cursor rests on a scroll button.
+  void OnScrollTimer();
+
+  // Off-screen images of the animation: what was under the menu, the menu,
+  // and their blend; the DIB sections' pixels.
+  CBitmap m_bmpAnimationBack;
+  CBitmap m_bmpAnimationMenu;
+  CBitmap m_bmpAnimationBlend;
+  DWORD* m_pAnimationBits[3] = {nullptr, nullptr, nullptr};
+  // The screen under the drawn shadow, kept between paints.
+  CBitmap m_bmpShadowRight;
+  CBitmap m_bmpShadowBottom;
+  std::unique_ptr<CDovoShadowWnd> m_pShadowWnd;
+
+ private:
+  // RecalcLayout's steps.
+  CSize CalcMenuSize(BOOL bTearOff);
+  void FitHorizontally(const CRect& work, BOOL bRTL, CSize size);
+  void FitVertically(const CRect& work, CSize& size);
+  void FitBelowWorkAreaTop(const CRect& work, CSize& size);
+  void PlaceWindow(CSize size, BOOL bRTL);
+  void RepaintParentButtonUnderShadow();
+  // DrawAnimation's images; FALSE when they cannot be made.
+  BOOL PrepareAnimationImages(CDC* pDC, CSize size);
+  void BlendFade(CSize size);
 };
+
+// Puts the animation clock and step time back as a new process has them.
+void ResetPopupMenuAnimationGlobals();

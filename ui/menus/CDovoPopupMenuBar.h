@@ -69,6 +69,11 @@ class CDovoPopupMenuBar : public CDovoToolBar {
   CDovoToolbarMenuButton* m_pDelayedOpenButton = nullptr;
   static constexpr UINT_PTR kDelayedOpenTimerId = 1;
 
+  // Set by the popup menu that holds the bar: the rows scrolled off above
+  // the items area, and whether the popup is resizing or re-laying out.
+  int m_nFirstVisibleRow = 0;
+  BOOL m_bResizing = FALSE;
+
  private:
   std::vector<std::unique_ptr<CDovoToolbarMenuButton>> m_items;
 };
