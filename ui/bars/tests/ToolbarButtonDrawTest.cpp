@@ -227,6 +227,38 @@ TEST_F(ToolbarButtonDrawTest, ALabelBelowIsCentredUnderTheImageAndWrapped) {
   EXPECT_NEAR(text.CenterPoint().x, rect.CenterPoint().x, 3);
 }
 
+// Each label is drawn with the lines it was measured with: every glyph it
+// has when wrapped in the measuring room shows, and none falls outside the
+// button.
+TEST_F(ToolbarButtonDrawTest, ALabelBelowDrawsEveryLineItWasMeasuredWithInsideTheButton) {
+  const CSize defaultSize(23, 22);
+  const wchar_t* const labels[] = {L"Send and Receive", L"Reply to All", L"Forward as Attachment",
+                                   L"Check &Names",     L"Print",        L"Unsubscribe-from-this-list"};
+  for (const wchar_t* label : labels) {
+    for (const UINT style : {0u, static_cast<UINT>(TBBS_CHECKED)}) {
+      SCOPED_TRACE(::testing::Message() << CStringA(label).GetString() << (style != 0 ? ", checked" : ""));
+      CDovoToolbarButton button;
+      buttontest::SetButton(button, 0, label, FALSE, style);
+      button.m_bTextBelow = TRUE;
+      const CRect rect(CPoint(2, 5), button.OnCalculateSize(&m_canvas.dc(), defaultSize, TRUE));
+      redraw(button, rect);
+      const COLORREF colour =
+          textColour(style != 0 ? CDovoVisualManager::ButtonsIsPressed : CDovoVisualManager::ButtonsIsRegular);
+
+      ButtonCanvas reference(SIZE{200, 80}, m_font);
+      CRect room(65, 0, 65 + defaultSize.cx * 3, 80);
+      reference.dc().SetTextColor(colour);
+      reference.dc().DrawText(label, room, DT_CENTER | DT_WORDBREAK | DT_NOCLIP);
+      ::GdiFlush();
+      const CRect all(0, 0, 200, 80);
+      const int glyphPixels = reference.canvas().countPixels(colour, all);
+      ASSERT_GT(glyphPixels, 0);
+      EXPECT_EQ(count(colour, rect), glyphPixels) << "every line shows";
+      EXPECT_EQ(count(colour, all), count(colour, rect)) << "nothing outside the button";
+    }
+  }
+}
+
 TEST_F(ToolbarButtonDrawTest, TheBorderShowsThePushedOrTheHotState) {
   const struct {
     const char* name;
