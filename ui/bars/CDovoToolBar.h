@@ -331,6 +331,9 @@ class CDovoToolBar : public CDovoBaseToolBar {
 
   // All toolbars show large images.
   static inline BOOL m_bLargeIcons = FALSE;
+  // Images keep their own size on scaled screens; off unless the application
+  // sets it.
+  static inline BOOL m_noDpiScale = FALSE;
 
   // Sizes. Ordinary bars share one button and image size; a locked bar keeps
   // its own. The scaled sizes are the plain ones grown by the large-icon
@@ -571,7 +574,6 @@ class CDovoToolBar : public CDovoBaseToolBar {
   CSize m_lockedScaledButtonSize{23, 22};
   CSize m_lockedScaledImageSize{16, 15};
   BOOL m_lockedNoDpiScale = FALSE;
-  static inline BOOL m_noDpiScale = FALSE;
   // The image of each command in the shared normal strip.
   static CMap<UINT, UINT, int, int>& DefaultImages();
 

@@ -2,9 +2,11 @@
 
 #include "ui/bars/CDovoToolbarButton.h"
 #include "ui/bars/DovoButtonLabel.h"
+#include "ui/bars/DovoButtonUserTool.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/menus/CDovoUserTool.h"
 
 namespace {
 
@@ -21,18 +23,29 @@ CDovoToolBarImages* StripFor(const CDovoToolbarButton& button) {
   return strips.menu.GetCount() == strips.normal.GetCount() ? &strips.menu : &strips.normal;
 }
 
-// Scaled screens draw every image at the menu size; otherwise only user
-// images of another size are fitted to it. An empty size draws as stored.
+// Scaled screens draw every image at the menu size, unless images keep their
+// own size; otherwise only user images of another size are fitted to it. An
+// empty size draws as stored.
 CSize DrawingSize(const CDovoToolbarButton& button, const CDovoToolBarImages& strip, CSize menuImage) {
-  if (CDovoToolBar::GetImageScale() != 1.0) return menuImage;
+  if (CDovoToolBar::GetImageScale() != 1.0 && !CDovoToolBar::m_noDpiScale) return menuImage;
   if (button.m_bUserButton && strip.GetImageSize() != menuImage) return menuImage;
   return CSize(0, 0);
 }
 
-void DrawListImage(CDC* pDC, CDovoToolBarImages& strip, int index, CPoint at, CSize size, BOOL bSelected) {
+// Where the image starts in the menu image box at the row's top left: its
+// corner, or its centre when images keep their own size.
+CPoint ImageOrigin(const CRect& row, CSize menuImage, CSize drawn) {
+  CPoint origin(row.left + kImageMargin, row.top + kImageMargin);
+  if (CDovoToolBar::m_noDpiScale) origin += CSize((menuImage.cx - drawn.cx) / 2, (menuImage.cy - drawn.cy) / 2);
+  return origin;
+}
+
+void DrawListImage(CDC* pDC, CDovoToolBarImages& strip, int index, const CRect& row, CSize menuImage, CSize size,
+                   BOOL bSelected) {
   const CDovoVisualManager* pLook = CDovoVisualManager::GetInstance();
   const BOOL bShadowed = bSelected && pLook->m_bShadowHighlightedImage && !dovoGlobalData.IsHighContrast();
   const BOOL bFade = !bSelected && pLook->m_bFadeInactiveImage;
+  const CPoint at = ImageOrigin(row, menuImage, size.cx > 0 ? size : strip.GetImageSize());
   CDovoImageDrawRecord record;
   if (!strip.PrepareDrawImage(record, size, bFade)) return;
   if (bShadowed) {
@@ -52,8 +65,10 @@ int CDovoToolbarButton::OnDrawOnCustomizeList(CDC* pDC, const CRect& rect, BOOL 
   m_bText = FALSE;
 
   CDovoVisualManager* pLook = CDovoVisualManager::GetInstance();
-  CDovoToolBarImages* pStrip = StripFor(*this);
-  const BOOL bHasImage = GetImage() >= 0 && pStrip != nullptr;
+  // A user tool shows its icon in place of a strip image.
+  CDovoUserTool* pTool = ButtonUserTool(*this);
+  CDovoToolBarImages* pStrip = pTool != nullptr ? nullptr : StripFor(*this);
+  const BOOL bHasImage = GetImage() >= 0 && (pTool != nullptr || pStrip != nullptr);
   const CSize menuImage = CDovoToolBar::GetMenuImageSize();
   const int columnWidth = menuImage.cx + kImageColumnPadding;
 
@@ -66,9 +81,10 @@ int CDovoToolbarButton::OnDrawOnCustomizeList(CDC* pDC, const CRect& rect, BOOL 
   }
   const COLORREF textColour = pLook->OnFillCommandsListBackground(pDC, row, bSelected);
 
-  if (bHasImage) {
-    DrawListImage(pDC, *pStrip, GetImage(), CPoint(rect.left + kImageMargin, rect.top + kImageMargin),
-                  DrawingSize(*this, *pStrip, menuImage), bSelected);
+  if (pTool != nullptr && bHasImage) {
+    pTool->DrawToolIcon(pDC, CRect(CPoint(rect.left + kImageMargin, rect.top + kImageMargin), menuImage));
+  } else if (bHasImage) {
+    DrawListImage(pDC, *pStrip, GetImage(), rect, menuImage, DrawingSize(*this, *pStrip, menuImage), bSelected);
   }
 
   int textWidth = 0;

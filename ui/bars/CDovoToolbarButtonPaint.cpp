@@ -2,9 +2,11 @@
 
 #include "ui/bars/CDovoToolbarButton.h"
 #include "ui/bars/DovoButtonLabel.h"
+#include "ui/bars/DovoButtonUserTool.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/menus/CDovoUserTool.h"
 
 namespace {
 
@@ -78,6 +80,10 @@ void DrawImage(const CDovoToolbarButton& button, CDC* pDC, CDovoToolBarImages* p
                BOOL bCustomizeMode, BOOL bShadowed, BOOL bFade, BOOL bGrayDisabledButtons) {
   const int x = layout.inner.left + layout.image.x;
   const int y = layout.inner.top + layout.image.y;
+  if (CDovoUserTool* pTool = ButtonUserTool(button)) {
+    pTool->DrawToolIcon(pDC, CRect(CPoint(x, y), layout.imageSize));
+    return;
+  }
   const int index = button.GetImage();
   const BOOL bDisabled = (button.m_nStyle & TBBS_DISABLED) != 0;
   if (bDisabled && (button.m_nStyle & TBBS_PRESSED) == 0 && !bCustomizeMode) {

@@ -2,11 +2,18 @@
 
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
+#include "ui/bars/DovoButtonUserTool.h"
 #include "ui/foundation/CDovoCommandManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/frames/CDovoFrameImpl.h"
+#include "ui/frames/CDovoFrameWnd.h"
+#include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/frames/CDovoOleDocIPFrameWnd.h"
+#include "ui/frames/CDovoOleIPFrameWnd.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/menus/CDovoUserTool.h"
 
 namespace {
 
@@ -101,6 +108,10 @@ BOOL DrawImage(CDC* pDC, CDovoToolbarMenuButton& item, const CRect& image, MenuI
   if (!item.m_bImage || item.GetImage() < 0) return FALSE;
   ChooseUserImages(item, images);
   if (images.strip == nullptr) return FALSE;
+  if (CDovoUserTool* pTool = ButtonUserTool(item)) {
+    pTool->DrawToolIcon(pDC, image);
+    return TRUE;
+  }
   if (images.strip == images.prepared) return DrawStripImage(pDC, item, image, *images.strip, CSize(0, 0), state);
   // Another strip is drawn in a scope of its own; ending it gives the
   // caller's strip back its drawing DCs.
@@ -111,6 +122,24 @@ BOOL DrawImage(CDC* pDC, CDovoToolbarMenuButton& item, const CRect& image, MenuI
   const BOOL drawn = DrawStripImage(pDC, item, image, *images.strip, images.drawSize, state);
   images.strip->EndDrawImage(record);
   return drawn;
+}
+
+// The frame a menu item belongs to: the top-level frame of its bar, or the
+// main window for an item on no bar.
+CFrameWnd* FrameOf(const CDovoToolbarMenuButton& item) {
+  if (item.m_pWndParent != nullptr) return item.m_pWndParent->GetTopLevelFrame();
+  return dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+}
+
+BOOL AskFrameToDraw(CDC* pDC, const CDovoToolbarMenuButton& item, const CRect& image) {
+  CFrameWnd* frame = FrameOf(item);
+  if (auto* mdiFrame = dynamic_cast<CDovoMDIFrameWnd*>(frame)) return mdiFrame->OnDrawMenuImage(pDC, &item, image);
+  if (auto* plainFrame = dynamic_cast<CDovoFrameWnd*>(frame)) return plainFrame->OnDrawMenuImage(pDC, &item, image);
+  if (auto* inPlace = dynamic_cast<CDovoOleIPFrameWnd*>(frame)) return inPlace->OnDrawMenuImage(pDC, &item, image);
+  if (auto* docInPlace = dynamic_cast<CDovoOleDocIPFrameWnd*>(frame)) {
+    return docInPlace->OnDrawMenuImage(pDC, &item, image);
+  }
+  return FALSE;
 }
 
 void DrawFrame(CDC* pDC, CDovoToolbarMenuButton& item, const CRect& frame, ButtonState state, BOOL marked) {
@@ -128,14 +157,20 @@ MenuItemImageColumn DrawMenuItemImageColumn(CDC* pDC, CDovoToolbarMenuButton& it
   MenuItemImageColumn column = LayOutColumn(row, state.wholeRow);
   const BOOL checked = (item.m_nStyle & TBBS_CHECKED) != 0;
   const BOOL framesHighlight = state.highlight && state.paintState && !state.contentOnly;
-  ShowAvailableImage(item);
+  // An open document's window command shows the document's icon, whatever images the command has.
+  const HICON documentIcon = CDovoFrameImpl::GetWindowListIcon(item.m_nID);
+  if (documentIcon == nullptr) ShowAvailableImage(item);
 
   const int saved = pDC->SaveDC();
   pDC->IntersectClipRect(column.image);
   if (state.paintState && !state.contentOnly) item.DrawButtonState(pDC, column.frame, state.highlight, TRUE);
-  if (!IsCommandWithoutImage(item.m_nID)) {
+  if (documentIcon != nullptr) {
+    CDovoToolbarMenuButton::DrawDocumentIcon(pDC, column.image, documentIcon);
+    column.imageDrawn = TRUE;
+  } else if (!IsCommandWithoutImage(item.m_nID)) {
     column.imageDrawn = DrawImage(pDC, item, column.image, images, state);
   }
+  if (!column.imageDrawn) column.imageDrawn = AskFrameToDraw(pDC, item, column.image);
   pDC->RestoreDC(saved);
 
   if (checked) {

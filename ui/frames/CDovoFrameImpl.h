@@ -1,4 +1,5 @@
 #pragma once
+#include <afxtempl.h>
 #include <afxwin.h>
 
 class CDovoRibbonBar;
@@ -16,5 +17,17 @@ class CDovoFrameImpl {
   UINT m_uiUserToolbarLast = static_cast<UINT>(-1);
   BOOL IsUserToolbarID(UINT id) const {
     return m_uiUserToolbarFirst != static_cast<UINT>(-1) && id >= m_uiUserToolbarFirst && id <= m_uiUserToolbarLast;
+  }
+
+  // The icon of each window-list command (one per open document window),
+  // shown beside it in menus. Whoever adds an icon keeps it alive while it
+  // is listed.
+  static CMap<UINT, UINT, HICON, HICON>& GetWindowListIcons() {
+    static CMap<UINT, UINT, HICON, HICON> icons;
+    return icons;
+  }
+  static HICON GetWindowListIcon(UINT command) {
+    HICON icon = nullptr;
+    return GetWindowListIcons().Lookup(command, icon) ? icon : nullptr;
   }
 };

@@ -7,6 +7,7 @@
 
 class CDovoPopupMenu;
 class CDovoToolbarButton;
+class CDovoToolbarMenuButton;
 
 // The library's main frame window. Every frame of the library is listed
 // from construction to destruction, so that a look switch reaches them all.
@@ -39,6 +40,14 @@ class CDovoFrameWnd : public CFrameWnd {
   virtual BOOL GetButtonToolTipText(CDovoToolbarButton* pButton, CString& strText) {
     (void)pButton;
     (void)strText;
+    return FALSE;
+  }
+  // Draws the image of a menu item that has none of its own in the image
+  // rectangle; TRUE when it drew one. The base frame draws nothing.
+  virtual BOOL OnDrawMenuImage(CDC* pDC, const CDovoToolbarMenuButton* pMenuButton, const CRect& rectImage) {
+    (void)pDC;
+    (void)pMenuButton;
+    (void)rectImage;
     return FALSE;
   }
 

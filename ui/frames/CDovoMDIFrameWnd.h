@@ -6,6 +6,7 @@
 
 class CDovoPopupMenu;
 class CDovoToolbarButton;
+class CDovoToolbarMenuButton;
 
 // The library's MDI main frame window.
 class CDovoMDIFrameWnd : public CMDIFrameWnd {
@@ -24,6 +25,14 @@ class CDovoMDIFrameWnd : public CMDIFrameWnd {
   virtual BOOL GetButtonToolTipText(CDovoToolbarButton* pButton, CString& strText) {
     (void)pButton;
     (void)strText;
+    return FALSE;
+  }
+  // Draws the image of a menu item that has none of its own in the image
+  // rectangle; TRUE when it drew one. The base frame draws nothing.
+  virtual BOOL OnDrawMenuImage(CDC* pDC, const CDovoToolbarMenuButton* pMenuButton, const CRect& rectImage) {
+    (void)pDC;
+    (void)pMenuButton;
+    (void)rectImage;
     return FALSE;
   }
 

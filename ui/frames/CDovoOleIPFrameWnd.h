@@ -6,6 +6,7 @@
 
 class CDovoPopupMenu;
 class CDovoToolbarButton;
+class CDovoToolbarMenuButton;
 
 // The frame window of the application while it is active in place inside
 // another application's window. Gradients that span a whole frame are
@@ -26,6 +27,14 @@ class CDovoOleIPFrameWnd : public CFrameWnd {
   virtual BOOL GetButtonToolTipText(CDovoToolbarButton* pButton, CString& strText) {
     (void)pButton;
     (void)strText;
+    return FALSE;
+  }
+  // Draws the image of a menu item that has none of its own in the image
+  // rectangle; TRUE when it drew one. The base frame draws nothing.
+  virtual BOOL OnDrawMenuImage(CDC* pDC, const CDovoToolbarMenuButton* pMenuButton, const CRect& rectImage) {
+    (void)pDC;
+    (void)pMenuButton;
+    (void)rectImage;
     return FALSE;
   }
 

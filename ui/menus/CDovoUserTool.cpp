@@ -1,8 +1,11 @@
 #include "ui/menus/CDovoUserTool.h"
 
+#include <algorithm>
+
 #include <shellapi.h>
 #include <shlwapi.h>
 
+#include "ui/menus/DovoToolIcons.h"
 #include "ui/menus/DovoToolProgram.h"
 
 IMPLEMENT_SERIAL(CDovoUserTool, CObject, VERSIONABLE_SCHEMA | 1)
@@ -40,7 +43,22 @@ BOOL StartProgram(const CString& program, const CString& arguments, const CStrin
   return TRUE;
 }
 
+// The size of the icon's colour picture, or of its mask's upper half for a
+// black-and-white icon.
+CSize IconSize(HICON icon) {
+  ICONINFO info = {};
+  if (!::GetIconInfo(icon, &info)) return CSize(0, 0);
+  BITMAP bitmap = {};
+  const BOOL colour = info.hbmColor != nullptr;
+  ::GetObjectW(colour ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
+  if (info.hbmColor != nullptr) ::DeleteObject(info.hbmColor);
+  if (info.hbmMask != nullptr) ::DeleteObject(info.hbmMask);
+  return CSize(bitmap.bmWidth, colour ? bitmap.bmHeight : bitmap.bmHeight / 2);
+}
+
 }  // namespace
+
+CDovoUserTool::~CDovoUserTool() { DeleteIcon(); }
 
 // Label, command, arguments, folder, then the command ID.
 void CDovoUserTool::Serialize(CArchive& archive) {
@@ -66,7 +84,47 @@ BOOL CDovoUserTool::Invoke() {
 void CDovoUserTool::CopyFrom(const CDovoUserTool& source) {
   m_commandId = source.m_commandId;
   m_label = source.m_label;
-  SetCommand(source.m_command);
+  m_command = source.m_command;
   m_arguments = source.m_arguments;
   m_initialDirectory = source.m_initialDirectory;
+  DeleteIcon();
+  if (source.m_hIcon != nullptr) m_hIcon = ::CopyIcon(source.m_hIcon);
+}
+
+void CDovoUserTool::SetCommand(LPCTSTR command) {
+  if (m_command == command) return;
+  m_command = command;
+  DeleteIcon();
+  m_hIcon = LoadToolIcon();
+}
+
+// The icon follows what Invoke would open: a bare name only from the
+// folders Invoke searches.
+HICON CDovoUserTool::LoadToolIcon() {
+  const CString target = DovoToolProgram::Resolve(m_command);
+  if (target.IsEmpty()) return LoadDefaultIcon();
+  SHFILEINFOW info = {};
+  if (::SHGetFileInfoW(target, 0, &info, sizeof(info), SHGFI_ICON | SHGFI_SMALLICON | SHGFI_SHELLICONSIZE) == 0 ||
+      info.hIcon == nullptr) {
+    return LoadDefaultIcon();
+  }
+  return info.hIcon;
+}
+
+HICON CDovoUserTool::LoadDefaultIcon() {
+  const BOOL address = DovoToolProgram::IsUrl(DovoToolProgram::Unquote(m_command));
+  return DovoToolIcons::Shared(address ? DovoToolIcons::kAddressIcon : DovoToolIcons::kProgramIcon);
+}
+
+void CDovoUserTool::DeleteIcon() {
+  if (m_hIcon != nullptr && !DovoToolIcons::IsShared(m_hIcon)) ::DestroyIcon(m_hIcon);
+  m_hIcon = nullptr;
+}
+
+void CDovoUserTool::DrawToolIcon(CDC* pDC, const CRect& rect) {
+  if (m_hIcon == nullptr) return;
+  const CSize size = IconSize(m_hIcon);
+  const int x = rect.left + std::max<int>(0, (rect.Width() - size.cx) / 2);
+  const int y = rect.top + std::max<int>(0, (rect.Height() - size.cy) / 2);
+  ::DrawIconEx(pDC->GetSafeHdc(), x, y, m_hIcon, 0, 0, 0, nullptr, DI_NORMAL);
 }

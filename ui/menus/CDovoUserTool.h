@@ -8,16 +8,29 @@ class CDovoUserTool : public CObject {
 
  public:
   CDovoUserTool() = default;
+  ~CDovoUserTool() override;
 
   void Serialize(CArchive& archive) override;
   // Programs start directly, never through a command interpreter, and a bare
   // name is looked for in the system folders and PATH only, never in the
   // current folder.
   virtual BOOL Invoke();
+  // The icon the command's file shows in the shell; the caller owns it
+  // unless it is one of the shared default icons.
+  virtual HICON LoadToolIcon();
   virtual void CopyFrom(const CDovoUserTool& source);
+  // The shared icon of an address or of any other command; loaded once and
+  // kept for the process.
+  virtual HICON LoadDefaultIcon();
+  virtual void DeleteIcon();
 
   const CString& GetCommand() const { return m_command; }
-  void SetCommand(LPCTSTR command) { m_command = command; }
+  // A new command brings its own icon.
+  void SetCommand(LPCTSTR command);
+  // Centred in the rectangle at the icon's own size; an icon larger than the
+  // rectangle starts at its top left.
+  void DrawToolIcon(CDC* pDC, const CRect& rect);
+  HICON GetIcon() const { return m_hIcon; }
 
   CString m_label;
   CString m_arguments;
@@ -26,4 +39,6 @@ class CDovoUserTool : public CObject {
 
  protected:
   CString m_command;
+  // Owned, except when it is a shared default icon.
+  HICON m_hIcon = nullptr;
 };

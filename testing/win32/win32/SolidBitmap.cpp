@@ -23,4 +23,23 @@ HBITMAP createSolidBitmap(SIZE size, COLORREF colour) {
   return bitmap;
 }
 
+HICON createSolidIcon(SIZE size, COLORREF colour) {
+  HBITMAP picture = createSolidBitmap(size, colour);
+  // A mask of zero bits leaves every pixel of the picture showing.
+  HBITMAP mask = ::CreateBitmap(size.cx, size.cy, 1, 1, nullptr);
+  HICON icon = nullptr;
+  if (picture != nullptr && mask != nullptr) {
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ old = ::SelectObject(dc, mask);
+    ::PatBlt(dc, 0, 0, size.cx, size.cy, BLACKNESS);
+    ::SelectObject(dc, old);
+    ::DeleteDC(dc);
+    ICONINFO info = {TRUE, 0, 0, mask, picture};
+    icon = ::CreateIconIndirect(&info);
+  }
+  if (picture != nullptr) ::DeleteObject(picture);
+  if (mask != nullptr) ::DeleteObject(mask);
+  return icon;
+}
+
 }  // namespace wintest

@@ -10,13 +10,20 @@
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/PaintProbe.h"
 #include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/SolidBitmap.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/bars/tests/ToolBarTestSupport.h"
 #include "ui/bars/tests/ToolBarTesting.h"
+#include "ui/bars/tests/ToolbarButtonTestSupport.h"
 #include "ui/foundation/CDovoCommandManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlyphImages.h"
+#include "ui/frames/CDovoFrameImpl.h"
+#include "ui/frames/CDovoFrameWnd.h"
+#include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/frames/CDovoOleDocIPFrameWnd.h"
+#include "ui/frames/CDovoOleIPFrameWnd.h"
 #include "ui/menus/CDovoDropDownList.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
@@ -560,6 +567,161 @@ TEST_F(MenuItemDrawingTest, AHotImageRisesOverItsShadowAndADisabledOneIsGrey) {
   }
 }
 
+// Where a 16 x 16 icon stands, centred in the image column.
+const CRect kIconInColumn(3, 3, 19, 19);
+
+// The icons of the open documents' window commands while it lives.
+class DocumentIcons {
+ public:
+  DocumentIcons(UINT command, COLORREF colour) : m_icon(wintest::createSolidIcon(SIZE{16, 16}, colour)) {
+    CDovoFrameImpl::GetWindowListIcons().SetAt(command, m_icon);
+  }
+  ~DocumentIcons() {
+    CDovoFrameImpl::GetWindowListIcons().RemoveAll();
+    ::DestroyIcon(m_icon);
+  }
+  DocumentIcons(const DocumentIcons&) = delete;
+  DocumentIcons& operator=(const DocumentIcons&) = delete;
+
+ private:
+  HICON m_icon;
+};
+
+TEST_F(MenuItemDrawingTest, AToolShowsItsIconAndAnOpenDocumentsCommandItsDocumentIcon) {
+  buttontest::OneUserTool tools;
+  DocumentIcons documents(101, kRed);
+  GetCmdMgr()->m_commandsWithoutImages.AddTail(105);
+  CDovoFrameImpl::GetWindowListIcons().SetAt(105, CDovoFrameImpl::GetWindowListIcon(101));
+  const struct {
+    const char* name;
+    UINT id;
+    BOOL showImage;
+    int image;
+    COLORREF shown;
+  } cases[] = {
+      {"user tool", buttontest::OneUserTool::kCommand, TRUE, 0, SolidIconTool::kColour},
+      {"user tool, no image", buttontest::OneUserTool::kCommand, TRUE, -1, CLR_INVALID},
+      {"document", 101, TRUE, -1, kRed},
+      {"document, command has an image", 101, TRUE, 0, kRed},
+      {"document, image not shown", 101, FALSE, 0, kRed},
+      {"document, command without images", 105, TRUE, 0, kRed},
+      {"plain command", 102, TRUE, 0, kGreen},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    m_item.m_nID = test.id;
+    m_item.m_bImage = test.showImage;
+    m_item.m_iImage = test.image;
+    const MemoryCanvas canvas = draw(m_item, FALSE, &m_images);
+    for (COLORREF colour : {kGreen, kRed, SolidIconTool::kColour}) {
+      EXPECT_EQ(canvas.countPixels(colour, kImageColumn) > 0, colour == test.shown) << colour;
+    }
+    if (test.shown != CLR_INVALID && test.shown != kGreen) {
+      EXPECT_EQ(CRect(wintest::boundsOf(canvas, test.shown, kImageColumn)), kIconInColumn);
+    }
+    EXPECT_EQ(m_item.m_bImage, test.showImage) << "an item with a document icon keeps its own image flags";
+  }
+}
+
+// A frame that draws the images of menu items that have none: a blue square
+// over the image rectangle.
+template <typename Frame>
+class ImageDrawingFrame : public Frame {
+ public:
+  BOOL OnDrawMenuImage(CDC* pDC, const CDovoToolbarMenuButton* pMenuButton, const CRect& rectImage) override {
+    m_asked.push_back(pMenuButton);
+    m_rect = rectImage;
+    pDC->FillSolidRect(rectImage, kBlue);
+    return TRUE;
+  }
+  std::vector<const CDovoToolbarMenuButton*> m_asked;
+  CRect m_rect;
+};
+
+// The item's bar is a child of the frame; each kind of frame is asked.
+template <typename Frame>
+void ExpectTheFrameDrawsTheImage(CDovoToolbarMenuButton& item, const std::function<MemoryCanvas()>& drawRow,
+                                 const std::vector<std::string>& calls) {
+  auto* frame = new ImageDrawingFrame<Frame>;
+  ASSERT_TRUE(frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+  CWnd bar;
+  ASSERT_TRUE(bar.Create(nullptr, L"", WS_CHILD, CRect(0, 0, 200, 22), frame, 1));
+  item.m_pWndParent = &bar;
+  const MemoryCanvas canvas = drawRow();
+  item.m_pWndParent = nullptr;
+  // Every window is destroyed below whatever failed: no ASSERT until then.
+  EXPECT_EQ(frame->m_asked.size(), 1u);
+  if (!frame->m_asked.empty()) EXPECT_EQ(frame->m_asked[0], &item);
+  EXPECT_EQ(frame->m_rect, kImageColumn);
+  // Inside the highlighted image frame, which is drawn over it.
+  const CRect framed(kImageColumn.left, kFrame.top + 1, kImageColumn.right, kFrame.bottom - 1);
+  EXPECT_EQ(canvas.countPixels(kBlue, framed), framed.Width() * framed.Height());
+  EXPECT_EQ(canvas.countPixels(kBlue, kRow), canvas.countPixels(kBlue, kImageColumn));
+  EXPECT_EQ(calls.back(), "highlight 24,1,199,21") << "the highlight leaves the drawn image its frame";
+  bar.DestroyWindow();
+  frame->DestroyWindow();
+}
+
+TEST_F(MenuItemDrawingTest, TheFrameDrawsTheImageOfAnItemThatHasNone) {
+  m_item.m_iImage = -1;
+  const auto drawRow = [this] { return draw(m_item, TRUE, &m_images); };
+  {
+    SCOPED_TRACE("frame");
+    ExpectTheFrameDrawsTheImage<CDovoFrameWnd>(m_item, drawRow, m_look.m_menuCalls);
+  }
+  {
+    SCOPED_TRACE("MDI frame");
+    ExpectTheFrameDrawsTheImage<CDovoMDIFrameWnd>(m_item, drawRow, m_look.m_menuCalls);
+  }
+  {
+    SCOPED_TRACE("in-place frame");
+    ExpectTheFrameDrawsTheImage<CDovoOleIPFrameWnd>(m_item, drawRow, m_look.m_menuCalls);
+  }
+  {
+    SCOPED_TRACE("document in-place frame");
+    ExpectTheFrameDrawsTheImage<CDovoOleDocIPFrameWnd>(m_item, drawRow, m_look.m_menuCalls);
+  }
+}
+
+TEST_F(MenuItemDrawingTest, TheFrameIsAskedOnlyWhenTheItemDrewNoImage) {
+  auto* drawing = new ImageDrawingFrame<CDovoFrameWnd>;
+  ASSERT_TRUE(drawing->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+  auto* plain = new CDovoFrameWnd;
+  ASSERT_TRUE(plain->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+  CWnd drawingBar;
+  ASSERT_TRUE(drawingBar.Create(nullptr, L"", WS_CHILD, CRect(0, 0, 200, 22), drawing, 1));
+  CWnd plainBar;
+  ASSERT_TRUE(plainBar.Create(nullptr, L"", WS_CHILD, CRect(0, 0, 200, 22), plain, 1));
+  const struct {
+    const char* name;
+    CWnd* bar;
+    int image;
+    size_t asked;
+    COLORREF shown;
+    const char* highlight;
+  } cases[] = {
+      {"item with an image", &drawingBar, 0, 0, kGreen, "highlight 24,1,199,21"},
+      {"the base frame draws nothing", &plainBar, -1, 0, CLR_INVALID, "highlight 1,1,199,21"},
+      {"no frame", nullptr, -1, 0, CLR_INVALID, "highlight 1,1,199,21"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    drawing->m_asked.clear();
+    m_item.m_iImage = test.image;
+    m_item.m_pWndParent = test.bar;
+    const MemoryCanvas canvas = draw(m_item, TRUE, &m_images);
+    m_item.m_pWndParent = nullptr;
+    EXPECT_EQ(drawing->m_asked.size(), test.asked);
+    EXPECT_EQ(canvas.countPixels(kBlue, kImageColumn), 0);
+    EXPECT_EQ(canvas.countPixels(kGreen, kImageColumn) > 0, test.shown == kGreen);
+    EXPECT_EQ(m_look.m_menuCalls.back(), test.highlight);
+  }
+  drawingBar.DestroyWindow();
+  plainBar.DestroyWindow();
+  drawing->DestroyWindow();
+  plain->DestroyWindow();
+}
+
 TEST_F(MenuItemDrawingTest, ADropDownListRowIsDrawnByTheList) {
   CDovoDropDownList list(nullptr);
   m_item.m_pWndParent = list.GetMenuBar();
@@ -600,7 +762,11 @@ TEST_F(MenuItemDrawingTest, ASmallMenuLooksRight) {
       {106, _T("&Default action"), 0, -1, FALSE, FALSE},
       {static_cast<UINT>(-1), _T("&Recent files"), 0, -1, FALSE, FALSE},
       {SC_CLOSE, _T("&Close\tAlt+F4"), 0, -1, FALSE, FALSE},
+      {buttontest::OneUserTool::kCommand, _T("&Notes"), 0, 0, FALSE, FALSE},
+      {107, _T("&1 Inbox.mbox"), 0, -1, FALSE, FALSE},
   };
+  buttontest::OneUserTool tools;
+  DocumentIcons documents(107, kRed);
   const int count = static_cast<int>(std::size(rows));
   MemoryCanvas canvas = faceCanvas(CSize(kRowWidth, kRowHeight * count));
   CDovoPopupMenuBar menuBar;

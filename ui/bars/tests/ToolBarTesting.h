@@ -53,6 +53,7 @@ class ClassWideToolBarState {
  private:
   void Reset() {
     CDovoToolBar::m_bLargeIcons = FALSE;
+    CDovoToolBar::m_noDpiScale = FALSE;
     CDovoToolBar::SetSizes(CSize(23, 22), CSize(16, 15));
     CDovoToolBar::SetMenuSizes(CSize(-1, -1), CSize(16, 15));
     TestToolBar::m_menuImageSize = CSize(-1, -1);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/win32/win32/SolidBitmap.h"
 #include "ui/bars/tests/ToolbarButtonTestSupport.h"
 
 namespace {
@@ -103,6 +104,66 @@ TEST_F(ToolbarButtonCustomizeListTest, TheRowDrawsWithTheShowTextFlagClearedAndT
   ASSERT_FALSE(button.m_textShownWhenAsked.empty());
   for (const BOOL shown : button.m_textShownWhenAsked) EXPECT_FALSE(shown);
   EXPECT_TRUE(button.m_bText);
+}
+
+TEST_F(ToolbarButtonCustomizeListTest, AUserToolsRowShowsTheToolsIcon) {
+  buttontest::OneUserTool tools;
+  CDovoToolbarButton button;
+  buttontest::SetButton(button, 0, L"Notes", FALSE);
+  button.m_nID = buttontest::OneUserTool::kCommand;
+  drawRow(button, FALSE);
+  EXPECT_EQ(CRect(wintest::boundsOf(m_canvas.canvas(), SolidIconTool::kColour, kRow)),
+            CRect(CPoint(kRow.left + 3, kRow.top + 3), CSize(16, 16)));
+  EXPECT_EQ(m_canvas.canvas().countPixels(kImageColour, kRow), 0);
+}
+
+// On a scaled screen images grow to the scaled menu image size, unless the
+// toolbars keep images unscaled: then they keep their own size, centred in
+// the menu image box, and only user images of another size are fitted.
+TEST_F(ToolbarButtonCustomizeListTest, ImagesFollowTheScreensScaleUnlessKeptUnscaled) {
+  CDovoToolBarImages userImages;
+  userImages.SetImageSize(CSize(24, 24));
+  HBITMAP userImage = wintest::createSolidBitmap(SIZE{24, 24}, kImageColour);
+  userImages.AddImage(userImage, TRUE);
+  ::DeleteObject(userImage);
+  ASSERT_EQ(userImages.GetCount(), 1);
+  CDovoToolBar::m_pUserImages = &userImages;
+  const CRect row(0, 10, 150, 52);
+  const struct {
+    const char* name;
+    double scale;
+    BOOL keepUnscaled;
+    BOOL userImage;
+    CRect image;
+    int column;
+  } cases[] = {
+      {"scale 1", 1.0, FALSE, FALSE, CRect(3, 13, 19, 28), 22},
+      {"scale 1, kept unscaled", 1.0, TRUE, FALSE, CRect(3, 13, 19, 28), 22},
+      {"scale 2", 2.0, FALSE, FALSE, CRect(3, 13, 35, 43), 38},
+      {"scale 2, kept unscaled", 2.0, TRUE, FALSE, CRect(11, 20, 27, 35), 38},
+      {"user image of another size", 1.0, FALSE, TRUE, CRect(3, 13, 19, 28), 22},
+      {"user image, scale 2", 2.0, FALSE, TRUE, CRect(3, 13, 35, 43), 38},
+      {"user image, scale 2, kept unscaled", 2.0, TRUE, TRUE, CRect(3, 13, 35, 43), 38},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    dovoGlobalData.m_scaleImagesByDpi = TRUE;
+    dovoGlobalData.m_dpiScale = test.scale;
+    CDovoToolBar::m_noDpiScale = test.keepUnscaled;
+    CDovoToolbarButton button;
+    buttontest::SetButton(button, test.userImage ? -1 : 0, L"Open", FALSE);
+    button.m_bUserButton = test.userImage;
+    button.m_iUserImage = test.userImage ? 0 : -1;
+    ButtonCanvas canvas(SIZE{160, 60}, m_font);
+    const int width = button.OnDrawOnCustomizeList(&canvas.dc(), row, FALSE);
+    ::GdiFlush();
+    EXPECT_EQ(CRect(wintest::boundsOf(canvas.canvas(), kImageColour, row)), test.image);
+    EXPECT_EQ(canvas.canvas().countPixels(kImageColour, row), test.image.Width() * test.image.Height());
+    EXPECT_EQ(width, test.column + m_font.measure(L"Open").cx);
+    const CRect text(wintest::boundsOf(canvas.canvas(), dovoGlobalData.m_colorBarText, row));
+    EXPECT_GE(text.left, row.left + 10 + test.column - 6);
+    EXPECT_LE(text.left, row.left + 10 + test.column - 6 + 2);
+  }
 }
 
 }  // namespace

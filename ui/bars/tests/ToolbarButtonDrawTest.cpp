@@ -4,6 +4,7 @@
 #include <string>
 
 #include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/SolidBitmap.h"
 #include "ui/bars/tests/ToolbarButtonTestSupport.h"
 
 namespace {
@@ -227,6 +228,38 @@ TEST_F(ToolbarButtonDrawTest, ALabelBelowIsCentredUnderTheImageAndWrapped) {
   EXPECT_NEAR(text.CenterPoint().x, rect.CenterPoint().x, 3);
 }
 
+// Each label is drawn with the lines it was measured with: every glyph it
+// has when wrapped in the measuring room shows, and none falls outside the
+// button.
+TEST_F(ToolbarButtonDrawTest, ALabelBelowDrawsEveryLineItWasMeasuredWithInsideTheButton) {
+  const CSize defaultSize(23, 22);
+  const wchar_t* const labels[] = {L"Send and Receive", L"Reply to All", L"Forward as Attachment",
+                                   L"Check &Names",     L"Print",        L"Unsubscribe-from-this-list"};
+  for (const wchar_t* label : labels) {
+    for (const UINT style : {0u, static_cast<UINT>(TBBS_CHECKED)}) {
+      SCOPED_TRACE(::testing::Message() << CStringA(label).GetString() << (style != 0 ? ", checked" : ""));
+      CDovoToolbarButton button;
+      buttontest::SetButton(button, 0, label, FALSE, style);
+      button.m_bTextBelow = TRUE;
+      const CRect rect(CPoint(2, 5), button.OnCalculateSize(&m_canvas.dc(), defaultSize, TRUE));
+      redraw(button, rect);
+      const COLORREF colour =
+          textColour(style != 0 ? CDovoVisualManager::ButtonsIsPressed : CDovoVisualManager::ButtonsIsRegular);
+
+      ButtonCanvas reference(SIZE{200, 80}, m_font);
+      CRect room(65, 0, 65 + defaultSize.cx * 3, 80);
+      reference.dc().SetTextColor(colour);
+      reference.dc().DrawText(label, room, DT_CENTER | DT_WORDBREAK | DT_NOCLIP);
+      ::GdiFlush();
+      const CRect all(0, 0, 200, 80);
+      const int glyphPixels = reference.canvas().countPixels(colour, all);
+      ASSERT_GT(glyphPixels, 0);
+      EXPECT_EQ(count(colour, rect), glyphPixels) << "every line shows";
+      EXPECT_EQ(count(colour, all), count(colour, rect)) << "nothing outside the button";
+    }
+  }
+}
+
 TEST_F(ToolbarButtonDrawTest, TheBorderShowsThePushedOrTheHotState) {
   const struct {
     const char* name;
@@ -287,6 +320,83 @@ TEST_F(ToolbarButtonDrawTest, AHotImageLiftsOffItsShadowInLooksThatShadowThem) {
     redraw(button, kButton, TRUE, FALSE, test.highlighted);
     EXPECT_EQ(imageOrigin(), test.expected);
   }
+}
+
+// A button of a user tool shows the tool's icon in its image box; a button
+// with a user image of its own keeps that image.
+TEST_F(ToolbarButtonDrawTest, AUserToolsButtonShowsTheToolsIconInItsImageBox) {
+  buttontest::OneUserTool tools;
+  const struct {
+    const char* name;
+    UINT command;
+    BOOL userImage;
+    bool icon;
+  } cases[] = {
+      {"tool", buttontest::OneUserTool::kCommand, FALSE, true},
+      {"tool with a user image", buttontest::OneUserTool::kCommand, TRUE, false},
+      {"other command", buttontest::OneUserTool::kCommand + 1, FALSE, false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    CDovoToolbarButton button;
+    buttontest::SetButton(button, 0, L"", FALSE);
+    button.m_nID = test.command;
+    button.m_bUserButton = test.userImage;
+    button.m_iUserImage = 0;
+    redraw(button, kButton);
+    if (test.icon) {
+      EXPECT_EQ(bounds(SolidIconTool::kColour, kButton), CRect(kImageAtRest, CSize(16, 16)));
+      EXPECT_EQ(count(kImageColour, kButton), 0);
+    } else {
+      EXPECT_EQ(count(SolidIconTool::kColour, kButton), 0);
+      EXPECT_EQ(imageOrigin(), kImageAtRest);
+    }
+  }
+}
+
+// Large images stand centred in the box beside the label, and the label
+// keeps 6 more pixels from them.
+TEST_F(ToolbarButtonDrawTest, LargeImagesKeepMoreRoomBeforeTheirLabel) {
+  CDovoToolBarImages largeStrip;
+  largeStrip.SetImageSize(CSize(32, 30));
+  HBITMAP largeImage = wintest::createSolidBitmap(SIZE{32, 30}, kImageColour);
+  largeStrip.AddImage(largeImage, TRUE);
+  ::DeleteObject(largeImage);
+  ASSERT_EQ(largeStrip.GetCount(), 1);
+  const struct {
+    const char* name;
+    BOOL large;
+    CDovoToolBarImages* strip;
+    CSize image;
+    CSize buttonSize;
+    int gap;
+  } cases[] = {
+      {"small", FALSE, &m_strip, CSize(16, 15), CSize(23, 22), 0},
+      {"large", TRUE, &largeStrip, CSize(32, 30), CSize(39, 37), 6},
+  };
+  const COLORREF text = textColour(CDovoVisualManager::ButtonsIsRegular);
+  int labelStart[2] = {};
+  for (int index = 0; index < 2; ++index) {
+    const auto& test = cases[index];
+    SCOPED_TRACE(test.name);
+    CDovoToolBar::m_bLargeIcons = test.large;
+    CDovoToolbarButton button;
+    buttontest::SetButton(button, 0, L"Open", TRUE);
+    const CSize size = button.OnCalculateSize(&m_canvas.dc(), test.buttonSize, TRUE);
+    EXPECT_EQ(size, CSize(test.buttonSize.cx + m_font.measure(L"Open").cx + 6, test.buttonSize.cy));
+    const CRect rect(CPoint(4, 4), size);
+    m_look.m_buttonCalls.clear();
+    m_canvas.clear();
+    m_canvas.draw(button, rect, test.strip);
+    const CRect image = bounds(kImageColour, rect);
+    const int boxWidth = size.cx - m_font.measure(L"Open").cx;
+    EXPECT_EQ(image, CRect(CPoint(rect.left + (boxWidth - test.image.cx) / 2, rect.top + (size.cy - test.image.cy) / 2),
+                           test.image));
+    const CRect label = bounds(text, rect);
+    ASSERT_FALSE(label.IsRectEmpty());
+    labelStart[index] = label.left - image.right;
+  }
+  EXPECT_EQ(labelStart[1] - labelStart[0], 6);
 }
 
 // Image and label, label below, checked, disabled and vertical buttons, for

@@ -17,6 +17,11 @@ class ToolbarButtonSizeTest : public testing::Test {
  public:
   int width(const wchar_t* text) const { return m_font.measure(text).cx; }
   int height() const { return m_font.textHeight(); }
+  int wrappedHeight(const wchar_t* text, int wrapWidth) {
+    CRect rect(0, 0, wrapWidth, 0);
+    m_canvas.dc().DrawText(text, rect, DT_CALCRECT | DT_CENTER | DT_WORDBREAK);
+    return rect.Height();
+  }
 
  protected:
   ButtonLook m_look;
@@ -91,9 +96,14 @@ TEST_F(ToolbarButtonSizeTest, ALongLabelBelowTheImageWraps) {
 
   const CSize size = button.OnCalculateSize(&m_canvas.dc(), kDefault, TRUE);
 
-  const int widest = std::max(width(L"Send and"), width(L"Receive"));
-  EXPECT_EQ(button.m_sizeText, CSize(widest + 6, 2 * height()));
-  EXPECT_EQ(size, CSize(widest + 6 + 12, 22 + 2 * height() + 1));
+  // The label is as wide as its widest line, or as the break after it needs
+  // when the system counts the space there: no narrower, or it wraps again.
+  const int labelWidth = button.m_sizeText.cx - 6;
+  EXPECT_GE(labelWidth, std::max(width(L"Send and"), width(L"Receive")));
+  EXPECT_EQ(wrappedHeight(L"Send and Receive", labelWidth), 2 * height());
+  EXPECT_GT(wrappedHeight(L"Send and Receive", labelWidth - 1), 2 * height());
+  EXPECT_EQ(button.m_sizeText.cy, 2 * height());
+  EXPECT_EQ(size, CSize(labelWidth + 6 + 12, 22 + 2 * height() + 1));
 }
 
 }  // namespace

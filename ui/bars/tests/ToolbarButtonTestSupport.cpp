@@ -2,6 +2,10 @@
 
 #include "testing/win32/win32/SolidBitmap.h"
 
+IMPLEMENT_DYNCREATE(SolidIconTool, CDovoUserTool)
+
+HICON SolidIconTool::LoadToolIcon() { return wintest::createSolidIcon(SIZE{16, 16}, kColour); }
+
 namespace buttontest {
 
 namespace {
@@ -65,6 +69,12 @@ void ButtonCanvas::draw(CDovoToolbarButton& button, const CRect& rect, CDovoTool
   button.OnDraw(&dc(), rect, prepared ? strip : nullptr, horizontal, customizing, highlighted, border, grayDisabled);
   if (prepared) strip->EndDrawImage(record);
   ::GdiFlush();
+}
+
+OneUserTool::OneUserTool() {
+  CDovoUserTool* tool = m_tools.CreateNewTool();
+  EXPECT_TRUE(tool != nullptr && tool->m_commandId == kCommand);
+  if (tool != nullptr) tool->SetCommand(L"notes");
 }
 
 void SetButton(CDovoToolbarButton& button, int image, LPCTSTR text, BOOL showText, UINT style) {

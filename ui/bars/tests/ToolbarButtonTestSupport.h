@@ -11,6 +11,18 @@
 #include "ui/bars/CDovoToolbarButton.h"
 #include "ui/bars/tests/ToolBarTesting.h"
 #include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/foundation/CDovoUserToolsManager.h"
+#include "ui/menus/CDovoUserTool.h"
+
+// A user tool whose icon is a solid 16 x 16 square of kColour, whatever its
+// command.
+class SolidIconTool : public CDovoUserTool {
+  DECLARE_DYNCREATE(SolidIconTool)
+
+ public:
+  static constexpr COLORREF kColour = RGB(200, 0, 200);
+  HICON LoadToolIcon() override;
+};
 
 namespace buttontest {
 
@@ -79,6 +91,17 @@ class ButtonCanvas {
  private:
   wintest::MemoryCanvas m_canvas;
   HGDIOBJ m_oldFont;
+};
+
+// The application's user tools while it lives: one SolidIconTool, under
+// command kCommand.
+class OneUserTool {
+ public:
+  static constexpr UINT kCommand = 34000;
+  OneUserTool();
+
+ private:
+  CDovoUserToolsManager m_tools{kCommand - 1, kCommand, kCommand + 9, RUNTIME_CLASS(SolidIconTool)};
 };
 
 // A button for a command showing image `image` (-1 none) and `text`.

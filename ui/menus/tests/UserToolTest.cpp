@@ -3,7 +3,11 @@
 
 #include <string>
 
+#include "testing/win32/win32/MemoryCanvas.h"
+#include "testing/win32/win32/PaintProbe.h"
+#include "testing/win32/win32/SolidBitmap.h"
 #include "ui/menus/CDovoUserTool.h"
+#include "ui/menus/DovoToolIcons.h"
 #include "ui/menus/DovoToolProgram.h"
 
 namespace {
@@ -143,6 +147,118 @@ TEST(UserToolCopyTest, ACopyTakesEveryField) {
   EXPECT_EQ(copy.m_arguments, source.m_arguments);
   EXPECT_EQ(copy.m_initialDirectory, source.m_initialDirectory);
   EXPECT_EQ(copy.m_commandId, 0xFFFFFFFFu);
+}
+
+enum class IconKind { none, program, address, shell };
+
+IconKind KindOf(HICON icon) {
+  if (icon == nullptr) return IconKind::none;
+  if (icon == DovoToolIcons::Shared(DovoToolIcons::kProgramIcon)) return IconKind::program;
+  if (icon == DovoToolIcons::Shared(DovoToolIcons::kAddressIcon)) return IconKind::address;
+  return IconKind::shell;
+}
+
+TEST(UserToolIconTest, TheIconFollowsTheCommand) {
+  ASSERT_NE(DovoToolIcons::Shared(DovoToolIcons::kProgramIcon), nullptr);
+  ASSERT_NE(DovoToolIcons::Shared(DovoToolIcons::kAddressIcon), nullptr);
+  ASSERT_NE(DovoToolIcons::Shared(DovoToolIcons::kProgramIcon), DovoToolIcons::Shared(DovoToolIcons::kAddressIcon));
+  const struct {
+    const wchar_t* command;
+    IconKind expected;
+  } cases[] = {
+      {L"reg", IconKind::shell},
+      {L"HTTPS://example.invalid/start", IconKind::address},
+      {L"mailto:someone@example.invalid", IconKind::address},
+      {L"\"ftp://host/file.txt\"", IconKind::address},
+      {L"see http://example.invalid", IconKind::program},
+      {L"C:\\dovo-missing\\tool.exe", IconKind::program},
+      {L"dovo-no-such-tool", IconKind::program},
+      {L"\"", IconKind::program},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(::testing::Message() << CStringA(test.command).GetString());
+    CDovoUserTool tool;
+    EXPECT_EQ(KindOf(tool.GetIcon()), IconKind::none) << "a new tool has no command and no icon";
+    tool.SetCommand(test.command);
+    EXPECT_EQ(KindOf(tool.GetIcon()), test.expected);
+  }
+}
+
+TEST(UserToolIconTest, TheSameCommandKeepsItsIconAndNoCommandGetsTheProgramIcon) {
+  CDovoUserTool tool;
+  tool.SetCommand(L"reg");
+  const HICON shellIcon = tool.GetIcon();
+  ASSERT_EQ(KindOf(shellIcon), IconKind::shell);
+  tool.SetCommand(L"reg");
+  EXPECT_EQ(tool.GetIcon(), shellIcon);
+  tool.SetCommand(L"");
+  EXPECT_EQ(KindOf(tool.GetIcon()), IconKind::program);
+}
+
+TEST(UserToolIconTest, ASharedIconOutlivesTheToolsThatShowedIt) {
+  auto* first = new CDovoUserTool;
+  first->SetCommand(L"http://example.invalid");
+  const HICON shared = first->GetIcon();
+  ASSERT_EQ(KindOf(shared), IconKind::address);
+  delete first;
+
+  CDovoUserTool second;
+  second.SetCommand(L"http://example.invalid/other");
+  EXPECT_EQ(second.GetIcon(), shared);
+  ICONINFO info = {};
+  ASSERT_TRUE(::GetIconInfo(shared, &info)) << "the shared icon is still alive";
+  ::DeleteObject(info.hbmColor);
+  ::DeleteObject(info.hbmMask);
+}
+
+TEST(UserToolIconTest, ACopyOwnsADuplicateOfTheIcon) {
+  auto* source = new CDovoUserTool;
+  source->SetCommand(L"reg");
+  CDovoUserTool copy;
+  copy.CopyFrom(*source);
+  ASSERT_NE(copy.GetIcon(), nullptr);
+  EXPECT_NE(copy.GetIcon(), source->GetIcon());
+  delete source;
+  ICONINFO info = {};
+  ASSERT_TRUE(::GetIconInfo(copy.GetIcon(), &info)) << "the copy's icon is its own";
+  ::DeleteObject(info.hbmColor);
+  ::DeleteObject(info.hbmMask);
+}
+
+// A tool whose command always brings a solid icon of a chosen size.
+class SolidIconTool : public CDovoUserTool {
+ public:
+  explicit SolidIconTool(SIZE size) : m_size(size) {}
+  HICON LoadToolIcon() override { return wintest::createSolidIcon(m_size, RGB(200, 0, 0)); }
+
+ private:
+  SIZE m_size;
+};
+
+TEST(UserToolIconTest, TheIconIsDrawnCentredAndNeverBeforeTheRectangle) {
+  const struct {
+    const char* name;
+    SIZE icon;
+    CRect rect;
+    CRect expected;
+  } cases[] = {
+      {"centred", {16, 16}, CRect(10, 10, 40, 40), CRect(17, 17, 33, 33)},
+      {"centred across only", {16, 16}, CRect(10, 10, 30, 26), CRect(12, 10, 28, 26)},
+      {"larger than the rectangle", {32, 32}, CRect(10, 10, 30, 30), CRect(10, 10, 42, 42)},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    SolidIconTool tool(test.icon);
+    tool.SetCommand(L"anything");
+    wintest::MemoryCanvas canvas(SIZE{60, 60});
+    tool.DrawToolIcon(CDC::FromHandle(canvas.dc()), test.rect);
+    ::GdiFlush();
+    EXPECT_EQ(CRect(wintest::boundsOf(canvas, RGB(200, 0, 0), CRect(0, 0, 60, 60))), test.expected);
+  }
+  CDovoUserTool empty;
+  wintest::MemoryCanvas canvas(SIZE{20, 20});
+  empty.DrawToolIcon(CDC::FromHandle(canvas.dc()), CRect(0, 0, 20, 20));
+  EXPECT_EQ(canvas.countPixels(RGB(0, 0, 0), CRect(0, 0, 20, 20)), 400) << "no icon, nothing drawn";
 }
 
 }  // namespace
