@@ -4,6 +4,8 @@
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/frames/CDovoFrameImpl.h"
 
+class CDovoControlBar;
+class CDovoPopupMenu;
 class CDovoToolbarButton;
 
 // The frame window of the application while it is active in place inside
@@ -20,6 +22,19 @@ class CDovoOleIPFrameWnd : public CFrameWnd {
     (void)pButton;
     (void)strText;
     return FALSE;
+  }
+
+  // Popup menu hooks: the frame may refuse a menu about to show, or a bar
+  // torn off a menu, and hears when a menu closes.
+  virtual BOOL OnShowPopupMenu(CDovoPopupMenu* pMenuPopup) {
+    (void)pMenuPopup;
+    return TRUE;
+  }
+  virtual void OnClosePopupMenu(CDovoPopupMenu* pMenuPopup) { (void)pMenuPopup; }
+  virtual BOOL OnTearOffMenu(CDovoPopupMenu* pMenuPopup, CDovoControlBar* pBar) {
+    (void)pMenuPopup;
+    (void)pBar;
+    return TRUE;
   }
 
   // The in-place frame that is active now, or null; the frame sets it while it is active.
