@@ -74,7 +74,8 @@ BOOL CDovoPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL /*
     m_ptLocation.x -= rectWindow.Width() - m_nShadowDepth - 1;
     m_ptInitialLocation = m_ptLocation;
   }
-  GetMenuBar()->m_bListMode = m_bUseScrollBar;
+  // A scroll bar makes a list; a bar may be a list of its own accord.
+  if (m_bUseScrollBar) GetMenuBar()->m_bListMode = TRUE;
   RecalcLayout();
   SetWindowPos(&wndTopMost, m_ptLocation.x, m_ptLocation.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   if (CDovoToolBar::IsCustomizeMode()) GetMenuBar()->RedrawWindow();
