@@ -86,15 +86,17 @@ BOOL CDovoToolbarMenuButton::OpenPopupMenu(CWnd* pWnd) {
   popup->m_pParentBtn = this;
   popup->m_DropDirection = static_cast<CDovoPopupMenu::DropDirection>(direction);
   m_pPopupMenu = popup;
+  popup->m_bAutoDelete = TRUE;
   if (!popup->Create(pWnd, point.x, point.y, menu, FALSE, FALSE)) {
-    // The popup owns the menu from here on and destroys it with itself.
-    m_pPopupMenu = nullptr;
-    popup->m_pParentBtn = nullptr;
-    if (popup->GetSafeHwnd() != nullptr) popup->DestroyWindow();
-    delete popup;
+    // The popup owns the menu from here on and destroys it with itself. A
+    // popup whose window came to exist has deleted itself and let go of
+    // this button; one that never had a window is still the button's.
+    if (m_pPopupMenu == popup) {
+      m_pPopupMenu = nullptr;
+      delete popup;
+    }
     return FALSE;
   }
-  popup->m_bAutoDelete = TRUE;
   OnPopupMenuCreated();
 
   if (m_pMessageWnd != nullptr) {

@@ -2,6 +2,7 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+class CDovoControlBar;
 class CDovoRibbonBar;
 
 // What every library frame window embeds: its links to the bars it hosts.
@@ -15,6 +16,8 @@ class CDovoFrameImpl {
   // the application sets the range.
   UINT m_uiUserToolbarFirst = static_cast<UINT>(-1);
   UINT m_uiUserToolbarLast = static_cast<UINT>(-1);
+  // The bars torn off the frame's menus; not owned.
+  CList<CDovoControlBar*, CDovoControlBar*> m_listTearOffToolbars;
   BOOL IsUserToolbarID(UINT id) const {
     return m_uiUserToolbarFirst != static_cast<UINT>(-1) && id >= m_uiUserToolbarFirst && id <= m_uiUserToolbarLast;
   }

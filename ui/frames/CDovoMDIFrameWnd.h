@@ -4,6 +4,7 @@
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/frames/CDovoFrameImpl.h"
 
+class CDovoControlBar;
 class CDovoPopupMenu;
 class CDovoToolbarButton;
 class CDovoToolbarMenuButton;
@@ -34,6 +35,19 @@ class CDovoMDIFrameWnd : public CMDIFrameWnd {
     (void)pMenuButton;
     (void)rectImage;
     return FALSE;
+  }
+
+  // Popup menu hooks: the frame may refuse a menu about to show, or a bar
+  // torn off a menu, and hears when a menu closes.
+  virtual BOOL OnShowPopupMenu(CDovoPopupMenu* pMenuPopup) {
+    (void)pMenuPopup;
+    return TRUE;
+  }
+  virtual void OnClosePopupMenu(CDovoPopupMenu* pMenuPopup) { (void)pMenuPopup; }
+  virtual BOOL OnTearOffMenu(CDovoPopupMenu* pMenuPopup, CDovoControlBar* pBar) {
+    (void)pMenuPopup;
+    (void)pBar;
+    return TRUE;
   }
 
   CDovoFrameImpl m_Impl;

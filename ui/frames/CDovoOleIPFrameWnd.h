@@ -4,6 +4,7 @@
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/frames/CDovoFrameImpl.h"
 
+class CDovoControlBar;
 class CDovoPopupMenu;
 class CDovoToolbarButton;
 class CDovoToolbarMenuButton;
@@ -36,6 +37,19 @@ class CDovoOleIPFrameWnd : public CFrameWnd {
     (void)pMenuButton;
     (void)rectImage;
     return FALSE;
+  }
+
+  // Popup menu hooks: the frame may refuse a menu about to show, or a bar
+  // torn off a menu, and hears when a menu closes.
+  virtual BOOL OnShowPopupMenu(CDovoPopupMenu* pMenuPopup) {
+    (void)pMenuPopup;
+    return TRUE;
+  }
+  virtual void OnClosePopupMenu(CDovoPopupMenu* pMenuPopup) { (void)pMenuPopup; }
+  virtual BOOL OnTearOffMenu(CDovoPopupMenu* pMenuPopup, CDovoControlBar* pBar) {
+    (void)pMenuPopup;
+    (void)pBar;
+    return TRUE;
   }
 
   // The in-place frame that is active now, or null; the frame sets it while it is active.

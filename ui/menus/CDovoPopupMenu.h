@@ -9,12 +9,12 @@
 
 class CDovoBaseRibbonElement;
 class CDovoShadowWnd;
+class CDovoControlBar;
 
 // A popup menu window: its items are the buttons of the popup menu bar it
 // holds as a child. A sub-menu's parent button is an item of its parent
-// menu; a context menu has no parent button. The caller owns the object,
-// but for the menus a button opens, which delete themselves; WM_CLOSE
-// destroys the window.
+// menu; a context menu has no parent button. The caller owns the object
+// unless it sets m_bAutoDelete; WM_CLOSE destroys the window.
 class CDovoPopupMenu : public CDovoWnd {
  public:
   // Where the menu opened beside its parent button.
@@ -40,8 +40,11 @@ class CDovoPopupMenu : public CDovoWnd {
   // and without taking the activation; (-1, -1) places it near the parent's
   // top left corner. With bOwnMessage the parent receives the menu's
   // commands, and a dialog parent hears that the menu is open and, later,
-  // that it closed. The items are the bar's: the object keeps hMenu and
-  // destroys it; bLocked is not read.
+  // that it closed. The items come from hMenu, which the object keeps and
+  // destroys; bLocked is not read. FALSE when the frame refuses the
+  // menu or the window cannot be made: an m_bAutoDelete menu whose window
+  // came to exist has then deleted itself, and has told its parent button
+  // so by clearing the button's m_pPopupMenu.
   virtual BOOL Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLocked = FALSE, BOOL bOwnMessage = FALSE);
   // Sizes the window to its items bar again; bNotify is for derived menus.
   virtual void RecalcLayout(BOOL bNotify = TRUE);
@@ -104,6 +107,56 @@ class CDovoPopupMenu : public CDovoWnd {
     return dynamic_cast<CDovoPopupMenu*>(CWnd::FromHandlePermanent(::GetParent(bar->GetSafeHwnd())));
   }
 
+  // Creation, the frame, input, tear-off and resizing.
+  // Fills the items bar from m_hMenu (unless the menu hash restores it),
+  // expands the recent-file and user-tool placeholders and tells the frame; FALSE when the
+  // import fails or the frame refuses the menu.
+  virtual BOOL InitMenuBar();
+  // The frame, when given, may refuse the menu, which then closes; a menu
+  // that is not closing becomes the active one.
+  static BOOL ActivatePopupMenu(CFrameWnd* pTopFrame, CDovoPopupMenu* pPopupMenu);
+  // The frame a menu reports to: the active in-place frame, else the
+  // top-level frame of the window; null without one.
+  static CFrameWnd* GetReportingFrame(CWnd* pWnd);
+  // Copies of items; -1 when the item cannot be inserted.
+  int InsertItem(const CDovoToolbarMenuButton& button, int index = -1);
+  // -1 for an empty menu or at index 0.
+  int InsertSeparator(int index = -1);
+  BOOL RemoveItem(int index);
+  void RemoveAllItems();
+  // WM_SYSCOMMAND for system commands, else WM_COMMAND, posted to the
+  // message window; FALSE without one.
+  BOOL PostCommand(UINT commandId);
+  // A child menu closes its parent when it is destroyed.
+  virtual BOOL IsClosedWithChild() const { return FALSE; }
+  // A drop-down list hears the item chosen and the item highlighted.
+  virtual void OnChooseItem(UINT commandId) { (void)commandId; }
+  virtual void OnChangeHotItem(int index) { (void)index; }
+  // A personalized menu shows all its items from now on.
+  void ShowAllCommands();
+  // Turns the menu into a floating toolbar at the client point; FALSE, and
+  // the menu stays open, when the frame has no place for it or refuses it.
+  virtual BOOL TearOff(CPoint point);
+  // A toolbar of the frame with the items of m_hMenu; null without them.
+  virtual CDovoControlBar* CreateTearOffBar(CFrameWnd* pWndMain, UINT uiID, LPCTSTR lpszName);
+  // Follows the mouse with the resize gripper until the button goes up;
+  // FALSE when another window holds the capture or the application quits.
+  BOOL TrackResize();
+  // Puts every class-wide setting of the menus back to its default: the
+  // active menu, the animation and its step, shadows and right-to-left.
+  static void ResetClassSettings();
+
+  // The animation step, in milliseconds.
+  static inline int m_AnimationSpeed = 15;
+  // New menus are laid out right to left.
+  static inline BOOL m_bForceRightToLeft = FALSE;
+  BOOL m_bIsClosing = FALSE;
+  BOOL m_bClosedByEscape = FALSE;
+  // Copied to the items bar when the menu is made.
+  BOOL m_bUseScrollBar = FALSE;
+  // The tear-off caption is pressed and the mouse captured.
+  BOOL m_bTearOffTracking = FALSE;
+
   // Menus cast drop shadows.
   static inline BOOL m_bMenuShadows = TRUE;
   // How menus open, for every menu; kSystemAnimation: as the system does.
@@ -139,14 +192,44 @@ class CDovoPopupMenu : public CDovoWnd {
 
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnDestroy();
-  // Escape closes the menu.
   afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   afx_msg LRESULT OnNcHitTest(CPoint point);
+  afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
+  afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+  afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+  afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+  // The menu itself, for CHILDID_SELF; its items bar answers for the rest.
+  HRESULT get_accParent(IDispatch** ppdispParent) override;
+  HRESULT get_accChildCount(long* pcountChildren) override;
+  HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+  HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+  HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+  HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
   afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
   afx_msg void OnSize(UINT nType, int cx, int cy);
   DECLARE_MESSAGE_MAP()
   // The parent button hears that its menu is gone.
   void PostNcDestroy() override;
+
+  // Right (Left in a right-to-left menu) opens the highlighted item's
+  // sub-menu, else moves to the next menu of the bar or the parent menu.
+  void OnKeyRight();
+  void OnKeyLeft();
+  // A navigation key moved the highlight: a drop-down list hears of it.
+  void OnHighlightMoved();
+  // The placeholder item of the recent-file list becomes one item per file.
+  void InsertRecentFiles();
+  // The placeholder item of the user tools becomes one item per tool.
+  void InsertUserTools();
+  // The toolbar (a menu bar or a parent menu's items bar) that holds the
+  // parent button; null without one.
+  CDovoToolBar* GetParentToolBar() const;
 
   BOOL m_bShowAllItems = FALSE;
   // A child window of the menu once both are created.
@@ -229,14 +312,15 @@ class CDovoPopupMenu : public CDovoWnd {
   int m_nScrollButtonHeight = 0;
   BOOL m_bTearOffHighlighted = FALSE;
   BOOL m_bResizable = FALSE;
-  CSize m_sizeMinResize;
+  CSize m_sizeMinResize{0, 0};
   CRect m_rectGripper;
   BOOL m_bGripperAtTop = FALSE;
   // A resize (or an items-only relayout) is running.
   BOOL m_bResizing = FALSE;
   // A size the user chose is in force.
   BOOL m_bUserResized = FALSE;
-  CSize m_sizeUser;
+  CSize m_sizeUser{0, 0};
+  // The owner is laid out right to left: no animation.
   BOOL m_bRightToLeft = FALSE;
   BOOL m_bAnimationDone = TRUE;
   // The visible part while the animation runs.
@@ -251,7 +335,6 @@ class CDovoPopupMenu : public CDovoWnd {
  protected:
   afx_msg void OnPaint();
   afx_msg void OnTimer(UINT_PTR nIDEvent);
-  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
   afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
   afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
   // The resize gripper's height: 12, or 9 when only the height changes.
@@ -263,6 +346,8 @@ class CDovoPopupMenu : public CDovoWnd {
   CRect GetSideBandRect(const CRect& rect, int extra) const;
   // Steps the items up or down a row while the cursor rests on a scroll button.
   void OnScrollTimer();
+  // Starts scrolling when the cursor rests on an available scroll button.
+  void TrackScrollButtons(CPoint point);
 
   // Off-screen images of the animation: what was under the menu, the menu,
   // and their blend; the DIB sections' pixels.

@@ -65,6 +65,16 @@ class CDovoPopupMenuBar : public CDovoToolBar {
     return m_pRelatedToolBar != nullptr && m_pRelatedToolBar->IsLocked() ? m_pRelatedToolBar->GetImageSize()
                                                                          : GetMenuImageSize();
   }
+  // What the popup menu calls; the bar's import and keyboard build them out.
+  // Fills the bar with the menu's items; FALSE for a handle that is no menu.
+  virtual BOOL ImportFromMenu(HMENU hMenu, BOOL bShowAllCommands = FALSE);
+  // A key the popup menu passes on; TRUE when the bar used it.
+  virtual BOOL OnKey(UINT nChar);
+  // Places an item the bar takes over at the index (-1: at the end), or
+  // deletes the item; FALSE past the items.
+  BOOL InsertItem(std::unique_ptr<CDovoToolbarMenuButton> item, int index);
+  BOOL DeleteItem(int index);
+
   // The item whose sub-menu opens when the delay timer fires; not owned.
   CDovoToolbarMenuButton* m_pDelayedOpenButton = nullptr;
   static constexpr UINT_PTR kDelayedOpenTimerId = 1;

@@ -91,8 +91,7 @@ BOOL CDovoPopupMenu::IsScrollDnAvailable() {
   return bar->GetItem(count - 1)->m_rect.bottom > m_nMenuBarHeight + bar->GetRowHeight();
 }
 
-void CDovoPopupMenu::OnMouseMove(UINT nFlags, CPoint point) {
-  CDovoWnd::OnMouseMove(nFlags, point);
+void CDovoPopupMenu::TrackScrollButtons(CPoint point) {
   if (!m_bScrollable || m_nScrollDirection != 0) return;
   if (m_rectScrollUp.PtInRect(point) && IsScrollUpAvailable()) {
     m_nScrollDirection = -1;

@@ -1,0 +1,3 @@
+#include "ui/menus/CDovoPopupMenuBar.h"
+
+BOOL CDovoPopupMenuBar::OnKey(UINT /*nChar*/) { return FALSE; }

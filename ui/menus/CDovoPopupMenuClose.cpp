@@ -1,0 +1,92 @@
+#include "ui/bars/CDovoToolBar.h"
+#include "ui/controls/CDovoDialog.h"
+#include "ui/menus/CDovoPopupMenu.h"
+#include "ui/menus/DovoMenuFrameHooks.h"
+
+BOOL CDovoPopupMenu::ActivatePopupMenu(CFrameWnd* pTopFrame, CDovoPopupMenu* pPopupMenu) {
+  if (pPopupMenu != nullptr) pPopupMenu->NotifyOwnerDialog(TRUE);
+  if (pTopFrame == nullptr) return TRUE;
+  if (!dovo_menu_frame::ShowsPopupMenu(pTopFrame, pPopupMenu)) {
+    // A menu still being made is not closed from inside its creation: the
+    // creation fails instead.
+    if (pPopupMenu != nullptr && !pPopupMenu->m_bIsClosing && pPopupMenu->IsWindowVisible()) {
+      pPopupMenu->CloseMenu(FALSE);
+    }
+    return FALSE;
+  }
+  SetActiveMenu(pPopupMenu);
+  return TRUE;
+}
+
+CDovoToolBar* CDovoPopupMenu::GetParentToolBar() const {
+  if (m_pParentBtn == nullptr) return nullptr;
+  auto* bar = dynamic_cast<CDovoToolBar*>(m_pParentBtn->m_pWndParent);
+  return bar != nullptr && bar->GetSafeHwnd() != nullptr ? bar : nullptr;
+}
+
+void CDovoPopupMenu::CloseMenu(BOOL bSetFocusToBar) {
+  if (GetSafeHwnd() == nullptr) return;
+  m_bIsClosing = TRUE;
+  UpdateParentMenuButton();
+  if (CDovoPopupMenu* parentMenu = GetParentPopupMenu()) {
+    m_bCloseParentOnDestroy = FALSE;
+    ActivatePopupMenu(GetReportingFrame(parentMenu), parentMenu);
+  } else {
+    ActivatePopupMenu(GetReportingFrame(this), nullptr);
+    NotifyOwnerDialog(FALSE);
+    CDovoToolBar* bar = GetParentToolBar();
+    if (bSetFocusToBar && bar != nullptr) bar->SetFocus();
+  }
+  SendMessage(WM_CLOSE);
+}
+
+void CDovoPopupMenu::UpdateParentMenuButton() {
+  for (CDovoPopupMenu* menu = this; menu != nullptr; menu = menu->GetParentPopupMenu()) {
+    if (!CDovoToolBar::IsCustomizeMode() || menu->m_pParentBtn == nullptr || menu->m_pParentBtn->m_bPaletteMode) return;
+    const HMENU edited = menu->GetMenuBar()->ExportToMenu();
+    menu->m_pParentBtn->CreateFromMenu(edited);
+    if (edited != nullptr) ::DestroyMenu(edited);
+  }
+}
+
+void CDovoPopupMenu::OnDestroy() {
+  DestroyShadowWindow();
+  const BOOL customizing = CDovoToolBar::IsCustomizeMode();
+  CDovoPopupMenu* parentMenu = GetParentPopupMenu();
+  if (m_pParentBtn != nullptr) {
+    UpdateParentMenuButton();
+    if (m_pParentBtn->m_pPopupMenu == this) m_pParentBtn->m_pPopupMenu = nullptr;
+    m_pParentBtn->m_bArrowClicked = FALSE;
+    if (parentMenu != nullptr && m_bCloseParentOnDestroy && !customizing) parentMenu->SendMessage(WM_CLOSE);
+  }
+  NotifyOwnerDialog(FALSE);
+
+  CFrameWnd* frame = GetReportingFrame(this);
+  if (frame != nullptr) {
+    dovo_menu_frame::ClosesPopupMenu(frame, this);
+    if (GetActiveMenu() == this) SetActiveMenu(nullptr);
+  }
+  // The bar that opened the last menu of the chain is left too.
+  CDovoToolBar* bar = GetParentToolBar();
+  if (!customizing && frame != nullptr && GetActiveMenu() == nullptr && bar != nullptr && CWnd::GetFocus() != bar) {
+    bar->Deactivate();
+  }
+  CDovoWnd::OnDestroy();
+}
+
+void CDovoPopupMenu::NotifyOwnerDialog(BOOL bActive) {
+  CWnd* owner = m_pMessageWnd != nullptr ? m_pMessageWnd : AfxGetMainWnd();
+  auto* dialog = dynamic_cast<CDovoDialog*>(owner);
+  if (dialog == nullptr || dialog->GetSafeHwnd() == nullptr) return;
+  if (!bActive && GetActiveMenu() != this) return;
+  dialog->SetActiveMenu(bActive ? this : nullptr);
+}
+
+void CDovoPopupMenu::OnActivateApp(BOOL bActive, DWORD dwThreadID) {
+  CDovoWnd::OnActivateApp(bActive, dwThreadID);
+  if (!bActive && !CDovoToolBar::IsCustomizeMode() && !IsInCommand()) PostMessage(WM_CLOSE);
+}
+
+void CDovoPopupMenu::CancelAllItems() {
+  for (int index = 0; CDovoToolbarMenuButton* item = GetMenuItem(index); ++index) item->OnCancelMode();
+}
