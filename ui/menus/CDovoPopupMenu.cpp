@@ -3,6 +3,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/menus/CDovoShadowWnd.h"
 
 namespace {
 
