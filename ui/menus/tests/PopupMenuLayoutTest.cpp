@@ -12,11 +12,18 @@ namespace {
 const CSize kItems(80, 40);
 const int kShadow = 4;
 
+// An item that measures so that its bar, with its border of 2, is kItems large.
+class FixedSizeItem : public CDovoToolbarMenuButton {
+ public:
+  CSize OnCalculateSize(CDC* /*pDC*/, const CSize& /*sizeDefault*/, BOOL /*bHorz*/) override {
+    return kItems - CSize(2, 2);
+  }
+};
+
 class PopupMenuLayoutTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto item = std::make_unique<CDovoToolbarMenuButton>();
-    item->m_rect = CRect(CPoint(0, 0), kItems);
+    auto item = std::make_unique<FixedSizeItem>();
     m_menu.GetMenuBar()->AddItem(std::move(item));
     m_menu.m_nShadowDepth = kShadow;
     ASSERT_TRUE(m_menu.Create(nullptr, 100, 100, nullptr));
@@ -88,8 +95,7 @@ class PopupMenuShadowChainTest : public PopupMenuLayoutTest {
  protected:
   void SetUp() override {
     PopupMenuLayoutTest::SetUp();
-    auto item = std::make_unique<CDovoToolbarMenuButton>();
-    item->m_rect = CRect(CPoint(0, 0), kItems);
+    auto item = std::make_unique<FixedSizeItem>();
     m_subMenu.GetMenuBar()->AddItem(std::move(item));
     m_subMenu.m_nShadowDepth = kShadow;
     m_subMenu.m_pParentBtn = m_menu.GetMenuItem(0);
