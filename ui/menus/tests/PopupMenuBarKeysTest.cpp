@@ -16,16 +16,16 @@ constexpr UINT kInert = static_cast<UINT>(-2);
 
 BOOL WINAPI Silent(LPCWSTR /*sound*/, HMODULE /*module*/, DWORD /*flags*/) { return TRUE; }
 
-// Open, a separator, Save, an inert label, a grey Print and Close, in a bar
+// An inert label, Open, a separator, Save, a grey Print and Close, in a bar
 // whose owner records what it is told.
 class PopupMenuBarKeysTest : public testing::Test {
  protected:
   void SetUp() override {
     m_previousPlayer = DovoSetMenuSoundPlayer(&Silent);
-    m_menu = BuildMenu({{L"&Open", 101, MF_STRING},
+    m_menu = BuildMenu({{L"Label", kInert, MF_STRING},
+                        {L"&Open", 101, MF_STRING},
                         {nullptr, 0, MF_SEPARATOR},
                         {L"&Save", 102, MF_STRING},
-                        {L"Label", kInert, MF_STRING},
                         {L"&Print", 103, MF_STRING | MF_GRAYED},
                         {L"&Close", 104, MF_STRING}});
     ASSERT_TRUE(m_popup.Import(m_menu));
@@ -52,16 +52,17 @@ TEST_F(PopupMenuBarKeysTest, ArrowsSkipSeparatorsAndInertItemsAndWrapOutsideList
     UINT key;
     int to;
   } cases[] = {
-      {"down over the separator", FALSE, 0, VK_DOWN, 2},
-      {"down over the inert label", FALSE, 2, VK_DOWN, 4},
-      {"up on the first item wraps", FALSE, 0, VK_UP, 5},
-      {"down on the last item wraps", FALSE, 5, VK_DOWN, 0},
+      {"down over the separator", FALSE, 1, VK_DOWN, 3},
+      {"down onto a grey item", FALSE, 3, VK_DOWN, 4},
+      {"up from the first item wraps past the label", FALSE, 1, VK_UP, 5},
+      {"down from the last item wraps past the label", FALSE, 5, VK_DOWN, 1},
       {"up without a highlight", FALSE, -1, VK_UP, 5},
-      {"home", FALSE, 4, VK_HOME, 0},
-      {"end", FALSE, 0, VK_END, 5},
+      {"home", FALSE, 4, VK_HOME, 1},
+      {"end", FALSE, 1, VK_END, 5},
       {"up on the first item of a list", TRUE, 0, VK_UP, 0},
+      {"up in a list stops at its top", TRUE, 1, VK_UP, 1},
       {"down on the last item of a list", TRUE, 5, VK_DOWN, 5},
-      {"up in a list", TRUE, 2, VK_UP, 0},
+      {"down in a list", TRUE, 3, VK_DOWN, 4},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
@@ -81,7 +82,7 @@ TEST_F(PopupMenuBarKeysTest, EnterChoosesTheHighlightedItem) {
 
 TEST_F(PopupMenuBarKeysTest, AnAccessKeyChoosesItsItem) {
   EXPECT_TRUE(bar().OnKey('S'));
-  EXPECT_EQ(bar().m_iHighlighted, 2);
+  EXPECT_EQ(bar().m_iHighlighted, 3);
   ASSERT_TRUE(wintest::pumpMessagesUntil([&] { return !m_owner.entriesOf(WM_COMMAND).empty(); }));
   EXPECT_EQ(m_owner.entriesOf(WM_COMMAND)[0].wParam, 102u);
 }
