@@ -33,8 +33,8 @@ class CDovoPopupMenuBar : public CDovoToolBar {
   // Null past the last item.
   CDovoToolbarMenuButton* GetItem(int index) const;
   int GetItemCount() const { return GetCount(); }
-  // Fills the bar from the menu; with bShowAll no rarely used command is
-  // left out. FALSE for a handle that is no menu.
+  // Fills the bar from the menu, every command shown. FALSE for a handle
+  // that is no menu.
   virtual BOOL ImportFromMenu(HMENU hMenu, BOOL bShowAll = FALSE);
   // A new menu of the items: separators, sub-menus, commands, column breaks
   // and the default item, without their check and disabled states. The
@@ -166,7 +166,7 @@ class CDovoPopupMenuBar : public CDovoToolBar {
   // The window that hears the menu's messages before it opens.
   CWnd* GetMenuMessageTarget() const;
   // Adds one menu entry; a separator only between items.
-  void ImportItem(HMENU hMenu, int position, int rowsPerColumn, BOOL bShowAll);
+  void ImportItem(HMENU hMenu, int position, int rowsPerColumn);
   // A mouse message outside the client area goes to the menu bar under it.
   BOOL ForwardMouseMessage(UINT message, UINT nFlags, CPoint point);
   // The bar's popup takes the keyboard and the mouse again.

@@ -20,15 +20,12 @@ CWnd* CDovoPopupMenuBar::GetMenuMessageTarget() const {
   return AfxGetMainWnd();
 }
 
-BOOL CDovoPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL bShowAll) {
+BOOL CDovoPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL /*bShowAll*/) {
   RemoveAllButtons();
   m_bAllCommandsShown = TRUE;
   m_HiddenAccessKeys.RemoveAll();
   if (hMenu == nullptr || !::IsMenu(hMenu)) return FALSE;
 
-  CDovoPopupMenu* menu = GetParentMenu();
-  // Sub-menus opened while the frame runs context help show every command.
-  if (IsMouseHookInstalled() && menu != nullptr && menu->GetParentPopupMenu() != nullptr) bShowAll = TRUE;
   if (CWnd* target = GetMenuMessageTarget(); target != nullptr && target->GetSafeHwnd() != nullptr) {
     target->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu), LOWORD(m_nFirstVisibleRow));
   }
@@ -38,14 +35,13 @@ BOOL CDovoPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL bShowAll) {
   if (m_bPaletteMode) {
     rowsPerColumn = std::max(1, static_cast<int>(count / std::max(1, m_nPaletteColumns) + 0.5));
   }
-  for (int position = 0; position < count; ++position) ImportItem(hMenu, position, rowsPerColumn, bShowAll);
+  for (int position = 0; position < count; ++position) ImportItem(hMenu, position, rowsPerColumn);
   m_uiDefaultCommand = ::GetMenuDefaultItem(hMenu, FALSE, GMDI_USEDISABLED);
   if (m_uiDefaultCommand == static_cast<UINT>(-1)) m_uiDefaultCommand = 0;
   return TRUE;
 }
 
-void CDovoPopupMenuBar::ImportItem(HMENU hMenu, int position, int rowsPerColumn, BOOL bShowAll) {
-  (void)bShowAll;
+void CDovoPopupMenuBar::ImportItem(HMENU hMenu, int position, int rowsPerColumn) {
   wchar_t text[kMaxItemText + 1] = {};
   ::GetMenuStringW(hMenu, static_cast<UINT>(position), text, kMaxItemText, MF_BYPOSITION);
   MENUITEMINFOW info = {};
