@@ -204,7 +204,8 @@ void CDovoToolBar::DoPaint(CDC* pDCPaint) {
   FadeScope fade(*pLook);
   PreparedStrip prepared(GetPaintImageSize(scale), scale, pLook->m_bFadeInactiveImage);
   if (drawable && !prepared.Prepare(strips.normal)) return;
-  FontScope font(dc, bHorz ? SelectDefaultFont(&dc) : dc.SelectObject(&dovoGlobalData.m_fontVertDown));
+  // A menu's rows read across whichever way its bar stands.
+  FontScope font(dc, bHorz || m_menuMode ? SelectDefaultFont(&dc) : dc.SelectObject(&dovoGlobalData.m_fontVertDown));
   // Cold images show the inactive look already.
   if (HoldsImages(strips.cold)) pLook->m_bFadeInactiveImage = FALSE;
 

@@ -1,32 +1,84 @@
 #include "ui/menus/CDovoPopupMenuBar.h"
 
-#include <algorithm>
-
 #include "ui/menus/CDovoPopupMenu.h"
 
+int g_nMenuShowDelay = -1;
+int g_nLastCommandIndex = -1;
+
+void DovoResetPopupMenuBarGlobals() {
+  g_nMenuShowDelay = -1;
+  g_nLastCommandIndex = -1;
+}
+
+BEGIN_MESSAGE_MAP(CDovoPopupMenuBar, CDovoToolBar)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_TIMER()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+END_MESSAGE_MAP()
+
+CDovoPopupMenuBar::CDovoPopupMenuBar() { m_menuMode = TRUE; }
+
 BOOL CDovoPopupMenuBar::HasTwoImageColumns() const {
-  const auto* menu = dynamic_cast<const CDovoPopupMenu*>(GetParent());
+  const CDovoPopupMenu* menu = GetParentMenu();
   return menu != nullptr && menu->m_nMenuMode == 0;
 }
 
+CDovoPopupMenu* CDovoPopupMenuBar::GetParentMenu() const {
+  if (GetSafeHwnd() == nullptr) return nullptr;
+  return dynamic_cast<CDovoPopupMenu*>(CWnd::FromHandlePermanent(::GetParent(GetSafeHwnd())));
+}
+
 void CDovoPopupMenuBar::AddItem(std::unique_ptr<CDovoToolbarMenuButton> item) {
-  item->m_pWndParent = this;
-  m_items.push_back(std::move(item));
+  if (InsertButton(item.get()) >= 0) item.release();
 }
 
 CDovoToolbarMenuButton* CDovoPopupMenuBar::GetItem(int index) const {
-  if (index < 0 || index >= static_cast<int>(m_items.size())) return nullptr;
-  return m_items[static_cast<size_t>(index)].get();
+  return dynamic_cast<CDovoToolbarMenuButton*>(GetButton(index));
 }
 
-CSize CDovoPopupMenuBar::CalcSize(BOOL /*bVertical*/) const {
-  if (m_items.empty()) return GetEmptyMenuSize();
-  CSize size(0, 0);
-  for (const auto& item : m_items) {
-    size.cx = std::max(size.cx, item->m_rect.right);
-    size.cy = std::max(size.cy, item->m_rect.bottom);
+BOOL CDovoPopupMenuBar::InsertItem(std::unique_ptr<CDovoToolbarMenuButton> item, int index) {
+  if (InsertButton(item.get(), index) < 0) return FALSE;
+  item.release();
+  return TRUE;
+}
+
+// Unlike a toolbar's removal, separators around the item stay: the caller
+// decides which go.
+BOOL CDovoPopupMenuBar::DeleteItem(int index) {
+  if (index < 0 || index >= GetCount()) return FALSE;
+  const POSITION position = m_Buttons.FindIndex(index);
+  CDovoToolbarButton* button = m_Buttons.GetAt(position);
+  m_Buttons.RemoveAt(position);
+  button->OnCancelMode();
+  delete button;
+  ShiftIndexesAfterRemoval(index);
+  return TRUE;
+}
+
+int CDovoPopupMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  if (CDovoToolBar::OnCreate(lpCreateStruct) == -1) return -1;
+  ReadMenuShowDelay();
+  ::GetCursorPos(&m_ptCreation);
+  return 0;
+}
+
+void CDovoPopupMenuBar::OnDestroy() {
+  KillTimer(kDelayedOpenTimerId);
+  KillTimer(kDelayedCloseTimerId);
+  m_pDelayedOpenButton = nullptr;
+  m_pDelayedCloseButton = nullptr;
+  for (int index = 0; index < GetCount(); ++index) {
+    CDovoToolbarMenuButton* item = GetItem(index);
+    CDovoPopupMenu* subMenu = item != nullptr ? item->m_pPopupMenu : nullptr;
+    if (subMenu == nullptr || !::IsWindow(subMenu->GetSafeHwnd())) continue;
+    subMenu->UpdateParentMenuButton();
+    subMenu->PostMessage(WM_CLOSE);
   }
-  return size;
+  CDovoToolBar::OnDestroy();
 }
 
 CWnd* CDovoPopupMenuBar::FindMenuBarAtPoint(CPoint screenPoint) const {
@@ -37,7 +89,7 @@ CWnd* CDovoPopupMenuBar::FindMenuBarAtPoint(CPoint screenPoint) const {
     bar->ClientToScreen(rectClient);
     return rectClient.PtInRect(screenPoint) != FALSE;
   };
-  for (auto* menu = dynamic_cast<CDovoPopupMenu*>(GetParent()); menu != nullptr;) {
+  for (CDovoPopupMenu* menu = GetParentMenu(); menu != nullptr;) {
     CDovoPopupMenu* parentMenu = menu->GetParentPopupMenu();
     if (parentMenu == nullptr) {
       CWnd* opener = menu->m_pParentBtn != nullptr ? menu->m_pParentBtn->m_pWndParent : nullptr;
@@ -49,37 +101,11 @@ CWnd* CDovoPopupMenuBar::FindMenuBarAtPoint(CPoint screenPoint) const {
   return nullptr;
 }
 
-void CDovoPopupMenuBar::StopDelayedSubMenu() {
-  if (m_pDelayedOpenButton == nullptr) return;
-  if (GetSafeHwnd() != nullptr) KillTimer(kDelayedOpenTimerId);
-  m_pDelayedOpenButton = nullptr;
-}
-
-HMENU CDovoPopupMenuBar::ExportToMenu() const {
-  HMENU menu = ::CreatePopupMenu();
-  if (menu == nullptr) return nullptr;
-  for (const auto& item : m_items) {
-    if (item->IsSeparator() || item->m_nID == 0) {
-      ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-      continue;
-    }
-    if (HMENU subMenu = item->CreateMenu()) {
-      const UINT breakFlag = (item->m_nStyle & CDovoToolbarMenuButton::kMenuBreakStyle) != 0 ? MF_MENUBREAK : 0;
-      if (!::AppendMenuW(menu, MF_POPUP | breakFlag, reinterpret_cast<UINT_PTR>(subMenu), item->m_strText)) {
-        ::DestroyMenu(subMenu);
-      }
-      continue;
-    }
-    ::AppendMenuW(menu, MF_STRING, item->m_nID, item->m_strText);
+void CDovoPopupMenuBar::SetInCommand(BOOL bInCommand) {
+  for (CDovoPopupMenu* menu = GetParentMenu(); menu != nullptr; menu = menu->GetParentPopupMenu()) {
+    menu->GetMenuBar()->m_bInCommand = bInCommand;
   }
-  return menu;
-}
-
-void CDovoPopupMenuBar::StartPopupMenuTimer(CDovoToolbarMenuButton* pItem, int factor) {
-  StopDelayedSubMenu();
-  if (pItem == nullptr || GetSafeHwnd() == nullptr) return;
-  m_pDelayedOpenButton = pItem;
-  SetTimer(kDelayedOpenTimerId, static_cast<UINT>(factor * m_nMenuShowDelay), nullptr);
+  m_bInCommand = bInCommand;
 }
 
 BOOL CDovoPopupMenuBar::InsertItem(std::unique_ptr<CDovoToolbarMenuButton> item, int index) {

@@ -23,8 +23,24 @@ std::vector<TestOwnerWindow::Entry> TestOwnerWindow::entriesOf(UINT message) con
   return entries;
 }
 
+std::vector<TestOwnerWindow::Entry> TestOwnerWindow::entriesNamed(const std::wstring& name) const {
+  std::vector<Entry> entries;
+  for (const Entry& entry : log_)
+    if (registeredName(entry.message) == name) entries.push_back(entry);
+  return entries;
+}
+
+std::wstring TestOwnerWindow::registeredName(UINT message) {
+  if (message < firstRegisteredMessage || message > 0xFFFF) return {};
+  // Registered messages and clipboard formats share one atom table.
+  wchar_t name[256] = {};
+  const int length = GetClipboardFormatNameW(message, name, 256);
+  return std::wstring(name, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
 bool TestOwnerWindow::logged(UINT message) {
-  return message == WM_NOTIFY || message == WM_COMMAND || (message >= firstRegisteredMessage && message <= 0xFFFF);
+  return message == WM_NOTIFY || message == WM_COMMAND || message == WM_SYSCOMMAND ||
+         (message >= firstRegisteredMessage && message <= 0xFFFF);
 }
 
 LRESULT TestOwnerWindow::receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

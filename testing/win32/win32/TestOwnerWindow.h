@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "testing/win32/RecordedMessage.h"
@@ -15,7 +16,8 @@ namespace wintest {
 
 // A top-level window to stand as the parent and owner of a control under
 // test, keeping a log of what the control tells its owner: WM_NOTIFY,
-// WM_COMMAND and every registered message, each as sent or posted. Records
+// WM_COMMAND, WM_SYSCOMMAND and every registered message, each as sent or
+// posted; logged messages do not reach the default window procedure. Records
 // that lParam points to live only during a send, so the owner copies them
 // then: the NMHDR of every WM_NOTIFY, and as many bytes as the test asks for
 // with copyRecord.
@@ -53,6 +55,10 @@ class TestOwnerWindow {
 
   const std::vector<Entry>& log() const { return log_; }
   std::vector<Entry> entriesOf(UINT message) const;
+  // The entries of the registered message of that name.
+  std::vector<Entry> entriesNamed(const std::wstring& name) const;
+  // The name a registered message was registered under; empty for any other message.
+  static std::wstring registeredName(UINT message);
   void clear() { log_.clear(); }
 
  private:

@@ -260,7 +260,7 @@ TEST_F(SubMenuTest, AHoveredItemOpensItsSubMenuAfterTheMenuDelay) {
   EXPECT_EQ(bar().m_pDelayedOpenButton, &m_item);
   EXPECT_TRUE(m_session.m_seam.timerPending(bar().GetSafeHwnd(), CDovoPopupMenuBar::kDelayedOpenTimerId));
   ASSERT_FALSE(m_session.m_seam.timerCalls().empty());
-  EXPECT_EQ(m_session.m_seam.timerCalls().back().elapse, static_cast<UINT>(CDovoPopupMenuBar::m_nMenuShowDelay));
+  EXPECT_EQ(m_session.m_seam.timerCalls().back().elapse, static_cast<UINT>(g_nMenuShowDelay));
   bar().StopDelayedSubMenu();
 }
 

@@ -55,5 +55,24 @@ TEST(TestOwnerWindow, LeavesOrdinaryMessagesOut) {
   EXPECT_EQ(static_cast<UINT>(WM_COMMAND), owner.log()[0].message);
 }
 
+TEST(TestOwnerWindow, LogsSystemCommandsWithoutCarryingThemOut) {
+  TestOwnerWindow owner;
+  PostMessageW(owner.handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  ASSERT_TRUE(pumpMessagesUntil([&] { return !owner.entriesOf(WM_SYSCOMMAND).empty(); }));
+  EXPECT_EQ(Delivery::posted, owner.entriesOf(WM_SYSCOMMAND)[0].delivery);
+  EXPECT_EQ(static_cast<WPARAM>(SC_CLOSE), owner.entriesOf(WM_SYSCOMMAND)[0].wParam);
+  EXPECT_TRUE(IsWindow(owner.handle())) << "the close was only logged";
+}
+
+TEST(TestOwnerWindow, NamesRegisteredMessages) {
+  const UINT registered = RegisterWindowMessageW(L"wintest.TestOwnerWindow.Named");
+  TestOwnerWindow owner;
+  SendMessageW(owner.handle(), registered, 0, 0);
+  EXPECT_EQ(L"wintest.TestOwnerWindow.Named", TestOwnerWindow::registeredName(registered));
+  EXPECT_EQ(1u, owner.entriesNamed(L"wintest.TestOwnerWindow.Named").size());
+  EXPECT_TRUE(owner.entriesNamed(L"wintest.Other").empty());
+  EXPECT_EQ(L"", TestOwnerWindow::registeredName(WM_COMMAND));
+}
+
 }  // namespace
 }  // namespace wintest
