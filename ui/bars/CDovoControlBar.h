@@ -2,10 +2,26 @@
 #include <afxwin.h>
 
 #include "ui/bars/CDovoBaseControlBar.h"
+#include "ui/docking/CDovoDragFrameImpl.h"
+#include "ui/docking/CDovoRecentDockInfo.h"
 
-// The base of the library's control bars that have a window of their own.
+// How a dock or a float was asked for.
+enum DovoDockMethod {
+  DM_UNKNOWN = 0,
+  DM_MOUSE = 1,
+  DM_DBL_CLICK = 2,
+  DM_RECT = 4,
+  DM_STANDARD = 5,
+};
+
+// The dockable bar of the library: it lives docked in a row of a dock bar,
+// floating in a mini frame, or as a tab, and moves between them by mouse.
 class CDovoControlBar : public CDovoBaseControlBar {
+  DECLARE_DYNCREATE(CDovoControlBar)
+
  public:
+  CDovoControlBar();
+
   virtual void GetMinSize(CSize& size) const { size = m_minSize; }
 
   // TRUE while the bar itself is dragged with the mouse; derived bars
@@ -23,6 +39,144 @@ class CDovoControlBar : public CDovoBaseControlBar {
   // The bar's last length while it floated or stood alone.
   int m_nMRUWidth = 32767;
 
+  // Creation, layout, dragging, docking and floating.
+  using CDovoBaseControlBar::Create;
+  virtual BOOL Create(LPCTSTR className, DWORD style, const RECT& rect, CWnd* parent, UINT id, DWORD behaviourStyle,
+                      CCreateContext* context = nullptr);
+  using CDovoBaseControlBar::CreateEx;
+  // A null class name takes the library's class for bars.
+  virtual BOOL CreateEx(DWORD exStyle, LPCTSTR className, DWORD style, const RECT& rect, CWnd* parent, UINT id,
+                        DWORD behaviourStyle, CCreateContext* context = nullptr);
+
+  void SetBorders(int left, int top, int right, int bottom, BOOL transparent = FALSE);
+  void SetBorders(LPCRECT borders, BOOL transparent = FALSE);
+  // Shrinks a rectangle to the part inside the bar's borders and gripper.
+  void CalcInsideRect(CRect& rect, BOOL horizontal) const;
+
+  // The stored rectangle is in the parent's client coordinates.
+  void UpdateStoredRect();
+  void SetStoredRectSize(int cx, int cy);
+  void OffsetStoredRect(int dx, int dy);
+  void GetStoredRectInParent(CRect& rect) const;
+  void StoreRecentDockedRect();
+  BOOL IsLeftOf(CPoint point, BOOL pointInScreen = TRUE) const;
+  BOOL MoveWithRow(DWORD alignment, int offset);
+
+  // Sizing inside a dock row; a length runs along the bar.
+  virtual int GetDockSpacing() const { return 10; }
+  virtual int GetIndexHint() const { return -1; }
+  virtual int GetMissingLength() const;
+  virtual int GetAvailableLength() const;
+  virtual BOOL CanShareRow() const { return !m_bStretch; }
+  virtual void EnableStretch(BOOL stretch) { m_bStretch = stretch; }
+  virtual BOOL IsStretched() const { return m_bStretch; }
+  virtual CSize CalcSize(BOOL vertical) {
+    (void)vertical;
+    return CSize(0, 0);
+  }
+  virtual int StretchBar(int stretch, HDWP deferred);
+  virtual CSize MoveBarToRect(const CRect& screenRect, BOOL noMinimum, BOOL spare = FALSE);
+  virtual CSize CalcDeltaToRect(int left, int top, int right, int bottom) const;
+  virtual void AdjustSizeToLayout(BOOL relayout);
+  virtual void OnBeforeStretch(int& stretch) { (void)stretch; }
+  virtual void OnAfterStretch(int stretch) { (void)stretch; }
+  virtual void RecalcLayout();
+
+  void CopyState(CDovoBaseControlBar* other) override;
+  virtual void GetBarName(CString& name) const;
+  virtual void EnableAutoHideText(BOOL enable) { m_bAutoHideText = enable; }
+
+  // Dragging.
+  virtual void EnterDragMode(BOOL changeHotPoint);
+  virtual void ReEnterDragMode() { EnterDragMode(FALSE); }
+  virtual void StoreRecentDockInfo();
+  // Whether a drag should float the docked bar, or dock the floating one
+  // into the dock bar it answers.
+  virtual BOOL NeedsStateChange(int sensitivity, CDovoDockBar*& dockBar);
+  // The standard mode has no docking of its own: the bar answers itself.
+  virtual CDovoBaseControlBar* DockByDragFrame(BOOL& docked) {
+    docked = FALSE;
+    return this;
+  }
+  virtual void OnBeforeDblClk();
+
+  // Floating.
+  virtual BOOL FloatControlBar(CRect rect, int dockMethod = DM_UNKNOWN, bool show = true);
+  virtual BOOL OnBeforeFloat(CRect& rect, int dockMethod) {
+    (void)rect;
+    (void)dockMethod;
+    return TRUE;
+  }
+  virtual void OnAfterFloat();
+  virtual CDovoMiniFrameWnd* CreateDefaultMiniframe(CRect rect);
+
+  // Docking.
+  virtual BOOL DockToBar(CDovoDockBar* dockBar, LPCRECT rect, int dockMethod);
+  virtual BOOL DockByMouse(CDovoDockBar* dockBar) { return DockToBar(dockBar, nullptr, DM_MOUSE); }
+  virtual BOOL OnBeforeDock(CDovoDockBar*& dockBar, LPCRECT rect, int dockMethod);
+  virtual BOOL PerformDock(CDovoDockBar* dockBar, LPCRECT rect, int dockMethod);
+  virtual void OnAfterDock(CDovoDockBar* dockBar, LPCRECT rect, int dockMethod) {
+    (void)dockBar;
+    (void)rect;
+    (void)dockMethod;
+  }
+  virtual void AttachToDockBar(CDovoDockBar* dockBar, int dockMethod);
+  virtual void ReparentToDockBar(CDovoDockBar* dockBar, int dockMethod);
+  virtual void RemoveFromDockBar();
+  virtual void OnAfterUndock();
+  virtual void UnDockControlBar(BOOL delay = FALSE);
+  virtual BOOL CanBeDocked(CDovoDockBar* dockBar) const;
+
+  // Set by the dock bar while it moves the bar during a drag.
+  bool m_bRowMoved = false;
+  // Read by the docking framework and the auto-hide button; the last one
+  // has the auto-hide button show the bar's text whatever the look says.
+  BOOL m_bFirstDockingSwitch = TRUE;
+  BOOL m_bSecondDockingSwitch = TRUE;
+  BOOL m_bAutoHideText = TRUE;
+  int m_nLeftBorder = 6;
+  int m_nRightBorder = 6;
+  int m_nTopBorder = 2;
+  int m_nBottomBorder = 2;
+  // The non-client area takes the parent's background.
+  BOOL m_bTransparentBorders = FALSE;
+  // Screen rectangle of the bar while it is dragged immediately.
+  CRect m_rectDrag;
+  // The bar holds the capture and follows the mouse.
+  bool m_bDragging = false;
+  int m_nID = 0;
+  // Where the mouse took hold of the bar, in client coordinates.
+  CPoint m_ptHot;
+  // Set by a double click: the next button-up stays with the bar.
+  bool m_bDblClickGuard = false;
+  // The frame class the bar floats in.
+  CRuntimeClass* m_pMiniFrameRTC = nullptr;
+  CDovoDragFrameImpl m_dragFrameImpl;
+  // The mini frame a drag took the bar out of; destroyed when the drag ends.
+  HWND m_hwndMiniFrameToBeClosed = nullptr;
+  // The bar wants a row of its own, all of whose length it takes.
+  BOOL m_bStretch = FALSE;
+  // The pin state carried between the bar and its mini frame.
+  int m_nPinState = 0;
+  CDovoRecentDockInfo m_recentDockInfo;
+  // The last button-down went to the bar's mini frame.
+  BOOL m_bMouseDownForwarded = FALSE;
+
+ protected:
+  afx_msg void OnLButtonDown(UINT flags, CPoint point);
+  afx_msg void OnLButtonUp(UINT flags, CPoint point);
+  afx_msg void OnMouseMove(UINT flags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
+  afx_msg void OnCancelMode();
+  afx_msg void OnChar(UINT key, UINT repeat, UINT flags);
+  afx_msg void OnNcDestroy();
+  DECLARE_MESSAGE_MAP()
+
  private:
+  // Ends the drag without moving the bar.
+  void CancelDrag();
+  void DestroyOldMiniFrame();
+  CDovoDockManager* DockSiteManager() const;
+
   BOOL m_bDragMode = FALSE;
 };

@@ -2,6 +2,8 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include <algorithm>
+
 #include "ui/bars/CDovoControlBar.h"
 #include "ui/docking/CDovoDockBarRow.h"
 
@@ -93,6 +95,85 @@ class CDovoDockBar : public CDovoControlBar {
     MoveWindow(rect);
   }
 
+  // Bars dock here and leave again; while dragged they move along their row
+  // or, once they leave the dock bar, float.
+  BOOL CanAcceptBar(const CDovoBaseControlBar* bar) const override {
+    return dynamic_cast<const CDovoControlBar*>(bar) != nullptr;
+  }
+  // The row's place among the rows, -1 for a row of another dock bar.
+  int GetRowIndex(const CDovoDockBarRow* pRow) const {
+    int index = 0;
+    for (POSITION position = m_lstRows.GetHeadPosition(); position != nullptr; ++index) {
+      if (m_lstRows.GetNext(position) == pRow) return index;
+    }
+    return -1;
+  }
+  // The bar joins the row across from the rectangle (screen coordinates;
+  // the bar's own window rectangle when null), or a new row after the
+  // others, and stands at the rectangle's place along it.
+  virtual void DockControlBar(CDovoControlBar* pBar, int dockMethod, LPCRECT screenRect) {
+    (void)dockMethod;
+    CRect rect;
+    if (screenRect != nullptr) {
+      rect = *screenRect;
+    } else {
+      pBar->GetWindowRect(rect);
+    }
+    ScreenToClient(rect);
+    const BOOL horizontal = IsHorizontal();
+    CDovoDockBarRow* pRow = RowAcross(horizontal ? rect.top : rect.left);
+    if (pRow == nullptr) pRow = AddRow(horizontal ? rect.Height() : rect.Width());
+    pRow->AddControlBar(pBar);
+    pBar->m_dockRow = pRow;
+    const int along = std::max<int>(horizontal ? rect.left : rect.top, 0);
+    pBar->SetWindowPos(nullptr, horizontal ? along : pRow->GetOffset(), horizontal ? pRow->GetOffset() : along, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    pBar->UpdateStoredRect();
+  }
+  // Nothing for a bar that is not here.
+  virtual void RemoveControlBar(CDovoBaseControlBar* pBar, BOOL destroy = FALSE) {
+    CDovoDockBarRow* pRow = FindRowByBar(pBar);
+    if (pRow == nullptr) return;
+    pRow->m_lstControlBars.RemoveAt(pRow->m_lstControlBars.Find(pBar));
+    if (destroy) pBar->DestroyWindow();
+  }
+  // A dragged bar floats once it has left the dock bar; until then it
+  // follows the mouse along its row.
+  virtual void MoveControlBar(CDovoControlBar* pBar, UINT keyFlags, CPoint offset) {
+    (void)keyFlags;
+    CDovoDockBar* pTarget = nullptr;
+    if (pBar->NeedsStateChange(kDragSensitivity, pTarget)) {
+      CRect window;
+      pBar->GetWindowRect(window);
+      pBar->FloatControlBar(window, DM_MOUSE);
+      return;
+    }
+    CRect rect;
+    pBar->GetWindowRect(rect);
+    ScreenToClient(rect);
+    if (IsHorizontal()) {
+      rect.OffsetRect(offset.x, 0);
+    } else {
+      rect.OffsetRect(0, offset.y);
+    }
+    pBar->SetWindowPos(nullptr, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    pBar->m_bRowMoved = true;
+  }
+  // How far, in pixels, a dragged bar may stray before it floats.
+  static constexpr int kDragSensitivity = 15;
+
   // The rows in the order of their offsets; owned.
   CList<CDovoDockBarRow*, CDovoDockBarRow*> m_lstRows;
+
+ private:
+  // The visible row whose band holds the offset across the dock bar.
+  CDovoDockBarRow* RowAcross(int offset) const {
+    for (POSITION position = m_lstRows.GetHeadPosition(); position != nullptr;) {
+      CDovoDockBarRow* pRow = m_lstRows.GetNext(position);
+      if (pRow->IsVisible() && offset >= pRow->GetOffset() && offset < pRow->GetOffset() + pRow->GetExtent()) {
+        return pRow;
+      }
+    }
+    return nullptr;
+  }
 };

@@ -73,6 +73,25 @@ class CDovoDockBarRow : public CObject {
     }
   }
 
+  // The visible bars keep their order along the row; one that overlaps the
+  // bar before it moves up behind it.
+  void ArrangeBars() {
+    int next = 0;
+    BOOL first = TRUE;
+    for (POSITION position = m_lstControlBars.GetHeadPosition(); position != nullptr;) {
+      const HWND bar = m_lstControlBars.GetNext(position)->GetSafeHwnd();
+      if (!::IsWindow(bar) || !::IsWindowVisible(bar)) continue;
+      CRect rect = RectInParent(bar);
+      const int start = IsHorizontal() ? rect.left : rect.top;
+      if (!first && start < next) {
+        rect.OffsetRect(IsHorizontal() ? next - start : 0, IsHorizontal() ? 0 : next - start);
+        ::SetWindowPos(bar, nullptr, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      }
+      next = IsHorizontal() ? rect.right : rect.bottom;
+      first = FALSE;
+    }
+  }
+
   // The bars of the row in order along it; not owned.
   CList<CDovoBaseControlBar*, CDovoBaseControlBar*> m_lstControlBars;
 

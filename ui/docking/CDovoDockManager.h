@@ -147,6 +147,8 @@ class CDovoDockManager : public CObject {
   static int GetSmartDockingTheme() { return m_smartDockingTheme; }
 
   static constexpr int kImmediate = 1;
+  // A drag frame follows the mouse, and the bar moves on release.
+  static constexpr int kStandard = 2;
   static constexpr int kSmartDocking = 128;
 
   // Set when the system colours change; a dock manager that finds it set

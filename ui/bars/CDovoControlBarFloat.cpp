@@ -1,0 +1,98 @@
+#include "ui/bars/CDovoControlBar.h"
+#include "ui/bars/CDovoDockBar.h"
+#include "ui/docking/CDovoDockManager.h"
+#include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/foundation/CDovoGlobalUtils.h"
+#include "ui/foundation/DovoParentFrameWnd.h"
+
+namespace {
+
+// How much of a floating frame stays inside the work area.
+constexpr int kWorkAreaMargin = 16;
+// The dock site's old place of the bar is redrawn with its frames and
+// children, at once.
+constexpr UINT kRedrawOldPlace =
+    RDW_INVALIDATE | RDW_NOINTERNALPAINT | RDW_NOERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME;
+
+}  // namespace
+
+BOOL CDovoControlBar::FloatControlBar(CRect rect, int dockMethod, bool show) {
+  if ((!IsDocked() && !IsTabbed()) || !CanFloat() || (GetStyle() & WS_CHILD) == 0) return TRUE;
+  CWnd* site = GetDockSite();
+  CRect oldPlace;
+  GetWindowRect(oldPlace);
+  if (site != nullptr) site->ScreenToClient(oldPlace);
+  CPoint cursor;
+  ::GetCursorPos(&cursor);
+  if (!OnBeforeFloat(rect, dockMethod)) return TRUE;
+
+  const CRect margins(kWorkAreaMargin, kWorkAreaMargin, kWorkAreaMargin, kWorkAreaMargin);
+  dovoGlobalUtils.AdjustRectToWorkArea(rect, margins);
+  CDovoMiniFrameWnd* miniFrame = CreateDefaultMiniframe(rect);
+  if (miniFrame == nullptr) return FALSE;
+  if (dockMethod != DM_MOUSE && DockSiteManager() != nullptr && !CDovoDockManager::m_restoringLayout) {
+    StoreRecentDockInfo();
+  }
+  miniFrame->m_rectRecentFloatingRect = m_recentDockInfo.m_rectRecentFloatingRect;
+  RemoveFromDockBar();
+  if (dockMethod == DM_MOUSE) {
+    // The bar's own drag ends here; the new frame carries it on.
+    CPoint clientCursor = cursor;
+    ScreenToClient(&clientCursor);
+    SendMessage(WM_LBUTTONUP, 0xFFFF, MAKELPARAM(clientCursor.x, clientCursor.y));
+    CDovoMiniFrameWnd* oldFrame = GetParentMiniFrame();
+    if (IsTabbed() && oldFrame != nullptr) oldFrame->SendMessage(WM_LBUTTONUP, 0, 0);
+  }
+  SetParent(miniFrame);
+  OnAfterUndock();
+  miniFrame->AddControlBar(this);
+  CWnd::SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+  if (dockMethod == DM_MOUSE && (GetDockMode() & CDovoDockManager::kImmediate) != 0) {
+    miniFrame->EnterDragMode(m_hWnd);
+  }
+  OnAfterFloat();
+  SetBarStyle(GetBarStyle() | CBRS_FLOATING);
+  RecalcLayout();
+  if (show) miniFrame->SizeToContent();
+
+  if (dockMethod == DM_MOUSE) {
+    // The frame moves so that the point the mouse took hold of stays under it.
+    CPoint hot = m_ptHot;
+    miniFrame->ClientToScreen(&hot);
+    CRect frameRect;
+    miniFrame->GetWindowRect(frameRect);
+    if (hot.x < frameRect.left || hot.x >= frameRect.right) hot.x = frameRect.CenterPoint().x;
+    if (hot.y < frameRect.top || hot.y >= frameRect.bottom) hot.y = frameRect.top + miniFrame->GetCaptionHeight() / 2;
+    frameRect.OffsetRect(cursor - hot);
+    miniFrame->SetWindowPos(nullptr, frameRect.left, frameRect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    miniFrame->m_dragStartPoint = cursor;
+  }
+  if (show) {
+    miniFrame->ShowWindow(SW_SHOWNA);
+    if (site != nullptr) site->RedrawWindow(oldPlace, nullptr, kRedrawOldPlace);
+  }
+  return TRUE;
+}
+
+void CDovoControlBar::OnAfterFloat() {
+  SetBarAlignment(CBRS_ALIGN_TOP);
+  CDovoMiniFrameWnd* miniFrame = GetParentMiniFrame();
+  if (miniFrame == nullptr) return;
+  miniFrame->m_nPinState = m_nPinState;
+  miniFrame->SetWindowPos(nullptr, 0, 0, 0, 0,
+                          SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+CDovoMiniFrameWnd* CDovoControlBar::CreateDefaultMiniframe(CRect rect) {
+  if (m_pMiniFrameRTC == nullptr) return nullptr;
+  auto* miniFrame = dynamic_cast<CDovoMiniFrameWnd*>(m_pMiniFrameRTC->CreateObject());
+  if (miniFrame == nullptr) return nullptr;
+  miniFrame->m_pDockManager = DockSiteManager();
+  CFrameWnd* owner = GetParentFrameWnd(this);
+  if (owner == nullptr || !miniFrame->Create(nullptr, WS_POPUP, rect, owner)) {
+    // Frames delete themselves with their windows; one without a window is ours to delete.
+    if (miniFrame->GetSafeHwnd() == nullptr) delete miniFrame;
+    return nullptr;
+  }
+  return miniFrame;
+}

@@ -1,0 +1,3 @@
+#include "ui/docking/CDovoMiniFrameWnd.h"
+
+IMPLEMENT_DYNCREATE(CDovoMiniFrameWnd, CMiniFrameWnd)
