@@ -22,10 +22,12 @@ void CDovoControlBarImpl::CalcNcSize(RECT& rect) const {
   CRect insets(0, 0, 0, 0);
   const BOOL horizontal = m_pBar->IsHorizontal();
   m_pBar->CalcInsideRect(insets, horizontal);
-  // The gripper's room goes on the right in a mirrored bar; the inside
-  // rectangle already took it from the left.
-  if (horizontal && IsRightToLeft(*m_pBar) && HasDockedGripper(m_pBar->GetBarStyle())) {
-    insets.OffsetRect(-kGripperSize, 0);
+  // The frame's rectangle is not mirrored, while the inside rectangle of a
+  // mirrored bar is: its sides swap, and the gripper's room, which the
+  // inside rectangle already gave the far side, moves back with them.
+  if (horizontal && IsRightToLeft(*m_pBar)) {
+    insets.SetRect(-insets.right, insets.top, -insets.left, insets.bottom);
+    if (HasDockedGripper(m_pBar->GetBarStyle())) insets.OffsetRect(-kGripperSize, 0);
   }
   rect.left += insets.left;
   rect.top += insets.top;
@@ -93,6 +95,8 @@ void CDovoControlBarImpl::GetGripperRect(CRect& rect, BOOL clientCoordinates) co
   CRect client;
   m_pBar->GetClientRect(client);
   m_pBar->ClientToScreen(client);
+  // A mirrored bar maps its client's left edge to the screen's right.
+  client.NormalizeRect();
   if (!m_pBar->IsHorizontal()) {
     rect.bottom = std::min(rect.bottom, client.top - 1);
   } else if (IsRightToLeft(*m_pBar)) {

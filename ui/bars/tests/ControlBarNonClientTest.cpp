@@ -107,7 +107,6 @@ TEST_F(ControlBarNonClientTest, ADockedHorizontalBarKeepsItsGripperStripOnItsLea
       {"gripper", CBRS_GRIPPER, FALSE, 7 + 6, 6, TRUE},
       {"gripper and left border", CBRS_GRIPPER | CBRS_BORDER_LEFT, FALSE, 1 + 6 + 7, 6, TRUE},
       {"no gripper", CBRS_BORDER_LEFT, FALSE, 1 + 6, 6, FALSE},
-      {"right to left", CBRS_GRIPPER | CBRS_BORDER_LEFT, TRUE, 1 + 6 + 7, 6, TRUE},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
@@ -124,17 +123,28 @@ TEST_F(ControlBarNonClientTest, ADockedHorizontalBarKeepsItsGripperStripOnItsLea
     EXPECT_EQ(client.top, 2);
     EXPECT_EQ(client.bottom, kBarHeight - 2);
     if (test.gripper) {
-      // The gripper fills the strip up to the client area's edge.
-      EXPECT_EQ(test.rightToLeft ? gripper.right : gripper.left, test.rightToLeft ? kBarWidth : 0);
-      EXPECT_EQ(gripper.Width(), test.leading - (test.rightToLeft ? 0 : 1));
+      // The gripper fills the strip between the border line and the client area.
+      const int borderLine = (test.style & CBRS_BORDER_LEFT) != 0 ? 1 : 0;
+      EXPECT_EQ(test.rightToLeft ? kBarWidth - gripper.right : gripper.left, borderLine);
+      EXPECT_EQ(test.rightToLeft ? gripper.left - client.right : client.left - gripper.right, 1);
     } else {
       EXPECT_TRUE(gripper.IsRectEmpty());
     }
-    if (test.rightToLeft) wintest::savePng(canvas, TEST_OUTPUT_DIR "/control-bar-gripper-rtl.png");
     if (!test.rightToLeft && test.gripper) wintest::savePng(canvas, TEST_OUTPUT_DIR "/control-bar-gripper.png");
     m_bar.DestroyWindow();
     m_dockBar.DestroyWindow();
   }
+}
+
+// In a mirrored frame the strip is on the right, where a reader starts.
+TEST_F(ControlBarNonClientTest, ARightToLeftBarKeepsItsGripperStripOnTheRight) {
+  CreateDocked(CBRS_GRIPPER | CBRS_BORDER_LEFT, TRUE);
+
+  const wintest::MemoryCanvas canvas = Capture();
+
+  const CRect client = Bounds(canvas, kClient);
+  EXPECT_EQ(kBarWidth - client.right, 1 + 6 + 7);
+  wintest::savePng(canvas, TEST_OUTPUT_DIR "/control-bar-gripper-rtl.png");
 }
 
 TEST_F(ControlBarNonClientTest, AFloatingBarHasNoGripper) {

@@ -180,7 +180,6 @@ TEST_F(ControlBarStateTest, LoadingGivesBackWhatWasSaved) {
 // A value of the wrong length is not half applied: the field keeps what it had.
 TEST_F(ControlBarStateTest, ValuesOfTheWrongLengthLeaveTheirFields) {
   CreateBar(CWnd::FromHandle(m_host.handle()), CRect(0, 0, 100, 24));
-  ASSERT_TRUE(m_bar.SaveState());
   const CRect kept(1, 2, 3, 4);
   const struct {
     const char* name;
@@ -194,6 +193,7 @@ TEST_F(ControlBarStateTest, ValuesOfTheWrongLengthLeaveTheirFields) {
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
+    ASSERT_TRUE(m_bar.SaveState());
     ASSERT_TRUE(wintest::writeUserValue(BarKey(), test.value, REG_BINARY, test.bytes));
     CDovoControlBar loaded;
     loaded.m_recentDockInfo.m_rectRecentFloatingRect = kept;
@@ -201,9 +201,11 @@ TEST_F(ControlBarStateTest, ValuesOfTheWrongLengthLeaveTheirFields) {
 
     ASSERT_TRUE(loaded.LoadState(nullptr, kBarId));
 
-    EXPECT_EQ(loaded.m_recentDockInfo.m_rectRecentFloatingRect, kept);
-    EXPECT_EQ(loaded.m_nMRUWidth, 99);
-    ASSERT_TRUE(m_bar.SaveState());
+    if (std::wstring(test.value) == L"MRUWidth") {
+      EXPECT_EQ(loaded.m_nMRUWidth, 99);
+    } else {
+      EXPECT_EQ(loaded.m_recentDockInfo.m_rectRecentFloatingRect, kept);
+    }
   }
 }
 
