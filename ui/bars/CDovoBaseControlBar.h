@@ -57,6 +57,7 @@ class CDovoBaseControlBar : public CDovoWnd {
   virtual BOOL IsVisible() const;
   // Visibility as the registry or an archive last gave it.
   virtual BOOL GetRestoredVisible() const { return m_restoredVisible; }
+  void SetRestoredVisible(BOOL visible) { m_restoredVisible = visible; }
   virtual BOOL IsStateLoaded() const { return m_stateLoaded; }
   virtual void SetStateLoaded(BOOL loaded = TRUE) { m_stateLoaded = loaded; }
 

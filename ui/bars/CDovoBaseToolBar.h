@@ -13,7 +13,7 @@ class CDovoBaseToolBar : public CDovoControlBar {
   int GetDockMode() const override { return CDovoDockManager::kImmediate; }
   void GetMinSize(CSize& size) const override { size = IsHorizontal() ? CSize(40, 16) : CSize(16, 40); }
   // Toolbars offer no docking menu: the bar never handles the request.
-  virtual BOOL ShowDockingContextMenu(CPoint point) {
+  BOOL ShowDockingContextMenu(CPoint point) override {
     (void)point;
     return FALSE;
   }

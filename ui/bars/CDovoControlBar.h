@@ -134,6 +134,40 @@ class CDovoControlBar : public CDovoBaseControlBar {
   BOOL m_bFirstDockingSwitch = TRUE;
   BOOL m_bSecondDockingSwitch = TRUE;
   BOOL m_bAutoHideText = TRUE;
+
+  // --- State in the registry, non-client area and docking menu ---
+  // Where the bar was docked or floating, its last length and pin state,
+  // under "DOVOControlBar-<index>" (or "-<index><id in hex>") of the bars'
+  // section; the base part's visibility follows under its own key.
+  BOOL SaveState(LPCTSTR profileName = nullptr, int id = -1, UINT subId = static_cast<UINT>(-1)) override;
+  BOOL LoadState(LPCTSTR profileName = nullptr, int id = -1, UINT subId = static_cast<UINT>(-1)) override;
+
+  // The docking menu: Floating, Docking, Tabbed Document, Auto Hide and
+  // Hide; FALSE when the bar has nothing to offer or no menu can be shown.
+  virtual BOOL ShowDockingContextMenu(CPoint screenPoint);
+  // The last look at the menu before it shows; FALSE shows nothing.
+  virtual BOOL OnBeforeShowDockingMenu(CMenu* menu) {
+    (void)menu;
+    return TRUE;
+  }
+  virtual BOOL IsDockingMenuCommandAllowed(UINT command) {
+    (void)command;
+    return TRUE;
+  }
+  // A tabbed pane asks the bar of its active tab.
+  virtual BOOL LoadBarString(UINT stringId, CString& text) const;
+  virtual BOOL IsAutoHideMode() const { return FALSE; }
+  virtual void ToggleAutoHide() {}
+  // The bar's mini frame closes, when it may.
+  virtual void OnHideCommand();
+  virtual BOOL CanBeTabbedDocument() const { return FALSE; }
+  virtual void ConvertToTabbedDocument(BOOL activate = TRUE) { (void)activate; }
+  // The bar is a document of an MDI frame with tabs.
+  virtual BOOL IsMDITabbed() const;
+  // Greys the item, or removes it while the menus are set to remove.
+  void RemoveOrDisableMenuItem(CMenu* menu, UINT command) const;
+  static inline BOOL m_removeDockingMenuItems = FALSE;
+
   int m_nLeftBorder = 6;
   int m_nRightBorder = 6;
   int m_nTopBorder = 2;
@@ -161,6 +195,9 @@ class CDovoControlBar : public CDovoBaseControlBar {
   CDovoRecentDockInfo m_recentDockInfo;
   // The last button-down went to the bar's mini frame.
   BOOL m_bMouseDownForwarded = FALSE;
+  // "RectRecentDocked" and "IsFloating" as loaded, kept for RestoreLoadedDockState.
+  CRect m_rectSavedDockedRect;
+  BOOL m_bRecentFloatingState = FALSE;
 
  protected:
   afx_msg void OnLButtonDown(UINT flags, CPoint point);
@@ -170,6 +207,7 @@ class CDovoControlBar : public CDovoBaseControlBar {
   afx_msg void OnCancelMode();
   afx_msg void OnChar(UINT key, UINT repeat, UINT flags);
   afx_msg void OnNcDestroy();
+  afx_msg void OnContextMenu(CWnd* window, CPoint point);
   DECLARE_MESSAGE_MAP()
 
  private:

@@ -23,4 +23,7 @@ class CDovoReBar : public CDovoControlBar {
     const DWORD windowStyle = (dwStyle & ~CBRS_ALL) | dwCtrlStyle;
     return CWnd::Create(REBARCLASSNAME, nullptr, windowStyle, CRect(0, 0, 0, 0), pParentWnd, nID);
   }
+
+  // The user may not move the bands; kept with the bands' state.
+  BOOL m_bLocked = FALSE;
 };

@@ -36,6 +36,16 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
     return bar != nullptr && bar->CanBeAttached();
   }
 
+  // Closing, as a bar's docking menu asks for it: the frame may close when
+  // the bar it holds may, and closing hides the bar and with it the frame.
+  virtual BOOL CanBeClosed() const {
+    auto* bar = dynamic_cast<CDovoBaseControlBar*>(GetFirstControlBar());
+    return bar != nullptr && bar->CanBeClosed();
+  }
+  virtual void CloseMiniFrame() {
+    if (auto* bar = dynamic_cast<CDovoBaseControlBar*>(GetFirstControlBar())) bar->ShowControlBar(FALSE, FALSE, FALSE);
+  }
+
   static void RedrawAll() {
     CList<CDovoMiniFrameWnd*, CDovoMiniFrameWnd*>& frames = GetMiniFrames();
     for (POSITION position = frames.GetHeadPosition(); position != nullptr;) {

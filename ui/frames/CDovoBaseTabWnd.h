@@ -43,6 +43,10 @@ class CDovoBaseTabWnd : public CDovoWnd {
   HICON GetTabIcon(int iTab) const { return IsTabIndex(iTab) ? m_tabs[iTab].icon : nullptr; }
 
   int GetActiveTab() const { return m_activeTab; }
+  // The window of the active tab; null without one.
+  CWnd* GetActiveWnd() const {
+    return IsTabIndex(m_activeTab) ? CWnd::FromHandlePermanent(m_tabs[m_activeTab].wnd) : nullptr;
+  }
   virtual BOOL SetActiveTab(int iTab) {
     if (!IsTabIndex(iTab)) return FALSE;
     m_activeTab = iTab;

@@ -136,6 +136,8 @@ class ToolBarStateTest : public testing::Test {
     ASSERT_TRUE(wintest::writeUserValue(std::wstring(StateKey()), L"Buttons", REG_BINARY, bytes));
     const CString baseKey = m_application.ApplicationPath() + L"DOVOBaseControlBars\\DOVOBaseControlBar-59392";
     ASSERT_TRUE(wintest::writeUserValue(std::wstring(baseKey), L"IsVisible", REG_DWORD, Bytes{1, 0, 0, 0}));
+    const CString barKey = m_application.ApplicationPath() + L"REDIvozazoZizs\\DOVOControlBar-59392";
+    ASSERT_TRUE(wintest::writeUserValue(std::wstring(barKey), L"IsFloating", REG_DWORD, Bytes{0, 0, 0, 0}));
   }
 
   SandboxedApplication m_application;
