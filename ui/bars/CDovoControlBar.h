@@ -29,6 +29,11 @@ class CDovoControlBar : public CDovoBaseControlBar {
   virtual BOOL GetDragMode() const { return m_bDragMode; }
   virtual void SetDragMode(BOOL bDragMode) { m_bDragMode = bDragMode; }
 
+  // The bar takes the size its content asks for, and its frame lays out again.
+  virtual void AdjustLayout() {}
+  // Paints the bar's non-client area.
+  virtual void OnDrawNonClient() {}
+
   // Process-wide: bars keep to their minimum sizes, a tabbed pane to that of
   // its active tab, and a change of tab lays the frame out again.
   static inline BOOL m_handleMinSize = TRUE;

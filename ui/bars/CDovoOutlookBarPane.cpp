@@ -57,13 +57,23 @@ void CDovoOutlookBarPane::AdjustLocations() {
   CRect client;
   GetClientRect(client);
   const int height = GetPaneButtonHeight();
+  const CSize imageSize = ButtonImages().GetImageSize();
+  CClientDC dc(this);
+  CFont* oldFont = SelectDefaultFont(&dc);
   int y = client.top + kPaneMargin - m_scrollOffset;
   for (POSITION position = m_Buttons.GetHeadPosition(); position != nullptr;) {
     CDovoToolbarButton* button = m_Buttons.GetNext(position);
     button->m_rect = CRect(client.left + kPaneMargin, y, client.right - kPaneMargin, y + height);
     button->m_bTextBelow = button->m_bImage;
+    // The button measures its label against the column: one too wide for
+    // it is drawn left-aligned with an ellipsis.
+    if (auto* outlookButton = dynamic_cast<CDovoOutlookButton*>(button)) {
+      outlookButton->m_sizeImage = imageSize;
+      outlookButton->OnCalculateSize(&dc, CSize(button->m_rect.Width(), imageSize.cy), FALSE);
+    }
     y += height + kPaneMargin;
   }
+  dc.SelectObject(oldFont);
   UpdateTooltips();
 }
 

@@ -2,6 +2,7 @@
 #include <afxwin.h>
 
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 
 class CDovoOutlookButton;
@@ -10,9 +11,14 @@ class CDovoOutlookButton;
 class CDovoOutlookBarPane : public CDovoToolBar {
  public:
   BOOL HasBackgroundImage() const { return m_imagesBackground.GetCount() > 0; }
+  // Over a background image on a screen of more than 256 colours, a hot
+  // button is lightened instead of drawn in its state.
+  BOOL IsDrawShadedHighlight() const { return HasBackgroundImage() && dovoGlobalData.m_bitsPerPixel > 8; }
 
   // Drawn behind the buttons instead of the plain pane.
   CDovoToolBarImages m_imagesBackground;
+  // The labels' colour; -1 for the look's.
+  COLORREF m_clrRegText = static_cast<COLORREF>(-1);
 
   // The column of buttons (CDovoOutlookBarPane.cpp).
   BOOL Create(CWnd* parent, DWORD style, UINT id);
@@ -36,6 +42,16 @@ class CDovoOutlookBarPane : public CDovoToolBar {
     (void)pButton;
     (void)rect;
     (void)highlighted;
+    return FALSE;
+  }
+  // Derived panes may draw a button's image themselves and answer TRUE.
+  virtual BOOL OnDrawButtonImage(CDC* pDC, CDovoOutlookButton* pButton, CDovoToolBarImages* pImages, int image,
+                                 const CRect& rect) {
+    (void)pDC;
+    (void)pButton;
+    (void)pImages;
+    (void)image;
+    (void)rect;
     return FALSE;
   }
   void OnChangeImageStrip(CDovoToolbarButton* pButton, CDovoToolBarImages*& pImages) override;

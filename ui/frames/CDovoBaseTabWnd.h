@@ -37,6 +37,8 @@ class CDovoBaseTabWnd : public CDovoWnd {
     return TRUE;
   }
   int GetTabsNum() const { return static_cast<int>(m_tabs.GetSize()); }
+  // The window the tab shows, null for none.
+  HWND GetTabHwnd(int iTab) const { return IsTabIndex(iTab) ? m_tabs[iTab].wnd : nullptr; }
   void SetTabIcon(int iTab, HICON icon) {
     if (IsTabIndex(iTab)) m_tabs[iTab].icon = icon;
   }
