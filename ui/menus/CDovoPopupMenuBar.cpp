@@ -107,17 +107,3 @@ void CDovoPopupMenuBar::SetInCommand(BOOL bInCommand) {
   }
   m_bInCommand = bInCommand;
 }
-
-BOOL CDovoPopupMenuBar::InsertItem(std::unique_ptr<CDovoToolbarMenuButton> item, int index) {
-  if (index > static_cast<int>(m_items.size())) return FALSE;
-  item->m_pWndParent = this;
-  const auto position = index < 0 ? m_items.end() : m_items.begin() + index;
-  m_items.insert(position, std::move(item));
-  return TRUE;
-}
-
-BOOL CDovoPopupMenuBar::DeleteItem(int index) {
-  if (index < 0 || index >= static_cast<int>(m_items.size())) return FALSE;
-  m_items.erase(m_items.begin() + index);
-  return TRUE;
-}

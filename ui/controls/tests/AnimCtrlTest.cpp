@@ -1,11 +1,14 @@
 #include <afxcmn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <vector>
 
+#include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/MessageRecorder.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
 #include "testing/win32/win32/TestWindow.h"
@@ -177,20 +180,33 @@ TEST_F(AnimCtrlTest, ANewFrameRefreshesTheShadowOfAnOpenMenuOverTheControl) {
   const int shadow = 4;
   CRect control;
   m_anim.GetWindowRect(control);
-  // A menu whose right shadow falls on the control's left edge.
   CDovoPopupMenu menu;
   auto item = std::make_unique<CDovoToolbarMenuButton>();
   item->m_rect = CRect(0, 0, 30, 20);
   menu.GetMenuBar()->AddItem(std::move(item));
   menu.m_nShadowDepth = shadow;
-  ASSERT_TRUE(menu.Create(nullptr, control.left - 30 - 1, control.top, nullptr));
+  ASSERT_TRUE(menu.Create(CWnd::FromHandle(m_parent->handle()), control.left - 100, control.top, nullptr));
+  // The menu's right shadow falls on the control's left edge.
+  CRect window;
+  menu.GetWindowRect(window);
+  menu.SetWindowPos(nullptr, control.left + shadow / 2 - window.Width(), control.top, 0, 0,
+                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  wintest::pumpPendingMessages();
 
+  wintest::MessageRecorder recorder;
+  recorder.watch(m_anim.GetSafeHwnd(), wintest::WindowRole::child);
+  const auto paints = [&recorder] {
+    return std::count_if(recorder.messages().begin(), recorder.messages().end(),
+                         [](const wintest::RecordedMessage& m) { return m.message == WM_PAINT; });
+  };
   m_anim.SendMessage(WM_TIMER, CDovoAnimCtrl::kFrameTimer);
-  EXPECT_EQ(menu.m_nShadowDepth, shadow) << "no menu is active";
+  EXPECT_EQ(paints(), 1) << "no menu is active: the new frame alone";
 
+  recorder.clear();
   CDovoPopupMenu::SetActiveMenu(&menu);
   m_anim.SendMessage(WM_TIMER, CDovoAnimCtrl::kFrameTimer);
-  EXPECT_EQ(menu.m_nShadowDepth, 0);
+  EXPECT_EQ(paints(), 2) << "the control paints again under the shadow, which is then drawn over it";
+  EXPECT_EQ(menu.m_nShadowDepth, shadow) << "the shadow is refreshed, not dropped";
   CDovoPopupMenu::SetActiveMenu(nullptr);
   menu.DestroyWindow();
 }

@@ -13,6 +13,7 @@
 #include "ui/controls/tests/PopupMenuTestSupport.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
 
 namespace {
@@ -106,7 +107,8 @@ TEST_F(EditAutoCompleteTest, TypingOpensTheOwnersProposalsUnderTheEdit) {
   CRect rectList;
   m_edit.List()->GetWindowRect(rectList);
   EXPECT_EQ(rectList.TopLeft(), CPoint(rectEdit.left, rectEdit.bottom));
-  EXPECT_EQ(m_edit.List()->m_nShadowDepth, 0);
+  EXPECT_EQ(m_edit.List()->m_nShadowDepth, CDovoVisualManager::GetInstance()->m_nMenuShadowDepth)
+      << "the shadow is refreshed under the list, not dropped";
   EXPECT_EQ(m_edit.List()->m_nMaxHeight, 15 * dovoGlobalData.m_textHeight);
   EXPECT_TRUE(m_edit.List()->IsVerticalResizingEnabled());
   const wintest::MemoryCanvas shown = wintest::captureWindow(m_edit.ListWindow());
