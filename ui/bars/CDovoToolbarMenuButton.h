@@ -69,6 +69,9 @@ class CDovoToolbarMenuButton : public CDovoToolbarButton {
 
   // The style bit of an item that starts a new menu column.
   static constexpr UINT kMenuBreakStyle = 0x20000000;
+  // While set, the top-level frame is asked to draw every menu item's image,
+  // also over one the item drew itself.
+  static inline BOOL m_bAlwaysCallOwnerDraw = FALSE;
 
   // The image column of a menu row, within the button rectangle.
   void GetMenuImageArea(CRect& rect) const;

@@ -170,7 +170,9 @@ MenuItemImageColumn DrawMenuItemImageColumn(CDC* pDC, CDovoToolbarMenuButton& it
   } else if (!IsCommandWithoutImage(item.m_nID)) {
     column.imageDrawn = DrawImage(pDC, item, column.image, images, state);
   }
-  if (!column.imageDrawn) column.imageDrawn = AskFrameToDraw(pDC, item, column.image);
+  if (!column.imageDrawn || CDovoToolbarMenuButton::m_bAlwaysCallOwnerDraw) {
+    column.imageDrawn = AskFrameToDraw(pDC, item, column.image) || column.imageDrawn;
+  }
   pDC->RestoreDC(saved);
 
   if (checked) {

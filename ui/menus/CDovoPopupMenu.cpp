@@ -74,4 +74,3 @@ void CDovoPopupMenu::SetActiveMenu(CDovoPopupMenu* pMenu) {
   g_pActiveMenu = pMenu;
   g_hActiveMenuWnd = pMenu != nullptr ? pMenu->GetSafeHwnd() : nullptr;
 }
-

@@ -58,6 +58,7 @@ BOOL CDovoPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL /*
     m_pMessageWnd = parentMenu->m_pMessageWnd;
   }
 
+  const BOOL bScrollableAsked = m_bScrollable;
   const DWORD exStyle = m_bForceRightToLeft || parentRightToLeft ? WS_EX_LAYOUTRTL : 0;
   const CString className =
       AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
@@ -69,6 +70,11 @@ BOOL CDovoPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL /*
   }
   // A scroll bar makes a list; a bar may be a list of its own accord.
   if (m_bUseScrollBar) GetMenuBar()->m_bListMode = TRUE;
+  // The layout made while the window was created moved and cut the menu:
+  // start again from what the caller asked for.
+  m_ptLocation = m_ptInitialLocation;
+  m_bScrollable = bScrollableAsked;
+  m_bHeightCut = FALSE;
   RecalcLayout();
   if (m_bRightAlign) {
     m_ptLocation.x -= m_FinalSize.cx - 1;

@@ -79,9 +79,10 @@ void CDovoPopupMenu::OnHighlightMoved() {
 }
 
 void CDovoPopupMenu::OnKeyLeft() {
+  // A menu bar moves to its previous menu; a sub-menu closes at once and
+  // leaves its item highlighted in the menu that opened it.
   CDovoToolBar* parentBar = GetParentToolBar();
-  if (parentBar != nullptr && parentBar->PrevMenu()) return;
-  // A sub-menu goes back to the menu that opened it.
+  if (parentBar != nullptr && dynamic_cast<CDovoPopupMenuBar*>(parentBar) == nullptr && parentBar->PrevMenu()) return;
   if (m_pParentBtn != nullptr && m_pParentBtn->IsDroppedDown()) CloseMenu(FALSE);
 }
 

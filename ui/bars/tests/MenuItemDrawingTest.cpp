@@ -716,6 +716,16 @@ TEST_F(MenuItemDrawingTest, TheFrameIsAskedOnlyWhenTheItemDrewNoImage) {
     EXPECT_EQ(canvas.countPixels(kGreen, kImageColumn) > 0, test.shown == kGreen);
     EXPECT_EQ(m_look.m_menuCalls.back(), test.highlight);
   }
+  // While the library-wide switch asks for it, the frame draws over the item's own image too.
+  CDovoToolbarMenuButton::m_bAlwaysCallOwnerDraw = TRUE;
+  drawing->m_asked.clear();
+  m_item.m_iImage = 0;
+  m_item.m_pWndParent = &drawingBar;
+  const MemoryCanvas always = draw(m_item, TRUE, &m_images);
+  m_item.m_pWndParent = nullptr;
+  CDovoToolbarMenuButton::m_bAlwaysCallOwnerDraw = FALSE;
+  EXPECT_EQ(drawing->m_asked.size(), 1u);
+  EXPECT_GT(always.countPixels(kBlue, kImageColumn), 0);
   drawingBar.DestroyWindow();
   plainBar.DestroyWindow();
   drawing->DestroyWindow();

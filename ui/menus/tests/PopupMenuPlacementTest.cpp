@@ -28,7 +28,7 @@ class PopupMenuPlacementTest : public ::testing::Test {
   // The window's size for `rows` rows, without shadow.
   CSize MenuSize(int rows) const {
     const int border = m_menu.GetBorderSize();
-    return CSize(kItemWidth + 2 * border, rows * RowHeight() + 2 * border);
+    return CSize(kItemWidth + kItemsBarFrame + 2 * border, rows * RowHeight() + kItemsBarFrame + 2 * border);
   }
   int RowHeight() const { return const_cast<PlacedPopupMenu&>(m_menu).GetMenuBar()->GetRowHeight(); }
 
@@ -63,7 +63,7 @@ TEST_F(PopupMenuPlacementTest, AContextMenuIsPushedBackIntoTheWorkArea) {
     ASSERT_TRUE(menu.Create(nullptr, c.at.x, c.at.y, nullptr));
     const int border = menu.GetBorderSize();
     const int rowHeight = menu.GetMenuBar()->GetRowHeight();
-    CSize size(kItemWidth + 2 * border, c.rows * rowHeight + 2 * border);
+    CSize size(kItemWidth + kItemsBarFrame + 2 * border, c.rows * rowHeight + kItemsBarFrame + 2 * border);
     if (c.cut) size.cy = menu.m_workArea.Height();
     CPoint expected = c.expected;
     if (expected.x == -1) expected.x = menu.m_workArea.right - size.cx - 1;
@@ -133,14 +133,15 @@ TEST_F(PopupMenuPlacementTest, AMenuThatFitsNeitherAboveNorBelowTakesTheLargerSi
     menu.m_nShadowDepth = 0;
     AddRows(menu, 40, kItemWidth);
     const int border = menu.GetBorderSize();
-    const int height = 40 * menu.GetMenuBar()->GetRowHeight() + 2 * border;
+    const int height = 40 * menu.GetMenuBar()->GetRowHeight() + kItemsBarFrame + 2 * border;
     ASSERT_GT(height, 600) << "the rows must be taller than the work area";
     const int below = c.buttonTop + 20;
     ASSERT_TRUE(menu.Create(nullptr, 110, below, nullptr));
 
-    const CRect expected = c.above ? CRect(110, 0, 110 + kItemWidth + 2 * border, c.buttonTop)
-                                   : CRect(110, below, 110 + kItemWidth + 2 * border, 600);
-    EXPECT_EQ(WindowRectOf(menu), expected);
+    const CRect expected = c.above ? CRect(110, 0, 110 + kItemWidth + kItemsBarFrame + 2 * border, c.buttonTop)
+                                   : CRect(110, below, 110 + kItemWidth + kItemsBarFrame + 2 * border, 600);
+    const CRect placed = WindowRectOf(menu);
+    EXPECT_EQ(placed, expected) << placed.left << "," << placed.top << "," << placed.right << "," << placed.bottom;
     EXPECT_TRUE(menu.m_bScrollable);
     EXPECT_TRUE(menu.m_bHeightCut);
     EXPECT_EQ(menu.m_bAnimateFromTop, !c.above);

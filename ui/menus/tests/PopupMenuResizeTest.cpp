@@ -63,7 +63,8 @@ TEST_F(PopupMenuResizeTest, ResizingStopsAtTheMinimumHeight) {
   PostMouse(WM_MOUSEMOVE, CPoint(150, 110));
   PostMouse(WM_LBUTTONUP, CPoint(150, 110));
   EXPECT_TRUE(m_popup.TrackResize());
-  EXPECT_EQ(m_popup.m_sizeUser, CSize(50, 30)) << "10 pixels high would be under the minimum";
+  EXPECT_EQ(m_popup.m_sizeUser, CSize(50 + 2 * m_popup.GetBorderSize(), 30))
+      << "10 pixels high would be under the minimum";
   EXPECT_TRUE(m_popup.m_bUserResized);
   EXPECT_FALSE(m_popup.m_bResizing);
   EXPECT_EQ(::GetCapture(), nullptr);

@@ -18,10 +18,23 @@ class PlacedPopupMenu : public CDovoPopupMenu {
 };
 
 // Gives the menu `rows` items of one row each, `width` wide, laid out top down.
+// An item that measures the size it was given, whatever its text.
+class FixedSizeMenuItem : public CDovoToolbarMenuButton {
+ public:
+  explicit FixedSizeMenuItem(CSize size) : m_size(size) {}
+  CSize OnCalculateSize(CDC* /*pDC*/, const CSize& /*sizeDefault*/, BOOL /*bHorz*/) override { return m_size; }
+
+ private:
+  CSize m_size;
+};
+
+// The items bar's own frame: a pixel on each side of its items.
+constexpr int kItemsBarFrame = 2;
+
 inline void AddRows(CDovoPopupMenu& menu, int rows, int width) {
   const int rowHeight = menu.GetMenuBar()->GetRowHeight();
   for (int row = 0; row < rows; ++row) {
-    auto item = std::make_unique<CDovoToolbarMenuButton>();
+    auto item = std::make_unique<FixedSizeMenuItem>(CSize(width, rowHeight));
     item->m_rect = CRect(0, row * rowHeight, width, (row + 1) * rowHeight);
     menu.GetMenuBar()->AddItem(std::move(item));
   }

@@ -15,6 +15,9 @@ class MenuUnderButtonTest : public XPLookTest {
     ASSERT_TRUE(
         m_bar.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(100, 100, 300, 122), nullptr, 0));
     ASSERT_TRUE(m_menu.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP, menuRect, nullptr, 0));
+    // The menu lays itself out as it is made; put it back where the test wants it.
+    m_menu.SetWindowPos(nullptr, menuRect.left, menuRect.top, menuRect.Width(), menuRect.Height(),
+                        SWP_NOZORDER | SWP_NOACTIVATE);
     m_button.m_pWndParent = &m_bar;
     m_menu.m_pParentBtn = &m_button;
     m_menu.m_DropDirection = CDovoPopupMenu::kDropBelow;
