@@ -211,6 +211,8 @@ class SubMenuTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(m_menu.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP | WS_VISIBLE,
                                 CRect(100, 100, 180, 160), nullptr, 0));
+    // The menu lays itself out as it is made; put it back where the test wants it.
+    m_menu.SetWindowPos(nullptr, 100, 100, 80, 60, SWP_NOZORDER | SWP_NOACTIVATE);
     bar().MoveWindow(CRect(0, 0, 80, 60));
     m_item.m_nID = kSubMenu;
     m_item.m_strText = L"&Recent";
