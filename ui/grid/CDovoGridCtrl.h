@@ -2,8 +2,10 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "ui/controls/CDovoScrollBar.h"
 #include "ui/foundation/CDovoToolBarImages.h"
@@ -182,7 +184,9 @@ class CDovoGridCtrl : public CDovoWnd {
 
   // Selection.
   CDovoGridRow* GetCurSel() const;
-  CDovoGridItem* GetCurSelItem() const { return m_pSelItem; }
+  // The current cell; a merged block answers its main cell. In virtual mode
+  // the row's cell (the current row's when null) at the current column.
+  CDovoGridItem* GetCurSelItem(CDovoGridRow* row = nullptr) const;
   CDovoGridItemID GetCurSelItemID() const { return m_idActive; }
   // Null clears the selection.
   void SelectRow(CDovoGridRow* row, BOOL redraw = TRUE);
@@ -192,7 +196,97 @@ class CDovoGridCtrl : public CDovoWnd {
   int GetSelectionRangeCount() const { return static_cast<int>(m_lstSel.GetCount()); }
   BOOL GetSelectionRange(int index, CDovoGridRange& range) const;
   BOOL IsItemInSelection(CDovoGridItemID id) const;
+  // Selection commands; each answers TRUE.
+  BOOL SelectColumn(int column, BOOL redraw = TRUE);
+  BOOL SelectWholeRow(int row, BOOL redraw = TRUE);
+  BOOL SelectAll(BOOL redraw = TRUE);
+  // The current id, moved to the main cell of a merged block, and its row.
+  CDovoGridRow* GetCurSelMainID(CDovoGridItemID& id) const;
+  // Called when whole-row single selection moves the current row.
+  virtual void OnCurrentRowChanged(CDovoGridRow* /*newRow*/, CDovoGridRow* /*oldRow*/) {}
+  // Grows range to cover other; a range with a negative member becomes other.
+  void UnionRange(CDovoGridRange* range, const CDovoGridRange* other) const;
+  // Column indexes to display positions, ordered; FALSE for a hidden column.
+  BOOL RangeToDisplayPositions(CDovoGridRange& range) const;
+  // The client area of the range's top and bottom rows, and redrawing it.
+  CRect GetRangeRect(const CDovoGridRange& range, BOOL includeRowParts);
+  BOOL InvalidateRange(const CDovoGridRange& range);
+  // Merged blocks: the one of a cell (looked up when item is null), growing a
+  // range until it holds every block it touches, and the blocks in a range.
+  const CDovoGridRange* GetMergedRangeOfItem(int row, int column, CDovoGridItem* item, CDovoGridRange& range) const;
+  BOOL ExpandRangeToMergedCells(CDovoGridRange& range) const;
+  int GetMergedBlocksInRange(const CDovoGridRange& range, std::vector<CDovoGridRange>& blocks) const;
+  // Every cell of the range, row by row, rows a filter hides left out.
+  void ForEachCellInRange(const CDovoGridRange& range, const std::function<void(CDovoGridItem*)>& step);
+  // Whether every cell of the range may take a new value, and emptying them.
+  // Either asks once for the whole range when confirm is set and asked is
+  // not already TRUE; a read-only grid, merged cells, a disabled or fixed
+  // cell or Cancel leave every cell as it was and answer FALSE.
+  BOOL CanReplaceRange(const CDovoGridRange& range, BOOL confirm, BOOL* asked, BOOL replaceQuestion);
+  BOOL ClearRange(const CDovoGridRange& range, BOOL updateWindow, BOOL confirm, BOOL* asked);
+  // OK/Cancel questions about a block of cells; TRUE for OK.
+  virtual BOOL ConfirmClearCells(CDovoGridItem* item);
+  virtual BOOL ConfirmReplaceCells(CDovoGridItem* item);
+  // Keyboard navigation: a row the keys may land on, and scrolling a row and
+  // the current cell into view.
+  BOOL IsRowNavigable(CDovoGridRow* row);
+  virtual void EnsureVisible(CDovoGridRow* row, BOOL expandParents = FALSE);
+  int EnsureColumnVisible(int column);
 
+ protected:
+  afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
+
+ private:
+  BOOL ApplySelectionMode(CDovoGridItemID id, DWORD mode, BOOL redraw);
+  void FinishSelectionChange(CDovoGridRow* oldRow, BOOL redraw);
+  void ChangeCurrentRow(CDovoGridRow* oldRow, BOOL invalidate);
+  void MoveCellButton(CDovoGridItem* oldItem);
+  void SelectCachedRowCells(const CDovoGridRange& range, BOOL select, BOOL redraw);
+  void SelectCell(CDovoGridItem* item, BOOL select, bool invalidate);
+  void InvalidateRowMarker(CDovoGridRow* row);
+  int GetRowMarginRight(CDovoGridRow* row, int left) const;
+  // The position of the row with that index in the list being displayed.
+  POSITION FindDisplayedRow(int index) const;
+  // Row lookups by id without walking the row list: the positions of the
+  // rows in list order, kept while every row's id is its index there.
+  void ClearRowIndex();
+  void IndexRows();
+  void IndexAddedRow();
+  std::vector<POSITION> m_rowPositions;
+  BOOL m_bRowIndexValid = FALSE;
+  void AddRowRangeRect(CDovoGridRow* row, const CDovoGridRange& range, CRect& rect, BOOL cellsOnly);
+  BOOL CheckRangeCells(const CDovoGridRange& range, BOOL confirm, BOOL* asked, BOOL replaceQuestion);
+  BOOL IsShiftDown() const;
+  BOOL IsCtrlDown() const;
+  BOOL IsExtending() const;
+  DWORD GetMoveMode() const;
+  CDovoGridItemID GetMoveStartID() const;
+  CDovoGridRow* GetMoveStartRow();
+  CDovoGridItem* GetMoveStartItem();
+  BOOL CanToggleGroupRow(CDovoGridRow* row) const;
+  BOOL HandleNavigationKey(UINT key);
+  BOOL SelectBySpace();
+  BOOL MoveSideways(CDovoGridRow* row, BOOL left);
+  void EditByKey(CDovoGridRow* row, DWORD reason);
+  void StartAtFirstCell();
+  void MoveVertically(BOOL up);
+  CDovoGridRow* ProbeNextRow(CDovoGridRow* row, CDovoGridItem* item, int column, BOOL up);
+  CPoint ProbePoint(CDovoGridRow* row, CDovoGridItem* item, BOOL up) const;
+  BOOL NearListEdge(int y, int skip, BOOL up) const;
+  void MoveHorizontally(BOOL left);
+  CDovoGridItemID FindSideTarget(CDovoGridRow* row, CDovoGridItem* item, BOOL left, CDovoGridItem*& hint);
+  void MovePage(BOOL down);
+  void MoveToRowEnd(BOOL end);
+  int GetDisplayedRowCount() const;
+  int CountPageRows() const;
+  int StepNavigableRows(int start, int count, BOOL forward);
+  void ScrollRowIntoView(CDovoGridRow* row);
+  int GetScrolledLeftLimit(int column) const;
+  void SendScroll(UINT message, UINT code);
+  int ScrollTo(UINT message, int position);
+  void RedrawCellButton(CDovoGridItem* item);
+
+ public:
   // Layout: places the header and the rows from the font and the columns,
   // then redraws. Does nothing without a window or while it runs already.
   virtual void AdjustLayout();

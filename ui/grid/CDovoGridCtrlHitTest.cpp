@@ -15,7 +15,7 @@ CDovoGridRow* CDovoGridCtrl::HitTest(CPoint point, CDovoGridItemID& id, CDovoGri
   if (!testOutside && !m_rectList.PtInRect(point)) return nullptr;
 
   const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();
-  POSITION pos = m_nFirstVisibleRow >= 0 ? rows.FindIndex(m_nFirstVisibleRow) : rows.GetHeadPosition();
+  POSITION pos = m_nFirstVisibleRow >= 0 ? FindDisplayedRow(m_nFirstVisibleRow) : rows.GetHeadPosition();
   // Rows are in display order: two rows below the list end the search.
   int rowsBelow = 0;
   while (pos != nullptr && rowsBelow < 2) {

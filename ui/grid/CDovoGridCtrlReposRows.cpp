@@ -38,6 +38,7 @@ void CDovoGridCtrl::ReposRows() {
     row->Reposition(y);
     NoteFirstVisibleRow(row, index);
   }
+  IndexRows();
   UpdateMergedItems();
 }
 

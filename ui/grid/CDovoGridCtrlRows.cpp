@@ -23,6 +23,7 @@ void CDovoGridCtrl::RequestLayout(BOOL requestLayout) {
 int CDovoGridCtrl::AddRow(CDovoGridRow* row, BOOL requestLayout) {
   row->AttachToGrid(this);
   m_lstRows.AddTail(row);
+  IndexAddedRow();
   return StoreNewRowId(row, GetRowCount() - 1, requestLayout);
 }
 
@@ -35,6 +36,7 @@ int CDovoGridCtrl::AddCaptionRow(LPCTSTR caption, BOOL requestLayout) {
 int CDovoGridCtrl::InsertRowBefore(int index, CDovoGridRow* row, BOOL requestLayout) {
   if (m_bVirtualMode) return -1;
   row->AttachToGrid(this);
+  ClearRowIndex();
   const POSITION before = index >= 0 ? m_lstRows.FindIndex(index) : nullptr;
   if (before == nullptr) {
     m_lstRows.AddHead(row);
@@ -47,6 +49,7 @@ int CDovoGridCtrl::InsertRowBefore(int index, CDovoGridRow* row, BOOL requestLay
 int CDovoGridCtrl::InsertRowAfter(int index, CDovoGridRow* row, BOOL requestLayout) {
   if (m_bVirtualMode) return -1;
   row->AttachToGrid(this);
+  ClearRowIndex();
   const POSITION after = index >= 0 ? m_lstRows.FindIndex(index) : nullptr;
   if (after == nullptr) {
     m_lstRows.AddTail(row);
@@ -116,6 +119,7 @@ BOOL CDovoGridCtrl::DeleteRowAt(POSITION pos, BOOL requestLayout) {
     m_idLastSel = CDovoGridItemID();
     SetCurSel(CDovoGridItemID(), 0, FALSE);
   }
+  ClearRowIndex();
   m_lstRows.RemoveAt(pos);
   // Until the next layout pass rebuilds it, the display list is searched by
   // GetRow: it must not keep the deleted row.
@@ -146,6 +150,7 @@ void CDovoGridCtrl::RemoveAll() {
 }
 
 void CDovoGridCtrl::DeleteAllRows() {
+  ClearRowIndex();
   while (!m_lstRows.IsEmpty()) delete m_lstRows.RemoveHead();
 }
 
@@ -169,6 +174,10 @@ CDovoGridRow* CDovoGridCtrl::GetRow(int row) const {
     if (!IsGrouping() || row < displayed) return nullptr;
     const POSITION pos = m_lstGroupRows.FindIndex(row - displayed);
     return pos != nullptr ? m_lstGroupRows.GetAt(pos) : nullptr;
+  }
+  if (m_bRowIndexValid) {
+    const POSITION pos = FindDisplayedRow(row);
+    return pos != nullptr ? m_lstRows.GetAt(pos) : nullptr;
   }
   for (POSITION pos = m_lstRows.GetHeadPosition(); pos != nullptr;) {
     CDovoGridRow* candidate = m_lstRows.GetNext(pos);

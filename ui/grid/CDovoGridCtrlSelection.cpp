@@ -3,15 +3,9 @@
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
-#include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/grid/GridSelectionMode.h"
 
 namespace {
-
-// The bits that select something; a request with none of them on the
-// last-selected cell changes nothing.
-const DWORD kSelectingModes = SelectionAll | SelectionRowSpan | SelectionColumnSpan | SelectionItem | SelectionClick |
-                              SelectionExtend | SelectionToggle;
 
 // The WM_NOTIFY record of a selection change sent to the owner.
 struct GridSelNotify {
@@ -23,20 +17,13 @@ struct GridSelNotify {
   int select;
 };
 
+CDovoGridRange SpanningRange(CDovoGridItemID id, bool rowSpan, bool columnSpan, int firstColumn, int firstRow,
+                             int lastColumn, int lastRow) {
+  return CDovoGridRange(rowSpan ? firstColumn : id.m_nColumn, columnSpan ? firstRow : id.m_nRow,
+                        rowSpan ? lastColumn : id.m_nColumn, columnSpan ? lastRow : id.m_nRow);
+}
+
 }  // namespace
-
-CDovoGridRow* CDovoGridCtrl::GetCurSel() const {
-  if (m_pSelRow != nullptr) return m_pSelRow;
-  return m_pSelItem != nullptr ? m_pSelItem->GetOwnerRow() : nullptr;
-}
-
-void CDovoGridCtrl::SelectRow(CDovoGridRow* row, BOOL redraw) {
-  if (row == nullptr) {
-    SetCurSel(CDovoGridItemID(), 0, redraw);
-    return;
-  }
-  SetCurSel(CDovoGridItemID(row->GetRowId(), -1), SelectionClear | SelectionItem | SelectionRowSpan, redraw);
-}
 
 BOOL CDovoGridCtrl::GetSelectionRange(int index, CDovoGridRange& range) const {
   if (index < 0) return FALSE;
@@ -58,80 +45,6 @@ BOOL CDovoGridCtrl::IsItemInSelection(CDovoGridItemID id) const {
   return FALSE;
 }
 
-BOOL CDovoGridCtrl::SetCurSel(CDovoGridItemID id, DWORD mode, BOOL redraw) {
-  if (id == m_idLastSel && mode != 0 && (mode & kSelectingModes) == 0) return FALSE;
-  CDovoGridRow* oldRow = GetCurSel();
-
-  const int firstColumn = m_Columns.GetFirstVisibleColumn();
-  const int lastColumn = m_Columns.GetLastVisibleColumn();
-  const int lastRow = GetRowCount() - 1;
-  if (lastColumn < 0 || lastRow < 0) mode = 0;
-
-  if ((mode & SelectionAll) != 0 || id.IsAll()) {
-    id = CDovoGridItemID(-2, -2);
-    if (m_idActive.IsNull()) m_idActive = id;
-    m_idLastSel = id;
-    FreeSelectionRanges(FALSE, FALSE);
-    m_lstSel.AddTail(new CDovoGridRange(firstColumn, 0, lastColumn, lastRow));
-  } else if (mode == 0 || id.IsNull()) {
-    m_idActive = CDovoGridItemID();
-    m_idLastSel = CDovoGridItemID();
-    FreeSelectionRanges(TRUE, redraw);
-  } else if ((mode & SelectionFocusOnly) != 0) {
-    if (IsItemInSelection(id)) m_idActive = id;
-  } else if ((mode & (SelectionItem | SelectionClick | SelectionToggle)) != 0) {
-    if ((mode & SelectionToggle) != 0 && IsItemInSelection(id)) {
-      RemoveItemFromSelection(id, mode, redraw, firstColumn, 0, lastColumn, lastRow);
-    } else if ((mode & SelectionClear) != 0) {
-      FreeSelectionRanges(TRUE, redraw);
-      UpdateSelectionRange(id, mode, TRUE, redraw, firstColumn, 0, lastColumn, lastRow);
-    } else if ((mode & SelectionExtendLast) != 0) {
-      UpdateSelectionRange(id, mode, FALSE, redraw, firstColumn, 0, lastColumn, lastRow);
-    } else if ((mode & SelectionAddRange) != 0) {
-      UpdateSelectionRange(id, mode, TRUE, redraw, firstColumn, 0, lastColumn, lastRow);
-    } else {
-      return FALSE;
-    }
-  } else if ((mode & SelectionExtend) != 0) {
-    UpdateSelectionRange(id, mode, FALSE, redraw, firstColumn, 0, lastColumn, lastRow);
-  } else {
-    return FALSE;
-  }
-
-  if (m_bWholeRowSel && !m_lstSel.IsEmpty()) {
-    m_lstSel.GetTail()->m_nLeft = firstColumn;
-    m_lstSel.GetTail()->m_nRight = lastColumn;
-  }
-
-  ResolveSelectionPointers();
-  const bool hasWindow = GetSafeHwnd() != nullptr;
-  if (redraw && hasWindow && oldRow != nullptr && !oldRow->IsSelected()) InvalidateRect(oldRow->GetRect());
-
-  for (POSITION pos = m_lstSel.GetHeadPosition(); pos != nullptr;)
-    SelectRangeCells(*m_lstSel.GetNext(pos), TRUE, redraw);
-
-  if (!hasWindow) return TRUE;
-  if (redraw && !m_bHoldUpdateWindow) UpdateWindow();
-  if (CWnd* owner = GetOwner()) owner->SendMessage(DOVO_WM_GRID_SEL_CHANGED, 0, reinterpret_cast<LPARAM>(this));
-  return TRUE;
-}
-
-void CDovoGridCtrl::ResolveSelectionPointers() {
-  m_pSelRow = GetRow(m_idActive.m_nRow);
-  m_pSelItem = m_pSelRow != nullptr ? m_pSelRow->GetItem(m_idActive.m_nColumn) : nullptr;
-  if (m_idActive.IsAll()) {
-    m_pSelRow = GetRow(0);
-    m_pSelItem = m_pSelRow != nullptr && !m_bWholeRowSel ? m_pSelRow->GetItem(0) : nullptr;
-  }
-  m_pLastSelRow = GetRow(m_idLastSel.m_nRow);
-  m_pLastSelItem = m_pLastSelRow != nullptr ? m_pLastSelRow->GetItem(m_idLastSel.m_nColumn) : nullptr;
-  if (m_idLastSel.IsAll()) {
-    m_pLastSelRow = GetRow(GetRowCount() - 1);
-    m_pLastSelItem =
-        m_pLastSelRow != nullptr && !m_bWholeRowSel ? m_pLastSelRow->GetItem(GetColumnCount() - 1) : nullptr;
-  }
-}
-
 void CDovoGridCtrl::FreeSelectionRanges(BOOL unselect, BOOL redraw) {
   while (!m_lstSel.IsEmpty()) {
     CDovoGridRange* range = m_lstSel.RemoveTail();
@@ -142,13 +55,15 @@ void CDovoGridCtrl::FreeSelectionRanges(BOOL unselect, BOOL redraw) {
 
 BOOL CDovoGridCtrl::UpdateSelectionRange(CDovoGridItemID id, DWORD mode, BOOL newRange, BOOL redraw, int firstColumn,
                                          int firstRow, int lastColumn, int lastRow) {
+  CDovoGridRange merged;
   if (newRange) {
     m_idActive = id;
     m_idLastSel = id;
     const bool rowSpan = (mode & SelectionRowSpan) != 0 || id.IsRow() || m_bWholeRowSel;
     const bool columnSpan = (mode & SelectionColumnSpan) != 0 || id.IsColumn();
-    const CDovoGridRange range(rowSpan ? firstColumn : id.m_nColumn, columnSpan ? firstRow : id.m_nRow,
-                               rowSpan ? lastColumn : id.m_nColumn, columnSpan ? lastRow : id.m_nRow);
+    CDovoGridRange range = SpanningRange(id, rowSpan, columnSpan, firstColumn, firstRow, lastColumn, lastRow);
+    UnionRange(&range, GetMergedRangeOfItem(id.m_nRow, id.m_nColumn, m_pSelItemHint, merged));
+    ExpandRangeToMergedCells(range);
     for (POSITION pos = m_lstSel.GetHeadPosition(); pos != nullptr;) {
       if (*m_lstSel.GetNext(pos) == range) return FALSE;
     }
@@ -158,12 +73,15 @@ BOOL CDovoGridCtrl::UpdateSelectionRange(CDovoGridItemID id, DWORD mode, BOOL ne
 
   if (m_idActive.IsNull()) m_idActive = id;
   m_idLastSel = id;
+  const CDovoGridRange* currentBlock =
+      GetMergedRangeOfItem(m_idActive.m_nRow, m_idActive.m_nColumn, GetCurSelItem(), merged);
   if (m_lstSel.IsEmpty()) {
     const bool rowSpan = (mode & SelectionRowSpan) != 0 || m_idActive.IsRow();
     const bool columnSpan = (mode & SelectionColumnSpan) != 0 || m_idActive.IsColumn();
-    m_lstSel.AddTail(
-        new CDovoGridRange(rowSpan ? firstColumn : m_idActive.m_nColumn, columnSpan ? firstRow : m_idActive.m_nRow,
-                           rowSpan ? lastColumn : m_idActive.m_nColumn, columnSpan ? lastRow : m_idActive.m_nRow));
+    CDovoGridRange* first =
+        new CDovoGridRange(SpanningRange(m_idActive, rowSpan, columnSpan, firstColumn, firstRow, lastColumn, lastRow));
+    UnionRange(first, currentBlock);
+    m_lstSel.AddTail(first);
   }
   CDovoGridRange& last = *m_lstSel.GetTail();
   SelectRangeCells(last, FALSE, redraw);
@@ -173,6 +91,10 @@ BOOL CDovoGridCtrl::UpdateSelectionRange(CDovoGridItemID id, DWORD mode, BOOL ne
   last.m_nRight = rowSpan ? lastColumn : std::max(m_idActive.m_nColumn, id.m_nColumn);
   last.m_nTop = columnSpan ? firstRow : std::min(m_idActive.m_nRow, id.m_nRow);
   last.m_nBottom = columnSpan ? lastRow : std::max(m_idActive.m_nRow, id.m_nRow);
+  UnionRange(&last, currentBlock);
+  CDovoGridRange target;
+  UnionRange(&last, GetMergedRangeOfItem(id.m_nRow, id.m_nColumn, m_pSelItemHint, target));
+  ExpandRangeToMergedCells(last);
   return TRUE;
 }
 
@@ -215,6 +137,20 @@ BOOL CDovoGridCtrl::RemoveItemFromSelection(CDovoGridItemID id, DWORD mode, BOOL
   return TRUE;
 }
 
+void CDovoGridCtrl::UnionRange(CDovoGridRange* range, const CDovoGridRange* other) const {
+  if (range == nullptr || other == nullptr) return;
+  if (!range->IsValid()) {
+    *range = *other;
+    return;
+  }
+  if (other->m_nLeft != -1 && other->m_nRight != -1) {
+    if (std::min(other->m_nLeft, other->m_nRight) < range->m_nLeft) range->m_nLeft = other->m_nLeft;
+    if (range->m_nRight < std::max(other->m_nLeft, other->m_nRight)) range->m_nRight = other->m_nRight;
+  }
+  range->m_nTop = std::min(range->m_nTop, std::min(other->m_nTop, other->m_nBottom));
+  range->m_nBottom = std::max(range->m_nBottom, std::max(other->m_nTop, other->m_nBottom));
+}
+
 BOOL CDovoGridCtrl::IsItemInRange(const CDovoGridRange& range, CDovoGridItemID id) const {
   if (id.IsNull()) return FALSE;
   if (id.IsRow()) {
@@ -223,13 +159,25 @@ BOOL CDovoGridCtrl::IsItemInRange(const CDovoGridRange& range, CDovoGridItemID i
     return range.m_nTop <= id.m_nRow && id.m_nRow <= range.m_nBottom && range.m_nLeft <= first &&
            first <= range.m_nRight && range.m_nLeft <= last && last <= range.m_nRight;
   }
+  if (id.m_nColumn < 0 || id.m_nColumn >= GetColumnCount()) return FALSE;
+  const int position = m_Columns.GetColumnPosition(id.m_nColumn);
+  CDovoGridRange positions = range;
+  if (position == -1 || !RangeToDisplayPositions(positions)) return FALSE;
+  return range.m_nTop <= id.m_nRow && id.m_nRow <= range.m_nBottom && positions.m_nLeft <= position &&
+         position <= positions.m_nRight;
+}
+
+// Ranges keep column indexes; what lies between two columns is a matter of
+// where they are shown.
+BOOL CDovoGridCtrl::RangeToDisplayPositions(CDovoGridRange& range) const {
   const int count = GetColumnCount();
-  if (id.m_nColumn < 0 || id.m_nColumn >= count) return FALSE;
   if (range.m_nLeft < 0 || range.m_nLeft >= count || range.m_nRight < 0 || range.m_nRight >= count) return FALSE;
-  // Every column is shown in index order, so display positions are indexes.
-  const int left = std::min(range.m_nLeft, range.m_nRight);
-  const int right = std::max(range.m_nLeft, range.m_nRight);
-  return range.m_nTop <= id.m_nRow && id.m_nRow <= range.m_nBottom && left <= id.m_nColumn && id.m_nColumn <= right;
+  const int left = m_Columns.GetColumnPosition(range.m_nLeft);
+  const int right = m_Columns.GetColumnPosition(range.m_nRight);
+  if (left == -1 || right == -1) return FALSE;
+  range.m_nLeft = std::min(left, right);
+  range.m_nRight = std::max(left, right);
+  return TRUE;
 }
 
 void CDovoGridCtrl::SelectRangeCells(const CDovoGridRange& range, BOOL select, BOOL redraw) {
@@ -237,12 +185,30 @@ void CDovoGridCtrl::SelectRangeCells(const CDovoGridRange& range, BOOL select, B
   if (range.IsValid()) {
     const CDovoGridRange normal(std::min(range.m_nLeft, range.m_nRight), std::min(range.m_nTop, range.m_nBottom),
                                 std::max(range.m_nLeft, range.m_nRight), std::max(range.m_nTop, range.m_nBottom));
-    POSITION pos = m_lstRows.FindIndex(normal.m_nTop);
-    for (int row = normal.m_nTop; row <= normal.m_nBottom && pos != nullptr; ++row) {
-      SelectRowCells(m_lstRows.GetNext(pos), normal, select, redraw);
+    if (m_bVirtualMode) {
+      SelectCachedRowCells(normal, select, redraw);
+    } else {
+      const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();
+      POSITION pos = FindDisplayedRow(normal.m_nTop);
+      for (int row = normal.m_nTop; row <= normal.m_nBottom && pos != nullptr; ++row) {
+        SelectRowCells(rows.GetNext(pos), normal, select, redraw);
+      }
     }
   }
   NotifySelChanged(range, select);
+}
+
+// Only rows the cache holds are marked; a row it makes later is marked as
+// it comes in.
+void CDovoGridCtrl::SelectCachedRowCells(const CDovoGridRange& range, BOOL select, BOOL redraw) {
+  for (POSITION pos = m_Cache.GetHeadPosition(); pos != nullptr;) {
+    const CDovoGridCache::Page& page = m_Cache.GetNextPage(pos);
+    for (int slot = 0; slot < page.rows.GetSize(); ++slot) {
+      const int index = page.firstRow + slot;
+      if (page.rows[slot] != nullptr && index >= range.m_nTop && index <= range.m_nBottom)
+        SelectRowCells(page.rows[slot], range, select, redraw);
+    }
+  }
 }
 
 void CDovoGridCtrl::SelectRowCells(CDovoGridRow* row, const CDovoGridRange& range, BOOL select, BOOL redraw) {
@@ -253,20 +219,54 @@ void CDovoGridCtrl::SelectRowCells(CDovoGridRow* row, const CDovoGridRange& rang
     if (column == -1) break;
     const bool edge = column == range.m_nLeft || column == range.m_nRight;
     if (!inside && !edge) continue;
-    if (CDovoGridItem* item = row->GetItem(column)) {
-      item->Select(select);
-      if (invalidate) {
-        CRect rect = item->GetRect();
-        rect.InflateRect(1, 1);
-        InvalidateRect(rect);
-      }
-    }
+    if (CDovoGridItem* item = row->GetItem(column)) SelectCell(item, select, invalidate);
     if (inside && edge) break;
     inside = true;
     if (range.m_nLeft == range.m_nRight) break;
   }
   if (!select || row->IsSelectable()) row->m_bSelected = select;
-  if (invalidate) InvalidateRect(row->GetRect());
+  if (!invalidate) return;
+  CRect rowRect = row->GetRect();
+  if (row->IsGroup()) rowRect.InflateRect(1, 1);
+  InvalidateRect(rowRect);
+  if (m_bShowRowMarker) InvalidateRowMarker(row);
+}
+
+void CDovoGridCtrl::SelectCell(CDovoGridItem* item, BOOL select, bool invalidate) {
+  const CRect oldButton = item->GetButtonRect();
+  item->Select(select);
+  // The current cell shows its button while selected.
+  if (select && item == GetCurSelItem() && item->HasButton()) {
+    item->AdjustButtonRect();
+  } else {
+    item->EmptyButtonRect();
+  }
+  if (!invalidate) return;
+  CRect cell = item->GetRect();
+  cell.InflateRect(1, 1);
+  InvalidateRect(cell);
+  InvalidateRect(oldButton);
+}
+
+// The row marker sits in the row header, or in the row's left margin when
+// the row header shows numbers.
+void CDovoGridCtrl::InvalidateRowMarker(CDovoGridRow* row) {
+  const CRect& rect = row->GetRect();
+  if (m_bRowHeaderVisible && !m_bShowRowNumbers) {
+    InvalidateRect(CRect(m_rectRowHeader.left, rect.top, m_rectRowHeader.right, rect.bottom));
+    return;
+  }
+  if (row->IsGroup() || GetRowExtraOffset() < 1) return;
+  // Frozen columns keep the margin at the list's left while scrolled.
+  const bool frozenAndScrolled = m_nHorzScrollOffset > 0 && m_Columns.HasFrozenColumns();
+  const int left = frozenAndScrolled ? m_rectList.left : rect.left;
+  InvalidateRect(CRect(rect.left, rect.top, GetRowMarginRight(row, left), rect.bottom));
+}
+
+// The right edge of the area in front of a row's first cell, from its left.
+int CDovoGridCtrl::GetRowMarginRight(CDovoGridRow* row, int left) const {
+  const bool indented = !IsSorted() || IsGrouping();
+  return left + GetRowExtraOffset() + (indented ? row->GetHierarchyLevel() * GetHierarchyLevelOffset() : 0);
 }
 
 void CDovoGridCtrl::SendSelNotify(int code, const CDovoGridRange& range, BOOL select) {
@@ -291,5 +291,7 @@ void CDovoGridCtrl::NotifySelChanging(const CDovoGridRange& range, BOOL select) 
 
 void CDovoGridCtrl::NotifySelChanged(const CDovoGridRange& range, BOOL select) {
   SendSelNotify(LVN_ITEMCHANGED, range, select);
-  if (GetSafeHwnd() != nullptr) InvalidateRect(m_rectHeader);
+  if (GetSafeHwnd() == nullptr) return;
+  InvalidateRect(m_rectHeader);
+  InvalidateRect(m_rectRowHeader);
 }

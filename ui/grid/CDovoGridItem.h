@@ -149,6 +149,8 @@ class CDovoGridItem : public CObject {
   // The button sits at the right end of the cell, only in an editable grid.
   virtual void AdjustButtonRect();
   const CRect& GetButtonRect() const { return m_rectButton; }
+  // The button leaves with the current cell.
+  void EmptyButtonRect() { m_rectButton.SetRectEmpty(); }
   BOOL IsValueTruncated() const { return m_bValueIsTruncated; }
   void SetDataBarPercent(int level) { m_nDataBarPercent = level; }
   void SetColorScalePercent(int level) { m_nColorScalePercent = level; }

@@ -99,6 +99,10 @@ class CDovoGridRow : public CObject {
   BOOL IsSelected() const;
   // Whether a selection range may mark the row.
   virtual BOOL IsSelectable() const;
+  // Whole-row single selection: this row became the current one, or stopped
+  // being it.
+  virtual void OnSelect(CDovoGridRow* /*oldRow*/) {}
+  virtual void OnDeselect(CDovoGridRow* /*newRow*/) {}
 
   // Takes the next row id, its rectangle from y and its items' rectangles
   // across the columns; y moves to the next row's top.

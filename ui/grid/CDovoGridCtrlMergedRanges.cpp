@@ -1,0 +1,63 @@
+#include <algorithm>
+
+#include "ui/grid/CDovoGridCtrl.h"
+#include "ui/grid/CDovoGridItem.h"
+#include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/GridMergedRange.h"
+
+namespace {
+
+CDovoGridRange Normalized(const CDovoGridRange& range) {
+  return CDovoGridRange(std::min(range.m_nLeft, range.m_nRight), std::min(range.m_nTop, range.m_nBottom),
+                        std::max(range.m_nLeft, range.m_nRight), std::max(range.m_nTop, range.m_nBottom));
+}
+
+bool Intersects(const CDovoGridRange& a, const CDovoGridRange& b) {
+  return a.m_nLeft <= b.m_nRight && b.m_nLeft <= a.m_nRight && a.m_nTop <= b.m_nBottom && b.m_nTop <= a.m_nBottom;
+}
+
+}  // namespace
+
+const CDovoGridRange* CDovoGridCtrl::GetMergedRangeOfItem(int row, int column, CDovoGridItem* item,
+                                                          CDovoGridRange& range) const {
+  if (m_bVirtualMode || item == nullptr) {
+    const CDovoGridRow* owner = GetRow(row);
+    item = owner != nullptr ? owner->GetItem(column) : nullptr;
+  }
+  if (item == nullptr || !item->GetMergedRange(range)) return nullptr;
+  return &range;
+}
+
+BOOL CDovoGridCtrl::ExpandRangeToMergedCells(CDovoGridRange& range) const {
+  if (!range.IsValid()) return FALSE;
+  const CDovoGridRange original = range;
+  for (bool grown = true; grown;) {
+    const CDovoGridRange before = range;
+    std::vector<CDovoGridRange> blocks;
+    GetMergedBlocksInRange(range, blocks);
+    for (const CDovoGridRange& block : blocks) UnionRange(&range, &block);
+    grown = !(range == before);
+  }
+  return range == original ? FALSE : TRUE;
+}
+
+int CDovoGridCtrl::GetMergedBlocksInRange(const CDovoGridRange& range, std::vector<CDovoGridRange>& blocks) const {
+  blocks.clear();
+  if (m_bVirtualMode || !range.IsValid()) return 0;
+  const CDovoGridRange area = Normalized(range);
+  std::vector<const GridMergedRange*> seen;
+  const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();
+  POSITION pos = FindDisplayedRow(area.m_nTop);
+  for (int index = area.m_nTop; index <= area.m_nBottom && pos != nullptr; ++index) {
+    const CDovoGridRow* row = rows.GetNext(pos);
+    const int last = std::min(area.m_nRight, row->GetItemCount() - 1);
+    for (int column = area.m_nLeft; column <= last; ++column) {
+      const CDovoGridItem* item = row->GetItem(column);
+      const GridMergedRange* merged = item != nullptr ? item->GetMergedRangeObject() : nullptr;
+      if (merged == nullptr || std::find(seen.begin(), seen.end(), merged) != seen.end()) continue;
+      seen.push_back(merged);
+      if (Intersects(Normalized(merged->GetRange()), area)) blocks.push_back(merged->GetRange());
+    }
+  }
+  return static_cast<int>(blocks.size());
+}

@@ -1,0 +1,110 @@
+// Fills a grid with a million rows (or the count given), lets its one posted
+// layout pass run, pages down and up through it by the keyboard and paints
+// it, and reports the time of each step; run by tools/bench-grid-scroll.
+#include <afxwin.h>
+
+#include <cstdio>
+#include <cwchar>
+
+#include "ui/grid/CDovoGridCtrl.h"
+#include "ui/grid/CDovoGridItem.h"
+#include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/GridSelectionMode.h"
+
+namespace {
+
+class Stopwatch {
+ public:
+  Stopwatch() {
+    ::QueryPerformanceFrequency(&frequency_);
+    ::QueryPerformanceCounter(&start_);
+  }
+  double Milliseconds() const {
+    LARGE_INTEGER now;
+    ::QueryPerformanceCounter(&now);
+    return 1000.0 * static_cast<double>(now.QuadPart - start_.QuadPart) / static_cast<double>(frequency_.QuadPart);
+  }
+
+ private:
+  LARGE_INTEGER frequency_;
+  LARGE_INTEGER start_;
+};
+
+// Serves the queue until it is empty; answers how many messages ran.
+int Pump() {
+  int count = 0;
+  MSG msg;
+  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
+    ++count;
+  }
+  return count;
+}
+
+void Report(const char* step, double milliseconds, int times = 1) {
+  std::printf("%-34s %10.1f ms", step, milliseconds);
+  if (times > 1) std::printf("  (%d times, %.3f ms each)", times, milliseconds / times);
+  std::printf("\n");
+}
+
+void PressKeys(CDovoGridCtrl& grid, UINT key, int times, const char* step) {
+  Stopwatch watch;
+  for (int i = 0; i < times; ++i) {
+    grid.SendMessage(WM_KEYDOWN, key, 0);
+    Pump();
+  }
+  Report(step, watch.Milliseconds(), times);
+  std::printf("%-34s row %d\n", "  current row", grid.GetCurSelItemID().m_nRow);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  const int rows = argc > 1 ? static_cast<int>(std::wcstol(argv[1], nullptr, 10)) : 1000000;
+  const int pages = 100;
+  HWND host = ::CreateWindowExW(0, L"STATIC", L"grid bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 820, 640, nullptr,
+                                nullptr, nullptr, nullptr);
+  CDovoGridCtrl grid;
+  if (host == nullptr || !grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 600), CWnd::FromHandle(host), 1)) {
+    std::fprintf(stderr, "grid_scroll_bench: no window\n");
+    return 1;
+  }
+  for (int column = 0; column < 4; ++column) grid.InsertColumn(column, L"column", 150);
+  Pump();
+
+  Stopwatch fill;
+  for (int i = 0; i < rows; ++i) {
+    CDovoGridRow* row = grid.CreateRow(4);
+    row->GetItem(0)->SetValue(COleVariant(static_cast<long>(i), VT_I4), FALSE);
+    grid.AddRow(row);
+  }
+  Report("fill rows", fill.Milliseconds(), rows);
+
+  Stopwatch layout;
+  const int messages = Pump();
+  Report("posted layout and first paint", layout.Milliseconds());
+  std::printf("%-34s %d\n", "  messages served", messages);
+
+  grid.SetFocus();
+  grid.SetCurSel(CDovoGridItemID(0, 0), SelectionClear | SelectionItem);
+  Pump();
+  PressKeys(grid, VK_NEXT, pages, "Page Down from the top");
+  PressKeys(grid, VK_END, 1, "End");
+  PressKeys(grid, VK_PRIOR, pages, "Page Up from the end");
+  PressKeys(grid, VK_UP, pages, "Up near the end");
+  // A row put in front without a layout pass leaves every id stale: lookups
+  // by id walk the row list until the next pass numbers the rows again.
+  grid.InsertRowBefore(0, grid.CreateRow(4), FALSE);
+  PressKeys(grid, VK_UP, pages, "Up near the end, list walked");
+
+  Stopwatch paint;
+  for (int i = 0; i < 10; ++i) grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  Report("paint", paint.Milliseconds(), 10);
+
+  Stopwatch destroy;
+  grid.DestroyWindow();
+  Report("destroy", destroy.Milliseconds());
+  ::DestroyWindow(host);
+  return 0;
+}

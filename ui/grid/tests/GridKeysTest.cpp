@@ -1,0 +1,168 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+#include "testing/win32/win32/InputSeam.h"
+#include "testing/win32/win32/MessageRecorder.h"
+#include "ui/grid/tests/SelectionWindowSupport.h"
+
+namespace {
+
+using seltest::kSelect;
+
+// Keys reach the grid as WM_KEYDOWN; the modifiers it reads come from the
+// keys the seam holds down.
+class GridKeysTest : public seltest::SelectionWindowTest {
+ protected:
+  void SetUp() override {
+    SelectionWindowTest::SetUp();
+    ASSERT_TRUE(m_seam.installed());
+    AddColumns(3);
+  }
+  void Press(UINT key) { m_grid.SendMessage(WM_KEYDOWN, key, 0); }
+  void PressWith(std::initializer_list<int> modifiers, UINT key) {
+    for (int modifier : modifiers) m_seam.press(modifier);
+    Press(key);
+    for (int modifier : modifiers) m_seam.release(modifier);
+  }
+  void Start(CDovoGridItemID id) {
+    m_grid.AdjustLayout();
+    ASSERT_TRUE(m_grid.SetCurSel(id, kSelect));
+    m_owner.clear();
+  }
+
+  wintest::InputSeam m_seam;
+};
+
+TEST_F(GridKeysTest, ArrowsHomeAndEndMoveTheCurrentCell) {
+  AddRows(6);
+  const struct {
+    std::vector<int> modifiers;
+    UINT key;
+    CDovoGridItemID expected;
+  } cases[] = {
+      {{}, VK_DOWN, {3, 1}},
+      {{}, VK_UP, {1, 1}},
+      {{}, VK_LEFT, {2, 0}},
+      {{}, VK_RIGHT, {2, 2}},
+      {{VK_CONTROL}, VK_LEFT, {2, 1}},
+      {{VK_CONTROL}, VK_RIGHT, {2, 1}},
+      {{VK_CONTROL}, VK_UP, {1, 1}},
+      {{}, VK_HOME, {0, 1}},
+      {{}, VK_END, {5, 1}},
+  };
+  for (const auto& c : cases) {
+    Start(CDovoGridItemID(2, 1));
+    for (int modifier : c.modifiers) m_seam.press(modifier);
+    Press(c.key);
+    for (int modifier : c.modifiers) m_seam.release(modifier);
+    EXPECT_EQ(m_grid.GetCurSelItemID(), c.expected) << "key " << c.key;
+    EXPECT_EQ(Ranges(), std::vector<CDovoGridRange>{CDovoGridRange(c.expected.m_nColumn, c.expected.m_nRow,
+                                                                   c.expected.m_nColumn, c.expected.m_nRow)})
+        << "key " << c.key;
+  }
+}
+
+TEST_F(GridKeysTest, DownOnTheLastRowDoesNothing) {
+  AddRows(4);
+  Start(CDovoGridItemID(3, 1));
+  Press(VK_DOWN);
+  EXPECT_EQ(m_grid.GetCurSelItemID(), CDovoGridItemID(3, 1));
+  EXPECT_EQ(Ranges(), std::vector<CDovoGridRange>{CDovoGridRange(1, 3, 1, 3)});
+  EXPECT_TRUE(m_owner.log().empty());
+}
+
+TEST_F(GridKeysTest, UpAndDownPassOverACaptionRowInTheSameColumn) {
+  AddRows(2);
+  m_grid.AddCaptionRow(L"caption", FALSE);
+  AddRows(2);
+  Start(CDovoGridItemID(3, 2));
+  Press(VK_UP);
+  EXPECT_EQ(m_grid.GetCurSelItemID(), CDovoGridItemID(1, 2));
+  Press(VK_DOWN);
+  EXPECT_EQ(m_grid.GetCurSelItemID(), CDovoGridItemID(3, 2));
+}
+
+TEST_F(GridKeysTest, PageDownOntoACaptionRowIsFollowedByOneUp) {
+  // Where a page down from the first row lands among plain rows.
+  AddRows(40);
+  Start(CDovoGridItemID(0, 0));
+  ASSERT_GT(m_grid.VertScrollPage(), 0);
+  Press(VK_NEXT);
+  const int landing = m_grid.GetCurSelItemID().m_nRow;
+  ASSERT_GT(landing, 1);
+
+  m_grid.RemoveAll();
+  AddRows(landing);
+  m_grid.AddCaptionRow(L"caption", FALSE);
+  AddRows(40 - landing - 1);
+  Start(CDovoGridItemID(0, 0));
+  wintest::MessageRecorder recorder;
+  recorder.watch(m_grid.GetSafeHwnd(), wintest::WindowRole::child);
+  Press(VK_NEXT);
+  EXPECT_EQ(m_grid.GetCurSelItemID(), CDovoGridItemID(landing - 1, 0));
+  std::vector<WPARAM> keys;
+  for (const auto& message : recorder.messages()) {
+    if (message.message == WM_KEYDOWN) keys.push_back(message.wParam);
+  }
+  EXPECT_EQ(keys, (std::vector<WPARAM>{VK_NEXT, VK_UP}));
+}
+
+TEST_F(GridKeysTest, ShiftDownTwiceExtendsFromTheCurrentCell) {
+  AddRows(6);
+  Start(CDovoGridItemID(2, 1));
+  PressWith({VK_SHIFT}, VK_DOWN);
+  PressWith({VK_SHIFT}, VK_DOWN);
+  EXPECT_EQ(m_grid.GetCurSelItemID(), CDovoGridItemID(2, 1));
+  EXPECT_EQ(m_grid.LastSelected(), CDovoGridItemID(4, 1));
+  EXPECT_EQ(Ranges(), std::vector<CDovoGridRange>{CDovoGridRange(1, 2, 1, 4)});
+  // Without Shift the next move starts over from the current cell.
+  Press(VK_DOWN);
+  EXPECT_EQ(Ranges(), std::vector<CDovoGridRange>{CDovoGridRange(1, 3, 1, 3)});
+}
+
+TEST_F(GridKeysTest, InWholeRowModeLeftAndRightMoveUpAndDown) {
+  AddRows(6);
+  m_grid.SetWholeRowSel(TRUE);
+  Start(CDovoGridItemID(2, 1));
+  Press(VK_LEFT);
+  EXPECT_EQ(m_grid.GetCurSelItemID().m_nRow, 1);
+  Press(VK_RIGHT);
+  Press(VK_RIGHT);
+  EXPECT_EQ(m_grid.GetCurSelItemID().m_nRow, 3);
+  EXPECT_EQ(Ranges(), std::vector<CDovoGridRange>{CDovoGridRange(0, 3, 2, 3)});
+}
+
+TEST_F(GridKeysTest, EnterOnlyTogglesGroupRows) {
+  CDovoGridRow* group = m_grid.CreateGroupRow(L"group");
+  group->AllowSubItems(TRUE);
+  m_grid.AddRow(group, FALSE);
+  group->AddSubItem(m_grid.CreateRow(3), FALSE);
+  AddRows(2);
+  Start(CDovoGridItemID(2, 1));
+  Press(VK_RETURN);
+  EXPECT_FALSE(m_grid.GetRow(2)->IsInPlaceEditing());
+  EXPECT_EQ(m_grid.GetCurSelItemID(), CDovoGridItemID(2, 1));
+  EXPECT_TRUE(m_owner.log().empty());
+
+  Start(CDovoGridItemID(0, -1));
+  ASSERT_TRUE(group->IsExpanded());
+  Press(VK_RETURN);
+  EXPECT_FALSE(group->IsExpanded());
+  Press(VK_RETURN);
+  EXPECT_TRUE(group->IsExpanded());
+}
+
+TEST_F(GridKeysTest, CtrlASelectsEverything) {
+  AddRows(3);
+  Start(CDovoGridItemID(1, 1));
+  Press('A');
+  EXPECT_FALSE(m_grid.IsAllSelected());
+  PressWith({VK_CONTROL}, 'A');
+  EXPECT_TRUE(m_grid.IsAllSelected());
+  EXPECT_EQ(m_grid.GetCurSelItemID(), CDovoGridItemID(1, 1));
+}
+
+}  // namespace
