@@ -58,6 +58,16 @@ void PressKeys(CDovoGridCtrl& grid, UINT key, int times, const char* step) {
   std::printf("%-34s row %d\n", "  current row", grid.GetCurSelItemID().m_nRow);
 }
 
+// The program selects rows one after another, as an owner does.
+void SelectRowsNearTheEnd(CDovoGridCtrl& grid, int rows, int times, const char* step) {
+  Stopwatch watch;
+  for (int i = 0; i < times; ++i) {
+    grid.SetCurSel(CDovoGridItemID(rows - 1 - i, 0), SelectionClear | SelectionItem);
+    Pump();
+  }
+  Report(step, watch.Milliseconds(), times);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -92,11 +102,11 @@ int wmain(int argc, wchar_t** argv) {
   PressKeys(grid, VK_NEXT, pages, "Page Down from the top");
   PressKeys(grid, VK_END, 1, "End");
   PressKeys(grid, VK_PRIOR, pages, "Page Up from the end");
-  PressKeys(grid, VK_UP, pages, "Up near the end");
+  SelectRowsNearTheEnd(grid, rows, pages, "select rows near the end");
   // A row put in front without a layout pass leaves every id stale: lookups
   // by id walk the row list until the next pass numbers the rows again.
   grid.InsertRowBefore(0, grid.CreateRow(4), FALSE);
-  PressKeys(grid, VK_UP, pages, "Up near the end, list walked");
+  SelectRowsNearTheEnd(grid, rows, pages, "the same, list walked");
 
   Stopwatch paint;
   for (int i = 0; i < 10; ++i) grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
