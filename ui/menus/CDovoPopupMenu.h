@@ -1,4 +1,5 @@
 #pragma once
+#include <afxcmn.h>
 #include <afxwin.h>
 
 #include <memory>
@@ -96,8 +97,9 @@ class CDovoPopupMenu : public CDovoWnd {
   BOOL m_bAutoDelete = FALSE;
   // The menu given to Create; destroyed with the object.
   HMENU m_hMenu = nullptr;
-  // Rarely used items stay shown until the menu closes.
-  void ShowAllItemsUntilClosed() { m_bShowAllItems = TRUE; }
+  // Rarely used items stay shown until the menu closes: personalized menus
+  // are off for every menu until then.
+  void ShowAllItemsUntilClosed();
   BOOL IsShowingAllItems() const { return m_bShowAllItems; }
   // The menu whose item opened this one, or null.
   CDovoPopupMenu* GetParentPopupMenu() const {
@@ -232,6 +234,18 @@ class CDovoPopupMenu : public CDovoWnd {
   CDovoToolBar* GetParentToolBar() const;
 
   BOOL m_bShowAllItems = FALSE;
+  // Personalized menus come back when the menu that switched them off closes;
+  // the setting as it was before.
+  BOOL m_bRestoreRecentlyUsed = FALSE;
+  static inline BOOL m_bSavedRecentlyUsed = TRUE;
+  // The menu bar's item being dragged out of it when the menu closes leaves it.
+  void RemoveDraggedItem();
+  // The tooltip of the tear-off caption, made with the caption; the mouse
+  // reaches it before the menu.
+  CToolTipCtrl m_wndTearOffToolTip;
+  void ShowTearOffToolTip();
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  void RestoreRecentlyUsed();
   // A child window of the menu once both are created.
   CDovoPopupMenuBar m_wndMenuBar;
 

@@ -55,6 +55,25 @@ TEST_F(PopupMenuTearOffTest, AMenuThatAlreadyFloatsMovesItsBarToTheMouse) {
   delete bar;
 }
 
+TEST_F(PopupMenuTearOffTest, ANewBarFloatsInAMiniFrameAtTheMouseAndFollowsIt) {
+  ASSERT_TRUE(m_popup->TearOff(CPoint(10, 20)));
+  ASSERT_EQ(TornOffBars().GetCount(), 1);
+  CDovoControlBar* bar = TornOffBars().GetHead();
+  CDovoMiniFrameWnd* miniFrame = bar->GetParentMiniFrame();
+  ASSERT_NE(miniFrame, nullptr);
+  EXPECT_TRUE(bar->IsFloating());
+  EXPECT_TRUE(miniFrame->IsWindowVisible());
+  CRect rectFloating;
+  miniFrame->GetWindowRect(rectFloating);
+  EXPECT_EQ(rectFloating.TopLeft(), CPoint(110, 120));
+  EXPECT_TRUE(miniFrame->IsCaptured()) << "the mouse that tore it off carries it on";
+  EXPECT_FALSE(m_popup->IsWindowVisible());
+  ::ReleaseCapture();
+  TornOffBars().RemoveAll();
+  miniFrame->DestroyWindow();
+  delete bar;
+}
+
 TEST_F(PopupMenuTearOffTest, ABarTheFrameRefusesLeavesItsListAndIsGone) {
   m_fixture.frame().m_refuseTearOff = TRUE;
   EXPECT_FALSE(m_popup->TearOff(CPoint(10, 20)));
