@@ -187,6 +187,19 @@ class CDovoPopupMenu : public CDovoWnd {
   // The tear-off caption in client coordinates; empty for none.
   CRect m_rectTearOff;
 
+  // Personalized menus come back when the menu that switched them off closes;
+  // the setting as it was before.
+  BOOL m_bRestoreRecentlyUsed = FALSE;
+  static inline BOOL m_bSavedRecentlyUsed = TRUE;
+  // The menu bar's item being dragged out of it when the menu closes leaves it.
+  void RemoveDraggedItem();
+  // The tooltip of the tear-off caption, made with the caption; the mouse
+  // reaches it before the menu.
+  CToolTipCtrl m_wndTearOffToolTip;
+  void ShowTearOffToolTip();
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  void RestoreRecentlyUsed();
+
  protected:
   // Tells the dialog the menu was opened from that the menu is open, or that
   // it closed (only while it still is the active menu).
@@ -234,18 +247,6 @@ class CDovoPopupMenu : public CDovoWnd {
   CDovoToolBar* GetParentToolBar() const;
 
   BOOL m_bShowAllItems = FALSE;
-  // Personalized menus come back when the menu that switched them off closes;
-  // the setting as it was before.
-  BOOL m_bRestoreRecentlyUsed = FALSE;
-  static inline BOOL m_bSavedRecentlyUsed = TRUE;
-  // The menu bar's item being dragged out of it when the menu closes leaves it.
-  void RemoveDraggedItem();
-  // The tooltip of the tear-off caption, made with the caption; the mouse
-  // reaches it before the menu.
-  CToolTipCtrl m_wndTearOffToolTip;
-  void ShowTearOffToolTip();
-  BOOL PreTranslateMessage(MSG* pMsg) override;
-  void RestoreRecentlyUsed();
   // A child window of the menu once both are created.
   CDovoPopupMenuBar m_wndMenuBar;
 

@@ -113,8 +113,6 @@ class CDovoPopupMenuBar : public CDovoToolBar {
   INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
   BOOL OnUserToolTip(CDovoToolbarButton* pButton, CString& strText) const override;
   void ShowCommandPrompt(UINT nID) override;
-  // The menu itself when it has a message window, else the toolbar's target.
-  CWnd* GetCommandTarget() const override;
 
   // Accessibility: the bar is a toolbar in the default state, named after
   // the button that opened its menu.

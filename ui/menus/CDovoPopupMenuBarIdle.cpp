@@ -1,7 +1,6 @@
 #include <afxpriv.h>
 #include <afxres.h>
 
-#include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
 
 // A drop-down list's rows are values, not commands: they have no prompt.
@@ -12,12 +11,6 @@ void CDovoPopupMenuBar::ShowCommandPrompt(UINT nID) {
   }
   CWnd* owner = GetOwner();
   if (owner != nullptr && owner->GetSafeHwnd() != nullptr) owner->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
-}
-
-CWnd* CDovoPopupMenuBar::GetCommandTarget() const {
-  CDovoPopupMenu* menu = GetParentMenu();
-  if (menu != nullptr && menu->m_pMessageWnd != nullptr) return menu;
-  return CDovoToolBar::GetCommandTarget();
 }
 
 // The items take the state the update handlers of the menu's frame give

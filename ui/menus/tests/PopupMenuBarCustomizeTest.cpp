@@ -168,9 +168,14 @@ TEST_F(PopupMenuBarCustomizeTest, AToolbarButtonDroppedOnAMenuBecomesAMenuItemAt
   CDovoToolbarButton print(kPrint, -1, L"&Print");
   DraggedButton data(print);
   const CPoint point(RectAt(0).CenterPoint().x, RectAt(0).bottom - 2);
+  CRect before;
+  m_popup->menu().GetWindowRect(before);
   EXPECT_EQ(bar().OnDragEnter(data.get(), MK_LBUTTON, point), static_cast<DROPEFFECT>(DROPEFFECT_MOVE));
   ASSERT_TRUE(bar().OnDrop(data.get(), DROPEFFECT_MOVE, point));
   ASSERT_EQ(bar().GetItemCount(), 5);
+  CRect after;
+  m_popup->menu().GetWindowRect(after);
+  EXPECT_GT(after.Height(), before.Height()) << "the menu grows by the new row";
   const CDovoToolbarMenuButton* item = bar().GetItem(1);
   ASSERT_NE(item, nullptr) << "a menu item, not a plain button";
   EXPECT_EQ(item->m_nID, kPrint);

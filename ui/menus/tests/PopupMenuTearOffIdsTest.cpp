@@ -13,11 +13,12 @@ using popupbartest::ShownPopup;
 
 constexpr UINT kFirstId = 0x9100;
 constexpr UINT kLastId = 0x9101;
+constexpr UINT kNestedId = 0x9102;
 
 // The manager of the test, installed for its life.
 class InstalledManager {
  public:
-  InstalledManager() : m_manager(kFirstId, kLastId) { g_pTearOffIdManager = &m_manager; }
+  InstalledManager() : m_manager(kFirstId, kNestedId) { g_pTearOffIdManager = &m_manager; }
   ~InstalledManager() { g_pTearOffIdManager = nullptr; }
   InstalledManager(const InstalledManager&) = delete;
   InstalledManager& operator=(const InstalledManager&) = delete;
@@ -34,16 +35,28 @@ std::wstring MenuText(HMENU menu, int position) {
   return text;
 }
 
-// "Edit" and "View", each a sub-menu marked to tear off, then a plain "Help" sub-menu.
+// "Edit" and "View", each a sub-menu marked to tear off, then a plain "Help"
+// sub-menu; the last sub-menu of each holds a "Find" sub-menu that tears off.
 HMENU TearOffMenu() {
   HMENU menu = ::CreatePopupMenu();
   for (const wchar_t* label : {L"&Edit", L"&View", L"&Help"}) {
     HMENU subMenu = ::CreatePopupMenu();
     ::AppendMenuW(subMenu, MF_STRING, 0xE122, L"Cut");
     const UINT tearOff = label[1] == L'H' ? 0 : MF_MENUBARBREAK;
+    if (label[1] == L'H') {
+      HMENU find = ::CreatePopupMenu();
+      ::AppendMenuW(find, MF_STRING, 0xE124, L"Next");
+      ::AppendMenuW(subMenu, MF_POPUP | MF_MENUBARBREAK, reinterpret_cast<UINT_PTR>(find), L"Find");
+    }
     ::AppendMenuW(menu, MF_POPUP | tearOff, reinterpret_cast<UINT_PTR>(subMenu), label);
   }
   return menu;
+}
+
+// The ID a sub-menu's text carries, by position.
+UINT IdInText(HMENU menu, int position) {
+  CString text = MenuText(menu, position).c_str();
+  return CDovoTearOffIdManager::ExtractId(text);
 }
 
 TEST(TearOffIdManagerTest, AnIdIsReadFromTheStartOfAMenuText) {
@@ -139,13 +152,18 @@ TEST(PopupMenuTearOffIdsTest, AMenusTearOffIdsLiveInItsItemsAndComeBackWhenTheyG
     EXPECT_EQ(labels, (std::vector<std::wstring>{L"&Edit", L"&View", L"&Help"}));
     EXPECT_EQ(manager.get().GetFreeId(), 0u) << "the items hold every ID";
 
+    const auto* find = static_cast<const CDovoToolbarMenuButton*>(popup.bar().GetItem(2)->m_subButtons.GetTail());
+    EXPECT_EQ(find->m_nTearOffId, kNestedId);
+    EXPECT_EQ(find->m_strText, L"Find");
+
     const HMENU exported = popup.bar().ExportToMenu();
-    CString view = MenuText(exported, 1).c_str();
-    EXPECT_EQ(CDovoTearOffIdManager::ExtractId(view), kLastId) << "the ID travels in the text";
+    EXPECT_EQ(IdInText(exported, 1), kLastId) << "the ID travels in the text";
+    EXPECT_EQ(IdInText(::GetSubMenu(exported, 2), 1), kNestedId) << "at any depth";
     ::DestroyMenu(exported);
   }
   EXPECT_EQ(manager.get().GetFreeId(), kFirstId) << "the items gave their IDs back";
   EXPECT_EQ(manager.get().GetFreeId(), kLastId);
+  EXPECT_EQ(manager.get().GetFreeId(), kNestedId);
   ::DestroyMenu(menu);
 }
 
