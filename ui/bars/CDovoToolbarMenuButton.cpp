@@ -2,6 +2,8 @@
 
 #include <oleacc.h>
 
+#include "ui/foundation/CDovoTearOffIdManager.h"
+
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
@@ -31,6 +33,7 @@ CDovoToolbarMenuButton::CDovoToolbarMenuButton(UINT id, HMENU menu, int image, L
 CDovoToolbarMenuButton::~CDovoToolbarMenuButton() {
   if (m_pPopupMenu != nullptr && m_pPopupMenu->m_pParentBtn == this) m_pPopupMenu->m_pParentBtn = nullptr;
   DeleteSubButtons(m_subButtons);
+  if (m_nTearOffId != 0 && g_pTearOffIdManager != nullptr) g_pTearOffIdManager->SetInUse(m_nTearOffId, FALSE);
 }
 
 void CDovoToolbarMenuButton::CopyFrom(const CDovoToolbarButton& source) {
@@ -89,7 +92,14 @@ void CDovoToolbarMenuButton::SetRadio() {
 }
 
 // Without a tear-off manager the ID is only kept: nothing claims it.
-void CDovoToolbarMenuButton::SetTearOffId(UINT id) { m_nTearOffId = id; }
+void CDovoToolbarMenuButton::SetTearOffId(UINT id) {
+  if (id == m_nTearOffId) return;
+  if (g_pTearOffIdManager != nullptr) {
+    g_pTearOffIdManager->SetInUse(m_nTearOffId, FALSE);
+    g_pTearOffIdManager->SetInUse(id, TRUE);
+  }
+  m_nTearOffId = id;
+}
 
 void CDovoToolbarMenuButton::OnChangeParentWnd(CWnd* parent) {
   CDovoToolbarButton::OnChangeParentWnd(parent);

@@ -1,5 +1,7 @@
 #include "ui/bars/CDovoToolbarMenuButton.h"
 
+#include "ui/foundation/CDovoTearOffIdManager.h"
+
 namespace {
 
 constexpr UINT kSubMenuId = static_cast<UINT>(-1);
@@ -58,6 +60,7 @@ int CDovoToolbarMenuButton::CreateFromMenuAtDepth(HMENU hMenu, int depth) {
     item->m_nID = ::GetMenuItemID(hMenu, position);
     item->m_strText = ItemText(hMenu, position);
     if (item->m_nID == kSubMenuId) {
+      if (g_pTearOffIdManager != nullptr) item->SetTearOffId(CDovoTearOffIdManager::ExtractId(item->m_strText));
       HMENU subMenu = ::GetSubMenu(hMenu, position);
       if (depth < kMaxMenuDepth) item->CreateFromMenuAtDepth(subMenu, depth + 1);
     } else if (item->m_nID == defaultId) {
@@ -85,7 +88,11 @@ HMENU CDovoToolbarMenuButton::CreateMenu() const {
       // A sub-menu that cannot be appended is skipped, and its handle freed.
       HMENU subMenu = menuItem != nullptr ? menuItem->CreateMenu() : ::CreatePopupMenu();
       if (subMenu == nullptr) continue;
-      if (!::AppendMenuW(menu, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(subMenu), item->m_strText)) {
+      CString text = item->m_strText;
+      if (g_pTearOffIdManager != nullptr && menuItem != nullptr && menuItem->HasTearOffId()) {
+        CDovoTearOffIdManager::EncodeId(menuItem->m_nTearOffId, text);
+      }
+      if (!::AppendMenuW(menu, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(subMenu), text)) {
         ::DestroyMenu(subMenu);
       }
     } else {

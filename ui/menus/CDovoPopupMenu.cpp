@@ -45,6 +45,8 @@ CDovoPopupMenu::CDovoPopupMenu() {
 }
 
 CDovoPopupMenu::~CDovoPopupMenu() {
+  // A menu whose window never came still gives the setting back.
+  RestoreRecentlyUsed();
   if (m_hMenu != nullptr) ::DestroyMenu(m_hMenu);
 }
 

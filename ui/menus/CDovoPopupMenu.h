@@ -1,4 +1,5 @@
 #pragma once
+#include <afxcmn.h>
 #include <afxwin.h>
 
 #include <memory>
@@ -96,8 +97,9 @@ class CDovoPopupMenu : public CDovoWnd {
   BOOL m_bAutoDelete = FALSE;
   // The menu given to Create; destroyed with the object.
   HMENU m_hMenu = nullptr;
-  // Rarely used items stay shown until the menu closes.
-  void ShowAllItemsUntilClosed() { m_bShowAllItems = TRUE; }
+  // Rarely used items stay shown until the menu closes: personalized menus
+  // are off for every menu until then.
+  void ShowAllItemsUntilClosed();
   BOOL IsShowingAllItems() const { return m_bShowAllItems; }
   // The menu whose item opened this one, or null.
   CDovoPopupMenu* GetParentPopupMenu() const {
@@ -184,6 +186,19 @@ class CDovoPopupMenu : public CDovoWnd {
   SideBandSide m_nSideBandSide = kBandLeft;
   // The tear-off caption in client coordinates; empty for none.
   CRect m_rectTearOff;
+
+  // Personalized menus come back when the menu that switched them off closes;
+  // the setting as it was before.
+  BOOL m_bRestoreRecentlyUsed = FALSE;
+  static inline BOOL m_bSavedRecentlyUsed = TRUE;
+  // The menu bar's item being dragged out of it when the menu closes leaves it.
+  void RemoveDraggedItem();
+  // The tooltip of the tear-off caption, made with the caption; the mouse
+  // reaches it before the menu.
+  CToolTipCtrl m_wndTearOffToolTip;
+  void ShowTearOffToolTip();
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  void RestoreRecentlyUsed();
 
  protected:
   // Tells the dialog the menu was opened from that the menu is open, or that

@@ -1,5 +1,7 @@
 #include "ui/menus/CDovoPopupMenuBar.h"
 
+#include <afxpriv.h>
+
 #include "ui/menus/CDovoPopupMenu.h"
 
 int g_nMenuShowDelay = -1;
@@ -18,6 +20,9 @@ ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_LBUTTONDBLCLK()
+ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+ON_COMMAND(16916, OnToolbarImageAndText)
+ON_COMMAND(16915, OnToolbarText)
 END_MESSAGE_MAP()
 
 CDovoPopupMenuBar::CDovoPopupMenuBar() { m_menuMode = TRUE; }

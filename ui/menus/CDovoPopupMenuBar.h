@@ -100,6 +100,20 @@ class CDovoPopupMenuBar : public CDovoToolBar {
   // The popup menu that holds the bar, or null.
   CDovoPopupMenu* GetParentMenu() const;
 
+  // Customizing: items are dragged into and out of the menu, one row above
+  // another, and shown with or without their images.
+  int FindDropIndex(CPoint point, CRect& rectDrag) const override;
+  void DrawDragMarker(CDC* pDC) override;
+  DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+  CDovoToolbarButton* CreateDroppedButton(COleDataObject* pDataObject) override;
+  BOOL PrepareCustomizeMenu(CDovoToolbarButton* pButton, CMenu* pMenu) override;
+  void SetButtonStyle(int index, UINT style) override;
+  void AdjustLayout() override;
+  // Tooltips, status prompts and the items' command state.
+  INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+  BOOL OnUserToolTip(CDovoToolbarButton* pButton, CString& strText) const override;
+  void ShowCommandPrompt(UINT nID) override;
+
   // Accessibility: the bar is a toolbar in the default state, named after
   // the button that opened its menu.
   HRESULT get_accParent(IDispatch** parent) override;
@@ -163,6 +177,9 @@ class CDovoPopupMenuBar : public CDovoToolBar {
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
   afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnToolbarImageAndText();
+  afx_msg void OnToolbarText();
   DECLARE_MESSAGE_MAP()
 
  private:

@@ -1,5 +1,7 @@
 #include "ui/menus/CDovoPopupMenuBar.h"
 
+#include "ui/foundation/CDovoTearOffIdManager.h"
+
 HMENU CDovoPopupMenuBar::ExportToMenu() const {
   HMENU menu = ::CreatePopupMenu();
   if (menu == nullptr) return nullptr;
@@ -13,7 +15,10 @@ HMENU CDovoPopupMenuBar::ExportToMenu() const {
     if (item == nullptr) continue;
     const UINT breakFlag = (item->m_nStyle & CDovoToolbarMenuButton::kMenuBreakStyle) != 0 ? MF_MENUBREAK : 0;
     if (HMENU subMenu = item->CreateMenu()) {
-      if (!::AppendMenuW(menu, MF_POPUP | breakFlag, reinterpret_cast<UINT_PTR>(subMenu), item->m_strText)) {
+      CString text = item->m_strText;
+      if (g_pTearOffIdManager != nullptr && item->HasTearOffId())
+        CDovoTearOffIdManager::EncodeId(item->m_nTearOffId, text);
+      if (!::AppendMenuW(menu, MF_POPUP | breakFlag, reinterpret_cast<UINT_PTR>(subMenu), text)) {
         ::DestroyMenu(subMenu);
       }
       continue;

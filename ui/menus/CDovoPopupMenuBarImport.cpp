@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "ui/foundation/CDovoCommandManager.h"
+#include "ui/foundation/CDovoTearOffIdManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
 
@@ -61,13 +62,16 @@ void CDovoPopupMenuBar::ImportItem(HMENU hMenu, int position, int rowsPerColumn)
   }
 
   const UINT command = info.hSubMenu != nullptr ? kSubMenuCommand : info.wID;
+  CString label = text;
+  UINT tearOffId = 0;
+  if (command == kSubMenuCommand && g_pTearOffIdManager != nullptr) tearOffId = CDovoTearOffIdManager::ExtractId(label);
   std::unique_ptr<CDovoToolbarButton> item;
   if (m_bPaletteMode) {
-    item = std::make_unique<CDovoToolbarButton>(command, dovoCommandManager.GetCmdImage(command, FALSE), text);
+    item = std::make_unique<CDovoToolbarButton>(command, dovoCommandManager.GetCmdImage(command, FALSE), label);
     item->m_bWrap = position > 0 && (position + 1) % rowsPerColumn == 0;
   } else {
     const BOOL userImage = dovoCommandManager.GetCmdImage(command, TRUE) >= 0;
-    item = std::make_unique<CDovoToolbarMenuButton>(command, info.hSubMenu, -1, text, userImage);
+    item = std::make_unique<CDovoToolbarMenuButton>(command, info.hSubMenu, -1, label, userImage);
     item->m_bText = TRUE;
   }
   const int index = InsertButton(item.get());
@@ -82,4 +86,5 @@ void CDovoPopupMenuBar::ImportItem(HMENU hMenu, int position, int rowsPerColumn)
     if ((info.fType & MFT_RADIOCHECK) != 0) inserted->SetRadio();
   }
   if ((info.fType & MFT_MENUBREAK) != 0) inserted->m_nStyle |= CDovoToolbarMenuButton::kMenuBreakStyle;
+  if (auto* menuItem = dynamic_cast<CDovoToolbarMenuButton*>(inserted)) menuItem->SetTearOffId(tearOffId);
 }

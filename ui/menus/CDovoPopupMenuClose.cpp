@@ -1,5 +1,6 @@
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/controls/CDovoDialog.h"
+#include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/DovoMenuFrameHooks.h"
 
@@ -49,8 +50,32 @@ void CDovoPopupMenu::UpdateParentMenuButton() {
   }
 }
 
+void CDovoPopupMenu::ShowAllItemsUntilClosed() {
+  m_bShowAllItems = TRUE;
+  if (m_bRestoreRecentlyUsed) return;
+  m_bSavedRecentlyUsed = CDovoMenuBar::m_bRecentlyUsedMenus;
+  CDovoMenuBar::m_bRecentlyUsedMenus = FALSE;
+  m_bRestoreRecentlyUsed = TRUE;
+}
+
+void CDovoPopupMenu::RestoreRecentlyUsed() {
+  if (!m_bRestoreRecentlyUsed) return;
+  CDovoMenuBar::m_bRecentlyUsedMenus = m_bSavedRecentlyUsed;
+  m_bRestoreRecentlyUsed = FALSE;
+}
+
+void CDovoPopupMenu::RemoveDraggedItem() {
+  CDovoPopupMenuBar* bar = GetMenuBar();
+  if (!CDovoToolBar::IsCustomizeMode() || bar->m_pDraggedButton == nullptr || bar->m_bDragCopy) return;
+  const int index = bar->ButtonToIndex(bar->m_pDraggedButton);
+  bar->m_pDraggedButton = nullptr;
+  if (index >= 0) bar->RemoveButton(index);
+}
+
 void CDovoPopupMenu::OnDestroy() {
   DestroyShadowWindow();
+  RestoreRecentlyUsed();
+  RemoveDraggedItem();
   const BOOL customizing = CDovoToolBar::IsCustomizeMode();
   CDovoPopupMenu* parentMenu = GetParentPopupMenu();
   if (m_pParentBtn != nullptr) {

@@ -77,6 +77,7 @@ CSize CDovoPopupMenu::CalcMenuSize(BOOL bTearOff) {
   if (bTearOff) {
     m_rectTearOff = CRect(border, border, size.cx - border, border + kTearOffBarHeight);
     size.cy += kTearOffBarHeight;
+    if (GetSafeHwnd() != nullptr) ShowTearOffToolTip();
   }
 
   if (m_nMaxHeight != -1 && size.cy > m_nMaxHeight) {

@@ -5,6 +5,7 @@
 #include "ui/bars/CDovoToolbarButton.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoTearOffIdManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/DovoMenuFrameHooks.h"
 
@@ -27,8 +28,11 @@ std::unique_ptr<CDovoToolbarButton> TearOffButton(HMENU menu, int position, int 
   const CString text = MenuItemText(menu, position);
   if (HMENU subMenu = ::GetSubMenu(menu, position)) {
     const int tab = text.Find(_T('\t'));
-    return std::make_unique<CDovoToolbarMenuButton>(static_cast<UINT>(-1), subMenu, -1,
-                                                    tab < 0 ? text : text.Left(tab));
+    CString label = tab < 0 ? text : text.Left(tab);
+    const UINT tearOffId = g_pTearOffIdManager != nullptr ? CDovoTearOffIdManager::ExtractId(label) : 0;
+    auto subMenuButton = std::make_unique<CDovoToolbarMenuButton>(static_cast<UINT>(-1), subMenu, -1, label);
+    subMenuButton->SetTearOffId(tearOffId);
+    return subMenuButton;
   }
   const UINT id = ::GetMenuItemID(menu, position);
   if (id == 0) {
@@ -42,11 +46,34 @@ std::unique_ptr<CDovoToolbarButton> TearOffButton(HMENU menu, int position, int 
   return std::make_unique<CDovoToolbarButton>(id, -1, text);
 }
 
+// A torn-off bar floats by a tear-off, neither dragged nor double-clicked.
+constexpr int kFloatedByTearOff = 3;
+
 void MoveFloatingBar(CDovoControlBar& bar, CPoint screenPoint) {
   CDovoMiniFrameWnd* miniFrame = bar.GetParentMiniFrame();
   CWnd& window = miniFrame != nullptr ? static_cast<CWnd&>(*miniFrame) : static_cast<CWnd&>(bar);
   window.SetWindowPos(nullptr, screenPoint.x, screenPoint.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   window.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+}
+
+// A bar torn off before comes to the mouse: floated there when docked.
+void BringToPoint(CDovoControlBar& bar, CPoint screenPoint) {
+  bar.ShowControlBar(TRUE, FALSE, FALSE);
+  if (bar.IsFloating()) {
+    MoveFloatingBar(bar, screenPoint);
+    return;
+  }
+  CRect rect;
+  bar.GetWindowRect(rect);
+  rect.OffsetRect(screenPoint - rect.TopLeft());
+  bar.FloatControlBar(rect, kFloatedByTearOff, true);
+}
+
+// A new bar floats at the point as large as its buttons laid out in a row.
+void FloatAtPoint(CDovoControlBar& bar, CPoint screenPoint) {
+  const CSize size = bar.CalcSize(FALSE);
+  bar.FloatControlBar(CRect(screenPoint, size), kFloatedByTearOff, true);
+  bar.RecalcLayout();
 }
 
 }  // namespace
@@ -89,9 +116,7 @@ BOOL CDovoPopupMenu::TearOff(CPoint point) {
 
   CDovoControlBar* bar = dovo_menu_frame::FindControlBar(frame, id);
   if (bar != nullptr) {
-    // Torn off before: the bar comes to the mouse.
-    bar->ShowControlBar(TRUE, FALSE, FALSE);
-    if (bar->IsFloating()) MoveFloatingBar(*bar, point);
+    BringToPoint(*bar, point);
   } else {
     CString name = m_pParentBtn->m_strText;
     name.Remove(_T('&'));
@@ -111,15 +136,19 @@ BOOL CDovoPopupMenu::TearOff(CPoint point) {
   }
 
   bar->OnUpdateCmdUI(frame, TRUE);
+  FloatAtPoint(*bar, point);
   frame->RecalcLayout();
 
-  if (bar->GetParentMiniFrame() == nullptr) return FALSE;
+  CDovoMiniFrameWnd* miniFrame = bar->GetParentMiniFrame();
+  if (miniFrame == nullptr) return FALSE;
   ShowWindow(SW_HIDE);
   if (CWnd* parentBar = m_pParentBtn->m_pWndParent; parentBar != nullptr && parentBar->GetSafeHwnd() != nullptr) {
     CRect rectButton = m_pParentBtn->m_rect;
     rectButton.InflateRect(kParentButtonMargin, kParentButtonMargin);
     parentBar->RedrawWindow(rectButton);
   }
+  // The mouse that tore the bar off carries it on until the button is released.
+  miniFrame->EnterDragMode(nullptr);
   return TRUE;
 }
 

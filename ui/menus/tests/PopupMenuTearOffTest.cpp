@@ -55,6 +55,55 @@ TEST_F(PopupMenuTearOffTest, AMenuThatAlreadyFloatsMovesItsBarToTheMouse) {
   delete bar;
 }
 
+TEST_F(PopupMenuTearOffTest, ANewBarFloatsInAMiniFrameAtTheMouseAndFollowsIt) {
+  ASSERT_TRUE(m_popup->TearOff(CPoint(10, 20)));
+  ASSERT_EQ(TornOffBars().GetCount(), 1);
+  CDovoControlBar* bar = TornOffBars().GetHead();
+  CDovoMiniFrameWnd* miniFrame = bar->GetParentMiniFrame();
+  ASSERT_NE(miniFrame, nullptr);
+  EXPECT_TRUE(bar->IsFloating());
+  EXPECT_TRUE(miniFrame->IsWindowVisible());
+  CRect rectFloating;
+  miniFrame->GetWindowRect(rectFloating);
+  EXPECT_EQ(rectFloating.TopLeft(), CPoint(110, 120));
+  EXPECT_TRUE(miniFrame->IsCaptured()) << "the mouse that tore it off carries it on";
+  EXPECT_FALSE(m_popup->IsWindowVisible());
+  ::ReleaseCapture();
+  TornOffBars().RemoveAll();
+  miniFrame->DestroyWindow();
+  delete bar;
+}
+
+TEST_F(PopupMenuTearOffTest, ADockedBarTornOffAgainFloatsAtTheMouse) {
+  auto* bar = new CDovoToolBar;
+  ASSERT_TRUE(bar->Create(&m_fixture.frame(), WS_CHILD | WS_VISIBLE | CBRS_TOP, kTearOffId));
+  bar->EnableDocking(CBRS_ALIGN_ANY);
+  ASSERT_FALSE(bar->IsFloating());
+  TornOffBars().AddTail(bar);
+
+  EXPECT_TRUE(m_popup->TearOff(CPoint(10, 20)));
+  CDovoMiniFrameWnd* miniFrame = bar->GetParentMiniFrame();
+  ASSERT_NE(miniFrame, nullptr);
+  CRect rectFloating;
+  miniFrame->GetWindowRect(rectFloating);
+  EXPECT_EQ(rectFloating.TopLeft(), CPoint(110, 120));
+  EXPECT_EQ(TornOffBars().GetCount(), 1) << "no second bar";
+  ::ReleaseCapture();
+  TornOffBars().RemoveAll();
+  miniFrame->DestroyWindow();
+  delete bar;
+}
+
+TEST_F(PopupMenuTearOffTest, TheTearOffCaptionTellsWhatDraggingItDoes) {
+  CToolTipCtrl& tip = m_popup->m_wndTearOffToolTip;
+  ASSERT_NE(tip.GetSafeHwnd(), nullptr);
+  EXPECT_EQ(tip.GetToolCount(), 1);
+  CToolInfo info;
+  ASSERT_TRUE(tip.GetToolInfo(info, m_popup, 1));
+  EXPECT_EQ(CString(info.lpszText), L"Drag to make this menu float");
+  EXPECT_EQ(CRect(info.rect), m_popup->m_rectTearOff);
+}
+
 TEST_F(PopupMenuTearOffTest, ABarTheFrameRefusesLeavesItsListAndIsGone) {
   m_fixture.frame().m_refuseTearOff = TRUE;
   EXPECT_FALSE(m_popup->TearOff(CPoint(10, 20)));
