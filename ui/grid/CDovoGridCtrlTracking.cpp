@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstdlib>
 
 #include "ui/grid/CDovoGridCtrl.h"
@@ -116,7 +115,8 @@ void CDovoGridCtrl::EndColumnResize(CPoint point) {
   if (point.x != trackLine.left) return;
   int width = point.x - GetTrackedColumnLeft();
   if (m_nTrackColumn == m_Columns.GetFirstVisibleColumn()) width -= GetGroupIndent() + GetRowExtraOffset();
-  SetColumnWidth(m_nTrackColumn, std::max(width, m_nBaseRowHeight));
+  // The columns info raises a width below the minimum to it.
+  SetColumnWidth(m_nTrackColumn, width);
   if (m_bInAdjustLayout) return;
   ReposRows();
   OnAfterRowsPositioned();

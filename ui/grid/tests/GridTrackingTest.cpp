@@ -190,7 +190,10 @@ TEST_F(GridBorderTest, ABorderColourDrawsATwoPixelFrame) {
   EXPECT_NE(red, framed.pixel(2, 2));
   EXPECT_NE(red, framed.pixel(size.cx / 2, 2));
 
-  const wintest::MemoryCanvas plain = Show(red, 0);
+  Show(red, 0);
+  // A frame painted without a border would cover the client's own edge.
+  m_grid.SendMessage(WM_NCPAINT, 1);
+  const wintest::MemoryCanvas plain = wintest::captureWindow(m_grid.GetSafeHwnd());
   ASSERT_TRUE(plain.valid());
   EXPECT_EQ(0, plain.countPixels(red, RECT{0, 0, plain.size().cx, plain.size().cy}));
 }
