@@ -117,6 +117,21 @@ TEST_F(GridClipTipTest, ACellBeingEditedGetsNoneAndLeavesAShownOneAlone) {
   EXPECT_EQ(ScreenRect(0, 0), Tip().GetLastRect());
 }
 
+TEST_F(GridClipTipTest, AMoveWithoutButtonsReachesTheTipThroughPreTranslation) {
+  const CPoint center = Cell(0, 0)->GetRect().CenterPoint();
+  MSG move = {};
+  move.hwnd = m_grid.GetSafeHwnd();
+  move.message = WM_MOUSEMOVE;
+  move.wParam = MK_LBUTTON;
+  move.lParam = MAKELPARAM(center.x, center.y);
+  m_grid.PreTranslateMessage(&move);
+  EXPECT_FALSE(TipShown());
+  move.wParam = 0;
+  m_grid.PreTranslateMessage(&move);
+  EXPECT_TRUE(TipShown());
+  EXPECT_STREQ(kLongText, Tip().GetText());
+}
+
 TEST_F(GridClipTipTest, NoTipWhileAColumnIsResized) {
   wintest::InputSeam seam;
   ASSERT_TRUE(seam.installed());

@@ -8,8 +8,27 @@
 
 namespace {
 
+// A cell whose editor is a plain edit box over it.
+class EditableCell : public CDovoGridItem {
+ public:
+  BOOL OnEdit(LPPOINT /*point*/) override {
+    return m_edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, GetRect(), GetOwnerList(), 1);
+  }
+  BOOL OnEndEdit() override {
+    m_edit.DestroyWindow();
+    return TRUE;
+  }
+  CWnd* GetInPlaceWnd() const override {
+    return m_edit.GetSafeHwnd() != nullptr ? const_cast<CEdit*>(&m_edit) : nullptr;
+  }
+
+ private:
+  CEdit m_edit;
+};
+
 class MouseGrid : public CDovoGridCtrl {
  public:
+  CDovoGridItem* CreateItem(int /*row*/, int /*column*/) override { return new EditableCell; }
   void SetSingleSelection(BOOL single) { m_bSingleSel = single; }
   int TrackedColumn() const { return m_nTrackColumn; }
 };
@@ -91,6 +110,27 @@ TEST_F(GridMouseTest, APressOnAnUnselectedCellSelectsItAndArmsTheClickTimer) {
   ASSERT_TRUE(m_seam.fireTimer(m_grid.GetSafeHwnd(), 1));
   EXPECT_FALSE(m_seam.timerPending(m_grid.GetSafeHwnd(), 1));
   m_seam.release(VK_LBUTTON);
+}
+
+// The release completes the click while the timer runs; once it went off
+// the click was only a selection.
+TEST_F(GridMouseTest, AReleaseBeforeTheTimerOpensTheEditor) {
+  struct Case {
+    bool timerFirst;
+    BOOL editing;
+  };
+  for (const Case& c : {Case{false, TRUE}, Case{true, FALSE}}) {
+    const CPoint cell = CellCenter(1, 1);
+    m_seam.press(VK_LBUTTON);
+    m_grid.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(cell.x, cell.y));
+    if (c.timerFirst) m_seam.fireTimer(m_grid.GetSafeHwnd(), 1);
+    m_seam.release(VK_LBUTTON);
+    m_grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(cell.x, cell.y));
+    EXPECT_EQ(c.editing, m_grid.GetRow(1)->IsInPlaceEditing()) << c.timerFirst;
+    EXPECT_EQ(c.editing ? 0x8000u : 0u, m_grid.GetBeginEditReason()) << c.timerFirst;
+    m_grid.EndEditItem(FALSE);
+    m_grid.SetBeginEditReason(0);
+  }
 }
 
 TEST_F(GridMouseTest, ADisabledCellIsSelectedWithoutTheTimer) {
