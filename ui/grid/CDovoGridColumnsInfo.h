@@ -142,6 +142,9 @@ class CDovoGridColumnsInfo : public CObject {
   // The header item of a column, scrolled unless frozen; empty for a hidden
   // column or without a grid.
   void GetColumnRect(int column, CRect& rect) const;
+  // The shown column under a header point, or -1; area 1 within margin of
+  // its right edge (its divider), else 0. With dividerOnly only dividers hit.
+  int HitTestColumn(CPoint point, BOOL dividerOnly = FALSE, int margin = 0, int* area = nullptr) const;
   int GetHeaderAlign(int column) const;
   BOOL GetHeaderMultiLine(int column) const;
   BOOL IsHeaderTextTruncated(int column) const;

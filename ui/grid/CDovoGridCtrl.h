@@ -757,6 +757,89 @@ class CDovoGridCtrl : public CDovoWnd {
   std::map<int, std::unique_ptr<CDovoGridDataStateIconSet>> m_mapIconSets;
   std::map<int, CDovoGridColors::ColorData> m_mapDataBars;
 
+ public:
+  // Mouse input. The press handlers start an action and record what the
+  // release (or timer 1, the 200 ms delayed click) finishes.
+  virtual void OnHeaderDividerDblClick(int /*column*/) {}
+  virtual void OnColumnHeaderClick(int column, CPoint point, int area);
+  virtual void OnRowHeaderClick(CDovoGridRow* row, CPoint point, CRect rect);
+  virtual void SelectRowFromHeader(CDovoGridRow* row, CPoint point, CRect rect);
+  virtual void OnRowHeaderClicked(CDovoGridRow* /*row*/, CRect /*rect*/) {}
+  virtual void OnRowHeaderDblClick(CDovoGridRow* row, CPoint point, CRect rect);
+  // Mouse selection holds the capture while the primary button is down.
+  BOOL BeginSelecting();
+  void EndSelecting();
+  // A press that may become a drag of the selection; the moves decide.
+  BOOL ArmSelectionDrag(int x, int y);
+  void ResetDragState();
+  // Extends the last range to the cell (or row or column header) under the point.
+  BOOL ExtendSelectionToPoint(int x, int y);
+  // A click (also a delayed one) handed to the cell.
+  void ClickItem(CDovoGridItem* item, UINT message, int x, int y, BOOL changedCell, BOOL onButton);
+  // Presses inside the selection, or on its frame, may drag it.
+  void EnableDragSelection(BOOL fromInside = TRUE, BOOL byFrame = FALSE);
+  BOOL IsSelecting() const { return m_bSelecting; }
+  BOOL IsTrackingColumn() const { return m_bTracking; }
+
+  // Column resizing: one tracking step at client x (x < 0 ends it), and
+  // the width the columns info accepts.
+  virtual void TrackHeader(int x);
+  virtual BOOL SetColumnWidth(int column, int width);
+
+  // Scrolling in pixels through the two scroll-bar children.
+  CScrollBar* GetScrollBarCtrl(int bar) const override;
+  int GetVertScrollOffset() const { return m_nVertScrollOffset; }
+  int GetHorzScrollOffset() const { return m_nHorzScrollOffset; }
+  virtual void OnVScrollChanging(int /*newPosition*/, int /*oldPosition*/) {}
+  virtual void OnHScrollChanging(int /*newPosition*/, int /*oldPosition*/) {}
+  virtual void OnVScrollChanged(int /*newPosition*/, int /*oldPosition*/) {}
+  virtual void OnHScrollChanged(int /*newPosition*/, int /*oldPosition*/) {}
+
+  // Lays the in-place tooltip over a cut cell text under the client point.
+  virtual void UpdateInplaceToolTip(CPoint point);
+  const CDovoInplaceToolTipCtrl& GetInplaceToolTip() const { return m_InplaceToolTip; }
+
+ protected:
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnMouseLeave();
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  afx_msg void OnTimer(UINT_PTR nIDEvent);
+  afx_msg void OnNcPaint();
+  afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
+
+  CRect m_rectTrackLine;
+  CRect m_rectTrackAnchor;
+  BOOL m_bDragSelection = FALSE;
+  BOOL m_bDragSelectionBorder = FALSE;
+  // A press inside the selection waits to become a drag or a click.
+  BOOL m_bDragArmed = FALSE;
+
+ private:
+  // Shift and Ctrl as a click reads them: physically down and not ignored.
+  BOOL IsShiftDown() const;
+  BOOL IsCtrlDown() const;
+  DWORD GetClickSelectionMode(const CDovoGridItemID& id) const;
+  // The divider of a resizable column within 2 pixels of x, or -1.
+  int HitTestDivider(CPoint point) const;
+  void SetCurSelFromMouse(const CDovoGridItemID& id, DWORD mode, CDovoGridItem* hint);
+  void ArmClickTimer(CPoint point, BOOL changedCell, BOOL onButton);
+  void BeginColumnResize(int column);
+  void EndColumnResize(CPoint point);
+  void CompleteDelayedClick(CPoint point);
+  void ReleaseDragCandidate(CPoint point);
+  void TrackHover(CPoint point);
+  // The left edge of the tracked column in client x.
+  int GetTrackedColumnLeft() const;
+  void ScrollVertTo(int position);
+  void ScrollHorzTo(int position);
+  int ClampVertPosition(int position, int page) const;
+
  private:
   friend class CDovoGridItem;
   friend class CDovoGridRow;

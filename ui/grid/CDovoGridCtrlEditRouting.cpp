@@ -146,6 +146,9 @@ BOOL CDovoGridCtrl::PreTranslateMessage(MSG* pMsg) {
     ReleaseGridCapture();
     return CDovoWnd::PreTranslateMessage(pMsg);
   }
+  if (pMsg->message == WM_MOUSEMOVE && (pMsg->wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0) {
+    UpdateInplaceToolTip(MessagePointIn(*pMsg, GetSafeHwnd()));
+  }
 
   CDovoGridRow* row = GetCurSel();
   if (pMsg->message == WM_SYSKEYDOWN && (pMsg->wParam == VK_DOWN || pMsg->wParam == VK_RIGHT) && row != nullptr &&

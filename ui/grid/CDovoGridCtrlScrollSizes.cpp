@@ -59,8 +59,9 @@ void CDovoGridCtrl::SetScrollSizes() {
 
   if (m_wndVertScrollBar.GetSafeHwnd() != nullptr) {
     if (m_nVertScrollTotal <= m_nVertScrollPage) m_nVertScrollPage = m_nVertScrollTotal = 0;
-    m_nVertScrollOffset =
-        m_nRowHeight != 0 ? ClampPosition(m_nVertScrollOffset, m_nVertScrollTotal, m_nVertScrollPage) : 0;
+    const int position = m_nRowHeight != 0 ? ClampVertPosition(m_nVertScrollOffset, m_nVertScrollPage) : 0;
+    if (position != m_nVertScrollOffset) OnVScrollChanging(position, m_nVertScrollOffset);
+    m_nVertScrollOffset = position;
     ApplyRange(m_wndVertScrollBar, m_nVertScrollTotal, m_nVertScrollPage, m_nVertScrollOffset);
   }
   if (m_wndHorzScrollBar.GetSafeHwnd() != nullptr) {

@@ -152,6 +152,10 @@ class CDovoGridItem : public CObject {
   // The button leaves with the current cell.
   void EmptyButtonRect() { m_rectButton.SetRectEmpty(); }
   BOOL IsValueTruncated() const { return m_bValueIsTruncated; }
+  // The text the last drawing cut, for the clipped-text tooltip, and where
+  // that tooltip goes.
+  virtual CString GetValueTooltip() { return m_bValueIsTruncated ? GetLabel() : CString(); }
+  virtual CRect GetTooltipRect() const { return m_Rect; }
   void SetDataBarPercent(int level) { m_nDataBarPercent = level; }
   void SetColorScalePercent(int level) { m_nColorScalePercent = level; }
   void SetIconSetPercent(int level) { m_nIconSetPercent = level; }

@@ -142,6 +142,10 @@ class CDovoGridRow : public CObject {
   void RepositionButtons();
   // Where the caption's tooltip goes; empty for a row not shown.
   CRect GetNameTooltipRect();
+  // Tooltip texts, empty unless the last drawing cut the text: the caption,
+  // and the value shown on a group caption row (none in the base row).
+  virtual CString GetNameTooltip();
+  virtual CString GetValueTooltip() { return CString(); }
   // Hooks of the layout: the row's and a cell's rectangle may be changed,
   // and the row hears where it was before.
   virtual void OnAdjustRowRect(CRect& /*rect*/) {}

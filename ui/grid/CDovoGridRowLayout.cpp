@@ -153,3 +153,5 @@ CRect CDovoGridRow::GetNameTooltipRect() {
   }
   return left < m_Rect.right ? CRect(left, m_Rect.top, m_Rect.right, m_Rect.bottom) : CRect();
 }
+
+CString CDovoGridRow::GetNameTooltip() { return m_bNameTruncated ? GetName() : CString(); }
