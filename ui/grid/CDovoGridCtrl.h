@@ -821,9 +821,6 @@ class CDovoGridCtrl : public CDovoWnd {
   BOOL m_bDragArmed = FALSE;
 
  private:
-  // Shift and Ctrl as a click reads them: physically down and not ignored.
-  BOOL IsShiftDown() const;
-  BOOL IsCtrlDown() const;
   DWORD GetClickSelectionMode(const CDovoGridItemID& id) const;
   // The divider of a resizable column within 2 pixels of x, or -1.
   int HitTestDivider(CPoint point) const;

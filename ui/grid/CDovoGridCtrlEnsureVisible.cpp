@@ -69,9 +69,15 @@ void CDovoGridCtrl::SendScroll(UINT message, UINT code) {
   if (GetSafeHwnd() != nullptr) SendMessage(message, MAKEWPARAM(code, 0), 0);
 }
 
+// The handlers are called directly: a scroll message carries only 16 bits of
+// position, and a tall list scrolls further than that.
 int CDovoGridCtrl::ScrollTo(UINT message, int position) {
   if (GetSafeHwnd() == nullptr) return 0;
   CDovoScrollBar& bar = message == WM_VSCROLL ? m_wndVertScrollBar : m_wndHorzScrollBar;
   if (bar.GetSafeHwnd() != nullptr) bar.SetScrollPos(position, FALSE);
-  return static_cast<int>(SendMessage(message, MAKEWPARAM(SB_THUMBPOSITION, LOWORD(position)), 0));
+  if (message == WM_VSCROLL)
+    OnVScroll(SB_THUMBPOSITION, static_cast<UINT>(position), nullptr);
+  else
+    OnHScroll(SB_THUMBPOSITION, static_cast<UINT>(position), nullptr);
+  return 0;
 }

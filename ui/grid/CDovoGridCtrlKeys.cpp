@@ -16,6 +16,7 @@ bool IsKeyDown(int key) { return (::GetAsyncKeyState(key) & 0x8000) != 0; }
 
 }  // namespace
 
+// Shift and Ctrl as the grid reads them: physically down and not ignored.
 BOOL CDovoGridCtrl::IsShiftDown() const { return IsKeyDown(VK_SHIFT) && !m_bIgnoreShift; }
 
 BOOL CDovoGridCtrl::IsCtrlDown() const { return IsKeyDown(VK_CONTROL) && !m_bIgnoreCtrl; }

@@ -29,10 +29,6 @@ bool IsCaptionRow(CDovoGridRow* row) { return row != nullptr && row->IsKindOf(RU
 
 }  // namespace
 
-BOOL CDovoGridCtrl::IsShiftDown() const { return !m_bIgnoreShift && IsKeyDown(VK_SHIFT); }
-
-BOOL CDovoGridCtrl::IsCtrlDown() const { return !m_bIgnoreCtrl && IsKeyDown(VK_CONTROL); }
-
 DWORD CDovoGridCtrl::GetClickSelectionMode(const CDovoGridItemID& id) const {
   if (id.IsAll() || (id.m_nRow < 0 && id.m_nColumn < 0)) return 0;
   DWORD mode = SelectionClear;

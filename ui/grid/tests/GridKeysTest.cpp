@@ -166,3 +166,18 @@ TEST_F(GridKeysTest, CtrlASelectsEverything) {
 }
 
 }  // namespace
+
+// Scroll positions past 16 bits: a list taller than 65535 pixels still brings
+// its last row into view.
+TEST_F(GridKeysTest, EnsureVisibleReachesARowPastSixteenBitsOfScroll) {
+  m_grid.AdjustLayout();
+  const int rows = 65536 / m_grid.GetRowHeight() + 200;
+  AddRows(rows);
+  m_grid.AdjustLayout();
+  CDovoGridRow* last = m_grid.GetRow(rows - 1);
+  ASSERT_NE(last, nullptr);
+  m_grid.EnsureVisible(last, FALSE);
+  EXPECT_GT(m_grid.GetVertScrollOffset(), 65535);
+  EXPECT_GE(last->GetRect().top, m_grid.GetListRect().top);
+  EXPECT_LE(last->GetRect().bottom, m_grid.GetListRect().bottom);
+}
