@@ -11,4 +11,11 @@ class CDovoMenuBar : public CDovoToolBar {
   static inline BOOL m_bShowAllMenusAfterDelay = TRUE;
   // Menus show every command, rarely used or not.
   static inline BOOL m_bShowAllCommands = FALSE;
+
+  // Where the menu of the button opens while the bar floats in wrapped rows:
+  // 3 (right) when the button ends its row, else 1 (below) when it follows
+  // another in a later row, 2 (above) when it follows another in the first
+  // row, 4 (left) when it starts its row; -1 when the bar is docked, has no
+  // wrapped row, or does not hold the button.
+  int GetFloatPopupDirection(const CDovoToolbarButton* pButton) const;
 };

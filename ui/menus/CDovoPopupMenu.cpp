@@ -4,6 +4,7 @@
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CDovoShadowWnd.h"
+#include "ui/ribbon/CDovoBaseRibbonElement.h"
 
 namespace {
 
@@ -11,6 +12,12 @@ namespace {
 // window is still the menu's.
 CDovoPopupMenu* g_pActiveMenu = nullptr;
 HWND g_hActiveMenuWnd = nullptr;
+
+// The menu whose child the bar is; null for a bar of no menu.
+CDovoPopupMenu* PopupMenuHolding(CWnd* bar) {
+  if (bar == nullptr || bar->GetSafeHwnd() == nullptr) return nullptr;
+  return dynamic_cast<CDovoPopupMenu*>(CWnd::FromHandlePermanent(::GetParent(bar->GetSafeHwnd())));
+}
 
 }  // namespace
 
@@ -33,6 +40,8 @@ ON_WM_PAINT()
 ON_WM_TIMER()
 ON_WM_WINDOWPOSCHANGED()
 ON_WM_SHOWWINDOW()
+ON_WM_VSCROLL()
+ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
 CDovoPopupMenu::CDovoPopupMenu() {
@@ -42,6 +51,11 @@ CDovoPopupMenu::CDovoPopupMenu() {
   m_nScrollButtonHeight = CDovoGlyphImages::Size().cy + 2 * GetBorderSize();
   if (GetAnimationType() == kAnimationFade && dovoGlobalData.m_bitsPerPixel <= 8) m_AnimationType = kAnimationNone;
   m_bAnimationDone = GetAnimationType() == kAnimationNone;
+}
+
+CDovoPopupMenu::CDovoPopupMenu(CDovoMenuPage* pMenuPage, LPCTSTR lpszCaption) : CDovoPopupMenu() {
+  m_pMenuPage = pMenuPage;
+  m_strCaption = lpszCaption != nullptr ? lpszCaption : _T("");
 }
 
 CDovoPopupMenu::~CDovoPopupMenu() {
@@ -61,10 +75,28 @@ void CDovoPopupMenu::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
 }
 
 CWnd* CDovoPopupMenu::GetParentArea(CRect& rectParentBtn) {
-  if (m_pParentBtn == nullptr || m_pParentBtn->m_pWndParent == nullptr) return nullptr;
-  if (m_pParentBtn->m_pWndParent->GetSafeHwnd() == nullptr) return nullptr;
-  rectParentBtn = m_pParentBtn->m_rect;
-  return m_pParentBtn->m_pWndParent;
+  if (m_pParentBtn != nullptr) {
+    CWnd* buttonWnd = m_pParentBtn->m_pWndParent;
+    if (buttonWnd == nullptr || buttonWnd->GetSafeHwnd() == nullptr) return nullptr;
+    rectParentBtn = m_pParentBtn->m_rect;
+    return buttonWnd;
+  }
+  if (m_pParentRibbonElement != nullptr) {
+    CWnd* elementWnd = m_pParentRibbonElement->GetParentWnd();
+    if (elementWnd == nullptr || elementWnd->GetSafeHwnd() == nullptr) return nullptr;
+    rectParentBtn = m_pParentRibbonElement->GetRect();
+    return elementWnd;
+  }
+  return nullptr;
+}
+
+CDovoPopupMenu* CDovoPopupMenu::GetParentPopupMenu() const {
+  if (m_pParentBtn != nullptr) {
+    if (CDovoPopupMenu* menu = PopupMenuHolding(dynamic_cast<CDovoPopupMenuBar*>(m_pParentBtn->m_pWndParent))) {
+      return menu;
+    }
+  }
+  return m_pParentRibbonElement != nullptr ? PopupMenuHolding(m_pParentRibbonElement->GetParentWnd()) : nullptr;
 }
 
 CDovoPopupMenu* CDovoPopupMenu::GetActiveMenu() {

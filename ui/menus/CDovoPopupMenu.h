@@ -5,12 +5,14 @@
 #include <memory>
 
 #include "ui/bars/CDovoToolbarMenuButton.h"
+#include "ui/controls/CDovoScrollBar.h"
 #include "ui/foundation/CDovoWnd.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
 
 class CDovoBaseRibbonElement;
 class CDovoShadowWnd;
 class CDovoControlBar;
+class CDovoMenuPage;
 
 // A popup menu window: its items are the buttons of the popup menu bar it
 // holds as a child. A sub-menu's parent button is an item of its parent
@@ -101,13 +103,8 @@ class CDovoPopupMenu : public CDovoWnd {
   // are off for every menu until then.
   void ShowAllItemsUntilClosed();
   BOOL IsShowingAllItems() const { return m_bShowAllItems; }
-  // The menu whose item opened this one, or null.
-  CDovoPopupMenu* GetParentPopupMenu() const {
-    if (m_pParentBtn == nullptr) return nullptr;
-    auto* bar = dynamic_cast<CDovoPopupMenuBar*>(m_pParentBtn->m_pWndParent);
-    if (bar == nullptr || bar->GetSafeHwnd() == nullptr) return nullptr;
-    return dynamic_cast<CDovoPopupMenu*>(CWnd::FromHandlePermanent(::GetParent(bar->GetSafeHwnd())));
-  }
+  // The menu whose item, or whose ribbon element, opened this one; null for none.
+  CDovoPopupMenu* GetParentPopupMenu() const;
 
   // Creation, the frame, input, tear-off and resizing.
   // Fills the items bar from m_hMenu (unless the menu hash restores it),
@@ -386,6 +383,32 @@ class CDovoPopupMenu : public CDovoWnd {
   // DrawAnimation's images; FALSE when they cannot be made.
   BOOL PrepareAnimationImages(CDC* pDC, CSize size);
   void BlendFade(CSize size);
+
+  // The scroll bar of a list, floating menu bars and the menu edited on the Menu page.
+ public:
+  // A context menu edited on the Menu page of the customization dialog: a
+  // captioned window titled with the menu's name. The page is not owned.
+  CDovoPopupMenu(CDovoMenuPage* pMenuPage, LPCTSTR lpszCaption);
+  // Places the scroll bar beside the items of a scrollable menu in
+  // scroll-bar mode and sets its range to the rows hidden.
+  void UpdateScrollBar();
+  // The items bar re-arranges its items in the window as it is.
+  void RelayoutItems();
+  CDovoMenuPage* m_pMenuPage = nullptr;
+  CString m_strCaption;
+  // A child of the menu while it scrolls in scroll-bar mode.
+  CDovoScrollBar m_wndScrollBar;
+
+ protected:
+  afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+
+ private:
+  // The last first visible row the scroll bar reaches: the rows that do not
+  // fit, and one more; 0 without items.
+  int GetLastScrollRow();
+  // A menu of a floating menu bar opens on the side the bar leaves free.
+  void PlaceBesideFloatingMenuBar(const CRect& work, BOOL bRTL, CSize size);
 };
 
 // Puts the animation clock and step time back as a new process has them.

@@ -64,7 +64,9 @@ BOOL CDovoPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL /*
       AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
   // From here on a self-deleting menu whose window came to exist is gone
   // once creation fails.
-  if (!CreateEx(exStyle, className, _T(""), WS_POPUP, m_ptLocation.x, m_ptLocation.y, 0, 0, OwnerFor(pWndParent),
+  // The menu the Menu page edits shows its name in a caption.
+  const DWORD style = m_pMenuPage != nullptr ? WS_POPUP | WS_CAPTION | WS_SYSMENU : WS_POPUP;
+  if (!CreateEx(exStyle, className, m_strCaption, style, m_ptLocation.x, m_ptLocation.y, 0, 0, OwnerFor(pWndParent),
                 nullptr)) {
     return FALSE;
   }
@@ -95,6 +97,7 @@ int CDovoPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (m_pParentBtn != nullptr && m_pParentBtn->m_bPaletteMode) {
     bar->m_bPaletteMode = TRUE;
     bar->m_bNoGutter = TRUE;
+    bar->m_nPaletteColumns = m_pParentBtn->m_nPaletteColumns;
   }
   if (!bar->CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW)), _T(""), WS_CHILD | WS_VISIBLE,
                      CRect(0, 0, 0, 0), this, kMenuBarId)) {

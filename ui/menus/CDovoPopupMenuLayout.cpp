@@ -3,6 +3,7 @@
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
+#include "ui/ribbon/CDovoBaseRibbonElement.h"
 
 namespace {
 
@@ -22,13 +23,13 @@ CRect CDovoPopupMenu::GetWorkArea(CPoint point) const {
   return work;
 }
 
-// Flat menus (the XP-derived looks) have a frame of one pixel, the others of two.
-int CDovoPopupMenu::GetBorderSize() const { return CDovoVisualManager::GetInstance()->m_bMenuFlatLook ? 1 : 2; }
+int CDovoPopupMenu::GetBorderSize() const { return CDovoVisualManager::GetInstance()->GetPopupMenuBorderSize(); }
 
 void CDovoPopupMenu::RecalcLayout(BOOL /*bNotify*/) {
   CDovoPopupMenuBar* bar = GetMenuBar();
   if (GetSafeHwnd() == nullptr || bar->GetSafeHwnd() == nullptr || bar->m_bSuspendRelayoutOnSize) return;
   const BOOL bTearOff = m_pParentBtn != nullptr && m_pParentBtn->HasTearOffId() && !CDovoToolBar::IsCustomizeMode();
+  const BOOL bScrollBarBefore = m_bScrollable && m_bUseScrollBar;
   const CRect work = GetWorkArea(m_ptLocation);
   const BOOL bRTL = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
   const int border = GetBorderSize();
@@ -42,17 +43,26 @@ void CDovoPopupMenu::RecalcLayout(BOOL /*bNotify*/) {
   if (m_pParentBtn == nullptr) m_ptLocation.y = std::clamp<int>(m_ptLocation.y, work.top, work.bottom);
 
   CSize size = CalcMenuSize(bTearOff);
+  PlaceBesideFloatingMenuBar(work, bRTL, size);
   const BOOL bRightAnchored = bRTL || m_bRightAlign;
   if ((bRTL && m_ptLocation.x - size.cx < work.left) || (!bRightAnchored && m_ptLocation.x + size.cx > work.right)) {
     FitHorizontally(work, bRTL, size);
   }
   if (m_ptLocation.y + size.cy > work.bottom) FitVertically(work, size);
   if (m_ptLocation.y < work.top) FitBelowWorkAreaTop(work, size);
+  const BOOL bUserSize = m_bResizing || m_bUserResized;
+  if (!bScrollBarBefore && m_bScrollable && m_bUseScrollBar && !bUserSize) {
+    // The items turned out not to fit: the scroll bar comes beside them.
+    size.cx += ::GetSystemMetrics(SM_CXVSCROLL);
+    if (!m_rectGripper.IsRectEmpty()) m_rectGripper.right += ::GetSystemMetrics(SM_CXVSCROLL);
+  }
 
   m_FinalSize = size;
   PlaceWindow(size, bRTL);
   if (CDovoToolBar::IsCustomizeMode()) bar->AdjustLocations();
   RepaintParentButtonUnderShadow();
+  if (m_bScrollable && m_bUseScrollBar && !bUserSize)
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 // The window's size: the items (or the user's size) with the border, the
@@ -64,6 +74,7 @@ CSize CDovoPopupMenu::CalcMenuSize(BOOL bTearOff) {
     size = m_sizeUser;
   } else {
     size = GetMenuBar()->CalcSize(TRUE) + CSize(2 * border, 2 * border);
+    if (m_bScrollable && m_bUseScrollBar) size.cx += ::GetSystemMetrics(SM_CXVSCROLL);
     if (m_nSideBandSize > 0) {
       if (m_nSideBandSide == kBandLeft || m_nSideBandSide == kBandRight) {
         size.cx += m_nSideBandSize;
@@ -74,7 +85,10 @@ CSize CDovoPopupMenu::CalcMenuSize(BOOL bTearOff) {
   }
 
   m_rectTearOff.SetRectEmpty();
-  if (bTearOff) {
+  if (m_pMenuPage != nullptr) {
+    // The caption of the window the Menu page edits.
+    size.cy += ::GetSystemMetrics(SM_CYSMCAPTION) + 2 * ::GetSystemMetrics(SM_CYBORDER) + 5;
+  } else if (bTearOff) {
     m_rectTearOff = CRect(border, border, size.cx - border, border + kTearOffBarHeight);
     size.cy += kTearOffBarHeight;
     if (GetSafeHwnd() != nullptr) ShowTearOffToolTip();
@@ -108,8 +122,15 @@ void CDovoPopupMenu::FitHorizontally(const CRect& work, BOOL bRTL, CSize size) {
   const BOOL bOnVerticalMenuBar = menuBar != nullptr && menuBar->GetSafeHwnd() != nullptr && !menuBar->IsHorizontal();
   if (CDovoPopupMenu* parentMenu = GetParentPopupMenu()) {
     CRect rectParent;
-    parentMenu->GetWindowRect(rectParent);
-    m_ptLocation.x = bRTL ? rectParent.right + size.cx : rectParent.left - size.cx;
+    if (m_pParentRibbonElement != nullptr && !m_pParentRibbonElement->IsMenuMode()) {
+      // Beside the element that opened the menu rather than its whole menu.
+      rectParent = m_pParentRibbonElement->GetRect();
+      parentMenu->ClientToScreen(rectParent);
+      m_ptLocation.x = bRTL ? rectParent.left + size.cx : rectParent.right - size.cx;
+    } else {
+      parentMenu->GetWindowRect(rectParent);
+      m_ptLocation.x = bRTL ? rectParent.right + size.cx : rectParent.left - size.cx;
+    }
     m_DropDirection = bRTL ? kDropRight : kDropLeft;
   } else if (bOnVerticalMenuBar) {
     CRect rectButton = m_pParentBtn->m_rect;
@@ -219,6 +240,11 @@ void CDovoPopupMenu::PlaceWindow(CSize size, BOOL bRTL) {
   const BOOL bCustomizing = CDovoToolBar::IsCustomizeMode();
   if (GetAnimationType() == kAnimationNone && !m_bAnimationDone && !bCustomizing) return;
   if (!bCustomizing) size += CSize(m_nShadowDepth, m_nShadowDepth);
+  if (m_pMenuPage != nullptr) {
+    // The Menu page places the window it edits itself.
+    SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    return;
+  }
   SetWindowPos(nullptr, bRTL ? m_ptLocation.x - size.cx : m_ptLocation.x, m_ptLocation.y, size.cx, size.cy,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -310,7 +336,10 @@ void CDovoPopupMenu::OnSize(UINT nType, int cx, int cy) {
   CDovoPopupMenuBar* bar = GetMenuBar();
   if (bar->m_bSuspendRelayoutOnSize) return;
   if (m_bResizing) CancelAllItems();
-  if (bar->GetSafeHwnd() != nullptr) AdjustScroll(TRUE);
+  if (bar->GetSafeHwnd() != nullptr) {
+    AdjustScroll(TRUE);
+    UpdateScrollBar();
+  }
   if (m_nSideBandSize > 0) {
     CRect client;
     GetClientRect(client);

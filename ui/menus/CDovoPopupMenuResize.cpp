@@ -118,3 +118,15 @@ BOOL CDovoPopupMenu::TrackResize() {
   if (GetSafeHwnd() != nullptr) m_bResizing = FALSE;
   return released;
 }
+
+void CDovoPopupMenu::RelayoutItems() {
+  CDovoPopupMenuBar* bar = GetMenuBar();
+  if (GetSafeHwnd() == nullptr || bar->GetSafeHwnd() == nullptr) return;
+  m_bResizing = TRUE;
+  bar->m_bResizing = TRUE;
+  bar->AdjustLocations();
+  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+  ClipShadowToFrame();
+  m_bResizing = FALSE;
+  bar->m_bResizing = FALSE;
+}

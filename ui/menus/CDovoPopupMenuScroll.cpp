@@ -46,7 +46,9 @@ BOOL CDovoPopupMenu::AdjustScroll(BOOL bForce) {
 
   const int border = GetBorderSize();
   UINT placeFlags = SWP_NOZORDER | SWP_NOACTIVATE;
-  if (m_bScrollable) {
+  if (m_bScrollable && m_bUseScrollBar) {
+    area.right -= ::GetSystemMetrics(SM_CXVSCROLL);
+  } else if (m_bScrollable) {
     if (IsScrollUpAvailable()) {
       m_rectScrollUp = CRect(area.left, area.top + border, area.right, area.top + border + m_nScrollButtonHeight);
       area.top += m_nScrollButtonHeight + border;

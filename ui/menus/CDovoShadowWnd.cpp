@@ -4,6 +4,7 @@
 
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 
 namespace {
 
@@ -37,9 +38,8 @@ BOOL CDovoShadowWnd::Create() {
     return FALSE;
   }
   m_transparency = 255;
-  // -1: the renderer's default colour.
-  m_renderer.Create(m_nShadowSize, static_cast<COLORREF>(-1), kMinTransparency, kMaxTransparency, FALSE, kSmoothness,
-                    kDarkness);
+  m_renderer.Create(m_nShadowSize, CDovoVisualManager::GetInstance()->GetMenuShadowColor(), kMinTransparency,
+                    kMaxTransparency, FALSE, kSmoothness, kDarkness);
   return TRUE;
 }
 

@@ -182,6 +182,10 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   }
   virtual int GetMenuImageGutterMargin() const { return 2; }
   virtual int GetPopupMenuHorzOffset() const { return 1; }
+  // The frame of a popup menu, in pixels on each side.
+  virtual int GetPopupMenuBorderSize() const { return 2; }
+  // -1: the shadow renderer's own colour.
+  virtual COLORREF GetMenuShadowColor() const { return static_cast<COLORREF>(-1); }
   virtual BOOL IsCustomizeOptionAllowed() const { return TRUE; }
   virtual BOOL IsGridSortArrowOption() const { return FALSE; }
   // pGrid may be NULL.

@@ -24,6 +24,7 @@ class CDovoVisualManagerXP : public CDovoVisualManager {
   BOOL IsPushButtonBorderDrawn() override { return FALSE; }
   int GetMenuImageGutterMargin() const override { return 3; }
   int GetPopupMenuHorzOffset() const override { return 0; }
+  int GetPopupMenuBorderSize() const override { return 1; }
   BOOL IsCustomizeOptionAllowed() const override { return FALSE; }
   BOOL IsGridSortArrowOption() const override { return TRUE; }
   COLORREF GetTabAreaLineColor(CDovoTabWnd* /*pTabWnd*/) override { return m_clrSeparator; }

@@ -102,6 +102,23 @@ TEST_F(PopupMenuCreateTest, AMenuTheFrameRefusesIsClosedAndNeverActive) {
   EXPECT_EQ(m_fixture.frame().m_closed.back(), popup);
 }
 
+TEST_F(PopupMenuCreateTest, APaletteButtonsMenuLaysItsItemsInTheButtonsColumns) {
+  CDovoToolbarMenuButton paletteButton;
+  paletteButton.m_bPaletteMode = TRUE;
+  paletteButton.m_nPaletteColumns = 4;
+  CDovoPopupMenu* popup = OpenMenu(&m_fixture.frame(), MakeMenu({L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8"}),
+                                   CPoint(50, 50), &paletteButton);
+  ASSERT_NE(popup, nullptr);
+  CDovoPopupMenuBar* bar = popup->GetMenuBar();
+  EXPECT_TRUE(bar->m_bPaletteMode);
+  EXPECT_TRUE(bar->m_bNoGutter);
+  EXPECT_EQ(bar->m_nPaletteColumns, 4);
+  ASSERT_EQ(bar->GetCount(), 8);
+  // Eight images in four columns: two to a column.
+  for (int index = 0; index < 8; ++index) EXPECT_EQ(bar->GetButton(index)->m_bWrap, index % 2 == 1) << index;
+  popup->DestroyWindow();
+}
+
 TEST_F(PopupMenuCreateTest, SeparatorsGoOnlyBetweenItems) {
   CDovoPopupMenu popup;
   EXPECT_EQ(popup.InsertSeparator(), -1) << "an empty menu";

@@ -1,6 +1,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
 #include "testing/win32/win32/TestWindow.h"
+#include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
@@ -65,6 +67,19 @@ class RecordingLook : public CDovoVisualManager {
     }
     return found;
   }
+
+ private:
+  static BOOL WithoutCurrentLook() {
+    CDovoVisualManager::DestroyInstance(FALSE);
+    return FALSE;
+  }
+};
+
+// A look, current for its life, whose popup menus have a frame of one pixel.
+class ThinFrameLook : public CDovoVisualManager {
+ public:
+  ThinFrameLook() : CDovoVisualManager(WithoutCurrentLook()) { OnUpdateSystemColors(); }
+  int GetPopupMenuBorderSize() const override { return 1; }
 
  private:
   static BOOL WithoutCurrentLook() {
@@ -180,6 +195,106 @@ TEST_F(PopupMenuPaintTest, APopupOverAWindowIsSavedForALook) {
   EXPECT_TRUE(wintest::savePng(picture, TEST_OUTPUT_DIR "/popup-menu-scrolling.png"));
   // The side band, left of the items, is the bar face.
   EXPECT_EQ(picture.pixel(m_menu.GetBorderSize() + 4, picture.size().cy / 2), dovoGlobalData.m_colorBarFace);
+}
+
+TEST_F(PopupMenuPaintTest, TheFrameIsAsWideAsTheLookSays) {
+  const struct {
+    const char* what;
+    bool thinLook;
+    int border;
+  } cases[] = {
+      {"the base look", false, 2},
+      {"a look of one pixel", true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<ThinFrameLook> look;
+    if (c.thinLook) look = std::make_unique<ThinFrameLook>();
+    PlacedPopupMenu menu;
+    menu.m_nShadowDepth = 0;
+    AddRows(menu, 3, 80);
+    ASSERT_TRUE(menu.Create(nullptr, 100, 100, nullptr));
+    EXPECT_EQ(menu.GetBorderSize(), c.border);
+    EXPECT_EQ(menu.m_nScrollButtonHeight, CDovoGlyphImages::Size().cy + 2 * c.border);
+    CRect items;
+    menu.GetMenuBar()->GetWindowRect(items);
+    menu.ScreenToClient(items);
+    EXPECT_EQ(items.TopLeft(), CPoint(c.border, c.border));
+    EXPECT_EQ(WindowRectOf(menu).Width(), 80 + kItemsBarFrame + 2 * c.border);
+    menu.DestroyWindow();
+    look.reset();
+    CDovoVisualManager::DestroyInstance(FALSE);
+  }
+}
+
+// What the screen shows where the window is.
+wintest::MemoryCanvas CaptureScreenUnder(const CWnd& window) {
+  const CRect rect = WindowRectOf(window);
+  return wintest::renderDrawing(rect.Size(), [&rect](HDC dc) {
+    HDC screen = ::GetDC(nullptr);
+    ::BitBlt(dc, 0, 0, rect.Width(), rect.Height(), screen, rect.left, rect.top, SRCCOPY);
+    ::ReleaseDC(nullptr, screen);
+  });
+}
+
+// Pixels of another colour than the background in the columns [left, right) of the rows [top, bottom).
+int CountOtherPixels(const wintest::MemoryCanvas& canvas, COLORREF background, int left, int right, int top,
+                     int bottom) {
+  int count = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) count += canvas.pixel(x, y) != background ? 1 : 0;
+  }
+  return count;
+}
+
+TEST_F(PopupMenuPaintTest, AMenuOfARightToLeftOwnerDrawsItsSideBandAndItemsMirrored) {
+  const struct {
+    const char* what;
+    DWORD ownerExStyle;
+    const char* picture;
+  } cases[] = {
+      {"left to right", 0, "popup-menu-left-to-right.png"},
+      {"right to left", WS_EX_LAYOUTRTL, "popup-menu-right-to-left.png"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LogoFrame* frame = new LogoFrame;  // deletes itself with its window
+    ASSERT_TRUE(
+        frame->Create(nullptr, L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, nullptr, c.ownerExStyle));
+    PlacedPopupMenu menu;
+    menu.m_nShadowDepth = 0;
+    const BOOL rightToLeft = c.ownerExStyle != 0;
+    ASSERT_TRUE(menu.Create(frame, rightToLeft ? 400 : 200, 100,
+                            popuptest::MakeMenu({L"Open", L"A much longer command name", L"Save"})));
+    menu.SetSideBand(20, CDovoPopupMenu::kBandLeft);
+    menu.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+
+    const wintest::MemoryCanvas picture = CaptureScreenUnder(menu);
+    ASSERT_TRUE(picture.valid());
+    EXPECT_TRUE(wintest::savePng(picture, (std::string(TEST_OUTPUT_DIR "/") + c.picture).c_str()));
+    const int width = picture.size().cx;
+    const int border = menu.GetBorderSize();
+    const int middle = picture.size().cy / 2;
+    // The band is on the side the menu's text starts from.
+    const int bandX = rightToLeft ? width - border - 10 : border + 10;
+    const int otherX = rightToLeft ? border + 10 : width - border - 10;
+    EXPECT_EQ(picture.pixel(bandX, middle), kLogo);
+    EXPECT_NE(picture.pixel(otherX, middle), kLogo);
+
+    // "Open" is short: its text lies in the half of its row next to the band.
+    CRect row = menu.GetMenuItem(0)->m_rect;
+    menu.GetMenuBar()->MapWindowPoints(&menu, row);
+    const int itemsLeft = rightToLeft ? border : border + 20;
+    const int itemsRight = rightToLeft ? width - border - 20 : width - border;
+    const int itemsMiddle = (itemsLeft + itemsRight) / 2;
+    const COLORREF background = picture.pixel(rightToLeft ? itemsLeft + 1 : itemsRight - 2, row.top + 1);
+    const int leftHalf = CountOtherPixels(picture, background, itemsLeft, itemsMiddle, row.top + 1, row.bottom - 1);
+    const int rightHalf = CountOtherPixels(picture, background, itemsMiddle, itemsRight, row.top + 1, row.bottom - 1);
+    EXPECT_GT(rightToLeft ? rightHalf : leftHalf, 0);
+    EXPECT_EQ(rightToLeft ? leftHalf : rightHalf, 0);
+    menu.DestroyWindow();
+    frame->DestroyWindow();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/tests/PopupMenuTestSupport.h"
 
@@ -89,6 +91,38 @@ TEST_F(PopupMenuResizeTest, AnotherWindowsCaptureRefusesTheResize) {
   EXPECT_EQ(::GetCapture(), other.GetSafeHwnd());
   ::ReleaseCapture();
   other.DestroyWindow();
+}
+
+// An item that notes whether its menu and bar were marked as resizing when it moved.
+class ResizeWatchingItem : public FixedSizeMenuItem {
+ public:
+  ResizeWatchingItem(CSize size, const CDovoPopupMenu& menu) : FixedSizeMenuItem(size), m_menu(menu) {}
+  void OnMove() override {
+    const auto* bar = dynamic_cast<CDovoPopupMenuBar*>(m_pWndParent);
+    m_movedWhileResizing = m_menu.m_bResizing && bar != nullptr && bar->m_bResizing;
+  }
+  BOOL m_movedWhileResizing = FALSE;
+
+ private:
+  const CDovoPopupMenu& m_menu;
+};
+
+TEST_F(PopupMenuResizeTest, RelayoutItemsRearrangesTheItemsMarkedAsResizing) {
+  CDovoPopupMenuBar* bar = m_popup.GetMenuBar();
+  const int rowHeight = bar->GetRowHeight();
+  for (int row = 0; row < 3; ++row) {
+    auto item = std::make_unique<ResizeWatchingItem>(CSize(60, rowHeight), m_popup);
+    item->m_rect = CRect(0, row * rowHeight, 60, (row + 1) * rowHeight);
+    bar->AddItem(std::move(item));
+  }
+  bar->m_nFirstVisibleRow = 1;
+
+  m_popup.RelayoutItems();
+  auto* first = static_cast<ResizeWatchingItem*>(m_popup.GetMenuItem(0));
+  EXPECT_EQ(first->m_rect.top, 1 - rowHeight) << "one row scrolled off";
+  EXPECT_TRUE(first->m_movedWhileResizing);
+  EXPECT_FALSE(m_popup.m_bResizing);
+  EXPECT_FALSE(bar->m_bResizing);
 }
 
 // A window that quits the application when it receives WM_APP.

@@ -7,6 +7,7 @@
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoShadowWnd.h"
 #include "ui/menus/tests/PopupMenuTestSupport.h"
@@ -194,6 +195,66 @@ TEST(PopupMenuShadowWindowTest, OnAScreenOfEightBitsARibbonMenuHasNoShadowAtAll)
   EXPECT_EQ(menu.m_nShadowDepth, 0);
   EXPECT_EQ(WindowRectOf(menu).Size(), menu.m_FinalSize);
   menu.DestroyWindow();
+}
+
+// A look, current for its life, whose menus cast red shadows.
+class RedShadowLook : public CDovoVisualManager {
+ public:
+  RedShadowLook() : CDovoVisualManager(WithoutCurrentLook()) { OnUpdateSystemColors(); }
+  COLORREF GetMenuShadowColor() const override { return RGB(255, 0, 0); }
+
+ private:
+  static BOOL WithoutCurrentLook() {
+    CDovoVisualManager::DestroyInstance(FALSE);
+    return FALSE;
+  }
+};
+
+// The pure red pixels of the last image a layered window was given.
+int g_redLayerPixels = -1;
+
+BOOL WINAPI CountRedLayerPixels(HWND /*window*/, HDC /*screen*/, POINT* /*position*/, SIZE* size, HDC source,
+                                POINT* /*sourcePosition*/, COLORREF /*key*/, BLENDFUNCTION* /*blend*/,
+                                DWORD /*flags*/) {
+  g_redLayerPixels = 0;
+  for (int y = 0; size != nullptr && y < size->cy; ++y) {
+    for (int x = 0; x < size->cx; ++x) {
+      const COLORREF pixel = ::GetPixel(source, x, y);
+      if (GetRValue(pixel) > 0 && GetGValue(pixel) == 0 && GetBValue(pixel) == 0) ++g_redLayerPixels;
+    }
+  }
+  return TRUE;
+}
+
+TEST(PopupMenuShadowWindowTest, TheLayeredShadowTakesTheLooksMenuShadowColour) {
+  PopupMenuSettings settings;
+  const auto updateLayeredWindow = dovoGlobalData.m_pfnUpdateLayeredWindow;
+  ASSERT_NE(updateLayeredWindow, nullptr);
+  dovoGlobalData.m_pfnUpdateLayeredWindow = &CountRedLayerPixels;
+  const struct {
+    const char* what;
+    bool redLook;
+    bool red;
+  } cases[] = {
+      {"the base look: the renderer's own colour", false, false},
+      {"a look of red shadows", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<RedShadowLook> look;
+    if (c.redLook) look = std::make_unique<RedShadowLook>();
+    g_redLayerPixels = -1;
+    RibbonPopupMenu menu;
+    AddRows(menu, 2, kItemsWidth);
+    ASSERT_TRUE(menu.Create(nullptr, 100, 100, nullptr));
+    ASSERT_NE(menu.GetShadowWindow(), nullptr);
+    ASSERT_GE(g_redLayerPixels, 0) << "the shadow was drawn";
+    EXPECT_EQ(g_redLayerPixels > 0, c.red);
+    menu.DestroyWindow();
+    look.reset();
+    CDovoVisualManager::DestroyInstance(FALSE);
+  }
+  dovoGlobalData.m_pfnUpdateLayeredWindow = updateLayeredWindow;
 }
 
 }  // namespace

@@ -280,4 +280,10 @@ TEST_F(VisualManagerTest, TheOptionOperationsGiveTheBaseAnswersAndDrawNothing) {
   EXPECT_EQ(canvas.countPixels(kPaper, RECT{0, 0, 40, 30}), 40 * 30);
 }
 
+TEST_F(VisualManagerTest, PopupMenusHaveATwoPixelFrameAndTheShadowRenderersOwnColour) {
+  CDovoVisualManager look(TRUE);
+  EXPECT_EQ(look.GetPopupMenuBorderSize(), 2);
+  EXPECT_EQ(look.GetMenuShadowColor(), static_cast<COLORREF>(-1));
+}
+
 }  // namespace

@@ -140,6 +140,8 @@ TEST_F(XPMenusTest, MenuFrameHasTwoRingsAndTheImageColumnReachesTheOuterOne) {
   EXPECT_EQ(canvas.At(25, 20), kPaper);
 }
 
+TEST_F(XPMenusTest, PopupMenusHaveAOnePixelFrame) { EXPECT_EQ(m_xp->GetPopupMenuBorderSize(), 1); }
+
 // The menu button at the bar's left edge has opened its menu at (100, 122).
 class MenuJointTest : public MenuUnderButtonTest {
  protected:
