@@ -3,6 +3,7 @@
 #include "ui/foundation/CDovoCommandManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
+#include "ui/menus/DovoPersonalizedMenus.h"
 
 namespace {
 
@@ -20,11 +21,14 @@ CWnd* CDovoPopupMenuBar::GetMenuMessageTarget() const {
   return AfxGetMainWnd();
 }
 
-BOOL CDovoPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL /*bShowAll*/) {
+BOOL CDovoPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL bShowAll) {
   RemoveAllButtons();
   m_bAllCommandsShown = TRUE;
   m_HiddenAccessKeys.RemoveAll();
   if (hMenu == nullptr || !::IsMenu(hMenu)) return FALSE;
+  // Sub-menus opened while the frame asks for context help show every command.
+  const CDovoPopupMenu* menu = GetParentMenu();
+  if (IsMouseHookInstalled() && menu != nullptr && menu->GetParentPopupMenu() != nullptr) bShowAll = TRUE;
 
   if (CWnd* target = GetMenuMessageTarget(); target != nullptr && target->GetSafeHwnd() != nullptr) {
     target->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu), LOWORD(m_nFirstVisibleRow));
@@ -35,13 +39,13 @@ BOOL CDovoPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL /*bShowAll*/) {
   if (m_bPaletteMode) {
     rowsPerColumn = std::max(1, static_cast<int>(count / std::max(1, m_nPaletteColumns) + 0.5));
   }
-  for (int position = 0; position < count; ++position) ImportItem(hMenu, position, rowsPerColumn);
+  for (int position = 0; position < count; ++position) ImportItem(hMenu, position, rowsPerColumn, bShowAll);
   m_uiDefaultCommand = ::GetMenuDefaultItem(hMenu, FALSE, GMDI_USEDISABLED);
   if (m_uiDefaultCommand == static_cast<UINT>(-1)) m_uiDefaultCommand = 0;
   return TRUE;
 }
 
-void CDovoPopupMenuBar::ImportItem(HMENU hMenu, int position, int rowsPerColumn) {
+void CDovoPopupMenuBar::ImportItem(HMENU hMenu, int position, int rowsPerColumn, BOOL bShowAll) {
   wchar_t text[kMaxItemText + 1] = {};
   ::GetMenuStringW(hMenu, static_cast<UINT>(position), text, kMaxItemText, MF_BYPOSITION);
   MENUITEMINFOW info = {};
@@ -61,6 +65,10 @@ void CDovoPopupMenuBar::ImportItem(HMENU hMenu, int position, int rowsPerColumn)
   }
 
   const UINT command = info.hSubMenu != nullptr ? kSubMenuCommand : info.wID;
+  if (DovoMenuHidesCommand(command, bShowAll, m_bPaletteMode)) {
+    HideRarelyUsedItem(command, text);
+    return;
+  }
   std::unique_ptr<CDovoToolbarButton> item;
   if (m_bPaletteMode) {
     item = std::make_unique<CDovoToolbarButton>(command, dovoCommandManager.GetCmdImage(command, FALSE), text);

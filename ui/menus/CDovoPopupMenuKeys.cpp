@@ -1,4 +1,5 @@
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/DovoMenuSound.h"
 
@@ -47,7 +48,7 @@ void CDovoPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
       if (!customizing) bar->OnKey(nChar);
       return;
     case VK_DOWN:
-      if ((::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0 && !m_bShowAllItems) {
+      if ((::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0 && !bar->m_bAllCommandsShown) {
         ShowAllCommands();
         return;
       }
@@ -109,15 +110,20 @@ void CDovoPopupMenu::OnKeyRight() {
 void CDovoPopupMenu::ShowAllCommands() {
   if (m_pParentBtn == nullptr || GetSafeHwnd() == nullptr) return;
   GetMenuBar()->SetHotButton(nullptr);
-  m_bShowAllItems = TRUE;
+  CDovoMenuBar::m_bShowAllCommands = TRUE;
   PlayMenuSound(kMenuSoundPopup);
   ShowWindow(SW_HIDE);
+  // The longer menu casts a new shadow over what lies under it now.
+  m_bmpShadowRight.DeleteObject();
+  m_bmpShadowBottom.DeleteObject();
   m_ptLocation = m_ptInitialLocation;
   RemoveAllItems();
   if (!InitMenuBar()) {
     CloseMenu();
     return;
   }
+  if (m_bScrollable) AdjustScroll(FALSE);
+  ClipShadowToFrame(FALSE);
   SetWindowPos(&wndTopMost, m_ptLocation.x, m_ptLocation.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   if (CWnd* parentBar = m_pParentBtn->m_pWndParent; parentBar != nullptr && parentBar->GetSafeHwnd() != nullptr) {
     parentBar->InvalidateRect(m_pParentBtn->m_rect);
