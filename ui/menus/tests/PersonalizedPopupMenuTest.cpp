@@ -87,7 +87,7 @@ class PersonalizedPopupMenuTest : public testing::Test {
     HMENU menu = BuildMenu({{L"&Open", kOpen, MF_STRING},
                             {L"&Print", kPrint, MF_STRING},
                             {nullptr, 0, MF_SEPARATOR},
-                            {L"E&xport", kExport, MF_STRING},
+                            {L"E&xport", kExport, MF_STRING | MF_GRAYED},
                             {L"&Close", kClose, MF_STRING}});
     m_popup = popuptest::OpenMenu(&m_frame.frame(), menu, CPoint(50, 50), fromButton ? &m_button : nullptr);
     EXPECT_NE(m_popup, nullptr);
@@ -190,6 +190,27 @@ TEST_F(PersonalizedPopupMenuTest, ClickingTheShowAllItemShowsEveryCommandFromThe
   EXPECT_TRUE(bar().m_bAllCommandsShown);
   EXPECT_TRUE(CDovoMenuBar::m_bShowAllCommands) << "the next menus show all too";
   EXPECT_TRUE(CommandsTold().empty());
+  EXPECT_NE(bar().GetButton(showAll)->m_nStyle & TBBS_DISABLED, 0u) << "the grey item now in the show-all item's place";
+}
+
+TEST_F(PersonalizedPopupMenuTest, SubMenusOpenedDuringContextHelpShowEveryCommand) {
+  for (const BOOL helpMode : {FALSE, TRUE}) {
+    SCOPED_TRACE(helpMode ? "context help" : "no context help");
+    CloseMenu();
+    HMENU subMenu = BuildMenu({{L"&Open", kOpen, MF_STRING}, {L"&Print", kPrint, MF_STRING}});
+    HMENU menu = BuildMenu({{L"&More", reinterpret_cast<UINT_PTR>(subMenu), MF_POPUP}});
+    m_popup = popuptest::OpenMenu(&m_frame.frame(), menu, CPoint(50, 50), &m_button);
+    ASSERT_NE(m_popup, nullptr);
+    m_window = m_popup->GetSafeHwnd();
+    CDovoToolbarMenuButton* more = bar().GetItem(0);
+    CDovoToolBar::SetMouseHook(helpMode);
+    const BOOL opened = more->OpenPopupMenu();
+    const std::vector<std::wstring> expected = {L"&Open", helpMode ? L"&Print" : kShowAll};
+    if (opened && more->m_pPopupMenu != nullptr) EXPECT_EQ(ItemTexts(*more->m_pPopupMenu->GetMenuBar()), expected);
+    CloseMenu();
+    CDovoToolBar::SetMouseHook(FALSE);
+    EXPECT_TRUE(opened);
+  }
 }
 
 TEST_F(PersonalizedPopupMenuTest, RestingOnTheShowAllItemExpandsTheMenuAfterTwiceTheDelay) {
