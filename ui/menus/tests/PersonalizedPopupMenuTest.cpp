@@ -242,6 +242,7 @@ TEST_F(PersonalizedPopupMenuTest, CtrlDownExpandsAMenuThatLeftCommandsOut) {
   wintest::InputSeam seam;
   ASSERT_TRUE(seam.installed());
   Open();
+  ASSERT_EQ(ItemTexts(bar()), kFrequentItems);
   seam.press(VK_CONTROL);
   m_popup->SendMessage(WM_KEYDOWN, VK_DOWN);
   EXPECT_TRUE(Expanded());
