@@ -18,7 +18,6 @@ ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_LBUTTONDBLCLK()
-ON_MESSAGE(kShowAllReleasedMessage, OnShowAllReleased)
 END_MESSAGE_MAP()
 
 CDovoPopupMenuBar::CDovoPopupMenuBar() { m_menuMode = TRUE; }

@@ -108,12 +108,9 @@ class CDovoPopupMenuBar : public CDovoToolBar {
   HRESULT get_accState(VARIANT child, VARIANT* state) override;
 
   // Personalized menus: the import leaves rarely used commands out, the
-  // show-all item brings them back, and the bar marks them with bands.
-  // A band behind each run of rarely used items, in a menu opened from a button.
+  // show-all item brings them back, and the bar marks them with a band
+  // behind each run of them, in a menu opened from a button.
   void OnFillBackground(CDC* pDC) override;
-  // Posted by the release of the show-all item: expanding the menu replaces
-  // every item, so it waits until the release's own handling is over.
-  static constexpr UINT kShowAllReleasedMessage = WM_USER + 1010;
 
   // The items have no image column.
   BOOL m_bNoGutter = FALSE;
@@ -201,5 +198,4 @@ class CDovoPopupMenuBar : public CDovoToolBar {
   void PostMenuCommand(UINT uiCmdId);
   // Personalized menus: a left-out command keeps its access key.
   void HideRarelyUsedItem(UINT command, LPCTSTR text);
-  afx_msg LRESULT OnShowAllReleased(WPARAM wParam, LPARAM lParam);
 };

@@ -30,20 +30,8 @@ BOOL CursorIn(const CWnd& window, const CRect& rect) {
 }  // namespace
 
 BOOL CDovoPopupMenuBar::OnReleaseButton(const CDovoToolbarButton* pButton) {
-  CDovoToolbarButton* item = GetButton(ButtonToIndex(pButton));
-  if (dynamic_cast<CDovoShowAllButton*>(item) != nullptr) {
-    PostMessage(kShowAllReleasedMessage);
-    return TRUE;
-  }
-  OnSendCommand(item);
+  OnSendCommand(GetButton(ButtonToIndex(pButton)));
   return TRUE;
-}
-
-LRESULT CDovoPopupMenuBar::OnShowAllReleased(WPARAM /*wParam*/, LPARAM /*lParam*/) {
-  // The menu may have been expanded or rebuilt since the release.
-  CDovoToolbarButton* last = GetButton(GetCount() - 1);
-  if (dynamic_cast<CDovoShowAllButton*>(last) != nullptr) OnSendCommand(last);
-  return 0;
 }
 
 BOOL CDovoPopupMenuBar::OnSendCommand(CDovoToolbarButton* pButton) {

@@ -81,19 +81,38 @@ class PersonalizedPopupMenuTest : public testing::Test {
     DovoSetMenuSoundPlayer(m_previousPlayer);
   }
 
-  // Opens the menu from the button, or as a context menu.
-  CDovoPopupMenuBar& Open(BOOL fromButton = TRUE) {
+  // Opens the menu from the button, or as a context menu; the menu of
+  // Open, Print, a separator, a grey Export and Close unless given one.
+  CDovoPopupMenuBar& Open(BOOL fromButton = TRUE, HMENU menu = nullptr) {
     CloseMenu();
-    HMENU menu = BuildMenu({{L"&Open", kOpen, MF_STRING},
-                            {L"&Print", kPrint, MF_STRING},
-                            {nullptr, 0, MF_SEPARATOR},
-                            {L"E&xport", kExport, MF_STRING | MF_GRAYED},
-                            {L"&Close", kClose, MF_STRING}});
+    if (menu == nullptr) {
+      menu = BuildMenu({{L"&Open", kOpen, MF_STRING},
+                        {L"&Print", kPrint, MF_STRING},
+                        {nullptr, 0, MF_SEPARATOR},
+                        {L"E&xport", kExport, MF_STRING | MF_GRAYED},
+                        {L"&Close", kClose, MF_STRING}});
+    }
     m_popup = popuptest::OpenMenu(&m_frame.frame(), menu, CPoint(50, 50), fromButton ? &m_button : nullptr);
     EXPECT_NE(m_popup, nullptr);
     m_window = m_popup != nullptr ? m_popup->GetSafeHwnd() : nullptr;
     bar().SetOwner(CWnd::FromHandle(m_owner.handle()));
     return bar();
+  }
+  // Which items the bar's bands lie behind, drawn on grey.
+  std::vector<bool> Banded() {
+    const COLORREF grey = RGB(128, 128, 128);
+    CRect client;
+    bar().GetClientRect(client);
+    const wintest::MemoryCanvas canvas = wintest::renderDrawing(client.Size(), [&](HDC dc) {
+      CDC::FromHandle(dc)->FillSolidRect(client, grey);
+      bar().OnFillBackground(CDC::FromHandle(dc));
+    });
+    std::vector<bool> banded;
+    for (int index = 0; index < bar().GetItemCount(); ++index) {
+      const CRect& item = bar().GetButton(index)->m_rect;
+      banded.push_back(canvas.pixel(item.right - 4, item.CenterPoint().y) != grey);
+    }
+    return banded;
   }
   void CloseMenu() {
     if (::IsWindow(m_window)) m_popup->SendMessage(WM_CLOSE);
@@ -315,18 +334,17 @@ TEST_F(PersonalizedPopupMenuTest, RarelyUsedItemsShownAgainLieOnABand) {
 
 // Bands only in a personalized menu opened from a button, outside customizing.
 TEST_F(PersonalizedPopupMenuTest, OnlyAPersonalizedMenuFromAButtonDrawsBands) {
-  const COLORREF kGrey = RGB(128, 128, 128);
   const struct {
     const char* name;
     BOOL fromButton;
     BOOL personalized;
     BOOL customizing;
-    BOOL band;
+    std::vector<bool> banded;
   } cases[] = {
-      {"from a button", TRUE, TRUE, FALSE, TRUE},
-      {"a context menu", FALSE, TRUE, FALSE, FALSE},
-      {"not personalized", TRUE, FALSE, FALSE, FALSE},
-      {"customizing", TRUE, TRUE, TRUE, FALSE},
+      {"from a button", TRUE, TRUE, FALSE, {false, true, true, true, false}},
+      {"a context menu", FALSE, TRUE, FALSE, {false, false, false, false, false}},
+      {"not personalized", TRUE, FALSE, FALSE, {false, false, false, false, false}},
+      {"customizing", TRUE, TRUE, TRUE, {false, false, false, false, false}},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
@@ -336,15 +354,22 @@ TEST_F(PersonalizedPopupMenuTest, OnlyAPersonalizedMenuFromAButtonDrawsBands) {
     ASSERT_TRUE(Expanded());
     CDovoMenuBar::m_bRecentlyUsedMenus = test.personalized;
     CDovoToolBar::m_bCustomizeMode = test.customizing;
-    const CRect print = bar().GetButton(1)->m_rect;
-    const wintest::MemoryCanvas canvas = wintest::renderDrawing(CSize(print.right, print.bottom), [&](HDC dc) {
-      CDC::FromHandle(dc)->FillSolidRect(0, 0, print.right, print.bottom, kGrey);
-      bar().OnFillBackground(CDC::FromHandle(dc));
-    });
+    const std::vector<bool> banded = Banded();
     CDovoMenuBar::m_bRecentlyUsedMenus = TRUE;
     CDovoToolBar::m_bCustomizeMode = FALSE;
-    EXPECT_EQ(canvas.pixel(print.right - 4, print.CenterPoint().y) != kGrey, test.band);
+    EXPECT_EQ(banded, test.banded);
   }
+}
+
+// Open and Print in one column, Export and Close in the next.
+TEST_F(PersonalizedPopupMenuTest, ABandEndsAtTheBottomOfItsColumn) {
+  CDovoMenuBar::m_bShowAllCommands = TRUE;
+  Open(TRUE, BuildMenu({{L"&Open", kOpen, MF_STRING},
+                        {L"&Print", kPrint, MF_STRING},
+                        {L"E&xport", kExport, MF_STRING | MF_MENUBREAK},
+                        {L"&Close", kClose, MF_STRING}}));
+  ASSERT_EQ(bar().GetButton(2)->m_rect.top, bar().GetButton(0)->m_rect.top);
+  EXPECT_EQ(Banded(), (std::vector<bool>{false, true, true, false}));
 }
 
 }  // namespace
