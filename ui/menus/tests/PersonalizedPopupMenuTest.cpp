@@ -76,6 +76,7 @@ class PersonalizedPopupMenuTest : public testing::Test {
   void TearDown() override {
     CloseMenu();
     DovoResetPersonalizedMenus();
+    CDovoToolBar::m_unpermittedCommands.RemoveAll();
     CDovoToolBar::m_bCustomizeMode = FALSE;
     DovoResetPopupMenuBarGlobals();
     DovoSetMenuSoundPlayer(m_previousPlayer);
@@ -131,6 +132,7 @@ class PersonalizedPopupMenuTest : public testing::Test {
 
   const std::vector<std::wstring> kAllItems = {L"&Open", L"&Print", L"-", L"E&xport", L"&Close"};
   const std::vector<std::wstring> kFrequentItems = {L"&Open", L"-", L"&Close", kShowAll};
+  const std::vector<std::wstring> kPermittedItems = {L"&Open", L"-", L"&Close"};
   popuptest::FrameFixture m_frame;
   PopupMenuSettings m_settings;
   TestOwnerWindow m_owner;
@@ -165,6 +167,12 @@ TEST_F(PersonalizedPopupMenuTest, AMenuShowsTheCommandsTheUsageCountsCallFrequen
       {"without basic commands nothing hides", [] { CDovoToolBar::m_basicCommands.RemoveAll(); }, TRUE, kAllItems},
       {"menus not personalized", [] { CDovoMenuBar::m_bRecentlyUsedMenus = FALSE; }, TRUE, kAllItems},
       {"a context menu shows all", [] {}, FALSE, kAllItems},
+      {"forbidden rare commands are not there to show",
+       [] {
+         CDovoToolBar::m_unpermittedCommands.AddTail(kPrint);
+         CDovoToolBar::m_unpermittedCommands.AddTail(kExport);
+       },
+       TRUE, kPermittedItems},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
