@@ -113,17 +113,12 @@ void CDovoPopupMenu::ShowAllCommands() {
   CDovoMenuBar::m_bShowAllCommands = TRUE;
   PlayMenuSound(kMenuSoundPopup);
   ShowWindow(SW_HIDE);
-  // The longer menu casts a new shadow over what lies under it now.
-  m_bmpShadowRight.DeleteObject();
-  m_bmpShadowBottom.DeleteObject();
   m_ptLocation = m_ptInitialLocation;
   RemoveAllItems();
   if (!InitMenuBar()) {
     CloseMenu();
     return;
   }
-  if (m_bScrollable) AdjustScroll(FALSE);
-  ClipShadowToFrame(FALSE);
   SetWindowPos(&wndTopMost, m_ptLocation.x, m_ptLocation.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   if (CWnd* parentBar = m_pParentBtn->m_pWndParent; parentBar != nullptr && parentBar->GetSafeHwnd() != nullptr) {
     parentBar->InvalidateRect(m_pParentBtn->m_rect);
