@@ -240,6 +240,20 @@ TEST_F(PersonalizedPopupMenuTest, SubMenusOpenedDuringContextHelpShowEveryComman
   }
 }
 
+// Closing a sub-menu makes its parent the active menu again.
+TEST_F(PersonalizedPopupMenuTest, AMenuActiveAgainKeepsOneShowAllItem) {
+  HMENU subMenu = BuildMenu({{L"&One", 501, MF_STRING}});
+  Open(TRUE, BuildMenu({{L"&Open", kOpen, MF_STRING},
+                        {L"&Print", kPrint, MF_STRING},
+                        {L"&More", reinterpret_cast<UINT_PTR>(subMenu), MF_POPUP}}));
+  CDovoToolbarMenuButton* more = bar().GetItem(1);
+  ASSERT_TRUE(more->OpenPopupMenu());
+  ASSERT_NE(more->m_pPopupMenu, nullptr);
+  more->m_pPopupMenu->CloseMenu();
+  wintest::pumpPendingMessages();
+  EXPECT_EQ(ItemTexts(bar()), (std::vector<std::wstring>{L"&Open", L"&More", kShowAll}));
+}
+
 TEST_F(PersonalizedPopupMenuTest, RestingOnTheShowAllItemExpandsTheMenuAfterTwiceTheDelay) {
   wintest::InputSeam seam;
   ASSERT_TRUE(seam.installed());
