@@ -13,4 +13,11 @@ class CDovoShowAllButton : public CDovoToolbarMenuButton {
   // 50 wide, as high as the look's show-all row; the menu stretches it to
   // its column.
   CSize OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz) override;
+  // The menu that holds the item shows all its commands; with bDelay, after
+  // twice the menu delay when menus expand on their own. FALSE outside a
+  // popup menu. Expanding deletes the item: it is not touched after.
+  BOOL OnClick(CWnd* pWnd, BOOL bDelay) override;
+  BOOL OpenPopupMenu(CWnd* pWnd = nullptr) override { return OnClick(pWnd, FALSE); }
+  // "Expand (Ctrl+Down)", with the key names of the keyboard layout.
+  BOOL GetFrameToolTipText(CWnd* pWnd, CString& strText) override;
 };

@@ -131,8 +131,12 @@ class CDovoPopupMenu : public CDovoWnd {
   // A drop-down list hears the item chosen and the item highlighted.
   virtual void OnChooseItem(UINT commandId) { (void)commandId; }
   virtual void OnChangeHotItem(int index) { (void)index; }
-  // A personalized menu shows all its items from now on.
+  // A personalized menu shows all its items from now on: the next menus do
+  // too, until the menu bar or a context menu ends the request.
   void ShowAllCommands();
+  // A menu opened from a button that left out rarely used commands ends
+  // with the item that shows them.
+  void AppendShowAllItem();
   // Turns the menu into a floating toolbar at the client point; FALSE, and
   // the menu stays open, when the frame has no place for it or refuses it.
   virtual BOOL TearOff(CPoint point);

@@ -121,6 +121,11 @@ class CDovoPopupMenuBar : public CDovoToolBar {
   HRESULT get_accRole(VARIANT child, VARIANT* role) override;
   HRESULT get_accState(VARIANT child, VARIANT* state) override;
 
+  // Personalized menus: the import leaves rarely used commands out, the
+  // show-all item brings them back, and the bar marks them with a band
+  // behind each run of them, in a menu opened from a button.
+  void OnFillBackground(CDC* pDC) override;
+
   // The items have no image column.
   BOOL m_bNoGutter = FALSE;
   // The toolbar whose own images the items show; not owned, may be null.
@@ -190,7 +195,7 @@ class CDovoPopupMenuBar : public CDovoToolBar {
   // The window that hears the menu's messages before it opens.
   CWnd* GetMenuMessageTarget() const;
   // Adds one menu entry; a separator only between items.
-  void ImportItem(HMENU hMenu, int position, int rowsPerColumn);
+  void ImportItem(HMENU hMenu, int position, int rowsPerColumn, BOOL bShowAll);
   // A mouse message outside the client area goes to the menu bar under it.
   BOOL ForwardMouseMessage(UINT message, UINT nFlags, CPoint point);
   // The bar's popup takes the keyboard and the mouse again.
@@ -208,4 +213,6 @@ class CDovoPopupMenuBar : public CDovoToolBar {
   void MoveHighlight(int index, BOOL bNavigation);
   // Posts the command to the menu's message window, a user tool or the owner.
   void PostMenuCommand(UINT uiCmdId);
+  // Personalized menus: a left-out command keeps its access key.
+  void HideRarelyUsedItem(UINT command, LPCTSTR text);
 };

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "ui/bars/CDovoShowAllButton.h"
 #include "ui/foundation/CDovoRegistryHolder.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
@@ -134,7 +135,9 @@ void CDovoPopupMenuBar::OnChangeHot(int iHot) {
         InvalidateRect(open->m_rect);
       }
     }
-    if (target != nullptr && (target->m_nID == kSubMenuCommand || !target->m_subButtons.IsEmpty())) {
+    // Resting on the show-all item expands the menu, as on a sub-menu item it opens.
+    if (target != nullptr && (target->m_nID == kSubMenuCommand || !target->m_subButtons.IsEmpty() ||
+                              dynamic_cast<CDovoShowAllButton*>(target) != nullptr)) {
       target->OnClick(this, TRUE);
     }
     CDovoPopupMenu* menu = GetParentMenu();

@@ -4,6 +4,7 @@
 #include "ui/foundation/CDovoTearOffIdManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
+#include "ui/menus/DovoPersonalizedMenus.h"
 
 namespace {
 
@@ -21,11 +22,14 @@ CWnd* CDovoPopupMenuBar::GetMenuMessageTarget() const {
   return AfxGetMainWnd();
 }
 
-BOOL CDovoPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL /*bShowAll*/) {
+BOOL CDovoPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL bShowAll) {
   RemoveAllButtons();
   m_bAllCommandsShown = TRUE;
   m_HiddenAccessKeys.RemoveAll();
   if (hMenu == nullptr || !::IsMenu(hMenu)) return FALSE;
+  // Sub-menus opened while the frame asks for context help show every command.
+  const CDovoPopupMenu* menu = GetParentMenu();
+  if (IsMouseHookInstalled() && menu != nullptr && menu->GetParentPopupMenu() != nullptr) bShowAll = TRUE;
 
   if (CWnd* target = GetMenuMessageTarget(); target != nullptr && target->GetSafeHwnd() != nullptr) {
     target->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu), LOWORD(m_nFirstVisibleRow));
@@ -36,13 +40,13 @@ BOOL CDovoPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL /*bShowAll*/) {
   if (m_bPaletteMode) {
     rowsPerColumn = std::max(1, static_cast<int>(count / std::max(1, m_nPaletteColumns) + 0.5));
   }
-  for (int position = 0; position < count; ++position) ImportItem(hMenu, position, rowsPerColumn);
+  for (int position = 0; position < count; ++position) ImportItem(hMenu, position, rowsPerColumn, bShowAll);
   m_uiDefaultCommand = ::GetMenuDefaultItem(hMenu, FALSE, GMDI_USEDISABLED);
   if (m_uiDefaultCommand == static_cast<UINT>(-1)) m_uiDefaultCommand = 0;
   return TRUE;
 }
 
-void CDovoPopupMenuBar::ImportItem(HMENU hMenu, int position, int rowsPerColumn) {
+void CDovoPopupMenuBar::ImportItem(HMENU hMenu, int position, int rowsPerColumn, BOOL bShowAll) {
   wchar_t text[kMaxItemText + 1] = {};
   ::GetMenuStringW(hMenu, static_cast<UINT>(position), text, kMaxItemText, MF_BYPOSITION);
   MENUITEMINFOW info = {};
@@ -65,6 +69,10 @@ void CDovoPopupMenuBar::ImportItem(HMENU hMenu, int position, int rowsPerColumn)
   CString label = text;
   UINT tearOffId = 0;
   if (command == kSubMenuCommand && g_pTearOffIdManager != nullptr) tearOffId = CDovoTearOffIdManager::ExtractId(label);
+  if (DovoMenuHidesCommand(command, bShowAll, m_bPaletteMode)) {
+    HideRarelyUsedItem(command, label);
+    return;
+  }
   std::unique_ptr<CDovoToolbarButton> item;
   if (m_bPaletteMode) {
     item = std::make_unique<CDovoToolbarButton>(command, dovoCommandManager.GetCmdImage(command, FALSE), label);

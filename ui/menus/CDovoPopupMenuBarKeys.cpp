@@ -2,6 +2,7 @@
 #include <afxres.h>
 
 #include "ui/foundation/CDovoKeyboardManager.h"
+#include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
 
@@ -109,7 +110,8 @@ BOOL CDovoPopupMenuBar::OnAccessKey(UINT nChar) {
     return OnSendCommand(found);
   }
   UINT hiddenCommand = 0;
-  if (printable && !m_bAllCommandsShown && m_HiddenAccessKeys.Lookup(key, hiddenCommand)) {
+  if (printable && CDovoMenuBar::m_bRecentlyUsedMenus && !m_bAllCommandsShown &&
+      m_HiddenAccessKeys.Lookup(key, hiddenCommand)) {
     InvokeMenuCommand(hiddenCommand, nullptr);
     return TRUE;
   }

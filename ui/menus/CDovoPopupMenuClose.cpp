@@ -1,3 +1,6 @@
+#include <memory>
+
+#include "ui/bars/CDovoShowAllButton.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/controls/CDovoDialog.h"
 #include "ui/menus/CDovoMenuBar.h"
@@ -16,7 +19,16 @@ BOOL CDovoPopupMenu::ActivatePopupMenu(CFrameWnd* pTopFrame, CDovoPopupMenu* pPo
     return FALSE;
   }
   SetActiveMenu(pPopupMenu);
+  if (pPopupMenu != nullptr) pPopupMenu->AppendShowAllItem();
   return TRUE;
+}
+
+void CDovoPopupMenu::AppendShowAllItem() {
+  CDovoPopupMenuBar* bar = GetMenuBar();
+  if (m_pParentBtn == nullptr || bar->m_bAllCommandsShown) return;
+  const int count = bar->GetItemCount();
+  if (count > 0 && dynamic_cast<CDovoShowAllButton*>(bar->GetButton(count - 1)) != nullptr) return;
+  bar->AddItem(std::make_unique<CDovoShowAllButton>());
 }
 
 CDovoToolBar* CDovoPopupMenu::GetParentToolBar() const {
@@ -83,6 +95,9 @@ void CDovoPopupMenu::OnDestroy() {
     if (m_pParentBtn->m_pPopupMenu == this) m_pParentBtn->m_pPopupMenu = nullptr;
     m_pParentBtn->m_bArrowClicked = FALSE;
     if (parentMenu != nullptr && m_bCloseParentOnDestroy && !customizing) parentMenu->SendMessage(WM_CLOSE);
+  } else {
+    // A context menu that closes ends the show-all request.
+    CDovoMenuBar::m_bShowAllCommands = FALSE;
   }
   NotifyOwnerDialog(FALSE);
 

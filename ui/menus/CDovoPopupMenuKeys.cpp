@@ -1,4 +1,5 @@
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/DovoMenuSound.h"
 
@@ -47,7 +48,7 @@ void CDovoPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
       if (!customizing) bar->OnKey(nChar);
       return;
     case VK_DOWN:
-      if ((::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0 && !m_bShowAllItems) {
+      if ((::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0 && !bar->m_bAllCommandsShown) {
         ShowAllCommands();
         return;
       }
@@ -109,7 +110,7 @@ void CDovoPopupMenu::OnKeyRight() {
 void CDovoPopupMenu::ShowAllCommands() {
   if (m_pParentBtn == nullptr || GetSafeHwnd() == nullptr) return;
   GetMenuBar()->SetHotButton(nullptr);
-  m_bShowAllItems = TRUE;
+  CDovoMenuBar::m_bShowAllCommands = TRUE;
   PlayMenuSound(kMenuSoundPopup);
   ShowWindow(SW_HIDE);
   m_ptLocation = m_ptInitialLocation;
