@@ -1,5 +1,6 @@
 #include "ui/bars/CDovoControlBar.h"
 
+#include "ui/docking/CDovoDockingBarsMap.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
@@ -100,6 +101,8 @@ void CDovoControlBar::CopyState(CDovoBaseControlBar* other) {
   m_bAutoHideText = source->m_bAutoHideText;
   source->GetMinSize(m_minSize);
   m_recentDockInfo = source->m_recentDockInfo;
+  m_rectSavedDockedRect = source->m_rectSavedDockedRect;
+  m_bRecentFloatingState = source->m_bRecentFloatingState;
 }
 
 void CDovoControlBar::GetBarName(CString& name) const {
@@ -117,6 +120,8 @@ void CDovoControlBar::RecalcLayout() {
 }
 
 void CDovoControlBar::OnNcDestroy() {
+  // The tabs of a tabbed pane are bars too, and leave the map as they go.
+  CDovoDockingBarsMap::RemoveBar(static_cast<UINT>(m_nID));
   if (CDovoMiniFrameWnd* miniFrame = GetParentMiniFrame()) miniFrame->RemoveControlBar(this, FALSE);
   CDovoBaseControlBar::OnNcDestroy();
 }

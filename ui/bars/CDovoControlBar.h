@@ -204,6 +204,17 @@ class CDovoControlBar : public CDovoBaseControlBar {
   CRect m_rectSavedDockedRect;
   BOOL m_bRecentFloatingState = FALSE;
 
+  // --- Loaded state, tabs and layout direction ---
+  // After the dock manager loaded the bars: a bar saved floating shows as it
+  // was saved (its frame is the dock manager's to restore); a docked one
+  // docks again where it was and shows or hides there.
+  virtual void RestoreLoadedDockState(CDovoDockManager* dockManager);
+  // Only the tabs of a tabbed pane or of a tabbed toolbar count as tabbed.
+  BOOL IsTabbed() const override;
+  // Tells the looks the new direction; a docked horizontal bar takes its
+  // stored place again, which the mirrored parent has moved.
+  void OnFrameMove(BOOL rightToLeft) override;
+
  protected:
   afx_msg void OnLButtonDown(UINT flags, CPoint point);
   afx_msg void OnLButtonUp(UINT flags, CPoint point);

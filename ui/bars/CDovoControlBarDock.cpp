@@ -1,5 +1,7 @@
 #include "ui/bars/CDovoControlBar.h"
 #include "ui/bars/CDovoDockBar.h"
+#include "ui/bars/CDovoTabbedToolbar.h"
+#include "ui/docking/CDovoBaseTabbedBar.h"
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 
@@ -83,4 +85,12 @@ void CDovoControlBar::UnDockControlBar(BOOL delay) {
 
 BOOL CDovoControlBar::CanBeDocked(CDovoDockBar* dockBar) const {
   return (GetEnabledAlignment() & dockBar->GetCurrentAlignment()) != 0;
+}
+
+BOOL CDovoControlBar::IsTabbed() const {
+  const auto* tabs = dynamic_cast<CDovoBaseTabWnd*>(GetParent());
+  if (tabs == nullptr) return FALSE;
+  const CWnd* holder = tabs->GetParent();
+  return dynamic_cast<const CDovoBaseTabbedBar*>(holder) != nullptr ||
+         dynamic_cast<const CDovoTabbedToolbar*>(holder) != nullptr;
 }

@@ -107,6 +107,12 @@ BOOL CDovoControlBar::ShowDockingContextMenu(CPoint screenPoint) {
   // The chosen command may have closed the bar with its frame.
   if (!::IsWindow(window) || !IsDockingMenuCommandAllowed(command)) return TRUE;
   switch (command) {
+    case kFloatingCommand:
+      FloatControlBar(m_recentDockInfo.m_rectRecentFloatingRect, DM_UNKNOWN, true);
+      break;
+    case kDockingCommand:
+      if (CDovoMiniFrameWnd* frame = GetParentMiniFrame()) frame->OnDockToRecentPos();
+      break;
     case kAutoHideCommand:
       ToggleAutoHide();
       break;

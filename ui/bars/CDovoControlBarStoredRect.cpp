@@ -1,5 +1,6 @@
 #include "ui/bars/CDovoControlBar.h"
 #include "ui/bars/CDovoDockBar.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 
 void CDovoControlBar::UpdateStoredRect() {
   const CSize size = CalcFixedLayout(FALSE, IsHorizontal());
@@ -56,4 +57,11 @@ BOOL CDovoControlBar::MoveWithRow(DWORD alignment, int offset) {
   rect.OffsetRect(move);
   OffsetStoredRect(move.cx, move.cy);
   return CWnd::SetWindowPos(nullptr, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CDovoControlBar::OnFrameMove(BOOL rightToLeft) {
+  CDovoVisualManager::m_rightToLeft = rightToLeft;
+  if (GetParentDockBar() == nullptr || !IsHorizontal()) return;
+  CWnd::SetWindowPos(nullptr, m_storedRect.left, m_storedRect.top, m_storedRect.Width(), m_storedRect.Height(),
+                     SWP_NOZORDER);
 }

@@ -157,6 +157,7 @@ class CDovoDockBar : public CDovoControlBar {
       rect.OffsetRect(0, offset.y);
     }
     pBar->SetWindowPos(nullptr, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    MoveToRowUnderCursor(pBar);
     pBar->m_bRowMoved = true;
   }
   // How far, in pixels, a dragged bar may stray before it floats.
@@ -166,6 +167,41 @@ class CDovoDockBar : public CDovoControlBar {
   CList<CDovoDockBarRow*, CDovoDockBarRow*> m_lstRows;
 
  private:
+  // A bar dragged across the rows joins the row the cursor is over, in its
+  // place along that row.
+  void MoveToRowUnderCursor(CDovoControlBar* pBar) {
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    ScreenToClient(&cursor);
+    const BOOL horizontal = IsHorizontal();
+    CDovoDockBarRow* pTarget = RowAcross(horizontal ? cursor.y : cursor.x);
+    CDovoDockBarRow* pSource = FindRowByBar(pBar);
+    if (pTarget == nullptr || pSource == nullptr || pTarget == pSource) return;
+    pSource->m_lstControlBars.RemoveAt(pSource->m_lstControlBars.Find(pBar));
+    CRect rect;
+    pBar->GetWindowRect(rect);
+    ScreenToClient(rect);
+    const int along = horizontal ? rect.left : rect.top;
+    CList<CDovoBaseControlBar*, CDovoBaseControlBar*>& bars = pTarget->m_lstControlBars;
+    POSITION position = bars.GetHeadPosition();
+    while (position != nullptr && StartAlong(bars.GetAt(position)) <= along) bars.GetNext(position);
+    if (position != nullptr) {
+      bars.InsertBefore(position, pBar);
+    } else {
+      bars.AddTail(pBar);
+    }
+    pBar->m_dockRow = pTarget;
+    pBar->SetWindowPos(nullptr, horizontal ? along : pTarget->GetOffset(), horizontal ? pTarget->GetOffset() : along, 0,
+                       0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    pBar->UpdateStoredRect();
+  }
+  // Where the bar starts along the rows, in client coordinates.
+  int StartAlong(const CDovoBaseControlBar* pBar) const {
+    CRect rect;
+    pBar->GetWindowRect(rect);
+    ScreenToClient(rect);
+    return IsHorizontal() ? rect.left : rect.top;
+  }
   // The visible row whose band holds the offset across the dock bar.
   CDovoDockBarRow* RowAcross(int offset) const {
     for (POSITION position = m_lstRows.GetHeadPosition(); position != nullptr;) {

@@ -5,6 +5,8 @@
 
 #include "ui/bars/CDovoBaseControlBar.h"
 
+class CDovoDockBar;
+
 // Docks the control bars of one frame window.
 class CDovoDockManager : public CObject {
  public:
@@ -53,20 +55,14 @@ class CDovoDockManager : public CObject {
     if (destroy) bar->DestroyWindow();
     if (adjustLayout) AdjustDockingLayout();
   }
-  // Docks the bar at the first side it may dock to (top, bottom, left,
-  // right) and lays the frame out again; FALSE when it may dock nowhere.
-  BOOL DockControlBar(CDovoBaseControlBar* bar, UINT dockBarId = 0, LPCRECT rect = nullptr) {
-    (void)dockBarId;
-    (void)rect;
-    for (DWORD side : {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT}) {
-      if ((bar->GetEnabledAlignment() & side) == 0) continue;
-      bar->SetBarAlignment(side);
-      AddControlBar(bar);
-      AdjustDockingLayout();
-      return TRUE;
-    }
-    return FALSE;
-  }
+  // With a dock bar ID, the bar docks into that dock bar of the frame at
+  // the screen rectangle (its own place when null). Without one it docks at
+  // the first side it may dock to (top, bottom, left, right) and the frame
+  // lays out again. FALSE when it may dock nowhere.
+  BOOL DockControlBar(CDovoBaseControlBar* bar, UINT dockBarId = 0, LPCRECT rect = nullptr);
+  // The dock bar of the frame at a side: the outermost one (nearest the head
+  // of the bars) when `outer`, else the innermost; null when the side has none.
+  CDovoDockBar* FindDockBar(DWORD alignment, BOOL outer) const;
   // The visible bar whose window holds the screen point, or is within
   // `sensitivity` pixels of it unless `exact`; of `barClass` when given.
   CDovoBaseControlBar* ControlBarFromPoint(CPoint point, int sensitivity, BOOL exact, CRuntimeClass* barClass) const {

@@ -46,6 +46,10 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
     if (auto* bar = dynamic_cast<CDovoBaseControlBar*>(GetFirstControlBar())) bar->ShowControlBar(FALSE, FALSE, FALSE);
   }
 
+  // Docks the held bar back where it was docked last, by the double-click
+  // method; FALSE for a bar that may dock nowhere or did not dock.
+  virtual BOOL OnDockToRecentPos();
+
   static void RedrawAll() {
     CList<CDovoMiniFrameWnd*, CDovoMiniFrameWnd*>& frames = GetMiniFrames();
     for (POSITION position = frames.GetHeadPosition(); position != nullptr;) {

@@ -43,7 +43,7 @@ void CDovoWnd::OnStyleChanged(int styleType, LPSTYLESTRUCT style) {
   if (styleType != GWL_EXSTYLE) return;
   const DWORD before = style->styleOld & WS_EX_LAYOUTRTL;
   const DWORD after = style->styleNew & WS_EX_LAYOUTRTL;
-  if (before != after) OnLayoutDirectionChanged(after != 0);
+  if (before != after) OnFrameMove(after != 0);
 }
 
 // Off, the system answers with its own object for the window.

@@ -47,7 +47,7 @@ class CDovoWnd : public CWnd, public CDovoGestureBase {
   }
   virtual BOOL SupportsAccessibleObject() { return TRUE; }
   virtual void NotifyAccessibleFocus(int index) { (void)index; }
-  virtual void OnLayoutDirectionChanged(BOOL rightToLeft) { (void)rightToLeft; }
+  virtual void OnFrameMove(BOOL rightToLeft) { (void)rightToLeft; }
 
   BOOL IsVisualManagerStyle() const { return m_visualManagerStyle; }
   // Draws in the look's style when the parent dialog, page or dialog bar

@@ -1,5 +1,8 @@
 #pragma once
 #include <afx.h>
+#include <afxwin.h>
+
+#include "ui/foundation/DovoRegistryPath.h"
 
 // The application's UI-state home, the second base of the application
 // object: it names the registry section under which the library keeps the
@@ -26,6 +29,15 @@ class CDovoWorkspace {
   LPCTSTR GetRegistryBase() const { return m_registryBase; }
 
   BOOL IsResourceTracking() const { return m_resourceTracking; }
+
+  // The registry path of the workspace's state; empty when the application
+  // keeps no state.
+  CString GetRegSectionPath() const { return MakeRegistryPath(m_registryBase); }
+  // The state of the frame's bars, under the section (which becomes the
+  // registry base) or the current base when null. FALSE when the
+  // application keeps no state.
+  virtual BOOL LoadState(CFrameWnd* frame, LPCTSTR section = nullptr);
+  virtual BOOL SaveState(CFrameWnd* frame, LPCTSTR section = nullptr);
 
   // The library version that wrote the stored state, as 0xMMmmss (6.20 is
   // 0x60200); -1 while none is known.

@@ -111,6 +111,32 @@ TEST_F(ControlBarDragTest, InARightToLeftFrameTheStoredRectangleMovesAgainstTheM
   bar().SendMessage(WM_LBUTTONUP);
 }
 
+// The dock bar has a second row below the bar's; the cursor goes down.
+TEST_F(ControlBarDragTest, ABarDraggedAcrossTheRowsJoinsTheRowUnderTheCursor) {
+  const struct {
+    int down;
+    int row;
+  } cases[] = {
+      {10, 0},  // still over its own row
+      {30, 1},  // over the next row
+  };
+  for (const auto& c : cases) {
+    dockBar().AddRow(kRowHeight);
+    CreateBar(DOVO_CBRS_FLOAT);
+    PressAt(bar(), kHold);
+    MoveCursorBy(bar(), CSize(0, c.down));
+
+    EXPECT_EQ(BarMiniFrame(), nullptr) << c.down;
+    EXPECT_TRUE(bar().GetDragMode());
+    EXPECT_EQ(dockBar().GetRowIndex(dockBar().FindRowByBar(&bar())), c.row) << c.down;
+    EXPECT_EQ(bar().m_dockRow, dockBar().FindRowByBar(&bar()));
+    const CRect dock = ScreenRect(dockBar());
+    EXPECT_EQ(ScreenRect(bar()).TopLeft() - dock.TopLeft(), CSize(10, c.row * kRowHeight)) << c.down;
+    bar().SendMessage(WM_LBUTTONUP);
+    Restart();
+  }
+}
+
 // The bar floats in a frame just below the dock bar; the cursor is held
 // at `below` pixels under the dock bar, `intoBar` pixels below the top of
 // the bar's window.

@@ -40,7 +40,7 @@ class ElementWindow : public CDovoWnd {
     return TRUE;
   }
   BOOL SupportsAccessibleObject() override { return supportsObject; }
-  void OnLayoutDirectionChanged(BOOL rightToLeft) override { layoutChanges.push_back(rightToLeft); }
+  void OnFrameMove(BOOL rightToLeft) override { layoutChanges.push_back(rightToLeft); }
   bool HasProxy() const { return m_pAccessibleProxy != nullptr; }
 
   std::vector<long> fills;

@@ -105,6 +105,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   static void RedrawAll();
   static void NotifyFrames();
   static void RefreshBars();
+  // The layout direction bars were last laid out in; the looks mirror by it.
+  static inline BOOL m_rightToLeft = FALSE;
 
   void SetLook2000(BOOL bLook2000 = TRUE);
   BOOL IsLook2000() const { return m_bLook2000; }

@@ -1,0 +1,65 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include "testing/win32/win32/TestWindow.h"
+#include "ui/bars/CDovoControlBar.h"
+#include "ui/docking/CDovoBaseTabbedBar.h"
+#include "ui/docking/CDovoDockingBarsMap.h"
+#include "ui/frames/CDovoBaseTabWnd.h"
+
+namespace {
+
+// A tabbed pane whose tab window is the test's.
+class TestTabbedBar : public CDovoBaseTabbedBar {
+ public:
+  CDovoBaseTabWnd* GetUnderlyingWindow() const override { return m_tabs; }
+  CDovoBaseTabWnd* m_tabs = nullptr;
+};
+
+class ControlBarTabbedTest : public testing::Test {
+ protected:
+  void TearDown() override {
+    m_bar.DestroyWindow();
+    m_tabs.DestroyWindow();
+    m_tabbedBar.DestroyWindow();
+    AfxDeleteTempMaps();
+  }
+  void CreateTabs(CWnd* parent) {
+    ASSERT_TRUE(m_tabs.Create(AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 80), parent, 0x40));
+  }
+  void CreateBarIn(CWnd* parent, UINT id) {
+    ASSERT_TRUE(m_bar.Create(nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 24), parent, id, DOVO_CBRS_FLOAT));
+  }
+  CWnd* Host() { return CWnd::FromHandle(m_host.handle()); }
+
+  wintest::TestWindow m_host{SIZE{300, 200}};
+  TestTabbedBar m_tabbedBar;
+  CDovoBaseTabWnd m_tabs;
+  CDovoControlBar m_bar;
+};
+
+TEST_F(ControlBarTabbedTest, OnlyATabOfATabbedPaneIsTabbed) {
+  CreateTabs(Host());
+  CreateBarIn(&m_tabs, 0x41);
+  EXPECT_FALSE(m_bar.IsTabbed()) << "a tab window of a plain window";
+  m_bar.DestroyWindow();
+  m_tabs.DestroyWindow();
+
+  ASSERT_TRUE(m_tabbedBar.Create(nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), Host(), 0x42, 0));
+  m_tabbedBar.m_tabs = &m_tabs;
+  CreateTabs(&m_tabbedBar);
+  CreateBarIn(&m_tabs, 0x41);
+  EXPECT_TRUE(m_bar.IsTabbed());
+}
+
+TEST_F(ControlBarTabbedTest, ABarLeavesTheMapOfBarIdsWithItsWindow) {
+  CreateBarIn(Host(), 0x43);
+  CDovoDockingBarsMap::SetBar(0x43, m_bar.GetSafeHwnd());
+  ASSERT_EQ(CDovoDockingBarsMap::FindBar(0x43), m_bar.GetSafeHwnd());
+
+  m_bar.DestroyWindow();
+
+  EXPECT_EQ(CDovoDockingBarsMap::FindBar(0x43), nullptr);
+}
+
+}  // namespace
