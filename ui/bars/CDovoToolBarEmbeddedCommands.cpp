@@ -10,10 +10,13 @@ CDovoToolbarButton* CDovoToolBar::FindEmbeddedButton(HWND hControl) const {
 }
 
 LRESULT CDovoToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND && FindEmbeddedButton(reinterpret_cast<HWND>(lParam)) != nullptr) {
-    // A notification the button refuses goes nowhere; the control bar
-    // would otherwise send it to the owner.
-    OnCommand(wParam, lParam);
+  const auto control = reinterpret_cast<HWND>(lParam);
+  if (message == WM_COMMAND && FindEmbeddedButton(control) != nullptr) {
+    // The control may take its notification back first, as controls do on
+    // any window; what it leaves goes to its button. A notification the
+    // button refuses goes nowhere: the control bar would send it to the
+    // owner.
+    if (!ReflectLastMsg(control)) OnCommand(wParam, lParam);
     return 0;
   }
   return CDovoBaseToolBar::WindowProc(message, wParam, lParam);

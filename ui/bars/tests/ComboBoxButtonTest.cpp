@@ -152,6 +152,19 @@ TEST_F(ComboBoxButtonTest, ASelectionSpreadsToEveryComboOfTheCommandWithOneNotif
   EXPECT_EQ(m_heard.size(), 1u);
 }
 
+TEST_F(ComboBoxButtonTest, TypingInOneComboGivesTheTextToEveryComboOfTheCommand) {
+  CDovoToolbarComboBoxButton& first = place(Combo(CBS_DROPDOWN, {L"Inbox", L"Sent"}), 120);
+  CDovoToolbarComboBoxButton& second = place(Combo(CBS_DROPDOWNLIST, {L"Inbox", L"Sent"}), 120);
+  CDovoComboEdit& edit = *first.GetEditCtrl();
+  edit.SetWindowText(L"");
+  for (LPCTSTR c = L"Se"; *c != 0; ++c) edit.SendMessage(WM_CHAR, *c, 1);
+  wintest::pumpPendingMessages();
+  EXPECT_STREQ(first.GetText(), L"Se");
+  EXPECT_STREQ(second.GetText(), L"Se");
+  // The typed prefix picks the item it begins.
+  EXPECT_EQ(first.GetComboBox()->GetCurSel(), 1);
+}
+
 TEST_F(ComboBoxButtonTest, EnterPostsTheCommandWithTheTypedTextAlreadyStored) {
   CDovoToolbarComboBoxButton& combo = place(Combo(CBS_DROPDOWN, {L"Inbox"}), 120);
   m_noteOnArrival = [&combo] { return CString(combo.GetText()); };
