@@ -24,7 +24,8 @@ void CDovoToolbarComboBoxButton::Serialize(CArchive& ar) {
   const BOOL hasContextMenu = DovoButtonArchiveHasFields(kDovoEmbeddedContextMenuVersion);
   const BOOL hasPrompt = DovoButtonArchiveHasPrompt();
   if (ar.IsStoring()) {
-    if (m_pWndCombo != nullptr) ReadItemsFromWindow();
+    // The window holds what the user changed; once destroyed, the lists are all there is.
+    if (m_pWndCombo != nullptr && ::IsWindow(m_pWndCombo->GetSafeHwnd())) ReadItemsFromWindow();
     ar << m_iWidth << m_dwStyle << m_iSelIndex << m_strEdit << m_nDropDownHeight;
     if (hasContextMenu) ar << m_uiMenuResID;
     ar.WriteCount(static_cast<DWORD_PTR>(m_lstItems.GetCount()));

@@ -6,6 +6,7 @@
 #include "testing/win32/win32/MessagePump.h"
 #include "ui/bars/CDovoComboEdit.h"
 #include "ui/bars/CDovoToolbarComboBoxButton.h"
+#include "ui/bars/tests/ButtonArchiveTestSupport.h"
 #include "ui/bars/tests/EmbeddedButtonTestSupport.h"
 #include "ui/controls/CDovoComboBox.h"
 #include "ui/foundation/CDovoCommandManager.h"
@@ -178,6 +179,14 @@ TEST_F(ComboBoxButtonTest, EnterPostsTheCommandWithTheTypedTextAlreadyStored) {
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(LOWORD(commands[0].wParam), kFind);
   EXPECT_EQ(commands[0].noted, L"invoices 2024");
+}
+
+TEST_F(ComboBoxButtonTest, AComboWhoseBarIsGoneStillStoresItsItems) {
+  CDovoToolbarComboBoxButton& combo = place(Combo(CBS_DROPDOWN, {L"Inbox", L"Sent"}), 120);
+  m_bar.DestroyWindow();
+  const std::unique_ptr<CDovoToolbarButton> loaded = archivetest::Load(archivetest::Store(combo));
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(ItemsOf(static_cast<const CDovoToolbarComboBoxButton&>(*loaded)), L"Inbox,Sent");
 }
 
 TEST_F(ComboBoxButtonTest, OnAVerticalBarTheComboIsAnImageButton) {
