@@ -474,6 +474,11 @@ class CDovoToolBar : public CDovoBaseToolBar {
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   virtual BOOL NotifyControlCommand(CDovoToolbarButton* pButton, BOOL bAccelerator, int nNotifyCode, WPARAM wParam,
                                     LPARAM lParam);
+  // A notification of a button's own control is the button's to pass on:
+  // the bar never hands it to its owner as it came.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The button whose control is the window or holds it; null for none.
+  CDovoToolbarButton* FindEmbeddedButton(HWND hControl) const;
   virtual BOOL PrevMenu();
   virtual BOOL NextMenu();
   // FALSE for a button of another bar.

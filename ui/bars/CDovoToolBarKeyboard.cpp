@@ -108,13 +108,8 @@ BOOL CDovoToolBar::OnCommand(WPARAM wParam, LPARAM lParam) {
         return FALSE;
     }
   }
-  for (POSITION position = m_Buttons.GetHeadPosition(); position != nullptr;) {
-    CDovoToolbarButton* pButton = m_Buttons.GetNext(position);
-    if (pButton != nullptr && pButton->IsEmbeddedWindowOrChild(hControl)) {
-      return NotifyControlCommand(pButton, bAccelerator, nNotifyCode, wParam, lParam);
-    }
-  }
-  return FALSE;
+  CDovoToolbarButton* pButton = FindEmbeddedButton(hControl);
+  return pButton != nullptr && NotifyControlCommand(pButton, bAccelerator, nNotifyCode, wParam, lParam);
 }
 
 BOOL CDovoToolBar::NotifyControlCommand(CDovoToolbarButton* pButton, BOOL bAccelerator, int nNotifyCode,

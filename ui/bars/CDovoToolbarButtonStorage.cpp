@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "ui/bars/CDovoToolbarButton.h"
+#include "ui/bars/CDovoHelpComboBoxButton.h"
+#include "ui/bars/CDovoToolbarComboBoxButton.h"
+#include "ui/bars/CDovoToolbarEditBoxButton.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/bars/DovoButtonArchiveVersion.h"
 
@@ -17,8 +20,9 @@ constexpr UINT kDragDataGrowth = 4096;
 
 // The classes a stored or dragged button may be made of.
 const CRuntimeClass* const kStorableClasses[] = {
-    RUNTIME_CLASS(CDovoToolbarButton),
-    RUNTIME_CLASS(CDovoToolbarMenuButton),
+    RUNTIME_CLASS(CDovoToolbarButton),         RUNTIME_CLASS(CDovoToolbarMenuButton),
+    RUNTIME_CLASS(CDovoToolbarComboBoxButton), RUNTIME_CLASS(CDovoHelpComboBoxButton),
+    RUNTIME_CLASS(CDovoToolbarEditBoxButton),
 };
 
 void ThrowBadData() { AfxThrowArchiveException(CArchiveException::badIndex); }

@@ -20,3 +20,13 @@ BOOL DovoButtonArchiveHasPalette() {
   const int version = ArchiveVersion();
   return version >= kDovoMenuButtonPaletteVersion && version != kDovoMenuButtonNoPaletteVersion;
 }
+
+BOOL DovoButtonArchiveHasEditBoxFields(int added) {
+  const int version = ArchiveVersion();
+  return version >= added && version != kDovoEditBoxNoExtrasVersion;
+}
+
+BOOL DovoButtonArchiveHasPrompt() {
+  const int version = ArchiveVersion();
+  return version != -1 && (version >> 16) >= kDovoEmbeddedPromptMajorVersion;
+}

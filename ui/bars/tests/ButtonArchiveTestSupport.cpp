@@ -1,0 +1,60 @@
+#include "ui/bars/tests/ButtonArchiveTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+namespace archivetest {
+
+namespace {
+
+std::map<std::string, Bytes> LoadGoldenArchives() {
+  std::map<std::string, Bytes> archives;
+  std::ifstream file(TEST_SOURCE_DIR "/tests/resources/button-archives.txt");
+  std::string name;
+  std::string hex;
+  while (file >> name >> hex) {
+    Bytes bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+      bytes.push_back(static_cast<BYTE>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    archives[name] = bytes;
+  }
+  return archives;
+}
+
+}  // namespace
+
+const Bytes& Golden(const std::string& name) {
+  static const std::map<std::string, Bytes> archives = LoadGoldenArchives();
+  static const Bytes none;
+  const auto found = archives.find(name);
+  EXPECT_NE(found, archives.end()) << "no golden archive " << name;
+  return found != archives.end() ? found->second : none;
+}
+
+Bytes Store(const CDovoToolbarButton& button) {
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  ar.WriteObject(&button);
+  ar.Close();
+  const UINT length = static_cast<UINT>(file.GetLength());
+  BYTE* data = file.Detach();
+  Bytes bytes(data, data + length);
+  free(data);
+  return bytes;
+}
+
+std::unique_ptr<CDovoToolbarButton> Load(const Bytes& bytes) {
+  Bytes copy = bytes;
+  CMemFile file(copy.data(), static_cast<UINT>(copy.size()));
+  try {
+    CArchive ar(&file, CArchive::load);
+    return std::unique_ptr<CDovoToolbarButton>(CDovoToolbarButton::ReadStored(ar));
+  } catch (CException* error) {
+    error->Delete();
+    return nullptr;
+  }
+}
+
+}  // namespace archivetest
