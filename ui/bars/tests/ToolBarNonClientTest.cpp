@@ -67,6 +67,7 @@ class ToolBarNonClientTest : public testing::Test {
   }
   void Destroy() {
     m_bar.DestroyWindow();
+    m_bar.RemoveAllButtons();
     m_dockBar.DestroyWindow();
   }
   // The screen rectangles of the window and of its client area.
@@ -112,13 +113,18 @@ TEST_F(ToolBarNonClientTest, ADockedToolBarKeepsItsGripperStripOnTheReadersSide)
   }
 }
 
-// The bar's size is its buttons' plus its edges.
-TEST_F(ToolBarNonClientTest, TheFixedLayoutMakesRoomForTheEdges) {
+// The bar's size is its buttons' plus its edges, in either reading order.
+TEST_F(ToolBarNonClientTest, TheFixedLayoutMakesRoomForTheEdgesInBothReadingOrders) {
   CreateDocked(FALSE);
-  const CSize size = m_bar.CalcFixedLayout(FALSE, TRUE);
+  const CSize leftToRight = m_bar.CalcFixedLayout(FALSE, TRUE);
   const CSize buttons = m_bar.CalcSize(FALSE);
+  Destroy();
+  CreateDocked(TRUE);
+  const CSize rightToLeft = m_bar.CalcFixedLayout(FALSE, TRUE);
 
-  EXPECT_EQ(size, buttons + CSize(kDockedInsets.left + kDockedInsets.right, kDockedInsets.top + kDockedInsets.bottom));
+  EXPECT_EQ(leftToRight,
+            buttons + CSize(kDockedInsets.left + kDockedInsets.right, kDockedInsets.top + kDockedInsets.bottom));
+  EXPECT_EQ(rightToLeft, leftToRight);
 }
 
 TEST_F(ToolBarNonClientTest, TheGripperShowsTheMoveCursorAndTheButtonsDoNot) {
