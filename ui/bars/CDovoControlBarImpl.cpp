@@ -22,12 +22,11 @@ void CDovoControlBarImpl::CalcNcSize(RECT& rect) const {
   CRect insets(0, 0, 0, 0);
   const BOOL horizontal = m_pBar->IsHorizontal();
   m_pBar->CalcInsideRect(insets, horizontal);
-  // The frame's rectangle is not mirrored, while the inside rectangle of a
-  // mirrored bar is: its sides swap, and the gripper's room, which the
-  // inside rectangle already gave the far side, moves back with them.
-  if (horizontal && IsRightToLeft(*m_pBar)) {
-    insets.SetRect(-insets.right, insets.top, -insets.left, insets.bottom);
-    if (HasDockedGripper(m_pBar->GetBarStyle())) insets.OffsetRect(-kGripperSize, 0);
+  // The inside rectangle of a mirrored bar keeps the gripper's room on its
+  // right, but the rectangle of a bar in a mirrored parent is in mirrored
+  // coordinates, whose left is where the reader starts: the room goes there.
+  if (horizontal && IsRightToLeft(*m_pBar) && HasDockedGripper(m_pBar->GetBarStyle())) {
+    insets.OffsetRect(kGripperSize, 0);
   }
   rect.left += insets.left;
   rect.top += insets.top;
@@ -61,6 +60,9 @@ void CDovoControlBarImpl::DrawNcArea() {
   CRect window;
   m_pBar->GetWindowRect(window);
   m_pBar->ScreenToClient(window);
+  // In a mirrored bar both the client coordinates and the window DC run from
+  // the right: the window's right edge came out on the left.
+  window.NormalizeRect();
   client.OffsetRect(-window.left, -window.top);
   dc.ExcludeClipRect(client);
   const MSG* message = CWnd::GetCurrentMessage();
@@ -100,13 +102,16 @@ void CDovoControlBarImpl::GetGripperRect(CRect& rect, BOOL clientCoordinates) co
   if (!m_pBar->IsHorizontal()) {
     rect.bottom = std::min(rect.bottom, client.top - 1);
   } else if (IsRightToLeft(*m_pBar)) {
-    rect.left = client.right - 1;
+    // The mirror image of the strip left of the client area.
+    rect.left = std::max(rect.left, client.right + 1);
   } else {
     rect.right = std::min(rect.right, client.left - 1);
   }
   if (clientCoordinates) {
     m_pBar->ScreenToClient(rect);
+    rect.NormalizeRect();
   } else {
+    // A mirrored window DC counts from the right edge, where the strip is.
     rect.OffsetRect(-rect.left, -rect.top);
   }
 }

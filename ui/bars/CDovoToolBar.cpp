@@ -51,6 +51,8 @@ ON_WM_SHOWWINDOW()
 // Options.
 ON_WM_CTLCOLOR()
 ON_WM_NCHITTEST()
+ON_WM_NCCALCSIZE()
+ON_WM_NCPAINT()
 // Keyboard, focus and context help; tooltips and the system toolbar's queries.
 ON_WM_KILLFOCUS()
 ON_MESSAGE(WM_HELPHITTEST, OnHelpHitTest)
@@ -70,12 +72,21 @@ BOOL CDovoToolBar::CreateEx(CWnd* parent, DWORD toolBarStyle, DWORD style, CRect
   borders.left = std::max<LONG>(borders.left, 1);
   borders.top = std::max<LONG>(borders.top, 1);
   m_borders = borders;
-  m_dwBarStyle = (style & CBRS_ALL) | CBRS_GRIPPER;
+  SetBorders(borders);
+  DWORD barStyle = (style & CBRS_ALL) | CBRS_GRIPPER;
   // The frame's main toolbar hides while an in-place server is active.
-  if (id == AFX_IDW_TOOLBAR) m_dwBarStyle |= CBRS_HIDE_INPLACE;
+  if (id == AFX_IDW_TOOLBAR) barStyle |= CBRS_HIDE_INPLACE;
+  m_dwBarStyle = barStyle;
   const CString windowClass = dovoGlobalData.RegisterWindowClass(_T("DOVOToolBar"));
   const DWORD windowStyle = ((style & kWindowStyleMask) | kControlStyles | toolBarStyle) & ~CCS_NOMOVEY;
-  return CWnd::CreateEx(0, windowClass, nullptr, windowStyle, CRect(0, 0, 0, 0), parent, id);
+  if (!CDovoControlBar::CreateEx(0, windowClass, windowStyle, CRect(0, 0, 0, 0), parent, id, GetBehaviourStyle())) {
+    return FALSE;
+  }
+  // The control bar adds the window style to the bar style, where the
+  // toolbar control's bits would read as borders and sizing: the bar keeps
+  // its own.
+  m_dwBarStyle = barStyle;
+  return TRUE;
 }
 
 int CDovoToolBar::OnCreate(LPCREATESTRUCT createStruct) {

@@ -3,6 +3,7 @@
 #include <afxwin.h>
 
 #include "ui/bars/CDovoBaseToolBar.h"
+#include "ui/bars/CDovoControlBarImpl.h"
 #include "ui/bars/CDovoDockBar.h"
 #include "ui/controls/CDovoTooltipManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
@@ -314,15 +315,20 @@ class CDovoToolBar : public CDovoBaseToolBar {
 
   // The dock bar the toolbar sits in, or null.
   CDovoDockBar* GetParentDockBar() const { return dynamic_cast<CDovoDockBar*>(GetParent()); }
-  // The widths of the non-client edges: left, top, right and bottom.
+  // The widths of the non-client edges: the side the bar starts from, top,
+  // the other side and bottom.
   CRect GetNonClientBorders() const {
     CRect window;
     CRect client;
     GetWindowRect(window);
     GetClientRect(client);
     ClientToScreen(client);
-    return CRect(client.left - window.left, client.top - window.top, window.right - client.right,
-                 window.bottom - client.bottom);
+    client.NormalizeRect();
+    CRect borders(client.left - window.left, client.top - window.top, window.right - client.right,
+                  window.bottom - client.bottom);
+    // A mirrored bar starts from the right.
+    if ((GetExStyle() & WS_EX_LAYOUTRTL) != 0) borders.SwapLeftRight();
+    return borders;
   }
   // Large images are twice the size, and the buttons grow with them.
   virtual CSize GetLargeButtonSize() const {
@@ -651,10 +657,15 @@ class CDovoToolBar : public CDovoBaseToolBar {
   // An empty text becomes the default one; FALSE, with a beep, when there is none.
   BOOL FillButtonText(CDovoToolbarButton& button);
   BOOL IsMouseAtResizeEdge() const;
+  BOOL IsCursorOverGripper() const;
 
-  // Options: window messages.
+  // Options: window messages. The borders and the gripper are the
+  // non-client area, which the painter measures and paints.
   afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
   afx_msg LRESULT OnNcHitTest(CPoint point);
+  afx_msg void OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* params);
+  afx_msg void OnNcPaint();
+  CDovoControlBarImpl m_ncImpl{this};
 
   // Keyboard and focus.
   afx_msg void OnKillFocus(CWnd* pNewWnd);

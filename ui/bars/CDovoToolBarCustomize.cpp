@@ -6,6 +6,7 @@
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/foundation/CDovoCommandManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoToolbarSystemMenuButton.h"
 
 namespace {
@@ -258,7 +259,21 @@ BOOL CDovoToolBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
     ::SetCursor(dovoGlobalData.m_cursorSplitHorz);
     return TRUE;
   }
+  // The gripper moves the bar, unless a popup menu holds the mouse.
+  if (IsCursorOverGripper() && CDovoPopupMenu::GetActiveMenu() == nullptr) {
+    ::SetCursor(dovoGlobalData.m_cursorMove);
+    return TRUE;
+  }
   return CDovoBaseToolBar::OnSetCursor(pWnd, nHitTest, message);
+}
+
+BOOL CDovoToolBar::IsCursorOverGripper() const {
+  CRect gripper;
+  m_ncImpl.GetGripperRect(gripper, TRUE);
+  CPoint cursor;
+  ::GetCursorPos(&cursor);
+  ScreenToClient(&cursor);
+  return gripper.PtInRect(cursor);
 }
 
 BOOL CDovoToolBar::IsMouseAtResizeEdge() const {

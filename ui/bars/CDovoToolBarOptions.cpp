@@ -87,3 +87,21 @@ HBRUSH CDovoToolBar::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
 // The whole window belongs to the buttons: the frame around them is not a
 // sizing border.
 LRESULT CDovoToolBar::OnNcHitTest(CPoint /*point*/) { return HTCLIENT; }
+
+// A bar of menu items lives inside its popup, which draws the frame around
+// it: the whole window is its items'.
+void CDovoToolBar::OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* params) {
+  if (m_menuMode) {
+    CDovoBaseToolBar::OnNcCalcSize(calcValidRects, params);
+    return;
+  }
+  m_ncImpl.CalcNcSize(params->rgrc[0]);
+}
+
+void CDovoToolBar::OnNcPaint() {
+  if (m_menuMode) {
+    CDovoBaseToolBar::OnNcPaint();
+    return;
+  }
+  m_ncImpl.DrawNcArea();
+}

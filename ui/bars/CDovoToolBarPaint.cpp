@@ -190,7 +190,7 @@ void CDovoToolBar::DoPaint(CDC* pDCPaint) {
 
   CDovoVisualManager* pLook = CDovoVisualManager::GetInstance();
   if ((GetStyle() & kTransparentStyle) != 0) {
-    dovoGlobalData.DrawParentBackground(this, &dc);
+    m_ncImpl.DrawParentBackground(&dc);
   } else {
     pLook->OnFillBarBackground(&dc, this, client, clip, FALSE);
   }

@@ -19,6 +19,19 @@ struct Measures {
 
 std::string describe(const CRect& rect) { return RecordingLook::describe(rect); }
 
+// The caption bar is made by the base bar alone: the dockable bar's own
+// creation, which takes the ID and the recent rectangles, does not run.
+TEST_F(CaptionBarTest, TheBaseBarMakesTheWindow) {
+  EXPECT_EQ(m_bar.GetDlgCtrlID(), static_cast<int>(kBarId));
+  EXPECT_EQ(m_bar.GetStyle() & (WS_CLIPSIBLINGS | WS_CLIPCHILDREN),
+            static_cast<DWORD>(WS_CLIPSIBLINGS | WS_CLIPCHILDREN));
+  EXPECT_EQ(m_bar.m_nID, 0);
+  EXPECT_EQ(m_bar.m_recentDockInfo.m_rectRecentFloatingRect, CRect(10, 10, 110, 110));
+  TCHAR name[64] = {};
+  ::GetClassName(m_bar.GetSafeHwnd(), name, 64);
+  EXPECT_EQ(CString(name).Left(14), CString(_T("DOVOControlBar")));
+}
+
 TEST_F(CaptionBarTest, ItemsTakeTheirPlacesByAlignment) {
   // The client area is 0,0,400,32: margin 4, spacing 4, middle 16.
   const Measures m{widthOf(L"Message"), textHeight(), widthOf(L"Go") + 2 * 4 + 10};

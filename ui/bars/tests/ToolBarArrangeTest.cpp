@@ -22,6 +22,10 @@ class ToolBarArrangeTest : public ToolBarTest {
     ASSERT_TRUE(m_frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 240)));
     create(m_frame, CRect(0, 0, 300, 60));
     m_bar.m_dwBarStyle = CBRS_ALIGN_TOP | CBRS_SIZE_DYNAMIC;
+    // A bar without edges: what is measured here is the buttons'
+    // arrangement; the edges have tests of their own.
+    m_bar.SetBorders(0, 0, 0, 0);
+    m_bar.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
   }
   void TearDown() override {
     ToolBarTest::TearDown();

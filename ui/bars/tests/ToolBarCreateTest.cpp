@@ -33,13 +33,17 @@ TEST_F(ToolBarCreateTest, TheApplicationsBarGetsItsWindowAndBarStyles) {
   TestToolBar bar;
   ASSERT_TRUE(bar.CreateEx(Host(), TBSTYLE_FLAT, kApplicationBarStyle, CRect(0, 0, 1, 1), AFX_IDW_TOOLBAR));
   EXPECT_EQ(WindowClassName(bar).Left(11), CString(_T("DOVOToolBar")));
-  EXPECT_EQ(bar.GetStyle(), static_cast<DWORD>(WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | CCS_NORESIZE | CCS_NOPARENTALIGN |
-                                               CCS_NODIVIDER));
+  EXPECT_EQ(bar.GetStyle(), static_cast<DWORD>(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
+                                               TBSTYLE_FLAT | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER));
   EXPECT_EQ(bar.m_dwBarStyle, static_cast<DWORD>(CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM | CBRS_GRIPPER | CBRS_TOOLTIPS |
                                                  CBRS_FLYBY | CBRS_SIZE_DYNAMIC | CBRS_HIDE_INPLACE));
   EXPECT_TRUE(bar.IsHorizontal());
   EXPECT_EQ(bar.GetBorders(), CRect(1, 1, 1, 1));
   EXPECT_EQ(bar.GetDlgCtrlID(), AFX_IDW_TOOLBAR);
+  // Made as a control bar: its ID, owner and borders are the control bar's.
+  EXPECT_EQ(bar.m_nID, AFX_IDW_TOOLBAR);
+  EXPECT_EQ(bar.GetOwner(), Host());
+  EXPECT_EQ(CRect(bar.m_nLeftBorder, bar.m_nTopBorder, bar.m_nRightBorder, bar.m_nBottomBorder), CRect(1, 1, 1, 1));
   EXPECT_NE(bar.GetTextPen().GetSafeHandle(), nullptr);
   bar.DestroyWindow();
 }

@@ -232,6 +232,9 @@ TEST_F(BarBackgroundTest, OnlyADockedToolbarDrawsItsChevron) {
     SCOPED_TRACE(test.name);
     ASSERT_TRUE(test.bar.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 26), &test.host, 4));
     test.bar.m_dwBarStyle = CBRS_ALIGN_TOP;
+    // No edges: the whole window is the background the chevron is drawn on.
+    test.bar.SetBorders(0, 0, 0, 0);
+    test.bar.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
     test.bar.m_Buttons.AddTail(&chevron);
     wintest::MemoryCanvas canvas(SIZE{60, 26});
     Fill(canvas, test.bar, CRect(0, 0, 60, 26), TRUE);

@@ -35,8 +35,10 @@ class ChevronButton2003Test : public Office2003PartsTest {
   void Dock(BOOL horizontal) {
     const CRect outside = horizontal ? CRect(0, 0, 60, 26) : CRect(0, 0, 26, 60);
     ASSERT_TRUE(m_bar.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, outside, CWnd::FromHandle(m_frame.handle()), 4));
-    m_bar.ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
     m_bar.m_dwBarStyle = horizontal ? CBRS_ALIGN_TOP : CBRS_ALIGN_LEFT;
+    // Edges of 2 pixels all round, which the chevron is drawn out over.
+    m_bar.SetBorders(2, 2, 2, 2);
+    m_bar.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
     m_chevron.m_pWndParent = &m_bar;
     m_chevron.m_rect = horizontal ? CRect(44, 0, 56, 22) : CRect(0, 44, 22, 56);
     m_chevron.m_uiCustomizeCmdId = 100;
