@@ -2,6 +2,7 @@
 
 #include "ui/bars/CDovoComboEdit.h"
 #include "ui/bars/CDovoToolbarComboBoxButton.h"
+#include "ui/bars/DovoEmbeddedButtonLook.h"
 #include "ui/controls/CDovoComboBox.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
@@ -89,16 +90,7 @@ void CDovoToolbarComboBoxButton::DrawComboText(CDC* pDC, const CRect& inner, BOO
 }
 
 void CDovoToolbarComboBoxButton::DrawLabelBelow(CDC* pDC, const CRect& rect, BOOL bHighlight) {
-  CDovoVisualManager::CDovoButtonState state = CDovoVisualManager::ButtonsIsRegular;
-  if (bHighlight) {
-    state = CDovoVisualManager::ButtonsIsHighlighted;
-  } else if ((m_nStyle & (TBBS_PRESSED | TBBS_CHECKED)) != 0) {
-    state = CDovoVisualManager::ButtonsIsPressed;
-  }
-  pDC->SetTextColor(CDovoVisualManager::GetInstance()->GetToolbarButtonTextColor(this, state));
-  CRect label = rect;
-  label.top = (m_rectCombo.bottom + rect.bottom - m_sizeText.cy) / 2;
-  pDC->DrawText(m_strText, label, DT_CENTER | DT_WORDBREAK);
+  DovoDrawLabelUnderControl(pDC, this, m_nStyle, m_strText, m_sizeText.cy, rect, bHighlight, m_rectCombo.bottom);
 }
 
 int CDovoToolbarComboBoxButton::OnDrawOnCustomizeList(CDC* pDC, const CRect& rect, BOOL bSelected) {
@@ -116,10 +108,5 @@ int CDovoToolbarComboBoxButton::OnDrawOnCustomizeList(CDC* pDC, const CRect& rec
 }
 
 HBRUSH CDovoToolbarComboBoxButton::OnCtlColor(CDC* pDC, UINT /*nCtlColor*/) {
-  COLORREF text = dovoGlobalData.m_colorWindowText;
-  COLORREF background = dovoGlobalData.m_colorWindow;
-  const HBRUSH brush = CDovoVisualManager::GetInstance()->GetToolbarEditColors(this, text, background);
-  pDC->SetTextColor(text);
-  pDC->SetBkColor(background);
-  return brush;
+  return DovoEmbeddedControlColors(pDC, this);
 }

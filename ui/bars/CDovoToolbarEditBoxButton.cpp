@@ -1,4 +1,5 @@
 #include "ui/bars/CDovoToolbarEditBoxButton.h"
+#include "ui/bars/DovoEmbeddedButtonLook.h"
 
 #include <oleacc.h>
 
@@ -67,12 +68,7 @@ BOOL CDovoToolbarEditBoxButton::FillAccessibilityData(CWnd* pWnd, CDovoAccessibi
 }
 
 HBRUSH CDovoToolbarEditBoxButton::OnCtlColor(CDC* pDC, UINT /*nCtlColor*/) {
-  COLORREF text = dovoGlobalData.m_colorWindowText;
-  COLORREF background = dovoGlobalData.m_colorWindow;
-  const HBRUSH brush = CDovoVisualManager::GetInstance()->GetToolbarEditColors(this, text, background);
-  pDC->SetTextColor(text);
-  pDC->SetBkColor(background);
-  return brush;
+  return DovoEmbeddedControlColors(pDC, this);
 }
 
 void CDovoToolbarEditBoxButton::OnGlobalFontsChanged() {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "ui/bars/CDovoToolbarEditBoxButton.h"
+#include "ui/bars/DovoEmbeddedButtonLook.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
 void CDovoToolbarEditBoxButton::OnDraw(CDC* pDC, const CRect& rect, CDovoToolBarImages* pImages, BOOL bHorz,
@@ -17,16 +18,7 @@ void CDovoToolbarEditBoxButton::OnDraw(CDC* pDC, const CRect& rect, CDovoToolBar
   GetEditBorderRect(border);
   look->OnDrawEditBoxBorder(pDC, border, IsShownDisabled(), highlighted, this);
   if (!m_bTextBelow || !bHorz || m_strText.IsEmpty()) return;
-  CDovoVisualManager::CDovoButtonState state = CDovoVisualManager::ButtonsIsRegular;
-  if (highlighted) {
-    state = CDovoVisualManager::ButtonsIsHighlighted;
-  } else if ((m_nStyle & (TBBS_PRESSED | TBBS_CHECKED)) != 0) {
-    state = CDovoVisualManager::ButtonsIsPressed;
-  }
-  pDC->SetTextColor(look->GetToolbarButtonTextColor(this, state));
-  CRect label = rect;
-  label.top = (border.bottom + rect.bottom - m_sizeText.cy) / 2;
-  pDC->DrawText(m_strText, label, DT_CENTER | DT_WORDBREAK);
+  DovoDrawLabelUnderControl(pDC, this, m_nStyle, m_strText, m_sizeText.cy, rect, highlighted, border.bottom);
 }
 
 int CDovoToolbarEditBoxButton::OnDrawOnCustomizeList(CDC* pDC, const CRect& rect, BOOL bSelected) {

@@ -36,6 +36,10 @@ void CDovoMemDC::BeginBuffered() {
     m_paintBuffer = nullptr;
     return;
   }
+  // The surface mirrors as the target does, or text and images come out
+  // mirrored when the picture is copied into a right-to-left target. Buffers
+  // are reused, so the layout is set either way.
+  ::SetLayout(bufferDC, ::GetLayout(m_targetDC.GetSafeHdc()));
   m_offscreenDC.Attach(bufferDC);
   m_drawingOffscreen = TRUE;
 }
@@ -45,6 +49,7 @@ void CDovoMemDC::BeginMemoryBitmap() {
   if (!m_offscreenBitmap.CreateCompatibleBitmap(&m_targetDC, m_paintRect.Width(), m_paintRect.Height())) return;
   m_drawingOffscreen = TRUE;
   m_previousBitmap = m_offscreenDC.SelectObject(&m_offscreenBitmap);
+  ::SetLayout(m_offscreenDC.GetSafeHdc(), ::GetLayout(m_targetDC.GetSafeHdc()));
   // The bitmap holds only the painted area: callers draw in the target's
   // coordinates, so its top left corner is the bitmap's first pixel.
   m_offscreenDC.SetViewportOrg(-m_paintRect.left, -m_paintRect.top);

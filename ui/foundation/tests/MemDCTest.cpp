@@ -73,6 +73,44 @@ TEST_F(MemDCTest, DrawingReachesTheTargetOnlyAtTheEnd) {
   }
 }
 
+// In a mirrored target the picture arrives as if drawn there directly: text
+// reads forwards, only positions are mirrored.
+TEST_F(MemDCTest, TextInAMirroredTargetReadsAsWhenDrawnDirectly) {
+  const CRect whole(0, 0, 300, 200);
+  const auto drawText = [&whole](CDC& dc) {
+    Fill(dc, whole, kBackground);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(kDrawn);
+    dc.TextOut(20, 10, CString(L"Go Right"));
+  };
+  CMemoryDC direct;
+  direct.SetSize(whole.Size());
+  ::SetLayout(direct.GetDC().GetSafeHdc(), LAYOUT_RTL);
+  drawText(direct.GetDC());
+  const DWORD* expected = direct.GetBits();
+  const int pixels = whole.Width() * whole.Height();
+  ASSERT_NE(std::count(expected, expected + pixels, expected[0]), pixels) << "the text was drawn";
+
+  struct Case {
+    const char* name;
+    bool buffered;
+  } const cases[] = {{"buffered paint", true}, {"memory bitmap", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<NoBufferedPaint> noBuffer(c.buffered ? nullptr : new NoBufferedPaint);
+    if (c.buffered && dovoGlobalData.m_pfnBeginBufferedPaint == nullptr) continue;
+    ClearTarget();
+    ::SetLayout(m_target.GetDC().GetSafeHdc(), LAYOUT_RTL);
+    {
+      CDovoMemDC memDC(m_target.GetDC(), whole);
+      ASSERT_TRUE(memDC.IsOffscreen());
+      drawText(memDC.GetDrawDC());
+    }
+    ::SetLayout(m_target.GetDC().GetSafeHdc(), 0);
+    EXPECT_TRUE(std::equal(expected, expected + pixels, m_target.GetBits()));
+  }
+}
+
 TEST_F(MemDCTest, AScaleOtherThanOneDrawsIntoABitmapOfTheUnscaledSize) {
   for (const double scale : {1.5, 0.5}) {
     SCOPED_TRACE(scale);

@@ -5,31 +5,14 @@
 #include "testing/win32/win32/InputSeam.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/GridSelectionMode.h"
+#include "ui/grid/tests/EditableCell.h"
 #include "ui/grid/tests/GridWindowFixture.h"
 
 namespace {
 
-// A text cell whose editor is a plain edit box over it.
-class EditableCell : public CDovoGridItem {
- public:
-  BOOL OnEdit(LPPOINT /*point*/) override {
-    return m_edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, GetRect(), GetOwnerList(), 1);
-  }
-  BOOL OnEndEdit() override {
-    m_edit.DestroyWindow();
-    return TRUE;
-  }
-  CWnd* GetInPlaceWnd() const override {
-    return m_edit.GetSafeHwnd() != nullptr ? const_cast<CEdit*>(&m_edit) : nullptr;
-  }
-
- private:
-  CEdit m_edit;
-};
-
 class EditableGrid : public CDovoGridCtrl {
  public:
-  CDovoGridItem* CreateItem(int /*row*/, int /*column*/) override { return new EditableCell; }
+  CDovoGridItem* CreateItem(int /*row*/, int /*column*/) override { return new gridtest::EditableCell; }
 };
 
 const wchar_t kLongText[] = L"a text far too long for a narrow column";

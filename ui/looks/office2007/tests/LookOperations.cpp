@@ -1286,6 +1286,7 @@ const std::vector<LookOperation>& LookOperations() {
          // A docked toolbar whose window reaches past the chevron; checked docks it on the left.
          wintest::TestWindow frame(SIZE{c.rect.right + 4, c.rect.bottom + 4});
          CDovoToolBar bar;
+         bar.SetBorders(0, 0, 0, 0);
          bar.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, c.rect.right + 2, c.rect.bottom + 2),
                     CWnd::FromHandle(frame.handle()), 1);
          bar.m_dwBarStyle = c.checked ? CBRS_ALIGN_LEFT : CBRS_ALIGN_TOP;

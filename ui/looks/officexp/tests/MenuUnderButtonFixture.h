@@ -12,6 +12,8 @@
 class MenuUnderButtonTest : public XPLookTest {
  protected:
   void OpenMenu(const CRect& menuRect) {
+    // No frame round the bar: its client area starts at its window's corner.
+    m_bar.SetBorders(0, 0, 0, 0);
     ASSERT_TRUE(
         m_bar.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(100, 100, 300, 122), nullptr, 0));
     ASSERT_TRUE(m_menu.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP, menuRect, nullptr, 0));

@@ -128,6 +128,8 @@ TEST_F(WinThemeBarsTest, TheRebarBandSpansTheFrameTheBarSitsIn) {
   CDovoDockBar dockBar;
   const CRect bar(0, 0, 200, 30);
   const LPCTSTR windowClass = AfxRegisterWndClass(0);
+  // The floating bar's client area starts at the mini frame's corner.
+  floating.SetBorders(0, 0, 0, 0);
   ASSERT_TRUE(floating.CreateEx(0, windowClass, L"", WS_CHILD, bar, &mini, 1));
   ASSERT_TRUE(docked.CreateEx(0, windowClass, L"", WS_CHILD, CRect(0, 40, 200, 70), &main, 2));
   ASSERT_TRUE(dockBar.CreateEx(0, windowClass, L"", WS_CHILD, CRect(0, 10, 200, 40), &main, 3));
