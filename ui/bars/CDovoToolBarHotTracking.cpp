@@ -1,3 +1,4 @@
+#include <vector>
 #include <afxpriv.h>
 #include <afxres.h>
 
@@ -177,10 +178,13 @@ void CDovoToolBar::SetMouseHook(BOOL bInstall) {
   ::UnhookWindowsHookEx(m_hookMouse);
   m_hookMouse = nullptr;
   m_pLastHookedToolBar = nullptr;
+  // Cancelling a bar can close menus and destroy their bars, so the list is
+  // walked from a copy and a bar is cancelled only while it still lives.
   CList<CDovoToolBar*, CDovoToolBar*>& bars = GetAllToolbars();
-  for (POSITION position = bars.GetHeadPosition(); position != nullptr;) {
-    CDovoToolBar* pBar = bars.GetNext(position);
-    if (::IsWindow(pBar->GetSafeHwnd())) pBar->OnCancelMode();
+  std::vector<CDovoToolBar*> snapshot;
+  for (POSITION position = bars.GetHeadPosition(); position != nullptr;) snapshot.push_back(bars.GetNext(position));
+  for (CDovoToolBar* pBar : snapshot) {
+    if (bars.Find(pBar) != nullptr && ::IsWindow(pBar->GetSafeHwnd())) pBar->OnCancelMode();
   }
 }
 

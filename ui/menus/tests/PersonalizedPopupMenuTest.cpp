@@ -220,6 +220,22 @@ TEST_F(PersonalizedPopupMenuTest, ClickingTheShowAllItemShowsEveryCommandFromThe
   EXPECT_NE(bar().GetButton(showAll)->m_nStyle & TBBS_DISABLED, 0u) << "the grey item now in the show-all item's place";
 }
 
+// Taking the hook away cancels every toolbar, and cancelling can destroy the
+// bars of open sub-menus while the toolbars are being walked.
+TEST_F(PersonalizedPopupMenuTest, RemovingTheMouseHookWithASubMenuOpenCancelsEveryBarSafely) {
+  CloseMenu();
+  HMENU subMenu = BuildMenu({{L"&Open", kOpen, MF_STRING}, {L"&Print", kPrint, MF_STRING}});
+  HMENU menu = BuildMenu({{L"&More", reinterpret_cast<UINT_PTR>(subMenu), MF_POPUP}});
+  m_popup = popuptest::OpenMenu(&m_frame.frame(), menu, CPoint(50, 50), &m_button);
+  ASSERT_NE(m_popup, nullptr);
+  m_window = m_popup->GetSafeHwnd();
+  CDovoToolBar::SetMouseHook(TRUE);
+  ASSERT_TRUE(bar().GetItem(0)->OpenPopupMenu());
+  CDovoToolBar::SetMouseHook(FALSE);
+  EXPECT_TRUE(::IsWindow(m_window));
+  CloseMenu();
+}
+
 TEST_F(PersonalizedPopupMenuTest, SubMenusOpenedDuringContextHelpShowEveryCommand) {
   for (const BOOL helpMode : {FALSE, TRUE}) {
     SCOPED_TRACE(helpMode ? "context help" : "no context help");
