@@ -6,15 +6,12 @@ namespace {
 
 // The character that opens and closes an ID at the start of a menu text.
 constexpr wchar_t kIdMark = 1;
-// Menu texts longer than this are cut.
-constexpr int kMaxItemText = 1024;
 // More digits than any command ID has, and fewer than overflow: the rest are not read.
 constexpr int kMaxIdDigits = 9;
 
 CString MenuText(HMENU menu, int position) {
   CString text;
-  ::GetMenuStringW(menu, static_cast<UINT>(position), text.GetBuffer(kMaxItemText), kMaxItemText, MF_BYPOSITION);
-  text.ReleaseBuffer();
+  CMenu::FromHandle(menu)->GetMenuString(static_cast<UINT>(position), text, MF_BYPOSITION);
   return text;
 }
 

@@ -13,19 +13,11 @@ namespace {
 
 // The parent button is repainted with the frame it draws around itself.
 const int kParentButtonMargin = 4;
-// Menu texts longer than this are cut.
-const int kMaxItemText = 1024;
-
-CString MenuItemText(HMENU menu, int position) {
-  CString text;
-  ::GetMenuString(menu, static_cast<UINT>(position), text.GetBuffer(kMaxItemText), kMaxItemText, MF_BYPOSITION);
-  text.ReleaseBuffer();
-  return text;
-}
 
 // The menu's item at the position as a bar button; null for nothing to show.
 std::unique_ptr<CDovoToolbarButton> TearOffButton(HMENU menu, int position, int count) {
-  const CString text = MenuItemText(menu, position);
+  CString text;
+  CMenu::FromHandle(menu)->GetMenuString(static_cast<UINT>(position), text, MF_BYPOSITION);
   if (HMENU subMenu = ::GetSubMenu(menu, position)) {
     const int tab = text.Find(_T('\t'));
     CString label = tab < 0 ? text : text.Left(tab);
