@@ -11,9 +11,9 @@ void CDovoToolbarMenuButtonsButton::CopyFrom(const CDovoToolbarButton& source) {
   }
 }
 
-void CDovoToolbarMenuButtonsButton::OnDraw(CDC* pDC, const CRect& rect, CDovoToolBarImages* /*pImages*/,
-                                           BOOL /*bHorz*/, BOOL /*bCustomizeMode*/, BOOL bHighlight,
-                                           BOOL /*bDrawBorder*/, BOOL /*bGrayDisabledButtons*/) {
+void CDovoToolbarMenuButtonsButton::OnDraw(CDC* pDC, const CRect& rect, CDovoToolBarImages* /*pImages*/, BOOL /*bHorz*/,
+                                           BOOL /*bCustomizeMode*/, BOOL bHighlight, BOOL /*bDrawBorder*/,
+                                           BOOL /*bGrayDisabledButtons*/) {
   CDovoVisualManager::GetInstance()->OnDrawMenuSystemButton(pDC, rect, m_uiSystemCommand, m_nStyle, bHighlight);
 }
 

@@ -2,9 +2,9 @@
 
 #include "ui/menus/CDovoToolbarSystemMenuButton.h"
 
-void CDovoToolbarSystemMenuButton::OnDraw(CDC* pDC, const CRect& rect, CDovoToolBarImages* /*pImages*/,
-                                          BOOL /*bHorz*/, BOOL /*bCustomizeMode*/, BOOL /*bHighlight*/,
-                                          BOOL /*bDrawBorder*/, BOOL /*bGrayDisabledButtons*/) {
+void CDovoToolbarSystemMenuButton::OnDraw(CDC* pDC, const CRect& rect, CDovoToolBarImages* /*pImages*/, BOOL /*bHorz*/,
+                                          BOOL /*bCustomizeMode*/, BOOL /*bHighlight*/, BOOL /*bDrawBorder*/,
+                                          BOOL /*bGrayDisabledButtons*/) {
   if (m_hSysIcon == nullptr) {
     // Not even the standard icon could be loaded: the place stays visible.
     pDC->FillSolidRect(rect, RGB(255, 0, 0));
