@@ -232,6 +232,27 @@ class CDovoGridCtrl : public CDovoWnd {
   BOOL IsRowNavigable(CDovoGridRow* row);
   virtual void EnsureVisible(CDovoGridRow* row, BOOL expandParents = FALSE);
   int EnsureColumnVisible(int column);
+  // Moves the current cell as the arrow keys would, by the NextCell flags;
+  // TRUE when the current cell changed.
+  BOOL MoveToNextCell(DWORD flags);
+  // Row counting over the list being displayed: the rows shown whole on the
+  // page from the start index (their first and last index, -1 when none),
+  // and the index reached after count visible rows from start.
+  int GetDisplayedRowCount() const;
+  int GetPageRows(int& first, int& last, int start) const;
+  int StepVisibleRows(int start, int count, BOOL forward);
+  // Virtual mode: the cell under a point from the row height and the column
+  // widths alone, with the area hit (1 row, 2 cell); (-1, -1) for none.
+  CDovoGridItemID HitTestVirtual(CPoint point, int* area = nullptr) const;
+  // Virtual mode: the cached row with that id, made by CreateVirtualRow and
+  // cached when missing, its cells selected as the selection covers them.
+  CDovoGridRow* GetCachedRow(int row);
+  // The row the owner's data gives for a virtual row id; the grid has no
+  // data of its own and answers null.
+  virtual CDovoGridRow* CreateVirtualRow(int /*row*/) { return nullptr; }
+  // Tells accessibility clients that the focus moved to the row's cell.
+  using CDovoWnd::NotifyAccessibleFocus;
+  virtual void NotifyAccessibleFocus(CDovoGridRow* row, CDovoGridItem* item);
 
  protected:
   afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
@@ -277,9 +298,10 @@ class CDovoGridCtrl : public CDovoWnd {
   CDovoGridItemID FindSideTarget(CDovoGridRow* row, CDovoGridItem* item, BOOL left, CDovoGridItem*& hint);
   void MovePage(BOOL down);
   void MoveToRowEnd(BOOL end);
-  int GetDisplayedRowCount() const;
-  int CountPageRows() const;
-  int StepNavigableRows(int start, int count, BOOL forward);
+  void SendKeyDown(UINT key);
+  BOOL MoveByTab(CDovoGridRow* row);
+  void CancelColumnResize();
+  void ClickCurrentCellButton(DWORD requiredFlags = 0);
   void ScrollRowIntoView(CDovoGridRow* row);
   int GetScrolledLeftLimit(int column) const;
   void SendScroll(UINT message, UINT code);
@@ -896,6 +918,7 @@ class CDovoGridCtrl : public CDovoWnd {
   int TextHeight(CDC* dc);
   // Virtual mode: each cached row at its index's place.
   void ReposVirtualRows();
+  void PlaceVirtualRow(CDovoGridRow* row, int index);
   // A row reaching the row area gives m_nFirstVisibleRow its index when no
   // row above it did.
   void NoteFirstVisibleRow(CDovoGridRow* row, int index);

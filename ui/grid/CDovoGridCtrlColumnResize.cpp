@@ -56,3 +56,10 @@ BOOL CDovoGridCtrl::SetColumnWidth(int column, int width) {
   OnAfterLayout();
   return stored;
 }
+
+// Ends a column resize without a new width: the tracking marks go.
+void CDovoGridCtrl::CancelColumnResize() {
+  TrackHeader(-1);
+  m_bTracking = FALSE;
+  ReleaseGridCapture();
+}

@@ -12,7 +12,7 @@ void CDovoGridCtrl::EnsureVisible(CDovoGridRow* row, BOOL expandParents) {
   CDovoGridItem* target = m_pSelItem;
   if (m_bVirtualMode) {
     const CDovoGridItemID id = !m_bSingleSel && !m_idLastSel.IsNull() ? m_idLastSel : m_idActive;
-    CDovoGridRow* cached = m_Cache.GetRow(id.m_nRow);
+    CDovoGridRow* cached = GetCachedRow(id.m_nRow);
     target = cached != nullptr ? cached->GetItem(id.m_nColumn) : nullptr;
   } else if (!m_bSingleSel && m_pLastSelItem != nullptr) {
     target = m_pLastSelItem;

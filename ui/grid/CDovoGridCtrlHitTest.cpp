@@ -13,6 +13,14 @@ CDovoGridRow* CDovoGridCtrl::HitTest(CPoint point, CDovoGridItemID& id, CDovoGri
   id = CDovoGridItemID();
   item = nullptr;
   if (!testOutside && !m_rectList.PtInRect(point)) return nullptr;
+  if (m_bVirtualMode) {
+    const CDovoGridItemID hit = HitTestVirtual(point, area);
+    CDovoGridRow* row = GetRow(hit.m_nRow);
+    if (row == nullptr) return nullptr;
+    id = hit;
+    item = row->GetItem(hit.m_nColumn);
+    return row;
+  }
 
   const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();
   POSITION pos = m_nFirstVisibleRow >= 0 ? FindDisplayedRow(m_nFirstVisibleRow) : rows.GetHeadPosition();

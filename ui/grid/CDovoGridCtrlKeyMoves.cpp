@@ -10,7 +10,7 @@
 CDovoGridItemID CDovoGridCtrl::GetMoveStartID() const { return IsExtending() ? m_idLastSel : m_idActive; }
 
 CDovoGridRow* CDovoGridCtrl::GetMoveStartRow() {
-  if (m_bVirtualMode) return m_Cache.GetRow(GetMoveStartID().m_nRow);
+  if (m_bVirtualMode) return GetCachedRow(GetMoveStartID().m_nRow);
   return IsExtending() ? m_pLastSelRow : m_pSelRow;
 }
 
@@ -165,7 +165,10 @@ void CDovoGridCtrl::MovePage(BOOL down) {
   if (CDovoGridRow* hit = HitTest(CPoint(rect.right - 1, y), id, item, nullptr, TRUE)) {
     target = CDovoGridItemID(hit->GetRowId(), start.m_nColumn);
   } else {
-    const int reached = StepNavigableRows(row->GetRowId(), CountPageRows(), down);
+    int first = -1;
+    int last = -1;
+    const int pageRows = std::max(GetPageRows(first, last, m_nFirstVisibleRow), 1);
+    const int reached = StepVisibleRows(row->GetRowId(), pageRows, down);
     const int lastRow = GetDisplayedRowCount() - 1;
     target = CDovoGridItemID(down ? std::min(reached, lastRow) : std::max(reached, 0), start.m_nColumn);
   }
@@ -179,7 +182,7 @@ void CDovoGridCtrl::MovePage(BOOL down) {
   }
   EnsureVisible(moved, FALSE);
   // A page may end on a row that cannot be selected: step back off it.
-  if (!moved->IsSelectable()) SendMessage(WM_KEYDOWN, down ? VK_UP : VK_DOWN, 0);
+  if (!moved->IsSelectable()) SendKeyDown(down ? VK_UP : VK_DOWN);
 }
 
 void CDovoGridCtrl::MoveToRowEnd(BOOL end) {
@@ -191,49 +194,9 @@ void CDovoGridCtrl::MoveToRowEnd(BOOL end) {
     column = m_idActive.m_nColumn;
   }
   CDovoGridRow* row = GetRow(target);
-  if (row != nullptr && !IsRowNavigable(row)) target = StepNavigableRows(target, 1, !end);
+  if (row != nullptr && !IsRowNavigable(row)) target = StepVisibleRows(target, 1, !end);
   SetCurSel(CDovoGridItemID(target, column), GetMoveMode(), TRUE);
   SendScroll(WM_VSCROLL, end ? SB_BOTTOM : SB_TOP);
   CDovoGridRow* current = GetCurSel();
-  if (current != nullptr && !current->IsSelectable()) SendMessage(WM_KEYDOWN, end ? VK_UP : VK_DOWN, 0);
-}
-
-int CDovoGridCtrl::GetDisplayedRowCount() const {
-  return m_bVirtualMode ? m_nVirtualRows : static_cast<int>(GetDisplayedRows().GetCount());
-}
-
-// The rows shown whole on the page, from the first visible one; at least 1.
-int CDovoGridCtrl::CountPageRows() const {
-  const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();
-  int count = 0;
-  for (POSITION pos = FindDisplayedRow(std::max(m_nFirstVisibleRow, 0)); pos != nullptr;) {
-    const CDovoGridRow* row = rows.GetNext(pos);
-    const CRect& rect = row->GetRect();
-    if (rect.IsRectEmpty()) continue;
-    if (rect.bottom >= m_rectList.bottom) break;
-    if (rect.bottom > m_rectList.top) ++count;
-  }
-  return std::max(count, 1);
-}
-
-// The index reached after meeting count navigable rows from start (start
-// included), or the last navigable one met before the list ends.
-int CDovoGridCtrl::StepNavigableRows(int start, int count, BOOL forward) {
-  if (count <= 0 || start < 0) return start;
-  if (m_bVirtualMode) return std::max(0, std::min(forward ? start + count : start - count, m_nVirtualRows));
-  const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();
-  int reached = start;
-  int index = start;
-  for (POSITION pos = FindDisplayedRow(start); pos != nullptr && count > 0; index += forward ? 1 : -1) {
-    CDovoGridRow* row = forward ? rows.GetNext(pos) : rows.GetPrev(pos);
-    if (!IsRowNavigable(row)) continue;
-    reached = index;
-    --count;
-  }
-  return reached;
-}
-
-BOOL CDovoGridCtrl::IsRowNavigable(CDovoGridRow* row) {
-  if (row == nullptr || IsRowFilteredOut(row)) return FALSE;
-  return m_bVirtualMode || IsFlatSortedList() || row->IsVisible();
+  if (current != nullptr && !current->IsSelectable()) SendKeyDown(end ? VK_UP : VK_DOWN);
 }

@@ -1,6 +1,7 @@
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/GridItemFlags.h"
 #include "ui/grid/GridSelectionMode.h"
 
 namespace {
@@ -36,10 +37,7 @@ BOOL CDovoGridCtrl::CanToggleGroupRow(CDovoGridRow* row) const {
 void CDovoGridCtrl::OnKeyDown(UINT key, UINT repeat, UINT flags) {
   if (key == VK_ESCAPE) {
     if (m_nDragColumn >= 0) CancelColumnDrag();
-    if (m_bTracking) {
-      m_bTracking = FALSE;
-      ReleaseGridCapture();
-    }
+    if (m_bTracking) CancelColumnResize();
   }
   const bool busy = m_nDragColumn >= 0 || m_bTracking || m_bSelecting;
   if (busy || (!m_bVirtualMode && GetRowCount() == 0)) {
@@ -53,6 +51,8 @@ void CDovoGridCtrl::OnKeyDown(UINT key, UINT repeat, UINT flags) {
 BOOL CDovoGridCtrl::HandleNavigationKey(UINT key) {
   CDovoGridRow* row = GetCurSel();
   switch (key) {
+    case VK_TAB:
+      return MoveByTab(row);
     case VK_RETURN:
       if (CanToggleGroupRow(row) && !row->IsInPlaceEditing()) row->Expand(!row->IsExpanded());
       return TRUE;
@@ -69,9 +69,15 @@ BOOL CDovoGridCtrl::HandleNavigationKey(UINT key) {
     case VK_LEFT:
     case VK_RIGHT:
       return MoveSideways(row, key == VK_LEFT);
-    case VK_UP:
     case VK_DOWN:
-      MoveVertically(key == VK_UP);
+      if (IsKeyDown(VK_MENU)) {
+        ClickCurrentCellButton();
+        return TRUE;
+      }
+      MoveVertically(FALSE);
+      return TRUE;
+    case VK_UP:
+      MoveVertically(TRUE);
       return TRUE;
     case 'A':
       if (!IsKeyDown(VK_CONTROL) || m_bSingleSel) return FALSE;
@@ -132,6 +138,15 @@ void CDovoGridCtrl::EditByKey(CDovoGridRow* row, DWORD reason) {
   EnsureVisible(row, FALSE);
   SetBeginEditReason(reason);
   if (!EditItem(row, nullptr)) return;
+  if (reason == kBeginByF4) ClickCurrentCellButton(ItemList | ItemButton);
   const DWORD selection = reason == kBeginByF4 ? kF4SelectsAll : reason;
   ApplyEditSelection(GetEditSelectionMode(GetCurSelItem(), selection));
+}
+
+// A click on the current cell's button from the keyboard, for a cell whose
+// flags hold one of the required bits (any cell for 0).
+void CDovoGridCtrl::ClickCurrentCellButton(DWORD requiredFlags) {
+  CDovoGridItem* item = GetCurSelItem();
+  if (item == nullptr || (requiredFlags != 0 && (item->GetFlags() & requiredFlags) == 0)) return;
+  item->DoClickButton(CPoint(-1, -1));
 }

@@ -45,11 +45,15 @@ void CDovoGridCtrl::ReposRows() {
 // A cached row lies where its index puts it, whatever is cached above it.
 void CDovoGridCtrl::ReposVirtualRows() {
   ForEachCachedRow(m_Cache, [this](CDovoGridRow* row, int index) {
-    int y = m_rectList.top + index * m_nRowHeight - m_nVertScrollOffset - 1;
-    m_nRowIdCounter = index;
-    row->Reposition(y);
+    PlaceVirtualRow(row, index);
     NoteFirstVisibleRow(row, index);
   });
+}
+
+void CDovoGridCtrl::PlaceVirtualRow(CDovoGridRow* row, int index) {
+  int y = m_rectList.top + index * m_nRowHeight - m_nVertScrollOffset - 1;
+  m_nRowIdCounter = index;
+  row->Reposition(y);
 }
 
 // The cache walks its pages newest first, so a later row may lie higher up.

@@ -165,6 +165,8 @@ int CDovoGridCtrl::GetRowCount(BOOL includeGroupRows) const {
 }
 
 CDovoGridRow* CDovoGridCtrl::GetRow(int row) const {
+  // A virtual row missing from the cache is made and cached on demand.
+  if (m_bVirtualMode) return const_cast<CDovoGridCtrl*>(this)->GetCachedRow(row);
   if (IsSorted() || IsGrouping()) {
     const int displayed = static_cast<int>(m_lstDisplayRows.GetCount());
     if (row >= 0 && row < displayed) {

@@ -2,14 +2,6 @@
 
 #include "ui/grid/CDovoGridCtrl.h"
 
-namespace {
-
-int DisplayedRowCount(BOOL virtualMode, int virtualRows, const CList<CDovoGridRow*, CDovoGridRow*>& rows) {
-  return virtualMode ? virtualRows : static_cast<int>(rows.GetCount());
-}
-
-}  // namespace
-
 BOOL CDovoGridCtrl::IsRowInSelection(int row, BOOL allColumns) const {
   const int firstColumn = m_Columns.GetFirstVisibleColumn();
   const int lastColumn = m_Columns.GetLastVisibleColumn();
@@ -24,7 +16,7 @@ BOOL CDovoGridCtrl::IsRowInSelection(int row, BOOL allColumns) const {
 BOOL CDovoGridCtrl::IsColumnInSelection(int column, BOOL allRows) const {
   if (column < 0 || column >= m_Columns.GetColumnCount()) return FALSE;
   const int position = m_Columns.GetColumnPosition(column);
-  const int lastRow = DisplayedRowCount(m_bVirtualMode, m_nVirtualRows, GetDisplayedRows()) - 1;
+  const int lastRow = GetDisplayedRowCount() - 1;
   for (POSITION pos = m_lstSel.GetHeadPosition(); pos != nullptr;) {
     const CDovoGridRange* range = m_lstSel.GetNext(pos);
     // Ranges are kept by column index; what lies between is a matter of
@@ -41,7 +33,7 @@ BOOL CDovoGridCtrl::IsColumnInSelection(int column, BOOL allRows) const {
 BOOL CDovoGridCtrl::IsAllSelected() const {
   const int firstColumn = m_Columns.GetFirstVisibleColumn();
   const int lastColumn = m_Columns.GetLastVisibleColumn();
-  const int lastRow = DisplayedRowCount(m_bVirtualMode, m_nVirtualRows, GetDisplayedRows()) - 1;
+  const int lastRow = GetDisplayedRowCount() - 1;
   for (POSITION pos = m_lstSel.GetHeadPosition(); pos != nullptr;) {
     const CDovoGridRange* range = m_lstSel.GetNext(pos);
     if (range->m_nTop == 0 && range->m_nBottom == lastRow && range->m_nLeft == firstColumn &&

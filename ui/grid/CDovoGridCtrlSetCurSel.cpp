@@ -32,7 +32,7 @@ BOOL CDovoGridCtrl::SetCurSel(CDovoGridItemID id, DWORD mode, BOOL redraw) {
 BOOL CDovoGridCtrl::ApplySelectionMode(CDovoGridItemID id, DWORD mode, BOOL redraw) {
   const int firstColumn = m_Columns.GetFirstVisibleColumn();
   const int lastColumn = m_Columns.GetLastVisibleColumn();
-  const int lastRow = GetRowCount() - 1;
+  const int lastRow = GetDisplayedRowCount() - 1;
   if (lastColumn < 0 || lastRow < 0) mode = 0;
 
   if ((mode & SelectionAll) != 0 || id.IsAll()) {
@@ -96,6 +96,7 @@ void CDovoGridCtrl::FinishSelectionChange(CDovoGridRow* oldRow, BOOL redraw) {
   if (m_bRowHeaderVisible) InvalidateRect(m_rectSelectAll);
   if (redraw && !m_bHoldUpdateWindow) UpdateWindow();
   if (CWnd* owner = GetOwner()) owner->SendMessage(DOVO_WM_GRID_SEL_CHANGED, 0, reinterpret_cast<LPARAM>(this));
+  NotifyAccessibleFocus(GetCurSel(), GetCurSelItem());
 }
 
 void CDovoGridCtrl::ResolveSelectionPointers() {

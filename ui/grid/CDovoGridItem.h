@@ -105,6 +105,11 @@ class CDovoGridItem : public CObject {
   virtual BOOL OnEndEdit() { return TRUE; }
   virtual BOOL OnUpdateValue() { return TRUE; }
   virtual BOOL OnDblClk(CPoint /*point*/) { return FALSE; }
+  // A click on the cell's button ((-1, -1) from the keyboard): OnClickButton
+  // runs under the wait cursor, and a changed text is reported as a change
+  // the user made. What the button does belongs to the kind of cell.
+  virtual void DoClickButton(CPoint point);
+  virtual void OnClickButton(CPoint /*point*/) {}
   virtual BOOL OnKillFocus(CWnd* /*newFocus*/) { return TRUE; }
   virtual CWnd* GetInPlaceWnd() const { return nullptr; }
   // Called when the grid takes a new colour set.

@@ -6,6 +6,7 @@
 
 #include "testing/win32/win32/InputSeam.h"
 #include "testing/win32/win32/MessageRecorder.h"
+#include "ui/grid/GridNextCellFlags.h"
 #include "ui/grid/tests/SelectionWindowSupport.h"
 
 namespace {
@@ -153,6 +154,88 @@ TEST_F(GridKeysTest, EnterOnlyTogglesGroupRows) {
   EXPECT_FALSE(group->IsExpanded());
   Press(VK_RETURN);
   EXPECT_TRUE(group->IsExpanded());
+}
+
+// Tab walks right and on to the first cell of the next row; Shift+Tab walks
+// back. A row selected as a whole steps by rows. Shift never extends.
+TEST_F(GridKeysTest, TabWalksTheCellsRowByRow) {
+  AddRows(6);
+  const struct {
+    CDovoGridItemID start;
+    bool shift;
+    CDovoGridItemID expected;
+  } cases[] = {
+      {{2, 1}, false, {2, 2}}, {{2, 2}, false, {3, 0}}, {{5, 2}, false, {5, 2}},   {{2, 1}, true, {2, 0}},
+      {{2, 0}, true, {1, 2}},  {{0, 0}, true, {0, 0}},  {{2, -1}, false, {3, -1}}, {{2, -1}, true, {1, -1}},
+  };
+  for (const auto& c : cases) {
+    Start(c.start);
+    if (c.shift) {
+      PressWith({VK_SHIFT}, VK_TAB);
+    } else {
+      Press(VK_TAB);
+    }
+    EXPECT_EQ(m_grid.GetCurSelItemID(), c.expected) << c.start << (c.shift ? " shift" : "");
+    EXPECT_EQ(m_grid.LastSelected(), c.expected) << c.start << (c.shift ? " shift" : "");
+    EXPECT_EQ(Ranges().size(), 1u) << c.start << (c.shift ? " shift" : "");
+  }
+}
+
+// The grid moves by sending itself the arrow keys: a wrap is a step right
+// that went nowhere, then a step down.
+TEST_F(GridKeysTest, TabAtTheEndOfARowTriesRightThenDown) {
+  AddRows(3);
+  Start(CDovoGridItemID(0, 2));
+  wintest::MessageRecorder recorder;
+  recorder.watch(m_grid.GetSafeHwnd(), wintest::WindowRole::child);
+  Press(VK_TAB);
+  std::vector<WPARAM> keys;
+  for (const auto& message : recorder.messages()) {
+    if (message.message == WM_KEYDOWN) keys.push_back(message.wParam);
+  }
+  EXPECT_EQ(keys, (std::vector<WPARAM>{VK_TAB, VK_RIGHT, VK_DOWN}));
+}
+
+TEST_F(GridKeysTest, MoveToNextCellFollowsItsFlags) {
+  AddRows(6);
+  const struct {
+    CDovoGridItemID start;
+    DWORD flags;
+    BOOL moved;
+    CDovoGridItemID expected;
+  } cases[] = {
+      {{2, 1}, NextCellUp, TRUE, {1, 1}},
+      {{2, 1}, NextCellDown, TRUE, {3, 1}},
+      {{2, 1}, NextCellLeft, TRUE, {2, 0}},
+      {{2, 1}, NextCellRight, TRUE, {2, 2}},
+      {{2, 1}, NextCellRowDown, TRUE, {3, 1}},
+      {{2, 1}, NextCellHome, TRUE, {0, 1}},
+      {{2, 1}, NextCellEnd, TRUE, {5, 1}},
+      {{2, 2}, NextCellRight, FALSE, {2, 2}},
+      {{2, 2}, NextCellRight | NextCellWrapToNextRow, TRUE, {3, 0}},
+      {{2, 0}, NextCellLeft | NextCellWrapToPrevRow, TRUE, {1, 2}},
+      {{0, 0}, NextCellLeft | NextCellWrapToPrevRow, FALSE, {0, 0}},
+      // Without a current cell only the row moves are left.
+      {{2, -1}, NextCellRight | NextCellWrapToNextRow, FALSE, {2, -1}},
+      {{2, -1}, NextCellDown | NextCellRight, TRUE, {3, -1}},
+  };
+  for (const auto& c : cases) {
+    Start(c.start);
+    EXPECT_EQ(m_grid.MoveToNextCell(c.flags), c.moved) << c.start << " flags " << c.flags;
+    EXPECT_EQ(m_grid.GetCurSelItemID(), c.expected) << c.start << " flags " << c.flags;
+  }
+}
+
+TEST_F(GridKeysTest, MovingToTheNextCellIgnoresTheShiftKey) {
+  AddRows(4);
+  Start(CDovoGridItemID(1, 1));
+  m_seam.press(VK_SHIFT);
+  EXPECT_TRUE(m_grid.MoveToNextCell(NextCellDown));
+  m_seam.release(VK_SHIFT);
+  EXPECT_EQ(Ranges(), std::vector<CDovoGridRange>{CDovoGridRange(1, 2, 1, 2)});
+  // The keys the user holds count again afterwards.
+  PressWith({VK_SHIFT}, VK_DOWN);
+  EXPECT_EQ(Ranges(), std::vector<CDovoGridRange>{CDovoGridRange(1, 2, 1, 3)});
 }
 
 TEST_F(GridKeysTest, CtrlASelectsEverything) {
