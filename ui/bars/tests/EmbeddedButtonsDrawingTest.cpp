@@ -63,12 +63,26 @@ class SwatchComboButton : public CDovoToolbarComboBoxButton {
   SwatchComboBox& swatches() const { return static_cast<SwatchComboBox&>(*GetComboBox()); }
 };
 
-// Labels in a colour of their own.
+// Labels in a colour of their own; notes whether each control frame it
+// draws is highlighted.
 class LabelLook : public embeddedtest::EditColoursLook {
  public:
   COLORREF GetToolbarButtonTextColor(CDovoToolbarButton* /*pButton*/, CDovoButtonState /*state*/) override {
     return kLabel;
   }
+  void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                         CDovoToolbarComboBoxButton* pButton) override {
+    m_comboFrames.push_back(bIsHighlighted);
+    EditColoursLook::OnDrawComboBorder(pDC, rect, bDisabled, bIsDropped, bIsHighlighted, pButton);
+  }
+  void OnDrawEditBoxBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
+                           CDovoToolbarEditBoxButton* pButton) override {
+    m_editFrames.push_back(bIsHighlighted);
+    EditColoursLook::OnDrawEditBoxBorder(pDC, rect, bDisabled, bIsHighlighted, pButton);
+  }
+
+  std::vector<BOOL> m_comboFrames;
+  std::vector<BOOL> m_editFrames;
 };
 
 class EmbeddedButtonsDrawingTest : public embeddedtest::EmbeddedButtonTest {
@@ -134,6 +148,33 @@ TEST_F(EmbeddedButtonsDrawingTest, AnOwnerDrawnListComboHasItsSelectedItemDrawnB
     plain.OnDraw(CDC::FromHandle(hdc), plain.m_rect, nullptr, TRUE, FALSE, FALSE, TRUE, FALSE);
   });
   EXPECT_TRUE(plain.swatches().m_drawn.empty());
+}
+
+TEST_F(EmbeddedButtonsDrawingTest, AFlatControlIsRedrawnHighlightedAtOnceWhileTheMouseIsOverIt) {
+  auto& combo = place(std::make_unique<SwatchComboButton>(CBS_DROPDOWN), 120);
+  auto page = std::make_unique<CDovoToolbarEditBoxButton>();
+  page->m_nID = kGoTo;
+  page->OnSize(90);
+  CDovoToolbarEditBoxButton& edit = place(std::move(page), 90);
+  layOut({&combo, &edit});
+  paintBar();
+  const struct {
+    const char* name;
+    CWnd* edit;
+    std::vector<BOOL>& frames;
+  } cases[] = {{"combo", combo.GetEditCtrl(), m_labels.m_comboFrames},
+               {"edit box", edit.GetEditBox(), m_labels.m_editFrames}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    test.frames.clear();
+    test.edit->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(4, 4));
+    ASSERT_FALSE(test.frames.empty());
+    EXPECT_TRUE(test.frames.back());
+    test.frames.clear();
+    test.edit->SendMessage(WM_MOUSELEAVE);
+    ASSERT_FALSE(test.frames.empty());
+    EXPECT_FALSE(test.frames.back());
+  }
 }
 
 TEST_F(EmbeddedButtonsDrawingTest, CustomizeListRowsShowAControlSampleAtTheirRightEnd) {
