@@ -5,6 +5,8 @@
 namespace embeddedtest {
 
 void EmbeddedButtonTest::SetUp() {
+  // The pointer left over a control by an earlier test would make it hot.
+  ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
   m_owner = std::make_unique<wintest::TestWindow>(
       m_host.handle(), RECT{0, 0, 320, 100}, [this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_COMMAND) {

@@ -157,7 +157,14 @@ TEST_F(EmbeddedButtonsDrawingTest, AFlatControlIsRedrawnHighlightedAtOnceWhileTh
   page->OnSize(90);
   CDovoToolbarEditBoxButton& edit = place(std::move(page), 90);
   layOut({&combo, &edit});
+  // Neither edit is focused or hovered to begin with.
+  m_bar.SetFocus();
+  for (CWnd* hovered : {static_cast<CWnd*>(combo.GetEditCtrl()), static_cast<CWnd*>(edit.GetEditBox())}) {
+    hovered->SendMessage(WM_MOUSELEAVE);
+  }
   paintBar();
+  ASSERT_FALSE(combo.IsHotEdit());
+  ASSERT_FALSE(edit.IsHotEdit());
   const struct {
     const char* name;
     CWnd* edit;
