@@ -231,6 +231,10 @@ TEST_F(ComboEditPromptTest, AnEmptyUnfocusedEditShowsThePromptOnTheToolbarsEditC
   edit.SetWindowText(L"");
   edit.SetFocus();
   EXPECT_EQ(paint().countPixels(EditColoursLook::kPrompt, client), 0);
+  // The prompt comes back as soon as the focus leaves.
+  m_bar.SetFocus();
+  wintest::pumpPendingMessages();
+  EXPECT_GT(wintest::captureClient(edit.GetSafeHwnd()).countPixels(EditColoursLook::kPrompt, client), 10);
 }
 
 }  // namespace
