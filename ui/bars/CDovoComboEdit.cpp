@@ -117,7 +117,13 @@ void CDovoComboEdit::OnKillFocus(CWnd* pNewWnd) {
 }
 
 BOOL CDovoComboEdit::OnEditChange() {
-  CDovoEdit::OnChange();
+  // The list is the combo box's: the edit proposes no texts of its own.
+  if (m_bOnGlass) {
+    InvalidateRect(nullptr, FALSE);
+    UpdateWindow();
+  }
+  // Painting without the prompt goes through the edit's own, which reads this.
+  m_bTextIsEmpty = GetWindowTextLength() == 0;
   // The toolbar hears the change only when the button passes it on.
   return !m_combo.NotifyCommand(CBN_EDITCHANGE);
 }

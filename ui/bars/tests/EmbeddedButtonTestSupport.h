@@ -85,6 +85,8 @@ class EmbeddedButtonTest : public bartest::ToolBarTest {
   // Called as each command arrives; its answer is kept with the command.
   std::function<CString()> m_noteOnArrival;
   std::vector<HeardCommand> m_heard;
+  // Every message the owner received, in order.
+  std::vector<UINT> m_ownerMessages;
   std::unique_ptr<wintest::TestWindow> m_owner;
 };
 

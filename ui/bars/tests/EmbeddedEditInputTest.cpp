@@ -1,6 +1,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -14,6 +15,7 @@
 #include "ui/bars/tests/EmbeddedButtonTestSupport.h"
 #include "ui/controls/CDovoComboBox.h"
 #include "ui/foundation/CDovoCommandManager.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
 
 namespace {
 
@@ -97,6 +99,17 @@ TEST_F(EmbeddedEditInputTest, UpAndDownOpenTheListAndThenStepThroughIt) {
   m_input.press(VK_MENU);
   EXPECT_FALSE(edit.PreTranslateMessage(&down));
   EXPECT_FALSE(list.GetDroppedState());
+}
+
+TEST_F(EmbeddedEditInputTest, TypingInAComboAsksTheOwnerForNoProposals) {
+  CDovoToolbarComboBoxButton& combo = place(Combo(), 120);
+  CDovoComboEdit& edit = *combo.GetEditCtrl();
+  edit.SetWindowText(L"");
+  m_ownerMessages.clear();
+  for (LPCTSTR c = L"Se"; *c != 0; ++c) edit.SendMessage(WM_CHAR, *c, 1);
+  wintest::pumpPendingMessages();
+  EXPECT_STREQ(combo.GetText(), L"Se");
+  EXPECT_EQ(std::count(m_ownerMessages.begin(), m_ownerMessages.end(), DOVO_WM_EDIT_ON_FILL_AUTOCOMPLETE_LIST), 0);
 }
 
 TEST_F(EmbeddedEditInputTest, TheWheelTurnsAnOpenListOnly) {
@@ -227,7 +240,10 @@ TEST_F(ComboEditPromptTest, AnEmptyUnfocusedEditShowsThePromptOnTheToolbarsEditC
 
   // Typed text, or the focus, takes the prompt away.
   edit.SetWindowText(L"x");
-  EXPECT_EQ(paint().countPixels(EditColoursLook::kPrompt, client), 0);
+  const wintest::MemoryCanvas typed = paint();
+  EXPECT_EQ(typed.countPixels(EditColoursLook::kPrompt, client), 0);
+  // Nor does the edit's own prompt painting cover the text.
+  EXPECT_EQ(typed.countPixels(dovoGlobalData.m_colorLightText, client), 0);
   edit.SetWindowText(L"");
   edit.SetFocus();
   EXPECT_EQ(paint().countPixels(EditColoursLook::kPrompt, client), 0);
