@@ -8,6 +8,7 @@
 #include "ui/bars/CDovoToolbarComboBoxButton.h"
 #include "ui/bars/CDovoToolbarEditBoxButton.h"
 #include "ui/bars/CDovoToolbarEditCtrl.h"
+#include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/bars/tests/EmbeddedButtonTestSupport.h"
 #include "ui/controls/CDovoComboBox.h"
 #include "ui/foundation/CDovoAccessibilityRecord.h"
@@ -188,6 +189,23 @@ TEST_F(EmbeddedButtonQueriesTest, AnEditBoxMakesALookDrawnEditWithItsPromptAndCa
     EXPECT_EQ(box.GetMode(), test.mode);
     MSG letter = {box.GetSafeHwnd(), WM_CHAR, L'a', 0, 0, {0, 0}};
     EXPECT_EQ(box.PreTranslateMessage(&letter), test.letterRefused);
+  }
+}
+
+TEST_F(EmbeddedButtonQueriesTest, AComboDroppedOnAMenuIsNamedByItsCommandsTipWhateverItsLabel) {
+  const struct {
+    UINT id;
+    LPCTSTR expected;
+  } cases[] = {{301, L"Open"}, {303, L"kept"}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.id);
+    CDovoToolbarComboBoxButton combo(test.id, -1, CBS_DROPDOWN, 0);
+    combo.m_strText = L"Folder";
+    CDovoToolbarMenuButton item;
+    item.m_strText = L"kept";
+    EXPECT_TRUE(combo.PrepareMenuItemCopy(item));
+    EXPECT_EQ(item.m_strText, test.expected);
+    EXPECT_EQ(combo.m_strText, L"Folder");
   }
 }
 
