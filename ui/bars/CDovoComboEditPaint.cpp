@@ -36,6 +36,7 @@ void CDovoComboEdit::PaintPrompt(CDC& dc, const CString& prompt) {
   if (m_combo.m_bOnGlass) {
     CDovoDrawManager(dc).DrawRect(rect, background, kNoColour);
     rect.DeflateRect(1, 1);
+    dc.SetTextColor(dovoGlobalData.m_colorGrayText);
     m_combo.DrawButtonText(&dc, prompt, rect, kPromptFormat, dovoGlobalData.m_colorGrayText,
                            CDovoVisualManager::ButtonsIsRegular);
   } else {

@@ -253,4 +253,23 @@ TEST_F(ComboEditPromptTest, AnEmptyUnfocusedEditShowsThePromptOnTheToolbarsEditC
   EXPECT_GT(wintest::captureClient(edit.GetSafeHwnd()).countPixels(EditColoursLook::kPrompt, client), 10);
 }
 
+TEST_F(ComboEditPromptTest, OnGlassThePromptIsGreyOnTheToolbarsEditBackground) {
+  auto made = std::make_unique<CDovoToolbarComboBoxButton>(kFolder, -1, CBS_DROPDOWN, 120);
+  made->SetPrompt(L"Search mail");
+  CDovoToolbarComboBoxButton& combo = place(std::move(made), 120);
+  measure(combo);
+  combo.SetOnGlass(TRUE);
+  CDovoComboEdit& edit = *combo.GetEditCtrl();
+  edit.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  wintest::pumpPendingMessages();
+  const wintest::MemoryCanvas canvas = wintest::captureClient(edit.GetSafeHwnd());
+  ASSERT_TRUE(canvas.valid());
+  CRect client;
+  edit.GetClientRect(client);
+  EXPECT_GT(canvas.countPixels(EditColoursLook::kBackground, client), client.Width() * client.Height() / 2);
+  EXPECT_GT(canvas.countPixels(dovoGlobalData.m_colorGrayText, client), 10);
+  EXPECT_EQ(canvas.countPixels(EditColoursLook::kPrompt, client), 0);
+  combo.SetOnGlass(FALSE);
+}
+
 }  // namespace
