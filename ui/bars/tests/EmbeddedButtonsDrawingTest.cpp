@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -67,7 +68,8 @@ class SwatchComboButton : public CDovoToolbarComboBoxButton {
 // draws is highlighted.
 class LabelLook : public embeddedtest::EditColoursLook {
  public:
-  COLORREF GetToolbarButtonTextColor(CDovoToolbarButton* /*pButton*/, CDovoButtonState /*state*/) override {
+  COLORREF GetToolbarButtonTextColor(CDovoToolbarButton* /*pButton*/, CDovoButtonState state) override {
+    m_labelStates.push_back(state);
     return kLabel;
   }
   void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
@@ -81,6 +83,7 @@ class LabelLook : public embeddedtest::EditColoursLook {
     EditColoursLook::OnDrawEditBoxBorder(pDC, rect, bDisabled, bIsHighlighted, pButton);
   }
 
+  std::vector<CDovoButtonState> m_labelStates;
   std::vector<BOOL> m_comboFrames;
   std::vector<BOOL> m_editFrames;
 };
@@ -181,6 +184,41 @@ TEST_F(EmbeddedButtonsDrawingTest, AFlatControlIsRedrawnHighlightedAtOnceWhileTh
     test.edit->SendMessage(WM_MOUSELEAVE);
     ASSERT_FALSE(test.frames.empty());
     EXPECT_FALSE(test.frames.back());
+  }
+}
+
+TEST_F(EmbeddedButtonsDrawingTest, ALabelBelowAControlIsHighlightedWhileTheControlIsHot) {
+  auto folders = std::make_unique<SwatchComboButton>(CBS_DROPDOWN);
+  folders->m_bTextBelow = TRUE;
+  folders->m_strText = L"Folder";
+  auto& combo = place(std::move(folders), 120);
+  auto page = std::make_unique<CDovoToolbarEditBoxButton>();
+  page->m_nID = kGoTo;
+  page->m_bTextBelow = TRUE;
+  page->m_strText = L"Go to";
+  page->OnSize(90);
+  CDovoToolbarEditBoxButton& edit = place(std::move(page), 90);
+  m_bar.SetWindowPos(nullptr, 0, 0, 300, 50, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  layOut({&combo, &edit});
+  const struct {
+    const char* name;
+    CDovoToolbarButton* button;
+    std::function<void(BOOL)> setHot;
+  } cases[] = {{"combo", &combo, [&combo](BOOL hot) { combo.SetHotEdit(hot); }},
+               {"edit box", &edit, [&edit](BOOL hot) { edit.SetHotEdit(hot); }}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    for (const BOOL hot : {FALSE, TRUE}) {
+      test.setHot(hot);
+      m_labels.m_labelStates.clear();
+      wintest::renderDrawing(SIZE{300, 50}, [&test](HDC hdc) {
+        test.button->OnDraw(CDC::FromHandle(hdc), test.button->m_rect, nullptr, TRUE, FALSE, FALSE, TRUE, FALSE);
+      });
+      ASSERT_FALSE(m_labels.m_labelStates.empty());
+      EXPECT_EQ(m_labels.m_labelStates.back(),
+                hot ? CDovoVisualManager::ButtonsIsHighlighted : CDovoVisualManager::ButtonsIsRegular);
+    }
+    test.setHot(FALSE);
   }
 }
 
