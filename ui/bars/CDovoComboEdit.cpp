@@ -11,6 +11,7 @@ ON_CONTROL_REFLECT_EX(EN_CHANGE, OnEditChange)
 ON_WM_MOUSEMOVE()
 ON_WM_MOUSELEAVE()
 ON_WM_CONTEXTMENU()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 namespace {
@@ -116,7 +117,13 @@ void CDovoComboEdit::OnKillFocus(CWnd* pNewWnd) {
 }
 
 BOOL CDovoComboEdit::OnEditChange() {
-  CDovoEdit::OnChange();
+  // The list is the combo box's: the edit proposes no texts of its own.
+  if (m_bOnGlass) {
+    InvalidateRect(nullptr, FALSE);
+    UpdateWindow();
+  }
+  // Painting without the prompt goes through the edit's own, which reads this.
+  m_bTextIsEmpty = GetWindowTextLength() == 0;
   // The toolbar hears the change only when the button passes it on.
   return !m_combo.NotifyCommand(CBN_EDITCHANGE);
 }

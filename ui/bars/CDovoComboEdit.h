@@ -21,6 +21,9 @@ class CDovoComboEdit : public CDovoEdit {
   afx_msg void OnMouseMove(UINT nFlags, CPoint point);
   afx_msg void OnMouseLeave();
   afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+  // An empty edit without the focus shows the button's prompt on the
+  // toolbar's edit colours.
+  afx_msg void OnPaint();
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -28,6 +31,8 @@ class CDovoComboEdit : public CDovoEdit {
   BOOL OnKeyDown(const MSG& msg);
   // Sends the key to the open list, or else the command with the typed text.
   void TakeListKey(const MSG& msg);
+  BOOL ShowsPrompt() const;
+  void PaintPrompt(CDC& dc, const CString& prompt);
 
   // Not owned: the button owns this edit.
   CDovoToolbarComboBoxButton& m_combo;

@@ -39,9 +39,10 @@ void CDovoToolbarComboBoxButton::OnDraw(CDC* pDC, const CRect& rect, CDovoToolBa
   } else {
     pDC->SetTextColor(bHighlight ? CDovoToolBar::GetHotTextColor() : dovoGlobalData.m_colorBtnText);
   }
+  // A flat combo, frame and label alike, is highlighted while its edit is hot.
+  const BOOL highlighted = bHighlight || (m_bFlat && m_bIsHotEdit);
   if (m_bFlat) {
     CDovoVisualManager* look = CDovoVisualManager::GetInstance();
-    const BOOL highlighted = bHighlight || m_bIsHotEdit;
     const BOOL dropped = m_pWndCombo->GetDroppedState();
     CRect inner = m_rectCombo;
     inner.DeflateRect(2, 2);
@@ -57,7 +58,7 @@ void CDovoToolbarComboBoxButton::OnDraw(CDC* pDC, const CRect& rect, CDovoToolBa
       DrawComboText(pDC, inner, disabled, highlighted, dropped);
     }
   }
-  if (m_bTextBelow && !m_strText.IsEmpty()) DrawLabelBelow(pDC, rect, bHighlight);
+  if (m_bTextBelow && !m_strText.IsEmpty()) DrawLabelBelow(pDC, rect, highlighted);
 }
 
 void CDovoToolbarComboBoxButton::DrawComboText(CDC* pDC, const CRect& inner, BOOL bDisabled, BOOL bHighlight,

@@ -63,7 +63,10 @@ BOOL CDovoToolbarEditBoxButton::FillAccessibilityData(CWnd* pWnd, CDovoAccessibi
   record.m_elementRole = ROLE_SYSTEM_TEXT;
   record.m_elementState = STATE_SYSTEM_FOCUSABLE | (EmbeddedWindowHasFocus() ? STATE_SYSTEM_FOCUSED : 0);
   record.m_elementDefaultAction = L"Edit";
-  record.m_elementValue = m_strText;
+  // The value is what the box holds; its label is already the name.
+  CString value = m_strContents;
+  if (m_pWndEdit != nullptr && m_pWndEdit->GetSafeHwnd() != nullptr) m_pWndEdit->GetWindowText(value);
+  record.m_elementValue = value;
   return TRUE;
 }
 
