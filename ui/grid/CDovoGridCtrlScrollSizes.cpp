@@ -20,6 +20,11 @@ int ClampPosition(int position, int total, int page) {
 }  // namespace
 
 void CDovoGridCtrl::GetListExtent(CRect& rect) {
+  // Virtual rows are one line each and need not exist to be counted.
+  if (m_bVirtualMode) {
+    rect.bottom = rect.top + m_nVirtualRows * m_nRowHeight;
+    return;
+  }
   int groupRows = 0;
   int rows = 0;
   const CList<CDovoGridRow*, CDovoGridRow*>& list = GetDisplayedRows();

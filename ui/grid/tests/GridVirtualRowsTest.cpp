@@ -19,6 +19,7 @@ class VirtualGrid : public CDovoGridCtrl {
   }
   // The vertical position alone, as the scroll bar would leave it.
   void ScrollTo(int y) { m_nVertScrollOffset = y; }
+  int VertTotal() const { return m_nVertScrollTotal; }
   CDovoGridRow* CreateVirtualRow(int /*row*/) override {
     ++made;
     return supplies ? CreateRow(GetColumnCount()) : nullptr;
@@ -129,6 +130,19 @@ TEST_F(GridVirtualRowsTest, ArrowKeysMoveOverRowsMadeOnRequest) {
   EXPECT_EQ(m_grid.GetCurSelItemID(), CDovoGridItemID(1, 1));
   m_grid.SendMessage(WM_KEYDOWN, VK_UP, 0);
   EXPECT_EQ(m_grid.GetCurSelItemID(), CDovoGridItemID(0, 1));
+}
+
+// The rows need not exist to give the list its height, and the bar pages by
+// whole rows.
+TEST_F(GridVirtualRowsTest, TheScrollRangeCoversEveryVirtualRow) {
+  const int h = m_grid.GetRowHeight();
+  EXPECT_EQ(m_grid.VertTotal(), 400 * h);
+  EXPECT_EQ(m_grid.made, 0);
+  m_grid.SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+  EXPECT_GT(m_grid.GetVertScrollOffset(), 0);
+  EXPECT_EQ(m_grid.GetVertScrollOffset() % h, 0);
+  m_grid.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+  EXPECT_GE(m_grid.GetVertScrollOffset() + m_grid.GetListRect().Height(), 399 * h);
 }
 
 }  // namespace
