@@ -7,8 +7,17 @@
 
 namespace {
 
-class GridHeaderClickTest : public gridtest::GridMouseFixture<CDovoGridCtrl> {
+// Counts the row-header clicks it hears of.
+class HeaderClickGrid : public CDovoGridCtrl {
+ public:
+  void OnRowHeaderClicked(CDovoGridRow* /*row*/, CRect /*rect*/) override { ++rowHeaderClicks; }
+  void SetSingleSelection(BOOL single) { m_bSingleSel = single; }
+  int rowHeaderClicks = 0;
+};
+
+class GridHeaderClickTest : public gridtest::GridMouseFixture<HeaderClickGrid> {
  protected:
+  CPoint RowHeaderPoint(int row) const { return CPoint(m_grid.GetRowHeaderRect().left + 4, CellCenter(row, 0).y); }
   CPoint HeaderCenter(int column) const {
     CRect header;
     m_grid.GetColumnsInfo().GetColumnRect(column, header);
@@ -59,6 +68,48 @@ TEST_F(GridHeaderClickTest, TheCornerSelectsEveryCell) {
 
   Click(corner.CenterPoint());
   EXPECT_TRUE(m_grid.IsAllSelected());
+}
+
+// Single selection selects the row at once; multiple selection waits for
+// the release, which may still become a drag over more rows.
+TEST_F(GridHeaderClickTest, ARowHeaderClickSelectsTheWholeRow) {
+  m_grid.EnableRowHeader(TRUE, 0x08);
+  m_grid.AdjustLayout();
+  struct Case {
+    BOOL single;
+    bool timer;
+  };
+  for (const Case& c : {Case{TRUE, false}, Case{FALSE, true}}) {
+    m_grid.SetSingleSelection(c.single);
+    m_grid.SetCurSel(CDovoGridItemID(1, 1), SelectionClear | SelectionItem);
+    m_grid.rowHeaderClicks = 0;
+    m_seam.clear();
+    Press(RowHeaderPoint(3));
+    EXPECT_TRUE(m_grid.IsRowInSelection(3, TRUE)) << c.single;
+    EXPECT_FALSE(m_grid.IsItemInSelection(CDovoGridItemID(1, 1))) << c.single;
+    EXPECT_EQ(c.timer, m_seam.timerPending(m_grid.GetSafeHwnd(), 1)) << c.single;
+    Release(RowHeaderPoint(3));
+    EXPECT_EQ(1, m_grid.rowHeaderClicks) << c.single;
+    EXPECT_EQ(1, m_grid.GetSelectionRangeCount()) << c.single;
+  }
+}
+
+// A press on the header of a selected row may drag the rows; released in
+// place it selects that row alone.
+TEST_F(GridHeaderClickTest, AReleaseOnTheHeaderOfASelectedRowSelectsItAlone) {
+  m_grid.EnableRowHeader(TRUE, 0x01 | 0x08);
+  m_grid.AdjustLayout();
+  m_grid.SetCurSel(CDovoGridItemID(1, -1), SelectionClear | SelectionItem | SelectionRowSpan);
+  m_grid.SetCurSel(CDovoGridItemID(3, -1), SelectionExtendLast | SelectionItem | SelectionRowSpan);
+  Press(RowHeaderPoint(2));
+  EXPECT_TRUE(m_grid.IsRowInSelection(1, TRUE));
+  EXPECT_TRUE(m_grid.IsRowInSelection(3, TRUE));
+  Release(RowHeaderPoint(2));
+  EXPECT_TRUE(m_grid.IsRowInSelection(2, TRUE));
+  EXPECT_FALSE(m_grid.IsRowInSelection(1, FALSE));
+  EXPECT_FALSE(m_grid.IsRowInSelection(3, FALSE));
+  // Heard at the press, as the drag was armed, and again at the release.
+  EXPECT_EQ(2, m_grid.rowHeaderClicks);
 }
 
 }  // namespace
