@@ -828,7 +828,9 @@ class CDovoGridCtrl : public CDovoWnd {
   BOOL m_bDragArmed = FALSE;
 
  private:
-  DWORD GetClickSelectionMode(const CDovoGridItemID& id) const;
+  // The selection mode of a click by the modifier keys; a column-header
+  // click passes singleClears FALSE, so that single selection keeps them.
+  DWORD GetClickSelectionMode(const CDovoGridItemID& id, BOOL singleClears = TRUE) const;
   // The divider of a resizable column within 2 pixels of x, or -1.
   int HitTestDivider(CPoint point) const;
   void SetCurSelFromMouse(const CDovoGridItemID& id, DWORD mode, CDovoGridItem* hint);

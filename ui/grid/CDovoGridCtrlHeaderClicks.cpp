@@ -21,18 +21,8 @@ void CDovoGridCtrl::OnColumnHeaderClick(int column, CPoint point, int /*area*/) 
                        (modifier || (m_dwHeaderFlags & kHeaderSorts) == 0) && !m_bWholeRowSel;
   if (!selects) return;
   const CDovoGridItemID id(-1, column);
-  DWORD mode = 0;
-  if (IsCtrlDown()) {
-    mode = SelectionAddRange;
-  } else if (IsShiftDown()) {
-    mode = SelectionExtendLast;
-  } else {
-    mode = SelectionClear;
-  }
-  mode |= SelectionClick;
-  if (IsCtrlDown() && m_bInvertSelOnCtrl) mode |= SelectionToggle;
   const BOOL changedCell = id != m_idLastSel;
-  SetCurSelFromMouse(id, mode, nullptr);
+  SetCurSelFromMouse(id, GetClickSelectionMode(id, FALSE), nullptr);
   // A release before the timer goes off tells the owner of the click.
   ArmClickTimer(point, changedCell, FALSE);
   m_bRowHeaderClick = FALSE;

@@ -24,12 +24,13 @@ bool IsCaptionRow(CDovoGridRow* row) { return row != nullptr && row->IsKindOf(RU
 
 }  // namespace
 
-DWORD CDovoGridCtrl::GetClickSelectionMode(const CDovoGridItemID& id) const {
+DWORD CDovoGridCtrl::GetClickSelectionMode(const CDovoGridItemID& id, BOOL singleClears) const {
   if (id.IsAll() || (id.m_nRow < 0 && id.m_nColumn < 0)) return 0;
+  const BOOL keysCount = !(m_bSingleSel && singleClears);
   DWORD mode = SelectionClear;
-  if (!m_bSingleSel && IsCtrlDown()) {
+  if (keysCount && IsCtrlDown()) {
     mode = SelectionAddRange;
-  } else if (!m_bSingleSel && IsShiftDown()) {
+  } else if (keysCount && IsShiftDown()) {
     mode = SelectionExtendLast;
   }
   mode |= SelectionClick;

@@ -58,6 +58,24 @@ TEST_F(GridHeaderClickTest, AColumnClickReachesTheOwnerWhenReleasedBeforeTheTime
   }
 }
 
+// Ctrl adds a column even in single selection, where a cell click would not.
+TEST_F(GridHeaderClickTest, CtrlAddsAColumnToTheSelection) {
+  m_grid.EnableHeader(TRUE, 0x08);
+  struct Case {
+    BOOL single;
+    int key;
+    int ranges;
+  };
+  const Case cases[] = {{FALSE, VK_CONTROL, 2}, {TRUE, VK_CONTROL, 2}, {FALSE, 0, 1}, {TRUE, 0, 1}};
+  for (const Case& c : cases) {
+    m_grid.SetSingleSelection(c.single);
+    Click(HeaderCenter(0));
+    Click(HeaderCenter(1), VK_LBUTTON, c.key);
+    EXPECT_EQ(c.ranges, m_grid.GetSelectionRangeCount()) << c.single << " " << c.key;
+    EXPECT_TRUE(m_grid.IsColumnInSelection(1, TRUE)) << c.single << " " << c.key;
+  }
+}
+
 TEST_F(GridHeaderClickTest, TheCornerSelectsEveryCell) {
   m_grid.EnableRowHeader(TRUE);
   m_grid.AdjustLayout();
