@@ -234,6 +234,32 @@ TEST_F(GridRowClickTest, ClicksReachTheRowByWhereTheyLand) {
   EXPECT_TRUE(row->clicks.empty());
 }
 
+// A cell that counts the right clicks it hears of.
+class RightClickCountingCell : public gridtest::EditableCell {
+ public:
+  void OnRClickValue(CPoint /*point*/, BOOL /*changedCell*/) override { ++rightClicks; }
+  int rightClicks = 0;
+};
+
+class RightClickGrid : public MouseGrid {
+ public:
+  CDovoGridItem* CreateItem(int /*row*/, int /*column*/) override { return new RightClickCountingCell; }
+};
+
+class GridCellRightClickTest : public gridtest::GridMouseFixture<RightClickGrid> {};
+
+// While the row is edited its editor has the right clicks.
+TEST_F(GridCellRightClickTest, ACellHearsOfRightClicksWhileItsRowIsNotEdited) {
+  auto* cell = static_cast<RightClickCountingCell*>(m_grid.GetRow(2)->GetItem(1));
+  Click(CellCenter(2, 1), VK_RBUTTON);
+  EXPECT_EQ(1, cell->rightClicks);
+  ASSERT_TRUE(m_grid.EditItem(m_grid.GetRow(2)));
+  ASSERT_TRUE(m_grid.GetRow(2)->IsInPlaceEditing());
+  Click(CellCenter(2, 1), VK_RBUTTON);
+  EXPECT_EQ(1, cell->rightClicks);
+  EXPECT_TRUE(m_grid.GetRow(2)->IsInPlaceEditing());
+}
+
 class GridCursorTest : public gridtest::GridMouseFixture<MouseGrid> {
  protected:
   // The cursor the grid sets with the pointer at the client point.
