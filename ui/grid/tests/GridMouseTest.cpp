@@ -59,9 +59,7 @@ TEST_F(GridMouseTest, ResizingStartsOnlyWhileThePrimaryButtonIsDown) {
 }
 
 TEST_F(GridMouseTest, APressOnAnUnselectedCellSelectsItAndArmsTheClickTimer) {
-  m_seam.press(VK_LBUTTON);
-  const CPoint cell = CellCenter(2, 1);
-  m_grid.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(cell.x, cell.y));
+  Press(CellCenter(2, 1));
 
   EXPECT_EQ(CDovoGridItemID(2, 1), m_grid.GetCurSelItemID());
   EXPECT_TRUE(m_grid.IsItemInSelection(CDovoGridItemID(2, 1)));
@@ -86,11 +84,9 @@ TEST_F(GridMouseTest, AReleaseBeforeTheTimerOpensTheEditor) {
   };
   for (const Case& c : {Case{false, TRUE}, Case{true, FALSE}}) {
     const CPoint cell = CellCenter(1, 1);
-    m_seam.press(VK_LBUTTON);
-    m_grid.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(cell.x, cell.y));
+    Press(cell);
     if (c.timerFirst) m_seam.fireTimer(m_grid.GetSafeHwnd(), 1);
-    m_seam.release(VK_LBUTTON);
-    m_grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(cell.x, cell.y));
+    Release(cell);
     EXPECT_EQ(c.editing, m_grid.GetRow(1)->IsInPlaceEditing()) << c.timerFirst;
     EXPECT_EQ(c.editing ? 0x8000u : 0u, m_grid.GetBeginEditReason()) << c.timerFirst;
     m_grid.EndEditItem(FALSE);
@@ -103,8 +99,7 @@ TEST_F(GridMouseTest, TheEditorOpenedByAClickIsReleased) {
   for (BOOL insideSelection : {FALSE, TRUE}) {
     m_grid.EnableDragSelection(insideSelection);
     m_grid.SetCurSel(CDovoGridItemID(1, 1), SelectionClear | SelectionItem);
-    const CPoint cell = CellCenter(1, 1);
-    Click(cell);
+    Click(CellCenter(1, 1));
     CWnd* editor = m_grid.GetRow(1)->GetItem(1)->GetInPlaceWnd();
     ASSERT_NE(nullptr, editor) << insideSelection;
     EXPECT_NE(editor->GetSafeHwnd(), ::GetCapture()) << insideSelection;
@@ -114,9 +109,7 @@ TEST_F(GridMouseTest, TheEditorOpenedByAClickIsReleased) {
 
 TEST_F(GridMouseTest, ADisabledCellIsSelectedWithoutTheTimer) {
   m_grid.GetRow(3)->Enable(FALSE);
-  m_seam.press(VK_LBUTTON);
-  const CPoint cell = CellCenter(3, 0);
-  m_grid.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(cell.x, cell.y));
+  Press(CellCenter(3, 0));
   EXPECT_EQ(CDovoGridItemID(3, 0), m_grid.GetCurSelItemID());
   EXPECT_FALSE(m_seam.timerPending(m_grid.GetSafeHwnd(), 1));
   m_seam.release(VK_LBUTTON);
