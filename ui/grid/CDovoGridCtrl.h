@@ -788,6 +788,13 @@ class CDovoGridCtrl : public CDovoWnd {
   virtual void SelectRowFromHeader(CDovoGridRow* row, CPoint point, CRect rect);
   virtual void OnRowHeaderClicked(CDovoGridRow* /*row*/, CRect /*rect*/) {}
   virtual void OnRowHeaderDblClick(CDovoGridRow* row, CPoint point, CRect rect);
+  // The top-left corner selects every cell.
+  virtual void OnSelectAllClick();
+  // "ZURE_GRID_COLUMN_CLICK" to the owner (wParam the control id, lParam the column).
+  virtual void NotifyColumnClick(int column);
+  // A press that moved far enough hands the selection to a drag; FALSE when
+  // no drag started.
+  BOOL BeginDragSelection(int x, int y);
   // Mouse selection holds the capture while the primary button is down.
   BOOL BeginSelecting();
   void EndSelecting();
@@ -843,7 +850,9 @@ class CDovoGridCtrl : public CDovoWnd {
   BOOL m_bDragArmed = FALSE;
 
  private:
-  DWORD GetClickSelectionMode(const CDovoGridItemID& id) const;
+  // The selection mode of a click by the modifier keys; a column-header
+  // click passes singleClears FALSE, so that single selection keeps them.
+  DWORD GetClickSelectionMode(const CDovoGridItemID& id, BOOL singleClears = TRUE) const;
   // The divider of a resizable column within 2 pixels of x, or -1.
   int HitTestDivider(CPoint point) const;
   void SetCurSelFromMouse(const CDovoGridItemID& id, DWORD mode, CDovoGridItem* hint);
@@ -852,6 +861,16 @@ class CDovoGridCtrl : public CDovoWnd {
   void EndColumnResize(CPoint point);
   void CompleteDelayedClick(CPoint point);
   void ReleaseDragCandidate(CPoint point);
+  // The press on the strips around the rows: TRUE when one took it.
+  BOOL PressOnStrips(CPoint point);
+  void PressInList(CPoint point);
+  void PressCurrentItem(CDovoGridRow* row, CDovoGridItem* item, CPoint point, BOOL changedCell, BOOL onButton);
+  void RightPressEditor(CDovoGridRow* row, CDovoGridItem* item, CPoint point);
+  // The delayed click on the cell, and its release unless it was on the button.
+  void ClickAndReleaseItem(CDovoGridItem* item, CPoint point);
+  // Scroll codes acted on without the guard against mouse interactions.
+  void ScrollVertByCode(UINT code, UINT position, CScrollBar* bar);
+  void ScrollHorzByCode(UINT code, UINT position, CScrollBar* bar);
   void TrackHover(CPoint point);
   // The left edge of the tracked column in client x.
   int GetTrackedColumnLeft() const;

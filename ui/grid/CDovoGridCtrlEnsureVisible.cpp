@@ -70,14 +70,15 @@ void CDovoGridCtrl::SendScroll(UINT message, UINT code) {
 }
 
 // The handlers are called directly: a scroll message carries only 16 bits of
-// position, and a tall list scrolls further than that.
+// position, and a tall list scrolls further than that. The grid's own scroll
+// goes through while the mouse selects: dragging the selection scrolls by it.
 int CDovoGridCtrl::ScrollTo(UINT message, int position) {
   if (GetSafeHwnd() == nullptr) return 0;
   CDovoScrollBar& bar = message == WM_VSCROLL ? m_wndVertScrollBar : m_wndHorzScrollBar;
   if (bar.GetSafeHwnd() != nullptr) bar.SetScrollPos(position, FALSE);
   if (message == WM_VSCROLL)
-    OnVScroll(SB_THUMBPOSITION, static_cast<UINT>(position), nullptr);
+    ScrollVertByCode(SB_THUMBPOSITION, static_cast<UINT>(position), nullptr);
   else
-    OnHScroll(SB_THUMBPOSITION, static_cast<UINT>(position), nullptr);
+    ScrollHorzByCode(SB_THUMBPOSITION, static_cast<UINT>(position), nullptr);
   return 0;
 }

@@ -14,11 +14,6 @@ const int kDividerMargin = 2;
 // Begin-edit reasons.
 const DWORD kBeginMouse = 0x8000;
 const DWORD kBeginDoubleClick = 0x18000;
-// Header and row-header flags.
-const DWORD kHeaderSorts = 0x01;
-const DWORD kHeaderSelectsColumn = 0x08;
-const DWORD kRowHeaderDragsRows = 0x01;
-const DWORD kRowHeaderSelectsRow = 0x08;
 
 bool IsKeyDown(int key) { return (::GetAsyncKeyState(key) & 0x8000) != 0; }
 
@@ -29,12 +24,13 @@ bool IsCaptionRow(CDovoGridRow* row) { return row != nullptr && row->IsKindOf(RU
 
 }  // namespace
 
-DWORD CDovoGridCtrl::GetClickSelectionMode(const CDovoGridItemID& id) const {
+DWORD CDovoGridCtrl::GetClickSelectionMode(const CDovoGridItemID& id, BOOL singleClears) const {
   if (id.IsAll() || (id.m_nRow < 0 && id.m_nColumn < 0)) return 0;
+  const BOOL keysCount = !(m_bSingleSel && singleClears);
   DWORD mode = SelectionClear;
-  if (!m_bSingleSel && IsCtrlDown()) {
+  if (keysCount && IsCtrlDown()) {
     mode = SelectionAddRange;
-  } else if (!m_bSingleSel && IsShiftDown()) {
+  } else if (keysCount && IsShiftDown()) {
     mode = SelectionExtendLast;
   }
   mode |= SelectionClick;
@@ -79,25 +75,6 @@ void CDovoGridCtrl::EndSelecting() {
   ReleaseGridCapture();
 }
 
-void CDovoGridCtrl::EnableDragSelection(BOOL fromInside, BOOL byFrame) {
-  m_bDragSelection = fromInside;
-  m_bDragSelectionBorder = byFrame;
-}
-
-BOOL CDovoGridCtrl::ArmSelectionDrag(int x, int y) {
-  ResetDragState();
-  m_bDragArmed = TRUE;
-  m_ptClick = CPoint(x, y);
-  return TRUE;
-}
-
-void CDovoGridCtrl::ResetDragState() {
-  m_bDragArmed = FALSE;
-  m_bDragFromGrid = FALSE;
-  m_bDragOver = FALSE;
-  m_ptClick = CPoint(0, 0);
-}
-
 void CDovoGridCtrl::ClickItem(CDovoGridItem* item, UINT message, int x, int y, BOOL changedCell, BOOL onButton) {
   CDovoGridRow* row = GetCurSel();
   if (row == nullptr || item == nullptr || item != GetCurSelItem() || !row->IsEnabled() || !item->IsEnabled()) return;
@@ -105,11 +82,8 @@ void CDovoGridCtrl::ClickItem(CDovoGridItem* item, UINT message, int x, int y, B
   if (changedCell && !onButton && !m_bEditFirstClick) return;
   CPoint point(x, y);
   SetBeginEditReason(kBeginMouse, IsShiftDown(), IsCtrlDown());
-  if (!EditItem(row, &point)) return;
-  CWnd* editor = item->GetInPlaceWnd();
-  if (onButton || editor == nullptr || editor->GetSafeHwnd() == nullptr) return;
-  MapWindowPoints(editor, &point, 1);
-  editor->SendMessage(message, 0, MAKELPARAM(point.x, point.y));
+  if (!EditItem(row, &point) || onButton) return;
+  item->OnClickValue(message, point);
 }
 
 void CDovoGridCtrl::BeginColumnResize(int column) {
@@ -124,32 +98,42 @@ void CDovoGridCtrl::BeginColumnResize(int column) {
 void CDovoGridCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
   CDovoWnd::OnLButtonDown(nFlags, point);
   SetFocus();
+  if (!PressOnStrips(point)) PressInList(point);
+}
 
+BOOL CDovoGridCtrl::PressOnStrips(CPoint point) {
   const int divider = HitTestDivider(point);
   if (divider >= 0) {
     if (IsPrimaryButtonDown() && m_Columns.IsColumnResizable(divider)) BeginColumnResize(divider);
-    return;
+    return TRUE;
   }
   if (m_bDragSelectionBorder && IsOnSelectionFrame(point)) {
     ArmSelectionDrag(point.x, point.y);
-    return;
+    return TRUE;
   }
   int area = -1;
   const int column = m_Columns.HitTestColumn(point, FALSE, 0, &area);
   if (column >= 0) {
     OnColumnHeaderClick(column, point, area);
-    return;
+    return TRUE;
+  }
+  if (m_rectSelectAll.PtInRect(point)) {
+    OnSelectAllClick();
+    return TRUE;
   }
   if (m_bRowHeaderVisible && m_rectRowHeader.PtInRect(point)) {
     CRect rect;
     CDovoGridRow* row = HitTestRowHeader(point, &rect);
     if (row != nullptr && !(m_bSingleSel && IsCaptionRow(row))) OnRowHeaderClick(row, point, rect);
-    return;
+    return TRUE;
   }
+  return FALSE;
+}
 
+void CDovoGridCtrl::PressInList(CPoint point) {
   CDovoGridItemID id;
   CDovoGridItem* item = nullptr;
-  area = -1;
+  int area = -1;
   CDovoGridRow* row = HitTest(point, id, item, &area);
   if (m_bSingleSel && IsCaptionRow(row)) return;
   const BOOL changedCell = id != m_idLastSel;
@@ -163,6 +147,7 @@ void CDovoGridCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
   if (id.IsColumn()) mode |= SelectionColumnSpan;
   SetCurSelFromMouse(id, mode, item);
   if (id.IsAll() || (id.m_nRow < 0 && id.m_nColumn < 0) || row == nullptr) return;
+  EnsureVisible(row, FALSE);
 
   CDovoGridRow* current = GetCurSel();
   CDovoGridItem* currentItem = GetCurSelItem();
@@ -172,75 +157,29 @@ void CDovoGridCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
       current->Expand(!current->IsExpanded());
       break;
     case 1:
+      current->OnClickRow(point);
       BeginSelecting();
       break;
     case 2:
-      if (!current->IsEnabled() || !currentItem->IsEnabled()) break;
-      if (onButton || m_bSingleSel) {
-        ClickItem(currentItem, WM_LBUTTONDOWN, point.x, point.y, changedCell, onButton);
-        break;
-      }
-      ArmClickTimer(point, changedCell, FALSE);
-      m_bColumnHeaderClick = FALSE;
-      m_bRowHeaderClick = FALSE;
-      BeginSelecting();
+      PressCurrentItem(current, currentItem, point, changedCell, onButton);
       break;
     default:
       break;
   }
 }
 
-void CDovoGridCtrl::OnColumnHeaderClick(int column, CPoint /*point*/, int /*area*/) {
-  const BOOL modifier = (IsCtrlDown() || IsShiftDown()) && !m_bSingleSel;
-  const BOOL selects = (m_dwHeaderFlags & kHeaderSelectsColumn) != 0 &&
-                       (modifier || (m_dwHeaderFlags & kHeaderSorts) == 0) && !m_bWholeRowSel;
-  if (!selects) return;
-  const CDovoGridItemID id(-1, column);
-  DWORD mode = 0;
-  if (IsCtrlDown()) {
-    mode = SelectionAddRange;
-  } else if (IsShiftDown()) {
-    mode = SelectionExtendLast;
-  } else {
-    mode = SelectionClear;
-  }
-  mode |= SelectionClick;
-  if (IsCtrlDown() && m_bInvertSelOnCtrl) mode |= SelectionToggle;
-  SetCurSelFromMouse(id, mode, nullptr);
-  m_bRowHeaderClick = FALSE;
-  m_bColumnHeaderClick = TRUE;
-  BeginSelecting();
-}
-
-void CDovoGridCtrl::OnRowHeaderClick(CDovoGridRow* row, CPoint point, CRect rect) {
-  if ((m_dwRowHeaderFlags & kRowHeaderDragsRows) != 0 && IsRowInSelection(row->GetRowId(), TRUE)) {
-    OnRowHeaderClicked(row, rect);
-    ArmSelectionDrag(point.x, point.y);
+void CDovoGridCtrl::PressCurrentItem(CDovoGridRow* row, CDovoGridItem* item, CPoint point, BOOL changedCell,
+                                     BOOL onButton) {
+  if (!row->IsEnabled() || !item->IsEnabled()) return;
+  if (onButton || m_bSingleSel) {
+    ClickItem(item, WM_LBUTTONDOWN, point.x, point.y, changedCell, onButton);
     return;
   }
-  if ((m_dwRowHeaderFlags & kRowHeaderSelectsRow) != 0) {
-    SelectRowFromHeader(row, point, rect);
-  } else {
-    OnRowHeaderClicked(row, rect);
-  }
-}
-
-void CDovoGridCtrl::SelectRowFromHeader(CDovoGridRow* row, CPoint point, CRect rect) {
-  const CDovoGridItemID id(row->GetRowId(), -1);
-  if (m_bSingleSel) {
-    OnRowHeaderClicked(row, rect);
-    SetCurSelFromMouse(id, SelectionClear | SelectionClick | SelectionRowSpan, nullptr);
-    return;
-  }
-  const BOOL changedCell = id != m_idLastSel;
-  SetCurSelFromMouse(id, GetClickSelectionMode(id), nullptr);
   ArmClickTimer(point, changedCell, FALSE);
-  m_bRowHeaderClick = TRUE;
   m_bColumnHeaderClick = FALSE;
+  m_bRowHeaderClick = FALSE;
   BeginSelecting();
 }
-
-void CDovoGridCtrl::OnRowHeaderDblClick(CDovoGridRow* row, CPoint point, CRect /*rect*/) { row->OnDblClk(point); }
 
 void CDovoGridCtrl::OnRButtonDown(UINT nFlags, CPoint point) {
   CDovoWnd::OnRButtonDown(nFlags, point);
@@ -261,17 +200,24 @@ void CDovoGridCtrl::OnRButtonDown(UINT nFlags, CPoint point) {
     SetCurSel(id, GetClickSelectionMode(id), TRUE);
     m_pSelItemHint = nullptr;
   }
+  if (row != nullptr) EnsureVisible(row, FALSE);
+
   CDovoGridRow* current = GetCurSel();
   CDovoGridItem* currentItem = GetCurSelItem();
-  if (id != GetCurSelItemID() || current == nullptr || currentItem == nullptr || area != 2) return;
-  if (!current->IsEnabled() || changedCell || alreadySelected) return;
+  if (id != GetCurSelItemID() || current == nullptr || (currentItem == nullptr && area == 2)) return;
+  if (area == 1) {
+    current->OnRClickRow(point);
+  } else if (area == 2) {
+    current->OnRClickValue(point, changedCell);
+    // The last-selected cell, when the click had to select it again, opens its editor.
+    if (current->IsEnabled() && !changedCell && !alreadySelected) RightPressEditor(current, currentItem, point);
+  }
+}
+
+void CDovoGridCtrl::RightPressEditor(CDovoGridRow* row, CDovoGridItem* item, CPoint point) {
   SetBeginEditReason(kBeginMouse, IsShiftDown(), IsCtrlDown());
-  if (!EditItem(current, &point) || !current->IsInPlaceEditing()) return;
-  CWnd* editor = currentItem->GetInPlaceWnd();
-  if (editor == nullptr || editor->GetSafeHwnd() == nullptr || currentItem->GetButtonRect().PtInRect(point)) return;
-  CPoint editorPoint = point;
-  MapWindowPoints(editor, &editorPoint, 1);
-  editor->SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(editorPoint.x, editorPoint.y));
+  if (!EditItem(row, &point) || !row->IsInPlaceEditing() || item->GetButtonRect().PtInRect(point)) return;
+  item->OnClickValue(WM_RBUTTONDOWN, point);
 }
 
 void CDovoGridCtrl::OnRButtonUp(UINT nFlags, CPoint point) {
@@ -342,6 +288,16 @@ BOOL CDovoGridCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
   }
   if (m_bDragSelectionBorder && IsOnSelectionFrame(point)) {
     ::SetCursor(::LoadCursor(nullptr, IDC_SIZEALL));
+    return TRUE;
+  }
+  CDovoGridItemID id;
+  CDovoGridItem* item = nullptr;
+  int area = -1;
+  HitTest(point, id, item, &area);
+  // A cell that may be dragged away, or its button, keeps the arrow.
+  const bool draggable = m_bDragSelection && IsItemInSelection(id);
+  if (area == 2 && item != nullptr && !draggable && !item->GetButtonRect().PtInRect(point) &&
+      item->OnSetCursor(point)) {
     return TRUE;
   }
   return CDovoWnd::OnSetCursor(pWnd, nHitTest, message);

@@ -73,6 +73,10 @@ void CDovoGridCtrl::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
   if (m_nDragColumn >= 0 || m_bTracking || m_bSelecting) return;
   // An in-place spin of a cell talks to the grid too.
   if (pScrollBar != nullptr && pScrollBar->GetSafeHwnd() != m_wndVertScrollBar.GetSafeHwnd()) return;
+  ScrollVertByCode(nSBCode, nPos, pScrollBar);
+}
+
+void CDovoGridCtrl::ScrollVertByCode(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
   SetEndEditReason(kEndVertScroll);
   EndEditItem(TRUE);
   const int thumb = ScrollCodePosition(*this, SB_VERT, nSBCode, nPos, pScrollBar);
@@ -101,6 +105,10 @@ void CDovoGridCtrl::ScrollVertTo(int position) {
 
 void CDovoGridCtrl::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
   if (m_nDragColumn >= 0 || m_bTracking || m_bSelecting) return;
+  ScrollHorzByCode(nSBCode, nPos, pScrollBar);
+}
+
+void CDovoGridCtrl::ScrollHorzByCode(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
   SetEndEditReason(kEndHorzScroll);
   EndEditItem(FALSE);
   const int thumb = ScrollCodePosition(*this, SB_HORZ, nSBCode, nPos, pScrollBar);

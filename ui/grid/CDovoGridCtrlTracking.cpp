@@ -23,16 +23,20 @@ BOOL CDovoGridCtrl::ExtendSelectionToPoint(int x, int y) {
   const CPoint point(x, y);
   CDovoGridItemID id;
   CDovoGridItem* item = nullptr;
+  CDovoGridRow* row = nullptr;
   if (m_bRowHeaderClick) {
-    if (CDovoGridRow* row = HitTestRowHeader(point)) id = CDovoGridItemID(row->GetRowId(), -1);
+    row = HitTestRowHeader(point);
+    if (row != nullptr) id = CDovoGridItemID(row->GetRowId(), -1);
   } else if (m_bColumnHeaderClick) {
     const int column = m_Columns.HitTestColumn(point);
     if (column >= 0) id = CDovoGridItemID(-1, column);
   } else {
-    HitTest(point, id, item);
+    row = HitTest(point, id, item);
   }
   if (id.IsNull() || id == m_idLastSel) return TRUE;
   SetCurSelFromMouse(id, SelectionExtend | SelectionExtendLast, item);
+  // There is no scrolling timer: the row reached is brought into view.
+  EnsureVisible(row, FALSE);
   return TRUE;
 }
 
@@ -50,10 +54,9 @@ void CDovoGridCtrl::OnMouseMove(UINT nFlags, CPoint point) {
       ExtendSelectionToPoint(point.x, point.y);
     }
   } else if (m_bDragArmed && IsPastDragThreshold(point, m_ptClick)) {
-    // The owner may take the drag of the selection over; the grid starts
-    // none of its own.
-    OnBeginDrag(m_ptClick);
-    ResetDragState();
+    if (!BeginDragSelection(point.x, point.y)) ResetDragState();
+    m_bDragArmed = FALSE;
+    m_ptClick = CPoint(0, 0);
   }
   if (m_nDragColumn < 0 && !m_bTracking && !m_bSelecting) TrackHover(point);
 }
@@ -133,31 +136,16 @@ void CDovoGridCtrl::CompleteDelayedClick(CPoint point) {
   }
   if (m_bColumnHeaderClick) {
     m_bColumnHeaderClick = FALSE;
+    const int column = m_Columns.HitTestColumn(point);
+    if (column >= 0) NotifyColumnClick(column);
     return;
   }
-  CDovoGridItem* item = GetCurSelItem();
-  if (item == nullptr) return;
-  ClickItem(item, WM_LBUTTONDOWN, m_ptClick.x, m_ptClick.y, m_bClickedOtherItem, m_bClickedItemButton);
+  if (CDovoGridItem* item = GetCurSelItem()) ClickAndReleaseItem(item, point);
 }
 
-void CDovoGridCtrl::ReleaseDragCandidate(CPoint point) {
-  m_bDragArmed = FALSE;
-  CRect rect;
-  if (CDovoGridRow* row = HitTestRowHeader(point, &rect)) {
-    OnRowHeaderClicked(row, rect);
-    SetCurSelFromMouse(CDovoGridItemID(row->GetRowId(), -1), SelectionClear | SelectionClick | SelectionRowSpan,
-                       nullptr);
-  } else {
-    CDovoGridItemID id;
-    CDovoGridItem* item = nullptr;
-    HitTest(point, id, item);
-    SetCurSelFromMouse(id, SelectionClear | SelectionClick, item);
-    CDovoGridItem* current = GetCurSelItem();
-    if (current != nullptr && current->IsAllowEdit()) {
-      ClickItem(current, WM_LBUTTONDOWN, m_ptClick.x, m_ptClick.y, m_bClickedOtherItem, m_bClickedItemButton);
-    }
-  }
-  ResetDragState();
+void CDovoGridCtrl::ClickAndReleaseItem(CDovoGridItem* item, CPoint point) {
+  ClickItem(item, WM_LBUTTONDOWN, m_ptClick.x, m_ptClick.y, m_bClickedOtherItem, m_bClickedItemButton);
+  if (!m_bClickedItemButton) item->OnClickValue(WM_LBUTTONUP, point);
 }
 
 void CDovoGridCtrl::OnNcPaint() {

@@ -110,6 +110,12 @@ class CDovoGridItem : public CObject {
   // the user made. What the button does belongs to the kind of cell.
   virtual void DoClickButton(CPoint point);
   virtual void OnClickButton(CPoint /*point*/) {}
+  // Mouse on the cell, the point in grid client coordinates: a click passed
+  // on to the open editor (FALSE without one), a right click, and the
+  // I-beam over a value that is typed in.
+  virtual BOOL OnClickValue(UINT message, CPoint point);
+  virtual void OnRClickValue(CPoint /*point*/, BOOL /*changedCell*/) {}
+  virtual BOOL OnSetCursor(CPoint point);
   virtual BOOL OnKillFocus(CWnd* /*newFocus*/) { return TRUE; }
   virtual CWnd* GetInPlaceWnd() const { return nullptr; }
   // Called when the grid takes a new colour set.

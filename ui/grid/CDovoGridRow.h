@@ -126,6 +126,11 @@ class CDovoGridRow : public CObject {
   virtual BOOL OnEdit(LPPOINT point);
   virtual BOOL OnEndEdit();
   virtual BOOL OnDblClk(CPoint point);
+  // Clicks on the row outside its cells, and a right click on a cell, which
+  // the cell hears of while the row is not being edited.
+  virtual void OnClickRow(CPoint /*point*/) {}
+  virtual void OnRClickRow(CPoint /*point*/) {}
+  virtual void OnRClickValue(CPoint point, BOOL changedCell);
   // Whether the focus may leave the current cell for `newFocus`.
   virtual BOOL OnKillFocus(CWnd* newFocus);
   BOOL IsInPlaceEditing() const { return m_bInPlaceEdit; }

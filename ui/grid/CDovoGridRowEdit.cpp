@@ -77,6 +77,16 @@ BOOL CDovoGridRow::OnDblClk(CPoint point) {
   return item != nullptr ? item->OnDblClk(point) : FALSE;
 }
 
+void CDovoGridRow::OnRClickValue(CPoint point, BOOL changedCell) {
+  if (m_bInPlaceEdit) return;
+  for (INT_PTR i = 0; i < m_arrItems.GetSize(); ++i) {
+    if (m_arrItems[i]->GetRect().PtInRect(point)) {
+      m_arrItems[i]->OnRClickValue(point, changedCell);
+      return;
+    }
+  }
+}
+
 BOOL CDovoGridRow::OnKillFocus(CWnd* newFocus) {
   CDovoGridItem* item = CurrentItemOf(this);
   return item != nullptr ? item->OnKillFocus(newFocus) : TRUE;

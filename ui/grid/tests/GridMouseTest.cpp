@@ -1,11 +1,13 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
-#include "testing/win32/win32/InputSeam.h"
+#include <vector>
+
 #include "ui/grid/CDovoGridItem.h"
+#include "ui/grid/CDovoGridRow.h"
 #include "ui/grid/GridSelectionMode.h"
 #include "ui/grid/tests/EditableCell.h"
-#include "ui/grid/tests/GridWindowFixture.h"
+#include "ui/grid/tests/GridMouseFixture.h"
 
 namespace {
 
@@ -16,34 +18,14 @@ class MouseGrid : public CDovoGridCtrl {
   int TrackedColumn() const { return m_nTrackColumn; }
 };
 
-class GridMouseTest : public gridtest::GridWindowFixture<MouseGrid> {
+class GridMouseTest : public gridtest::GridMouseFixture<MouseGrid> {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(m_seam.installed());
-    CreateGrid({100, 100}, 6);
-  }
-  void TearDown() override {
-    m_grid.SendMessage(WM_CANCELMODE);
-    gridtest::GridWindowFixture<MouseGrid>::TearDown();
-  }
-  CPoint CellCenter(int row, int column) const { return m_grid.GetRow(row)->GetItem(column)->GetRect().CenterPoint(); }
-  // Presses and releases the physical button with the key held, as a click.
-  void Click(UINT down, UINT up, int button, CPoint point, int key = 0) {
-    if (key != 0) m_seam.press(key);
-    m_seam.press(button);
-    m_grid.SendMessage(down, 0, MAKELPARAM(point.x, point.y));
-    m_seam.release(button);
-    m_grid.SendMessage(up, 0, MAKELPARAM(point.x, point.y));
-    if (key != 0) m_seam.release(key);
-  }
-  void LeftClick(CPoint point, int key = 0) { Click(WM_LBUTTONDOWN, WM_LBUTTONUP, VK_LBUTTON, point, key); }
-  void RightClick(CPoint point) { Click(WM_RBUTTONDOWN, WM_RBUTTONUP, VK_RBUTTON, point); }
+  void LeftClick(CPoint point, int key = 0) { Click(point, VK_LBUTTON, key); }
+  void RightClick(CPoint point) { Click(point, VK_RBUTTON); }
   void SelectRows(int first, int last) {
     m_grid.SetCurSel(CDovoGridItemID(first, -1), SelectionClear | SelectionItem | SelectionRowSpan);
     m_grid.SetCurSel(CDovoGridItemID(last, -1), SelectionExtendLast | SelectionItem | SelectionRowSpan);
   }
-
-  wintest::InputSeam m_seam;
 };
 
 TEST_F(GridMouseTest, ResizingStartsOnlyWhileThePrimaryButtonIsDown) {
@@ -77,9 +59,7 @@ TEST_F(GridMouseTest, ResizingStartsOnlyWhileThePrimaryButtonIsDown) {
 }
 
 TEST_F(GridMouseTest, APressOnAnUnselectedCellSelectsItAndArmsTheClickTimer) {
-  m_seam.press(VK_LBUTTON);
-  const CPoint cell = CellCenter(2, 1);
-  m_grid.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(cell.x, cell.y));
+  Press(CellCenter(2, 1));
 
   EXPECT_EQ(CDovoGridItemID(2, 1), m_grid.GetCurSelItemID());
   EXPECT_TRUE(m_grid.IsItemInSelection(CDovoGridItemID(2, 1)));
@@ -104,11 +84,9 @@ TEST_F(GridMouseTest, AReleaseBeforeTheTimerOpensTheEditor) {
   };
   for (const Case& c : {Case{false, TRUE}, Case{true, FALSE}}) {
     const CPoint cell = CellCenter(1, 1);
-    m_seam.press(VK_LBUTTON);
-    m_grid.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(cell.x, cell.y));
+    Press(cell);
     if (c.timerFirst) m_seam.fireTimer(m_grid.GetSafeHwnd(), 1);
-    m_seam.release(VK_LBUTTON);
-    m_grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(cell.x, cell.y));
+    Release(cell);
     EXPECT_EQ(c.editing, m_grid.GetRow(1)->IsInPlaceEditing()) << c.timerFirst;
     EXPECT_EQ(c.editing ? 0x8000u : 0u, m_grid.GetBeginEditReason()) << c.timerFirst;
     m_grid.EndEditItem(FALSE);
@@ -116,11 +94,22 @@ TEST_F(GridMouseTest, AReleaseBeforeTheTimerOpensTheEditor) {
   }
 }
 
+// The cell's editor gets the release too, so it lets the mouse go.
+TEST_F(GridMouseTest, TheEditorOpenedByAClickIsReleased) {
+  for (BOOL insideSelection : {FALSE, TRUE}) {
+    m_grid.EnableDragSelection(insideSelection);
+    m_grid.SetCurSel(CDovoGridItemID(1, 1), SelectionClear | SelectionItem);
+    Click(CellCenter(1, 1));
+    CWnd* editor = m_grid.GetRow(1)->GetItem(1)->GetInPlaceWnd();
+    ASSERT_NE(nullptr, editor) << insideSelection;
+    EXPECT_NE(editor->GetSafeHwnd(), ::GetCapture()) << insideSelection;
+    m_grid.EndEditItem(FALSE);
+  }
+}
+
 TEST_F(GridMouseTest, ADisabledCellIsSelectedWithoutTheTimer) {
   m_grid.GetRow(3)->Enable(FALSE);
-  m_seam.press(VK_LBUTTON);
-  const CPoint cell = CellCenter(3, 0);
-  m_grid.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(cell.x, cell.y));
+  Press(CellCenter(3, 0));
   EXPECT_EQ(CDovoGridItemID(3, 0), m_grid.GetCurSelItemID());
   EXPECT_FALSE(m_seam.timerPending(m_grid.GetSafeHwnd(), 1));
   m_seam.release(VK_LBUTTON);
@@ -159,6 +148,148 @@ TEST_F(GridMouseTest, ShiftAndCtrlClicksAreExtendedOnlyWithMultipleSelection) {
     EXPECT_EQ(c.middleSelected, m_grid.IsItemInSelection(CDovoGridItemID(2, 0)) != FALSE) << c.single << " " << c.key;
     EXPECT_EQ(!c.single, m_grid.IsItemInSelection(CDovoGridItemID(0, 0)) != FALSE) << c.single << " " << c.key;
   }
+}
+
+TEST_F(GridMouseTest, APressBringsAPartlyShownRowIntoView) {
+  CDovoGridRow* cut = AddRowsPastTheBottom();
+  ASSERT_NE(nullptr, cut);
+  const int id = cut->GetRowId();
+  for (int button : {VK_LBUTTON, VK_RBUTTON}) {
+    m_grid.SendMessage(WM_VSCROLL, SB_TOP);
+    ASSERT_EQ(0, m_grid.GetVertScrollOffset());
+    const CPoint visiblePart(50, m_grid.GetRow(id)->GetRect().top + 2);
+    Click(visiblePart, button);
+    EXPECT_EQ(CDovoGridItemID(id, 0), m_grid.GetCurSelItemID()) << button;
+    EXPECT_GT(m_grid.GetVertScrollOffset(), 0) << button;
+    EXPECT_EQ(m_grid.GetListRect().bottom, m_grid.GetRow(id)->GetRect().bottom) << button;
+  }
+}
+
+// A row that records the clicks it is told of, outside its cells and on them.
+class ClickRecordingRow : public CDovoGridRow {
+ public:
+  void OnClickRow(CPoint point) override { clicks.push_back({WM_LBUTTONDOWN, point}); }
+  void OnRClickRow(CPoint point) override { clicks.push_back({WM_RBUTTONDOWN, point}); }
+  void OnRClickValue(CPoint point, BOOL changedCell) override {
+    clicks.push_back({changedCell ? WM_RBUTTONDBLCLK : WM_RBUTTONUP, point});
+    CDovoGridRow::OnRClickValue(point, changedCell);
+  }
+  struct Heard {
+    UINT what;
+    CPoint point;
+  };
+  std::vector<Heard> clicks;
+};
+
+class RecordingGrid : public MouseGrid {
+ public:
+  CDovoGridRow* CreateEmptyRow() override { return new ClickRecordingRow; }
+};
+
+class GridRowClickTest : public gridtest::GridMouseFixture<RecordingGrid> {};
+
+// WM_RBUTTONDBLCLK stands for a right click on another cell than the
+// last-selected one, WM_RBUTTONUP for one on the same cell.
+TEST_F(GridRowClickTest, ClicksReachTheRowByWhereTheyLand) {
+  auto* row = static_cast<ClickRecordingRow*>(m_grid.GetRow(2));
+  ASSERT_NE(nullptr, row);
+  // The strip left of the cells, where the row marker goes.
+  const CPoint outside(row->GetRect().left + 2, row->GetRect().CenterPoint().y);
+  CDovoGridItemID id;
+  CDovoGridItem* item = nullptr;
+  int area = -1;
+  ASSERT_EQ(row, m_grid.HitTest(outside, id, item, &area));
+  ASSERT_EQ(1, area);
+  const CPoint cell = CellCenter(2, 1);
+  struct Case {
+    bool selectElsewhere;
+    CPoint point;
+    int button;
+    UINT heard;
+  };
+  const Case cases[] = {
+      {false, outside, VK_LBUTTON, WM_LBUTTONDOWN},
+      {false, outside, VK_RBUTTON, WM_RBUTTONDOWN},
+      {true, cell, VK_RBUTTON, WM_RBUTTONDBLCLK},
+      {false, cell, VK_RBUTTON, WM_RBUTTONUP},
+  };
+  for (const Case& c : cases) {
+    if (c.selectElsewhere) m_grid.SetCurSel(CDovoGridItemID(4, 0), SelectionClear | SelectionItem);
+    row->clicks.clear();
+    Click(c.point, c.button);
+    ASSERT_EQ(1u, row->clicks.size()) << c.point.x << " " << c.button;
+    EXPECT_EQ(c.heard, row->clicks[0].what) << c.point.x << " " << c.button;
+    EXPECT_EQ(c.point, row->clicks[0].point);
+  }
+  // A left click on a cell is the cell's, not the row's.
+  row->clicks.clear();
+  Click(cell);
+  EXPECT_TRUE(row->clicks.empty());
+}
+
+// A cell that counts the right clicks it hears of.
+class RightClickCountingCell : public gridtest::EditableCell {
+ public:
+  void OnRClickValue(CPoint /*point*/, BOOL /*changedCell*/) override { ++rightClicks; }
+  int rightClicks = 0;
+};
+
+class RightClickGrid : public MouseGrid {
+ public:
+  CDovoGridItem* CreateItem(int /*row*/, int /*column*/) override { return new RightClickCountingCell; }
+};
+
+class GridCellRightClickTest : public gridtest::GridMouseFixture<RightClickGrid> {};
+
+// While the row is edited its editor has the right clicks.
+TEST_F(GridCellRightClickTest, ACellHearsOfRightClicksWhileItsRowIsNotEdited) {
+  auto* cell = static_cast<RightClickCountingCell*>(m_grid.GetRow(2)->GetItem(1));
+  Click(CellCenter(2, 1), VK_RBUTTON);
+  EXPECT_EQ(1, cell->rightClicks);
+  ASSERT_TRUE(m_grid.EditItem(m_grid.GetRow(2)));
+  ASSERT_TRUE(m_grid.GetRow(2)->IsInPlaceEditing());
+  Click(CellCenter(2, 1), VK_RBUTTON);
+  EXPECT_EQ(1, cell->rightClicks);
+  EXPECT_TRUE(m_grid.GetRow(2)->IsInPlaceEditing());
+}
+
+class GridCursorTest : public gridtest::GridMouseFixture<MouseGrid> {
+ protected:
+  // The cursor the grid sets with the pointer at the client point.
+  HCURSOR CursorAt(CPoint point) {
+    m_grid.ClientToScreen(&point);
+    m_seam.setCursorPos(point);
+    m_seam.clear();
+    m_grid.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(m_grid.GetSafeHwnd()),
+                       MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return m_seam.cursorsSet().empty() ? nullptr : m_seam.cursorsSet().back();
+  }
+};
+
+TEST_F(GridCursorTest, ATypedValueShowsTheIBeam) {
+  const HCURSOR beam = ::LoadCursor(nullptr, IDC_IBEAM);
+  m_grid.GetRow(1)->GetItem(0)->SetValue(COleVariant(L"text"));
+  m_grid.GetRow(1)->GetItem(1)->SetValue(COleVariant(3L));
+  m_grid.GetRow(2)->GetItem(0)->SetValue(COleVariant(L"in the selection"));
+  m_grid.GetRow(3)->GetItem(0)->SetValue(COleVariant(L"not editable"));
+  m_grid.GetRow(3)->GetItem(0)->AllowEdit(FALSE);
+  COleDateTime date(2024, 5, 6, 0, 0, 0);
+  m_grid.GetRow(4)->GetItem(0)->SetValue(COleVariant(date));
+  m_grid.EnableDragSelection(TRUE);
+  m_grid.SetCurSel(CDovoGridItemID(2, 0), SelectionClear | SelectionItem);
+  struct Case {
+    int row;
+    int column;
+    bool beam;
+  };
+  const Case cases[] = {
+      {1, 0, true}, {1, 1, true}, {2, 0, false}, {3, 0, false}, {4, 0, false}, {5, 0, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.beam, CursorAt(CellCenter(c.row, c.column)) == beam) << c.row << "," << c.column;
+
+  m_grid.SetReadOnly(TRUE);
+  EXPECT_NE(beam, CursorAt(CellCenter(1, 0)));
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "testing/win32/win32/InputSeam.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/GridSelectionMode.h"
-#include "ui/grid/tests/GridWindowFixture.h"
+#include "ui/grid/tests/GridMouseFixture.h"
 
 namespace {
 
@@ -23,29 +23,7 @@ class TrackingGrid : public CDovoGridCtrl {
   int draws = 0;
 };
 
-class GridTrackingTest : public gridtest::GridWindowFixture<TrackingGrid> {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(m_seam.installed());
-    CreateGrid({100, 100}, 6);
-  }
-  void TearDown() override {
-    m_grid.SendMessage(WM_CANCELMODE);
-    gridtest::GridWindowFixture<TrackingGrid>::TearDown();
-  }
-  CPoint CellCenter(int row, int column) const { return m_grid.GetRow(row)->GetItem(column)->GetRect().CenterPoint(); }
-  void Send(UINT message, CPoint point) { m_grid.SendMessage(message, 0, MAKELPARAM(point.x, point.y)); }
-  void Press(CPoint point) {
-    m_seam.press(VK_LBUTTON);
-    Send(WM_LBUTTONDOWN, point);
-  }
-  void Release(CPoint point) {
-    m_seam.release(VK_LBUTTON);
-    Send(WM_LBUTTONUP, point);
-  }
-
-  wintest::InputSeam m_seam;
-};
+class GridTrackingTest : public gridtest::GridMouseFixture<TrackingGrid> {};
 
 TEST_F(GridTrackingTest, MovesUpToFivePixelsKeepTheDelayedClick) {
   struct Case {
@@ -163,6 +141,42 @@ TEST_F(GridTrackingTest, HoveringRedrawsOncePerHeaderChange) {
   m_grid.SendMessage(WM_MOUSELEAVE);
   EXPECT_EQ(-1, m_grid.GetColumnsInfo().GetHighlightedColumn());
   EXPECT_EQ(1, m_grid.draws);
+}
+
+TEST_F(GridTrackingTest, DraggingOntoAPartlyShownRowScrollsItIntoView) {
+  CDovoGridRow* cut = AddRowsPastTheBottom();
+  ASSERT_NE(nullptr, cut);
+  const int id = cut->GetRowId();
+  Press(CellCenter(1, 0));
+  Send(WM_MOUSEMOVE, CPoint(50, cut->GetRect().top + 2));
+  EXPECT_TRUE(m_grid.IsItemInSelection(CDovoGridItemID(id, 0)));
+  EXPECT_GT(m_grid.GetVertScrollOffset(), 0);
+  EXPECT_EQ(m_grid.GetListRect().bottom, m_grid.GetRow(id)->GetRect().bottom);
+  Release(CellCenter(id, 0));
+}
+
+// A drag of the selection goes to the owner; taken over or not, the press
+// is spent and its release selects nothing.
+TEST_F(GridTrackingTest, DraggingTheSelectionAsksTheOwner) {
+  m_grid.EnableDragSelection(TRUE);
+  for (LRESULT answer : {0, 1}) {
+    m_owner.clear();
+    m_owner.answer(DOVO_WM_GRID_BEGINDRAG, answer);
+    m_grid.SetCurSel(CDovoGridItemID(1, 0), SelectionClear | SelectionItem);
+    m_grid.SetCurSel(CDovoGridItemID(3, 1), SelectionExtendLast | SelectionItem);
+    const CPoint press = CellCenter(2, 1);
+    Press(press);
+    Send(WM_MOUSEMOVE, press + CPoint(3, 3));
+    EXPECT_TRUE(m_owner.entriesOf(DOVO_WM_GRID_BEGINDRAG).empty()) << "not yet a drag";
+    Send(WM_MOUSEMOVE, press + CPoint(0, 8));
+    const auto drags = m_owner.entriesOf(DOVO_WM_GRID_BEGINDRAG);
+    ASSERT_EQ(1u, drags.size()) << answer;
+    EXPECT_EQ(7u, drags[0].wParam);
+    EXPECT_EQ(MAKELPARAM(press.x, press.y), drags[0].lParam);
+    Release(press + CPoint(0, 8));
+    EXPECT_TRUE(m_grid.IsItemInSelection(CDovoGridItemID(1, 0))) << answer;
+    EXPECT_TRUE(m_grid.IsItemInSelection(CDovoGridItemID(3, 1))) << answer;
+  }
 }
 
 class GridBorderTest : public gridtest::GridWindowFixture<TrackingGrid> {
