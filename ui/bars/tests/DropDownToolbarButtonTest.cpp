@@ -12,6 +12,7 @@
 #include "ui/bars/CDovoDropDownToolBar.h"
 #include "ui/bars/CDovoDropDownToolbarButton.h"
 #include "ui/bars/tests/ToolBarTestSupport.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/menus/DovoMenuSound.h"
 
 namespace {
@@ -221,6 +222,22 @@ TEST_F(DropDownToolbarButtonTest, TheDropDownToolbarAlwaysLoadsLocked) {
     EXPECT_GT(bar.m_lockedImages.normal.GetCount(), 0);
     EXPECT_EQ(CDovoToolBar::SharedImages().normal.GetCount(), 0) << "the shared images stay untouched";
   }
+}
+
+// The button shows its default command's image from the second toolbar's
+// own strip, and the triangle in its bottom right corner.
+TEST_F(DropDownToolbarButtonTest, TheButtonShowsItsDefaultCommandsImageAndATriangle) {
+  const COLORREF kRed = RGB(200, 30, 30);
+  const COLORREF kGreen = RGB(30, 160, 40);
+  CDovoDropDownToolbarButton& colors = addDropDown(102);
+  m_bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  const wintest::MemoryCanvas shown = wintest::renderClient(m_bar.GetSafeHwnd());
+  wintest::savePng(shown, TEST_OUTPUT_DIR "/drop-down-toolbar-button.png");
+  const CRect button = colors.m_rect;
+  EXPECT_GT(shown.countPixels(kGreen, button), 0) << "the second command's image";
+  EXPECT_EQ(shown.countPixels(kRed, button), 0);
+  const CRect corner(button.right - 8, button.bottom - 8, button.right, button.bottom);
+  EXPECT_GT(shown.countPixels(dovoGlobalData.m_colorBtnText, corner), 0) << "the triangle";
 }
 
 TEST_F(DropDownToolbarButtonTest, AnOpenDropDownToolbarLooksRight) {
