@@ -11,6 +11,7 @@
 #include "ui/bars/CDovoDropDownFrame.h"
 #include "ui/bars/CDovoDropDownToolBar.h"
 #include "ui/bars/CDovoDropDownToolbarButton.h"
+#include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/bars/tests/ToolBarTestSupport.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/menus/DovoMenuSound.h"
@@ -238,6 +239,25 @@ TEST_F(DropDownToolbarButtonTest, TheButtonShowsItsDefaultCommandsImageAndATrian
   EXPECT_EQ(shown.countPixels(kRed, button), 0);
   const CRect corner(button.right - 8, button.bottom - 8, button.right, button.bottom);
   EXPECT_GT(shown.countPixels(dovoGlobalData.m_colorBtnText, corner), 0) << "the triangle";
+}
+
+// In a menu the button is a sub-menu of the second toolbar's commands.
+TEST_F(DropDownToolbarButtonTest, AsAMenuItemTheButtonListsTheToolbarsCommands) {
+  CDovoDropDownToolbarButton& colors = addDropDown(101);
+  CDovoToolbarMenuButton item;
+  ASSERT_TRUE(colors.PrepareMenuItemCopy(item));
+  EXPECT_EQ(item.m_nID, 0u);
+  EXPECT_EQ(item.m_strText, L"Colors");
+  EXPECT_FALSE(item.m_bImage);
+  std::vector<UINT> commands;
+  for (POSITION position = item.m_subButtons.GetHeadPosition(); position != nullptr;) {
+    const auto* sub = static_cast<const CDovoToolbarButton*>(item.m_subButtons.GetNext(position));
+    commands.push_back(sub->IsSeparator() ? 0 : sub->m_nID);
+  }
+  EXPECT_EQ(commands, (std::vector<UINT>{101, 0, 102}));
+
+  CDovoDropDownToolbarButton alone(L"Colors", nullptr, 101);
+  EXPECT_FALSE(alone.PrepareMenuItemCopy(item)) << "nothing to list without a toolbar";
 }
 
 TEST_F(DropDownToolbarButtonTest, AnOpenDropDownToolbarLooksRight) {
