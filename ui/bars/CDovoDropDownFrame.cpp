@@ -118,7 +118,8 @@ void CDovoDropDownFrame::OnPaint() {
 
 void CDovoDropDownFrame::OnActivateApp(BOOL bActive, DWORD dwThreadID) {
   CMiniFrameWnd::OnActivateApp(bActive, dwThreadID);
-  if (!bActive && !CDovoToolBar::IsCustomizeMode()) SendMessage(WM_CLOSE);
+  // Closed after the activation message, which is still at work on the window.
+  if (!bActive && !CDovoToolBar::IsCustomizeMode()) PostMessage(WM_CLOSE);
 }
 
 CDovoToolBar* CDovoDropDownFrame::GetParentToolBar() const {

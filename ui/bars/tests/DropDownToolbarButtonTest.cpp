@@ -149,6 +149,26 @@ TEST_F(DropDownToolbarButtonTest, AReleaseOutsideThePopupClosesItWithoutACommand
   EXPECT_EQ(colors.m_nID, 101u);
 }
 
+TEST_F(DropDownToolbarButtonTest, ThePopupClosesWhenTheApplicationLosesTheActivationUnlessCustomizing) {
+  const struct {
+    BOOL customizing;
+    bool openAfter;
+  } cases[] = {{FALSE, false}, {TRUE, true}};
+  CDovoDropDownToolbarButton& colors = addDropDown(101);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.customizing);
+    CDovoToolBar::m_bCustomizeMode = c.customizing;
+    ASSERT_TRUE(colors.DropDownToolbar(nullptr));
+    const HWND frame = colors.GetPopup()->GetSafeHwnd();
+    ::SendMessage(frame, WM_ACTIVATEAPP, FALSE, 0);
+    wintest::pumpPendingMessages();
+    EXPECT_EQ(::IsWindow(frame) != FALSE, c.openAfter);
+    CDovoToolBar::m_bCustomizeMode = FALSE;
+    if (::IsWindow(frame)) ::DestroyWindow(frame);
+    EXPECT_EQ(colors.GetPopup(), nullptr);
+  }
+}
+
 TEST_F(DropDownToolbarButtonTest, AButtonWithoutACommandTakesTheFirstButtonsWhenMeasured) {
   CDovoDropDownToolbarButton& colors = addDropDown(0);
   CClientDC dc(&m_bar);
