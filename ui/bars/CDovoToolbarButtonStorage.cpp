@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ui/bars/CDovoToolbarButton.h"
+#include "ui/bars/CDovoDropDownToolbarButton.h"
 #include "ui/bars/CDovoHelpComboBoxButton.h"
 #include "ui/bars/CDovoToolbarComboBoxButton.h"
 #include "ui/bars/CDovoToolbarEditBoxButton.h"
@@ -22,7 +23,7 @@ constexpr UINT kDragDataGrowth = 4096;
 const CRuntimeClass* const kStorableClasses[] = {
     RUNTIME_CLASS(CDovoToolbarButton),         RUNTIME_CLASS(CDovoToolbarMenuButton),
     RUNTIME_CLASS(CDovoToolbarComboBoxButton), RUNTIME_CLASS(CDovoHelpComboBoxButton),
-    RUNTIME_CLASS(CDovoToolbarEditBoxButton),
+    RUNTIME_CLASS(CDovoToolbarEditBoxButton),  RUNTIME_CLASS(CDovoDropDownToolbarButton),
 };
 
 void ThrowBadData() { AfxThrowArchiveException(CArchiveException::badIndex); }

@@ -14,9 +14,12 @@ CDovoDropDownList::CDovoDropDownList(CWnd* pWndOwner) : m_pWndOwner(pWndOwner), 
 
 void CDovoDropDownList::AddString(LPCTSTR lpszItem) { m_items.emplace_back(lpszItem != nullptr ? lpszItem : L""); }
 
-void CDovoDropDownList::SetCurSel(int nIndex) {
-  const int selection = nIndex >= 0 && nIndex < GetCount() ? nIndex : -1;
-  if (selection == m_nCurSel) return;
+int CDovoDropDownList::SetCurSel(int nIndex) {
+  const int previous = m_nCurSel;
+  const BOOL inRange = nIndex >= 0 && nIndex < GetCount();
+  if (!inRange && GetSafeHwnd() != nullptr) return -1;
+  const int selection = inRange ? nIndex : -1;
+  if (selection == m_nCurSel) return previous;
   m_nCurSel = selection;
   if (m_nCurSel >= 0) {
     if (m_nCurSel < m_nTopIndex) {
@@ -26,6 +29,7 @@ void CDovoDropDownList::SetCurSel(int nIndex) {
     }
   }
   if (m_wndList.GetSafeHwnd() != nullptr) m_wndList.Invalidate();
+  return previous;
 }
 
 void CDovoDropDownList::GetText(int nIndex, CString& strText) const {
@@ -35,9 +39,8 @@ void CDovoDropDownList::GetText(int nIndex, CString& strText) const {
 BOOL CDovoDropDownList::Track(CPoint point, CWnd* pWndOwner) {
   m_bScrollable = GetCount() > CalcVisibleCount();
   if (!Create(pWndOwner, point.x, point.y, nullptr, FALSE, TRUE)) return FALSE;
-  const int selection = m_nCurSel;
-  m_nCurSel = -1;
-  SetCurSel(selection);
+  ScrollTo(std::max(m_nCurSel, 0));
+  m_wndList.Invalidate();
   return TRUE;
 }
 

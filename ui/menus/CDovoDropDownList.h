@@ -20,12 +20,15 @@ class CDovoDropDownList : public CDovoPopupMenu {
   int GetCount() const { return static_cast<int>(m_items.size()); }
   // -1 while no item is selected.
   int GetCurSel() const { return m_nCurSel; }
-  // -1, or an index past the items, selects none.
-  void SetCurSel(int nIndex);
+  // Answers the selection it replaces. Before the list opens, -1 or an index
+  // past the items selects none; while it is open such an index changes
+  // nothing and answers -1.
+  int SetCurSel(int nIndex);
   // Empty past the items.
   void GetText(int nIndex, CString& strText) const;
   // Opens the list with its top left corner at the screen point, for the
-  // owner window, which hears of it as of any menu opened from it.
+  // owner window, which hears of it as of any menu opened from it. The
+  // selected item opens as the top row, as far as the items reach.
   BOOL Track(CPoint point, CWnd* pWndOwner);
 
   static UINT GetItemCommand(int nIndex) { return static_cast<UINT>(kFirstItemCommand - nIndex); }

@@ -40,8 +40,13 @@ InputSeam::~InputSeam() {
 bool InputSeam::timerPending(HWND window, UINT_PTR id) const { return pendingTimers_.count({window, id}) != 0; }
 
 bool InputSeam::fireTimer(HWND window, UINT_PTR id) {
-  if (!timerPending(window, id)) return false;
-  SendMessageW(window, WM_TIMER, id, 0);
+  const auto pending = pendingTimers_.find({window, id});
+  if (pending == pendingTimers_.end()) return false;
+  if (pending->second != nullptr) {
+    pending->second(window, WM_TIMER, id, GetTickCount());
+  } else {
+    SendMessageW(window, WM_TIMER, id, 0);
+  }
   return true;
 }
 
@@ -65,12 +70,12 @@ HCURSOR WINAPI InputSeam::setCursor(HCURSOR cursor) {
   return reinterpret_cast<SetCursorFunction>(userFunction("SetCursor"))(cursor);
 }
 
-UINT_PTR WINAPI InputSeam::setTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC /*procedure*/) {
+UINT_PTR WINAPI InputSeam::setTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure) {
   if (current == nullptr) return 0;
   // As the system does, a timer without a window gets an id of its own.
   if (window == nullptr) id = current->nextWindowlessTimer_++;
   current->timerCalls_.push_back({TimerAction::set, window, id, elapse});
-  current->pendingTimers_.insert({window, id});
+  current->pendingTimers_[{window, id}] = procedure;
   return id;
 }
 

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <map>
 #include <set>
 #include <vector>
 
@@ -51,7 +52,8 @@ class InputSeam {
   // Set and neither killed nor fired since.
   bool timerPending(HWND window, UINT_PTR id) const;
   // Sends WM_TIMER for a pending timer, which stays pending as a system
-  // timer does; FALSE when it is not pending.
+  // timer does, or calls the timer's procedure when it was set with one, as
+  // the message loop would; FALSE when it is not pending.
   bool fireTimer(HWND window, UINT_PTR id);
   void clear() {
     cursorsSet_.clear();
@@ -79,7 +81,7 @@ class InputSeam {
   POINT cursorPos_ = {};
   std::vector<HCURSOR> cursorsSet_;
   std::vector<TimerCall> timerCalls_;
-  std::set<std::pair<HWND, UINT_PTR>> pendingTimers_;
+  std::map<std::pair<HWND, UINT_PTR>, TIMERPROC> pendingTimers_;
   UINT_PTR nextWindowlessTimer_ = 0x7F00;
 };
 

@@ -193,4 +193,33 @@ TEST_F(DropDownListTest, AListHigherThanItsLimitScrollsToTheSelection) {
   EXPECT_EQ(m_list.GetTopIndex(), 3) << "the last rows fill the list";
 }
 
+TEST_F(DropDownListTest, TheItemSelectedBeforeTheListOpensIsItsTopRow) {
+  const int rowHeight = static_cast<CDovoDropDownListBar*>(m_list.GetMenuBar())->GetRowHeight();
+  m_list.m_nMaxHeight = 2 * rowHeight + rowHeight / 2;
+  const struct {
+    int selected;
+    int top;
+  } cases[] = {{-1, 0}, {1, 1}, {3, 3}, {4, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.selected);
+    m_list.SetCurSel(-1);
+    EXPECT_EQ(m_list.SetCurSel(c.selected), -1) << "nothing was selected";
+    track();
+    EXPECT_EQ(m_list.GetCurSel(), c.selected);
+    EXPECT_EQ(m_list.GetTopIndex(), c.top) << "the last rows fill the list";
+    m_list.DestroyWindow();
+  }
+}
+
+TEST_F(DropDownListTest, AnIndexPastTheItemsChangesNothingWhileTheListIsOpen) {
+  m_list.SetCurSel(1);
+  track();
+  for (int index : {5, -1, -7}) {
+    EXPECT_EQ(m_list.SetCurSel(index), -1) << index;
+    EXPECT_EQ(m_list.GetCurSel(), 1) << index;
+  }
+  EXPECT_EQ(m_list.SetCurSel(2), 1);
+  EXPECT_EQ(m_list.GetCurSel(), 2);
+}
+
 }  // namespace

@@ -92,6 +92,33 @@ TEST(InputSeam, HoldsTimersUntilTheTestFiresThem) {
   EXPECT_EQ(1u, seam.timerCalls()[1].id);
 }
 
+// The procedure the timer was set with, not the window, takes the tick.
+TEST(InputSeam, FiresATimerThroughItsProcedure) {
+  static int procedureTicks = 0;
+  static UINT_PTR procedureId = 0;
+  procedureTicks = 0;
+  int windowTicks = 0;
+  TestWindow window(
+      SIZE{100, 100},
+      [&windowTicks](HWND handle, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_TIMER) ++windowTicks;
+        return DefWindowProcW(handle, message, wParam, lParam);
+      },
+      WS_OVERLAPPEDWINDOW);
+  InputSeam seam;
+  ASSERT_TRUE(seam.installed());
+  const TIMERPROC procedure = [](HWND, UINT, UINT_PTR id, DWORD) {
+    ++procedureTicks;
+    procedureId = id;
+  };
+  SetTimer(window.handle(), 7, 500, procedure);
+  EXPECT_TRUE(seam.fireTimer(window.handle(), 7));
+  EXPECT_EQ(1, procedureTicks);
+  EXPECT_EQ(7u, procedureId);
+  EXPECT_EQ(0, windowTicks);
+  KillTimer(window.handle(), 7);
+}
+
 TEST(InputSeam, PutsTheSystemFunctionsBackAtItsEnd) {
   TestWindow window(SIZE{100, 100}, {}, WS_OVERLAPPEDWINDOW);
   {
