@@ -128,9 +128,9 @@ class CDovoPopupMenuBar : public CDovoToolBar {
 
   // A separator is a line across the menu, as in a vertical bar, whichever
   // way the bar's alignment points.
-  void DrawSeparator(CDC* pDC, const CRect& rect, BOOL /*bHorz*/) override {
-    CDovoToolBar::DrawSeparator(pDC, rect, FALSE);
-  }
+  void DrawSeparator(CDC* pDC, const CRect& rect, BOOL bHorz) override;
+  // Alt held on an item is no customizing drag: the click chooses the item.
+  BOOL AllowAltCustomization() const override { return FALSE; }
 
   // The items have no image column.
   BOOL m_bNoGutter = FALSE;
