@@ -126,6 +126,12 @@ class CDovoPopupMenuBar : public CDovoToolBar {
   // behind each run of them, in a menu opened from a button.
   void OnFillBackground(CDC* pDC) override;
 
+  // A separator is a line across the menu, as in a vertical bar, whichever
+  // way the bar's alignment points.
+  void DrawSeparator(CDC* pDC, const CRect& rect, BOOL bHorz) override;
+  // Alt held on an item is no customizing drag: the click chooses the item.
+  BOOL AllowAltCustomization() const override { return FALSE; }
+
   // The items have no image column.
   BOOL m_bNoGutter = FALSE;
   // The toolbar whose own images the items show; not owned, may be null.

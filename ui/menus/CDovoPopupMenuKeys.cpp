@@ -113,12 +113,22 @@ void CDovoPopupMenu::ShowAllCommands() {
   CDovoMenuBar::m_bShowAllCommands = TRUE;
   PlayMenuSound(kMenuSoundPopup);
   ShowWindow(SW_HIDE);
+  // The screen kept under the shadow is that of the short menu.
+  m_bmpShadowRight.DeleteObject();
+  m_bmpShadowBottom.DeleteObject();
   m_ptLocation = m_ptInitialLocation;
   RemoveAllItems();
   if (!InitMenuBar()) {
     CloseMenu();
     return;
   }
+  // A menu cut to the same height keeps its size, and no resize lays the
+  // new items and scroll range out.
+  if (m_bScrollable) {
+    AdjustScroll(FALSE);
+    UpdateScrollBar();
+  }
+  ClipShadowToFrame(FALSE);
   SetWindowPos(&wndTopMost, m_ptLocation.x, m_ptLocation.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   if (CWnd* parentBar = m_pParentBtn->m_pWndParent; parentBar != nullptr && parentBar->GetSafeHwnd() != nullptr) {
     parentBar->InvalidateRect(m_pParentBtn->m_rect);

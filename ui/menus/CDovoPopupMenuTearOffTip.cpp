@@ -24,8 +24,3 @@ void CDovoPopupMenu::ShowTearOffToolTip() {
   }
   m_wndTearOffToolTip.SetToolRect(this, kTearOffToolId, m_rectTearOff);
 }
-
-BOOL CDovoPopupMenu::PreTranslateMessage(MSG* pMsg) {
-  if (m_wndTearOffToolTip.GetSafeHwnd() != nullptr) m_wndTearOffToolTip.RelayEvent(pMsg);
-  return CDovoWnd::PreTranslateMessage(pMsg);
-}

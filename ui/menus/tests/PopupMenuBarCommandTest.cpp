@@ -114,6 +114,29 @@ TEST_F(PopupMenuBarCommandTest, AClickOnAnItemOfAMenuThatDeletesItselfChoosesIt)
   EXPECT_EQ(m_owner.entriesOf(WM_COMMAND)[0].wParam, kNew);
 }
 
+// Where the application lets Alt drag toolbar buttons around, a menu item
+// clicked with Alt held is still chosen, never dragged out of its menu.
+TEST_F(PopupMenuBarCommandTest, AnItemClickedWithAltHeldIsChosen) {
+  wintest::InputSeam seam;
+  ASSERT_TRUE(seam.installed());
+  const CPoint screen = m_popup->ItemCentre(0);
+  CPoint client = screen;
+  bar().ScreenToClient(&client);
+  seam.setCursorPos(screen);
+  seam.press(VK_MENU);
+  CDovoToolBar::m_bAltCustomization = TRUE;
+  bar().m_bIgnoreFirstMove = FALSE;
+  bar().m_ptCreation = CPoint(-1, -1);
+  bar().SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
+  bar().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.x, client.y));
+  bar().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+  CDovoToolBar::m_bAltCustomization = FALSE;
+  EXPECT_EQ(bar().GetItemCount(), 4);
+  wintest::pumpPendingMessages();
+  ASSERT_EQ(m_owner.entriesOf(WM_COMMAND).size(), 1u);
+  EXPECT_EQ(m_owner.entriesOf(WM_COMMAND)[0].wParam, kNew);
+}
+
 TEST_F(PopupMenuBarCommandTest, TheReleaseOfTheOpeningClickChoosesNothing) {
   wintest::InputSeam seam;
   ASSERT_TRUE(seam.installed());

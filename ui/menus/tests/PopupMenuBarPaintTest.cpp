@@ -54,4 +54,41 @@ TEST(PopupMenuBarPaintTest, ItemTextsReadAcrossTheirRows) {
   ::DestroyMenu(menu);
 }
 
+// The rows of `rect` that differ from its top left corner over more than half its width.
+int RowsInkedAcross(const wintest::MemoryCanvas& canvas, const CRect& rect) {
+  const COLORREF background = canvas.pixel(rect.left, rect.top);
+  int rows = 0;
+  for (int y = rect.top; y < rect.bottom; ++y) {
+    int inked = 0;
+    for (int x = rect.left; x < rect.right; ++x) {
+      if (canvas.pixel(x, y) != background) ++inked;
+    }
+    if (2 * inked > rect.Width()) ++rows;
+  }
+  return rows;
+}
+
+TEST(PopupMenuBarPaintTest, SeparatorsAreLinesAcrossTheMenu) {
+  HMENU menu = popupbartest::BuildMenu({{L"&New", 0xE100, MF_STRING},
+                                        {nullptr, 0, MF_SEPARATOR},
+                                        {L"&Save the document", 0xE103, MF_STRING},
+                                        {nullptr, 0, MF_SEPARATOR},
+                                        {L"E&xit", 0xE141, MF_STRING}});
+  popupbartest::ShownPopup popup;
+  ASSERT_TRUE(popup.Import(menu));
+  wintest::pumpPendingMessages();
+  const wintest::MemoryCanvas canvas = wintest::captureClient(popup.bar().GetSafeHwnd());
+  ASSERT_TRUE(canvas.valid());
+  wintest::savePng(canvas, TEST_OUTPUT_DIR "/popup-menu-separators.png");
+  for (const int index : {1, 3}) {
+    SCOPED_TRACE(index);
+    const CRect& separator = popup.bar().GetButton(index)->m_rect;
+    ASSERT_TRUE(popup.bar().GetButton(index)->IsSeparator());
+    const int rows = RowsInkedAcross(canvas, separator);
+    EXPECT_GE(rows, 1) << "a line across the menu";
+    EXPECT_LE(rows, 2) << "one line, not a band";
+  }
+  ::DestroyMenu(menu);
+}
+
 }  // namespace

@@ -98,4 +98,25 @@ TEST_F(PopupMenuScrollTest, RestingOnTheDownButtonScrollsARowPerTickUntilTheCurs
   EXPECT_FALSE(seam.timerPending(m_menu.GetSafeHwnd(), CDovoPopupMenu::kScrollTimerId));
 }
 
+// The items bar may hold the mouse: a move over a scroll button, whichever
+// window it was sent to, reaches the menu through its message filter.
+TEST_F(PopupMenuScrollTest, AMoveOverAScrollButtonIsTheMenusOwnWhoeverHoldsTheMouse) {
+  wintest::InputSeam seam;
+  ASSERT_TRUE(seam.installed());
+  ASSERT_TRUE(m_menu.Create(nullptr, 100, 100, nullptr));
+  ASSERT_FALSE(m_menu.m_rectScrollDn.IsRectEmpty());
+  MSG move = {};
+  move.hwnd = m_menu.GetMenuBar()->GetSafeHwnd();
+  move.message = WM_MOUSEMOVE;
+
+  seam.setCursorPos(ScreenCentre(CRect(m_menu.m_rectScrollDn.left, 30, m_menu.m_rectScrollDn.right, 31)));
+  EXPECT_FALSE(m_menu.PreTranslateMessage(&move)) << "over the items the move goes on to the bar";
+  EXPECT_EQ(m_menu.m_nScrollDirection, 0);
+
+  seam.setCursorPos(ScreenCentre(m_menu.m_rectScrollDn));
+  EXPECT_TRUE(m_menu.PreTranslateMessage(&move));
+  EXPECT_EQ(m_menu.m_nScrollDirection, 1);
+  EXPECT_TRUE(seam.timerPending(m_menu.GetSafeHwnd(), CDovoPopupMenu::kScrollTimerId));
+}
+
 }  // namespace
