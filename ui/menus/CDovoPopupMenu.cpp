@@ -74,6 +74,11 @@ void CDovoPopupMenu::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
   lpMMI->ptMinTrackSize.y = m_sizeMinResize.cy + m_nShadowDepth;
 }
 
+void CDovoPopupMenu::SetParentRibbonElement(CDovoBaseRibbonElement* pElement) {
+  m_pParentRibbonElement = pElement;
+  if (pElement != nullptr) pElement->m_pPopupMenu = this;
+}
+
 CWnd* CDovoPopupMenu::GetParentArea(CRect& rectParentBtn) {
   if (m_pParentBtn != nullptr) {
     CWnd* buttonWnd = m_pParentBtn->m_pWndParent;

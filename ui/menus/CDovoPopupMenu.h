@@ -307,6 +307,9 @@ class CDovoPopupMenu : public CDovoWnd {
   CDovoShadowWnd* GetShadowWindow() const { return m_pShadowWnd.get(); }
   void SetShadowTransparency(BYTE transparency);
 
+  // The ribbon element that opens the menu; the element keeps the menu
+  // until the menu's window goes.
+  void SetParentRibbonElement(CDovoBaseRibbonElement* pElement);
   // Not owned; null unless a ribbon element opened the menu.
   CDovoBaseRibbonElement* m_pParentRibbonElement = nullptr;
   // Screen position of the top left corner (the right one in right-to-left

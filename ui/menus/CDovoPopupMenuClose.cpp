@@ -6,6 +6,7 @@
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/DovoMenuFrameHooks.h"
+#include "ui/ribbon/CDovoBaseRibbonElement.h"
 
 BOOL CDovoPopupMenu::ActivatePopupMenu(CFrameWnd* pTopFrame, CDovoPopupMenu* pPopupMenu) {
   if (pPopupMenu != nullptr) pPopupMenu->NotifyOwnerDialog(TRUE);
@@ -98,6 +99,9 @@ void CDovoPopupMenu::OnDestroy() {
   } else {
     // A context menu that closes ends the show-all request.
     CDovoMenuBar::m_bShowAllCommands = FALSE;
+  }
+  if (m_pParentRibbonElement != nullptr && m_pParentRibbonElement->m_pPopupMenu == this) {
+    m_pParentRibbonElement->m_pPopupMenu = nullptr;
   }
   NotifyOwnerDialog(FALSE);
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <afxwin.h>
 
+class CDovoPopupMenu;
 class CDovoRibbonBar;
 class CDovoRibbonButtonsGroup;
 class CDovoRibbonCategory;
@@ -94,6 +95,8 @@ class CDovoBaseRibbonElement : public CObject {
   CDovoRibbonStatusBar* m_pParentStatusBar = nullptr;
   CWnd* m_pParentWnd = nullptr;
   CDovoRibbonBar* m_pRibbonBar = nullptr;
+  // The popup it opened while that is open; not owned.
+  CDovoPopupMenu* m_pPopupMenu = nullptr;
 
   // A command of the backstage view's command list, and the popup option its panel copies into it at layout.
   BOOL IsBackstageViewMode() const { return m_bBackstageViewMode; }

@@ -34,7 +34,8 @@ TEST_F(PopupMenuRibbonTest, TheElementsWindowAndRectangleAreTheParentArea) {
   ASSERT_TRUE(
       m_host.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(100, 490, 300, 530), nullptr, 0));
   m_element.m_rect = CRect(10, 10, 60, 30);
-  m_menu.m_pParentRibbonElement = &m_element;
+  m_menu.SetParentRibbonElement(&m_element);
+  EXPECT_EQ(m_element.m_pPopupMenu, &m_menu);
   CRect area;
   EXPECT_EQ(m_menu.GetParentArea(area), nullptr) << "an element not shown in a window";
 
@@ -48,6 +49,21 @@ TEST_F(PopupMenuRibbonTest, TheElementsWindowAndRectangleAreTheParentArea) {
   AddRows(m_menu, 6, kItemWidth);
   ASSERT_TRUE(m_menu.Create(nullptr, 110, 520, nullptr));
   EXPECT_EQ(WindowRectOf(m_menu), CRect(CPoint(110, 500 - MenuSize(m_menu, 6).cy), MenuSize(m_menu, 6)));
+
+  // The element forgets the menu when its window goes, and only that menu.
+  PlacedPopupMenu other;
+  m_element.m_pPopupMenu = &other;
+  m_menu.DestroyWindow();
+  EXPECT_EQ(m_element.m_pPopupMenu, &other);
+  PlacedPopupMenu second;
+  AddRows(second, 1, kItemWidth);
+  second.m_nShadowDepth = 0;
+  second.SetParentRibbonElement(&m_element);
+  ASSERT_TRUE(second.Create(nullptr, 110, 520, nullptr));
+  ASSERT_EQ(m_element.m_pPopupMenu, &second);
+  ASSERT_EQ(second.m_pParentRibbonElement, &m_element);
+  EXPECT_TRUE(second.DestroyWindow());
+  EXPECT_EQ(m_element.m_pPopupMenu, nullptr);
 }
 
 TEST_F(PopupMenuRibbonTest, AMenuWithoutRoomToTheRightOpensLeftOfTheElementOrOfItsWholeMenu) {
