@@ -210,7 +210,7 @@ LRESULT CDovoToolBar::OnHelpHitTest(WPARAM wParam, LPARAM lParam) {
   if (pButton->OnContextHelp(this)) return -1;
   UINT nCommand = pButton->m_nID;
   if (const auto* pWindowButton = dynamic_cast<const CDovoToolbarMenuButtonsButton*>(pButton)) {
-    nCommand = pWindowButton->m_nSystemCommand;
+    nCommand = pWindowButton->m_uiSystemCommand;
   }
   const LRESULT result = IsSystemMenuCommand(nCommand)
                              ? static_cast<LRESULT>((nCommand - kFirstSystemCommand) >> 4) + kFirstSystemHelp

@@ -334,7 +334,7 @@ TEST_F(ToolBarKeyboardTest, HelpHitTestNamesTheButtonsTopic) {
   };
   add(101, L"Open");
   add(SC_CLOSE, L"Close");
-  add<CDovoToolbarMenuButtonsButton>(0xFF01, L"").m_nSystemCommand = SC_MINIMIZE;
+  add<CDovoToolbarMenuButtonsButton>(0xFF01, L"").m_uiSystemCommand = SC_MINIMIZE;
   add(0xE110, L"1 Inbox.mbx");
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
