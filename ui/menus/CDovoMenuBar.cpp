@@ -45,7 +45,10 @@ BOOL CDovoMenuBar::Create(CWnd* parent, DWORD style, UINT id) {
 
 BOOL CDovoMenuBar::CreateEx(CWnd* parent, DWORD toolBarStyle, DWORD style, CRect borders, UINT id) {
   m_pParentFrame = dynamic_cast<CFrameWnd*>(parent);
-  return CDovoToolBar::CreateEx(parent, toolBarStyle, style, borders, id);
+  if (!CDovoToolBar::CreateEx(parent, toolBarStyle, style, borders, id)) return FALSE;
+  // The toolbar sets its bar style once the window exists.
+  SetBarStyle(GetBarStyle() | CBRS_HIDE_INPLACE);
+  return TRUE;
 }
 
 int CDovoMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
@@ -64,7 +67,6 @@ int CDovoMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     name.LoadString(kMenuBarNameString);
   }
   SetWindowText(name);
-  SetBarStyle(GetBarStyle() | CBRS_HIDE_INPLACE);
   CalcSysButtonSize();
   return 0;
 }
@@ -89,7 +91,9 @@ BOOL CDovoMenuBar::IsPureMenuButton(const CDovoToolbarButton* pButton) const {
   return IsMenuMode() || dynamic_cast<const CDovoToolbarMenuButton*>(pButton) != nullptr;
 }
 
-CFont& CDovoMenuBar::GetMenuFont(BOOL bHorz) { return bHorz ? dovoGlobalData.m_fontMain : dovoGlobalData.m_fontVertDown; }
+CFont& CDovoMenuBar::GetMenuFont(BOOL bHorz) {
+  return bHorz ? dovoGlobalData.m_fontMain : dovoGlobalData.m_fontVertDown;
+}
 
 BOOL CDovoMenuBar::FindMenuItemText(HMENU hMenu, UINT nItemID, CString& strOutText) {
   if (hMenu == nullptr || nItemID == 0 || nItemID == static_cast<UINT>(-1)) return FALSE;

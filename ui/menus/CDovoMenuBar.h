@@ -35,6 +35,8 @@ class CDovoMenuBar : public CDovoToolBar {
 
   // Creation: the parent frame is the one whose menu the bar shows.
   static constexpr UINT kMenuBarId = 0xE806;
+  using CDovoToolBar::Create;
+  using CDovoToolBar::CreateEx;
   BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT id = kMenuBarId) override;
   BOOL CreateEx(CWnd* parent, DWORD toolBarStyle = TBSTYLE_FLAT, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP,
                 CRect borders = CRect(1, 1, 1, 1), UINT id = kMenuBarId) override;

@@ -25,7 +25,8 @@ CRect DockRowRect(const CDovoToolBar& bar) {
   if (row == nullptr) return CRect();
   CRect client;
   dockBar->GetClientRect(client);
-  if (row->IsHorizontal()) return CRect(client.left, row->GetOffset(), client.right, row->GetOffset() + row->GetExtent());
+  if (row->IsHorizontal())
+    return CRect(client.left, row->GetOffset(), client.right, row->GetOffset() + row->GetExtent());
   return CRect(row->GetOffset(), client.top, row->GetOffset() + row->GetExtent(), client.bottom);
 }
 
@@ -89,9 +90,7 @@ CSize CDovoMenuBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
   return CDovoToolBar::CalcFixedLayout(bStretch, bHorz);
 }
 
-int CDovoMenuBar::GetMissingLength() const {
-  return IsStretched() ? 0xFFFF : CDovoToolBar::GetMissingLength();
-}
+int CDovoMenuBar::GetMissingLength() const { return IsStretched() ? 0xFFFF : CDovoToolBar::GetMissingLength(); }
 
 void CDovoMenuBar::AdjustLocations() {
   CDovoHelpComboBoxButton* helpCombo = GetHelpComboButton();
@@ -126,7 +125,8 @@ void CDovoMenuBar::AdjustLocations() {
   }
   if (helpCombo == nullptr) return;
   if (bHorz) {
-    helpCombo->m_rect = CRect(leftmostWindowButton - m_nHelpComboWidth, client.top, leftmostWindowButton, client.bottom);
+    helpCombo->m_rect =
+        CRect(leftmostWindowButton - m_nHelpComboWidth, client.top, leftmostWindowButton, client.bottom);
   } else {
     helpCombo->m_rect.SetRectEmpty();
   }

@@ -89,10 +89,12 @@ int CDovoMenuBar::InsertWindowButtons(CWnd& child) {
 
 void CDovoMenuBar::RestoreMaximizeMode(BOOL bRecalcLayout) {
   if (m_bMaximizeMode) return;
+  // Without the child's buttons back the bar stays out of maximize mode:
+  // counting buttons it does not hold would later take menu items away.
   CWnd* pChild = GetActiveMDIChild();
-  if (m_hSysMenu != nullptr && pChild != nullptr) InsertWindowButtons(*pChild);
+  if (m_hSysMenu == nullptr || pChild == nullptr) return;
+  m_nSystemButtonsCount = InsertWindowButtons(*pChild);
   m_bMaximizeMode = TRUE;
-  m_nSystemButtonsCount = m_nSystemButtonsCountSaved;
   if (!bRecalcLayout || m_pParentFrame == nullptr) return;
   m_pParentFrame->RecalcLayout();
   RedrawWindow(nullptr, nullptr, kRedrawWhole);

@@ -56,10 +56,11 @@ BOOL CDovoMenuBar::LoadMenuState(LPCTSTR path, int index, UINT menuResId, HMENU 
   }
   CWnd* owner = GetOwner();
   if (owner == nullptr || owner->GetSafeHwnd() == nullptr) return FALSE;
-  // A set that did not load, or whose resource changed, is built afresh
-  // and the application may adjust it.
+  // A set that did not load, or whose resource changed, is built afresh,
+  // not taken from an earlier set of the menu, and the application may
+  // adjust it.
   m_hMenu = nullptr;
-  CreateFromMenu(hMenu, bDefault, FALSE);
+  CreateFromMenu(hMenu, bDefault, TRUE);
   owner->SendMessage(DOVO_WM_RESETMENU, bDefault ? GetDefaultMenuResource() : menuResId, 0);
   dovoMenuHash.SaveMenuBar(hMenu, *this, GetCount());
   m_hMenu = hMenu;
