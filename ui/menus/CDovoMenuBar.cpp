@@ -1,7 +1,5 @@
 #include "ui/menus/CDovoMenuBar.h"
 
-#include <afxpriv.h>
-
 #include "ui/bars/CDovoHelpComboBoxButton.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/foundation/CDovoGlobalData.h"
@@ -85,14 +83,6 @@ CDovoHelpComboBoxButton* CDovoMenuBar::GetHelpComboButton() const {
   if (m_uiHelpComboId == 0) return nullptr;
   const int index = CommandToIndex(m_uiHelpComboId);
   return index > 0 ? dynamic_cast<CDovoHelpComboBoxButton*>(GetButton(index)) : nullptr;
-}
-
-BOOL CDovoMenuBar::IsPureMenuButton(const CDovoToolbarButton* pButton) const {
-  return IsMenuMode() || dynamic_cast<const CDovoToolbarMenuButton*>(pButton) != nullptr;
-}
-
-CFont& CDovoMenuBar::GetMenuFont(BOOL bHorz) {
-  return bHorz ? dovoGlobalData.m_fontMain : dovoGlobalData.m_fontVertDown;
 }
 
 BOOL CDovoMenuBar::FindMenuItemText(HMENU hMenu, UINT nItemID, CString& strOutText) {

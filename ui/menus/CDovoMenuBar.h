@@ -23,8 +23,6 @@ class CDovoMenuBar : public CDovoToolBar {
   static inline BOOL m_bShowAllMenusAfterDelay = TRUE;
   // Menus show every command, rarely used or not.
   static inline BOOL m_bShowAllCommands = FALSE;
-  static void SetRecentlyUsedMenus(BOOL on) { m_bRecentlyUsedMenus = on; }
-  static void SetShowAllCommands(BOOL on) { m_bShowAllCommands = on; }
 
   // Where the menu of the button opens while the bar floats in wrapped rows:
   // 3 (right) when the button ends its row, else 1 (below) when it follows
@@ -47,8 +45,6 @@ class CDovoMenuBar : public CDovoToolBar {
   // The resource's items as the original items; FALSE without resource
   // tracking, for ID 0 or a menu resource that does not load.
   virtual BOOL BuildOrigItems(UINT uiMenuResID);
-  // Hears the default menu loaded anew, before the bar is built from it.
-  virtual void OnDefaultMenuLoaded(HMENU hMenu) { (void)hMenu; }
   void SetDefaultMenuResId(UINT uiResId) { m_uiDefaultMenuResId = uiResId; }
   HMENU GetMenu() const { return m_hMenu; }
   HMENU GetDefaultMenu() const { return m_hDefaultMenu; }
@@ -66,7 +62,6 @@ class CDovoMenuBar : public CDovoToolBar {
   virtual BOOL OnSendCommand(const CDovoToolbarButton* pButton);
   BOOL OnReleaseButton(const CDovoToolbarButton* pButton) override { return OnSendCommand(pButton); }
 
-  static CFont& GetMenuFont(BOOL bHorz = TRUE);
   // The text of the item with the command in the menu or its sub-menus,
   // searched depth first; FALSE for no menu, command 0 or -1, or no match.
   static BOOL FindMenuItemText(HMENU hMenu, UINT nItemID, CString& strOutText);
@@ -77,8 +72,6 @@ class CDovoMenuBar : public CDovoToolBar {
   void SetAutoHideMode(BOOL bHide);
   BOOL IsAutoHideMode() const override { return m_bAutoHideMode; }
   void HideTemporarilyShown();
-  // Menu buttons take no tooltip and the bar shows menus.
-  BOOL IsPureMenuButton(const CDovoToolbarButton* pButton) const;
 
   // Layout.
   CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
