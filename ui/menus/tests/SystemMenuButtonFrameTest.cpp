@@ -105,9 +105,14 @@ TEST_F(SystemMenuButtonFrameTest, AFloatingBarClosesTheChildOfTheFrameItFloatsFo
 }
 
 TEST_F(SystemMenuButtonFrameTest, ABarOutsideAnMdiFrameClosesNothing) {
+  // Even while the frame is the program's main window.
+  CWinApp* app = AfxGetApp();
+  CWnd* mainWindow = app->m_pMainWnd;
+  app->m_pMainWnd = m_frame;
   wintest::TestWindow host(SIZE{320, 60});
   PlaceBar(CWnd::FromHandle(host.handle()));
   DoubleClickIcon();
+  app->m_pMainWnd = mainWindow;
   EXPECT_TRUE(m_heard.empty());
   EXPECT_TRUE(::IsWindow(m_child));
   m_bar.DestroyWindow();
