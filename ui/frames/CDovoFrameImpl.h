@@ -3,6 +3,7 @@
 #include <afxwin.h>
 
 class CDovoControlBar;
+class CDovoMenuBar;
 class CDovoRibbonBar;
 
 // What every library frame window embeds: its links to the bars it hosts.
@@ -16,6 +17,11 @@ class CDovoFrameImpl {
   // the application sets the range.
   UINT m_uiUserToolbarFirst = static_cast<UINT>(-1);
   UINT m_uiUserToolbarLast = static_cast<UINT>(-1);
+  // The frame's menu bar, null while the frame shows its own menu; not owned.
+  CDovoMenuBar* m_pMenuBar = nullptr;
+  // The bar shows the frame's menu from now on, and the frame none of its own.
+  void SetMenuBar(CDovoMenuBar* pMenuBar, CFrameWnd* pFrame);
+
   // The bars torn off the frame's menus; not owned.
   CList<CDovoControlBar*, CDovoControlBar*> m_listTearOffToolbars;
   BOOL IsUserToolbarID(UINT id) const {
