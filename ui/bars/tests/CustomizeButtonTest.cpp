@@ -192,6 +192,22 @@ TEST_F(CustomizeButtonTest, TheChevronLearnsItsBarAndShowsNoText) {
   EXPECT_EQ(button.m_pWndParentToolbar, nullptr) << "a window that is no toolbar";
 }
 
+// The look may have drawn the chevron out to the bar's edge: closing its
+// menu redraws that part too.
+TEST_F(CustomizeButtonTest, CancellingRedrawsWhereTheChevronReachesPastItsPlace) {
+  CCustomizeButton& button = chevron(kCustomize);
+  button.m_rect = CRect(100, 2, 113, 24);
+  for (const CSize extra : {CSize(0, 0), CSize(6, 0)}) {
+    SCOPED_TRACE(extra.cx);
+    button.m_sizeExtra = extra;
+    m_bar.UpdateWindow();
+    button.OnCancelMode();
+    CRect pending;
+    m_bar.GetUpdateRect(pending);
+    EXPECT_EQ(pending.right, extra.cx == 0 ? 0 : 119);
+  }
+}
+
 TEST_F(CustomizeButtonTest, ACopyTakesTheCommandAndSwitchesButNotWhatTheBarGaveIt) {
   CCustomizeButton source(kCustomize, L"&Customize...");
   source.m_bIsEmpty = TRUE;
@@ -237,6 +253,20 @@ TEST_F(CustomizeButtonTest, TheMenuListsTheHiddenButtonsAndAnItemRunsItsButton) 
   choose(0);
   EXPECT_EQ(openButton.m_releases, 2);
   EXPECT_EQ(commandsTold(), std::vector<WPARAM>{kOpen}) << "the button took the click";
+}
+
+// A command forbidden after its button was made gets no item: the items
+// after it still run their own commands.
+TEST_F(CustomizeButtonTest, AnItemNeverRunsAnotherButtonsCommand) {
+  CDovoToolbarButton& forbidden = add(kOpen, -1, L"&Open");
+  CDovoToolbarButton& allowed = add(kSaveAs, -1, L"Save &as");
+  chevron();
+  hide({&forbidden, &allowed});
+  CDovoToolBar::m_unpermittedCommands.AddTail(kOpen);
+  ASSERT_NE(open(), nullptr);
+  EXPECT_EQ(items(*m_menu->GetMenuBar()), (std::vector<std::wstring>{L"Save &as (302)"}));
+  choose(0);
+  EXPECT_EQ(commandsTold(), std::vector<WPARAM>{kSaveAs});
 }
 
 TEST_F(CustomizeButtonTest, AnItemShowsTheCommandsShortTextWhenTheButtonsTextSaysNothingOfIt) {
