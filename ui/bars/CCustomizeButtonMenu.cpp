@@ -114,13 +114,14 @@ void CCustomizeButton::AddHiddenItems(CDovoPopupMenu& popup) const {
       CDovoToolbarMenuButton item(hidden->m_nID, nullptr, hidden->GetImage(), hidden->m_strText, hidden->m_bUserButton);
       added = popup.InsertItem(item);
     }
+    // The menu shows every item's text; an item without a text of its own
+    // takes its command's short text.
     CDovoToolbarMenuButton* item = popup.GetMenuItem(added);
     if (item == nullptr || item->m_nID == 0) continue;
     // A combo box's text is what the user typed, not what the command is called.
     if (item->m_strText.IsEmpty() || dynamic_cast<const CDovoToolbarComboBoxButton*>(hidden) != nullptr) {
       LoadShortTip(item->m_nID, item->m_strText);
     }
-    item->m_bText = TRUE;
   }
 }
 

@@ -445,6 +445,66 @@ TEST_F(CustomizeButtonTest, TheChevronDrawsAGlyphForEachOfItsJobsAndTheBorderOfI
   }
 }
 
+// A look whose button text is white, and which may keep pressed content in place.
+class LightTextLook : public bartest::ToolBarLook {
+ public:
+  COLORREF GetToolbarButtonTextColor(CDovoToolbarButton* /*pButton*/, CDovoButtonState /*state*/) override {
+    return m_text;
+  }
+  BOOL IsOffsetPressedButton() const override { return m_offsetPressed; }
+  COLORREF m_text = RGB(0, 0, 0);
+  BOOL m_offsetPressed = TRUE;
+};
+
+// Light text gets white glyphs; a pressed chevron's glyphs move down and
+// right unless the look keeps pressed content in place.
+TEST_F(CustomizeButtonTest, TheGlyphsTakeTheTextsLightnessAndMoveWhenPressed) {
+  LightTextLook look;
+  CDovoToolbarButton& hidden = add(kOpen, -1);
+  CCustomizeButton& button = chevron();
+  hide({&hidden});
+  const CRect rect(0, 0, 13, 22);
+  const COLORREF ground = RGB(0, 0, 128);
+  // The leftmost column and top row of the glyphs' pixels.
+  const auto glyphCorner = [&](COLORREF glyph) {
+    const wintest::MemoryCanvas canvas = wintest::renderDrawing(rect.Size(), [&](HDC dc) {
+      CDC::FromHandle(dc)->FillSolidRect(rect, ground);
+      button.OnDraw(CDC::FromHandle(dc), rect, nullptr, TRUE, FALSE, FALSE, TRUE, TRUE);
+    });
+    // Inside the border a pressed chevron draws.
+    CPoint corner(rect.right, rect.bottom);
+    for (int y = rect.top + 2; y < rect.bottom - 2; ++y) {
+      for (int x = rect.left + 2; x < rect.right - 2; ++x) {
+        if (canvas.pixel(x, y) != glyph) continue;
+        corner.x = std::min<int>(corner.x, x);
+        corner.y = std::min<int>(corner.y, y);
+      }
+    }
+    return corner;
+  };
+  const struct {
+    const char* name;
+    COLORREF text;
+    COLORREF glyph;
+  } colours[] = {
+      {"dark text", RGB(0, 0, 0), RGB(0, 0, 0)},
+      {"light text", RGB(255, 255, 255), RGB(255, 255, 255)},
+      {"one component not light enough", RGB(255, 192, 255), RGB(0, 0, 0)},
+  };
+  for (const auto& test : colours) {
+    SCOPED_TRACE(test.name);
+    look.m_text = test.text;
+    EXPECT_LT(glyphCorner(test.glyph).x, rect.right);
+  }
+
+  look.m_text = RGB(0, 0, 0);
+  const CPoint atRest = glyphCorner(RGB(0, 0, 0));
+  button.m_nStyle = TBBS_PRESSED;
+  EXPECT_EQ(glyphCorner(RGB(0, 0, 0)), atRest + CSize(1, 1));
+  look.m_offsetPressed = FALSE;
+  EXPECT_EQ(glyphCorner(RGB(0, 0, 0)), atRest);
+}
+
 // What a person sees: a bar too short for its buttons, and the chevron's
 // menu of the buttons that did not fit.
 TEST_F(CustomizeButtonTest, ANarrowBarShowsItsChevronAndOpensTheMenuOfWhatDidNotFit) {
