@@ -11,14 +11,33 @@
 #include "testing/win32/win32/SolidBitmap.h"
 #include "testing/win32/win32/TestOwnerWindow.h"
 #include "ui/bars/CCustomizeButton.h"
+#include "ui/bars/CDovoReBar.h"
 #include "ui/bars/CDovoToolbarComboBoxButton.h"
 #include "ui/bars/tests/ToolBarTestSupport.h"
 #include "ui/bars/tests/ToolBarTesting.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/foundation/CDovoGlyphImages.h"
+#include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
+#include "ui/menus/CDovoUserTool.h"
 #include "ui/menus/DovoMenuSound.h"
+
+// A user tool that notes that it ran instead of starting a program, and
+// answers as a tool whose program did or did not start.
+class ChevronUserTool : public CDovoUserTool {
+  DECLARE_DYNCREATE(ChevronUserTool)
+
+ public:
+  BOOL Invoke() override {
+    ++s_runs;
+    return s_starts;
+  }
+  static inline int s_runs = 0;
+  static inline BOOL s_starts = TRUE;
+};
+
+IMPLEMENT_DYNCREATE(ChevronUserTool, CDovoUserTool)
 
 namespace {
 
@@ -46,6 +65,17 @@ class ReleaseRecordingButton : public CDovoToolbarButton {
   }
   int m_releases = 0;
   BOOL m_handlesRelease = FALSE;
+};
+
+// A toolbar that may send the commands of released buttons itself.
+class SelfSendingToolBar : public TestToolBar {
+ public:
+  BOOL OnReleaseButton(const CDovoToolbarButton* pButton) override {
+    if (m_sendsItself) m_released.push_back(pButton);
+    return m_sendsItself;
+  }
+  BOOL m_sendsItself = FALSE;
+  std::vector<const CDovoToolbarButton*> m_released;
 };
 
 // A 300-pixel toolbar in a window that records what the bar tells it,
@@ -133,7 +163,7 @@ class CustomizeButtonTest : public testing::Test {
 
   ClassWideToolBarState m_classState;
   TestOwnerWindow m_owner{SIZE{400, 200}};
-  TestToolBar m_bar;
+  SelfSendingToolBar m_bar;
   CDovoPopupMenu* m_menu = nullptr;
   HWND m_menuWindow = nullptr;
   DovoMenuSoundPlayer m_previousPlayer = nullptr;
@@ -253,6 +283,72 @@ TEST_F(CustomizeButtonTest, TheMenuListsTheHiddenButtonsAndAnItemRunsItsButton) 
   choose(0);
   EXPECT_EQ(openButton.m_releases, 2);
   EXPECT_EQ(commandsTold(), std::vector<WPARAM>{kOpen}) << "the button took the click";
+}
+
+// A hidden button's command is counted as used, unless its bar sends the
+// command itself: then the bar alone hears of the click.
+TEST_F(CustomizeButtonTest, TheBarMaySendAHiddenButtonsCommandItself) {
+  auto& openButton = add<ReleaseRecordingButton>(kOpen, L"&Open");
+  chevron();
+  hide({&openButton});
+  const UINT startCount = g_nStartCount;
+  g_nStartCount = 1;
+  CDovoToolBar::m_UsageCount.Reset();
+  m_bar.m_sendsItself = TRUE;
+  ASSERT_NE(open(), nullptr);
+  choose(0);
+  EXPECT_EQ(m_bar.m_released, std::vector<const CDovoToolbarButton*>{&openButton});
+  EXPECT_EQ(openButton.m_releases, 0);
+  EXPECT_TRUE(commandsTold().empty());
+  EXPECT_FALSE(CDovoToolBar::m_UsageCount.HasEnoughStatistic());
+
+  m_bar.m_sendsItself = FALSE;
+  ASSERT_NE(open(), nullptr);
+  choose(0);
+  EXPECT_EQ(openButton.m_releases, 1);
+  EXPECT_TRUE(CDovoToolBar::m_UsageCount.HasEnoughStatistic()) << "one use counted";
+  CDovoToolBar::m_UsageCount.Reset();
+  g_nStartCount = startCount;
+}
+
+TEST_F(CustomizeButtonTest, AHiddenUserToolRunsAsATool) {
+  constexpr UINT kTool = 34000;
+  CDovoUserToolsManager tools(33999, kTool, 34009, RUNTIME_CLASS(ChevronUserTool));
+  ASSERT_NE(tools.CreateNewTool(), nullptr);
+  CDovoToolbarButton& notes = add(kTool, -1, L"&Notes");
+  chevron();
+  hide({&notes});
+  const struct {
+    const char* name;
+    BOOL toolStarts;
+    std::vector<WPARAM> commandsTold;
+  } cases[] = {
+      {"the tool starts", TRUE, {}},
+      {"the tool fails: the owner hears the command", FALSE, {kTool}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    m_owner.clear();
+    ChevronUserTool::s_runs = 0;
+    ChevronUserTool::s_starts = test.toolStarts;
+    ASSERT_NE(open(), nullptr);
+    choose(0);
+    EXPECT_EQ(ChevronUserTool::s_runs, 1);
+    EXPECT_EQ(commandsTold(), test.commandsTold);
+  }
+}
+
+TEST_F(CustomizeButtonTest, AChevronOnABarInARebarSaysSo) {
+  CDovoReBar rebar;
+  ASSERT_TRUE(
+      rebar.Create(CWnd::FromHandle(m_owner.handle()), RBS_BANDBORDERS, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE900));
+  m_bar.DestroyWindow();
+  create(&rebar, CRect(0, 0, 200, 26));
+  CCustomizeButton& button = chevron();
+  button.OnChangeParentWnd(&m_bar);
+  EXPECT_TRUE(button.m_bOnRebar);
+  m_bar.DestroyWindow();
+  rebar.DestroyWindow();
 }
 
 // A command forbidden after its button was made gets no item: the items
