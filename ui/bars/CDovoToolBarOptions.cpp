@@ -22,7 +22,7 @@ void CDovoToolBar::EnableCustomizeButton(BOOL bEnable, UINT uiCustomizeCmd, cons
   if (bEnable) {
     if (m_customizeButton != nullptr) {
       m_customizeButton->m_uiCustomizeCmdId = uiCustomizeCmd;
-      m_customizeButton->m_strText = strCustomizeText;
+      m_customizeButton->m_strCustomizeText = strCustomizeText;
     } else {
       const int index = InsertButtonCopy(CCustomizeButton(uiCustomizeCmd, strCustomizeText));
       if (index < 0) return;

@@ -7,6 +7,7 @@
 #include "ui/menus/CDovoCustomizeMenuButton.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
+#include "ui/menus/DovoChevronHiddenButton.h"
 #include "ui/menus/DovoMenuSound.h"
 
 namespace {
@@ -81,7 +82,7 @@ void CDovoPopupMenuBar::InvokeMenuCommand(UINT uiCmdId, const CDovoToolbarButton
   if (uiCmdId != 0) {
     SetInCommand(TRUE);
     PlayMenuSound(kMenuSoundCommand);
-    PostMenuCommand(uiCmdId);
+    if (!DovoInvokeChevronHiddenButton(*this, pMenuItem)) PostMenuCommand(uiCmdId);
   }
   g_nLastCommandIndex = pMenuItem != nullptr ? ButtonToIndex(pMenuItem) : -1;
 

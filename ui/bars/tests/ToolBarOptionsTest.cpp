@@ -49,7 +49,7 @@ TEST_F(ToolBarOptionsTest, EnablingTheChevronTwiceRenamesTheOneChevron) {
   ASSERT_NE(m_bar.GetCustomizeButton(), nullptr);
   EXPECT_EQ(m_bar.GetCustomizeButton(), m_bar.GetButton(2));
   EXPECT_EQ(m_bar.GetCustomizeButton()->m_uiCustomizeCmdId, 501u);
-  EXPECT_EQ(m_bar.GetCustomizeButton()->m_strText, CString(L"More buttons"));
+  EXPECT_EQ(m_bar.GetCustomizeButton()->m_strCustomizeText, CString(L"More buttons"));
   EXPECT_TRUE(m_bar.m_customizeOptions.quickCustomize);
   EXPECT_EQ(m_bar.InsertButtonCopy(CDovoToolbarButton(12, 2)), 2) << "buttons go before the chevron";
   EXPECT_EQ(m_bar.Commands(), (Commands{10, 11, 12, -1}));

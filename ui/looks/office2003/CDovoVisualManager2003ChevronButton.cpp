@@ -4,10 +4,11 @@
 
 namespace {
 
-// The chevron of a docked toolbar, outside a rebar: the look draws it whole.
+// The chevron of a docked toolbar, outside a rebar, that lets the look
+// draw it whole.
 CCustomizeButton* DockedChevron(CDovoToolbarButton* pButton) {
   auto* chevron = dynamic_cast<CCustomizeButton*>(pButton);
-  return chevron != nullptr && !chevron->m_bOnRebar ? chevron : nullptr;
+  return chevron != nullptr && chevron->m_bExtendedLook && !chevron->m_bOnRebar ? chevron : nullptr;
 }
 
 }  // namespace

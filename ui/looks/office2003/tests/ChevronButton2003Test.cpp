@@ -93,7 +93,7 @@ TEST_F(ChevronButton2003Test, ADockedChevronHasNoBorder) {
   }
 }
 
-// A chevron in a rebar, at 256 colours, and any other button: filled and
+// A chevron in a rebar or kept from the look's own chevron, at 256 colours, and any other button: filled and
 // framed as the Office XP look does it, glyphs left to the button. A chevron
 // without its toolbar or the toolbar's window has no orientation: the Office
 // XP fill, and no border as for every chevron outside a rebar.
@@ -102,6 +102,9 @@ TEST_F(ChevronButton2003Test, OtherButtonsAndTheFallbackAreTheOfficeXPLooks) {
   CCustomizeButton onRebar;
   onRebar.m_pWndParent = &m_bar;
   onRebar.m_bOnRebar = TRUE;
+  CCustomizeButton plainLook;
+  plainLook.m_pWndParent = &m_bar;
+  plainLook.m_bExtendedLook = FALSE;
   CCustomizeButton withoutBar;
   CDovoToolBar unmade;
   CCustomizeButton onUnmadeBar;
@@ -114,6 +117,7 @@ TEST_F(ChevronButton2003Test, OtherButtonsAndTheFallbackAreTheOfficeXPLooks) {
     bool fallback;
     bool border;
   } cases[] = {{"in a rebar", &onRebar, false, true},
+               {"not to be drawn reaching past the bar", &plainLook, false, true},
                {"without a toolbar", &withoutBar, false, false},
                {"on a toolbar without a window", &onUnmadeBar, false, false},
                {"a plain button", &plain, false, true},
