@@ -13,6 +13,7 @@
 #include "ui/bars/CCustomizeButton.h"
 #include "ui/bars/CDovoReBar.h"
 #include "ui/bars/CDovoToolbarComboBoxButton.h"
+#include "ui/bars/tests/RecordingUserTool.h"
 #include "ui/bars/tests/ToolBarTestSupport.h"
 #include "ui/bars/tests/ToolBarTesting.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
@@ -20,24 +21,7 @@
 #include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
-#include "ui/menus/CDovoUserTool.h"
 #include "ui/menus/DovoMenuSound.h"
-
-// A user tool that notes that it ran instead of starting a program, and
-// answers as a tool whose program did or did not start.
-class ChevronUserTool : public CDovoUserTool {
-  DECLARE_DYNCREATE(ChevronUserTool)
-
- public:
-  BOOL Invoke() override {
-    ++s_runs;
-    return s_starts;
-  }
-  static inline int s_runs = 0;
-  static inline BOOL s_starts = TRUE;
-};
-
-IMPLEMENT_DYNCREATE(ChevronUserTool, CDovoUserTool)
 
 namespace {
 
@@ -313,7 +297,7 @@ TEST_F(CustomizeButtonTest, TheBarMaySendAHiddenButtonsCommandItself) {
 
 TEST_F(CustomizeButtonTest, AHiddenUserToolRunsAsATool) {
   constexpr UINT kTool = 34000;
-  CDovoUserToolsManager tools(33999, kTool, 34009, RUNTIME_CLASS(ChevronUserTool));
+  CDovoUserToolsManager tools(33999, kTool, 34009, RUNTIME_CLASS(RecordingUserTool));
   ASSERT_NE(tools.CreateNewTool(), nullptr);
   CDovoToolbarButton& notes = add(kTool, -1, L"&Notes");
   chevron();
@@ -329,11 +313,11 @@ TEST_F(CustomizeButtonTest, AHiddenUserToolRunsAsATool) {
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
     m_owner.clear();
-    ChevronUserTool::s_runs = 0;
-    ChevronUserTool::s_starts = test.toolStarts;
+    RecordingUserTool::s_runs = 0;
+    RecordingUserTool::s_starts = test.toolStarts;
     ASSERT_NE(open(), nullptr);
     choose(0);
-    EXPECT_EQ(ChevronUserTool::s_runs, 1);
+    EXPECT_EQ(RecordingUserTool::s_runs, 1);
     EXPECT_EQ(commandsTold(), test.commandsTold);
   }
 }

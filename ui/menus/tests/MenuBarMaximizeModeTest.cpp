@@ -13,24 +13,10 @@
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoToolbarMenuButtonsButton.h"
 #include "ui/menus/CDovoToolbarSystemMenuButton.h"
+#include "ui/menus/tests/NotingMdiChild.h"
 #include "ui/menus/tests/MenuBarTestSupport.h"
 
 namespace {
-
-// An MDI child that notes the system commands it is given.
-class NotingChild : public CMDIChildWnd {
- public:
-  explicit NotingChild(std::vector<UINT>& heard) : m_heard(heard) {}
-
- protected:
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_SYSCOMMAND) m_heard.push_back(static_cast<UINT>(wParam & 0xFFF0));
-    return CMDIChildWnd::WindowProc(message, wParam, lParam);
-  }
-
- private:
-  std::vector<UINT>& m_heard;
-};
 
 // An MDI frame with a menu bar; its children share one document menu, which
 // the frame hands the bar as each becomes active, as the frame does.

@@ -1,0 +1,3 @@
+#include "ui/bars/tests/RecordingUserTool.h"
+
+IMPLEMENT_DYNCREATE(RecordingUserTool, CDovoUserTool)
