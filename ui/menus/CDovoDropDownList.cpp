@@ -33,7 +33,7 @@ int CDovoDropDownList::SetCurSel(int nIndex) {
 }
 
 void CDovoDropDownList::GetText(int nIndex, CString& strText) const {
-  strText = nIndex >= 0 && nIndex < GetCount() ? m_items[static_cast<size_t>(nIndex)] : CString();
+  if (nIndex >= 0 && nIndex < GetCount()) strText = m_items[static_cast<size_t>(nIndex)];
 }
 
 BOOL CDovoDropDownList::Track(CPoint point, CWnd* pWndOwner) {

@@ -68,8 +68,11 @@ TEST_F(DropDownListTest, ItemsAreKeptInOrderWithTheirCommandIds) {
   CString text;
   m_list.GetText(3, text);
   EXPECT_EQ(std::wstring(text.GetString()), L"Archive");
+  // No item there: the string keeps what it held.
   m_list.GetText(5, text);
-  EXPECT_TRUE(text.IsEmpty());
+  EXPECT_EQ(std::wstring(text.GetString()), L"Archive");
+  m_list.GetText(-1, text);
+  EXPECT_EQ(std::wstring(text.GetString()), L"Archive");
   EXPECT_EQ(CDovoDropDownList::GetItemCommand(0), static_cast<UINT>(-200));
   EXPECT_EQ(CDovoDropDownList::GetItemCommand(3), static_cast<UINT>(-203));
   EXPECT_EQ(CDovoDropDownList::GetItemIndex(static_cast<UINT>(-203)), 3);
