@@ -12,4 +12,8 @@ class CDovoMDIChildWnd : public CMDIChildWnd {
     (void)strText;
     return FALSE;
   }
+
+ protected:
+  afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+  DECLARE_MESSAGE_MAP()
 };

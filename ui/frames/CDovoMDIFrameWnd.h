@@ -50,6 +50,10 @@ class CDovoMDIFrameWnd : public CMDIFrameWnd {
     return TRUE;
   }
 
+  // With a menu bar the menu of the active child, or the frame's own, goes
+  // to the bar; the window keeps no menu.
+  void OnUpdateFrameMenu(HMENU hMenuAlt) override;
+
   CDovoFrameImpl m_Impl;
   // Docks the frame's bars.
   CDovoDockManager m_dockManager;

@@ -50,7 +50,8 @@ class CDovoMenuBar : public CDovoToolBar {
   HMENU GetDefaultMenu() const { return m_hDefaultMenu; }
 
   // The MDI child's buttons: the system menu first, the window buttons last.
-  void SetMaximizeMode(BOOL bMax, CWnd* pWnd = nullptr, BOOL bRecalcLayout = TRUE);
+  // Virtual so that the frames, built below the menus, can call it.
+  virtual void SetMaximizeMode(BOOL bMax, CWnd* pWnd = nullptr, BOOL bRecalcLayout = TRUE);
   void RestoreMaximizeMode(BOOL bRecalcLayout);
   BOOL IsMaximizeMode() const { return m_bMaximizeMode; }
   // The item at the menu position, not counting the system-menu button.
