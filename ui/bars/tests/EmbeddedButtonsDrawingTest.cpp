@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "testing/win32/win32/MessagePump.h"
@@ -103,6 +104,19 @@ class EmbeddedButtonsDrawingTest : public embeddedtest::EmbeddedButtonTest {
       button->OnMove();
     }
   }
+  // A combo and a "Go to" edit box, each with its label below it.
+  std::pair<SwatchComboButton*, CDovoToolbarEditBoxButton*> placeLabelledPair(DWORD comboStyle, LPCTSTR comboLabel) {
+    auto combo = std::make_unique<SwatchComboButton>(comboStyle);
+    combo->m_bTextBelow = TRUE;
+    combo->m_strText = comboLabel;
+    SwatchComboButton& placedCombo = place(std::move(combo), 120);
+    auto edit = std::make_unique<CDovoToolbarEditBoxButton>();
+    edit->m_nID = kGoTo;
+    edit->m_bTextBelow = TRUE;
+    edit->m_strText = L"Go to";
+    edit->OnSize(90);
+    return {&placedCombo, &place(std::move(edit), 90)};
+  }
   wintest::MemoryCanvas paintBar() {
     m_bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     wintest::pumpPendingMessages();
@@ -188,16 +202,9 @@ TEST_F(EmbeddedButtonsDrawingTest, AFlatControlIsRedrawnHighlightedAtOnceWhileTh
 }
 
 TEST_F(EmbeddedButtonsDrawingTest, ALabelBelowAControlIsHighlightedWhileTheControlIsHot) {
-  auto folders = std::make_unique<SwatchComboButton>(CBS_DROPDOWN);
-  folders->m_bTextBelow = TRUE;
-  folders->m_strText = L"Folder";
-  auto& combo = place(std::move(folders), 120);
-  auto page = std::make_unique<CDovoToolbarEditBoxButton>();
-  page->m_nID = kGoTo;
-  page->m_bTextBelow = TRUE;
-  page->m_strText = L"Go to";
-  page->OnSize(90);
-  CDovoToolbarEditBoxButton& edit = place(std::move(page), 90);
+  auto [comboButton, editButton] = placeLabelledPair(CBS_DROPDOWN, L"Folder");
+  SwatchComboButton& combo = *comboButton;
+  CDovoToolbarEditBoxButton& edit = *editButton;
   m_bar.SetWindowPos(nullptr, 0, 0, 300, 50, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   layOut({&combo, &edit});
   const struct {
@@ -255,17 +262,10 @@ TEST_F(EmbeddedButtonsDrawingTest, CustomizeListRowsShowAControlSampleAtTheirRig
 }
 
 TEST_F(EmbeddedButtonsDrawingTest, LabelsBelowTheControlsForAPersonToLookAt) {
-  auto colours = std::make_unique<SwatchComboButton>(kOwnerDrawnList);
-  colours->m_bTextBelow = TRUE;
-  colours->m_strText = L"Colour";
-  auto& combo = place(std::move(colours), 120);
-  auto page = std::make_unique<CDovoToolbarEditBoxButton>();
-  page->m_nID = kGoTo;
-  page->m_bTextBelow = TRUE;
-  page->m_strText = L"Go to";
-  page->OnSize(90);
-  page->SetContents(L"page 12");
-  CDovoToolbarEditBoxButton& edit = place(std::move(page), 90);
+  auto [comboButton, editButton] = placeLabelledPair(kOwnerDrawnList, L"Colour");
+  SwatchComboButton& combo = *comboButton;
+  CDovoToolbarEditBoxButton& edit = *editButton;
+  edit.SetContents(L"page 12");
   m_bar.SetWindowPos(nullptr, 0, 0, 300, 50, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   layOut({&combo, &edit});
   const wintest::MemoryCanvas canvas = paintBar();
