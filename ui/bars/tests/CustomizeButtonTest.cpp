@@ -22,6 +22,7 @@
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
 #include "ui/menus/DovoMenuSound.h"
+#include "ui/menus/tests/SilentMenuSounds.h"
 
 namespace {
 
@@ -36,8 +37,6 @@ constexpr UINT kOpen = 301;
 constexpr UINT kSaveAs = 302;
 constexpr UINT kPrint = 303;
 constexpr UINT kFind = 304;
-
-BOOL WINAPI Silent(LPCWSTR /*sound*/, HMODULE /*module*/, DWORD /*flags*/) { return TRUE; }
 
 // A button that notes its releases and may handle them itself.
 class ReleaseRecordingButton : public CDovoToolbarButton {
@@ -66,10 +65,7 @@ class SelfSendingToolBar : public TestToolBar {
 // ending with a chevron; the tests say which buttons are behind it.
 class CustomizeButtonTest : public testing::Test {
  protected:
-  void SetUp() override {
-    m_previousPlayer = DovoSetMenuSoundPlayer(&Silent);
-    create(CWnd::FromHandle(m_owner.handle()), CRect(0, 0, 300, 30));
-  }
+  void SetUp() override { create(CWnd::FromHandle(m_owner.handle()), CRect(0, 0, 300, 30)); }
   void TearDown() override {
     closeMenu();
     CDovoToolBar::m_bCustomizeMode = FALSE;
@@ -77,7 +73,6 @@ class CustomizeButtonTest : public testing::Test {
     if (m_bar.GetSafeHwnd() != nullptr) m_bar.DestroyWindow();
     CDovoPopupMenu::SetActiveMenu(nullptr);
     StopMenuSoundThread();
-    DovoSetMenuSoundPlayer(m_previousPlayer);
   }
 
   void create(CWnd* parent, CRect rect) {
@@ -150,7 +145,7 @@ class CustomizeButtonTest : public testing::Test {
   SelfSendingToolBar m_bar;
   CDovoPopupMenu* m_menu = nullptr;
   HWND m_menuWindow = nullptr;
-  DovoMenuSoundPlayer m_previousPlayer = nullptr;
+  SilentMenuSounds m_silentSounds;
 };
 
 TEST_F(CustomizeButtonTest, TheChevronIsAsLargeAsItsGlyphsAcrossTheBar) {

@@ -15,6 +15,7 @@
 #include "ui/bars/tests/ToolBarTestSupport.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/menus/DovoMenuSound.h"
+#include "ui/menus/tests/SilentMenuSounds.h"
 
 namespace {
 
@@ -24,8 +25,6 @@ using wintest::InputSeam;
 constexpr UINT kSmallToolBar = 129;
 constexpr UINT kSmallImages = 201;
 constexpr UINT kHoldTimer = CDovoDropDownToolbarButton::kHoldTimerId;
-
-BOOL WINAPI Silent(LPCWSTR /*sound*/, HMODULE /*module*/, DWORD /*flags*/) { return TRUE; }
 
 // A bar holding a drop-down button for a second toolbar of two commands;
 // the popup plays no sound, and the cursor and the timers are the test's.
@@ -47,7 +46,6 @@ class DropDownToolbarButtonTest : public bartest::OwnedToolBarTest {
     m_source.DestroyWindow();
     OwnedToolBarTest::TearDown();
     StopMenuSoundThread();
-    DovoSetMenuSoundPlayer(m_previousPlayer);
   }
 
   CDovoDropDownToolbarButton& addDropDown(UINT id) {
@@ -93,7 +91,7 @@ class DropDownToolbarButtonTest : public bartest::OwnedToolBarTest {
   }
 
   InputSeam m_seam;
-  const DovoMenuSoundPlayer m_previousPlayer = DovoSetMenuSoundPlayer(&Silent);
+  SilentMenuSounds m_silentSounds;
   CDovoDropDownToolBar m_source;
   std::unique_ptr<CDovoDropDownToolbarButton> m_heldButton;
 };

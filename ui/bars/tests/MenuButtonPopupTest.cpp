@@ -10,6 +10,7 @@
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
 #include "ui/menus/DovoMenuSound.h"
+#include "ui/menus/tests/SilentMenuSounds.h"
 
 namespace {
 
@@ -50,16 +51,13 @@ void AddItem(CDovoToolbarMenuButton& button, UINT id, LPCTSTR text) {
   button.m_subButtons.AddTail(item);
 }
 
-BOOL WINAPI Silent(LPCWSTR /*sound*/, HMODULE /*module*/, DWORD /*flags*/) { return TRUE; }
-
 // Popups play no sound; the cursor and the timers are the test's.
 class MenuSession {
  public:
-  MenuSession() : m_previousPlayer(DovoSetMenuSoundPlayer(&Silent)) {}
+  MenuSession() = default;
   ~MenuSession() {
     CDovoPopupMenu::SetActiveMenu(nullptr);
     StopMenuSoundThread();
-    DovoSetMenuSoundPlayer(m_previousPlayer);
   }
   MenuSession(const MenuSession&) = delete;
   MenuSession& operator=(const MenuSession&) = delete;
@@ -67,7 +65,7 @@ class MenuSession {
   InputSeam m_seam;
 
  private:
-  const DovoMenuSoundPlayer m_previousPlayer;
+  SilentMenuSounds m_silentSounds;
 };
 
 class SplitMenuButtonTest : public bartest::OwnedToolBarTest {

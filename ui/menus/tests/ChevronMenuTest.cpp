@@ -13,6 +13,7 @@
 #include "ui/menus/DovoMenuSound.h"
 #include "ui/menus/DovoPersonalizedMenus.h"
 #include "ui/menus/tests/PopupMenuTestSupport.h"
+#include "ui/menus/tests/SilentMenuSounds.h"
 
 namespace {
 
@@ -25,8 +26,6 @@ constexpr UINT kSave = 32865;
 // Not in any menu: the uses of every other command.
 constexpr UINT kOther = 32870;
 constexpr UINT kSubMenu = static_cast<UINT>(-1);
-
-BOOL WINAPI Silent(LPCWSTR /*sound*/, HMODULE /*module*/, DWORD /*flags*/) { return TRUE; }
 
 void Use(UINT command, int times) {
   for (int i = 0; i < times; ++i) CDovoToolBar::AddCommandUsage(command);
@@ -52,7 +51,6 @@ CDovoToolbarMenuButton* MenuItem(UINT id, LPCTSTR text) { return new CDovoToolba
 class ChevronMenuTest : public testing::Test {
  protected:
   void SetUp() override {
-    m_previousPlayer = DovoSetMenuSoundPlayer(&Silent);
     DovoResetPersonalizedMenus();
     CDovoToolBar::AddBasicCommand(kClose);
     Use(kOpen, 6);
@@ -73,7 +71,6 @@ class ChevronMenuTest : public testing::Test {
     DovoResetPersonalizedMenus();
     DovoResetPopupMenuBarGlobals();
     StopMenuSoundThread();
-    DovoSetMenuSoundPlayer(m_previousPlayer);
   }
 
   // The bar's buttons in order become the buttons behind the chevron.
@@ -103,7 +100,7 @@ class ChevronMenuTest : public testing::Test {
   TestOwnerWindow m_owner;
   CDovoToolBar m_bar;
   CCustomizeButton* m_chevron = nullptr;
-  DovoMenuSoundPlayer m_previousPlayer = nullptr;
+  SilentMenuSounds m_silentSounds;
 };
 
 // The access key of an item of the chevron's menu reaches the hidden button

@@ -18,6 +18,7 @@
 #include "ui/menus/DovoPersonalizedMenus.h"
 #include "ui/menus/tests/PopupMenuBarTestSupport.h"
 #include "ui/menus/tests/PopupMenuTestSupport.h"
+#include "ui/menus/tests/SilentMenuSounds.h"
 
 namespace {
 
@@ -32,8 +33,6 @@ constexpr UINT kClose = 32864;
 constexpr UINT kOther = 32865;
 // How the item list below writes the show-all item.
 const std::wstring kShowAll = L"(show all)";
-
-BOOL WINAPI Silent(LPCWSTR /*sound*/, HMODULE /*module*/, DWORD /*flags*/) { return TRUE; }
 
 void Use(UINT command, int times) {
   for (int i = 0; i < times; ++i) CDovoToolBar::AddCommandUsage(command);
@@ -64,7 +63,6 @@ int ShowAllIndex(const CDovoPopupMenuBar& bar) {
 class PersonalizedPopupMenuTest : public testing::Test {
  protected:
   void SetUp() override {
-    m_previousPlayer = DovoSetMenuSoundPlayer(&Silent);
     DovoResetPersonalizedMenus();
     CDovoToolBar::m_bCustomizeMode = FALSE;
     g_nMenuShowDelay = 800;
@@ -79,7 +77,6 @@ class PersonalizedPopupMenuTest : public testing::Test {
     CDovoToolBar::m_unpermittedCommands.RemoveAll();
     CDovoToolBar::m_bCustomizeMode = FALSE;
     DovoResetPopupMenuBarGlobals();
-    DovoSetMenuSoundPlayer(m_previousPlayer);
   }
 
   // Opens the menu from the button, or as a context menu; the menu of
@@ -139,7 +136,7 @@ class PersonalizedPopupMenuTest : public testing::Test {
   CDovoToolbarMenuButton m_button;
   CDovoPopupMenu* m_popup = nullptr;
   HWND m_window = nullptr;
-  DovoMenuSoundPlayer m_previousPlayer = nullptr;
+  SilentMenuSounds m_silentSounds;
 };
 
 TEST_F(PersonalizedPopupMenuTest, AMenuShowsTheCommandsTheUsageCountsCallFrequent) {

@@ -6,6 +6,7 @@
 #include "testing/win32/win32/TestOwnerWindow.h"
 #include "ui/menus/DovoMenuSound.h"
 #include "ui/menus/tests/PopupMenuBarTestSupport.h"
+#include "ui/menus/tests/SilentMenuSounds.h"
 
 namespace {
 
@@ -17,14 +18,11 @@ constexpr UINT kNew = 0xE100;
 constexpr UINT kClose = 0xF060;
 constexpr UINT kInert = static_cast<UINT>(-2);
 
-BOOL WINAPI Silent(LPCWSTR /*sound*/, HMODULE /*module*/, DWORD /*flags*/) { return TRUE; }
-
 // A menu of New, a grey Save, Close and an inert label whose bar's owner
 // records what it is told.
 class PopupMenuBarCommandTest : public testing::Test {
  protected:
   void SetUp() override {
-    m_previousPlayer = DovoSetMenuSoundPlayer(&Silent);
     m_menu = BuildMenu({{L"&New", kNew, MF_STRING},
                         {L"&Save", 0xE103, MF_STRING | MF_GRAYED},
                         {L"&Close", kClose, MF_STRING},
@@ -39,14 +37,13 @@ class PopupMenuBarCommandTest : public testing::Test {
     delete m_popup;
     wintest::pumpPendingMessages();
     ::DestroyMenu(m_menu);
-    DovoSetMenuSoundPlayer(m_previousPlayer);
   }
   CDovoPopupMenuBar& bar() { return m_popup->bar(); }
 
   TestOwnerWindow m_owner;
   HMENU m_menu = nullptr;
   ShownPopup* m_popup = nullptr;
-  DovoMenuSoundPlayer m_previousPlayer = nullptr;
+  SilentMenuSounds m_silentSounds;
 };
 
 TEST_F(PopupMenuBarCommandTest, SystemCommandsTravelAsSystemCommands) {

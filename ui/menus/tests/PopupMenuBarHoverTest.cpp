@@ -12,6 +12,7 @@
 #include "testing/win32/win32/UserRegistryOverride.h"
 #include "ui/menus/DovoMenuSound.h"
 #include "ui/menus/tests/PopupMenuBarTestSupport.h"
+#include "ui/menus/tests/SilentMenuSounds.h"
 
 namespace {
 
@@ -25,8 +26,6 @@ std::vector<BYTE> RegistryText(const std::wstring& text) {
   return std::vector<BYTE>(bytes, bytes + (text.size() + 1) * sizeof(wchar_t));
 }
 
-BOOL WINAPI Silent(LPCWSTR /*sound*/, HMODULE /*module*/, DWORD /*flags*/) { return TRUE; }
-
 // The user's "MenuShowDelay" is the test's, read afresh by the next bar;
 // the cursor and the timers are the test's too.
 class PopupMenuBarHoverTest : public testing::Test {
@@ -36,10 +35,7 @@ class PopupMenuBarHoverTest : public testing::Test {
     ASSERT_TRUE(m_override.active());
     DovoResetPopupMenuBarGlobals();
   }
-  void TearDown() override {
-    DovoSetMenuSoundPlayer(m_previousPlayer);
-    DovoResetPopupMenuBarGlobals();
-  }
+  void TearDown() override { DovoResetPopupMenuBarGlobals(); }
   void setMenuShowDelay(const wchar_t* text) {
     if (text != nullptr)
       ASSERT_TRUE(wintest::writeUserValue(kDesktopKey, L"MenuShowDelay", REG_SZ, RegistryText(text)));
@@ -48,7 +44,7 @@ class PopupMenuBarHoverTest : public testing::Test {
   wintest::InputSeam m_seam;
   wintest::RegistrySandbox m_sandbox;
   wintest::UserRegistryOverride m_override{m_sandbox};
-  DovoMenuSoundPlayer m_previousPlayer = DovoSetMenuSoundPlayer(&Silent);
+  SilentMenuSounds m_silentSounds;
 };
 
 TEST_F(PopupMenuBarHoverTest, TheDelayIsTheUsersSettingWithinLimits) {

@@ -5,6 +5,7 @@
 #include "testing/win32/win32/TestOwnerWindow.h"
 #include "ui/menus/DovoMenuSound.h"
 #include "ui/menus/tests/PopupMenuBarTestSupport.h"
+#include "ui/menus/tests/SilentMenuSounds.h"
 
 namespace {
 
@@ -14,14 +15,11 @@ using wintest::TestOwnerWindow;
 
 constexpr UINT kInert = static_cast<UINT>(-2);
 
-BOOL WINAPI Silent(LPCWSTR /*sound*/, HMODULE /*module*/, DWORD /*flags*/) { return TRUE; }
-
 // An inert label, Open, a separator, Save, a grey Print and Close, in a bar
 // whose owner records what it is told.
 class PopupMenuBarKeysTest : public testing::Test {
  protected:
   void SetUp() override {
-    m_previousPlayer = DovoSetMenuSoundPlayer(&Silent);
     m_menu = BuildMenu({{L"Label", kInert, MF_STRING},
                         {L"&Open", 101, MF_STRING},
                         {nullptr, 0, MF_SEPARATOR},
@@ -34,14 +32,13 @@ class PopupMenuBarKeysTest : public testing::Test {
   void TearDown() override {
     wintest::pumpPendingMessages();
     ::DestroyMenu(m_menu);
-    DovoSetMenuSoundPlayer(m_previousPlayer);
   }
   CDovoPopupMenuBar& bar() { return m_popup.bar(); }
 
   TestOwnerWindow m_owner;
   HMENU m_menu = nullptr;
   ShownPopup m_popup;
-  DovoMenuSoundPlayer m_previousPlayer = nullptr;
+  SilentMenuSounds m_silentSounds;
 };
 
 TEST_F(PopupMenuBarKeysTest, ArrowsSkipSeparatorsAndInertItemsAndWrapOutsideListMode) {

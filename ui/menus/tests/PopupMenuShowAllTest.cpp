@@ -8,6 +8,7 @@
 #include "ui/menus/DovoMenuSound.h"
 #include "ui/menus/DovoPersonalizedMenus.h"
 #include "ui/menus/tests/PopupMenuTestSupport.h"
+#include "ui/menus/tests/SilentMenuSounds.h"
 
 namespace {
 
@@ -16,8 +17,6 @@ constexpr UINT kFirstCommand = 1000;
 // Not in the menu: personalized menus hide nothing without a basic command.
 constexpr UINT kBasic = 999;
 const int kVisibleRows = 5;
-
-BOOL WINAPI Silent(LPCWSTR /*sound*/, HMODULE /*module*/, DWORD /*flags*/) { return TRUE; }
 
 // A menu whose saved shadow strips the test can measure.
 class ShadowedMenu : public CDovoPopupMenu {
@@ -40,7 +39,6 @@ class ShadowedMenu : public CDovoPopupMenu {
 class PopupMenuShowAllTest : public testing::Test {
  protected:
   void SetUp() override {
-    m_previousPlayer = DovoSetMenuSoundPlayer(&Silent);
     DovoResetPersonalizedMenus();
     CDovoToolBar::AddBasicCommand(kBasic);
     for (UINT command = kFirstCommand; command < kFirstCommand + kCommands; command += 2) {
@@ -52,7 +50,6 @@ class PopupMenuShowAllTest : public testing::Test {
     wintest::pumpPendingMessages();
     DovoResetPersonalizedMenus();
     DovoResetPopupMenuBarGlobals();
-    DovoSetMenuSoundPlayer(m_previousPlayer);
   }
 
   // Opens the menu from the button at (60, 60) on the screen, over the
@@ -82,7 +79,7 @@ class PopupMenuShowAllTest : public testing::Test {
   CDovoToolbarMenuButton m_button;
   ShadowedMenu* m_menu = nullptr;
   HWND m_window = nullptr;
-  DovoMenuSoundPlayer m_previousPlayer = nullptr;
+  SilentMenuSounds m_silentSounds;
 };
 
 // Cut to five rows before and after, the window keeps its size: nothing
