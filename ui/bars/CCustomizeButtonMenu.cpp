@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "ui/bars/CCustomizeButton.h"
-#include "ui/bars/CDovoDockBar.h"
+#include "ui/docking/CDovoDockBar.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/CDovoToolbarComboBoxButton.h"
 #include "ui/menus/CDovoPopupMenu.h"

@@ -1,7 +1,7 @@
 #include <afxpriv.h>
 
 #include "ui/bars/CDovoBaseControlBar.h"
-#include "ui/bars/CDovoDockBar.h"
+#include "ui/docking/CDovoDockBar.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 

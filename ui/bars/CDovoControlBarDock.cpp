@@ -1,5 +1,5 @@
 #include "ui/bars/CDovoControlBar.h"
-#include "ui/bars/CDovoDockBar.h"
+#include "ui/docking/CDovoDockBar.h"
 #include "ui/bars/CDovoTabbedToolbar.h"
 #include "ui/docking/CDovoBaseTabbedBar.h"
 #include "ui/docking/CDovoDockManager.h"

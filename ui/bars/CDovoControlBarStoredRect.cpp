@@ -1,5 +1,5 @@
 #include "ui/bars/CDovoControlBar.h"
-#include "ui/bars/CDovoDockBar.h"
+#include "ui/docking/CDovoDockBar.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
 void CDovoControlBar::UpdateStoredRect() {

@@ -4,7 +4,7 @@
 
 #include "ui/bars/CDovoBaseToolBar.h"
 #include "ui/bars/CDovoControlBarImpl.h"
-#include "ui/bars/CDovoDockBar.h"
+#include "ui/docking/CDovoDockBar.h"
 #include "ui/controls/CDovoTooltipManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoToolBarImages.h"

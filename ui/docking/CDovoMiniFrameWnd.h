@@ -4,7 +4,7 @@
 
 #include "ui/bars/CDovoBaseControlBar.h"
 #include "ui/bars/CDovoControlBar.h"
-#include "ui/bars/CDovoDockBar.h"
+#include "ui/docking/CDovoDockBar.h"
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 

@@ -7,7 +7,7 @@
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoBaseControlBar.h"
-#include "ui/bars/CDovoDockBar.h"
+#include "ui/docking/CDovoDockBar.h"
 #include "ui/docking/CDovoDockBarRow.h"
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoTabbedControlBar.h"

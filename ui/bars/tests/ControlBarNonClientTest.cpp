@@ -10,7 +10,7 @@
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoControlBar.h"
 #include "ui/bars/CDovoControlBarImpl.h"
-#include "ui/bars/CDovoDockBar.h"
+#include "ui/docking/CDovoDockBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "testing/win32/win32/SystemRegistryTool.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoControlBar.h"
-#include "ui/bars/CDovoDockBar.h"
+#include "ui/docking/CDovoDockBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/foundation/CDovoRegistry.h"
 #include "ui/foundation/CDovoRegistryHolder.h"

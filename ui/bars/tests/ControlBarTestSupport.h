@@ -6,7 +6,7 @@
 
 #include "testing/win32/win32/InputSeam.h"
 #include "ui/bars/CDovoControlBar.h"
-#include "ui/bars/CDovoDockBar.h"
+#include "ui/docking/CDovoDockBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/frames/CDovoFrameWnd.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "ui/bars/COldToolCmdUI.h"
-#include "ui/bars/CDovoDockBar.h"
+#include "ui/docking/CDovoDockBar.h"
 #include "ui/bars/CDovoReBar.h"
 #include "ui/bars/tests/ToolBarTestSupport.h"
 #include "ui/frames/CDovoTabWnd.h"

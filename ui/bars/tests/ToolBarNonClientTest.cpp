@@ -7,7 +7,7 @@
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/TestWindow.h"
-#include "ui/bars/CDovoDockBar.h"
+#include "ui/docking/CDovoDockBar.h"
 #include "ui/bars/tests/ToolBarTesting.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <vssym32.h>
 
 #include "ui/bars/CDovoBaseControlBar.h"
-#include "ui/bars/CDovoDockBar.h"
+#include "ui/docking/CDovoDockBar.h"
 #include "ui/controls/CDovoButton.h"
 #include "ui/foundation/CDovoControlRenderer.h"
 #include "ui/foundation/CDovoGlobalData.h"

@@ -1,5 +1,5 @@
 #include "ui/bars/CDovoCaptionBar.h"
-#include "ui/bars/CDovoDockBar.h"
+#include "ui/docking/CDovoDockBar.h"
 #include "ui/bars/CDovoDropDownToolBar.h"
 #include "ui/bars/CDovoReBar.h"
 #include "ui/bars/CDovoStatusBar.h"

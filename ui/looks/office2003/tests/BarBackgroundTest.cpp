@@ -5,7 +5,7 @@
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoCaptionBar.h"
 #include "ui/bars/CCustomizeButton.h"
-#include "ui/bars/CDovoDockBar.h"
+#include "ui/docking/CDovoDockBar.h"
 #include "ui/bars/CDovoDropDownToolBar.h"
 #include "ui/bars/CDovoReBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"

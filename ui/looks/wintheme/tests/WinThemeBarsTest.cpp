@@ -3,7 +3,7 @@
 #include <vssym32.h>
 
 #include "ui/bars/CDovoCaptionBar.h"
-#include "ui/bars/CDovoDockBar.h"
+#include "ui/docking/CDovoDockBar.h"
 #include "ui/bars/CDovoStatusBar.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/docking/CDovoDockingControlBar.h"

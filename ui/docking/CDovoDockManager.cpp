@@ -1,6 +1,6 @@
 #include "ui/docking/CDovoDockManager.h"
 
-#include "ui/bars/CDovoDockBar.h"
+#include "ui/docking/CDovoDockBar.h"
 
 namespace {
 
