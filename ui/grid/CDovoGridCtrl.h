@@ -253,6 +253,10 @@ class CDovoGridCtrl : public CDovoWnd {
   // Tells accessibility clients that the focus moved to the row's cell.
   using CDovoWnd::NotifyAccessibleFocus;
   virtual void NotifyAccessibleFocus(CDovoGridRow* row, CDovoGridItem* item);
+  // The owner hears that an item's in-place editor is about to open
+  // (sent) and that it has gone (posted), with m_EditNotifyInfo.
+  void NotifyBeginInplaceEdit(CDovoGridItem* item);
+  void NotifyEndInplaceEdit(CDovoGridItem* item);
 
  protected:
   afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);

@@ -10,7 +10,7 @@
 #include "ui/grid/CDovoGridRow.h"
 #include "ui/grid/GridItemFlags.h"
 
-IMPLEMENT_SERIAL(CDovoGridItem, CObject, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CDovoGridItem, CDovoBaseAccessibleObject, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <afxdisp.h>
 #include <afxwin.h>
 
+#include "ui/foundation/CDovoBaseAccessibleObject.h"
 #include "ui/grid/CDovoGridItemID.h"
 
 class CDovoGridRow;
@@ -10,8 +11,9 @@ class GridMergedRange;
 struct CDovoGridRange;
 
 // One cell of the grid: a VARIANT value shown as text, an image, and the
-// rectangle the row's layout gives it. Owned by its row.
-class CDovoGridItem : public CObject {
+// rectangle the row's layout gives it. Owned by its row; an accessible
+// cell whose parent is the row.
+class CDovoGridItem : public CDovoBaseAccessibleObject {
   DECLARE_SERIAL(CDovoGridItem)
 
  public:
@@ -174,9 +176,29 @@ class CDovoGridItem : public CObject {
   // Whether the cell shows the selection when it is selected.
   virtual BOOL CanDrawSelected() const { return TRUE; }
 
+  // Accessibility: child 0 is the cell, child 1 the value field inside it.
+  // The record is named after the merged block's top-left cell.
+  void Enable(BOOL enable) { m_bEnabled = enable; }
+  void SetValueReadOnly(BOOL readOnly) { m_bValueReadOnly = readOnly; }
+  BOOL IsValueReadOnly() const { return m_bValueReadOnly; }
+  BOOL FillAccessibilityData(CWnd* window, CDovoAccessibilityRecord& record) override;
+  CWnd* GetAccessibleParentWnd() override;
+  HRESULT get_accParent(IDispatch** parent) override;
+  HRESULT get_accChildCount(long* count) override;
+  HRESULT get_accName(VARIANT child, BSTR* name) override;
+  HRESULT get_accValue(VARIANT child, BSTR* value) override;
+  HRESULT get_accRole(VARIANT child, VARIANT* role) override;
+  HRESULT get_accState(VARIANT child, VARIANT* state) override;
+  HRESULT accLocation(long* left, long* top, long* width, long* height, VARIANT child) override;
+  HRESULT accHitTest(long x, long y, VARIANT* child) override;
+
  protected:
   // Cells of other kinds choose their own list, button and alignment bits.
   void SetFlagBits(DWORD flags) { m_dwFlags = flags; }
+  // For the kinds that draw their own label or button: the next GetLabel
+  // formats the text again, and the button shows pressed or up.
+  void InvalidateLabel() { m_bLabelDirty = TRUE; }
+  void SetButtonDown(BOOL down) { m_bButtonIsDown = down; }
 
  private:
   friend class CDovoGridRow;
@@ -218,4 +240,7 @@ class CDovoGridItem : public CObject {
   int m_nDataBarPercent = -1;
   int m_nColorScalePercent = -1;
   int m_nIconSetPercent = -1;
+  BOOL m_bValueReadOnly = FALSE;
+  // The text of a child's name or value: child 0 or 1 only.
+  HRESULT AccessibleText(const VARIANT& child, BOOL name, BSTR* text);
 };

@@ -5,7 +5,7 @@
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 
-IMPLEMENT_DYNCREATE(CDovoGridRow, CObject)
+IMPLEMENT_DYNCREATE(CDovoGridRow, CDovoBaseAccessibleObject)
 
 CDovoGridRow::CDovoGridRow(int /*columnCount*/, DWORD_PTR data) : m_dwData(data) {}
 

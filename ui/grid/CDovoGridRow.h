@@ -2,13 +2,16 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include "ui/foundation/CDovoBaseAccessibleObject.h"
+
 class CDovoGridCtrl;
 class CDovoGridItem;
 
 // One line of the grid: one item per column, addressed by column index.
 // Owns its items; the grid owns the row once it is added, and every row of a
-// group, sub-rows included, is held by the grid on its own.
-class CDovoGridRow : public CObject {
+// group, sub-rows included, is held by the grid on its own. An accessible
+// table row whose children are its row-header cell and its items.
+class CDovoGridRow : public CDovoBaseAccessibleObject {
   DECLARE_DYNCREATE(CDovoGridRow)
 
  public:
@@ -175,6 +178,23 @@ class CDovoGridRow : public CObject {
   // or background brush when it has one, else null.
   virtual HBRUSH OnCtlColor(CDC* dc, UINT ctlColor);
 
+  // Accessibility. Child ids: 0 the row; with the grid's row header shown
+  // 1 is the header cell and 2 on the items, else 1 on the items. Items
+  // describe themselves into the row's record.
+  BOOL FillAccessibilityData(CWnd* window, CDovoAccessibilityRecord& record) override;
+  CWnd* GetAccessibleParentWnd() override;
+  HRESULT get_accParent(IDispatch** parent) override;
+  HRESULT get_accChildCount(long* count) override;
+  HRESULT get_accChild(VARIANT child, IDispatch** result) override;
+  HRESULT get_accName(VARIANT child, BSTR* name) override;
+  HRESULT get_accValue(VARIANT child, BSTR* value) override;
+  HRESULT get_accDescription(VARIANT child, BSTR* description) override;
+  HRESULT get_accRole(VARIANT child, VARIANT* role) override;
+  HRESULT get_accState(VARIANT child, VARIANT* state) override;
+  HRESULT get_accDefaultAction(VARIANT child, BSTR* action) override;
+  HRESULT accLocation(long* left, long* top, long* width, long* height, VARIANT child) override;
+  HRESULT accHitTest(long x, long y, VARIANT* child) override;
+
  private:
   friend class CDovoGridCtrl;
 
@@ -188,6 +208,11 @@ class CDovoGridRow : public CObject {
   // Where a click expands or collapses a group row.
   CRect GetExpandBoxArea() const;
   void AddExtraLines(int lines);
+  // What an accessible child id addresses; item is set for an item.
+  enum class AccessibleChild { kSelf, kRowHeader, kItem, kNothing };
+  AccessibleChild ResolveAccessibleChild(const VARIANT& child, CDovoGridItem*& item) const;
+  // The grid window that shows the row; null without one.
+  CWnd* AccessibleGridWnd() const;
 
   CArray<CDovoGridItem*, CDovoGridItem*> m_arrItems;
   CDovoGridCtrl* m_pGrid = nullptr;
