@@ -149,6 +149,11 @@ class CDovoGridColumnsInfo : public CObject {
   BOOL GetHeaderMultiLine(int column) const;
   BOOL IsHeaderTextTruncated(int column) const;
   BOOL SetHeaderTextTruncated(int column, BOOL truncated);
+  // The column's filter-bar edit, owned by its record; null out of range.
+  // Setting takes the edit and destroys the one before; out of range, or
+  // for an edit without a window, the edit given is deleted instead: FALSE.
+  CWnd* GetColumnFilterEdit(int column) const;
+  BOOL SetColumnFilterEdit(int column, CWnd* edit);
   // Set by the column drag while its window paints the dragged header.
   BOOL m_bDrawingDragImage = FALSE;
   // The look's answer whether a dragged header is shown inverted.
@@ -164,7 +169,9 @@ class CDovoGridColumnsInfo : public CObject {
   void StretchWidths(int available, int changedPosition, int natural, int minimum, int fixed);
   void TakeStretchedWidths();
   // The parts of a header item, each narrowing the rectangle left for the next.
-  void DrawColumnImage(CDC* pDC, const CDovoGridColumnsItem& record, CRect& rect, BOOL showArrow) const;
+  // A filter button wider than 0 takes the place of the sort arrow.
+  void DrawColumnImage(CDC* pDC, const CDovoGridColumnsItem& record, CRect& rect, BOOL showArrow,
+                       int filterButtonWidth) const;
   void DrawSortArrow(CDC* pDC, CRect& rect, int arrowMargin, BOOL ascending) const;
   void DrawColumnText(CDC* pDC, int column, const CRect& rect, int textMargin, BOOL printing, BOOL groupByStyle);
 

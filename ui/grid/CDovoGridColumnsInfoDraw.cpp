@@ -98,11 +98,19 @@ void CDovoGridColumnsInfo::DrawColumn(CDC* pDC, int column, CRect rect, int text
   const BOOL dragSource = m_pGrid->m_bDragGroupItem || m_pGrid->m_bDragFromChooser;
   const int sort = GetColumnSortState(column);
   const BOOL showArrow = sort != 0 && !noSortArrow;
+  const BOOL dragged = column == m_pGrid->m_nDragColumn || groupByStyle;
+  CRect button;
+  if (!dragged) m_pGrid->GetHeaderFilterButtonRect(button, rect, column);
   if (record->m_nImage >= 0 && m_pGrid->m_pHeaderImages != nullptr &&
       (!groupByStyle || (m_bDrawingDragImage && !dragSource))) {
-    DrawColumnImage(pDC, *record, rect, showArrow);
+    DrawColumnImage(pDC, *record, rect, showArrow, button.Width());
   }
-  if (showArrow) DrawSortArrow(pDC, rect, arrowMargin, sort > 0);
+  if (!dragged && m_pGrid->HasHeaderFilterButton(column)) {
+    m_pGrid->OnDrawHeaderButton(pDC, button, column, !noSortArrow);
+    rect.right = button.left - 1;
+  } else if (showArrow) {
+    DrawSortArrow(pDC, rect, arrowMargin, sort > 0);
+  }
   if (!record->m_bHideNameWithImage || groupByStyle) {
     DrawColumnText(pDC, column, rect, textMargin, printing, groupByStyle);
   }
@@ -112,8 +120,8 @@ void CDovoGridColumnsInfo::DrawColumn(CDC* pDC, int column, CRect rect, int text
   }
 }
 
-void CDovoGridColumnsInfo::DrawColumnImage(CDC* pDC, const CDovoGridColumnsItem& record, CRect& rect,
-                                           BOOL showArrow) const {
+void CDovoGridColumnsInfo::DrawColumnImage(CDC* pDC, const CDovoGridColumnsItem& record, CRect& rect, BOOL showArrow,
+                                           int filterButtonWidth) const {
   CImageList* images = m_pGrid->m_pHeaderImages;
   int cx = 0;
   int cy = 0;
@@ -121,7 +129,8 @@ void CDovoGridColumnsInfo::DrawColumnImage(CDC* pDC, const CDovoGridColumnsItem&
   CPoint at(rect.left + 1, (rect.top + rect.bottom - cy) / 2);
   const int width = rect.Width();
   const int buttonWidth = m_pGrid->m_nButtonWidth;
-  const int reserved = showArrow && width >= buttonWidth + cx ? buttonWidth : 0;
+  int reserved = showArrow && width >= buttonWidth + cx ? buttonWidth : 0;
+  if (filterButtonWidth > 0) reserved = filterButtonWidth;
   // No room for image and arrow: the image goes.
   if (cx + reserved >= width) return;
   if (!m_bDrawingDragImage) {

@@ -24,7 +24,11 @@ int CDovoGridColumnsInfo::HitTestColumn(CPoint point, BOOL dividerOnly, int marg
       return column;
     }
     if (dividerOnly) return -1;
-    if (area != nullptr) *area = 0;
+    if (area != nullptr) {
+      CRect button;
+      m_pGrid->GetHeaderFilterButtonRect(button, CRect(left, header.top, right, header.bottom), column);
+      *area = button.PtInRect(point) ? 2 : 0;
+    }
     return column;
   }
   return -1;

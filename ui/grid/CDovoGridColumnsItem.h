@@ -1,10 +1,15 @@
 #pragma once
 #include <afx.h>
+#include <afxwin.h>
 
 // One column of a grid: its header name, width, image and how it shows.
 class CDovoGridColumnsItem : public CObject {
  public:
   CDovoGridColumnsItem(LPCTSTR name, int width, int image, BOOL hideNameWithImage);
+  // Destroys and deletes the filter-bar edit.
+  ~CDovoGridColumnsItem() override;
+  CDovoGridColumnsItem(const CDovoGridColumnsItem&) = delete;
+  CDovoGridColumnsItem& operator=(const CDovoGridColumnsItem&) = delete;
 
   // FALSE: the natural width counts instead of m_nWidth.
   BOOL m_bWidthSet = TRUE;
@@ -25,4 +30,6 @@ class CDovoGridColumnsItem : public CObject {
   BOOL m_bHeaderMultiLine = FALSE;
   BOOL m_bHeaderTruncated = FALSE;
   int m_nStretchedWidth = 0;
+  // The column's box in the grid's filter bar; owned.
+  CWnd* m_pFilterEdit = nullptr;
 };

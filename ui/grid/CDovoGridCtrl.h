@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/controls/CDovoButton.h"
 #include "ui/controls/CDovoScrollBar.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/foundation/CDovoWnd.h"
@@ -18,6 +19,7 @@
 #include "ui/grid/CDovoGridItemID.h"
 #include "ui/grid/CDovoGridRange.h"
 #include "ui/grid/CDovoInplaceToolTipCtrl.h"
+#include "ui/grid/GridFilterParams.h"
 #include "ui/grid/GridHeaderPrintInfo.h"
 #include "ui/grid/GridNotifyInfo.h"
 #include "ui/grid/GridPrintParams.h"
@@ -30,6 +32,8 @@ class CDovoGridFilter;
 class CDovoGridItem;
 class CDovoGridRow;
 class CDovoGridSerializeManager;
+class CDovoEdit;
+struct GridColumnFilterInfo;
 
 // The grid control: a child window of rows of cells under a column header.
 // Its owner creates the window and the columns, then adds rows made by the
@@ -412,7 +416,8 @@ class CDovoGridCtrl : public CDovoWnd {
   // A group row made for grouping is named after its first cell's text;
   // FALSE for any other row, and for an empty text.
   virtual BOOL GetGroupRowCaption(CDovoGridRow* row, CString& caption);
-  // Whether a filter hides the row: the filter callback while filtering is on.
+  // Whether a filter hides the row: the filter bar, else the filter callback
+  // while filtering is on.
   virtual BOOL IsRowFilteredOut(CDovoGridRow* row);
   // Sorted without grouping: rows are shown without their hierarchy.
   BOOL IsFlatSortedList() const { return IsSorted() && !IsGrouping(); }
@@ -967,7 +972,88 @@ class CDovoGridCtrl : public CDovoWnd {
   BOOL IsShowingDropFeedback() const;
   // The cells of a merged block that the layout placed, as one rectangle.
   CRect GetMergedBlockRect(const CDovoGridRange& range) const;
-  void DrawHeaderContentImage(CDC* pDC, CRect& rect, const HeaderColumnDrawInfo& info, BOOL sorted, BOOL withText);
+  void DrawHeaderContentImage(CDC* pDC, CRect& rect, const HeaderColumnDrawInfo& info, BOOL sorted, BOOL withText,
+                              int filterButtonWidth);
   void DrawHeaderContentSortArrow(CDC* pDC, CRect& rect, const HeaderColumnDrawInfo& info, BOOL ascending);
   void DrawHeaderContentText(CDC* pDC, const CRect& rect, HeaderColumnDrawInfo* info);
+
+ public:
+  // Filter bar: one search box per column under the header, each hiding the
+  // rows whose cell of its column lacks its text, and a button at its left
+  // end that clears them all. Enabling or disabling forgets every text.
+  // pColumns lists the columns that get a box (null: all).
+  void EnableFilterBar(BOOL bEnable = TRUE, LPCTSTR lpszPrompt = nullptr, BOOL bCaseSensitive = FALSE,
+                       const CList<int, int>* pColumns = nullptr, BOOL bRecalcLayout = TRUE);
+  BOOL IsFilterBarEnabled() const { return m_bFilterBar; }
+  // Makes or removes one column's box; FALSE without a window, when the
+  // bar is off, or out of range.
+  BOOL SetFilterBarColumn(BOOL bEnable, int nColumn, LPCTSTR lpszPrompt = nullptr);
+  // The distinct display texts of a column's cells, sorted by ordinal
+  // comparison or in row order; 0 in virtual mode.
+  virtual int GetColumnValues(int nColumn, CStringList& lstValues, BOOL bSorted = TRUE, BOOL bVisibleOnly = FALSE);
+  // An empty text removes the column's filter.
+  virtual void SetFilterBarText(int nColumn, CString strText);
+  // Empties every box, lays out once and gives the focus to the grid.
+  virtual void ClearFilterBar();
+  virtual void SetFilterBarFocusColumn(int nColumn);
+  // To the box of the next (or previous) shown column; no wrap at the ends.
+  virtual void MoveFilterBarFocus(BOOL bBackward);
+  void FocusFilterBarEdit(int nColumn);
+  int GetFilterBarFocusColumn() const { return m_nFilterBarFocus; }
+  const GridFilterParams& GetFilterParams() const { return m_FilterParams; }
+  virtual BOOL IsRowFilteredByFilterBar(CDovoGridRow* pRow);
+  // TRUE when the cell's text does not contain the filter text.
+  virtual BOOL IsItemFilteredByFilterBar(CDovoGridItem* pItem, int nColumn, const CString& strFilter);
+  virtual void OnFilterBarChanged(int nColumn);
+  virtual CDovoEdit* CreateFilterBarEdit(int nColumn, LPCTSTR lpszPrompt);
+  // Places the boxes under their columns and the clear button in the corner.
+  virtual void RepositionFilterBar();
+  CDovoButton& GetClearFilterButton() { return m_btnClearFilter; }
+
+  // Header buttons: with column filtering every header item carries a button
+  // at its right end that opens the column's filter menu and shows the sort
+  // state as an image (0 unsorted, 1 ascending, 2 descending).
+  virtual BOOL HasHeaderFilterButton(int nColumn);
+  // -1 when the strip holds no such image.
+  virtual int GetHeaderButtonImage(int nColumn, BOOL bSortable);
+  virtual void OnDrawHeaderButton(CDC* pDC, CRect rect, int nColumn, BOOL bSortable);
+  // Empty without a button; else the right end of the header item, one
+  // button wide at most.
+  virtual CRect& GetHeaderFilterButtonRect(CRect& rect, CRect rectItem, int nColumn);
+  // Tells the owner of the click, then opens the filter menu when column
+  // filtering and filter menus are on.
+  virtual void ShowHeaderFilterMenu(int nColumn, CRect rectButton);
+  // Takes the menu: the popup destroys it, or this does when no popup opens.
+  // Closes an open popup menu first; (-1, -1) opens under the column's button.
+  BOOL ShowFilterMenu(HMENU hMenu, UINT nCommandId, int nColumn, GridColumnFilterInfo* pInfo, CStringList& lstValues,
+                      int x, int y);
+  // The column's name when its header text was cut, else empty.
+  virtual void GetColumnHeaderTooltip(int nColumn, int x, int y, CString& strText);
+  virtual void GetFilterButtonTooltip(int nColumn, CString& strText);
+  // Header button images supplied by the caller, not owned; null: the grid's.
+  void SetHeaderButtonImages(CDovoToolBarImages* pImages) { m_pHeaderBtnImages = pImages; }
+  CDovoToolBarImages& GetBuiltInHeaderButtonImages() { return m_HeaderBtnImages; }
+
+ protected:
+  afx_msg void OnFilterMenuCommand();
+  afx_msg void OnClearFilterCommand();
+  afx_msg BOOL OnHeaderToolTipText(UINT id, NMHDR* pNMH, LRESULT* pResult);
+
+  GridFilterParams m_FilterParams;
+  CDovoToolBarImages m_FilterBarImages;
+  // The button-face colour the filter bar's image was last prepared for.
+  COLORREF m_clrFilterBarImageFace = static_cast<COLORREF>(-1);
+  CDovoButton m_btnClearFilter;
+  BOOL m_bClearingFilters = FALSE;
+  BOOL m_bFilterMenu = FALSE;
+  UINT m_nFilterMenuResId = 0;
+  UINT m_nFilterMenuCmdId = 0;
+  // The header tooltip's text, kept while the tooltip shows it.
+  CString m_strHeaderToolTip;
+
+ private:
+  void PrepareFilterBarImages();
+  void CreateClearFilterButton();
+  void PlaceClearFilterButton(const CRect& work);
+  void PlaceFilterBarEdit(int column, const CRect& work);
 };

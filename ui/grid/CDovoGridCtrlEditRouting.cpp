@@ -1,5 +1,3 @@
-#include <windowsx.h>
-
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
@@ -69,7 +67,7 @@ bool RelayedToToolTip(UINT message) {
 // The message's point in the client coordinates of `window`: client points
 // of the window the message went to, screen points for non-client messages.
 CPoint MessagePointIn(const MSG& msg, HWND window) {
-  CPoint point(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
+  CPoint point(static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam)));
   const bool screenPoint = msg.message >= WM_NCMOUSEMOVE && msg.message <= WM_NCXBUTTONDBLCLK;
   if (screenPoint || msg.message == WM_MOUSEWHEEL || msg.message == WM_MOUSEHWHEEL) {
     ::ScreenToClient(window, &point);

@@ -27,6 +27,11 @@ void CDovoGridCtrl::RedrawRow(CDovoGridRow* row) {
 void CDovoGridCtrl::OnSetFocus(CWnd* pOldWnd) {
   CDovoWnd::OnSetFocus(pOldWnd);
   m_bFocused = TRUE;
+  // The filter box that had the focus gets it back.
+  CWnd* filterEdit = m_bFilterBar ? m_Columns.GetColumnFilterEdit(m_nFilterBarFocus) : nullptr;
+  if (filterEdit != nullptr && filterEdit->GetSafeHwnd() != nullptr && filterEdit->IsWindowVisible()) {
+    filterEdit->SetFocus();
+  }
   CDovoGridRow* row = GetCurSel();
   if (row == nullptr) return;
   InvalidateRect(row->GetRect());

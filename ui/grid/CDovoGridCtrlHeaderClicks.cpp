@@ -10,12 +10,21 @@ const DWORD kHeaderSorts = 0x01;
 const DWORD kHeaderSelectsColumn = 0x08;
 const DWORD kRowHeaderDragsRows = 0x01;
 const DWORD kRowHeaderSelectsRow = 0x08;
+// The header hit area of a column's filter button.
+const int kAreaFilterButton = 2;
 
 }  // namespace
 
 void CDovoGridCtrl::OnSelectAllClick() { SelectAll(TRUE); }
 
-void CDovoGridCtrl::OnColumnHeaderClick(int column, CPoint point, int /*area*/) {
+void CDovoGridCtrl::OnColumnHeaderClick(int column, CPoint point, int area) {
+  if (area == kAreaFilterButton) {
+    CRect item;
+    m_Columns.GetColumnRect(column, item);
+    CRect button;
+    ShowHeaderFilterMenu(column, GetHeaderFilterButtonRect(button, item, column));
+    return;
+  }
   const BOOL modifier = (IsCtrlDown() || IsShiftDown()) && !m_bSingleSel;
   const BOOL selects = (m_dwHeaderFlags & kHeaderSelectsColumn) != 0 &&
                        (modifier || (m_dwHeaderFlags & kHeaderSorts) == 0) && !m_bWholeRowSel;

@@ -19,23 +19,32 @@ void CDovoGridCtrl::OnDrawHeaderItemContent(CDC* pDC, CRect rect, HeaderColumnDr
   const int sort = m_Columns.GetColumnSortState(info->nColumn);
   const BOOL sorted = sort != 0 && !info->bNoSortArrow;
   const BOOL withText = !info->strName.IsEmpty() && !(info->bHideName && IsColumnTextHidden(info->nColumn));
+  const BOOL hasButton = HasHeaderFilterButton(info->nColumn);
+  CRect button;
+  if (hasButton) GetHeaderFilterButtonRect(button, rect, info->nColumn);
   if (info->nImage >= 0 && m_pHeaderImages != nullptr && !info->bNoImage) {
-    DrawHeaderContentImage(pDC, rect, *info, sorted, withText);
+    DrawHeaderContentImage(pDC, rect, *info, sorted, withText, button.Width());
   }
-  if (sorted) DrawHeaderContentSortArrow(pDC, rect, *info, sort > 0);
+  if (hasButton) {
+    OnDrawHeaderButton(pDC, button, info->nColumn, !info->bNoSortArrow);
+    rect.right = button.left - 1;
+  } else if (sorted) {
+    DrawHeaderContentSortArrow(pDC, rect, *info, sort > 0);
+  }
   // No text shown is no text cut.
   info->bTextClipped = FALSE;
   if (withText) DrawHeaderContentText(pDC, rect, info);
 }
 
 void CDovoGridCtrl::DrawHeaderContentImage(CDC* pDC, CRect& rect, const HeaderColumnDrawInfo& info, BOOL sorted,
-                                           BOOL withText) {
+                                           BOOL withText, int filterButtonWidth) {
   int cx = 0;
   int cy = 0;
   m_pHeaderImages->GetIconSize(&cx, &cy);
   CPoint at(rect.left + 1, (rect.top + rect.bottom - cy) / 2);
   // Room at the right for the sort arrow, when the item is wide enough.
-  const int reserved = sorted && rect.Width() >= m_nRowHeight + cx ? m_nRowHeight : 0;
+  int reserved = sorted && rect.Width() >= m_nRowHeight + cx ? m_nRowHeight : 0;
+  if (filterButtonWidth > 0) reserved = filterButtonWidth;
   // An image without text follows the header's alignment.
   if (!withText && cx + reserved <= rect.Width()) {
     if (info.nAlign == HeaderColumnDrawInfo::kAlignCentre) {

@@ -222,6 +222,11 @@ void CDovoGridCtrl::OnDrawFilterBar(CDC* pDC) {
     OnFillHeaderItem(pDC, &info);
     OnDrawHeaderItemBorder(pDC, &info);
   }
+  // While a filter is active the clear button covers the corner instead.
+  if (m_FilterParams.lstParams.IsEmpty() && m_FilterBarImages.GetCount() > 0) {
+    const int centred = 1;
+    m_FilterBarImages.DrawEx(pDC, info.rect, 0, centred, centred);
+  }
   if (m_rectFilterBar.IsRectEmpty()) return;
   CRect strip = m_rectFilterBar;
   strip.left += m_rectRowHeader.Width();

@@ -40,6 +40,7 @@ void CDovoGridCtrl::AdjustLayout() {
   ReposRows();
   OnAfterRowsPositioned();
   m_rectSelBorder = GetSelectionBorderRect();
+  RepositionFilterBar();
 
   RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   m_bInAdjustLayout = FALSE;

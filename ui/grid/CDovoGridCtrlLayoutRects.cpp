@@ -33,8 +33,8 @@ CRect CDovoGridCtrl::OnGetHeaderRect(CDC* /*dc*/, const CRect& client) {
 CRect CDovoGridCtrl::OnGetFilterBarRect(CDC* /*dc*/, const CRect& client) {
   if (!m_bFilterBar) return CRect();
   const int top = client.top + m_nGroupByBoxHeight + m_rectHeader.Height();
-  const int left = client.left + (m_bRowHeaderVisible ? GetZoomedRowHeaderWidth() : 0);
-  const CRect bar(left, top, client.right, top + m_nBaseRowHeight + kFilterBarExtra);
+  // Its corner under the row header holds the clear button.
+  const CRect bar(client.left, top, client.right, top + m_nBaseRowHeight + kFilterBarExtra);
   if (bar.bottom > client.bottom - m_nListBottomMargin) return CRect();
   return bar;
 }

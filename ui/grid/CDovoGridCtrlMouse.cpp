@@ -97,6 +97,7 @@ void CDovoGridCtrl::BeginColumnResize(int column) {
 
 void CDovoGridCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
   CDovoWnd::OnLButtonDown(nFlags, point);
+  SetFilterBarFocusColumn(-1);
   SetFocus();
   if (!PressOnStrips(point)) PressInList(point);
 }

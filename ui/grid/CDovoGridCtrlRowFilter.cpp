@@ -10,6 +10,7 @@ const DWORD kGeneratedGroupRow = 0x100;
 }  // namespace
 
 BOOL CDovoGridCtrl::IsRowFilteredOut(CDovoGridRow* row) {
+  if (IsRowFilteredByFilterBar(row)) return TRUE;
   return m_bFilterEnabled && m_pfnFilterCallback != nullptr && m_pfnFilterCallback(row, m_lFilterCallbackData);
 }
 

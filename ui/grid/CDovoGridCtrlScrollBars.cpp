@@ -144,4 +144,5 @@ void CDovoGridCtrl::ScrollHorzTo(int position) {
   if (m_nListTopMargin > 0) RedrawWindow(GetListTopMarginRect(), nullptr, redrawNow);
   if (m_nListBottomMargin > 0) RedrawWindow(GetListBottomMarginRect(), nullptr, redrawNow);
   if (!m_rectFilterBar.IsRectEmpty()) RedrawWindow(m_rectFilterBar, nullptr, redrawNow);
+  RepositionFilterBar();
 }

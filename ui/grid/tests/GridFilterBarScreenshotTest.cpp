@@ -1,0 +1,99 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
+#include "testing/win32/win32/TestWindow.h"
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/grid/CDovoGridCtrl.h"
+#include "ui/grid/CDovoGridItem.h"
+#include "ui/grid/CDovoGridRow.h"
+
+namespace {
+
+const COLORREF kGlyph = RGB(60, 60, 60);
+
+// Filter buttons in every header, with images the test draws: a funnel for
+// an unsorted column, arrows up and down for a sorted one.
+class ScreenshotGrid : public CDovoGridCtrl {
+ public:
+  void ShowFilterButtons() {
+    m_bFilterEnabled = TRUE;
+    CDovoToolBarImages& strip = m_HeaderBtnImages;
+    const int size = 9;
+    CClientDC screen(this);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, 3 * size, size);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 3 * size, size, dovoGlobalData.m_colorFace);
+    CBrush brush(kGlyph);
+    CBrush* oldBrush = dc.SelectObject(&brush);
+    CGdiObject* oldPen = dc.SelectStockObject(NULL_PEN);
+    const POINT funnel[] = {{0, 1}, {9, 1}, {5, 6}, {5, 9}, {4, 9}, {4, 6}};
+    const POINT up[] = {{size + 1, 7}, {size + 8, 7}, {size + 4, 2}};
+    const POINT down[] = {{2 * size + 1, 2}, {2 * size + 8, 2}, {2 * size + 4, 7}};
+    dc.Polygon(funnel, 6);
+    dc.Polygon(up, 3);
+    dc.Polygon(down, 3);
+    dc.SelectObject(oldPen);
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(old);
+    strip.SetImageSize(CSize(size, size));
+    strip.AddImage(static_cast<HBITMAP>(bitmap.GetSafeHandle()));
+  }
+};
+
+TEST(GridFilterBarScreenshotTest, AGridWithOneFilterSetAndHeaderButtonsIsSavedForReview) {
+  wintest::TestWindow host{SIZE{420, 200}};
+  ScreenshotGrid grid;
+  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 180), CWnd::FromHandle(host.handle()), 1));
+  const wchar_t* columns[] = {L"From", L"Subject", L"Received"};
+  for (int i = 0; i < 3; ++i) grid.InsertColumn(i, columns[i], 120);
+  const struct {
+    const wchar_t* from;
+    const wchar_t* subject;
+    const wchar_t* received;
+  } rows[] = {{L"Ann Lee", L"Minutes", L"Mon 09:12"},
+              {L"Bob Marsh", L"Budget draft", L"Mon 11:40"},
+              {L"Annika Moss", L"Re: Minutes", L"Tue 08:05"},
+              {L"Cy Young", L"Lunch?", L"Tue 12:30"},
+              {L"Joanna Best", L"Travel plans", L"Wed 16:02"}};
+  for (const auto& r : rows) {
+    CDovoGridRow* row = grid.CreateRow(3);
+    row->GetItem(0)->SetValue(COleVariant(r.from), FALSE);
+    row->GetItem(1)->SetValue(COleVariant(r.subject), FALSE);
+    row->GetItem(2)->SetValue(COleVariant(r.received), FALSE);
+    grid.AddRow(row, FALSE);
+  }
+  grid.EnableRowHeader(TRUE);
+  grid.ShowFilterButtons();
+  grid.EnableFilterBar(TRUE, L"<NO FILTER>", FALSE);
+  grid.GetColumnsInfo().GetColumnFilterEdit(0)->SetWindowText(L"ann");
+
+  const wintest::MemoryCanvas canvas = wintest::captureClient(grid.GetSafeHwnd());
+  ASSERT_TRUE(canvas.valid());
+  EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/grid-filter-bar.png"));
+
+  // Three of the five rows contain "ann", in any case; Bob's is not shown.
+  EXPECT_FALSE(grid.GetRow(0)->GetRect().IsRectEmpty());
+  EXPECT_TRUE(grid.GetRow(1)->GetRect().IsRectEmpty());
+  // The clear button covers the corner under the row header.
+  EXPECT_TRUE(grid.GetClearFilterButton().IsWindowVisible());
+  // Each header's button shows the unsorted column's funnel.
+  CRect item;
+  grid.GetColumnsInfo().GetColumnRect(0, item);
+  CRect button;
+  grid.GetHeaderFilterButtonRect(button, item, 0);
+  const RECT glyphArea = {button.left, button.top, button.right, button.bottom};
+  EXPECT_GT(canvas.countPixels(kGlyph, glyphArea), 10);
+  grid.GetColumnsInfo().GetColumnRect(2, item);
+  grid.GetHeaderFilterButtonRect(button, item, 2);
+  const RECT arrowArea = {button.left, button.top, button.right, button.bottom};
+  EXPECT_GT(canvas.countPixels(kGlyph, arrowArea), 10);
+  grid.DestroyWindow();
+  AfxDeleteTempMaps();
+}
+
+}  // namespace
