@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/controls/CDovoButton.h"
@@ -1056,4 +1057,58 @@ class CDovoGridCtrl : public CDovoWnd {
   void CreateClearFilterButton();
   void PlaceClearFilterButton(const CRect& work);
   void PlaceFilterBarEdit(int column, const CRect& work);
+
+ public:
+  // Sorting and grouping. The sort state lives in the columns info; the
+  // display list is rebuilt from it by the next ReposRows. A header click
+  // (flag 0x04) cycles ascending, descending, then ascending again, or none
+  // with multiple sort.
+  virtual void Sort(int column, BOOL ascending = TRUE, BOOL add = FALSE);
+  virtual void ToggleSortColumn(int column);
+  // Change the sort state for the next rebuild without laying out.
+  void SetSortColumn(int column, BOOL ascending, BOOL add);
+  BOOL RemoveSortColumn(int column);
+  BOOL IsMultipleSort() const { return m_Columns.IsMultipleSort(); }
+  // Rebuilds the display list: a stable sort of every row by the group-by
+  // and sort keys, with a group row in front of each new group; with
+  // m_bSortEnabled off the rows are inserted one by one instead.
+  virtual void ReSort();
+  virtual int CompareRowsBySortColumns(CDovoGridRow* pRow1, CDovoGridRow* pRow2);
+  // The keys of the rebuild under way (group-by keys first); not owned.
+  void SetSortContext(int* pColumns, int nCount, int nGroupCount);
+  BOOL GetSortContext(int** ppColumns, int* pnCount, int* pnGroupCount) const;
+  // 1 retires the group rows of the last rebuild, 2 deletes the retired
+  // ones, 0 deletes both.
+  void ClearGeneratedRows(int nMode);
+  // Comparison: -1, 0 or 1 for cells; rows by one column in its direction;
+  // rows as members of groups by their group numbers, else by value.
+  virtual int CompareItems(const CDovoGridItem* pItem1, const CDovoGridItem* pItem2) const;
+  virtual int CompareRows(const CDovoGridRow* pRow1, const CDovoGridRow* pRow2, int nColumn) const;
+  virtual int CompareGroups(const CDovoGridRow* pRow1, const CDovoGridRow* pRow2, int nColumn) const;
+  // Captions of generated group rows: "column: value", or the caption of a
+  // group number; every row has none (-1) in the base grid.
+  virtual CString GetGroupCaption(int nColumn, CDovoGridItem* pItem);
+  virtual int GetGroupNumber(const CDovoGridRow* /*pRow*/, int /*nColumn*/) const { return -1; }
+  virtual CString GetGroupNumberCaption(int /*nGroupNumber*/, int /*nColumn*/) const { return CString(); }
+  // The group-by list as the group-by box changes it; both rebuild the rows.
+  int InsertGroupColumn(int nPos, int nColumn);
+  BOOL RemoveGroupColumn(int nColumn);
+  // A header press that may end as a click (sorting) or a drop into the
+  // group-by box; the release ends it with apply.
+  BOOL BeginColumnDrag(int column, const CRect& rect, BOOL fromGroupByBox, BOOL fromChooser);
+  BOOL EndColumnDrag(int x, int y, BOOL apply);
+
+ protected:
+  // Group rows of the previous rebuild, owned until the new ones exist.
+  CList<CDovoGridRow*, CDovoGridRow*> m_lstRetiredGroupRows;
+  // The first retired group row that listed each member row.
+  std::unordered_map<const CDovoGridRow*, CDovoGridRow*> m_mapRetiredGroupOfRow;
+  int* m_pSortColumns = nullptr;
+  int m_nSortColumns = 0;
+  int m_nSortGroupColumns = 0;
+
+ private:
+  void BuildGroupedDisplayList(const std::vector<CDovoGridRow*>& rows, const std::vector<int>& keys, int groupCount);
+  void InsertRowsOneByOne();
+  void RebuildAfterSortChange();
 };

@@ -28,7 +28,13 @@ void CDovoGridCtrl::OnColumnHeaderClick(int column, CPoint point, int area) {
   const BOOL modifier = (IsCtrlDown() || IsShiftDown()) && !m_bSingleSel;
   const BOOL selects = (m_dwHeaderFlags & kHeaderSelectsColumn) != 0 &&
                        (modifier || (m_dwHeaderFlags & kHeaderSorts) == 0) && !m_bWholeRowSel;
-  if (!selects) return;
+  if (!selects) {
+    // The release sorts on a click or drops the column where it was dragged.
+    CRect rect;
+    m_Columns.GetColumnRect(column, rect);
+    BeginColumnDrag(column, rect, FALSE, FALSE);
+    return;
+  }
   const CDovoGridItemID id(-1, column);
   const BOOL changedCell = id != m_idLastSel;
   SetCurSelFromMouse(id, GetClickSelectionMode(id, FALSE), nullptr);

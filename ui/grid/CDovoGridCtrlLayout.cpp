@@ -118,7 +118,11 @@ int CDovoGridCtrl::GetZoomedRowHeaderWidth() const {
   return m_dScale == 1.0 ? width : static_cast<int>(std::ceil(m_dScale * width));
 }
 
-int CDovoGridCtrl::GetRowExtraOffset() const { return m_bRowHeaderVisible ? 0 : GetRowExtraOffsetWidth(); }
+// Room for the expand boxes of group rows, and for the current-row marker
+// when there is no row header to show it.
+int CDovoGridCtrl::GetRowExtraOffset() const {
+  return IsGrouping() || !m_bRowHeaderVisible ? GetRowExtraOffsetWidth() : 0;
+}
 
 void CDovoGridCtrl::SetScale(double scale, BOOL notify, int xAnchor, int yAnchor) {
   scale = std::min(std::max(scale, m_dMinScale), m_dMaxScale);

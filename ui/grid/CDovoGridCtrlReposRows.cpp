@@ -23,13 +23,19 @@ void CDovoGridCtrl::ReposRows() {
     UpdateMergedItems();
     return;
   }
-  if (m_bRebuildDisplayList) {
+  const BOOL rebuild = m_bRebuildDisplayList;
+  if (rebuild) {
     SetCurSel(CDovoGridItemID(), 0, FALSE);
     m_pLastSelItem = nullptr;
+    ClearGeneratedRows(1);
+    m_lstDisplayRows.RemoveAll();
   }
   if (m_InplaceToolTip.GetSafeHwnd() != nullptr) m_InplaceToolTip.Hide();
   m_nRowIdCounter = 0;
   int y = m_rectList.top - m_nVertScrollOffset - 1;
+  if (rebuild && (IsSorted() || IsGrouping())) ReSort();
+  // Retired group rows outlive a rebuild that made no display list.
+  if (rebuild) ClearGeneratedRows(2);
   m_bRebuildDisplayList = FALSE;
   int index = 0;
   const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();

@@ -154,10 +154,7 @@ void CDovoGridCtrl::DeleteAllRows() {
   while (!m_lstRows.IsEmpty()) delete m_lstRows.RemoveHead();
 }
 
-void CDovoGridCtrl::DeleteGroupRows() {
-  // A group row lets its sub-rows go as it is deleted.
-  while (!m_lstGroupRows.IsEmpty()) delete m_lstGroupRows.RemoveHead();
-}
+void CDovoGridCtrl::DeleteGroupRows() { ClearGeneratedRows(0); }
 
 int CDovoGridCtrl::GetRowCount(BOOL includeGroupRows) const {
   const INT_PTR count = m_lstRows.GetCount() + (includeGroupRows ? m_lstGroupRows.GetCount() : 0);

@@ -93,7 +93,7 @@ void CDovoGridCtrl::OnMouseLeave() {
 void CDovoGridCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
   CDovoWnd::OnLButtonUp(nFlags, point);
   if (m_nDragColumn >= 0) {
-    CancelColumnDrag();
+    EndColumnDrag(point.x, point.y, TRUE);
   } else if (m_bTracking) {
     EndColumnResize(point);
   } else if (m_bSelecting) {

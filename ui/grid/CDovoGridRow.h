@@ -195,6 +195,19 @@ class CDovoGridRow : public CDovoBaseAccessibleObject {
   HRESULT accLocation(long* left, long* top, long* width, long* height, VARIANT child) override;
   HRESULT accHitTest(long x, long y, VARIANT* child) override;
 
+  // Row ordering in the grid's display list: this row goes in after every
+  // listed row that compares equal to it, with the group rows it needs in
+  // front of it. CreateGroupRows makes the group rows of the levels past
+  // the shared one before where (moved up past the group rows of the entries
+  // that follow) and answers the position of the row's innermost group row.
+  void AddToSortedList(CList<CDovoGridRow*, CDovoGridRow*>& list);
+  void AddToGroupedList(CList<CDovoGridRow*, CDovoGridRow*>& list);
+  POSITION CreateGroupRows(CList<CDovoGridRow*, CDovoGridRow*>& list, POSITION& where, POSITION first, int level,
+                           CDovoGridRow* row);
+  // Whether the group depth levels above the row's innermost group of the
+  // previous rebuild was expanded; TRUE when there was none.
+  BOOL GetPreviousGroupExpanded(CDovoGridRow* row, int depth);
+
  private:
   friend class CDovoGridCtrl;
 

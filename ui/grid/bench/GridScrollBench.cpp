@@ -1,6 +1,7 @@
 // Fills a grid with a million rows (or the count given), lets its one posted
-// layout pass run, pages down and up through it by the keyboard and paints
-// it, and reports the time of each step; run by tools/bench-grid-scroll.
+// layout pass run, pages down and up through it by the keyboard, sorts,
+// re-sorts and groups it, paints it, and reports the time of each step; run
+// by tools/bench-grid-scroll.
 #include <afxwin.h>
 
 #include <cstdio>
@@ -68,6 +69,23 @@ void SelectRowsNearTheEnd(CDovoGridCtrl& grid, int rows, int times, const char* 
   Report(step, watch.Milliseconds(), times);
 }
 
+// Each step rebuilds the display list of every row and lays it out.
+void SortAndGroup(CDovoGridCtrl& grid) {
+  Stopwatch sort;
+  grid.Sort(1);
+  Report("sort by a column", sort.Milliseconds());
+  Stopwatch resort;
+  grid.Sort(1, FALSE);
+  Report("re-sort descending", resort.Milliseconds());
+  Stopwatch group;
+  grid.InsertGroupColumn(0, 2);
+  Report("group by a column", group.Milliseconds());
+  std::printf("%-34s %d\n", "  rows shown with group rows", grid.GetDisplayedRowCount());
+  Stopwatch ungroup;
+  grid.RemoveGroupColumn(2);
+  Report("ungroup", ungroup.Milliseconds());
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -87,6 +105,11 @@ int wmain(int argc, wchar_t** argv) {
   for (int i = 0; i < rows; ++i) {
     CDovoGridRow* row = grid.CreateRow(4);
     row->GetItem(0)->SetValue(COleVariant(static_cast<long>(i), VT_I4), FALSE);
+    // A thousand sizes, each shared by many rows, and a hundred senders.
+    row->GetItem(1)->SetValue(COleVariant(static_cast<long>((i * 7919) % 1000), VT_I4), FALSE);
+    CString sender;
+    sender.Format(L"sender %02d", (i * 31) % 100);
+    row->GetItem(2)->SetValue(COleVariant(sender), FALSE);
     grid.AddRow(row);
   }
   Report("fill rows", fill.Milliseconds(), rows);
@@ -107,6 +130,8 @@ int wmain(int argc, wchar_t** argv) {
   // by id walk the row list until the next pass numbers the rows again.
   grid.InsertRowBefore(0, grid.CreateRow(4), FALSE);
   SelectRowsNearTheEnd(grid, rows, pages, "the same, list walked");
+
+  SortAndGroup(grid);
 
   Stopwatch paint;
   for (int i = 0; i < 10; ++i) grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);

@@ -1,0 +1,122 @@
+#include <algorithm>
+#include <vector>
+
+#include "ui/grid/CDovoGridCtrl.h"
+#include "ui/grid/CDovoGridRow.h"
+
+namespace {
+
+// A group row that the grid made for grouping carries this row flag.
+const DWORD kGeneratedGroupRow = 0x100;
+
+bool IsGeneratedGroupRow(const CDovoGridRow* row) {
+  return row != nullptr && row->IsGroup() && (row->GetFlags() & kGeneratedGroupRow) != 0;
+}
+
+}  // namespace
+
+void CDovoGridCtrl::ReSort() {
+  const int groupCount = m_Columns.GetGroupColumnCount();
+  const int keyCount = groupCount + m_Columns.GetSortColumnCount();
+  if (keyCount < 1) return;
+  if (!m_bSortEnabled) {
+    InsertRowsOneByOne();
+    ClearGeneratedRows(2);
+    return;
+  }
+  std::vector<CDovoGridRow*> rows;
+  rows.reserve(static_cast<size_t>(m_lstRows.GetCount()));
+  for (POSITION pos = m_lstRows.GetHeadPosition(); pos != nullptr;) rows.push_back(m_lstRows.GetNext(pos));
+  std::vector<int> keys(static_cast<size_t>(keyCount), 0);
+  if (m_Columns.GetSortColumns(keys.data(), keyCount) > 0) {
+    SetSortContext(keys.data(), keyCount, groupCount);
+    // Stable, so that rows equal in every key keep their row-list order on
+    // every re-sort.
+    std::stable_sort(rows.begin(), rows.end(), [this](CDovoGridRow* left, CDovoGridRow* right) {
+      return CompareRowsBySortColumns(left, right) < 0;
+    });
+    BuildGroupedDisplayList(rows, keys, groupCount);
+  }
+  SetSortContext(nullptr, 0, 0);
+  ClearGeneratedRows(2);
+}
+
+void CDovoGridCtrl::InsertRowsOneByOne() {
+  const BOOL grouping = IsGrouping();
+  for (POSITION pos = m_lstRows.GetHeadPosition(); pos != nullptr;) {
+    CDovoGridRow* row = m_lstRows.GetNext(pos);
+    row->m_nRowId = -1;
+    if (grouping) {
+      row->AddToGroupedList(m_lstDisplayRows);
+    } else {
+      row->AddToSortedList(m_lstDisplayRows);
+    }
+  }
+}
+
+// Rows arrive sorted: a row that leaves the groups of the row before it at
+// some level starts new groups from that level inward.
+void CDovoGridCtrl::BuildGroupedDisplayList(const std::vector<CDovoGridRow*>& rows, const std::vector<int>& keys,
+                                            int groupCount) {
+  std::vector<POSITION> firstMembers(static_cast<size_t>(groupCount), nullptr);
+  for (CDovoGridRow* row : rows) {
+    CDovoGridRow* last = m_lstDisplayRows.IsEmpty() ? nullptr : m_lstDisplayRows.GetTail();
+    POSITION where = m_lstDisplayRows.AddTail(row);
+    int level = -1;
+    if (last != nullptr) {
+      while (level + 1 < groupCount && CompareGroups(last, row, keys[static_cast<size_t>(level + 1)]) == 0) ++level;
+    }
+    for (int k = level + 1; k < groupCount; ++k) firstMembers[static_cast<size_t>(k)] = where;
+    const POSITION shared = level >= 0 ? firstMembers[static_cast<size_t>(level)] : nullptr;
+    const POSITION group = row->CreateGroupRows(m_lstDisplayRows, where, shared, level, row);
+    CDovoGridRow* groupRow = group != nullptr ? m_lstDisplayRows.GetAt(group) : nullptr;
+    if (IsGeneratedGroupRow(groupRow)) {
+      groupRow->m_lstSubItems.AddTail(row);
+      row->SetParent(groupRow);
+    }
+  }
+}
+
+int CDovoGridCtrl::CompareRowsBySortColumns(CDovoGridRow* pRow1, CDovoGridRow* pRow2) {
+  if (m_pSortColumns == nullptr || m_nSortColumns <= 0) return 0;
+  for (int k = 0; k < m_nSortColumns; ++k) {
+    const int column = m_pSortColumns[k];
+    const int order = k < m_nSortGroupColumns ? CompareGroups(pRow1, pRow2, column) : CompareRows(pRow1, pRow2, column);
+    if (order != 0) return order;
+  }
+  return 0;
+}
+
+void CDovoGridCtrl::ClearGeneratedRows(int nMode) {
+  if (nMode == 1) {
+    for (POSITION pos = m_lstGroupRows.GetHeadPosition(); pos != nullptr;) {
+      CDovoGridRow* group = m_lstGroupRows.GetNext(pos);
+      // Members forget the group; the group still lists them, so that the
+      // next rebuild can carry its expanded state over.
+      for (POSITION sub = group->m_lstSubItems.GetHeadPosition(); sub != nullptr;) {
+        CDovoGridRow* member = group->m_lstSubItems.GetNext(sub);
+        if (IsGeneratedGroupRow(member)) continue;
+        member->SetParent(nullptr);
+        m_mapRetiredGroupOfRow.emplace(member, group);
+      }
+      m_lstRetiredGroupRows.AddTail(group);
+    }
+    m_lstGroupRows.RemoveAll();
+    return;
+  }
+  // Lists and links are cut first, so that no group row reaches a deleted one.
+  for (POSITION pos = m_lstRetiredGroupRows.GetHeadPosition(); pos != nullptr;) {
+    CDovoGridRow* group = m_lstRetiredGroupRows.GetNext(pos);
+    group->m_lstSubItems.RemoveAll();
+    group->m_pParent = nullptr;
+  }
+  while (!m_lstRetiredGroupRows.IsEmpty()) delete m_lstRetiredGroupRows.RemoveHead();
+  m_mapRetiredGroupOfRow.clear();
+  if (nMode != 0) return;
+  for (POSITION pos = m_lstGroupRows.GetHeadPosition(); pos != nullptr;) {
+    CDovoGridRow* group = m_lstGroupRows.GetNext(pos);
+    while (!group->m_lstSubItems.IsEmpty()) group->m_lstSubItems.RemoveHead()->m_pParent = nullptr;
+    group->m_pParent = nullptr;
+  }
+  while (!m_lstGroupRows.IsEmpty()) delete m_lstGroupRows.RemoveHead();
+}
