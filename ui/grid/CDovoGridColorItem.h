@@ -34,7 +34,7 @@ class CDovoGridColorItem : public CDovoGridItem {
   // While the popup is open, the focus may go into it without ending the
   // edit; with no popup open any focus change ends it.
   BOOL OnKillFocus(CWnd* newFocus) override;
-  BOOL OnEditKillFocus() const;
+  BOOL OnEditKillFocus() override;
   // The editor's place: past the swatch, before the button.
   CRect GetInPlaceEditRect();
   // The open popup's window; null when none is open.

@@ -88,7 +88,7 @@ BOOL CDovoGridColorItem::OnKillFocus(CWnd* newFocus) {
   return focus != popup && (focus == nullptr || !::IsChild(popup, focus));
 }
 
-BOOL CDovoGridColorItem::OnEditKillFocus() const { return GetPopupWnd() == nullptr; }
+BOOL CDovoGridColorItem::OnEditKillFocus() { return GetPopupWnd() == nullptr; }
 
 void CDovoGridColorItem::OnClickButton(CPoint /*point*/) {
   CDovoGridCtrl* grid = GetOwnerList();

@@ -46,6 +46,12 @@ ON_REGISTERED_MESSAGE(DOVO_WM_ONSETCONTROLVMMODE, OnSetControlVMMode)
 ON_COMMAND(102, OnFilterMenuCommand)
 ON_COMMAND(101, OnClearFilterCommand)
 ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnHeaderToolTipText)
+ON_WM_CHAR()
+ON_WM_CTLCOLOR()
+ON_CBN_SELENDOK(1, OnInplaceSelEndOk)
+ON_CBN_CLOSEUP(1, OnInplaceCloseUp)
+ON_EN_KILLFOCUS(1, OnInplaceEditKillFocus)
+ON_CBN_KILLFOCUS(1, OnInplaceComboKillFocus)
 END_MESSAGE_MAP()
 
 CDovoGridCtrl::CDovoGridCtrl() {

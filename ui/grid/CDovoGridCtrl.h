@@ -258,10 +258,6 @@ class CDovoGridCtrl : public CDovoWnd {
   // Tells accessibility clients that the focus moved to the row's cell.
   using CDovoWnd::NotifyAccessibleFocus;
   virtual void NotifyAccessibleFocus(CDovoGridRow* row, CDovoGridItem* item);
-  // The owner hears that an item's in-place editor is about to open
-  // (sent) and that it has gone (posted), with m_EditNotifyInfo.
-  void NotifyBeginInplaceEdit(CDovoGridItem* item);
-  void NotifyEndInplaceEdit(CDovoGridItem* item);
 
  protected:
   afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
@@ -1111,4 +1107,36 @@ class CDovoGridCtrl : public CDovoWnd {
   void BuildGroupedDisplayList(const std::vector<CDovoGridRow*>& rows, const std::vector<int>& keys, int groupCount);
   void InsertRowsOneByOne();
   void RebuildAfterSortChange();
+
+ public:
+  // In-place editor input: a character typed on the grid starts an edit of
+  // the current cell and goes to its editor, the editor's list and focus
+  // notifications reach the current row, and the clipboard, undo,
+  // select-all and Delete keys become the editor's messages.
+  BOOL IsSelectionChar(UINT character) const;
+  BOOL CanBeginEditWithChar(UINT character, UINT repeat, UINT flags) const;
+  virtual BOOL ProcessEditClipboardKey(UINT key);
+  // "ZURE_GRID_ITEM_BEGININPLACEEDIT" (sent) and
+  // "ZURE_GRID_ITEM_ENDINPLACEEDIT" (posted) to the owner, with the edit
+  // reason in the record's last field; the end clears both reasons.
+  void NotifyBeginInplaceEdit(CDovoGridItem* item);
+  void NotifyEndInplaceEdit(CDovoGridItem* item);
+  // An empty cell is edited as an empty string; FALSE opens no editor.
+  virtual BOOL PrepareEmptyItemValue(int row, int column, CDovoGridItem* item);
+
+ protected:
+  afx_msg void OnChar(UINT character, UINT repeat, UINT flags);
+  afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor);
+  afx_msg void OnInplaceSelEndOk();
+  afx_msg void OnInplaceCloseUp();
+  afx_msg void OnInplaceEditKillFocus();
+  afx_msg void OnInplaceComboKillFocus();
+
+ private:
+  // After the typed character: a cell that opened no editor (a check cell,
+  // or one whose key ended the edit) leaves no edit and no capture behind.
+  void FinishEditWithoutEditor(CDovoGridRow* row);
+  // The focus left the editor or its list for focus: the edit ends, stored,
+  // unless the focus stayed inside the grid; refused, it goes back to editor.
+  void EndEditOnFocusLeaving(CWnd* editor);
 };

@@ -130,7 +130,9 @@ BOOL CDovoGridCtrl::EndEditItem(BOOL store) {
 
 BOOL CDovoGridCtrl::CanEndEdit(CDovoGridRow* /*row*/) { return TRUE; }
 
-BOOL CDovoGridCtrl::ProcessInplaceEditKey(CDovoGridRow* /*row*/, MSG* /*pMsg*/) { return FALSE; }
+BOOL CDovoGridCtrl::ProcessInplaceEditKey(CDovoGridRow* row, MSG* pMsg) {
+  return row->IsAllowEdit() && ProcessEditClipboardKey(static_cast<UINT>(pMsg->wParam));
+}
 
 BOOL CDovoGridCtrl::PreTranslateMessage(MSG* pMsg) {
   if (m_nDragColumn >= 0 || m_bTracking || m_bSelecting) return CDovoWnd::PreTranslateMessage(pMsg);

@@ -82,8 +82,10 @@ void CDovoGridCtrl::ClickItem(CDovoGridItem* item, UINT message, int x, int y, B
   if (changedCell && !onButton && !m_bEditFirstClick) return;
   CPoint point(x, y);
   SetBeginEditReason(kBeginMouse, IsShiftDown(), IsCtrlDown());
-  if (!EditItem(row, &point) || onButton) return;
-  item->OnClickValue(message, point);
+  const BOOL editing = EditItem(row, &point);
+  if (onButton) return;
+  // A cell that opens no editor (a check cell) takes the click itself.
+  if (editing || item->GetInPlaceWnd() == nullptr) item->OnClickValue(message, point);
 }
 
 void CDovoGridCtrl::BeginColumnResize(int column) {

@@ -28,14 +28,14 @@ class CDovoGridDateTimeItem : public CDovoGridItem {
   // hears of it before it exists and after it has gone.
   BOOL OnEdit(LPPOINT point) override;
   BOOL OnEndEdit() override;
-  CWnd* CreateInPlaceEdit(CRect rect, BOOL& defaultFormat);
-  void AdjustInPlaceEditRect(CRect& editRect, CRect& spinRect);
+  CWnd* CreateInPlaceEdit(CRect rect, BOOL& defaultFormat) override;
+  void AdjustInPlaceEditRect(CRect& editRect, CRect& spinRect) override;
   // Only a date the edit stores is reported as a change.
   BOOL OnUpdateValue() override;
   CWnd* GetInPlaceWnd() const override;
   // A character typed on the cell goes to the picker as its key; on a cell
   // that cannot be edited it ends the edit.
-  BOOL PushChar(UINT character);
+  BOOL PushChar(UINT character) override;
 
   BOOL ReadFromArchive(CArchive& ar, BOOL testOnly) override;
   void WriteToArchive(CArchive& ar) override;
@@ -43,8 +43,6 @@ class CDovoGridDateTimeItem : public CDovoGridItem {
   DWORD m_dwDateTimeParts = 0;
 
  private:
-  // The editor rectangle every cell starts from.
-  CRect BaseEditRect();
   DATE GetDate() const;
   // The picker's month display for the user's short date picture: 1 full
   // names, 0 abbreviated names, 2 numbers.

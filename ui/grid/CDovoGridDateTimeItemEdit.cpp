@@ -1,4 +1,5 @@
-#include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
@@ -34,40 +35,10 @@ CWnd* CDovoGridDateTimeItem::GetInPlaceWnd() const {
 
 // The cell (a merged block's rectangle kept inside the list) less its
 // margins, before the button.
-CRect CDovoGridDateTimeItem::BaseEditRect() {
-  CDovoGridCtrl* grid = GetOwnerList();
-  const CRect& list = grid->GetListRect();
-  CRect rect = GetRect();
-  if (GetMergedRangeObject() != nullptr) {
-    rect = GetMergedRect();
-    rect.top = std::max(rect.top, std::min(list.top, rect.bottom));
-    rect.bottom = std::min(rect.bottom, std::max(list.bottom, rect.top));
-  }
-  rect.left = std::max(rect.left, list.left);
-  if (rect.right > list.right) rect.right = std::max(list.right, rect.left);
-  rect.DeflateRect(0, 2);
-  rect.left += 3 - grid->GetEditLeftMargin();
-  const DWORD flags = GetFlags();
-  if ((flags & ItemMultiLine) == 0) {
-    if (IsVerticallyCentred(flags)) {
-      rect.top += grid->GetEditTopOffset();
-    } else if ((flags & ItemAlignBottom) != 0) {
-      rect.top += 2 * grid->GetEditTopOffset();
-    }
-  }
-  if (HasButton()) {
-    AdjustButtonRect();
-    rect.right = GetButtonRect().left - 1;
-  } else {
-    rect.right += grid->GetEditRightMargin() - 3;
-  }
-  return rect;
-}
-
 // The picker draws its own frame: a centred one gives back the offset at
 // the bottom that the text needs at the top.
 void CDovoGridDateTimeItem::AdjustInPlaceEditRect(CRect& editRect, CRect& spinRect) {
-  editRect = BaseEditRect();
+  CDovoGridItem::AdjustInPlaceEditRect(editRect, spinRect);
   spinRect.SetRectEmpty();
   const DWORD flags = GetFlags();
   const int offset = GetOwnerList()->GetEditTopOffset();

@@ -191,6 +191,9 @@ void CDovoGridItem::Init() {
   m_clrText = static_cast<COLORREF>(-1);
   m_iImage = -1;
   m_bLabelDirty = FALSE;
+  m_bValueReadOnly = FALSE;
+  m_bInPlaceEdit = FALSE;
+  m_bButtonIsDown = FALSE;
 }
 
 void CDovoGridItem::SetFlags() {
@@ -213,14 +216,29 @@ CDovoGridCtrl* CDovoGridItem::GetOwnerList() const {
 
 BOOL CDovoGridItem::SetValue(const VARIANT& value, BOOL redraw) {
   if (V_VT(&m_varValue) != VT_EMPTY && V_VT(&m_varValue) != V_VT(&value)) return FALSE;
+  const BOOL wasEditing = m_bInPlaceEdit;
+  if (wasEditing) OnEndEdit();
   VARIANT copy;
   if (FAILED(CopyVariant(value, copy))) return FALSE;
   if (!StoreValue(copy)) return FALSE;
   if (redraw) Redraw();
+  if (wasEditing) EditAgain();
   return TRUE;
 }
 
+// The editor of a cell whose value was replaced opens again on the new text.
+void CDovoGridItem::EditAgain() {
+  CDovoGridCtrl* grid = GetOwnerList();
+  if (grid == nullptr) return;
+  const DWORD kBeginValueReplaced = 0x4000;
+  grid->SetBeginEditReason(kBeginValueReplaced);
+  CPoint topLeft = m_Rect.TopLeft();
+  if (m_pGridRow == nullptr || !grid->EditItem(m_pGridRow, &topLeft)) return;
+  grid->ApplyEditSelection(grid->GetEditSelectionMode(this, kBeginValueReplaced));
+}
+
 BOOL CDovoGridItem::EmptyValue(BOOL redraw) {
+  if (m_bInPlaceEdit) OnEndEdit();
   if (FAILED(ClearVariant(m_varValue))) return FALSE;
   m_bLabelDirty = TRUE;
   if (redraw) Redraw();

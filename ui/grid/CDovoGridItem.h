@@ -9,6 +9,7 @@ class CDovoGridRow;
 class CDovoGridCtrl;
 class GridMergedRange;
 struct CDovoGridRange;
+class CSpinButtonCtrl;
 
 // One cell of the grid: a VARIANT value shown as text, an image, and the
 // rectangle the row's layout gives it. Owned by its row; an accessible
@@ -99,27 +100,30 @@ class CDovoGridItem : public CDovoBaseAccessibleObject {
   virtual BOOL ReadFromArchive(CArchive& ar, BOOL testOnly);
   virtual void WriteToArchive(CArchive& ar);
   void Serialize(CArchive& ar) override;
-  // In-place editing. A plain cell opens no editor of its own: OnEdit
-  // answers FALSE. A cell with an editor makes it a child of the grid with
-  // control id 1; OnUpdateValue takes its text into the value and is FALSE
-  // when the text does not fit the cell.
-  virtual BOOL OnEdit(LPPOINT /*point*/) { return FALSE; }
-  virtual BOOL OnEndEdit() { return TRUE; }
-  virtual BOOL OnUpdateValue() { return TRUE; }
-  virtual BOOL OnDblClk(CPoint /*point*/) { return FALSE; }
+  // In-place editing (see the editing block below). OnEdit opens the
+  // cell's editor, a child of the grid with control id 1, and OnUpdateValue
+  // takes its text into the value, FALSE when the text does not fit the
+  // cell.
+  virtual BOOL OnEdit(LPPOINT point);
+  virtual BOOL OnEndEdit();
+  virtual BOOL OnUpdateValue();
+  // With options, the next one; a list cell with one option at most clicks
+  // its button.
+  virtual BOOL OnDblClk(CPoint point);
   // A click on the cell's button ((-1, -1) from the keyboard): OnClickButton
   // runs under the wait cursor, and a changed text is reported as a change
-  // the user made. What the button does belongs to the kind of cell.
+  // the user made. The base cell drops its list; a browse button does
+  // nothing here.
   virtual void DoClickButton(CPoint point);
-  virtual void OnClickButton(CPoint /*point*/) {}
+  virtual void OnClickButton(CPoint point);
   // Mouse on the cell, the point in grid client coordinates: a click passed
-  // on to the open editor (FALSE without one), a right click, and the
-  // I-beam over a value that is typed in.
+  // on to the open editor or its spin (FALSE without an editor), a right
+  // click, and the I-beam over a value that is typed in.
   virtual BOOL OnClickValue(UINT message, CPoint point);
   virtual void OnRClickValue(CPoint /*point*/, BOOL /*changedCell*/) {}
   virtual BOOL OnSetCursor(CPoint point);
   virtual BOOL OnKillFocus(CWnd* /*newFocus*/) { return TRUE; }
-  virtual CWnd* GetInPlaceWnd() const { return nullptr; }
+  virtual CWnd* GetInPlaceWnd() const { return m_pWndInPlace; }
   // Called when the grid takes a new colour set.
   virtual void OnColorsChanged() {}
 
@@ -178,8 +182,6 @@ class CDovoGridItem : public CDovoBaseAccessibleObject {
 
   // Accessibility: child 0 is the cell, child 1 the value field inside it.
   // The record is named after the merged block's top-left cell.
-  void Enable(BOOL enable) { m_bEnabled = enable; }
-  void SetValueReadOnly(BOOL readOnly) { m_bValueReadOnly = readOnly; }
   BOOL IsValueReadOnly() const { return m_bValueReadOnly; }
   BOOL FillAccessibilityData(CWnd* window, CDovoAccessibilityRecord& record) override;
   CWnd* GetAccessibleParentWnd() override;
@@ -191,6 +193,45 @@ class CDovoGridItem : public CDovoBaseAccessibleObject {
   HRESULT get_accState(VARIANT child, VARIANT* state) override;
   HRESULT accLocation(long* left, long* top, long* width, long* height, VARIANT child) override;
   HRESULT accHitTest(long x, long y, VARIANT* child) override;
+
+  // Editing. The editor is a mask edit when the cell has a mask, a template
+  // or valid characters, else CreateEditCtrl's edit; a list cell adds a
+  // hidden combo box whose list drops under the cell, a spin cell a spin
+  // control. The owner hears "ZURE_GRID_ITEM_BEGININPLACEEDIT" before the
+  // editor exists and "ZURE_GRID_ITEM_ENDINPLACEEDIT" after it is gone.
+  virtual CWnd* CreateInPlaceEdit(CRect rect, BOOL& defaultFormat);
+  virtual CEdit* CreateEditCtrl();
+  virtual CComboBox* CreateCombo(CWnd* parent, CRect rect);
+  virtual CSpinButtonCtrl* CreateSpinControl(CRect rect);
+  virtual void AdjustInPlaceEditRect(CRect& editRect, CRect& spinRect);
+  virtual void SetInPlaceEditFont();
+  virtual void SetInPlaceComboFont();
+  virtual void DestroyInPlaceControls();
+  virtual void OnBeginInplaceEdit();
+  virtual void OnEndInplaceEdit();
+  // The list of a list cell closed: with an entry chosen, and at all.
+  virtual void OnSelectCombo();
+  virtual void OnCloseCombo();
+  // A character typed on the grid that started the edit; FALSE when it
+  // ended the edit instead of typing.
+  virtual BOOL PushChar(UINT character);
+  // The editor's colours; null leaves them to the system.
+  virtual HBRUSH OnCtlColor(CDC* dc, UINT ctlColor);
+  // Whether the edit may end as the editor loses the focus.
+  virtual BOOL OnEditKillFocus() { return TRUE; }
+  BOOL IsInPlaceEditing() const { return m_bInPlaceEdit; }
+  CComboBox* GetComboWnd() const { return m_pWndCombo; }
+  CSpinButtonCtrl* GetSpinWnd() const { return m_pWndSpin; }
+  void Enable(BOOL enable = TRUE) { m_bEnabled = enable; }
+  // Keys typed into a read-only value only pick its options.
+  void SetValueReadOnly(BOOL readOnly = TRUE) { m_bValueReadOnly = readOnly; }
+  void AddOption(LPCTSTR option) { m_lstOptions.AddTail(option); }
+  int GetOptionCount() const { return static_cast<int>(m_lstOptions.GetCount()); }
+  // The spin's range is set only when one bound is not 0.
+  void SetSpinRange(int minimum, int maximum) {
+    m_nSpinMin = minimum;
+    m_nSpinMax = maximum;
+  }
 
  protected:
   // Cells of other kinds choose their own list, button and alignment bits.
@@ -240,7 +281,27 @@ class CDovoGridItem : public CDovoBaseAccessibleObject {
   int m_nDataBarPercent = -1;
   int m_nColorScalePercent = -1;
   int m_nIconSetPercent = -1;
-  BOOL m_bValueReadOnly = FALSE;
   // The text of a child's name or value: child 0 or 1 only.
   HRESULT AccessibleText(const VARIANT& child, BOOL name, BSTR* text);
+
+ protected:
+  // Editing state; the three windows are owned from their creation until
+  // DestroyInPlaceControls.
+  BOOL m_bValueReadOnly = FALSE;
+  BOOL m_bInPlaceEdit = FALSE;
+  CWnd* m_pWndInPlace = nullptr;
+  CComboBox* m_pWndCombo = nullptr;
+  CSpinButtonCtrl* m_pWndSpin = nullptr;
+  void SetValueTruncated(BOOL truncated) { m_bValueIsTruncated = truncated; }
+
+ private:
+  // The next option after the editor's text, wrapping; null when the text
+  // is no option.
+  POSITION NextOptionAfterEditorText() const;
+  // The option after the editor's text whose first letter is the character.
+  POSITION FindOptionByFirstLetter(UINT character) const;
+  void SetEditorText(const CString& text);
+  CString GetEditorText() const;
+  void PlaceComboUnderCell();
+  void EditAgain();
 };

@@ -3,7 +3,10 @@
 #include "ui/grid/CDovoGridRow.h"
 #include "ui/grid/GridMergedRange.h"
 
-CDovoGridItem::~CDovoGridItem() { SetMergedRange(nullptr); }
+CDovoGridItem::~CDovoGridItem() {
+  SetMergedRange(nullptr);
+  DestroyInPlaceControls();
+}
 
 void CDovoGridItem::SetMergedRange(GridMergedRange* range) {
   if (m_pMerged != nullptr) m_pMerged->Release();

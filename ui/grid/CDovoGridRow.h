@@ -208,6 +208,18 @@ class CDovoGridRow : public CDovoBaseAccessibleObject {
   // previous rebuild was expanded; TRUE when there was none.
   BOOL GetPreviousGroupExpanded(CDovoGridRow* row, int depth);
 
+  // The current cell's editor input, for the cell of this row: a character
+  // typed on the grid, its list closing with an entry chosen and at all,
+  // and whether its editor may lose the focus. The editor's windows are
+  // null while the row is not edited.
+  virtual BOOL PushChar(UINT character);
+  virtual void OnSelectCombo();
+  virtual void OnCloseCombo();
+  virtual BOOL OnEditKillFocus();
+  CWnd* GetInPlaceEditWnd() const;
+  CWnd* GetInPlaceComboWnd() const;
+  CWnd* GetInPlaceSpinWnd() const;
+
  private:
   friend class CDovoGridCtrl;
 
