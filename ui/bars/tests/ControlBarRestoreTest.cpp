@@ -96,7 +96,7 @@ TEST_F(ControlBarRestoreTest, TheOuterDockBarOfASideIsTheFirstListed) {
   EXPECT_EQ(manager().FindDockBar(CBRS_ALIGN_TOP, TRUE), &dockBar());
   EXPECT_EQ(manager().FindDockBar(CBRS_ALIGN_TOP, FALSE), &inner);
   EXPECT_EQ(manager().FindDockBar(CBRS_ALIGN_LEFT, TRUE), nullptr);
-  manager().RemoveControlBarFromDockManager(&inner, TRUE, FALSE, nullptr);
+  manager().RemoveControlBarFromDockManager(&inner, TRUE, FALSE);
 }
 
 }  // namespace
