@@ -164,6 +164,12 @@ class CDovoBaseControlBar : public CDovoWnd {
   // Docks this bar on the dock site, or on the parent frame.
   BOOL DockToFrameWindow(BOOL useDockSite = TRUE);
 
+  // Dock bar rows: a bar with the exclusive-row flag (the menu bar) keeps
+  // a row to itself.
+  virtual BOOL CanShareRow() const { return !m_bExclusiveRow; }
+  void SetExclusiveRow(BOOL exclusive) { m_bExclusiveRow = exclusive; }
+  BOOL m_bExclusiveRow = FALSE;
+
   // Set when the main window is a dialog or an application bar: no bar has
   // a dock manager then.
   static inline BOOL m_noDockManager = FALSE;

@@ -257,7 +257,7 @@ TEST_F(BaseControlBarDockingTest, MoveWindowComparesInTheCoordinatesOfTheBarsPar
 TEST_F(BaseControlBarDockingTest, TheDockRowClosesUpBehindAHiddenOrNarrowedBar) {
   CDovoDockBarRow row(nullptr, CBRS_ALIGN_TOP, 0, 0);
   for (auto& bar : m_bars) {
-    row.AddControlBar(&bar);
+    row.m_lstControlBars.AddTail(&bar);
     bar.m_dockRow = &row;
   }
   m_bars[1].ShowControlBar(FALSE, TRUE, FALSE);

@@ -31,6 +31,20 @@ class FixedSizeTestBar : public CDovoControlBar {
   void GetMinSize(CSize& size) const override {
     size = IsHorizontal() ? CSize(m_minimumLength, m_thickness) : CSize(m_thickness, m_minimumLength);
   }
+  // A framed box with the bar's text, so that a picture shows where it is.
+  void DoPaint(CDC* pDC) override {
+    CRect client;
+    GetClientRect(client);
+    pDC->FillSolidRect(client, kFace);
+    pDC->Draw3dRect(client, kEdge, kEdge);
+    CString text;
+    GetWindowText(text);
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(kEdge);
+    pDC->DrawText(text, client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  }
+  static constexpr COLORREF kFace = RGB(0xF4, 0xE8, 0xC8);
+  static constexpr COLORREF kEdge = RGB(0x40, 0x40, 0x60);
 
   int m_length;
   int m_thickness;
