@@ -149,7 +149,12 @@ HDWP CDovoDockManager::LayOutBar(CDovoBaseControlBar* bar, CRect& freeRect, HDWP
   CRect rect = RectOfFixedThickness(bar);
   AlignByRect(freeRect, rect, alignment, bar->IsHorizontal(), bar->IsResizable());
   const CRect strip = rect;
-  // DOCKBAR-MERGE: rows adapt here
+  if (auto* dockBar = dynamic_cast<CDovoDockBar*>(bar)) {
+    // The rows adapt to the new strip before the dock bar moves.
+    CRect rows = rect;
+    dockBar->ScreenToClient(rows);
+    if (dockBar->IsHorizontal() ? rows.Width() > 0 : rows.Height() > 0) dockBar->RepositionBars(rows);
+  }
   CWnd* parent = bar->GetParent();
   if (parent != nullptr) parent->ScreenToClient(rect);
   hdwp =

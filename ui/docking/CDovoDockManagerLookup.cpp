@@ -20,30 +20,11 @@ BOOL PassesFilter(const CDovoBaseControlBar* bar, CRuntimeClass* barClass) {
   return barClass == nullptr || bar->IsKindOf(barClass);
 }
 
-// Calls `visit` for every bar in the rows of the dock bar, row by row.
-template <typename Visit>
-void ForEachDockedBar(const CDovoDockBar& dockBar, Visit visit) {
-  for (POSITION rowPosition = dockBar.m_lstRows.GetHeadPosition(); rowPosition != nullptr;) {
-    const CDovoDockBarRow* row = dockBar.m_lstRows.GetNext(rowPosition);
-    for (POSITION position = row->m_lstControlBars.GetHeadPosition(); position != nullptr;) {
-      visit(row->m_lstControlBars.GetNext(position));
-    }
-  }
-}
-
-CDovoBaseControlBar* DockedBarByID(const CDovoDockBar& dockBar, UINT id) {
-  CDovoBaseControlBar* found = nullptr;
-  ForEachDockedBar(dockBar, [&](CDovoBaseControlBar* bar) {
-    if (found == nullptr && HasID(bar, id)) found = bar;
-  });
-  return found;
-}
-
 // The bar itself, or the one it holds, with the ID.
 CDovoBaseControlBar* ListedBarByID(CDovoBaseControlBar* bar, UINT id) {
   if (HasID(bar, id)) return bar;
   if (auto* tabbed = dynamic_cast<CDovoBaseTabbedBar*>(bar)) return tabbed->FindBarByID(id);
-  if (auto* dockBar = dynamic_cast<CDovoDockBar*>(bar)) return DockedBarByID(*dockBar, id);
+  if (auto* dockBar = dynamic_cast<CDovoDockBar*>(bar)) return dockBar->FindBarByID(id);
   if (auto* reBar = dynamic_cast<CDovoReBar*>(bar)) {
     return reBar->GetSafeHwnd() != nullptr ? dynamic_cast<CDovoBaseControlBar*>(reBar->GetDlgItem(id)) : nullptr;
   }
@@ -111,7 +92,7 @@ CDovoDockBar* CDovoDockManager::FindDockBarByControlBar(CDovoBaseControlBar* pBa
   const UINT id = static_cast<UINT>(pBar->GetDlgCtrlID());
   for (POSITION position = m_lstControlBars.GetHeadPosition(); position != nullptr;) {
     auto* dockBar = dynamic_cast<CDovoDockBar*>(m_lstControlBars.GetNext(position));
-    if (dockBar != nullptr && DockedBarByID(*dockBar, id) == pBar) return dockBar;
+    if (dockBar != nullptr && dockBar->FindBarByID(id) == pBar) return dockBar;
   }
   return nullptr;
 }
@@ -165,7 +146,10 @@ void CDovoDockManager::GetControlBarList(CObList& lst, BOOL bIncludeAutohide, CR
   for (POSITION position = m_lstControlBars.GetHeadPosition(); position != nullptr;) {
     CDovoBaseControlBar* bar = m_lstControlBars.GetNext(position);
     if (auto* dockBar = dynamic_cast<CDovoDockBar*>(bar)) {
-      ForEachDockedBar(*dockBar, [&](CDovoBaseControlBar* docked) { AddFiltered(lst, docked, pRTCFilter); });
+      const CDovoDockManager::BarList& docked = dockBar->m_lstControlBars;
+      for (POSITION inner = docked.GetHeadPosition(); inner != nullptr;) {
+        AddFiltered(lst, docked.GetNext(inner), pRTCFilter);
+      }
     }
     auto* tabbed = dynamic_cast<CDovoTabbedControlBar*>(bar);
     if (tabbed != nullptr && bIncludeTabs) tabbed->GetControlBarList(lst, pRTCFilter);

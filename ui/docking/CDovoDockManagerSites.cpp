@@ -1,5 +1,3 @@
-#include <afxres.h>
-
 #include <typeinfo>
 
 #include "ui/docking/CDovoAutoHideDockBar.h"
@@ -8,17 +6,7 @@
 
 namespace {
 
-struct Side {
-  DWORD alignment;
-  UINT dockBarId;
-};
-
-constexpr Side kSides[] = {
-    {CBRS_ALIGN_TOP, AFX_IDW_DOCKBAR_TOP},
-    {CBRS_ALIGN_BOTTOM, AFX_IDW_DOCKBAR_BOTTOM},
-    {CBRS_ALIGN_LEFT, AFX_IDW_DOCKBAR_LEFT},
-    {CBRS_ALIGN_RIGHT, AFX_IDW_DOCKBAR_RIGHT},
-};
+constexpr DWORD kSides[] = {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT};
 
 // Whether the manager lists a site bar of exactly that class at the side.
 template <typename SiteBar>
@@ -33,20 +21,18 @@ BOOL HasSiteBar(const CDovoDockManager& manager, DWORD alignment) {
 
 // A zero-thick strip at each side asked for, listed after the site bars
 // already there and before the panes; the next layout gives it its
-// thickness. The bars delete themselves with their windows.
+// thickness. The manager lists the bars but does not own them.
 template <typename SiteBar>
 BOOL CreateSiteBars(CDovoDockManager& manager, DWORD sides) {
   CFrameWnd* frame = manager.GetDockSiteFrameWnd();
   if (frame == nullptr || frame->GetSafeHwnd() == nullptr) return FALSE;
-  for (const Side& side : kSides) {
-    if ((sides & side.alignment) == 0 || HasSiteBar<SiteBar>(manager, side.alignment)) continue;
+  for (DWORD side : kSides) {
+    if ((sides & side) == 0 || HasSiteBar<SiteBar>(manager, side)) continue;
     auto* bar = new SiteBar;
-    const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | side.alignment;
-    if (!bar->Create(nullptr, style, CRect(0, 0, 0, 0), frame, side.dockBarId, 0)) {
+    if (!bar->Create(WS_VISIBLE | side, CRect(0, 0, 0, 0), frame, 0)) {
       delete bar;
       return FALSE;
     }
-    bar->SetBarAlignment(side.alignment);
     manager.AddControlBar(bar, FALSE, FALSE, TRUE);
   }
   return TRUE;

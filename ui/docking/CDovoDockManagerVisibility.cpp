@@ -5,7 +5,7 @@
 
 namespace {
 
-// Hides every visible mini frame that `hides` accepts, remembering each once.
+// Hides every visible mini frame that `accepts` takes, remembering each once.
 template <typename Accepts>
 void HideMiniFrames(const CDovoDockManager::MiniFrameList& frames, CDovoDockManager::WindowList& hidden,
                     Accepts accepts) {
@@ -36,8 +36,8 @@ void CDovoDockManager::ShowFloatingWindows(BOOL bShow) {
     ShowHiddenMiniFrames(m_lstHiddenMiniFrames);
     return;
   }
-  // A minimized main frame takes only its floating toolbars along; an MDI
-  // child's floating panes go with it.
+  // Minimizing hides the frame's floating toolbars; an MDI child's floating
+  // frames all go with it.
   const BOOL childFrame = dynamic_cast<CDovoMDIChildWnd*>(m_pParentWnd) != nullptr;
   HideMiniFrames(m_lstMiniFrames, m_lstHiddenMiniFrames, [childFrame](CDovoMiniFrameWnd& frame) {
     return childFrame || dynamic_cast<CDovoBaseToolBar*>(frame.GetFirstControlBar()) != nullptr;
