@@ -8,7 +8,7 @@ namespace docktest {
 
 // A library frame whose layout is its dock manager's, as the library's own
 // frames lay out: the bars take their strips and the rest is left for the
-// view. It counts the layouts it was asked for. Deletes itself with its window.
+// view. Deletes itself with its window.
 class DockingTestFrame : public CDovoFrameWnd {
  public:
   // A visible overlapped frame whose client area is `clientSize`, its
@@ -28,10 +28,7 @@ class DockingTestFrame : public CDovoFrameWnd {
     return TRUE;
   }
 
-  void RecalcLayout(BOOL notify = TRUE) override {
-    ++m_layouts;
-    m_dockManager.RecalcLayout(notify);
-  }
+  void RecalcLayout(BOOL notify = TRUE) override { m_dockManager.RecalcLayout(notify); }
 
   // The window's rectangle in the frame's client coordinates.
   CRect RectInClient(const CWnd& window) const {
@@ -40,8 +37,6 @@ class DockingTestFrame : public CDovoFrameWnd {
     ScreenToClient(rect);
     return rect;
   }
-
-  int m_layouts = 0;
 };
 
 }  // namespace docktest
