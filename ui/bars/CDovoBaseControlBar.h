@@ -88,6 +88,11 @@ class CDovoBaseControlBar : public CDovoWnd {
   virtual BOOL CanFloat() const;
   virtual BOOL CanBeResized() const { return (m_behaviourStyle & DOVO_CBRS_RESIZE) != 0; }
   virtual BOOL CanAutoHide() const { return (m_behaviourStyle & DOVO_CBRS_AUTOHIDE) != 0; }
+  // Docking panes and sliders give up thickness where the dock area is too
+  // thin; toolbars and dock bars keep theirs.
+  virtual BOOL IsResizable() const { return FALSE; }
+  // Print preview hides the bar; the ribbon bars stay.
+  virtual BOOL HideInPrintPreviewMode() const { return TRUE; }
   // Only docking panes join tab groups.
   virtual BOOL CanBeAttached() const { return FALSE; }
   // Whether `bar` may dock beside this bar or as its tab.
@@ -158,6 +163,12 @@ class CDovoBaseControlBar : public CDovoWnd {
   BOOL InsertControlBar(CDovoBaseControlBar* bar, CDovoBaseControlBar* target, BOOL after = TRUE);
   // Docks this bar on the dock site, or on the parent frame.
   BOOL DockToFrameWindow(BOOL useDockSite = TRUE);
+
+  // Dock bar rows: a bar with the exclusive-row flag (the menu bar) keeps
+  // a row to itself.
+  virtual BOOL CanShareRow() const { return !m_bExclusiveRow; }
+  void SetExclusiveRow(BOOL exclusive) { m_bExclusiveRow = exclusive; }
+  BOOL m_bExclusiveRow = FALSE;
 
   // Set when the main window is a dialog or an application bar: no bar has
   // a dock manager then.

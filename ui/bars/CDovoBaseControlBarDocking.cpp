@@ -88,7 +88,7 @@ BOOL CDovoBaseControlBar::AddToDockManager(CDovoBaseControlBar* bar, BOOL tail) 
 void CDovoBaseControlBar::RemoveFromDockManager(CDovoBaseControlBar* bar, BOOL destroy, BOOL adjustLayout,
                                                 CDovoBaseControlBar* replacement) {
   if (CDovoDockManager* manager = GetDockSiteManager()) {
-    manager->RemoveControlBarFromDockManager(bar, destroy, adjustLayout, replacement);
+    manager->RemoveControlBarFromDockManager(bar, destroy, adjustLayout, FALSE, replacement);
   }
 }
 
@@ -103,7 +103,8 @@ BOOL CDovoBaseControlBar::IsPointNearDockSite(CPoint point, DWORD& alignment, BO
 CDovoBaseControlBar* CDovoBaseControlBar::ControlBarFromPoint(CPoint point, int sensitivity, BOOL exact,
                                                               CRuntimeClass* barClass) const {
   CDovoDockManager* manager = GetDockSiteManager();
-  return manager != nullptr ? manager->ControlBarFromPoint(point, sensitivity, exact, barClass) : nullptr;
+  return manager != nullptr ? manager->ControlBarFromPoint(point, sensitivity, exact != FALSE, barClass, TRUE)
+                            : nullptr;
 }
 
 BOOL CDovoBaseControlBar::InsertControlBar(CDovoBaseControlBar* bar, CDovoBaseControlBar* target, BOOL after) {

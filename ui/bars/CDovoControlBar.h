@@ -72,7 +72,6 @@ class CDovoControlBar : public CDovoBaseControlBar {
   virtual int GetIndexHint() const { return -1; }
   virtual int GetMissingLength() const;
   virtual int GetAvailableLength() const;
-  virtual BOOL CanShareRow() const { return !m_bStretch; }
   virtual void EnableStretch(BOOL stretch) { m_bStretch = stretch; }
   virtual BOOL IsStretched() const { return m_bStretch; }
   virtual CSize CalcSize(BOOL vertical) {
@@ -139,6 +138,9 @@ class CDovoControlBar : public CDovoBaseControlBar {
   BOOL m_bFirstDockingSwitch = TRUE;
   BOOL m_bSecondDockingSwitch = TRUE;
   BOOL m_bAutoHideText = TRUE;
+  // Clear for an auto-hide toolbar that continues the group of the one
+  // before it in its row.
+  BOOL m_bFirstInGroup = TRUE;
 
   // --- State in the registry, non-client area and docking menu ---
   // Where the bar was docked or floating, its last length and pin state,

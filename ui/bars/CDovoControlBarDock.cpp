@@ -68,7 +68,7 @@ void CDovoControlBar::ReparentToDockBar(CDovoDockBar* dockBar, int dockMethod) {
 }
 
 void CDovoControlBar::RemoveFromDockBar() {
-  if (CDovoDockBar* dockBar = GetParentDockBar()) dockBar->RemoveControlBar(this, FALSE);
+  if (CDovoDockBar* dockBar = GetParentDockBar()) dockBar->RemoveControlBar(this);
 }
 
 void CDovoControlBar::OnAfterUndock() {
@@ -79,7 +79,7 @@ void CDovoControlBar::OnAfterUndock() {
 }
 
 void CDovoControlBar::UnDockControlBar(BOOL delay) {
-  if (CDovoDockBar* dockBar = GetParentDockBar()) dockBar->RemoveControlBar(this, FALSE);
+  if (CDovoDockBar* dockBar = GetParentDockBar()) dockBar->RemoveControlBar(this);
   if (!delay) AdjustDockingLayout();
 }
 

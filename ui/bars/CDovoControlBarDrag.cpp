@@ -135,7 +135,7 @@ void CDovoControlBar::OnMouseMove(UINT flags, CPoint point) {
   m_rectDrag.OffsetRect(offset);
   OffsetStoredRect(offset.x, offset.y);
   if (CDovoDockBar* dockBar = GetParentDockBar()) {
-    dockBar->MoveControlBar(this, flags, offset);
+    dockBar->MoveControlBar(this, cursor, offset.x, offset.y);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   }
   m_dragFrameImpl.m_ptHot = cursor;
@@ -179,7 +179,7 @@ void CDovoControlBar::OnLButtonUp(UINT flags, CPoint point) {
     return;
   }
   m_bDblClickGuard = false;
-  if (m_dockRow != nullptr) m_dockRow->ArrangeBars();
+  if (m_dockRow != nullptr) m_dockRow->AdjustBarsToRow(this);
   CDovoBaseControlBar::OnLButtonUp(flags, point);
 }
 

@@ -17,5 +17,5 @@ void CDovoControlBar::RestoreLoadedDockState(CDovoDockManager* dockManager) {
     dockManager->DockControlBar(this, static_cast<UINT>(recentDockBar->GetDlgCtrlID()), place);
   }
   if (CDovoDockBar* dockBar = GetParentDockBar()) dockBar->ShowControlBar(this, GetRestoredVisible(), TRUE, FALSE);
-  if (m_dockRow != nullptr) m_dockRow->ArrangeBars();
+  if (m_dockRow != nullptr) m_dockRow->AdjustBarsToRow(this);
 }

@@ -94,6 +94,6 @@ void CDovoControlBar::AdjustSizeToLayout(BOOL relayout) {
   if (!IsDocked()) return;
   UpdateStoredRect();
   if (!relayout) return;
-  if (m_dockRow != nullptr) m_dockRow->ArrangeBars();
+  if (m_dockRow != nullptr) m_dockRow->AdjustBarsToRow(this);
   if (CFrameWnd* frame = GetParentFrame()) frame->RecalcLayout();
 }

@@ -1,15 +1,26 @@
 #pragma once
 #include <afxwin.h>
 
-#include "ui/bars/CDovoBaseControlBar.h"
+#include "ui/docking/CDovoDockBar.h"
 
-// The strip along a frame's edge that holds the buttons of auto-hidden docking bars.
-class CDovoAutoHideDockBar : public CDovoBaseControlBar {
+// The strip along a frame's edge that holds the buttons of auto-hidden
+// docking bars. It lies inside the edge dock bars; where two of these strips
+// meet at a corner, the dock manager moves the ends of one out of the
+// other's way by the start and end offsets.
+class CDovoAutoHideDockBar : public CDovoDockBar {
  public:
   // One of its panes has slid out and shows.
   BOOL IsPaneShown() const { return m_paneShown; }
   void SetPaneShown(BOOL bShown) { m_paneShown = bShown; }
 
+  void SetOffsetStart(int offset) { m_nStartOffset = offset; }
+  void SetOffsetEnd(int offset) { m_nEndOffset = offset; }
+  int GetOffsetStart() const { return m_nStartOffset; }
+  int GetOffsetEnd() const { return m_nEndOffset; }
+
  private:
   BOOL m_paneShown = FALSE;
+  // Pixels kept free before the first and after the last button.
+  int m_nStartOffset = 0;
+  int m_nEndOffset = 0;
 };

@@ -10,6 +10,12 @@ class CDovoBaseTabbedBar : public CDovoDockingControlBar {
   // The tab window the held bars sit in; null before the pane's window exists.
   virtual CDovoBaseTabWnd* GetUnderlyingWindow() const = 0;
 
+  // The bar a tab holds with the control ID; null without one.
+  CDovoBaseControlBar* FindBarByID(UINT uBarID) const;
+  // Appends the bars the tabs hold, only those of exactly the filter's
+  // class when one is given.
+  void GetControlBarList(CObList& lst, CRuntimeClass* pRTCFilter = nullptr) const;
+
   int GetTabsNum() const {
     CDovoBaseTabWnd* tabs = GetUnderlyingWindow();
     return tabs != nullptr ? tabs->GetTabsNum() : 0;

@@ -2,214 +2,108 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
-#include <algorithm>
-
 #include "ui/bars/CDovoControlBar.h"
 #include "ui/docking/CDovoDockBarRow.h"
 
-// The strip along one edge of a frame that holds the docked toolbars and
-// menu bars in rows; it grows and shrinks with the thickness of its rows.
-class CDovoDockBar : public CDovoControlBar {
+// The strip along one edge of a frame into which toolbars and the menu bar
+// dock. It keeps its bars in rows (columns along a side edge), decides which
+// row a bar goes into, and grows and shrinks with the rows it gains, loses,
+// shows and hides; the rows place the bars along themselves.
+class CDovoDockBar : public CDovoBaseControlBar {
+  DECLARE_DYNCREATE(CDovoDockBar)
+
  public:
-  using CDovoControlBar::ShowControlBar;
-  // Shows or hides one of the bars it holds; the frame lays its bars out
-  // again unless `delay`.
-  virtual BOOL ShowControlBar(CDovoBaseControlBar* bar, BOOL show, BOOL delay, BOOL activate) {
-    bar->ShowWindow(!show ? SW_HIDE : activate ? SW_SHOW : SW_SHOWNOACTIVATE);
-    if (!delay) bar->AdjustDockingLayout();
-    return TRUE;
-  }
+  ~CDovoDockBar() override;
 
-  ~CDovoDockBar() override {
-    while (!m_lstRows.IsEmpty()) delete m_lstRows.RemoveHead();
-  }
+  // A zero-thick strip at the parent's edge of the alignment in `style`,
+  // with the edge's dock bar ID.
+  using CDovoBaseControlBar::CreateEx;
+  using CWnd::Create;
+  virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, DWORD controlBarStyle,
+                      CCreateContext* context = nullptr);
+  virtual BOOL CreateEx(DWORD exStyle, DWORD style, const RECT& rect, CWnd* parent, DWORD controlBarStyle,
+                        CCreateContext* context = nullptr);
+  virtual int GetDockBarID() const { return m_nDockBarID; }
 
-  // A new row after the others; the dock bar grows by its extent.
-  CDovoDockBarRow* AddRow(int nExtent) {
-    int offset = 0;
-    for (POSITION position = m_lstRows.GetHeadPosition(); position != nullptr;) {
-      const CDovoDockBarRow* pRow = m_lstRows.GetNext(position);
-      if (pRow->IsVisible()) offset += pRow->GetExtent();
-    }
-    ResizeDockBar(nExtent);
-    auto* pRow = new CDovoDockBarRow(this, GetCurrentAlignment(), offset, nExtent);
-    m_lstRows.AddTail(pRow);
-    return pRow;
-  }
+  // --- Rows ---
+  virtual CDovoDockBarRow* CreateRow(CDovoDockBar* dockBar, int offset, int extent);
+  // A new row before `position` (at the end when null); the dock bar grows
+  // by its extent and the rows after it move away.
+  CDovoDockBarRow* AddRow(POSITION position, int extent);
+  BOOL RemoveRow(CDovoDockBarRow* row);
+  // Answers the change taken; 0 when the row would get thinner than its bars.
+  int ResizeRow(CDovoDockBarRow* row, int newExtent, BOOL adjustLayout = TRUE);
+  void ShowRow(CDovoDockBarRow* row, BOOL show, BOOL adjustLayout);
+  // Only neighbours among the visible rows swap.
+  void SwapRows(CDovoDockBarRow* rowA, CDovoDockBarRow* rowB);
+  // The visible row whose band holds the screen point; `before` tells that
+  // no row was hit and the point lies before the dock bar.
+  CDovoDockBarRow* RowFromPoint(CPoint point, BOOL& before) const;
+  // RowFromPoint for the top-left corner of a dock bar client rectangle.
+  CDovoDockBarRow* RowFromClientPoint(const CRect& rect) const;
+  CDovoDockBarRow* FindRowByBar(const CDovoBaseControlBar* bar) const;
+  // 0 for a null row or one of another dock bar.
+  int GetRowIndex(const CDovoDockBarRow* row) const;
+  // Steps `position` to the next (or previous) visible row; a null position
+  // starts at the head (or tail). Null, with a null position, at the end.
+  CDovoDockBarRow* GetNextVisibleRow(POSITION& position, BOOL forward) const;
+  // Moves the dock bar's inner edge by `delta`.
+  void ResizeDockBar(int delta, BOOL adjustLayout);
+  virtual void OnInsertRow(POSITION position);
+  virtual void OnRemoveRow(POSITION position, BOOL force);
+  virtual int ResizeRowBy(CDovoDockBarRow* row, int delta);
+  virtual void OnShowRow(POSITION position, BOOL show);
 
-  // The row that holds the bar, or null.
-  CDovoDockBarRow* FindRowByBar(const CDovoBaseControlBar* pBar) const {
-    for (POSITION position = m_lstRows.GetHeadPosition(); position != nullptr;) {
-      CDovoDockBarRow* pRow = m_lstRows.GetNext(position);
-      if (pRow->m_lstControlBars.Find(const_cast<CDovoBaseControlBar*>(pBar)) != nullptr) return pRow;
-    }
-    return nullptr;
-  }
+  // --- Bars ---
+  // Dock method 1: the row under the cursor; 2: the bar's recent row;
+  // 4: the row under the rectangle's top-left corner; else a new last row.
+  virtual void DockControlBar(CDovoControlBar* bar, int dockMethod, LPCRECT rect = nullptr);
+  // Docks the bar just before `barRef` in its row; FALSE when `barRef` is in
+  // no row.
+  virtual BOOL DockControlBarLeftOf(CDovoControlBar* bar, CDovoControlBar* barRef);
+  virtual void RemoveControlBar(CDovoBaseControlBar* bar);
+  // One drag step of a docked bar; TRUE when the bar was floated.
+  virtual BOOL MoveControlBar(CDovoControlBar* bar, CPoint point, int dx, int dy);
+  using CDovoBaseControlBar::ShowControlBar;
+  virtual BOOL ShowControlBar(CDovoBaseControlBar* bar, BOOL show, BOOL delay, BOOL activate);
+  virtual CDovoBaseControlBar* ControlBarFromPoint(CPoint point) const;
+  CDovoBaseControlBar* FindBarByID(UINT id) const;
+  // TRUE while one of the docked bars is dragged.
+  virtual BOOL IsBarDragging() const;
 
-  // Gives the row a new thickness and the dock bar the difference; a row is
-  // never made thinner than its bars (0, nothing changes). Answers the
-  // change the dock bar took.
-  int ResizeRow(CDovoDockBarRow* pRow, int nNewExtent) {
-    const int delta = nNewExtent - pRow->GetExtent();
-    if (delta < 0 && !pRow->IsEmpty()) {
-      const CSize bars = pRow->CalcFixedLayout(TRUE, pRow->IsHorizontal());
-      if (nNewExtent < (pRow->IsHorizontal() ? bars.cy : bars.cx)) return 0;
-    }
-    const int change = ResizeRowBy(pRow, delta);
-    ResizeDockBar(change);
-    return change;
-  }
+  // --- Layout ---
+  // Fits the visible rows to their bars; answers the window's size.
+  CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+  // The dock manager is about to give the dock bar `rectNew` (dock bar
+  // client coordinates): the rows adapt their bars to it first.
+  virtual void RepositionBars(const CRect& rectNew);
+  // Every bar stores where it stands as its home.
+  virtual void SaveBarRects();
+  // The frame lays its bars out again.
+  virtual void AdjustFrameLayout();
+  void AdjustLayout();
+  virtual BOOL SetWindowRect(const CWnd* insertAfter, const CRect& rect, UINT flags);
+  BOOL CanAcceptBar(const CDovoBaseControlBar* bar) const override { return bar != nullptr; }
 
-  // The rows after a visible row move with its far edge; a hidden row takes
-  // no room, so nothing else changes.
-  virtual int ResizeRowBy(CDovoDockBarRow* pRow, int delta) {
-    const int change = pRow->ChangeExtent(delta);
-    if (!pRow->IsVisible()) return 0;
-    POSITION position = m_lstRows.Find(pRow);
-    m_lstRows.GetNext(position);
-    while (position != nullptr) m_lstRows.GetNext(position)->Move(change);
-    return change;
-  }
-
-  // Moves the edge that faces the middle of the frame by `delta`.
-  void ResizeDockBar(int delta) {
-    CWnd* pParent = GetParent();
-    if (GetSafeHwnd() == nullptr || pParent == nullptr || delta == 0) return;
-    CRect rect;
-    GetWindowRect(rect);
-    pParent->ScreenToClient(rect);
-    switch (GetCurrentAlignment()) {
-      case CBRS_ALIGN_LEFT:
-        rect.right += delta;
-        break;
-      case CBRS_ALIGN_RIGHT:
-        rect.left -= delta;
-        break;
-      case CBRS_ALIGN_BOTTOM:
-        rect.top -= delta;
-        break;
-      default:
-        rect.bottom += delta;
-        break;
-    }
-    MoveWindow(rect);
-  }
-
-  // Bars dock here and leave again; while dragged they move along their row
-  // or, once they leave the dock bar, float.
-  BOOL CanAcceptBar(const CDovoBaseControlBar* bar) const override {
-    return dynamic_cast<const CDovoControlBar*>(bar) != nullptr;
-  }
-  // The row's place among the rows, -1 for a row of another dock bar.
-  int GetRowIndex(const CDovoDockBarRow* pRow) const {
-    int index = 0;
-    for (POSITION position = m_lstRows.GetHeadPosition(); position != nullptr; ++index) {
-      if (m_lstRows.GetNext(position) == pRow) return index;
-    }
-    return -1;
-  }
-  // The bar joins the row across from the rectangle (screen coordinates;
-  // the bar's own window rectangle when null), or a new row after the
-  // others, and stands at the rectangle's place along it.
-  virtual void DockControlBar(CDovoControlBar* pBar, int dockMethod, LPCRECT screenRect) {
-    (void)dockMethod;
-    CRect rect;
-    if (screenRect != nullptr) {
-      rect = *screenRect;
-    } else {
-      pBar->GetWindowRect(rect);
-    }
-    ScreenToClient(rect);
-    const BOOL horizontal = IsHorizontal();
-    CDovoDockBarRow* pRow = RowAcross(horizontal ? rect.top : rect.left);
-    if (pRow == nullptr) pRow = AddRow(horizontal ? rect.Height() : rect.Width());
-    pRow->AddControlBar(pBar);
-    pBar->m_dockRow = pRow;
-    const int along = std::max<int>(horizontal ? rect.left : rect.top, 0);
-    pBar->SetWindowPos(nullptr, horizontal ? along : pRow->GetOffset(), horizontal ? pRow->GetOffset() : along, 0, 0,
-                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    pBar->UpdateStoredRect();
-  }
-  // Nothing for a bar that is not here.
-  virtual void RemoveControlBar(CDovoBaseControlBar* pBar, BOOL destroy = FALSE) {
-    CDovoDockBarRow* pRow = FindRowByBar(pBar);
-    if (pRow == nullptr) return;
-    pRow->m_lstControlBars.RemoveAt(pRow->m_lstControlBars.Find(pBar));
-    if (destroy) pBar->DestroyWindow();
-  }
-  // A dragged bar floats once it has left the dock bar; until then it
-  // follows the mouse along its row.
-  virtual void MoveControlBar(CDovoControlBar* pBar, UINT keyFlags, CPoint offset) {
-    (void)keyFlags;
-    CDovoDockBar* pTarget = nullptr;
-    if (pBar->NeedsStateChange(kDragSensitivity, pTarget)) {
-      CRect window;
-      pBar->GetWindowRect(window);
-      pBar->FloatControlBar(window, DM_MOUSE);
-      return;
-    }
-    CRect rect;
-    pBar->GetWindowRect(rect);
-    ScreenToClient(rect);
-    if (IsHorizontal()) {
-      rect.OffsetRect(offset.x, 0);
-    } else {
-      rect.OffsetRect(0, offset.y);
-    }
-    pBar->SetWindowPos(nullptr, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    MoveToRowUnderCursor(pBar);
-    pBar->m_bRowMoved = true;
-  }
-  // How far, in pixels, a dragged bar may stray before it floats.
-  static constexpr int kDragSensitivity = 15;
-
+  // Docked bars in docking order; not owned.
+  CList<CDovoBaseControlBar*, CDovoBaseControlBar*> m_lstControlBars;
   // The rows in the order of their offsets; owned.
   CList<CDovoDockBarRow*, CDovoDockBarRow*> m_lstRows;
 
+ protected:
+  afx_msg void OnPaint();
+  afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+  afx_msg void OnDestroy();
+  afx_msg void OnContextMenu(CWnd* window, CPoint point);
+  DECLARE_MESSAGE_MAP()
+
+  int m_nDockBarID = 0;
+
  private:
-  // A bar dragged across the rows joins the row the cursor is over, in its
-  // place along that row.
-  void MoveToRowUnderCursor(CDovoControlBar* pBar) {
-    CPoint cursor;
-    ::GetCursorPos(&cursor);
-    ScreenToClient(&cursor);
-    const BOOL horizontal = IsHorizontal();
-    CDovoDockBarRow* pTarget = RowAcross(horizontal ? cursor.y : cursor.x);
-    CDovoDockBarRow* pSource = FindRowByBar(pBar);
-    if (pTarget == nullptr || pSource == nullptr || pTarget == pSource) return;
-    pSource->m_lstControlBars.RemoveAt(pSource->m_lstControlBars.Find(pBar));
-    CRect rect;
-    pBar->GetWindowRect(rect);
-    ScreenToClient(rect);
-    const int along = horizontal ? rect.left : rect.top;
-    CList<CDovoBaseControlBar*, CDovoBaseControlBar*>& bars = pTarget->m_lstControlBars;
-    POSITION position = bars.GetHeadPosition();
-    while (position != nullptr && StartAlong(bars.GetAt(position)) <= along) bars.GetNext(position);
-    if (position != nullptr) {
-      bars.InsertBefore(position, pBar);
-    } else {
-      bars.AddTail(pBar);
-    }
-    pBar->m_dockRow = pTarget;
-    pBar->SetWindowPos(nullptr, horizontal ? along : pTarget->GetOffset(), horizontal ? pTarget->GetOffset() : along, 0,
-                       0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    pBar->UpdateStoredRect();
-  }
-  // Where the bar starts along the rows, in client coordinates.
-  int StartAlong(const CDovoBaseControlBar* pBar) const {
-    CRect rect;
-    pBar->GetWindowRect(rect);
-    ScreenToClient(rect);
-    return IsHorizontal() ? rect.left : rect.top;
-  }
-  // The visible row whose band holds the offset across the dock bar.
-  CDovoDockBarRow* RowAcross(int offset) const {
-    for (POSITION position = m_lstRows.GetHeadPosition(); position != nullptr;) {
-      CDovoDockBarRow* pRow = m_lstRows.GetNext(position);
-      if (pRow->IsVisible() && offset >= pRow->GetOffset() && offset < pRow->GetOffset() + pRow->GetExtent()) {
-        return pRow;
-      }
-    }
-    return nullptr;
-  }
+  // The row a bar docking by `dockMethod` goes into; null for a new row.
+  CDovoDockBarRow* ChooseRow(CDovoControlBar* bar, int dockMethod, int thickness, CRect& dockRect, BOOL& before);
+  CDovoDockBarRow* RecentRow(CDovoControlBar* bar, int dockMethod, int thickness, BOOL& before);
+  // Moves every row from `position` on across the dock bar by `delta`.
+  void MoveRowsFrom(POSITION position, int delta);
+  int Thickness(const CSize& size) const { return IsHorizontal() ? size.cy : size.cx; }
 };

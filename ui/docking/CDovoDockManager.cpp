@@ -2,30 +2,15 @@
 
 #include "ui/docking/CDovoDockBar.h"
 
-namespace {
-
-using BarList = CList<CDovoBaseControlBar*, CDovoBaseControlBar*>;
-
-// The first dock bar among the frame's bars, from the head or the tail,
-// that the test accepts.
-template <typename Accepts>
-CDovoDockBar* FirstDockBar(const BarList& bars, BOOL fromHead, Accepts accepts) {
-  POSITION position = fromHead ? bars.GetHeadPosition() : bars.GetTailPosition();
-  while (position != nullptr) {
-    CDovoBaseControlBar* bar = fromHead ? bars.GetNext(position) : bars.GetPrev(position);
-    auto* dockBar = dynamic_cast<CDovoDockBar*>(bar);
-    if (dockBar != nullptr && accepts(*dockBar)) return dockBar;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 BOOL CDovoDockManager::DockControlBar(CDovoBaseControlBar* bar, UINT dockBarId, LPCRECT rect) {
   if (dockBarId != 0) {
-    CDovoDockBar* dockBar = FirstDockBar(m_controlBars, TRUE, [dockBarId](const CDovoDockBar& candidate) {
-      return candidate.GetSafeHwnd() != nullptr && static_cast<UINT>(candidate.GetDlgCtrlID()) == dockBarId;
-    });
+    CDovoDockBar* dockBar = nullptr;
+    for (POSITION position = m_lstControlBars.GetHeadPosition(); position != nullptr && dockBar == nullptr;) {
+      auto* candidate = dynamic_cast<CDovoDockBar*>(m_lstControlBars.GetNext(position));
+      const BOOL hasId = candidate != nullptr && candidate->GetSafeHwnd() != nullptr &&
+                         static_cast<UINT>(candidate->GetDlgCtrlID()) == dockBarId;
+      if (hasId) dockBar = candidate;
+    }
     auto* controlBar = dynamic_cast<CDovoControlBar*>(bar);
     return dockBar != nullptr && controlBar != nullptr && controlBar->DockToBar(dockBar, rect, DM_RECT);
   }
@@ -39,9 +24,29 @@ BOOL CDovoDockManager::DockControlBar(CDovoBaseControlBar* bar, UINT dockBarId, 
   return FALSE;
 }
 
-CDovoDockBar* CDovoDockManager::FindDockBar(DWORD alignment, BOOL outer) const {
-  // Layout takes room in list order, so a side's outermost dock bar comes first.
-  return FirstDockBar(m_controlBars, outer, [alignment](const CDovoDockBar& candidate) {
-    return candidate.GetCurrentAlignment() == (alignment & CBRS_ALIGN_ANY);
-  });
+BOOL CDovoDockManager::IsPointNearDockSite(CPoint point, DWORD& alignment, BOOL& outerEdge) const {
+  alignment = 0;
+  outerEdge = FALSE;
+  if (m_pParentWnd == nullptr || m_pParentWnd->GetSafeHwnd() == nullptr) return FALSE;
+  CRect client;
+  m_pParentWnd->GetClientRect(client);
+  m_pParentWnd->ClientToScreen(client);
+  if (!client.PtInRect(point)) return FALSE;
+  if (point.y < client.top + m_dockSensitivity) {
+    alignment = CBRS_ALIGN_TOP;
+  } else if (point.y >= client.bottom - m_dockSensitivity) {
+    alignment = CBRS_ALIGN_BOTTOM;
+  } else if (point.x < client.left + m_dockSensitivity) {
+    alignment = CBRS_ALIGN_LEFT;
+  } else if (point.x >= client.right - m_dockSensitivity) {
+    alignment = CBRS_ALIGN_RIGHT;
+  }
+  outerEdge = alignment != 0;
+  return outerEdge;
+}
+
+void CDovoDockManager::SetDockMode(int mode, int theme) {
+  // Smart docking always keeps the immediate mode beside it.
+  m_dockMode = mode == kSmartDocking ? kSmartDocking | kImmediate : mode;
+  m_smartDockingTheme = mode == kSmartDocking ? theme : 0;
 }

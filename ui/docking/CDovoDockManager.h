@@ -5,140 +5,140 @@
 
 #include "ui/bars/CDovoBaseControlBar.h"
 
+class CDovoAutoHideDockBar;
 class CDovoDockBar;
+class CDovoMiniFrameWnd;
+class CDovoSmartDockingManager;
 
-// Docks the control bars of one frame window.
+// Docks the control bars of one frame window: it keeps the frame's bars in
+// layout order, its auto-hidden panes and its floating mini frames, finds
+// bars by ID and by point, and lays the dock sites out along the frame's
+// edges. It owns none of the windows it lists.
 class CDovoDockManager : public CObject {
  public:
+  using BarList = CList<CDovoBaseControlBar*, CDovoBaseControlBar*>;
+  using MiniFrameList = CList<CDovoMiniFrameWnd*, CDovoMiniFrameWnd*>;
+  using WindowList = CList<HWND, HWND>;
+
+  CDovoDockManager() = default;
+  ~CDovoDockManager() override;
+  CDovoDockManager(const CDovoDockManager&) = delete;
+  CDovoDockManager& operator=(const CDovoDockManager&) = delete;
+
   // Binds the manager to the frame whose bars it docks; the frame calls it
   // before its window exists.
-  BOOL Create(CFrameWnd* frame) {
-    m_pParentWnd = frame;
-    return TRUE;
-  }
+  BOOL Create(CFrameWnd* pFrame);
   CFrameWnd* GetDockSiteFrameWnd() const { return m_pParentWnd; }
 
-  // The bars the frame docks, in layout order; not owned.
-  const CList<CDovoBaseControlBar*, CDovoBaseControlBar*>& GetControlBars() const { return m_controlBars; }
-  // A bar already listed keeps its place.
-  BOOL AddControlBar(CDovoBaseControlBar* bar, BOOL tail = TRUE) {
-    if (m_controlBars.Find(bar) != nullptr) return TRUE;
-    if (tail) {
-      m_controlBars.AddTail(bar);
-    } else {
-      m_controlBars.AddHead(bar);
-    }
-    return TRUE;
-  }
-  // FALSE when `target` is not one of the frame's bars.
-  BOOL InsertControlBar(CDovoBaseControlBar* bar, CDovoBaseControlBar* target, BOOL after = TRUE) {
-    POSITION position = m_controlBars.Find(target);
-    if (position == nullptr || m_controlBars.Find(bar) != nullptr) return FALSE;
-    if (after) {
-      m_controlBars.InsertAfter(position, bar);
-    } else {
-      m_controlBars.InsertBefore(position, bar);
-    }
-    return TRUE;
-  }
-  // A replacement takes the bar's place in the list.
-  void RemoveControlBarFromDockManager(CDovoBaseControlBar* bar, BOOL destroy, BOOL adjustLayout,
-                                       CDovoBaseControlBar* replacement) {
-    POSITION position = m_controlBars.Find(bar);
-    if (position != nullptr) {
-      if (replacement != nullptr) {
-        m_controlBars.SetAt(position, replacement);
-      } else {
-        m_controlBars.RemoveAt(position);
-      }
-    }
-    if (destroy) bar->DestroyWindow();
-    if (adjustLayout) AdjustDockingLayout();
-  }
+  // --- Bar registry ---
+  // The bars the frame docks, in layout order.
+  const BarList& GetControlBars() const { return m_lstControlBars; }
+  // FALSE when the bar is already in the chosen list. Without `bTail` an
+  // outer-edge bar goes before the first bar that may float (after the dock
+  // bars), any other to the head.
+  BOOL AddControlBar(CDovoBaseControlBar* pBar, BOOL bTail = TRUE, BOOL bAutoHide = FALSE,
+                     BOOL bInsertForOuterEdge = FALSE);
+  // FALSE when the bar is listed already or the target is not.
+  BOOL InsertControlBar(CDovoBaseControlBar* pBar, const CDovoBaseControlBar* pTarget, BOOL bAfter = TRUE);
+  // A replacement goes right after the bar (to the tail when the bar is not
+  // listed) before the bar leaves.
+  void RemoveControlBarFromDockManager(CDovoBaseControlBar* pBar, BOOL bDestroy = TRUE, BOOL bAdjustLayout = FALSE,
+                                       BOOL bAutoHide = FALSE, CDovoBaseControlBar* pBarReplacement = nullptr);
+  virtual BOOL AddMiniFrame(CDovoMiniFrameWnd* pWnd);
+  virtual BOOL RemoveMiniFrame(CDovoMiniFrameWnd* pWnd);
+  void AddHiddenBar(CWnd* pWnd);
+  void RemoveHiddenBar(CWnd* pWnd);
+
+  // --- Edge dock sites ---
+  // One dock bar for each side named in the CBRS_ALIGN_ bits that has none
+  // yet; they enter the list after the dock bars already there. FALSE when a
+  // window cannot be made.
+  BOOL EnableDocking(DWORD dwDockStyle);
+  // Likewise the auto-hide dock bars, which hold the buttons of unpinned panes.
+  BOOL EnableAutoHideBars(DWORD dwDockStyle);
+
+  // --- Lookups ---
+  // Auto-hidden panes first, then the listed bars (and the bars they hold),
+  // then floating bars when asked; null when no bar has the ID.
+  virtual CDovoBaseControlBar* FindBarByID(UINT uiBarID, BOOL bSearchMiniFrames = FALSE);
+  // The dock bar of a side nearest the head of the list when `bOuter`, else
+  // nearest the tail; null when the side has none.
+  virtual CDovoDockBar* FindDockBar(DWORD dwAlignment, BOOL bOuter);
+  virtual CDovoDockBar* FindDockBarByControlBar(CDovoBaseControlBar* pBar);
+  // The bar under a screen point: a floating one first, then a listed one
+  // whose window, grown by the sensitivity unless `bExactBar`, holds it.
+  // Null while smart docking lights a marker at a frame edge.
+  virtual CDovoBaseControlBar* ControlBarFromPoint(CPoint pt, int nSensitivity, bool bExactBar,
+                                                   CRuntimeClass* pRTCBarType = nullptr, BOOL bVisibleOnly = FALSE,
+                                                   const CDovoBaseControlBar* pBarToIgnore = nullptr);
+  // The exact bar under the point, with the side of it the point is near.
+  virtual CDovoBaseControlBar* ControlBarFromPoint(CPoint pt, int nSensitivity, DWORD& dwAlignment,
+                                                   CRuntimeClass* pRTCBarType,
+                                                   const CDovoBaseControlBar* pBarToIgnore = nullptr);
+  // The first visible mini frame under the screen point.
+  virtual CDovoMiniFrameWnd* FrameFromPoint(CPoint pt, CDovoMiniFrameWnd* pFrameToExclude, BOOL bFloatMultiOnly);
+  // Appends every bar of the frame; a filter takes only bars of exactly that class.
+  void GetControlBarList(CObList& lst, BOOL bIncludeAutohide = FALSE, CRuntimeClass* pRTCFilter = nullptr,
+                         BOOL bIncludeTabs = FALSE);
+  // The mini frames in the z-order of their windows.
+  void ReorderMiniFramesByZOrder();
+
+  // --- Broadcasts ---
+  BOOL SendMessageToMiniFrames(UINT uiMessage, WPARAM wParam = 0, LPARAM lParam = 0);
+  BOOL SendMessageToControlBars(UINT uiMessage, WPARAM wParam = 0, LPARAM lParam = 0);
+  void RedrawAllMiniFrames();
+  // Locks the frame's window updates, or unlocks them and repaints the bars
+  // and mini frames at once.
+  void LockUpdate(BOOL bLock);
+  virtual void RefreshNonClientAreas();
+  // Brings the bars of a side (all sides for 0) to the top of the z-order,
+  // from the tail; with `bExcludeDockedBars` the innermost control bars and
+  // sliders are passed over.
+  void BringBarsToTop(DWORD dwAlignment = 0, BOOL bExcludeDockedBars = TRUE);
+
+  // --- Visibility switches ---
+  virtual void ShowFloatingWindows(BOOL bShow);
+  void ShowAllMiniFrames(BOOL bShow);
+
+  // --- Layout of the dock sites ---
+  // Every bar recalculates itself, then the dock sites are laid out.
+  virtual void RecalcLayout(BOOL bNotify = TRUE);
+  // The bars take their strips from the frame's client area in list order;
+  // with a handle the moves join the caller's deferred batch.
+  virtual void AdjustDockingLayout(HDWP hdwp = nullptr);
+  // Keeps a docked pane to the maximum share of the dock area; TRUE when
+  // the rectangle was cut to it.
+  virtual BOOL AdjustRectToClientArea(CRect& rect, DWORD dwAlignment);
+  // Sticks the bar's rectangle to the side of the area, keeping its
+  // thickness, which a resizable bar gives up where the area is thinner.
+  static void AlignByRect(const CRect& rectToAlignBy, CRect& rectToAlign, DWORD dwAlignment, BOOL bHorizontal,
+                          BOOL bResizable);
+  // Where two auto-hide dock bars meet at a corner, one starts or ends
+  // inside the other's thickness.
+  void CalcAutoHideDockBarOffsets(CDovoAutoHideDockBar* pBar);
+  // Hides the bars, panes and floating frames that print preview covers,
+  // and shows exactly those again when it ends.
+  void SetPrintPreviewMode(BOOL bPreview, CPrintPreviewState* pState);
+  BOOL IsPrintPreviewValid() const { return m_bPrintPreviewMode; }
+
+  // --- Docking while dragging ---
   // With a dock bar ID, the bar docks into that dock bar of the frame at
   // the screen rectangle (its own place when null). Without one it docks at
   // the first side it may dock to (top, bottom, left, right) and the frame
   // lays out again. FALSE when it may dock nowhere.
   BOOL DockControlBar(CDovoBaseControlBar* bar, UINT dockBarId = 0, LPCRECT rect = nullptr);
-  // The dock bar of the frame at a side: the outermost one (nearest the head
-  // of the bars) when `outer`, else the innermost; null when the side has none.
-  CDovoDockBar* FindDockBar(DWORD alignment, BOOL outer) const;
-  // The visible bar whose window holds the screen point, or is within
-  // `sensitivity` pixels of it unless `exact`; of `barClass` when given.
-  CDovoBaseControlBar* ControlBarFromPoint(CPoint point, int sensitivity, BOOL exact, CRuntimeClass* barClass) const {
-    for (POSITION position = m_controlBars.GetHeadPosition(); position != nullptr;) {
-      CDovoBaseControlBar* bar = m_controlBars.GetNext(position);
-      if (bar->GetSafeHwnd() == nullptr || !bar->IsVisible()) continue;
-      if (barClass != nullptr && !bar->IsKindOf(barClass)) continue;
-      CRect window;
-      bar->GetWindowRect(window);
-      if (!exact) window.InflateRect(sensitivity, sensitivity);
-      if (window.PtInRect(point)) return bar;
-    }
-    return nullptr;
-  }
   // TRUE when the screen point lies inside the frame's client area within
   // the dock sensitivity of one of its edges, which `alignment` names; the
   // frame's own edges are outer edges.
-  BOOL IsPointNearDockSite(CPoint point, DWORD& alignment, BOOL& outerEdge) const {
-    alignment = 0;
-    outerEdge = FALSE;
-    if (m_pParentWnd == nullptr || m_pParentWnd->GetSafeHwnd() == nullptr) return FALSE;
-    CRect client;
-    m_pParentWnd->GetClientRect(client);
-    m_pParentWnd->ClientToScreen(client);
-    if (!client.PtInRect(point)) return FALSE;
-    if (point.y < client.top + m_dockSensitivity) {
-      alignment = CBRS_ALIGN_TOP;
-    } else if (point.y >= client.bottom - m_dockSensitivity) {
-      alignment = CBRS_ALIGN_BOTTOM;
-    } else if (point.x < client.left + m_dockSensitivity) {
-      alignment = CBRS_ALIGN_LEFT;
-    } else if (point.x >= client.right - m_dockSensitivity) {
-      alignment = CBRS_ALIGN_RIGHT;
-    }
-    outerEdge = alignment != 0;
-    return outerEdge;
-  }
+  BOOL IsPointNearDockSite(CPoint point, DWORD& alignment, BOOL& outerEdge) const;
   // A popup menu at the screen point lists the bars by their window texts,
   // each checked while it is visible; the bar picked is shown or hidden.
   // FALSE when there is no bar to list.
-  BOOL OnControlBarContextMenu(CPoint point) {
-    CArray<CDovoBaseControlBar*, CDovoBaseControlBar*> listed;
-    CMenu menu;
-    if (m_pParentWnd == nullptr || m_pParentWnd->GetSafeHwnd() == nullptr || !menu.CreatePopupMenu()) return FALSE;
-    for (POSITION position = m_controlBars.GetHeadPosition(); position != nullptr;) {
-      CDovoBaseControlBar* bar = m_controlBars.GetNext(position);
-      if (bar->GetSafeHwnd() == nullptr) continue;
-      CString text;
-      bar->GetWindowText(text);
-      listed.Add(bar);
-      menu.AppendMenu(MF_STRING | (bar->IsVisible() ? MF_CHECKED : MF_UNCHECKED), listed.GetSize(), text);
-    }
-    if (listed.IsEmpty()) return FALSE;
-    const UINT picked =
-        menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD | TPM_NONOTIFY, point.x, point.y, m_pParentWnd);
-    if (picked > 0 && picked <= static_cast<UINT>(listed.GetSize())) {
-      CDovoBaseControlBar* bar = listed[picked - 1];
-      bar->ShowControlBar(!bar->IsVisible(), FALSE, TRUE);
-    }
-    return TRUE;
-  }
-  // The frame places its bars again.
-  void AdjustDockingLayout() {
-    if (m_pParentWnd != nullptr && m_pParentWnd->GetSafeHwnd() != nullptr) m_pParentWnd->RecalcLayout();
-  }
-  // Set while a saved docking layout is restored: bars then answer the
-  // visibility they were saved with.
-  static inline BOOL m_restoringLayout = FALSE;
+  BOOL OnControlBarContextMenu(CPoint point);
 
   // Process-wide: how bars dock while dragged, and the look of the
   // smart-docking markers.
-  static void SetDockMode(int mode, int theme = 0) {
-    // Smart docking always keeps the immediate mode beside it.
-    m_dockMode = mode == kSmartDocking ? kSmartDocking | kImmediate : mode;
-    m_smartDockingTheme = mode == kSmartDocking ? theme : 0;
-  }
+  static void SetDockMode(int mode, int theme = 0);
   static int GetDockMode() { return m_dockMode; }
   static int GetSmartDockingTheme() { return m_smartDockingTheme; }
 
@@ -147,6 +147,11 @@ class CDovoDockManager : public CObject {
   static constexpr int kStandard = 2;
   static constexpr int kSmartDocking = 128;
 
+  // Set while a saved docking layout is restored: bars then answer the
+  // visibility they were saved with.
+  static inline BOOL m_restoringLayout = FALSE;
+  // While set, no manager of the process lays out; bulk changes raise it.
+  static inline BOOL m_bDisableRecalcLayout = FALSE;
   // Set when the system colours change; a dock manager that finds it set
   // makes its smart-docking markers anew, in the new colours, and clears it.
   static inline BOOL m_refreshSmartDocking = FALSE;
@@ -155,11 +160,65 @@ class CDovoDockManager : public CObject {
   // Lets a dragged bar dock at sides outside its enabled alignments.
   static inline BOOL m_ignoreEnabledAlignment = FALSE;
 
+  // Layout allowed; the frame clears it while its window is destroyed.
+  BOOL m_bEnableLayout = TRUE;
+  // Set by the frame around its own resize processing.
+  BOOL m_bSizingFrame = FALSE;
+  // When not empty, laid out instead of the frame's client rectangle.
+  CRect m_rectClientAreaOverride;
+  // Not owned: the bars are windows of the frame.
+  BarList m_lstControlBars;
+  // The default sliders of the auto-hidden panes; not owned.
+  BarList m_lstAutoHideBars;
+  // The frame's floating frames; they delete themselves.
+  MiniFrameList m_lstMiniFrames;
   // The frame that owns the manager; null until Create.
   CFrameWnd* m_pParentWnd = nullptr;
+  // What the bars leave of the frame's client area, where the view goes,
+  // and the area inside the outermost dock bars; frame client coordinates.
+  CRect m_rectClientAreaBounds;
+  CRect m_rectOuterEdgeBounds;
+  // The sides on which the frame's edges take docking panes.
+  DWORD m_dwEnabledDockingAlignment = 0;
+  BOOL m_bPrintPreviewMode = FALSE;
+  // Bars and mini frames hidden for print preview, in hiding order.
+  CList<CWnd*, CWnd*> m_lstBarsHiddenInPreview;
+  // Re-entry guards of the two layout passes.
+  BOOL m_bAdjustingLayout = FALSE;
+  BOOL m_bRecalcLayout = FALSE;
+  WindowList m_lstHiddenMiniFrames;
+  WindowList m_lstHiddenBars;
+  WindowList m_lstMiniFramesHiddenAll;
+  // Owned; made on first need by the smart docking drag.
+  CDovoSmartDockingManager* m_pSDManager = nullptr;
+  BOOL m_bHiddenForInPlace = FALSE;
+
+  // Switches other parts of the docking framework read: auto-hide panes
+  // slide out on a click rather than on hover; a floating pane frame
+  // maximizes on a caption double click only while both maximize switches
+  // are on; the update lock that LockUpdate keeps; turning off the caption
+  // button tests of the panes' hit test; and a change of the smart-docking
+  // settings that discards the markers made before it.
+  BOOL m_bShowAutoHideOnClick = FALSE;
+  BOOL m_bMaximizeFloatingBars = FALSE;
+  BOOL m_bMaximizeFloatingBarsByDblClick = FALSE;
+  BOOL m_bLockUpdate = FALSE;
+  BOOL m_bDisableCaptionButtonHitTest = FALSE;
+  BOOL m_bSmartDockingSettingsChanged = FALSE;
 
  private:
-  CList<CDovoBaseControlBar*, CDovoBaseControlBar*> m_controlBars;
+  // Layout steps.
+  BOOL IsOleInPlaceActive() const;
+  BOOL IsTopLevelFrameMinimized() const;
+  CRect ClientAreaToLayOut() const;
+  POSITION LastDockBarMarker() const;
+  HDWP LayOutBar(CDovoBaseControlBar* bar, CRect& freeRect, HDWP hdwp);
+  BOOL SkipsInLayout(CDovoBaseControlBar* bar) const;
+  void FinishLayout(const CRect& freeRect);
+
+  // Print preview steps.
+  void HideForPreview(const BarList& bars);
+  void HideMiniFramesForPreview();
 
   static inline int m_dockMode = 1;
   static inline int m_smartDockingTheme = 0;

@@ -6,6 +6,8 @@
 #include "ui/bars/CDovoControlBar.h"
 #include "ui/docking/CDovoMultiMiniFrameWnd.h"
 
+class CDovoSlider;
+
 // A bar that docks at a frame's edge, floats, or joins a tab group.
 class CDovoDockingControlBar : public CDovoControlBar {
  public:
@@ -13,6 +15,11 @@ class CDovoDockingControlBar : public CDovoControlBar {
   virtual CPoint GetScrollOffset() const { return CPoint(0, 0); }
 
   BOOL CanBeAttached() const override { return TRUE; }
+  BOOL IsResizable() const override { return TRUE; }
+  // The slider whose tree holds the docked pane, or the one made for the
+  // auto-hidden pane; it lays the pane out. Null without one.
+  CDovoSlider* GetDefaultSlider() const;
+  void SetDefaultSlider(HWND hSlider) { m_hDefaultSlider = hSlider; }
   // Another pane docks beside or onto this one, unless this one floats in
   // a frame made for a single bar.
   BOOL CanAcceptBar(const CDovoBaseControlBar* bar) const override {
@@ -62,6 +69,7 @@ class CDovoDockingControlBar : public CDovoControlBar {
 
   // Pixels of the pane's own caption; 0 without one.
   int m_captionHeight = 0;
+  HWND m_hDefaultSlider = nullptr;
 
  private:
   // The single bar of a mini frame, whose frame draws the caption.

@@ -50,6 +50,12 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
   // method; FALSE for a bar that may dock nowhere or did not dock.
   virtual BOOL OnDockToRecentPos();
 
+  // Every mini frame of the process, from construction to destruction.
+  static CList<CDovoMiniFrameWnd*, CDovoMiniFrameWnd*>& GetMiniFrames() {
+    static CList<CDovoMiniFrameWnd*, CDovoMiniFrameWnd*> frames;
+    return frames;
+  }
+
   static void RedrawAll() {
     CList<CDovoMiniFrameWnd*, CDovoMiniFrameWnd*>& frames = GetMiniFrames();
     for (POSITION position = frames.GetHeadPosition(); position != nullptr;) {
@@ -175,9 +181,4 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
   }
 
   BOOL m_bCaptured = FALSE;
-
-  static CList<CDovoMiniFrameWnd*, CDovoMiniFrameWnd*>& GetMiniFrames() {
-    static CList<CDovoMiniFrameWnd*, CDovoMiniFrameWnd*> frames;
-    return frames;
-  }
 };

@@ -28,7 +28,10 @@ ON_WM_KILLFOCUS()
 ON_WM_CANCELMODE()
 END_MESSAGE_MAP()
 
-CDovoMenuBar::CDovoMenuBar() : m_pMenuButtonRTC(RUNTIME_CLASS(CDovoToolbarMenuButton)) { m_bStretch = TRUE; }
+CDovoMenuBar::CDovoMenuBar() : m_pMenuButtonRTC(RUNTIME_CLASS(CDovoToolbarMenuButton)) {
+  m_bStretch = TRUE;
+  SetExclusiveRow(TRUE);
+}
 
 CDovoMenuBar::~CDovoMenuBar() {
   if (m_hMenu == nullptr) return;

@@ -19,16 +19,6 @@ namespace {
 
 using Bars = std::vector<CDovoBaseControlBar*>;
 
-// A frame of the library's kind that counts how often it lays its bars out.
-class CountingFrame : public CDovoFrameWnd {
- public:
-  void RecalcLayout(BOOL notify = TRUE) override {
-    ++m_layouts;
-    CDovoFrameWnd::RecalcLayout(notify);
-  }
-  int m_layouts = 0;
-};
-
 Bars ListedBars(CDovoDockManager& manager) {
   Bars bars;
   const CList<CDovoBaseControlBar*, CDovoBaseControlBar*>& list = manager.GetControlBars();
@@ -40,7 +30,7 @@ Bars ListedBars(CDovoDockManager& manager) {
 class BaseControlBarDockingTest : public testing::Test {
  protected:
   void SetUp() override {
-    m_frame = new CountingFrame;
+    m_frame = new CDovoFrameWnd;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 100, 500, 400)));
     const LPCTSTR windowClass = AfxRegisterWndClass(0);
     for (int i = 0; i < 3; i++) {
@@ -48,7 +38,7 @@ class BaseControlBarDockingTest : public testing::Test {
                                      CRect(i * 60, 0, i * 60 + 60, 24), m_frame, 100 + i,
                                      DOVO_CBRS_FLOAT | DOVO_CBRS_CLOSE));
     }
-    m_frame->m_layouts = 0;
+    LaidOut();
   }
   void TearDown() override {
     CDovoBaseControlBar::m_noDockManager = FALSE;
@@ -57,6 +47,13 @@ class BaseControlBarDockingTest : public testing::Test {
     AfxDeleteTempMaps();
   }
   CDovoDockManager& Manager() { return *m_frame->GetDockManager(); }
+  // Whether the frame's dock manager laid its dock sites out since this was
+  // last asked: a layout pass always sets the area it leaves for the view.
+  bool LaidOut() {
+    const bool laidOut = Manager().m_rectClientAreaBounds != kNotLaidOut;
+    Manager().m_rectClientAreaBounds = kNotLaidOut;
+    return laidOut;
+  }
   CRect ScreenRect(const CWnd& window) const {
     CRect rect;
     window.GetWindowRect(rect);
@@ -70,7 +67,8 @@ class BaseControlBarDockingTest : public testing::Test {
 
   static constexpr LPCTSTR kNames[3] = {L"Standard", L"Format", L"Tools"};
   // Deletes itself with its window.
-  CountingFrame* m_frame = nullptr;
+  static inline const CRect kNotLaidOut{-1, -1, -1, -1};
+  CDovoFrameWnd* m_frame = nullptr;
   CDovoBaseControlBar m_bars[3];
 };
 
@@ -96,14 +94,14 @@ TEST_F(BaseControlBarDockingTest, AddInsertAndRemoveReachTheFramesDockManager) {
 
   m_bars[0].RemoveFromDockManager(&m_bars[2], FALSE, TRUE);
   EXPECT_EQ(ListedBars(Manager()), (Bars{&m_bars[0], &m_bars[1]}));
-  EXPECT_EQ(m_frame->m_layouts, 1);
+  EXPECT_TRUE(LaidOut());
   EXPECT_TRUE(m_bars[2].InsertControlBar(&m_bars[2], &m_bars[1], FALSE));
   EXPECT_EQ(ListedBars(Manager()), (Bars{&m_bars[0], &m_bars[2], &m_bars[1]}));
 
   // A replacement takes the removed bar's place.
   m_bars[0].RemoveFromDockManager(&m_bars[0], FALSE, FALSE, &m_bars[1]);
   EXPECT_EQ(ListedBars(Manager()).front(), &m_bars[1]);
-  EXPECT_EQ(m_frame->m_layouts, 1);
+  EXPECT_FALSE(LaidOut());
 }
 
 TEST_F(BaseControlBarDockingTest, PointsFindTheBarsAndTheDockSiteEdges) {
@@ -149,7 +147,7 @@ TEST_F(BaseControlBarDockingTest, DockingToTheFrameTakesTheFirstSideTheBarMayDoc
   EXPECT_TRUE(m_bars[1].DockToFrameWindow());
   EXPECT_EQ(m_bars[1].GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
   EXPECT_EQ(ListedBars(Manager()), (Bars{&m_bars[1]}));
-  EXPECT_EQ(m_frame->m_layouts, 1);
+  EXPECT_TRUE(LaidOut());
 
   m_bars[2].EnableDocking(0);
   EXPECT_FALSE(m_bars[2].DockToFrameWindow(FALSE));
@@ -164,7 +162,7 @@ TEST_F(BaseControlBarDockingTest, WithoutADockManagerEveryRequestDoesNothing) {
   EXPECT_FALSE(m_bars[0].InsertControlBar(&m_bars[1], &m_bars[0]));
   m_bars[0].ShowControlBar(FALSE, FALSE, FALSE);
   EXPECT_TRUE(ListedBars(Manager()).empty());
-  EXPECT_EQ(m_frame->m_layouts, 0);
+  EXPECT_FALSE(LaidOut());
 }
 
 TEST(BaseControlBarDockSiteTest, ABarOnADialogTellsEveryBarThereIsNoDockManager) {
@@ -204,10 +202,10 @@ TEST_F(BaseControlBarDockingTest, ADockedBarShowsAndHidesAndTheFrameLaysOutUnles
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(testing::Message() << test.show << test.delay);
-    m_frame->m_layouts = 0;
+    LaidOut();
     m_bars[0].ShowControlBar(test.show, test.delay, FALSE);
     EXPECT_EQ(m_bars[0].IsWindowVisible(), test.show);
-    EXPECT_EQ(m_frame->m_layouts, test.layouts);
+    EXPECT_EQ(LaidOut(), test.layouts == 1);
   }
 }
 
@@ -231,7 +229,7 @@ TEST_F(BaseControlBarDockingTest, ABarInADockBarIsShownByTheDockBar) {
   ASSERT_EQ(dockBar.m_shown.size(), 1u);
   EXPECT_EQ(dockBar.m_shown[0].first, &m_bars[1]);
   EXPECT_FALSE(dockBar.m_shown[0].second);
-  EXPECT_EQ(m_frame->m_layouts, 1);
+  EXPECT_TRUE(LaidOut());
   dockBar.DestroyWindow();
 }
 
@@ -257,7 +255,7 @@ TEST_F(BaseControlBarDockingTest, MoveWindowComparesInTheCoordinatesOfTheBarsPar
 TEST_F(BaseControlBarDockingTest, TheDockRowClosesUpBehindAHiddenOrNarrowedBar) {
   CDovoDockBarRow row(nullptr, CBRS_ALIGN_TOP, 0, 0);
   for (auto& bar : m_bars) {
-    row.AddControlBar(&bar);
+    row.m_lstControlBars.AddTail(&bar);
     bar.m_dockRow = &row;
   }
   m_bars[1].ShowControlBar(FALSE, TRUE, FALSE);

@@ -66,12 +66,13 @@ TEST_F(ControlBarDragTest, ADockedBarFloatsOnceItLeavesItsDockBar) {
   const struct {
     CSize move;
     bool floats;
+    int left;  // where a bar that stays docked stands in its row
   } cases[] = {
-      {{-35, 0}, false},  // 25 pixels out at the left: within twice the sensitivity
-      {{-45, 0}, true},   // 35 pixels out, and the cursor is outside
-      {{300, 0}, false},  // along the bar with the cursor inside
-      {{0, 20}, false},   // still overlapping the dock bar
-      {{0, 40}, true},    // clear of the dock bar
+      {{-35, 0}, false, 0},    // 25 pixels out at the left: within twice the sensitivity; the row holds it
+      {{-45, 0}, true, 0},     // 35 pixels out, and the cursor is outside
+      {{300, 0}, false, 310},  // along the bar with the cursor inside
+      {{0, 20}, false, 10},    // still overlapping the dock bar
+      {{0, 40}, true, 0},      // clear of the dock bar
   };
   for (const auto& c : cases) {
     CreateBar(DOVO_CBRS_FLOAT);
@@ -91,9 +92,7 @@ TEST_F(ControlBarDragTest, ADockedBarFloatsOnceItLeavesItsDockBar) {
       miniFrame->SendMessage(WM_LBUTTONUP);
     } else {
       EXPECT_TRUE(bar().GetDragMode());
-      if (c.move.cy == 0) {
-        EXPECT_EQ(ScreenRect(bar()).left - ScreenRect(dockBar()).left, 10 + c.move.cx);
-      }
+      EXPECT_EQ(ScreenRect(bar()).left - ScreenRect(dockBar()).left, c.left);
       bar().SendMessage(WM_LBUTTONUP);
       EXPECT_FALSE(bar().GetDragMode());
     }
@@ -111,27 +110,30 @@ TEST_F(ControlBarDragTest, InARightToLeftFrameTheStoredRectangleMovesAgainstTheM
   bar().SendMessage(WM_LBUTTONUP);
 }
 
-// The dock bar has a second row below the bar's; the cursor goes down.
+// The dock bar has a second row below the bar's; the cursor goes down. A bar
+// that leaves its row alone leaves no empty row behind.
 TEST_F(ControlBarDragTest, ABarDraggedAcrossTheRowsJoinsTheRowUnderTheCursor) {
   const struct {
     int down;
-    int row;
+    bool joinsNextRow;
   } cases[] = {
-      {10, 0},  // still over its own row
-      {30, 1},  // over the next row
+      {10, false},  // still over its own row
+      {30, true},   // over the next row
   };
   for (const auto& c : cases) {
-    dockBar().AddRow(kRowHeight);
+    CDovoDockBarRow* nextRow = dockBar().AddRow(nullptr, kRowHeight);
     CreateBar(DOVO_CBRS_FLOAT);
+    CDovoDockBarRow* ownRow = dockBar().FindRowByBar(&bar());
     PressAt(bar(), kHold);
     MoveCursorBy(bar(), CSize(0, c.down));
 
     EXPECT_EQ(BarMiniFrame(), nullptr) << c.down;
     EXPECT_TRUE(bar().GetDragMode());
-    EXPECT_EQ(dockBar().GetRowIndex(dockBar().FindRowByBar(&bar())), c.row) << c.down;
+    EXPECT_EQ(dockBar().FindRowByBar(&bar()), c.joinsNextRow ? nextRow : ownRow) << c.down;
+    EXPECT_EQ(dockBar().m_lstRows.GetCount(), c.joinsNextRow ? 1 : 2) << c.down;
     EXPECT_EQ(bar().m_dockRow, dockBar().FindRowByBar(&bar()));
     const CRect dock = ScreenRect(dockBar());
-    EXPECT_EQ(ScreenRect(bar()).TopLeft() - dock.TopLeft(), CSize(10, c.row * kRowHeight)) << c.down;
+    EXPECT_EQ(ScreenRect(bar()).TopLeft() - dock.TopLeft(), CSize(10, 0)) << c.down;
     bar().SendMessage(WM_LBUTTONUP);
     Restart();
   }

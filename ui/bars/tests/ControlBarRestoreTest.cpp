@@ -16,7 +16,7 @@ class ControlBarRestoreTest : public DockedBarTest {
  protected:
   void SetUp() override {
     DockedBarTest::SetUp();
-    dockBar().AddRow(kRowHeight);
+    dockBar().AddRow(nullptr, kRowHeight);
     manager().AddControlBar(&dockBar());
   }
   CDovoDockManager& manager() { return *m_frame->GetDockManager(); }
@@ -89,14 +89,14 @@ TEST_F(ControlBarRestoreTest, TheLoadedStateTravelsWithACopy) {
 
 TEST_F(ControlBarRestoreTest, TheOuterDockBarOfASideIsTheFirstListed) {
   CDovoDockBar inner;
-  ASSERT_TRUE(inner.Create(AfxRegisterWndClass(0), WS_CHILD, CRect(0, 40, 100, 40), m_frame, 301, 0));
+  ASSERT_TRUE(inner.Create(AfxRegisterWndClass(0), L"", WS_CHILD, CRect(0, 40, 100, 40), m_frame, 301));
   inner.SetBarAlignment(CBRS_ALIGN_TOP);
   manager().AddControlBar(&inner);
 
   EXPECT_EQ(manager().FindDockBar(CBRS_ALIGN_TOP, TRUE), &dockBar());
   EXPECT_EQ(manager().FindDockBar(CBRS_ALIGN_TOP, FALSE), &inner);
   EXPECT_EQ(manager().FindDockBar(CBRS_ALIGN_LEFT, TRUE), nullptr);
-  manager().RemoveControlBarFromDockManager(&inner, TRUE, FALSE, nullptr);
+  manager().RemoveControlBarFromDockManager(&inner, TRUE, FALSE);
 }
 
 }  // namespace

@@ -71,9 +71,9 @@ class ControlBarStateTest : public testing::Test {
     ASSERT_TRUE(m_dockBar.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 100, 300, 160),
                                    CWnd::FromHandle(m_host.handle()), 0xE81B, DWORD{0}));
     m_dockBar.m_dwBarStyle = CBRS_ALIGN_BOTTOM;
-    m_dockBar.AddRow(30);
+    m_dockBar.AddRow(nullptr, 30);
     CreateBar(&m_dockBar, CRect(40, 32, 140, 56));
-    m_dockBar.AddRow(30)->AddControlBar(&m_bar);
+    m_dockBar.AddRow(nullptr, 30)->m_lstControlBars.AddTail(&m_bar);
     m_bar.m_parentDockBar = &m_dockBar;
   }
   // The bar's key below HKEY_CURRENT_USER.

@@ -12,10 +12,10 @@ void DockedBarTest::SetUp() {
   ASSERT_TRUE(m_frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 100, 600, 400)));
   CRect client;
   m_frame->GetClientRect(client);
-  ASSERT_TRUE(m_dockBar->Create(AfxRegisterWndClass(0), WS_CHILD | WS_VISIBLE, CRect(0, 0, client.Width(), 0), m_frame,
-                                300, 0));
+  ASSERT_TRUE(m_dockBar->Create(AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, client.Width(), 0),
+                                m_frame, 300));
   m_dockBar->SetBarAlignment(CBRS_ALIGN_TOP);
-  m_dockBar->AddRow(kRowHeight);
+  m_dockBar->AddRow(nullptr, kRowHeight);
 }
 
 void DockedBarTest::TearDown() {

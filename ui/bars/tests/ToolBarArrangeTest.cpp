@@ -210,8 +210,8 @@ TEST_F(ToolBarArrangeTest, ADockedBarMakesItsRowAsThickAsItself) {
   CDovoDockBar dockBar;
   dockBar.m_dwBarStyle = CBRS_ALIGN_TOP;
   ASSERT_TRUE(dockBar.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 0), m_frame, 7));
-  CDovoDockBarRow* row = dockBar.AddRow(10);
-  CDovoDockBarRow* next = dockBar.AddRow(30);
+  CDovoDockBarRow* row = dockBar.AddRow(nullptr, 10);
+  CDovoDockBarRow* next = dockBar.AddRow(nullptr, 30);
   m_bar.SetParent(&dockBar);
   row->m_lstControlBars.AddTail(&m_bar);
   add(101, L"", 0, 0);

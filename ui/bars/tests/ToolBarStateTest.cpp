@@ -529,7 +529,7 @@ TEST_F(ToolBarStateTest, ADockedBarsRowTakesTheThicknessOfTheLoadedBar) {
   dockBar.m_dwBarStyle = CBRS_ALIGN_TOP;
   ASSERT_TRUE(
       dockBar.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 0), CWnd::FromHandle(m_host.handle()), 7));
-  CDovoDockBarRow* row = dockBar.AddRow(10);
+  CDovoDockBarRow* row = dockBar.AddRow(nullptr, 10);
   CreateResourceBar(m_reader);
   m_reader.SetParent(&dockBar);
   row->m_lstControlBars.AddTail(&m_reader);

@@ -1,0 +1,21 @@
+#pragma once
+#include <afx.h>
+
+// The smart-docking markers of one dock site while a floating pane is
+// dragged: which phase runs and which marker is lit. Marker indexes 0 to 3
+// are the frame's edges (left, right, top, bottom), 4 to 7 the sides of
+// the pane under the cursor, 8 its centre; -1 is none.
+class CDovoSmartDockingManager : public CObject {
+ public:
+  static constexpr int kNoMarker = -1;
+  static constexpr int kLastFrameEdgeMarker = 3;
+
+  // A marker lit at one of the frame's edges.
+  BOOL IsFrameEdgeMarkerLit() const {
+    return m_bStarted && m_nHighlightedMarker != kNoMarker && m_nHighlightedMarker <= kLastFrameEdgeMarker;
+  }
+
+  // A marker phase is running.
+  BOOL m_bStarted = FALSE;
+  int m_nHighlightedMarker = kNoMarker;
+};
