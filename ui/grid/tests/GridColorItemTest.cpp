@@ -153,7 +153,7 @@ TEST_F(GridColorItemTest, WithoutAPopupAnyFocusChangeEndsTheEdit) {
   EXPECT_TRUE(m_item->OnEditKillFocus());
 
   ASSERT_TRUE(m_grid.EditItem(m_row));
-  m_grid.SetFocus();
+  m_item->GetInPlaceWnd()->SetFocus();
   ASSERT_TRUE(m_row->IsInPlaceEditing());
   ::SetFocus(nullptr);
   EXPECT_FALSE(m_row->IsInPlaceEditing());
@@ -170,8 +170,8 @@ TEST_F(GridColorItemTest, TheButtonOpensAPopupOfTheCellsColoursThatMayTakeTheFoc
   m_item->m_bStdColorDlg = TRUE;
   m_item->SetColor(kGreen);
   ASSERT_TRUE(m_grid.EditItem(m_row));
-  // The grid holds the focus, so that it hears the focus go to the popup.
-  m_grid.SetFocus();
+  // The editor holds the focus, so that the grid hears it go to the popup.
+  m_item->GetInPlaceWnd()->SetFocus();
   m_item->OnClickButton(CPoint(-1, -1));
   EXPECT_TRUE(m_row->IsInPlaceEditing());
 
