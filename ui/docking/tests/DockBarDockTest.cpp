@@ -31,7 +31,7 @@ TEST_F(DockBarDockTest, ABarGoesIntoTheRowUnderItsRectangleUnlessTheRowIsExclusi
       {"a toolbar beside the menu bar", {menu}, {100, 24, {310, 0}, FALSE}, 1, {20, 24}},
       {"the menu bar among toolbars",
        {{100, 24, {0, 0}, FALSE}, {100, 24, {150, 0}, FALSE}},
-       {300, 20, {300, 0}, TRUE},
+       {300, 20, {100, 0}, TRUE},
        1,
        {24, 20}},
       {"a toolbar beside a toolbar", {{100, 24, {0, 0}, FALSE}}, {100, 30, {150, 0}, FALSE}, 0, {30}},

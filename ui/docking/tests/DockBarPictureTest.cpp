@@ -3,6 +3,7 @@
 
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
 #include "ui/docking/tests/DockBarTestSupport.h"
 
 namespace docktest {
@@ -20,16 +21,16 @@ TEST_F(DockBarPictureTest, ThreeRowsForAPersonToLookAt) {
   left.SetWindowText(L"Toolbar 1");
   right.SetWindowText(L"Toolbar 2");
   lower.SetWindowText(L"Toolbar 3");
+  // The frame's width changes, and the menu bar takes the whole row.
+  ResizeDockBarTo(kFrameClientWidth - 1);
   ResizeDockBarTo(kFrameClientWidth);
   ASSERT_EQ(RowCount(), 3);
 
   CRect dock;
   dockBar().GetWindowRect(dock);
   ASSERT_EQ(dock.Size(), CSize(kFrameClientWidth, 20 + 26 + 26));
-  wintest::MemoryCanvas canvas(dock.Size());
+  const wintest::MemoryCanvas canvas = wintest::captureWindow(dockBar().GetSafeHwnd());
   ASSERT_TRUE(canvas.valid());
-  dockBar().SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(canvas.dc()),
-                        PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN | PRF_NONCLIENT);
 
   // Each bar shows its face inside its frame, where the rows put it.
   const struct {
