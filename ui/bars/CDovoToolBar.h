@@ -426,6 +426,9 @@ class CDovoToolBar : public CDovoBaseToolBar {
   virtual BOOL RemoveStateFromRegistry(LPCTSTR profileName = nullptr, int id = -1, UINT subId = static_cast<UINT>(-1));
   virtual BOOL CanBeRestored() const { return m_resourceId != 0; }
   virtual BOOL ResetToResource();
+  // The Customize dialog's reset: the buttons as the toolbar resource gives
+  // them, the chevron kept last; FALSE for a bar that has no resource.
+  virtual BOOL RestoreOriginalState();
   virtual BOOL IsCustomizedState() const { return m_customizedState; }
   // A menu bar shows no text labels.
   virtual BOOL AllowShowTextLabels() const { return TRUE; }
