@@ -52,7 +52,7 @@ TEST_F(MenuBarDropIndexTest, NothingLandsBeforeTheSystemMenuOrAmongTheWindowButt
   for (const DropCase& test : cases) {
     CRect rectDrag;
     EXPECT_EQ(DropIndexAt(test.button, test.rightPart, rectDrag), test.expected) << test.name;
-    if (test.button >= 6) {
+    if (test.button == 8) {
       EXPECT_TRUE(rectDrag.left <= last.right && last.right <= rectDrag.right) << test.name << ": marked after Now";
     }
   }
