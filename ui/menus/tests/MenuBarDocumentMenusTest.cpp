@@ -179,7 +179,8 @@ TEST_F(MenuBarDocumentMenusTest, EveryMenuComesAgainFromItsResourceAndTheOldOnes
   m_bar.MoveWindow(0, 0, client.Width(), m_bar.CalcFixedLayout(FALSE, TRUE).cy);
   m_bar.AdjustLocations();
   m_bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
-  EXPECT_TRUE(wintest::savePng(wintest::captureWindow(m_frameHandle), TEST_OUTPUT_DIR "/menubar-after-reset.png"));
+  EXPECT_TRUE(
+      wintest::savePng(wintest::captureWindow(m_bar.GetSafeHwnd()), TEST_OUTPUT_DIR "/menubar-after-reset.png"));
 }
 
 TEST_F(MenuBarDocumentMenusTest, AMaximizedChildKeepsItsButtonsThroughTheReset) {
