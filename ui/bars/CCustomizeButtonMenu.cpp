@@ -4,6 +4,7 @@
 #include "ui/docking/CDovoDockBar.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/CDovoToolbarComboBoxButton.h"
+#include "ui/menus/CDovoCustomizeMenuButton.h"
 #include "ui/menus/CDovoPopupMenu.h"
 
 namespace {
@@ -13,6 +14,9 @@ constexpr UINT kSubMenuCommand = static_cast<UINT>(-1);
 constexpr UINT kAddOrRemoveString = 17018;
 // "<Untitled>"
 constexpr UINT kUntitledString = 16104;
+// "S&how Buttons on One Row" and "S&how Buttons on Two Rows"
+constexpr UINT kOneRowString = 17027;
+constexpr UINT kTwoRowsString = 17028;
 // The command of the one item that names a toolbar in the sub-menu the frame fills.
 constexpr UINT kToolbarIdItem = 1;
 
@@ -65,6 +69,17 @@ CString ToolbarName(const CDovoToolBar& toolbar) {
   name.Trim();
   if (name.IsEmpty()) name.LoadString(kUntitledString);
   return name;
+}
+
+// The item that puts the toolbar and its sibling on two rows when they
+// share one, else on one; the toolbar becomes the items' target.
+void AddRowsItem(CDovoPopupMenu& popup, CDovoToolBar& toolbar) {
+  CString text;
+  text.LoadString(toolbar.IsSameSiblingRow() ? kTwoRowsString : kOneRowString);
+  CDovoCustomizeMenuButton item(CDovoCustomizeMenuButton::kItemCommand, nullptr, -1, text);
+  item.m_bRowsItem = TRUE;
+  g_pCustomizeTargetToolBar = &toolbar;
+  popup.InsertItem(item);
 }
 
 BOOL IsRightToLeft(const CDovoToolBar* toolbar) {
@@ -127,6 +142,9 @@ void CCustomizeButton::AddHiddenItems(CDovoPopupMenu& popup) const {
 
 void CCustomizeButton::AddCustomizeItems(CDovoPopupMenu& popup) const {
   if (!m_lstInvisibleButtons.IsEmpty()) popup.InsertSeparator();
+  if (m_pWndParentToolbar != nullptr && m_pWndParentToolbar->IsSiblingInSameDockBar()) {
+    AddRowsItem(popup, *m_pWndParentToolbar);
+  }
   if (m_pWndParentToolbar == nullptr || !m_pWndParentToolbar->m_customizeOptions.quickCustomize) {
     popup.InsertItem(CDovoToolbarMenuButton(m_uiCustomizeCmdId, nullptr, -1, m_strCustomizeText));
     return;

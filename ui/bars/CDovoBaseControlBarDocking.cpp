@@ -137,9 +137,11 @@ void CDovoBaseControlBar::ShowControlBar(BOOL show, BOOL delay, BOOL activate) {
   } else {
     const int command = show ? SW_SHOWNOACTIVATE : SW_HIDE;
     ShowWindow(command);
-    CDovoMiniFrameWnd* frame = GetParentMiniFrame();
-    frame->ShowWindow(command);
-    frame->PostMessage(DOVO_WM_CHECKEMPTYMINIFRAME);
+    // A bar placed straight in its frame has no mini frame to show or hide.
+    if (CDovoMiniFrameWnd* frame = GetParentMiniFrame()) {
+      frame->ShowWindow(command);
+      frame->PostMessage(DOVO_WM_CHECKEMPTYMINIFRAME);
+    }
   }
   if (m_dockRow != nullptr) m_dockRow->RepositionBars(this);
 }

@@ -406,6 +406,12 @@ class CDovoToolBar : public CDovoBaseToolBar {
   // Nothing here switches pairing with a sibling on; unpaired, both answer FALSE.
   BOOL IsSiblingInSameDockBar() const;
   BOOL IsSameSiblingRow() const;
+  // The sibling joins this bar's row after it, or leaves it for the row
+  // after; nothing without a sibling docked in the same dock bar.
+  void ShowSiblingInOneRow();
+  void ShowSiblingInTwoRows();
+  // Docks the sibling after this bar in its row, or in the row after it.
+  void MoveSibling(BOOL bIntoThisRow);
   // The bar's ID lies in the range its top-level frame gives the bars the user makes.
   BOOL IsUserDefined() const;
   struct CustomizeOptions {
@@ -426,6 +432,9 @@ class CDovoToolBar : public CDovoBaseToolBar {
   virtual BOOL RemoveStateFromRegistry(LPCTSTR profileName = nullptr, int id = -1, UINT subId = static_cast<UINT>(-1));
   virtual BOOL CanBeRestored() const { return m_resourceId != 0; }
   virtual BOOL ResetToResource();
+  // The Customize dialog's reset: the buttons as the toolbar resource gives
+  // them, the chevron kept last; FALSE for a bar that has no resource.
+  virtual BOOL RestoreOriginalState();
   virtual BOOL IsCustomizedState() const { return m_customizedState; }
   // A menu bar shows no text labels.
   virtual BOOL AllowShowTextLabels() const { return TRUE; }

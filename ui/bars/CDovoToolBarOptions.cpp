@@ -1,5 +1,7 @@
 #include "ui/bars/CCustomizeButton.h"
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/docking/CDovoDockBar.h"
+#include "ui/docking/CDovoDockBarRow.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/frames/CDovoOleIPFrameWnd.h"
@@ -63,6 +65,37 @@ BOOL CDovoToolBar::IsSameSiblingRow() const {
   const CustomizeOptions& options = m_customizeOptions;
   if (!options.siblingPairing || options.sibling == nullptr) return FALSE;
   return m_dockRow != nullptr && options.sibling->m_dockRow == m_dockRow;
+}
+
+void CDovoToolBar::ShowSiblingInOneRow() {
+  if (IsSiblingInSameDockBar() && !IsSameSiblingRow()) MoveSibling(TRUE);
+}
+
+void CDovoToolBar::ShowSiblingInTwoRows() {
+  if (IsSiblingInSameDockBar() && IsSameSiblingRow()) MoveSibling(FALSE);
+}
+
+void CDovoToolBar::MoveSibling(BOOL bIntoThisRow) {
+  CDovoDockBar* dockBar = GetParentDockBar();
+  CDovoToolBar* sibling = m_customizeOptions.sibling;
+  if (dockBar == nullptr || m_dockRow == nullptr) return;
+  CRect mine;
+  GetWindowRect(mine);
+  dockBar->ScreenToClient(mine);
+  CRect place;
+  sibling->GetWindowRect(place);
+  const BOOL horizontal = IsHorizontal();
+  if (bIntoThisRow) {
+    place.MoveToXY(horizontal ? mine.right : mine.left, horizontal ? mine.top : mine.bottom);
+  } else {
+    // Just past this bar's row, where the dock bar finds the next row or makes one.
+    const int across = m_dockRow->GetOffset() + m_dockRow->GetExtent();
+    place.MoveToXY(horizontal ? mine.left : across, horizontal ? across : mine.top);
+  }
+  dockBar->ClientToScreen(place);
+  dockBar->RemoveControlBar(sibling);
+  dockBar->DockControlBar(sibling, DM_RECT, place);
+  AdjustDockingLayout();
 }
 
 BOOL CDovoToolBar::IsUserDefined() const {

@@ -358,6 +358,8 @@ BOOL CDovoToolBar::ResetToResource() {
   return loaded;
 }
 
+BOOL CDovoToolBar::RestoreOriginalState() { return CanBeRestored() && ResetToResource(); }
+
 LRESULT CDovoToolBar::OnPromptReset(WPARAM /*wParam*/, LPARAM /*lParam*/) {
   CString name;
   GetWindowText(name);

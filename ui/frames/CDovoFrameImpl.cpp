@@ -5,7 +5,8 @@
 void CDovoFrameImpl::SetMenuBar(CDovoMenuBar* pMenuBar, CFrameWnd* pFrame) {
   m_pMenuBar = pMenuBar;
   if (pMenuBar == nullptr || pFrame == nullptr) return;
-  pMenuBar->CreateFromMenu(::GetMenu(pFrame->GetSafeHwnd()), TRUE, FALSE);
+  m_hDefaultMenu = ::GetMenu(pFrame->GetSafeHwnd());
+  pMenuBar->CreateFromMenu(m_hDefaultMenu, TRUE, FALSE);
   pFrame->SetMenu(nullptr);
   pMenuBar->SetDefaultMenuResId(pFrame->m_nIDHelp);
 }

@@ -21,6 +21,9 @@ class CDovoFrameImpl {
   CDovoMenuBar* m_pMenuBar = nullptr;
   // The bar shows the frame's menu from now on, and the frame none of its own.
   void SetMenuBar(CDovoMenuBar* pMenuBar, CFrameWnd* pFrame);
+  // The frame's own menu that the menu bar took over; the bar's reset
+  // replaces it.
+  HMENU m_hDefaultMenu = nullptr;
 
   // The bars torn off the frame's menus; not owned.
   CList<CDovoControlBar*, CDovoControlBar*> m_listTearOffToolbars;

@@ -65,6 +65,9 @@ class CDovoFrameWnd : public CFrameWnd {
     return TRUE;
   }
 
+  // Told the menu the menu bar shows after the Customize dialog reset it.
+  virtual void OnMenuBarReset(HMENU hMenu) { (void)hMenu; }
+
   CDovoFrameImpl m_Impl;
   // Docks the frame's bars.
   CDovoDockManager m_dockManager;

@@ -51,8 +51,15 @@ class CDovoMDIFrameWnd : public CMDIFrameWnd {
   }
 
   // With a menu bar the menu of the active child, or the frame's own, goes
-  // to the bar; the window keeps no menu.
+  // to the bar; the window keeps no menu, and the MDI client lists the
+  // children in that menu's Window popup.
   void OnUpdateFrameMenu(HMENU hMenuAlt) override;
+  // The Window popup of the menu shown last, remembered for the bar.
+  HMENU GetWindowMenuPopup(HMENU hMenuBar) override;
+  HMENU m_hmenuWindow = nullptr;
+  // Called before a popup shows: the bar's Window menu gets the MDI
+  // client's list of children at its end.
+  BOOL ShowPopupMenu(CDovoPopupMenu* pMenuPopup);
 
   CDovoFrameImpl m_Impl;
   // Docks the frame's bars.

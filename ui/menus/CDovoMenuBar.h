@@ -1,6 +1,8 @@
 #pragma once
 #include <afxwin.h>
 
+#include <vector>
+
 #include "ui/bars/CDovoToolBar.h"
 
 class CDovoToolbarSystemMenuButton;
@@ -101,6 +103,15 @@ class CDovoMenuBar : public CDovoToolBar {
   BOOL SaveState(LPCTSTR profileName = nullptr, int id = -1, UINT subId = static_cast<UINT>(-1)) override;
   BOOL CanBeRestored() const override { return TRUE; }
   void ResetAllImages() override;
+  // The Customize dialog's reset: every document template's menu and the
+  // default menu are loaded anew from their resources and shown as built
+  // from them; the menus they replace are destroyed.
+  BOOL RestoreOriginalState() override;
+  // The MDI children of the template's documents take its shared menu and
+  // accelerators.
+  static void UpdateMDIChildrenMenus(CMultiDocTemplate* pTemplate);
+  // Receives a default menu loaded anew, before the bar is built from it.
+  virtual void OnDefaultMenuLoaded(HMENU hMenu) { (void)hMenu; }
 
   // The show-all timer of an open menu.
   static constexpr UINT_PTR kShowAllTimerId = 1;
@@ -176,4 +187,12 @@ class CDovoMenuBar : public CDovoToolBar {
   // Loads the shown menu's set again, with the MDI child's buttons when the
   // bar had them, and lays the frame out; FALSE when no set was kept.
   BOOL ReloadShownMenu(BOOL bWasMaximized);
+  // The reset of the template menus and of the default menu: each new menu
+  // is built and kept in the menu hash, each replaced one is added to
+  // `replaced`. Answer the active template's menu, or null.
+  HMENU RestoreTemplateMenus(std::vector<HMENU>& replaced);
+  void RestoreDefaultMenu(std::vector<HMENU>& replaced);
+  // The frame takes the new default menu and the MDI client the shown
+  // menu's Window popup, before the replaced menus go.
+  void HandNewMenusToFrame();
 };

@@ -202,6 +202,27 @@ TEST_F(ToolBarResourcesTest, ReloadingABarKeepsItsImages) {
   EXPECT_EQ(bar.Commands(), (std::vector<int>{101, 0, 102}));
 }
 
+// The Customize dialog's reset takes back what the user did to the buttons;
+// a bar the user made has no resource to go back to and keeps its buttons.
+TEST_F(ToolBarResourcesTest, RestoringTheOriginalStateGivesTheResourcesButtonsBeforeTheChevron) {
+  TestToolBar bar;
+  ASSERT_TRUE(bar.LoadToolBar(kSmallToolBar, 0, 0, FALSE, 0, 0, kSmallImages));
+  bar.AddChevron();
+  bar.RemoveButton(0);
+  bar.InsertButtonCopy(CDovoToolbarButton(555, -1, L"Added"), 1);
+  ASSERT_EQ(bar.Commands(), (std::vector<int>{0, 555, 102, -1}));
+  ASSERT_TRUE(bar.CanBeRestored());
+
+  EXPECT_TRUE(bar.RestoreOriginalState());
+  EXPECT_EQ(bar.Commands(), (std::vector<int>{101, 0, 102, -1}));
+
+  TestToolBar userBar;
+  userBar.InsertButtonCopy(CDovoToolbarButton(555, -1, L"Added"));
+  EXPECT_FALSE(userBar.CanBeRestored());
+  EXPECT_FALSE(userBar.RestoreOriginalState());
+  EXPECT_EQ(userBar.Commands(), (std::vector<int>{555}));
+}
+
 TEST_F(ToolBarResourcesTest, LoadBitmapFillsTheStripsOfEachRole) {
   TestToolBar bar;
   ASSERT_TRUE(bar.LoadBitmap(kSmallImages, kSmallImages, kSmallImages, FALSE, kSmallImages, kSmallImages));

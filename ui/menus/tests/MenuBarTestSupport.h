@@ -16,6 +16,8 @@ namespace menubartest {
 // Menus of the test resources: File and Edit, and the same with View added.
 constexpr UINT kTwoMenusResource = 901;
 constexpr UINT kThreeMenusResource = 902;
+// File and Window, with the MDI window commands.
+constexpr UINT kWindowMenuResource = 903;
 constexpr UINT kNowCommand = 32870;
 
 // One item of a menu a test builds: text, command (a sub-menu's handle with
@@ -37,6 +39,9 @@ std::vector<CString> ButtonTexts(const CDovoToolBar& bar);
 class NotingFrame : public CDovoFrameWnd {
  public:
   std::vector<WPARAM> m_resets;
+  // The menus the menu bar showed after its resets.
+  std::vector<HMENU> m_menuBarResets;
+  void OnMenuBarReset(HMENU hMenu) override { m_menuBarResets.push_back(hMenu); }
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -1,0 +1,51 @@
+#include <afxwin.h>
+
+#include <afxres.h>
+
+#include "ui/bars/CDovoToolBar.h"
+#include "ui/bars/CDovoToolbarMenuButton.h"
+#include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/menus/CDovoPopupMenu.h"
+
+namespace {
+
+constexpr int kMaxItemText = 1024;
+// The end of the range kept for the MDI window commands.
+constexpr UINT kLastWindowCommand = 0xE13F;
+
+// A Window menu holds one of the MDI window commands.
+BOOL IsWindowMenu(CDovoPopupMenu& popup) {
+  for (int index = 0; index < popup.GetMenuItemCount(); ++index) {
+    const UINT command = popup.GetMenuItem(index)->m_nID;
+    if (command >= ID_WINDOW_NEW && command <= kLastWindowCommand) return TRUE;
+  }
+  return FALSE;
+}
+
+// The client's items are the children and its "More Windows..." item.
+BOOL IsClientItem(UINT command) { return command >= AFX_IDM_FIRST_MDICHILD && command != static_cast<UINT>(-1); }
+
+}  // namespace
+
+BOOL CDovoMDIFrameWnd::ShowPopupMenu(CDovoPopupMenu* pMenuPopup) {
+  if (pMenuPopup == nullptr || CDovoToolBar::IsCustomizeMode() || !::IsMenu(m_hmenuWindow) ||
+      !IsWindowMenu(*pMenuPopup)) {
+    return OnShowPopupMenu(pMenuPopup);
+  }
+  BOOL separated = FALSE;
+  const int count = ::GetMenuItemCount(m_hmenuWindow);
+  for (int position = 0; position < count; ++position) {
+    const UINT command = ::GetMenuItemID(m_hmenuWindow, position);
+    if (!IsClientItem(command)) continue;
+    if (!separated) {
+      pMenuPopup->InsertSeparator();
+      separated = TRUE;
+    }
+    wchar_t text[kMaxItemText + 1] = {};
+    ::GetMenuStringW(m_hmenuWindow, position, text, kMaxItemText, MF_BYPOSITION);
+    CDovoToolbarMenuButton item(command, nullptr, -1, text);
+    if ((::GetMenuState(m_hmenuWindow, position, MF_BYPOSITION) & MF_CHECKED) != 0) item.m_nStyle |= TBBS_CHECKED;
+    pMenuPopup->InsertItem(item);
+  }
+  return OnShowPopupMenu(pMenuPopup);
+}
