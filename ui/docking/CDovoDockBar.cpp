@@ -87,6 +87,10 @@ void CDovoDockBar::OnDestroy() {
   CDovoBaseControlBar::OnDestroy();
 }
 
+void CDovoDockBar::PostNcDestroy() {
+  if (m_bAutoDelete) delete this;
+}
+
 void CDovoDockBar::OnContextMenu(CWnd* /*window*/, CPoint point) {
   if (CDovoPopupMenu::GetActiveMenu() != nullptr || CDovoToolBar::IsCustomizeMode() || IsBarDragging()) return;
   if (CFrameWnd* frame = GetTopLevelFrame()) OnShowControlBarMenu(frame, point);

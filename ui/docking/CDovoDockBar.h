@@ -89,8 +89,12 @@ class CDovoDockBar : public CDovoBaseControlBar {
   CList<CDovoBaseControlBar*, CDovoBaseControlBar*> m_lstControlBars;
   // The rows in the order of their offsets; owned.
   CList<CDovoDockBarRow*, CDovoDockBarRow*> m_lstRows;
+  // Set for a dock bar made with new by its frame's dock manager: the bar
+  // deletes itself once its window is gone.
+  BOOL m_bAutoDelete = FALSE;
 
  protected:
+  void PostNcDestroy() override;
   afx_msg void OnPaint();
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   afx_msg void OnDestroy();

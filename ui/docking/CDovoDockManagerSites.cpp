@@ -21,7 +21,7 @@ BOOL HasSiteBar(const CDovoDockManager& manager, DWORD alignment) {
 
 // A zero-thick strip at each side asked for, listed after the site bars
 // already there and before the panes; the next layout gives it its
-// thickness. The manager lists the bars but does not own them.
+// thickness. The manager lists the bars; each deletes itself with its window.
 template <typename SiteBar>
 BOOL CreateSiteBars(CDovoDockManager& manager, DWORD sides) {
   CFrameWnd* frame = manager.GetDockSiteFrameWnd();
@@ -33,6 +33,7 @@ BOOL CreateSiteBars(CDovoDockManager& manager, DWORD sides) {
       delete bar;
       return FALSE;
     }
+    bar->m_bAutoDelete = TRUE;
     manager.AddControlBar(bar, FALSE, FALSE, TRUE);
   }
   return TRUE;

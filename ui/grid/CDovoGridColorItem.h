@@ -54,6 +54,9 @@ class CDovoGridColorItem : public CDovoGridItem {
   // The swatch square of a cell rectangle.
   static CRect SwatchRect(const CRect& cell);
   COLORREF SwatchColor() const;
+  // The base text drawing (or printing) right of the swatch; the automatic
+  // colour shows its label only while it is drawn.
+  void DrawTextBesideSwatch(CDC* dc, CRect rect, BOOL print);
 
   COLORREF m_Color = static_cast<COLORREF>(-1);
   BOOL m_bShowAutoLabel = FALSE;

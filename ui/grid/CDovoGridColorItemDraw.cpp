@@ -16,8 +16,7 @@ CRect CDovoGridColorItem::SwatchRect(const CRect& cell) {
 
 COLORREF CDovoGridColorItem::SwatchColor() const { return m_Color == kAutomatic ? m_ColorAutomatic : m_Color; }
 
-// The automatic colour shows its label only while it is drawn.
-void CDovoGridColorItem::OnDrawValue(CDC* dc, CRect rect) {
+void CDovoGridColorItem::DrawTextBesideSwatch(CDC* dc, CRect rect, BOOL print) {
   const BOOL automatic = m_Color == kAutomatic;
   if (automatic) {
     m_bShowAutoLabel = TRUE;
@@ -25,11 +24,19 @@ void CDovoGridColorItem::OnDrawValue(CDC* dc, CRect rect) {
   }
   CRect text = rect;
   text.left += rect.Height();
-  CDovoGridItem::OnDrawValue(dc, text);
+  if (print) {
+    CDovoGridItem::OnPrintValue(dc, text);
+  } else {
+    CDovoGridItem::OnDrawValue(dc, text);
+  }
   if (automatic) {
     m_bShowAutoLabel = FALSE;
     InvalidateLabel();
   }
+}
+
+void CDovoGridColorItem::OnDrawValue(CDC* dc, CRect rect) {
+  DrawTextBesideSwatch(dc, rect, FALSE);
 
   const CRect swatch = SwatchRect(rect);
   CBrush fill(SwatchColor());
@@ -39,18 +46,7 @@ void CDovoGridColorItem::OnDrawValue(CDC* dc, CRect rect) {
 }
 
 void CDovoGridColorItem::OnPrintValue(CDC* dc, CRect rect) {
-  const BOOL automatic = m_Color == kAutomatic;
-  if (automatic) {
-    m_bShowAutoLabel = TRUE;
-    InvalidateLabel();
-  }
-  CRect text = rect;
-  text.left += rect.Height();
-  CDovoGridItem::OnPrintValue(dc, text);
-  if (automatic) {
-    m_bShowAutoLabel = FALSE;
-    InvalidateLabel();
-  }
+  DrawTextBesideSwatch(dc, rect, TRUE);
 
   CDovoGridCtrl* grid = GetOwnerList();
   if (grid == nullptr) return;

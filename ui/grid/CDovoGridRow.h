@@ -221,6 +221,8 @@ class CDovoGridRow : public CDovoBaseAccessibleObject {
   CWnd* GetInPlaceSpinWnd() const;
 
  private:
+  // The grid's current cell when it belongs to this row, else null.
+  CDovoGridItem* GetCurrentItem() const;
   friend class CDovoGridCtrl;
 
   struct LayoutUnits;

@@ -3,16 +3,11 @@
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
 
-namespace {
-
-// The grid's current cell when it belongs to `row`.
-CDovoGridItem* CurrentItemOf(const CDovoGridRow* row) {
-  CDovoGridCtrl* grid = row->GetOwnerList();
+CDovoGridItem* CDovoGridRow::GetCurrentItem() const {
+  CDovoGridCtrl* grid = GetOwnerList();
   CDovoGridItem* item = grid != nullptr ? grid->GetCurSelItem() : nullptr;
-  return item != nullptr && item->GetOwnerRow() == row ? item : nullptr;
+  return item != nullptr && item->GetOwnerRow() == this ? item : nullptr;
 }
-
-}  // namespace
 
 BOOL CDovoGridRow::OnUpdateValue() {
   if (m_bInPlaceEdit) {
@@ -21,7 +16,7 @@ BOOL CDovoGridRow::OnUpdateValue() {
     }
     return TRUE;
   }
-  CDovoGridItem* item = CurrentItemOf(this);
+  CDovoGridItem* item = GetCurrentItem();
   if (item != nullptr) OnItemChanged(item, m_nRowId, item->GetColumnId());
   return TRUE;
 }
@@ -37,7 +32,7 @@ BOOL CDovoGridRow::OnEdit(LPPOINT point) {
 }
 
 BOOL CDovoGridRow::EditCurrentItem() {
-  CDovoGridItem* item = CurrentItemOf(this);
+  CDovoGridItem* item = GetCurrentItem();
   if (item == nullptr) return FALSE;
   // The value is looked at through a copy; one that cannot be copied is
   // not edited at all.
@@ -88,7 +83,7 @@ void CDovoGridRow::OnRClickValue(CPoint point, BOOL changedCell) {
 }
 
 BOOL CDovoGridRow::OnKillFocus(CWnd* newFocus) {
-  CDovoGridItem* item = CurrentItemOf(this);
+  CDovoGridItem* item = GetCurrentItem();
   return item != nullptr ? item->OnKillFocus(newFocus) : TRUE;
 }
 

@@ -4,33 +4,23 @@
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
 
-namespace {
-
-CDovoGridItem* CurrentItemOf(const CDovoGridRow* row) {
-  CDovoGridCtrl* grid = row->GetOwnerList();
-  CDovoGridItem* item = grid != nullptr ? grid->GetCurSelItem() : nullptr;
-  return item != nullptr && item->GetOwnerRow() == row ? item : nullptr;
-}
-
-}  // namespace
-
 BOOL CDovoGridRow::PushChar(UINT character) {
-  CDovoGridItem* item = CurrentItemOf(this);
+  CDovoGridItem* item = GetCurrentItem();
   return item != nullptr ? item->PushChar(character) : FALSE;
 }
 
 void CDovoGridRow::OnSelectCombo() {
-  CDovoGridItem* item = CurrentItemOf(this);
+  CDovoGridItem* item = GetCurrentItem();
   if (item != nullptr && item->IsInPlaceEditing() && item->GetComboWnd() != nullptr) item->OnSelectCombo();
 }
 
 void CDovoGridRow::OnCloseCombo() {
-  CDovoGridItem* item = CurrentItemOf(this);
+  CDovoGridItem* item = GetCurrentItem();
   if (item != nullptr && item->IsInPlaceEditing()) item->OnCloseCombo();
 }
 
 BOOL CDovoGridRow::OnEditKillFocus() {
-  CDovoGridItem* item = CurrentItemOf(this);
+  CDovoGridItem* item = GetCurrentItem();
   if (item == nullptr || !item->IsInPlaceEditing() || item->GetInPlaceWnd() == nullptr) return TRUE;
   return item->OnEditKillFocus();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <afxwin.h>
 
+#include <memory>
 #include <vector>
 
 #include "ui/bars/CDovoToolBar.h"
@@ -195,4 +196,7 @@ class CDovoMenuBar : public CDovoToolBar {
   // The frame takes the new default menu and the MDI client the shown
   // menu's Window popup, before the replaced menus go.
   void HandNewMenusToFrame();
+  // The chevron survives a rebuild of the buttons as a copy put back last.
+  std::unique_ptr<CDovoToolbarButton> CopyChevron() const;
+  void PutBackChevron(std::unique_ptr<CDovoToolbarButton> chevron);
 };

@@ -1,6 +1,7 @@
 #include <afxwin.h>
 
 #include <memory>
+#include <utility>
 
 #include "ui/bars/CDovoHelpComboBoxButton.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
@@ -74,6 +75,7 @@ void CDovoMenuBar::CreateFromMenu(HMENU hMenu, BOOL bDefaultMenu, BOOL bForceUpd
 
 void CDovoMenuBar::BuildFromMenu(HMENU hMenu) {
   if (g_pTearOffIdManager != nullptr) g_pTearOffIdManager->SetupTearOffMenus(hMenu);
+  std::unique_ptr<CDovoToolbarButton> chevron = CopyChevron();
   RemoveAllButtons();
   const int count = ::GetMenuItemCount(hMenu);
   for (int position = 0; position < count; ++position) {
@@ -96,6 +98,7 @@ void CDovoMenuBar::BuildFromMenu(HMENU hMenu) {
   if (m_uiHelpComboId != 0 && CommandToIndex(m_uiHelpComboId) < 0) {
     InsertButtonCopy(CDovoHelpComboBoxButton(m_uiHelpComboId, m_nHelpComboWidth, m_strHelpComboPrompt));
   }
+  PutBackChevron(std::move(chevron));
 }
 
 CDovoToolbarMenuButton* CDovoMenuBar::NewMenuButton(HMENU hSubMenu, LPCTSTR text) const {

@@ -1,6 +1,7 @@
 #include <afxwin.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ui/bars/CCustomizeButton.h"
@@ -37,16 +38,6 @@ CDocTemplate* ActiveTemplate(CFrameWnd* frame) {
   return document != nullptr ? document->GetDocTemplate() : nullptr;
 }
 
-std::unique_ptr<CDovoToolbarButton> CopyOfChevron(const CCustomizeButton* chevron) {
-  if (chevron == nullptr) return nullptr;
-  std::unique_ptr<CObject> object(chevron->GetRuntimeClass()->CreateObject());
-  auto* copy = dynamic_cast<CCustomizeButton*>(object.get());
-  if (copy == nullptr) return nullptr;
-  object.release();
-  copy->CopyFrom(*chevron);
-  return std::unique_ptr<CDovoToolbarButton>(copy);
-}
-
 }  // namespace
 
 void CDovoMenuBar::UpdateMDIChildrenMenus(CMultiDocTemplate* pTemplate) {
@@ -65,7 +56,7 @@ void CDovoMenuBar::UpdateMDIChildrenMenus(CMultiDocTemplate* pTemplate) {
 
 BOOL CDovoMenuBar::RestoreOriginalState() {
   if (m_hMenu != nullptr) dovoMenuHash.SaveMenuBar(m_hMenu, *this, GetCount());
-  std::unique_ptr<CDovoToolbarButton> chevron = CopyOfChevron(m_customizeButton);
+  std::unique_ptr<CDovoToolbarButton> chevron = CopyChevron();
   if (g_pTearOffIdManager != nullptr) g_pTearOffIdManager->Reset(nullptr);
   const BOOL bWasMaximized = m_bMaximizeMode;
   SetMaximizeMode(FALSE, nullptr, TRUE);
@@ -82,9 +73,7 @@ BOOL CDovoMenuBar::RestoreOriginalState() {
     ::DestroyMenu(menu);
   }
 
-  if (chevron != nullptr && InsertButton(chevron.get()) >= 0) {
-    m_customizeButton = static_cast<CCustomizeButton*>(chevron.release());
-  }
+  PutBackChevron(std::move(chevron));
   AdjustLayout();
   AdjustSizeToLayout(TRUE);
   return TRUE;

@@ -6,18 +6,11 @@
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/tests/AccessibleChildSupport.h"
 #include "ui/grid/GridMergedRange.h"
 #include "ui/grid/GridSelectionMode.h"
 
 namespace {
-
-VARIANT Child(long id) {
-  VARIANT child;
-  ::VariantInit(&child);
-  child.vt = VT_I4;
-  child.lVal = id;
-  return child;
-}
 
 const long kCellStates = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE;
 
@@ -49,7 +42,7 @@ class GridItemAccessibilityTest : public ::testing::Test {
   }
   static long State(CDovoGridItem* item, long child) {
     VARIANT state;
-    EXPECT_EQ(item->get_accState(Child(child), &state), S_OK);
+    EXPECT_EQ(item->get_accState(AccessibleChild(child), &state), S_OK);
     EXPECT_EQ(state.vt, VT_I4);
     return state.lVal;
   }
@@ -59,10 +52,10 @@ class GridItemAccessibilityTest : public ::testing::Test {
 };
 
 TEST_F(GridItemAccessibilityTest, ACellIsNamedByItsRowAndColumnFromOne) {
-  EXPECT_EQ(Name(Item(0, 0), Child(0)), CString(L"Row 1, Column 1"));
-  EXPECT_EQ(Name(Item(1, 2), Child(1)), CString(L"Row 2, Column 3"));
+  EXPECT_EQ(Name(Item(0, 0), AccessibleChild(0)), CString(L"Row 1, Column 1"));
+  EXPECT_EQ(Name(Item(1, 2), AccessibleChild(1)), CString(L"Row 2, Column 3"));
   BSTR value = nullptr;
-  ASSERT_EQ(Item(1, 2)->get_accValue(Child(0), &value), S_OK);
+  ASSERT_EQ(Item(1, 2)->get_accValue(AccessibleChild(0), &value), S_OK);
   EXPECT_EQ(CString(value), CString(L"text"));
   ::SysFreeString(value);
 }
@@ -72,8 +65,8 @@ TEST_F(GridItemAccessibilityTest, EveryCellOfAMergedBlockAnswersWithTheTopLeftCe
   for (int row = 0; row < 2; ++row) {
     for (int column = 1; column < 3; ++column) Item(row, column)->SetMergedRange(block);
   }
-  EXPECT_EQ(Name(Item(1, 2), Child(0)), CString(L"Row 1, Column 2"));
-  EXPECT_EQ(Name(Item(0, 0), Child(0)), CString(L"Row 1, Column 1"));
+  EXPECT_EQ(Name(Item(1, 2), AccessibleChild(0)), CString(L"Row 1, Column 2"));
+  EXPECT_EQ(Name(Item(0, 0), AccessibleChild(0)), CString(L"Row 1, Column 1"));
   for (int row = 0; row < 2; ++row) {
     for (int column = 1; column < 3; ++column) Item(row, column)->SetMergedRange(nullptr);
   }
@@ -102,11 +95,11 @@ TEST_F(GridItemAccessibilityTest, TheValueFieldIsAComboBoxForADropDownCellElseTe
     auto* item = new CDovoGridItem(c.value);
     ASSERT_TRUE(m_grid.GetRow(0)->ReplaceItem(0, item, FALSE, TRUE));
     VARIANT role;
-    ASSERT_EQ(item->get_accRole(Child(1), &role), S_OK);
+    ASSERT_EQ(item->get_accRole(AccessibleChild(1), &role), S_OK);
     EXPECT_EQ(role.lVal, c.role) << c.value.vt;
-    ASSERT_EQ(item->get_accRole(Child(0), &role), S_OK);
+    ASSERT_EQ(item->get_accRole(AccessibleChild(0), &role), S_OK);
     EXPECT_EQ(role.lVal, ROLE_SYSTEM_CELL);
-    EXPECT_EQ(item->get_accRole(Child(2), &role), S_FALSE);
+    EXPECT_EQ(item->get_accRole(AccessibleChild(2), &role), S_FALSE);
   }
 }
 
@@ -127,7 +120,7 @@ TEST_F(GridItemAccessibilityTest, TheCellIsWhereItIsDrawnAndAHitFindsItsValueFie
   CRect expected = item->GetRect();
   m_grid.ClientToScreen(expected);
   long left = 0, top = 0, width = 0, height = 0;
-  ASSERT_EQ(item->accLocation(&left, &top, &width, &height, Child(0)), S_OK);
+  ASSERT_EQ(item->accLocation(&left, &top, &width, &height, AccessibleChild(0)), S_OK);
   EXPECT_EQ(CRect(left, top, left + width, top + height), expected);
 
   VARIANT hit;
@@ -150,7 +143,7 @@ TEST_F(GridItemAccessibilityTest, TheRowIsTheCellsParentAndTheCellHasOneChild) {
   CDovoGridItem loose;
   EXPECT_EQ(loose.get_accParent(&parent), S_FALSE);
   EXPECT_EQ(parent, nullptr);
-  EXPECT_EQ(Name(&loose, Child(0)), CString(L"Row 0, Column 0"));
+  EXPECT_EQ(Name(&loose, AccessibleChild(0)), CString(L"Row 0, Column 0"));
 }
 
 }  // namespace

@@ -6,23 +6,16 @@
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/tests/AccessibleChildSupport.h"
 #include "ui/grid/GridAccessibleText.h"
 
 namespace {
-
-VARIANT Child(long id) {
-  VARIANT child;
-  ::VariantInit(&child);
-  child.vt = VT_I4;
-  child.lVal = id;
-  return child;
-}
 
 // Text answers as the test reads them; "(hr)" when the answer was not S_OK.
 template <typename Object, typename Property>
 CString Text(Object* object, Property property, long child) {
   BSTR text = nullptr;
-  const HRESULT result = (object->*property)(Child(child), &text);
+  const HRESULT result = (object->*property)(AccessibleChild(child), &text);
   if (result != S_OK) {
     CString failed;
     failed.Format(L"(%08lx)", static_cast<unsigned long>(result));
@@ -72,12 +65,12 @@ class GridRowAccessibilityTest : public ::testing::Test {
   }
   long Role(CDovoGridRow* row, long child) {
     VARIANT role;
-    EXPECT_EQ(row->get_accRole(Child(child), &role), S_OK) << child;
+    EXPECT_EQ(row->get_accRole(AccessibleChild(child), &role), S_OK) << child;
     return role.lVal;
   }
   long State(CDovoGridRow* row, long child) {
     VARIANT state;
-    EXPECT_EQ(row->get_accState(Child(child), &state), S_OK) << child;
+    EXPECT_EQ(row->get_accState(AccessibleChild(child), &state), S_OK) << child;
     return state.lVal;
   }
 
@@ -147,9 +140,9 @@ TEST_F(GridRowAccessibilityTest, OnlyTheHeaderCellAndTheCellsHaveADefaultAction)
 
 TEST_F(GridRowAccessibilityTest, TheHeaderCellHasNoObjectButEachCellIsOne) {
   IDispatch* child = nullptr;
-  EXPECT_EQ(m_row->get_accChild(Child(1), &child), S_FALSE);
+  EXPECT_EQ(m_row->get_accChild(AccessibleChild(1), &child), S_FALSE);
   EXPECT_EQ(child, nullptr);
-  ASSERT_EQ(m_row->get_accChild(Child(2), &child), S_OK);
+  ASSERT_EQ(m_row->get_accChild(AccessibleChild(2), &child), S_OK);
   EXPECT_EQ(child, m_row->GetItem(0)->GetIDispatch(FALSE));
   child->Release();
 }
@@ -160,9 +153,9 @@ TEST_F(GridRowAccessibilityTest, TheRowTakesInItsHeaderCellAndAHitThereIsTheRow)
   CRect expected(header.left, row.top, row.right, row.bottom);
   m_grid.ClientToScreen(expected);
   long left = 0, top = 0, width = 0, height = 0;
-  ASSERT_EQ(m_row->accLocation(&left, &top, &width, &height, Child(0)), S_OK);
+  ASSERT_EQ(m_row->accLocation(&left, &top, &width, &height, AccessibleChild(0)), S_OK);
   EXPECT_EQ(CRect(left, top, left + width, top + height), expected);
-  ASSERT_EQ(m_row->accLocation(&left, &top, &width, &height, Child(1)), S_OK);
+  ASSERT_EQ(m_row->accLocation(&left, &top, &width, &height, AccessibleChild(1)), S_OK);
   EXPECT_EQ(CRect(left, top, left + width, top + height),
             CRect(expected.left, expected.top, expected.left + header.Width(), expected.bottom));
 
@@ -205,7 +198,7 @@ TEST_F(GridRowAccessibilityTest, ClientsReachTheRowThroughTheSystemsAccessibilit
   IAccessible* accessible = nullptr;
   ASSERT_EQ(m_row->GetIDispatch(FALSE)->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&accessible)), S_OK);
   BSTR name = nullptr;
-  ASSERT_EQ(accessible->get_accName(Child(0), &name), S_OK);
+  ASSERT_EQ(accessible->get_accName(AccessibleChild(0), &name), S_OK);
   EXPECT_EQ(CString(name), CString(L"Row 1"));
   ::SysFreeString(name);
 
@@ -219,7 +212,7 @@ TEST_F(GridRowAccessibilityTest, ClientsReachTheRowThroughTheSystemsAccessibilit
   IAccessible* cell = nullptr;
   ASSERT_EQ(children[1].pdispVal->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&cell)), S_OK);
   VARIANT role;
-  ASSERT_EQ(cell->get_accRole(Child(0), &role), S_OK);
+  ASSERT_EQ(cell->get_accRole(AccessibleChild(0), &role), S_OK);
   EXPECT_EQ(role.lVal, ROLE_SYSTEM_CELL);
   cell->Release();
   for (VARIANT& child : children) ::VariantClear(&child);

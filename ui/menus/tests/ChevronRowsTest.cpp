@@ -32,7 +32,7 @@ class ChevronRowsTest : public testing::Test {
     ASSERT_TRUE(m_frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 540, 240)));
     m_dockBar.m_dwBarStyle = CBRS_ALIGN_TOP;
     ASSERT_TRUE(m_dockBar.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 480, 0), m_frame, 7));
-    m_dockBar.AddRow(kRowHeight);
+    m_dockBar.AddRow(nullptr, kRowHeight);
     Dock(m_first, L"Standard", 0xE800, CRect(0, 2, 150, 28));
     Dock(m_second, L"Formatting", 0xE801, CRect(150, 2, 300, 28));
     m_first.m_customizeOptions = {FALSE, TRUE, TRUE, &m_second};

@@ -213,6 +213,17 @@ TEST_F(MenuBarDocumentMenusTest, WithoutDocumentsTheNewDefaultMenuIsShown) {
   EXPECT_EQ(m_bar.GetButton(2), m_bar.GetCustomizeButton());
 }
 
+// A menu built for the first time keeps the bar's chevron, last.
+TEST_F(MenuBarDocumentMenusTest, SwitchingToANewMenuKeepsTheChevronLast) {
+  ASSERT_NE(m_bar.GetCustomizeButton(), nullptr);
+  OpenDocument();
+  ASSERT_EQ(m_bar.GetMenu(), m_template->m_hMenuShared);
+
+  ASSERT_NE(m_bar.GetCustomizeButton(), nullptr);
+  EXPECT_EQ(m_bar.GetButton(m_bar.GetCount() - 1), m_bar.GetCustomizeButton());
+  EXPECT_EQ(m_bar.GetCustomizeButton()->m_uiCustomizeCmdId, kCustomizeCommand);
+}
+
 // The MDI client lists the children in the Window popup of the menu the bar
 // shows; the bar's Window menu shows that list, the active child checked.
 TEST_F(MenuBarDocumentMenusTest, TheWindowMenuListsTheChildren) {
