@@ -60,6 +60,7 @@ class CDovoGridColorItem : public CDovoGridItem {
 
   COLORREF m_Color = static_cast<COLORREF>(-1);
   BOOL m_bShowAutoLabel = FALSE;
+  BOOL m_bOpeningPopup = FALSE;
   // The popup deletes itself when it closes, so only its window is kept.
   HWND m_hPopup = nullptr;
   CDovoMaskEdit m_wndEdit;

@@ -88,7 +88,7 @@ BOOL CDovoGridColorItem::OnKillFocus(CWnd* newFocus) {
   return focus != popup && (focus == nullptr || !::IsChild(popup, focus));
 }
 
-BOOL CDovoGridColorItem::OnEditKillFocus() { return GetPopupWnd() == nullptr; }
+BOOL CDovoGridColorItem::OnEditKillFocus() { return !m_bOpeningPopup && GetPopupWnd() == nullptr; }
 
 void CDovoGridColorItem::OnClickButton(CPoint /*point*/) {
   CDovoGridCtrl* grid = GetOwnerList();
@@ -109,7 +109,11 @@ void CDovoGridColorItem::OnClickButton(CPoint /*point*/) {
   grid->ClientToScreen(&at);
   m_hPopup = nullptr;
   // A popup that did not open is still ours to delete.
-  if (!popup->Create(grid, at.x, at.y, nullptr, FALSE, FALSE)) {
+  // The popup takes the focus while it is made, before its handle is known.
+  m_bOpeningPopup = TRUE;
+  const BOOL opened = popup->Create(grid, at.x, at.y, nullptr, FALSE, FALSE);
+  m_bOpeningPopup = FALSE;
+  if (!opened) {
     delete popup;
     return;
   }

@@ -21,7 +21,8 @@ void CDovoGridRow::OnCloseCombo() {
 
 BOOL CDovoGridRow::OnEditKillFocus() {
   CDovoGridItem* item = GetCurrentItem();
-  if (item == nullptr || !item->IsInPlaceEditing() || item->GetInPlaceWnd() == nullptr) return TRUE;
+  // Cells that own their editor answer only while it exists.
+  if (item == nullptr || item->GetInPlaceWnd() == nullptr) return TRUE;
   return item->OnEditKillFocus();
 }
 
