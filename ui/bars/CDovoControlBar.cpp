@@ -1,5 +1,6 @@
 #include "ui/bars/CDovoControlBar.h"
 
+#include "ui/docking/CDovoDockBar.h"
 #include "ui/docking/CDovoDockingBarsMap.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/foundation/CDovoGlobalData.h"
@@ -123,6 +124,8 @@ void CDovoControlBar::OnNcDestroy() {
   // The tabs of a tabbed pane are bars too, and leave the map as they go.
   CDovoDockingBarsMap::RemoveBar(static_cast<UINT>(m_nID));
   if (CDovoMiniFrameWnd* miniFrame = GetParentMiniFrame()) miniFrame->RemoveControlBar(this, FALSE);
+  // A bar that goes leaves its row, which would otherwise keep a dangling pointer.
+  if (CDovoDockBar* dockBar = GetParentDockBar()) dockBar->RemoveControlBar(this);
   CDovoBaseControlBar::OnNcDestroy();
 }
 

@@ -73,7 +73,8 @@ BOOL CDovoMenuBar::RestoreOriginalState() {
     ::DestroyMenu(menu);
   }
 
-  PutBackChevron(std::move(chevron));
+  // Rebuilding the shown menu may have kept the chevron already.
+  if (m_customizeButton == nullptr) PutBackChevron(std::move(chevron));
   AdjustLayout();
   AdjustSizeToLayout(TRUE);
   return TRUE;
