@@ -1,5 +1,7 @@
 #include "platform/mfc/CWnd.h"
 
+#include <utility>
+
 #include "platform/mfc/AfxModule.h"
 #include "platform/mfc/AfxThreadState.h"
 #include "platform/mfc/CDC.h"
@@ -310,14 +312,18 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
   return ::SetWindowPos(m_hWnd, AfxGetSafeHwnd(pWndInsertAfter), x, y, cx, cy, nFlags);
 }
 
+// A mirrored window maps the corners to the other sides; the rectangle is
+// given back with its left still the smaller x.
 void CWnd::ClientToScreen(LPRECT lpRect) const {
   ::ClientToScreen(m_hWnd, reinterpret_cast<LPPOINT>(&lpRect->left));
   ::ClientToScreen(m_hWnd, reinterpret_cast<LPPOINT>(&lpRect->right));
+  if ((GetExStyle() & WS_EX_LAYOUTRTL) != 0) std::swap(lpRect->left, lpRect->right);
 }
 
 void CWnd::ScreenToClient(LPRECT lpRect) const {
   ::ScreenToClient(m_hWnd, reinterpret_cast<LPPOINT>(&lpRect->left));
   ::ScreenToClient(m_hWnd, reinterpret_cast<LPPOINT>(&lpRect->right));
+  if ((GetExStyle() & WS_EX_LAYOUTRTL) != 0) std::swap(lpRect->left, lpRect->right);
 }
 
 void CWnd::CenterWindow(CWnd* pAlternateOwner) {

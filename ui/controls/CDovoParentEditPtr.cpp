@@ -14,8 +14,6 @@ CWnd* CDovoParentEditPtr::GetParentArea(CRect& rectParentBtn) {
   if (m_pEdit->GetSafeHwnd() == nullptr) return nullptr;
   m_pEdit->GetWindowRect(rectParentBtn);
   m_pEdit->ScreenToClient(rectParentBtn);
-  // Mirrored client coordinates come back with left beyond right.
-  if ((m_pEdit->GetExStyle() & WS_EX_LAYOUTRTL) != 0) rectParentBtn.SwapLeftRight();
   return m_pEdit;
 }
 

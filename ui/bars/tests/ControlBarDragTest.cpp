@@ -150,6 +150,9 @@ class FloatingBarTest : public DockedBarTest {
     bar().m_recentDockInfo.m_rectRecentFloatingRect = CRect(300, 300, 400, 324);
     PressAt(bar(), kHold, WM_LBUTTONDBLCLK);
     ASSERT_NE(BarMiniFrame(), nullptr);
+    // The bar took its row with it; an empty row, as a layout restore
+    // leaves, gives the dock bar its thickness back.
+    dockBar().AddRow(nullptr, kRowHeight);
   }
   void HoldCursor(int below, int intoBar) {
     const CRect dock = ScreenRect(dockBar());

@@ -33,11 +33,10 @@ class ChevronRowsTest : public testing::Test {
     m_dockBar.m_dwBarStyle = CBRS_ALIGN_TOP;
     ASSERT_TRUE(m_dockBar.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 480, 0), m_frame, 7));
     m_dockBar.AddRow(nullptr, kRowHeight);
-    Dock(m_first, L"Standard", 0xE800, CRect(0, 2, 150, 28));
-    Dock(m_second, L"Formatting", 0xE801, CRect(150, 2, 300, 28));
     m_first.m_customizeOptions = {FALSE, TRUE, TRUE, &m_second};
     m_second.m_customizeOptions = {FALSE, TRUE, FALSE, &m_first};
-    m_first.EnableCustomizeButton(TRUE, kCustomize, L"&Customize...", FALSE);
+    Dock(m_first, L"Standard", 0xE800, CRect(0, 2, 150, 28));
+    Dock(m_second, L"Formatting", 0xE801, CRect(150, 2, 300, 28));
   }
   void TearDown() override {
     if (CCustomizeButton* chevron = m_first.GetCustomizeButton()) chevron->OnCancelMode();
@@ -57,6 +56,8 @@ class ChevronRowsTest : public testing::Test {
     bar.m_dwBarStyle = CBRS_ALIGN_TOP;
     ASSERT_TRUE(bar.CWnd::Create(nullptr, name, WS_CHILD | WS_VISIBLE, place, &m_dockBar, id));
     bar.InsertButtonCopy(CDovoToolbarButton(32863, -1, L"Open"));
+    // The chevron is there before the bar docks, so the row makes room for it.
+    if (&bar == &m_first) bar.EnableCustomizeButton(TRUE, kCustomize, L"&Customize...", FALSE);
     CRect screen = place;
     m_dockBar.ClientToScreen(screen);
     m_dockBar.DockControlBar(&bar, DM_RECT, screen);

@@ -133,3 +133,21 @@ TEST(SmallMembers, TheUncheckedPrologueFindsTheObject) {
 }
 
 }  // namespace
+
+// Converting a rectangle through a mirrored window keeps it well ordered,
+// in both directions and both ways round.
+TEST(SmallMembers, RectanglesThroughAMirroredWindowKeepLeftBeforeRight) {
+  for (const DWORD exStyle : {0ul, static_cast<DWORD>(WS_EX_LAYOUTRTL)}) {
+    CWnd window;
+    ASSERT_TRUE(window.CreateEx(exStyle, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(100, 100, 300, 200), nullptr, 0));
+    CRect client(10, 5, 50, 25);
+    CRect screen = client;
+    window.ClientToScreen(screen);
+    EXPECT_EQ(screen.Width(), 40) << exStyle;
+    EXPECT_EQ(screen.left, exStyle == 0 ? 110 : 300 - 50) << exStyle;
+    CRect back = screen;
+    window.ScreenToClient(back);
+    EXPECT_EQ(back, client) << exStyle;
+    window.DestroyWindow();
+  }
+}
