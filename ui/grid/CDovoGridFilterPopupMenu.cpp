@@ -24,22 +24,28 @@ CDovoGridFilterPopupMenu::CDovoGridFilterPopupMenu(UINT commandId, const CString
 }
 
 BOOL CDovoGridFilterPopupMenu::InitMenuBar() {
-  m_nListedValues = 0;
   if (m_hMenu != nullptr) {
-    for (POSITION pos = m_lstValues.GetHeadPosition(); pos != nullptr && m_nListedValues < kMaxListedValues;
-         ++m_nListedValues) {
-      ::AppendMenu(m_hMenu, MF_STRING, m_nCommandId, MenuText(m_lstValues.GetNext(pos)));
+    int listed = 0;
+    for (POSITION pos = m_lstValues.GetHeadPosition(); pos != nullptr && listed < kMaxListedValues; ++listed) {
+      CString text = MenuText(m_lstValues.GetNext(pos));
+      // The item knows its value by number: texts repeat and may be empty.
+      MENUITEMINFOW item = {};
+      item.cbSize = sizeof(item);
+      item.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING | MIIM_DATA;
+      item.fType = MFT_STRING;
+      item.wID = m_nCommandId;
+      item.dwTypeData = text.GetBuffer();
+      item.dwItemData = static_cast<ULONG_PTR>(listed) + 1;
+      ::InsertMenuItemW(m_hMenu, ::GetMenuItemCount(m_hMenu), TRUE, &item);
+      text.ReleaseBuffer();
     }
   }
-  if (!CDovoPopupMenu::InitMenuBar()) return FALSE;
-  m_nFirstValueItem = GetMenuItemCount() - m_nListedValues;
-  return TRUE;
+  return CDovoPopupMenu::InitMenuBar();
 }
 
-BOOL CDovoGridFilterPopupMenu::ChooseValue(int item) {
-  const int value = item - m_nFirstValueItem;
-  if (m_nFirstValueItem < 0 || value < 0 || value >= m_nListedValues) return FALSE;
-  const POSITION pos = m_lstValues.FindIndex(value);
+BOOL CDovoGridFilterPopupMenu::ChooseValue(const CDovoToolbarButton& item) {
+  if (item.m_nID != m_nCommandId || item.m_dwdItemData == 0) return FALSE;
+  const POSITION pos = m_lstValues.FindIndex(static_cast<INT_PTR>(item.m_dwdItemData - 1));
   if (pos == nullptr) return FALSE;
   if (m_pColumnInfo != nullptr) {
     m_pColumnInfo->bAllValues = FALSE;

@@ -25,7 +25,7 @@ class CDovoGridFilterPopupMenu : public CDovoPopupMenu {
   BOOL InitMenuBar() override;
   CDovoPopupMenuBar* GetMenuBar() override { return &m_wndValuesBar; }
   // FALSE when the item is not one of the values.
-  BOOL ChooseValue(int item);
+  BOOL ChooseValue(const CDovoToolbarButton& item);
 
  private:
   UINT m_nCommandId;
@@ -33,7 +33,4 @@ class CDovoGridFilterPopupMenu : public CDovoPopupMenu {
   GridColumnFilterInfo* m_pColumnInfo;
   CDovoGridCtrl* m_pGrid;
   CDovoGridFilterPopupMenuBar m_wndValuesBar;
-  // The items of the values, the last ones of the bar; -1 before the bar is filled.
-  int m_nFirstValueItem = -1;
-  int m_nListedValues = 0;
 };

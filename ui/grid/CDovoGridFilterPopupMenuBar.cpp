@@ -4,6 +4,6 @@
 
 BOOL CDovoGridFilterPopupMenuBar::OnSendCommand(CDovoToolbarButton* pButton) {
   auto* menu = dynamic_cast<CDovoGridFilterPopupMenu*>(GetParentMenu());
-  if (menu != nullptr && pButton != nullptr && menu->ChooseValue(ButtonToIndex(pButton))) return TRUE;
+  if (menu != nullptr && pButton != nullptr && menu->ChooseValue(*pButton)) return TRUE;
   return CDovoPopupMenuBar::OnSendCommand(pButton);
 }

@@ -137,6 +137,28 @@ TEST_F(GridFilterMenuTest, OnlyTheValueItemsBelowTheGivenMenuSetTheFilter) {
   }
 }
 
+TEST_F(GridFilterMenuTest, EmptyAndAmpersandTextsAreChosenAsTheyStand) {
+  m_grid.GetRow(3)->GetItem(0)->SetValue(COleVariant(L""), FALSE);
+  m_grid.GetRow(4)->GetItem(0)->SetValue(COleVariant(L"R&D"), FALSE);
+  // Sorted: the empty text, R&D, a and b.
+  struct Case {
+    int item;
+    const wchar_t* recorded;
+  };
+  const Case cases[] = {{0, L""}, {1, L"R&D"}};
+  for (const Case& c : cases) {
+    CStringList none;
+    ASSERT_TRUE(m_grid.ShowFilterMenu(::CreatePopupMenu(), 102, 0, nullptr, none, -1, -1));
+    CDovoGridFilterPopupMenu* menu = OpenFilterMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->GetMenuItemCount(), 4) << c.item;
+    const HWND menuWindow = menu->GetSafeHwnd();
+    ChooseItem(*menu, c.item);
+    EXPECT_EQ(ShownRows(), Shown({c.recorded})) << c.item;
+    ASSERT_TRUE(wintest::pumpMessagesUntil([&] { return !::IsWindow(menuWindow); })) << c.item;
+  }
+}
+
 TEST_F(GridFilterMenuTest, ColumnFilteringBringsTheButtonsAndTheCallbackAndKeepsTheChoicesWhenOff) {
   m_grid.GetColumnFilter()->GetColumnInfo(0)->bAllValues = FALSE;
   m_grid.GetColumnFilter()->GetColumnInfo(0)->lstValues.AddTail(L"a");
