@@ -1030,11 +1030,25 @@ class CDovoGridCtrl : public CDovoWnd {
   // Header button images supplied by the caller, not owned; null: the grid's.
   void SetHeaderButtonImages(CDovoToolBarImages* pImages) { m_pHeaderBtnImages = pImages; }
   CDovoToolBarImages& GetBuiltInHeaderButtonImages() { return m_HeaderBtnImages; }
+  // Column filtering: a filter button on every header item and the callback
+  // that hides rows (null: none), given the row and lCallbackData. The first
+  // enable makes the filter that the filter menus record into (CreateFilter).
+  void EnableFilter(BOOL bEnable = TRUE, BOOL (*pfnCallback)(CDovoGridRow*, LPARAM) = nullptr,
+                    LPARAM lCallbackData = 0);
+  BOOL IsFilterEnabled() const { return m_bFilterEnabled; }
+  CDovoGridFilter* GetColumnFilter() const { return m_pColumnFilter; }
+  // With column filtering, a header button opens the column's filter menu:
+  // the first submenu of the menu resource (0: none) above the values, each
+  // sending nCommandId (0: 102) to the grid when chosen.
+  void EnableFilterMenu(BOOL bEnable = TRUE, UINT nMenuResId = 0, UINT nCommandId = 0);
+  BOOL IsFilterMenuEnabled() const { return m_bFilterMenu; }
 
  protected:
   afx_msg void OnFilterMenuCommand();
   afx_msg void OnClearFilterCommand();
   afx_msg BOOL OnHeaderToolTipText(UINT id, NMHDR* pNMH, LRESULT* pResult);
+  // Makes the header tooltip anew when the grid tooltip type is in wParam.
+  afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
 
   GridFilterParams m_FilterParams;
   CDovoToolBarImages m_FilterBarImages;

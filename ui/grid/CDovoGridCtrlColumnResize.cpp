@@ -54,6 +54,7 @@ BOOL CDovoGridCtrl::SetColumnWidth(int column, int width) {
   if (!m_Columns.LimitColumnWidth(column, width)) return FALSE;
   const BOOL stored = m_Columns.SetColumnWidth(column, width);
   OnAfterLayout();
+  RepositionFilterBar();
   return stored;
 }
 

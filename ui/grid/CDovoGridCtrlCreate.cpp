@@ -63,6 +63,14 @@ void CDovoGridCtrl::CreateHeaderToolTip() {
   m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, CRect(0, 0, 0, 0), 1);
 }
 
+LRESULT CDovoGridCtrl::OnUpdateToolTips(WPARAM wParam, LPARAM /*lParam*/) {
+  if ((wParam & kGridToolTipType) == 0) return 0;
+  CreateHeaderToolTip();
+  // The new tool covers the header at once, not from the next layout on.
+  if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != nullptr) m_pToolTip->SetToolRect(this, 1, m_rectHeader);
+  return 0;
+}
+
 void CDovoGridCtrl::InitControl() {
   CDovoGestureConfig gestures;
   gestures.EnablePan(TRUE, GC_PAN_WITH_SINGLE_FINGER_VERTICALLY | GC_PAN_WITH_SINGLE_FINGER_HORIZONTALLY |

@@ -1,5 +1,6 @@
 #pragma once
 #include <afx.h>
+#include <afxcoll.h>
 
 #include <map>
 #include <memory>
@@ -7,6 +8,9 @@
 // What the column filter knows of one column.
 struct GridColumnFilterInfo {
   int nColumn = -1;
+  // Every cell text passes; else only those in lstValues.
+  BOOL bAllValues = TRUE;
+  CStringList lstValues;
 };
 
 // The column filter of a grid, made by CDovoGridCtrl::CreateFilter and

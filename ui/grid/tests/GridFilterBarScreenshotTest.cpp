@@ -1,13 +1,17 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/grid/CDovoGridCtrl.h"
+#include "ui/grid/CDovoGridFilter.h"
+#include "ui/grid/CDovoGridFilterPopupMenu.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/menus/tests/SilentMenuSounds.h"
 
 namespace {
 
@@ -17,8 +21,8 @@ const COLORREF kGlyph = RGB(60, 60, 60);
 // an unsorted column, arrows up and down for a sorted one.
 class ScreenshotGrid : public CDovoGridCtrl {
  public:
-  void ShowFilterButtons() {
-    m_bFilterEnabled = TRUE;
+  void ShowFilterButtons(BOOL (*hide)(CDovoGridRow*, LPARAM) = nullptr) {
+    EnableFilter(TRUE, hide, reinterpret_cast<LPARAM>(this));
     CDovoToolBarImages& strip = m_HeaderBtnImages;
     const int size = 9;
     CClientDC screen(this);
@@ -92,6 +96,71 @@ TEST(GridFilterBarScreenshotTest, AGridWithOneFilterSetAndHeaderButtonsIsSavedFo
   grid.GetHeaderFilterButtonRect(button, item, 2);
   const RECT arrowArea = {button.left, button.top, button.right, button.bottom};
   EXPECT_GT(canvas.countPixels(kGlyph, arrowArea), 10);
+  grid.DestroyWindow();
+  AfxDeleteTempMaps();
+}
+
+// Hides the rows whose day the day column's filter does not let through.
+BOOL HideOtherDays(CDovoGridRow* row, LPARAM grid) {
+  const GridColumnFilterInfo* info = reinterpret_cast<CDovoGridCtrl*>(grid)->GetColumnFilter()->GetColumnInfo(2);
+  return !info->bAllValues && info->lstValues.Find(row->GetItem(2)->GetLabel()) == nullptr;
+}
+
+TEST(GridFilterBarScreenshotTest, AGridFilteredByADayChosenFromTheMenuIsSavedForReview) {
+  SilentMenuSounds silence;
+  wintest::TestWindow host{SIZE{420, 200}};
+  ScreenshotGrid grid;
+  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 180), CWnd::FromHandle(host.handle()), 1));
+  const wchar_t* columns[] = {L"From", L"Subject", L"Day"};
+  for (int i = 0; i < 3; ++i) grid.InsertColumn(i, columns[i], 120);
+  const struct {
+    const wchar_t* from;
+    const wchar_t* subject;
+    const wchar_t* day;
+  } rows[] = {{L"Ann Lee", L"Minutes", L"Mon"},
+              {L"Bob Marsh", L"Budget draft", L"Mon"},
+              {L"Annika Moss", L"Re: Minutes", L"Tue"},
+              {L"Cy Young", L"Lunch?", L"Tue"},
+              {L"Joanna Best", L"Travel plans", L"Wed"}};
+  for (const auto& r : rows) {
+    CDovoGridRow* row = grid.CreateRow(3);
+    row->GetItem(0)->SetValue(COleVariant(r.from), FALSE);
+    row->GetItem(1)->SetValue(COleVariant(r.subject), FALSE);
+    row->GetItem(2)->SetValue(COleVariant(r.day), FALSE);
+    grid.AddRow(row, FALSE);
+  }
+  grid.EnableRowHeader(TRUE);
+  grid.ShowFilterButtons(HideOtherDays);
+  grid.EnableFilterMenu(TRUE);
+  grid.EnableFilterBar(TRUE, L"<NO FILTER>", FALSE);
+
+  const int firstRowTop = grid.GetRow(0)->GetRect().top;
+  CStringList none;
+  ASSERT_TRUE(grid.ShowFilterMenu(::CreatePopupMenu(), 102, 2, nullptr, none, -1, -1));
+  CDovoGridFilterPopupMenu* menu = nullptr;
+  ::EnumThreadWindows(
+      ::GetCurrentThreadId(),
+      [](HWND window, LPARAM found) {
+        auto* popup = dynamic_cast<CDovoGridFilterPopupMenu*>(CWnd::FromHandlePermanent(window));
+        if (popup != nullptr) *reinterpret_cast<CDovoGridFilterPopupMenu**>(found) = popup;
+        return popup == nullptr ? TRUE : FALSE;
+      },
+      reinterpret_cast<LPARAM>(&menu));
+  ASSERT_NE(menu, nullptr);
+  // Mon, Tue, Wed: Tue is chosen.
+  ASSERT_EQ(menu->GetMenuItemCount(), 3);
+  const HWND menuWindow = menu->GetSafeHwnd();
+  menu->GetMenuBar()->OnSendCommand(menu->GetMenuBar()->GetButton(1));
+  ASSERT_TRUE(wintest::pumpMessagesUntil([&] { return !::IsWindow(menuWindow); }));
+
+  const wintest::MemoryCanvas canvas = wintest::captureClient(grid.GetSafeHwnd());
+  ASSERT_TRUE(canvas.valid());
+  EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/grid-filter-menu-choice.png"));
+  // Only Tuesday's two rows are placed, the first where the first row was.
+  for (int id = 0; id < 5; ++id) EXPECT_EQ(grid.GetRow(id)->GetRect().IsRectEmpty(), id != 2 && id != 3) << id;
+  EXPECT_EQ(grid.GetRow(2)->GetRect().top, firstRowTop);
+  // No text is typed: the corner shows the filter image, not the clear button.
+  EXPECT_FALSE(grid.GetClearFilterButton().IsWindowVisible());
   grid.DestroyWindow();
   AfxDeleteTempMaps();
 }

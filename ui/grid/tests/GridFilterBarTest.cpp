@@ -1,6 +1,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,26 @@ TEST_F(GridFilterBarTest, FilterTextsOfAnyLengthOrContentAreSafe) {
   m_grid.SetFilterBarText(0, L"");
   for (int column : {-1, 3, 1000}) m_grid.SetFilterBarText(column, L"x");
   EXPECT_TRUE(m_grid.GetFilterParams().lstParams.IsEmpty());
+}
+
+TEST_F(GridFilterBarTest, ANewColumnWidthMovesTheBoxesAtOnce) {
+  auto placed = [&](int column) {
+    CRect rect;
+    Edit(column)->GetWindowRect(rect);
+    m_grid.ScreenToClient(rect);
+    return rect;
+  };
+  const CRect before[] = {placed(0), placed(1), placed(2)};
+  // No layout follows: the boxes move with the width alone.
+  ASSERT_TRUE(m_grid.SetColumnWidth(0, 160));
+  EXPECT_EQ(placed(0), CRect(before[0].left, before[0].top, before[0].right + 40, before[0].bottom));
+  for (int column : {1, 2}) {
+    CRect moved = before[column];
+    moved.OffsetRect(40, 0);
+    // The last one ends at the bar's right edge.
+    if (column == 2) moved.right = std::min<int>(moved.right, m_grid.GetFilterBarRect().right);
+    EXPECT_EQ(placed(column), moved) << column;
+  }
 }
 
 class GridColumnValuesTest : public filtertest::FilterBarFixture<> {

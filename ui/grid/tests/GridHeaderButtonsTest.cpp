@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "testing/win32/win32/MemoryCanvas.h"
+#include "ui/controls/CDovoTooltipManager.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/grid/CDovoGridFilter.h"
 #include "ui/grid/CDovoGridFilterPopupMenu.h"
@@ -14,14 +15,12 @@
 
 namespace {
 
-// Column filtering switched from the test; a forced button shows one with
-// filtering off.
+// A forced button shows one with column filtering off.
 class ButtonGrid : public CDovoGridCtrl {
  public:
   void EnableColumnFiltering(BOOL filtering, BOOL menus) {
-    m_bFilterEnabled = filtering;
-    m_bFilterMenu = menus;
-    if (m_pColumnFilter == nullptr) m_pColumnFilter = CreateFilter();
+    EnableFilter(filtering);
+    EnableFilterMenu(menus);
   }
   BOOL HasHeaderFilterButton(int column) override {
     return forceButton || CDovoGridCtrl::HasHeaderFilterButton(column);
@@ -190,6 +189,57 @@ TEST_F(GridHeaderButtonsTest, TheHeaderTooltipAsksForTheTextUnderThePointer) {
     ASSERT_NE(info.lpszText, nullptr);
     EXPECT_STREQ(info.lpszText, c.text) << c.point.x << "," << c.point.y;
   }
+}
+
+// The tooltip manager of the application: the grid's header tooltip comes
+// from it and is made anew when it says so.
+class GridHeaderToolTipUpdateTest : public GridHeaderButtonsTest {
+ protected:
+  // The header tooltip's tool and whether it asks the grid for its text.
+  CRect HeaderTool(HWND tooltip, bool* textOnRequest) {
+    TTTOOLINFOW info = {};
+    info.cbSize = sizeof(info);
+    info.hwnd = m_grid.GetSafeHwnd();
+    info.uId = 1;
+    // Room for a text of the tool's own; a text asked for leaves the marker.
+    wchar_t text[80] = L"";
+    info.lpszText = text;
+    if (!::SendMessage(tooltip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&info))) return CRect(-1, -1, -1, -1);
+    *textOnRequest = info.lpszText == LPSTR_TEXTCALLBACKW;
+    return CRect(info.rect);
+  }
+
+  CDovoTooltipManager m_manager;
+};
+
+TEST_F(GridHeaderToolTipUpdateTest, TheGridTypeMakesTheHeaderTooltipAnewOverTheHeader) {
+  struct Case {
+    WPARAM types;
+    bool remade;
+  };
+  const Case cases[] = {{0x40, false}, {0x2000, true}, {0x2040, true}, {CDovoTooltipManager::kAllTypes, true}};
+  for (const Case& c : cases) {
+    const HWND before = m_grid.HeaderToolTip();
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(m_grid.SendMessage(DOVO_WM_UPDATETOOLTIPS, c.types), 0);
+    const HWND after = m_grid.HeaderToolTip();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(::IsWindow(before) == FALSE, c.remade) << c.types;
+    EXPECT_EQ(after != before, c.remade) << c.types;
+    bool textOnRequest = false;
+    EXPECT_EQ(HeaderTool(after, &textOnRequest), m_grid.GetHeaderRect()) << c.types;
+    EXPECT_TRUE(textOnRequest) << c.types;
+  }
+}
+
+TEST_F(GridHeaderToolTipUpdateTest, ALookChangeThroughTheManagerReachesTheGrid) {
+  const HWND before = m_grid.HeaderToolTip();
+  ASSERT_NE(before, nullptr);
+  m_manager.UpdateTooltips();
+  EXPECT_FALSE(::IsWindow(before));
+  bool textOnRequest = false;
+  ASSERT_NE(m_grid.HeaderToolTip(), nullptr);
+  EXPECT_EQ(HeaderTool(m_grid.HeaderToolTip(), &textOnRequest), m_grid.GetHeaderRect());
 }
 
 // Records the sort marks drawn in place of button images.
