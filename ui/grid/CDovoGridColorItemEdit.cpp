@@ -2,9 +2,9 @@
 
 #include "ui/grid/CDovoGridColorItem.h"
 #include "ui/grid/CDovoGridCtrl.h"
+#include "ui/grid/GridColorPopup.h"
 #include "ui/grid/GridColorText.h"
 #include "ui/grid/GridItemFlags.h"
-#include "ui/grid/GridColorPopup.h"
 
 namespace {
 
