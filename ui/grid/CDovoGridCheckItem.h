@@ -19,6 +19,8 @@ class CDovoGridCheckItem : public CDovoGridItem {
   const CString& GetText() const { return m_strCaption; }
 
   void OnDrawValue(CDC* dc, CRect rect) override;
+  // On paper a ticked cell shows the check mark, an unticked one nothing.
+  void OnPrintValue(CDC* dc, CRect rect) override;
   // Space toggles an enabled cell whose value is not read-only.
   BOOL PushChar(UINT character) override;
   // A left or right press toggles the cell of an editable grid, unless the
@@ -29,6 +31,11 @@ class CDovoGridCheckItem : public CDovoGridItem {
   // caption's part of the cell.
   CString GetValueTooltip() override;
   CRect GetTooltipRect() const override;
+  // The value field (child 1) is a check button named by the caption, and
+  // checked while ticked.
+  HRESULT get_accName(VARIANT child, BSTR* name) override;
+  HRESULT get_accRole(VARIANT child, VARIANT* role) override;
+  HRESULT get_accState(VARIANT child, VARIANT* state) override;
   // The item's record followed by the caption.
   BOOL ReadFromArchive(CArchive& ar, BOOL testOnly) override;
   void WriteToArchive(CArchive& ar) override;

@@ -39,6 +39,8 @@ class CDovoGridColorItem : public CDovoGridItem {
   CRect GetInPlaceEditRect();
   // The open popup's window; null when none is open.
   HWND GetPopupWnd() const;
+  // The popup has closed: the button comes up.
+  void ForgetPopup();
 
   BOOL ReadFromArchive(CArchive& ar, BOOL testOnly) override;
   void WriteToArchive(CArchive& ar) override;

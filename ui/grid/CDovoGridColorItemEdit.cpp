@@ -2,9 +2,9 @@
 
 #include "ui/grid/CDovoGridColorItem.h"
 #include "ui/grid/CDovoGridCtrl.h"
+#include "ui/grid/GridColorPopup.h"
 #include "ui/grid/GridColorText.h"
 #include "ui/grid/GridItemFlags.h"
-#include "ui/pickers/CColorPopup.h"
 
 namespace {
 
@@ -96,11 +96,8 @@ void CDovoGridColorItem::OnClickButton(CPoint /*point*/) {
   SetButtonDown(TRUE);
   Redraw();
 
-  const CList<COLORREF, COLORREF> noDocumentColors;
-  auto* popup = new CColorPopup(m_Colors, m_Color, nullptr, nullptr, nullptr, noDocumentColors, m_nColumnsNumber, -1,
-                                -1, m_ColorAutomatic, static_cast<UINT>(-1));
+  auto* popup = new GridColorPopup(grid, m_Colors, m_Color, m_nColumnsNumber, m_ColorAutomatic);
   popup->m_bEnabledInCustomizeMode = FALSE;
-  popup->m_pOwnerGrid = grid;
   CDovoColorBar& bar = popup->GetColorBar();
   if (!m_strOtherColor.IsEmpty()) bar.SetOtherButton(m_strOtherColor, !m_bStdColorDlg, TRUE);
   if (!m_strAutoColor.IsEmpty()) bar.SetAutomaticButton(m_strAutoColor, m_ColorAutomatic, TRUE);
@@ -119,4 +116,9 @@ void CDovoGridColorItem::OnClickButton(CPoint /*point*/) {
   }
   m_hPopup = popup->GetSafeHwnd();
   bar.SetFocus();
+}
+
+void CDovoGridColorItem::ForgetPopup() {
+  m_hPopup = nullptr;
+  SetButtonDown(FALSE);
 }

@@ -1137,6 +1137,13 @@ class CDovoGridCtrl : public CDovoWnd {
   void NotifyEndInplaceEdit(CDovoGridItem* item);
   // An empty cell is edited as an empty string; FALSE opens no editor.
   virtual BOOL PrepareEmptyItemValue(int row, int column, CDovoGridItem* item);
+  // Called once a cell has made its in-place editor; nothing in the grid.
+  virtual void OnInplaceEditCreated(CDovoGridItem* /*item*/, CWnd* /*editor*/) {}
+  // A colour cell's popup: the colour picked in it goes into the current
+  // colour cell, and once it has closed, the cell's button comes up and its
+  // editor takes the focus back.
+  virtual void OnColorPopupClosed();
+  virtual void SetColorOfCurrentItem(COLORREF color);
 
  protected:
   afx_msg void OnChar(UINT character, UINT repeat, UINT flags);

@@ -87,6 +87,7 @@ void CDovoGridCtrl::SetRowHeight() {
     m_PrintParams.lineHeight = height;
     m_PrintParams.rowHeight = height;
     m_PrintParams.groupRowHeight = height;
+    m_PrintParams.checkWidth = height;
     return;
   }
   CClientDC dc(this);

@@ -92,6 +92,11 @@ void CDovoGridCtrl::FinishSelectionChange(CDovoGridRow* oldRow, BOOL redraw) {
     SelectRangeCells(*m_lstSel.GetNext(pos), TRUE, redraw);
 
   MoveCellButton(oldItem);
+  CDovoGridItem* newItem = GetCurSelItem();
+  if (newItem != oldItem) {
+    if (oldItem != nullptr) oldItem->OnKillCurrent(newItem);
+    if (newItem != nullptr) newItem->OnSetCurrent(oldItem);
+  }
   if (!hasWindow) return;
   if (m_bRowHeaderVisible) InvalidateRect(m_rectSelectAll);
   if (redraw && !m_bHoldUpdateWindow) UpdateWindow();

@@ -70,3 +70,7 @@ void CDovoGridDateTimeItem::WriteToArchive(CArchive& ar) {
   CDovoGridItem::WriteToArchive(ar);
   ar << m_dwDateTimeParts;
 }
+
+void CDovoGridDateTimeItem::OnSetCurrent(CDovoGridItem* /*oldItem*/) { Redraw(); }
+
+void CDovoGridDateTimeItem::OnKillCurrent(CDovoGridItem* /*newItem*/) { Redraw(); }

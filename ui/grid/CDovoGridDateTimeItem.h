@@ -36,6 +36,9 @@ class CDovoGridDateTimeItem : public CDovoGridItem {
   // A character typed on the cell goes to the picker as its key; on a cell
   // that cannot be edited it ends the edit.
   BOOL PushChar(UINT character) override;
+  // The cell draws itself again as it becomes and stops being current.
+  void OnSetCurrent(CDovoGridItem* oldItem) override;
+  void OnKillCurrent(CDovoGridItem* newItem) override;
 
   BOOL ReadFromArchive(CArchive& ar, BOOL testOnly) override;
   void WriteToArchive(CArchive& ar) override;

@@ -80,6 +80,7 @@ BOOL CDovoGridDateTimeItem::OnEdit(LPPOINT /*point*/) {
   AdjustInPlaceEditRect(editRect, spinRect);
   BOOL defaultFormat = FALSE;
   CWnd* editor = CreateInPlaceEdit(editRect, defaultFormat);
+  grid->OnInplaceEditCreated(this, editor);
   if (editor == nullptr) {
     grid->NotifyEndInplaceEdit(this);
     return FALSE;

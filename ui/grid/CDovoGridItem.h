@@ -126,6 +126,11 @@ class CDovoGridItem : public CDovoBaseAccessibleObject {
   virtual CWnd* GetInPlaceWnd() const { return m_pWndInPlace; }
   // Called when the grid takes a new colour set.
   virtual void OnColorsChanged() {}
+  // The cell became the grid's current cell, and stopped being it.
+  virtual void OnSetCurrent(CDovoGridItem* /*oldItem*/) {}
+  virtual void OnKillCurrent(CDovoGridItem* /*newItem*/) {}
+  // The cell's button is drawn pressed.
+  BOOL IsButtonDown() const { return m_bButtonIsDown; }
 
   // Merged cells: the items of a block share one GridMergedRange, counted
   // by reference; a null range leaves the block. The block's top-left item

@@ -46,6 +46,7 @@ BOOL CDovoGridItem::OnEdit(LPPOINT /*point*/) {
   AdjustInPlaceEditRect(editRect, spinRect);
   BOOL defaultFormat = FALSE;
   m_pWndInPlace = CreateInPlaceEdit(editRect, defaultFormat);
+  grid->OnInplaceEditCreated(this, m_pWndInPlace);
   if (m_pWndInPlace == nullptr) {
     // The owner heard the edit begin, so it hears it end as well.
     OnEndInplaceEdit();

@@ -87,7 +87,7 @@ BOOL CDovoGridRow::OnKillFocus(CWnd* newFocus) {
   return item != nullptr ? item->OnKillFocus(newFocus) : TRUE;
 }
 
-HBRUSH CDovoGridRow::OnCtlColor(CDC* dc, UINT /*ctlColor*/) {
+HBRUSH CDovoGridRow::OnCtlColor(CDC* dc, UINT ctlColor) {
   if (m_pGrid == nullptr) return nullptr;
   const CDovoGridColors& colours = m_pGrid->GetColorTheme();
   const COLORREF none = static_cast<COLORREF>(-1);
@@ -102,5 +102,6 @@ HBRUSH CDovoGridRow::OnCtlColor(CDC* dc, UINT /*ctlColor*/) {
     if (colours.m_clrBackground != none) dc->SetBkColor(colours.m_clrBackground);
     return static_cast<HBRUSH>(background.GetSafeHandle());
   }
-  return nullptr;
+  // Without brushes of its own the row colours as its first cell would.
+  return m_arrItems.GetSize() > 0 && m_arrItems[0] != nullptr ? m_arrItems[0]->OnCtlColor(dc, ctlColor) : nullptr;
 }

@@ -15,6 +15,9 @@ struct GridPrintParams {
   int rowHeight = 0;
   int groupRowHeight = 0;
   int rowHeaderWidth = 0;
+  // The width a check box takes on paper: the print row height, as the
+  // button width is the row height on the screen.
+  int checkWidth = 0;
   // Where the rows go on the page, and the part of the page being printed.
   CRect listRect;
   CRect clipRect;

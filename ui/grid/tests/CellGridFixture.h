@@ -2,6 +2,9 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "testing/win32/win32/TestOwnerWindow.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/grid/CDovoGridCtrl.h"
@@ -12,10 +15,13 @@
 
 namespace celltest {
 
-// Opens the grid's accept flag, which only the end of an edit writes.
+// Opens the grid's accept flag, which only the end of an edit writes, and
+// keeps the editors it hears of.
 class CellGrid : public CDovoGridCtrl {
  public:
   void SetAcceptEdit(BOOL accept) { m_bAcceptEdit = accept; }
+  void OnInplaceEditCreated(CDovoGridItem* item, CWnd* editor) override { created.push_back({item, editor}); }
+  std::vector<std::pair<CDovoGridItem*, CWnd*>> created;
 };
 
 // A grid in an owner window with one row of one wide cell of the kind under

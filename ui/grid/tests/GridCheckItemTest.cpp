@@ -16,6 +16,7 @@
 #include "ui/grid/GridItemFlags.h"
 #include "ui/grid/GridNotifyInfo.h"
 #include "ui/grid/GridSelectionMode.h"
+#include "ui/grid/tests/AccessibleChildSupport.h"
 #include "ui/grid/tests/GridMouseFixture.h"
 
 namespace {
@@ -199,6 +200,67 @@ TEST_F(GridCheckItemTest, TheRecordCarriesTheCaption) {
   EXPECT_EQ(L"Remember me", read.GetText());
   EXPECT_EQ(5u, read.GetData());
   EXPECT_FALSE(read.IsAllowEdit());
+}
+
+// What an accessibility client reads of a cell's child: its name, role and
+// state.
+struct AccessibleAnswer {
+  CString name;
+  long role;
+  long state;
+};
+
+AccessibleAnswer Ask(CDovoGridItem* cell, long child) {
+  AccessibleAnswer answer{L"(none)", -1, -1};
+  BSTR name = nullptr;
+  if (cell->get_accName(AccessibleChild(child), &name) == S_OK) answer.name = name;
+  ::SysFreeString(name);
+  VARIANT value;
+  if (cell->get_accRole(AccessibleChild(child), &value) == S_OK && value.vt == VT_I4) answer.role = value.lVal;
+  if (cell->get_accState(AccessibleChild(child), &value) == S_OK && value.vt == VT_I4) answer.state = value.lVal;
+  return answer;
+}
+
+TEST_F(GridCheckItemTest, TheValueFieldIsACheckButtonNamedByTheCaptionAndCheckedWhileTicked) {
+  const struct {
+    LPCTSTR caption;
+    BOOL ticked;
+    long child;
+    LPCTSTR name;
+    long role;
+    bool checked;
+  } cases[] = {
+      {L"Send", FALSE, 1, L"Send", ROLE_SYSTEM_CHECKBUTTON, false},
+      {L"Send", TRUE, 1, L"Send", ROLE_SYSTEM_CHECKBUTTON, true},
+      {L"", TRUE, 1, L"Row 1, Column 1", ROLE_SYSTEM_CHECKBUTTON, true},
+      // The cell itself answers as any cell.
+      {L"Send", TRUE, 0, L"Row 1, Column 1", ROLE_SYSTEM_CELL, false},
+  };
+  for (const auto& c : cases) {
+    CDovoGridCheckItem* cell = Check(0);
+    cell->SetText(c.caption);
+    cell->SetValue(COleVariant(static_cast<short>(c.ticked ? VARIANT_TRUE : VARIANT_FALSE), VT_BOOL), FALSE);
+    const AccessibleAnswer answer = Ask(cell, c.child);
+    EXPECT_EQ(answer.name, CString(c.name)) << c.caption << c.ticked << c.child;
+    EXPECT_EQ(answer.role, c.role) << c.caption << c.ticked << c.child;
+    EXPECT_EQ((answer.state & STATE_SYSTEM_CHECKED) != 0, c.checked) << c.caption << c.ticked << c.child;
+    EXPECT_NE(answer.state & STATE_SYSTEM_FOCUSABLE, 0) << c.caption << c.ticked << c.child;
+  }
+}
+
+TEST_F(GridCheckItemTest, AChildOfAnotherTypeGetsTheCellsAnswers) {
+  CDovoGridCheckItem* cell = Check(0);
+  cell->SetText(L"Send");
+  VARIANT child;
+  ::VariantInit(&child);
+  child.vt = VT_I2;
+  child.iVal = 1;
+  VARIANT answer;
+  EXPECT_EQ(cell->get_accState(child, &answer), E_INVALIDARG);
+  EXPECT_EQ(cell->get_accRole(child, &answer), S_FALSE);
+  BSTR name = nullptr;
+  EXPECT_EQ(cell->get_accName(child, &name), S_FALSE);
+  EXPECT_EQ(name, nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "platform/mfc/tests/ArchiveTestSupport.h"
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
 #include "ui/grid/CDovoGridColorItem.h"
 #include "ui/grid/tests/CellGridFixture.h"
 #include "ui/menus/tests/SilentMenuSounds.h"
@@ -229,6 +231,71 @@ TEST_F(GridColorItemTest, TheRecordCarriesTheColourAndThePopupSettings) {
   EXPECT_TRUE(read.m_bStdColorDlg);
   EXPECT_EQ(read.m_strOtherColor, CString(L"Other"));
   EXPECT_EQ(read.m_nColumnsNumber, 8);
+}
+
+CString WindowText(CWnd* window) {
+  CString text;
+  window->GetWindowText(text);
+  return text;
+}
+
+TEST_F(GridColorItemTest, APickedColourGoesIntoTheCurrentCellAndOnlyAChangeIsReported) {
+  m_item->SetColor(kRed);
+  ASSERT_TRUE(m_grid.EditItem(m_row));
+  CWnd* editor = m_item->GetInPlaceWnd();
+  editor->SetWindowText(L"");
+
+  // The same colour only shows in the editor again.
+  m_grid.SetColorOfCurrentItem(kRed);
+  EXPECT_EQ(Count(DOVO_WM_GRID_ITEM_CHANGED), 0u);
+  EXPECT_EQ(WindowText(editor), CString(L"ff0010"));
+
+  m_grid.SetColorOfCurrentItem(kGreen);
+  EXPECT_EQ(m_item->GetColor(), kGreen);
+  const wintest::MemoryCanvas canvas = wintest::renderClient(m_grid.GetSafeHwnd());
+  EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/grid-colour-picked.png"));
+  const CRect cell = m_item->GetRect();
+  EXPECT_EQ(canvas.pixel(cell.left + cell.Height() / 2, cell.CenterPoint().y), kGreen);
+  EXPECT_EQ(V_I4(&m_item->GetValue()), static_cast<LONG>(kGreen));
+  EXPECT_EQ(WindowText(editor), CString(L"00ff00"));
+  const auto changes = m_owner.entriesOf(DOVO_WM_GRID_ITEM_CHANGED);
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].recordAs<GridNotifyInfo>().pItem, m_item);
+  EXPECT_EQ(changes[0].recordAs<GridNotifyInfo>().nRow, 0);
+  EXPECT_EQ(changes[0].recordAs<GridNotifyInfo>().nColumn, 0);
+
+  m_grid.EndEditItem(TRUE);
+  m_grid.SetColorOfCurrentItem(kAutomatic);
+  EXPECT_EQ(m_item->GetColor(), kAutomatic);
+  EXPECT_EQ(m_item->GetLabel(), CString());
+  EXPECT_EQ(Count(DOVO_WM_GRID_ITEM_CHANGED), 2u);
+}
+
+TEST_F(GridColorItemTest, APickedColourWithoutACurrentColourCellChangesNothing) {
+  m_item->SetColor(kRed);
+  m_grid.SetCurSel(CDovoGridItemID(), 0, FALSE);
+  ASSERT_EQ(m_grid.GetCurSelItem(), nullptr);
+  m_grid.SetColorOfCurrentItem(kGreen);
+  EXPECT_EQ(m_item->GetColor(), kRed);
+  EXPECT_EQ(Count(DOVO_WM_GRID_ITEM_CHANGED), 0u);
+}
+
+TEST_F(GridColorItemTest, AsThePopupClosesTheButtonComesUpAndTheEditorTakesTheFocusBack) {
+  SilentMenuSounds silentSounds;
+  ASSERT_TRUE(m_grid.EditItem(m_row));
+  CWnd* editor = m_item->GetInPlaceWnd();
+  editor->SetFocus();
+  m_item->OnClickButton(CPoint(-1, -1));
+  const HWND popupWnd = m_item->GetPopupWnd();
+  ASSERT_NE(popupWnd, nullptr);
+  EXPECT_TRUE(m_item->IsButtonDown());
+  EXPECT_NE(::GetFocus(), editor->GetSafeHwnd());
+
+  ::DestroyWindow(popupWnd);
+  EXPECT_FALSE(m_item->IsButtonDown());
+  EXPECT_EQ(::GetFocus(), editor->GetSafeHwnd());
+  EXPECT_TRUE(m_item->OnEditKillFocus());
+  EXPECT_TRUE(m_row->IsInPlaceEditing());
 }
 
 }  // namespace

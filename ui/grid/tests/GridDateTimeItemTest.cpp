@@ -1,6 +1,8 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/mfc/tests/ArchiveTestSupport.h"
 #include "testing/win32/win32/MessageRecorder.h"
 #include "testing/win32/win32/MessagePump.h"
@@ -168,6 +170,54 @@ TEST_F(GridDateTimeItemTest, TheRecordCarriesTheParts) {
   CDovoGridDateTimeItem read;
   LoadBytes(record, [&](CArchive& ar) { EXPECT_TRUE(read.ReadFromArchive(ar, FALSE)); });
   EXPECT_EQ(read.m_dwDateTimeParts, 4u);
+}
+
+TEST_F(GridDateTimeItemTest, TheGridHearsOfThePickerOnceItIsMade) {
+  ASSERT_TRUE(m_grid.EditItem(m_row));
+  ASSERT_EQ(m_grid.created.size(), 1u);
+  EXPECT_EQ(m_grid.created[0].first, m_item);
+  EXPECT_EQ(m_grid.created[0].second, Picker());
+}
+
+// A cell that counts how often it is drawn.
+template <typename Cell>
+class PaintCountingCell : public Cell {
+ public:
+  void OnDrawValue(CDC* dc, CRect rect) override {
+    ++paints;
+    Cell::OnDrawValue(dc, rect);
+  }
+  int paints = 0;
+};
+
+// The paints of the grid's only cell while the current cell leaves it and
+// comes back, neither move asking the grid to redraw.
+template <typename Cell>
+std::pair<int, int> PaintsAsTheCurrentCellLeavesAndComesBack(CDovoGridCtrl& grid, PaintCountingCell<Cell>* cell) {
+  grid.UpdateWindow();
+  cell->paints = 0;
+  grid.SetCurSel(CDovoGridItemID(), 0, FALSE);
+  EXPECT_EQ(grid.GetCurSelItem(), nullptr);
+  const int leaving = cell->paints;
+  cell->paints = 0;
+  grid.SetCurSel(CDovoGridItemID(0, 0), SelectionClear | SelectionItem, FALSE);
+  EXPECT_EQ(grid.GetCurSelItem(), cell);
+  return {leaving, cell->paints};
+}
+
+using DateCellCurrentTest = celltest::CellGridTest<PaintCountingCell<CDovoGridDateTimeItem>>;
+using TextCellCurrentTest = celltest::CellGridTest<PaintCountingCell<CDovoGridItem>>;
+
+TEST_F(DateCellCurrentTest, ADateCellDrawsItselfAsItStopsAndStartsBeingCurrent) {
+  const auto paints = PaintsAsTheCurrentCellLeavesAndComesBack(m_grid, m_item);
+  EXPECT_GT(paints.first, 0);
+  EXPECT_GT(paints.second, 0);
+}
+
+TEST_F(TextCellCurrentTest, ATextCellWaitsForTheGridToRedraw) {
+  const auto paints = PaintsAsTheCurrentCellLeavesAndComesBack(m_grid, m_item);
+  EXPECT_EQ(paints.first, 0);
+  EXPECT_EQ(paints.second, 0);
 }
 
 }  // namespace

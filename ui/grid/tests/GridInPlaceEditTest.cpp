@@ -3,6 +3,8 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
@@ -37,7 +39,18 @@ class EditGrid : public CDovoGridCtrl {
     return refuseEmpty ? FALSE : CDovoGridCtrl::PrepareEmptyItemValue(row, column, item);
   }
   void SetAcceptEdit(BOOL accept) { m_bAcceptEdit = accept; }
+  // What the grid heard as each editor was made: the cell, the editor and
+  // whether the cell was already editing.
+  struct Created {
+    CDovoGridItem* item;
+    HWND editor;
+    BOOL editing;
+  };
+  void OnInplaceEditCreated(CDovoGridItem* item, CWnd* editor) override {
+    created.push_back({item, editor != nullptr ? editor->GetSafeHwnd() : nullptr, item->IsInPlaceEditing()});
+  }
   bool refuseEmpty = false;
+  std::vector<Created> created;
 };
 
 class GridInPlaceEditTest : public gridtest::GridMouseFixture<EditGrid> {
@@ -290,6 +303,23 @@ TEST_F(GridInPlaceEditTest, AReadOnlyValueOpensAReadOnlyEditorAndTypingPicksOpti
   ASSERT_TRUE(Edit(0, 1));
   EXPECT_FALSE(cell->PushChar(L'z'));
   EXPECT_STREQ(L"banana", V_BSTR(&cell->GetValue()));
+}
+
+TEST_F(GridInPlaceEditTest, TheGridHearsOfEveryEditorAsTheCellMakesIt) {
+  Cell(0, 1)->SetValue(COleVariant(42L, VT_I4), FALSE);
+  ASSERT_TRUE(Edit(0, 1));
+  ASSERT_EQ(m_grid.created.size(), 1u);
+  EXPECT_EQ(m_grid.created[0].item, Cell(0, 1));
+  EXPECT_EQ(m_grid.created[0].editor, Editor());
+  EXPECT_FALSE(m_grid.created[0].editing);
+  m_grid.EndEditItem(FALSE);
+
+  // A cell that makes no editor says so too.
+  m_grid.refuseEmpty = true;
+  EXPECT_FALSE(Edit(0, 0));
+  ASSERT_EQ(m_grid.created.size(), 2u);
+  EXPECT_EQ(m_grid.created[1].item, Cell(0, 0));
+  EXPECT_EQ(m_grid.created[1].editor, nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/win32/win32/TestOwnerWindow.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
@@ -141,6 +142,22 @@ TEST_F(GridRowEditorColoursTest, AnEditorTakesTheGridsGroupOrBackgroundBrushAndC
   EXPECT_EQ(dc.GetTextColor(), RGB(1, 2, 3));
   EXPECT_EQ(group->OnCtlColor(&dc, CTLCOLOR_EDIT), m_grid.GetGroupBackgroundBrush().GetSafeHandle());
   EXPECT_EQ(dc.GetBkColor(), RGB(40, 50, 60));
+}
+
+TEST_F(GridRowEditorColoursTest, WithoutBrushesTheRowColoursAsItsFirstCell) {
+  CreateGrid({80, 80});
+  CClientDC dc(&m_grid);
+  // Only the first cell counts: a disabled text cell in the second column
+  // leaves the colours to the system.
+  m_row->GetItem(0)->SetValue(COleVariant(L"first"), FALSE);
+  m_row->GetItem(1)->SetValue(COleVariant(L"second"), FALSE);
+  m_row->GetItem(1)->Enable(FALSE);
+  EXPECT_EQ(m_row->OnCtlColor(&dc, CTLCOLOR_EDIT), nullptr);
+
+  m_row->GetItem(0)->Enable(FALSE);
+  dc.SetBkColor(RGB(1, 1, 1));
+  EXPECT_EQ(m_row->OnCtlColor(&dc, CTLCOLOR_EDIT), dovoGlobalData.m_brushWindow.GetSafeHandle());
+  EXPECT_EQ(dc.GetBkColor(), dovoGlobalData.m_colorWindow);
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+#include <afxwin.h>
+
+#include "ui/pickers/CColorPopup.h"
+
+class CDovoGridCtrl;
+
+// The colour popup of a grid's colour cell: as its window goes, the grid
+// hears that it closed.
+class GridColorPopup : public CColorPopup {
+ public:
+  GridColorPopup(CDovoGridCtrl* grid, const CArray<COLORREF, COLORREF>& colors, COLORREF color, int columns,
+                 COLORREF colorAutomatic);
+
+ protected:
+  afx_msg void OnDestroy();
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  // The grid by its window, so that a grid already gone is not called.
+  HWND m_hGrid = nullptr;
+};
