@@ -128,6 +128,13 @@ TEST_F(DockManagerAutoHideTest, APinnedPaneGetsAToolbarOnItsEdgeStripAndShowsAga
     EXPECT_EQ(horizontal ? strip.Height() : strip.Width(),
               (horizontal ? button.Height() : button.Width()) + CDovoAutoHideDockBar::kExtraSpace);
     EXPECT_TRUE(CRect().IntersectRect(strip, button));
+    // The toolbar has its button's size, long along the strip, and starts
+    // a margin into it.
+    const CSize size = toolBar->ButtonFromWindow(&pane)->GetSize(FALSE);
+    EXPECT_EQ(button.Size(), size);
+    // Icon and text lie end to end along it, the text turned on a side strip.
+    EXPECT_LT(2 * (horizontal ? size.cy : size.cx), horizontal ? size.cx : size.cy);
+    EXPECT_EQ(horizontal ? button.left - strip.left : button.top - strip.top, CDovoAutoHideDockBar::kStartMargin);
 
     CRect client;
     m_frame->GetClientRect(client);
@@ -227,10 +234,14 @@ TEST_F(DockManagerAutoHideTest, ADockedDefaultSliderLaysItsTreeOutInItsStrip) {
 TEST_F(DockManagerAutoHideTest, AFrameWithAnAutoHideStripForAPersonToLookAt) {
   PinnedPane(CBRS_ALIGN_RIGHT, 10, L"Output");
   PinnedPane(CBRS_ALIGN_LEFT, 11, L"Files");
+  // As a pane that has slid out, the shown pane paints its new place.
+  m_frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   const wintest::MemoryCanvas canvas = wintest::captureClient(m_frame->GetSafeHwnd());
   ASSERT_TRUE(canvas.valid());
   const CRect pane = InClient(*m_panes[1]);
   EXPECT_EQ(canvas.pixel(pane.left + 5, pane.top + 5), AutoHideTestPane::kFace);
+  EXPECT_EQ(canvas.pixel(pane.left + 5, pane.bottom - 5), AutoHideTestPane::kFace);
+  EXPECT_NE(canvas.pixel(pane.left - 5, pane.top + 5), AutoHideTestPane::kFace) << "the strip lies outside the pane";
   EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/dock-manager-auto-hide-strip.png"));
 }
 
