@@ -207,6 +207,46 @@ TEST_F(DockManagerAutoHideTest, ALayoutThatMovesTheOuterEdgeHidesTheShownAutoHid
   }
 }
 
+// Where a hidden auto-hidden pane and its slider wait: the slider just
+// inside the outer edge bounds at the side, the pane behind it.
+Placement HiddenAt(DWORD side, const CRect& bounds) {
+  const int t = g_nDefaultSliderThickness;
+  switch (side) {
+    case CBRS_ALIGN_LEFT:
+      return {{bounds.left - kPaneSize.cx, bounds.top, bounds.left, bounds.bottom},
+              {bounds.left, bounds.top, bounds.left + t, bounds.bottom}};
+    case CBRS_ALIGN_RIGHT:
+      return {{bounds.right, bounds.top, bounds.right + kPaneSize.cx, bounds.bottom},
+              {bounds.right - t, bounds.top, bounds.right, bounds.bottom}};
+    case CBRS_ALIGN_TOP:
+      return {{bounds.left, bounds.top - kPaneSize.cy, bounds.right, bounds.top},
+              {bounds.left, bounds.top, bounds.right, bounds.top + t}};
+    default:
+      return {{bounds.left, bounds.bottom, bounds.right, bounds.bottom + kPaneSize.cy},
+              {bounds.left, bounds.bottom - t, bounds.right, bounds.bottom}};
+  }
+}
+
+TEST_F(DockManagerAutoHideTest, AHiddenPaneFollowsTheOuterEdgeWithItsSlider) {
+  UINT id = 10;
+  for (DWORD side : kSides) {
+    SCOPED_TRACE(side);
+    AutoHideTestPane& pane = PinnedPane(side, id++);
+    manager().HideAutoHidePanes(nullptr, TRUE);
+    EXPECT_EQ(Describe(InClient(pane)), Describe(HiddenAt(side, manager().m_rectOuterEdgeBounds).pane));
+
+    CRect window;
+    m_frame->GetWindowRect(window);
+    m_frame->SetWindowPos(nullptr, 0, 0, window.Width() + 30, window.Height() + 20,
+                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    manager().AlignAutoHidePane(pane.GetDefaultSlider(), FALSE);
+    const Placement expected = HiddenAt(side, manager().m_rectOuterEdgeBounds);
+    EXPECT_EQ(Describe(InClient(pane)), Describe(expected.pane));
+    EXPECT_EQ(Describe(InClient(*pane.GetDefaultSlider())), Describe(expected.slider));
+    EXPECT_FALSE(pane.IsWindowVisible());
+  }
+}
+
 TEST_F(DockManagerAutoHideTest, ADockedDefaultSliderLaysItsTreeOutInItsStrip) {
   UINT id = 10;
   for (DWORD side : kSides) {
