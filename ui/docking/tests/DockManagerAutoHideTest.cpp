@@ -187,6 +187,29 @@ TEST_F(DockManagerAutoHideTest, HidingTheAutoHiddenPanesSlidesInEveryShownOneBut
   }
 }
 
+TEST_F(DockManagerAutoHideTest, APaneThatSlidesOutSlidesTheShownOneInAndStopsAtItsStrip) {
+  AutoHideTestPane& left = PinnedPane(CBRS_ALIGN_LEFT, 10, L"Left");
+  AutoHideTestPane& right = PinnedPane(CBRS_ALIGN_RIGHT, 11, L"Right");
+  manager().HideAutoHidePanes(nullptr, TRUE);
+  manager().AlignAutoHidePane(left.GetDefaultSlider());
+  left.ShowWindow(SW_SHOW);
+
+  right.Slide(TRUE, TRUE);
+  EXPECT_TRUE(right.IsWindowVisible());
+  EXPECT_TRUE(right.GetDefaultSlider()->IsWindowVisible());
+  for (int step = 0; step < 2 * CDovoDockingControlBar::m_nSlideSteps; step++) {
+    if (left.IsSliding()) left.SendMessage(WM_TIMER, 1);
+    if (right.IsSliding()) right.SendMessage(WM_TIMER, 2);
+  }
+  EXPECT_FALSE(left.IsSliding());
+  EXPECT_FALSE(right.IsSliding());
+  EXPECT_FALSE(left.IsWindowVisible());
+  EXPECT_TRUE(right.IsWindowVisible());
+  const Placement expected = ShownAt(CBRS_ALIGN_RIGHT, manager().m_rectOuterEdgeBounds);
+  EXPECT_EQ(Describe(InClient(right)), Describe(expected.pane));
+  EXPECT_EQ(Describe(InClient(*right.GetDefaultSlider())), Describe(expected.slider));
+}
+
 TEST_F(DockManagerAutoHideTest, ALayoutThatMovesTheOuterEdgeHidesTheShownAutoHiddenPanes) {
   AutoHideTestPane& pane = PinnedPane(CBRS_ALIGN_RIGHT, 10);
   const struct {
