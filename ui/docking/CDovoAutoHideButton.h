@@ -18,7 +18,6 @@ class CDovoAutoHideButton : public CObject {
   virtual CSize GetTextSize() const;
   BOOL IsHorizontal() const { return (m_alignment & CBRS_ORIENT_HORZ) != 0; }
   CDovoDockingControlBar* GetAutoHideWindow() const { return m_pAutoHideWindow; }
-  CDovoAutoHideToolBar* GetAutoHideToolBar() const { return m_pAutoHideToolBar; }
 
   // Pixels of the border, of the margin inside it, and between icon and text.
   static constexpr int kBorderSize = 1;

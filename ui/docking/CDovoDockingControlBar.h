@@ -101,14 +101,11 @@ class CDovoDockingControlBar : public CDovoControlBar {
   BOOL m_bAutoHideMode = FALSE;
   CDovoAutoHideToolBar* m_pAutoHideBar = nullptr;
   CDovoAutoHideButton* m_pAutoHideButton = nullptr;
-  // The running slide: its timer (1 in, 2 out, 0 none), its steps so far
-  // and their pixels, and the pane's rectangle before it started.
+  // The running slide: its timer (1 in, 2 out, 0 none) and the pixels of
+  // its steps.
   UINT_PTR m_nSlideTimer = 0;
-  int m_nSlideStepCount = 0;
   int m_nSlideStep = 0;
-  CRect m_rectRestored;
   BOOL m_bIsSliding = FALSE;
-  BOOL m_bIsSlidingIn = FALSE;
 
  private:
   // One step of the running slide; FALSE for a timer that is not the slide's.

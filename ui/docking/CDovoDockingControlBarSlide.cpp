@@ -41,7 +41,6 @@ void CDovoDockingControlBar::Slide(BOOL bSlideOut, BOOL bUseTimer) {
   const BOOL oneStep = !bUseTimer || m_bDisableAnimation || ::GetSystemMetrics(SM_REMOTESESSION) != 0;
   if (oneStep) m_nSlideStep = extent;
   if (!bUseTimer) {
-    m_rectRestored = window;
     OnSlide(FALSE);
     ShowWithSlider(SW_HIDE);
     return;
@@ -59,20 +58,17 @@ void CDovoDockingControlBar::Slide(BOOL bSlideOut, BOOL bUseTimer) {
   if (manager != nullptr) manager->BringBarsToTop(GetCurrentAlignment());
   m_nSlideTimer = SetTimer(bSlideOut ? kSlideOutTimer : kSlideInTimer, m_nSlideDefaultTimeOut, nullptr);
   if (!oneStep) m_nSlideStep = std::max(1, extent / m_nSlideSteps);
-  m_nSlideStepCount = 0;
   m_bIsSliding = TRUE;
 }
 
 BOOL CDovoDockingControlBar::OnSlideTimer(UINT_PTR id) {
   if (id != kSlideInTimer && id != kSlideOutTimer) return FALSE;
   const BOOL out = id == kSlideOutTimer;
-  m_bIsSlidingIn = !out;
   OnSlide(out);
   if (!CheckStopSlideCondition(out)) return TRUE;
   KillTimer(id);
   m_nSlideTimer = 0;
   m_bIsSliding = FALSE;
-  m_nSlideStepCount = 0;
   if (out) {
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME);
     if (CDovoSlider* slider = GetDefaultSlider()) slider->RedrawWindow();
@@ -85,7 +81,6 @@ BOOL CDovoDockingControlBar::OnSlideTimer(UINT_PTR id) {
 void CDovoDockingControlBar::OnSlide(BOOL bSlideOut) {
   CDovoSlider* slider = GetDefaultSlider();
   if (!m_bAutoHideMode && slider == nullptr) return;
-  m_nSlideStepCount++;
   const BOOL rtl = IsDockSiteRTL();
   CRect pane = RectInDockSite(*this);
   CRect sliderRect = slider != nullptr ? RectInDockSite(*slider) : CRect();

@@ -28,8 +28,6 @@ class CDovoSlider : public CDovoBaseControlBar {
   BOOL IsResizable() const override { return TRUE; }
   BOOL IsAutoHideMode() const { return m_bAutoHideMode; }
   void SetAutoHideMode(BOOL bMode) { m_bAutoHideMode = bMode; }
-  BOOL IsDefault() const { return m_bDefaultSlider; }
-  int GetThickness() const { return m_nThickness; }
   // The slider's own size with its tree's beside it.
   CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
 
