@@ -9,6 +9,19 @@
 // other's way by the start and end offsets.
 class CDovoAutoHideDockBar : public CDovoDockBar {
  public:
+  // The toolbar goes after the strip's last one, in the strip's single
+  // row; the row keeps two pixels between the toolbars and the client area.
+  void DockControlBar(CDovoControlBar* pBar, int nDockMethod, LPCRECT lpRect = nullptr) override;
+  // Lines the toolbars up from the start offset; the rectangle is not used.
+  void RepositionBars(const CRect& rectNewClientArea) override;
+  BOOL CanAcceptBar(const CDovoBaseControlBar* pBar) const override;
+
+  // Pixels the row is thicker than its toolbars.
+  static constexpr int kExtraSpace = 2;
+  // Where the first toolbar starts, and the gap between groups.
+  static constexpr int kStartMargin = 4;
+  static constexpr int kGroupGap = 14;
+
   // One of its panes has slid out and shows.
   BOOL IsPaneShown() const { return m_paneShown; }
   void SetPaneShown(BOOL bShown) { m_paneShown = bShown; }

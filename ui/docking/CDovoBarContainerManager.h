@@ -3,8 +3,11 @@
 
 #include <algorithm>
 
+#include "ui/docking/CDovoBarContainer.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMultiMiniFrameWnd.h"
+
+class CDovoSlider;
 
 // Pixels of a slider between two panes.
 inline int g_nDefaultSliderThickness = 4;
@@ -14,6 +17,25 @@ inline int g_nDefaultSliderThickness = 4;
 // pane.
 class CDovoBarContainerManager : public CObject {
  public:
+  CDovoBarContainerManager() = default;
+  ~CDovoBarContainerManager() override { delete m_pRootContainer; }
+  CDovoBarContainerManager(const CDovoBarContainerManager&) = delete;
+  CDovoBarContainerManager& operator=(const CDovoBarContainerManager&) = delete;
+
+  // --- The tree ---
+  // Makes the root node; the default slider, when there is one, owns the manager.
+  virtual BOOL Create(CWnd* pParentWnd, CDovoSlider* pDefaultSlider);
+  // The pane becomes the root's pane and joins the list.
+  virtual void AddControlBar(CDovoDockingControlBar* pBarToAdd);
+  // Lays the tree out in the rectangle (client coordinates of the dock
+  // site); the moves join the batch `hdwp` holds.
+  virtual void ResizeManager(const CRect& rect, HDWP& hdwp);
+  // The tree's shown parts, in screen coordinates; empty without a root.
+  virtual void GetManagerRect(CRect& rect) const;
+  virtual BOOL IsVisible() const;
+  // The default slider serves an auto-hidden pane: its panes count as shown.
+  BOOL IsAutoHideMode() const;
+
   void AddBarToList(CDovoDockingControlBar* pane) { m_lstBars.AddTail(pane); }
   CWnd* GetDockSite() const { return m_pDockSite; }
 
@@ -113,4 +135,8 @@ class CDovoBarContainerManager : public CObject {
   CObList m_lstBars;
   // The parent of the panes and sliders; not owned.
   CWnd* m_pDockSite = nullptr;
+  // Owned; made by Create.
+  CDovoBarContainer* m_pRootContainer = nullptr;
+  // The slider that owns this manager, or null.
+  CDovoSlider* m_pDefaultSlider = nullptr;
 };

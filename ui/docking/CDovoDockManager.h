@@ -6,7 +6,10 @@
 #include "ui/bars/CDovoBaseControlBar.h"
 
 class CDovoAutoHideDockBar;
+class CDovoAutoHideToolBar;
 class CDovoDockBar;
+class CDovoDockingControlBar;
+class CDovoSlider;
 class CDovoMiniFrameWnd;
 class CDovoSmartDockingManager;
 
@@ -120,6 +123,21 @@ class CDovoDockManager : public CObject {
   // and shows exactly those again when it ends.
   void SetPrintPreviewMode(BOOL bPreview, CPrintPreviewState* pState);
   BOOL IsPrintPreviewValid() const { return m_bPrintPreviewMode; }
+
+  // --- Auto-hidden panes ---
+  // Puts the pane's button on an auto-hide toolbar (the one given, else a
+  // new one docked into the innermost auto-hide dock bar of the pane's
+  // edge), lists the pane's default slider among the auto-hidden ones and
+  // aligns it to the outer edge. Null when the edge has no auto-hide dock
+  // bar or no toolbar can be made.
+  CDovoAutoHideToolBar* AutoHideBar(CDovoDockingControlBar* pBar, CDovoAutoHideToolBar* pCurrAutoHideToolBar = nullptr);
+  // A shown pane's slider and pane go to the inside of the outer edge
+  // bounds at their edge; a hidden one is moved along with it, keeping its
+  // distance.
+  void AlignAutoHidePane(CDovoSlider* pDefaultSlider, BOOL bIsVisible = TRUE);
+  // Every shown auto-hidden pane but the one excluded slides in, at once
+  // when asked.
+  void HideAutoHidePanes(CDovoDockingControlBar* pBarToExclude = nullptr, BOOL bImmediately = FALSE);
 
   // --- Docking while dragging ---
   // With a dock bar ID, the bar docks into that dock bar of the frame at

@@ -4,33 +4,13 @@
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/CDovoSlider.h"
+#include "ui/docking/DockLayoutGeometry.h"
 #include "ui/foundation/CDovoGlobalData.h"
 
 namespace {
 
 void AdjustBarLayout(CDovoBaseControlBar* bar) {
   if (auto* controlBar = dynamic_cast<CDovoControlBar*>(bar)) controlBar->AdjustLayout();
-}
-
-// The bar's window rectangle given the thickness it asks for, its outer
-// side kept where it is.
-CRect RectOfFixedThickness(CDovoBaseControlBar* bar) {
-  CRect rect;
-  bar->GetWindowRect(rect);
-  const DWORD alignment = bar->GetCurrentAlignment();
-  const CSize size = bar->CalcFixedLayout(FALSE, bar->IsHorizontal());
-  if (!bar->IsHorizontal()) {
-    if (alignment == CBRS_ALIGN_LEFT) {
-      rect.right = rect.left + size.cx;
-    } else {
-      rect.left = rect.right - size.cx;
-    }
-  } else if (alignment == CBRS_ALIGN_TOP) {
-    rect.bottom = rect.top + size.cy;
-  } else {
-    rect.top = rect.bottom - size.cy;
-  }
-  return rect;
 }
 
 // Takes the bar's strip off the side of the free rectangle it docks at.
@@ -77,6 +57,7 @@ void CDovoDockManager::AdjustDockingLayout(HDWP hdwp) {
   if (!m_bEnableLayout || m_lstControlBars.IsEmpty()) return;
 
   m_bAdjustingLayout = TRUE;
+  const CRect previousOuterEdge = m_rectOuterEdgeBounds;
   const BOOL ownBatch = hdwp == nullptr && !m_bPrintPreviewMode;
   if (ownBatch) hdwp = ::BeginDeferWindowPos(static_cast<int>(m_lstControlBars.GetCount()));
 
@@ -94,6 +75,8 @@ void CDovoDockManager::AdjustDockingLayout(HDWP hdwp) {
   }
   m_rectOuterEdgeBounds = outerEdge;
   FinishLayout(freeRect);
+  // Shown auto-hidden panes were placed against the old outer edge.
+  if (m_rectOuterEdgeBounds != previousOuterEdge) HideAutoHidePanes(nullptr, TRUE);
   if (ownBatch && hdwp != nullptr) ::EndDeferWindowPos(hdwp);
   if (IsOleInPlaceActive()) m_pParentWnd->RecalcLayout(TRUE);
   m_bAdjustingLayout = FALSE;
@@ -155,10 +138,14 @@ HDWP CDovoDockManager::LayOutBar(CDovoBaseControlBar* bar, CRect& freeRect, HDWP
     dockBar->ScreenToClient(rows);
     if (dockBar->IsHorizontal() ? rows.Width() > 0 : rows.Height() > 0) dockBar->RepositionBars(rows);
   }
-  CWnd* parent = bar->GetParent();
-  if (parent != nullptr) parent->ScreenToClient(rect);
-  hdwp =
-      bar->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE, hdwp);
+  if (auto* slider = dynamic_cast<CDovoSlider*>(bar)) {
+    slider->RepositionInRect(rect, hdwp);
+  } else {
+    CWnd* parent = bar->GetParent();
+    if (parent != nullptr) parent->ScreenToClient(rect);
+    hdwp = bar->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE,
+                             hdwp);
+  }
   TakeStrip(freeRect, strip, alignment);
   return hdwp;
 }

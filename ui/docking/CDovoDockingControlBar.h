@@ -6,6 +6,8 @@
 #include "ui/bars/CDovoControlBar.h"
 #include "ui/docking/CDovoMultiMiniFrameWnd.h"
 
+class CDovoAutoHideButton;
+class CDovoAutoHideToolBar;
 class CDovoSlider;
 
 // A bar that docks at a frame's edge, floats, or joins a tab group.
@@ -56,9 +58,33 @@ class CDovoDockingControlBar : public CDovoControlBar {
   // Captions show the drop-down button that opens the bar's menu.
   static inline BOOL m_captionMenuButton = FALSE;
 
+  // --- Auto-hide mode and sliding ---
+  // A default slider of the slider class for the edge, made in the dock
+  // site with the default thickness; it deletes itself with its window.
+  // Null when its window cannot be made.
+  static CDovoSlider* CreateDefaultSlider(DWORD dwAlignment, CWnd* pDockSite);
+  BOOL IsAutoHideMode() const override { return m_bAutoHideMode; }
+  // The toolbar and button that stand for the auto-hidden pane.
+  void SetAutoHideParents(CDovoAutoHideToolBar* pToolBar, CDovoAutoHideButton* pButton) {
+    m_pAutoHideBar = pToolBar;
+    m_pAutoHideButton = pButton;
+  }
+  CDovoAutoHideToolBar* GetAutoHideToolBar() const { return m_pAutoHideBar; }
+  // An auto-hidden pane slides out over the frame from behind its
+  // auto-hide strip, or back in; with the timer in steps, else at once.
+  virtual void Slide(BOOL bSlideOut, BOOL bUseTimer = TRUE);
+  BOOL IsSliding() const { return m_bIsSliding; }
+
+  // Slides jump in one step while set.
+  static inline BOOL m_bDisableAnimation = FALSE;
+  // Steps of a slide, and the milliseconds between them.
+  static inline int m_nSlideSteps = 12;
+  static inline UINT m_nSlideDefaultTimeOut = 1;
+
  protected:
   // The caption takes the top of the window, outside the client area.
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_TIMER && OnSlideTimer(static_cast<UINT_PTR>(wParam))) return 0;
     const LRESULT result = CDovoControlBar::WindowProc(message, wParam, lParam);
     if (message == WM_NCCALCSIZE && !FloatsAlone()) {
       RECT& client = *reinterpret_cast<RECT*>(lParam);
@@ -71,7 +97,29 @@ class CDovoDockingControlBar : public CDovoControlBar {
   int m_captionHeight = 0;
   HWND m_hDefaultSlider = nullptr;
 
+  // Auto-hide state: the toolbar and button are owned by the dock site.
+  BOOL m_bAutoHideMode = FALSE;
+  CDovoAutoHideToolBar* m_pAutoHideBar = nullptr;
+  CDovoAutoHideButton* m_pAutoHideButton = nullptr;
+  // The running slide: its timer (1 in, 2 out, 0 none) and the pixels of
+  // its steps.
+  UINT_PTR m_nSlideTimer = 0;
+  int m_nSlideStep = 0;
+  BOOL m_bIsSliding = FALSE;
+
  private:
+  // One step of the running slide; FALSE for a timer that is not the slide's.
+  BOOL OnSlideTimer(UINT_PTR id);
+  void OnSlide(BOOL bSlideOut);
+  BOOL CheckStopSlideCondition(BOOL bSlideOut) const;
+  void OffsetForSlide(CRect& rect, BOOL bSlideOut, BOOL bRTL) const;
+  CSize GetSlideOvershoot(const CRect& rect, BOOL bRTL) const;
+  // The dock site's rectangle of the strip that holds the pane's button.
+  CRect AutoHideStripRect() const;
+  CRect RectInDockSite(const CWnd& window) const;
+  BOOL IsDockSiteRTL() const;
+  void ShowWithSlider(int command);
+
   // The single bar of a mini frame, whose frame draws the caption.
   BOOL FloatsAlone() const {
     const CDovoMiniFrameWnd* frame = GetParentMiniFrame();
