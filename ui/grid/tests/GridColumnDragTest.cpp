@@ -111,12 +111,14 @@ TEST_F(GridColumnDragTest, TheImageFollowsThePointerAndTheArrowsMarkTheDrop) {
   Send(WM_MOUSEMOVE, start + CPoint(12, 0));
   ASSERT_NE(m_grid.GetColumnDragWnd(), nullptr);
 
-  Send(WM_MOUSEMOVE, RightHalf(2));
+  // Moved right, a column lands after the item it is dropped on, whichever
+  // half of it the pointer is on.
+  Send(WM_MOUSEMOVE, LeftHalf(2));
   CWnd* image = m_grid.GetColumnDragWnd();
   ASSERT_TRUE(image->IsWindowVisible());
   CRect rect;
   image->GetWindowRect(rect);
-  const CPoint pointer = Screen(RightHalf(2));
+  const CPoint pointer = Screen(LeftHalf(2));
   EXPECT_EQ(rect.Size(), Header(0).Size());
   EXPECT_EQ(rect.left, pointer.x - rect.Width() / 2);
   EXPECT_EQ(rect.bottom, pointer.y + 6);
@@ -184,9 +186,15 @@ TEST_F(GridColumnDragTest, TheGroupByBoxTakesAColumnWhereItIsDropped) {
   Release(CPoint(GroupByItem(2).right + 20, GroupByItem(2).CenterPoint().y));
   EXPECT_EQ(Groups(), (std::vector<int>{1, 0, 2}));
 
-  const CRect first = GroupByItem(0);
-  Drop(first.CenterPoint(), CPoint(GroupByItem(1).CenterPoint().x - 1, GroupByItem(1).CenterPoint().y));
+  const CPoint beside(GroupByItem(1).CenterPoint().x - 1, GroupByItem(1).CenterPoint().y);
+  DragTo(GroupByItem(0).CenterPoint(), beside);
+  EXPECT_FALSE(m_grid.GetColumnDropWnd() != nullptr && m_grid.GetColumnDropWnd()->IsWindowVisible());
+  Release(beside);
   EXPECT_EQ(Groups(), (std::vector<int>{1, 0, 2})) << "beside its own entry";
+  // The strip around the items is a place of the box, not outside the grid.
+  Drop(Header(1).CenterPoint(), CPoint(3, 3));
+  EXPECT_EQ(Groups(), (std::vector<int>{1, 0, 2}));
+  EXPECT_TRUE(m_grid.GetColumnsInfo().GetColumnVisible(1));
   Drop(GroupByItem(0).CenterPoint(), CPoint(GroupByItem(2).right + 20, GroupByItem(2).CenterPoint().y));
   EXPECT_EQ(Groups(), (std::vector<int>{0, 2, 1}));
   EXPECT_EQ(m_grid.GetRow(0)->GetName(), CString(L"a: ")) << "the rows are grouped anew";
