@@ -60,4 +60,36 @@ TEST_F(GridColumnDragScreenshotTest, ADraggedHeaderOverAGroupedGridIsSavedForRev
   Release(target);
 }
 
+// A group-by item dragged over the rows: its image is the column's name on
+// a raised face the size of the name.
+TEST_F(GridColumnDragScreenshotTest, ADraggedGroupByItemShowsItsNameOnARaisedFace) {
+  m_grid.EnableGroupByBox(TRUE);
+  m_grid.InsertGroupColumn(0, 1);
+  m_grid.AdjustLayout();
+  CClientDC dc(&m_grid);
+  CFont* old = m_grid.SelectGridFont(&dc);
+  CRect item;
+  m_grid.GetGroupByItemRect(0, item, &dc);
+  const CSize name = dc.GetTextExtent(L"b");
+  dc.SelectObject(old);
+  const CPoint target = m_grid.GetListRect().CenterPoint();
+  Press(item.CenterPoint());
+  Send(WM_MOUSEMOVE, item.CenterPoint() + CPoint(12, 0));
+  Send(WM_MOUSEMOVE, target);
+  CWnd* image = m_grid.GetColumnDragWnd();
+  ASSERT_NE(image, nullptr);
+  CRect rect;
+  image->GetWindowRect(rect);
+  EXPECT_EQ(rect.Size(), CSize(name.cx + 52, name.cy + 10));
+
+  const wintest::MemoryCanvas picture = wintest::captureClient(image->GetSafeHwnd());
+  ASSERT_TRUE(picture.valid());
+  EXPECT_TRUE(wintest::savePng(picture, TEST_OUTPUT_DIR "/grid-groupby-item-drag.png"));
+  EXPECT_EQ(picture.pixel(0, 0), ::GetSysColor(COLOR_BTNHIGHLIGHT));
+  EXPECT_EQ(picture.pixel(rect.Width() - 1, rect.Height() - 1), ::GetSysColor(COLOR_BTNSHADOW));
+  const CRect text(5, 0, rect.Width() - 5, rect.Height());
+  EXPECT_GT(picture.countPixels(::GetSysColor(COLOR_BTNTEXT), text), 0) << "the name is written";
+  Release(target);
+}
+
 }  // namespace
