@@ -220,4 +220,27 @@ TEST_F(GridColumnDragTest, AGroupByItemDraggedBackOrOutUngroups) {
   EXPECT_EQ(m_grid.GetRowCount(), 6);
 }
 
+// A grid whose columns keep their places: every release of a header press
+// is a click on the pressed column, wherever it falls.
+class FixedColumnsGrid : public CDovoGridCtrl {
+ public:
+  FixedColumnsGrid() { m_bColumnReorder = FALSE; }
+};
+
+class GridFixedColumnsDragTest : public gridtest::GridMouseFixture<FixedColumnsGrid> {};
+
+TEST_F(GridFixedColumnsDragTest, AReleaseAnywhereSortsByThePressedColumn) {
+  CRect a;
+  CRect b;
+  m_grid.GetColumnsInfo().GetColumnRect(0, a);
+  m_grid.GetColumnsInfo().GetColumnRect(1, b);
+  Press(a.CenterPoint());
+  Send(WM_MOUSEMOVE, b.CenterPoint());
+  EXPECT_EQ(m_grid.GetColumnDragWnd(), nullptr) << "no image for a column that cannot move";
+  Release(b.CenterPoint());
+  EXPECT_EQ(m_grid.GetColumnsInfo().GetColumnSortState(0), 1);
+  EXPECT_EQ(m_grid.GetColumnsInfo().GetColumnSortState(1), 0);
+  EXPECT_EQ(m_grid.GetColumnsInfo().GetColumnPosition(0), 0);
+}
+
 }  // namespace
