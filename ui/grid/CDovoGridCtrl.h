@@ -1092,8 +1092,9 @@ class CDovoGridCtrl : public CDovoWnd {
   // The group-by list as the group-by box changes it; both rebuild the rows.
   int InsertGroupColumn(int nPos, int nColumn);
   BOOL RemoveGroupColumn(int nColumn);
-  // A header press that may end as a click (sorting) or a drop into the
-  // group-by box; the release ends it with apply.
+  // A header or group-by item press that may end as a click (sorting) or a
+  // drop: on the header, in the group-by box, on the column chooser or out
+  // of the grid. The release ends it with apply, a cancel without.
   BOOL BeginColumnDrag(int column, const CRect& rect, BOOL fromGroupByBox, BOOL fromChooser);
   BOOL EndColumnDrag(int x, int y, BOOL apply);
 
