@@ -63,6 +63,7 @@ CDovoGridCtrl::CDovoGridCtrl() {
 CDovoGridCtrl::~CDovoGridCtrl() {
   if (m_pColumnChooser != nullptr && m_pColumnChooser->GetSafeHwnd() != nullptr) m_pColumnChooser->DestroyWindow();
   m_pColumnChooser = nullptr;
+  DestroyColumnDragWindows();
   delete m_pSerializeManager;
   delete m_pColumnFilter;
   // Rows and ranges of a grid whose window never existed, or was not

@@ -33,7 +33,10 @@ class CDovoGridFilter;
 class CDovoGridItem;
 class CDovoGridRow;
 class CDovoGridSerializeManager;
+class CDovoHeaderItemDragWnd;
+class CDovoHeaderItemDropWnd;
 class CDovoEdit;
+struct GridColumnDrop;
 struct GridColumnFilterInfo;
 
 // The grid control: a child window of rows of cells under a column header.
@@ -1103,10 +1106,48 @@ class CDovoGridCtrl : public CDovoWnd {
   // The group-by list as the group-by box changes it; both rebuild the rows.
   int InsertGroupColumn(int nPos, int nColumn);
   BOOL RemoveGroupColumn(int nColumn);
-  // A header press that may end as a click (sorting) or a drop into the
-  // group-by box; the release ends it with apply.
+  // A header or group-by item press that may end as a click (sorting) or a
+  // drop: on the header, in the group-by box, on the column chooser or out
+  // of the grid. The release ends it with apply, a cancel without.
   BOOL BeginColumnDrag(int column, const CRect& rect, BOOL fromGroupByBox, BOOL fromChooser);
   BOOL EndColumnDrag(int x, int y, BOOL apply);
+
+  // Column dragging past a click: at screen (x, y) the drag image follows
+  // the pointer and the drop arrows mark where the column would land; FALSE
+  // while nothing is dragged or the pointer has not left the press yet.
+  virtual BOOL DragColumn(int x, int y);
+  BOOL IsColumnDragFromGroupByBox() const { return m_bDragGroupItem; }
+  BOOL IsColumnDragFromChooser() const { return m_bDragFromChooser; }
+  // The drag image and the drop arrows; null while there are none.
+  CWnd* GetColumnDragWnd() const;
+  CWnd* GetColumnDropWnd() const;
+  // What a dragged column may do: hide when grouped, land at a display
+  // position (from the old one, -1 when hidden), leave for the column
+  // chooser, join the group-by list.
+  virtual BOOL IsColumnHiddenOnGroup(int /*column*/) const { return FALSE; }
+  virtual BOOL CanDropColumnAt(int /*newPosition*/, int /*oldPosition*/) const { return TRUE; }
+  virtual BOOL CanRemoveColumnByDrag(int /*column*/) const { return TRUE; }
+  virtual BOOL CanGroupByColumn(int /*column*/) const { return TRUE; }
+
+ protected:
+  CDovoHeaderItemDragWnd* m_pWndHeaderDrag = nullptr;
+  CDovoHeaderItemDropWnd* m_pWndHeaderDrop = nullptr;
+  // The press that began the column drag (client) and the dragged item
+  // (screen).
+  CPoint m_ptColumnDragPress;
+  CRect m_rectColumnDrag;
+
+ private:
+  GridColumnDrop GetColumnDropTarget(int column, CPoint point);
+  void ShowColumnDropMarker(CPoint point);
+  void HideColumnDropMarker();
+  void SetColumnDragCursor(const GridColumnDrop& drop);
+  void DestroyColumnDragWindows();
+  BOOL DropColumn(int column, const GridColumnDrop& drop, BOOL fromGroupByBox, BOOL fromChooser, BOOL dragged);
+  BOOL DropColumnInGroupByBox(int column, const GridColumnDrop& drop, BOOL fromGroupByBox, BOOL dragged);
+  BOOL DropColumnOnHeader(int column, const GridColumnDrop& drop, BOOL fromGroupByBox, BOOL dragged);
+  void RemoveDraggedColumn(int column, BOOL fromGroupByBox);
+  void RebuildAfterColumnDrop();
 
  protected:
   // Group rows of the previous rebuild, owned until the new ones exist.

@@ -1,4 +1,7 @@
 #include "ui/grid/CDovoGridCtrl.h"
+#include "ui/grid/CDovoHeaderItemDragWnd.h"
+#include "ui/grid/CDovoHeaderItemDropWnd.h"
+#include "ui/grid/GridColumnDrop.h"
 
 namespace {
 
@@ -20,26 +23,51 @@ BOOL CDovoGridCtrl::BeginColumnDrag(int column, const CRect& rect, BOOL fromGrou
   m_bDragGroupItem = fromGroupByBox;
   m_bDragFromChooser = fromChooser;
   RedrawWindow(rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  m_rectColumnDrag = rect;
+  ClientToScreen(m_rectColumnDrag);
   SetCapture();
   return TRUE;
 }
 
-// A release on the pressed header item is a click; one in the group-by box
-// groups by the column.
+// The release drops the column where the pointer is; a release that never
+// became a drag is a click on the item.
 BOOL CDovoGridCtrl::EndColumnDrag(int x, int y, BOOL apply) {
   if (m_nDragColumn < 0) return FALSE;
   const int column = m_nDragColumn;
-  const BOOL fromHeader = !m_bDragGroupItem && !m_bDragFromChooser;
-  m_bDragGroupItem = FALSE;
-  m_bDragFromChooser = FALSE;
+  const BOOL fromGroupByBox = m_bDragGroupItem;
+  const BOOL fromChooser = m_bDragFromChooser;
+  const BOOL dragged = m_pWndHeaderDrag != nullptr;
+  GridColumnDrop drop;
+  if (apply) drop = GetColumnDropTarget(column, CPoint(x, y));
   CancelColumnDrag();
   if (!apply) return TRUE;
-  const CPoint point(x, y);
-  if (m_bGroupByBox && GetGroupByBoxRect().PtInRect(point)) {
-    const int position = GetGroupByInsertPos(point);
-    if (position >= 0) InsertGroupColumn(position, column);
-  } else if (fromHeader && m_rectHeader.PtInRect(point) && m_Columns.HitTestColumn(point) == column) {
+  const BOOL clickOnly = !fromGroupByBox && !fromChooser && (m_dwHeaderFlags & kHeaderSortByClick) != 0 &&
+                         (m_dwHeaderFlags & kHeaderDragColumns) == 0;
+  if (!m_bColumnReorder && !clickOnly) {
+    NotifyColumnClick(column);
     ToggleSortColumn(column);
+    return TRUE;
   }
-  return TRUE;
+  return DropColumn(column, drop, fromGroupByBox, fromChooser, dragged);
 }
+
+void CDovoGridCtrl::CancelColumnDrag() {
+  DestroyColumnDragWindows();
+  m_nDragColumn = -1;
+  m_bDragGroupItem = FALSE;
+  m_bDragFromChooser = FALSE;
+  RedrawWindow(m_rectHeader, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  ReleaseGridCapture();
+}
+
+void CDovoGridCtrl::DestroyColumnDragWindows() {
+  // Both windows delete themselves with their windows.
+  if (m_pWndHeaderDrag != nullptr) m_pWndHeaderDrag->DestroyWindow();
+  m_pWndHeaderDrag = nullptr;
+  if (m_pWndHeaderDrop != nullptr) m_pWndHeaderDrop->DestroyWindow();
+  m_pWndHeaderDrop = nullptr;
+}
+
+CWnd* CDovoGridCtrl::GetColumnDragWnd() const { return m_pWndHeaderDrag; }
+
+CWnd* CDovoGridCtrl::GetColumnDropWnd() const { return m_pWndHeaderDrop; }

@@ -57,12 +57,6 @@ void CDovoGridCtrl::OnKillFocus(CWnd* pNewWnd) {
   CDovoWnd::OnKillFocus(pNewWnd);
 }
 
-void CDovoGridCtrl::CancelColumnDrag() {
-  m_nDragColumn = -1;
-  RedrawWindow(m_rectHeader, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-  ReleaseGridCapture();
-}
-
 void CDovoGridCtrl::EndMouseInteraction() {
   if (m_nDragColumn >= 0) CancelColumnDrag();
   if (m_bTracking) {

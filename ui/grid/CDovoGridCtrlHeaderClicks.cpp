@@ -32,6 +32,7 @@ void CDovoGridCtrl::OnColumnHeaderClick(int column, CPoint point, int area) {
     // The release sorts on a click or drops the column where it was dragged.
     CRect rect;
     m_Columns.GetColumnRect(column, rect);
+    m_ptColumnDragPress = point;
     BeginColumnDrag(column, rect, FALSE, FALSE);
     return;
   }

@@ -105,6 +105,13 @@ void CDovoGridCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
 }
 
 BOOL CDovoGridCtrl::PressOnStrips(CPoint point) {
+  CRect groupByItem;
+  const int grouped = HitTestGroupByBox(point, &groupByItem);
+  if (grouped >= 0) {
+    m_ptColumnDragPress = point;
+    BeginColumnDrag(grouped, groupByItem, TRUE, FALSE);
+    return TRUE;
+  }
   const int divider = HitTestDivider(point);
   if (divider >= 0) {
     if (IsPrimaryButtonDown() && m_Columns.IsColumnResizable(divider)) BeginColumnResize(divider);

@@ -42,7 +42,11 @@ BOOL CDovoGridCtrl::ExtendSelectionToPoint(int x, int y) {
 
 void CDovoGridCtrl::OnMouseMove(UINT nFlags, CPoint point) {
   CDovoWnd::OnMouseMove(nFlags, point);
-  if (m_bTracking) {
+  if (m_nDragColumn >= 0) {
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    DragColumn(screen.x, screen.y);
+  } else if (m_bTracking) {
     TrackHeader(point.x);
   } else if (m_bSelecting && !m_bSingleSel) {
     if (IsPastDragThreshold(point, m_ptClick)) {
