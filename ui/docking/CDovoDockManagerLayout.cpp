@@ -5,6 +5,7 @@
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/CDovoSlider.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoGlobalUtils.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ BOOL CDovoDockManager::IsOleInPlaceActive() const {
 }
 
 BOOL CDovoDockManager::IsTopLevelFrameMinimized() const {
-  const CFrameWnd* topLevel = m_pParentWnd->GetTopLevelFrame();
+  const CWnd* topLevel = dovoGlobalUtils.GetTopLevelFrame(*m_pParentWnd);
   return topLevel != nullptr && topLevel->GetSafeHwnd() != nullptr && topLevel->IsIconic();
 }
 

@@ -56,6 +56,11 @@ class CDovoDockingControlBar : public CDovoControlBar {
   // Captions show the drop-down button that opens the bar's menu.
   static inline BOOL m_captionMenuButton = FALSE;
 
+  // Whether an auto-hidden pane shows and hides through its auto-hide bar,
+  // as it does while the dock manager hides the hide-in-place bars.
+  virtual BOOL IsShowThroughAutoHideBar() const { return m_showThroughAutoHideBar; }
+  static inline BOOL m_showThroughAutoHideBar = FALSE;
+
  protected:
   // The caption takes the top of the window, outside the client area.
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
