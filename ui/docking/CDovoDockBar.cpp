@@ -4,6 +4,7 @@
 #include "ui/bars/CDovoReBar.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
 
@@ -93,7 +94,7 @@ void CDovoDockBar::PostNcDestroy() {
 
 void CDovoDockBar::OnContextMenu(CWnd* /*window*/, CPoint point) {
   if (CDovoPopupMenu::GetActiveMenu() != nullptr || CDovoToolBar::IsCustomizeMode() || IsBarDragging()) return;
-  if (CFrameWnd* frame = GetTopLevelFrame()) OnShowControlBarMenu(frame, point);
+  if (CWnd* frame = dovoGlobalUtils.GetTopLevelFrame(*this)) OnShowControlBarMenu(frame, point);
 }
 
 BOOL CDovoDockBar::IsBarDragging() const {

@@ -91,6 +91,18 @@ class CDovoDockBarRow : public CObject {
   // After a bar changed size on its own: the row fits its bars again.
   void RepositionBars(CWnd* changedBar);
 
+  // --- The bars against the band ---
+  // The first (or last) visible bar; null when none is.
+  CDovoBaseControlBar* GetEdgeVisibleBar(BOOL first) const;
+  // How far the bar (the head or tail bar for null) sticks out past the
+  // band start (`first`) or end; negative while it lies inside.
+  int GetOverhang(const CDovoBaseControlBar* bar, BOOL first) const;
+  // Moves the bar along the band, keeping its length, so that it starts
+  // `offset` pixels after the band start; answers the batch to go on with.
+  HDWP PlaceBarAt(CDovoBaseControlBar* bar, int offset, HDWP deferred = nullptr);
+  // Every bar repaints its non-client frame.
+  void RedrawBarFrames();
+
   // --- Changes asked by the dock bar ---
   virtual int ChangeExtent(int delta);
   virtual void Move(int delta);

@@ -224,6 +224,17 @@ class CDovoDockManager : public CObject {
   BOOL m_bDisableCaptionButtonHitTest = FALSE;
   BOOL m_bSmartDockingSettingsChanged = FALSE;
 
+  // --- Hiding for in-place activation, and the bars' homes ---
+  // With FALSE hides every shown or auto-hidden bar that carries
+  // CBRS_HIDE_INPLACE and remembers it; with TRUE shows exactly those again.
+  // A call that repeats the last direction does nothing.
+  virtual void ShowInPlaceControlBars(BOOL bShow);
+  // Every dock bar takes where its bars stand as their homes; then the
+  // frame lays out.
+  virtual void StoreBarRects();
+  // The bars that ShowInPlaceControlBars (FALSE) hid.
+  WindowList m_lstBarsHiddenInPlace;
+
  private:
   // Layout steps.
   BOOL IsOleInPlaceActive() const;

@@ -73,7 +73,9 @@ void CDovoDockManager::RefreshNonClientAreas() {
   }
   for (POSITION position = m_lstMiniFrames.GetHeadPosition(); position != nullptr;) {
     CDovoMiniFrameWnd* frame = m_lstMiniFrames.GetNext(position);
-    if (frame->GetSafeHwnd() != nullptr) frame->SetWindowPos(nullptr, 0, 0, 0, 0, refresh);
+    if (frame->GetSafeHwnd() == nullptr) continue;
+    frame->SetWindowPos(nullptr, 0, 0, 0, 0, refresh);
+    frame->RefreshBarFrames();
   }
 }
 

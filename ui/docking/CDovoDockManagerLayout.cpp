@@ -6,6 +6,7 @@
 #include "ui/docking/CDovoSlider.h"
 #include "ui/docking/DockLayoutGeometry.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoGlobalUtils.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ BOOL CDovoDockManager::IsOleInPlaceActive() const {
 }
 
 BOOL CDovoDockManager::IsTopLevelFrameMinimized() const {
-  const CFrameWnd* topLevel = m_pParentWnd->GetTopLevelFrame();
+  const CWnd* topLevel = dovoGlobalUtils.GetTopLevelFrame(*m_pParentWnd);
   return topLevel != nullptr && topLevel->GetSafeHwnd() != nullptr && topLevel->IsIconic();
 }
 

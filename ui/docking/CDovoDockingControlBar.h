@@ -81,6 +81,11 @@ class CDovoDockingControlBar : public CDovoControlBar {
   static inline int m_nSlideSteps = 12;
   static inline UINT m_nSlideDefaultTimeOut = 1;
 
+  // Whether an auto-hidden pane shows and hides through its auto-hide bar,
+  // as it does while the dock manager hides the hide-in-place bars.
+  virtual BOOL IsShowThroughAutoHideBar() const { return m_showThroughAutoHideBar; }
+  static inline BOOL m_showThroughAutoHideBar = FALSE;
+
  protected:
   // The caption takes the top of the window, outside the client area.
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {

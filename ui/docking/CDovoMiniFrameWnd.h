@@ -46,6 +46,10 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
     if (auto* bar = dynamic_cast<CDovoBaseControlBar*>(GetFirstControlBar())) bar->ShowControlBar(FALSE, FALSE, FALSE);
   }
 
+  // The bars recompute their non-client areas after the frame's own did; a
+  // single bar's frame is the mini frame's, so there is nothing more here.
+  virtual void RefreshBarFrames() {}
+
   // Docks the held bar back where it was docked last, by the double-click
   // method; FALSE for a bar that may dock nowhere or did not dock.
   virtual BOOL OnDockToRecentPos();

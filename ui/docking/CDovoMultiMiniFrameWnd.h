@@ -21,6 +21,14 @@ class CDovoMultiMiniFrameWnd : public CDovoMiniFrameWnd {
     return TRUE;
   }
   const CList<CDovoBaseControlBar*, CDovoBaseControlBar*>& GetControlBars() const { return m_bars; }
+  // Each pane draws its own caption and border, which a look change resizes.
+  void RefreshBarFrames() override {
+    const UINT refresh = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
+    for (POSITION position = m_bars.GetHeadPosition(); position != nullptr;) {
+      CDovoBaseControlBar* bar = m_bars.GetNext(position);
+      if (bar->GetSafeHwnd() != nullptr) bar->SetWindowPos(nullptr, 0, 0, 0, 0, refresh, nullptr);
+    }
+  }
 
  private:
   // Not owned: the panes are child windows of the frame.

@@ -76,6 +76,11 @@ class CDovoGlobalUtils {
   BOOL m_useCursorMonitor = FALSE;
   BOOL m_climbToOwner = FALSE;
   BOOL m_adjustingMaximized = FALSE;
+
+  // The override when one is set, else the window's own top-level frame.
+  CWnd* GetTopLevelFrame(const CWnd& window) const;
+  // Stands in for every window's top-level frame while set; not owned.
+  CWnd* m_topLevelFrameOverride = nullptr;
 };
 
 extern CDovoGlobalUtils dovoGlobalUtils;

@@ -97,3 +97,8 @@ BOOL CDovoGlobalUtils::ProcessMouseWheel(WPARAM wParam, LPARAM lParam) const {
   ::SendMessage(under, WM_MOUSEWHEEL, wParam, lParam);
   return TRUE;
 }
+
+CWnd* CDovoGlobalUtils::GetTopLevelFrame(const CWnd& window) const {
+  if (m_topLevelFrameOverride != nullptr) return m_topLevelFrameOverride;
+  return window.GetTopLevelFrame();
+}

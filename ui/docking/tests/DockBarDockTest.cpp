@@ -211,10 +211,11 @@ TEST(DockBarDialogTest, UnderTheMainDialogTheDockBarRaisesTheDialogFlag) {
     ASSERT_TRUE(dockBar->Create(WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect(), &dialog, 0));
     dockBar->AdjustFrameLayout();
     EXPECT_EQ(CDovoBaseControlBar::m_noDockManager != FALSE, c.mainWindow);
-    CDovoBaseControlBar::m_noDockManager = FALSE;
     app->m_pMainWnd = previous;
     dockBar->DestroyWindow();
     delete dockBar;
+    // The dock bar leaving its dialog raises the flag again.
+    CDovoBaseControlBar::m_noDockManager = FALSE;
     dialog.DestroyWindow();
   }
 }
