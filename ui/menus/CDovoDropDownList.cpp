@@ -15,7 +15,7 @@ CDovoDropDownList::CDovoDropDownList(CWnd* pWndOwner) : m_pWndOwner(pWndOwner), 
 }
 
 CDovoDropDownList::CDovoDropDownList(CDovoRibbonComboBox* pRibbonCombo)
-    : CDovoDropDownList(pRibbonCombo->GetEditWindow()) {
+    : CDovoDropDownList(pRibbonCombo != nullptr ? pRibbonCombo->GetEditWindow() : nullptr) {
   m_pRibbonCombo = pRibbonCombo;
 }
 

@@ -285,6 +285,12 @@ TEST_F(RibbonComboListTest, OnlyAPlainListConsumesTheClickOutsideIt) {
   EXPECT_TRUE(plain.ConsumesOutsideClick());
 }
 
+TEST_F(RibbonComboListTest, WithoutAComboTheListIsAPlainOne) {
+  CDovoDropDownList list(static_cast<CDovoRibbonComboBox*>(nullptr));
+  EXPECT_EQ(list.GetOwnerWindow(), nullptr);
+  EXPECT_TRUE(list.ConsumesOutsideClick());
+}
+
 TEST_F(RibbonComboListTest, AChosenItemIsSelectedInTheCombo) {
   m_list->SetCurSel(2);
   track();
