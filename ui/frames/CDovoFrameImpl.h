@@ -25,6 +25,12 @@ class CDovoFrameImpl {
   // replaces it.
   HMENU m_hDefaultMenu = nullptr;
 
+  // Mouse buttons pressed while a popup menu is open: a click outside the
+  // menu closes it. TRUE when the message is used up.
+  BOOL PreTranslateClick(const MSG& msg);
+  // TRUE when the click at the screen point goes no further.
+  BOOL ProcessMouseClick(UINT message, CPoint screenPoint, HWND window);
+
   // The bars torn off the frame's menus; not owned.
   CList<CDovoControlBar*, CDovoControlBar*> m_listTearOffToolbars;
   BOOL IsUserToolbarID(UINT id) const {

@@ -68,6 +68,11 @@ class CDovoFrameWnd : public CFrameWnd {
   // Told the menu the menu bar shows after the Customize dialog reset it.
   virtual void OnMenuBarReset(HMENU hMenu) { (void)hMenu; }
 
+  // A click outside an open popup menu closes it before anything else sees it.
+  BOOL PreTranslateMessage(MSG* pMsg) override {
+    return m_Impl.PreTranslateClick(*pMsg) || CFrameWnd::PreTranslateMessage(pMsg);
+  }
+
   CDovoFrameImpl m_Impl;
   // Docks the frame's bars.
   CDovoDockManager m_dockManager;

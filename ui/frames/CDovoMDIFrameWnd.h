@@ -61,6 +61,11 @@ class CDovoMDIFrameWnd : public CMDIFrameWnd {
   // client's list of children at its end.
   BOOL ShowPopupMenu(CDovoPopupMenu* pMenuPopup);
 
+  // A click outside an open popup menu closes it before anything else sees it.
+  BOOL PreTranslateMessage(MSG* pMsg) override {
+    return m_Impl.PreTranslateClick(*pMsg) || CMDIFrameWnd::PreTranslateMessage(pMsg);
+  }
+
   CDovoFrameImpl m_Impl;
   // Docks the frame's bars.
   CDovoDockManager m_dockManager;

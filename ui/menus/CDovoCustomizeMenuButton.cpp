@@ -11,6 +11,7 @@ void CDovoCustomizeMenuButton::CopyFrom(const CDovoToolbarButton& source) {
 }
 
 BOOL CDovoCustomizeMenuButton::HandleMenuItemClick() {
+  BecomeHotItem();
   CDovoToolBar* target = g_pCustomizeTargetToolBar;
   if (!m_bRowsItem || target == nullptr) return FALSE;
   if (target->IsSameSiblingRow()) {
@@ -19,4 +20,16 @@ BOOL CDovoCustomizeMenuButton::HandleMenuItemClick() {
     target->ShowSiblingInOneRow();
   }
   return FALSE;
+}
+
+void CDovoCustomizeMenuButton::BecomeHotItem() {
+  auto* bar = dynamic_cast<CDovoToolBar*>(m_pWndParent);
+  if (bar == nullptr) return;
+  const int index = bar->ButtonToIndex(this);
+  const int old = bar->m_iHighlighted;
+  if (index < 0 || index == old) return;
+  bar->m_iHighlighted = index;
+  bar->InvalidateButton(old);
+  bar->InvalidateButton(index);
+  bar->UpdateWindow();
 }

@@ -24,6 +24,10 @@ class CDovoCustomizeMenuButton : public CDovoToolbarMenuButton {
   // The command of the items that run no command of the application.
   static constexpr UINT kItemCommand = static_cast<UINT>(-20);
   BOOL m_bRowsItem = FALSE;
+
+ private:
+  // The clicked item stays lit while the bars change under the menu.
+  void BecomeHotItem();
 };
 
 // The toolbar the options menu's items act on; set before they are built.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/ribbon/CDovoRibbonComboBox.h"
+
 BEGIN_MESSAGE_MAP(CDovoDropDownList, CDovoPopupMenu)
 ON_WM_KEYDOWN()
 ON_WM_MOUSEACTIVATE()
@@ -10,6 +12,11 @@ END_MESSAGE_MAP()
 
 CDovoDropDownList::CDovoDropDownList(CWnd* pWndOwner) : m_pWndOwner(pWndOwner), m_wndList(*this) {
   m_wndList.m_bListMode = TRUE;
+}
+
+CDovoDropDownList::CDovoDropDownList(CDovoRibbonComboBox* pRibbonCombo)
+    : CDovoDropDownList(pRibbonCombo != nullptr ? pRibbonCombo->GetEditWindow() : nullptr) {
+  m_pRibbonCombo = pRibbonCombo;
 }
 
 void CDovoDropDownList::AddString(LPCTSTR lpszItem) { m_items.emplace_back(lpszItem != nullptr ? lpszItem : L""); }
@@ -44,7 +51,11 @@ BOOL CDovoDropDownList::Track(CPoint point, CWnd* pWndOwner) {
   return TRUE;
 }
 
-void CDovoDropDownList::OnChooseItem(UINT /*uidCmdID*/) {}
+BOOL CDovoDropDownList::ConsumesOutsideClick() const { return m_pRibbonCombo == nullptr; }
+
+void CDovoDropDownList::OnChooseItem(UINT uidCmdID) {
+  if (m_pRibbonCombo != nullptr) m_pRibbonCombo->OnSelectItem(GetItemIndex(uidCmdID));
+}
 
 void CDovoDropDownList::ChooseItem(int nIndex) {
   if (nIndex >= 0 && nIndex < GetCount()) {
@@ -54,11 +65,21 @@ void CDovoDropDownList::ChooseItem(int nIndex) {
   if (GetSafeHwnd() != nullptr) SendMessage(WM_CLOSE);
 }
 
-void CDovoDropDownList::OnDrawItem(CDC* pDC, CDovoToolbarMenuButton* pItem, BOOL /*bHighlight*/) {
+void CDovoDropDownList::OnDrawItem(CDC* pDC, CDovoToolbarMenuButton* pItem, BOOL bHighlight) {
+  if (m_pRibbonCombo != nullptr &&
+      m_pRibbonCombo->OnDrawDropListItem(pDC, GetItemIndex(pItem->m_nID), pItem, bHighlight)) {
+    return;
+  }
   // Items are plain text: an ampersand is shown, not a mnemonic.
   CRect rectText = pItem->m_rect;
   rectText.DeflateRect(kItemTextMargin, 0);
   pDC->DrawText(pItem->m_strText, rectText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+}
+
+CSize CDovoDropDownList::OnGetItemSize(CDC* pDC, CDovoToolbarMenuButton* pItem, CSize sizeDefault) {
+  if (m_pRibbonCombo == nullptr) return sizeDefault;
+  const CSize size = m_pRibbonCombo->OnGetDropListItemSize(pDC, GetItemIndex(pItem->m_nID), pItem, sizeDefault);
+  return size == CSize(0, 0) ? sizeDefault : size;
 }
 
 int CDovoDropDownList::GetVisibleCount() const {

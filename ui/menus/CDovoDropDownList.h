@@ -6,6 +6,8 @@
 #include "ui/menus/CDovoDropDownListBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
 
+class CDovoRibbonComboBox;
+
 // The drop-down list of a text box: a popup menu of one-line items under
 // the box. The list keeps the keys it navigates with (Up, Down, Page Up,
 // Page Down, Enter, Escape) and leaves every other key to the text box,
@@ -14,6 +16,9 @@ class CDovoDropDownList : public CDovoPopupMenu {
  public:
   // The text box is not owned.
   explicit CDovoDropDownList(CWnd* pWndOwner);
+  // The list of a ribbon combo box, for the combo's edit window; the combo
+  // (not owned) hears the choice and may draw and size the items itself.
+  explicit CDovoDropDownList(CDovoRibbonComboBox* pRibbonCombo);
 
   // The first item's command ID is -200, the next one's -201, and so on.
   void AddString(LPCTSTR lpszItem);
@@ -35,19 +40,17 @@ class CDovoDropDownList : public CDovoPopupMenu {
   static int GetItemIndex(UINT uidCmdID) { return kFirstItemCommand - static_cast<int>(uidCmdID); }
 
   // The user chose the item of this command ID; the list closes after it.
-  // The list itself keeps nothing of the choice.
-  virtual void OnChooseItem(UINT uidCmdID);
+  // The list itself keeps nothing of the choice: a ribbon combo selects it.
+  void OnChooseItem(UINT uidCmdID) override;
   // Chooses the item and closes the list.
   void ChooseItem(int nIndex);
   // Draws the item's text in its row; the caller has set the text colour
   // and painted the highlight.
   virtual void OnDrawItem(CDC* pDC, CDovoToolbarMenuButton* pItem, BOOL bHighlight);
   // The size of the item's row; the size the item measured by default.
-  virtual CSize OnGetItemSize(CDC* pDC, CDovoToolbarMenuButton* pItem, CSize sizeDefault) {
-    (void)pDC;
-    (void)pItem;
-    return sizeDefault;
-  }
+  virtual CSize OnGetItemSize(CDC* pDC, CDovoToolbarMenuButton* pItem, CSize sizeDefault);
+  // A click outside a ribbon combo's list goes on to the ribbon.
+  BOOL ConsumesOutsideClick() const override;
 
   CDovoPopupMenuBar* GetMenuBar() override { return &m_wndList; }
   CWnd* GetOwnerWindow() const { return m_pWndOwner; }
@@ -68,6 +71,8 @@ class CDovoDropDownList : public CDovoPopupMenu {
   DECLARE_MESSAGE_MAP()
 
   CWnd* m_pWndOwner;
+  // Null for a text box's list; not owned.
+  CDovoRibbonComboBox* m_pRibbonCombo = nullptr;
 
  private:
   static constexpr int kFirstItemCommand = -200;

@@ -7,8 +7,9 @@
 
 namespace {
 
-// Space around an item's text, in pixels at scale 1.0.
-const int kTextMarginX = 4;
+// Space around an item's text, in pixels at scale 1.0; the list draws the
+// text as far in.
+const int kTextMarginX = 6;
 const int kTextMarginY = 2;
 // The frame around the rows.
 const int kBorder = 1;
@@ -46,13 +47,20 @@ CSize CDovoDropDownListBar::CalcSize(BOOL /*bVertical*/) const {
   CClientDC dc(nullptr);
   CFont* oldFont = dc.SelectObject(&ItemFont());
   for (int index = 0; index < m_list.GetCount(); ++index) {
-    CString text;
-    m_list.GetText(index, text);
-    width = std::max(width, static_cast<int>(dc.GetTextExtent(text).cx) + 2 * Scaled(kTextMarginX));
+    CDovoToolbarMenuButton item;
+    MakeItem(index, item);
+    const CSize textSize(static_cast<int>(dc.GetTextExtent(item.m_strText).cx) + 2 * Scaled(kTextMarginX),
+                         GetRowHeight());
+    width = std::max(width, static_cast<int>(m_list.OnGetItemSize(&dc, &item, textSize).cx));
   }
   dc.SelectObject(oldFont);
   if (m_list.GetCount() == 0) return CSize(width, GetEmptyMenuSize().cy);
   return CSize(width, m_list.CalcVisibleCount() * GetRowHeight() + 2 * kBorder);
+}
+
+void CDovoDropDownListBar::MakeItem(int nIndex, CDovoToolbarMenuButton& item) const {
+  item.m_nID = CDovoDropDownList::GetItemCommand(nIndex);
+  m_list.GetText(nIndex, item.m_strText);
 }
 
 int CDovoDropDownListBar::HitTestRow(CPoint point) const {
@@ -84,14 +92,13 @@ void CDovoDropDownListBar::OnPaint() {
   dc.SetBkMode(TRANSPARENT);
   const int last = std::min(m_list.GetCount(), m_list.GetTopIndex() + m_list.GetVisibleCount());
   for (int index = m_list.GetTopIndex(); index < last; ++index) {
-    CRect rectRow = GetRowRect(index);
+    CDovoToolbarMenuButton item;
+    MakeItem(index, item);
+    item.m_rect = GetRowRect(index);
     const BOOL selected = index == m_list.GetCurSel();
-    if (selected) dc.FillRect(rectRow, &dovoGlobalData.m_brushSelection);
+    if (selected) dc.FillRect(item.m_rect, &dovoGlobalData.m_brushSelection);
     dc.SetTextColor(selected ? dovoGlobalData.m_colorSelectionText : dovoGlobalData.m_colorWindowText);
-    CString text;
-    m_list.GetText(index, text);
-    rectRow.DeflateRect(Scaled(kTextMarginX), 0);
-    dc.DrawText(text, rectRow, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    m_list.OnDrawItem(&dc, &item, selected);
   }
   dc.SelectObject(oldFont);
   dc.Draw3dRect(rectClient, dovoGlobalData.m_colorShadow, dovoGlobalData.m_colorShadow);

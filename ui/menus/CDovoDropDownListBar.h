@@ -33,6 +33,9 @@ class CDovoDropDownListBar : public CDovoPopupMenuBar {
 
  private:
   CFont& ItemFont() const;
+  // The row of the item as the list draws and measures it: its command ID
+  // and its text.
+  void MakeItem(int nIndex, CDovoToolbarMenuButton& item) const;
 
   CDovoDropDownList& m_list;
 };

@@ -68,6 +68,8 @@ class CDovoPopupMenu : public CDovoWnd {
   virtual CWnd* GetParentArea(CRect& rectParentBtn);
   // Clicks outside do not close a stay-open menu.
   virtual BOOL IsStayOpen() const { return FALSE; }
+  // A click outside that closes the menu reaches nothing else.
+  virtual BOOL ConsumesOutsideClick() const { return TRUE; }
 
   // The open menu that takes the keyboard and the mouse, while its window lives.
   static CDovoPopupMenu* GetActiveMenu();

@@ -231,7 +231,7 @@ namespace {
 // A list whose rows are of a size of its own.
 class SizedList : public CDovoDropDownList {
  public:
-  SizedList() : CDovoDropDownList(nullptr) {}
+  SizedList() : CDovoDropDownList(static_cast<CWnd*>(nullptr)) {}
   CSize OnGetItemSize(CDC* /*pDC*/, CDovoToolbarMenuButton* pItem, CSize sizeDefault) override {
     asked = pItem;
     defaultSize = sizeDefault;

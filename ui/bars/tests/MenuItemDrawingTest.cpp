@@ -733,7 +733,7 @@ TEST_F(MenuItemDrawingTest, TheFrameIsAskedOnlyWhenTheItemDrewNoImage) {
 }
 
 TEST_F(MenuItemDrawingTest, ADropDownListRowIsDrawnByTheList) {
-  CDovoDropDownList list(nullptr);
+  CDovoDropDownList list(static_cast<CWnd*>(nullptr));
   m_item.m_pWndParent = list.GetMenuBar();
   m_item.m_iImage = 0;
   m_item.m_strText = _T("R&D");

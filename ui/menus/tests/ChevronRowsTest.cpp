@@ -116,6 +116,46 @@ TEST_F(ChevronRowsTest, TheRowsItemPutsTheSiblingsOnTwoRowsAndBackOnOne) {
   }
 }
 
+// Back on one row, the row the sibling had is gone: the dock bar shrinks
+// by it and every row left holds a bar.
+TEST_F(ChevronRowsTest, BackOnOneRowTheDockBarLosesTheSiblingsRow) {
+  const auto thickness = [this] {
+    CRect window;
+    m_dockBar.GetWindowRect(window);
+    return window.Height();
+  };
+  CDovoPopupMenuBar& toTwo = OpenChevron();
+  EXPECT_TRUE(toTwo.OnKey('H'));
+  ASSERT_TRUE(Closed(toTwo));
+  ASSERT_EQ(m_dockBar.m_lstRows.GetCount(), 2);
+  const int twoRows = thickness();
+  const int siblingRow = m_dockBar.FindRowByBar(&m_second)->GetExtent();
+  const int firstRow = m_dockBar.FindRowByBar(&m_first)->GetExtent();
+  EXPECT_EQ(twoRows, firstRow + siblingRow);
+
+  CDovoPopupMenuBar& toOne = OpenChevron();
+  EXPECT_TRUE(toOne.OnKey('H'));
+  ASSERT_TRUE(Closed(toOne));
+  ASSERT_TRUE(m_first.IsSameSiblingRow());
+  EXPECT_EQ(m_dockBar.m_lstRows.GetCount(), 1);
+  for (POSITION position = m_dockBar.m_lstRows.GetHeadPosition(); position != nullptr;) {
+    EXPECT_FALSE(m_dockBar.m_lstRows.GetNext(position)->IsEmpty());
+  }
+  EXPECT_EQ(thickness(), twoRows - siblingRow);
+  EXPECT_EQ(thickness(), firstRow) << "as thick as the row the pair shares";
+}
+
+// The chosen rows item is lit, whichever item was before.
+TEST_F(ChevronRowsTest, TheRowsItemBecomesTheHotItemWhenChosen) {
+  CDovoPopupMenuBar& bar = OpenChevron();
+  bar.m_iHighlighted = 1;
+  auto* rows = dynamic_cast<CDovoCustomizeMenuButton*>(bar.GetItem(0));
+  ASSERT_NE(rows, nullptr);
+  EXPECT_FALSE(rows->HandleMenuItemClick()) << "the menu closes after the switch";
+  EXPECT_EQ(bar.m_iHighlighted, 0);
+  EXPECT_FALSE(m_first.IsSameSiblingRow());
+}
+
 TEST_F(ChevronRowsTest, AnUnpairedToolbarsChevronHasNoRowsItem) {
   m_first.m_customizeOptions.siblingPairing = FALSE;
   CDovoPopupMenuBar& bar = OpenChevron();

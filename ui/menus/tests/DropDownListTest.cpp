@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,10 @@
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
 #include "testing/win32/win32/TestWindow.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/menus/CDovoDropDownList.h"
+#include "ui/menus/CDovoDropDownListBar.h"
+#include "ui/ribbon/CDovoRibbonComboBox.h"
 
 namespace {
 
@@ -223,6 +228,107 @@ TEST_F(DropDownListTest, AnIndexPastTheItemsChangesNothingWhileTheListIsOpen) {
   }
   EXPECT_EQ(m_list.SetCurSel(2), 1);
   EXPECT_EQ(m_list.GetCurSel(), 2);
+}
+
+// A ribbon combo that paints its second item itself, in a colour of its
+// own, and wants its items wider than the list would make them.
+class RecordingCombo : public CDovoRibbonComboBox {
+ public:
+  static constexpr COLORREF kOwnColour = RGB(0, 160, 80);
+  static constexpr int kWidth = 320;
+
+  BOOL OnDrawDropListItem(CDC* pDC, int nIndex, CDovoToolbarMenuButton* pItem, BOOL bHighlight) override {
+    m_drawn.emplace_back(nIndex, bHighlight != FALSE);
+    if (nIndex != 1) return FALSE;
+    pDC->FillSolidRect(pItem->m_rect, kOwnColour);
+    return TRUE;
+  }
+  CSize OnGetDropListItemSize(CDC* /*pDC*/, int nIndex, CDovoToolbarMenuButton* /*pItem*/, CSize sizeDefault) override {
+    return nIndex == 3 ? CSize(kWidth, sizeDefault.cy) : CSize(0, 0);
+  }
+  std::vector<std::pair<int, bool>> m_drawn;
+};
+
+class RibbonComboListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(m_owner.handle(), nullptr);
+    m_edit.Attach(m_owner.handle());
+    m_combo.m_pWndEdit = &m_edit;
+    m_combo.m_bIsDroppedDown = TRUE;
+    m_list = std::make_unique<CDovoDropDownList>(&m_combo);
+    for (const wchar_t* folder : kFolders) m_list->AddString(folder);
+  }
+  void TearDown() override {
+    if (m_list->GetSafeHwnd() != nullptr) m_list->DestroyWindow();
+    m_edit.Detach();
+  }
+  void track() { ASSERT_TRUE(m_list->Track(CPoint(60, 120), &m_edit)); }
+
+  wintest::TestWindow m_owner{SIZE{200, 40}};
+  CWnd m_edit;
+  RecordingCombo m_combo;
+  std::unique_ptr<CDovoDropDownList> m_list;
+};
+
+TEST_F(RibbonComboListTest, TheComboEditWindowOwnsTheList) {
+  EXPECT_EQ(m_list->GetOwnerWindow(), &m_edit);
+  track();
+  EXPECT_EQ(m_list->m_pMessageWnd, &m_edit);
+}
+
+// Only the list of a text box keeps the click that closes it; the ribbon
+// gets the click outside its combo's list.
+TEST_F(RibbonComboListTest, OnlyAPlainListConsumesTheClickOutsideIt) {
+  EXPECT_FALSE(m_list->ConsumesOutsideClick());
+  CDovoDropDownList plain(&m_edit);
+  EXPECT_TRUE(plain.ConsumesOutsideClick());
+}
+
+TEST_F(RibbonComboListTest, WithoutAComboTheListIsAPlainOne) {
+  CDovoDropDownList list(static_cast<CDovoRibbonComboBox*>(nullptr));
+  EXPECT_EQ(list.GetOwnerWindow(), nullptr);
+  EXPECT_TRUE(list.ConsumesOutsideClick());
+}
+
+TEST_F(RibbonComboListTest, AChosenItemIsSelectedInTheCombo) {
+  m_list->SetCurSel(2);
+  track();
+  m_list->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_EQ(m_combo.GetCurSel(), 2);
+  EXPECT_EQ(m_combo.m_nNotifyReason, CDovoRibbonComboBox::NotifyItemChosen);
+  EXPECT_FALSE(m_combo.IsDroppedDown());
+}
+
+// The combo draws the row it says it drew; the list draws the others.
+TEST_F(RibbonComboListTest, TheListLeavesToTheComboTheRowsItDraws) {
+  m_list->SetCurSel(0);
+  track();
+  m_combo.m_drawn.clear();
+  const wintest::MemoryCanvas shown = wintest::captureWindow(m_list->GetSafeHwnd());
+  wintest::savePng(shown, TEST_OUTPUT_DIR "/ribbon-combo-list.png");
+  const std::vector<std::pair<int, bool>> expected = {{0, true}, {1, false}, {2, false}, {3, false}, {4, false}};
+  EXPECT_EQ(m_combo.m_drawn, expected);
+
+  auto* rows = static_cast<CDovoDropDownListBar*>(m_list->GetMenuBar());
+  // The row in the captured window's coordinates.
+  CRect second = rows->GetRowRect(1);
+  rows->ClientToScreen(second);
+  CRect rectList;
+  m_list->GetWindowRect(rectList);
+  second -= rectList.TopLeft();
+  EXPECT_EQ(shown.countPixels(RecordingCombo::kOwnColour, second), second.Width() * second.Height())
+      << "no text of the list over the combo's row";
+  const CRect third = second + CPoint(0, second.Height());
+  EXPECT_EQ(shown.countPixels(RecordingCombo::kOwnColour, third), 0);
+  EXPECT_GT(shown.countPixels(dovoGlobalData.m_colorWindowText, third), 0) << "the list drew this row's text";
+}
+
+TEST_F(RibbonComboListTest, TheListIsAsWideAsTheComboWantsAnItem) {
+  track();
+  CRect rows;
+  m_list->GetMenuBar()->GetWindowRect(rows);
+  EXPECT_GE(rows.Width(), RecordingCombo::kWidth);
 }
 
 }  // namespace
