@@ -1,6 +1,8 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
@@ -49,28 +51,27 @@ class ScreenshotGrid : public CDovoGridCtrl {
   }
 };
 
+// Five messages by sender and subject; the third column's title and values
+// are the test's.
+void AddMessages(CDovoGridCtrl& grid, const wchar_t* thirdTitle, const std::array<const wchar_t*, 5>& third) {
+  const wchar_t* columns[] = {L"From", L"Subject", thirdTitle};
+  for (int i = 0; i < 3; ++i) grid.InsertColumn(i, columns[i], 120);
+  const wchar_t* from[] = {L"Ann Lee", L"Bob Marsh", L"Annika Moss", L"Cy Young", L"Joanna Best"};
+  const wchar_t* subject[] = {L"Minutes", L"Budget draft", L"Re: Minutes", L"Lunch?", L"Travel plans"};
+  for (size_t i = 0; i < third.size(); ++i) {
+    CDovoGridRow* row = grid.CreateRow(3);
+    row->GetItem(0)->SetValue(COleVariant(from[i]), FALSE);
+    row->GetItem(1)->SetValue(COleVariant(subject[i]), FALSE);
+    row->GetItem(2)->SetValue(COleVariant(third[i]), FALSE);
+    grid.AddRow(row, FALSE);
+  }
+}
+
 TEST(GridFilterBarScreenshotTest, AGridWithOneFilterSetAndHeaderButtonsIsSavedForReview) {
   wintest::TestWindow host{SIZE{420, 200}};
   ScreenshotGrid grid;
   ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 180), CWnd::FromHandle(host.handle()), 1));
-  const wchar_t* columns[] = {L"From", L"Subject", L"Received"};
-  for (int i = 0; i < 3; ++i) grid.InsertColumn(i, columns[i], 120);
-  const struct {
-    const wchar_t* from;
-    const wchar_t* subject;
-    const wchar_t* received;
-  } rows[] = {{L"Ann Lee", L"Minutes", L"Mon 09:12"},
-              {L"Bob Marsh", L"Budget draft", L"Mon 11:40"},
-              {L"Annika Moss", L"Re: Minutes", L"Tue 08:05"},
-              {L"Cy Young", L"Lunch?", L"Tue 12:30"},
-              {L"Joanna Best", L"Travel plans", L"Wed 16:02"}};
-  for (const auto& r : rows) {
-    CDovoGridRow* row = grid.CreateRow(3);
-    row->GetItem(0)->SetValue(COleVariant(r.from), FALSE);
-    row->GetItem(1)->SetValue(COleVariant(r.subject), FALSE);
-    row->GetItem(2)->SetValue(COleVariant(r.received), FALSE);
-    grid.AddRow(row, FALSE);
-  }
+  AddMessages(grid, L"Received", {L"Mon 09:12", L"Mon 11:40", L"Tue 08:05", L"Tue 12:30", L"Wed 16:02"});
   grid.EnableRowHeader(TRUE);
   grid.ShowFilterButtons();
   grid.EnableFilterBar(TRUE, L"<NO FILTER>", FALSE);
@@ -111,24 +112,7 @@ TEST(GridFilterBarScreenshotTest, AGridFilteredByADayChosenFromTheMenuIsSavedFor
   wintest::TestWindow host{SIZE{420, 200}};
   ScreenshotGrid grid;
   ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 180), CWnd::FromHandle(host.handle()), 1));
-  const wchar_t* columns[] = {L"From", L"Subject", L"Day"};
-  for (int i = 0; i < 3; ++i) grid.InsertColumn(i, columns[i], 120);
-  const struct {
-    const wchar_t* from;
-    const wchar_t* subject;
-    const wchar_t* day;
-  } rows[] = {{L"Ann Lee", L"Minutes", L"Mon"},
-              {L"Bob Marsh", L"Budget draft", L"Mon"},
-              {L"Annika Moss", L"Re: Minutes", L"Tue"},
-              {L"Cy Young", L"Lunch?", L"Tue"},
-              {L"Joanna Best", L"Travel plans", L"Wed"}};
-  for (const auto& r : rows) {
-    CDovoGridRow* row = grid.CreateRow(3);
-    row->GetItem(0)->SetValue(COleVariant(r.from), FALSE);
-    row->GetItem(1)->SetValue(COleVariant(r.subject), FALSE);
-    row->GetItem(2)->SetValue(COleVariant(r.day), FALSE);
-    grid.AddRow(row, FALSE);
-  }
+  AddMessages(grid, L"Day", {L"Mon", L"Mon", L"Tue", L"Tue", L"Wed"});
   grid.EnableRowHeader(TRUE);
   grid.ShowFilterButtons(HideOtherDays);
   grid.EnableFilterMenu(TRUE);
