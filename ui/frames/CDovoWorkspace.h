@@ -1,20 +1,25 @@
 #pragma once
 #include <afx.h>
+#include <afxcoll.h>
 #include <afxwin.h>
 
 #include "ui/foundation/DovoRegistryPath.h"
 
+class CDovoTooltipManager;
+class CDovoFrameImpl;
+
 // The application's UI-state home, the second base of the application
 // object: it names the registry section under which the library keeps the
-// state of windows and bars. One per process; the newest one is current.
+// state of windows and bars, loads and saves that state for a frame, keeps
+// the pinned paths and the main window's placement, and owns the managers it
+// was asked to create. One per process; the newest one is current.
 class CDovoWorkspace {
  public:
   // With resource tracking the toolbars keep the buttons their resources
   // had, to notice a changed resource when their state is loaded.
   explicit CDovoWorkspace(BOOL resourceTracking = FALSE) : m_resourceTracking(resourceTracking) { s_current = this; }
-  virtual ~CDovoWorkspace() {
-    if (s_current == this) s_current = nullptr;
-  }
+  // Deletes the managers this workspace created.
+  virtual ~CDovoWorkspace();
   CDovoWorkspace(const CDovoWorkspace&) = delete;
   CDovoWorkspace& operator=(const CDovoWorkspace&) = delete;
 
@@ -30,14 +35,56 @@ class CDovoWorkspace {
 
   BOOL IsResourceTracking() const { return m_resourceTracking; }
 
-  // The registry path of the workspace's state; empty when the application
-  // keeps no state.
-  CString GetRegSectionPath() const { return MakeRegistryPath(m_registryBase); }
-  // The state of the frame's bars, under the section (which becomes the
-  // registry base) or the current base when null. FALSE when the
-  // application keeps no state.
+  // The registry path of the workspace's state, followed by the sub-section
+  // and a backslash when one is given; empty when the application keeps no
+  // state.
+  virtual CString GetRegSectionPath(LPCTSTR subSection = _T("")) const;
+
+  // The state of the frame's bars and of the application-wide managers,
+  // under the section (which becomes the registry base) or the current base
+  // when null. The frame may be null: then only what belongs to no frame is
+  // loaded or saved. FALSE when the application keeps no state; SaveState
+  // also answers FALSE when saving is off or a value could not be written.
   virtual BOOL LoadState(CFrameWnd* frame, LPCTSTR section = nullptr);
   virtual BOOL SaveState(CFrameWnd* frame, LPCTSTR section = nullptr);
+  // Deletes the whole stored state of the section (or the current base).
+  virtual BOOL CleanState(LPCTSTR section = nullptr);
+  virtual BOOL SaveOnFrameClose(CFrameWnd* frame) { return SaveState(frame); }
+
+  // Hooks around loading and saving, for the application.
+  virtual void BeforeLoadState() {}
+  virtual void AfterLoadState() {}
+  virtual void BeforeSaveState() {}
+  virtual void AfterSaveState() {}
+
+  // The main window's normal rectangle (screen coordinates), placement flags
+  // and show command under "WindowPlacement". Loading answers TRUE only when
+  // all three were read; storing FALSE at the first value not written.
+  virtual BOOL LoadWindowPlacement(CRect& normalRect, int& flags, int& showCmd);
+  virtual BOOL StoreWindowPlacement(const CRect& normalRect, int flags, int showCmd);
+  // Puts the frame where it was stored, unless the program was started to
+  // be embedded or automated; TRUE when it moved the frame.
+  virtual BOOL ReloadWindowPlacement(CFrameWnd* frame);
+
+  // Integers of the workspace section, and of one of its sub-sections.
+  // Reading gives the default when the key or the value is missing; writing
+  // creates the key and answers FALSE when it cannot.
+  int GetInt(LPCTSTR entry, int defaultValue = 0) { return ReadSectionInt(_T(""), entry, defaultValue); }
+  BOOL WriteInt(LPCTSTR entry, int value) { return WriteSectionInt(_T(""), entry, value); }
+  int ReadSectionInt(LPCTSTR subSection, LPCTSTR entry, int defaultValue = 0);
+  BOOL WriteSectionInt(LPCTSTR subSection, LPCTSTR entry, int value);
+
+  // Paths the user pinned in the recent lists: files or folders. Paths are
+  // compared without regard to case.
+  CStringArray& GetPinnedPaths(BOOL files) { return files ? m_pinnedFiles : m_pinnedFolders; }
+  BOOL IsPathPinned(BOOL file, LPCTSTR path);
+  void PinPath(BOOL file, LPCTSTR path, BOOL pin);
+
+  // The application-wide managers made on request: FALSE when one exists
+  // already. The workspace deletes what it made.
+  BOOL InitShellManager();
+  BOOL InitTooltipManager();
+  CDovoTooltipManager* GetTooltipManager();
 
   // The library version that wrote the stored state, as 0xMMmmss (6.20 is
   // 0x60200); -1 while none is known.
@@ -47,6 +94,9 @@ class CDovoWorkspace {
     if (tens > 0) return (m_savedVersionMajor << 16) + tens * 256 + (m_savedVersionMinor % 10) * 16;
     return (m_savedVersionMajor << 16) + m_savedVersionMinor * 256;
   }
+  // The version this library stores with the state.
+  static constexpr int kVersionMajor = 23;
+  static constexpr int kVersionMinor = 0;
   // The version numbers stored with the state, -1 for none.
   int m_savedVersionMajor = -1;
   int m_savedVersionMinor = -1;
@@ -54,10 +104,31 @@ class CDovoWorkspace {
   // When set, the frames and popups send the wheel to the window under the
   // cursor rather than to the focus.
   BOOL m_bMouseWheelRouting = FALSE;
+  // Set: toolbars of other top-level frames are neither loaded nor saved.
+  BOOL m_bForceFrameBarsOnly = FALSE;
+  // Clear: SaveState stores nothing.
+  BOOL m_bSaveState = TRUE;
+  // Set: the frame's MFC dock state goes along under "<base>\ControlBars".
+  BOOL m_bKeepMfcDockState = TRUE;
+  // Set: LoadState also puts the frame back where it was stored.
+  BOOL m_bLoadWindowPlacement = TRUE;
 
  private:
+  // The writes of one save, each remembered when it fails.
+  BOOL SaveOwnValues(const CString& path);
+  void LoadOwnValues(const CString& path);
+  void LoadFrameBars(CFrameWnd* frame, const CString& path);
+  BOOL SaveFrameBars(CFrameWnd* frame, const CString& path);
+  BOOL BelongsToFrame(CWnd* bar, CFrameWnd* frame) const;
+  CString MfcDockStateSection() const { return m_registryBase + _T("\\ControlBars"); }
+
   static inline CDovoWorkspace* s_current = nullptr;
 
   CString m_registryBase = _T("ZAVWorkspace");
   BOOL m_resourceTracking = FALSE;
+  CStringArray m_pinnedFiles;
+  CStringArray m_pinnedFolders;
+  // The managers this workspace made, and so deletes.
+  BOOL m_shellManagerCreated = FALSE;
+  BOOL m_tooltipManagerCreated = FALSE;
 };

@@ -1,19 +1,150 @@
+#include <afxwin.h>
+
+#include "platform/mfc/CDockState.h"
 #include "ui/bars/CDovoReBarState.h"
+#include "ui/bars/CDovoToolBar.h"
+#include "ui/foundation/CDovoCommandManager.h"
+#include "ui/foundation/CDovoKeyboardManager.h"
+#include "ui/foundation/CDovoMouseManager.h"
+#include "ui/foundation/CDovoRegistryHolder.h"
+#include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/frames/CDovoWorkspace.h"
+
+namespace {
+
+constexpr TCHAR kVersionKey[] = _T("REDIvozazoZizVersion");
+constexpr TCHAR kMajorValue[] = _T("Major");
+constexpr TCHAR kMinorValue[] = _T("Minor");
+constexpr TCHAR kPinnedKey[] = _T("Pinned");
+constexpr TCHAR kPinnedFilesValue[] = _T("PinnedFiles");
+constexpr TCHAR kPinnedFoldersValue[] = _T("PinnedFolders");
+
+// Toolbars whose window is the toolbar object itself, not a temporary
+// wrapper of a window that has gone.
+template <typename Visit>
+void ForEachLiveToolBar(Visit visit) {
+  CList<CDovoToolBar*, CDovoToolBar*>& bars = CDovoToolBar::GetAllToolbars();
+  for (POSITION position = bars.GetHeadPosition(); position != nullptr;) {
+    CDovoToolBar* bar = bars.GetNext(position);
+    if (CWnd::FromHandlePermanent(bar->GetSafeHwnd()) == bar) visit(bar);
+  }
+}
+
+void LoadManagers(const CString& path, CFrameWnd* frame) {
+  if (CDovoMouseManager::s_instance != nullptr) CDovoMouseManager::s_instance->LoadState(path);
+  if (CDovoKeyboardManager::GetInstance() != nullptr) CDovoKeyboardManager::LoadState(path, frame);
+  if (CDovoUserToolsManager::s_instance != nullptr) CDovoUserToolsManager::s_instance->LoadState(path);
+}
+
+void SaveManagers(const CString& path, CFrameWnd* frame) {
+  if (CDovoMouseManager::s_instance != nullptr) CDovoMouseManager::s_instance->SaveState(path);
+  if (CDovoKeyboardManager::GetInstance() != nullptr) CDovoKeyboardManager::SaveState(path, frame);
+  if (CDovoUserToolsManager::s_instance != nullptr) CDovoUserToolsManager::s_instance->SaveState(path);
+}
+
+}  // namespace
 
 BOOL CDovoWorkspace::LoadState(CFrameWnd* frame, LPCTSTR section) {
   if (section != nullptr) SetRegistryBase(section);
   const CString path = GetRegSectionPath();
   // An empty path would put the state at the root of the user's hive.
-  if (path.IsEmpty() || frame == nullptr) return FALSE;
-  LoadRebarStates(path, frame);
+  if (path.IsEmpty()) return FALSE;
+  BeforeLoadState();
+  LoadOwnValues(path);
+  CDovoToolBar::LoadParameters(path);
+  GetCmdMgr()->LoadState(path);
+  if (frame != nullptr) LoadFrameBars(frame, path);
+  LoadManagers(path, frame);
+  AfterLoadState();
+  // From now on the state in memory is this library's.
+  m_savedVersionMajor = kVersionMajor;
+  m_savedVersionMinor = kVersionMinor;
+  if (frame != nullptr && frame->IsZoomed())
+    frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   return TRUE;
 }
 
+void CDovoWorkspace::LoadOwnValues(const CString& path) {
+  CDovoRegistryHolder versionHolder;
+  CDovoRegistry& version = versionHolder.Create(FALSE, TRUE);
+  if (version.Open(path + kVersionKey)) {
+    version.Read(kMajorValue, m_savedVersionMajor);
+    version.Read(kMinorValue, m_savedVersionMinor);
+  }
+  CDovoRegistryHolder pinnedHolder;
+  CDovoRegistry& pinned = pinnedHolder.Create(FALSE, TRUE);
+  if (pinned.Open(path + kPinnedKey)) {
+    pinned.Read(kPinnedFilesValue, m_pinnedFiles);
+    pinned.Read(kPinnedFoldersValue, m_pinnedFolders);
+  }
+}
+
+void CDovoWorkspace::LoadFrameBars(CFrameWnd* frame, const CString& path) {
+  LoadRebarStates(path, frame);
+  ForEachLiveToolBar([&](CDovoToolBar* bar) {
+    if (BelongsToFrame(bar, frame)) bar->LoadState(path);
+  });
+  CDockState mfcDockState;
+  const BOOL mfcStateRead = m_bKeepMfcDockState && mfcDockState.LoadState(MfcDockStateSection());
+  // A layout stored before any version was does not fit this library's
+  // bars: it is left alone while the toolbars still load.
+  if (mfcStateRead && GetDataVersion() != -1) frame->SetDockState(mfcDockState);
+  if (m_bLoadWindowPlacement) ReloadWindowPlacement(frame);
+}
+
 BOOL CDovoWorkspace::SaveState(CFrameWnd* frame, LPCTSTR section) {
+  if (!m_bSaveState) return FALSE;
   if (section != nullptr) SetRegistryBase(section);
   const CString path = GetRegSectionPath();
-  if (path.IsEmpty() || frame == nullptr) return FALSE;
+  if (path.IsEmpty()) return FALSE;
+  BeforeSaveState();
+  // Bars write their state in the format of the version stored with it,
+  // even when nothing was loaded before.
+  m_savedVersionMajor = kVersionMajor;
+  m_savedVersionMinor = kVersionMinor;
+  BOOL saved = SaveOwnValues(path);
+  CDovoToolBar::SaveParameters(path);
+  GetCmdMgr()->SaveState(path);
+  if (frame != nullptr) saved &= SaveFrameBars(frame, path);
+  SaveManagers(path, frame);
+  AfterSaveState();
+  return saved;
+}
+
+BOOL CDovoWorkspace::SaveOwnValues(const CString& path) {
+  CDovoRegistryHolder versionHolder;
+  CDovoRegistry& version = versionHolder.Create(FALSE, FALSE);
+  const BOOL versionSaved = version.CreateKey(path + kVersionKey) && version.Write(kMajorValue, kVersionMajor) &&
+                            version.Write(kMinorValue, kVersionMinor);
+  CDovoRegistryHolder pinnedHolder;
+  CDovoRegistry& pinned = pinnedHolder.Create(FALSE, FALSE);
+  const BOOL pinnedSaved = pinned.CreateKey(path + kPinnedKey) && pinned.Write(kPinnedFilesValue, m_pinnedFiles) &&
+                           pinned.Write(kPinnedFoldersValue, m_pinnedFolders);
+  return versionSaved && pinnedSaved;
+}
+
+BOOL CDovoWorkspace::SaveFrameBars(CFrameWnd* frame, const CString& path) {
+  BOOL saved = TRUE;
+  if (m_bKeepMfcDockState) {
+    CDockState mfcDockState;
+    frame->GetDockState(mfcDockState);
+    saved = mfcDockState.SaveState(MfcDockStateSection());
+  }
+  ForEachLiveToolBar([&](CDovoToolBar* bar) {
+    if (BelongsToFrame(bar, frame)) bar->SaveState(path);
+  });
   SaveRebarStates(path, frame);
-  return TRUE;
+  return saved;
+}
+
+BOOL CDovoWorkspace::BelongsToFrame(CWnd* bar, CFrameWnd* frame) const {
+  return !m_bForceFrameBarsOnly || bar->GetTopLevelFrame() == frame;
+}
+
+BOOL CDovoWorkspace::CleanState(LPCTSTR section) {
+  if (section != nullptr) SetRegistryBase(section);
+  const CString path = GetRegSectionPath();
+  if (path.IsEmpty()) return FALSE;
+  CDovoRegistryHolder holder;
+  return holder.Create(FALSE, FALSE).DeleteKey(path);
 }
