@@ -66,6 +66,11 @@ class CDovoWorkspace {
   // be embedded or automated; TRUE when it moved the frame.
   virtual BOOL ReloadWindowPlacement(CFrameWnd* frame);
 
+  // Runs the command the user chose for a double click in views of the
+  // kind viewId: a user tool, or a command sent to the view's frame (the
+  // main window without a view). FALSE, with a beep, when there is none.
+  virtual BOOL RunViewDoubleClickCommand(CWnd* view, int viewId);
+
   // Integers of the workspace section, and of one of its sub-sections.
   // Reading gives the default when the key or the value is missing; writing
   // creates the key and answers FALSE when it cannot.

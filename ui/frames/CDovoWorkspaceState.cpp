@@ -3,6 +3,7 @@
 #include "platform/mfc/CDockState.h"
 #include "ui/bars/CDovoReBarState.h"
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/docking/CDovoDockManager.h"
 #include "ui/foundation/CDovoCommandManager.h"
 #include "ui/foundation/CDovoKeyboardManager.h"
 #include "ui/foundation/CDovoMouseManager.h"
@@ -81,9 +82,15 @@ void CDovoWorkspace::LoadOwnValues(const CString& path) {
 
 void CDovoWorkspace::LoadFrameBars(CFrameWnd* frame, const CString& path) {
   LoadRebarStates(path, frame);
-  ForEachLiveToolBar([&](CDovoToolBar* bar) {
-    if (BelongsToFrame(bar, frame)) bar->LoadState(path);
-  });
+  {
+    // One layout once every bar has its state, not one per bar.
+    const BOOL layoutWasSuspended = CDovoDockManager::m_bDisableRecalcLayout;
+    CDovoDockManager::m_bDisableRecalcLayout = TRUE;
+    ForEachLiveToolBar([&](CDovoToolBar* bar) {
+      if (BelongsToFrame(bar, frame)) bar->LoadState(path);
+    });
+    CDovoDockManager::m_bDisableRecalcLayout = layoutWasSuspended;
+  }
   CDockState mfcDockState;
   const BOOL mfcStateRead = m_bKeepMfcDockState && mfcDockState.LoadState(MfcDockStateSection());
   // A layout stored before any version was does not fit this library's

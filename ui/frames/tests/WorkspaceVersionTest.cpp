@@ -8,6 +8,7 @@
 #include "testing/win32/win32/RegistryValues.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/CDovoToolbarButton.h"
+#include "ui/docking/CDovoDockManager.h"
 #include "ui/frames/CDovoWorkspace.h"
 
 namespace {
@@ -46,6 +47,17 @@ class VersionNotingWorkspace : public CDovoWorkspace {
  public:
   void AfterLoadState() override { m_versionRead = GetDataVersion(); }
   int m_versionRead = 0;
+};
+
+// A toolbar that notes whether the docking layout was held off while it
+// loaded its state.
+class LayoutNotingToolBar : public CDovoToolBar {
+ public:
+  BOOL LoadState(LPCTSTR profileName, int id, UINT subId) override {
+    m_layoutSuspendedWhileLoading = CDovoDockManager::m_bDisableRecalcLayout;
+    return CDovoToolBar::LoadState(profileName, id, subId);
+  }
+  BOOL m_layoutSuspendedWhileLoading = FALSE;
 };
 
 constexpr UINT kToolBarId = 0xE900;
@@ -91,7 +103,7 @@ class WorkspaceVersionTest : public testing::Test {
 
   SandboxedApplication m_application;
   CFrameWnd* m_frame = nullptr;
-  CDovoToolBar m_toolBar;
+  LayoutNotingToolBar m_toolBar;
   CControlBar m_plainBar;
 };
 
@@ -143,6 +155,15 @@ TEST_F(WorkspaceVersionTest, WithoutAStoredVersionTheToolBarsLoadButTheLayoutSta
   EXPECT_EQ(reader.m_versionRead, -1);
   EXPECT_EQ(m_toolBar.GetCount(), 3);
   EXPECT_EQ(m_plainBar.GetStyle() & WS_VISIBLE, 0u);
+}
+
+TEST_F(WorkspaceVersionTest, TheLayoutWaitsWhileTheToolBarsLoad) {
+  ASSERT_TRUE(m_application.m_workspace->SaveState(m_frame));
+
+  ASSERT_TRUE(m_application.m_workspace->LoadState(m_frame));
+
+  EXPECT_TRUE(m_toolBar.m_layoutSuspendedWhileLoading);
+  EXPECT_FALSE(CDovoDockManager::m_bDisableRecalcLayout);
 }
 
 }  // namespace
