@@ -31,6 +31,15 @@ void ForEachLiveToolBar(Visit visit) {
   }
 }
 
+// A list that cannot be read whole pins nothing, and an empty path is never
+// pinned.
+void ReadPinnedList(CDovoRegistry& registry, LPCTSTR name, CStringArray& paths) {
+  if (!registry.Read(name, paths)) paths.RemoveAll();
+  for (INT_PTR index = paths.GetSize() - 1; index >= 0; --index) {
+    if (paths[index].IsEmpty()) paths.RemoveAt(index);
+  }
+}
+
 void LoadManagers(const CString& path, CFrameWnd* frame) {
   if (CDovoMouseManager::s_instance != nullptr) CDovoMouseManager::s_instance->LoadState(path);
   if (CDovoKeyboardManager::GetInstance() != nullptr) CDovoKeyboardManager::LoadState(path, frame);
@@ -75,8 +84,8 @@ void CDovoWorkspace::LoadOwnValues(const CString& path) {
   CDovoRegistryHolder pinnedHolder;
   CDovoRegistry& pinned = pinnedHolder.Create(FALSE, TRUE);
   if (pinned.Open(path + kPinnedKey)) {
-    pinned.Read(kPinnedFilesValue, m_pinnedFiles);
-    pinned.Read(kPinnedFoldersValue, m_pinnedFolders);
+    ReadPinnedList(pinned, kPinnedFilesValue, m_pinnedFiles);
+    ReadPinnedList(pinned, kPinnedFoldersValue, m_pinnedFolders);
   }
 }
 

@@ -1,7 +1,11 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "testing/win32/ui/SandboxedApplication.h"
+#include "testing/win32/win32/RegistryValues.h"
 #include "ui/frames/CDovoWorkspace.h"
 
 namespace {
@@ -57,6 +61,25 @@ TEST(WorkspacePinnedPathsTest, PinnedPathsGoWithTheSavedState) {
   EXPECT_EQ(reader.GetPinnedPaths(kFiles)[0], CString(L"C:\\Mail\\Inbox.mbox"));
   ASSERT_EQ(reader.GetPinnedPaths(kFolders).GetSize(), 2);
   EXPECT_EQ(reader.GetPinnedPaths(kFolders)[1], CString(L"D:\\Backup"));
+}
+
+// Lists cut short, claiming more entries than they hold, or holding an empty
+// path pin nothing; the rest of the state still loads.
+TEST(WorkspacePinnedPathsTest, DamagedListsLoadAsEmpty) {
+  const std::vector<std::vector<BYTE>> damaged = {
+      {}, {0x02}, {0xFF, 0xFF, 0xFF, 0x7F}, {0x02, 0x00, 0x05, 0x41}, {0x01, 0x00, 0x00},
+  };
+  for (const std::vector<BYTE>& bytes : damaged) {
+    SandboxedApplication application;
+    const std::wstring key = std::wstring(application.WorkspacePath()) + L"Pinned";
+    ASSERT_TRUE(wintest::writeUserValue(key, L"PinnedFiles", REG_BINARY, bytes));
+    CDovoWorkspace reader;
+    reader.PinPath(kFiles, L"C:\Before.mbox", TRUE);
+
+    EXPECT_TRUE(reader.LoadState(nullptr));
+
+    EXPECT_EQ(reader.GetPinnedPaths(kFiles).GetSize(), 0) << bytes.size() << " bytes";
+  }
 }
 
 }  // namespace
