@@ -31,10 +31,10 @@ void ForEachLiveToolBar(Visit visit) {
   }
 }
 
-// A list that cannot be read whole pins nothing, and an empty path is never
+// A list that cannot be read whole comes back empty; an empty path is never
 // pinned.
 void ReadPinnedList(CDovoRegistry& registry, LPCTSTR name, CStringArray& paths) {
-  if (!registry.Read(name, paths)) paths.RemoveAll();
+  registry.Read(name, paths);
   for (INT_PTR index = paths.GetSize() - 1; index >= 0; --index) {
     if (paths[index].IsEmpty()) paths.RemoveAt(index);
   }
