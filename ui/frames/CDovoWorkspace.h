@@ -49,7 +49,6 @@ class CDovoWorkspace {
   virtual BOOL SaveState(CFrameWnd* frame, LPCTSTR section = nullptr);
   // Deletes the whole stored state of the section (or the current base).
   virtual BOOL CleanState(LPCTSTR section = nullptr);
-  virtual BOOL SaveOnFrameClose(CFrameWnd* frame) { return SaveState(frame); }
 
   // Hooks around loading and saving, for the application.
   virtual void BeforeLoadState() {}

@@ -57,11 +57,6 @@ TEST_F(WorkspaceValuesTest, CleaningTheStateDeletesTheSection) {
   EXPECT_EQ(Workspace().ReadSectionInt(L"Options", L"Columns", 8), 8);
 }
 
-TEST_F(WorkspaceValuesTest, ClosingAFrameSavesTheState) {
-  EXPECT_TRUE(Workspace().SaveOnFrameClose(nullptr));
-  EXPECT_EQ(wintest::readUserValue(Key(L"REDIvozazoZizVersion\\"), L"Major").bytes, (Bytes{23, 0, 0, 0}));
-}
-
 TEST_F(WorkspaceValuesTest, SavingWhileSavingIsOffStoresNothing) {
   Workspace().m_bSaveState = FALSE;
   EXPECT_FALSE(Workspace().SaveState(nullptr));
