@@ -114,6 +114,8 @@ class CDovoWorkspace {
   BOOL m_bSaveState = TRUE;
   // Set: the frame's MFC dock state goes along under "<base>\ControlBars".
   BOOL m_bKeepMfcDockState = TRUE;
+  // Set: after loading, every toolbar's buttons take their default images.
+  BOOL m_bResetToolbarsAfterLoad = FALSE;
   // Set: LoadState also puts the frame back where it was stored.
   BOOL m_bLoadWindowPlacement = TRUE;
 

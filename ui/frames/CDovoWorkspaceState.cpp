@@ -40,6 +40,11 @@ void ReadPinnedList(CDovoRegistry& registry, LPCTSTR name, CStringArray& paths) 
   }
 }
 
+void ResetToolBarImages(CFrameWnd* frame) {
+  ForEachLiveToolBar([](CDovoToolBar* bar) { bar->ResetAllImages(); });
+  if (frame != nullptr) frame->RecalcLayout(TRUE);
+}
+
 void LoadManagers(const CString& path, CFrameWnd* frame) {
   if (CDovoMouseManager::s_instance != nullptr) CDovoMouseManager::s_instance->LoadState(path);
   if (CDovoKeyboardManager::GetInstance() != nullptr) CDovoKeyboardManager::LoadState(path, frame);
@@ -65,6 +70,7 @@ BOOL CDovoWorkspace::LoadState(CFrameWnd* frame, LPCTSTR section) {
   GetCmdMgr()->LoadState(path);
   if (frame != nullptr) LoadFrameBars(frame, path);
   LoadManagers(path, frame);
+  if (m_bResetToolbarsAfterLoad) ResetToolBarImages(frame);
   AfterLoadState();
   // From now on the state in memory is this library's.
   m_savedVersionMajor = kVersionMajor;

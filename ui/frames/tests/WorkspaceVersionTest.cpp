@@ -57,7 +57,22 @@ class LayoutNotingToolBar : public CDovoToolBar {
     m_layoutSuspendedWhileLoading = CDovoDockManager::m_bDisableRecalcLayout;
     return CDovoToolBar::LoadState(profileName, id, subId);
   }
+  void ResetAllImages() override {
+    ++m_imageResets;
+    CDovoToolBar::ResetAllImages();
+  }
   BOOL m_layoutSuspendedWhileLoading = FALSE;
+  int m_imageResets = 0;
+};
+
+// A frame that counts its layouts. Deletes itself with its window.
+class LayoutCountingFrame : public CFrameWnd {
+ public:
+  void RecalcLayout(BOOL notify = TRUE) override {
+    ++m_layouts;
+    CFrameWnd::RecalcLayout(notify);
+  }
+  int m_layouts = 0;
 };
 
 constexpr UINT kToolBarId = 0xE900;
@@ -68,7 +83,7 @@ constexpr UINT kPlainBarId = 0xE901;
 class WorkspaceVersionTest : public testing::Test {
  protected:
   void SetUp() override {
-    m_frame = new CFrameWnd;
+    m_frame = new LayoutCountingFrame;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW, CRect(40, 40, 640, 340)));
     m_toolBar.m_dwBarStyle = CBRS_ALIGN_TOP;
     ASSERT_TRUE(m_toolBar.CWnd::Create(nullptr, L"Standard", WS_CHILD, CRect(0, 0, 300, 30), m_frame, kToolBarId));
@@ -102,7 +117,7 @@ class WorkspaceVersionTest : public testing::Test {
   }
 
   SandboxedApplication m_application;
-  CFrameWnd* m_frame = nullptr;
+  LayoutCountingFrame* m_frame = nullptr;
   LayoutNotingToolBar m_toolBar;
   CControlBar m_plainBar;
 };
@@ -164,6 +179,20 @@ TEST_F(WorkspaceVersionTest, TheLayoutWaitsWhileTheToolBarsLoad) {
 
   EXPECT_TRUE(m_toolBar.m_layoutSuspendedWhileLoading);
   EXPECT_FALSE(CDovoDockManager::m_bDisableRecalcLayout);
+}
+
+TEST_F(WorkspaceVersionTest, ToolBarImagesAreResetAfterLoadingOnlyWhenAsked) {
+  CDovoWorkspace& workspace = *m_application.m_workspace;
+  int layouts = m_frame->m_layouts;
+  ASSERT_TRUE(workspace.LoadState(m_frame));
+  EXPECT_EQ(m_toolBar.m_imageResets, 0);
+  EXPECT_EQ(m_frame->m_layouts, layouts);
+
+  workspace.m_bResetToolbarsAfterLoad = TRUE;
+  layouts = m_frame->m_layouts;
+  ASSERT_TRUE(workspace.LoadState(m_frame));
+  EXPECT_EQ(m_toolBar.m_imageResets, 1);
+  EXPECT_GT(m_frame->m_layouts, layouts);
 }
 
 }  // namespace
