@@ -181,18 +181,23 @@ TEST_F(WorkspaceVersionTest, TheLayoutWaitsWhileTheToolBarsLoad) {
   EXPECT_FALSE(CDovoDockManager::m_bDisableRecalcLayout);
 }
 
+// Loads after the first, the frame's layouts counted.
 TEST_F(WorkspaceVersionTest, ToolBarImagesAreResetAfterLoadingOnlyWhenAsked) {
   CDovoWorkspace& workspace = *m_application.m_workspace;
-  int layouts = m_frame->m_layouts;
   ASSERT_TRUE(workspace.LoadState(m_frame));
+  const auto layoutsOfALoad = [&] {
+    const int before = m_frame->m_layouts;
+    EXPECT_TRUE(workspace.LoadState(m_frame));
+    return m_frame->m_layouts - before;
+  };
+  const int plainLayouts = layoutsOfALoad();
   EXPECT_EQ(m_toolBar.m_imageResets, 0);
-  EXPECT_EQ(m_frame->m_layouts, layouts);
 
   workspace.m_bResetToolbarsAfterLoad = TRUE;
-  layouts = m_frame->m_layouts;
-  ASSERT_TRUE(workspace.LoadState(m_frame));
+  const int resetLayouts = layoutsOfALoad();
+
   EXPECT_EQ(m_toolBar.m_imageResets, 1);
-  EXPECT_GT(m_frame->m_layouts, layouts);
+  EXPECT_EQ(resetLayouts, plainLayouts + 1);
 }
 
 }  // namespace
