@@ -200,4 +200,46 @@ TEST_F(WorkspaceVersionTest, ToolBarImagesAreResetAfterLoadingOnlyWhenAsked) {
   EXPECT_EQ(resetLayouts, plainLayouts + 1);
 }
 
+// Another top-level frame's toolbar is saved with this frame's only while
+// the workspace is not limited to the frame's own bars.
+TEST_F(WorkspaceVersionTest, BarsOfOtherFramesCanBeLeftOut) {
+  constexpr UINT kOtherBarId = 0xE902;
+  auto* other = new CFrameWnd;
+  ASSERT_TRUE(other->Create(nullptr, L"Other", WS_OVERLAPPEDWINDOW, CRect(60, 60, 460, 260)));
+  CDovoToolBar otherBar;
+  otherBar.m_dwBarStyle = CBRS_ALIGN_TOP;
+  ASSERT_TRUE(otherBar.CWnd::Create(nullptr, L"Other", WS_CHILD, CRect(0, 0, 200, 30), other, kOtherBarId));
+  otherBar.InsertButton(new CDovoToolbarButton(201, -1));
+  const std::wstring otherKey =
+      std::wstring(m_application.WorkspacePath()) + L"DIDAzarAdu-" + std::to_wstring(kOtherBarId);
+  const std::wstring ownKey =
+      std::wstring(m_application.WorkspacePath()) + L"DIDAzarAdu-" + std::to_wstring(kToolBarId);
+  CDovoWorkspace& workspace = *m_application.m_workspace;
+
+  workspace.m_bForceFrameBarsOnly = TRUE;
+  ASSERT_TRUE(workspace.SaveState(m_frame));
+  EXPECT_EQ(wintest::readUserValue(otherKey, L"Buttons").result, ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(wintest::readUserValue(ownKey, L"Buttons").result, ERROR_SUCCESS);
+
+  workspace.m_bForceFrameBarsOnly = FALSE;
+  ASSERT_TRUE(workspace.SaveState(m_frame));
+  EXPECT_EQ(wintest::readUserValue(otherKey, L"Buttons").result, ERROR_SUCCESS);
+
+  otherBar.DestroyWindow();
+  other->DestroyWindow();
+}
+
+TEST_F(WorkspaceVersionTest, TheMfcDockStateGoesAlongUnlessTurnedOff) {
+  const std::wstring summary = std::wstring(m_application.ApplicationPath()) + L"ZAVWorkspace\\ControlBars-Summary";
+  CDovoWorkspace& workspace = *m_application.m_workspace;
+
+  workspace.m_bKeepMfcDockState = FALSE;
+  ASSERT_TRUE(workspace.SaveState(m_frame));
+  EXPECT_EQ(wintest::readUserValue(summary, L"Bars").result, ERROR_FILE_NOT_FOUND);
+
+  workspace.m_bKeepMfcDockState = TRUE;
+  ASSERT_TRUE(workspace.SaveState(m_frame));
+  EXPECT_EQ(wintest::readUserValue(summary, L"Bars").bytes, DwordBytes(1));
+}
+
 }  // namespace
