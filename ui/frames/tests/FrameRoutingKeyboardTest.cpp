@@ -1,0 +1,160 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "testing/win32/win32/InputSeam.h"
+#include "testing/win32/win32/MessagePump.h"
+#include "ui/bars/CDovoToolBar.h"
+#include "ui/bars/CDovoToolbarComboBoxButton.h"
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/frames/tests/FrameRoutingTestSupport.h"
+#include "ui/menus/CDovoMenuBar.h"
+
+namespace {
+
+using routingtest::FrameHolder;
+
+constexpr UINT kDeleteCommand = 0xE120;
+constexpr UINT kFolderCombo = 350;
+// The system key message context: Alt is down.
+constexpr LPARAM kAltDown = 1 << 29;
+
+MSG KeyMessage(HWND window, UINT message, WPARAM key, LPARAM keyData = 0) {
+  return MSG{window, message, key, keyData, 0, {0, 0}};
+}
+
+// A frame whose Delete key is a shortcut, with a toolbar holding a combo box.
+class FrameRoutingAcceleratorTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_seam.installed());
+    ACCEL deleteKey{FVIRTKEY, VK_DELETE, kDeleteCommand};
+    // The frame destroys its table.
+    m_holder.frame().m_hAccelTable = ::CreateAcceleratorTableW(&deleteKey, 1);
+    ASSERT_TRUE(m_bar.Create(&m_holder.frame()));
+    m_combo = new CDovoToolbarComboBoxButton(kFolderCombo, -1, CBS_DROPDOWN, 120);
+    m_bar.InsertButton(m_combo);
+    ASSERT_NE(m_combo->GetHwnd(), nullptr);
+    ::ShowWindow(m_combo->GetHwnd(), SW_SHOW);
+  }
+  void TearDown() override {
+    if (m_bar.GetSafeHwnd() != nullptr) m_bar.DestroyWindow();
+    wintest::pumpPendingMessages();
+  }
+
+  wintest::InputSeam m_seam;
+  FrameHolder m_holder;
+  CDovoToolBar m_bar;
+  CDovoToolbarComboBoxButton* m_combo = nullptr;  // the bar's
+};
+
+// Delete typed into the combo box deletes text there, not the selection.
+TEST_F(FrameRoutingAcceleratorTest, AKeyTypedIntoAToolbarComboIsNoShortcut) {
+  const struct {
+    const char* focus;
+    BOOL inCombo;
+    std::vector<UINT> commands;
+  } cases[] = {{"the frame", FALSE, {kDeleteCommand}}, {"the toolbar's combo box", TRUE, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.focus);
+    m_holder.frame().m_commands.clear();
+    if (c.inCombo) {
+      ::SetFocus(m_combo->GetHwnd());
+    } else {
+      m_holder.frame().SetFocus();
+    }
+    ASSERT_EQ(m_combo->EmbeddedWindowHasFocus(), c.inCombo);
+    MSG msg = KeyMessage(::GetFocus(), WM_KEYDOWN, VK_DELETE);
+    m_holder.frame().PreTranslateMessage(&msg);
+    EXPECT_EQ(m_holder.frame().m_commands, c.commands);
+  }
+}
+
+// A frame with a menu bar in place of its Windows menu.
+class FrameRoutingMenuBarTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_seam.installed());
+    HMENU file = ::CreatePopupMenu();
+    ::AppendMenuW(file, MF_STRING, 32863, L"&Open");
+    m_menu = ::CreateMenu();
+    ::AppendMenuW(m_menu, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&File");
+    ::AppendMenuW(m_menu, MF_STRING, 32870, L"&Now");
+    ::SetMenu(m_holder.handle(), m_menu);
+    ASSERT_TRUE(m_bar.Create(&m_holder.frame()));
+    m_bar.SetWindowPos(nullptr, 0, 0, 300, 24, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    m_holder.frame().SetFocus();
+  }
+  void TearDown() override {
+    if (m_bar.GetSafeHwnd() != nullptr) m_bar.DestroyWindow();
+    wintest::pumpPendingMessages();
+    if (m_bar.GetMenu() != m_menu) ::DestroyMenu(m_menu);
+    dovoGlobalData.m_isWin8Plus = m_win8;
+  }
+  BOOL ReleaseKey(WPARAM key, LPARAM keyData) {
+    MSG msg = KeyMessage(::GetFocus(), WM_SYSKEYUP, key, keyData);
+    return m_holder.frame().PreTranslateMessage(&msg);
+  }
+
+  wintest::InputSeam m_seam;
+  FrameHolder m_holder;
+  HMENU m_menu = nullptr;
+  CDovoMenuBar m_bar;
+  const BOOL m_win8 = dovoGlobalData.m_isWin8Plus;
+};
+
+// Alt pressed and released alone takes the keyboard to the menu bar, with
+// its first title lit; the next release, or F10, gives it back.
+TEST_F(FrameRoutingMenuBarTest, AltReleasedAloneTogglesTheMenuBarsKeyboardMode) {
+  dovoGlobalData.m_isWin8Plus = FALSE;
+  EXPECT_TRUE(ReleaseKey(VK_MENU, kAltDown));
+  EXPECT_EQ(CWnd::GetFocus(), &m_bar);
+  EXPECT_EQ(m_bar.m_iHighlighted, 0);
+  EXPECT_TRUE(ReleaseKey(VK_MENU, kAltDown));
+  EXPECT_EQ(::GetFocus(), m_holder.handle());
+
+  m_bar.SetFocus();
+  EXPECT_TRUE(ReleaseKey(VK_F10, 0));
+  EXPECT_EQ(::GetFocus(), m_holder.handle());
+}
+
+// The release comes without Alt's context, or the system opens the menu
+// bar itself: the bar is left alone.
+TEST_F(FrameRoutingMenuBarTest, AQuietReleaseLeavesTheFocus) {
+  const struct {
+    const char* what;
+    BOOL win8;
+    WPARAM key;
+    LPARAM keyData;
+  } cases[] = {{"Alt on a system that opens menus itself", TRUE, VK_MENU, kAltDown},
+               {"F10 alone", FALSE, VK_F10, 0},
+               {"Alt without its context", FALSE, VK_MENU, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dovoGlobalData.m_isWin8Plus = c.win8;
+    m_holder.frame().SetFocus();
+    EXPECT_TRUE(ReleaseKey(c.key, c.keyData));
+    EXPECT_EQ(::GetFocus(), m_holder.handle());
+  }
+}
+
+TEST_F(FrameRoutingMenuBarTest, AnAutoHiddenMenuBarComesUpOnAlt) {
+  dovoGlobalData.m_isWin8Plus = FALSE;
+  m_bar.SetAutoHideMode(TRUE);
+  ASSERT_FALSE(m_bar.IsVisible());
+  EXPECT_TRUE(ReleaseKey(VK_MENU, kAltDown));
+  EXPECT_TRUE(m_bar.IsVisible());
+  EXPECT_TRUE(m_bar.m_bTemporarilyShown);
+  EXPECT_EQ(CWnd::GetFocus(), &m_bar);
+}
+
+// Other keys, and frames without a menu bar, go on to the system.
+TEST_F(FrameRoutingMenuBarTest, OtherSystemKeysAreNotTaken) {
+  dovoGlobalData.m_isWin8Plus = FALSE;
+  EXPECT_FALSE(ReleaseKey('F', kAltDown));
+  m_bar.DestroyWindow();
+  EXPECT_FALSE(ReleaseKey(VK_MENU, kAltDown));
+}
+
+}  // namespace
