@@ -87,6 +87,17 @@ TEST_F(FrameRoutingPopupTest, TheWheelScrollsOnlyTheOpenMenu) {
   EXPECT_TRUE(m_holder.frame().PreTranslateMessage(&msg));
 }
 
+// The open menu takes the keys the frame gets; Alt closes it.
+TEST_F(FrameRoutingPopupTest, TheOpenMenuTakesTheKeysAndAltClosesIt) {
+  m_holder.frame().SetFocus();
+  MSG down{m_holder.handle(), WM_KEYDOWN, VK_DOWN, 0, 0, {0, 0}};
+  EXPECT_TRUE(m_holder.frame().PreTranslateMessage(&down));
+  EXPECT_EQ(m_menu->GetMenuBar()->m_iHighlighted, 0);
+  MSG alt{m_holder.handle(), WM_SYSKEYDOWN, VK_MENU, 1 << 29, 0, {0, 0}};
+  EXPECT_TRUE(m_holder.frame().PreTranslateMessage(&alt));
+  EXPECT_FALSE(::IsWindow(m_menuHandle));
+}
+
 // A workspace may send the wheel to the window under the mouse, rather than
 // to the one with the focus.
 class FrameRoutingWheelTest : public testing::Test {
