@@ -10,6 +10,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/frames/tests/FrameRoutingTestSupport.h"
 #include "ui/menus/CDovoMenuBar.h"
+#include "ui/menus/CDovoPopupMenu.h"
 
 namespace {
 
@@ -69,6 +70,51 @@ TEST_F(FrameRoutingAcceleratorTest, AKeyTypedIntoAToolbarComboIsNoShortcut) {
     m_holder.frame().PreTranslateMessage(&msg);
     EXPECT_EQ(m_holder.frame().m_commands, c.commands);
   }
+}
+
+// F1 alone asks for help on the frame; with a modifier, or held, it is a
+// key like any other.
+TEST(FrameRoutingHelpKeyTest, OnlyAPlainF1IsTheHelpKey) {
+  wintest::InputSeam seam;
+  ASSERT_TRUE(seam.installed());
+  const struct {
+    const char* what;
+    UINT message;
+    WPARAM key;
+    LPARAM keyData;
+    int modifier;
+    BOOL plain;
+  } cases[] = {{"F1", WM_KEYDOWN, VK_F1, 0, 0, TRUE},
+               {"F1 held down", WM_KEYDOWN, VK_F1, 1 << 30, 0, FALSE},
+               {"Ctrl+F1", WM_KEYDOWN, VK_F1, 0, VK_CONTROL, FALSE},
+               {"Shift+F1", WM_KEYDOWN, VK_F1, 0, VK_SHIFT, FALSE},
+               {"F2", WM_KEYDOWN, VK_F2, 0, 0, FALSE},
+               {"F1 released", WM_KEYUP, VK_F1, 0, 0, FALSE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.modifier != 0) seam.press(c.modifier);
+    const MSG msg = KeyMessage(nullptr, c.message, c.key, c.keyData);
+    EXPECT_EQ(CDovoFrameImpl::IsPlainF1(&msg), c.plain);
+    if (c.modifier != 0) seam.release(c.modifier);
+  }
+}
+
+// A button that counts the times it is told to leave its pressed or dropped mode.
+class CancelCountingButton : public CDovoToolbarButton {
+ public:
+  CancelCountingButton() : CDovoToolbarButton(300, -1, L"Send") {}
+  void OnCancelMode() override { ++m_cancels; }
+  int m_cancels = 0;
+};
+
+// Alt pressed with no menu open ends what the toolbar buttons were doing.
+TEST_F(FrameRoutingAcceleratorTest, AltEndsTheToolbarButtonsModes) {
+  auto* button = new CancelCountingButton;
+  m_bar.InsertButton(button);
+  const int before = button->m_cancels;
+  MSG msg = KeyMessage(m_holder.handle(), WM_SYSKEYDOWN, VK_MENU, kAltDown);
+  m_holder.frame().PreTranslateMessage(&msg);
+  EXPECT_EQ(button->m_cancels, before + 1);
 }
 
 // A frame with a menu bar in place of its Windows menu.
@@ -147,6 +193,22 @@ TEST_F(FrameRoutingMenuBarTest, AnAutoHiddenMenuBarComesUpOnAlt) {
   EXPECT_TRUE(m_bar.IsVisible());
   EXPECT_TRUE(m_bar.m_bTemporarilyShown);
   EXPECT_EQ(CWnd::GetFocus(), &m_bar);
+}
+
+// Alt and a title's access key open the title's menu, except in print
+// preview, which shows no menu bar.
+TEST_F(FrameRoutingMenuBarTest, AltAndALetterOpenTheMenuOfThatTitle) {
+  m_seam.press(VK_MENU);
+  for (const BOOL preview : {FALSE, TRUE}) {
+    SCOPED_TRACE(preview ? "print preview" : "normal");
+    m_holder.frame().GetDockManager()->m_bPrintPreviewMode = preview;
+    MSG msg = KeyMessage(m_holder.handle(), WM_SYSKEYDOWN, 'F', kAltDown);
+    EXPECT_EQ(m_holder.frame().PreTranslateMessage(&msg), !preview);
+    EXPECT_EQ(m_bar.GetDroppedDownMenu() != nullptr, !preview);
+    if (CDovoPopupMenu* menu = CDovoPopupMenu::GetActiveMenu()) menu->SendMessage(WM_CLOSE);
+  }
+  m_holder.frame().GetDockManager()->m_bPrintPreviewMode = FALSE;
+  m_seam.release(VK_MENU);
 }
 
 // Other keys, and frames without a menu bar, go on to the system.
