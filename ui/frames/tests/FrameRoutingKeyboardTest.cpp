@@ -211,6 +211,15 @@ TEST_F(FrameRoutingMenuBarTest, AltAndALetterOpenTheMenuOfThatTitle) {
   m_seam.release(VK_MENU);
 }
 
+// A click elsewhere ends the menu bar's keyboard mode.
+TEST_F(FrameRoutingMenuBarTest, AClickAwayFromTheMenuBarPutsOutItsTitle) {
+  m_bar.SetFocus();
+  ASSERT_EQ(m_bar.m_iHighlighted, 0);
+  MSG msg{m_holder.handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 200), 0, {0, 0}};
+  EXPECT_FALSE(m_holder.frame().PreTranslateMessage(&msg));
+  EXPECT_EQ(m_bar.m_iHighlighted, -1);
+}
+
 // Other keys, and frames without a menu bar, go on to the system.
 TEST_F(FrameRoutingMenuBarTest, OtherSystemKeysAreNotTaken) {
   dovoGlobalData.m_isWin8Plus = FALSE;

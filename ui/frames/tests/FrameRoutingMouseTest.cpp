@@ -87,6 +87,15 @@ TEST_F(FrameRoutingPopupTest, TheWheelScrollsOnlyTheOpenMenu) {
   EXPECT_TRUE(m_holder.frame().PreTranslateMessage(&msg));
 }
 
+// A click on the button that opened the menu closes it, and is not left to
+// the button, which would open the menu again.
+TEST_F(FrameRoutingPopupTest, AClickOnTheOpeningButtonClosesTheMenu) {
+  m_button->m_rect = CRect(2, 2, 60, 24);
+  MSG msg = MessageAt(m_bar, WM_LBUTTONDOWN, m_button->m_rect.CenterPoint(), MK_LBUTTON);
+  EXPECT_TRUE(m_holder.frame().PreTranslateMessage(&msg));
+  EXPECT_FALSE(::IsWindow(m_menuHandle));
+}
+
 // The open menu takes the keys the frame gets; Alt closes it.
 TEST_F(FrameRoutingPopupTest, TheOpenMenuTakesTheKeysAndAltClosesIt) {
   m_holder.frame().SetFocus();
