@@ -34,8 +34,7 @@ BOOL IsCaptionArea(LRESULT hit) {
   return hit == HTCAPTION || hit == HTSYSMENU || hit == HTMINBUTTON || hit == HTMAXBUTTON || hit == HTCLOSE;
 }
 
-// The first of the frame's own bars with a button under the point; null
-// for none.
+// The first live toolbar with a button under the point; null for none.
 CDovoToolBar* ToolBarAtPoint(CPoint screenPoint, int& buttonIndex) {
   CList<CDovoToolBar*, CDovoToolBar*>& bars = CDovoToolBar::GetAllToolbars();
   for (POSITION position = bars.GetHeadPosition(); position != nullptr;) {

@@ -7,6 +7,7 @@
 #include "testing/win32/win32/MessagePump.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/CDovoToolbarComboBoxButton.h"
+#include "ui/docking/CDovoSlider.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/frames/tests/FrameRoutingTestSupport.h"
 #include "ui/menus/CDovoMenuBar.h"
@@ -117,6 +118,35 @@ TEST_F(FrameRoutingAcceleratorTest, AltEndsTheToolbarButtonsModes) {
   EXPECT_EQ(button->m_cancels, before + 1);
 }
 
+// A slider between panes that counts the times its drag is cancelled.
+class CancelCountingSlider : public CDovoSlider {
+ public:
+  int m_cancels = 0;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_CANCELMODE) ++m_cancels;
+    return CDovoSlider::WindowProc(message, wParam, lParam);
+  }
+};
+
+// Escape while a slider is dragged ends the drag, and goes no further.
+TEST(FrameRoutingEscapeTest, EscapeCancelsTheDragOfASlider) {
+  FrameHolder holder;
+  CancelCountingSlider slider;
+  ASSERT_TRUE(slider.Create(WS_CHILD | WS_VISIBLE, CRect(0, 100, 300, 104), &holder.frame(), 1234));
+  for (const BOOL dragging : {FALSE, TRUE}) {
+    SCOPED_TRACE(dragging ? "dragging" : "not dragging");
+    if (dragging) slider.SetCapture();
+    slider.m_cancels = 0;
+    MSG msg = KeyMessage(holder.handle(), WM_KEYDOWN, VK_ESCAPE);
+    EXPECT_EQ(holder.frame().PreTranslateMessage(&msg), dragging);
+    EXPECT_EQ(slider.m_cancels, dragging ? 1 : 0);
+  }
+  ::ReleaseCapture();
+  slider.DestroyWindow();
+}
+
 // A frame with a menu bar in place of its Windows menu.
 class FrameRoutingMenuBarTest : public testing::Test {
  protected:
@@ -209,6 +239,19 @@ TEST_F(FrameRoutingMenuBarTest, AltAndALetterOpenTheMenuOfThatTitle) {
   }
   m_holder.frame().GetDockManager()->m_bPrintPreviewMode = FALSE;
   m_seam.release(VK_MENU);
+}
+
+// The frame loses the activation while a menu of the bar is open: the
+// bar's title goes out with it.
+TEST_F(FrameRoutingMenuBarTest, DeactivationPutsOutTheTitleOfAnOpenMenu) {
+  m_seam.press(VK_MENU);
+  MSG msg = KeyMessage(m_holder.handle(), WM_SYSKEYDOWN, 'F', kAltDown);
+  ASSERT_TRUE(m_holder.frame().PreTranslateMessage(&msg));
+  m_seam.release(VK_MENU);
+  ASSERT_EQ(m_bar.m_iHighlighted, 0);
+  m_holder.frame().m_Impl.OnFrameDeactivated();
+  EXPECT_EQ(m_bar.m_iHighlighted, -1);
+  if (CDovoPopupMenu* menu = CDovoPopupMenu::GetActiveMenu()) menu->SendMessage(WM_CLOSE);
 }
 
 // A click elsewhere ends the menu bar's keyboard mode.

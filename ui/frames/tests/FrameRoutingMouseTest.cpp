@@ -96,6 +96,14 @@ TEST_F(FrameRoutingPopupTest, AClickOnTheOpeningButtonClosesTheMenu) {
   EXPECT_FALSE(::IsWindow(m_menuHandle));
 }
 
+// While a menu is up, the releases of system keys are the menu's.
+TEST_F(FrameRoutingPopupTest, SystemKeyReleasesBelongToTheMenuShownLast) {
+  MSG release{m_holder.handle(), WM_SYSKEYUP, 'F', 1 << 29, 0, {0, 0}};
+  EXPECT_TRUE(m_holder.frame().PreTranslateMessage(&release));
+  m_menu->SendMessage(WM_CLOSE);
+  EXPECT_FALSE(m_holder.frame().PreTranslateMessage(&release));
+}
+
 // The open menu takes the keys the frame gets; Alt closes it.
 TEST_F(FrameRoutingPopupTest, TheOpenMenuTakesTheKeysAndAltClosesIt) {
   m_holder.frame().SetFocus();
