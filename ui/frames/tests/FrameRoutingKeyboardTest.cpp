@@ -26,6 +26,19 @@ MSG KeyMessage(HWND window, UINT message, WPARAM key, LPARAM keyData = 0) {
   return MSG{window, message, key, keyData, 0, {0, 0}};
 }
 
+// A toolbar that notes the button presses it gets instead of acting on them.
+class PressNotingToolBar : public CDovoToolBar {
+ public:
+  std::vector<CPoint> m_presses;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message != WM_LBUTTONDOWN) return CDovoToolBar::WindowProc(message, wParam, lParam);
+    m_presses.emplace_back(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+    return 0;
+  }
+};
+
 // A frame whose Delete key is a shortcut, with a toolbar holding a combo box.
 class FrameRoutingAcceleratorTest : public testing::Test {
  protected:
@@ -47,7 +60,7 @@ class FrameRoutingAcceleratorTest : public testing::Test {
 
   wintest::InputSeam m_seam;
   FrameHolder m_holder;
-  CDovoToolBar m_bar;
+  PressNotingToolBar m_bar;
   CDovoToolbarComboBoxButton* m_combo = nullptr;  // the bar's
 };
 
@@ -145,6 +158,26 @@ TEST(FrameRoutingEscapeTest, EscapeCancelsTheDragOfASlider) {
   }
   ::ReleaseCapture();
   slider.DestroyWindow();
+}
+
+// Alt and a press on the combo box take hold of its button, to move it,
+// rather than of the combo box.
+TEST_F(FrameRoutingAcceleratorTest, AltAndAPressOnAToolbarControlReachTheToolbar) {
+  const CPoint inCombo(4, 4);
+  CPoint onBar = inCombo;
+  ::ClientToScreen(m_combo->GetHwnd(), &onBar);
+  m_bar.ScreenToClient(&onBar);
+  m_combo->m_rect = CRect(onBar - CSize(4, 4), CSize(120, 22));
+  for (const BOOL alt : {FALSE, TRUE}) {
+    SCOPED_TRACE(alt ? "Alt held" : "alone");
+    if (alt) m_seam.press(VK_MENU);
+    m_bar.m_presses.clear();
+    MSG msg{m_combo->GetHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(inCombo.x, inCombo.y), 0, {0, 0}};
+    EXPECT_EQ(m_holder.frame().PreTranslateMessage(&msg), alt);
+    const std::vector<CPoint> expected = alt ? std::vector<CPoint>{onBar} : std::vector<CPoint>{};
+    EXPECT_EQ(m_bar.m_presses, expected);
+  }
+  m_seam.release(VK_MENU);
 }
 
 // A frame with a menu bar in place of its Windows menu.
