@@ -4,6 +4,7 @@
 
 class CDovoControlBar;
 class CDovoMenuBar;
+class CDovoPopupMenu;
 class CDovoRibbonBar;
 
 // What every library frame window embeds: its links to the bars it hosts.
@@ -25,12 +26,42 @@ class CDovoFrameImpl {
   // replaces it.
   HMENU m_hDefaultMenu = nullptr;
 
-  // Mouse buttons pressed while a popup menu is open: a click outside the
-  // menu closes it. TRUE when the message is used up.
-  BOOL PreTranslateClick(const MSG& msg);
-  // TRUE when the click at the screen point goes no further.
-  BOOL ProcessMouseClick(UINT message, CPoint screenPoint, HWND window);
+  // Keyboard, mouse and popup-menu routing: the library's own windows (the
+  // open popup menu, the menu bar, toolbars with controls) see a message
+  // before MFC translates it. Each answers TRUE when the message is used up.
+  explicit CDovoFrameImpl(CFrameWnd* pFrame) : m_pFrame(pFrame) {}
+  // The frame that embeds this object.
+  CFrameWnd* m_pFrame;
+  // The frame's PreTranslateMessage: TRUE when used up; otherwise the frame
+  // translates the message itself only while `translate` stays set.
+  BOOL PreTranslateFrameMessage(MSG& msg, BOOL& translate);
+  // processAccel, when given, is cleared when the key must not be looked
+  // up in the accelerator tables.
+  BOOL RouteKeyDown(int key, BOOL* processAccel);
+  BOOL RouteAltLetter(UINT character);
+  BOOL RouteSysKeyUp(WPARAM key, LPARAM keyData);
+  BOOL RouteMouseButton(UINT message, CPoint screenPoint, HWND target);
+  BOOL RouteMouseMove(CPoint screenPoint);
+  BOOL RouteMouseWheel(WPARAM wParam, LPARAM lParam);
+  // F1 pressed alone, not repeated: the frame's help, not routed here.
+  static BOOL IsPlainF1(const MSG* msg);
+  // Every button of the frame's toolbars leaves its pressed or dropped mode.
+  void CancelToolbarButtonModes();
+  void OnFrameDeactivated();
+  // Before a popup menu shows; FALSE forbids it.
+  BOOL BeforePopupShown(CDovoPopupMenu* popup);
+  // The popup menu shown last, for every frame, while its window lives.
+  static CDovoPopupMenu* GetLastShownPopup();
 
+ private:
+  // RouteMouseButton's click away from the open menu, and the system menu
+  // of a caption the look draws.
+  BOOL ProcessClickOutsideMenu(CDovoPopupMenu& menu, CPoint screenPoint, HWND target);
+  BOOL TrackSystemMenu(CPoint screenPoint);
+  // The last shown menu's window: a handle, since the menu may go without telling.
+  static inline HWND s_lastShownPopup = nullptr;
+
+ public:
   // The bars torn off the frame's menus; not owned.
   CList<CDovoControlBar*, CDovoControlBar*> m_listTearOffToolbars;
   BOOL IsUserToolbarID(UINT id) const {

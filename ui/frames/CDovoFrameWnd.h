@@ -68,12 +68,15 @@ class CDovoFrameWnd : public CFrameWnd {
   // Told the menu the menu bar shows after the Customize dialog reset it.
   virtual void OnMenuBarReset(HMENU hMenu) { (void)hMenu; }
 
-  // A click outside an open popup menu closes it before anything else sees it.
+  // The library's windows (open popup menu, menu bar, toolbars) see keys
+  // and clicks before the frame translates them.
   BOOL PreTranslateMessage(MSG* pMsg) override {
-    return m_Impl.PreTranslateClick(*pMsg) || CFrameWnd::PreTranslateMessage(pMsg);
+    BOOL translate = TRUE;
+    if (m_Impl.PreTranslateFrameMessage(*pMsg, translate)) return TRUE;
+    return translate && CFrameWnd::PreTranslateMessage(pMsg);
   }
 
-  CDovoFrameImpl m_Impl;
+  CDovoFrameImpl m_Impl{this};
   // Docks the frame's bars.
   CDovoDockManager m_dockManager;
 };

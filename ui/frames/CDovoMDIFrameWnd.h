@@ -61,12 +61,15 @@ class CDovoMDIFrameWnd : public CMDIFrameWnd {
   // client's list of children at its end.
   BOOL ShowPopupMenu(CDovoPopupMenu* pMenuPopup);
 
-  // A click outside an open popup menu closes it before anything else sees it.
+  // The library's windows (open popup menu, menu bar, toolbars) see keys
+  // and clicks before the frame translates them.
   BOOL PreTranslateMessage(MSG* pMsg) override {
-    return m_Impl.PreTranslateClick(*pMsg) || CMDIFrameWnd::PreTranslateMessage(pMsg);
+    BOOL translate = TRUE;
+    if (m_Impl.PreTranslateFrameMessage(*pMsg, translate)) return TRUE;
+    return translate && CMDIFrameWnd::PreTranslateMessage(pMsg);
   }
 
-  CDovoFrameImpl m_Impl;
+  CDovoFrameImpl m_Impl{this};
   // Docks the frame's bars.
   CDovoDockManager m_dockManager;
 };

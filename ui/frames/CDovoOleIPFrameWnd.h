@@ -52,9 +52,17 @@ class CDovoOleIPFrameWnd : public CFrameWnd {
     return TRUE;
   }
 
+  // The library's windows (open popup menu, menu bar, toolbars) see keys
+  // and clicks before the frame translates them.
+  BOOL PreTranslateMessage(MSG* pMsg) override {
+    BOOL translate = TRUE;
+    if (m_Impl.PreTranslateFrameMessage(*pMsg, translate)) return TRUE;
+    return translate && CFrameWnd::PreTranslateMessage(pMsg);
+  }
+
   // The in-place frame that is active now, or null; the frame sets it while it is active.
   static inline CFrameWnd* m_pActiveFrame = nullptr;
-  CDovoFrameImpl m_Impl;
+  CDovoFrameImpl m_Impl{this};
   // Docks the frame's bars while it is active in place.
   CDovoDockManager m_dockManager;
 };

@@ -20,6 +20,9 @@ Result WithLibraryFrame(CFrameWnd* frame, Result otherwise, Call call) {
 }  // namespace
 
 BOOL ShowsPopupMenu(CFrameWnd* frame, CDovoPopupMenu* popup) {
+  if (!WithLibraryFrame(frame, TRUE, [popup](auto& kind) { return kind.m_Impl.BeforePopupShown(popup); })) {
+    return FALSE;
+  }
   if (auto* mdi = dynamic_cast<CDovoMDIFrameWnd*>(frame)) return mdi->ShowPopupMenu(popup);
   return WithLibraryFrame(frame, TRUE, [popup](auto& kind) { return kind.OnShowPopupMenu(popup); });
 }

@@ -1,0 +1,97 @@
+#include <windowsx.h>
+
+#include "ui/bars/CDovoToolBar.h"
+#include "ui/docking/CDovoSlider.h"
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/frames/CDovoFrameImpl.h"
+#include "ui/menus/CDovoPopupMenu.h"
+
+namespace {
+
+BOOL IsClientClick(UINT message) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+BOOL IsNonClientClick(UINT message) {
+  switch (message) {
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONUP:
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+CPoint ScreenPointOf(const MSG& msg) {
+  CPoint point(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
+  if (::IsWindow(msg.hwnd)) ::ClientToScreen(msg.hwnd, &point);
+  return point;
+}
+
+BOOL IsMenuKey(WPARAM key) { return key == VK_MENU || key == VK_F10; }
+
+// Escape ends a drag of a slider between panes.
+BOOL CancelSliderDrag() {
+  auto* slider = dynamic_cast<CDovoSlider*>(CWnd::FromHandlePermanent(::GetCapture()));
+  if (slider == nullptr) return FALSE;
+  slider->SendMessage(WM_CANCELMODE);
+  return TRUE;
+}
+
+// The first Alt after the toolbars hid their access keys underlines them again.
+void ShowKeyboardCues() {
+  if (dovoGlobalData.m_showKeyboardCues) return;
+  dovoGlobalData.m_showKeyboardCues = TRUE;
+  CDovoToolBar::RedrawMnemonicButtons();
+}
+
+}  // namespace
+
+BOOL CDovoFrameImpl::PreTranslateFrameMessage(MSG& msg, BOOL& translate) {
+  translate = TRUE;
+  if (IsClientClick(msg.message)) {
+    // A click whose window went away with the menu has nowhere to go.
+    return RouteMouseButton(msg.message, ScreenPointOf(msg), msg.hwnd) || !::IsWindow(msg.hwnd);
+  }
+  if (IsNonClientClick(msg.message)) {
+    const CPoint screenPoint(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
+    return RouteMouseButton(msg.message, screenPoint, msg.hwnd);
+  }
+  switch (msg.message) {
+    case WM_MOUSEWHEEL:
+      return RouteMouseWheel(msg.wParam, msg.lParam);
+    case WM_MOUSEMOVE:
+      return RouteMouseMove(ScreenPointOf(msg));
+    case WM_SYSKEYUP:
+      return RouteSysKeyUp(msg.wParam, msg.lParam);
+    case WM_KEYDOWN:
+      if (!IsPlainF1(&msg) && RouteKeyDown(static_cast<int>(msg.wParam), &translate)) return TRUE;
+      return msg.wParam == VK_ESCAPE && CancelSliderDrag();
+    case WM_SYSKEYDOWN:
+      if (CDovoPopupMenu::GetActiveMenu() == nullptr) CancelToolbarButtonModes();
+      [[fallthrough]];
+    case WM_CONTEXTMENU:
+      ShowKeyboardCues();
+      if (CDovoPopupMenu* menu = CDovoPopupMenu::GetActiveMenu(); menu != nullptr && IsMenuKey(msg.wParam)) {
+        CDovoPopupMenu* last = GetLastShownPopup();
+        (last != nullptr ? last : menu)->SendMessage(WM_CLOSE);
+        return TRUE;
+      }
+      return RouteKeyDown(static_cast<int>(msg.wParam), nullptr);
+    default:
+      return FALSE;
+  }
+}
