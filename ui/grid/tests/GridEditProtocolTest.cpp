@@ -137,7 +137,6 @@ TEST_F(GridEditProtocolTest, EachWayOfEndingAnEditGivesItsReasonOnceTheEditorIsG
 }
 
 TEST_F(GridEditProtocolTest, TheRecordCarriesTheItemAtPointerSize) {
-  static_assert(sizeof(void*) == 8, "the tests run the 64-bit build");
   EXPECT_EQ(sizeof(void*), offsetof(GridNotifyInfo, nRow));
   EXPECT_EQ(sizeof(void*) + 4, offsetof(GridNotifyInfo, nColumn));
   EXPECT_EQ(sizeof(void*) + 8, offsetof(GridNotifyInfo, nReserved));

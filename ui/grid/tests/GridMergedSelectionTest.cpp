@@ -69,6 +69,11 @@ TEST_F(GridMergedSelectionTest, TwoBlocksThatTogetherReachAThirdGrowOverAllThree
   EXPECT_EQ(CDovoGridRange(0, 0, 2, 2), range);
   // A range that crosses no block border stays as it is.
   EXPECT_FALSE(m_grid.ExpandRangeToMergedCells(range));
+  // The selection grows the same way as it is extended over the first two.
+  ASSERT_TRUE(m_grid.SetCurSel(CDovoGridItemID(0, 1), SelectionClear | SelectionItem));
+  EXPECT_EQ(CDovoGridRange(0, 0, 1, 0), OnlyRange());
+  m_grid.SetCurSel(CDovoGridItemID(0, 2), SelectionExtendLast | SelectionItem);
+  EXPECT_EQ(CDovoGridRange(0, 0, 2, 2), OnlyRange());
   CDovoGridRange outside(3, 0, 3, 4);
   EXPECT_FALSE(m_grid.ExpandRangeToMergedCells(outside));
   EXPECT_EQ(CDovoGridRange(3, 0, 3, 4), outside);

@@ -117,7 +117,7 @@ TEST_F(GridRangeOperationsTest, TheColumnWalkRunsInDisplayOrderBetweenTheEndsWhi
   } cases[] = {
       {CDovoGridRange(1, 0, 2, 0), {1, 2}},
       {CDovoGridRange(2, 0, 1, 0), {1, 2}},
-      {CDovoGridRange(3, 0, 3, 0), {3}},
+      {CDovoGridRange(1, 0, 1, 0), {1}},
       {CDovoGridRange(0, 0, 3, 0), {0, 1, 2, 3}},
   };
   for (const auto& test : cases) EXPECT_EQ(test.columns, WalkedColumns(test.range));
