@@ -3,7 +3,10 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <vector>
 #include <functional>
 
 #include "testing/win32/win32/MessagePump.h"
@@ -28,7 +31,15 @@ class ListCell : public CDovoGridItem {
   }
 };
 
-// A grid that may let Tab end an edit, as a derived grid widens the test.
+// A cell holding 5 that takes no text.
+class RefusingCell : public CDovoGridItem {
+ public:
+  RefusingCell() : CDovoGridItem(COleVariant(5L, VT_I4)) {}
+  BOOL TextToVar(const CString& /*text*/) override { return FALSE; }
+};
+
+// A grid that may let more keys end an edit, as a derived grid widens the
+// test.
 class ProtocolGrid : public CDovoGridCtrl {
  public:
   CDovoGridItem* CreateItem(int /*row*/, int column) override {
@@ -36,9 +47,10 @@ class ProtocolGrid : public CDovoGridCtrl {
     return new CDovoGridItem(COleVariant(L"xyz"));
   }
   BOOL CanEndInplaceEditOnChar(UINT key, UINT repeat, UINT flags) override {
-    return (tabEnds && key == VK_TAB) || CDovoGridCtrl::CanEndInplaceEditOnChar(key, repeat, flags);
+    return std::count(alsoEnding.begin(), alsoEnding.end(), key) != 0 ||
+           CDovoGridCtrl::CanEndInplaceEditOnChar(key, repeat, flags);
   }
-  bool tabEnds = false;
+  std::vector<UINT> alsoEnding;
 };
 
 class GridEditProtocolTest : public gridtest::GridMouseFixture<ProtocolGrid> {
@@ -107,7 +119,7 @@ TEST_F(GridEditProtocolTest, EachWayOfStartingAnEditGivesItsReason) {
 }
 
 TEST_F(GridEditProtocolTest, EachWayOfEndingAnEditGivesItsReasonOnceTheEditorIsGone) {
-  m_grid.tabEnds = true;
+  m_grid.alsoEnding = {VK_TAB};
   const struct {
     const char* name;
     std::function<void()> end;
@@ -200,6 +212,64 @@ TEST_F(GridEditProtocolTest, F4OpensTheListAndLeavesAnOpenListToCloseItself) {
   EXPECT_TRUE(list->GetDroppedState());
   EXPECT_TRUE(m_grid.GetRow(0)->IsInPlaceEditing());
   list->ShowDropDown(FALSE);
+}
+
+TEST_F(GridEditProtocolTest, ArrowsHomeAndEndEndTheEditWhereADerivedGridLetsThem) {
+  m_grid.alsoEnding = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END};
+  const struct {
+    UINT key;
+    int reason;
+  } cases[] = {{VK_LEFT, 0x41},  {VK_RIGHT, 0x81},  {VK_UP, 0x101},
+               {VK_DOWN, 0x201}, {VK_HOME, 0x4001}, {VK_END, 0x8001}};
+  for (const auto& test : cases) {
+    OpenEditor(1, 0);
+    m_owner.clear();
+    // Modifiers held count for Enter, Tab and Escape only.
+    m_seam.press(VK_SHIFT);
+    EXPECT_TRUE(KeyInEditor(test.key)) << test.key;
+    m_seam.release(VK_SHIFT);
+    EXPECT_EQ(nullptr, Editor()) << test.key;
+    wintest::pumpPendingMessages();
+    const auto ends = Records(DOVO_WM_GRID_ITEM_ENDINPLACEEDIT);
+    ASSERT_EQ(1u, ends.size()) << test.key;
+    EXPECT_EQ(test.reason, ends[0].nReserved) << test.key;
+  }
+}
+
+TEST_F(GridEditProtocolTest, WithTheListOpenEnterTakesItsChoiceAndUpAndDownStayInIt) {
+  m_grid.alsoEnding = {VK_UP, VK_DOWN};
+  m_grid.SetCurSel(CDovoGridItemID(0, 1), SelectionClear | SelectionItem);
+  m_grid.SendMessage(WM_KEYDOWN, VK_F4, 1);
+  CComboBox* list = m_grid.GetCurSelItem()->GetComboWnd();
+  ASSERT_NE(nullptr, list);
+  ASSERT_TRUE(list->GetDroppedState());
+  EXPECT_FALSE(KeyInEditor(VK_DOWN));
+  EXPECT_FALSE(KeyInEditor(VK_UP));
+  EXPECT_TRUE(m_grid.GetRow(0)->IsInPlaceEditing());
+
+  list->SetCurSel(0);
+  EXPECT_TRUE(KeyInEditor(VK_RETURN));
+  EXPECT_TRUE(m_grid.GetRow(0)->IsInPlaceEditing());
+  wchar_t text[16] = {};
+  ::GetWindowTextW(Editor(), text, 16);
+  EXPECT_STREQ(L"1", text);
+  EXPECT_EQ(Editor(), ::GetFocus());
+  list->ShowDropDown(FALSE);
+}
+
+TEST_F(GridEditProtocolTest, ARefusedValueKeepsTheEditorOpenWithItsText) {
+  ASSERT_TRUE(m_grid.GetRow(0)->ReplaceItem(0, new RefusingCell, FALSE, FALSE));
+  m_grid.AdjustLayout();
+  OpenEditor(0, 0);
+  ::SetWindowTextW(Editor(), L"six");
+  EXPECT_TRUE(KeyInEditor(VK_RETURN));
+  EXPECT_NE(nullptr, Editor());
+  EXPECT_EQ(5, V_I4(&m_grid.GetRow(0)->GetItem(0)->GetValue()));
+  wchar_t text[16] = {};
+  ::GetWindowTextW(Editor(), text, 16);
+  EXPECT_STREQ(L"six", text);
+  wintest::pumpPendingMessages();
+  EXPECT_TRUE(m_owner.entriesOf(DOVO_WM_GRID_ITEM_ENDINPLACEEDIT).empty());
 }
 
 TEST_F(GridEditProtocolTest, EscapeIsAlwaysTakenAndDropsTheEditedText) {
