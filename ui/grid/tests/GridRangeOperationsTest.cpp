@@ -2,8 +2,10 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "testing/win32/win32/ModalDriver.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
@@ -218,6 +220,49 @@ TEST_F(GridRangeOperationsTest, TheRowsOfTheSelectionAreDeletedUnlessReadOnlyOrE
   ASSERT_EQ(4, m_grid.GetRowCount());
   EXPECT_EQ(3u, m_grid.GetRow(1)->GetData());
   EXPECT_FALSE(m_grid.DeleteSelectedRows());
+}
+
+// Every text the box shows, one after another.
+std::wstring TextsOf(HWND box) {
+  std::wstring texts;
+  for (HWND child = ::GetWindow(box, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t text[128] = {};
+    ::GetWindowTextW(child, text, 128);
+    texts += text;
+    texts += L'|';
+  }
+  return texts;
+}
+
+// The grid's own question, answered by a person pressing a button.
+TEST(GridClearQuestionTest, TheQuestionOffersOkAndCancelAndCancelKeepsTheCells) {
+  wintest::TestWindow host(SIZE{420, 220});
+  CDovoGridCtrl grid;
+  ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 200), CWnd::FromHandle(host.handle()), 7));
+  grid.InsertColumn(0, L"c", 60);
+  grid.AddRow(grid.CreateRow(1), FALSE);
+  grid.AdjustLayout();
+  CDovoGridItem* item = grid.GetRow(0)->GetItem(0);
+  ASSERT_TRUE(grid.SetCurSel(CDovoGridItemID(0, 0), SelectionClear | SelectionItem));
+  const struct {
+    int button;
+    BOOL cleared;
+  } cases[] = {{IDCANCEL, FALSE}, {IDOK, TRUE}};
+  for (const auto& test : cases) {
+    item->SetValue(COleVariant(1L, VT_I4), FALSE);
+    std::wstring shown;
+    wintest::ModalDriver driver(wintest::ModalDriver::Awaited::dialog, [&](HWND box) {
+      shown = TextsOf(box);
+      wintest::ModalDriver::pressDialogButton(test.button)(box);
+    });
+    EXPECT_EQ(test.cleared, grid.ClearSelectedCells(TRUE)) << test.button;
+    EXPECT_TRUE(driver.ran()) << test.button;
+    EXPECT_NE(std::wstring::npos, shown.find(L"Do you want to clear the contents of the cells?")) << test.button;
+    EXPECT_NE(std::wstring::npos, shown.find(L"Cancel")) << test.button;
+    EXPECT_EQ(test.cleared ? VT_EMPTY : VT_I4, item->GetValue().vt) << test.button;
+  }
+  grid.DestroyWindow();
+  AfxDeleteTempMaps();
 }
 
 TEST(GridSerializeManagerTest, EachKindHasItsRegisteredClipboardFormat) {
