@@ -40,7 +40,7 @@ CRect CDovoGridColorItem::GetInPlaceEditRect() {
 BOOL CDovoGridColorItem::OnEdit(LPPOINT /*point*/) {
   CDovoGridCtrl* grid = GetOwnerList();
   if (grid == nullptr || grid->GetSafeHwnd() == nullptr || !IsAllowEdit()) return FALSE;
-  grid->NotifyBeginInplaceEdit(this);
+  grid->OnBeginInplaceEdit(this);
   const CRect rect = GetInPlaceEditRect();
   m_wndEdit.EnableMask(L"AAAAAA", L"______", L' ');
   m_wndEdit.SetValidChars(L"01234567890ABCDEFabcdef");
@@ -48,7 +48,7 @@ BOOL CDovoGridColorItem::OnEdit(LPPOINT /*point*/) {
   DWORD style = WS_CHILD | WS_VISIBLE;
   if (!IsEnabled()) style |= ES_READONLY;
   if (!m_wndEdit.Create(style, rect, grid, kEditorId)) {
-    grid->NotifyEndInplaceEdit(this);
+    grid->OnEndInplaceEdit(this);
     return FALSE;
   }
   m_wndEdit.SetWindowText(GetLabel());
@@ -61,7 +61,7 @@ BOOL CDovoGridColorItem::OnEndEdit() {
   if (m_wndEdit.GetSafeHwnd() == nullptr) return TRUE;
   m_wndEdit.DestroyWindow();
   CDovoGridCtrl* grid = GetOwnerList();
-  if (grid != nullptr && grid->GetSafeHwnd() != nullptr) grid->NotifyEndInplaceEdit(this);
+  if (grid != nullptr && grid->GetSafeHwnd() != nullptr) grid->OnEndInplaceEdit(this);
   return TRUE;
 }
 

@@ -7,6 +7,7 @@
 #include "ui/grid/CDovoGridRow.h"
 #include "ui/grid/CDovoGridSerializeManager.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/grid/GridPendingEndEditMessage.h"
 
 IMPLEMENT_DYNAMIC(CDovoGridCtrl, CWnd)
 
@@ -47,6 +48,7 @@ ON_COMMAND(102, OnFilterMenuCommand)
 ON_COMMAND(101, OnClearFilterCommand)
 ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnHeaderToolTipText)
 ON_REGISTERED_MESSAGE(DOVO_WM_UPDATETOOLTIPS, OnUpdateToolTips)
+ON_REGISTERED_MESSAGE(DOVO_WM_GRID_SEND_PENDING_ENDEDIT, OnSendPendingEndEdit)
 ON_WM_CHAR()
 ON_WM_CTLCOLOR()
 ON_CBN_SELENDOK(1, OnInplaceSelEndOk)
@@ -86,6 +88,8 @@ void CDovoGridCtrl::OnDestroy() {
   CleanUpBrushesAndPens();
   CDovoTooltipManager::DeleteToolTip(m_pToolTip);
   if (m_InplaceToolTip.GetSafeHwnd() != nullptr) m_InplaceToolTip.DestroyWindow();
+  // Their posts die with the window: no owner reads these records.
+  m_lstPendingEndEdits.clear();
   CDovoWnd::OnDestroy();
 }
 

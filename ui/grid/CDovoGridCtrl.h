@@ -3,6 +3,7 @@
 #include <afxwin.h>
 
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -224,7 +225,7 @@ class CDovoGridCtrl : public CDovoWnd {
   const CDovoGridRange* GetMergedRangeOfItem(int row, int column, CDovoGridItem* item, CDovoGridRange& range) const;
   BOOL ExpandRangeToMergedCells(CDovoGridRange& range) const;
   int GetMergedBlocksInRange(const CDovoGridRange& range, std::vector<CDovoGridRange>& blocks) const;
-  // Every cell of the range, row by row, rows a filter hides left out.
+  // Every cell of the range, row by row, as ForEachRowInRange walks it.
   void ForEachCellInRange(const CDovoGridRange& range, const std::function<void(CDovoGridItem*)>& step);
   // Whether every cell of the range may take a new value, and emptying them.
   // Either asks once for the whole range when confirm is set and asked is
@@ -494,8 +495,6 @@ class CDovoGridCtrl : public CDovoWnd {
   virtual void DeleteFonts();
   virtual void MeasureInplaceEdit();
   virtual void CreateSerializeManager();
-  // The key handling of an open editor; TRUE when the key was used.
-  virtual BOOL ProcessInplaceEditKey(CDovoGridRow* row, MSG* pMsg);
   // How an editor opened for that reason selects its text: 4 all of it, 1
   // caret at the start, 2 caret at the end; ApplyEditSelection does it to
   // the current cell's edit box.
@@ -1172,10 +1171,11 @@ class CDovoGridCtrl : public CDovoWnd {
   BOOL CanBeginEditWithChar(UINT character, UINT repeat, UINT flags) const;
   virtual BOOL ProcessEditClipboardKey(UINT key);
   // "ZURE_GRID_ITEM_BEGININPLACEEDIT" (sent) and
-  // "ZURE_GRID_ITEM_ENDINPLACEEDIT" (posted) to the owner, with the edit
-  // reason in the record's last field; the end clears both reasons.
-  void NotifyBeginInplaceEdit(CDovoGridItem* item);
-  void NotifyEndInplaceEdit(CDovoGridItem* item);
+  // "ZURE_GRID_ITEM_ENDINPLACEEDIT" (sent later, from the grid's own queue)
+  // to the owner, with the edit reason in the record's last field; the end
+  // clears both reasons.
+  virtual void OnBeginInplaceEdit(CDovoGridItem* item);
+  virtual void OnEndInplaceEdit(CDovoGridItem* item);
   // An empty cell is edited as an empty string; FALSE opens no editor.
   virtual BOOL PrepareEmptyItemValue(int row, int column, CDovoGridItem* item);
   // Called once a cell has made its in-place editor; nothing in the grid.
@@ -1201,4 +1201,40 @@ class CDovoGridCtrl : public CDovoWnd {
   // The focus left the editor or its list for focus: the edit ends, stored,
   // unless the focus stayed inside the grid; refused, it goes back to editor.
   void EndEditOnFocusLeaving(CWnd* editor);
+
+  // In-place edit keys, deferred end notifications and range operations.
+ public:
+  // Whether the key may end an edit: Enter without Shift or Ctrl, Escape, F4.
+  virtual BOOL CanEndInplaceEditOnChar(UINT key, UINT repeat, UINT flags);
+  // A key that reached the open editor; TRUE when the grid used it.
+  virtual BOOL OnInplaceEditKeyDown(CDovoGridRow* row, MSG* pMsg);
+  // Walks over the shown rows of a range (filtered rows and rows under
+  // collapsed groups left out), and over its columns in display order from
+  // whichever end comes first; any callback may be null.
+  using RowInRangeCallback = void (*)(CDovoGridRow* row, const CDovoGridRange& range, void* context);
+  using ItemInRangeCallback = void (*)(CDovoGridItem* item, const CDovoGridRange& range, void* context);
+  using ColumnInRangeCallback = void (*)(int column, const CDovoGridRange& range, void* context);
+  void ForEachRowInRange(const CDovoGridRange& range, RowInRangeCallback rowStart, void* rowStartContext,
+                         RowInRangeCallback rowEnd, void* rowEndContext, ItemInRangeCallback item, void* itemContext);
+  void ForEachColumnInRange(const CDovoGridRange& range, ColumnInRangeCallback column, void* context);
+  static void NormalizeRange(CDovoGridRange& range);
+  // Editing commands on the selection; FALSE when refused or nothing changed.
+  virtual BOOL ClearSelectedCells(BOOL ask);
+  virtual BOOL DeleteSelectedRows();
+  virtual BOOL IsCutEnabled();
+  virtual BOOL IsCopyEnabled();
+  virtual BOOL IsPasteEnabled();
+  virtual BOOL IsClearEnabled();
+
+ protected:
+  afx_msg LRESULT OnSendPendingEndEdit(WPARAM wParam, LPARAM lParam);
+
+ private:
+  BOOL EndEditByKey(DWORD reason, BOOL shift, BOOL ctrl);
+  BOOL IsEditListDropped(CDovoGridRow* row) const;
+  BOOL HasValidCurrentCell() const;
+  BOOL IsCurrentRowEditing() const;
+  // End records not yet sent to the owner, oldest first; each stays here
+  // until the owner has been sent it, and none outlives the window.
+  std::list<GridNotifyInfo> m_lstPendingEndEdits;
 };

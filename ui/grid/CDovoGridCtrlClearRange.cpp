@@ -23,23 +23,12 @@ BOOL CDovoGridCtrl::ConfirmClearCells(CDovoGridItem* /*item*/) { return AskOkCan
 BOOL CDovoGridCtrl::ConfirmReplaceCells(CDovoGridItem* /*item*/) { return AskOkCancel(kReplaceQuestion); }
 
 void CDovoGridCtrl::ForEachCellInRange(const CDovoGridRange& range, const std::function<void(CDovoGridItem*)>& step) {
-  CDovoGridRange positions = range;
-  if (!range.IsValid() || !RangeToDisplayPositions(positions)) return;
-  const int top = std::min(range.m_nTop, range.m_nBottom);
-  const int bottom = std::max(range.m_nTop, range.m_nBottom);
-  auto visitRow = [&](CDovoGridRow* row) {
-    if (row == nullptr || IsRowFilteredOut(row)) return;
-    for (int position = positions.m_nLeft; position <= positions.m_nRight; ++position) {
-      if (CDovoGridItem* item = row->GetItem(m_Columns.GetColumnAtPosition(position))) step(item);
-    }
+  if (!range.IsValid()) return;
+  auto callStep = [](CDovoGridItem* item, const CDovoGridRange& /*range*/, void* context) {
+    (*static_cast<const std::function<void(CDovoGridItem*)>*>(context))(item);
   };
-  if (m_bVirtualMode) {
-    for (int index = top; index <= bottom; ++index) visitRow(m_Cache.GetRow(index));
-    return;
-  }
-  const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();
-  POSITION pos = FindDisplayedRow(top);
-  for (int index = top; index <= bottom && pos != nullptr; ++index) visitRow(rows.GetNext(pos));
+  ForEachRowInRange(range, nullptr, nullptr, nullptr, nullptr, callStep,
+                    const_cast<std::function<void(CDovoGridItem*)>*>(&step));
 }
 
 // Every cell is checked, and the question asked, before any cell changes: a

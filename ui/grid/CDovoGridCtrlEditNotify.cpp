@@ -1,6 +1,7 @@
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
+#include "ui/grid/GridPendingEndEditMessage.h"
 
 namespace {
 
@@ -14,22 +15,39 @@ GridNotifyInfo EditRecord(CDovoGridItem* item, DWORD reason) {
   return record;
 }
 
+bool HasOwnerWindow(CWnd* owner) { return owner != nullptr && owner->GetSafeHwnd() != nullptr; }
+
 }  // namespace
 
-void CDovoGridCtrl::NotifyBeginInplaceEdit(CDovoGridItem* item) {
+void CDovoGridCtrl::OnBeginInplaceEdit(CDovoGridItem* item) {
   CWnd* owner = GetOwner();
-  if (item == nullptr || owner == nullptr || owner->GetSafeHwnd() == nullptr) return;
+  if (item == nullptr || !HasOwnerWindow(owner)) return;
   m_EditNotifyInfo = EditRecord(item, m_dwBeginEditReason);
   owner->SendMessage(DOVO_WM_GRID_ITEM_BEGININPLACEEDIT, GetDlgCtrlID(), reinterpret_cast<LPARAM>(&m_EditNotifyInfo));
 }
 
-void CDovoGridCtrl::NotifyEndInplaceEdit(CDovoGridItem* item) {
-  CWnd* owner = GetOwner();
-  if (item == nullptr || owner == nullptr || owner->GetSafeHwnd() == nullptr) return;
-  m_EditNotifyInfo = EditRecord(item, m_dwEndEditReason);
+// The owner hears of the end only after the editor has gone, so the send
+// waits in the grid's queue; each end keeps its own record until then.
+void CDovoGridCtrl::OnEndInplaceEdit(CDovoGridItem* item) {
+  if (item == nullptr || !HasOwnerWindow(GetOwner())) return;
+  m_lstPendingEndEdits.push_back(EditRecord(item, m_dwEndEditReason));
   m_dwBeginEditReason = 0;
   m_dwEndEditReason = 0;
-  owner->PostMessage(DOVO_WM_GRID_ITEM_ENDINPLACEEDIT, GetDlgCtrlID(), reinterpret_cast<LPARAM>(&m_EditNotifyInfo));
+  if (!PostMessage(DOVO_WM_GRID_SEND_PENDING_ENDEDIT)) m_lstPendingEndEdits.pop_back();
+}
+
+LRESULT CDovoGridCtrl::OnSendPendingEndEdit(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+  if (m_lstPendingEndEdits.empty()) return 0;
+  // A std::list keeps the record in place while the owner's handler ends
+  // further edits.
+  GridNotifyInfo* record = &m_lstPendingEndEdits.front();
+  CWnd* owner = GetOwner();
+  if (HasOwnerWindow(owner)) {
+    owner->SendMessage(DOVO_WM_GRID_ITEM_ENDINPLACEEDIT, GetDlgCtrlID(), reinterpret_cast<LPARAM>(record));
+  }
+  // The owner's handler may have destroyed the window, which drops them all.
+  if (!m_lstPendingEndEdits.empty() && &m_lstPendingEndEdits.front() == record) m_lstPendingEndEdits.pop_front();
+  return 0;
 }
 
 BOOL CDovoGridCtrl::PrepareEmptyItemValue(int /*row*/, int /*column*/, CDovoGridItem* item) {

@@ -130,10 +130,6 @@ BOOL CDovoGridCtrl::EndEditItem(BOOL store) {
 
 BOOL CDovoGridCtrl::CanEndEdit(CDovoGridRow* /*row*/) { return TRUE; }
 
-BOOL CDovoGridCtrl::ProcessInplaceEditKey(CDovoGridRow* row, MSG* pMsg) {
-  return row->IsAllowEdit() && ProcessEditClipboardKey(static_cast<UINT>(pMsg->wParam));
-}
-
 BOOL CDovoGridCtrl::PreTranslateMessage(MSG* pMsg) {
   if (m_nDragColumn >= 0 || m_bTracking || m_bSelecting) return CDovoWnd::PreTranslateMessage(pMsg);
 
@@ -160,7 +156,7 @@ BOOL CDovoGridCtrl::PreTranslateMessage(MSG* pMsg) {
   }
 
   if (row != nullptr && row->IsInPlaceEditing() && row->IsEnabled()) {
-    if (pMsg->message == WM_KEYDOWN) return ProcessInplaceEditKey(row, pMsg);
+    if (pMsg->message == WM_KEYDOWN) return OnInplaceEditKeyDown(row, pMsg);
     if (IsMouseMessage(pMsg->message) || pMsg->message == WM_NCLBUTTONDOWN) return RouteEditorMouseMessage(row, pMsg);
   }
   return CDovoWnd::PreTranslateMessage(pMsg);

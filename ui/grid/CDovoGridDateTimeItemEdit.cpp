@@ -74,7 +74,7 @@ CWnd* CDovoGridDateTimeItem::CreateInPlaceEdit(CRect rect, BOOL& defaultFormat) 
 BOOL CDovoGridDateTimeItem::OnEdit(LPPOINT /*point*/) {
   CDovoGridCtrl* grid = GetOwnerList();
   if (grid == nullptr || grid->GetSafeHwnd() == nullptr || !IsAllowEdit()) return FALSE;
-  grid->NotifyBeginInplaceEdit(this);
+  grid->OnBeginInplaceEdit(this);
   CRect editRect;
   CRect spinRect;
   AdjustInPlaceEditRect(editRect, spinRect);
@@ -82,7 +82,7 @@ BOOL CDovoGridDateTimeItem::OnEdit(LPPOINT /*point*/) {
   CWnd* editor = CreateInPlaceEdit(editRect, defaultFormat);
   grid->OnInplaceEditCreated(this, editor);
   if (editor == nullptr) {
-    grid->NotifyEndInplaceEdit(this);
+    grid->OnEndInplaceEdit(this);
     return FALSE;
   }
   editor->SetFocus();
@@ -94,7 +94,7 @@ BOOL CDovoGridDateTimeItem::OnEndEdit() {
   m_pPicker->DestroyWindow();
   m_pPicker.reset();
   CDovoGridCtrl* grid = GetOwnerList();
-  if (grid != nullptr && grid->GetSafeHwnd() != nullptr) grid->NotifyEndInplaceEdit(this);
+  if (grid != nullptr && grid->GetSafeHwnd() != nullptr) grid->OnEndInplaceEdit(this);
   return TRUE;
 }
 

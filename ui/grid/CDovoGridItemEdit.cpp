@@ -244,10 +244,10 @@ void CDovoGridItem::DestroyInPlaceControls() {
 
 void CDovoGridItem::OnBeginInplaceEdit() {
   CDovoGridCtrl* grid = GetOwnerList();
-  if (grid != nullptr) grid->NotifyBeginInplaceEdit(this);
+  if (grid != nullptr) grid->OnBeginInplaceEdit(this);
 }
 
 void CDovoGridItem::OnEndInplaceEdit() {
   CDovoGridCtrl* grid = GetOwnerList();
-  if (grid != nullptr && grid->GetSafeHwnd() != nullptr) grid->NotifyEndInplaceEdit(this);
+  if (grid != nullptr && grid->GetSafeHwnd() != nullptr) grid->OnEndInplaceEdit(this);
 }

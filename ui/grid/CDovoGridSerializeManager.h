@@ -13,6 +13,9 @@ class CDovoGridSerializeManager : public CObject {
   // cells; flags without either are refused.
   virtual BOOL SetClipboardFormatType(DWORD flags);
   DWORD GetClipboardFormatType() const { return m_dwFormatType; }
+  // The registered clipboard format of the kind copied.
+  UINT GetClipboardFormat() const;
+  CString GetClipboardFormatName() const;
 
  private:
   CDovoGridCtrl* m_pGrid;

@@ -100,10 +100,12 @@ TEST_F(GridInPlaceEditTest, TheOwnerHearsTheBeginBeforeTheEditorAndTheEndAfterIt
   ASSERT_TRUE(m_grid.EndEditItem(TRUE));
   EXPECT_FALSE(::IsWindow(editor));
   EXPECT_EQ(nullptr, Cell(0, 1)->GetInPlaceWnd());
+  // Deferred through the grid's own queue, then sent with its own record.
+  EXPECT_TRUE(m_owner.entriesNamed(L"ZURE_GRID_ITEM_ENDINPLACEEDIT").empty());
   wintest::pumpMessagesUntil([&] { return !m_owner.entriesNamed(L"ZURE_GRID_ITEM_ENDINPLACEEDIT").empty(); });
   const auto ends = m_owner.entriesNamed(L"ZURE_GRID_ITEM_ENDINPLACEEDIT");
   ASSERT_EQ(1u, ends.size());
-  EXPECT_EQ(wintest::Delivery::posted, ends[0].delivery);
+  EXPECT_EQ(wintest::Delivery::sent, ends[0].delivery);
 }
 
 TEST_F(GridInPlaceEditTest, AnEditorThatCannotBeMadeStillEndsTheEditForTheOwner) {
