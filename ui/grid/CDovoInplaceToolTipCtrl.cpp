@@ -4,8 +4,12 @@
 
 #include <algorithm>
 
+#include "ui/controls/CDovoToolTipCtrl.h"
+#include "ui/controls/CDovoToolTipStyle.h"
+#include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/grid/InplaceToolTipPlacement.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 
 IMPLEMENT_DYNAMIC(CDovoInplaceToolTipCtrl, CWnd)
 
@@ -20,6 +24,7 @@ namespace {
 
 // A text of several lines wraps at this width before the margins.
 const int kWrapWidth = 200;
+const COLORREF kNoColor = static_cast<COLORREF>(-1);
 
 CRect WorkAreaAt(CPoint point) {
   MONITORINFO info = {};
@@ -123,17 +128,40 @@ void CDovoInplaceToolTipCtrl::ForwardMouseMessage(UINT message, WPARAM wParam, L
   m_pOwner->SendMessage(message, wParam, MAKELPARAM(point.x, point.y));
 }
 
+void CDovoInplaceToolTipCtrl::FillLikeLookToolTips(CDC* dc, const CRect& rect, COLORREF& text, COLORREF& border) {
+  CDovoVisualManager* look = CDovoVisualManager::GetInstance();
+  CDovoToolTipStyle style;
+  look->GetToolTipStyle(style);
+  if (style.m_clrText != kNoColor) text = style.m_clrText;
+  if (style.m_clrBorder != kNoColor) border = style.m_clrBorder;
+  if (style.m_clrFill == kNoColor) {
+    // The look fills its own tooltips, and may change both colours.
+    CDovoToolTipCtrl standIn;
+    CRect fill = rect;
+    fill.InflateRect(1, 1);
+    look->OnFillToolTip(dc, &standIn, fill, text, border);
+  } else if (style.m_clrFillGradient == kNoColor) {
+    dc->FillSolidRect(rect, style.m_clrFill);
+  } else {
+    CDovoDrawManager draw(*dc);
+    draw.FillGradientAngle(rect, style.m_clrFillGradient, style.m_clrFill,
+                           style.m_nGradientAngle == -1 ? 90 : style.m_nGradientAngle);
+  }
+}
+
 BOOL CDovoInplaceToolTipCtrl::OnEraseBkgnd(CDC* /*dc*/) { return TRUE; }
 
 void CDovoInplaceToolTipCtrl::OnPaint() {
   CPaintDC dc(this);
   CRect rect;
   GetClientRect(rect);
-  dc.FillSolidRect(rect, ::GetSysColor(COLOR_INFOBK));
-  dc.Draw3dRect(rect, ::GetSysColor(COLOR_INFOTEXT), ::GetSysColor(COLOR_INFOTEXT));
+  COLORREF text = ::GetSysColor(COLOR_INFOTEXT);
+  COLORREF border = text;
+  FillLikeLookToolTips(&dc, rect, text, border);
+  dc.Draw3dRect(rect, border, border);
   const HGDIOBJ oldFont = ::SelectObject(dc.GetSafeHdc(), GetTipFont());
   dc.SetBkMode(TRANSPARENT);
-  dc.SetTextColor(::GetSysColor(COLOR_INFOTEXT));
+  dc.SetTextColor(text);
   if (IsWrapped()) {
     rect.DeflateRect(m_nTextMargin, m_nTextMargin);
     // A single-line tip stretched over a taller text centres its lines.

@@ -47,6 +47,9 @@ class CDovoInplaceToolTipCtrl : public CWnd {
   // Mouse input goes on to the owner at the same screen point; a press or
   // a release hides the tip first.
   void ForwardMouseMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // The look's tooltip background; text and border colours as the look
+  // wants them.
+  void FillLikeLookToolTips(CDC* dc, const CRect& rect, COLORREF& text, COLORREF& border);
 
   CString m_strText;
   CRect m_rectLast;

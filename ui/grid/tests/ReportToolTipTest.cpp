@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "testing/win32/ui/RecordingLook.h"
+#include "testing/win32/win32/Rendering.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/grid/CDovoInplaceToolTipCtrl.h"
 #include "ui/grid/InplaceToolTipPlacement.h"
@@ -121,6 +123,27 @@ TEST_F(ReportToolTipTest, AClickOnTheTipHidesItAndReachesTheOwnerAtTheSameScreen
   EXPECT_EQ(m_heard[0].message, static_cast<UINT>(WM_MOUSEMOVE));
   EXPECT_EQ(m_heard[1].message, static_cast<UINT>(WM_LBUTTONDOWN));
   EXPECT_EQ(m_heard[1].wParam, static_cast<WPARAM>(MK_LBUTTON));
+}
+
+TEST_F(ReportToolTipTest, TheTipIsFilledAndFramedInTheLooksTooltipColours) {
+  const COLORREF kFill = RGB(10, 200, 10);
+  const COLORREF kBorder = RGB(200, 0, 0);
+  wintest::RecordingLook look;
+  look.m_toolTipStyle.m_clrFill = kFill;
+  look.m_toolTipStyle.m_clrBorder = kBorder;
+  m_tip.Track(CRect(100, 120, 160, 137), kLongText);
+  const wintest::MemoryCanvas canvas = wintest::captureClient(m_tip.GetSafeHwnd());
+  ASSERT_TRUE(canvas.valid());
+  const SIZE size = canvas.size();
+  EXPECT_EQ(canvas.pixel(0, 0), kBorder);
+  EXPECT_EQ(canvas.pixel(size.cx - 1, size.cy - 1), kBorder);
+  EXPECT_EQ(canvas.pixel(2, 2), kFill);
+  EXPECT_EQ(look.count("OnFillToolTip"), 0);
+
+  // Without a fill colour of its own, the look fills the tip itself.
+  look.m_toolTipStyle.m_clrFill = static_cast<COLORREF>(-1);
+  m_tip.Track(CRect(100, 120, 160, 137), L"Another subject line, also too long");
+  EXPECT_EQ(look.count("OnFillToolTip"), 1);
 }
 
 TEST(InplaceToolTipPlacementTest, KeepsTheTipInsideTheWorkAreaAxisByAxis) {
