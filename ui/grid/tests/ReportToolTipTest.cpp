@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "testing/win32/ui/RecordingLook.h"
+#include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/grid/CDovoInplaceToolTipCtrl.h"
@@ -134,6 +135,7 @@ TEST_F(ReportToolTipTest, TheTipIsFilledAndFramedInTheLooksTooltipColours) {
   m_tip.Track(CRect(100, 120, 160, 137), kLongText);
   const wintest::MemoryCanvas canvas = wintest::captureClient(m_tip.GetSafeHwnd());
   ASSERT_TRUE(canvas.valid());
+  EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/inplace-tooltip.png"));
   const SIZE size = canvas.size();
   EXPECT_EQ(canvas.pixel(0, 0), kBorder);
   EXPECT_EQ(canvas.pixel(size.cx - 1, size.cy - 1), kBorder);
