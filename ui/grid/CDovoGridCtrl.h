@@ -102,7 +102,7 @@ class CDovoGridCtrl : public CDovoWnd {
   // FALSE while an ending edit must drop its text.
   BOOL IsAcceptEdit() const { return m_bAcceptEdit; }
   BOOL IsEditFirstClick() const { return m_bEditFirstClick; }
-  BOOL IsEditable() const { return !m_bReadOnly; }
+  BOOL IsEditable() const { return CanEditItems(); }
   void SetReadOnly(BOOL readOnly = TRUE) { m_bReadOnly = readOnly; }
   BOOL IsReadOnly() const { return m_bReadOnly; }
 
@@ -831,6 +831,11 @@ class CDovoGridCtrl : public CDovoWnd {
   virtual void OnHScrollChanging(int /*newPosition*/, int /*oldPosition*/) {}
   virtual void OnVScrollChanged(int /*newPosition*/, int /*oldPosition*/) {}
   virtual void OnHScrollChanged(int /*newPosition*/, int /*oldPosition*/) {}
+
+  // Report control hooks: whether a click may change or edit a cell, and
+  // whether column borders can be dragged below the header.
+  virtual BOOL CanEditItems() const { return !m_bReadOnly; }
+  virtual BOOL CanResizeColumnsInRowArea() const { return TRUE; }
 
   // Lays the in-place tooltip over a cut cell text under the client point.
   virtual void UpdateInplaceToolTip(CPoint point);

@@ -21,14 +21,14 @@ void CDovoGridCtrl::UpdateInplaceToolTip(CPoint point) {
   }
   ReleaseGridCapture();
   if (!m_bInplaceToolTip) {
-    m_InplaceToolTip.Hide();
+    m_InplaceToolTip.Deactivate();
     return;
   }
   if (m_pColumnChooser != nullptr && m_pColumnChooser->GetSafeHwnd() != nullptr) {
     CRect chooser;
     m_pColumnChooser->GetWindowRect(chooser);
     if (chooser.PtInRect(screenPoint)) {
-      m_InplaceToolTip.Hide();
+      m_InplaceToolTip.Deactivate();
       return;
     }
   }
@@ -56,7 +56,7 @@ void CDovoGridCtrl::UpdateInplaceToolTip(CPoint point) {
     }
   }
   if (text.IsEmpty()) {
-    m_InplaceToolTip.Hide();
+    m_InplaceToolTip.Deactivate();
     return;
   }
   ClientToScreen(rect);

@@ -78,7 +78,7 @@ void CDovoGridCtrl::OnCancelMode() {
   const bool hotButton = m_Columns.SetHighlightedColumnBtn(-1) != -1;
   if (hotColumn || hotButton) RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   ReleaseGridCapture();
-  m_InplaceToolTip.Hide();
+  m_InplaceToolTip.Deactivate();
   SetEndEditReason(kEndCancelled);
   EndEditItem(FALSE);
   CDovoWnd::OnCancelMode();

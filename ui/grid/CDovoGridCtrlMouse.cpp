@@ -41,7 +41,10 @@ DWORD CDovoGridCtrl::GetClickSelectionMode(const CDovoGridItemID& id, BOOL singl
 int CDovoGridCtrl::HitTestDivider(CPoint point) const {
   // Below the header the divider is looked for on the header line, so that
   // it can be grabbed anywhere along the grid.
-  if (point.y >= m_rectList.top) point.y = m_rectHeader.top;
+  if (point.y >= m_rectList.top) {
+    if (!CanResizeColumnsInRowArea()) return -1;
+    point.y = m_rectHeader.top;
+  }
   int area = -1;
   const int column = m_Columns.HitTestColumn(point, TRUE, kDividerMargin, &area);
   return area == 1 ? column : -1;

@@ -16,8 +16,8 @@ void CDovoGridCtrl::OnPaint() {
   OnDraw(&dc);
 }
 
-LRESULT CDovoGridCtrl::OnPrintClient(WPARAM wParam, LPARAM /*lParam*/) {
-  OnDraw(CDC::FromHandle(reinterpret_cast<HDC>(wParam)));
+LRESULT CDovoGridCtrl::OnPrintClient(WPARAM wParam, LPARAM lParam) {
+  if ((lParam & PRF_CLIENT) != 0) OnDraw(CDC::FromHandle(reinterpret_cast<HDC>(wParam)));
   return 0;
 }
 

@@ -30,7 +30,7 @@ void CDovoGridCtrl::ReposRows() {
     ClearGeneratedRows(1);
     m_lstDisplayRows.RemoveAll();
   }
-  if (m_InplaceToolTip.GetSafeHwnd() != nullptr) m_InplaceToolTip.Hide();
+  if (m_InplaceToolTip.GetSafeHwnd() != nullptr) m_InplaceToolTip.Deactivate();
   m_nRowIdCounter = 0;
   int y = m_rectList.top - m_nVertScrollOffset - 1;
   if (rebuild && (IsSorted() || IsGrouping())) ReSort();
@@ -69,7 +69,7 @@ void CDovoGridCtrl::NoteFirstVisibleRow(CDovoGridRow* row, int index) {
 }
 
 void CDovoGridCtrl::ShiftRows(int dx, int dy) {
-  if (m_InplaceToolTip.GetSafeHwnd() != nullptr) m_InplaceToolTip.Hide();
+  if (m_InplaceToolTip.GetSafeHwnd() != nullptr) m_InplaceToolTip.Deactivate();
   m_nFirstVisibleRow = -1;
   if (m_bVirtualMode) {
     ForEachCachedRow(m_Cache, [this, dx, dy](CDovoGridRow* row, int index) {

@@ -136,7 +136,7 @@ void CDovoGridCtrl::RemoveAll() {
   SetCurSel(CDovoGridItemID(), 0, FALSE);
   DeleteGroupRows();
   DeleteAllRows();
-  m_InplaceToolTip.Hide();
+  m_InplaceToolTip.Deactivate();
   m_lstDisplayRows.RemoveAll();
   m_pSelItemHint = nullptr;
   m_pSelRow = nullptr;

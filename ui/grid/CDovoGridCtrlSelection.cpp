@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstddef>
 
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
@@ -16,6 +17,10 @@ struct GridSelNotify {
   int nRight;
   int select;
 };
+// The owner reads five 32-bit values right behind the header, not a list
+// view record.
+static_assert(offsetof(GridSelNotify, nTop) == sizeof(NMHDR), "the range follows the header");
+static_assert(offsetof(GridSelNotify, select) == sizeof(NMHDR) + 4 * sizeof(int), "five 32-bit values");
 
 CDovoGridRange SpanningRange(CDovoGridItemID id, bool rowSpan, bool columnSpan, int firstColumn, int firstRow,
                              int lastColumn, int lastRow) {

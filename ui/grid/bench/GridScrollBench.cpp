@@ -1,7 +1,7 @@
 // Fills a grid with a million rows (or the count given), lets its one posted
 // layout pass run, pages down and up through it by the keyboard, sorts,
-// re-sorts and groups it, paints it, and reports the time of each step; run
-// by tools/bench-grid-scroll.
+// re-sorts and groups it, paints it, and reports the time of each step, first
+// for a plain grid, then for a report control; run by tools/bench-grid-scroll.
 #include <afxwin.h>
 
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/CDovoReportCtrl.h"
 #include "ui/grid/GridSelectionMode.h"
 
 namespace {
@@ -86,18 +87,11 @@ void SortAndGroup(CDovoGridCtrl& grid) {
   Report("ungroup", ungroup.Milliseconds());
 }
 
-}  // namespace
-
-int wmain(int argc, wchar_t** argv) {
-  const int rows = argc > 1 ? static_cast<int>(std::wcstol(argv[1], nullptr, 10)) : 1000000;
+// Every step on one grid; FALSE when its window cannot be made.
+bool RunSteps(const char* title, CDovoGridCtrl& grid, HWND host, int rows) {
   const int pages = 100;
-  HWND host = ::CreateWindowExW(0, L"STATIC", L"grid bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 820, 640, nullptr,
-                                nullptr, nullptr, nullptr);
-  CDovoGridCtrl grid;
-  if (host == nullptr || !grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 600), CWnd::FromHandle(host), 1)) {
-    std::fprintf(stderr, "grid_scroll_bench: no window\n");
-    return 1;
-  }
+  std::printf("%s\n", title);
+  if (!grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 600), CWnd::FromHandle(host), 1)) return false;
   for (int column = 0; column < 4; ++column) grid.InsertColumn(column, L"column", 150);
   Pump();
 
@@ -140,6 +134,29 @@ int wmain(int argc, wchar_t** argv) {
   Stopwatch destroy;
   grid.DestroyWindow();
   Report("destroy", destroy.Milliseconds());
-  ::DestroyWindow(host);
+  return true;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  const int rows = argc > 1 ? static_cast<int>(std::wcstol(argv[1], nullptr, 10)) : 1000000;
+  HWND host = ::CreateWindowExW(0, L"STATIC", L"grid bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 820, 640, nullptr,
+                                nullptr, nullptr, nullptr);
+  bool ran = host != nullptr;
+  if (ran) {
+    CDovoGridCtrl grid;
+    ran = RunSteps("plain grid", grid, host, rows);
+  }
+  // The message list's grid: report rows, whole-row selection, group rows.
+  if (ran) {
+    CDovoReportCtrl report;
+    ran = RunSteps("report control", report, host, rows);
+  }
+  if (host != nullptr) ::DestroyWindow(host);
+  if (!ran) {
+    std::fprintf(stderr, "grid_scroll_bench: no window\n");
+    return 1;
+  }
   return 0;
 }

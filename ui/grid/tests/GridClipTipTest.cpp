@@ -42,6 +42,16 @@ class GridClipTipTest : public gridtest::GridWindowFixture<EditableGrid> {
   }
   const CDovoInplaceToolTipCtrl& Tip() const { return m_grid.GetInplaceToolTip(); }
   bool TipShown() const { return Tip().GetSafeHwnd() != nullptr && Tip().IsWindowVisible(); }
+  // In the tip's font: the grid's, or the stock GUI font when it has none.
+  int TextWidth(const wchar_t* text) {
+    HFONT font = reinterpret_cast<HFONT>(m_grid.SendMessage(WM_GETFONT));
+    if (font == nullptr) font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+    CClientDC dc(&m_grid);
+    const HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), font);
+    const int width = dc.GetTextExtent(text).cx;
+    ::SelectObject(dc.GetSafeHdc(), old);
+    return width;
+  }
 };
 
 TEST_F(GridClipTipTest, ACellWhoseTextFitsGetsNone) {
@@ -57,10 +67,12 @@ TEST_F(GridClipTipTest, ACutCellShowsItsWholeTextOverItself) {
   ASSERT_TRUE(TipShown());
   EXPECT_STREQ(kLongText, Tip().GetText());
   EXPECT_EQ(ScreenRect(0, 0), Tip().GetLastRect());
+  EXPECT_EQ(3, Tip().GetTextMargin());
+  // Over the cell from its left edge, as wide as the whole text.
   CRect window;
   Tip().GetWindowRect(window);
-  EXPECT_EQ(ScreenRect(0, 0), window);
-  EXPECT_EQ(3, Tip().GetTextMargin());
+  const CRect cell = ScreenRect(0, 0);
+  EXPECT_EQ(CRect(cell.left, cell.top, cell.left + TextWidth(kLongText) + 2 * 3, cell.bottom), window);
   EXPECT_EQ(m_grid.SendMessage(WM_GETFONT), const_cast<CDovoInplaceToolTipCtrl&>(Tip()).SendMessage(WM_GETFONT));
   // The grid holds the capture to see the pointer leave.
   EXPECT_EQ(m_grid.GetSafeHwnd(), ::GetCapture());

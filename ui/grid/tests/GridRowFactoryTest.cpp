@@ -47,23 +47,21 @@ TEST(GridRowFactoryTest, AReportControlMakesOneLineRowsWhateverItIsAsked) {
   }
 }
 
+// A report control's group row has no cell at all (ReportRowTest).
 TEST(GridRowFactoryTest, AGroupRowHasOneCellShowingItsCaptionThatIsNotTyped) {
   CDovoGridCtrl grid;
-  CDovoReportCtrl report;
-  for (CDovoGridCtrl* owner : {&grid, static_cast<CDovoGridCtrl*>(&report)}) {
-    for (int i = 0; i < kColumns; ++i) owner->InsertColumn(i, L"c", 40);
-    CDovoGridRow* row = owner->CreateGroupRow(L"Inbox");
-    EXPECT_TRUE(row->IsGroup());
-    EXPECT_EQ(row->IsKindOf(RUNTIME_CLASS(CDovoReportRow)), owner == &report);
-    ASSERT_EQ(row->GetItemCount(), 1);
-    CDovoGridItem* caption = row->GetItem(0);
-    EXPECT_EQ(V_VT(&caption->GetValue()), VT_BSTR);
-    EXPECT_EQ(caption->GetLabel(), CString(L"Inbox"));
-    EXPECT_FALSE(caption->IsAllowEdit());
-    EXPECT_EQ(caption->GetOwnerRow(), row);
-    EXPECT_EQ(caption->GetData(), 0u);
-    delete row;
-  }
+  for (int i = 0; i < kColumns; ++i) grid.InsertColumn(i, L"c", 40);
+  CDovoGridRow* row = grid.CreateGroupRow(L"Inbox");
+  EXPECT_TRUE(row->IsGroup());
+  EXPECT_FALSE(row->IsKindOf(RUNTIME_CLASS(CDovoReportRow)));
+  ASSERT_EQ(row->GetItemCount(), 1);
+  CDovoGridItem* caption = row->GetItem(0);
+  EXPECT_EQ(V_VT(&caption->GetValue()), VT_BSTR);
+  EXPECT_EQ(caption->GetLabel(), CString(L"Inbox"));
+  EXPECT_FALSE(caption->IsAllowEdit());
+  EXPECT_EQ(caption->GetOwnerRow(), row);
+  EXPECT_EQ(caption->GetData(), 0u);
+  delete row;
 }
 
 class DateCell : public CDovoGridItem {
