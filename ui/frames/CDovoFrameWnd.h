@@ -14,7 +14,7 @@ class CDovoToolbarMenuButton;
 // from construction to destruction, so that a look switch reaches them all.
 class CDovoFrameWnd : public CFrameWnd {
  public:
-  CDovoFrameWnd() {
+  CDovoFrameWnd() : m_Impl(this) {
     GetFrameList().AddTail(this);
     m_dockManager.Create(this);
   }
@@ -71,6 +71,16 @@ class CDovoFrameWnd : public CFrameWnd {
   // A click outside an open popup menu closes it before anything else sees it.
   BOOL PreTranslateMessage(MSG* pMsg) override {
     return m_Impl.PreTranslateClick(*pMsg) || CFrameWnd::PreTranslateMessage(pMsg);
+  }
+
+  // The frame implementation sees every message first for the caption and
+  // non-client area that the look may draw.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    LRESULT result = 0;
+    if (m_Impl.ProcessCaptionMessage(message, wParam, lParam, result)) return result;
+    result = CFrameWnd::WindowProc(message, wParam, lParam);
+    m_Impl.AfterCaptionMessage(message, wParam, lParam, result);
+    return result;
   }
 
   CDovoFrameImpl m_Impl;
