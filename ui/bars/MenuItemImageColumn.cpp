@@ -4,6 +4,7 @@
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/bars/DovoButtonUserTool.h"
 #include "ui/foundation/CDovoCommandManager.h"
+#include "ui/foundation/DovoCaptionButtonCodes.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/foundation/CDovoToolBarImages.h"
@@ -26,19 +27,6 @@ constexpr UINT kTasksPaneForward = 0x427D;
 BOOL IsCommandWithoutImage(UINT id) {
   if (id == kTasksPaneBack || id == kTasksPaneForward) return TRUE;
   return GetCmdMgr()->m_commandsWithoutImages.Find(id) != nullptr;
-}
-
-// The glyph a window command shows in place of an image; -1 for none.
-int SystemCommandGlyph(UINT id) {
-  struct Glyph {
-    UINT command;
-    int glyph;
-  };
-  static constexpr Glyph kGlyphs[] = {{SC_CLOSE, 5}, {SC_MINIMIZE, 3}, {SC_MAXIMIZE, 6}, {SC_RESTORE, 4}};
-  for (const Glyph& entry : kGlyphs) {
-    if (entry.command == id) return entry.glyph;
-  }
-  return -1;
 }
 
 MenuItemImageColumn LayOutColumn(const CRect& row, BOOL wholeRow) {
@@ -185,7 +173,7 @@ MenuItemImageColumn DrawMenuItemImageColumn(CDC* pDC, CDovoToolbarMenuButton& it
     DrawFrame(pDC, item, column.frame, CDovoVisualManager::ButtonsIsHighlighted, FALSE);
   }
 
-  const int glyph = column.imageDrawn ? -1 : SystemCommandGlyph(item.m_nID);
+  const int glyph = column.imageDrawn ? -1 : SysCommandGlyph(item.m_nID);
   if (glyph >= 0) {
     const int margin = pLook->GetMenuImageMargin();
     CRect rectGlyph = column.image;

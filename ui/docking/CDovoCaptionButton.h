@@ -1,28 +1,37 @@
 #pragma once
 #include <afxwin.h>
 
+#include "ui/foundation/DovoCaptionButtonCodes.h"
+
 // A button in the caption of a docking bar or mini frame, and the scroll
 // buttons of a docking bar.
 class CDovoCaptionButton : public CObject {
  public:
-  enum Hit { kHitMenu = 8, kHitPin = 9, kHitClose = 19, kHitMiniFrameClose = 20 };
-  enum Glyph { kNoGlyph = -1, kGlyphDownArrow = 0, kGlyphClose = 5, kGlyphPin = 15 };
+  enum Hit : UINT {
+    kHitMenu = kCaptionHitMenu,
+    kHitPin = kCaptionHitPin,
+    kHitClose = kCaptionHitClose,
+    kHitMiniFrameClose = kCaptionHitMiniFrameClose
+  };
+  enum Glyph : int {
+    kNoGlyph = kCaptionGlyphNone,
+    kGlyphDownArrow = kCaptionGlyphDownArrow,
+    kGlyphClose = kCaptionGlyphClose,
+    kGlyphPin = kCaptionGlyphPin
+  };
 
   explicit CDovoCaptionButton(UINT hit = kHitClose) : m_nHit(hit), m_bMiniFrameButton(hit == kHitMiniFrameClose) {}
 
   // The glyph for the caption's orientation and the bar's maximized state;
   // kNoGlyph for a button that shows none.
-  virtual int GetIconID(BOOL /*bHorz*/, BOOL /*bMaximized*/) const {
+  virtual int GetIconID(BOOL /*bHorz*/, BOOL bMaximized) const {
     switch (m_nHit) {
       case kHitMenu:
         return kGlyphDownArrow;
       case kHitPin:
         return kGlyphPin;
-      case kHitClose:
-      case kHitMiniFrameClose:
-        return kGlyphClose;
       default:
-        return kNoGlyph;
+        return CaptionHitGlyph(m_nHit, bMaximized);
     }
   }
 

@@ -2,6 +2,11 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include <memory>
+
+#include "ui/foundation/CDovoShadowManager.h"
+#include "ui/frames/CDovoFrameCaptionButton.h"
+
 class CDovoControlBar;
 class CDovoMenuBar;
 class CDovoPopupMenu;
@@ -10,6 +15,8 @@ class CDovoRibbonBar;
 // What every library frame window embeds: its links to the bars it hosts.
 class CDovoFrameImpl {
  public:
+  explicit CDovoFrameImpl(CFrameWnd* pFrame = nullptr) : m_pFrame(pFrame) {}
+
   // Set when the frame's main ribbon bar is added; the frame does not own it.
   CDovoRibbonBar* m_pRibbonBar = nullptr;
   // Set when the frame must keep no window region: the look removes any it had.
@@ -29,9 +36,6 @@ class CDovoFrameImpl {
   // Keyboard, mouse and popup-menu routing: the library's own windows (the
   // open popup menu, the menu bar, toolbars with controls) see a message
   // before MFC translates it. Each answers TRUE when the message is used up.
-  explicit CDovoFrameImpl(CFrameWnd* pFrame) : m_pFrame(pFrame) {}
-  // The frame that embeds this object.
-  CFrameWnd* m_pFrame;
   // The frame's PreTranslateMessage: TRUE when used up; otherwise the frame
   // translates the message itself only while `translate` stays set.
   BOOL PreTranslateFrameMessage(MSG& msg, BOOL& translate);
@@ -79,4 +83,57 @@ class CDovoFrameImpl {
     HICON icon = nullptr;
     return GetWindowListIcons().Lookup(command, icon) ? icon : nullptr;
   }
+
+  // Caption, borders, caption buttons, window region and shadow of a frame
+  // whose look draws its caption.
+  // The frame that embeds this object; not owned.
+  CFrameWnd* m_pFrame = nullptr;
+  // Made on first layout.
+  CDovoFrameCaptionButtonList m_lstCaptionSysButtons;
+  UINT m_nHotSysButton = 0;
+  UINT m_nPressedSysButton = 0;
+  // The one button being repainted; empty while the whole frame paints.
+  CRect m_rectRedraw;
+  BOOL m_bWindowRegionSet = FALSE;
+  // The frame's WS_BORDER bit and whether it had any WS_CAPTION bit, at creation.
+  BOOL m_bHasBorder = FALSE;
+  BOOL m_bHasCaption = TRUE;
+  BOOL m_bIsMDIChild = FALSE;
+  BOOL m_bIsOleInPlaceActive = FALSE;
+  // Raised while the frame's style or region changes, so that the frame's
+  // own resulting messages leave the region alone.
+  BOOL m_bRegionUpdateRunning = FALSE;
+  BOOL m_bHasWindowsMenu = FALSE;
+  std::unique_ptr<CDovoShadowManager> m_pShadow;
+
+  BOOL UsesOwnerDrawnCaption() const;
+  // In the frame's window coordinates, taken from its visible top-left
+  // corner while maximized.
+  CRect CalcCaptionRect() const;
+  // A caption button's code, HTSYSMENU, HTCAPTION, or 0 off the caption.
+  UINT CaptionHitTest(CPoint screenPoint) const;
+  void LayoutCaptionButtons();
+  void NcMouseMoved(CPoint screenPoint);
+  void ClientMouseMoved(CPoint clientPoint);
+  void CaptionButtonPressed();
+  void CaptionButtonReleased();
+  // Maximize and Restore of the system menu as the frame's state allows them.
+  void UpdateSystemMenuState();
+  UINT OnNcHitTest(CPoint screenPoint) const;
+  BOOL CalcNonClientSize(NCCALCSIZE_PARAMS* params);
+  BOOL PaintNonClient();
+  BOOL NonClientActivated(BOOL active);
+  void UpdateFrameRegion(const WINDOWPOS& position);
+  void CalcMaximizedRect(CRect& rect) const;
+  void FillMinMaxInfo(MINMAXINFO* info) const;
+  void LimitMaximizedSize(int& cx, int& cy) const;
+  void ApplyVisualManager();
+  void AppActivated(BOOL active);
+  void UpdateShadow(BOOL active);
+  void SysCommandShadow(UINT command);
+  // The frame's window procedure hands every message here first; TRUE when
+  // the message is answered in `result` without the frame's own handling.
+  BOOL ProcessCaptionMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  // And here after the frame's own handling, which answered `result`.
+  void AfterCaptionMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 };

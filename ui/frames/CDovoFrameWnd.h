@@ -14,7 +14,7 @@ class CDovoToolbarMenuButton;
 // from construction to destruction, so that a look switch reaches them all.
 class CDovoFrameWnd : public CFrameWnd {
  public:
-  CDovoFrameWnd() {
+  CDovoFrameWnd() : m_Impl(this) {
     GetFrameList().AddTail(this);
     m_dockManager.Create(this);
   }
@@ -76,7 +76,17 @@ class CDovoFrameWnd : public CFrameWnd {
     return translate && CFrameWnd::PreTranslateMessage(pMsg);
   }
 
-  CDovoFrameImpl m_Impl{this};
+  // The frame implementation sees every message first for the caption and
+  // non-client area that the look may draw.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    LRESULT result = 0;
+    if (m_Impl.ProcessCaptionMessage(message, wParam, lParam, result)) return result;
+    result = CFrameWnd::WindowProc(message, wParam, lParam);
+    m_Impl.AfterCaptionMessage(message, wParam, lParam, result);
+    return result;
+  }
+
+  CDovoFrameImpl m_Impl;
   // Docks the frame's bars.
   CDovoDockManager m_dockManager;
 };

@@ -12,7 +12,7 @@ class CDovoToolbarMenuButton;
 // The library's MDI main frame window.
 class CDovoMDIFrameWnd : public CMDIFrameWnd {
  public:
-  CDovoMDIFrameWnd() { m_dockManager.Create(this); }
+  CDovoMDIFrameWnd() : m_Impl(this) { m_dockManager.Create(this); }
 
   CDovoDockManager* GetDockManager() { return &m_dockManager; }
 
@@ -69,7 +69,17 @@ class CDovoMDIFrameWnd : public CMDIFrameWnd {
     return translate && CMDIFrameWnd::PreTranslateMessage(pMsg);
   }
 
-  CDovoFrameImpl m_Impl{this};
+  // The frame implementation sees every message first for the caption and
+  // non-client area that the look may draw.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    LRESULT result = 0;
+    if (m_Impl.ProcessCaptionMessage(message, wParam, lParam, result)) return result;
+    result = CMDIFrameWnd::WindowProc(message, wParam, lParam);
+    m_Impl.AfterCaptionMessage(message, wParam, lParam, result);
+    return result;
+  }
+
+  CDovoFrameImpl m_Impl;
   // Docks the frame's bars.
   CDovoDockManager m_dockManager;
 };

@@ -6,6 +6,7 @@
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/foundation/CDovoScopedBrush.h"
 #include "ui/foundation/CDovoScopedPen.h"
+#include "ui/foundation/DovoCaptionButtonCodes.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonApplicationButton.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
@@ -28,21 +29,6 @@ BOOL IsCaptionIconShown(CDovoRibbonBar& bar) {
   const CRect rectQAT = bar.GetQuickAccessToolbarLocation();
   const BOOL toolbarShown = bar.IsQuickAccessToolbarOnTop() && !rectQAT.IsRectEmpty() && bar.GetQATElementCount() > 1;
   return (bar.GetHideFlags() & kSecondHideState) != 0 && !toolbarShown;
-}
-
-int CaptionGlyph(UINT command) {
-  switch (command) {
-    case SC_CLOSE:
-      return 5;
-    case SC_MINIMIZE:
-      return 3;
-    case SC_MAXIMIZE:
-      return 6;
-    case SC_RESTORE:
-      return 4;
-    default:
-      return -1;
-  }
 }
 
 // White glyphs stand out on a light fill that the button chose itself.
@@ -111,7 +97,7 @@ COLORREF CDovoVisualManager::OnDrawRibbonCaptionLine(CDC* pDC, CDovoRibbonBar* /
 
 void CDovoVisualManager::OnDrawRibbonCaptionButton(CDC* pDC, CDovoRibbonCaptionButton* pButton) {
   const COLORREF fill = OnFillRibbonButton(pDC, pButton);
-  const int glyph = CaptionGlyph(pButton->GetID());
+  const int glyph = SysCommandGlyph(pButton->GetID());
   if (glyph < 0) return;
   CDovoGlyphImages::DrawCentered(pDC, glyph, pButton->GetRect(), CaptionGlyphVariant(pButton->IsDisabled(), fill));
   OnDrawRibbonButtonBorder(pDC, pButton);

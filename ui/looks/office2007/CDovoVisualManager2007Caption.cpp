@@ -69,7 +69,8 @@ int CDovoVisualManager2007::DrawNcCaptionButtons(CDC* pDC, const CObList& lstSys
     const CRect rect = button->GetRect();
     CRect rectDraw = rect;
     if (bMaximized) rectDraw.OffsetRect(border.cx, border.cy);
-    DrawNcBtn(pDC, rectDraw, button->GetSysCommand(dwStyle), state, FALSE, bActive, FALSE, button->m_bEnabled);
+    DrawNcBtn(pDC, rectDraw, CaptionHitShownCommand(button->m_nHit, bMaximized), state, FALSE, bActive, FALSE,
+              button->m_bEnabled);
     textRight = std::min(textRight, static_cast<int>(rect.left));
   }
   return textRight;

@@ -1,0 +1,117 @@
+#include <windowsx.h>
+
+#include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/frames/CDovoFrameImpl.h"
+#include "ui/looks/core/CDovoVisualManager.h"
+
+namespace {
+
+CPoint PointOf(LPARAM lParam) { return CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); }
+
+void NoteCreationStyle(CDovoFrameImpl& impl) {
+  const DWORD style = impl.m_pFrame->GetStyle();
+  impl.m_bHasBorder = (style & WS_BORDER) != 0;
+  impl.m_bHasCaption = (style & WS_CAPTION) != 0;
+  impl.m_bIsMDIChild = impl.m_pFrame->IsKindOf(RUNTIME_CLASS(CMDIChildWnd));
+}
+
+// The caption region follows the frame's new size.
+void FrameResized(CDovoFrameImpl& impl) {
+  if (impl.UsesOwnerDrawnCaption()) {
+    CRect window;
+    impl.m_pFrame->GetWindowRect(window);
+    const WINDOWPOS position = {impl.m_pFrame->GetSafeHwnd(),
+                                nullptr,
+                                window.left,
+                                window.top,
+                                window.Width(),
+                                window.Height(),
+                                SWP_FRAMECHANGED};
+    impl.UpdateFrameRegion(position);
+  }
+  impl.LayoutCaptionButtons();
+}
+
+}  // namespace
+
+BOOL CDovoFrameImpl::ProcessCaptionMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (m_pFrame == nullptr || m_pFrame->GetSafeHwnd() == nullptr) return FALSE;
+  switch (message) {
+    case WM_NCCALCSIZE:
+      // Without valid rectangles, lParam holds the one rectangle that is
+      // the first member of the parameters.
+      result = 0;
+      return CalcNonClientSize(reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam));
+    case WM_NCPAINT:
+      result = 0;
+      return PaintNonClient();
+    case WM_NCACTIVATE:
+      result = TRUE;
+      return NonClientActivated(static_cast<BOOL>(wParam));
+    case WM_NCHITTEST:
+      result = OnNcHitTest(PointOf(lParam));
+      return result != 0;
+    case WM_NCMOUSEMOVE:
+      NcMouseMoved(PointOf(lParam));
+      // The system would let a maximized frame's caption start a move.
+      result = 0;
+      return wParam == HTCAPTION && m_pFrame->IsZoomed() && CDovoVisualManager::GetInstance()->IsOwnerDrawCaption();
+    case WM_MOUSEMOVE:
+      ClientMouseMoved(PointOf(lParam));
+      return FALSE;
+    case WM_LBUTTONDOWN:
+      CaptionButtonPressed();
+      return FALSE;
+    case WM_LBUTTONUP:
+      CaptionButtonReleased();
+      return FALSE;
+    case WM_SYSCOMMAND:
+      SysCommandShadow(static_cast<UINT>(wParam));
+      return FALSE;
+    case WM_GETMINMAXINFO:
+      FillMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam));
+      return FALSE;
+    case WM_SIZE:
+      FrameResized(*this);
+      return FALSE;
+    case WM_WINDOWPOSCHANGED:
+      if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_FRAMECHANGED) != 0) {
+        UpdateFrameRegion(*reinterpret_cast<const WINDOWPOS*>(lParam));
+      }
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+void CDovoFrameImpl::AfterCaptionMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (m_pFrame == nullptr || m_pFrame->GetSafeHwnd() == nullptr) return;
+  switch (message) {
+    case WM_CREATE:
+      if (result == -1) return;
+      NoteCreationStyle(*this);
+      ApplyVisualManager();
+      return;
+    case WM_WINDOWPOSCHANGING:
+      if (m_pFrame->IsZoomed()) {
+        auto* position = reinterpret_cast<WINDOWPOS*>(lParam);
+        LimitMaximizedSize(position->cx, position->cy);
+      }
+      return;
+    case WM_WINDOWPOSCHANGED:
+      if (m_pShadow != nullptr) m_pShadow->Reposition();
+      return;
+    case WM_ACTIVATE:
+      UpdateShadow(LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0);
+      return;
+    case WM_ACTIVATEAPP:
+      AppActivated(static_cast<BOOL>(wParam));
+      return;
+    case WM_DWMCOMPOSITIONCHANGED:
+      ApplyVisualManager();
+      return;
+    default:
+      if (message == DOVO_WM_CHANGEVISUALMANAGER) ApplyVisualManager();
+      return;
+  }
+}
