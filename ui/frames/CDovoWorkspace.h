@@ -4,6 +4,8 @@
 
 #include "ui/foundation/DovoRegistryPath.h"
 
+class CDovoFrameImpl;
+
 // The application's UI-state home, the second base of the application
 // object: it names the registry section under which the library keeps the
 // state of windows and bars. One per process; the newest one is current.
@@ -54,6 +56,13 @@ class CDovoWorkspace {
   // When set, the frames and popups send the wheel to the window under the
   // cursor rather than to the focus.
   BOOL m_bMouseWheelRouting = FALSE;
+
+  // The main window's stored placement (normal rectangle in screen
+  // coordinates, placement flags, show command), and the state a frame
+  // saves as it closes.
+  virtual BOOL LoadWindowPlacement(CRect& normal, int& flags, int& showCmd);
+  virtual BOOL StoreWindowPlacement(const CRect& normal, int flags, int showCmd);
+  virtual BOOL SaveOnFrameClose(CDovoFrameImpl* frameImpl);
 
  private:
   static inline CDovoWorkspace* s_current = nullptr;
