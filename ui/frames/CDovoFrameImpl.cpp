@@ -2,6 +2,7 @@
 
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/docking/CDovoDockManager.h"
+#include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/frames/CDovoWorkspace.h"
 #include "ui/menus/CDovoMenuBar.h"
@@ -92,4 +93,17 @@ BOOL CDovoFrameImpl::InPrintPreview() const {
 
 void CDovoFrameImpl::FocusBackstageView() {
   if (m_pBackstageView != nullptr && m_pBackstageView->GetSafeHwnd() != nullptr) m_pBackstageView->SetFocus();
+}
+
+void CDovoFrameImpl::DestroyBar(CDovoControlBar* bar) {
+  // Out of its mini frame or dock bar and the dock manager's list first:
+  // none of them may keep the bar once it is gone.
+  if (CDovoMiniFrameWnd* miniFrame = bar->GetParentMiniFrame()) {
+    miniFrame->RemoveControlBar(bar);
+  } else if (bar->GetParentDockBar() != nullptr) {
+    bar->UnDockControlBar();
+  }
+  if (m_pDockManager != nullptr) m_pDockManager->RemoveControlBarFromDockManager(bar, FALSE);
+  bar->DestroyWindow();
+  delete bar;
 }

@@ -74,6 +74,11 @@ class CDovoFrameImpl {
   BOOL m_bHasWindowsMenu = FALSE;
   int m_nInputMode = 0;
 
+ private:
+  // Takes a bar out of the frame's docking, destroys and deletes it.
+  void DestroyBar(CDovoControlBar* bar);
+
+ public:
   // Set when the frame's main ribbon bar is added; the frame does not own it.
   CDovoRibbonBar* m_pRibbonBar = nullptr;
   // Set when the frame must keep no window region: the look removes any it had.

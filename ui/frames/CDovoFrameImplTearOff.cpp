@@ -83,10 +83,7 @@ void CDovoFrameImpl::UnregisterTornOffBar(CDovoControlBar* bar) {
 
 void CDovoFrameImpl::RestoreTornOffBars() {
   while (!m_listTearOffToolbars.IsEmpty()) {
-    CDovoControlBar* bar = m_listTearOffToolbars.RemoveHead();
-    if (bar->GetParentDockBar() != nullptr) bar->UnDockControlBar();
-    bar->DestroyWindow();
-    delete bar;
+    DestroyBar(m_listTearOffToolbars.RemoveHead());
   }
   const CString path = TearOffPath();
   if (path.IsEmpty() || m_pFrame == nullptr) return;

@@ -1,6 +1,5 @@
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/docking/CDovoDockManager.h"
-#include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/foundation/CDovoLocalResource.h"
 #include "ui/frames/CDovoFrameImpl.h"
 
@@ -111,14 +110,7 @@ BOOL CDovoFrameImpl::RemoveCustomToolbar(CDovoToolBar* bar) {
   if (position == nullptr) return FALSE;
   m_listUserDefinedToolbars.RemoveAt(position);
   bar->RemoveStateFromRegistry(m_strControlBarRegEntry);
-  if (CDovoMiniFrameWnd* miniFrame = bar->GetParentMiniFrame()) {
-    miniFrame->RemoveControlBar(bar);
-  } else if (bar->GetParentDockBar() != nullptr) {
-    bar->UnDockControlBar();
-  }
-  if (m_pDockManager != nullptr) m_pDockManager->RemoveControlBarFromDockManager(bar, FALSE);
-  bar->DestroyWindow();
-  delete bar;
+  DestroyBar(bar);
   if (m_pFrame != nullptr) m_pFrame->RecalcLayout(TRUE);
   return TRUE;
 }

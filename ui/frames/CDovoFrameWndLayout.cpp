@@ -67,8 +67,8 @@ void CDovoFrameWnd::OnSize(UINT nType, int cx, int cy) {
   m_bIsMinimized = nType == SIZE_MINIMIZED;
   m_dockManager.ShowFloatingWindows(!m_bIsMinimized);
   if (m_bIsMinimized || nType == SIZE_MAXIMIZED || m_bWasMaximized) {
+    // The whole layout: the base runs RecalcLayout unless minimized.
     CFrameWnd::OnSize(nType, cx, cy);
-    if (nType == SIZE_MAXIMIZED || (nType == SIZE_RESTORED && m_bWasMaximized)) RecalcLayout(TRUE);
     m_bWasMaximized = nType == SIZE_MAXIMIZED;
     return;
   }
