@@ -23,6 +23,9 @@ class CDovoToolbarMenuButton;
 // The library's toolbar. Every toolbar is listed from construction until
 // its window is destroyed, so that a look switch reaches them all.
 class CDovoToolBar : public CDovoBaseToolBar {
+  // Stored with its class, as the bars torn off menus are.
+  DECLARE_SERIAL(CDovoToolBar)
+
  public:
   CDovoToolBar() {
     GetAllToolbars().AddTail(this);

@@ -10,6 +10,8 @@
 #include "ui/foundation/DovoRegistryPath.h"
 #include "ui/frames/CDovoWorkspace.h"
 
+IMPLEMENT_SERIAL(CDovoToolBar, CDovoBaseToolBar, VERSIONABLE_SCHEMA | 1)
+
 namespace {
 
 using ButtonList = CList<CDovoToolbarButton*, CDovoToolbarButton*>;

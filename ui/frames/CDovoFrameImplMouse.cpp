@@ -24,12 +24,6 @@ BOOL IsShadowHit(CDovoPopupMenu::HitArea hit) {
 
 BOOL HasWindow(const CWnd* window) { return window != nullptr && window->GetSafeHwnd() != nullptr; }
 
-// The look paints the caption, and the frame shows no Windows menu that
-// would sit in it.
-BOOL DrawsOwnCaption(CFrameWnd& frame) {
-  return CDovoVisualManager::GetInstance()->IsOwnerDrawCaption() && ::GetMenu(frame.GetSafeHwnd()) == nullptr;
-}
-
 BOOL IsCaptionArea(LRESULT hit) {
   return hit == HTCAPTION || hit == HTSYSMENU || hit == HTMINBUTTON || hit == HTMAXBUTTON || hit == HTCLOSE;
 }
@@ -85,7 +79,7 @@ BOOL CDovoFrameImpl::RouteMouseButton(UINT message, CPoint screenPoint, HWND tar
     }
   }
 
-  if (message == WM_NCRBUTTONUP && target == m_pFrame->GetSafeHwnd() && DrawsOwnCaption(*m_pFrame)) {
+  if (message == WM_NCRBUTTONUP && target == m_pFrame->GetSafeHwnd() && UsesOwnerDrawnCaption()) {
     const LRESULT area = m_pFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(screenPoint.x, screenPoint.y));
     if (IsCaptionArea(area)) return TrackSystemMenu(screenPoint);
   }

@@ -2,22 +2,18 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
-#include "ui/docking/CDovoDockManager.h"
-#include "ui/frames/CDovoFrameImpl.h"
+#include "ui/frames/CDovoFrameHooks.h"
 
-class CDovoControlBar;
-class CDovoPopupMenu;
-class CDovoToolbarButton;
-class CDovoToolbarMenuButton;
+class CDovoBaseControlBar;
+class CDovoToolBar;
 
 // The library's main frame window. Every frame of the library is listed
 // from construction to destruction, so that a look switch reaches them all.
-class CDovoFrameWnd : public CFrameWnd {
+class CDovoFrameWnd : public CDovoFrameHooks<CFrameWnd> {
+  DECLARE_DYNCREATE(CDovoFrameWnd)
+
  public:
-  CDovoFrameWnd() : m_Impl(this) {
-    GetFrameList().AddTail(this);
-    m_dockManager.Create(this);
-  }
+  CDovoFrameWnd() { GetFrameList().AddTail(this); }
   ~CDovoFrameWnd() override {
     CList<CFrameWnd*, CFrameWnd*>& frames = GetFrameList();
     POSITION position = frames.Find(this);
@@ -29,64 +25,55 @@ class CDovoFrameWnd : public CFrameWnd {
     return frames;
   }
 
-  CDovoDockManager* GetDockManager() { return &m_dockManager; }
-
-  // Draws the side band of a popup menu opened in the frame; the library's frames leave it empty.
-  virtual void OnDrawMenuLogo(CDC* pDC, CDovoPopupMenu* pMenu, const CRect& rectBand) {
-    (void)pDC;
-    (void)pMenu;
-    (void)rectBand;
-  }
-  // The frame may give a toolbar button's tip text; FALSE lets the bar make its own.
-  virtual BOOL GetButtonToolTipText(CDovoToolbarButton* pButton, CString& strText) {
-    (void)pButton;
-    (void)strText;
-    return FALSE;
-  }
-  // Draws the image of a menu item that has none of its own in the image
-  // rectangle; TRUE when it drew one. The base frame draws nothing.
-  virtual BOOL OnDrawMenuImage(CDC* pDC, const CDovoToolbarMenuButton* pMenuButton, const CRect& rectImage) {
-    (void)pDC;
-    (void)pMenuButton;
-    (void)rectImage;
-    return FALSE;
-  }
-
-  // Popup menu hooks: the frame may refuse a menu about to show, or a bar
-  // torn off a menu, and hears when a menu closes.
-  virtual BOOL OnShowPopupMenu(CDovoPopupMenu* pMenuPopup) {
-    (void)pMenuPopup;
-    return TRUE;
-  }
-  virtual void OnClosePopupMenu(CDovoPopupMenu* pMenuPopup) { (void)pMenuPopup; }
-  virtual BOOL OnTearOffMenu(CDovoPopupMenu* pMenuPopup, CDovoControlBar* pBar) {
-    (void)pMenuPopup;
-    (void)pBar;
-    return TRUE;
-  }
-
   // Told the menu the menu bar shows after the Customize dialog reset it.
   virtual void OnMenuBarReset(HMENU hMenu) { (void)hMenu; }
 
-  // The library's windows (open popup menu, menu bar, toolbars) see keys
-  // and clicks before the frame translates them.
-  BOOL PreTranslateMessage(MSG* pMsg) override {
-    BOOL translate = TRUE;
-    if (m_Impl.PreTranslateFrameMessage(*pMsg, translate)) return TRUE;
-    return translate && CFrameWnd::PreTranslateMessage(pMsg);
-  }
-
-  // The frame implementation sees every message first for the caption and
-  // non-client area that the look may draw.
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    LRESULT result = 0;
-    if (m_Impl.ProcessCaptionMessage(message, wParam, lParam, result)) return result;
-    result = CFrameWnd::WindowProc(message, wParam, lParam);
-    m_Impl.AfterCaptionMessage(message, wParam, lParam, result);
-    return result;
+    return CaptionWindowProc(message, wParam, lParam);
   }
 
-  CDovoFrameImpl m_Impl;
-  // Docks the frame's bars.
-  CDovoDockManager m_dockManager;
+  // --- Creation, layout and the dock manager's operations ---
+  BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                 CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  // Does nothing while minimized: the bars keep their places.
+  void RecalcLayout(BOOL bNotify = TRUE) override;
+  // The dock sites, then the view in what they leave.
+  virtual void AdjustDockingLayout(HDWP hdwp = nullptr);
+  virtual void AdjustClientArea();
+  BOOL NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder) override;
+  // With the menu bar or the ribbon shown the frame keeps no menu of its own.
+  void OnUpdateFrameMenu(HMENU hMenuAlt) override;
+
+  // A ribbon that takes the caption, or a ribbon status bar, is remembered
+  // by the frame implementation before the dock manager lists the bar.
+  BOOL AddControlBar(CDovoBaseControlBar* pBar, BOOL bTail = TRUE);
+  BOOL InsertControlBar(CDovoBaseControlBar* pBar, CDovoBaseControlBar* pTarget, BOOL bAfter = TRUE);
+  void DockControlBar(CDovoBaseControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
+  void RemoveControlBarFromDockManager(CDovoBaseControlBar* pBar, BOOL bDestroy = TRUE, BOOL bAdjustLayout = FALSE,
+                                       BOOL bAutoHide = FALSE, CDovoBaseControlBar* pBarReplacement = nullptr);
+  CDovoBaseControlBar* ControlBarFromPoint(CPoint point, int nSensitivity, bool bExactBar,
+                                           CRuntimeClass* pRTCBarType) const;
+  BOOL IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuterEdge) const;
+  CDovoBaseControlBar* GetControlBar(UINT nID);
+
+  BOOL m_bWasMaximized = FALSE;
+  BOOL m_bIsMinimized = FALSE;
+  // Set once WM_CLOSE goes on outside print preview.
+  BOOL m_bClosing = FALSE;
+
+ protected:
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnClose();
+  afx_msg void OnDestroy();
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg void OnSizing(UINT fwSide, LPRECT pRect);
+  afx_msg void OnExitSizeMove();
+  afx_msg LRESULT OnToolbarCreateNew(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnToolbarDelete(WPARAM wParam, LPARAM lParam);
+  // WM_CLOSE in two steps with the state saved between them.
+  BOOL DocumentsLetFrameClose();
+  void CloseAgreedFrame();
+
+  DECLARE_MESSAGE_MAP()
 };

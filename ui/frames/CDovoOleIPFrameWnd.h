@@ -1,68 +1,15 @@
 #pragma once
 #include <afxwin.h>
 
-#include "ui/docking/CDovoDockManager.h"
-#include "ui/frames/CDovoFrameImpl.h"
+#include "ui/frames/CDovoFrameHooks.h"
 
-class CDovoControlBar;
 class CDovoPopupMenu;
-class CDovoToolbarButton;
-class CDovoToolbarMenuButton;
 
 // The frame window of the application while it is active in place inside
 // another application's window. Gradients that span a whole frame are
 // measured from it then, rather than from a window's own top-level frame.
-class CDovoOleIPFrameWnd : public CFrameWnd {
+class CDovoOleIPFrameWnd : public CDovoFrameHooks<CFrameWnd> {
  public:
-  CDovoOleIPFrameWnd() { m_dockManager.Create(this); }
-
-  CDovoDockManager* GetDockManager() { return &m_dockManager; }
-
-  // Draws the side band of a popup menu opened in the frame; the library's frames leave it empty.
-  virtual void OnDrawMenuLogo(CDC* pDC, CDovoPopupMenu* pMenu, const CRect& rectBand) {
-    (void)pDC;
-    (void)pMenu;
-    (void)rectBand;
-  }
-  // The frame may give a toolbar button's tip text; FALSE lets the bar make its own.
-  virtual BOOL GetButtonToolTipText(CDovoToolbarButton* pButton, CString& strText) {
-    (void)pButton;
-    (void)strText;
-    return FALSE;
-  }
-  // Draws the image of a menu item that has none of its own in the image
-  // rectangle; TRUE when it drew one. The base frame draws nothing.
-  virtual BOOL OnDrawMenuImage(CDC* pDC, const CDovoToolbarMenuButton* pMenuButton, const CRect& rectImage) {
-    (void)pDC;
-    (void)pMenuButton;
-    (void)rectImage;
-    return FALSE;
-  }
-
-  // Popup menu hooks: the frame may refuse a menu about to show, or a bar
-  // torn off a menu, and hears when a menu closes.
-  virtual BOOL OnShowPopupMenu(CDovoPopupMenu* pMenuPopup) {
-    (void)pMenuPopup;
-    return TRUE;
-  }
-  virtual void OnClosePopupMenu(CDovoPopupMenu* pMenuPopup) { (void)pMenuPopup; }
-  virtual BOOL OnTearOffMenu(CDovoPopupMenu* pMenuPopup, CDovoControlBar* pBar) {
-    (void)pMenuPopup;
-    (void)pBar;
-    return TRUE;
-  }
-
-  // The library's windows (open popup menu, menu bar, toolbars) see keys
-  // and clicks before the frame translates them.
-  BOOL PreTranslateMessage(MSG* pMsg) override {
-    BOOL translate = TRUE;
-    if (m_Impl.PreTranslateFrameMessage(*pMsg, translate)) return TRUE;
-    return translate && CFrameWnd::PreTranslateMessage(pMsg);
-  }
-
   // The in-place frame that is active now, or null; the frame sets it while it is active.
   static inline CFrameWnd* m_pActiveFrame = nullptr;
-  CDovoFrameImpl m_Impl{this};
-  // Docks the frame's bars while it is active in place.
-  CDovoDockManager m_dockManager;
 };

@@ -119,6 +119,9 @@ class CDovoWorkspace {
   // Set: LoadState also puts the frame back where it was stored.
   BOOL m_bLoadWindowPlacement = TRUE;
 
+  // The state a frame saves as it closes.
+  virtual BOOL SaveOnFrameClose(CDovoFrameImpl* frameImpl);
+
  private:
   // The writes of one save, each remembered when it fails.
   BOOL SaveOwnValues(const CString& path);

@@ -9,6 +9,7 @@
 #include "ui/foundation/CDovoMouseManager.h"
 #include "ui/foundation/CDovoRegistryHolder.h"
 #include "ui/foundation/CDovoUserToolsManager.h"
+#include "ui/frames/CDovoFrameImpl.h"
 #include "ui/frames/CDovoWorkspace.h"
 
 namespace {
@@ -169,4 +170,8 @@ BOOL CDovoWorkspace::CleanState(LPCTSTR section) {
   if (path.IsEmpty()) return FALSE;
   CDovoRegistryHolder holder;
   return holder.Create(FALSE, FALSE).DeleteKey(path);
+}
+
+BOOL CDovoWorkspace::SaveOnFrameClose(CDovoFrameImpl* frameImpl) {
+  return frameImpl != nullptr && SaveState(frameImpl->m_pFrame);
 }

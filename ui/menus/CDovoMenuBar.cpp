@@ -56,11 +56,11 @@ int CDovoMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CDovoToolBar::OnCreate(lpCreateStruct) == -1) return -1;
   // The frame hands the bar its menu and shows none of its own from now on.
   if (auto* mdiFrame = dynamic_cast<CDovoMDIFrameWnd*>(m_pParentFrame)) {
-    mdiFrame->m_Impl.SetMenuBar(this, mdiFrame);
+    mdiFrame->m_Impl.AttachMenuBar(this);
   } else if (auto* frame = dynamic_cast<CDovoFrameWnd*>(m_pParentFrame)) {
-    frame->m_Impl.SetMenuBar(this, frame);
+    frame->m_Impl.AttachMenuBar(this);
   } else if (auto* inPlaceFrame = dynamic_cast<CDovoOleIPFrameWnd*>(GetParentFrame())) {
-    inPlaceFrame->m_Impl.SetMenuBar(this, inPlaceFrame);
+    inPlaceFrame->m_Impl.AttachMenuBar(this);
   }
   CString name;
   {

@@ -54,7 +54,12 @@ class CDovoRibbonBar : public CDovoControlBar {
   int m_nKeyboardNavLevel = -1;
   BOOL m_bMaximizedCaption = FALSE;
 
+  // How the user works the bar (mouse or touch); the frame passes its own on.
+  void SetInputMode(int mode) { m_nInputMode = mode; }
+  int GetInputMode() const { return m_nInputMode; }
+
  protected:
+  int m_nInputMode = 0;
   int m_nCaptionHeight = 0;
   UINT m_nTooltipPromptCommand = 0;
   BOOL m_bReplaceFrameCaption;

@@ -1,0 +1,37 @@
+#include "ui/bars/CDovoBaseControlBar.h"
+#include "ui/frames/CDovoFrameWnd.h"
+#include "ui/ribbon/CDovoRibbonStatusBar.h"
+
+BOOL CDovoFrameWnd::AddControlBar(CDovoBaseControlBar* pBar, BOOL bTail) {
+  // A ribbon status bar is a ribbon bar too: it is asked about first.
+  if (auto* statusBar = dynamic_cast<CDovoRibbonStatusBar*>(pBar)) {
+    m_Impl.m_pRibbonStatusBar = statusBar;
+  } else if (auto* ribbon = dynamic_cast<CDovoRibbonBar*>(pBar)) {
+    if (ribbon->IsReplaceFrameCaption()) m_Impl.m_pRibbonBar = ribbon;
+  }
+  return m_dockManager.AddControlBar(pBar, bTail);
+}
+
+BOOL CDovoFrameWnd::InsertControlBar(CDovoBaseControlBar* pBar, CDovoBaseControlBar* pTarget, BOOL bAfter) {
+  return m_dockManager.InsertControlBar(pBar, pTarget, bAfter);
+}
+
+void CDovoFrameWnd::DockControlBar(CDovoBaseControlBar* pBar, UINT nDockBarID, LPCRECT lpRect) {
+  m_dockManager.DockControlBar(pBar, nDockBarID, lpRect);
+}
+
+void CDovoFrameWnd::RemoveControlBarFromDockManager(CDovoBaseControlBar* pBar, BOOL bDestroy, BOOL bAdjustLayout,
+                                                    BOOL bAutoHide, CDovoBaseControlBar* pBarReplacement) {
+  m_dockManager.RemoveControlBarFromDockManager(pBar, bDestroy, bAdjustLayout, bAutoHide, pBarReplacement);
+}
+
+CDovoBaseControlBar* CDovoFrameWnd::ControlBarFromPoint(CPoint point, int nSensitivity, bool bExactBar,
+                                                        CRuntimeClass* pRTCBarType) const {
+  return const_cast<CDovoDockManager&>(m_dockManager).ControlBarFromPoint(point, nSensitivity, bExactBar, pRTCBarType);
+}
+
+BOOL CDovoFrameWnd::IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuterEdge) const {
+  return m_dockManager.IsPointNearDockSite(point, dwBarAlignment, bOuterEdge);
+}
+
+CDovoBaseControlBar* CDovoFrameWnd::GetControlBar(UINT nID) { return m_dockManager.FindBarByID(nID, TRUE); }

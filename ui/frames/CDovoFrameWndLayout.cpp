@@ -1,0 +1,95 @@
+#include <afxext.h>
+
+#include "ui/bars/CDovoToolBar.h"
+#include "ui/frames/CDovoFrameWnd.h"
+#include "ui/menus/CDovoMenuBar.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
+
+namespace {
+
+BOOL IsShown(const CWnd* bar) { return bar != nullptr && bar->GetSafeHwnd() != nullptr && bar->IsWindowVisible(); }
+
+}  // namespace
+
+void CDovoFrameWnd::RecalcLayout(BOOL bNotify) {
+  // Minimized, the bars keep the places they have for the restored frame.
+  if (m_bInRecalcLayout || m_bIsMinimized) return;
+  if (m_dockManager.IsPrintPreviewValid() || m_pNotifyHook != nullptr) {
+    CFrameWnd::RecalcLayout(bNotify);
+    AdjustClientArea();
+    return;
+  }
+  m_bInRecalcLayout = TRUE;
+  m_dockManager.RecalcLayout(bNotify);
+  AdjustClientArea();
+  m_bInRecalcLayout = FALSE;
+}
+
+void CDovoFrameWnd::AdjustDockingLayout(HDWP hdwp) {
+  if (m_dockManager.m_bAdjustingLayout) return;
+  m_dockManager.AdjustDockingLayout(hdwp);
+  AdjustClientArea();
+  if (m_pNotifyHook != nullptr) RecalcLayout(TRUE);
+}
+
+void CDovoFrameWnd::AdjustClientArea() {
+  CWnd* pane = GetDlgItem(AFX_IDW_PANE_FIRST);
+  if (pane == nullptr) return;
+  CRect rect = m_dockManager.m_rectClientAreaBounds;
+  rect.left += m_rectBorder.left;
+  rect.top += m_rectBorder.top;
+  rect.right -= m_rectBorder.right;
+  rect.bottom -= m_rectBorder.bottom;
+  pane->CalcWindowRect(rect, 0);
+  DWORD clipping = WS_CLIPSIBLINGS;
+  // A splitter and a form lay out and paint their own children.
+  if (!pane->IsKindOf(RUNTIME_CLASS(CSplitterWnd)) && !pane->IsKindOf(RUNTIME_CLASS(CFormView))) {
+    clipping |= WS_CLIPCHILDREN;
+  }
+  pane->ModifyStyle(0, clipping);
+  pane->SetWindowPos(&wndBottom, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE);
+}
+
+BOOL CDovoFrameWnd::NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder) {
+  switch (nBorderCmd) {
+    case borderGet:
+      CFrameWnd::NegotiateBorderSpace(nBorderCmd, lpRectBorder);
+      *lpRectBorder = m_dockManager.m_rectClientAreaBounds;
+      return TRUE;
+    case borderSet:
+      return CFrameWnd::NegotiateBorderSpace(nBorderCmd, lpRectBorder);
+    default:
+      return TRUE;
+  }
+}
+
+void CDovoFrameWnd::OnSize(UINT nType, int cx, int cy) {
+  m_bIsMinimized = nType == SIZE_MINIMIZED;
+  m_dockManager.ShowFloatingWindows(!m_bIsMinimized);
+  if (m_bIsMinimized || nType == SIZE_MAXIMIZED || m_bWasMaximized) {
+    // The whole layout: the base runs RecalcLayout unless minimized.
+    CFrameWnd::OnSize(nType, cx, cy);
+    m_bWasMaximized = nType == SIZE_MAXIMIZED;
+    return;
+  }
+  // An ordinary border drag only moves the docked bars and the view.
+  m_dockManager.m_bSizingFrame = TRUE;
+  CWnd::OnSize(nType, cx, cy);
+  AdjustDockingLayout(nullptr);
+  m_dockManager.m_bSizingFrame = FALSE;
+}
+
+void CDovoFrameWnd::OnSizing(UINT fwSide, LPRECT pRect) {
+  CFrameWnd::OnSizing(fwSide, pRect);
+  AdjustDockingLayout(nullptr);
+}
+
+void CDovoFrameWnd::OnExitSizeMove() {
+  RecalcLayout(TRUE);
+  m_dockManager.StoreBarRects();
+}
+
+void CDovoFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt) {
+  CFrameWnd::OnUpdateFrameMenu(hMenuAlt);
+  if (IsShown(m_Impl.m_pMenuBar) || IsShown(m_Impl.m_pRibbonBar)) SetMenu(nullptr);
+}
