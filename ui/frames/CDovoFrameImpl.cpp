@@ -3,6 +3,7 @@
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/frames/CDovoWorkspace.h"
 #include "ui/menus/CDovoMenuBar.h"
@@ -88,7 +89,9 @@ void CDovoFrameImpl::ApplyInputMode(int mode) {
 }
 
 BOOL CDovoFrameImpl::InPrintPreview() const {
-  return m_pDockManager != nullptr && m_pDockManager->IsPrintPreviewValid();
+  // Frames that bind no dock manager of their own are looked up.
+  CDovoDockManager* manager = m_pDockManager != nullptr ? m_pDockManager : dovoGlobalUtils.GetDockManager(m_pFrame);
+  return manager != nullptr && manager->IsPrintPreviewValid();
 }
 
 void CDovoFrameImpl::FocusBackstageView() {

@@ -1,7 +1,5 @@
 #include "ui/bars/CDovoToolBar.h"
-#include "ui/docking/CDovoDockManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
-#include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/foundation/CDovoKeyboardManager.h"
 #include "ui/frames/CDovoFrameImpl.h"
 #include "ui/menus/CDovoDropDownList.h"
@@ -61,11 +59,6 @@ BOOL SendKeyToMenu(CDovoPopupMenu& menu, int key) {
   return !(listMode && listOwner != nullptr && listOwner == ::GetFocus());
 }
 
-BOOL InPrintPreview(CFrameWnd* frame) {
-  CDovoDockManager* manager = dovoGlobalUtils.GetDockManager(frame);
-  return manager != nullptr && manager->IsPrintPreviewValid();
-}
-
 BOOL HasWindow(const CWnd* window) { return window != nullptr && window->GetSafeHwnd() != nullptr; }
 
 }  // namespace
@@ -96,7 +89,7 @@ BOOL CDovoFrameImpl::RouteKeyDown(int key, BOOL* processAccel) {
 }
 
 BOOL CDovoFrameImpl::RouteAltLetter(UINT character) {
-  const BOOL preview = InPrintPreview(m_pFrame);
+  const BOOL preview = InPrintPreview();
   CDovoMenuBar* menuBar = HasWindow(m_pMenuBar) ? m_pMenuBar : nullptr;
   if (!preview && menuBar != nullptr) {
     if (menuBar->IsVisible()) {
@@ -134,7 +127,7 @@ BOOL CDovoFrameImpl::RouteSysKeyUp(WPARAM key, LPARAM keyData) {
     }
     return TRUE;
   }
-  if (!menuBar->IsAutoHideMode() || quiet || InPrintPreview(m_pFrame)) return popupShownLast;
+  if (!menuBar->IsAutoHideMode() || quiet || InPrintPreview()) return popupShownLast;
   menuBar->ShowControlBar(TRUE, FALSE, TRUE);
   menuBar->SetFocus();
   menuBar->m_bTemporarilyShown = TRUE;

@@ -2,7 +2,6 @@
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/frames/CDovoFrameImpl.h"
 #include "ui/frames/CDovoWorkspace.h"
-#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CDovoDropDownList.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
