@@ -4,7 +4,7 @@
 
 #include "ui/grid/CDovoGridRow.h"
 
-void CDovoGridCache::CleanUp() {
+void CDovoGridCache::FreeAll() {
   while (!m_lstPages.IsEmpty()) FreePage(m_lstPages.RemoveHead());
 }
 
@@ -28,7 +28,7 @@ CDovoGridRow* CDovoGridCache::GetRow(int index) {
   return page->rows[index - page->firstRow];
 }
 
-BOOL CDovoGridCache::SetRow(int index, CDovoGridRow* row) {
+BOOL CDovoGridCache::SetRow(int index, CDovoGridRow* row, const RowInUse& inUse) {
   if (index < 0) return FALSE;
   Page* page = FindPage(index);
   if (page == nullptr) page = AddPage(index);
@@ -36,7 +36,7 @@ BOOL CDovoGridCache::SetRow(int index, CDovoGridRow* row) {
   CDovoGridRow*& slot = page->rows[index - page->firstRow];
   if (slot != row) delete slot;
   slot = row;
-  Trim();
+  Trim(inUse);
   return TRUE;
 }
 
@@ -61,15 +61,27 @@ CDovoGridCache::Page* CDovoGridCache::AddPage(int index) {
   return page;
 }
 
-// A page used since the last pass gets a second chance at the head.
-void CDovoGridCache::Trim() {
-  while (m_lstPages.GetCount() > kPageLimit) {
+// A page used since the last pass gets a second chance at the head, and a
+// page with a row in use stays; each page is looked at twice at most, so
+// that pages in use may hold the cache above its limit.
+void CDovoGridCache::Trim(const RowInUse& inUse) {
+  for (INT_PTR looks = 2 * m_lstPages.GetCount(); m_lstPages.GetCount() > kPageLimit && looks > 0; --looks) {
     Page* page = m_lstPages.RemoveTail();
     if (page->used) {
       page->used = FALSE;
+      m_lstPages.AddHead(page);
+    } else if (HoldsRowInUse(*page, inUse)) {
       m_lstPages.AddHead(page);
     } else {
       FreePage(page);
     }
   }
+}
+
+bool CDovoGridCache::HoldsRowInUse(const Page& page, const RowInUse& inUse) {
+  if (!inUse) return false;
+  for (INT_PTR slot = 0; slot < page.rows.GetSize(); ++slot) {
+    if (page.rows[slot] != nullptr && inUse(page.firstRow + static_cast<int>(slot), *page.rows[slot])) return true;
+  }
+  return false;
 }

@@ -21,6 +21,7 @@
 #include "ui/grid/CDovoGridItemID.h"
 #include "ui/grid/CDovoGridRange.h"
 #include "ui/grid/CDovoInplaceToolTipCtrl.h"
+#include "ui/grid/GridDispInfo.h"
 #include "ui/grid/GridFilterParams.h"
 #include "ui/grid/GridHeaderPrintInfo.h"
 #include "ui/grid/GridNotifyInfo.h"
@@ -256,9 +257,35 @@ class CDovoGridCtrl : public CDovoWnd {
   // Virtual mode: the cached row with that id, made by CreateVirtualRow and
   // cached when missing, its cells selected as the selection covers them.
   CDovoGridRow* GetCachedRow(int row);
-  // The row the owner's data gives for a virtual row id; the grid has no
-  // data of its own and answers null.
-  virtual CDovoGridRow* CreateVirtualRow(int /*row*/) { return nullptr; }
+  // The row the owner gives for a virtual row id: one request for the row
+  // (column -1), then one per column until the owner has no answer. Null
+  // outside virtual mode or when the owner has no row.
+  virtual CDovoGridRow* CreateVirtualRow(int row);
+  // Virtual rows from the owner's answers.
+  // Where a virtual row lies: one row height per index from a pixel above
+  // the list; empty outside the rows.
+  CRect GetVirtualRowRect(int index) const;
+  // Asks for the record's row or cell through the callback when there is
+  // one, else the owner through WM_NOTIFY (LVN_GETDISPINFOW); nonzero when
+  // the record was filled, 0 with nobody to ask.
+  virtual BOOL OnGetDispInfo(GridDispInfo* info);
+  virtual CDovoGridRow* CreateVirtualRowFromDispInfo(const GridDispInfo& info);
+  // A value of a type the grid cannot show, or one that cannot be copied,
+  // leaves the cell empty.
+  virtual CDovoGridItem* CreateVirtualItemFromDispInfo(const GridDispInfo& info);
+  using VirtualModeCallback = BOOL (*)(GridDispInfo* info, LPARAM param);
+
+ protected:
+  VirtualModeCallback m_pfnVirtualModeCallback = nullptr;
+  LPARAM m_lParamVirtualMode = 0;
+
+ private:
+  // The current and last-selected rows, and a row being edited, outlive
+  // the trimming of the page cache.
+  bool IsVirtualRowInUse(int index, const CDovoGridRow& row) const;
+  void DrawVirtualRows(CDC* dc);
+
+ public:
   // Tells accessibility clients that the focus moved to the row's cell.
   using CDovoWnd::NotifyAccessibleFocus;
   virtual void NotifyAccessibleFocus(CDovoGridRow* row, CDovoGridItem* item);

@@ -7,7 +7,7 @@ namespace {
 template <typename Step>
 void ForEachCachedRow(const CDovoGridCache& cache, Step step) {
   for (POSITION pos = cache.GetHeadPosition(); pos != nullptr;) {
-    const CDovoGridCache::Page& page = cache.GetNextPage(pos);
+    const CDovoGridCachePageInfo& page = cache.GetNextPage(pos);
     for (int slot = 0; slot < page.rows.GetSize(); ++slot) {
       if (page.rows[slot] != nullptr) step(page.rows[slot], page.firstRow + slot);
     }

@@ -32,9 +32,13 @@ void CDovoGridCtrl::OnDrawList(CDC* dc) {
   CPen* oldPen = dc->SelectObject(&m_penVLine);
   if (m_bGridLines) DrawColumnLines(dc);
   dc->SelectObject(&m_penHLine);
-  const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();
-  POSITION first = m_nFirstVisibleRow >= 0 ? rows.FindIndex(m_nFirstVisibleRow) : rows.GetHeadPosition();
-  DrawRowsFrom(dc, rows, first);
+  if (m_bVirtualMode) {
+    DrawVirtualRows(dc);
+  } else {
+    const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();
+    POSITION first = m_nFirstVisibleRow >= 0 ? rows.FindIndex(m_nFirstVisibleRow) : rows.GetHeadPosition();
+    DrawRowsFrom(dc, rows, first);
+  }
   dc->SelectObject(oldPen);
   OnDrawMergedItems(dc);
 }
@@ -57,6 +61,17 @@ void CDovoGridCtrl::DrawColumnLines(CDC* dc) {
 void CDovoGridCtrl::DrawRowsFrom(CDC* dc, const CList<CDovoGridRow*, CDovoGridRow*>& rows, POSITION first) {
   for (POSITION pos = first; pos != nullptr;) {
     CDovoGridRow* row = rows.GetNext(pos);
+    if (row == nullptr || !OnDrawRow(dc, row)) break;
+    OnDrawRowHeaderItem(dc, row);
+  }
+}
+
+// Only the rows on screen are asked for, from the first the scroll position
+// shows.
+void CDovoGridCtrl::DrawVirtualRows(CDC* dc) {
+  if (m_nRowHeight <= 0) return;
+  for (int index = m_nVertScrollOffset / m_nRowHeight; index < m_nVirtualRows; ++index) {
+    CDovoGridRow* row = GetCachedRow(index);
     if (row == nullptr || !OnDrawRow(dc, row)) break;
     OnDrawRowHeaderItem(dc, row);
   }

@@ -144,7 +144,7 @@ void CDovoGridCtrl::RemoveAll() {
   m_pLastSelRow = nullptr;
   m_pLastSelItem = nullptr;
   m_bRebuildDisplayList = TRUE;
-  m_Cache.CleanUp();
+  m_Cache.FreeAll();
   // Rows drawn before stay on screen until a layout pass redraws the list.
   RequestLayout(TRUE);
 }

@@ -207,7 +207,7 @@ void CDovoGridCtrl::SelectRangeCells(const CDovoGridRange& range, BOOL select, B
 // it comes in.
 void CDovoGridCtrl::SelectCachedRowCells(const CDovoGridRange& range, BOOL select, BOOL redraw) {
   for (POSITION pos = m_Cache.GetHeadPosition(); pos != nullptr;) {
-    const CDovoGridCache::Page& page = m_Cache.GetNextPage(pos);
+    const CDovoGridCachePageInfo& page = m_Cache.GetNextPage(pos);
     for (int slot = 0; slot < page.rows.GetSize(); ++slot) {
       const int index = page.firstRow + slot;
       if (page.rows[slot] != nullptr && index >= range.m_nTop && index <= range.m_nBottom)

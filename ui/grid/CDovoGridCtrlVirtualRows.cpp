@@ -10,7 +10,11 @@ CDovoGridRow* CDovoGridCtrl::GetCachedRow(int index) {
   CDovoGridRow* row = CreateVirtualRow(index);
   if (row == nullptr) return nullptr;
   row->AttachToGrid(this);
-  m_Cache.SetRow(index, row);
+  const auto inUse = [this](int cached, const CDovoGridRow& candidate) { return IsVirtualRowInUse(cached, candidate); };
+  if (!m_Cache.SetRow(index, row, inUse)) {
+    delete row;
+    return nullptr;
+  }
   PlaceVirtualRow(row, index);
   // A row made after the selection was takes its part of it.
   for (POSITION pos = m_lstSel.GetHeadPosition(); pos != nullptr;) {
@@ -21,6 +25,19 @@ CDovoGridRow* CDovoGridCtrl::GetCachedRow(int index) {
   return row;
 }
 
+// Edits end with the current row, so a row in edit is the current one
+// unless a derived grid opened an editor elsewhere.
+bool CDovoGridCtrl::IsVirtualRowInUse(int index, const CDovoGridRow& row) const {
+  return index == m_idActive.m_nRow || index == m_idLastSel.m_nRow || row.IsInPlaceEditing();
+}
+
+CRect CDovoGridCtrl::GetVirtualRowRect(int index) const {
+  if (index < 0 || index >= m_nVirtualRows) return CRect();
+  const int left = m_rectList.left - m_nHorzScrollOffset;
+  const int top = m_rectList.top + index * m_nRowHeight - m_nVertScrollOffset - 1;
+  return CRect(left, top, left + m_Columns.GetTotalWidth(), top + m_nRowHeight);
+}
+
 // Rows lie one row height apart from the top of the list, each where its
 // index puts it; the cells follow the column widths as the rows lay them
 // out, the tree column (or the first shown) taking the indents in front.
@@ -29,8 +46,8 @@ CDovoGridItemID CDovoGridCtrl::HitTestVirtual(CPoint point, int* area) const {
   const int offset = point.y + m_nVertScrollOffset - m_rectList.top + 1;
   if (offset < 0 || offset / m_nRowHeight >= m_nVirtualRows) return CDovoGridItemID();
   const int row = offset / m_nRowHeight;
+  if (!GetVirtualRowRect(row).PtInRect(point)) return CDovoGridItemID();
   const int rowLeft = m_rectList.left - m_nHorzScrollOffset;
-  if (point.x < rowLeft || point.x >= rowLeft + m_Columns.GetTotalWidth()) return CDovoGridItemID();
 
   const int extra = GetRowExtraOffset();
   int xFixed = m_rectList.left;

@@ -182,6 +182,7 @@ class CDovoGridItem : public CDovoBaseAccessibleObject {
   void SetColorScalePercent(int level) { m_nColorScalePercent = level; }
   void SetIconSetPercent(int level) { m_nIconSetPercent = level; }
   void SetBackgroundColor(COLORREF colour) { m_clrBackground = colour; }
+  void SetTextColor(COLORREF colour) { m_clrText = colour; }
   // Whether the cell shows the selection when it is selected.
   virtual BOOL CanDrawSelected() const { return TRUE; }
 

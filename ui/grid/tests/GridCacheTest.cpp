@@ -14,7 +14,7 @@ using PageSpan = std::pair<int, int>;  // first and last index
 std::vector<PageSpan> Pages(const CDovoGridCache& cache) {
   std::vector<PageSpan> pages;
   for (POSITION pos = cache.GetHeadPosition(); pos != nullptr;) {
-    const CDovoGridCache::Page& page = cache.GetNextPage(pos);
+    const CDovoGridCachePageInfo& page = cache.GetNextPage(pos);
     pages.emplace_back(page.firstRow, page.firstRow + static_cast<int>(page.rows.GetSize()) - 1);
   }
   return pages;
@@ -74,8 +74,24 @@ TEST(GridCacheTest, BeyondFivePagesTheLeastRecentlyUsedPageGoesAndAReadPageSurvi
   EXPECT_EQ(cache.GetRow(2000), nullptr);
   EXPECT_EQ(cache.GetPageCount(), 5);
 
-  cache.CleanUp();
+  cache.FreeAll();
   EXPECT_EQ(cache.GetPageCount(), 0);
+}
+
+TEST(GridCacheTest, APageHoldingARowInUseIsNeverFreed) {
+  CDovoGridCache cache;
+  CDovoGridRow* kept = new CDovoGridRow;
+  ASSERT_TRUE(cache.SetRow(20, kept));
+  const auto inUse = [kept](int index, const CDovoGridRow& row) { return index == 20 && &row == kept; };
+  for (int page = 1; page <= 12; ++page) cache.SetRow(page * 1000, new CDovoGridRow, inUse);
+  EXPECT_EQ(cache.GetRow(20), kept);
+  EXPECT_EQ(cache.GetPageCount(), 5);
+  EXPECT_EQ(cache.GetRow(1000), nullptr);
+
+  // With every row in use nothing goes, and the pass still ends.
+  const auto everyRow = [](int, const CDovoGridRow&) { return true; };
+  for (int page = 13; page <= 20; ++page) cache.SetRow(page * 1000, new CDovoGridRow, everyRow);
+  EXPECT_EQ(cache.GetPageCount(), 13);
 }
 
 }  // namespace

@@ -31,7 +31,9 @@ class VirtualGrid : public CDovoGridCtrl {
 class GridVirtualRowsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(m_grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), CWnd::FromHandle(m_host.handle()), 7));
+    // Hidden, so that only the operations under test make rows, never the
+    // painting.
+    ASSERT_TRUE(m_grid.Create(WS_CHILD, CRect(0, 0, 300, 200), CWnd::FromHandle(m_host.handle()), 7));
     for (int i = 0; i < 3; ++i) m_grid.InsertColumn(i, L"c", 60);
     m_grid.MakeVirtual(400);
     m_grid.AdjustLayout();
