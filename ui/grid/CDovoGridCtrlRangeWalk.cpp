@@ -60,7 +60,7 @@ void CDovoGridCtrl::ForEachRowInRange(const CDovoGridRange& range, RowInRangeCal
 
   if (m_bVirtualMode) {
     for (POSITION pos = m_Cache.GetHeadPosition(); pos != nullptr;) {
-      const CDovoGridCache::Page& page = m_Cache.GetNextPage(pos);
+      const CDovoGridCachePageInfo& page = m_Cache.GetNextPage(pos);
       const int last = std::min(static_cast<int>(page.rows.GetSize()) - 1, area.m_nBottom - page.firstRow);
       for (int index = std::max(area.m_nTop - page.firstRow, 0); index <= last; ++index) {
         CDovoGridRow* row = page.rows[index];
