@@ -3,13 +3,6 @@
 
 namespace {
 
-// A start by OLE or automation keeps the window where the system puts it.
-BOOL StartedEmbeddedOrAutomated(CWinApp& app) {
-  CCommandLineInfo commandLine;
-  app.ParseCommandLine(commandLine);
-  return commandLine.m_bRunEmbedded || commandLine.m_bRunAutomated;
-}
-
 // Whether the application's own show command stands over the stored one: a
 // start from a minimized or maximized shortcut.
 BOOL KeepsStartShowCommand(int showCmd) {
@@ -38,7 +31,7 @@ CPoint PrimaryWorkAreaOrigin() {
 void CDovoFrameImpl::ApplyStoredPlacement(CREATESTRUCT& cs) {
   CDovoWorkspace* workspace = CDovoWorkspace::GetCurrent();
   CWinApp* app = AfxGetApp();
-  if (workspace == nullptr || cs.hInstance == nullptr || app == nullptr || StartedEmbeddedOrAutomated(*app)) return;
+  if (workspace == nullptr || cs.hInstance == nullptr || app == nullptr || CDovoWorkspace::IsStartedToServe()) return;
   CRect normal(cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy);
   int flags = 0;
   int showCmd = SW_SHOWNORMAL;

@@ -8,7 +8,6 @@
 IMPLEMENT_DYNCREATE(CDovoFrameWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CDovoFrameWnd, CFrameWnd)
-ON_WM_CREATE()
 ON_WM_CLOSE()
 ON_WM_DESTROY()
 ON_WM_SIZE()
@@ -31,13 +30,6 @@ BOOL CDovoFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
   m_Impl.m_pDockManager = &m_dockManager;
   m_Impl.ApplyStoredPlacement(cs);
   return CFrameWnd::PreCreateWindow(cs);
-}
-
-int CDovoFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-  if (CFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
-  m_Impl.m_bHasBorder = (lpCreateStruct->style & WS_BORDER) != 0;
-  m_Impl.m_bHasCaption = (lpCreateStruct->style & WS_CAPTION) != 0;
-  return 0;
 }
 
 void CDovoFrameWnd::OnDestroy() {

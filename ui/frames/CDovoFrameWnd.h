@@ -63,7 +63,6 @@ class CDovoFrameWnd : public CDovoFrameHooks<CFrameWnd> {
   BOOL m_bClosing = FALSE;
 
  protected:
-  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnClose();
   afx_msg void OnDestroy();
   afx_msg void OnSize(UINT nType, int cx, int cy);

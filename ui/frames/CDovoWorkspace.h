@@ -63,6 +63,9 @@ class CDovoWorkspace {
   virtual BOOL StoreWindowPlacement(const CRect& normalRect, int flags, int showCmd);
   // Puts the frame where it was stored, unless the program was started to
   // be embedded or automated; TRUE when it moved the frame.
+  // A program started by OLE or automation to serve another keeps the
+  // position it is given.
+  static BOOL IsStartedToServe();
   virtual BOOL ReloadWindowPlacement(CFrameWnd* frame);
 
   // Runs the command the user chose for a double click in views of the

@@ -11,16 +11,15 @@ constexpr TCHAR kRectValue[] = _T("MainWindowRect");
 constexpr TCHAR kFlagsValue[] = _T("Flags");
 constexpr TCHAR kShowCmdValue[] = _T("ShowCmd");
 
-// A program started by another to serve it keeps the position it is given.
-BOOL StartedToServe() {
+}  // namespace
+
+BOOL CDovoWorkspace::IsStartedToServe() {
   CWinApp* app = AfxGetApp();
   if (app == nullptr) return FALSE;
   CCommandLineInfo commandLine;
   app->ParseCommandLine(commandLine);
   return commandLine.m_bRunEmbedded || commandLine.m_bRunAutomated;
 }
-
-}  // namespace
 
 BOOL CDovoWorkspace::LoadWindowPlacement(CRect& normalRect, int& flags, int& showCmd) {
   const CString path = GetRegSectionPath(kPlacementKey);
@@ -42,7 +41,7 @@ BOOL CDovoWorkspace::StoreWindowPlacement(const CRect& normalRect, int flags, in
 }
 
 BOOL CDovoWorkspace::ReloadWindowPlacement(CFrameWnd* frame) {
-  if (frame == nullptr || frame->GetSafeHwnd() == nullptr || StartedToServe()) return FALSE;
+  if (frame == nullptr || frame->GetSafeHwnd() == nullptr || IsStartedToServe()) return FALSE;
   CRect normalRect;
   int flags = 0;
   int showCmd = SW_SHOWNORMAL;
