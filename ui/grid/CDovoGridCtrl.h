@@ -23,6 +23,7 @@
 #include "ui/grid/CDovoInplaceToolTipCtrl.h"
 #include "ui/grid/GridDispInfo.h"
 #include "ui/grid/GridFilterParams.h"
+#include "ui/grid/GridFindOptions.h"
 #include "ui/grid/GridHeaderPrintInfo.h"
 #include "ui/grid/GridNotifyInfo.h"
 #include "ui/grid/GridPrintParams.h"
@@ -32,6 +33,7 @@
 class CDovoGridCaptionRow;
 class CDovoGridColumnChooser;
 class CDovoGridFilter;
+class CDovoGridFindDlg;
 class CDovoGridItem;
 class CDovoGridRow;
 class CDovoGridSerializeManager;
@@ -1248,7 +1250,7 @@ class CDovoGridCtrl : public CDovoWnd {
   using ColumnInRangeCallback = void (*)(int column, const CDovoGridRange& range, void* context);
   void ForEachRowInRange(const CDovoGridRange& range, RowInRangeCallback rowStart, void* rowStartContext,
                          RowInRangeCallback rowEnd, void* rowEndContext, ItemInRangeCallback item, void* itemContext);
-  void ForEachColumnInRange(const CDovoGridRange& range, ColumnInRangeCallback column, void* context);
+  void ForEachColumnInRange(const CDovoGridRange& range, ColumnInRangeCallback column, void* context) const;
   static void NormalizeRange(CDovoGridRange& range);
   // Editing commands on the selection; FALSE when refused or nothing changed.
   virtual BOOL ClearSelectedCells(BOOL ask);
@@ -1269,4 +1271,80 @@ class CDovoGridCtrl : public CDovoWnd {
   // End records not yet sent to the owner, oldest first; each stays here
   // until the owner has been sent it, and none outlives the window.
   std::list<GridNotifyInfo> m_lstPendingEndEdits;
+
+  // find, accessibility and report
+ public:
+  // A cell going away: end records still waiting for the owner keep its
+  // row and column but no longer point at it.
+  void ForgetPendingEndEdits(const CDovoGridItem* item);
+  // The Tab-navigation flags (MoveToNextCell) that follow an edit ended for
+  // that reason; 0 for a reason that moves nothing.
+  virtual DWORD GetMoveFlagsForEndReason(DWORD reason) const;
+  // Fills the header (grid window, control id, code) and sends WM_NOTIFY to
+  // the owner; 0 without an owner window.
+  LRESULT SendNotify(NMHDR* header, int code);
+  // The margins that cut a row's preview out of its rectangle; none here.
+  virtual CRect GetPreviewMargins(CDovoGridRow* row) const;
+
+  // Find: by the modeless dialog, a repeat of the last search (the dialog
+  // message without a dialog), or Find itself. A hit becomes the current
+  // cell; every search ends with "ZURE_GRID_FIND_RESULT" to the owner.
+  // Replace finds nothing, and a virtual grid never finds anything.
+  virtual BOOL ShowFindDialog(BOOL findOnly = TRUE);
+  virtual void CloseFindDialog();
+  virtual BOOL Find(LPCTSTR text, DWORD dialogFlags, DWORD scope);
+  virtual void OnPrepareFindString(CString& /*text*/) {}
+  virtual void OnFindNotFound(LPCTSTR text);
+  virtual void OnFindFound(LPCTSTR text, int row, int column);
+  // The search starts one step after the start cell (the current cell, or
+  // the first cell, when the start is no cell), wrapping once at the end.
+  virtual BOOL FindItem(CDovoGridItemID& found, int startRow, int startColumn, const GridFindOptions& options);
+  virtual CDovoGridItem* FindInRow(CDovoGridRow* row, int& column, int startColumn, const GridFindOptions& options);
+  virtual CDovoGridItem* FindInColumn(int column, int& row, int startRow, const GridFindOptions& options);
+  virtual BOOL MatchItemText(CDovoGridItem* item, const GridFindOptions& options);
+  virtual BOOL MatchRowText(CDovoGridRow* row, int& position, int start, const GridFindOptions& options);
+  // From the find dialog's flags (down 0x1, whole word 0x2, match case 0x4)
+  // and a GridFindScope word; the prefix flag is left as it is.
+  virtual void SetFindOptions(GridFindOptions& options, DWORD dialogFlags, DWORD scope);
+  CDovoGridFindDlg* GetFindDialog() const { return m_pFindDlg; }
+  void OnFindDialogGone(const CDovoGridFindDlg* dialog);
+
+  // Accessibility: the grid is a table whose children are the rows of the
+  // displayed sequence, child n the row with id n - 1 (hidden rows count);
+  // a virtual grid has none. Each row describes itself into the record.
+  BOOL FillAccessibleChildData(long childId) override;
+  HRESULT get_accChildCount(long* count) override;
+  HRESULT get_accChild(VARIANT child, IDispatch** result) override;
+  HRESULT get_accName(VARIANT child, BSTR* name) override;
+  HRESULT get_accValue(VARIANT child, BSTR* value) override;
+  HRESULT get_accDescription(VARIANT child, BSTR* description) override;
+  HRESULT get_accRole(VARIANT child, VARIANT* role) override;
+  HRESULT get_accState(VARIANT child, VARIANT* state) override;
+  HRESULT get_accHelp(VARIANT child, BSTR* help) override;
+  HRESULT get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override;
+  HRESULT get_accDefaultAction(VARIANT child, BSTR* action) override;
+  HRESULT accSelect(long flags, VARIANT child) override;
+  HRESULT accLocation(long* left, long* top, long* width, long* height, VARIANT child) override;
+  HRESULT accHitTest(long x, long y, VARIANT* child) override;
+  HRESULT put_accName(VARIANT child, BSTR name) override;
+  HRESULT put_accValue(VARIANT child, BSTR value) override;
+
+ protected:
+  afx_msg LRESULT OnFindReplace(WPARAM wParam, LPARAM lParam);
+
+ private:
+  // Shown as the range walk shows rows: a flat sorted list hides only
+  // filtered rows, any other list also rows under collapsed groups.
+  BOOL IsRowShown(CDovoGridRow* row);
+  BOOL StepFindStart(CDovoGridItemID& start, const GridFindOptions& options) const;
+  BOOL FindByRows(CDovoGridItemID& found, const CDovoGridItemID& start, const GridFindOptions& options);
+  BOOL FindByColumns(CDovoGridItemID& found, const CDovoGridItemID& start, const GridFindOptions& options);
+  void SendFindResult(LPCTSTR text, int row, int column);
+  // The dialog outlives no grid: it is closed, and told, when the grid goes.
+  void DetachFindDialog();
+  // The row a child id names, or null.
+  CDovoGridRow* GetAccessibleRow(const VARIANT& child) const;
+
+  // Owned by itself: it deletes itself when its window goes.
+  CDovoGridFindDlg* m_pFindDlg = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 #include <functional>
+#include <string>
 
 #include "testing/win32/win32/MessagePump.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
@@ -346,6 +347,36 @@ TEST_F(GridEndRecordTest, ASecondEndBeforeTheOwnerReadsTheFirstLeavesTheFirstInt
   EXPECT_EQ(m_grid.GetRow(2)->GetItem(0), m_owner.ends[1].pItem);
   EXPECT_EQ(2, m_owner.ends[1].nRow);
   EXPECT_EQ(0x402, m_owner.ends[1].nReserved);
+}
+
+// The record keeps where the edit was, but never a cell that has gone.
+TEST_F(GridEndRecordTest, ACellThatGoesBeforeTheOwnerReadsItsEndIsNoLongerPointedAt) {
+  const struct {
+    const char* name;
+    std::function<void()> removeCell;
+  } cases[] = {
+      {"row removed", [this] { ASSERT_EQ(1, m_grid.RemoveRow(1, FALSE)); }},
+      {"cell replaced",
+       [this] { ASSERT_TRUE(m_grid.GetRow(1)->ReplaceItem(0, new CDovoGridItem(COleVariant(L"new")), FALSE, FALSE)); }},
+      {"all rows removed", [this] { m_grid.RemoveAll(); }},
+  };
+  for (const auto& test : cases) {
+    while (m_grid.GetRowCount() < 3) m_grid.AddRow(m_grid.CreateRow(2), FALSE);
+    m_grid.AdjustLayout();
+    m_owner.ends.clear();
+    EndAnEdit(0, 0x11);
+    CDovoGridItem* kept = m_grid.GetRow(0)->GetItem(0);
+    EndAnEdit(1, 0x402);
+    const bool firstStays = std::string(test.name) != "all rows removed";
+    test.removeCell();
+    wintest::pumpMessagesUntil([&] { return m_owner.ends.size() >= 2; });
+    ASSERT_EQ(2u, m_owner.ends.size()) << test.name;
+    EXPECT_EQ(firstStays ? kept : nullptr, m_owner.ends[0].pItem) << test.name;
+    EXPECT_EQ(nullptr, m_owner.ends[1].pItem) << test.name;
+    EXPECT_EQ(1, m_owner.ends[1].nRow) << test.name;
+    EXPECT_EQ(0, m_owner.ends[1].nColumn) << test.name;
+    EXPECT_EQ(0x402, m_owner.ends[1].nReserved) << test.name;
+  }
 }
 
 TEST_F(GridEndRecordTest, NoEndReachesTheOwnerAfterTheGridIsGone) {
