@@ -175,6 +175,57 @@ TEST_F(GridEditProtocolTest, EnterWithShiftOrCtrlIsLeftToTheEditor) {
   }
 }
 
+TEST_F(GridEditProtocolTest, EachEndReasonGivesItsMove) {
+  const struct {
+    DWORD reason;
+    DWORD flags;
+  } cases[] = {{0x21, 0x22}, {0x1021, 0x11},  {0x81, 0x8},     {0x41, 0x4}, {0x101, 0x1},
+               {0x201, 0x2}, {0x4001, 0x400}, {0x8001, 0x800}, {0x11, 0},   {0x1011, 0},
+               {0x402, 0},   {0x10004, 0},    {0x20002, 0},    {0x2, 0},    {0x40004, 0}};
+  for (const auto& c : cases) EXPECT_EQ(c.flags, m_grid.GetMoveFlagsForEndReason(c.reason)) << std::hex << c.reason;
+}
+
+// A derived grid that lets Tab and the arrows end an edit moves on with them:
+// Tab to the next cell, from a row's end to the next row's start, and
+// Shift+Tab back to the previous row's end.
+TEST_F(GridEditProtocolTest, AKeyThatEndsAnEditMovesTheCurrentCellOn) {
+  m_grid.alsoEnding = {VK_TAB, VK_DOWN, VK_RIGHT};
+  const struct {
+    CDovoGridItemID start;
+    UINT key;
+    bool shift;
+    CDovoGridItemID moved;
+  } cases[] = {{{0, 0}, VK_TAB, false, {0, 1}},
+               {{0, 1}, VK_TAB, false, {1, 0}},
+               {{1, 0}, VK_TAB, true, {0, 1}},
+               {{2, 1}, VK_DOWN, false, {3, 1}},
+               {{2, 0}, VK_RIGHT, false, {2, 1}}};
+  for (const auto& c : cases) {
+    OpenEditor(c.start.m_nRow, c.start.m_nColumn);
+    if (c.shift) m_seam.press(VK_SHIFT);
+    EXPECT_TRUE(KeyInEditor(c.key)) << c.key;
+    if (c.shift) m_seam.release(VK_SHIFT);
+    EXPECT_EQ(nullptr, Editor()) << c.key;
+    EXPECT_EQ(c.moved, m_grid.GetCurSelItemID()) << c.start.m_nRow << "," << c.start.m_nColumn << " key " << c.key;
+    wintest::pumpPendingMessages();
+  }
+}
+
+// With key routing off, the keys the grid does not use go to the editor
+// through the row, and the grid reports them used.
+TEST_F(GridEditProtocolTest, ARowWithoutKeyRoutingHandsOtherKeysToTheEditor) {
+  OpenEditor(0, 0);
+  ::SetWindowTextW(Editor(), L"abc");
+  ::SendMessageW(Editor(), EM_SETSEL, 3, 3);
+  EXPECT_FALSE(KeyInEditor(VK_LEFT)) << "routed keys go on to the editor by the message loop";
+  m_grid.GetRow(0)->SetKeyRouting(FALSE);
+  EXPECT_TRUE(KeyInEditor(VK_LEFT));
+  DWORD start = 0;
+  ::SendMessageW(Editor(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+  EXPECT_EQ(2u, start) << "the editor had the key";
+  ASSERT_TRUE(m_grid.EndEditItem(FALSE));
+}
+
 TEST_F(GridEditProtocolTest, TabIsLeftToTheGridUnlessADerivedGridLetsItEndTheEdit) {
   OpenEditor(0, 0);
   EXPECT_FALSE(KeyInEditor(VK_TAB));
