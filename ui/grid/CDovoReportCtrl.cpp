@@ -67,7 +67,11 @@ void CDovoReportCtrl::EnablePreview(BOOL enable, int lines) {
   for (POSITION pos = m_lstRows.GetHeadPosition(); pos != nullptr;) {
     if (auto* row = dynamic_cast<CDovoReportRow*>(m_lstRows.GetNext(pos))) row->ForgetPreviewHeight();
   }
-  if (GetSafeHwnd() != nullptr) AdjustLayout();
+  if (GetSafeHwnd() == nullptr) return;
+  // The rows measure against the new limit even where the layout places
+  // them before it sets the heights.
+  SetRowHeight();
+  AdjustLayout();
 }
 
 CRect CDovoReportCtrl::GetPreviewMargins(CDovoGridRow* row) const {

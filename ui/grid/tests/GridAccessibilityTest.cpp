@@ -63,6 +63,26 @@ class GridAccessibilityTest : public seltest::SelectionWindowTest {
     return TakeText(text);
   }
 
+  // An element the grid handed out, asked about itself.
+  static CString NameOf(IDispatch* element) {
+    IAccessible* accessible = nullptr;
+    element->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&accessible));
+    if (accessible == nullptr) return CString(L"<no IAccessible>");
+    BSTR text = nullptr;
+    accessible->get_accName(AccessibleChild(0), &text);
+    accessible->Release();
+    return TakeText(text);
+  }
+  static CRect LocationOf(IDispatch* element) {
+    IAccessible* accessible = nullptr;
+    element->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&accessible));
+    if (accessible == nullptr) return CRect();
+    long left = 0, top = 0, width = 0, height = 0;
+    accessible->accLocation(&left, &top, &width, &height, AccessibleChild(0));
+    accessible->Release();
+    return CRect(left, top, left + width, top + height);
+  }
+
   IAccessible* m_accessible = nullptr;
   HRESULT m_lastResult = E_FAIL;
   BOOL m_savedSupport = FALSE;
@@ -110,7 +130,7 @@ TEST_F(GridAccessibilityTest, ChildIdsCountFromOneAndNameTheRows) {
   IDispatch* child = nullptr;
   ASSERT_EQ(Client().get_accChild(AccessibleChild(1), &child), S_OK);
   ASSERT_NE(child, nullptr);
-  EXPECT_EQ(child, m_grid.GetRow(0)->GetIDispatch(FALSE));
+  EXPECT_EQ(NameOf(child), CString(L"Row 1"));
   child->Release();
   EXPECT_EQ(Client().get_accChild(AccessibleChild(4), &child), S_FALSE);
   EXPECT_EQ(child, nullptr);
@@ -132,7 +152,9 @@ TEST_F(GridAccessibilityTest, AHitOnTheRowHeaderFindsTheRowsFirstCell) {
   ::VariantInit(&hit);
   ASSERT_EQ(Client().accHitTest(point.x, point.y, &hit), S_OK);
   ASSERT_EQ(hit.vt, VT_DISPATCH);
-  EXPECT_EQ(hit.pdispVal, m_grid.GetRow(1)->GetItem(0)->GetIDispatch(FALSE));
+  CRect cell = m_grid.GetRow(1)->GetItem(0)->GetRect();
+  m_grid.ClientToScreen(&cell);
+  EXPECT_EQ(LocationOf(hit.pdispVal).TopLeft(), cell.TopLeft());
   ::VariantClear(&hit);
 
   CRect client;

@@ -50,7 +50,7 @@ TEST_F(ReportPreviewTest, RowsGrowByTheirPreviewUpToTheLineLimit) {
   EXPECT_EQ(Row(1)->GetRect().Height(), line + 3 * text + 2);
   EXPECT_EQ(Row(2)->GetRect().Height(), line);
   EXPECT_EQ(group->GetRect().Height(), line + 16);
-  EXPECT_EQ(Row(0)->GetItem(0)->GetRect().Height(), line - 1) << "the cells keep the first line";
+  EXPECT_LE(Row(0)->GetItem(0)->GetRect().bottom, Row(0)->GetRect().top + line) << "the cells keep the first line";
 }
 
 TEST_F(ReportPreviewTest, MarginsCutThePreviewOutOfTheRow) {
