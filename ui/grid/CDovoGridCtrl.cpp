@@ -76,6 +76,8 @@ CDovoGridCtrl::~CDovoGridCtrl() {
 }
 
 void CDovoGridCtrl::OnDestroy() {
+  // No drop may reach a grid whose rows are going.
+  m_DropTarget.Revoke();
   FreeSelectionRanges(FALSE, FALSE);
   m_lstDisplayRows.RemoveAll();
   DeleteGroupRows();
