@@ -2,8 +2,10 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
+#include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/OleSession.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/grid/tests/GridMouseFixture.h"
@@ -129,18 +131,40 @@ TEST_F(GridCellDropTest, AReadOnlyGridTakesNoDrop) {
   EXPECT_EQ(Label(3, 1), CString(L"3.1"));
 }
 
-// One whole drag through the system's drag loop: the pointer rests on the
-// target cell and no button is down, so the loop drops there at once.
+void MouseInput(DWORD flags) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  ::SendInput(1, &input, sizeof(input));
+}
+
+// One whole drag as a hand makes it, through the system's drag loop: the
+// button goes down on the selection, the pointer moves a row down, and the
+// button is let go once the grid has seen the drag come in.
 TEST_F(GridCellDropTest, ARealDragLoopMovesTheBlockWithinTheGrid) {
   Select({CDovoGridRange(0, 1, 1, 2)});
   m_grid.EnableDragSelection(TRUE);
-  CPoint screen = CellCenter(2, 0);
-  m_grid.ClientToScreen(&screen);
+  CPoint press = CellCenter(1, 0);
+  CPoint target = CellCenter(2, 0);
+  m_grid.ClientToScreen(&press);
+  m_grid.ClientToScreen(&target);
   ::SetForegroundWindow(m_host.handle());
-  ASSERT_TRUE(::SetCursorPos(screen.x, screen.y));
-  ASSERT_EQ(::WindowFromPoint(screen), m_grid.GetSafeHwnd());
-  m_grid.StartDragTracking(CellCenter(1, 0));
-  ASSERT_TRUE(m_grid.DoDragCells(CellCenter(2, 0)));
+  ASSERT_TRUE(::SetCursorPos(press.x, press.y));
+  ASSERT_EQ(::WindowFromPoint(press), m_grid.GetSafeHwnd());
+
+  std::thread hand([this] {
+    for (int waited = 0; m_grid.dragEnters == 0 && waited < 10000; waited += 20) ::Sleep(20);
+    MouseInput(MOUSEEVENTF_LEFTUP);
+  });
+  MouseInput(MOUSEEVENTF_LEFTDOWN);
+  wintest::pumpPendingMessages();
+  ::SetCursorPos(target.x, target.y);
+  MouseInput(MOUSEEVENTF_MOVE);
+  wintest::pumpMessagesUntil([&] { return m_grid.dragEnters > 0 && !m_grid.IsDragFromGrid(); });
+  hand.join();
+  wintest::pumpPendingMessages();
+
+  EXPECT_GT(m_grid.dragEnters, 0);
   const std::vector<std::vector<CString>> expected = {{L"0.0", L"0.1", L"0.2"},
                                                       {L"", L"", L"1.2"},
                                                       {L"1.0", L"1.1", L"2.2"},

@@ -4,6 +4,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -106,8 +107,15 @@ class TransferGrid : public CDovoGridCtrl {
     ++questions;
     return answer;
   }
+  DROPEFFECT OnDragEnter(COleDataObject* data, DWORD keyState, CPoint point) override {
+    const DROPEFFECT effect = CDovoGridCtrl::OnDragEnter(data, keyState, point);
+    ++dragEnters;
+    return effect;
+  }
   int questions = 0;
   BOOL answer = TRUE;
+  // Read by a thread that plays the user's hand during a real drag loop.
+  std::atomic<int> dragEnters{0};
 };
 
 // Every row's cell texts, rows top to bottom.
