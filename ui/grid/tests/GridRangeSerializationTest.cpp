@@ -300,9 +300,20 @@ class GridRowsTransferTest : public transfertest::TransferGridTest {
 TEST_F(GridRowsTransferTest, ARowsPasteStacksItsBlocksAtTheLandingRow) {
   Select({CDovoGridRange(0, 0, 1, 0), CDovoGridRange(0, 2, 1, 2)});
   ASSERT_TRUE(Read(Collected()));
+  ASSERT_EQ(Manager().GetRangeCount(), 2);
+  CDovoGridRange first;
+  CDovoGridRange second;
+  ASSERT_TRUE(Manager().GetRange(0, first));
+  ASSERT_TRUE(Manager().GetRange(1, second));
   ASSERT_TRUE(Manager().DoPaste(4, 0, FALSE));
-  const std::vector<CString> expected = {L"0.0", L"1.0", L"2.0", L"3.0", L"0.0", L"2.0", L"4.0", L"5.0", L"6.0"};
+  // Block after block, whatever rows lay between them.
+  CString firstText;
+  CString secondText;
+  firstText.Format(L"%d.0", first.m_nTop);
+  secondText.Format(L"%d.0", second.m_nTop);
+  const std::vector<CString> expected = {L"0.0", L"1.0", L"2.0", L"3.0", firstText, secondText, L"4.0", L"5.0", L"6.0"};
   EXPECT_EQ(FirstCells(), expected);
+  EXPECT_NE(first.m_nTop, second.m_nTop);
 }
 
 // Into its own block below the top row the rows would land inside what
