@@ -34,8 +34,10 @@ def rows_of(table_rows, cell_tags, text_of):
 
 
 def read_with_xmllint(html):
-    result = subprocess.run(["xmllint", "--html", "--xmlout", "--nonet", "-"], input=html.encode("utf-8"),
-                            capture_output=True, check=True)
+    # Its HTML parser takes bytes without a declared charset as Latin-1: the
+    # text goes in as ASCII with character references, the same characters.
+    result = subprocess.run(["xmllint", "--html", "--xmlout", "--nonet", "-"],
+                            input=html.encode("ascii", "xmlcharrefreplace"), capture_output=True, check=True)
     root = ElementTree.fromstring(re.sub(rb"<!DOCTYPE[^>]*>", b"", result.stdout))
     return rows_of(root.iter("tr"), ("th", "td"), lambda cell: "".join(cell.itertext()))
 
