@@ -51,7 +51,6 @@ BOOL CDovoGridSerializeManager::SetClipboardFormatType(DWORD flags) {
 void CDovoGridSerializeManager::CleanUp() {
   m_ranges.clear();
   m_origin = CDovoGridItemID(0, 0);
-  m_bCheckOnly = FALSE;
   m_bAllColumns = FALSE;
   m_bAllRows = FALSE;
   m_InsertedRange = CMarkedGridRange();
@@ -129,7 +128,6 @@ BOOL CDovoGridSerializeManager::DoPaste(int row, int column, BOOL cut) {
 
 BOOL CDovoGridSerializeManager::CanMove(int targetRow, int targetColumn, int sourceRow, int sourceColumn, BOOL cut,
                                         BOOL after) {
-  m_bCheckOnly = TRUE;
   if (m_dwFormatType == kRowsFormat) {
     const bool hasSource = !(sourceRow < 0 && sourceColumn < 0) || (sourceRow == -2 && sourceColumn == -2);
     return PasteRows(targetRow, targetColumn, hasSource, cut, after, TRUE);
@@ -139,7 +137,6 @@ BOOL CDovoGridSerializeManager::CanMove(int targetRow, int targetColumn, int sou
 
 BOOL CDovoGridSerializeManager::DoMove(int targetRow, int targetColumn, int sourceRow, int sourceColumn, BOOL cut,
                                        BOOL after) {
-  m_bCheckOnly = FALSE;
   if (m_dwFormatType == kRowsFormat) {
     const bool hasSource = !(sourceRow < 0 && sourceColumn < 0) || (sourceRow == -2 && sourceColumn == -2);
     return PasteRows(targetRow, targetColumn, hasSource, cut, after, FALSE);

@@ -68,7 +68,6 @@ class CDovoGridSerializeManager : public CObject {
   int GetRangeCount() const { return static_cast<int>(m_ranges.size()); }
   // Null and 0 without such a block.
   const BYTE* GetRangeBody(int index, UINT& size) const;
-  CDovoGridItemID GetOrigin() const { return m_origin; }
 
  private:
   // Collecting and writing.
@@ -102,7 +101,6 @@ class CDovoGridSerializeManager : public CObject {
   // The smallest top row and left column position of the blocks.
   CDovoGridItemID m_origin{0, 0};
   std::vector<SerializedRange> m_ranges;
-  BOOL m_bCheckOnly = FALSE;
   BOOL m_bAllColumns = FALSE;
   BOOL m_bAllRows = FALSE;
   int m_nLastColumn = -1;
