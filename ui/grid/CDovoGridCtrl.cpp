@@ -82,6 +82,8 @@ CDovoGridCtrl::~CDovoGridCtrl() {
 
 void CDovoGridCtrl::OnDestroy() {
   DetachFindDialog();
+  // No drop may reach a grid whose rows are going.
+  m_DropTarget.Revoke();
   FreeSelectionRanges(FALSE, FALSE);
   m_lstDisplayRows.RemoveAll();
   DeleteGroupRows();

@@ -1347,4 +1347,96 @@ class CDovoGridCtrl : public CDovoWnd {
 
   // Owned by itself: it deletes itself when its window goes.
   CDovoGridFindDlg* m_pFindDlg = nullptr;
+  // transfer
+ public:
+  // Archive hooks of the serialize manager: a row or cell made from the
+  // archive (null when it cannot be, or when the cell refuses its place),
+  // a cell put in place of the row's cell at the column (only checked when
+  // asked), and a cell appended to a new row at index (its cell count).
+  // Archive exceptions pass through to the manager.
+  virtual CDovoGridRow* ReadRowFromArchive(CArchive& ar, int rowId);
+  virtual CDovoGridItem* ReadItemFromArchive(CArchive& ar, int rowId, int column);
+  virtual BOOL ReplaceItemFromArchive(CArchive& ar, CDovoGridRow* row, int column, BOOL checkOnly);
+  virtual BOOL AppendItemFromArchive(CArchive& ar, CDovoGridRow* row, int index);
+  CDovoGridSerializeManager* GetSerializeManager() const { return m_pSerializeManager; }
+
+  // HTML tables of a block of cells or of the whole grid, appended to html;
+  // the flags are not used.
+  virtual void ExportRangeToHTML(CString& html, const CDovoGridRange& range, DWORD flags);
+  virtual void ExportToHTML(CString& html, DWORD flags);
+  virtual void ExportRowToHTML(CDovoGridRow* row, CString& html);
+  // '&', '<', '>' and '"' as entities, in place.
+  virtual void EscapeHTML(CString& text);
+
+  // Copy flags: 0x1 text split by the separator member, quoted; 0x2 text
+  // split by tabs; 0x10 HTML; -1 means 0x12.
+  virtual void CopyRangeToText(CString& text, const CDovoGridRange& range, DWORD flags);
+  virtual void QuoteForText(CString& text, DWORD flags);
+  virtual CString GetTextSeparator(DWORD flags);
+  // The most recent block as HTML and text, and every block in the grid's
+  // own format; TRUE when each format asked for was placed.
+  virtual BOOL Copy(DWORD flags = static_cast<DWORD>(-1));
+  // Copies, then clears the copied cells without asking (or removes the
+  // rows, when whole rows are copied).
+  virtual BOOL Cut(DWORD flags = static_cast<DWORD>(-1));
+  // The grid's own format from the clipboard at the current cell.
+  virtual BOOL Paste();
+  // The most recent block, or the whole grid without one, as HTML and as
+  // the HTML text.
+  virtual BOOL CopyHTML();
+  BOOL PasteFromDataObject(COleDataObject* data, int row, int column, BOOL redraw);
+  // The clipboard must be open; each answers the handle placed, or null.
+  HGLOBAL SetClipboardHTMLFormat(LPCWSTR html, int length);
+  HGLOBAL SetClipboardUnicodeText(LPCWSTR text, int length);
+  // Places every selected block in the grid's format. cut marks the data so
+  // that a paste into this grid, while the clipboard still holds it, clears
+  // its source.
+  HGLOBAL SetClipboardGridData(BOOL cut);
+  // The UTF-8 bytes of exactly length characters, zero-terminated in buffer
+  // (left empty for none); answers the byte count.
+  static int ToUTF8(LPCWSTR text, int length, std::vector<char>& buffer);
+
+  // Cell drag and drop, in client coordinates. The drop target forwards each
+  // step of a drag over the window here; the effect is 1 copy (Ctrl), 2 move.
+  virtual DROPEFFECT OnDragEnter(COleDataObject* data, DWORD keyState, CPoint point);
+  virtual void OnDragLeave();
+  virtual DROPEFFECT OnDragOver(COleDataObject* data, DWORD keyState, CPoint point);
+  virtual BOOL OnDrop(COleDataObject* data, DROPEFFECT effect, CPoint point);
+  virtual DROPEFFECT OnDragScroll(DWORD keyState, CPoint point);
+  // A press that may become a drag of the selection, the drag itself once
+  // the pointer moved more than 5 pixels (TRUE when it ran or the owner took
+  // it), and the end of either.
+  virtual void StartDragTracking(CPoint point);
+  virtual BOOL DoDragCells(CPoint point);
+  virtual void StopDragTracking();
+  virtual void HideDropRangeMarker();
+  virtual BOOL CanDropAt(COleDataObject* data, DWORD keyState, CPoint point);
+  virtual BOOL DropAt(COleDataObject* data, DROPEFFECT effect, CPoint point);
+  // Rows data lands before (0) or after (1) the target row, cells data on
+  // the target cell (2).
+  int GetDropPosition() const { return m_nDropPosition; }
+  int GetDropEffect() const { return m_nDropEffect; }
+  CDovoGridItemID GetDropTargetCell() const { return m_idDropTarget; }
+  const CRect& GetDropRangeMarker() const { return m_rectDropFrame; }
+  const CRect& GetDropInsertionMarker() const { return m_rectDropMarker; }
+
+ protected:
+  CString m_strTextSeparator = L";";
+  // Set by a copy made for a cut, with the clipboard's sequence number right
+  // after it: a paste honours it only while the clipboard holds that copy.
+  BOOL m_bCutPending = FALSE;
+  DWORD m_dwCutClipboardSequence = 0;
+  BOOL m_bWholeRowDrag = FALSE;
+  CDovoGridItemID m_idDragSource{0, 0};
+  CDovoGridItemID m_idDropTarget{0, 0};
+  int m_nDropEffect = 0;
+  int m_nDropPosition = 2;
+
+ private:
+  friend class CDovoGridSerializeManager;
+  BOOL IsCutMarkCurrent() const;
+  BOOL PlaceCopiedFormats(DWORD flags, const CString& html, const CString& text);
+  void ShowDropRangeMarker();
+  void ShowDropInsertionMarker();
+  void HideDropMarkers();
 };

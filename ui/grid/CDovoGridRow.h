@@ -12,7 +12,7 @@ class CDovoGridItem;
 // group, sub-rows included, is held by the grid on its own. An accessible
 // table row whose children are its row-header cell and its items.
 class CDovoGridRow : public CDovoBaseAccessibleObject {
-  DECLARE_DYNCREATE(CDovoGridRow)
+  DECLARE_SERIAL(CDovoGridRow)
 
  public:
   // The column count is not used: items come from AddItem or the grid's
