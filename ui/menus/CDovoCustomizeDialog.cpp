@@ -2,6 +2,7 @@
 
 #include "ui/bars/CDovoToolbarButton.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoLocalResource.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoFrameWnd.h"
@@ -24,6 +25,8 @@ const UINT kCloseString = 16105;
 const UINT kAllCommandsString = 16110;
 const UINT kNewMenuString = 16014;
 const UINT kHelpContextBase = 0x41000;
+const UINT kHelpImage = 16131;
+const UINT kHelpImagePng = 17067;
 const int kCloseMargin = 8;
 const int kCloseRowGap = 16;
 const int kCloseShift = 4;
@@ -185,6 +188,10 @@ void CDovoToolbarCustomize::PlaceHelpButton(int top) {
   m_btnHelp.SubclassWindow(help->GetSafeHwnd());
   m_btnHelp.ShowWindow(SW_SHOW);
   m_btnHelp.EnableWindow(TRUE);
+  {
+    const CDovoLocalResource localResource;
+    m_btnHelp.SetImage(dovoGlobalData.m_bitsPerPixel > 8 ? kHelpImagePng : kHelpImage);
+  }
   m_btnHelp.SetWindowText(_T(""));
   m_btnHelp.SizeToContent();
   m_btnHelp.SetWindowPos(nullptr, kCloseMargin, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
