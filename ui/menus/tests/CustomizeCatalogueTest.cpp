@@ -8,11 +8,13 @@
 #include "ui/bars/CDovoToolbarButton.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/menus/CDovoCustomizeDialog.h"
-#include "ui/menus/tests/MenuBarTestSupport.h"
+#include "ui/menus/tests/CustomizeTestMenus.h"
 
 namespace {
 
-using menubartest::BuildMenuBar;
+using customizetest::Bar;
+using customizetest::Popup;
+using customizetest::Sub;
 using Lines = std::vector<std::wstring>;
 
 constexpr UINT kOpen = 34001;
@@ -21,14 +23,6 @@ constexpr UINT kAbout = 34003;
 constexpr UINT kTipOnly = 34010;
 constexpr UINT kNoText = 34011;
 constexpr UINT kHolder = static_cast<UINT>(-1);
-
-HMENU Popup(std::initializer_list<menubartest::MenuEntry> entries) {
-  HMENU menu = ::CreatePopupMenu();
-  for (const menubartest::MenuEntry& entry : entries) ::AppendMenuW(menu, entry.flags, entry.command, entry.text);
-  return menu;
-}
-
-UINT_PTR Sub(HMENU menu) { return reinterpret_cast<UINT_PTR>(menu); }
 
 // The catalogue as lines "category: command text [path]", the categories in
 // the order they were made and "All Commands" last; "New Menu", which every
@@ -72,37 +66,36 @@ const MenuCase kMenuCases[] = {
     {"a command in two menus",
      0,
      [] {
-       return BuildMenuBar({{L"&File", Sub(Popup({{L"&Open", kOpen, 0}, {L"Save &As...", kSaveAs, 0}})), MF_POPUP},
-                            {L"&Edit", Sub(Popup({{L"&Open", kOpen, 0}})), MF_POPUP}});
+       return Bar({{L"&File", Sub(Popup({{L"&Open", kOpen, 0}, {L"Save &As...", kSaveAs, 0}})), MF_POPUP},
+                   {L"&Edit", Sub(Popup({{L"&Open", kOpen, 0}})), MF_POPUP}});
      },
      {L"File: 34001 Open [FileOpen]", L"File: 34002 Save As... [FileSaveAs...]", L"Edit: 34001 Open [EditOpen]",
       L"All Commands: 34001 Open [FileOpen]", L"All Commands: 34002 Save As... [FileSaveAs...]"}},
     {"mnemonics kept",
      CUSTOMIZE_KEEP_MNEMONICS,
      [] {
-       return BuildMenuBar({{L"&File", Sub(Popup({{L"&Open\tCtrl+O", kOpen, 0}})), MF_POPUP}});
+       return Bar({{L"&File", Sub(Popup({{L"&Open\tCtrl+O", kOpen, 0}})), MF_POPUP}});
      },
      {L"File: 34001 &Open [&File&Open]", L"All Commands: 34001 &Open [&File&Open]"}},
     {"mnemonics and shortcut text removed",
      0,
      [] {
-       return BuildMenuBar({{L"&File", Sub(Popup({{L"&Open\tCtrl+O", kOpen, 0}})), MF_POPUP}});
+       return Bar({{L"&File", Sub(Popup({{L"&Open\tCtrl+O", kOpen, 0}})), MF_POPUP}});
      },
      {L"File: 34001 Open [FileOpen]", L"All Commands: 34001 Open [FileOpen]"}},
     {"a sub-menu joins its top menu's category with a longer path",
      0,
      [] {
-       return BuildMenuBar(
-           {{L"&File",
-             Sub(Popup({{L"Open", kOpen, 0}, {L"&Recent files", Sub(Popup({{L"Open", kAbout, 0}})), MF_POPUP}})),
-             MF_POPUP}});
+       return Bar({{L"&File",
+                    Sub(Popup({{L"Open", kOpen, 0}, {L"&Recent files", Sub(Popup({{L"Open", kAbout, 0}})), MF_POPUP}})),
+                    MF_POPUP}});
      },
      {L"File: 34001 Open [FileOpen]", L"File: 34003 Open [FileRecentFilesOpen]", L"All Commands: 34001 Open [FileOpen]",
       L"All Commands: 34003 Open [FileRecentFilesOpen]"}},
     {"commands on the menu bar itself",
      0,
      [] {
-       return BuildMenuBar(
+       return Bar(
            {{L"&About", kAbout, 0}, {L"", 0, MF_SEPARATOR}, {L"&File", Sub(Popup({{L"Open", kOpen, 0}})), MF_POPUP}});
      },
      {L"File: 34001 Open [FileOpen]", L"All Commands: 34003 About", L"All Commands: 34001 Open [FileOpen]"}},
@@ -178,7 +171,7 @@ TEST_F(CustomizeCatalogueTest, CategoriesWithoutCommandsHideWhenAskedTo) {
 
 TEST_F(CustomizeCatalogueTest, AllCommandsListTakesPathNames) {
   auto sheet = Sheet(0);
-  HMENU menu = BuildMenuBar({{L"&File", Sub(Popup({{L"Open", kOpen, 0}})), MF_POPUP}, {L"About", kAbout, 0}});
+  HMENU menu = Bar({{L"&File", Sub(Popup({{L"Open", kOpen, 0}})), MF_POPUP}, {L"About", kAbout, 0}});
   sheet->AddMenuCommands(CMenu::FromHandle(menu));
   ::DestroyMenu(menu);
   CWnd host;

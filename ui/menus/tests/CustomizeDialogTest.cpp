@@ -16,7 +16,7 @@
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/menus/CDovoCustomizeDialog.h"
 #include "ui/menus/CDovoCustomizePage.h"
-#include "ui/menus/tests/MenuBarTestSupport.h"
+#include "ui/menus/tests/CustomizeTestMenus.h"
 
 namespace {
 
@@ -56,20 +56,16 @@ class NotingButton : public CDovoToolbarButton {
 };
 IMPLEMENT_DYNCREATE(NotingButton, CDovoToolbarButton)
 
-HMENU Popup(std::initializer_list<menubartest::MenuEntry> entries) {
-  HMENU menu = ::CreatePopupMenu();
-  for (const menubartest::MenuEntry& entry : entries) ::AppendMenuW(menu, entry.flags, entry.command, entry.text);
-  return menu;
-}
-
-UINT_PTR Sub(HMENU menu) { return reinterpret_cast<UINT_PTR>(menu); }
+using customizetest::Bar;
+using customizetest::Popup;
+using customizetest::Sub;
 
 // File holds two commands named Open, one of them in a sub-menu; Edit one.
 HMENU FrameMenu() {
   HMENU recent = Popup({{L"Open", kOpenRecent, 0}});
   HMENU file = Popup({{L"&Open", kOpen, 0}, {L"Save &As...", kSaveAs, 0}, {L"&Recent", Sub(recent), MF_POPUP}});
   HMENU edit = Popup({{L"&Open", kOpen, 0}});
-  return menubartest::BuildMenuBar({{L"&File", Sub(file), MF_POPUP}, {L"&Edit", Sub(edit), MF_POPUP}});
+  return Bar({{L"&File", Sub(file), MF_POPUP}, {L"&Edit", Sub(edit), MF_POPUP}});
 }
 
 std::vector<CString> Rows(const CListBox& list) {
