@@ -84,7 +84,8 @@ class CustomizeDialogTest : public testing::Test {
     m_frame = new CustomizedFrame;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 440)));
     m_frameHandle = m_frame->GetSafeHwnd();
-    m_frame->m_hMenuDefault = FrameMenu();
+    m_menu = FrameMenu();
+    m_frame->m_hMenuDefault = m_menu;
     ASSERT_TRUE(m_view.CreateEx(0, AfxRegisterWndClass(0), L"View", WS_CHILD | WS_VISIBLE, CRect(0, 60, 300, 300),
                                 m_frame, AFX_IDW_PANE_FIRST));
     ASSERT_TRUE(
@@ -110,6 +111,7 @@ class CustomizeDialogTest : public testing::Test {
       if (frame != nullptr && frame->GetSafeHwnd() != nullptr) frame->DestroyWindow();
     }
     if (::IsWindow(m_frameHandle)) m_frame->DestroyWindow();
+    ::DestroyMenu(m_menu);
     wintest::pumpPendingMessages();
     NotingButton::s_itemDataWhilePrepared.clear();
   }
@@ -153,6 +155,7 @@ class CustomizeDialogTest : public testing::Test {
 
   CustomizedFrame* m_frame = nullptr;
   HWND m_frameHandle = nullptr;
+  HMENU m_menu = nullptr;
   CWnd m_view;
   CDovoToolBar m_toolBar;
   CDovoDockBar m_dockBar;
