@@ -308,12 +308,6 @@ class CDovoToolBar : public CDovoBaseToolBar {
   CMap<UINT, UINT, CDovoToolbarButton*, CDovoToolbarButton*> m_mnemonicMap;
   // A permanent bar cannot be closed.
   virtual BOOL CanBeClosed() const { return !m_bPermanent; }
-  // What the Customize dialog's Toolbars page offers for the bar: a place
-  // in its list, and the text-labels box.
-  virtual BOOL AllowShowOnList() const { return TRUE; }
-  virtual BOOL AllowChangeTextLabels() const { return TRUE; }
-  // Command ID -> image index of every command whose image a toolbar resource gave.
-  static const CMap<UINT, UINT, int, int>& GetDefaultImages() { return DefaultImages(); }
   BOOL m_bPermanent = FALSE;
   BOOL m_bTextLabels = FALSE;
   BOOL m_bLabelRowValid = FALSE;

@@ -8,7 +8,6 @@
 
 class CDovoToolbarSystemMenuButton;
 class CDovoHelpComboBoxButton;
-class CDovoMenuPage;
 
 // The frame's menu bar: a toolbar of menu buttons, one per top-level item of
 // the menu the frame shows. It keeps one customized button set per menu,
@@ -152,8 +151,6 @@ class CDovoMenuBar : public CDovoToolBar {
   CString m_strHelpComboPrompt;
   // The class of the buttons made for sub-menus.
   CRuntimeClass* m_pMenuButtonRTC = nullptr;
-  // The Customize dialog's Menu page while it edits the bar's menus; not owned.
-  CDovoMenuPage* m_pMenuPage = nullptr;
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

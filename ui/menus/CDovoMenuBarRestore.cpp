@@ -10,7 +10,6 @@
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/menus/CDovoMenuBar.h"
-#include "ui/menus/CDovoMenuPage.h"
 
 namespace {
 
@@ -78,9 +77,6 @@ BOOL CDovoMenuBar::RestoreOriginalState() {
   if (m_customizeButton == nullptr) PutBackChevron(std::move(chevron));
   AdjustLayout();
   AdjustSizeToLayout(TRUE);
-  // The Menu page shows the active document's menu, reloaded; the menu it
-  // showed before is gone.
-  if (m_pMenuPage != nullptr) m_pMenuPage->SelectMenu(ActiveTemplate(m_pParentFrame), FALSE);
   return TRUE;
 }
 

@@ -82,7 +82,6 @@ BOOL CDovoMenuPage::OnInitDialog() {
 
   m_pMenuBar = FindMenuBar();
   if (m_pMenuBar != nullptr) {
-    m_pMenuBar->m_pMenuPage = this;
     m_hmenuActive = m_pMenuBar->GetMenu();
     m_pMenuBar->SetPopupIndex(-1);
     SaveMenuBarButtons(m_hmenuActive);
@@ -211,7 +210,6 @@ void CDovoMenuPage::OnDestroy() {
   }
 
   if (m_pMenuBar != nullptr) {
-    m_pMenuBar->m_pMenuPage = nullptr;
     if (m_hmenuShown != nullptr) {
       m_pMenuBar->SetPopupIndex(-1);
       SaveMenuBarButtons(m_hmenuShown);

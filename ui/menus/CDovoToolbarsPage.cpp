@@ -27,10 +27,9 @@ BOOL IsShown(const CDovoToolBar& toolBar) { return (toolBar.GetStyle() & WS_VISI
 // Live, of the frame, and meant to be listed.
 BOOL BelongsOnList(const CDovoToolBar& toolBar, CFrameWnd* pFrame) {
   if (CWnd::FromHandlePermanent(toolBar.GetSafeHwnd()) == nullptr) return FALSE;
-  if (toolBar.IsKindOf(RUNTIME_CLASS(CDovoDropDownToolBar))) return FALSE;
+  if (dynamic_cast<const CDovoDropDownToolBar*>(&toolBar) != nullptr) return FALSE;
   CFrameWnd* pTopFrame = pFrame != nullptr ? pFrame->GetTopLevelFrame() : nullptr;
-  if (toolBar.GetTopLevelFrame() != pTopFrame) return FALSE;
-  return toolBar.AllowShowOnList();
+  return toolBar.GetTopLevelFrame() == pTopFrame;
 }
 
 }  // namespace
@@ -112,7 +111,7 @@ void CDovoToolbarsPage::OnSelchangeToolbarList() {
   m_wndResetToolbar.EnableWindow(m_pSelectedToolbar->CanBeRestored());
   m_wndDeleteToolbar.EnableWindow(m_pSelectedToolbar->IsUserDefined());
   m_wndRenameToolbar.EnableWindow(m_pSelectedToolbar->IsUserDefined());
-  m_wndTextLabels.EnableWindow(m_pSelectedToolbar->AllowChangeTextLabels());
+  m_wndTextLabels.EnableWindow(TRUE);
   m_bTextLabels = m_pSelectedToolbar->AreTextLabels();
   UpdateData(FALSE);
 }

@@ -7,6 +7,12 @@ namespace {
 constexpr UINT kResetToolbarQuestion = 16111;
 constexpr UINT kResetAllQuestion = 16112;
 
+// The toolbars keep the images their resources gave to commands to
+// themselves; Reset All registers them again.
+struct ToolbarDefaultImages : CDovoToolBar {
+  using CDovoToolBar::DefaultImages;
+};
+
 }  // namespace
 
 void CDovoToolbarsPage::OnResetToolbar() {
@@ -24,7 +30,7 @@ void CDovoToolbarsPage::OnResetAllToolbars() {
   CDovoCommandManager* pCommands = GetCmdMgr();
   pCommands->ClearAllCmdImages();
   // The images the toolbars' resources gave their commands come back.
-  const CMap<UINT, UINT, int, int>& defaultImages = CDovoToolBar::GetDefaultImages();
+  const CMap<UINT, UINT, int, int>& defaultImages = ToolbarDefaultImages::DefaultImages();
   for (POSITION position = defaultImages.GetStartPosition(); position != nullptr;) {
     UINT uiCommand = 0;
     int iImage = -1;

@@ -177,12 +177,9 @@ TEST_F(MenuPageTest, ListsOneItemPerMenuResourceAndTheDefaultMenuShownFirst) {
   EXPECT_EQ(Items(CDovoMenuPage::kMenuList), (std::vector<CString>{L"Mail", L"Text", L"Default Menu"}));
   EXPECT_EQ(Combo(CDovoMenuPage::kMenuList).GetCurSel(), 2);
   EXPECT_EQ(Description(), CString(L"Default application menu. Appears when no documents are open."));
-  EXPECT_EQ(m_bar.m_pMenuPage, m_page.get());
 
   Open(m_frame, FALSE);
   EXPECT_EQ(Items(CDovoMenuPage::kMenuList), (std::vector<CString>{L"Default Menu"}));
-  m_host.reset();
-  EXPECT_EQ(m_bar.m_pMenuPage, nullptr);
 }
 
 TEST_F(MenuPageTest, EditsOfEachMenuSurviveSwitchingMenusAndBack) {
