@@ -7,6 +7,10 @@
 
 class CComboBox;
 class CDovoCustomizePage;
+class CDovoMenuPage;
+class CDovoOptionsPage;
+class CDovoToolBar;
+class CDovoToolbarsPage;
 class CDovoToolbarButton;
 class CDovoUserTool;
 
@@ -87,6 +91,8 @@ class CDovoToolbarCustomize : public CPropertySheet {
   void SetFrameCustomizeMode(BOOL bCustomize);
 
   UINT GetFlags() const { return m_uiFlags; }
+  // A toolbar shown or hidden while the sheet is open: its tick follows.
+  void OnToolBarShown(CDovoToolBar* pToolBar, BOOL bShown);
   const CString& GetAllCommandsName() const { return m_strAllCommands; }
   const CStringList& GetCategoryNames() const { return m_sortedCategories; }
   // The list of the category, null when it has none.
@@ -122,6 +128,9 @@ class CDovoToolbarCustomize : public CPropertySheet {
   // The category names in the order they were made, without "All Commands".
   CStringList m_sortedCategories;
   CDovoCustomizePage* m_pCustomizePage = nullptr;
+  CDovoToolbarsPage* m_pToolbarsPage = nullptr;
+  CDovoMenuPage* m_pMenuPage = nullptr;
+  CDovoOptionsPage* m_pOptionsPage = nullptr;
   // Pages made from the runtime classes given to the constructor; owned.
   CList<CPropertyPage*, CPropertyPage*> m_listCustomPages;
   CString m_strAllCommands;
