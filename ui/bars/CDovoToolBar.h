@@ -461,7 +461,7 @@ class CDovoToolBar : public CDovoBaseToolBar {
   virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
   virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
   virtual void OnDragLeave();
-  virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+  virtual BOOL DropButton(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
   // The insertion index for the point, -1 for none, and the mark there.
   virtual int FindDropIndex(CPoint point, CRect& rectDrag) const;
   virtual void DrawDragMarker(CDC* pDC);
