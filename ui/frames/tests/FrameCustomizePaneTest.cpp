@@ -16,11 +16,13 @@
 
 namespace {
 
-constexpr UINT kNew = 0xE100;
-constexpr UINT kOpen = 0xE101;
-constexpr UINT kSave = 0xE103;
-constexpr UINT kPrint = 0xE107;
-constexpr UINT kCut = 0xE123;
+// Commands of these tests alone: the bar's buttons register their images
+// for the commands library-wide.
+constexpr UINT kNew = 40101;
+constexpr UINT kOpen = 40102;
+constexpr UINT kSave = 40103;
+constexpr UINT kPrint = 40104;
+constexpr UINT kCut = 40105;
 constexpr UINT kCustomize = 33000;
 constexpr UINT kBarId = 0xE800;
 constexpr UINT kItemCommand = CDovoCustomizeMenuButton::kItemCommand;

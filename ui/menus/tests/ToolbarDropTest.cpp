@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
 #include <vector>
 
+#include "testing/win32/win32/ImportSlots.h"
 #include "testing/win32/win32/InputSeam.h"
 #include "testing/win32/win32/OleSession.h"
 #include "testing/win32/win32/TestWindow.h"
@@ -202,6 +205,105 @@ TEST_F(ToolbarDropTest, OffEveryBarTheDragShowsTheRemoveCursorAndNotesEscape) {
     }
     EXPECT_EQ(source.m_bEscapePressed, test.escape);
     EXPECT_EQ(seam.cursorsSet(), test.cursors);
+  }
+}
+
+// Lets the real mouse button go at the program's first request for a drag
+// cursor, as a user who moved the button where they wanted it; and after ten
+// seconds anyway, so that a drag that never asks ends.
+class ReleaseAtFirstDragCursor {
+ public:
+  ReleaseAtFirstDragCursor() : m_slots(wintest::importSlotsOf(wintest::userFunction("LoadCursorW"))) {
+    s_released = false;
+    wintest::pointImportSlots(m_slots, reinterpret_cast<void*>(&Load));
+  }
+  ~ReleaseAtFirstDragCursor() {
+    ::SetEvent(m_done);
+    m_watchdog.join();
+    ::CloseHandle(m_done);
+    wintest::pointImportSlots(m_slots, wintest::userFunction("LoadCursorW"));
+  }
+  ReleaseAtFirstDragCursor(const ReleaseAtFirstDragCursor&) = delete;
+  ReleaseAtFirstDragCursor& operator=(const ReleaseAtFirstDragCursor&) = delete;
+
+  bool installed() const { return !m_slots.empty(); }
+  static void Mouse(DWORD flags) {
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    ::SendInput(1, &input, sizeof(input));
+  }
+
+ private:
+  static HCURSOR WINAPI Load(HINSTANCE instance, LPCWSTR name) {
+    const UINT ids[] = {kMoveCursor, kCopyCursor, kRemoveCursor};
+    const auto id = static_cast<UINT>(reinterpret_cast<ULONG_PTR>(name));
+    if (IS_INTRESOURCE(name) && std::find(std::begin(ids), std::end(ids), id) != std::end(ids) && !s_released) {
+      s_released = true;
+      Mouse(MOUSEEVENTF_LEFTUP);
+    }
+    using LoadFunction = HCURSOR(WINAPI*)(HINSTANCE, LPCWSTR);
+    return reinterpret_cast<LoadFunction>(wintest::userFunction("LoadCursorW"))(instance, name);
+  }
+
+  static inline bool s_released = false;
+  std::vector<void**> m_slots;
+  HANDLE m_done = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  std::thread m_watchdog{[this] {
+    if (::WaitForSingleObject(m_done, 10000) != WAIT_OBJECT_0) Mouse(MOUSEEVENTF_LEFTUP);
+  }};
+};
+
+// A whole drag through the system's drag loop with the real mouse: a button
+// of the first bar picked up in customize mode and let go over the second
+// bar moves there.
+TEST_F(ToolbarDropTest, ALiveDragMovesAButtonToAnotherBar) {
+  const struct {
+    const char* name;
+    std::vector<UINT> first;
+    std::vector<UINT> second;
+  } cases[] = {
+      {"moved", {102}, {301, 101}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    DropBar second;
+    second.m_dwBarStyle = CBRS_ALIGN_TOP;
+    ASSERT_TRUE(second.CWnd::Create(nullptr, L"Second", WS_CHILD | WS_VISIBLE, CRect(0, 60, 300, 90),
+                                    CWnd::FromHandle(m_host.handle()), 0xE801));
+    second.InsertButton(new CDovoToolbarButton(301, -1, L"Three"));
+    second.AdjustLocations();
+    m_bar.RemoveAllButtons();
+    m_bar.InsertButton(new CDovoToolbarButton(101, -1, L"One"));
+    m_bar.InsertButton(new CDovoToolbarButton(102, -1, L"Two"));
+    m_bar.AdjustLocations();
+    CDovoToolBar::m_bCustomizeMode = TRUE;
+    ::UpdateWindow(m_host.handle());
+
+    // Let go right of Three.
+    CPoint target = second.GetButton(0)->m_rect.CenterPoint() + CSize(second.GetButton(0)->m_rect.Width() / 2 - 1, 0);
+    second.ClientToScreen(&target);
+    ::SetCursorPos(target.x, target.y);
+    wintest::InputSeam seam;
+    ASSERT_TRUE(seam.installed());
+    seam.setCursorPos(target);
+    seam.press(VK_LBUTTON);
+    {
+      ReleaseAtFirstDragCursor release;
+      ASSERT_TRUE(release.installed());
+      ReleaseAtFirstDragCursor::Mouse(MOUSEEVENTF_LEFTDOWN);
+      const CPoint press = m_bar.GetButton(0)->m_rect.CenterPoint();
+      m_bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(press.x, press.y));
+    }
+    seam.release(VK_LBUTTON);
+
+    std::vector<UINT> first;
+    for (int index = 0; index < m_bar.GetCount(); ++index) first.push_back(m_bar.GetButton(index)->m_nID);
+    std::vector<UINT> onSecond;
+    for (int index = 0; index < second.GetCount(); ++index) onSecond.push_back(second.GetButton(index)->m_nID);
+    EXPECT_EQ(first, test.first);
+    EXPECT_EQ(onSecond, test.second);
+    second.DestroyWindow();
   }
 }
 
