@@ -52,6 +52,12 @@ class CDovoFrameHooks : public FrameBase {
     (void)pBar;
     return TRUE;
   }
+  // A toolbar's "Add or Remove Buttons" sub-menu gets the original buttons
+  // the user removed from the toolbar.
+  virtual BOOL OnShowCustomizePane(CDovoPopupMenu* pMenuPane, UINT uiToolbarID) {
+    m_Impl.OnShowCustomizePane(pMenuPane, uiToolbarID);
+    return TRUE;
+  }
 
   // The library's windows (open popup menu, menu bar, toolbars) see keys
   // and clicks before the frame translates them.

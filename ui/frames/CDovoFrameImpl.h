@@ -124,6 +124,19 @@ class CDovoFrameImpl {
   // The popup menu shown last, for every frame, while its window lives.
   static CDovoPopupMenu* GetLastShownPopup();
 
+  // customize pane
+  // A toolbar's sub-menu of the chevron's "Add or Remove Buttons" cascade.
+  static BOOL IsAddRemoveButtonsPane(CDovoPopupMenu* popup);
+  // As it opens, the sub-menu lists a tick item per button of the toolbar,
+  // an item per original button the user removed, and the reset item.
+  void FillAddRemoveButtonsPane(CDovoPopupMenu* popup);
+  // The original buttons no longer on the toolbar being filled, each at its
+  // original place.
+  void OnShowCustomizePane(CDovoPopupMenu* popup, UINT toolbarId);
+  // The frame that embeds this object adds them, whichever library frame it
+  // is; FALSE for any other.
+  BOOL FillCustomizePaneForFrame(CDovoPopupMenu* popup, UINT toolbarId);
+
  private:
   // RouteMouseButton's click away from the open menu, and the system menu
   // of a caption the look draws.

@@ -3,6 +3,7 @@
 
 BOOL CDovoFrameImpl::BeforePopupShown(CDovoPopupMenu* popup) {
   s_lastShownPopup = popup != nullptr ? popup->GetSafeHwnd() : nullptr;
+  if (IsAddRemoveButtonsPane(popup)) FillAddRemoveButtonsPane(popup);
   return TRUE;
 }
 
