@@ -12,7 +12,7 @@
 #include "ui/frames/CDovoOleIPFrameWnd.h"
 #include "ui/menus/CDovoCustomizeMenuButton.h"
 #include "ui/menus/CDovoPopupMenu.h"
-#include "ui/menus/CDovoToolbarCustomize.h"
+#include "ui/menus/CDovoCustomizeDialog.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ void CDovoFrameImpl::FillAddRemoveButtonsPane(CDovoPopupMenu* popup) {
   ListedCommands().RemoveAll();
   BOOL added = FALSE;
   {
-    const CDovoToolbarCustomize names(m_pFrame, TRUE, CDovoToolbarCustomize::kKeepMnemonics);
+    const CDovoToolbarCustomize names(m_pFrame, TRUE, CUSTOMIZE_KEEP_MNEMONICS);
     int index = 0;
     for (POSITION position = toolbar->m_Buttons.GetHeadPosition(); position != nullptr; ++index) {
       const CDovoToolbarButton* button = toolbar->m_Buttons.GetNext(position);
@@ -135,7 +135,7 @@ void CDovoFrameImpl::FillAddRemoveButtonsPane(CDovoPopupMenu* popup) {
 void CDovoFrameImpl::OnShowCustomizePane(CDovoPopupMenu* popup, UINT /*toolbarId*/) {
   CDovoToolBar* toolbar = g_pCustomizeTargetToolBar;
   if (popup == nullptr || toolbar == nullptr) return;
-  const CDovoToolbarCustomize names(m_pFrame, TRUE, CDovoToolbarCustomize::kKeepMnemonics);
+  const CDovoToolbarCustomize names(m_pFrame, TRUE, CUSTOMIZE_KEEP_MNEMONICS);
   const CList<CDovoToolbarButton*, CDovoToolbarButton*>& originals = toolbar->GetOriginalButtons();
   int index = 0;
   for (POSITION position = originals.GetHeadPosition(); position != nullptr; ++index) {
