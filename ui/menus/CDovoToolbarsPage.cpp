@@ -83,7 +83,7 @@ int CDovoToolbarsPage::AddToolbarItem(CDovoToolBar* pToolBar, LPCTSTR lpszName) 
   if (nIndex < 0) return nIndex;
   m_wndToolbarList.SetItemDataPtr(nIndex, pToolBar);
   m_wndToolbarList.SetCheck(nIndex, IsShown(*pToolBar) ? 1 : 0);
-  m_wndToolbarList.Enable(nIndex, pToolBar->CanBeClosed());
+  m_wndToolbarList.EnableCheck(nIndex, pToolBar->CanBeClosed());
   return nIndex;
 }
 

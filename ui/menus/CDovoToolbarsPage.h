@@ -1,6 +1,7 @@
 #pragma once
 #include <afxwin.h>
 #include <afxdlgs.h>
+#include "ui/controls/CDovoExCheckList.h"
 
 class CDovoToolBar;
 
@@ -47,7 +48,7 @@ class CDovoToolbarsPage : public CPropertyPage {
   CButton m_wndNewToolbar;
   CButton m_wndDeleteToolbar;
   CButton m_wndResetToolbar;
-  CCheckListBox m_wndToolbarList;
+  CDovoExCheckList m_wndToolbarList;
   BOOL m_bTextLabels = FALSE;
   CDovoToolBar* m_pSelectedToolbar = nullptr;
   // Offers New, Rename and Delete for toolbars the user makes; the library

@@ -92,7 +92,7 @@ class ToolbarsPageTest : public testing::Test {
     m_host = std::make_unique<CustomizePageHost>(*m_page, m_frame, flags);
   }
 
-  CCheckListBox& List() { return *static_cast<CCheckListBox*>(m_page->GetDlgItem(CDovoToolbarsPage::kToolbarList)); }
+  CDovoExCheckList& List() { return *static_cast<CDovoExCheckList*>(m_page->GetDlgItem(CDovoToolbarsPage::kToolbarList)); }
   int FindItem(LPCWSTR name) { return List().FindStringExact(-1, name); }
   int FindItem(const CDovoToolBar& bar) {
     for (int i = 0; i < List().GetCount(); i++) {
@@ -160,7 +160,7 @@ TEST_F(ToolbarsPageTest, ListsEachToolbarOfTheFrameTickedAsShownWithABoxOnlyWher
     ASSERT_NE(item, LB_ERR) << CStringA(entry.name).GetString();
     EXPECT_EQ(List().GetItemDataPtr(item), entry.bar) << CStringA(entry.name).GetString();
     EXPECT_EQ(List().GetCheck(item), entry.check) << CStringA(entry.name).GetString();
-    EXPECT_EQ(List().IsEnabled(item), entry.enabled) << CStringA(entry.name).GetString();
+    EXPECT_EQ(List().IsCheckEnabled(item), entry.enabled) << CStringA(entry.name).GetString();
   }
   // The list sorts its items.
   EXPECT_LT(FindItem(L"Menu Bar"), FindItem(L"Mine"));
