@@ -92,7 +92,9 @@ class ToolbarsPageTest : public testing::Test {
     m_host = std::make_unique<CustomizePageHost>(*m_page, m_frame, flags);
   }
 
-  CDovoExCheckList& List() { return *static_cast<CDovoExCheckList*>(m_page->GetDlgItem(CDovoToolbarsPage::kToolbarList)); }
+  CDovoExCheckList& List() {
+    return *static_cast<CDovoExCheckList*>(m_page->GetDlgItem(CDovoToolbarsPage::kToolbarList));
+  }
   int FindItem(LPCWSTR name) { return List().FindStringExact(-1, name); }
   int FindItem(const CDovoToolBar& bar) {
     for (int i = 0; i < List().GetCount(); i++) {
