@@ -2,6 +2,7 @@
 
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/frames/CDovoFrameWnd.h"
+#include "ui/frames/CDovoPrintPreviewView.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 
@@ -14,15 +15,21 @@ BOOL IsShown(const CWnd* bar) { return bar != nullptr && bar->GetSafeHwnd() != n
 void CDovoFrameWnd::RecalcLayout(BOOL bNotify) {
   // Minimized, the bars keep the places they have for the restored frame.
   if (m_bInRecalcLayout || m_bIsMinimized) return;
-  if (m_dockManager.IsPrintPreviewValid() || m_pNotifyHook != nullptr) {
-    CFrameWnd::RecalcLayout(bNotify);
+  const BOOL preview = m_dockManager.IsPrintPreviewValid();
+  if (!preview && m_pNotifyHook == nullptr) {
+    m_bInRecalcLayout = TRUE;
+    m_dockManager.RecalcLayout(bNotify);
     AdjustClientArea();
+    m_bInRecalcLayout = FALSE;
     return;
   }
-  m_bInRecalcLayout = TRUE;
-  m_dockManager.RecalcLayout(bNotify);
+  CView* view = GetActiveView();
+  if (preview && view != nullptr && view->IsKindOf(RUNTIME_CLASS(CDovoPrintPreviewView))) {
+    PlacePrintPreviewView(*view, bNotify);
+    return;
+  }
+  CFrameWnd::RecalcLayout(bNotify);
   AdjustClientArea();
-  m_bInRecalcLayout = FALSE;
 }
 
 void CDovoFrameWnd::AdjustDockingLayout(HDWP hdwp) {
