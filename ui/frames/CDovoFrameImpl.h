@@ -129,6 +129,9 @@ class CDovoFrameImpl {
   void OnFrameDeactivated();
   // Before a popup menu shows; FALSE forbids it.
   BOOL BeforePopupShown(CDovoPopupMenu* popup);
+  // A popup menu of the frame shows, and closes: accessibility tools hear of it.
+  void PopupMenuShown(CDovoPopupMenu* popup);
+  void PopupMenuClosed(CDovoPopupMenu* popup);
   // The popup menu shown last, for every frame, while its window lives.
   static CDovoPopupMenu* GetLastShownPopup();
 
