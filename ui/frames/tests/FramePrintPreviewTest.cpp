@@ -96,8 +96,8 @@ TEST(FramePrintPreviewLayoutTest, TheLibrarysPreviewTakesTheAreaTheBarsLeave) {
     CRect placed;
     view->GetWindowRect(placed);
     holder.frame().ScreenToClient(placed);
-    EXPECT_EQ(placed == barsLeave, c.placed) << placed.left << "," << placed.top << " " << placed.Width() << "x"
-                                             << placed.Height();
+    EXPECT_EQ(placed == barsLeave, c.placed)
+        << placed.left << "," << placed.top << " " << placed.Width() << "x" << placed.Height();
     manager.m_bPrintPreviewMode = FALSE;
   }
 }

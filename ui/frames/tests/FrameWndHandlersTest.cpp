@@ -61,8 +61,8 @@ TEST_F(FrameWndMenuBarTest, TheMenuCharacterGoesToTheMenuBarFirst) {
   } cases[] = {{'f', TRUE}, {'q', FALSE}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.character);
-    const LRESULT answer = m_holder.frame().SendMessage(WM_MENUCHAR, MAKEWPARAM(c.character, MF_POPUP),
-                                                        reinterpret_cast<LPARAM>(m_menu));
+    const LRESULT answer =
+        m_holder.frame().SendMessage(WM_MENUCHAR, MAKEWPARAM(c.character, MF_POPUP), reinterpret_cast<LPARAM>(m_menu));
     EXPECT_EQ(answer == kCharacterTaken, c.taken);
     EXPECT_EQ(m_bar.GetDroppedDownMenu() != nullptr, c.taken);
     CloseOpenMenu();

@@ -99,8 +99,8 @@ TEST_F(WorkspaceFrameStateTest, CleaningTheStateDeletesOnlyTheWorkspacesOwnKey) 
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(wintest::writeUserValue(application + L"Settings\\Inner", L"Kept", REG_DWORD, Bytes{1, 0, 0, 0}));
     ASSERT_TRUE(wintest::writeUserValue(application + L"Settings2", L"Kept", REG_DWORD, Bytes{2, 0, 0, 0}));
-    ASSERT_TRUE(wintest::writeUserValue(application.substr(0, application.size() - 1), L"Kept", REG_DWORD,
-                                        Bytes{3, 0, 0, 0}));
+    ASSERT_TRUE(
+        wintest::writeUserValue(application.substr(0, application.size() - 1), L"Kept", REG_DWORD, Bytes{3, 0, 0, 0}));
 
     EXPECT_EQ(Workspace().CleanState(c.base), c.cleaned);
 
