@@ -26,6 +26,7 @@ ON_COMMAND_EX(ID_VIEW_REBAR, OnBarCheck)
 ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateControlBarMenu)
 ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
 ON_UPDATE_COMMAND_UI(ID_VIEW_REBAR, OnUpdateControlBarMenu)
+ON_REGISTERED_MESSAGE(DOVO_WM_CHANGEVISUALMANAGER, OnChangeVisualManager)
 ON_REGISTERED_MESSAGE(DOVO_WM_CREATE, OnToolbarCreateNew)
 ON_REGISTERED_MESSAGE(DOVO_WM_DELETE, OnToolbarDelete)
 END_MESSAGE_MAP()
@@ -60,6 +61,13 @@ void CDovoFrameWnd::OnDestroy() {
     if (::IsWindow(child) && ::GetParent(child) == m_hWnd) ::DestroyWindow(child);
   }
   CFrameWnd::OnDestroy();
+}
+
+LRESULT CDovoFrameWnd::OnChangeVisualManager(WPARAM wParam, LPARAM lParam) {
+  m_dockManager.SendMessageToMiniFrames(DOVO_WM_CHANGEVISUALMANAGER, wParam, lParam);
+  m_dockManager.SendMessageToControlBars(DOVO_WM_CHANGEVISUALMANAGER, wParam, lParam);
+  if (CView* view = GetActiveView()) view->SendMessage(DOVO_WM_CHANGEVISUALMANAGER, wParam, lParam);
+  return 0;
 }
 
 LRESULT CDovoFrameWnd::OnToolbarCreateNew(WPARAM, LPARAM lParam) {

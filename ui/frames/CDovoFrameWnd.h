@@ -44,9 +44,14 @@ class CDovoFrameWnd : public CDovoFrameHooks<CFrameWnd> {
   BOOL NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder) override;
   // With the menu bar or the ribbon shown the frame keeps no menu of its own.
   void OnUpdateFrameMenu(HMENU hMenuAlt) override;
+  void DelayUpdateFrameMenu(HMENU hMenuAlt) override;
+  // A caption the look draws shows a changed title at once.
+  void OnUpdateFrameTitle(BOOL bAddToTitle) override;
   // The top-level frame learns which of its frames shows print preview, so
   // that closing it closes only the preview.
   void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
+  // Ends print preview from outside the preview's own bar.
+  void CloseInPrintPreview();
 
   // A ribbon that takes the caption, or a ribbon status bar, is remembered
   // by the frame implementation before the dock manager lists the bar.
@@ -69,6 +74,9 @@ class CDovoFrameWnd : public CDovoFrameHooks<CFrameWnd> {
   HWND m_hPrintPreviewFrame = nullptr;
 
  protected:
+  // A shortcut's command first closes an open menu, which then takes it,
+  // or runs the user tool of that command.
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   afx_msg void OnClose();
   afx_msg void OnDestroy();
   afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -83,6 +91,8 @@ class CDovoFrameWnd : public CDovoFrameHooks<CFrameWnd> {
   // bar of that ID; without such a bar they are left to others.
   afx_msg BOOL OnBarCheck(UINT nID);
   afx_msg void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
+  // The new look reaches the floating frames, the bars and the view.
+  afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnToolbarCreateNew(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnToolbarDelete(WPARAM wParam, LPARAM lParam);
   // Closes the print preview shown in this frame; FALSE when none shows.

@@ -100,3 +100,24 @@ void CDovoFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt) {
   CFrameWnd::OnUpdateFrameMenu(hMenuAlt);
   if (IsShown(m_Impl.m_pMenuBar) || IsShown(m_Impl.m_pRibbonBar)) SetMenu(nullptr);
 }
+
+void CDovoFrameWnd::DelayUpdateFrameMenu(HMENU hMenuAlt) {
+  OnUpdateFrameMenu(hMenuAlt);
+  CFrameWnd::DelayUpdateFrameMenu(hMenuAlt);
+}
+
+void CDovoFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
+  const CDovoRibbonBar* ribbon = m_Impl.m_pRibbonBar;
+  const BOOL ribbonDrawsCaption = IsShown(ribbon) && ribbon->IsReplaceFrameCaption();
+  if (!m_Impl.UsesOwnerDrawnCaption() || !IsWindowVisible() || ribbonDrawsCaption) {
+    CFrameWnd::OnUpdateFrameTitle(bAddToTitle);
+    return;
+  }
+  CString before;
+  GetWindowText(before);
+  CFrameWnd::OnUpdateFrameTitle(bAddToTitle);
+  CString after;
+  GetWindowText(after);
+  // The system paints no caption the look draws.
+  if (after != before) SendMessage(WM_NCPAINT);
+}

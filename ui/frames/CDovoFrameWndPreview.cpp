@@ -29,3 +29,7 @@ void CDovoFrameWnd::PlacePrintPreviewView(CView& view, BOOL notify) {
   view.SetWindowPos(nullptr, area.left, area.top, area.Width(), area.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
   m_bInRecalcLayout = FALSE;
 }
+
+void CDovoFrameWnd::CloseInPrintPreview() {
+  if (m_dockManager.IsPrintPreviewValid()) SendMessage(WM_CLOSE);
+}
