@@ -9,6 +9,13 @@ namespace {
 // menu loop then has nothing left to do with it.
 constexpr WORD kCharacterTaken = 2;
 
+// The message carries the character typed; the bars look their access
+// keys up by key, whose code for a letter is the upper-case letter.
+UINT KeyOfCharacter(UINT character) {
+  const auto single = static_cast<UINT_PTR>(static_cast<WORD>(character));
+  return static_cast<UINT>(reinterpret_cast<UINT_PTR>(::CharUpperW(reinterpret_cast<LPWSTR>(single))));
+}
+
 }  // namespace
 
 void CDovoFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
@@ -28,7 +35,7 @@ void CDovoFrameWnd::OnActivateApp(BOOL bActive, DWORD dwThreadID) {
 }
 
 LRESULT CDovoFrameWnd::OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu) {
-  if (m_Impl.RouteAltLetter(nChar)) return MAKELRESULT(kCharacterTaken, 0xFFFF);
+  if (m_Impl.RouteAltLetter(KeyOfCharacter(nChar))) return MAKELRESULT(kCharacterTaken, 0xFFFF);
   return CFrameWnd::OnMenuChar(nChar, nFlags, pMenu);
 }
 

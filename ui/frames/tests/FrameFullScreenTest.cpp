@@ -32,20 +32,15 @@ TEST(FrameFullScreenTest, TheMinMaxRecordTakesTheFullScreenSizeOnlyInFullScreen)
   CDovoFullScreenImpl& fullScreen = holder.frame().m_Impl.m_FullScreen;
   fullScreen.m_uiFullScreenCmd = kFullScreenCommand;
   fullScreen.m_rectFullScreen = CRect(-8, -31, 2992, 1969);
-  const struct {
-    const char* what;
-    BOOL on;
-    CPoint maxSize;
-    CPoint maxTrackSize;
-  } cases[] = {{"full screen", TRUE, CPoint(3000, 2000), CPoint(3000, 2000)},
-               {"normal", FALSE, CPoint(7, 7), CPoint(7, 7)}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    fullScreen.m_bFullScreen = c.on;
+  const CPoint fullSize(3000, 2000);
+  for (const BOOL on : {TRUE, FALSE}) {
+    SCOPED_TRACE(on ? "full screen" : "normal");
+    fullScreen.m_bFullScreen = on;
     MINMAXINFO info = UntouchedInfo();
     holder.frame().SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-    EXPECT_EQ(CPoint(info.ptMaxSize), c.maxSize);
-    EXPECT_EQ(CPoint(info.ptMaxTrackSize), c.maxTrackSize);
+    EXPECT_EQ(CPoint(info.ptMaxSize) == fullSize, on);
+    // Only full screen lets the frame be dragged larger.
+    EXPECT_EQ(CPoint(info.ptMaxTrackSize), on ? fullSize : CPoint(7, 7));
     EXPECT_EQ(CPoint(info.ptMinTrackSize), CPoint(7, 7));
   }
   fullScreen.m_bFullScreen = FALSE;

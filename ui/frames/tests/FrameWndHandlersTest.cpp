@@ -58,7 +58,7 @@ TEST_F(FrameWndMenuBarTest, TheMenuCharacterGoesToTheMenuBarFirst) {
   const struct {
     UINT character;
     BOOL taken;
-  } cases[] = {{'f', TRUE}, {'q', FALSE}};
+  } cases[] = {{'f', TRUE}, {'F', TRUE}, {'q', FALSE}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.character);
     const LRESULT answer =
