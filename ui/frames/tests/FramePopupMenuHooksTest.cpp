@@ -68,7 +68,9 @@ TEST(FramePopupMenuHooksTest, AMenuFromADockedBarFocusesTheBar) {
     MenuFromBar menu(c.bar);
     EXPECT_TRUE(holder.frame().m_Impl.BeforePopupShown(&menu.popup()));
     EXPECT_EQ(::GetFocus() != holder.handle(), c.focused);
-    if (c.focused) EXPECT_EQ(CWnd::GetFocus(), c.bar);
+    if (c.focused) {
+      EXPECT_EQ(CWnd::GetFocus(), c.bar);
+    }
   }
   floating.DestroyWindow();
   miniFrame->DestroyWindow();

@@ -275,7 +275,9 @@ TEST_F(FrameRoutingMenuBarTest, AnAutoHiddenMenuBarComesUpOnAltOutsideFullScreen
     }
     EXPECT_EQ(m_bar.IsVisible(), !c.fullScreen);
     EXPECT_EQ(m_bar.m_bTemporarilyShown, !c.fullScreen);
-    if (!c.byLetter) EXPECT_EQ(CWnd::GetFocus() == &m_bar, !c.fullScreen);
+    if (!c.byLetter) {
+      EXPECT_EQ(CWnd::GetFocus() == &m_bar, !c.fullScreen);
+    }
     if (CDovoPopupMenu* menu = CDovoPopupMenu::GetActiveMenu()) menu->SendMessage(WM_CLOSE);
     m_bar.SetAutoHideMode(FALSE);
   }
