@@ -170,10 +170,11 @@ TEST(FrameWndBarCommandTest, TheBarCommandsFollowAndSwitchTheBarsVisibility) {
   CDovoToolBar toolBar;
   ASSERT_TRUE(toolBar.Create(&holder.frame()));
   holder.frame().AddControlBar(&toolBar);
+  // The check the update gives the item, -2 when it leaves the item to others.
   const auto checkOf = [&](UINT id) {
     NotingCmdUI item(id);
-    item.DoUpdate(&holder.frame(), FALSE);
-    return item.m_bContinueRouting ? -2 : item.m_check;
+    const BOOL handled = holder.frame().OnCmdMsg(id, static_cast<int>(CN_UPDATE_COMMAND_UI), &item, nullptr);
+    return handled ? item.m_check : -2;
   };
 
   EXPECT_EQ(checkOf(ID_VIEW_TOOLBAR), 1);
