@@ -43,10 +43,10 @@ class CDovoFrameHooks : public FrameBase {
   // Popup menu hooks: the frame may refuse a menu about to show, or a bar
   // torn off a menu, and hears when a menu closes.
   virtual BOOL OnShowPopupMenu(CDovoPopupMenu* pMenuPopup) {
-    (void)pMenuPopup;
+    m_Impl.PopupMenuShown(pMenuPopup);
     return TRUE;
   }
-  virtual void OnClosePopupMenu(CDovoPopupMenu* pMenuPopup) { (void)pMenuPopup; }
+  virtual void OnClosePopupMenu(CDovoPopupMenu* pMenuPopup) { m_Impl.PopupMenuClosed(pMenuPopup); }
   virtual BOOL OnTearOffMenu(CDovoPopupMenu* pMenuPopup, CDovoControlBar* pBar) {
     (void)pMenuPopup;
     (void)pBar;
