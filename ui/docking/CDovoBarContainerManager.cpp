@@ -113,6 +113,23 @@ int CDovoBarContainerManager::GetVisibleBarCount() const {
   return count;
 }
 
+void CDovoBarContainerManager::GetUncoveredRect(CRect& rect) const {
+  GetManagerRect(rect);
+  CRect covered;
+  for (const CObList* list : {&m_lstBars, &m_lstSliders}) {
+    for (POSITION position = list->GetHeadPosition(); position != nullptr;) {
+      auto* window = dynamic_cast<CWnd*>(list->GetNext(position));
+      if (window == nullptr || window->GetSafeHwnd() == nullptr) continue;
+      CRect part;
+      window->GetWindowRect(part);
+      covered.UnionRect(covered, part);
+    }
+  }
+  CRect uncovered;
+  uncovered.SubtractRect(rect, covered);
+  rect = uncovered;
+}
+
 void CDovoBarContainerManager::HideAll() {
   for (const CObList* list : {&m_lstBars, &m_lstSliders}) {
     for (POSITION position = list->GetHeadPosition(); position != nullptr;) {
@@ -128,6 +145,22 @@ BOOL CDovoBarContainerManager::AnyBarCanFloat() const {
     if (bar != nullptr && bar->CanFloat()) return TRUE;
   }
   return FALSE;
+}
+
+BOOL CDovoBarContainerManager::AnyBarCanFloatByStyle() const {
+  for (POSITION position = m_lstBars.GetHeadPosition(); position != nullptr;) {
+    auto* bar = dynamic_cast<CDovoBaseControlBar*>(m_lstBars.GetNext(position));
+    if (bar != nullptr && (bar->GetBehaviourStyle() & DOVO_CBRS_FLOAT) != 0) return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL CDovoBarContainerManager::AllBarsArePanes() const {
+  for (POSITION position = m_lstBars.GetHeadPosition(); position != nullptr;) {
+    auto* bar = dynamic_cast<CDovoBaseControlBar*>(m_lstBars.GetNext(position));
+    if (bar == nullptr || !bar->CanBeAttached()) return FALSE;
+  }
+  return TRUE;
 }
 
 CDovoDockingControlBar* CDovoBarContainerManager::GetFirstBar() const {

@@ -67,8 +67,14 @@ class CDovoBarContainerManager : public CObject {
   virtual BOOL IsVisible() const;
   virtual void GetMinSize(CSize& size) const;
   virtual int GetVisibleBarCount() const;
+  // The tree's room that no pane or slider window covers.
+  virtual void GetUncoveredRect(CRect& rect) const;
   virtual void HideAll();
+  // Some pane's behaviour style lets it float.
+  virtual BOOL AnyBarCanFloatByStyle() const;
   virtual BOOL AnyBarCanFloat() const;
+  // Every pane may join a tabbed pane; TRUE for none.
+  virtual BOOL AllBarsArePanes() const;
   virtual CDovoDockingControlBar* GetFirstBar() const;
   virtual CDovoDockingControlBar* GetFirstVisibleBar() const;
   virtual void NotifyBarsDragging(BOOL dragging);
@@ -98,6 +104,9 @@ class CDovoBarContainerManager : public CObject {
   // slider of the tree has (the next counter value for -1); null when its
   // window cannot be made.
   CDovoSlider* CreateSlider(const CRect& rect, DWORD orientation, int id = -1);
+  // Splits the target's place for another manager's tree, with a slider
+  // between; FALSE when no slider can be made, before anything moved.
+  BOOL InsertNodeAtBar(CDovoDockingControlBar* pTargetBar, CDovoBarContainer* pNode, DWORD alignment);
   // A node of the manager's node class holding the parts.
   CDovoBarContainer* MakeNode(CDovoDockingControlBar* left = nullptr, CDovoDockingControlBar* right = nullptr,
                               CDovoSlider* slider = nullptr);

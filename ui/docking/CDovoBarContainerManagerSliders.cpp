@@ -86,6 +86,44 @@ BOOL CDovoBarContainerManager::InsertControlBar(CDovoDockingControlBar* pBarToIn
   return TRUE;
 }
 
+BOOL CDovoBarContainerManager::InsertNodeAtBar(CDovoDockingControlBar* pTargetBar, CDovoBarContainer* pNode,
+                                               DWORD alignment) {
+  if (m_pRootContainer == nullptr || pTargetBar == nullptr || pNode == nullptr) return FALSE;
+  const DWORD side = alignment & CBRS_ALIGN_ANY;
+  CRect target;
+  pTargetBar->GetWindowRect(target);
+  ScreenToSite(target);
+  CRect inserted;
+  pNode->GetContainerRect(inserted, FALSE);
+  ScreenToSite(inserted);
+  CSize minimum;
+  pNode->GetMinSize(minimum);
+  CRect sliderRect;
+  DWORD orientation = 0;
+  CalcInsertRects(target, inserted, sliderRect, orientation, side, minimum);
+
+  // The slider first: when it cannot be made, nothing has moved yet.
+  CDovoSlider* slider = CreateSlider(sliderRect, orientation, -1);
+  if (slider == nullptr) return FALSE;
+  pTargetBar->MoveWindow(target, TRUE, nullptr);
+  HDWP atOnce = nullptr;
+  pNode->ResizeToRect(inserted, atOnce, FALSE);
+  pNode->MoveTo(inserted.left, inserted.top);
+
+  const DWORD targetFirstSide = IsSiteRightToLeft() ? CBRS_ALIGN_LEFT : CBRS_ALIGN_RIGHT;
+  const BOOL targetFirst = side == CBRS_ALIGN_BOTTOM || side == targetFirstSide;
+  CDovoBarContainer* node = MakeNode(targetFirst ? pTargetBar : nullptr, targetFirst ? nullptr : pTargetBar, slider);
+  node->SetChild(pNode, !targetFirst);
+  slider->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (!m_pRootContainer->AddNode(node, targetFirst)) {
+    node->SetChild(nullptr, !targetFirst);
+    pNode->m_pParentContainer = nullptr;
+    delete node;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 int CDovoBarContainerManager::OnSliderMove(CDovoSlider* pSlider, UINT /*flags*/, int offset, HDWP& hdwp) {
   if (m_pRootContainer == nullptr) return 0;
   if (pSlider != m_pDefaultSlider) {

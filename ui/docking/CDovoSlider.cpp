@@ -133,6 +133,20 @@ void CDovoSlider::ShowControlBar(CDovoDockingControlBar* pBar, BOOL show) {
   if (CDovoBarContainer* node = m_pContainerManager->FindContainer(pBar, left)) node->OnShowControlBar(pBar, FALSE);
 }
 
+BOOL CDovoSlider::AnyBarCanFloatByStyle() const {
+  return m_pContainerManager != nullptr && m_pContainerManager->AnyBarCanFloatByStyle();
+}
+
+void CDovoSlider::FindDockTarget(CWnd* dragged, int x, int y, CRect& rect, BOOL& asTab,
+                                 CDovoDockingControlBar*& target) {
+  rect.SetRectEmpty();
+  asTab = FALSE;
+  target = nullptr;
+  if (m_pContainerManager != nullptr) {
+    dovoGlobalUtils.GetDockingTarget(*m_pContainerManager, dragged, CPoint(x, y), rect, asTab, target);
+  }
+}
+
 void CDovoSlider::RemoveSelfIfEmpty() {
   if (m_pContainerManager == nullptr || !m_pContainerManager->IsEmpty() ||
       m_pContainerManager->GetTotalUseCount() != 0) {

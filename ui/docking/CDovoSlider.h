@@ -69,6 +69,10 @@ class CDovoSlider : public CDovoBaseControlBar {
   // A pane of the tree was shown or hidden; a hidden one's room goes to
   // the rest of its node.
   virtual void ShowControlBar(CDovoDockingControlBar* pBar, BOOL show);
+  virtual BOOL AnyBarCanFloatByStyle() const;
+  // The pane of the tree the dragged bar would dock to at the screen point:
+  // as its tab, or beside it in `rect` (empty when it may not dock there).
+  virtual void FindDockTarget(CWnd* dragged, int x, int y, CRect& rect, BOOL& asTab, CDovoDockingControlBar*& target);
   // A default slider whose tree is empty and unused leaves the dock
   // manager and destroys itself.
   virtual void RemoveSelfIfEmpty();

@@ -156,3 +156,36 @@ TEST_F(LayoutTreeTest, ADefaultSliderStopsAtItsPanesAndTheFreeArea) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LayoutTreeTest, AnotherTreeIsHungBesideAPane) {
+  treetest::TreeTestPane& target = MakePane(CRect(50, 50, 350, 250), CSize(20, 20));
+  treetest::TreeTestPane& other = MakePane(CRect(0, 0, 200, 120), CSize(20, 20));
+  m_manager->AddControlBar(&target);
+  treetest::RecordingManager otherTree;
+  otherTree.Create(m_frame, nullptr);
+  otherTree.AddControlBar(&other);
+  CDovoBarContainer* otherRoot = otherTree.m_pRootContainer;
+
+  CRuntimeClass* const sliderClass = g_pSliderClass;
+  g_pSliderClass = RUNTIME_CLASS(RefusingSlider);
+  EXPECT_FALSE(m_manager->InsertNodeAtBar(&target, otherRoot, CBRS_ALIGN_RIGHT));
+  g_pSliderClass = sliderClass;
+  EXPECT_EQ(InClient(target), CRect(50, 50, 350, 250));
+  EXPECT_EQ(InClient(other), CRect(0, 0, 200, 120));
+
+  ASSERT_TRUE(m_manager->InsertNodeAtBar(&target, otherRoot, CBRS_ALIGN_RIGHT));
+  // The tree now belongs here: this manager deletes it.
+  otherTree.m_bOwnsTree = FALSE;
+  EXPECT_EQ(InClient(target), CRect(50, 50, 196, 250));
+  EXPECT_EQ(InClient(other), CRect(200, 50, 350, 250));
+  CDovoBarContainer* node = m_manager->m_pRootContainer->m_pLeftContainer;
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->m_pLeftBar, &target);
+  EXPECT_EQ(node->m_pRightContainer, otherRoot);
+  ASSERT_NE(node->m_pSlider, nullptr);
+  EXPECT_EQ(InClient(*node->m_pSlider), CRect(196, 50, 200, 250));
+}
+
+}  // namespace
