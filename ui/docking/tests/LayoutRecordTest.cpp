@@ -81,6 +81,9 @@ class LayoutRecordTest : public treetest::LayoutTreeTest {
     m_frame->GetDockManager()->AddControlBar(m_right);
     m_group = CDovoDockingControlBar::CreateDefaultSlider(CBRS_ALIGN_LEFT, m_frame);
     ASSERT_NE(m_group, nullptr);
+    // Their group lays them out, not the frame's dock manager.
+    m_left->SetDefaultSlider(m_group->GetSafeHwnd());
+    m_right->SetDefaultSlider(m_group->GetSafeHwnd());
     m_group->AddControlBar(m_left);
     ASSERT_TRUE(m_group->InsertControlBar(m_right, m_left, CBRS_ALIGN_RIGHT));
   }
