@@ -70,8 +70,11 @@ LRESULT CDovoSlider::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       return CWnd::WindowProc(message, wParam, lParam);
     case WM_DESTROY:
-      delete m_pTrackWnd;
-      m_pTrackWnd = nullptr;
+      if (m_pTrackWnd != nullptr) {
+        m_pTrackWnd->DestroyWindow();
+        delete m_pTrackWnd;
+        m_pTrackWnd = nullptr;
+      }
       break;
     case WM_NCDESTROY:
       OnNcDestroySlider();
