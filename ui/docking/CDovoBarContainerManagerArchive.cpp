@@ -25,7 +25,11 @@ BOOL IdsOf(CDovoDockingControlBar* bar, int& id, int& tabId) {
 void CDovoBarContainerManager::Serialize(CArchive& ar) {
   if (m_pRootContainer == nullptr) return;
   if (ar.IsStoring()) {
-    m_pRootContainer->CollapseEmptyNodes();
+    // The root's own collapse would ask an empty group's default slider to
+    // destroy itself, and this manager with it, in the middle of writing.
+    for (CDovoBarContainer* child : {m_pRootContainer->m_pLeftContainer, m_pRootContainer->m_pRightContainer}) {
+      if (child != nullptr) child->CollapseEmptyNodes();
+    }
     m_pRootContainer->Serialize(ar);
     WriteBarIds(ar);
     return;

@@ -183,6 +183,17 @@ TEST_F(LayoutRecordTest, ARecordNamingAVanishedPaneLaysOutTheOthers) {
   EXPECT_FALSE(inner->IsWindowVisible());
 }
 
+TEST_F(LayoutRecordTest, AnEmptyGroupIsWrittenWhole) {
+  CDovoSlider& group = MakeGroup();
+  const HWND window = group.GetSafeHwnd();
+  const Bytes record = Store([&](CArchive& ar) { group.Serialize(ar); });
+  ASSERT_TRUE(::IsWindow(window));
+  // The slider's own fields, then an empty root and no pane.
+  const Bytes tree(record.end() - 24, record.end());
+  EXPECT_EQ(tree, Bytes(24, 0));
+  EXPECT_EQ(record.size(), 8u + 2 * 4 + 16 + 6 * 4 + 24);
+}
+
 TEST_F(LayoutRecordTest, ASliderRecordCutInItsRectangleEndsTheFile) {
   Bytes cut = Golden("slider-inner");
   cut.resize(8 + 4 + 4 + 8);
