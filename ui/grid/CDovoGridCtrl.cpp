@@ -162,3 +162,6 @@ void CDovoGridCtrl::AddRowItems(CDovoGridRow* row, int columnCount) {
     row->AddItem(item);
   }
 }
+
+// A plain grid shows no preview; the report control cuts it out of the row.
+CRect CDovoGridCtrl::GetPreviewMargins(CDovoGridRow* /*row*/) const { return CRect(0, 0, 0, 0); }
