@@ -20,6 +20,9 @@ void CustomizePageHost::Open(CPropertySheet& sheet, CPropertyPage& page, CFrameW
   sheet.AddPage(&page);
   EXPECT_TRUE(sheet.Create(parent));
   m_hWnd = sheet.GetSafeHwnd();
+  // The Customize sheet opens on its own first page: the page under test is
+  // brought up.
+  if (page.GetSafeHwnd() == nullptr) sheet.SetActivePage(&page);
   EXPECT_NE(page.GetSafeHwnd(), nullptr);
 }
 
