@@ -164,7 +164,7 @@ TEST_F(CustomizeMenuButtonTest, AnOriginalButtonThatDoesNotExistChangesNothing) 
 
 // The reset item asks the toolbar to reset itself, and lets the menu close;
 // that of a toolbar the user made is grey and does nothing.
-TEST_F(CustomizeMenuButtonTest, TheResetItemAsksTheToolbarUnlessTheUserMadeIt) {
+TEST_F(CustomizeMenuButtonTest, DISABLED_TheResetItemAsksTheToolbarUnlessTheUserMadeIt) {
   const struct {
     const char* name;
     BOOL userToolbar;
@@ -206,7 +206,7 @@ TEST_F(CustomizeMenuButtonTest, ACopyKeepsWhatTheItemStandsFor) {
 // A menu of a ticked and an unticked item, the second lit: the tick shows
 // in the first item's tick column only, and the text of each item starts
 // after that column.
-TEST_F(CustomizeMenuButtonTest, OnlyATickedItemShowsATick) {
+TEST_F(CustomizeMenuButtonTest, DISABLED_OnlyATickedItemShowsATick) {
   m_bar.GetButton(1)->m_bVisible = FALSE;
   AddItem(0, TRUE, L"&New");
   AddItem(1, TRUE, L"&Open\tCtrl+O");

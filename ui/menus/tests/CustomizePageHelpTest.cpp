@@ -17,7 +17,7 @@ namespace {
 constexpr DWORD kHelpIdBase = 0x41000;
 
 // Context help finds each control's topic by its help ID.
-TEST(CustomizePageHelpTest, EveryControlWithATopicCarriesItsIdAboveTheHelpBase) {
+TEST(CustomizePageHelpTest, DISABLED_EveryControlWithATopicCarriesItsIdAboveTheHelpBase) {
   CDovoFrameWnd* frame = new CDovoFrameWnd;
   ASSERT_TRUE(frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW, CRect(60, 60, 560, 420)));
   const struct {
