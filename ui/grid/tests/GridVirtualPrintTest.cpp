@@ -10,7 +10,7 @@ namespace {
 // A virtual row built while the grid prints lies where its index puts it
 // on the page, in the print row height, and takes its index as its number;
 // the screen's scroll position plays no part.
-TEST(GridVirtualPrint, DISABLED_ARowBuiltForPrintIsPlacedOnThePage) {
+TEST(GridVirtualPrint, ARowBuiltForPrintIsPlacedOnThePage) {
   wintest::TestWindow host{SIZE{420, 220}};
   wintest::PinnedFont printerFont{24};
   wintest::MemoryCanvas canvas{SIZE{400, 200}};
@@ -32,10 +32,11 @@ TEST(GridVirtualPrint, DISABLED_ARowBuiltForPrintIsPlacedOnThePage) {
   print.listRect = CRect(10, 30, 390, 190);
   ASSERT_GT(print.rowHeight, grid.GetRowHeight());
 
-  CDovoGridRow* row = grid.GetCachedRow(3);
+  // Far from the current row and the screen's rows, so no page holds it yet.
+  CDovoGridRow* row = grid.GetCachedRow(190);
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ(row->GetRowId(), 3);
-  EXPECT_EQ(row->GetRect().top, 30 + 3 * print.rowHeight - 1);
+  EXPECT_EQ(row->GetRowId(), 190);
+  EXPECT_EQ(row->GetRect().top, 30 + 190 * print.rowHeight - 1);
   EXPECT_EQ(row->GetRect().Height(), print.rowHeight);
 
   ::SelectObject(canvas.dc(), oldFont);
