@@ -3,6 +3,7 @@
 #include "ui/bars/CDovoToolbarComboBoxButton.h"
 #include "ui/bars/DovoEmbeddedContextMenu.h"
 #include "ui/controls/CDovoComboBox.h"
+#include "ui/menus/DovoTrackMouseLeave.h"
 
 BEGIN_MESSAGE_MAP(CDovoComboEdit, CDovoEdit)
 ON_WM_SETFOCUS()
@@ -133,7 +134,7 @@ void CDovoComboEdit::OnMouseMove(UINT nFlags, CPoint point) {
   m_combo.SetHotEdit(TRUE);
   if (m_bTracked) return;
   TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, m_hWnd, HOVER_DEFAULT};
-  m_bTracked = ::TrackMouseEvent(&track);
+  m_bTracked = TrackMouseLeave(&track);
 }
 
 void CDovoComboEdit::OnMouseLeave() {

@@ -5,6 +5,7 @@
 #include "ui/bars/CDovoDropDownFrame.h"
 #include "ui/bars/CDovoDropDownToolbarButton.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/menus/DovoTrackMouseLeave.h"
 
 BEGIN_MESSAGE_MAP(CDovoDropDownToolBar, CDovoToolBar)
 ON_WM_MOUSEMOVE()
@@ -66,7 +67,10 @@ void CDovoDropDownToolBar::OnMouseMove(UINT nFlags, CPoint point) {
   m_iHighlighted = HitTest(point);
   const CDovoToolbarButton* hot = GetButton(m_iHighlighted);
   if (hot != nullptr && (hot->IsSeparator() || (hot->m_nStyle & TBBS_DISABLED) != 0)) m_iHighlighted = -1;
-  TrackMouseLeave();
+  if (!m_bTrackingMouseLeave) {
+    TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, m_hWnd, HOVER_DEFAULT};
+    m_bTrackingMouseLeave = ::TrackMouseLeave(&track);
+  }
   if (m_iHighlighted == old) return;
   // The button held down follows the mouse.
   if (CDovoToolbarButton* previous = GetButton(old)) previous->m_nStyle &= ~TBBS_PRESSED;

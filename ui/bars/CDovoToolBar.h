@@ -442,7 +442,9 @@ class CDovoToolBar : public CDovoBaseToolBar {
   virtual BOOL RestoreOriginalState();
   virtual BOOL IsCustomizedState() const { return m_customizedState; }
   // A menu bar shows no text labels.
-  virtual BOOL AllowShowTextLabels() const { return TRUE; }
+  virtual BOOL AllowChangeTextLabels() const { return TRUE; }
+  // The Customize dialog's Toolbars page lists the bar.
+  virtual BOOL AllowShowOnList() const { return TRUE; }
   virtual void SaveResourceItems(CDovoRegistry& registry);
   virtual BOOL LoadResourceItems(CDovoRegistry& registry);
   // Patches the buttons after the resource gained or lost commands since

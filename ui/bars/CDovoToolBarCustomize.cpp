@@ -6,6 +6,7 @@
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/foundation/CDovoCommandManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/menus/CDovoCustomizeDialog.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoToolbarSystemMenuButton.h"
 
@@ -307,6 +308,10 @@ void CDovoToolBar::OnRButtonDown(UINT nFlags, CPoint point) {
 
 void CDovoToolBar::OnShowWindow(BOOL bShow, UINT nStatus) {
   CDovoBaseToolBar::OnShowWindow(bShow, nStatus);
+  // The open Customize dialog ticks the bar's entry as it shows.
+  if (m_bCustomizeMode && !m_locked && g_pActiveCustomizeSheet != nullptr) {
+    g_pActiveCustomizeSheet->OnToolBarShown(this, bShow);
+  }
   // A hidden bar shows no selection.
   if (!bShow && m_bCustomizeMode && !m_locked && m_pSelectedToolBar == this) {
     m_pSelectedToolBar = nullptr;

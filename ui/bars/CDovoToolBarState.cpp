@@ -177,7 +177,7 @@ void CDovoToolBar::Serialize(CArchive& ar) {
     button->OnChangeParentWnd(this);
     m_Buttons.AddTail(button);
   }
-  if (AllowShowTextLabels()) m_bTextLabels = stored.textLabels != 0;
+  if (AllowChangeTextLabels()) m_bTextLabels = stored.textLabels != 0;
   if (chevron != nullptr) {
     m_customizeButton = static_cast<CCustomizeButton*>(chevron.release());
     m_Buttons.AddTail(m_customizeButton);

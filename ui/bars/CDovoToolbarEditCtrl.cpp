@@ -2,6 +2,7 @@
 
 #include "ui/bars/CDovoToolbarEditBoxButton.h"
 #include "ui/bars/DovoEmbeddedContextMenu.h"
+#include "ui/menus/DovoTrackMouseLeave.h"
 
 BEGIN_MESSAGE_MAP(CDovoToolbarEditCtrl, CDovoEdit)
 ON_WM_SETFOCUS()
@@ -73,7 +74,7 @@ void CDovoToolbarEditCtrl::OnMouseMove(UINT nFlags, CPoint point) {
   m_edit.SetHotEdit(TRUE);
   if (m_bTracked) return;
   TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, m_hWnd, HOVER_DEFAULT};
-  m_bTracked = ::TrackMouseEvent(&track);
+  m_bTracked = TrackMouseLeave(&track);
 }
 
 void CDovoToolbarEditCtrl::OnMouseLeave() {

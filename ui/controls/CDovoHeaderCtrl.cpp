@@ -1,6 +1,7 @@
 #include "ui/controls/CDovoHeaderCtrl.h"
 
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/menus/DovoTrackMouseLeave.h"
 
 IMPLEMENT_DYNAMIC(CDovoHeaderCtrl, CHeaderCtrl)
 
@@ -83,7 +84,7 @@ void CDovoHeaderCtrl::OnMouseMove(UINT nFlags, CPoint point) {
     const int iItem = ItemAt(point);
     if (!m_bTracked) {
       TRACKMOUSEEVENT track = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), HOVER_DEFAULT};
-      ::TrackMouseEvent(&track);
+      TrackMouseLeave(&track);
       m_bTracked = TRUE;
     }
     SetHighlightedItem(iItem);

@@ -1,4 +1,5 @@
 #include "ui/controls/CDovoListBox.h"
+#include "ui/menus/DovoTrackMouseLeave.h"
 
 // Mouse and keyboard: hot rows and pins, presses on captions, and the
 // keyboard stepping over captions.
@@ -11,7 +12,7 @@ void CDovoListBox::OnMouseMove(UINT nFlags, CPoint point) {
   const int nItem = HitTest(point, &bPin, &bCheck);
   if (!m_bTracked) {
     TRACKMOUSEEVENT track = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), 0};
-    ::TrackMouseEvent(&track);
+    TrackMouseLeave(&track);
     m_bTracked = TRUE;
   }
   if (nItem == m_nHighlightedItem && bPin == m_bIsPinHighlighted && bCheck == m_bIsCheckHighlighted) return;

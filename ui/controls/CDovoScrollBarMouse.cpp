@@ -1,4 +1,5 @@
 #include "ui/controls/CDovoScrollBar.h"
+#include "ui/menus/DovoTrackMouseLeave.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,7 +119,7 @@ void CDovoScrollBar::TrackMouse(UINT nFlags, CPoint point) {
   if ((nFlags & MK_LBUTTON) == 0 && !m_bTracked) {
     m_bTracked = TRUE;
     TRACKMOUSEEVENT track = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), HOVER_DEFAULT};
-    ::TrackMouseEvent(&track);
+    TrackMouseLeave(&track);
   }
   CPoint screen = point;
   ClientToScreen(&screen);

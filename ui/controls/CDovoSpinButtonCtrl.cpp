@@ -6,6 +6,7 @@
 #include "ui/foundation/CDovoMemDC.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/menus/DovoTrackMouseLeave.h"
 
 BEGIN_MESSAGE_MAP(CDovoSpinButtonCtrl, CDovoLookFlagsCtrl<CSpinButtonCtrl>)
 ON_WM_PAINT()
@@ -120,7 +121,7 @@ void CDovoSpinButtonCtrl::OnMouseMove(UINT nFlags, CPoint point) {
   if (!m_bTracked) {
     m_bTracked = TRUE;
     TRACKMOUSEEVENT track = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), HOVER_DEFAULT};
-    ::TrackMouseEvent(&track);
+    TrackMouseLeave(&track);
   }
 }
 

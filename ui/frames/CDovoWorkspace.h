@@ -72,6 +72,9 @@ class CDovoWorkspace {
   // kind viewId: a user tool, or a command sent to the view's frame (the
   // main window without a view). FALSE, with a beep, when there is none.
   virtual BOOL RunViewDoubleClickCommand(CWnd* view, int viewId);
+  // Opens the menu resource as a context menu of the context menu manager
+  // at the screen point, for the window; FALSE without a manager or menu.
+  virtual BOOL ShowContextMenu(UINT menuResourceId, const CPoint& point, CWnd* wnd);
   // The help of the window's controls, from the application's help file;
   // data points to the pairs of control IDs and help topics.
   virtual BOOL ShowContextHelp(CWnd* wnd, DWORD_PTR data);

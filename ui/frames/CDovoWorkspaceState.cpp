@@ -14,6 +14,7 @@
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/frames/CDovoOleIPFrameWnd.h"
 #include "ui/frames/CDovoWorkspace.h"
+#include "ui/menus/CDovoContextMenuManager.h"
 
 namespace {
 
@@ -65,12 +66,14 @@ void ResetToolBarImages(CFrameWnd* frame) {
 
 void LoadManagers(const CString& path, CFrameWnd* frame) {
   if (CDovoMouseManager::s_instance != nullptr) CDovoMouseManager::s_instance->LoadState(path);
+  if (g_pContextMenuManager != nullptr) g_pContextMenuManager->LoadState(path);
   if (CDovoKeyboardManager::GetInstance() != nullptr) CDovoKeyboardManager::LoadState(path, frame);
   if (CDovoUserToolsManager::s_instance != nullptr) CDovoUserToolsManager::s_instance->LoadState(path);
 }
 
 void SaveManagers(const CString& path, CFrameWnd* frame) {
   if (CDovoMouseManager::s_instance != nullptr) CDovoMouseManager::s_instance->SaveState(path);
+  if (g_pContextMenuManager != nullptr) g_pContextMenuManager->SaveState(path);
   if (CDovoKeyboardManager::GetInstance() != nullptr) CDovoKeyboardManager::SaveState(path, frame);
   if (CDovoUserToolsManager::s_instance != nullptr) CDovoUserToolsManager::s_instance->SaveState(path);
 }

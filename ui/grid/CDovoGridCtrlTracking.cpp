@@ -5,6 +5,7 @@
 #include "ui/grid/CDovoGridRow.h"
 #include "ui/grid/GridSelectionMode.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/menus/DovoTrackMouseLeave.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void CDovoGridCtrl::TrackHover(CPoint point) {
   if (!m_bMouseTracked) {
     m_bMouseTracked = TRUE;
     TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, GetSafeHwnd(), HOVER_DEFAULT};
-    ::TrackMouseEvent(&track);
+    TrackMouseLeave(&track);
   }
   if (changed) RedrawWindow(nullptr, nullptr, kRedrawNow);
 }

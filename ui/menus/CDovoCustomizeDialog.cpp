@@ -16,6 +16,7 @@ IMPLEMENT_DYNAMIC(CDovoToolbarCustomize, CPropertySheet)
 BEGIN_MESSAGE_MAP(CDovoToolbarCustomize, CPropertySheet)
 ON_WM_CREATE()
 ON_WM_HELPINFO()
+ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 namespace {

@@ -8,6 +8,7 @@
 
 class CDovoToolbarSystemMenuButton;
 class CDovoHelpComboBoxButton;
+class CDovoMenuPage;
 
 // The frame's menu bar: a toolbar of menu buttons, one per top-level item of
 // the menu the frame shows. It keeps one customized button set per menu,
@@ -84,7 +85,7 @@ class CDovoMenuBar : public CDovoToolBar {
   int GetRowHeight() const override;
   int GetColumnWidth() const override;
   BOOL AllowLookButtonPadding() const override { return FALSE; }
-  BOOL AllowShowTextLabels() const override { return FALSE; }
+  BOOL AllowChangeTextLabels() const override { return FALSE; }
   int CalcMaxButtonHeight() override;
   void AdjustLocations() override;
   void CalcSysButtonSize();
@@ -124,6 +125,9 @@ class CDovoMenuBar : public CDovoToolBar {
   BOOL m_bRemoveMenuOnDestroy = FALSE;
   // The frame whose menu the bar shows; not owned.
   CFrameWnd* m_pParentFrame = nullptr;
+  // The Customize dialog's open Menu page, which a reset shows the menus
+  // anew; not owned.
+  CDovoMenuPage* m_pMenuPage = nullptr;
   BOOL m_bMaximizeMode = FALSE;
   BOOL m_bAutoHideMode = FALSE;
   // Auto-hide is off for a customization and comes back after it.

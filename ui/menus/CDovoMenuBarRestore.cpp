@@ -10,6 +10,7 @@
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/menus/CDovoMenuBar.h"
+#include "ui/menus/CDovoMenuPage.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ BOOL CDovoMenuBar::RestoreOriginalState() {
   m_hMenu = shown != nullptr ? shown : m_hDefaultMenu;
   ReloadShownMenu(bWasMaximized);
   HandNewMenusToFrame();
+  // The page shows the new menus; none of the old ones is to keep the bar's buttons.
+  if (m_pMenuPage != nullptr) m_pMenuPage->SelectMenu(ActiveTemplate(m_pParentFrame), FALSE);
   // Only now that nothing names them any more.
   for (HMENU menu : replaced) {
     dovoMenuHash.RemoveMenu(menu);

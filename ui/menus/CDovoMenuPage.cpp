@@ -12,6 +12,8 @@ BEGIN_MESSAGE_MAP(CDovoMenuPage, CPropertyPage)
 ON_CBN_SELCHANGE(CDovoMenuPage::kMenuList, OnSelchangeMenuList)
 ON_WM_DESTROY()
 ON_BN_CLICKED(CDovoMenuPage::kResetFrameMenu, OnResetFrameMenu)
+ON_CBN_SELCHANGE(CDovoMenuPage::kContextMenuList, OnSelchangeContextMenuList)
+ON_BN_CLICKED(CDovoMenuPage::kResetContextMenu, OnResetContextMenu)
 END_MESSAGE_MAP()
 
 namespace {
@@ -19,7 +21,6 @@ namespace {
 constexpr UINT kCantCustomizeMenus = 16007;
 constexpr UINT kDefaultMenuName = 16106;
 constexpr UINT kDefaultMenuDescription = 16107;
-constexpr UINT kContextMenusNone = 16108;
 
 // The first live menu bar among the toolbars.
 CDovoMenuBar* FindMenuBar() {
@@ -38,11 +39,6 @@ BOOL IsListedResource(const CComboBox& menus, UINT uiResId) {
     if (pListed != nullptr && pListed->m_nIDResource == uiResId) return TRUE;
   }
   return FALSE;
-}
-
-void Withdraw(CWnd& control) {
-  control.ShowWindow(SW_HIDE);
-  control.EnableWindow(FALSE);
 }
 
 }  // namespace
@@ -82,6 +78,7 @@ BOOL CDovoMenuPage::OnInitDialog() {
 
   m_pMenuBar = FindMenuBar();
   if (m_pMenuBar != nullptr) {
+    m_pMenuBar->m_pMenuPage = this;
     m_hmenuActive = m_pMenuBar->GetMenu();
     m_pMenuBar->SetPopupIndex(-1);
     SaveMenuBarButtons(m_hmenuActive);
@@ -127,16 +124,6 @@ int CDovoMenuPage::AddTemplateMenus() {
     if (pTemplate->m_hMenuShared == m_hmenuActive) iActiveItem = iItem;
   }
   return iActiveItem;
-}
-
-void CDovoMenuPage::InitContextMenus() {
-  m_wndContextMenus.SetCurSel(m_wndContextMenus.AddString(CString(MAKEINTRESOURCE(kContextMenusNone))));
-  if (g_pContextMenuManager != nullptr) return;
-  Withdraw(m_wndContextMenuCaption);
-  Withdraw(m_wndContextMenus);
-  Withdraw(m_wndContextHint);
-  Withdraw(m_wndContextFrame);
-  Withdraw(m_wndResetContextMenu);
 }
 
 void CDovoMenuPage::HideUnofferedOptions() {
@@ -210,11 +197,19 @@ void CDovoMenuPage::OnDestroy() {
   }
 
   if (m_pMenuBar != nullptr) {
+    m_pMenuBar->m_pMenuPage = nullptr;
     if (m_hmenuShown != nullptr) {
       m_pMenuBar->SetPopupIndex(-1);
       SaveMenuBarButtons(m_hmenuShown);
     }
     if (m_hmenuActive != nullptr) m_pMenuBar->CreateFromMenu(m_hmenuActive, FALSE, FALSE);
+  }
+  if (m_pContextMenu != nullptr) {
+    m_pContextMenu->GetMenuBar()->SendMessage(WM_CANCELMODE);
+    SaveContextMenuState();
+    CDovoPopupMenu* pMenu = m_pContextMenu;
+    m_pContextMenu = nullptr;
+    pMenu->SendMessage(WM_CLOSE);
   }
 
   CDovoPopupMenu::m_bMenuShadows = m_bMenuShadows;

@@ -3,11 +3,14 @@
 #include <afxdlgs.h>
 
 class CDovoMenuBar;
+class CDovoPopupMenu;
 
 // The Customize dialog's Menu page: chooses which of the frame's menus the
 // menu bar shows while it is edited, resets a frame menu to its resource,
-// and sets the menu animation and shadows of every menu. The bar's buttons
-// of each menu travel through the menu hash, keyed by the menu's handle.
+// opens a context menu of the context menu manager as a popup to edit and
+// resets it, and sets the menu animation and shadows of every menu. The
+// buttons of each menu travel through the menu hash, keyed by the menu's
+// handle.
 class CDovoMenuPage : public CPropertyPage {
   DECLARE_DYNCREATE(CDovoMenuPage)
 
@@ -32,6 +35,14 @@ class CDovoMenuPage : public CPropertyPage {
   // FALSE when the list has no such item. Unless bSavePrev, the bar's
   // buttons are not saved under the menu shown before.
   BOOL SelectMenu(CDocTemplate* pTemplate, BOOL bSavePrev = TRUE);
+  // The edited context popup tells the page as its window goes; its items
+  // and place are kept. The argument is not read.
+  void CloseContextMenu(CDovoPopupMenu* pMenu);
+  // Keeps the open context popup's place and items for its next opening.
+  void SaveContextMenuState();
+
+  // Where the next edited context popup opens, in screen coordinates.
+  static inline CPoint m_ptContextMenuPos{100, 100};
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -40,6 +51,8 @@ class CDovoMenuPage : public CPropertyPage {
   afx_msg void OnSelchangeMenuList();
   afx_msg void OnDestroy();
   afx_msg void OnResetFrameMenu();
+  afx_msg void OnSelchangeContextMenuList();
+  afx_msg void OnResetContextMenu();
   DECLARE_MESSAGE_MAP()
 
   CStatic m_wndMenuAnimationsLabel;
@@ -62,6 +75,10 @@ class CDovoMenuPage : public CPropertyPage {
   HMENU m_hmenuActive = nullptr;
   // The menu shown, and edited, on the bar now.
   HMENU m_hmenuShown = nullptr;
+  // The context menu open for editing; it deletes itself as it closes.
+  CDovoPopupMenu* m_pContextMenu = nullptr;
+  // The resource of the context menu open for editing.
+  UINT m_uiContextMenuResId = 0;
   BOOL m_bDefaultMenuActive = FALSE;
   BOOL m_bAutoFromMenus;
   // Told of menu resets; may be null. Not owned.
@@ -74,6 +91,8 @@ class CDovoMenuPage : public CPropertyPage {
   // active menu, -1 when none is.
   int AddTemplateMenus();
   void InitContextMenus();
+  // Opens the first sub-menu of the context menu chosen in the list.
+  void OpenContextMenu();
   void HideUnofferedOptions();
   // The template's menu, or the default menu, loaded anew from its resource
   // and handed to every holder; answer the menu replaced, null when nothing

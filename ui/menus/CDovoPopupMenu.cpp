@@ -61,7 +61,7 @@ CDovoPopupMenu::CDovoPopupMenu(CDovoMenuPage* pMenuPage, LPCTSTR lpszCaption) : 
 CDovoPopupMenu::~CDovoPopupMenu() {
   // A menu whose window never came still gives the setting back.
   RestoreRecentlyUsed();
-  if (m_hMenu != nullptr) ::DestroyMenu(m_hMenu);
+  if (m_hMenu != nullptr && m_bDestroyMenuHandle) ::DestroyMenu(m_hMenu);
 }
 
 void CDovoPopupMenu::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {

@@ -36,7 +36,7 @@ class CDovoPopupMenu : public CDovoWnd {
 
   // Takes the look's menu shadow depth, unless shadows are off.
   CDovoPopupMenu();
-  // Destroys the menu the items came from.
+  // Destroys the menu the items came from, when it is the menu's own.
   ~CDovoPopupMenu() override;
 
   // Shows the menu at the screen point, as large as its items bar, top-most
@@ -99,8 +99,10 @@ class CDovoPopupMenu : public CDovoWnd {
   // The object deletes itself once its window is gone: set by the button
   // for the menus it opens.
   BOOL m_bAutoDelete = FALSE;
-  // The menu given to Create; destroyed with the object.
+  // The menu given to Create; destroyed with the object unless cleared
+  // below, for a menu that belongs to someone else.
   HMENU m_hMenu = nullptr;
+  BOOL m_bDestroyMenuHandle = TRUE;
   // Rarely used items stay shown until the menu closes: personalized menus
   // are off for every menu until then.
   void ShowAllItemsUntilClosed();

@@ -4,6 +4,7 @@
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/controls/CDovoDialog.h"
 #include "ui/menus/CDovoMenuBar.h"
+#include "ui/menus/CDovoMenuPage.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/DovoMenuFrameHooks.h"
 #include "ui/ribbon/CDovoBaseRibbonElement.h"
@@ -103,6 +104,8 @@ void CDovoPopupMenu::OnDestroy() {
   if (m_pParentRibbonElement != nullptr && m_pParentRibbonElement->m_pPopupMenu == this) {
     m_pParentRibbonElement->m_pPopupMenu = nullptr;
   }
+  // The Menu page keeps the items of the context menu it had open.
+  if (m_pMenuPage != nullptr) m_pMenuPage->CloseContextMenu(this);
   NotifyOwnerDialog(FALSE);
 
   CFrameWnd* frame = GetReportingFrame(this);

@@ -28,6 +28,7 @@ BOOL IsShown(const CDovoToolBar& toolBar) { return (toolBar.GetStyle() & WS_VISI
 BOOL BelongsOnList(const CDovoToolBar& toolBar, CFrameWnd* pFrame) {
   if (CWnd::FromHandlePermanent(toolBar.GetSafeHwnd()) == nullptr) return FALSE;
   if (dynamic_cast<const CDovoDropDownToolBar*>(&toolBar) != nullptr) return FALSE;
+  if (!toolBar.AllowShowOnList()) return FALSE;
   CFrameWnd* pTopFrame = pFrame != nullptr ? pFrame->GetTopLevelFrame() : nullptr;
   return toolBar.GetTopLevelFrame() == pTopFrame;
 }
@@ -111,7 +112,7 @@ void CDovoToolbarsPage::OnSelchangeToolbarList() {
   m_wndResetToolbar.EnableWindow(m_pSelectedToolbar->CanBeRestored());
   m_wndDeleteToolbar.EnableWindow(m_pSelectedToolbar->IsUserDefined());
   m_wndRenameToolbar.EnableWindow(m_pSelectedToolbar->IsUserDefined());
-  m_wndTextLabels.EnableWindow(TRUE);
+  m_wndTextLabels.EnableWindow(m_pSelectedToolbar->AllowChangeTextLabels());
   m_bTextLabels = m_pSelectedToolbar->AreTextLabels();
   UpdateData(FALSE);
 }

@@ -4,9 +4,6 @@
 
 namespace {
 
-// The tracking timer has an ID of its own: the window's own timers, whatever
-// their IDs, are neither replaced nor killed by it.
-constexpr UINT_PTR kMouseLeaveTimerId = 0x7D01;
 constexpr UINT kTrackingPeriod = 100;
 // Large enough for the fields read, on 32 and 64 bits alike.
 constexpr DWORD kSmallestRequest = 16;
@@ -38,5 +35,5 @@ BOOL TrackMouseLeave(LPTRACKMOUSEEVENT request) {
       (request->dwFlags & TME_LEAVE) == 0) {
     return FALSE;
   }
-  return ::SetTimer(request->hwndTrack, kMouseLeaveTimerId, kTrackingPeriod, TrackingTick) != 0;
+  return ::SetTimer(request->hwndTrack, kTrackMouseLeaveTimerId, kTrackingPeriod, TrackingTick) != 0;
 }

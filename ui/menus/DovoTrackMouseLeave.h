@@ -7,3 +7,8 @@
 // its TME_LEAVE flag and its window count. FALSE, tracking nothing, for a
 // size below 16 bytes, a window that does not exist or no TME_LEAVE.
 BOOL TrackMouseLeave(LPTRACKMOUSEEVENT request);
+
+// The tracking runs as a timer of the request's window with an ID of its
+// own: the window's own timers, whatever their IDs, are neither replaced
+// nor killed by it.
+constexpr UINT_PTR kTrackMouseLeaveTimerId = 0x7D01;

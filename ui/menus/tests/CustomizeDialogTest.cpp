@@ -14,6 +14,7 @@
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoFrameWnd.h"
+#include "ui/frames/CDovoWorkspace.h"
 #include "ui/menus/CDovoCustomizeDialog.h"
 #include "ui/menus/CDovoCustomizePage.h"
 #include "ui/menus/tests/CustomizeTestMenus.h"
@@ -234,6 +235,51 @@ TEST_F(CustomizeDialogTest, CloseTakesTheButtonRowAndHelpAsksTheFrame) {
     }
     if (c.flags == 15)
       wintest::savePng(wintest::captureWindow(sheet->GetSafeHwnd()), TEST_OUTPUT_DIR "/customize-commands.png");
+    Close(sheet);
+  }
+}
+
+// A workspace that notes the context help it is asked for instead of
+// starting the help program.
+class HelpNotingWorkspace : public CDovoWorkspace {
+ public:
+  BOOL ShowContextHelp(CWnd* wnd, DWORD_PTR data) override {
+    m_windows.push_back(wnd != nullptr ? wnd->GetSafeHwnd() : nullptr);
+    m_tables.push_back(reinterpret_cast<const DWORD*>(data));
+    return TRUE;
+  }
+  std::vector<HWND> m_windows;
+  std::vector<const DWORD*> m_tables;
+};
+
+// A right click on a control of a page asks for the control's help, by
+// the table of every page's controls with their topics, only where the
+// sheet offers context help.
+TEST_F(CustomizeDialogTest, ARightClickOnAControlShowsItsContextHelp) {
+  for (const UINT flags : {15u, 15u | CUSTOMIZE_CONTEXT_HELP}) {
+    SCOPED_TRACE(flags);
+    HelpNotingWorkspace workspace;
+    CDovoToolbarCustomize* sheet = Open(flags);
+    EXPECT_EQ((sheet->GetExStyle() & WS_EX_CONTEXTHELP) != 0, (flags & CUSTOMIZE_CONTEXT_HELP) != 0);
+    CWnd* categories = CommandsPage(*sheet).GetDlgItem(16601);
+    ASSERT_NE(categories, nullptr);
+    categories->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(categories->GetSafeHwnd()), MAKELPARAM(60, 60));
+    if ((flags & CUSTOMIZE_CONTEXT_HELP) == 0) {
+      EXPECT_TRUE(workspace.m_windows.empty());
+    } else {
+      ASSERT_EQ(workspace.m_windows.size(), 1u);
+      EXPECT_EQ(workspace.m_windows[0], categories->GetSafeHwnd());
+      std::vector<DWORD> controls;
+      for (const DWORD* pair = workspace.m_tables[0]; pair[0] != 0; pair += 2) {
+        EXPECT_EQ(pair[1], pair[0] + 0x41000) << pair[0];
+        controls.push_back(pair[0]);
+      }
+      EXPECT_EQ(controls.size(), 35u);
+      for (const DWORD id :
+           {16601u, 16603u, 16611u, 16617u, 16621u, 16626u, 16631u, 16634u, 16641u, 16647u, 16651u, 16657u}) {
+        EXPECT_NE(std::find(controls.begin(), controls.end(), id), controls.end()) << id;
+      }
+    }
     Close(sheet);
   }
 }

@@ -206,7 +206,7 @@ TEST_F(CustomizeMenuButtonTest, ACopyKeepsWhatTheItemStandsFor) {
 // A menu of a ticked and an unticked item, the second lit: the tick shows
 // in the first item's tick column only, and the text of each item starts
 // after that column.
-TEST_F(CustomizeMenuButtonTest, DISABLED_OnlyATickedItemShowsATick) {
+TEST_F(CustomizeMenuButtonTest, OnlyATickedItemShowsATick) {
   m_bar.GetButton(1)->m_bVisible = FALSE;
   AddItem(0, TRUE, L"&New");
   AddItem(1, TRUE, L"&Open\tCtrl+O");

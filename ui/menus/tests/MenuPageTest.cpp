@@ -328,6 +328,27 @@ TEST_F(MenuPageTest, ResettingTheActiveDocumentMenuHandsTheNewMenuToEveryHolderF
   EXPECT_EQ(m_bar.GetMenu(), newMenu) << "the reloaded menu replaces the active one";
 }
 
+// Reset All on the Toolbars page reloads every menu: the open page follows,
+// so that it neither keeps buttons under nor goes back to a menu destroyed.
+TEST_F(MenuPageTest, TheOpenPageShowsTheMenusTheBarWasResetTo) {
+  OpenDocument(*m_mail);
+  Open(m_frame);
+  EXPECT_EQ(m_bar.m_pMenuPage, m_page.get());
+  ChooseMenu(L"Text");
+  const HMENU oldMail = m_mail->m_hMenuShared;
+
+  ASSERT_TRUE(m_bar.RestoreOriginalState());
+  EXPECT_NE(m_mail->m_hMenuShared, oldMail);
+  EXPECT_EQ(Combo(CDovoMenuPage::kMenuList).GetCurSel(), 0) << "the active document's menu is chosen again";
+  EXPECT_EQ(m_bar.GetMenu(), m_mail->m_hMenuShared);
+  EXPECT_EQ(MenuTexts(), (std::vector<CString>{L"&File", L"&Window"}));
+
+  m_host.reset();
+  EXPECT_EQ(m_bar.m_pMenuPage, nullptr);
+  EXPECT_EQ(m_bar.GetMenu(), m_mail->m_hMenuShared) << "the page goes back to the new menu";
+  EXPECT_EQ(MenuTexts(), (std::vector<CString>{L"&File", L"&Window"}));
+}
+
 TEST(MenuPageWithoutMenuBarTest, SaysMenusCannotBeCustomized) {
   CDovoFrameWnd* frame = new CDovoFrameWnd;
   ASSERT_TRUE(frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 560, 420)));

@@ -1,20 +1,17 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include "ui/menus/CDovoMenuPage.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/tests/PopupMenuTestSupport.h"
 
 namespace {
 
-// The menu only keeps the page it is edited on.
-struct PageStandIn {
-  int unused = 0;
-};
-
 TEST(PopupMenuMenuPageTest, TheEditedMenuIsACaptionedWindowSizedForItsCaptionWhereThePageAsked) {
   PopupMenuSettings settings;
-  PageStandIn page;
-  auto* const menuPage = reinterpret_cast<CDovoMenuPage*>(&page);
+  // A page with no window: it has no context menu open to keep.
+  CDovoMenuPage page;
+  CDovoMenuPage* const menuPage = &page;
   struct EditedMenu : CDovoPopupMenu {
     EditedMenu(CDovoMenuPage* pPage, LPCTSTR caption) : CDovoPopupMenu(pPage, caption) {}
     CRect GetWorkArea(CPoint /*point*/) const override { return CRect(0, 0, 800, 600); }

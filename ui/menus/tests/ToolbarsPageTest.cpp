@@ -11,6 +11,7 @@
 #include "ui/foundation/CDovoCommandManager.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoFrameWnd.h"
+#include "ui/menus/CDovoCustomizeDialog.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoToolbarsPage.h"
 #include "ui/menus/CToolbarNameDlg.h"
@@ -205,6 +206,40 @@ TEST_F(ToolbarsPageTest, ADoubleClickTogglesAClosableBarAndLeavesOneThatCannotCl
   }
 }
 
+// A bar that keeps itself off the list, such as one that belongs to another control.
+TEST_F(ToolbarsPageTest, ABarThatDeclinesTheListIsNotListed) {
+  struct UnlistedBar : CDovoToolBar {
+    BOOL AllowShowOnList() const override { return FALSE; }
+  } unlisted;
+  AddBar(unlisted, L"Unlisted", AFX_IDW_TOOLBAR + 6);
+  Open();
+  EXPECT_EQ(FindItem(L"Unlisted"), LB_ERR);
+  EXPECT_NE(FindItem(L"Standard"), LB_ERR);
+  m_host.reset();
+  unlisted.DestroyWindow();
+}
+
+// The bar tells the open Customize sheet itself when it is shown or hidden.
+TEST_F(ToolbarsPageTest, ABarShownOrHiddenWhileTheSheetIsOpenHasItsTickFollowed) {
+  auto* sheet = new CDovoToolbarCustomize(m_frame, FALSE, CUSTOMIZE_TEXT_LABELS);
+  ASSERT_TRUE(sheet->Create());
+  const HWND sheetWindow = sheet->GetSafeHwnd();
+  sheet->SetActivePage(1);
+  auto* page = dynamic_cast<CDovoToolbarsPage*>(sheet->GetActivePage());
+  ASSERT_NE(page, nullptr);
+  auto& list = *static_cast<CDovoExCheckList*>(page->GetDlgItem(CDovoToolbarsPage::kToolbarList));
+  const auto tickOf = [&](LPCWSTR name) { return list.GetCheck(list.FindStringExact(-1, name)); };
+
+  m_standard.ShowWindow(SW_HIDE);
+  EXPECT_EQ(tickOf(L"Standard"), 0);
+  m_hidden.ShowWindow(SW_SHOW);
+  EXPECT_EQ(tickOf(L"Hidden"), 1);
+  m_standard.ShowWindow(SW_SHOW);
+  EXPECT_EQ(tickOf(L"Standard"), 1);
+  EXPECT_EQ(tickOf(L"Permanent"), 1) << "only the bar's own entry follows";
+  ::DestroyWindow(sheetWindow);
+}
+
 TEST_F(ToolbarsPageTest, AToolbarShownOrHiddenElsewhereGetsItsTickFollowed) {
   Open();
   m_standard.ShowControlBar(FALSE, FALSE, FALSE);
@@ -244,7 +279,10 @@ TEST_F(ToolbarsPageTest, TheSelectionDecidesWhatMayBeResetRenamedDeletedAndLabel
     BOOL reset;
     BOOL userDefined;
     BOOL labels;
-  } cases[] = {{L"Standard", FALSE, FALSE, FALSE}, {L"Mine", FALSE, TRUE, TRUE}, {L"Menu Bar", TRUE, FALSE, FALSE}};
+    BOOL labelsChangeable;  // a menu bar shows no labels
+  } cases[] = {{L"Standard", FALSE, FALSE, FALSE, TRUE},
+               {L"Mine", FALSE, TRUE, TRUE, TRUE},
+               {L"Menu Bar", TRUE, FALSE, FALSE, FALSE}};
   for (const auto& test : cases) {
     Select(FindItem(test.name));
     const CStringA name(test.name);
@@ -252,6 +290,7 @@ TEST_F(ToolbarsPageTest, TheSelectionDecidesWhatMayBeResetRenamedDeletedAndLabel
     EXPECT_EQ(IsControlEnabled(CDovoToolbarsPage::kRename), test.userDefined) << name.GetString();
     EXPECT_EQ(IsControlEnabled(CDovoToolbarsPage::kDelete), test.userDefined) << name.GetString();
     EXPECT_EQ(m_page->IsDlgButtonChecked(CDovoToolbarsPage::kTextLabels), test.labels ? 1u : 0u) << name.GetString();
+    EXPECT_EQ(IsControlEnabled(CDovoToolbarsPage::kTextLabels), test.labelsChangeable) << name.GetString();
   }
   // The box switches the labels of the selected bar.
   Select(FindItem(L"Standard"));
