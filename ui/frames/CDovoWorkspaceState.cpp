@@ -14,6 +14,7 @@
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/frames/CDovoOleIPFrameWnd.h"
 #include "ui/frames/CDovoWorkspace.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
 
 namespace {
 
@@ -88,6 +89,10 @@ BOOL CDovoWorkspace::LoadState(CFrameWnd* frame, LPCTSTR section) {
   GetCmdMgr()->LoadState(path);
   if (frame != nullptr) LoadFrameBars(frame, path);
   LoadManagers(path, frame);
+  // The ribbon lays out again with the shortcuts and tools just loaded.
+  if (CDovoFrameImpl* impl = FrameImplOf(frame); impl != nullptr && impl->m_pRibbonBar != nullptr) {
+    impl->m_pRibbonBar->RecalcLayout();
+  }
   if (m_bResetToolbarsAfterLoad) ResetToolBarImages(frame);
   AfterLoadState();
   // From now on the state in memory is this library's.
