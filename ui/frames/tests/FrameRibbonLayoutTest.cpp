@@ -1,3 +1,4 @@
+#include <afxpriv.h>
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
@@ -120,10 +121,23 @@ TEST_F(FrameRibbonLayout, ANewTitleRepaintsTheCaptionTheShownRibbonDraws) {
 }
 
 TEST_F(FrameRibbonLayout, TheRibbonShowsTheFramesActivation) {
-  impl().NonClientActivated(FALSE);
-  EXPECT_FALSE(m_ribbon.IsFrameActive());
-  impl().NonClientActivated(TRUE);
-  EXPECT_TRUE(m_ribbon.IsFrameActive());
+  struct Case {
+    const char* name;
+    BOOL active;
+    bool stayActive;
+    BOOL shown;
+  };
+  const Case cases[] = {
+      {"deactivated", FALSE, false, FALSE},
+      {"activated", TRUE, false, TRUE},
+      {"deactivated while the frame stays active", FALSE, true, TRUE},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    m_frame->m_nFlags = test.stayActive ? (m_frame->m_nFlags | WF_STAYACTIVE) : (m_frame->m_nFlags & ~WF_STAYACTIVE);
+    impl().NonClientActivated(test.active);
+    EXPECT_EQ(m_ribbon.IsFrameActive(), test.shown);
+  }
 }
 
 }  // namespace
