@@ -61,8 +61,7 @@ BOOL CDovoFrameImpl::ShowRibbonElementHelp() {
   return TRUE;
 }
 
-BOOL CDovoFrameImpl::DrawRibbonMenuImage(CDC* pDC, const CDovoToolbarMenuButton* pMenuButton,
-                                         const CRect& rectImage) {
+BOOL CDovoFrameImpl::DrawRibbonMenuImage(CDC* pDC, const CDovoToolbarMenuButton* pMenuButton, const CRect& rectImage) {
   return m_pRibbonBar != nullptr && m_pRibbonBar->DrawMenuItemImage(pDC, pMenuButton, rectImage);
 }
 
