@@ -32,12 +32,10 @@ class CDovoFrameHooks : public FrameBase {
     return FALSE;
   }
   // Draws the image of a menu item that has none of its own in the image
-  // rectangle; TRUE when it drew one. The base frame draws nothing.
+  // rectangle; TRUE when it drew one. The ribbon's element of the item's
+  // command lends its image; without a ribbon nothing is drawn.
   virtual BOOL OnDrawMenuImage(CDC* pDC, const CDovoToolbarMenuButton* pMenuButton, const CRect& rectImage) {
-    (void)pDC;
-    (void)pMenuButton;
-    (void)rectImage;
-    return FALSE;
+    return m_Impl.DrawRibbonMenuImage(pDC, pMenuButton, rectImage);
   }
 
   // Popup menu hooks: the frame may refuse a menu about to show, or a bar

@@ -64,6 +64,8 @@ void CDovoFrameImpl::AfterFrameLoad() {
   if (m_pRibbonStatusBar != nullptr && m_pRibbonStatusBar->GetSafeHwnd() != nullptr) {
     m_pFrame->SetWindowPos(nullptr, 0, 0, 0, 0,
                            SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  } else if (m_pRibbonBar != nullptr && m_pRibbonBar->GetSafeHwnd() != nullptr) {
+    m_pRibbonBar->RecalcLayout();
   }
   CDovoToolBarImages::EnableRTL((m_pFrame->GetExStyle() & WS_EX_LAYOUTRTL) != 0);
   CMenu* menu = m_pFrame->GetMenu();

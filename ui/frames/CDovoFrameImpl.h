@@ -16,6 +16,7 @@ class CDovoRibbonBackstageView;
 class CDovoRibbonBar;
 class CDovoRibbonStatusBar;
 class CDovoToolBar;
+class CDovoToolbarMenuButton;
 
 // What every library frame window embeds: its links to the bars it hosts.
 class CDovoFrameImpl {
@@ -221,4 +222,32 @@ class CDovoFrameImpl {
   BOOL ProcessCaptionMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   // And here after the frame's own handling, which answered `result`.
   void AfterCaptionMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+  // The ribbon that takes the caption, its backstage view and the ribbon
+  // status bar.
+  // The ribbon's window, when it exists and is shown; null otherwise.
+  CDovoRibbonBar* GetShownRibbon() const;
+  // A shown ribbon that has categories to show; null otherwise.
+  CDovoRibbonBar* GetShownRibbonWithCategories() const;
+  // The ribbon draws the caption: its window exists, is shown (or the frame
+  // is full screen or hidden) and replaces the caption.
+  BOOL HasRibbonCaption() const;
+  // The open backstage view's window; null when none is open.
+  CDovoRibbonBackstageView* GetOpenBackstageView() const;
+  // The backstage view keeps covering the frame below the ribbon's tabs.
+  void KeepBackstageInPlace();
+  // The caption the ribbon draws shows the new title.
+  void FrameTextChanged();
+  // F1 on a ribbon element asks for that element's help; FALSE without one.
+  BOOL ShowRibbonElementHelp();
+  // A menu item of a command the ribbon holds shows the ribbon element's image.
+  BOOL DrawRibbonMenuImage(CDC* pDC, const CDovoToolbarMenuButton* pMenuButton, const CRect& rectImage);
+  // The keys the ribbon and the backstage view take before the frame's
+  // shortcuts: Ctrl+F1, and every key while the backstage view is open.
+  BOOL RouteRibbonKey(int key, BYTE modifiers);
+  // A click ends the ribbon's key tips; a click on the ribbon closes the
+  // backstage view. TRUE when the click is used up.
+  BOOL RouteRibbonClick(CPoint screenPoint, HWND target);
+  // The open backstage view, else the shown ribbon, takes the wheel.
+  BOOL RouteRibbonWheel(WPARAM wParam, LPARAM lParam);
 };

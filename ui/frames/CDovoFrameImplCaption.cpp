@@ -7,6 +7,7 @@
 #include "ui/frames/FrameCaptionBorders.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
 
 namespace {
 
@@ -130,7 +131,15 @@ CRect CDovoFrameImpl::CalcCaptionRect() const {
 }
 
 UINT CDovoFrameImpl::CaptionHitTest(CPoint screenPoint) const {
-  if (m_pFrame == nullptr || m_pFrame->GetSafeHwnd() == nullptr || !UsesOwnerDrawnCaption()) return 0;
+  if (m_pFrame == nullptr || m_pFrame->GetSafeHwnd() == nullptr) return 0;
+  // The system answers for the buttons on the glass the ribbon draws on.
+  const CDovoRibbonBar* ribbon = GetShownRibbonWithCategories();
+  if (ribbon != nullptr && ribbon->IsTransparentCaption() &&
+      CDovoVisualManager::GetInstance()->IsDwmCompositionEnabled()) {
+    return static_cast<UINT>(dovoGlobalData.DwmDefWindowProc(m_pFrame->GetSafeHwnd(), WM_NCHITTEST, 0,
+                                                             MAKELPARAM(screenPoint.x, screenPoint.y)));
+  }
+  if (!UsesOwnerDrawnCaption()) return 0;
   const DWORD style = m_pFrame->GetStyle();
   const BOOL minimized = (style & WS_MINIMIZE) != 0;
   const BOOL maximized = (style & WS_MAXIMIZE) != 0;

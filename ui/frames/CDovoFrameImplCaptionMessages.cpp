@@ -2,7 +2,9 @@
 
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoFrameImpl.h"
+#include "ui/frames/FrameCaptionBorders.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
 
 namespace {
 
@@ -17,7 +19,8 @@ void NoteCreationStyle(CDovoFrameImpl& impl) {
 
 // The caption region follows the frame's new size.
 void FrameResized(CDovoFrameImpl& impl) {
-  if (impl.UsesOwnerDrawnCaption()) {
+  const BOOL ribbonWindow = impl.m_pRibbonBar != nullptr && impl.m_pRibbonBar->GetSafeHwnd() != nullptr;
+  if (ribbonWindow || impl.UsesOwnerDrawnCaption()) {
     CRect window;
     impl.m_pFrame->GetWindowRect(window);
     const WINDOWPOS position = {impl.m_pFrame->GetSafeHwnd(),
@@ -30,6 +33,16 @@ void FrameResized(CDovoFrameImpl& impl) {
     impl.UpdateFrameRegion(position);
   }
   impl.LayoutCaptionButtons();
+}
+
+// A maximized frame moved while a taskbar hides itself at an edge: the
+// restore and the next maximize leave the taskbar's strip free again.
+void RestoreMovedMaximizedFrame(CDovoFrameImpl& impl, const WINDOWPOS& position) {
+  const BOOL ribbonWindow = impl.m_pRibbonBar != nullptr && impl.m_pRibbonBar->GetSafeHwnd() != nullptr;
+  if (!impl.m_pFrame->IsZoomed() || (!ribbonWindow && !impl.UsesOwnerDrawnCaption())) return;
+  if ((position.flags & SWP_NOMOVE) == 0 && TaskbarAutoHideEdges() != 0) {
+    impl.m_pFrame->ShowWindow(SW_RESTORE);
+  }
 }
 
 }  // namespace
@@ -53,9 +66,11 @@ BOOL CDovoFrameImpl::ProcessCaptionMessage(UINT message, WPARAM wParam, LPARAM l
       return result != 0;
     case WM_NCMOUSEMOVE:
       NcMouseMoved(PointOf(lParam));
-      // The system would let a maximized frame's caption start a move.
+      // The system would let a maximized frame's caption start a move;
+      // the caption of a ribbon with categories is the system's to handle.
       result = 0;
-      return wParam == HTCAPTION && m_pFrame->IsZoomed() && CDovoVisualManager::GetInstance()->IsOwnerDrawCaption();
+      return wParam == HTCAPTION && m_pFrame->IsZoomed() && CDovoVisualManager::GetInstance()->IsOwnerDrawCaption() &&
+             GetShownRibbonWithCategories() == nullptr;
     case WM_MOUSEMOVE:
       ClientMouseMoved(PointOf(lParam));
       return FALSE;
@@ -82,7 +97,12 @@ BOOL CDovoFrameImpl::ProcessCaptionMessage(UINT message, WPARAM wParam, LPARAM l
     case WM_WINDOWPOSCHANGED:
       if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_FRAMECHANGED) != 0) {
         UpdateFrameRegion(*reinterpret_cast<const WINDOWPOS*>(lParam));
+      } else {
+        RestoreMovedMaximizedFrame(*this, *reinterpret_cast<const WINDOWPOS*>(lParam));
       }
+      return FALSE;
+    case WM_DWMCOMPOSITIONCHANGED:
+      if (CDovoRibbonBar* ribbon = GetShownRibbonWithCategories()) ribbon->UpdateFrameCaptionStyles();
       return FALSE;
     default:
       return FALSE;
@@ -105,6 +125,10 @@ void CDovoFrameImpl::AfterCaptionMessage(UINT message, WPARAM wParam, LPARAM lPa
       return;
     case WM_WINDOWPOSCHANGED:
       if (m_pShadow != nullptr) m_pShadow->Reposition();
+      if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOSIZE) == 0) KeepBackstageInPlace();
+      return;
+    case WM_SETTEXT:
+      FrameTextChanged();
       return;
     case WM_ACTIVATE:
       UpdateShadow(LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0);

@@ -5,6 +5,7 @@
 #include "ui/menus/CDovoDropDownList.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
 
 namespace {
 
@@ -83,12 +84,14 @@ BOOL CDovoFrameImpl::RouteKeyDown(int key, BOOL* processAccel) {
                          CDovoKeyboardManager::IsKeyHandled(keyCode, flags, m_pFrame->GetActiveFrame(), FALSE))) {
     return FALSE;
   }
+  if (RouteRibbonKey(key, flags)) return TRUE;
   if (flags == (FVIRTKEY | FALT) && RouteAltLetter(static_cast<UINT>(key))) return TRUE;
   if (embeddedFocus && processAccel != nullptr) *processAccel = FALSE;
   return FALSE;
 }
 
 BOOL CDovoFrameImpl::RouteAltLetter(UINT character) {
+  if (CDovoRibbonBar* ribbon = GetShownRibbon(); ribbon != nullptr && ribbon->OnProcessKey(character)) return TRUE;
   const BOOL preview = InPrintPreview();
   CDovoMenuBar* menuBar = HasWindow(m_pMenuBar) ? m_pMenuBar : nullptr;
   if (!preview && menuBar != nullptr) {
@@ -113,6 +116,7 @@ BOOL CDovoFrameImpl::RouteAltLetter(UINT character) {
 }
 
 BOOL CDovoFrameImpl::RouteSysKeyUp(WPARAM key, LPARAM keyData) {
+  if (m_pRibbonBar != nullptr && m_pRibbonBar->ProcessSysKeyUp(m_pFrame, key, keyData)) return TRUE;
   const BOOL popupShownLast = GetLastShownPopup() != nullptr;
   CDovoMenuBar* menuBar = HasWindow(m_pMenuBar) ? m_pMenuBar : nullptr;
   const BOOL plainF10 = key == VK_F10 && !IsDown(VK_CONTROL) && !IsDown(VK_SHIFT);
@@ -146,6 +150,7 @@ void CDovoFrameImpl::CancelToolbarButtonModes() {
 }
 
 void CDovoFrameImpl::OnFrameDeactivated() {
-  if (CDovoToolBar::IsCustomizeMode() || CDovoPopupMenu::GetActiveMenu() == nullptr) return;
-  if (HasWindow(m_pMenuBar)) m_pMenuBar->Deactivate();
+  if (CDovoToolBar::IsCustomizeMode()) return;
+  if (CDovoPopupMenu::GetActiveMenu() != nullptr && HasWindow(m_pMenuBar)) m_pMenuBar->Deactivate();
+  if (CDovoRibbonBar* ribbon = GetShownRibbon()) ribbon->DeactivateKeyboardFocus(FALSE);
 }

@@ -6,6 +6,7 @@
 #include "ui/frames/CDovoFrameImpl.h"
 #include "ui/frames/FrameCaptionBorders.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
 
 namespace {
 
@@ -83,9 +84,18 @@ void CDovoFrameImpl::ApplyVisualManager() {
   CDovoVisualManager* look = CDovoVisualManager::GetInstance();
   dovoGlobalData.EnableWindowNcRendering(m_pFrame->GetSafeHwnd(), look->IsDwmCompositionEnabled());
   ApplyShadow(*this);
+  if (m_pRibbonBar != nullptr && m_pRibbonBar->GetSafeHwnd() != nullptr) {
+    m_pRibbonBar->OnChangeVisualManager();
+    const BOOL shown = m_pRibbonBar->IsWindowVisible() || !m_pFrame->IsWindowVisible();
+    if (shown && m_pRibbonBar->GetCategoryCount() > 0) {
+      m_pRibbonBar->RecalcLayout();
+      // The system draws the glass frame around the ribbon's caption.
+      if (look->IsDwmCompositionEnabled()) return;
+    }
+  }
   CRect window;
   m_pFrame->GetWindowRect(window);
-  if (UsesOwnerDrawnCaption()) {
+  if (HasRibbonCaption() || UsesOwnerDrawnCaption()) {
     TakeFrameFromSystem(*this, window);
   } else {
     ReturnFrameToSystem(*this, window);
@@ -96,6 +106,8 @@ void CDovoFrameImpl::ApplyVisualManager() {
 void CDovoFrameImpl::AppActivated(BOOL active) {
   if (m_pFrame == nullptr || m_bIsOleInPlaceActive) return;
   CDovoVisualManager::GetInstance()->OnActivateApp(m_pFrame, active);
+  // Key tips and pressed elements do not outlast the application's turn.
+  if (CDovoRibbonBar* ribbon = GetShownRibbon(); ribbon != nullptr && !active) ribbon->SendMessage(WM_CANCELMODE);
   if (!active && dovoGlobalData.m_showKeyboardCues && !dovoGlobalData.m_keyboardCuesAlways) {
     dovoGlobalData.m_showKeyboardCues = FALSE;
     CDovoToolBar::RedrawMnemonicButtons();

@@ -7,6 +7,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/frames/CDovoFrameImpl.h"
 #include "ui/menus/CDovoPopupMenu.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
 
 namespace {
 
@@ -99,6 +100,11 @@ BOOL CDovoFrameImpl::PreTranslateFrameMessage(MSG& msg, BOOL& translate) {
       if (!IsPlainF1(&msg) && RouteKeyDown(static_cast<int>(msg.wParam), &translate)) return TRUE;
       return msg.wParam == VK_ESCAPE && RouteEscape();
     case WM_SYSKEYDOWN:
+      if (m_pRibbonBar != nullptr) {
+        if (m_pRibbonBar->ProcessSysKeyDown(m_pFrame, msg.wParam, msg.lParam)) return TRUE;
+        // Alt+F4 closes the frame, also from the backstage view.
+        if (msg.wParam == VK_F4 && m_pRibbonBar->IsBackstageViewActive()) return FALSE;
+      }
       if (CDovoPopupMenu::GetActiveMenu() == nullptr) CancelToolbarButtonModes();
       [[fallthrough]];
     case WM_CONTEXTMENU:

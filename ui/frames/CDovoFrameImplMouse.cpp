@@ -44,6 +44,7 @@ CDovoToolBar* ToolBarAtPoint(CPoint screenPoint, int& buttonIndex) {
 }  // namespace
 
 BOOL CDovoFrameImpl::RouteMouseButton(UINT message, CPoint screenPoint, HWND target) {
+  if (RouteRibbonClick(screenPoint, target)) return TRUE;
   CDovoMenuBar* menuBar = HasWindow(m_pMenuBar) ? m_pMenuBar : nullptr;
   const BOOL customizing = CDovoToolBar::IsCustomizeMode();
   if (menuBar != nullptr) {
@@ -153,5 +154,8 @@ BOOL CDovoFrameImpl::RouteMouseWheel(WPARAM wParam, LPARAM lParam) {
   }
   if (!m_pFrame->IsWindowEnabled()) return FALSE;
   const CDovoWorkspace* workspace = CDovoWorkspace::GetCurrent();
-  return workspace != nullptr && workspace->m_bMouseWheelRouting && dovoGlobalUtils.ProcessMouseWheel(wParam, lParam);
+  if (workspace != nullptr && workspace->m_bMouseWheelRouting && dovoGlobalUtils.ProcessMouseWheel(wParam, lParam)) {
+    return TRUE;
+  }
+  return RouteRibbonWheel(wParam, lParam);
 }

@@ -8,19 +8,12 @@
 #include "ui/frames/CDovoFrameImpl.h"
 #include "ui/frames/FrameCaptionBorders.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonStatusBar.h"
 
 namespace {
 
 enum TaskbarEdge : DWORD { kLeftEdge = 1, kRightEdge = 2, kTopEdge = 4, kBottomEdge = 8 };
-
-// Read from the system once; tests and the settings change set them after.
-DWORD TaskbarAutoHideEdges() {
-  if (!dovoGlobalData.m_taskbarEdgesRead) {
-    dovoGlobalData.UpdateTaskbarAutoHideEdges();
-    dovoGlobalData.m_taskbarEdgesRead = TRUE;
-  }
-  return dovoGlobalData.m_taskbarAutoHideEdges;
-}
 
 CRect PrimaryWorkArea() {
   CRect workArea;
@@ -29,7 +22,40 @@ CRect PrimaryWorkArea() {
 }
 
 // The frame's size limits are its own while the system draws its caption.
-BOOL LeavesMaximizedSizeToSystem(const CFrameWnd& frame) { return (frame.GetStyle() & WS_CAPTION) == WS_CAPTION; }
+BOOL LeavesMaximizedSizeToSystem(const CDovoFrameImpl& impl) {
+  return (impl.m_pFrame->GetStyle() & WS_CAPTION) == WS_CAPTION && !impl.HasRibbonCaption();
+}
+
+BOOL IsCompositionOn() { return CDovoVisualManager::GetInstance()->IsDwmCompositionEnabled(); }
+
+// The ribbon draws the caption into the glass: only the sides and the
+// bottom keep a border. A maximized or full-screen frame beside a taskbar
+// that hides itself keeps the whole window, so that the taskbar can show.
+void CalcGlassClientArea(const CDovoFrameImpl& impl, RECT& client) {
+  const CFrameWnd& frame = *impl.m_pFrame;
+  const BOOL filling = (frame.GetStyle() & WS_MAXIMIZE) != 0 || impl.IsFullScreen();
+  if (filling && TaskbarAutoHideEdges() != 0 && frame.IsWindowVisible()) return;
+  const CSize border = CDovoGlobalUtils::GetSystemBorders(impl.m_pFrame);
+  client.left += border.cx;
+  client.right -= border.cx;
+  client.bottom -= border.cy;
+}
+
+// A ribbon status bar may cover the frame's bottom border, where the look
+// draws it as a part of the bar.
+void CalcStatusBarBorder(CDovoFrameImpl& impl, RECT& client) {
+  CDovoRibbonStatusBar* statusBar = impl.m_pRibbonStatusBar;
+  if (statusBar == nullptr || statusBar->GetSafeHwnd() == nullptr) return;
+  if (!statusBar->IsWindowVisible() && impl.m_pFrame->IsWindowVisible()) return;
+  const BOOL covers = impl.UsesOwnerDrawnCaption() && CDovoVisualManager::GetInstance()->IsStatusBarCoversFrame() &&
+                      !impl.m_pFrame->IsZoomed();
+  if (covers) {
+    client.bottom += LookUsesThinBorders() ? kThinBorder : CDovoGlobalUtils::GetSystemBorders(impl.m_pFrame).cy;
+  }
+  if (covers == statusBar->m_bBottomFrame) return;
+  statusBar->m_bBottomFrame = covers;
+  statusBar->RecalcLayout();
+}
 
 }  // namespace
 
@@ -38,8 +64,14 @@ BOOL CDovoFrameImpl::CalcNonClientSize(NCCALCSIZE_PARAMS* params) {
   const DWORD style = m_pFrame->GetStyle();
   const BOOL maximized = (style & WS_MAXIMIZE) != 0;
   const BOOL ownerDrawn = UsesOwnerDrawnCaption();
+  const BOOL ribbonCaption = HasRibbonCaption();
   RECT& client = params->rgrc[0];
-  if (ownerDrawn && m_bHasCaption) client.top += ::GetSystemMetrics(SM_CYCAPTION);
+  const BOOL onGlass = ribbonCaption && IsCompositionOn();
+  if (onGlass) CalcGlassClientArea(*this, client);
+  CalcStatusBarBorder(*this, client);
+  if (onGlass) return TRUE;
+  // The ribbon's own client row is the caption; the look's caption is not.
+  if (!ribbonCaption && ownerDrawn && m_bHasCaption) client.top += ::GetSystemMetrics(SM_CYCAPTION);
 
   const BOOL lookDrawsCaption = CDovoVisualManager::GetInstance()->IsOwnerDrawCaption();
   if (lookDrawsCaption && LookUsesThinBorders() && !maximized && !m_bHasWindowsMenu && !m_bIsOleInPlaceActive) {
@@ -50,19 +82,36 @@ BOOL CDovoFrameImpl::CalcNonClientSize(NCCALCSIZE_PARAMS* params) {
     client.right += border.cx - kThinBorder;
     client.bottom += border.cy - kThinBorder;
   }
-  return maximized && ownerDrawn;
+  return maximized && (ribbonCaption || ownerDrawn);
 }
 
 BOOL CDovoFrameImpl::PaintNonClient() {
-  if (m_pFrame == nullptr || !UsesOwnerDrawnCaption()) return FALSE;
+  // On glass the system paints the frame around the ribbon's caption.
+  const BOOL ribbonCaption = HasRibbonCaption() && !IsCompositionOn();
+  if (m_pFrame == nullptr || (!UsesOwnerDrawnCaption() && !ribbonCaption)) return FALSE;
   return CDovoVisualManager::GetInstance()->OnNcPaint(m_pFrame, m_lstCaptionSysButtons, m_rectRedraw);
 }
 
 BOOL CDovoFrameImpl::NonClientActivated(BOOL active) {
-  if (m_pFrame == nullptr || m_bIsOleInPlaceActive || !m_pFrame->IsWindowVisible()) return FALSE;
+  if (m_pFrame == nullptr || m_bIsOleInPlaceActive) return FALSE;
+  if (CDovoRibbonBar* ribbon = GetShownRibbon(); ribbon != nullptr && !active) ribbon->DeactivateKeyboardFocus(FALSE);
+  if (!m_pFrame->IsWindowVisible()) return FALSE;
   CDovoVisualManager* look = CDovoVisualManager::GetInstance();
   const BOOL lookHandled = look->OnNcActivate(m_pFrame, active);
-  if (UsesOwnerDrawnCaption()) {
+  BOOL frameRedrawn = FALSE;
+  if (CDovoRibbonBar* ribbon = GetShownRibbonWithCategories()) {
+    // The caption the ribbon draws shows the frame's state too.
+    ribbon->OnFrameActivate(active || (m_pFrame->m_nFlags & WF_STAYACTIVE) != 0);
+    if (lookHandled) {
+      ribbon->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+      m_pFrame->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_UPDATENOW | RDW_INVALIDATE);
+      frameRedrawn = TRUE;
+    }
+  }
+  if (m_pRibbonStatusBar != nullptr && m_pRibbonStatusBar->GetSafeHwnd() != nullptr) {
+    m_pRibbonStatusBar->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+  }
+  if (!frameRedrawn && UsesOwnerDrawnCaption()) {
     m_pFrame->RedrawWindow(CRect(0, 0, 0, 0), nullptr, RDW_FRAME | RDW_UPDATENOW | RDW_NOCHILDREN | RDW_INVALIDATE);
   }
   UpdateShadow(active);
@@ -71,8 +120,12 @@ BOOL CDovoFrameImpl::NonClientActivated(BOOL active) {
 
 void CDovoFrameImpl::UpdateFrameRegion(const WINDOWPOS& position) {
   if (m_pFrame == nullptr || m_bRegionUpdateRunning || m_bIsOleInPlaceActive) return;
+  const BOOL ribbonWindow = m_pRibbonBar != nullptr && m_pRibbonBar->GetSafeHwnd() != nullptr;
+  if ((position.flags & SWP_NOSIZE) == 0 && ribbonWindow && !m_pFrame->IsIconic()) {
+    m_pRibbonBar->OnParentFrameResize(position.cx, position.cy);
+  }
   if ((position.flags & SWP_NOSIZE) != 0 && (position.flags & SWP_FRAMECHANGED) == 0) return;
-  if (!UsesOwnerDrawnCaption()) return;
+  if (!ribbonWindow && !UsesOwnerDrawnCaption()) return;
 
   m_bRegionUpdateRunning = TRUE;
   // The region change resizes nothing, so the docking layout need not run.
@@ -101,6 +154,8 @@ void CDovoFrameImpl::CalcMaximizedRect(CRect& rect) const {
   } else {
     rect = PrimaryWorkArea();
   }
+  // On glass the ribbon's frame keeps no border above the screen's corner.
+  if (HasRibbonCaption() && IsCompositionOn()) rect.OffsetRect(-rect.TopLeft());
   // An auto-hidden taskbar shows only when the pointer reaches its edge.
   const DWORD edges = TaskbarAutoHideEdges();
   if ((edges & kLeftEdge) != 0) rect.left += 2;
@@ -110,15 +165,19 @@ void CDovoFrameImpl::CalcMaximizedRect(CRect& rect) const {
 }
 
 void CDovoFrameImpl::FillMinMaxInfo(MINMAXINFO* info) const {
-  if (info == nullptr || m_pFrame == nullptr || LeavesMaximizedSizeToSystem(*m_pFrame)) return;
+  if (info == nullptr || m_pFrame == nullptr || LeavesMaximizedSizeToSystem(*this)) return;
   CRect maximized;
   CalcMaximizedRect(maximized);
   info->ptMaxPosition = maximized.TopLeft();
   info->ptMaxSize = CPoint(maximized.Width(), maximized.Height());
+  // The system's least frame size, which it keeps only for a caption of its own.
+  if (HasRibbonCaption() && !IsCompositionOn()) {
+    info->ptMinTrackSize = CPoint(::GetSystemMetrics(SM_CXMINTRACK), ::GetSystemMetrics(SM_CYMINTRACK));
+  }
 }
 
 void CDovoFrameImpl::LimitMaximizedSize(int& cx, int& cy) const {
-  if (m_pFrame == nullptr || LeavesMaximizedSizeToSystem(*m_pFrame)) return;
+  if (m_pFrame == nullptr || LeavesMaximizedSizeToSystem(*this)) return;
   CRect maximized;
   CalcMaximizedRect(maximized);
   cx = std::min(cx, maximized.Width());

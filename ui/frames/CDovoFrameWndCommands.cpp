@@ -19,6 +19,8 @@ BOOL RunUserTool(UINT command) {
 }  // namespace
 
 BOOL CDovoFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  // Help on the ribbon element with the keyboard focus, rather than on the frame.
+  if (LOWORD(wParam) == ID_HELP && m_Impl.ShowRibbonElementHelp()) return TRUE;
   if (HIWORD(wParam) == kFromAccelerator) {
     const UINT command = LOWORD(wParam);
     CDovoToolBar::AddCommandUsage(command);

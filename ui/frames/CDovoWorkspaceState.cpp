@@ -15,6 +15,7 @@
 #include "ui/frames/CDovoOleIPFrameWnd.h"
 #include "ui/frames/CDovoWorkspace.h"
 #include "ui/menus/CDovoContextMenuManager.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
 
 namespace {
 
@@ -91,6 +92,10 @@ BOOL CDovoWorkspace::LoadState(CFrameWnd* frame, LPCTSTR section) {
   GetCmdMgr()->LoadState(path);
   if (frame != nullptr) LoadFrameBars(frame, path);
   LoadManagers(path, frame);
+  // The ribbon lays out again with the shortcuts and tools just loaded.
+  if (CDovoFrameImpl* impl = FrameImplOf(frame); impl != nullptr && impl->m_pRibbonBar != nullptr) {
+    impl->m_pRibbonBar->RecalcLayout();
+  }
   if (m_bResetToolbarsAfterLoad) ResetToolBarImages(frame);
   AfterLoadState();
   // From now on the state in memory is this library's.

@@ -104,4 +104,14 @@ class CDovoBaseRibbonElement : public CObject {
   BOOL HasPanelPopupOption() const { return m_bPanelPopupOption; }
   BOOL m_bBackstageViewMode = FALSE;
   BOOL m_bPanelPopupOption = FALSE;
+
+  // The key tip shown over the element, and the one shown while it is a menu item.
+  void SetKeys(LPCTSTR lpszKeys, LPCTSTR lpszMenuKeys = nullptr) {
+    m_strKeys = lpszKeys != nullptr ? lpszKeys : _T("");
+    m_strMenuKeys = lpszMenuKeys != nullptr ? lpszMenuKeys : _T("");
+  }
+  CString GetKeys() const { return m_strKeys; }
+  CString GetMenuKeys() const { return m_strMenuKeys; }
+  CString m_strKeys;
+  CString m_strMenuKeys;
 };

@@ -1,20 +1,36 @@
 #pragma once
+#include <afxcmn.h>
 #include <afxwin.h>
 
-#include "ui/bars/CDovoControlBar.h"
+#include <memory>
+#include <vector>
 
+#include "ui/bars/CDovoControlBar.h"
+#include "ui/ribbon/CDovoRibbonBackstageCloseButton.h"
+#include "ui/ribbon/CDovoRibbonQuickAccessToolbar.h"
+
+class CDovoBaseRibbonElement;
 class CDovoRibbonCategory;
+class CDovoRibbonMainButton;
+class CDovoToolbarMenuButton;
 
 // The ribbon: a bar of tabbed command categories at the top of a frame,
 // which may take over the frame's caption row.
 class CDovoRibbonBar : public CDovoControlBar {
+  DECLARE_DYNAMIC(CDovoRibbonBar)
+
  public:
-  explicit CDovoRibbonBar(BOOL bReplaceFrameCaption = TRUE) : m_bReplaceFrameCaption(bReplaceFrameCaption) {}
+  explicit CDovoRibbonBar(BOOL bReplaceFrameCaption = TRUE);
+  ~CDovoRibbonBar() override;
+
+  // The control ID the frames and the print preview find the ribbon by.
+  static constexpr UINT kRibbonBarId = 0xE806;
+  BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = kRibbonBarId);
 
   BOOL IsReplaceFrameCaption() const { return m_bReplaceFrameCaption; }
   // The height of the caption row the bar draws; 0 while the frame keeps its caption.
   virtual int GetCaptionHeight() const { return m_nCaptionHeight; }
-  // 1: minimized, only the tabs show; 2: the second hide state.
+  // 1: minimized, only the tabs show; 2: the frame is too small for the ribbon.
   DWORD GetHideFlags() const { return m_dwHideFlags; }
   // How opaque the lines between the category tabs are; 0 draws none.
   int GetTabSeparatorPercentage() const { return m_nTabSeparatorPercentage; }
@@ -30,7 +46,7 @@ class CDovoRibbonBar : public CDovoControlBar {
   CRect GetQATCustomizeRect() const { return m_rectQATCustomize; }
   int GetQATElementCount() const { return m_nQATElements; }
   CSize GetApplicationButtonSize() const { return m_sizeMainButton; }
-  // The category whose panels show; NULL while the ribbon is minimized.
+  // The category whose panels show; it stays active while the ribbon is minimized.
   CDovoRibbonCategory* GetActiveCategory() const { return m_pActiveCategory; }
   // The command whose prompt shows while its tooltip is up; 0 for none.
   virtual void TrackTooltipPromptCommand(UINT nID) { m_nTooltipPromptCommand = nID; }
@@ -58,9 +74,120 @@ class CDovoRibbonBar : public CDovoControlBar {
   void SetInputMode(int mode) { m_nInputMode = mode; }
   int GetInputMode() const { return m_nInputMode; }
 
+  // --- Categories, the application button and the elements ---
+  // The bar owns its categories; the first added becomes the active one.
+  CDovoRibbonCategory* AddCategory(LPCTSTR lpszName);
+  int GetCategoryCount() const { return static_cast<int>(m_arCategories.size()); }
+  CDovoRibbonCategory* GetCategory(int nIndex) const;
+  void SetActiveCategory(CDovoRibbonCategory* pCategory);
+  // The application button at the left end; not owned.
+  void SetApplicationButton(CDovoRibbonMainButton* pButton, CSize sizeButton);
+  CDovoRibbonMainButton* GetApplicationButton() const { return m_pMainButton; }
+  // The element of the categories' panels that sends the command; null for none.
+  CDovoBaseRibbonElement* FindByID(UINT uiCmdID) const;
+  // The element under a client point: the application button, the backstage
+  // close button while the backstage view is open, a category tab, and with
+  // bCheckActiveCategory the active category's elements. Null for none.
+  virtual CDovoBaseRibbonElement* HitTest(CPoint point, BOOL bCheckActiveCategory = FALSE,
+                                          BOOL bCheckPanelCaption = FALSE);
+  CDovoRibbonQuickAccessToolbar& GetQuickAccessToolbar() { return m_QAToolbar; }
+
+  // --- Layout ---
+  // Caption row, tab row and the active category's panels, top to bottom.
+  void RecalcLayout() override;
+  CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+  // Fonts, sizes and the frame's layout are computed again from scratch.
+  void ForceRecalcLayout();
+  // The ribbon stays in print preview: it shows the preview's commands then.
+  BOOL HideInPrintPreviewMode() const override { return FALSE; }
+  int GetTabsHeight() const { return m_nTabsHeight; }
+  // The frame's size decides whether the ribbon fits; a change re-lays the frame out.
+  void OnParentFrameResize(int cx, int cy);
+  // The frame's top border under the glass caption.
+  virtual int GetFrameBorderHeight() const;
+  // The frame's caption is the bar's to draw on glass, or without glass its own client row.
+  virtual void UpdateFrameCaptionStyles();
+  virtual void OnChangeVisualManager();
+  // The active state of the frame, which the caption the bar draws shows.
+  void OnFrameActivate(BOOL bActive);
+  BOOL IsFrameActive() const { return m_bIsFrameActive; }
+  // Ctrl+F1: only the tabs show, or the active category again.
+  void ToggleMinimize();
+  BOOL IsMinimized() const { return (m_dwHideFlags & kMinimized) != 0; }
+
+  // --- Backstage view ---
+  virtual void SetBackstageViewActive(BOOL bActive = TRUE);
+  BOOL IsBackstageViewActive() const { return m_bBackstageViewActive; }
+  CDovoRibbonBackstageCloseButton& GetBackstageCloseButton() { return m_BackstageCloseBtn; }
+
+  // --- Keyboard: Alt, F10 and key tips ---
+  // Every WM_SYSKEYDOWN and WM_SYSKEYUP of the frame; TRUE when used up.
+  virtual BOOL ProcessSysKeyDown(CFrameWnd* pFrameWnd, WPARAM nKey, LPARAM lKeyData);
+  virtual BOOL ProcessSysKeyUp(CFrameWnd* pFrameWnd, WPARAM nKey, LPARAM lKeyData);
+  // A key pressed with Alt, before the menu bar and toolbars see it; TRUE
+  // when a key tip took it.
+  virtual BOOL OnProcessKey(UINT nKey);
+  // Key-tip mode ends; with bSetFocus the frame takes the focus back.
+  void DeactivateKeyboardFocus(BOOL bSetFocus = TRUE);
+  // Shows the key tips of the tabs (null) or of a category.
+  void ShowKeyTipsForLevel(CDovoRibbonCategory* pLevel, BOOL bSetFocus);
+  BOOL ProcessKeyTipKey(UINT nKey);
+  virtual void TranslateChar(UINT& nKey) const;
+  virtual CDovoBaseRibbonElement* GetFocused() const;
+  // The help topic of the element with the keyboard focus; 0 for none.
+  UINT GetFocusedHelpID() const;
+  BOOL m_bKeyTipsEnabled = TRUE;
+
+  // --- Menus and tooltips ---
+  // A popup menu item's image, taken from the element of its command.
+  BOOL DrawMenuItemImage(CDC* pDC, const CDovoToolbarMenuButton* pMenuItem, const CRect& rectImage);
+  void PopTooltip();
+
+  // --- State ---
+  // Where the quick access toolbar sits, its commands and the minimized
+  // state, under "ZAVRibbonBar-<id>" of the section.
+  // A bar ID of -1 stands for the window's control ID; an index other than
+  // -1 follows the ID in hexadecimal.
+  BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int nBarID = -1, UINT uiIndex = static_cast<UINT>(-1)) override;
+  BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nBarID = -1, UINT uiIndex = static_cast<UINT>(-1)) override;
+
+  static constexpr DWORD kMinimized = 1;
+  static constexpr DWORD kTooSmall = 2;
+
  protected:
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg void OnCancelMode();
+  afx_msg void OnTimer(UINT_PTR nIDEvent);
+  afx_msg void OnSetFocus(CWnd* pOldWnd);
+  afx_msg void OnKillFocus(CWnd* pNewWnd);
+  afx_msg LRESULT OnPostRecalcLayout(WPARAM wParam, LPARAM lParam);
+  DECLARE_MESSAGE_MAP()
+
+  // The elements whose key tips show at the current level.
+  std::vector<CDovoBaseRibbonElement*> KeyTipElements() const;
+  // A matched key tip's element does its work; TRUE when keyboard mode ends with it.
+  BOOL ActivateByKeyTip(CDovoBaseRibbonElement& element);
+  void LayOutTabs(CDC& dc, const CRect& rectTabs);
+
   int m_nInputMode = 0;
   int m_nCaptionHeight = 0;
+  int m_nTabsHeight = 0;
+  int m_nCategoryHeight = 0;
   UINT m_nTooltipPromptCommand = 0;
   BOOL m_bReplaceFrameCaption;
+  BOOL m_bIsFrameActive = TRUE;
+  BOOL m_bBackstageViewActive = FALSE;
+  // The first character typed of a two-character key tip; 0 for none.
+  UINT m_nFirstKeyTipChar = 0;
+  // The category whose key tips show; null at the tab level.
+  CDovoRibbonCategory* m_pKeyTipLevel = nullptr;
+  std::vector<std::unique_ptr<CDovoRibbonCategory>> m_arCategories;
+  CDovoRibbonMainButton* m_pMainButton = nullptr;
+  CDovoRibbonQuickAccessToolbar m_QAToolbar{this};
+  CDovoRibbonBackstageCloseButton m_BackstageCloseBtn;
+  CToolTipCtrl m_wndToolTip;
+
+  static constexpr UINT_PTR kKeyTipsTimerId = 2;
+  static constexpr UINT kKeyTipsDelay = 200;
 };

@@ -1,6 +1,10 @@
 #pragma once
 #include <afxwin.h>
 
+#include <memory>
+#include <vector>
+
+#include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonTab.h"
 
 class CDovoBaseRibbonElement;
@@ -13,7 +17,9 @@ class CDovoRibbonPanelMenuBar;
 class CDovoRibbonCategory : public CObject {
  public:
   explicit CDovoRibbonCategory(CDovoRibbonBar* pParentRibbonBar = nullptr, int nContextColor = 0)
-      : m_nContextColor(nContextColor), m_Tab(this), m_pParentRibbonBar(pParentRibbonBar) {}
+      : m_nContextColor(nContextColor), m_Tab(this), m_pParentRibbonBar(pParentRibbonBar) {
+    m_Tab.m_pRibbonBar = pParentRibbonBar;
+  }
 
   // 0 none, 1 to 7 red, orange, yellow, green, blue, indigo, violet.
   int GetTabColor() const { return m_nContextColor; }
@@ -39,7 +45,25 @@ class CDovoRibbonCategory : public CObject {
   // Not owned.
   CDovoRibbonPanelMenuBar* m_pParentMenuBar = nullptr;
 
+  // The name its tab shows.
+  CString GetName() const { return m_Tab.m_strText; }
+  void SetName(LPCTSTR lpszName) { m_Tab.m_strText = lpszName; }
+  BOOL IsVisible() const { return m_bIsVisible; }
+  BOOL m_bIsVisible = TRUE;
+  // The category owns its panels, left to right.
+  CDovoRibbonPanel* AddPanel(LPCTSTR lpszName);
+  int GetPanelCount() const { return static_cast<int>(m_arPanels.size()); }
+  CDovoRibbonPanel* GetPanel(int nIndex) const;
+  // Every element of its panels, in panel order.
+  std::vector<CDovoBaseRibbonElement*> GetElements() const;
+  CDovoBaseRibbonElement* FindByID(UINT uiCmdID) const;
+  // The element of its panels under a point of the bar; null for none.
+  CDovoBaseRibbonElement* HitTest(CPoint point) const;
+  // FALSE minimizes the ribbon to its tabs; TRUE shows the panels again.
+  void ShowElements(BOOL bShow = TRUE);
+
  protected:
   CDovoRibbonTab m_Tab;
   CDovoRibbonBar* m_pParentRibbonBar;
+  std::vector<std::unique_ptr<CDovoRibbonPanel>> m_arPanels;
 };

@@ -1,10 +1,13 @@
 #pragma once
 #include <afxwin.h>
 
+#include <memory>
+#include <vector>
+
+#include "ui/ribbon/CDovoBaseRibbonElement.h"
 #include "ui/ribbon/CDovoRibbonDefaultPanelButton.h"
 #include "ui/ribbon/CDovoRibbonLaunchButton.h"
 
-class CDovoBaseRibbonElement;
 class CDovoRibbonCategory;
 
 // A group of elements on a category, with its name in a caption below them.
@@ -47,9 +50,15 @@ class CDovoRibbonPanel : public CObject {
   // Not owned.
   CWnd* m_pParentWnd = nullptr;
 
+  // The panel owns its elements, in the order they show.
+  void Add(std::unique_ptr<CDovoBaseRibbonElement> pElement);
+  int GetCount() const { return static_cast<int>(m_arElements.size()); }
+  CDovoBaseRibbonElement* GetElement(int nIndex) const;
+
  protected:
   CString m_strName;
   CDovoRibbonLaunchButton m_btnLaunch;
   CDovoRibbonDefaultPanelButton m_btnDefault;
   CDovoRibbonCategory* m_pParent;
+  std::vector<std::unique_ptr<CDovoBaseRibbonElement>> m_arElements;
 };

@@ -1,0 +1,185 @@
+#include "ui/ribbon/CDovoRibbonBar.h"
+
+#include <algorithm>
+
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonMainButton.h"
+
+namespace {
+
+// Room around a tab's text, and between the tabs and the application button.
+constexpr int kTabTextMargin = 12;
+constexpr int kTabsGap = 2;
+// The tallest element of a panel: a large image over two lines of text.
+constexpr int kLargeImageHeight = 32;
+constexpr int kPanelMargins = 12;
+
+int TextHeight(CDC& dc) {
+  TEXTMETRIC metrics = {};
+  dc.GetTextMetrics(&metrics);
+  return metrics.tmHeight;
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CDovoRibbonBar, CDovoControlBar)
+
+BEGIN_MESSAGE_MAP(CDovoRibbonBar, CDovoControlBar)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_CANCELMODE()
+ON_WM_TIMER()
+ON_WM_SETFOCUS()
+ON_WM_KILLFOCUS()
+ON_REGISTERED_MESSAGE(DOVO_WM_POSTRECALCLAYOUT, OnPostRecalcLayout)
+END_MESSAGE_MAP()
+
+CDovoRibbonBar::CDovoRibbonBar(BOOL bReplaceFrameCaption) : m_bReplaceFrameCaption(bReplaceFrameCaption) {}
+
+CDovoRibbonBar::~CDovoRibbonBar() = default;
+
+BOOL CDovoRibbonBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
+  SetBarStyle(dwStyle & CBRS_ALL);
+  // The ribbon stays at the top of its frame: it neither floats nor docks elsewhere.
+  return CDovoControlBar::Create(nullptr, dwStyle, CRect(0, 0, 0, 0), pParentWnd, nID, 0);
+}
+
+int CDovoRibbonBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  if (CDovoControlBar::OnCreate(lpCreateStruct) == -1) return -1;
+  m_wndToolTip.Create(this, TTS_ALWAYSTIP);
+  RecalcLayout();
+  return 0;
+}
+
+void CDovoRibbonBar::OnSize(UINT nType, int cx, int cy) {
+  CDovoControlBar::OnSize(nType, cx, cy);
+  RecalcLayout();
+}
+
+CDovoRibbonCategory* CDovoRibbonBar::AddCategory(LPCTSTR lpszName) {
+  m_arCategories.push_back(std::make_unique<CDovoRibbonCategory>(this));
+  CDovoRibbonCategory* category = m_arCategories.back().get();
+  category->SetName(lpszName);
+  if (m_pActiveCategory == nullptr) SetActiveCategory(category);
+  RecalcLayout();
+  return category;
+}
+
+CDovoRibbonCategory* CDovoRibbonBar::GetCategory(int nIndex) const {
+  if (nIndex < 0 || nIndex >= GetCategoryCount()) return nullptr;
+  return m_arCategories[static_cast<size_t>(nIndex)].get();
+}
+
+void CDovoRibbonBar::SetActiveCategory(CDovoRibbonCategory* pCategory) {
+  if (m_pActiveCategory != nullptr) m_pActiveCategory->GetTab().m_bIsSelected = FALSE;
+  m_pActiveCategory = pCategory;
+  if (pCategory != nullptr) pCategory->GetTab().m_bIsSelected = TRUE;
+  if (GetSafeHwnd() != nullptr) RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CDovoRibbonBar::SetApplicationButton(CDovoRibbonMainButton* pButton, CSize sizeButton) {
+  m_pMainButton = pButton;
+  m_sizeMainButton = pButton != nullptr ? sizeButton : CSize(0, 0);
+  if (pButton != nullptr) pButton->m_pParentWnd = this;
+  RecalcLayout();
+}
+
+CDovoBaseRibbonElement* CDovoRibbonBar::FindByID(UINT uiCmdID) const {
+  if (uiCmdID == 0 || uiCmdID == static_cast<UINT>(-1)) return nullptr;
+  for (const auto& category : m_arCategories) {
+    if (CDovoBaseRibbonElement* element = category->FindByID(uiCmdID)) return element;
+  }
+  return nullptr;
+}
+
+CDovoBaseRibbonElement* CDovoRibbonBar::HitTest(CPoint point, BOOL bCheckActiveCategory, BOOL /*bCheckPanelCaption*/) {
+  if (m_pMainButton != nullptr && !IsBackstageViewActive()) {
+    // The button reaches the client's corner, where a flung pointer lands.
+    CRect rect = m_pMainButton->GetRect();
+    if (!rect.IsRectEmpty() && !IsScenicLook()) rect.left = rect.top = 0;
+    if (rect.PtInRect(point)) return m_pMainButton;
+  }
+  if (IsBackstageViewActive() && m_BackstageCloseBtn.GetRect().PtInRect(point)) return &m_BackstageCloseBtn;
+  for (const auto& category : m_arCategories) {
+    if (category->IsVisible() && category->GetTab().GetRect().PtInRect(point)) return &category->GetTab();
+  }
+  if (!bCheckActiveCategory || m_pActiveCategory == nullptr || IsMinimized() || IsBackstageViewActive()) {
+    return nullptr;
+  }
+  return m_pActiveCategory->HitTest(point);
+}
+
+void CDovoRibbonBar::RecalcLayout() {
+  if (GetSafeHwnd() == nullptr) return;
+  DeactivateKeyboardFocus(TRUE);
+  m_bIsTransparentCaption = FALSE;
+  CClientDC dc(this);
+  CFont* oldFont = dc.SelectObject(&dovoGlobalData.m_fontMain);
+  const int textHeight = TextHeight(dc);
+  m_nCaptionHeight = m_bReplaceFrameCaption ? ::GetSystemMetrics(SM_CYCAPTION) + 1 : 0;
+  m_nTabsHeight = textHeight + 10;
+  m_nCategoryHeight = kLargeImageHeight + 3 * textHeight + kPanelMargins;
+
+  CRect client;
+  GetClientRect(client);
+  const CRect tabs(client.left, m_nCaptionHeight, client.right, m_nCaptionHeight + m_nTabsHeight);
+  // The application button stands over the caption and the tab row at the left end.
+  CRect mainButton(0, 0, 0, 0);
+  if (m_pMainButton != nullptr && (m_dwHideFlags & kTooSmall) == 0) {
+    const int height = std::min<int>(m_sizeMainButton.cy, tabs.bottom);
+    mainButton.SetRect(kTabsGap, tabs.bottom - height, kTabsGap + m_sizeMainButton.cx, tabs.bottom);
+    m_pMainButton->SetRect(mainButton);
+  } else if (m_pMainButton != nullptr) {
+    m_pMainButton->SetRect(CRect(0, 0, 0, 0));
+  }
+  // While the backstage view is open its close button takes the application button's place.
+  m_BackstageCloseBtn.SetRect(IsBackstageViewActive() ? mainButton : CRect(0, 0, 0, 0));
+  CRect tabRow = tabs;
+  tabRow.left = mainButton.right + kTabsGap;
+  LayOutTabs(dc, tabRow);
+
+  for (const auto& category : m_arCategories) category->m_rect.SetRectEmpty();
+  if (m_pActiveCategory != nullptr && !IsMinimized()) {
+    m_pActiveCategory->m_rect.SetRect(client.left, tabs.bottom, client.right, tabs.bottom + m_nCategoryHeight);
+  }
+  dc.SelectObject(oldFont);
+  if (m_wndToolTip.GetSafeHwnd() != nullptr && m_wndToolTip.GetToolCount() == 0) {
+    m_wndToolTip.AddTool(this, LPSTR_TEXTCALLBACK, client, 1);
+  }
+  Invalidate();
+}
+
+void CDovoRibbonBar::LayOutTabs(CDC& dc, const CRect& rectTabs) {
+  int x = rectTabs.left;
+  for (const auto& category : m_arCategories) {
+    CDovoRibbonTab& tab = category->GetTab();
+    if (!category->IsVisible()) {
+      tab.SetRect(CRect(0, 0, 0, 0));
+      continue;
+    }
+    CString label = category->GetName();
+    label.Remove(_T('&'));
+    const int width = dc.GetTextExtent(label).cx + 2 * kTabTextMargin;
+    tab.SetRect(CRect(x, rectTabs.top, x + width, rectTabs.bottom));
+    x += width;
+  }
+}
+
+CSize CDovoRibbonBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL /*bHorz*/) {
+  if (m_nTabsHeight == 0) RecalcLayout();
+  const BOOL hidden = (m_dwHideFlags & kTooSmall) != 0;
+  if (hidden) return CSize(32767, m_nCaptionHeight);
+  const int categories = IsMinimized() || m_arCategories.empty() ? 0 : m_nCategoryHeight;
+  return CSize(32767, m_nCaptionHeight + m_nTabsHeight + categories);
+}
+
+LRESULT CDovoRibbonBar::OnPostRecalcLayout(WPARAM, LPARAM) {
+  if (CFrameWnd* frame = GetParentFrame()) frame->RecalcLayout(TRUE);
+  return 0;
+}
+
+void CDovoRibbonBar::PopTooltip() {
+  if (m_wndToolTip.GetSafeHwnd() != nullptr) m_wndToolTip.SendMessage(TTM_POP);
+}

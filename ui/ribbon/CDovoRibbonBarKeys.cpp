@@ -1,0 +1,219 @@
+#include "ui/foundation/CDovoKeyboardManager.h"
+#include "ui/menus/CDovoPopupMenu.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonMainButton.h"
+
+namespace {
+
+// A repeated key press of a held key.
+constexpr LPARAM kRepeatedKey = 1 << 30;
+
+BOOL IsMenuKey(WPARAM key) { return key == VK_MENU || key == VK_F10; }
+
+BOOL IsDown(int key) { return (::GetKeyState(key) & 0x8000) != 0; }
+
+BOOL IsPopupMenuActive() { return CDovoPopupMenu::GetActiveMenu() != nullptr; }
+
+void SetFocused(CDovoBaseRibbonElement& element, BOOL focused) { element.m_bIsFocused = focused; }
+
+}  // namespace
+
+BOOL CDovoRibbonBar::ProcessSysKeyDown(CFrameWnd* pFrameWnd, WPARAM nKey, LPARAM lKeyData) {
+  if (GetSafeHwnd() == nullptr || !IsWindowVisible()) return FALSE;
+  if (IsBackstageViewActive() && IsMenuKey(nKey)) return TRUE;
+  if (!m_bKeyTipsEnabled) return IsMenuKey(nKey);
+  if (!IsMenuKey(nKey)) {
+    // Alt followed by another key is a shortcut: no key tips after it.
+    KillTimer(kKeyTipsTimerId);
+    return FALSE;
+  }
+  if (IsPopupMenuActive() || (m_dwHideFlags & kTooSmall) != 0) return FALSE;
+  if (nKey == VK_F10 && (IsDown(VK_CONTROL) || IsDown(VK_SHIFT))) return FALSE;
+  if (nKey == VK_F10) {
+    if (GetFocus() == this && (lKeyData & kRepeatedKey) == 0) {
+      if (pFrameWnd != nullptr) pFrameWnd->SetFocus();
+    } else {
+      SetFocus();
+    }
+  } else if (m_nKeyboardNavLevel == -1) {
+    SetTimer(kKeyTipsTimerId, kKeyTipsDelay, nullptr);
+  }
+  return TRUE;
+}
+
+BOOL CDovoRibbonBar::ProcessSysKeyUp(CFrameWnd* pFrameWnd, WPARAM nKey, LPARAM /*lKeyData*/) {
+  if (GetSafeHwnd() == nullptr || !IsWindowVisible()) return FALSE;
+  if (IsBackstageViewActive() && IsMenuKey(nKey)) return TRUE;
+  if (!m_bKeyTipsEnabled) return IsMenuKey(nKey);
+  KillTimer(kKeyTipsTimerId);
+  if (nKey != VK_MENU) return FALSE;
+  // Alt alone toggles between the frame and the ribbon's key tips.
+  if (GetFocus() != this) {
+    SetFocus();
+  } else if (!IsPopupMenuActive() && pFrameWnd != nullptr) {
+    pFrameWnd->SetFocus();
+  }
+  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  return TRUE;
+}
+
+BOOL CDovoRibbonBar::OnProcessKey(UINT nKey) {
+  if ((m_dwHideFlags & kTooSmall) != 0 || !CDovoKeyboardManager::IsKeyPrintable(nKey)) return FALSE;
+  if (m_nKeyboardNavLevel == -1) ShowKeyTipsForLevel(nullptr, FALSE);
+  if (ProcessKeyTipKey(nKey)) return TRUE;
+  DeactivateKeyboardFocus(FALSE);
+  return FALSE;
+}
+
+void CDovoRibbonBar::TranslateChar(UINT& nKey) const { nKey = CDovoKeyboardManager::TranslateCharToUpper(nKey); }
+
+void CDovoRibbonBar::ShowKeyTipsForLevel(CDovoRibbonCategory* pLevel, BOOL bSetFocus) {
+  if (!m_bKeyTipsEnabled || (m_dwHideFlags & kTooSmall) != 0 || GetSafeHwnd() == nullptr) return;
+  if (bSetFocus) SetFocus();
+  m_nFirstKeyTipChar = 0;
+  m_pKeyTipLevel = pLevel;
+  // Key tips belong to the frame the user works in.
+  CWnd* frame = GetParentFrame();
+  const HWND focus = ::GetFocus();
+  if (frame == nullptr || (focus != frame->GetSafeHwnd() && !::IsChild(frame->GetSafeHwnd(), focus))) return;
+  if (pLevel == nullptr) {
+    m_nKeyboardNavLevel = 0;
+    if (m_pActiveCategory != nullptr && !IsMinimized()) {
+      SetFocused(m_pActiveCategory->GetTab(), TRUE);
+    } else if (m_pMainButton != nullptr) {
+      SetFocused(*m_pMainButton, TRUE);
+    }
+  } else {
+    m_nKeyboardNavLevel = 1;
+  }
+  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+std::vector<CDovoBaseRibbonElement*> CDovoRibbonBar::KeyTipElements() const {
+  if (m_pKeyTipLevel != nullptr) return m_pKeyTipLevel->GetElements();
+  std::vector<CDovoBaseRibbonElement*> elements;
+  if (m_pMainButton != nullptr) elements.push_back(m_pMainButton);
+  for (const auto& category : m_arCategories) {
+    if (category->IsVisible()) elements.push_back(&category->GetTab());
+  }
+  for (int index = 0; index < m_QAToolbar.GetCount(); ++index) elements.push_back(m_QAToolbar.GetButton(index));
+  return elements;
+}
+
+BOOL CDovoRibbonBar::ProcessKeyTipKey(UINT nKey) {
+  if (nKey == VK_DOWN || nKey == VK_HOME) return FALSE;
+  TranslateChar(nKey);
+  CDovoBaseRibbonElement* match = nullptr;
+  for (CDovoBaseRibbonElement* element : KeyTipElements()) {
+    CString text = element->IsMenuMode() ? element->GetMenuKeys() : element->GetKeys();
+    text.MakeUpper();
+    if (text.IsEmpty()) continue;
+    const auto first = static_cast<UINT>(text[0]);
+    if (m_nFirstKeyTipChar != 0) {
+      if (text.GetLength() >= 2 && first == m_nFirstKeyTipChar && static_cast<UINT>(text[1]) == nKey) {
+        match = element;
+        break;
+      }
+    } else if (first == nKey) {
+      if (text.GetLength() == 1) {
+        match = element;
+        break;
+      }
+      // The first of two characters: the second decides.
+      m_nFirstKeyTipChar = nKey;
+      return TRUE;
+    }
+  }
+  if (match == nullptr) return FALSE;
+  if (GetFocus() != this) SetFocus();
+  if (ActivateByKeyTip(*match) && GetSafeHwnd() != nullptr) DeactivateKeyboardFocus(TRUE);
+  return TRUE;
+}
+
+BOOL CDovoRibbonBar::ActivateByKeyTip(CDovoBaseRibbonElement& element) {
+  if (auto* tab = dynamic_cast<CDovoRibbonTab*>(&element)) {
+    // A tab opens its category's level: the keys go on to its elements.
+    SetActiveCategory(tab->GetParentCategory());
+    ShowKeyTipsForLevel(tab->GetParentCategory(), FALSE);
+    return FALSE;
+  }
+  const UINT command = element.GetID();
+  CFrameWnd* frame = GetParentFrame();
+  if (command != 0 && command != static_cast<UINT>(-1) && frame != nullptr) frame->PostMessage(WM_COMMAND, command);
+  return TRUE;
+}
+
+void CDovoRibbonBar::DeactivateKeyboardFocus(BOOL bSetFocus) {
+  m_nFirstKeyTipChar = 0;
+  if (CDovoBaseRibbonElement* focused = GetFocused()) {
+    SetFocused(*focused, FALSE);
+    if (GetSafeHwnd() != nullptr) InvalidateRect(focused->GetRect());
+  }
+  if (m_nKeyboardNavLevel == -1) return;
+  m_nKeyboardNavLevel = -1;
+  m_pKeyTipLevel = nullptr;
+  if (GetSafeHwnd() == nullptr) return;
+  if (bSetFocus) {
+    if (CFrameWnd* frame = GetParentFrame()) frame->SetFocus();
+  }
+  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+CDovoBaseRibbonElement* CDovoRibbonBar::GetFocused() const {
+  if (m_pMainButton != nullptr && m_pMainButton->IsFocused()) return m_pMainButton;
+  if (m_pActiveCategory != nullptr) {
+    if (m_pActiveCategory->GetTab().IsFocused()) return &m_pActiveCategory->GetTab();
+    if (!IsMinimized()) {
+      for (CDovoBaseRibbonElement* element : m_pActiveCategory->GetElements()) {
+        if (element->IsFocused()) return element;
+      }
+    }
+  }
+  for (const auto& category : m_arCategories) {
+    if (category->GetTab().IsFocused()) return &category->GetTab();
+  }
+  return nullptr;
+}
+
+UINT CDovoRibbonBar::GetFocusedHelpID() const {
+  const CDovoBaseRibbonElement* focused = GetFocused();
+  const UINT id = focused != nullptr ? focused->GetID() : 0;
+  return id == static_cast<UINT>(-1) ? 0 : id;
+}
+
+void CDovoRibbonBar::OnTimer(UINT_PTR nIDEvent) {
+  if (nIDEvent == kKeyTipsTimerId) {
+    ShowKeyTipsForLevel(nullptr, FALSE);
+    KillTimer(kKeyTipsTimerId);
+    return;
+  }
+  CDovoControlBar::OnTimer(nIDEvent);
+}
+
+void CDovoRibbonBar::OnSetFocus(CWnd* pOldWnd) {
+  CDovoControlBar::OnSetFocus(pOldWnd);
+  if (m_nKeyboardNavLevel == -1) ShowKeyTipsForLevel(nullptr, FALSE);
+}
+
+void CDovoRibbonBar::OnKillFocus(CWnd* pNewWnd) {
+  CDovoControlBar::OnKillFocus(pNewWnd);
+  if (m_nKeyboardNavLevel != -1) {
+    m_nKeyboardNavLevel = -1;
+    m_pKeyTipLevel = nullptr;
+    m_nFirstKeyTipChar = 0;
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  }
+  // A child of the bar, such as an edit element's control, keeps the element focused.
+  if (pNewWnd != nullptr && IsChild(pNewWnd)) return;
+  if (CDovoBaseRibbonElement* focused = GetFocused(); focused != nullptr && !focused->IsDroppedDown()) {
+    SetFocused(*focused, FALSE);
+    InvalidateRect(focused->GetRect());
+  }
+}
+
+void CDovoRibbonBar::OnCancelMode() {
+  CDovoControlBar::OnCancelMode();
+  DeactivateKeyboardFocus(FALSE);
+  PopTooltip();
+}

@@ -1,0 +1,102 @@
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "ui/foundation/CDovoRegistryHolder.h"
+#include "ui/foundation/DovoRegistryPath.h"
+#include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
+
+namespace {
+
+constexpr TCHAR kOnTopValue[] = _T("QuickAccessToolbarOnTop");
+constexpr TCHAR kCommandsValue[] = _T("QuickAccessToolbarCommands");
+constexpr TCHAR kMinimizedValue[] = _T("IsMinimized");
+
+// A count that does not fit 16 bits follows this mark as 32 bits.
+constexpr WORD kLongCountMark = 0xFFFF;
+
+CString KeyName(LPCTSTR section, int barId, UINT index) {
+  CString key;
+  const CString path = MakeRegistryPath(section);
+  if (index == static_cast<UINT>(-1)) {
+    key.Format(_T("%sZAVRibbonBar-%d"), static_cast<LPCTSTR>(path), barId);
+  } else {
+    key.Format(_T("%sZAVRibbonBar-%d%x"), static_cast<LPCTSTR>(path), barId, index);
+  }
+  return key;
+}
+
+// The count and the 32-bit IDs of a stored command list. The stored count
+// is outside input: only the IDs the data really holds are taken.
+std::vector<UINT> ParseCommands(const BYTE* data, UINT size) {
+  std::vector<UINT> commands;
+  UINT offset = 0;
+  WORD shortCount = 0;
+  if (data == nullptr || size < sizeof(shortCount)) return commands;
+  std::memcpy(&shortCount, data, sizeof(shortCount));
+  offset += sizeof(shortCount);
+  DWORD count = shortCount;
+  if (shortCount == kLongCountMark) {
+    if (size - offset < sizeof(count)) return commands;
+    std::memcpy(&count, data + offset, sizeof(count));
+    offset += sizeof(count);
+  }
+  const DWORD available = (size - offset) / sizeof(DWORD);
+  if (count > available) count = available;
+  commands.reserve(count);
+  for (DWORD index = 0; index < count; ++index, offset += sizeof(DWORD)) {
+    DWORD command = 0;
+    std::memcpy(&command, data + offset, sizeof(command));
+    commands.push_back(command);
+  }
+  return commands;
+}
+
+}  // namespace
+
+BOOL CDovoRibbonBar::SaveState(LPCTSTR lpszProfileName, int nBarID, UINT uiIndex) {
+  const int barId = nBarID == -1 ? GetDlgCtrlID() : nBarID;
+  CDovoRegistryHolder holder;
+  CDovoRegistry& registry = holder.Create(FALSE, FALSE);
+  if (registry.CreateKey(KeyName(lpszProfileName, barId, uiIndex))) {
+    registry.Write(kOnTopValue, static_cast<DWORD>(m_bQuickAccessToolbarOnTop));
+    CDWordArray commands;
+    for (const UINT command : m_QAToolbar.GetCommands()) commands.Add(command);
+    registry.Write(kCommandsValue, commands);
+    registry.Write(kMinimizedValue, static_cast<DWORD>(m_dwHideFlags & kMinimized));
+  }
+  return CDovoControlBar::SaveState(lpszProfileName, nBarID, uiIndex);
+}
+
+BOOL CDovoRibbonBar::LoadState(LPCTSTR lpszProfileName, int nBarID, UINT uiIndex) {
+  const int barId = nBarID == -1 ? GetDlgCtrlID() : nBarID;
+  CDovoRegistryHolder holder;
+  CDovoRegistry& registry = holder.Create(FALSE, TRUE);
+  if (!registry.Open(KeyName(lpszProfileName, barId, uiIndex))) return FALSE;
+
+  DWORD onTop = static_cast<DWORD>(m_bQuickAccessToolbarOnTop);
+  if (registry.Read(kOnTopValue, onTop)) m_bQuickAccessToolbarOnTop = onTop != 0;
+  if (!m_bQuickAccessToolbarOnTop && m_bReplaceFrameCaption) {
+    m_nCaptionHeight = ::GetSystemMetrics(SM_CYCAPTION) + 1;
+    if (CDovoVisualManager::GetInstance()->IsDwmCompositionEnabled()) m_nCaptionHeight += GetFrameBorderHeight();
+  }
+
+  BYTE* data = nullptr;
+  UINT size = 0;
+  registry.Read(kCommandsValue, &data, &size);
+  const std::unique_ptr<BYTE[]> owned(data);
+  const std::vector<UINT> commands = ParseCommands(data, size);
+
+  DWORD minimized = 0;
+  registry.Read(kMinimizedValue, minimized);
+  // A stored restored state leaves a minimized ribbon minimized.
+  if (minimized != 0) {
+    m_dwHideFlags |= kMinimized;
+    if (m_pActiveCategory != nullptr) m_pActiveCategory->ShowElements(FALSE);
+  }
+  m_QAToolbar.SetCommands(*this, commands);
+  RecalcLayout();
+  return CDovoControlBar::LoadState(lpszProfileName, nBarID, uiIndex);
+}

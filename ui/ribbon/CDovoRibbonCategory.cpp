@@ -1,0 +1,43 @@
+#include "ui/ribbon/CDovoRibbonCategory.h"
+
+#include "ui/ribbon/CDovoRibbonBar.h"
+
+CDovoRibbonPanel* CDovoRibbonCategory::AddPanel(LPCTSTR lpszName) {
+  m_arPanels.push_back(std::make_unique<CDovoRibbonPanel>(lpszName, this));
+  return m_arPanels.back().get();
+}
+
+CDovoRibbonPanel* CDovoRibbonCategory::GetPanel(int nIndex) const {
+  if (nIndex < 0 || nIndex >= GetPanelCount()) return nullptr;
+  return m_arPanels[static_cast<size_t>(nIndex)].get();
+}
+
+std::vector<CDovoBaseRibbonElement*> CDovoRibbonCategory::GetElements() const {
+  std::vector<CDovoBaseRibbonElement*> elements;
+  for (const auto& panel : m_arPanels) {
+    for (int index = 0; index < panel->GetCount(); ++index) elements.push_back(panel->GetElement(index));
+  }
+  return elements;
+}
+
+CDovoBaseRibbonElement* CDovoRibbonCategory::FindByID(UINT uiCmdID) const {
+  for (CDovoBaseRibbonElement* element : GetElements()) {
+    if (element->GetID() == uiCmdID) return element;
+  }
+  return nullptr;
+}
+
+CDovoBaseRibbonElement* CDovoRibbonCategory::HitTest(CPoint point) const {
+  for (CDovoBaseRibbonElement* element : GetElements()) {
+    if (element->GetRect().PtInRect(point)) return element;
+  }
+  return nullptr;
+}
+
+void CDovoRibbonCategory::ShowElements(BOOL bShow) {
+  if (m_pParentRibbonBar == nullptr || m_pParentRibbonBar->GetSafeHwnd() == nullptr) return;
+  m_pParentRibbonBar->m_dwHideFlags = bShow ? 0 : CDovoRibbonBar::kMinimized;
+  // The bar's height changes: the frame lays its bars out again.
+  m_pParentRibbonBar->RecalcLayout();
+  if (CFrameWnd* frame = m_pParentRibbonBar->GetParentFrame()) frame->RecalcLayout(TRUE);
+}
