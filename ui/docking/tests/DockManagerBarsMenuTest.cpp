@@ -29,10 +29,10 @@ using Items = std::vector<Item>;
 
 Items ItemsOf(const CMenu& menu) {
   Items items;
-  for (UINT position = 0; position < menu.GetMenuItemCount(); position++) {
+  for (int position = 0; position < menu.GetMenuItemCount(); position++) {
     CString text;
-    menu.GetMenuString(position, text, MF_BYPOSITION);
-    const UINT id = menu.GetMenuItemID(static_cast<int>(position));
+    menu.GetMenuString(static_cast<UINT>(position), text, MF_BYPOSITION);
+    const UINT id = menu.GetMenuItemID(position);
     items.push_back({id, text});
   }
   return items;
@@ -160,6 +160,7 @@ TEST_F(DockManagerBarsMenuTest, ToolbarsComeFirstThenTheBarsTheUserMayClose) {
     EXPECT_EQ(Built(c.toolbarsOnly), c.expected);
     EXPECT_EQ(manager().m_mapBarsMenu.GetCount(), static_cast<INT_PTR>(c.toolbarsOnly ? 2 : 6));
   }
+  Built(FALSE);
   HWND listed = nullptr;
   ASSERT_TRUE(manager().m_mapBarsMenu.Lookup(kFolders, listed));
   EXPECT_EQ(listed, m_bars[0]->GetSafeHwnd()) << "the first bar of an ID is the one listed";
