@@ -94,6 +94,8 @@ class CDovoControlBar : public CDovoBaseControlBar {
 
   void CopyState(CDovoBaseControlBar* other) override;
   virtual void GetBarName(CString& name) const;
+  // Listed in the frame's bars menu, by its bar name.
+  virtual BOOL IsShownInBarsMenu() const { return TRUE; }
   virtual void EnableAutoHideText(BOOL enable) { m_bAutoHideText = enable; }
 
   // Dragging.

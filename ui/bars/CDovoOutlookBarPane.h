@@ -35,6 +35,8 @@ class CDovoOutlookBarPane : public CDovoToolBar {
   int GetFirstVisibleButton() const { return m_firstVisibleButton; }
   void ResetScroll() { m_scrollOffset = m_firstVisibleButton = 0; }
   void AdjustLocations() override;
+  // A page of the outlook bar, not a bar of the frame's own.
+  BOOL IsShownInBarsMenu() const override { return FALSE; }
   // Derived panes may draw a button themselves and answer TRUE; nothing in
   // the pane asks yet.
   virtual BOOL OnDrawButton(CDC* pDC, CDovoOutlookButton* pButton, const CRect& rect, BOOL highlighted) {

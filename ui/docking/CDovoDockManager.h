@@ -149,10 +149,36 @@ class CDovoDockManager : public CObject {
   // the dock sensitivity of one of its edges, which `alignment` names; the
   // frame's own edges are outer edges.
   BOOL IsPointNearDockSite(CPoint point, DWORD& alignment, BOOL& outerEdge) const;
-  // A popup menu at the screen point lists the bars by their window texts,
-  // each checked while it is visible; the bar picked is shown or hidden.
-  // FALSE when there is no bar to list.
+
+  // --- Bars menu ---
+  // One item per toolbar, then, unless `bToolbarsOnly`, a separator and one
+  // item per other bar the user may close (the tabs of a tabbed pane, the
+  // bars of a rebar's bands; in an MDI frame also the panes shown as
+  // documents and those a restored layout left closed). Each item's command
+  // is its bar's control ID; the bar is remembered under it for the
+  // commands of the menu.
+  void BuildControlBarsMenu(CMenu& menu, BOOL bToolbarsOnly);
+  // The bars menu as a popup at the screen point, once the application
+  // turned it on; FALSE when nothing was shown.
   BOOL OnControlBarContextMenu(CPoint point);
+  // The frame's command routing asks here once its own handlers declined:
+  // the bars menu's items are checked while their bar is visible, and
+  // choosing one shows or hides the bar. FALSE for anything else.
+  BOOL ProcessControlBarContextMenuCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+  void OnClosePopupMenu() { m_bControlBarsMenuIsShown = FALSE; }
+  // The application turns the bars menu on, with an optional last item
+  // (command 0 for none).
+  void EnableControlBarContextMenu(BOOL bEnable, UINT uiCustomizeCmd = 0, LPCTSTR lpszCustomizeText = nullptr,
+                                   BOOL bToolbarsOnly = FALSE);
+
+  // The window of each listed bar under its control ID; handles, since a
+  // bar may go while its menu is open.
+  CMap<UINT, UINT, HWND, HWND> m_mapBarsMenu;
+  BOOL m_bControlBarsMenuIsShown = FALSE;
+  BOOL m_bControlBarsContextMenu = FALSE;
+  BOOL m_bControlBarsContextMenuToolbarsOnly = FALSE;
+  UINT m_uiCustomizeCmd = 0;
+  CString m_strCustomizeText;
 
   // Process-wide: how bars dock while dragged, and the look of the
   // smart-docking markers.

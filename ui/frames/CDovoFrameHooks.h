@@ -57,6 +57,13 @@ class CDovoFrameHooks : public FrameBase {
     return TRUE;
   }
 
+  // The items of the bars menu show and hide their bars when no handler of
+  // the frame claims their commands.
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override {
+    if (FrameBase::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    return m_dockManager.ProcessControlBarContextMenuCommand(nID, nCode, pExtra, pHandlerInfo);
+  }
+
   // The library's windows (open popup menu, menu bar, toolbars) see keys
   // and clicks before the frame translates them.
   BOOL PreTranslateMessage(MSG* pMsg) override {

@@ -130,6 +130,14 @@ class CDovoFrameImpl {
   void OnFrameDeactivated();
   // Before a popup menu shows; FALSE forbids it.
   BOOL BeforePopupShown(CDovoPopupMenu* popup);
+  // A menu that holds the command lists the frame's bars in its place
+  // (only its toolbars with `toolbarsOnly`); 0 for none.
+  void SetBarsMenuCommand(UINT command, BOOL toolbarsOnly = FALSE) {
+    m_uiBarsMenuCommand = command;
+    m_bBarsMenuToolbarsOnly = toolbarsOnly;
+  }
+  UINT m_uiBarsMenuCommand = 0;
+  BOOL m_bBarsMenuToolbarsOnly = FALSE;
   // A popup menu of the frame shows, and closes: accessibility tools hear of it.
   void PopupMenuShown(CDovoPopupMenu* popup);
   void PopupMenuClosed(CDovoPopupMenu* popup);
@@ -154,6 +162,9 @@ class CDovoFrameImpl {
   // of a caption the look draws.
   BOOL ProcessClickOutsideMenu(CDovoPopupMenu& menu, CPoint screenPoint, HWND target);
   BOOL TrackSystemMenu(CPoint screenPoint);
+  // The popup holds the bars-menu command.
+  BOOL IsBarsMenu(CDovoPopupMenu* popup) const;
+  void FillBarsMenu(CDovoPopupMenu& popup);
   // The last shown menu's window: a handle, since the menu may go without telling.
   static inline HWND s_lastShownPopup = nullptr;
 

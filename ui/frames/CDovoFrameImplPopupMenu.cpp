@@ -37,6 +37,11 @@ BOOL SmartDockingDragShown(const CDovoDockManager* manager) {
 BOOL CDovoFrameImpl::BeforePopupShown(CDovoPopupMenu* popup) {
   // The markers of a docking drag stay alone on the screen.
   if (SmartDockingDragShown(m_pDockManager)) return FALSE;
+  if (IsBarsMenu(popup)) {
+    // The bars are listed anew each time, never while being customized.
+    if (CDovoToolBar::IsCustomizeMode()) return FALSE;
+    FillBarsMenu(*popup);
+  }
   s_lastShownPopup = popup != nullptr ? popup->GetSafeHwnd() : nullptr;
   if (IsAddRemoveButtonsPane(popup)) FillAddRemoveButtonsPane(popup);
   if (popup == nullptr || CDovoToolBar::IsCustomizeMode()) return TRUE;
@@ -55,6 +60,7 @@ void CDovoFrameImpl::PopupMenuShown(CDovoPopupMenu* popup) {
 }
 
 void CDovoFrameImpl::PopupMenuClosed(CDovoPopupMenu* popup) {
+  if (m_pDockManager != nullptr) m_pDockManager->OnClosePopupMenu();
   if (popup == nullptr) return;
   if (dovoGlobalData.m_accessibilitySupport) {
     // A menu that a menu, or nothing, opened ends a sub-menu; one that a

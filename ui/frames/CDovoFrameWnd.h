@@ -65,6 +65,17 @@ class CDovoFrameWnd : public CDovoFrameHooks<CFrameWnd> {
   BOOL IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuterEdge) const;
   CDovoBaseControlBar* GetControlBar(UINT nID);
 
+  // --- Context help ---
+  // Shift+F1's help mode, with the toolbars' buttons still lit under the
+  // mouse while it runs; the main frame maps ID_CONTEXT_HELP here.
+  afx_msg void EnterContextHelp();
+  // Help asked for with no topic starts the help mode, unless it runs
+  // already; any other request goes to the help file.
+  void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
+  void HtmlHelp(DWORD_PTR dwData, UINT nCmd = 0x000F) override;
+  // Set while EnterContextHelp runs.
+  BOOL m_bContextHelp = FALSE;
+
   BOOL m_bWasMaximized = FALSE;
   BOOL m_bIsMinimized = FALSE;
   // Set once WM_CLOSE goes on outside print preview.

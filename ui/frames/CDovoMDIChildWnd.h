@@ -1,6 +1,7 @@
 #pragma once
 #include <afxwin.h>
 
+class CDovoDockingControlBar;
 class CDovoToolbarButton;
 
 // The library's MDI child frame window.
@@ -12,6 +13,10 @@ class CDovoMDIChildWnd : public CMDIChildWnd {
     (void)strText;
     return FALSE;
   }
+
+  // The docking pane the child shows as its document; null when it shows
+  // a view. Not owned: the pane goes back to its dock site.
+  CDovoDockingControlBar* m_pHostedBar = nullptr;
 
  protected:
   afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);

@@ -98,6 +98,21 @@ class CDovoWorkspace {
   BOOL InitShellManager();
   BOOL InitTooltipManager();
   CDovoTooltipManager* GetTooltipManager();
+  // The user's shortcut keys, double-click commands and external tools
+  // are kept with the state only once their manager exists. The tools
+  // take the commands first to last; toolClass, when given, derives from
+  // CDovoUserTool.
+  BOOL InitKeyboardManager();
+  BOOL InitMouseManager();
+  BOOL InitUserToolsManager(UINT toolsEntryCommand, UINT firstToolCommand, UINT lastToolCommand,
+                            CRuntimeClass* toolClass = nullptr, UINT argumentsMenuId = 0, UINT initialDirMenuId = 0);
+
+  // For a program that made no workspace of its own: the current one, which
+  // the library makes on first need and deletes at its clean-up.
+  static CDovoWorkspace* GetCurrentOrCreate();
+  // The library's clean-up: deletes the workspace the library made, never
+  // one of the application's.
+  static void DeleteLibraryWorkspace();
 
   // The library version that wrote the stored state, as 0xMMmmss (6.20 is
   // 0x60200); -1 while none is known.
@@ -145,6 +160,8 @@ class CDovoWorkspace {
   CString MfcDockStateSection() const { return m_registryBase + _T("\\ControlBars"); }
 
   static inline CDovoWorkspace* s_current = nullptr;
+  // The workspace the library made itself; null when it made none.
+  static inline CDovoWorkspace* s_libraryWorkspace = nullptr;
 
   CString m_registryBase = _T("ZAVWorkspace");
   BOOL m_resourceTracking = FALSE;
@@ -153,4 +170,7 @@ class CDovoWorkspace {
   // The managers this workspace made, and so deletes.
   BOOL m_shellManagerCreated = FALSE;
   BOOL m_tooltipManagerCreated = FALSE;
+  BOOL m_keyboardManagerCreated = FALSE;
+  BOOL m_mouseManagerCreated = FALSE;
+  BOOL m_userToolsManagerCreated = FALSE;
 };

@@ -14,6 +14,7 @@
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoTabWnd.h"
+#include "ui/menus/CDovoPopupMenu.h"
 
 namespace {
 
@@ -288,7 +289,6 @@ TEST_F(BaseControlBarDockingTest, DuringALayoutRestoreABarAnswersItsSavedVisibil
 // The window asked for the bars menu answers `allow`, and records the request.
 TEST_F(BaseControlBarDockingTest, TheBarsMenuOpensOnlyWhenTheWindowAllowsIt) {
   for (auto& bar : m_bars) m_bars[0].AddToDockManager(&bar);
-  m_bars[2].ShowWindow(SW_HIDE);
   struct Request {
     WPARAM wParam;
     LPARAM lParam;
@@ -309,29 +309,21 @@ TEST_F(BaseControlBarDockingTest, TheBarsMenuOpensOnlyWhenTheWindowAllowsIt) {
   EXPECT_EQ(requests[0].wParam, reinterpret_cast<WPARAM>(m_bars[0].GetSafeHwnd()));
   EXPECT_EQ(requests[0].lParam, MAKELPARAM(150, 160));
 
-  // While the menu is open, a timer reads its items and picks the first.
-  static std::vector<std::pair<CString, bool>> items;
-  items.clear();
-  const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
-    ::KillTimer(nullptr, id);
-    HWND menuWindow = ::FindWindowW(L"#32768", nullptr);
-    auto menu = reinterpret_cast<HMENU>(::SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
-    for (int i = 0; menu != nullptr && i < ::GetMenuItemCount(menu); i++) {
-      wchar_t text[64] = {};
-      ::GetMenuStringW(menu, i, text, 64, MF_BYPOSITION);
-      items.push_back({text, (::GetMenuState(menu, i, MF_BYPOSITION) & MF_CHECKED) != 0});
-    }
-    ::PostMessageW(menuWindow, WM_KEYDOWN, VK_DOWN, 0);
-    ::PostMessageW(menuWindow, WM_KEYDOWN, VK_RETURN, 0);
-  });
-  ASSERT_NE(timer, 0u);
+  // Allowed, the frame's dock manager shows its bars menu once the
+  // application turned it on: here only its last item, since plain base
+  // bars are not listed.
   allow = 1;
-  EXPECT_TRUE(m_bars[0].OnShowControlBarMenu(CWnd::FromHandle(asked.handle()), point));
+  EXPECT_FALSE(m_bars[0].OnShowControlBarMenu(CWnd::FromHandle(asked.handle()), point));
   EXPECT_EQ(requests.size(), 2u);
-  const std::vector<std::pair<CString, bool>> expected = {{L"Standard", true}, {L"Format", true}, {L"Tools", false}};
-  EXPECT_EQ(items, expected);
-  // The first bar was picked, and hidden.
-  EXPECT_FALSE(m_bars[0].IsWindowVisible());
+  Manager().EnableControlBarContextMenu(TRUE, 0x9000, L"Customize...");
+  EXPECT_TRUE(m_bars[0].OnShowControlBarMenu(CWnd::FromHandle(asked.handle()), point));
+  EXPECT_EQ(requests.size(), 3u);
+  CDovoPopupMenu* menu = CDovoPopupMenu::GetActiveMenu();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->GetMenuItemCount(), 1);
+  EXPECT_EQ(menu->GetMenuItem(0)->m_nID, 0x9000u);
+  menu->SendMessage(WM_CLOSE);
+  wintest::pumpPendingMessages();
 }
 
 // Two bars as the tabs of a tab window, with no tabbed pane around it.
