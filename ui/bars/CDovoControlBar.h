@@ -44,6 +44,10 @@ class CDovoControlBar : public CDovoBaseControlBar {
   // The bar's last length while it floated or stood alone.
   int m_nMRUWidth = 32767;
 
+  // --- Place in a layout tree of docked panes ---
+  // The share of its tree node the pane last had, in percent.
+  int m_nLastPercent = 50;
+
   // Creation, layout, dragging, docking and floating.
   using CDovoBaseControlBar::Create;
   virtual BOOL Create(LPCTSTR className, DWORD style, const RECT& rect, CWnd* parent, UINT id, DWORD behaviourStyle,
@@ -199,7 +203,7 @@ class CDovoControlBar : public CDovoBaseControlBar {
   BOOL m_bStretch = FALSE;
   // The pin state carried between the bar and its mini frame.
   int m_nPinState = 0;
-  CDovoRecentDockInfo m_recentDockInfo;
+  CDovoRecentDockInfo m_recentDockInfo{this};
   // The last button-down went to the bar's mini frame.
   BOOL m_bMouseDownForwarded = FALSE;
   // "RectRecentDocked" and "IsFloating" as loaded, kept for RestoreLoadedDockState.
