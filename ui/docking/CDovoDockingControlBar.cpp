@@ -86,6 +86,12 @@ BOOL CDovoDockingControlBar::CreateEx(DWORD dwStyleEx, LPCTSTR lpszCaption, CWnd
   m_fullRect = rect;
   SetBarAlignment(dwStyle & CBRS_ALIGN_ANY);
   SetCaptionStyle(bHasGripper);
+  // A pane built from a dialog template takes the template's size below its caption.
+  if (m_templateSize != CSize(0, 0)) {
+    m_templateSize.cy += GetCaptionHeight();
+    m_fullRect.right = m_fullRect.left + m_templateSize.cx;
+    m_fullRect.bottom = m_fullRect.top + m_templateSize.cy;
+  }
   if (lpszCaption != nullptr) SetWindowText(lpszCaption);
   return TRUE;
 }

@@ -267,7 +267,7 @@ TEST_F(DockingPaneCaptionTest, HitTestsFindTheButtonsTheCaptionAndTheClient) {
   };
   for (const auto& test : cases) EXPECT_EQ(m_pane.HitTest(test.point, test.detectCaption), test.hit) << test.what;
   const CPoint close = centre(B::kHitClose);
-  EXPECT_EQ(m_pane.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(close.x, close.y)), B::kHitClose);
+  EXPECT_EQ(m_pane.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(close.x, close.y)), LRESULT{B::kHitClose});
 }
 
 TEST_F(DockingPaneCaptionTest, TheMouseMovingOverTheButtonsMakesEachHotInTurnAndLeavingReleasesTheCapture) {
@@ -278,12 +278,12 @@ TEST_F(DockingPaneCaptionTest, TheMouseMovingOverTheButtonsMakesEachHotInTurnAnd
   CDovoCaptionButton* pin = m_pane.FindButtonByHit(B::kHitPin);
 
   m_pane.TrackCaptionButtons(window.TopLeft() + close->GetRect().CenterPoint());
-  EXPECT_EQ(m_pane.GetHotHit(), B::kHitClose);
+  EXPECT_EQ(m_pane.GetHotHit(), static_cast<int>(B::kHitClose));
   EXPECT_TRUE(close->m_bFocused);
   EXPECT_EQ(::GetCapture(), m_pane.GetSafeHwnd());
 
   m_pane.TrackCaptionButtons(window.TopLeft() + pin->GetRect().CenterPoint());
-  EXPECT_EQ(m_pane.GetHotHit(), B::kHitPin);
+  EXPECT_EQ(m_pane.GetHotHit(), static_cast<int>(B::kHitPin));
   EXPECT_FALSE(close->m_bFocused);
   EXPECT_TRUE(pin->m_bFocused);
   EXPECT_EQ(::GetCapture(), m_pane.GetSafeHwnd());

@@ -1,6 +1,9 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <vector>
+
 #include "ui/docking/CDovoBarContainer.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
