@@ -179,7 +179,9 @@ TEST_F(DockingPaneCaptionTest, ButtonsTheBarMayNotUseAreHiddenAndTheRestCloseUpT
       const CDovoCaptionButton* found = m_pane.FindButtonByHit(button.hit);
       ASSERT_NE(found, nullptr);
       EXPECT_EQ(found->m_bHidden, button.left == kHidden) << button.hit;
-      if (button.left != kHidden) EXPECT_EQ(found->GetRect(), CRect(button.left, y, button.left + 15, y + 17));
+      if (button.left != kHidden) {
+        EXPECT_EQ(found->GetRect(), CRect(button.left, y, button.left + 15, y + 17)) << button.hit;
+      }
     }
   }
 }
