@@ -47,6 +47,8 @@ class CDovoControlBar : public CDovoBaseControlBar {
   // --- Place in a layout tree of docked panes ---
   // The share of its tree node the pane last had, in percent.
   int m_nLastPercent = 50;
+  // Pixels a slider drag resizes the bar by at a time; -1 for any amount.
+  virtual int GetResizeStep() const { return -1; }
 
   // Creation, layout, dragging, docking and floating.
   using CDovoBaseControlBar::Create;

@@ -152,6 +152,8 @@ class CDovoToolBar : public CDovoBaseToolBar {
   virtual BOOL LoadBitmapEx(const ImageResourceSet& images, BOOL locked = FALSE);
   virtual BOOL LoadToolBarEx(UINT resourceId, ImageResourceSet images, BOOL locked = FALSE);
   UINT GetResourceID() const { return m_resourceId; }
+  // The buttons the bar was given by its last SetButtons, before any customizing.
+  const CList<CDovoToolbarButton*, CDovoToolbarButton*>& GetOriginalButtons() const { return m_originalButtons; }
   // The image of the command in the shared strip, or -1.
   static int GetDefaultImage(UINT command);
 
@@ -461,7 +463,7 @@ class CDovoToolBar : public CDovoBaseToolBar {
   virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
   virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
   virtual void OnDragLeave();
-  virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+  virtual BOOL DropButton(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
   // The insertion index for the point, -1 for none, and the mark there.
   virtual int FindDropIndex(CPoint point, CRect& rectDrag) const;
   virtual void DrawDragMarker(CDC* pDC);

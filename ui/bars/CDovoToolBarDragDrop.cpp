@@ -208,7 +208,7 @@ void CDovoToolBar::OnDragLeave() {
   GetDropSource().m_bDeleteOnDrop = TRUE;
 }
 
-BOOL CDovoToolBar::OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) {
+BOOL CDovoToolBar::DropButton(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) {
   if (m_bRefuseCustomization || m_dropIndex < 0) return FALSE;
   int iDrop = m_dropIndex;
   CDovoToolbarButton* pDragged = m_pDraggedButton;

@@ -11,32 +11,105 @@ class CDovoSlider;
 
 // Pixels of a slider between two panes.
 inline int g_nDefaultSliderThickness = 4;
+// Room kept free between a default slider's drag and the area free for docking.
+inline int g_nDockAreaMargin = 4;
+// The id the next slider a manager makes takes.
+inline int g_nNextSliderID = 1;
+// The class managers make their sliders of.
+extern CRuntimeClass* g_pSliderClass;
+// The class a default slider makes its manager of.
+extern CRuntimeClass* g_pContainerManagerClass;
 
 // The panes of one layout tree: those docked along one edge of a frame, or
-// those of one floating frame made for several panes. The manager owns no
-// pane.
+// those of one floating frame made for several panes, with the sliders made
+// between them. The manager owns the tree, no pane and no slider window.
 class CDovoBarContainerManager : public CObject {
+  DECLARE_DYNCREATE(CDovoBarContainerManager)
+
  public:
   CDovoBarContainerManager() = default;
-  ~CDovoBarContainerManager() override { delete m_pRootContainer; }
+  // When it still owns its tree: the sliders forget it and the tree goes.
+  ~CDovoBarContainerManager() override;
   CDovoBarContainerManager(const CDovoBarContainerManager&) = delete;
   CDovoBarContainerManager& operator=(const CDovoBarContainerManager&) = delete;
 
+  // The tree's record, then the pane count and each pane's id; a tabbed
+  // pane as -1 and the id of its first tab.
+  void Serialize(CArchive& ar) override;
+
   // --- The tree ---
-  // Makes the root node; the default slider, when there is one, owns the manager.
-  virtual BOOL Create(CWnd* pParentWnd, CDovoSlider* pDefaultSlider);
-  // The pane becomes the root's pane and joins the list.
+  // Makes the root node, of `nodeClass` when given; the default slider,
+  // when there is one, owns the manager.
+  virtual BOOL Create(CWnd* pParentWnd, CDovoSlider* pDefaultSlider, CRuntimeClass* nodeClass = nullptr);
+  // The pane becomes the root's left pane and joins the list.
   virtual void AddControlBar(CDovoDockingControlBar* pBarToAdd);
+  // Splits the target's place: the new pane takes the side `alignment`
+  // names, with a slider between. FALSE when the target is not a pane of
+  // the tree or no slider can be made; the panes stay where they were then.
+  virtual BOOL InsertControlBar(CDovoDockingControlBar* pBarToInsert, CDovoDockingControlBar* pTargetBar,
+                                DWORD alignment);
+  // Takes the pane out of the tree and the list.
+  virtual BOOL RemoveControlBar(CDovoDockingControlBar* pBarToRemove);
+  virtual BOOL ReplaceControlBar(CDovoDockingControlBar* pOldBar, CDovoDockingControlBar* pNewBar);
+  // A slider moved by `offset`: an inner one's node follows it, the
+  // default slider's tree is resized at its inner edge.
+  virtual int OnSliderMove(CDovoSlider* pSlider, UINT flags, int offset, HDWP& hdwp);
+  // How far the slider may be dragged from where it is, in screen pixels.
+  virtual void GetMinMaxOffsets(CDovoSlider* pSlider, int& minOffset, int& maxOffset, int& step);
   // Lays the tree out in the rectangle (client coordinates of the dock
   // site); the moves join the batch `hdwp` holds.
   virtual void ResizeManager(const CRect& rect, HDWP& hdwp);
+  // Moves the tree's edge at `side` (1 or 2 horizontal) out or in.
+  virtual void StretchFromSide(int side, BOOL grow, int amount, HDWP& hdwp);
   // The tree's shown parts, in screen coordinates; empty without a root.
   virtual void GetManagerRect(CRect& rect) const;
+  virtual BOOL UpdateVisibility();
   virtual BOOL IsVisible() const;
+  virtual void GetMinSize(CSize& size) const;
+  virtual int GetVisibleBarCount() const;
+  // The tree's room that no pane or slider window covers.
+  virtual void GetUncoveredRect(CRect& rect) const;
+  virtual void HideAll();
+  // Some pane's behaviour style lets it float.
+  virtual BOOL AnyBarCanFloatByStyle() const;
+  virtual BOOL AnyBarCanFloat() const;
+  // Every pane may join a tabbed pane; TRUE for none.
+  virtual BOOL AllBarsArePanes() const;
+  virtual CDovoDockingControlBar* GetFirstBar() const;
+  virtual CDovoDockingControlBar* GetFirstVisibleBar() const;
+  virtual void NotifyBarsDragging(BOOL dragging);
+  // The slider leaves the list and the node that holds it.
+  virtual void RemoveSlider(CDovoSlider* pSlider);
+  // The node whose left pane (left TRUE), else right pane, is the pane.
+  virtual CDovoBarContainer* FindContainer(CDovoDockingControlBar* pBar, BOOL& left) const;
   // The default slider serves an auto-hidden pane: its panes count as shown.
   BOOL IsAutoHideMode() const;
 
+  BOOL IsEmpty() const { return m_lstBars.IsEmpty(); }
+  int GetNodeCount() const;
+  int GetTotalUseCount() const;
+  void RemoveInvalidBars();
+  CDovoDockingControlBar* FindTabbedBarByTabID(int id) const;
+  // A pane that is a window with an id, or a tabbed pane with a tab; any
+  // other leaves the list.
+  BOOL IsValidBar(CDovoDockingControlBar* pBar);
+  // Appends the panes and the sliders.
+  void CollectLists(CObList& bars, CObList& sliders) const;
+  // Drops the panes and sliders whose windows show.
+  void RemoveVisibleFromLists();
   void AddBarToList(CDovoDockingControlBar* pane) { m_lstBars.AddTail(pane); }
+  // The default slider goes once its tree is empty and unused.
+  void CheckDefaultSlider();
+  // A slider of `g_pSliderClass` in the dock site, with an id no other
+  // slider of the tree has (the next counter value for -1); null when its
+  // window cannot be made.
+  CDovoSlider* CreateSlider(const CRect& rect, DWORD orientation, int id = -1);
+  // Splits the target's place for another manager's tree, with a slider
+  // between; FALSE when no slider can be made, before anything moved.
+  BOOL InsertNodeAtBar(CDovoDockingControlBar* pTargetBar, CDovoBarContainer* pNode, DWORD alignment);
+  // A node of the manager's node class holding the parts.
+  CDovoBarContainer* MakeNode(CDovoDockingControlBar* left = nullptr, CDovoDockingControlBar* right = nullptr,
+                              CDovoSlider* slider = nullptr);
   CWnd* GetDockSite() const { return m_pDockSite; }
 
   // The pane under a screen point: on its tab strip (tabArea), its caption
@@ -131,12 +204,27 @@ class CDovoBarContainerManager : public CObject {
     }
   }
 
-  // The panes of the tree in docking order.
+  // The panes of the tree in docking order; not owned.
   CObList m_lstBars;
-  // The parent of the panes and sliders; not owned.
-  CWnd* m_pDockSite = nullptr;
-  // Owned; made by Create.
+  // The sliders made inside the tree; their windows delete them.
+  CObList m_lstSliders;
+  // Owned while m_bOwnsTree; made by Create.
   CDovoBarContainer* m_pRootContainer = nullptr;
+  // Null makes plain nodes.
+  CRuntimeClass* m_pContainerClass = nullptr;
   // The slider that owns this manager, or null.
   CDovoSlider* m_pDefaultSlider = nullptr;
+  // Cleared once the tree went to another manager.
+  BOOL m_bOwnsTree = TRUE;
+  // The parent of the panes and sliders; not owned.
+  CWnd* m_pDockSite = nullptr;
+
+ private:
+  // The dock site lays out from right to left.
+  BOOL IsSiteRightToLeft() const;
+  void ScreenToSite(CRect& rect) const;
+  int MoveDefaultSlider(int offset, HDWP& hdwp);
+  void GetDefaultSliderOffsets(int& minOffset, int& maxOffset, int& step);
+  void WriteBarIds(CArchive& ar);
+  void ReadBarIds(CArchive& ar);
 };

@@ -1,5 +1,7 @@
 #include "ui/docking/CDovoBaseTabbedBar.h"
 
+IMPLEMENT_DYNAMIC(CDovoBaseTabbedBar, CDovoControlBar)
+
 namespace {
 
 // The bar a tab shows; null for a tab whose window is no bar.
@@ -24,4 +26,25 @@ void CDovoBaseTabbedBar::GetControlBarList(CObList& lst, CRuntimeClass* pRTCFilt
     CDovoBaseControlBar* bar = TabBar(*tabs, tab);
     if (bar != nullptr && (pRTCFilter == nullptr || bar->GetRuntimeClass() == pRTCFilter)) lst.AddTail(bar);
   }
+}
+
+void CDovoBaseTabbedBar::SaveSiblingBarIDs(CArchive& ar) const {
+  const CDovoBaseTabWnd* tabs = GetUnderlyingWindow();
+  const int count = tabs != nullptr ? tabs->GetTabsNum() : 0;
+  ar << count;
+  for (int tab = 0; tab < count; tab++) ar << ::GetDlgCtrlID(tabs->GetTabHwnd(tab));
+}
+
+void CDovoBaseTabbedBar::LoadSiblingBarIDs(CArchive& ar, CList<int, int>& ids) {
+  int count = 0;
+  ar >> count;
+  for (int tab = 0; tab < count; tab++) {
+    int id = 0;
+    ar >> id;
+    ids.AddTail(id);
+  }
+}
+
+void CDovoBaseTabbedBar::SerializeTabWnd(CArchive& ar) {
+  if (CDovoBaseTabWnd* tabs = GetUnderlyingWindow()) tabs->Serialize(ar);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <afxtempl.h>
 #include <afxwin.h>
 
 #include "ui/docking/CDovoDockingControlBar.h"
@@ -6,7 +7,18 @@
 
 // A docking pane that holds other bars as the tabs of its tab window.
 class CDovoBaseTabbedBar : public CDovoDockingControlBar {
+  DECLARE_DYNAMIC(CDovoBaseTabbedBar)
+
  public:
+  // --- In the record of a layout tree ---
+  // The tab count and each tab's control ID, written just before the pane;
+  // the count is written even when it is 0, so a reader always finds it.
+  void SaveSiblingBarIDs(CArchive& ar) const;
+  // Appends the IDs SaveSiblingBarIDs wrote to the list.
+  static void LoadSiblingBarIDs(CArchive& ar, CList<int, int>& ids);
+  // The tab window's own record.
+  void SerializeTabWnd(CArchive& ar);
+
   // The tab window the held bars sit in; null before the pane's window exists.
   virtual CDovoBaseTabWnd* GetUnderlyingWindow() const = 0;
 

@@ -4,18 +4,33 @@
 #include "ui/bars/CDovoBaseControlBar.h"
 #include "ui/docking/CDovoBarContainerManager.h"
 
-// The strip between docked bars that the user drags to resize them; its
-// alignment is the edge of the bars it separates. The default slider of a
-// side holds the tree of panes docked there.
+class CDovoTrackingWnd;
+
+// The strip between docked panes that the user drags to resize them. An
+// inner slider separates the two parts of a layout node; a default slider
+// separates an edge group of panes from the rest of the frame and owns the
+// group's tree, through which every pane operation on it goes.
 class CDovoSlider : public CDovoBaseControlBar {
+  DECLARE_DYNCREATE(CDovoSlider)
+
  public:
   // Orientation bits of the slider style: parts above and below a
   // horizontal slider, left and right of a vertical one.
   static constexpr DWORD SLIDER_STYLE_HORZ = 0x1;
   static constexpr DWORD SLIDER_STYLE_VERT = 0x2;
 
-  explicit CDovoSlider(BOOL bDefaultSlider = FALSE) : m_bDefaultSlider(bDefaultSlider) {}
-  ~CDovoSlider() override { delete m_pContainerManager; }
+  explicit CDovoSlider(BOOL bDefaultSlider = FALSE) { Init(bDefaultSlider, nullptr); }
+  // A default slider deletes the manager it owns.
+  ~CDovoSlider() override;
+
+  // Back to a slider with no window: `recreateParent` becomes the parent
+  // when a record makes the window.
+  void Init(BOOL bDefaultSlider, CWnd* recreateParent);
+
+  // The base record, then the id, step, rectangle in the parent, visible
+  // flag, style, thickness, default flag and drag limits; a default
+  // slider's tree follows. Reading makes the window.
+  void Serialize(CArchive& ar) override;
 
   // The thickness is the rectangle's width for a vertical slider, its
   // height for a horizontal one; a default slider makes its tree's manager.
@@ -25,41 +40,84 @@ class CDovoSlider : public CDovoBaseControlBar {
   virtual BOOL CreateEx(DWORD dwStyleEx, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
                         CCreateContext* pContext = nullptr);
 
+  BOOL IsHorizontal() const { return (m_dwSliderStyle & SLIDER_STYLE_HORZ) != 0; }
+  BOOL IsDefault() const { return m_bDefaultSlider; }
   BOOL IsResizable() const override { return TRUE; }
+  BOOL CanFloat() const override;
   BOOL IsAutoHideMode() const { return m_bAutoHideMode; }
   void SetAutoHideMode(BOOL bMode) { m_bAutoHideMode = bMode; }
+  int GetThickness() const { return m_nThickness; }
+  DWORD GetSliderStyle() const { return m_dwSliderStyle; }
   // The slider's own size with its tree's beside it.
   CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+  // Moves the slider across its axis by the offset and lays the panes on
+  // both sides out again.
+  virtual void Move(CSize offset, BOOL flag);
 
-  // The pane joins the slider's tree.
+  // --- Pane operations, forwarded to the tree ---
   virtual void AddControlBar(CDovoDockingControlBar* pBar);
-  // Lays a default slider and its tree out in the screen rectangle given
+  virtual BOOL InsertControlBar(CDovoDockingControlBar* pBar, CDovoDockingControlBar* pTarget, DWORD alignment,
+                                BOOL flag = FALSE);
+  virtual BOOL ReplaceControlBar(CDovoDockingControlBar* pOldBar, CDovoDockingControlBar* pNewBar);
+  // Lays out a default slider and its tree in the screen rectangle given
   // to the edge group: the slider on the inner side, the tree beside it.
   // The moves join the batch `hdwp` holds (at once when it holds null).
   virtual void RepositionInRect(CRect rect, HDWP& hdwp);
   // A default slider that serves no auto-hidden pane shows while its tree
   // does; answers whether it shows.
   virtual BOOL UpdateVisibility();
+  // A pane of the tree was shown or hidden; a hidden one's room goes to
+  // the rest of its node.
+  virtual void ShowControlBar(CDovoDockingControlBar* pBar, BOOL show);
+  virtual BOOL AnyBarCanFloatByStyle() const;
+  // The pane of the tree the dragged bar would dock to at the screen point:
+  // as its tab, or beside it in `rect` (empty when it may not dock there).
+  virtual void FindDockTarget(CWnd* dragged, int x, int y, CRect& rect, BOOL& asTab, CDovoDockingControlBar*& target);
+  // A default slider whose tree is empty and unused leaves the dock
+  // manager and destroys itself.
+  virtual void RemoveSelfIfEmpty();
+  // Ends a drag; with `apply` the slider moves to where the feedback is.
+  virtual void StopTracking(BOOL apply);
 
   // The first pane of the slider's tree; an auto-hidden pane is the only one.
-  CDovoBaseControlBar* GetFirstBar() const {
-    if (m_pContainerManager == nullptr || m_pContainerManager->m_lstBars.IsEmpty()) return nullptr;
-    return dynamic_cast<CDovoBaseControlBar*>(m_pContainerManager->m_lstBars.GetHead());
-  }
+  CDovoBaseControlBar* GetFirstBar() const;
+  void GetBars(CObList& bars) const;
+  void GetManagerRect(CRect& rect) const;
+  CDovoBarContainer* FindContainer(CDovoDockingControlBar* pBar, BOOL& left) const;
+  CDovoDockingControlBar* FindTabbedBarByTabID(int id) const;
 
-  // The tree of the panes the slider holds; owned, null for a slider that
-  // only separates two panes.
+  // For a default slider the tree it owns; for an inner slider the
+  // manager of its tree; null when detached.
   CDovoBarContainerManager* m_pContainerManager = nullptr;
-  // Set for a slider made with new by a pane: it deletes itself once its
-  // window is gone.
+  // Set for a slider made with new: it deletes itself once its window is gone.
   BOOL m_bAutoDelete = FALSE;
 
  protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void PostNcDestroy() override;
 
  private:
+  void OnLButtonDown();
+  void OnMouseMove(CPoint screenPoint);
+  void OnPaintSlider();
+  void OnNcDestroySlider();
+  static void LoadCursors();
+
+  int m_nSliderID = -1;
   DWORD m_dwSliderStyle = 0;
   int m_nThickness = 0;
-  BOOL m_bDefaultSlider;
+  BYTE m_bTracking = FALSE;
+  BOOL m_bDefaultSlider = FALSE;
   BOOL m_bAutoHideMode = FALSE;
+  int m_nMinOffset = 0;
+  int m_nMaxOffset = 0;
+  int m_nStep = -1;
+  CRect m_rectTrack;
+  CRect m_rectDragBounds;
+  // Owned; exists only during a drag.
+  CDovoTrackingWnd* m_pTrackWnd = nullptr;
+  CWnd* m_pRecreateParent = nullptr;
+
+  static inline HCURSOR s_cursorAcross = nullptr;
+  static inline HCURSOR s_cursorAlong = nullptr;
 };

@@ -9,6 +9,9 @@
 // A docking pane whose client is a tab window; each tab holds another pane.
 // Every pane with a window is listed, so that a look switch restyles them all.
 class CDovoTabbedControlBar : public CDovoBaseTabbedBar {
+  // A layout tree's record makes it by its class name.
+  DECLARE_SERIAL(CDovoTabbedControlBar)
+
  public:
   ~CDovoTabbedControlBar() override { delete m_tabWnd; }
 

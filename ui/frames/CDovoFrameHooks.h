@@ -43,13 +43,19 @@ class CDovoFrameHooks : public FrameBase {
   // Popup menu hooks: the frame may refuse a menu about to show, or a bar
   // torn off a menu, and hears when a menu closes.
   virtual BOOL OnShowPopupMenu(CDovoPopupMenu* pMenuPopup) {
-    (void)pMenuPopup;
+    m_Impl.PopupMenuShown(pMenuPopup);
     return TRUE;
   }
-  virtual void OnClosePopupMenu(CDovoPopupMenu* pMenuPopup) { (void)pMenuPopup; }
+  virtual void OnClosePopupMenu(CDovoPopupMenu* pMenuPopup) { m_Impl.PopupMenuClosed(pMenuPopup); }
   virtual BOOL OnTearOffMenu(CDovoPopupMenu* pMenuPopup, CDovoControlBar* pBar) {
     (void)pMenuPopup;
     (void)pBar;
+    return TRUE;
+  }
+  // A toolbar's "Add or Remove Buttons" sub-menu gets the original buttons
+  // the user removed from the toolbar.
+  virtual BOOL OnShowCustomizePane(CDovoPopupMenu* pMenuPane, UINT uiToolbarID) {
+    m_Impl.OnShowCustomizePane(pMenuPane, uiToolbarID);
     return TRUE;
   }
 

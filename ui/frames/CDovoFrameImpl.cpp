@@ -76,8 +76,17 @@ void CDovoFrameImpl::HandleFrameClose() {
   }
   CDovoWorkspace* workspace = CDovoWorkspace::GetCurrent();
   if (workspace == nullptr) return;
+  // The normal layout is the one to keep, not the full-screen one.
+  if (IsFullScreen() && m_pFrame != nullptr && m_pFrame->GetSafeHwnd() != nullptr) {
+    m_FullScreen.LeaveFullScreen(m_pFrame);
+  }
   workspace->SaveOnFrameClose(this);
   SaveFramePlacement();
+}
+
+void CDovoFrameImpl::SendLeaveFullScreenCommand() {
+  const UINT command = m_FullScreen.m_uiFullScreenCmd;
+  if (command != static_cast<UINT>(-1) && m_pFrame != nullptr) m_pFrame->SendMessage(WM_COMMAND, command);
 }
 
 void CDovoFrameImpl::ApplyInputMode(int mode) {

@@ -6,6 +6,7 @@
 
 #include "ui/foundation/CDovoShadowManager.h"
 #include "ui/frames/CDovoFrameCaptionButton.h"
+#include "ui/frames/CDovoFullScreenImpl.h"
 
 class CDovoControlBar;
 class CDovoDockManager;
@@ -59,6 +60,9 @@ class CDovoFrameImpl {
   void ApplyInputMode(int mode);
   BOOL InPrintPreview() const;
   void FocusBackstageView();
+  BOOL IsFullScreen() const { return m_FullScreen.IsFullScreen(); }
+  // The full-screen command, which leaves full screen, to the frame.
+  void SendLeaveFullScreenCommand();
 
   CFrameWnd* m_pFrame;
   // Bound by the frame before its window is created.
@@ -79,6 +83,7 @@ class CDovoFrameImpl {
   BOOL m_bHasCaption = TRUE;
   BOOL m_bHasWindowsMenu = FALSE;
   int m_nInputMode = 0;
+  CDovoFullScreenImpl m_FullScreen{this};
 
  private:
   // Takes a bar out of the frame's docking, destroys and deletes it.
@@ -114,6 +119,9 @@ class CDovoFrameImpl {
   BOOL RouteMouseButton(UINT message, CPoint screenPoint, HWND target);
   BOOL RouteMouseMove(CPoint screenPoint);
   BOOL RouteMouseWheel(WPARAM wParam, LPARAM lParam);
+  // Escape the routing left: leaves full screen, or ends a drag of a
+  // docking frame or a slider. TRUE when the key is used up.
+  BOOL RouteEscape();
   // F1 pressed alone, not repeated: the frame's help, not routed here.
   static BOOL IsPlainF1(const MSG* msg);
   // Every button of the frame's toolbars leaves its pressed or dropped mode.
@@ -121,8 +129,24 @@ class CDovoFrameImpl {
   void OnFrameDeactivated();
   // Before a popup menu shows; FALSE forbids it.
   BOOL BeforePopupShown(CDovoPopupMenu* popup);
+  // A popup menu of the frame shows, and closes: accessibility tools hear of it.
+  void PopupMenuShown(CDovoPopupMenu* popup);
+  void PopupMenuClosed(CDovoPopupMenu* popup);
   // The popup menu shown last, for every frame, while its window lives.
   static CDovoPopupMenu* GetLastShownPopup();
+
+  // customize pane
+  // A toolbar's sub-menu of the chevron's "Add or Remove Buttons" cascade.
+  static BOOL IsAddRemoveButtonsPane(CDovoPopupMenu* popup);
+  // As it opens, the sub-menu lists a tick item per button of the toolbar,
+  // an item per original button the user removed, and the reset item.
+  void FillAddRemoveButtonsPane(CDovoPopupMenu* popup);
+  // The original buttons no longer on the toolbar being filled, each at its
+  // original place.
+  void OnShowCustomizePane(CDovoPopupMenu* popup, UINT toolbarId);
+  // The frame that embeds this object adds them, whichever library frame it
+  // is; FALSE for any other.
+  BOOL FillCustomizePaneForFrame(CDovoPopupMenu* popup, UINT toolbarId);
 
  private:
   // RouteMouseButton's click away from the open menu, and the system menu

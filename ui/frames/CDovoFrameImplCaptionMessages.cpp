@@ -69,7 +69,12 @@ BOOL CDovoFrameImpl::ProcessCaptionMessage(UINT message, WPARAM wParam, LPARAM l
       SysCommandShadow(static_cast<UINT>(wParam));
       return FALSE;
     case WM_GETMINMAXINFO:
-      FillMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam));
+      // In full screen the frame grows past the work area the caption keeps to.
+      if (IsFullScreen()) {
+        m_FullScreen.FillMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam));
+      } else {
+        FillMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam));
+      }
       return FALSE;
     case WM_SIZE:
       FrameResized(*this);

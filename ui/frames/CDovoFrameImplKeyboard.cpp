@@ -94,7 +94,7 @@ BOOL CDovoFrameImpl::RouteAltLetter(UINT character) {
   if (!preview && menuBar != nullptr) {
     if (menuBar->IsVisible()) {
       if (menuBar->ProcessMnemonic(character)) return TRUE;
-    } else if (menuBar->IsAutoHideMode() && TakesMnemonic(*menuBar, character)) {
+    } else if (menuBar->IsAutoHideMode() && !IsFullScreen() && TakesMnemonic(*menuBar, character)) {
       menuBar->ShowControlBar(TRUE, FALSE, TRUE);
       menuBar->SetFocus();
       menuBar->m_bTemporarilyShown = TRUE;
@@ -127,7 +127,7 @@ BOOL CDovoFrameImpl::RouteSysKeyUp(WPARAM key, LPARAM keyData) {
     }
     return TRUE;
   }
-  if (!menuBar->IsAutoHideMode() || quiet || InPrintPreview()) return popupShownLast;
+  if (!menuBar->IsAutoHideMode() || quiet || IsFullScreen() || InPrintPreview()) return popupShownLast;
   menuBar->ShowControlBar(TRUE, FALSE, TRUE);
   menuBar->SetFocus();
   menuBar->m_bTemporarilyShown = TRUE;

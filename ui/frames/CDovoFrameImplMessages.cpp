@@ -1,7 +1,9 @@
 #include <windowsx.h>
 
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoSlider.h"
+#include "ui/docking/CDovoSmartDockingManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/frames/CDovoFrameImpl.h"
 #include "ui/menus/CDovoPopupMenu.h"
@@ -51,6 +53,13 @@ BOOL CancelSliderDrag() {
   return TRUE;
 }
 
+// Escape while the markers of a smart docking drag show: the frame being
+// dragged, which holds the capture, ends its drag where it started.
+void CancelSmartDockingDrag(const CDovoDockManager* manager) {
+  if (manager == nullptr || manager->m_pSDManager == nullptr || !manager->m_pSDManager->m_bStarted) return;
+  if (HWND dragged = ::GetCapture()) ::SendMessage(dragged, WM_CANCELMODE, 0, 0);
+}
+
 // The first Alt after the toolbars hid their access keys underlines them again.
 void ShowKeyboardCues() {
   if (dovoGlobalData.m_showKeyboardCues) return;
@@ -59,6 +68,15 @@ void ShowKeyboardCues() {
 }
 
 }  // namespace
+
+BOOL CDovoFrameImpl::RouteEscape() {
+  if (IsFullScreen() && !InPrintPreview()) {
+    SendLeaveFullScreenCommand();
+    return TRUE;
+  }
+  CancelSmartDockingDrag(m_pDockManager);
+  return CancelSliderDrag();
+}
 
 BOOL CDovoFrameImpl::PreTranslateFrameMessage(MSG& msg, BOOL& translate) {
   translate = TRUE;
@@ -79,7 +97,7 @@ BOOL CDovoFrameImpl::PreTranslateFrameMessage(MSG& msg, BOOL& translate) {
       return RouteSysKeyUp(msg.wParam, msg.lParam);
     case WM_KEYDOWN:
       if (!IsPlainF1(&msg) && RouteKeyDown(static_cast<int>(msg.wParam), &translate)) return TRUE;
-      return msg.wParam == VK_ESCAPE && CancelSliderDrag();
+      return msg.wParam == VK_ESCAPE && RouteEscape();
     case WM_SYSKEYDOWN:
       if (CDovoPopupMenu::GetActiveMenu() == nullptr) CancelToolbarButtonModes();
       [[fallthrough]];

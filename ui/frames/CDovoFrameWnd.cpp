@@ -1,5 +1,7 @@
 #include "ui/frames/CDovoFrameWnd.h"
 
+#include <afxpriv.h>
+
 #include <vector>
 
 #include "ui/docking/CDovoSlider.h"
@@ -8,11 +10,23 @@
 IMPLEMENT_DYNCREATE(CDovoFrameWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CDovoFrameWnd, CFrameWnd)
+ON_WM_MENUCHAR()
+ON_WM_ACTIVATE()
+ON_WM_ACTIVATEAPP()
 ON_WM_CLOSE()
 ON_WM_DESTROY()
 ON_WM_SIZE()
 ON_WM_SIZING()
 ON_WM_EXITSIZEMOVE()
+ON_WM_POWERBROADCAST()
+ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+ON_COMMAND_EX(ID_VIEW_TOOLBAR, OnBarCheck)
+ON_COMMAND_EX(ID_VIEW_STATUS_BAR, OnBarCheck)
+ON_COMMAND_EX(ID_VIEW_REBAR, OnBarCheck)
+ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateControlBarMenu)
+ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
+ON_UPDATE_COMMAND_UI(ID_VIEW_REBAR, OnUpdateControlBarMenu)
+ON_REGISTERED_MESSAGE(DOVO_WM_CHANGEVISUALMANAGER, OnChangeVisualManager)
 ON_REGISTERED_MESSAGE(DOVO_WM_CREATE, OnToolbarCreateNew)
 ON_REGISTERED_MESSAGE(DOVO_WM_DELETE, OnToolbarDelete)
 END_MESSAGE_MAP()
@@ -47,6 +61,13 @@ void CDovoFrameWnd::OnDestroy() {
     if (::IsWindow(child) && ::GetParent(child) == m_hWnd) ::DestroyWindow(child);
   }
   CFrameWnd::OnDestroy();
+}
+
+LRESULT CDovoFrameWnd::OnChangeVisualManager(WPARAM wParam, LPARAM lParam) {
+  m_dockManager.SendMessageToMiniFrames(DOVO_WM_CHANGEVISUALMANAGER, wParam, lParam);
+  m_dockManager.SendMessageToControlBars(DOVO_WM_CHANGEVISUALMANAGER, wParam, lParam);
+  if (CView* view = GetActiveView()) view->SendMessage(DOVO_WM_CHANGEVISUALMANAGER, wParam, lParam);
+  return 0;
 }
 
 LRESULT CDovoFrameWnd::OnToolbarCreateNew(WPARAM, LPARAM lParam) {

@@ -44,6 +44,14 @@ class CDovoFrameWnd : public CDovoFrameHooks<CFrameWnd> {
   BOOL NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder) override;
   // With the menu bar or the ribbon shown the frame keeps no menu of its own.
   void OnUpdateFrameMenu(HMENU hMenuAlt) override;
+  void DelayUpdateFrameMenu(HMENU hMenuAlt) override;
+  // A caption the look draws shows a changed title at once.
+  void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+  // The top-level frame learns which of its frames shows print preview, so
+  // that closing it closes only the preview.
+  void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
+  // Ends print preview from outside the preview's own bar.
+  void CloseInPrintPreview();
 
   // A ribbon that takes the caption, or a ribbon status bar, is remembered
   // by the frame implementation before the dock manager lists the bar.
@@ -61,15 +69,36 @@ class CDovoFrameWnd : public CDovoFrameHooks<CFrameWnd> {
   BOOL m_bIsMinimized = FALSE;
   // Set once WM_CLOSE goes on outside print preview.
   BOOL m_bClosing = FALSE;
+  // The frame that shows print preview inside this one (this one too);
+  // null otherwise. A handle: that frame may go without telling.
+  HWND m_hPrintPreviewFrame = nullptr;
 
  protected:
+  // A shortcut's command first closes an open menu, which then takes it,
+  // or runs the user tool of that command.
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   afx_msg void OnClose();
   afx_msg void OnDestroy();
   afx_msg void OnSize(UINT nType, int cx, int cy);
   afx_msg void OnSizing(UINT fwSide, LPRECT pRect);
   afx_msg void OnExitSizeMove();
+  afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+  afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
+  afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
+  afx_msg UINT OnPowerBroadcast(UINT nPowerEvent, LPARAM nEventData);
+  afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+  // The toolbar, status bar and rebar commands show or hide the frame's
+  // bar of that ID; without such a bar they are left to others.
+  afx_msg BOOL OnBarCheck(UINT nID);
+  afx_msg void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
+  // The new look reaches the floating frames, the bars and the view.
+  afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnToolbarCreateNew(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnToolbarDelete(WPARAM wParam, LPARAM lParam);
+  // Closes the print preview shown in this frame; FALSE when none shows.
+  BOOL ClosePrintPreviewFrame();
+  // The library's print preview takes the area the docked bars leave.
+  void PlacePrintPreviewView(CView& view, BOOL notify);
   // WM_CLOSE in two steps with the state saved between them.
   BOOL DocumentsLetFrameClose();
   void CloseAgreedFrame();

@@ -35,3 +35,19 @@ BOOL CDovoFrameWnd::IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOO
 }
 
 CDovoBaseControlBar* CDovoFrameWnd::GetControlBar(UINT nID) { return m_dockManager.FindBarByID(nID, TRUE); }
+
+BOOL CDovoFrameWnd::OnBarCheck(UINT nID) {
+  CDovoBaseControlBar* bar = GetControlBar(nID);
+  if (bar == nullptr) return FALSE;
+  bar->ShowControlBar(!bar->IsVisible(), FALSE, FALSE);
+  return TRUE;
+}
+
+void CDovoFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI) {
+  CDovoBaseControlBar* bar = GetControlBar(pCmdUI->m_nID);
+  if (bar == nullptr) {
+    pCmdUI->ContinueRouting();
+    return;
+  }
+  pCmdUI->SetCheck(bar->IsVisible());
+}

@@ -4,6 +4,7 @@
 // open keeps the state it had stored. Once they agree the frame closes as
 // MFC's frame does, without asking them again.
 void CDovoFrameWnd::OnClose() {
+  if (ClosePrintPreviewFrame()) return;
   if (!DocumentsLetFrameClose()) return;
   if (!m_Impl.InPrintPreview()) m_bClosing = TRUE;
   m_Impl.HandleFrameClose();

@@ -2,6 +2,7 @@
 
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/frames/CDovoFrameWnd.h"
+#include "ui/frames/CDovoPrintPreviewView.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 
@@ -14,15 +15,21 @@ BOOL IsShown(const CWnd* bar) { return bar != nullptr && bar->GetSafeHwnd() != n
 void CDovoFrameWnd::RecalcLayout(BOOL bNotify) {
   // Minimized, the bars keep the places they have for the restored frame.
   if (m_bInRecalcLayout || m_bIsMinimized) return;
-  if (m_dockManager.IsPrintPreviewValid() || m_pNotifyHook != nullptr) {
-    CFrameWnd::RecalcLayout(bNotify);
+  const BOOL preview = m_dockManager.IsPrintPreviewValid();
+  if (!preview && m_pNotifyHook == nullptr) {
+    m_bInRecalcLayout = TRUE;
+    m_dockManager.RecalcLayout(bNotify);
     AdjustClientArea();
+    m_bInRecalcLayout = FALSE;
     return;
   }
-  m_bInRecalcLayout = TRUE;
-  m_dockManager.RecalcLayout(bNotify);
+  CView* view = GetActiveView();
+  if (preview && view != nullptr && view->IsKindOf(RUNTIME_CLASS(CDovoPrintPreviewView))) {
+    PlacePrintPreviewView(*view, bNotify);
+    return;
+  }
+  CFrameWnd::RecalcLayout(bNotify);
   AdjustClientArea();
-  m_bInRecalcLayout = FALSE;
 }
 
 void CDovoFrameWnd::AdjustDockingLayout(HDWP hdwp) {
@@ -92,4 +99,25 @@ void CDovoFrameWnd::OnExitSizeMove() {
 void CDovoFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt) {
   CFrameWnd::OnUpdateFrameMenu(hMenuAlt);
   if (IsShown(m_Impl.m_pMenuBar) || IsShown(m_Impl.m_pRibbonBar)) SetMenu(nullptr);
+}
+
+void CDovoFrameWnd::DelayUpdateFrameMenu(HMENU hMenuAlt) {
+  OnUpdateFrameMenu(hMenuAlt);
+  CFrameWnd::DelayUpdateFrameMenu(hMenuAlt);
+}
+
+void CDovoFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
+  const CDovoRibbonBar* ribbon = m_Impl.m_pRibbonBar;
+  const BOOL ribbonDrawsCaption = IsShown(ribbon) && ribbon->IsReplaceFrameCaption();
+  if (!m_Impl.UsesOwnerDrawnCaption() || !IsWindowVisible() || ribbonDrawsCaption) {
+    CFrameWnd::OnUpdateFrameTitle(bAddToTitle);
+    return;
+  }
+  CString before;
+  GetWindowText(before);
+  CFrameWnd::OnUpdateFrameTitle(bAddToTitle);
+  CString after;
+  GetWindowText(after);
+  // The system paints no caption the look draws.
+  if (after != before) SendMessage(WM_NCPAINT);
 }

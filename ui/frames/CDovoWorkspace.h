@@ -72,6 +72,9 @@ class CDovoWorkspace {
   // kind viewId: a user tool, or a command sent to the view's frame (the
   // main window without a view). FALSE, with a beep, when there is none.
   virtual BOOL RunViewDoubleClickCommand(CWnd* view, int viewId);
+  // The help of the window's controls, from the application's help file;
+  // data points to the pairs of control IDs and help topics.
+  virtual BOOL ShowContextHelp(CWnd* wnd, DWORD_PTR data);
 
   // Integers of the workspace section, and of one of its sub-sections.
   // Reading gives the default when the key or the value is missing; writing
@@ -121,6 +124,10 @@ class CDovoWorkspace {
   BOOL m_bResetToolbarsAfterLoad = FALSE;
   // Set: LoadState also puts the frame back where it was stored.
   BOOL m_bLoadWindowPlacement = TRUE;
+  // Set: LoadState makes the toolbars the user created again.
+  BOOL m_bLoadUserToolbars = TRUE;
+  // Set: LoadState gives a library frame that shows its own menu a menu bar.
+  BOOL m_bCreateMenuBar = FALSE;
 
   // The state a frame saves as it closes.
   virtual BOOL SaveOnFrameClose(CDovoFrameImpl* frameImpl);

@@ -19,3 +19,15 @@ BOOL CDovoWorkspace::RunViewDoubleClickCommand(CWnd* view, int viewId) {
   target->SendMessage(WM_COMMAND, command);
   return TRUE;
 }
+
+BOOL CDovoWorkspace::ShowContextHelp(CWnd* wnd, DWORD_PTR data) {
+  if (wnd == nullptr || wnd->GetSafeHwnd() == nullptr) return FALSE;
+  // The application's help file sits beside the program.
+  TCHAR program[MAX_PATH] = {};
+  if (::GetModuleFileName(AfxGetInstanceHandle(), program, MAX_PATH) == 0) return FALSE;
+  CString helpFile(program);
+  const int dot = helpFile.ReverseFind(_T('.'));
+  if (dot > helpFile.ReverseFind(_T('\\'))) helpFile = helpFile.Left(dot);
+  helpFile += _T(".hlp");
+  return ::WinHelp(wnd->GetSafeHwnd(), helpFile, HELP_CONTEXTMENU, data);
+}

@@ -10,6 +10,9 @@
 #include "ui/foundation/CDovoRegistryHolder.h"
 #include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/frames/CDovoFrameImpl.h"
+#include "ui/frames/CDovoFrameWnd.h"
+#include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/frames/CDovoOleIPFrameWnd.h"
 #include "ui/frames/CDovoWorkspace.h"
 
 namespace {
@@ -20,6 +23,7 @@ constexpr TCHAR kMinorValue[] = _T("Minor");
 constexpr TCHAR kPinnedKey[] = _T("Pinned");
 constexpr TCHAR kPinnedFilesValue[] = _T("PinnedFiles");
 constexpr TCHAR kPinnedFoldersValue[] = _T("PinnedFolders");
+constexpr TCHAR kInputModeValue[] = _T("InputMode");
 
 // Toolbars whose window is the toolbar object itself, not a temporary
 // wrapper of a window that has gone.
@@ -39,6 +43,19 @@ void ReadPinnedList(CDovoRegistry& registry, LPCTSTR name, CStringArray& paths) 
   for (INT_PTR index = paths.GetSize() - 1; index >= 0; --index) {
     if (paths[index].IsEmpty()) paths.RemoveAt(index);
   }
+}
+
+BOOL NamesOwnKey(const CString& base) {
+  if (base.IsEmpty() || base[0] == _T('\\') || base[base.GetLength() - 1] == _T('\\')) return FALSE;
+  return base.Find(_T("\\\\")) < 0;
+}
+
+// The frame implementation of a library frame; null for any other frame.
+CDovoFrameImpl* FrameImplOf(CFrameWnd* frame) {
+  if (auto* single = dynamic_cast<CDovoFrameWnd*>(frame)) return &single->m_Impl;
+  if (auto* multiple = dynamic_cast<CDovoMDIFrameWnd*>(frame)) return &multiple->m_Impl;
+  if (auto* inPlace = dynamic_cast<CDovoOleIPFrameWnd*>(frame)) return &inPlace->m_Impl;
+  return nullptr;
 }
 
 void ResetToolBarImages(CFrameWnd* frame) {
@@ -97,6 +114,11 @@ void CDovoWorkspace::LoadOwnValues(const CString& path) {
 }
 
 void CDovoWorkspace::LoadFrameBars(CFrameWnd* frame, const CString& path) {
+  CDovoFrameImpl* impl = FrameImplOf(frame);
+  if (impl != nullptr) {
+    if (m_bCreateMenuBar) impl->CreateMenuBarIfNone();
+    impl->ApplyInputMode(GetInt(kInputModeValue, 0));
+  }
   LoadRebarStates(path, frame);
   {
     // One layout once every bar has its state, not one per bar.
@@ -105,6 +127,10 @@ void CDovoWorkspace::LoadFrameBars(CFrameWnd* frame, const CString& path) {
     ForEachLiveToolBar([&](CDovoToolBar* bar) {
       if (BelongsToFrame(bar, frame)) bar->LoadState(path);
     });
+    if (impl != nullptr) {
+      if (m_bLoadUserToolbars) impl->RestoreCustomToolbars();
+      impl->RestoreTornOffBars();
+    }
     CDovoDockManager::m_bDisableRecalcLayout = layoutWasSuspended;
   }
   CDockState mfcDockState;
@@ -153,10 +179,17 @@ BOOL CDovoWorkspace::SaveFrameBars(CFrameWnd* frame, const CString& path) {
     frame->GetDockState(mfcDockState);
     saved = mfcDockState.SaveState(MfcDockStateSection());
   }
+  CDovoFrameImpl* impl = FrameImplOf(frame);
+  if (impl != nullptr) saved &= WriteInt(kInputModeValue, impl->m_nInputMode);
   ForEachLiveToolBar([&](CDovoToolBar* bar) {
     if (BelongsToFrame(bar, frame)) bar->SaveState(path);
   });
+  if (impl != nullptr) {
+    impl->StoreCustomToolbars(m_bForceFrameBarsOnly);
+    impl->StoreTornOffBars(m_bForceFrameBarsOnly);
+  }
   SaveRebarStates(path, frame);
+  if (impl != nullptr) saved &= impl->SaveFramePlacement();
   return saved;
 }
 
@@ -166,6 +199,9 @@ BOOL CDovoWorkspace::BelongsToFrame(CWnd* bar, CFrameWnd* frame) const {
 
 BOOL CDovoWorkspace::CleanState(LPCTSTR section) {
   if (section != nullptr) SetRegistryBase(section);
+  // Only a key of the workspace's own goes: an empty base, or one with an
+  // empty part, would name the application's whole key.
+  if (!NamesOwnKey(m_registryBase)) return FALSE;
   const CString path = GetRegSectionPath();
   if (path.IsEmpty()) return FALSE;
   CDovoRegistryHolder holder;

@@ -3,7 +3,7 @@
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
-IMPLEMENT_DYNCREATE(CDovoGridCaptionRow, CDovoGridRow)
+IMPLEMENT_SERIAL(CDovoGridCaptionRow, CDovoGridRow, VERSIONABLE_SCHEMA | 1)
 
 CDovoGridCaptionRow::CDovoGridCaptionRow() : CDovoGridCaptionRow(L"", 0) {}
 

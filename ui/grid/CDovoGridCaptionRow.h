@@ -4,7 +4,7 @@
 // A row without cells that shows one caption across the list. It is never
 // edited and never marked selected by a range.
 class CDovoGridCaptionRow : public CDovoGridRow {
-  DECLARE_DYNCREATE(CDovoGridCaptionRow)
+  DECLARE_SERIAL(CDovoGridCaptionRow)
 
  public:
   CDovoGridCaptionRow();

@@ -55,6 +55,7 @@ ON_CBN_SELENDOK(1, OnInplaceSelEndOk)
 ON_CBN_CLOSEUP(1, OnInplaceCloseUp)
 ON_EN_KILLFOCUS(1, OnInplaceEditKillFocus)
 ON_CBN_KILLFOCUS(1, OnInplaceComboKillFocus)
+ON_REGISTERED_MESSAGE(DOVO_WM_FINDREPLACE, OnFindReplace)
 END_MESSAGE_MAP()
 
 CDovoGridCtrl::CDovoGridCtrl() {
@@ -66,6 +67,7 @@ CDovoGridCtrl::~CDovoGridCtrl() {
   if (m_pColumnChooser != nullptr && m_pColumnChooser->GetSafeHwnd() != nullptr) m_pColumnChooser->DestroyWindow();
   m_pColumnChooser = nullptr;
   DestroyColumnDragWindows();
+  DetachFindDialog();
   delete m_pSerializeManager;
   delete m_pColumnFilter;
   // Rows and ranges of a grid whose window never existed, or was not
@@ -73,9 +75,15 @@ CDovoGridCtrl::~CDovoGridCtrl() {
   FreeSelectionRanges(FALSE, FALSE);
   DeleteGroupRows();
   DeleteAllRows();
+  // Cached virtual rows go while the grid they tell of their cells' end is
+  // still whole.
+  m_Cache.FreeAll();
 }
 
 void CDovoGridCtrl::OnDestroy() {
+  DetachFindDialog();
+  // No drop may reach a grid whose rows are going.
+  m_DropTarget.Revoke();
   FreeSelectionRanges(FALSE, FALSE);
   m_lstDisplayRows.RemoveAll();
   DeleteGroupRows();
@@ -154,3 +162,6 @@ void CDovoGridCtrl::AddRowItems(CDovoGridRow* row, int columnCount) {
     row->AddItem(item);
   }
 }
+
+// A plain grid shows no preview; the report control cuts it out of the row.
+CRect CDovoGridCtrl::GetPreviewMargins(CDovoGridRow* /*row*/) const { return CRect(0, 0, 0, 0); }

@@ -23,6 +23,7 @@
 #include "ui/grid/CDovoInplaceToolTipCtrl.h"
 #include "ui/grid/GridDispInfo.h"
 #include "ui/grid/GridFilterParams.h"
+#include "ui/grid/GridFindOptions.h"
 #include "ui/grid/GridHeaderPrintInfo.h"
 #include "ui/grid/GridNotifyInfo.h"
 #include "ui/grid/GridPrintParams.h"
@@ -32,6 +33,7 @@
 class CDovoGridCaptionRow;
 class CDovoGridColumnChooser;
 class CDovoGridFilter;
+class CDovoGridFindDlg;
 class CDovoGridItem;
 class CDovoGridRow;
 class CDovoGridSerializeManager;
@@ -1248,7 +1250,7 @@ class CDovoGridCtrl : public CDovoWnd {
   using ColumnInRangeCallback = void (*)(int column, const CDovoGridRange& range, void* context);
   void ForEachRowInRange(const CDovoGridRange& range, RowInRangeCallback rowStart, void* rowStartContext,
                          RowInRangeCallback rowEnd, void* rowEndContext, ItemInRangeCallback item, void* itemContext);
-  void ForEachColumnInRange(const CDovoGridRange& range, ColumnInRangeCallback column, void* context);
+  void ForEachColumnInRange(const CDovoGridRange& range, ColumnInRangeCallback column, void* context) const;
   static void NormalizeRange(CDovoGridRange& range);
   // Editing commands on the selection; FALSE when refused or nothing changed.
   virtual BOOL ClearSelectedCells(BOOL ask);
@@ -1269,4 +1271,172 @@ class CDovoGridCtrl : public CDovoWnd {
   // End records not yet sent to the owner, oldest first; each stays here
   // until the owner has been sent it, and none outlives the window.
   std::list<GridNotifyInfo> m_lstPendingEndEdits;
+
+  // find, accessibility and report
+ public:
+  // A cell going away: end records still waiting for the owner keep its
+  // row and column but no longer point at it.
+  void ForgetPendingEndEdits(const CDovoGridItem* item);
+  // The Tab-navigation flags (MoveToNextCell) that follow an edit ended for
+  // that reason; 0 for a reason that moves nothing.
+  virtual DWORD GetMoveFlagsForEndReason(DWORD reason) const;
+  // Fills the header (grid window, control id, code) and sends WM_NOTIFY to
+  // the owner; 0 without an owner window.
+  LRESULT SendNotify(NMHDR* header, int code);
+  // The margins that cut a row's preview out of its rectangle; none here.
+  virtual CRect GetPreviewMargins(CDovoGridRow* row) const;
+
+  // Find: by the modeless dialog, a repeat of the last search (the dialog
+  // message without a dialog), or Find itself. A hit becomes the current
+  // cell; every search ends with "ZURE_GRID_FIND_RESULT" to the owner.
+  // Replace finds nothing, and a virtual grid never finds anything.
+  virtual BOOL ShowFindDialog(BOOL findOnly = TRUE);
+  virtual void CloseFindDialog();
+  virtual BOOL Find(LPCTSTR text, DWORD dialogFlags, DWORD scope);
+  virtual void OnPrepareFindString(CString& /*text*/) {}
+  virtual void OnFindNotFound(LPCTSTR text);
+  virtual void OnFindFound(LPCTSTR text, int row, int column);
+  // The search starts one step after the start cell (the current cell, or
+  // the first cell, when the start is no cell), wrapping once at the end.
+  virtual BOOL FindItem(CDovoGridItemID& found, int startRow, int startColumn, const GridFindOptions& options);
+  virtual CDovoGridItem* FindInRow(CDovoGridRow* row, int& column, int startColumn, const GridFindOptions& options);
+  virtual CDovoGridItem* FindInColumn(int column, int& row, int startRow, const GridFindOptions& options);
+  virtual BOOL MatchItemText(CDovoGridItem* item, const GridFindOptions& options);
+  virtual BOOL MatchRowText(CDovoGridRow* row, int& position, int start, const GridFindOptions& options);
+  // From the find dialog's flags (down 0x1, whole word 0x2, match case 0x4)
+  // and a GridFindScope word; the prefix flag is left as it is.
+  virtual void SetFindOptions(GridFindOptions& options, DWORD dialogFlags, DWORD scope);
+  CDovoGridFindDlg* GetFindDialog() const { return m_pFindDlg; }
+  void OnFindDialogGone(const CDovoGridFindDlg* dialog);
+
+  // Accessibility: the grid is a table whose children are the rows of the
+  // displayed sequence, child n the row with id n - 1 (hidden rows count);
+  // a virtual grid has none. Each row describes itself into the record.
+  BOOL FillAccessibleChildData(long childId) override;
+  HRESULT get_accChildCount(long* count) override;
+  HRESULT get_accChild(VARIANT child, IDispatch** result) override;
+  HRESULT get_accName(VARIANT child, BSTR* name) override;
+  HRESULT get_accValue(VARIANT child, BSTR* value) override;
+  HRESULT get_accDescription(VARIANT child, BSTR* description) override;
+  HRESULT get_accRole(VARIANT child, VARIANT* role) override;
+  HRESULT get_accState(VARIANT child, VARIANT* state) override;
+  HRESULT get_accHelp(VARIANT child, BSTR* help) override;
+  HRESULT get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override;
+  HRESULT get_accDefaultAction(VARIANT child, BSTR* action) override;
+  HRESULT accSelect(long flags, VARIANT child) override;
+  HRESULT accLocation(long* left, long* top, long* width, long* height, VARIANT child) override;
+  HRESULT accHitTest(long x, long y, VARIANT* child) override;
+  HRESULT put_accName(VARIANT child, BSTR name) override;
+  HRESULT put_accValue(VARIANT child, BSTR value) override;
+
+ protected:
+  afx_msg LRESULT OnFindReplace(WPARAM wParam, LPARAM lParam);
+
+ private:
+  // Shown as the range walk shows rows: a flat sorted list hides only
+  // filtered rows, any other list also rows under collapsed groups.
+  BOOL IsRowShown(CDovoGridRow* row);
+  BOOL StepFindStart(CDovoGridItemID& start, const GridFindOptions& options) const;
+  BOOL FindByRows(CDovoGridItemID& found, const CDovoGridItemID& start, const GridFindOptions& options);
+  BOOL FindByColumns(CDovoGridItemID& found, const CDovoGridItemID& start, const GridFindOptions& options);
+  void SendFindResult(LPCTSTR text, int row, int column);
+  // The dialog outlives no grid: it is closed, and told, when the grid goes.
+  void DetachFindDialog();
+  // The row a child id names, or null.
+  CDovoGridRow* GetAccessibleRow(const VARIANT& child) const;
+
+  // Owned by itself: it deletes itself when its window goes.
+  CDovoGridFindDlg* m_pFindDlg = nullptr;
+  // transfer
+ public:
+  // Archive hooks of the serialize manager: a row or cell made from the
+  // archive (null when it cannot be, or when the cell refuses its place),
+  // a cell put in place of the row's cell at the column (only checked when
+  // asked), and a cell appended to a new row at index (its cell count).
+  // Archive exceptions pass through to the manager.
+  virtual CDovoGridRow* ReadRowFromArchive(CArchive& ar, int rowId);
+  virtual CDovoGridItem* ReadItemFromArchive(CArchive& ar, int rowId, int column);
+  virtual BOOL ReplaceItemFromArchive(CArchive& ar, CDovoGridRow* row, int column, BOOL checkOnly);
+  virtual BOOL AppendItemFromArchive(CArchive& ar, CDovoGridRow* row, int index);
+  CDovoGridSerializeManager* GetSerializeManager() const { return m_pSerializeManager; }
+
+  // HTML tables of a block of cells or of the whole grid, appended to html;
+  // the flags are not used.
+  virtual void ExportRangeToHTML(CString& html, const CDovoGridRange& range, DWORD flags);
+  virtual void ExportToHTML(CString& html, DWORD flags);
+  virtual void ExportRowToHTML(CDovoGridRow* row, CString& html);
+  // '&', '<', '>' and '"' as entities, in place.
+  virtual void EscapeHTML(CString& text);
+
+  // Copy flags: 0x1 text split by the separator member, quoted; 0x2 text
+  // split by tabs; 0x10 HTML; -1 means 0x12.
+  virtual void CopyRangeToText(CString& text, const CDovoGridRange& range, DWORD flags);
+  virtual void QuoteForText(CString& text, DWORD flags);
+  virtual CString GetTextSeparator(DWORD flags);
+  // The most recent block as HTML and text, and every block in the grid's
+  // own format; TRUE when each format asked for was placed.
+  virtual BOOL Copy(DWORD flags = static_cast<DWORD>(-1));
+  // Copies, then clears the copied cells without asking (or removes the
+  // rows, when whole rows are copied).
+  virtual BOOL Cut(DWORD flags = static_cast<DWORD>(-1));
+  // The grid's own format from the clipboard at the current cell.
+  virtual BOOL Paste();
+  // The most recent block, or the whole grid without one, as HTML and as
+  // the HTML text.
+  virtual BOOL CopyHTML();
+  BOOL PasteFromDataObject(COleDataObject* data, int row, int column, BOOL redraw);
+  // The clipboard must be open; each answers the handle placed, or null.
+  HGLOBAL SetClipboardHTMLFormat(LPCWSTR html, int length);
+  HGLOBAL SetClipboardUnicodeText(LPCWSTR text, int length);
+  // Places every selected block in the grid's format. cut marks the data so
+  // that a paste into this grid, while the clipboard still holds it, clears
+  // its source.
+  HGLOBAL SetClipboardGridData(BOOL cut);
+  // The UTF-8 bytes of exactly length characters, zero-terminated in buffer
+  // (left empty for none); answers the byte count.
+  static int ToUTF8(LPCWSTR text, int length, std::vector<char>& buffer);
+
+  // Cell drag and drop, in client coordinates. The drop target forwards each
+  // step of a drag over the window here; the effect is 1 copy (Ctrl), 2 move.
+  virtual DROPEFFECT OnDragEnter(COleDataObject* data, DWORD keyState, CPoint point);
+  virtual void OnDragLeave();
+  virtual DROPEFFECT OnDragOver(COleDataObject* data, DWORD keyState, CPoint point);
+  virtual BOOL OnDrop(COleDataObject* data, DROPEFFECT effect, CPoint point);
+  virtual DROPEFFECT OnDragScroll(DWORD keyState, CPoint point);
+  // A press that may become a drag of the selection, the drag itself once
+  // the pointer moved more than 5 pixels (TRUE when it ran or the owner took
+  // it), and the end of either.
+  virtual void StartDragTracking(CPoint point);
+  virtual BOOL DoDragCells(CPoint point);
+  virtual void StopDragTracking();
+  virtual void HideDropRangeMarker();
+  virtual BOOL CanDropAt(COleDataObject* data, DWORD keyState, CPoint point);
+  virtual BOOL DropAt(COleDataObject* data, DROPEFFECT effect, CPoint point);
+  // Rows data lands before (0) or after (1) the target row, cells data on
+  // the target cell (2).
+  int GetDropPosition() const { return m_nDropPosition; }
+  int GetDropEffect() const { return m_nDropEffect; }
+  CDovoGridItemID GetDropTargetCell() const { return m_idDropTarget; }
+  const CRect& GetDropRangeMarker() const { return m_rectDropFrame; }
+  const CRect& GetDropInsertionMarker() const { return m_rectDropMarker; }
+
+ protected:
+  CString m_strTextSeparator = L";";
+  // Set by a copy made for a cut, with the clipboard's sequence number right
+  // after it: a paste honours it only while the clipboard holds that copy.
+  BOOL m_bCutPending = FALSE;
+  DWORD m_dwCutClipboardSequence = 0;
+  BOOL m_bWholeRowDrag = FALSE;
+  CDovoGridItemID m_idDragSource{0, 0};
+  CDovoGridItemID m_idDropTarget{0, 0};
+  int m_nDropEffect = 0;
+  int m_nDropPosition = 2;
+
+ private:
+  friend class CDovoGridSerializeManager;
+  BOOL IsCutMarkCurrent() const;
+  BOOL PlaceCopiedFormats(DWORD flags, const CString& html, const CString& text);
+  void ShowDropRangeMarker();
+  void ShowDropInsertionMarker();
+  void HideDropMarkers();
 };

@@ -9,22 +9,13 @@ void CDovoGridCtrl::EnableDragSelection(BOOL fromInside, BOOL byFrame) {
 }
 
 BOOL CDovoGridCtrl::ArmSelectionDrag(int x, int y) {
-  ResetDragState();
-  m_bDragArmed = TRUE;
-  m_ptClick = CPoint(x, y);
+  StartDragTracking(CPoint(x, y));
   return TRUE;
 }
 
-void CDovoGridCtrl::ResetDragState() {
-  m_bDragArmed = FALSE;
-  m_bDragFromGrid = FALSE;
-  m_bDragOver = FALSE;
-  m_ptClick = CPoint(0, 0);
-}
+void CDovoGridCtrl::ResetDragState() { StopDragTracking(); }
 
-// Only the owner carries a drag of the selection: the grid puts no data of
-// its own on the move.
-BOOL CDovoGridCtrl::BeginDragSelection(int /*x*/, int /*y*/) { return OnBeginDrag(m_ptClick); }
+BOOL CDovoGridCtrl::BeginDragSelection(int x, int y) { return DoDragCells(CPoint(x, y)); }
 
 void CDovoGridCtrl::ReleaseDragCandidate(CPoint point) {
   m_bDragArmed = FALSE;

@@ -50,6 +50,12 @@ LRESULT CDovoGridCtrl::OnSendPendingEndEdit(WPARAM /*wParam*/, LPARAM /*lParam*/
   return 0;
 }
 
+void CDovoGridCtrl::ForgetPendingEndEdits(const CDovoGridItem* item) {
+  for (GridNotifyInfo& record : m_lstPendingEndEdits) {
+    if (record.pItem == item) record.pItem = nullptr;
+  }
+}
+
 BOOL CDovoGridCtrl::PrepareEmptyItemValue(int /*row*/, int /*column*/, CDovoGridItem* item) {
   if (item == nullptr) return FALSE;
   const COleVariant emptyText(L"");

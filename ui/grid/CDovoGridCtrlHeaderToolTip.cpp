@@ -1,4 +1,5 @@
 #include "ui/grid/CDovoGridCtrl.h"
+#include "ui/menus/CDovoPopupMenu.h"
 
 namespace {
 
@@ -20,9 +21,10 @@ BOOL CDovoGridCtrl::OnHeaderToolTipText(UINT /*id*/, NMHDR* pNMH, LRESULT* pResu
   ::GetCursorPos(&point);
   ScreenToClient(&point);
   int area = -1;
-  const int column = m_Columns.HitTestColumn(point, FALSE, 0, &area);
+  // An open popup menu lies over the header: no tip under it.
+  const int column = CDovoPopupMenu::GetActiveMenu() == nullptr ? m_Columns.HitTestColumn(point, FALSE, 0, &area) : -1;
   m_strHeaderToolTip.Empty();
-  if (column >= 0 && area == kAreaButton) {
+  if (column >= 0 && area == kAreaButton && m_bFilterEnabled) {
     GetFilterButtonTooltip(column, m_strHeaderToolTip);
   } else if (column >= 0 && area == kAreaItem) {
     GetColumnHeaderTooltip(column, point.x, point.y, m_strHeaderToolTip);

@@ -2,6 +2,7 @@
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
 #include "ui/grid/GridItemFlags.h"
+#include "ui/grid/GridNextCellFlags.h"
 
 namespace {
 
@@ -17,6 +18,15 @@ const DWORD kEndHome = 0x4001;
 const DWORD kEndEnd = 0x8001;
 // The list's choice was taken: the editor selects all of it.
 const DWORD kReasonListChosen = 0x80000;
+// The key bits of the end reasons, and Shift held.
+const DWORD kReasonTab = 0x20;
+const DWORD kReasonLeft = 0x40;
+const DWORD kReasonRight = 0x80;
+const DWORD kReasonUp = 0x100;
+const DWORD kReasonDown = 0x200;
+const DWORD kReasonHome = 0x4000;
+const DWORD kReasonEnd = 0x8000;
+const DWORD kReasonShift = 0x1000;
 
 bool IsPhysicallyDown(int key) { return (::GetAsyncKeyState(key) & 0x8000) != 0; }
 
@@ -40,12 +50,29 @@ BOOL CDovoGridCtrl::IsEditListDropped(CDovoGridRow* row) const {
   return list != nullptr && list->GetSafeHwnd() != nullptr && list->SendMessage(CB_GETDROPPEDSTATE) != 0;
 }
 
+DWORD CDovoGridCtrl::GetMoveFlagsForEndReason(DWORD reason) const {
+  if ((reason & kReasonTab) != 0) {
+    return (reason & kReasonShift) != 0 ? NextCellWrapToPrevRow | NextCellUp : NextCellWrapToNextRow | NextCellDown;
+  }
+  static const struct {
+    DWORD reason;
+    DWORD flags;
+  } kMoves[] = {{kReasonRight, NextCellRight}, {kReasonLeft, NextCellLeft}, {kReasonUp, NextCellUp},
+                {kReasonDown, NextCellDown},   {kReasonHome, NextCellHome}, {kReasonEnd, NextCellEnd}};
+  for (const auto& move : kMoves) {
+    if ((reason & move.reason) != 0) return move.flags;
+  }
+  return 0;
+}
+
 // A refused value keeps the editor open; the grid beeps and takes the focus
-// all the same.
+// all the same. An accepted one moves the current cell as the key asks.
 BOOL CDovoGridCtrl::EndEditByKey(DWORD reason, BOOL shift, BOOL ctrl) {
   SetEndEditReason(reason, shift, ctrl);
-  if (!EndEditItem(TRUE)) ::MessageBeep(static_cast<UINT>(-1));
+  const BOOL ended = EndEditItem(TRUE);
+  if (!ended) ::MessageBeep(static_cast<UINT>(-1));
   SetFocus();
+  if (ended) MoveToNextCell(GetMoveFlagsForEndReason(reason | (shift ? kReasonShift : 0)));
   return TRUE;
 }
 
@@ -106,5 +133,6 @@ BOOL CDovoGridCtrl::OnInplaceEditKeyDown(CDovoGridRow* row, MSG* pMsg) {
     default:
       break;
   }
+  if (!row->IsKeyRouting()) return row->OnEditorKeyDown(pMsg);
   return row->IsAllowEdit() && ProcessEditClipboardKey(key);
 }

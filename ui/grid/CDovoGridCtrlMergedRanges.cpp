@@ -12,10 +12,6 @@ CDovoGridRange Normalized(const CDovoGridRange& range) {
                         std::max(range.m_nLeft, range.m_nRight), std::max(range.m_nTop, range.m_nBottom));
 }
 
-bool Intersects(const CDovoGridRange& a, const CDovoGridRange& b) {
-  return a.m_nLeft <= b.m_nRight && b.m_nLeft <= a.m_nRight && a.m_nTop <= b.m_nBottom && b.m_nTop <= a.m_nBottom;
-}
-
 }  // namespace
 
 const CDovoGridRange* CDovoGridCtrl::GetMergedRangeOfItem(int row, int column, CDovoGridItem* item,
@@ -45,18 +41,24 @@ int CDovoGridCtrl::GetMergedBlocksInRange(const CDovoGridRange& range, std::vect
   blocks.clear();
   if (m_bVirtualMode || !range.IsValid()) return 0;
   const CDovoGridRange area = Normalized(range);
+  // The range's columns are those the column walk visits: in display order
+  // from one end column to the other.
+  std::vector<int> columns;
+  ForEachColumnInRange(
+      area,
+      [](int column, const CDovoGridRange&, void* found) { static_cast<std::vector<int>*>(found)->push_back(column); },
+      &columns);
   std::vector<const GridMergedRange*> seen;
   const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();
   POSITION pos = FindDisplayedRow(area.m_nTop);
   for (int index = area.m_nTop; index <= area.m_nBottom && pos != nullptr; ++index) {
     const CDovoGridRow* row = rows.GetNext(pos);
-    const int last = std::min(area.m_nRight, row->GetItemCount() - 1);
-    for (int column = area.m_nLeft; column <= last; ++column) {
+    for (const int column : columns) {
       const CDovoGridItem* item = row->GetItem(column);
       const GridMergedRange* merged = item != nullptr ? item->GetMergedRangeObject() : nullptr;
       if (merged == nullptr || std::find(seen.begin(), seen.end(), merged) != seen.end()) continue;
       seen.push_back(merged);
-      if (Intersects(Normalized(merged->GetRange()), area)) blocks.push_back(merged->GetRange());
+      blocks.push_back(merged->GetRange());
     }
   }
   return static_cast<int>(blocks.size());

@@ -5,11 +5,13 @@
 
 namespace {
 
+// A wrap bit alone moves sideways too: 0x11 (Shift+Tab after an edit) goes
+// left, then up a row when the cell could not move.
 UINT ArrowKeyOf(DWORD flags) {
+  if ((flags & (NextCellLeft | NextCellWrapToPrevRow)) != 0) return VK_LEFT;
+  if ((flags & (NextCellRight | NextCellWrapToNextRow)) != 0) return VK_RIGHT;
   if ((flags & (NextCellUp | NextCellRowUp)) != 0) return VK_UP;
   if ((flags & (NextCellDown | NextCellRowDown)) != 0) return VK_DOWN;
-  if ((flags & NextCellLeft) != 0) return VK_LEFT;
-  if ((flags & NextCellRight) != 0) return VK_RIGHT;
   return 0;
 }
 

@@ -16,3 +16,12 @@ BOOL CDovoGridCtrl::OnBeginDrag(CPoint point) {
   if (owner == nullptr || owner->GetSafeHwnd() == nullptr) return FALSE;
   return owner->SendMessage(DOVO_WM_GRID_BEGINDRAG, GetDlgCtrlID(), MAKELPARAM(point.x, point.y)) != 0;
 }
+
+LRESULT CDovoGridCtrl::SendNotify(NMHDR* header, int code) {
+  CWnd* owner = GetSafeHwnd() != nullptr ? GetOwner() : nullptr;
+  if (owner == nullptr || owner->GetSafeHwnd() == nullptr) return 0;
+  header->hwndFrom = GetSafeHwnd();
+  header->idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+  header->code = static_cast<UINT>(code);
+  return owner->SendMessage(WM_NOTIFY, header->idFrom, reinterpret_cast<LPARAM>(header));
+}

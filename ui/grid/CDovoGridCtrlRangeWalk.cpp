@@ -23,12 +23,17 @@ void VisitItemOfColumn(int column, const CDovoGridRange& range, void* context) {
 
 }  // namespace
 
+BOOL CDovoGridCtrl::IsRowShown(CDovoGridRow* row) {
+  return IsFlatSortedList() ? !IsRowFilteredOut(row) : row->IsVisible();
+}
+
 void CDovoGridCtrl::NormalizeRange(CDovoGridRange& range) {
   if (range.m_nLeft > range.m_nRight) std::swap(range.m_nLeft, range.m_nRight);
   if (range.m_nTop > range.m_nBottom) std::swap(range.m_nTop, range.m_nBottom);
 }
 
-void CDovoGridCtrl::ForEachColumnInRange(const CDovoGridRange& range, ColumnInRangeCallback callback, void* context) {
+void CDovoGridCtrl::ForEachColumnInRange(const CDovoGridRange& range, ColumnInRangeCallback callback,
+                                         void* context) const {
   if (callback == nullptr) return;
   bool inside = false;
   for (int position = m_Columns.Begin(); position != m_Columns.End();) {
@@ -70,13 +75,9 @@ void CDovoGridCtrl::ForEachRowInRange(const CDovoGridRange& range, RowInRangeCal
     return;
   }
   const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();
-  const BOOL flat = IsFlatSortedList();
   POSITION pos = FindDisplayedRow(area.m_nTop);
   for (int index = area.m_nTop; index <= area.m_nBottom && pos != nullptr; ++index) {
     CDovoGridRow* row = rows.GetNext(pos);
-    // A flat sorted list shows rows whatever their groups; otherwise a row
-    // under a collapsed group is hidden.
-    const BOOL shown = flat ? !IsRowFilteredOut(row) : row->IsVisible();
-    if (shown) visitRow(row);
+    if (IsRowShown(row)) visitRow(row);
   }
 }

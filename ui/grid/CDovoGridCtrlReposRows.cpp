@@ -56,7 +56,14 @@ void CDovoGridCtrl::ReposVirtualRows() {
   });
 }
 
+// On paper the rows start at the page's list top, in the print row height.
 void CDovoGridCtrl::PlaceVirtualRow(CDovoGridRow* row, int index) {
+  if (m_bIsPrinting) {
+    int y = m_PrintParams.listRect.top + index * m_PrintParams.rowHeight - 1;
+    m_PrintParams.rowCounter = index;
+    row->Reposition(y);
+    return;
+  }
   int y = m_rectList.top + index * m_nRowHeight - m_nVertScrollOffset - 1;
   m_nRowIdCounter = index;
   row->Reposition(y);

@@ -275,19 +275,13 @@ int CDovoGridCtrl::GetRowMarginRight(CDovoGridRow* row, int left) const {
 }
 
 void CDovoGridCtrl::SendSelNotify(int code, const CDovoGridRange& range, BOOL select) {
-  if (GetSafeHwnd() == nullptr) return;
-  CWnd* owner = GetOwner();
-  if (owner == nullptr || owner->GetSafeHwnd() == nullptr) return;
   GridSelNotify notify = {};
-  notify.hdr.hwndFrom = GetSafeHwnd();
-  notify.hdr.idFrom = GetDlgCtrlID();
-  notify.hdr.code = static_cast<UINT>(code);
   notify.nTop = range.m_nTop;
   notify.nLeft = range.m_nLeft;
   notify.nBottom = range.m_nBottom;
   notify.nRight = range.m_nRight;
   notify.select = select;
-  owner->SendMessage(WM_NOTIFY, notify.hdr.idFrom, reinterpret_cast<LPARAM>(&notify));
+  SendNotify(&notify.hdr, code);
 }
 
 void CDovoGridCtrl::NotifySelChanging(const CDovoGridRange& range, BOOL select) {

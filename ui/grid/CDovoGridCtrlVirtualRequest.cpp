@@ -26,12 +26,7 @@ BOOL CDovoGridCtrl::OnGetDispInfo(GridDispInfo* info) {
   info->textColor = m_ColorData.m_clrText;
   info->font = LOGFONTW{};
   if (m_pfnVirtualModeCallback != nullptr) return m_pfnVirtualModeCallback(info, m_lParamVirtualMode);
-  CWnd* owner = GetSafeHwnd() != nullptr ? GetOwner() : nullptr;
-  if (owner == nullptr) return FALSE;
-  info->hdr.hwndFrom = GetSafeHwnd();
-  info->hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
-  info->hdr.code = LVN_GETDISPINFOW;
-  return owner->SendMessage(WM_NOTIFY, info->hdr.idFrom, reinterpret_cast<LPARAM>(info)) != 0;
+  return SendNotify(&info->hdr, LVN_GETDISPINFOW) != 0;
 }
 
 CDovoGridRow* CDovoGridCtrl::CreateVirtualRow(int index) {

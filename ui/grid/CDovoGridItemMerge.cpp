@@ -4,6 +4,7 @@
 #include "ui/grid/GridMergedRange.h"
 
 CDovoGridItem::~CDovoGridItem() {
+  if (CDovoGridCtrl* grid = GetOwnerList()) grid->ForgetPendingEndEdits(this);
   SetMergedRange(nullptr);
   DestroyInPlaceControls();
 }

@@ -5,7 +5,7 @@
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 
-IMPLEMENT_DYNCREATE(CDovoGridRow, CDovoBaseAccessibleObject)
+IMPLEMENT_SERIAL(CDovoGridRow, CDovoBaseAccessibleObject, VERSIONABLE_SCHEMA | 1)
 
 CDovoGridRow::CDovoGridRow(int /*columnCount*/, DWORD_PTR data) : m_dwData(data) {}
 

@@ -12,7 +12,7 @@ class CDovoGridItem;
 // group, sub-rows included, is held by the grid on its own. An accessible
 // table row whose children are its row-header cell and its items.
 class CDovoGridRow : public CDovoBaseAccessibleObject {
-  DECLARE_DYNCREATE(CDovoGridRow)
+  DECLARE_SERIAL(CDovoGridRow)
 
  public:
   // The column count is not used: items come from AddItem or the grid's
@@ -149,7 +149,7 @@ class CDovoGridRow : public CDovoBaseAccessibleObject {
   // Places the button of each cell that shows one.
   void RepositionButtons();
   // Where the caption's tooltip goes; empty for a row not shown.
-  CRect GetNameTooltipRect();
+  virtual CRect GetNameTooltipRect();
   // Tooltip texts, empty unless the last drawing cut the text: the caption,
   // and the value shown on a group caption row (none in the base row).
   virtual CString GetNameTooltip();
@@ -266,4 +266,18 @@ class CDovoGridRow : public CDovoBaseAccessibleObject {
   void PrintCaption(CDC* dc, CRect rect, const CString& caption);
 
   BOOL m_bNameTruncated = FALSE;
+
+  // find, accessibility and report
+ public:
+  // The text shown under the row's cells while the grid shows previews;
+  // the base row has none.
+  virtual CString GetPreviewText() const { return CString(); }
+  // With key routing off, keys the grid does not use in an open editor go
+  // to the row, which hands them to its current cell's editor.
+  BOOL IsKeyRouting() const { return m_bKeyRouting; }
+  void SetKeyRouting(BOOL routing) { m_bKeyRouting = routing; }
+  virtual BOOL OnEditorKeyDown(MSG* pMsg);
+
+ private:
+  BOOL m_bKeyRouting = TRUE;
 };

@@ -1,15 +1,19 @@
 #pragma once
+#include <memory>
+
 #include "ui/grid/CDovoGridCtrl.h"
 
 // The grid preset for message lists: whole rows are selected with a focus
 // frame, cells are never changed by the user, there are no grid lines, and
 // every row it makes is a CDovoReportRow, with nothing in front of its first
-// cell. Group rows stand 16 pixels taller than the others.
+// cell. Group rows stand 16 pixels taller than the others. With previews on,
+// each row shows its preview text on up to a few lines under its cells.
 class CDovoReportCtrl : public CDovoGridCtrl {
   DECLARE_DYNAMIC(CDovoReportCtrl)
 
  public:
   CDovoReportCtrl();
+  ~CDovoReportCtrl() override;
 
   CDovoGridRow* CreateEmptyRow() override;
   // A caption row without cells, where the plain grid gives its group rows
@@ -24,4 +28,31 @@ class CDovoReportCtrl : public CDovoGridCtrl {
   BOOL CanEditItems() const override { return FALSE; }
   // Column borders are dragged in the header only.
   BOOL CanResizeColumnsInRowArea() const override { return FALSE; }
+
+  // Previews: off by default; lines is the most a preview may take. Rows
+  // measure their previews when they are next laid out.
+  void EnablePreview(BOOL enable = TRUE, int lines = 3);
+  BOOL IsPreviewRowEnabled() const override { return m_bPreview; }
+  int GetPreviewLines() const { return m_nPreviewLines; }
+  // The most a preview takes on screen, or on paper while printing.
+  int GetMaxPreviewHeight() const { return m_bIsPrinting ? m_nPrintPreviewHeight : m_nPreviewHeight; }
+  // Left and right: the margins set (-1: half the row height); top: the
+  // row's first line; bottom: 2.
+  CRect GetPreviewMargins(CDovoGridRow* row) const override;
+  // A client DC of the control, made on first use and kept; null without
+  // a window.
+  CDC* GetMeasuringDC();
+
+ protected:
+  afx_msg void OnPaint();
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  BOOL m_bPreview = FALSE;
+  int m_nPreviewLines = 3;
+  int m_nPreviewHeight = 0;
+  int m_nPrintPreviewHeight = 0;
+  int m_nPreviewLeftMargin = -1;
+  int m_nPreviewRightMargin = -1;
+  std::unique_ptr<CClientDC> m_pMeasuringDC;
 };

@@ -1,6 +1,10 @@
 #include "ui/grid/CDovoReportRow.h"
 
+#include <algorithm>
+
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/grid/CDovoGridCtrl.h"
+#include "ui/grid/CDovoReportCtrl.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
 IMPLEMENT_DYNAMIC(CDovoReportRow, CDovoGridRow)
@@ -31,9 +35,89 @@ int CDovoReportRow::GetGroupShift() const {
   return extra > 0 ? extra / 2 : 0;
 }
 
+void CDovoReportRow::SetPreviewText(const CString& text) {
+  m_strPreview = text;
+  m_nPreviewHeight = -1;
+}
+
+CRect CDovoReportRow::GetPreviewArea(CRect rect) const {
+  const CDovoGridCtrl* grid = GetOwnerList();
+  rect.top++;
+  if (!grid->IsSorted() || grid->IsGrouping()) rect.left += GetHierarchyLevel() * grid->GetHierarchyLevelOffset();
+  rect.left += grid->GetRowExtraOffset();
+  return rect;
+}
+
+CRect CDovoReportRow::GetPreviewTextRect(const CRect& area) {
+  CRect text = area;
+  const CRect margins = GetOwnerList()->GetPreviewMargins(this);
+  text.DeflateRect(margins.left, margins.top, margins.right, margins.bottom);
+  return text;
+}
+
+int CDovoReportRow::CalcPreviewHeight(const CRect& rowRect) {
+  auto* report = dynamic_cast<CDovoReportCtrl*>(GetOwnerList());
+  if (report == nullptr || report->GetSafeHwnd() == nullptr) return 0;
+  CDC* dc = report->GetMeasuringDC();
+  if (dc == nullptr || IsGroup() || !report->IsPreviewRowEnabled() || m_strPreview.IsEmpty()) return 0;
+  const int most = report->GetMaxPreviewHeight();
+  CRect text = report->IsPrinting() ? rowRect : GetPreviewTextRect(GetPreviewArea(rowRect));
+  text.top = rowRect.bottom;
+  text.bottom = text.top + most;
+  CFont* oldFont = report->SelectGridFont(dc);
+  dc->DrawText(m_strPreview, text, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_END_ELLIPSIS);
+  dc->SelectObject(oldFont);
+  if (text.Height() <= 0) return 0;
+  const int extra = report->IsPrinting() ? 2 * report->GetPrintParams().OnePixel().cy : 2;
+  return std::min(text.Height() + extra, most);
+}
+
+void CDovoReportRow::OnAdjustRowRect(CRect& rect) {
+  const CDovoGridCtrl* grid = GetOwnerList();
+  if (grid == nullptr || grid->IsPrinting()) return;
+  if (m_nPreviewHeight < 0 && !rect.IsRectEmpty()) m_nPreviewHeight = CalcPreviewHeight(rect);
+  if (m_nPreviewHeight > 0) rect.bottom += m_nPreviewHeight;
+}
+
+void CDovoReportRow::OnDrawPreview(CDC* dc, CRect rect) {
+  CDovoGridCtrl* grid = GetOwnerList();
+  if (grid == nullptr) return;
+  const CRect area = GetPreviewArea(rect);
+  COLORREF text = grid->GetColorTheme().m_clrText;
+  if (text == kNoColor) text = dovoGlobalData.m_colorWindowText;
+  // An unselected row keeps the list's background under its preview.
+  if (IsSelected()) {
+    text = grid->OnFillSelItem(dc, area);
+  } else if (grid->GetBackgroundBrush().GetSafeHandle() != nullptr) {
+    dc->FillRect(area, &grid->GetBackgroundBrush());
+  }
+  CRect textRect = GetPreviewTextRect(area);
+  const COLORREF previewText = grid->GetPreviewTextColor(IsSelected());
+  if (!IsSelected() && previewText != kNoColor) text = previewText;
+  const COLORREF oldText = text != kNoColor ? dc->SetTextColor(text) : dc->GetTextColor();
+  dc->DrawText(m_strPreview, textRect, DT_WORDBREAK | DT_NOPREFIX | DT_END_ELLIPSIS);
+  dc->SetTextColor(oldText);
+}
+
+CRect CDovoReportRow::GetNameTooltipRect() {
+  CRect rect = CDovoGridRow::GetNameTooltipRect();
+  if (!rect.IsRectEmpty()) rect.top += GetGroupShift();
+  return rect;
+}
+
+BOOL CDovoReportRow::FillAccessibilityData(CWnd* window, CDovoAccessibilityRecord& record) {
+  if (!CDovoGridRow::FillAccessibilityData(window, record)) return FALSE;
+  record.m_elementDescription = m_strPreview;
+  return TRUE;
+}
+
 void CDovoReportRow::OnDrawName(CDC* dc, CRect rect) {
   CDovoGridCtrl* grid = GetOwnerList();
-  if (grid == nullptr || HasValueField()) return;
+  if (grid == nullptr) return;
+  if (HasValueField()) {
+    if (grid->IsPreviewRowEnabled()) OnDrawPreview(dc, rect);
+    return;
+  }
   const COLORREF userGroupText = grid->GetColorTheme().m_GroupColors.m_clrText;
   CDovoVisualManager* look = CDovoVisualManager::GetInstance();
 

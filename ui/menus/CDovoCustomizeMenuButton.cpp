@@ -4,32 +4,28 @@
 
 IMPLEMENT_DYNCREATE(CDovoCustomizeMenuButton, CDovoToolbarMenuButton)
 
+void CDovoCustomizeMenuButton::SetItem(int index, BOOL present, BOOL reserved) {
+  m_nIndex = index;
+  m_bPresent = present;
+  m_bReserved = reserved;
+  CDovoToolBar* target = g_pCustomizeTargetToolBar;
+  if (IsResetItem() || !present) {
+    m_bChecked = FALSE;
+    if (IsResetItem() && target != nullptr && target->IsUserDefined()) m_bEnabled = FALSE;
+    return;
+  }
+  const CDovoToolbarButton* button = target != nullptr ? target->GetButton(index) : nullptr;
+  m_bChecked = button != nullptr && button->m_bVisible;
+}
+
 void CDovoCustomizeMenuButton::CopyFrom(const CDovoToolbarButton& source) {
   CDovoToolbarButton::CopyFrom(source);
   const auto* item = dynamic_cast<const CDovoCustomizeMenuButton*>(&source);
-  if (item != nullptr) m_bRowsItem = item->m_bRowsItem;
-}
-
-BOOL CDovoCustomizeMenuButton::HandleMenuItemClick() {
-  BecomeHotItem();
-  CDovoToolBar* target = g_pCustomizeTargetToolBar;
-  if (!m_bRowsItem || target == nullptr) return FALSE;
-  if (target->IsSameSiblingRow()) {
-    target->ShowSiblingInTwoRows();
-  } else {
-    target->ShowSiblingInOneRow();
-  }
-  return FALSE;
-}
-
-void CDovoCustomizeMenuButton::BecomeHotItem() {
-  auto* bar = dynamic_cast<CDovoToolBar*>(m_pWndParent);
-  if (bar == nullptr) return;
-  const int index = bar->ButtonToIndex(this);
-  const int old = bar->m_iHighlighted;
-  if (index < 0 || index == old) return;
-  bar->m_iHighlighted = index;
-  bar->InvalidateButton(old);
-  bar->InvalidateButton(index);
-  bar->UpdateWindow();
+  if (item == nullptr) return;
+  m_nIndex = item->m_nIndex;
+  m_bChecked = item->m_bChecked;
+  m_bReserved = item->m_bReserved;
+  m_bPresent = item->m_bPresent;
+  m_bEnabled = item->m_bEnabled;
+  m_bRowsItem = item->m_bRowsItem;
 }

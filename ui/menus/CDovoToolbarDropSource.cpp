@@ -7,22 +7,28 @@ BOOL CDovoToolbarDropSource::OnBeginDrag(CWnd* pWnd) {
 }
 
 SCODE CDovoToolbarDropSource::QueryContinueDrag(BOOL bEscapePressed, DWORD dwKeyState) {
+  if (m_bDeleteOnDrop) ShowLibraryCursor(kRemoveCursor);
   m_bEscapePressed = bEscapePressed;
   return COleDropSource::QueryContinueDrag(bEscapePressed, dwKeyState);
 }
 
 SCODE CDovoToolbarDropSource::GiveFeedback(DROPEFFECT dropEffect) {
-  UINT cursorId = kMoveCursor;
-  if (m_bDeleteOnDrop) {
-    cursorId = kRemoveCursor;
-  } else if ((dropEffect & DROPEFFECT_COPY) != 0) {
+  // Scrolling a target under the cursor changes nothing of what a drop does.
+  const DROPEFFECT effect = dropEffect & ~DROPEFFECT_SCROLL;
+  UINT cursorId = kRemoveCursor;
+  if (effect == DROPEFFECT_COPY) {
     cursorId = kCopyCursor;
-  } else if ((dropEffect & DROPEFFECT_MOVE) == 0) {
-    return DRAGDROP_S_USEDEFAULTCURSORS;
+  } else if (effect == DROPEFFECT_MOVE) {
+    cursorId = kMoveCursor;
   }
-  // A program without the library's cursors shows the system's.
+  return ShowLibraryCursor(cursorId) ? S_OK : COleDropSource::GiveFeedback(dropEffect);
+}
+
+BOOL CDovoToolbarDropSource::ShowLibraryCursor(UINT cursorId) {
+  // Cursors of the module's resources are shared: loaded once by the
+  // system, never destroyed by us.
   HCURSOR cursor = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(cursorId));
-  if (cursor == nullptr) return DRAGDROP_S_USEDEFAULTCURSORS;
+  if (cursor == nullptr) return FALSE;
   ::SetCursor(cursor);
-  return S_OK;
+  return TRUE;
 }

@@ -22,10 +22,12 @@ DROPEFFECT CDovoToolbarDropTarget::OnDragOver(CWnd* /*pWnd*/, COleDataObject* pD
   return Accepts(pDataObject) ? m_pOwner->OnDragOver(pDataObject, dwKeyState, point) : DROPEFFECT_NONE;
 }
 
-void CDovoToolbarDropTarget::OnDragLeave(CWnd* /*pWnd*/) {
-  if (m_pOwner != nullptr && CDovoToolBar::IsCustomizeMode()) m_pOwner->OnDragLeave();
+DROPEFFECT CDovoToolbarDropTarget::OnDropEx(CWnd* /*pWnd*/, COleDataObject* pDataObject, DROPEFFECT dropDefault,
+                                            DROPEFFECT /*dropList*/, CPoint point) {
+  if (!Accepts(pDataObject)) return DROPEFFECT_NONE;
+  return m_pOwner->DropButton(pDataObject, dropDefault, point) ? dropDefault : DROPEFFECT_NONE;
 }
 
-BOOL CDovoToolbarDropTarget::OnDrop(CWnd* /*pWnd*/, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) {
-  return Accepts(pDataObject) && m_pOwner->OnDrop(pDataObject, dropEffect, point);
+void CDovoToolbarDropTarget::OnDragLeave(CWnd* /*pWnd*/) {
+  if (m_pOwner != nullptr) m_pOwner->OnDragLeave();
 }

@@ -14,8 +14,13 @@ class CDovoToolbarDropTarget : public COleDropTarget {
 
   DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
   DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+  // The default effect when the bar took the button, else DROPEFFECT_NONE;
+  // never -1, so the plain OnDrop is not asked after it.
+  DROPEFFECT OnDropEx(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropDefault, DROPEFFECT dropList,
+                      CPoint point) override;
+  // The bar always hears it, so that its mark goes away whatever changed
+  // during the drag.
   void OnDragLeave(CWnd* pWnd) override;
-  BOOL OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) override;
 
  protected:
   // Customize mode is on and the data is a dragged toolbar button.

@@ -248,14 +248,40 @@ TEST_F(FrameRoutingMenuBarTest, AQuietReleaseLeavesTheFocus) {
   }
 }
 
-TEST_F(FrameRoutingMenuBarTest, AnAutoHiddenMenuBarComesUpOnAlt) {
+// An auto-hidden menu bar comes up on Alt, or on Alt and a title's access
+// key, except in full screen, which keeps the screen to the content.
+TEST_F(FrameRoutingMenuBarTest, AnAutoHiddenMenuBarComesUpOnAltOutsideFullScreen) {
   dovoGlobalData.m_isWin8Plus = FALSE;
-  m_bar.SetAutoHideMode(TRUE);
-  ASSERT_FALSE(m_bar.IsVisible());
-  EXPECT_TRUE(ReleaseKey(VK_MENU, kAltDown));
-  EXPECT_TRUE(m_bar.IsVisible());
-  EXPECT_TRUE(m_bar.m_bTemporarilyShown);
-  EXPECT_EQ(CWnd::GetFocus(), &m_bar);
+  CDovoFullScreenImpl& fullScreen = m_holder.frame().m_Impl.m_FullScreen;
+  const struct {
+    const char* what;
+    BOOL fullScreen;
+    BOOL byLetter;
+  } cases[] = {{"Alt", FALSE, FALSE},
+               {"Alt+F", FALSE, TRUE},
+               {"Alt in full screen", TRUE, FALSE},
+               {"Alt+F in full screen", TRUE, TRUE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_bar.SetAutoHideMode(TRUE);
+    m_bar.m_bTemporarilyShown = FALSE;
+    m_holder.frame().SetFocus();
+    ASSERT_FALSE(m_bar.IsVisible());
+    fullScreen.m_bFullScreen = c.fullScreen;
+    if (c.byLetter) {
+      m_holder.frame().m_Impl.RouteAltLetter('F');
+    } else {
+      ReleaseKey(VK_MENU, kAltDown);
+    }
+    EXPECT_EQ(m_bar.IsVisible(), !c.fullScreen);
+    EXPECT_EQ(m_bar.m_bTemporarilyShown, !c.fullScreen);
+    if (!c.byLetter) {
+      EXPECT_EQ(CWnd::GetFocus() == &m_bar, !c.fullScreen);
+    }
+    if (CDovoPopupMenu* menu = CDovoPopupMenu::GetActiveMenu()) menu->SendMessage(WM_CLOSE);
+    m_bar.SetAutoHideMode(FALSE);
+  }
+  fullScreen.m_bFullScreen = FALSE;
 }
 
 // Alt and a title's access key open the title's menu, except in print

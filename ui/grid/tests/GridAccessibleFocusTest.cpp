@@ -43,10 +43,8 @@ class GridAccessibleFocusTest : public seltest::SelectionWindowTest {
     dovoGlobalData.m_pfnNotifyWinEvent = m_savedEntry;
     SelectionWindowTest::TearDown();
   }
-  WinEvent FocusAt(CPoint client) {
-    m_grid.ClientToScreen(&client);
-    return {EVENT_OBJECT_FOCUS, m_grid.GetSafeHwnd(), OBJID_CLIENT, MAKELONG(client.x, client.y)};
-  }
+  // The child id of a row, as the grid's accessible object numbers it.
+  WinEvent FocusOnRow(int rowId) { return {EVENT_OBJECT_FOCUS, m_grid.GetSafeHwnd(), OBJID_CLIENT, rowId + 1}; }
 
   BOOL m_savedSupport = FALSE;
   decltype(dovoGlobalData.m_pfnNotifyWinEvent) m_savedEntry = nullptr;
@@ -55,8 +53,7 @@ class GridAccessibleFocusTest : public seltest::SelectionWindowTest {
 TEST_F(GridAccessibleFocusTest, EverySelectionChangeReportsTheFocusedCell) {
   ASSERT_TRUE(m_grid.SetCurSel(CDovoGridItemID(1, 2), seltest::kSelect));
   ASSERT_TRUE(m_grid.SetCurSel(CDovoGridItemID(2, -1), seltest::kSelect));
-  const std::vector<WinEvent> expected = {FocusAt(m_grid.GetRow(1)->GetItem(2)->GetRect().TopLeft()),
-                                          FocusAt(m_grid.GetRow(2)->GetRect().TopLeft())};
+  const std::vector<WinEvent> expected = {FocusOnRow(1), FocusOnRow(2)};
   EXPECT_EQ(g_events, expected);
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 #include <functional>
+#include <string>
 
 #include "testing/win32/win32/MessagePump.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
@@ -172,6 +173,57 @@ TEST_F(GridEditProtocolTest, EnterWithShiftOrCtrlIsLeftToTheEditor) {
     EXPECT_NE(nullptr, Editor()) << modifier;
     ASSERT_TRUE(m_grid.EndEditItem(FALSE));
   }
+}
+
+TEST_F(GridEditProtocolTest, EachEndReasonGivesItsMove) {
+  const struct {
+    DWORD reason;
+    DWORD flags;
+  } cases[] = {{0x21, 0x22}, {0x1021, 0x11},  {0x81, 0x8},     {0x41, 0x4}, {0x101, 0x1},
+               {0x201, 0x2}, {0x4001, 0x400}, {0x8001, 0x800}, {0x11, 0},   {0x1011, 0},
+               {0x402, 0},   {0x10004, 0},    {0x20002, 0},    {0x2, 0},    {0x40004, 0}};
+  for (const auto& c : cases) EXPECT_EQ(c.flags, m_grid.GetMoveFlagsForEndReason(c.reason)) << std::hex << c.reason;
+}
+
+// A derived grid that lets Tab and the arrows end an edit moves on with them:
+// Tab to the next cell, from a row's end to the next row's start, and
+// Shift+Tab back to the previous row's end.
+TEST_F(GridEditProtocolTest, AKeyThatEndsAnEditMovesTheCurrentCellOn) {
+  m_grid.alsoEnding = {VK_TAB, VK_DOWN, VK_RIGHT};
+  const struct {
+    CDovoGridItemID start;
+    UINT key;
+    bool shift;
+    CDovoGridItemID moved;
+  } cases[] = {{{0, 0}, VK_TAB, false, {0, 1}},
+               {{0, 1}, VK_TAB, false, {1, 0}},
+               {{1, 0}, VK_TAB, true, {0, 1}},
+               {{2, 1}, VK_DOWN, false, {3, 1}},
+               {{2, 0}, VK_RIGHT, false, {2, 1}}};
+  for (const auto& c : cases) {
+    OpenEditor(c.start.m_nRow, c.start.m_nColumn);
+    if (c.shift) m_seam.press(VK_SHIFT);
+    EXPECT_TRUE(KeyInEditor(c.key)) << c.key;
+    if (c.shift) m_seam.release(VK_SHIFT);
+    EXPECT_EQ(nullptr, Editor()) << c.key;
+    EXPECT_EQ(c.moved, m_grid.GetCurSelItemID()) << c.start.m_nRow << "," << c.start.m_nColumn << " key " << c.key;
+    wintest::pumpPendingMessages();
+  }
+}
+
+// With key routing off, the keys the grid does not use go to the editor
+// through the row, and the grid reports them used.
+TEST_F(GridEditProtocolTest, ARowWithoutKeyRoutingHandsOtherKeysToTheEditor) {
+  OpenEditor(0, 0);
+  ::SetWindowTextW(Editor(), L"abc");
+  ::SendMessageW(Editor(), EM_SETSEL, 3, 3);
+  EXPECT_FALSE(KeyInEditor(VK_LEFT)) << "routed keys go on to the editor by the message loop";
+  m_grid.GetRow(0)->SetKeyRouting(FALSE);
+  EXPECT_TRUE(KeyInEditor(VK_LEFT));
+  DWORD start = 0;
+  ::SendMessageW(Editor(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+  EXPECT_EQ(2u, start) << "the editor had the key";
+  ASSERT_TRUE(m_grid.EndEditItem(FALSE));
 }
 
 TEST_F(GridEditProtocolTest, TabIsLeftToTheGridUnlessADerivedGridLetsItEndTheEdit) {
@@ -346,6 +398,36 @@ TEST_F(GridEndRecordTest, ASecondEndBeforeTheOwnerReadsTheFirstLeavesTheFirstInt
   EXPECT_EQ(m_grid.GetRow(2)->GetItem(0), m_owner.ends[1].pItem);
   EXPECT_EQ(2, m_owner.ends[1].nRow);
   EXPECT_EQ(0x402, m_owner.ends[1].nReserved);
+}
+
+// The record keeps where the edit was, but never a cell that has gone.
+TEST_F(GridEndRecordTest, ACellThatGoesBeforeTheOwnerReadsItsEndIsNoLongerPointedAt) {
+  const struct {
+    const char* name;
+    std::function<void()> removeCell;
+  } cases[] = {
+      {"row removed", [this] { ASSERT_EQ(1, m_grid.RemoveRow(1, FALSE)); }},
+      {"cell replaced",
+       [this] { ASSERT_TRUE(m_grid.GetRow(1)->ReplaceItem(0, new CDovoGridItem(COleVariant(L"new")), FALSE, FALSE)); }},
+      {"all rows removed", [this] { m_grid.RemoveAll(); }},
+  };
+  for (const auto& test : cases) {
+    while (m_grid.GetRowCount() < 3) m_grid.AddRow(m_grid.CreateRow(2), FALSE);
+    m_grid.AdjustLayout();
+    m_owner.ends.clear();
+    EndAnEdit(0, 0x11);
+    CDovoGridItem* kept = m_grid.GetRow(0)->GetItem(0);
+    EndAnEdit(1, 0x402);
+    const bool firstStays = std::string(test.name) != "all rows removed";
+    test.removeCell();
+    wintest::pumpMessagesUntil([&] { return m_owner.ends.size() >= 2; });
+    ASSERT_EQ(2u, m_owner.ends.size()) << test.name;
+    EXPECT_EQ(firstStays ? kept : nullptr, m_owner.ends[0].pItem) << test.name;
+    EXPECT_EQ(nullptr, m_owner.ends[1].pItem) << test.name;
+    EXPECT_EQ(1, m_owner.ends[1].nRow) << test.name;
+    EXPECT_EQ(0, m_owner.ends[1].nColumn) << test.name;
+    EXPECT_EQ(0x402, m_owner.ends[1].nReserved) << test.name;
+  }
 }
 
 TEST_F(GridEndRecordTest, NoEndReachesTheOwnerAfterTheGridIsGone) {

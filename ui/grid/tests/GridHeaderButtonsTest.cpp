@@ -191,6 +191,37 @@ TEST_F(GridHeaderButtonsTest, TheHeaderTooltipAsksForTheTextUnderThePointer) {
   }
 }
 
+// A popup menu lies over the header while it is open: the header shows no
+// tip under it. The filter button has its tip only while filtering is on.
+TEST_F(GridHeaderButtonsTest, TheHeaderGivesNoTipWhileAPopupMenuIsOpen) {
+  m_grid.EnableColumnFiltering(TRUE, TRUE);
+  m_grid.GetColumnsInfo().SetHeaderTextTruncated(0, TRUE);
+  const HWND tooltipWindow = m_grid.HeaderToolTip();
+  ASSERT_NE(tooltipWindow, nullptr);
+  CRect item;
+  m_grid.GetColumnsInfo().GetColumnRect(0, item);
+  CPoint screen(item.left + 5, item.CenterPoint().y);
+  m_grid.ClientToScreen(&screen);
+  const auto tipText = [&] {
+    m_seam.setCursorPos(screen);
+    NMTTDISPINFOW info = {};
+    info.hdr.hwndFrom = tooltipWindow;
+    info.hdr.idFrom = 1;
+    info.hdr.code = TTN_NEEDTEXTW;
+    m_grid.SendMessage(WM_NOTIFY, 1, reinterpret_cast<LPARAM>(&info));
+    return CString(info.lpszText != nullptr ? info.lpszText : L"");
+  };
+  EXPECT_EQ(tipText(), CString(L"a"));
+
+  Click(ButtonRect(1).CenterPoint());
+  ASSERT_EQ(OpenFilterMenus().size(), 1u);
+  CDovoPopupMenu::SetActiveMenu(OpenFilterMenus()[0]);
+  EXPECT_EQ(tipText(), CString(L""));
+  OpenFilterMenus()[0]->SendMessage(WM_CLOSE);
+  CDovoPopupMenu::SetActiveMenu(nullptr);
+  EXPECT_EQ(tipText(), CString(L"a"));
+}
+
 // The tooltip manager of the application: the grid's header tooltip comes
 // from it and is made anew when it says so.
 class GridHeaderToolTipUpdateTest : public GridHeaderButtonsTest {

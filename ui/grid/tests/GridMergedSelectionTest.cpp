@@ -2,6 +2,8 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
@@ -89,6 +91,21 @@ TEST_F(GridMergedSelectionTest, ClearingASelectionOverAMergedBlockFailsAndKeepsE
       EXPECT_EQ(VT_I4, m_grid.GetRow(row)->GetItem(column)->GetValue().vt) << row << ", " << column;
     }
   }
+}
+
+// A range's columns are those shown between its end columns in display
+// order: with column 3 shown between 0 and 1, a block in it counts.
+TEST_F(GridMergedSelectionTest, BlocksAreCollectedOverTheColumnsShownBetweenTheEnds) {
+  Merge(CDovoGridRange(3, 1, 3, 2));
+  const int order[] = {0, 3, 1, 2};
+  for (int position = 0; position < 4; ++position) m_grid.GetColumnsInfo().MoveColumn(position, order[position]);
+  std::vector<CDovoGridRange> blocks;
+  EXPECT_EQ(1, m_grid.GetMergedBlocksInRange(CDovoGridRange(0, 0, 1, 4), blocks));
+  EXPECT_EQ(0, m_grid.GetMergedBlocksInRange(CDovoGridRange(1, 0, 2, 4), blocks));
+  EXPECT_FALSE(m_grid.ClearRange(CDovoGridRange(1, 0, 0, 4), FALSE, FALSE, nullptr));
+  EXPECT_EQ(VT_I4, m_grid.GetRow(0)->GetItem(0)->GetValue().vt);
+  m_grid.GetColumnsInfo().SetColumnVisible(3, FALSE);
+  EXPECT_EQ(0, m_grid.GetMergedBlocksInRange(CDovoGridRange(0, 0, 1, 4), blocks));
 }
 
 }  // namespace

@@ -110,6 +110,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
 
   void SetLook2000(BOOL bLook2000 = TRUE);
   BOOL IsLook2000() const { return m_bLook2000; }
+  // Only the classic look offers the Look 2000 option.
+  virtual BOOL IsLook2000Allowed() const { return TRUE; }
   BOOL IsTemporary() const { return m_bTemporary; }
   BOOL IsAutoDestroy() const { return m_bAutoDestroy; }
   // FALSE without a window; TRUE for a window the look never recorded.

@@ -20,6 +20,7 @@ class CDovoVisualManagerXP : public CDovoVisualManager {
   ~CDovoVisualManagerXP() override;
 
   void OnUpdateSystemColors() override;
+  BOOL IsLook2000Allowed() const override { return FALSE; }
   BOOL IsHighlightWholeMenuItem() override { return TRUE; }
   BOOL IsPushButtonBorderDrawn() override { return FALSE; }
   int GetMenuImageGutterMargin() const override { return 3; }

@@ -171,7 +171,7 @@ TEST_F(PopupMenuBarCustomizeTest, AToolbarButtonDroppedOnAMenuBecomesAMenuItemAt
   CRect before;
   m_popup->menu().GetWindowRect(before);
   EXPECT_EQ(bar().OnDragEnter(data.get(), MK_LBUTTON, point), static_cast<DROPEFFECT>(DROPEFFECT_MOVE));
-  ASSERT_TRUE(bar().OnDrop(data.get(), DROPEFFECT_MOVE, point));
+  ASSERT_TRUE(bar().DropButton(data.get(), DROPEFFECT_MOVE, point));
   ASSERT_EQ(bar().GetItemCount(), 5);
   CRect after;
   m_popup->menu().GetWindowRect(after);
@@ -188,7 +188,7 @@ TEST_F(PopupMenuBarCustomizeTest, AButtonWithoutTextOrTipIsNoMenuItem) {
   DraggedButton data(unnamed);
   const CPoint point = RectAt(0).CenterPoint();
   bar().OnDragEnter(data.get(), MK_LBUTTON, point);
-  EXPECT_FALSE(bar().OnDrop(data.get(), DROPEFFECT_MOVE, point));
+  EXPECT_FALSE(bar().DropButton(data.get(), DROPEFFECT_MOVE, point));
   EXPECT_EQ(bar().GetItemCount(), 4);
 }
 

@@ -1,0 +1,3 @@
+#include "ui/docking/CDovoTabbedControlBar.h"
+
+IMPLEMENT_SERIAL(CDovoTabbedControlBar, CDovoBaseTabbedBar, VERSIONABLE_SCHEMA | 2)

@@ -1,0 +1,55 @@
+#include <afxpriv.h>
+
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/frames/CDovoFrameWnd.h"
+
+namespace {
+
+// What WM_MENUCHAR answers for a character a library bar took: the system
+// menu loop then has nothing left to do with it.
+constexpr WORD kCharacterTaken = 2;
+
+// The message carries the character typed; the bars look their access
+// keys up by key, whose code for a letter is the upper-case letter.
+UINT KeyOfCharacter(UINT character) {
+  const auto single = static_cast<UINT_PTR>(static_cast<WORD>(character));
+  return static_cast<UINT>(reinterpret_cast<UINT_PTR>(::CharUpperW(reinterpret_cast<LPWSTR>(single))));
+}
+
+}  // namespace
+
+void CDovoFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
+  CFrameWnd::OnActivate(nState, pWndOther, bMinimized);
+  if (nState == WA_INACTIVE) {
+    m_Impl.OnFrameDeactivated();
+    return;
+  }
+  if (nState == WA_CLICKACTIVE) UpdateWindow();
+  m_Impl.FocusBackstageView();
+}
+
+void CDovoFrameWnd::OnActivateApp(BOOL bActive, DWORD dwThreadID) {
+  // Floating toolbars belong to the active application only.
+  m_dockManager.ShowFloatingWindows(bActive);
+  CFrameWnd::OnActivateApp(bActive, dwThreadID);
+}
+
+LRESULT CDovoFrameWnd::OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu) {
+  if (m_Impl.RouteAltLetter(KeyOfCharacter(nChar))) return MAKELRESULT(kCharacterTaken, 0xFFFF);
+  return CFrameWnd::OnMenuChar(nChar, nFlags, pMenu);
+}
+
+UINT CDovoFrameWnd::OnPowerBroadcast(UINT nPowerEvent, LPARAM nEventData) {
+  const UINT result = CFrameWnd::OnPowerBroadcast(nPowerEvent, nEventData);
+  // Colours, fonts and themes may have changed while the system slept.
+  if (nPowerEvent == PBT_APMRESUMESUSPEND) dovoGlobalData.Resume();
+  return result;
+}
+
+LRESULT CDovoFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam) {
+  CFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
+  // Floating frames are no children of the frame: the idle update would
+  // pass them by.
+  m_dockManager.SendMessageToMiniFrames(WM_IDLEUPDATECMDUI, wParam, lParam);
+  return 0;
+}

@@ -1,0 +1,3 @@
+#include "ui/frames/CDovoPrintPreviewView.h"
+
+IMPLEMENT_DYNCREATE(CDovoPrintPreviewView, CPreviewView)

@@ -1,0 +1,38 @@
+// The pages of the Customize dialog, in the order the sheet shows them.
+#include "ui/menus/CDovoCustomizeDialog.h"
+#include "ui/menus/CDovoContextMenuManager.h"
+#include "ui/menus/CDovoCustomizePage.h"
+#include "ui/menus/CDovoMenuPage.h"
+#include "ui/menus/CDovoOptionsPage.h"
+#include "ui/menus/CDovoToolbarsPage.h"
+
+void CDovoToolbarCustomize::CreatePages() {
+  m_pCustomizePage = new CDovoCustomizePage;
+  m_pCustomizePage->SetAllCommandsName(m_strAllCommands);
+  AddPage(m_pCustomizePage);
+  m_pToolbarsPage = new CDovoToolbarsPage(m_pParentFrame);
+  AddPage(m_pToolbarsPage);
+  m_pMenuPage = new CDovoMenuPage(m_pParentFrame, m_bAutoSetFromMenus);
+  if (g_pContextMenuManager != nullptr || m_bHasMenuBar) AddPage(m_pMenuPage);
+  for (POSITION position = m_listCustomPages.GetHeadPosition(); position != nullptr;)
+    AddPage(m_listCustomPages.GetNext(position));
+  m_pOptionsPage = new CDovoOptionsPage(m_bHasMenuBar);
+  AddPage(m_pOptionsPage);
+}
+
+void CDovoToolbarCustomize::OnToolBarShown(CDovoToolBar* pToolBar, BOOL bShown) {
+  if (m_pToolbarsPage != nullptr && m_pToolbarsPage->GetSafeHwnd() != nullptr)
+    m_pToolbarsPage->SetToolBarCheck(pToolBar, bShown);
+}
+
+void CDovoToolbarCustomize::DeletePages() {
+  delete m_pCustomizePage;
+  m_pCustomizePage = nullptr;
+  delete m_pToolbarsPage;
+  m_pToolbarsPage = nullptr;
+  delete m_pMenuPage;
+  m_pMenuPage = nullptr;
+  delete m_pOptionsPage;
+  m_pOptionsPage = nullptr;
+  while (!m_listCustomPages.IsEmpty()) delete m_listCustomPages.RemoveHead();
+}
