@@ -19,6 +19,7 @@ function(add_folder_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBRARIES})
+  use_shared_headers(${name} LIBRARY)
 
   file(GLOB test_sources CONFIGURE_DEPENDS tests/*.cpp tests/${platform}/*.cpp)
   if(test_sources)

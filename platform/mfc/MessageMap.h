@@ -1,4 +1,6 @@
 #pragma once
+#include <cstring>
+
 #include "platform/mfc/AfxDefs.h"
 
 class CCmdTarget;
@@ -172,23 +174,28 @@ struct AFX_CMDHANDLERINFO {
 // from the class that declares the signature; anything else fails to compile.
 #define AfxMsgHandler(type, handler) AfxStoreHandler(static_cast<type>(handler))
 
+// A member function pointer carried as another one of the same size, bit for
+// bit as a cast would. Copied rather than cast: a cast between the two types
+// warns, and the warning cannot be silenced in a precompiled header.
+template <typename To, typename From>
+inline To AfxCopyHandler(From pfn) {
+  static_assert(sizeof(To) == sizeof(From), "member function pointers differ in size");
+  To copied;
+  std::memcpy(&copied, &pfn, sizeof copied);
+  return copied;
+}
+
 // Stores a handler whose type the entry's signature records; only that
 // type is ever used to call it.
 template <typename Handler>
 inline AFX_PMSG AfxStoreHandler(Handler pfn) {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wcast-function-type"
-  return reinterpret_cast<AFX_PMSG>(pfn);
-#pragma GCC diagnostic pop
+  return AfxCopyHandler<AFX_PMSG>(pfn);
 }
 
 // The handler an entry stored, as the type its signature names.
 template <typename Handler>
 inline Handler AfxHandlerAs(AFX_PMSG pfn) {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wcast-function-type"
-  return reinterpret_cast<Handler>(pfn);
-#pragma GCC diagnostic pop
+  return AfxCopyHandler<Handler>(pfn);
 }
 
 // Command handlers are members of any command target: `function` is the
