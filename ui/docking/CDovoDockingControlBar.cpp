@@ -134,8 +134,28 @@ int CDovoDockingControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CDovoDockingControlBar::OnDestroy() {
   DeleteCaptionButtons();
+  if (CDovoMiniFrameWnd* frame = GetParentMiniFrame()) {
+    frame->RemoveControlBar(this, FALSE);
+  } else {
+    UnDockControlBar(TRUE);
+  }
+  if (IsMDITabbed()) GetParent()->PostMessage(WM_CLOSE);
+  // A pane that is gone comes back nowhere: its places keep no node alive.
+  m_recentDockInfo.m_recentSliderInfo.StoreDockInfo(nullptr, this);
+  m_recentDockInfo.m_recentMiniFrameInfo.StoreDockInfo(nullptr, this);
   CDovoTooltipManager::DeleteToolTip(m_toolTip);
   CDovoControlBar::OnDestroy();
+}
+
+void CDovoDockingControlBar::UnDockControlBar(BOOL delay) {
+  if (CDovoMiniFrameWnd* frame = GetParentMiniFrame()) {
+    frame->RemoveControlBar(this, FALSE);
+    return;
+  }
+  if (CDovoSlider* slider = GetDefaultSlider()) slider->RemoveControlBar(this);
+  m_hDefaultSlider = nullptr;
+  RemoveFromDockManager(this, FALSE, !delay);
+  if (!delay && !FloatsAlone()) AdjustDockingLayout();
 }
 
 void CDovoDockingControlBar::OnSettingChange(UINT uFlags, LPCTSTR lpszSection) {

@@ -108,6 +108,11 @@ class CDovoDockingControlBar : public CDovoControlBar {
   virtual BOOL IsAutoHideAllEnabled() const { return m_autoHideAll; }
   virtual int GetSlideMode() const { return m_slideMode; }
 
+  // A floating pane leaves its frame; a docked one leaves its group's tree,
+  // its default slider and the dock manager's list, and the dock site lays
+  // out again unless delayed.
+  void UnDockControlBar(BOOL delay = FALSE) override;
+
   BOOL CanBeAttached() const override { return TRUE; }
   BOOL IsResizable() const override { return TRUE; }
   // The slider whose tree holds the docked pane, or the one made for the

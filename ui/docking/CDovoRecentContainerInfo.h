@@ -11,7 +11,7 @@ class CDovoRecentContainerInfo : public CObject {
  public:
   CDovoRecentContainerInfo() = default;
   CDovoRecentContainerInfo(const CDovoRecentContainerInfo&) = delete;
-  // A plain copy of every field, the side included.
+  // A copy of every field, the side included; the copy holds the nodes too.
   CDovoRecentContainerInfo& operator=(const CDovoRecentContainerInfo& src);
 
   // Remembers the node as the place of the pane, or of the tabbed pane

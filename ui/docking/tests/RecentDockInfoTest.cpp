@@ -85,10 +85,33 @@ TEST(RecentDockInfoDefaultsTest, SetInfoKeepsTheTargetsSideWhereAssignmentCopies
   EXPECT_EQ(target.m_nRecentPercent, 30);
   EXPECT_EQ(Windows(target.m_lstRecentListOfBars), (std::vector<HWND>{first, second}));
   EXPECT_TRUE(target.m_bIsRecentLeftBar);
+  EXPECT_EQ(node.m_nUseCount, 1) << "the target holds the source's nodes";
+  EXPECT_EQ(tabNode.m_nUseCount, 1);
 
   target = source;
   EXPECT_FALSE(target.m_bIsRecentLeftBar);
   EXPECT_EQ(Windows(target.m_lstRecentListOfBars), (std::vector<HWND>{first, second}));
+}
+
+// A copy of a place holds its nodes as the original does, so that either
+// may let go first.
+TEST(RecentDockInfoDefaultsTest, ACopiedPlaceHoldsItsNodesOfItsOwn) {
+  CDovoBarContainer node(nullptr);
+  CDovoBarContainer other(nullptr);
+  CDovoRecentContainerInfo original;
+  original.StoreDockInfo(&node, nullptr);
+  CDovoRecentContainerInfo copy;
+  copy.StoreDockInfo(&other, nullptr);
+  ASSERT_EQ(node.m_nUseCount, 1);
+
+  copy = original;
+  EXPECT_EQ(copy.m_pRecentBarContainer, &node);
+  EXPECT_EQ(node.m_nUseCount, 2);
+  EXPECT_EQ(other.m_nUseCount, 0) << "the copy let go of what it held";
+  original.StoreDockInfo(nullptr, nullptr);
+  EXPECT_EQ(node.m_nUseCount, 1);
+  copy.StoreDockInfo(nullptr, nullptr);
+  EXPECT_EQ(node.m_nUseCount, 0);
 }
 
 TEST(RecentDockInfoDefaultsTest, SetInfoTakesTheDockedOrTheFloatingPlaceAlone) {
@@ -136,13 +159,15 @@ class RecentDockInfoTest : public ::testing::Test {
 
   // Deletes itself with its window.
   docktest::DockingTestFrame* m_frame = nullptr;
+  // Outlives the panes, whose records let go of it as their windows go.
+  CDovoBarContainer m_node{nullptr};
   CDovoDockingControlBar m_pane;
   CDovoDockingControlBar m_tabbed;
 };
 
 TEST_F(RecentDockInfoTest, APlaceRemembersTheNodeTheSideTheShareAndTheWindow) {
-  CDovoBarContainer node(nullptr);
-  node.m_pBarLeft = &m_pane;
+  CDovoBarContainer& node = m_node;
+  node.m_pLeftBar = &m_pane;
   m_pane.m_nLastPercent = 35;
   m_tabbed.m_nLastPercent = 65;
   CDovoRecentContainerInfo info;
@@ -153,6 +178,7 @@ TEST_F(RecentDockInfoTest, APlaceRemembersTheNodeTheSideTheShareAndTheWindow) {
   EXPECT_TRUE(info.m_bIsRecentLeftBar);
   EXPECT_EQ(info.m_nRecentPercent, 35);
   EXPECT_EQ(info.m_rectDockedRect, WindowRectOf(m_pane));
+  EXPECT_EQ(node.m_nUseCount, 1);
 
   // As a tab: the node held the tabbed pane, on the right.
   info.StoreDockInfo(&node, &m_pane, &m_tabbed);
@@ -160,20 +186,22 @@ TEST_F(RecentDockInfoTest, APlaceRemembersTheNodeTheSideTheShareAndTheWindow) {
   EXPECT_EQ(info.m_pRecentContainerOfTabWnd, &node);
   EXPECT_FALSE(info.m_bIsRecentLeftBar);
   EXPECT_EQ(info.m_nRecentPercent, 65);
+  EXPECT_EQ(node.m_nUseCount, 1) << "held once, as the tabbed pane's place";
 
   // No node forgets the old ones and keeps the side.
   info.StoreDockInfo(nullptr, &m_pane);
   EXPECT_EQ(info.m_pRecentBarContainer, nullptr);
   EXPECT_EQ(info.m_pRecentContainerOfTabWnd, nullptr);
   EXPECT_FALSE(info.m_bIsRecentLeftBar);
+  EXPECT_EQ(node.m_nUseCount, 0);
 }
 
 TEST_F(RecentDockInfoTest, ADockedPaneRemembersItsSliderItsSideAndItsPlaceInTheDockSite) {
   CDovoSlider* slider = CDovoDockingControlBar::CreateDefaultSlider(CBRS_ALIGN_RIGHT, m_frame);
   ASSERT_NE(slider, nullptr);
   m_pane.SetDefaultSlider(slider->GetSafeHwnd());
-  CDovoBarContainer node(nullptr);
-  node.m_pBarLeft = &m_pane;
+  CDovoBarContainer& node = m_node;
+  node.m_pLeftBar = &m_pane;
   CDovoRecentDockInfo& info = m_pane.m_recentDockInfo;
 
   info.StoreDockInfo(&node);
@@ -188,9 +216,10 @@ TEST_F(RecentDockInfoTest, ADockedPaneRemembersItsSliderItsSideAndItsPlaceInTheD
 }
 
 TEST_F(RecentDockInfoTest, ADockedPaneWithoutASliderForgetsItsFloatingPlace) {
-  CDovoBarContainer node(nullptr);
+  CDovoBarContainer& node = m_node;
   CDovoRecentDockInfo& info = m_pane.m_recentDockInfo;
   info.m_hRecentMiniFrame = m_frame->GetSafeHwnd();
+  node.AddRef();
   info.m_recentMiniFrameInfo.m_pRecentBarContainer = &node;
 
   info.StoreDockInfo(&node);
@@ -200,6 +229,7 @@ TEST_F(RecentDockInfoTest, ADockedPaneWithoutASliderForgetsItsFloatingPlace) {
   EXPECT_EQ(info.GetRecentDockedRect(FALSE), WindowRectOf(m_pane));
   EXPECT_EQ(info.GetRecentContainer(TRUE), nullptr) << "the docked place is left alone";
   EXPECT_EQ(info.m_hRecentDefaultSlider, nullptr);
+  EXPECT_EQ(node.m_nUseCount, 0) << "the forgotten place lets go of its node";
 }
 
 TEST_F(RecentDockInfoTest, FloatingIntoAnotherFrameAsksTheFirstToCheckWhetherItIsEmpty) {

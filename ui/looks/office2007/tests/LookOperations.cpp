@@ -59,8 +59,6 @@ using L = LookOperation;
 
 const CObList kNoCaptionButtons;
 
-// Two labelled tabs, the first active; the state picks the shape: checked flat and coloured, disabled style 8,
-// else 3D.
 // A caption button at a rectangle of the test's choosing.
 struct PlacedButton : CDovoCaptionButton {
   PlacedButton(UINT hit, const CRect& rect) : CDovoCaptionButton(hit), m_placed(rect) {}
@@ -68,6 +66,8 @@ struct PlacedButton : CDovoCaptionButton {
   CRect m_placed;
 };
 
+// Two labelled tabs, the first active; the state picks the shape: checked flat and coloured, disabled style 8,
+// else 3D.
 struct StateTabs : CDovoTabWnd {
   explicit StateTabs(const LookCall& c) {
     ModifyTabStyle(c.checked ? 1 : c.disabled ? 8 : 0);
