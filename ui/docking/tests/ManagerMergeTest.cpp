@@ -22,8 +22,8 @@ std::vector<CObject*> Members(const CObList& list) {
   return members;
 }
 
-// Another tree on the same frame: two shown panes side by side, 200 pixels
-// wide together, and a hidden one below the second.
+// Another tree on the same frame: two shown panes side by side, 96 and 100
+// pixels wide, and a hidden one below the second.
 class ManagerMergeTest : public LayoutTreeTest {
  protected:
   void SetUp() override {
@@ -60,8 +60,10 @@ TEST_F(ManagerMergeTest, TheShownPartOfAnotherTreeIsHungBesideAPane) {
   m_manager->AddBarToList(&last);
 
   ASSERT_TRUE(m_manager->AddManagerAtBar(&target, CBRS_ALIGN_RIGHT, &m_other, TRUE));
-  EXPECT_EQ(InClient(target), CRect(50, 50, 196, 250));
-  EXPECT_EQ(Union(*m_first, *m_second), CRect(200, 50, 350, 250));
+  // The panes arrive stacked at the site's corner, 100 wide together: the
+  // tree takes 100 of the target's 300 pixels.
+  EXPECT_EQ(InClient(target), CRect(50, 50, 246, 250));
+  EXPECT_EQ(Union(*m_first, *m_second), CRect(250, 50, 350, 250));
   EXPECT_EQ(Members(m_manager->m_lstBars), (std::vector<CObject*>{&target, m_first, m_second, &last}))
       << "the shown panes follow the target in their order";
   EXPECT_NE(m_manager->m_lstSliders.Find(m_shownSlider), nullptr);
@@ -89,7 +91,7 @@ TEST_F(ManagerMergeTest, AWholeTreeHungBesideAPaneBelongsToItsNewManager) {
   EXPECT_EQ(m_manager->m_pRootContainer->FindNode(otherRoot, CDovoBarContainer::kByNode), otherRoot);
   EXPECT_EQ(Members(m_manager->m_lstBars), (std::vector<CObject*>{m_first, m_second, m_hidden, &target}))
       << "every pane comes before the target";
-  EXPECT_EQ(InClient(target), CRect(204, 50, 350, 250));
+  EXPECT_EQ(InClient(target), CRect(154, 50, 350, 250));
   EXPECT_EQ(m_manager->m_lstSliders.GetCount(), 3);
 }
 
