@@ -45,10 +45,11 @@ BOOL CDovoControlBar::CreateEx(DWORD exStyle, LPCTSTR className, DWORD style, co
   }
   CRect screenRect = rect;
   if (parent != nullptr) parent->ClientToScreen(screenRect);
-  if (m_recentDockInfo.m_rectRecentMultiFloatingRect.IsRectEmpty()) {
-    m_recentDockInfo.m_rectRecentMultiFloatingRect = screenRect;
+  if (m_recentDockInfo.m_recentMiniFrameInfo.m_rectDockedRect.IsRectEmpty()) {
+    m_recentDockInfo.m_recentMiniFrameInfo.m_rectDockedRect = screenRect;
   }
-  if (m_recentDockInfo.m_rectRecentDocked.IsRectEmpty()) m_recentDockInfo.m_rectRecentDocked = screenRect;
+  if (m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect.IsRectEmpty())
+    m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect = screenRect;
   if (!screenRect.IsRectEmpty()) m_recentDockInfo.m_rectRecentFloatingRect = screenRect;
   SetOwner(parent);
   UpdateStoredRect();

@@ -207,7 +207,7 @@ class CDovoControlBar : public CDovoBaseControlBar {
   BOOL m_bStretch = FALSE;
   // The pin state carried between the bar and its mini frame.
   int m_nPinState = 0;
-  CDovoRecentDockInfo m_recentDockInfo;
+  CDovoRecentDockInfo m_recentDockInfo{this};
   // The last button-down went to the bar's mini frame.
   BOOL m_bMouseDownForwarded = FALSE;
   // "RectRecentDocked" and "IsFloating" as loaded, kept for RestoreLoadedDockState.

@@ -9,10 +9,10 @@ void CDovoControlBar::RestoreLoadedDockState(CDovoDockManager* dockManager) {
     return;
   }
   CDovoDockBar* recentDockBar =
-      dockManager != nullptr ? dockManager->FindDockBar(m_recentDockInfo.m_dwRecentAlignment, TRUE) : nullptr;
+      dockManager != nullptr ? dockManager->FindDockBar(m_recentDockInfo.m_dwRecentAlignmentToFrame, TRUE) : nullptr;
   if (recentDockBar != nullptr) {
     // The docked rectangle was saved in the dock bar's client coordinates.
-    CRect place = m_recentDockInfo.m_rectRecentDocked;
+    CRect place = m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect;
     recentDockBar->ClientToScreen(place);
     dockManager->DockControlBar(this, static_cast<UINT>(recentDockBar->GetDlgCtrlID()), place);
   }

@@ -83,14 +83,14 @@ BOOL CDovoControlBar::SaveState(LPCTSTR profileName, int id, UINT subId) {
     } else {
       StoreRecentDockedRect();
       if (CDovoDockBar* dockBar = GetParentDockBar()) {
-        m_recentDockInfo.m_dwRecentAlignment = dockBar->GetCurrentAlignment();
+        m_recentDockInfo.m_dwRecentAlignmentToFrame = dockBar->GetCurrentAlignment();
         m_recentDockInfo.m_nRecentRowIndex = RowIndexOf(*dockBar, *this);
       }
     }
     registry.Write(kIdValue, static_cast<DWORD>(m_nID));
     WriteRect(registry, kFloatRectValue, m_recentDockInfo.m_rectRecentFloatingRect);
-    WriteRect(registry, kDockedRectValue, m_recentDockInfo.m_rectRecentDocked);
-    registry.Write(kAlignmentValue, m_recentDockInfo.m_dwRecentAlignment);
+    WriteRect(registry, kDockedRectValue, m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect);
+    registry.Write(kAlignmentValue, m_recentDockInfo.m_dwRecentAlignmentToFrame);
     registry.Write(kRowIndexValue, static_cast<DWORD>(m_recentDockInfo.m_nRecentRowIndex));
     registry.Write(kFloatingValue, static_cast<DWORD>(IsFloating() ? 1 : 0));
     registry.Write(kWidthValue, static_cast<DWORD>(m_nMRUWidth));
@@ -107,8 +107,8 @@ BOOL CDovoControlBar::LoadState(LPCTSTR profileName, int id, UINT subId) {
   ReadNumber(registry, kIdValue, m_nID);
   ReadRect(registry, kFloatRectValue, m_recentDockInfo.m_rectRecentFloatingRect);
   ReadRect(registry, kDockedRectValue, m_rectSavedDockedRect);
-  m_recentDockInfo.m_rectRecentDocked = m_rectSavedDockedRect;
-  ReadNumber(registry, kAlignmentValue, m_recentDockInfo.m_dwRecentAlignment);
+  m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect = m_rectSavedDockedRect;
+  ReadNumber(registry, kAlignmentValue, m_recentDockInfo.m_dwRecentAlignmentToFrame);
   ReadNumber(registry, kRowIndexValue, m_recentDockInfo.m_nRecentRowIndex);
   ReadNumber(registry, kFloatingValue, m_bRecentFloatingState);
   ReadNumber(registry, kWidthValue, m_nMRUWidth);

@@ -35,7 +35,7 @@ void CDovoControlBar::StoreRecentDockedRect() {
   CRect rect;
   GetWindowRect(rect);
   owner->ScreenToClient(rect);
-  m_recentDockInfo.m_rectRecentDocked = rect;
+  m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect = rect;
 }
 
 BOOL CDovoControlBar::IsLeftOf(CPoint point, BOOL pointInScreen) const {

@@ -10,7 +10,7 @@ BOOL CDovoMiniFrameWnd::OnDockToRecentPos() {
   CDovoRecentDockInfo& recent = bar->m_recentDockInfo;
   // Floating again later takes the bar back to where it floats now.
   GetWindowRect(recent.m_rectRecentFloatingRect);
-  CRect place = recent.m_rectRecentDocked;
+  CRect place = recent.m_recentSliderInfo.m_rectDockedRect;
   if (recent.m_pRecentDockBar != nullptr) recent.m_pRecentDockBar->ClientToScreen(place);
   CDovoDockManager* dockManager = m_pDockManager;
   if (!bar->DockToBar(nullptr, place, DM_DBL_CLICK)) return FALSE;

@@ -29,15 +29,40 @@ CDovoBarContainer::CDovoBarContainer(CDovoBarContainerManager* manager, CDovoDoc
     : m_pLeftBar(leftBar), m_pRightBar(rightBar), m_pSlider(slider), m_pContainerManager(manager) {}
 
 CDovoBarContainer::~CDovoBarContainer() {
-  delete m_pLeftContainer;
+  DeleteOrDispose(m_pLeftContainer);
   m_pLeftContainer = nullptr;
-  delete m_pRightContainer;
+  DeleteOrDispose(m_pRightContainer);
   m_pRightContainer = nullptr;
+  DestroySlider();
+  m_bDisposed = TRUE;
+}
+
+void CDovoBarContainer::DeleteOrDispose(CDovoBarContainer* node) {
+  if (node == nullptr) return;
+  if (node->m_bDisposed || node->GetTotalUseCount() < 1) {
+    delete node;
+    return;
+  }
+  // A recent-dock record still points into the subtree: it stays allocated,
+  // let go by its tree, until the program ends.
+  node->m_pParentContainer = nullptr;
+  node->DisposeSubtree();
+  g_lstDisposedContainers.AddTail(node);
+}
+
+void CDovoBarContainer::DisposeSubtree() {
+  if (m_pLeftContainer != nullptr) m_pLeftContainer->DisposeSubtree();
+  if (m_pRightContainer != nullptr) m_pRightContainer->DisposeSubtree();
+  DestroySlider();
+  m_pContainerManager = nullptr;
+  m_bDisposed = TRUE;
+}
+
+void CDovoBarContainer::DestroySlider() {
   if (m_pSlider != nullptr && !m_pSlider->IsDefault() && m_pSlider->GetSafeHwnd() != nullptr) {
     m_pSlider->DestroyWindow();
   }
   m_pSlider = nullptr;
-  m_bDisposed = TRUE;
 }
 
 CWnd* CDovoBarContainer::AsWnd(CDovoDockingControlBar* bar) { return bar; }

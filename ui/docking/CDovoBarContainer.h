@@ -19,7 +19,8 @@ class CDovoBarContainer : public CObject {
 
   explicit CDovoBarContainer(CDovoBarContainerManager* manager = nullptr, CDovoDockingControlBar* leftBar = nullptr,
                              CDovoDockingControlBar* rightBar = nullptr, CDovoSlider* slider = nullptr);
-  // Deletes the child nodes and destroys an inner slider's window.
+  // Deletes the child nodes and destroys an inner slider's window. A child
+  // subtree that a recent-dock record still uses is disposed instead.
   ~CDovoBarContainer() override;
   CDovoBarContainer(const CDovoBarContainer&) = delete;
   CDovoBarContainer& operator=(const CDovoBarContainer&) = delete;
@@ -102,6 +103,18 @@ class CDovoBarContainer : public CObject {
   // Drops the panes the manager no longer accepts.
   void RemoveInvalidBars();
 
+  // --- Recent places ---
+  // The pane remembers this node as its place, unless it serves an
+  // auto-hidden group.
+  virtual void StoreRecentDockInfo(CDovoDockingControlBar* bar);
+  // Puts the pane back at the side and share its recent dock info
+  // remembers; answers the pane, or null when that side is taken.
+  CDovoDockingControlBar* InsertBarByRecentInfo(CDovoDockingControlBar* bar);
+
+  // Deletes a node no recent-dock record uses; any other leaves its tree
+  // disposed, with its subtree.
+  static void DeleteOrDispose(CDovoBarContainer* node);
+
   // Not owned.
   CDovoDockingControlBar* m_pLeftBar = nullptr;
   CDovoDockingControlBar* m_pRightBar = nullptr;
@@ -139,6 +152,19 @@ class CDovoBarContainer : public CObject {
   // Screen to the client coordinates of the dock site.
   void ScreenToSite(CRect& rect) const;
   void HandRoomUpwards(const CRect& removed, HDWP& hdwp);
+  void DisposeSubtree();
+  void DestroySlider();
+  // Where a returning pane goes before its node's split is applied: the
+  // node's room, else the nearest ancestor's, else the remembered place;
+  // never below the pane's minimum size. Client coordinates of the site.
+  static CRect PlaceForReturn(const CRect& node, const CRect& around, const CRect& remembered,
+                              const CDovoDockingControlBar& bar);
+  // The part beside a returned pane moves beyond the slider, which lies
+  // against the pane; FALSE when there is no such part.
+  BOOL PlaceOtherPart(const CRect& placed, BOOL returnedLeft, CRect& other, HDWP& hdwp);
+  // This node's slider moves past a descendant that filled again, and its
+  // other part gives up the room.
+  void MakeRoomFor(const CDovoBarContainer* node, const CRect& placed, const CRect& other, HDWP& hdwp);
   void WriteBar(CArchive& ar, CDovoDockingControlBar* bar) const;
   CDovoDockingControlBar* ReadBar(CArchive& ar, int& savedId, CList<int, int>& tabIds);
   void ReadSlider(CArchive& ar);

@@ -15,7 +15,7 @@ CDovoBarContainerManager::~CDovoBarContainerManager() {
         slider->m_pContainerManager = nullptr;
       }
     }
-    delete m_pRootContainer;
+    CDovoBarContainer::DeleteOrDispose(m_pRootContainer);
   }
   m_pRootContainer = nullptr;
   m_lstBars.RemoveAll();
@@ -25,7 +25,7 @@ CDovoBarContainerManager::~CDovoBarContainerManager() {
 BOOL CDovoBarContainerManager::Create(CWnd* pParentWnd, CDovoSlider* pDefaultSlider, CRuntimeClass* nodeClass) {
   m_pDockSite = pParentWnd;
   m_pContainerClass = nodeClass;
-  if (m_bOwnsTree) delete m_pRootContainer;
+  if (m_bOwnsTree) CDovoBarContainer::DeleteOrDispose(m_pRootContainer);
   m_bOwnsTree = TRUE;
   m_pRootContainer = MakeNode();
   m_pDefaultSlider = pDefaultSlider;
@@ -57,7 +57,10 @@ BOOL CDovoBarContainerManager::RemoveControlBar(CDovoDockingControlBar* pBarToRe
   node->RemoveControlBar(pBarToRemove, !left);
   m_pRootContainer->UpdateSliderVisibility();
   if (node->m_pSlider != nullptr && node->m_pSlider->GetSafeHwnd() != nullptr) node->m_pSlider->ShowWindow(SW_HIDE);
-  if (POSITION position = m_lstBars.Find(pBarToRemove)) m_lstBars.RemoveAt(position);
+  if (POSITION position = m_lstBars.Find(pBarToRemove)) {
+    SaveListOfBars(pBarToRemove);
+    m_lstBars.RemoveAt(position);
+  }
   return TRUE;
 }
 

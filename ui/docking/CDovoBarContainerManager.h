@@ -48,8 +48,25 @@ class CDovoBarContainerManager : public CObject {
   // the tree or no slider can be made; the panes stay where they were then.
   virtual BOOL InsertControlBar(CDovoDockingControlBar* pBarToInsert, CDovoDockingControlBar* pTargetBar,
                                 DWORD alignment);
-  // Takes the pane out of the tree and the list.
+  // Takes the pane out of the tree and the list; the pane remembers the
+  // list as it was.
   virtual BOOL RemoveControlBar(CDovoDockingControlBar* pBarToRemove);
+  // Puts the pane back into the node of this tree it remembers, after the
+  // nearest pane that was before it in the list. Answers the pane; null
+  // when the node is not of this tree or its side is taken.
+  virtual CDovoDockingControlBar* AddRecentControlBar(CDovoDockingControlBar* pBar,
+                                                      CDovoBarContainer* pRecentContainer);
+  // The pane remembers the node that holds it as its place.
+  virtual void StoreRecentDockInfo(CDovoDockingControlBar* pBar);
+  // Hangs another manager's tree beside the target pane, at the side
+  // `alignment` names: with `bCopy` its shown part, which leaves the other
+  // tree, else the whole tree, which this manager owns from then on.
+  virtual BOOL AddManagerAtBar(CDovoDockingControlBar* pTargetBar, DWORD alignment, CDovoBarContainerManager* pOther,
+                               BOOL bCopy);
+  // An empty tree takes the shown part of another; its panes join this
+  // group's default slider and the dock manager's list (to the head at the
+  // outer edge).
+  virtual BOOL AddManager(CDovoBarContainerManager* pOther, BOOL bOuterEdge);
   virtual BOOL ReplaceControlBar(CDovoDockingControlBar* pOldBar, CDovoDockingControlBar* pNewBar);
   // A slider moved by `offset`: an inner one's node follows it, the
   // default slider's tree is resized at its inner edge.
@@ -222,6 +239,15 @@ class CDovoBarContainerManager : public CObject {
  private:
   // The dock site lays out from right to left.
   BOOL IsSiteRightToLeft() const;
+  // Panes remember their docked place here, their floating place in a mini frame.
+  BOOL IsDockedCase() const;
+  void SaveListOfBars(CDovoDockingControlBar* pBar) const;
+  // A node that gave its slider away makes one again where it was.
+  void RestoreSavedSlider(CDovoBarContainer& node);
+  void InsertAfterFormerPredecessor(CDovoDockingControlBar* pBar);
+  // The sliders join the list and are this manager's from now on.
+  void AdoptSliders(const CObList& sliders);
+  void RefreshPaneCaptions();
   void ScreenToSite(CRect& rect) const;
   int MoveDefaultSlider(int offset, HDWP& hdwp);
   void GetDefaultSliderOffsets(int& minOffset, int& maxOffset, int& step);

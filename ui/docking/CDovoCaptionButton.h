@@ -1,49 +1,114 @@
 #pragma once
 #include <afxwin.h>
 
+#include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/foundation/DovoCaptionButtonCodes.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 
-// A button in the caption of a docking bar or mini frame, and the scroll
-// buttons of a docking bar.
+// A glyph button in the caption of a docking pane or mini frame. It has no
+// window: its owner lays it out, tracks the mouse over it and asks it to
+// draw. The looks draw it too, so it lives in this header alone.
 class CDovoCaptionButton : public CObject {
  public:
   enum Hit : UINT {
     kHitMenu = kCaptionHitMenu,
     kHitPin = kCaptionHitPin,
     kHitClose = kCaptionHitClose,
-    kHitMiniFrameClose = kCaptionHitMiniFrameClose
+    kHitMiniFrameClose = kCaptionHitMiniFrameClose,
+    kHitBack = 23,
+    kHitForward = 24,
+    kHitMiniFrameMenu = 25,
+    kHitMaximize = 26,
+    kHitRestore = 27
   };
+  // Numbers in the library's glyph set.
   enum Glyph : int {
     kNoGlyph = kCaptionGlyphNone,
     kGlyphDownArrow = kCaptionGlyphDownArrow,
+    kGlyphSmallRightArrow = 1,
+    kGlyphRestore = kCaptionGlyphRestore,
     kGlyphClose = kCaptionGlyphClose,
-    kGlyphPin = kCaptionGlyphPin
+    kGlyphMaximize = kCaptionGlyphMaximize,
+    kGlyphSmallUpArrow = 7,
+    kGlyphSmallLeftArrow = 9,
+    kGlyphLargeDownArrow = 13,
+    kGlyphLargeRightArrow = 14,
+    kGlyphPin = kCaptionGlyphPin,
+    kGlyphStandingPin = 16,
+    kGlyphLargeLeftArrow = 17,
+    kGlyphLargeUpArrow = 24,
+    kGlyphBack = 27,
+    kGlyphForward = 28
   };
 
-  explicit CDovoCaptionButton(UINT hit = kHitClose) : m_nHit(hit), m_bMiniFrameButton(hit == kHitMiniFrameClose) {}
+  CDovoCaptionButton() = default;
+  explicit CDovoCaptionButton(UINT hit, BOOL leftAlign = FALSE)
+      : m_nHit(hit), m_bLeftAlign(leftAlign), m_bMiniFrameButton(hit == kHitMiniFrameClose) {}
 
-  // The glyph for the caption's orientation and the bar's maximized state;
-  // kNoGlyph for a button that shows none.
-  virtual int GetIconID(BOOL /*bHorz*/, BOOL bMaximized) const {
+  // Relative to the owner window's top-left corner; a hidden button is an
+  // empty rectangle at its origin.
+  virtual CRect GetRect() const { return CRect(m_ptOrg, m_bHidden ? CSize(0, 0) : GetSize()); }
+  // A button the owner disabled draws disabled whatever it is told.
+  virtual void OnDraw(CDC* pDC, BOOL bActive, BOOL /*bHorz*/ = TRUE, BOOL bMaximized = TRUE, BOOL bDisabled = FALSE) {
+    if (m_bHidden) return;
+    CDovoVisualManager::GetInstance()->OnDrawCaptionButton(pDC, this, bActive, FALSE, bMaximized,
+                                                           bDisabled || !m_bEnabled);
+  }
+  // The glyph the look draws when it is given none; kNoGlyph for a code
+  // that has no glyph.
+  virtual int GetIconID(BOOL bHorz, BOOL bMaximized) const {
     switch (m_nHit) {
       case kHitMenu:
-        return kGlyphDownArrow;
+        if (bHorz) return bMaximized ? kGlyphSmallLeftArrow : kGlyphSmallRightArrow;
+        return bMaximized ? kGlyphLargeDownArrow : kGlyphSmallUpArrow;
       case kHitPin:
-        return kGlyphPin;
+        return bMaximized ? kGlyphPin : kGlyphStandingPin;
+      case kHitClose:
+      case kHitMiniFrameClose:
+        return kGlyphClose;
+      case kHitBack:
+        return kGlyphBack;
+      case kHitForward:
+        return kGlyphForward;
+      case kHitMiniFrameMenu:
+        return kGlyphLargeDownArrow;
+      case kHitMaximize:
+        return kGlyphMaximize;
+      case kHitRestore:
+        return kGlyphRestore;
       default:
-        return CaptionHitGlyph(m_nHit, bMaximized);
+        return kNoGlyph;
     }
   }
+  // A tip of the button's own instead of its owner's; none here.
+  virtual BOOL GetCustomToolTip(CString& /*text*/) const { return FALSE; }
 
-  UINT m_nHit;
-  // Sits in the caption of a floating mini frame rather than of a docked bar.
-  BOOL m_bMiniFrameButton;
-  CRect m_rect;
+  // The glyph with its margins and whatever the look adds around it.
+  static CSize GetSize() {
+    const CSize glyph = CDovoGlyphImages::Size();
+    const CSize extra = CDovoVisualManager::GetInstance()->GetCaptionButtonExtraBorder();
+    return CSize(glyph.cx + 2 * kMarginX + extra.cx, glyph.cy + 2 * kMarginY + extra.cy);
+  }
+
   BOOL m_bPushed = FALSE;
   // Under the mouse.
   BOOL m_bFocused = FALSE;
+  // Not drawn and never hit.
+  BOOL m_bHidden = FALSE;
+  BOOL m_bEnabled = TRUE;
   // Its menu is open.
   BOOL m_bDroppedDown = FALSE;
-  // The glyph's own colour; -1 follows the caption.
+  // The glyph's colour, given by the owner's caption; -1 chooses it from
+  // the button's state.
   COLORREF m_clrForeground = static_cast<COLORREF>(-1);
+  UINT m_nHit = 0;
+  // Laid out from the caption's left end.
+  BOOL m_bLeftAlign = FALSE;
+  // Sits in the caption of a floating mini frame rather than of a pane.
+  BOOL m_bMiniFrameButton = FALSE;
+  CPoint m_ptOrg;
+
+ private:
+  static constexpr int kMarginX = 3;
+  static constexpr int kMarginY = 4;
 };

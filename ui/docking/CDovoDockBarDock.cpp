@@ -61,7 +61,7 @@ CDovoDockBarRow* CDovoDockBar::ChooseRow(CDovoControlBar* bar, int dockMethod, i
   // A bar docked back goes where it was; one docked into a rectangle stays
   // where it was asked to go.
   if (dockMethod == DM_DBL_CLICK) {
-    dockRect = bar->m_recentDockInfo.m_rectRecentDocked;
+    dockRect = bar->m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect;
     ClientToScreen(dockRect);
   }
   return row;
@@ -89,7 +89,8 @@ CDovoDockBarRow* CDovoDockBar::RecentRow(CDovoControlBar* bar, int dockMethod, i
     before = TRUE;
     return m_lstRows.GetAt(m_lstRows.FindIndex(recent.m_nRecentRowIndex));
   }
-  if (!recent.m_rectRecentDocked.IsRectEmpty()) return RowFromClientPoint(recent.m_rectRecentDocked);
+  if (!recent.m_recentSliderInfo.m_rectDockedRect.IsRectEmpty())
+    return RowFromClientPoint(recent.m_recentSliderInfo.m_rectDockedRect);
   return nullptr;
 }
 

@@ -1,20 +1,117 @@
 #pragma once
+#include <afxcmn.h>
 #include <afxwin.h>
 
-#include <algorithm>
-
 #include "ui/bars/CDovoControlBar.h"
+#include "ui/docking/CDovoCaptionButton.h"
+#include "ui/docking/CDovoDockingBarScrollButton.h"
 #include "ui/docking/CDovoMultiMiniFrameWnd.h"
 
 class CDovoAutoHideButton;
 class CDovoAutoHideToolBar;
 class CDovoSlider;
 
-// A bar that docks at a frame's edge, floats, or joins a tab group.
+// A bar that docks at a frame's edge, floats, or joins a tab group. It draws
+// a caption of its own above its client area, with close, pin and menu
+// buttons, and scroll arrows along its edges for content that scrolls.
 class CDovoDockingControlBar : public CDovoControlBar {
+  DECLARE_SERIAL(CDovoDockingControlBar)
+
  public:
-  // How far the content is scrolled; a pane that does not scroll stays at (0, 0).
+  CDovoDockingControlBar();
+  ~CDovoDockingControlBar() override;
+  CDovoDockingControlBar(const CDovoDockingControlBar&) = delete;
+  CDovoDockingControlBar& operator=(const CDovoDockingControlBar&) = delete;
+
+  // --- Creation and caption ---
+  // WS_CAPTION, or hasCaption, gives the pane the library's caption instead
+  // of the system's.
+  using CDovoControlBar::Create;
+  virtual BOOL Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper, UINT nID,
+                      DWORD dwStyle, DWORD dwTabbedStyle, DWORD dwLibraryStyle, CCreateContext* pContext = nullptr);
+  virtual BOOL Create(LPCTSTR lpszCaption, CWnd* pParentWnd, CSize sizeDefault, BOOL bHasGripper, UINT nID,
+                      DWORD dwStyle, DWORD dwTabbedStyle, DWORD dwLibraryStyle);
+  using CDovoControlBar::CreateEx;
+  virtual BOOL CreateEx(DWORD dwStyleEx, LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper,
+                        UINT nID, DWORD dwStyle, DWORD dwTabbedStyle, DWORD dwLibraryStyle,
+                        CCreateContext* pContext = nullptr);
+  // Computes the caption's height for the current look and fonts and lays
+  // the non-client area out again.
+  virtual void SetCaptionStyle(BOOL bHasCaption);
+  // The caption the pane draws above its client; none while it floats
+  // alone, as its frame shows the caption then.
+  virtual int GetCaptionHeight() const;
+  BOOL HasCaption() const { return m_hasCaption; }
+  // The creation rectangle, later the full size while auto-hidden.
+  CRect GetFullRect() const { return m_fullRect; }
+
+  // --- Non-client area ---
+  // What lies under a screen point: a caption or scroll button's hit code,
+  // HTCAPTION on the caption (HTCLIENT unless detectCaption), HTCLIENT, 0
+  // outside the window, -2 where the default hit test decides.
+  virtual int HitTest(CPoint point, BOOL detectCaption = FALSE);
+  virtual void DoNcPaint(CDC* pDC);
+  virtual void FillNonClientArea(CDC* pDC, const CRect& rectWnd);
+  virtual void DrawCaption(CDC* pDC, CRect rectCaption);
+  // The tab strips along the pane's top and bottom, in screen coordinates;
+  // a pane without tabs has neither.
+  virtual void GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const {
+    rectTabAreaTop.SetRectEmpty();
+    rectTabAreaBottom.SetRectEmpty();
+  }
+  BOOL IsActive() const { return m_active; }
+  // The focus entered or left the pane.
+  virtual void OnActivated(BOOL /*bActive*/) {}
+  void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+
+  // --- Caption and scroll buttons ---
+  CDovoCaptionButton* FindButtonByHit(UINT nHit) const;
+  void EnableButton(UINT nHit, BOOL bEnable = TRUE);
+  // By screen point.
+  CDovoCaptionButton* FindButtonAtPoint(CPoint point) const;
+  // Repaints the button alone; a disabled one stays as it is.
+  void RedrawButton(const CDovoCaptionButton* pButton);
+  virtual void TrackCaptionButtons(CPoint point);
+  virtual void StopCaptionButtonsTracking();
+  virtual void SetupCaptionButtons();
+  // A button other than close, pin and menu was clicked.
+  virtual void OnPressCaptionButton(UINT /*nHit*/) {}
+  int GetCaptionButtonCount() const { return static_cast<int>(m_captionButtons.GetSize()); }
+  CDovoCaptionButton* GetCaptionButton(int index) const {
+    return static_cast<CDovoCaptionButton*>(m_captionButtons.GetAt(index));
+  }
+  CDovoDockingBarScrollButton* GetScrollButton(int index) const { return m_scrollButtons[index]; }
+  // The hit codes of the button under the mouse and of the pressed one; 0
+  // for none.
+  int GetHotHit() const { return m_hotHit; }
+  int GetPressedHit() const { return m_pressedHit; }
+
+  // --- Scrolling content ---
+  void RepositionScrollButtons();
+  static int GetScrollButtonSize();
+  // Panes whose content scrolls answer these; this one never scrolls.
+  virtual BOOL CanScrollHorizontally(BOOL /*bLeft*/) const { return FALSE; }
+  virtual BOOL CanScrollVertically(BOOL /*bUp*/) const { return FALSE; }
+  // Low byte the horizontal scroll-bar code, high byte the vertical one,
+  // 0xFF for none.
+  virtual void ScrollContent(UINT /*nScrollCode*/) {}
+  // How far the content is scrolled.
   virtual CPoint GetScrollOffset() const { return CPoint(0, 0); }
+  // Called after size and dock changes.
+  virtual void AdjustScrollArea() {}
+
+  // --- State ---
+  // The pane's record in the dock manager's archive: the base record, the
+  // recent floating and docked rectangles and the floating flag.
+  void Serialize(CArchive& ar) override;
+  void CopyState(CDovoBaseControlBar* pOrgBar) override;
+  virtual BOOL IsAutoHideAllEnabled() const { return m_autoHideAll; }
+  virtual int GetSlideMode() const { return m_slideMode; }
+
+  // A floating pane leaves its frame; a docked one leaves its group's tree,
+  // its default slider and the dock manager's list, and the dock site lays
+  // out again unless delayed.
+  void UnDockControlBar(BOOL delay = FALSE) override;
 
   BOOL CanBeAttached() const override { return TRUE; }
   BOOL IsResizable() const override { return TRUE; }
@@ -29,34 +126,19 @@ class CDovoDockingControlBar : public CDovoControlBar {
     CDovoMiniFrameWnd* frame = GetParentMiniFrame();
     return frame == nullptr || dynamic_cast<CDovoMultiMiniFrameWnd*>(frame) != nullptr;
   }
-  // The caption the pane draws above its client; none while it floats
-  // alone, as its frame shows the caption then.
-  virtual int GetCaptionHeight() const { return FloatsAlone() ? 0 : m_captionHeight; }
-  // What lies under a screen point: HTCAPTION on the caption (HTCLIENT
-  // unless detectCaption), HTCLIENT, 0 outside the window, -2 where the
-  // default hit test decides.
-  virtual int HitTest(CPoint point, BOOL detectCaption) const {
-    CRect window;
-    GetWindowRect(window);
-    if (!window.PtInRect(point)) return 0;
-    CRect client;
-    GetClientRect(client);
-    ClientToScreen(client);
-    if (client.PtInRect(point)) return HTCLIENT;
-    if (FloatsAlone()) return -2;
-    const CRect caption(window.left, window.top + 1, window.right, window.top + 1 + GetCaptionHeight());
-    if (caption.PtInRect(point)) return detectCaption ? HTCAPTION : HTCLIENT;
-    return -2;
-  }
-  // The tab strips along the pane's top and bottom, in screen coordinates;
-  // a pane without tabs has neither.
-  virtual void GetTabArea(CRect& top, CRect& bottom) const {
-    top.SetRectEmpty();
-    bottom.SetRectEmpty();
-  }
 
-  // Captions show the drop-down button that opens the bar's menu.
+  // Set by the look: captions show the drop-down button of the pane's
+  // window-position menu.
   static inline BOOL m_captionMenuButton = FALSE;
+  // The pin of a pane that may not auto-hide and the close button of one
+  // that may not close are hidden.
+  static inline BOOL m_hideUnusableButtons = TRUE;
+  // Gap between caption buttons and at the caption's ends.
+  static constexpr int kCaptionButtonSpacing = 2;
+  static constexpr int kCaptionVerticalMargin = 2;
+  static inline int m_defaultSlideMode = 1;
+  // The tooltip type of docking panes.
+  static constexpr UINT kTooltipType = 0x10;
 
   // --- Auto-hide mode and sliding ---
   // A default slider of the slider class for the edge, made in the dock
@@ -87,19 +169,52 @@ class CDovoDockingControlBar : public CDovoControlBar {
   static inline BOOL m_showThroughAutoHideBar = FALSE;
 
  protected:
-  // The caption takes the top of the window, outside the client area.
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_TIMER && OnSlideTimer(static_cast<UINT_PTR>(wParam))) return 0;
-    const LRESULT result = CDovoControlBar::WindowProc(message, wParam, lParam);
-    if (message == WM_NCCALCSIZE && !FloatsAlone()) {
-      RECT& client = *reinterpret_cast<RECT*>(lParam);
-      client.top = std::min(client.top + GetCaptionHeight(), client.bottom);
-    }
-    return result;
-  }
+  // Slide timers go to the slide before the message map sees them.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnDestroy();
+  afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+  afx_msg void OnNcPaint();
+  afx_msg LRESULT OnNcHitTest(CPoint point);
+  afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
+  afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
+  afx_msg void OnCancelMode();
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+  afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnRedrawFrame(WPARAM wParam, LPARAM lParam);
+  afx_msg BOOL OnNeedTipText(UINT id, NMHDR* pNMH, LRESULT* pResult);
+  DECLARE_MESSAGE_MAP()
+
+  void UpdateTooltipRects();
 
   // Pixels of the pane's own caption; 0 without one.
   int m_captionHeight = 0;
+  BOOL m_hasCaption = FALSE;
+  // Moves the caption buttons up.
+  int m_buttonVerticalOffset = 0;
+  BOOL m_active = FALSE;
+  // Window-relative; the next non-client paint is clipped to it, all of
+  // the non-client area when empty.
+  CRect m_redrawClip;
+  // A left press may start dragging the pane.
+  BOOL m_dragPending = FALSE;
+  int m_showCounter = 100;
+  BOOL m_autoHideAll = TRUE;
+  CRect m_fullRect;
+  int m_slideMode = m_defaultSlideMode;
+  // Owned.
+  CObArray m_captionButtons;
+  CDovoDockingBarScrollButton* m_scrollButtons[4] = {};
+  int m_hotHit = 0;
+  int m_pressedHit = 0;
+  // The pane holds the capture because a button is hot.
+  BOOL m_trackingCapture = FALSE;
+  // Made and deleted through the tooltip manager.
+  CToolTipCtrl* m_toolTip = nullptr;
   HWND m_hDefaultSlider = nullptr;
 
   // Auto-hide state: the toolbar and button are owned by the dock site.
@@ -113,6 +228,17 @@ class CDovoDockingControlBar : public CDovoControlBar {
   BOOL m_bIsSliding = FALSE;
 
  private:
+  // Posted to itself once a size change has moved the scroll buttons.
+  static constexpr UINT kRedrawFrameMessage = WM_USER + 1001;
+
+  void LayOutCaptionButtons(int captionHeight, int windowWidth);
+  void ExcludeScrollButtons(CRect& rect) const;
+  void DrawNonClient(CDC& dc, const CRect& rectWindow, const CRect& rectClient);
+  void CreateToolTips();
+  void DeleteCaptionButtons();
+  // Re-frames the window after a change of its non-client layout.
+  void RecalcFrame();
+
   // One step of the running slide; FALSE for a timer that is not the slide's.
   BOOL OnSlideTimer(UINT_PTR id);
   void OnSlide(BOOL bSlideOut);

@@ -20,6 +20,11 @@ class CDovoMultiMiniFrameWnd : public CDovoMiniFrameWnd {
     }
     return TRUE;
   }
+  // The pane leaves the frame's list before the frame checks whether it is empty.
+  void RemoveControlBar(CDovoBaseControlBar* bar, BOOL destroy = FALSE, BOOL keepWindow = FALSE) override {
+    if (POSITION position = m_bars.Find(bar)) m_bars.RemoveAt(position);
+    CDovoMiniFrameWnd::RemoveControlBar(bar, destroy, keepWindow);
+  }
   const CList<CDovoBaseControlBar*, CDovoBaseControlBar*>& GetControlBars() const { return m_bars; }
   // Each pane draws its own caption and border, which a look change resizes.
   void RefreshBarFrames() override {

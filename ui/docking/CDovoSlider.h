@@ -59,6 +59,17 @@ class CDovoSlider : public CDovoBaseControlBar {
   virtual BOOL InsertControlBar(CDovoDockingControlBar* pBar, CDovoDockingControlBar* pTarget, DWORD alignment,
                                 BOOL flag = FALSE);
   virtual BOOL ReplaceControlBar(CDovoDockingControlBar* pOldBar, CDovoDockingControlBar* pNewBar);
+  // Takes the pane out of the tree and the dock manager's lists. A default
+  // slider left with an empty tree that no record uses goes too, unless the
+  // pane remembers it; one that shows nothing hides.
+  virtual void RemoveControlBar(CDovoDockingControlBar* pBar);
+  // Puts the pane back where its recent dock info says it was docked: in its
+  // own node, else its tabbed pane's. Null when it remembers neither.
+  virtual CDovoDockingControlBar* AddRecentControlBar(CDovoDockingControlBar* pBar);
+  // Another manager's shown panes join this tree beside the target pane.
+  virtual BOOL AddManagerAtBar(CDovoDockingControlBar* pTargetBar, CDovoBarContainerManager* pOther, DWORD alignment);
+  // An empty tree takes another manager's shown panes.
+  virtual BOOL AddManager(CDovoBarContainerManager* pOther, BOOL bOuterEdge);
   // Lays out a default slider and its tree in the screen rectangle given
   // to the edge group: the slider on the inner side, the tree beside it.
   // The moves join the batch `hdwp` holds (at once when it holds null).
@@ -85,6 +96,10 @@ class CDovoSlider : public CDovoBaseControlBar {
   void GetManagerRect(CRect& rect) const;
   CDovoBarContainer* FindContainer(CDovoDockingControlBar* pBar, BOOL& left) const;
   CDovoDockingControlBar* FindTabbedBarByTabID(int id) const;
+  // The pane remembers the node that holds it as its docked place.
+  void StoreRecentDockInfo(CDovoDockingControlBar* pBar);
+  // A tab remembers the node that holds its tabbed pane.
+  void StoreTabRecentDockInfo(CDovoDockingControlBar* pBar, CDovoDockingControlBar* pTabbedBar);
 
   // For a default slider the tree it owns; for an inner slider the
   // manager of its tree; null when detached.

@@ -18,12 +18,12 @@ class CDovoFrameCaptionButton : public CDovoCaptionButton {
   explicit CDovoFrameCaptionButton(UINT hit) : CDovoCaptionButton(hit) {}
 
   // In window coordinates.
-  virtual CRect GetRect() const { return m_rect; }
+  CRect GetRect() const override { return m_rect; }
   // The system command the button gives a window of the given style.
   UINT GetSysCommand(DWORD dwStyle) const { return CaptionHitSysCommand(m_nHit, dwStyle); }
   int GetIconID(BOOL /*bHorz*/, BOOL bMaximized) const override { return CaptionHitGlyph(m_nHit, bMaximized); }
 
-  BOOL m_bEnabled = TRUE;
+  CRect m_rect;
 };
 
 // Caption buttons in their order on the caption, right to left; the list

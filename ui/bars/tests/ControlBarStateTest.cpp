@@ -170,8 +170,8 @@ TEST_F(ControlBarStateTest, LoadingGivesBackWhatWasSaved) {
   EXPECT_EQ(loaded.m_nPinState, 1);
   EXPECT_EQ(loaded.m_recentDockInfo.m_rectRecentFloatingRect, CRect(15, 25, 215, 65));
   EXPECT_EQ(loaded.m_rectSavedDockedRect, CRect(40, 32, 140, 56));
-  EXPECT_EQ(loaded.m_recentDockInfo.m_rectRecentDocked, CRect(40, 32, 140, 56));
-  EXPECT_EQ(loaded.m_recentDockInfo.m_dwRecentAlignment, static_cast<DWORD>(CBRS_ALIGN_BOTTOM));
+  EXPECT_EQ(loaded.m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect, CRect(40, 32, 140, 56));
+  EXPECT_EQ(loaded.m_recentDockInfo.m_dwRecentAlignmentToFrame, static_cast<DWORD>(CBRS_ALIGN_BOTTOM));
   EXPECT_EQ(loaded.m_recentDockInfo.m_nRecentRowIndex, 1);
   EXPECT_FALSE(loaded.m_bRecentFloatingState);
   EXPECT_TRUE(loaded.IsStateLoaded()) << "the base part's visibility is read too";

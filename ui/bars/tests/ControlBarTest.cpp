@@ -37,12 +37,13 @@ TEST_F(ControlBarTest, AnEmptyRectangleKeepsTheDefaultFloatingPlace) {
   EXPECT_EQ(m_bar.GetOwner(), CWnd::FromHandle(m_host.handle()));
 }
 
-TEST_F(ControlBarTest, ARectangleGivenBecomesTheRecentPlaces) {
+TEST_F(ControlBarTest, ARectangleGivenBecomesTheRecentFloatingPlace) {
   const CRect rect(20, 30, 140, 54);
   CreateIn(0, rect);
   EXPECT_EQ(m_bar.m_recentDockInfo.m_rectRecentFloatingRect, HostScreenRect(rect));
-  EXPECT_EQ(m_bar.m_recentDockInfo.m_rectRecentDocked, HostScreenRect(rect));
-  EXPECT_EQ(m_bar.m_recentDockInfo.m_rectRecentMultiFloatingRect, HostScreenRect(rect));
+  // The docked places start as 30-pixel squares, not empty, so they stay.
+  EXPECT_EQ(m_bar.m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect, CRect(0, 0, 30, 30));
+  EXPECT_EQ(m_bar.m_recentDockInfo.m_recentMiniFrameInfo.m_rectDockedRect, CRect(0, 0, 30, 30));
   // A bar without a length of its own stores an empty rectangle at its place.
   EXPECT_EQ(m_bar.m_storedRect, CRect(20, 30, 20, 30));
   EXPECT_NE(m_bar.GetStyle() & WS_CLIPSIBLINGS, 0u);

@@ -26,7 +26,7 @@ void CDovoVisualManager::OnDrawControlBarCaptionText(CDC* pDC, CDovoDockingContr
 void CDovoVisualManager::OnDrawCaptionButton(CDC* pDC, CDovoCaptionButton* pButton, BOOL bActive, BOOL bHorz,
                                              BOOL bMaximized, BOOL bDisabled, int nImageID) {
   if (pButton == nullptr) return;
-  const CRect rect = pButton->m_rect;
+  const CRect rect = pButton->GetRect();
   const BOOL pressed = (pButton->m_bPushed && pButton->m_bFocused) || pButton->m_bDroppedDown;
   const int glyph = nImageID != -1 ? nImageID : pButton->GetIconID(bHorz, bMaximized);
   if (glyph >= 0) {

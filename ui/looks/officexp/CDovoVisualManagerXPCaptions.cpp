@@ -53,7 +53,7 @@ void CDovoVisualManagerXP::OnDrawCaptionButton(CDC* pDC, CDovoCaptionButton* pBu
     return;
   }
   if (pButton == nullptr) return;
-  const CRect rect = pButton->m_rect;
+  const CRect rect = pButton->GetRect();
   const BOOL lit = (pButton->m_bFocused || pButton->m_bPushed || pButton->m_bDroppedDown) && !bDisabled;
   if (lit && pButton->m_bPushed && (pButton->m_bFocused || pButton->m_bDroppedDown)) {
     OnFillHighlightedArea(pDC, rect, &m_brHighlightDn, nullptr);
@@ -81,7 +81,7 @@ void CDovoVisualManagerXP::OnDrawCaptionButtonIcon(CDC* pDC, CDovoCaptionButton*
 }
 
 void CDovoVisualManagerXP::OnDrawDockingBarScrollButton(CDC* pDC, CDovoCaptionButton* pButton) {
-  const CRect rect = pButton->m_rect;
+  const CRect rect = pButton->GetRect();
   const BOOL lit = pButton->m_bFocused || pButton->m_bPushed;
   COLORREF fill = m_clrScrollButtonFace;
   if (pButton->m_bFocused && pButton->m_bPushed) {

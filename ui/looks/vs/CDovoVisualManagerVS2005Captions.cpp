@@ -51,7 +51,7 @@ void CDovoVisualManagerVS2005::OnDrawCaptionButton(CDC* pDC, CDovoCaptionButton*
     CDovoVisualManagerXP::OnDrawCaptionButton(pDC, pButton, bActive, bHorz, bMaximized, bDisabled, nImageID);
     return;
   }
-  const CRect rect = pButton->m_rect;
+  const CRect rect = pButton->GetRect();
   const BOOL hot = (pButton->m_bPushed || pButton->m_bFocused || pButton->m_bDroppedDown) && !bDisabled;
   if (hot) pDC->FillRect(rect, &dovoGlobalData.m_brushBarFace);
   const int glyph = nImageID != -1 ? nImageID : pButton->GetIconID(bHorz, bMaximized);

@@ -62,7 +62,7 @@ void CDovoWinXPVisualManager::OnDrawCaptionButton(CDC* pDC, CDovoCaptionButton* 
   const int state = CaptionButtonState(*pButton, bDisabled);
   const BOOL vista = dovoGlobalData.m_isVistaPlus;
   const BOOL miniFrame = pButton->m_bMiniFrameButton;
-  CRect rect = pButton->m_rect;
+  CRect rect = pButton->GetRect();
   if (miniFrame) {
     rect.bottom -= 3;
     rect.right -= 2;

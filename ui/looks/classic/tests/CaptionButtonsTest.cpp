@@ -15,6 +15,13 @@ constexpr COLORREF kNone = static_cast<COLORREF>(-1);
 constexpr COLORREF kPaper = ClassicCanvas::kPaper;
 const CRect kButton(4, 4, 26, 26);
 
+// A caption button at a rectangle of the test's choosing.
+struct PlacedButton : CDovoCaptionButton {
+  PlacedButton(UINT hit, const CRect& rect) : CDovoCaptionButton(hit), m_placed(rect) {}
+  CRect GetRect() const override { return m_placed; }
+  CRect m_placed;
+};
+
 // TRUE when the inside of the button (inside both rings) shows exactly the
 // close glyph in the variant, moved by the offset.
 BOOL ShowsGlyph(ClassicCanvas& canvas, int variant, int offset) {
@@ -59,8 +66,7 @@ TEST_F(CaptionButtonsTest, ButtonGlyphAndRingsFollowItsState) {
   };
   auto draw = [&](const ButtonCase& test, ClassicCanvas& canvas) {
     m_look->m_bLook2000 = test.look2000;
-    CDovoCaptionButton button(CDovoCaptionButton::kHitClose);
-    button.m_rect = kButton;
+    PlacedButton button(CDovoCaptionButton::kHitClose, kButton);
     button.m_bPushed = test.pushed;
     button.m_bFocused = test.hot;
     button.m_bDroppedDown = test.dropped;
@@ -92,8 +98,7 @@ TEST_F(CaptionButtonsTest, ButtonGlyphAndRingsFollowItsState) {
 }
 
 TEST_F(CaptionButtonsTest, GivenGlyphOverridesTheButtonsOwnAndScrollButtonsDrawAsInactive) {
-  CDovoCaptionButton button(CDovoCaptionButton::kHitMenu);
-  button.m_rect = kButton;
+  PlacedButton button(CDovoCaptionButton::kHitMenu, kButton);
   ClassicCanvas given(30, 30);
   m_look->OnDrawCaptionButton(given.DC(), &button, FALSE, TRUE, FALSE, FALSE, CDovoCaptionButton::kGlyphClose);
   EXPECT_TRUE(ShowsGlyph(given, CDovoGlyphImages::kBase, 0));

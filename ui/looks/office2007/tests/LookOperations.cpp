@@ -5,6 +5,7 @@
 #include "ui/docking/CDovoAutoHideButton.h"
 #include "ui/docking/CDovoAutoHideDockBar.h"
 #include "ui/docking/CDovoCaptionButton.h"
+#include "ui/docking/CDovoDockingBarScrollButton.h"
 #include "ui/controls/CDovoDialog.h"
 #include "ui/controls/CDovoGroup.h"
 #include "ui/controls/CDovoProperty.h"
@@ -57,6 +58,13 @@ namespace {
 using L = LookOperation;
 
 const CObList kNoCaptionButtons;
+
+// A caption button at a rectangle of the test's choosing.
+struct PlacedButton : CDovoCaptionButton {
+  PlacedButton(UINT hit, const CRect& rect) : CDovoCaptionButton(hit), m_placed(rect) {}
+  CRect GetRect() const override { return m_placed; }
+  CRect m_placed;
+};
 
 // Two labelled tabs, the first active; the state picks the shape: checked flat and coloured, disabled style 8,
 // else 3D.
@@ -536,15 +544,14 @@ const std::vector<LookOperation>& LookOperations() {
        }},
       {"OnDrawCaptionButton", L::kAll,
        [](LookCall& c) {
-         CDovoCaptionButton button;
-         button.m_rect = c.rect;
+         PlacedButton button(0, c.rect);
          button.m_bPushed = c.pressed;
          button.m_bFocused = c.hot;
          c.look.OnDrawCaptionButton(c.dc, &button, c.checked, TRUE, FALSE, c.disabled);
        }},
       {"OnDrawDockingBarScrollButton", L::kAll,
        [](LookCall& c) {
-         CDovoCaptionButton button(CDovoCaptionButton::kHitMenu);
+         CDovoDockingBarScrollButton button(CDovoDockingBarScrollButton::kHitDown);
          button.m_rect = c.rect;
          button.m_bPushed = c.pressed;
          button.m_bFocused = c.hot;

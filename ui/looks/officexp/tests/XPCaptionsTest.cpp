@@ -23,11 +23,11 @@ class XPCaptionsTest : public XPLookTest {
 // A close button in a 20-pixel square.
 struct Button : CDovoCaptionButton {
   Button(BOOL focused, BOOL pushed, BOOL dropped) : CDovoCaptionButton(kHitClose) {
-    m_rect = CRect(0, 0, 20, 20);
     m_bFocused = focused;
     m_bPushed = pushed;
     m_bDroppedDown = dropped;
   }
+  CRect GetRect() const override { return CRect(0, 0, 20, 20); }
 };
 
 TEST_F(XPCaptionsTest, DockingBarCaptionsAreRoundedActiveOrOnTheBarFace) {

@@ -103,10 +103,8 @@ TEST_F(VS2005CaptionsTest, InTheFallbackCaptionsAreTheOfficeXPLooks) {
 
 class Button : public CDovoCaptionButton {
  public:
-  Button(UINT hit, BOOL focused) : CDovoCaptionButton(hit) {
-    m_rect = CRect(4, 4, 24, 22);
-    m_bFocused = focused;
-  }
+  Button(UINT hit, BOOL focused) : CDovoCaptionButton(hit) { m_bFocused = focused; }
+  CRect GetRect() const override { return CRect(4, 4, 24, 22); }
 };
 
 // Only the buttons of an inactive docking caption are the look's own.

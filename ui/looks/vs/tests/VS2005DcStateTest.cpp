@@ -15,6 +15,13 @@
 namespace {
 
 // Three labelled tabs of a given style, the first one active.
+// A caption button at a rectangle of the test's choosing.
+struct PlacedButton : CDovoCaptionButton {
+  PlacedButton(UINT hit, const CRect& rect) : CDovoCaptionButton(hit), m_placed(rect) {}
+  CRect GetRect() const override { return m_placed; }
+  CRect m_placed;
+};
+
 struct LabelledTabs : CDovoTabWnd {
   explicit LabelledTabs(int style) {
     ModifyTabStyle(style);
@@ -31,8 +38,7 @@ using VS2005DcStateTest = VS2005Test;
 TEST_F(VS2005DcStateTest, EveryOperationLeavesTheDcAsFound) {
   SchemeVS2005 look(1);
   look.OnUpdateSystemColors();
-  CDovoCaptionButton button(CDovoCaptionButton::kHitClose);
-  button.m_rect = CRect(4, 4, 24, 22);
+  PlacedButton button(CDovoCaptionButton::kHitClose, CRect(4, 4, 24, 22));
   button.m_bFocused = TRUE;
   CDovoToolBar toolBar;
   toolBar.SetSizes(CSize(24, 24), CSize(16, 16));

@@ -10,6 +10,13 @@ namespace {
 
 using WinThemeCaptionsTest = WinThemeControlsTest;
 
+// A caption button at a rectangle of the test's choosing.
+struct PlacedButton : CDovoCaptionButton {
+  PlacedButton(UINT hit, const CRect& rect) : CDovoCaptionButton(hit), m_placed(rect) {}
+  CRect GetRect() const override { return m_placed; }
+  CRect m_placed;
+};
+
 constexpr COLORREF kFill = ScriptedTheme::kFill;
 constexpr COLORREF kPaper = ClassicCanvas::kPaper;
 
@@ -148,8 +155,7 @@ TEST_F(WinThemeCaptionsTest, CaptionButtonsAreTheirThemeParts) {
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
     dovoGlobalData.m_isVistaPlus = test.vista;
-    B caption(test.hit);
-    caption.m_rect = button;
+    PlacedButton caption(test.hit, button);
     caption.m_bMiniFrameButton = test.miniFrame;
     caption.m_bFocused = test.hot;
     caption.m_bPushed = test.pushed;
@@ -164,8 +170,7 @@ TEST_F(WinThemeCaptionsTest, CaptionButtonsAreTheirThemeParts) {
 TEST_F(WinThemeCaptionsTest, DroppedDownMenuButtonIsHot) {
   ScriptedTheme::Current().Reset({L"TOOLBAR"});
   ThemedLook look;
-  CDovoCaptionButton menu(CDovoCaptionButton::kHitMenu);
-  menu.m_rect = CRect(0, 0, 16, 16);
+  PlacedButton menu(CDovoCaptionButton::kHitMenu, CRect(0, 0, 16, 16));
   menu.m_bDroppedDown = TRUE;
   ScriptedTheme::Current().calls.clear();
   ClassicCanvas canvas(20, 20);
@@ -179,8 +184,7 @@ TEST_F(WinThemeCaptionsTest, CaptionButtonsWithoutToolbarThemeAreTheOfficeXPButt
   ScriptedThemeLook<CDovoVisualManagerXP> xp;
   for (UINT hit : {CDovoCaptionButton::kHitPin, CDovoCaptionButton::kHitClose, CDovoCaptionButton::kHitMenu}) {
     for (BOOL hot : {FALSE, TRUE}) {
-      CDovoCaptionButton caption(hit);
-      caption.m_rect = CRect(2, 2, 20, 20);
+      PlacedButton caption(hit, CRect(2, 2, 20, 20));
       caption.m_bFocused = hot;
       ClassicCanvas ours(24, 24), theirs(24, 24);
       look.OnDrawCaptionButton(ours.DC(), &caption, TRUE, TRUE, TRUE, FALSE);

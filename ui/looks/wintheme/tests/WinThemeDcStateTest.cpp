@@ -30,6 +30,13 @@ const std::set<CString> kAllClasses = {L"WINDOW",   L"TOOLBAR", L"REBAR",     L"
                                        L"SPIN",     L"TAB",     L"MENU"};
 
 // What the operations draw on, in one state.
+// A caption button at a rectangle of the test's choosing.
+struct PlacedButton : CDovoCaptionButton {
+  PlacedButton(UINT hit, const CRect& rect) : CDovoCaptionButton(hit), m_placed(rect) {}
+  CRect GetRect() const override { return m_placed; }
+  CRect m_placed;
+};
+
 struct Scene {
   explicit Scene(CDovoTabWnd::Location location, BOOL hot) {
     tabs.SetLocation(location);
@@ -38,7 +45,6 @@ struct Scene {
     tabs.SetActiveTab(0);
     tabs.SetHighlightedTab(hot ? 1 : -1);
     tabs.SetTabsHeight(20);
-    caption.m_rect = CRect(2, 2, 18, 18);
     caption.m_bFocused = hot;
     group.m_strName = L"Files";
     group.m_rect = CRect(0, 0, 100, 25);
@@ -55,7 +61,7 @@ struct Scene {
   }
 
   CDovoTabWnd tabs;
-  CDovoCaptionButton caption;
+  PlacedButton caption{0, CRect(2, 2, 18, 18)};
   CDovoTasksPaneGroup group;
   CDovoTasksPaneTask task;
   CDovoTasksPaneTask separator;
