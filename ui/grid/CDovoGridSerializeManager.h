@@ -94,6 +94,7 @@ class CDovoGridSerializeManager : public CObject {
   void SelectInsertedRows();
   BOOL RemoveSourceRows();
   void MarkSourceRows();
+  void CollectMarkedRows();
   void ForgetMarkedRows();
   void DeleteReadRows();
 

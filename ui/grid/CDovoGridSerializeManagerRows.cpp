@@ -40,6 +40,10 @@ BOOL CDovoGridSerializeManager::PasteRows(int targetRow, int targetColumn, BOOL 
     DeleteReadRows();
     return TRUE;
   }
+  // The rows that may have to go are taken while the ids still say where
+  // they are; cut data without a source lies where it was copied from.
+  if (cut && !hasSource) MarkSourceRows();
+  if (hasSource || cut) CollectMarkedRows();
   m_pGrid->SetCurSel(CDovoGridItemID(-1, -1), 0, FALSE);
   InsertReadRows(landingRow);
   const BOOL removed = cut ? RemoveSourceRows() : TRUE;
@@ -120,18 +124,23 @@ void CDovoGridSerializeManager::SelectInsertedRows() {
   }
 }
 
-// The rows of the source blocks, with their sub-rows, taken while the row
-// ids still say where they are.
 void CDovoGridSerializeManager::MarkSourceRows() {
   ForgetMarkedRows();
-  CList<CDovoGridRow*, CDovoGridRow*> rows;
   for (const SerializedRange& block : m_ranges) {
     const CDovoGridRange& range = block.m_range;
-    const CDovoGridRange marked(range.m_nLeft, range.m_nTop + m_origin.m_nRow, range.m_nRight,
-                                range.m_nBottom + m_origin.m_nRow);
-    for (int row = marked.m_nTop; row <= marked.m_nBottom; ++row) m_pGrid->CollectRowsToRemove(row, rows);
-    m_arrMarkedRanges.push_back(marked);
+    m_arrMarkedRanges.emplace_back(range.m_nLeft, range.m_nTop + m_origin.m_nRow, range.m_nRight,
+                                   range.m_nBottom + m_origin.m_nRow);
   }
+}
+
+// The rows of the marked blocks with their sub-rows. Taken only when rows
+// are to go: a drag asks for the check at every move of the pointer.
+void CDovoGridSerializeManager::CollectMarkedRows() {
+  CList<CDovoGridRow*, CDovoGridRow*> rows;
+  for (const CDovoGridRange& marked : m_arrMarkedRanges) {
+    for (int row = marked.m_nTop; row <= marked.m_nBottom; ++row) m_pGrid->CollectRowsToRemove(row, rows);
+  }
+  m_markedRows.clear();
   for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) m_markedRows.push_back(rows.GetNext(pos));
 }
 
@@ -143,6 +152,7 @@ void CDovoGridSerializeManager::ForgetMarkedRows() {
 // Without marks made by a move, the source lies where it was copied from.
 BOOL CDovoGridSerializeManager::RemoveSourceRows() {
   if (m_arrMarkedRanges.empty()) MarkSourceRows();
+  if (m_markedRows.empty()) CollectMarkedRows();
   CList<CDovoGridRow*, CDovoGridRow*> rows;
   for (CDovoGridRow* row : m_markedRows) rows.AddTail(row);
   ForgetMarkedRows();

@@ -104,4 +104,15 @@ TEST_F(GridRowsPasteOrderTest, ADraggedMoveInASortedGridRemovesItsSourceRowsOnce
   EXPECT_EQ(Listed(), (Texts{L"0.0", L"3.0", L"4.0", L"5.0", L"2.0", L"1.0", L"6.0"}));
 }
 
+// Cut rows pasted above where they were copied from: the rows removed are
+// the ones copied, not those the insertion moved onto their ids.
+TEST_F(GridRowsPasteOrderTest, CutRowsPastedAboveTheirSourceRemoveTheRowsCopied) {
+  Select({CDovoGridRange(0, 4, 1, 5)});
+  ASSERT_TRUE(Read(Collected()));
+  ASSERT_TRUE(Manager().DoPaste(1, 0, TRUE));
+
+  EXPECT_EQ(Shown(), (Texts{L"0.0", L"4.0", L"5.0", L"1.0", L"2.0", L"3.0", L"6.0"}));
+  EXPECT_EQ(SelectedRows(), (std::vector<int>{1, 2}));
+}
+
 }  // namespace
