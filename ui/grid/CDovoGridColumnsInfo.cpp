@@ -107,6 +107,18 @@ BOOL CDovoGridColumnsInfo::SetColumnWidthFixed(int column, BOOL fixed) {
   return TRUE;
 }
 
+BOOL CDovoGridColumnsInfo::IsColumnPreviewStart(int column) const {
+  const CDovoGridColumnsItem* record = GetColumn(column);
+  return record != nullptr && record->m_bTextOffset;
+}
+
+BOOL CDovoGridColumnsInfo::SetColumnPreviewStart(int column, BOOL start) {
+  CDovoGridColumnsItem* record = GetColumn(column);
+  if (record == nullptr) return FALSE;
+  record->m_bTextOffset = start;
+  return TRUE;
+}
+
 int CDovoGridColumnsInfo::SetHighlightedColumn(int column) {
   const int previous = m_nHighlightedColumn;
   m_nHighlightedColumn = column;

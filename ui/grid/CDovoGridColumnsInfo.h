@@ -43,6 +43,10 @@ class CDovoGridColumnsInfo : public CObject {
   // FALSE out of range.
   BOOL SetColumnVisible(int column, BOOL visible);
   BOOL SetColumnWidthFixed(int column, BOOL fixed);
+  // Where a report's automatic preview indent starts: at the first shown
+  // column with the mark. Every column carries it until told otherwise.
+  BOOL IsColumnPreviewStart(int column) const;
+  BOOL SetColumnPreviewStart(int column, BOOL start);
 
   // The walk over the shown columns in display order:
   //   for (int pos = Begin(); pos != End();) { int column = Next(pos); if (column == -1) break; ... }

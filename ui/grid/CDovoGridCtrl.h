@@ -179,6 +179,10 @@ class CDovoGridCtrl : public CDovoWnd {
   // when there is none. Answers the new row's id.
   int InsertRowBefore(int index, CDovoGridRow* row, BOOL requestLayout = TRUE);
   int InsertRowAfter(int index, CDovoGridRow* row, BOOL requestLayout = TRUE);
+  // The row list's index of the row shown with that id; for a group row
+  // made for grouping, which the list does not hold, that of the next row
+  // shown that it does. -1 when there is none.
+  int GetListIndexOfShownRow(int row) const;
   // Deletes the row with that index and every row under it; answers how
   // many rows went.
   int RemoveRow(int index, BOOL requestLayout = TRUE);

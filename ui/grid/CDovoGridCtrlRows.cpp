@@ -77,6 +77,18 @@ int CDovoGridCtrl::RemoveRow(int index, BOOL requestLayout) {
   return removed;
 }
 
+int CDovoGridCtrl::GetListIndexOfShownRow(int row) const {
+  const CList<CDovoGridRow*, CDovoGridRow*>& displayed = GetDisplayedRows();
+  for (POSITION pos = row >= 0 ? displayed.FindIndex(row) : nullptr; pos != nullptr;) {
+    const CDovoGridRow* shown = displayed.GetNext(pos);
+    int index = 0;
+    for (POSITION listed = m_lstRows.GetHeadPosition(); listed != nullptr; ++index) {
+      if (m_lstRows.GetNext(listed) == shown) return index;
+    }
+  }
+  return -1;
+}
+
 const CList<CDovoGridRow*, CDovoGridRow*>& CDovoGridCtrl::GetDisplayedRows() const {
   return IsSorted() || IsGrouping() ? m_lstDisplayRows : m_lstRows;
 }
@@ -105,10 +117,13 @@ int CDovoGridCtrl::RemoveCollectedRows(const CList<CDovoGridRow*, CDovoGridRow*>
   return removed;
 }
 
+// A row the list no longer holds is not looked at: callers may hand over
+// rows they collected before others were deleted.
 BOOL CDovoGridCtrl::DeleteRow(CDovoGridRow* row, BOOL requestLayout) {
+  const POSITION pos = row != nullptr ? m_lstRows.Find(row) : nullptr;
   // Group rows made for grouping go with the next rebuild of the display list.
-  if (row == nullptr || IsGeneratedGroupRow(row)) return FALSE;
-  return DeleteRowAt(m_lstRows.Find(row), requestLayout);
+  if (pos == nullptr || IsGeneratedGroupRow(row)) return FALSE;
+  return DeleteRowAt(pos, requestLayout);
 }
 
 BOOL CDovoGridCtrl::DeleteRowAt(POSITION pos, BOOL requestLayout) {

@@ -53,8 +53,8 @@ void CDovoGridSerializeManager::CleanUp() {
   m_origin = CDovoGridItemID(0, 0);
   m_bAllColumns = FALSE;
   m_bAllRows = FALSE;
-  m_InsertedRange = CMarkedGridRange();
-  m_arrMarkedRanges.clear();
+  ForgetMarkedRows();
+  m_insertedRows.clear();
   m_placedRanges.clear();
   DeleteReadRows();
 }
@@ -148,7 +148,11 @@ BOOL CDovoGridSerializeManager::RemoveMovedSource() {
   if (m_ranges.empty()) return FALSE;
   if (m_dwFormatType == kRowsFormat) {
     const BOOL removed = RemoveSourceRows();
-    if (m_pGrid->GetSafeHwnd() != nullptr) m_pGrid->AdjustLayout();
+    if (m_pGrid->GetSafeHwnd() != nullptr) {
+      m_pGrid->AdjustLayout();
+      // The rows a drop on this grid placed stay selected where they now stand.
+      if (removed) SelectInsertedRows();
+    }
     return removed;
   }
   BOOL asked = FALSE;

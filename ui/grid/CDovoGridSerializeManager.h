@@ -5,7 +5,6 @@
 
 #include "ui/grid/CDovoGridItemID.h"
 #include "ui/grid/CDovoGridRange.h"
-#include "ui/grid/CMarkedGridRange.h"
 #include "ui/grid/SerializedRange.h"
 
 class CDovoGridCtrl;
@@ -92,8 +91,11 @@ class CDovoGridSerializeManager : public CObject {
   BOOL ReadRowBlocks(int landingRow);
   BOOL ReadRowsBody(const SerializedRange& block, int firstRow);
   void InsertReadRows(int landingRow);
+  void SelectInsertedRows();
   BOOL RemoveSourceRows();
   void MarkSourceRows();
+  void CollectMarkedRows();
+  void ForgetMarkedRows();
   void DeleteReadRows();
 
   CDovoGridCtrl* m_pGrid;
@@ -105,10 +107,14 @@ class CDovoGridSerializeManager : public CObject {
   BOOL m_bAllRows = FALSE;
   int m_nLastColumn = -1;
   int m_nLastRow = -1;
-  // The rows a rows paste inserted, the source blocks of a rows move, and
-  // rows read but not given to the grid yet (owned).
-  CMarkedGridRange m_InsertedRange;
-  std::vector<CMarkedGridRange> m_arrMarkedRanges;
+  // The source blocks of a rows move in absolute rows, with their rows as
+  // they stood before the grid changed: in a sorted or grouped grid no row
+  // id says where a row went once others were inserted. Then the rows a
+  // rows paste inserted (both held by the grid), and rows read but not given
+  // to the grid yet (owned).
+  std::vector<CDovoGridRange> m_arrMarkedRanges;
+  std::vector<CDovoGridRow*> m_markedRows;
+  std::vector<CDovoGridRow*> m_insertedRows;
   std::vector<CDovoGridRow*> m_lstReadRows;
   // Where the last cells paste wrote, in absolute column positions: a later
   // clearing of the source spares these cells.

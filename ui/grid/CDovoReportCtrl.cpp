@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/grid/CDovoReportRow.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 
 IMPLEMENT_DYNAMIC(CDovoReportCtrl, CDovoGridCtrl)
 
@@ -16,6 +16,7 @@ namespace {
 const int kGroupRowExtraHeight = 16;
 const int kPreviewExtraHeight = 2;
 const int kPreviewBottomMargin = 2;
+const int kAutoPreviewIndentInset = 3;
 
 }  // namespace
 
@@ -81,15 +82,36 @@ CRect CDovoReportCtrl::GetPreviewMargins(CDovoGridRow* row) const {
                m_nPreviewRightMargin < 0 ? half : m_nPreviewRightMargin, kPreviewBottomMargin);
 }
 
+void CDovoReportCtrl::EnableAutoPreviewIndent(BOOL enable) {
+  m_bAutoPreviewIndent = enable;
+  m_nPreviewLeftMargin = -1;
+  if (GetSafeHwnd() != nullptr) AdjustLayout();
+}
+
+void CDovoReportCtrl::OnAfterLayout() {
+  CDovoGridCtrl::OnAfterLayout();
+  if (m_bAutoPreviewIndent) m_nPreviewLeftMargin = kAutoPreviewIndentInset + GetWidthBeforePreviewStart();
+}
+
+int CDovoReportCtrl::GetWidthBeforePreviewStart() const {
+  int width = 0;
+  for (int position = m_Columns.Begin(); position != m_Columns.End();) {
+    const int column = m_Columns.Next(position);
+    if (column == -1 || m_Columns.IsColumnPreviewStart(column)) break;
+    width += m_Columns.GetColumnWidth(column);
+  }
+  return width;
+}
+
 CDC* CDovoReportCtrl::GetMeasuringDC() {
   if (m_pMeasuringDC == nullptr && GetSafeHwnd() != nullptr) m_pMeasuringDC = std::make_unique<CClientDC>(this);
   return m_pMeasuringDC.get();
 }
 
-// Group rows are filled in the 3-D light colour, taken afresh before each
-// paint so that a change of system colours shows.
+// Group rows are filled in the look's colour for them, asked afresh before
+// each paint so that a change of look or of system colours shows.
 void CDovoReportCtrl::OnPaint() {
-  const COLORREF group = dovoGlobalData.m_colorLight;
+  const COLORREF group = CDovoVisualManager::GetInstance()->GetReportCtrlGroupBackgroundColor();
   if (m_ColorData.m_GroupColors.m_clrBackground != group || m_brGroupBackground.GetSafeHandle() == nullptr) {
     m_ColorData.m_GroupColors.m_clrBackground = group;
     if (m_brGroupBackground.GetSafeHandle() != nullptr) m_brGroupBackground.DeleteObject();

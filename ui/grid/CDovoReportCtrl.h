@@ -39,20 +39,30 @@ class CDovoReportCtrl : public CDovoGridCtrl {
   // Left and right: the margins set (-1: half the row height); top: the
   // row's first line; bottom: 2.
   CRect GetPreviewMargins(CDovoGridRow* row) const override;
+  // Off by default. On, the preview's left margin follows the columns: 3
+  // pixels past the shown columns in front of the first one marked as the
+  // preview's start (by default the first column).
+  void EnableAutoPreviewIndent(BOOL enable = TRUE);
+  BOOL IsAutoPreviewIndent() const { return m_bAutoPreviewIndent; }
   // A client DC of the control, made on first use and kept; null without
   // a window.
   CDC* GetMeasuringDC();
 
  protected:
+  // After a layout or a column width change.
+  void OnAfterLayout() override;
   afx_msg void OnPaint();
   DECLARE_MESSAGE_MAP()
 
  private:
+  int GetWidthBeforePreviewStart() const;
+
   BOOL m_bPreview = FALSE;
   int m_nPreviewLines = 3;
   int m_nPreviewHeight = 0;
   int m_nPrintPreviewHeight = 0;
   int m_nPreviewLeftMargin = -1;
   int m_nPreviewRightMargin = -1;
+  BOOL m_bAutoPreviewIndent = FALSE;
   std::unique_ptr<CClientDC> m_pMeasuringDC;
 };

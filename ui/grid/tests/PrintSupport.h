@@ -27,6 +27,11 @@ class PrintGrid : public Grid {
     this->m_PrintParams.screenDpi = CSize(96, 96);
     this->m_PrintParams.textColor = kPrintText;
   }
+  // Back to the screen; the printer DC stays the caller's.
+  void StopPrinting() {
+    this->m_bIsPrinting = FALSE;
+    this->m_pPrintDC = nullptr;
+  }
   GridPrintParams& Params() { return this->m_PrintParams; }
   void DrawGroupByBox(CDC* dc, const CRect& rect) { this->OnDrawGroupByBox(dc, rect); }
   int RowHeaderWidth() const { return this->m_nRowHeaderWidth; }

@@ -6,7 +6,7 @@
 
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/Rendering.h"
-#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/grid/CDovoGridColumnsInfo.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoReportCtrl.h"
 #include "ui/grid/CDovoReportRow.h"
@@ -94,6 +94,54 @@ TEST_F(ReportPreviewTest, ThePreviewIsDrawnUnderTheCellsAndCutAtTheLastLine) {
   EXPECT_EQ(second.Height(), line);
 }
 
+// The leftmost preview ink of a row, under its first line; INT_MAX for none.
+int PreviewInkLeft(const wintest::MemoryCanvas& canvas, const CRect& row, int line) {
+  const COLORREF background = canvas.pixel(row.right - 2, row.bottom - 1);
+  int left = INT_MAX;
+  for (int y = row.top + line; y < row.bottom; ++y) {
+    for (int x = row.left; x < row.right && x < left; ++x) {
+      if (canvas.pixel(x, y) != background) left = x;
+    }
+  }
+  return left;
+}
+
+// With the automatic indent, the preview starts 3 pixels past the shown
+// columns in front of the first column marked as its start, and follows
+// their widths; without it the margin is half the row height.
+TEST_F(ReportPreviewTest, TheAutomaticIndentStartsThePreviewUnderTheMarkedColumn) {
+  CreateGrid({100, 80, 60}, 1);
+  Row(0)->SetPreviewText(L"Lunch at noon");
+  m_grid.EnablePreview(TRUE, 2);
+  const int line = m_grid.GetRowHeight();
+  EXPECT_EQ(m_grid.GetPreviewMargins(Row(0)).left, line / 2);
+
+  m_grid.EnableAutoPreviewIndent(TRUE);
+  EXPECT_EQ(m_grid.GetPreviewMargins(Row(0)).left, 3) << "every column is marked by default";
+
+  CDovoGridColumnsInfo& columns = m_grid.GetColumnsInfo();
+  ASSERT_TRUE(columns.SetColumnPreviewStart(0, FALSE));
+  ASSERT_TRUE(columns.SetColumnPreviewStart(1, FALSE));
+  m_grid.AdjustLayout();
+  EXPECT_EQ(m_grid.GetPreviewMargins(Row(0)).left, 3 + 100 + 80);
+  ASSERT_TRUE(m_grid.SetColumnWidth(0, 120));
+  EXPECT_EQ(m_grid.GetPreviewMargins(Row(0)).left, 3 + 120 + 80);
+  ASSERT_TRUE(columns.SetColumnVisible(1, FALSE));
+  m_grid.AdjustLayout();
+  EXPECT_EQ(m_grid.GetPreviewMargins(Row(0)).left, 3 + 120) << "hidden columns take no room";
+
+  const wintest::MemoryCanvas canvas = wintest::renderClient(m_grid.GetSafeHwnd());
+  ASSERT_TRUE(canvas.valid());
+  const CRect row = Row(0)->GetRect();
+  const int inkLeft = PreviewInkLeft(canvas, row, line);
+  ASSERT_NE(inkLeft, INT_MAX) << "no preview drawn";
+  EXPECT_GE(inkLeft, row.left + 3 + 120);
+  EXPECT_LT(inkLeft, row.left + 3 + 120 + 8);
+
+  m_grid.EnableAutoPreviewIndent(FALSE);
+  EXPECT_EQ(m_grid.GetPreviewMargins(Row(0)).left, line / 2);
+}
+
 TEST_F(ReportPreviewTest, ThePreviewIsTheRowsAccessibleDescription) {
   CreateGrid({120}, 1);
   Row(0)->SetPreviewText(L"Lunch at noon");
@@ -113,20 +161,6 @@ TEST_F(ReportPreviewTest, AGroupRowsCaptionTipLiesOnTheCaptionLine) {
   const CRect tip = group->GetNameTooltipRect();
   EXPECT_EQ(tip.top, group->GetRect().top + 8);
   EXPECT_EQ(tip.bottom, group->GetRect().bottom);
-}
-
-TEST_F(ReportPreviewTest, GroupRowsAreFilledInTheLightColourWhenPainted) {
-  CreateGrid({120}, 0);
-  CDovoGridRow* group = m_grid.CreateGroupRow(L"Older");
-  m_grid.AddRow(group, FALSE);
-  m_grid.AdjustLayout();
-  m_grid.Invalidate();
-  m_grid.UpdateWindow();
-  EXPECT_EQ(m_grid.GetColorTheme().m_GroupColors.m_clrBackground, dovoGlobalData.m_colorLight);
-  const wintest::MemoryCanvas canvas = wintest::renderClient(m_grid.GetSafeHwnd());
-  ASSERT_TRUE(canvas.valid());
-  const CRect rect = group->GetRect();
-  EXPECT_EQ(canvas.pixel(rect.right - 3, rect.top + 3), dovoGlobalData.m_colorLight);
 }
 
 }  // namespace

@@ -69,6 +69,8 @@ COLORREF CDovoVisualManager::OnFillReportCtrlRowBackground(CDovoGridCtrl* pGrid,
   return m_clrHighlightCopy;
 }
 
+COLORREF CDovoVisualManager::GetReportCtrlGroupBackgroundColor() { return dovoGlobalData.m_colorLight; }
+
 void CDovoVisualManager::OnFillGridDataBar(CDovoGridCtrl* /*pGrid*/, CDC* pDC, CRect rect) {
   const BOOL dark = CDovoDrawManager::IsDarkColor(dovoGlobalData.m_colorWindow) || IsDarkTheme();
   const COLORREF fill = dark ? RGB(20, 75, 175) : RGB(205, 221, 249);

@@ -454,6 +454,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   // bMarked: an unselected row answers the look's highlight colour instead of -1.
   virtual COLORREF OnFillReportCtrlRowBackground(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
                                                  BOOL bMarked);
+  // What a report control fills its group rows with.
+  virtual COLORREF GetReportCtrlGroupBackgroundColor();
   virtual void OnFillGridDataBar(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect);
   virtual void OnDrawGanttHeaderText(CWnd* pWnd, CDC* pDC, const CDovoGanttHeaderCell& cellInfo, const CString& strText,
                                      BOOL bHilite);

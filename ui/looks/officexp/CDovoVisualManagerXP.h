@@ -70,6 +70,8 @@ class CDovoVisualManagerXP : public CDovoVisualManager {
   COLORREF GetPropertyGroupTextColor(CDovoPropertyList* pControl) override;
   void GetCalendarColors(CDovoCalendar* pCalendar, CDovoCalendarColors& colors) override;
   BOOL GetGridColors(CDovoGridCtrl* pGrid, CDovoGridColors& colors) override;
+  // The group rows' fill of the look's own grid colours.
+  COLORREF GetReportCtrlGroupBackgroundColor() override;
   BOOL IsGridColorSetFlagOn() const override { return TRUE; }
   void OnDrawGridSelectAllMarker(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, int nPadding, BOOL bPressed) override;
   void OnDrawGridSelectionBorder(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bActive, BOOL bLeft,

@@ -30,6 +30,15 @@ BOOL CDovoVisualManagerXP::GetGridColors(CDovoGridCtrl* pGrid, CDovoGridColors& 
   return TRUE;
 }
 
+// Every look built on this one answers through its own grid colours; a
+// set that leaves group rows alone keeps the classic colour.
+COLORREF CDovoVisualManagerXP::GetReportCtrlGroupBackgroundColor() {
+  CDovoGridColors colors;
+  GetGridColors(nullptr, colors);
+  const COLORREF group = colors.m_GroupColors.m_clrBackground;
+  return group != static_cast<COLORREF>(-1) ? group : CDovoVisualManager::GetReportCtrlGroupBackgroundColor();
+}
+
 void CDovoVisualManagerXP::OnDrawGridSelectAllMarker(CDovoGridCtrl* pGrid, CDC* pDC, CRect rect, int nPadding,
                                                      BOOL bPressed) {
   if (IsLowColor()) {
