@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "testing/win32/win32/HeldKeys.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "ui/bars/CDovoToolbarEditBoxButton.h"
 #include "ui/bars/CDovoToolbarEditCtrl.h"
@@ -36,22 +37,6 @@ void Type(CWnd& edit, LPCTSTR text) {
   for (LPCTSTR c = text; *c != 0; ++c) edit.SendMessage(WM_CHAR, *c, 1);
 }
 
-// Holds Ctrl down for this thread while it lives.
-class ControlKeyDown {
- public:
-  ControlKeyDown() {
-    ::GetKeyboardState(m_saved);
-    BYTE pressed[256];
-    ::GetKeyboardState(pressed);
-    pressed[VK_CONTROL] = 0x80;
-    ::SetKeyboardState(pressed);
-  }
-  ~ControlKeyDown() { ::SetKeyboardState(m_saved); }
-  ControlKeyDown(const ControlKeyDown&) = delete;
-  ControlKeyDown& operator=(const ControlKeyDown&) = delete;
-
- private:
-  BYTE m_saved[256] = {};
 };
 
 // The message loop's walk: each window from the message's own up to the
@@ -128,7 +113,7 @@ TEST_F(EditBoxButtonTest, CtrlZUndoesInTheEditDespiteAnAcceleratorOnIt) {
   MSG keyDown = {box.GetSafeHwnd(), WM_KEYDOWN, 'Z', 0x002C0001, 0, {0, 0}};
   BOOL handled = FALSE;
   {
-    const ControlKeyDown control;
+    const wintest::HeldKeys control(false, true);
     handled = PreTranslateAsTheLoopDoes(keyDown);
   }
   EXPECT_TRUE(handled);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "testing/win32/win32/HeldKeys.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "ui/controls/CDovoMaskEdit.h"
 #include "ui/controls/tests/CommandHost.h"
@@ -14,21 +15,6 @@ using maskcases::Layout;
 
 const UINT kEditId = 120;
 
-// Holds Shift and Ctrl down for this thread's key state while it lives.
-class HeldKeys {
- public:
-  HeldKeys(bool shift, bool ctrl) {
-    ::GetKeyboardState(m_saved);
-    BYTE state[256];
-    ::GetKeyboardState(state);
-    state[VK_SHIFT] = shift ? 0x80 : 0;
-    state[VK_CONTROL] = ctrl ? 0x80 : 0;
-    ::SetKeyboardState(state);
-  }
-  ~HeldKeys() { ::SetKeyboardState(m_saved); }
-
- private:
-  BYTE m_saved[256] = {};
 };
 
 class MaskEditTest : public ::testing::Test {
@@ -97,7 +83,7 @@ TEST_F(MaskEditTest, MovesTheCaretThroughKeys) {
     m_edit.SetSel(c.selStart, c.selEnd);
     const UINT keys[] = {VK_HOME, VK_END, VK_LEFT, VK_RIGHT};
     {
-      HeldKeys held(c.shift, c.ctrl);
+      wintest::HeldKeys held(c.shift, c.ctrl);
       press(keys[static_cast<int>(c.move)]);
     }
     EXPECT_EQ(selection(), (DovoMaskEngine::Selection{c.expectedStart, c.expectedEnd}));

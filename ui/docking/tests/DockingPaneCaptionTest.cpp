@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/win32/win32/HeldKeys.h"
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/PngFile.h"
 #include "ui/docking/CDovoDockingControlBar.h"
@@ -60,20 +61,6 @@ class ProbePane : public CDovoDockingControlBar {
   BOOL m_scrolls = FALSE;
 };
 
-// Holds Ctrl down for this thread while it lives.
-class ControlKeyHeld {
- public:
-  ControlKeyHeld() {
-    ::GetKeyboardState(saved_);
-    BYTE held[256];
-    ::memcpy(held, saved_, sizeof(held));
-    held[VK_CONTROL] = 0x80;
-    ::SetKeyboardState(held);
-  }
-  ~ControlKeyHeld() { ::SetKeyboardState(saved_); }
-
- private:
-  BYTE saved_[256] = {};
 };
 
 class DockingPaneCaptionTest : public ::testing::Test {
@@ -303,7 +290,7 @@ TEST_F(DockingPaneCaptionTest, TheAutoHideTipReadsAutoHideAllOnlyWhileCtrlIsDown
   EXPECT_EQ(m_pane.TipOf(3), L"Window Position");
   EXPECT_EQ(m_pane.TipOf(4), L"");
   {
-    ControlKeyHeld ctrl;
+    wintest::HeldKeys ctrl(false, true);
     EXPECT_EQ(m_pane.TipOf(2), L"Auto Hide All");
     m_pane.EnableAutoHideAll(FALSE);
     EXPECT_EQ(m_pane.TipOf(2), L"Auto Hide");

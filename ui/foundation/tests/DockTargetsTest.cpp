@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "testing/win32/win32/HeldKeys.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoControlBar.h"
 #include "ui/docking/CDovoBarContainerManager.h"
@@ -37,20 +38,6 @@ CRect WindowRectOf(const CWnd& window) {
   return rect;
 }
 
-// Holds Ctrl down for this thread while it lives.
-class ControlKeyHeld {
- public:
-  ControlKeyHeld() {
-    ::GetKeyboardState(saved_);
-    BYTE held[256];
-    ::memcpy(held, saved_, sizeof(held));
-    held[VK_CONTROL] = 0x80;
-    ::SetKeyboardState(held);
-  }
-  ~ControlKeyHeld() { ::SetKeyboardState(saved_); }
-
- private:
-  BYTE saved_[256] = {};
 };
 
 TEST(DockTargetsTest, InsertedPartsTakeAtMostHalfOfTheTarget) {
@@ -254,7 +241,7 @@ TEST_F(DockedPanes, ADraggedPaneDocksBesideOrAsATabOnlyWhereBothAllowIt) {
   CDovoDockManager::m_ignoreEnabledAlignment = FALSE;
 
   {
-    ControlKeyHeld control;
+    wintest::HeldKeys control(false, true);
     CRect rect(1, 1, 2, 2);
     BOOL asTab = TRUE;
     CDovoDockingControlBar* target = &left;
