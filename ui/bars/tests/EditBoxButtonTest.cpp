@@ -37,8 +37,6 @@ void Type(CWnd& edit, LPCTSTR text) {
   for (LPCTSTR c = text; *c != 0; ++c) edit.SendMessage(WM_CHAR, *c, 1);
 }
 
-};
-
 // The message loop's walk: each window from the message's own up to the
 // top gets PreTranslateMessage, until one takes the message.
 BOOL PreTranslateAsTheLoopDoes(MSG& msg) {

@@ -15,8 +15,6 @@ using maskcases::Layout;
 
 const UINT kEditId = 120;
 
-};
-
 class MaskEditTest : public ::testing::Test {
  protected:
   void TearDown() override {

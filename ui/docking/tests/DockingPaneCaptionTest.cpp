@@ -61,8 +61,6 @@ class ProbePane : public CDovoDockingControlBar {
   BOOL m_scrolls = FALSE;
 };
 
-};
-
 class DockingPaneCaptionTest : public ::testing::Test {
  protected:
   void SetUp() override {

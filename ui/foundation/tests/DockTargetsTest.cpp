@@ -38,8 +38,6 @@ CRect WindowRectOf(const CWnd& window) {
   return rect;
 }
 
-};
-
 TEST(DockTargetsTest, InsertedPartsTakeAtMostHalfOfTheTarget) {
   const struct {
     const char* what;
