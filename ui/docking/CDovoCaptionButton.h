@@ -18,8 +18,8 @@ class CDovoCaptionButton : public CObject {
     kHitBack = 23,
     kHitForward = 24,
     kHitMiniFrameMenu = 25,
-    kHitMaximize = 26,
-    kHitRestore = 27
+    kHitMaximize = kCaptionHitMaximize,
+    kHitMinimize = kCaptionHitMinimize
   };
   // Numbers in the library's glyph set.
   enum Glyph : int {
@@ -63,19 +63,19 @@ class CDovoCaptionButton : public CObject {
         return bMaximized ? kGlyphLargeDownArrow : kGlyphSmallUpArrow;
       case kHitPin:
         return bMaximized ? kGlyphPin : kGlyphStandingPin;
-      case kHitClose:
-      case kHitMiniFrameClose:
-        return kGlyphClose;
       case kHitBack:
         return kGlyphBack;
       case kHitForward:
         return kGlyphForward;
       case kHitMiniFrameMenu:
         return kGlyphLargeDownArrow;
+      // The window buttons read the table frames share: maximize turns into
+      // restore on a maximized window, minimize never does.
+      case kHitClose:
+      case kHitMiniFrameClose:
       case kHitMaximize:
-        return kGlyphMaximize;
-      case kHitRestore:
-        return kGlyphRestore;
+      case kHitMinimize:
+        return CaptionHitGlyph(m_nHit, bMaximized);
       default:
         return kNoGlyph;
     }

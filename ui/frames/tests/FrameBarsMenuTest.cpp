@@ -103,14 +103,14 @@ TEST_F(FrameBarsMenuTest, AMenuHoldingTheBarsCommandListsTheBarsInstead) {
 }
 
 TEST_F(FrameBarsMenuTest, WhileToolbarsAreCustomizedTheBarsMenuDoesNotOpen) {
-  impl().SetBarsMenuCommand(kBarsCommand, TRUE);
+  // Opened before the frame knows its bars command, so it still holds it.
   CDovoPopupMenu* popup = Open({kBarsCommand});
   ASSERT_NE(popup, nullptr);
-  manager().OnClosePopupMenu();
+  impl().SetBarsMenuCommand(kBarsCommand, TRUE);
   CDovoToolBar::m_bCustomizeMode = TRUE;
   EXPECT_FALSE(impl().BeforePopupShown(popup));
   EXPECT_FALSE(manager().m_bControlBarsMenuIsShown);
-  EXPECT_EQ(Commands(*popup), (std::vector<UINT>{kStandard, kFormat})) << "left as it was";
+  EXPECT_EQ(Commands(*popup), (std::vector<UINT>{kBarsCommand})) << "left as it was";
   CDovoToolBar::m_bCustomizeMode = FALSE;
   Close(popup);
 }

@@ -263,7 +263,9 @@ TEST_F(CustomizeDialogTest, ARightClickOnAControlShowsItsContextHelp) {
     EXPECT_EQ((sheet->GetExStyle() & WS_EX_CONTEXTHELP) != 0, (flags & CUSTOMIZE_CONTEXT_HELP) != 0);
     CWnd* categories = CommandsPage(*sheet).GetDlgItem(16601);
     ASSERT_NE(categories, nullptr);
-    categories->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(categories->GetSafeHwnd()), MAKELPARAM(60, 60));
+    // Windows passes the click up to the sheet naming the control itself (Wine names the page instead): the sheet
+    // is given the message as Windows delivers it.
+    sheet->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(categories->GetSafeHwnd()), MAKELPARAM(60, 60));
     if ((flags & CUSTOMIZE_CONTEXT_HELP) == 0) {
       EXPECT_TRUE(workspace.m_windows.empty());
     } else {

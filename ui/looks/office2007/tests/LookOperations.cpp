@@ -544,7 +544,7 @@ const std::vector<LookOperation>& LookOperations() {
        }},
       {"OnDrawCaptionButton", L::kAll,
        [](LookCall& c) {
-         PlacedButton button(0, c.rect);
+         PlacedButton button(CDovoCaptionButton::kHitClose, c.rect);
          button.m_bPushed = c.pressed;
          button.m_bFocused = c.hot;
          c.look.OnDrawCaptionButton(c.dc, &button, c.checked, TRUE, FALSE, c.disabled);
