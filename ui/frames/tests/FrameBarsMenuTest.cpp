@@ -103,7 +103,8 @@ TEST_F(FrameBarsMenuTest, AMenuHoldingTheBarsCommandListsTheBarsInstead) {
 }
 
 TEST_F(FrameBarsMenuTest, WhileToolbarsAreCustomizedTheBarsMenuDoesNotOpen) {
-  // Opened before the frame knows its bars command, so it still holds it.
+  // Opened while the frame has no bars command, so it still holds it.
+  impl().SetBarsMenuCommand(0);
   CDovoPopupMenu* popup = Open({kBarsCommand});
   ASSERT_NE(popup, nullptr);
   impl().SetBarsMenuCommand(kBarsCommand, TRUE);
