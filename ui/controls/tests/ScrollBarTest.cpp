@@ -199,13 +199,15 @@ TEST_F(ScrollBarTest, ArrowClickSendsWhatWinesOwnBarSends) {
 
 TEST_F(ScrollBarTest, HeldArrowScrollsAtOnceAfterTheFirstDelayThenRepeatsAndPausesOffTheArrow) {
   Create(SBS_HORZ, kLength, 0, 100, 10, 40);
-  wintest::TimerRecorder timers;
-  ASSERT_TRUE(timers.installed());
   const CPoint arrow(kLength - kArrow / 2, kArrow / 2);
   const CPoint offArrow(kArrow + 3, kArrow / 2);
   const HWND bar = m_bar.GetSafeHwnd();
 
+  // The pointer coming in starts the bar's watch for its leaving, with a
+  // timer of its own: the recorder starts after it.
   Mouse(WM_MOUSEMOVE, arrow, 0);
+  wintest::TimerRecorder timers;
+  ASSERT_TRUE(timers.installed());
   Mouse(WM_LBUTTONDOWN, arrow, MK_LBUTTON);
   ASSERT_EQ(1u, timers.calls().size());
   EXPECT_EQ(CDovoScrollBar::kFirstDelayTimer, timers.calls()[0].id);
