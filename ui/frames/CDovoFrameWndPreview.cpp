@@ -1,7 +1,9 @@
 #include <afxpriv.h>
 
 #include "ui/frames/CDovoFrameWnd.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoPrintPreviewView.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
 
 void CDovoFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
   if (auto* topLevel = dynamic_cast<CDovoFrameWnd*>(GetTopLevelFrame())) {
@@ -11,6 +13,11 @@ void CDovoFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) 
   CFrameWnd::OnSetPreviewMode(bPreview, pState);
   AdjustDockingLayout(nullptr);
   RecalcLayout(TRUE);
+  // Told once the frame has its preview layout, for a ribbon that shows the
+  // preview's commands.
+  if (m_Impl.m_pRibbonBar != nullptr && m_Impl.m_pRibbonBar->IsPrintPreviewEnabled()) {
+    PostMessage(DOVO_WM_POSTSETPREVIEWFRAME, bPreview);
+  }
 }
 
 BOOL CDovoFrameWnd::ClosePrintPreviewFrame() {

@@ -100,6 +100,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   void ForceRecalcLayout();
   // The ribbon stays in print preview: it shows the preview's commands then.
   BOOL HideInPrintPreviewMode() const override { return FALSE; }
+  void EnablePrintPreview(BOOL bEnable = TRUE) { m_bPrintPreviewEnabled = bEnable; }
+  BOOL IsPrintPreviewEnabled() const { return m_bPrintPreviewEnabled; }
   int GetTabsHeight() const { return m_nTabsHeight; }
   // The frame's size decides whether the ribbon fits; a change re-lays the frame out.
   void OnParentFrameResize(int cx, int cy);
@@ -178,6 +180,7 @@ class CDovoRibbonBar : public CDovoControlBar {
   BOOL m_bReplaceFrameCaption;
   BOOL m_bIsFrameActive = TRUE;
   BOOL m_bBackstageViewActive = FALSE;
+  BOOL m_bPrintPreviewEnabled = TRUE;
   // The first character typed of a two-character key tip; 0 for none.
   UINT m_nFirstKeyTipChar = 0;
   // The category whose key tips show; null at the tab level.

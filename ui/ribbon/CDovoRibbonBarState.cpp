@@ -60,14 +60,18 @@ BOOL CDovoRibbonBar::SaveState(LPCTSTR lpszProfileName, int nBarID, UINT uiIndex
   const int barId = nBarID == -1 ? GetDlgCtrlID() : nBarID;
   CDovoRegistryHolder holder;
   CDovoRegistry& registry = holder.Create(FALSE, FALSE);
-  if (registry.CreateKey(KeyName(lpszProfileName, barId, uiIndex))) {
-    registry.Write(kOnTopValue, static_cast<DWORD>(m_bQuickAccessToolbarOnTop));
+  BOOL written = registry.CreateKey(KeyName(lpszProfileName, barId, uiIndex));
+  if (written) {
     CDWordArray commands;
     for (const UINT command : m_QAToolbar.GetCommands()) commands.Add(command);
-    registry.Write(kCommandsValue, commands);
-    registry.Write(kMinimizedValue, static_cast<DWORD>(m_dwHideFlags & kMinimized));
+    written = registry.Write(kOnTopValue, static_cast<DWORD>(m_bQuickAccessToolbarOnTop)) &&
+              registry.Write(kCommandsValue, commands) &&
+              registry.Write(kMinimizedValue, static_cast<DWORD>(m_dwHideFlags & kMinimized));
   }
-  return CDovoControlBar::SaveState(lpszProfileName, nBarID, uiIndex);
+  // The bar's own state is saved even so; a value that could not be written
+  // still makes the whole save a failure.
+  const BOOL barSaved = CDovoControlBar::SaveState(lpszProfileName, nBarID, uiIndex);
+  return written && barSaved;
 }
 
 BOOL CDovoRibbonBar::LoadState(LPCTSTR lpszProfileName, int nBarID, UINT uiIndex) {

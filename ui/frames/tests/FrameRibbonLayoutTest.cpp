@@ -140,5 +140,27 @@ TEST_F(FrameRibbonLayout, TheRibbonShowsTheFramesActivation) {
   }
 }
 
+// Entering and leaving print preview, the frame tells itself once its
+// layout is done, for a ribbon that shows the preview's commands.
+TEST_F(FrameRibbonLayout, PrintPreviewPostsTheFrameItsPreviewNoticeForAPreviewRibbon) {
+  const struct {
+    const char* name;
+    BOOL enabled;
+  } cases[] = {{"preview enabled", TRUE}, {"preview disabled", FALSE}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    m_ribbon.EnablePrintPreview(test.enabled);
+    for (const BOOL preview : {TRUE, FALSE}) {
+      CPrintPreviewState state;
+      m_frame->OnSetPreviewMode(preview, &state);
+      MSG notice = {};
+      const BOOL posted = ::PeekMessageW(&notice, m_window, DOVO_WM_POSTSETPREVIEWFRAME, DOVO_WM_POSTSETPREVIEWFRAME,
+                                         PM_REMOVE);
+      EXPECT_EQ(posted, test.enabled) << preview;
+      if (posted) EXPECT_EQ(notice.wParam, static_cast<WPARAM>(preview));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ribbontest

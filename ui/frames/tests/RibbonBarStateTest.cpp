@@ -88,6 +88,24 @@ TEST_F(RibbonBarState, AStoredRestoredStateLeavesAMinimizedRibbonMinimized) {
   EXPECT_TRUE(m_ribbon.IsMinimized()) << "a stored minimized state minimizes";
 }
 
+// The section exists as a volatile key, under which no lasting key can be
+// made: the ribbon's key cannot be written.
+TEST_F(RibbonBarState, SavingAnswersFalseWhenTheRibbonsKeyCannotBeWritten) {
+  HKEY key = nullptr;
+  const std::wstring application(m_application.ApplicationPath());
+  ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, application.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                              KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  ::RegCloseKey(key);
+  ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, (application + kSection).c_str(), 0, nullptr, REG_OPTION_VOLATILE,
+                              KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  ::RegCloseKey(key);
+
+  EXPECT_FALSE(m_ribbon.SaveState(kSection));
+  EXPECT_EQ(wintest::readUserValue(Key(), L"IsMinimized").result, ERROR_FILE_NOT_FOUND);
+}
+
 TEST_F(RibbonBarState, WithoutAStoredKeyNothingIsLoaded) {
   m_ribbon.GetQuickAccessToolbar().SetCommands(m_ribbon, {kPasteId});
   EXPECT_FALSE(m_ribbon.LoadState(L"NoSuchSection"));
