@@ -154,8 +154,8 @@ TEST_F(FrameRibbonLayout, PrintPreviewPostsTheFrameItsPreviewNoticeForAPreviewRi
       CPrintPreviewState state;
       m_frame->OnSetPreviewMode(preview, &state);
       MSG notice = {};
-      const BOOL posted = ::PeekMessageW(&notice, m_window, DOVO_WM_POSTSETPREVIEWFRAME, DOVO_WM_POSTSETPREVIEWFRAME,
-                                         PM_REMOVE);
+      const BOOL posted =
+          ::PeekMessageW(&notice, m_window, DOVO_WM_POSTSETPREVIEWFRAME, DOVO_WM_POSTSETPREVIEWFRAME, PM_REMOVE);
       EXPECT_EQ(posted, test.enabled) << preview;
       if (posted) EXPECT_EQ(notice.wParam, static_cast<WPARAM>(preview));
     }
