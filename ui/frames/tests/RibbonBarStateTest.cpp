@@ -5,7 +5,25 @@
 #include <vector>
 
 #include "testing/win32/win32/RegistryValues.h"
+#include "ui/foundation/CDovoRegistry.h"
+#include "ui/foundation/CDovoRegistryHolder.h"
 #include "ui/frames/tests/FrameRibbonTestSupport.h"
+
+// A registry that refuses to write one named value.
+class RibbonValueRefusingRegistry : public CDovoRegistry {
+  DECLARE_DYNCREATE(RibbonValueRefusingRegistry)
+
+ public:
+  BOOL Write(LPCTSTR name, DWORD value) override { return s_refused != name && CDovoRegistry::Write(name, value); }
+  BOOL Write(LPCTSTR name, LPBYTE data, UINT bytes) override {
+    return s_refused != name && CDovoRegistry::Write(name, data, bytes);
+  }
+  using CDovoRegistry::Write;
+
+  static inline std::wstring s_refused;
+};
+
+IMPLEMENT_DYNCREATE(RibbonValueRefusingRegistry, CDovoRegistry)
 
 namespace ribbontest {
 namespace {
@@ -88,22 +106,15 @@ TEST_F(RibbonBarState, AStoredRestoredStateLeavesAMinimizedRibbonMinimized) {
   EXPECT_TRUE(m_ribbon.IsMinimized()) << "a stored minimized state minimizes";
 }
 
-// The section exists as a volatile key, under which no lasting key can be
-// made: the ribbon's key cannot be written.
-TEST_F(RibbonBarState, SavingAnswersFalseWhenTheRibbonsKeyCannotBeWritten) {
-  HKEY key = nullptr;
-  const std::wstring application(m_application.ApplicationPath());
-  ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, application.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                              KEY_ALL_ACCESS, nullptr, &key, nullptr),
-            ERROR_SUCCESS);
-  ::RegCloseKey(key);
-  ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, (application + kSection).c_str(), 0, nullptr, REG_OPTION_VOLATILE,
-                              KEY_ALL_ACCESS, nullptr, &key, nullptr),
-            ERROR_SUCCESS);
-  ::RegCloseKey(key);
-
-  EXPECT_FALSE(m_ribbon.SaveState(kSection));
-  EXPECT_EQ(wintest::readUserValue(Key(), L"IsMinimized").result, ERROR_FILE_NOT_FOUND);
+TEST_F(RibbonBarState, SavingAnswersFalseWhenAValueCannotBeWritten) {
+  for (const wchar_t* value : {L"QuickAccessToolbarOnTop", L"QuickAccessToolbarCommands", L"IsMinimized"}) {
+    SCOPED_TRACE(testing::Message() << CString(value));
+    RibbonValueRefusingRegistry::s_refused = value;
+    CDovoRegistryHolder::s_registryClass = RUNTIME_CLASS(RibbonValueRefusingRegistry);
+    const BOOL saved = m_ribbon.SaveState(kSection);
+    CDovoRegistryHolder::s_registryClass = nullptr;
+    EXPECT_FALSE(saved);
+  }
 }
 
 TEST_F(RibbonBarState, WithoutAStoredKeyNothingIsLoaded) {
