@@ -36,9 +36,9 @@ CString ControlBarKey(LPCTSTR profileName, int index, UINT id, const CWnd& bar) 
   return key;
 }
 
-void WriteRect(CDovoRegistry& registry, LPCTSTR name, const CRect& rect) {
+BOOL WriteRect(CDovoRegistry& registry, LPCTSTR name, const CRect& rect) {
   const LONG sides[4] = {rect.left, rect.top, rect.right, rect.bottom};
-  registry.Write(name, reinterpret_cast<LPBYTE>(const_cast<LONG*>(sides)), kRectBytes);
+  return registry.Write(name, reinterpret_cast<LPBYTE>(const_cast<LONG*>(sides)), kRectBytes);
 }
 
 // A value of any other length is not a rectangle, and half of one would
@@ -76,7 +76,8 @@ BOOL CDovoControlBar::SaveState(LPCTSTR profileName, int id, UINT subId) {
   const CString key = ControlBarKey(profileName, id, subId, *this);
   CDovoRegistryHolder holder;
   CDovoRegistry& registry = holder.Create(FALSE, FALSE);
-  if (!key.IsEmpty() && registry.CreateKey(key)) {
+  BOOL written = !key.IsEmpty() && registry.CreateKey(key);
+  if (written) {
     if (IsFloating()) {
       if (CDovoMiniFrameWnd* frame = GetParentMiniFrame())
         frame->GetWindowRect(m_recentDockInfo.m_rectRecentFloatingRect);
@@ -87,16 +88,22 @@ BOOL CDovoControlBar::SaveState(LPCTSTR profileName, int id, UINT subId) {
         m_recentDockInfo.m_nRecentRowIndex = RowIndexOf(*dockBar, *this);
       }
     }
-    registry.Write(kIdValue, static_cast<DWORD>(m_nID));
-    WriteRect(registry, kFloatRectValue, m_recentDockInfo.m_rectRecentFloatingRect);
-    WriteRect(registry, kDockedRectValue, m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect);
-    registry.Write(kAlignmentValue, m_recentDockInfo.m_dwRecentAlignmentToFrame);
-    registry.Write(kRowIndexValue, static_cast<DWORD>(m_recentDockInfo.m_nRecentRowIndex));
-    registry.Write(kFloatingValue, static_cast<DWORD>(IsFloating() ? 1 : 0));
-    registry.Write(kWidthValue, static_cast<DWORD>(m_nMRUWidth));
-    registry.Write(kPinValue, static_cast<DWORD>(m_nPinState));
+    // Every value is tried; one that could not be written fails the save.
+    const BOOL values[] = {
+        registry.Write(kIdValue, static_cast<DWORD>(m_nID)),
+        WriteRect(registry, kFloatRectValue, m_recentDockInfo.m_rectRecentFloatingRect),
+        WriteRect(registry, kDockedRectValue, m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect),
+        registry.Write(kAlignmentValue, m_recentDockInfo.m_dwRecentAlignmentToFrame),
+        registry.Write(kRowIndexValue, static_cast<DWORD>(m_recentDockInfo.m_nRecentRowIndex)),
+        registry.Write(kFloatingValue, static_cast<DWORD>(IsFloating() ? 1 : 0)),
+        registry.Write(kWidthValue, static_cast<DWORD>(m_nMRUWidth)),
+        registry.Write(kPinValue, static_cast<DWORD>(m_nPinState)),
+    };
+    for (const BOOL value : values) written = written && value;
   }
-  return CDovoBaseControlBar::SaveState(profileName, id, subId);
+  // The base state is saved even after a failure here.
+  const BOOL baseSaved = CDovoBaseControlBar::SaveState(profileName, id, subId);
+  return written && baseSaved;
 }
 
 BOOL CDovoControlBar::LoadState(LPCTSTR profileName, int id, UINT subId) {

@@ -15,22 +15,24 @@
 #include "ui/foundation/CDovoRegistry.h"
 #include "ui/foundation/CDovoRegistryHolder.h"
 
-// A registry that notes the names of the values a bar writes, in order.
+// A registry that notes the names of the values a bar writes, in order, and
+// refuses to write the one named in s_refused.
 class BarStateWriteOrderRegistry : public CDovoRegistry {
   DECLARE_DYNCREATE(BarStateWriteOrderRegistry)
 
  public:
   BOOL Write(LPCTSTR name, DWORD value) override {
     s_written.push_back(name);
-    return CDovoRegistry::Write(name, value);
+    return s_refused != name && CDovoRegistry::Write(name, value);
   }
   BOOL Write(LPCTSTR name, LPBYTE data, UINT bytes) override {
     s_written.push_back(name);
-    return CDovoRegistry::Write(name, data, bytes);
+    return s_refused != name && CDovoRegistry::Write(name, data, bytes);
   }
   using CDovoRegistry::Write;
 
   static inline std::vector<std::wstring> s_written;
+  static inline std::wstring s_refused;
 };
 
 IMPLEMENT_DYNCREATE(BarStateWriteOrderRegistry, CDovoRegistry)
@@ -134,6 +136,20 @@ TEST_F(ControlBarStateTest, ADockedBarWritesItsEightValuesInOrder) {
       {"PinState    REG_DWORD    0x1"},
   };
   for (const auto& value : expected) EXPECT_NE(output.find(value.line), std::string::npos) << value.line << output;
+}
+
+TEST_F(ControlBarStateTest, AValueThatCannotBeWrittenFailsTheSaveButTheRestAreWritten) {
+  CreateDocked();
+  CDovoRegistryHolder::s_registryClass = RUNTIME_CLASS(BarStateWriteOrderRegistry);
+  for (const wchar_t* refused : {L"ID", L"RectRecentFloat", L"RectRecentDocked", L"RecentFrameAlignment",
+                                 L"RecentRowIndex", L"IsFloating", L"MRUWidth", L"PinState", L"IsVisible"}) {
+    SCOPED_TRACE(testing::Message() << CString(refused));
+    BarStateWriteOrderRegistry::s_refused = refused;
+    BarStateWriteOrderRegistry::s_written.clear();
+    EXPECT_FALSE(m_bar.SaveState());
+    EXPECT_EQ(BarStateWriteOrderRegistry::s_written.size(), 9u);
+  }
+  BarStateWriteOrderRegistry::s_refused.clear();
 }
 
 TEST_F(ControlBarStateTest, AFloatingBarWritesItsMiniFramesRectangle) {
