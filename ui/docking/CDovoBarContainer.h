@@ -139,6 +139,13 @@ class CDovoBarContainer : public CObject {
   CList<int, int> m_lstRightTabIDs;
   BOOL m_bDisposed = FALSE;
 
+  // How a node of two shown parts divides across its slider, in pixels.
+  struct Split {
+    int width = 0;
+    int left = 0;
+    int fixedShare = -1;
+  };
+
  private:
   static CWnd* AsWnd(CDovoDockingControlBar* bar);
   static const CWnd* AsWnd(const CDovoDockingControlBar* bar);
@@ -149,6 +156,12 @@ class CDovoBarContainer : public CObject {
   // shown child's.
   void GetPartRect(const CDovoDockingControlBar* bar, const CDovoBarContainer* child, CRect& rect,
                    CSize& minimum) const;
+  // The node's extent across the slider and the left part's share of it.
+  // After a stale split (one part filling the whole node) the left extent is
+  // mended from the other part's share, which `fixedShare` then keeps (-1
+  // otherwise). A resize also takes an empty part as stale and a share of 0
+  // or 100 as even.
+  Split MeasureSplit(BOOL resizing) const;
   // Screen to the client coordinates of the dock site.
   void ScreenToSite(CRect& rect) const;
   void HandRoomUpwards(const CRect& removed, HDWP& hdwp);

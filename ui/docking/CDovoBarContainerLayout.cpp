@@ -18,29 +18,7 @@ int ShareOf(const CDovoDockingControlBar* bar, const CDovoBarContainer* child) {
   return child != nullptr ? child->m_nPercent : 50;
 }
 
-// The extent of the left part after a stale split (one part filling the
-// whole node) is mended from the other part's share; `fixedShare` is then
-// the share the left part is to keep, else it stays -1.
-struct Split {
-  int width = 0;
-  int left = 0;
-  int fixedShare = -1;
-};
-
-Split RepairStaleSplit(Split split, int right, BOOL anyEmpty, int rightShare, int leftShare, BOOL usable) {
-  if (!(split.width < split.left + right || anyEmpty)) return split;
-  const int width = split.width;
-  if (split.left == width) {
-    const int p = usable ? UsableShare(rightShare) : rightShare;
-    split.left = width - width * p / 100;
-    split.fixedShare = 100 - p;
-  } else if (right == width) {
-    const int p = usable ? UsableShare(leftShare) : leftShare;
-    split.left = width * p / 100;
-    split.fixedShare = p;
-  }
-  return split;
-}
+using Split = CDovoBarContainer::Split;
 
 // The left part's percentage of the node; an empty node splits evenly.
 double RatioOf(const Split& split) {
@@ -64,6 +42,35 @@ void CDovoBarContainer::GetPartRect(const CDovoDockingControlBar* bar, const CDo
   }
 }
 
+CDovoBarContainer::Split CDovoBarContainer::MeasureSplit(BOOL resizing) const {
+  CRect current;
+  GetContainerRect(current, FALSE);
+  CRect leftRect;
+  CRect rightRect;
+  CSize minimum;
+  GetPartRect(m_pLeftBar, m_pLeftContainer, leftRect, minimum);
+  GetPartRect(m_pRightBar, m_pRightContainer, rightRect, minimum);
+  const BOOL horizontal = IsSliderHorizontal();
+  Split split;
+  split.width = ExtentOf(current, horizontal);
+  split.left = ExtentOf(leftRect, horizontal);
+  const int right = ExtentOf(rightRect, horizontal);
+  const BOOL anyEmpty = resizing && (leftRect.IsRectEmpty() || rightRect.IsRectEmpty());
+  if (!(split.width < split.left + right || anyEmpty)) return split;
+  if (split.left == split.width) {
+    const int share = ShareOf(m_pRightBar, m_pRightContainer);
+    const int p = resizing ? UsableShare(share) : share;
+    split.left = split.width - split.width * p / 100;
+    split.fixedShare = 100 - p;
+  } else if (right == split.width) {
+    const int share = ShareOf(m_pLeftBar, m_pLeftContainer);
+    const int p = resizing ? UsableShare(share) : share;
+    split.left = split.width * p / 100;
+    split.fixedShare = p;
+  }
+  return split;
+}
+
 void CDovoBarContainer::ResizeToRect(const CRect& rect, HDWP& hdwp, BOOL repaint) {
   const BOOL checkVisibility = !IsAutoHideMode();
   const BOOL leftEmpty = IsLeftPartEmpty(checkVisibility);
@@ -77,18 +84,8 @@ void CDovoBarContainer::ResizeToRect(const CRect& rect, HDWP& hdwp, BOOL repaint
     return;
   }
 
-  CRect current;
-  GetContainerRect(current, FALSE);
-  CRect leftRect;
-  CRect rightRect;
-  CSize minimum;
-  GetPartRect(m_pLeftBar, m_pLeftContainer, leftRect, minimum);
-  GetPartRect(m_pRightBar, m_pRightContainer, rightRect, minimum);
-
   const BOOL horizontal = IsSliderHorizontal();
-  Split split{ExtentOf(current, horizontal), ExtentOf(leftRect, horizontal), -1};
-  split = RepairStaleSplit(split, ExtentOf(rightRect, horizontal), leftRect.IsRectEmpty() || rightRect.IsRectEmpty(),
-                           ShareOf(m_pRightBar, m_pRightContainer), ShareOf(m_pLeftBar, m_pLeftContainer), TRUE);
+  const Split split = MeasureSplit(TRUE);
   double ratio = RatioOf(split);
   if (ratio == 0.0 || ratio == 100.0) ratio = 50.0;
 
@@ -158,17 +155,7 @@ void CDovoBarContainer::UpdatePercentages() {
     return;
   }
 
-  CRect current;
-  GetContainerRect(current, FALSE);
-  CRect leftRect;
-  CRect rightRect;
-  CSize minimum;
-  GetPartRect(m_pLeftBar, m_pLeftContainer, leftRect, minimum);
-  GetPartRect(m_pRightBar, m_pRightContainer, rightRect, minimum);
-  const BOOL horizontal = IsSliderHorizontal();
-  Split split{ExtentOf(current, horizontal), ExtentOf(leftRect, horizontal), -1};
-  split = RepairStaleSplit(split, ExtentOf(rightRect, horizontal), FALSE, ShareOf(m_pRightBar, m_pRightContainer),
-                           ShareOf(m_pLeftBar, m_pLeftContainer), FALSE);
+  const Split split = MeasureSplit(FALSE);
   const double ratio = split.fixedShare >= 0 ? split.fixedShare : RatioOf(split);
   const int share = static_cast<int>(ratio);
   if (m_pLeftBar != nullptr) m_pLeftBar->m_nLastPercent = share;

@@ -121,9 +121,21 @@ class CDovoBarContainerManager : public CObject {
   // slider of the tree has (the next counter value for -1); null when its
   // window cannot be made.
   CDovoSlider* CreateSlider(const CRect& rect, DWORD orientation, int id = -1);
-  // Splits the target's place for another manager's tree, with a slider
-  // between; FALSE when no slider can be made, before anything moved.
-  BOOL InsertNodeAtBar(CDovoDockingControlBar* pTargetBar, CDovoBarContainer* pNode, DWORD alignment);
+  // Where a tree hung beside a pane goes: the pane's new place, the tree's
+  // place and the slider between them, in the dock site's client coordinates.
+  struct PlaceAtBar {
+    CRect target;
+    CRect inserted;
+    CDovoSlider* slider = nullptr;
+  };
+  // Measures the shown part of `pMeasured` beside the target and makes the
+  // slider; FALSE when no slider can be made, before anything moved.
+  BOOL MakePlaceAtBar(CDovoDockingControlBar* pTargetBar, const CDovoBarContainer* pMeasured, DWORD alignment,
+                      PlaceAtBar& place);
+  // Moves the target and the tree into the place and hangs the tree beside
+  // the target.
+  BOOL HangNodeAtBar(CDovoDockingControlBar* pTargetBar, CDovoBarContainer* pNode, DWORD alignment,
+                     const PlaceAtBar& place);
   // A node of the manager's node class holding the parts.
   CDovoBarContainer* MakeNode(CDovoDockingControlBar* left = nullptr, CDovoDockingControlBar* right = nullptr,
                               CDovoSlider* slider = nullptr);

@@ -44,15 +44,21 @@ BOOL CDovoBarContainerManager::AddManagerAtBar(CDovoDockingControlBar* pTargetBa
   POSITION targetPosition = m_lstBars.Find(pTargetBar);
   if (FindContainer(pTargetBar, left) == nullptr || targetPosition == nullptr) return FALSE;
 
-  CDovoBarContainer* node = pOther->m_pRootContainer;
-  if (bCopy) {
-    node = pOther->m_pRootContainer->CopyVisiblePart(m_pRootContainer);
-    node->SetContainerManager(this, TRUE);
-    pOther->RemoveVisibleFromLists();
-  }
   dovoGlobalUtils.SetNewParent(bars, m_pDockSite);
   dovoGlobalUtils.SetNewParent(sliders, m_pDockSite);
-  if (!InsertNodeAtBar(pTargetBar, node, alignment)) {
+  // The slider first: a tree measures as its shown part, so the copy is only
+  // made, and the other tree only split, once the place is sure.
+  PlaceAtBar place;
+  CDovoBarContainer* node = nullptr;
+  if (MakePlaceAtBar(pTargetBar, pOther->m_pRootContainer, alignment, place)) {
+    node = pOther->m_pRootContainer;
+    if (bCopy) {
+      node = pOther->m_pRootContainer->CopyVisiblePart(m_pRootContainer);
+      node->SetContainerManager(this, TRUE);
+      pOther->RemoveVisibleFromLists();
+    }
+  }
+  if (node == nullptr || !HangNodeAtBar(pTargetBar, node, alignment, place)) {
     dovoGlobalUtils.SetNewParent(bars, pOther->m_pDockSite);
     dovoGlobalUtils.SetNewParent(sliders, pOther->m_pDockSite);
     return FALSE;

@@ -86,35 +86,37 @@ BOOL CDovoBarContainerManager::InsertControlBar(CDovoDockingControlBar* pBarToIn
   return TRUE;
 }
 
-BOOL CDovoBarContainerManager::InsertNodeAtBar(CDovoDockingControlBar* pTargetBar, CDovoBarContainer* pNode,
-                                               DWORD alignment) {
-  if (m_pRootContainer == nullptr || pTargetBar == nullptr || pNode == nullptr) return FALSE;
-  const DWORD side = alignment & CBRS_ALIGN_ANY;
-  CRect target;
-  pTargetBar->GetWindowRect(target);
-  ScreenToSite(target);
-  CRect inserted;
-  pNode->GetContainerRect(inserted, FALSE);
-  ScreenToSite(inserted);
+BOOL CDovoBarContainerManager::MakePlaceAtBar(CDovoDockingControlBar* pTargetBar, const CDovoBarContainer* pMeasured,
+                                              DWORD alignment, PlaceAtBar& place) {
+  if (m_pRootContainer == nullptr || pTargetBar == nullptr || pMeasured == nullptr) return FALSE;
+  pTargetBar->GetWindowRect(place.target);
+  ScreenToSite(place.target);
+  pMeasured->GetContainerRect(place.inserted, FALSE);
+  ScreenToSite(place.inserted);
   CSize minimum;
-  pNode->GetMinSize(minimum);
+  pMeasured->GetMinSize(minimum);
   CRect sliderRect;
   DWORD orientation = 0;
-  CalcInsertRects(target, inserted, sliderRect, orientation, side, minimum);
+  CalcInsertRects(place.target, place.inserted, sliderRect, orientation, alignment & CBRS_ALIGN_ANY, minimum);
+  place.slider = CreateSlider(sliderRect, orientation, -1);
+  return place.slider != nullptr;
+}
 
-  // The slider first: when it cannot be made, nothing has moved yet.
-  CDovoSlider* slider = CreateSlider(sliderRect, orientation, -1);
-  if (slider == nullptr) return FALSE;
-  pTargetBar->MoveWindow(target, TRUE, nullptr);
+BOOL CDovoBarContainerManager::HangNodeAtBar(CDovoDockingControlBar* pTargetBar, CDovoBarContainer* pNode,
+                                             DWORD alignment, const PlaceAtBar& place) {
+  pTargetBar->MoveWindow(place.target, TRUE, nullptr);
   HDWP atOnce = nullptr;
+  CRect inserted = place.inserted;
   pNode->ResizeToRect(inserted, atOnce, FALSE);
   pNode->MoveTo(inserted.left, inserted.top);
 
+  const DWORD side = alignment & CBRS_ALIGN_ANY;
   const DWORD targetFirstSide = IsSiteRightToLeft() ? CBRS_ALIGN_LEFT : CBRS_ALIGN_RIGHT;
   const BOOL targetFirst = side == CBRS_ALIGN_BOTTOM || side == targetFirstSide;
-  CDovoBarContainer* node = MakeNode(targetFirst ? pTargetBar : nullptr, targetFirst ? nullptr : pTargetBar, slider);
+  CDovoBarContainer* node =
+      MakeNode(targetFirst ? pTargetBar : nullptr, targetFirst ? nullptr : pTargetBar, place.slider);
   node->SetChild(pNode, !targetFirst);
-  slider->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  place.slider->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   if (!m_pRootContainer->AddNode(node, targetFirst)) {
     node->SetChild(nullptr, !targetFirst);
     pNode->m_pParentContainer = nullptr;

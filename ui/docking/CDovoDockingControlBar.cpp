@@ -46,7 +46,8 @@ ON_MESSAGE(WM_SETTEXT, OnSetText)
 ON_MESSAGE(kRedrawFrameMessage, OnRedrawFrame)
 ON_REGISTERED_MESSAGE(DOVO_WM_CHANGEVISUALMANAGER, OnChangeVisualManager)
 ON_REGISTERED_MESSAGE(DOVO_WM_UPDATETOOLTIPS, OnUpdateToolTips)
-ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 1, 0xFFFF, OnNeedTipText)
+// The range is of the sender's control id, and a tooltip has none: 0.
+ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnNeedTipText)
 END_MESSAGE_MAP()
 
 CDovoDockingControlBar::CDovoDockingControlBar() {

@@ -96,7 +96,11 @@ void CDovoPopupMenu::OnDestroy() {
     UpdateParentMenuButton();
     if (m_pParentBtn->m_pPopupMenu == this) m_pParentBtn->m_pPopupMenu = nullptr;
     m_pParentBtn->m_bArrowClicked = FALSE;
-    if (parentMenu != nullptr && m_bCloseParentOnDestroy && !customizing) parentMenu->SendMessage(WM_CLOSE);
+    // A parent already on its way out hides itself before it takes its owned
+    // menus down; closing it again from here would destroy it twice over.
+    if (parentMenu != nullptr && m_bCloseParentOnDestroy && !customizing && parentMenu->IsWindowVisible()) {
+      parentMenu->SendMessage(WM_CLOSE);
+    }
   } else {
     // A context menu that closes ends the show-all request.
     CDovoMenuBar::m_bShowAllCommands = FALSE;

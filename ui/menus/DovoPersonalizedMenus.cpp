@@ -29,5 +29,6 @@ void DovoResetPersonalizedMenus() {
   g_nStartCount = 0;
   CDovoToolBar::m_basicCommands.RemoveAll();
   CDovoMenuBar::m_bRecentlyUsedMenus = TRUE;
+  CDovoMenuBar::m_bShowAllMenusAfterDelay = TRUE;
   CDovoMenuBar::m_bShowAllCommands = FALSE;
 }

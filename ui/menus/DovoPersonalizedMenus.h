@@ -17,5 +17,6 @@ BOOL DovoMenuHidesCommand(UINT command, BOOL showAll, BOOL paletteMode);
 UINT DovoHiddenItemAccessKey(LPCTSTR text);
 
 // Puts back what a process starts with: no uses counted, the default
-// thresholds, no basic commands, menus personalized and not showing all.
+// thresholds, no basic commands, menus personalized, showing all after a
+// delay, and not showing all now.
 void DovoResetPersonalizedMenus();

@@ -168,14 +168,17 @@ TEST_F(LayoutTreeTest, AnotherTreeIsHungBesideAPane) {
   otherTree.AddControlBar(&other);
   CDovoBarContainer* otherRoot = otherTree.m_pRootContainer;
 
+  CDovoBarContainerManager::PlaceAtBar place;
   CRuntimeClass* const sliderClass = g_pSliderClass;
   g_pSliderClass = RUNTIME_CLASS(RefusingSlider);
-  EXPECT_FALSE(m_manager->InsertNodeAtBar(&target, otherRoot, CBRS_ALIGN_RIGHT));
+  EXPECT_FALSE(m_manager->MakePlaceAtBar(&target, otherRoot, CBRS_ALIGN_RIGHT, place));
   g_pSliderClass = sliderClass;
   EXPECT_EQ(InClient(target), CRect(50, 50, 350, 250));
   EXPECT_EQ(InClient(other), CRect(0, 0, 200, 120));
 
-  ASSERT_TRUE(m_manager->InsertNodeAtBar(&target, otherRoot, CBRS_ALIGN_RIGHT));
+  ASSERT_TRUE(m_manager->MakePlaceAtBar(&target, otherRoot, CBRS_ALIGN_RIGHT, place));
+  EXPECT_EQ(InClient(target), CRect(50, 50, 350, 250)) << "only the slider is made before the tree is hung";
+  ASSERT_TRUE(m_manager->HangNodeAtBar(&target, otherRoot, CBRS_ALIGN_RIGHT, place));
   // The tree now belongs here: this manager deletes it.
   otherTree.m_bOwnsTree = FALSE;
   EXPECT_EQ(InClient(target), CRect(50, 50, 196, 250));

@@ -281,8 +281,7 @@ TEST_F(DockingPaneCaptionTest, TheMouseMovingOverTheButtonsMakesEachHotInTurnAnd
   EXPECT_NE(::GetCapture(), m_pane.GetSafeHwnd());
 }
 
-// Disabled until mended: every tip comes back empty in this program.
-TEST_F(DockingPaneCaptionTest, DISABLED_TheAutoHideTipReadsAutoHideAllOnlyWhileCtrlIsDown) {
+TEST_F(DockingPaneCaptionTest, TheAutoHideTipReadsAutoHideAllOnlyWhileCtrlIsDown) {
   ASSERT_TRUE(CreatePane(m_pane, 0, TRUE));
   EXPECT_EQ(m_pane.TipOf(1), L"Close");
   EXPECT_EQ(m_pane.TipOf(2), L"Auto Hide");

@@ -16,6 +16,15 @@ namespace {
 using treetest::LayoutTreeTest;
 using treetest::TreeTestPane;
 
+// A slider whose window cannot be made.
+class RefusingSlider : public CDovoSlider {
+  DECLARE_DYNCREATE(RefusingSlider)
+
+ public:
+  BOOL CreateEx(DWORD, DWORD, const RECT&, CWnd*, UINT, CCreateContext*) override { return FALSE; }
+};
+IMPLEMENT_DYNCREATE(RefusingSlider, CDovoSlider)
+
 std::vector<CObject*> Members(const CObList& list) {
   std::vector<CObject*> members;
   for (POSITION position = list.GetHeadPosition(); position != nullptr;) members.push_back(list.GetNext(position));
@@ -100,6 +109,30 @@ TEST_F(ManagerMergeTest, NothingIsHungBesideAPaneThatIsNotOfTheTree) {
   EXPECT_FALSE(m_manager->AddManagerAtBar(&stranger, CBRS_ALIGN_RIGHT, &m_other, TRUE));
   EXPECT_EQ(m_other.m_lstBars.GetCount(), 3);
   EXPECT_TRUE(m_manager->m_lstBars.IsEmpty());
+}
+
+TEST_F(ManagerMergeTest, WithoutASliderTheOtherTreeStaysWholeAndNothingMoves) {
+  TreeTestPane& target = MakePane(CRect(50, 50, 350, 250), CSize(20, 20));
+  m_manager->AddControlBar(&target);
+  BOOL left = FALSE;
+  for (const BOOL copy : {TRUE, FALSE}) {
+    SCOPED_TRACE(copy ? "copy" : "whole tree");
+    CRuntimeClass* const sliderClass = g_pSliderClass;
+    g_pSliderClass = RUNTIME_CLASS(RefusingSlider);
+    const BOOL hungAnyway = m_manager->AddManagerAtBar(&target, CBRS_ALIGN_RIGHT, &m_other, copy);
+    g_pSliderClass = sliderClass;
+
+    EXPECT_FALSE(hungAnyway);
+    EXPECT_EQ(InClient(target), CRect(50, 50, 350, 250));
+    EXPECT_EQ(Members(m_manager->m_lstBars), std::vector<CObject*>{&target});
+    EXPECT_TRUE(m_manager->m_lstSliders.IsEmpty());
+    EXPECT_EQ(Members(m_other.m_lstBars), (std::vector<CObject*>{m_first, m_second, m_hidden}));
+    EXPECT_EQ(m_other.m_lstSliders.GetCount(), 2);
+    EXPECT_EQ(m_shownSlider->m_pContainerManager, &m_other);
+    for (TreeTestPane* pane : {m_first, m_second, m_hidden}) EXPECT_NE(m_other.FindContainer(pane, left), nullptr);
+    EXPECT_EQ(m_other.m_pRootContainer->FindNode(m_first, CDovoBarContainer::kByLeftBar)->m_pSlider, m_shownSlider);
+    EXPECT_TRUE(m_other.m_bOwnsTree);
+  }
 }
 
 TEST_F(ManagerMergeTest, AnEmptyGroupTakesTheShownPanesOfAnotherTree) {

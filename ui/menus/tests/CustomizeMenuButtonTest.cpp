@@ -164,7 +164,7 @@ TEST_F(CustomizeMenuButtonTest, AnOriginalButtonThatDoesNotExistChangesNothing) 
 
 // The reset item asks the toolbar to reset itself, and lets the menu close;
 // that of a toolbar the user made is grey and does nothing.
-TEST_F(CustomizeMenuButtonTest, DISABLED_TheResetItemAsksTheToolbarUnlessTheUserMadeIt) {
+TEST_F(CustomizeMenuButtonTest, TheResetItemAsksTheToolbarUnlessTheUserMadeIt) {
   const struct {
     const char* name;
     BOOL userToolbar;

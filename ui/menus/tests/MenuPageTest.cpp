@@ -91,10 +91,12 @@ class MenuPageTest : public testing::Test {
     if (m_bar.GetSafeHwnd() != nullptr) m_bar.DestroyWindow();
     // The templates and the window destroy the menus they hold.
     m_bar.m_hMenu = nullptr;
+    // The main window going would post the thread a quit, which stops the
+    // message pumps of every later test: the frame stops being it first.
+    app->m_pMainWnd = m_savedMainWnd;
     if (::IsWindow(m_frameHandle)) ::DestroyWindow(m_frameHandle);
     wintest::pumpPendingMessages();
     app->m_pDocManager = m_savedDocuments;
-    app->m_pMainWnd = m_savedMainWnd;
     delete m_documents;
     dovoMenuHash.CleanUp();
     DovoResetPersonalizedMenus();

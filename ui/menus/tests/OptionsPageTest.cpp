@@ -84,7 +84,7 @@ class OptionsPageTest : public testing::Test {
   std::unique_ptr<CustomizePageHost> m_host;
 };
 
-TEST_F(OptionsPageTest, DISABLED_ClearingScreenTipsDisablesTheShortcutBoxWithoutChangingIt) {
+TEST_F(OptionsPageTest, ClearingScreenTipsDisablesTheShortcutBoxWithoutChangingIt) {
   CDovoToolBar::m_bShowToolTips = TRUE;
   CDovoToolBar::m_bShowShortcutKeys = TRUE;
   Open();
@@ -104,9 +104,10 @@ TEST_F(OptionsPageTest, DISABLED_ClearingScreenTipsDisablesTheShortcutBoxWithout
   EXPECT_FALSE(CDovoToolBar::m_bShowShortcutKeys);
 }
 
-TEST_F(OptionsPageTest, DISABLED_ThePageStartsFromTheOptionsInForce) {
+TEST_F(OptionsPageTest, ThePageStartsFromTheOptionsInForce) {
   CDovoToolBar::m_bShowToolTips = FALSE;
   CDovoMenuBar::m_bRecentlyUsedMenus = FALSE;
+  CDovoMenuBar::m_bShowAllMenusAfterDelay = TRUE;
   CDovoToolBar::m_basicCommands.AddTail(57600);
   Open(TRUE);
   EXPECT_EQ(Checked(CDovoOptionsPage::kShowTooltips), 0u);
@@ -121,7 +122,7 @@ TEST_F(OptionsPageTest, DISABLED_ThePageStartsFromTheOptionsInForce) {
   EXPECT_FALSE(CDovoMenuBar::m_bShowAllMenusAfterDelay);
 }
 
-TEST_F(OptionsPageTest, DISABLED_PersonalizedMenusAreOfferedOnlyWithBasicCommandsAndAMenuBar) {
+TEST_F(OptionsPageTest, PersonalizedMenusAreOfferedOnlyWithBasicCommandsAndAMenuBar) {
   const struct {
     bool basicCommands;
     BOOL menuBar;
@@ -140,7 +141,7 @@ TEST_F(OptionsPageTest, DISABLED_PersonalizedMenusAreOfferedOnlyWithBasicCommand
   }
 }
 
-TEST_F(OptionsPageTest, DISABLED_Look2000AndLargeIconsFollowTheSheetFlags) {
+TEST_F(OptionsPageTest, Look2000AndLargeIconsFollowTheSheetFlags) {
   const struct {
     bool customizeSheet;
     UINT flags;
@@ -163,7 +164,7 @@ TEST_F(OptionsPageTest, DISABLED_Look2000AndLargeIconsFollowTheSheetFlags) {
   }
 }
 
-TEST_F(OptionsPageTest, DISABLED_TheLook2000BoxSwitchesTheCurrentLook) {
+TEST_F(OptionsPageTest, TheLook2000BoxSwitchesTheCurrentLook) {
   CDovoVisualManager::GetInstance()->SetLook2000(FALSE);
   Open(CUSTOMIZE_LOOK_2000, FALSE);
   Click(CDovoOptionsPage::kLook2000);
@@ -172,7 +173,7 @@ TEST_F(OptionsPageTest, DISABLED_TheLook2000BoxSwitchesTheCurrentLook) {
   EXPECT_FALSE(CDovoVisualManager::GetInstance()->IsLook2000());
 }
 
-TEST_F(OptionsPageTest, DISABLED_LargeIconsResizeEveryToolbarAtOnce) {
+TEST_F(OptionsPageTest, LargeIconsResizeEveryToolbarAtOnce) {
   CDovoToolBar first;
   CDovoToolBar second;
   ASSERT_TRUE(first.Create(m_frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR));
@@ -207,7 +208,7 @@ std::vector<BYTE> StoredUsage(CCmdUsageCount& usage) {
   return bytes;
 }
 
-TEST_F(OptionsPageTest, DISABLED_ResettingUsageDataForgetsTheCountsOnlyWhenTheUserAgrees) {
+TEST_F(OptionsPageTest, ResettingUsageDataForgetsTheCountsOnlyWhenTheUserAgrees) {
   CDovoToolBar::m_basicCommands.AddTail(57600);
   CDovoToolBar::m_UsageCount.AddCmd(40100);
   CDovoToolBar::m_UsageCount.AddCmd(40100);

@@ -86,6 +86,30 @@ TEST_F(PopupMenuCreateTest, AMenuWhoseWindowExistedDeletesItselfOnceAlsoWhenItsC
   bar.DestroyWindow();
 }
 
+// Closing a menu takes its open sub-menu down first; the sub-menu must not
+// close the menu a second time on its way out.
+TEST_F(PopupMenuCreateTest, ClosingAMenuWithItsSubMenuOpenDeletesBoth) {
+  int destroyed = 0;
+  auto* popup = new CountedMenu(destroyed);
+  popup->m_bAutoDelete = TRUE;
+  ASSERT_TRUE(popup->Create(&m_fixture.frame(), 50, 50, MakeMenu({L">More"})));
+  CDovoToolbarMenuButton* more = popup->GetMenuBar()->GetItem(0);
+  ASSERT_TRUE(more->OpenPopupMenu());
+  ASSERT_NE(more->m_pPopupMenu, nullptr);
+  const HWND items = popup->GetMenuBar()->GetSafeHwnd();
+  const HWND subItems = more->m_pPopupMenu->GetMenuBar()->GetSafeHwnd();
+
+  popup->SendMessage(WM_CLOSE);
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_FALSE(::IsWindow(items));
+  EXPECT_FALSE(::IsWindow(subItems));
+  CList<CDovoToolBar*, CDovoToolBar*>& bars = CDovoToolBar::GetAllToolbars();
+  for (POSITION position = bars.GetHeadPosition(); position != nullptr;) {
+    const HWND window = bars.GetNext(position)->GetSafeHwnd();
+    EXPECT_TRUE(window != items && window != subItems) << "a closed menu's bar is still listed";
+  }
+}
+
 TEST_F(PopupMenuCreateTest, AMenuTheFrameRefusesIsClosedAndNeverActive) {
   m_fixture.frame().m_refuseMenus = TRUE;
   EXPECT_EQ(OpenMenu(&m_fixture.frame(), MakeMenu({L"One"})), nullptr);
