@@ -1443,4 +1443,6 @@ class CDovoGridCtrl : public CDovoWnd {
   void ShowDropRangeMarker();
   void ShowDropInsertionMarker();
   void HideDropMarkers();
+  // The drag of cells neither armed nor under way, nothing dropped.
+  void ResetDragTracking();
 };
