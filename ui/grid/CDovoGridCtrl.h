@@ -41,7 +41,7 @@ class CDovoHeaderItemDragWnd;
 class CDovoHeaderItemDropWnd;
 class CDovoEdit;
 struct GridColumnDrop;
-struct GridColumnFilterInfo;
+struct DOVO_FILTER_COLUMN_INFO;
 
 // The grid control: a child window of rows of cells under a column header.
 // Its owner creates the window and the columns, then adds rows made by the
@@ -1062,7 +1062,7 @@ class CDovoGridCtrl : public CDovoWnd {
   virtual void ShowHeaderFilterMenu(int nColumn, CRect rectButton);
   // Takes the menu: the popup destroys it, or this does when no popup opens.
   // Closes an open popup menu first; (-1, -1) opens under the column's button.
-  BOOL ShowFilterMenu(HMENU hMenu, UINT nCommandId, int nColumn, GridColumnFilterInfo* pInfo, CStringList& lstValues,
+  BOOL ShowFilterMenu(HMENU hMenu, UINT nCommandId, int nColumn, DOVO_FILTER_COLUMN_INFO* pInfo, CStringList& lstValues,
                       int x, int y);
   // The column's name when its header text was cut, else empty.
   virtual void GetColumnHeaderTooltip(int nColumn, int x, int y, CString& strText);
