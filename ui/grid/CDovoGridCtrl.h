@@ -1195,6 +1195,12 @@ class CDovoGridCtrl : public CDovoWnd {
   // hidden.
   void RebuildColumnChooser();
 
+  // The column arrangement in the registry, under the workspace's section
+  // "DOVOGrids", one key per grid: "<profile>DOVOGrid-<index>". FALSE when
+  // nothing was restored, or when the state could not be written whole.
+  virtual BOOL LoadState(LPCTSTR profileName, int index);
+  virtual BOOL SaveState(LPCTSTR profileName, int index);
+
  protected:
   CDovoHeaderItemDragWnd* m_pWndHeaderDrag = nullptr;
   CDovoHeaderItemDropWnd* m_pWndHeaderDrop = nullptr;
