@@ -32,8 +32,6 @@ CDovoBaseFilterPopupMenu::CDovoBaseFilterPopupMenu(UINT commandId, const CString
 int CDovoBaseFilterPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CDovoPopupMenu::OnCreate(lpCreateStruct) == -1) return -1;
   if (!m_wndList.Create(CDovoGridFilterListDlg::kTemplateId, this)) return -1;
-  m_wndList.SendMessageToDescendants(WM_SETFONT, reinterpret_cast<WPARAM>(dovoGlobalData.m_fontMain.GetSafeHandle()),
-                                     FALSE, FALSE);
   m_wndList.SetFont(&dovoGlobalData.m_fontMain, FALSE);
   m_wndList.SetOwner(GetTopLevelFrame());
   m_wndList.ShowWindow(SW_SHOWNOACTIVATE);
