@@ -1,6 +1,8 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "testing/win32/win32/PaintProbe.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
@@ -131,6 +133,52 @@ TEST_F(GridColumnChooserTest, HidingAColumnByDragListsItInTheChooser) {
   const wintest::MemoryCanvas picture = wintest::captureClient(Chooser().GetSafeHwnd());
   ASSERT_TRUE(picture.valid());
   wintest::savePng(picture, TEST_OUTPUT_DIR "/grid-column-chooser.png");
+}
+
+// A name pressed in the chooser is dragged at the first move; dropped on
+// the right half of a header item it is shown right of it and leaves the
+// list, and Escape in the list cancels the drag with nothing shown.
+TEST_F(GridColumnChooserTest, ANameDraggedFromTheChooserIsShownWhereItIsDropped) {
+  m_grid.InsertColumn(2, L"c", 80);
+  m_grid.GetColumnsInfo().SetColumnVisible(2, FALSE);
+  m_grid.AdjustLayout();
+  m_grid.ShowColumnsChooser(TRUE);
+  CDovoGridColumnListBox& list = Chooser().GetList();
+  ASSERT_EQ(list.GetCount(), 1);
+  CRect item;
+  list.GetItemRect(0, item);
+  CRect header;
+  m_grid.GetColumnsInfo().GetColumnRect(0, header);
+  const CPoint onHeader(header.right - 10, header.CenterPoint().y);
+
+  struct Case {
+    bool escape;
+    std::vector<int> order;
+    int listed;
+  };
+  const Case cases[] = {{true, {0, 1}, 1}, {false, {0, 2, 1}, 0}};
+  for (const Case& c : cases) {
+    m_seam.press(VK_LBUTTON);
+    list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item.CenterPoint().x, item.CenterPoint().y));
+    EXPECT_EQ(m_grid.GetDraggedColumn(), 2) << c.escape;
+    EXPECT_TRUE(m_grid.IsColumnDragFromChooser());
+    Send(WM_MOUSEMOVE, onHeader);
+    EXPECT_NE(m_grid.GetColumnDragWnd(), nullptr) << "the first move drags";
+    if (c.escape) {
+      list.SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+      EXPECT_EQ(m_grid.GetDraggedColumn(), -1);
+      EXPECT_EQ(m_grid.GetColumnDragWnd(), nullptr);
+      m_seam.release(VK_LBUTTON);
+    } else {
+      Send(WM_MOUSEMOVE, onHeader);
+      Release(onHeader);
+    }
+    std::vector<int> order(3, -1);
+    order.resize(m_grid.GetColumnsInfo().GetColumnOrderArray(order.data(), 3));
+    EXPECT_EQ(order, c.order) << c.escape;
+    EXPECT_EQ(list.GetCount(), c.listed) << c.escape;
+  }
+  EXPECT_TRUE(Chooser().IsEmpty());
 }
 
 // The grid's destruction takes the chooser with it, and a chooser that goes

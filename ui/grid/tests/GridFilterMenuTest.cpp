@@ -218,6 +218,26 @@ TEST_F(GridFilterMenuTest, CancelChangesNothing) {
   EXPECT_EQ(m_grid.layouts, layouts);
 }
 
+// With menu items, Tab on the popup enters the search box, and Up from the
+// search box goes back to the items; without items the dialog keeps Up.
+TEST_F(GridFilterMenuTest, TabAndUpMoveBetweenTheItemsAndTheSearchBox) {
+  HMENU given = ::CreatePopupMenu();
+  ::AppendMenu(given, MF_STRING, 900, L"Sort");
+  CDovoGridFilterPopupMenu& popup = Open(given);
+  CDovoGridFilterListDlg& dialog = popup.GetListDialog();
+  popup.SetFocus();
+  popup.SendMessage(WM_KEYDOWN, VK_TAB, 0);
+  EXPECT_EQ(CWnd::GetFocus(), &dialog.GetSearchBox());
+  MSG up = {dialog.GetSearchBox().GetSafeHwnd(), WM_KEYDOWN, VK_UP, 0};
+  EXPECT_TRUE(dialog.PreTranslateMessage(&up));
+  EXPECT_EQ(CWnd::GetFocus(), &popup);
+
+  dialog.SetNoMenuItems(TRUE);
+  dialog.GetSearchBox().SetFocus();
+  dialog.PreTranslateMessage(&up);
+  EXPECT_EQ(CWnd::GetFocus(), &dialog.GetSearchBox());
+}
+
 // A column without values shows a disabled (Select All) and a disabled OK.
 TEST_F(GridFilterMenuTest, AnEmptyColumnDisablesTheEntryAndOk) {
   CStringList none;
