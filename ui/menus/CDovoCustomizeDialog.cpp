@@ -8,6 +8,7 @@
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/menus/DovoWithdrawControl.h"
 
 CDovoToolbarCustomize* g_pActiveCustomizeSheet = nullptr;
 
@@ -182,8 +183,7 @@ void CDovoToolbarCustomize::PlaceHelpButton(int top) {
   CWnd* help = GetDlgItem(IDHELP);
   if (help == nullptr) return;
   if ((m_uiFlags & CUSTOMIZE_NO_HELP_BUTTON) != 0) {
-    help->ShowWindow(SW_HIDE);
-    help->EnableWindow(FALSE);
+    DovoWithdrawControl(*help);
     return;
   }
   m_btnHelp.SubclassWindow(help->GetSafeHwnd());
