@@ -31,8 +31,8 @@ class ListParent : public CWnd {
 class ButtonsListTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(m_parent.CreateEx(0, AfxRegisterWndClass(0), L"Parent", WS_POPUP | WS_VISIBLE, CRect(100, 100, 500, 400),
-                                  nullptr, 0));
+    ASSERT_TRUE(m_parent.CreateEx(0, AfxRegisterWndClass(0), L"Parent", WS_POPUP | WS_VISIBLE,
+                                  CRect(100, 100, 500, 400), nullptr, 0));
     m_images.SetImageSize(CSize(16, 15));
     const COLORREF colours[] = {RGB(0, 128, 0), RGB(0, 0, 192), RGB(192, 96, 0), RGB(128, 0, 128)};
     for (const COLORREF colour : colours) {
