@@ -98,8 +98,10 @@ void CImagePaintArea::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
 void CImagePaintArea::FinishShape(CPoint point) {
   // A rectangle or ellipse takes in its end row and column too.
   if (m_nMode != kLine) {
-    if (m_rectDraw.top != m_rectDraw.bottom) ++(m_rectDraw.bottom > m_rectDraw.top ? m_rectDraw.bottom : m_rectDraw.top);
-    if (m_rectDraw.left != m_rectDraw.right) ++(m_rectDraw.right > m_rectDraw.left ? m_rectDraw.right : m_rectDraw.left);
+    if (m_rectDraw.top != m_rectDraw.bottom)
+      ++(m_rectDraw.bottom > m_rectDraw.top ? m_rectDraw.bottom : m_rectDraw.top);
+    if (m_rectDraw.left != m_rectDraw.right)
+      ++(m_rectDraw.right > m_rectDraw.left ? m_rectDraw.right : m_rectDraw.left);
   }
   if (m_rectDraw.TopLeft() == m_rectDraw.BottomRight()) {
     DrawPixel(point);

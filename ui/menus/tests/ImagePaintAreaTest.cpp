@@ -27,8 +27,8 @@ class ImagePaintAreaTest : public testing::Test {
     CClientDC screen(nullptr);
     ASSERT_TRUE(m_bitmap.CreateCompatibleBitmap(&screen, 16, 15));
     Fill(kWhite);
-    ASSERT_TRUE(m_area().Create(L"Draw", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 175, 190), &m_parent,
-                                16513));
+    ASSERT_TRUE(
+        m_area().Create(L"Draw", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 175, 190), &m_parent, 16513));
     m_area().SetBitmap(&m_bitmap);
     m_area().SetColor(kRed);
   }
