@@ -23,6 +23,16 @@ class SelectedObject {
   CGdiObject* m_previous;
 };
 
+// Of two differing edges the larger moves out by one, so that GDI, which
+// leaves out a shape's right and bottom edges, draws both end pixels.
+void TakeInLargerEdge(LONG& start, LONG& end) {
+  if (start < end) {
+    ++end;
+  } else if (end < start) {
+    ++start;
+  }
+}
+
 }  // namespace
 
 void CImagePaintArea::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
@@ -98,10 +108,8 @@ void CImagePaintArea::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
 void CImagePaintArea::FinishShape(CPoint point) {
   // A rectangle or ellipse takes in its end row and column too.
   if (m_nMode != kLine) {
-    if (m_rectDraw.top != m_rectDraw.bottom)
-      ++(m_rectDraw.bottom > m_rectDraw.top ? m_rectDraw.bottom : m_rectDraw.top);
-    if (m_rectDraw.left != m_rectDraw.right)
-      ++(m_rectDraw.right > m_rectDraw.left ? m_rectDraw.right : m_rectDraw.left);
+    TakeInLargerEdge(m_rectDraw.top, m_rectDraw.bottom);
+    TakeInLargerEdge(m_rectDraw.left, m_rectDraw.right);
   }
   if (m_rectDraw.TopLeft() == m_rectDraw.BottomRight()) {
     DrawPixel(point);
