@@ -2,6 +2,7 @@
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/menus/DovoTrackMouseLeave.h"
 
 int CDovoCaptionBar::HitTestLink(CPoint point) const {
   for (INT_PTR i = 0; i < m_arLinksRects.GetSize(); i++) {
@@ -84,7 +85,7 @@ void CDovoCaptionBar::OnMouseMove(UINT flags, CPoint point) {
   if (changed && !m_bTracked) {
     m_bTracked = TRUE;
     TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, GetSafeHwnd(), 0};
-    ::TrackMouseEvent(&track);
+    TrackMouseLeave(&track);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/menus/CDovoToolbarMenuButtonsButton.h"
+#include "ui/menus/DovoTrackMouseLeave.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void CDovoToolBar::GiveCaptureBack() {
 void CDovoToolBar::TrackMouseLeave() {
   if (m_bTrackingMouseLeave) return;
   TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, m_hWnd, HOVER_DEFAULT};
-  m_bTrackingMouseLeave = ::TrackMouseEvent(&track);
+  m_bTrackingMouseLeave = ::TrackMouseLeave(&track);
 }
 
 void CDovoToolBar::OnLButtonDown(UINT nFlags, CPoint point) {

@@ -1,6 +1,7 @@
 #include <cwctype>
 
 #include "ui/controls/CDovoDateTimeCtrl.h"
+#include "ui/menus/DovoTrackMouseLeave.h"
 #include "ui/pickers/CDovoCalendar.h"
 #include "ui/pickers/UserLocaleScope.h"
 
@@ -255,7 +256,7 @@ void CDovoDateTimeCtrl::OnMouseMove(UINT nFlags, CPoint point) {
   m_bDropDownHot = dropDownHot;
   if (changed && !m_bTrackingLeave) {
     TRACKMOUSEEVENT track = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), 0};
-    m_bTrackingLeave = ::TrackMouseEvent(&track);
+    m_bTrackingLeave = TrackMouseLeave(&track);
   }
 }
 

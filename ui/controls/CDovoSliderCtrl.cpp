@@ -8,6 +8,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoMemDC.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/menus/DovoTrackMouseLeave.h"
 
 BEGIN_MESSAGE_MAP(CDovoSliderCtrl, CDovoLookFlagsCtrl<CSliderCtrl>)
 ON_WM_PAINT()
@@ -202,7 +203,7 @@ void CDovoSliderCtrl::OnMouseMove(UINT /*nFlags*/, CPoint point) {
   if (!m_bTracked) {
     m_bTracked = TRUE;
     TRACKMOUSEEVENT track = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), HOVER_DEFAULT};
-    ::TrackMouseEvent(&track);
+    TrackMouseLeave(&track);
   }
 }
 

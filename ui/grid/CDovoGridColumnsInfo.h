@@ -3,6 +3,7 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include "ui/grid/GridColumnsState.h"
 #include "ui/grid/GridHeaderPrintInfo.h"
 
 class CDovoGridColumnsItem;
@@ -23,6 +24,13 @@ class CDovoGridColumnsInfo : public CObject {
 
   // Called after the shown columns, their order or the whole set changed.
   virtual void OnColumnsChanged() {}
+
+  // The arrangement a grid saves, and taking one back: FALSE, with nothing
+  // changed, for another number of columns. Order, group-by and sort
+  // entries that name no column or repeat one are dropped, and so are order
+  // entries of hidden columns; shown columns the order leaves out follow it.
+  GridColumnsState GetState() const;
+  BOOL SetState(const GridColumnsState& state);
 
   // Appends at the position equal to the count, inserts before an existing
   // column, and refuses any other position with -1. Sort, group-by and

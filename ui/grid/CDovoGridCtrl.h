@@ -41,7 +41,7 @@ class CDovoHeaderItemDragWnd;
 class CDovoHeaderItemDropWnd;
 class CDovoEdit;
 struct GridColumnDrop;
-struct GridColumnFilterInfo;
+struct DOVO_FILTER_COLUMN_INFO;
 
 // The grid control: a child window of rows of cells under a column header.
 // Its owner creates the window and the columns, then adds rows made by the
@@ -116,7 +116,6 @@ class CDovoGridCtrl : public CDovoWnd {
   int GetHierarchyLevelOffset() const { return m_nBaseRowHeight; }
   // One hierarchy level's indent for each group-by column.
   virtual int GetGroupIndent() const { return m_Columns.GetGroupColumnCount() * GetHierarchyLevelOffset(); }
-  BOOL CanDragColumn() const { return (m_dwHeaderFlags & 0x02) != 0; }
   BOOL IsSelectionBorderEnabled() const { return m_bSelectionBorder && !m_bWholeRowSel; }
   BOOL IsSingleSel() const { return m_bSingleSel; }
   BOOL IsWholeRowSel() const { return m_bWholeRowSel; }
@@ -1062,7 +1061,7 @@ class CDovoGridCtrl : public CDovoWnd {
   virtual void ShowHeaderFilterMenu(int nColumn, CRect rectButton);
   // Takes the menu: the popup destroys it, or this does when no popup opens.
   // Closes an open popup menu first; (-1, -1) opens under the column's button.
-  BOOL ShowFilterMenu(HMENU hMenu, UINT nCommandId, int nColumn, GridColumnFilterInfo* pInfo, CStringList& lstValues,
+  BOOL ShowFilterMenu(HMENU hMenu, UINT nCommandId, int nColumn, DOVO_FILTER_COLUMN_INFO* pInfo, CStringList& lstValues,
                       int x, int y);
   // The column's name when its header text was cut, else empty.
   virtual void GetColumnHeaderTooltip(int nColumn, int x, int y, CString& strText);
@@ -1146,25 +1145,61 @@ class CDovoGridCtrl : public CDovoWnd {
   // A header or group-by item press that may end as a click (sorting) or a
   // drop: on the header, in the group-by box, on the column chooser or out
   // of the grid. The release ends it with apply, a cancel without.
-  BOOL BeginColumnDrag(int column, const CRect& rect, BOOL fromGroupByBox, BOOL fromChooser);
-  BOOL EndColumnDrag(int x, int y, BOOL apply);
+  virtual BOOL BeginColumnDrag(int column, const CRect& rect, BOOL fromGroupByBox, BOOL fromChooser);
+  virtual BOOL EndColumnDrag(int x, int y, BOOL apply);
 
-  // Column dragging past a click: at screen (x, y) the drag image follows
-  // the pointer and the drop arrows mark where the column would land; FALSE
-  // while nothing is dragged or the pointer has not left the press yet.
-  virtual BOOL DragColumn(int x, int y);
+  // Column dragging past a click: at the screen point the drag image
+  // follows the pointer and the drop arrows mark where the column would
+  // land; FALSE while nothing is dragged or the pointer has not left the
+  // press yet.
+  virtual BOOL OnColumnDrag(CPoint point);
+  // The press a column drag measures its distance from, client coordinates.
+  void SetColumnDragPressPoint(CPoint point) { m_ptColumnDragPress = point; }
+  // The column being dragged, -1 while none is.
+  int GetDraggedColumn() const { return m_nDragColumn; }
   BOOL IsColumnDragFromGroupByBox() const { return m_bDragGroupItem; }
   BOOL IsColumnDragFromChooser() const { return m_bDragFromChooser; }
   // The drag image and the drop arrows; null while there are none.
   CWnd* GetColumnDragWnd() const;
   CWnd* GetColumnDropWnd() const;
-  // What a dragged column may do: hide when grouped, land at a display
-  // position (from the old one, -1 when hidden), leave for the column
-  // chooser, join the group-by list.
-  virtual BOOL IsColumnHiddenOnGroup(int /*column*/) const { return FALSE; }
-  virtual BOOL CanDropColumnAt(int /*newPosition*/, int /*oldPosition*/) const { return TRUE; }
-  virtual BOOL CanRemoveColumnByDrag(int /*column*/) const { return TRUE; }
+  // What a dragged column may do: hide when grouped, leave the grid (header
+  // flag 0x02), land at a display position (from the old one, -1 when
+  // hidden), leave for the column chooser, join the group-by list.
+  virtual BOOL HideColumnWhenGrouped(int /*column*/) const { return FALSE; }
+  virtual BOOL CanHideColumnByDrag(int /*column*/) const { return (m_dwHeaderFlags & 0x02) != 0; }
+  virtual BOOL CanMoveColumn(int /*newPosition*/, int /*oldPosition*/) const { return TRUE; }
+  virtual BOOL CanHideColumnToChooser(int /*column*/) const { return TRUE; }
   virtual BOOL CanGroupByColumn(int /*column*/) const { return TRUE; }
+
+  // The column chooser: a floating list of the hidden columns, made on the
+  // first show at the remembered rectangle (screen coordinates), or 100 x
+  // 100 at the grid's right edge 50 pixels below its top when none is.
+  // Hiding keeps the window; the grid owns it.
+  void ShowColumnsChooser(BOOL show = TRUE, BOOL themed = FALSE);
+  BOOL IsColumnsChooserVisible() const;
+  CDovoGridColumnChooser* GetColumnChooser() const { return m_pColumnChooser; }
+  // The chooser's window went (with its owner, perhaps before the grid's).
+  void ForgetColumnChooser(const CDovoGridColumnChooser* chooser) {
+    if (m_pColumnChooser == chooser) m_pColumnChooser = nullptr;
+  }
+  const CRect& GetColumnChooserRect() const { return m_rectColumnChooser; }
+  void SetColumnChooserRect(const CRect& rect) { m_rectColumnChooser = rect; }
+  BOOL IsColumnChooserThemed() const { return m_bColumnChooserThemed; }
+  // Shown by an empty chooser instead of its own text, when not empty.
+  const CString& GetColumnChooserEmptyText() const { return m_strColumnChooserEmptyText; }
+  void SetColumnChooserEmptyText(LPCTSTR text) { m_strColumnChooserEmptyText = text; }
+  // The chooser was closed by the user: the visible flag goes, and the
+  // owner hears "ZURE_GRID_ON_HIDE_COLUMNCHOOSER".
+  virtual void OnHideColumnChooser();
+  // The chooser lists the hidden columns again after a column was shown or
+  // hidden.
+  void RebuildColumnChooser();
+
+  // The column arrangement in the registry, under the workspace's section
+  // "DOVOGrids", one key per grid: "<profile>DOVOGrid-<index>". FALSE when
+  // nothing was restored, or when the state could not be written whole.
+  virtual BOOL LoadState(LPCTSTR profileName, int index);
+  virtual BOOL SaveState(LPCTSTR profileName, int index);
 
  protected:
   CDovoHeaderItemDragWnd* m_pWndHeaderDrag = nullptr;
@@ -1173,6 +1208,10 @@ class CDovoGridCtrl : public CDovoWnd {
   // (screen).
   CPoint m_ptColumnDragPress;
   CRect m_rectColumnDrag;
+  CRect m_rectColumnChooser;
+  BOOL m_bColumnChooserVisible = FALSE;
+  BOOL m_bColumnChooserThemed = FALSE;
+  CString m_strColumnChooserEmptyText;
 
  private:
   GridColumnDrop GetColumnDropTarget(int column, CPoint point);
@@ -1443,4 +1482,6 @@ class CDovoGridCtrl : public CDovoWnd {
   void ShowDropRangeMarker();
   void ShowDropInsertionMarker();
   void HideDropMarkers();
+  // The drag of cells neither armed nor under way, nothing dropped.
+  void ResetDragTracking();
 };

@@ -17,18 +17,18 @@ struct DataSourceReference {
 }  // namespace
 
 void CDovoGridCtrl::StartDragTracking(CPoint point) {
+  ResetDragTracking();
   m_ptClick = point;
   m_bDragArmed = TRUE;
-  m_bDragFromGrid = FALSE;
-  m_bDragOver = FALSE;
-  m_bWholeRowDrag = FALSE;
-  m_idDragSource = CDovoGridItemID(0, 0);
-  m_idDropTarget = CDovoGridItemID(0, 0);
-  m_nDropEffect = 0;
-  m_nDropPosition = 2;
 }
 
 void CDovoGridCtrl::StopDragTracking() {
+  ResetDragTracking();
+  m_ptClick = CPoint(0, 0);
+  HideDropMarkers();
+}
+
+void CDovoGridCtrl::ResetDragTracking() {
   m_bDragArmed = FALSE;
   m_bDragFromGrid = FALSE;
   m_bDragOver = FALSE;
@@ -37,8 +37,6 @@ void CDovoGridCtrl::StopDragTracking() {
   m_idDropTarget = CDovoGridItemID(0, 0);
   m_nDropEffect = 0;
   m_nDropPosition = 2;
-  m_ptClick = CPoint(0, 0);
-  HideDropMarkers();
 }
 
 // The selection leaves as the serialize manager writes it. A move is known

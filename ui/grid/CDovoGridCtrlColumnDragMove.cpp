@@ -15,9 +15,11 @@ void SetCursorOrArrow(HCURSOR cursor) { ::SetCursor(cursor != nullptr ? cursor :
 
 }  // namespace
 
-BOOL CDovoGridCtrl::DragColumn(int x, int y) {
+BOOL CDovoGridCtrl::OnColumnDrag(CPoint screenPoint) {
   if (m_nDragColumn < 0) return FALSE;
-  CPoint point(x, y);
+  const int x = screenPoint.x;
+  const int y = screenPoint.y;
+  CPoint point = screenPoint;
   ScreenToClient(&point);
   const bool started = std::abs(point.x - m_ptColumnDragPress.x) > ::GetSystemMetrics(SM_CXDRAG) ||
                        std::abs(point.y - m_ptColumnDragPress.y) > ::GetSystemMetrics(SM_CYDRAG);
@@ -67,7 +69,7 @@ void CDovoGridCtrl::SetColumnDragCursor(const GridColumnDrop& drop) {
   if (m_bDragFromChooser) {
     if (!arrowsShown) cursor = dovoGlobalData.m_cursorNoDrop;
   } else if (drop.place == GridColumnDrop::kNowhere) {
-    cursor = CanDragColumn() ? dovoGlobalData.m_cursorColumnDrag : dovoGlobalData.m_cursorNoDrop;
+    cursor = CanHideColumnByDrag(m_nDragColumn) ? dovoGlobalData.m_cursorColumnDrag : dovoGlobalData.m_cursorNoDrop;
   } else if ((drop.place == GridColumnDrop::kGroupByBox && !arrowsShown && !m_bDragGroupItem) ||
              (drop.place == GridColumnDrop::kHeader && !drop.allowed) ||
              (drop.place == GridColumnDrop::kChooser && !drop.allowed)) {

@@ -27,7 +27,7 @@ BOOL CDovoGridCtrl::DropColumn(int column, const GridColumnDrop& drop, BOOL from
     case GridColumnDrop::kNowhere:
       break;
   }
-  if (!m_bColumnReorder || fromChooser || !CanDragColumn()) return FALSE;
+  if (!m_bColumnReorder || fromChooser || !CanHideColumnByDrag(column)) return FALSE;
   RemoveDraggedColumn(column, fromGroupByBox);
   return TRUE;
 }
@@ -35,7 +35,10 @@ BOOL CDovoGridCtrl::DropColumn(int column, const GridColumnDrop& drop, BOOL from
 BOOL CDovoGridCtrl::DropColumnInGroupByBox(int column, const GridColumnDrop& drop, BOOL fromGroupByBox, BOOL dragged) {
   if (!drop.allowed) return FALSE;
   if (drop.changes) {
-    if (!fromGroupByBox && IsColumnHiddenOnGroup(column)) m_Columns.SetColumnVisible(column, FALSE);
+    if (!fromGroupByBox && HideColumnWhenGrouped(column)) {
+      m_Columns.SetColumnVisible(column, FALSE);
+      RebuildColumnChooser();
+    }
     InsertGroupColumn(drop.position, column);
   } else if (fromGroupByBox && !dragged) {
     // A click on a group-by item sorts by its column.
@@ -60,7 +63,10 @@ BOOL CDovoGridCtrl::DropColumnOnHeader(int column, const GridColumnDrop& drop, B
       }
     }
   } else if (drop.position >= 0 && m_bColumnReorder) {
-    if (from < 0) m_Columns.SetColumnVisible(column, TRUE);
+    if (from < 0) {
+      m_Columns.SetColumnVisible(column, TRUE);
+      RebuildColumnChooser();
+    }
     if (!m_Columns.MoveColumn(drop.position, column)) return FALSE;
     changed = TRUE;
   }
@@ -77,6 +83,7 @@ void CDovoGridCtrl::RemoveDraggedColumn(int column, BOOL fromGroupByBox) {
   }
   m_Columns.SetColumnVisible(column, FALSE);
   RebuildAfterColumnDrop();
+  RebuildColumnChooser();
 }
 
 void CDovoGridCtrl::RebuildAfterColumnDrop() {

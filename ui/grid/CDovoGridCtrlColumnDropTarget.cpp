@@ -15,7 +15,7 @@ GridColumnDrop CDovoGridCtrl::GetColumnDropTarget(int column, CPoint point) {
     if (chooser.PtInRect(screen)) {
       drop.place = GridColumnDrop::kChooser;
       drop.changes = !m_bDragFromChooser;
-      drop.allowed = m_bColumnReorder && CanRemoveColumnByDrag(column);
+      drop.allowed = m_bColumnReorder && CanHideColumnToChooser(column);
       return drop;
     }
   }
@@ -37,7 +37,7 @@ GridColumnDrop CDovoGridCtrl::GetColumnDropTarget(int column, CPoint point) {
       drop.marker.x = markRight ? item.right : item.left;
     }
     drop.changes = drop.position != from || m_bDragGroupItem;
-    drop.allowed = m_bColumnReorder && CanDropColumnAt(drop.position, from);
+    drop.allowed = m_bColumnReorder && CanMoveColumn(drop.position, from);
     return drop;
   }
   const CRect box = GetGroupByBoxRect();

@@ -39,7 +39,7 @@ void CDovoGridCtrl::ShowHeaderFilterMenu(int nColumn, CRect /*rectButton*/) {
   ShowFilterMenu(::CreatePopupMenu(), command, nColumn, nullptr, values, -1, -1);
 }
 
-BOOL CDovoGridCtrl::ShowFilterMenu(HMENU hMenu, UINT nCommandId, int nColumn, GridColumnFilterInfo* pInfo,
+BOOL CDovoGridCtrl::ShowFilterMenu(HMENU hMenu, UINT nCommandId, int nColumn, DOVO_FILTER_COLUMN_INFO* pInfo,
                                    CStringList& lstValues, int x, int y) {
   if (pInfo == nullptr && m_pColumnFilter != nullptr) pInfo = m_pColumnFilter->GetColumnInfo(nColumn);
   if (pInfo == nullptr) {

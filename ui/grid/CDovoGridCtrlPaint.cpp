@@ -77,6 +77,8 @@ void CDovoGridCtrl::OnDraw(CDC* dc) {
   OnDrawSelectAllArea(draw);
   OnDrawHeader(draw);
   draw->SelectObject(oldFont);
+  // A chooser restored as shown comes up with the first paint.
+  if (m_bColumnChooserVisible && m_pColumnChooser == nullptr) ShowColumnsChooser(TRUE, m_bColumnChooserThemed);
 }
 
 // Drawn straight on the screen: the corner lies outside the off-screen area.

@@ -46,7 +46,7 @@ void CDovoGridCtrl::OnMouseMove(UINT nFlags, CPoint point) {
   if (m_nDragColumn >= 0) {
     CPoint screen = point;
     ClientToScreen(&screen);
-    DragColumn(screen.x, screen.y);
+    OnColumnDrag(screen);
   } else if (m_bTracking) {
     TrackHeader(point.x);
   } else if (m_bSelecting && !m_bSingleSel) {

@@ -3,57 +3,38 @@
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridFilter.h"
 
+IMPLEMENT_DYNAMIC(CDovoGridFilterPopupMenu, CDovoBaseFilterPopupMenu)
+
 namespace {
 
-// Cell texts are outside input: a column of countless distinct values lists
-// the first ones only, and no value is read as a mnemonic.
-const int kMaxListedValues = 1000;
-
-CString MenuText(const CString& value) {
-  CString text = value;
-  text.Replace(L"&", L"&&");
-  return text;
-}
+const UINT kGridFilterCommand = 102;
 
 }  // namespace
 
 CDovoGridFilterPopupMenu::CDovoGridFilterPopupMenu(UINT commandId, const CStringList& values,
-                                                   GridColumnFilterInfo* info, CDovoGridCtrl* grid)
-    : m_nCommandId(commandId), m_pColumnInfo(info), m_pGrid(grid) {
-  m_lstValues.AddTail(&values);
+                                                   DOVO_FILTER_COLUMN_INFO* info, CDovoGridCtrl* grid)
+    : CDovoBaseFilterPopupMenu(commandId, values), m_pColumnInfo(info), m_pGrid(grid) {}
+
+BOOL CDovoGridFilterPopupMenu::IsAll() const { return m_pColumnInfo == nullptr || m_pColumnInfo->bAllValues; }
+
+void CDovoGridFilterPopupMenu::SetAll(BOOL all) {
+  if (m_pColumnInfo == nullptr) return;
+  m_pColumnInfo->bAllValues = all;
+  m_pColumnInfo->lstValues.RemoveAll();
 }
 
-BOOL CDovoGridFilterPopupMenu::InitMenuBar() {
-  if (m_hMenu != nullptr) {
-    int listed = 0;
-    for (POSITION pos = m_lstValues.GetHeadPosition(); pos != nullptr && listed < kMaxListedValues; ++listed) {
-      CString text = MenuText(m_lstValues.GetNext(pos));
-      // The item knows its value by number: texts repeat and may be empty.
-      MENUITEMINFOW item = {};
-      item.cbSize = sizeof(item);
-      item.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING | MIIM_DATA;
-      item.fType = MFT_STRING;
-      item.wID = m_nCommandId;
-      item.dwTypeData = text.GetBuffer();
-      item.dwItemData = static_cast<ULONG_PTR>(listed) + 1;
-      ::InsertMenuItemW(m_hMenu, ::GetMenuItemCount(m_hMenu), TRUE, &item);
-      text.ReleaseBuffer();
-    }
-  }
-  return CDovoPopupMenu::InitMenuBar();
+BOOL CDovoGridFilterPopupMenu::IsValueSelected(const CString& value) const {
+  return m_pColumnInfo != nullptr && m_pColumnInfo->lstValues.Find(value) != nullptr;
 }
 
-BOOL CDovoGridFilterPopupMenu::ChooseValue(const CDovoToolbarButton& item) {
-  if (item.m_nID != m_nCommandId || item.m_dwdItemData == 0) return FALSE;
-  const POSITION pos = m_lstValues.FindIndex(static_cast<INT_PTR>(item.m_dwdItemData - 1));
-  if (pos == nullptr) return FALSE;
-  if (m_pColumnInfo != nullptr) {
-    m_pColumnInfo->bAllValues = FALSE;
-    m_pColumnInfo->lstValues.RemoveAll();
-    m_pColumnInfo->lstValues.AddTail(m_lstValues.GetAt(pos));
+void CDovoGridFilterPopupMenu::AddValue(const CString& value) {
+  if (m_pColumnInfo != nullptr) m_pColumnInfo->lstValues.AddTail(value);
+}
+
+void CDovoGridFilterPopupMenu::Apply(CWnd* target, UINT commandId) {
+  if (commandId == kGridFilterCommand && m_pGrid != nullptr && m_pGrid->GetSafeHwnd() != nullptr) {
+    m_pGrid->PostMessage(WM_COMMAND, commandId, 0);
+    return;
   }
-  if (m_pGrid != nullptr && m_pGrid->GetSafeHwnd() != nullptr) m_pGrid->SendMessage(WM_COMMAND, m_nCommandId);
-  // The bar that took the click is still on the stack.
-  if (GetSafeHwnd() != nullptr) PostMessage(WM_CLOSE);
-  return TRUE;
+  CDovoBaseFilterPopupMenu::Apply(target, commandId);
 }

@@ -2,35 +2,33 @@
 #include <afxcoll.h>
 #include <afxwin.h>
 
-#include "ui/grid/CDovoGridFilterPopupMenuBar.h"
-#include "ui/menus/CDovoPopupMenu.h"
+#include "ui/grid/CDovoBaseFilterPopupMenu.h"
 
 class CDovoGridCtrl;
-struct GridColumnFilterInfo;
+struct DOVO_FILTER_COLUMN_INFO;
 
-// The filter menu of a grid column: the menu it is opened with, followed by
-// one item for each distinct value of the column. Choosing a value makes it
-// the only one the column's filter lets through and sends the command to
-// the grid, which filters its rows again.
-class CDovoGridFilterPopupMenu : public CDovoPopupMenu {
+// The filter popup of a grid column: the grid's filter menu above the
+// column's values. OK writes the choice into the column's filter record and
+// sends the command to the grid, which filters its rows again.
+class CDovoGridFilterPopupMenu : public CDovoBaseFilterPopupMenu {
+  DECLARE_DYNAMIC(CDovoGridFilterPopupMenu)
+
  public:
-  // The grid and the record are not owned.
-  CDovoGridFilterPopupMenu(UINT commandId, const CStringList& values, GridColumnFilterInfo* info, CDovoGridCtrl* grid);
+  // The record belongs to the grid's filter; neither it nor the grid is owned.
+  CDovoGridFilterPopupMenu(UINT commandId, const CStringList& values, DOVO_FILTER_COLUMN_INFO* info,
+                           CDovoGridCtrl* grid);
 
-  UINT GetCommandId() const { return m_nCommandId; }
-  const CStringList& GetValues() const { return m_lstValues; }
-  GridColumnFilterInfo* GetColumnInfo() const { return m_pColumnInfo; }
+  BOOL IsAll() const override;
+  void SetAll(BOOL all) override;
+  BOOL IsValueSelected(const CString& value) const override;
+  void AddValue(const CString& value) override;
+  // The grid's own command goes to the grid; any other as the base sends it.
+  void Apply(CWnd* target, UINT commandId) override;
+
+  DOVO_FILTER_COLUMN_INFO* GetColumnInfo() const { return m_pColumnInfo; }
   CDovoGridCtrl* GetGrid() const { return m_pGrid; }
 
-  BOOL InitMenuBar() override;
-  CDovoPopupMenuBar* GetMenuBar() override { return &m_wndValuesBar; }
-  // FALSE when the item is not one of the values.
-  BOOL ChooseValue(const CDovoToolbarButton& item);
-
  private:
-  UINT m_nCommandId;
-  CStringList m_lstValues;
-  GridColumnFilterInfo* m_pColumnInfo;
+  DOVO_FILTER_COLUMN_INFO* m_pColumnInfo;
   CDovoGridCtrl* m_pGrid;
-  CDovoGridFilterPopupMenuBar m_wndValuesBar;
 };

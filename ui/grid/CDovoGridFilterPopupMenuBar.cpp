@@ -1,9 +1,14 @@
 #include "ui/grid/CDovoGridFilterPopupMenuBar.h"
 
-#include "ui/grid/CDovoGridFilterPopupMenu.h"
+#include <algorithm>
 
-BOOL CDovoGridFilterPopupMenuBar::OnSendCommand(CDovoToolbarButton* pButton) {
-  auto* menu = dynamic_cast<CDovoGridFilterPopupMenu*>(GetParentMenu());
-  if (menu != nullptr && pButton != nullptr && menu->ChooseValue(*pButton)) return TRUE;
-  return CDovoPopupMenuBar::OnSendCommand(pButton);
+CSize CDovoGridFilterPopupMenuBar::CalcSize(BOOL bVertical) const {
+  CSize size = GetCount() == 0 ? CSize(0, 0) : CDovoPopupMenuBar::CalcSize(bVertical);
+  size.cx = std::max<int>(size.cx, m_nMinWidth);
+  return size;
+}
+
+void CDovoGridFilterPopupMenuBar::RemoveHighlight() {
+  m_iHighlighted = -1;
+  if (GetSafeHwnd() != nullptr) RedrawWindow();
 }

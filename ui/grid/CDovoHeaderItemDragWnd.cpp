@@ -1,6 +1,9 @@
 #include "ui/grid/CDovoHeaderItemDragWnd.h"
 
+#include <algorithm>
+
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/grid/CDovoGridColumnChooser.h"
 #include "ui/grid/CDovoGridCtrl.h"
 
 namespace {
@@ -32,8 +35,12 @@ BOOL CDovoHeaderItemDragWnd::Create(CDovoGridCtrl* grid, int column, const CRect
     CFont* oldFont = grid->SelectGridFont(&dc);
     const CSize text = dc.GetTextExtent(grid->GetColumnName(column));
     dc.SelectObject(oldFont);
-    const int extra = grid->IsColumnDragFromGroupByBox() ? kGroupByExtraWidth : kChooserExtraWidth;
-    rect.right = rect.left + text.cx + extra;
+    int width = text.cx + (grid->IsColumnDragFromGroupByBox() ? kGroupByExtraWidth : kChooserExtraWidth);
+    // A name from the chooser is as wide as the chooser's names at least.
+    if (!grid->IsColumnDragFromGroupByBox() && grid->GetColumnChooser() != nullptr) {
+      width = std::max<int>(width, grid->GetColumnChooser()->GetListWidth());
+    }
+    rect.right = rect.left + width;
     rect.bottom = rect.top + text.cy + kExtraHeight;
   }
   const CString windowClass = dovoGlobalData.RegisterWindowClass(L"DovoHeaderItemDrag");

@@ -4,10 +4,13 @@
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoLocalResource.h"
+#include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/menus/CDovoToolsPage.h"
+#include "ui/menus/DovoWithdrawControl.h"
 
 CDovoToolbarCustomize* g_pActiveCustomizeSheet = nullptr;
 
@@ -182,8 +185,7 @@ void CDovoToolbarCustomize::PlaceHelpButton(int top) {
   CWnd* help = GetDlgItem(IDHELP);
   if (help == nullptr) return;
   if ((m_uiFlags & CUSTOMIZE_NO_HELP_BUTTON) != 0) {
-    help->ShowWindow(SW_HIDE);
-    help->EnableWindow(FALSE);
+    DovoWithdrawControl(*help);
     return;
   }
   m_btnHelp.SubclassWindow(help->GetSafeHwnd());
@@ -204,10 +206,19 @@ void CDovoToolbarCustomize::SendHelpRequest() {
                               reinterpret_cast<LPARAM>(this));
 }
 
+BOOL CDovoToolbarCustomize::ToolsRefused() {
+  CDovoUserToolsManager* manager = CDovoUserToolsManager::s_instance;
+  if (manager == nullptr || m_pToolsPage == nullptr) return FALSE;
+  if (ValidateTools(const_cast<CObList&>(manager->GetUserTools()))) return FALSE;
+  SetActivePage(m_pToolsPage);
+  return TRUE;
+}
+
 BOOL CDovoToolbarCustomize::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (HIWORD(wParam) == BN_CLICKED) {
     switch (LOWORD(wParam)) {
       case IDCANCEL:
+        if (ToolsRefused()) return TRUE;
         DestroyWindow();
         return TRUE;
       case IDHELP:

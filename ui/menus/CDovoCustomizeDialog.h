@@ -11,6 +11,7 @@ class CDovoMenuPage;
 class CDovoOptionsPage;
 class CDovoToolBar;
 class CDovoToolbarsPage;
+class CDovoToolsPage;
 class CDovoToolbarButton;
 class CDovoUserTool;
 
@@ -120,6 +121,8 @@ class CDovoToolbarCustomize : public CPropertySheet {
   void PlaceCloseButton();
   void PlaceHelpButton(int top);
   void SendHelpRequest();
+  // The Tools page's hook refuses the tools: the page comes to the front and the sheet stays.
+  BOOL ToolsRefused();
   // The name the catalogue keeps for the button; empty when it keeps none.
   CString CatalogueName(const CDovoToolbarButton& button, BOOL& bToolButton) const;
   void SetFrameChildrenEnabled(BOOL bEnable);
@@ -130,6 +133,8 @@ class CDovoToolbarCustomize : public CPropertySheet {
   CStringList m_sortedCategories;
   CDovoCustomizePage* m_pCustomizePage = nullptr;
   CDovoToolbarsPage* m_pToolbarsPage = nullptr;
+  // Null when the flags leave the Tools page out.
+  CDovoToolsPage* m_pToolsPage = nullptr;
   CDovoMenuPage* m_pMenuPage = nullptr;
   CDovoOptionsPage* m_pOptionsPage = nullptr;
   // Pages made from the runtime classes given to the constructor; owned.

@@ -1,10 +1,12 @@
 // The pages of the Customize dialog, in the order the sheet shows them.
 #include "ui/menus/CDovoCustomizeDialog.h"
+#include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/menus/CDovoContextMenuManager.h"
 #include "ui/menus/CDovoCustomizePage.h"
 #include "ui/menus/CDovoMenuPage.h"
 #include "ui/menus/CDovoOptionsPage.h"
 #include "ui/menus/CDovoToolbarsPage.h"
+#include "ui/menus/CDovoToolsPage.h"
 
 void CDovoToolbarCustomize::CreatePages() {
   m_pCustomizePage = new CDovoCustomizePage;
@@ -12,6 +14,10 @@ void CDovoToolbarCustomize::CreatePages() {
   AddPage(m_pCustomizePage);
   m_pToolbarsPage = new CDovoToolbarsPage(m_pParentFrame);
   AddPage(m_pToolbarsPage);
+  if ((m_uiFlags & CUSTOMIZE_NO_TOOLS) == 0) {
+    m_pToolsPage = new CDovoToolsPage;
+    if (CDovoUserToolsManager::s_instance != nullptr) AddPage(m_pToolsPage);
+  }
   m_pMenuPage = new CDovoMenuPage(m_pParentFrame, m_bAutoSetFromMenus);
   if (g_pContextMenuManager != nullptr || m_bHasMenuBar) AddPage(m_pMenuPage);
   for (POSITION position = m_listCustomPages.GetHeadPosition(); position != nullptr;)
@@ -30,6 +36,8 @@ void CDovoToolbarCustomize::DeletePages() {
   m_pCustomizePage = nullptr;
   delete m_pToolbarsPage;
   m_pToolbarsPage = nullptr;
+  delete m_pToolsPage;
+  m_pToolsPage = nullptr;
   delete m_pMenuPage;
   m_pMenuPage = nullptr;
   delete m_pOptionsPage;

@@ -31,8 +31,9 @@ void CDovoKeyHelper::Format(CString& text) const {
   if ((flags & FVIRTKEY) != 0) {
     AppendKeyName(text, m_accelerator->key, TRUE);
   } else if (m_accelerator->key != VK_ESCAPE) {
-    // A character entry: its low byte, sign-extended as the table stores it.
-    text += static_cast<wchar_t>(static_cast<short>(static_cast<signed char>(m_accelerator->key & 0xFF)));
+    // A character entry is its low byte: 0x80-0xFF are Latin-1 letters, not
+    // the half-width forms a sign-extension would make of them.
+    text += static_cast<wchar_t>(m_accelerator->key & 0xFF);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "ui/menus/CDovoMenuPage.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
+#include "ui/menus/DovoWithdrawControl.h"
 
 namespace {
 
@@ -16,21 +17,16 @@ constexpr UINT kContextMenusNone = 16108;
 constexpr UINT kResetMenuQuestion = 16113;
 constexpr TCHAR kCantCreateContextMenu[] = _T("Can't create context menu!");
 
-void Withdraw(CWnd& control) {
-  control.ShowWindow(SW_HIDE);
-  control.EnableWindow(FALSE);
-}
-
 }  // namespace
 
 void CDovoMenuPage::InitContextMenus() {
   m_wndContextMenus.SetCurSel(m_wndContextMenus.AddString(CString(MAKEINTRESOURCE(kContextMenusNone))));
   if (g_pContextMenuManager == nullptr) {
-    Withdraw(m_wndContextMenuCaption);
-    Withdraw(m_wndContextMenus);
-    Withdraw(m_wndContextHint);
-    Withdraw(m_wndContextFrame);
-    Withdraw(m_wndResetContextMenu);
+    DovoWithdrawControl(m_wndContextMenuCaption);
+    DovoWithdrawControl(m_wndContextMenus);
+    DovoWithdrawControl(m_wndContextHint);
+    DovoWithdrawControl(m_wndContextFrame);
+    DovoWithdrawControl(m_wndResetContextMenu);
     return;
   }
   CStringList names;

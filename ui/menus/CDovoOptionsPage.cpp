@@ -4,6 +4,7 @@
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CDovoCustomizeDialog.h"
 #include "ui/menus/CDovoMenuBar.h"
+#include "ui/menus/DovoWithdrawControl.h"
 
 IMPLEMENT_DYNAMIC(CDovoOptionsPage, CPropertyPage)
 
@@ -21,11 +22,6 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr UINT kResetUsageQuestion = 16244;
-
-void Withdraw(CWnd& control) {
-  control.ShowWindow(SW_HIDE);
-  control.EnableWindow(FALSE);
-}
 
 }  // namespace
 
@@ -65,21 +61,21 @@ BOOL CDovoOptionsPage::OnInitDialog() {
 
   // Personalized menus are in use once the application names basic commands.
   if (CDovoToolBar::m_basicCommands.IsEmpty() || !m_bIsMenuBarExist) {
-    Withdraw(m_wndRecentlyUsedMenus);
-    Withdraw(m_wndResetUsageData);
-    Withdraw(m_wndPersonalizedLabel);
-    Withdraw(m_wndPersonalizedLine);
-    Withdraw(m_wndShowAllMenusAfterDelay);
+    DovoWithdrawControl(m_wndRecentlyUsedMenus);
+    DovoWithdrawControl(m_wndResetUsageData);
+    DovoWithdrawControl(m_wndPersonalizedLabel);
+    DovoWithdrawControl(m_wndPersonalizedLine);
+    DovoWithdrawControl(m_wndShowAllMenusAfterDelay);
   }
 
   auto* pSheet = dynamic_cast<CDovoToolbarCustomize*>(GetParent());
   const UINT uiFlags = pSheet != nullptr ? pSheet->GetFlags() : 0;
-  if ((uiFlags & CUSTOMIZE_LOOK_2000) == 0) Withdraw(m_wndLook2000);
+  if ((uiFlags & CUSTOMIZE_LOOK_2000) == 0) DovoWithdrawControl(m_wndLook2000);
   if ((uiFlags & CUSTOMIZE_NO_LARGE_ICONS) != 0) {
-    Withdraw(m_wndLargeIcons);
+    DovoWithdrawControl(m_wndLargeIcons);
     m_bLargeIcons = FALSE;
   }
-  Withdraw(m_wndVisualizations);
+  DovoWithdrawControl(m_wndVisualizations);
   return TRUE;
 }
 

@@ -7,33 +7,22 @@
 
 namespace {
 
-// A grid whose column chooser the test opens beside it.
-class ChooserGrid : public CDovoGridCtrl {
- public:
-  void SetChooser(CDovoGridColumnChooser* chooser) { m_pColumnChooser = chooser; }
-};
-
-class GridColumnChooserDropTest : public gridtest::GridMouseFixture<ChooserGrid> {
+class GridColumnChooserDropTest : public gridtest::GridMouseFixture<CDovoGridCtrl> {
  protected:
   void SetUp() override {
     GridMouseFixture::SetUp();
     CRect client;
     m_grid.GetClientRect(client);
     m_grid.ClientToScreen(client);
+    m_grid.ShowColumnsChooser(TRUE);
+    ASSERT_NE(m_grid.GetColumnChooser(), nullptr);
     // Right of the grid, over no part of it.
-    const CRect rect(client.right + 20, client.top, client.right + 140, client.top + 120);
-    ASSERT_TRUE(
-        m_chooser.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP | WS_VISIBLE, rect, nullptr, 0));
-    m_grid.SetChooser(&m_chooser);
+    m_grid.GetColumnChooser()->SetWindowPos(nullptr, client.right + 20, client.top, 120, 120,
+                                            SWP_NOZORDER | SWP_NOACTIVATE);
     m_grid.EnableGroupByBox(TRUE);
     m_grid.InsertGroupColumn(0, 0);
     m_grid.AdjustLayout();
     m_inChooser = CPoint(client.Width() + 60, 40);
-  }
-  void TearDown() override {
-    m_grid.SetChooser(nullptr);
-    m_chooser.DestroyWindow();
-    GridMouseFixture::TearDown();
   }
 
   void Drop(CPoint from) {
@@ -44,7 +33,6 @@ class GridColumnChooserDropTest : public gridtest::GridMouseFixture<ChooserGrid>
     Release(m_inChooser);
   }
 
-  CDovoGridColumnChooser m_chooser;
   CPoint m_inChooser;
   HCURSOR m_cursor = nullptr;
 };
@@ -72,7 +60,7 @@ TEST_F(GridColumnChooserDropTest, TheChooserTakesHeaderColumnsAndGroupByItems) {
   EXPECT_EQ(m_grid.GetColumnsInfo().GetGroupColumnCount(), 0);
   EXPECT_TRUE(m_grid.GetColumnsInfo().GetColumnVisible(0));
 
-  m_chooser.ShowWindow(SW_HIDE);
+  m_grid.ShowColumnsChooser(FALSE);
   m_grid.GetColumnsInfo().GetColumnRect(1, header);
   Drop(header.CenterPoint());
   EXPECT_EQ(m_cursor, dovoGlobalData.m_cursorNoDrop) << "outside the grid, with flag 0x02 clear";

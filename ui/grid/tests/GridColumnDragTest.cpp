@@ -100,6 +100,21 @@ TEST_F(GridColumnDragTest, AHeaderDroppedOnAnotherTakesItsPlace) {
   }
 }
 
+// A press and a release that moved no farther than the system's drag
+// distance is a click: with header flag 0x04 it sorts, and nothing moves.
+TEST_F(GridColumnDragTest, AMoveWithinTheDragDistanceIsAClickThatSorts) {
+  const CPoint press = Header(1).CenterPoint();
+  const CPoint within = press + CPoint(::GetSystemMetrics(SM_CXDRAG), ::GetSystemMetrics(SM_CYDRAG));
+  Press(press);
+  EXPECT_FALSE(m_grid.OnColumnDrag(Screen(within)));
+  Send(WM_MOUSEMOVE, within);
+  EXPECT_EQ(m_grid.GetColumnDragWnd(), nullptr);
+  Release(within);
+  EXPECT_EQ(Order(), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(m_grid.GetColumnsInfo().GetColumnSortState(1), 1);
+  EXPECT_EQ(m_owner.entriesNamed(L"ZURE_GRID_COLUMN_CLICK").size(), 1u);
+}
+
 // The image hangs under the pointer; the arrows stand at the edge where the
 // column would go and hide where nothing would change; outside every target
 // the cursor says the column goes.

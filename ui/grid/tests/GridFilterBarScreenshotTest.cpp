@@ -10,6 +10,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridFilter.h"
+#include "ui/grid/CDovoGridFilterListDlg.h"
 #include "ui/grid/CDovoGridFilterPopupMenu.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
@@ -103,7 +104,7 @@ TEST(GridFilterBarScreenshotTest, AGridWithOneFilterSetAndHeaderButtonsIsSavedFo
 
 // Hides the rows whose day the day column's filter does not let through.
 BOOL HideOtherDays(CDovoGridRow* row, LPARAM grid) {
-  const GridColumnFilterInfo* info = reinterpret_cast<CDovoGridCtrl*>(grid)->GetColumnFilter()->GetColumnInfo(2);
+  const DOVO_FILTER_COLUMN_INFO* info = reinterpret_cast<CDovoGridCtrl*>(grid)->GetColumnFilter()->GetColumnInfo(2);
   return !info->bAllValues && info->lstValues.Find(row->GetItem(2)->GetLabel()) == nullptr;
 }
 
@@ -131,11 +132,17 @@ TEST(GridFilterBarScreenshotTest, AGridFilteredByADayChosenFromTheMenuIsSavedFor
       },
       reinterpret_cast<LPARAM>(&menu));
   ASSERT_NE(menu, nullptr);
-  // Mon, Tue, Wed: Tue is chosen.
-  ASSERT_EQ(menu->GetMenuItemCount(), 3);
+  // Mon, Tue, Wed under (Select All): only Tue stays checked.
+  CDovoGridFilterListDlg& list = menu->GetListDialog();
+  ASSERT_EQ(list.GetValueList().GetCount(), 4);
   const HWND menuWindow = menu->GetSafeHwnd();
-  menu->GetMenuBar()->OnSendCommand(menu->GetMenuBar()->GetButton(1));
+  for (const int unchecked : {1, 3}) {
+    list.GetValueList().SetCurSel(unchecked);
+    list.GetValueList().SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+  }
+  list.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(list.GetDlgItem(IDOK)->m_hWnd));
   ASSERT_TRUE(wintest::pumpMessagesUntil([&] { return !::IsWindow(menuWindow); }));
+  wintest::pumpPendingMessages();
 
   const wintest::MemoryCanvas canvas = wintest::captureClient(grid.GetSafeHwnd());
   ASSERT_TRUE(canvas.valid());

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
 #include "ui/grid/CDovoGridFilter.h"
+#include "ui/grid/CDovoGridFilterListDlg.h"
 #include "ui/grid/CDovoGridFilterPopupMenu.h"
 #include "ui/grid/tests/GridMouseFixture.h"
 #include "ui/menus/tests/SilentMenuSounds.h"
@@ -13,11 +16,11 @@ namespace {
 
 using Shown = std::vector<CString>;
 
-// Hides the rows whose first cell the first column's filter does not let
-// through; the grid comes as the callback's data.
+// Hides the rows that the first column's filter entry hides; the grid comes
+// as the callback's data.
 BOOL HideRowsTheFirstColumnFilters(CDovoGridRow* row, LPARAM data) {
-  const GridColumnFilterInfo* info = reinterpret_cast<CDovoGridCtrl*>(data)->GetColumnFilter()->GetColumnInfo(0);
-  return !info->bAllValues && info->lstValues.Find(row->GetItem(0)->GetLabel()) == nullptr;
+  CDovoGridFilter* filter = reinterpret_cast<CDovoGridCtrl*>(data)->GetColumnFilter();
+  return filter->FilterRow(row, filter->GetColumnInfo(0));
 }
 
 // Counts the layouts that the menu's command brings.
@@ -64,99 +67,214 @@ class GridFilterMenuTest : public gridtest::GridMouseFixture<MenuGrid> {
     }
     return shown;
   }
-  // A press and a release on the item, the pointer over it, as a user chooses.
-  void ChooseItem(CDovoGridFilterPopupMenu& menu, int index) {
-    CDovoPopupMenuBar& bar = *menu.GetMenuBar();
-    const CPoint client = bar.GetButton(index)->m_rect.CenterPoint();
-    CPoint screen = client;
-    bar.ClientToScreen(&screen);
-    m_seam.setCursorPos(screen);
-    bar.m_bIgnoreFirstMove = FALSE;
-    bar.m_ptCreation = CPoint(-1, -1);
-    const LPARAM at = MAKELPARAM(client.x, client.y);
-    bar.SendMessage(WM_MOUSEMOVE, 0, at);
-    bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
-    bar.SendMessage(WM_LBUTTONUP, 0, at);
+  // The popup of the first column, opened as the header button opens it.
+  CDovoGridFilterPopupMenu& Open(HMENU menu = nullptr) {
+    CStringList none;
+    EXPECT_TRUE(m_grid.ShowFilterMenu(menu != nullptr ? menu : ::CreatePopupMenu(), 102, 0, nullptr, none, -1, -1));
+    CDovoGridFilterPopupMenu* popup = OpenFilterMenu();
+    EXPECT_NE(popup, nullptr);
+    return *popup;
+  }
+  static std::vector<CString> Entries(CDovoGridFilterListDlg& dialog) {
+    std::vector<CString> entries;
+    CDovoCheckListBox& list = dialog.GetValueList();
+    for (int index = 0; index < list.GetCount(); ++index) {
+      CString text;
+      list.GetText(index, text);
+      entries.push_back(text);
+    }
+    return entries;
+  }
+  static std::vector<int> Checks(CDovoGridFilterListDlg& dialog) {
+    std::vector<int> checks;
+    CDovoCheckListBox& list = dialog.GetValueList();
+    for (int index = 0; index < list.GetCount(); ++index) checks.push_back(list.GetCheck(index));
+    return checks;
+  }
+  // The space bar on the entry, as the user toggles its box.
+  static void Toggle(CDovoGridFilterListDlg& dialog, int index) {
+    dialog.GetValueList().SetCurSel(index);
+    dialog.GetValueList().SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+  }
+  static void Search(CDovoGridFilterListDlg& dialog, const wchar_t* text) { dialog.GetSearchBox().SetWindowText(text); }
+  static BOOL IsOkEnabled(CDovoGridFilterListDlg& dialog) { return dialog.GetDlgItem(IDOK)->IsWindowEnabled(); }
+  static void Click(CDovoGridFilterListDlg& dialog, int id) {
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(dialog.GetDlgItem(id)->GetSafeHwnd()));
+  }
+  // Until the popup has gone and the grid has taken the command it posted.
+  void Settle(HWND popup) {
+    ASSERT_TRUE(wintest::pumpMessagesUntil([&] { return !::IsWindow(popup); }));
+    wintest::pumpPendingMessages();
+  }
+  const DOVO_FILTER_COLUMN_INFO& Entry() { return *m_grid.GetColumnFilter()->GetColumnInfo(0); }
+  static std::vector<CString> Values(const DOVO_FILTER_COLUMN_INFO& info) {
+    std::vector<CString> values;
+    for (POSITION pos = info.lstValues.GetHeadPosition(); pos != nullptr;)
+      values.push_back(info.lstValues.GetNext(pos));
+    return values;
   }
 
   SilentMenuSounds m_silence;
 };
 
-TEST_F(GridFilterMenuTest, AChosenValueBecomesTheColumnsOnlyValueAndTheGridFiltersAtOnce) {
+// The values a, b and c, sorted, under (Select All), all checked while the
+// entry lets everything through; unchecking one leaves the first entry
+// indeterminate, and OK stores the others and filters at once.
+TEST_F(GridFilterMenuTest, UncheckingOneValueStoresTheOthersAndTheGridFilters) {
   ASSERT_EQ(ShownRows().size(), 6u);
-  CStringList none;
-  ASSERT_TRUE(m_grid.ShowFilterMenu(::CreatePopupMenu(), 102, 0, nullptr, none, -1, -1));
-  CDovoGridFilterPopupMenu* menu = OpenFilterMenu();
-  ASSERT_NE(menu, nullptr);
-  const HWND menuWindow = menu->GetSafeHwnd();
-  // The values a, b and c, sorted.
-  ASSERT_EQ(menu->GetMenuItemCount(), 3);
+  CDovoGridFilterPopupMenu& popup = Open();
+  const HWND window = popup.GetSafeHwnd();
+  CDovoGridFilterListDlg& dialog = popup.GetListDialog();
+  EXPECT_EQ(popup.GetMenuItemCount(), 0);
+  EXPECT_EQ(Entries(dialog), (std::vector<CString>{L"(Select All)", L"a", L"b", L"c"}));
+  EXPECT_EQ(Checks(dialog), (std::vector<int>{1, 1, 1, 1}));
+  EXPECT_EQ(CWnd::GetFocus(), &dialog.GetSearchBox());
+
+  Toggle(dialog, 2);
+  EXPECT_EQ(Checks(dialog), (std::vector<int>{2, 1, 0, 1}));
+  EXPECT_TRUE(IsOkEnabled(dialog));
   const int layouts = m_grid.layouts;
-  ChooseItem(*menu, 1);
+  Click(dialog, IDOK);
+  Settle(window);
 
-  const GridColumnFilterInfo* info = m_grid.GetColumnFilter()->GetColumnInfo(0);
-  EXPECT_FALSE(info->bAllValues);
-  ASSERT_EQ(info->lstValues.GetCount(), 1);
-  EXPECT_EQ(info->lstValues.GetHead(), CString(L"b"));
-  EXPECT_EQ(m_grid.layouts, layouts + 1);
-  EXPECT_EQ(ShownRows(), Shown({L"b", L"b", L"b"}));
-  ASSERT_TRUE(wintest::pumpMessagesUntil([&] { return !::IsWindow(menuWindow); }));
-  // Choosing another value replaces the first.
-  ASSERT_TRUE(m_grid.ShowFilterMenu(::CreatePopupMenu(), 102, 0, nullptr, none, -1, -1));
-  ChooseItem(*OpenFilterMenu(), 2);
-  EXPECT_EQ(ShownRows(), Shown({L"c"}));
+  EXPECT_FALSE(Entry().bAllValues);
+  EXPECT_EQ(Values(Entry()), (std::vector<CString>{L"a", L"c"}));
+  EXPECT_EQ(m_grid.layouts, layouts + 1) << "command 102 lays the grid out again";
+  EXPECT_EQ(ShownRows(), Shown({L"a", L"c", L"a"}));
+
+  // Opened again, the list shows the choice: a and c checked.
+  CDovoGridFilterListDlg& again = Open().GetListDialog();
+  EXPECT_EQ(Checks(again), (std::vector<int>{2, 1, 0, 1}));
 }
 
-TEST_F(GridFilterMenuTest, OnlyTheValueItemsBelowTheGivenMenuSetTheFilter) {
+// A search narrows the list to the values containing it, whatever the
+// letter case, under a checked "(Select All: 'text')"; OK stores exactly
+// the matches and never every value.
+TEST_F(GridFilterMenuTest, ASearchStoresExactlyTheMatchingValues) {
+  m_grid.GetRow(0)->GetItem(0)->SetValue(COleVariant(L"Word"), FALSE);
+  m_grid.GetRow(3)->GetItem(0)->SetValue(COleVariant(L"order"), FALSE);
+  CDovoGridFilterPopupMenu& popup = Open();
+  const HWND window = popup.GetSafeHwnd();
+  CDovoGridFilterListDlg& dialog = popup.GetListDialog();
+  Search(dialog, L"OR");
+  EXPECT_EQ(Entries(dialog), (std::vector<CString>{L"(Select All: 'OR')", L"Word", L"order"}));
+  EXPECT_EQ(Checks(dialog), (std::vector<int>{1, 1, 1}));
+  Search(dialog, L"  oR ");
+  EXPECT_EQ(Entries(dialog).size(), 3u) << "the search is trimmed";
+
+  Search(dialog, L"OR");
+  Click(dialog, IDOK);
+  Settle(window);
+  EXPECT_FALSE(Entry().bAllValues);
+  EXPECT_EQ(Values(Entry()), (std::vector<CString>{L"Word", L"order"}));
+  EXPECT_EQ(ShownRows(), Shown({L"Word", L"order"}));
+}
+
+// Checking every value one by one ends with the flag that lets all through
+// and an empty list; unchecking all of them leaves OK disabled.
+TEST_F(GridFilterMenuTest, CheckingEveryValueOneByOneLetsEverythingThrough) {
+  DOVO_FILTER_COLUMN_INFO* info = m_grid.GetColumnFilter()->GetColumnInfo(0);
+  info->bAllValues = FALSE;
+  CDovoGridFilterPopupMenu& popup = Open();
+  const HWND window = popup.GetSafeHwnd();
+  CDovoGridFilterListDlg& dialog = popup.GetListDialog();
+  EXPECT_EQ(Checks(dialog), (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_FALSE(IsOkEnabled(dialog));
+  Toggle(dialog, 1);
+  EXPECT_EQ(Checks(dialog), (std::vector<int>{2, 1, 0, 0}));
+  EXPECT_TRUE(IsOkEnabled(dialog));
+  Toggle(dialog, 1);
+  EXPECT_EQ(Checks(dialog)[1], 0);
+  EXPECT_FALSE(IsOkEnabled(dialog)) << "indeterminate, with nothing checked";
+  for (int index = 1; index <= 3; ++index) Toggle(dialog, index);
+  Click(dialog, IDOK);
+  Settle(window);
+  EXPECT_TRUE(Entry().bAllValues);
+  EXPECT_TRUE(Entry().lstValues.IsEmpty());
+  EXPECT_EQ(ShownRows().size(), 6u);
+}
+
+// The first entry sets every value to its state.
+TEST_F(GridFilterMenuTest, TheSelectAllEntryTakesEveryValueWithIt) {
+  CDovoGridFilterListDlg& dialog = Open().GetListDialog();
+  Toggle(dialog, 0);
+  EXPECT_EQ(Checks(dialog), (std::vector<int>{0, 0, 0, 0}));
+  Toggle(dialog, 0);
+  EXPECT_EQ(Checks(dialog), (std::vector<int>{1, 1, 1, 1}));
+}
+
+// Cancel leaves the entry as it was; so does closing the popup.
+TEST_F(GridFilterMenuTest, CancelChangesNothing) {
+  CDovoGridFilterPopupMenu& popup = Open();
+  const HWND window = popup.GetSafeHwnd();
+  CDovoGridFilterListDlg& dialog = popup.GetListDialog();
+  Toggle(dialog, 1);
+  const int layouts = m_grid.layouts;
+  Click(dialog, IDCANCEL);
+  Settle(window);
+  EXPECT_TRUE(Entry().bAllValues);
+  EXPECT_TRUE(Entry().lstValues.IsEmpty());
+  EXPECT_EQ(m_grid.layouts, layouts);
+}
+
+// With menu items, Tab on the popup enters the search box, and Up from the
+// search box goes back to the items; without items the dialog keeps Up.
+TEST_F(GridFilterMenuTest, TabAndUpMoveBetweenTheItemsAndTheSearchBox) {
+  HMENU given = ::CreatePopupMenu();
+  ::AppendMenu(given, MF_STRING, 900, L"Sort");
+  CDovoGridFilterPopupMenu& popup = Open(given);
+  CDovoGridFilterListDlg& dialog = popup.GetListDialog();
+  popup.SetFocus();
+  popup.SendMessage(WM_KEYDOWN, VK_TAB, 0);
+  EXPECT_EQ(CWnd::GetFocus(), &dialog.GetSearchBox());
+  MSG up = {dialog.GetSearchBox().GetSafeHwnd(), WM_KEYDOWN, VK_UP, 0};
+  EXPECT_TRUE(dialog.PreTranslateMessage(&up));
+  EXPECT_EQ(CWnd::GetFocus(), &popup);
+
+  dialog.SetNoMenuItems(TRUE);
+  dialog.GetSearchBox().SetFocus();
+  dialog.PreTranslateMessage(&up);
+  EXPECT_EQ(CWnd::GetFocus(), &dialog.GetSearchBox());
+}
+
+// A column without values shows a disabled (Select All) and a disabled OK.
+TEST_F(GridFilterMenuTest, AnEmptyColumnDisablesTheEntryAndOk) {
+  CStringList none;
+  DOVO_FILTER_COLUMN_INFO* info = m_grid.GetColumnFilter()->GetColumnInfo(1);
+  auto* popup = new CDovoGridFilterPopupMenu(102, none, info, &m_grid);
+  popup->m_bAutoDelete = TRUE;
+  ASSERT_TRUE(popup->Create(&m_grid, 100, 100, ::CreatePopupMenu()));
+  CDovoGridFilterListDlg& dialog = popup->GetListDialog();
+  EXPECT_EQ(Entries(dialog), (std::vector<CString>{L"(Select All)"}));
+  EXPECT_FALSE(dialog.GetValueList().IsItemEnabled(0));
+  EXPECT_FALSE(IsOkEnabled(dialog));
+}
+
+// The grid's filter menu stands above the list, which starts under its
+// items and right of their image gutter; the popup is at least as wide as
+// the list.
+TEST_F(GridFilterMenuTest, TheListLiesUnderTheMenuItems) {
   const UINT kSortCommand = 900;
-  struct Case {
-    int item;
-    const wchar_t* recorded;
-  };
-  const Case cases[] = {{0, nullptr}, {1, L"a"}, {3, L"c"}};
-  for (const Case& c : cases) {
-    m_grid.GetColumnFilter()->GetColumnInfo(0)->bAllValues = TRUE;
-    HMENU given = ::CreatePopupMenu();
-    ::AppendMenu(given, MF_STRING, kSortCommand, L"Sort");
-    CStringList none;
-    ASSERT_TRUE(m_grid.ShowFilterMenu(given, 102, 0, nullptr, none, -1, -1));
-    CDovoGridFilterPopupMenu* menu = OpenFilterMenu();
-    ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->GetMenuItemCount(), 4);
-    const HWND menuWindow = menu->GetSafeHwnd();
-    ChooseItem(*menu, c.item);
-    const GridColumnFilterInfo* info = m_grid.GetColumnFilter()->GetColumnInfo(0);
-    if (c.recorded == nullptr) {
-      EXPECT_TRUE(info->bAllValues) << c.item;
-    } else {
-      EXPECT_FALSE(info->bAllValues) << c.item;
-      ASSERT_EQ(info->lstValues.GetCount(), 1) << c.item;
-      EXPECT_EQ(info->lstValues.GetHead(), CString(c.recorded)) << c.item;
-    }
-    ASSERT_TRUE(wintest::pumpMessagesUntil([&] { return !::IsWindow(menuWindow); })) << c.item;
-  }
-}
-
-TEST_F(GridFilterMenuTest, EmptyAndAmpersandTextsAreChosenAsTheyStand) {
-  m_grid.GetRow(3)->GetItem(0)->SetValue(COleVariant(L""), FALSE);
-  m_grid.GetRow(4)->GetItem(0)->SetValue(COleVariant(L"R&D"), FALSE);
-  // Sorted: the empty text, R&D, a and b.
-  struct Case {
-    int item;
-    const wchar_t* recorded;
-  };
-  const Case cases[] = {{0, L""}, {1, L"R&D"}};
-  for (const Case& c : cases) {
-    CStringList none;
-    ASSERT_TRUE(m_grid.ShowFilterMenu(::CreatePopupMenu(), 102, 0, nullptr, none, -1, -1));
-    CDovoGridFilterPopupMenu* menu = OpenFilterMenu();
-    ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->GetMenuItemCount(), 4) << c.item;
-    const HWND menuWindow = menu->GetSafeHwnd();
-    ChooseItem(*menu, c.item);
-    EXPECT_EQ(ShownRows(), Shown({c.recorded})) << c.item;
-    ASSERT_TRUE(wintest::pumpMessagesUntil([&] { return !::IsWindow(menuWindow); })) << c.item;
-  }
+  HMENU given = ::CreatePopupMenu();
+  ::AppendMenu(given, MF_STRING, kSortCommand, L"Sort");
+  CDovoGridFilterPopupMenu& popup = Open(given);
+  ASSERT_EQ(popup.GetMenuItemCount(), 1);
+  CRect items;
+  popup.GetMenuBar()->GetWindowRect(items);
+  CRect list;
+  popup.GetListDialog().GetWindowRect(list);
+  EXPECT_GE(list.top, items.bottom);
+  EXPECT_EQ(list.left - items.left, popup.GetMenuBar()->GetGutterWidth());
+  CRect window;
+  popup.GetWindowRect(window);
+  EXPECT_GE(window.Width(), popup.GetDialogWidth());
+  EXPECT_GT(popup.GetBandHeight(), 0);
+  Search(popup.GetListDialog(), L"b");
+  popup.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+  const wintest::MemoryCanvas picture = wintest::captureWindow(popup.GetSafeHwnd());
+  ASSERT_TRUE(picture.valid());
+  EXPECT_TRUE(wintest::savePng(picture, TEST_OUTPUT_DIR "/grid-filter-popup.png"));
 }
 
 TEST_F(GridFilterMenuTest, ColumnFilteringBringsTheButtonsAndTheCallbackAndKeepsTheChoicesWhenOff) {

@@ -101,11 +101,11 @@ TEST_F(GridHeaderButtonsTest, ASecondFilterMenuClosesTheFirst) {
   const HWND firstWindow = first->GetSafeHwnd();
   ASSERT_TRUE(::IsWindow(firstWindow));
   EXPECT_EQ(first->GetColumnInfo()->nColumn, 0);
-  EXPECT_EQ(first->GetCommandId(), 102u);
+  EXPECT_EQ(first->GetListDialog().GetCommandId(), 102u);
   // The column's distinct values, sorted: the four empty cells, a and b.
-  ASSERT_EQ(first->GetValues().GetCount(), 3);
-  EXPECT_EQ(first->GetValues().GetHead(), CString(L""));
-  EXPECT_EQ(first->GetValues().GetTail(), CString(L"b"));
+  ASSERT_EQ(first->GetListDialog().GetValues().GetCount(), 3);
+  EXPECT_EQ(first->GetListDialog().GetValues().GetHead(), CString(L""));
+  EXPECT_EQ(first->GetListDialog().GetValues().GetTail(), CString(L"b"));
   // It opens under the button's bottom-left corner.
   CPoint corner(ButtonRect(0).left, ButtonRect(0).bottom);
   m_grid.ClientToScreen(&corner);

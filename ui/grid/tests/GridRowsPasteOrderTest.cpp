@@ -27,10 +27,12 @@ class GridRowsPasteOrderTest : public transfertest::TransferGridTest {
     ASSERT_NE(m_grid.InsertGroupColumn(0, 1), -1);
   }
   // The first cells of the rows shown, top to bottom; a group row shows
-  // as "[]".
+  // as "[]". Ids past the rows shown name the group rows of a grouped grid
+  // again, in the order they were made.
   Texts Shown() {
     Texts shown;
-    for (int id = 0; CDovoGridRow* row = m_grid.GetRow(id); ++id) {
+    for (int id = 0; id < m_grid.GetDisplayedRowCount(); ++id) {
+      CDovoGridRow* row = m_grid.GetRow(id);
       shown.push_back(row->GetItemCount() == 2 ? row->GetItem(0)->GetLabel() : CString(L"[]"));
     }
     return shown;
@@ -67,9 +69,7 @@ TEST_F(GridRowsPasteOrderTest, ACutRowMovedInASortedGridLeavesEveryOtherRowInPla
 
 // A drop on a group's caption row puts the rows in front of that group's
 // first row; a row of that group shows first in it.
-// Disabled until their expectations are checked: the grouped grid of the
-// fixture shows eleven rows where they assume nine.
-TEST_F(GridRowsPasteOrderTest, DISABLED_RowsPastedOnAGroupRowGoInFrontOfItsFirstRow) {
+TEST_F(GridRowsPasteOrderTest, RowsPastedOnAGroupRowGoInFrontOfItsFirstRow) {
   GroupByLetter();
   ASSERT_EQ(Shown(), (Texts{L"[]", L"0.0", L"1.0", L"2.0", L"3.0", L"[]", L"4.0", L"5.0", L"6.0"}));
   Select({CDovoGridRange(0, 7, 1, 7)});
@@ -82,9 +82,7 @@ TEST_F(GridRowsPasteOrderTest, DISABLED_RowsPastedOnAGroupRowGoInFrontOfItsFirst
 
 // A cut row moved to the top of a grouped grid: the removal must not take
 // what the stale ids point at (a group row with every row under it).
-// Disabled until their expectations are checked: the grouped grid of the
-// fixture shows eleven rows where they assume nine.
-TEST_F(GridRowsPasteOrderTest, DISABLED_ACutRowMovedInAGroupedGridRemovesOnlyItself) {
+TEST_F(GridRowsPasteOrderTest, ACutRowMovedInAGroupedGridRemovesOnlyItself) {
   GroupByLetter();
   Select({CDovoGridRange(0, 4, 1, 4)});
   ASSERT_TRUE(Read(Collected()));

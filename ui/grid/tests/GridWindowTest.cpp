@@ -154,7 +154,7 @@ TEST_F(GridWindowTest, AFreshGridHasItsDefaults) {
   EXPECT_EQ(0u, grid.GetEndEditReason());
   EXPECT_TRUE(grid.IsSelectionBorderEnabled());
   EXPECT_FALSE(grid.IsSortedColumnMarked());
-  EXPECT_TRUE(grid.CanDragColumn());
+  EXPECT_TRUE(grid.CanHideColumnByDrag(0));
   EXPECT_EQ(1.0, grid.GetZoomScale());
   EXPECT_EQ(nullptr, grid.GetImageList());
   EXPECT_EQ(nullptr, grid.GetHeaderImageList());

@@ -12,11 +12,13 @@
 #include "ui/bars/CDovoToolbarButton.h"
 #include "ui/docking/CDovoDockBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoWorkspace.h"
 #include "ui/menus/CDovoCustomizeDialog.h"
 #include "ui/menus/CDovoCustomizePage.h"
+#include "ui/menus/CDovoToolsPage.h"
 #include "ui/menus/tests/CustomizeTestMenus.h"
 
 namespace {
@@ -165,6 +167,39 @@ class CustomizeDialogTest : public testing::Test {
   CDovoMiniFrameWnd* m_floatingPaneFrame = nullptr;
   CWnd m_floatingPane;
 };
+
+// A sheet whose tools check answers as the test says.
+class CheckingToolsSheet : public CDovoToolbarCustomize {
+ public:
+  CheckingToolsSheet(CFrameWnd* frame, UINT flags) : CDovoToolbarCustomize(frame, TRUE, flags) {}
+  BOOL ValidateTools(CObList& /*lstTools*/) override { return m_accept; }
+  BOOL m_accept = FALSE;
+};
+
+TEST_F(CustomizeDialogTest, TheToolsPageComesWithAToolsManagerAndItsCheckCanKeepTheSheetOpen) {
+  CDovoUserToolsManager tools(33100, 33101, 33110);
+  const auto hasToolsPage = [](CDovoToolbarCustomize& sheet) {
+    for (int index = 0; index < sheet.GetPageCount(); ++index) {
+      if (dynamic_cast<CDovoToolsPage*>(sheet.GetPage(index)) != nullptr) return true;
+    }
+    return false;
+  };
+  auto* refused = new CheckingToolsSheet(m_frame, 15 | CUSTOMIZE_NO_TOOLS);
+  ASSERT_TRUE(refused->Create());
+  EXPECT_FALSE(hasToolsPage(*refused)) << "the flag leaves the page out";
+  Close(refused);
+  ASSERT_EQ(g_pActiveCustomizeSheet, nullptr) << "without the page nothing is checked";
+
+  auto* sheet = new CheckingToolsSheet(m_frame, 15);
+  ASSERT_TRUE(sheet->Create());
+  ASSERT_TRUE(hasToolsPage(*sheet));
+  Close(sheet);
+  ASSERT_EQ(g_pActiveCustomizeSheet, sheet) << "the check refused: the sheet stays";
+  EXPECT_NE(dynamic_cast<CDovoToolsPage*>(sheet->GetActivePage()), nullptr) << "on the Tools page";
+  sheet->m_accept = TRUE;
+  Close(sheet);
+  EXPECT_EQ(g_pActiveCustomizeSheet, nullptr);
+}
 
 TEST_F(CustomizeDialogTest, OpeningDisablesAllButTheBarsAndClosingGivesTheFrameBack) {
   const struct {

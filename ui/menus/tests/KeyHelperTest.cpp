@@ -6,8 +6,13 @@
 #include <string>
 
 #include "ui/menus/CDovoKeyHelper.h"
+#include "ui/menus/tests/KeyNames.h"
 
 namespace {
+
+using keynames::Capitalised;
+using keynames::Spelt;
+using keynames::SystemName;
 
 // UTF-16 units in hexadecimal, so that a failure shows every character.
 std::string Units(const CString& text) {
@@ -20,39 +25,29 @@ std::string Units(const CString& text) {
   return units;
 }
 
-// The layout's own spelling of a key, as the system gives it.
-CString SystemName(UINT virtualKey) {
-  LONG keyData = static_cast<LONG>(::MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC) << 16);
-  if (virtualKey >= VK_PRIOR && virtualKey <= VK_HELP) keyData |= 1L << 24;
-  wchar_t name[64] = {};
-  ::GetKeyNameTextW(keyData, name, 63);
-  return name;
-}
+// The names come from the keyboard layout: the tests pin the US one.
+class KeyHelperTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    m_previous = ::GetKeyboardLayout(0);
+    ASSERT_NE(::LoadKeyboardLayoutW(L"00000409", KLF_ACTIVATE), nullptr);
+  }
+  void TearDown() override { ::ActivateKeyboardLayout(m_previous, 0); }
 
-// How a key's name reads in a shortcut: lower case but its first letter.
-CString Capitalised(CString name) {
-  name.MakeLower();
-  if (!name.IsEmpty()) name.SetAt(0, static_cast<wchar_t>(std::towupper(name[0])));
-  return name;
-}
+ private:
+  HKL m_previous = nullptr;
+};
 
-// The expected text with {Ctrl}, {Shift}, {Alt} and {Next} spelt as the layout
-// names those keys.
-CString Spelt(CString text) {
-  text.Replace(L"{Ctrl}", Capitalised(SystemName(VK_CONTROL)));
-  text.Replace(L"{Shift}", Capitalised(SystemName(VK_SHIFT)));
-  text.Replace(L"{Alt}", Capitalised(SystemName(VK_MENU)));
-  text.Replace(L"{Next}", Capitalised(SystemName(VK_NEXT)));
-  return text;
-}
-
-TEST(KeyHelperTest, ModifiersComeFirstInTheirOrderThenTheKey) {
+TEST_F(KeyHelperTest, ModifiersComeFirstInTheirOrderThenTheKey) {
   ASSERT_FALSE(SystemName(VK_CONTROL).IsEmpty());
   const struct {
     ACCEL entry;
     const wchar_t* expected;
   } cases[] = {
       {{FVIRTKEY | FCONTROL, 'S', 1}, L"{Ctrl}+S"},
+      {{FVIRTKEY | FCONTROL | FSHIFT, 'S', 1}, L"{Ctrl}+{Shift}+S"},
+      {{FVIRTKEY | FALT, VK_F4, 1}, L"{Alt}+F4"},
+      {{FVIRTKEY, VK_NEXT, 1}, L"{Next}"},
       {{FVIRTKEY | FALT | FSHIFT | FCONTROL, VK_F5, 1}, L"{Ctrl}+{Shift}+{Alt}+F5"},
       {{FVIRTKEY | FALT, VK_PAUSE, 1}, L"{Alt}+Pause"},
       {{FVIRTKEY, VK_PAUSE, 1}, L"Pause"},
@@ -61,8 +56,10 @@ TEST(KeyHelperTest, ModifiersComeFirstInTheirOrderThenTheKey) {
       {{0, 'a', 1}, L"a"},
       {{0, VK_ESCAPE, 1}, L""},
       {{FSHIFT, VK_ESCAPE, 1}, L"{Shift}+"},
-      // A character entry is its low byte, sign-extended.
-      {{0, 0x01E9, 1}, L"\xFFE9"},
+      {{FCONTROL, VK_ESCAPE, 1}, L"{Ctrl}+"},
+      // A character entry is its low byte, a Latin-1 letter above 0x7F.
+      {{0, 0x01E9, 1}, L"\x00E9"},
+      {{FCONTROL, 0x00FF, 1}, L"{Ctrl}+\x00FF"},
   };
   for (const auto& c : cases) {
     CString text = L"old";
@@ -75,12 +72,17 @@ TEST(KeyHelperTest, ModifiersComeFirstInTheirOrderThenTheKey) {
 }
 
 // Names are capitalised whatever case the layout gives them in.
-TEST(KeyHelperTest, KeyNamesAreCapitalisedAndEndedAsAsked) {
+TEST_F(KeyHelperTest, KeyNamesAreCapitalisedAndEndedAsAsked) {
   CString text;
   CDovoKeyHelper::AppendKeyName(text, VK_CONTROL, FALSE);
   CDovoKeyHelper::AppendKeyName(text, VK_PAUSE, FALSE);
   CDovoKeyHelper::AppendKeyName(text, VK_NEXT, TRUE);
   EXPECT_EQ(Units(text), Units(Spelt(L"{Ctrl}+Pause+{Next}"))) << CStringA(text).GetString();
+  // Page Down of the navigation block, not 3 of the numeric pad.
+  LONG numericPad = static_cast<LONG>(::MapVirtualKeyW(VK_NEXT, MAPVK_VK_TO_VSC) << 16);
+  wchar_t padName[64] = {};
+  ::GetKeyNameTextW(numericPad, padName, 63);
+  EXPECT_NE(Capitalised(padName), Capitalised(SystemName(VK_NEXT)));
 }
 
 }  // namespace
