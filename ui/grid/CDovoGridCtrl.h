@@ -19,6 +19,7 @@
 #include "ui/grid/CDovoGridCtrlDropTarget.h"
 #include "ui/grid/CDovoGridDataStateIconSet.h"
 #include "ui/grid/CDovoGridItemID.h"
+#include "ui/grid/CDovoGridPage.h"
 #include "ui/grid/CDovoGridRange.h"
 #include "ui/grid/CDovoInplaceToolTipCtrl.h"
 #include "ui/grid/GridDispInfo.h"
@@ -26,6 +27,8 @@
 #include "ui/grid/GridFindOptions.h"
 #include "ui/grid/GridHeaderPrintInfo.h"
 #include "ui/grid/GridNotifyInfo.h"
+#include "ui/grid/GridPrintColors.h"
+#include "ui/grid/GridPrintPageRecord.h"
 #include "ui/grid/GridPrintParams.h"
 #include "ui/grid/HeaderColumnDrawInfo.h"
 #include "ui/grid/HeaderItemDrawInfo.h"
@@ -42,6 +45,7 @@ class CDovoHeaderItemDropWnd;
 class CDovoEdit;
 struct GridColumnDrop;
 struct DOVO_FILTER_COLUMN_INFO;
+struct CPrintInfo;
 
 // The grid control: a child window of rows of cells under a column header.
 // Its owner creates the window and the columns, then adds rows made by the
@@ -378,12 +382,86 @@ class CDovoGridCtrl : public CDovoWnd {
   // A column header item on paper: its text, its sort mark and its frame.
   virtual void OnPrintHeaderItem(const GridHeaderPrintInfo& info);
 
+  // A print job, as a grid view runs it: PreparePrinting with the rows to
+  // print, then on the printer DC (SetPrinting) BeginPrinting,
+  // CalcPrintLayout (the page count), PrintPage for each page of the print
+  // information and EndPrinting. Rows are cut into pages from the top, and
+  // a band wider than the paper into slices of its columns.
+  virtual BOOL BeginPrinting(CDC* dc, CPrintInfo* info);
+  virtual void EndPrinting(CDC* dc, CPrintInfo* info);
+  virtual void PrintPage(CDC* dc, CPrintInfo* info);
+  virtual void PrintPageHeader(CDC* dc, CPrintInfo* info);
+  virtual void PrintPageFooter(CDC* dc, CPrintInfo* info);
+  // Half an inch on every side.
+  virtual CRect GetPrintMargins(CDC* dc, CPrintInfo* info);
+  virtual void PreparePrinting(CPrintInfo* info, int firstRow, int lastRow);
+  virtual int CalcPrintLayout(CDC* dc, CPrintInfo* info);
+  virtual void PreparePrintPage(CDC* dc, CPrintInfo* info);
+  virtual int Paginate(CDC* dc, CPrintInfo* info);
+  // The page's band cut into column slices, each appended; answers how many.
+  virtual int AddPrintPage(const CDovoGridPage& page, const CRect& rowsRect);
+  virtual BOOL IsPageBreakBeforeColumn(int /*column*/) { return FALSE; }
+  virtual BOOL IsColumnSplitAllowed(int /*column*/) { return m_bAllowColumnSplit; }
+  // FALSE once the row starts below the page.
+  virtual BOOL PrintRow(CDC* dc, CPrintInfo* info, CDovoGridRow* row);
+  // A derived grid prints its page header or footer into rect and answers
+  // TRUE with the area used; asked with an empty rect, the height it needs.
+  virtual BOOL OnPrintPageHeader(CDC* /*dc*/, CPrintInfo* /*info*/, CRect& /*rect*/) { return FALSE; }
+  virtual BOOL OnPrintPageFooter(CDC* /*dc*/, CPrintInfo* /*info*/, CRect& /*rect*/) { return FALSE; }
+  virtual void SetDefaultPrintColors();
+  virtual void PrintHeader(CDC* dc, CPrintInfo* info);
+  virtual void PrintRowHeaderCell(CDC* dc, CPrintInfo* info, CDovoGridRow* row);
+  virtual void PrintCorner(CDC* dc, CPrintInfo* info);
+  virtual void PrintRowNumber(CDC* dc, CPrintInfo* info, CDovoGridRow* row, CRect rect);
+  virtual void PrintRows(CDC* dc, CPrintInfo* info);
+  // The grid lays out for the printer DC while it has one (not owned),
+  // and for the screen again without.
+  void SetPrinting(CDC* printerDC);
+  // Off: a column that fits on a page but not in what is left of one
+  // starts the next page.
+  void EnableColumnSplit(BOOL allow) { m_bAllowColumnSplit = allow; }
+  const GridPrintPageRecord& GetPrintPageRecord() const { return m_PrintPage; }
+  const GridPrintColors& GetPrintColors() const { return m_PrintColors; }
+  int GetPrintPageCount() const { return static_cast<int>(m_arrPrintPages.size()); }
+  const CDovoGridPage& GetPrintPage(int index) const { return m_arrPrintPages[static_cast<size_t>(index)]; }
+  const CRect& GetPrintHeaderRect() const { return m_rectPrintHeader; }
+  const CRect& GetPrintRowHeaderRect() const { return m_rectPrintRowHeader; }
+  const CRect& GetPrintRowsRect() const { return m_rectPrintRows; }
+  int GetPrintGroupByHeight() const { return m_nPrintGroupByHeight; }
+
  protected:
   BOOL m_bIsPrinting = FALSE;
   // The printer DC and the font measured on it; neither is owned.
   CDC* m_pPrintDC = nullptr;
   HFONT m_hPrinterFont = nullptr;
   GridPrintParams m_PrintParams;
+  // The print job: its pages, its fonts (owned, from BeginPrinting to
+  // EndPrinting), its colours and the parts of a page.
+  std::vector<CDovoGridPage> m_arrPrintPages;
+  CFont m_fontPrint;
+  CFont m_fontPrintBold;
+  GridPrintColors m_PrintColors;
+  BOOL m_bAllowColumnSplit = TRUE;
+  GridPrintPageRecord m_PrintPage;
+  CPrintInfo* m_pPrintInfo = nullptr;
+  int m_nPrintGroupByHeight = 0;
+  int m_nPrintPageHeaderHeight = 0;
+  int m_nPrintPageFooterHeight = 0;
+  CRect m_rectPrintHeader;
+  CRect m_rectPrintRowHeader;
+  CRect m_rectPrintCorner;
+  CRect m_rectPrintRows;
+
+ private:
+  CSize GetPrinterDpi(CDC* dc) const;
+  void CalcPrintParts(const CRect& layout);
+  // The converted width of the column at a display position, the tree
+  // column with the rows' indent.
+  int GetPrintColumnWidth(int position) const;
+  CDovoGridPage MakeSlice(const CDovoGridPage& band, int offset, int width, int first, int last) const;
+  void PaginateVirtualRows();
+  void PaginateRows();
+  void PrintFrame(CDC* dc, const CRect& rect) const;
 
  public:
   // Hit tests of the areas around the list, in client coordinates. The

@@ -56,3 +56,40 @@ void CDovoGridView::OnDestroy() {
   }
   CView::OnDestroy();
 }
+
+void CDovoGridView::PrepareGridPrinting(CPrintInfo* info) {
+  const int rows = m_pWndGridCtrl->GetRowCount();
+  m_pWndGridCtrl->PreparePrinting(info, 0, rows < 2 ? 0 : rows - 1);
+}
+
+void CDovoGridView::SetDrawingRect(CDC* dc, CPrintInfo* info) {
+  info->m_rectDraw.SetRect(0, 0, dc->GetDeviceCaps(HORZRES), dc->GetDeviceCaps(VERTRES));
+  info->m_rectDraw.DeflateRect(m_pWndGridCtrl->GetPrintMargins(dc, info));
+}
+
+BOOL CDovoGridView::OnPreparePrinting(CPrintInfo* pInfo) {
+  if (m_pWndGridCtrl != nullptr) PrepareGridPrinting(pInfo);
+  return DoPreparePrinting(pInfo);
+}
+
+void CDovoGridView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
+  if (m_pWndGridCtrl == nullptr) return;
+  PrepareGridPrinting(pInfo);
+  m_pWndGridCtrl->SetPrinting(pDC);
+  m_pWndGridCtrl->BeginPrinting(pDC, pInfo);
+  SetDrawingRect(pDC, pInfo);
+  pInfo->SetMaxPage(static_cast<UINT>(m_pWndGridCtrl->CalcPrintLayout(pDC, pInfo)));
+}
+
+void CDovoGridView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
+  if (m_pWndGridCtrl == nullptr || !m_pWndGridCtrl->IsPrinting() || m_pWndGridCtrl->GetPrintDC() == nullptr) return;
+  SetDrawingRect(pDC, pInfo);
+  m_pWndGridCtrl->PrintPage(pDC, pInfo);
+}
+
+void CDovoGridView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {
+  if (m_pWndGridCtrl == nullptr) return;
+  m_pWndGridCtrl->EndPrinting(pDC, pInfo);
+  m_pWndGridCtrl->SetPrinting(nullptr);
+  m_pWndGridCtrl->AdjustLayout();
+}

@@ -23,6 +23,12 @@ class CDovoGridView : public CView {
   virtual CDovoGridCtrl* CreateGrid();
   // The grid paints itself.
   void OnDraw(CDC* /*dc*/) override {}
+  // The grid prints itself: every row, on the printer's page less the
+  // grid's margins.
+  BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+  void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+  void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+  void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -32,6 +38,11 @@ class CDovoGridView : public CView {
   DECLARE_MESSAGE_MAP()
 
  private:
+  // The grid's rows, first to last: 0 to 0 for fewer than two.
+  void PrepareGridPrinting(CPrintInfo* info);
+  // The printer's page less the grid's margins.
+  void SetDrawingRect(CDC* dc, CPrintInfo* info);
+
   // Owned.
   CDovoGridCtrl* m_pWndGridCtrl = nullptr;
 };

@@ -1,0 +1,3 @@
+#include "ui/grid/CDovoGridPage.h"
+
+IMPLEMENT_DYNAMIC(CDovoGridPage, CObject)
