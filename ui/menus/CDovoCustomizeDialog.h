@@ -8,6 +8,7 @@
 class CComboBox;
 class CDovoCustomizePage;
 class CDovoMenuPage;
+class CDovoMousePage;
 class CDovoOptionsPage;
 class CDovoToolBar;
 class CDovoToolbarsPage;
@@ -136,6 +137,7 @@ class CDovoToolbarCustomize : public CPropertySheet {
   // Null when the flags leave the Tools page out.
   CDovoToolsPage* m_pToolsPage = nullptr;
   CDovoMenuPage* m_pMenuPage = nullptr;
+  CDovoMousePage* m_pMousePage = nullptr;
   CDovoOptionsPage* m_pOptionsPage = nullptr;
   // Pages made from the runtime classes given to the constructor; owned.
   CList<CPropertyPage*, CPropertyPage*> m_listCustomPages;
