@@ -7,6 +7,12 @@
 
 BEGIN_MESSAGE_MAP(CDovoImageEditDlg, CDovoDialog)
 ON_WM_PAINT()
+ON_COMMAND(CDovoImageEditDlg::kClear, OnClear)
+ON_COMMAND(CDovoImageEditDlg::kCopy, OnCopy)
+ON_COMMAND(CDovoImageEditDlg::kPaste, OnPaste)
+ON_UPDATE_COMMAND_UI(CDovoImageEditDlg::kPaste, OnUpdatePaste)
+ON_COMMAND_RANGE(CDovoImageEditDlg::kFillTool, CDovoImageEditDlg::kEllipseTool, OnTool)
+ON_UPDATE_COMMAND_UI_RANGE(CDovoImageEditDlg::kFillTool, CDovoImageEditDlg::kEllipseTool, OnUpdateTool)
 END_MESSAGE_MAP()
 
 CDovoImageEditDlg::CDovoImageEditDlg(CBitmap* pBitmap, CWnd* pParent, int nBitsPerPixel)

@@ -22,6 +22,16 @@ class CDovoImageEditDlg : public CDovoDialog {
   static constexpr UINT kColorLocation = 16516;
   static constexpr UINT kPreview = 16519;
   static constexpr UINT kPaletteLocation = 16533;
+  // The commands of the tool palette.
+  static constexpr UINT kFillTool = 16901;
+  static constexpr UINT kPencilTool = 16902;
+  static constexpr UINT kPickTool = 16903;
+  static constexpr UINT kLineTool = 16904;
+  static constexpr UINT kRectangleTool = 16905;
+  static constexpr UINT kEllipseTool = 16906;
+  static constexpr UINT kCopy = 16907;
+  static constexpr UINT kPaste = 16908;
+  static constexpr UINT kClear = 16909;
 
   CStatic m_wndColorLocation;
   CStatic m_wndPaletteBarLocation;
@@ -38,9 +48,17 @@ class CDovoImageEditDlg : public CDovoDialog {
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   afx_msg void OnPaint();
+  afx_msg void OnClear();
+  afx_msg void OnCopy();
+  afx_msg void OnPaste();
+  afx_msg void OnUpdatePaste(CCmdUI* pCmdUI);
+  afx_msg void OnTool(UINT nID);
+  afx_msg void OnUpdateTool(CCmdUI* pCmdUI);
   DECLARE_MESSAGE_MAP()
 
  private:
   CRect DialogRectOf(CWnd& control) const;
   void FitPaintArea();
+  void RefreshImage();
+  BOOL PasteBitmap(HBITMAP clipboardBitmap);
 };
