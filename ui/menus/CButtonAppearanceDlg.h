@@ -32,8 +32,6 @@ class CButtonAppearanceDlg : public CDialog {
                        BOOL bMenuMode);
   ~CButtonAppearanceDlg() override;
 
-  int GetChosenImage() const { return m_iImage; }
-
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;

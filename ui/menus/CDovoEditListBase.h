@@ -24,7 +24,6 @@ class CDovoEditListBase : public CStatic {
   BOOL AddButton(UINT uiImageId, LPCTSTR lpszTooltip, WORD wKeyAccelerator = 0, BYTE fVirt = 0, UINT uiButtonID = 0,
                  LPCTSTR lpszCaption = nullptr);
   int GetButtonId(int iButton) const;
-  int GetButtonCount() const { return static_cast<int>(m_Buttons.GetCount()); }
   CDovoButton* GetButton(int iButton) const;
 
   // The item operations.
