@@ -84,6 +84,7 @@ class CDovoEditListBase : public CStatic {
   afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnSetControlVMMode(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
   void Init();
@@ -103,4 +104,6 @@ class CDovoEditListBase : public CStatic {
   CFont m_font;
   CString m_strCaption;
   BOOL m_bDefaultCaption = TRUE;
+  // Drawn by the current look rather than in the system's colours.
+  BOOL m_bVisualManagerStyle = FALSE;
 };
