@@ -4,6 +4,7 @@
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/menus/CButtonAppearanceDlg.h"
+#include "ui/menus/CDovoCustomizeDialog.h"
 #include "ui/menus/CDovoImageEditDlg.h"
 
 namespace {
@@ -24,6 +25,13 @@ void MakeOpaqueExcept(HBITMAP bitmap, const CSize& size, COLORREF transparent) {
   }
 }
 
+// The strip's faded and disabled images follow its transparent colour.
+void SetStripTransparentColor(CDovoToolBarImages& strip, COLORREF colour) {
+  strip.SetTransparentColor(colour);
+  strip.CreateStateImage(0);
+  strip.CreateStateImage(1);
+}
+
 }  // namespace
 
 HBITMAP CButtonAppearanceDlg::CreateImageBitmap(BOOL reportFailure) {
@@ -38,7 +46,11 @@ HBITMAP CButtonAppearanceDlg::CreateImageBitmap(BOOL reportFailure) {
   return bitmap;
 }
 
+// An open Customize sheet may run its own editor.
 BOOL CButtonAppearanceDlg::EditBitmap(CBitmap& bitmap) {
+  if (g_pActiveCustomizeSheet != nullptr) {
+    return g_pActiveCustomizeSheet->EditButtonImage(this, &bitmap, m_workImages.GetBitsPerPixel());
+  }
   CDovoImageEditDlg editor(&bitmap, this, m_workImages.GetBitsPerPixel());
   return editor.DoModal() == IDOK;
 }
@@ -74,7 +86,7 @@ void CButtonAppearanceDlg::OnEditImage() {
   const CSize size = m_workImages.GetImageSize();
   // The image is drawn over light grey, the colour the editor shows as clear.
   const COLORREF transparent = m_workImages.GetTransparentColor();
-  if (transparent != kLightGrey) m_workImages.SetTransparentColor(kLightGrey);
+  if (transparent != kLightGrey) SetStripTransparentColor(m_workImages, kLightGrey);
   {
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
@@ -88,7 +100,7 @@ void CButtonAppearanceDlg::OnEditImage() {
     }
     dc.SelectObject(previous);
   }
-  if (transparent != kLightGrey) m_workImages.SetTransparentColor(transparent);
+  if (transparent != kLightGrey) SetStripTransparentColor(m_workImages, transparent);
   if (!EditBitmap(bitmap)) return;
   if (Is32BitStrip()) MakeOpaqueExcept(bitmap, size, kLightGrey);
   if (!m_workImages.UpdateImage(m_iImage, bitmap)) return;

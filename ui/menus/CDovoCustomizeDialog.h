@@ -62,6 +62,8 @@ class CDovoToolbarCustomize : public CPropertySheet {
     (void)lstTools;
     return TRUE;
   }
+  // Runs the button image editor on the bitmap; TRUE when the user chose OK.
+  virtual BOOL EditButtonImage(CWnd* pParent, CBitmap* pBitmap, int nBitsPerPixel);
   // Asked by the Keyboard page before it assigns a key; FALSE refuses.
   virtual BOOL OnAssignKey(ACCEL* pAccel) {
     (void)pAccel;

@@ -4,6 +4,7 @@
 #include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/menus/CDovoContextMenuManager.h"
 #include "ui/menus/CDovoCustomizePage.h"
+#include "ui/menus/CDovoImageEditDlg.h"
 #include "ui/menus/CDovoMenuPage.h"
 #include "ui/menus/CDovoMousePage.h"
 #include "ui/menus/CDovoOptionsPage.h"
@@ -49,4 +50,9 @@ void CDovoToolbarCustomize::DeletePages() {
   delete m_pOptionsPage;
   m_pOptionsPage = nullptr;
   while (!m_listCustomPages.IsEmpty()) delete m_listCustomPages.RemoveHead();
+}
+
+BOOL CDovoToolbarCustomize::EditButtonImage(CWnd* pParent, CBitmap* pBitmap, int nBitsPerPixel) {
+  CDovoImageEditDlg editor(pBitmap, pParent, nBitsPerPixel);
+  return editor.DoModal() == IDOK;
 }

@@ -15,6 +15,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/menus/CButtonAppearanceDlg.h"
+#include "ui/menus/CDovoCustomizeDialog.h"
 
 namespace {
 
@@ -183,6 +184,35 @@ TEST_F(ButtonAppearanceDlgTest, ANewImageJoinsTheStripOnlyOnOk) {
   const int row = section.dsBmih.biHeight > 0 ? section.dsBm.bmHeight - 1 - 7 : 7;
   EXPECT_EQ(pixels[row * stride + 16 + 8], 0u) << "the new image is clear where it was button face";
   EXPECT_NE(pixels[row * stride + 8] >> 24, 0u) << "the old one is not";
+}
+
+// An open Customize sheet draws the new image with its own editor.
+class EditingSheet : public CDovoToolbarCustomize {
+ public:
+  EditingSheet() : CDovoToolbarCustomize(nullptr) {}
+  BOOL EditButtonImage(CWnd* /*pParent*/, CBitmap* pBitmap, int nBitsPerPixel) override {
+    m_bitsPerPixel = nBitsPerPixel;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap* previous = dc.SelectObject(pBitmap);
+    dc.FillSolidRect(0, 0, 16, 15, RGB(255, 0, 0));
+    dc.SelectObject(previous);
+    return TRUE;
+  }
+  int m_bitsPerPixel = 0;
+};
+
+TEST_F(ButtonAppearanceDlgTest, AnOpenCustomizeSheetEditsTheNewImage) {
+  EditingSheet sheet;
+  g_pActiveCustomizeSheet = &sheet;
+  Open(&m_strip);
+  Click(CButtonAppearanceDlg::kNewImage);
+  g_pActiveCustomizeSheet = nullptr;
+  EXPECT_EQ(sheet.m_bitsPerPixel, m_strip.GetBitsPerPixel());
+  PressOk();
+  ASSERT_EQ(m_strip.GetCount(), 4);
+  EXPECT_TRUE(m_button.m_bUserButton);
+  EXPECT_EQ(m_button.m_iUserImage, 3) << "the new image is the chosen one";
 }
 
 }  // namespace
