@@ -8,6 +8,7 @@
 class CComboBox;
 class CDovoCustomizePage;
 class CDovoMenuPage;
+class CDovoMousePage;
 class CDovoOptionsPage;
 class CDovoToolBar;
 class CDovoToolbarsPage;
@@ -61,6 +62,8 @@ class CDovoToolbarCustomize : public CPropertySheet {
     (void)lstTools;
     return TRUE;
   }
+  // Runs the button image editor on the bitmap; TRUE when the user chose OK.
+  virtual BOOL EditButtonImage(CWnd* pParent, CBitmap* pBitmap, int nBitsPerPixel);
   // Asked by the Keyboard page before it assigns a key; FALSE refuses.
   virtual BOOL OnAssignKey(ACCEL* pAccel) {
     (void)pAccel;
@@ -136,6 +139,7 @@ class CDovoToolbarCustomize : public CPropertySheet {
   // Null when the flags leave the Tools page out.
   CDovoToolsPage* m_pToolsPage = nullptr;
   CDovoMenuPage* m_pMenuPage = nullptr;
+  CDovoMousePage* m_pMousePage = nullptr;
   CDovoOptionsPage* m_pOptionsPage = nullptr;
   // Pages made from the runtime classes given to the constructor; owned.
   CList<CPropertyPage*, CPropertyPage*> m_listCustomPages;

@@ -1,9 +1,12 @@
 // The pages of the Customize dialog, in the order the sheet shows them.
 #include "ui/menus/CDovoCustomizeDialog.h"
+#include "ui/foundation/CDovoMouseManager.h"
 #include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/menus/CDovoContextMenuManager.h"
 #include "ui/menus/CDovoCustomizePage.h"
+#include "ui/menus/CDovoImageEditDlg.h"
 #include "ui/menus/CDovoMenuPage.h"
+#include "ui/menus/CDovoMousePage.h"
 #include "ui/menus/CDovoOptionsPage.h"
 #include "ui/menus/CDovoToolbarsPage.h"
 #include "ui/menus/CDovoToolsPage.h"
@@ -20,6 +23,8 @@ void CDovoToolbarCustomize::CreatePages() {
   }
   m_pMenuPage = new CDovoMenuPage(m_pParentFrame, m_bAutoSetFromMenus);
   if (g_pContextMenuManager != nullptr || m_bHasMenuBar) AddPage(m_pMenuPage);
+  m_pMousePage = new CDovoMousePage;
+  if (CDovoMouseManager::s_instance != nullptr) AddPage(m_pMousePage);
   for (POSITION position = m_listCustomPages.GetHeadPosition(); position != nullptr;)
     AddPage(m_listCustomPages.GetNext(position));
   m_pOptionsPage = new CDovoOptionsPage(m_bHasMenuBar);
@@ -40,7 +45,14 @@ void CDovoToolbarCustomize::DeletePages() {
   m_pToolsPage = nullptr;
   delete m_pMenuPage;
   m_pMenuPage = nullptr;
+  delete m_pMousePage;
+  m_pMousePage = nullptr;
   delete m_pOptionsPage;
   m_pOptionsPage = nullptr;
   while (!m_listCustomPages.IsEmpty()) delete m_listCustomPages.RemoveHead();
+}
+
+BOOL CDovoToolbarCustomize::EditButtonImage(CWnd* pParent, CBitmap* pBitmap, int nBitsPerPixel) {
+  CDovoImageEditDlg editor(pBitmap, pParent, nBitsPerPixel);
+  return editor.DoModal() == IDOK;
 }

@@ -5,6 +5,8 @@
 #include "platform/mfc/AfxThreadState.h"
 #include "ui/controls/CDovoButton.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/menus/CDovoKeyHelper.h"
 
 BEGIN_MESSAGE_MAP(CDovoEditListBase, CStatic)
@@ -19,6 +21,7 @@ ON_MESSAGE(WM_SETFONT, OnSetFont)
 ON_MESSAGE(WM_GETFONT, OnGetFont)
 ON_MESSAGE(WM_SETTEXT, OnSetText)
 ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
+ON_REGISTERED_MESSAGE(DOVO_WM_ONSETCONTROLVMMODE, OnSetControlVMMode)
 END_MESSAGE_MAP()
 
 namespace {
@@ -94,6 +97,7 @@ BOOL CDovoEditListBase::AddButton(UINT uiImageId, LPCTSTR lpszTooltip, WORD wKey
   button->m_nFlatStyle = CDovoButton::BUTTONSTYLE_FLAT;
   button->m_bGrayDisabled = m_bGrayDisabledButtons;
   button->m_bDrawFocus = FALSE;
+  button->m_bVisualManagerStyle = m_bVisualManagerStyle;
   button->SetDrawText(FALSE, FALSE);
   button->SetImage(uiImageId);
   button->ScaleImagesForDPI();
@@ -182,7 +186,9 @@ void CDovoEditListBase::OnSize(UINT nType, int cx, int cy) {
 BOOL CDovoEditListBase::OnEraseBkgnd(CDC* pDC) {
   CRect client;
   GetClientRect(client);
-  pDC->FillRect(client, &dovoGlobalData.m_brushFace);
+  CBrush& brush = m_bVisualManagerStyle ? CDovoVisualManager::GetInstance()->GetDlgBackBrush(GetParent())
+                                        : dovoGlobalData.m_brushFace;
+  pDC->FillRect(client, &brush);
   return TRUE;
 }
 
@@ -197,16 +203,21 @@ LRESULT CDovoEditListBase::OnPrintClient(WPARAM wParam, LPARAM lParam) {
 }
 
 void CDovoEditListBase::OnDrawCaption(CDC* pDC) {
-  pDC->Draw3dRect(m_rectCaption, dovoGlobalData.m_colorShadow, dovoGlobalData.m_colorBtnHighlight);
-  CRect text = m_rectCaption;
-  text.DeflateRect(5, 0);
+  if (m_bVisualManagerStyle) {
+    pDC->Draw3dRect(m_rectCaption, dovoGlobalData.m_colorBarShadow, dovoGlobalData.m_colorBarHighlight);
+  } else {
+    pDC->Draw3dRect(m_rectCaption, dovoGlobalData.m_colorShadow, dovoGlobalData.m_colorBtnHighlight);
+  }
+  CRect textRect = m_rectCaption;
+  textRect.DeflateRect(5, 0);
   pDC->SetBkMode(TRANSPARENT);
-  pDC->SetTextColor(IsWindowEnabled() ? dovoGlobalData.m_colorBtnText : dovoGlobalData.m_colorGrayText);
+  const COLORREF text = m_bVisualManagerStyle ? dovoGlobalData.m_colorBarText : dovoGlobalData.m_colorBtnText;
+  pDC->SetTextColor(IsWindowEnabled() ? text : dovoGlobalData.m_colorGrayText);
   const HFONT font = GetCaptionFont();
   const HGDIOBJ previous = font != nullptr ? ::SelectObject(pDC->GetSafeHdc(), font) : nullptr;
   CString caption = m_strCaption;
   if (m_bDefaultCaption) GetWindowText(caption);
-  pDC->DrawText(caption, text, DT_SINGLELINE | DT_VCENTER);
+  pDC->DrawText(caption, textRect, DT_SINGLELINE | DT_VCENTER);
   if (previous != nullptr) ::SelectObject(pDC->GetSafeHdc(), previous);
 }
 
@@ -349,4 +360,15 @@ LRESULT CDovoEditListBase::OnSetText(WPARAM /*wParam*/, LPARAM lParam) {
   const LRESULT result = Default();
   RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   return result;
+}
+
+LRESULT CDovoEditListBase::OnSetControlVMMode(WPARAM wParam, LPARAM /*lParam*/) {
+  m_bVisualManagerStyle = static_cast<BOOL>(wParam);
+  if (GetListHwnd() != nullptr) ::SendMessage(GetListHwnd(), DOVO_WM_ONSETCONTROLVMMODE, wParam, 0);
+  for (POSITION position = m_Buttons.GetHeadPosition(); position != nullptr;) {
+    CDovoButton* button = m_Buttons.GetNext(position);
+    button->m_bVisualManagerStyle = m_bVisualManagerStyle;
+    button->RedrawWindow();
+  }
+  return 0;
 }

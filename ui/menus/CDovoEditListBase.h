@@ -24,7 +24,6 @@ class CDovoEditListBase : public CStatic {
   BOOL AddButton(UINT uiImageId, LPCTSTR lpszTooltip, WORD wKeyAccelerator = 0, BYTE fVirt = 0, UINT uiButtonID = 0,
                  LPCTSTR lpszCaption = nullptr);
   int GetButtonId(int iButton) const;
-  int GetButtonCount() const { return static_cast<int>(m_Buttons.GetCount()); }
   CDovoButton* GetButton(int iButton) const;
 
   // The item operations.
@@ -85,6 +84,7 @@ class CDovoEditListBase : public CStatic {
   afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnSetControlVMMode(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
   void Init();
@@ -104,4 +104,6 @@ class CDovoEditListBase : public CStatic {
   CFont m_font;
   CString m_strCaption;
   BOOL m_bDefaultCaption = TRUE;
+  // Drawn by the current look rather than in the system's colours.
+  BOOL m_bVisualManagerStyle = FALSE;
 };

@@ -8,6 +8,7 @@
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
 #include "ui/controls/CDovoButton.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/menus/CDovoEditListBox.h"
 #include "ui/menus/tests/KeyNames.h"
 
@@ -228,6 +229,16 @@ TEST_F(EditListBoxTest, TheTooltipsNameTheButtonsKeys) {
   };
   for (int button = 0; button < 4; ++button) {
     EXPECT_EQ(std::wstring(m_list.GetButtonToolTip(button).GetString()), std::wstring(expected[button].GetString()));
+  }
+}
+
+TEST_F(EditListBoxTest, TheLookStyleReachesTheListAndEveryButton) {
+  for (const BOOL on : {TRUE, FALSE}) {
+    m_list.SendMessage(DOVO_WM_ONSETCONTROLVMMODE, static_cast<WPARAM>(on));
+    auto* items = dynamic_cast<CDovoListCtrl*>(CWnd::FromHandlePermanent(m_list.GetListHwnd()));
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->IsVisualManagerStyle(), on);
+    for (int button = 0; button < 4; ++button) EXPECT_EQ(m_list.GetButton(button)->m_bVisualManagerStyle, on);
   }
 }
 
