@@ -1,11 +1,16 @@
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/GridColumnDrop.h"
+#include "ui/grid/GridSelectionMode.h"
 
 namespace {
 
 // Header flags: a click sorts; a click selects the column.
 const DWORD kHeaderSortByClick = 0x04;
 const DWORD kHeaderSelectsColumn = 0x08;
+
+// Rebuilding the rows clears the selection; the current cell, remembered
+// before the change, is selected alone again afterwards.
+const DWORD kReselectCurrentCell = SelectionClear | SelectionItem;
 
 }  // namespace
 
@@ -39,7 +44,10 @@ BOOL CDovoGridCtrl::DropColumnInGroupByBox(int column, const GridColumnDrop& dro
       m_Columns.SetColumnVisible(column, FALSE);
       RebuildColumnChooser();
     }
+    const CDovoGridItemID current = m_idActive;
     InsertGroupColumn(drop.position, column);
+    SetCurSel(current, kReselectCurrentCell);
+    AdjustLayout();
   } else if (fromGroupByBox && !dragged) {
     // A click on a group-by item sorts by its column.
     NotifyColumnClick(column);
@@ -50,6 +58,7 @@ BOOL CDovoGridCtrl::DropColumnInGroupByBox(int column, const GridColumnDrop& dro
 
 BOOL CDovoGridCtrl::DropColumnOnHeader(int column, const GridColumnDrop& drop, BOOL fromGroupByBox, BOOL dragged) {
   const int from = m_Columns.GetColumnPosition(column);
+  const CDovoGridItemID current = m_idActive;
   if (drop.position >= 0 && m_bColumnReorder && !drop.allowed) return FALSE;
   BOOL changed = fromGroupByBox && m_Columns.RemoveGroupColumn(column);
   if (from >= 0 && drop.position == from) {
@@ -68,7 +77,9 @@ BOOL CDovoGridCtrl::DropColumnOnHeader(int column, const GridColumnDrop& drop, B
       RebuildColumnChooser();
     }
     if (!m_Columns.MoveColumn(drop.position, column)) return FALSE;
-    changed = TRUE;
+    RebuildAfterColumnDrop();
+    SetCurSel(current, kReselectCurrentCell);
+    return TRUE;
   }
   if (changed) RebuildAfterColumnDrop();
   return TRUE;
@@ -81,8 +92,10 @@ void CDovoGridCtrl::RemoveDraggedColumn(int column, BOOL fromGroupByBox) {
     RemoveGroupColumn(column);
     return;
   }
+  const CDovoGridItemID current = m_idActive;
   m_Columns.SetColumnVisible(column, FALSE);
   RebuildAfterColumnDrop();
+  SetCurSel(current, kReselectCurrentCell);
   RebuildColumnChooser();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/grid/GridSelectionMode.h"
 #include "ui/grid/tests/GridMouseFixture.h"
 
 namespace {
@@ -259,3 +260,41 @@ TEST_F(GridFixedColumnsDragTest, AReleaseAnywhereSortsByThePressedColumn) {
 }
 
 }  // namespace
+
+// A column moved, hidden or grouped by a drop leaves the current cell as the
+// whole selection: a range drawn over the old columns does not survive.
+enum class ColumnDropKind { kMoved, kHidden, kGrouped };
+
+class GridColumnDropSelectionTest : public GridColumnDragTest, public testing::WithParamInterface<ColumnDropKind> {
+ protected:
+  CPoint Target() {
+    switch (GetParam()) {
+      case ColumnDropKind::kMoved:
+        return LeftHalf(0);
+      case ColumnDropKind::kHidden:
+        return m_grid.GetListRect().CenterPoint();
+      case ColumnDropKind::kGrouped:
+        break;
+    }
+    // Inside the empty box's item area, past its margins on the left and top.
+    return CPoint(30, (7 + m_grid.GetGroupByBoxHeight()) / 2);
+  }
+};
+
+TEST_P(GridColumnDropSelectionTest, ADropSelectsTheCurrentCellAnew) {
+  m_grid.EnableGroupByBox(TRUE);
+  m_grid.AdjustLayout();
+  const CDovoGridItemID current(1, 0);
+  m_grid.SetCurSel(current, SelectionClear | SelectionClick);
+  m_grid.SetCurSel(CDovoGridItemID(3, 2), SelectionExtend);
+  ASSERT_TRUE(m_grid.IsItemInSelection(CDovoGridItemID(3, 1)));
+  Drop(Header(1).CenterPoint(), Target());
+  ASSERT_TRUE(Order() != (std::vector<int>{0, 1, 2}) || !Groups().empty()) << "the drop changed the columns";
+  EXPECT_EQ(m_grid.GetSelectionRangeCount(), 1);
+  EXPECT_TRUE(m_grid.GetCurSelItemID() == current);
+  EXPECT_TRUE(m_grid.IsItemInSelection(current));
+  EXPECT_FALSE(m_grid.IsItemInSelection(CDovoGridItemID(3, 2)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, GridColumnDropSelectionTest,
+                         testing::Values(ColumnDropKind::kMoved, ColumnDropKind::kHidden, ColumnDropKind::kGrouped));
