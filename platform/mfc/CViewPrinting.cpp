@@ -68,13 +68,15 @@ BOOL CView::DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* p
   context.m_pCurrentFrame = pFrame;
   context.m_pCurrentDoc = GetDocument();
   context.m_pLastView = this;
+  // The bar is there while the view is created, for a view that puts its
+  // own controls on it.
+  pView->m_pToolBar = pToolBar;
   // A view that fails to be created deletes itself.
   if (!pView->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 0, 0), pFrame, AFX_IDW_PANE_FIRST, &context)) {
     pToolBar->DestroyWindow();
     pFrame->OnSetPreviewMode(FALSE, pState);
     return FALSE;
   }
-  pView->m_pToolBar = pToolBar;
   if (!pView->SetPrintView(pPrintView)) {
     pView->m_pToolBar = nullptr;
     pToolBar->DestroyWindow();

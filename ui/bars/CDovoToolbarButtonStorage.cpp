@@ -5,6 +5,7 @@
 #include "ui/bars/CDovoToolbarButton.h"
 #include "ui/bars/CDovoDropDownToolbarButton.h"
 #include "ui/bars/CDovoHelpComboBoxButton.h"
+#include "ui/bars/CDovoOutlookButton.h"
 #include "ui/bars/CDovoToolbarComboBoxButton.h"
 #include "ui/bars/CDovoToolbarEditBoxButton.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
@@ -24,6 +25,7 @@ const CRuntimeClass* const kStorableClasses[] = {
     RUNTIME_CLASS(CDovoToolbarButton),         RUNTIME_CLASS(CDovoToolbarMenuButton),
     RUNTIME_CLASS(CDovoToolbarComboBoxButton), RUNTIME_CLASS(CDovoHelpComboBoxButton),
     RUNTIME_CLASS(CDovoToolbarEditBoxButton),  RUNTIME_CLASS(CDovoDropDownToolbarButton),
+    RUNTIME_CLASS(CDovoOutlookButton),
 };
 
 void ThrowBadData() { AfxThrowArchiveException(CArchiveException::badIndex); }

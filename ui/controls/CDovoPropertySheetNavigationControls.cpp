@@ -66,7 +66,7 @@ CWnd* CDovoPropertySheet::CreateOutlookNavigation() {
   CDovoOutlookWnd* outlook = m_wndOutlookBar.GetUnderlyingWindow();
   outlook->EnableBorderLine(FALSE);
   outlook->EnableHideSingleTab(TRUE);
-  m_wndPane.EnablePrivateImages();
+  m_wndPane.EnableOwnImages();
   if (!m_wndPane.Create(&m_wndOutlookBar, kPaneStyle, kPaneId)) return nullptr;
   m_wndPane.m_pSheet = this;
   m_wndPane.SetOwner(this);

@@ -1,8 +1,62 @@
 #pragma once
 #include <afxpriv.h>
 
-// The print preview of the library's frames. The frame lays it out in the
-// area its docked bars leave, as it does its own view.
+#include "ui/frames/CDovoPrintPreviewToolBar.h"
+
+class CDovoRibbonBar;
+
+// The print preview of the library's frames: the page drawing, zooming and
+// printing of the platform's preview, under the library's toolbar, with
+// the page numbers in the frame's status line. The frame lays it out in the
+// area its docked bars leave, as it does its own view. One at a time.
 class CDovoPrintPreviewView : public CPreviewView {
   DECLARE_DYNCREATE(CDovoPrintPreviewView)
+
+ public:
+  CDovoPrintPreviewView() = default;
+  ~CDovoPrintPreviewView() override;
+
+  // The preview that is open, or null.
+  static CDovoPrintPreviewView* GetActivePreview() { return m_pActivePreview; }
+
+  // Resources of the toolbar.
+  static constexpr UINT kHostBarTemplate = 16658;
+  static constexpr UINT kToolBarResource = 16960;
+  static constexpr UINT kToolBarPng = 16957;
+  // Carries the two-page image in the toolbar resource; never shown.
+  static constexpr UINT kTwoPagesImageCommand = 16959;
+  static constexpr UINT kRibbonBarId = 0xE806;
+
+  CDovoPrintPreviewToolBar m_wndToolBar;
+  // The frame's ribbon bar, when it has one; not owned.
+  CDovoRibbonBar* m_pWndRibbonBar = nullptr;
+
+ protected:
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg void OnUpdatePreviewNumPage(CCmdUI* pCmdUI);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  // The frame the preview fills: a library MDI child's top-level frame.
+  CFrameWnd* GetPreviewFrame() const;
+  BOOL IsRibbonShown() const;
+  // FALSE leaves the preview without a toolbar.
+  BOOL CreateToolBar(CFrameWnd* frame);
+  // Stretches the host bar and the toolbar to the frame's width; the frame
+  // lays out again only when that size changed.
+  void PositionToolBar();
+
+  // Images of the one/two pages button: shown while one page is and while
+  // two are.
+  int m_onePageImage = -1;
+  int m_twoPagesImage = -1;
+  int m_togglePagesIndex = -1;
+  CSize m_recentToolBarSize = CSize(-1, -1);
+
+  static inline CDovoPrintPreviewView* m_pActivePreview = nullptr;
 };
+
+// Opens the library's print preview of the view; a preview already open is
+// left as it is.
+void DOVOPrintPreview(CView* pView);

@@ -193,9 +193,10 @@ TEST(OutlookButtonPane, ThePaneTellsItsButtonsTheirImageSizeAndWhetherTheirLabel
   CDovoOutlookBarPane pane;
   ASSERT_TRUE(pane.Create(CWnd::FromHandle(host.handle()), WS_CHILD | WS_VISIBLE | CBRS_LEFT, 1));
   pane.SetWindowPos(nullptr, 0, 0, 80, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+  pane.EnableTextLabels(TRUE);
   HICON icon = ::LoadIcon(nullptr, IDI_APPLICATION);
-  ASSERT_EQ(pane.AddButton(icon, L"Mail", 1), 0);
-  ASSERT_EQ(pane.AddButton(icon, L"Correspondencearchiveoftheyear", 2), 1);
+  ASSERT_TRUE(pane.AddButton(icon, L"Mail", 1));
+  ASSERT_TRUE(pane.AddButton(icon, L"Correspondencearchiveoftheyear", 2));
   const auto* shortLabel = dynamic_cast<CDovoOutlookButton*>(pane.GetButton(0));
   const auto* longLabel = dynamic_cast<CDovoOutlookButton*>(pane.GetButton(1));
   ASSERT_NE(shortLabel, nullptr);

@@ -172,7 +172,7 @@ TEST_F(PropSheetPaneTest, LookChangeBringsThePaneBackToItsTop) {
   sheet.SendMessage(DOVO_WM_CHANGEVISUALMANAGER);
   EXPECT_EQ(pane.GetScrollOffset(), 0);
   EXPECT_EQ(pane.GetFirstVisibleButton(), 0);
-  EXPECT_EQ(ButtonRect(pane, 0).top, 4);
+  EXPECT_EQ(ButtonRect(pane, 0).top, pane.m_nButtonSpacing) << "the first button back at the top";
 }
 
 TEST_F(PropSheetPaneTest, PressBetweenButtonsDragsTheSheetWhenAllowed) {
