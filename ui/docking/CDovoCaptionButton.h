@@ -60,9 +60,11 @@ class CDovoCaptionButton : public CObject {
   // that has no glyph.
   virtual int GetIconID(BOOL bHorz, BOOL bMaximized) const {
     // A floating frame's minimize and restore buttons share their codes
-    // with a pane's menu button and a frame's minimize button.
+    // with a pane's menu button and a frame's minimize button; its maximize
+    // button turns into a restore button by its code.
     if (m_bMiniFrameButton && m_nHit == kMiniFrameMinimize) return kCaptionGlyphMinimize;
     if (m_bMiniFrameButton && m_nHit == kMiniFrameRestore) return kGlyphRestore;
+    if (m_bMiniFrameButton && m_nHit == kHitMaximize) return kGlyphMaximize;
     switch (m_nHit) {
       case kHitMenu:
         if (bHorz) return bMaximized ? kGlyphSmallLeftArrow : kGlyphSmallRightArrow;

@@ -151,7 +151,8 @@ void CDovoMiniFrameWnd::RemoveControlBar(CDovoBaseControlBar* bar, BOOL destroy,
   if (bar->GetSafeHwnd() == m_hHostedBar) m_hHostedBar = nullptr;
   StopRollUpTimer();
   if (destroy) bar->DestroyWindow();
-  if (GetBarCount() > 0) return;
+  // The leaving bar may still be a child here: only a hosted bar remains.
+  if (m_hHostedBar != nullptr) return;
   PostMessage(DOVO_WM_CHECKEMPTYMINIFRAME);
 }
 

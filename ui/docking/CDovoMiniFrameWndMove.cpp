@@ -16,7 +16,8 @@ void CDovoMiniFrameWnd::EnterDragMode(HWND helper) {
 }
 
 void CDovoMiniFrameWnd::SetDragMode(BOOL on) {
-  if (auto* bar = dynamic_cast<CDovoControlBar*>(GetFirstControlBar())) bar->SetDragMode(on);
+  // The bar's own drag mode stays its own: a bar that docks during this
+  // drag carries the drag on itself.
   if (on) return;
   // The bar's old frame, kept while its tearing drag went on, goes now.
   if (m_hDragHelperWnd != nullptr && m_hDragHelperWnd != m_hHostedBar && ::IsWindow(m_hDragHelperWnd) &&

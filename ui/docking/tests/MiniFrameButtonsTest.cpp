@@ -64,6 +64,19 @@ TEST_F(MiniFrameTest, AllFiveButtonsLieFromTheRightAsCloseMaximizePinMinimizeMen
     right -= size.cx + 4;
   }
   EXPECT_EQ(frame->m_lstButtons.GetCount(), 5);
+
+  // The glyphs as the frame asks for them: all but a pinned pin "maximized".
+  const struct {
+    UINT hit;
+    int glyph;
+  } glyphs[] = {{Frame::kHitClose, kCaptionGlyphClose},
+                {Frame::kHitMaximize, kCaptionGlyphMaximize},
+                {Frame::kHitMinimize, kCaptionGlyphMinimize},
+                {Frame::kHitMenu, CDovoCaptionButton::kGlyphLargeDownArrow}};
+  for (const auto& g : glyphs) EXPECT_EQ(frame->FindButton(g.hit)->GetIconID(TRUE, TRUE), g.glyph) << g.hit;
+  frame->Maximize();
+  ASSERT_NE(frame->FindButton(Frame::kHitRestore), nullptr);
+  EXPECT_EQ(frame->FindButton(Frame::kHitRestore)->GetIconID(TRUE, TRUE), kCaptionGlyphRestore);
   frame->DestroyWindow();
 }
 
