@@ -57,8 +57,8 @@ TEST_F(MiniFrameTest, FloatingFramesForAPersonToLookAt) {
   int differing = 0;
   for (int y = 0; y < loosePin.Height(); ++y) {
     for (int x = 0; x < loosePin.Width(); ++x) {
-      differing += first.pixel(loosePin.left + x, loosePin.top + y) !=
-                   second.pixel(pinnedPin.left + x, pinnedPin.top + y);
+      differing +=
+          first.pixel(loosePin.left + x, loosePin.top + y) != second.pixel(pinnedPin.left + x, pinnedPin.top + y);
     }
   }
   EXPECT_GT(differing, 0);
