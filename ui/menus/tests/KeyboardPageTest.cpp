@@ -53,19 +53,17 @@ const ACCEL* Find(const std::vector<ACCEL>& entries, BYTE ctrlKey) {
 }
 
 // The page in a Customize sheet over a main frame whose table gives Ctrl+O
-// to Open and Ctrl+S (with a bit besides the key's own) to Save As; Recent
+// to Open and Ctrl+S to Save As; Recent
 // has no key.
 class KeyboardPageTest : public testing::Test {
  protected:
   void SetUp() override {
+    if (AfxGetApp() == nullptr) m_ownApp = std::make_unique<CWinApp>(L"KeyboardPageTest");
     m_frame = new ResetNotedFrame;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(80, 80, 680, 480)));
     m_frameHandle = m_frame->GetSafeHwnd();
-    ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'O', kOpen}, {FVIRTKEY | FCONTROL | FNOINVERT, 'S', kSaveAs}};
+    ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'O', kOpen}, {FVIRTKEY | FCONTROL, 'S', kSaveAs}};
     m_frame->m_hAccelTable = ::CreateAcceleratorTableW(keys, 2);
-    const ACCEL* save = Find(Entries(m_frame->m_hAccelTable), 'S');
-    ASSERT_NE(save, nullptr);
-    ASSERT_NE(save->fVirt & FNOINVERT, 0) << "the table keeps the extra bit";
     CWinApp* app = AfxGetApp();
     m_savedMainWnd = app->m_pMainWnd;
     app->m_pMainWnd = m_frame;
@@ -93,6 +91,7 @@ class KeyboardPageTest : public testing::Test {
     AfxGetApp()->m_pMainWnd = m_savedMainWnd;
     if (::IsWindow(m_frameHandle)) ::DestroyWindow(m_frameHandle);
     wintest::pumpPendingMessages();
+    m_ownApp.reset();
   }
 
   CListBox& List(UINT id) { return *static_cast<CListBox*>(m_page->GetDlgItem(static_cast<int>(id))); }
@@ -118,15 +117,20 @@ class KeyboardPageTest : public testing::Test {
   }
   // Ctrl and the key, typed into the key edit as the dialog's loop hands
   // the keys over.
-  void TypeCtrlKey(WPARAM key) {
+  // Extra bits outside the key's own make no other key.
+  void TypeCtrlKey(WPARAM key, BYTE extraBits = 0) {
     CKeyAssign& edit = m_page->GetKeyAssign();
     edit.ResetKey();
-    for (const auto& step : {std::make_pair(UINT{WM_KEYUP}, WPARAM{VK_TAB}), std::make_pair(UINT{WM_KEYDOWN}, WPARAM{VK_CONTROL}),
-                             std::make_pair(UINT{WM_KEYDOWN}, key)}) {
+    for (const auto& step :
+         {std::make_pair(UINT{WM_KEYUP}, WPARAM{VK_TAB}), std::make_pair(UINT{WM_KEYDOWN}, WPARAM{VK_CONTROL}),
+          std::make_pair(UINT{WM_KEYDOWN}, key)}) {
       MSG msg = {edit.GetSafeHwnd(), step.first, step.second, 0, 0, {0, 0}};
       edit.PreTranslateMessage(&msg);
     }
     ASSERT_TRUE(edit.IsKeyDefined());
+    if (extraBits == 0) return;
+    edit.GetAccel().fVirt |= extraBits;
+    CustomizePageHost::Notify(*m_page, CDovoKeyboardPage::kNewKey, EN_UPDATE);
   }
   void Click(UINT id) { CustomizePageHost::Notify(*m_page, id, BN_CLICKED); }
   std::vector<std::wstring> CurrentKeys() {
@@ -140,6 +144,7 @@ class KeyboardPageTest : public testing::Test {
     return keys;
   }
 
+  std::unique_ptr<CWinApp> m_ownApp;
   ResetNotedFrame* m_frame = nullptr;
   HWND m_frameHandle = nullptr;
   HWND m_sheetHandle = nullptr;
@@ -166,22 +171,24 @@ TEST_F(KeyboardPageTest, CapturedKeyShowsWhoHasIt) {
   const struct {
     const char* name;
     WPARAM key;
+    BYTE extraBits;
     BOOL allowReassign;
     const wchar_t* assignedTo;
     BOOL assignable;
   } cases[] = {
-      {"another command's key, the extra bit aside", 'S', TRUE, L"Save As", TRUE},
-      {"another command's key, moving refused", 'S', FALSE, L"Save As", FALSE},
-      {"the command's own key", 'O', TRUE, L"Open", FALSE},
-      {"a free key", 'K', TRUE, L"[Unassigned]", TRUE},
-      {"a free key, moving refused", 'K', FALSE, L"[Unassigned]", TRUE},
+      {"another command's key", 'S', 0, TRUE, L"Save As", TRUE},
+      {"another command's key with a bit besides its own", 'S', FNOINVERT, TRUE, L"Save As", TRUE},
+      {"another command's key, moving refused", 'S', 0, FALSE, L"Save As", FALSE},
+      {"the command's own key", 'O', 0, TRUE, L"Open", FALSE},
+      {"a free key", 'K', 0, TRUE, L"[Unassigned]", TRUE},
+      {"a free key, moving refused", 'K', 0, FALSE, L"[Unassigned]", TRUE},
   };
   ChooseCommand(L"Open");
   EXPECT_FALSE(Visible(CDovoKeyboardPage::kAssignedToLabel)) << "nothing captured yet";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CDovoKeyboardManager::s_allowReassign = c.allowReassign;
-    TypeCtrlKey(c.key);
+    TypeCtrlKey(c.key, c.extraBits);
     EXPECT_EQ(Text(CDovoKeyboardPage::kAssignedTo), c.assignedTo);
     EXPECT_TRUE(Visible(CDovoKeyboardPage::kAssignedToLabel));
     EXPECT_EQ(Enabled(CDovoKeyboardPage::kAssign), c.assignable);
@@ -284,6 +291,8 @@ TEST_F(KeyboardPageTest, ResetAllAsksThenTakesTheResourceTable) {
 }
 
 TEST_F(KeyboardPageTest, PageRendersItsControls) {
+  const auto* icon = static_cast<CStatic*>(m_page->GetDlgItem(CDovoKeyboardPage::kViewIcon));
+  EXPECT_NE(icon->GetIcon(), nullptr) << "a frame without an icon shows the system's";
   ChooseCommand(L"Open");
   TypeCtrlKey('S');
   m_page->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
