@@ -19,7 +19,9 @@ class CDovoCaptionButton : public CObject {
     kHitForward = 24,
     kHitMiniFrameMenu = 25,
     kHitMaximize = kCaptionHitMaximize,
-    kHitMinimize = kCaptionHitMinimize
+    kHitMinimize = kCaptionHitMinimize,
+    kMiniFrameMinimize = HTMINBUTTON,
+    kMiniFrameRestore = 27
   };
   // Numbers in the library's glyph set.
   enum Glyph : int {
@@ -57,6 +59,12 @@ class CDovoCaptionButton : public CObject {
   // The glyph the look draws when it is given none; kNoGlyph for a code
   // that has no glyph.
   virtual int GetIconID(BOOL bHorz, BOOL bMaximized) const {
+    // A floating frame's minimize and restore buttons share their codes
+    // with a pane's menu button and a frame's minimize button; its maximize
+    // button turns into a restore button by its code.
+    if (m_bMiniFrameButton && m_nHit == kMiniFrameMinimize) return kCaptionGlyphMinimize;
+    if (m_bMiniFrameButton && m_nHit == kMiniFrameRestore) return kGlyphRestore;
+    if (m_bMiniFrameButton && m_nHit == kHitMaximize) return kGlyphMaximize;
     switch (m_nHit) {
       case kHitMenu:
         if (bHorz) return bMaximized ? kGlyphSmallLeftArrow : kGlyphSmallRightArrow;

@@ -4,6 +4,7 @@
 
 #include "ui/bars/CDovoControlBar.h"
 #include "ui/docking/CDovoCaptionButton.h"
+#include "ui/docking/DovoDockOutcome.h"
 #include "ui/docking/CDovoDockingBarScrollButton.h"
 #include "ui/docking/CDovoMultiMiniFrameWnd.h"
 
@@ -74,6 +75,14 @@ class CDovoDockingControlBar : public CDovoControlBar {
   virtual void TrackCaptionButtons(CPoint point);
   virtual void StopCaptionButtonsTracking();
   virtual void SetupCaptionButtons();
+  // The close button: the dock site's frame may keep the pane by a
+  // non-zero answer to DOVO_WM_ON_PRESS_CLOSE_BUTTON; else an auto-hidden
+  // pane leaves auto-hide mode and the pane hides. TRUE when it closed.
+  virtual BOOL OnPressCloseButton();
+  // How a pane dragged to the screen point would dock with this one: as a
+  // tab over the caption or a tab strip, beside it within `sensitivity` of
+  // its edges (anywhere inside with -1), else not.
+  virtual DovoDockingStatus GetDockingStatus(CPoint point, int sensitivity);
   // A button other than close, pin and menu was clicked.
   virtual void OnPressCaptionButton(UINT /*nHit*/) {}
   int GetCaptionButtonCount() const { return static_cast<int>(m_captionButtons.GetSize()); }

@@ -1,50 +1,87 @@
 #pragma once
 #include <afxtempl.h>
+#include <afxcmn.h>
 #include <afxwin.h>
 
 #include "ui/bars/CDovoBaseControlBar.h"
 #include "ui/bars/CDovoControlBar.h"
 #include "ui/docking/CDovoDockBar.h"
 #include "ui/docking/CDovoDockManager.h"
+#include "ui/docking/DovoDockOutcome.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 
+class CDovoCaptionButton;
+class CDovoToolBar;
 class CDovoDockManager;
 
-// The floating frame that holds undocked bars. Every mini frame is listed
-// from construction to destruction, so that a look switch redraws them all.
+// The floating frame that holds an undocked bar. It draws its own caption,
+// border and caption buttons, answers the hit test itself and moves itself
+// with the mouse: its caption answers HTCLIENT, so a press there starts the
+// frame's own drag. Every mini frame is listed from construction to
+// destruction, so that a look switch redraws them all; a frame with a
+// window deletes itself with it.
 class CDovoMiniFrameWnd : public CMiniFrameWnd {
-  DECLARE_DYNCREATE(CDovoMiniFrameWnd)
+  DECLARE_SERIAL(CDovoMiniFrameWnd)
 
  public:
-  CDovoMiniFrameWnd() { GetMiniFrames().AddTail(this); }
-  ~CDovoMiniFrameWnd() override {
-    CList<CDovoMiniFrameWnd*, CDovoMiniFrameWnd*>& frames = GetMiniFrames();
-    POSITION position = frames.Find(this);
-    if (position != nullptr) frames.RemoveAt(position);
-  }
+  // Hit codes of the caption buttons; the minimize and pin buttons answer
+  // the system's codes of the minimize and maximize boxes.
+  enum ButtonHit : UINT {
+    kHitMinimize = HTMINBUTTON,
+    kHitPin = HTMAXBUTTON,
+    kHitClose = HTCLOSE,
+    kHitMenu = 25,
+    kHitMaximize = 26,
+    kHitRestore = 27
+  };
+  // The buttons asked for in m_dwButtonFlags.
+  static constexpr DWORD kButtonPin = 0x01;
+  static constexpr DWORD kButtonClose = 0x02;
+  static constexpr DWORD kButtonMinimize = 0x04;
+  static constexpr DWORD kButtonMaximize = 0x08;
+  static constexpr DWORD kButtonMenu = 0x10;
+  static constexpr UINT kTooltipType = 0x08;
+  static constexpr UINT_PTR kDockDelayTimer = 4;
+  static constexpr UINT_PTR kRollUpTimer = 5;
 
-  // The bar the frame holds: its first child window, null without one.
-  CWnd* GetFirstControlBar() const {
-    if (GetSafeHwnd() == nullptr) return nullptr;
-    return CWnd::FromHandlePermanent(::GetWindow(GetSafeHwnd(), GW_CHILD));
-  }
+  CDovoMiniFrameWnd();
+  ~CDovoMiniFrameWnd() override;
+
+  // --- The hosted bar ---
+  // The hosted bar; before a bar is added, the frame's first child (a bar
+  // made in the frame is its bar). Null without one.
+  CWnd* GetFirstControlBar() const;
+  CDovoBaseControlBar* GetControlBar() const;
+  // The hosted bar when it shows, else null.
+  virtual CWnd* GetFirstVisibleBar() const;
   // 1 while the frame holds a live bar.
   virtual int GetBarCount() const { return GetFirstControlBar() != nullptr ? 1 : 0; }
+  virtual int GetVisibleBarCount() const;
   // The held bar's answer: whether it may join a tab group.
-  virtual BOOL CanBeAttached() const {
-    auto* bar = dynamic_cast<CDovoBaseControlBar*>(GetFirstControlBar());
-    return bar != nullptr && bar->CanBeAttached();
-  }
+  virtual BOOL CanBeAttached() const;
+  // The bar's own docking mode, else the process-wide one.
+  virtual int GetDockingMode() const;
+  virtual void GetCaptionText(CString& text) const;
 
-  // Closing, as a bar's docking menu asks for it: the frame may close when
-  // the bar it holds may, and closing hides the bar and with it the frame.
-  virtual BOOL CanBeClosed() const {
-    auto* bar = dynamic_cast<CDovoBaseControlBar*>(GetFirstControlBar());
-    return bar != nullptr && bar->CanBeClosed();
-  }
-  virtual void CloseMiniFrame() {
-    if (auto* bar = dynamic_cast<CDovoBaseControlBar*>(GetFirstControlBar())) bar->ShowControlBar(FALSE, FALSE, FALSE);
-  }
+  // The bar becomes the hosted bar (it is the frame's child already): the
+  // frame takes its name and icons and the caption buttons it may use.
+  virtual void AddControlBar(CDovoBaseControlBar* bar);
+  // The bar leaves; an emptied frame goes at once with `destroy`, else once
+  // the bar has left for good (hidden instead with `hideWhenEmpty`).
+  virtual void RemoveControlBar(CDovoBaseControlBar* bar, BOOL destroy = FALSE, BOOL hideWhenEmpty = FALSE);
+  virtual void ReplaceControlBar(CDovoBaseControlBar* oldBar, CDovoBaseControlBar* newBar);
+  // Keeps the hosted bar only while it is a window with a control id.
+  virtual void ValidateHostedBar();
+
+  // Floating bars of the process by control id, whatever frame holds them.
+  static BOOL AddRemoveBarFromGlobalList(CDovoBaseControlBar* bar, BOOL add);
+  static CDovoBaseControlBar* FindFloatingBarByID(UINT id);
+
+  // --- Closing ---
+  // The top-level frame may refuse; any other owner lets the frame close.
+  virtual BOOL CanBeClosed() const;
+  // Hides the frame and its bar.
+  virtual void CloseMiniFrame();
 
   // The bars recompute their non-client areas after the frame's own did; a
   // single bar's frame is the mini frame's, so there is nothing more here.
@@ -59,130 +96,177 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
     static CList<CDovoMiniFrameWnd*, CDovoMiniFrameWnd*> frames;
     return frames;
   }
+  static void RedrawAll();
 
-  static void RedrawAll() {
-    CList<CDovoMiniFrameWnd*, CDovoMiniFrameWnd*>& frames = GetMiniFrames();
-    for (POSITION position = frames.GetHeadPosition(); position != nullptr;) {
-      CDovoMiniFrameWnd* frame = frames.GetNext(position);
-      if (frame->GetSafeHwnd() == nullptr) continue;
-      frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
-    }
-  }
-
-  // Floating a bar: the frame is made for it, takes it in, and moves with the
-  // mouse while the drag that tore the bar off goes on.
+  // --- Creation ---
   using CMiniFrameWnd::Create;
-  // A popup with a small caption, owned by `owner`.
-  virtual BOOL Create(LPCTSTR title, DWORD style, const RECT& rect, CWnd* owner) {
-    return CMiniFrameWnd::CreateEx(0, nullptr, title, style | WS_CAPTION | WS_CLIPCHILDREN, rect, owner);
-  }
-  // The bar is already the frame's child; the caption takes its name.
-  virtual void AddControlBar(CDovoBaseControlBar* bar) {
-    CString name;
-    bar->GetWindowText(name);
-    SetWindowText(name);
-  }
-  // An emptied frame goes once the bar has left, unless it is kept for the
-  // end of a drag.
-  virtual void RemoveControlBar(CDovoBaseControlBar* bar, BOOL destroy = FALSE, BOOL keepWindow = FALSE) {
-    if (destroy) bar->DestroyWindow();
-    if (!keepWindow) PostMessage(DOVO_WM_CHECKEMPTYMINIFRAME);
-  }
-  // The frame fits around its bar, which sits at its client origin.
-  virtual void SizeToContent() {
-    CWnd* bar = GetFirstControlBar();
-    if (bar == nullptr) return;
-    CRect barRect;
-    bar->GetWindowRect(barRect);
-    CRect window(0, 0, barRect.Width(), barRect.Height());
-    ::AdjustWindowRectEx(window, GetStyle(), FALSE, GetExStyle());
-    SetWindowPos(nullptr, 0, 0, window.Width(), window.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    bar->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-  int GetCaptionHeight() const {
-    CRect window;
-    GetWindowRect(window);
-    CPoint client(0, 0);
-    ClientToScreen(&client);
-    return client.y - window.top;
-  }
-  // The frame follows the mouse until the button is released; `fromBar` is
-  // the bar that handed its drag over, null when the frame began it.
-  virtual void EnterDragMode(HWND fromBar) {
-    m_hwndHandedOverFrom = fromBar;
-    ::GetCursorPos(&m_dragStartPoint);
-    m_bCaptured = TRUE;
-    SetCapture();
-  }
-  BOOL IsCaptured() const { return m_bCaptured; }
+  using CMiniFrameWnd::CreateEx;
+  // A popup owned by `owner`, of the library's mini-frame class. With an
+  // owner, FALSE unless the owner is a frame with a dock manager, which
+  // then lists the new frame.
+  virtual BOOL Create(LPCTSTR title, DWORD style, const RECT& rect, CWnd* owner);
+  virtual BOOL CreateEx(DWORD exStyle, LPCTSTR title, DWORD style, const RECT& rect, CWnd* owner);
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+  // --- Caption and borders (window coordinates) ---
+  int GetCaptionHeight() const { return m_nCaptionHeight; }
+  // The caption follows the system's small caption and the look's buttons;
+  // the frame's least size follows the caption.
+  virtual void RecalcCaptionHeight();
+  // 3 pixels on each side around a toolbar, else 4; none while maximized.
+  virtual void CalcBorderSize(CRect& borders) const;
+  virtual void GetCaptionRect(CRect& caption) const;
+  // The hit code at a screen point; with `detectCaption` the caption
+  // outside the buttons answers HTCAPTION, else HTCLIENT. -2 asks for the
+  // system's answer.
+  virtual LRESULT HitTest(CPoint screen, BOOL detectCaption);
+  virtual void OnDrawBorder(CDC* dc);
+  // The least track size for the hosted bar's least size.
+  virtual void CalcMinSize(CSize& barSize, MINMAXINFO* info);
+  static constexpr LRESULT kDefaultHitTest = -2;
+
+  // --- Caption buttons ---
+  virtual void SetCaptionButtons(DWORD flags);
+  CDovoCaptionButton* AddButton(UINT hit);
+  CDovoCaptionButton* FindButton(UINT hit) const;
+  CDovoCaptionButton* ButtonFromPoint(CPoint screen) const;
+  void RemoveAllButtons();
+  void ArrangeCaptionButtons();
+  void UpdateTooltipRects();
+  void UpdateTooltips(BOOL force);
+  virtual void OnDrawCaptionButtons(CDC* dc);
+  virtual void OnTrackCaptionButtons(CPoint screen);
+  virtual void StopCaptionButtonsTracking();
+  void RedrawButton(CDovoCaptionButton* button);
+  // Codes without an action of their own: the menu button's options menu.
+  virtual void OnPressButtons(UINT hit);
+  // The options menu of a floating toolbar: "Add or Remove Buttons", then
+  // the toolbar by name with its buttons, then the customize command.
+  static HMENU BuildToolbarOptionsMenu(const CDovoToolBar& toolBar);
+  // The tip of a button by its code; empty for a code without one.
+  static CString ButtonTipText(UINT hit);
+
+  // --- Size, maximizing and rolling up ---
+  void Maximize();
+  void Restore();
+  BOOL IsMaximized() const;
+  // The client area takes the hosted bar's floating size.
+  virtual void SizeToContent();
+  virtual void StartRollUpTimer();
+  virtual void StopRollUpTimer();
+  virtual BOOL IsRollUpNeeded() const;
+  virtual BOOL IsRollDownNeeded() const;
+  virtual void OnCheckRollState();
+
+  // --- Saved state ---
+  // The frame's record: style, rectangle (expanded and not maximized),
+  // visibility, the bar's control id, the buttons and the pin. Loading
+  // makes the window under m_pSerializeParent and keeps the bar's id for
+  // the dock manager to attach later.
+  void Serialize(CArchive& ar) override;
+
+  // --- Dragging (the frame's own, not the system's move loop) ---
+  // The frame follows the mouse until the button is released; `helper` is
+  // a window destroyed when the drag ends, null when there is none.
+  virtual void EnterDragMode(HWND helper);
+  virtual void SetDragMode(BOOL on);
+  BOOL IsCaptured() const { return m_bDragMode; }
+  virtual void SaveRecentFloatingState();
+  // The dock site's move hook: whether the frame may go on moving, or
+  // docked its bar and may be gone.
+  DovoMoveOutcome NotifyDockSiteMove();
+  void SetDockDelayTimer(UINT interval);
+  void KillDockDelayTimer();
+
+  // --- Fields ---
+  // Set by a bar that tore itself off into this frame: the next move is
+  // that of the tearing drag and is swallowed.
+  BYTE m_bIgnoreNextMove = FALSE;
+  BOOL m_bActiveCaption = FALSE;
+  int m_nCaptionHeight = 0;
+  // Owned.
+  CObList m_lstButtons;
+  DWORD m_dwButtonFlags = 0;
+  // Owned; made by the tooltip manager.
+  CToolTipCtrl* m_pButtonTips = nullptr;
+  HWND m_hHostedBar = nullptr;
+  BOOL m_bDragMode = FALSE;
+  BOOL m_bMovedInDrag = FALSE;
+  UINT m_nPressedButton = 0;
+  UINT m_nHotButton = 0;
+  // When not empty, non-client painting is clipped to it (window coordinates).
+  CRect m_rectNcRedraw;
+  CRect m_rectBeforeMaximize;
+  UINT_PTR m_nDockDelayTimer = 0;
+  UINT_PTR m_nRollTimer = 0;
+  BOOL m_bRolledUp = FALSE;
+  int m_nExpandedHeight = 0;
+  BOOL m_bPinned = FALSE;
+  BOOL m_bHideWhenEmpty = FALSE;
+  HWND m_hDockSite = nullptr;
+  HWND m_hDragHelperWnd = nullptr;
+  HWND m_hFocusBeforeActivate = nullptr;
+  BOOL m_bToolBarHost = TRUE;
+  CRect m_rectDragStart{0, 0, 100, 100};
 
   // Where the bar floated last, in screen coordinates.
   CRect m_rectRecentFloatingRect;
   int m_nPinState = 0;
   // The cursor the frame's last move started from, in screen coordinates.
-  CPoint m_dragStartPoint;
-  HWND m_hwndHandedOverFrom = nullptr;
-
+  CPoint m_dragStartPoint{-1, -1};
   // While the frame is dragged over a docking target: 1 or 2 by the kind of target; else 0.
   int m_nDockingPreviewState = 0;
   // The dock manager the frame's bars dock with when it is not that of the
   // frame it belongs to; not owned.
   CDovoDockManager* m_pDockManager = nullptr;
 
- protected:
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == DOVO_WM_CHECKEMPTYMINIFRAME) {
-      if (GetBarCount() == 0) DestroyWindow();
-      return 0;
-    }
-    if (message == WM_LBUTTONDOWN) {
-      EnterDragMode(nullptr);
-      return 0;
-    }
-    if (m_bCaptured) {
-      switch (message) {
-        case WM_MOUSEMOVE:
-          MoveWithCursor();
-          return 0;
-        case WM_LBUTTONUP:
-          EndDrag();
-          return 0;
-        case WM_CANCELMODE:
-          EndDrag();
-          break;
-        case WM_CAPTURECHANGED:
-          m_bCaptured = reinterpret_cast<HWND>(lParam) == m_hWnd;
-          break;
-        default:
-          break;
-      }
-    }
-    return CMiniFrameWnd::WindowProc(message, wParam, lParam);
+  UINT m_nLoadedBarID = 0;
+  // The frame that owns frames made while a layout loads; set by the dock
+  // manager before it loads them.
+  static inline CWnd* m_pSerializeParent = nullptr;
+  static inline int m_nButtonSpacing = 4;
+  static inline int m_nCaptionButtonMargin = 0;
+  static inline UINT m_nRollUpDelay = 250;
+  // Live frames' windows.
+  static CList<HWND, HWND>& GetFrameWindows() {
+    static CList<HWND, HWND> windows;
+    return windows;
   }
+
+ protected:
+  // The override when set, else the dock site's.
+  CDovoDockManager* GetDockManager() const;
+  BOOL IsToolBarHost() const;
+
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  BOOL PreTranslateMessage(MSG* msg) override;
+
+  // Non-client area.
+  void OnNcCalcSize(NCCALCSIZE_PARAMS* params);
+  void OnNcPaint();
+  LRESULT OnSetCursor(WPARAM wParam, LPARAM lParam);
+  void PaintCaption(CDC& dc);
+
+  // Mouse.
+  void OnLeftButtonDown(CPoint client);
+  void OnMouseMove(CPoint client);
+  void OnLeftButtonUp();
+  void OnLeftButtonDoubleClick(CPoint client);
+  void OnCancelMode();
+  // Moves the frame by the cursor's way and lets its bar dock near a dock bar.
+  void MoveWithCursor();
+  void OnButtonReleased(UINT hit);
+
+  // Size.
+  void OnSize();
+  void OnWindowPosChanging(WINDOWPOS* position);
+  void OnSizing(UINT side, RECT* rect);
+  int CaptionMargin() const { return m_nCaptionHeight; }
+
+  // Tips.
+  void CreateButtonTips();
+  BOOL OnNeedTipText(NMHDR* header);
 
  private:
-  // The frame moves by the cursor's way; its bar docks as soon as it is
-  // near enough to a dock bar that takes it.
-  void MoveWithCursor() {
-    CPoint cursor;
-    ::GetCursorPos(&cursor);
-    CRect window;
-    GetWindowRect(window);
-    window.OffsetRect(cursor - m_dragStartPoint);
-    m_dragStartPoint = cursor;
-    SetWindowPos(nullptr, window.left, window.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    auto* bar = dynamic_cast<CDovoControlBar*>(GetFirstControlBar());
-    CDovoDockBar* dockBar = nullptr;
-    if (bar != nullptr && bar->NeedsStateChange(CDovoDockManager::m_dockSensitivity, dockBar) && dockBar != nullptr) {
-      bar->DockByMouse(dockBar);
-    }
-  }
-  void EndDrag() {
-    const BOOL captured = m_bCaptured;
-    m_bCaptured = FALSE;
-    m_hwndHandedOverFrom = nullptr;
-    if (captured && ::GetCapture() == m_hWnd) ::ReleaseCapture();
-  }
-
-  BOOL m_bCaptured = FALSE;
+  HWND m_hwndHandedOverFrom = nullptr;
 };

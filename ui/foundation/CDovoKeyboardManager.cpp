@@ -46,13 +46,22 @@ void ShareWithFrames(CDocTemplate& docTemplate, HACCEL oldTable, HACCEL newTable
   }
 }
 
+HACCEL ResourceTable(UINT id) {
+  if (id == 0) return nullptr;
+  LPCTSTR name = MAKEINTRESOURCE(id);
+  return ::LoadAcceleratorsW(AfxFindResourceHandle(name, RT_ACCELERATOR), name);
+}
+
 }  // namespace
 
 BOOL CDovoKeyboardManager::s_allShortcuts = FALSE;
 BOOL CDovoKeyboardManager::s_alwaysAskLayout = FALSE;
+BOOL CDovoKeyboardManager::s_allowReassign = TRUE;
 CDovoKeyboardManager::TableCache CDovoKeyboardManager::s_caches[2];
 
 BOOL CDovoKeyboardManager::UpdateAccelTable(CDocTemplate* docTemplate, LPACCEL entries, int count, CFrameWnd* frame) {
+  // The system makes no table of no entries.
+  if (count <= 0) return SetAccelTable(docTemplate, nullptr, frame);
   HACCEL table = ::CreateAcceleratorTableW(entries, count);
   if (table == nullptr) return FALSE;
   if (SetAccelTable(docTemplate, table, frame)) return TRUE;
@@ -136,4 +145,19 @@ BOOL CDovoKeyboardManager::SaveState(LPCTSTR explicitPath, CFrameWnd* frame) {
   CFrameWnd* target = FrameOrMainWindow(frame);
   if (target != nullptr && target->m_hAccelTable != nullptr) SaveAccelerators(path, 0, target->m_hAccelTable);
   return TRUE;
+}
+
+void CDovoKeyboardManager::ResetAll() {
+  CWinApp* app = AfxGetApp();
+  if (app != nullptr) {
+    // Templates whose last key was removed have no table now, so all are visited.
+    for (POSITION p = app->GetFirstDocTemplatePosition(); p != nullptr;) {
+      CDocTemplate* docTemplate = app->GetNextDocTemplate(p);
+      if (docTemplate == nullptr || !docTemplate->IsKindOf(RUNTIME_CLASS(CMultiDocTemplate))) continue;
+      if (HACCEL table = ResourceTable(docTemplate->m_nIDResource)) SetAccelTable(docTemplate, table);
+    }
+  }
+  CFrameWnd* target = FrameOrMainWindow(nullptr);
+  if (target == nullptr) return;
+  if (HACCEL table = ResourceTable(target->m_nIDHelp)) SetAccelTable(nullptr, table, target);
 }

@@ -24,6 +24,7 @@ class CDovoKeyboardManager : public CObject {
   static CDovoKeyboardManager* GetInstance() { return s_instance; }
 
   // Creates a table of the entries and installs it; FALSE when it could not.
+  // No entries install no table: a target without one has no shortcuts.
   static BOOL UpdateAccelTable(CDocTemplate* docTemplate, LPACCEL entries, int count, CFrameWnd* frame = nullptr);
   // Installs the table and destroys the one it replaces, and gives the
   // template's table to every frame that shared it.
@@ -33,6 +34,9 @@ class CDovoKeyboardManager : public CObject {
   static BOOL LoadAccelerators(LPCTSTR path, UINT id, HACCEL& table);
   static BOOL LoadState(LPCTSTR explicitPath = nullptr, CFrameWnd* frame = nullptr);
   static BOOL SaveState(LPCTSTR explicitPath = nullptr, CFrameWnd* frame = nullptr);
+  // Every multi-document template and the main frame take their table from
+  // the resources again; a target whose resource has none keeps its own.
+  static void ResetAll();
 
   // The shortcut text of the command in the frame's table: its first
   // shortcut, or all of them joined by "; " with s_allShortcuts. FALSE,
@@ -46,6 +50,8 @@ class CDovoKeyboardManager : public CObject {
 
   static BOOL s_allShortcuts;
   static BOOL s_alwaysAskLayout;
+  // A key that belongs to one command may be moved to another.
+  static BOOL s_allowReassign;
 
  private:
   struct TableCache {

@@ -414,6 +414,17 @@ class CDovoGridCtrl : public CDovoWnd {
   virtual void PrintCorner(CDC* dc, CPrintInfo* info);
   virtual void PrintRowNumber(CDC* dc, CPrintInfo* info, CDovoGridRow* row, CRect rect);
   virtual void PrintRows(CDC* dc, CPrintInfo* info);
+  // The parts of the grid inside rect, for the page while printing and for
+  // the client area otherwise; each reads the parts laid out before it.
+  virtual CRect CalcGroupByRect(CDC* dc, const CRect& rect);
+  virtual CRect CalcHeaderRect(CDC* dc, const CRect& rect);
+  virtual CRect CalcFilterBarRect(CDC* dc, const CRect& rect);
+  virtual CRect CalcRowHeaderRect(CDC* dc, const CRect& rect);
+  virtual CRect CalcCornerRect(CDC* dc, const CRect& rect);
+  virtual CRect CalcRowsRect(CDC* dc, const CRect& rect);
+  // The button-face bands above and below the rows; empty while printing.
+  CRect GetTopFillerRect() const;
+  CRect GetBottomFillerRect() const;
   // The grid lays out for the printer DC while it has one (not owned),
   // and for the screen again without.
   void SetPrinting(CDC* printerDC);
@@ -454,7 +465,6 @@ class CDovoGridCtrl : public CDovoWnd {
 
  private:
   CSize GetPrinterDpi(CDC* dc) const;
-  void CalcPrintParts(const CRect& layout);
   // The converted width of the column at a display position, the tree
   // column with the rows' indent.
   int GetPrintColumnWidth(int position) const;
@@ -1053,8 +1063,12 @@ class CDovoGridCtrl : public CDovoWnd {
   // Layout pass.
   void LayOutStrips(const CRect& client);
   void PlaceScrollBars(const CRect& client);
-  // Top and bottom of the rows' band, across the client area.
-  CRect GetRowBand(const CRect& client) const;
+  // Top and bottom of the rows' band, across the given rectangle.
+  CRect GetRowBand(const CRect& rect) const;
+  int GetRowHeaderColumnWidth() const;
+  CRect GetTopFillerIn(const CRect& client) const;
+  // The parts are measured for the printer while it has a DC.
+  BOOL IsPrintLayout() const { return m_bIsPrinting && m_pPrintDC != nullptr; }
   void RemakeFontsAndLayOut();
   // The text height of the grid's font in dc.
   int TextHeight(CDC* dc);

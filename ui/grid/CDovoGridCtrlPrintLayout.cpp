@@ -14,37 +14,13 @@ int CDovoGridCtrl::CalcPrintLayout(CDC* dc, CPrintInfo* info) {
   CRect layout = info->m_rectDraw;
   layout.top += m_nPrintPageHeaderHeight;
   layout.bottom -= m_nPrintPageFooterHeight;
-  CalcPrintParts(layout);
-  return Paginate(dc, info);
-}
-
-// The group-by area, the header row, the row-header column, their corner
-// and the rows, in printer units.
-void CDovoGridCtrl::CalcPrintParts(const CRect& layout) {
-  const int line = m_PrintParams.lineHeight;
-  const int groups = m_Columns.GetGroupColumnCount();
-  m_nPrintGroupByHeight = 0;
-  if (m_bGroupByBox && groups > 0) {
-    m_nPrintGroupByHeight =
-        line + m_PrintParams.ScaleY(3) + 2 * m_PrintParams.ScaleY(7) + (groups - 1) * m_PrintParams.ScaleY(10);
-  }
-  const int top = layout.top + m_nPrintGroupByHeight;
-  const int rowHeaderWidth = m_bRowHeaderVisible ? m_PrintParams.rowHeaderWidth : 0;
-  m_rectPrintHeader.SetRectEmpty();
-  if (m_bHeaderVisible) {
-    m_rectPrintHeader = CRect(layout.left + rowHeaderWidth, top, layout.right, top + line + m_PrintParams.ScaleY(4));
-  }
-  const int rowsTop = m_rectPrintHeader.IsRectEmpty() ? top : m_rectPrintHeader.bottom;
-  m_rectPrintRowHeader.SetRectEmpty();
-  m_rectPrintCorner.SetRectEmpty();
-  if (m_bRowHeaderVisible) {
-    m_rectPrintRowHeader = CRect(layout.left, rowsTop, layout.left + rowHeaderWidth, layout.bottom);
-    if (!m_rectPrintHeader.IsRectEmpty()) {
-      m_rectPrintCorner = CRect(layout.left, m_rectPrintHeader.top, layout.left + rowHeaderWidth, rowsTop);
-    }
-  }
-  m_rectPrintRows = CRect(layout.left + rowHeaderWidth, rowsTop, layout.right, layout.bottom);
+  m_nPrintGroupByHeight = CalcGroupByRect(dc, layout).Height();
+  m_rectPrintHeader = CalcHeaderRect(dc, layout);
+  m_rectPrintRowHeader = CalcRowHeaderRect(dc, layout);
+  m_rectPrintCorner = CalcCornerRect(dc, layout);
+  m_rectPrintRows = CalcRowsRect(dc, layout);
   m_PrintParams.listRect = m_rectPrintRows;
+  return Paginate(dc, info);
 }
 
 int CDovoGridCtrl::Paginate(CDC* /*dc*/, CPrintInfo* /*info*/) {

@@ -7,6 +7,7 @@
 
 class CComboBox;
 class CDovoCustomizePage;
+class CDovoKeyboardPage;
 class CDovoMenuPage;
 class CDovoMousePage;
 class CDovoOptionsPage;
@@ -138,6 +139,7 @@ class CDovoToolbarCustomize : public CPropertySheet {
   CDovoToolbarsPage* m_pToolbarsPage = nullptr;
   // Null when the flags leave the Tools page out.
   CDovoToolsPage* m_pToolsPage = nullptr;
+  CDovoKeyboardPage* m_pKeyboardPage = nullptr;
   CDovoMenuPage* m_pMenuPage = nullptr;
   CDovoMousePage* m_pMousePage = nullptr;
   CDovoOptionsPage* m_pOptionsPage = nullptr;

@@ -1,10 +1,12 @@
 // The pages of the Customize dialog, in the order the sheet shows them.
 #include "ui/menus/CDovoCustomizeDialog.h"
+#include "ui/foundation/CDovoKeyboardManager.h"
 #include "ui/foundation/CDovoMouseManager.h"
 #include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/menus/CDovoContextMenuManager.h"
 #include "ui/menus/CDovoCustomizePage.h"
 #include "ui/menus/CDovoImageEditDlg.h"
+#include "ui/menus/CDovoKeyboardPage.h"
 #include "ui/menus/CDovoMenuPage.h"
 #include "ui/menus/CDovoMousePage.h"
 #include "ui/menus/CDovoOptionsPage.h"
@@ -20,6 +22,12 @@ void CDovoToolbarCustomize::CreatePages() {
   if ((m_uiFlags & CUSTOMIZE_NO_TOOLS) == 0) {
     m_pToolsPage = new CDovoToolsPage;
     if (CDovoUserToolsManager::s_instance != nullptr) AddPage(m_pToolsPage);
+  }
+  m_pKeyboardPage = new CDovoKeyboardPage(m_pParentFrame, m_bAutoSetFromMenus);
+  m_pKeyboardPage->SetAllCommandsCategory(m_strAllCommands);
+  if (CDovoKeyboardManager::GetInstance() != nullptr && m_pParentFrame != nullptr &&
+      m_pParentFrame->m_hAccelTable != nullptr) {
+    AddPage(m_pKeyboardPage);
   }
   m_pMenuPage = new CDovoMenuPage(m_pParentFrame, m_bAutoSetFromMenus);
   if (g_pContextMenuManager != nullptr || m_bHasMenuBar) AddPage(m_pMenuPage);
@@ -43,6 +51,8 @@ void CDovoToolbarCustomize::DeletePages() {
   m_pToolbarsPage = nullptr;
   delete m_pToolsPage;
   m_pToolsPage = nullptr;
+  delete m_pKeyboardPage;
+  m_pKeyboardPage = nullptr;
   delete m_pMenuPage;
   m_pMenuPage = nullptr;
   delete m_pMousePage;

@@ -2,8 +2,6 @@
 
 #include "ui/foundation/CDovoGlobalUtils.h"
 
-IMPLEMENT_DYNCREATE(CDovoMiniFrameWnd, CMiniFrameWnd)
-
 BOOL CDovoMiniFrameWnd::OnDockToRecentPos() {
   auto* bar = dynamic_cast<CDovoControlBar*>(GetFirstControlBar());
   if (bar == nullptr || (bar->GetEnabledAlignment() & CBRS_ALIGN_ANY) == 0) return FALSE;

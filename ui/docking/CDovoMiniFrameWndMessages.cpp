@@ -1,0 +1,189 @@
+#include "afxpriv.h"
+#include "ui/bars/CDovoToolBar.h"
+#include "ui/controls/CDovoTooltipManager.h"
+#include "ui/docking/CDovoCaptionButton.h"
+#include "ui/docking/CDovoMiniFrameWnd.h"
+
+namespace {
+
+CPoint ClientPoint(LPARAM lParam) {
+  return CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+}
+
+}  // namespace
+
+BOOL CDovoMiniFrameWnd::PreTranslateMessage(MSG* msg) {
+  switch (msg->message) {
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONUP:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+      if (m_pButtonTips != nullptr && m_pButtonTips->GetSafeHwnd() != nullptr) m_pButtonTips->RelayEvent(msg);
+      break;
+    default:
+      break;
+  }
+  return CMiniFrameWnd::PreTranslateMessage(msg);
+}
+
+LRESULT CDovoMiniFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == DOVO_WM_CHECKEMPTYMINIFRAME) {
+    if (GetBarCount() != 0) return 0;
+    if (m_bHideWhenEmpty) {
+      ShowWindow(SW_HIDE);
+    } else {
+      DestroyWindow();
+    }
+    return 0;
+  }
+  if (message == DOVO_WM_UPDATETOOLTIPS) {
+    if ((wParam & kTooltipType) != 0) CreateButtonTips();
+    UpdateTooltipRects();
+    return 0;
+  }
+  if (message == DOVO_WM_CHANGEVISUALMANAGER) {
+    RecalcCaptionHeight();
+    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    return CMiniFrameWnd::WindowProc(message, wParam, lParam);
+  }
+  switch (message) {
+    case WM_CREATE: {
+      const LRESULT created = CMiniFrameWnd::WindowProc(message, wParam, lParam);
+      if (created == -1) return -1;
+      GetFrameWindows().AddTail(m_hWnd);
+      CreateButtonTips();
+      return created;
+    }
+    case WM_DESTROY: {
+      if (m_bDragMode) {
+        m_bDragMode = FALSE;
+        if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+        SetDragMode(FALSE);
+      }
+      KillDockDelayTimer();
+      if (m_nRollTimer != 0) KillTimer(m_nRollTimer);
+      m_nRollTimer = 0;
+      if (CDovoDockManager* manager = GetDockManager()) manager->RemoveMiniFrame(this);
+      if (POSITION position = GetFrameWindows().Find(m_hWnd)) GetFrameWindows().RemoveAt(position);
+      CDovoTooltipManager::DeleteToolTip(m_pButtonTips);
+      break;
+    }
+    case WM_NCCALCSIZE:
+      OnNcCalcSize(reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam));
+      return 0;
+    case WM_NCPAINT:
+      OnNcPaint();
+      return 0;
+    case WM_NCACTIVATE: {
+      if ((GetStyle() & MFS_SYNCACTIVE) != 0) {
+        if (!wParam && (m_nFlags & WF_KEEPMINIACTIVE) != 0) return FALSE;
+      } else {
+        const BOOL active = ::GetFocus() == m_hWnd;
+        if (active != m_bActiveCaption) {
+          m_bActiveCaption = active;
+          if (GetDockManager() != nullptr) SendMessage(WM_NCPAINT);
+        }
+      }
+      return TRUE;
+    }
+    case WM_IDLEUPDATECMDUI: {
+      const HWND focus = ::GetFocus();
+      const BOOL active = focus != nullptr && (focus == m_hWnd || ::IsChild(m_hWnd, focus));
+      if (active != m_bActiveCaption) {
+        m_bActiveCaption = active;
+        SendMessage(WM_NCPAINT);
+      }
+      SendMessageToDescendants(WM_IDLEUPDATECMDUI, wParam, lParam, TRUE, TRUE);
+      return 0;
+    }
+    case WM_NCHITTEST: {
+      const LRESULT hit = HitTest(ClientPoint(lParam), FALSE);
+      if (hit != kDefaultHitTest) return hit;
+      break;
+    }
+    case WM_SETCURSOR:
+      return OnSetCursor(wParam, lParam);
+    case WM_GETMINMAXINFO: {
+      const LRESULT result = CMiniFrameWnd::WindowProc(message, wParam, lParam);
+      if (auto* bar = dynamic_cast<CDovoControlBar*>(GetFirstControlBar())) {
+        CSize least;
+        bar->GetMinSize(least);
+        CalcMinSize(least, reinterpret_cast<MINMAXINFO*>(lParam));
+      }
+      return result;
+    }
+    case WM_SETTINGCHANGE:
+      RecalcCaptionHeight();
+      break;
+    case WM_NCMOUSEMOVE:
+      OnTrackCaptionButtons(ClientPoint(lParam));
+      break;
+    case WM_LBUTTONDOWN:
+      OnLeftButtonDown(ClientPoint(lParam));
+      return 0;
+    case WM_MOUSEMOVE:
+      OnMouseMove(ClientPoint(lParam));
+      return 0;
+    case WM_LBUTTONUP: {
+      const HWND window = m_hWnd;
+      OnLeftButtonUp();
+      // Docking may have taken the frame away.
+      if (!::IsWindow(window)) return 0;
+      break;
+    }
+    case WM_LBUTTONDBLCLK:
+      OnLeftButtonDoubleClick(ClientPoint(lParam));
+      return 0;
+    case WM_CANCELMODE:
+      OnCancelMode();
+      break;
+    case WM_CHAR:
+      if (wParam == VK_ESCAPE && m_bDragMode) {
+        OnCancelMode();
+        return 0;
+      }
+      break;
+    case WM_CLOSE:
+      if (CanBeClosed()) CloseMiniFrame();
+      return 0;
+    case WM_TIMER:
+      if (wParam == kRollUpTimer) {
+        OnCheckRollState();
+        return 0;
+      }
+      break;
+    case WM_SIZE: {
+      const LRESULT result = CMiniFrameWnd::WindowProc(message, wParam, lParam);
+      OnSize();
+      return result;
+    }
+    case WM_WINDOWPOSCHANGING:
+      OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
+      break;
+    case WM_SIZING: {
+      const LRESULT result = CMiniFrameWnd::WindowProc(message, wParam, lParam);
+      OnSizing(static_cast<UINT>(wParam), reinterpret_cast<RECT*>(lParam));
+      return result;
+    }
+    case WM_NOTIFY: {
+      auto* header = reinterpret_cast<NMHDR*>(lParam);
+      if ((header->code == TTN_NEEDTEXTW) && OnNeedTipText(header)) return TRUE;
+      break;
+    }
+    default:
+      break;
+  }
+  return CMiniFrameWnd::WindowProc(message, wParam, lParam);
+}

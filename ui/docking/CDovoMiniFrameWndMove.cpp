@@ -1,0 +1,160 @@
+#include "ui/docking/CDovoCaptionButton.h"
+#include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/foundation/CDovoGlobalUtils.h"
+#include "ui/menus/CDovoPopupMenu.h"
+
+void CDovoMiniFrameWnd::EnterDragMode(HWND helper) {
+  if (m_bDragMode) return;
+  SetCapture();
+  if (m_hDragHelperWnd == nullptr) m_hDragHelperWnd = helper;
+  m_hwndHandedOverFrom = helper;
+  m_bDragMode = TRUE;
+  SetDragMode(TRUE);
+  ::GetCursorPos(&m_dragStartPoint);
+  if ((GetDockingMode() & CDovoDockManager::kImmediate) != 0) ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
+  if (CDovoDockManager* manager = GetDockManager()) manager->ReorderMiniFramesByZOrder();
+}
+
+void CDovoMiniFrameWnd::SetDragMode(BOOL on) {
+  // The bar's own drag mode stays its own: a bar that docks during this
+  // drag carries the drag on itself.
+  if (on) return;
+  // The bar's old frame, kept while its tearing drag went on, goes now.
+  if (m_hDragHelperWnd != nullptr && m_hDragHelperWnd != m_hHostedBar && ::IsWindow(m_hDragHelperWnd) &&
+      CWnd::FromHandlePermanent(m_hDragHelperWnd) != GetFirstControlBar()) {
+    auto* helper = dynamic_cast<CDovoMiniFrameWnd*>(CWnd::FromHandlePermanent(m_hDragHelperWnd));
+    if (helper != nullptr && helper != this) helper->DestroyWindow();
+  }
+  m_hDragHelperWnd = nullptr;
+  m_hwndHandedOverFrom = nullptr;
+}
+
+void CDovoMiniFrameWnd::SaveRecentFloatingState() {
+  if (IsMaximized()) {
+    m_rectDragStart = m_rectBeforeMaximize;
+  } else {
+    GetWindowRect(m_rectDragStart);
+  }
+  m_rectRecentFloatingRect = m_rectDragStart;
+  auto* bar = dynamic_cast<CDovoControlBar*>(GetFirstControlBar());
+  if (bar == nullptr) return;
+  bar->m_recentDockInfo.m_rectRecentFloatingRect = m_rectDragStart;
+  CPoint cursor;
+  ::GetCursorPos(&cursor);
+  bar->ScreenToClient(&cursor);
+  bar->m_ptHot = cursor;
+}
+
+void CDovoMiniFrameWnd::SetDockDelayTimer(UINT interval) {
+  KillDockDelayTimer();
+  m_nDockDelayTimer = SetTimer(kDockDelayTimer, interval, nullptr);
+}
+
+void CDovoMiniFrameWnd::KillDockDelayTimer() {
+  if (m_nDockDelayTimer != 0 && GetSafeHwnd() != nullptr) KillTimer(m_nDockDelayTimer);
+  m_nDockDelayTimer = 0;
+}
+
+DovoMoveOutcome CDovoMiniFrameWnd::NotifyDockSiteMove() {
+  auto* bar = dynamic_cast<CDovoControlBar*>(GetFirstControlBar());
+  CDovoDockBar* dockBar = nullptr;
+  if (bar == nullptr || !bar->NeedsStateChange(CDovoDockManager::m_dockSensitivity, dockBar) || dockBar == nullptr) {
+    return kFrameMayMove;
+  }
+  // Docking takes the bar out of this frame, which may go with it.
+  return bar->DockByMouse(dockBar) ? kFrameDockedAway : kFrameMayMove;
+}
+
+void CDovoMiniFrameWnd::MoveWithCursor() {
+  CPoint cursor;
+  ::GetCursorPos(&cursor);
+  CRect window;
+  GetWindowRect(window);
+  window.OffsetRect(cursor - m_dragStartPoint);
+  m_dragStartPoint = cursor;
+  SetWindowPos(nullptr, window.left, window.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  // The frame may be gone once this returns: nothing of it is touched after.
+  NotifyDockSiteMove();
+}
+
+void CDovoMiniFrameWnd::OnLeftButtonDown(CPoint /*client*/) {
+  if (CDovoPopupMenu* menu = CDovoPopupMenu::GetActiveMenu()) menu->SendMessage(WM_CLOSE);
+  m_bMovedInDrag = FALSE;
+  if (CDovoCaptionButton* hot = FindButton(m_nHotButton)) {
+    m_nPressedButton = m_nHotButton;
+    hot->m_bPushed = TRUE;
+    RedrawButton(hot);
+    return;
+  }
+  EnterDragMode(nullptr);
+  SaveRecentFloatingState();
+  if (!IsToolBarHost()) SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void CDovoMiniFrameWnd::OnMouseMove(CPoint client) {
+  if (m_bIgnoreNextMove) {
+    m_bIgnoreNextMove = FALSE;
+    return;
+  }
+  CPoint cursor = client;
+  ClientToScreen(&cursor);
+  if (!m_bDragMode) {
+    OnTrackCaptionButtons(cursor);
+    return;
+  }
+  ::GetCursorPos(&cursor);
+  const BOOL moved = cursor != m_dragStartPoint;
+  if (!moved) return;
+  if (IsMaximized()) {
+    // The frame comes back to its size under the cursor first.
+    const CPoint under(m_rectBeforeMaximize.CenterPoint().x, m_rectBeforeMaximize.top + m_nCaptionHeight / 2);
+    ::SetCursorPos(under.x, under.y);
+    Restore();
+    m_dragStartPoint = under;
+    return;
+  }
+  m_bMovedInDrag = TRUE;
+  MoveWithCursor();
+}
+
+void CDovoMiniFrameWnd::OnLeftButtonUp() {
+  m_bMovedInDrag = FALSE;
+  if (m_nPressedButton != 0 && !m_bDragMode) {
+    const UINT pressed = m_nPressedButton;
+    const UINT hot = m_nHotButton;
+    StopCaptionButtonsTracking();
+    // Released over another button: nothing.
+    if (pressed == hot) OnButtonReleased(pressed);
+    return;
+  }
+  if (!m_bDragMode) return;
+  m_bDragMode = FALSE;
+  if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+  SetDragMode(FALSE);
+}
+
+void CDovoMiniFrameWnd::OnLeftButtonDoubleClick(CPoint client) {
+  CPoint screen = client;
+  ClientToScreen(&screen);
+  if (ButtonFromPoint(screen) != nullptr) return;
+  CDovoDockManager* manager = GetDockManager();
+  const BOOL maximizes = !IsToolBarHost() && manager != nullptr && manager->m_bMaximizeFloatingBars &&
+                         manager->m_bMaximizeFloatingBarsByDblClick;
+  if (!maximizes) {
+    OnDockToRecentPos();
+    return;
+  }
+  if (IsMaximized()) {
+    Restore();
+  } else {
+    Maximize();
+  }
+}
+
+void CDovoMiniFrameWnd::OnCancelMode() {
+  StopCaptionButtonsTracking();
+  if (!m_bDragMode) return;
+  m_bDragMode = FALSE;
+  if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+  SetDragMode(FALSE);
+}
