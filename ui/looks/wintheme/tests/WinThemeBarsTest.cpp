@@ -1,5 +1,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <vssym32.h>
 
 #include "ui/bars/CDovoCaptionBar.h"
@@ -128,7 +130,7 @@ TEST_F(WinThemeBarsTest, TheRebarBandSpansTheFrameTheBarSitsIn) {
   CDovoDockBar dockBar;
   const CRect bar(0, 0, 200, 30);
   const LPCTSTR windowClass = AfxRegisterWndClass(0);
-  // The floating bar's client area starts at the mini frame's corner.
+  // The floating bar's client area is its whole window.
   floating.SetBorders(0, 0, 0, 0);
   ASSERT_TRUE(floating.CreateEx(0, windowClass, L"", WS_CHILD, bar, &mini, 1));
   ASSERT_TRUE(docked.CreateEx(0, windowClass, L"", WS_CHILD, CRect(0, 40, 200, 70), &main, 2));
@@ -138,13 +140,16 @@ TEST_F(WinThemeBarsTest, TheRebarBandSpansTheFrameTheBarSitsIn) {
   main.GetClientRect(mainClient);
   main.ClientToScreen(mainClient);
   mini.GetWindowRect(miniWindow);
+  // Inside the mini frame's caption and borders.
+  CRect floatingWindow;
+  floating.GetWindowRect(floatingWindow);
   const struct {
     const char* name;
     CWnd* bar;
     CRect frame;  // in screen coordinates
     LONG top;     // in screen coordinates
   } cases[] = {
-      {"floating toolbar", &floating, miniWindow, 50},
+      {"floating toolbar", &floating, miniWindow, floatingWindow.top},
       {"docked toolbar", &docked, mainWindow, mainClient.top},
       {"dock bar", &dockBar, mainWindow, mainWindow.top},
   };
@@ -153,8 +158,11 @@ TEST_F(WinThemeBarsTest, TheRebarBandSpansTheFrameTheBarSitsIn) {
     ClearCalls();
     CRect expected = test.frame;
     expected.top = test.top;
-    if (test.bar == &floating) expected.left = 50;
+    if (test.bar == &floating) expected.left = floatingWindow.left;
     test.bar->ScreenToClient(expected);
+    // The band never ends short of the bar itself.
+    expected.right = std::max(expected.right, bar.right);
+    expected.bottom = std::max(expected.bottom, bar.bottom);
     ClassicCanvas canvas(200, 30);
     EXPECT_TRUE(look.FillRebarBackground(canvas.DC(), test.bar, bar));
     ExpectCalls({{L"REBAR", 0, 0, expected}});
