@@ -1,35 +1,12 @@
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/controls/CDovoTooltipManager.h"
+#include "ui/controls/DovoToolTipRelay.h"
 
 namespace {
 
 constexpr int kMaxCommandString = 256;
 
 BOOL IsCommand(UINT nID) { return nID != 0 && nID != static_cast<UINT>(-1); }
-
-// What a tooltip needs to see to show and hide itself.
-BOOL IsRelayedToToolTip(UINT message) {
-  switch (message) {
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONUP:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONUP:
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-      return TRUE;
-    default:
-      return FALSE;
-  }
-}
 
 // The tip part of the command's string: what follows its first line feed.
 CString CommandTip(UINT nID) {
@@ -47,7 +24,7 @@ BOOL CDovoToolBar::PreTranslateMessage(MSG* pMsg) {
     OnEscape(*pMsg);
     return TRUE;
   }
-  if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != nullptr && IsRelayedToToolTip(pMsg->message))
+  if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != nullptr && DovoIsToolTipRelayMessage(pMsg->message))
     m_pToolTip->RelayEvent(pMsg);
   return CDovoBaseToolBar::PreTranslateMessage(pMsg);
 }

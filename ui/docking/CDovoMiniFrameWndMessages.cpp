@@ -1,6 +1,7 @@
 #include "afxpriv.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/controls/CDovoTooltipManager.h"
+#include "ui/controls/DovoToolTipRelay.h"
 #include "ui/docking/CDovoCaptionButton.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 
@@ -13,26 +14,8 @@ CPoint ClientPoint(LPARAM lParam) {
 }  // namespace
 
 BOOL CDovoMiniFrameWnd::PreTranslateMessage(MSG* msg) {
-  switch (msg->message) {
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONUP:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONUP:
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-      if (m_pButtonTips != nullptr && m_pButtonTips->GetSafeHwnd() != nullptr) m_pButtonTips->RelayEvent(msg);
-      break;
-    default:
-      break;
+  if (m_pButtonTips != nullptr && m_pButtonTips->GetSafeHwnd() != nullptr && DovoIsToolTipRelayMessage(msg->message)) {
+    m_pButtonTips->RelayEvent(msg);
   }
   return CMiniFrameWnd::PreTranslateMessage(msg);
 }
