@@ -1,6 +1,7 @@
 #include "ui/bars/CDovoCaptionBar.h"
 #include "ui/controls/CDovoToolTipCtrl.h"
 #include "ui/controls/CDovoTooltipManager.h"
+#include "ui/controls/DovoToolTipRelay.h"
 #include "ui/menus/CDovoPopupMenu.h"
 
 namespace {
@@ -38,20 +39,8 @@ void CDovoCaptionBar::UpdateTooltips() {
 }
 
 BOOL CDovoCaptionBar::PreTranslateMessage(MSG* pMsg) {
-  switch (pMsg->message) {
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-      if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != nullptr) m_pToolTip->RelayEvent(pMsg);
-      break;
-    default:
-      break;
+  if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != nullptr && DovoIsClientToolTipMessage(pMsg->message)) {
+    m_pToolTip->RelayEvent(pMsg);
   }
   return CDovoControlBar::PreTranslateMessage(pMsg);
 }

@@ -1,9 +1,8 @@
 #pragma once
 #include <windows.h>
 
-// What a tooltip needs to see to show and hide itself: keys, moves, and
-// presses and releases in the client and non-client areas.
-inline BOOL DovoIsToolTipRelayMessage(UINT message) {
+// A press or release of a mouse button over a window's non-client area.
+inline BOOL DovoIsNonClientClick(UINT message) {
   switch (message) {
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONUP:
@@ -11,6 +10,16 @@ inline BOOL DovoIsToolTipRelayMessage(UINT message) {
     case WM_NCRBUTTONUP:
     case WM_NCMBUTTONDOWN:
     case WM_NCMBUTTONUP:
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+// What a tooltip over a client area needs to see to show and hide itself:
+// keys, moves, and button presses and releases, but no double clicks.
+inline BOOL DovoIsClientToolTipMessage(UINT message) {
+  switch (message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
     case WM_MOUSEMOVE:
@@ -24,4 +33,9 @@ inline BOOL DovoIsToolTipRelayMessage(UINT message) {
     default:
       return FALSE;
   }
+}
+
+// The same for a tooltip whose tools lie in the non-client area too.
+inline BOOL DovoIsToolTipRelayMessage(UINT message) {
+  return DovoIsNonClientClick(message) || DovoIsClientToolTipMessage(message);
 }

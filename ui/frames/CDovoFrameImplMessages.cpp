@@ -1,6 +1,7 @@
 #include <windowsx.h>
 
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/controls/DovoToolTipRelay.h"
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoSlider.h"
 #include "ui/docking/CDovoSmartDockingManager.h"
@@ -18,20 +19,6 @@ BOOL IsClientClick(UINT message) {
     case WM_RBUTTONUP:
     case WM_MBUTTONDOWN:
     case WM_MBUTTONUP:
-      return TRUE;
-    default:
-      return FALSE;
-  }
-}
-
-BOOL IsNonClientClick(UINT message) {
-  switch (message) {
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONUP:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONUP:
       return TRUE;
     default:
       return FALSE;
@@ -85,7 +72,7 @@ BOOL CDovoFrameImpl::PreTranslateFrameMessage(MSG& msg, BOOL& translate) {
     // A click whose window went away with the menu has nowhere to go.
     return RouteMouseButton(msg.message, ScreenPointOf(msg), msg.hwnd) || !::IsWindow(msg.hwnd);
   }
-  if (IsNonClientClick(msg.message)) {
+  if (DovoIsNonClientClick(msg.message)) {
     const CPoint screenPoint(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
     return RouteMouseButton(msg.message, screenPoint, msg.hwnd);
   }

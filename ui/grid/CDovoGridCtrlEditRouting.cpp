@@ -1,3 +1,4 @@
+#include "ui/controls/DovoToolTipRelay.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
@@ -39,25 +40,6 @@ bool HidesInplaceToolTip(UINT message) {
     case WM_NCRBUTTONUP:
     case WM_NCMBUTTONDOWN:
     case WM_NCMBUTTONUP:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// What the header tooltip is shown: keys, moves, and button presses and
-// releases but no double clicks.
-bool RelayedToToolTip(UINT message) {
-  switch (message) {
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
       return true;
     default:
       return false;
@@ -133,7 +115,7 @@ BOOL CDovoGridCtrl::CanEndEdit(CDovoGridRow* /*row*/) { return TRUE; }
 BOOL CDovoGridCtrl::PreTranslateMessage(MSG* pMsg) {
   if (m_nDragColumn >= 0 || m_bTracking || m_bSelecting) return CDovoWnd::PreTranslateMessage(pMsg);
 
-  if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != nullptr && RelayedToToolTip(pMsg->message)) {
+  if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != nullptr && DovoIsClientToolTipMessage(pMsg->message)) {
     m_pToolTip->RelayEvent(pMsg);
   }
   if (m_InplaceToolTip.GetSafeHwnd() != nullptr && m_InplaceToolTip.IsWindowVisible() &&
