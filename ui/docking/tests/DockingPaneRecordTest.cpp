@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/docking/tests/SerializedRecord.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/tests/DockingTestFrame.h"
@@ -16,7 +17,9 @@ inline void PrintTo(const CRect& rect, std::ostream* out) {
 
 namespace {
 
-using Bytes = std::vector<BYTE>;
+using docktest::Bytes;
+using docktest::Load;
+using docktest::Store;
 
 constexpr DWORD kPaneStyle = WS_CHILD | WS_VISIBLE | CBRS_LEFT;
 constexpr DWORD kLibraryStyle = DOVO_CBRS_FLOAT | DOVO_CBRS_AUTOHIDE | DOVO_CBRS_RESIZE | DOVO_CBRS_CLOSE;
@@ -36,34 +39,6 @@ Bytes Golden(const std::string& name) {
   }
   ADD_FAILURE() << "no golden record " << name;
   return {};
-}
-
-Bytes Store(CObject& object) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    object.Serialize(ar);
-    ar.Close();
-  }
-  const UINT length = static_cast<UINT>(file.GetLength());
-  BYTE* data = file.Detach();
-  Bytes bytes(data, data + length);
-  free(data);
-  return bytes;
-}
-
-// The archive exception's cause, or -1 when the record loaded.
-int Load(CObject& object, Bytes bytes) {
-  CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-  try {
-    CArchive ar(&file, CArchive::load);
-    object.Serialize(ar);
-    return -1;
-  } catch (CArchiveException* error) {
-    const int cause = error->m_cause;
-    error->Delete();
-    return cause;
-  }
 }
 
 // A pane whose state a test can set and read.

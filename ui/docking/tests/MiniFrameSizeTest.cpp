@@ -5,10 +5,15 @@
 #include <cstring>
 #include <vector>
 
+#include "ui/docking/tests/SerializedRecord.h"
 #include "ui/docking/CDovoCaptionButton.h"
 #include "ui/docking/tests/MiniFrameTestSupport.h"
 
 namespace {
+
+using docktest::Bytes;
+using docktest::Load;
+using docktest::Store;
 
 using docktest::MiniFrameTest;
 using Frame = CDovoMiniFrameWnd;
@@ -20,36 +25,6 @@ CRect WindowOf(const CWnd& window) {
   CRect rect;
   window.GetWindowRect(rect);
   return rect;
-}
-
-using Bytes = std::vector<BYTE>;
-
-Bytes Store(CObject& object) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    object.Serialize(ar);
-    ar.Close();
-  }
-  const UINT length = static_cast<UINT>(file.GetLength());
-  BYTE* data = file.Detach();
-  Bytes bytes(data, data + length);
-  free(data);
-  return bytes;
-}
-
-// The archive exception's cause, or -1 when the record loaded.
-int Load(CObject& object, Bytes bytes) {
-  CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-  try {
-    CArchive ar(&file, CArchive::load);
-    object.Serialize(ar);
-    return -1;
-  } catch (CArchiveException* error) {
-    const int cause = error->m_cause;
-    error->Delete();
-    return cause;
-  }
 }
 
 LONG FieldAt(const Bytes& bytes, size_t offset) {
