@@ -2,6 +2,8 @@
 
 #include <afxwin.h>
 
+#include <algorithm>
+
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/foundation/CDovoRegistryHolder.h"
 #include "ui/foundation/DovoRegistryPath.h"
@@ -23,16 +25,15 @@ CFrameWnd* FrameOrMainWindow(CFrameWnd* frame) {
   return main != nullptr && main->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? static_cast<CFrameWnd*>(main) : nullptr;
 }
 
-// The multi-document templates that have a table, in the manager's order.
+// The multi-document templates, in the manager's order.
 template <typename Action>
-void ForEachTemplateTable(Action action) {
+void ForEachMultiDocTemplate(Action action) {
   CWinApp* app = AfxGetApp();
   if (app == nullptr) return;
   for (POSITION p = app->GetFirstDocTemplatePosition(); p != nullptr;) {
     CDocTemplate* docTemplate = app->GetNextDocTemplate(p);
-    if (docTemplate == nullptr || !docTemplate->IsKindOf(RUNTIME_CLASS(CMultiDocTemplate))) continue;
-    auto* multi = static_cast<CMultiDocTemplate*>(docTemplate);
-    if (multi->m_hAccelTable != nullptr) action(*multi);
+    if (docTemplate != nullptr && docTemplate->IsKindOf(RUNTIME_CLASS(CMultiDocTemplate)))
+      action(*static_cast<CMultiDocTemplate*>(docTemplate));
   }
 }
 
@@ -89,18 +90,21 @@ BOOL CDovoKeyboardManager::SetAccelTable(CDocTemplate* docTemplate, HACCEL table
   return TRUE;
 }
 
+// A table without entries is stored as an empty value, so that keys the
+// user removed stay removed: nothing stored would bring the resource's back.
 BOOL CDovoKeyboardManager::SaveAccelerators(LPCTSTR path, UINT id, HACCEL table) {
   CDovoRegistryHolder holder;
   CDovoRegistry& registry = holder.Create(FALSE, FALSE);
-  const int count = ::CopyAcceleratorTableW(table, nullptr, 0);
-  if (count <= 0) return FALSE;
+  const int count = table != nullptr ? ::CopyAcceleratorTableW(table, nullptr, 0) : 0;
   if (!registry.CreateKey(KeyName(path, id))) return FALSE;
-  std::vector<ACCEL> entries(static_cast<size_t>(count));
-  ::CopyAcceleratorTableW(table, entries.data(), count);
+  std::vector<ACCEL> entries(static_cast<size_t>(std::max(count, 0)));
+  if (!entries.empty()) ::CopyAcceleratorTableW(table, entries.data(), count);
   return registry.Write(kValueName, reinterpret_cast<LPBYTE>(entries.data()),
                         static_cast<UINT>(entries.size() * sizeof(ACCEL)));
 }
 
+// TRUE with a null table when the stored value is empty: the target then
+// has no keys. A value too short for one entry is damaged, not empty.
 BOOL CDovoKeyboardManager::LoadAccelerators(LPCTSTR path, UINT id, HACCEL& table) {
   table = nullptr;
   CDovoRegistryHolder holder;
@@ -108,26 +112,26 @@ BOOL CDovoKeyboardManager::LoadAccelerators(LPCTSTR path, UINT id, HACCEL& table
   if (!registry.Open(KeyName(path, id))) return FALSE;
   BYTE* data = nullptr;
   UINT bytes = 0;
-  if (registry.Read(kValueName, &data, &bytes)) {
-    // Only whole entries; a partial last one is dropped.
-    const int count = static_cast<int>(bytes / sizeof(ACCEL));
-    auto* entries = reinterpret_cast<LPACCEL>(data);
-    // A command the application does not let users change never comes back
-    // from the registry with a shortcut.
-    for (int index = 0; index < count; ++index) {
-      if (!CDovoToolBar::IsCommandPermitted(entries[index].cmd)) entries[index].cmd = 0;
-    }
-    if (count > 0) table = ::CreateAcceleratorTableW(entries, count);
+  if (!registry.Read(kValueName, &data, &bytes)) return FALSE;
+  // Only whole entries; a partial last one is dropped.
+  const int count = static_cast<int>(bytes / sizeof(ACCEL));
+  auto* entries = reinterpret_cast<LPACCEL>(data);
+  // A command the application does not let users change never comes back
+  // from the registry with a shortcut.
+  for (int index = 0; index < count; ++index) {
+    if (!CDovoToolBar::IsCommandPermitted(entries[index].cmd)) entries[index].cmd = 0;
   }
+  if (count > 0) table = ::CreateAcceleratorTableW(entries, count);
   delete[] data;
-  return table != nullptr;
+  return bytes == 0 || table != nullptr;
 }
 
 BOOL CDovoKeyboardManager::LoadState(LPCTSTR explicitPath, CFrameWnd* frame) {
   const CString path = MakeRegistryPath(kSection, explicitPath);
-  ForEachTemplateTable([&path](CMultiDocTemplate& docTemplate) {
+  ForEachMultiDocTemplate([&path](CMultiDocTemplate& docTemplate) {
     HACCEL table = nullptr;
-    if (LoadAccelerators(path, docTemplate.m_nIDResource, table)) SetAccelTable(&docTemplate, table);
+    if (docTemplate.m_hAccelTable != nullptr && LoadAccelerators(path, docTemplate.m_nIDResource, table))
+      SetAccelTable(&docTemplate, table);
   });
   CFrameWnd* target = FrameOrMainWindow(frame);
   if (target != nullptr && target->m_hAccelTable != nullptr) {
@@ -137,26 +141,21 @@ BOOL CDovoKeyboardManager::LoadState(LPCTSTR explicitPath, CFrameWnd* frame) {
   return TRUE;
 }
 
+// Targets without a table are saved too: their keys were all removed.
 BOOL CDovoKeyboardManager::SaveState(LPCTSTR explicitPath, CFrameWnd* frame) {
   const CString path = MakeRegistryPath(kSection, explicitPath);
-  ForEachTemplateTable([&path](CMultiDocTemplate& docTemplate) {
+  ForEachMultiDocTemplate([&path](CMultiDocTemplate& docTemplate) {
     SaveAccelerators(path, docTemplate.m_nIDResource, docTemplate.m_hAccelTable);
   });
-  CFrameWnd* target = FrameOrMainWindow(frame);
-  if (target != nullptr && target->m_hAccelTable != nullptr) SaveAccelerators(path, 0, target->m_hAccelTable);
+  if (CFrameWnd* target = FrameOrMainWindow(frame)) SaveAccelerators(path, 0, target->m_hAccelTable);
   return TRUE;
 }
 
 void CDovoKeyboardManager::ResetAll() {
-  CWinApp* app = AfxGetApp();
-  if (app != nullptr) {
-    // Templates whose last key was removed have no table now, so all are visited.
-    for (POSITION p = app->GetFirstDocTemplatePosition(); p != nullptr;) {
-      CDocTemplate* docTemplate = app->GetNextDocTemplate(p);
-      if (docTemplate == nullptr || !docTemplate->IsKindOf(RUNTIME_CLASS(CMultiDocTemplate))) continue;
-      if (HACCEL table = ResourceTable(docTemplate->m_nIDResource)) SetAccelTable(docTemplate, table);
-    }
-  }
+  // Templates whose last key was removed have no table now, so all are visited.
+  ForEachMultiDocTemplate([](CMultiDocTemplate& docTemplate) {
+    if (HACCEL table = ResourceTable(docTemplate.m_nIDResource)) SetAccelTable(&docTemplate, table);
+  });
   CFrameWnd* target = FrameOrMainWindow(nullptr);
   if (target == nullptr) return;
   if (HACCEL table = ResourceTable(target->m_nIDHelp)) SetAccelTable(nullptr, table, target);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "ui/bars/CDovoToolBar.h"
@@ -100,7 +101,97 @@ TEST_F(KeyboardManagerTest, StoredValuesKeepWholeEntriesOnly) {
   ::DestroyAcceleratorTable(table);
   EXPECT_FALSE(Keys::LoadAccelerators(kPath, 8, table));
   EXPECT_EQ(table, nullptr);
-  EXPECT_FALSE(Keys::SaveAccelerators(kPath, 9, nullptr)) << "no entries, nothing written";
+}
+
+void StoreValue(LPCWSTR key, const std::vector<BYTE>& value) {
+  HKEY handle = nullptr;
+  ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &handle, nullptr),
+            ERROR_SUCCESS);
+  ::RegSetValueExW(handle, L"Accelerators", 0, REG_BINARY, value.data(), static_cast<DWORD>(value.size()));
+  ::RegCloseKey(handle);
+}
+
+// -1 when the value is not there.
+long StoredSize(LPCWSTR key) {
+  DWORD size = 0;
+  const LSTATUS result =
+      ::RegGetValueW(HKEY_CURRENT_USER, key, L"Accelerators", RRF_RT_REG_BINARY, nullptr, nullptr, &size);
+  return result == ERROR_SUCCESS ? static_cast<long>(size) : -1;
+}
+
+const wchar_t kFrameKey[] = L"SOFTWARE\\DovoKeyboardManagerTest\\ZAVKeyboard-0";
+
+// A frame starts with its resource's keys; what was stored decides what it
+// keeps.
+TEST_F(KeyboardManagerTest, AStoredTableReplacesTheFramesUnlessItIsDamaged) {
+  const std::vector<ACCEL> resource = {{kCtrl, 'S', 101}, {kCtrl, 'O', 102}};
+  const struct {
+    const char* name;
+    std::vector<BYTE> stored;
+    std::vector<ACCEL> kept;
+  } cases[] = {
+      {"one entry", {kCtrl, 0, 'Q', 0, 9, 0}, {{kCtrl, 'Q', 9}}},
+      {"no entries: the user removed every key", {}, {}},
+      {"less than one entry: damaged", {kCtrl, 0, 'Q'}, resource},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StoreValue(kFrameKey, c.stored);
+    m_frame.m_hAccelTable = Table(resource);
+    ASSERT_TRUE(Keys::LoadState(kPath, &m_frame));
+    EXPECT_EQ(EntriesOf(m_frame.m_hAccelTable), c.kept);
+    EXPECT_EQ(m_frame.m_hAccelTable == nullptr, c.kept.empty()) << "no keys is no table";
+    if (m_frame.m_hAccelTable != nullptr) ::DestroyAcceleratorTable(m_frame.m_hAccelTable);
+    m_frame.m_hAccelTable = nullptr;
+  }
+  HACCEL table = Table(resource);
+  StoreValue(kFrameKey, {});
+  EXPECT_TRUE(Keys::LoadAccelerators(kPath, 0, table)) << "an empty table was stored";
+  EXPECT_EQ(table, nullptr);
+}
+
+TEST_F(KeyboardManagerTest, KeysAllRemovedStayRemovedAfterASaveAndLoad) {
+  m_frame.m_hAccelTable = Table({{kCtrl, 'S', 101}});
+  ASSERT_TRUE(Keys::SaveState(kPath, &m_frame));
+  ASSERT_EQ(StoredSize(kFrameKey), 6);
+  ASSERT_TRUE(Keys::UpdateAccelTable(nullptr, nullptr, 0, &m_frame));
+  ASSERT_EQ(m_frame.m_hAccelTable, nullptr);
+  ASSERT_TRUE(Keys::SaveState(kPath, &m_frame));
+  EXPECT_EQ(StoredSize(kFrameKey), 0) << "the empty table replaces the stored one";
+
+  // The next run starts with the resource's keys again.
+  m_frame.m_hAccelTable = Table({{kCtrl, 'S', 101}, {kCtrl, 'O', 102}});
+  ASSERT_TRUE(Keys::LoadState(kPath, &m_frame));
+  EXPECT_EQ(m_frame.m_hAccelTable, nullptr);
+}
+
+TEST_F(KeyboardManagerTest, ATemplateWhoseKeysWereAllRemovedLoadsBackWithoutKeys) {
+  std::unique_ptr<CWinApp> ownApp;
+  if (AfxGetApp() == nullptr) ownApp = std::make_unique<CWinApp>(L"KeyboardManagerTemplates");
+  CWinApp* app = AfxGetApp();
+  CDocManager* savedDocuments = app->m_pDocManager;
+  CDocManager documents;
+  auto* docTemplate = new CMultiDocTemplate(7301, RUNTIME_CLASS(CDocument), RUNTIME_CLASS(CMDIChildWnd), nullptr);
+  documents.AddDocTemplate(docTemplate);
+  app->m_pDocManager = &documents;
+  const LPCWSTR templateKey = L"SOFTWARE\\DovoKeyboardManagerTest\\ZAVKeyboard-7301";
+
+  docTemplate->m_hAccelTable = Table({{kCtrl, 'E', 201}});
+  Keys::SaveState(kPath, &m_frame);
+  const long savedWithKey = StoredSize(templateKey);
+  Keys::UpdateAccelTable(docTemplate, nullptr, 0);
+  const HACCEL emptied = docTemplate->m_hAccelTable;
+  Keys::SaveState(kPath, &m_frame);
+  const long savedEmpty = StoredSize(templateKey);
+  docTemplate->m_hAccelTable = Table({{kCtrl, 'E', 201}});
+  Keys::LoadState(kPath, &m_frame);
+  const HACCEL loaded = docTemplate->m_hAccelTable;
+
+  app->m_pDocManager = savedDocuments;
+  EXPECT_EQ(savedWithKey, 6);
+  EXPECT_EQ(emptied, nullptr);
+  EXPECT_EQ(savedEmpty, 0);
+  EXPECT_EQ(loaded, nullptr);
 }
 
 // A shortcut's text as the key helper writes it.
