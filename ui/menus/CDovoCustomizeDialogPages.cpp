@@ -25,10 +25,8 @@ void CDovoToolbarCustomize::CreatePages() {
   }
   m_pKeyboardPage = new CDovoKeyboardPage(m_pParentFrame, m_bAutoSetFromMenus);
   m_pKeyboardPage->SetAllCommandsCategory(m_strAllCommands);
-  if (CDovoKeyboardManager::GetInstance() != nullptr && m_pParentFrame != nullptr &&
-      m_pParentFrame->m_hAccelTable != nullptr) {
+  if (CDovoKeyboardManager::GetInstance() != nullptr && CDovoKeyboardPage::HasKeys(m_pParentFrame))
     AddPage(m_pKeyboardPage);
-  }
   m_pMenuPage = new CDovoMenuPage(m_pParentFrame, m_bAutoSetFromMenus);
   if (g_pContextMenuManager != nullptr || m_bHasMenuBar) AddPage(m_pMenuPage);
   m_pMousePage = new CDovoMousePage;

@@ -22,6 +22,15 @@ BOOL SameKey(const ACCEL& entry, const ACCEL& key) {
   return entry.key == key.key && (entry.fVirt & kKeyFlags) == (key.fVirt & kKeyFlags);
 }
 
+// An empty table is no table, so a target whose keys were all removed is
+// known by the table its resource gives it.
+BOOL TargetHasKeys(HACCEL table, UINT resourceId) {
+  if (table != nullptr) return TRUE;
+  if (resourceId == 0) return FALSE;
+  LPCTSTR name = MAKEINTRESOURCE(resourceId);
+  return ::FindResourceW(AfxFindResourceHandle(name, RT_ACCELERATOR), name, RT_ACCELERATOR) != nullptr;
+}
+
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CDovoKeyboardPage, CPropertyPage)
@@ -39,6 +48,10 @@ END_MESSAGE_MAP()
 
 CDovoKeyboardPage::CDovoKeyboardPage(CFrameWnd* pParentFrame, BOOL bAutoSet)
     : CPropertyPage(CDovoKeyboardPage::IDD), m_pParentFrame(pParentFrame), m_bAutoSet(bAutoSet) {}
+
+BOOL CDovoKeyboardPage::HasKeys(const CFrameWnd* pFrame) {
+  return pFrame != nullptr && TargetHasKeys(pFrame->m_hAccelTable, pFrame->m_nIDHelp);
+}
 
 void CDovoKeyboardPage::DoDataExchange(CDataExchange* pDX) {
   CPropertyPage::DoDataExchange(pDX);
@@ -62,7 +75,7 @@ BOOL CDovoKeyboardPage::OnInitDialog() {
   }
   m_wndCategoryList.SetCurSel(0);
   AddViewTypes();
-  if (m_pParentFrame != nullptr && m_pParentFrame->m_hAccelTable != nullptr) {
+  if (HasKeys(m_pParentFrame)) {
     const int item = m_wndViewTypeList.AddString(CString(MAKEINTRESOURCE(kDefaultTable)));
     m_wndViewTypeList.SetItemData(item, 0);
     m_wndViewTypeList.SetCurSel(item);
@@ -83,7 +96,8 @@ void CDovoKeyboardPage::AddViewTypes() {
   for (POSITION p = app->GetFirstDocTemplatePosition(); p != nullptr;) {
     CDocTemplate* docTemplate = app->GetNextDocTemplate(p);
     if (docTemplate == nullptr || !docTemplate->IsKindOf(RUNTIME_CLASS(CMultiDocTemplate))) continue;
-    if (static_cast<CMultiDocTemplate*>(docTemplate)->m_hAccelTable == nullptr) continue;
+    if (!TargetHasKeys(static_cast<CMultiDocTemplate*>(docTemplate)->m_hAccelTable, docTemplate->m_nIDResource))
+      continue;
     BOOL listed = FALSE;
     for (int item = 0; item < m_wndViewTypeList.GetCount() && !listed; ++item) {
       const auto* other = reinterpret_cast<CDocTemplate*>(m_wndViewTypeList.GetItemData(item));

@@ -36,6 +36,9 @@ class CDovoKeyboardPage : public CPropertyPage {
   ~CDovoKeyboardPage() override = default;
 
   void SetAllCommandsCategory(LPCTSTR lpszCategory) { m_strAllCommands = lpszCategory; }
+  // The frame has shortcut keys to edit: a table, or none left after the
+  // user removed every key of its resource's table.
+  static BOOL HasKeys(const CFrameWnd* pFrame);
   // The edit that captures the new key.
   CKeyAssign& GetKeyAssign() { return m_wndNewKey; }
 

@@ -70,21 +70,10 @@ class KeyboardPageTest : public testing::Test {
     m_manager = std::make_unique<CDovoKeyboardManager>();
 
     m_page = std::make_unique<CDovoKeyboardPage>(m_frame, FALSE);
-    auto* sheet = new CDovoToolbarCustomize(m_frame, FALSE, 0);
-    m_page->SetAllCommandsCategory(L"All Commands");
-    sheet->AddButton(L"File", CDovoToolbarButton(kOpen, -1, L"Open"));
-    sheet->AddButton(L"File", CDovoToolbarButton(kSaveAs, -1, L"Save As"));
-    sheet->AddButton(L"File", CDovoToolbarButton(kRecent, -1, L"Recent"));
-    sheet->AddPage(m_page.get());
-    ASSERT_TRUE(static_cast<CPropertySheet*>(sheet)->Create(m_frame));
-    m_sheetHandle = sheet->GetSafeHwnd();
-    sheet->SetActivePage(m_page.get());
-    ASSERT_NE(m_page->GetSafeHwnd(), nullptr);
-    ChooseCategory(L"File");
+    Show(*m_page);
   }
   void TearDown() override {
-    if (::IsWindow(m_sheetHandle)) ::DestroyWindow(m_sheetHandle);
-    wintest::pumpPendingMessages();
+    CloseSheet();
     m_page.reset();
     m_manager.reset();
     CDovoKeyboardManager::s_allowReassign = TRUE;
@@ -94,32 +83,72 @@ class KeyboardPageTest : public testing::Test {
     m_ownApp.reset();
   }
 
-  CListBox& List(UINT id) { return *static_cast<CListBox*>(m_page->GetDlgItem(static_cast<int>(id))); }
+  static void AddCommands(CDovoToolbarCustomize& sheet) {
+    sheet.AddButton(L"File", CDovoToolbarButton(kOpen, -1, L"Open"));
+    sheet.AddButton(L"File", CDovoToolbarButton(kSaveAs, -1, L"Save As"));
+    sheet.AddButton(L"File", CDovoToolbarButton(kRecent, -1, L"Recent"));
+  }
+  // The page, on the File category, in a sheet of its own.
+  void Show(CDovoKeyboardPage& page) {
+    CloseSheet();
+    m_shownPage = &page;
+    auto* sheet = new CDovoToolbarCustomize(m_frame, FALSE, 0);
+    page.SetAllCommandsCategory(L"All Commands");
+    AddCommands(*sheet);
+    sheet->AddPage(&page);
+    ASSERT_TRUE(static_cast<CPropertySheet*>(sheet)->Create(m_frame));
+    m_sheetHandle = sheet->GetSafeHwnd();
+    sheet->SetActivePage(&page);
+    ASSERT_NE(page.GetSafeHwnd(), nullptr);
+    ChooseCategory(L"File");
+  }
+  void CloseSheet() {
+    if (::IsWindow(m_sheetHandle)) ::DestroyWindow(m_sheetHandle);
+    wintest::pumpPendingMessages();
+    m_shownPage = nullptr;
+  }
+  // Closes the sheet and opens it again as the application does; its
+  // Keyboard page, shown, or null when it has none.
+  CDovoKeyboardPage* Reopen() {
+    CloseSheet();
+    auto* sheet = new CDovoToolbarCustomize(m_frame, FALSE, 0);
+    AddCommands(*sheet);
+    EXPECT_TRUE(sheet->Create());
+    m_sheetHandle = sheet->GetSafeHwnd();
+    for (int index = 0; index < sheet->GetPageCount(); ++index) {
+      if (auto* page = dynamic_cast<CDovoKeyboardPage*>(sheet->GetPage(index))) {
+        sheet->SetActivePage(page);
+        m_shownPage = page;
+      }
+    }
+    return m_shownPage;
+  }
+  CListBox& List(UINT id) { return *static_cast<CListBox*>(m_shownPage->GetDlgItem(static_cast<int>(id))); }
   std::wstring Text(UINT id) {
     CString text;
-    m_page->GetDlgItemText(static_cast<int>(id), text);
+    m_shownPage->GetDlgItemText(static_cast<int>(id), text);
     return text.GetString();
   }
-  BOOL Enabled(UINT id) { return m_page->GetDlgItem(static_cast<int>(id))->IsWindowEnabled(); }
-  BOOL Visible(UINT id) { return m_page->GetDlgItem(static_cast<int>(id))->IsWindowVisible(); }
+  BOOL Enabled(UINT id) { return m_shownPage->GetDlgItem(static_cast<int>(id))->IsWindowEnabled(); }
+  BOOL Visible(UINT id) { return m_shownPage->GetDlgItem(static_cast<int>(id))->IsWindowVisible(); }
   void ChooseCategory(const wchar_t* name) {
-    auto* categories = static_cast<CComboBox*>(m_page->GetDlgItem(CDovoKeyboardPage::kCategory));
+    auto* categories = static_cast<CComboBox*>(m_shownPage->GetDlgItem(CDovoKeyboardPage::kCategory));
     ASSERT_NE(categories->SelectString(-1, name), CB_ERR);
-    CustomizePageHost::Notify(*m_page, CDovoKeyboardPage::kCategory, CBN_SELCHANGE);
+    CustomizePageHost::Notify(*m_shownPage, CDovoKeyboardPage::kCategory, CBN_SELCHANGE);
   }
   void ChooseCommand(const wchar_t* name) {
     ASSERT_NE(List(CDovoKeyboardPage::kCommands).SelectString(-1, name), LB_ERR);
-    CustomizePageHost::Notify(*m_page, CDovoKeyboardPage::kCommands, LBN_SELCHANGE);
+    CustomizePageHost::Notify(*m_shownPage, CDovoKeyboardPage::kCommands, LBN_SELCHANGE);
   }
   void ChooseKey(int item) {
     List(CDovoKeyboardPage::kCurrentKeys).SetCurSel(item);
-    CustomizePageHost::Notify(*m_page, CDovoKeyboardPage::kCurrentKeys, LBN_SELCHANGE);
+    CustomizePageHost::Notify(*m_shownPage, CDovoKeyboardPage::kCurrentKeys, LBN_SELCHANGE);
   }
   // Ctrl and the key, typed into the key edit as the dialog's loop hands
   // the keys over.
   // Extra bits outside the key's own make no other key.
   void TypeCtrlKey(WPARAM key, BYTE extraBits = 0) {
-    CKeyAssign& edit = m_page->GetKeyAssign();
+    CKeyAssign& edit = m_shownPage->GetKeyAssign();
     edit.ResetKey();
     for (const auto& step :
          {std::make_pair(UINT{WM_KEYUP}, WPARAM{VK_TAB}), std::make_pair(UINT{WM_KEYDOWN}, WPARAM{VK_CONTROL}),
@@ -130,9 +159,9 @@ class KeyboardPageTest : public testing::Test {
     ASSERT_TRUE(edit.IsKeyDefined());
     if (extraBits == 0) return;
     edit.GetAccel().fVirt |= extraBits;
-    CustomizePageHost::Notify(*m_page, CDovoKeyboardPage::kNewKey, EN_UPDATE);
+    CustomizePageHost::Notify(*m_shownPage, CDovoKeyboardPage::kNewKey, EN_UPDATE);
   }
-  void Click(UINT id) { CustomizePageHost::Notify(*m_page, id, BN_CLICKED); }
+  void Click(UINT id) { CustomizePageHost::Notify(*m_shownPage, id, BN_CLICKED); }
   std::vector<std::wstring> CurrentKeys() {
     std::vector<std::wstring> keys;
     CListBox& list = List(CDovoKeyboardPage::kCurrentKeys);
@@ -151,6 +180,8 @@ class KeyboardPageTest : public testing::Test {
   CWnd* m_savedMainWnd = nullptr;
   std::unique_ptr<CDovoKeyboardManager> m_manager;
   std::unique_ptr<CDovoKeyboardPage> m_page;
+  // The page the helpers work on.
+  CDovoKeyboardPage* m_shownPage = nullptr;
 };
 
 TEST_F(KeyboardPageTest, ChosenCommandShowsItsKeysAndPrompt) {
@@ -204,7 +235,7 @@ TEST_F(KeyboardPageTest, AssigningAnotherCommandsKeyMovesIt) {
   ASSERT_NE(Find(installed, 'S'), nullptr);
   EXPECT_EQ(Find(installed, 'S')->cmd, kOpen);
   EXPECT_EQ(CurrentKeys().size(), 2u);
-  EXPECT_EQ(m_page->GetKeyAssign().IsKeyDefined(), FALSE) << "the edit is ready for the next key";
+  EXPECT_EQ(m_shownPage->GetKeyAssign().IsKeyDefined(), FALSE) << "the edit is ready for the next key";
   ChooseCommand(L"Save As");
   EXPECT_TRUE(CurrentKeys().empty());
 }
@@ -236,7 +267,7 @@ TEST_F(KeyboardPageTest, RefusedTableRollsTheWorkingCopyBack) {
   EXPECT_EQ(m_frame->m_hAccelTable, before);
   EXPECT_EQ(Entries(m_frame->m_hAccelTable).size(), 2u);
   EXPECT_TRUE(CurrentKeys().empty()) << "the key is not shown as assigned";
-  EXPECT_TRUE(m_page->GetKeyAssign().IsKeyDefined()) << "the captured key stays for another try";
+  EXPECT_TRUE(m_shownPage->GetKeyAssign().IsKeyDefined()) << "the captured key stays for another try";
 
   ChooseCommand(L"Open");
   ChooseKey(0);
@@ -269,6 +300,90 @@ TEST_F(KeyboardPageTest, RemovingTheLastKeyInstallsAnEmptyTable) {
   ASSERT_EQ(Entries(m_frame->m_hAccelTable).size(), 1u) << "an empty table takes a first key";
 }
 
+// A frame from its resources whose keys were all removed has no table, yet
+// the user must be able to give it keys again.
+TEST_F(KeyboardPageTest, AFrameWhoseKeysWereAllRemovedKeepsThePage) {
+  m_frame->m_nIDHelp = kResetTable;
+  wintest::MessageBoxHook boxes(IDOK);
+  for (const wchar_t* command : {L"Open", L"Save As"}) {
+    ChooseCommand(command);
+    ChooseKey(0);
+    Click(CDovoKeyboardPage::kRemove);
+  }
+  ASSERT_EQ(m_frame->m_hAccelTable, nullptr);
+
+  ASSERT_NE(Reopen(), nullptr) << "the sheet offers the page again";
+  auto* viewTypes = static_cast<CComboBox*>(m_shownPage->GetDlgItem(CDovoKeyboardPage::kViewType));
+  ASSERT_EQ(viewTypes->GetCount(), 1);
+  EXPECT_EQ(viewTypes->GetItemData(0), DWORD_PTR{0}) << "the frame's own table";
+  ChooseCategory(L"File");
+  ChooseCommand(L"Recent");
+  TypeCtrlKey('K');
+  Click(CDovoKeyboardPage::kAssign);
+  const std::vector<ACCEL> installed = Entries(m_frame->m_hAccelTable);
+  ASSERT_EQ(installed.size(), 1u) << "a table is installed again";
+  EXPECT_EQ(installed[0].cmd, kRecent);
+  EXPECT_TRUE(boxes.calls().empty());
+}
+
+TEST_F(KeyboardPageTest, ATemplateWhoseKeysWereAllRemovedIsStillOffered) {
+  CWinApp* app = AfxGetApp();
+  CDocManager* savedDocuments = app->m_pDocManager;
+  CDocManager documents;
+  // Its resource gives the template a table, which the user emptied.
+  auto* docTemplate =
+      new CMultiDocTemplate(kResetTable, RUNTIME_CLASS(CDocument), RUNTIME_CLASS(CMDIChildWnd), nullptr);
+  documents.AddDocTemplate(docTemplate);
+  ASSERT_NE(docTemplate->m_hAccelTable, nullptr);
+  CDovoKeyboardManager::UpdateAccelTable(docTemplate, nullptr, 0);
+  app->m_pDocManager = &documents;
+  CDovoKeyboardPage page(m_frame, TRUE);
+  Show(page);
+  auto* viewTypes = static_cast<CComboBox*>(page.GetDlgItem(CDovoKeyboardPage::kViewType));
+  int templateItem = CB_ERR;
+  for (int item = 0; item < viewTypes->GetCount(); ++item) {
+    if (viewTypes->GetItemData(item) == reinterpret_cast<DWORD_PTR>(docTemplate)) templateItem = item;
+  }
+  const int count = viewTypes->GetCount();
+  if (templateItem != CB_ERR) {
+    viewTypes->SetCurSel(templateItem);
+    CustomizePageHost::Notify(page, CDovoKeyboardPage::kViewType, CBN_SELCHANGE);
+    ChooseCommand(L"Recent");
+    TypeCtrlKey('K');
+    Click(CDovoKeyboardPage::kAssign);
+  }
+  const std::vector<ACCEL> installed = Entries(docTemplate->m_hAccelTable);
+  CloseSheet();
+  app->m_pDocManager = savedDocuments;
+
+  EXPECT_EQ(count, 2) << "the template and the frame's table";
+  ASSERT_NE(templateItem, CB_ERR);
+  ASSERT_EQ(installed.size(), 1u) << "the template has a table again";
+  EXPECT_EQ(installed[0].cmd, kRecent);
+}
+
+TEST_F(KeyboardPageTest, TheSheetOffersThePageToFramesWithKeys) {
+  const struct {
+    const char* name;
+    bool table;
+    UINT resource;
+    bool offered;
+  } cases[] = {
+      {"a table", true, 0, true},
+      {"no table, a resource table", false, kResetTable, true},
+      {"no table, a resource without one", false, kOpen, false},
+      {"no table, no resource", false, 0, false},
+  };
+  HACCEL table = m_frame->m_hAccelTable;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_frame->m_hAccelTable = c.table ? table : nullptr;
+    m_frame->m_nIDHelp = c.resource;
+    EXPECT_EQ(Reopen() != nullptr, c.offered);
+  }
+  m_frame->m_hAccelTable = table;
+}
+
 TEST_F(KeyboardPageTest, ResetAllAsksThenTakesTheResourceTable) {
   m_frame->m_nIDHelp = kResetTable;
   wintest::MessageBoxHook boxes(IDNO);
@@ -291,11 +406,11 @@ TEST_F(KeyboardPageTest, ResetAllAsksThenTakesTheResourceTable) {
 }
 
 TEST_F(KeyboardPageTest, PageRendersItsControls) {
-  const auto* icon = static_cast<CStatic*>(m_page->GetDlgItem(CDovoKeyboardPage::kViewIcon));
+  const auto* icon = static_cast<CStatic*>(m_shownPage->GetDlgItem(CDovoKeyboardPage::kViewIcon));
   EXPECT_NE(icon->GetIcon(), nullptr) << "a frame without an icon shows the system's";
   ChooseCommand(L"Open");
   TypeCtrlKey('S');
-  m_page->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  m_shownPage->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   const wintest::MemoryCanvas shown = wintest::captureClient(m_sheetHandle);
   EXPECT_TRUE(wintest::savePng(shown, TEST_OUTPUT_DIR "/keyboard-page.png"));
 }
