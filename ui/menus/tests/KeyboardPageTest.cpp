@@ -405,6 +405,40 @@ TEST_F(KeyboardPageTest, ResetAllAsksThenTakesTheResourceTable) {
   EXPECT_NE(CurrentKeys()[0].find(L"+N"), std::wstring::npos);
 }
 
+// Whatever face the system gives the page's font, the sheet that holds it
+// shows every control whole, and every label its whole text.
+TEST_F(KeyboardPageTest, EveryControlFitsTheSheetAndEveryLabelItsText) {
+  auto* sheet = static_cast<CPropertySheet*>(CWnd::FromHandle(m_sheetHandle));
+  CRect shown;
+  sheet->GetTabControl()->GetWindowRect(&shown);
+  int labels = 0;
+  for (CWnd* child = m_shownPage->GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+    SCOPED_TRACE(child->GetDlgCtrlID());
+    CRect control;
+    child->GetWindowRect(&control);
+    CRect inside;
+    inside.IntersectRect(&control, &shown);
+    EXPECT_TRUE(inside == control) << "the control reaches outside the sheet: right " << control.right << " of "
+                                   << shown.right << ", bottom " << control.bottom << " of " << shown.bottom;
+
+    wchar_t className[16] = {};
+    ::GetClassNameW(child->GetSafeHwnd(), className, 16);
+    if (wcscmp(className, L"Static") != 0 || (child->GetStyle() & SS_TYPEMASK) == SS_ICON) continue;
+    CString text;
+    child->GetWindowText(text);
+    text.Remove(L'&');
+    CClientDC dc(child);
+    CFont* oldFont = dc.SelectObject(child->GetFont());
+    const int needed = dc.GetTextExtent(text).cx;
+    dc.SelectObject(oldFont);
+    CRect client;
+    child->GetClientRect(&client);
+    EXPECT_LE(needed, client.Width()) << CStringA(text).GetString();
+    ++labels;
+  }
+  EXPECT_GE(labels, 9) << "the labels were measured";
+}
+
 TEST_F(KeyboardPageTest, PageRendersItsControls) {
   const auto* icon = static_cast<CStatic*>(m_shownPage->GetDlgItem(CDovoKeyboardPage::kViewIcon));
   EXPECT_NE(icon->GetIcon(), nullptr) << "a frame without an icon shows the system's";
