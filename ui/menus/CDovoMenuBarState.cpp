@@ -67,8 +67,9 @@ BOOL CDovoMenuBar::LoadMenuState(LPCTSTR path, int index, UINT menuResId, HMENU 
   return FALSE;
 }
 
+// A menu without a set in the hash has nothing to save, which is no failure.
 BOOL CDovoMenuBar::SaveMenuState(LPCTSTR path, int index, UINT menuResId, HMENU hMenu) {
-  if (hMenu == nullptr || !dovoMenuHash.LoadMenuBar(hMenu, *this)) return FALSE;
+  if (hMenu == nullptr || !dovoMenuHash.LoadMenuBar(hMenu, *this)) return TRUE;
   BuildOrigItems(menuResId == 0 ? m_uiDefaultMenuResId : menuResId);
   return CDovoToolBar::SaveState(path, index, StateSubId(menuResId));
 }
@@ -106,14 +107,18 @@ BOOL CDovoMenuBar::SaveState(LPCTSTR profileName, int id, UINT /*subId*/) {
   if (m_hMenu != nullptr) dovoMenuHash.SaveMenuBar(m_hMenu, *this, GetCount());
   const BOOL bWasMaximized = m_bMaximizeMode;
   SetMaximizeMode(FALSE, nullptr, FALSE);
+  // A set that failed to save does not keep the others from being saved.
+  BOOL saved = TRUE;
   if (m_bMultiDocTemplateMenus) {
-    for (const TemplateMenu& menu : TemplateMenus()) SaveMenuState(path, id, menu.resourceId, menu.menu);
+    for (const TemplateMenu& menu : TemplateMenus()) {
+      if (!SaveMenuState(path, id, menu.resourceId, menu.menu)) saved = FALSE;
+    }
   }
-  SaveMenuState(path, id, 0, m_hDefaultMenu);
+  if (!SaveMenuState(path, id, 0, m_hDefaultMenu)) saved = FALSE;
   ReloadShownMenu(bWasMaximized);
   AdjustSizeToLayout(TRUE);
   AdjustLayout();
-  return TRUE;
+  return saved;
 }
 
 void CDovoMenuBar::ResetAllImages() {

@@ -6,9 +6,27 @@
 
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "testing/win32/win32/RegistryValues.h"
+#include "ui/foundation/CDovoRegistry.h"
+#include "ui/foundation/CDovoRegistryHolder.h"
 #include "ui/menus/CDovoToolbarMenuButtonsButton.h"
 #include "ui/menus/CDovoToolbarSystemMenuButton.h"
 #include "ui/menus/tests/MenuBarTestSupport.h"
+
+// A registry that cannot create the key whose path ends as the test says.
+class KeyRefusingRegistry : public CDovoRegistry {
+  DECLARE_DYNCREATE(KeyRefusingRegistry)
+
+ public:
+  BOOL CreateKey(LPCTSTR path) override {
+    const CString key(path);
+    return (s_refusedEnd.IsEmpty() || key.Right(s_refusedEnd.GetLength()) != s_refusedEnd) &&
+           CDovoRegistry::CreateKey(path);
+  }
+
+  static inline CString s_refusedEnd;
+};
+
+IMPLEMENT_DYNCREATE(KeyRefusingRegistry, CDovoRegistry)
 
 namespace {
 
@@ -23,6 +41,8 @@ class MenuBarStateTest : public menubartest::MenuBarFrameTest {
     MenuBarFrameTest::SetUp();
   }
   void TearDown() override {
+    CDovoRegistryHolder::s_registryClass = nullptr;
+    KeyRefusingRegistry::s_refusedEnd.Empty();
     MenuBarFrameTest::TearDown();
     CWinApp* app = AfxGetApp();
     if (app != nullptr && app->m_pDocManager == m_documents) app->m_pDocManager = nullptr;
@@ -57,6 +77,34 @@ TEST_F(MenuBarStateTest, EachTemplateMenuAndTheDefaultMenuHaveAStateOfTheirOwn) 
   EXPECT_EQ(ReadButtons(L"DIDAzarAdu-59398").result, ERROR_SUCCESS);
   EXPECT_EQ(ReadButtons(L"DIDAzarAdu-59398386").result, ERROR_SUCCESS);
   EXPECT_EQ(menubartest::ButtonTexts(m_bar), (std::vector<CString>{L"&File", L"&Edit", L"&View", L"|", L"&Now"}));
+}
+
+// Each menu's set has a key of its own; one that cannot be written makes
+// the save fail, and the other set is written all the same.
+TEST_F(MenuBarStateTest, AFailedWriteFailsTheSaveAfterEverySetWasTried) {
+  const CString defaultKey = L"DIDAzarAdu-59398";
+  const CString templateKey = L"DIDAzarAdu-59398386";
+  const struct {
+    const char* name;
+    const wchar_t* refused;
+    BOOL saved;
+  } cases[] = {
+      {"every key written", L"", TRUE},
+      {"the template's key refused", L"\\DIDAzarAdu-59398386", FALSE},
+      {"the default menu's key refused", L"\\DIDAzarAdu-59398", FALSE},
+  };
+  AddDocumentTemplate();
+  CDovoRegistryHolder::s_registryClass = RUNTIME_CLASS(KeyRefusingRegistry);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const CString& key : {defaultKey, templateKey}) ::RegDeleteTreeW(HKEY_CURRENT_USER, SectionPath() + key);
+    KeyRefusingRegistry::s_refusedEnd = c.refused;
+    EXPECT_EQ(m_bar.SaveState(), c.saved);
+    for (const CString& key : {defaultKey, templateKey}) {
+      const bool refused = CString(c.refused) == L"\\" + key;
+      EXPECT_EQ(ReadButtons(key).result == ERROR_SUCCESS, !refused) << CStringA(key).GetString();
+    }
+  }
 }
 
 TEST_F(MenuBarStateTest, ALoadedStateShowsTheCustomizedButtons) {
