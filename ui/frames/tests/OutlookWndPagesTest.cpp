@@ -17,8 +17,8 @@ class ThreePages {
  public:
   ThreePages() {
     CDovoGlyphImages::Initialize();
-    m_created = m_bar.Create(L"Bar", CWnd::FromHandle(m_host.handle()), CRect(0, 0, 160, 320), 301,
-                             WS_CHILD | WS_VISIBLE);
+    m_created =
+        m_bar.Create(L"Bar", CWnd::FromHandle(m_host.handle()), CRect(0, 0, 160, 320), 301, WS_CHILD | WS_VISIBLE);
     for (int i = 0; m_created && i < 3; ++i) {
       m_panes.push_back(std::make_unique<CDovoOutlookBarPane>());
       CString label;
