@@ -49,7 +49,8 @@ COLORREF PixelOf(HBITMAP bitmap, int x, int y) {
 }
 
 // The panes without images of their own share one list, which lives for
-// the whole program: these tests are the only ones that fill it.
+// the whole program: each test starts it with the ringed image alone and
+// leaves it empty.
 class OutlookBarPaneImagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -57,11 +58,14 @@ class OutlookBarPaneImagesTest : public ::testing::Test {
     m_pane = std::make_unique<CDovoOutlookBarPane>();
     m_pane->OnChangeImageStrip(nullptr, m_shared);
     ASSERT_NE(m_shared, nullptr);
-    if (m_shared->GetCount() == 0) {
-      HBITMAP image = CreateRingedImage();
-      ASSERT_EQ(m_pane->AddImage(image), 0);
-      ::DeleteObject(image);
-    }
+    m_shared->Clear();
+    HBITMAP image = CreateRingedImage();
+    ASSERT_EQ(m_pane->AddImage(image), 0);
+    ::DeleteObject(image);
+  }
+  void TearDown() override {
+    if (m_pane->GetSafeHwnd() != nullptr) m_pane->DestroyWindow();
+    m_shared->Clear();
   }
 
   wintest::TestWindow m_host{SIZE{200, 300}};
@@ -108,7 +112,6 @@ TEST_F(OutlookBarPaneImagesTest, ButtonsOfEveryStateShowNoneOfTheTransparentColo
     EXPECT_GT(canvas.countPixels(kPaneColour, button), 0) << i << ": the ground shows around the image";
   }
   EXPECT_GT(canvas.countPixels(kIcon, m_pane->GetButton(0)->m_rect), 0) << "the enabled icon in its colour";
-  m_pane->DestroyWindow();
 }
 
 }  // namespace
