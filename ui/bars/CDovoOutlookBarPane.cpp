@@ -18,6 +18,15 @@ constexpr int kScrollButtonPadding = 3;
 // keep theirs.
 constexpr UINT kLookCommands[] = {16910, 16911, 16913, 16914, 16915, 16916, 16917};
 
+// The faded and shadow images keep the transparent colour's pixels: made on
+// another colour, a hot button's shadow would cover its whole square.
+void FollowTransparentColour(CDovoToolBarImages& images, COLORREF colour) {
+  if (images.GetTransparentColor() == colour) return;
+  images.SetTransparentColor(colour);
+  images.CreateStateImage(0);
+  images.CreateStateImage(1);
+}
+
 }  // namespace
 
 IMPLEMENT_SERIAL(CDovoOutlookBarPane, CDovoToolBar, 1)
@@ -39,7 +48,7 @@ CDovoToolBarImages& CDovoOutlookBarPane::SharedPaneImages() {
 }
 
 CDovoOutlookBarPane::CDovoOutlookBarPane() {
-  SharedPaneImages().SetTransparentColor(m_clrTransparentColor);
+  FollowTransparentColour(SharedPaneImages(), m_clrTransparentColor);
   m_ownImageList.SetTransparentColor(m_clrTransparentColor);
   for (CDovoButton* button : {&m_btnUp, &m_btnDown}) {
     button->m_nFlatStyle = CDovoButton::BUTTONSTYLE_3D;

@@ -6,6 +6,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 
+class CDovoOutlookBar;
 class CDovoOutlookButton;
 
 // A page of an Outlook bar: a column of large shortcut buttons, centred in
@@ -63,6 +64,14 @@ class CDovoOutlookBarPane : public CDovoToolBar {
 
   void AdjustLocations() override;
   void RemoveAllButtons() override;
+  // The buttons the pane was given first (`SetButtons`) come back in place
+  // of the present ones; FALSE when it was given none.
+  virtual BOOL RestoreInitialButtons();
+  // A loaded list that is not the initial one gives way to it: TRUE when the
+  // initial buttons were restored.
+  virtual BOOL CheckLoadedButtons(const CList<CDovoToolbarButton*, CDovoToolbarButton*>& loaded);
+  BOOL CanBeRestored() const override { return !GetOriginalButtons().IsEmpty(); }
+  BOOL RestoreOriginalState() override { return RestoreInitialButtons(); }
   // Always a column, docked left or right.
   DWORD GetCurrentAlignment() const override { return m_dwBarStyle & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT); }
   // A page of the outlook bar, not a bar of the frame's own.
@@ -74,6 +83,20 @@ class CDovoOutlookBarPane : public CDovoToolBar {
   void OnSmallDrag(CDovoToolbarButton* /*pButton*/, CPoint /*ptStart*/, CPoint /*ptEnd*/) override {}
   void OnChangeImageStrip(CDovoToolbarButton* pButton, CDovoToolBarImages*& pImages) override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
+
+  // A page torn off an outlook bar docks only onto an outlook bar, as its
+  // new last page. The outlook bar under the screen point, if any.
+  BOOL IsPointOnDockSite(CPoint point, CDovoOutlookBar*& target) const;
+  // Dragged by the mouse, the page floats only once the cursor has left its
+  // outlook bar, which it then remembers to go back to.
+  BOOL OnBeforeFloat(CRect& rect, int dockMethod) override;
+  // By mouse onto `target`; by double click back to the bar it was torn from.
+  BOOL DockControlBar(CDovoOutlookBar* target, int dockMethod);
+  // A double click on the floating page's caption takes it home.
+  BOOL DockToBar(CDovoDockBar* dockBar, LPCRECT rect, int dockMethod) override;
+  // A page leaves its outlook window's list of pages when it floats.
+  void RemoveFromDockBar() override;
+  HWND GetSourceBar() const { return m_hwndSourceBar; }
 
   // Derived panes may draw a button themselves and answer TRUE; nothing in
   // the pane asks yet.
@@ -101,6 +124,8 @@ class CDovoOutlookBarPane : public CDovoToolBar {
   COLORREF m_clrTransparentColor = RGB(255, 0, 255);
   // The pane's ground; -1 for the look's bar background.
   COLORREF m_clrBackColor = static_cast<COLORREF>(-1);
+  // The width the outlook window last gave the pane; -1 before it did.
+  int m_nPageWidth = -1;
   // Vertical gap above the first button and between buttons.
   int m_nButtonSpacing = 0;
   // Set by the outlook window while it sizes the pane: the pane then only
@@ -153,4 +178,6 @@ class CDovoOutlookBarPane : public CDovoToolBar {
   BOOL m_canScrollDown = FALSE;
   BOOL m_ownImages = FALSE;
   CDovoToolBarImages m_ownImageList;
+  // The outlook bar the page was torn from.
+  HWND m_hwndSourceBar = nullptr;
 };

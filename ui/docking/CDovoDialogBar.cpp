@@ -66,7 +66,14 @@ LRESULT CDovoDialogBar::OnInitDialog(WPARAM wParam, LPARAM lParam) {
 BOOL CDovoDialogBar::OnEraseBkgnd(CDC* pDC) {
   CRect client;
   GetClientRect(client);
-  if (m_Impl.m_bVisualManagerStyle && CDovoVisualManager::GetInstance()->OnFillDialog(pDC, this, client)) return TRUE;
+  if (m_Impl.m_bVisualManagerStyle) {
+    // On a dialog the bar is part of the dialog's own themed ground.
+    if (m_bIsDlgControl) {
+      dovoGlobalData.DrawParentBackground(this, pDC);
+      return TRUE;
+    }
+    if (CDovoVisualManager::GetInstance()->OnFillDialog(pDC, this, client)) return TRUE;
+  }
   pDC->FillRect(client, &dovoGlobalData.m_brushFace);
   return TRUE;
 }

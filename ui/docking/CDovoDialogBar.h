@@ -32,8 +32,16 @@ class CDovoDialogBar : public CDovoDockingControlBar {
   void ScrollContent(UINT nScrollCode) override;
   CPoint GetScrollOffset() const override { return m_scrollPos; }
   void FillNonClientArea(CDC* pDC, const CRect& rectWnd) override;
+  // The erase gave the dialog its ground; the controls draw themselves.
+  void DoPaint(CDC* /*pDC*/) override {}
   void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
   BOOL OnGesturePan(CPoint ptFrom, CPoint ptTo, CSize& sizeOverPan) override;
+  // Kept for the template's OLE controls; the platform layer hosts none, so
+  // no control is made from it yet.
+  BOOL SetOccDialogInfo(_AFX_OCC_DIALOG_INFO* pOccDialogInfo) override {
+    m_pOccDialogInfo = pOccDialogInfo;
+    return TRUE;
+  }
 
   CSize GetScrollRange() const { return m_scrollRange; }
   CSize GetContentSize() const { return m_contentSize; }
@@ -78,4 +86,5 @@ class CDovoDialogBar : public CDovoDockingControlBar {
   void GetArrows(BOOL (&arrows)[4]) const;
 
   BOOL m_adjusting = FALSE;
+  _AFX_OCC_DIALOG_INFO* m_pOccDialogInfo = nullptr;
 };

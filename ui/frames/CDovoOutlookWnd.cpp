@@ -1,5 +1,6 @@
 #include "ui/frames/CDovoOutlookWnd.h"
 
+#include "ui/bars/CDovoOutlookBarPane.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoMemDC.h"
 #include "ui/looks/core/CDovoVisualManager.h"
@@ -43,6 +44,19 @@ BOOL CDovoOutlookWnd::SetActiveTab(int iTab) {
   return TRUE;
 }
 
+BOOL CDovoOutlookWnd::RemoveTab(int iTab) {
+  if (!IsTabIndex(iTab)) return FALSE;
+  m_tabs.RemoveAt(iTab);
+  if (m_activeTab > iTab || m_activeTab >= GetTabsNum()) --m_activeTab;
+  // The next page takes the removed active one's place.
+  if (IsTabIndex(m_activeTab)) {
+    SetActiveTab(m_activeTab);
+  } else {
+    RecalcLayout();
+  }
+  return TRUE;
+}
+
 int CDovoOutlookWnd::GetButtonHeight() const { return dovoGlobalData.m_textHeight + 2 * kButtonMargin; }
 
 void CDovoOutlookWnd::RecalcLayout() {
@@ -62,8 +76,15 @@ void CDovoOutlookWnd::RecalcLayout() {
   if (IsTabIndex(m_activeTab) && m_tabs[m_activeTab].wnd != nullptr) {
     CRect area;
     GetWndArea(area);
+    // A page told that its size comes from here only moves its buttons.
+    auto* pane = dynamic_cast<CDovoOutlookBarPane*>(CWnd::FromHandlePermanent(m_tabs[m_activeTab].wnd));
+    if (pane != nullptr) {
+      pane->m_nPageWidth = area.Width();
+      pane->m_bSizedByOutlookWnd = TRUE;
+    }
     ::SetWindowPos(m_tabs[m_activeTab].wnd, nullptr, area.left, area.top, area.Width(), area.Height(),
                    SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    if (pane != nullptr) pane->m_bSizedByOutlookWnd = FALSE;
   }
   Invalidate();
 }

@@ -12,6 +12,9 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   // The new tab's index; the first tab becomes the active one.
   int AddTab(CWnd* pTabWnd, LPCTSTR label);
   BOOL SetActiveTab(int iTab) override;
+  // The page leaves the bar and stays the caller's; a page after it becomes
+  // the active one when it was.
+  BOOL RemoveTab(int iTab);
   // The page button under the point, -1 for none.
   int GetTabFromPoint(CPoint point) const;
   // The rectangle the active page's window takes, in client coordinates.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/OleSession.h"
@@ -194,6 +195,65 @@ TEST_F(OutlookBarPaneTest, OnlyAScreenOfMoreThan256ColoursShowsTheBackgroundImag
   }
   m_pane.SetBackImage(999);
   EXPECT_FALSE(m_pane.HasBackgroundImage()) << "a missing bitmap leaves the pane without one";
+}
+
+// The pane's IDs in order.
+std::vector<UINT> ButtonIds(CDovoOutlookBarPane& pane) {
+  std::vector<UINT> ids;
+  for (int i = 0; i < pane.GetCount(); ++i) ids.push_back(pane.GetButton(i)->m_nID);
+  return ids;
+}
+
+TEST_F(OutlookBarPaneTest, TheInitialButtonsComeBackInPlaceOfChangedOnes) {
+  CreatePane(0, 300);
+  EXPECT_FALSE(m_pane.CanBeRestored()) << "buttons added one by one are no initial list";
+  EXPECT_FALSE(m_pane.RestoreOriginalState());
+  const UINT initial[] = {301, 302, 303};
+  ASSERT_TRUE(m_pane.SetButtons(initial, 3));
+  EXPECT_TRUE(m_pane.CanBeRestored());
+  m_pane.RemoveButton(1);
+  ASSERT_TRUE(m_pane.AddButton(0, L"Extra", 400));
+  ASSERT_EQ(ButtonIds(m_pane), (std::vector<UINT>{301, 303, 400}));
+
+  EXPECT_TRUE(m_pane.RestoreOriginalState());
+  EXPECT_EQ(ButtonIds(m_pane), (std::vector<UINT>{301, 302, 303}));
+  POSITION position = m_pane.GetOriginalButtons().GetHeadPosition();
+  for (int i = 0; i < m_pane.GetCount(); ++i) {
+    EXPECT_NE(m_pane.GetButton(i), m_pane.GetOriginalButtons().GetNext(position))
+        << i << ": a copy, not the initial one";
+  }
+  EXPECT_TRUE(m_pane.RestoreOriginalState()) << "the initial list stays for the next reset";
+  EXPECT_EQ(ButtonIds(m_pane), (std::vector<UINT>{301, 302, 303}));
+}
+
+TEST_F(OutlookBarPaneTest, OnlyALoadedListThatIsNotTheInitialOneGivesWayToIt) {
+  const UINT initial[] = {301, 302, 303};
+  const struct {
+    const char* name;
+    std::vector<UINT> loaded;
+    BOOL restored;
+  } cases[] = {
+      {"the initial list", {301, 302, 303}, FALSE},
+      {"another button", {301, 309, 303}, TRUE},
+      {"a button fewer", {301, 302}, TRUE},
+      {"nothing loaded", {}, FALSE},
+  };
+  CreatePane(0, 300);
+  ASSERT_TRUE(m_pane.SetButtons(initial, 3));
+  for (const auto& c : cases) {
+    // The present buttons differ from both lists, so a restore shows.
+    m_pane.RemoveAllButtons();
+    ASSERT_TRUE(m_pane.AddButton(0, L"Present", 500));
+    CList<CDovoToolbarButton*, CDovoToolbarButton*> loaded;
+    std::vector<std::unique_ptr<CDovoToolbarButton>> owned;
+    for (UINT id : c.loaded) {
+      owned.push_back(std::make_unique<CDovoToolbarButton>(id, -1));
+      loaded.AddTail(owned.back().get());
+    }
+    EXPECT_EQ(m_pane.CheckLoadedButtons(loaded), c.restored) << c.name;
+    const std::vector<UINT> expected = c.restored ? std::vector<UINT>{301, 302, 303} : std::vector<UINT>{500};
+    EXPECT_EQ(ButtonIds(m_pane), expected) << c.name;
+  }
 }
 
 TEST_F(OutlookBarPaneTest, TheScrolledPaneIsDrawnWithBothScrollButtons) {
