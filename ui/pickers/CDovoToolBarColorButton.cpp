@@ -9,8 +9,8 @@ IMPLEMENT_SERIAL(CDovoToolBarColorButton, CDovoToolbarButton, 1)
 CDovoToolBarColorButton::CDovoToolBarColorButton()
     : CDovoToolBarColorButton(static_cast<COLORREF>(-1), FALSE, FALSE, nullptr) {}
 
-CDovoToolBarColorButton::CDovoToolBarColorButton(COLORREF color, BOOL automatic, BOOL other, LPCTSTR text,
-                                                 BOOL label, BOOL document, BOOL custom)
+CDovoToolBarColorButton::CDovoToolBarColorButton(COLORREF color, BOOL automatic, BOOL other, LPCTSTR text, BOOL label,
+                                                 BOOL document, BOOL custom)
     : m_Color(color),
       m_bIsAutomatic(automatic),
       m_bIsOther(other),
@@ -111,10 +111,9 @@ void CDovoToolBarColorButton::DrawTextRow(CDC& dc, const CRect& rect, const CRec
     }
     text.left = swatch.right + 2;
   }
-  const COLORREF color =
-      disabled && !m_bIsLabel
-          ? dovoGlobalData.m_colorGrayText
-          : CDovoVisualManager::GetInstance()->GetToolbarButtonTextColor(this, CDovoVisualManager::ButtonsIsRegular);
+  const COLORREF color = disabled && !m_bIsLabel ? dovoGlobalData.m_colorGrayText
+                                                 : CDovoVisualManager::GetInstance()->GetToolbarButtonTextColor(
+                                                       this, CDovoVisualManager::ButtonsIsRegular);
   CFont* oldFont = !bHorz ? dc.SelectObject(&dovoGlobalData.m_fontMain) : nullptr;
   const COLORREF oldColor = dc.SetTextColor(color);
   const int oldMode = dc.SetBkMode(TRANSPARENT);

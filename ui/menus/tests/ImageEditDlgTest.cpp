@@ -242,6 +242,20 @@ TEST_F(ImageEditDlgTest, ThePickedColourIsSelectedInTheBarAndThePencilComesBack)
   EXPECT_EQ(selected, std::vector<COLORREF>{blue});
 }
 
+// The editor is opened from the Customize dialog: its tools answer while
+// the toolbars are customized.
+TEST_F(ImageEditDlgTest, APaletteButtonChoosesItsToolWhileToolbarsAreCustomized) {
+  CDovoImageEditorPaletteBar& palette = m_editor->m_wndPaletteBar;
+  CRect fill;
+  palette.GetItemRect(palette.CommandToIndex(CDovoImageEditDlg::kFillTool), fill);
+  const LPARAM at = MAKELPARAM(fill.CenterPoint().x, fill.CenterPoint().y);
+  CDovoToolBar::m_bCustomizeMode = TRUE;
+  palette.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+  palette.SendMessage(WM_LBUTTONUP, 0, at);
+  CDovoToolBar::m_bCustomizeMode = FALSE;
+  EXPECT_EQ(m_editor->m_wndPaintArea.m_nMode, CImagePaintArea::kFill);
+}
+
 TEST_F(ImageEditDlgTest, IdleTimeShowsTheCurrentToolPressedAndPasteOnlyWithABitmapOffered) {
   CDovoImageEditorPaletteBar& palette = m_editor->m_wndPaletteBar;
   const auto style = [&palette](UINT command) { return palette.GetButtonStyle(palette.CommandToIndex(command)); };

@@ -224,6 +224,60 @@ TEST_F(ColorBarControlTest, EnterChoosesTheHotCellAndWithoutOneChoosesNothing) {
   EXPECT_EQ(m_bar->GetColor(), Cells()[3]->m_Color);
 }
 
+// A colour dialog that answers at once, as the user would.
+class AnsweringColorBar : public CDovoColorBar {
+ public:
+  BOOL OpenColorDialog(COLORREF colorDefault, COLORREF& colorRes) override {
+    m_offered = colorDefault;
+    if (!m_answers) return FALSE;
+    colorRes = m_answer;
+    return TRUE;
+  }
+  BOOL m_answers = TRUE;
+  COLORREF m_answer = RGB(10, 20, 30);
+  COLORREF m_offered = static_cast<COLORREF>(-2);
+};
+
+TEST(ColorBarOtherTest, TheOtherButtonChoosesTheDialogsColourAndACancelChoosesNothing) {
+  const struct {
+    const char* name;
+    BOOL answers;
+    COLORREF chosen;
+    size_t commands;
+  } cases[] = {{"chosen", TRUE, RGB(10, 20, 30), 1}, {"cancelled", FALSE, RGB(0, 0, 0), 0}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::vector<UINT> commands;
+    wintest::TestWindow host(SIZE{300, 300}, [&commands](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+      if (message == WM_COMMAND) commands.push_back(LOWORD(wParam));
+      return ::DefWindowProcW(window, message, wParam, lParam);
+    });
+    AnsweringColorBar bar;
+    bar.m_answers = test.answers;
+    bar.SetOtherButton(L"Other", TRUE);
+    ASSERT_TRUE(bar.CreateControl(CWnd::FromHandle(host.handle()), CRect(10, 10, 110, 120), kBarId, 5, nullptr));
+    bar.SetColor(RGB(0, 0, 0));
+    CDovoToolBarColorButton* other = nullptr;
+    CDovoToolBarColorButton* custom = nullptr;
+    for (int index = 0; index < bar.GetCount(); ++index) {
+      CDovoToolBarColorButton* button = bar.GetColorButton(index);
+      if (button != nullptr && button->m_bIsOther) other = button;
+      if (button != nullptr && button->m_bIsCustom) custom = button;
+    }
+    ASSERT_NE(other, nullptr);
+    const CPoint centre = other->m_rect.CenterPoint();
+    bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+    bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
+    EXPECT_EQ(bar.m_offered, RGB(0, 0, 0));
+    EXPECT_EQ(bar.GetColor(), test.chosen);
+    EXPECT_EQ(commands.size(), test.commands);
+    // A colour found in no cell shows beside the other button.
+    EXPECT_EQ(custom->m_rect.IsRectEmpty(), !test.answers);
+    bar.DestroyWindow();
+    AfxDeleteTempMaps();
+  }
+}
+
 TEST(ColorBarTipTest, ACellsTipGivesItsColourInHexAndATextRowItsText) {
   CDovoColorBar bar;
   CDovoToolBarColorButton orange(RGB(255, 128, 0), FALSE, FALSE, nullptr);
