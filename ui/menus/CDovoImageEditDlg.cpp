@@ -59,6 +59,8 @@ CDovoImageEditDlg::CDovoImageEditDlg(CBitmap* pBitmap, CWnd* pParent, int nBitsP
     m_sizeImage = CSize(info.bmWidth, info.bmHeight);
     if (m_nBitsPerPixel == -1) m_nBitsPerPixel = info.bmBitsPixel;
   }
+  m_bLibraryTemplate = TRUE;
+  if (dovoGlobalData.m_dialogsUseLook) EnableVisualManagerStyle();
 }
 
 void CDovoImageEditDlg::DoDataExchange(CDataExchange* pDX) {

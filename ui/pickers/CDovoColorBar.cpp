@@ -39,7 +39,7 @@ CDovoColorBar::CDovoColorBar(const CArray<COLORREF, COLORREF>& colors, COLORREF 
       m_bShowDocColorsWhenDocked(TRUE) {
   m_locked = TRUE;
   m_colors.Copy(colors);
-  m_lstDocColors.AddTail(const_cast<CList<COLORREF, COLORREF>*>(&documentColors));
+  m_lstDocColors.AddTail(&documentColors);
 }
 
 int CDovoColorBar::InitColorsFromPalette(CArray<COLORREF, COLORREF>& colors, CPalette* pPalette) {
