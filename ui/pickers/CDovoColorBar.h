@@ -104,6 +104,7 @@ class CDovoColorBar : public CDovoPopupMenuBar {
   void RebuildAndLayOut();
   // The other button was chosen: a colour from the dialog, FALSE when none was.
   BOOL ChooseOtherColor(COLORREF& color);
+  void FocusFrame();
 
   int m_nNumColumns = 0;
   int m_nNumRowsHorzDocked = 0;

@@ -78,6 +78,12 @@ BOOL CDovoColorBar::OpenColorDialog(COLORREF colorDefault, COLORREF& colorRes) {
   return TRUE;
 }
 
+// The focus goes back to the frame; one held disabled by a modal dialog the
+// bar sits in refuses it, and the dialog keeps it.
+void CDovoColorBar::FocusFrame() {
+  if (CFrameWnd* frame = GetTopLevelFrame()) frame->SetFocus();
+}
+
 BOOL CDovoColorBar::ChooseOtherColor(COLORREF& color) {
   SetInCommand(TRUE);
   CDovoPopupMenu* popup = GetParentMenu();
@@ -89,13 +95,9 @@ BOOL CDovoColorBar::ChooseOtherColor(COLORREF& color) {
   // The dialog's message loop may have closed the bar meanwhile.
   if (!::IsWindow(self)) return FALSE;
   SetInCommand(FALSE);
-  if (!chosen) {
-    if (popup != nullptr) {
-      popup->PostMessage(WM_CLOSE);
-    } else if (CFrameWnd* frame = GetTopLevelFrame()) {
-      frame->SetFocus();
-    }
-  }
+  // A popup hidden for the dialog is not shown again.
+  if (popup != nullptr) popup->PostMessage(WM_CLOSE);
+  if (!chosen && popup == nullptr) FocusFrame();
   return chosen;
 }
 
@@ -108,11 +110,6 @@ BOOL CDovoColorBar::OnSendCommand(CDovoToolbarButton* pButton) {
   SetColor(color);
   const HWND self = GetSafeHwnd();
   if (CWnd* owner = GetOwner()) owner->SendMessage(WM_COMMAND, MAKEWPARAM(m_nCommandID, 0), 0);
-  if (!::IsWindow(self)) return TRUE;
-  if (CDovoPopupMenu* popup = GetParentMenu()) {
-    popup->PostMessage(WM_CLOSE);
-  } else if (CFrameWnd* frame = GetTopLevelFrame()) {
-    frame->SetFocus();
-  }
+  if (::IsWindow(self)) FocusFrame();
   return TRUE;
 }

@@ -6,6 +6,8 @@
 #include <set>
 #include <vector>
 
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/pickers/CDovoColorBar.h"
@@ -181,6 +183,15 @@ TEST_F(ColorBarControlTest, WithTheAutomaticChoiceTheAutomaticButtonIsSelectedAn
   ASSERT_EQ(selected.size(), 1u);
   EXPECT_TRUE(selected[0]->m_bIsAutomatic);
   EXPECT_TRUE(Find(FALSE, TRUE)->m_rect.IsRectEmpty());
+
+  // What a person sees: the automatic swatch, the cells, and the custom
+  // colour beside Other.
+  m_bar->SetColor(RGB(200, 100, 50));
+  EXPECT_FALSE(Find(FALSE, TRUE)->m_rect.IsRectEmpty());
+  m_bar->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+  const wintest::MemoryCanvas shown = wintest::captureClient(m_bar->GetSafeHwnd());
+  ASSERT_TRUE(shown.valid());
+  EXPECT_TRUE(wintest::savePng(shown, TEST_OUTPUT_DIR "/color-bar.png"));
 }
 
 TEST_F(ColorBarControlTest, AClickOnACellChoosesItsColourAndTellsTheOwnerUnlessToolbarsAreCustomized) {
@@ -274,6 +285,35 @@ TEST(ColorBarOtherTest, TheOtherButtonChoosesTheDialogsColourAndACancelChoosesNo
     // A colour found in no cell shows beside the other button.
     EXPECT_EQ(custom->m_rect.IsRectEmpty(), !test.answers);
     bar.DestroyWindow();
+    AfxDeleteTempMaps();
+  }
+}
+
+// A bar in a window owned by a frame, as in a modal dialog over the main
+// frame: a choice gives the frame the focus only while the frame is enabled.
+TEST(ColorBarFocusTest, AChoiceLeavesTheFocusInAModalDialogOverItsFrame) {
+  for (const BOOL frameEnabled : {TRUE, FALSE}) {
+    SCOPED_TRACE(frameEnabled ? "frame enabled" : "frame disabled by a modal dialog");
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 400)));
+    CWnd dialog;
+    ASSERT_TRUE(dialog.CreateEx(0, AfxRegisterWndClass(0), L"Dialog", WS_POPUP | WS_VISIBLE, CRect(50, 50, 350, 350),
+                                frame, 0));
+    CDovoColorBar bar;
+    ASSERT_TRUE(bar.CreateControl(&dialog, CRect(10, 10, 110, 120), kBarId, 5, nullptr));
+    frame->EnableWindow(frameEnabled);
+    dialog.SetActiveWindow();
+    dialog.SetFocus();
+    ASSERT_EQ(::GetFocus(), dialog.GetSafeHwnd());
+    const CPoint centre = bar.GetColorButton(4)->m_rect.CenterPoint();
+    bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+    bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
+    EXPECT_EQ(bar.GetColor(), bar.GetColorButton(4)->m_Color);
+    EXPECT_EQ(::GetFocus(), frameEnabled ? frame->GetSafeHwnd() : dialog.GetSafeHwnd());
+    frame->EnableWindow(TRUE);
+    bar.DestroyWindow();
+    dialog.DestroyWindow();
+    frame->DestroyWindow();
     AfxDeleteTempMaps();
   }
 }
