@@ -2,7 +2,9 @@
 #include <afxwin.h>
 
 #include "ui/controls/CDovoDialog.h"
+#include "ui/menus/CDovoImageEditorPaletteBar.h"
 #include "ui/menus/CImagePaintArea.h"
+#include "ui/pickers/CDovoColorBar.h"
 
 // The "Edit Button Image" dialog: one bitmap edited in place, pixel by pixel,
 // with a preview at its real size. There is no undo: a caller that gets
@@ -13,8 +15,8 @@ class CDovoImageEditDlg : public CDovoDialog {
   CDovoImageEditDlg(CBitmap* pBitmap, CWnd* pParent, int nBitsPerPixel = -1);
   ~CDovoImageEditDlg() override = default;
 
-  // The colour pick tool chose a pixel's colour: it becomes the drawing
-  // colour and the pencil the tool again.
+  // The colour pick tool chose a pixel's colour: the colour bar selects it,
+  // it becomes the drawing colour and the pencil the tool again.
   BOOL OnPickColor(COLORREF color);
 
   static constexpr UINT IDD = 16133;
@@ -32,6 +34,9 @@ class CDovoImageEditDlg : public CDovoDialog {
   static constexpr UINT kCopy = 16907;
   static constexpr UINT kPaste = 16908;
   static constexpr UINT kClear = 16909;
+  // The palette's toolbar resource and its images with alpha.
+  static constexpr UINT kPaletteToolBar = 16138;
+  static constexpr UINT kPaletteHotImages = 16139;
 
   CStatic m_wndColorLocation;
   CStatic m_wndPaletteBarLocation;
@@ -43,6 +48,8 @@ class CDovoImageEditDlg : public CDovoDialog {
   int m_nBitsPerPixel;
   CRect m_rectPreviewFrame;
   CRect m_rectPreviewImage;
+  CDovoImageEditorPaletteBar m_wndPaletteBar;
+  CDovoColorBar m_wndColorBar;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -54,10 +61,16 @@ class CDovoImageEditDlg : public CDovoDialog {
   afx_msg void OnUpdatePaste(CCmdUI* pCmdUI);
   afx_msg void OnTool(UINT nID);
   afx_msg void OnUpdateTool(CCmdUI* pCmdUI);
+  afx_msg LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnColor();
   DECLARE_MESSAGE_MAP()
 
  private:
   CRect DialogRectOf(CWnd& control) const;
+  void CreatePaletteBar();
+  void CreateColorBar();
+  // Copies the image onto the clipboard; FALSE when any step failed.
+  BOOL CopyToClipboard();
   void FitPaintArea();
   void RefreshImage();
   BOOL PasteBitmap(HBITMAP clipboardBitmap);

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr UINT kCantPaste = 16004;
+constexpr UINT kInternalError = 16008;
 constexpr UINT kCantCopy = 16010;
 
 struct ToolCommand {
@@ -78,6 +79,18 @@ void CDovoImageEditDlg::OnClear() {
 
 void CDovoImageEditDlg::OnCopy() {
   if (m_pBitmap == nullptr) return;
+  BOOL copied = FALSE;
+  try {
+    copied = CopyToClipboard();
+  } catch (CException* error) {
+    error->Delete();
+    AfxMessageBox(CString(MAKEINTRESOURCE(kInternalError)));
+    return;
+  }
+  if (!copied) AfxMessageBox(CString(MAKEINTRESOURCE(kCantCopy)));
+}
+
+BOOL CDovoImageEditDlg::CopyToClipboard() {
   CClientDC window(this);
   CBitmap copy;
   BOOL copied = copy.CreateCompatibleBitmap(&window, m_sizeImage.cx, m_sizeImage.cy);
@@ -93,13 +106,12 @@ void CDovoImageEditDlg::OnCopy() {
     if (oldSource != nullptr) source.SelectObject(oldSource);
     if (oldTarget != nullptr) target.SelectObject(oldTarget);
   }
-  if (copied) {
-    ClipboardScope clipboard(GetSafeHwnd());
-    // The clipboard owns the copy once it took it.
-    copied = clipboard.ok() && ::EmptyClipboard() && ::SetClipboardData(CF_BITMAP, copy.GetSafeHandle()) != nullptr;
-    if (copied) copy.Detach();
-  }
-  if (!copied) AfxMessageBox(CString(MAKEINTRESOURCE(kCantCopy)));
+  if (!copied) return FALSE;
+  ClipboardScope clipboard(GetSafeHwnd());
+  // The clipboard owns the copy once it took it.
+  copied = clipboard.ok() && ::EmptyClipboard() && ::SetClipboardData(CF_BITMAP, copy.GetSafeHandle()) != nullptr;
+  if (copied) copy.Detach();
+  return copied;
 }
 
 void CDovoImageEditDlg::OnPaste() {

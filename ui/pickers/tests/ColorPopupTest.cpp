@@ -29,16 +29,19 @@ TEST(ColorBarTest, APopupBarHoldsWhatItWasOpenedWithAndItsButtonsComeAndGoWithTh
   EXPECT_EQ(bar.GetColumns(), 4);
   EXPECT_EQ(bar.GetAutomaticLabel(), CString());
 
-  bar.SetAutomaticButton(L"Automatic", RGB(9, 9, 9), FALSE);
+  bar.SetAutomaticButton(L"Automatic", RGB(9, 9, 9));
   EXPECT_EQ(bar.GetAutomaticLabel(), CString(L"Automatic"));
   EXPECT_EQ(bar.GetAutomaticColor(), RGB(9, 9, 9));
-  bar.SetAutomaticButton(L"", kAutomatic, FALSE);
+  bar.SetAutomaticButton(L"Automatic", kAutomatic, FALSE);
+  EXPECT_EQ(bar.GetAutomaticLabel(), CString());
+  bar.SetAutomaticButton(L"", kAutomatic);
   EXPECT_EQ(bar.GetAutomaticLabel(), CString());
 
-  bar.SetOtherButton(L"More colours...", FALSE, FALSE);
+  bar.SetOtherButton(L"More colours...", FALSE);
   EXPECT_EQ(bar.GetOtherLabel(), CString(L"More colours..."));
   EXPECT_TRUE(bar.IsSystemColorDialog());
   bar.SetOtherButton(L"More colours...", TRUE, FALSE);
+  EXPECT_EQ(bar.GetOtherLabel(), CString());
   EXPECT_FALSE(bar.IsSystemColorDialog());
 }
 

@@ -1,0 +1,115 @@
+// What the colour bar does with a choice: the mouse, Enter, the colour
+// dialog of the other button, and the command that tells the owner.
+#include <afxdlgs.h>
+#include <afxpriv.h>
+#include <afxres.h>
+
+#include "ui/menus/CDovoPopupMenu.h"
+#include "ui/pickers/CDovoColorBar.h"
+#include "ui/pickers/CDovoColorDialog.h"
+#include "ui/pickers/CDovoToolBarColorButton.h"
+
+namespace {
+
+constexpr COLORREF kNoColor = static_cast<COLORREF>(-1);
+// The system dialog opens fully, on any colour.
+constexpr DWORD kSystemDialogFlags = CC_FULLOPEN | CC_ANYCOLOR;
+
+}  // namespace
+
+void CDovoColorBar::OnMouseMove(UINT nFlags, CPoint point) {
+  if (IgnoresMouse()) return;
+  CDovoPopupMenuBar::OnMouseMove(nFlags, point);
+}
+
+// A press never holds a cell down: the release chooses it.
+void CDovoColorBar::OnLButtonDown(UINT nFlags, CPoint point) {
+  if (IgnoresMouse() || HitTest(point) >= 0) return;
+  CDovoPopupMenuBar::OnLButtonDown(nFlags, point);
+}
+
+void CDovoColorBar::OnLButtonUp(UINT nFlags, CPoint point) {
+  if (IgnoresMouse()) return;
+  const int hit = HitTest(point);
+  if (hit >= 0) {
+    m_iHighlighted = hit;
+    m_pressedIndex = hit;
+  }
+  CDovoPopupMenuBar::OnLButtonUp(nFlags, point);
+}
+
+void CDovoColorBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
+  if (IgnoresMouse()) return;
+  CDovoPopupMenuBar::OnLButtonDblClk(nFlags, point);
+}
+
+BOOL CDovoColorBar::OnKey(UINT nChar) {
+  if (nChar == VK_RETURN && m_iHighlighted >= 0) {
+    if (CWnd* owner = GetOwner()) owner->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+    OnSendCommand(GetButton(m_iHighlighted));
+    return TRUE;
+  }
+  return CDovoPopupMenuBar::OnKey(nChar);
+}
+
+BOOL CDovoColorBar::OnUserToolTip(CDovoToolbarButton* pButton, CString& strText) const {
+  const auto* cell = dynamic_cast<const CDovoToolBarColorButton*>(pButton);
+  if (cell == nullptr) return CDovoPopupMenuBar::OnUserToolTip(pButton, strText);
+  if ((cell->m_nStyle & TBBS_DISABLED) != 0) return FALSE;
+  if (!cell->IsPlainCell()) {
+    strText = cell->m_strText;
+    return TRUE;
+  }
+  strText.Format(_T("Hex={%02X,%02X,%02X}"), GetRValue(cell->m_Color), GetGValue(cell->m_Color),
+                 GetBValue(cell->m_Color));
+  return TRUE;
+}
+
+BOOL CDovoColorBar::OpenColorDialog(COLORREF colorDefault, COLORREF& colorRes) {
+  if (m_bStdColorDlg) {
+    CColorDialog dialog(colorDefault, kSystemDialogFlags);
+    if (dialog.DoModal() != IDOK) return FALSE;
+    colorRes = dialog.GetColor();
+    return TRUE;
+  }
+  CDovoColorDialog dialog(colorDefault, 0, nullptr, nullptr);
+  if (dialog.DoModal() != IDOK) return FALSE;
+  colorRes = dialog.GetColor();
+  return TRUE;
+}
+
+// The focus goes back to the frame; one held disabled by a modal dialog the
+// bar sits in refuses it, and the dialog keeps it.
+void CDovoColorBar::FocusFrame() {
+  if (CFrameWnd* frame = GetTopLevelFrame()) frame->SetFocus();
+}
+
+BOOL CDovoColorBar::ChooseOtherColor(COLORREF& color) {
+  SetInCommand(TRUE);
+  CDovoPopupMenu* popup = GetParentMenu();
+  if (popup != nullptr) popup->ShowWindow(SW_HIDE);
+  Invalidate();
+  UpdateWindow();
+  const HWND self = GetSafeHwnd();
+  const BOOL chosen = OpenColorDialog(m_colorSelected == kNoColor ? m_colorAutomatic : m_colorSelected, color);
+  // The dialog's message loop may have closed the bar meanwhile.
+  if (!::IsWindow(self)) return FALSE;
+  SetInCommand(FALSE);
+  // A popup hidden for the dialog is not shown again.
+  if (popup != nullptr) popup->PostMessage(WM_CLOSE);
+  if (!chosen && popup == nullptr) FocusFrame();
+  return chosen;
+}
+
+BOOL CDovoColorBar::OnSendCommand(CDovoToolbarButton* pButton) {
+  auto* cell = dynamic_cast<CDovoToolBarColorButton*>(pButton);
+  if (cell == nullptr || cell->m_bIsLabel) return FALSE;
+  COLORREF color = cell->m_bIsAutomatic ? kNoColor : cell->m_Color;
+  if (cell->m_bIsOther && !ChooseOtherColor(color)) return TRUE;
+
+  SetColor(color);
+  const HWND self = GetSafeHwnd();
+  if (CWnd* owner = GetOwner()) owner->SendMessage(WM_COMMAND, MAKEWPARAM(m_nCommandID, 0), 0);
+  if (::IsWindow(self)) FocusFrame();
+  return TRUE;
+}

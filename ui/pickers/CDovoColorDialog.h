@@ -1,0 +1,21 @@
+#pragma once
+#include <afxwin.h>
+
+#include "ui/controls/CDovoDialog.h"
+
+// The library's own dialog for choosing any colour: the new colour over the
+// current one, on the library's "Colors" template.
+class CDovoColorDialog : public CDovoDialog {
+ public:
+  static constexpr UINT IDD = 16961;
+
+  // Flags are reserved; the palette is the caller's and stays so.
+  CDovoColorDialog(COLORREF clrInit = 0, DWORD dwFlags = 0, CWnd* pParentWnd = nullptr, CPalette* pPalette = nullptr);
+
+  COLORREF GetColor() const { return m_NewColor; }
+
+ protected:
+  COLORREF m_CurrentColor;
+  COLORREF m_NewColor;
+  CPalette* m_pPalette;
+};
