@@ -4,7 +4,9 @@
 #include "ui/controls/CDovoDialog.h"
 
 // The library's own dialog for choosing any colour: the new colour over the
-// current one, on the library's "Colors" template.
+// current one, on the library's "Colors" template. Until its standard and
+// custom pages exist it hands the choice to the system's colour dialog, as
+// it does on screens of fewer than 8 bits per pixel.
 class CDovoColorDialog : public CDovoDialog {
  public:
   static constexpr UINT IDD = 16961;
@@ -15,6 +17,8 @@ class CDovoColorDialog : public CDovoDialog {
   COLORREF GetColor() const { return m_NewColor; }
 
  protected:
+  BOOL OnInitDialog() override;
+
   COLORREF m_CurrentColor;
   COLORREF m_NewColor;
   CPalette* m_pPalette;
