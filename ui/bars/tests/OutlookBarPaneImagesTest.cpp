@@ -9,6 +9,7 @@
 #include "ui/bars/CDovoOutlookBarPane.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlyphImages.h"
+#include "testing/win32/win32/BitmapPixel.h"
 
 namespace {
 
@@ -37,15 +38,6 @@ HBITMAP CreateRingedImage() {
   ::SelectObject(dc, old);
   ::DeleteDC(dc);
   return bitmap;
-}
-
-COLORREF PixelOf(HBITMAP bitmap, int x, int y) {
-  HDC dc = ::CreateCompatibleDC(nullptr);
-  HGDIOBJ old = ::SelectObject(dc, bitmap);
-  const COLORREF colour = ::GetPixel(dc, x, y);
-  ::SelectObject(dc, old);
-  ::DeleteDC(dc);
-  return colour;
 }
 
 // The panes without images of their own share one list, which lives for
@@ -79,13 +71,14 @@ TEST_F(OutlookBarPaneImagesTest, ANewPaneRemakesTheSharedShadowImageOnTheTranspa
   m_shared->SetTransparentColor(dovoGlobalData.m_colorFace);
   ASSERT_TRUE(m_shared->CreateStateImage(1));
   ASSERT_NE(m_shared->GetShadowImage(), nullptr);
-  ASSERT_NE(PixelOf(m_shared->GetShadowImage(), 1, 1), kMagenta) << "the ring was shadowed too";
+  ASSERT_NE(wintest::bitmapPixel(m_shared->GetShadowImage(), 1, 1), kMagenta) << "the ring was shadowed too";
 
   CDovoOutlookBarPane another;
   EXPECT_EQ(m_shared->GetTransparentColor(), kMagenta);
   ASSERT_NE(m_shared->GetShadowImage(), nullptr);
-  EXPECT_EQ(PixelOf(m_shared->GetShadowImage(), 1, 1), kMagenta) << "the ring stays transparent";
-  EXPECT_NE(PixelOf(m_shared->GetShadowImage(), kImage / 2, kImage / 2), kMagenta) << "the icon is shadowed";
+  EXPECT_EQ(wintest::bitmapPixel(m_shared->GetShadowImage(), 1, 1), kMagenta) << "the ring stays transparent";
+  EXPECT_NE(wintest::bitmapPixel(m_shared->GetShadowImage(), kImage / 2, kImage / 2), kMagenta)
+      << "the icon is shadowed";
 }
 
 TEST_F(OutlookBarPaneImagesTest, ButtonsOfEveryStateShowNoneOfTheTransparentColour) {

@@ -4,6 +4,7 @@
 
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoToolBarImages.h"
+#include "testing/win32/win32/BitmapPixel.h"
 
 namespace {
 
@@ -22,15 +23,6 @@ HBITMAP TwoImages() {
   ::SelectObject(dc, old);
   ::DeleteDC(dc);
   return bitmap;
-}
-
-COLORREF PixelOf(HBITMAP bitmap, int x, int y) {
-  HDC dc = ::CreateCompatibleDC(nullptr);
-  HGDIOBJ old = ::SelectObject(dc, bitmap);
-  const COLORREF colour = ::GetPixel(dc, x, y);
-  ::SelectObject(dc, old);
-  ::DeleteDC(dc);
-  return colour;
 }
 
 class ImageExportsTest : public ::testing::Test {
@@ -52,7 +44,7 @@ TEST_F(ImageExportsTest, IconsAndImageListsCarryTheImages) {
   ASSERT_NE(icon, nullptr);
   ICONINFO info = {};
   ASSERT_TRUE(::GetIconInfo(icon, &info));
-  EXPECT_EQ(PixelOf(info.hbmColor, 4, 4), RGB(0, 0, 200));
+  EXPECT_EQ(wintest::bitmapPixel(info.hbmColor, 4, 4), RGB(0, 0, 200));
   ::DeleteObject(info.hbmColor);
   ::DeleteObject(info.hbmMask);
   ::DestroyIcon(icon);
@@ -81,7 +73,7 @@ TEST_F(ImageExportsTest, TheClipboardReceivesTheImage) {
   ASSERT_TRUE(::OpenClipboard(nullptr));
   HBITMAP pasted = static_cast<HBITMAP>(::GetClipboardData(CF_BITMAP));
   ASSERT_NE(pasted, nullptr);
-  EXPECT_EQ(PixelOf(pasted, 4, 4), RGB(0, 0, 200));
+  EXPECT_EQ(wintest::bitmapPixel(pasted, 4, 4), RGB(0, 0, 200));
   ::CloseClipboard();
 }
 
@@ -99,9 +91,9 @@ TEST(ImageRightToLeftTest, AddedImagesAreMirrored) {
   HBITMAP bitmap = TwoImages();
   strip.AddImage(bitmap, TRUE);
   CDovoToolBarImages::EnableRTL(FALSE);
-  EXPECT_EQ(PixelOf(strip.GetImageWell(), 7, 0), kMagenta);
-  EXPECT_EQ(PixelOf(strip.GetImageWell(), 0, 0), RGB(200, 0, 0));
-  EXPECT_EQ(PixelOf(bitmap, 0, 0), kMagenta) << "the caller's bitmap is left as it was";
+  EXPECT_EQ(wintest::bitmapPixel(strip.GetImageWell(), 7, 0), kMagenta);
+  EXPECT_EQ(wintest::bitmapPixel(strip.GetImageWell(), 0, 0), RGB(200, 0, 0));
+  EXPECT_EQ(wintest::bitmapPixel(bitmap, 0, 0), kMagenta) << "the caller's bitmap is left as it was";
   ::DeleteObject(bitmap);
 }
 

@@ -6,6 +6,7 @@
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoToolBarImages.h"
+#include "testing/win32/win32/BitmapPixel.h"
 
 namespace {
 
@@ -25,15 +26,6 @@ HBITMAP Row24(std::initializer_list<COLORREF> colours) {
   return bitmap;
 }
 
-COLORREF PixelOf(HBITMAP bitmap, int x) {
-  HDC dc = ::CreateCompatibleDC(nullptr);
-  HGDIOBJ old = ::SelectObject(dc, bitmap);
-  const COLORREF colour = ::GetPixel(dc, x, 0);
-  ::SelectObject(dc, old);
-  ::DeleteDC(dc);
-  return colour;
-}
-
 TEST(ImageTransformsTest, GreyscaleClampsTheLuminosity) {
   const COLORREF colour = RGB(100, 150, 200);
   const int luma = static_cast<int>(100 * 0.299 + 150 * 0.587 + 200 * 0.114);
@@ -45,8 +37,8 @@ TEST(ImageTransformsTest, GreyscaleClampsTheLuminosity) {
   for (const auto& c : cases) {
     HBITMAP bitmap = Row24({colour, RGB(255, 0, 255)});
     ASSERT_TRUE(CDovoToolBarImages::GrayscaleBitmap(bitmap, RGB(255, 0, 255), FALSE, c.luminosity));
-    EXPECT_EQ(PixelOf(bitmap, 0), RGB(c.level, c.level, c.level)) << c.luminosity;
-    EXPECT_EQ(PixelOf(bitmap, 1), RGB(255, 0, 255)) << "the transparent colour stays";
+    EXPECT_EQ(wintest::bitmapPixel(bitmap, 0, 0), RGB(c.level, c.level, c.level)) << c.luminosity;
+    EXPECT_EQ(wintest::bitmapPixel(bitmap, 1, 0), RGB(255, 0, 255)) << "the transparent colour stays";
     ::DeleteObject(bitmap);
   }
   HBITMAP mono = ::CreateBitmap(4, 1, 1, 1, nullptr);
@@ -78,9 +70,9 @@ TEST(ImageTransformsTest, EightBitGreyscaleUsesTheStandardGreys) {
   // Lightness 0.5 (pure red) gives 127 and dark grey; lightness 0.51 gives 130 and light grey.
   HBITMAP bitmap = Row8({RGB(255, 0, 0), RGB(255, 5, 5), RGB(20, 20, 20)});
   ASSERT_TRUE(CDovoToolBarImages::GrayscaleBitmap(bitmap, kNone, FALSE, 1.0));
-  EXPECT_EQ(PixelOf(bitmap, 0), RGB(0x80, 0x80, 0x80));
-  EXPECT_EQ(PixelOf(bitmap, 1), RGB(0xC0, 0xC0, 0xC0));
-  EXPECT_EQ(PixelOf(bitmap, 2), RGB(0, 0, 0));
+  EXPECT_EQ(wintest::bitmapPixel(bitmap, 0, 0), RGB(0x80, 0x80, 0x80));
+  EXPECT_EQ(wintest::bitmapPixel(bitmap, 1, 0), RGB(0xC0, 0xC0, 0xC0));
+  EXPECT_EQ(wintest::bitmapPixel(bitmap, 2, 0), RGB(0, 0, 0));
   ::DeleteObject(bitmap);
 }
 
@@ -89,12 +81,12 @@ TEST(ImageTransformsTest, MappingToTheSystemColoursNeedsBothColoursOrNone) {
   const HBITMAP before = bitmap;
   EXPECT_FALSE(CDovoToolBarImages::MapBmpTo3dColors(bitmap, FALSE, RGB(1, 2, 3), kNone));
   EXPECT_EQ(bitmap, before);
-  EXPECT_EQ(PixelOf(bitmap, 1), RGB(1, 2, 3));
+  EXPECT_EQ(wintest::bitmapPixel(bitmap, 1, 0), RGB(1, 2, 3));
   ASSERT_TRUE(CDovoToolBarImages::MapBmpTo3dColors(bitmap, FALSE));
-  EXPECT_EQ(PixelOf(bitmap, 0), dovoGlobalData.GetColor(COLOR_BTNFACE));
-  EXPECT_EQ(PixelOf(bitmap, 1), RGB(1, 2, 3));
+  EXPECT_EQ(wintest::bitmapPixel(bitmap, 0, 0), dovoGlobalData.GetColor(COLOR_BTNFACE));
+  EXPECT_EQ(wintest::bitmapPixel(bitmap, 1, 0), RGB(1, 2, 3));
   ASSERT_TRUE(CDovoToolBarImages::MapBmpTo3dColors(bitmap, FALSE, RGB(1, 2, 3), RGB(9, 8, 7)));
-  EXPECT_EQ(PixelOf(bitmap, 1), RGB(9, 8, 7));
+  EXPECT_EQ(wintest::bitmapPixel(bitmap, 1, 0), RGB(9, 8, 7));
   ::DeleteObject(bitmap);
 }
 
@@ -122,9 +114,9 @@ TEST(ImageTransformsTest, TheShadowImageIsASilhouette) {
   strip.SetTransparentColor(RGB(255, 0, 255));
   ASSERT_TRUE(strip.CreateStateImage(1));
   const COLORREF shadow = CDovoDrawManager::ScaleColorPercent(dovoGlobalData.m_colorShadow, 67);
-  EXPECT_EQ(PixelOf(strip.GetShadowImage(), 0), RGB(255, 0, 255));
-  EXPECT_EQ(PixelOf(strip.GetShadowImage(), 1), shadow);
-  EXPECT_EQ(PixelOf(strip.GetShadowImage(), 2), shadow);
+  EXPECT_EQ(wintest::bitmapPixel(strip.GetShadowImage(), 0, 0), RGB(255, 0, 255));
+  EXPECT_EQ(wintest::bitmapPixel(strip.GetShadowImage(), 1, 0), shadow);
+  EXPECT_EQ(wintest::bitmapPixel(strip.GetShadowImage(), 2, 0), shadow);
 }
 
 TEST(ImageTransformsTest, AdaptingMovesOnlyHuesNearTheBase) {
@@ -133,11 +125,11 @@ TEST(ImageTransformsTest, AdaptingMovesOnlyHuesNearTheBase) {
   strip.AddImage(Row24({RGB(255, 0, 0), RGB(0, 0, 255), RGB(255, 0, 255)}), TRUE);
   strip.SetTransparentColor(RGB(255, 0, 255));
   strip.AdaptColors(RGB(0, 0, 255), RGB(0, 255, 0), FALSE);
-  EXPECT_EQ(PixelOf(strip.GetImageWell(), 0), RGB(255, 0, 0)) << "red is about 0.67 away from blue";
-  const COLORREF moved = PixelOf(strip.GetImageWell(), 1);
+  EXPECT_EQ(wintest::bitmapPixel(strip.GetImageWell(), 0, 0), RGB(255, 0, 0)) << "red is about 0.67 away from blue";
+  const COLORREF moved = wintest::bitmapPixel(strip.GetImageWell(), 1, 0);
   EXPECT_EQ(GetGValue(moved), 255) << "blue turned green";
   EXPECT_LE(GetBValue(moved), 1);
-  EXPECT_EQ(PixelOf(strip.GetImageWell(), 2), RGB(255, 0, 255));
+  EXPECT_EQ(wintest::bitmapPixel(strip.GetImageWell(), 2, 0), RGB(255, 0, 255));
 }
 
 TEST(ImageTransformsTest, PaleImagesAreScaledGreys) {
@@ -146,8 +138,8 @@ TEST(ImageTransformsTest, PaleImagesAreScaledGreys) {
   strip.AddImage(Row24({RGB(100, 100, 100), RGB(255, 0, 255)}), TRUE);
   strip.SetTransparentColor(RGB(255, 0, 255));
   ASSERT_TRUE(strip.MakePale(150));
-  EXPECT_EQ(PixelOf(strip.GetImageWell(), 0), RGB(150, 150, 150));
-  EXPECT_EQ(PixelOf(strip.GetImageWell(), 1), RGB(255, 0, 255));
+  EXPECT_EQ(wintest::bitmapPixel(strip.GetImageWell(), 0, 0), RGB(150, 150, 150));
+  EXPECT_EQ(wintest::bitmapPixel(strip.GetImageWell(), 1, 0), RGB(255, 0, 255));
 }
 
 TEST(ImageTransformsTest, MirroringTurnsEachImageAround) {
@@ -157,7 +149,7 @@ TEST(ImageTransformsTest, MirroringTurnsEachImageAround) {
   strip.AddImage(Row24({a, b, c, d, a, b}), TRUE);
   ASSERT_TRUE(strip.Mirror());
   const COLORREF expected[] = {c, b, a, b, a, d};
-  for (int x = 0; x < 6; ++x) EXPECT_EQ(PixelOf(strip.GetImageWell(), x), expected[x]) << x;
+  for (int x = 0; x < 6; ++x) EXPECT_EQ(wintest::bitmapPixel(strip.GetImageWell(), x, 0), expected[x]) << x;
   ASSERT_TRUE(strip.ConvertTo32Bits(RGB(2, 0, 0)));
   EXPECT_EQ(strip.GetBitsPerPixel(), 32);
   ASSERT_TRUE(strip.Mirror());
