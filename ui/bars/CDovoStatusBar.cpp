@@ -7,9 +7,7 @@ BOOL CDovoStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate) 
   const CString text = lpszNewText != nullptr ? lpszNewText : _T("");
   if (text == m_strSimpleText) return TRUE;
   m_strSimpleText = text;
-  if (GetSafeHwnd() == nullptr) return TRUE;
-  Invalidate();
-  if (bUpdate) UpdateWindow();
+  if (bUpdate && GetSafeHwnd() != nullptr) Invalidate();
   return TRUE;
 }
 

@@ -17,7 +17,7 @@ class CDovoStatusBar : public CDovoControlBar {
     return FALSE;
   }
 
-  // Null clears the text. bUpdate repaints the bar at once. FALSE for an
+  // Null clears the text. bUpdate has the bar repainted. FALSE for an
   // index the bar has no pane for.
   BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate = TRUE);
   CString GetPaneText(int nIndex) const;

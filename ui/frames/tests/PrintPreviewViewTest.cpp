@@ -225,13 +225,20 @@ TEST_F(PrintPreviewViewTest, ThePageNumbersGoToTheStatusBarsSimplePane) {
   // The bar shows the text alone across its width.
   CRect client;
   m_frame->GetClientRect(client);
-  m_statusBar.SetWindowPos(nullptr, 0, client.bottom - 22, client.Width(), 22, SWP_NOZORDER | SWP_NOACTIVATE);
-  wintest::MemoryCanvas canvas(SIZE{client.Width(), 22});
-  m_statusBar.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT);
-  EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/print-preview-status-bar.png"));
+  const auto render = [&] {
+    m_statusBar.SetWindowPos(nullptr, 0, client.bottom - 22, client.Width(), 22, SWP_NOZORDER | SWP_NOACTIVATE);
+    wintest::MemoryCanvas canvas(SIZE{client.Width(), 22});
+    m_statusBar.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT);
+    return canvas;
+  };
+  const RECT textArea = {0, 0, 100, 22};
+  const wintest::MemoryCanvas shown = render();
+  EXPECT_TRUE(wintest::savePng(shown, TEST_OUTPUT_DIR "/print-preview-status-bar.png"));
+  EXPECT_GT(shown.countPixels(dovoGlobalData.m_colorBtnText, textArea), 0);
 
   Preview()->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
   EXPECT_EQ(Preview(), nullptr);
+  EXPECT_EQ(render().countPixels(dovoGlobalData.m_colorBtnText, textArea), 0);
   EXPECT_EQ(PageText(), L"") << "closed, the preview takes its text away";
 }
 
