@@ -9,6 +9,8 @@ namespace {
 constexpr size_t kClassicHead = 18;
 constexpr size_t kExtendedHead = 26;
 constexpr size_t kExtendedStyleOffset = 12;
+constexpr size_t kClassicCountOffset = 8;
+constexpr size_t kExtendedCountOffset = 16;
 
 // Where the parts after the fixed head lie, as byte offsets.
 struct Layout {
@@ -107,7 +109,7 @@ bool ReadLayout(const BYTE* bytes, size_t size, Layout& layout, DialogTemplateFo
     if (font != nullptr) *font = read;
   }
   WORD count = 0;
-  std::memcpy(&count, bytes + (layout.extended ? 16 : 8), sizeof(WORD));
+  std::memcpy(&count, bytes + (layout.extended ? kExtendedCountOffset : kClassicCountOffset), sizeof(WORD));
   if (!ItemsFit(reader, offset, count, layout.extended)) return false;
   // A template without controls may end right after its title or font.
   layout.itemsStart = std::min(AlignToDword(offset), size);
@@ -135,7 +137,9 @@ std::vector<BYTE> SetDialogTemplateFont(const void* pTemplate, size_t size, cons
   Layout layout;
   if (!ReadLayout(bytes, size, layout, nullptr)) return {};
   std::vector<BYTE> out(bytes, bytes + layout.fontStart);
-  const DWORD style = layout.style | DS_SETFONT;
+  // The face is meant as written: DS_FIXEDSYS would have the dialog manager
+  // swap it for the shell font.
+  const DWORD style = (layout.style | DS_SETFONT) & ~static_cast<DWORD>(DS_FIXEDSYS);
   std::memcpy(out.data() + (layout.extended ? kExtendedStyleOffset : 0), &style, sizeof(DWORD));
   AppendWord(out, font.pointSize);
   if (layout.extended) {

@@ -22,6 +22,6 @@ struct DialogTemplateFont {
 // it names none or the template or one of its controls is cut short.
 bool GetDialogTemplateFont(const void* pTemplate, size_t size, DialogTemplateFont& font);
 
-// A copy of the template that names `font`, with DS_SETFONT set and the
-// controls as they were; empty when the template or a control is cut short.
+// A copy of the template that names `font`, with DS_SETFONT set, DS_FIXEDSYS
+// cleared and the controls as they were; empty when the template or a control is cut short.
 std::vector<BYTE> SetDialogTemplateFont(const void* pTemplate, size_t size, const DialogTemplateFont& font);

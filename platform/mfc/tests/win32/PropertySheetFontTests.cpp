@@ -29,6 +29,12 @@ bool IsExtendedTemplate(const BYTE* bytes) {
   return head[0] == 1 && head[1] == 0xFFFF;
 }
 
+DWORD StyleOf(const BYTE* bytes) {
+  DWORD style = 0;
+  std::memcpy(&style, bytes + (IsExtendedTemplate(bytes) ? 12 : 0), sizeof(style));
+  return style;
+}
+
 TEST(PropertySheetFont, EveryPageIsMadeInTheSheetsFont) {
   const struct {
     UINT nIDTemplate;
@@ -38,6 +44,7 @@ TEST(PropertySheetFont, EveryPageIsMadeInTheSheetsFont) {
       {IDD_TEST_PAGE_OTHER_FONT, true, true},
       {IDD_TEST_PAGE_CLASSIC, false, true},
       {IDD_TEST_PAGE_NO_FONT, false, false},
+      {IDD_TEST_PAGE_SHELL_FONT, true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nIDTemplate);
@@ -82,7 +89,7 @@ TEST(PropertySheetFont, ARewrittenTemplateNamesTheNewFontAndATruncatedOneIsRefus
   font.weight = FW_BOLD;
   font.italic = TRUE;
   font.faceName = L"Tahoma";
-  for (UINT nID : {IDD_TEST_PAGE_OTHER_FONT, IDD_TEST_PAGE_CLASSIC, IDD_TEST_PAGE_NO_FONT}) {
+  for (UINT nID : {IDD_TEST_PAGE_OTHER_FONT, IDD_TEST_PAGE_CLASSIC, IDD_TEST_PAGE_NO_FONT, IDD_TEST_PAGE_SHELL_FONT}) {
     SCOPED_TRACE(nID);
     size_t size = 0;
     const BYTE* bytes = TemplateBytes(nID, size);
@@ -92,6 +99,9 @@ TEST(PropertySheetFont, ARewrittenTemplateNamesTheNewFontAndATruncatedOneIsRefus
     ASSERT_TRUE(GetDialogTemplateFont(copy.data(), copy.size(), read));
     EXPECT_EQ(read.faceName, L"Tahoma");
     EXPECT_EQ(read.pointSize, 9);
+    // The face is taken as written, never swapped for the shell font.
+    EXPECT_EQ(StyleOf(copy.data()) & DS_SHELLFONT, static_cast<DWORD>(DS_SETFONT));
+    EXPECT_EQ(StyleOf(copy.data()) & ~DS_SHELLFONT, StyleOf(bytes) & ~DS_SHELLFONT);
     // Only the extended form carries weight and slant.
     EXPECT_EQ(read.weight, IsExtendedTemplate(bytes) ? FW_BOLD : FW_DONTCARE);
     EXPECT_EQ(read.italic, IsExtendedTemplate(bytes) ? TRUE : FALSE);
