@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/mfc/AfxModule.h"
+#include "platform/mfc/PropertySheetFont.h"
 #include "afxres.h"
 
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
@@ -134,7 +135,7 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle) {
   // or not.
   std::vector<HPROPSHEETPAGE> pages;
   for (INT_PTR i = 0; i < m_pages.GetSize(); ++i) {
-    HPROPSHEETPAGE hPage = ::CreatePropertySheetPage(&GetPage(static_cast<int>(i))->m_psp);
+    HPROPSHEETPAGE hPage = CreatePageInSheetFont(GetPage(static_cast<int>(i))->m_psp, IsWizard());
     if (hPage == nullptr) {
       for (HPROPSHEETPAGE hCreated : pages) ::DestroyPropertySheetPage(hCreated);
       return FALSE;
@@ -211,7 +212,7 @@ void CPropertySheet::EndDialog(int nEndID) {
 void CPropertySheet::AddPage(CPropertyPage* pPage) {
   m_pages.Add(pPage);
   if (m_hWnd == nullptr) return;
-  if (HPROPSHEETPAGE hPage = ::CreatePropertySheetPage(&pPage->m_psp))
+  if (HPROPSHEETPAGE hPage = CreatePageInSheetFont(pPage->m_psp, IsWizard()))
     ::SendMessage(m_hWnd, PSM_ADDPAGE, 0, reinterpret_cast<LPARAM>(hPage));
 }
 

@@ -2,6 +2,7 @@
 
 #include <afxext.h>
 
+#include "ui/bars/CDovoStatusBar.h"
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
@@ -25,6 +26,7 @@ IMPLEMENT_DYNCREATE(CDovoPrintPreviewView, CPreviewView)
 BEGIN_MESSAGE_MAP(CDovoPrintPreviewView, CPreviewView)
 ON_WM_CREATE()
 ON_WM_SIZE()
+ON_WM_DESTROY()
 ON_UPDATE_COMMAND_UI(AFX_ID_PREVIEW_NUMPAGE, OnUpdatePreviewNumPage)
 END_MESSAGE_MAP()
 
@@ -50,7 +52,31 @@ int CDovoPrintPreviewView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   m_pWndRibbonBar = dynamic_cast<CDovoRibbonBar*>(frame->GetDlgItem(kRibbonBarId));
   // The ribbon shows the preview's commands itself.
   if (!IsRibbonShown() && CreateToolBar(frame)) PositionToolBar();
+  m_pWndStatusBar = dynamic_cast<CDovoStatusBar*>(frame->GetDlgItem(AFX_IDW_STATUS_BAR));
+  if (m_pWndStatusBar != nullptr) m_pWndStatusBar->SetPaneText(CDovoStatusBar::kSimplePane, nullptr, TRUE);
   return 0;
+}
+
+// Cleared while the frame's bars still exist: by the time this view is
+// deleted the status bar may be gone with its frame.
+void CDovoPrintPreviewView::OnDestroy() {
+  if (m_pWndStatusBar != nullptr && m_pWndStatusBar->GetSafeHwnd() != nullptr) {
+    m_pWndStatusBar->SetPaneText(CDovoStatusBar::kSimplePane, nullptr, TRUE);
+  }
+  m_pWndStatusBar = nullptr;
+  CPreviewView::OnDestroy();
+}
+
+void CDovoPrintPreviewView::OnDisplayPageNumber(UINT nPage, UINT nPagesDisplayed) {
+  if (m_pWndStatusBar == nullptr || m_pPreviewInfo == nullptr) {
+    CPreviewView::OnDisplayPageNumber(nPage, nPagesDisplayed);
+    return;
+  }
+  CString format;
+  AfxExtractSubString(format, m_pPreviewInfo->m_strPageDesc, nPagesDisplayed == 1 ? 0 : 1);
+  CString text;
+  text.Format(format, nPage, nPage + nPagesDisplayed - 1);
+  m_pWndStatusBar->SetPaneText(CDovoStatusBar::kSimplePane, text, TRUE);
 }
 
 BOOL CDovoPrintPreviewView::CreateToolBar(CFrameWnd* frame) {

@@ -4,6 +4,7 @@
 #include "ui/frames/CDovoPrintPreviewToolBar.h"
 
 class CDovoRibbonBar;
+class CDovoStatusBar;
 
 // The print preview of the library's frames: the page drawing, zooming and
 // printing of the platform's preview, under the library's toolbar, with
@@ -27,13 +28,19 @@ class CDovoPrintPreviewView : public CPreviewView {
   static constexpr UINT kTwoPagesImageCommand = 16959;
   static constexpr UINT kRibbonBarId = 0xE806;
 
+  // The page numbers go to the library's status bar, when the frame has one.
+  void OnDisplayPageNumber(UINT nPage, UINT nPagesDisplayed) override;
+
   CDovoPrintPreviewToolBar m_wndToolBar;
   // The frame's ribbon bar, when it has one; not owned.
   CDovoRibbonBar* m_pWndRibbonBar = nullptr;
+  // The frame's library status bar, when it has one; not owned.
+  CDovoStatusBar* m_pWndStatusBar = nullptr;
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg void OnDestroy();
   afx_msg void OnUpdatePreviewNumPage(CCmdUI* pCmdUI);
   DECLARE_MESSAGE_MAP()
 

@@ -4,9 +4,12 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/PngFile.h"
+#include "ui/bars/CDovoStatusBar.h"
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
@@ -37,7 +40,8 @@ class ScreenPrintedView : public CView {
 
 IMPLEMENT_DYNCREATE(ScreenPrintedView, CView)
 
-// A library frame that counts its layouts.
+// A library frame that counts its layouts and keeps the texts it is given
+// for its message line.
 class CountingFrame : public CDovoFrameWnd {
  public:
   void RecalcLayout(BOOL notify = TRUE) override {
@@ -45,6 +49,15 @@ class CountingFrame : public CDovoFrameWnd {
     CDovoFrameWnd::RecalcLayout(notify);
   }
   int m_layouts = 0;
+  std::vector<CString> m_messageTexts;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_SETMESSAGESTRING && wParam == 0 && lParam != 0) {
+      m_messageTexts.emplace_back(reinterpret_cast<LPCTSTR>(lParam));
+    }
+    return CDovoFrameWnd::WindowProc(message, wParam, lParam);
+  }
 };
 
 class PrintPreviewViewTest : public ::testing::Test {
@@ -93,7 +106,14 @@ class PrintPreviewViewTest : public ::testing::Test {
   }
   void UpdateCommands() { Preview()->m_wndToolBar.OnUpdateCmdUI(m_frame, FALSE); }
 
+  void AddStatusBar() {
+    ASSERT_TRUE(m_statusBar.Create(nullptr, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, CRect(0, 0, 0, 0), m_frame,
+                                   AFX_IDW_STATUS_BAR, 0));
+  }
+  CString PageText() const { return m_statusBar.GetPaneText(CDovoStatusBar::kSimplePane); }
+
   CountingFrame* m_frame = nullptr;  // deletes itself with its window
+  CDovoStatusBar m_statusBar;
   CView* m_view = nullptr;
   int m_savedBitsPerPixel = dovoGlobalData.m_bitsPerPixel;
 };
@@ -187,6 +207,49 @@ TEST_F(PrintPreviewViewTest, A256ColourScreenTakesNoPngImages) {
     EXPECT_EQ(Preview()->m_wndToolBar.m_lockedImages.normal.GetBitsPerPixel(), c.expectedDepth) << c.bitsPerPixel;
     Preview()->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
   }
+}
+
+TEST_F(PrintPreviewViewTest, ThePageNumbersGoToTheStatusBarsSimplePane) {
+  AddStatusBar();
+  DOVOPrintPreview(m_view);
+  ASSERT_NE(Preview(), nullptr);
+  EXPECT_EQ(Preview()->m_pWndStatusBar, &m_statusBar);
+  EXPECT_EQ(PageText(), L"Page 1");
+  Preview()->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_NUMPAGE);
+  EXPECT_EQ(PageText(), L"Pages 1-2");
+  Preview()->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_NUMPAGE);
+  Preview()->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_NEXT);
+  EXPECT_EQ(PageText(), L"Page 2");
+  for (const CString& text : m_frame->m_messageTexts) EXPECT_EQ(text.Find(L"Page"), -1) << text.GetString();
+
+  // The bar shows the text alone across its width.
+  CRect client;
+  m_frame->GetClientRect(client);
+  const auto render = [&] {
+    m_statusBar.SetWindowPos(nullptr, 0, client.bottom - 22, client.Width(), 22, SWP_NOZORDER | SWP_NOACTIVATE);
+    wintest::MemoryCanvas canvas(SIZE{client.Width(), 22});
+    m_statusBar.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), PRF_CLIENT);
+    return canvas;
+  };
+  const RECT textArea = {0, 0, 100, 22};
+  const wintest::MemoryCanvas shown = render();
+  EXPECT_TRUE(wintest::savePng(shown, TEST_OUTPUT_DIR "/print-preview-status-bar.png"));
+  EXPECT_GT(shown.countPixels(dovoGlobalData.m_colorBtnText, textArea), 0);
+
+  Preview()->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+  EXPECT_EQ(Preview(), nullptr);
+  EXPECT_EQ(render().countPixels(dovoGlobalData.m_colorBtnText, textArea), 0);
+  EXPECT_EQ(PageText(), L"") << "closed, the preview takes its text away";
+}
+
+TEST_F(PrintPreviewViewTest, WithoutAStatusBarTheFrameGetsThePageNumbers) {
+  DOVOPrintPreview(m_view);
+  ASSERT_NE(Preview(), nullptr);
+  EXPECT_EQ(Preview()->m_pWndStatusBar, nullptr);
+  ASSERT_FALSE(m_frame->m_messageTexts.empty());
+  EXPECT_EQ(m_frame->m_messageTexts.back(), L"Page 1");
+  Preview()->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_NUMPAGE);
+  EXPECT_EQ(m_frame->m_messageTexts.back(), L"Pages 1-2");
 }
 
 }  // namespace
