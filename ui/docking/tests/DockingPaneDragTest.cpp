@@ -77,7 +77,7 @@ TEST_F(DockingPaneDragTest, OnlyADragBeyondTheDragBoxFromInsideThePaneFloatsIt) 
       {"within the box", {0, 0}, {box.cx, box.cy}, false},
       {"past the box across", {0, 0}, {box.cx + 1, 0}, true},
       {"past the box down", {0, 0}, {0, box.cy + 1}, true},
-      {"pressed outside the pane", {0, -40}, {60, 60}, false},
+      {"pressed and dragged outside the pane", {0, -40}, {0, -30}, false},
   };
   UINT id = 200;
   for (const auto& c : cases) {
