@@ -149,16 +149,18 @@ TEST_F(BaseControlBarDockingTest, PointsFindTheBarsAndTheDockSiteEdges) {
   }
 }
 
-TEST_F(BaseControlBarDockingTest, DockingToTheFrameTakesTheFirstSideTheBarMayDockTo) {
-  m_bars[1].EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
-  EXPECT_TRUE(m_bars[1].DockToFrameWindow());
-  EXPECT_EQ(m_bars[1].GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
-  EXPECT_EQ(ListedBars(Manager()), (Bars{&m_bars[1]}));
-  EXPECT_TRUE(LaidOut());
+TEST_F(BaseControlBarDockingTest, DockingToTheFrameGoesThroughTheFramesDockManager) {
+  m_bars[1].EnableDocking(CBRS_ALIGN_ANY);
+  EXPECT_FALSE(m_bars[1].DockToFrameWindow()) << "a manager without bars docks nothing";
+  EXPECT_EQ(ListedBars(Manager()), Bars{});
 
-  m_bars[2].EnableDocking(0);
+  m_bars[0].AddToDockManager(&m_bars[0]);
+  // A bar that may neither float nor resize is only listed; one that floats
+  // finds no dock bar to go into and stays where it is.
+  m_bars[2].SetBehaviourStyle(0);
   EXPECT_FALSE(m_bars[2].DockToFrameWindow(FALSE));
-  EXPECT_EQ(ListedBars(Manager()), (Bars{&m_bars[1]}));
+  EXPECT_FALSE(m_bars[1].DockToFrameWindow());
+  EXPECT_EQ(ListedBars(Manager()), (Bars{&m_bars[0], &m_bars[2]}));
 }
 
 TEST_F(BaseControlBarDockingTest, WithoutADockManagerEveryRequestDoesNothing) {
