@@ -76,8 +76,7 @@ BOOL CDovoDockManager::IsPointNearDockSite(CPoint point, DWORD& alignment, BOOL&
 int CDovoDockManager::DetermineDockTarget(CPoint pt, int nSensitivity, DWORD dwEnabledAlignment,
                                           CDovoBaseControlBar*& pTargetBar, const CDovoBaseControlBar* pBarToIgnore,
                                           CDovoBaseControlBar* pBarToDock) {
-  pTargetBar =
-      ControlBarFromPoint(pt, nSensitivity, true, RUNTIME_CLASS(CDovoDockingControlBar), TRUE, pBarToIgnore);
+  pTargetBar = ControlBarFromPoint(pt, nSensitivity, true, RUNTIME_CLASS(CDovoDockingControlBar), TRUE, pBarToIgnore);
   if (pTargetBar == nullptr) {
     CDovoMiniFrameWnd* ownFrame = pBarToDock != nullptr ? pBarToDock->GetParentMiniFrame() : nullptr;
     auto* multi = dynamic_cast<CDovoMultiMiniFrameWnd*>(FrameFromPoint(pt, nullptr, TRUE));

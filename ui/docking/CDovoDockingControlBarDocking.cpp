@@ -129,10 +129,10 @@ BOOL CDovoDockingControlBar::DockToWindow(CDovoDockingControlBar* target, DWORD 
   InsertControlBar(this, target, TRUE);
   m_hDefaultSlider = slider->GetSafeHwnd();
   SetCaptionStyle(TRUE);
-  SetWindowPos(nullptr, 0, 0, 0, 0,
-               SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_FRAMECHANGED |
-                   SWP_SHOWWINDOW,
-               nullptr);
+  SetWindowPos(
+      nullptr, 0, 0, 0, 0,
+      SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW,
+      nullptr);
   AdjustDockingLayout();
   OnAfterDock();
   return TRUE;
@@ -145,7 +145,8 @@ void CDovoDockingControlBar::OnAfterDock() {
     ::GetCursorPos(&m_ptHot);
     ScreenToClient(&m_ptHot);
   }
-  if (GetDlgCtrlID() != -1 && GetParentMiniFrame() == nullptr) CDovoMiniFrameWnd::AddRemoveBarFromGlobalList(this, FALSE);
+  if (GetDlgCtrlID() != -1 && GetParentMiniFrame() == nullptr)
+    CDovoMiniFrameWnd::AddRemoveBarFromGlobalList(this, FALSE);
   AdjustScrollArea();
   RecalcFrame();
 }

@@ -68,8 +68,8 @@ CDovoBaseTabbedBar* CDovoDockingControlBar::CreateTabbedControlBar() {
   GetParent()->ScreenToClient(rect);
   constexpr DWORD kTabbedStyle = 0x20;
   constexpr DWORD kLibraryStyle = 15;
-  if (!tabbed->Create(L"", GetParent(), rect, TRUE, static_cast<UINT>(-1), GetStyle() | CBRS_FLOAT_MULTI,
-                      kTabbedStyle, kLibraryStyle)) {
+  if (!tabbed->Create(L"", GetParent(), rect, TRUE, static_cast<UINT>(-1), GetStyle() | CBRS_FLOAT_MULTI, kTabbedStyle,
+                      kLibraryStyle)) {
     delete tabbed;
     return nullptr;
   }

@@ -22,7 +22,6 @@ constexpr DWORD kPaneBehaviour = DOVO_CBRS_FLOAT | DOVO_CBRS_AUTOHIDE | DOVO_CBR
 std::clock_t g_now = 0;
 std::clock_t FakeClock() { return g_now; }
 
-
 class DockManagerDecisionsTest : public DockManagerTest {
  protected:
   void SetUp() override {
@@ -146,8 +145,8 @@ TEST_F(DockManagerDecisionsTest, AFloatingToolbarDocksOnceTheCursorRestedOnOneDo
 
 TEST_F(DockManagerDecisionsTest, ADraggedPaneBecomesATabOverACaptionAndDocksBesideInTheBorderBand) {
   CDovoDockingControlBar target;
-  ASSERT_TRUE(target.Create(L"Folders", m_frame, CRect(0, 0, 150, 200), TRUE, 101,
-                            WS_CHILD | WS_VISIBLE | CBRS_LEFT, 0, kPaneBehaviour));
+  ASSERT_TRUE(target.Create(L"Folders", m_frame, CRect(0, 0, 150, 200), TRUE, 101, WS_CHILD | WS_VISIBLE | CBRS_LEFT, 0,
+                            kPaneBehaviour));
   ASSERT_TRUE(target.DockToFrameWindow(CBRS_ALIGN_LEFT));
   m_frame->RecalcLayout();
   CRect window;
@@ -164,8 +163,11 @@ TEST_F(DockManagerDecisionsTest, ADraggedPaneBecomesATabOverACaptionAndDocksBesi
       {"caption", {window.left + 20, window.top + caption / 2}, CBRS_ALIGN_ANY, kDockingStatusTab, true},
       {"left border band", {window.left + 5, body.y}, CBRS_ALIGN_ANY, kDockingStatusBeside, true},
       {"middle", body, CBRS_ALIGN_ANY, kDockingStatusNone, true},
-      {"caption, the target's side not enabled", {window.left + 20, window.top + caption / 2}, CBRS_ALIGN_RIGHT,
-       kDockingStatusNone, true},
+      {"caption, the target's side not enabled",
+       {window.left + 20, window.top + caption / 2},
+       CBRS_ALIGN_RIGHT,
+       kDockingStatusNone,
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

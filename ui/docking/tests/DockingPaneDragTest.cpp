@@ -18,7 +18,6 @@ namespace {
 
 constexpr DWORD kBehaviour = DOVO_CBRS_FLOAT | DOVO_CBRS_AUTOHIDE | DOVO_CBRS_RESIZE | DOVO_CBRS_CLOSE;
 
-
 class DockingPaneDragTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -39,8 +38,8 @@ class DockingPaneDragTest : public ::testing::Test {
   CDovoDockingControlBar& DockedPane(DWORD side, UINT id) {
     m_panes.push_back(std::make_unique<CDovoDockingControlBar>());
     CDovoDockingControlBar& pane = *m_panes.back();
-    EXPECT_TRUE(pane.Create(L"Pane", m_frame, CRect(0, 0, 150, 200), TRUE, id, WS_CHILD | WS_VISIBLE | side, 0,
-                            kBehaviour));
+    EXPECT_TRUE(
+        pane.Create(L"Pane", m_frame, CRect(0, 0, 150, 200), TRUE, id, WS_CHILD | WS_VISIBLE | side, 0, kBehaviour));
     pane.EnableDocking(CBRS_ALIGN_ANY);
     EXPECT_TRUE(pane.DockToFrameWindow(side));
     m_frame->RecalcLayout();
