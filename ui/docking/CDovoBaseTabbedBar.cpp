@@ -48,3 +48,17 @@ void CDovoBaseTabbedBar::LoadSiblingBarIDs(CArchive& ar, CList<int, int>& ids) {
 void CDovoBaseTabbedBar::SerializeTabWnd(CArchive& ar) {
   if (CDovoBaseTabWnd* tabs = GetUnderlyingWindow()) tabs->Serialize(ar);
 }
+
+BOOL CDovoBaseTabbedBar::AddTab(CWnd* pNewBar, BOOL bVisible, BOOL bSetActive, BOOL bDetachable) {
+  CDovoBaseTabWnd* tabs = GetUnderlyingWindow();
+  if (tabs == nullptr || tabs->GetSafeHwnd() == nullptr || pNewBar == nullptr) return FALSE;
+  if (tabs->GetTabFromHwnd(pNewBar->GetSafeHwnd()) >= 0) return FALSE;
+  CString label;
+  pNewBar->GetWindowText(label);
+  pNewBar->SetParent(tabs);
+  const int tab = tabs->AddTab(pNewBar, label);
+  tabs->EnableTabDetach(tab, bDetachable);
+  tabs->ShowTab(tab, bVisible, TRUE);
+  if (bVisible && bSetActive) tabs->SetActiveTab(tab);
+  return TRUE;
+}

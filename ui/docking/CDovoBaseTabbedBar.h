@@ -28,6 +28,14 @@ class CDovoBaseTabbedBar : public CDovoDockingControlBar {
   // class when one is given.
   void GetControlBarList(CObList& lst, CRuntimeClass* pRTCFilter = nullptr) const;
 
+  // The bar moves into the tab window as a new tab labelled with its
+  // text; FALSE when there is no tab window or the bar is a tab already.
+  virtual BOOL AddTab(CWnd* pNewBar, BOOL bVisible = TRUE, BOOL bSetActive = TRUE, BOOL bDetachable = TRUE);
+
+  // Made with new by a pane that joined another as a tab: the window's end
+  // deletes it.
+  BOOL m_bAutoDestroy = FALSE;
+
   int GetTabsNum() const {
     CDovoBaseTabWnd* tabs = GetUnderlyingWindow();
     return tabs != nullptr ? tabs->GetTabsNum() : 0;
@@ -41,5 +49,11 @@ class CDovoBaseTabbedBar : public CDovoDockingControlBar {
     tabs->ShowTab(tab, show, delay);
     if (show && activate) tabs->SetActiveTab(tab);
     return TRUE;
+  }
+
+ protected:
+  void PostNcDestroy() override {
+    CDovoDockingControlBar::PostNcDestroy();
+    if (m_bAutoDestroy) delete this;
   }
 };

@@ -3,6 +3,8 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include <ctime>
+
 #include "ui/bars/CDovoBaseControlBar.h"
 
 class CDovoAutoHideDockBar;
@@ -11,7 +13,9 @@ class CDovoDockBar;
 class CDovoDockingControlBar;
 class CDovoSlider;
 class CDovoMiniFrameWnd;
+class CDovoMultiMiniFrameWnd;
 class CDovoSmartDockingManager;
+class CDovoSmartDockingParams;
 
 // Docks the control bars of one frame window: it keeps the frame's bars in
 // layout order, its auto-hidden panes and its floating mini frames, finds
@@ -140,15 +144,35 @@ class CDovoDockManager : public CObject {
   void HideAutoHidePanes(CDovoDockingControlBar* pBarToExclude = nullptr, BOOL bImmediately = FALSE);
 
   // --- Docking while dragging ---
-  // With a dock bar ID, the bar docks into that dock bar of the frame at
-  // the screen rectangle (its own place when null). Without one it docks at
-  // the first side it may dock to (top, bottom, left, right) and the frame
-  // lays out again. FALSE when it may dock nowhere.
+  // Docks the bar by program: a resizable pane at the side the dock bar ID
+  // names (its own side for 0), when it may dock there; any other bar into
+  // the first listed dock bar with the ID (any for 0) that takes it. A bar
+  // that may neither resize nor float is only listed. TRUE when it docked.
   BOOL DockControlBar(CDovoBaseControlBar* bar, UINT dockBarId = 0, LPCRECT rect = nullptr);
-  // TRUE when the screen point lies inside the frame's client area within
-  // the dock sensitivity of one of its edges, which `alignment` names; the
-  // frame's own edges are outer edges.
+  // TRUE when the screen point lies in the band just outside the outer edge
+  // bounds, or straddling an edge of the client area bounds, on an enabled
+  // side; `alignment` names the side, `outerEdge` which test hit.
   BOOL IsPointNearDockSite(CPoint point, DWORD& alignment, BOOL& outerEdge) const;
+  // How a bar dragged to the screen point would dock: a DovoDockingStatus
+  // against the pane under it (`target` set), kDockingStatusBeside at an
+  // enabled edge of the dock site, else kDockingStatusNone.
+  int DetermineDockTarget(CPoint pt, int nSensitivity, DWORD dwEnabledAlignment, CDovoBaseControlBar*& pTargetBar,
+                          const CDovoBaseControlBar* pBarToIgnore, CDovoBaseControlBar* pBarToDock);
+  // Every move of a floating mini frame: whether its bar docks now, once
+  // the cursor has rested on one target for the docking delay. FALSE when
+  // the frame docked away and is no more.
+  BOOL OnMoveMiniFrame(CWnd* pFrame);
+
+  // Milliseconds the cursor rests on a target before a dragged frame docks.
+  static constexpr int kToolbarDockDelay = 200;
+  static constexpr int kPaneDockDelay = 220;
+  // The clock the docking delays are measured with; tests put their own.
+  static inline std::clock_t (*m_clockSource)() = &std::clock;
+  // What the moves of one drag last rested on, and since when.
+  CWnd* m_pLastTargetBar = nullptr;
+  CDovoMultiMiniFrameWnd* m_pLastMultiMiniFrame = nullptr;
+  std::clock_t m_clkLastTime = 0;
+  int m_nLastDockStatus = 0;
 
   // --- Bars menu ---
   // One item per toolbar, then, unless `bToolbarsOnly`, a separator and one
@@ -182,9 +206,16 @@ class CDovoDockManager : public CObject {
 
   // Process-wide: how bars dock while dragged, and the look of the
   // smart-docking markers.
+  // A smart mode keeps its theme; another mode leaves the stored one as it is.
   static void SetDockMode(int mode, int theme = 0);
   static int GetDockMode() { return m_dockMode; }
+  // The theme SetDockMode stored.
   static int GetSmartDockingTheme() { return m_smartDockingTheme; }
+  // The marker set in force: none (0) with custom marker images, else the
+  // stored theme, else the look's own.
+  static int GetSmartDockingThemeInForce();
+  // The one record of the marker settings of the process.
+  static CDovoSmartDockingParams& GetSmartDockingParams();
 
   static constexpr int kImmediate = 1;
   // A drag frame follows the mouse, and the bar moves on release.

@@ -10,6 +10,7 @@
 
 class CDovoAutoHideButton;
 class CDovoAutoHideToolBar;
+class CDovoBaseTabbedBar;
 class CDovoSlider;
 
 // A bar that docks at a frame's edge, floats, or joins a tab group. It draws
@@ -122,6 +123,41 @@ class CDovoDockingControlBar : public CDovoControlBar {
   // out again unless delayed.
   void UnDockControlBar(BOOL delay = FALSE) override;
 
+  // --- Docking, floating and tabs ---
+  // Docks by method: back to the recent place (DM_DBL_CLICK, 3), at the
+  // edge or beside the target the cursor is near (DM_MOUSE, DM_STANDARD),
+  // beside the target into the rectangle (DM_RECT). FALSE when refused.
+  virtual BOOL DockControlBar(CDovoDockingControlBar* target, LPCRECT rect, int dockMethod);
+  // Docks at a frame edge in a new default slider; the flags, relative bar
+  // and index are not used by this class.
+  virtual BOOL DockToFrameWindow(DWORD alignment, LPCRECT rect = nullptr, DWORD dockFlags = 1,
+                                 CDovoBaseControlBar* relativeBar = nullptr, int relativeIndex = -1,
+                                 BOOL outerEdge = FALSE);
+  // Docks beside a docked target inside the target's slider tree.
+  virtual BOOL DockToWindow(CDovoDockingControlBar* target, DWORD alignment, LPCRECT rect = nullptr);
+  // Joins the target as a tab, making a tabbed pane in the target's place
+  // unless it is one or already sits in one. The pane itself when its tab
+  // was added, else the tabbed pane; null when refused.
+  virtual CDovoDockingControlBar* AttachToTabWnd(CDovoDockingControlBar* target, int dockMethod, BOOL setActive = TRUE,
+                                                 CDovoDockingControlBar** tabbedBar = nullptr);
+  // A tabbed pane of the class-wide tabbed class, made in this pane's
+  // parent at its rectangle; null when its window cannot be made.
+  virtual CDovoBaseTabbedBar* CreateTabbedControlBar();
+  // The bar takes this pane's place in its floating frame or slider tree.
+  virtual BOOL ReplaceInSlider(CDovoBaseControlBar* bar, BOOL replaceInManager = TRUE);
+  // Asked by the drag for every move: docks beside or as a tab of the pane
+  // under the cursor. The pane when it handled the move, else null.
+  virtual CDovoBaseControlBar* MoveByMouse(BOOL& result);
+  // The docking status at the cursor against this pane's enabled sides.
+  virtual int IsPointOnDockSite(int sensitivity, CDovoBaseControlBar*& target);
+  using CDovoControlBar::OnAfterDock;
+  virtual void OnAfterDock();
+  BOOL OnBeforeFloat(CRect& rect, int dockMethod) override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  // The class of the tabbed panes panes make to join as tabs; a class
+  // given here derives from CDovoTabbedControlBar.
+  static inline CRuntimeClass* m_pTabbedControlBarRTC = nullptr;
+
   BOOL CanBeAttached() const override { return TRUE; }
   BOOL IsResizable() const override { return TRUE; }
   // The slider whose tree holds the docked pane, or the one made for the
@@ -182,6 +218,9 @@ class CDovoDockingControlBar : public CDovoControlBar {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
   afx_msg void OnDestroy();
   afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
   afx_msg void OnNcPaint();
@@ -211,6 +250,10 @@ class CDovoDockingControlBar : public CDovoControlBar {
   CRect m_redrawClip;
   // A left press may start dragging the pane.
   BOOL m_dragPending = FALSE;
+  // Since the press: where it was, on the screen, and whether the cursor
+  // has been over the pane; a drag that never was floats nothing.
+  CPoint m_dragStart;
+  BOOL m_cursorWasInside = FALSE;
   int m_showCounter = 100;
   BOOL m_autoHideAll = TRUE;
   CRect m_fullRect;

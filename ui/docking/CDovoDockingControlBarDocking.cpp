@@ -1,5 +1,20 @@
+#include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoDockingControlBar.h"
+#include "ui/docking/CDovoSlider.h"
+#include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
+
+namespace {
+
+constexpr UINT kResize = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+
+// A floating pane leaves its frame for the dock site before it docks there.
+void MoveToDockSite(CDovoDockingControlBar& pane, CWnd* site) {
+  if (pane.GetParentMiniFrame() != nullptr) pane.UnDockControlBar(FALSE);
+  if (pane.GetParent() != site) pane.SetParent(site);
+}
+
+}  // namespace
 
 BOOL CDovoDockingControlBar::OnPressCloseButton() {
   // One receiver for every place of the pane, floating and tabbed too: the
@@ -29,4 +44,109 @@ DovoDockingStatus CDovoDockingControlBar::GetDockingStatus(CPoint point, int sen
   CRect inner = body;
   inner.DeflateRect(sensitivity, sensitivity);
   return inner.PtInRect(point) ? kDockingStatusNone : kDockingStatusBeside;
+}
+
+BOOL CDovoDockingControlBar::DockControlBar(CDovoDockingControlBar* target, LPCRECT rect, int dockMethod) {
+  if (target != nullptr && target != this && !target->CanAcceptBar(this)) return FALSE;
+  if (dockMethod == DM_RECT && rect == nullptr) return FALSE;
+  m_dragPending = FALSE;
+  CPoint cursor;
+  ::GetCursorPos(&cursor);
+  if (dockMethod == DM_MOUSE || dockMethod == DM_STANDARD) {
+    if (target == nullptr) {
+      DWORD side = 0;
+      BOOL outerEdge = FALSE;
+      if (!IsPointNearDockSite(cursor, side, outerEdge)) return FALSE;
+      return DockToFrameWindow(side, nullptr, 1, nullptr, -1, outerEdge);
+    }
+    DWORD side = 0;
+    if (!dovoGlobalUtils.CheckAlignment(cursor, target, CDovoDockManager::m_dockSensitivity, FALSE, side,
+                                        CBRS_ALIGN_ANY)) {
+      return FALSE;
+    }
+    return DockToWindow(target, side);
+  }
+  if (dockMethod == DM_RECT && target != nullptr) return DockToWindow(target, 0, rect);
+  return FALSE;
+}
+
+BOOL CDovoDockingControlBar::DockToFrameWindow(DWORD alignment, LPCRECT rect, DWORD /*dockFlags*/,
+                                               CDovoBaseControlBar* /*relativeBar*/, int /*relativeIndex*/,
+                                               BOOL outerEdge) {
+  CFrameWnd* site = GetDockSite();
+  CDovoDockManager* manager = dovoGlobalUtils.GetDockManager(site);
+  if (site == nullptr || manager == nullptr) return FALSE;
+  MoveToDockSite(*this, site);
+  if (GetDefaultSlider() != nullptr) UnDockControlBar(FALSE);
+  CDovoSlider* slider = CreateDefaultSlider(alignment, site);
+  if (slider == nullptr) {
+    ShowWindow(SW_SHOW);
+    return FALSE;
+  }
+  m_hDefaultSlider = slider->GetSafeHwnd();
+
+  CRect window;
+  GetWindowRect(window);
+  CSize minimum;
+  GetMinSize(minimum);
+  CRect grown = window;
+  grown.right = grown.left + std::max(grown.Width(), static_cast<int>(minimum.cx));
+  grown.bottom = grown.top + std::max(grown.Height(), static_cast<int>(minimum.cy));
+  if (manager->AdjustRectToClientArea(grown, alignment) || grown != window) {
+    SetWindowPos(nullptr, 0, 0, grown.Width(), grown.Height(), kResize, nullptr);
+  }
+
+  slider->AddControlBar(this);
+  if (outerEdge) {
+    manager->AddControlBar(slider, FALSE, FALSE, TRUE);
+    manager->AddControlBar(this, FALSE, FALSE, TRUE);
+  } else {
+    AddToDockManager(this, FALSE);
+    AddToDockManager(slider, FALSE);
+  }
+  SetBarAlignment(alignment & CBRS_ALIGN_ANY);
+  slider->SetBarAlignment(alignment & CBRS_ALIGN_ANY);
+  m_recentDockInfo.m_dwRecentAlignmentToFrame = alignment & CBRS_ALIGN_ANY;
+  SetCaptionStyle(TRUE);
+  if (rect != nullptr) {
+    const CRect size(rect);
+    SetWindowPos(nullptr, 0, 0, size.Width(), size.Height(), kResize | SWP_FRAMECHANGED, nullptr);
+  }
+  AdjustDockingLayout();
+  OnAfterDock();
+  return TRUE;
+}
+
+BOOL CDovoDockingControlBar::DockToWindow(CDovoDockingControlBar* target, DWORD alignment, LPCRECT rect) {
+  CDovoSlider* slider = target != nullptr ? target->GetDefaultSlider() : nullptr;
+  if (slider == nullptr) {
+    ShowWindow(SW_SHOW);
+    return FALSE;
+  }
+  if (GetDefaultSlider() != nullptr) UnDockControlBar(FALSE);
+  MoveToDockSite(*this, target->GetDockSite());
+  if (!slider->InsertControlBar(this, target, alignment, rect != nullptr)) return FALSE;
+  InsertControlBar(this, target, TRUE);
+  m_hDefaultSlider = slider->GetSafeHwnd();
+  SetCaptionStyle(TRUE);
+  SetWindowPos(
+      nullptr, 0, 0, 0, 0,
+      SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW,
+      nullptr);
+  AdjustDockingLayout();
+  OnAfterDock();
+  return TRUE;
+}
+
+void CDovoDockingControlBar::OnAfterDock() {
+  CDovoDockManager* manager = dovoGlobalUtils.GetDockManager(GetDockSite());
+  if (manager == nullptr || !CDovoDockManager::m_restoringLayout) SetFocus();
+  if (CDovoDockManager::GetDockMode() == CDovoDockManager::kImmediate) {
+    ::GetCursorPos(&m_ptHot);
+    ScreenToClient(&m_ptHot);
+  }
+  if (GetDlgCtrlID() != -1 && GetParentMiniFrame() == nullptr)
+    CDovoMiniFrameWnd::AddRemoveBarFromGlobalList(this, FALSE);
+  AdjustScrollArea();
+  RecalcFrame();
 }

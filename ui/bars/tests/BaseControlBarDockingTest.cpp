@@ -117,21 +117,27 @@ TEST_F(BaseControlBarDockingTest, PointsFindTheBarsAndTheDockSiteEdges) {
   m_bars[1].ShowWindow(SW_HIDE);
   EXPECT_EQ(m_bars[0].ControlBarFromPoint(second.CenterPoint(), 0, TRUE), nullptr);
 
+  // The dock area: the whole client area inside, the view's area within it.
   CRect client;
   m_frame->GetClientRect(client);
+  Manager().m_rectOuterEdgeBounds = client;
+  Manager().m_rectClientAreaBounds = CRect(client.left + 50, client.top + 50, client.right - 50, client.bottom - 50);
+  Manager().m_dwEnabledDockingAlignment = CBRS_ALIGN_ANY;
   m_frame->ClientToScreen(client);
   const struct {
     const char* name;
     CPoint point;
     BOOL nearSite;
     DWORD alignment;
+    BOOL outer;
   } cases[] = {
-      {"top edge", CPoint(client.CenterPoint().x, client.top + 2), TRUE, CBRS_ALIGN_TOP},
-      {"left edge", CPoint(client.left + 1, client.CenterPoint().y), TRUE, CBRS_ALIGN_LEFT},
-      {"bottom edge", CPoint(client.CenterPoint().x, client.bottom - 1), TRUE, CBRS_ALIGN_BOTTOM},
-      {"right edge", CPoint(client.right - 3, client.CenterPoint().y), TRUE, CBRS_ALIGN_RIGHT},
-      {"middle", client.CenterPoint(), FALSE, 0},
-      {"outside", CPoint(client.left - 40, client.top), FALSE, 0},
+      {"above the top edge", CPoint(client.CenterPoint().x, client.top - 2), TRUE, CBRS_ALIGN_TOP, TRUE},
+      {"left of the left edge", CPoint(client.left - 1, client.CenterPoint().y), TRUE, CBRS_ALIGN_LEFT, TRUE},
+      {"below the bottom edge", CPoint(client.CenterPoint().x, client.bottom + 1), TRUE, CBRS_ALIGN_BOTTOM, TRUE},
+      {"right of the right edge", CPoint(client.right + 3, client.CenterPoint().y), TRUE, CBRS_ALIGN_RIGHT, TRUE},
+      {"at the view's top edge", CPoint(client.CenterPoint().x, client.top + 52), TRUE, CBRS_ALIGN_TOP, FALSE},
+      {"middle", client.CenterPoint(), FALSE, 0, FALSE},
+      {"outside", CPoint(client.left - 40, client.top), FALSE, 0, FALSE},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
@@ -139,20 +145,22 @@ TEST_F(BaseControlBarDockingTest, PointsFindTheBarsAndTheDockSiteEdges) {
     BOOL outer = 99;
     EXPECT_EQ(m_bars[0].IsPointNearDockSite(test.point, alignment, outer), test.nearSite);
     EXPECT_EQ(alignment, test.alignment);
-    EXPECT_EQ(outer, test.nearSite);
+    EXPECT_EQ(outer, test.outer);
   }
 }
 
-TEST_F(BaseControlBarDockingTest, DockingToTheFrameTakesTheFirstSideTheBarMayDockTo) {
-  m_bars[1].EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
-  EXPECT_TRUE(m_bars[1].DockToFrameWindow());
-  EXPECT_EQ(m_bars[1].GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
-  EXPECT_EQ(ListedBars(Manager()), (Bars{&m_bars[1]}));
-  EXPECT_TRUE(LaidOut());
+TEST_F(BaseControlBarDockingTest, DockingToTheFrameGoesThroughTheFramesDockManager) {
+  m_bars[1].EnableDocking(CBRS_ALIGN_ANY);
+  EXPECT_FALSE(m_bars[1].DockToFrameWindow()) << "a manager without bars docks nothing";
+  EXPECT_EQ(ListedBars(Manager()), Bars{});
 
-  m_bars[2].EnableDocking(0);
+  m_bars[0].AddToDockManager(&m_bars[0]);
+  // A bar that may neither float nor resize is only listed; one that floats
+  // finds no dock bar to go into and stays where it is.
+  m_bars[2].SetBehaviourStyle(0);
   EXPECT_FALSE(m_bars[2].DockToFrameWindow(FALSE));
-  EXPECT_EQ(ListedBars(Manager()), (Bars{&m_bars[1]}));
+  EXPECT_FALSE(m_bars[1].DockToFrameWindow());
+  EXPECT_EQ(ListedBars(Manager()), (Bars{&m_bars[0], &m_bars[2]}));
 }
 
 TEST_F(BaseControlBarDockingTest, WithoutADockManagerEveryRequestDoesNothing) {

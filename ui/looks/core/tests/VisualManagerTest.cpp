@@ -77,8 +77,11 @@ TEST_F(VisualManagerTest, SwitchingDeletesTheLibrarysLookAndTheNextUseMakesTheNe
   EXPECT_EQ(CountedLook::alive, 0);
   EXPECT_EQ(CDovoVisualManager::GetInstance()->GetRuntimeClass(), RUNTIME_CLASS(CDovoVisualManager));
   // The new look starts with plain docking; the application picks again.
+  // The marker theme chosen with smart docking stays stored for its return.
   EXPECT_EQ(CDovoDockManager::GetDockMode(), 2);
-  EXPECT_EQ(CDovoDockManager::GetSmartDockingTheme(), 0);
+  EXPECT_EQ(CDovoDockManager::GetSmartDockingTheme(), 3);
+  CDovoDockManager::SetDockMode(CDovoDockManager::kSmartDocking, 0);
+  CDovoDockManager::SetDockMode(2);
 }
 
 TEST_F(VisualManagerTest, AClassThatIsNoLookChangesNothing) {

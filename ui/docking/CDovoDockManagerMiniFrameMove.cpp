@@ -1,0 +1,82 @@
+#include "ui/docking/CDovoDockBar.h"
+#include "ui/docking/CDovoDockManager.h"
+#include "ui/docking/CDovoDockingControlBar.h"
+#include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/foundation/CDovoGlobalUtils.h"
+
+namespace {
+
+// Milliseconds between two readings of the docking clock.
+long ElapsedMilliseconds(std::clock_t since, std::clock_t now) {
+  return static_cast<long>((now - since) * 1000 / CLOCKS_PER_SEC);
+}
+
+}  // namespace
+
+BOOL CDovoDockManager::OnMoveMiniFrame(CWnd* pFrame) {
+  auto* frame = dynamic_cast<CDovoMiniFrameWnd*>(pFrame);
+  if (frame == nullptr || ::GetKeyState(VK_CONTROL) < 0) return TRUE;
+
+  // A frame dragged off the screen keeps a caption's height of itself on it.
+  CRect window;
+  frame->GetWindowRect(window);
+  const int caption = frame->GetCaptionHeight();
+  const CRect margins(caption, caption, caption, caption);
+  CRect kept = window;
+  dovoGlobalUtils.AdjustRectToWorkArea(kept, margins);
+  if (kept.TopLeft() != window.TopLeft()) {
+    frame->SetWindowPos(nullptr, kept.left, kept.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  m_pLastMultiMiniFrame = nullptr;
+
+  auto* bar = dynamic_cast<CDovoControlBar*>(frame->GetFirstControlBar());
+  if (bar == nullptr || bar->GetEnabledAlignment() == 0) return TRUE;
+
+  CWnd* target = nullptr;
+  int status = kDockingStatusNone;
+  auto* pane = dynamic_cast<CDovoDockingControlBar*>(bar);
+  if (pane != nullptr) {
+    CDovoBaseControlBar* targetPane = nullptr;
+    status = pane->IsPointOnDockSite(m_dockSensitivity, targetPane);
+    target = targetPane;
+  } else {
+    CDovoDockBar* dockBar = nullptr;
+    if (bar->NeedsStateChange(m_dockSensitivity, dockBar) && dockBar != nullptr) {
+      target = dockBar;
+      status = 1;
+    }
+  }
+  if (target == bar) status = kDockingStatusNone;
+
+  const BOOL smart = (GetDockMode() & kSmartDocking) != 0 && m_pSDManager != nullptr;
+  if (!smart && (target != nullptr || status == kDockingStatusBeside)) {
+    const int delay = dynamic_cast<CDovoDockBar*>(target) != nullptr ? kToolbarDockDelay : kPaneDockDelay;
+    const std::clock_t now = m_clockSource();
+    if (target != m_pLastTargetBar || status != m_nLastDockStatus) {
+      // A new target: the wait starts again, and the timer re-asks while
+      // the cursor rests.
+      m_pLastTargetBar = target;
+      m_nLastDockStatus = status;
+      m_clkLastTime = now;
+      frame->SetDockDelayTimer(static_cast<UINT>(delay));
+      return TRUE;
+    }
+    if (ElapsedMilliseconds(m_clkLastTime, now) < delay) return TRUE;
+  }
+  m_pLastTargetBar = nullptr;
+  m_nLastDockStatus = 0;
+  m_clkLastTime = m_clockSource();
+  frame->KillDockDelayTimer();
+
+  if (auto* dockBar = dynamic_cast<CDovoDockBar*>(target)) {
+    // Docking takes the bar out of the frame, which may go with it.
+    return bar->DockByMouse(dockBar) ? FALSE : TRUE;
+  }
+  auto* targetPane = dynamic_cast<CDovoDockingControlBar*>(target);
+  if (pane == nullptr || smart) return TRUE;
+  if (status == kDockingStatusBeside) return pane->DockControlBar(targetPane, nullptr, DM_MOUSE) ? FALSE : TRUE;
+  if (status == kDockingStatusTab && targetPane != nullptr) {
+    return pane->AttachToTabWnd(targetPane, DM_MOUSE, TRUE) != nullptr ? FALSE : TRUE;
+  }
+  return TRUE;
+}

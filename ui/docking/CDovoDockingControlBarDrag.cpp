@@ -1,0 +1,112 @@
+#include <cstdlib>
+
+#include "ui/docking/CDovoDockManager.h"
+#include "ui/docking/CDovoDockingControlBar.h"
+#include "ui/docking/CDovoMultiMiniFrameWnd.h"
+#include "ui/foundation/CDovoGlobalUtils.h"
+
+namespace {
+
+BOOL IsControlDown() { return ::GetKeyState(VK_CONTROL) < 0; }
+
+}  // namespace
+
+void CDovoDockingControlBar::OnLButtonDown(UINT nFlags, CPoint point) {
+  if (CDovoCaptionButton* hot = FindButtonByHit(m_hotHit)) {
+    SetFocus();
+    m_pressedHit = m_hotHit;
+    hot->m_bPushed = TRUE;
+    RedrawButton(hot);
+    return;
+  }
+  if (!IsAutoHideMode() && !IsTabbed()) {
+    m_dragStart = point;
+    ClientToScreen(&m_dragStart);
+    CRect window;
+    GetWindowRect(window);
+    m_cursorWasInside = window.PtInRect(m_dragStart);
+    if (CanFloat()) m_dragPending = TRUE;
+    CDovoControlBar::OnLButtonDown(nFlags, point);
+  }
+  if (GetSafeHwnd() != nullptr) SetFocus();
+}
+
+void CDovoDockingControlBar::OnMouseMove(UINT nFlags, CPoint point) {
+  CPoint cursor = point;
+  ClientToScreen(&cursor);
+  const BOOL immediate = (GetDockMode() & CDovoDockManager::kImmediate) != 0;
+  if (m_dragPending && immediate) {
+    CRect window;
+    GetWindowRect(window);
+    if (window.PtInRect(cursor)) m_cursorWasInside = TRUE;
+    // A press that wobbles within the system's drag box is a click.
+    const BOOL beyond = std::abs(cursor.x - m_dragStart.x) > ::GetSystemMetrics(SM_CXDRAG) ||
+                        std::abs(cursor.y - m_dragStart.y) > ::GetSystemMetrics(SM_CYDRAG);
+    if (!beyond) return;
+    const BOOL floats = m_cursorWasInside;
+    m_dragPending = FALSE;
+    m_cursorWasInside = FALSE;
+    if (floats) {
+      CDovoDockManager* manager = dovoGlobalUtils.GetDockManager(GetDockSite());
+      FloatControlBar(m_recentDockInfo.m_rectRecentFloatingRect, DM_MOUSE, true);
+      dovoGlobalUtils.ForceAdjustLayout(manager);
+    }
+    return;
+  }
+  if (m_dragPending || !immediate) CDovoControlBar::OnMouseMove(nFlags, point);
+  if (GetSafeHwnd() != nullptr) TrackCaptionButtons(cursor);
+}
+
+void CDovoDockingControlBar::OnLButtonUp(UINT nFlags, CPoint point) {
+  m_dragPending = FALSE;
+  m_cursorWasInside = FALSE;
+  CDovoControlBar::OnLButtonUp(nFlags, point);
+}
+
+BOOL CDovoDockingControlBar::OnBeforeFloat(CRect& rect, int dockMethod) {
+  if (dockMethod == DM_MOUSE) m_dragPending = FALSE;
+  return CDovoControlBar::OnBeforeFloat(rect, dockMethod);
+}
+
+BOOL CDovoDockingControlBar::PreTranslateMessage(MSG* pMsg) {
+  if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
+    if ((GetDockMode() & CDovoDockManager::kStandard) != 0 && (m_dragPending || m_bDragging)) {
+      PostMessage(WM_CANCELMODE);
+      return TRUE;
+    }
+  }
+  return CDovoControlBar::PreTranslateMessage(pMsg);
+}
+
+int CDovoDockingControlBar::IsPointOnDockSite(int sensitivity, CDovoBaseControlBar*& target) {
+  target = nullptr;
+  CDovoDockManager* manager = dovoGlobalUtils.GetDockManager(GetDockSite());
+  if (manager == nullptr) return kDockingStatusNone;
+  CPoint cursor;
+  ::GetCursorPos(&cursor);
+  return manager->DetermineDockTarget(cursor, sensitivity, GetEnabledAlignment(), target, this, this);
+}
+
+CDovoBaseControlBar* CDovoDockingControlBar::MoveByMouse(BOOL& result) {
+  result = FALSE;
+  const BOOL smart = (GetDockMode() & CDovoDockManager::kSmartDocking) != 0;
+  CDovoBaseControlBar* found = nullptr;
+  const int status = IsPointOnDockSite(smart ? -1 : CDovoDockManager::m_dockSensitivity, found);
+  // Ctrl keeps the pane floating wherever it is dragged.
+  if (found == this || IsControlDown()) return nullptr;
+  auto* target = dynamic_cast<CDovoDockingControlBar*>(found);
+  if (status == kDockingStatusBeside) {
+    if (target != nullptr) {
+      auto* frame = dynamic_cast<CDovoMultiMiniFrameWnd*>(target->GetParentMiniFrame());
+      if (frame != nullptr) return nullptr;
+    }
+    result = DockControlBar(target, nullptr, DM_STANDARD);
+    return this;
+  }
+  if (status == kDockingStatusTab && target != nullptr && target->CanAcceptBar(this) && CanBeAttached()) {
+    UnDockControlBar(FALSE);
+    result = AttachToTabWnd(target, DM_STANDARD, TRUE) != nullptr;
+    return this;
+  }
+  return nullptr;
+}

@@ -1,0 +1,167 @@
+// A docking pane dragged by its caption: when a drag floats it, how Esc
+// ends it, and what it does over another pane with and without Ctrl.
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/HeldKeys.h"
+#include "ui/docking/CDovoDockManager.h"
+#include "ui/docking/CDovoDockingControlBar.h"
+#include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/docking/CDovoTabbedControlBar.h"
+#include "ui/docking/tests/DockingTestFrame.h"
+#include "ui/foundation/CDovoGlyphImages.h"
+
+namespace {
+
+constexpr DWORD kBehaviour = DOVO_CBRS_FLOAT | DOVO_CBRS_AUTOHIDE | DOVO_CBRS_RESIZE | DOVO_CBRS_CLOSE;
+
+class DockingPaneDragTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CDovoGlyphImages::Initialize();
+    m_savedMode = CDovoDockManager::GetDockMode();
+    m_frame = new docktest::DockingTestFrame;
+    ASSERT_TRUE(m_frame->CreateWithClient(CSize(600, 400)));
+  }
+  void TearDown() override {
+    ::ReleaseCapture();
+    m_panes.clear();
+    if (m_frame->GetSafeHwnd() != nullptr) m_frame->DestroyWindow();
+    CDovoDockManager::SetDockMode(m_savedMode);
+    AfxDeleteTempMaps();
+  }
+
+  // A pane docked at the side in a slider of its own.
+  CDovoDockingControlBar& DockedPane(DWORD side, UINT id) {
+    m_panes.push_back(std::make_unique<CDovoDockingControlBar>());
+    CDovoDockingControlBar& pane = *m_panes.back();
+    EXPECT_TRUE(
+        pane.Create(L"Pane", m_frame, CRect(0, 0, 150, 200), TRUE, id, WS_CHILD | WS_VISIBLE | side, 0, kBehaviour));
+    pane.EnableDocking(CBRS_ALIGN_ANY);
+    EXPECT_TRUE(pane.DockToFrameWindow(side));
+    m_frame->RecalcLayout();
+    return pane;
+  }
+
+  // A point of the pane's caption, on the screen.
+  static CPoint OnCaption(const CDovoDockingControlBar& pane) {
+    CRect window;
+    pane.GetWindowRect(window);
+    return CPoint(window.left + 20, window.top + pane.GetCaptionHeight() / 2);
+  }
+
+  static LPARAM ClientPoint(const CWnd& window, CPoint screen) {
+    window.ScreenToClient(&screen);
+    return MAKELPARAM(screen.x, screen.y);
+  }
+
+  int m_savedMode = 0;
+  // Deletes itself with its window.
+  docktest::DockingTestFrame* m_frame = nullptr;
+  std::vector<std::unique_ptr<CDovoDockingControlBar>> m_panes;
+};
+
+TEST_F(DockingPaneDragTest, OnlyADragBeyondTheDragBoxFromInsideThePaneFloatsIt) {
+  CDovoDockManager::SetDockMode(CDovoDockManager::kImmediate);
+  const CSize box(::GetSystemMetrics(SM_CXDRAG), ::GetSystemMetrics(SM_CYDRAG));
+  const struct {
+    const char* name;
+    CPoint pressOffset;
+    CPoint moveBy;
+    bool floats;
+  } cases[] = {
+      {"within the box", {0, 0}, {box.cx, box.cy}, false},
+      {"past the box across", {0, 0}, {box.cx + 1, 0}, true},
+      {"past the box down", {0, 0}, {0, box.cy + 1}, true},
+      {"pressed and dragged outside the pane", {0, -40}, {0, -30}, false},
+  };
+  UINT id = 200;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDovoDockingControlBar& pane = DockedPane(CBRS_ALIGN_LEFT, ++id);
+    const CPoint press = OnCaption(pane) + c.pressOffset;
+    ::SetCursorPos(press.x, press.y);
+    pane.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(pane, press));
+    const CPoint moved = press + c.moveBy;
+    ::SetCursorPos(moved.x, moved.y);
+    pane.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, ClientPoint(pane, moved));
+    EXPECT_EQ(pane.GetParentMiniFrame() != nullptr, c.floats);
+    ::ReleaseCapture();
+    if (CDovoMiniFrameWnd* frame = pane.GetParentMiniFrame()) {
+      frame->SendMessage(WM_LBUTTONUP, 0, 0);
+      pane.DestroyWindow();
+    }
+  }
+}
+
+TEST_F(DockingPaneDragTest, EscEndsAStandardDrag) {
+  CDovoDockManager::SetDockMode(CDovoDockManager::kStandard);
+  for (const bool escape : {false, true}) {
+    SCOPED_TRACE(escape ? "Esc pressed" : "no Esc");
+    CDovoDockingControlBar& pane = DockedPane(CBRS_ALIGN_LEFT, escape ? 301 : 300);
+    const CPoint press = OnCaption(pane);
+    ::SetCursorPos(press.x, press.y);
+    pane.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(pane, press));
+    ASSERT_TRUE(pane.m_bDragging);
+    if (escape) {
+      MSG key = {pane.GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0};
+      EXPECT_TRUE(pane.PreTranslateMessage(&key));
+      wintest::pumpPendingMessages();
+    }
+    EXPECT_EQ(pane.m_bDragging, !escape);
+    EXPECT_EQ(::GetCapture() == pane.GetSafeHwnd(), !escape);
+    ::ReleaseCapture();
+    pane.DestroyWindow();
+  }
+}
+
+TEST_F(DockingPaneDragTest, OverAnotherPaneItBecomesATabOnTheCaptionDocksBesideInTheBandAndNothingWithCtrl) {
+  CDovoDockManager::SetDockMode(CDovoDockManager::kStandard);
+  const struct {
+    const char* name;
+    bool onCaption;
+    bool control;
+    bool tab;
+    bool beside;
+  } cases[] = {
+      {"caption", true, false, true, false},
+      {"caption, Ctrl held", true, true, false, false},
+      {"border band", false, false, false, true},
+      {"border band, Ctrl held", false, true, false, false},
+  };
+  UINT id = 400;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDovoDockingControlBar& target = DockedPane(CBRS_ALIGN_LEFT, ++id);
+    CDovoDockingControlBar& dragged = DockedPane(CBRS_ALIGN_RIGHT, ++id);
+    CRect window;
+    target.GetWindowRect(window);
+    const CPoint point =
+        c.onCaption ? OnCaption(target) : CPoint(window.left + 5, window.CenterPoint().y + target.GetCaptionHeight());
+    ::SetCursorPos(point.x, point.y);
+    BOOL result = FALSE;
+    CDovoBaseControlBar* handled = nullptr;
+    {
+      wintest::HeldKeys keys(false, c.control);
+      handled = dragged.MoveByMouse(result);
+    }
+    EXPECT_EQ(handled != nullptr, c.tab || c.beside);
+    EXPECT_EQ(result != FALSE, c.tab || c.beside);
+    auto* tabs = dynamic_cast<CDovoBaseTabWnd*>(dragged.GetParent());
+    auto* tabbed = tabs != nullptr ? dynamic_cast<CDovoTabbedControlBar*>(tabs->GetParent()) : nullptr;
+    EXPECT_EQ(tabbed != nullptr, c.tab);
+    if (tabbed != nullptr) {
+      EXPECT_EQ(tabbed->GetTabsNum(), 2);
+      EXPECT_EQ(target.GetParent(), tabs);
+    }
+    EXPECT_EQ(!c.tab && dragged.GetDefaultSlider() == target.GetDefaultSlider(), c.beside);
+    dragged.DestroyWindow();
+    target.DestroyWindow();
+    if (tabbed != nullptr) tabbed->DestroyWindow();
+  }
+}
+
+}  // namespace
