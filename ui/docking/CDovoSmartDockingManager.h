@@ -15,7 +15,17 @@ class CDovoSmartDockingManager : public CObject {
     return m_bStarted && m_nHighlightedMarker != kNoMarker && m_nHighlightedMarker <= kLastFrameEdgeMarker;
   }
 
+  // The markers show over the dock site.
+  BOOL IsShown() const { return m_bStarted && m_bShown; }
+  // The drag ended: no marker shows or is lit.
+  void Stop() {
+    m_bStarted = FALSE;
+    m_bShown = FALSE;
+    m_nHighlightedMarker = kNoMarker;
+  }
+
   // A marker phase is running.
   BOOL m_bStarted = FALSE;
+  BOOL m_bShown = FALSE;
   int m_nHighlightedMarker = kNoMarker;
 };
