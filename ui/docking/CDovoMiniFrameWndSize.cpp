@@ -91,6 +91,8 @@ void CDovoMiniFrameWnd::RecalcLayout(BOOL /*notify*/) {
   CRect placed;
   bar->GetWindowRect(placed);
   ScreenToClient(placed);
+  // A bar of fixed size keeps it, the frame being fitted to the bar.
+  if (!bar->IsResizable()) client = CRect(client.TopLeft(), placed.Size());
   // A bar already in place keeps its frame: a look refresh reaches it on
   // its own.
   if (placed != client) {

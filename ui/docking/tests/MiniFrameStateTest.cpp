@@ -26,13 +26,14 @@ void PumpPosted() {
   while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
 }
 
-TEST_F(MiniFrameTest, TheBarFillsTheClientAreaWhichGrowsToTheBarsLeastSize) {
+TEST_F(MiniFrameTest, AFixedBarSitsAtTheClientOriginAndTheClientGrowsToTheBarsLeastSize) {
   Frame* frame = FloatPane(CRect(100, 100, 400, 300));
+  m_pane->SetWindowPos(nullptr, 7, 9, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   frame->RecalcLayout();
   CRect bar;
   m_pane->GetWindowRect(bar);
   frame->ScreenToClient(bar);
-  EXPECT_EQ(bar, ClientOf(*frame));
+  EXPECT_EQ(bar, CRect(0, 0, 120, 60)) << "the frame fits the bar, not the bar the frame";
 
   // Too low for the bar's 60 pixels: the frame takes the bar's size.
   frame->SetWindowPos(nullptr, 0, 0, 300, 40 + frame->GetCaptionHeight(), SWP_NOMOVE | SWP_NOZORDER);
