@@ -61,7 +61,8 @@ void CDovoMiniFrameWnd::SizeToContent() {
   const int width = size.cx + borders.left + borders.right;
   const int height = size.cy + borders.top + borders.bottom + m_nCaptionHeight;
   SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  bar->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The bar takes the size it asked for, which the frame now holds.
+  bar->SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CDovoMiniFrameWnd::RecalcLayout(BOOL /*notify*/) {
