@@ -1,7 +1,6 @@
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/CDovoSmartDockingManager.h"
-#include "ui/foundation/CDovoGlobalUtils.h"
 
 namespace {
 
