@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/docking/CDovoDockingControlBar.h"
+#include "ui/docking/CDovoTabbedControlBar.h"
 #include "ui/docking/tests/MiniFrameTestSupport.h"
 
 namespace {
@@ -35,6 +36,39 @@ TEST_F(MiniFrameTest, ATargetThatCannotTakeTheBarLeavesTheFrameMovingOrHoldsIt) 
     frame->DestroyWindow();
   }
   target.DestroyWindow();
+}
+
+TEST_F(MiniFrameTest, AFloatingTabbedPaneIsFoundByItsTabsAndStaysHeldWhileItHasOne) {
+  auto* frame = new Frame;
+  ASSERT_TRUE(frame->Create(L"", WS_VISIBLE, CRect(300, 100, 500, 250), m_frame));
+  CDovoTabbedControlBar tabbed;
+  ASSERT_TRUE(tabbed.Create(nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 120), frame, 20, DOVO_CBRS_CLOSE));
+  tabbed.SetDlgCtrlID(-1);
+  CDovoControlBar tab;
+  ASSERT_TRUE(tab.Create(nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 80), tabbed.GetTabWnd(), 31, 0));
+  tabbed.GetTabWnd()->AddTab(&tab, L"Calendar");
+
+  frame->AddControlBar(&tabbed);
+  EXPECT_EQ(Frame::FindFloatingBarByID(31), &tab) << "a tab is found by its own id";
+  frame->ValidateHostedBar();
+  EXPECT_EQ(frame->m_hHostedBar, tabbed.GetSafeHwnd()) << "an id-less pane with a tab stays";
+
+  auto* emptyFrame = new Frame;
+  ASSERT_TRUE(emptyFrame->Create(L"", WS_VISIBLE, CRect(520, 100, 720, 250), m_frame));
+  CDovoTabbedControlBar empty;
+  ASSERT_TRUE(empty.Create(nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 120), emptyFrame, 21, DOVO_CBRS_CLOSE));
+  empty.SetDlgCtrlID(-1);
+  emptyFrame->AddControlBar(&empty);
+  emptyFrame->ValidateHostedBar();
+  EXPECT_EQ(emptyFrame->m_hHostedBar, nullptr) << "an id-less pane without a tab goes";
+
+  Frame::AddRemoveBarFromGlobalList(&tabbed, FALSE);
+  EXPECT_EQ(Frame::FindFloatingBarByID(31), nullptr) << "the tabs leave with their pane";
+  tab.DestroyWindow();
+  tabbed.DestroyWindow();
+  empty.DestroyWindow();
+  frame->DestroyWindow();
+  emptyFrame->DestroyWindow();
 }
 
 }  // namespace
