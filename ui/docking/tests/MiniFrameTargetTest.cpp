@@ -13,8 +13,8 @@ using Frame = CDovoMiniFrameWnd;
 
 TEST_F(MiniFrameTest, ATargetThatCannotTakeTheBarLeavesTheFrameMovingOrHoldsIt) {
   CDovoDockingControlBar target;
-  ASSERT_TRUE(target.Create(L"Target", m_frame, CRect(10, 10, 210, 160), TRUE, 301,
-                            WS_CHILD | WS_VISIBLE | CBRS_LEFT, 0, DOVO_CBRS_FLOAT | DOVO_CBRS_CLOSE));
+  ASSERT_TRUE(target.Create(L"Target", m_frame, CRect(10, 10, 210, 160), TRUE, 301, WS_CHILD | WS_VISIBLE | CBRS_LEFT,
+                            0, DOVO_CBRS_FLOAT | DOVO_CBRS_CLOSE));
   const struct {
     const char* name;
     int method;
