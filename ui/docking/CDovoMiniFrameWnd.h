@@ -307,6 +307,9 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
   BOOL OnEscape();
   // Moves the frame by the cursor's way and lets its bar dock near a dock bar.
   void MoveWithCursor();
+  // In the smart mode a dragged pane's first move starts the dock site's
+  // markers.
+  void StartSmartDocking();
   void OnButtonReleased(UINT hit);
 
   // Size.

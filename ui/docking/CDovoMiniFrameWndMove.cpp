@@ -1,4 +1,5 @@
 #include "ui/docking/CDovoCaptionButton.h"
+#include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/docking/CDovoSmartDockingManager.h"
@@ -82,6 +83,26 @@ void CDovoMiniFrameWnd::MoveWithCursor() {
   NotifyDockSiteMove();
 }
 
+void CDovoMiniFrameWnd::StartSmartDocking() {
+  CDovoDockManager* manager = GetDockManager();
+  auto* pane = dynamic_cast<CDovoDockingControlBar*>(GetFirstVisibleBar());
+  if ((GetDockingMode() & CDovoDockManager::kSmartDocking) == 0 || manager == nullptr || pane == nullptr ||
+      (pane->GetEnabledAlignment() & CBRS_ALIGN_ANY) == 0) {
+    return;
+  }
+  // Markers made before the settings changed are not those asked for now.
+  if (manager->m_bSmartDockingSettingsChanged) {
+    delete manager->m_pSDManager;
+    manager->m_pSDManager = nullptr;
+    manager->m_bSmartDockingSettingsChanged = FALSE;
+  }
+  if (manager->m_pSDManager == nullptr) manager->m_pSDManager = new CDovoSmartDockingManager;
+  CRect outer = manager->m_rectOuterEdgeBounds;
+  if (CFrameWnd* site = manager->GetDockSiteFrameWnd()) site->ClientToScreen(outer);
+  manager->m_pSDManager->SetOuterRect(outer);
+  manager->m_pSDManager->Start(this);
+}
+
 void CDovoMiniFrameWnd::OnLeftButtonDown(CPoint /*client*/) {
   if (CDovoPopupMenu* menu = CDovoPopupMenu::GetActiveMenu()) menu->SendMessage(WM_CLOSE);
   m_bMovedInDrag = FALSE;
@@ -118,7 +139,10 @@ void CDovoMiniFrameWnd::OnMouseMove(CPoint client) {
     m_dragStartPoint = under;
     return;
   }
-  m_bMovedInDrag = TRUE;
+  if (!m_bMovedInDrag) {
+    m_bMovedInDrag = TRUE;
+    StartSmartDocking();
+  }
   if ((GetDockingMode() & CDovoDockManager::kStandard) != 0) {
     // Only the outline moves; the frame follows on release.
     m_dragFrame.MoveDragFrame();

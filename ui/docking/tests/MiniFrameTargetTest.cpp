@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/docking/CDovoDockingControlBar.h"
+#include "ui/docking/CDovoSmartDockingManager.h"
 #include "ui/docking/CDovoTabbedControlBar.h"
 #include "ui/docking/tests/MiniFrameTestSupport.h"
 
@@ -36,6 +37,57 @@ TEST_F(MiniFrameTest, ATargetThatCannotTakeTheBarLeavesTheFrameMovingOrHoldsIt) 
     frame->DestroyWindow();
   }
   target.DestroyWindow();
+}
+
+// Sends a mouse message for the cursor at `screen`, as Windows would.
+void SendMouse(wintest::InputSeam& seam, CWnd& window, UINT message, CPoint screen) {
+  seam.setCursorPos(screen);
+  CPoint client = screen;
+  window.ScreenToClient(&client);
+  window.SendMessage(message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(client.x, client.y));
+}
+
+TEST_F(MiniFrameTest, InTheSmartModeAPanesFirstMoveStartsTheMarkersAndTheReleaseStopsThem) {
+  CDovoDockManager::SetDockMode(CDovoDockManager::kImmediate | CDovoDockManager::kSmartDocking);
+  const struct {
+    const char* name;
+    bool pane;
+    bool starts;
+  } cases[] = {{"a docking pane", true, true}, {"a plain bar", false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* frame = new Frame;
+    ASSERT_TRUE(frame->Create(L"", WS_VISIBLE, CRect(300, 100, 500, 250), m_frame));
+    CDovoDockingControlBar pane;
+    if (c.pane) {
+      ASSERT_TRUE(pane.Create(L"Pane", frame, CRect(0, 0, 150, 100), TRUE, 301, WS_CHILD | WS_VISIBLE | CBRS_LEFT, 0,
+                              DOVO_CBRS_FLOAT | DOVO_CBRS_CLOSE));
+      pane.EnableDocking(CBRS_ALIGN_ANY);
+      frame->AddControlBar(&pane);
+    } else {
+      m_pane = std::make_unique<docktest::FixedSizeTestBar>(120, 60);
+      ASSERT_TRUE(m_pane->CreateIn(frame, 202));
+      m_pane->EnableDocking(CBRS_ALIGN_ANY);
+      frame->AddControlBar(m_pane.get());
+    }
+    CRect caption;
+    frame->GetCaptionRect(caption);
+    CRect window;
+    frame->GetWindowRect(window);
+    const CPoint start = window.TopLeft() + CPoint(caption.left + 10, caption.CenterPoint().y);
+    SendMouse(m_seam, *frame, WM_LBUTTONDOWN, start);
+    SendMouse(m_seam, *frame, WM_MOUSEMOVE, start + CPoint(5, 5));
+    CDovoSmartDockingManager* markers = manager().m_pSDManager;
+    EXPECT_EQ(markers != nullptr && markers->m_bStarted, c.starts);
+    if (c.starts) {
+      EXPECT_EQ(markers->m_pDragged, frame);
+    }
+    SendMouse(m_seam, *frame, WM_LBUTTONUP, start + CPoint(5, 5));
+    EXPECT_FALSE(markers != nullptr && markers->m_bStarted) << "the drop stops them";
+    if (pane.GetSafeHwnd() != nullptr) pane.DestroyWindow();
+    frame->DestroyWindow();
+  }
+  CDovoDockManager::SetDockMode(CDovoDockManager::kImmediate);
 }
 
 TEST_F(MiniFrameTest, AFloatingTabbedPaneIsFoundByItsTabsAndStaysHeldWhileItHasOne) {
