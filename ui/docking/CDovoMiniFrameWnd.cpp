@@ -2,6 +2,7 @@
 
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/controls/CDovoTooltipManager.h"
+#include "ui/docking/CDovoBaseTabbedBar.h"
 #include "ui/docking/CDovoCaptionButton.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
@@ -62,6 +63,7 @@ BOOL CDovoMiniFrameWnd::CreateEx(DWORD exStyle, LPCTSTR title, DWORD style, cons
   const CString windowClass = dovoGlobalData.RegisterWindowClass(L"DOVOMiniFrame");
   if (!CMiniFrameWnd::CreateEx(exStyle, windowClass, title, style | WS_POPUP, rect, owner, 0)) return FALSE;
   if (manager != nullptr) manager->AddMiniFrame(this);
+  m_dragFrame.Init(this);
   return TRUE;
 }
 
@@ -100,9 +102,24 @@ BOOL CDovoMiniFrameWnd::IsToolBarHost() const {
   return dynamic_cast<CDovoToolBar*>(bar) != nullptr;
 }
 
-BOOL CDovoMiniFrameWnd::CanBeAttached() const {
+BOOL CDovoMiniFrameWnd::IsPaneKind() const {
   const CDovoBaseControlBar* bar = GetControlBar();
   return bar != nullptr && bar->CanBeAttached();
+}
+
+CDovoBaseControlBar* CDovoMiniFrameWnd::ControlBarFromPoint(CPoint screen, int /*sensitivity*/, BOOL checkVisible) {
+  CDovoBaseControlBar* bar = GetControlBar();
+  if (bar == nullptr || bar->GetSafeHwnd() == nullptr) return nullptr;
+  CRect rect;
+  bar->GetWindowRect(rect);
+  if (!rect.PtInRect(screen)) return nullptr;
+  return !checkVisible || bar->IsWindowVisible() ? bar : nullptr;
+}
+
+void CDovoMiniFrameWnd::CalcExpectedDockedRect(CWnd* /*wndToDock*/, CPoint /*screen*/, CRect& result, BOOL& drawTab,
+                                               CDovoDockingControlBar** /*targetBar*/) {
+  result.SetRectEmpty();
+  drawTab = FALSE;
 }
 
 int CDovoMiniFrameWnd::GetDockingMode() const {
@@ -165,13 +182,31 @@ void CDovoMiniFrameWnd::ReplaceControlBar(CDovoBaseControlBar* oldBar, CDovoBase
 
 void CDovoMiniFrameWnd::ValidateHostedBar() {
   if (m_hHostedBar == nullptr) return;
-  if (!::IsWindow(m_hHostedBar) || ::GetDlgCtrlID(m_hHostedBar) == -1) m_hHostedBar = nullptr;
+  if (!::IsWindow(m_hHostedBar)) {
+    m_hHostedBar = nullptr;
+    return;
+  }
+  if (::GetDlgCtrlID(m_hHostedBar) != -1) return;
+  // A tabbed pane has no id of its own and lives while it holds a tab.
+  auto* tabbed = dynamic_cast<CDovoBaseTabbedBar*>(CWnd::FromHandlePermanent(m_hHostedBar));
+  if (tabbed == nullptr || tabbed->GetTabsNum() == 0) m_hHostedBar = nullptr;
 }
 
 BOOL CDovoMiniFrameWnd::AddRemoveBarFromGlobalList(CDovoBaseControlBar* bar, BOOL add) {
   if (bar == nullptr || bar->GetSafeHwnd() == nullptr) return FALSE;
   const int id = bar->GetDlgCtrlID();
-  if (id == -1) return FALSE;
+  if (id == -1) {
+    // A tabbed pane floats with its tabs, which are found by their own ids.
+    auto* tabbed = dynamic_cast<CDovoBaseTabbedBar*>(bar);
+    if (tabbed == nullptr) return FALSE;
+    CObList tabs;
+    tabbed->GetControlBarList(tabs);
+    for (POSITION position = tabs.GetHeadPosition(); position != nullptr;) {
+      auto* tab = dynamic_cast<CDovoBaseControlBar*>(tabs.GetNext(position));
+      if (tab != nullptr && tab->GetDlgCtrlID() != -1) AddRemoveBarFromGlobalList(tab, add);
+    }
+    return TRUE;
+  }
   if (add) {
     FloatingBars().SetAt(static_cast<UINT>(id), bar->GetSafeHwnd());
   } else {

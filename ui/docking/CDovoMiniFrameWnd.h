@@ -7,10 +7,13 @@
 #include "ui/bars/CDovoControlBar.h"
 #include "ui/docking/CDovoDockBar.h"
 #include "ui/docking/CDovoDockManager.h"
+#include "ui/docking/CDovoDragFrameImpl.h"
 #include "ui/docking/DovoDockOutcome.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 
 class CDovoCaptionButton;
+class CDovoDockingControlBar;
+class CDovoPopupMenu;
 class CDovoToolBar;
 class CDovoDockManager;
 
@@ -58,7 +61,16 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
   virtual int GetBarCount() const { return GetFirstControlBar() != nullptr ? 1 : 0; }
   virtual int GetVisibleBarCount() const;
   // The held bar's answer: whether it may join a tab group.
-  virtual BOOL CanBeAttached() const;
+  virtual BOOL IsPaneKind() const;
+  // The question bars answer under this name, asked of a frame alike.
+  BOOL CanBeAttached() const { return IsPaneKind(); }
+  // The held bar when its window holds the screen point and it shows, or
+  // `checkVisible` is off; the sensitivity serves frames of several panes.
+  virtual CDovoBaseControlBar* ControlBarFromPoint(CPoint screen, int sensitivity, BOOL checkVisible);
+  // Where a window dropped at the point would dock, for the drag preview;
+  // a frame of one bar has no place of its own to offer: empty, not a tab.
+  virtual void CalcExpectedDockedRect(CWnd* wndToDock, CPoint screen, CRect& result, BOOL& drawTab,
+                                      CDovoDockingControlBar** targetBar);
   // The bar's own docking mode, else the process-wide one.
   virtual int GetDockingMode() const;
   virtual void GetCaptionText(CString& text) const;
@@ -70,15 +82,17 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
   // the bar has left for good (hidden instead with `hideWhenEmpty`).
   virtual void RemoveControlBar(CDovoBaseControlBar* bar, BOOL destroy = FALSE, BOOL hideWhenEmpty = FALSE);
   virtual void ReplaceControlBar(CDovoBaseControlBar* oldBar, CDovoBaseControlBar* newBar);
-  // Keeps the hosted bar only while it is a window with a control id.
+  // Keeps the hosted bar only while it is a window with a control id, or
+  // a tabbed pane holding a tab.
   virtual void ValidateHostedBar();
 
-  // Floating bars of the process by control id, whatever frame holds them.
+  // Floating bars of the process by control id, whatever frame holds them;
+  // an id-less tabbed pane enters or leaves with each of its tabs.
   static BOOL AddRemoveBarFromGlobalList(CDovoBaseControlBar* bar, BOOL add);
   static CDovoBaseControlBar* FindFloatingBarByID(UINT id);
 
   // --- Closing ---
-  // The top-level frame may refuse; any other owner lets the frame close.
+  // The held bar may close.
   virtual BOOL CanBeClosed() const;
   // Hides the frame and its bar.
   virtual void CloseMiniFrame();
@@ -141,8 +155,9 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
   // Codes without an action of their own: the menu button's options menu.
   virtual void OnPressButtons(UINT hit);
   // The options menu of a floating toolbar: "Add or Remove Buttons", then
-  // the toolbar by name with its buttons, then the customize command.
-  static HMENU BuildToolbarOptionsMenu(const CDovoToolBar& toolBar);
+  // the toolbar by name with its buttons, then the customize command. The
+  // items are the toolbars' quick-customize menu buttons.
+  static void FillToolbarOptionsMenu(CDovoPopupMenu& popup, const CDovoToolBar& toolBar);
   // The tip of a button by its code; empty for a code without one.
   static CString ButtonTipText(UINT hit);
 
@@ -152,6 +167,18 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
   BOOL IsMaximized() const;
   // The client area takes the hosted bar's floating size.
   virtual void SizeToContent();
+  // The hosted bar fills the client area, which grows to the bar's least
+  // size while the bars keep one.
+  void RecalcLayout(BOOL notify = TRUE) override;
+  // The bar lays itself out again and the frame fits it.
+  virtual void AdjustLayout();
+  // The hosted bar's registry state; TRUE without a bar. Saving leaves the
+  // maximized state first.
+  virtual BOOL SaveState(LPCTSTR profile, UINT id);
+  virtual BOOL LoadState(LPCTSTR profile, UINT id);
+  // After a layout loaded: takes in the bar the record named, or goes
+  // when there is none to take.
+  virtual void SetDockState(CDovoDockManager* manager);
   virtual void StartRollUpTimer();
   virtual void StopRollUpTimer();
   virtual BOOL IsRollUpNeeded() const;
@@ -177,6 +204,21 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
   DovoMoveOutcome NotifyDockSiteMove();
   void SetDockDelayTimer(UINT interval);
   void KillDockDelayTimer();
+
+  // --- Docking the held bar ---
+  // At the end of a drag, by the docking mode: the bar that docked, else
+  // null; a pane that docked as a tab says so.
+  virtual CDovoBaseControlBar* DockFrame(BOOL& dockedAsTab);
+  // The drag outline's docking: the pane that docked, else null.
+  virtual CDovoDockingControlBar* DockFrameStandard(BOOL& docked);
+  // Docks to a pane the dock manager chose while the frame moves:
+  // kFrameMayMove when there was nothing to do.
+  virtual DovoMoveOutcome DockToTarget(int method, CDovoDockingControlBar* target, int origin);
+  // Ctrl keeps the bar floating; else whether the dock manager would dock
+  // it at the cursor.
+  virtual BOOL CanDockAtCursor();
+  // The held pane becomes a tabbed document of the main frame.
+  virtual void ConvertToTabbedDocument();
 
   // --- Fields ---
   // Set by a bar that tore itself off into this frame: the next move is
@@ -219,6 +261,12 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
   // The dock manager the frame's bars dock with when it is not that of the
   // frame it belongs to; not owned.
   CDovoDockManager* m_pDockManager = nullptr;
+  // Named by the last DockToTarget: how (1 beside, 2 as a tab; 0 none) and
+  // to which pane; not owned.
+  int m_nDockTargetMethod = 0;
+  CDovoDockingControlBar* m_pDockTargetBar = nullptr;
+  // The outline of the standard docking mode.
+  CDovoDragFrameImpl m_dragFrame;
 
   UINT m_nLoadedBarID = 0;
   // The frame that owns frames made while a layout loads; set by the dock
@@ -252,9 +300,16 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
   void OnMouseMove(CPoint client);
   void OnLeftButtonUp();
   void OnLeftButtonDoubleClick(CPoint client);
-  void OnCancelMode();
+  // FALSE when the bar that was to dock back did not: no default
+  // handling follows.
+  BOOL OnCancelMode();
+  // Esc during a drag; FALSE likewise.
+  BOOL OnEscape();
   // Moves the frame by the cursor's way and lets its bar dock near a dock bar.
   void MoveWithCursor();
+  // In the smart mode a dragged pane's first move starts the dock site's
+  // markers.
+  void StartSmartDocking();
   void OnButtonReleased(UINT hit);
 
   // Size.
@@ -262,6 +317,12 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
   void OnWindowPosChanging(WINDOWPOS* position);
   void OnSizing(UINT side, RECT* rect);
   int CaptionMargin() const { return m_nCaptionHeight; }
+
+  // Activation and focus.
+  LRESULT OnMouseActivate(WPARAM wParam, LPARAM lParam);
+  void OnSetFocus(HWND previous);
+  void OnExitSizeMove();
+  void OnContextMenu(CPoint screen);
 
   // Tips.
   void CreateButtonTips();

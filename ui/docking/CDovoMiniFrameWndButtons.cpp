@@ -5,9 +5,13 @@
 #include "ui/docking/CDovoCaptionButton.h"
 #include "ui/docking/CDovoCaptionMenuButton.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/menus/CDovoPopupMenu.h"
 
 namespace {
+
+// The command of an item that only opens its sub-menu.
+constexpr UINT kSubMenuItem = static_cast<UINT>(-1);
 
 CString LoadFrameString(UINT id) {
   LPCWSTR resource = nullptr;
@@ -244,7 +248,7 @@ BOOL CDovoMiniFrameWnd::OnNeedTipText(NMHDR* header) {
   return TRUE;
 }
 
-HMENU CDovoMiniFrameWnd::BuildToolbarOptionsMenu(const CDovoToolBar& toolBar) {
+void CDovoMiniFrameWnd::FillToolbarOptionsMenu(CDovoPopupMenu& popup, const CDovoToolBar& toolBar) {
   CString name;
   toolBar.GetWindowText(name);
   name.Trim();
@@ -257,9 +261,13 @@ HMENU CDovoMiniFrameWnd::BuildToolbarOptionsMenu(const CDovoToolBar& toolBar) {
   if (const CCustomizeButton* customize = toolBar.GetCustomizeButton()) {
     ::AppendMenuW(addRemove, MF_STRING, customize->m_uiCustomizeCmdId, customize->m_strCustomizeText);
   }
-  HMENU top = ::CreatePopupMenu();
-  ::AppendMenuW(top, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(addRemove), LoadFrameString(17018));
-  return top;
+  // The same quick-customize item the toolbar's own chevron offers; the
+  // item keeps a copy of the cascade.
+  CDovoToolbarMenuButton item(kSubMenuItem, addRemove, -1, LoadFrameString(17018));
+  item.m_bDownArrow = TRUE;
+  popup.InsertItem(item);
+  ::DestroyMenu(addRemove);
+  popup.ShowAllItemsUntilClosed();
 }
 
 void CDovoMiniFrameWnd::OnPressButtons(UINT hit) {
@@ -274,7 +282,11 @@ void CDovoMiniFrameWnd::OnPressButtons(UINT hit) {
   CRect rect = button->GetRect();
   rect.OffsetRect(WindowOrigin(*this));
   auto* menu = new CDovoPopupMenu;
+  FillToolbarOptionsMenu(*menu, *toolBar);
+  // Not deleting itself yet, a menu that failed is still here to delete.
+  if (!menu->Create(this, rect.left - 2, rect.bottom - 9, nullptr, FALSE, TRUE)) {
+    delete menu;
+    return;
+  }
   menu->m_bAutoDelete = TRUE;
-  if (!menu->Create(this, rect.left - 2, rect.bottom - 9, BuildToolbarOptionsMenu(*toolBar), FALSE, TRUE)) return;
-  menu->ShowAllCommands();
 }

@@ -130,20 +130,46 @@ LRESULT CDovoMiniFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
       OnLeftButtonDoubleClick(ClientPoint(lParam));
       return 0;
     case WM_CANCELMODE:
-      OnCancelMode();
+      if (!OnCancelMode()) return 0;
       break;
     case WM_CHAR:
       if (wParam == VK_ESCAPE && m_bDragMode) {
-        OnCancelMode();
-        return 0;
+        const HWND window = m_hWnd;
+        // Docking back may take the frame away.
+        if (!OnEscape() || !::IsWindow(window)) return 0;
       }
       break;
+    case WM_MOVING: {
+      const LRESULT result = CMiniFrameWnd::WindowProc(message, wParam, lParam);
+      // The frame may be gone once its bar docked.
+      NotifyDockSiteMove();
+      return result;
+    }
+    case WM_MOUSEACTIVATE:
+      return OnMouseActivate(wParam, lParam);
+    case WM_SETFOCUS:
+      CMiniFrameWnd::WindowProc(message, wParam, lParam);
+      OnSetFocus(reinterpret_cast<HWND>(wParam));
+      return 0;
+    case WM_EXITSIZEMOVE:
+      OnExitSizeMove();
+      break;
+    case WM_CONTEXTMENU:
+      OnContextMenu(ClientPoint(lParam));
+      return 0;
     case WM_CLOSE:
       if (CanBeClosed()) CloseMiniFrame();
       return 0;
     case WM_TIMER:
       if (wParam == kRollUpTimer) {
         OnCheckRollState();
+        return 0;
+      }
+      if (wParam == kDockDelayTimer) {
+        // The cursor rested over a target long enough to dock there; the
+        // frame may be gone after this.
+        KillDockDelayTimer();
+        NotifyDockSiteMove();
         return 0;
       }
       break;

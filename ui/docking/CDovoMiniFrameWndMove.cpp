@@ -1,6 +1,8 @@
 #include "ui/docking/CDovoCaptionButton.h"
+#include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
+#include "ui/docking/CDovoSmartDockingManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
 
 void CDovoMiniFrameWnd::EnterDragMode(HWND helper) {
@@ -11,7 +13,11 @@ void CDovoMiniFrameWnd::EnterDragMode(HWND helper) {
   m_bDragMode = TRUE;
   SetDragMode(TRUE);
   ::GetCursorPos(&m_dragStartPoint);
-  if ((GetDockingMode() & CDovoDockManager::kImmediate) != 0) ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
+  const int mode = GetDockingMode();
+  if ((mode & CDovoDockManager::kImmediate) != 0) ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
+  // The outline starts where the frame is, so that it follows the cursor
+  // from the press on.
+  if ((mode & CDovoDockManager::kStandard) != 0) m_dragFrame.MoveDragFrame();
   if (CDovoDockManager* manager = GetDockManager()) manager->ReorderMiniFramesByZOrder();
 }
 
@@ -77,6 +83,26 @@ void CDovoMiniFrameWnd::MoveWithCursor() {
   NotifyDockSiteMove();
 }
 
+void CDovoMiniFrameWnd::StartSmartDocking() {
+  CDovoDockManager* manager = GetDockManager();
+  auto* pane = dynamic_cast<CDovoDockingControlBar*>(GetFirstVisibleBar());
+  if ((GetDockingMode() & CDovoDockManager::kSmartDocking) == 0 || manager == nullptr || pane == nullptr ||
+      (pane->GetEnabledAlignment() & CBRS_ALIGN_ANY) == 0) {
+    return;
+  }
+  // Markers made before the settings changed are not those asked for now.
+  if (manager->m_bSmartDockingSettingsChanged) {
+    delete manager->m_pSDManager;
+    manager->m_pSDManager = nullptr;
+    manager->m_bSmartDockingSettingsChanged = FALSE;
+  }
+  if (manager->m_pSDManager == nullptr) manager->m_pSDManager = new CDovoSmartDockingManager;
+  CRect outer = manager->m_rectOuterEdgeBounds;
+  if (CFrameWnd* site = manager->GetDockSiteFrameWnd()) site->ClientToScreen(outer);
+  manager->m_pSDManager->SetOuterRect(outer);
+  manager->m_pSDManager->Start(this);
+}
+
 void CDovoMiniFrameWnd::OnLeftButtonDown(CPoint /*client*/) {
   if (CDovoPopupMenu* menu = CDovoPopupMenu::GetActiveMenu()) menu->SendMessage(WM_CLOSE);
   m_bMovedInDrag = FALSE;
@@ -113,7 +139,15 @@ void CDovoMiniFrameWnd::OnMouseMove(CPoint client) {
     m_dragStartPoint = under;
     return;
   }
-  m_bMovedInDrag = TRUE;
+  if (!m_bMovedInDrag) {
+    m_bMovedInDrag = TRUE;
+    StartSmartDocking();
+  }
+  if ((GetDockingMode() & CDovoDockManager::kStandard) != 0) {
+    // Only the outline moves; the frame follows on release.
+    m_dragFrame.MoveDragFrame();
+    return;
+  }
   MoveWithCursor();
 }
 
@@ -131,6 +165,17 @@ void CDovoMiniFrameWnd::OnLeftButtonUp() {
   m_bDragMode = FALSE;
   if (::GetCapture() == m_hWnd) ::ReleaseCapture();
   SetDragMode(FALSE);
+  const HWND window = m_hWnd;
+  CDovoDockManager* manager = GetDockManager();
+  BOOL asTab = FALSE;
+  CDovoBaseControlBar* docked = DockFrame(asTab);
+  if (asTab) {
+    dovoGlobalUtils.ForceAdjustLayout(manager);
+    return;
+  }
+  // A bar that docked may have taken the frame with it.
+  if (docked != nullptr || !::IsWindow(window)) return;
+  m_dragFrame.EndDrawDragFrame();
 }
 
 void CDovoMiniFrameWnd::OnLeftButtonDoubleClick(CPoint client) {
@@ -151,10 +196,37 @@ void CDovoMiniFrameWnd::OnLeftButtonDoubleClick(CPoint client) {
   }
 }
 
-void CDovoMiniFrameWnd::OnCancelMode() {
+BOOL CDovoMiniFrameWnd::OnCancelMode() {
   StopCaptionButtonsTracking();
-  if (!m_bDragMode) return;
+  if (!m_bDragMode) return TRUE;
+  if ((GetDockingMode() & CDovoDockManager::kStandard) != 0) {
+    m_dragFrame.EndDrawDragFrame();
+    auto* bar = dynamic_cast<CDovoControlBar*>(GetFirstControlBar());
+    if (!IsWindowVisible() && bar != nullptr && bar->GetParent() == this) {
+      // A frame hidden for the drag gives its bar back where it came from.
+      if (!bar->DockToBar(nullptr, nullptr, DM_DBL_CLICK)) return FALSE;
+      bar->ShowControlBar(TRUE, FALSE, FALSE);
+    }
+  }
+  CDovoDockManager* manager = GetDockManager();
+  if (manager != nullptr && manager->m_pSDManager != nullptr && manager->m_pSDManager->IsShown()) {
+    manager->m_pSDManager->Stop();
+  }
   m_bDragMode = FALSE;
   if (::GetCapture() == m_hWnd) ::ReleaseCapture();
   SetDragMode(FALSE);
+  return TRUE;
+}
+
+BOOL CDovoMiniFrameWnd::OnEscape() {
+  if ((GetDockingMode() & CDovoDockManager::kStandard) != 0) return OnCancelMode();
+  m_bDragMode = FALSE;
+  if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+  SetDragMode(FALSE);
+  auto* bar = dynamic_cast<CDovoControlBar*>(GetFirstControlBar());
+  if (bar == nullptr || (bar->GetEnabledAlignment() & CBRS_ALIGN_ANY) == 0) return TRUE;
+  // The bar goes back to where it was docked and floats later where the
+  // drag found it.
+  bar->m_recentDockInfo.m_rectRecentFloatingRect = m_rectDragStart;
+  return bar->DockToBar(nullptr, nullptr, DM_DBL_CLICK);
 }

@@ -45,7 +45,10 @@ void CDovoMiniFrameWnd::SizeToContent() {
   CWnd* bar = GetFirstControlBar();
   if (bar == nullptr) return;
   CSize size;
-  if (auto* controlBar = dynamic_cast<CDovoBaseControlBar*>(bar)) {
+  if (auto* toolBar = dynamic_cast<CDovoToolBar*>(bar)) {
+    // A floating toolbar keeps the rows it last had while it floated.
+    size = toolBar->CalcLayout(LM_HORZ | LM_MRUWIDTH | LM_COMMIT);
+  } else if (auto* controlBar = dynamic_cast<CDovoBaseControlBar*>(bar)) {
     size = controlBar->CalcFixedLayout(FALSE, TRUE);
   }
   if (size.cx <= 0 || size.cy <= 0) {
@@ -58,7 +61,64 @@ void CDovoMiniFrameWnd::SizeToContent() {
   const int width = size.cx + borders.left + borders.right;
   const int height = size.cy + borders.top + borders.bottom + m_nCaptionHeight;
   SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  bar->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The bar takes the size it asked for, which the frame now holds.
+  bar->SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CDovoMiniFrameWnd::RecalcLayout(BOOL /*notify*/) {
+  // Only the bar added to the frame: frames of several panes lay them out
+  // by their own tree.
+  auto* bar = dynamic_cast<CDovoBaseControlBar*>(CWnd::FromHandlePermanent(m_hHostedBar));
+  // The bar's own relayout comes back here while it is placed.
+  if (bar == nullptr || GetSafeHwnd() == nullptr || m_bInRecalcLayout) return;
+  m_bInRecalcLayout = TRUE;
+  CRect client;
+  GetClientRect(client);
+  BOOL grown = FALSE;
+  auto* controlBar = dynamic_cast<CDovoControlBar*>(bar);
+  // A rolled-up frame has no client area to fit the bar into.
+  if (CDovoControlBar::m_handleMinSize && controlBar != nullptr && !m_bRolledUp) {
+    CSize least;
+    controlBar->GetMinSize(least);
+    if (least.cx > client.Width()) {
+      client.right = client.left + least.cx;
+      grown = TRUE;
+    }
+    if (least.cy > client.Height()) {
+      client.bottom = client.top + least.cy;
+      grown = TRUE;
+    }
+  }
+  CRect placed;
+  bar->GetWindowRect(placed);
+  ScreenToClient(placed);
+  // A bar of fixed size keeps it, the frame being fitted to the bar.
+  if (!bar->IsResizable()) client = CRect(client.TopLeft(), placed.Size());
+  // A bar already in place keeps its frame: a look refresh reaches it on
+  // its own.
+  if (placed != client) {
+    bar->SetWindowPos(nullptr, client.left, client.top, client.Width(), client.Height(),
+                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED, nullptr);
+    bar->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  }
+  m_bInRecalcLayout = FALSE;
+  if (grown) SizeToContent();
+}
+
+void CDovoMiniFrameWnd::AdjustLayout() {
+  if (auto* bar = dynamic_cast<CDovoControlBar*>(GetFirstControlBar())) bar->AdjustLayout();
+  SizeToContent();
+}
+
+BOOL CDovoMiniFrameWnd::SaveState(LPCTSTR profile, UINT id) {
+  Restore();
+  CDovoBaseControlBar* bar = GetControlBar();
+  return bar == nullptr || bar->SaveState(profile, static_cast<int>(id), static_cast<UINT>(-1));
+}
+
+BOOL CDovoMiniFrameWnd::LoadState(LPCTSTR profile, UINT id) {
+  CDovoBaseControlBar* bar = GetControlBar();
+  return bar == nullptr || bar->LoadState(profile, static_cast<int>(id), static_cast<UINT>(-1));
 }
 
 void CDovoMiniFrameWnd::StartRollUpTimer() {

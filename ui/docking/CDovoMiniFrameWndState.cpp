@@ -1,3 +1,4 @@
+#include "ui/bars/CDovoToolBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 
 namespace {
@@ -49,4 +50,36 @@ void CDovoMiniFrameWnd::Serialize(CArchive& ar) {
     if (!visible) ShowWindow(SW_HIDE);
   }
   m_hDockSite = m_pSerializeParent->GetSafeHwnd();
+}
+
+void CDovoMiniFrameWnd::SetDockState(CDovoDockManager* manager) {
+  CDovoBaseControlBar* found =
+      m_nLoadedBarID != 0 && manager != nullptr ? manager->FindBarByID(m_nLoadedBarID, TRUE) : nullptr;
+  auto* bar = dynamic_cast<CDovoControlBar*>(found);
+  if (bar == nullptr || !bar->CanFloat() || bar->GetSafeHwnd() == nullptr) {
+    // The record names a bar that is gone: the frame has nothing to hold.
+    DestroyWindow();
+    return;
+  }
+  if (bar->IsAutoHideMode()) bar->ToggleAutoHide();
+  CDovoMiniFrameWnd* holder = bar->GetParentMiniFrame();
+  if (holder == nullptr) {
+    CRect rect;
+    bar->GetWindowRect(rect);
+    bar->FloatControlBar(rect, DM_UNKNOWN, false);
+    holder = bar->GetParentMiniFrame();
+  }
+  if (holder != nullptr && holder != this) holder->RemoveControlBar(bar, FALSE);
+  bar->SetParent(this);
+  bar->AdjustDockingLayout();
+  AddControlBar(bar);
+  CRect client;
+  GetClientRect(client);
+  bar->SetWindowPos(&wndTop, client.left, client.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE, nullptr);
+  if (auto* toolBar = dynamic_cast<CDovoToolBar*>(bar)) toolBar->CalcLayout(LM_COMMIT | LM_HORZ, client.Width());
+  bar->RecalcLayout();
+  SizeToContent();
+  SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  bar->ShowControlBar(bar->GetRestoredVisible(), FALSE, FALSE);
+  SetCaptionButtons(m_dwButtonFlags);
 }

@@ -8,7 +8,9 @@ enum DovoMoveOutcome : BOOL {
   // Nothing docked: the frame goes on moving.
   kFrameMayMove = TRUE,
   // The bar docked: the frame stops, and may be gone already.
-  kFrameDockedAway = FALSE
+  kFrameDockedAway = FALSE,
+  // The target refused the bar: the frame stays where it is this time.
+  kFrameHeld = FALSE
 };
 
 // How a dragged pane relates to the pane under the cursor.

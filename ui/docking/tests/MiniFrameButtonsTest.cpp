@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/docking/CDovoCaptionButton.h"
 #include "ui/docking/tests/MiniFrameTestSupport.h"
+#include "ui/menus/CDovoPopupMenu.h"
 
 namespace {
 
@@ -39,12 +41,6 @@ std::wstring TipOf(Frame& frame, UINT tool) {
   info.hdr.code = TTN_NEEDTEXTW;
   frame.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
   return info.lpszText != nullptr ? info.lpszText : L"";
-}
-
-std::wstring MenuText(HMENU menu, int position) {
-  wchar_t text[128] = {};
-  ::GetMenuStringW(menu, position, text, 128, MF_BYPOSITION);
-  return text;
 }
 
 TEST_F(MiniFrameTest, AllFiveButtonsLieFromTheRightAsCloseMaximizePinMinimizeMenu) {
@@ -125,31 +121,66 @@ TEST_F(MiniFrameTest, ThePinDrawsPressedWhilePinned) {
     for (const auto& call : m_look.m_buttons) {
       const BOOL pin = call.button->m_nHit == Frame::kHitPin;
       EXPECT_EQ(call.maximized, !(pin && pinned)) << call.button->m_nHit;
-      if (pin) EXPECT_EQ(call.button->GetIconID(TRUE, call.maximized), pinned ? 16 : 15);
+      if (pin) {
+        EXPECT_EQ(call.button->GetIconID(TRUE, call.maximized), pinned ? 16 : 15);
+      }
     }
   }
   frame->DestroyWindow();
 }
 
-TEST_F(MiniFrameTest, TheOptionsMenuNamesAnUntitledToolbarSo) {
+// The item's sub-menu item at `index`, a menu button like the item.
+CDovoToolbarMenuButton* SubItem(const CDovoToolbarMenuButton& item, int index) {
+  POSITION position = item.m_subButtons.FindIndex(index);
+  return position != nullptr ? dynamic_cast<CDovoToolbarMenuButton*>(item.m_subButtons.GetAt(position)) : nullptr;
+}
+
+TEST_F(MiniFrameTest, TheOptionsMenuIsTheQuickCustomizeCascadeNamingAnUntitledToolbarSo) {
   const struct {
     LPCTSTR name;
     const wchar_t* shown;
   } cases[] = {{L"Standard", L"Standard"}, {L"  ", L"<Untitled>"}, {L"", L"<Untitled>"}};
   Frame* frame = FloatToolBar(CRect(100, 100, 300, 200));
+  m_toolBar->EnableCustomizeButton(TRUE, 500, L"Customize...");
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
     m_toolBar->SetWindowText(c.name);
-    HMENU top = Frame::BuildToolbarOptionsMenu(*m_toolBar);
-    ASSERT_EQ(::GetMenuItemCount(top), 1);
-    EXPECT_EQ(MenuText(top, 0), L"&Add or Remove Buttons");
-    HMENU addRemove = ::GetSubMenu(top, 0);
-    ASSERT_NE(addRemove, nullptr);
-    EXPECT_EQ(MenuText(addRemove, 0), c.shown);
-    HMENU buttons = ::GetSubMenu(addRemove, 0);
-    ASSERT_NE(buttons, nullptr);
-    EXPECT_EQ(::GetMenuItemID(buttons, 0), 1u);
-    ::DestroyMenu(top);
+    CDovoPopupMenu menu;
+    Frame::FillToolbarOptionsMenu(menu, *m_toolBar);
+    ASSERT_EQ(menu.GetMenuItemCount(), 1);
+    const CDovoToolbarMenuButton* addRemove = menu.GetMenuItem(0);
+    EXPECT_EQ(std::wstring(addRemove->m_strText), L"&Add or Remove Buttons");
+    EXPECT_TRUE(addRemove->m_bDownArrow) << "drawn as the toolbar chevron's quick-customize item";
+    EXPECT_TRUE(menu.IsShowingAllItems()) << "the frame fills the toolbar's sub-menu only then";
+    ASSERT_EQ(addRemove->m_subButtons.GetCount(), 2);
+    const CDovoToolbarMenuButton* named = SubItem(*addRemove, 0);
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(std::wstring(named->m_strText), c.shown);
+    ASSERT_EQ(named->m_subButtons.GetCount(), 1);
+    EXPECT_EQ(SubItem(*named, 0)->m_nID, 1u) << "the placeholder the frame replaces";
+    const CDovoToolbarMenuButton* customize = SubItem(*addRemove, 1);
+    ASSERT_NE(customize, nullptr);
+    EXPECT_EQ(customize->m_nID, 500u);
+    EXPECT_EQ(std::wstring(customize->m_strText), L"Customize...");
   }
+  frame->DestroyWindow();
+}
+
+TEST_F(MiniFrameTest, TheMenuButtonOpensTheOptionsMenuBelowItself) {
+  Frame* frame = FloatToolBar(CRect(100, 100, 300, 200));
+  m_toolBar->EnableCustomizeButton(TRUE, 500, L"Customize...");
+  frame->AddControlBar(m_toolBar.get());
+  frame->SetCaptionButtons(Frame::kButtonClose | Frame::kButtonMenu);
+  CDovoCaptionButton* button = frame->FindButton(Frame::kHitMenu);
+  ASSERT_NE(button, nullptr);
+  frame->OnPressButtons(Frame::kHitMenu);
+  CDovoPopupMenu* menu = CDovoPopupMenu::GetActiveMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(button->m_bPushed);
+  ASSERT_EQ(menu->GetMenuItemCount(), 1);
+  EXPECT_EQ(std::wstring(menu->GetMenuItem(0)->m_strText), L"&Add or Remove Buttons");
+  EXPECT_EQ(menu->m_pMessageWnd, frame) << "the frame hears the menu's commands";
+  menu->SendMessage(WM_CLOSE);
   frame->DestroyWindow();
 }
 

@@ -19,6 +19,12 @@ using Frame = CDovoMiniFrameWnd;
 TEST_F(MiniFrameTest, FloatingFramesForAPersonToLookAt) {
   manager().m_bMaximizeFloatingBars = TRUE;
   Frame* toolBar = FloatToolBar(CRect(60, 60, 260, 110));
+  // Four buttons in two rows, as the toolbar last floated.
+  const UINT ids[] = {10, 11, 12, 13};
+  ASSERT_TRUE(m_toolBar->SetButtons(ids, 4));
+  m_toolBar->SetBarStyle(m_toolBar->GetBarStyle() | CBRS_SIZE_DYNAMIC);
+  m_toolBar->m_nMRUWidth = m_toolBar->CalcLayout(LM_HORZ | LM_HORZDOCK).cx * 3 / 4;
+  toolBar->SizeToContent();
   Frame* loose = FloatPane(CRect(60, 140, 300, 260));
   loose->SetCaptionButtons(Frame::kButtonClose | Frame::kButtonPin | Frame::kButtonMaximize);
   loose->m_bActiveCaption = TRUE;

@@ -52,7 +52,7 @@ class MiniFrameTest : public ::testing::Test {
   CDovoMiniFrameWnd* FloatPane(const CRect& rect, DWORD behaviour = DOVO_CBRS_FLOAT | DOVO_CBRS_CLOSE) {
     auto* frame = new CDovoMiniFrameWnd;
     EXPECT_TRUE(frame->Create(L"", WS_VISIBLE, rect, m_frame));
-    m_pane = std::make_unique<FixedSizeTestBar>(120, 80);
+    m_pane = std::make_unique<FixedSizeTestBar>(120, 60);
     EXPECT_TRUE(m_pane->CreateIn(frame, 202));
     m_pane->SetBehaviourStyle(behaviour);
     m_pane->SetWindowText(L"Folders");
