@@ -72,11 +72,12 @@ BOOL CDovoDockManager::OnMoveMiniFrame(CWnd* pFrame) {
     // Docking takes the bar out of the frame, which may go with it.
     return bar->DockByMouse(dockBar) ? FALSE : TRUE;
   }
+  // The frame docks its pane itself; on FALSE it may be gone.
   auto* targetPane = dynamic_cast<CDovoDockingControlBar*>(target);
-  if (pane == nullptr || smart) return TRUE;
-  if (status == kDockingStatusBeside) return pane->DockControlBar(targetPane, nullptr, DM_MOUSE) ? FALSE : TRUE;
-  if (status == kDockingStatusTab && targetPane != nullptr) {
-    return pane->AttachToTabWnd(targetPane, DM_MOUSE, TRUE) != nullptr ? FALSE : TRUE;
-  }
-  return TRUE;
+  if (smart) return TRUE;
+  if (status == kDockingStatusBeside) return frame->DockToTarget(1, targetPane, TRUE);
+  if (status != kDockingStatusTab) return TRUE;
+  const BOOL result = frame->DockToTarget(2, targetPane, TRUE);
+  AdjustDockingLayout();
+  return result;
 }

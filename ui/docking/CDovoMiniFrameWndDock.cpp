@@ -39,10 +39,19 @@ CDovoBaseControlBar* CDovoMiniFrameWnd::DockFrame(BOOL& dockedAsTab) {
   const int mode = GetDockingMode();
   const BOOL smartShown = manager->m_pSDManager != nullptr && manager->m_pSDManager->IsShown();
   if (IsImmediate(mode) && !smartShown) {
-    // The bar docked while it moved; what is left is to forget the target.
-    StopSmartDocking(manager);
+    // The bar docks while it moves, to the target the dock manager named.
+    const int method = m_nDockTargetMethod;
+    CDovoDockingControlBar* target = m_pDockTargetBar;
     m_nDockTargetMethod = 0;
     m_pDockTargetBar = nullptr;
+    if (pane != nullptr && method == 1) pane->DockControlBar(target, nullptr, DM_MOUSE);
+    if (pane != nullptr && method == 2 && target != nullptr) {
+      CDovoDockingControlBar* tab = pane->AttachToTabWnd(target, DM_MOUSE, TRUE);
+      dockedAsTab = tab != nullptr;
+      StopSmartDocking(manager);
+      return tab;
+    }
+    StopSmartDocking(manager);
     return pane;
   }
   if (!IsStandard(mode) && !smartShown) return nullptr;
@@ -84,12 +93,13 @@ BOOL CDovoMiniFrameWnd::CanDockAtCursor() {
   if (manager == nullptr) return TRUE;
   CPoint cursor;
   ::GetCursorPos(&cursor);
-  // Near one of the site's edges, or over a pane of the site.
-  DWORD alignment = 0;
-  BOOL outerEdge = FALSE;
-  if (manager->IsPointNearDockSite(cursor, alignment, outerEdge)) return TRUE;
-  return manager->ControlBarFromPoint(cursor, CDovoDockManager::m_dockSensitivity, true,
-                                      RUNTIME_CLASS(CDovoDockingControlBar), TRUE, GetControlBar()) != nullptr;
+  // The same answer the frame gets while it moves: beside a pane, as its
+  // tab, or at an edge of the site.
+  CDovoBaseControlBar* bar = GetControlBar();
+  CDovoBaseControlBar* target = nullptr;
+  const DWORD enabled = bar != nullptr ? bar->GetEnabledAlignment() : 0;
+  return manager->DetermineDockTarget(cursor, CDovoDockManager::m_dockSensitivity, enabled, target, bar, bar) !=
+         kDockingStatusNone;
 }
 
 DovoMoveOutcome CDovoMiniFrameWnd::DockToTarget(int method, CDovoDockingControlBar* target, int /*origin*/) {

@@ -166,9 +166,8 @@ LRESULT CDovoMiniFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         return 0;
       }
       if (wParam == kDockDelayTimer) {
-        // The cursor rested over a target long enough to dock there; the
-        // frame may be gone after this.
-        KillDockDelayTimer();
+        // The cursor rests over a target: the dock manager asks again, and
+        // stops the timer once it decides. The frame may be gone after this.
         NotifyDockSiteMove();
         return 0;
       }

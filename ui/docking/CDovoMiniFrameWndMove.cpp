@@ -1,4 +1,5 @@
 #include "ui/docking/CDovoCaptionButton.h"
+#include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
@@ -62,25 +63,23 @@ void CDovoMiniFrameWnd::KillDockDelayTimer() {
 }
 
 DovoMoveOutcome CDovoMiniFrameWnd::NotifyDockSiteMove() {
-  auto* bar = dynamic_cast<CDovoControlBar*>(GetFirstControlBar());
-  CDovoDockBar* dockBar = nullptr;
-  if (bar == nullptr || !bar->NeedsStateChange(CDovoDockManager::m_dockSensitivity, dockBar) || dockBar == nullptr) {
-    return kFrameMayMove;
-  }
-  // Docking takes the bar out of this frame, which may go with it.
-  return bar->DockByMouse(dockBar) ? kFrameDockedAway : kFrameMayMove;
+  CDovoDockManager* manager = GetDockManager();
+  // Without a dock site nobody lets the frame move.
+  if (manager == nullptr) return kFrameHeld;
+  return manager->OnMoveMiniFrame(this) ? kFrameMayMove : kFrameDockedAway;
 }
 
 void CDovoMiniFrameWnd::MoveWithCursor() {
   CPoint cursor;
   ::GetCursorPos(&cursor);
+  // The dock site may dock the bar here and then, taking the frame with it:
+  // nothing of the frame is touched unless it may move on.
+  if (NotifyDockSiteMove() != kFrameMayMove) return;
   CRect window;
   GetWindowRect(window);
   window.OffsetRect(cursor - m_dragStartPoint);
   m_dragStartPoint = cursor;
   SetWindowPos(nullptr, window.left, window.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-  // The frame may be gone once this returns: nothing of it is touched after.
-  NotifyDockSiteMove();
 }
 
 void CDovoMiniFrameWnd::StartSmartDocking() {

@@ -4,17 +4,35 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/tests/DockBarTestSupport.h"
 
 namespace docktest {
 namespace {
 
+// The docking clock, moved on by the test.
+std::clock_t g_now = 0;
+std::clock_t FakeClock() { return g_now; }
+
 class MiniFrameDockTest : public DockBarTest {
  protected:
+  void SetUp() override {
+    DockBarTest::SetUp();
+    CDovoDockManager::m_clockSource = &FakeClock;
+  }
   void TearDown() override {
+    CDovoDockManager::m_clockSource = &std::clock;
     CDovoDockManager::SetDockMode(CDovoDockManager::kImmediate);
     DockBarTest::TearDown();
+  }
+
+  // The cursor rests for the toolbar dock delay, and the floating frame's
+  // timer asks the dock manager again.
+  void RestOverDockBar(CDovoMiniFrameWnd& frame) {
+    g_now += CDovoDockManager::kToolbarDockDelay;
+    frame.SendMessage(WM_TIMER, CDovoMiniFrameWnd::kDockDelayTimer);
   }
 
   // The mouse as Windows sends it: to the window holding the capture.
@@ -90,7 +108,9 @@ TEST_F(MiniFrameDockTest, DragCyclesLeaveTheBarDockedOrFloatingAsDragged) {
     CRect dock;
     dockBar().GetWindowRect(dock);
     while (m_cursor.y > dock.top + 4) MoveCursorTo(m_cursor - CSize(0, 10));
-    ASSERT_EQ(bar.GetParentDockBar(), &dockBar()) << "docked while moving";
+    EXPECT_EQ(bar.GetParentMiniFrame(), frame) << "the frame waits over the dock bar";
+    RestOverDockBar(*frame);
+    ASSERT_EQ(bar.GetParentDockBar(), &dockBar()) << "docked after resting";
     ReleaseMouse();
     PumpPosted();
     EXPECT_FALSE(::IsWindow(frameWindow));
@@ -131,8 +151,14 @@ TEST_F(MiniFrameDockTest, ACursorRestingOverTheDockBarDocksWhenTheDelayTimerFire
   m_cursor = CPoint(dock.left + 60, dock.top + 4);
   m_seam.setCursorPos(m_cursor);
   ASSERT_EQ(bar.GetParentMiniFrame(), frame);
-  frame->SetDockDelayTimer(10000);
+  // The first ask over the dock bar starts the wait, and the timer with it.
   frame->SendMessage(WM_TIMER, CDovoMiniFrameWnd::kDockDelayTimer);
+  EXPECT_EQ(bar.GetParentMiniFrame(), frame);
+  EXPECT_NE(frame->m_nDockDelayTimer, 0u);
+  g_now += CDovoDockManager::kToolbarDockDelay - 1;
+  frame->SendMessage(WM_TIMER, CDovoMiniFrameWnd::kDockDelayTimer);
+  EXPECT_EQ(bar.GetParentMiniFrame(), frame) << "a millisecond early";
+  RestOverDockBar(*frame);
   EXPECT_EQ(bar.GetParentDockBar(), &dockBar());
   if (::GetCapture() != nullptr) ReleaseMouse();
   PumpPosted();
