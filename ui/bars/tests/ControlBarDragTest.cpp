@@ -1,10 +1,17 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "ui/bars/tests/ControlBarTestSupport.h"
 #include "ui/docking/CDovoDockManager.h"
+#include "ui/docking/CDovoMiniFrameWnd.h"
 
 namespace {
+
+// The docking clock, moved on by the test.
+std::clock_t g_now = 0;
+std::clock_t FakeClock() { return g_now; }
 
 using bartest::DockedBarTest;
 
@@ -146,6 +153,7 @@ class FloatingBarTest : public DockedBarTest {
  protected:
   void SetUp() override {
     DockedBarTest::SetUp();
+    CDovoDockManager::m_clockSource = &FakeClock;
     CreateBar(DOVO_CBRS_FLOAT);
     bar().m_recentDockInfo.m_rectRecentFloatingRect = CRect(300, 300, 400, 324);
     PressAt(bar(), kHold, WM_LBUTTONDBLCLK);
@@ -153,6 +161,10 @@ class FloatingBarTest : public DockedBarTest {
     // The bar took its row with it; an empty row, as a layout restore
     // leaves, gives the dock bar its thickness back.
     dockBar().AddRow(nullptr, kRowHeight);
+  }
+  void TearDown() override {
+    CDovoDockManager::m_clockSource = &std::clock;
+    DockedBarTest::TearDown();
   }
   void HoldCursor(int below, int intoBar) {
     const CRect dock = ScreenRect(dockBar());
@@ -202,6 +214,10 @@ TEST_F(FloatingBarTest, DraggedIntoTheDockBarItDocksAndTheDragGoesOn) {
   ASSERT_TRUE(miniFrame->IsCaptured()) << "the frame drags itself";
   EXPECT_TRUE(bar().m_bMouseDownForwarded);
   MoveCursorBy(*miniFrame, CSize(0, -40));
+  EXPECT_EQ(bar().GetParentMiniFrame(), miniFrame) << "the frame waits over the dock bar";
+  // The cursor rests for the dock delay; the frame's timer asks again.
+  g_now += CDovoDockManager::kToolbarDockDelay;
+  miniFrame->SendMessage(WM_TIMER, CDovoMiniFrameWnd::kDockDelayTimer);
   EXPECT_EQ(bar().GetParent(), &dockBar());
   EXPECT_EQ(bar().GetParentDockBar(), &dockBar());
   EXPECT_EQ(bar().GetBarStyle() & CBRS_FLOATING, 0u);

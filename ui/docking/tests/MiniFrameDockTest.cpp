@@ -158,6 +158,7 @@ TEST_F(MiniFrameDockTest, ACursorRestingOverTheDockBarDocksWhenTheDelayTimerFire
   g_now += CDovoDockManager::kToolbarDockDelay - 1;
   frame->SendMessage(WM_TIMER, CDovoMiniFrameWnd::kDockDelayTimer);
   EXPECT_EQ(bar.GetParentMiniFrame(), frame) << "a millisecond early";
+  EXPECT_NE(frame->m_nDockDelayTimer, 0u) << "an early tick leaves the timer asking";
   RestOverDockBar(*frame);
   EXPECT_EQ(bar.GetParentDockBar(), &dockBar());
   if (::GetCapture() != nullptr) ReleaseMouse();
