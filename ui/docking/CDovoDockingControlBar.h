@@ -221,6 +221,9 @@ class CDovoDockingControlBar : public CDovoControlBar {
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
   afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
   afx_msg void OnDestroy();
   afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
   afx_msg void OnNcPaint();
@@ -283,6 +286,13 @@ class CDovoDockingControlBar : public CDovoControlBar {
   // Posted to itself once a size change has moved the scroll buttons.
   static constexpr UINT kRedrawFrameMessage = WM_USER + 1001;
 
+  // An immediate drag whose button went up or whose capture went elsewhere
+  // unseen stops, rather than moving the pane with a free mouse.
+  void AbandonLostDrag(UINT nFlags);
+  // The action of a caption button clicked; FALSE when it leaves the
+  // button-up to no one else.
+  BOOL OnCaptionButtonClicked(UINT nHit);
+  void DropDownCaptionMenu(CDovoCaptionButton& button);
   void LayOutCaptionButtons(int captionHeight, int windowWidth);
   void ExcludeScrollButtons(CRect& rect) const;
   void DrawNonClient(CDC& dc, const CRect& rectWindow, const CRect& rectClient);

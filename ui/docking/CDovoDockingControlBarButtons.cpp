@@ -108,3 +108,38 @@ void CDovoDockingControlBar::OnCancelMode() {
   m_dragPending = FALSE;
   CDovoControlBar::OnCancelMode();
 }
+
+BOOL CDovoDockingControlBar::OnCaptionButtonClicked(UINT nHit) {
+  switch (nHit) {
+    case CDovoCaptionButton::kHitMenu:
+      if (!m_captionMenuButton) break;
+      DropDownCaptionMenu(*FindButtonByHit(nHit));
+      return FALSE;
+    case CDovoCaptionButton::kHitPin:
+      ToggleAutoHide();
+      return FALSE;
+    case CDovoCaptionButton::kHitClose:
+      OnPressCloseButton();
+      return TRUE;
+    default:
+      break;
+  }
+  OnPressCaptionButton(nHit);
+  return TRUE;
+}
+
+void CDovoDockingControlBar::DropDownCaptionMenu(CDovoCaptionButton& button) {
+  button.m_bDroppedDown = TRUE;
+  RedrawButton(&button);
+  CRect window;
+  GetWindowRect(window);
+  CRect rect = button.GetRect();
+  rect.OffsetRect(window.TopLeft());
+  const BOOL rightToLeft = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+  const HWND self = GetSafeHwnd();
+  ShowDockingContextMenu(CPoint(rightToLeft ? rect.right : rect.left, rect.bottom + 1));
+  // A command of the menu may have closed the pane.
+  if (!::IsWindow(self)) return;
+  button.m_bDroppedDown = FALSE;
+  RedrawButton(&button);
+}

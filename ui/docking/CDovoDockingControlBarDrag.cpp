@@ -4,10 +4,13 @@
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMultiMiniFrameWnd.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
+#include "ui/menus/CDovoPopupMenu.h"
 
 namespace {
 
 BOOL IsControlDown() { return ::GetKeyState(VK_CONTROL) < 0; }
+
+constexpr UINT kScrollRepeatTimer = 6;
 
 }  // namespace
 
@@ -35,6 +38,7 @@ void CDovoDockingControlBar::OnMouseMove(UINT nFlags, CPoint point) {
   CPoint cursor = point;
   ClientToScreen(&cursor);
   const BOOL immediate = (GetDockMode() & CDovoDockManager::kImmediate) != 0;
+  if (immediate) AbandonLostDrag(nFlags);
   if (m_dragPending && immediate) {
     CRect window;
     GetWindowRect(window);
@@ -57,10 +61,49 @@ void CDovoDockingControlBar::OnMouseMove(UINT nFlags, CPoint point) {
   if (GetSafeHwnd() != nullptr) TrackCaptionButtons(cursor);
 }
 
+void CDovoDockingControlBar::AbandonLostDrag(UINT nFlags) {
+  // A hot caption button holds the capture for itself.
+  if (m_trackingCapture) return;
+  const BOOL holdsCapture = GetCapture() == this;
+  if (!m_dragPending && !m_bDragging && !holdsCapture) return;
+  // The message's flags name the logical left button, swapped or not.
+  if (holdsCapture == static_cast<BOOL>(m_bDragging) && (nFlags & MK_LBUTTON) != 0) return;
+  if (holdsCapture) ReleaseCapture();
+  m_bDragging = false;
+  m_dragPending = FALSE;
+  m_cursorWasInside = FALSE;
+  KillTimer(kScrollRepeatTimer);
+}
+
 void CDovoDockingControlBar::OnLButtonUp(UINT nFlags, CPoint point) {
   m_dragPending = FALSE;
   m_cursorWasInside = FALSE;
-  CDovoControlBar::OnLButtonUp(nFlags, point);
+  if (m_pressedHit == 0) {
+    CDovoControlBar::OnLButtonUp(nFlags, point);
+    return;
+  }
+  const int pressed = m_pressedHit;
+  const BOOL overPressed = m_hotHit == pressed;
+  StopCaptionButtonsTracking();
+  const HWND window = GetSafeHwnd();
+  if (overPressed && !OnCaptionButtonClicked(pressed)) return;
+  if (::IsWindow(window)) Default();
+}
+
+void CDovoDockingControlBar::OnRButtonDown(UINT nFlags, CPoint point) {
+  SetFocus();
+  // The focus change may have moved windows under an open menu.
+  CDovoPopupMenu* menu = CDovoPopupMenu::GetActiveMenu();
+  if (menu != nullptr && CWnd::FromHandlePermanent(menu->GetSafeHwnd()) != nullptr) {
+    CDovoPopupMenu::UpdateAllShadows();
+  }
+  CDovoControlBar::OnRButtonDown(nFlags, point);
+}
+
+void CDovoDockingControlBar::OnContextMenu(CWnd* pWnd, CPoint point) {
+  if (m_dragPending) return;
+  if (m_trackingCapture) StopCaptionButtonsTracking();
+  CDovoControlBar::OnContextMenu(pWnd, point);
 }
 
 BOOL CDovoDockingControlBar::OnBeforeFloat(CRect& rect, int dockMethod) {

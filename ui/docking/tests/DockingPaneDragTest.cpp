@@ -97,6 +97,44 @@ TEST_F(DockingPaneDragTest, OnlyADragBeyondTheDragBoxFromInsideThePaneFloatsIt) 
   }
 }
 
+TEST_F(DockingPaneDragTest, AnImmediateDragWhoseButtonIsUpOrWhoseCaptureIsGoneStopsAndFloatsNothing) {
+  CDovoDockManager::SetDockMode(CDovoDockManager::kImmediate);
+  const struct {
+    const char* name;
+    UINT moveFlags;
+    bool loseCapture;
+    bool floats;
+  } cases[] = {
+      {"button held", MK_LBUTTON, false, true},
+      {"button up unseen", 0, false, false},
+      {"capture taken away", MK_LBUTTON, true, false},
+  };
+  UINT id = 250;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDovoDockingControlBar& pane = DockedPane(CBRS_ALIGN_LEFT, ++id);
+    const CPoint press = OnCaption(pane);
+    ::SetCursorPos(press.x, press.y);
+    pane.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(pane, press));
+    ASSERT_TRUE(pane.m_bDragging);
+    if (c.loseCapture) ::ReleaseCapture();
+    const CPoint moved = press + CPoint(::GetSystemMetrics(SM_CXDRAG) + 10, 0);
+    ::SetCursorPos(moved.x, moved.y);
+    pane.SendMessage(WM_MOUSEMOVE, c.moveFlags, ClientPoint(pane, moved));
+    EXPECT_EQ(pane.GetParentMiniFrame() != nullptr, c.floats);
+    if (!c.floats) {
+      EXPECT_FALSE(pane.m_bDragging);
+      EXPECT_NE(::GetCapture(), pane.GetSafeHwnd());
+      // A later move with the button down starts nothing either.
+      pane.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, ClientPoint(pane, moved + CPoint(20, 0)));
+      EXPECT_EQ(pane.GetParentMiniFrame(), nullptr);
+    }
+    ::ReleaseCapture();
+    if (CDovoMiniFrameWnd* frame = pane.GetParentMiniFrame()) frame->SendMessage(WM_LBUTTONUP, 0, 0);
+    pane.DestroyWindow();
+  }
+}
+
 TEST_F(DockingPaneDragTest, EscEndsAStandardDrag) {
   CDovoDockManager::SetDockMode(CDovoDockManager::kStandard);
   for (const bool escape : {false, true}) {
