@@ -90,6 +90,22 @@ void CDovoDockingControlBar::OnLButtonUp(UINT nFlags, CPoint point) {
   if (::IsWindow(window)) Default();
 }
 
+void CDovoDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
+  CPoint screen = point;
+  ClientToScreen(&screen);
+  // Two quick clicks on a button are two clicks on it, not a wish to float.
+  if (FindButtonAtPoint(screen) != nullptr || IsAutoHideMode()) {
+    Default();
+    return;
+  }
+  // Without a slider the pane is not docked here: there is nothing to undock.
+  if (GetDefaultSlider() == nullptr) {
+    OnBeforeDblClk();
+    return;
+  }
+  CDovoControlBar::OnLButtonDblClk(nFlags, point);
+}
+
 void CDovoDockingControlBar::OnRButtonDown(UINT nFlags, CPoint point) {
   SetFocus();
   // The focus change may have moved windows under an open menu.

@@ -135,6 +135,44 @@ TEST_F(DockingPaneDragTest, AnImmediateDragWhoseButtonIsUpOrWhoseCaptureIsGoneSt
   }
 }
 
+TEST_F(DockingPaneDragTest, ADoubleClickFloatsADockedPaneOnlyFromItsCaptionAwayFromTheButtons) {
+  const struct {
+    const char* name;
+    bool docked;
+    bool onButton;
+    bool floats;
+  } cases[] = {
+      {"docked, on the caption", true, false, true},
+      {"docked, on the close button", true, true, false},
+      {"not docked in a slider", false, false, false},
+  };
+  UINT id = 270;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDovoDockingControlBar* pane = nullptr;
+    if (c.docked) {
+      pane = &DockedPane(CBRS_ALIGN_LEFT, ++id);
+    } else {
+      m_panes.push_back(std::make_unique<CDovoDockingControlBar>());
+      pane = m_panes.back().get();
+      ASSERT_TRUE(pane->Create(L"Pane", m_frame, CRect(0, 0, 150, 200), TRUE, ++id, WS_CHILD | WS_VISIBLE | CBRS_LEFT,
+                               0, kBehaviour));
+    }
+    CPoint point = OnCaption(*pane);
+    if (c.onButton) {
+      CRect window;
+      pane->GetWindowRect(window);
+      point = window.TopLeft() + pane->FindButtonByHit(CDovoCaptionButton::kHitClose)->GetRect().CenterPoint();
+    }
+    ::SetCursorPos(point.x, point.y);
+    pane->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, ClientPoint(*pane, point));
+    EXPECT_EQ(pane->GetParentMiniFrame() != nullptr, c.floats);
+    EXPECT_TRUE(pane->IsWindowVisible());
+    ::ReleaseCapture();
+    pane->DestroyWindow();
+  }
+}
+
 TEST_F(DockingPaneDragTest, EscEndsAStandardDrag) {
   CDovoDockManager::SetDockMode(CDovoDockManager::kStandard);
   for (const bool escape : {false, true}) {
