@@ -183,7 +183,10 @@ TEST_F(DockingPaneDragTest, EscEndsAStandardDrag) {
     pane.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(pane, press));
     ASSERT_TRUE(pane.m_bDragging);
     if (escape) {
-      MSG key = {pane.GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0};
+      MSG key = {};
+      key.hwnd = pane.GetSafeHwnd();
+      key.message = WM_KEYDOWN;
+      key.wParam = VK_ESCAPE;
       EXPECT_TRUE(pane.PreTranslateMessage(&key));
       wintest::pumpPendingMessages();
     }
