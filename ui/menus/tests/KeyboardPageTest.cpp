@@ -95,6 +95,10 @@ class KeyboardPageTest : public testing::Test {
     auto* sheet = new CDovoToolbarCustomize(m_frame, FALSE, 0);
     page.SetAllCommandsCategory(L"All Commands");
     AddCommands(*sheet);
+    // The test's page stands in for the one the sheet makes for a frame with keys.
+    for (int index = sheet->GetPageCount() - 1; index >= 0; --index) {
+      if (dynamic_cast<CDovoKeyboardPage*>(sheet->GetPage(index)) != nullptr) sheet->RemovePage(index);
+    }
     sheet->AddPage(&page);
     ASSERT_TRUE(static_cast<CPropertySheet*>(sheet)->Create(m_frame));
     m_sheetHandle = sheet->GetSafeHwnd();
