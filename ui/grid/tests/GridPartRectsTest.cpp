@@ -11,7 +11,6 @@
 namespace {
 
 using printtest::kPrintText;
-using printtest::PrintTest;
 
 // A grid whose rows start rowsShift lower than the base rule puts them.
 class ShiftedRowsGrid : public printtest::PrintGrid<> {
@@ -41,23 +40,8 @@ class ShiftedRowsGrid : public printtest::PrintGrid<> {
   int rowsShift = 0;
 };
 
-class GridPartRectsTest : public ::testing::Test {
+class GridPartRectsTest : public printtest::PrintFixture<ShiftedRowsGrid> {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(m_grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 200), CWnd::FromHandle(m_host.handle()), 7));
-    m_grid.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_screenFont.handle()), FALSE);
-    for (int i = 0; i < 4; ++i) m_grid.InsertColumn(i, L"c", 60);
-    m_grid.AdjustLayout();
-    m_page.Attach(m_canvas.dc());
-    m_page.FillSolidRect(0, 0, 400, 200, printtest::kWhite);
-    m_oldFont = ::SelectObject(m_canvas.dc(), m_printerFont.handle());
-  }
-  void TearDown() override {
-    ::SelectObject(m_canvas.dc(), m_oldFont);
-    m_page.Detach();
-    m_grid.DestroyWindow();
-    AfxDeleteTempMaps();
-  }
   // The page layout on a 192-dpi printer: two printer pixels to a screen one.
   int LayOutPage(const CRect& page, CSize dpi = CSize(192, 192)) {
     m_grid.StartPrinting(&m_page, dpi, m_printerFont.handle());
@@ -67,14 +51,7 @@ class GridPartRectsTest : public ::testing::Test {
   }
   int Base() const { return m_screenFont.textHeight() + 4; }
 
-  wintest::TestWindow m_host{SIZE{420, 220}};
-  wintest::PinnedFont m_screenFont{13};
-  wintest::PinnedFont m_printerFont{24};
-  wintest::MemoryCanvas m_canvas{SIZE{400, 200}};
-  CDC m_page;
-  HGDIOBJ m_oldFont = nullptr;
   CPrintInfo m_info;
-  ShiftedRowsGrid m_grid;
 };
 
 struct PartsCase {

@@ -38,8 +38,9 @@ class PrintGrid : public Grid {
 };
 
 // A grid of four 60-pixel columns and a white page, in the printer font, to
-// print on.
-class PrintTest : public ::testing::Test {
+// print on; the grid's class is the test's.
+template <typename Grid = PrintGrid<>>
+class PrintFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(m_grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 200), CWnd::FromHandle(m_host.handle()), 7));
@@ -68,7 +69,9 @@ class PrintTest : public ::testing::Test {
   wintest::MemoryCanvas m_canvas{SIZE{400, 200}};
   CDC m_page;
   HGDIOBJ m_oldFont = nullptr;
-  PrintGrid<> m_grid;
+  Grid m_grid;
 };
+
+using PrintTest = PrintFixture<>;
 
 }  // namespace printtest
