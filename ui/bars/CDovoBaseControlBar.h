@@ -84,8 +84,12 @@ class CDovoBaseControlBar : public CDovoWnd {
     m_behaviourStyle = style & ~DOVO_CBRS_FLOAT;
   }
   virtual BOOL CanBeClosed() const { return (m_behaviourStyle & DOVO_CBRS_CLOSE) != 0; }
-  // A tabbed bar floats when its tab may be detached.
-  virtual BOOL CanFloat() const;
+  // The float bit of the behaviour style; a tabbed bar floats when its tab
+  // may be detached.
+  virtual BOOL CanFloatByStyle() const;
+  virtual BOOL CanFloat() const { return CanFloatByStyle(); }
+  // Toolbars leave the focus where it was; other bars take it.
+  virtual BOOL CanFocus() const { return TRUE; }
   virtual BOOL CanBeResized() const { return (m_behaviourStyle & DOVO_CBRS_RESIZE) != 0; }
   virtual BOOL CanAutoHide() const { return (m_behaviourStyle & DOVO_CBRS_AUTOHIDE) != 0; }
   // Docking panes and sliders give up thickness where the dock area is too
@@ -133,6 +137,14 @@ class CDovoBaseControlBar : public CDovoWnd {
   // handle passed in is returned.
   using CWnd::SetWindowPos;
   virtual HDWP SetWindowPos(const CWnd* after, int x, int y, int cx, int cy, UINT flags, HDWP deferred);
+  // The bar is about to move into `newParent` (a dock bar, a mini frame, a
+  // tab window) and has just moved out of `oldParent`: the places that
+  // held it let it go here.
+  virtual void OnBeforeChangeParent(CWnd* newParent, BOOL delay = FALSE) {
+    (void)newParent;
+    (void)delay;
+  }
+  virtual void OnAfterChangeParent(CWnd* oldParent) { (void)oldParent; }
   // Takes over the docking state of the bar this one replaces.
   virtual void CopyState(CDovoBaseControlBar* other);
   // Asks `window` (with "DIDAZARADU_POPUPMENU") whether the frame's bars

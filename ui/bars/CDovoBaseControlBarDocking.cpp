@@ -72,7 +72,7 @@ BOOL CDovoBaseControlBar::IsVisible() const {
   return tabs->IsTabVisible(tabs->GetTabFromHwnd(tabWindow));
 }
 
-BOOL CDovoBaseControlBar::CanFloat() const {
+BOOL CDovoBaseControlBar::CanFloatByStyle() const {
   HWND tabWindow = nullptr;
   CDovoBaseTabWnd* tabs = GetParentTabWnd(tabWindow);
   const int tab = tabs != nullptr ? tabs->GetTabFromHwnd(tabWindow) : -1;

@@ -408,6 +408,8 @@ class CDovoToolBar : public CDovoBaseToolBar {
                              BOOL bQuickCustomize = TRUE);
   // A toolbar may float and dock, and never auto-hides, resizes or closes.
   void EnableDocking(DWORD dwAlignment) override;
+  // Clicks on a toolbar leave the focus in the document.
+  BOOL CanFocus() const override { return FALSE; }
   // Nothing here switches pairing with a sibling on; unpaired, both answer FALSE.
   BOOL IsSiblingInSameDockBar() const;
   BOOL IsSameSiblingRow() const;

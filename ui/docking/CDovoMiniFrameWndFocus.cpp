@@ -4,9 +4,6 @@
 
 namespace {
 
-// Toolbars leave the focus where it was; other bars take it.
-BOOL TakesFocus(const CWnd* bar) { return bar != nullptr && dynamic_cast<const CDovoToolBar*>(bar) == nullptr; }
-
 constexpr UINT kToTopQuietly = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
 
 // The toolbar lays itself out again only for a width it has not laid out.
@@ -26,8 +23,8 @@ LRESULT CDovoMiniFrameWnd::OnMouseActivate(WPARAM wParam, LPARAM lParam) {
 
 void CDovoMiniFrameWnd::OnSetFocus(HWND previous) {
   if (IsToolBarHost()) m_hFocusBeforeActivate = previous;
-  CWnd* bar = GetFirstVisibleBar();
-  if (TakesFocus(bar)) bar->SetFocus();
+  auto* bar = dynamic_cast<CDovoBaseControlBar*>(GetFirstVisibleBar());
+  if (bar != nullptr && bar->CanFocus()) bar->SetFocus();
   if (m_hDockSite != nullptr && ::IsWindow(m_hDockSite)) {
     ::SetWindowPos(m_hDockSite, HWND_TOP, 0, 0, 0, 0, kToTopQuietly);
   }

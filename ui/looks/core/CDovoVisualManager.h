@@ -123,6 +123,12 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual void OnUpdateSystemColors();
   virtual BOOL IsHighlightFlat() const { return TRUE; }
   virtual BOOL IsDwmCompositionEnabled();
+  // Floating frames with thin borders and a shadow; no look here asks for them.
+  virtual BOOL UseThinFrameBorders() const { return FALSE; }
+  // Docking captions and auto-hide button texts in upper case.
+  virtual BOOL IsCaptionTextUpperCase() const { return FALSE; }
+  // Fills the print preview's background; FALSE leaves the view to erase it.
+  virtual BOOL OnErasePrintPreviewBackground(CDC* /*pDC*/, CRect /*rect*/) { return FALSE; }
   virtual BOOL IsStatusBarCoversFrame() { return FALSE; }
   virtual BOOL IsHighlightWholeMenuItem() { return FALSE; }
   virtual BOOL IsCheckedMenuImageFrameless() { return FALSE; }

@@ -7,3 +7,13 @@ BOOL CDovoVisualManager2007::OnEraseMDIClientArea(CDC* pDC, CRect rectClient) {
   pDC->FillRect(rectClient, &m_brMainClientArea);
   return TRUE;
 }
+
+// The print preview's page area takes the same background as the MDI client.
+BOOL CDovoVisualManager2007::OnErasePrintPreviewBackground(CDC* pDC, CRect rect) {
+  if (dovoGlobalData.m_bitsPerPixel <= 8 || dovoGlobalData.m_highContrastBlack || dovoGlobalData.m_highContrastWhite ||
+      m_brMainClientArea.GetSafeHandle() == nullptr) {
+    return FALSE;
+  }
+  pDC->FillRect(rect, &m_brMainClientArea);
+  return TRUE;
+}
