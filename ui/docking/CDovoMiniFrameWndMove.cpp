@@ -95,10 +95,11 @@ void CDovoMiniFrameWnd::StartSmartDocking() {
     manager->m_pSDManager = nullptr;
     manager->m_bSmartDockingSettingsChanged = FALSE;
   }
-  if (manager->m_pSDManager == nullptr) manager->m_pSDManager = new CDovoSmartDockingManager;
-  CRect outer = manager->m_rectOuterEdgeBounds;
-  if (CFrameWnd* site = manager->GetDockSiteFrameWnd()) site->ClientToScreen(outer);
-  manager->m_pSDManager->SetOuterRect(outer);
+  if (manager->m_pSDManager == nullptr) {
+    manager->m_pSDManager = new CDovoSmartDockingManager;
+    manager->m_pSDManager->Create(manager->GetDockSiteFrameWnd());
+  }
+  manager->m_pSDManager->SetOuterRect(manager->m_rectOuterEdgeBounds);
   manager->m_pSDManager->Start(this);
 }
 

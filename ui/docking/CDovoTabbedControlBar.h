@@ -40,6 +40,8 @@ class CDovoTabbedControlBar : public CDovoBaseTabbedBar {
 
   static inline int m_tabStyle = 0;
   static inline BOOL m_autoColors = FALSE;
+  // The tab strip sits above the panes; previews of a tab docking follow it.
+  static inline BOOL m_tabsOnTop = FALSE;
   static inline CArray<COLORREF, COLORREF> m_tabColors;
 
  protected:
