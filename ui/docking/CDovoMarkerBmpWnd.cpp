@@ -22,8 +22,8 @@ CSize BitmapSize(HBITMAP bitmap) {
 
 }  // namespace
 
-BOOL CDovoMarkerBmpWnd::CreateMarker(const CRect& rect, CWnd* owner, const CRgn* region, BOOL layered,
-                                     BOOL alphaMode, int theme) {
+BOOL CDovoMarkerBmpWnd::CreateMarker(const CRect& rect, CWnd* owner, const CRgn* region, BOOL layered, BOOL alphaMode,
+                                     int theme) {
   m_bAlphaMode = alphaMode && layered;
   m_nTheme = theme;
   const CString className = AfxRegisterWndClass(0);

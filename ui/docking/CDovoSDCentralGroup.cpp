@@ -140,8 +140,7 @@ void CDovoSDCentralGroup::Render(CDC& dc, DovoMarkerPicture* picture) {
     m_imageBackground.DrawEx(&dc, m_rectWindow, 0, 1, 1, CRect(0, 0, 0, 0), alphaMode ? kBackdropAlpha : 255);
   } else {
     CDovoSDCentralGroupMarker& centre = m_markers[kMarkerCount - 1];
-    const BOOL litCentre =
-        m_bCentreMarkerShown && centre.IsEnabled() && centre.IsLit() && centre.HasBuiltInImages();
+    const BOOL litCentre = m_bCentreMarkerShown && centre.IsEnabled() && centre.IsLit() && centre.HasBuiltInImages();
     CBrush litBrush(kLitOutline);
     dc.FillRgn(&m_rgnDiamond, &m_wnd.m_brushBackground);
     dc.FrameRgn(&m_rgnDiamond, litCentre ? &litBrush : &m_wnd.m_brushBorder, 1, 1);

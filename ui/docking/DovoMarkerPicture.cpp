@@ -21,7 +21,8 @@ std::uint32_t OpaquePixel(COLORREF colour) {
 
 DovoMarkerPicture::DovoMarkerPicture(CSize size) : m_size(size) {
   void* bits = nullptr;
-  m_bitmap = CDovoDrawManager::CreateBitmap32(size, &bits);
+  // Top-down, so that row y of the bits is row y of the picture.
+  m_bitmap = CDovoDrawManager::CreateBitmap32(CSize(size.cx, -size.cy), &bits);
   if (m_bitmap == nullptr || bits == nullptr || !m_dc.CreateCompatibleDC(nullptr)) return;
   m_bits = static_cast<std::uint32_t*>(bits);
   m_previous = ::SelectObject(m_dc.GetSafeHdc(), m_bitmap);
@@ -51,13 +52,12 @@ void DovoMarkerPicture::BlendImage(HBITMAP source, const CRect& from, const CRec
   const auto alphaBlend = CDovoToolBarImages::GetAlphaBlend();
   if (BitDepth(source) == 32 && alphaBlend != nullptr) {
     const BLENDFUNCTION blend = {AC_SRC_OVER, 0, alpha, AC_SRC_ALPHA};
-    alphaBlend(m_dc.GetSafeHdc(), to.left, to.top, to.Width(), to.Height(), sourceDc.GetSafeHdc(), from.left,
-               from.top, from.Width(), from.Height(), blend);
+    alphaBlend(m_dc.GetSafeHdc(), to.left, to.top, to.Width(), to.Height(), sourceDc.GetSafeHdc(), from.left, from.top,
+               from.Width(), from.Height(), blend);
   } else {
-    CDovoToolBarImages::TransparentBltEx(m_dc.GetSafeHdc(), to.left, to.top, from.Width(), from.Height(), &sourceDc,
-                                         from.left, from.top,
-                                         CDovoDockManager::GetSmartDockingParams().m_clrTransparent, to.Width(),
-                                         to.Height());
+    CDovoToolBarImages::TransparentBltEx(
+        m_dc.GetSafeHdc(), to.left, to.top, from.Width(), from.Height(), &sourceDc, from.left, from.top,
+        CDovoDockManager::GetSmartDockingParams().m_clrTransparent, to.Width(), to.Height());
     SealGdiDrawing();
   }
   ::SelectObject(sourceDc.GetSafeHdc(), previous);

@@ -27,7 +27,6 @@ class DovoMarkerPicture {
   void SealGdiDrawing();
 
  private:
-
   CSize m_size;
   CDC m_dc;
   HBITMAP m_bitmap = nullptr;
