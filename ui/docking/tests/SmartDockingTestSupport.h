@@ -13,6 +13,7 @@
 #include "ui/docking/CDovoSmartDockingParams.h"
 #include "ui/docking/tests/DockingTestFrame.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoGlyphImages.h"
 
 namespace docktest {
 
@@ -27,6 +28,7 @@ class SmartDockingTest : public ::testing::Test {
     m_savedTheme = CDovoDockManager::GetSmartDockingTheme();
     m_savedLayered = dovoGlobalData.m_layeredWindowsSupported;
     m_savedGroup = CRect(params.m_nCentralGroupWidth, params.m_nCentralGroupHeight, params.m_nCentralGroupMargin, 0);
+    CDovoGlyphImages::Initialize();
     m_site = new DockingTestFrame;
     ASSERT_TRUE(m_site->CreateWithClient(CSize(640, 440), CPoint(40, 40)));
   }
