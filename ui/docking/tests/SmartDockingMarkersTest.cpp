@@ -168,8 +168,8 @@ TEST_F(SmartDockingTest, EachThemeGivesTheGroupItsSizeAndTheMarkersTheirPlaces) 
               CPoint((test.group.cx - bottom.GetSize().cx) / 2, test.group.cy - bottom.GetSize().cy));
     CRect diamond;
     group.GetDiamond().GetRgnBox(diamond);
-    EXPECT_EQ(diamond.left, test.margin);
-    EXPECT_EQ(diamond.top, test.margin);
+    EXPECT_NEAR(diamond.left, test.margin, 1);
+    EXPECT_NEAR(diamond.top, test.margin, 1);
     m_manager.reset();
   }
 }

@@ -33,8 +33,8 @@ template <typename Draw>
 void Key(wintest::MemoryCanvas& canvas, CSize size, CPoint at, Draw draw) {
   wintest::MemoryCanvas drawing(SIZE{size.cx, size.cy});
   draw(*CDC::FromHandle(drawing.dc()));
-  ::TransparentBlt(canvas.dc(), at.x, at.y, size.cx, size.cy, drawing.dc(), 0, 0, size.cx, size.cy,
-                   CDovoDockManager::GetSmartDockingParams().m_clrTransparent);
+  CDovoToolBarImages::GetTransparentBlt()(canvas.dc(), at.x, at.y, size.cx, size.cy, drawing.dc(), 0, 0, size.cx,
+                                          size.cy, CDovoDockManager::GetSmartDockingParams().m_clrTransparent);
 }
 
 const CPoint kGroupAt(195, 14);
