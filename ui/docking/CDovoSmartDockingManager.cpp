@@ -41,6 +41,8 @@ BOOL CDovoSmartDockingManager::Create(CWnd* dockSite, CRuntimeClass* markerClass
     return FALSE;
   }
   for (int i = kSideMarkerCount; i < kMarkerCount; ++i) m_arMarkers[i] = m_pCentralGroup->GetMarker(i);
+  // The preview belongs to the dock site it shows places of.
+  if (m_wndPlaceMarker.GetSafeHwnd() != nullptr && m_pDockSite != dockSite) m_wndPlaceMarker.DestroyWindow();
   m_pDockSite = dockSite;
   if (m_wndPlaceMarker.GetSafeHwnd() == nullptr) m_wndPlaceMarker.CreatePreview(dockSite);
   m_bCreated = TRUE;
