@@ -40,7 +40,6 @@ class CDovoSDCentralGroup : public CObject {
   CDovoCentralGroupWnd& GetWindow() { return m_wnd; }
   BOOL IsCreated() const { return m_bCreated; }
   BOOL IsCentreMarkerShown() const { return m_bCentreMarkerShown; }
-  BOOL IsLayered() const { return m_bLayered; }
   BOOL IsAlphaMode() const { return m_bAlphaMode; }
   const CRgn& GetDiamond() const { return m_rgnDiamond; }
   CSize GetSize() const { return m_rectWindow.Size(); }

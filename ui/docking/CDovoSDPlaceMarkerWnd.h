@@ -29,11 +29,8 @@ class CDovoSDPlaceMarkerWnd : public CWnd {
   // Draws the client as the window shows it.
   void Paint(CDC& dc, const CRect& client);
 
-  BOOL IsShown() const { return m_bShown; }
   BOOL IsTabbed() const { return m_bTabbed; }
   BOOL IsLayered() const { return m_bLayered; }
-  const CRect& GetPlace() const { return m_rectLast; }
-  const CRect& GetTab() const { return m_rectTab; }
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -62,7 +62,6 @@ class CDovoSmartDockingManager : public CObject {
   // The side markers show over the dock site.
   BOOL IsShown() const { return m_bStarted && m_bShown; }
   BOOL IsCreated() const { return m_bCreated; }
-  BOOL IsCentralGroupShown() const { return m_bCentralGroupShown; }
   DWORD GetAllowedSides() const { return m_dwEnabledAlignment; }
   const CRect& GetOuterRect() const { return m_rectOuter; }
   // The side marker 0 to 3 or group marker 4 to 8; null for any other.

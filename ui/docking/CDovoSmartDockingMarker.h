@@ -48,7 +48,6 @@ class CDovoSmartDockingMarker : public CObject {
   // the built-in ones of the theme in force.
   virtual void LoadImages(const CDovoSmartDockingParams& params);
 
-  int GetType() const { return m_nType; }
   BOOL IsLit() const { return m_bLit; }
   BOOL IsLayered() const { return m_bLayered; }
   BOOL HasBuiltInImages() const { return m_bBuiltInImages; }
