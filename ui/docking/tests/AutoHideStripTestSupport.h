@@ -77,6 +77,7 @@ class AutoHideStripTest : public DockManagerTest {
     SlideRecordingPane& pane = MakePane(side, id, text);
     EXPECT_NE(manager().AutoHideBar(&pane, toolBar), nullptr);
     pane.ShowWindow(SW_HIDE);
+    pane.GetDefaultSlider()->ShowWindow(SW_HIDE);
     return pane;
   }
 

@@ -146,6 +146,10 @@ TEST_F(AutoHideToolBarHoverTest, LeavingTheToolbarDropsTheHighlightAndTheNextVis
 
   toolBar.SendMessage(WM_MOUSELEAVE);
   EXPECT_FALSE(button.IsHighlighted());
+  // The hover that was pending ends with the cursor elsewhere.
+  MoveCursorAway();
+  ASSERT_TRUE(m_seam.fireTimer(toolBar.GetSafeHwnd(), CDovoAutoHideToolBar::kHoverTimerId));
+  EXPECT_TRUE(pane.m_slides.empty());
   MoveOver(toolBar, kOnButton);
   EXPECT_EQ(TimerSets(toolBar, kTrackMouseLeaveTimerId), 2);
   EXPECT_TRUE(button.IsHighlighted());
