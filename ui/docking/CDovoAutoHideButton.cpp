@@ -1,6 +1,7 @@
 #include "ui/docking/CDovoAutoHideButton.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ui/docking/CDovoAutoHideToolBar.h"
 #include "ui/docking/CDovoDockBarRow.h"
@@ -8,15 +9,21 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
-namespace {
+IMPLEMENT_DYNCREATE(CDovoAutoHideButton, CObject)
 
-// Icon and text side by side whatever the pane has: the look overlaps its
-// buttons, or only the active button of a group shows its text.
-BOOL IsFullStyle() {
-  return CDovoVisualManager::GetInstance()->HasOverlappedAutoHideButtons() || CDovoAutoHideButton::m_showText;
+BOOL CDovoAutoHideButton::IsFullStyle() {
+  return CDovoVisualManager::GetInstance()->HasOverlappedAutoHideButtons() || m_showText;
 }
 
-}  // namespace
+BOOL CDovoAutoHideButton::IsActiveInGroup() const {
+  return m_pAutoHideToolBar != nullptr && m_pAutoHideToolBar->IsActiveInGroup();
+}
+
+int CDovoAutoHideButton::ExtraSize() {
+  const int extra = CDovoVisualManager::GetInstance()->GetAutoHideButtonTextOffset();
+  if (dovoGlobalData.m_dpiScale == 1.0) return extra;
+  return static_cast<int>(std::lround(extra * dovoGlobalData.m_dpiScale));
+}
 
 BOOL CDovoAutoHideButton::Create(CDovoAutoHideToolBar* pParentBar, CDovoDockingControlBar* pAutoHideWnd,
                                  DWORD dwAlignment) {
@@ -24,21 +31,41 @@ BOOL CDovoAutoHideButton::Create(CDovoAutoHideToolBar* pParentBar, CDovoDockingC
   m_pAutoHideWindow = pAutoHideWnd;
   m_alignment = dwAlignment & CBRS_ALIGN_ANY;
   pAutoHideWnd->SetAutoHideParents(pParentBar, this);
+  m_rect = CRect(CPoint(0, 0), GetSize(FALSE));
+  m_bVisible = TRUE;
   return TRUE;
+}
+
+void CDovoAutoHideButton::OnFillBackground(CDC* pDC, CRect rect) {
+  CDovoVisualManager::GetInstance()->OnFillAutoHideButtonBackground(pDC, rect, this);
+}
+
+void CDovoAutoHideButton::OnDrawBorder(CDC* pDC, CRect rectBounds, CRect rectBorderSize) {
+  CDovoVisualManager::GetInstance()->OnDrawAutoHideButtonBorder(pDC, rectBounds, rectBorderSize, this);
 }
 
 CSize CDovoAutoHideButton::GetTextSize() const {
   if (m_pAutoHideWindow == nullptr || m_pAutoHideToolBar == nullptr) return CSize(0, 0);
   CString text;
   m_pAutoHideWindow->GetWindowText(text);
-  if (text.IsEmpty()) return CSize(0, 0);
-  CWindowDC dc(m_pAutoHideToolBar);
-  CFont* old = dc.SelectObject(IsHorizontal() ? &dovoGlobalData.m_fontMain : &dovoGlobalData.m_fontVertDown);
-  // Measured along the font's baseline; a vertical button turns it.
-  CSize size = dc.GetTextExtent(text);
-  dc.SelectObject(old);
-  size += CSize(kMarginSize, kMarginSize);
-  if (!IsHorizontal()) std::swap(size.cx, size.cy);
+  CSize size(0, 0);
+  if (!text.IsEmpty()) {
+    if (CDovoVisualManager::GetInstance()->IsCaptionTextUpperCase()) text.MakeUpper();
+    CWindowDC dc(m_pAutoHideToolBar);
+    CFont* old = dc.SelectObject(IsHorizontal() ? &dovoGlobalData.m_fontMain : &dovoGlobalData.m_fontVertDown);
+    // Measured along the font's baseline; a vertical button turns it.
+    size = dc.GetTextExtent(text);
+    dc.SelectObject(old);
+    size += CSize(kMarginSize, kMarginSize);
+    if (!IsHorizontal()) std::swap(size.cx, size.cy);
+  }
+  if (m_showText && !IsActiveInGroup()) {
+    if (IsHorizontal()) {
+      size.cx = 0;
+    } else {
+      size.cy = 0;
+    }
+  }
   return size;
 }
 
@@ -56,8 +83,10 @@ CSize CDovoAutoHideButton::GetSize(BOOL bNatural) const {
   } else {
     spacing = kMarginSize + (hasIcon ? 1 : 0);
   }
-  CSize size = horizontal ? CSize(base + (full ? icon.cx : 0) + text.cx + spacing, base + std::max(text.cy, icon.cy))
-                          : CSize(base + std::max(text.cx, icon.cx), base + (full ? icon.cy : 0) + text.cy + spacing);
+  const int extra = ExtraSize();
+  CSize size = horizontal
+                   ? CSize(base + (full ? icon.cx : 0) + text.cx + spacing, base + std::max(text.cy, icon.cy) + extra)
+                   : CSize(base + std::max(text.cx, icon.cx) + extra, base + (full ? icon.cy : 0) + text.cy + spacing);
   const CDovoDockBarRow* row = m_pAutoHideToolBar != nullptr ? m_pAutoHideToolBar->m_dockRow : nullptr;
   if (!bNatural && row != nullptr) {
     // Every toolbar of a strip keeps the strip's one thickness.
@@ -69,4 +98,12 @@ CSize CDovoAutoHideButton::GetSize(BOOL bNatural) const {
     }
   }
   return size;
+}
+
+void CDovoAutoHideButton::ShowAttachedWindow(BOOL bShow) {
+  if (m_pAutoHideWindow == nullptr || m_pAutoHideToolBar == nullptr) return;
+  if ((m_pAutoHideWindow->IsWindowVisible() != FALSE) != (bShow != FALSE)) m_pAutoHideWindow->Slide(bShow, TRUE);
+  // The active toolbar is the one whose pane showed last: a pane that goes
+  // back in keeps its toolbar active, or a lone button would lose its text.
+  if (bShow) m_pAutoHideToolBar->SetActiveInGroup(TRUE);
 }

@@ -1,9 +1,17 @@
 #include "ui/docking/CDovoAutoHideDockBar.h"
 
 #include "ui/docking/CDovoAutoHideToolBar.h"
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoMemDC.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 
-void CDovoAutoHideDockBar::DockControlBar(CDovoControlBar* pBar, int nDockMethod, LPCRECT lpRect) {
-  (void)nDockMethod;
+IMPLEMENT_DYNCREATE(CDovoAutoHideDockBar, CDovoDockBar)
+
+BEGIN_MESSAGE_MAP(CDovoAutoHideDockBar, CDovoDockBar)
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+void CDovoAutoHideDockBar::DockControlBar(CDovoControlBar* pBar, int /*nDockMethod*/, LPCRECT lpRect) {
   const CSize size = pBar->CalcFixedLayout(FALSE, IsHorizontal());
   const int extent = (IsHorizontal() ? size.cy : size.cx) + kExtraSpace;
   if (m_lstControlBars.Find(pBar) != nullptr) return;
@@ -11,6 +19,7 @@ void CDovoAutoHideDockBar::DockControlBar(CDovoControlBar* pBar, int nDockMethod
   if (row == nullptr) {
     row = AddRow(nullptr, extent);
     if (row == nullptr) return;
+    // The extra pixels lie between the toolbars and the client area.
     row->m_nExtraSpace = kExtraSpace;
     const DWORD side = GetCurrentAlignment();
     row->m_bExtraSpaceBefore = side == CBRS_ALIGN_RIGHT || side == CBRS_ALIGN_BOTTOM;
@@ -26,9 +35,26 @@ void CDovoAutoHideDockBar::DockControlBar(CDovoControlBar* pBar, int nDockMethod
 
 void CDovoAutoHideDockBar::RepositionBars(const CRect& /*rectNewClientArea*/) {
   if (m_lstRows.IsEmpty()) return;
-  m_lstRows.GetHead()->ArrangeBars(m_nStartOffset + kStartMargin, kGroupGap);
+  CDovoDockBarRow* row = m_lstRows.GetHead();
+  for (POSITION position = row->m_lstControlBars.GetHeadPosition(); position != nullptr;) {
+    auto* toolBar = dynamic_cast<CDovoAutoHideToolBar*>(row->m_lstControlBars.GetNext(position));
+    if (toolBar == nullptr || !toolBar->IsVisible()) continue;
+    const CSize size = toolBar->CalcFixedLayout(FALSE, IsHorizontal());
+    toolBar->CalcLayoutForLength(IsHorizontal() ? size.cx : size.cy, !IsHorizontal());
+  }
+  row->ArrangeBars(m_nStartOffset + dovoGlobalData.m_autoHideRowGap, dovoGlobalData.m_autoHideRowExtra);
+  // Rounded buttons reach into their neighbours' frames.
+  if (CDovoVisualManager::GetInstance()->HasOverlappedAutoHideButtons()) row->RedrawBarFrames();
 }
 
 BOOL CDovoAutoHideDockBar::CanAcceptBar(const CDovoBaseControlBar* pBar) const {
   return dynamic_cast<const CDovoAutoHideToolBar*>(pBar) != nullptr;
+}
+
+void CDovoAutoHideDockBar::OnPaint() {
+  CPaintDC paint(this);
+  CDovoMemDC memory(paint, this);
+  CRect client;
+  GetClientRect(client);
+  CDovoVisualManager::GetInstance()->OnFillBarBackground(&memory.GetDrawDC(), this, client, client, FALSE);
 }

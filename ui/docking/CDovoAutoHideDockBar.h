@@ -8,19 +8,19 @@
 // meet at a corner, the dock manager moves the ends of one out of the
 // other's way by the start and end offsets.
 class CDovoAutoHideDockBar : public CDovoDockBar {
+  DECLARE_DYNCREATE(CDovoAutoHideDockBar)
+
  public:
   // The toolbar goes after the strip's last one, in the strip's single
   // row; the row keeps two pixels between the toolbars and the client area.
   void DockControlBar(CDovoControlBar* pBar, int nDockMethod, LPCRECT lpRect = nullptr) override;
-  // Lines the toolbars up from the start offset; the rectangle is not used.
+  // The toolbars take their sizes again and line up from the start offset,
+  // those of a group touching; the rectangle is not used.
   void RepositionBars(const CRect& rectNewClientArea) override;
   BOOL CanAcceptBar(const CDovoBaseControlBar* pBar) const override;
 
   // Pixels the row is thicker than its toolbars.
   static constexpr int kExtraSpace = 2;
-  // Where the first toolbar starts, and the gap between groups.
-  static constexpr int kStartMargin = 4;
-  static constexpr int kGroupGap = 14;
 
   // One of its panes has slid out and shows.
   BOOL IsPaneShown() const { return m_paneShown; }
@@ -30,6 +30,10 @@ class CDovoAutoHideDockBar : public CDovoDockBar {
   void SetOffsetEnd(int offset) { m_nEndOffset = offset; }
   int GetOffsetStart() const { return m_nStartOffset; }
   int GetOffsetEnd() const { return m_nEndOffset; }
+
+ protected:
+  afx_msg void OnPaint();
+  DECLARE_MESSAGE_MAP()
 
  private:
   BOOL m_paneShown = FALSE;

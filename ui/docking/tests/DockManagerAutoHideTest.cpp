@@ -12,6 +12,7 @@
 #include "ui/docking/CDovoAutoHideToolBar.h"
 #include "ui/docking/tests/AutoHideTestPane.h"
 #include "ui/docking/tests/DockManagerTestSupport.h"
+#include "ui/foundation/CDovoGlobalData.h"
 
 namespace docktest {
 namespace {
@@ -134,7 +135,7 @@ TEST_F(DockManagerAutoHideTest, APinnedPaneGetsAToolbarOnItsEdgeStripAndShowsAga
     EXPECT_EQ(button.Size(), size);
     // Icon and text lie end to end along it, the text turned on a side strip.
     EXPECT_LT(2 * (horizontal ? size.cy : size.cx), horizontal ? size.cx : size.cy);
-    EXPECT_EQ(horizontal ? button.left - strip.left : button.top - strip.top, CDovoAutoHideDockBar::kStartMargin);
+    EXPECT_EQ(horizontal ? button.left - strip.left : button.top - strip.top, dovoGlobalData.m_autoHideRowGap);
 
     CRect client;
     m_frame->GetClientRect(client);
