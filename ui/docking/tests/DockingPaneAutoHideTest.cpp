@@ -66,6 +66,7 @@ class DockingPaneAutoHideTest : public ::testing::Test {
     ::ReleaseCapture();
     CDovoDockingControlBar::m_bDisableAnimation = FALSE;
     CDovoDockingControlBar::m_defaultSlideMode = 1;
+    CDovoDockingControlBar::m_nSlideSteps = 12;
     dovoGlobalData.m_remoteSession = m_remoteSession;
     if (m_frame->GetSafeHwnd() != nullptr) m_frame->DestroyWindow();
     m_panes.clear();
@@ -126,12 +127,15 @@ class DockingPaneAutoHideTest : public ::testing::Test {
   AutoHidePane& ShownAutoHiddenPane(DWORD side, UINT id) {
     AutoHidePane& pane = DockedPane(side, id);
     ClickPin(pane);
+    ShowAgain(pane);
+    return pane;
+  }
+  static void ShowAgain(CDovoDockingControlBar& pane) {
     FinishSlide(pane);
     pane.Slide(TRUE, TRUE);
     FinishSlide(pane);
     EXPECT_TRUE(pane.IsWindowVisible());
     EXPECT_TRUE(::KillTimer(pane.GetSafeHwnd(), kCheckTimer)) << "the check runs once the pane is out";
-    return pane;
   }
 
   // Deletes itself with its window.
@@ -184,6 +188,8 @@ TEST_F(DockingPaneAutoHideTest, ThePinSlidesThePaneBehindItsStripInStepsOrAtOnce
       EXPECT_GE(inTicks, CDovoDockingControlBar::m_nSlideSteps);
       EXPECT_GE(outTicks, CDovoDockingControlBar::m_nSlideSteps);
     }
+    // The next case pins a pane of its own to the same strip.
+    pane.ToggleAutoHide();
     pane.DestroyWindow();
   }
 }
@@ -281,6 +287,7 @@ TEST_F(DockingPaneAutoHideTest, AShownPaneStaysOutWhileSomethingHoldsItAndSlides
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    if (pane.IsSliding()) ShowAgain(pane);
     ASSERT_TRUE(pane.IsWindowVisible());
     m_frame->SetFocus();
     if (c.hold == kTip) tip.ShowWindow(SW_SHOWNOACTIVATE);
@@ -302,11 +309,14 @@ TEST_F(DockingPaneAutoHideTest, AShownPaneStaysOutWhileSomethingHoldsItAndSlides
 
 TEST_F(DockingPaneAutoHideTest, APaneThatGrowsOutOfTheTopStripStopsAtItsFullHeightAndAtNothing) {
   CDovoDockingControlBar::m_defaultSlideMode = 2;
+  // Steps that do not divide the height: the last one would overshoot.
+  CDovoDockingControlBar::m_nSlideSteps = 7;
   AutoHidePane& pane = DockedPane(CBRS_ALIGN_TOP, 100);
   ASSERT_EQ(pane.GetSlideMode(), 2);
   ClickPin(pane);
   const CRect full = InClient(pane);
   ASSERT_GT(full.Height(), CDovoDockingControlBar::m_nSlideSteps);
+  ASSERT_NE(full.Height() % (full.Height() / CDovoDockingControlBar::m_nSlideSteps), 0);
   EXPECT_EQ(pane.GetFullRect().Height(), full.Height());
 
   std::vector<int> heights;
