@@ -220,15 +220,13 @@ class CDovoDockingControlBar : public CDovoControlBar {
   BOOL IsNotSlidingIn() const { return !m_bIsSliding || !m_bIsSlidingIn; }
   // Set by the pane's container: the pane never slides in by itself.
   void SetKeepShown(BOOL bKeepShown) { m_bKeepShown = bKeepShown; }
-  BOOL IsKeepShown() const { return m_bKeepShown; }
   // Milliseconds between the checks whether a shown pane slides in.
   static inline UINT m_nAutoHideConditionCheckTimeOut = 700;
 
  protected:
-  // The running auto-hide check (3, 0 for none), the steps the running
-  // slide has made and its direction.
+  // The running auto-hide check (3, 0 for none) and the running slide's
+  // direction.
   UINT_PTR m_nAutoHideConditionTimer = 0;
-  int m_nSlideStepCount = 0;
   BOOL m_bIsSlidingIn = FALSE;
   BOOL m_bKeepShown = FALSE;
 

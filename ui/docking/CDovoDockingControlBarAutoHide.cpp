@@ -129,7 +129,6 @@ BOOL CDovoDockingControlBar::RestoreFromAutoHide(CDovoDockingControlBar* pTarget
   if (m_nSlideTimer != 0) KillTimer(m_nSlideTimer);
   m_nAutoHideConditionTimer = m_nSlideTimer = 0;
   m_bIsSliding = FALSE;
-  m_nSlideStepCount = 0;
   // Every toolbar answers active until groups of them are kept.
   const BOOL active = TRUE;
   if (m_pAutoHideBar != nullptr) TakeButtonOff(*m_pAutoHideBar, *this);

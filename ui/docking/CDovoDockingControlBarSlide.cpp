@@ -74,7 +74,6 @@ void CDovoDockingControlBar::Slide(BOOL bSlideOut, BOOL bUseTimer) {
     OnSlide(FALSE);
     ShowWithSlider(SW_HIDE);
     m_bIsSliding = FALSE;
-    m_nSlideStepCount = 0;
     return;
   }
   CDovoDockManager* manager = dovoGlobalUtils.GetDockManager(GetDockSite());
@@ -94,7 +93,6 @@ void CDovoDockingControlBar::Slide(BOOL bSlideOut, BOOL bUseTimer) {
   if (resizes && !bSlideOut && !m_bIsSliding) m_fullRect = window;
   const int extent = ExtentAcrossSide(resizes ? m_fullRect : window, GetCurrentAlignment());
   m_nSlideStep = oneStep ? extent : std::max(1, extent / m_nSlideSteps);
-  m_nSlideStepCount = 0;
   m_bIsSlidingIn = !bSlideOut;
   m_bIsSliding = TRUE;
 }
@@ -114,7 +112,6 @@ BOOL CDovoDockingControlBar::OnSlideTimer(UINT_PTR id) {
   KillTimer(id);
   m_nSlideTimer = 0;
   m_bIsSliding = FALSE;
-  m_nSlideStepCount = 0;
   if (out) {
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME);
     if (CDovoSlider* slider = GetDefaultSlider()) slider->RedrawWindow();
@@ -134,7 +131,6 @@ void CDovoDockingControlBar::OnAutoHideCheckTimer() {
 void CDovoDockingControlBar::OnSlide(BOOL bSlideOut) {
   CDovoSlider* slider = GetDefaultSlider();
   if (!m_bAutoHideMode && slider == nullptr) return;
-  ++m_nSlideStepCount;
   const BOOL rtl = IsDockSiteRTL();
   CRect pane = RectInDockSite(*this);
   CRect sliderRect = slider != nullptr ? RectInDockSite(*slider) : CRect();

@@ -37,6 +37,11 @@ class AutoHidePane : public CDovoDockingControlBar {
     GetClientRect(client);
     pDC->FillSolidRect(client, kFace);
   }
+  // The tip of a caption button, as the mouse resting on it shows it.
+  void ShowTip(BOOL show) {
+    if (m_toolTip != nullptr) m_toolTip->ShowWindow(show ? SW_SHOWNOACTIVATE : SW_HIDE);
+  }
+  BOOL HasTip() const { return m_toolTip != nullptr && m_toolTip->GetSafeHwnd() != nullptr; }
   static constexpr COLORREF kFace = RGB(0xD8, 0xE8, 0xF8);
   BOOL m_joinsAll = TRUE;
 };
@@ -270,7 +275,9 @@ TEST_F(DockingPaneAutoHideTest, AShownPaneStaysOutWhileSomethingHoldsItAndSlides
   ASSERT_TRUE(tip.CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, tipClass, L"", WS_POPUP,
                            CRect(away - CSize(20, 10), CSize(60, 20)), m_frame, 0));
 
-  enum Hold { kCursor, kTip, kFocus, kKeepShown, kNothing };
+  ASSERT_TRUE(pane.HasTip());
+
+  enum Hold { kCursor, kTip, kCaptionTip, kFocus, kKeepShown, kNothing };
   const struct {
     const char* name;
     Hold hold;
@@ -281,6 +288,7 @@ TEST_F(DockingPaneAutoHideTest, AShownPaneStaysOutWhileSomethingHoldsItAndSlides
       {"cursor over its slider", kCursor, sliderRect.CenterPoint(), true},
       {"cursor over its button", kCursor, buttonRect.CenterPoint(), true},
       {"cursor over an in-place tip", kTip, away, true},
+      {"a caption button's tip shown", kCaptionTip, away, true},
       {"focus in the pane", kFocus, away, true},
       {"kept shown", kKeepShown, away, true},
       {"nothing", kNothing, away, false},
@@ -291,6 +299,7 @@ TEST_F(DockingPaneAutoHideTest, AShownPaneStaysOutWhileSomethingHoldsItAndSlides
     ASSERT_TRUE(pane.IsWindowVisible());
     m_frame->SetFocus();
     if (c.hold == kTip) tip.ShowWindow(SW_SHOWNOACTIVATE);
+    pane.ShowTip(c.hold == kCaptionTip);
     if (c.hold == kFocus) pane.SetFocus();
     pane.SetKeepShown(c.hold == kKeepShown);
     ::SetCursorPos(c.cursor.x, c.cursor.y);
