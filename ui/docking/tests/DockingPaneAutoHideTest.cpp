@@ -351,6 +351,25 @@ TEST_F(DockingPaneAutoHideTest, APaneThatGrowsOutOfTheTopStripStopsAtItsFullHeig
   EXPECT_EQ(heights.back(), full.Height());
   EXPECT_LT(heights[heights.size() - 2], full.Height()) << "it stops at its full height, not later";
   EXPECT_TRUE(pane.IsWindowVisible());
+
+  // Hidden at once halfway out, it still grows to its full height later.
+  pane.Slide(FALSE, TRUE);
+  FinishSlide(pane);
+  pane.Slide(TRUE, TRUE);
+  pane.SendMessage(WM_TIMER, kSlideOutTimer);
+  ASSERT_LT(InClient(pane).Height(), full.Height());
+  manager().HideAutoHidePanes(nullptr, TRUE);
+  EXPECT_FALSE(pane.IsWindowVisible());
+  pane.Slide(TRUE, TRUE);
+  FinishSlide(pane);
+  EXPECT_EQ(InClient(pane).Height(), full.Height());
+
+  // Pinned back while shrunk to nothing, it docks at its full height.
+  pane.Slide(FALSE, TRUE);
+  FinishSlide(pane);
+  pane.ToggleAutoHide();
+  EXPECT_FALSE(pane.IsAutoHideMode());
+  EXPECT_EQ(InClient(pane).Height(), full.Height());
 }
 
 TEST_F(DockingPaneAutoHideTest, APaneWhoseSliderCannotBeMadeStaysDocked) {
@@ -368,6 +387,25 @@ TEST_F(DockingPaneAutoHideTest, APaneWhoseSliderCannotBeMadeStaysDocked) {
   EXPECT_TRUE(pane.IsWindowVisible());
   EXPECT_NE(manager().GetControlBars().Find(&pane), nullptr);
   EXPECT_TRUE(Strip(CBRS_ALIGN_LEFT).m_lstControlBars.IsEmpty());
+}
+
+TEST_F(DockingPaneAutoHideTest, APaneAtASideWithoutAStripStaysDocked) {
+  auto* bare = new docktest::DockingTestFrame;
+  ASSERT_TRUE(bare->CreateWithClient(CSize(400, 300)));
+  CDovoDockManager& bareManager = *bare->GetDockManager();
+  ASSERT_TRUE(bareManager.EnableDocking(CBRS_ALIGN_ANY));
+  AutoHidePane pane;
+  ASSERT_TRUE(
+      pane.Create(L"Files", bare, CRect(0, 0, 150, 120), TRUE, 100, WS_CHILD | WS_VISIBLE | CBRS_LEFT, 0, kBehaviour));
+  ASSERT_TRUE(pane.DockToFrameWindow(CBRS_ALIGN_LEFT));
+  CDovoSlider* group = pane.GetDefaultSlider();
+
+  EXPECT_EQ(pane.ChangeAutoHideMode(TRUE, CBRS_ALIGN_LEFT, nullptr, FALSE), nullptr);
+  EXPECT_FALSE(pane.IsAutoHideMode());
+  EXPECT_EQ(pane.GetDefaultSlider(), group);
+  EXPECT_TRUE(pane.IsWindowVisible());
+  EXPECT_NE(bareManager.GetControlBars().Find(&pane), nullptr);
+  bare->DestroyWindow();
 }
 
 TEST_F(DockingPaneAutoHideTest, APaneSlidOutOverTheFrameForAPersonToLookAt) {
