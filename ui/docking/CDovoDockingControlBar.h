@@ -200,6 +200,46 @@ class CDovoDockingControlBar : public CDovoControlBar {
   // An auto-hidden pane slides out over the frame from behind its
   // auto-hide strip, or back in; with the timer in steps, else at once.
   virtual void Slide(BOOL bSlideOut, BOOL bUseTimer = TRUE);
+  // Pinning away (TRUE): the pane leaves its group for a slider of its own
+  // and a button on the auto-hide strip of the side, then slides in, in
+  // steps with the timer. Pinning back (FALSE): the panes of its auto-hide
+  // bar dock again. The auto-hide bar used; null when nothing changed: the
+  // mode was already so, the side has no strip or no slider could be made.
+  virtual CDovoAutoHideToolBar* ChangeAutoHideMode(BOOL bMode, DWORD dwAlignment,
+                                                   CDovoAutoHideToolBar* pCurrAutoHideBar = nullptr,
+                                                   BOOL bUseTimer = TRUE);
+  // Leaves auto-hide mode as a tab of the target, else at its recent docked
+  // place, else at the edge it was pinned to. FALSE when it could not dock.
+  virtual BOOL RestoreFromAutoHide(CDovoDockingControlBar* pTargetBar = nullptr);
+  // The pin of the pane's window-position menu.
+  void ToggleAutoHide() override;
+  // Timer 3: a shown auto-hidden pane starts to slide in unless the focus,
+  // the cursor, a menu or a tip keeps it out. TRUE when the slide started.
+  virtual BOOL CheckAutoHideCondition();
+  // FALSE only while a slide in runs.
+  BOOL IsNotSlidingIn() const { return !m_bIsSliding || !m_bIsSlidingIn; }
+  // Set by the pane's container: the pane never slides in by itself.
+  void SetKeepShown(BOOL bKeepShown) { m_bKeepShown = bKeepShown; }
+  // Milliseconds between the checks whether a shown pane slides in.
+  static inline UINT m_nAutoHideConditionCheckTimeOut = 700;
+
+ protected:
+  // The running auto-hide check (3, 0 for none) and the running slide's
+  // direction.
+  UINT_PTR m_nAutoHideConditionTimer = 0;
+  BOOL m_bIsSlidingIn = FALSE;
+  BOOL m_bKeepShown = FALSE;
+
+ private:
+  CDovoAutoHideToolBar* EnterAutoHideMode(DWORD dwAlignment, CDovoAutoHideToolBar* pCurrAutoHideBar, BOOL bUseTimer);
+  // Ctrl and the pin: a docked pane pins its whole group away at once, an
+  // auto-hidden one brings back every pane of its edge.
+  void ToggleAutoHideAll();
+  void OnAutoHideCheckTimer();
+  BOOL IsCursorKeepingPaneOut(CPoint cursor) const;
+  void ResizeForSlide(CRect& rectPane, CRect& rectSlider, BOOL bSlideOut) const;
+
+ public:
   BOOL IsSliding() const { return m_bIsSliding; }
 
   // Slides jump in one step while set.
@@ -301,7 +341,8 @@ class CDovoDockingControlBar : public CDovoControlBar {
   // Re-frames the window after a change of its non-client layout.
   void RecalcFrame();
 
-  // One step of the running slide; FALSE for a timer that is not the slide's.
+  // A step of the running slide or the auto-hide check; FALSE for a timer
+  // that is neither.
   BOOL OnSlideTimer(UINT_PTR id);
   void OnSlide(BOOL bSlideOut);
   BOOL CheckStopSlideCondition(BOOL bSlideOut) const;

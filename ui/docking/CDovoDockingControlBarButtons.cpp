@@ -116,7 +116,11 @@ BOOL CDovoDockingControlBar::OnCaptionButtonClicked(UINT nHit) {
       DropDownCaptionMenu(*FindButtonByHit(nHit));
       return FALSE;
     case CDovoCaptionButton::kHitPin:
-      ToggleAutoHide();
+      if (::GetKeyState(VK_CONTROL) < 0 && IsAutoHideAllEnabled()) {
+        ToggleAutoHideAll();
+      } else {
+        ToggleAutoHide();
+      }
       return FALSE;
     case CDovoCaptionButton::kHitClose:
       OnPressCloseButton();
