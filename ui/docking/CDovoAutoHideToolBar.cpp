@@ -12,7 +12,13 @@ CRuntimeClass* CDovoAutoHideToolBar::m_pAutoHideButtonRTC = RUNTIME_CLASS(CDovoA
 
 CDovoAutoHideToolBar::~CDovoAutoHideToolBar() {
   if (m_nHoverTimer != 0 && GetSafeHwnd() != nullptr) KillTimer(m_nHoverTimer);
-  while (!m_lstAutoHideButtons.IsEmpty()) delete m_lstAutoHideButtons.RemoveHead();
+  // Panes whose buttons go with the toolbar keep no pointer to either.
+  while (!m_lstAutoHideButtons.IsEmpty()) {
+    auto* button = static_cast<CDovoAutoHideButton*>(m_lstAutoHideButtons.RemoveHead());
+    CDovoDockingControlBar* pane = button->GetAutoHideWindow();
+    if (pane != nullptr && pane->GetAutoHideToolBar() == this) pane->SetAutoHideParents(nullptr, nullptr);
+    delete button;
+  }
 }
 
 CDovoAutoHideButton* CDovoAutoHideToolBar::AddAutoHideWindow(CWnd* pAutoHideWnd, DWORD dwAlignment) {

@@ -141,6 +141,9 @@ int CDovoDockingControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CDovoDockingControlBar::OnDestroy() {
   DeleteCaptionButtons();
+  // An auto-hidden pane takes its button with it: nothing on the strip may
+  // point at a pane that is gone.
+  if (m_pAutoHideBar != nullptr) m_pAutoHideBar->RemoveAutoHideWindow(this);
   if (CDovoMiniFrameWnd* frame = GetParentMiniFrame()) {
     frame->RemoveControlBar(this, FALSE);
   } else {

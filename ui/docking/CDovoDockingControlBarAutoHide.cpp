@@ -42,23 +42,6 @@ Panes PanesOnStrip(const CDovoDockBar& strip) {
   return panes;
 }
 
-// The pane's button leaves its toolbar; a toolbar left without buttons
-// leaves its strip, which closes the gap, and goes.
-void TakeButtonOff(CDovoAutoHideToolBar& toolBar, const CDovoDockingControlBar& pane) {
-  CDovoAutoHideButton* button = toolBar.ButtonFromWindow(&pane);
-  if (button == nullptr) return;
-  toolBar.m_lstAutoHideButtons.RemoveAt(toolBar.m_lstAutoHideButtons.Find(button));
-  delete button;
-  if (!toolBar.m_lstAutoHideButtons.IsEmpty()) return;
-  if (CDovoDockBar* strip = toolBar.GetParentDockBar()) {
-    strip->RemoveControlBar(&toolBar);
-    CRect client;
-    strip->GetClientRect(client);
-    strip->RepositionBars(client);
-  }
-  toolBar.DestroyWindow();
-}
-
 }  // namespace
 
 void CDovoDockingControlBar::ToggleAutoHide() {
@@ -129,9 +112,9 @@ BOOL CDovoDockingControlBar::RestoreFromAutoHide(CDovoDockingControlBar* pTarget
   if (m_nSlideTimer != 0) KillTimer(m_nSlideTimer);
   m_nAutoHideConditionTimer = m_nSlideTimer = 0;
   m_bIsSliding = FALSE;
-  // Every toolbar answers active until groups of them are kept.
-  const BOOL active = TRUE;
-  if (m_pAutoHideBar != nullptr) TakeButtonOff(*m_pAutoHideBar, *this);
+  // The pane comes back active when its toolbar was the group's active one.
+  const BOOL active = m_pAutoHideBar == nullptr || m_pAutoHideBar->IsActiveInGroup();
+  if (m_pAutoHideBar != nullptr) m_pAutoHideBar->RemoveAutoHideWindow(this);
   SetAutoHideParents(nullptr, nullptr);
   const DWORD side = GetCurrentAlignment();
   if (CDovoSlider* slider = GetDefaultSlider()) slider->RemoveControlBar(this);

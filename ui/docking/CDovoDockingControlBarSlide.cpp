@@ -298,8 +298,7 @@ BOOL CDovoDockingControlBar::IsCursorKeepingPaneOut(CPoint cursor) const {
   if (m_pAutoHideBar == nullptr || m_pAutoHideButton == nullptr || m_pAutoHideBar->GetSafeHwnd() == nullptr) {
     return FALSE;
   }
-  // A button lies at its toolbar's origin, as large as it draws itself.
-  CRect button(CPoint(0, 0), m_pAutoHideButton->GetSize(FALSE));
+  CRect button = m_pAutoHideButton->GetRect();
   m_pAutoHideBar->ClientToScreen(button);
   return button.PtInRect(cursor);
 }

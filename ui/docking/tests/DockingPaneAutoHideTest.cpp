@@ -10,6 +10,7 @@
 #include "testing/win32/win32/HeldKeys.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
+#include "ui/docking/CDovoAutoHideButton.h"
 #include "ui/docking/CDovoAutoHideDockBar.h"
 #include "ui/docking/CDovoAutoHideToolBar.h"
 #include "ui/docking/CDovoDockManager.h"
@@ -215,6 +216,23 @@ TEST_F(DockingPaneAutoHideTest, ThePinOfAnAutoHiddenPaneDocksItAtItsEdgeAgain) {
   ClickPin(pane);
   EXPECT_TRUE(pane.IsAutoHideMode());
   EXPECT_EQ(Strip(CBRS_ALIGN_LEFT).m_lstControlBars.GetCount(), 1);
+}
+
+TEST_F(DockingPaneAutoHideTest, ADestroyedAutoHiddenPaneTakesItsButtonOffTheStrip) {
+  AutoHidePane& pane = ShownAutoHiddenPane(CBRS_ALIGN_LEFT, 100);
+  AutoHidePane& other = ShownAutoHiddenPane(CBRS_ALIGN_LEFT, 101);
+  ASSERT_EQ(Strip(CBRS_ALIGN_LEFT).m_lstControlBars.GetCount(), 2);
+  pane.DestroyWindow();
+  ASSERT_EQ(Strip(CBRS_ALIGN_LEFT).m_lstControlBars.GetCount(), 1);
+  CDovoAutoHideToolBar* left = other.GetAutoHideToolBar();
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(Strip(CBRS_ALIGN_LEFT).m_lstControlBars.GetHead(), left) << "the gone pane's toolbar went";
+  EXPECT_EQ(manager().m_lstAutoHideBars.GetCount(), 1);
+  // The strip's buttons still answer the mouse.
+  CRect strip;
+  left->GetClientRect(strip);
+  left->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(strip.CenterPoint().x, strip.CenterPoint().y));
+  EXPECT_EQ(left->ButtonFromPoint(strip.CenterPoint())->GetAutoHideWindow(), &other);
 }
 
 TEST_F(DockingPaneAutoHideTest, CtrlAndThePinPinTheWholeGroupAwayAtOnceAndBringTheWholeEdgeBack) {
