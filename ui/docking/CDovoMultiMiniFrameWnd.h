@@ -26,6 +26,9 @@ class CDovoMultiMiniFrameWnd : public CDovoMiniFrameWnd {
     CDovoMiniFrameWnd::RemoveControlBar(bar, destroy, keepWindow);
   }
   const CList<CDovoBaseControlBar*, CDovoBaseControlBar*>& GetControlBars() const { return m_bars; }
+  // The frame's caption stands for a single shown pane, which draws none of
+  // its own; with more each pane shows its own caption.
+  void AdjustBarFrames() override;
   // Each pane draws its own caption and border, which a look change resizes.
   void RefreshBarFrames() override {
     const UINT refresh = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
