@@ -34,10 +34,11 @@ void CDovoDockingControlBar::ShowControlBar(BOOL show, BOOL delay, BOOL activate
     frame->OnShowControlBar(this, show);
     return;
   }
-  if (slider == nullptr) return;
-  if (show) m_showCounter = std::min(m_showCounter + 1, kShowCounterLimit);
-  // The rest of the tree takes a hidden pane's room, and gives it back.
-  slider->ShowControlBar(this, show);
+  if (slider != nullptr) {
+    if (show) m_showCounter = std::min(m_showCounter + 1, kShowCounterLimit);
+    // The rest of the tree takes a hidden pane's room, and gives it back.
+    slider->ShowControlBar(this, show);
+  }
   if (!delay) AdjustDockingLayout();
 }
 
