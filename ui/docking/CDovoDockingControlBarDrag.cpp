@@ -100,6 +100,13 @@ void CDovoDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
     Default();
     return;
   }
+  // One of several floating panes goes back to where it was docked.
+  if (auto* frame = dynamic_cast<CDovoMultiMiniFrameWnd*>(GetParentMiniFrame())) {
+    OnBeforeDblClk();
+    CDovoBaseTabbedBar* tabbed = IsTabbed() ? GetParentTabbedBar() : nullptr;
+    frame->DockToRecentPos(tabbed != nullptr ? tabbed : this);
+    return;
+  }
   // Without a slider the pane is not docked here: there is nothing to undock.
   if (GetDefaultSlider() == nullptr) {
     OnBeforeDblClk();

@@ -20,7 +20,7 @@ void CDovoDockingControlBar::OnBeforeChangeParent(CWnd* newParent, BOOL delay) {
 void CDovoDockingControlBar::OnAfterChangeParent(CWnd* oldParent) {
   CDovoControlBar::OnAfterChangeParent(oldParent);
   auto* oldFrame = dynamic_cast<CDovoMultiMiniFrameWnd*>(oldParent);
-  if (oldFrame != nullptr && oldFrame->GetSafeHwnd() != nullptr && oldFrame->GetControlBars().GetCount() == 1) {
+  if (oldFrame != nullptr && oldFrame->GetSafeHwnd() != nullptr && oldFrame->GetBarCount() == 1) {
     oldFrame->AdjustBarFrames();
   }
   if (GetParentMiniFrame() != nullptr) CDovoMiniFrameWnd::AddRemoveBarFromGlobalList(this, TRUE);

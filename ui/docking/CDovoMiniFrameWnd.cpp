@@ -4,6 +4,7 @@
 #include "ui/controls/CDovoTooltipManager.h"
 #include "ui/docking/CDovoBaseTabbedBar.h"
 #include "ui/docking/CDovoCaptionButton.h"
+#include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMultiMiniFrameWnd.h"
 #include "ui/docking/DovoFrameCloseCheck.h"
 #include "ui/foundation/CDovoGlobalData.h"
@@ -102,6 +103,18 @@ BOOL CDovoMiniFrameWnd::IsToolBarHost() const {
   CWnd* bar = GetFirstControlBar();
   if (bar == nullptr) return m_bToolBarHost;
   return dynamic_cast<CDovoToolBar*>(bar) != nullptr;
+}
+
+BOOL CDovoMiniFrameWnd::CanBeDockedToBar(const CDovoDockingControlBar* target) const {
+  const CDovoBaseControlBar* bar = GetControlBar();
+  return target != nullptr && bar != nullptr && target->CanAcceptBar(bar);
+}
+
+void CDovoMiniFrameWnd::MoveFrameBy(CSize offset) {
+  CRect window;
+  GetWindowRect(window);
+  window.OffsetRect(offset);
+  MoveWindow(window, TRUE);
 }
 
 BOOL CDovoMiniFrameWnd::IsPaneKind() const {

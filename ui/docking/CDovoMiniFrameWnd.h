@@ -63,6 +63,8 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
   // 1 while the frame holds a live bar.
   virtual int GetBarCount() const { return GetFirstControlBar() != nullptr ? 1 : 0; }
   virtual int GetVisibleBarCount() const;
+  // Whether the target pane takes the held bar beside it or as its tab.
+  virtual BOOL CanBeDockedToBar(const CDovoDockingControlBar* target) const;
   // The held bar's answer: whether it may join a tab group.
   virtual BOOL IsPaneKind() const;
   // The question bars answer under this name, asked of a frame alike.
@@ -223,6 +225,8 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
   virtual void SetDragMode(BOOL on);
   BOOL IsCaptured() const { return m_bDragMode; }
   virtual void SaveRecentFloatingState();
+  // Moves the frame by the offset and repaints it.
+  virtual void MoveFrameBy(CSize offset);
   // The dock site's move hook: whether the frame may go on moving, or
   // docked its bar and may be gone.
   DovoMoveOutcome NotifyDockSiteMove();

@@ -11,6 +11,7 @@
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/docking/CDovoMultiMiniFrameWnd.h"
 #include "ui/docking/CDovoSlider.h"
 #include "ui/docking/CDovoTabbedControlBar.h"
 #include "ui/docking/tests/AutoHideTestPane.h"
@@ -162,6 +163,40 @@ TEST_F(DockingPanePlacesTest, DoubleClicksOnTheCaptionsFloatAPaneAndBringItBackI
   EXPECT_TRUE(pane.IsWindowVisible());
   EXPECT_TRUE(IsListed(pane));
   EXPECT_FALSE(::IsWindow(floatingWindow)) << "the emptied floating frame goes";
+}
+
+TEST_F(DockingPanePlacesTest, ADoubleClickOnOneOfSeveralFloatingPanesDocksItBackAndLeavesTheOthers) {
+  CDovoDockingControlBar& pane = DockedPane(CBRS_ALIGN_LEFT, 155, L"Back");
+  const HWND slider = pane.GetDefaultSlider()->GetSafeHwnd();
+  const CRect docked = m_frame->RectInClient(pane);
+  ASSERT_TRUE(pane.FloatControlBar(CRect(300, 100, 500, 250), DM_UNKNOWN));
+  CDovoDockingControlBar& other = NewPane(156, L"Stays");
+  auto* shared = new CDovoMultiMiniFrameWnd;
+  ASSERT_TRUE(shared->Create(L"", WS_VISIBLE, CRect(300, 100, 520, 420), m_frame));
+  for (CDovoDockingControlBar* moved : {&pane, &other}) {
+    moved->UnDockControlBar(FALSE);
+    moved->SetParent(shared);
+    shared->AddControlBar(moved);
+  }
+  pane.SetWindowPos(nullptr, 0, 0, 200, 140, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED, nullptr);
+  other.SetWindowPos(nullptr, 0, 150, 200, 140, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED, nullptr);
+  wintest::pumpPendingMessages();
+  ASSERT_GT(pane.GetCaptionHeight(), 0);
+
+  const CPoint point = OnCaption(pane, pane.GetCaptionHeight());
+  ::SetCursorPos(point.x, point.y);
+  pane.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, ClientPoint(pane, point));
+  wintest::pumpPendingMessages();
+  m_frame->RecalcLayout();
+
+  EXPECT_EQ(pane.GetParent(), m_frame);
+  ASSERT_NE(pane.GetDefaultSlider(), nullptr);
+  EXPECT_EQ(pane.GetDefaultSlider()->GetSafeHwnd(), slider);
+  EXPECT_EQ(m_frame->RectInClient(pane), docked);
+  ASSERT_TRUE(::IsWindow(shared->GetSafeHwnd())) << "the frame keeps its other pane";
+  EXPECT_EQ(other.GetParent(), shared);
+  EXPECT_EQ(shared->GetBarCount(), 1);
+  shared->DestroyWindow();
 }
 
 TEST_F(DockingPanePlacesTest, AHiddenPaneGivesItsRoomToTheRestOfItsTreeAndTakesItBackWhenShown) {
