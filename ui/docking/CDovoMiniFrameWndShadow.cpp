@@ -22,7 +22,8 @@ void CDovoMiniFrameWnd::ShowShadow(BOOL show) {
   }
   const BOOL toolBar = IsToolBarHost();
   m_pShadow = std::make_unique<CDovoShadowManager>(this, FALSE);
-  const BOOL created = toolBar ? m_pShadow->Create(CSize(4, 4), 0, 75) : m_pShadow->Create(CSize(6, 6), 0, 100, 0.0, 0.65);
+  const BOOL created =
+      toolBar ? m_pShadow->Create(CSize(4, 4), 0, 75) : m_pShadow->Create(CSize(6, 6), 0, 100, 0.0, 0.65);
   if (!created) {
     m_pShadow.reset();
     return;

@@ -96,7 +96,8 @@ TEST_F(DockingPanePlacesTest, AFloatedPaneLeavesItsSliderTreeAndTheManagersListA
   const struct {
     const char* name;
     DWORD side;
-  } cases[] = {{"back left", CBRS_ALIGN_LEFT}, {"to the right", CBRS_ALIGN_RIGHT}, {"to the bottom", CBRS_ALIGN_BOTTOM}};
+  } cases[] = {
+      {"back left", CBRS_ALIGN_LEFT}, {"to the right", CBRS_ALIGN_RIGHT}, {"to the bottom", CBRS_ALIGN_BOTTOM}};
   UINT id = 100;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

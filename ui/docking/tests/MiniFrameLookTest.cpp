@@ -170,7 +170,8 @@ class FrameCloseCheckTest : public ::testing::Test {
   void ClickPaneClose() {
     CRect window;
     m_pane.GetWindowRect(window);
-    const CPoint centre = window.TopLeft() + m_pane.FindButtonByHit(CDovoCaptionButton::kHitClose)->GetRect().CenterPoint();
+    const CPoint centre =
+        window.TopLeft() + m_pane.FindButtonByHit(CDovoCaptionButton::kHitClose)->GetRect().CenterPoint();
     m_pane.TrackCaptionButtons(centre);
     m_pane.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, 0);
     m_pane.TrackCaptionButtons(centre);

@@ -65,8 +65,8 @@ TEST_F(MiniFrameQueriesTest, OnlyFramesHoldingPanesDockToAPane) {
     EXPECT_EQ(c.frame->CanBeDockedToBar(&target), c.docks);
     EXPECT_FALSE(c.frame->CanBeDockedToBar(nullptr));
   }
-  for (CDovoMiniFrameWnd* frame : {toolBarFrame, static_cast<CDovoMiniFrameWnd*>(panesFrame),
-                                   static_cast<CDovoMiniFrameWnd*>(emptyFrame)}) {
+  for (CDovoMiniFrameWnd* frame :
+       {toolBarFrame, static_cast<CDovoMiniFrameWnd*>(panesFrame), static_cast<CDovoMiniFrameWnd*>(emptyFrame)}) {
     frame->DestroyWindow();
   }
   target.DestroyWindow();
