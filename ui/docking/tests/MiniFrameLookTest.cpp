@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
 #include "ui/docking/CDovoCaptionButton.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoTabbedControlBar.h"
@@ -63,6 +66,12 @@ TEST_F(MiniFrameTest, TheCaptionIsUpperCaseOnlyWhenTheLookSaysSo) {
     CString title;
     frame->GetWindowText(title);
     EXPECT_EQ(title, CString(L"Folders")) << "only the drawing changes";
+    if (c.upper) {
+      frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+      const wintest::MemoryCanvas canvas = wintest::captureWindow(frame->GetSafeHwnd());
+      ASSERT_TRUE(canvas.valid());
+      EXPECT_TRUE(wintest::savePng(canvas, (std::string(TEST_OUTPUT_DIR) + "/mini-frame-upper-case.png").c_str()));
+    }
     frame->DestroyWindow();
   }
 }
