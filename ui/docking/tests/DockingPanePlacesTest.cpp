@@ -96,8 +96,10 @@ TEST_F(DockingPanePlacesTest, AFloatedPaneLeavesItsSliderTreeAndTheManagersListA
   const struct {
     const char* name;
     DWORD side;
-  } cases[] = {
-      {"back left", CBRS_ALIGN_LEFT}, {"to the right", CBRS_ALIGN_RIGHT}, {"to the bottom", CBRS_ALIGN_BOTTOM}};
+    LONG edge;
+  } cases[] = {{"back left", CBRS_ALIGN_LEFT, 0},
+               {"to the right", CBRS_ALIGN_RIGHT, kClient.cx},
+               {"to the bottom", CBRS_ALIGN_BOTTOM, kClient.cy}};
   UINT id = 100;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -123,9 +125,10 @@ TEST_F(DockingPanePlacesTest, AFloatedPaneLeavesItsSliderTreeAndTheManagersListA
     EXPECT_EQ(TreePanes(pane.GetDefaultSlider()->GetSafeHwnd()), std::vector<CObject*>{&pane});
     EXPECT_TRUE(TreePanes(oldSlider).empty()) << "the tree it left keeps no trace of it";
     const CRect placed = m_frame->RectInClient(pane);
-    if (c.side == CBRS_ALIGN_LEFT) EXPECT_EQ(placed.left, 0);
-    if (c.side == CBRS_ALIGN_RIGHT) EXPECT_EQ(placed.right, kClient.cx);
-    if (c.side == CBRS_ALIGN_BOTTOM) EXPECT_EQ(placed.bottom, kClient.cy);
+    const LONG edge = c.side == CBRS_ALIGN_LEFT    ? placed.left
+                      : c.side == CBRS_ALIGN_RIGHT ? placed.right
+                                                   : placed.bottom;
+    EXPECT_EQ(edge, c.edge) << "it touches the frame's edge at its side";
     int listed = 0;
     for (POSITION position = manager().GetControlBars().GetHeadPosition(); position != nullptr;) {
       if (manager().GetControlBars().GetNext(position) == &pane) ++listed;
