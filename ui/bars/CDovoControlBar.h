@@ -138,6 +138,8 @@ class CDovoControlBar : public CDovoBaseControlBar {
   virtual void OnAfterUndock();
   virtual void UnDockControlBar(BOOL delay = FALSE);
   virtual BOOL CanBeDocked(CDovoDockBar* dockBar) const;
+  // A bar about to move to another parent leaves its dock bar first.
+  void OnBeforeChangeParent(CWnd* newParent, BOOL delay = FALSE) override;
 
   // Set by the dock bar while it moves the bar during a drag.
   bool m_bRowMoved = false;

@@ -56,15 +56,22 @@ void CDovoControlBar::AttachToDockBar(CDovoDockBar* dockBar, int dockMethod) {
 }
 
 void CDovoControlBar::ReparentToDockBar(CDovoDockBar* dockBar, int dockMethod) {
-  RemoveFromDockBar();
+  OnBeforeChangeParent(dockBar);
   if (CDovoMiniFrameWnd* miniFrame = GetParentMiniFrame()) {
     const BOOL keepForDrag = dockMethod == DM_MOUSE && m_hwndMiniFrameToBeClosed == nullptr;
     miniFrame->RemoveControlBar(this, FALSE, keepForDrag);
     if (keepForDrag) m_hwndMiniFrameToBeClosed = miniFrame->GetSafeHwnd();
     if (dockMethod == DM_MOUSE) miniFrame->SendMessage(WM_LBUTTONUP);
   }
+  CWnd* oldParent = GetParent();
   SetParent(dockBar);
+  OnAfterChangeParent(oldParent);
   OnAfterUndock();
+}
+
+void CDovoControlBar::OnBeforeChangeParent(CWnd* newParent, BOOL delay) {
+  CDovoBaseControlBar::OnBeforeChangeParent(newParent, delay);
+  RemoveFromDockBar();
 }
 
 void CDovoControlBar::RemoveFromDockBar() {

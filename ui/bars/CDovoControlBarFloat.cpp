@@ -34,7 +34,8 @@ BOOL CDovoControlBar::FloatControlBar(CRect rect, int dockMethod, bool show) {
     StoreRecentDockInfo();
   }
   miniFrame->m_rectRecentFloatingRect = m_recentDockInfo.m_rectRecentFloatingRect;
-  RemoveFromDockBar();
+  // The bar leaves its place in the dock site before the frame takes it.
+  OnBeforeChangeParent(miniFrame);
   if (dockMethod == DM_MOUSE) {
     // The bar's own drag ends here; the new frame carries it on.
     CPoint clientCursor = cursor;
@@ -43,7 +44,9 @@ BOOL CDovoControlBar::FloatControlBar(CRect rect, int dockMethod, bool show) {
     CDovoMiniFrameWnd* oldFrame = GetParentMiniFrame();
     if (IsTabbed() && oldFrame != nullptr) oldFrame->SendMessage(WM_LBUTTONUP, 0, 0);
   }
+  CWnd* oldParent = GetParent();
   SetParent(miniFrame);
+  OnAfterChangeParent(oldParent);
   OnAfterUndock();
   miniFrame->AddControlBar(this);
   CWnd::SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);

@@ -55,7 +55,13 @@ BOOL CDovoBaseTabbedBar::AddTab(CWnd* pNewBar, BOOL bVisible, BOOL bSetActive, B
   if (tabs->GetTabFromHwnd(pNewBar->GetSafeHwnd()) >= 0) return FALSE;
   CString label;
   pNewBar->GetWindowText(label);
+  auto* bar = dynamic_cast<CDovoControlBar*>(pNewBar);
+  CWnd* oldParent = pNewBar->GetParent();
+  // A docked pane leaves its place before the tab window takes it.
+  if (bar != nullptr) bar->OnBeforeChangeParent(tabs, TRUE);
   pNewBar->SetParent(tabs);
+  if (bar != nullptr) bar->OnAfterChangeParent(oldParent);
+  if (auto* pane = dynamic_cast<CDovoDockingControlBar*>(pNewBar)) pane->SetCaptionStyle(FALSE);
   const int tab = tabs->AddTab(pNewBar, label);
   tabs->EnableTabDetach(tab, bDetachable);
   tabs->ShowTab(tab, bVisible, TRUE);

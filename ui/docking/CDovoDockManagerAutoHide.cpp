@@ -114,6 +114,7 @@ void CDovoDockManager::HideAutoHidePanes(CDovoDockingControlBar* pBarToExclude, 
   for (POSITION position = m_lstAutoHideBars.GetHeadPosition(); position != nullptr;) {
     auto* slider = dynamic_cast<CDovoSlider*>(m_lstAutoHideBars.GetNext(position));
     auto* pane = slider != nullptr ? dynamic_cast<CDovoDockingControlBar*>(slider->GetFirstBar()) : nullptr;
-    if (pane != nullptr && pane != pBarToExclude && pane->IsVisible()) pane->Slide(FALSE, !bImmediately);
+    // A slid-out pane's window shows; its logical visibility is that of its auto-hide bar.
+    if (pane != nullptr && pane != pBarToExclude && pane->IsWindowVisible()) pane->Slide(FALSE, !bImmediately);
   }
 }

@@ -153,6 +153,27 @@ class CDovoDockingControlBar : public CDovoControlBar {
   using CDovoControlBar::OnAfterDock;
   virtual void OnAfterDock();
   BOOL OnBeforeFloat(CRect& rect, int dockMethod) override;
+  // --- Parents, recent places and showing ---
+  // A pane about to move into a floating frame, a tab window or an MDI
+  // child leaves its slider tree or frame first; into an MDI child it
+  // remembers its docked place before.
+  void OnBeforeChangeParent(CWnd* newParent, BOOL delay = FALSE) override;
+  // A frame of several panes left with one shows that pane's caption; a
+  // pane that now floats is found among the floating bars.
+  void OnAfterChangeParent(CWnd* oldParent) override;
+  // The floating frame or the slider tree that holds the pane (a tab's
+  // tabbed pane) records the place in its recent dock info.
+  void StoreRecentDockInfo() override;
+  // A tab records the place of its tabbed pane.
+  virtual void StoreRecentTabInfo();
+  // A pane has no dock bar: docking it asks DockControlBar by the method.
+  BOOL PerformDock(CDovoDockBar* dockBar, LPCRECT rect, int dockMethod) override;
+  // An auto-hidden pane shows only through its auto-hide bar.
+  BOOL IsVisible() const override;
+  // Through its floating frame, its tab or its slider tree.
+  void ShowControlBar(BOOL show, BOOL delay, BOOL activate) override;
+  // A pane outside its slider tree's rectangle takes all of it.
+  virtual void FitIntoSliderRect(CDovoSlider* slider);
   BOOL PreTranslateMessage(MSG* pMsg) override;
   // The class of the tabbed panes panes make to join as tabs; a class
   // given here derives from CDovoTabbedControlBar.

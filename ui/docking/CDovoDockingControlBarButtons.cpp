@@ -1,4 +1,5 @@
 #include "ui/docking/CDovoDockingControlBar.h"
+#include "ui/docking/DovoFrameCloseCheck.h"
 #include "ui/menus/CDovoPopupMenu.h"
 
 namespace {
@@ -123,7 +124,7 @@ BOOL CDovoDockingControlBar::OnCaptionButtonClicked(UINT nHit) {
       }
       return FALSE;
     case CDovoCaptionButton::kHitClose:
-      OnPressCloseButton();
+      if (DovoFrameLetsPaneClose(GetDockSite(), this)) OnPressCloseButton();
       return TRUE;
     default:
       break;

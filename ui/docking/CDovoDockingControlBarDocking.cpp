@@ -7,11 +7,52 @@
 namespace {
 
 constexpr UINT kResize = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+// Shown again at the recent place: docks as a double click does.
+constexpr int kDockMethodShow = 3;
 
 // A floating pane leaves its frame for the dock site before it docks there.
 void MoveToDockSite(CDovoDockingControlBar& pane, CWnd* site) {
   if (pane.GetParentMiniFrame() != nullptr) pane.UnDockControlBar(FALSE);
-  if (pane.GetParent() != site) pane.SetParent(site);
+  CWnd* oldParent = pane.GetParent();
+  if (oldParent == site) return;
+  pane.OnBeforeChangeParent(site);
+  pane.SetParent(site);
+  pane.OnAfterChangeParent(oldParent);
+}
+
+// Back into the slider tree the pane was docked in last, at its node; a
+// tree that cannot take it back leaves the pane where it was asked to go
+// before, in a new tree at its side.
+BOOL DockIntoRecentSlider(CDovoDockingControlBar& pane, CDovoSlider& slider, const CRect& rect) {
+  pane.SetDefaultSlider(slider.GetSafeHwnd());
+  pane.SetCaptionStyle(TRUE);
+  pane.FitIntoSliderRect(&slider);
+  pane.InsertControlBar(&pane, &slider, FALSE);
+  pane.ShowWindow(SW_SHOW);
+  CDovoDockingControlBar* placed = slider.AddRecentControlBar(&pane);
+  if (placed == nullptr) {
+    pane.SetDefaultSlider(nullptr);
+    pane.RemoveFromDockManager(&pane, FALSE, FALSE);
+    return pane.DockToFrameWindow(pane.m_recentDockInfo.m_dwRecentAlignmentToFrame, &rect);
+  }
+  placed->AdjustDockingLayout();
+  return TRUE;
+}
+
+// Back where the pane was docked last (a double click, a show command):
+// into its old slider tree while that lives, else at its old side.
+BOOL DockToRecentPlace(CDovoDockingControlBar& pane, LPCRECT rect) {
+  const CDovoRecentDockInfo& recent = pane.m_recentDockInfo;
+  CFrameWnd* site = pane.GetDockSite();
+  if (site == nullptr) return FALSE;
+  pane.ShowWindow(SW_HIDE);
+  MoveToDockSite(pane, site);
+  const DWORD alignment = recent.m_dwRecentAlignmentToFrame;
+  pane.SetBarAlignment(alignment);
+  const CRect place = rect != nullptr ? CRect(rect) : recent.m_recentSliderInfo.m_rectDockedRect;
+  if (CDovoSlider* slider = recent.GetRecentDefaultSlider()) return DockIntoRecentSlider(pane, *slider, place);
+  pane.ShowWindow(SW_SHOW);
+  return pane.DockToFrameWindow(alignment, &place);
 }
 
 }  // namespace
@@ -67,7 +108,12 @@ BOOL CDovoDockingControlBar::DockControlBar(CDovoDockingControlBar* target, LPCR
     return DockToWindow(target, side);
   }
   if (dockMethod == DM_RECT && target != nullptr) return DockToWindow(target, 0, rect);
+  if (dockMethod == DM_DBL_CLICK || dockMethod == kDockMethodShow) return DockToRecentPlace(*this, rect);
   return FALSE;
+}
+
+BOOL CDovoDockingControlBar::PerformDock(CDovoDockBar* /*dockBar*/, LPCRECT rect, int dockMethod) {
+  return DockControlBar(nullptr, rect, dockMethod);
 }
 
 BOOL CDovoDockingControlBar::DockToFrameWindow(DWORD alignment, LPCRECT rect, DWORD /*dockFlags*/,

@@ -1,8 +1,10 @@
 #include <cstdlib>
 
+#include "ui/docking/CDovoBaseTabbedBar.h"
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMultiMiniFrameWnd.h"
+#include "ui/docking/CDovoSmartDockingManager.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/menus/CDovoPopupMenu.h"
 
@@ -98,6 +100,13 @@ void CDovoDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
     Default();
     return;
   }
+  // One of several floating panes goes back to where it was docked.
+  if (auto* frame = dynamic_cast<CDovoMultiMiniFrameWnd*>(GetParentMiniFrame())) {
+    OnBeforeDblClk();
+    CDovoBaseTabbedBar* tabbed = IsTabbed() ? GetParentTabbedBar() : nullptr;
+    frame->DockToRecentPos(tabbed != nullptr ? tabbed : this);
+    return;
+  }
   // Without a slider the pane is not docked here: there is nothing to undock.
   if (GetDefaultSlider() == nullptr) {
     OnBeforeDblClk();
@@ -128,11 +137,29 @@ BOOL CDovoDockingControlBar::OnBeforeFloat(CRect& rect, int dockMethod) {
 }
 
 BOOL CDovoDockingControlBar::PreTranslateMessage(MSG* pMsg) {
-  if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
-    if ((GetDockMode() & CDovoDockManager::kStandard) != 0 && (m_dragPending || m_bDragging)) {
-      PostMessage(WM_CANCELMODE);
+  if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_ESCAPE) return CDovoControlBar::PreTranslateMessage(pMsg);
+  const int mode = GetDockMode();
+  if ((mode & CDovoDockManager::kStandard) != 0 && (m_dragPending || m_bDragging)) {
+    PostMessage(WM_CANCELMODE);
+    return TRUE;
+  }
+  // A tab has the focus while its whole tabbed pane is dragged.
+  if (CDovoBaseTabbedBar* tabbed = IsTabbed() ? GetParentTabbedBar() : nullptr) {
+    CDovoMiniFrameWnd* frame = tabbed->GetParentMiniFrame();
+    const BOOL frameDragged = frame != nullptr && frame->IsCaptured();
+    if (tabbed->m_dragPending || tabbed->m_bDragging || frameDragged) {
+      CWnd* dragged = frameDragged ? static_cast<CWnd*>(frame) : tabbed;
+      dragged->PostMessage(WM_CANCELMODE);
       return TRUE;
     }
+  }
+  CDovoDockManager* manager = dovoGlobalUtils.GetDockManager(GetDockSite());
+  const BOOL markersShown = (mode & CDovoDockManager::kSmartDocking) != 0 && manager != nullptr &&
+                            manager->m_pSDManager != nullptr && manager->m_pSDManager->IsShown();
+  CDovoMiniFrameWnd* frame = dynamic_cast<CDovoMiniFrameWnd*>(GetParent());
+  if (markersShown && frame != nullptr && ::GetCapture() == frame->GetSafeHwnd()) {
+    frame->PostMessage(WM_CANCELMODE);
+    return TRUE;
   }
   return CDovoControlBar::PreTranslateMessage(pMsg);
 }

@@ -45,7 +45,7 @@ CDovoDockingControlBar* CDovoDockingControlBar::AttachToTabWnd(CDovoDockingContr
   if (tabbedBar != nullptr) *tabbedBar = tabbed;
 
   SetCaptionStyle(FALSE);
-  if (GetParentMiniFrame() != nullptr || GetDefaultSlider() != nullptr) UnDockControlBar(TRUE);
+  // The tabbed pane's AddTab takes the pane out of its old place.
   const BOOL added = tabbed->AddTab(this, TRUE, setActive, TRUE);
   if (added) OnAfterDock();
   if (keptRect) {

@@ -4,6 +4,9 @@
 #include "ui/controls/CDovoTooltipManager.h"
 #include "ui/docking/CDovoBaseTabbedBar.h"
 #include "ui/docking/CDovoCaptionButton.h"
+#include "ui/docking/CDovoDockingControlBar.h"
+#include "ui/docking/CDovoMultiMiniFrameWnd.h"
+#include "ui/docking/DovoFrameCloseCheck.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/menus/CDovoMenuBar.h"
@@ -100,6 +103,18 @@ BOOL CDovoMiniFrameWnd::IsToolBarHost() const {
   CWnd* bar = GetFirstControlBar();
   if (bar == nullptr) return m_bToolBarHost;
   return dynamic_cast<CDovoToolBar*>(bar) != nullptr;
+}
+
+BOOL CDovoMiniFrameWnd::CanBeDockedToBar(const CDovoDockingControlBar* target) const {
+  const CDovoBaseControlBar* bar = GetControlBar();
+  return target != nullptr && bar != nullptr && target->CanAcceptBar(bar);
+}
+
+void CDovoMiniFrameWnd::MoveFrameBy(CSize offset) {
+  CRect window;
+  GetWindowRect(window);
+  window.OffsetRect(offset);
+  MoveWindow(window, TRUE);
 }
 
 BOOL CDovoMiniFrameWnd::IsPaneKind() const {
@@ -221,7 +236,36 @@ CDovoBaseControlBar* CDovoMiniFrameWnd::FindFloatingBarByID(UINT id) {
   return dynamic_cast<CDovoBaseControlBar*>(CWnd::FromHandlePermanent(window));
 }
 
+void CDovoMiniFrameWnd::GetFloatingBars(CObList& bars, CRuntimeClass* barClass, BOOL tabsToo) {
+  CList<HWND, HWND>& windows = GetFrameWindows();
+  for (POSITION position = windows.GetHeadPosition(); position != nullptr;) {
+    auto* frame = dynamic_cast<CDovoMiniFrameWnd*>(CWnd::FromHandlePermanent(windows.GetNext(position)));
+    if (frame == nullptr) continue;
+    CObList held;
+    if (auto* multi = dynamic_cast<CDovoMultiMiniFrameWnd*>(frame)) {
+      const CList<CDovoBaseControlBar*, CDovoBaseControlBar*>& panes = multi->GetControlBars();
+      for (POSITION pane = panes.GetHeadPosition(); pane != nullptr;) held.AddTail(panes.GetNext(pane));
+    } else if (CDovoBaseControlBar* bar = frame->GetControlBar()) {
+      held.AddTail(bar);
+    }
+    for (POSITION bar = held.GetHeadPosition(); bar != nullptr;) {
+      auto* floating = static_cast<CDovoBaseControlBar*>(held.GetNext(bar));
+      auto* tabbed = tabsToo ? dynamic_cast<CDovoBaseTabbedBar*>(floating) : nullptr;
+      if (tabbed != nullptr) {
+        tabbed->GetControlBarList(bars, barClass);
+      } else if (barClass == nullptr || floating->GetRuntimeClass() == barClass) {
+        bars.AddTail(floating);
+      }
+    }
+  }
+}
+
 BOOL CDovoMiniFrameWnd::CanBeClosed() const {
+  if (!HostedBarCanBeClosed()) return FALSE;
+  return DovoFrameLetsMiniFrameClose(CWnd::FromHandle(m_hDockSite), const_cast<CDovoMiniFrameWnd*>(this));
+}
+
+BOOL CDovoMiniFrameWnd::HostedBarCanBeClosed() const {
   CDovoBaseControlBar* bar = GetControlBar();
   return bar != nullptr && bar->CanBeClosed();
 }

@@ -3,12 +3,15 @@
 #include <afxcmn.h>
 #include <afxwin.h>
 
+#include <memory>
+
 #include "ui/bars/CDovoBaseControlBar.h"
 #include "ui/bars/CDovoControlBar.h"
 #include "ui/docking/CDovoDockBar.h"
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoDragFrameImpl.h"
 #include "ui/docking/DovoDockOutcome.h"
+#include "ui/foundation/CDovoShadowManager.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 
 class CDovoCaptionButton;
@@ -60,6 +63,8 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
   // 1 while the frame holds a live bar.
   virtual int GetBarCount() const { return GetFirstControlBar() != nullptr ? 1 : 0; }
   virtual int GetVisibleBarCount() const;
+  // Whether the target pane takes the held bar beside it or as its tab.
+  virtual BOOL CanBeDockedToBar(const CDovoDockingControlBar* target) const;
   // The held bar's answer: whether it may join a tab group.
   virtual BOOL IsPaneKind() const;
   // The question bars answer under this name, asked of a frame alike.
@@ -90,16 +95,37 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
   // an id-less tabbed pane enters or leaves with each of its tabs.
   static BOOL AddRemoveBarFromGlobalList(CDovoBaseControlBar* bar, BOOL add);
   static CDovoBaseControlBar* FindFloatingBarByID(UINT id);
+  // Appends the bars every live frame holds, only those of exactly the
+  // class when one is given; with `tabsToo` a floating tabbed pane gives
+  // its tabs' bars instead of itself.
+  static void GetFloatingBars(CObList& bars, CRuntimeClass* barClass = nullptr, BOOL tabsToo = FALSE);
 
   // --- Closing ---
-  // The held bar may close.
+  // The held bar may close, and the top-level frame lets it.
   virtual BOOL CanBeClosed() const;
+  BOOL HostedBarCanBeClosed() const;
   // Hides the frame and its bar.
   virtual void CloseMiniFrame();
 
   // The bars recompute their non-client areas after the frame's own did; a
   // single bar's frame is the mini frame's, so there is nothing more here.
   virtual void RefreshBarFrames() {}
+  // A frame of several panes shows the caption of its one visible pane, or
+  // every pane its own; a single bar's frame has nothing to adjust.
+  virtual void AdjustBarFrames() {}
+  // The pane's place in the frame's layout, and a tab's place of its
+  // tabbed pane, for the way back; a single bar's frame has no layout.
+  virtual void StoreRecentDockInfo(CDovoDockingControlBar* bar) { (void)bar; }
+  virtual void StoreRecentTabRelatedInfo(CDovoDockingControlBar* bar, CDovoDockingControlBar* tabbedBar) {
+    (void)bar;
+    (void)tabbedBar;
+  }
+  // A pane of the frame was shown or hidden; the bar's own show handles a
+  // single bar's frame.
+  virtual void OnShowControlBar(CDovoDockingControlBar* bar, BOOL show) {
+    (void)bar;
+    (void)show;
+  }
 
   // Docks the held bar back where it was docked last, by the double-click
   // method; FALSE for a bar that may dock nowhere or did not dock.
@@ -199,6 +225,8 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
   virtual void SetDragMode(BOOL on);
   BOOL IsCaptured() const { return m_bDragMode; }
   virtual void SaveRecentFloatingState();
+  // Moves the frame by the offset and repaints it.
+  virtual void MoveFrameBy(CSize offset);
   // The dock site's move hook: whether the frame may go on moving, or
   // docked its bar and may be gone.
   DovoMoveOutcome NotifyDockSiteMove();
@@ -327,6 +355,12 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
   // Tips.
   void CreateButtonTips();
   BOOL OnNeedTipText(NMHDR* header);
+
+  // The soft shadow of looks with thin frame borders, shown with the frame.
+  void ShowShadow(BOOL show);
+  void UpdateShadowColor();
+  // Owned; only while the frame shows with such a look.
+  std::unique_ptr<CDovoShadowManager> m_pShadow;
 
  private:
   HWND m_hwndHandedOverFrom = nullptr;

@@ -34,7 +34,7 @@ void CDovoMiniFrameWnd::SetCaptionButtons(DWORD flags) {
   CDovoDockManager* manager = GetDockManager();
   if (IsToolBarHost() || manager == nullptr || !manager->m_bMaximizeFloatingBars) flags &= ~kButtonMaximize;
   // Each is added at the head: the first made lies rightmost.
-  if ((flags & kButtonClose) != 0 && CanBeClosed()) AddButton(kHitClose);
+  if ((flags & kButtonClose) != 0 && HostedBarCanBeClosed()) AddButton(kHitClose);
   if ((flags & kButtonMaximize) != 0) AddButton(kHitMaximize);
   if ((flags & kButtonPin) != 0) AddButton(kHitPin);
   if ((flags & kButtonMinimize) != 0) AddButton(kHitMinimize);

@@ -37,6 +37,9 @@ LRESULT CDovoMiniFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
   }
   if (message == DOVO_WM_CHANGEVISUALMANAGER) {
     RecalcCaptionHeight();
+    // The new look may want another shadow, or none.
+    ShowShadow(FALSE);
+    ShowShadow(IsWindowVisible());
     SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
     return CMiniFrameWnd::WindowProc(message, wParam, lParam);
@@ -61,6 +64,7 @@ LRESULT CDovoMiniFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
       if (CDovoDockManager* manager = GetDockManager()) manager->RemoveMiniFrame(this);
       if (POSITION position = GetFrameWindows().Find(m_hWnd)) GetFrameWindows().RemoveAt(position);
       CDovoTooltipManager::DeleteToolTip(m_pButtonTips);
+      ShowShadow(FALSE);
       break;
     }
     case WM_NCCALCSIZE:
@@ -79,6 +83,7 @@ LRESULT CDovoMiniFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
           if (GetDockManager() != nullptr) SendMessage(WM_NCPAINT);
         }
       }
+      UpdateShadowColor();
       return TRUE;
     }
     case WM_IDLEUPDATECMDUI: {
@@ -87,6 +92,7 @@ LRESULT CDovoMiniFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
       if (active != m_bActiveCaption) {
         m_bActiveCaption = active;
         SendMessage(WM_NCPAINT);
+        UpdateShadowColor();
       }
       SendMessageToDescendants(WM_IDLEUPDATECMDUI, wParam, lParam, TRUE, TRUE);
       return 0;
@@ -176,6 +182,17 @@ LRESULT CDovoMiniFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
       const LRESULT result = CMiniFrameWnd::WindowProc(message, wParam, lParam);
       OnSize();
       return result;
+    }
+    case WM_WINDOWPOSCHANGED: {
+      const auto* position = reinterpret_cast<const WINDOWPOS*>(lParam);
+      if ((position->flags & SWP_HIDEWINDOW) != 0) {
+        ShowShadow(FALSE);
+      } else if ((position->flags & SWP_SHOWWINDOW) != 0) {
+        ShowShadow(TRUE);
+      } else if (m_pShadow != nullptr) {
+        m_pShadow->Reposition();
+      }
+      break;
     }
     case WM_WINDOWPOSCHANGING:
       OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam));

@@ -178,6 +178,7 @@ void CDovoMiniFrameWnd::PaintCaption(CDC& dc) {
   const COLORREF oldColor = dc.SetTextColor(textColor);
   CString title;
   GetCaptionText(title);
+  if (look->IsCaptionTextUpperCase()) title.MakeUpper();
   look->OnDrawControlBarCaptionText(&dc, dynamic_cast<CDovoDockingControlBar*>(GetFirstVisibleBar()), active, title,
                                     text);
   dc.SetTextColor(oldColor);

@@ -26,6 +26,15 @@ class CDovoMultiMiniFrameWnd : public CDovoMiniFrameWnd {
     CDovoMiniFrameWnd::RemoveControlBar(bar, destroy, keepWindow);
   }
   const CList<CDovoBaseControlBar*, CDovoBaseControlBar*>& GetControlBars() const { return m_bars; }
+  int GetBarCount() const override { return static_cast<int>(m_bars.GetCount()); }
+  // The frame's caption stands for a single shown pane, which draws none of
+  // its own; with more each pane shows its own caption.
+  void AdjustBarFrames() override;
+  // The pane leaves the floating bars and docks back where it was docked
+  // last, as a double click docks it.
+  virtual BOOL DockToRecentPos(CDovoDockingControlBar* pane);
+  // Some pane of the frame and the target take each other.
+  BOOL CanBeDockedToBar(const CDovoDockingControlBar* target) const override;
   // Each pane draws its own caption and border, which a look change resizes.
   void RefreshBarFrames() override {
     const UINT refresh = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;

@@ -5,6 +5,8 @@
 #include "ui/frames/CDovoFrameImpl.h"
 
 class CDovoControlBar;
+class CDovoDockingControlBar;
+class CDovoMiniFrameWnd;
 class CDovoPopupMenu;
 class CDovoToolbarButton;
 class CDovoToolbarMenuButton;
@@ -54,6 +56,17 @@ class CDovoFrameHooks : public FrameBase {
   // the user removed from the toolbar.
   virtual BOOL OnShowCustomizePane(CDovoPopupMenu* pMenuPane, UINT uiToolbarID) {
     m_Impl.OnShowCustomizePane(pMenuPane, uiToolbarID);
+    return TRUE;
+  }
+
+  // Asked by a floating frame and by a docking pane before their close
+  // buttons close them; FALSE keeps them open.
+  virtual BOOL OnCloseMiniFrame(CDovoMiniFrameWnd* pWnd) {
+    (void)pWnd;
+    return TRUE;
+  }
+  virtual BOOL OnCloseDockingBar(CDovoDockingControlBar* pBar) {
+    (void)pBar;
     return TRUE;
   }
 

@@ -1,0 +1,58 @@
+#include <algorithm>
+
+#include "ui/docking/CDovoAutoHideToolBar.h"
+#include "ui/docking/CDovoDockingControlBar.h"
+#include "ui/docking/CDovoSlider.h"
+
+namespace {
+
+// Shows raise a counter the look may read; it stops at this.
+constexpr int kShowCounterLimit = 50;
+
+}  // namespace
+
+BOOL CDovoDockingControlBar::IsVisible() const {
+  if (!IsAutoHideMode()) return CDovoControlBar::IsVisible();
+  return IsShowThroughAutoHideBar() && m_pAutoHideBar != nullptr && m_pAutoHideBar->IsVisible();
+}
+
+void CDovoDockingControlBar::ShowControlBar(BOOL show, BOOL delay, BOOL activate) {
+  if (IsAutoHideMode() || IsMDITabbed()) {
+    CDovoControlBar::ShowControlBar(show, delay, activate);
+    return;
+  }
+  CDovoMiniFrameWnd* frame = GetParentMiniFrame();
+  if (FloatsAlone() || IsTabbed()) {
+    CDovoControlBar::ShowControlBar(show, delay, activate);
+    if (frame != nullptr && !IsTabbed()) frame->OnShowControlBar(this, show);
+    return;
+  }
+  ShowWindow(show ? SW_SHOW : SW_HIDE);
+  CDovoSlider* slider = GetDefaultSlider();
+  if (show && slider != nullptr) FitIntoSliderRect(slider);
+  if (frame != nullptr) {
+    frame->OnShowControlBar(this, show);
+    return;
+  }
+  if (slider != nullptr) {
+    if (show) m_showCounter = std::min(m_showCounter + 1, kShowCounterLimit);
+    // The rest of the tree takes a hidden pane's room, and gives it back.
+    slider->ShowControlBar(this, show);
+  }
+  if (!delay) AdjustDockingLayout();
+}
+
+void CDovoDockingControlBar::FitIntoSliderRect(CDovoSlider* slider) {
+  if (slider == nullptr) return;
+  CRect tree;
+  slider->GetManagerRect(tree);
+  if (tree.IsRectEmpty()) return;
+  CRect window;
+  GetWindowRect(window);
+  CRect both;
+  both.UnionRect(tree, window);
+  if (both == tree) return;
+  CWnd* parent = GetParent();
+  if (parent != nullptr) parent->ScreenToClient(tree);
+  SetWindowPos(nullptr, tree.left, tree.top, tree.Width(), tree.Height(), SWP_NOZORDER | SWP_NOACTIVATE, nullptr);
+}
