@@ -70,10 +70,10 @@ BOOL CDovoDockingControlBar::DockControlBar(CDovoDockingControlBar* target, LPCR
     BOOL outerMarker = FALSE;
     // A lit marker of the group over the target names the side; else the
     // band of the target the cursor is in.
-    const BOOL marked = DovoSmartMarkerSide(dovoGlobalUtils.GetDockManager(GetDockSite()), side, outerMarker) &&
-                        !outerMarker;
-    if (!marked && !dovoGlobalUtils.CheckAlignment(cursor, target, CDovoDockManager::m_dockSensitivity, FALSE,
-                                                   side, CBRS_ALIGN_ANY)) {
+    const BOOL marked =
+        DovoSmartMarkerSide(dovoGlobalUtils.GetDockManager(GetDockSite()), side, outerMarker) && !outerMarker;
+    if (!marked && !dovoGlobalUtils.CheckAlignment(cursor, target, CDovoDockManager::m_dockSensitivity, FALSE, side,
+                                                   CBRS_ALIGN_ANY)) {
       return FALSE;
     }
     return DockToWindow(target, side);
