@@ -12,8 +12,7 @@ namespace {
 BOOL CtrlDown() { return (::GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 
 BOOL InMultiFrame(const CDovoBaseControlBar& bar) {
-  const CDovoMiniFrameWnd* frame = bar.GetParentMiniFrame();
-  return frame != nullptr && frame->IsKindOf(RUNTIME_CLASS(CDovoMultiMiniFrameWnd));
+  return dynamic_cast<const CDovoMultiMiniFrameWnd*>(bar.GetParentMiniFrame()) != nullptr;
 }
 
 // A pane under the cursor that the dragged pane may dock beside: docked at
