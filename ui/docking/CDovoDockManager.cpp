@@ -4,6 +4,7 @@
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMultiMiniFrameWnd.h"
 #include "ui/docking/CDovoSmartDockingParams.h"
+#include "ui/docking/DovoSmartDockingSide.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
@@ -57,6 +58,8 @@ BOOL CDovoDockManager::IsPointNearDockSite(CPoint point, DWORD& alignment, BOOL&
   alignment = 0;
   outerEdge = FALSE;
   if (m_pParentWnd == nullptr || m_pParentWnd->GetSafeHwnd() == nullptr) return FALSE;
+  // A lit marker is the user's choice of side, wherever the cursor is.
+  if (DovoSmartMarkerSide(this, alignment, outerEdge)) return TRUE;
   // Before the first layout there are no bounds, and no band around them.
   const CRect* bounds[] = {&m_rectOuterEdgeBounds, &m_rectClientAreaBounds};
   for (int test = 0; test < 2; ++test) {

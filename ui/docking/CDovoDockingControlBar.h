@@ -148,6 +148,8 @@ class CDovoDockingControlBar : public CDovoControlBar {
   // Asked by the drag for every move: docks beside or as a tab of the pane
   // under the cursor. The pane when it handled the move, else null.
   virtual CDovoBaseControlBar* MoveByMouse(BOOL& result);
+  // On release of a drag: docks where the cursor, or the lit marker, says.
+  CDovoBaseControlBar* DockByDragFrame(BOOL& docked) override;
   // The docking status at the cursor against this pane's enabled sides.
   virtual int IsPointOnDockSite(int sensitivity, CDovoBaseControlBar*& target);
   using CDovoControlBar::OnAfterDock;

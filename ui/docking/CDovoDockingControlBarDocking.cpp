@@ -1,6 +1,7 @@
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoSlider.h"
+#include "ui/docking/DovoSmartDockingSide.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 
@@ -72,9 +73,15 @@ DovoDockingStatus CDovoDockingControlBar::GetDockingStatus(CPoint point, int sen
   CRect tabTop;
   CRect tabBottom;
   GetTabArea(tabTop, tabBottom);
-  if (HitTest(point, TRUE) == HTCAPTION || tabTop.PtInRect(point) || tabBottom.PtInRect(point)) {
+  const CDovoDockManager* manager = dovoGlobalUtils.GetDockManager(GetDockSite());
+  if (HitTest(point, TRUE) == HTCAPTION || tabTop.PtInRect(point) || tabBottom.PtInRect(point) ||
+      DovoSmartCentreMarkerLit(manager)) {
     return kDockingStatusTab;
   }
+  // A lit side marker of the group over this pane docks beside it.
+  DWORD side = 0;
+  BOOL outerMarker = FALSE;
+  if (DovoSmartMarkerSide(manager, side, outerMarker) && !outerMarker) return kDockingStatusBeside;
   CRect body;
   GetWindowRect(body);
   body.top += GetCaptionHeight();
@@ -101,8 +108,13 @@ BOOL CDovoDockingControlBar::DockControlBar(CDovoDockingControlBar* target, LPCR
       return DockToFrameWindow(side, nullptr, 1, nullptr, -1, outerEdge);
     }
     DWORD side = 0;
-    if (!dovoGlobalUtils.CheckAlignment(cursor, target, CDovoDockManager::m_dockSensitivity, FALSE, side,
-                                        CBRS_ALIGN_ANY)) {
+    BOOL outerMarker = FALSE;
+    // A lit marker of the group over the target names the side; else the
+    // band of the target the cursor is in.
+    const BOOL marked =
+        DovoSmartMarkerSide(dovoGlobalUtils.GetDockManager(GetDockSite()), side, outerMarker) && !outerMarker;
+    if (!marked && !dovoGlobalUtils.CheckAlignment(cursor, target, CDovoDockManager::m_dockSensitivity, FALSE, side,
+                                                   CBRS_ALIGN_ANY)) {
       return FALSE;
     }
     return DockToWindow(target, side);

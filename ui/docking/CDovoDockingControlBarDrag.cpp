@@ -173,6 +173,11 @@ int CDovoDockingControlBar::IsPointOnDockSite(int sensitivity, CDovoBaseControlB
   return manager->DetermineDockTarget(cursor, sensitivity, GetEnabledAlignment(), target, this, this);
 }
 
+CDovoBaseControlBar* CDovoDockingControlBar::DockByDragFrame(BOOL& docked) {
+  MoveByMouse(docked);
+  return this;
+}
+
 CDovoBaseControlBar* CDovoDockingControlBar::MoveByMouse(BOOL& result) {
   result = FALSE;
   const BOOL smart = (GetDockMode() & CDovoDockManager::kSmartDocking) != 0;

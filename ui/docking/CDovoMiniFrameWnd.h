@@ -338,6 +338,13 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
   // In the smart mode a dragged pane's first move starts the dock site's
   // markers.
   void StartSmartDocking();
+  // While the markers run: lights the one under the cursor, puts the central
+  // group over what lies there and previews where a lit marker docks. TRUE
+  // when a lit marker holds the frame where it is.
+  BOOL TrackSmartDocking(CPoint cursor);
+  // Where the pane would go by the lit marker; `group` is the rectangle the
+  // central group stands over.
+  CRect SmartDockingPlace(int marker, const CRect& group) const;
   void OnButtonReleased(UINT hit);
 
   // Size.

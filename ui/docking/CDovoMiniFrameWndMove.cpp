@@ -143,12 +143,13 @@ void CDovoMiniFrameWnd::OnMouseMove(CPoint client) {
     m_bMovedInDrag = TRUE;
     StartSmartDocking();
   }
+  const BOOL heldByMarker = TrackSmartDocking(cursor);
   if ((GetDockingMode() & CDovoDockManager::kStandard) != 0) {
     // Only the outline moves; the frame follows on release.
     m_dragFrame.MoveDragFrame();
     return;
   }
-  MoveWithCursor();
+  if (!heldByMarker) MoveWithCursor();
 }
 
 void CDovoMiniFrameWnd::OnLeftButtonUp() {

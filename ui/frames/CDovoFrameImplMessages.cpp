@@ -41,11 +41,11 @@ BOOL CancelSliderDrag() {
   return TRUE;
 }
 
-// Escape while the markers of a smart docking drag show: the frame being
-// dragged, which holds the capture, ends its drag where it started.
+// Escape while the markers of a smart docking drag show: the markers know
+// the window being dragged, which ends its drag where it started.
 void CancelSmartDockingDrag(const CDovoDockManager* manager) {
   if (manager == nullptr || manager->m_pSDManager == nullptr || !manager->m_pSDManager->m_bStarted) return;
-  if (HWND dragged = ::GetCapture()) ::SendMessage(dragged, WM_CANCELMODE, 0, 0);
+  manager->m_pSDManager->CancelDrag();
 }
 
 // The first Alt after the toolbars hid their access keys underlines them again.

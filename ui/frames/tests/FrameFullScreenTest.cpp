@@ -86,8 +86,8 @@ class CancelNotingWindow : public CWnd {
   }
 };
 
-// Escape during a smart docking drag ends the drag of the frame that holds
-// the mouse; the key still goes on to the frame's own translation.
+// Escape during a smart docking drag ends the drag of the frame the markers
+// serve; the key still goes on to the frame's own translation.
 TEST(FrameFullScreenTest, EscapeEndsASmartDockingDrag) {
   FrameHolder holder;
   CDovoDockManager& manager = *holder.frame().GetDockManager();
@@ -95,6 +95,7 @@ TEST(FrameFullScreenTest, EscapeEndsASmartDockingDrag) {
   CancelNotingWindow dragged;
   ASSERT_TRUE(dragged.CreateEx(0, AfxRegisterWndClass(0), L"Dragged", WS_POPUP | WS_VISIBLE, CRect(300, 300, 400, 340),
                                &holder.frame(), 0));
+  manager.m_pSDManager->m_pDragged = &dragged;
   dragged.SetCapture();
   for (const BOOL started : {FALSE, TRUE}) {
     SCOPED_TRACE(started ? "markers shown" : "no smart docking");
@@ -105,6 +106,7 @@ TEST(FrameFullScreenTest, EscapeEndsASmartDockingDrag) {
     EXPECT_EQ(dragged.m_cancels, started ? 1 : 0);
   }
   manager.m_pSDManager->m_bStarted = FALSE;
+  manager.m_pSDManager->m_pDragged = nullptr;
   ::ReleaseCapture();
   dragged.DestroyWindow();
 }

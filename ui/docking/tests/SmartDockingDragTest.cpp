@@ -1,0 +1,226 @@
+// A floating pane dragged by its caption over a frame in the smart docking
+// mode: the marker under the cursor lights and holds the frame, the release
+// docks the pane by that marker, and Escape ends the drag where it was.
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "ui/docking/CDovoTabbedControlBar.h"
+#include "ui/docking/tests/SmartDockingTestSupport.h"
+
+namespace {
+
+constexpr DWORD kBehaviour = DOVO_CBRS_FLOAT | DOVO_CBRS_AUTOHIDE | DOVO_CBRS_RESIZE | DOVO_CBRS_CLOSE;
+
+void PumpPosted() {
+  MSG msg;
+  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+}
+
+CRect WindowOf(const CWnd& window) {
+  CRect rect;
+  window.GetWindowRect(rect);
+  return rect;
+}
+
+class SmartDockingDragTest : public docktest::SmartDockingTest {
+ protected:
+  void SetUp() override {
+    SmartDockingTest::SetUp();
+    UseTheme(1);
+    m_site->RecalcLayout();
+  }
+  void TearDown() override {
+    ::ReleaseCapture();
+    for (auto& pane : m_panes) pane->DestroyWindow();
+    PumpPosted();
+    m_panes.clear();
+    SmartDockingTest::TearDown();
+  }
+
+  CDovoSmartDockingManager* markers() { return m_site->GetDockManager()->m_pSDManager; }
+
+  CDovoDockingControlBar& MakePane(UINT id) {
+    m_panes.push_back(std::make_unique<CDovoDockingControlBar>());
+    CDovoDockingControlBar& pane = *m_panes.back();
+    EXPECT_TRUE(pane.Create(L"Pane", m_site, CRect(0, 0, 150, 200), TRUE, id,
+                            WS_CHILD | WS_VISIBLE | CBRS_LEFT | CBRS_FLOAT_MULTI, 0, kBehaviour));
+    pane.EnableDocking(CBRS_ALIGN_ANY);
+    return pane;
+  }
+  CDovoDockingControlBar& DockedPane(UINT id) {
+    CDovoDockingControlBar& pane = MakePane(id);
+    EXPECT_TRUE(pane.DockToFrameWindow(CBRS_ALIGN_LEFT));
+    m_site->RecalcLayout();
+    return pane;
+  }
+  CDovoMiniFrameWnd* FloatingPane(UINT id, CDovoDockingControlBar*& pane) {
+    pane = &MakePane(id);
+    EXPECT_TRUE(pane->DockToFrameWindow(CBRS_ALIGN_RIGHT));
+    EXPECT_TRUE(pane->FloatControlBar(CRect(420, 200, 570, 350)));
+    m_site->RecalcLayout();
+    return pane->GetParentMiniFrame();
+  }
+
+  static void Send(CWnd& window, UINT message, CPoint screen) {
+    ::SetCursorPos(screen.x, screen.y);
+    window.ScreenToClient(&screen);
+    window.SendMessage(message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(screen.x, screen.y));
+  }
+  // Presses the frame's caption and moves a little: the markers start.
+  void StartDrag(CDovoMiniFrameWnd& frame) {
+    CRect caption;
+    frame.GetCaptionRect(caption);
+    const CPoint press = WindowOf(frame).TopLeft() + CPoint(caption.left + 10, caption.CenterPoint().y);
+    Send(frame, WM_LBUTTONDOWN, press);
+    Send(frame, WM_MOUSEMOVE, press + CPoint(4, 4));
+    ASSERT_NE(markers(), nullptr);
+    ASSERT_TRUE(markers()->IsShown());
+  }
+  // Moves the cursor onto a marker; the second move finds the central group
+  // settled where the first put it.
+  void MoveOnto(CDovoMiniFrameWnd& frame, int marker) {
+    const CPoint point = MiddleOf(*markers(), marker);
+    Send(frame, WM_MOUSEMOVE, point);
+    Send(frame, WM_MOUSEMOVE, point + CPoint(1, 0));
+  }
+
+  static bool TabbedTogether(const CDovoDockingControlBar& pane, const CDovoDockingControlBar& other) {
+    auto* tabs = dynamic_cast<CDovoBaseTabWnd*>(pane.GetParent());
+    auto* tabbed = tabs != nullptr ? dynamic_cast<CDovoTabbedControlBar*>(tabs->GetParent()) : nullptr;
+    return tabbed != nullptr && other.GetParent() == tabs && tabbed->GetTabsNum() == 2;
+  }
+
+  std::vector<std::unique_ptr<CDovoDockingControlBar>> m_panes;
+};
+
+// The marker under the cursor lights and the frame stays where it is while
+// it does, the place preview showing the side; release docks at that side.
+TEST_F(SmartDockingDragTest, ReleaseOnAFrameEdgeMarkerDocksThePaneAtThatEdge) {
+  const struct {
+    int marker;
+    DWORD side;
+  } cases[] = {{0, CBRS_ALIGN_LEFT}, {1, CBRS_ALIGN_RIGHT}, {2, CBRS_ALIGN_TOP}, {3, CBRS_ALIGN_BOTTOM}};
+  UINT id = 401;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.marker);
+    CDovoDockingControlBar* pane = nullptr;
+    CDovoMiniFrameWnd* frame = FloatingPane(id++, pane);
+    ASSERT_NE(frame, nullptr);
+    StartDrag(*frame);
+    MoveOnto(*frame, test.marker);
+    EXPECT_EQ(markers()->m_nHighlightedMarker, test.marker);
+    EXPECT_TRUE(markers()->GetMarker(test.marker)->IsLit());
+    const CRect held = WindowOf(*frame);
+    Send(*frame, WM_MOUSEMOVE, MiddleOf(*markers(), test.marker) + CPoint(0, 1));
+    EXPECT_EQ(WindowOf(*frame), held);
+    CDovoSDPlaceMarkerWnd& place = markers()->GetPlaceMarker();
+    ASSERT_TRUE(IsVisible(place));
+    CRect outer = m_site->GetDockManager()->m_rectOuterEdgeBounds;
+    m_site->ClientToScreen(outer);
+    const CRect preview = WindowOf(place);
+    // The preview stands against the lit edge.
+    const LONG previewEdge[] = {preview.left, preview.right, preview.top, preview.bottom};
+    const LONG outerEdge[] = {outer.left, outer.right, outer.top, outer.bottom};
+    EXPECT_EQ(previewEdge[test.marker], outerEdge[test.marker]);
+
+    Send(*frame, WM_LBUTTONUP, MiddleOf(*markers(), test.marker));
+    PumpPosted();
+    EXPECT_EQ(pane->GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(pane->GetCurrentAlignment(), test.side);
+    EXPECT_FALSE(markers()->m_bStarted);
+    m_site->RecalcLayout();
+  }
+}
+
+// Over a docked pane the central group stands over it: a lit side marker of
+// the group docks beside the pane on that side, the centre makes a tab.
+TEST_F(SmartDockingDragTest, ReleaseOnAGroupMarkerDocksBesideOrAsATabOfThePaneUnderIt) {
+  const struct {
+    int marker;
+    bool tab;
+  } cases[] = {{CDovoSmartDockingMarker::kGroupTop, false},
+               {CDovoSmartDockingMarker::kGroupBottom, false},
+               {CDovoSmartDockingMarker::kGroupCentre, true}};
+  UINT id = 411;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.marker);
+    CDovoDockingControlBar& docked = DockedPane(id++);
+    CDovoDockingControlBar* pane = nullptr;
+    CDovoMiniFrameWnd* frame = FloatingPane(id++, pane);
+    ASSERT_NE(frame, nullptr);
+    StartDrag(*frame);
+    const CPoint over = WindowOf(docked).CenterPoint();
+    Send(*frame, WM_MOUSEMOVE, over);
+    Send(*frame, WM_MOUSEMOVE, over + CPoint(1, 0));
+    ASSERT_TRUE(IsVisible(markers()->GetCentralGroup()->GetWindow()));
+    EXPECT_TRUE(WindowOf(docked).PtInRect(WindowOf(markers()->GetCentralGroup()->GetWindow()).CenterPoint()));
+    MoveOnto(*frame, test.marker);
+    EXPECT_EQ(markers()->m_nHighlightedMarker, test.marker);
+
+    Send(*frame, WM_LBUTTONUP, MiddleOf(*markers(), test.marker));
+    PumpPosted();
+    EXPECT_EQ(pane->GetParentMiniFrame(), nullptr);
+    if (test.tab) {
+      EXPECT_TRUE(TabbedTogether(*pane, docked));
+    } else {
+      EXPECT_EQ(pane->GetDefaultSlider(), docked.GetDefaultSlider());
+      const bool above = WindowOf(*pane).bottom <= WindowOf(docked).top;
+      EXPECT_EQ(above, test.marker == CDovoSmartDockingMarker::kGroupTop);
+    }
+    for (auto& made : m_panes) made->DestroyWindow();
+    PumpPosted();
+    m_panes.clear();
+    m_site->RecalcLayout();
+  }
+}
+
+// Without a lit marker the frame follows the cursor and nothing docks.
+TEST_F(SmartDockingDragTest, AwayFromTheMarkersTheFrameMovesAndStaysFloating) {
+  CDovoDockingControlBar* pane = nullptr;
+  CDovoMiniFrameWnd* frame = FloatingPane(421, pane);
+  ASSERT_NE(frame, nullptr);
+  StartDrag(*frame);
+  const CRect before = WindowOf(*frame);
+  const CPoint away = WindowOf(*m_site).BottomRight() + CPoint(60, 60);
+  Send(*frame, WM_MOUSEMOVE, away);
+  EXPECT_EQ(markers()->m_nHighlightedMarker, CDovoSmartDockingManager::kNoMarker);
+  EXPECT_NE(WindowOf(*frame), before);
+  Send(*frame, WM_LBUTTONUP, away);
+  PumpPosted();
+  EXPECT_EQ(pane->GetParentMiniFrame(), frame);
+}
+
+// Escape at the dock site while a marker is lit ends the drag of the frame
+// the markers serve, even when another window has taken the mouse: the
+// markers go and the pane still floats where it was.
+TEST_F(SmartDockingDragTest, EscapeAtTheSiteCancelsTheDragThroughTheMarkers) {
+  UINT id = 431;
+  for (const bool siteHoldsMouse : {false, true}) {
+    SCOPED_TRACE(siteHoldsMouse);
+    CDovoDockingControlBar* pane = nullptr;
+    CDovoMiniFrameWnd* frame = FloatingPane(id++, pane);
+    ASSERT_NE(frame, nullptr);
+    StartDrag(*frame);
+    MoveOnto(*frame, 0);
+    ASSERT_EQ(markers()->m_nHighlightedMarker, 0);
+    if (siteHoldsMouse) m_site->SetCapture();
+    MSG escape = {};
+    escape.hwnd = frame->GetSafeHwnd();
+    escape.message = WM_KEYDOWN;
+    escape.wParam = VK_ESCAPE;
+    m_site->PreTranslateMessage(&escape);
+    EXPECT_FALSE(markers()->m_bStarted);
+    EXPECT_FALSE(frame->IsCaptured());
+    ::ReleaseCapture();
+    const CRect where = WindowOf(*frame);
+    Send(*frame, WM_LBUTTONUP, MiddleOf(*markers(), 0));
+    PumpPosted();
+    EXPECT_EQ(pane->GetParentMiniFrame(), frame);
+    EXPECT_EQ(WindowOf(*frame), where);
+  }
+}
+
+}  // namespace
