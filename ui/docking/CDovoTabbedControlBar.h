@@ -41,6 +41,9 @@ class CDovoTabbedControlBar : public CDovoBaseTabbedBar {
   static inline int m_tabStyle = 0;
   static inline BOOL m_autoColors = FALSE;
   static inline CArray<COLORREF, COLORREF> m_tabColors;
+  // Tabs stand above the panes rather than below; the tab previews of a
+  // drag follow it.
+  static inline BOOL m_tabsOnTop = FALSE;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {

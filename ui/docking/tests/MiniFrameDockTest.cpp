@@ -183,7 +183,7 @@ TEST_F(MiniFrameDockTest, InTheStandardModeTheOutlineMovesAndTheFrameFollowsOnRe
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     PressOnCaption(*frame);
-    EXPECT_TRUE(frame->m_dragFrame.m_bDragStarted) << "the outline shows from the press";
+    EXPECT_FALSE(frame->m_dragFrame.m_bDragging) << "no outline before the mouse moves";
     MoveCursorBy(c.step, c.steps);
     CRect during;
     frame->GetWindowRect(during);
@@ -192,7 +192,7 @@ TEST_F(MiniFrameDockTest, InTheStandardModeTheOutlineMovesAndTheFrameFollowsOnRe
     outline.OffsetRect(c.step.cx * c.steps, c.step.cy * c.steps);
     EXPECT_EQ(frame->m_dragFrame.m_rectDrag, outline);
     ReleaseMouse();
-    EXPECT_FALSE(frame->m_dragFrame.m_bDragStarted);
+    EXPECT_FALSE(frame->m_dragFrame.m_bDragging);
     CRect after;
     frame->GetWindowRect(after);
     EXPECT_EQ(after, outline);
