@@ -164,9 +164,12 @@ void CDovoControlBar::OnLButtonUp(UINT flags, CPoint point) {
     m_bDragging = false;
     if (flags != kFloatingButtonUp) DestroyOldMiniFrame();
     SetDragMode(FALSE);
-    if ((GetDockMode() & CDovoDockManager::kStandard) != 0 && m_dragFrameImpl.m_bDragging) {
+    if ((GetDockMode() & CDovoDockManager::kStandard) != 0) {
+      // A tab preview stands for the outline over a pane the bar would join.
+      const BOOL shown = m_dragFrameImpl.m_bDragging || m_dragFrameImpl.m_nTabPreviewIndex != -1;
       const CRect rect = m_dragFrameImpl.m_rectDrag;
       m_dragFrameImpl.EndDrawDragFrame();
+      if (!shown) return;
       StoreRecentDockInfo();
       BOOL docked = FALSE;
       const CDovoBaseControlBar* result = DockByDragFrame(docked);

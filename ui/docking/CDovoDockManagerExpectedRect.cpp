@@ -55,7 +55,8 @@ void CDovoDockManager::CalcExpectedDockedRect(CWnd* pWndToDock, CPoint pt, CRect
 
   // Over the markers the frame itself lies under the cursor.
   const BOOL markersShown = m_pSDManager != nullptr && m_pSDManager->IsShown();
-  const CDovoBaseControlBar* ignored = markersShown && draggedFrame != nullptr ? draggedFrame->GetControlBar() : nullptr;
+  const CDovoBaseControlBar* ignored =
+      markersShown && draggedFrame != nullptr ? draggedFrame->GetControlBar() : nullptr;
   auto* pane = dynamic_cast<CDovoDockingControlBar*>(
       ControlBarFromPoint(pt, m_dockSensitivity, true, RUNTIME_CLASS(CDovoDockingControlBar), TRUE, ignored));
   if (CDovoSlider* slider = pane != nullptr ? pane->GetDefaultSlider() : nullptr) {

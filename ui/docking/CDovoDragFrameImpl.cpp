@@ -115,8 +115,7 @@ void CDovoDragFrameImpl::DrawFrameRect(const CRect& rectOld, const CRect& rectNe
   // The dock site is locked while the outline moves over it.
   CDC* dc = desktop->GetDCEx(nullptr, DCX_WINDOW | DCX_CACHE | DCX_LOCKWINDOWUPDATE);
   if (dc == nullptr) return;
-  dc->DrawDragRect(rectNew, CSize(nNewWidth, nNewWidth), bFirstTime ? nullptr : &rectOld,
-                   CSize(nOldWidth, nOldWidth));
+  dc->DrawDragRect(rectNew, CSize(nNewWidth, nNewWidth), bFirstTime ? nullptr : &rectOld, CSize(nOldWidth, nOldWidth));
   desktop->ReleaseDC(dc);
 }
 
