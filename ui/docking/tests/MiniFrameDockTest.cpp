@@ -190,7 +190,8 @@ TEST_F(MiniFrameDockTest, InTheStandardModeTheOutlineMovesAndTheFrameFollowsOnRe
     EXPECT_EQ(during, before) << "only the outline moves";
     CRect outline = before;
     outline.OffsetRect(c.step.cx * c.steps, c.step.cy * c.steps);
-    EXPECT_EQ(frame->m_dragFrame.m_rectDrag, outline);
+    // A press without a move shows no outline at all.
+    EXPECT_EQ(frame->m_dragFrame.m_rectDrag, c.steps == 0 ? CRect() : outline);
     ReleaseMouse();
     EXPECT_FALSE(frame->m_dragFrame.m_bDragging);
     CRect after;
