@@ -53,7 +53,6 @@ BOOL CDovoControlBar::CreateEx(DWORD exStyle, LPCTSTR className, DWORD style, co
   if (!screenRect.IsRectEmpty()) m_recentDockInfo.m_rectRecentFloatingRect = screenRect;
   SetOwner(parent);
   UpdateStoredRect();
-  if ((CanFloat() & GetBehaviourStyle()) != 0) m_dragFrameImpl.Init(this);
   return TRUE;
 }
 

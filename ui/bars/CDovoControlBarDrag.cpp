@@ -107,7 +107,8 @@ void CDovoControlBar::EnterDragMode(BOOL changeHotPoint) {
   if (m_bDragging || !IsDocked()) return;
   SetCapture();
   m_bDragging = true;
-  m_dragFrameImpl.m_ptHot = cursor;
+  m_dragFrameImpl.InitFrame(this);
+  m_dragFrameImpl.m_ptLast = cursor;
   SetDragMode(TRUE);
   GetWindowRect(m_rectDrag);
 }
@@ -131,14 +132,14 @@ void CDovoControlBar::OnMouseMove(UINT flags, CPoint point) {
   }
   CPoint cursor;
   ::GetCursorPos(&cursor);
-  const CPoint offset(cursor.x - m_dragFrameImpl.m_ptHot.x, cursor.y - m_dragFrameImpl.m_ptHot.y);
+  const CPoint offset(cursor.x - m_dragFrameImpl.m_ptLast.x, cursor.y - m_dragFrameImpl.m_ptLast.y);
   m_rectDrag.OffsetRect(offset);
   OffsetStoredRect(offset.x, offset.y);
   if (CDovoDockBar* dockBar = GetParentDockBar()) {
     dockBar->MoveControlBar(this, cursor, offset.x, offset.y);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   }
-  m_dragFrameImpl.m_ptHot = cursor;
+  m_dragFrameImpl.m_ptLast = cursor;
 }
 
 BOOL CDovoControlBar::NeedsStateChange(int sensitivity, CDovoDockBar*& dockBar) {
@@ -163,9 +164,12 @@ void CDovoControlBar::OnLButtonUp(UINT flags, CPoint point) {
     m_bDragging = false;
     if (flags != kFloatingButtonUp) DestroyOldMiniFrame();
     SetDragMode(FALSE);
-    if ((GetDockMode() & CDovoDockManager::kStandard) != 0 && m_dragFrameImpl.m_bDragStarted) {
+    if ((GetDockMode() & CDovoDockManager::kStandard) != 0) {
+      // A tab preview stands for the outline over a pane the bar would join.
+      const BOOL shown = m_dragFrameImpl.m_bDragging || m_dragFrameImpl.m_nTabPreviewIndex != -1;
       const CRect rect = m_dragFrameImpl.m_rectDrag;
       m_dragFrameImpl.EndDrawDragFrame();
+      if (!shown) return;
       StoreRecentDockInfo();
       BOOL docked = FALSE;
       const CDovoBaseControlBar* result = DockByDragFrame(docked);

@@ -76,6 +76,13 @@ class CDovoOutlookBarPane : public CDovoToolBar {
   DWORD GetCurrentAlignment() const override { return m_dwBarStyle & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT); }
   // A page of the outlook bar, not a bar of the frame's own.
   BOOL IsShownInBarsMenu() const override { return FALSE; }
+  // Not a floating bar of the frame: the dock manager neither floats nor
+  // restores it as one.
+  BOOL CanFloatByStyle() const override { return FALSE; }
+  // A page still tears off its outlook bar while its tab may be detached.
+  BOOL CanFloat() const override { return CDovoToolBar::CanFloatByStyle(); }
+  // Pages join an outlook bar as its tabs.
+  BOOL CanBeAttached() const override { return TRUE; }
   BOOL PrepareCustomizeMenu(CDovoToolbarButton* pButton, CMenu* pMenu) override;
   BOOL DropButton(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) override;
   CDovoToolbarButton* CreateDroppedButton(COleDataObject* pDataObject) override;

@@ -162,6 +162,11 @@ class CDovoDockManager : public CObject {
   // the cursor has rested on one target for the docking delay. FALSE when
   // the frame docked away and is no more.
   BOOL OnMoveMiniFrame(CWnd* pFrame);
+  // Where the dragged bar or frame would dock if dropped at the screen
+  // point, for the drag outline: empty while it would float (always with
+  // Ctrl down); `bDrawTab` when it would join the target pane as a tab.
+  void CalcExpectedDockedRect(CWnd* pWndToDock, CPoint pt, CRect& rectResult, BOOL& bDrawTab,
+                              CDovoDockingControlBar** ppTargetBar);
 
   // Milliseconds the cursor rests on a target before a dragged frame docks.
   static constexpr int kToolbarDockDelay = 200;

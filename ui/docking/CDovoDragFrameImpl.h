@@ -1,66 +1,77 @@
 #pragma once
 #include <afxwin.h>
 
-// The outline that follows the cursor while a bar is dragged in the standard
-// mode, where the bar itself moves only on release. Drawn inverted on the
+class CDovoBaseControlBar;
+class CDovoDockManager;
+
+// The outline that follows the cursor while a bar or a floating frame is
+// dragged in the standard mode, where the bar itself moves only on release:
+// the floating place, or the place the bar would dock at, or a tab-shaped
+// outline over a pane the bar would join as a tab. Drawn inverted on the
 // screen, so that drawing it again takes it away.
 class CDovoDragFrameImpl {
  public:
-  CDovoDragFrameImpl() = default;
+  CDovoDragFrameImpl();
+  virtual ~CDovoDragFrameImpl() = default;
   CDovoDragFrameImpl(const CDovoDragFrameImpl&) = delete;
   CDovoDragFrameImpl& operator=(const CDovoDragFrameImpl&) = delete;
-  ~CDovoDragFrameImpl() { EndDrawDragFrame(); }
 
-  void Init(CWnd* draggedWindow) { m_pDraggedWnd = draggedWindow; }
+  // The dragged mini frame or bar; answers the dock manager of its dock site.
+  CDovoDockManager* InitFrame(CWnd* pDraggedWnd);
+  // The next drag starts afresh.
+  void ResetState();
+  // One step of the drag as the mouse moves. Until the first outline shows,
+  // moves within the system's drag distance of m_ptLast are ignored unless
+  // forced.
+  void MoveDragFrame(BOOL bForceMove = FALSE);
+  // Takes whatever shows off the screen. With bClearRects the drag is over:
+  // the rectangles empty and the bar the drop went to stays in m_pFinalTarget.
+  void EndDrawDragFrame(BOOL bClearRects = TRUE);
+  // Draws the new outline and erases the old one in one pass; the first time
+  // there is no old one.
+  void DrawFrameRect(const CRect& rectOld, const CRect& rectNew, BOOL bFirstTime, int nNewWidth, int nOldWidth);
 
-  // The first call outlines the dragged window; later ones shift the
-  // outline by how far the cursor went since.
-  void MoveDragFrame() {
-    if (m_pDraggedWnd == nullptr || m_pDraggedWnd->GetSafeHwnd() == nullptr) return;
-    CPoint cursor;
-    ::GetCursorPos(&cursor);
-    if (!m_bDragStarted) {
-      m_bDragStarted = TRUE;
-      m_ptStart = cursor;
-      m_pDraggedWnd->GetWindowRect(m_rectStart);
-      m_rectDrag = m_rectStart;
-      Draw(m_rectDrag, nullptr);
-      return;
-    }
-    const CRect previous = m_rectDrag;
-    m_rectDrag = m_rectStart;
-    m_rectDrag.OffsetRect(cursor - m_ptStart);
-    Draw(m_rectDrag, &previous);
-  }
+  // Tab previews: the mini frame asks for one over the pane the markers
+  // point at; RemoveTabPreview with no pane takes the one shown away.
+  void PlaceTabPreviewAt(CDovoBaseControlBar* pBar);
+  void RemoveTabPreview(CDovoBaseControlBar* pBar = nullptr);
+  // The outline of the pane's window with a tab along its strip side.
+  void DrawTabOutline(CDovoBaseControlBar* pBar, BOOL bErase);
 
-  // Takes the outline off the screen; the last rectangle stays readable.
-  void EndDrawDragFrame() {
-    if (!m_bDragStarted) return;
-    m_bDragStarted = FALSE;
-    Draw(nullptr, &m_rectDrag);
-  }
-
-  // The last cursor point of an immediate drag, in screen coordinates.
-  CPoint m_ptHot;
-  // The outline is on the screen.
-  BOOL m_bDragStarted = FALSE;
-  // Where the outline was last drawn, in screen coordinates.
+  // Screen coordinates: the cursor at the last step; the owner puts the
+  // press there when a drag starts.
+  CPoint m_ptLast;
+  // The floating place of the dragged window; empty until the first step
+  // past the drag distance.
   CRect m_rectDrag;
+  // Where the bar would dock now; empty while it would float.
+  CRect m_rectExpectedDocked;
+  // What the last drag ended over, for the owner's drop; none once a new
+  // step starts.
+  CDovoBaseControlBar* m_pFinalTarget = nullptr;
+  // The pane that shows the tab preview.
+  CDovoBaseControlBar* m_pTabPreviewTarget = nullptr;
+  // The drag ended while a tab preview showed.
+  BOOL m_bDroppedOnTab = FALSE;
+  // An outline shows.
+  BOOL m_bDragging = FALSE;
+  // 1 while a tab-shaped outline shows, -1 without a tab preview.
+  int m_nTabPreviewIndex = -1;
+  int m_nLastOutlineWidth;
+  CDovoDockManager* m_pDockManager = nullptr;
+  CWnd* m_pDraggedWnd = nullptr;
+  // The bar under the cursor that the dragged one would dock to.
+  CDovoBaseControlBar* m_pTargetBar = nullptr;
+  BOOL m_bTabOutlineDrawn = FALSE;
 
  private:
-  static constexpr int kThickness = 3;
-
-  static void Draw(LPCRECT rect, LPCRECT previous) {
-    HDC screen = ::GetDC(nullptr);
-    if (screen == nullptr) return;
-    const CRect none;
-    const CSize thickness(kThickness, kThickness);
-    CDC::FromHandle(screen)->DrawDragRect(rect != nullptr ? rect : &none, rect != nullptr ? thickness : CSize(0, 0),
-                                          previous, previous != nullptr ? thickness : CSize(0, 0));
-    ::ReleaseDC(nullptr, screen);
-  }
-
-  CWnd* m_pDraggedWnd = nullptr;
-  CPoint m_ptStart;
-  CRect m_rectStart;
+  BOOL IsSmartDockingActive() const;
+  BOOL IsTabPreviewShown() const { return m_nTabPreviewIndex != -1; }
+  BOOL MayDropAsTab() const;
+  void StartOutline();
+  // Asks the dock manager where the bar would dock; TRUE when a tab
+  // preview shows for it instead of an outline.
+  BOOL TrackExpectedDocking(CPoint cursor, CRect& expected, BOOL& bFirstTime);
+  // The docked place when there is one, else the floating place.
+  const CRect& ShownOutline() const;
 };

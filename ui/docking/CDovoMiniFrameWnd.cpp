@@ -66,7 +66,7 @@ BOOL CDovoMiniFrameWnd::CreateEx(DWORD exStyle, LPCTSTR title, DWORD style, cons
   const CString windowClass = dovoGlobalData.RegisterWindowClass(L"DOVOMiniFrame");
   if (!CMiniFrameWnd::CreateEx(exStyle, windowClass, title, style | WS_POPUP, rect, owner, 0)) return FALSE;
   if (manager != nullptr) manager->AddMiniFrame(this);
-  m_dragFrame.Init(this);
+  m_dragFrame.InitFrame(this);
   return TRUE;
 }
 

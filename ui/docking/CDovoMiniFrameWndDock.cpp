@@ -56,7 +56,7 @@ CDovoBaseControlBar* CDovoMiniFrameWnd::DockFrame(BOOL& dockedAsTab) {
   }
   if (!IsStandard(mode) && !smartShown) return nullptr;
 
-  const CRect dragRect = m_dragFrame.m_bDragStarted ? m_dragFrame.m_rectDrag : CRect();
+  const CRect dragRect = m_dragFrame.m_bDragging ? m_dragFrame.m_rectDrag : CRect();
   m_dragFrame.EndDrawDragFrame();
   // Read before docking, which may take the frame away.
   const HWND window = m_hWnd;

@@ -16,9 +16,8 @@ void CDovoMiniFrameWnd::EnterDragMode(HWND helper) {
   ::GetCursorPos(&m_dragStartPoint);
   const int mode = GetDockingMode();
   if ((mode & CDovoDockManager::kImmediate) != 0) ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
-  // The outline starts where the frame is, so that it follows the cursor
-  // from the press on.
-  if ((mode & CDovoDockManager::kStandard) != 0) m_dragFrame.MoveDragFrame();
+  // The outline shows once the mouse has left the press by the drag distance.
+  m_dragFrame.m_ptLast = m_dragStartPoint;
   if (CDovoDockManager* manager = GetDockManager()) manager->ReorderMiniFramesByZOrder();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/frames/CDovoMDIChildWnd.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 
 namespace {
@@ -26,6 +27,7 @@ IMPLEMENT_DYNCREATE(CDovoPrintPreviewView, CPreviewView)
 BEGIN_MESSAGE_MAP(CDovoPrintPreviewView, CPreviewView)
 ON_WM_CREATE()
 ON_WM_SIZE()
+ON_WM_ERASEBKGND()
 ON_WM_DESTROY()
 ON_UPDATE_COMMAND_UI(AFX_ID_PREVIEW_NUMPAGE, OnUpdatePreviewNumPage)
 END_MESSAGE_MAP()
@@ -145,4 +147,11 @@ void CDovoPrintPreviewView::OnUpdatePreviewNumPage(CCmdUI* pCmdUI) {
   // The button offers the other way of showing.
   toggle->SetImage(shown == 1 ? m_twoPagesImage : m_onePageImage);
   m_wndToolBar.InvalidateRect(toggle->m_rect);
+}
+
+BOOL CDovoPrintPreviewView::OnEraseBkgnd(CDC* pDC) {
+  CRect client;
+  GetClientRect(client);
+  if (CDovoVisualManager::GetInstance()->OnErasePrintPreviewBackground(pDC, client)) return TRUE;
+  return CPreviewView::OnEraseBkgnd(pDC);
 }

@@ -40,6 +40,8 @@ class CDovoPrintPreviewView : public CPreviewView {
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnSize(UINT nType, int cx, int cy);
+  // The look paints the ground around the pages, when it has one of its own.
+  afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   afx_msg void OnDestroy();
   afx_msg void OnUpdatePreviewNumPage(CCmdUI* pCmdUI);
   DECLARE_MESSAGE_MAP()

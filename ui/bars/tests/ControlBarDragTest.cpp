@@ -281,11 +281,11 @@ TEST_F(ControlBarDragTest, EscapeCancelsADrag) {
     PressAt(bar(), kHold);
     ASSERT_TRUE(bar().GetDragMode()) << mode;
     MoveCursorBy(bar(), CSize(0, 10));
-    EXPECT_EQ(bar().m_dragFrameImpl.m_bDragStarted != FALSE, mode == CDovoDockManager::kStandard);
+    EXPECT_EQ(bar().m_dragFrameImpl.m_bDragging != FALSE, mode == CDovoDockManager::kStandard);
     bar().SendMessage(WM_CHAR, VK_ESCAPE);
     EXPECT_FALSE(bar().GetDragMode()) << mode;
     EXPECT_NE(::GetCapture(), bar().GetSafeHwnd()) << mode;
-    EXPECT_FALSE(bar().m_dragFrameImpl.m_bDragStarted) << mode;
+    EXPECT_FALSE(bar().m_dragFrameImpl.m_bDragging) << mode;
     // A button-up after the cancel moves nothing.
     bar().SendMessage(WM_LBUTTONUP);
     EXPECT_EQ(ScreenRect(bar()), before) << mode;
@@ -303,10 +303,11 @@ TEST_F(ControlBarDragTest, AStandardDragMovesAnOutlineOnly) {
   PressAt(bar(), kHold);
   MoveCursorBy(bar(), CSize(0, 10));
   MoveCursorBy(bar(), CSize(40, 90));
-  EXPECT_EQ(bar().m_dragFrameImpl.m_rectDrag, before + CPoint(40, 90));
+  // The outline has followed the cursor from the press on.
+  EXPECT_EQ(bar().m_dragFrameImpl.m_rectDrag, before + CPoint(40, 100));
   EXPECT_EQ(ScreenRect(bar()), before);
   bar().SendMessage(WM_LBUTTONUP);
-  EXPECT_FALSE(bar().m_dragFrameImpl.m_bDragStarted);
+  EXPECT_FALSE(bar().m_dragFrameImpl.m_bDragging);
   EXPECT_FALSE(bar().GetDragMode());
   EXPECT_EQ(BarMiniFrame(), nullptr);
   EXPECT_EQ(ScreenRect(bar()), before);

@@ -183,16 +183,17 @@ TEST_F(MiniFrameDockTest, InTheStandardModeTheOutlineMovesAndTheFrameFollowsOnRe
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     PressOnCaption(*frame);
-    EXPECT_TRUE(frame->m_dragFrame.m_bDragStarted) << "the outline shows from the press";
+    EXPECT_FALSE(frame->m_dragFrame.m_bDragging) << "no outline before the mouse moves";
     MoveCursorBy(c.step, c.steps);
     CRect during;
     frame->GetWindowRect(during);
     EXPECT_EQ(during, before) << "only the outline moves";
     CRect outline = before;
     outline.OffsetRect(c.step.cx * c.steps, c.step.cy * c.steps);
-    EXPECT_EQ(frame->m_dragFrame.m_rectDrag, outline);
+    // A press without a move shows no outline at all.
+    EXPECT_EQ(frame->m_dragFrame.m_rectDrag, c.steps == 0 ? CRect() : outline);
     ReleaseMouse();
-    EXPECT_FALSE(frame->m_dragFrame.m_bDragStarted);
+    EXPECT_FALSE(frame->m_dragFrame.m_bDragging);
     CRect after;
     frame->GetWindowRect(after);
     EXPECT_EQ(after, outline);

@@ -1,0 +1,85 @@
+#include "ui/bars/CDovoControlBar.h"
+#include "ui/docking/CDovoDockManager.h"
+#include "ui/docking/CDovoDockingControlBar.h"
+#include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/docking/CDovoSlider.h"
+#include "ui/docking/CDovoSmartDockingManager.h"
+
+namespace {
+
+// The dragged bar, or the bar a dragged frame holds.
+CDovoControlBar* DraggedBar(CWnd* dragged) {
+  if (auto* frame = dynamic_cast<CDovoMiniFrameWnd*>(dragged)) {
+    return dynamic_cast<CDovoControlBar*>(frame->GetControlBar());
+  }
+  return dynamic_cast<CDovoControlBar*>(dragged);
+}
+
+// The strip of the area along one side, as thick as the dragged window.
+CRect StripAlong(CRect area, DWORD side, const CRect& dragged) {
+  switch (side) {
+    case CBRS_ALIGN_LEFT:
+      area.right = area.left + dragged.Width();
+      break;
+    case CBRS_ALIGN_RIGHT:
+      area.left = area.right - dragged.Width();
+      break;
+    case CBRS_ALIGN_TOP:
+      area.bottom = area.top + dragged.Height();
+      break;
+    default:
+      area.top = area.bottom - dragged.Height();
+      break;
+  }
+  return area;
+}
+
+}  // namespace
+
+void CDovoDockManager::CalcExpectedDockedRect(CWnd* pWndToDock, CPoint pt, CRect& rectResult, BOOL& bDrawTab,
+                                              CDovoDockingControlBar** ppTargetBar) {
+  rectResult.SetRectEmpty();
+  bDrawTab = FALSE;
+  CDovoDockingControlBar* target = nullptr;
+  if (ppTargetBar != nullptr) *ppTargetBar = nullptr;
+  if (pWndToDock == nullptr || ::GetKeyState(VK_CONTROL) < 0) return;
+
+  auto* draggedFrame = dynamic_cast<CDovoMiniFrameWnd*>(pWndToDock);
+  if (CDovoMiniFrameWnd* frame = FrameFromPoint(pt, draggedFrame, TRUE)) {
+    frame->CalcExpectedDockedRect(pWndToDock, pt, rectResult, bDrawTab, &target);
+    if (!rectResult.IsRectEmpty()) {
+      if (ppTargetBar != nullptr) *ppTargetBar = target;
+      return;
+    }
+  }
+
+  // Over the markers the frame itself lies under the cursor.
+  const BOOL markersShown = m_pSDManager != nullptr && m_pSDManager->IsShown();
+  const CDovoBaseControlBar* ignored =
+      markersShown && draggedFrame != nullptr ? draggedFrame->GetControlBar() : nullptr;
+  auto* pane = dynamic_cast<CDovoDockingControlBar*>(
+      ControlBarFromPoint(pt, m_dockSensitivity, true, RUNTIME_CLASS(CDovoDockingControlBar), TRUE, ignored));
+  if (CDovoSlider* slider = pane != nullptr ? pane->GetDefaultSlider() : nullptr) {
+    slider->FindDockTarget(pWndToDock, pt.x, pt.y, rectResult, bDrawTab, target);
+    if (ppTargetBar != nullptr) *ppTargetBar = target;
+    return;
+  }
+
+  DWORD side = 0;
+  BOOL outer = FALSE;
+  if (!IsPointNearDockSite(pt, side, outer)) return;
+  CDovoControlBar* bar = DraggedBar(pWndToDock);
+  if (bar != nullptr && (bar->GetEnabledAlignment() & side) == 0) return;
+  CRect dragged;
+  pWndToDock->GetWindowRect(dragged);
+  // A right-to-left frame's client coordinates run from its right edge.
+  DWORD clientSide = side;
+  if ((m_pParentWnd->GetExStyle() & WS_EX_LAYOUTRTL) != 0 && (side & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)) != 0) {
+    clientSide = side == CBRS_ALIGN_LEFT ? CBRS_ALIGN_RIGHT : CBRS_ALIGN_LEFT;
+  }
+  CRect strip = StripAlong(outer ? m_rectOuterEdgeBounds : m_rectClientAreaBounds, clientSide, dragged);
+  AdjustRectToClientArea(strip, side);
+  m_pParentWnd->ClientToScreen(strip);
+  strip.NormalizeRect();
+  rectResult = strip;
+}
