@@ -43,9 +43,6 @@ class CDovoTabbedControlBar : public CDovoBaseTabbedBar {
   // The tab strip sits above the panes; previews of a tab docking follow it.
   static inline BOOL m_tabsOnTop = FALSE;
   static inline CArray<COLORREF, COLORREF> m_tabColors;
-  // Tabs stand above the panes rather than below; the tab previews of a
-  // drag follow it.
-  static inline BOOL m_tabsOnTop = FALSE;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {

@@ -11,41 +11,15 @@
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/CDovoTabbedControlBar.h"
-#include "ui/docking/tests/DockingTestFrame.h"
+#include "ui/docking/tests/DockedPaneTest.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 
 namespace {
 
-constexpr DWORD kBehaviour = DOVO_CBRS_FLOAT | DOVO_CBRS_AUTOHIDE | DOVO_CBRS_RESIZE | DOVO_CBRS_CLOSE;
+using docktest::kPaneBehaviour;
 
-class DockingPaneDragTest : public ::testing::Test {
+class DockingPaneDragTest : public docktest::DockedPaneTest {
  protected:
-  void SetUp() override {
-    CDovoGlyphImages::Initialize();
-    m_savedMode = CDovoDockManager::GetDockMode();
-    m_frame = new docktest::DockingTestFrame;
-    ASSERT_TRUE(m_frame->CreateWithClient(CSize(600, 400)));
-  }
-  void TearDown() override {
-    ::ReleaseCapture();
-    m_panes.clear();
-    if (m_frame->GetSafeHwnd() != nullptr) m_frame->DestroyWindow();
-    CDovoDockManager::SetDockMode(m_savedMode);
-    AfxDeleteTempMaps();
-  }
-
-  // A pane docked at the side in a slider of its own.
-  CDovoDockingControlBar& DockedPane(DWORD side, UINT id) {
-    m_panes.push_back(std::make_unique<CDovoDockingControlBar>());
-    CDovoDockingControlBar& pane = *m_panes.back();
-    EXPECT_TRUE(
-        pane.Create(L"Pane", m_frame, CRect(0, 0, 150, 200), TRUE, id, WS_CHILD | WS_VISIBLE | side, 0, kBehaviour));
-    pane.EnableDocking(CBRS_ALIGN_ANY);
-    EXPECT_TRUE(pane.DockToFrameWindow(side));
-    m_frame->RecalcLayout();
-    return pane;
-  }
-
   // A point of the pane's caption, on the screen.
   static CPoint OnCaption(const CDovoDockingControlBar& pane) {
     CRect window;
@@ -57,11 +31,6 @@ class DockingPaneDragTest : public ::testing::Test {
     window.ScreenToClient(&screen);
     return MAKELPARAM(screen.x, screen.y);
   }
-
-  int m_savedMode = 0;
-  // Deletes itself with its window.
-  docktest::DockingTestFrame* m_frame = nullptr;
-  std::vector<std::unique_ptr<CDovoDockingControlBar>> m_panes;
 };
 
 TEST_F(DockingPaneDragTest, OnlyADragBeyondTheDragBoxFromInsideThePaneFloatsIt) {
@@ -156,7 +125,7 @@ TEST_F(DockingPaneDragTest, ADoubleClickFloatsADockedPaneOnlyFromItsCaptionAwayF
       m_panes.push_back(std::make_unique<CDovoDockingControlBar>());
       pane = m_panes.back().get();
       ASSERT_TRUE(pane->Create(L"Pane", m_frame, CRect(0, 0, 150, 200), TRUE, ++id, WS_CHILD | WS_VISIBLE | CBRS_LEFT,
-                               0, kBehaviour));
+                               0, kPaneBehaviour));
     }
     CPoint point = OnCaption(*pane);
     if (c.onButton) {

@@ -15,7 +15,7 @@
 #include "ui/docking/CDovoSlider.h"
 #include "ui/docking/CDovoTabbedControlBar.h"
 #include "ui/docking/tests/AutoHideTestPane.h"
-#include "ui/docking/tests/DockingTestFrame.h"
+#include "ui/docking/tests/DockedPaneTest.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 
 inline void PrintTo(const CRect& rect, std::ostream* out) {
@@ -24,45 +24,10 @@ inline void PrintTo(const CRect& rect, std::ostream* out) {
 
 namespace {
 
-constexpr DWORD kBehaviour = DOVO_CBRS_FLOAT | DOVO_CBRS_AUTOHIDE | DOVO_CBRS_RESIZE | DOVO_CBRS_CLOSE;
-const CSize kClient(600, 400);
+using docktest::kFrameClient;
 
-class DockingPanePlacesTest : public ::testing::Test {
+class DockingPanePlacesTest : public docktest::DockedPaneTest {
  protected:
-  void SetUp() override {
-    CDovoGlyphImages::Initialize();
-    m_savedMode = CDovoDockManager::GetDockMode();
-    m_frame = new docktest::DockingTestFrame;
-    ASSERT_TRUE(m_frame->CreateWithClient(kClient));
-  }
-  void TearDown() override {
-    ::ReleaseCapture();
-    for (auto& pane : m_panes) {
-      if (pane->GetSafeHwnd() != nullptr) pane->DestroyWindow();
-    }
-    if (m_frame->GetSafeHwnd() != nullptr) m_frame->DestroyWindow();
-    CDovoDockManager::SetDockMode(m_savedMode);
-    AfxDeleteTempMaps();
-  }
-
-  CDovoDockManager& manager() { return *m_frame->GetDockManager(); }
-
-  CDovoDockingControlBar& NewPane(UINT id, LPCTSTR name = L"Pane") {
-    m_panes.push_back(std::make_unique<CDovoDockingControlBar>());
-    CDovoDockingControlBar& pane = *m_panes.back();
-    EXPECT_TRUE(
-        pane.Create(name, m_frame, CRect(0, 0, 150, 200), TRUE, id, WS_CHILD | WS_VISIBLE | CBRS_LEFT, 0, kBehaviour));
-    pane.EnableDocking(CBRS_ALIGN_ANY);
-    return pane;
-  }
-  // A pane docked at the side in a slider tree of its own.
-  CDovoDockingControlBar& DockedPane(DWORD side, UINT id, LPCTSTR name = L"Pane") {
-    CDovoDockingControlBar& pane = NewPane(id, name);
-    EXPECT_TRUE(pane.DockToFrameWindow(side));
-    m_frame->RecalcLayout();
-    return pane;
-  }
-
   BOOL IsListed(const CDovoBaseControlBar& bar) {
     return manager().GetControlBars().Find(const_cast<CDovoBaseControlBar*>(&bar)) != nullptr;
   }
@@ -85,11 +50,6 @@ class DockingPanePlacesTest : public ::testing::Test {
     window.ScreenToClient(&screen);
     return MAKELPARAM(screen.x, screen.y);
   }
-
-  int m_savedMode = 0;
-  // Deletes itself with its window.
-  docktest::DockingTestFrame* m_frame = nullptr;
-  std::vector<std::unique_ptr<CDovoDockingControlBar>> m_panes;
 };
 
 TEST_F(DockingPanePlacesTest, AFloatedPaneLeavesItsSliderTreeAndTheManagersListAndDocksAgainWhereAsked) {
@@ -98,8 +58,8 @@ TEST_F(DockingPanePlacesTest, AFloatedPaneLeavesItsSliderTreeAndTheManagersListA
     DWORD side;
     LONG edge;
   } cases[] = {{"back left", CBRS_ALIGN_LEFT, 0},
-               {"to the right", CBRS_ALIGN_RIGHT, kClient.cx},
-               {"to the bottom", CBRS_ALIGN_BOTTOM, kClient.cy}};
+               {"to the right", CBRS_ALIGN_RIGHT, kFrameClient.cx},
+               {"to the bottom", CBRS_ALIGN_BOTTOM, kFrameClient.cy}};
   UINT id = 100;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

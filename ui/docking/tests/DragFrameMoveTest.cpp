@@ -11,7 +11,7 @@
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoDragFrameImpl.h"
-#include "ui/docking/tests/DockingTestFrame.h"
+#include "ui/docking/tests/DockedPaneTest.h"
 #include "ui/docking/tests/ScreenRegion.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 
@@ -20,35 +20,11 @@ namespace {
 using docktest::CaptureScreen;
 using docktest::SamePixels;
 
-constexpr DWORD kBehaviour = DOVO_CBRS_FLOAT | DOVO_CBRS_AUTOHIDE | DOVO_CBRS_RESIZE | DOVO_CBRS_CLOSE;
-
-class DragFrameMoveTest : public ::testing::Test {
+class DragFrameMoveTest : public docktest::DockedPaneTest {
  protected:
   void SetUp() override {
-    CDovoGlyphImages::Initialize();
-    m_savedMode = CDovoDockManager::GetDockMode();
+    DockedPaneTest::SetUp();
     CDovoDockManager::SetDockMode(CDovoDockManager::kStandard);
-    m_frame = new docktest::DockingTestFrame;
-    ASSERT_TRUE(m_frame->CreateWithClient(CSize(600, 400)));
-  }
-  void TearDown() override {
-    ::ReleaseCapture();
-    m_panes.clear();
-    if (m_frame->GetSafeHwnd() != nullptr) m_frame->DestroyWindow();
-    CDovoDockManager::SetDockMode(m_savedMode);
-    AfxDeleteTempMaps();
-  }
-
-  // A pane docked at the side in a slider of its own, painted.
-  CDovoDockingControlBar& DockedPane(DWORD side, UINT id) {
-    m_panes.push_back(std::make_unique<CDovoDockingControlBar>());
-    CDovoDockingControlBar& pane = *m_panes.back();
-    EXPECT_TRUE(
-        pane.Create(L"Pane", m_frame, CRect(0, 0, 150, 200), TRUE, id, WS_CHILD | WS_VISIBLE | side, 0, kBehaviour));
-    pane.EnableDocking(CBRS_ALIGN_ANY);
-    EXPECT_TRUE(pane.DockToFrameWindow(side));
-    m_frame->RecalcLayout();
-    return pane;
   }
 
   static CRect WindowRect(const CWnd& window) {
@@ -76,11 +52,6 @@ class DragFrameMoveTest : public ::testing::Test {
     wintest::pumpPendingMessages();
     ::GdiFlush();
   }
-
-  int m_savedMode = 0;
-  // Deletes itself with its window.
-  docktest::DockingTestFrame* m_frame = nullptr;
-  std::vector<std::unique_ptr<CDovoDockingControlBar>> m_panes;
 };
 
 TEST_F(DragFrameMoveTest, NothingShowsWithinTheDragDistanceAndTheOutlineStartsAtTheFloatingSize) {
