@@ -43,8 +43,8 @@ class DockedPaneTest : public ::testing::Test {
   CDovoDockingControlBar& NewPane(UINT id, LPCTSTR name = L"Pane", DWORD side = CBRS_LEFT) {
     m_panes.push_back(std::make_unique<CDovoDockingControlBar>());
     CDovoDockingControlBar& pane = *m_panes.back();
-    EXPECT_TRUE(pane.Create(name, m_frame, CRect(0, 0, 150, 200), TRUE, id, WS_CHILD | WS_VISIBLE | side, 0,
-                            kPaneBehaviour));
+    EXPECT_TRUE(
+        pane.Create(name, m_frame, CRect(0, 0, 150, 200), TRUE, id, WS_CHILD | WS_VISIBLE | side, 0, kPaneBehaviour));
     pane.EnableDocking(CBRS_ALIGN_ANY);
     return pane;
   }

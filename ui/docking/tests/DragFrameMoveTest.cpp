@@ -151,7 +151,13 @@ TEST_F(DragFrameMoveTest, OverAnotherPanesCaptionATabShapedOutlineShowsUntilTheC
     EXPECT_FALSE(drag.m_bTabOutlineDrawn);
     EXPECT_EQ(drag.m_bDroppedOnTab != FALSE, onCaption);
     EXPECT_EQ(drag.m_pFinalTarget, onCaption ? &target : nullptr);
-    EXPECT_TRUE(SamePixels(before, CaptureScreen(targetWindow))) << "nothing is left over the pane";
+    if (c.ending == Ending::release) {
+      // The drop made the two panes tabs of one pane, which draws itself anew.
+      EXPECT_NE(dragged.GetParentTabbedBar(), nullptr);
+      EXPECT_EQ(dragged.GetParentTabbedBar(), target.GetParentTabbedBar());
+    } else {
+      EXPECT_TRUE(SamePixels(before, CaptureScreen(targetWindow))) << "nothing is left over the pane";
+    }
     drag.ResetState();
   }
 }
