@@ -18,6 +18,19 @@ constexpr DWORD kPaneBehaviour = DOVO_CBRS_FLOAT | DOVO_CBRS_AUTOHIDE | DOVO_CBR
 // The frame's client area.
 inline const CSize kFrameClient(600, 400);
 
+using Panes = std::vector<std::unique_ptr<CDovoDockingControlBar>>;
+
+// A pane of the site, docked nowhere yet, that may share a floating frame
+// with other panes; `panes` owns it.
+inline CDovoDockingControlBar& NewMultiFramePane(Panes& panes, CWnd* site, UINT id) {
+  panes.push_back(std::make_unique<CDovoDockingControlBar>());
+  CDovoDockingControlBar& pane = *panes.back();
+  EXPECT_TRUE(pane.Create(L"Pane", site, CRect(0, 0, 150, 200), TRUE, id,
+                          WS_CHILD | WS_VISIBLE | CBRS_LEFT | CBRS_FLOAT_MULTI, 0, kPaneBehaviour));
+  pane.EnableDocking(CBRS_ALIGN_ANY);
+  return pane;
+}
+
 class DockedPaneTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -59,7 +72,7 @@ class DockedPaneTest : public ::testing::Test {
   int m_savedMode = 0;
   // Deletes itself with its window.
   DockingTestFrame* m_frame = nullptr;
-  std::vector<std::unique_ptr<CDovoDockingControlBar>> m_panes;
+  Panes m_panes;
 };
 
 }  // namespace docktest

@@ -13,12 +13,11 @@
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/CDovoTabbedControlBar.h"
+#include "ui/docking/tests/DockedPaneTest.h"
 #include "ui/docking/tests/DockingTestFrame.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 
 namespace {
-
-constexpr DWORD kBehaviour = DOVO_CBRS_FLOAT | DOVO_CBRS_AUTOHIDE | DOVO_CBRS_RESIZE | DOVO_CBRS_CLOSE;
 
 // The docking clock, set by the test.
 std::clock_t g_now = 0;
@@ -50,14 +49,7 @@ class MiniFramePaneDockTest : public ::testing::Test {
     AfxDeleteTempMaps();
   }
 
-  CDovoDockingControlBar& MakePane(UINT id) {
-    m_panes.push_back(std::make_unique<CDovoDockingControlBar>());
-    CDovoDockingControlBar& pane = *m_panes.back();
-    EXPECT_TRUE(pane.Create(L"Pane", m_frame, CRect(0, 0, 150, 200), TRUE, id,
-                            WS_CHILD | WS_VISIBLE | CBRS_LEFT | CBRS_FLOAT_MULTI, 0, kBehaviour));
-    pane.EnableDocking(CBRS_ALIGN_ANY);
-    return pane;
-  }
+  CDovoDockingControlBar& MakePane(UINT id) { return docktest::NewMultiFramePane(m_panes, m_frame, id); }
   // A pane docked at the left edge of the frame.
   CDovoDockingControlBar& DockedPane(UINT id) {
     CDovoDockingControlBar& pane = MakePane(id);
@@ -111,7 +103,7 @@ class MiniFramePaneDockTest : public ::testing::Test {
   int m_savedMode = 0;
   // Deletes itself with its window.
   docktest::DockingTestFrame* m_frame = nullptr;
-  std::vector<std::unique_ptr<CDovoDockingControlBar>> m_panes;
+  docktest::Panes m_panes;
 };
 
 TEST_F(MiniFramePaneDockTest, ARestingDraggedFrameBecomesATabOnTheCaptionAndDocksBesideInTheBand) {

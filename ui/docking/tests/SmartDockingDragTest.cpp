@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "ui/docking/CDovoTabbedControlBar.h"
+#include "ui/docking/tests/DockedPaneTest.h"
 #include "ui/docking/tests/SmartDockingTestSupport.h"
 
 namespace {
-
-constexpr DWORD kBehaviour = DOVO_CBRS_FLOAT | DOVO_CBRS_AUTOHIDE | DOVO_CBRS_RESIZE | DOVO_CBRS_CLOSE;
 
 void PumpPosted() {
   MSG msg;
@@ -42,14 +41,7 @@ class SmartDockingDragTest : public docktest::SmartDockingTest {
 
   CDovoSmartDockingManager* markers() { return m_site->GetDockManager()->m_pSDManager; }
 
-  CDovoDockingControlBar& MakePane(UINT id) {
-    m_panes.push_back(std::make_unique<CDovoDockingControlBar>());
-    CDovoDockingControlBar& pane = *m_panes.back();
-    EXPECT_TRUE(pane.Create(L"Pane", m_site, CRect(0, 0, 150, 200), TRUE, id,
-                            WS_CHILD | WS_VISIBLE | CBRS_LEFT | CBRS_FLOAT_MULTI, 0, kBehaviour));
-    pane.EnableDocking(CBRS_ALIGN_ANY);
-    return pane;
-  }
+  CDovoDockingControlBar& MakePane(UINT id) { return docktest::NewMultiFramePane(m_panes, m_site, id); }
   CDovoDockingControlBar& DockedPane(UINT id) {
     CDovoDockingControlBar& pane = MakePane(id);
     EXPECT_TRUE(pane.DockToFrameWindow(CBRS_ALIGN_LEFT));
@@ -93,7 +85,7 @@ class SmartDockingDragTest : public docktest::SmartDockingTest {
     return tabbed != nullptr && other.GetParent() == tabs && tabbed->GetTabsNum() == 2;
   }
 
-  std::vector<std::unique_ptr<CDovoDockingControlBar>> m_panes;
+  docktest::Panes m_panes;
 };
 
 // The marker under the cursor lights and the frame stays where it is while
