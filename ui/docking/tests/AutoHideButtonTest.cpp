@@ -59,17 +59,6 @@ CRect InkBounds(const wintest::MemoryCanvas& canvas, const CRect& area) {
 
 class AutoHideButtonTest : public AutoHideStripTest {
  protected:
-  // The toolbars of the panes made one group, the first one active.
-  std::vector<CDovoAutoHideToolBar*> Group(const std::vector<SlideRecordingPane*>& panes) {
-    std::vector<CDovoAutoHideToolBar*> toolBars;
-    for (SlideRecordingPane* pane : panes) toolBars.push_back(pane->GetAutoHideToolBar());
-    for (size_t i = 0; i < toolBars.size(); ++i) {
-      toolBars[i]->m_bFirstInGroup = i == 0;
-      toolBars[i]->m_bLastInGroup = i + 1 == toolBars.size();
-    }
-    toolBars.front()->SetActiveInGroup(TRUE);
-    return toolBars;
-  }
   static CDovoAutoHideButton& ButtonOf(SlideRecordingPane& pane) {
     return *pane.GetAutoHideToolBar()->ButtonFromWindow(&pane);
   }

@@ -12,18 +12,6 @@ namespace {
 
 using AutoHideDockBarTest = AutoHideStripTest;
 
-// Three toolbars of the strip made one group, the first one active.
-std::vector<CDovoAutoHideToolBar*> Group(const std::vector<SlideRecordingPane*>& panes) {
-  std::vector<CDovoAutoHideToolBar*> toolBars;
-  for (SlideRecordingPane* pane : panes) toolBars.push_back(pane->GetAutoHideToolBar());
-  for (size_t i = 0; i < toolBars.size(); ++i) {
-    toolBars[i]->m_bFirstInGroup = i == 0;
-    toolBars[i]->m_bLastInGroup = i + 1 == toolBars.size();
-  }
-  toolBars.front()->SetActiveInGroup(TRUE);
-  return toolBars;
-}
-
 TEST_F(AutoHideDockBarTest, RemovingTheLastPaneOfAToolbarDestroysItAndClosesTheGap) {
   SlideRecordingPane& first = Pin(CBRS_ALIGN_BOTTOM, 10, L"First");
   SlideRecordingPane& middle = Pin(CBRS_ALIGN_BOTTOM, 11, L"Middle");

@@ -31,6 +31,18 @@ class SlideRecordingPane : public AutoHideTestPane {
   std::vector<SlideCall> m_slides;
 };
 
+// The toolbars of the panes made one group, the first one active.
+inline std::vector<CDovoAutoHideToolBar*> Group(const std::vector<SlideRecordingPane*>& panes) {
+  std::vector<CDovoAutoHideToolBar*> toolBars;
+  for (SlideRecordingPane* pane : panes) toolBars.push_back(pane->GetAutoHideToolBar());
+  for (size_t i = 0; i < toolBars.size(); ++i) {
+    toolBars[i]->m_bFirstInGroup = i == 0;
+    toolBars[i]->m_bLastInGroup = i + 1 == toolBars.size();
+  }
+  toolBars.front()->SetActiveInGroup(TRUE);
+  return toolBars;
+}
+
 // A frame of 400 x 300 with an auto-hide strip at every edge and the panes
 // a test pins to them, slid in; the cursor and the timers are the test's,
 // and so is the look. The display's colour depth and remote session are
