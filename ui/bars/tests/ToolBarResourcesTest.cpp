@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "testing/win32/win32/BitmapPixel.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/tests/ToolBarTesting.h"
@@ -22,19 +23,8 @@ constexpr UINT kMissingToolBar = 999;
 
 // The top left pixel of a bitmap.
 COLORREF FirstPixel(HBITMAP bitmap) {
-  BITMAP description = {};
-  if (bitmap == nullptr || ::GetObject(bitmap, sizeof(description), &description) == 0) return CLR_INVALID;
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = description.bmWidth;
-  info.bmiHeader.biHeight = -description.bmHeight;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  std::vector<DWORD> pixels(static_cast<size_t>(description.bmWidth) * description.bmHeight);
-  HDC screen = ::GetDC(nullptr);
-  const int rows = ::GetDIBits(screen, bitmap, 0, description.bmHeight, pixels.data(), &info, DIB_RGB_COLORS);
-  ::ReleaseDC(nullptr, screen);
-  if (rows == 0) return CLR_INVALID;
+  const std::vector<DWORD> pixels = wintest::bitmapPixels(bitmap);
+  if (pixels.empty()) return CLR_INVALID;
   const DWORD pixel = pixels[0];
   return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }

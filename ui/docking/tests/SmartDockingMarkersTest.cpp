@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "testing/win32/win32/BitmapPixel.h"
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "ui/docking/CDovoSDCentralGroupMarker.h"
 #include "ui/docking/CDovoSDPlaceMarkerWnd.h"
@@ -23,23 +24,7 @@ BOOL HasWindowRegion(CWnd& window) {
 }
 
 // The pixels of a bitmap, top row first, as 0xAARRGGBB.
-std::vector<DWORD> PixelsOf(HBITMAP bitmap, CSize& size) {
-  BITMAP info = {};
-  ::GetObject(bitmap, sizeof(info), &info);
-  size = CSize(info.bmWidth, info.bmHeight);
-  BITMAPINFO request = {};
-  request.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  request.bmiHeader.biWidth = info.bmWidth;
-  request.bmiHeader.biHeight = -info.bmHeight;
-  request.bmiHeader.biPlanes = 1;
-  request.bmiHeader.biBitCount = 32;
-  request.bmiHeader.biCompression = BI_RGB;
-  std::vector<DWORD> pixels(static_cast<size_t>(info.bmWidth) * info.bmHeight);
-  HDC screen = ::GetDC(nullptr);
-  ::GetDIBits(screen, bitmap, 0, info.bmHeight, pixels.data(), &request, DIB_RGB_COLORS);
-  ::ReleaseDC(nullptr, screen);
-  return pixels;
-}
+std::vector<DWORD> PixelsOf(HBITMAP bitmap, CSize& size) { return wintest::bitmapPixels(bitmap, &size); }
 
 BYTE AlphaAt(const std::vector<DWORD>& pixels, CSize size, int x, int y) {
   return static_cast<BYTE>(pixels[static_cast<size_t>(y) * size.cx + x] >> 24);

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "testing/win32/win32/BitmapPixel.h"
 #include "ui/controls/CDovoToolTipStyle.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoTagManager.h"
@@ -19,22 +20,7 @@ const int kGlyphCount = 38;
 const LPCTSTR kAlphaImage = L"TAG_ALPHA";
 
 // The strip's pixels, top row first.
-std::vector<DWORD> PixelsOf(const CDovoToolBarImages& strip) {
-  BITMAP info = {};
-  if (::GetObject(strip.GetImageWell(), sizeof(info), &info) == 0) return {};
-  BITMAPINFO request = {};
-  request.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  request.bmiHeader.biWidth = info.bmWidth;
-  request.bmiHeader.biHeight = -info.bmHeight;
-  request.bmiHeader.biPlanes = 1;
-  request.bmiHeader.biBitCount = 32;
-  request.bmiHeader.biCompression = BI_RGB;
-  std::vector<DWORD> pixels(static_cast<size_t>(info.bmWidth) * info.bmHeight);
-  HDC dc = ::GetDC(nullptr);
-  ::GetDIBits(dc, strip.GetImageWell(), 0, info.bmHeight, pixels.data(), &request, DIB_RGB_COLORS);
-  ::ReleaseDC(nullptr, dc);
-  return pixels;
-}
+std::vector<DWORD> PixelsOf(const CDovoToolBarImages& strip) { return wintest::bitmapPixels(strip.GetImageWell()); }
 
 // Each row of `pixels`, `width` wide, read right to left.
 std::vector<DWORD> Mirrored(const std::vector<DWORD>& pixels, int width) {
