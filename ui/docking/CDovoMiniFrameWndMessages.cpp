@@ -4,6 +4,7 @@
 #include "ui/controls/DovoToolTipRelay.h"
 #include "ui/docking/CDovoCaptionButton.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/docking/CDovoSmartDockingManager.h"
 
 namespace {
 
@@ -59,6 +60,11 @@ LRESULT CDovoMiniFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         SetDragMode(FALSE);
       }
       KillDockDelayTimer();
+      // Markers still showing for this frame would keep it after it is gone.
+      if (CDovoDockManager* manager = GetDockManager()) {
+        CDovoSmartDockingManager* markers = manager->m_pSDManager;
+        if (markers != nullptr && markers->m_pDragged == this) markers->Stop();
+      }
       if (m_nRollTimer != 0) KillTimer(m_nRollTimer);
       m_nRollTimer = 0;
       if (CDovoDockManager* manager = GetDockManager()) manager->RemoveMiniFrame(this);

@@ -36,8 +36,7 @@ BOOL CDovoSmartDockingManager::Create(CWnd* dockSite, CRuntimeClass* markerClass
   made = made && m_pCentralGroup->Create(dockSite);
   if (!made) {
     // Whatever was made goes again: a half-built set never starts.
-    m_bCreated = TRUE;
-    Destroy();
+    ReleaseMarkers();
     return FALSE;
   }
   for (int i = kSideMarkerCount; i < kMarkerCount; ++i) m_arMarkers[i] = m_pCentralGroup->GetMarker(i);
@@ -52,12 +51,16 @@ BOOL CDovoSmartDockingManager::Create(CWnd* dockSite, CRuntimeClass* markerClass
 void CDovoSmartDockingManager::Destroy() {
   if (!m_bCreated) return;
   Stop();
+  ReleaseMarkers();
+  m_bCreated = FALSE;
+}
+
+void CDovoSmartDockingManager::ReleaseMarkers() {
   for (int i = 0; i < kSideMarkerCount; ++i) delete m_arMarkers[i];
   if (m_pCentralGroup != nullptr) m_pCentralGroup->Destroy();
   delete m_pCentralGroup;
   m_pCentralGroup = nullptr;
   for (auto& marker : m_arMarkers) marker = nullptr;
-  m_bCreated = FALSE;
 }
 
 CDovoSmartDockingMarker* CDovoSmartDockingManager::GetMarker(int index) const {
@@ -106,6 +109,9 @@ void CDovoSmartDockingManager::Stop() {
     if (m_arMarkers[i] != nullptr) m_arMarkers[i]->Show(FALSE);
   }
   if (m_pCentralGroup != nullptr) m_pCentralGroup->Show(FALSE);
+  // The dragged frame may be gone before the next drag: nothing keeps it.
+  m_pDragged = nullptr;
+  m_wndPlaceMarker.SetSecondWindow(nullptr);
   m_bStarted = FALSE;
 }
 
@@ -131,7 +137,8 @@ void CDovoSmartDockingManager::UpdateHighlight(int x, int y) {
     const BOOL testable = i != CDovoSmartDockingMarker::kGroupCentre || centreOn;
     if (testable && m_nHighlightedMarker == kNoMarker && marker->HitTest(CPoint(x, y))) {
       m_nHighlightedMarker = i;
-      marker->Highlight(TRUE);
+      // A marker already lit is left as it is: no repaint on every move.
+      if (!marker->IsLit()) marker->Highlight(TRUE);
     } else if (marker->IsLit()) {
       marker->Highlight(FALSE);
     }

@@ -89,6 +89,8 @@ class CDovoSmartDockingManager : public CObject {
   static BOOL IsSideAllowed(int side, DWORD sides);
   void EnableGroupMarkers(DWORD sides);
   void ClearHighlight();
+  // Deletes the markers and the group, made or half made.
+  void ReleaseMarkers();
 
   CDovoSDPlaceMarkerWnd m_wndPlaceMarker;
   // Owned: the side markers 0 to 3; 4 to 8 are the group's.

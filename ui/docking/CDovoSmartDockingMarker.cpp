@@ -151,9 +151,6 @@ BOOL CDovoSmartDockingMarker::HitTest(CPoint screen) {
   if (m_wndBmp.GetSafeHwnd() == nullptr || !m_wndBmp.IsWindowVisible()) return FALSE;
   CPoint point = screen;
   m_wndBmp.ScreenToClient(&point);
-  if (m_bLayered) return m_rgnHit.PtInRegion(point);
-  CRgn region;
-  region.CreateRectRgn(0, 0, 0, 0);
-  if (::GetWindowRgn(m_wndBmp.GetSafeHwnd(), region) == ERROR) return FALSE;
-  return region.PtInRegion(point);
+  // A marker without layered windows is shaped by a copy of this region.
+  return m_rgnHit.PtInRegion(point);
 }

@@ -84,6 +84,9 @@ TEST_F(MiniFrameTest, InTheSmartModeAPanesFirstMoveStartsTheMarkersAndTheRelease
     }
     SendMouse(m_seam, *frame, WM_LBUTTONUP, start + CPoint(5, 5));
     EXPECT_FALSE(markers != nullptr && markers->m_bStarted) << "the drop stops them";
+    if (c.starts) {
+      EXPECT_EQ(markers->m_pDragged, nullptr) << "nothing keeps the frame once the drag ends";
+    }
     if (pane.GetSafeHwnd() != nullptr) pane.DestroyWindow();
     frame->DestroyWindow();
   }

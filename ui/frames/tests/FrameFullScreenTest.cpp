@@ -96,7 +96,8 @@ TEST(FrameFullScreenTest, EscapeEndsASmartDockingDrag) {
   ASSERT_TRUE(dragged.CreateEx(0, AfxRegisterWndClass(0), L"Dragged", WS_POPUP | WS_VISIBLE, CRect(300, 300, 400, 340),
                                &holder.frame(), 0));
   manager.m_pSDManager->m_pDragged = &dragged;
-  dragged.SetCapture();
+  // Another window holds the mouse: the cancel must still reach the dragged one.
+  holder.frame().SetCapture();
   for (const BOOL started : {FALSE, TRUE}) {
     SCOPED_TRACE(started ? "markers shown" : "no smart docking");
     manager.m_pSDManager->m_bStarted = started;
