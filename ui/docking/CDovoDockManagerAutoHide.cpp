@@ -66,7 +66,11 @@ CDovoAutoHideToolBar* CDovoDockManager::AutoHideBar(CDovoDockingControlBar* pBar
   if (toolBar == nullptr) return nullptr;
   toolBar->EnableDocking(CBRS_ALIGN_ANY);
   CDovoSlider* slider = pBar->GetDefaultSlider();
-  toolBar->AddAutoHideWindow(pBar, alignment);
+  if (toolBar->AddAutoHideWindow(pBar, alignment) == nullptr) {
+    // A pane without a button could never be brought back: it is not pinned.
+    if (pCurrAutoHideToolBar == nullptr) toolBar->DestroyWindow();
+    return nullptr;
+  }
   if (pCurrAutoHideToolBar == nullptr) {
     if ((toolBar->GetStyle() & WS_VISIBLE) == 0) toolBar->ShowWindow(SW_SHOW);
     toolBar->DockToBar(dockBar, CRect(0, 0, 0, 0), DM_RECT);

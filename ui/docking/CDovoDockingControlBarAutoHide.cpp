@@ -77,7 +77,6 @@ CDovoAutoHideToolBar* CDovoDockingControlBar::EnterAutoHideMode(DWORD dwAlignmen
   m_bAutoHideMode = TRUE;
   const CRect docked = RectInDockSite(*this);
   StoreRecentDockInfo();
-  if (CDovoSlider* group = GetDefaultSlider()) group->StoreRecentDockInfo(this);
   UnDockControlBar(FALSE);
   if (GetParent() != site) SetParent(site);
 

@@ -45,7 +45,12 @@ CDovoSlider* CDovoDockingControlBar::CreateDefaultSlider(DWORD dwAlignment, CWnd
   const DWORD side = dwAlignment & CBRS_ALIGN_ANY;
   const BOOL vertical = side == CBRS_ALIGN_LEFT || side == CBRS_ALIGN_RIGHT;
   const DWORD orientation = vertical ? CDovoSlider::SLIDER_STYLE_VERT : CDovoSlider::SLIDER_STYLE_HORZ;
-  auto* slider = static_cast<CDovoSlider*>(g_pSliderClass->CreateObject());
+  CObject* made = g_pSliderClass->CreateObject();
+  auto* slider = dynamic_cast<CDovoSlider*>(made);
+  if (slider == nullptr) {
+    delete made;
+    return nullptr;
+  }
   slider->Init(TRUE, nullptr);
   // The thickness comes from the rectangle; a slider made empty would be
   // a slider nobody can grab.

@@ -56,6 +56,12 @@ class UnmadeSlider : public CDovoSlider {
 };
 IMPLEMENT_DYNCREATE(UnmadeSlider, CDovoSlider)
 
+// A class that makes objects, but neither sliders nor buttons.
+class NeitherSliderNorButton : public CObject {
+  DECLARE_DYNCREATE(NeitherSliderNorButton)
+};
+IMPLEMENT_DYNCREATE(NeitherSliderNorButton, CObject)
+
 class DockingPaneAutoHideTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -391,20 +397,45 @@ TEST_F(DockingPaneAutoHideTest, APaneThatGrowsOutOfTheTopStripStopsAtItsFullHeig
 }
 
 TEST_F(DockingPaneAutoHideTest, APaneWhoseSliderCannotBeMadeStaysDocked) {
+  const struct {
+    const char* name;
+    CRuntimeClass* sliderClass;
+  } cases[] = {{"its window cannot be made", RUNTIME_CLASS(UnmadeSlider)},
+               {"the class makes no slider", RUNTIME_CLASS(NeitherSliderNorButton)}};
+  UINT id = 100;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AutoHidePane& pane = DockedPane(CBRS_ALIGN_LEFT, id++);
+    CDovoSlider* group = pane.GetDefaultSlider();
+    const CRect docked = InClient(pane);
+    CRuntimeClass* const sliderClass = g_pSliderClass;
+    g_pSliderClass = c.sliderClass;
+    ClickPin(pane);
+    g_pSliderClass = sliderClass;
+
+    EXPECT_FALSE(pane.IsAutoHideMode());
+    EXPECT_EQ(pane.GetDefaultSlider(), group);
+    EXPECT_EQ(InClient(pane), docked);
+    EXPECT_TRUE(pane.IsWindowVisible());
+    EXPECT_NE(manager().GetControlBars().Find(&pane), nullptr);
+    EXPECT_TRUE(Strip(CBRS_ALIGN_LEFT).m_lstControlBars.IsEmpty());
+  }
+}
+
+TEST_F(DockingPaneAutoHideTest, APaneWhoseButtonCannotBeMadeStaysDockedAndLeavesNoToolbar) {
   AutoHidePane& pane = DockedPane(CBRS_ALIGN_LEFT, 100);
-  CDovoSlider* group = pane.GetDefaultSlider();
-  const CRect docked = InClient(pane);
-  CRuntimeClass* const sliderClass = g_pSliderClass;
-  g_pSliderClass = RUNTIME_CLASS(UnmadeSlider);
+  CRuntimeClass* const buttonClass = CDovoAutoHideToolBar::m_pAutoHideButtonRTC;
+  CDovoAutoHideToolBar::m_pAutoHideButtonRTC = RUNTIME_CLASS(NeitherSliderNorButton);
   ClickPin(pane);
-  g_pSliderClass = sliderClass;
+  CDovoAutoHideToolBar::m_pAutoHideButtonRTC = buttonClass;
 
   EXPECT_FALSE(pane.IsAutoHideMode());
-  EXPECT_EQ(pane.GetDefaultSlider(), group);
-  EXPECT_EQ(InClient(pane), docked);
+  EXPECT_EQ(pane.GetAutoHideToolBar(), nullptr);
+  EXPECT_NE(pane.GetDefaultSlider(), nullptr);
   EXPECT_TRUE(pane.IsWindowVisible());
   EXPECT_NE(manager().GetControlBars().Find(&pane), nullptr);
-  EXPECT_TRUE(Strip(CBRS_ALIGN_LEFT).m_lstControlBars.IsEmpty());
+  EXPECT_TRUE(Strip(CBRS_ALIGN_LEFT).m_lstControlBars.IsEmpty()) << "no empty toolbar is left on the strip";
+  EXPECT_TRUE(manager().m_lstAutoHideBars.IsEmpty());
 }
 
 TEST_F(DockingPaneAutoHideTest, APaneAtASideWithoutAStripStaysDocked) {
