@@ -174,8 +174,9 @@ int CDovoDockingControlBar::IsPointOnDockSite(int sensitivity, CDovoBaseControlB
 }
 
 CDovoBaseControlBar* CDovoDockingControlBar::DockByDragFrame(BOOL& docked) {
-  MoveByMouse(docked);
-  return this;
+  // Null when the drop was nowhere to dock: the drag loop then floats the
+  // pane where its outline was.
+  return MoveByMouse(docked);
 }
 
 CDovoBaseControlBar* CDovoDockingControlBar::MoveByMouse(BOOL& result) {

@@ -38,14 +38,12 @@ CDovoDockingControlBar* CDovoDockingControlBar::AttachToTabWnd(CDovoDockingContr
     }
     tabbed->SetEnabledAlignment(target->GetEnabledAlignment());
     tabbed->SetBarAlignment(target->GetCurrentAlignment());
-    target->UnDockControlBar(TRUE);
     tabbed->AddTab(target, TRUE, setActive, TRUE);
-    target->SetCaptionStyle(FALSE);
   }
   if (tabbedBar != nullptr) *tabbedBar = tabbed;
 
-  SetCaptionStyle(FALSE);
-  // The tabbed pane's AddTab takes the pane out of its old place.
+  // The tabbed pane's AddTab takes each pane out of its old place and off
+  // its caption.
   const BOOL added = tabbed->AddTab(this, TRUE, setActive, TRUE);
   if (added) OnAfterDock();
   if (keptRect) {

@@ -51,6 +51,7 @@ void CDovoDragFrameImpl::ResetState() {
   m_bDroppedOnTab = FALSE;
   m_bDragging = FALSE;
   m_nTabPreviewIndex = -1;
+  m_bTabOutlineDrawn = FALSE;
 }
 
 void CDovoDragFrameImpl::MoveDragFrame(BOOL bForceMove) {
@@ -159,10 +160,7 @@ BOOL CDovoDragFrameImpl::TrackExpectedDocking(CPoint cursor, CRect& expected, BO
   if (m_pTargetBar == nullptr || !asTab || !MayDropAsTab()) return FALSE;
   if (!IsTabPreviewShown()) {
     if (!bFirstTime) EndDrawDragFrame(FALSE);
-    DrawTabOutline(m_pTargetBar, FALSE);
-    // Kept so that the end of the drag finds the outline to take away.
-    m_pTabPreviewTarget = m_pTargetBar;
-    m_nTabPreviewIndex = 1;
+    PlaceTabPreviewAt(m_pTargetBar);
   }
   return TRUE;
 }

@@ -11,6 +11,7 @@
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoDragFrameImpl.h"
+#include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/tests/DockedPaneTest.h"
 #include "ui/docking/tests/ScreenRegion.h"
 #include "ui/foundation/CDovoGlyphImages.h"
@@ -107,6 +108,26 @@ TEST_F(DragFrameMoveTest, NothingShowsWithinTheDragDistanceAndTheOutlineStartsAt
     pane.DestroyWindow();
     m_frame->RecalcLayout();
   }
+}
+
+TEST_F(DragFrameMoveTest, ReleasedOverOpenSpaceThePaneFloatsWhereItsOutlineWas) {
+  CDovoDockingControlBar& pane = DockedPane(CBRS_ALIGN_LEFT, 301);
+  CRect client;
+  m_frame->GetClientRect(client);
+  CPoint open = client.CenterPoint();
+  m_frame->ClientToScreen(&open);
+  Send(pane, WM_LBUTTONDOWN, OnCaption(pane));
+  Send(pane, WM_MOUSEMOVE, open);
+  ASSERT_TRUE(pane.m_dragFrameImpl.m_bDragging);
+  ASSERT_TRUE(pane.m_dragFrameImpl.m_rectExpectedDocked.IsRectEmpty()) << "nothing to dock at there";
+  const CRect outline = pane.m_dragFrameImpl.m_rectDrag;
+  Send(pane, WM_LBUTTONUP, open);
+
+  CDovoMiniFrameWnd* frame = pane.GetParentMiniFrame();
+  ASSERT_NE(frame, nullptr) << "the pane floats";
+  EXPECT_EQ(manager().GetControlBars().Find(&pane), nullptr);
+  EXPECT_TRUE(CRect().IntersectRect(WindowRect(*frame), outline));
+  EXPECT_TRUE(WindowRect(*frame).PtInRect(open));
 }
 
 TEST_F(DragFrameMoveTest, OverAnotherPanesCaptionATabShapedOutlineShowsUntilTheCursorLeavesOrTheDragEnds) {
