@@ -44,6 +44,10 @@ void CDovoDockManager::RemoveControlBarFromDockManager(CDovoBaseControlBar* pBar
                                                        BOOL bAutoHide, CDovoBaseControlBar* pBarReplacement) {
   BarList& bars = bAutoHide ? m_lstAutoHideBars : m_lstControlBars;
   POSITION position = bars.Find(pBar);
+  // A replacement listed already moves to the removed bar's place: a bar
+  // listed twice would be laid out twice.
+  POSITION listed = pBarReplacement != nullptr && pBarReplacement != pBar ? bars.Find(pBarReplacement) : nullptr;
+  if (listed != nullptr) bars.RemoveAt(listed);
   if (pBarReplacement != nullptr) {
     if (position != nullptr) {
       bars.InsertAfter(position, pBarReplacement);

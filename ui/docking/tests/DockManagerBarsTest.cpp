@@ -76,6 +76,10 @@ TEST_F(DockManagerBarsTest, AReplacementGoesAfterTheRemovedBarOrToTheTail) {
   manager().RemoveControlBarFromDockManager(bar(0), FALSE, FALSE, FALSE, bar(3));
   EXPECT_EQ(Listed(manager().m_lstControlBars), (Bars{bar(2), bar(1), bar(3)}));
 
+  // A replacement listed already is not listed twice: it takes the removed bar's place.
+  manager().RemoveControlBarFromDockManager(bar(2), FALSE, FALSE, FALSE, bar(3));
+  EXPECT_EQ(Listed(manager().m_lstControlBars), (Bars{bar(3), bar(1)}));
+
   manager().RemoveControlBarFromDockManager(bar(0), TRUE, FALSE, TRUE);
   EXPECT_TRUE(manager().m_lstAutoHideBars.IsEmpty());
   EXPECT_EQ(bar(0)->GetSafeHwnd(), nullptr);
