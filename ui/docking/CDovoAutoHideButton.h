@@ -28,6 +28,9 @@ class CDovoAutoHideButton : public CObject {
   // no length at all while only the group's active button shows its text
   // and this one is not it.
   virtual CSize GetTextSize() const;
+  // The pane docks again: as a tab of the first pane of its group when one
+  // is given, else at its recent place. The button is gone afterwards.
+  virtual void UnSetAutoHideMode(CDovoDockingControlBar* pFirstBarInGroup);
 
   // The button's size from the pane's small icon and text; unless
   // `bNatural`, no thinner than the thickest bar of the toolbar's row.
