@@ -1,7 +1,6 @@
 #pragma once
 #include <afxwin.h>
 
-class CDovoAutoHideDockBar;
 class CDovoAutoHideToolBar;
 class CDovoDockingControlBar;
 
@@ -61,9 +60,6 @@ class CDovoAutoHideButton : public CObject {
   DWORD GetAlignment() const { return m_alignment; }
   void SetAlignment(DWORD alignment) { m_alignment = alignment; }
   void SetHighlighted(BOOL highlighted) { m_highlighted = highlighted; }
-  // The strip whose shown pane the 2003 look marks on its buttons.
-  CDovoAutoHideDockBar* GetParentToolBar() const { return m_parentBar; }
-  void SetParentToolBar(CDovoAutoHideDockBar* pBar) { m_parentBar = pBar; }
 
   // Painted after the other buttons of the toolbar and hit first.
   BOOL m_bTop = FALSE;
@@ -83,5 +79,4 @@ class CDovoAutoHideButton : public CObject {
   // Neither is owned: the toolbar owns the button, the dock site the pane.
   CDovoAutoHideToolBar* m_pAutoHideToolBar = nullptr;
   CDovoDockingControlBar* m_pAutoHideWindow = nullptr;
-  CDovoAutoHideDockBar* m_parentBar = nullptr;
 };

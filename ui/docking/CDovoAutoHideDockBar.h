@@ -27,10 +27,6 @@ class CDovoAutoHideDockBar : public CDovoDockBar {
   // Pixels the row is thicker than its toolbars.
   static constexpr int kExtraSpace = 2;
 
-  // One of its panes has slid out and shows.
-  BOOL IsPaneShown() const { return m_paneShown; }
-  void SetPaneShown(BOOL bShown) { m_paneShown = bShown; }
-
   void SetOffsetStart(int offset) { m_nStartOffset = offset; }
   void SetOffsetEnd(int offset) { m_nEndOffset = offset; }
   int GetOffsetStart() const { return m_nStartOffset; }
@@ -41,7 +37,6 @@ class CDovoAutoHideDockBar : public CDovoDockBar {
   DECLARE_MESSAGE_MAP()
 
  private:
-  BOOL m_paneShown = FALSE;
   // Pixels kept free before the first and after the last button.
   int m_nStartOffset = 0;
   int m_nEndOffset = 0;
