@@ -544,6 +544,10 @@ TEST_F(DockingPaneAutoHideTest, PinningBackAPaneOfAGroupDocksTheFirstAndTabsTheO
   ASSERT_EQ(Strip(CBRS_ALIGN_LEFT).m_lstControlBars.GetCount(), 1) << "the group's toolbars went";
   EXPECT_EQ(Strip(CBRS_ALIGN_LEFT).m_lstControlBars.GetHead(), alone.GetAutoHideToolBar());
   EXPECT_TRUE(alone.IsAutoHideMode()) << "a group of its own stays";
+  m_frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  const wintest::MemoryCanvas canvas = wintest::captureClient(m_frame->GetSafeHwnd());
+  ASSERT_TRUE(canvas.valid());
+  EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/auto-hide-group-pinned-back.png"));
 }
 
 TEST_F(DockingPaneAutoHideTest, ShowingAnAutoHiddenPaneSlidesItOutAndHidingSlidesItIn) {
