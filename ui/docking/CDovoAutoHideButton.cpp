@@ -100,6 +100,11 @@ CSize CDovoAutoHideButton::GetSize(BOOL bNatural) const {
   return size;
 }
 
+void CDovoAutoHideButton::UnSetAutoHideMode(CDovoDockingControlBar* pFirstBarInGroup) {
+  // The pane's way back deletes this button.
+  if (CDovoDockingControlBar* pane = m_pAutoHideWindow) pane->RestoreFromAutoHide(pFirstBarInGroup);
+}
+
 void CDovoAutoHideButton::ShowAttachedWindow(BOOL bShow) {
   if (m_pAutoHideWindow == nullptr || m_pAutoHideToolBar == nullptr) return;
   if ((m_pAutoHideWindow->IsWindowVisible() != FALSE) != (bShow != FALSE)) m_pAutoHideWindow->Slide(bShow, TRUE);

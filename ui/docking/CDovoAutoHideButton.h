@@ -1,7 +1,6 @@
 #pragma once
 #include <afxwin.h>
 
-class CDovoAutoHideDockBar;
 class CDovoAutoHideToolBar;
 class CDovoDockingControlBar;
 
@@ -28,6 +27,9 @@ class CDovoAutoHideButton : public CObject {
   // no length at all while only the group's active button shows its text
   // and this one is not it.
   virtual CSize GetTextSize() const;
+  // The pane docks again: as a tab of the first pane of its group when one
+  // is given, else at its recent place. The button is gone afterwards.
+  virtual void UnSetAutoHideMode(CDovoDockingControlBar* pFirstBarInGroup);
 
   // The button's size from the pane's small icon and text; unless
   // `bNatural`, no thinner than the thickest bar of the toolbar's row.
@@ -58,9 +60,6 @@ class CDovoAutoHideButton : public CObject {
   DWORD GetAlignment() const { return m_alignment; }
   void SetAlignment(DWORD alignment) { m_alignment = alignment; }
   void SetHighlighted(BOOL highlighted) { m_highlighted = highlighted; }
-  // The strip whose shown pane the 2003 look marks on its buttons.
-  CDovoAutoHideDockBar* GetParentToolBar() const { return m_parentBar; }
-  void SetParentToolBar(CDovoAutoHideDockBar* pBar) { m_parentBar = pBar; }
 
   // Painted after the other buttons of the toolbar and hit first.
   BOOL m_bTop = FALSE;
@@ -80,5 +79,4 @@ class CDovoAutoHideButton : public CObject {
   // Neither is owned: the toolbar owns the button, the dock site the pane.
   CDovoAutoHideToolBar* m_pAutoHideToolBar = nullptr;
   CDovoDockingControlBar* m_pAutoHideWindow = nullptr;
-  CDovoAutoHideDockBar* m_parentBar = nullptr;
 };

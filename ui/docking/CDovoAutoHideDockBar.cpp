@@ -1,11 +1,31 @@
 #include "ui/docking/CDovoAutoHideDockBar.h"
 
+#include <vector>
+
+#include "ui/docking/AutoHideGroup.h"
 #include "ui/docking/CDovoAutoHideToolBar.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoMemDC.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CDovoAutoHideDockBar, CDovoDockBar)
+
+namespace {
+
+// The group's first pane docks where it was; the panes of the rest of the
+// group join it as tabs, as they were tabs before they were pinned away.
+void UnSetGroupAutoHideMode(CDovoAutoHideToolBar& toolBar) {
+  const std::vector<CDovoAutoHideToolBar*> group = GetAutoHideGroup(toolBar);
+  if (group.empty()) {
+    toolBar.UnSetAutoHideMode(nullptr);
+    return;
+  }
+  CDovoDockingControlBar* first = group.front()->GetFirstButtonPane();
+  group.front()->UnSetAutoHideMode(nullptr);
+  for (auto other = group.begin() + 1; other != group.end(); ++other) (*other)->UnSetAutoHideMode(first);
+}
+
+}  // namespace
 
 BEGIN_MESSAGE_MAP(CDovoAutoHideDockBar, CDovoDockBar)
 ON_WM_PAINT()
@@ -45,6 +65,20 @@ void CDovoAutoHideDockBar::RepositionBars(const CRect& /*rectNewClientArea*/) {
   row->ArrangeBars(m_nStartOffset + dovoGlobalData.m_autoHideRowGap, dovoGlobalData.m_autoHideRowExtra);
   // Rounded buttons reach into their neighbours' frames.
   if (CDovoVisualManager::GetInstance()->HasOverlappedAutoHideButtons()) row->RedrawBarFrames();
+}
+
+void CDovoAutoHideDockBar::UnSetAutoHideMode(CDovoAutoHideToolBar* pAutoHideToolbar) {
+  if (pAutoHideToolbar != nullptr) {
+    UnSetGroupAutoHideMode(*pAutoHideToolbar);
+    return;
+  }
+  // One toolbar of each group, gathered before any group leaves the strip.
+  std::vector<CDovoAutoHideToolBar*> groups;
+  for (POSITION position = m_lstControlBars.GetHeadPosition(); position != nullptr;) {
+    auto* toolBar = dynamic_cast<CDovoAutoHideToolBar*>(m_lstControlBars.GetNext(position));
+    if (toolBar != nullptr && toolBar->m_bFirstInGroup) groups.push_back(toolBar);
+  }
+  for (CDovoAutoHideToolBar* toolBar : groups) UnSetGroupAutoHideMode(*toolBar);
 }
 
 BOOL CDovoAutoHideDockBar::CanAcceptBar(const CDovoBaseControlBar* pBar) const {

@@ -3,6 +3,8 @@
 
 #include "ui/docking/CDovoDockBar.h"
 
+class CDovoAutoHideToolBar;
+
 // The strip along a frame's edge that holds the buttons of auto-hidden
 // docking bars. It lies inside the edge dock bars; where two of these strips
 // meet at a corner, the dock manager moves the ends of one out of the
@@ -18,13 +20,12 @@ class CDovoAutoHideDockBar : public CDovoDockBar {
   // those of a group touching; the rectangle is not used.
   void RepositionBars(const CRect& rectNewClientArea) override;
   BOOL CanAcceptBar(const CDovoBaseControlBar* pBar) const override;
+  // The panes of the toolbar's group dock again, the first at its recent
+  // place and the others as its tabs; without a toolbar, every group.
+  void UnSetAutoHideMode(CDovoAutoHideToolBar* pAutoHideToolbar);
 
   // Pixels the row is thicker than its toolbars.
   static constexpr int kExtraSpace = 2;
-
-  // One of its panes has slid out and shows.
-  BOOL IsPaneShown() const { return m_paneShown; }
-  void SetPaneShown(BOOL bShown) { m_paneShown = bShown; }
 
   void SetOffsetStart(int offset) { m_nStartOffset = offset; }
   void SetOffsetEnd(int offset) { m_nEndOffset = offset; }
@@ -36,7 +37,6 @@ class CDovoAutoHideDockBar : public CDovoDockBar {
   DECLARE_MESSAGE_MAP()
 
  private:
-  BOOL m_paneShown = FALSE;
   // Pixels kept free before the first and after the last button.
   int m_nStartOffset = 0;
   int m_nEndOffset = 0;

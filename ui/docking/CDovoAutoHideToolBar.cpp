@@ -1,5 +1,7 @@
 #include "ui/docking/CDovoAutoHideToolBar.h"
 
+#include <vector>
+
 #include "ui/docking/AutoHideGroup.h"
 #include "ui/docking/CDovoAutoHideButton.h"
 #include "ui/docking/CDovoAutoHideDockBar.h"
@@ -113,6 +115,16 @@ CDovoAutoHideButton* CDovoAutoHideToolBar::ButtonFromPoint(CPoint point) const {
 CDovoDockingControlBar* CDovoAutoHideToolBar::GetFirstButtonPane() const {
   if (m_lstAutoHideButtons.IsEmpty()) return nullptr;
   return static_cast<CDovoAutoHideButton*>(m_lstAutoHideButtons.GetHead())->GetAutoHideWindow();
+}
+
+void CDovoAutoHideToolBar::UnSetAutoHideMode(CDovoDockingControlBar* pFirstBarInGroup) {
+  // Each button leaves with its pane, and this toolbar with the last one:
+  // nothing of it is touched once they are on their way.
+  std::vector<CDovoAutoHideButton*> buttons;
+  for (POSITION position = m_lstAutoHideButtons.GetHeadPosition(); position != nullptr;) {
+    buttons.push_back(static_cast<CDovoAutoHideButton*>(m_lstAutoHideButtons.GetNext(position)));
+  }
+  for (CDovoAutoHideButton* button : buttons) button->UnSetAutoHideMode(pFirstBarInGroup);
 }
 
 void CDovoAutoHideToolBar::SetActiveInGroup(BOOL bActive) {

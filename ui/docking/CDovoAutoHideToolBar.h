@@ -35,6 +35,9 @@ class CDovoAutoHideToolBar : public CDovoControlBar {
   // The visible button at the client point, a button on top first.
   CDovoAutoHideButton* ButtonFromPoint(CPoint point) const;
   CDovoDockingControlBar* GetFirstButtonPane() const;
+  // Every button's pane docks again, as a tab of the first pane of the
+  // group when one is given; the toolbar goes with its last button.
+  void UnSetAutoHideMode(CDovoDockingControlBar* pFirstBarInGroup);
 
   // --- Place in the group of toolbars made for the panes of one tabbed pane ---
   // The active toolbar shows its text where the look shows only one; making

@@ -20,6 +20,15 @@ class CDovoDockingControlBar : public CDovoControlBar {
   DECLARE_SERIAL(CDovoDockingControlBar)
 
  public:
+  // Only a pane whose group lies along a side with an auto-hide strip.
+  BOOL CanAutoHide() const override;
+
+ private:
+  // An auto-hidden pane shows and hides by sliding, or with its button
+  // while it shows through its auto-hide bar.
+  void ShowAutoHidden(BOOL show, BOOL activate);
+
+ public:
   CDovoDockingControlBar();
   ~CDovoDockingControlBar() override;
   CDovoDockingControlBar(const CDovoDockingControlBar&) = delete;

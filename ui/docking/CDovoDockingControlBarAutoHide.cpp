@@ -1,5 +1,3 @@
-#include <vector>
-
 #include "ui/docking/CDovoAutoHideButton.h"
 #include "ui/docking/CDovoAutoHideDockBar.h"
 #include "ui/docking/CDovoAutoHideToolBar.h"
@@ -14,8 +12,6 @@ namespace {
 // Back at the recent place, as a show command docks it.
 constexpr int kDockMethodShow = 3;
 
-using Panes = std::vector<CDovoDockingControlBar*>;
-
 // The strip that takes the buttons of the panes pinned away at the side;
 // null where the frame has none.
 CDovoAutoHideDockBar* AutoHideStrip(CDovoDockManager* manager, DWORD alignment) {
@@ -23,26 +19,21 @@ CDovoAutoHideDockBar* AutoHideStrip(CDovoDockManager* manager, DWORD alignment) 
   return dynamic_cast<CDovoAutoHideDockBar*>(manager->FindDockBar(alignment & CBRS_ALIGN_ANY, FALSE));
 }
 
-void CollectPanes(const CDovoAutoHideToolBar& toolBar, Panes& panes) {
-  for (POSITION position = toolBar.m_lstAutoHideButtons.GetHeadPosition(); position != nullptr;) {
-    auto* button = static_cast<CDovoAutoHideButton*>(toolBar.m_lstAutoHideButtons.GetNext(position));
-    if (CDovoDockingControlBar* pane = button->GetAutoHideWindow()) panes.push_back(pane);
-  }
-}
-
-// Gathered before any of them leaves: each one that docks again takes its
-// button, and maybe its toolbar, with it.
-Panes PanesOnStrip(const CDovoDockBar& strip) {
-  Panes panes;
-  for (POSITION position = strip.m_lstControlBars.GetHeadPosition(); position != nullptr;) {
-    if (auto* toolBar = dynamic_cast<CDovoAutoHideToolBar*>(strip.m_lstControlBars.GetNext(position))) {
-      CollectPanes(*toolBar, panes);
-    }
-  }
-  return panes;
+CDovoAutoHideDockBar* StripOf(const CDovoAutoHideToolBar* toolBar) {
+  return toolBar != nullptr ? dynamic_cast<CDovoAutoHideDockBar*>(toolBar->GetParentDockBar()) : nullptr;
 }
 
 }  // namespace
+
+BOOL CDovoDockingControlBar::CanAutoHide() const {
+  if (!CDovoControlBar::CanAutoHide()) return FALSE;
+  CWnd* parent = GetParent();
+  if (auto* frame = dynamic_cast<CDovoMiniFrameWnd*>(parent)) parent = frame->GetParent();
+  if (parent == nullptr) return FALSE;
+  const CDovoSlider* slider = GetDefaultSlider();
+  return slider != nullptr &&
+         AutoHideStrip(dovoGlobalUtils.GetDockManager(parent), slider->GetCurrentAlignment()) != nullptr;
+}
 
 void CDovoDockingControlBar::ToggleAutoHide() {
   CDovoSlider* slider = GetDefaultSlider();
@@ -55,10 +46,12 @@ CDovoAutoHideToolBar* CDovoDockingControlBar::ChangeAutoHideMode(BOOL bMode, DWO
                                                                  BOOL bUseTimer) {
   if (bMode == m_bAutoHideMode) return nullptr;
   if (bMode) return EnterAutoHideMode(dwAlignment, pCurrAutoHideBar, bUseTimer);
-  Panes panes;
-  if (m_pAutoHideBar != nullptr) CollectPanes(*m_pAutoHideBar, panes);
-  if (panes.empty()) panes.push_back(this);
-  for (CDovoDockingControlBar* pane : panes) pane->RestoreFromAutoHide();
+  // The pane's group comes back with it.
+  if (CDovoAutoHideDockBar* strip = StripOf(m_pAutoHideBar)) {
+    strip->UnSetAutoHideMode(m_pAutoHideBar);
+  } else {
+    RestoreFromAutoHide();
+  }
   return pCurrAutoHideBar;
 }
 
@@ -142,9 +135,11 @@ void CDovoDockingControlBar::ToggleAutoHideAll() {
   if (site == nullptr) return;
   site->SetRedraw(FALSE);
   if (m_bAutoHideMode) {
-    CDovoDockBar* strip = m_pAutoHideBar != nullptr ? m_pAutoHideBar->GetParentDockBar() : nullptr;
-    const Panes panes = strip != nullptr ? PanesOnStrip(*strip) : Panes{this};
-    for (CDovoDockingControlBar* pane : panes) pane->RestoreFromAutoHide();
+    if (CDovoAutoHideDockBar* strip = StripOf(m_pAutoHideBar)) {
+      strip->UnSetAutoHideMode(nullptr);
+    } else {
+      RestoreFromAutoHide();
+    }
   } else if (CDovoSlider* slider = GetDefaultSlider()) {
     const DWORD side = slider->GetCurrentAlignment();
     CObList bars;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "ui/docking/CDovoAutoHideButton.h"
 #include "ui/docking/CDovoAutoHideToolBar.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoSlider.h"
@@ -17,7 +18,11 @@ BOOL CDovoDockingControlBar::IsVisible() const {
 }
 
 void CDovoDockingControlBar::ShowControlBar(BOOL show, BOOL delay, BOOL activate) {
-  if (IsAutoHideMode() || IsMDITabbed()) {
+  if (IsAutoHideMode()) {
+    ShowAutoHidden(show, activate);
+    return;
+  }
+  if (IsMDITabbed()) {
     CDovoControlBar::ShowControlBar(show, delay, activate);
     return;
   }
@@ -40,6 +45,24 @@ void CDovoDockingControlBar::ShowControlBar(BOOL show, BOOL delay, BOOL activate
     slider->ShowControlBar(this, show);
   }
   if (!delay) AdjustDockingLayout();
+}
+
+void CDovoDockingControlBar::ShowAutoHidden(BOOL show, BOOL activate) {
+  if (m_pAutoHideButton == nullptr || m_pAutoHideBar == nullptr) return;
+  if (IsShowThroughAutoHideBar()) {
+    // The button goes with the pane, and the pane slides in before it.
+    if (!show && IsWindowVisible()) m_pAutoHideButton->ShowAttachedWindow(FALSE);
+    m_pAutoHideBar->ShowAutoHideWindow(this, show);
+    return;
+  }
+  // The button stays on its strip: showing slides the pane out over the
+  // frame, hiding slides it back in.
+  m_pAutoHideButton->ShowAttachedWindow(show);
+  if (!show || !activate) return;
+  SetFocus();
+  if (m_active) return;
+  m_active = TRUE;
+  OnActivated(TRUE);
 }
 
 void CDovoDockingControlBar::FitIntoSliderRect(CDovoSlider* slider) {

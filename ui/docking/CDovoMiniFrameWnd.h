@@ -30,6 +30,12 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
   DECLARE_SERIAL(CDovoMiniFrameWnd)
 
  public:
+  // The bar just torn off the popup menu follows the mouse until the left
+  // button is released, which keeps it and closes the menu; the right button
+  // or Esc cancel: the menu shows again and the bar is destroyed and
+  // deleted. FALSE, with nothing moved, while another window has the mouse.
+  BOOL MoveTearOffBar(CDovoPopupMenu* pMenuPopup);
+
   // Hit codes of the caption buttons; the minimize and pin buttons answer
   // the system's codes of the minimize and maximize boxes.
   enum ButtonHit : UINT {

@@ -39,7 +39,7 @@ LRESULT CDovoMiniFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
   if (message == DOVO_WM_CHANGEVISUALMANAGER) {
     RecalcCaptionHeight();
     // The new look may want another shadow, or none.
-    ShowShadow(FALSE);
+    m_pShadow.reset();
     ShowShadow(IsWindowVisible());
     SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
@@ -70,7 +70,7 @@ LRESULT CDovoMiniFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
       if (CDovoDockManager* manager = GetDockManager()) manager->RemoveMiniFrame(this);
       if (POSITION position = GetFrameWindows().Find(m_hWnd)) GetFrameWindows().RemoveAt(position);
       CDovoTooltipManager::DeleteToolTip(m_pButtonTips);
-      ShowShadow(FALSE);
+      m_pShadow.reset();
       break;
     }
     case WM_NCCALCSIZE:
@@ -87,9 +87,10 @@ LRESULT CDovoMiniFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         if (active != m_bActiveCaption) {
           m_bActiveCaption = active;
           if (GetDockManager() != nullptr) SendMessage(WM_NCPAINT);
+          // Repainting the shadow's layered windows costs: only a change does it.
+          UpdateShadowColor();
         }
       }
-      UpdateShadowColor();
       return TRUE;
     }
     case WM_IDLEUPDATECMDUI: {

@@ -11,13 +11,14 @@ constexpr COLORREF kLookShadow = static_cast<COLORREF>(-1);
 }  // namespace
 
 void CDovoMiniFrameWnd::ShowShadow(BOOL show) {
-  if (!show) {
-    m_pShadow.reset();
+  // Made once: its layered windows are kept, not rebuilt, while the frame
+  // hides and shows again.
+  if (m_pShadow != nullptr) {
+    m_pShadow->Show(show);
     return;
   }
   // Thin borders leave the frame's edge to the shadow; layered windows draw it.
-  if (m_pShadow != nullptr || !CDovoVisualManager::GetInstance()->UseThinFrameBorders() ||
-      !dovoGlobalData.m_windowShadows) {
+  if (!show || !CDovoVisualManager::GetInstance()->UseThinFrameBorders() || !dovoGlobalData.m_windowShadows) {
     return;
   }
   const BOOL toolBar = IsToolBarHost();

@@ -1,4 +1,5 @@
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 
 namespace {
@@ -61,7 +62,11 @@ void CDovoMiniFrameWnd::SetDockState(CDovoDockManager* manager) {
     DestroyWindow();
     return;
   }
-  if (bar->IsAutoHideMode()) bar->ToggleAutoHide();
+  // Out of auto-hide mode whatever the pane may do now: a loaded layout
+  // floats it.
+  if (auto* pane = dynamic_cast<CDovoDockingControlBar*>(bar); pane != nullptr && pane->IsAutoHideMode()) {
+    pane->ChangeAutoHideMode(FALSE, pane->GetCurrentAlignment(), nullptr, TRUE);
+  }
   CDovoMiniFrameWnd* holder = bar->GetParentMiniFrame();
   if (holder == nullptr) {
     CRect rect;

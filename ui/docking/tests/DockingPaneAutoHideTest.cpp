@@ -13,8 +13,10 @@
 #include "ui/docking/CDovoAutoHideButton.h"
 #include "ui/docking/CDovoAutoHideDockBar.h"
 #include "ui/docking/CDovoAutoHideToolBar.h"
+#include "ui/docking/CDovoBaseTabbedBar.h"
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoDockingControlBar.h"
+#include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/CDovoSlider.h"
 #include "ui/docking/tests/DockingTestFrame.h"
 #include "ui/foundation/CDovoGlobalData.h"
@@ -79,6 +81,7 @@ class DockingPaneAutoHideTest : public ::testing::Test {
     CDovoDockingControlBar::m_bDisableAnimation = FALSE;
     CDovoDockingControlBar::m_defaultSlideMode = 1;
     CDovoDockingControlBar::m_nSlideSteps = 12;
+    CDovoDockingControlBar::m_showThroughAutoHideBar = FALSE;
     dovoGlobalData.m_remoteSession = m_remoteSession;
     if (m_frame->GetSafeHwnd() != nullptr) m_frame->DestroyWindow();
     m_panes.clear();
@@ -467,6 +470,200 @@ TEST_F(DockingPaneAutoHideTest, APaneSlidOutOverTheFrameForAPersonToLookAt) {
   EXPECT_EQ(canvas.pixel(shown.CenterPoint().x, shown.bottom - 5), AutoHidePane::kFace);
   EXPECT_NE(canvas.pixel(strip.CenterPoint().x, strip.bottom - 5), AutoHidePane::kFace);
   EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/docking-pane-slid-out.png"));
+}
+
+TEST_F(DockingPaneAutoHideTest, APinnedBackPaneDocksWhereItWasAndItsToolbarLeavesTheStrip) {
+  AutoHidePane& top = DockedPane(CBRS_ALIGN_LEFT, 100);
+  AutoHidePane& below = PaneBelow(top, 101);
+  AutoHidePane& other = DockedPane(CBRS_ALIGN_LEFT, 102);
+  CDovoSlider* group = below.GetDefaultSlider();
+  ASSERT_EQ(group, top.GetDefaultSlider());
+  other.ToggleAutoHide();
+  FinishSlide(other);
+  m_frame->RecalcLayout();
+  const CRect docked = InClient(below);
+  ClickPin(below);
+  FinishSlide(below);
+  ASSERT_EQ(Strip(CBRS_ALIGN_LEFT).m_lstControlBars.GetCount(), 2);
+
+  ShowAgain(below);
+  ClickPin(below);
+  m_frame->RecalcLayout();
+  EXPECT_FALSE(below.IsAutoHideMode());
+  EXPECT_TRUE(below.IsWindowVisible());
+  EXPECT_EQ(below.GetDefaultSlider(), group) << "back in the group it left";
+  EXPECT_EQ(InClient(below).top, docked.top);
+  EXPECT_EQ(InClient(below).left, docked.left);
+  EXPECT_GE(InClient(below).top, InClient(top).bottom) << "below the pane it was below";
+  ASSERT_EQ(Strip(CBRS_ALIGN_LEFT).m_lstControlBars.GetCount(), 1) << "its toolbar went, the other stays";
+  EXPECT_EQ(Strip(CBRS_ALIGN_LEFT).m_lstControlBars.GetHead(), other.GetAutoHideToolBar());
+  EXPECT_TRUE(other.IsAutoHideMode());
+}
+
+TEST_F(DockingPaneAutoHideTest, PinningBackAPaneOfAGroupDocksTheFirstAndTabsTheOthersIntoIt) {
+  AutoHidePane& keeper = DockedPane(CBRS_ALIGN_LEFT, 100);
+  AutoHidePane& first = PaneBelow(keeper, 101);
+  AutoHidePane& second = PaneBelow(first, 102);
+  AutoHidePane& third = PaneBelow(second, 103);
+  AutoHidePane& alone = DockedPane(CBRS_ALIGN_LEFT, 104);
+  for (AutoHidePane* pane : {&first, &second, &third, &alone}) {
+    pane->ToggleAutoHide();
+    FinishSlide(*pane);
+    ASSERT_TRUE(pane->IsAutoHideMode());
+  }
+  // Three touching toolbars of one group, as the panes of a tabbed pane
+  // leave it; the middle one showed last.
+  CDovoAutoHideToolBar* toolBars[] = {first.GetAutoHideToolBar(), second.GetAutoHideToolBar(),
+                                      third.GetAutoHideToolBar()};
+  for (int i = 0; i < 3; ++i) {
+    toolBars[i]->m_bFirstInGroup = i == 0;
+    toolBars[i]->m_bLastInGroup = i == 2;
+  }
+  toolBars[1]->SetActiveInGroup(TRUE);
+  ASSERT_FALSE(toolBars[0]->IsActiveInGroup());
+  ASSERT_EQ(Strip(CBRS_ALIGN_LEFT).m_lstControlBars.GetCount(), 4);
+
+  third.ToggleAutoHide();
+  m_frame->RecalcLayout();
+
+  for (AutoHidePane* pane : {&first, &second, &third}) {
+    EXPECT_FALSE(pane->IsAutoHideMode());
+    EXPECT_TRUE(pane->IsTabbed());
+  }
+  CDovoBaseTabbedBar* tabbed = first.GetParentTabbedBar();
+  ASSERT_NE(tabbed, nullptr);
+  EXPECT_EQ(second.GetParentTabbedBar(), tabbed);
+  EXPECT_EQ(third.GetParentTabbedBar(), tabbed);
+  EXPECT_EQ(tabbed->GetTabsNum(), 3);
+  EXPECT_EQ(tabbed->GetUnderlyingWindow()->GetActiveTab(),
+            tabbed->GetUnderlyingWindow()->GetTabFromHwnd(second.GetSafeHwnd()))
+      << "the pane that showed last is the active tab";
+  EXPECT_TRUE(tabbed->IsWindowVisible());
+  EXPECT_EQ(tabbed->GetDefaultSlider(), keeper.GetDefaultSlider()) << "the first pane's place";
+  EXPECT_GE(InClient(*tabbed).top, InClient(keeper).bottom);
+  ASSERT_EQ(Strip(CBRS_ALIGN_LEFT).m_lstControlBars.GetCount(), 1) << "the group's toolbars went";
+  EXPECT_EQ(Strip(CBRS_ALIGN_LEFT).m_lstControlBars.GetHead(), alone.GetAutoHideToolBar());
+  EXPECT_TRUE(alone.IsAutoHideMode()) << "a group of its own stays";
+  m_frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  const wintest::MemoryCanvas canvas = wintest::captureClient(m_frame->GetSafeHwnd());
+  ASSERT_TRUE(canvas.valid());
+  EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/auto-hide-group-pinned-back.png"));
+}
+
+TEST_F(DockingPaneAutoHideTest, ShowingAnAutoHiddenPaneSlidesItOutAndHidingSlidesItIn) {
+  AutoHidePane& pane = DockedPane(CBRS_ALIGN_LEFT, 100);
+  pane.ToggleAutoHide();
+  FinishSlide(pane);
+  m_frame->SetFocus();
+  ASSERT_FALSE(pane.IsWindowVisible());
+  ASSERT_FALSE(pane.IsActive());
+
+  pane.ShowControlBar(TRUE, FALSE, TRUE);
+  EXPECT_TRUE(pane.IsSliding());
+  FinishSlide(pane);
+  EXPECT_TRUE(pane.IsWindowVisible());
+  EXPECT_EQ(InClient(pane).left, InClient(Strip(CBRS_ALIGN_LEFT)).right) << "out against its strip";
+  EXPECT_EQ(CWnd::GetFocus(), &pane);
+  EXPECT_TRUE(pane.IsActive());
+  EXPECT_TRUE(pane.GetAutoHideToolBar()->IsActiveInGroup());
+
+  m_frame->SetFocus();
+  pane.ShowControlBar(FALSE, FALSE, FALSE);
+  EXPECT_FALSE(pane.IsNotSlidingIn());
+  FinishSlide(pane);
+  EXPECT_FALSE(pane.IsWindowVisible());
+  EXPECT_TRUE(pane.IsAutoHideMode());
+  CDovoAutoHideToolBar* toolBar = pane.GetAutoHideToolBar();
+  EXPECT_TRUE(toolBar->ButtonFromWindow(&pane)->IsVisible()) << "its button stays on the strip";
+  EXPECT_TRUE(toolBar->IsWindowVisible());
+}
+
+TEST_F(DockingPaneAutoHideTest, APaneShownThroughItsStripHidesAndShowsWithItsButton) {
+  CDovoDockingControlBar::m_showThroughAutoHideBar = TRUE;
+  AutoHidePane& pane = ShownAutoHiddenPane(CBRS_ALIGN_LEFT, 100);
+  AutoHidePane& other = DockedPane(CBRS_ALIGN_LEFT, 101);
+  other.ToggleAutoHide();
+  FinishSlide(other);
+  CDovoAutoHideToolBar* toolBar = pane.GetAutoHideToolBar();
+  ASSERT_TRUE(pane.IsVisible());
+
+  pane.ShowControlBar(FALSE, FALSE, FALSE);
+  FinishSlide(pane);
+  EXPECT_FALSE(pane.IsWindowVisible()) << "slid in before its button went";
+  EXPECT_FALSE(toolBar->ButtonFromWindow(&pane)->IsVisible());
+  EXPECT_FALSE(toolBar->IsWindowVisible()) << "no button left to show";
+  EXPECT_FALSE(pane.IsVisible());
+  EXPECT_TRUE(pane.IsAutoHideMode());
+  EXPECT_TRUE(other.GetAutoHideToolBar()->IsWindowVisible());
+
+  pane.ShowControlBar(TRUE, FALSE, TRUE);
+  EXPECT_TRUE(toolBar->ButtonFromWindow(&pane)->IsVisible());
+  EXPECT_TRUE(toolBar->IsWindowVisible());
+  EXPECT_TRUE(pane.IsVisible());
+  EXPECT_FALSE(pane.IsWindowVisible()) << "it slides out from its button, as ever";
+  CDovoDockingControlBar::m_showThroughAutoHideBar = FALSE;
+}
+
+TEST_F(DockingPaneAutoHideTest, OnlyAPaneDockedAlongASideWithAStripCanAutoHideAndShowsItsPin) {
+  auto* leftOnly = new docktest::DockingTestFrame;
+  ASSERT_TRUE(leftOnly->CreateWithClient(CSize(500, 300)));
+  ASSERT_TRUE(leftOnly->GetDockManager()->EnableDocking(CBRS_ALIGN_ANY));
+  ASSERT_TRUE(leftOnly->GetDockManager()->EnableAutoHideBars(CBRS_ALIGN_LEFT));
+  enum Place { kDocked, kFloating, kNeverDocked };
+  const struct {
+    const char* name;
+    DWORD behaviour;
+    DWORD side;
+    Place place;
+    bool canAutoHide;
+  } cases[] = {
+      {"docked at the strip's side", kBehaviour, CBRS_ALIGN_LEFT, kDocked, true},
+      {"not allowed to", kBehaviour & ~DOVO_CBRS_AUTOHIDE, CBRS_ALIGN_LEFT, kDocked, false},
+      {"docked at a side without a strip", kBehaviour, CBRS_ALIGN_RIGHT, kDocked, false},
+      {"floating", kBehaviour, CBRS_ALIGN_LEFT, kFloating, false},
+      {"never docked", kBehaviour, CBRS_ALIGN_LEFT, kNeverDocked, false},
+  };
+  UINT id = 100;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_panes.push_back(std::make_unique<AutoHidePane>());
+    AutoHidePane& pane = *m_panes.back();
+    ASSERT_TRUE(pane.Create(L"Files", leftOnly, CRect(0, 0, 150, 120), TRUE, ++id, WS_CHILD | WS_VISIBLE | c.side, 0,
+                            c.behaviour));
+    pane.EnableDocking(CBRS_ALIGN_ANY);
+    if (c.place == kDocked) ASSERT_TRUE(pane.DockToFrameWindow(c.side));
+    if (c.place == kFloating) ASSERT_TRUE(pane.FloatControlBar(CRect(300, 300, 500, 450), DM_UNKNOWN));
+    leftOnly->RecalcLayout();
+    EXPECT_EQ(pane.CanAutoHide() != FALSE, c.canAutoHide);
+    if (c.place == kDocked) {
+      pane.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
+      EXPECT_EQ(pane.FindButtonByHit(B::kHitPin)->m_bHidden == FALSE, c.canAutoHide);
+    }
+    pane.ToggleAutoHide();
+    EXPECT_EQ(pane.IsAutoHideMode() != FALSE, c.canAutoHide);
+    pane.DestroyWindow();
+  }
+  leftOnly->DestroyWindow();
+}
+
+TEST_F(DockingPaneAutoHideTest, ALoadedFloatingFrameTakesInAnAutoHiddenPaneThatMayNoLongerAutoHide) {
+  AutoHidePane& pane = DockedPane(CBRS_ALIGN_LEFT, 100);
+  pane.ToggleAutoHide();
+  FinishSlide(pane);
+  ASSERT_TRUE(pane.IsAutoHideMode());
+  // The program no longer lets the pane auto-hide; a layout saved before
+  // still floats it.
+  pane.SetBehaviourStyle(kBehaviour & ~DOVO_CBRS_AUTOHIDE);
+  auto* loaded = new CDovoMiniFrameWnd;
+  ASSERT_TRUE(loaded->Create(L"", WS_VISIBLE, CRect(300, 200, 500, 350), m_frame));
+  loaded->m_nLoadedBarID = 100;
+  loaded->SetDockState(&manager());
+
+  EXPECT_FALSE(pane.IsAutoHideMode());
+  EXPECT_EQ(pane.GetParent(), loaded);
+  EXPECT_EQ(pane.GetAutoHideToolBar(), nullptr);
+  EXPECT_TRUE(Strip(CBRS_ALIGN_LEFT).m_lstControlBars.IsEmpty()) << "no button is left for it";
+  loaded->DestroyWindow();
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ class ClickPane : public CDovoDockingControlBar {
   }
   void OnPressCaptionButton(UINT nHit) override { m_pressed.push_back(nHit); }
   void ToggleAutoHide() override { ++m_toggles; }
+  // Docked nowhere, it may still auto-hide by its style: its pin is what
+  // these tests press.
+  BOOL CanAutoHide() const override { return (GetBehaviourStyle() & DOVO_CBRS_AUTOHIDE) != 0; }
 
   std::vector<CPoint> m_menuPoints;
   BOOL m_droppedWhileShown = FALSE;

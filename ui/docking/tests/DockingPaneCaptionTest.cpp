@@ -29,6 +29,9 @@ constexpr int kWidth = 200;
 // test can ask for.
 class ProbePane : public CDovoDockingControlBar {
  public:
+  // Docked nowhere, it may still auto-hide by its style: its caption is
+  // what these tests look at.
+  BOOL CanAutoHide() const override { return (GetBehaviourStyle() & DOVO_CBRS_AUTOHIDE) != 0; }
   BOOL CanScrollHorizontally(BOOL) const override { return m_scrolls; }
   BOOL CanScrollVertically(BOOL) const override { return m_scrolls; }
   void EnableAutoHideAll(BOOL enable) { m_autoHideAll = enable; }

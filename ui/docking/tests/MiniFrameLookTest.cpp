@@ -49,6 +49,35 @@ int VisibleShadowSides(const CWnd& owner) {
   return search.found;
 }
 
+struct ShadowSide {
+  HWND window;
+  CRect rect;
+};
+
+struct ShadowSideSearch {
+  HWND owner;
+  std::vector<ShadowSide> sides;
+};
+
+BOOL CALLBACK CollectShadowSide(HWND window, LPARAM lParam) {
+  auto* search = reinterpret_cast<ShadowSideSearch*>(lParam);
+  const bool layered = (::GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
+  if (search->owner == nullptr || ::GetWindow(window, GW_OWNER) != search->owner || !layered) return TRUE;
+  CRect rect;
+  ::GetWindowRect(window, rect);
+  search->sides.push_back({window, rect});
+  return TRUE;
+}
+
+// The layered windows a window owns, shown or not, in window-handle order.
+std::vector<ShadowSide> ShadowSides(HWND owner) {
+  ShadowSideSearch search{owner, {}};
+  ::EnumWindows(CollectShadowSide, reinterpret_cast<LPARAM>(&search));
+  std::sort(search.sides.begin(), search.sides.end(),
+            [](const ShadowSide& a, const ShadowSide& b) { return a.window < b.window; });
+  return search.sides;
+}
+
 TEST_F(MiniFrameTest, TheCaptionIsUpperCaseOnlyWhenTheLookSaysSo) {
   const struct {
     BOOL upper;
@@ -91,6 +120,41 @@ TEST_F(MiniFrameTest, AThinBorderedLookGivesAShownFrameAShadowThatGoesWhenItHide
     EXPECT_EQ(VisibleShadowSides(*frame), 0);
     frame->DestroyWindow();
   }
+}
+
+TEST_F(MiniFrameTest, AShadowIsMadeOnceAndMovesWithItsFrame) {
+  AnsweringLook look;
+  look.m_thinBorders = TRUE;
+  CDovoMiniFrameWnd* frame = FloatPane(CRect(100, 100, 300, 200));
+  const HWND frameWindow = frame->GetSafeHwnd();
+  frame->ShowWindow(SW_HIDE);
+  frame->ShowWindow(SW_SHOWNA);
+  const std::vector<ShadowSide> before = ShadowSides(frameWindow);
+  ASSERT_EQ(before.size(), 4u);
+
+  const CSize offset(50, 20);
+  CRect window;
+  frame->GetWindowRect(window);
+  frame->SetWindowPos(nullptr, window.left + offset.cx, window.top + offset.cy, 0, 0,
+                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const std::vector<ShadowSide> moved = ShadowSides(frameWindow);
+  ASSERT_EQ(moved.size(), 4u);
+  for (size_t i = 0; i < moved.size(); ++i) {
+    EXPECT_EQ(moved[i].window, before[i].window);
+    EXPECT_EQ(moved[i].rect, before[i].rect + offset) << "side " << i << " follows the frame";
+  }
+
+  frame->ShowWindow(SW_HIDE);
+  frame->ShowWindow(SW_SHOWNA);
+  const std::vector<ShadowSide> shownAgain = ShadowSides(frameWindow);
+  ASSERT_EQ(shownAgain.size(), 4u);
+  for (size_t i = 0; i < shownAgain.size(); ++i) {
+    EXPECT_EQ(shownAgain[i].window, moved[i].window) << "the same windows, not new ones";
+    EXPECT_TRUE(::IsWindowVisible(shownAgain[i].window));
+    EXPECT_EQ(shownAgain[i].rect, moved[i].rect);
+  }
+  frame->DestroyWindow();
+  EXPECT_EQ(ShadowSides(frameWindow).size(), 0u) << "the shadow goes with its frame";
 }
 
 TEST_F(MiniFrameTest, TheFloatingBarsAreEveryFramesBarsOrTheirTabsFilteredByClass) {

@@ -1,5 +1,5 @@
 #include "ui/docking/CDovoAutoHideButton.h"
-#include "ui/docking/CDovoAutoHideDockBar.h"
+#include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/office2003/CDovoVisualManager2003.h"
@@ -21,8 +21,9 @@ void CDovoVisualManager2003::OnFillAutoHideButtonBackground(CDC* pDC, CRect rect
     return;
   }
   const BOOL vertical = (pButton->GetAlignment() & (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)) != 0;
-  const CDovoAutoHideDockBar* bar = pButton->GetParentToolBar();
-  const BOOL shown = bar != nullptr && bar->IsPaneShown();
+  // The button of the pane that has slid out is lit.
+  const CDovoDockingControlBar* pane = pButton->GetAutoHideWindow();
+  const BOOL shown = pane != nullptr && pane->IsWindowVisible();
   CDovoDrawManager(*pDC).FillGradient(rect, shown ? m_clrHighlightGradientLight : m_clrBarGradientLight,
                                       shown ? m_clrHighlightGradientDark : m_clrBarGradientDark, vertical);
 }

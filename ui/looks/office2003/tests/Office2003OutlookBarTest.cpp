@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/docking/CDovoAutoHideButton.h"
-#include "ui/docking/CDovoAutoHideDockBar.h"
+#include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/classic/tests/ClassicCanvas.h"
 #include "ui/looks/classic/tests/NearColour.h"
@@ -89,13 +89,16 @@ TEST_F(Office2003OutlookBarTest, AutoHideButtonsRunTheirGradientAcrossTheirEdge)
       {"top, hidden", CBRS_ALIGN_TOP, FALSE, kBarLight, kBarDark},
       {"bottom, shown", CBRS_ALIGN_BOTTOM, TRUE, kHighlightLight, kHighlightDark},
   };
+  CWnd site;
+  ASSERT_TRUE(
+      site.CreateEx(0, AfxRegisterWndClass(0), L"Site", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CDovoAutoHideDockBar bar;
-    bar.SetPaneShown(c.shown);
     CDovoAutoHideButton button;
-    button.SetAlignment(c.alignment);
-    button.SetParentToolBar(&bar);
+    CDovoDockingControlBar pane;
+    ASSERT_TRUE(pane.Create(L"Files", &site, CRect(0, 0, 150, 120), TRUE, 100,
+                            WS_CHILD | (c.shown ? WS_VISIBLE : 0) | c.alignment, 0, 0));
+    ASSERT_TRUE(button.Create(nullptr, &pane, c.alignment));
     ClassicCanvas canvas(40, 40);
     m_look.OnFillAutoHideButtonBackground(canvas.DC(), CRect(0, 0, 40, 40), &button);
     const bool acrossRows = (c.alignment & (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)) != 0;
@@ -103,7 +106,9 @@ TEST_F(Office2003OutlookBarTest, AutoHideButtonsRunTheirGradientAcrossTheirEdge)
     const CPoint secondEdge = acrossRows ? CPoint(20, 0) : CPoint(39, 20);
     EXPECT_TRUE(NearColour(canvas.At(firstEdge.x, firstEdge.y), c.first));
     EXPECT_TRUE(NearColour(canvas.At(secondEdge.x, secondEdge.y), c.second));
+    pane.DestroyWindow();
   }
+  site.DestroyWindow();
 }
 
 }  // namespace

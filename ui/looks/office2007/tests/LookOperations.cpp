@@ -3,7 +3,6 @@
 #include "ui/bars/CCustomizeButton.h"
 #include "ui/bars/CDovoCaptionBar.h"
 #include "ui/docking/CDovoAutoHideButton.h"
-#include "ui/docking/CDovoAutoHideDockBar.h"
 #include "ui/docking/CDovoCaptionButton.h"
 #include "ui/docking/CDovoDockingBarScrollButton.h"
 #include "ui/controls/CDovoDialog.h"
@@ -446,11 +445,8 @@ const std::vector<LookOperation>& LookOperations() {
       {"OnDrawOutlookBarFrame", L::kClassic, [](LookCall& c) { c.look.OnDrawOutlookBarFrame(c.dc, c.rect); }},
       {"OnFillAutoHideButtonBackground", Except(L::kAll, L::kVS2005 | L::kVS2008),
        [](LookCall& c) {
-         CDovoAutoHideDockBar bar;
-         bar.SetPaneShown(c.hot);
          CDovoAutoHideButton button;
          button.SetAlignment(c.checked ? CBRS_ALIGN_TOP : CBRS_ALIGN_LEFT);
-         button.SetParentToolBar(&bar);
          c.look.OnFillAutoHideButtonBackground(c.dc, c.rect, &button);
        }},
       {"OnDrawBrowseButton", L::kAll,
@@ -465,11 +461,9 @@ const std::vector<LookOperation>& LookOperations() {
       // The VS looks draw the whole button as its border: the side by state, hot when hot.
       {"OnDrawAutoHideButtonBorder VS2005 and VS2008", L::kVS2005 | L::kVS2008,
        [](LookCall& c) {
-         CDovoAutoHideDockBar bar;
          CDovoAutoHideButton button;
          button.SetAlignment(c.checked ? CBRS_ALIGN_TOP : c.disabled ? CBRS_ALIGN_RIGHT : CBRS_ALIGN_LEFT);
          button.SetHighlighted(c.hot);
-         button.SetParentToolBar(&bar);
          c.look.OnDrawAutoHideButtonBorder(c.dc, c.rect, CRect(1, 2, 1, 0), &button);
        }},
       // Classic grid, report and Gantt defaults.
