@@ -73,6 +73,8 @@ CDovoBaseControlBar* CDovoDockManager::FindBarByID(UINT uiBarID, BOOL bSearchMin
     auto* bar = dynamic_cast<CDovoBaseControlBar*>(frame->GetFirstControlBar());
     if (HasID(bar, uiBarID)) return bar;
   }
+  // The panes of a frame for several float here, whichever the frame hosts.
+  if (CDovoBaseControlBar* floating = CDovoMiniFrameWnd::FindFloatingBarByID(uiBarID)) return floating;
   return dynamic_cast<CDovoBaseControlBar*>(CWnd::FromHandlePermanent(CDovoDockingBarsMap::FindBar(uiBarID)));
 }
 

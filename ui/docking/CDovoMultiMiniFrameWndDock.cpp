@@ -41,6 +41,24 @@ void RunAfterDock(const CList<HWND, HWND>& windows) {
   }
 }
 
+// The panes of the tree join the target's slider group beside it, listed
+// after it by the dock manager.
+BOOL DockTreeBeside(CDovoDockManager& manager, CDovoDockingControlBar& target, CDovoBarContainerManager& tree,
+                    DWORD alignment) {
+  CDovoSlider* slider = target.GetDefaultSlider();
+  if (slider == nullptr) return FALSE;
+  CObList panes;
+  CopyPanes(tree.m_lstBars, panes);
+  for (POSITION position = panes.GetHeadPosition(); position != nullptr;) {
+    auto* pane = dynamic_cast<CDovoDockingControlBar*>(panes.GetNext(position));
+    if (pane == nullptr) continue;
+    manager.InsertControlBar(pane, &target, TRUE);
+    pane->SetDefaultSlider(slider->GetSafeHwnd());
+    pane->SetBarAlignment(target.GetCurrentAlignment());
+  }
+  return slider->AddManagerAtBar(&target, &tree, alignment);
+}
+
 }  // namespace
 
 BOOL CDovoMultiMiniFrameWnd::DockToRecentPos(CDovoDockingControlBar* pane) {
@@ -100,8 +118,8 @@ BOOL CDovoMultiMiniFrameWnd::AddRecentControlBar(CDovoDockingControlBar* pane) {
   // The tabbed pane the pane last sat in, on the side of the node it held.
   CDovoBaseTabbedBar* tabbed = nullptr;
   if (node == nullptr) {
-    tabbed = dynamic_cast<CDovoBaseTabbedBar*>(recent.IsRecentLeftBar(FALSE) ? tabNode->m_pLeftBar
-                                                                               : tabNode->m_pRightBar);
+    tabbed =
+        dynamic_cast<CDovoBaseTabbedBar*>(recent.IsRecentLeftBar(FALSE) ? tabNode->m_pLeftBar : tabNode->m_pRightBar);
   }
   if (tabbed != nullptr && HoldsPane(tabbed->GetSafeHwnd())) {
     pane->AttachToTabWnd(tabbed, DM_DBL_CLICK, TRUE);
@@ -154,8 +172,7 @@ BOOL CDovoMultiMiniFrameWnd::DockMultiFrame(CDovoMiniFrameWnd* other, int method
   otherMulti->SendMessage(DOVO_WM_CHECKEMPTYMINIFRAME);
   if (::IsWindow(otherWindow)) {
     const CRect& back = otherMulti->m_rectDragStart;
-    otherMulti->SetWindowPos(nullptr, back.left, back.top, back.Width(), back.Height(),
-                             SWP_NOZORDER | SWP_NOACTIVATE);
+    otherMulti->SetWindowPos(nullptr, back.left, back.top, back.Width(), back.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
   }
   RecalcLayout();
   if (method == DM_MOUSE && ::IsWindow(draggedWindow)) ContinueDrag(CWnd::FromHandle(draggedWindow), TRUE);
@@ -206,9 +223,8 @@ DovoMoveOutcome CDovoMultiMiniFrameWnd::DockToTarget(int method, CDovoDockingCon
     }
     if (method == 1) {
       DWORD side = 0;
-      CDovoSlider* slider = target->GetDefaultSlider();
       if (!dovoGlobalUtils.CheckAlignment(cursor, target, CDovoDockManager::m_dockSensitivity, FALSE, side) ||
-          slider == nullptr || !slider->AddManagerAtBar(target, &GetContainerManager(), side)) {
+          !DockTreeBeside(*manager, *target, GetContainerManager(), side)) {
         return kFrameMayMove;
       }
     } else if (method == 2) {
@@ -252,8 +268,8 @@ DovoMoveOutcome CDovoMultiMiniFrameWnd::DockToTarget(int method, CDovoDockingCon
   const HWND window = m_hWnd;
   SendMessage(DOVO_WM_CHECKEMPTYMINIFRAME);
   if (::IsWindow(window)) {
-    SetWindowPos(nullptr, m_rectDragStart.left, m_rectDragStart.top, m_rectDragStart.Width(),
-                 m_rectDragStart.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(nullptr, m_rectDragStart.left, m_rectDragStart.top, m_rectDragStart.Width(), m_rectDragStart.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     StartRollUpTimer();
   }
   if (origin == TRUE && firstVisible != nullptr && ::IsWindow(firstVisible->GetSafeHwnd())) {
@@ -279,13 +295,20 @@ CDovoDockingControlBar* CDovoMultiMiniFrameWnd::DockFrameStandard(BOOL& docked) 
     }
   }
   const HWND focus = ::GetFocus();
-  auto* target = dynamic_cast<CDovoDockingControlBar*>(m_dragFrame.m_pFinalTarget);
+  // The pane the drop names, and whether it takes the panes as its tabs: the
+  // dock manager's answer for the frame's first shown pane.
+  auto* first = dynamic_cast<CDovoDockingControlBar*>(GetFirstVisibleBar());
+  CDovoBaseControlBar* found = nullptr;
+  const BOOL smart = (GetDockingMode() & CDovoDockManager::kSmartDocking) != 0;
+  const int status =
+      first != nullptr ? first->IsPointOnDockSite(smart ? -1 : CDovoDockManager::m_dockSensitivity, found) : 0;
+  auto* target = dynamic_cast<CDovoDockingControlBar*>(found);
   CDovoMiniFrameWnd* targetFrame = target != nullptr ? target->GetParentMiniFrame() : nullptr;
   if (targetFrame != nullptr) {
     auto* multi = dynamic_cast<CDovoMultiMiniFrameWnd*>(targetFrame);
     if (multi != nullptr && multi != this) docked = !multi->DockMultiFrame(this, DM_STANDARD);
-  } else {
-    const int method = m_dragFrame.m_bDroppedOnTab ? 2 : 1;
+  } else if (status != kDockingStatusNone) {
+    const int method = status == kDockingStatusTab || m_dragFrame.m_bDroppedOnTab ? 2 : 1;
     docked = DockToTarget(method, target, DM_STANDARD) == kFrameDockedAway;
   }
   if (focus != nullptr && ::IsWindow(focus)) ::SetFocus(focus);

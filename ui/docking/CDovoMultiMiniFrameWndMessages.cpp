@@ -67,9 +67,9 @@ void CDovoMultiMiniFrameWnd::CheckEmpty() {
   CDovoBarContainerManager& manager = GetContainerManager();
   CDovoBarContainer* root = manager.m_pRootContainer;
   if (root != nullptr) root->CollapseEmptyNodes();
-  const int nodes = root != nullptr ? root->GetNodeCount() : 0;
-  // Recent places of panes that left keep their nodes, and the frame, alive.
-  const BOOL empty = nodes == 0 || (nodes == 1 && root->GetTotalUseCount() == 0 && root->IsEmpty());
+  // The nodes right under the root stay when they empty; the recent places
+  // of panes that left keep their nodes, and so the frame, alive.
+  const BOOL empty = root == nullptr || (root->IsEmpty() && root->GetTotalUseCount() == 0);
   if (empty) {
     SendMessage(WM_CANCELMODE);
     DestroyWindow();

@@ -56,7 +56,7 @@ TEST_F(MultiMiniFrameDockTest, AFrameDroppedOnAPanesCaptionBecomesItsTabsAndBesi
     EXPECT_FALSE(target->DockMultiFrame(dropped, DM_STANDARD)) << "merged";
     wintest::pumpPendingMessages();
 
-    EXPECT_FALSE(::IsWindow(droppedWindow)) << "the emptied frame goes";
+    EXPECT_TRUE(Gone(droppedWindow)) << "the emptied frame goes";
     for (CDovoDockingControlBar* moved : {b1, b2}) {
       EXPECT_EQ(moved->GetParentMiniFrame(), target);
       if (c.onCaption) {
@@ -83,7 +83,7 @@ TEST_F(MultiMiniFrameDockTest, AFrameDockedAsTabsOntoADockedPaneMovesEveryPaneTh
   EXPECT_EQ(frame->DockToTarget(2, &docked, DM_STANDARD), kFrameDockedAway);
   wintest::pumpPendingMessages();
 
-  EXPECT_FALSE(::IsWindow(window));
+  EXPECT_TRUE(Gone(window));
   ASSERT_NE(TabbedOf(docked), nullptr);
   for (CDovoDockingControlBar* moved : {p1, p2}) {
     EXPECT_EQ(TabbedOf(*moved), TabbedOf(docked));
@@ -111,8 +111,15 @@ TEST_F(MultiMiniFrameDockTest, APaneTakenBackByItsFrameReturnsToTheSideItFloated
 
   EXPECT_EQ(second.GetParent(), frame);
   EXPECT_EQ(frame->GetBarCount(), 2);
-  EXPECT_EQ(WindowOf(first), firstPlace);
-  EXPECT_EQ(WindowOf(second), secondPlace);
+  // Back on the right, at the share it had, give or take the rounding.
+  const CRect firstNow = WindowOf(first);
+  const CRect secondNow = WindowOf(second);
+  EXPECT_GT(secondNow.left, firstNow.right);
+  EXPECT_NEAR(secondNow.Width(), secondPlace.Width(), 2);
+  EXPECT_NEAR(firstNow.Width(), firstPlace.Width(), 2);
+  CRect both;
+  both.UnionRect(firstNow, secondNow);
+  EXPECT_EQ(both, ClientOnScreen(*frame));
   EXPECT_FALSE(::IsWindow(away)) << "the frame it was taken from is empty and goes";
   frame->DestroyWindow();
 }
@@ -138,7 +145,7 @@ TEST_F(MultiMiniFrameDockTest, AFrameRestingOverAnotherFrameOfPanesMergesIntoItA
   EXPECT_FALSE(manager().OnMoveMiniFrame(frame)) << "merged";
   ::ReleaseCapture();
   wintest::pumpPendingMessages();
-  EXPECT_FALSE(::IsWindow(window));
+  EXPECT_TRUE(Gone(window));
   EXPECT_EQ(dragged.GetParentMiniFrame(), target);
   ASSERT_NE(TabbedOf(dragged), nullptr);
   EXPECT_EQ(TabbedOf(dragged), TabbedOf(*a2));

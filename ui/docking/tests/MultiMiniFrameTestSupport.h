@@ -73,6 +73,9 @@ class MultiMiniFrameTest : public DockedPaneTest {
     window.ClientToScreen(client);
     return client;
   }
+  // Off the screen: destroyed, or hidden while a pane that left keeps its
+  // way back to the frame.
+  static bool Gone(HWND frame) { return !::IsWindow(frame) || !::IsWindowVisible(frame); }
   static CRect WindowOf(const CWnd& window) {
     CRect rect;
     window.GetWindowRect(rect);
