@@ -3,6 +3,7 @@
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMultiMiniFrameWnd.h"
 #include "ui/docking/CDovoSlider.h"
+#include "ui/docking/DovoSmartDockingSide.h"
 #include "ui/frames/CDovoBaseTabWnd.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 
@@ -222,9 +223,13 @@ DovoMoveOutcome CDovoMultiMiniFrameWnd::DockToTarget(int method, CDovoDockingCon
       first->ModifyStyle(0, WS_VISIBLE, 0);
     }
     if (method == 1) {
+      // A lit marker is the user's choice of side, wherever the cursor is.
       DWORD side = 0;
-      if (!dovoGlobalUtils.CheckAlignment(cursor, target, CDovoDockManager::m_dockSensitivity, FALSE, side) ||
-          !DockTreeBeside(*manager, *target, GetContainerManager(), side)) {
+      BOOL outerEdge = FALSE;
+      const BOOL sideFound =
+          DovoSmartMarkerSide(manager, side, outerEdge) ||
+          dovoGlobalUtils.CheckAlignment(cursor, target, CDovoDockManager::m_dockSensitivity, FALSE, side);
+      if (!sideFound || !DockTreeBeside(*manager, *target, GetContainerManager(), side)) {
         return kFrameMayMove;
       }
     } else if (method == 2) {
