@@ -41,9 +41,9 @@ CDovoBaseControlBar* AutoHidePane(CDovoBaseControlBar* entry) {
 // panes answers the one whose window holds it, a frame with one its bar.
 CDovoBaseControlBar* FloatingBarAt(CDovoMiniFrameWnd& frame, CPoint point) {
   if (auto* multi = dynamic_cast<CDovoMultiMiniFrameWnd*>(&frame)) {
-    const CDovoDockManager::BarList& panes = multi->GetControlBars();
+    const CObList& panes = multi->GetControlBars();
     for (POSITION position = panes.GetHeadPosition(); position != nullptr;) {
-      CDovoBaseControlBar* pane = panes.GetNext(position);
+      auto* pane = static_cast<CDovoBaseControlBar*>(panes.GetNext(position));
       CRect rect;
       pane->GetWindowRect(rect);
       if (pane->IsWindowVisible() && rect.PtInRect(point)) return pane;
@@ -73,6 +73,8 @@ CDovoBaseControlBar* CDovoDockManager::FindBarByID(UINT uiBarID, BOOL bSearchMin
     auto* bar = dynamic_cast<CDovoBaseControlBar*>(frame->GetFirstControlBar());
     if (HasID(bar, uiBarID)) return bar;
   }
+  // The panes of a frame for several float here, whichever the frame hosts.
+  if (CDovoBaseControlBar* floating = CDovoMiniFrameWnd::FindFloatingBarByID(uiBarID)) return floating;
   return dynamic_cast<CDovoBaseControlBar*>(CWnd::FromHandlePermanent(CDovoDockingBarsMap::FindBar(uiBarID)));
 }
 

@@ -2,6 +2,8 @@
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/docking/CDovoMultiMiniFrameWnd.h"
+#include "ui/docking/CDovoSmartDockingManager.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 
 namespace {
@@ -9,6 +11,40 @@ namespace {
 // Milliseconds between two readings of the docking clock.
 long ElapsedMilliseconds(std::clock_t since, std::clock_t now) {
   return static_cast<long>((now - since) * 1000 / CLOCKS_PER_SEC);
+}
+
+// A frame of panes dragged over another multi frame of the same owner merges
+// into it once it rested there for the pane delay. FALSE when no multi frame
+// is there, and the frame docks by the other rules; else `result` is what
+// the move answers.
+BOOL MergeIntoMultiFrameUnderCursor(CDovoDockManager& manager, CDovoMiniFrameWnd* frame, BOOL& result) {
+  result = TRUE;
+  CDovoBaseControlBar* bar = frame->GetControlBar();
+  const BOOL markersShown = manager.m_pSDManager != nullptr && manager.m_pSDManager->IsShown();
+  const BOOL mayMerge = bar == nullptr || (!markersShown && (bar->GetBarStyle() & CBRS_FLOAT_MULTI) != 0 &&
+                                           dynamic_cast<CDovoDockingControlBar*>(bar) != nullptr);
+  CPoint cursor;
+  ::GetCursorPos(&cursor);
+  auto* multi = mayMerge ? dynamic_cast<CDovoMultiMiniFrameWnd*>(manager.FrameFromPoint(cursor, frame, TRUE)) : nullptr;
+  // Only frames of one owner share their panes.
+  if (multi == nullptr || ::GetWindow(multi->GetSafeHwnd(), GW_OWNER) != ::GetWindow(frame->GetSafeHwnd(), GW_OWNER)) {
+    manager.m_pLastMultiMiniFrame = nullptr;
+    return FALSE;
+  }
+  const std::clock_t now = CDovoDockManager::m_clockSource();
+  if (manager.m_pLastMultiMiniFrame == nullptr) {
+    manager.m_pLastMultiMiniFrame = multi;
+    manager.m_clkLastTime = now;
+    return TRUE;
+  }
+  // The frame rests over the same multi frame long enough: it merges in.
+  if (manager.m_pLastMultiMiniFrame == multi &&
+      ElapsedMilliseconds(manager.m_clkLastTime, now) > CDovoDockManager::kPaneDockDelay) {
+    result = multi->DockMultiFrame(frame, DM_MOUSE);
+    manager.m_clkLastTime = CDovoDockManager::m_clockSource();
+    manager.m_pLastMultiMiniFrame = nullptr;
+  }
+  return TRUE;
 }
 
 }  // namespace
@@ -27,7 +63,8 @@ BOOL CDovoDockManager::OnMoveMiniFrame(CWnd* pFrame) {
   if (kept.TopLeft() != window.TopLeft()) {
     frame->SetWindowPos(nullptr, kept.left, kept.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  m_pLastMultiMiniFrame = nullptr;
+  BOOL merged = FALSE;
+  if (MergeIntoMultiFrameUnderCursor(*this, frame, merged)) return merged;
 
   auto* bar = dynamic_cast<CDovoControlBar*>(frame->GetFirstControlBar());
   if (bar == nullptr || bar->GetEnabledAlignment() == 0) return TRUE;

@@ -83,6 +83,8 @@ BOOL CDovoDockingControlBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, CSize
 BOOL CDovoDockingControlBar::CreateEx(DWORD dwStyleEx, LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect,
                                       BOOL bHasGripper, UINT nID, DWORD dwStyle, DWORD /*dwTabbedStyle*/,
                                       DWORD dwLibraryStyle, CCreateContext* pContext) {
+  // A pane that may share its floating frame floats in one made for several.
+  if ((dwStyle & CBRS_FLOAT_MULTI) != 0) m_pMiniFrameRTC = RUNTIME_CLASS(CDovoMultiMiniFrameWnd);
   if ((dwStyle & WS_CAPTION) != 0 || bHasGripper) {
     m_hasCaption = bHasGripper = TRUE;
     dwStyle &= ~WS_CAPTION;
@@ -129,6 +131,10 @@ void CDovoDockingControlBar::RecalcFrame() {
 
 LRESULT CDovoDockingControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_TIMER && OnSlideTimer(static_cast<UINT_PTR>(wParam))) return 0;
+  // A frame of several panes gives the focus back to the pane that had it.
+  if (message == WM_SETFOCUS) {
+    if (auto* frame = dynamic_cast<CDovoMultiMiniFrameWnd*>(GetParentMiniFrame())) frame->m_hLastFocusedPane = m_hWnd;
+  }
   return CDovoControlBar::WindowProc(message, wParam, lParam);
 }
 

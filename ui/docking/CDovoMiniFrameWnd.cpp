@@ -243,8 +243,7 @@ void CDovoMiniFrameWnd::GetFloatingBars(CObList& bars, CRuntimeClass* barClass, 
     if (frame == nullptr) continue;
     CObList held;
     if (auto* multi = dynamic_cast<CDovoMultiMiniFrameWnd*>(frame)) {
-      const CList<CDovoBaseControlBar*, CDovoBaseControlBar*>& panes = multi->GetControlBars();
-      for (POSITION pane = panes.GetHeadPosition(); pane != nullptr;) held.AddTail(panes.GetNext(pane));
+      held.AddTail(const_cast<CObList*>(&multi->GetControlBars()));
     } else if (CDovoBaseControlBar* bar = frame->GetControlBar()) {
       held.AddTail(bar);
     }

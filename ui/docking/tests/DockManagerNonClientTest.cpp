@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/CDovoMultiMiniFrameWnd.h"
 #include "ui/docking/tests/DockManagerTestSupport.h"
@@ -22,6 +23,19 @@ class FrameChangeCountingBar : public FixedSizeTestBar {
   }
 };
 
+// A docking pane, the kind a frame for several panes holds, that counts the
+// same.
+class FrameChangeCountingPane : public CDovoDockingControlBar {
+ public:
+  int m_frameChanges = 0;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_NCCALCSIZE && wParam != 0) ++m_frameChanges;
+    return CDovoDockingControlBar::WindowProc(message, wParam, lParam);
+  }
+};
+
 using DockManagerNonClientTest = DockManagerTest;
 
 // A pane floating alone takes its caption from its mini frame; panes that
@@ -38,19 +52,29 @@ TEST_F(DockManagerNonClientTest, RefreshingTheNonClientAreasReachesThePanesOfSha
     CDovoMiniFrameWnd* frame = c.shared ? shared : new CDovoMiniFrameWnd;
     ASSERT_TRUE(frame->Create(L"Floating", WS_POPUP | WS_VISIBLE, CRect(500, 400, 700, 500), m_frame));
     manager().AddMiniFrame(frame);
-    auto pane = std::make_unique<FrameChangeCountingBar>(100, 40);
-    ASSERT_TRUE(pane->CreateIn(frame, 9));
-    if (shared != nullptr) shared->AddControlBar(pane.get());
+    auto alone = std::make_unique<FrameChangeCountingBar>(100, 40);
+    auto pane = std::make_unique<FrameChangeCountingPane>();
+    CWnd* held = nullptr;
+    if (shared != nullptr) {
+      ASSERT_TRUE(pane->Create(L"Shared", shared, CRect(0, 0, 100, 40), TRUE, 9, WS_CHILD | WS_VISIBLE | CBRS_LEFT, 0,
+                               DOVO_CBRS_FLOAT));
+      shared->AddControlBar(pane.get());
+      pane->m_frameChanges = 0;
+      held = pane.get();
+    } else {
+      ASSERT_TRUE(alone->CreateIn(frame, 9));
+      held = alone.get();
+    }
     auto docked = std::make_unique<FrameChangeCountingBar>(100, 20);
     ASSERT_TRUE(docked->CreateIn(m_frame, 10));
     manager().AddControlBar(docked.get());
 
     manager().RefreshNonClientAreas();
     EXPECT_EQ(docked->m_frameChanges, 1);
-    EXPECT_EQ(pane->m_frameChanges, c.paneFrameChanges);
+    EXPECT_EQ(shared != nullptr ? pane->m_frameChanges : alone->m_frameChanges, c.paneFrameChanges);
 
     manager().RemoveControlBarFromDockManager(docked.get(), TRUE);
-    pane->DestroyWindow();
+    held->DestroyWindow();
     manager().RemoveMiniFrame(frame);
     frame->DestroyWindow();
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "testing/win32/win32/MessagePump.h"
+#include "ui/docking/CDovoBarContainerManager.h"
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
@@ -140,8 +141,10 @@ TEST_F(DockingPanePlacesTest, ADoubleClickOnOneOfSeveralFloatingPanesDocksItBack
   for (CDovoDockingControlBar* moved : {&pane, &other}) {
     moved->UnDockControlBar(FALSE);
     moved->SetParent(shared);
-    shared->AddControlBar(moved);
   }
+  // The first pane starts the frame's tree; the other joins it.
+  shared->AddControlBar(&pane);
+  ASSERT_TRUE(shared->GetContainerManager().InsertControlBar(&other, &pane, CBRS_ALIGN_BOTTOM));
   pane.SetWindowPos(nullptr, 0, 0, 200, 140, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED, nullptr);
   other.SetWindowPos(nullptr, 0, 150, 200, 140, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED, nullptr);
   wintest::pumpPendingMessages();

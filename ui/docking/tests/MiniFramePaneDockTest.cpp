@@ -140,7 +140,9 @@ TEST_F(MiniFramePaneDockTest, ARestingDraggedFrameBecomesATabOnTheCaptionAndDock
     // The drag goes on with the docked pane; the frame goes.
     if (CWnd* holder = CWnd::FromHandle(::GetCapture())) Send(*holder, WM_LBUTTONUP, over);
     PumpPosted();
-    EXPECT_FALSE(::IsWindow(frameWindow));
+    // A frame for several panes stays hidden while a docked pane may float
+    // back into it.
+    EXPECT_FALSE(::IsWindow(frameWindow) && ::IsWindowVisible(frameWindow));
     EXPECT_EQ(dragged->GetParentMiniFrame(), nullptr);
   }
 }
@@ -170,7 +172,9 @@ TEST_F(MiniFramePaneDockTest, DockToTargetDocksTheFramesPaneWhereTheTargetTakesI
     EXPECT_NE(::GetCapture(), frameWindow) << "the frame's drag ended";
     ::ReleaseCapture();
     PumpPosted();
-    EXPECT_FALSE(::IsWindow(frameWindow));
+    // A frame for several panes stays hidden while a docked pane may float
+    // back into it.
+    EXPECT_FALSE(::IsWindow(frameWindow) && ::IsWindowVisible(frameWindow));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ui/docking/CDovoDockingControlBar.h"
+#include "ui/docking/CDovoBarContainerManager.h"
 #include "ui/docking/CDovoMultiMiniFrameWnd.h"
 #include "ui/docking/tests/MiniFrameTestSupport.h"
 
@@ -25,7 +26,13 @@ class MiniFrameQueriesTest : public MiniFrameTest {
     EXPECT_TRUE(pane.Create(L"Pane", m_frame, rect, TRUE, id, kPaneStyle, 0, kBehaviour));
     pane.EnableDocking(CBRS_ALIGN_ANY);
     pane.SetParent(&frame);
-    frame.AddControlBar(&pane);
+    // The first pane starts the frame's tree; the others join it.
+    auto* first = frame.GetBarCount() == 0 ? nullptr : dynamic_cast<CDovoDockingControlBar*>(frame.GetControlBar());
+    if (first == nullptr) {
+      frame.AddControlBar(&pane);
+    } else {
+      EXPECT_TRUE(frame.GetContainerManager().InsertControlBar(&pane, first, CBRS_ALIGN_BOTTOM));
+    }
     return pane;
   }
   CDovoMultiMiniFrameWnd* NewMultiFrame(const CRect& rect) {
