@@ -6,7 +6,7 @@ namespace {
 
 // The bar a tab shows; null for a tab whose window is no bar.
 CDovoBaseControlBar* TabBar(const CDovoBaseTabWnd& tabs, int tab) {
-  return dynamic_cast<CDovoBaseControlBar*>(CWnd::FromHandlePermanent(tabs.GetTabHwnd(tab)));
+  return dynamic_cast<CDovoBaseControlBar*>(tabs.GetTabWnd(tab));
 }
 
 }  // namespace
@@ -32,7 +32,10 @@ void CDovoBaseTabbedBar::SaveSiblingBarIDs(CArchive& ar) const {
   const CDovoBaseTabWnd* tabs = GetUnderlyingWindow();
   const int count = tabs != nullptr ? tabs->GetTabsNum() : 0;
   ar << count;
-  for (int tab = 0; tab < count; tab++) ar << ::GetDlgCtrlID(tabs->GetTabHwnd(tab));
+  for (int tab = 0; tab < count; tab++) {
+    CWnd* window = tabs->GetTabWnd(tab);
+    ar << (window != nullptr ? window->GetDlgCtrlID() : 0);
+  }
 }
 
 void CDovoBaseTabbedBar::LoadSiblingBarIDs(CArchive& ar, CList<int, int>& ids) {
@@ -62,9 +65,12 @@ BOOL CDovoBaseTabbedBar::AddTab(CWnd* pNewBar, BOOL bVisible, BOOL bSetActive, B
   pNewBar->SetParent(tabs);
   if (bar != nullptr) bar->OnAfterChangeParent(oldParent);
   if (auto* pane = dynamic_cast<CDovoDockingControlBar*>(pNewBar)) pane->SetCaptionStyle(FALSE);
-  const int tab = tabs->AddTab(pNewBar, label);
-  tabs->EnableTabDetach(tab, bDetachable);
-  tabs->ShowTab(tab, bVisible, TRUE);
-  if (bVisible && bSetActive) tabs->SetActiveTab(tab);
+  const int tab = tabs->AddTab(pNewBar, label, static_cast<UINT>(-1), bDetachable);
+  tabs->SetTabDetachable(tab, bDetachable);
+  if (!bVisible) {
+    tabs->ShowTab(tab, FALSE, TRUE, FALSE);
+  } else if (bSetActive) {
+    tabs->SetActiveTab(tab);
+  }
   return TRUE;
 }

@@ -46,7 +46,7 @@ class CDovoBaseTabbedBar : public CDovoDockingControlBar {
     CDovoBaseTabWnd* tabs = GetUnderlyingWindow();
     const int tab = tabs != nullptr ? tabs->GetTabFromHwnd(bar->GetSafeHwnd()) : -1;
     if (tab < 0) return FALSE;
-    tabs->ShowTab(tab, show, delay);
+    tabs->ShowTab(tab, show, !delay);
     if (show && activate) tabs->SetActiveTab(tab);
     return TRUE;
   }
