@@ -42,7 +42,8 @@ BOOL CDovoDockingCBWrapper::SetWrappedWnd(CWnd* pWnd) {
   SetEnabledAlignment(bar->GetEnabledAlignment());
   SetRestoredVisible(bar->GetRestoredVisible());
   SetStateLoaded(bar->IsStateLoaded());
-  if (auto* controlBar = dynamic_cast<CDovoControlBar*>(pWnd)) m_rectSavedDockedRect = controlBar->m_rectSavedDockedRect;
+  if (auto* controlBar = dynamic_cast<CDovoControlBar*>(pWnd))
+    m_rectSavedDockedRect = controlBar->m_rectSavedDockedRect;
   return TRUE;
 }
 

@@ -18,9 +18,7 @@ class WrapperNameRefusingRegistry : public CDovoRegistry {
   DECLARE_DYNCREATE(WrapperNameRefusingRegistry)
 
  public:
-  BOOL Write(LPCTSTR name, LPCTSTR value) override {
-    return s_refused != name && CDovoRegistry::Write(name, value);
-  }
+  BOOL Write(LPCTSTR name, LPCTSTR value) override { return s_refused != name && CDovoRegistry::Write(name, value); }
   using CDovoRegistry::Write;
 
   static inline std::wstring s_refused;
@@ -67,8 +65,8 @@ class TabBaseWrapperTest : public testing::Test {
 TEST_F(TabBaseWrapperTest, TheWrapperDocksWhereTheWrappedWindowMay) {
   wintest::TestWindow plain(m_host.handle(), RECT{0, 0, 50, 50});
   CDovoControlBar topOnly;
-  ASSERT_TRUE(topOnly.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 24), Host(), 0x2A2,
-                               DOVO_CBRS_FLOAT));
+  ASSERT_TRUE(topOnly.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 24), Host(),
+                               0x2A2, DOVO_CBRS_FLOAT));
   topOnly.EnableDocking(CBRS_ALIGN_TOP);
   const struct {
     const char* name;
