@@ -151,6 +151,17 @@ class CDovoBaseTabWnd : public CDovoWnd {
   BOOL IsInPlaceEdit() const { return m_bIsInPlaceEdit; }
   BOOL PreTranslateMessage(MSG* pMsg) override;
 
+  // --- Accessibility: the shown tabs are the children, from 1 in tab order ---
+  // Describes the tab in the accessibility record.
+  virtual void SetAccData(int iTab);
+  BOOL FillAccessibleChildData(long value) override;
+  HRESULT get_accChildCount(long* count) override;
+  HRESULT get_accRole(VARIANT child, VARIANT* role) override;
+  HRESULT get_accValue(VARIANT child, BSTR* value) override;
+  HRESULT accHitTest(long x, long y, VARIANT* child) override;
+  HRESULT accNavigate(long direction, VARIANT start, VARIANT* end) override;
+  HRESULT accDoDefaultAction(VARIANT child) override;
+
   // --- Activation and lookup ---
   virtual int GetActiveTab() const { return m_iActiveTab; }
   // The window of the active tab; null without one.
@@ -307,6 +318,10 @@ class CDovoBaseTabWnd : public CDovoWnd {
   void NotifyTabMoved();
   void ForgetTabBkColors();
   BOOL PreTranslateEditMessage(const MSG& msg);
+  BOOL IsAccessibleTab(int iTab) const;
+  // -1 for a child number of no tab; 0 for a tab that is no child.
+  int TabOfAccessibleChild(long child) const;
+  long AccessibleChildOfTab(int iTab) const;
   // Detaching from a tabbed pane.
   BOOL FloatFromTabbedBar(CDovoBaseTabbedBar& tabbedBar, CDovoDockingControlBar& pane, int iTab, int method, BOOL bHide,
                           int dockMode);

@@ -2,6 +2,7 @@
 
 #include "ui/docking/CDovoDockingCBWrapper.h"
 #include "ui/docking/CDovoDockingControlBar.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoBaseTabWnd.h"
@@ -374,6 +375,10 @@ void CDovoBaseTabWnd::FireChangeActiveTab(int nNewTab) {
   SendToParentAndFrame(DOVO_WM_ONCHANGE_ACTIVE_TAB, static_cast<WPARAM>(nNewTab), reinterpret_cast<LPARAM>(this),
                        FALSE);
   m_bActivateTabNotified = TRUE;
+  if (dovoGlobalData.m_accessibilitySupport && IsTabIndex(nNewTab)) {
+    SetAccData(nNewTab);
+    dovoGlobalData.NotifyWinEvent(EVENT_OBJECT_SELECTION, GetSafeHwnd(), OBJID_CLIENT, nNewTab + 1);
+  }
 }
 
 BOOL CDovoBaseTabWnd::FireChangingActiveTab(int nNewTab) {
