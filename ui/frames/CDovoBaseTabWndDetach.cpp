@@ -71,27 +71,32 @@ BOOL CDovoBaseTabWnd::DetachTab(int method, int nTabNum, BOOL bHide) {
   auto* pane = dynamic_cast<CDovoDockingControlBar*>(bar);
   if (pane == nullptr) return FALSE;
   const int dockMode = bar->GetDockMode();
-
+  // A tabbed pane left without tabs goes, and this window with it: from
+  // then on only the floated pane may be touched.
+  const HWND self = GetSafeHwnd();
   if (auto* tabbedBar = dynamic_cast<CDovoBaseTabbedBar*>(GetParent())) {
     if (!FloatFromTabbedBar(*tabbedBar, *pane, iTab, method, bHide, dockMode)) return FALSE;
   }
+  const BOOL selfLeft = ::IsWindow(self);
 
   CDovoMiniFrameWnd* miniFrame = pane->GetParentMiniFrame();
   const BOOL mouseDrag = method == kDetachByMouse && miniFrame != nullptr;
-  if (mouseDrag && (dockMode & kStandardDocking) != 0) {
-    ReleaseCapture();
+  const BOOL dragsOutline = mouseDrag && (dockMode & kStandardDocking) != 0;
+  if (dragsOutline) {
+    ::ReleaseCapture();
     miniFrame->SetFocus();
-    GetParent()->SendMessage(WM_IDLEUPDATECMDUI);
+    if (selfLeft) GetParent()->SendMessage(WM_IDLEUPDATECMDUI);
   }
-  m_bReadyToDetach = FALSE;
-
   HWND emptiedTabbedBar = nullptr;
-  if (m_iTabsNum == 1 && m_bHideSingleTab) {
-    if (auto* tabbedBar = dynamic_cast<CDovoBaseTabbedBar*>(GetParent())) {
-      emptiedTabbedBar = LetLastPaneReplace(*tabbedBar);
+  if (selfLeft) {
+    m_bReadyToDetach = FALSE;
+    if (m_iTabsNum == 1 && m_bHideSingleTab) {
+      if (auto* tabbedBar = dynamic_cast<CDovoBaseTabbedBar*>(GetParent())) {
+        emptiedTabbedBar = LetLastPaneReplace(*tabbedBar);
+      }
     }
   }
-  if (mouseDrag && (dockMode & kStandardDocking) != 0) {
+  if (dragsOutline) {
     // The frame's drag ends the emptied tabbed pane.
     miniFrame->EnterDragMode(emptiedTabbedBar);
     emptiedTabbedBar = nullptr;
@@ -114,16 +119,18 @@ BOOL CDovoBaseTabWnd::FloatFromTabbedBar(CDovoBaseTabbedBar& tabbedBar, CDovoDoc
   if (iTab != m_iActiveTab) pane.ShowWindow(SW_SHOW);
   tabbedBar.FloatTab(&pane, iTab, method, bHide);
   if (m_iTabsNum == 0) {
+    // Each of the first two ends this window too.
     if (miniFrame != nullptr) {
       miniFrame->RemoveControlBar(&tabbedBar, TRUE);
     } else if (tabbedBar.m_bAutoDestroy) {
       tabbedBar.DestroyWindow();
     } else {
       ShowWindow(SW_HIDE);
+      RecalcLayout();
     }
-  } else if (GetVisibleTabsNum() == 0) {
-    tabbedBar.ShowControlBar(FALSE, FALSE, FALSE);
+    return TRUE;
   }
+  if (GetVisibleTabsNum() == 0) tabbedBar.ShowControlBar(FALSE, FALSE, FALSE);
   RecalcLayout();
   return TRUE;
 }

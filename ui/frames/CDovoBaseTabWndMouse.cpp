@@ -112,7 +112,12 @@ void CDovoBaseTabWnd::OnMouseMove(UINT nFlags, CPoint point) {
     }
   }
   UpdateHighlight(point);
-  if (m_bReadyToDetach) DragTab(point);
+  if (m_bReadyToDetach) {
+    const HWND self = GetSafeHwnd();
+    DragTab(point);
+    // A detach may take this window away with its emptied tabbed pane.
+    if (!::IsWindow(self)) return;
+  }
   CDovoWnd::OnMouseMove(nFlags, point);
 }
 
@@ -137,8 +142,11 @@ void CDovoBaseTabWnd::DragTab(CPoint point) {
     if (m_iTabsNum > 1 && m_bTabsSwapByDrag) SwapActiveTabTo(point);
     return;
   }
+  const HWND self = GetSafeHwnd();
   const int tabsAtStart = m_iTabsNum;
-  if (DetachTab(kDetachByMouse, -1, FALSE) && tabsAtStart > 2) m_bReadyToDetach = FALSE;
+  const BOOL detached = DetachTab(kDetachByMouse, -1, FALSE);
+  if (!::IsWindow(self)) return;
+  if (detached && tabsAtStart > 2) m_bReadyToDetach = FALSE;
 }
 
 void CDovoBaseTabWnd::SwapActiveTabTo(CPoint point) {
@@ -218,7 +226,10 @@ void CDovoBaseTabWnd::OnLButtonDblClk(UINT nFlags, CPoint point) {
   if (m_bIsInPlaceEdit) {
     if (GetTabFromPoint(point) == m_iActiveTab) StartRenameTab(m_iActiveTab);
   } else if (FindTargetWnd(point) == nullptr) {
+    const HWND self = GetSafeHwnd();
     DetachTab(kDetachByDoubleClick, -1, FALSE);
+    // The detach may have taken this window away with its emptied tabbed pane.
+    if (!::IsWindow(self)) return;
   }
   CDovoWnd::OnLButtonDblClk(nFlags, point);
 }

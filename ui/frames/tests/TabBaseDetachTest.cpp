@@ -18,20 +18,22 @@ class TabBaseDetachTest : public docktest::DockedPaneTest {
     ASSERT_NE(m_tab->AttachToTabWnd(m_target, DM_STANDARD, TRUE, &tabbedPane), nullptr);
     m_tabbed = dynamic_cast<CDovoBaseTabbedBar*>(tabbedPane);
     ASSERT_NE(m_tabbed, nullptr);
+    m_tabbedWindow = m_tabbed->GetSafeHwnd();
     m_tabs = m_tabbed->GetUnderlyingWindow();
     ASSERT_NE(m_tabs, nullptr);
     m_frame->RecalcLayout();
   }
   void TearDown() override {
-    if (::IsWindow(m_tabbedHandle())) m_tabbed->DestroyWindow();
+    // An emptied tabbed pane has deleted itself.
+    if (::IsWindow(m_tabbedWindow)) m_tabbed->DestroyWindow();
     docktest::DockedPaneTest::TearDown();
   }
-  HWND m_tabbedHandle() const { return m_tabbed->GetSafeHwnd(); }
   int TabOf(const CWnd& pane) const { return m_tabs->GetTabFromHwnd(pane.GetSafeHwnd()); }
 
   CDovoDockingControlBar* m_target = nullptr;
   CDovoDockingControlBar* m_tab = nullptr;
   CDovoBaseTabbedBar* m_tabbed = nullptr;
+  HWND m_tabbedWindow = nullptr;
   CDovoBaseTabWnd* m_tabs = nullptr;
 };
 
@@ -65,6 +67,22 @@ TEST_F(TabBaseDetachTest, ATabThatIsNotDetachableStays) {
     EXPECT_EQ(m_tabs->GetTabsNum(), 2);
     EXPECT_EQ(m_tab->GetParentMiniFrame(), nullptr);
   }
+}
+
+TEST_F(TabBaseDetachTest, DetachingTheLastTabEndsTheTabbedPaneAndItsTabWindowSafely) {
+  ASSERT_TRUE(m_tabs->DetachTab(CDovoBaseTabWnd::kDetachByDoubleClick, TabOf(*m_tab), FALSE));
+  m_frame->RecalcLayout();
+  CRect last;
+  ASSERT_TRUE(m_tabs->GetTabRect(0, last));
+  const HWND tabsWindow = m_tabs->GetSafeHwnd();
+
+  // The tab window's own double click: the detach takes the window away
+  // while its handler runs.
+  ::SendMessage(tabsWindow, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(last.CenterPoint().x, last.CenterPoint().y));
+
+  EXPECT_FALSE(::IsWindow(tabsWindow));
+  EXPECT_FALSE(::IsWindow(m_tabbedWindow));
+  EXPECT_NE(m_target->GetParentMiniFrame(), nullptr);
 }
 
 }  // namespace
