@@ -44,6 +44,8 @@ CFont* CDovoBaseTabWnd::GetTabFont() {
 }
 
 LRESULT CDovoBaseTabWnd::OnSetFont(WPARAM wParam, LPARAM lParam) {
+  // The window's own font field stays in step for the strips that read it.
+  CDovoWnd::OnSetFont(wParam, 0);
   m_hFontCustom = reinterpret_cast<HFONT>(wParam);
   if (LOWORD(lParam) != 0) {
     CalcTabsHeight();
