@@ -65,7 +65,7 @@ CWnd* CDovoPropertySheet::CreateOutlookNavigation() {
   if (!m_wndOutlookBar.Create(_T(""), this, CRect(0, 0, 100, 100), kOutlookBarId, kOutlookBarStyle)) return nullptr;
   CDovoOutlookWnd* outlook = m_wndOutlookBar.GetUnderlyingWindow();
   outlook->EnableBorderLine(FALSE);
-  outlook->EnableHideSingleTab(TRUE);
+  outlook->HideSingleTab(TRUE);
   m_wndPane.EnableOwnImages();
   if (!m_wndPane.Create(&m_wndOutlookBar, kPaneStyle, kPaneId)) return nullptr;
   m_wndPane.m_pSheet = this;

@@ -32,6 +32,12 @@ class CDovoBaseTabbedBar : public CDovoDockingControlBar {
   // text; FALSE when there is no tab window or the bar is a tab already.
   virtual BOOL AddTab(CWnd* pNewBar, BOOL bVisible = TRUE, BOOL bSetActive = TRUE, BOOL bDetachable = TRUE);
 
+  // Tab detaching: the tab window floats a tab's bar out through here.
+  // The tab leaves the tab window and its bar floats at its remembered
+  // place, or docks back where it came from on a double click. FALSE for
+  // a window that cannot float.
+  virtual BOOL FloatTab(CWnd* pBar, int nTabID, int dockMethod, BOOL bHide);
+
   // Made with new by a pane that joined another as a tab: the window's end
   // deletes it.
   BOOL m_bAutoDestroy = FALSE;

@@ -6,6 +6,9 @@
 #include "ui/foundation/CDovoWnd.h"
 #include "ui/frames/CDovoTabInfo.h"
 
+class CDovoBaseTabbedBar;
+class CDovoDockingControlBar;
+
 // The list of tabs every tab window keeps: each tab's label, the window it
 // shows, and whether it is shown, detachable, coloured or drawn with an icon;
 // which tab is active and who hears of a change. The derived windows lay the
@@ -27,6 +30,14 @@ class CDovoBaseTabWnd : public CDovoWnd {
   virtual void EnsureVisible(int /*iTab*/) {}
   virtual void SetNewTabPlaceholder(BOOL /*bSet*/) {}
   virtual BOOL HasNewTabPlaceholder() const { return FALSE; }
+  // The window a click off the tabs belongs to; null on a tab.
+  virtual CWnd* FindTargetWnd(const CPoint& point) { return GetTabFromPoint(point) >= 0 ? nullptr : this; }
+  // Queries of the derived strip's style; none holds here. Close buttons
+  // on tabs are tracked under the mouse; style 4 keeps the hot tab hot
+  // after a release; style 8 writes its labels with the vertical font.
+  virtual BOOL IsTabCloseButtons() const { return FALSE; }
+  virtual BOOL IsStyle4() const { return FALSE; }
+  virtual BOOL IsStyle8() const { return FALSE; }
 
   // --- The tab list ---
   // The new tab's index, -1 when refused. A window that exists and has the
@@ -49,6 +60,17 @@ class CDovoBaseTabWnd : public CDovoWnd {
   virtual BOOL IsTabDetachable(int iTab) const { return IsTabIndex(iTab) && m_arTabs[iTab]->m_bIsDetachable; }
   virtual BOOL SetTabDetachable(int iTab, BOOL bDetachable = TRUE);
   BOOL IsNewTab(int iTab) const { return IsTabIndex(iTab) && m_arTabs[iTab]->m_bIsNewTab; }
+  // Detach methods: a drag out of the strip, a double click on the tab.
+  static constexpr int kDetachByMouse = 1;
+  static constexpr int kDetachByDoubleClick = 2;
+  // Floats the tab's docking pane out of its tabbed pane; -1 is the active
+  // tab. TRUE when the tab was floated.
+  virtual BOOL DetachTab(int method, int nTabNum, BOOL bHide);
+  // The tab a detach of `nTabNum` means.
+  virtual int GetTabNumberToDetach(int nTabNum) const { return nTabNum == -1 ? m_iActiveTab : nTabNum; }
+  // The window that becomes the tab: the window itself, or a wrapper pane
+  // round a plain window added as detachable while wrapping is on.
+  virtual CWnd* CreateWrapper(CWnd* pWnd, LPCTSTR lpszTabLabel, BOOL bDetachable);
 
   // --- Per tab ---
   // Empty for a tab that shows only its icon; FALSE out of range.
@@ -64,6 +86,81 @@ class CDovoBaseTabWnd : public CDovoWnd {
   virtual BOOL IsTabIconOnly(int iTab) const { return IsTabIndex(iTab) && m_arTabs[iTab]->m_bIconOnly; }
   virtual int GetTabFullWidth(int iTab) const { return IsTabIndex(iTab) ? m_arTabs[iTab]->m_nFullWidth : 0; }
   int GetTabID(int iTab) const { return IsTabIndex(iTab) ? m_arTabs[iTab]->m_iTabID : -1; }
+  // Then lays the strip out again.
+  virtual BOOL SetTabIconOnly(int iTab, BOOL bIconOnly = TRUE, BOOL bAlwaysShowToolTip = FALSE);
+
+  // --- Colours ---
+  // The tab's own colour; while automatic colours are on, a tab without one
+  // takes the next colour of the table and keeps it. -1 for none.
+  virtual COLORREF GetTabBkColor(int iTab) const;
+  // Off, every tab forgets its colour.
+  virtual void EnableAutoColor(BOOL bEnable = TRUE);
+  // An empty list brings back the built-in table.
+  virtual void SetAutoColors(const CArray<COLORREF, COLORREF>& arColors);
+  // Some tab has a background colour.
+  virtual BOOL IsAutoColor() const;
+  // Fills the built-in table for the display's colour depth.
+  virtual void InitAutoColors();
+  // -1 takes the face colour.
+  virtual void SetActiveTabColor(COLORREF clr);
+  virtual void SetActiveTabTextColor(COLORREF clr) { m_clrActiveTabFg = clr; }
+  virtual COLORREF GetActiveTabColor() const;
+  virtual COLORREF GetActiveTabTextColor() const;
+
+  // --- Heights, fonts and images ---
+  // The strip's height from the label's and the image's heights.
+  virtual void CalcTabsHeight();
+  virtual int GetTabsHeight() const { return m_nTabsHeight; }
+  // The label's height with the room kept round it, and that room.
+  virtual int GetTabTextHeight(int& margin);
+  // The font given by WM_SETFONT, else the library's own.
+  virtual CFont* GetTabFont();
+  void SetLargeTabFont(BOOL bLarge = TRUE);
+  // A bitmap of images `cx` pixels wide; -1 as the transparent colour makes
+  // no mask. FALSE when the bitmap cannot be loaded.
+  virtual BOOL SetImageList(UINT uiBitmapResId, int cx = 15, COLORREF clrTransparent = RGB(255, 0, 255));
+  // A list owned by the caller; FALSE for a handle that is not one.
+  virtual BOOL SetImageList(HIMAGELIST hImageList);
+  virtual void ClearImageList();
+  // The window's own list, else the caller's; null for none.
+  virtual const CImageList* GetImageList() const;
+  virtual CSize GetImageSize() const { return m_sizeImage; }
+  // The tab has an icon of its own or an image of the list.
+  virtual BOOL HasImage(int iTab) const;
+  // -1 asks for the usual 2 pixels.
+  virtual void SetTabBorderSize(int nTabBorderSize, BOOL bRepaint = TRUE);
+  virtual int GetTabBorderSize() const { return m_nTabBorderSize; }
+  // 0 tabs at the bottom, 1 at the top.
+  virtual void SetLocation(int location);
+  // A single tab shows no strip.
+  virtual void HideSingleTab(BOOL bHide = TRUE);
+  virtual BOOL GetHideSingleTab() const { return m_bHideSingleTab; }
+  // Labels show an ampersand as it is.
+  void SetDrawFlag(BOOL bNoPrefix, BOOL bRedraw = TRUE);
+  void SetLabelsUpperCase(BOOL bUpperCase) { m_bLabelsUpperCase = bUpperCase; }
+
+  // --- Renaming in place ---
+  // An editor over the tab's label; FALSE without one.
+  virtual BOOL StartRenameTab(int iTab);
+  // The edited label, unless empty or refused by OnRenameTab or the parent.
+  virtual BOOL RenameTab();
+  virtual BOOL OnRenameTab(int /*iTab*/, CString& /*strName*/) { return TRUE; }
+  virtual void EnableInPlaceEdit(BOOL bEnable) { m_bIsInPlaceEdit = bEnable; }
+  // The editor's rectangle within the tab's.
+  virtual void CalcInPlaceEditRect(int /*iTab*/, CRect& /*rectEdit*/) {}
+  BOOL IsInPlaceEdit() const { return m_bIsInPlaceEdit; }
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+
+  // --- Accessibility: the shown tabs are the children, from 1 in tab order ---
+  // Describes the tab in the accessibility record.
+  virtual void SetAccData(int iTab);
+  BOOL FillAccessibleChildData(long value) override;
+  HRESULT get_accChildCount(long* count) override;
+  HRESULT get_accRole(VARIANT child, VARIANT* role) override;
+  HRESULT get_accValue(VARIANT child, BSTR* value) override;
+  HRESULT accHitTest(long x, long y, VARIANT* child) override;
+  HRESULT accNavigate(long direction, VARIANT start, VARIANT* end) override;
+  HRESULT accDoDefaultAction(VARIANT child) override;
 
   // --- Activation and lookup ---
   virtual int GetActiveTab() const { return m_iActiveTab; }
@@ -97,6 +194,11 @@ class CDovoBaseTabWnd : public CDovoWnd {
   virtual void CloseTabWnd(CWnd* pWnd) {
     if (pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr) pWnd->SendMessage(WM_CLOSE);
   }
+  // The tab under the mouse changed from `iPrevious`.
+  virtual void OnHighlightedTabChanged(int /*iPrevious*/) {}
+  virtual void OnFontChanged() {}
+  // Tabs activate on the release of the button rather than on the press.
+  virtual BOOL IsActivateOnMouseUp() const { return m_bActivateOnMouseUp; }
 
   // --- Switches ---
   void EnableWrapping(BOOL bEnable) { m_bEnableWrapping = bEnable; }
@@ -109,12 +211,32 @@ class CDovoBaseTabWnd : public CDovoWnd {
   Location GetLocation() const { return static_cast<Location>(m_location); }
 
  protected:
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnMButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnCancelMode();
+  afx_msg void OnSysColorChange();
+  afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+  afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
+  afx_msg BOOL OnNeedTipText(UINT id, NMHDR* pNMH, LRESULT* pResult);
+  DECLARE_MESSAGE_MAP()
+
   BOOL IsTabIndex(int iTab) const { return iTab >= 0 && iTab < m_iTabsNum; }
+  void InvalidateTab(int iTab);
+  // Ends an edit in place without renaming.
+  void EndRenameTab();
+  // Invalidates, erases and repaints the window at once.
+  void RedrawAtOnce();
   // The frame that hears of tab changes besides the parent.
   CWnd* GetNotificationFrame() const;
   // Sends a tab message to the parent and, when another window, the frame;
   // stops at the first non-zero answer when asked to.
-  LRESULT SendToParentAndFrame(UINT message, WPARAM wParam, BOOL bStopAtNonZero) const;
+  LRESULT SendToParentAndFrame(UINT message, WPARAM wParam, LPARAM lParam, BOOL bStopAtNonZero) const;
   // The visible tab that takes over from `iTab`: the first visible one at or
   // after it, else the nearest before it; -1 for none.
   int FindNextVisibleFrom(int iTab) const;
@@ -180,4 +302,28 @@ class CDovoBaseTabWnd : public CDovoWnd {
  private:
   // Deletes the record and, when the window asks for it, the tab's window.
   void DeleteTabRecord(int iTab);
+
+  // Mouse work.
+  BOOL IsMouseIgnored() const { return m_bIgnoreSingleTabMouse && m_iTabsNum == 1; }
+  // Activates as a click does; FALSE when the activation was refused.
+  BOOL ActivateTabByMouse(int iTab, BOOL bRecordPrevious);
+  void FocusActiveWnd();
+  void RedrawCloseButton(int iTab);
+  void StartTabDrag(CPoint point);
+  void TrackCloseButton(CPoint point);
+  void UpdateHighlight(CPoint point);
+  void DragTab(CPoint point);
+  void SwapActiveTabTo(CPoint point);
+  void ReleaseOnPressedTab(CPoint point);
+  void NotifyTabMoved();
+  void ForgetTabBkColors();
+  BOOL PreTranslateEditMessage(const MSG& msg);
+  BOOL IsAccessibleTab(int iTab) const;
+  // -1 for a child number of no tab; 0 for a tab that is no child.
+  int TabOfAccessibleChild(long child) const;
+  long AccessibleChildOfTab(int iTab) const;
+  // Detaching from a tabbed pane.
+  BOOL FloatFromTabbedBar(CDovoBaseTabbedBar& tabbedBar, CDovoDockingControlBar& pane, int iTab, int method, BOOL bHide,
+                          int dockMode);
+  HWND LetLastPaneReplace(CDovoBaseTabbedBar& tabbedBar);
 };

@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "ui/docking/CDovoDockingCBWrapper.h"
 #include "ui/docking/CDovoDockingControlBar.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoBaseTabWnd.h"
@@ -17,6 +19,7 @@ int CDovoBaseTabWnd::AddTab(CWnd* pTabWnd, LPCTSTR lpszTabLabel, UINT uiImageId,
 int CDovoBaseTabWnd::InsertTab(CWnd* pNewWnd, LPCTSTR lpszTabLabel, int nInsertBefore, UINT uiImageId,
                                BOOL bDetachable) {
   if (GetSafeHwnd() != nullptr && !IsWindowVisible()) ShowWindow(SW_SHOWNOACTIVATE);
+  pNewWnd = pNewWnd != nullptr ? CreateWrapper(pNewWnd, lpszTabLabel, bDetachable) : nullptr;
   if (nInsertBefore < 0 || nInsertBefore > m_iTabsNum) nInsertBefore = m_iTabsNum;
   if (IsNewTabEnabled() && m_iTabsNum > 0 && nInsertBefore == m_iTabsNum && m_arTabs[m_iTabsNum - 1]->m_bIsNewTab) {
     nInsertBefore--;
@@ -191,7 +194,11 @@ int CDovoBaseTabWnd::GetVisibleTabsNum() const {
   return count;
 }
 
-CWnd* CDovoBaseTabWnd::GetTabWndUnwrapped(int iTab) const { return GetTabWnd(iTab); }
+CWnd* CDovoBaseTabWnd::GetTabWndUnwrapped(int iTab) const {
+  CWnd* window = GetTabWnd(iTab);
+  auto* wrapper = dynamic_cast<CDovoDockingCBWrapper*>(window);
+  return wrapper != nullptr ? wrapper->GetWrappedWnd() : window;
+}
 
 BOOL CDovoBaseTabWnd::GetTabRect(int iTab, CRect& rect) const {
   if (!IsTabIndex(iTab) || !m_arTabs[iTab]->m_bVisible) {
@@ -352,8 +359,7 @@ CWnd* CDovoBaseTabWnd::GetNotificationFrame() const {
   return GetSafeHwnd() != nullptr ? GetTopLevelFrame() : nullptr;
 }
 
-LRESULT CDovoBaseTabWnd::SendToParentAndFrame(UINT message, WPARAM wParam, BOOL bStopAtNonZero) const {
-  const auto lParam = reinterpret_cast<LPARAM>(this);
+LRESULT CDovoBaseTabWnd::SendToParentAndFrame(UINT message, WPARAM wParam, LPARAM lParam, BOOL bStopAtNonZero) const {
   CWnd* parent = GetSafeHwnd() != nullptr ? GetParent() : nullptr;
   LRESULT answer = parent != nullptr ? parent->SendMessage(message, wParam, lParam) : 0;
   if (answer != 0 && bStopAtNonZero) return answer;
@@ -366,12 +372,20 @@ LRESULT CDovoBaseTabWnd::SendToParentAndFrame(UINT message, WPARAM wParam, BOOL 
 }
 
 void CDovoBaseTabWnd::FireChangeActiveTab(int nNewTab) {
-  SendToParentAndFrame(DOVO_WM_ONCHANGE_ACTIVE_TAB, static_cast<WPARAM>(nNewTab), FALSE);
+  SendToParentAndFrame(DOVO_WM_ONCHANGE_ACTIVE_TAB, static_cast<WPARAM>(nNewTab), reinterpret_cast<LPARAM>(this),
+                       FALSE);
   m_bActivateTabNotified = TRUE;
+  if (dovoGlobalData.m_accessibilitySupport && IsTabIndex(nNewTab)) {
+    SetAccData(nNewTab);
+    dovoGlobalData.NotifyWinEvent(EVENT_OBJECT_SELECTION, GetSafeHwnd(), OBJID_CLIENT, nNewTab + 1);
+  }
 }
 
 BOOL CDovoBaseTabWnd::FireChangingActiveTab(int nNewTab) {
-  return SendToParentAndFrame(DOVO_WM_ON_CHANGING_ACTIVE_TAB, static_cast<WPARAM>(nNewTab), TRUE) != 0;
+  return SendToParentAndFrame(DOVO_WM_ON_CHANGING_ACTIVE_TAB, static_cast<WPARAM>(nNewTab),
+                              reinterpret_cast<LPARAM>(this), TRUE) != 0;
 }
 
-BOOL CDovoBaseTabWnd::FireNewTab() { return SendToParentAndFrame(DOVO_WM_NEW_TAB, 0, FALSE) != 0; }
+BOOL CDovoBaseTabWnd::FireNewTab() {
+  return SendToParentAndFrame(DOVO_WM_NEW_TAB, 0, reinterpret_cast<LPARAM>(this), FALSE) != 0;
+}

@@ -20,11 +20,6 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   // A line in the bar shadow colour round the page area.
   void EnableBorderLine(BOOL enable) { m_borderLine = enable; }
   BOOL IsBorderLine() const { return m_borderLine; }
-  // A single page shows no page button.
-  void EnableHideSingleTab(BOOL hide) {
-    m_bHideSingleTab = hide;
-    RecalcLayout();
-  }
 
  protected:
   afx_msg void OnPaint();
@@ -37,5 +32,4 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   BOOL AreButtonsShown() const { return !(m_bHideSingleTab && GetVisibleTabsNum() <= 1); }
   int GetButtonHeight() const;
   BOOL m_borderLine = TRUE;
-  BOOL m_bHideSingleTab = FALSE;
 };

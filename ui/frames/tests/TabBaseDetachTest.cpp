@@ -1,0 +1,88 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include "ui/docking/CDovoBaseTabbedBar.h"
+#include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/docking/tests/DockedPaneTest.h"
+
+namespace {
+
+// Two panes of a frame joined in one tabbed pane.
+class TabBaseDetachTest : public docktest::DockedPaneTest {
+ protected:
+  void SetUp() override {
+    docktest::DockedPaneTest::SetUp();
+    m_target = &DockedPane(CBRS_ALIGN_LEFT, 210, L"Folders");
+    m_tab = &DockedPane(CBRS_ALIGN_RIGHT, 211, L"Search");
+    CDovoDockingControlBar* tabbedPane = nullptr;
+    ASSERT_NE(m_tab->AttachToTabWnd(m_target, DM_STANDARD, TRUE, &tabbedPane), nullptr);
+    m_tabbed = dynamic_cast<CDovoBaseTabbedBar*>(tabbedPane);
+    ASSERT_NE(m_tabbed, nullptr);
+    m_tabbedWindow = m_tabbed->GetSafeHwnd();
+    m_tabs = m_tabbed->GetUnderlyingWindow();
+    ASSERT_NE(m_tabs, nullptr);
+    m_frame->RecalcLayout();
+  }
+  void TearDown() override {
+    // An emptied tabbed pane has deleted itself.
+    if (::IsWindow(m_tabbedWindow)) m_tabbed->DestroyWindow();
+    docktest::DockedPaneTest::TearDown();
+  }
+  int TabOf(const CWnd& pane) const { return m_tabs->GetTabFromHwnd(pane.GetSafeHwnd()); }
+
+  CDovoDockingControlBar* m_target = nullptr;
+  CDovoDockingControlBar* m_tab = nullptr;
+  CDovoBaseTabbedBar* m_tabbed = nullptr;
+  HWND m_tabbedWindow = nullptr;
+  CDovoBaseTabWnd* m_tabs = nullptr;
+};
+
+TEST_F(TabBaseDetachTest, ADoubleClickedTabFloatsOutOfItsTabbedPane) {
+  ASSERT_EQ(m_tabs->GetTabsNum(), 2);
+
+  EXPECT_TRUE(m_tabs->DetachTab(CDovoBaseTabWnd::kDetachByDoubleClick, TabOf(*m_tab), FALSE));
+
+  EXPECT_EQ(m_tabs->GetTabsNum(), 1);
+  EXPECT_EQ(TabOf(*m_tab), -1);
+  EXPECT_NE(m_tab->GetParentMiniFrame(), nullptr);
+  EXPECT_TRUE(m_tab->IsWindowVisible());
+  EXPECT_EQ(TabOf(*m_target), 0);
+}
+
+TEST_F(TabBaseDetachTest, ATabThatIsNotDetachableStays) {
+  const struct {
+    const char* name;
+    int tab;
+    BOOL detachable;
+  } cases[] = {
+      {"not detachable", 1, FALSE},
+      {"no such tab", 5, TRUE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_tabs->SetTabDetachable(1, c.detachable);
+
+    EXPECT_FALSE(m_tabs->DetachTab(CDovoBaseTabWnd::kDetachByDoubleClick, c.tab, FALSE));
+
+    EXPECT_EQ(m_tabs->GetTabsNum(), 2);
+    EXPECT_EQ(m_tab->GetParentMiniFrame(), nullptr);
+  }
+}
+
+TEST_F(TabBaseDetachTest, DetachingTheLastTabEndsTheTabbedPaneAndItsTabWindowSafely) {
+  ASSERT_TRUE(m_tabs->DetachTab(CDovoBaseTabWnd::kDetachByDoubleClick, TabOf(*m_tab), FALSE));
+  m_frame->RecalcLayout();
+  CRect last;
+  ASSERT_TRUE(m_tabs->GetTabRect(0, last));
+  const HWND tabsWindow = m_tabs->GetSafeHwnd();
+
+  // The tab window's own double click: the detach takes the window away
+  // while its handler runs.
+  ::SendMessage(tabsWindow, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(last.CenterPoint().x, last.CenterPoint().y));
+
+  EXPECT_FALSE(::IsWindow(tabsWindow));
+  EXPECT_FALSE(::IsWindow(m_tabbedWindow));
+  EXPECT_NE(m_target->GetParentMiniFrame(), nullptr);
+}
+
+}  // namespace
