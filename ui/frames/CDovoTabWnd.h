@@ -90,8 +90,7 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
     m_nTabBorderSize = size == -1 ? kDefaultBorderSize : size;
     if (bRepaint && GetSafeHwnd() != nullptr) RedrawWindow();
   }
-  // No border while the strip has no height.
-  int GetTabBorderSize() const { return GetTabsHeight() > 0 ? m_nTabBorderSize : 0; }
+  int GetTabBorderSize() const { return m_nTabBorderSize; }
 
   void EnableAutoColor(BOOL bEnable) { m_bIsAutoColor = bEnable; }
   BOOL IsAutoColor() const { return m_bIsAutoColor; }
@@ -340,6 +339,8 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   void PlaceActiveWindow();
   BOOL IsStyle4To7() const { return m_style4 || m_style5 || m_style6; }
   BOOL IsStripHidden() const;
+  // No border while the strip has no height.
+  int StripBorderSize() const { return GetTabsHeight() > 0 ? m_nTabBorderSize : 0; }
   void SetStyleFlags(int style, BOOL flat);
   void CreateFlatFonts();
   int TabFontTextHeight();

@@ -96,7 +96,9 @@ void CDovoTabWnd::OnDestroy() {
 }
 
 void CDovoTabWnd::CalcTabsHeight() {
-  const int extra = CDovoVisualManager::GetInstance()->GetTabExtraHeight(this);
+  // Laying out makes no look: only the one in force, if any, has a say.
+  CDovoVisualManager* look = CDovoVisualManager::GetCurrentInstance();
+  const int extra = look != nullptr ? look->GetTabExtraHeight(this) : 0;
   if (!m_flat || m_hFontCustom != nullptr) {
     if (!m_style5 && !m_style8) {
       CDovoBaseTabWnd::CalcTabsHeight();
@@ -148,7 +150,7 @@ BOOL CDovoTabWnd::IsStripHidden() const {
 void CDovoTabWnd::OnSize(UINT nType, int cx, int cy) {
   CDovoBaseTabWnd::OnSize(nType, cx, cy);
   const int minimum = 2 * ::GetSystemMetrics(SM_CXHSCROLL);
-  const int w = cx - 4 * ::GetSystemMetrics(SM_CXVSCROLL) - 2 * GetTabBorderSize();
+  const int w = cx - 4 * ::GetSystemMetrics(SM_CXVSCROLL) - 2 * StripBorderSize();
   if (w <= minimum) {
     m_scrollBarWidth = 0;
   } else {

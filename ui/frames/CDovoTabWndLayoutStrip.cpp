@@ -11,14 +11,17 @@ constexpr int kResizeBarRoom = 6;
 constexpr int kButtonSpacing = 3;
 // Between the flat tabs and the shared scroll bar.
 constexpr int kSplitterWidth = 5;
+// Beside the tabs when no look is in force.
+constexpr int kDefaultAreaMargin = 2;
 
 }  // namespace
 
 void CDovoTabWnd::RecalcLayout() {
   if (GetSafeHwnd() == nullptr) return;
-  CDovoVisualManager* look = CDovoVisualManager::GetInstance();
+  // Laying out makes no look: only the one in force, if any, has a say.
+  CDovoVisualManager* look = CDovoVisualManager::GetCurrentInstance();
   const int tabsHeight = GetTabsHeight();
-  const int border = GetTabBorderSize();
+  const int border = StripBorderSize();
   const BOOL hideStrip = IsStripHidden();
   // No strip, no indicator under it.
   m_additionalHeight = m_style8 && !hideStrip ? TabFontTextHeight() : 0;
@@ -35,12 +38,13 @@ void CDovoTabWnd::RecalcLayout() {
     r.bottom -= kResizeBarRoom;
   }
   m_tabsArea = r;
-  m_tabsArea.DeflateRect(look->GetTabsAreaHorzMargin(this), 0);
+  m_tabsArea.DeflateRect(look != nullptr ? look->GetTabsAreaHorzMargin(this) : kDefaultAreaMargin, 0);
 
   int buttonWidth = 0;
   m_buttonsAreaWidth = 0;
   if (m_scrollButtons) {
-    buttonWidth = CDovoGlyphImages::Size().cx + 4 + look->GetButtonExtraBorder().cx;
+    const int extraBorder = look != nullptr ? look->GetButtonExtraBorder().cx : 0;
+    buttonWidth = CDovoGlyphImages::Size().cx + 4 + extraBorder;
     if (!m_flat) buttonWidth = std::min(buttonWidth + 2, tabsHeight - 4);
     int count = static_cast<int>(m_buttons.GetCount());
     if (!m_closeButton || m_closeOnTabMode != 0) count--;

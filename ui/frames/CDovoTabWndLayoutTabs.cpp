@@ -147,7 +147,7 @@ void CDovoTabWnd::ShrinkTabsToFit(int visible, int newTabWidth) {
   }
   if (spare > 0 && narrow < visible) w += spare / (visible - narrow);
 
-  const int border = GetTabBorderSize();
+  const int border = StripBorderSize();
   int x = m_tabsArea.left;
   for (int position = 0; position < m_iTabsNum; position++) {
     CDovoTabInfo* tab = m_arTabs[TabAtDisplayPosition(position)];
@@ -239,12 +239,15 @@ void CDovoTabWnd::CalcTabCloseRect(CDovoTabInfo* pTab, int iTab) {
   if (close.IsRectEmpty() || pTab->m_rect.Width() * 2 < height * 3) {
     close.SetRectEmpty();
   } else {
-    CDovoVisualManager* look = CDovoVisualManager::GetInstance();
+    // Laying out makes no look: only the one in force, if any, has a say.
+    CDovoVisualManager* look = CDovoVisualManager::GetCurrentInstance();
     if (m_flat && m_location == LOCATION_BOTTOM) close.top++;
     close.left = close.right - height;
     const int size = CDovoGlyphImages::Size().cy + 6;
     int room = height - 2;
-    if (look->IsTabColorBar(this, iTab)) {
+    const BOOL insetButton = look != nullptr ? look->IsTabColorBar(this, iTab)
+                                             : m_style8 && GetTabBkColor(iTab) != static_cast<COLORREF>(-1);
+    if (insetButton) {
       const int inset = std::max(3, height / 6);
       if (m_location == LOCATION_BOTTOM) {
         close.bottom -= inset;
@@ -255,7 +258,8 @@ void CDovoTabWnd::CalcTabCloseRect(CDovoTabInfo* pTab, int iTab) {
     }
     close.DeflateRect(0, 1);
     close.bottom = close.top + size;
-    close.OffsetRect(-look->GetTabCloseButtonShift(this), std::max(0, (room - size + 2) / 2));
+    const int indent = look != nullptr ? look->GetTabCloseButtonShift(this) : 0;
+    close.OffsetRect(-indent, std::max(0, (room - size + 2) / 2));
     if (m_flat || m_style6) close.OffsetRect(-height / 2, 0);
     const int centre = close.CenterPoint().x;
     close.left = centre - size / 2;
