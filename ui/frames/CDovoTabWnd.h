@@ -4,21 +4,33 @@
 #include <afxwin.h>
 
 #include "ui/frames/CDovoBaseTabWnd.h"
+#include "ui/frames/CDovoTabButton.h"
 
 // The tab window: a strip of tabs along one edge and the active tab's
-// window in the rest. The style number picks the shape of the tabs.
+// window in the rest. The style number picks the shape of the tabs: 0 plain
+// 3D, 1 flat, 2 flat beside a horizontal scroll bar, 3 plain 3D with scroll
+// buttons, 4 wide overlapping tabs, 5 overlapping tabs, 6 and 7
+// half-overlapping tabs (7 with scroll buttons), 8 tabs over an indicator.
 class CDovoTabWnd : public CDovoBaseTabWnd {
+  DECLARE_DYNCREATE(CDovoTabWnd)
+
  public:
-  // Changes the shape of the tabs of a live window.
-  BOOL ModifyTabStyle(int style) {
-    m_flat = style == 1;
-    m_style4 = style == 4;
-    m_style5 = style == 5;
-    m_style6 = style == 6 || style == 7;
-    m_style8 = style == 8;
-    m_bHighLightTabs = m_style4;
-    return TRUE;
-  }
+  // The library's margins before a tab's image and beside its label.
+  static constexpr int kImageMargin = 4;
+  static constexpr int kTextMargin = 4;
+  static constexpr int kDefaultBorderSize = 2;
+  // The tooltip type of the tabs and their close buttons.
+  static constexpr UINT kTooltipType = 4;
+  enum ResizeMode { kResizeNone = 0, kResizeRight = 1, kResizeBottom = 2 };
+
+  // The window: the tabs in a strip along the top or bottom edge, the active
+  // tab's window in the rest. The strip's close button closes the active
+  // tab's window.
+  using CDovoBaseTabWnd::Create;
+  BOOL Create(int style, const RECT& rect, CWnd* parent, UINT id, Location location = LOCATION_BOTTOM,
+              BOOL closeButton = FALSE);
+  // Changes the shape of the tabs; the strip's buttons and scroll bar stay as made.
+  BOOL ModifyTabStyle(int style);
 
   BOOL IsFlatTab() const { return m_flat; }
   BOOL IsStyle4() const { return m_style4; }
@@ -27,6 +39,16 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   BOOL IsStyle8() const { return m_style8; }
   BOOL IsPlain3D() const { return !m_flat && !m_style4 && !m_style5 && !m_style6 && !m_style8; }
   BOOL IsHighlightTabs() const { return m_bHighLightTabs; }
+  BOOL IsFlatFrame() const { return m_flatFrame; }
+  BOOL IsActiveMDIGroup() const { return m_activeGroup; }
+  BOOL IsMDIFocused() const { return m_mdiFocused; }
+  BOOL HasCloseOnTabs() const { return m_closeOnTabMode != 0; }
+  BOOL IsCloseOnActiveTabOnly() const { return m_closeOnTabMode == 1; }
+  BOOL IsTabLabelEditEnabled() const { return m_bIsInPlaceEdit; }
+  // The first tab of the display order when one is in use, else the first visible one.
+  int GetFirstDisplayedTab() const {
+    return m_arTabIndexes.GetSize() == m_iTabsNum && m_iTabsNum > 0 ? m_arTabIndexes[0] : m_firstVisibleTab;
+  }
   // A style-8 window may paint its strip in the bar colours instead of the button face.
   void SetStyle8BarColors(BOOL bBarColors) { m_style8BarColors = bBarColors; }
   BOOL IsStyle8BarColors() const { return m_style8BarColors; }
@@ -37,8 +59,31 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   void SetUpperCaseLabels(BOOL bUpperCase) { m_bLabelsUpperCase = bUpperCase; }
   BOOL IsUpperCaseLabels() const { return m_bLabelsUpperCase; }
 
+  // Not redrawn: the next paint shows it.
   void SetDrawFrame(BOOL bDraw) { m_drawFrame = bDraw; }
   BOOL IsDrawFrame() const { return m_drawFrame; }
+
+  // Tabs that do not fit are hidden instead of scrolled, and the right
+  // button lists every tab. Flat tabs need scroll buttons for it.
+  void SetHideOverflowTabs(BOOL bHide);
+  BOOL IsHideOverflowTabs() const { return m_hideOverflow; }
+  // A close button on the active tab, or none.
+  void SetCloseOnTab(BOOL bCloseOnTab);
+  // 0 none; 1 on the active tab; 2 also on the tab under the mouse; 3 as 2
+  // with room on every tab; 4 on every tab.
+  void SetCloseOnTabMode(int mode);
+  int GetCloseOnTabMode() const { return m_closeOnTabMode; }
+  // Never for flat tabs.
+  void SetBoldActiveTab(BOOL bBold);
+  void HideSingleTab(BOOL bHide);
+  void SetHideWhenNoTabs(BOOL bHide);
+  void SetButtonsVisible(BOOL bVisible);
+  void SetResizeMode(int mode);
+  void SetMDIFocused(BOOL bFocused);
+  // Flat tabs only.
+  void EnableTabLabelEdit(BOOL bEnable);
+  void SetNewTabPlaceholder(BOOL bSet) override;
+  BOOL HasNewTabPlaceholder() const override { return m_newTabPlaceholder; }
 
   // -1 asks for the usual border of 2 pixels.
   void SetTabBorderSize(int size, BOOL bRepaint = TRUE) {
@@ -83,30 +128,6 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   int GetHighlightedTab() const { return m_iHighlighted; }
   void SetHighlightedTab(int iTab) { m_iHighlighted = IsTabIndex(iTab) ? iTab : -1; }
 
-  void SetLocation(Location location) { m_location = location; }
-  // The height of the tab strip.
-  int GetTabsHeight() const { return m_nTabsHeight; }
-  void SetTabsHeight(int height) { m_nTabsHeight = height; }
-  // The strip along the client edge the tabs stand on.
-  void GetTabsRect(CRect& rect) const {
-    GetClientRect(rect);
-    if (m_location == LOCATION_TOP) {
-      rect.bottom = rect.top + m_nTabsHeight;
-    } else {
-      rect.top = rect.bottom - m_nTabsHeight;
-    }
-  }
-
-  // The part of the tab strip the tabs scroll in, set by the layout.
-  void GetTabsAreaRect(CRect& rect) const { rect = m_tabsArea; }
-  void SetTabsAreaRect(const CRect& rect) { m_tabsArea = rect; }
-  // The width of the scroll and close buttons at the end of the strip, set by the layout.
-  int GetButtonsAreaWidth() const { return m_buttonsAreaWidth; }
-  void SetButtonsAreaWidth(int width) { m_buttonsAreaWidth = width; }
-  // The tab the strip is scrolled to; the tabs before it are out of sight.
-  int GetFirstVisibleTab() const { return m_firstVisibleTab; }
-  void SetFirstVisibleTab(int iTab) { m_firstVisibleTab = iTab; }
-
   // Tab images come from the image list by index, or from an icon of the
   // tab's own; neither is owned by the tab window.
   void SetImageList(CImageList* pImages) { m_images = pImages; }
@@ -150,32 +171,89 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   BOOL IsPropertySheetTab() const { return m_propertySheetTab; }
   BOOL IsDialogControl() const { return m_bDialogControl; }
 
-  static constexpr int kDefaultBorderSize = 2;
-
-  // The window: the tabs in a strip along the top or
-  // bottom edge, the active tab's window in the rest. A tab's window that is
-  // a child of the tab window is placed and shown by it; any other is only
-  // shown and hidden.
-  using CDovoBaseTabWnd::Create;
-  BOOL Create(int style, const RECT& rect, CWnd* parent, UINT id, Location location = LOCATION_BOTTOM,
-              BOOL closeButton = FALSE);
-  BOOL SetActiveTab(int iTab) override;
-  // Scrolls the strip until the tab is in sight.
-  void EnsureVisible(int iTab) override;
-  // The rectangle the active tab's window takes, in client coordinates.
-  void GetWndArea(CRect& rect) const override;
-  // Style-8 tabs are taller by the text height of their font; 0 for the other styles.
+  void SetLocation(Location location) { m_location = location; }
+  // The height of the tab strip; 0 while it is hidden.
+  int GetTabsHeight() const;
+  void SetTabsHeight(int height) { m_nTabsHeight = height; }
+  // The tab height for the font, the images and the style; flat tabs also
+  // make their fonts to fit it.
+  void CalcTabsHeight();
+  // The tab area.
+  void GetTabsRect(CRect& rect) const { rect = m_tabsArea; }
+  // The part of the tab strip the tabs scroll in, set by the layout.
+  void GetTabsAreaRect(CRect& rect) const { rect = m_tabsArea; }
+  void SetTabsAreaRect(const CRect& rect) { m_tabsArea = rect; }
+  BOOL IsPtInTabArea(CPoint point) const override { return m_tabsArea.PtInRect(point); }
+  // The tab area goes to the side the strip is on, the other rectangle is empty.
+  void GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const override;
+  // The width of the scroll and close buttons of the strip, set by the layout.
+  int GetButtonsAreaWidth() const { return m_buttonsAreaWidth; }
+  void SetButtonsAreaWidth(int width) { m_buttonsAreaWidth = width; }
+  // The tab the strip is scrolled to, for styles 4 to 7; the tabs before it are out of sight.
+  int GetFirstVisibleTab() const { return m_firstVisibleTab; }
+  void SetFirstVisibleTab(int iTab) { m_firstVisibleTab = iTab; }
+  // Style-8 tabs stand on an indicator as high as their font's text; 0 for the other styles.
   int GetTabsAdditionalHeight() const { return m_additionalHeight; }
-  // Places the strip, the tabs and the active tab's window anew.
+  // The rectangle the tab windows take, in client coordinates.
+  void GetWndArea(CRect& rect) const override { rect = m_wndArea; }
+
+  BOOL SetActiveTab(int iTab) override;
+  // Places the strip, its buttons and scroll bar, the tabs and the tab windows anew.
   void RecalcLayout() override;
+  // Scrolls the strip until the tab shows; in hide-overflow mode a hidden tab moves to the front.
+  void EnsureVisible(int iTab) override;
+  // Both restart overlapping tabs from the first; a move also brings the active tab into sight.
+  void SwapTabs(int nFirst, int nSecond) override;
+  void MoveTab(int nSource, int nDest) override;
+  // The custom font, else the flat font of flat tabs, else the large or the regular UI font.
+  CFont* GetTabFont();
+  // The close button's place on the tab, empty when it does not fit.
+  void CalcTabCloseRect(CDovoTabInfo* pTab, int iTab);
+  // Enables the scroll buttons for what is left to scroll.
+  void UpdateScrollButtons();
+  // The buttons' glyphs for the style and the layout direction.
+  void UpdateButtonGlyphs();
+  // Style 2: the shared bar takes the active window's horizontal scrolling,
+  // or the given one; FALSE for the other styles.
+  BOOL UpdateSharedScrollBar(LPSCROLLINFO lpScrollInfo = nullptr);
+  void HideActiveWndScrollBar();
+
+  // Paints the whole window.
+  virtual void DrawTabs(CDC* pDC);
+  // Every tab's rectangle and full width.
+  virtual void LayoutTabs();
+  // Keeps the scroll offset within what can scroll and updates the buttons.
+  virtual void ClampTabsScroll();
+  // Style 2: the shared scroll bar and its splitter.
+  virtual void PlaceScrollBar();
+  // The colour variant of a strip button's glyph.
+  virtual int GetButtonGlyphState(CDovoTabButton* pButton);
+  // The tab list below (x, y), in screen coordinates.
+  virtual void ShowTabsListMenu(int x, int y);
+  // The window is a tab group of the MDI client area.
+  virtual BOOL IsMDITabGroup() const;
+  virtual void Draw3DTab(CDC* pDC, CDovoTabInfo* pTab, BOOL bActive);
+  virtual void DrawFlatTab(CDC* pDC, CDovoTabInfo* pTab, BOOL bActive);
+  // The resize tracker on the screen: the old one goes, the new one comes.
+  virtual void DrawResizeTracker(const CRect& rectNew, const CRect& rectOld);
 
  protected:
   // Called at the end of WM_SETFONT, after the layout followed the font.
   virtual void OnFontChanged() {}
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+  void OnFrameMove(BOOL rightToLeft) override;
 
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnDestroy();
   afx_msg void OnPaint();
+  afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  afx_msg void OnSysColorChange();
+  afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+  afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
@@ -252,8 +330,49 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   BOOL m_scaleIcons = FALSE;
   int m_additionalHeight = 0;
 
-  // The window's font, else the library's regular one.
-  CFont* GetTabFont() const;
-  void PlaceTabs();
+  CDovoTabButton m_leftButton;
+  CDovoTabButton m_rightButton;
+  CDovoTabButton m_firstButton;
+  CDovoTabButton m_lastButton;
+  CDovoTabButton m_closeTabButton;
+
   void PlaceActiveWindow();
+  BOOL IsStyle4To7() const { return m_style4 || m_style5 || m_style6; }
+  BOOL IsStripHidden() const;
+  // No border while the strip has no height.
+  int StripBorderSize() const { return GetTabsHeight() > 0 ? m_nTabBorderSize : 0; }
+  void SetStyleFlags(int style, BOOL flat);
+  void CreateFlatFonts();
+  int TabFontTextHeight();
+  void RecalcLayoutIfCreated();
+  // The tab at that place of the display order.
+  int TabAtDisplayPosition(int position) const;
+  int TabIconWidth(const CDovoTabInfo& tab) const;
+  // The width the tab needs, close button included.
+  int MeasureTab(CDC& dc, const CDovoTabInfo& tab, int tabIndex, int height, BOOL measureBold);
+  void ShrinkTabsToFit(int visible, int newTabWidth);
+  void PlaceStripButtons(int x, int top, int width, int height, BOOL hideStrip);
+  void InvalidateAfterLayout(int border);
+  void ResetOverlappingScroll();
+  void ClampScrollOffset();
+  void CreateStripButtons();
+  void CreateStripButton(CDovoTabButton& button, int glyph, int variant, int disabledGlyph);
+  int ButtonGlyphVariant() const;
+  void ShowTabsListBelowButton();
+  void SetCloseToolRect(const CDovoTabInfo& tab, const CRect& rect);
+  BOOL GetToolRect(CToolTipCtrl& toolTip, int toolId, CRect& rect);
+  void UpdateTabTooltipRects(CDovoTabInfo* pTab, BOOL bShow);
+  int IndexOfTab(const CDovoTabInfo* pTab) const;
+  struct TabFrameColours {
+    COLORREF dark, black, highlight, face, darkShadow, light;
+    CBrush* faceBrush;
+    CBrush* blackBrush;
+  };
+  void DrawTabsFrame(CDC* pDC, const CRect& client, const TabFrameColours& colours, BOOL lookErased, CPen& penBlack,
+                     CPen& penHighlight);
+  void FillFrameBands(CDC* pDC, const CRect& frame, int border, int rightExtra);
+  void DrawFrameLine(CDC* pDC, const CRect& frame, int y, int border, CPen& pen);
+  void DrawTabStrip(CDC* pDC, int border, CPen& penBlack);
+  void DrawActive3DTab(CDC* pDC);
+  void DrawActiveFlatTab(CDC* pDC, CPen& penBlack);
 };

@@ -1,0 +1,3 @@
+#include "ui/frames/CDovoMainClientAreaWnd.h"
+
+IMPLEMENT_DYNAMIC(CDovoMainClientAreaWnd, CWnd)

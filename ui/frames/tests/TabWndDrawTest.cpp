@@ -1,0 +1,136 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/frames/tests/TabWndLayoutTestSupport.h"
+#include "ui/looks/core/CDovoVisualManager.h"
+
+namespace {
+
+using tablayout::TabHost;
+
+BOOL WithoutCurrentLook() {
+  CDovoVisualManager::DestroyInstance(FALSE);
+  return FALSE;
+}
+
+// The classic look, current while it lives, noting what the tab window asks
+// it to draw, in order.
+class TabDrawingLook : public CDovoVisualManager {
+ public:
+  TabDrawingLook() : CDovoVisualManager(WithoutCurrentLook()) { OnUpdateSystemColors(); }
+
+  void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CDovoTabWnd* pTabWnd) override {
+    LOGFONT font = {};
+    CFont::FromHandle(static_cast<HFONT>(pDC->GetCurrentFont()->GetSafeHandle()))->GetLogFont(&font);
+    calls.push_back("tab " + std::to_string(iTab) + (bIsActive ? " active" : ""));
+    weights.push_back(font.lfWeight);
+    CDovoVisualManager::OnDrawTab(pDC, rectTab, iTab, bIsActive, pTabWnd);
+  }
+  BOOL OnEraseTabContentArea(CDC* pDC, CRect rect, CDovoTabWnd* pTabWnd) override {
+    calls.push_back("erase frame");
+    return CDovoVisualManager::OnEraseTabContentArea(pDC, rect, pTabWnd);
+  }
+  void OnEraseTabsArea(CDC* pDC, CRect rect, CDovoTabWnd* pTabWnd) override {
+    calls.push_back("erase strip");
+    CDovoVisualManager::OnEraseTabsArea(pDC, rect, pTabWnd);
+  }
+  void OnDrawTabsPointer(CDC* pDC, CDovoTabWnd* pTabWnd, CRect rectTabsArea, int nPointerHeight,
+                         CRect rectActive) override {
+    calls.push_back("indicator");
+    CDovoVisualManager::OnDrawTabsPointer(pDC, pTabWnd, rectTabsArea, nPointerHeight, rectActive);
+  }
+  void OnDrawTabFrame(CDC* pDC, CDovoTabWnd* pTabWnd, CRect rectFrame, COLORREF clrFrame, CPen* pPen) override {
+    calls.push_back("frame");
+    CDovoVisualManager::OnDrawTabFrame(pDC, pTabWnd, rectFrame, clrFrame, pPen);
+  }
+  void OnDrawTabResizeBar(CDC* pDC, CDovoTabWnd* pTabWnd, BOOL bIsVert, CRect rect, CBrush* pbrFace,
+                          CPen* pPen) override {
+    calls.push_back(bIsVert ? "resize bar vertical" : "resize bar");
+    CDovoVisualManager::OnDrawTabResizeBar(pDC, pTabWnd, bIsVert, rect, pbrFace, pPen);
+  }
+
+  std::vector<std::string> calls;
+  std::vector<LONG> weights;
+};
+
+void savePicture(const wintest::MemoryCanvas& canvas, const std::string& name) {
+  EXPECT_TRUE(wintest::savePng(canvas, std::string(TEST_OUTPUT_DIR "/tab-wnd-") + name + ".png")) << name;
+}
+
+TEST(TabWndDrawTest, InactiveTabsPaintFromRightToLeftAndTheActiveTabLast) {
+  struct Case {
+    int style;
+    int resizeMode;
+    std::vector<std::string> calls;
+  };
+  const std::vector<std::string> tabs = {"tab 3", "tab 2", "tab 0", "tab 1 active"};
+  auto with = [&tabs](std::vector<std::string> before, std::vector<std::string> after = {}) {
+    before.insert(before.end(), tabs.begin(), tabs.end());
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+  };
+  const Case cases[] = {
+      {0, 0, with({"erase frame", "erase strip", "frame"})},
+      {3, 0, with({"erase frame", "erase strip", "frame"})},
+      {4, 0, with({"erase frame", "erase strip"})},
+      {5, 0, with({"erase frame", "erase strip"})},
+      {6, 0, with({"erase frame", "erase strip"})},
+      {7, 0, with({"erase frame", "erase strip"})},
+      {8, 0, with({"erase frame", "erase strip", "indicator"})},
+      {1, 0, with({"erase frame", "erase strip"})},
+      {0, 1, with({"erase frame", "erase strip", "frame"}, {"resize bar vertical"})},
+      {4, 2, with({"erase frame", "erase strip"}, {"resize bar"})},
+  };
+  for (const Case& c : cases) {
+    TabDrawingLook look;
+    TabHost host(c.style, CRect(0, 0, 440, 140));
+    ASSERT_TRUE(host.created()) << c.style;
+    host.addTabs({L"One", L"Two", L"Three", L"Four"});
+    host.tabs().SetResizeMode(c.resizeMode);
+    host.tabs().SetActiveTab(1);
+    look.calls.clear();
+    const wintest::MemoryCanvas canvas = wintest::renderClient(host.tabs().GetSafeHwnd());
+    ASSERT_TRUE(canvas.valid()) << c.style;
+    EXPECT_EQ(look.calls, c.calls) << c.style << " resize " << c.resizeMode;
+    if (c.resizeMode == 0) savePicture(canvas, "style" + std::to_string(c.style));
+  }
+}
+
+TEST(TabWndDrawTest, AFlatActiveTabHasItsOwnColourAndBoldLabelAndJoinsTheWindowArea) {
+  for (CDovoTabWnd::Location location : {CDovoTabWnd::LOCATION_BOTTOM, CDovoTabWnd::LOCATION_TOP}) {
+    TabDrawingLook look;
+    TabHost host(1, CRect(0, 0, 360, 120), location);
+    ASSERT_TRUE(host.created());
+    host.addTabs({L"Wi", L"Wi", L"Wi"});
+    host.tabs().SetActiveTab(1);
+    look.calls.clear();
+    look.weights.clear();
+    const wintest::MemoryCanvas canvas = wintest::renderClient(host.tabs().GetSafeHwnd());
+    ASSERT_TRUE(canvas.valid());
+    savePicture(canvas, location == CDovoTabWnd::LOCATION_TOP ? "flat-top" : "flat-bottom");
+    ASSERT_EQ(look.weights.size(), 3u);
+    EXPECT_LT(look.weights[0], FW_BOLD);
+    EXPECT_EQ(look.weights[2], FW_BOLD);
+
+    const int half = host.tabs().GetTabsHeight() / 2;
+    const CRect active = host.tabRect(1);
+    const CRect inactive = host.tabRect(2);
+    // Right of the label, inside the tab's slanted outline.
+    const int y = active.CenterPoint().y;
+    EXPECT_EQ(canvas.pixel(active.right - half - 1, y), host.tabs().GetActiveTabColor()) << location;
+    EXPECT_EQ(canvas.pixel(inactive.right - half - 1, y), dovoGlobalData.m_colorBarFace) << location;
+    // The edge toward the window area: open for the active tab, a black line under the others.
+    const int activeEdge = location == CDovoTabWnd::LOCATION_BOTTOM ? active.top : active.bottom;
+    const int inactiveEdge = location == CDovoTabWnd::LOCATION_BOTTOM ? inactive.top : inactive.bottom;
+    EXPECT_EQ(canvas.pixel(active.CenterPoint().x, activeEdge), host.tabs().GetActiveTabColor()) << location;
+    EXPECT_EQ(canvas.pixel(inactive.CenterPoint().x + 2, inactiveEdge), RGB(0, 0, 0)) << location;
+  }
+}
+
+}  // namespace
