@@ -210,14 +210,6 @@ class CDovoBaseTabWnd : public CDovoWnd {
   BOOL IsHideSingleTab() const { return m_bHideSingleTab; }
   Location GetLocation() const { return static_cast<Location>(m_location); }
 
-  // Heights and colours the tab window lays out and draws with.
-  virtual COLORREF GetActiveTabColor() const;
-  virtual COLORREF GetActiveTabTextColor() const;
-  // The larger of the image height and the label height, each with the room round it.
-  virtual void CalcTabsHeight();
-  // The label's height with the room kept round it, and that room.
-  virtual int GetTabTextHeight(int& margin);
-
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);

@@ -17,7 +17,6 @@ ON_WM_SYSCOLORCHANGE()
 ON_WM_SETTINGCHANGE()
 ON_WM_WINDOWPOSCHANGING()
 ON_WM_LBUTTONDOWN()
-ON_MESSAGE(WM_SETFONT, OnSetFont)
 END_MESSAGE_MAP()
 
 BOOL CDovoTabWnd::SetActiveTab(int iTab) {
@@ -68,14 +67,3 @@ void CDovoTabWnd::OnLButtonDown(UINT nFlags, CPoint point) {
   CDovoBaseTabWnd::OnLButtonDown(nFlags, point);
 }
 
-LRESULT CDovoTabWnd::OnSetFont(WPARAM wParam, LPARAM lParam) {
-  CDovoBaseTabWnd::OnSetFont(wParam, 0);
-  m_hFontCustom = reinterpret_cast<HFONT>(wParam);
-  if (LOWORD(lParam) != 0) {
-    CalcTabsHeight();
-    RecalcLayout();
-    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
-  }
-  OnFontChanged();
-  return 0;
-}

@@ -75,7 +75,7 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   int GetCloseOnTabMode() const { return m_closeOnTabMode; }
   // Never for flat tabs.
   void SetBoldActiveTab(BOOL bBold);
-  void HideSingleTab(BOOL bHide);
+  void HideSingleTab(BOOL bHide = TRUE) override;
   void SetHideWhenNoTabs(BOOL bHide);
   void SetButtonsVisible(BOOL bVisible);
   void SetResizeMode(int mode);
@@ -177,7 +177,7 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   void SetTabsHeight(int height) { m_nTabsHeight = height; }
   // The tab height for the font, the images and the style; flat tabs also
   // make their fonts to fit it.
-  void CalcTabsHeight();
+  void CalcTabsHeight() override;
   // The tab area.
   void GetTabsRect(CRect& rect) const { rect = m_tabsArea; }
   // The part of the tab strip the tabs scroll in, set by the layout.
@@ -206,7 +206,7 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   void SwapTabs(int nFirst, int nSecond) override;
   void MoveTab(int nSource, int nDest) override;
   // The custom font, else the flat font of flat tabs, else the large or the regular UI font.
-  CFont* GetTabFont();
+  CFont* GetTabFont() override;
   // The close button's place on the tab, empty when it does not fit.
   void CalcTabCloseRect(CDovoTabInfo* pTab, int iTab);
   // Enables the scroll buttons for what is left to scroll.
@@ -255,7 +255,6 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
   afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
-  afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
   // Set by the tab strip of a property sheet.
