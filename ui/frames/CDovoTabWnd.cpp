@@ -2,6 +2,7 @@
 
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoMemDC.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoTabWnd.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
@@ -11,6 +12,15 @@ ON_WM_ERASEBKGND()
 ON_WM_SIZE()
 ON_WM_LBUTTONDOWN()
 ON_MESSAGE(WM_SETFONT, OnSetFont)
+// Activation and input
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_CANCELMODE()
+ON_WM_SETCURSOR()
+ON_WM_SETFOCUS()
+ON_WM_TIMER()
+ON_REGISTERED_MESSAGE(DOVO_WM_UPDATETOOLTIPS, OnUpdateToolTips)
 END_MESSAGE_MAP()
 
 namespace {
@@ -58,20 +68,6 @@ BOOL CDovoTabWnd::Create(int style, const RECT& rect, CWnd* parent, UINT id, Loc
   const DWORD windowStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
   if (!CWnd::Create(kClassName, _T(""), windowStyle, rect, parent, id)) return FALSE;
   RecalcLayout();
-  return TRUE;
-}
-
-BOOL CDovoTabWnd::SetActiveTab(int iTab) {
-  if (!IsTabIndex(iTab)) return FALSE;
-  const int previous = m_iActiveTab;
-  m_iActiveTab = iTab;
-  CWnd* previousWnd = GetTabWnd(previous);
-  if (previous != iTab && previousWnd != nullptr && previousWnd->GetSafeHwnd() != nullptr) {
-    previousWnd->ShowWindow(SW_HIDE);
-  }
-  if (GetSafeHwnd() == nullptr) return TRUE;
-  PlaceActiveWindow();
-  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
   return TRUE;
 }
 
@@ -184,16 +180,6 @@ BOOL CDovoTabWnd::OnEraseBkgnd(CDC* /*pDC*/) { return TRUE; }
 void CDovoTabWnd::OnSize(UINT nType, int cx, int cy) {
   CDovoBaseTabWnd::OnSize(nType, cx, cy);
   RecalcLayout();
-}
-
-void CDovoTabWnd::OnLButtonDown(UINT nFlags, CPoint point) {
-  const int hit = GetTabFromPoint(point);
-  // The active tab too: activating it again places its window anew.
-  if (hit >= 0) {
-    SetActiveTab(hit);
-    return;
-  }
-  CDovoBaseTabWnd::OnLButtonDown(nFlags, point);
 }
 
 LRESULT CDovoTabWnd::OnSetFont(WPARAM wParam, LPARAM lParam) {
