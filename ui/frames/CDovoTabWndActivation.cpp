@@ -156,8 +156,7 @@ void CDovoTabWnd::OnTimer(UINT_PTR nIDEvent) {
   }
   m_animationOffset += m_animationStep;
   const int step = m_animationStep;
-  const BOOL shortOfTarget = (step >= 1 && m_animationOffset < 0) ||
-                               (step <= -1 && m_animationOffset > 0);
+  const BOOL shortOfTarget = (step >= 1 && m_animationOffset < 0) || (step <= -1 && m_animationOffset > 0);
   if (shortOfTarget) {
     // The indicator slows down as it nears the tab.
     if (step >= 2) m_animationStep--;

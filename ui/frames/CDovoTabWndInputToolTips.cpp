@@ -31,7 +31,8 @@ LRESULT CDovoTabWnd::OnUpdateToolTips(WPARAM wParam, LPARAM /*lParam*/) {
     const CDovoTabInfo* tab = m_arTabs[i];
     m_pToolTip->AddTool(this, m_bCustomToolTips ? LPSTR_TEXTCALLBACK : static_cast<LPCTSTR>(tab->m_strText), none,
                         tab->m_iTabID);
-    if (m_pToolTipClose->GetSafeHwnd() != nullptr) m_pToolTipClose->AddTool(this, LPSTR_TEXTCALLBACK, none, tab->m_iTabID);
+    if (m_pToolTipClose->GetSafeHwnd() != nullptr)
+      m_pToolTipClose->AddTool(this, LPSTR_TEXTCALLBACK, none, tab->m_iTabID);
   }
   RecalcLayout();
   return 0;

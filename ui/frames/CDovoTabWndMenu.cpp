@@ -76,8 +76,8 @@ void CDovoTabWnd::ShowTabsListMenu(int x, int y) {
   if (g_pContextMenuManager != nullptr) {
     command = g_pContextMenuManager->TrackPopupMenu(menu.GetSafeHmenu(), x, y, this);
   } else {
-    command = static_cast<UINT>(
-        ::TrackPopupMenuEx(menu.GetSafeHmenu(), TPM_RETURNCMD | TPM_NONOTIFY, x, y, self, nullptr));
+    command =
+        static_cast<UINT>(::TrackPopupMenuEx(menu.GetSafeHmenu(), TPM_RETURNCMD | TPM_NONOTIFY, x, y, self, nullptr));
   }
   m_mapTabMenuIcons.RemoveAll();
   if (!::IsWindow(self) || CWnd::FromHandlePermanent(self) != this) return;

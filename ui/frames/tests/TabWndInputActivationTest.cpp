@@ -95,7 +95,8 @@ TEST_F(TabWndInputTest, CtrlPageKeysCycleTheVisibleTabs) {
     MSG message = {m_tabs.GetSafeHwnd(), WM_KEYDOWN, test.key, 0};
     EXPECT_TRUE(m_tabs.PreTranslateMessage(&message)) << "the key is consumed";
     EXPECT_EQ(m_tabs.GetActiveTab(), test.expected);
-    const std::vector<int> heard = test.expected == test.active ? std::vector<int>() : std::vector<int>({test.expected});
+    const std::vector<int> heard =
+        test.expected == test.active ? std::vector<int>() : std::vector<int>({test.expected});
     EXPECT_EQ(m_changes, heard) << "one notice per switch";
   }
 }
