@@ -23,6 +23,7 @@ class FixedStripTabWnd : public CDovoTabWnd {
     if (GetSafeHwnd() == nullptr) return;
     CRect client;
     GetClientRect(client);
+    SetTabsHeight(kStripHeight);
     SetTabsAreaRect(CRect(0, 0, client.right, kStripHeight));
     int x = 0;
     for (int i = 0; i < m_iTabsNum; i++) {
