@@ -2,6 +2,7 @@
 #include <afxwin.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "testing/win32/win32/TestWindow.h"
@@ -35,6 +36,10 @@ class FixedStripTabWnd : public CDovoTabWnd {
     }
   }
   BOOL HasNewTabPlaceholder() const override { return m_placeholder; }
+  CDovoTabInfo* Tab(int iTab) const { return m_arTabs[iTab]; }
+  CToolTipCtrl* TabToolTip() const { return m_pToolTip; }
+  CToolTipCtrl* CloseToolTip() const { return m_pToolTipClose; }
+  void SetHighlighted(int iTab) { m_iHighlighted = iTab; }
   // The last tab becomes the placeholder that asks for a new tab.
   void MakeLastTabPlaceholder() {
     m_arTabs[m_iTabsNum - 1]->m_bIsNewTab = TRUE;
@@ -73,6 +78,7 @@ class TabWndInputTest : public testing::Test {
   BOOL IsShown(int tab) { return m_tabs.GetTabWnd(tab)->IsWindowVisible(); }
 
   LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) m_clicks.push_back({message, lParam});
     if (message == DOVO_WM_ONCHANGE_ACTIVE_TAB) m_changes.push_back(static_cast<int>(wParam));
     if (message == DOVO_WM_ON_CHANGING_ACTIVE_TAB) {
       m_changing.push_back(static_cast<int>(wParam));
@@ -83,6 +89,8 @@ class TabWndInputTest : public testing::Test {
 
   std::vector<int> m_changes;
   std::vector<int> m_changing;
+  // Mouse messages the parent received, with their points.
+  std::vector<std::pair<UINT, LPARAM>> m_clicks;
   BOOL m_veto = FALSE;
   wintest::TestWindow m_parent{SIZE{420, 220},
                                [this](HWND w, UINT m, WPARAM wp, LPARAM lp) { return OnMessage(w, m, wp, lp); }};
