@@ -46,8 +46,10 @@ BOOL CDovoTabWnd::SetActiveTab(int iTab) {
   // Tab widths follow the active tab.
   if (m_boldActiveTab || m_closeOnTabMode != 0) RecalcLayout();
   if (IsTabIndex(previous)) StartIndicatorAnimation(m_arTabs[previous]->m_rect, m_arTabs[m_iActiveTab]->m_rect);
-  Invalidate();
-  UpdateWindow();
+  if (GetSafeHwnd() != nullptr) {
+    Invalidate();
+    UpdateWindow();
+  }
 
   if (previous != -1) FocusActiveWnd(wnd);
   FireChangeActiveTab(m_iActiveTab);
