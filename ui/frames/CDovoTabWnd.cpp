@@ -1,5 +1,6 @@
 #include "ui/frames/CDovoTabWnd.h"
 
+#include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoMainClientAreaWnd.h"
 
 // The base declares no run-time class of its own.
@@ -17,21 +18,16 @@ ON_WM_SYSCOLORCHANGE()
 ON_WM_SETTINGCHANGE()
 ON_WM_WINDOWPOSCHANGING()
 ON_WM_LBUTTONDOWN()
+// Activation and input
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_CANCELMODE()
+ON_WM_SETCURSOR()
+ON_WM_SETFOCUS()
+ON_WM_TIMER()
+ON_REGISTERED_MESSAGE(DOVO_WM_UPDATETOOLTIPS, OnUpdateToolTips)
 END_MESSAGE_MAP()
-
-BOOL CDovoTabWnd::SetActiveTab(int iTab) {
-  if (!IsTabIndex(iTab)) return FALSE;
-  const int previous = m_iActiveTab;
-  m_iActiveTab = iTab;
-  CWnd* previousWnd = GetTabWnd(previous);
-  if (previous != iTab && previousWnd != nullptr && previousWnd->GetSafeHwnd() != nullptr) {
-    previousWnd->ShowWindow(SW_HIDE);
-  }
-  if (GetSafeHwnd() == nullptr) return TRUE;
-  PlaceActiveWindow();
-  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
-  return TRUE;
-}
 
 void CDovoTabWnd::PlaceActiveWindow() {
   CWnd* active = GetActiveWnd();
@@ -56,14 +52,3 @@ BOOL CDovoTabWnd::IsMDITabGroup() const {
   CWnd* parent = GetParent();
   return parent != nullptr && parent->IsKindOf(RUNTIME_CLASS(CDovoMainClientAreaWnd));
 }
-
-void CDovoTabWnd::OnLButtonDown(UINT nFlags, CPoint point) {
-  const int hit = GetTabFromPoint(point);
-  // The active tab too: activating it again places its window anew.
-  if (hit >= 0) {
-    SetActiveTab(hit);
-    return;
-  }
-  CDovoBaseTabWnd::OnLButtonDown(nFlags, point);
-}
-

@@ -6,6 +6,8 @@
 #include "ui/frames/CDovoBaseTabWnd.h"
 #include "ui/frames/CDovoTabButton.h"
 
+class COleDataObject;
+
 // The tab window: a strip of tabs along one edge and the active tab's
 // window in the rest. The style number picks the shape of the tabs: 0 plain
 // 3D, 1 flat, 2 flat beside a horizontal scroll bar, 3 plain 3D with scroll
@@ -228,14 +230,82 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   virtual void PlaceScrollBar();
   // The colour variant of a strip button's glyph.
   virtual int GetButtonGlyphState(CDovoTabButton* pButton);
-  // The tab list below (x, y), in screen coordinates.
-  virtual void ShowTabsListMenu(int x, int y);
   // The window is a tab group of the MDI client area.
   virtual BOOL IsMDITabGroup() const;
   virtual void Draw3DTab(CDC* pDC, CDovoTabInfo* pTab, BOOL bActive);
   virtual void DrawFlatTab(CDC* pDC, CDovoTabInfo* pTab, BOOL bActive);
   // The resize tracker on the screen: the old one goes, the new one comes.
   virtual void DrawResizeTracker(const CRect& rectNew, const CRect& rectOld);
+
+  // --- Activation and input ---
+  // The tab under the point, -1 for none. Overlapping tabs give the active
+  // tab's slanted upper left corner to the tab showing there.
+  int GetTabFromPoint(CPoint point) const override;
+  // The window a click on no tab goes to, null for none.
+  virtual CWnd* GetWindowForMouse(CPoint point);
+  // The MDI client activates the child of the tab, when that tab is the
+  // active one; -1 for the active tab.
+  void ActivateMDIChild(int iTab = -1);
+  // The visible tabs by label at (x, y), in screen coordinates; the chosen one becomes active.
+  virtual void ShowTabsListMenu(int x, int y);
+  // The small icon of a command of the open tab list menu, null for none.
+  static HICON GetTabMenuIcon(UINT uiCommand);
+  // The tab's tools cover the tab and its close button; a hidden tool covers nothing.
+  void UpdateTabTooltipRects(CDovoTabInfo* pTab, BOOL bShow);
+  // The close buttons on tabs follow the mouse from tab to tab.
+  void OnHighlightedTabChanged(int iPrevHighlighted) override;
+  // A dragged toolbar button opens the tab under it in a tabbed toolbar.
+  virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+  virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+  // Ends a resize drag; unless cancelled the parent hears of the new size.
+  void StopResize(BOOL bCancel);
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+
+  // Process-wide: activating a tab that is not a view gives its window the focus.
+  static inline BOOL m_bActivateTabSetsFocus = TRUE;
+  // Process-wide: MDI tab groups switch tabs without locking their parent's redraw.
+  static inline BOOL m_bDisableMDIRedrawLock = TRUE;
+
+ protected:
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnCancelMode();
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  afx_msg void OnSetFocus(CWnd* pOldWnd);
+  afx_msg void OnTimer(UINT_PTR nIDEvent);
+  afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
+
+  // Set while the keyboard or the tab list menu activates a tab.
+  BOOL m_bSetActiveTabByKeyboard = FALSE;
+  // A view that becomes the active tab is not made the frame's active view.
+  BOOL m_bNoViewActivation = FALSE;
+  // Unlocking the parent's redraw repaints only this window's part of it.
+  BOOL m_bRedrawOwnRect = FALSE;
+
+ private:
+  // The tab list menu's icons by command while it is open.
+  static inline CMap<UINT, UINT, HICON, HICON> m_mapTabMenuIcons{10};
+
+  static UINT GetTabMenuCommand(int iTab);
+  // -1 for a command that names no tab.
+  static int GetTabFromMenuCommand(UINT uiCommand);
+  static BOOL IsInSlantedCorner(const CRect& tab, CPoint point);
+  int TabAtDisplayPosition(int position) const;
+  int DisplayPositionOf(int iTab) const;
+  BOOL ActivateTabByKeyboard(int iTab);
+  void SwitchTabByKeyboard(BOOL bForward);
+  void ShowActiveWnd(CWnd* pWnd);
+  void FocusActiveWnd(CWnd* pWnd);
+  BOOL LockParentRedraw();
+  void UnlockParentRedraw();
+  void FollowAutoRollUp(CWnd* pWnd);
+  void StartIndicatorAnimation(const CRect& from, const CRect& to);
+  void StopIndicatorAnimation();
+  void ForwardMouse(CWnd* pTarget, UINT message, UINT nFlags, CPoint point);
+  void StartResize();
+  void MoveResizeTracker(CPoint point);
+  void EndMDITabMove(CPoint point);
 
  protected:
   // Called at the end of WM_SETFONT, after the layout followed the font.
@@ -345,7 +415,6 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   int TabFontTextHeight();
   void RecalcLayoutIfCreated();
   // The tab at that place of the display order.
-  int TabAtDisplayPosition(int position) const;
   int TabIconWidth(const CDovoTabInfo& tab) const;
   // The width the tab needs, close button included.
   int MeasureTab(CDC& dc, const CDovoTabInfo& tab, int tabIndex, int height, BOOL measureBold);
@@ -360,7 +429,6 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   void ShowTabsListBelowButton();
   void SetCloseToolRect(const CDovoTabInfo& tab, const CRect& rect);
   BOOL GetToolRect(CToolTipCtrl& toolTip, int toolId, CRect& rect);
-  void UpdateTabTooltipRects(CDovoTabInfo* pTab, BOOL bShow);
   int IndexOfTab(const CDovoTabInfo* pTab) const;
   struct TabFrameColours {
     COLORREF dark, black, highlight, face, darkShadow, light;

@@ -20,7 +20,8 @@ struct Strip : Base {
     this->ModifyTabStyle(style);
     this->AddTab(nullptr, L"");
     this->AddTab(nullptr, L"");
-    this->SetActiveTab(0);
+    // The tabs have no windows to show: only the index is drawn.
+    this->m_iActiveTab = 0;
     this->SetTabBkColor(0, activeColour);
     this->m_visualManagerStyle = lookColours;
   }

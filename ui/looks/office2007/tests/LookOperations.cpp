@@ -72,7 +72,8 @@ struct StateTabs : CDovoTabWnd {
     ModifyTabStyle(c.checked ? 1 : c.disabled ? 8 : 0);
     AddTab(nullptr, L"Inbox");
     AddTab(nullptr, L"Sent");
-    SetActiveTab(0);
+    // The tabs have no windows to show: only the index is drawn.
+    m_iActiveTab = 0;
     SetTabsHeight(c.rect.Height());
     SetTabsAreaRect(c.rect);
     if (c.hot) SetHighlightedTab(1);

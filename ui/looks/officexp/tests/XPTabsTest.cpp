@@ -17,7 +17,8 @@ struct Tabs : CDovoTabWnd {
     ModifyTabStyle(style);
     SetLocation(LOCATION_TOP);
     for (int i = 0; i < 3; i++) AddTab(nullptr, L"");
-    SetActiveTab(active);
+    // The tabs have no windows to show: only the index is drawn.
+    m_iActiveTab = active;
     SetTabsHeight(20);
     SetTabsAreaRect(CRect(0, 0, 200, 40));
   }

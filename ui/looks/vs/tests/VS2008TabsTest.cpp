@@ -33,7 +33,8 @@ class Tabs : public CDovoTabWnd {
     ModifyTabStyle(style);
     SetLocation(location);
     for (int i = 0; i < 3; i++) AddTab(nullptr, L"Tab");
-    SetActiveTab(2);
+    // The tabs have no windows to show: only the index is drawn.
+    m_iActiveTab = 2;
     SetTabsHeight(20);
     SetTabsAreaRect(CRect(0, 0, 200, 30));
   }
