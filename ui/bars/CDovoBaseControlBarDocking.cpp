@@ -162,7 +162,7 @@ void CDovoBaseControlBar::ShowTabbedControlBar(BOOL show, BOOL delay, BOOL activ
   CDovoBaseTabWnd* tabs = GetParentTabWnd(tabWindow);
   CDovoBaseTabbedBar* tabbedBar = GetParentTabbedBar();
   if (tabbedBar == nullptr) {
-    tabs->ShowTab(tabs->GetTabFromHwnd(tabWindow), show, delay);
+    tabs->ShowTab(tabs->GetTabFromHwnd(tabWindow), show, !delay);
     return;
   }
   // A hidden group of several tabs stays hidden: the tab is only marked to

@@ -133,7 +133,7 @@ LRESULT CDovoBaseControlBar::OnSetIcon(WPARAM /*wParam*/, LPARAM /*lParam*/) {
   DestroyBarIcons();
   HWND tabWindow = nullptr;
   if (CDovoBaseTabWnd* tabs = GetParentTabWnd(tabWindow)) {
-    tabs->SetTabIcon(tabs->GetTabFromHwnd(tabWindow), GetBarIcon(FALSE));
+    tabs->SetTabHicon(tabs->GetTabFromHwnd(tabWindow), GetBarIcon(FALSE));
   }
   return result;
 }

@@ -79,7 +79,7 @@ BOOL CDovoTabbedToolbar::AddTab(CDovoToolBar* toolBar, BOOL visible, BOOL activa
   m_pTabWnd->AddTab(toolBar, label, static_cast<UINT>(-1), detachable);
   const int last = m_pTabWnd->GetTabsNum() - 1;
   if (activate) m_pTabWnd->SetActiveTab(last);
-  m_pTabWnd->ShowTab(last, visible, FALSE);
+  m_pTabWnd->ShowTab(last, visible, TRUE);
   RecalcLayout();
   return TRUE;
 }
@@ -89,7 +89,8 @@ BOOL CDovoTabbedToolbar::AddTab(CDovoToolBar* toolBar, BOOL visible, BOOL activa
 CSize CDovoTabbedToolbar::GetLargestTabSize() const {
   CSize largest(0, 0);
   for (int i = 0; i < m_pTabWnd->GetTabsNum(); i++) {
-    const HWND window = m_pTabWnd->GetTabHwnd(i);
+    CWnd* tab = m_pTabWnd->GetTabWnd(i);
+    const HWND window = tab != nullptr ? tab->GetSafeHwnd() : nullptr;
     if (window == nullptr) continue;
     CSize size;
     if (auto* bar = dynamic_cast<CDovoBaseControlBar*>(CWnd::FromHandlePermanent(window))) {

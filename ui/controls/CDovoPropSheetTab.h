@@ -10,7 +10,7 @@ class CDovoPropSheetTab : public CDovoTabWnd {
  public:
   CDovoPropSheetTab() {
     m_propertySheetTab = TRUE;
-    m_dialogControl = TRUE;
+    m_bDialogControl = TRUE;
   }
 
   // Activates the tab's page first; FALSE when the sheet refuses the change.

@@ -16,7 +16,8 @@ BOOL IdsOf(CDovoDockingControlBar* bar, int& id, int& tabId) {
   auto* tabbed = dynamic_cast<CDovoBaseTabbedBar*>(bar);
   CDovoBaseTabWnd* tabs = tabbed != nullptr ? tabbed->GetUnderlyingTabWnd() : nullptr;
   if (tabs == nullptr || tabs->GetTabsNum() == 0) return FALSE;
-  tabId = ::GetDlgCtrlID(tabs->GetTabHwnd(0));
+  CWnd* first = tabs->GetTabWnd(0);
+  tabId = first != nullptr ? first->GetDlgCtrlID() : 0;
   return TRUE;
 }
 

@@ -23,7 +23,7 @@ int CDovoBaseTabbedBar::GetTabsNum() const { return m_pTabWnd != nullptr ? m_pTa
 
 int CDovoBaseTabbedBar::GetVisibleTabsNum() const { return m_pTabWnd != nullptr ? m_pTabWnd->GetVisibleTabsNum() : 0; }
 
-BOOL CDovoBaseTabbedBar::IsHideSingleTab() const { return m_pTabWnd != nullptr && m_pTabWnd->GetHideSingleTab(); }
+BOOL CDovoBaseTabbedBar::IsHideSingleTab() const { return m_pTabWnd != nullptr && m_pTabWnd->IsHideSingleTab(); }
 
 CDovoBaseControlBar* CDovoBaseTabbedBar::FindBarByID(UINT uBarID) const {
   for (int tab = 0; tab < GetTabsNum(); tab++) {
@@ -41,10 +41,6 @@ CWnd* CDovoBaseTabbedBar::GetTab(int nIndex, BOOL inner) const {
 CWnd* CDovoBaseTabbedBar::GetFirstVisibleTab(int& iTabNum) const {
   iTabNum = -1;
   return m_pTabWnd != nullptr ? m_pTabWnd->GetFirstVisibleTab(iTabNum) : nullptr;
-}
-
-void CDovoBaseTabbedBar::ApplyRestoredTabInfo(BOOL restoreOrder) {
-  if (m_pTabWnd != nullptr) m_pTabWnd->ApplyRestoredTabInfo(restoreOrder);
 }
 
 void CDovoBaseTabbedBar::SerializeTabWnd(CArchive& ar) {

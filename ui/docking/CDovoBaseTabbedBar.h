@@ -44,8 +44,6 @@ class CDovoBaseTabbedBar : public CDovoDockingControlBar {
   virtual CWnd* GetTab(int nIndex, BOOL inner = FALSE) const;
   // -1 and null without a visible tab.
   virtual CWnd* GetFirstVisibleTab(int& iTabNum) const;
-  // Re-attaches the tabs of a loaded layout; `restoreOrder` their order too.
-  virtual void ApplyRestoredTabInfo(BOOL restoreOrder = TRUE);
 
   // --- In the record of a layout tree ---
   // The tab window's own record.
@@ -79,7 +77,6 @@ class CDovoBaseTabbedBar : public CDovoDockingControlBar {
   void RecalcLayout() override;
   void GetMinSize(CSize& size) const override;
   void StoreRecentDockInfo() override;
-  void OnActivated(BOOL bActive) override;
   BOOL LoadState(LPCTSTR profileName = nullptr, int id = -1, UINT subId = static_cast<UINT>(-1)) override;
   BOOL SaveState(LPCTSTR profileName = nullptr, int id = -1, UINT subId = static_cast<UINT>(-1)) override;
   // Back by double click, a floating pane whose tabs all know where they

@@ -45,11 +45,6 @@ void CDovoBaseTabbedBar::StoreRecentDockInfo() {
   CDovoDockingControlBar::StoreRecentDockInfo();
 }
 
-void CDovoBaseTabbedBar::OnActivated(BOOL bActive) {
-  CDovoDockingControlBar::OnActivated(bActive);
-  if (m_pTabWnd != nullptr) m_pTabWnd->SetParentActive(bActive);
-}
-
 BOOL CDovoBaseTabbedBar::LoadState(LPCTSTR profileName, int id, UINT subId) {
   RecordDefaultTabOrder();
   CDovoDockingControlBar::LoadState(profileName, id, subId);

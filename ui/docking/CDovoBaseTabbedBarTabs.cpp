@@ -1,6 +1,5 @@
 #include "ui/docking/CDovoBaseTabbedBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
-#include "ui/docking/CDovoMultiMiniFrameWnd.h"
 
 namespace {
 
@@ -102,29 +101,5 @@ BOOL CDovoBaseTabbedBar::DetachControlBar(CWnd* pBar, BOOL bHide) {
   const int tab = m_pTabWnd != nullptr && pBar != nullptr ? m_pTabWnd->GetTabFromHwnd(pBar->GetSafeHwnd()) : -1;
   if (tab < 0) return FALSE;
   m_pTabWnd->DetachTab(DM_UNKNOWN, tab, bHide);
-  return TRUE;
-}
-
-BOOL CDovoBaseTabbedBar::FloatTab(CWnd* pBar, int nTabID, int dockMethod, BOOL bHide) {
-  if (m_pTabWnd == nullptr || pBar == nullptr) return FALSE;
-  CString text;
-  pBar->GetWindowText(text);
-  // A floating pane shows its text in the frame's caption.
-  if (text.IsEmpty() && m_pTabWnd->GetTabLabel(nTabID, text)) pBar->SetWindowText(text);
-  m_pTabWnd->RemoveTab(nTabID, TRUE);
-  // The tab window's own tracking of the tab drag ends here.
-  if (dockMethod == DM_MOUSE) m_pTabWnd->SendMessage(WM_LBUTTONUP);
-
-  auto* pane = dynamic_cast<CDovoDockingControlBar*>(pBar);
-  if (pane != nullptr) pane->StoreRecentTabInfo();
-  if (pane != nullptr && dockMethod == DM_DBL_CLICK) {
-    if (auto* frame = dynamic_cast<CDovoMultiMiniFrameWnd*>(GetParentMiniFrame())) {
-      frame->DockToRecentPos(pane);
-      return TRUE;
-    }
-  }
-  auto* bar = dynamic_cast<CDovoControlBar*>(pBar);
-  if (bar == nullptr) return FALSE;
-  bar->FloatControlBar(bar->m_recentDockInfo.m_rectRecentFloatingRect, dockMethod, !bHide);
   return TRUE;
 }

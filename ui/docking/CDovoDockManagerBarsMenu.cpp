@@ -42,7 +42,7 @@ class BarsMenuFiller {
   void AddTabs(const CDovoBaseTabbedBar& tabbed) {
     CDovoBaseTabWnd* tabs = tabbed.GetUnderlyingTabWnd();
     for (int index = 0; tabs != nullptr && index < tabs->GetTabsNum(); index++) {
-      auto* tab = dynamic_cast<CDovoControlBar*>(CWnd::FromHandlePermanent(tabs->GetTabHwnd(index)));
+      auto* tab = dynamic_cast<CDovoControlBar*>(tabs->GetTabWnd(index));
       if (tab != nullptr && tab->IsShownInBarsMenu()) Add(tab);
     }
   }

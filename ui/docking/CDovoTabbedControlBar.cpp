@@ -31,18 +31,18 @@ CDovoTabWnd* CDovoTabbedControlBar::CreateTabWnd(CSize size) {
     delete tabs;
     return nullptr;
   }
-  tabs->m_bActivateOnRightClick = TRUE;
+  tabs->EnableActivateOnRightClick(TRUE);
   if (m_autoColors) {
     tabs->EnableAutoColor(TRUE);
     tabs->SetAutoColors(m_tabColors);
   }
   // The panes of the tabs outlive their tabs.
-  tabs->m_bAutoDestroyWindow = FALSE;
+  tabs->AutoDestroyWindow(FALSE);
   tabs->HideSingleTab(TRUE);
   CDovoVisualManager* look = CDovoVisualManager::GetInstance();
   tabs->SetTabBorderSize(look->GetDockingTabsBorderSize(), TRUE);
   tabs->SetUpperCaseLabels(look->IsTabLabelUpperCase());
-  tabs->m_bEnableWrapping = TRUE;
+  tabs->EnableWrapping(TRUE);
   return tabs;
 }
 

@@ -18,7 +18,7 @@ BOOL CDovoOutlookBar::AddTab(CWnd* pTabWnd, BOOL visible, BOOL activate, BOOL de
   CString label;
   pTabWnd->GetWindowText(label);
   const int index = m_wndOutlook.AddTab(pTabWnd, label);
-  m_wndOutlook.EnableTabDetach(index, detachable);
+  m_wndOutlook.SetTabDetachable(index, detachable);
   if (activate) m_wndOutlook.SetActiveTab(index);
   if (!visible) {
     m_wndOutlook.ShowTab(index, FALSE);

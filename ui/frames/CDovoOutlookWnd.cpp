@@ -26,34 +26,15 @@ BOOL CDovoOutlookWnd::Create(const RECT& rect, CWnd* parent, UINT id) {
 
 int CDovoOutlookWnd::AddTab(CWnd* pTabWnd, LPCTSTR label) {
   pTabWnd->SetParent(this);
-  const int index = CDovoBaseTabWnd::AddTab(pTabWnd, label);
-  if (m_activeTab < 0) {
-    SetActiveTab(index);
-  } else {
-    pTabWnd->ShowWindow(SW_HIDE);
-    RecalcLayout();
-  }
-  return index;
+  return CDovoBaseTabWnd::AddTab(pTabWnd, label, static_cast<UINT>(-1), FALSE);
 }
 
 BOOL CDovoOutlookWnd::SetActiveTab(int iTab) {
   if (!IsTabIndex(iTab)) return FALSE;
-  if (IsTabIndex(m_activeTab) && m_activeTab != iTab) ::ShowWindow(m_tabs[m_activeTab].wnd, SW_HIDE);
-  m_activeTab = iTab;
+  CWnd* previous = GetActiveWnd();
+  if (m_iActiveTab != iTab && previous != nullptr && previous->GetSafeHwnd() != nullptr) previous->ShowWindow(SW_HIDE);
+  m_iActiveTab = iTab;
   RecalcLayout();
-  return TRUE;
-}
-
-BOOL CDovoOutlookWnd::RemoveTab(int iTab) {
-  if (!IsTabIndex(iTab)) return FALSE;
-  m_tabs.RemoveAt(iTab);
-  if (m_activeTab > iTab || m_activeTab >= GetTabsNum()) --m_activeTab;
-  // The next page takes the removed active one's place.
-  if (IsTabIndex(m_activeTab)) {
-    SetActiveTab(m_activeTab);
-  } else {
-    RecalcLayout();
-  }
   return TRUE;
 }
 
@@ -66,23 +47,24 @@ void CDovoOutlookWnd::RecalcLayout() {
   const BOOL shown = AreButtonsShown();
   int bottom = client.bottom;
   for (int i = GetTabsNum() - 1; i >= 0; i--) {
-    if (!shown || !m_tabs[i].visible) {
-      m_tabs[i].rect.SetRectEmpty();
+    if (!shown || !m_arTabs[i]->m_bVisible) {
+      m_arTabs[i]->m_rect.SetRectEmpty();
       continue;
     }
-    m_tabs[i].rect = CRect(client.left, bottom - GetButtonHeight(), client.right, bottom);
+    m_arTabs[i]->m_rect = CRect(client.left, bottom - GetButtonHeight(), client.right, bottom);
     bottom -= GetButtonHeight();
   }
-  if (IsTabIndex(m_activeTab) && m_tabs[m_activeTab].wnd != nullptr) {
+  CWnd* active = GetActiveWnd();
+  if (active != nullptr && active->GetSafeHwnd() != nullptr) {
     CRect area;
     GetWndArea(area);
     // A page told that its size comes from here only moves its buttons.
-    auto* pane = dynamic_cast<CDovoOutlookBarPane*>(CWnd::FromHandlePermanent(m_tabs[m_activeTab].wnd));
+    auto* pane = dynamic_cast<CDovoOutlookBarPane*>(active);
     if (pane != nullptr) {
       pane->m_nPageWidth = area.Width();
       pane->m_bSizedByOutlookWnd = TRUE;
     }
-    ::SetWindowPos(m_tabs[m_activeTab].wnd, nullptr, area.left, area.top, area.Width(), area.Height(),
+    ::SetWindowPos(active->GetSafeHwnd(), nullptr, area.left, area.top, area.Width(), area.Height(),
                    SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     if (pane != nullptr) pane->m_bSizedByOutlookWnd = FALSE;
   }
@@ -92,19 +74,12 @@ void CDovoOutlookWnd::RecalcLayout() {
 void CDovoOutlookWnd::GetWndArea(CRect& rect) const {
   GetClientRect(rect);
   for (int i = 0; i < GetTabsNum(); i++) {
-    if (!m_tabs[i].rect.IsRectEmpty()) {
-      rect.bottom = m_tabs[i].rect.top;
+    if (!m_arTabs[i]->m_rect.IsRectEmpty()) {
+      rect.bottom = m_arTabs[i]->m_rect.top;
       break;
     }
   }
   if (m_borderLine) rect.DeflateRect(1, 1);
-}
-
-int CDovoOutlookWnd::GetTabFromPoint(CPoint point) const {
-  for (int i = 0; i < GetTabsNum(); i++) {
-    if (m_tabs[i].rect.PtInRect(point)) return i;
-  }
-  return -1;
 }
 
 void CDovoOutlookWnd::OnPaint() {
@@ -125,13 +100,13 @@ void CDovoOutlookWnd::OnPaint() {
   CFont* oldFont = dc.SelectObject(&dovoGlobalData.m_fontMain);
   dc.SetBkMode(TRANSPARENT);
   for (int i = 0; i < GetTabsNum(); i++) {
-    CRect button = m_tabs[i].rect;
+    CRect button = m_arTabs[i]->m_rect;
     if (button.IsRectEmpty()) continue;
     COLORREF text = dovoGlobalData.m_colorBarText;
-    look->OnFillOutlookPageButton(&dc, button, FALSE, i == m_activeTab, text);
-    look->OnDrawOutlookPageButtonBorder(&dc, button, FALSE, i == m_activeTab);
+    look->OnFillOutlookPageButton(&dc, button, FALSE, i == m_iActiveTab, text);
+    look->OnDrawOutlookPageButtonBorder(&dc, button, FALSE, i == m_iActiveTab);
     dc.SetTextColor(text);
-    dc.DrawText(m_tabs[i].label, button, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    dc.DrawText(m_arTabs[i]->m_strText, button, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
   }
   dc.SelectObject(oldFont);
 }

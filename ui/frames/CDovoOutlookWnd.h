@@ -9,24 +9,20 @@
 class CDovoOutlookWnd : public CDovoBaseTabWnd {
  public:
   BOOL Create(const RECT& rect, CWnd* parent, UINT id);
-  // The new tab's index; the first tab becomes the active one.
+  // The new tab's index; the first tab becomes the active one. A removed
+  // page leaves the bar and stays the caller's.
   int AddTab(CWnd* pTabWnd, LPCTSTR label);
   BOOL SetActiveTab(int iTab) override;
-  // The page leaves the bar and stays the caller's; a page after it becomes
-  // the active one when it was.
-  BOOL RemoveTab(int iTab);
-  // The page button under the point, -1 for none.
-  int GetTabFromPoint(CPoint point) const;
   // The rectangle the active page's window takes, in client coordinates.
-  void GetWndArea(CRect& rect) const;
-  void RecalcLayout();
+  void GetWndArea(CRect& rect) const override;
+  void RecalcLayout() override;
 
   // A line in the bar shadow colour round the page area.
   void EnableBorderLine(BOOL enable) { m_borderLine = enable; }
   BOOL IsBorderLine() const { return m_borderLine; }
   // A single page shows no page button.
   void EnableHideSingleTab(BOOL hide) {
-    m_hideSingleTab = hide;
+    m_bHideSingleTab = hide;
     RecalcLayout();
   }
 
@@ -38,8 +34,8 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   DECLARE_MESSAGE_MAP()
 
  private:
-  BOOL AreButtonsShown() const { return !(m_hideSingleTab && GetVisibleTabsNum() <= 1); }
+  BOOL AreButtonsShown() const { return !(m_bHideSingleTab && GetVisibleTabsNum() <= 1); }
   int GetButtonHeight() const;
   BOOL m_borderLine = TRUE;
-  BOOL m_hideSingleTab = FALSE;
+  BOOL m_bHideSingleTab = FALSE;
 };

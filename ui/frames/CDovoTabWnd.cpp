@@ -49,8 +49,11 @@ int TextHeight(CWnd& window, CFont* font) {
 
 BOOL CDovoTabWnd::Create(int style, const RECT& rect, CWnd* parent, UINT id, Location location, BOOL closeButton) {
   ModifyTabStyle(style);
+  m_flat = style == 1 || style == 2;
+  m_sharedScrollBar = style == 2;
+  m_scrollButtons = style != 0 && style != 6;
   m_location = location == LOCATION_BOTTOM ? LOCATION_BOTTOM : LOCATION_TOP;
-  m_tabCloseButtons = closeButton;
+  m_closeButton = closeButton;
   if (!RegisterTabWndClass()) return FALSE;
   const DWORD windowStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
   if (!CWnd::Create(kClassName, _T(""), windowStyle, rect, parent, id)) return FALSE;
@@ -58,25 +61,13 @@ BOOL CDovoTabWnd::Create(int style, const RECT& rect, CWnd* parent, UINT id, Loc
   return TRUE;
 }
 
-int CDovoTabWnd::AddTab(CWnd* pTabWnd, LPCTSTR label, UINT imageIndex, BOOL detachable) {
-  Tab tab;
-  tab.label = label;
-  tab.wnd = pTabWnd != nullptr ? pTabWnd->GetSafeHwnd() : nullptr;
-  tab.image = static_cast<int>(imageIndex);
-  tab.detachable = detachable;
-  const int index = static_cast<int>(m_tabs.Add(tab));
-  // Only the active tab's own child shows.
-  if (tab.wnd != nullptr && ::GetParent(tab.wnd) == m_hWnd) ::ShowWindow(tab.wnd, SW_HIDE);
-  if (GetSafeHwnd() != nullptr) RecalcLayout();
-  return index;
-}
-
 BOOL CDovoTabWnd::SetActiveTab(int iTab) {
   if (!IsTabIndex(iTab)) return FALSE;
-  const int previous = m_activeTab;
-  m_activeTab = iTab;
-  if (previous != iTab && IsTabIndex(previous) && m_tabs[previous].wnd != nullptr) {
-    ::ShowWindow(m_tabs[previous].wnd, SW_HIDE);
+  const int previous = m_iActiveTab;
+  m_iActiveTab = iTab;
+  CWnd* previousWnd = GetTabWnd(previous);
+  if (previous != iTab && previousWnd != nullptr && previousWnd->GetSafeHwnd() != nullptr) {
+    previousWnd->ShowWindow(SW_HIDE);
   }
   if (GetSafeHwnd() == nullptr) return TRUE;
   PlaceActiveWindow();
@@ -85,8 +76,9 @@ BOOL CDovoTabWnd::SetActiveTab(int iTab) {
 }
 
 void CDovoTabWnd::PlaceActiveWindow() {
-  if (!IsTabIndex(m_activeTab) || m_tabs[m_activeTab].wnd == nullptr) return;
-  const HWND window = m_tabs[m_activeTab].wnd;
+  CWnd* active = GetActiveWnd();
+  if (active == nullptr || active->GetSafeHwnd() == nullptr) return;
+  const HWND window = active->GetSafeHwnd();
   UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW;
   CRect area;
   GetWndArea(area);
@@ -100,34 +92,21 @@ void CDovoTabWnd::EnsureVisible(int iTab) {
     m_firstVisibleTab = iTab;
     PlaceTabs();
   }
-  while (m_firstVisibleTab < iTab && m_tabs[iTab].rect.right > m_tabsArea.right) {
+  while (m_firstVisibleTab < iTab && m_arTabs[iTab]->m_rect.right > m_tabsArea.right) {
     m_firstVisibleTab++;
     PlaceTabs();
   }
   RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
 }
 
-int CDovoTabWnd::GetTabFromPoint(CPoint point) const {
-  for (int i = 0; i < GetTabsNum(); i++) {
-    if (m_tabs[i].visible && m_tabs[i].rect.PtInRect(point)) return i;
-  }
-  return -1;
-}
-
-BOOL CDovoTabWnd::GetTabRect(int iTab, CRect& rect) const {
-  if (!IsTabIndex(iTab)) return FALSE;
-  rect = m_tabs[iTab].rect;
-  return TRUE;
-}
-
 void CDovoTabWnd::GetWndArea(CRect& rect) const {
   GetClientRect(rect);
   if (m_location == LOCATION_TOP) {
-    rect.top += m_tabsHeight;
+    rect.top += m_nTabsHeight;
   } else {
-    rect.bottom -= m_tabsHeight;
+    rect.bottom -= m_nTabsHeight;
   }
-  rect.DeflateRect(m_tabBorderSize, m_tabBorderSize);
+  rect.DeflateRect(m_nTabBorderSize, m_nTabBorderSize);
 }
 
 CFont* CDovoTabWnd::GetTabFont() const {
@@ -138,7 +117,7 @@ void CDovoTabWnd::RecalcLayout() {
   if (GetSafeHwnd() == nullptr) return;
   const int textHeight = TextHeight(*this, GetTabFont());
   m_additionalHeight = m_style8 ? textHeight : 0;
-  m_tabsHeight = textHeight + kTabsHeightMargin + m_additionalHeight;
+  m_nTabsHeight = textHeight + kTabsHeightMargin + m_additionalHeight;
   PlaceTabs();
   PlaceActiveWindow();
 }
@@ -154,16 +133,16 @@ void CDovoTabWnd::PlaceTabs() {
   CClientDC dc(this);
   CFont* old = dc.SelectObject(GetTabFont());
   // Slanted tabs lean into their neighbours by their height.
-  const int slant = m_style4 || m_style5 ? m_tabsHeight : 0;
+  const int slant = m_style4 || m_style5 ? m_nTabsHeight : 0;
   int x = m_tabsArea.left;
   for (int i = 0; i < GetTabsNum(); i++) {
-    Tab& tab = m_tabs[i];
-    if (!tab.visible || i < m_firstVisibleTab) {
-      tab.rect.SetRectEmpty();
+    CDovoTabInfo& tab = *m_arTabs[i];
+    if (!tab.m_bVisible || i < m_firstVisibleTab) {
+      tab.m_rect.SetRectEmpty();
       continue;
     }
-    const int width = dc.GetTextExtent(tab.label).cx + kLabelRoom + slant;
-    tab.rect = CRect(x, strip.top, x + width, strip.bottom);
+    const int width = dc.GetTextExtent(tab.m_strText).cx + kLabelRoom + slant;
+    tab.m_rect = CRect(x, strip.top, x + width, strip.bottom);
     x += width;
   }
   dc.SelectObject(old);
@@ -179,9 +158,9 @@ void CDovoTabWnd::OnPaint() {
   look->OnEraseTabsArea(&dc, client, this);
   CRect area = client;
   if (m_location == LOCATION_TOP) {
-    area.top += m_tabsHeight;
+    area.top += m_nTabsHeight;
   } else {
-    area.bottom -= m_tabsHeight;
+    area.bottom -= m_nTabsHeight;
   }
   look->OnEraseTabContentArea(&dc, area, this);
   CBrush frame(look->GetTabAreaLineColor(this));
@@ -191,10 +170,11 @@ void CDovoTabWnd::OnPaint() {
   dc.SetBkMode(TRANSPARENT);
   // The active tab overlaps its neighbours: it comes last.
   for (int i = 0; i < GetTabsNum(); i++) {
-    if (i != m_activeTab && !m_tabs[i].rect.IsRectEmpty()) look->OnDrawTab(&dc, m_tabs[i].rect, i, FALSE, this);
+    const CRect& rect = m_arTabs[i]->m_rect;
+    if (i != m_iActiveTab && !rect.IsRectEmpty()) look->OnDrawTab(&dc, rect, i, FALSE, this);
   }
-  if (IsTabIndex(m_activeTab) && !m_tabs[m_activeTab].rect.IsRectEmpty()) {
-    look->OnDrawTab(&dc, m_tabs[m_activeTab].rect, m_activeTab, TRUE, this);
+  if (IsTabIndex(m_iActiveTab) && !m_arTabs[m_iActiveTab]->m_rect.IsRectEmpty()) {
+    look->OnDrawTab(&dc, m_arTabs[m_iActiveTab]->m_rect, m_iActiveTab, TRUE, this);
   }
   dc.SelectObject(old);
 }

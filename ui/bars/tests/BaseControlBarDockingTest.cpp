@@ -360,7 +360,7 @@ TEST_F(BaseControlBarTabTest, ATabbedBarIsVisibleAndFloatsAsItsTabSays) {
   EXPECT_TRUE(m_bars[0].IsTabbed());
   EXPECT_TRUE(m_bars[0].IsVisible());
   EXPECT_FALSE(m_bars[0].CanFloat());
-  m_tabs.EnableTabDetach(0, TRUE);
+  m_tabs.SetTabDetachable(0, TRUE);
   EXPECT_TRUE(m_bars[0].CanFloat());
   m_bars[1].SetBehaviourStyle(DOVO_CBRS_FLOAT);
   EXPECT_FALSE(m_bars[1].CanFloat());
@@ -381,8 +381,9 @@ TEST_F(BaseControlBarTabTest, ATabbedBarIsVisibleAndFloatsAsItsTabSays) {
 TEST_F(BaseControlBarTabTest, ANewIconOfATabbedBarGoesToItsTab) {
   HICON icon = ::LoadIcon(nullptr, IDI_INFORMATION);
   m_bars[1].SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
-  EXPECT_EQ(m_tabs.GetTabIcon(1), icon);
-  EXPECT_EQ(m_tabs.GetTabIcon(0), nullptr);
+  // The tab keeps a copy of its own.
+  EXPECT_NE(m_tabs.GetTabHicon(1), nullptr);
+  EXPECT_EQ(m_tabs.GetTabHicon(0), nullptr);
 }
 
 // A tabbed pane in a window with `count` bars as its tabs.

@@ -5,7 +5,7 @@
 #include "ui/bars/CDovoControlBar.h"
 #include "ui/docking/CDovoBaseTabbedBar.h"
 #include "ui/docking/CDovoDockingBarsMap.h"
-#include "ui/frames/CDovoBaseTabWnd.h"
+#include "ui/frames/CDovoTabWnd.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ class ControlBarTabbedTest : public testing::Test {
 
   wintest::TestWindow m_host{SIZE{300, 200}};
   TestTabbedBar m_tabbedBar;
-  CDovoBaseTabWnd m_tabs;
+  CDovoTabWnd m_tabs;
   CDovoControlBar m_bar;
 };
 

@@ -41,7 +41,7 @@ TEST_F(OutlookBarPaneFloatTest, APageFloatsOnlyWhileItsTabMayBeDetachedAndItsFra
   for (const BOOL detach : detachable) {
     SCOPED_TRACE(detach ? "detachable tab" : "fixed tab");
     CDovoOutlookWnd& pages = *m_bar.GetUnderlyingWindow();
-    ASSERT_TRUE(pages.EnableTabDetach(pages.GetTabFromHwnd(m_pane.GetSafeHwnd()), detach));
+    ASSERT_TRUE(pages.SetTabDetachable(pages.GetTabFromHwnd(m_pane.GetSafeHwnd()), detach));
     EXPECT_FALSE(m_pane.CanFloatByStyle());
     EXPECT_EQ(m_pane.CanFloat(), detach);
 

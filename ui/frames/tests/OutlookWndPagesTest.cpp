@@ -81,7 +81,7 @@ TEST(OutlookWndPagesTest, ARemovedPageLeavesTheActiveOneOrHandsOnToItsNeighbour)
     ASSERT_TRUE(bar.created()) << c.name;
     CDovoOutlookWnd& pages = bar.pages();
     ASSERT_TRUE(pages.SetActiveTab(c.active)) << c.name;
-    const HWND removedPage = pages.GetTabHwnd(c.removed);
+    const HWND removedPage = pages.GetTabWnd(c.removed)->GetSafeHwnd();
     EXPECT_TRUE(pages.RemoveTab(c.removed)) << c.name;
     EXPECT_EQ(pages.GetTabsNum(), 2) << c.name;
     EXPECT_EQ(pages.GetTabFromHwnd(removedPage), -1) << c.name;

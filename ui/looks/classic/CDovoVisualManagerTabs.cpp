@@ -45,8 +45,8 @@ void DrawColorBar(CDC* pDC, CRect& rectTab, int iTab, const CDovoTabWnd& tabs) {
 // none), or -1 when the tab is too narrow to show it with a label.
 int DrawTabImage(CDC* pDC, const CRect& rectTab, int iTab, const CDovoTabWnd& tabs) {
   const CSize size = tabs.GetImageSize();
-  const HICON icon = tabs.GetTabIcon(iTab);
-  const int image = tabs.GetTabImage(iTab);
+  const HICON icon = tabs.GetTabHicon(iTab);
+  const int image = static_cast<int>(tabs.GetTabIcon(iTab));
   CImageList* images = tabs.GetImageList();
   const BOOL listImage = icon == nullptr && image >= 0 && images != nullptr;
   const int width = icon != nullptr || listImage ? size.cx : 0;

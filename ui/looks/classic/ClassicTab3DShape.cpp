@@ -203,7 +203,8 @@ void DrawActiveJoin(CDC* pDC, const CRect& rectTab, COLORREF colour, const CDovo
 }
 
 BOOL HasImage(const CDovoTabWnd& tabs, int iTab) {
-  return tabs.GetTabIcon(iTab) != nullptr || (tabs.GetTabImage(iTab) >= 0 && tabs.GetImageList() != nullptr);
+  return tabs.GetTabHicon(iTab) != nullptr ||
+         (tabs.GetTabIcon(iTab) != static_cast<UINT>(-1) && tabs.GetImageList() != nullptr);
 }
 
 // Slanted tabs keep their label off the slant.

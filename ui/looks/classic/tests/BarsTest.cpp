@@ -167,8 +167,8 @@ TEST_F(BarsTest, ABarShownAsATabIsSetApartUnlessItsTabCanBeDraggedOut) {
     ASSERT_TRUE(bar.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, window, &tabWindow.tabs(), 1));
     bar.m_bCanFloat = !detachable;
     bar.m_dwBarStyle = CBRS_BORDER_TOP;
-    tabWindow.tabs().AddTab(L"Mail");
-    tabWindow.tabs().EnableTabDetach(tabWindow.tabs().AddTab(&bar, L"Tools"), detachable);
+    tabWindow.tabs().AddTab(nullptr, L"Mail");
+    tabWindow.tabs().SetTabDetachable(tabWindow.tabs().AddTab(&bar, L"Tools"), detachable);
     CRect rect = window;
     EmfShapeRecording recording;
     m_look->OnDrawBarBorder(recording.DC(), &bar, rect);

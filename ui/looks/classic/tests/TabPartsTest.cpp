@@ -18,8 +18,8 @@ template <typename Base>
 struct Strip : Base {
   Strip(int style, COLORREF activeColour, BOOL lookColours = FALSE) {
     this->ModifyTabStyle(style);
-    this->AddTab(L"");
-    this->AddTab(L"");
+    this->AddTab(nullptr, L"");
+    this->AddTab(nullptr, L"");
     this->SetActiveTab(0);
     this->SetTabBkColor(0, activeColour);
     this->m_visualManagerStyle = lookColours;
@@ -146,7 +146,7 @@ TEST_F(TabPartsTest, LabelsStartPastTheImageSpaceInTheGivenColourOrTheDCs) {
   constexpr COLORREF kDC = RGB(0, 250, 0);
   for (const COLORREF colour : {kGiven, kNone}) {
     CDovoTabWnd tabs;
-    tabs.AddTab(L"WWWWWWWW");
+    tabs.AddTab(nullptr, L"WWWWWWWW");
     ClassicCanvas canvas;
     canvas.DC()->SetBkMode(TRANSPARENT);
     canvas.DC()->SetTextColor(kDC);

@@ -23,7 +23,7 @@ struct Tabs : CDovoTabWnd {
   Tabs(int style, CDovoTabWnd::Location location, COLORREF colour = kNone) {
     ModifyTabStyle(style);
     SetLocation(location);
-    for (int i = 0; i < 3; i++) SetTabBkColor(AddTab(L""), colour);
+    for (int i = 0; i < 3; i++) SetTabBkColor(AddTab(nullptr, L""), colour);
     SetActiveTab(0);
     SetTabsHeight(20);
     SetTabsAreaRect(CRect(0, 0, 200, 40));
@@ -316,7 +316,7 @@ TEST_F(TabShapesTest, ATabNarrowerThanItsImageAndMarginsShowsNeitherImageNorText
   ASSERT_NE(icon, nullptr);
   Tabs tabs(0, kTop);
   tabs.SetTabLabel(0, L"Inbox");
-  tabs.SetTabIcon(0, icon);
+  tabs.SetTabHicon(0, icon);
   tabs.EnableIconScaling(TRUE);
   const int imageWidth = tabs.GetImageSize().cx;
   struct Case {
@@ -364,8 +364,9 @@ TEST_F(TabShapesTest, TheImageComesFromTheTabsIconOrTheImageListAndPushesTheLabe
     SCOPED_TRACE(c.name);
     Tabs tabs(0, kTop);
     tabs.SetTabLabel(0, L"WWWW");
-    tabs.SetTabIcon(0, c.icon);
-    tabs.SetTabImage(0, c.image);
+    // An icon of the tab's own clears its image index.
+    tabs.SetTabIcon(0, static_cast<UINT>(c.image));
+    if (c.icon != nullptr) tabs.SetTabHicon(0, c.icon);
     tabs.SetImageList(c.list);
     tabs.EnableIconScaling(TRUE);
     ClassicCanvas canvas(120, 40);

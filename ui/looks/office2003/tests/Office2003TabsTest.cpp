@@ -32,7 +32,7 @@ struct Tabs : CDovoTabWnd {
   explicit Tabs(CDovoTabWnd::Location location = kTop, int style = 4) {
     ModifyTabStyle(style);
     SetLocation(location);
-    for (int i = 0; i < 3; i++) AddTab(L"");
+    for (int i = 0; i < 3; i++) AddTab(nullptr, L"");
     SetActiveTab(2);
     SetTabsHeight(20);
     SetTabsAreaRect(CRect(0, 0, 200, 40));

@@ -71,8 +71,8 @@ struct PlacedButton : CDovoCaptionButton {
 struct StateTabs : CDovoTabWnd {
   explicit StateTabs(const LookCall& c) {
     ModifyTabStyle(c.checked ? 1 : c.disabled ? 8 : 0);
-    AddTab(L"Inbox");
-    AddTab(L"Sent");
+    AddTab(nullptr, L"Inbox");
+    AddTab(nullptr, L"Sent");
     SetActiveTab(0);
     SetTabsHeight(c.rect.Height());
     SetTabsAreaRect(c.rect);

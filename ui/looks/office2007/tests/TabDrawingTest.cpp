@@ -51,8 +51,8 @@ struct Tabs : CDovoTabWnd {
   explicit Tabs(int style, Location location = LOCATION_TOP) {
     ModifyTabStyle(style);
     SetLocation(location);
-    AddTab(L"");
-    AddTab(L"");
+    AddTab(nullptr, L"");
+    AddTab(nullptr, L"");
     SetActiveTab(0);
     SetTabsHeight(kTab.Height());
   }
@@ -175,7 +175,7 @@ TEST_F(TabDrawingTest, FlatTabsAreCutToTheirSlantAndTopTabsKeepTheSlantFreeOfTex
   Tabs labelled(1);
   labelled.SetTabTextColor(0, RGB(255, 0, 0));
   CString wide(L'W', 30);
-  labelled.AddTab(wide);
+  labelled.AddTab(nullptr, wide);
   labelled.SetTabTextColor(2, RGB(255, 0, 0));
   const auto labelDrawn = DrawLabelled([&](CDC& dc) { look->OnDrawTab(&dc, kTab, 2, FALSE, &labelled); });
   int rightmostRed = -1;
@@ -213,7 +213,7 @@ TEST_F(TabDrawingTest, LabelsTakeTheTextColourOfTheTabStateUnlessTheTabHasItsOwn
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "style " << c.style << " active " << c.active << " hot " << c.hot);
     Tabs tabs(c.style);
-    const int tab = tabs.AddTab(L"WWWW");
+    const int tab = tabs.AddTab(nullptr, L"WWWW");
     tabs.SetTabTextColor(tab, c.own);
     if (c.hot) tabs.SetHighlightedTab(tab);
     const auto drawn = DrawLabelled([&](CDC& dc) { look->OnDrawTab(&dc, kTab, tab, c.active, &tabs); });
@@ -351,7 +351,7 @@ TEST_F(TabDrawingTest, TabTextColoursFollowTheTabWindowKind) {
     EXPECT_EQ(look->GetTabTextColor(&tabs, 1, c.active), c.expected) << c.name;
   }
   CDovoPropSheetTab sheet;
-  sheet.AddTab(L"");
+  sheet.AddTab(nullptr, L"");
   sheet.SetTabTextColor(0, kOwnText);
   EXPECT_EQ(look->GetTabTextColor(&sheet, 0, TRUE), kNone);
   Tabs plain(0);
@@ -364,13 +364,13 @@ TEST_F(TabDrawingTest, PropertySheetStripDrawsItsTabsWithTheSkinButLeavesTheRest
   CDovoVisualManager2007* look = MakeCurrent(CDovoVisualManager2007::kBlue);
   ASSERT_NE(look, nullptr);
   CDovoPropSheetTab sheet;
-  sheet.AddTab(L"");
-  sheet.AddTab(L"");
+  sheet.AddTab(nullptr, L"");
+  sheet.AddTab(nullptr, L"");
   sheet.SetActiveTab(0);
   EXPECT_EQ(Draw([&](CDC& dc) { look->OnDrawTab(&dc, kTab, 1, FALSE, &sheet); }),
             Draw([&](CDC& dc) { look->m_ctrlTab3D[1].Draw(&dc, kTab, 0); }));
   // Its labels are in the button text colour, whatever the tab's own colour.
-  const int labelled = sheet.AddTab(L"WWWW");
+  const int labelled = sheet.AddTab(nullptr, L"WWWW");
   sheet.SetTabTextColor(labelled, RGB(255, 0, 255));
   auto textPixels = [&](int tab) {
     const auto drawn = DrawLabelled([&](CDC& dc) { look->OnDrawTab(&dc, kTab, tab, FALSE, &sheet); });

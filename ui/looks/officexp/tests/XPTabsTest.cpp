@@ -16,14 +16,14 @@ struct Tabs : CDovoTabWnd {
   explicit Tabs(int style, int active = 0) {
     ModifyTabStyle(style);
     SetLocation(LOCATION_TOP);
-    for (int i = 0; i < 3; i++) AddTab(L"");
+    for (int i = 0; i < 3; i++) AddTab(nullptr, L"");
     SetActiveTab(active);
     SetTabsHeight(20);
     SetTabsAreaRect(CRect(0, 0, 200, 40));
   }
   void MakePropertySheetStrip(BOOL visualManagerStyle) {
     m_propertySheetTab = TRUE;
-    m_dialogControl = TRUE;
+    m_bDialogControl = TRUE;
     m_visualManagerStyle = visualManagerStyle;
   }
 };

@@ -25,7 +25,7 @@ struct PlacedButton : CDovoCaptionButton {
 struct LabelledTabs : CDovoTabWnd {
   explicit LabelledTabs(int style) {
     ModifyTabStyle(style);
-    for (const wchar_t* label : {L"One", L"Two", L"Three"}) AddTab(label);
+    for (const wchar_t* label : {L"One", L"Two", L"Three"}) AddTab(nullptr, label);
     SetActiveTab(0);
     SetTabsHeight(20);
     SetTabsAreaRect(CRect(0, 0, 200, 24));

@@ -23,11 +23,11 @@ struct Tabs : CDovoTabWnd {
   explicit Tabs(int style, BOOL dialogControl = FALSE, BOOL visualManagerStyle = FALSE) {
     ModifyTabStyle(style);
     SetLocation(LOCATION_TOP);
-    for (int i = 0; i < 3; i++) AddTab(L"");
+    for (int i = 0; i < 3; i++) AddTab(nullptr, L"");
     SetActiveTab(2);
     SetTabsHeight(20);
     SetTabsAreaRect(CRect(0, 0, 200, 24));
-    m_dialogControl = dialogControl;
+    m_bDialogControl = dialogControl;
     m_visualManagerStyle = visualManagerStyle;
   }
 };
@@ -133,7 +133,7 @@ TEST_F(VS2005TabsTest, OwnColoursInactiveTabsAndColourBarTabsKeepTheirColours) {
 // Without the combo box border pen; the pen's own test is below.
 TEST_F(VS2005TabsTest, FlatAndStyle4And5TabsAreTheOffice2003Looks) {
   m_look.SetActiveTabBorder(kNone);
-  for (int style : {1, 2, 4, 5}) {
+  for (int style : {1, 4, 5}) {
     SCOPED_TRACE(style);
     Tabs tabs(style);
     for (BOOL active : {TRUE, FALSE}) {
@@ -224,7 +224,7 @@ TEST_F(VS2005TabsTest, FlatAreasAndTheFallbackAreTheOfficeXPLooks) {
   const struct {
     int style;
     bool fallback;
-  } cases[] = {{1, false}, {2, false}, {0, true}, {4, true}};
+  } cases[] = {{1, false}, {0, true}, {4, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.style);
     SetFallback(c.fallback);

@@ -24,11 +24,11 @@ using Look = ScriptedThemeLook<SchemeVS2008Look>;
 // What the operations draw on: tab windows of three styles, menu bars and buttons.
 struct Parts {
   Parts() {
-    plain.AddTab(L"Tab");
+    plain.AddTab(nullptr, L"Tab");
     style5.ModifyTabStyle(5);
-    style5.AddTab(L"Tab");
+    style5.AddTab(nullptr, L"Tab");
     style6.ModifyTabStyle(6);
-    style6.AddTab(L"Tab");
+    style6.AddTab(nullptr, L"Tab");
     menuButton.m_pWndParent = &menuBar;
     menuButton.m_pPopupMenu = &menu;
   }

@@ -32,7 +32,7 @@ class Tabs : public CDovoTabWnd {
   explicit Tabs(int style = 0, CDovoTabWnd::Location location = kTop) {
     ModifyTabStyle(style);
     SetLocation(location);
-    for (int i = 0; i < 3; i++) AddTab(L"Tab");
+    for (int i = 0; i < 3; i++) AddTab(nullptr, L"Tab");
     SetActiveTab(2);
     SetTabsHeight(20);
     SetTabsAreaRect(CRect(0, 0, 200, 30));
@@ -42,7 +42,7 @@ class Tabs : public CDovoTabWnd {
     asked.push_back(colour);
     return colour;
   }
-  void MakeDialogControl() { m_dialogControl = TRUE; }
+  void MakeDialogControl() { m_bDialogControl = TRUE; }
 
   mutable std::vector<COLORREF> asked;
 };

@@ -40,8 +40,8 @@ struct PlacedButton : CDovoCaptionButton {
 struct Scene {
   explicit Scene(CDovoTabWnd::Location location, BOOL hot) {
     tabs.SetLocation(location);
-    tabs.AddTab(L"Inbox");
-    tabs.AddTab(L"Sent");
+    tabs.AddTab(nullptr, L"Inbox");
+    tabs.AddTab(nullptr, L"Sent");
     tabs.SetActiveTab(0);
     tabs.SetHighlightedTab(hot ? 1 : -1);
     tabs.SetTabsHeight(20);

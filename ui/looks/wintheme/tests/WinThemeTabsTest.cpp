@@ -17,11 +17,11 @@ struct Tabs : CDovoTabWnd {
   explicit Tabs(CDovoTabWnd::Location location, int style = 0) {
     ModifyTabStyle(style);
     SetLocation(location);
-    for (int i = 0; i < 3; i++) AddTab(L"");
+    for (int i = 0; i < 3; i++) AddTab(nullptr, L"");
     SetActiveTab(0);
     SetTabsHeight(20);
   }
-  void MakeDialogControl() { m_dialogControl = TRUE; }
+  void MakeDialogControl() { m_bDialogControl = TRUE; }
 };
 
 struct StripButton : CDovoButton {
