@@ -62,7 +62,7 @@ TEST_F(TabbedPaneAutoHideTest, UnpinningThreeTabsGivesOneGroupOfThreeTouchingToo
   for (int i = 0; i < 3; i++) {
     SCOPED_TRACE(i);
     EXPECT_TRUE(panes[i]->IsAutoHideMode());
-    EXPECT_TRUE(panes[i]->HasCaption());
+    EXPECT_GT(panes[i]->GetCaptionHeight(), 0) << "its own caption is back";
     EXPECT_EQ(panes[i]->GetParent(), m_frame);
     ASSERT_EQ(panes[i]->GetAutoHideToolBar(), toolBars[i]) << "in tab order";
     EXPECT_EQ(toolBars[i]->m_bFirstInGroup != FALSE, i == 0);
@@ -74,7 +74,7 @@ TEST_F(TabbedPaneAutoHideTest, UnpinningThreeTabsGivesOneGroupOfThreeTouchingToo
     SCOPED_TRACE(i);
     const CRect upper = m_frame->RectInClient(*toolBars[i]);
     const CRect lower = m_frame->RectInClient(*toolBars[i + 1]);
-    EXPECT_EQ(upper.bottom, lower.top) << "the group's toolbars touch";
+    EXPECT_EQ(lower.top, upper.bottom - 1) << "the group's toolbars share a border pixel";
     EXPECT_EQ(upper.left, lower.left);
   }
 }

@@ -107,7 +107,7 @@ TEST_F(TabbedPaneCloseTest, ALookSwitchRestylesTheLivePanesAndPassesOverHandlesT
   for (const BOOL autoColors : {TRUE, FALSE}) {
     CDovoTabbedControlBar::m_autoColors = autoColors;
     CDovoTabbedControlBar::ResetTabs();
-    EXPECT_EQ(live->GetUnderlyingTabWnd()->IsAutoColor(), autoColors);
+    EXPECT_EQ(live->GetTabWnd()->IsAutoColor(), autoColors);
   }
   CDovoTabbedControlBar::m_autoColors = savedAutoColors;
   live->DestroyWindow();

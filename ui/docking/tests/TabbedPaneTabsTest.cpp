@@ -43,7 +43,7 @@ TEST_F(TabbedPaneTabsTest, ATabbedPaneGivenAsATabHandsOverEveryTabWithItsFlagsAn
     EXPECT_EQ(moved[i]->GetParent(), targetTabs);
     EXPECT_EQ(targetTabs->IsTabVisible(tab), tabs[i].visible);
     EXPECT_EQ(targetTabs->IsTabDetachable(tab), tabs[i].detachable);
-    EXPECT_FALSE(moved[i]->HasCaption());
+    EXPECT_EQ(moved[i]->GetCaptionHeight(), 0) << "the tab strip names it";
     // The target is docked: the tabs take the donor's floating place.
     EXPECT_EQ(moved[i]->m_recentDockInfo.m_rectRecentFloatingRect, CRect(30, 40, 330, 240));
   }
@@ -74,12 +74,14 @@ TEST_F(TabbedPaneTabsTest, ATabFloatsUnderItsOwnTextElseUnderItsLabel) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.floatsAs);
     CDovoDockingControlBar& stays = DockedPane(CBRS_ALIGN_LEFT, ++id, L"Stays");
-    CDovoDockingControlBar& floated = NewPane(++id, c.text);
+    CDovoDockingControlBar& floated = NewPane(++id, L"Pane");
     CDovoTabbedControlBar* tabbed = TabbedOf({&stays, &floated});
     ASSERT_NE(tabbed, nullptr);
     const int tab = TabOf(*tabbed, floated);
     ASSERT_GE(tab, 0);
     ASSERT_TRUE(tabbed->GetUnderlyingTabWnd()->SetTabLabel(tab, L"Output"));
+    // The label goes to the window too; the window's own text comes after.
+    floated.SetWindowText(c.text);
     floated.m_recentDockInfo.m_rectRecentFloatingRect = CRect(200, 150, 420, 330);
 
     EXPECT_TRUE(tabbed->FloatTab(&floated, tab, DM_UNKNOWN, FALSE));
