@@ -101,7 +101,8 @@ TEST_F(MiniFrameTest, AFloatingTabbedPaneIsFoundByItsTabsAndStaysHeldWhileItHasO
   tabbed.SetDlgCtrlID(-1);
   // The tabs of a tabbed pane are docking panes.
   CDovoDockingControlBar tab;
-  ASSERT_TRUE(tab.Create(L"Calendar", tabbed.GetTabWnd(), CRect(0, 0, 200, 80), FALSE, 31, WS_CHILD | WS_VISIBLE, 0, 0));
+  ASSERT_TRUE(
+      tab.Create(L"Calendar", tabbed.GetTabWnd(), CRect(0, 0, 200, 80), FALSE, 31, WS_CHILD | WS_VISIBLE, 0, 0));
   tabbed.GetTabWnd()->AddTab(&tab, L"Calendar");
 
   frame->AddControlBar(&tabbed);
