@@ -165,8 +165,8 @@ void CDovoBaseControlBar::ShowTabbedControlBar(BOOL show, BOOL delay, BOOL activ
     tabs->ShowTab(tabs->GetTabFromHwnd(tabWindow), show, !delay);
     return;
   }
-  // A hidden group of several tabs stays hidden: the tab is only marked to
-  // show along with the group.
+  // A hidden group of several tabs comes back through its tabbed pane,
+  // which shows itself along with the tab.
   if (show && !tabbedBar->IsVisible() && tabbedBar->GetTabsNum() > 1) {
     tabbedBar->ShowTab(this, TRUE, delay, activate);
     return;

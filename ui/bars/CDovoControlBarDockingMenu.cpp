@@ -50,7 +50,7 @@ void CDovoControlBar::RemoveOrDisableMenuItem(CMenu* menu, UINT command) const {
 BOOL CDovoControlBar::LoadBarString(UINT stringId, CString& text) const {
   text.Empty();
   if (const auto* tabbed = dynamic_cast<const CDovoBaseTabbedBar*>(this)) {
-    CDovoBaseTabWnd* tabs = tabbed->GetUnderlyingWindow();
+    CDovoBaseTabWnd* tabs = tabbed->GetUnderlyingTabWnd();
     CWnd* active = tabs != nullptr ? tabs->GetActiveWnd() : nullptr;
     if (auto* bar = dynamic_cast<CDovoControlBar*>(active)) return bar->LoadBarString(stringId, text);
   }

@@ -14,7 +14,7 @@ BOOL IdsOf(CDovoDockingControlBar* bar, int& id, int& tabId) {
   id = bar->GetDlgCtrlID();
   if (id != -1) return TRUE;
   auto* tabbed = dynamic_cast<CDovoBaseTabbedBar*>(bar);
-  CDovoBaseTabWnd* tabs = tabbed != nullptr ? tabbed->GetUnderlyingWindow() : nullptr;
+  CDovoBaseTabWnd* tabs = tabbed != nullptr ? tabbed->GetUnderlyingTabWnd() : nullptr;
   if (tabs == nullptr || tabs->GetTabsNum() == 0) return FALSE;
   CWnd* first = tabs->GetTabWnd(0);
   tabId = first != nullptr ? first->GetDlgCtrlID() : 0;

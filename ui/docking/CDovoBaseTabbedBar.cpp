@@ -1,39 +1,58 @@
 #include "ui/docking/CDovoBaseTabbedBar.h"
 
-IMPLEMENT_DYNAMIC(CDovoBaseTabbedBar, CDovoControlBar)
+#include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/foundation/CDovoGlobalUtils.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
 
-namespace {
+IMPLEMENT_DYNAMIC(CDovoBaseTabbedBar, CDovoDockingControlBar)
 
-// The bar a tab shows; null for a tab whose window is no bar.
-CDovoBaseControlBar* TabBar(const CDovoBaseTabWnd& tabs, int tab) {
-  return dynamic_cast<CDovoBaseControlBar*>(tabs.GetTabWnd(tab));
+BEGIN_MESSAGE_MAP(CDovoBaseTabbedBar, CDovoDockingControlBar)
+ON_WM_SIZE()
+ON_WM_SETFOCUS()
+ON_WM_NCDESTROY()
+ON_REGISTERED_MESSAGE(DOVO_WM_ONCHANGE_ACTIVE_TAB, OnChangeActiveTab)
+END_MESSAGE_MAP()
+
+CDovoBaseTabbedBar::CDovoBaseTabbedBar(BOOL autoDestroy) : m_bAutoDestroy(autoDestroy) {
+  SetEnabledAlignment(CBRS_ALIGN_ANY);
 }
 
-}  // namespace
+CDovoBaseTabbedBar::~CDovoBaseTabbedBar() { delete m_pTabWnd; }
+
+int CDovoBaseTabbedBar::GetTabsNum() const { return m_pTabWnd != nullptr ? m_pTabWnd->GetTabsNum() : 0; }
+
+int CDovoBaseTabbedBar::GetVisibleTabsNum() const { return m_pTabWnd != nullptr ? m_pTabWnd->GetVisibleTabsNum() : 0; }
+
+BOOL CDovoBaseTabbedBar::IsHideSingleTab() const { return m_pTabWnd != nullptr && m_pTabWnd->IsHideSingleTab(); }
 
 CDovoBaseControlBar* CDovoBaseTabbedBar::FindBarByID(UINT uBarID) const {
-  const CDovoBaseTabWnd* tabs = GetUnderlyingWindow();
-  for (int tab = 0; tabs != nullptr && tab < tabs->GetTabsNum(); tab++) {
-    CDovoBaseControlBar* bar = TabBar(*tabs, tab);
+  for (int tab = 0; tab < GetTabsNum(); tab++) {
+    auto* bar = dynamic_cast<CDovoBaseControlBar*>(m_pTabWnd->GetTabWnd(tab));
     if (bar != nullptr && static_cast<UINT>(bar->GetDlgCtrlID()) == uBarID) return bar;
   }
   return nullptr;
 }
 
-void CDovoBaseTabbedBar::GetControlBarList(CObList& lst, CRuntimeClass* pRTCFilter) const {
-  const CDovoBaseTabWnd* tabs = GetUnderlyingWindow();
-  for (int tab = 0; tabs != nullptr && tab < tabs->GetTabsNum(); tab++) {
-    CDovoBaseControlBar* bar = TabBar(*tabs, tab);
-    if (bar != nullptr && (pRTCFilter == nullptr || bar->GetRuntimeClass() == pRTCFilter)) lst.AddTail(bar);
-  }
+CWnd* CDovoBaseTabbedBar::GetTab(int nIndex, BOOL inner) const {
+  if (nIndex < 0 || nIndex >= GetTabsNum()) return nullptr;
+  return inner ? m_pTabWnd->GetTabWndUnwrapped(nIndex) : m_pTabWnd->GetTabWnd(nIndex);
+}
+
+CWnd* CDovoBaseTabbedBar::GetFirstVisibleTab(int& iTabNum) const {
+  iTabNum = -1;
+  return m_pTabWnd != nullptr ? m_pTabWnd->GetFirstVisibleTab(iTabNum) : nullptr;
+}
+
+void CDovoBaseTabbedBar::SerializeTabWnd(CArchive& ar) {
+  if (m_pTabWnd != nullptr) m_pTabWnd->Serialize(ar);
 }
 
 void CDovoBaseTabbedBar::SaveSiblingBarIDs(CArchive& ar) const {
-  const CDovoBaseTabWnd* tabs = GetUnderlyingWindow();
-  const int count = tabs != nullptr ? tabs->GetTabsNum() : 0;
+  if (!ar.IsStoring() || m_pTabWnd == nullptr) return;
+  const int count = GetTabsNum();
   ar << count;
   for (int tab = 0; tab < count; tab++) {
-    CWnd* window = tabs->GetTabWnd(tab);
+    CWnd* window = m_pTabWnd->GetTabWnd(tab);
     ar << (window != nullptr ? window->GetDlgCtrlID() : 0);
   }
 }
@@ -48,29 +67,67 @@ void CDovoBaseTabbedBar::LoadSiblingBarIDs(CArchive& ar, CList<int, int>& ids) {
   }
 }
 
-void CDovoBaseTabbedBar::SerializeTabWnd(CArchive& ar) {
-  if (CDovoBaseTabWnd* tabs = GetUnderlyingWindow()) tabs->Serialize(ar);
+int CDovoBaseTabbedBar::GetControlBarList(CObList& lst, CRuntimeClass* pRTCFilter) const {
+  for (int tab = 0; tab < GetTabsNum(); tab++) {
+    auto* pane = dynamic_cast<CDovoDockingControlBar*>(m_pTabWnd->GetTabWnd(tab));
+    if (pane != nullptr && (pRTCFilter == nullptr || pane->GetRuntimeClass() == pRTCFilter)) lst.AddTail(pane);
+  }
+  return GetTabsNum();
 }
 
-BOOL CDovoBaseTabbedBar::AddTab(CWnd* pNewBar, BOOL bVisible, BOOL bSetActive, BOOL bDetachable) {
-  CDovoBaseTabWnd* tabs = GetUnderlyingWindow();
-  if (tabs == nullptr || tabs->GetSafeHwnd() == nullptr || pNewBar == nullptr) return FALSE;
-  if (tabs->GetTabFromHwnd(pNewBar->GetSafeHwnd()) >= 0) return FALSE;
-  CString label;
-  pNewBar->GetWindowText(label);
-  auto* bar = dynamic_cast<CDovoControlBar*>(pNewBar);
-  CWnd* oldParent = pNewBar->GetParent();
-  // A docked pane leaves its place before the tab window takes it.
-  if (bar != nullptr) bar->OnBeforeChangeParent(tabs, TRUE);
-  pNewBar->SetParent(tabs);
-  if (bar != nullptr) bar->OnAfterChangeParent(oldParent);
-  if (auto* pane = dynamic_cast<CDovoDockingControlBar*>(pNewBar)) pane->SetCaptionStyle(FALSE);
-  const int tab = tabs->AddTab(pNewBar, label, static_cast<UINT>(-1), bDetachable);
-  tabs->SetTabDetachable(tab, bDetachable);
-  if (!bVisible) {
-    tabs->ShowTab(tab, FALSE, TRUE, FALSE);
-  } else if (bSetActive) {
-    tabs->SetActiveTab(tab);
+void CDovoBaseTabbedBar::Serialize(CArchive& ar) {
+  CDovoDockingControlBar::Serialize(ar);
+  if (ar.IsStoring()) {
+    ar << static_cast<int>(m_bAutoDestroy);
+  } else {
+    int autoDestroy = 0;
+    ar >> autoDestroy;
+    m_bAutoDestroy = autoDestroy != 0;
   }
-  return TRUE;
+}
+
+void CDovoBaseTabbedBar::RecordDefaultTabOrder() {
+  m_arDefaultTabsOrder.RemoveAll();
+  for (int tab = 0; tab < GetTabsNum(); tab++) m_arDefaultTabsOrder.Add(m_pTabWnd->GetTabID(tab));
+}
+
+void CDovoBaseTabbedBar::OnSize(UINT nType, int cx, int cy) {
+  CDovoDockingControlBar::OnSize(nType, cx, cy);
+  if (m_pTabWnd == nullptr || m_pTabWnd->GetSafeHwnd() == nullptr) return;
+  CRect client;
+  GetClientRect(client);
+  m_pTabWnd->SetWindowPos(nullptr, client.left, client.top, client.Width(), client.Height(),
+                          SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
+}
+
+void CDovoBaseTabbedBar::OnSetFocus(CWnd* pOldWnd) {
+  CDovoDockingControlBar::OnSetFocus(pOldWnd);
+  if (m_pTabWnd != nullptr && m_pTabWnd->GetSafeHwnd() != nullptr) m_pTabWnd->SetFocus();
+}
+
+void CDovoBaseTabbedBar::OnNcDestroy() {
+  // The tab window's own window went with the pane's children.
+  delete m_pTabWnd;
+  m_pTabWnd = nullptr;
+  CDovoDockingControlBar::OnNcDestroy();
+}
+
+void CDovoBaseTabbedBar::PostNcDestroy() {
+  CDovoDockingControlBar::PostNcDestroy();
+  if (m_bAutoDestroy) delete this;
+}
+
+LRESULT CDovoBaseTabbedBar::OnChangeActiveTab(WPARAM wParam, LPARAM /*lParam*/) {
+  const int tab = static_cast<int>(wParam);
+  CString label;
+  if (m_pTabWnd != nullptr && m_pTabWnd->GetTabLabel(tab, label) && m_bCaptionFromActiveTab) SetWindowText(label);
+  OnActivateTab(tab);
+  if (!m_handleMinSize) return 0;
+  // The new tab may need more room than the last one.
+  if (CDovoMiniFrameWnd* frame = GetParentMiniFrame()) {
+    frame->RecalcLayout();
+  } else {
+    dovoGlobalUtils.ForceAdjustLayout(dovoGlobalUtils.GetDockManager(GetDockSite()));
+  }
+  return 0;
 }

@@ -2,17 +2,14 @@
 #include "ui/docking/CDovoMultiMiniFrameWnd.h"
 
 BOOL CDovoBaseTabbedBar::FloatTab(CWnd* pBar, int nTabID, int dockMethod, BOOL bHide) {
-  CDovoBaseTabWnd* tabs = GetUnderlyingWindow();
-  if (tabs == nullptr || pBar == nullptr) return FALSE;
+  if (m_pTabWnd == nullptr || pBar == nullptr) return FALSE;
   CString text;
   pBar->GetWindowText(text);
-  if (text.IsEmpty()) {
-    CString label;
-    if (tabs->GetTabLabel(nTabID, label)) pBar->SetWindowText(label);
-  }
-  tabs->RemoveTab(nTabID, TRUE);
-  // The tab window's own drag ends here.
-  if (dockMethod == DM_MOUSE) tabs->SendMessage(WM_LBUTTONUP);
+  // A floating pane shows its text in the frame's caption.
+  if (text.IsEmpty() && m_pTabWnd->GetTabLabel(nTabID, text)) pBar->SetWindowText(text);
+  m_pTabWnd->RemoveTab(nTabID, TRUE);
+  // The tab window's own tracking of the tab drag ends here.
+  if (dockMethod == DM_MOUSE) m_pTabWnd->SendMessage(WM_LBUTTONUP);
 
   auto* pane = dynamic_cast<CDovoDockingControlBar*>(pBar);
   if (pane != nullptr) pane->StoreRecentTabInfo();

@@ -40,7 +40,7 @@ class BarsMenuFiller {
 
   // A tabbed pane stands for the bars of its tabs.
   void AddTabs(const CDovoBaseTabbedBar& tabbed) {
-    CDovoBaseTabWnd* tabs = tabbed.GetUnderlyingWindow();
+    CDovoBaseTabWnd* tabs = tabbed.GetUnderlyingTabWnd();
     for (int index = 0; tabs != nullptr && index < tabs->GetTabsNum(); index++) {
       auto* tab = dynamic_cast<CDovoControlBar*>(tabs->GetTabWnd(index));
       if (tab != nullptr && tab->IsShownInBarsMenu()) Add(tab);

@@ -2,7 +2,9 @@
 #include <afxwin.h>
 
 class CDovoBaseControlBar;
+class CDovoBaseTabbedBar;
 class CDovoDockManager;
+class CDovoDummyDockingControlBar;
 
 // The outline that follows the cursor while a bar or a floating frame is
 // dragged in the standard mode, where the bar itself moves only on release:
@@ -12,7 +14,7 @@ class CDovoDockManager;
 class CDovoDragFrameImpl {
  public:
   CDovoDragFrameImpl();
-  virtual ~CDovoDragFrameImpl() = default;
+  virtual ~CDovoDragFrameImpl();
   CDovoDragFrameImpl(const CDovoDragFrameImpl&) = delete;
   CDovoDragFrameImpl& operator=(const CDovoDragFrameImpl&) = delete;
 
@@ -33,7 +35,11 @@ class CDovoDragFrameImpl {
 
   // Tab previews: the mini frame asks for one over the pane the markers
   // point at; RemoveTabPreview with no pane takes the one shown away.
+  // A tabbed pane that shows its strip gets a placeholder tab, any other
+  // pane a tab-shaped outline.
   void PlaceTabPreviewAt(CDovoBaseControlBar* pBar);
+  // The placeholder tab, labelled as the dragged bar, joins the pane's tabs.
+  void PlaceTabPreview(CDovoBaseTabbedBar* pTabbedBar, BOOL bFirstTime);
   void RemoveTabPreview(CDovoBaseControlBar* pBar = nullptr);
   // The outline of the pane's window with a tab along its strip side.
   void DrawTabOutline(CDovoBaseControlBar* pBar, BOOL bErase);
@@ -63,6 +69,8 @@ class CDovoDragFrameImpl {
   // The bar under the cursor that the dragged one would dock to.
   CDovoBaseControlBar* m_pTargetBar = nullptr;
   BOOL m_bTabOutlineDrawn = FALSE;
+  // Owned: made on first need, its window and itself go with the drag frame.
+  CDovoDummyDockingControlBar* m_pPlaceholder = nullptr;
 
  private:
   BOOL IsSmartDockingActive() const;

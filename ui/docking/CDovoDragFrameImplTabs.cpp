@@ -1,5 +1,9 @@
+#include "ui/docking/CDovoBaseTabbedBar.h"
+#include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoDragFrameImpl.h"
+#include "ui/docking/CDovoDummyDockingControlBar.h"
+#include "ui/docking/CDovoMultiMiniFrameWnd.h"
 #include "ui/docking/CDovoTabbedControlBar.h"
 #include "ui/foundation/CDovoGlobalData.h"
 
@@ -12,9 +16,25 @@ constexpr int kTabLength = 40;
 // What a pane too narrow for the whole tab keeps right of the tab.
 constexpr int kNarrowTabGap = 4;
 
+// A placeholder tab would stand in a strip that is not drawn.
+BOOL ShowsTabStrip(const CDovoBaseTabbedBar& tabbed) {
+  return tabbed.GetVisibleTabsNum() > (tabbed.IsHideSingleTab() ? 1 : 0);
+}
+
 }  // namespace
 
+CDovoDragFrameImpl::~CDovoDragFrameImpl() {
+  if (m_pPlaceholder != nullptr && m_pPlaceholder->GetSafeHwnd() != nullptr) m_pPlaceholder->DestroyWindow();
+  delete m_pPlaceholder;
+}
+
 void CDovoDragFrameImpl::PlaceTabPreviewAt(CDovoBaseControlBar* pBar) {
+  auto* tabbed = dynamic_cast<CDovoBaseTabbedBar*>(pBar);
+  if (tabbed != nullptr && ShowsTabStrip(*tabbed)) {
+    m_pTargetBar = pBar;
+    PlaceTabPreview(tabbed, TRUE);
+    return;
+  }
   if (IsTabPreviewShown() || dynamic_cast<CDovoDockingControlBar*>(pBar) == nullptr) return;
   DrawTabOutline(pBar, FALSE);
   m_pTargetBar = pBar;
@@ -22,9 +42,48 @@ void CDovoDragFrameImpl::PlaceTabPreviewAt(CDovoBaseControlBar* pBar) {
   m_nTabPreviewIndex = 1;
 }
 
+void CDovoDragFrameImpl::PlaceTabPreview(CDovoBaseTabbedBar* pTabbedBar, BOOL bFirstTime) {
+  CDovoBaseTabWnd* tabs = pTabbedBar != nullptr ? pTabbedBar->GetUnderlyingTabWnd() : nullptr;
+  if (IsTabPreviewShown() || tabs == nullptr || m_pDraggedWnd == nullptr) return;
+  if (!bFirstTime) EndDrawDragFrame(FALSE);
+  CWnd* named = m_pDraggedWnd;
+  if (auto* frame = dynamic_cast<CDovoMultiMiniFrameWnd*>(m_pDraggedWnd)) named = frame->GetFirstControlBar();
+  CString label;
+  if (named != nullptr) named->GetWindowText(label);
+
+  if (m_pPlaceholder == nullptr) m_pPlaceholder = new CDovoDummyDockingControlBar;
+  if (m_pPlaceholder->GetSafeHwnd() == nullptr) {
+    CWnd* parent = m_pDockManager != nullptr ? m_pDockManager->GetDockSiteFrameWnd() : nullptr;
+    if (parent == nullptr) parent = m_pDraggedWnd->GetTopLevelFrame();
+    if (!m_pPlaceholder->CreatePlaceholder(parent)) return;
+  }
+  tabs->AddTab(m_pPlaceholder, label, static_cast<UINT>(-1), TRUE);
+  if (IsSmartDockingActive()) m_pDraggedWnd->ShowWindow(SW_HIDE);
+  m_nTabPreviewIndex = tabs->GetTabFromHwnd(m_pPlaceholder->GetSafeHwnd());
+  m_pTabPreviewTarget = pTabbedBar;
+}
+
 void CDovoDragFrameImpl::RemoveTabPreview(CDovoBaseControlBar* pBar) {
   if (!IsTabPreviewShown()) return;
-  DrawTabOutline(pBar != nullptr ? pBar : m_pTabPreviewTarget, TRUE);
+  CDovoBaseControlBar* target = pBar != nullptr ? pBar : m_pTabPreviewTarget;
+  auto* tabbed = dynamic_cast<CDovoBaseTabbedBar*>(target);
+  const BOOL smart = IsSmartDockingActive();
+  if (tabbed != nullptr && !m_bTabOutlineDrawn && m_pPlaceholder != nullptr &&
+      m_pPlaceholder->GetSafeHwnd() != nullptr) {
+    m_pPlaceholder->ShowWindow(SW_HIDE);
+    CDovoBaseTabWnd* tabs = tabbed->GetUnderlyingTabWnd();
+    if (tabs != nullptr && tabs->GetTabWnd(m_nTabPreviewIndex) == m_pPlaceholder) {
+      // The strip redraws without the placeholder while the outline's lock
+      // would keep it as it was.
+      const BOOL locked = m_bDragging && !smart && m_pDockManager != nullptr;
+      if (locked) m_pDockManager->LockUpdate(FALSE);
+      tabs->RemoveTab(m_nTabPreviewIndex, TRUE);
+      if (locked) m_pDockManager->LockUpdate(TRUE);
+    }
+    if (smart) m_pDraggedWnd->ShowWindow(SW_SHOW);
+  } else {
+    DrawTabOutline(target, TRUE);
+  }
   m_nTabPreviewIndex = -1;
   m_pTabPreviewTarget = nullptr;
 }

@@ -158,7 +158,7 @@ BOOL CDovoMultiMiniFrameWnd::DockMultiFrame(CDovoMiniFrameWnd* other, int method
   // The window that carries on the drag once the frame it started in is gone.
   CWnd* dragged = first;
   auto* tabbed = dynamic_cast<CDovoBaseTabbedBar*>(first);
-  if (CDovoBaseTabWnd* tabs = tabbed != nullptr ? tabbed->GetUnderlyingWindow() : nullptr) {
+  if (CDovoBaseTabWnd* tabs = tabbed != nullptr ? tabbed->GetUnderlyingTabWnd() : nullptr) {
     int index = -1;
     if (CWnd* tab = tabs->GetFirstVisibleTab(index)) dragged = tab;
   }

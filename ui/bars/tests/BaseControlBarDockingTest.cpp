@@ -420,10 +420,11 @@ TEST_F(BaseControlBarTabbedPaneTest, ThePaneGoesWithItsLastVisibleTab) {
   m_bars[1].ShowControlBar(FALSE, TRUE, FALSE);
   EXPECT_FALSE(m_pane.IsWindowVisible());
 
-  // A hidden pane of several tabs only marks the tab to come back with it.
+  // A hidden pane of several tabs comes back with the one tab shown.
   m_bars[0].ShowControlBar(TRUE, TRUE, FALSE);
   EXPECT_TRUE(m_tabs->IsTabVisible(0));
-  EXPECT_FALSE(m_pane.IsWindowVisible());
+  EXPECT_FALSE(m_tabs->IsTabVisible(1));
+  EXPECT_TRUE(m_pane.IsWindowVisible());
 }
 
 TEST_F(BaseControlBarTabbedPaneTest, APaneOfOneTabComesBackWithIt) {

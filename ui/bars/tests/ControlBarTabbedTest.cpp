@@ -12,7 +12,11 @@ namespace {
 // A tabbed pane whose tab window is the test's.
 class TestTabbedBar : public CDovoBaseTabbedBar {
  public:
-  CDovoBaseTabWnd* GetUnderlyingWindow() const override { return m_tabs; }
+  CDovoBaseTabWnd* GetUnderlyingTabWnd() const override { return m_tabs; }
+  void GetTabArea(CRect& top, CRect& bottom) const override {
+    top.SetRectEmpty();
+    bottom.SetRectEmpty();
+  }
   CDovoBaseTabWnd* m_tabs = nullptr;
 };
 

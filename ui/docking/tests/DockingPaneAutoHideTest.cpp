@@ -535,8 +535,8 @@ TEST_F(DockingPaneAutoHideTest, PinningBackAPaneOfAGroupDocksTheFirstAndTabsTheO
   EXPECT_EQ(second.GetParentTabbedBar(), tabbed);
   EXPECT_EQ(third.GetParentTabbedBar(), tabbed);
   EXPECT_EQ(tabbed->GetTabsNum(), 3);
-  EXPECT_EQ(tabbed->GetUnderlyingWindow()->GetActiveTab(),
-            tabbed->GetUnderlyingWindow()->GetTabFromHwnd(second.GetSafeHwnd()))
+  EXPECT_EQ(tabbed->GetUnderlyingTabWnd()->GetActiveTab(),
+            tabbed->GetUnderlyingTabWnd()->GetTabFromHwnd(second.GetSafeHwnd()))
       << "the pane that showed last is the active tab";
   EXPECT_TRUE(tabbed->IsWindowVisible());
   EXPECT_EQ(tabbed->GetDefaultSlider(), keeper.GetDefaultSlider()) << "the first pane's place";

@@ -99,8 +99,10 @@ TEST_F(MiniFrameTest, AFloatingTabbedPaneIsFoundByItsTabsAndStaysHeldWhileItHasO
   CDovoTabbedControlBar tabbed;
   ASSERT_TRUE(tabbed.Create(nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 120), frame, 20, DOVO_CBRS_CLOSE));
   tabbed.SetDlgCtrlID(-1);
-  CDovoControlBar tab;
-  ASSERT_TRUE(tab.Create(nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 80), tabbed.GetTabWnd(), 31, 0));
+  // The tabs of a tabbed pane are docking panes.
+  CDovoDockingControlBar tab;
+  ASSERT_TRUE(
+      tab.Create(L"Calendar", tabbed.GetTabWnd(), CRect(0, 0, 200, 80), FALSE, 31, WS_CHILD | WS_VISIBLE, 0, 0));
   tabbed.GetTabWnd()->AddTab(&tab, L"Calendar");
 
   frame->AddControlBar(&tabbed);

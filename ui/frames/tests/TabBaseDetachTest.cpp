@@ -19,7 +19,7 @@ class TabBaseDetachTest : public docktest::DockedPaneTest {
     m_tabbed = dynamic_cast<CDovoBaseTabbedBar*>(tabbedPane);
     ASSERT_NE(m_tabbed, nullptr);
     m_tabbedWindow = m_tabbed->GetSafeHwnd();
-    m_tabs = m_tabbed->GetUnderlyingWindow();
+    m_tabs = m_tabbed->GetUnderlyingTabWnd();
     ASSERT_NE(m_tabs, nullptr);
     m_frame->RecalcLayout();
   }

@@ -59,9 +59,8 @@ TEST(TabbedBarRestyleTest, EveryLivePaneTakesTheNewLookAndTheClassTabSettingsAtA
     EXPECT_EQ(tabs.GetAutoColors().GetSize(), c.colors) << c.style;
     EXPECT_EQ(tabs.GetTabBorderSize(), CDovoTabWnd::kDefaultBorderSize);
   }
-  // A pane whose window is gone keeps what it had when it was created.
-  EXPECT_TRUE(destroyed.GetTabWnd()->IsDrawFrame());
-  EXPECT_FALSE(destroyed.GetTabWnd()->IsStyle4());
+  // A pane whose window is gone has no tab window left to restyle.
+  EXPECT_EQ(destroyed.GetTabWnd(), nullptr);
 
   CDovoTabbedControlBar::m_tabStyle = 0;
   CDovoTabbedControlBar::m_autoColors = FALSE;
