@@ -1,22 +1,8 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/foundation/DovoImageListDepth.h"
 
 namespace {
-
-UINT ColourFlags(int bitsPerPixel) {
-  switch (bitsPerPixel) {
-    case 8:
-      return ILC_COLOR8;
-    case 16:
-      return ILC_COLOR16;
-    case 24:
-      return ILC_COLOR24;
-    case 32:
-      return ILC_COLOR32;
-    default:
-      return ILC_COLOR4;
-  }
-}
 
 // A copy of the bitmap that an image list may take over.
 HBITMAP Duplicate(HBITMAP bitmap) { return static_cast<HBITMAP>(::CopyImage(bitmap, IMAGE_BITMAP, 0, 0, 0)); }
@@ -27,7 +13,8 @@ HICON CDovoToolBarImages::ExtractIcon(int index) {
   if (index < 0 || index >= m_count) return nullptr;
   const bool alpha = m_bitsPerPixel == 32;
   CImageList list;
-  if (!list.Create(m_imageSize.cx, m_imageSize.cy, ColourFlags(m_bitsPerPixel) | (alpha ? 0 : ILC_MASK), 0, 0)) {
+  if (!list.Create(m_imageSize.cx, m_imageSize.cy, DovoImageListColourFlags(m_bitsPerPixel) | (alpha ? 0 : ILC_MASK), 0,
+                   0)) {
     return nullptr;
   }
   CBitmap copy;
@@ -46,7 +33,8 @@ BOOL CDovoToolBarImages::ExportToImageList(CImageList& list) {
   BITMAP info = {};
   if (m_imageWell == nullptr || ::GetObject(m_imageWell, sizeof(info), &info) == 0) return FALSE;
   list.DeleteImageList();
-  const UINT colours = (m_bitsPerPixel >= 8 && m_bitsPerPixel <= 32) ? ColourFlags(m_bitsPerPixel) : ILC_COLOR4;
+  const UINT colours =
+      (m_bitsPerPixel >= 8 && m_bitsPerPixel <= 32) ? DovoImageListColourFlags(m_bitsPerPixel) : ILC_COLOR4;
   if (!list.Create(m_imageSize.cx, m_imageSize.cy, colours | ILC_MASK, 0, 0)) return FALSE;
   CBitmap copy;
   if (!copy.Attach(Duplicate(m_imageWell))) return FALSE;

@@ -1,28 +1,7 @@
 #include "ui/frames/CDovoBaseTabWnd.h"
 
-#include <algorithm>
-
 #include "ui/foundation/CDovoGlobalData.h"
-
-namespace {
-
-// The image list keeps the depth the bitmap was drawn in.
-UINT ImageListDepth(WORD bitsPerPixel) {
-  switch (bitsPerPixel) {
-    case 8:
-      return ILC_COLOR8;
-    case 16:
-      return ILC_COLOR16;
-    case 24:
-      return ILC_COLOR24;
-    case 32:
-      return ILC_COLOR32;
-    default:
-      return ILC_COLOR4;
-  }
-}
-
-}  // namespace
+#include "ui/foundation/DovoImageListDepth.h"
 
 BOOL CDovoBaseTabWnd::SetImageList(UINT uiBitmapResId, int cx, COLORREF clrTransparent) {
   CBitmap bitmap;
@@ -36,7 +15,7 @@ BOOL CDovoBaseTabWnd::SetImageList(UINT uiBitmapResId, int cx, COLORREF clrTrans
   const BOOL masked = clrTransparent != static_cast<COLORREF>(-1);
   m_Images.DeleteImageList();
   m_ImagesGray.DeleteImageList();
-  if (!m_Images.Create(cx, info.bmHeight, ImageListDepth(info.bmBitsPixel) | (masked ? ILC_MASK : 0), 0, 0)) {
+  if (!m_Images.Create(cx, info.bmHeight, DovoImageListColourFlags(info.bmBitsPixel) | (masked ? ILC_MASK : 0), 0, 0)) {
     return FALSE;
   }
   if (masked) {

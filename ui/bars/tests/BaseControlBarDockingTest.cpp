@@ -396,7 +396,8 @@ class BaseControlBarTabbedPaneTest : public testing::Test {
     ASSERT_NE(m_tabs, nullptr);
     for (int i = 0; i < count; i++) {
       ASSERT_TRUE(m_bars[i].Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 80), m_tabs, 10 + i));
-      m_tabs->AddTab(&m_bars[i], L"Tab");
+      // Not detachable: a detachable plain bar would be wrapped in a pane of its own.
+      m_tabs->AddTab(&m_bars[i], L"Tab", static_cast<UINT>(-1), FALSE);
     }
   }
   void TearDown() override {

@@ -122,11 +122,11 @@ TEST_F(PropSheetTabTest, ClickedTabActivatesItsPageAndActivationMovesTheTab) {
   EXPECT_EQ(RectIn(shown.pages.name, sheet), PageArea(sheet));
 }
 
-TEST_F(PropSheetTabTest, ClickOnTheActivePagesTabOnlyPlacesThePageAgain) {
+// A click on the active tab only gives its page the focus.
+TEST_F(PropSheetTabTest, ClickOnTheActivePagesTabActivatesNoPage) {
   ShownSheet shown(CDovoPropertySheet::PropSheetLook_LibraryTabs);
   RecordingSheet& sheet = shown.sheet;
   ASSERT_TRUE(shown.created);
-  shown.pages.name.SetWindowPos(nullptr, 0, 0, 10, 10, SWP_NOZORDER | SWP_NOACTIVATE);
   const int activations = sheet.m_activations;
   ClickTab(sheet, 0);
   EXPECT_EQ(sheet.m_activations, activations);

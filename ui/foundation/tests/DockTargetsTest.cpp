@@ -120,6 +120,9 @@ class DockedPanes : public ::testing::Test {
     ASSERT_TRUE(CreateBar(tabbed, CRect(0, 200, 200, 300), site));
     ASSERT_NE(tabbed.GetTabWnd(), nullptr);
     tabbed.GetTabWnd()->SetTabsHeight(20);
+    // A single tab hides the strip: two show it.
+    tabbed.GetTabWnd()->AddTab(nullptr, L"One");
+    tabbed.GetTabWnd()->AddTab(nullptr, L"Two");
     for (CDovoDockingControlBar* pane :
          {static_cast<CDovoDockingControlBar*>(&left), static_cast<CDovoDockingControlBar*>(&right),
           static_cast<CDovoDockingControlBar*>(&tabbed)}) {

@@ -270,6 +270,9 @@ TEST(DockingUtilsTest, APanesCaptionAndBottomTabsWidenItsInnerStrips) {
   ASSERT_TRUE(CreateBar(alone, WS_CHILD, CRect(0, 0, 200, 100), &floating));
   ASSERT_NE(tabbed.GetTabWnd(), nullptr);
   tabbed.GetTabWnd()->SetTabsHeight(20);
+  // A single tab hides the strip: two show it.
+  tabbed.GetTabWnd()->AddTab(nullptr, L"One");
+  tabbed.GetTabWnd()->AddTab(nullptr, L"Two");
 
   // Points as offsets from the bar's top left corner; the bars are 200 by 100.
   const struct {
