@@ -55,7 +55,8 @@ class DockManagerFindByIdTest : public DockManagerTest {
 
     ASSERT_TRUE(m_tabbed.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 100, 200, 200), m_frame, 20));
     ASSERT_TRUE(m_tab.Create(nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 80), m_tabbed.GetTabWnd(), kTabId, 0));
-    m_tabbed.GetTabWnd()->AddTab(&m_tab, L"Tab");
+    // Not detachable, so not wrapped: the tab is the bar itself.
+    m_tabbed.GetTabWnd()->AddTab(&m_tab, L"Tab", static_cast<UINT>(-1), FALSE);
     manager().AddControlBar(&m_tabbed);
 
     ASSERT_TRUE(m_autoHidden.Create(nullptr, WS_CHILD, CRect(0, 0, 100, 100), m_frame, kAutoHiddenId, 0));

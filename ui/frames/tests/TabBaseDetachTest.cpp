@@ -37,16 +37,31 @@ class TabBaseDetachTest : public docktest::DockedPaneTest {
   CDovoBaseTabWnd* m_tabs = nullptr;
 };
 
-TEST_F(TabBaseDetachTest, ADoubleClickedTabFloatsOutOfItsTabbedPane) {
+TEST_F(TabBaseDetachTest, ADoubleClickedTabFloatsAndTheLastPaneTakesTheTabbedPanesPlace) {
   ASSERT_EQ(m_tabs->GetTabsNum(), 2);
 
   EXPECT_TRUE(m_tabs->DetachTab(CDovoBaseTabWnd::kDetachByDoubleClick, TabOf(*m_tab), FALSE));
 
-  EXPECT_EQ(m_tabs->GetTabsNum(), 1);
-  EXPECT_EQ(TabOf(*m_tab), -1);
+  // The tabbed pane hides a single tab, so it gives way to its last pane.
+  EXPECT_FALSE(::IsWindow(m_tabbedWindow));
   EXPECT_NE(m_tab->GetParentMiniFrame(), nullptr);
   EXPECT_TRUE(m_tab->IsWindowVisible());
+  EXPECT_EQ(m_target->GetParentMiniFrame(), nullptr);
+  EXPECT_EQ(m_target->GetParent(), m_frame);
+  EXPECT_TRUE(m_target->IsWindowVisible());
+  EXPECT_EQ(manager().FindBarByID(210, FALSE), m_target);
+}
+
+TEST_F(TabBaseDetachTest, ATabbedPaneThatShowsASingleTabKeepsItsLastTab) {
+  m_tabs->HideSingleTab(FALSE);
+
+  EXPECT_TRUE(m_tabs->DetachTab(CDovoBaseTabWnd::kDetachByDoubleClick, TabOf(*m_tab), FALSE));
+
+  EXPECT_TRUE(::IsWindow(m_tabbedWindow));
+  EXPECT_EQ(m_tabs->GetTabsNum(), 1);
+  EXPECT_EQ(TabOf(*m_tab), -1);
   EXPECT_EQ(TabOf(*m_target), 0);
+  EXPECT_NE(m_tab->GetParentMiniFrame(), nullptr);
 }
 
 TEST_F(TabBaseDetachTest, ATabThatIsNotDetachableStays) {
@@ -69,20 +84,19 @@ TEST_F(TabBaseDetachTest, ATabThatIsNotDetachableStays) {
   }
 }
 
-TEST_F(TabBaseDetachTest, DetachingTheLastTabEndsTheTabbedPaneAndItsTabWindowSafely) {
-  ASSERT_TRUE(m_tabs->DetachTab(CDovoBaseTabWnd::kDetachByDoubleClick, TabOf(*m_tab), FALSE));
+TEST_F(TabBaseDetachTest, ADetachThatEndsTheTabWindowInItsOwnDoubleClickIsSafe) {
   m_frame->RecalcLayout();
-  CRect last;
-  ASSERT_TRUE(m_tabs->GetTabRect(0, last));
+  CRect tab;
+  ASSERT_TRUE(m_tabs->GetTabRect(TabOf(*m_tab), tab));
   const HWND tabsWindow = m_tabs->GetSafeHwnd();
 
-  // The tab window's own double click: the detach takes the window away
-  // while its handler runs.
-  ::SendMessage(tabsWindow, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(last.CenterPoint().x, last.CenterPoint().y));
+  // The detach takes the tab window away while its handler runs.
+  ::SendMessage(tabsWindow, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(tab.CenterPoint().x, tab.CenterPoint().y));
 
   EXPECT_FALSE(::IsWindow(tabsWindow));
   EXPECT_FALSE(::IsWindow(m_tabbedWindow));
-  EXPECT_NE(m_target->GetParentMiniFrame(), nullptr);
+  EXPECT_NE(m_tab->GetParentMiniFrame(), nullptr);
+  EXPECT_EQ(m_target->GetParent(), m_frame);
 }
 
 }  // namespace

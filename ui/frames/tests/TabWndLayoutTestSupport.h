@@ -2,6 +2,7 @@
 #include <afxwin.h>
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ class TestTabWnd : public CDovoTabWnd {
 };
 
 // A tab window of one style in a window of its own, with the tabs a test
-// asks for (no windows of their own).
+// asks for, each with an empty window of its own.
 class TabHost {
  public:
   explicit TabHost(int style, CRect rect = CRect(0, 0, 360, 140),
@@ -41,7 +42,11 @@ class TabHost {
   bool created() const { return m_created; }
   TestTabWnd& tabs() { return m_tabs; }
   void addTabs(const std::vector<const wchar_t*>& labels) {
-    for (const wchar_t* label : labels) m_tabs.AddTab(nullptr, label);
+    for (const wchar_t* label : labels) {
+      m_tabWindows.push_back(std::make_unique<CStatic>());
+      m_tabWindows.back()->Create(L"", WS_CHILD, CRect(0, 0, 10, 10), &m_tabs);
+      m_tabs.AddTab(m_tabWindows.back().get(), label);
+    }
   }
   void resize(int width, int height) {
     m_tabs.SetWindowPos(nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
@@ -108,6 +113,8 @@ class TabHost {
  private:
   wintest::TestWindow m_host{SIZE{480, 320}};
   TestTabWnd m_tabs;
+  // Destroyed with the tab window.
+  std::vector<std::unique_ptr<CStatic>> m_tabWindows;
   bool m_created = false;
 };
 
