@@ -22,4 +22,7 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     return CaptionWindowProc(message, wParam, lParam);
   }
+
+  // Tab activation: the frame's tab groups switch tabs without locking the MDI client's redraw.
+  BOOL m_bSuppressTabRedrawLock = FALSE;
 };

@@ -297,6 +297,7 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   void SwitchTabByKeyboard(BOOL bForward);
   void ShowActiveWnd(CWnd* pWnd);
   void FocusActiveWnd(CWnd* pWnd);
+  void EnableCloseButtonFor(CWnd* pWnd);
   BOOL LockParentRedraw();
   void UnlockParentRedraw();
   void FollowAutoRollUp(CWnd* pWnd);
@@ -305,6 +306,7 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   void ForwardMouse(CWnd* pTarget, UINT message, UINT nFlags, CPoint point);
   void StartResize();
   void MoveResizeTracker(CPoint point);
+  void MoveSplitter(CPoint point);
   void EndMDITabMove(CPoint point);
 
  protected:

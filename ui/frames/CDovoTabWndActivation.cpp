@@ -19,7 +19,7 @@ constexpr DWORD kAutoRollUp = 0x10;
 BOOL CDovoTabWnd::SetActiveTab(int iTab) {
   if (iTab < 0 || iTab >= m_iTabsNum) return FALSE;
   if (iTab == m_iActiveTab) {
-    if (m_bIsMDITab) ActivateMDIChild(m_iActiveTab);
+    if (IsMDITabGroup()) ActivateMDIChild(m_iActiveTab);
     return TRUE;
   }
   StopIndicatorAnimation();
@@ -40,9 +40,12 @@ BOOL CDovoTabWnd::SetActiveTab(int iTab) {
     if (previousWnd->GetSafeHwnd() != nullptr) previousWnd->ShowWindow(SW_HIDE);
   }
   m_iActiveTab = iTab;
+  // The strip's shared bar scrolls the window; a bar of its own would be a second one.
+  if (m_sharedScrollBar) HideActiveWndScrollBar();
   ShowActiveWnd(wnd);
 
   EnsureVisible(m_iActiveTab);
+  if (m_flat) UpdateSharedScrollBar();
   // Tab widths follow the active tab.
   if (m_boldActiveTab || m_closeOnTabMode != 0) RecalcLayout();
   if (IsTabIndex(previous)) StartIndicatorAnimation(m_arTabs[previous]->m_rect, m_arTabs[m_iActiveTab]->m_rect);
@@ -52,6 +55,7 @@ BOOL CDovoTabWnd::SetActiveTab(int iTab) {
   }
 
   if (previous != -1) FocusActiveWnd(wnd);
+  EnableCloseButtonFor(wnd);
   FireChangeActiveTab(m_iActiveTab);
   if (redrawLocked) UnlockParentRedraw();
   FollowAutoRollUp(wnd);
@@ -96,10 +100,23 @@ void CDovoTabWnd::FocusActiveWnd(CWnd* wnd) {
   }
 }
 
+// The strip closes only what the window's own system menu would close.
+void CDovoTabWnd::EnableCloseButtonFor(CWnd* wnd) {
+  if (m_closeTabButton.GetSafeHwnd() == nullptr) return;
+  BOOL enable = TRUE;
+  CMenu* systemMenu = wnd->GetSystemMenu(FALSE);
+  if (systemMenu != nullptr) {
+    const UINT state = systemMenu->GetMenuState(SC_CLOSE, MF_BYCOMMAND);
+    enable = state == static_cast<UINT>(-1) || (state & (MF_DISABLED | MF_GRAYED)) == 0;
+  }
+  m_closeTabButton.EnableWindow(enable);
+}
+
 BOOL CDovoTabWnd::LockParentRedraw() {
   CWnd* parent = GetParent();
   auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(GetParentFrame());
-  if (parent == nullptr || frame == nullptr || !m_bIsMDITab || m_bDisableMDIRedrawLock || m_iTabsNum <= 1) {
+  if (parent == nullptr || frame == nullptr || frame->m_bSuppressTabRedrawLock || !m_bIsMDITab ||
+      m_bDisableMDIRedrawLock || m_iTabsNum <= 1) {
     return FALSE;
   }
   parent->SetRedraw(FALSE);
@@ -187,6 +204,11 @@ void CDovoTabWnd::OnHighlightedTabChanged(int iPrevHighlighted) {
     tab->m_bClosePressed = FALSE;
     tab->m_bCloseHighlighted = FALSE;
     if (mode <= 3 && iPrevHighlighted != m_iActiveTab) tab->m_rectClose.SetRectEmpty();
+    RedrawWindow(tab->m_rect, nullptr, redraw);
+  }
+  if ((mode == 2 || mode == 3) && IsTabIndex(m_iHighlighted) && !m_arTabs[m_iHighlighted]->m_bIsNewTab) {
+    CDovoTabInfo* tab = m_arTabs[m_iHighlighted];
+    CalcTabCloseRect(tab, m_iHighlighted);
     RedrawWindow(tab->m_rect, nullptr, redraw);
   }
 }

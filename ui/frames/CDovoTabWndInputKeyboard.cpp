@@ -34,6 +34,10 @@ BOOL CDovoTabWnd::PreTranslateMessage(MSG* pMsg) {
     SwitchTabByKeyboard(pMsg->wParam == VK_NEXT);
     return TRUE;
   }
+  // A double click would be a second close of the window the first one closed.
+  if (pMsg->message == WM_LBUTTONDBLCLK && pMsg->hwnd != nullptr && pMsg->hwnd == m_closeTabButton.GetSafeHwnd()) {
+    return TRUE;
+  }
   if (IsTooltipRelayed(pMsg->message)) {
     if (m_pToolTip->GetSafeHwnd() != nullptr) m_pToolTip->RelayEvent(pMsg);
     if (m_pToolTipClose->GetSafeHwnd() != nullptr) m_pToolTipClose->RelayEvent(pMsg);

@@ -86,11 +86,16 @@ void CDovoTabWnd::ForwardMouse(CWnd* target, UINT message, UINT nFlags, CPoint p
 }
 
 void CDovoTabWnd::OnLButtonDown(UINT nFlags, CPoint point) {
+  if (m_sharedScrollBar && m_splitter.PtInRect(point)) {
+    m_trackingSplitter = TRUE;
+    SetCapture();
+    return;
+  }
   if (m_resizeMode != kResizeNone && m_resizeBar.PtInRect(point)) {
     StartResize();
     return;
   }
-  if (m_bIsMDITab && GetTabFromPoint(point) == m_iActiveTab) ActivateMDIChild(m_iActiveTab);
+  if (IsMDITabGroup() && GetTabFromPoint(point) == m_iActiveTab) ActivateMDIChild(m_iActiveTab);
   CDovoBaseTabWnd::OnLButtonDown(nFlags, point);
   if (m_bReadyToDetach || IsTabIndex(m_iPressed)) return;
   CWnd* target = GetWindowForMouse(point);
@@ -111,6 +116,7 @@ void CDovoTabWnd::StartResize() {
   ClientToScreen(m_resizeTracker);
   m_resizing = TRUE;
   SetCapture();
+  DrawResizeTracker(m_resizeTracker, CRect());
 }
 
 void CDovoTabWnd::OnMouseMove(UINT nFlags, CPoint point) {
@@ -118,7 +124,11 @@ void CDovoTabWnd::OnMouseMove(UINT nFlags, CPoint point) {
     MoveResizeTracker(point);
     return;
   }
-  if (m_bIsMDITab && m_bReadyToDetach && GetCapture() == this) {
+  if (m_trackingSplitter) {
+    MoveSplitter(point);
+    return;
+  }
+  if (IsMDITabGroup() && m_bReadyToDetach && GetCapture() == this) {
     CPoint screen = point;
     ClientToScreen(&screen);
     if (!IsBeyondDragDistance(m_ptHot, screen)) return;
@@ -147,15 +157,36 @@ void CDovoTabWnd::MoveResizeTracker(CPoint point) {
     ClampInto(tracker.top, tracker.bottom, m_dragBounds.top, m_dragBounds.bottom);
   }
   if (tracker == m_resizeTracker) return;
+  DrawResizeTracker(tracker, m_resizeTracker);
   m_resizeTracker = tracker;
 }
 
+void CDovoTabWnd::MoveSplitter(CPoint point) {
+  const int width = std::min(m_scrollBarRight - m_tabsArea.left - 5, m_scrollBarRight - point.x);
+  const CRect old = m_splitter;
+  m_scrollBarWidth = std::max(width, 2 * ::GetSystemMetrics(SM_CXHSCROLL));
+  PlaceScrollBar();
+  if (m_splitter.left > old.left) {
+    // The tabs the scroll bar covered come back into sight.
+    CRect uncovered(old.left - 20, old.top, m_splitter.right, old.bottom);
+    uncovered.InflateRect(0, m_nTabBorderSize + 1);
+    InvalidateRect(uncovered);
+  }
+  CRect splitter = m_splitter;
+  splitter.InflateRect(0, m_nTabBorderSize);
+  InvalidateRect(splitter);
+  UpdateWindow();
+  ClampTabsScroll();
+}
+
 void CDovoTabWnd::OnLButtonUp(UINT nFlags, CPoint point) {
-  if (m_resizing) {
+  if (m_resizing || m_trackingSplitter) {
     StopResize(FALSE);
+    m_trackingSplitter = FALSE;
+    ReleaseCapture();
     return;
   }
-  if (m_bIsMDITab) EndMDITabMove(point);
+  if (IsMDITabGroup()) EndMDITabMove(point);
   CDovoBaseTabWnd::OnLButtonUp(nFlags, point);
 }
 
@@ -175,6 +206,8 @@ void CDovoTabWnd::EndMDITabMove(CPoint point) {
 
 void CDovoTabWnd::StopResize(BOOL bCancel) {
   if (!m_resizing) return;
+  // Drawn a second time the tracker goes.
+  DrawResizeTracker(m_resizeTracker, CRect());
   m_resizing = FALSE;
   ReleaseCapture();
   CWnd* parent = GetParent();
@@ -194,9 +227,13 @@ void CDovoTabWnd::StopResize(BOOL bCancel) {
 
 void CDovoTabWnd::OnCancelMode() {
   CWnd* parent = GetParent();
-  if (m_bIsMDITab && GetCapture() == this && parent != nullptr) parent->SendMessage(DOVO_WM_ON_CANCELTABMOVE);
+  if (IsMDITabGroup() && GetCapture() == this && parent != nullptr) parent->SendMessage(DOVO_WM_ON_CANCELTABMOVE);
   CDovoBaseTabWnd::OnCancelMode();
   StopResize(TRUE);
+  if (m_trackingSplitter) {
+    m_trackingSplitter = FALSE;
+    ReleaseCapture();
+  }
 }
 
 void CDovoTabWnd::OnLButtonDblClk(UINT nFlags, CPoint point) {

@@ -4,9 +4,18 @@
 #include <vector>
 
 #include "testing/win32/win32/InputSeam.h"
+#include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/frames/tests/TabWndInputTestSupport.h"
 
 namespace {
+
+MSG KeyDown(const CWnd& window, WPARAM key) {
+  MSG message = {};
+  message.hwnd = window.GetSafeHwnd();
+  message.message = WM_KEYDOWN;
+  message.wParam = key;
+  return message;
+}
 
 TEST_F(TabWndInputTest, AVetoedChangeKeepsTheActiveTabAndItsWindow) {
   AddPages(2);
@@ -92,7 +101,7 @@ TEST_F(TabWndInputTest, CtrlPageKeysCycleTheVisibleTabs) {
     ASSERT_EQ(m_tabs.GetActiveTab(), test.active);
     m_changes.clear();
 
-    MSG message = {m_tabs.GetSafeHwnd(), WM_KEYDOWN, test.key, 0};
+    MSG message = KeyDown(m_tabs, test.key);
     EXPECT_TRUE(m_tabs.PreTranslateMessage(&message)) << "the key is consumed";
     EXPECT_EQ(m_tabs.GetActiveTab(), test.expected);
     const std::vector<int> heard =
@@ -106,7 +115,7 @@ TEST_F(TabWndInputTest, PageKeysWithoutCtrlAreLeftAlone) {
   ASSERT_TRUE(input.installed());
   AddPages(2);
 
-  MSG message = {m_tabs.GetSafeHwnd(), WM_KEYDOWN, VK_NEXT, 0};
+  MSG message = KeyDown(m_tabs, VK_NEXT);
   EXPECT_FALSE(m_tabs.PreTranslateMessage(&message));
   EXPECT_EQ(m_tabs.GetActiveTab(), 0);
 }
@@ -142,6 +151,41 @@ TEST_F(TabWndInputTest, OtherStylesDoNotAnimate) {
 
   ASSERT_TRUE(m_tabs.SetActiveTab(3));
   EXPECT_FALSE(input.timerPending(m_tabs.GetSafeHwnd(), 1));
+}
+
+// A tab group of an MDI frame may lock its parent's redraw while it switches
+// tabs, so that the old and the new window do not both show; the frame or
+// the process-wide switch can forbid it.
+struct RedrawLockCase {
+  const char* name;
+  BOOL processDisables;
+  BOOL frameSuppresses;
+  std::vector<bool> expected;
+};
+
+TEST_F(TabWndInputTest, AnMDITabSwitchLocksTheParentsRedrawUnlessForbidden) {
+  CDovoMDIFrameWnd frame;
+  ASSERT_TRUE(frame.Attach(m_parent.handle()));
+  m_tabs.SetMDITabs(TRUE);
+  AddPages(2);
+  // MDI tab groups leave their first tab for the MDI client to activate.
+  ASSERT_TRUE(m_tabs.SetActiveTab(0));
+  const BOOL processSwitch = CDovoTabWnd::m_bDisableMDIRedrawLock;
+  const RedrawLockCase cases[] = {
+      {"allowed", FALSE, FALSE, {false, true}},
+      {"the frame suppresses it", FALSE, TRUE, {}},
+      {"switched off for the process", TRUE, FALSE, {}},
+  };
+  for (const RedrawLockCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    CDovoTabWnd::m_bDisableMDIRedrawLock = test.processDisables;
+    frame.m_bSuppressTabRedrawLock = test.frameSuppresses;
+    m_redraws.clear();
+    ASSERT_TRUE(m_tabs.SetActiveTab(1 - m_tabs.GetActiveTab()));
+    EXPECT_EQ(m_redraws, test.expected);
+  }
+  CDovoTabWnd::m_bDisableMDIRedrawLock = processSwitch;
+  frame.Detach();
 }
 
 }  // namespace

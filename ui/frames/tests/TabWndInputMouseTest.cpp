@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "testing/win32/win32/InputSeam.h"
+#include "ui/frames/CDovoMainClientAreaWnd.h"
 #include "ui/frames/tests/TabWndInputTestSupport.h"
 
 namespace {
@@ -57,6 +59,32 @@ TEST_F(TabWndInputTest, TheFocusGoesOnToTheActiveTabsWindow) {
   m_tabs.SetFocus();
 
   EXPECT_EQ(::GetFocus(), m_tabs.GetTabWnd(1)->GetSafeHwnd());
+}
+
+// A tab group of the MDI client area: pressing, releasing or activating the
+// active tab again brings its child back to the front of the client area.
+TEST_F(TabWndInputTest, InTheMDIClientAreaTheActiveTabActivatesItsChildAgain) {
+  CDovoMainClientAreaWnd client;
+  ASSERT_TRUE(client.SubclassWindow(m_parent.handle()));
+  AddPages(2);
+  const HWND child = m_tabs.GetTabWnd(0)->GetSafeHwnd();
+  // The press is where the cursor is.
+  wintest::InputSeam input;
+  ASSERT_TRUE(input.installed());
+  CPoint press(5, 5);
+  m_tabs.ClientToScreen(&press);
+  input.setCursorPos(press);
+  m_mdiActivated.clear();
+
+  EXPECT_TRUE(m_tabs.SetActiveTab(0));
+  EXPECT_EQ(m_mdiActivated, std::vector<HWND>({child}));
+  m_tabs.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  EXPECT_EQ(m_mdiActivated, std::vector<HWND>({child, child})) << "the press";
+  m_tabs.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  EXPECT_EQ(m_mdiActivated, std::vector<HWND>({child, child, child})) << "the release";
+  EXPECT_EQ(::GetFocus(), child);
+
+  client.UnsubclassWindow();
 }
 
 }  // namespace
