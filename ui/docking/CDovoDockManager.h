@@ -311,6 +311,6 @@ class CDovoDockManager : public CObject {
   void HideForPreview(const BarList& bars);
   void HideMiniFramesForPreview();
 
-  static inline int m_dockMode = 1;
+  static inline int m_dockMode = kStandard;
   static inline int m_smartDockingTheme = 0;
 };

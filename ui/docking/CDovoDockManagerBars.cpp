@@ -1,5 +1,18 @@
 #include "ui/docking/CDovoDockManager.h"
+#include "ui/docking/CDovoDockingControlBar.h"
+#include "ui/docking/CDovoSlider.h"
 #include "ui/docking/CDovoSmartDockingManager.h"
+
+namespace {
+
+// Where the panes' part of the list starts: the first bar that can float,
+// or the first pane or slider tree even when its panes cannot.
+BOOL StartsPanes(const CDovoBaseControlBar* bar) {
+  return bar->CanFloat() || dynamic_cast<const CDovoDockingControlBar*>(bar) != nullptr ||
+         dynamic_cast<const CDovoSlider*>(bar) != nullptr;
+}
+
+}  // namespace
 
 CDovoDockManager::~CDovoDockManager() { delete m_pSDManager; }
 
@@ -14,9 +27,10 @@ BOOL CDovoDockManager::AddControlBar(CDovoBaseControlBar* pBar, BOOL bTail, BOOL
   if (bTail) {
     bars.AddTail(pBar);
   } else if (bInsertForOuterEdge) {
-    // Dock bars cannot float: the first bar that can is the first pane.
+    // After the dock bars, before every pane: a pane that cannot float
+    // still lies inside the edge strips.
     POSITION position = bars.GetHeadPosition();
-    while (position != nullptr && !bars.GetAt(position)->CanFloat()) bars.GetNext(position);
+    while (position != nullptr && !StartsPanes(bars.GetAt(position))) bars.GetNext(position);
     if (position != nullptr) {
       bars.InsertBefore(position, pBar);
     } else {

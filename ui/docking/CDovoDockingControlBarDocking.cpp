@@ -1,3 +1,5 @@
+#include "ui/docking/CDovoBarContainer.h"
+#include "ui/docking/CDovoBaseTabbedBar.h"
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoSlider.h"
@@ -40,13 +42,35 @@ BOOL DockIntoRecentSlider(CDovoDockingControlBar& pane, CDovoSlider& slider, con
   return TRUE;
 }
 
+// The tabbed pane the pane was last a tab of, docked or floating, while
+// its node still holds it.
+CDovoBaseTabbedBar* RecentTabbedPane(const CDovoRecentDockInfo& recent) {
+  for (const BOOL docked : {TRUE, FALSE}) {
+    const CDovoBarContainer* node = recent.GetRecentTabContainer(docked);
+    if (node == nullptr || node->m_bDisposed) continue;
+    CDovoDockingControlBar* held = recent.IsRecentLeftBar(docked) ? node->m_pLeftBar : node->m_pRightBar;
+    auto* tabbed = dynamic_cast<CDovoBaseTabbedBar*>(held);
+    if (tabbed != nullptr && ::IsWindow(tabbed->GetSafeHwnd())) return tabbed;
+  }
+  return nullptr;
+}
+
 // Back where the pane was docked last (a double click, a show command):
-// into its old slider tree while that lives, else at its old side.
+// a tab again of the tabbed pane it left, else into its old slider tree
+// while that lives, else at its old side.
 BOOL DockToRecentPlace(CDovoDockingControlBar& pane, LPCRECT rect) {
   const CDovoRecentDockInfo& recent = pane.m_recentDockInfo;
   CFrameWnd* site = pane.GetDockSite();
   if (site == nullptr) return FALSE;
   pane.ShowWindow(SW_HIDE);
+  CDovoBaseTabbedBar* tabbed = RecentTabbedPane(recent);
+  if (tabbed != nullptr && pane.AttachToTabWnd(tabbed, DM_DBL_CLICK, TRUE) != nullptr) {
+    pane.ShowControlBar(TRUE, FALSE, TRUE);
+    pane.AdjustDockingLayout();
+    return TRUE;
+  }
+  // A tabbed pane that refuses it leaves the pane to its docked place,
+  // not hidden where it was.
   MoveToDockSite(pane, site);
   const DWORD alignment = recent.m_dwRecentAlignmentToFrame;
   pane.SetBarAlignment(alignment);

@@ -23,7 +23,13 @@ void CDovoDockingControlBar::ShowControlBar(BOOL show, BOOL delay, BOOL activate
     return;
   }
   if (IsMDITabbed()) {
-    CDovoControlBar::ShowControlBar(show, delay, activate);
+    // A document pane is hidden by closing its child frame; posted, since
+    // the close may take the pane's window with it.
+    if (show) {
+      ShowWindow(SW_SHOW);
+    } else {
+      GetParent()->PostMessage(WM_CLOSE);
+    }
     return;
   }
   CDovoMiniFrameWnd* frame = GetParentMiniFrame();

@@ -11,9 +11,6 @@
 
 namespace {
 
-// The parent button is repainted with the frame it draws around itself.
-const int kParentButtonMargin = 4;
-
 // The menu's item at the position as a bar button; null for nothing to show.
 std::unique_ptr<CDovoToolbarButton> TearOffButton(HMENU menu, int position, int count) {
   CString text;
@@ -133,15 +130,9 @@ BOOL CDovoPopupMenu::TearOff(CPoint point) {
 
   CDovoMiniFrameWnd* miniFrame = bar->GetParentMiniFrame();
   if (miniFrame == nullptr) return FALSE;
-  ShowWindow(SW_HIDE);
-  if (CWnd* parentBar = m_pParentBtn->m_pWndParent; parentBar != nullptr && parentBar->GetSafeHwnd() != nullptr) {
-    CRect rectButton = m_pParentBtn->m_rect;
-    rectButton.InflateRect(kParentButtonMargin, kParentButtonMargin);
-    parentBar->RedrawWindow(rectButton);
-  }
-  // The mouse that tore the bar off carries it on until the button is released.
-  miniFrame->EnterDragMode(nullptr);
-  return TRUE;
+  // The mouse that tore the bar off carries it on until the button is
+  // released; a kept bar closes this menu, so nothing here is touched after.
+  return miniFrame->MoveTearOffBar(this);
 }
 
 void CDovoPopupMenu::OnLButtonDown(UINT nFlags, CPoint point) {

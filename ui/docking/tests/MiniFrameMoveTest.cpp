@@ -33,8 +33,18 @@ class CountingFrame : public CDovoMiniFrameWnd {
   int m_dockedBack = 0;
 };
 
+// The frame itself follows the cursor: the immediate docking mode.
 class MiniFrameMoveTest : public MiniFrameTest {
  protected:
+  void SetUp() override {
+    m_savedMode = CDovoDockManager::GetDockMode();
+    CDovoDockManager::SetDockMode(CDovoDockManager::kImmediate);
+    MiniFrameTest::SetUp();
+  }
+  void TearDown() override {
+    MiniFrameTest::TearDown();
+    CDovoDockManager::SetDockMode(m_savedMode);
+  }
   // A point on the caption, left of the buttons.
   static CPoint OnCaption(const Frame& frame) {
     CRect caption;
@@ -49,6 +59,8 @@ class MiniFrameMoveTest : public MiniFrameTest {
     m_seam.setCursorPos(screen);
     SendMouse(frame, WM_MOUSEMOVE, screen);
   }
+
+  int m_savedMode = 0;
 };
 
 TEST_F(MiniFrameMoveTest, TheFrameFollowsTheCursorOnceItsCaptionIsPressed) {

@@ -28,6 +28,11 @@ class PopupMenuTearOffTest : public ::testing::Test {
     if (m_button.m_pPopupMenu != nullptr) m_button.m_pPopupMenu->DestroyWindow();
   }
   CList<CDovoControlBar*, CDovoControlBar*>& TornOffBars() { return m_fixture.frame().m_Impl.m_listTearOffToolbars; }
+  // Input the torn-off bar's move reads once it holds the mouse: it takes
+  // every message in turn, whichever window it was posted to.
+  void PostInput(UINT message, WPARAM wParam = 0, CPoint client = CPoint(0, 0)) {
+    ::PostMessageW(m_popup->GetSafeHwnd(), message, wParam, MAKELPARAM(client.x, client.y));
+  }
 
   popuptest::FrameFixture m_fixture;
   CDovoToolbarMenuButton m_button{static_cast<UINT>(-1), nullptr, -1, L"&Edit"};
@@ -42,6 +47,8 @@ TEST_F(PopupMenuTearOffTest, AMenuThatAlreadyFloatsMovesItsBarToTheMouse) {
   ASSERT_TRUE(bar->Create(&miniFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP, kTearOffId));
   ASSERT_TRUE(bar->IsFloating());
   TornOffBars().AddTail(bar);
+  const HWND popup = m_popup->GetSafeHwnd();
+  PostInput(WM_LBUTTONUP);
 
   EXPECT_TRUE(m_popup->TearOff(CPoint(10, 20)));
   CRect rectFloating;
@@ -49,14 +56,21 @@ TEST_F(PopupMenuTearOffTest, AMenuThatAlreadyFloatsMovesItsBarToTheMouse) {
   EXPECT_EQ(rectFloating.TopLeft(), CPoint(110, 120));
   EXPECT_EQ(TornOffBars().GetCount(), 1) << "no second bar";
   EXPECT_EQ(m_fixture.frame().m_tornOff, std::vector<CDovoControlBar*>{bar});
-  EXPECT_FALSE(m_popup->IsWindowVisible()) << "the bar takes the menu's place";
+  EXPECT_FALSE(::IsWindow(popup)) << "the bar takes the menu's place";
   TornOffBars().RemoveAll();
   miniFrame.DestroyWindow();
   delete bar;
 }
 
-TEST_F(PopupMenuTearOffTest, ANewBarFloatsInAMiniFrameAtTheMouseAndFollowsIt) {
-  ASSERT_TRUE(m_popup->TearOff(CPoint(10, 20)));
+TEST_F(PopupMenuTearOffTest, ANewBarFloatsInAMiniFrameAtTheMouseAndFollowsItUntilReleased) {
+  const HWND popup = m_popup->GetSafeHwnd();
+  // The bar's move puts the cursor on the frame's caption, then the mouse
+  // goes this far from the bar's client origin and is released.
+  const CPoint moved(40, 30);
+  PostInput(WM_MOUSEMOVE, MK_LBUTTON, moved);
+  PostInput(WM_LBUTTONUP);
+
+  EXPECT_TRUE(m_popup->TearOff(CPoint(10, 20)));
   ASSERT_EQ(TornOffBars().GetCount(), 1);
   CDovoControlBar* bar = TornOffBars().GetHead();
   CDovoMiniFrameWnd* miniFrame = bar->GetParentMiniFrame();
@@ -65,10 +79,16 @@ TEST_F(PopupMenuTearOffTest, ANewBarFloatsInAMiniFrameAtTheMouseAndFollowsIt) {
   EXPECT_TRUE(miniFrame->IsWindowVisible());
   CRect rectFloating;
   miniFrame->GetWindowRect(rectFloating);
-  EXPECT_EQ(rectFloating.TopLeft(), CPoint(110, 120));
-  EXPECT_TRUE(miniFrame->IsCaptured()) << "the mouse that tore it off carries it on";
-  EXPECT_FALSE(m_popup->IsWindowVisible());
-  ::ReleaseCapture();
+  CPoint barOrigin(0, 0);
+  bar->ClientToScreen(&barOrigin);
+  // Held at its caption's middle, 5 pixels below its top.
+  const CSize grip(rectFloating.Width() / 2, 5);
+  const CSize barInFrame = barOrigin - rectFloating.TopLeft();
+  EXPECT_EQ(rectFloating.TopLeft(), CPoint(110, 120) + barInFrame + moved - grip)
+      << "the frame went from the point torn at to where the mouse moved";
+  EXPECT_NE(rectFloating.TopLeft(), CPoint(110, 120));
+  EXPECT_EQ(::GetCapture(), nullptr) << "released with the button";
+  EXPECT_FALSE(::IsWindow(popup)) << "a kept bar closes the menu";
   TornOffBars().RemoveAll();
   miniFrame->DestroyWindow();
   delete bar;
@@ -80,6 +100,7 @@ TEST_F(PopupMenuTearOffTest, ADockedBarTornOffAgainFloatsAtTheMouse) {
   bar->EnableDocking(CBRS_ALIGN_ANY);
   ASSERT_FALSE(bar->IsFloating());
   TornOffBars().AddTail(bar);
+  PostInput(WM_LBUTTONUP);
 
   EXPECT_TRUE(m_popup->TearOff(CPoint(10, 20)));
   CDovoMiniFrameWnd* miniFrame = bar->GetParentMiniFrame();
@@ -92,6 +113,25 @@ TEST_F(PopupMenuTearOffTest, ADockedBarTornOffAgainFloatsAtTheMouse) {
   TornOffBars().RemoveAll();
   miniFrame->DestroyWindow();
   delete bar;
+}
+
+TEST_F(PopupMenuTearOffTest, ACancelledMoveTakesTheNewBarAwayAndBringsTheMenuBack) {
+  const struct {
+    const char* name;
+    UINT message;
+    WPARAM wParam;
+  } cases[] = {{"Esc", WM_KEYDOWN, VK_ESCAPE}, {"right button", WM_RBUTTONDOWN, MK_RBUTTON}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_fixture.frame().m_tornOffWindows.clear();
+    PostInput(c.message, c.wParam);
+    EXPECT_FALSE(m_popup->TearOff(CPoint(10, 20)));
+    EXPECT_TRUE(TornOffBars().IsEmpty()) << "no deleted bar stays listed";
+    ASSERT_EQ(m_fixture.frame().m_tornOffWindows.size(), 1u);
+    EXPECT_FALSE(::IsWindow(m_fixture.frame().m_tornOffWindows[0])) << "the bar is gone";
+    EXPECT_TRUE(m_popup->IsWindowVisible()) << "the menu is back";
+    EXPECT_EQ(::GetCapture(), nullptr);
+  }
 }
 
 TEST_F(PopupMenuTearOffTest, TheTearOffCaptionTellsWhatDraggingItDoes) {
