@@ -63,6 +63,8 @@ class CDovoDialogBar : public CDovoDockingControlBar {
   afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  // A notch scrolls the hidden content a line up or down.
+  afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
   afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
   afx_msg void OnSize(UINT nType, int cx, int cy);
   afx_msg void OnDestroy();

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "ui/docking/CDovoDialogBar.h"
+#include "ui/frames/CDovoWorkspace.h"
+#include "ui/menus/CDovoPopupMenu.h"
 
 namespace {
 
@@ -145,4 +147,27 @@ BOOL CDovoDialogBar::OnGesturePan(CPoint ptFrom, CPoint ptTo, CSize& sizeOverPan
   }
   ReframeIfArrowsChanged(arrows);
   return TRUE;
+}
+
+BOOL CDovoDialogBar::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
+  // An open menu owns the wheel.
+  if (CDovoPopupMenu::GetActiveMenu() != nullptr) return TRUE;
+  if ((nFlags & (MK_SHIFT | MK_CONTROL)) != 0) return FALSE;
+  const BOOL canScrollUp = CanScrollVertically(TRUE);
+  const BOOL canScrollDown = CanScrollVertically(FALSE);
+  if (!canScrollUp && !canScrollDown) return CDovoDockingControlBar::OnMouseWheel(nFlags, zDelta, pt);
+  BOOL arrows[4];
+  GetArrows(arrows);
+  const CPoint before = m_scrollPos;
+  if (zDelta > 0 && canScrollUp) ScrollContent(0x00FF);
+  if (zDelta < 0 && canScrollDown) ScrollContent(0x01FF);
+  if (m_scrollPos != before) {
+    ReframeIfArrowsChanged(arrows);
+    return TRUE;
+  }
+  // At an end of the content the wheel stops here rather than reach the
+  // window under the cursor, when the workspace routes it there.
+  const CDovoWorkspace* workspace = CDovoWorkspace::GetCurrent();
+  if (workspace != nullptr && workspace->m_bMouseWheelRouting) return TRUE;
+  return CDovoDockingControlBar::OnMouseWheel(nFlags, zDelta, pt);
 }

@@ -139,6 +139,52 @@ TEST_F(DialogBarTest, ADoubleClickOnTheDownArrowJumpsToTheEnd) {
   EXPECT_FALSE(m_bar.IsFloating()) << "an arrow's double click scrolls; it does not float the pane";
 }
 
+TEST_F(DialogBarTest, TheWheelScrollsTheHiddenContentALineAtATime) {
+  ASSERT_TRUE(CreateBar());
+  Resize(m_full - CSize(0, 50));
+  const int button = CDovoDockingControlBar::GetScrollButtonSize();
+  const struct {
+    const char* name;
+    WORD keys;
+    short delta;
+    int expectedOffset;
+    BOOL handled;
+  } steps[] = {
+      {"up at the top: nothing to show", 0, WHEEL_DELTA, 0, FALSE},
+      {"down with Ctrl: left to others", MK_CONTROL, -WHEEL_DELTA, 0, FALSE},
+      {"down with Shift: left to others", MK_SHIFT, -WHEEL_DELTA, 0, FALSE},
+      {"down: a line and the room of the up arrow", 0, -WHEEL_DELTA, 5 + button, TRUE},
+      {"down again: a line", 0, -WHEEL_DELTA, 10 + button, TRUE},
+      {"up: a line", 0, WHEEL_DELTA, 5 + button, TRUE},
+  };
+  CRect window;
+  m_bar.GetWindowRect(window);
+  const CPoint cursor = window.CenterPoint();
+  for (const auto& step : steps) {
+    const LRESULT handled =
+        m_bar.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(step.keys, step.delta), MAKELPARAM(cursor.x, cursor.y));
+    EXPECT_EQ(m_bar.GetScrollOffset().y, step.expectedOffset) << step.name;
+    EXPECT_EQ(handled != 0, step.handled != 0) << step.name;
+  }
+  EXPECT_TRUE(Shows(kUp)) << "the wheel re-framed the bar with its up arrow";
+}
+
+TEST_F(DialogBarTest, ADoubleClickOnTheCaptionFloatsTheDockedPaneAndOnTheDialogDoesNot) {
+  ASSERT_TRUE(CreateBar());
+  m_bar.EnableDocking(CBRS_ALIGN_ANY);
+  ASSERT_TRUE(m_bar.DockToFrameWindow(CBRS_ALIGN_LEFT));
+  m_frame->RecalcLayout();
+  ASSERT_FALSE(m_bar.IsFloating());
+
+  m_bar.SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(20, 30));
+  EXPECT_FALSE(m_bar.IsFloating()) << "the dialog's surface is its controls'";
+
+  const CPoint caption(40, -m_bar.GetCaptionHeight() / 2);
+  m_bar.SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(caption.x, caption.y));
+  EXPECT_TRUE(m_bar.IsFloating());
+  EXPECT_NE(m_bar.GetParentMiniFrame(), nullptr);
+}
+
 TEST_F(DialogBarTest, AClickOnTheDialogStartsNoDragWhereTheCaptionDoes) {
   ASSERT_TRUE(CreateBar());
   m_bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 30));
