@@ -325,6 +325,38 @@ TEST_F(SmartDockingDragTest, OnAPanesCaptionTheFrameRestsOverItsTabAndJoinsIt) {
   EXPECT_FALSE(markers()->m_bStarted);
 }
 
+// On the tabs of a tabbed pane the preview is a real tab labelled as the
+// dragged pane, standing in for the frame, which hides meanwhile; the
+// release puts the pane in its place.
+TEST_F(SmartDockingDragTest, OnATabbedPanesTabsAPlaceholderTabStandsInForTheFrame) {
+  CDovoDockingControlBar& first = DockedPane(465);
+  CDovoDockingControlBar& second = MakePane(466);
+  second.AttachToTabWnd(&first, DM_MOUSE);
+  ASSERT_TRUE(TabbedTogether(second, first));
+  auto* tabbed = dynamic_cast<CDovoTabbedControlBar*>(first.GetParent()->GetParent());
+  ASSERT_NE(tabbed, nullptr);
+  m_site->RecalcLayout();
+  ASSERT_EQ(tabbed->GetVisibleTabsNum(), 2);
+  CDovoDockingControlBar* pane = nullptr;
+  CDovoMiniFrameWnd* frame = FloatingPane(467, pane);
+  ASSERT_NE(frame, nullptr);
+  StartDrag(*frame);
+  CRect tabsTop;
+  CRect tabsBottom;
+  tabbed->GetTabArea(tabsTop, tabsBottom);
+  const CRect tabs = tabsTop.IsRectEmpty() ? tabsBottom : tabsTop;
+  ASSERT_FALSE(tabs.IsRectEmpty());
+  const CPoint onTabs(tabs.right - 5, tabs.CenterPoint().y);
+  Send(*frame, WM_MOUSEMOVE, onTabs);
+  EXPECT_EQ(tabbed->GetTabsNum(), 3);
+  EXPECT_FALSE(IsVisible(*frame));
+  Send(*frame, WM_LBUTTONUP, onTabs);
+  PumpPosted();
+  EXPECT_EQ(tabbed->GetTabsNum(), 3);
+  EXPECT_EQ(pane->GetParent(), first.GetParent()) << "the pane is one of the tabs";
+  EXPECT_FALSE(markers()->m_bStarted);
+}
+
 TEST_F(SmartDockingDragTest, OffThePanesCaptionAgainTheTabGoesAndTheFrameMoves) {
   CDovoDockingControlBar& docked = DockedPane(471);
   CDovoDockingControlBar* pane = nullptr;
