@@ -4,6 +4,8 @@
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/CDovoSlider.h"
 #include "ui/docking/CDovoSmartDockingManager.h"
+#include "ui/docking/DovoSmartDockingSide.h"
+#include "ui/foundation/CDovoGlobalUtils.h"
 
 namespace {
 
@@ -59,6 +61,15 @@ void CDovoDockManager::CalcExpectedDockedRect(CWnd* pWndToDock, CPoint pt, CRect
       markersShown && draggedFrame != nullptr ? draggedFrame->GetControlBar() : nullptr;
   auto* pane = dynamic_cast<CDovoDockingControlBar*>(
       ControlBarFromPoint(pt, m_dockSensitivity, true, RUNTIME_CLASS(CDovoDockingControlBar), TRUE, ignored));
+  if (pane != nullptr && DovoSmartCentreMarkerLit(this)) {
+    // The lit centre marker makes the drop a tab of the pane under it.
+    bDrawTab =
+        pane->CanBeAttached() && dovoGlobalUtils.AllowsAttach(pWndToDock) && pane->CanAcceptBar(DraggedBar(pWndToDock));
+    if (!bDrawTab) return;
+    pane->GetWindowRect(rectResult);
+    if (ppTargetBar != nullptr) *ppTargetBar = pane;
+    return;
+  }
   if (CDovoSlider* slider = pane != nullptr ? pane->GetDefaultSlider() : nullptr) {
     slider->FindDockTarget(pWndToDock, pt.x, pt.y, rectResult, bDrawTab, target);
     if (ppTargetBar != nullptr) *ppTargetBar = target;

@@ -91,6 +91,7 @@ void CDovoDragFrameImpl::MoveDragFrame(BOOL bForceMove) {
 
 void CDovoDragFrameImpl::EndDrawDragFrame(BOOL bClearRects) {
   const BOOL smart = IsSmartDockingActive();
+  if (smart) m_pDockManager->m_pSDManager->HidePlace();
   if (IsTabPreviewShown()) {
     m_bDroppedOnTab = TRUE;
   } else if (!smart && m_bDragging) {
@@ -103,15 +104,19 @@ void CDovoDragFrameImpl::EndDrawDragFrame(BOOL bClearRects) {
     m_pFinalTarget = m_pTargetBar;
     m_pTargetBar = nullptr;
   }
-  // Only a drag that showed an outline took the update lock.
-  if (m_bDragging && !smart) m_pDockManager->LockUpdate(FALSE);
+  // A drag that showed an outline took the update lock; the markers may have
+  // started since, and the lock must go with the drag all the same.
+  if (m_bDragging) m_pDockManager->LockUpdate(FALSE);
   m_bDragging = FALSE;
 }
 
 void CDovoDragFrameImpl::DrawFrameRect(const CRect& rectOld, const CRect& rectNew, BOOL bFirstTime, int nNewWidth,
                                        int nOldWidth) {
   // The markers' place preview stands for the outline in a smart drag.
-  if (IsSmartDockingActive()) return;
+  if (IsSmartDockingActive()) {
+    m_pDockManager->m_pSDManager->ShowPlaceAt(rectNew);
+    return;
+  }
   CWnd* desktop = CWnd::GetDesktopWindow();
   // The dock site is locked while the outline moves over it.
   CDC* dc = desktop->GetDCEx(nullptr, DCX_WINDOW | DCX_CACHE | DCX_LOCKWINDOWUPDATE);

@@ -4,6 +4,7 @@
 #include "ui/docking/CDovoDragFrameImpl.h"
 #include "ui/docking/CDovoDummyDockingControlBar.h"
 #include "ui/docking/CDovoMultiMiniFrameWnd.h"
+#include "ui/docking/CDovoSmartDockingManager.h"
 #include "ui/docking/CDovoTabbedControlBar.h"
 #include "ui/foundation/CDovoGlobalData.h"
 
@@ -89,10 +90,7 @@ void CDovoDragFrameImpl::RemoveTabPreview(CDovoBaseControlBar* pBar) {
 }
 
 void CDovoDragFrameImpl::DrawTabOutline(CDovoBaseControlBar* pBar, BOOL bErase) {
-  // Drawn once and erased once: the outline is inverted, so a second pass
-  // either way would leave it on the screen.
-  if (pBar == nullptr || pBar->GetSafeHwnd() == nullptr || bErase != m_bTabOutlineDrawn) return;
-  if (IsSmartDockingActive()) return;
+  if (pBar == nullptr || pBar->GetSafeHwnd() == nullptr) return;
   CRect window;
   pBar->GetWindowRect(window);
   const int width = dovoGlobalData.m_dragFrameWidthAlt;
@@ -115,6 +113,19 @@ void CDovoDragFrameImpl::DrawTabOutline(CDovoBaseControlBar* pBar, BOOL bErase) 
   // read as one shape.
   const int seamAt = onTop ? tab.bottom : tab.top;
   const CRect seam(tab.left + width, seamAt - width, tab.right - width, seamAt + width);
+
+  if (IsSmartDockingActive()) {
+    CDovoSmartDockingManager& markers = *m_pDockManager->m_pSDManager;
+    if (bErase) {
+      markers.HidePlace();
+    } else {
+      markers.ShowTabbedPlaceAt(body, kTabOffset, tab.Width(), tab.Height());
+    }
+    return;
+  }
+  // Drawn once and erased once: the outline is inverted, so a second pass
+  // either way would leave it on the screen.
+  if (bErase != m_bTabOutlineDrawn) return;
 
   const CRect none;
   for (const CRect& part : {tab, body, seam}) DrawFrameRect(none, part, TRUE, width, width);

@@ -38,6 +38,13 @@ CDovoBaseControlBar* CDovoMiniFrameWnd::DockFrame(BOOL& dockedAsTab) {
   if (manager == nullptr) return nullptr;
   const int mode = GetDockingMode();
   const BOOL smartShown = manager->m_pSDManager != nullptr && manager->m_pSDManager->IsShown();
+  if (IsImmediate(mode) && !smartShown && m_dragFrame.m_nTabPreviewIndex != -1) {
+    // Released over the tab the markers' search previewed: the pane joins
+    // that pane's tabs.
+    m_nDockTargetMethod = 2;
+    m_pDockTargetBar = dynamic_cast<CDovoDockingControlBar*>(m_dragFrame.m_pTabPreviewTarget);
+    m_dragFrame.EndDrawDragFrame();
+  }
   if (IsImmediate(mode) && !smartShown) {
     // The bar docks while it moves, to the target the dock manager named.
     const int method = m_nDockTargetMethod;

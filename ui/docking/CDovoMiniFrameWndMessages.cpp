@@ -145,6 +145,14 @@ LRESULT CDovoMiniFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
     case WM_CANCELMODE:
       if (!OnCancelMode()) return 0;
       break;
+    case WM_CAPTURECHANGED: {
+      // Another window took the mouse: the drag ends as a cancel ends it, or
+      // the markers and the outline would stay with no button-up to come.
+      const HWND taker = reinterpret_cast<HWND>(lParam);
+      const BOOL ours = taker == m_hWnd || taker == m_hDragHelperWnd || (taker != nullptr && ::IsChild(m_hWnd, taker));
+      if (m_bDragMode && !ours && !OnCancelMode()) return 0;
+      break;
+    }
     case WM_CHAR:
       if (wParam == VK_ESCAPE && m_bDragMode) {
         const HWND window = m_hWnd;

@@ -79,6 +79,10 @@ void CDovoMiniFrameWnd::MoveWithCursor() {
   window.OffsetRect(cursor - m_dragStartPoint);
   m_dragStartPoint = cursor;
   SetWindowPos(nullptr, window.left, window.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  // A lit marker may hold the frame again: the preview then starts from
+  // where the frame is now, and a drop that docks nowhere leaves it there.
+  m_dragFrame.m_ptLast = cursor;
+  m_dragFrame.m_rectDrag = window;
 }
 
 void CDovoMiniFrameWnd::StartSmartDocking() {
@@ -88,11 +92,13 @@ void CDovoMiniFrameWnd::StartSmartDocking() {
       (pane->GetEnabledAlignment() & CBRS_ALIGN_ANY) == 0) {
     return;
   }
-  // Markers made before the settings changed are not those asked for now.
-  if (manager->m_bSmartDockingSettingsChanged) {
+  // Markers made before the settings, the look or the system colours
+  // changed are not those asked for now.
+  if (manager->m_bSmartDockingSettingsChanged || CDovoDockManager::m_refreshSmartDocking) {
     delete manager->m_pSDManager;
     manager->m_pSDManager = nullptr;
     manager->m_bSmartDockingSettingsChanged = FALSE;
+    CDovoDockManager::m_refreshSmartDocking = FALSE;
   }
   if (manager->m_pSDManager == nullptr) {
     manager->m_pSDManager = new CDovoSmartDockingManager;
@@ -208,10 +214,10 @@ BOOL CDovoMiniFrameWnd::OnCancelMode() {
       bar->ShowControlBar(TRUE, FALSE, FALSE);
     }
   }
+  // The markers' previews go first: a previewed tab hid the frame.
+  if ((GetDockingMode() & CDovoDockManager::kStandard) == 0) m_dragFrame.EndDrawDragFrame();
   CDovoDockManager* manager = GetDockManager();
-  if (manager != nullptr && manager->m_pSDManager != nullptr && manager->m_pSDManager->IsShown()) {
-    manager->m_pSDManager->Stop();
-  }
+  if (manager != nullptr && manager->m_pSDManager != nullptr) manager->m_pSDManager->Stop();
   m_bDragMode = FALSE;
   if (::GetCapture() == m_hWnd) ::ReleaseCapture();
   SetDragMode(FALSE);

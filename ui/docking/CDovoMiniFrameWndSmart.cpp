@@ -1,11 +1,9 @@
-#include <algorithm>
-
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/CDovoMultiMiniFrameWnd.h"
 #include "ui/docking/CDovoSmartDockingManager.h"
-#include "ui/docking/CDovoSmartDockingMarker.h"
+#include "ui/foundation/CDovoGlobalUtils.h"
 
 namespace {
 
@@ -26,42 +24,44 @@ BOOL CanGroupOver(const CDovoDockingControlBar& target, const CDovoDockingContro
   return target.IsFloating() && target.GetEnabledAlignment() == dragged.GetEnabledAlignment();
 }
 
-// The part of `area` a pane of `size` takes at one side: its width or
-// height, at most half the area.
-CRect SideOf(CRect area, int side, CSize size) {
-  const int width = std::min(static_cast<int>(size.cx), area.Width() / 2);
-  const int height = std::min(static_cast<int>(size.cy), area.Height() / 2);
-  switch (side) {
-    case 0:
-      area.right = area.left + width;
-      break;
-    case 1:
-      area.left = area.right - width;
-      break;
-    case 2:
-      area.bottom = area.top + height;
-      break;
-    default:
-      area.top = area.bottom - height;
-      break;
+// Both panes may join each other as tabs, with the same sides to dock to.
+BOOL MayJoinAsTabs(const CDovoDockingControlBar& target, const CDovoDockingControlBar& dragged) {
+  return target.CanBeAttached() && dragged.CanBeAttached() && target.CanAcceptBar(&dragged) &&
+         target.GetEnabledAlignment() == dragged.GetEnabledAlignment();
+}
+
+// The cursor on the pane's caption band or on one of its tab strips.
+BOOL OnCaptionOrTabs(const CDovoDockingControlBar& pane, CPoint cursor) {
+  CRect window;
+  pane.GetWindowRect(window);
+  const CRect caption(window.left, window.top, window.right, window.top + pane.GetCaptionHeight());
+  CRect tabsTop;
+  CRect tabsBottom;
+  pane.GetTabArea(tabsTop, tabsBottom);
+  return caption.PtInRect(cursor) || tabsTop.PtInRect(cursor) || tabsBottom.PtInRect(cursor);
+}
+
+// The pane or floating frame the dragged pane would join as a tab: the
+// cursor on its caption or on its tabs; none when there is no such pane.
+CDovoDockingControlBar* FindTabTarget(CDovoDockManager* manager, CDovoMiniFrameWnd* self, CPoint cursor,
+                                      CDovoDockingControlBar& dragged) {
+  const BOOL draggedShares = dovoGlobalUtils.IsMultiPaneCapable(&dragged);
+  if (CDovoMiniFrameWnd* frame = manager->FrameFromPoint(cursor, self, FALSE)) {
+    auto* pane = dynamic_cast<CDovoDockingControlBar*>(frame->GetFirstVisibleBar());
+    CRect caption;
+    frame->GetCaptionRect(caption);
+    CRect window;
+    frame->GetWindowRect(window);
+    caption.OffsetRect(window.TopLeft());
+    if (pane != nullptr && draggedShares && MayJoinAsTabs(*pane, dragged) && caption.PtInRect(cursor)) return pane;
   }
-  return area;
+  auto* pane = dynamic_cast<CDovoDockingControlBar*>(manager->ControlBarFromPoint(
+      cursor, CDovoDockManager::m_dockSensitivity, true, RUNTIME_CLASS(CDovoDockingControlBar), TRUE, &dragged));
+  if (pane == nullptr || (pane->IsFloating() && !draggedShares) || !MayJoinAsTabs(*pane, dragged)) return nullptr;
+  return OnCaptionOrTabs(*pane, cursor) ? pane : nullptr;
 }
 
 }  // namespace
-
-CRect CDovoMiniFrameWnd::SmartDockingPlace(int marker, const CRect& group) const {
-  CDovoDockManager* manager = GetDockManager();
-  CRect window;
-  GetWindowRect(window);
-  if (marker == CDovoSmartDockingMarker::kGroupCentre) return group;
-  if (marker > CDovoSmartDockingManager::kLastFrameEdgeMarker) {
-    return SideOf(group, marker - CDovoSmartDockingMarker::kGroupLeft, window.Size());
-  }
-  CRect outer = manager->m_rectOuterEdgeBounds;
-  manager->GetDockSiteFrameWnd()->ClientToScreen(outer);
-  return SideOf(outer, marker, window.Size());
-}
 
 BOOL CDovoMiniFrameWnd::TrackSmartDocking(CPoint cursor) {
   CDovoDockManager* manager = GetDockManager();
@@ -76,32 +76,44 @@ BOOL CDovoMiniFrameWnd::TrackSmartDocking(CPoint cursor) {
 
   const BOOL ctrl = CtrlDown();
   const DWORD sides = dragged->GetEnabledAlignment();
-  CRect group;
-  markers.ShowMarkers(!ctrl);
-  if (!ctrl) {
+  CDovoDockingControlBar* tabTarget = ctrl ? nullptr : FindTabTarget(manager, this, cursor, *dragged);
+  // Over a pane's caption or tabs the preview is the tab it would become.
+  markers.ShowMarkers(!ctrl && tabTarget == nullptr);
+  if (tabTarget != nullptr) {
+    // From one pane's caption straight onto another's: the tab moves along.
+    if (m_dragFrame.m_pTabPreviewTarget != tabTarget) m_dragFrame.RemoveTabPreview();
+    m_dragFrame.PlaceTabPreviewAt(tabTarget);
+  } else if (!ctrl) {
     auto* target = dynamic_cast<CDovoDockingControlBar*>(manager->ControlBarFromPoint(
         cursor, CDovoDockManager::m_dockSensitivity, true, RUNTIME_CLASS(CDovoDockingControlBar), TRUE, dragged));
     CRect view = manager->m_rectClientAreaBounds;
     manager->GetDockSiteFrameWnd()->ClientToScreen(view);
     if (target != nullptr && CanGroupOver(*target, *dragged)) {
+      CRect group;
       target->GetWindowRect(group);
       const BOOL centre = target->CanBeAttached() && dragged->CanBeAttached() && target->GetEnabledAlignment() == sides;
       markers.MoveCentralGroup(group, centre ? 1 : 0, sides);
       markers.ShowCentralGroup(TRUE, CDovoSmartDockingManager::kAllSides);
     } else if (view.PtInRect(cursor)) {
-      group = view;
-      markers.MoveCentralGroup(group, 0, sides);
+      // The view becomes a tabbed document only in an MDI frame with tabs,
+      // which no frame here offers: the centre stays off.
+      markers.MoveCentralGroup(view, 0, sides);
       markers.ShowCentralGroup(TRUE, sides);
     } else if (!markers.IsFrameEdgeMarkerLit()) {
       markers.ShowCentralGroup(FALSE, sides);
     }
   }
+  if (tabTarget != nullptr) return TRUE;
   const int lit = markers.m_nHighlightedMarker;
   if (!markers.IsShown() || lit == CDovoSmartDockingManager::kNoMarker || ctrl) {
+    // A tab preview left from the caption just crossed goes too, or the
+    // frame it hid would stay hidden.
+    m_dragFrame.RemoveTabPreview();
     markers.HidePlace();
     return FALSE;
   }
-  // The frame rests while a marker is lit; the preview shows where it goes.
-  markers.ShowPlaceAt(SmartDockingPlace(lit, group));
+  // The frame rests while a marker is lit; the preview shows where the dock
+  // manager would put it.
+  m_dragFrame.MoveDragFrame(FALSE);
   return TRUE;
 }

@@ -17,6 +17,27 @@ std::uint32_t OpaquePixel(COLORREF colour) {
   return 0xFF000000u | (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
 }
 
+// A premultiplied 32-bit copy of part of the image selected into `source`:
+// the transparent colour clear, every other pixel opaque.
+HBITMAP KeyedCopy(CDC& source, const CRect& part) {
+  void* bits = nullptr;
+  HBITMAP copy = CDovoDrawManager::CreateBitmap32(CSize(part.Width(), -part.Height()), &bits);
+  if (copy == nullptr || bits == nullptr) return copy;
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  HGDIOBJ previous = ::SelectObject(dc.GetSafeHdc(), copy);
+  dc.BitBlt(0, 0, part.Width(), part.Height(), &source, part.left, part.top, SRCCOPY);
+  ::SelectObject(dc.GetSafeHdc(), previous);
+  ::GdiFlush();
+  const std::uint32_t key = OpaquePixel(CDovoDockManager::GetSmartDockingParams().m_clrTransparent) & 0x00FFFFFFu;
+  auto* pixels = static_cast<std::uint32_t*>(bits);
+  for (int i = 0; i < part.Width() * part.Height(); ++i) {
+    const std::uint32_t colour = pixels[i] & 0x00FFFFFFu;
+    pixels[i] = colour == key ? 0 : (colour | 0xFF000000u);
+  }
+  return copy;
+}
+
 }  // namespace
 
 DovoMarkerPicture::DovoMarkerPicture(CSize size) : m_size(size) {
@@ -45,21 +66,29 @@ void DovoMarkerPicture::SealGdiDrawing() {
 
 void DovoMarkerPicture::BlendImage(HBITMAP source, const CRect& from, const CRect& to, BYTE alpha) {
   if (m_bits == nullptr || source == nullptr || from.IsRectEmpty() || to.IsRectEmpty()) return;
+  const auto alphaBlend = CDovoToolBarImages::GetAlphaBlend();
+  if (alphaBlend == nullptr) return;
   SealGdiDrawing();
   CDC sourceDc;
   sourceDc.CreateCompatibleDC(nullptr);
   HGDIOBJ previous = ::SelectObject(sourceDc.GetSafeHdc(), source);
-  const auto alphaBlend = CDovoToolBarImages::GetAlphaBlend();
-  if (BitDepth(source) == 32 && alphaBlend != nullptr) {
-    const BLENDFUNCTION blend = {AC_SRC_OVER, 0, alpha, AC_SRC_ALPHA};
-    alphaBlend(m_dc.GetSafeHdc(), to.left, to.top, to.Width(), to.Height(), sourceDc.GetSafeHdc(), from.left, from.top,
-               from.Width(), from.Height(), blend);
-  } else {
-    CDovoToolBarImages::TransparentBltEx(
-        m_dc.GetSafeHdc(), to.left, to.top, from.Width(), from.Height(), &sourceDc, from.left, from.top,
-        CDovoDockManager::GetSmartDockingParams().m_clrTransparent, to.Width(), to.Height());
-    SealGdiDrawing();
+  // An image without alpha of its own gets it from the transparent colour,
+  // so that it fades like the others and keeps its black pixels.
+  HBITMAP keyed = BitDepth(source) == 32 ? nullptr : KeyedCopy(sourceDc, from);
+  CDC keyedDc;
+  HGDIOBJ keyedPrevious = nullptr;
+  HDC blendFrom = sourceDc.GetSafeHdc();
+  CPoint origin = from.TopLeft();
+  if (keyed != nullptr && keyedDc.CreateCompatibleDC(nullptr)) {
+    keyedPrevious = ::SelectObject(keyedDc.GetSafeHdc(), keyed);
+    blendFrom = keyedDc.GetSafeHdc();
+    origin = CPoint(0, 0);
   }
+  const BLENDFUNCTION blend = {AC_SRC_OVER, 0, alpha, AC_SRC_ALPHA};
+  alphaBlend(m_dc.GetSafeHdc(), to.left, to.top, to.Width(), to.Height(), blendFrom, origin.x, origin.y, from.Width(),
+             from.Height(), blend);
+  if (keyedPrevious != nullptr) ::SelectObject(keyedDc.GetSafeHdc(), keyedPrevious);
+  if (keyed != nullptr) ::DeleteObject(keyed);
   ::SelectObject(sourceDc.GetSafeHdc(), previous);
 }
 

@@ -85,6 +85,12 @@ class SmartDockingDragTest : public docktest::SmartDockingTest {
     return tabbed != nullptr && other.GetParent() == tabs && tabbed->GetTabsNum() == 2;
   }
 
+  // A point on the pane's caption band, on the screen.
+  static CPoint OnCaption(const CDovoDockingControlBar& pane) {
+    const CRect window = WindowOf(pane);
+    return CPoint(window.CenterPoint().x, window.top + pane.GetCaptionHeight() / 2);
+  }
+
   docktest::Panes m_panes;
 };
 
@@ -212,6 +218,203 @@ TEST_F(SmartDockingDragTest, EscapeAtTheSiteCancelsTheDragThroughTheMarkers) {
     PumpPosted();
     EXPECT_EQ(pane->GetParentMiniFrame(), frame);
     EXPECT_EQ(WindowOf(*frame), where);
+    // The next frame starts where this one stands, and this one's caption
+    // would be a tab target there.
+    pane->DestroyWindow();
+    PumpPosted();
+  }
+}
+
+// The held frame's preview is the place the dock manager itself expects
+// for the cursor, the place the release docks to.
+TEST_F(SmartDockingDragTest, AHeldFramePreviewsThePlaceTheDockManagerExpects) {
+  UINT id = 441;
+  for (int marker = 0; marker <= 3; ++marker) {
+    SCOPED_TRACE(marker);
+    CDovoDockingControlBar* pane = nullptr;
+    CDovoMiniFrameWnd* frame = FloatingPane(id++, pane);
+    ASSERT_NE(frame, nullptr);
+    StartDrag(*frame);
+    MoveOnto(*frame, marker);
+    ASSERT_EQ(markers()->m_nHighlightedMarker, marker);
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    CRect expected;
+    BOOL asTab = TRUE;
+    m_site->GetDockManager()->CalcExpectedDockedRect(frame, cursor, expected, asTab, nullptr);
+    ASSERT_FALSE(expected.IsRectEmpty());
+    EXPECT_FALSE(asTab);
+    CDovoSDPlaceMarkerWnd& place = markers()->GetPlaceMarker();
+    ASSERT_TRUE(IsVisible(place));
+    EXPECT_FALSE(place.IsTabbed());
+    EXPECT_EQ(WindowOf(place), expected);
+    CWnd::FromHandle(::GetCapture())->SendMessage(WM_CANCELMODE);
+    EXPECT_FALSE(IsVisible(place));
+    ::ReleaseCapture();
+    pane->DestroyWindow();
+    PumpPosted();
+  }
+}
+
+// Over the centre of the group standing on a docked pane, the preview is
+// the pane with a tab along its strip side: one window, cut to that shape.
+TEST_F(SmartDockingDragTest, OnTheCentreMarkerThePreviewIsTheTargetWithATab) {
+  const BOOL tabsOnTop = CDovoTabbedControlBar::m_tabsOnTop;
+  UINT id = 451;
+  for (const BOOL onTop : {FALSE, TRUE}) {
+    SCOPED_TRACE(onTop);
+    CDovoTabbedControlBar::m_tabsOnTop = onTop;
+    CDovoDockingControlBar& docked = DockedPane(id++);
+    CDovoDockingControlBar* pane = nullptr;
+    CDovoMiniFrameWnd* frame = FloatingPane(id++, pane);
+    ASSERT_NE(frame, nullptr);
+    StartDrag(*frame);
+    const CPoint over = WindowOf(docked).CenterPoint();
+    Send(*frame, WM_MOUSEMOVE, over);
+    Send(*frame, WM_MOUSEMOVE, over + CPoint(1, 0));
+    MoveOnto(*frame, CDovoSmartDockingMarker::kGroupCentre);
+    ASSERT_EQ(markers()->m_nHighlightedMarker, CDovoSmartDockingMarker::kGroupCentre);
+    CDovoSDPlaceMarkerWnd& place = markers()->GetPlaceMarker();
+    ASSERT_TRUE(IsVisible(place));
+    EXPECT_TRUE(place.IsTabbed());
+    const CRect target = WindowOf(docked);
+    EXPECT_EQ(WindowOf(place), target);
+    // The tab stands 10 pixels in along the strip side; the rest of the
+    // strip's row is not the preview's.
+    CRgn shape;
+    shape.CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(::GetWindowRgn(place.GetSafeHwnd(), shape), ERROR);
+    const int row = onTop ? 2 : target.Height() - 3;
+    EXPECT_TRUE(shape.PtInRegion(15, row));
+    EXPECT_FALSE(shape.PtInRegion(target.Width() - 3, row));
+    EXPECT_TRUE(shape.PtInRegion(target.Width() - 3, target.Height() / 2));
+
+    Send(*frame, WM_LBUTTONUP, MiddleOf(*markers(), CDovoSmartDockingMarker::kGroupCentre));
+    PumpPosted();
+    EXPECT_TRUE(TabbedTogether(*pane, docked));
+    for (auto& made : m_panes) made->DestroyWindow();
+    PumpPosted();
+    m_panes.clear();
+    m_site->RecalcLayout();
+  }
+  CDovoTabbedControlBar::m_tabsOnTop = tabsOnTop;
+}
+
+// On a docked pane's caption the markers step aside for the tab the pane
+// would become: the frame rests, and the release makes the two one tabbed
+// pane. Off the caption again the frame follows the cursor.
+TEST_F(SmartDockingDragTest, OnAPanesCaptionTheFrameRestsOverItsTabAndJoinsIt) {
+  CDovoDockingControlBar& docked = DockedPane(461);
+  CDovoDockingControlBar* pane = nullptr;
+  CDovoMiniFrameWnd* frame = FloatingPane(462, pane);
+  ASSERT_NE(frame, nullptr);
+  StartDrag(*frame);
+  Send(*frame, WM_MOUSEMOVE, OnCaption(docked));
+  EXPECT_FALSE(markers()->IsShown());
+  CDovoSDPlaceMarkerWnd& place = markers()->GetPlaceMarker();
+  ASSERT_TRUE(IsVisible(place));
+  EXPECT_TRUE(place.IsTabbed());
+  EXPECT_EQ(WindowOf(place), WindowOf(docked));
+  const CRect held = WindowOf(*frame);
+  Send(*frame, WM_MOUSEMOVE, OnCaption(docked) + CPoint(3, 0));
+  EXPECT_EQ(WindowOf(*frame), held);
+
+  Send(*frame, WM_LBUTTONUP, OnCaption(docked) + CPoint(3, 0));
+  PumpPosted();
+  EXPECT_TRUE(TabbedTogether(*pane, docked));
+  EXPECT_FALSE(markers()->m_bStarted);
+}
+
+// On the tabs of a tabbed pane the preview is a real tab labelled as the
+// dragged pane, standing in for the frame, which hides meanwhile; the
+// release puts the pane in its place.
+TEST_F(SmartDockingDragTest, OnATabbedPanesTabsAPlaceholderTabStandsInForTheFrame) {
+  CDovoDockingControlBar& first = DockedPane(465);
+  CDovoDockingControlBar& second = MakePane(466);
+  second.AttachToTabWnd(&first, DM_MOUSE);
+  ASSERT_TRUE(TabbedTogether(second, first));
+  auto* tabbed = dynamic_cast<CDovoTabbedControlBar*>(first.GetParent()->GetParent());
+  ASSERT_NE(tabbed, nullptr);
+  m_site->RecalcLayout();
+  ASSERT_EQ(tabbed->GetVisibleTabsNum(), 2);
+  CDovoDockingControlBar* pane = nullptr;
+  CDovoMiniFrameWnd* frame = FloatingPane(467, pane);
+  ASSERT_NE(frame, nullptr);
+  StartDrag(*frame);
+  CRect tabsTop;
+  CRect tabsBottom;
+  tabbed->GetTabArea(tabsTop, tabsBottom);
+  const CRect tabs = tabsTop.IsRectEmpty() ? tabsBottom : tabsTop;
+  ASSERT_FALSE(tabs.IsRectEmpty());
+  const CPoint onTabs(tabs.right - 5, tabs.CenterPoint().y);
+  Send(*frame, WM_MOUSEMOVE, onTabs);
+  EXPECT_EQ(tabbed->GetTabsNum(), 3);
+  EXPECT_FALSE(IsVisible(*frame));
+  Send(*frame, WM_LBUTTONUP, onTabs);
+  PumpPosted();
+  EXPECT_EQ(tabbed->GetTabsNum(), 3);
+  EXPECT_EQ(pane->GetParent(), first.GetParent()) << "the pane is one of the tabs";
+  EXPECT_FALSE(markers()->m_bStarted);
+}
+
+TEST_F(SmartDockingDragTest, OffThePanesCaptionAgainTheTabGoesAndTheFrameMoves) {
+  CDovoDockingControlBar& docked = DockedPane(471);
+  CDovoDockingControlBar* pane = nullptr;
+  CDovoMiniFrameWnd* frame = FloatingPane(472, pane);
+  ASSERT_NE(frame, nullptr);
+  StartDrag(*frame);
+  Send(*frame, WM_MOUSEMOVE, OnCaption(docked));
+  ASSERT_TRUE(markers()->GetPlaceMarker().IsTabbed());
+  const CRect held = WindowOf(*frame);
+  const CPoint away = WindowOf(*m_site).BottomRight() + CPoint(60, 60);
+  Send(*frame, WM_MOUSEMOVE, away);
+  EXPECT_FALSE(IsVisible(markers()->GetPlaceMarker()));
+  EXPECT_TRUE(IsVisible(*frame));
+  EXPECT_NE(WindowOf(*frame), held);
+  Send(*frame, WM_LBUTTONUP, away);
+  PumpPosted();
+  EXPECT_EQ(pane->GetParentMiniFrame(), frame);
+}
+
+// Another window taking the mouse ends the drag as a cancel would: the
+// markers and the preview go, and a later button-up docks nothing.
+TEST_F(SmartDockingDragTest, LosingTheMouseToAnotherWindowEndsTheDrag) {
+  CDovoDockingControlBar* pane = nullptr;
+  CDovoMiniFrameWnd* frame = FloatingPane(481, pane);
+  ASSERT_NE(frame, nullptr);
+  StartDrag(*frame);
+  MoveOnto(*frame, 0);
+  ASSERT_TRUE(IsVisible(markers()->GetPlaceMarker()));
+  m_site->SetCapture();
+  EXPECT_FALSE(markers()->m_bStarted);
+  EXPECT_FALSE(IsVisible(markers()->GetPlaceMarker()));
+  EXPECT_FALSE(frame->IsCaptured());
+  ::ReleaseCapture();
+  Send(*frame, WM_LBUTTONUP, MiddleOf(*markers(), 0));
+  PumpPosted();
+  EXPECT_EQ(pane->GetParentMiniFrame(), frame);
+}
+
+// A look or colour change marks the markers stale: the next drag builds
+// them anew, in the theme in force now.
+TEST_F(SmartDockingDragTest, MarkersMarkedStaleAreBuiltAnewByTheNextDrag) {
+  CDovoDockingControlBar* pane = nullptr;
+  CDovoMiniFrameWnd* frame = FloatingPane(491, pane);
+  ASSERT_NE(frame, nullptr);
+  StartDrag(*frame);
+  const int theme1Width = WindowOf(markers()->GetMarker(0)->GetWindow()).Width();
+  Send(*frame, WM_LBUTTONUP, WindowOf(*m_site).BottomRight() + CPoint(60, 60));
+  PumpPosted();
+  UseTheme(3);
+  for (const BOOL stale : {FALSE, TRUE}) {
+    SCOPED_TRACE(stale);
+    CDovoDockManager::m_refreshSmartDocking = stale;
+    StartDrag(*frame);
+    const int width = WindowOf(markers()->GetMarker(0)->GetWindow()).Width();
+    EXPECT_EQ(width != theme1Width, stale != FALSE);
+    EXPECT_FALSE(CDovoDockManager::m_refreshSmartDocking);
+    Send(*frame, WM_LBUTTONUP, WindowOf(*m_site).BottomRight() + CPoint(60, 60));
+    PumpPosted();
   }
 }
 

@@ -1,10 +1,12 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/PngFile.h"
+#include "ui/docking/DovoMarkerPicture.h"
 #include "ui/docking/CDovoSDCentralGroupMarker.h"
 #include "ui/docking/tests/SmartDockingTestSupport.h"
 #include "ui/foundation/CDovoToolBarImages.h"
@@ -102,6 +104,54 @@ TEST_F(SmartDockingTest, EveryThemeDrawsItsMarkersAndGroup) {
     EXPECT_NE(without.pixel(probe.x, probe.y), canvas.pixel(probe.x, probe.y));
     m_manager.reset();
   }
+}
+
+// A custom marker image of 24 bits has no alpha of its own: in alpha mode
+// it takes it from the transparent colour, fades by the constant alpha like
+// the built-in ones, and keeps its black pixels.
+TEST(SmartDockingPictureKeyedTest, AnImageWithoutAlphaFadesByTheConstantAlphaAndKeepsItsBlack) {
+  const COLORREF key = CDovoDockManager::GetSmartDockingParams().m_clrTransparent;
+  CClientDC screen(nullptr);
+  BITMAPINFO header = {};
+  header.bmiHeader.biSize = sizeof(header.bmiHeader);
+  header.bmiHeader.biWidth = 3;
+  header.bmiHeader.biHeight = 1;
+  header.bmiHeader.biPlanes = 1;
+  header.bmiHeader.biBitCount = 24;
+  void* bits = nullptr;
+  HBITMAP image = ::CreateDIBSection(screen.GetSafeHdc(), &header, DIB_RGB_COLORS, &bits, nullptr, 0);
+  ASSERT_NE(image, nullptr);
+  // Blue, green, red per pixel.
+  auto* bytes = static_cast<BYTE*>(bits);
+  const COLORREF colours[] = {key, RGB(0, 0, 0), RGB(255, 0, 0)};
+  for (int x = 0; x < 3; ++x) {
+    bytes[x * 3] = GetBValue(colours[x]);
+    bytes[x * 3 + 1] = GetGValue(colours[x]);
+    bytes[x * 3 + 2] = GetRValue(colours[x]);
+  }
+  const struct {
+    BYTE alpha;
+    std::uint32_t black;
+    std::uint32_t red;
+  } cases[] = {{255, 0xFF000000u, 0xFFFF0000u}, {192, 0xC0000000u, 0xC0C00000u}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(static_cast<int>(test.alpha));
+    DovoMarkerPicture picture(CSize(3, 1));
+    ASSERT_TRUE(picture.IsValid());
+    picture.BlendImage(image, CRect(0, 0, 3, 1), CRect(0, 0, 3, 1), test.alpha);
+    HBITMAP result = picture.Detach();
+    std::uint32_t pixels[3] = {};
+    header.bmiHeader.biBitCount = 32;
+    ASSERT_EQ(::GetDIBits(screen.GetSafeHdc(), result, 0, 1, pixels, &header, DIB_RGB_COLORS), 1);
+    ::DeleteObject(result);
+    EXPECT_EQ(pixels[0], 0u) << "the transparent colour is clear";
+    EXPECT_EQ(pixels[1], test.black);
+    // Premultiplied: the colour scales with the alpha, give or take one.
+    EXPECT_NEAR(static_cast<double>((pixels[2] >> 16) & 0xFF), static_cast<double>((test.red >> 16) & 0xFF), 1.0);
+    EXPECT_EQ(pixels[2] >> 24, test.red >> 24);
+    header.bmiHeader.biBitCount = 24;
+  }
+  ::DeleteObject(image);
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ class CDovoVisualManager2007 : public CDovoVisualManager2003 {
 
   void OnUpdateSystemColors() override;
   BOOL IsStatusBarCoversFrame() override;
+  int GetSmartDockingTheme() override;
   BOOL OnErasePrintPreviewBackground(CDC* pDC, CRect rect) override;
   CBrush* GetGridCaptionBrush(CDovoGridCtrl* pGrid) override;
   BOOL IsDarkScheme() const override { return m_nCurrentStyle == kBlack; }

@@ -1,0 +1,104 @@
+// The drag frame's hold on the dock site's window updates, and where a
+// docked pane's first outline stands.
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include "testing/win32/win32/MessagePump.h"
+#include "ui/docking/CDovoDockManager.h"
+#include "ui/docking/CDovoDockingControlBar.h"
+#include "ui/docking/CDovoDragFrameImpl.h"
+#include "ui/docking/CDovoSmartDockingManager.h"
+#include "ui/docking/tests/DockedPaneTest.h"
+
+namespace {
+
+// A popup that stands in for any other window taking the update lock.
+class Probe {
+ public:
+  Probe() { m_window.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0); }
+  ~Probe() { m_window.DestroyWindow(); }
+  Probe(const Probe&) = delete;
+  Probe& operator=(const Probe&) = delete;
+
+  // Takes the lock and gives it back at once; FALSE while another holds it.
+  BOOL MayLock() {
+    if (!::LockWindowUpdate(m_window.GetSafeHwnd())) return FALSE;
+    ::LockWindowUpdate(nullptr);
+    return TRUE;
+  }
+
+ private:
+  CWnd m_window;
+};
+
+class DragFrameUpdateLockTest : public docktest::DockedPaneTest {
+ protected:
+  void SetUp() override {
+    DockedPaneTest::SetUp();
+    CDovoDockManager::SetDockMode(CDovoDockManager::kStandard);
+  }
+  void TearDown() override {
+    ::LockWindowUpdate(nullptr);
+    DockedPaneTest::TearDown();
+  }
+
+  // The site's markers, made and started for the pane as a drag would.
+  CDovoSmartDockingManager& StartMarkers(CWnd& dragged) {
+    CDovoDockManager& dock = manager();
+    if (dock.m_pSDManager == nullptr) {
+      dock.m_pSDManager = new CDovoSmartDockingManager;
+      EXPECT_TRUE(dock.m_pSDManager->Create(m_frame));
+    }
+    dock.m_pSDManager->Start(&dragged);
+    return *dock.m_pSDManager;
+  }
+
+  static CPoint OnCaption(const CDovoDockingControlBar& pane) {
+    CRect window;
+    pane.GetWindowRect(window);
+    return CPoint(window.left + 20, window.top + pane.GetCaptionHeight() / 2);
+  }
+};
+
+// The markers may start after the outline took the dock site's update lock;
+// the end of the drag gives the lock back all the same, or no other window
+// could paint until another drag came.
+TEST_F(DragFrameUpdateLockTest, MarkersStartingMidDragLeaveNoLockBehind) {
+  CDovoDockingControlBar& pane = DockedPane(CBRS_ALIGN_LEFT, 501);
+  CDovoDragFrameImpl drag;
+  ASSERT_EQ(drag.InitFrame(&pane), &manager());
+  const CPoint press = OnCaption(pane);
+  drag.m_ptLast = press;
+  ::SetCursorPos(press.x + 200, press.y + 40);
+  drag.MoveDragFrame();
+  ASSERT_TRUE(drag.m_bDragging);
+  Probe probe;
+  EXPECT_FALSE(probe.MayLock()) << "the outline holds the lock";
+  CDovoSmartDockingManager& markers = StartMarkers(pane);
+  ASSERT_TRUE(markers.m_bStarted);
+  drag.EndDrawDragFrame();
+  markers.Stop();
+  EXPECT_TRUE(probe.MayLock());
+}
+
+// A docked pane's first outline has its floating size; a press outside that
+// size puts the outline's left edge 5 pixels left of the press, its top
+// where the pane's top is.
+TEST_F(DragFrameUpdateLockTest, TheFirstOutlineOfAPressOutsideTheFloatingSizeStandsJustLeftOfIt) {
+  CDovoDockingControlBar& pane = DockedPane(CBRS_ALIGN_LEFT, 520);
+  pane.m_recentDockInfo.m_rectRecentFloatingRect = CRect(0, 0, 12, 100);
+  CRect window;
+  pane.GetWindowRect(window);
+  const CPoint press = OnCaption(pane);
+  ASSERT_GT(press.x - window.left, 12);
+  pane.m_dragFrameImpl.InitFrame(&pane);
+  pane.m_dragFrameImpl.ResetState();
+  pane.m_dragFrameImpl.m_ptLast = press;
+  ::SetCursorPos(press.x, press.y);
+  pane.m_dragFrameImpl.MoveDragFrame(TRUE);
+  EXPECT_EQ(pane.m_dragFrameImpl.m_rectDrag, CRect(press.x - 5, window.top, press.x + 7, window.top + 100));
+  pane.m_dragFrameImpl.EndDrawDragFrame();
+  EXPECT_TRUE(Probe().MayLock());
+}
+
+}  // namespace
