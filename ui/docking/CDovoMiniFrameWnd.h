@@ -63,7 +63,7 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
   // The hosted bar; before a bar is added, the frame's first child (a bar
   // made in the frame is its bar). Null without one.
   CWnd* GetFirstControlBar() const;
-  CDovoBaseControlBar* GetControlBar() const;
+  virtual CDovoBaseControlBar* GetControlBar() const;
   // The hosted bar when it shows, else null.
   virtual CWnd* GetFirstVisibleBar() const;
   // 1 while the frame holds a live bar.
@@ -348,9 +348,6 @@ class CDovoMiniFrameWnd : public CMiniFrameWnd {
   // group over what lies there and previews where a lit marker docks. TRUE
   // when a lit marker holds the frame where it is.
   BOOL TrackSmartDocking(CPoint cursor);
-  // Where the pane would go by the lit marker; `group` is the rectangle the
-  // central group stands over.
-  CRect SmartDockingPlace(int marker, const CRect& group) const;
   void OnButtonReleased(UINT hit);
 
   // Size.

@@ -110,6 +110,12 @@ void CDovoMultiMiniFrameWnd::AdjustBarFrames() {
 
 int CDovoMultiMiniFrameWnd::GetBarCount() const { return static_cast<int>(GetControlBars().GetCount()); }
 
+CDovoBaseControlBar* CDovoMultiMiniFrameWnd::GetControlBar() const {
+  if (auto* hosted = dynamic_cast<CDovoBaseControlBar*>(CWnd::FromHandlePermanent(m_hHostedBar))) return hosted;
+  if (auto* shown = dynamic_cast<CDovoBaseControlBar*>(GetFirstVisibleBar())) return shown;
+  return m_pContainerManager->GetFirstBar();
+}
+
 int CDovoMultiMiniFrameWnd::GetVisibleBarCount() const { return m_pContainerManager->GetVisibleBarCount(); }
 
 CWnd* CDovoMultiMiniFrameWnd::GetFirstVisibleBar() const { return m_pContainerManager->GetFirstVisibleBar(); }

@@ -51,6 +51,8 @@ class CDovoMultiMiniFrameWnd : public CDovoMiniFrameWnd {
   // The frame's caption stands for a single shown pane, which draws none of
   // its own; with more each pane shows its own caption.
   void AdjustBarFrames() override;
+  // The hosted pane, else the first shown one, else the tree's first.
+  CDovoBaseControlBar* GetControlBar() const override;
   int GetBarCount() const override;
   int GetVisibleBarCount() const override;
   CWnd* GetFirstVisibleBar() const override;

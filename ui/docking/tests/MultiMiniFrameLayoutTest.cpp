@@ -75,6 +75,7 @@ TEST_F(MultiMiniFrameLayoutTest, APaneThatLeavesHandsTheFrameAndItsRoomToThePane
   ASSERT_NE(frame, nullptr);
   CDovoDockingControlBar& second = JoinAt(first, 321, L"Second", CBRS_ALIGN_BOTTOM);
   ASSERT_EQ(frame->m_hHostedBar, first.GetSafeHwnd());
+  EXPECT_EQ(frame->GetControlBar(), &first) << "the hosted pane, whatever child window lies on top";
 
   ASSERT_TRUE(first.FloatControlBar(CRect(600, 150, 800, 350), DM_UNKNOWN));
   wintest::pumpPendingMessages();
@@ -82,6 +83,7 @@ TEST_F(MultiMiniFrameLayoutTest, APaneThatLeavesHandsTheFrameAndItsRoomToThePane
   ASSERT_TRUE(::IsWindow(frame->GetSafeHwnd())) << "a frame with a pane left stays";
   EXPECT_EQ(frame->GetBarCount(), 1);
   EXPECT_EQ(frame->m_hHostedBar, second.GetSafeHwnd()) << "the frame goes on with the pane that stays";
+  EXPECT_EQ(frame->GetControlBar(), &second);
   EXPECT_EQ(WindowOf(second), ClientOnScreen(*frame));
   EXPECT_NE(FrameOf(first), frame);
   frame->DestroyWindow();
