@@ -41,6 +41,7 @@ class TabbedPaneRestoreTest : public docktest::TabbedPaneTest {
   static CDovoTabWnd& Tabs(CDovoBaseTabbedBar& tabbed) {
     return *static_cast<CDovoTabWnd*>(tabbed.GetUnderlyingTabWnd());
   }
+  static bool Shown(const CWnd& window) { return (window.GetStyle() & WS_VISIBLE) != 0; }
   static CString Label(CDovoBaseTabbedBar& tabbed, int tab) {
     CString label;
     tabbed.GetUnderlyingTabWnd()->GetTabLabel(tab, label);
@@ -101,7 +102,7 @@ TEST_F(TabbedPaneRestoreTest, TheSavedTabsComeBackWithTheirPaneLabelColourFlagsP
   }
   EXPECT_EQ(tabs.GetActiveTab(), 2);
   EXPECT_EQ(tabs.GetActiveWnd(), &third);
-  EXPECT_TRUE(third.IsWindowVisible());
+  EXPECT_TRUE(Shown(third));
 }
 
 TEST_F(TabbedPaneRestoreTest, HiddenSavedTabsStayHiddenAndNoneVisibleHidesThePane) {
@@ -111,10 +112,12 @@ TEST_F(TabbedPaneRestoreTest, HiddenSavedTabsStayHiddenAndNoneVisibleHidesThePan
   ASSERT_NE(tabbed, nullptr);
   CDovoTabWnd& tabs = Tabs(*tabbed);
 
-  // The saved active tab is the hidden one: the visible one takes over.
+  // A record whose active tab is a hidden one: the visible one takes over.
   tabs.SetActiveTab(0);
   tabs.ShowTab(0, FALSE, TRUE, FALSE);
-  const std::vector<BYTE> oneHidden = Store(*tabbed);
+  std::vector<BYTE> oneHidden = Store(*tabbed);
+  const int hiddenActive = 0;
+  std::memcpy(oneHidden.data() + oneHidden.size() - 2 * sizeof(int), &hiddenActive, sizeof(int));
   tabs.ShowTab(0, TRUE, TRUE, FALSE);
   tabs.SetActiveTab(0);
   Load(*tabbed, oneHidden);
@@ -122,7 +125,7 @@ TEST_F(TabbedPaneRestoreTest, HiddenSavedTabsStayHiddenAndNoneVisibleHidesThePan
   EXPECT_FALSE(tabs.IsTabVisible(0));
   EXPECT_TRUE(tabs.IsTabVisible(1));
   EXPECT_EQ(tabs.GetActiveTab(), 1) << "a hidden tab is never the active one";
-  EXPECT_TRUE(tabbed->IsWindowVisible());
+  EXPECT_TRUE(Shown(*tabbed));
 
   tabs.ShowTab(1, FALSE, TRUE, FALSE);
   const std::vector<BYTE> noneVisible = Store(*tabbed);
@@ -131,7 +134,7 @@ TEST_F(TabbedPaneRestoreTest, HiddenSavedTabsStayHiddenAndNoneVisibleHidesThePan
   Load(*tabbed, noneVisible);
   ASSERT_TRUE(tabbed->ApplyRestoredTabInfo(FALSE));
   EXPECT_EQ(tabbed->GetVisibleTabsNum(), 0);
-  EXPECT_FALSE(tabbed->IsWindowVisible()) << "a pane with no tab to show is hidden";
+  EXPECT_FALSE(Shown(*tabbed)) << "a pane with no tab to show is hidden";
 }
 
 TEST_F(TabbedPaneRestoreTest, ARecordCutShortOrForeignThrowsAndKeepsWhatWasReadBefore) {

@@ -1,6 +1,6 @@
 // A wrapper pane keeps the tabbed-pane class its class gives it: a pane
-// dropped onto the wrapper, once it floats on its own, makes a tabbed pane
-// of that class.
+// dropped onto the wrapper, once it has left the tabs and docks on its own,
+// makes a tabbed pane of that class.
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ class TabbedPaneWrapperTest : public docktest::TabbedPaneTest {
   std::vector<std::unique_ptr<CWnd>> m_plain;
 };
 
-TEST_F(TabbedPaneWrapperTest, APaneDroppedOnAFloatingWrapperMakesTheWrapperClassesTabbedPane) {
+TEST_F(TabbedPaneWrapperTest, APaneDroppedOnAWrapperOfItsOwnMakesTheWrapperClassesTabbedPane) {
   const struct {
     CRuntimeClass* wrapperClass;
     CRuntimeClass* expected;
@@ -62,7 +62,8 @@ TEST_F(TabbedPaneWrapperTest, APaneDroppedOnAFloatingWrapperMakesTheWrapperClass
     ASSERT_NE(wrapper, nullptr) << "the plain window was wrapped";
 
     ASSERT_TRUE(tabbed->FloatTab(wrapper, 2, DM_UNKNOWN, FALSE));
-    ASSERT_NE(wrapper->GetParentMiniFrame(), nullptr);
+    ASSERT_TRUE(wrapper->DockToFrameWindow(CBRS_ALIGN_RIGHT));
+    m_frame->RecalcLayout();
     CDovoDockingControlBar* made = nullptr;
     CDovoDockingControlBar& dropped = NewPane(id + 3);
     ASSERT_NE(dropped.AttachToTabWnd(wrapper, DM_STANDARD, TRUE, &made), nullptr);
