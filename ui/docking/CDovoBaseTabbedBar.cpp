@@ -3,6 +3,7 @@
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/frames/DovoArchiveCount.h"
 
 IMPLEMENT_DYNAMIC(CDovoBaseTabbedBar, CDovoDockingControlBar)
 
@@ -47,6 +48,10 @@ void CDovoBaseTabbedBar::SerializeTabWnd(CArchive& ar) {
   if (m_pTabWnd != nullptr) m_pTabWnd->Serialize(ar);
 }
 
+BOOL CDovoBaseTabbedBar::ApplyRestoredTabInfo(BOOL bUseTabIndexes) {
+  return m_pTabWnd != nullptr && m_pTabWnd->ApplyRestoredTabInfo(bUseTabIndexes);
+}
+
 void CDovoBaseTabbedBar::SaveSiblingBarIDs(CArchive& ar) const {
   if (!ar.IsStoring() || m_pTabWnd == nullptr) return;
   const int count = GetTabsNum();
@@ -58,8 +63,7 @@ void CDovoBaseTabbedBar::SaveSiblingBarIDs(CArchive& ar) const {
 }
 
 void CDovoBaseTabbedBar::LoadSiblingBarIDs(CArchive& ar, CList<int, int>& ids) {
-  int count = 0;
-  ar >> count;
+  const int count = ReadBoundedCount(ar, sizeof(int));
   for (int tab = 0; tab < count; tab++) {
     int id = 0;
     ar >> id;

@@ -48,6 +48,9 @@ class CDovoBaseTabbedBar : public CDovoDockingControlBar {
   // --- In the record of a layout tree ---
   // The tab window's own record.
   virtual void SerializeTabWnd(CArchive& ar);
+  // The tab window's saved tabs come back once the layout's panes exist;
+  // with the flag their order too.
+  virtual BOOL ApplyRestoredTabInfo(BOOL bUseTabIndexes = FALSE);
   // The tab count and each tab's control ID, written just before the pane;
   // the count is written even when it is 0, so a reader always finds it.
   virtual void SaveSiblingBarIDs(CArchive& ar) const;
@@ -88,6 +91,8 @@ class CDovoBaseTabbedBar : public CDovoDockingControlBar {
   CDovoAutoHideToolBar* ChangeAutoHideMode(BOOL bMode, DWORD dwAlignment,
                                            CDovoAutoHideToolBar* pCurrAutoHideBar = nullptr,
                                            BOOL bUseTimer = TRUE) override;
+  // The tab window draws as the active pane's while the caption is active.
+  void OnActivated(BOOL bActive) override;
 
   // Made with new by the docking code: the window's end deletes it.
   BOOL m_bAutoDestroy = FALSE;

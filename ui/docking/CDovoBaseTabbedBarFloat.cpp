@@ -18,6 +18,14 @@ BOOL CDovoBaseTabbedBar::FloatTab(CWnd* pBar, int nTabID, int dockMethod, BOOL b
       frame->DockToRecentPos(pane);
       return TRUE;
     }
+    // Back into the frame of several panes it floated in before it joined
+    // this pane, while the frame this pane floated in is still there.
+    auto* recentFrame =
+        dynamic_cast<CDovoMultiMiniFrameWnd*>(CWnd::FromHandlePermanent(pane->m_recentDockInfo.m_hRecentMiniFrame));
+    if (::IsWindow(m_recentDockInfo.m_hRecentMiniFrame) && recentFrame != nullptr &&
+        recentFrame->AddRecentControlBar(pane)) {
+      return TRUE;
+    }
   }
   auto* bar = dynamic_cast<CDovoControlBar*>(pBar);
   if (bar == nullptr) return FALSE;

@@ -24,6 +24,11 @@ BOOL CDovoBaseTabbedBar::FloatControlBar(CRect rect, int dockMethod, bool show) 
   return TRUE;
 }
 
+void CDovoBaseTabbedBar::OnActivated(BOOL bActive) {
+  CDovoDockingControlBar::OnActivated(bActive);
+  if (m_pTabWnd != nullptr) m_pTabWnd->SetActivePane(bActive);
+}
+
 void CDovoBaseTabbedBar::RecalcLayout() {
   CDovoDockingControlBar::RecalcLayout();
   if (m_pTabWnd != nullptr && m_pTabWnd->GetSafeHwnd() != nullptr) m_pTabWnd->RecalcLayout();

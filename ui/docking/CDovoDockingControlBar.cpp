@@ -81,8 +81,11 @@ BOOL CDovoDockingControlBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, CSize
 }
 
 BOOL CDovoDockingControlBar::CreateEx(DWORD dwStyleEx, LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect,
-                                      BOOL bHasGripper, UINT nID, DWORD dwStyle, DWORD /*dwTabbedStyle*/,
+                                      BOOL bHasGripper, UINT nID, DWORD dwStyle, DWORD dwTabbedStyle,
                                       DWORD dwLibraryStyle, CCreateContext* pContext) {
+  // Tabbed style 0x20 asks for the default tabbed pane.
+  constexpr DWORD kTabbedControlBarStyle = 0x20;
+  if ((dwTabbedStyle & kTabbedControlBarStyle) != 0) m_pTabbedControlBarRTC = nullptr;
   // A pane that may share its floating frame floats in one made for several.
   if ((dwStyle & CBRS_FLOAT_MULTI) != 0) m_pMiniFrameRTC = RUNTIME_CLASS(CDovoMultiMiniFrameWnd);
   if ((dwStyle & WS_CAPTION) != 0 || bHasGripper) {

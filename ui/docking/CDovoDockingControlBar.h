@@ -149,7 +149,7 @@ class CDovoDockingControlBar : public CDovoControlBar {
   // was added, else the tabbed pane; null when refused.
   virtual CDovoDockingControlBar* AttachToTabWnd(CDovoDockingControlBar* target, int dockMethod, BOOL setActive = TRUE,
                                                  CDovoDockingControlBar** tabbedBar = nullptr);
-  // A tabbed pane of the class-wide tabbed class, made in this pane's
+  // A tabbed pane of this pane's tabbed class, made in this pane's
   // parent at its rectangle; null when its window cannot be made.
   virtual CDovoBaseTabbedBar* CreateTabbedControlBar();
   // The bar takes this pane's place in its floating frame or slider tree.
@@ -186,9 +186,10 @@ class CDovoDockingControlBar : public CDovoControlBar {
   // A pane outside its slider tree's rectangle takes all of it.
   virtual void FitIntoSliderRect(CDovoSlider* slider);
   BOOL PreTranslateMessage(MSG* pMsg) override;
-  // The class of the tabbed panes panes make to join as tabs; a class
-  // given here derives from CDovoTabbedControlBar.
-  static inline CRuntimeClass* m_pTabbedControlBarRTC = nullptr;
+  // The class of the tabbed pane this pane makes when another joins it as
+  // a tab; null for CDovoTabbedControlBar. A class given here derives from
+  // CDovoBaseTabbedBar.
+  CRuntimeClass* m_pTabbedControlBarRTC = nullptr;
 
   BOOL CanBeAttached() const override { return TRUE; }
   BOOL IsResizable() const override { return TRUE; }

@@ -4,6 +4,7 @@
 #include <afxwin.h>
 
 #include "ui/foundation/CDovoWnd.h"
+#include "ui/frames/CDovoRestoredTabInfo.h"
 #include "ui/frames/CDovoTabInfo.h"
 
 class CDovoBaseTabbedBar;
@@ -209,6 +210,23 @@ class CDovoBaseTabWnd : public CDovoWnd {
   void EnableActivatePrevTab(BOOL bPrevTab) { m_bActivatePrevTab = bPrevTab; }
   BOOL IsHideSingleTab() const { return m_bHideSingleTab; }
   Location GetLocation() const { return static_cast<Location>(m_location); }
+
+  // --- For tabbed panes: the saved tabs of the docking layout, the active caption ---
+  // Loading keeps what it read and changes no tab; a record cut short or
+  // claiming more tabs than its bytes could hold throws and keeps nothing.
+  void Serialize(CArchive& ar) override;
+  // Pulls the saved panes in as tabs, then gives them back their labels,
+  // colours, detach flags, visibility, active tab and, with the flag, their
+  // order. FALSE when the window's frame has no dock manager to find them.
+  virtual BOOL ApplyRestoredTabInfo(BOOL bUseTabIndexes = FALSE);
+  // Labels, colours and detach flags come back with the saved tabs.
+  virtual BOOL IsTabStateRestorable() const { return TRUE; }
+  // The pane round the window has the active caption.
+  void SetActivePane(BOOL bActive) { m_bIsActivePane = bActive; }
+  BOOL IsActivePane() const { return m_bIsActivePane; }
+  CList<CDovoRestoredTabInfo, const CDovoRestoredTabInfo&> m_lstRestoredTabInfo{10};
+  int m_nRestoredActiveTabID = 0;
+  BOOL m_bIsActivePane = FALSE;
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -49,6 +49,8 @@ CWnd* CDovoBaseTabWnd::CreateWrapper(CWnd* pWnd, LPCTSTR label, BOOL bDetachable
     libraryStyle = bar->GetBehaviourStyle();
   }
   const CRect initial = wrapper->m_initialRect;
+  // Creation sets the default tabbed pane; a wrapper class keeps its own.
+  CRuntimeClass* tabbedClass = wrapper->m_pTabbedControlBarRTC;
   if (!wrapper->Create(label, this, initial, TRUE, static_cast<UINT>(pWnd->GetDlgCtrlID()), windowStyle,
                        kWrapperTabbedStyle, libraryStyle)) {
     delete wrapper;
@@ -57,6 +59,7 @@ CWnd* CDovoBaseTabWnd::CreateWrapper(CWnd* pWnd, LPCTSTR label, BOOL bDetachable
   wrapper->SetCaptionStyle(FALSE);
   wrapper->SetWrappedWnd(pWnd);
   wrapper->m_recentDockInfo.m_rectRecentFloatingRect = initial;
+  wrapper->m_pTabbedControlBarRTC = tabbedClass;
   return wrapper;
 }
 
