@@ -76,7 +76,7 @@ void CDovoTabWnd::DrawTabs(CDC* pDC) {
   } else {
     DrawTabsFrame(pDC, client, colours, lookErased, penBlack, penHighlight);
     pDC->SelectObject(&penDark);
-    if (m_stripOutline && !bottom) {
+    if (m_stripOutline && !bottom && (!m_bIsMDITab || look->DrawsMDITabsOutline())) {
       pDC->MoveTo(client.left, m_tabsArea.bottom);
       pDC->LineTo(client.left, client.top);
       pDC->LineTo(client.right - 1, client.top);
