@@ -26,10 +26,13 @@ TEST(TabbedBarRestyleTest, EveryLivePaneTakesTheNewLookAndTheClassTabSettingsAtA
   ASSERT_NE(live.GetTabWnd(), nullptr);
   EXPECT_EQ(live.GetTabWnd()->GetParent(), &live);
   destroyed.DestroyWindow();
-  // A tab shows whether automatic colours are on.
-  CStatic note;
-  ASSERT_TRUE(note.Create(L"", WS_CHILD, CRect(0, 0, 10, 10), live.GetTabWnd()));
-  ASSERT_EQ(live.GetTabWnd()->AddTab(&note, L"Note", static_cast<UINT>(-1), FALSE), 0);
+  // A tab shows whether automatic colours are on; with a second one the
+  // strip, and so its border, shows.
+  CStatic notes[2];
+  for (int i = 0; i < 2; i++) {
+    ASSERT_TRUE(notes[i].Create(L"", WS_CHILD, CRect(0, 0, 10, 10), live.GetTabWnd()));
+    ASSERT_EQ(live.GetTabWnd()->AddTab(&notes[i], L"Note", static_cast<UINT>(-1), FALSE), i);
+  }
 
   const struct {
     CRuntimeClass* look;
@@ -70,7 +73,7 @@ TEST(TabbedBarRestyleTest, EveryLivePaneTakesTheNewLookAndTheClassTabSettingsAtA
   CDovoTabbedControlBar::m_tabStyle = 0;
   CDovoTabbedControlBar::m_autoColors = FALSE;
   CDovoTabbedControlBar::m_tabColors.RemoveAll();
-  live.GetTabWnd()->RemoveTab(0, FALSE);
+  live.GetTabWnd()->RemoveAllTabs();
   live.DestroyWindow();
   CDovoVisualManager::SetDefaultManager(nullptr);
   CDovoVisualManager::DestroyInstance(TRUE);
@@ -99,6 +102,9 @@ TEST(TabbedBarRestyleTest, TheStyleNumberPicksOneTabShape) {
     EXPECT_EQ(tabs.IsStyle8(), c.style8) << c.style;
     EXPECT_EQ(tabs.IsPlain3D(), c.plain3D) << c.style;
   }
+  // A strip without height has no border at all.
+  EXPECT_EQ(tabs.GetTabBorderSize(), 0);
+  tabs.SetTabsHeight(20);
   tabs.SetTabBorderSize(-1);
   EXPECT_EQ(tabs.GetTabBorderSize(), 2);
   tabs.SetTabBorderSize(0);
