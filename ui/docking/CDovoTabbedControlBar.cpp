@@ -41,7 +41,7 @@ CDovoTabWnd* CDovoTabbedControlBar::CreateTabWnd(CSize size) {
   tabs->HideSingleTab(TRUE);
   CDovoVisualManager* look = CDovoVisualManager::GetInstance();
   tabs->SetTabBorderSize(look->GetDockingTabsBorderSize(), TRUE);
-  tabs->SetUpperCaseLabels(look->IsTabLabelUpperCase());
+  tabs->SetLabelsUpperCase(look->IsTabLabelUpperCase());
   tabs->EnableWrapping(TRUE);
   return tabs;
 }
@@ -73,7 +73,7 @@ void CDovoTabbedControlBar::ApplyLook(CDovoTabWnd& tabs) {
   tabs.SetTabBorderSize(look->GetDockingTabsBorderSize(), TRUE);
   tabs.SetDrawFrame(look->IsDockingTabFrameDrawn());
   tabs.SetFullFrameLine(look->IsTabFrameLineFull());
-  tabs.SetUpperCaseLabels(look->IsTabLabelUpperCase());
+  tabs.SetLabelsUpperCase(look->IsTabLabelUpperCase());
   tabs.ModifyTabStyle(m_tabStyle);
   tabs.RecalcLayout();
   tabs.EnableAutoColor(m_autoColors);

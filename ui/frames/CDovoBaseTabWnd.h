@@ -125,12 +125,17 @@ class CDovoBaseTabWnd : public CDovoWnd {
   virtual void ClearImageList();
   // The window's own list, else the caller's; null for none.
   virtual const CImageList* GetImageList() const;
-  virtual CSize GetImageSize() const { return m_sizeImage; }
+  // Without a list, tabs' own icons take the small icon size.
+  virtual CSize GetImageSize() const {
+    if (m_sizeImage.cx > 0 && m_sizeImage.cy > 0) return m_sizeImage;
+    return CSize(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
+  }
   // The tab has an icon of its own or an image of the list.
   virtual BOOL HasImage(int iTab) const;
   // -1 asks for the usual 2 pixels.
   virtual void SetTabBorderSize(int nTabBorderSize, BOOL bRepaint = TRUE);
-  virtual int GetTabBorderSize() const { return m_nTabBorderSize; }
+  // No border while the strip has no height.
+  virtual int GetTabBorderSize() const { return GetTabsHeight() > 0 ? m_nTabBorderSize : 0; }
   // 0 tabs at the bottom, 1 at the top.
   virtual void SetLocation(int location);
   // A single tab shows no strip.
@@ -227,6 +232,22 @@ class CDovoBaseTabWnd : public CDovoWnd {
   CList<CDovoRestoredTabInfo, const CDovoRestoredTabInfo&> m_lstRestoredTabInfo{10};
   int m_nRestoredActiveTabID = 0;
   BOOL m_bIsActivePane = FALSE;
+
+  // --- The run-time class, per-tab colours and the label switches the looks read ---
+  DECLARE_DYNAMIC(CDovoBaseTabWnd)
+  // The border SetTabBorderSize (-1) gives.
+  static constexpr int kDefaultBorderSize = 2;
+  // -1 takes the look's colour back; FALSE out of range.
+  virtual BOOL SetTabBkColor(int iTab, COLORREF color = static_cast<COLORREF>(-1));
+  virtual BOOL SetTabTextColor(int iTab, COLORREF color = static_cast<COLORREF>(-1));
+  // -1 for a tab without a text colour of its own.
+  virtual COLORREF GetTabTextColor(int iTab) const;
+  // Some tab is drawn in a colour of its own; never here.
+  virtual BOOL IsColored() const { return FALSE; }
+  const CArray<COLORREF, COLORREF>& GetAutoColors() const { return m_arAutoColors; }
+  // Labels show an ampersand as it is.
+  BOOL GetDrawFlag() const { return m_bDrawFlag; }
+  BOOL IsLabelsUpperCase() const { return m_bLabelsUpperCase; }
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -30,6 +30,22 @@ COLORREF CDovoBaseTabWnd::GetTabBkColor(int iTab) const {
   return tab.m_clrBack;
 }
 
+BOOL CDovoBaseTabWnd::SetTabBkColor(int iTab, COLORREF color) {
+  if (!IsTabIndex(iTab)) return FALSE;
+  m_arTabs[iTab]->m_clrBack = color;
+  return TRUE;
+}
+
+BOOL CDovoBaseTabWnd::SetTabTextColor(int iTab, COLORREF color) {
+  if (!IsTabIndex(iTab)) return FALSE;
+  m_arTabs[iTab]->m_clrText = color;
+  return TRUE;
+}
+
+COLORREF CDovoBaseTabWnd::GetTabTextColor(int iTab) const {
+  return IsTabIndex(iTab) ? m_arTabs[iTab]->m_clrText : kNoColor;
+}
+
 BOOL CDovoBaseTabWnd::IsAutoColor() const {
   for (int i = 0; i < m_iTabsNum; i++) {
     if (GetTabBkColor(i) != kNoColor) return TRUE;

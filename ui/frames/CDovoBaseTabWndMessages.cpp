@@ -1,5 +1,7 @@
 #include "ui/frames/CDovoBaseTabWnd.h"
 
+IMPLEMENT_DYNAMIC(CDovoBaseTabWnd, CDovoWnd)
+
 BEGIN_MESSAGE_MAP(CDovoBaseTabWnd, CDovoWnd)
 ON_WM_CREATE()
 ON_WM_LBUTTONDOWN()
@@ -36,7 +38,6 @@ BOOL CDovoBaseTabWnd::SetTabIconOnly(int iTab, BOOL bIconOnly, BOOL bAlwaysShowT
 }
 
 void CDovoBaseTabWnd::SetTabBorderSize(int nTabBorderSize, BOOL bRepaint) {
-  constexpr int kDefaultBorderSize = 2;
   if (nTabBorderSize == -1) nTabBorderSize = kDefaultBorderSize;
   if (nTabBorderSize == m_nTabBorderSize) return;
   m_nTabBorderSize = nTabBorderSize;

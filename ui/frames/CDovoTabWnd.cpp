@@ -3,8 +3,7 @@
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoMainClientAreaWnd.h"
 
-// The base declares no run-time class of its own.
-IMPLEMENT_DYNCREATE(CDovoTabWnd, CDovoWnd)
+IMPLEMENT_DYNCREATE(CDovoTabWnd, CDovoBaseTabWnd)
 
 BEGIN_MESSAGE_MAP(CDovoTabWnd, CDovoBaseTabWnd)
 ON_WM_CREATE()

@@ -20,7 +20,6 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   // The library's margins before a tab's image and beside its label.
   static constexpr int kImageMargin = 4;
   static constexpr int kTextMargin = 4;
-  static constexpr int kDefaultBorderSize = 2;
   // The tooltip type of the tabs and their close buttons.
   static constexpr UINT kTooltipType = 4;
   enum ResizeMode { kResizeNone = 0, kResizeRight = 1, kResizeBottom = 2 };
@@ -46,7 +45,6 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   BOOL IsMDIFocused() const { return m_mdiFocused; }
   BOOL HasCloseOnTabs() const { return m_closeOnTabMode != 0; }
   BOOL IsCloseOnActiveTabOnly() const { return m_closeOnTabMode == 1; }
-  BOOL IsTabLabelEditEnabled() const { return m_bIsInPlaceEdit; }
   // The first tab of the display order when one is in use, else the first visible one.
   int GetFirstDisplayedTab() const {
     return m_arTabIndexes.GetSize() == m_iTabsNum && m_iTabsNum > 0 ? m_arTabIndexes[0] : m_firstVisibleTab;
@@ -58,8 +56,6 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   // The frame line runs the whole width, under the buttons too.
   void SetFullFrameLine(BOOL bFull) { m_fullFrameLine = bFull; }
   BOOL IsFullFrameLine() const { return m_fullFrameLine; }
-  void SetUpperCaseLabels(BOOL bUpperCase) { m_bLabelsUpperCase = bUpperCase; }
-  BOOL IsUpperCaseLabels() const { return m_bLabelsUpperCase; }
 
   // Not redrawn: the next paint shows it.
   void SetDrawFrame(BOOL bDraw) { m_drawFrame = bDraw; }
@@ -82,44 +78,15 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   void SetButtonsVisible(BOOL bVisible);
   void SetResizeMode(int mode);
   void SetMDIFocused(BOOL bFocused);
-  // Flat tabs only.
-  void EnableTabLabelEdit(BOOL bEnable);
+  // Labels are edited in place on flat tabs only.
+  void EnableInPlaceEdit(BOOL bEnable) override;
+  // The editor leaves the tab's slanted ends and its top and bottom lines free.
+  void CalcInPlaceEditRect(int iTab, CRect& rectEdit) override;
   void SetNewTabPlaceholder(BOOL bSet) override;
   BOOL HasNewTabPlaceholder() const override { return m_newTabPlaceholder; }
 
-  // -1 asks for the usual border of 2 pixels.
-  void SetTabBorderSize(int size, BOOL bRepaint = TRUE) {
-    m_nTabBorderSize = size == -1 ? kDefaultBorderSize : size;
-    if (bRepaint && GetSafeHwnd() != nullptr) RedrawWindow();
-  }
-  int GetTabBorderSize() const { return m_nTabBorderSize; }
-
-  void EnableAutoColor(BOOL bEnable) { m_bIsAutoColor = bEnable; }
-  BOOL IsAutoColor() const { return m_bIsAutoColor; }
-  // An empty list brings back the built-in colours.
-  void SetAutoColors(const CArray<COLORREF, COLORREF>& colors) { m_arAutoColors.Copy(colors); }
-  const CArray<COLORREF, COLORREF>& GetAutoColors() const { return m_arAutoColors; }
-
-  // -1 takes the look's colours back.
-  void SetTabTextColor(int iTab, COLORREF colour) {
-    if (IsTabIndex(iTab)) m_arTabs[iTab]->m_clrText = colour;
-  }
-  void SetTabBkColor(int iTab, COLORREF colour) {
-    if (IsTabIndex(iTab)) m_arTabs[iTab]->m_clrBack = colour;
-  }
-  // -1 for a tab without a text colour of its own.
-  virtual COLORREF GetTabTextColor(int iTab) const {
-    return IsTabIndex(iTab) ? m_arTabs[iTab]->m_clrText : static_cast<COLORREF>(-1);
-  }
-  // The tab's own colour, else its automatic one while those are on, else -1.
-  virtual COLORREF GetTabBkColor(int iTab) const {
-    if (!IsTabIndex(iTab)) return static_cast<COLORREF>(-1);
-    const COLORREF own = m_arTabs[iTab]->m_clrBack;
-    if (own != static_cast<COLORREF>(-1) || !m_bIsAutoColor || m_arAutoColors.IsEmpty()) return own;
-    return m_arAutoColors[iTab % m_arAutoColors.GetSize()];
-  }
   // At least one tab has a background colour.
-  virtual BOOL IsColored() const {
+  BOOL IsColored() const override {
     for (int i = 0; i < GetTabsNum(); i++) {
       if (GetTabBkColor(i) != static_cast<COLORREF>(-1)) return TRUE;
     }
@@ -130,23 +97,12 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   int GetHighlightedTab() const { return m_iHighlighted; }
   void SetHighlightedTab(int iTab) { m_iHighlighted = IsTabIndex(iTab) ? iTab : -1; }
 
-  // Tab images come from the image list by index, or from an icon of the
-  // tab's own; neither is owned by the tab window.
-  void SetImageList(CImageList* pImages) { m_images = pImages; }
-  CImageList* GetImageList() const { return m_images; }
-  // The image list's image size, else the small icon size.
-  CSize GetImageSize() const {
-    int cx = 0;
-    int cy = 0;
-    if (m_images != nullptr && m_images->GetIconSize(&cx, &cy)) return CSize(cx, cy);
-    return CSize(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
-  }
+  // Flat tabs show no images: both answer FALSE for them.
+  BOOL SetImageList(UINT uiBitmapResId, int cx = 15, COLORREF clrTransparent = RGB(255, 0, 255)) override;
+  BOOL SetImageList(HIMAGELIST hImageList) override;
   // Icons are stretched to the image size instead of keeping their own.
   void EnableIconScaling(BOOL bScale) { m_scaleIcons = bScale; }
   BOOL IsIconScaling() const { return m_scaleIcons; }
-  // Labels show an ampersand as it is instead of underlining the next letter.
-  void SetLabelNoPrefix(BOOL bNoPrefix) { m_bDrawFlag = bNoPrefix; }
-  BOOL IsLabelNoPrefix() const { return m_bDrawFlag; }
 
   // Close boxes on the tabs themselves; the layout places each one.
   void EnableTabCloseButtons(BOOL bEnable) { m_closeOnTabMode = bEnable ? 1 : 0; }
@@ -331,6 +287,9 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
 
   // Set by the tab strip of a property sheet.
   BOOL m_propertySheetTab = FALSE;
+  // Both set by the MDI client area: no background erase, and an outline round a top strip.
+  BOOL m_noBackgroundErase = FALSE;
+  BOOL m_stripOutline = FALSE;
 
  private:
   // --- The window's own state, in the order the layout and drawing use it ---
@@ -366,9 +325,6 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   BOOL m_trackingSplitter = FALSE;
   BOOL m_flatFrame = TRUE;
   BOOL m_resizeWindows = TRUE;
-  // Both set by the MDI client area.
-  BOOL m_noBackgroundErase = FALSE;
-  BOOL m_stripOutline = FALSE;
   BOOL m_drawFrame = TRUE;
   BOOL m_hideWhenNoTabs = FALSE;
   BOOL m_boldActiveTab = FALSE;
@@ -397,7 +353,6 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   BOOL m_style8BarColors = FALSE;
   BOOL m_fullFrameLine = FALSE;
   int m_buttonsAreaWidth = 0;
-  CImageList* m_images = nullptr;
   BOOL m_scaleIcons = FALSE;
   int m_additionalHeight = 0;
 
@@ -410,8 +365,6 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   void PlaceActiveWindow();
   BOOL IsStyle4To7() const { return m_style4 || m_style5 || m_style6; }
   BOOL IsStripHidden() const;
-  // No border while the strip has no height.
-  int StripBorderSize() const { return GetTabsHeight() > 0 ? m_nTabBorderSize : 0; }
   void SetStyleFlags(int style, BOOL flat);
   void CreateFlatFonts();
   int TabFontTextHeight();

@@ -54,7 +54,7 @@ void CDovoTabWnd::DrawTabs(CDC* pDC) {
   CPen penBlack(PS_SOLID, 1, colours.black);
   CPen penHighlight(PS_SOLID, 1, colours.highlight);
   CPen* oldPen = pDC->SelectObject(&penDark);
-  const int border = StripBorderSize();
+  const int border = GetTabBorderSize();
   const BOOL bottom = m_location == LOCATION_BOTTOM;
 
   CRect band = client;
@@ -76,7 +76,7 @@ void CDovoTabWnd::DrawTabs(CDC* pDC) {
   } else {
     DrawTabsFrame(pDC, client, colours, lookErased, penBlack, penHighlight);
     pDC->SelectObject(&penDark);
-    if (m_stripOutline && !bottom) {
+    if (m_stripOutline && !bottom && (!m_bIsMDITab || look->DrawsMDITabsOutline())) {
       pDC->MoveTo(client.left, m_tabsArea.bottom);
       pDC->LineTo(client.left, client.top);
       pDC->LineTo(client.right - 1, client.top);
@@ -117,7 +117,7 @@ void CDovoTabWnd::DrawTabs(CDC* pDC) {
 
 void CDovoTabWnd::DrawTabsFrame(CDC* pDC, const CRect& client, const TabFrameColours& colours, BOOL lookErased,
                                 CPen& penBlack, CPen& penHighlight) {
-  const int border = StripBorderSize();
+  const int border = GetTabBorderSize();
   const BOOL bottom = m_location == LOCATION_BOTTOM;
   if (border == 0) {
     CRect frame = client;

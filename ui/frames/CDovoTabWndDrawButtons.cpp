@@ -89,7 +89,10 @@ void CDovoTabWnd::OnFrameMove(BOOL rightToLeft) {
   UpdateButtonGlyphs();
 }
 
-int CDovoTabWnd::GetButtonGlyphState(CDovoTabButton* /*pButton*/) { return ButtonGlyphVariant(); }
+int CDovoTabWnd::GetButtonGlyphState(CDovoTabButton* pButton) {
+  const int lookState = CDovoVisualManager::GetInstance()->GetTabButtonGlyphState(this, pButton);
+  return lookState != -1 ? lookState : ButtonGlyphVariant();
+}
 
 void CDovoTabWnd::UpdateScrollButtons() {
   if (!m_scrollButtons || m_flat || m_leftButton.GetSafeHwnd() == nullptr) return;

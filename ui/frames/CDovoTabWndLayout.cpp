@@ -150,7 +150,7 @@ BOOL CDovoTabWnd::IsStripHidden() const {
 void CDovoTabWnd::OnSize(UINT nType, int cx, int cy) {
   CDovoBaseTabWnd::OnSize(nType, cx, cy);
   const int minimum = 2 * ::GetSystemMetrics(SM_CXHSCROLL);
-  const int w = cx - 4 * ::GetSystemMetrics(SM_CXVSCROLL) - 2 * StripBorderSize();
+  const int w = cx - 4 * ::GetSystemMetrics(SM_CXVSCROLL) - 2 * GetTabBorderSize();
   if (w <= minimum) {
     m_scrollBarWidth = 0;
   } else {

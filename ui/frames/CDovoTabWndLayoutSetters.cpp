@@ -71,8 +71,20 @@ void CDovoTabWnd::SetMDIFocused(BOOL bFocused) {
   if (GetSafeHwnd() != nullptr) RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
-void CDovoTabWnd::EnableTabLabelEdit(BOOL bEnable) {
+void CDovoTabWnd::EnableInPlaceEdit(BOOL bEnable) {
   if (m_flat) m_bIsInPlaceEdit = bEnable;
+}
+
+void CDovoTabWnd::CalcInPlaceEditRect(int /*iTab*/, CRect& rectEdit) { rectEdit.DeflateRect(m_nTabsHeight / 2, 1); }
+
+BOOL CDovoTabWnd::SetImageList(UINT uiBitmapResId, int cx, COLORREF clrTransparent) {
+  if (m_flat) return FALSE;
+  return CDovoBaseTabWnd::SetImageList(uiBitmapResId, cx, clrTransparent);
+}
+
+BOOL CDovoTabWnd::SetImageList(HIMAGELIST hImageList) {
+  if (m_flat) return FALSE;
+  return CDovoBaseTabWnd::SetImageList(hImageList);
 }
 
 void CDovoTabWnd::SetNewTabPlaceholder(BOOL bEnable) {

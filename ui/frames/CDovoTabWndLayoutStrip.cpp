@@ -21,7 +21,7 @@ void CDovoTabWnd::RecalcLayout() {
   // Laying out makes no look: only the one in force, if any, has a say.
   CDovoVisualManager* look = CDovoVisualManager::GetCurrentInstance();
   const int tabsHeight = GetTabsHeight();
-  const int border = StripBorderSize();
+  const int border = GetTabBorderSize();
   const BOOL hideStrip = IsStripHidden();
   // No strip, no indicator under it.
   m_additionalHeight = m_style8 && !hideStrip ? TabFontTextHeight() : 0;

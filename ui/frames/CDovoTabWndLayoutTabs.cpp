@@ -147,7 +147,7 @@ void CDovoTabWnd::ShrinkTabsToFit(int visible, int newTabWidth) {
   }
   if (spare > 0 && narrow < visible) w += spare / (visible - narrow);
 
-  const int border = StripBorderSize();
+  const int border = GetTabBorderSize();
   int x = m_tabsArea.left;
   for (int position = 0; position < m_iTabsNum; position++) {
     CDovoTabInfo* tab = m_arTabs[TabAtDisplayPosition(position)];

@@ -102,6 +102,10 @@ TEST_F(TabbedPaneCloseTest, ALookSwitchRestylesTheLivePanesAndPassesOverHandlesT
   ASSERT_FALSE(::IsWindow(goneWindow));
   CDovoTabbedControlBar* live = NewTabbedPane(m_frame);
   ASSERT_NE(live, nullptr);
+  // A tab shows whether automatic colours are on.
+  CStatic note;
+  ASSERT_TRUE(note.Create(L"", WS_CHILD, CRect(0, 0, 10, 10), live->GetTabWnd()));
+  ASSERT_EQ(live->GetTabWnd()->AddTab(&note, L"Note", static_cast<UINT>(-1), FALSE), 0);
 
   const BOOL savedAutoColors = CDovoTabbedControlBar::m_autoColors;
   for (const BOOL autoColors : {TRUE, FALSE}) {
@@ -110,6 +114,7 @@ TEST_F(TabbedPaneCloseTest, ALookSwitchRestylesTheLivePanesAndPassesOverHandlesT
     EXPECT_EQ(live->GetTabWnd()->IsAutoColor(), autoColors);
   }
   CDovoTabbedControlBar::m_autoColors = savedAutoColors;
+  live->GetTabWnd()->RemoveTab(0, FALSE);
   live->DestroyWindow();
 }
 

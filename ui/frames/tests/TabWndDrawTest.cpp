@@ -7,6 +7,7 @@
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/frames/CDovoTabButton.h"
 #include "ui/frames/tests/TabWndLayoutTestSupport.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
@@ -55,8 +56,13 @@ class TabDrawingLook : public CDovoVisualManager {
     CDovoVisualManager::OnDrawTabResizeBar(pDC, pTabWnd, bIsVert, rect, pbrFace, pPen);
   }
 
+  int GetTabButtonGlyphState(CDovoTabWnd* /*pTabWnd*/, CDovoButton* /*pButton*/) override { return glyphState; }
+  BOOL DrawsMDITabsOutline() const override { return mdiOutline; }
+
   std::vector<std::string> calls;
   std::vector<LONG> weights;
+  int glyphState = -1;
+  BOOL mdiOutline = TRUE;
 };
 
 void savePicture(const wintest::MemoryCanvas& canvas, const std::string& name) {
@@ -130,6 +136,64 @@ TEST(TabWndDrawTest, AFlatActiveTabHasItsOwnColourAndBoldLabelAndJoinsTheWindowA
     const int inactiveEdge = location == CDovoTabWnd::LOCATION_BOTTOM ? inactive.top : inactive.bottom;
     EXPECT_EQ(canvas.pixel(active.CenterPoint().x, activeEdge), host.tabs().GetActiveTabColor()) << location;
     EXPECT_EQ(canvas.pixel(inactive.CenterPoint().x + 2, inactiveEdge), RGB(0, 0, 0)) << location;
+  }
+}
+
+TEST(TabWndDrawTest, StripButtonGlyphsTakeTheLooksColourElseDarkForPlainTabsOnly) {
+  struct Case {
+    int style;
+    int lookAnswer;
+    int expected;
+  };
+  const Case cases[] = {{3, -1, 4}, {3, 2, 2}, {4, -1, 0}, {5, 3, 3}, {8, -1, 0}, {1, -1, 0}, {1, 4, 4}};
+  for (const Case& c : cases) {
+    TabDrawingLook look;
+    look.glyphState = c.lookAnswer;
+    TabHost host(c.style, CRect(0, 0, 360, 140), CDovoTabWnd::LOCATION_BOTTOM, TRUE);
+    ASSERT_TRUE(host.created()) << c.style;
+    host.addTabs({L"One", L"Two"});
+    const std::vector<HWND> buttons = host.children(L"Button");
+    ASSERT_FALSE(buttons.empty()) << c.style;
+    for (HWND handle : buttons) {
+      auto* button = dynamic_cast<CDovoTabButton*>(CWnd::FromHandlePermanent(handle));
+      ASSERT_NE(button, nullptr) << c.style;
+      EXPECT_EQ(host.tabs().GetButtonGlyphState(button), c.expected) << c.style << " look " << c.lookAnswer;
+    }
+  }
+}
+
+TEST(TabWndDrawTest, AnMDITabGroupGetsTheTopStripOutlineOnlyWhenTheLookDrawsIt) {
+  struct Case {
+    BOOL mdi;
+    BOOL lookDrawsOutline;
+    bool outlined;
+  };
+  const Case cases[] = {{FALSE, FALSE, true}, {TRUE, TRUE, true}, {TRUE, FALSE, false}};
+  for (const Case& c : cases) {
+    TabDrawingLook look;
+    look.mdiOutline = c.lookDrawsOutline;
+    TabHost host(0, CRect(0, 0, 360, 120), CDovoTabWnd::LOCATION_TOP);
+    ASSERT_TRUE(host.created());
+    host.addTabs({L"One", L"Two"});
+    host.tabs().SetMDITabs(c.mdi);
+    host.tabs().SetStripOutline(TRUE);
+    const wintest::MemoryCanvas canvas = wintest::renderClient(host.tabs().GetSafeHwnd());
+    ASSERT_TRUE(canvas.valid());
+    savePicture(canvas, std::string("outline-mdi") + (c.mdi ? "1" : "0") + "-look" + (c.lookDrawsOutline ? "1" : "0"));
+    COLORREF dark = 0;
+    COLORREF black = 0;
+    COLORREF highlight = 0;
+    COLORREF face = 0;
+    COLORREF darkShadow = 0;
+    COLORREF light = 0;
+    CBrush* faceBrush = nullptr;
+    CBrush* blackBrush = nullptr;
+    look.GetTabFrameColors(&host.tabs(), dark, black, highlight, face, darkShadow, light, faceBrush, blackBrush);
+    // Along the top edge and down the right side, right of the last tab.
+    const int right = canvas.size().cx - 1;
+    const int midStrip = host.tabsArea().CenterPoint().y;
+    EXPECT_EQ(canvas.pixel(right - 4, 0) == dark, c.outlined) << c.mdi << c.lookDrawsOutline;
+    EXPECT_EQ(canvas.pixel(right, midStrip) == dark, c.outlined) << c.mdi << c.lookDrawsOutline;
   }
 }
 

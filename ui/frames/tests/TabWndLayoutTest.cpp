@@ -1,5 +1,10 @@
 #include <afxwin.h>
+#include <commctrl.h>
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "testing/win32/win32/MessagePump.h"
 #include "ui/controls/CDovoButton.h"
@@ -176,6 +181,135 @@ TEST(TabWndLayoutTest, AScrollButtonDisabledWhileRepeatingStopsAtOnce) {
   MSG message;
   EXPECT_FALSE(::PeekMessage(&message, left, WM_TIMER, WM_TIMER, PM_NOREMOVE));
   ::SendMessage(left, WM_LBUTTONUP, 0, MAKELPARAM(inside.x, inside.y));
+}
+
+TEST(TabWndLayoutTest, TheRunTimeClassMakesATabWindowThatIsABaseTabWindow) {
+  EXPECT_EQ(RUNTIME_CLASS(CDovoTabWnd)->m_pBaseClass, RUNTIME_CLASS(CDovoBaseTabWnd));
+  std::unique_ptr<CObject> made(RUNTIME_CLASS(CDovoTabWnd)->CreateObject());
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(dynamic_cast<CDovoTabWnd*>(made.get()), nullptr);
+  EXPECT_TRUE(made->IsKindOf(RUNTIME_CLASS(CDovoBaseTabWnd)));
+}
+
+TEST(TabWndLayoutTest, FlatTabsTakeNoImagesAndAreTheOnlyOnesWhoseLabelsAreEdited) {
+  CImageList images;
+  ASSERT_TRUE(images.Create(16, 16, ILC_COLOR32, 1, 1));
+  const struct {
+    int style;
+    bool flat;
+  } cases[] = {{0, false}, {1, true}, {2, true}, {3, false}, {4, false}, {8, false}};
+  for (const auto& c : cases) {
+    TabHost host(c.style);
+    ASSERT_TRUE(host.created()) << c.style;
+    host.addTabs({L"One", L"Two"});
+    EXPECT_EQ(host.tabs().SetImageList(images.GetSafeHandle()) != FALSE, !c.flat) << c.style;
+    EXPECT_EQ(host.tabs().GetImageList() != nullptr, !c.flat) << c.style;
+    host.tabs().EnableInPlaceEdit(TRUE);
+    EXPECT_EQ(host.tabs().IsInPlaceEdit() != FALSE, c.flat) << c.style;
+  }
+}
+
+TEST(TabWndLayoutTest, TheLabelEditorKeepsHalfATabHeightFromEachEndAndAPixelFromTopAndBottom) {
+  TabHost host(1, CRect(0, 0, 360, 120));
+  ASSERT_TRUE(host.created());
+  host.addTabs({L"Inbox folder", L"Outbox"});
+  host.tabs().EnableInPlaceEdit(TRUE);
+  ASSERT_TRUE(host.tabs().StartRenameTab(0));
+  const std::vector<HWND> editors = host.children(L"Edit");
+  ASSERT_EQ(editors.size(), 1u);
+  CRect expected = host.tabRect(0);
+  const int half = host.tabs().GetTabsHeight() / 2;
+  expected.DeflateRect(half, 1);
+  EXPECT_EQ(host.childRect(editors[0]), expected);
+  ::ReleaseCapture();
+  ::DestroyWindow(editors[0]);
+}
+
+// A list view that notes the scrolling it is asked for and scrolls as list views do.
+class ScrollRecordingList {
+ public:
+  explicit ScrollRecordingList(CWnd& parent) {
+    INITCOMMONCONTROLSEX init = {sizeof(init), ICC_LISTVIEW_CLASSES};
+    ::InitCommonControlsEx(&init);
+    m_list = ::CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_HSCROLL | LVS_REPORT, 0, 0, 200, 80,
+                               parent.GetSafeHwnd(), nullptr, nullptr, nullptr);
+    LVCOLUMNW column = {};
+    column.mask = LVCF_WIDTH | LVCF_TEXT;
+    column.cx = 2000;
+    column.pszText = const_cast<wchar_t*>(L"Subject");
+    ::SendMessageW(m_list, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+    LVITEMW item = {};
+    item.mask = LVIF_TEXT;
+    item.pszText = const_cast<wchar_t*>(L"A long subject line");
+    ::SendMessageW(m_list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    ::SetPropW(m_list, L"ScrollRecordingList", this);
+    m_original = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(m_list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ScrollRecordingList::Procedure)));
+    m_wnd.Attach(m_list);
+  }
+  ~ScrollRecordingList() {
+    ::SetWindowLongPtrW(m_list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_original));
+    ::RemovePropW(m_list, L"ScrollRecordingList");
+    m_wnd.Detach();
+  }
+  ScrollRecordingList(const ScrollRecordingList&) = delete;
+  ScrollRecordingList& operator=(const ScrollRecordingList&) = delete;
+
+  CWnd& wnd() { return m_wnd; }
+  // LVM_SCROLL with its pixels, WM_HSCROLL with its code, in order.
+  std::vector<std::pair<UINT, int>> messages;
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = static_cast<ScrollRecordingList*>(::GetPropW(window, L"ScrollRecordingList"));
+    if (message == LVM_SCROLL) self->messages.emplace_back(message, static_cast<int>(wParam));
+    if (message == WM_HSCROLL) self->messages.emplace_back(message, LOWORD(wParam));
+    return ::CallWindowProcW(self->m_original, window, message, wParam, lParam);
+  }
+
+  HWND m_list = nullptr;
+  WNDPROC m_original = nullptr;
+  CWnd m_wnd;
+};
+
+TEST(TabWndLayoutTest, AThumbDragOnTheSharedBarScrollsAListViewByThePixelDifferenceFirst) {
+  TabHost host(2, CRect(0, 0, 460, 160));
+  ASSERT_TRUE(host.created());
+  ScrollRecordingList list(host.tabs());
+  host.addTabs({L"Notes"});
+  ASSERT_EQ(host.tabs().AddTab(&list.wnd(), L"Messages"), 1);
+  host.tabs().SetActiveTab(1);
+  host.tabs().UpdateSharedScrollBar();
+  const std::vector<HWND> bars = host.children(L"ScrollBar");
+  ASSERT_EQ(bars.size(), 1u);
+  const HWND bar = bars[0];
+
+  struct Case {
+    UINT code;
+    int position;
+    bool pixelScroll;
+  };
+  const Case cases[] = {
+      {SB_THUMBTRACK, 40, true}, {SB_THUMBPOSITION, 25, true}, {SB_LINERIGHT, 0, false}, {SB_THUMBTRACK, 90, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code << " to " << c.position);
+    const int before = ::GetScrollPos(bar, SB_CTL);
+    list.messages.clear();
+    host.tabs().SendMessage(WM_HSCROLL, MAKEWPARAM(c.code, c.position), reinterpret_cast<LPARAM>(bar));
+    std::vector<std::pair<UINT, int>> expected;
+    if (c.pixelScroll) expected.emplace_back(static_cast<UINT>(LVM_SCROLL), c.position - before);
+    expected.emplace_back(static_cast<UINT>(WM_HSCROLL), static_cast<int>(c.code));
+    EXPECT_EQ(list.messages, expected);
+    // The bar follows the list's own position.
+    EXPECT_EQ(::GetScrollPos(bar, SB_CTL), list.wnd().GetScrollPos(SB_HORZ));
+  }
+  // A plain window's tab is scrolled by the message alone.
+  host.tabs().SetActiveTab(0);
+  list.messages.clear();
+  host.tabs().SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 10), reinterpret_cast<LPARAM>(bar));
+  EXPECT_TRUE(list.messages.empty());
+  // The list goes before the tab window does.
+  host.tabs().RemoveTab(1);
 }
 
 }  // namespace

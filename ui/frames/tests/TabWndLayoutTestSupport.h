@@ -22,6 +22,7 @@ namespace tablayout {
 class TestTabWnd : public CDovoTabWnd {
  public:
   void SetMDITabs(BOOL bMDI) { m_bIsMDITab = bMDI; }
+  void SetStripOutline(BOOL bOutline) { m_stripOutline = bOutline; }
 };
 
 // A tab window of one style in a window of its own, with the tabs a test

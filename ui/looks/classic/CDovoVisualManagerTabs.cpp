@@ -19,7 +19,7 @@ constexpr int kImageTextGap = 6;
 CString TabLabel(const CDovoTabWnd& tabs, int iTab) {
   CString label;
   tabs.GetTabLabel(iTab, label);
-  if (tabs.IsUpperCaseLabels()) label.MakeUpper();
+  if (tabs.IsLabelsUpperCase()) label.MakeUpper();
   return label;
 }
 
@@ -47,7 +47,8 @@ int DrawTabImage(CDC* pDC, const CRect& rectTab, int iTab, const CDovoTabWnd& ta
   const CSize size = tabs.GetImageSize();
   const HICON icon = tabs.GetTabHicon(iTab);
   const int image = static_cast<int>(tabs.GetTabIcon(iTab));
-  CImageList* images = tabs.GetImageList();
+  const CImageList* list = tabs.GetImageList();
+  CImageList* images = list != nullptr ? CImageList::FromHandle(list->GetSafeHandle()) : nullptr;
   const BOOL listImage = icon == nullptr && image >= 0 && images != nullptr;
   const int width = icon != nullptr || listImage ? size.cx : 0;
   if (rectTab.Width() < width + 2 * kTabTextMargin) return -1;
@@ -88,7 +89,7 @@ void CDovoVisualManager::OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab, BOO
     OnDrawTabCloseButton(pDC, closeBox, pTabWnd, closeHighlighted, closePressed, FALSE);
   }
   const CString label = TabLabel(*pTabWnd, iTab);
-  const UINT prefix = pTabWnd->IsLabelNoPrefix() ? DT_NOPREFIX : 0;
+  const UINT prefix = pTabWnd->GetDrawFlag() ? DT_NOPREFIX : 0;
   if (pTabWnd->IsFlatTab()) {
     pDC->DrawText(label, rectTab, DT_CENTER | DT_VCENTER | DT_SINGLELINE | prefix);
     m_nCurrDrawnTab = -1;

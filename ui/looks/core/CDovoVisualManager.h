@@ -883,6 +883,10 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual BOOL IsTabbedBarActiveRedraw() const { return FALSE; }
   // FALSE: the look draws no tab option of its own.
   virtual BOOL OnDrawTabOption(CDC* /*pDC*/, CRect /*rect*/, CDovoTabWnd* /*pTabWnd*/) { return FALSE; }
+  // The colour variant of a strip button's glyph; -1 leaves the tab window its own.
+  virtual int GetTabButtonGlyphState(CDovoTabWnd* /*pTabWnd*/, CDovoButton* /*pButton*/) { return -1; }
+  // An MDI tab group at the top gets the same outline as any other top strip.
+  virtual BOOL DrawsMDITabsOutline() const { return TRUE; }
 
   // Classic dialogs, window regions, popups, tooltips, glass text and group boxes.
   // The ribbon bar of a library frame; pWnd NULL asks about the main window.

@@ -367,7 +367,7 @@ TEST_F(TabShapesTest, TheImageComesFromTheTabsIconOrTheImageListAndPushesTheLabe
     // An icon of the tab's own clears its image index.
     tabs.SetTabIcon(0, static_cast<UINT>(c.image));
     if (c.icon != nullptr) tabs.SetTabHicon(0, c.icon);
-    tabs.SetImageList(c.list);
+    if (c.list != nullptr) tabs.SetImageList(c.list->GetSafeHandle());
     tabs.EnableIconScaling(TRUE);
     ClassicCanvas canvas(120, 40);
     canvas.DC()->SetBkMode(TRANSPARENT);

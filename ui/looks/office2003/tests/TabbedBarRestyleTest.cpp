@@ -26,6 +26,13 @@ TEST(TabbedBarRestyleTest, EveryLivePaneTakesTheNewLookAndTheClassTabSettingsAtA
   ASSERT_NE(live.GetTabWnd(), nullptr);
   EXPECT_EQ(live.GetTabWnd()->GetParent(), &live);
   destroyed.DestroyWindow();
+  // A tab shows whether automatic colours are on; with a second one the
+  // strip, and so its border, shows.
+  CStatic notes[2];
+  for (int i = 0; i < 2; i++) {
+    ASSERT_TRUE(notes[i].Create(L"", WS_CHILD, CRect(0, 0, 10, 10), live.GetTabWnd()));
+    ASSERT_EQ(live.GetTabWnd()->AddTab(&notes[i], L"Note", static_cast<UINT>(-1), FALSE), i);
+  }
 
   const struct {
     CRuntimeClass* look;
@@ -35,12 +42,11 @@ TEST(TabbedBarRestyleTest, EveryLivePaneTakesTheNewLookAndTheClassTabSettingsAtA
     BOOL upperCase;
     BOOL style4;
     BOOL flat;
-    INT_PTR colors;
   } cases[] = {
-      {RUNTIME_CLASS(CDovoVisualManager2003), 4, TRUE, FALSE, FALSE, TRUE, FALSE, 2},
-      {RUNTIME_CLASS(UpperCaseLook), 0, FALSE, TRUE, TRUE, FALSE, FALSE, 0},
-      {RUNTIME_CLASS(CDovoVisualManagerXP), 1, FALSE, TRUE, FALSE, FALSE, TRUE, 0},
-      {RUNTIME_CLASS(CDovoVisualManager), 0, TRUE, TRUE, FALSE, FALSE, FALSE, 2},
+      {RUNTIME_CLASS(CDovoVisualManager2003), 4, TRUE, FALSE, FALSE, TRUE, FALSE},
+      {RUNTIME_CLASS(UpperCaseLook), 0, FALSE, TRUE, TRUE, FALSE, FALSE},
+      {RUNTIME_CLASS(CDovoVisualManagerXP), 1, FALSE, TRUE, FALSE, FALSE, TRUE},
+      {RUNTIME_CLASS(CDovoVisualManager), 0, TRUE, TRUE, FALSE, FALSE, FALSE},
   };
   CDovoTabbedControlBar::m_tabColors.Add(RGB(200, 0, 0));
   CDovoTabbedControlBar::m_tabColors.Add(RGB(0, 200, 0));
@@ -51,12 +57,14 @@ TEST(TabbedBarRestyleTest, EveryLivePaneTakesTheNewLookAndTheClassTabSettingsAtA
     const CDovoTabWnd& tabs = *live.GetTabWnd();
     EXPECT_EQ(tabs.IsDrawFrame(), c.drawFrame) << c.look->m_lpszClassName;
     EXPECT_EQ(tabs.IsFullFrameLine(), c.look != RUNTIME_CLASS(CDovoVisualManager2003)) << c.look->m_lpszClassName;
-    EXPECT_EQ(tabs.IsUpperCaseLabels(), c.upperCase) << c.look->m_lpszClassName;
+    EXPECT_EQ(tabs.IsLabelsUpperCase(), c.upperCase) << c.look->m_lpszClassName;
     EXPECT_EQ(tabs.IsStyle4(), c.style4) << c.style;
     EXPECT_EQ(tabs.IsHighlightTabs(), c.style4) << c.style;
     EXPECT_EQ(tabs.IsFlatTab(), c.flat) << c.style;
     EXPECT_EQ(tabs.IsAutoColor(), c.autoColors) << c.style;
-    EXPECT_EQ(tabs.GetAutoColors().GetSize(), c.colors) << c.style;
+    EXPECT_EQ(tabs.GetTabBkColor(0), c.autoColors ? RGB(200, 0, 0) : static_cast<COLORREF>(-1)) << c.style;
+    // Without automatic colours the built-in table is back.
+    EXPECT_EQ(tabs.GetAutoColors().GetSize() == 2, c.autoColors) << c.style;
     EXPECT_EQ(tabs.GetTabBorderSize(), CDovoTabWnd::kDefaultBorderSize);
   }
   // A pane whose window is gone has no tab window left to restyle.
@@ -65,6 +73,7 @@ TEST(TabbedBarRestyleTest, EveryLivePaneTakesTheNewLookAndTheClassTabSettingsAtA
   CDovoTabbedControlBar::m_tabStyle = 0;
   CDovoTabbedControlBar::m_autoColors = FALSE;
   CDovoTabbedControlBar::m_tabColors.RemoveAll();
+  live.GetTabWnd()->RemoveAllTabs();
   live.DestroyWindow();
   CDovoVisualManager::SetDefaultManager(nullptr);
   CDovoVisualManager::DestroyInstance(TRUE);
@@ -93,6 +102,9 @@ TEST(TabbedBarRestyleTest, TheStyleNumberPicksOneTabShape) {
     EXPECT_EQ(tabs.IsStyle8(), c.style8) << c.style;
     EXPECT_EQ(tabs.IsPlain3D(), c.plain3D) << c.style;
   }
+  // A strip without height has no border at all.
+  EXPECT_EQ(tabs.GetTabBorderSize(), 0);
+  tabs.SetTabsHeight(20);
   tabs.SetTabBorderSize(-1);
   EXPECT_EQ(tabs.GetTabBorderSize(), 2);
   tabs.SetTabBorderSize(0);
