@@ -88,6 +88,9 @@ TEST_F(DockStatePersistReadTest, ASavedLayoutIsReadIntoRecordsAndNothingIsMadeOr
 // Every cut of a good block fails, and leaves the frame as its code built
 // it with nothing loaded to restore.
 TEST_F(DockStatePersistReadTest, ABlockCutAnywhereFailsAndChangesNothing) {
+  // A library that reads the closed panes' list, so that every byte is read.
+  m_application.m_workspace->m_savedVersionMajor = 9;
+  m_application.m_workspace->m_savedVersionMinor = 2;
   BuildLayout();
   const Bytes whole = Store(manager());
   const Shape before = ShapeNow();
