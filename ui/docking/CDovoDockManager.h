@@ -4,6 +4,7 @@
 #include <afxwin.h>
 
 #include <ctime>
+#include <memory>
 
 #include "ui/bars/CDovoBaseControlBar.h"
 
@@ -16,6 +17,7 @@ class CDovoMiniFrameWnd;
 class CDovoMultiMiniFrameWnd;
 class CDovoSmartDockingManager;
 class CDovoSmartDockingParams;
+struct DovoDockLayoutRecord;
 
 // Docks the control bars of one frame window: it keeps the frame's bars in
 // layout order, its auto-hidden panes and its floating mini frames, finds
@@ -296,6 +298,21 @@ class CDovoDockManager : public CObject {
   virtual void StoreBarRects();
   // The bars that ShowInPlaceControlBars (FALSE) hid.
   WindowList m_lstBarsHiddenInPlace;
+
+  // --- Saved docking layout ---
+  // The frame's docking layout as one registry value; toolbars keep their
+  // own state. FALSE when nothing could be written or read.
+  BOOL SaveState(LPCTSTR lpszProfileName = nullptr, UINT uiID = static_cast<UINT>(-1));
+  // Reads the whole stored block into records and changes nothing yet; a
+  // block that does not read to its end is dropped whole.
+  BOOL LoadState(LPCTSTR lpszProfileName = nullptr, UINT uiID = static_cast<UINT>(-1));
+  void Serialize(CArchive& ar) override;
+  // What the last good load read; none after a failed one.
+  std::shared_ptr<const DovoDockLayoutRecord> m_pLoadedLayout;
+  BOOL m_bDisableRestoreDockState = FALSE;
+  BOOL m_bDisableRestoreDockState2 = FALSE;
+  // Raised while any manager of the process saves.
+  static inline BOOL m_bSavingState = FALSE;
 
  private:
   // Layout steps.
