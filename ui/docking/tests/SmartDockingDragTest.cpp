@@ -8,68 +8,20 @@
 #include <vector>
 
 #include "ui/docking/CDovoTabbedControlBar.h"
-#include "ui/docking/tests/DockedPaneTest.h"
-#include "ui/docking/tests/SmartDockingTestSupport.h"
+#include "ui/docking/tests/SmartDockingDragTestSupport.h"
 
 namespace {
 
-void PumpPosted() {
-  MSG msg;
-  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
-}
+using docktest::PumpPosted;
+using docktest::WindowOf;
 
-CRect WindowOf(const CWnd& window) {
-  CRect rect;
-  window.GetWindowRect(rect);
-  return rect;
-}
-
-class SmartDockingDragTest : public docktest::SmartDockingTest {
+class SmartDockingDragTest : public docktest::SmartDockingDragFixture {
  protected:
-  void SetUp() override {
-    SmartDockingTest::SetUp();
-    UseTheme(1);
-    m_site->RecalcLayout();
-  }
-  void TearDown() override {
-    ::ReleaseCapture();
-    for (auto& pane : m_panes) pane->DestroyWindow();
-    PumpPosted();
-    m_panes.clear();
-    SmartDockingTest::TearDown();
-  }
-
-  CDovoSmartDockingManager* markers() { return m_site->GetDockManager()->m_pSDManager; }
-
-  CDovoDockingControlBar& MakePane(UINT id) { return docktest::NewMultiFramePane(m_panes, m_site, id); }
   CDovoDockingControlBar& DockedPane(UINT id) {
     CDovoDockingControlBar& pane = MakePane(id);
     EXPECT_TRUE(pane.DockToFrameWindow(CBRS_ALIGN_LEFT));
     m_site->RecalcLayout();
     return pane;
-  }
-  CDovoMiniFrameWnd* FloatingPane(UINT id, CDovoDockingControlBar*& pane) {
-    pane = &MakePane(id);
-    EXPECT_TRUE(pane->DockToFrameWindow(CBRS_ALIGN_RIGHT));
-    EXPECT_TRUE(pane->FloatControlBar(CRect(420, 200, 570, 350)));
-    m_site->RecalcLayout();
-    return pane->GetParentMiniFrame();
-  }
-
-  static void Send(CWnd& window, UINT message, CPoint screen) {
-    ::SetCursorPos(screen.x, screen.y);
-    window.ScreenToClient(&screen);
-    window.SendMessage(message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(screen.x, screen.y));
-  }
-  // Presses the frame's caption and moves a little: the markers start.
-  void StartDrag(CDovoMiniFrameWnd& frame) {
-    CRect caption;
-    frame.GetCaptionRect(caption);
-    const CPoint press = WindowOf(frame).TopLeft() + CPoint(caption.left + 10, caption.CenterPoint().y);
-    Send(frame, WM_LBUTTONDOWN, press);
-    Send(frame, WM_MOUSEMOVE, press + CPoint(4, 4));
-    ASSERT_NE(markers(), nullptr);
-    ASSERT_TRUE(markers()->IsShown());
   }
   // Moves the cursor onto a marker; the second move finds the central group
   // settled where the first put it.
@@ -90,8 +42,6 @@ class SmartDockingDragTest : public docktest::SmartDockingTest {
     const CRect window = WindowOf(pane);
     return CPoint(window.CenterPoint().x, window.top + pane.GetCaptionHeight() / 2);
   }
-
-  docktest::Panes m_panes;
 };
 
 // The marker under the cursor lights and the frame stays where it is while
