@@ -12,6 +12,7 @@
 #include "ui/foundation/CDovoRegistryHolder.h"
 #include "ui/frames/CDovoTabWnd.h"
 #include "ui/frames/CDovoWorkspace.h"
+#include "ui/frames/DovoArchiveCount.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void Fail(int cause) { AfxThrowArchiveException(cause); }
 
 class LayoutReader {
  public:
-  LayoutReader(CArchive& ar, UINT blockBytes) : m_ar(ar), m_blockBytes(blockBytes) {}
+  explicit LayoutReader(CArchive& ar) : m_ar(ar) {}
 
   int Int() {
     int value = 0;
@@ -36,13 +37,7 @@ class LayoutReader {
     return value;
   }
 
-  // A count from outside may not promise more entries than the block could
-  // hold, however small each entry is.
-  int Count(UINT entryBytes) {
-    const int count = Int();
-    if (count < 0 || static_cast<UINT>(count) > m_blockBytes / entryBytes) Fail(CArchiveException::endOfFile);
-    return count;
-  }
+  int Count(UINT entryBytes) { return ReadBoundedCount(m_ar, entryBytes); }
 
   RECT Rect() {
     RECT rect{};
@@ -161,7 +156,6 @@ class LayoutReader {
 
  private:
   CArchive& m_ar;
-  UINT m_blockBytes;
 };
 
 BOOL ReadsHiddenList() {
@@ -171,8 +165,8 @@ BOOL ReadsHiddenList() {
 
 }  // namespace
 
-std::shared_ptr<DovoDockLayoutRecord> DovoReadDockLayout(CArchive& ar, CDovoDockManager& manager, UINT blockBytes) {
-  LayoutReader reader(ar, blockBytes);
+std::shared_ptr<DovoDockLayoutRecord> DovoReadDockLayout(CArchive& ar, CDovoDockManager& manager) {
+  LayoutReader reader(ar);
   auto layout = std::make_shared<DovoDockLayoutRecord>();
   const int fixedTabbed = reader.Count(kIdBytes);
   for (int index = 0; index < fixedTabbed; index++) {

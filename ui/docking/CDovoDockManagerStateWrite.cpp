@@ -115,7 +115,7 @@ BOOL CDovoDockManager::SaveState(LPCTSTR lpszProfileName, UINT uiID) {
 
 void CDovoDockManager::Serialize(CArchive& ar) {
   if (!ar.IsStoring()) {
-    m_pLoadedLayout = DovoReadDockLayout(ar, *this, static_cast<UINT>(ar.GetFile()->GetLength()));
+    m_pLoadedLayout = DovoReadDockLayout(ar, *this);
     return;
   }
   // An empty tabbed pane that may float has nothing to save: it leaves.
