@@ -1,5 +1,6 @@
 #include "ui/docking/CDovoBaseTabbedBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 
 namespace {
 
@@ -26,7 +27,11 @@ BOOL CDovoBaseTabbedBar::FloatControlBar(CRect rect, int dockMethod, bool show) 
 
 void CDovoBaseTabbedBar::OnActivated(BOOL bActive) {
   CDovoDockingControlBar::OnActivated(bActive);
-  if (m_pTabWnd != nullptr) m_pTabWnd->SetActivePane(bActive);
+  if (m_pTabWnd == nullptr) return;
+  m_pTabWnd->SetActivePane(bActive);
+  if (CDovoVisualManager::GetInstance()->RedrawTabsOnActivation() && m_pTabWnd->GetSafeHwnd() != nullptr) {
+    m_pTabWnd->RedrawWindow();
+  }
 }
 
 void CDovoBaseTabbedBar::RecalcLayout() {

@@ -307,12 +307,17 @@ class CDovoDockManager : public CObject {
   // block that does not read to its end is dropped whole.
   BOOL LoadState(LPCTSTR lpszProfileName = nullptr, UINT uiID = static_cast<UINT>(-1));
   void Serialize(CArchive& ar) override;
+  // Gives the panes, sliders, mini frames, auto-hidden and hidden panes the
+  // places the last good load read; inert after a failed one.
+  void SetDockState();
   // What the last good load read; none after a failed one.
   std::shared_ptr<const DovoDockLayoutRecord> m_pLoadedLayout;
   BOOL m_bDisableRestoreDockState = FALSE;
   BOOL m_bDisableRestoreDockState2 = FALSE;
   // Raised while any manager of the process saves.
   static inline BOOL m_bSavingState = FALSE;
+  // Raised while any manager of the process applies a loaded layout.
+  static inline BOOL m_bRestoringDockState = FALSE;
 
  private:
   // Layout steps.

@@ -64,7 +64,10 @@ void CDovoDragFrameImpl::MoveDragFrame(BOOL bForceMove) {
 
   const BOOL smart = IsSmartDockingActive();
   m_bDragging = TRUE;
-  if (!smart) m_pDockManager->LockUpdate(TRUE);
+  if (!smart && !m_bUpdateLocked) {
+    m_pDockManager->LockUpdate(TRUE);
+    m_bUpdateLocked = TRUE;
+  }
   const CRect rectOld = ShownOutline();
   BOOL firstTime = FALSE;
   if (m_rectDrag.IsRectEmpty()) {
@@ -104,9 +107,10 @@ void CDovoDragFrameImpl::EndDrawDragFrame(BOOL bClearRects) {
     m_pFinalTarget = m_pTargetBar;
     m_pTargetBar = nullptr;
   }
-  // A drag that showed an outline took the update lock; the markers may have
-  // started since, and the lock must go with the drag all the same.
-  if (m_bDragging) m_pDockManager->LockUpdate(FALSE);
+  // The markers may have started since the outline took the lock: it goes
+  // with the drag all the same.
+  if (m_bUpdateLocked) m_pDockManager->LockUpdate(FALSE);
+  m_bUpdateLocked = FALSE;
   m_bDragging = FALSE;
 }
 

@@ -69,6 +69,9 @@ class CDovoDragFrameImpl {
   // The bar under the cursor that the dragged one would dock to.
   CDovoBaseControlBar* m_pTargetBar = nullptr;
   BOOL m_bTabOutlineDrawn = FALSE;
+  // This drag holds the dock manager's update lock (outline drags take it,
+  // marker drags do not).
+  BOOL m_bUpdateLocked = FALSE;
   // Owned: made on first need, its window and itself go with the drag frame.
   CDovoDummyDockingControlBar* m_pPlaceholder = nullptr;
 

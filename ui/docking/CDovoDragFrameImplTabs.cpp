@@ -76,10 +76,9 @@ void CDovoDragFrameImpl::RemoveTabPreview(CDovoBaseControlBar* pBar) {
     if (tabs != nullptr && tabs->GetTabWnd(m_nTabPreviewIndex) == m_pPlaceholder) {
       // The strip redraws without the placeholder while the outline's lock
       // would keep it as it was.
-      const BOOL locked = m_bDragging && !smart && m_pDockManager != nullptr;
-      if (locked) m_pDockManager->LockUpdate(FALSE);
+      if (m_bUpdateLocked) m_pDockManager->LockUpdate(FALSE);
       tabs->RemoveTab(m_nTabPreviewIndex, TRUE);
-      if (locked) m_pDockManager->LockUpdate(TRUE);
+      if (m_bUpdateLocked) m_pDockManager->LockUpdate(TRUE);
     }
     if (smart) m_pDraggedWnd->ShowWindow(SW_SHOW);
   } else {

@@ -879,8 +879,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual BOOL IsTabColorBar(CDovoTabWnd* pTabWnd, int iTab);
   // A bottom tab strip with a frame keeps the line under its active tab.
   virtual BOOL IsTabActiveLineShown() const { return TRUE; }
-  // TRUE repaints a tabbed bar's tab window whenever its active tab changes.
-  virtual BOOL IsTabbedBarActiveRedraw() const { return FALSE; }
+  // TRUE repaints a tabbed pane's tab window when the pane's caption turns active or inactive.
+  virtual BOOL RedrawTabsOnActivation() const { return FALSE; }
   // FALSE: the look draws no tab option of its own.
   virtual BOOL OnDrawTabOption(CDC* /*pDC*/, CRect /*rect*/, CDovoTabWnd* /*pTabWnd*/) { return FALSE; }
   // The colour variant of a strip button's glyph; -1 leaves the tab window its own.
