@@ -188,9 +188,12 @@ CDovoBaseControlBar* CDovoDockingControlBar::MoveByMouse(BOOL& result) {
   if (found == this || IsControlDown()) return nullptr;
   auto* target = dynamic_cast<CDovoDockingControlBar*>(found);
   if (status == kDockingStatusBeside) {
-    if (target != nullptr) {
-      auto* frame = dynamic_cast<CDovoMultiMiniFrameWnd*>(target->GetParentMiniFrame());
-      if (frame != nullptr) return nullptr;
+    auto* frame = target != nullptr ? dynamic_cast<CDovoMultiMiniFrameWnd*>(target->GetParentMiniFrame()) : nullptr;
+    if (frame != nullptr) {
+      // Only a pane made to share a floating frame joins the target's.
+      if ((GetBarStyle() & CBRS_FLOAT_MULTI) == 0) return nullptr;
+      result = !frame->DockBarAtCursor(this);
+      return this;
     }
     result = DockControlBar(target, nullptr, DM_STANDARD);
     return this;

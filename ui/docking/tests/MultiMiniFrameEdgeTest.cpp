@@ -88,6 +88,48 @@ TEST_F(MultiMiniFrameEdgeTest, ADockedPaneDroppedAtAFloatingPaneLeavesItsDockAnd
   frame->DestroyWindow();
 }
 
+// The drop of a docked pane's outline drag in the border band of a pane
+// floating with others: a pane made to share floating frames joins that
+// frame beside it, and the drag is over; any other stays docked.
+TEST_F(MultiMiniFrameEdgeTest, ADockedPaneDraggedIntoTheBandOfAFloatingPaneJoinsItsFrameIfItMayShare) {
+  CDovoDockManager::SetDockMode(CDovoDockManager::kStandard);
+  const struct {
+    const char* name;
+    bool shares;
+  } cases[] = {{"shares floating frames", true}, {"floats only alone", false}};
+  UINT id = 615;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDovoDockingControlBar& first = FloatingPane(id++, L"First", CRect(300, 150, 600, 450));
+    CDovoMultiMiniFrameWnd* frame = FrameOf(first);
+    ASSERT_NE(frame, nullptr);
+    CDovoDockingControlBar* dragged = nullptr;
+    if (c.shares) {
+      dragged = &docktest::NewMultiFramePane(m_panes, m_frame, id++);
+      EXPECT_TRUE(dragged->DockToFrameWindow(CBRS_ALIGN_LEFT));
+      m_frame->RecalcLayout();
+    } else {
+      dragged = &DockedPane(CBRS_ALIGN_LEFT, id++, L"Docked");
+    }
+    ASSERT_NE(dragged->GetDefaultSlider(), nullptr);
+
+    m_seam.setCursorPos(NearEdge(first, CBRS_ALIGN_RIGHT));
+    BOOL docked = FALSE;
+    const CDovoBaseControlBar* handled = dragged->MoveByMouse(docked);
+    wintest::pumpPendingMessages();
+
+    EXPECT_EQ(handled, c.shares ? dragged : nullptr);
+    EXPECT_EQ(docked != FALSE, c.shares);
+    EXPECT_EQ(dragged->GetParentMiniFrame(), c.shares ? frame : nullptr);
+    EXPECT_EQ(frame->GetBarCount(), c.shares ? 2 : 1);
+    EXPECT_EQ(dragged->GetDefaultSlider() != nullptr, !c.shares) << "laid out by the main frame";
+    if (c.shares) EXPECT_GT(WindowOf(*dragged).left, WindowOf(first).left) << "on the right of the pane";
+    frame->DestroyWindow();
+    if (dragged->GetSafeHwnd() != nullptr) dragged->DestroyWindow();
+    m_frame->RecalcLayout();
+  }
+}
+
 TEST_F(MultiMiniFrameEdgeTest, AFrameDroppedAtAnEdgeOfTheMainFrameDocksEveryPaneThereAndGoes) {
   const struct {
     const char* name;
@@ -158,6 +200,31 @@ TEST_F(MultiMiniFrameEdgeTest, AFrameDroppedAwayFromEveryEdgeStaysAFrame) {
 
   EXPECT_TRUE(frame->IsWindowVisible());
   for (CDovoDockingControlBar* pane : {first, second}) EXPECT_EQ(pane->GetParentMiniFrame(), frame);
+  frame->DestroyWindow();
+}
+
+// The caption of a floating frame that shows a single pane names that pane
+// as the tab target of a bar dragged over it, unless the bar is that pane.
+TEST_F(MultiMiniFrameEdgeTest, TheCaptionOfAFrameOfOnePaneMakesThePaneATabTarget) {
+  CDovoDockingControlBar& alone = FloatingPane(650, L"Alone", CRect(300, 150, 600, 450));
+  CDovoMultiMiniFrameWnd* frame = FrameOf(alone);
+  ASSERT_NE(frame, nullptr);
+  CRect caption;
+  frame->GetCaptionRect(caption);
+  const CPoint onCaption = WindowOf(*frame).TopLeft() + CPoint(caption.left + 10, caption.CenterPoint().y);
+  const struct {
+    const char* name;
+    CDovoBaseControlBar* dragged;
+    bool tab;
+  } cases[] = {{"another bar", nullptr, true}, {"the pane itself", &alone, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDovoBaseControlBar* found = nullptr;
+    const int status = manager().DetermineDockTarget(onCaption, CDovoDockManager::m_dockSensitivity, CBRS_ALIGN_ANY,
+                                                     found, nullptr, c.dragged);
+    EXPECT_EQ(status == kDockingStatusTab, c.tab);
+    EXPECT_EQ(found == &alone, c.tab);
+  }
   frame->DestroyWindow();
 }
 
