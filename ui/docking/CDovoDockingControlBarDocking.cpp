@@ -23,11 +23,20 @@ void MoveToDockSite(CDovoDockingControlBar& pane, CWnd* site) {
   pane.OnAfterChangeParent(oldParent);
 }
 
+// The slider tree the pane was docked in last becomes its own again, as a
+// tab of a pane in that tree too; a tree it is still in lets it go first.
+void TakeRecentSlider(CDovoDockingControlBar& pane, CDovoSlider& slider) {
+  CDovoSlider* current = pane.GetDefaultSlider();
+  if (current == &slider) return;
+  if (current != nullptr) current->RemoveControlBar(&pane);
+  pane.SetDefaultSlider(slider.GetSafeHwnd());
+}
+
 // Back into the slider tree the pane was docked in last, at its node; a
 // tree that cannot take it back leaves the pane where it was asked to go
 // before, in a new tree at its side.
 BOOL DockIntoRecentSlider(CDovoDockingControlBar& pane, CDovoSlider& slider, const CRect& rect) {
-  pane.SetDefaultSlider(slider.GetSafeHwnd());
+  TakeRecentSlider(pane, slider);
   pane.SetCaptionStyle(TRUE);
   pane.FitIntoSliderRect(&slider);
   pane.InsertControlBar(&pane, &slider, FALSE);
@@ -63,6 +72,12 @@ BOOL DockToRecentPlace(CDovoDockingControlBar& pane, LPCRECT rect) {
   CFrameWnd* site = pane.GetDockSite();
   if (site == nullptr) return FALSE;
   pane.ShowWindow(SW_HIDE);
+  // Side and slider tree are the recent ones whichever way the pane goes
+  // back, a tab of its old tabbed pane included.
+  const DWORD alignment = recent.m_dwRecentAlignmentToFrame;
+  pane.SetBarAlignment(alignment);
+  CDovoSlider* slider = recent.GetRecentDefaultSlider();
+  if (slider != nullptr) TakeRecentSlider(pane, *slider);
   CDovoBaseTabbedBar* tabbed = RecentTabbedPane(recent);
   if (tabbed != nullptr && pane.AttachToTabWnd(tabbed, DM_DBL_CLICK, TRUE) != nullptr) {
     pane.ShowControlBar(TRUE, FALSE, TRUE);
@@ -72,10 +87,8 @@ BOOL DockToRecentPlace(CDovoDockingControlBar& pane, LPCRECT rect) {
   // A tabbed pane that refuses it leaves the pane to its docked place,
   // not hidden where it was.
   MoveToDockSite(pane, site);
-  const DWORD alignment = recent.m_dwRecentAlignmentToFrame;
-  pane.SetBarAlignment(alignment);
   const CRect place = rect != nullptr ? CRect(rect) : recent.m_recentSliderInfo.m_rectDockedRect;
-  if (CDovoSlider* slider = recent.GetRecentDefaultSlider()) return DockIntoRecentSlider(pane, *slider, place);
+  if (slider != nullptr) return DockIntoRecentSlider(pane, *slider, place);
   pane.ShowWindow(SW_SHOW);
   return pane.DockToFrameWindow(alignment, &place);
 }

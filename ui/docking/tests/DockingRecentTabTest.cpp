@@ -33,6 +33,9 @@ TEST_F(DockingRecentTabTest, AFloatedTabDocksBackIntoItsTabbedPane) {
     ASSERT_NE(tabbed, nullptr);
     Detach(*tabbed, floated);
     ASSERT_EQ(tabbed->GetTabsNum(), 2);
+    ASSERT_NE(tabbed->GetDefaultSlider(), nullptr);
+    // Floating, it may have taken another side since.
+    floated.SetBarAlignment(CBRS_ALIGN_TOP);
 
     EXPECT_TRUE(floated.DockControlBar(nullptr, nullptr, method));
     m_frame->RecalcLayout();
@@ -42,7 +45,9 @@ TEST_F(DockingRecentTabTest, AFloatedTabDocksBackIntoItsTabbedPane) {
     EXPECT_EQ(floated.GetParentMiniFrame(), nullptr);
     EXPECT_EQ(tabbed->GetUnderlyingTabWnd()->GetActiveWnd(), &floated) << "the pane brought back shows";
     EXPECT_TRUE(floated.IsWindowVisible());
-    EXPECT_EQ(floated.GetDefaultSlider(), nullptr) << "no place in the slider tree of its own";
+    // Back in the slider tree it left, through its tabbed pane: no node of its own there.
+    EXPECT_EQ(floated.GetDefaultSlider(), tabbed->GetDefaultSlider());
+    EXPECT_EQ(floated.GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_LEFT)) << "the side it left";
     EXPECT_EQ(manager().GetControlBars().Find(static_cast<CDovoBaseControlBar*>(&floated)), nullptr);
     tabbed->DestroyWindow();
   }
