@@ -26,6 +26,23 @@ BOOL IsWithinDragDistance(CSize offset) {
   return std::abs(offset.cx) < DragDistance().cx && std::abs(offset.cy) < DragDistance().cy;
 }
 
+// Inverted on the screen, erasing the old outline (when given) in the same
+// pass: drawn twice, an outline leaves the screen as it was.
+void InvertOutline(const CRect* rectOld, const CRect& rectNew, int nNewWidth, int nOldWidth) {
+  CWnd* desktop = CWnd::GetDesktopWindow();
+  // The dock site is locked while the outline moves over it.
+  CDC* dc = desktop->GetDCEx(nullptr, DCX_WINDOW | DCX_CACHE | DCX_LOCKWINDOWUPDATE);
+  if (dc == nullptr) return;
+  dc->DrawDragRect(rectNew, CSize(nNewWidth, nNewWidth), rectOld, CSize(nOldWidth, nOldWidth));
+  desktop->ReleaseDC(dc);
+}
+
+// An inverted outline is on the screen: only outline steps take the update
+// lock, and a tab preview stands in for the outline while it shows.
+BOOL OutlineOnScreen(const CDovoDragFrameImpl& drag) {
+  return drag.m_bDragging && drag.m_bUpdateLocked && drag.m_nTabPreviewIndex == -1;
+}
+
 }  // namespace
 
 CDovoDragFrameImpl::CDovoDragFrameImpl() : m_nLastOutlineWidth(dovoGlobalData.m_dragFrameWidth) {}
@@ -63,13 +80,21 @@ void CDovoDragFrameImpl::MoveDragFrame(BOOL bForceMove) {
   if (m_rectDrag.IsRectEmpty() && !bForceMove && IsWithinDragDistance(offset)) return;
 
   const BOOL smart = IsSmartDockingActive();
+  if (smart && OutlineOnScreen(*this)) {
+    // Markers that start over an outline take its place: it is erased once,
+    // and the lock only outlines hold goes with it.
+    InvertOutline(nullptr, ShownOutline(), m_nLastOutlineWidth, m_nLastOutlineWidth);
+    m_pDockManager->LockUpdate(FALSE);
+    m_bUpdateLocked = FALSE;
+  }
+  // With nothing inverted on the screen there is no old outline to erase.
+  BOOL firstTime = !OutlineOnScreen(*this);
   m_bDragging = TRUE;
   if (!smart && !m_bUpdateLocked) {
     m_pDockManager->LockUpdate(TRUE);
     m_bUpdateLocked = TRUE;
   }
   const CRect rectOld = ShownOutline();
-  BOOL firstTime = FALSE;
   if (m_rectDrag.IsRectEmpty()) {
     StartOutline();
     firstTime = TRUE;
@@ -97,8 +122,9 @@ void CDovoDragFrameImpl::EndDrawDragFrame(BOOL bClearRects) {
   if (smart) m_pDockManager->m_pSDManager->HidePlace();
   if (IsTabPreviewShown()) {
     m_bDroppedOnTab = TRUE;
-  } else if (!smart && m_bDragging) {
-    DrawFrameRect(CRect(), ShownOutline(), TRUE, m_nLastOutlineWidth, m_nLastOutlineWidth);
+  } else if (OutlineOnScreen(*this)) {
+    // Drawn before the markers started, if they did: erased all the same.
+    InvertOutline(nullptr, ShownOutline(), m_nLastOutlineWidth, m_nLastOutlineWidth);
   }
   if (bClearRects) {
     RemoveTabPreview();
@@ -121,12 +147,7 @@ void CDovoDragFrameImpl::DrawFrameRect(const CRect& rectOld, const CRect& rectNe
     m_pDockManager->m_pSDManager->ShowPlaceAt(rectNew);
     return;
   }
-  CWnd* desktop = CWnd::GetDesktopWindow();
-  // The dock site is locked while the outline moves over it.
-  CDC* dc = desktop->GetDCEx(nullptr, DCX_WINDOW | DCX_CACHE | DCX_LOCKWINDOWUPDATE);
-  if (dc == nullptr) return;
-  dc->DrawDragRect(rectNew, CSize(nNewWidth, nNewWidth), bFirstTime ? nullptr : &rectOld, CSize(nOldWidth, nOldWidth));
-  desktop->ReleaseDC(dc);
+  InvertOutline(bFirstTime ? nullptr : &rectOld, rectNew, nNewWidth, nOldWidth);
 }
 
 BOOL CDovoDragFrameImpl::IsSmartDockingActive() const {

@@ -1,5 +1,6 @@
-// The drag frame's hold on the dock site's window updates, and where a
-// docked pane's first outline stands.
+// The drag frame's hold on the dock site's window updates, what stays on
+// the screen when the markers take over from the outline or hand back to
+// it, and where a docked pane's first outline stands.
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "ui/docking/CDovoDragFrameImpl.h"
 #include "ui/docking/CDovoSmartDockingManager.h"
 #include "ui/docking/tests/DockedPaneTest.h"
+#include "ui/docking/tests/ScreenRegion.h"
 
 namespace {
 
@@ -58,6 +60,21 @@ class DragFrameUpdateLockTest : public docktest::DockedPaneTest {
     pane.GetWindowRect(window);
     return CPoint(window.left + 20, window.top + pane.GetCaptionHeight() / 2);
   }
+
+  // Every window painted, the markers' leftovers too.
+  void Settle() {
+    m_frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    wintest::pumpPendingMessages();
+  }
+  static wintest::MemoryCanvas Screen() {
+    return docktest::CaptureScreen(CRect(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)));
+  }
+  // One step of the drag with the cursor at the offset from the press.
+  static void StepTo(CDovoDragFrameImpl& drag, CPoint press, CSize offset) {
+    const CPoint cursor = press + offset;
+    ::SetCursorPos(cursor.x, cursor.y);
+    drag.MoveDragFrame();
+  }
 };
 
 // The markers may start after the outline took the dock site's update lock;
@@ -79,6 +96,65 @@ TEST_F(DragFrameUpdateLockTest, MarkersStartingMidDragLeaveNoLockBehind) {
   drag.EndDrawDragFrame();
   markers.Stop();
   EXPECT_TRUE(probe.MayLock());
+}
+
+// An outline on the screen when the markers start is erased by their first
+// step, once: the screen is as it was, and stays so at the end of the drag.
+// The update lock goes with the outline.
+TEST_F(DragFrameUpdateLockTest, MarkersStartingOverAnOutlineEraseItOnce) {
+  CDovoDockingControlBar& pane = DockedPane(CBRS_ALIGN_LEFT, 530);
+  Settle();
+  const wintest::MemoryCanvas before = Screen();
+  CDovoDragFrameImpl drag;
+  ASSERT_EQ(drag.InitFrame(&pane), &manager());
+  const CPoint press = OnCaption(pane);
+  drag.m_ptLast = press;
+  StepTo(drag, press, CSize(200, 40));
+  ASSERT_TRUE(manager().m_bLockUpdate);
+  ASSERT_FALSE(docktest::SamePixels(before, Screen())) << "the outline shows";
+
+  CDovoSmartDockingManager& markers = StartMarkers(pane);
+  StepTo(drag, press, CSize(210, 40));
+  EXPECT_FALSE(manager().m_bLockUpdate);
+  Probe probe;
+  EXPECT_TRUE(probe.MayLock()) << "markers hold no lock";
+  markers.Stop();
+  Settle();
+  EXPECT_TRUE(docktest::SamePixels(before, Screen())) << "the outline is gone";
+
+  drag.EndDrawDragFrame();
+  EXPECT_TRUE(docktest::SamePixels(before, Screen())) << "and the end does not draw it back";
+  EXPECT_FALSE(manager().m_bLockUpdate);
+  EXPECT_TRUE(probe.MayLock());
+}
+
+// Markers from the first step that stop before the end: the outline that
+// follows is drawn afresh, with nothing of an earlier one to erase, and its
+// lock is taken and given back once.
+TEST_F(DragFrameUpdateLockTest, AnOutlineAfterTheMarkersStoppedStartsAfreshAndGivesItsLockBack) {
+  CDovoDockingControlBar& pane = DockedPane(CBRS_ALIGN_LEFT, 540);
+  Settle();
+  const wintest::MemoryCanvas before = Screen();
+  CDovoDragFrameImpl drag;
+  ASSERT_EQ(drag.InitFrame(&pane), &manager());
+  const CPoint press = OnCaption(pane);
+  drag.m_ptLast = press;
+  CDovoSmartDockingManager& markers = StartMarkers(pane);
+  StepTo(drag, press, CSize(200, 40));
+  Probe probe;
+  EXPECT_FALSE(manager().m_bLockUpdate);
+  EXPECT_TRUE(probe.MayLock()) << "markers hold no lock";
+  markers.Stop();
+  Settle();
+
+  StepTo(drag, press, CSize(230, 60));
+  EXPECT_TRUE(manager().m_bLockUpdate);
+  EXPECT_FALSE(probe.MayLock()) << "the outline holds the lock";
+  EXPECT_FALSE(docktest::SamePixels(before, Screen())) << "the outline shows";
+  drag.EndDrawDragFrame();
+  EXPECT_FALSE(manager().m_bLockUpdate);
+  EXPECT_TRUE(probe.MayLock());
+  EXPECT_TRUE(docktest::SamePixels(before, Screen())) << "nothing of either step is left";
 }
 
 // A docked pane's first outline has its floating size; a press outside that
