@@ -57,6 +57,26 @@ CRect InkBounds(const wintest::MemoryCanvas& canvas, const CRect& area) {
   return bounds;
 }
 
+// The bounds of the pixels of one colour; empty when there are none.
+CRect ColourBounds(const wintest::MemoryCanvas& canvas, COLORREF colour) {
+  CRect bounds;
+  for (int y = 0; y < canvas.size().cy; ++y) {
+    for (int x = 0; x < canvas.size().cx; ++x) {
+      if (canvas.pixel(x, y) != colour) continue;
+      bounds = bounds.IsRectEmpty() ? CRect(x, y, x + 1, y + 1)
+                                    : CRect(std::min<LONG>(bounds.left, x), std::min<LONG>(bounds.top, y),
+                                            std::max<LONG>(bounds.right, x + 1), std::max<LONG>(bounds.bottom, y + 1));
+    }
+  }
+  return bounds;
+}
+
+// How far the rectangle stands in from each edge of the canvas: left, top,
+// right, bottom.
+CRect Insets(const CRect& rect, const wintest::MemoryCanvas& canvas) {
+  return CRect(rect.left, rect.top, canvas.size().cx - rect.right, canvas.size().cy - rect.bottom);
+}
+
 class AutoHideButtonTest : public AutoHideStripTest {
  protected:
   static CDovoAutoHideButton& ButtonOf(SlideRecordingPane& pane) {
@@ -229,6 +249,76 @@ TEST_F(AutoHideButtonTest, TheLookMayAskForUpperCaseTextAndAThickerOuterEdge) {
     EXPECT_EQ(bottomSize - bottomPlain, CSize(test.growth, test.thicker));
     EXPECT_EQ(leftSize.cx - leftPlain.cx, test.thicker);
   }
+}
+
+// Drawn in a look that asks for both: the label comes out upper-cased, and
+// icon and label keep their distance from the inner edge while the extra
+// room lies against the frame edge, on every side.
+TEST_F(AutoHideButtonTest, UpperCaseLabelsAndTheThickerOuterEdgeAsDrawn) {
+  SolidIcon icon;
+  constexpr int kExtra = 4;
+  const struct {
+    DWORD side;
+    CRect moved;  // how far the icon moves from each edge
+  } cases[] = {{CBRS_ALIGN_BOTTOM, {0, 0, 0, kExtra}},
+               {CBRS_ALIGN_TOP, {0, kExtra, 0, 0}},
+               {CBRS_ALIGN_LEFT, {kExtra, 0, 0, 0}},
+               {CBRS_ALIGN_RIGHT, {0, 0, kExtra, 0}}};
+  UINT id = 10;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.side);
+    SlideRecordingPane& pane = Pin(test.side, id++, L"output");
+    pane.SetIcon(icon.get(), FALSE);
+    CDovoAutoHideButton& button = ButtonOf(pane);
+    m_look->m_upperCase = FALSE;
+    m_look->m_extraSize = 0;
+    const wintest::MemoryCanvas plain = Draw(button);
+    m_look->m_upperCase = TRUE;
+    m_look->m_extraSize = kExtra;
+    const wintest::MemoryCanvas asked = Draw(button);
+    m_look->m_upperCase = FALSE;
+    m_look->m_extraSize = 0;
+
+    const CRect plainIcon = ColourBounds(plain, kIconColour);
+    const CRect askedIcon = ColourBounds(asked, kIconColour);
+    ASSERT_EQ(plainIcon.Size(), dovoGlobalData.m_smallIconSize);
+    ASSERT_EQ(askedIcon.Size(), dovoGlobalData.m_smallIconSize);
+    const CRect plainInsets = Insets(plainIcon, plain);
+    const CRect askedInsets = Insets(askedIcon, asked);
+    const bool horizontal = button.IsHorizontal() != FALSE;
+    // Along the button the label decides the length: only the thickness
+    // is compared here.
+    if (horizontal) {
+      EXPECT_EQ(askedInsets.top - plainInsets.top, test.moved.top);
+      EXPECT_EQ(askedInsets.bottom - plainInsets.bottom, test.moved.bottom);
+      EXPECT_EQ(asked.size().cy - plain.size().cy, kExtra);
+    } else {
+      EXPECT_EQ(askedInsets.left - plainInsets.left, test.moved.left);
+      EXPECT_EQ(askedInsets.right - plainInsets.right, test.moved.right);
+      EXPECT_EQ(asked.size().cx - plain.size().cx, kExtra);
+    }
+    // "OUTPUT" runs longer than "output".
+    CRect plainInside(CPoint(0, 0), plain.size());
+    CRect askedInside(CPoint(0, 0), asked.size());
+    plainInside.DeflateRect(3, 3);
+    askedInside.DeflateRect(3, 3);
+    const CRect plainInk = InkBounds(plain, plainInside);
+    const CRect askedInk = InkBounds(asked, askedInside);
+    ASSERT_FALSE(plainInk.IsRectEmpty());
+    if (horizontal) {
+      EXPECT_GT(askedInk.Width(), plainInk.Width() + 3);
+    } else {
+      EXPECT_GT(askedInk.Height(), plainInk.Height() + 3);
+    }
+  }
+  // The strips as a person sees them in such a look.
+  m_look->m_upperCase = TRUE;
+  m_look->m_extraSize = kExtra;
+  m_frame->RecalcLayout();
+  m_frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  const wintest::MemoryCanvas canvas = wintest::captureClient(m_frame->GetSafeHwnd());
+  ASSERT_TRUE(canvas.valid());
+  EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/auto-hide-upper-case.png"));
 }
 
 TEST_F(AutoHideButtonTest, AButtonOnTopIsHitFirstAndPaintedLastAndAHiddenOneNeither) {

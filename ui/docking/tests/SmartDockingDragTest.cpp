@@ -125,6 +125,63 @@ TEST_F(SmartDockingDragTest, ReleaseOnAGroupMarkerDocksBesideOrAsATabOfThePaneUn
   }
 }
 
+// Over a docked pane the side marker of the group under the cursor lights
+// and holds the frame, and the preview is the part of the pane the dropped
+// one would take: against that side, across the whole pane, at most half of
+// it the other way.
+TEST_F(SmartDockingDragTest, AGroupSideMarkerLightsAndPreviewsThatSideOfThePaneUnderIt) {
+  const int cases[] = {CDovoSmartDockingMarker::kGroupLeft, CDovoSmartDockingMarker::kGroupRight,
+                       CDovoSmartDockingMarker::kGroupTop, CDovoSmartDockingMarker::kGroupBottom};
+  UINT id = 471;
+  for (const int marker : cases) {
+    SCOPED_TRACE(marker);
+    CDovoDockingControlBar& docked = DockedPane(id++);
+    CDovoDockingControlBar* pane = nullptr;
+    CDovoMiniFrameWnd* frame = FloatingPane(id++, pane);
+    ASSERT_NE(frame, nullptr);
+    StartDrag(*frame);
+    const CPoint over = WindowOf(docked).CenterPoint();
+    Send(*frame, WM_MOUSEMOVE, over);
+    Send(*frame, WM_MOUSEMOVE, over + CPoint(1, 0));
+    MoveOnto(*frame, marker);
+    EXPECT_EQ(markers()->m_nHighlightedMarker, marker);
+    EXPECT_TRUE(markers()->GetMarker(marker)->IsLit());
+    const CRect held = WindowOf(*frame);
+    Send(*frame, WM_MOUSEMOVE, MiddleOf(*markers(), marker) + CPoint(0, 1));
+    EXPECT_EQ(WindowOf(*frame), held);
+
+    CDovoSDPlaceMarkerWnd& place = markers()->GetPlaceMarker();
+    ASSERT_TRUE(IsVisible(place));
+    EXPECT_FALSE(place.IsTabbed());
+    const CRect target = WindowOf(docked);
+    const CRect preview = WindowOf(place);
+    const bool across = marker == CDovoSmartDockingMarker::kGroupLeft || marker == CDovoSmartDockingMarker::kGroupRight;
+    if (across) {
+      EXPECT_EQ(preview.top, target.top);
+      EXPECT_EQ(preview.bottom, target.bottom);
+      EXPECT_GT(preview.Width(), 0);
+      EXPECT_LE(preview.Width(), target.Width() / 2);
+    } else {
+      EXPECT_EQ(preview.left, target.left);
+      EXPECT_EQ(preview.right, target.right);
+      EXPECT_GT(preview.Height(), 0);
+      EXPECT_LE(preview.Height(), target.Height() / 2);
+    }
+    const LONG previewSide[] = {preview.left, preview.right, preview.top, preview.bottom};
+    const LONG targetSide[] = {target.left, target.right, target.top, target.bottom};
+    EXPECT_EQ(previewSide[marker - CDovoSmartDockingMarker::kGroupLeft],
+              targetSide[marker - CDovoSmartDockingMarker::kGroupLeft]);
+
+    CWnd::FromHandle(::GetCapture())->SendMessage(WM_CANCELMODE);
+    EXPECT_FALSE(IsVisible(place));
+    ::ReleaseCapture();
+    for (auto& made : m_panes) made->DestroyWindow();
+    PumpPosted();
+    m_panes.clear();
+    m_site->RecalcLayout();
+  }
+}
+
 // Without a lit marker the frame follows the cursor and nothing docks.
 TEST_F(SmartDockingDragTest, AwayFromTheMarkersTheFrameMovesAndStaysFloating) {
   CDovoDockingControlBar* pane = nullptr;
