@@ -123,7 +123,9 @@ TEST_F(MultiMiniFrameEdgeTest, ADockedPaneDraggedIntoTheBandOfAFloatingPaneJoins
     EXPECT_EQ(dragged->GetParentMiniFrame(), c.shares ? frame : nullptr);
     EXPECT_EQ(frame->GetBarCount(), c.shares ? 2 : 1);
     EXPECT_EQ(dragged->GetDefaultSlider() != nullptr, !c.shares) << "laid out by the main frame";
-    if (c.shares) EXPECT_GT(WindowOf(*dragged).left, WindowOf(first).left) << "on the right of the pane";
+    if (c.shares) {
+      EXPECT_GT(WindowOf(*dragged).left, WindowOf(first).left) << "on the right of the pane";
+    }
     frame->DestroyWindow();
     if (dragged->GetSafeHwnd() != nullptr) dragged->DestroyWindow();
     m_frame->RecalcLayout();
