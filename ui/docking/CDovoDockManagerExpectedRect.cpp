@@ -1,4 +1,5 @@
 #include "ui/bars/CDovoControlBar.h"
+#include "ui/docking/CDovoBarContainerManager.h"
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
@@ -36,6 +37,21 @@ CRect StripAlong(CRect area, DWORD side, const CRect& dragged) {
   return area;
 }
 
+// The part of the docked pane the dragged window would take at its side,
+// as the pane's slider tree would insert it.
+CRect InsertedBeside(const CDovoDockingControlBar& pane, CWnd* dragged, const CDovoControlBar* bar, DWORD side) {
+  CRect target;
+  pane.GetWindowRect(target);
+  CRect inserted;
+  dragged->GetWindowRect(inserted);
+  CSize minimum(0, 0);
+  if (bar != nullptr) bar->GetMinSize(minimum);
+  CRect slider;
+  DWORD orientation = 0;
+  CDovoBarContainerManager::CalcInsertRects(target, inserted, slider, orientation, side, minimum);
+  return inserted;
+}
+
 }  // namespace
 
 void CDovoDockManager::CalcExpectedDockedRect(CWnd* pWndToDock, CPoint pt, CRect& rectResult, BOOL& bDrawTab,
@@ -70,7 +86,19 @@ void CDovoDockManager::CalcExpectedDockedRect(CWnd* pWndToDock, CPoint pt, CRect
     if (ppTargetBar != nullptr) *ppTargetBar = pane;
     return;
   }
-  if (CDovoSlider* slider = pane != nullptr ? pane->GetDefaultSlider() : nullptr) {
+  CDovoSlider* slider = pane != nullptr ? pane->GetDefaultSlider() : nullptr;
+  DWORD markedSide = 0;
+  BOOL outerMarker = FALSE;
+  if (slider != nullptr && DovoSmartMarkerSide(this, markedSide, outerMarker) && !outerMarker) {
+    // A lit side marker of the group names the side of the docked pane
+    // under it, wherever in the pane the cursor is.
+    CDovoControlBar* bar = DraggedBar(pWndToDock);
+    if (bar != nullptr && !pane->CanAcceptBar(bar)) return;
+    rectResult = InsertedBeside(*pane, pWndToDock, bar, markedSide);
+    if (ppTargetBar != nullptr) *ppTargetBar = pane;
+    return;
+  }
+  if (slider != nullptr) {
     slider->FindDockTarget(pWndToDock, pt.x, pt.y, rectResult, bDrawTab, target);
     if (ppTargetBar != nullptr) *ppTargetBar = target;
     return;
