@@ -7,6 +7,7 @@
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/CDovoSmartDockingManager.h"
+#include "ui/docking/DovoInvertedOutline.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 
@@ -26,17 +27,6 @@ BOOL IsWithinDragDistance(CSize offset) {
   return std::abs(offset.cx) < DragDistance().cx && std::abs(offset.cy) < DragDistance().cy;
 }
 
-// Inverted on the screen, erasing the old outline (when given) in the same
-// pass: drawn twice, an outline leaves the screen as it was.
-void InvertOutline(const CRect* rectOld, const CRect& rectNew, int nNewWidth, int nOldWidth) {
-  CWnd* desktop = CWnd::GetDesktopWindow();
-  // The dock site is locked while the outline moves over it.
-  CDC* dc = desktop->GetDCEx(nullptr, DCX_WINDOW | DCX_CACHE | DCX_LOCKWINDOWUPDATE);
-  if (dc == nullptr) return;
-  dc->DrawDragRect(rectNew, CSize(nNewWidth, nNewWidth), rectOld, CSize(nOldWidth, nOldWidth));
-  desktop->ReleaseDC(dc);
-}
-
 // An inverted outline is on the screen: only outline steps take the update
 // lock, and a tab preview stands in for the outline while it shows.
 BOOL OutlineOnScreen(const CDovoDragFrameImpl& drag) {
@@ -44,6 +34,15 @@ BOOL OutlineOnScreen(const CDovoDragFrameImpl& drag) {
 }
 
 }  // namespace
+
+void DovoInvertOutline(const CRect* rectOld, const CRect& rectNew, int nNewWidth, int nOldWidth) {
+  CWnd* desktop = CWnd::GetDesktopWindow();
+  // The dock site is locked while the outline moves over it.
+  CDC* dc = desktop->GetDCEx(nullptr, DCX_WINDOW | DCX_CACHE | DCX_LOCKWINDOWUPDATE);
+  if (dc == nullptr) return;
+  dc->DrawDragRect(rectNew, CSize(nNewWidth, nNewWidth), rectOld, CSize(nOldWidth, nOldWidth));
+  desktop->ReleaseDC(dc);
+}
 
 CDovoDragFrameImpl::CDovoDragFrameImpl() : m_nLastOutlineWidth(dovoGlobalData.m_dragFrameWidth) {}
 
@@ -83,7 +82,7 @@ void CDovoDragFrameImpl::MoveDragFrame(BOOL bForceMove) {
   if (smart && OutlineOnScreen(*this)) {
     // Markers that start over an outline take its place: it is erased once,
     // and the lock only outlines hold goes with it.
-    InvertOutline(nullptr, ShownOutline(), m_nLastOutlineWidth, m_nLastOutlineWidth);
+    DovoInvertOutline(nullptr, ShownOutline(), m_nLastOutlineWidth, m_nLastOutlineWidth);
     m_pDockManager->LockUpdate(FALSE);
     m_bUpdateLocked = FALSE;
   }
@@ -124,7 +123,7 @@ void CDovoDragFrameImpl::EndDrawDragFrame(BOOL bClearRects) {
     m_bDroppedOnTab = TRUE;
   } else if (OutlineOnScreen(*this)) {
     // Drawn before the markers started, if they did: erased all the same.
-    InvertOutline(nullptr, ShownOutline(), m_nLastOutlineWidth, m_nLastOutlineWidth);
+    DovoInvertOutline(nullptr, ShownOutline(), m_nLastOutlineWidth, m_nLastOutlineWidth);
   }
   if (bClearRects) {
     RemoveTabPreview();
@@ -147,7 +146,7 @@ void CDovoDragFrameImpl::DrawFrameRect(const CRect& rectOld, const CRect& rectNe
     m_pDockManager->m_pSDManager->ShowPlaceAt(rectNew);
     return;
   }
-  InvertOutline(bFirstTime ? nullptr : &rectOld, rectNew, nNewWidth, nOldWidth);
+  DovoInvertOutline(bFirstTime ? nullptr : &rectOld, rectNew, nNewWidth, nOldWidth);
 }
 
 BOOL CDovoDragFrameImpl::IsSmartDockingActive() const {

@@ -6,6 +6,7 @@
 #include "ui/docking/CDovoMultiMiniFrameWnd.h"
 #include "ui/docking/CDovoSmartDockingManager.h"
 #include "ui/docking/CDovoTabbedControlBar.h"
+#include "ui/docking/DovoInvertedOutline.h"
 #include "ui/foundation/CDovoGlobalData.h"
 
 namespace {
@@ -113,7 +114,9 @@ void CDovoDragFrameImpl::DrawTabOutline(CDovoBaseControlBar* pBar, BOOL bErase) 
   const int seamAt = onTop ? tab.bottom : tab.top;
   const CRect seam(tab.left + width, seamAt - width, tab.right - width, seamAt + width);
 
-  if (IsSmartDockingActive()) {
+  // An outline inverted before the markers started is erased as drawn.
+  const BOOL inverted = bErase && m_bTabOutlineDrawn;
+  if (IsSmartDockingActive() && !inverted) {
     CDovoSmartDockingManager& markers = *m_pDockManager->m_pSDManager;
     if (bErase) {
       markers.HidePlace();
@@ -126,7 +129,6 @@ void CDovoDragFrameImpl::DrawTabOutline(CDovoBaseControlBar* pBar, BOOL bErase) 
   // either way would leave it on the screen.
   if (bErase != m_bTabOutlineDrawn) return;
 
-  const CRect none;
-  for (const CRect& part : {tab, body, seam}) DrawFrameRect(none, part, TRUE, width, width);
+  for (const CRect& part : {tab, body, seam}) DovoInvertOutline(nullptr, part, width, width);
   m_bTabOutlineDrawn = !bErase;
 }

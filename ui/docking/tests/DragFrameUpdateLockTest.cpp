@@ -157,6 +157,27 @@ TEST_F(DragFrameUpdateLockTest, AnOutlineAfterTheMarkersStoppedStartsAfreshAndGi
   EXPECT_TRUE(docktest::SamePixels(before, Screen())) << "nothing of either step is left";
 }
 
+// A tab-shaped outline drawn before the markers started is erased as drawn
+// when its preview goes, though the markers now stand in for outlines.
+TEST_F(DragFrameUpdateLockTest, ATabShapedOutlineFromBeforeTheMarkersIsErasedWhenItsPreviewGoes) {
+  CDovoDockingControlBar& target = DockedPane(CBRS_ALIGN_LEFT, 550);
+  CDovoDockingControlBar& dragged = DockedPane(CBRS_ALIGN_RIGHT, 551);
+  Settle();
+  const wintest::MemoryCanvas before = Screen();
+  CDovoDragFrameImpl drag;
+  ASSERT_EQ(drag.InitFrame(&dragged), &manager());
+  drag.PlaceTabPreviewAt(&target);
+  ASSERT_TRUE(drag.m_bTabOutlineDrawn);
+  ASSERT_FALSE(docktest::SamePixels(before, Screen())) << "the outline shows";
+
+  CDovoSmartDockingManager& markers = StartMarkers(dragged);
+  drag.RemoveTabPreview();
+  EXPECT_FALSE(drag.m_bTabOutlineDrawn);
+  markers.Stop();
+  Settle();
+  EXPECT_TRUE(docktest::SamePixels(before, Screen())) << "the outline is gone";
+}
+
 // A docked pane's first outline has its floating size; a press outside that
 // size puts the outline's left edge 5 pixels left of the press, its top
 // where the pane's top is.
