@@ -129,7 +129,8 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   BOOL IsPropertySheetTab() const { return m_propertySheetTab; }
   BOOL IsDialogControl() const { return m_bDialogControl; }
 
-  void SetLocation(Location location) { m_location = location; }
+  // Lays the strip out on its new edge; anything but the top is the bottom.
+  void SetLocation(int location) override;
   // The height of the tab strip; 0 while it is hidden.
   int GetTabsHeight() const;
   void SetTabsHeight(int height) { m_nTabsHeight = height; }
