@@ -105,8 +105,7 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   BOOL IsIconScaling() const { return m_scaleIcons; }
 
   // Close boxes on the tabs themselves; the layout places each one.
-  void EnableTabCloseButtons(BOOL bEnable) { m_closeOnTabMode = bEnable ? 1 : 0; }
-  BOOL IsTabCloseButtons() const { return m_closeOnTabMode != 0; }
+  BOOL IsTabCloseButtons() const override { return m_closeOnTabMode != 0; }
   void SetTabCloseButtonRect(int iTab, const CRect& rect) {
     if (IsTabIndex(iTab)) m_arTabs[iTab]->m_rectClose = rect;
   }
@@ -137,10 +136,8 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   // The tab height for the font, the images and the style; flat tabs also
   // make their fonts to fit it.
   void CalcTabsHeight() override;
-  // The tab area.
-  void GetTabsRect(CRect& rect) const { rect = m_tabsArea; }
   // The part of the tab strip the tabs scroll in, set by the layout.
-  void GetTabsAreaRect(CRect& rect) const { rect = m_tabsArea; }
+  void GetTabsRect(CRect& rect) const { rect = m_tabsArea; }
   void SetTabsAreaRect(const CRect& rect) { m_tabsArea = rect; }
   BOOL IsPtInTabArea(CPoint point) const override { return m_tabsArea.PtInRect(point); }
   // The tab area goes to the side the strip is on, the other rectangle is empty.
