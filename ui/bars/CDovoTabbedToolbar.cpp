@@ -56,7 +56,7 @@ int CDovoTabbedToolbar::OnCreate(LPCREATESTRUCT createStruct) {
   // The tabs hold toolbars: no frame round them, no colours, no close boxes.
   m_pTabWnd->SetDrawFrame(FALSE);
   m_pTabWnd->EnableAutoColor(FALSE);
-  m_pTabWnd->EnableTabCloseButtons(FALSE);
+  m_pTabWnd->SetCloseOnTab(FALSE);
   return 0;
 }
 

@@ -302,7 +302,7 @@ void CDovoToolBar::FitToParent() {
   auto* pTabWnd = dynamic_cast<CDovoTabWnd*>(pParent);
   if (pTabWnd != nullptr) {
     CRect tabsArea;
-    pTabWnd->GetTabsAreaRect(tabsArea);
+    pTabWnd->GetTabsRect(tabsArea);
     SetWindowPos(nullptr, 0, 0, tabsArea.Width(), tabsArea.Height(), SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
   } else {
     ResizeWindowTo(size);

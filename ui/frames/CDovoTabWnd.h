@@ -105,8 +105,7 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   BOOL IsIconScaling() const { return m_scaleIcons; }
 
   // Close boxes on the tabs themselves; the layout places each one.
-  void EnableTabCloseButtons(BOOL bEnable) { m_closeOnTabMode = bEnable ? 1 : 0; }
-  BOOL IsTabCloseButtons() const { return m_closeOnTabMode != 0; }
+  BOOL IsTabCloseButtons() const override { return m_closeOnTabMode != 0; }
   void SetTabCloseButtonRect(int iTab, const CRect& rect) {
     if (IsTabIndex(iTab)) m_arTabs[iTab]->m_rectClose = rect;
   }
@@ -129,17 +128,16 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   BOOL IsPropertySheetTab() const { return m_propertySheetTab; }
   BOOL IsDialogControl() const { return m_bDialogControl; }
 
-  void SetLocation(Location location) { m_location = location; }
+  // Lays the strip out on its new edge; anything but the top is the bottom.
+  void SetLocation(int location) override;
   // The height of the tab strip; 0 while it is hidden.
   int GetTabsHeight() const;
   void SetTabsHeight(int height) { m_nTabsHeight = height; }
   // The tab height for the font, the images and the style; flat tabs also
   // make their fonts to fit it.
   void CalcTabsHeight() override;
-  // The tab area.
-  void GetTabsRect(CRect& rect) const { rect = m_tabsArea; }
   // The part of the tab strip the tabs scroll in, set by the layout.
-  void GetTabsAreaRect(CRect& rect) const { rect = m_tabsArea; }
+  void GetTabsRect(CRect& rect) const { rect = m_tabsArea; }
   void SetTabsAreaRect(const CRect& rect) { m_tabsArea = rect; }
   BOOL IsPtInTabArea(CPoint point) const override { return m_tabsArea.PtInRect(point); }
   // The tab area goes to the side the strip is on, the other rectangle is empty.

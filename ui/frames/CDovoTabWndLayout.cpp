@@ -44,7 +44,7 @@ BOOL CDovoTabWnd::Create(int style, const RECT& rect, CWnd* parent, UINT id, Loc
   SetStyleFlags(style, flags.flat);
   m_sharedScrollBar = flags.sharedScrollBar;
   m_scrollButtons = flags.scrollButtons;
-  m_location = location == LOCATION_TOP ? LOCATION_TOP : LOCATION_BOTTOM;
+  SetLocation(location);
   m_closeButton = closeButton;
   const CString windowClass = dovoGlobalData.RegisterWindowClass(_T("DOVOTabWnd"));
   return CWnd::Create(windowClass, _T(""), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, rect, parent, id);

@@ -27,6 +27,12 @@ void CDovoTabWnd::SetHideOverflowTabs(BOOL bHide) {
   if (GetSafeHwnd() != nullptr) EnsureVisible(m_iActiveTab);
 }
 
+// The layout and the drawing each ask for one of the two edges: any other
+// value would put the strip on one edge and the tabs on the other.
+void CDovoTabWnd::SetLocation(int location) {
+  CDovoBaseTabWnd::SetLocation(location == LOCATION_TOP ? LOCATION_TOP : LOCATION_BOTTOM);
+}
+
 void CDovoTabWnd::SetCloseOnTab(BOOL bCloseOnTab) { SetCloseOnTabMode(bCloseOnTab ? 1 : 0); }
 
 void CDovoTabWnd::SetCloseOnTabMode(int mode) {

@@ -32,13 +32,13 @@ TEST_F(TabWndInputTest, ClicksOnNoTabGoOnToTheParent) {
 // goes when the mouse leaves it, the active tab's stays.
 TEST_F(TabWndInputTest, TheCloseButtonLeavesTheTabTheMouseLeft) {
   AddPages(3);
-  m_tabs.EnableTabCloseButtons(TRUE);
+  m_tabs.SetCloseOnTab(TRUE);
   for (int i = 0; i < 3; i++) {
     m_tabs.Tab(i)->m_rectClose = CRect(i * 60 + 40, 4, i * 60 + 52, 16);
     m_tabs.Tab(i)->m_bCloseHighlighted = TRUE;
     m_tabs.Tab(i)->m_bClosePressed = TRUE;
   }
-  m_tabs.SetHighlighted(2);
+  m_tabs.SetHighlightedTab(2);
 
   m_tabs.OnHighlightedTabChanged(1);
   EXPECT_TRUE(m_tabs.Tab(1)->m_rectClose.IsRectEmpty());

@@ -93,7 +93,7 @@ TEST_F(LaidOutTabWndTest, DraggingTheSplitterMovesTheScrollBarEdge) {
   ASSERT_NE(bar, nullptr);
   const CRect start = ChildRect(bar);
   CRect tabsArea;
-  m_tabs.GetTabsAreaRect(tabsArea);
+  m_tabs.GetTabsRect(tabsArea);
   ASSERT_EQ(tabsArea.right, start.left - 5) << "the splitter lies between them";
   const int narrowest = 2 * ::GetSystemMetrics(SM_CXHSCROLL);
   const SplitterCase cases[] = {
@@ -115,7 +115,7 @@ TEST_F(LaidOutTabWndTest, DraggingTheSplitterMovesTheScrollBarEdge) {
     const CRect after = ChildRect(bar);
     EXPECT_EQ(after.left, start.left + test.expected);
     EXPECT_EQ(after.right, start.right);
-    m_tabs.GetTabsAreaRect(tabsArea);
+    m_tabs.GetTabsRect(tabsArea);
     EXPECT_EQ(tabsArea.right, after.left - 5) << "the tabs end at the splitter";
 
     m_tabs.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(before.left + test.move - 20, y));

@@ -61,7 +61,14 @@ TEST(TabWndLayoutTest, TheSharedScrollBarNeedsRoomForTwoOfItsArrows) {
     ASSERT_EQ(bars.size(), 1u) << c.width;
     const CRect bar = host.childRect(bars[0]);
     EXPECT_EQ(!bar.IsRectEmpty(), c.bar) << c.width;
-    if (!c.bar) continue;
+    if (!c.bar) {
+      // Nor a splitter: the tabs keep the strip of flat tabs without a bar.
+      TabHost plain(1, CRect(0, 0, c.width, 120));
+      ASSERT_TRUE(plain.created()) << c.width;
+      plain.addTabs({L"One", L"Two"});
+      EXPECT_EQ(host.tabsArea(), plain.tabsArea()) << c.width;
+      continue;
+    }
     const int w = c.width - reserved;
     EXPECT_EQ(bar.Width(), w / 2 > arrows ? w / 2 : w) << c.width;
     // The tabs end at the 5-pixel splitter left of the bar.
@@ -83,6 +90,15 @@ TEST(TabWndLayoutTest, FlatTabsOverlapTheirRightNeighbourByHalfATabHeight) {
     EXPECT_EQ(first.Width(), kImageMargin + text + 2 * kTextMargin + height / 2) << location;
     EXPECT_EQ(first.top, location == CDovoTabWnd::LOCATION_TOP ? host.tabsArea().top + 2 : host.tabsArea().top);
   }
+  // The scroll room counts the half height the last tab reaches past its
+  // own width: scrolled to the end, its slanted end stops inside the strip.
+  TabHost host(1, CRect(0, 0, 260, 120));
+  ASSERT_TRUE(host.created());
+  host.addTabs({L"First tab", L"Second tab", L"Third tab", L"Fourth tab", L"Fifth tab"});
+  ASSERT_GT(host.tabRect(4).right, host.tabsArea().right);
+  // First, left, right and last along the strip.
+  host.click(host.shownButton(3));
+  EXPECT_EQ(host.tabRect(4).right, host.tabsArea().right - 1);
 }
 
 TEST(TabWndLayoutTest, HideOverflowCutsALongActiveFirstTabAndHidesOtherTabsThatPassTheEdge) {

@@ -59,7 +59,7 @@ class TabHost {
   }
   CRect tabsArea() {
     CRect rect;
-    m_tabs.GetTabsAreaRect(rect);
+    m_tabs.GetTabsRect(rect);
     return rect;
   }
   CRect wndArea() {

@@ -128,7 +128,7 @@ void CDovoVisualManager::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsAc
   }
   if (IsSlanted(*pTabWnd)) {
     CRect area;
-    pTabWnd->GetTabsAreaRect(area);
+    pTabWnd->GetTabsRect(area);
     content.right = std::min(content.right, area.right - 2);
   }
   const COLORREF text = pTabWnd->GetTabTextColor(iTab);

@@ -229,7 +229,7 @@ BOOL DrawClassic3DTab(CDovoVisualManager& look, CDC* pDC, const CRect& rectTab, 
   const CDovoTabWnd& tabs = *pTabWnd;
   const BOOL slanted = IsSlanted(tabs);
   CRect area;
-  tabs.GetTabsAreaRect(area);
+  tabs.GetTabsRect(area);
   const int extra = slanted && iTab != 0 && !bIsActive && !tabs.IsStyle5() ? rectTab.Height() : 0;
   if (area.right < rectTab.left + extra + 10 || area.left >= rectTab.right - 10) return FALSE;
 

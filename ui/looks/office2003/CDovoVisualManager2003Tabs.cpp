@@ -96,7 +96,7 @@ void CDovoVisualManager2003::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL b
     return;
   }
   CRect area;
-  pTabWnd->GetTabsAreaRect(area);
+  pTabWnd->GetTabsRect(area);
   const int height = rectTab.Height();
   const BOOL leading = iTab == 0 || bIsActive;
   if (rectTab.left + kVisibleMargin + (leading ? 0 : height) > area.right ||

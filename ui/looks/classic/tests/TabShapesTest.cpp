@@ -400,7 +400,7 @@ TEST_F(TabShapesTest, ATabsCloseBoxTakesTheRightOfItsContentInItsState) {
   for (const Case& c : cases) {
     Tabs tabs(0, kTop);
     tabs.SetTabLabel(0, L"WWWWWWWWWWWW");
-    tabs.EnableTabCloseButtons(TRUE);
+    tabs.SetCloseOnTab(TRUE);
     const CRect box(40, 5, 56, 21);
     tabs.SetTabCloseButtonRect(0, box);
     tabs.SetHighlightedCloseButton(c.highlighted ? 0 : -1, c.pressed);
