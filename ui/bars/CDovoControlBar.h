@@ -177,7 +177,8 @@ class CDovoControlBar : public CDovoBaseControlBar {
   virtual void ToggleAutoHide() {}
   // The bar's mini frame closes, when it may.
   virtual void OnHideCommand();
-  virtual BOOL CanBeTabbedDocument() const { return FALSE; }
+  // Only in an MDI frame whose client shows tabs, and not while auto-hidden.
+  virtual BOOL CanBeTabbedDocument() const;
   virtual void ConvertToTabbedDocument(BOOL activate = TRUE) { (void)activate; }
   // The bar is a document of an MDI frame with tabs.
   virtual BOOL IsMDITabbed() const;

@@ -4,6 +4,7 @@
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/foundation/CDovoLocalResource.h"
 #include "ui/frames/CDovoMDIChildWnd.h"
+#include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/menus/CDovoContextMenuManager.h"
 #include "ui/menus/CDovoPopupMenu.h"
 
@@ -38,6 +39,12 @@ void CDovoControlBar::OnContextMenu(CWnd* /*window*/, CPoint point) {
 }
 
 BOOL CDovoControlBar::IsMDITabbed() const { return dynamic_cast<CDovoMDIChildWnd*>(GetParent()) != nullptr; }
+
+BOOL CDovoControlBar::CanBeTabbedDocument() const {
+  if (IsAutoHideMode()) return FALSE;
+  auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(GetDockSite());
+  return frame != nullptr && frame->GetMDIClientMode(nullptr);
+}
 
 void CDovoControlBar::RemoveOrDisableMenuItem(CMenu* menu, UINT command) const {
   if (m_removeDockingMenuItems) {
@@ -86,7 +93,10 @@ BOOL CDovoControlBar::ShowDockingContextMenu(CPoint screenPoint) {
     RemoveOrDisableMenuItem(&menu, kHideCommand);
     menu.CheckMenuItem(kAutoHideCommand, MF_BYCOMMAND | MF_CHECKED);
   }
-  if (!CanBeTabbedDocument()) RemoveOrDisableMenuItem(&menu, kTabbedDocumentCommand);
+  auto* mdiFrame = dynamic_cast<CDovoMDIFrameWnd*>(GetDockSite());
+  if (!CanBeTabbedDocument() || mdiFrame == nullptr || !mdiFrame->CanConvertBarsToTabbedDocuments()) {
+    RemoveOrDisableMenuItem(&menu, kTabbedDocumentCommand);
+  }
   if (IsMDITabbed()) {
     RemoveOrDisableMenuItem(&menu, kFloatingCommand);
     RemoveOrDisableMenuItem(&menu, kDockingCommand);
@@ -120,7 +130,11 @@ BOOL CDovoControlBar::ShowDockingContextMenu(CPoint screenPoint) {
       OnHideCommand();
       break;
     case kTabbedDocumentCommand:
-      if (!IsMDITabbed()) ConvertToTabbedDocument(TRUE);
+      if (!IsMDITabbed()) {
+        ConvertToTabbedDocument(TRUE);
+      } else if (mdiFrame != nullptr) {
+        mdiFrame->ConvertTabbedDocumentToBar(dynamic_cast<CDovoMDIChildWnd*>(GetParent()));
+      }
       break;
     default:
       break;

@@ -93,6 +93,9 @@ class CDovoBaseTabbedBar : public CDovoDockingControlBar {
                                            BOOL bUseTimer = TRUE) override;
   // The tab window draws as the active pane's while the caption is active.
   void OnActivated(BOOL bActive) override;
+  // Tabs become MDI tabbed documents: with `activeOnly` the active tab,
+  // else every visible one; a pane left with only hidden tabs hides.
+  void OnShowInMDITabs(BOOL activeOnly) override;
 
   // Made with new by the docking code: the window's end deletes it.
   BOOL m_bAutoDestroy = FALSE;

@@ -177,6 +177,10 @@ class CDovoDockingControlBar : public CDovoControlBar {
   void StoreRecentDockInfo() override;
   // A tab records the place of its tabbed pane.
   virtual void StoreRecentTabInfo();
+  // In an MDI frame the pane becomes a tabbed document (a tab asks its
+  // tabbed pane to convert it); nothing while auto-hidden.
+  virtual void OnShowInMDITabs(BOOL show);
+  void ConvertToTabbedDocument(BOOL activate = TRUE) override;
   // A pane has no dock bar: docking it asks DockControlBar by the method.
   BOOL PerformDock(CDovoDockBar* dockBar, LPCRECT rect, int dockMethod) override;
   // An auto-hidden pane shows only through its auto-hide bar.

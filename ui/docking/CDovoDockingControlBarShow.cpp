@@ -4,6 +4,7 @@
 #include "ui/docking/CDovoAutoHideToolBar.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoSlider.h"
+#include "ui/frames/CDovoMDIFrameWnd.h"
 
 namespace {
 
@@ -20,6 +21,12 @@ BOOL CDovoDockingControlBar::IsVisible() const {
 void CDovoDockingControlBar::ShowControlBar(BOOL show, BOOL delay, BOOL activate) {
   if (IsAutoHideMode()) {
     ShowAutoHidden(show, activate);
+    return;
+  }
+  auto* mdiFrame = dynamic_cast<CDovoMDIFrameWnd*>(GetDockSite());
+  if (show && mdiFrame != nullptr && mdiFrame->IsHiddenTabbedBar(GetSafeHwnd())) {
+    // Its document was closed: shown, it is a document again.
+    OnShowInMDITabs(TRUE);
     return;
   }
   if (IsMDITabbed()) {

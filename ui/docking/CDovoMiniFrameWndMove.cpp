@@ -4,7 +4,32 @@
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/docking/CDovoSmartDockingManager.h"
+#include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/menus/CDovoPopupMenu.h"
+
+namespace {
+
+constexpr int kCentreMarker = 8;
+
+// Released on the centre marker over the view of an MDI frame that shows
+// tabs, away from every pane and other floating frame: the dragged pane
+// becomes a tabbed document.
+BOOL DropsAsTabbedDocument(CDovoDockManager* manager, CDovoMiniFrameWnd* self) {
+  if (manager == nullptr || manager->m_pSDManager == nullptr || !manager->m_pSDManager->m_bStarted) return FALSE;
+  if (manager->m_pSDManager->m_nHighlightedMarker != kCentreMarker || (::GetKeyState(VK_CONTROL) & 0x8000) != 0) {
+    return FALSE;
+  }
+  auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(manager->GetDockSiteFrameWnd());
+  if (frame == nullptr || !frame->GetMDIClientMode(nullptr)) return FALSE;
+  auto* pane = dynamic_cast<CDovoDockingControlBar*>(self->GetFirstVisibleBar());
+  if (pane == nullptr) return FALSE;
+  CPoint cursor;
+  ::GetCursorPos(&cursor);
+  return manager->FrameFromPoint(cursor, self, FALSE) == nullptr &&
+         manager->ControlBarFromPoint(cursor, 0, true, RUNTIME_CLASS(CDovoDockingControlBar), TRUE, pane) == nullptr;
+}
+
+}  // namespace
 
 void CDovoMiniFrameWnd::EnterDragMode(HWND helper) {
   if (m_bDragMode) return;
@@ -173,6 +198,12 @@ void CDovoMiniFrameWnd::OnLeftButtonUp() {
   SetDragMode(FALSE);
   const HWND window = m_hWnd;
   CDovoDockManager* manager = GetDockManager();
+  if (DropsAsTabbedDocument(manager, this)) {
+    ConvertToTabbedDocument();
+    m_dragFrame.ResetState();
+    manager->m_pSDManager->Stop();
+    return;
+  }
   BOOL asTab = FALSE;
   CDovoBaseControlBar* docked = DockFrame(asTab);
   if (asTab) {

@@ -95,9 +95,8 @@ BOOL CDovoMiniFrameWnd::TrackSmartDocking(CPoint cursor) {
       markers.MoveCentralGroup(group, centre ? 1 : 0, sides);
       markers.ShowCentralGroup(TRUE, CDovoSmartDockingManager::kAllSides);
     } else if (view.PtInRect(cursor)) {
-      // The view becomes a tabbed document only in an MDI frame with tabs,
-      // which no frame here offers: the centre stays off.
-      markers.MoveCentralGroup(view, 0, sides);
+      // Over the view of an MDI frame with tabs the centre makes a tabbed document.
+      markers.MoveCentralGroup(view, dragged->CanBeTabbedDocument() ? 1 : 0, sides);
       markers.ShowCentralGroup(TRUE, sides);
     } else if (!markers.IsFrameEdgeMarkerLit()) {
       markers.ShowCentralGroup(FALSE, sides);

@@ -5,6 +5,7 @@
 
 BEGIN_MESSAGE_MAP(CDovoMDIChildWnd, CMDIChildWnd)
 ON_WM_WINDOWPOSCHANGED()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 // The active child's caption buttons live on the frame's menu bar while it is

@@ -14,11 +14,18 @@ class CDovoMDIChildWnd : public CMDIChildWnd {
     return FALSE;
   }
 
+  // The pane becomes this child's document: it leaves its docking place,
+  // loses its caption and fills the client area.
+  void AttachHostedBar(CDovoDockingControlBar* bar);
   // The docking pane the child shows as its document; null when it shows
   // a view. Not owned: the pane goes back to its dock site.
   CDovoDockingControlBar* m_pHostedBar = nullptr;
+  void RecalcLayout(BOOL bNotify = TRUE) override;
 
  protected:
+  // The hosted pane fills the client area.
+  void AdjustClientArea();
   afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+  afx_msg void OnDestroy();
   DECLARE_MESSAGE_MAP()
 };

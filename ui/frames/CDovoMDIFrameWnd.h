@@ -1,8 +1,12 @@
 #pragma once
 #include <afxwin.h>
 
+#include <vector>
+
 #include "ui/frames/CDovoFrameHooks.h"
 
+class CDovoDockingControlBar;
+class CDovoMDIChildWnd;
 class CDovoPopupMenu;
 
 // The library's MDI main frame window.
@@ -25,4 +29,28 @@ class CDovoMDIFrameWnd : public CDovoFrameHooks<CMDIFrameWnd> {
 
   // Tab activation: the frame's tab groups switch tabs without locking the MDI client's redraw.
   BOOL m_bSuppressTabRedrawLock = FALSE;
+
+  // --- Panes as tabbed documents ---
+  // The MDI client's tabbed modes: 1 single MDI tabs, 2 tab groups, 0
+  // neither (written when `mode` is given). TRUE when either is on.
+  BOOL GetMDIClientMode(int* mode) const;
+  BOOL m_bMDITabsMode = FALSE;
+  BOOL m_bTabGroupsMode = FALSE;
+  // The panes' menus may turn a pane into a document.
+  BOOL CanConvertBarsToTabbedDocuments() const { return m_bCanConvertBarsToTabbedDocuments; }
+  BOOL m_bCanConvertBarsToTabbedDocuments = FALSE;
+  // The pane becomes the document of a new MDI child titled and iconed as
+  // the pane; null when the child cannot be made.
+  virtual CDovoMDIChildWnd* ConvertBarToTabbedDocument(CDovoDockingControlBar* bar);
+  // The child's pane docks back to the place it had and the child closes;
+  // FALSE when the child hosts no pane.
+  virtual BOOL ConvertTabbedDocumentToBar(CDovoMDIChildWnd* child);
+  // Panes whose document was closed: hidden here, they become documents
+  // again when shown.
+  void AddHiddenTabbedBar(HWND bar);
+  void RemoveHiddenTabbedBar(HWND bar);
+  BOOL IsHiddenTabbedBar(HWND bar) const;
+
+ private:
+  std::vector<HWND> m_hiddenTabbedBars;
 };

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "testing/win32/win32/MessagePump.h"
+#include "ui/docking/CDovoBaseTabbedBar.h"
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoSlider.h"
@@ -48,23 +49,9 @@ class DockingMDIDocumentTest : public ::testing::Test {
     return manager().GetControlBars().Find(static_cast<CDovoBaseControlBar*>(&pane)) != nullptr;
   }
 
-  // A child frame of the MDI client; deletes itself with its window.
-  CDovoMDIChildWnd* NewDocument() {
-    auto* document = new CDovoMDIChildWnd;
-    if (!document->Create(nullptr, L"Document", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault,
-                          m_frame)) {
-      return nullptr;
-    }
-    return document;
-  }
-
-  // The pane moves into the child as the frame's conversion moves it.
-  static void ShowAsDocument(CDovoDockingControlBar& pane, CDovoMDIChildWnd& document) {
-    CWnd* oldParent = pane.GetParent();
-    pane.OnBeforeChangeParent(&document, FALSE);
-    pane.SetParent(&document);
-    pane.OnAfterChangeParent(oldParent);
-    document.m_pHostedBar = &pane;
+  // The pane's MDI child, when the pane is a document.
+  static CDovoMDIChildWnd* DocumentOf(CDovoDockingControlBar& pane) {
+    return dynamic_cast<CDovoMDIChildWnd*>(pane.GetParent());
   }
 
   std::unique_ptr<CWinApp> m_app;
@@ -78,20 +65,36 @@ class DockingMDIDocumentTest : public ::testing::Test {
 
 TEST_F(DockingMDIDocumentTest, ADocumentLeavesItsTreeAndGoesBackBelowThePaneItWasDockedWith) {
   CDovoSlider* slider = m_bottom->GetDefaultSlider();
-  CDovoMDIChildWnd* document = NewDocument();
-  ASSERT_NE(document, nullptr);
+  m_bottom->SetWindowText(L"Output");
 
-  ShowAsDocument(*m_bottom, *document);
-  ASSERT_TRUE(m_bottom->IsMDITabbed());
+  CDovoMDIChildWnd* document = m_frame->ConvertBarToTabbedDocument(m_bottom);
+  ASSERT_NE(document, nullptr);
+  ASSERT_EQ(DocumentOf(*m_bottom), document);
+  EXPECT_EQ(document->m_pHostedBar, m_bottom);
+  EXPECT_TRUE(m_bottom->IsMDITabbed());
+  EXPECT_TRUE(m_bottom->IsWindowVisible());
+  CString title;
+  document->GetWindowText(title);
+  EXPECT_EQ(title, L"Output") << "the child is titled as the pane";
+  EXPECT_EQ(m_bottom->GetCaptionHeight(), 0) << "the child's caption stands for the pane's";
+  CRect client;
+  document->GetClientRect(client);
+  CRect pane;
+  m_bottom->GetWindowRect(pane);
+  EXPECT_EQ(pane.Size(), client.Size()) << "the pane fills the child";
   EXPECT_EQ(m_bottom->GetDefaultSlider(), nullptr);
   EXPECT_FALSE(Listed(*m_bottom)) << "the dock manager no longer lays it out";
   EXPECT_TRUE(Listed(*m_top));
   EXPECT_EQ(m_bottom->m_recentDockInfo.GetRecentDefaultSlider(), slider) << "the place it left is kept";
 
-  document->m_pHostedBar = nullptr;
-  EXPECT_TRUE(m_bottom->DockControlBar(nullptr, nullptr, DM_DBL_CLICK));
+  const HWND documentWindow = document->GetSafeHwnd();
+  EXPECT_TRUE(m_frame->ConvertTabbedDocumentToBar(document));
+  wintest::pumpPendingMessages();
   m_frame->RecalcLayout();
+  EXPECT_FALSE(::IsWindow(documentWindow)) << "the child closed";
   EXPECT_EQ(m_bottom->GetParent(), m_frame);
+  EXPECT_TRUE(m_bottom->IsWindowVisible());
+  EXPECT_GT(m_bottom->GetCaptionHeight(), 0);
   EXPECT_EQ(m_bottom->GetDefaultSlider(), slider) << "back in the tree it left";
   CRect top;
   CRect bottom;
@@ -99,25 +102,89 @@ TEST_F(DockingMDIDocumentTest, ADocumentLeavesItsTreeAndGoesBackBelowThePaneItWa
   m_bottom->GetWindowRect(bottom);
   EXPECT_GE(bottom.top, top.bottom) << "below the other pane again";
   EXPECT_EQ(bottom.left, top.left);
-  document->DestroyWindow();
 }
 
-TEST_F(DockingMDIDocumentTest, ShowingADocumentShowsItAndHidingItClosesItsChildFrame) {
-  CDovoMDIChildWnd* document = NewDocument();
+TEST_F(DockingMDIDocumentTest, AChildWithoutAPaneIsNotConverted) {
+  auto* child = new CDovoMDIChildWnd;
+  ASSERT_TRUE(
+      child->Create(nullptr, L"View", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, m_frame));
+  EXPECT_FALSE(m_frame->ConvertTabbedDocumentToBar(child));
+  EXPECT_FALSE(m_frame->ConvertTabbedDocumentToBar(nullptr));
+  EXPECT_EQ(m_frame->ConvertBarToTabbedDocument(nullptr), nullptr);
+  child->DestroyWindow();
+}
+
+TEST_F(DockingMDIDocumentTest, HidingADocumentClosesItsChildAndShowingItMakesADocumentAgain) {
+  CDovoMDIChildWnd* document = m_frame->ConvertBarToTabbedDocument(m_bottom);
   ASSERT_NE(document, nullptr);
   const HWND documentWindow = document->GetSafeHwnd();
-  ShowAsDocument(*m_bottom, *document);
-  m_bottom->ShowWindow(SW_HIDE);
-
-  m_bottom->ShowControlBar(TRUE, FALSE, FALSE);
-  wintest::pumpPendingMessages();
-  EXPECT_TRUE(m_bottom->IsWindowVisible());
-  EXPECT_TRUE(::IsWindow(documentWindow));
-  EXPECT_FALSE(Listed(*m_bottom)) << "shown as a document, not docked";
 
   m_bottom->ShowControlBar(FALSE, FALSE, FALSE);
   wintest::pumpPendingMessages();
   EXPECT_FALSE(::IsWindow(documentWindow)) << "the document's child frame closed";
+  ASSERT_NE(m_bottom->GetSafeHwnd(), nullptr) << "the pane outlives its document";
+  EXPECT_FALSE(m_bottom->IsWindowVisible());
+  EXPECT_EQ(m_bottom->GetParent(), m_frame) << "it waits in the frame it docks in";
+  EXPECT_TRUE(m_frame->IsHiddenTabbedBar(m_bottom->GetSafeHwnd()));
+
+  m_bottom->ShowControlBar(TRUE, FALSE, FALSE);
+  wintest::pumpPendingMessages();
+  CDovoMDIChildWnd* again = DocumentOf(*m_bottom);
+  ASSERT_NE(again, nullptr) << "shown, it is a document again";
+  EXPECT_TRUE(m_bottom->IsWindowVisible());
+  EXPECT_FALSE(m_frame->IsHiddenTabbedBar(m_bottom->GetSafeHwnd()));
+  EXPECT_FALSE(Listed(*m_bottom));
+
+  m_bottom->ShowControlBar(TRUE, FALSE, FALSE);
+  wintest::pumpPendingMessages();
+  EXPECT_EQ(DocumentOf(*m_bottom), again) << "showing a shown document makes no second child";
+  again->DestroyWindow();
+}
+
+TEST_F(DockingMDIDocumentTest, APaneMayBeATabbedDocumentOnlyInAnMDIFrameShowingTabs) {
+  EXPECT_FALSE(m_bottom->CanBeTabbedDocument()) << "the MDI client shows no tabs";
+  m_frame->m_bMDITabsMode = TRUE;
+  EXPECT_TRUE(m_bottom->CanBeTabbedDocument());
+  m_frame->m_bMDITabsMode = FALSE;
+  m_frame->m_bTabGroupsMode = TRUE;
+  EXPECT_TRUE(m_bottom->CanBeTabbedDocument());
+  int mode = 0;
+  EXPECT_TRUE(m_frame->GetMDIClientMode(&mode));
+  EXPECT_EQ(mode, 2);
+
+  ASSERT_TRUE(manager().EnableAutoHideBars(CBRS_ALIGN_ANY));
+  ASSERT_NE(m_bottom->ChangeAutoHideMode(TRUE, CBRS_ALIGN_LEFT, nullptr, FALSE), nullptr);
+  EXPECT_FALSE(m_bottom->CanBeTabbedDocument()) << "not while auto-hidden";
+  m_bottom->OnShowInMDITabs(TRUE);
+  EXPECT_EQ(DocumentOf(*m_bottom), nullptr) << "an auto-hidden pane stays where it is";
+}
+
+TEST_F(DockingMDIDocumentTest, TabsBecomeDocumentsTheActiveOneOrEveryVisibleOne) {
+  CDovoDockingControlBar& third = docktest::NewMultiFramePane(m_panes, m_frame, 503);
+  CDovoDockingControlBar& fourth = docktest::NewMultiFramePane(m_panes, m_frame, 504);
+  CDovoDockingControlBar* tabbedPane = nullptr;
+  ASSERT_NE(third.AttachToTabWnd(m_top, DM_STANDARD, TRUE, &tabbedPane), nullptr);
+  ASSERT_NE(fourth.AttachToTabWnd(tabbedPane, DM_STANDARD, TRUE), nullptr);
+  auto* tabbed = dynamic_cast<CDovoBaseTabbedBar*>(tabbedPane);
+  ASSERT_NE(tabbed, nullptr);
+  CDovoBaseTabWnd* tabs = tabbed->GetUnderlyingTabWnd();
+  ASSERT_EQ(tabbed->GetTabsNum(), 3);
+  tabs->SetActiveTab(tabs->GetTabFromHwnd(third.GetSafeHwnd()));
+
+  third.OnShowInMDITabs(TRUE);
+  ASSERT_NE(DocumentOf(third), nullptr) << "a tab asks its tabbed pane, which converts its active tab";
+  EXPECT_EQ(tabbed->GetTabsNum(), 2);
+  EXPECT_EQ(tabs->GetTabFromHwnd(third.GetSafeHwnd()), -1);
+  EXPECT_EQ(DocumentOf(*m_top), nullptr);
+
+  tabs->ShowTab(tabs->GetTabFromHwnd(m_top->GetSafeHwnd()), FALSE, TRUE, FALSE);
+  tabbed->OnShowInMDITabs(FALSE);
+  EXPECT_NE(DocumentOf(fourth), nullptr) << "every visible tab goes";
+  EXPECT_EQ(DocumentOf(*m_top), nullptr) << "a hidden tab stays";
+  EXPECT_EQ(tabbed->GetTabsNum(), 1);
+  EXPECT_FALSE(tabbed->IsWindowVisible()) << "left with hidden tabs only, the tabbed pane hides";
+  DocumentOf(third)->DestroyWindow();
+  DocumentOf(fourth)->DestroyWindow();
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include <algorithm>
+
+#include "ui/docking/CDovoDockingControlBar.h"
+#include "ui/frames/CDovoMDIChildWnd.h"
+#include "ui/frames/CDovoMDIFrameWnd.h"
+
+BOOL CDovoMDIFrameWnd::GetMDIClientMode(int* mode) const {
+  const int current = m_bMDITabsMode ? 1 : (m_bTabGroupsMode ? 2 : 0);
+  if (mode != nullptr) *mode = current;
+  return current != 0;
+}
+
+CDovoMDIChildWnd* CDovoMDIFrameWnd::ConvertBarToTabbedDocument(CDovoDockingControlBar* bar) {
+  if (bar == nullptr || bar->GetSafeHwnd() == nullptr) return nullptr;
+  CString title;
+  bar->GetWindowText(title);
+  // The child's caption and tab show the pane's own small icon.
+  const auto icon = reinterpret_cast<HICON>(bar->SendMessage(WM_GETICON, ICON_SMALL, 0));
+  const LPCTSTR windowClass =
+      AfxRegisterWndClass(CS_DBLCLKS, nullptr, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)), icon);
+  auto* child = new CDovoMDIChildWnd;
+  if (!child->Create(windowClass, title, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, rectDefault,
+                     this)) {
+    // A child whose window never came to be is not deleted by its window.
+    if (child->GetSafeHwnd() == nullptr) delete child;
+    return nullptr;
+  }
+  child->m_strTitle = title;
+  child->SetWindowText(title);
+  child->AttachHostedBar(bar);
+  return child;
+}
+
+BOOL CDovoMDIFrameWnd::ConvertTabbedDocumentToBar(CDovoMDIChildWnd* child) {
+  if (child == nullptr || child->m_pHostedBar == nullptr) return FALSE;
+  CDovoDockingControlBar* bar = child->m_pHostedBar;
+  // The child's end must not hand the pane back a second time.
+  child->m_pHostedBar = nullptr;
+  bar->ShowWindow(SW_HIDE);
+  bar->SetParent(this);
+  bar->DockControlBar(nullptr, nullptr, DM_DBL_CLICK);
+  child->SendMessage(WM_CLOSE);
+  return TRUE;
+}
+
+void CDovoMDIFrameWnd::AddHiddenTabbedBar(HWND bar) {
+  if (!IsHiddenTabbedBar(bar)) m_hiddenTabbedBars.push_back(bar);
+}
+
+void CDovoMDIFrameWnd::RemoveHiddenTabbedBar(HWND bar) {
+  m_hiddenTabbedBars.erase(std::remove(m_hiddenTabbedBars.begin(), m_hiddenTabbedBars.end(), bar),
+                           m_hiddenTabbedBars.end());
+}
+
+BOOL CDovoMDIFrameWnd::IsHiddenTabbedBar(HWND bar) const {
+  return std::find(m_hiddenTabbedBars.begin(), m_hiddenTabbedBars.end(), bar) != m_hiddenTabbedBars.end();
+}
