@@ -33,8 +33,8 @@ class Strip {
     m_parent.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, kStrip, nullptr, 0);
     m_tabs.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, kStrip, &m_parent, 1);
     m_tabs.ModifyTabStyle(style);
-    m_tabs.SetLocation(CDovoTabWnd::LOCATION_TOP);
     m_tabs.SetTabsHeight(24);
+    m_tabs.SetLocation(CDovoTabWnd::LOCATION_TOP);
     m_button.Create(L"", WS_CHILD | WS_VISIBLE, kButton, &m_parent, 2);
   }
   ~Strip() { m_parent.DestroyWindow(); }
