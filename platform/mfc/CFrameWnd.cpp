@@ -398,11 +398,13 @@ void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
     m_hAccelTable = nullptr;
     pState->hWndFocus = ::GetFocus();
     pState->dwStates = 0;
+    // Only the frame's own control bars: other windows under those ids (a
+    // library's bars) are shown or hidden by their owners.
     for (UINT n = 0; n < 32; ++n) {
-      HWND hWndBar = ::GetDlgItem(m_hWnd, AFX_IDW_CONTROLBAR_FIRST + n);
-      if (hWndBar != nullptr && ::IsWindowVisible(hWndBar)) {
+      CControlBar* pBar = GetControlBar(AFX_IDW_CONTROLBAR_FIRST + n);
+      if (pBar != nullptr && pBar->IsWindowVisible()) {
         pState->dwStates |= 1u << n;
-        ::ShowWindow(hWndBar, SW_HIDE);
+        pBar->ShowWindow(SW_HIDE);
       }
     }
     // The client window steps aside for the preview, under an id that
@@ -418,7 +420,7 @@ void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
     }
     for (UINT n = 0; n < 32; ++n) {
       if ((pState->dwStates & (1u << n)) == 0) continue;
-      if (HWND hWndBar = ::GetDlgItem(m_hWnd, AFX_IDW_CONTROLBAR_FIRST + n)) ::ShowWindow(hWndBar, SW_SHOW);
+      if (CControlBar* pBar = GetControlBar(AFX_IDW_CONTROLBAR_FIRST + n)) pBar->ShowWindow(SW_SHOW);
     }
     m_hAccelTable = pState->hAccelTable;
     ::SetMenu(m_hWnd, pState->hMenu);

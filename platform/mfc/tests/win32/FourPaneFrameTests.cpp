@@ -392,14 +392,24 @@ TEST_F(FourPaneFrameTest, PreviewModePutsTheMenuAndTheClientAsideAndBack) {
   PanesFrame* frame = OpenFrame(640, 480);
   ASSERT_NE(frame, nullptr);
   HMENU menu = ::GetMenu(frame->m_hWnd);
+  // The frame's own control bar.
+  CControlBar status;
+  ASSERT_TRUE(status.CreateEx(0, nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, AFX_IDW_STATUS_BAR));
+  // A window of another kind under a control bar id, as a library's bar.
+  CWnd other;
+  ASSERT_TRUE(
+      other.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, AFX_IDW_CONTROLBAR_FIRST + 6));
   CPrintPreviewState state;
   state.nIDMainPane = AFX_IDW_PANE_FIRST;
   frame->OnSetPreviewMode(TRUE, &state);
+  EXPECT_FALSE(status.IsWindowVisible()) << "the frame's own bar is hidden";
+  EXPECT_TRUE(other.IsWindowVisible()) << "a window that is no control bar is left to its owner";
   EXPECT_EQ(::GetMenu(frame->m_hWnd), nullptr);
   EXPECT_EQ(::GetDlgItem(frame->m_hWnd, AFX_IDW_PANE_FIRST), nullptr);
   EXPECT_FALSE(frame->m_columns.IsWindowVisible());
 
   frame->OnSetPreviewMode(FALSE, &state);
+  EXPECT_TRUE(status.IsWindowVisible());
   EXPECT_EQ(::GetMenu(frame->m_hWnd), menu);
   EXPECT_EQ(::GetDlgItem(frame->m_hWnd, AFX_IDW_PANE_FIRST), frame->m_columns.m_hWnd);
   EXPECT_TRUE(frame->m_columns.IsWindowVisible());
