@@ -92,8 +92,8 @@ void CDovoRibbonBar::SetPrintPreviewKeys(CDovoRibbonPanel* pPrintPanel, CDovoRib
   static const struct {
     UINT command;
     LPCTSTR keys;
-  } kButtonKeys[] = {{AFX_ID_PREVIEW_PRINT, L"p"},  {AFX_ID_PREVIEW_ZOOMIN, L"qi"}, {AFX_ID_PREVIEW_ZOOMOUT, L"qo"},
-                     {AFX_ID_PREVIEW_NUMPAGE, L"1"}, {AFX_ID_PREVIEW_NEXT, L"x"},   {AFX_ID_PREVIEW_PREV, L"v"},
+  } kButtonKeys[] = {{AFX_ID_PREVIEW_PRINT, L"p"},   {AFX_ID_PREVIEW_ZOOMIN, L"qi"}, {AFX_ID_PREVIEW_ZOOMOUT, L"qo"},
+                     {AFX_ID_PREVIEW_NUMPAGE, L"1"}, {AFX_ID_PREVIEW_NEXT, L"x"},    {AFX_ID_PREVIEW_PREV, L"v"},
                      {AFX_ID_PREVIEW_CLOSE, L"c"}};
   for (const auto& button : kButtonKeys) SetElementKeys(button.command, button.keys);
 }

@@ -36,6 +36,21 @@ class PaintCountingRibbon : public CDovoRibbonBar {
   }
 };
 
+// A library frame that keeps a shown ribbon through the preview's take-over,
+// as the ribbon needs to show the preview's commands: the platform frame
+// hides every window in the control bar id range, the ribbon's among them.
+class RibbonKeepingFrame : public CDovoFrameWnd {
+ public:
+  void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override {
+    CWnd* ribbon = GetDlgItem(CDovoRibbonBar::kRibbonBarId);
+    const BOOL ribbonShown = ribbon != nullptr && ribbon->IsWindowVisible();
+    CDovoFrameWnd::OnSetPreviewMode(bPreview, pState);
+    if (!bPreview || !ribbonShown) return;
+    ribbon->ShowWindow(SW_SHOWNOACTIVATE);
+    RecalcLayout();
+  }
+};
+
 // A shown library frame whose view prints to the screen, under a ribbon of
 // two categories, Home and View, Home being the active one.
 class PrintPreviewRibbonTest : public ::testing::Test {
@@ -43,7 +58,7 @@ class PrintPreviewRibbonTest : public ::testing::Test {
   void SetUp() override {
     CCreateContext context;
     context.m_pNewViewClass = RUNTIME_CLASS(ScreenPrintedView);
-    m_frame = new CDovoFrameWnd;
+    m_frame = new RibbonKeepingFrame;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Preview", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(30, 30, 630, 480), nullptr,
                                 nullptr, 0, &context));
     m_window = m_frame->GetSafeHwnd();
@@ -81,8 +96,7 @@ class PrintPreviewRibbonTest : public ::testing::Test {
   }
   CDovoRibbonButton* NumPageButton() const {
     CDovoRibbonCategory* category = m_ribbon.GetPrintPreviewCategory();
-    return category != nullptr ? dynamic_cast<CDovoRibbonButton*>(category->FindByID(AFX_ID_PREVIEW_NUMPAGE))
-                               : nullptr;
+    return category != nullptr ? dynamic_cast<CDovoRibbonButton*>(category->FindByID(AFX_ID_PREVIEW_NUMPAGE)) : nullptr;
   }
   void SavePicture(const char* path) {
     m_frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE);
@@ -98,7 +112,7 @@ class PrintPreviewRibbonTest : public ::testing::Test {
   PaintCountingRibbon m_ribbon;
   CDovoRibbonMainButton m_mainButton{&m_ribbon};
   CDovoRibbonCategory* m_home = nullptr;
-  CDovoFrameWnd* m_frame = nullptr;  // deletes itself with its window
+  RibbonKeepingFrame* m_frame = nullptr;  // deletes itself with its window
   HWND m_window = nullptr;
   CView* m_view = nullptr;
 };
@@ -187,7 +201,8 @@ TEST_F(PrintPreviewRibbonTest, ABackstagePrintPageOpensInPlaceOfThePreview) {
   CDovoRibbonBackstageViewPanel* panel = m_ribbon.AddBackstageCategory(L"File");
   auto print = std::make_unique<CDovoRibbonButton>(0x9003, L"Print");
   print->SetBackstageViewMode();
-  print->AddSubItem(std::make_unique<CDovoRibbonBackstageViewItemForm>(100, RUNTIME_CLASS(CDovoRibbonBackstagePagePrint)));
+  print->AddSubItem(
+      std::make_unique<CDovoRibbonBackstageViewItemForm>(100, RUNTIME_CLASS(CDovoRibbonBackstagePagePrint)));
   panel->Add(std::move(print));
 
   DOVOPrintPreview(m_view);
