@@ -6,9 +6,11 @@
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
-#include "ui/frames/CDovoMDIChildWnd.h"
+#include "ui/frames/CDovoPrintPreviewHost.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonButton.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
 
 namespace {
 
@@ -36,12 +38,6 @@ CDovoPrintPreviewView::~CDovoPrintPreviewView() {
   if (m_pActivePreview == this) m_pActivePreview = nullptr;
 }
 
-CFrameWnd* CDovoPrintPreviewView::GetPreviewFrame() const {
-  CFrameWnd* frame = GetParentFrame();
-  if (dynamic_cast<CDovoMDIChildWnd*>(frame) != nullptr) frame = frame->GetTopLevelFrame();
-  return frame;
-}
-
 BOOL CDovoPrintPreviewView::IsRibbonShown() const {
   return m_pWndRibbonBar != nullptr && m_pWndRibbonBar->GetSafeHwnd() != nullptr && m_pWndRibbonBar->IsVisible();
 }
@@ -49,11 +45,15 @@ BOOL CDovoPrintPreviewView::IsRibbonShown() const {
 int CDovoPrintPreviewView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CPreviewView::OnCreate(lpCreateStruct) == -1) return -1;
   m_pActivePreview = this;
-  CFrameWnd* frame = GetPreviewFrame();
+  CFrameWnd* frame = PrintPreviewHostFrame(this);
   if (frame == nullptr) return 0;
-  m_pWndRibbonBar = dynamic_cast<CDovoRibbonBar*>(frame->GetDlgItem(kRibbonBarId));
+  m_pWndRibbonBar = PrintPreviewHostRibbon(frame);
   // The ribbon shows the preview's commands itself.
-  if (!IsRibbonShown() && CreateToolBar(frame)) PositionToolBar();
+  if (IsRibbonShown()) {
+    m_pWndRibbonBar->SetPrintPreviewMode(TRUE);
+  } else if (CreateToolBar(frame)) {
+    PositionToolBar();
+  }
   m_pWndStatusBar = dynamic_cast<CDovoStatusBar*>(frame->GetDlgItem(AFX_IDW_STATUS_BAR));
   if (m_pWndStatusBar != nullptr) m_pWndStatusBar->SetPaneText(CDovoStatusBar::kSimplePane, nullptr, TRUE);
   return 0;
@@ -66,6 +66,12 @@ void CDovoPrintPreviewView::OnDestroy() {
     m_pWndStatusBar->SetPaneText(CDovoStatusBar::kSimplePane, nullptr, TRUE);
   }
   m_pWndStatusBar = nullptr;
+  // Also a ribbon hidden since keeps no categories away.
+  if (m_pWndRibbonBar != nullptr && m_pWndRibbonBar->GetSafeHwnd() != nullptr) {
+    m_pWndRibbonBar->SetPrintPreviewMode(FALSE);
+  }
+  m_pWndRibbonBar = nullptr;
+  m_pNumPageButton = nullptr;
   CPreviewView::OnDestroy();
 }
 
@@ -141,12 +147,32 @@ void CDovoPrintPreviewView::OnSize(UINT nType, int cx, int cy) {
 void CDovoPrintPreviewView::OnUpdatePreviewNumPage(CCmdUI* pCmdUI) {
   OnUpdateNumPageChange(pCmdUI);
   const UINT shown = m_nZoomState != ZOOM_OUT ? m_nZoomOutPages : m_nPages;
+  if (IsRibbonShown()) {
+    UpdateRibbonNumPageButton(shown == 1);
+    return;
+  }
   CDovoToolbarButton* toggle =
       m_wndToolBar.GetSafeHwnd() != nullptr ? m_wndToolBar.GetButton(m_togglePagesIndex) : nullptr;
-  if (IsRibbonShown() || toggle == nullptr) return;
+  if (toggle == nullptr) return;
   // The button offers the other way of showing.
   toggle->SetImage(shown == 1 ? m_twoPagesImage : m_onePageImage);
   m_wndToolBar.InvalidateRect(toggle->m_rect);
+}
+
+// Updates come with every idle turn: the button is redrawn only when it
+// changes.
+void CDovoPrintPreviewView::UpdateRibbonNumPageButton(BOOL onePageShown) {
+  if (m_pNumPageButton == nullptr) {
+    if (CDovoRibbonCategory* category = m_pWndRibbonBar->GetPrintPreviewCategory()) {
+      m_pNumPageButton = dynamic_cast<CDovoRibbonButton*>(category->FindByID(AFX_ID_PREVIEW_NUMPAGE));
+    }
+  }
+  if (m_pNumPageButton == nullptr) return;
+  const int image = onePageShown ? kRibbonTwoPagesImage : kRibbonOnePageImage;
+  if (m_pNumPageButton->GetImageIndex(TRUE) == image) return;
+  m_pNumPageButton->SetImageIndex(image, TRUE);
+  m_pNumPageButton->SetKeys(onePageShown ? L"2" : L"1");
+  m_pNumPageButton->Redraw();
 }
 
 BOOL CDovoPrintPreviewView::OnEraseBkgnd(CDC* pDC) {

@@ -4,12 +4,14 @@
 #include "ui/frames/CDovoPrintPreviewToolBar.h"
 
 class CDovoRibbonBar;
+class CDovoRibbonButton;
 class CDovoStatusBar;
 
 // The print preview of the library's frames: the page drawing, zooming and
-// printing of the platform's preview, under the library's toolbar, with
-// the page numbers in the frame's status line. The frame lays it out in the
-// area its docked bars leave, as it does its own view. One at a time.
+// printing of the platform's preview, under the library's toolbar or, in a
+// frame with a visible ribbon, under the ribbon's print preview category,
+// with the page numbers in the frame's status line. The frame lays it out
+// in the area its docked bars leave, as it does its own view. One at a time.
 class CDovoPrintPreviewView : public CPreviewView {
   DECLARE_DYNCREATE(CDovoPrintPreviewView)
 
@@ -26,7 +28,10 @@ class CDovoPrintPreviewView : public CPreviewView {
   static constexpr UINT kToolBarPng = 16957;
   // Carries the two-page image in the toolbar resource; never shown.
   static constexpr UINT kTwoPagesImageCommand = 16959;
-  static constexpr UINT kRibbonBarId = 0xE806;
+  // Large images of the ribbon's one/two pages button: it offers two pages
+  // while one shows, and one while two do.
+  static constexpr int kRibbonTwoPagesImage = 5;
+  static constexpr int kRibbonOnePageImage = 4;
 
   // The page numbers go to the library's status bar, when the frame has one.
   void OnDisplayPageNumber(UINT nPage, UINT nPagesDisplayed) override;
@@ -34,6 +39,8 @@ class CDovoPrintPreviewView : public CPreviewView {
   CDovoPrintPreviewToolBar m_wndToolBar;
   // The frame's ribbon bar, when it has one; not owned.
   CDovoRibbonBar* m_pWndRibbonBar = nullptr;
+  // The ribbon's one/two pages button, found on first use; not owned.
+  CDovoRibbonButton* m_pNumPageButton = nullptr;
   // The frame's library status bar, when it has one; not owned.
   CDovoStatusBar* m_pWndStatusBar = nullptr;
 
@@ -47,9 +54,10 @@ class CDovoPrintPreviewView : public CPreviewView {
   DECLARE_MESSAGE_MAP()
 
  private:
-  // The frame the preview fills: a library MDI child's top-level frame.
-  CFrameWnd* GetPreviewFrame() const;
   BOOL IsRibbonShown() const;
+  // The ribbon's button shows the other way of showing pages, and its key tip
+  // the number of pages it gives.
+  void UpdateRibbonNumPageButton(BOOL onePageShown);
   // FALSE leaves the preview without a toolbar.
   BOOL CreateToolBar(CFrameWnd* frame);
   // Stretches the host bar and the toolbar to the frame's width; the frame
@@ -67,5 +75,6 @@ class CDovoPrintPreviewView : public CPreviewView {
 };
 
 // Opens the library's print preview of the view; a preview already open is
-// left as it is.
+// left as it is. A frame whose ribbon's backstage view has a Print page
+// shows that page instead.
 void DOVOPrintPreview(CView* pView);

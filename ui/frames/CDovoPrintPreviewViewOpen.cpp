@@ -1,10 +1,15 @@
 #include <memory>
 
 #include "ui/foundation/CDovoLocalResource.h"
+#include "ui/frames/CDovoPrintPreviewHost.h"
 #include "ui/frames/CDovoPrintPreviewView.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
 
 void DOVOPrintPreview(CView* pView) {
   if (pView == nullptr) return;
+  if (CDovoRibbonBar* ribbon = PrintPreviewHostRibbon(PrintPreviewHostFrame(pView))) {
+    if (ribbon->ShowBackstagePrintView()) return;
+  }
   if (CDovoPrintPreviewView* open = CDovoPrintPreviewView::GetActivePreview()) {
     if (open->GetSafeHwnd() != nullptr) return;
   }

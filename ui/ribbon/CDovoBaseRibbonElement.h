@@ -55,6 +55,8 @@ class CDovoBaseRibbonElement : public CObject {
   }
 
   virtual void SetRect(const CRect& rect) { m_rect = rect; }
+  // Paints the element again at once in the window it shows in.
+  virtual void Redraw();
   CRect GetRect() const { return m_rect; }
   // TRUE for the copy of an element shown on the quick-access toolbar.
   BOOL IsQATMode() const { return m_bQuickAccessMode; }

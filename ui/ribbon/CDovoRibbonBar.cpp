@@ -72,6 +72,30 @@ CDovoRibbonCategory* CDovoRibbonBar::GetCategory(int nIndex) const {
   return m_arCategories[static_cast<size_t>(nIndex)].get();
 }
 
+BOOL CDovoRibbonBar::RemoveCategory(int nIndex) {
+  CDovoRibbonCategory* removed = GetCategory(nIndex);
+  if (removed == nullptr) return FALSE;
+  if (GetSafeHwnd() != nullptr) OnCancelMode();
+  const BOOL wasActive = removed == m_pActiveCategory;
+  if (m_pActiveCategoryBeforePrintPreview == removed) m_pActiveCategoryBeforePrintPreview = nullptr;
+  if (m_pPrintPreviewCategory == removed) m_pPrintPreviewCategory = nullptr;
+  if (m_pKeyTipLevel == removed) m_pKeyTipLevel = nullptr;
+  m_arCategories.erase(m_arCategories.begin() + nIndex);
+  if (!wasActive) return TRUE;
+  m_pActiveCategory = nullptr;
+  CDovoRibbonCategory* next = GetCategory(std::min(nIndex, GetCategoryCount() - 1));
+  if (next == nullptr || !next->IsVisible()) {
+    const auto visible = std::find_if(m_arCategories.begin(), m_arCategories.end(),
+                                      [](const auto& category) { return category->IsVisible(); });
+    next = visible != m_arCategories.end() ? visible->get() : nullptr;
+  }
+  if (next != nullptr) {
+    m_pActiveCategory = next;
+    next->GetTab().m_bIsSelected = TRUE;
+  }
+  return TRUE;
+}
+
 void CDovoRibbonBar::SetActiveCategory(CDovoRibbonCategory* pCategory) {
   if (m_pActiveCategory != nullptr) m_pActiveCategory->GetTab().m_bIsSelected = FALSE;
   m_pActiveCategory = pCategory;
@@ -92,6 +116,20 @@ CDovoBaseRibbonElement* CDovoRibbonBar::FindByID(UINT uiCmdID) const {
     if (CDovoBaseRibbonElement* element = category->FindByID(uiCmdID)) return element;
   }
   return nullptr;
+}
+
+BOOL CDovoRibbonBar::SetElementKeys(UINT uiCmdID, LPCTSTR lpszKeys, LPCTSTR lpszMenuKeys) {
+  BOOL found = FALSE;
+  const auto setIn = [&](const CDovoRibbonCategory& category) {
+    for (CDovoBaseRibbonElement* element : category.GetElements()) {
+      if (element->GetID() != uiCmdID) continue;
+      element->SetKeys(lpszKeys, lpszMenuKeys);
+      found = TRUE;
+    }
+  };
+  if (m_pBackstageCategory != nullptr) setIn(*m_pBackstageCategory);
+  for (const auto& category : m_arCategories) setIn(*category);
+  return found;
 }
 
 CDovoBaseRibbonElement* CDovoRibbonBar::HitTest(CPoint point, BOOL bCheckActiveCategory, BOOL /*bCheckPanelCaption*/) {

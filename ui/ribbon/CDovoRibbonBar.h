@@ -10,8 +10,10 @@
 #include "ui/ribbon/CDovoRibbonQuickAccessToolbar.h"
 
 class CDovoBaseRibbonElement;
+class CDovoRibbonBackstageViewPanel;
 class CDovoRibbonCategory;
 class CDovoRibbonMainButton;
+class CDovoRibbonPanel;
 class CDovoToolbarMenuButton;
 
 // The ribbon: a bar of tabbed command categories at the top of a frame,
@@ -79,12 +81,19 @@ class CDovoRibbonBar : public CDovoControlBar {
   CDovoRibbonCategory* AddCategory(LPCTSTR lpszName);
   int GetCategoryCount() const { return static_cast<int>(m_arCategories.size()); }
   CDovoRibbonCategory* GetCategory(int nIndex) const;
+  // Deletes the category; when it was the active one, the visible category
+  // now at its place, else the first visible one, takes over. FALSE for an
+  // index outside the list.
+  BOOL RemoveCategory(int nIndex);
   void SetActiveCategory(CDovoRibbonCategory* pCategory);
   // The application button at the left end; not owned.
   void SetApplicationButton(CDovoRibbonMainButton* pButton, CSize sizeButton);
   CDovoRibbonMainButton* GetApplicationButton() const { return m_pMainButton; }
   // The element of the categories' panels that sends the command; null for none.
   CDovoBaseRibbonElement* FindByID(UINT uiCmdID) const;
+  // Gives every element of the categories that sends the command these key
+  // tips; FALSE when none does.
+  BOOL SetElementKeys(UINT uiCmdID, LPCTSTR lpszKeys, LPCTSTR lpszMenuKeys = nullptr);
   // The element under a client point: the application button, the backstage
   // close button while the backstage view is open, a category tab, and with
   // bCheckActiveCategory the active category's elements. Null for none.
@@ -100,7 +109,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   void ForceRecalcLayout();
   // The ribbon stays in print preview: it shows the preview's commands then.
   BOOL HideInPrintPreviewMode() const override { return FALSE; }
-  void EnablePrintPreview(BOOL bEnable = TRUE) { m_bPrintPreviewEnabled = bEnable; }
+  // Turned off, the bar takes its print preview category away.
+  void EnablePrintPreview(BOOL bEnable = TRUE);
   BOOL IsPrintPreviewEnabled() const { return m_bPrintPreviewEnabled; }
   int GetTabsHeight() const { return m_nTabsHeight; }
   // The frame's size decides whether the ribbon fits; a change re-lays the frame out.
@@ -117,9 +127,36 @@ class CDovoRibbonBar : public CDovoControlBar {
   void ToggleMinimize();
   BOOL IsMinimized() const { return (m_dwHideFlags & kMinimized) != 0; }
 
+  // --- Print preview ---
+  // The bar's own category of the preview's commands, hidden until print
+  // preview mode shows it; null while print preview is disabled.
+  virtual CDovoRibbonCategory* AddPrintPreviewCategory();
+  CDovoRibbonCategory* GetPrintPreviewCategory() const { return m_pPrintPreviewCategory; }
+  virtual void SetPrintPreviewKeys(CDovoRibbonPanel* pPrintPanel, CDovoRibbonPanel* pZoomPanel,
+                                   CDovoRibbonPanel* pPreviewPanel);
+  // On, the print preview category alone shows; off, the categories it hid
+  // and the one that was active come back.
+  void SetPrintPreviewMode(BOOL bSet = TRUE);
+  BOOL IsPrintPreviewMode() const { return m_bPrintPreviewMode; }
+
   // --- Backstage view ---
   virtual void SetBackstageViewActive(BOOL bActive = TRUE);
   BOOL IsBackstageViewActive() const { return m_bBackstageViewActive; }
+  // The application button opens the backstage view, not the application menu.
+  void SetBackstageMode(BOOL bSet = TRUE) { m_bBackstageMode = bSet; }
+  BOOL IsBackstageMode() const { return m_bBackstageMode; }
+  // The category of the backstage view's one panel, outside the tab row; a
+  // second call replaces the first category.
+  CDovoRibbonBackstageViewPanel* AddBackstageCategory(LPCTSTR lpszName);
+  CDovoRibbonCategory* GetBackstageCategory() const { return m_pBackstageCategory.get(); }
+  // Opens the backstage view at its first page of the class or of a class
+  // derived from it; FALSE when the view has no such page.
+  BOOL ShowBackstageView(CRuntimeClass* pPageClass);
+  BOOL ShowBackstagePrintView();
+  // The page the opening backstage view shows; -1 for its default one.
+  int GetBackstagePageToOpen() const { return m_nBackstagePageToOpen; }
+  // Asks the frame before the backstage view opens; FALSE keeps it closed.
+  virtual BOOL OnBeforeShowBackstageView();
   CDovoRibbonBackstageCloseButton& GetBackstageCloseButton() { return m_BackstageCloseBtn; }
 
   // --- Keyboard: Alt, F10 and key tips ---
@@ -181,6 +218,15 @@ class CDovoRibbonBar : public CDovoControlBar {
   BOOL m_bIsFrameActive = TRUE;
   BOOL m_bBackstageViewActive = FALSE;
   BOOL m_bPrintPreviewEnabled = TRUE;
+  BOOL m_bPrintPreviewMode = FALSE;
+  // Made on first use; one of m_arCategories.
+  CDovoRibbonCategory* m_pPrintPreviewCategory = nullptr;
+  CDovoRibbonCategory* m_pActiveCategoryBeforePrintPreview = nullptr;
+  // The categories print preview mode hid, to show again when it ends.
+  std::vector<int> m_arHiddenForPrintPreview;
+  BOOL m_bBackstageMode = FALSE;
+  std::unique_ptr<CDovoRibbonCategory> m_pBackstageCategory;
+  int m_nBackstagePageToOpen = -1;
   // The first character typed of a two-character key tip; 0 for none.
   UINT m_nFirstKeyTipChar = 0;
   // The category whose key tips show; null at the tab level.

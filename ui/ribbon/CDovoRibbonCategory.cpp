@@ -7,6 +7,12 @@ CDovoRibbonPanel* CDovoRibbonCategory::AddPanel(LPCTSTR lpszName) {
   return m_arPanels.back().get();
 }
 
+CDovoRibbonPanel* CDovoRibbonCategory::AddPanel(std::unique_ptr<CDovoRibbonPanel> pPanel) {
+  if (pPanel == nullptr) return nullptr;
+  m_arPanels.push_back(std::move(pPanel));
+  return m_arPanels.back().get();
+}
+
 CDovoRibbonPanel* CDovoRibbonCategory::GetPanel(int nIndex) const {
   if (nIndex < 0 || nIndex >= GetPanelCount()) return nullptr;
   return m_arPanels[static_cast<size_t>(nIndex)].get();

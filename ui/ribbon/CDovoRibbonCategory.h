@@ -50,8 +50,13 @@ class CDovoRibbonCategory : public CObject {
   void SetName(LPCTSTR lpszName) { m_Tab.m_strText = lpszName; }
   BOOL IsVisible() const { return m_bIsVisible; }
   BOOL m_bIsVisible = TRUE;
+  // The bar's own category of the print preview's commands; it stays out of
+  // the order the user gives the categories.
+  BOOL m_bIsPrintPreview = FALSE;
   // The category owns its panels, left to right.
   CDovoRibbonPanel* AddPanel(LPCTSTR lpszName);
+  // A panel of a class of its own, made with this category as its parent.
+  CDovoRibbonPanel* AddPanel(std::unique_ptr<CDovoRibbonPanel> pPanel);
   int GetPanelCount() const { return static_cast<int>(m_arPanels.size()); }
   CDovoRibbonPanel* GetPanel(int nIndex) const;
   // Every element of its panels, in panel order.

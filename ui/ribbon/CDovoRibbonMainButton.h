@@ -6,4 +6,9 @@
 class CDovoRibbonMainButton : public CDovoRibbonApplicationButton {
  public:
   using CDovoRibbonApplicationButton::CDovoRibbonApplicationButton;
+
+  // Opens the backstage view of a bar in backstage mode; TRUE when it
+  // opened. Nothing opens while the view is open, while the bar is in print
+  // preview mode or when the frame refuses.
+  BOOL ShowMainMenu();
 };

@@ -7,6 +7,8 @@
 // buttons at the bottom. It has no caption of its own.
 class CDovoRibbonMainPanel : public CDovoRibbonPanel {
  public:
+  using CDovoRibbonPanel::CDovoRibbonPanel;
+
   // The x of the line between the commands and the recent files.
   int GetSeparatorX() const { return m_nSeparatorX; }
   // The column of commands, left of the recent files.

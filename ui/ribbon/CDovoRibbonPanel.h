@@ -50,6 +50,11 @@ class CDovoRibbonPanel : public CObject {
   // Not owned.
   CWnd* m_pParentWnd = nullptr;
 
+  // The key tip that opens the panel while it is collapsed.
+  void SetKeys(LPCTSTR lpszKeys) { m_strKeys = lpszKeys != nullptr ? lpszKeys : L""; }
+  CString GetKeys() const { return m_strKeys; }
+  CString m_strKeys;
+
   // The panel owns its elements, in the order they show.
   void Add(std::unique_ptr<CDovoBaseRibbonElement> pElement);
   int GetCount() const { return static_cast<int>(m_arElements.size()); }

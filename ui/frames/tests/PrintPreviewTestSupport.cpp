@@ -1,0 +1,3 @@
+#include "ui/frames/tests/PrintPreviewTestSupport.h"
+
+IMPLEMENT_DYNCREATE(ScreenPrintedView, CView)

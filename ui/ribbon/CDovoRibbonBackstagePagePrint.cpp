@@ -1,0 +1,3 @@
+#include "ui/ribbon/CDovoRibbonBackstagePagePrint.h"
+
+IMPLEMENT_DYNCREATE(CDovoRibbonBackstagePagePrint, CDovoDialog)
