@@ -36,21 +36,6 @@ class PaintCountingRibbon : public CDovoRibbonBar {
   }
 };
 
-// A library frame that keeps a shown ribbon through the preview's take-over,
-// as the ribbon needs to show the preview's commands: the platform frame
-// hides every window in the control bar id range, the ribbon's among them.
-class RibbonKeepingFrame : public CDovoFrameWnd {
- public:
-  void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override {
-    CWnd* ribbon = GetDlgItem(CDovoRibbonBar::kRibbonBarId);
-    const BOOL ribbonShown = ribbon != nullptr && ribbon->IsWindowVisible();
-    CDovoFrameWnd::OnSetPreviewMode(bPreview, pState);
-    if (!bPreview || !ribbonShown) return;
-    ribbon->ShowWindow(SW_SHOWNOACTIVATE);
-    RecalcLayout();
-  }
-};
-
 // A shown library frame whose view prints to the screen, under a ribbon of
 // two categories, Home and View, Home being the active one.
 class PrintPreviewRibbonTest : public ::testing::Test {
@@ -58,7 +43,7 @@ class PrintPreviewRibbonTest : public ::testing::Test {
   void SetUp() override {
     CCreateContext context;
     context.m_pNewViewClass = RUNTIME_CLASS(ScreenPrintedView);
-    m_frame = new RibbonKeepingFrame;
+    m_frame = new CDovoFrameWnd;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Preview", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(30, 30, 630, 480), nullptr,
                                 nullptr, 0, &context));
     m_window = m_frame->GetSafeHwnd();
@@ -112,7 +97,7 @@ class PrintPreviewRibbonTest : public ::testing::Test {
   PaintCountingRibbon m_ribbon;
   CDovoRibbonMainButton m_mainButton{&m_ribbon};
   CDovoRibbonCategory* m_home = nullptr;
-  RibbonKeepingFrame* m_frame = nullptr;  // deletes itself with its window
+  CDovoFrameWnd* m_frame = nullptr;  // deletes itself with its window
   HWND m_window = nullptr;
   CView* m_view = nullptr;
 };
