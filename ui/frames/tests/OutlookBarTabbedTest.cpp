@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
 #include "ui/bars/CDovoOutlookBarPane.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/CDovoTabbedControlBar.h"
@@ -255,6 +257,10 @@ TEST_F(OutlookBarTabbedTest, AFloatingPageDroppedOnAnOutlookBarBecomesItsPage) {
   EXPECT_EQ(targetPages.GetTabWndUnwrapped(1), &moved);
   EXPECT_NE(dynamic_cast<CDovoOutlookBarDockingPane*>(targetPages.GetTabWnd(1)), nullptr);
   EXPECT_EQ(sourcePages.GetTabsNum(), 1);
+  m_frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+  const wintest::MemoryCanvas canvas = wintest::captureWindow(m_frame->GetSafeHwnd());
+  ASSERT_TRUE(canvas.valid());
+  EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/outlook-bar-page-dropped.png"));
 }
 
 }  // namespace
