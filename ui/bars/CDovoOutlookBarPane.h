@@ -70,6 +70,10 @@ class CDovoOutlookBarPane : public CDovoToolBar {
   // A loaded list that is not the initial one gives way to it: TRUE when the
   // initial buttons were restored.
   virtual BOOL CheckLoadedButtons(const CList<CDovoToolbarButton*, CDovoToolbarButton*>& loaded);
+  // The initial buttons saved with the pane's state are the loaded list.
+  BOOL MergeResourceItems(const CList<CDovoToolbarButton*, CDovoToolbarButton*>& stored) override {
+    return CheckLoadedButtons(stored);
+  }
   BOOL CanBeRestored() const override { return !GetOriginalButtons().IsEmpty(); }
   BOOL RestoreOriginalState() override { return RestoreInitialButtons(); }
   // Always a column, docked left or right.
@@ -99,6 +103,9 @@ class CDovoOutlookBarPane : public CDovoToolBar {
   BOOL OnBeforeFloat(CRect& rect, int dockMethod) override;
   // By mouse onto `target`; by double click back to the bar it was torn from.
   BOOL DockControlBar(CDovoOutlookBar* target, int dockMethod);
+  // A floating page dragged over an outlook bar joins it there and then;
+  // it never docks at a dock bar of the frame, so there is none to answer.
+  BOOL NeedsStateChange(int sensitivity, CDovoDockBar*& dockBar) override;
   // A double click on the floating page's caption takes it home.
   BOOL DockToBar(CDovoDockBar* dockBar, LPCRECT rect, int dockMethod) override;
   // A page leaves its outlook window's list of pages when it floats.

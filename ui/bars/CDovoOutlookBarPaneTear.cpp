@@ -57,6 +57,16 @@ BOOL CDovoOutlookBarPane::DockControlBar(CDovoOutlookBar* target, int dockMethod
   return bar->AddTab(this, TRUE, TRUE, TRUE);
 }
 
+BOOL CDovoOutlookBarPane::NeedsStateChange(int /*sensitivity*/, CDovoDockBar*& dockBar) {
+  dockBar = nullptr;
+  if (GetParentMiniFrame() == nullptr) return FALSE;
+  CPoint cursor;
+  ::GetCursorPos(&cursor);
+  CDovoOutlookBar* target = nullptr;
+  if (IsPointOnDockSite(cursor, target)) DockControlBar(target, DM_MOUSE);
+  return FALSE;
+}
+
 BOOL CDovoOutlookBarPane::DockToBar(CDovoDockBar* dockBar, LPCRECT rect, int dockMethod) {
   if (dockMethod == DM_DBL_CLICK && m_hwndSourceBar != nullptr) return DockControlBar(nullptr, dockMethod);
   return CDovoToolBar::DockToBar(dockBar, rect, dockMethod);

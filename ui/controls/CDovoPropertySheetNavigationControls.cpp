@@ -70,7 +70,8 @@ CWnd* CDovoPropertySheet::CreateOutlookNavigation() {
   if (!m_wndPane.Create(&m_wndOutlookBar, kPaneStyle, kPaneId)) return nullptr;
   m_wndPane.m_pSheet = this;
   m_wndPane.SetOwner(this);
-  m_wndOutlookBar.AddTab(&m_wndPane, TRUE, TRUE, TRUE);
+  // The sheet's page stays in the sheet: not detachable, so not wrapped.
+  m_wndOutlookBar.AddTab(&m_wndPane, TRUE, TRUE, FALSE);
   m_wndPane.EnableTextLabels(TRUE);
   for (int i = 0; i < GetTabControl()->GetItemCount(); i++) AddNavigationItem(i);
   return &m_wndOutlookBar;

@@ -6,6 +6,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoFrameWnd.h"
+#include "ui/frames/CDovoOutlookBar.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
 IMPLEMENT_SERIAL(CDovoDockingControlBar, CDovoControlBar, VERSIONABLE_SCHEMA | 2)
@@ -83,9 +84,15 @@ BOOL CDovoDockingControlBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, CSize
 BOOL CDovoDockingControlBar::CreateEx(DWORD dwStyleEx, LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect,
                                       BOOL bHasGripper, UINT nID, DWORD dwStyle, DWORD dwTabbedStyle,
                                       DWORD dwLibraryStyle, CCreateContext* pContext) {
-  // Tabbed style 0x20 asks for the default tabbed pane.
+  // Tabbed style 0x40 makes tabs into an outlook bar; 0x20 into the default
+  // tabbed pane.
+  constexpr DWORD kOutlookBarStyle = 0x40;
   constexpr DWORD kTabbedControlBarStyle = 0x20;
-  if ((dwTabbedStyle & kTabbedControlBarStyle) != 0) m_pTabbedControlBarRTC = nullptr;
+  if ((dwTabbedStyle & kOutlookBarStyle) != 0) {
+    m_pTabbedControlBarRTC = RUNTIME_CLASS(CDovoOutlookBar);
+  } else if ((dwTabbedStyle & kTabbedControlBarStyle) != 0) {
+    m_pTabbedControlBarRTC = nullptr;
+  }
   // A pane that may share its floating frame floats in one made for several.
   if ((dwStyle & CBRS_FLOAT_MULTI) != 0) m_pMiniFrameRTC = RUNTIME_CLASS(CDovoMultiMiniFrameWnd);
   if ((dwStyle & WS_CAPTION) != 0 || bHasGripper) {

@@ -1,35 +1,48 @@
 #include "ui/frames/CDovoOutlookBar.h"
 
-BEGIN_MESSAGE_MAP(CDovoOutlookBar, CDovoWnd)
-ON_WM_SIZE()
+#include "ui/frames/CDovoOutlookBarDockingPane.h"
+
+IMPLEMENT_SERIAL(CDovoOutlookBar, CDovoBaseTabbedBar, VERSIONABLE_SCHEMA | 2)
+
+BEGIN_MESSAGE_MAP(CDovoOutlookBar, CDovoBaseTabbedBar)
+ON_WM_CREATE()
 END_MESSAGE_MAP()
 
+namespace {
+
+// Panes dropped onto the bar's pages make outlook bars too.
+constexpr DWORD kOutlookTabbedStyle = 0x40;
+
+}  // namespace
+
 BOOL CDovoOutlookBar::Create(LPCTSTR caption, CWnd* parent, const RECT& rect, UINT id, DWORD style) {
-  const LPCTSTR windowClass = AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW));
-  const DWORD windowStyle = (style & 0xFFFF0000) | WS_CLIPCHILDREN;
-  if (!CWnd::Create(windowClass, caption, windowStyle, rect, parent, id)) return FALSE;
-  CRect client;
-  GetClientRect(client);
-  return m_wndOutlook.Create(client, this, kOutlookWndId);
+  return CDovoDockingControlBar::Create(caption, parent, rect, FALSE, id, style, kOutlookTabbedStyle, 0);
 }
 
-BOOL CDovoOutlookBar::AddTab(CWnd* pTabWnd, BOOL visible, BOOL activate, BOOL detachable) {
-  if (pTabWnd == nullptr || pTabWnd->GetSafeHwnd() == nullptr || m_wndOutlook.GetSafeHwnd() == nullptr) return FALSE;
-  CString label;
-  pTabWnd->GetWindowText(label);
-  const int index = m_wndOutlook.AddTab(pTabWnd, label);
-  m_wndOutlook.SetTabDetachable(index, detachable);
-  if (activate) m_wndOutlook.SetActiveTab(index);
-  if (!visible) {
-    m_wndOutlook.ShowTab(index, FALSE);
-    m_wndOutlook.RecalcLayout();
+int CDovoOutlookBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  if (CDovoBaseTabbedBar::OnCreate(lpCreateStruct) == -1) return -1;
+  auto* pages = new CDovoOutlookWnd;
+  pages->EnableWrapping(TRUE);
+  pages->SetDockingBarWrapperRTC(RUNTIME_CLASS(CDovoOutlookBarDockingPane));
+  if (!pages->Create(CRect(0, 0, lpCreateStruct->cx, lpCreateStruct->cy), this, kOutlookWndId)) {
+    delete pages;
+    return -1;
   }
-  return TRUE;
+  m_pTabWnd = pages;
+  return 0;
 }
 
-void CDovoOutlookBar::OnSize(UINT nType, int cx, int cy) {
-  CDovoWnd::OnSize(nType, cx, cy);
-  if (m_wndOutlook.GetSafeHwnd() != nullptr) {
-    m_wndOutlook.SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+void CDovoOutlookBar::GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const {
+  rectTabAreaTop.SetRectEmpty();
+  rectTabAreaBottom.SetRectEmpty();
+  if (GetSafeHwnd() == nullptr) return;
+  CDovoOutlookWnd* pages = GetUnderlyingWindow();
+  if (!CanFloat() || pages == nullptr || pages->GetSafeHwnd() == nullptr) {
+    GetClientRect(rectTabAreaTop);
+    ClientToScreen(rectTabAreaTop);
+    return;
   }
+  pages->GetTabArea(rectTabAreaTop, rectTabAreaBottom);
+  pages->ClientToScreen(rectTabAreaTop);
+  pages->ClientToScreen(rectTabAreaBottom);
 }

@@ -1,25 +1,32 @@
 #pragma once
 #include <afxwin.h>
 
-#include "ui/foundation/CDovoWnd.h"
+#include "ui/docking/CDovoBaseTabbedBar.h"
 #include "ui/frames/CDovoOutlookWnd.h"
 
-// The Outlook-style bar: a window whose Outlook window fills it and holds
-// its pages.
-class CDovoOutlookBar : public CDovoWnd {
- public:
-  // The caption names the bar; the bar-alignment bits of `style` are the
-  // bar's own and do not reach the window.
-  BOOL Create(LPCTSTR caption, CWnd* parent, const RECT& rect, UINT id, DWORD style);
-  CDovoOutlookWnd* GetUnderlyingWindow() { return &m_wndOutlook; }
-  // The window becomes a page of the bar, with its window text as label.
-  BOOL AddTab(CWnd* pTabWnd, BOOL visible = TRUE, BOOL activate = TRUE, BOOL detachable = TRUE);
+// The Outlook-style bar: a tabbed pane whose tab window is an Outlook
+// window, one page per tab. A plain window added as a detachable page is
+// wrapped in an outlook docking pane, so that the page can be dragged out
+// and floats like any pane.
+class CDovoOutlookBar : public CDovoBaseTabbedBar {
+  // Made by its class name when a pane is dropped onto an outlook docking pane.
+  DECLARE_SERIAL(CDovoOutlookBar)
 
-  static constexpr UINT kOutlookWndId = 1;
+ public:
+  explicit CDovoOutlookBar(BOOL autoDestroy = FALSE) : CDovoBaseTabbedBar(autoDestroy) {}
+
+  using CDovoDockingControlBar::Create;
+  // The caption names the bar, which draws no caption of its own.
+  BOOL Create(LPCTSTR caption, CWnd* parent, const RECT& rect, UINT id, DWORD style);
+  // Null before the bar's window exists.
+  CDovoOutlookWnd* GetUnderlyingWindow() const { return static_cast<CDovoOutlookWnd*>(m_pTabWnd); }
+  // In screen coordinates. A bar that may float takes panes as pages only
+  // over its page buttons; one that may not takes them anywhere on it.
+  void GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const override;
+
+  static constexpr UINT kOutlookWndId = 101;
 
  protected:
-  afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   DECLARE_MESSAGE_MAP()
-
-  CDovoOutlookWnd m_wndOutlook;
 };

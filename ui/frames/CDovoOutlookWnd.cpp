@@ -19,14 +19,14 @@ constexpr int kButtonMargin = 4;
 
 }  // namespace
 
+CDovoOutlookWnd::CDovoOutlookWnd() {
+  m_bActivateOnMouseUp = TRUE;
+  m_bTabsSwapByDrag = FALSE;
+}
+
 BOOL CDovoOutlookWnd::Create(const RECT& rect, CWnd* parent, UINT id) {
   const LPCTSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW));
   return CWnd::Create(windowClass, _T(""), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, rect, parent, id);
-}
-
-int CDovoOutlookWnd::AddTab(CWnd* pTabWnd, LPCTSTR label) {
-  pTabWnd->SetParent(this);
-  return CDovoBaseTabWnd::AddTab(pTabWnd, label, static_cast<UINT>(-1), FALSE);
 }
 
 BOOL CDovoOutlookWnd::SetActiveTab(int iTab) {
@@ -58,8 +58,9 @@ void CDovoOutlookWnd::RecalcLayout() {
   if (active != nullptr && active->GetSafeHwnd() != nullptr) {
     CRect area;
     GetWndArea(area);
-    // A page told that its size comes from here only moves its buttons.
-    auto* pane = dynamic_cast<CDovoOutlookBarPane*>(active);
+    // A page told that its size comes from here only moves its buttons;
+    // a wrapped page is sized by its wrapper meanwhile.
+    auto* pane = dynamic_cast<CDovoOutlookBarPane*>(GetTabWndUnwrapped(m_iActiveTab));
     if (pane != nullptr) {
       pane->m_nPageWidth = area.Width();
       pane->m_bSizedByOutlookWnd = TRUE;
@@ -80,6 +81,19 @@ void CDovoOutlookWnd::GetWndArea(CRect& rect) const {
     }
   }
   if (m_borderLine) rect.DeflateRect(1, 1);
+}
+
+void CDovoOutlookWnd::GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const {
+  rectTabAreaTop.SetRectEmpty();
+  rectTabAreaBottom.SetRectEmpty();
+  for (int i = 0; i < GetTabsNum(); i++) rectTabAreaBottom.UnionRect(rectTabAreaBottom, m_arTabs[i]->m_rect);
+}
+
+BOOL CDovoOutlookWnd::IsPtInTabArea(CPoint point) const {
+  CRect top;
+  CRect bottom;
+  GetTabArea(top, bottom);
+  return top.PtInRect(point) || bottom.PtInRect(point);
 }
 
 void CDovoOutlookWnd::OnPaint() {
@@ -119,10 +133,10 @@ void CDovoOutlookWnd::OnSize(UINT nType, int cx, int cy) {
 }
 
 void CDovoOutlookWnd::OnLButtonDown(UINT nFlags, CPoint point) {
-  const int hit = GetTabFromPoint(point);
-  if (hit >= 0) {
-    SetActiveTab(hit);
-    return;
-  }
   CDovoBaseTabWnd::OnLButtonDown(nFlags, point);
+  if (m_iPressed < 0 || m_iPressed != GetTabFromPoint(point) || !IsTabDetachable(m_iPressed)) return;
+  // The held page floats once the mouse leaves the buttons.
+  m_bReadyToDetach = TRUE;
+  SetCapture();
+  ::GetCursorPos(&m_ptHot);
 }

@@ -4,18 +4,24 @@
 #include "ui/frames/CDovoBaseTabWnd.h"
 
 // The window of an Outlook bar: one page per tab, the page buttons stacked
-// at its bottom and the active page's window above them. The pages become
-// its children.
+// at its bottom and the active page's window above them. A page activates
+// when its button is released; a detachable page dragged off the buttons
+// floats.
 class CDovoOutlookWnd : public CDovoBaseTabWnd {
  public:
+  CDovoOutlookWnd();
+
   BOOL Create(const RECT& rect, CWnd* parent, UINT id);
-  // The new tab's index; the first tab becomes the active one. A removed
-  // page leaves the bar and stays the caller's.
-  int AddTab(CWnd* pTabWnd, LPCTSTR label);
   BOOL SetActiveTab(int iTab) override;
   // The rectangle the active page's window takes, in client coordinates.
   void GetWndArea(CRect& rect) const override;
+  // The page buttons, in client coordinates; they all stand at the bottom.
+  void GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const override;
+  BOOL IsPtInTabArea(CPoint point) const override;
   void RecalcLayout() override;
+  // -1 is the page whose button is held: a drag floats it before it is the
+  // active one.
+  int GetTabNumberToDetach(int nTabNum) const override { return nTabNum == -1 ? m_iPressed : nTabNum; }
 
   // A line in the bar shadow colour round the page area.
   void EnableBorderLine(BOOL enable) { m_borderLine = enable; }

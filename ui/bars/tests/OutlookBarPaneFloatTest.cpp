@@ -20,7 +20,8 @@ class OutlookBarPaneFloatTest : public ::testing::Test {
     ASSERT_TRUE(m_bar.Create(L"Bar", m_frame, CRect(0, 0, 150, 300), 301, WS_CHILD | WS_VISIBLE));
     ASSERT_TRUE(m_pane.Create(&m_bar, WS_CHILD | WS_VISIBLE | CBRS_LEFT, 401));
     m_pane.SetWindowText(L"Shortcuts");
-    ASSERT_TRUE(m_bar.AddTab(&m_pane));
+    // Held by the bar itself, the page floats as its tab allows.
+    ASSERT_TRUE(m_bar.AddTab(&m_pane, TRUE, TRUE, FALSE));
   }
   void TearDown() override {
     CDovoMiniFrameWnd* miniFrame = m_pane.GetParentMiniFrame();

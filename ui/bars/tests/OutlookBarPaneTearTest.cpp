@@ -3,6 +3,7 @@
 
 #include "testing/win32/win32/InputSeam.h"
 #include "ui/bars/CDovoOutlookBarPane.h"
+#include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/frames/CDovoFrameWnd.h"
@@ -11,7 +12,7 @@
 namespace {
 
 // A frame with two outlook bars side by side, the left one holding a page
-// that may be torn off.
+// of its own, not wrapped, that may be torn off.
 class OutlookBarPaneTearTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -23,7 +24,8 @@ class OutlookBarPaneTearTest : public ::testing::Test {
     ASSERT_TRUE(m_right.Create(L"Right", m_frame, CRect(300, 0, 450, 300), 302, WS_CHILD | WS_VISIBLE));
     ASSERT_TRUE(m_pane.Create(&m_left, WS_CHILD | WS_VISIBLE | CBRS_LEFT, 401));
     m_pane.SetWindowText(L"Shortcuts");
-    ASSERT_TRUE(m_left.AddTab(&m_pane));
+    ASSERT_TRUE(m_left.AddTab(&m_pane, TRUE, TRUE, FALSE));
+    ASSERT_TRUE(Pages(m_left).SetTabDetachable(0, TRUE));
   }
   void TearDown() override {
     CDovoMiniFrameWnd* miniFrame = m_pane.GetParentMiniFrame();
@@ -97,10 +99,13 @@ TEST_F(OutlookBarPaneTearTest, AFloatingPageLeavesItsBarAndDocksOntoAnotherAsIts
 
   EXPECT_TRUE(m_pane.DockControlBar(&m_right, DM_MOUSE));
   EXPECT_EQ(m_pane.GetParentMiniFrame(), nullptr);
-  EXPECT_EQ(m_pane.GetParent(), &Pages(m_right));
   ASSERT_EQ(Pages(m_right).GetTabsNum(), 2);
+  EXPECT_EQ(Pages(m_right).GetTabWndUnwrapped(1), &m_pane) << "a detachable page, wrapped";
   EXPECT_EQ(Pages(m_right).GetTabFromHwnd(m_pane.GetSafeHwnd()), 1);
   EXPECT_EQ(Pages(m_right).GetActiveTab(), 1);
+  CString label;
+  EXPECT_TRUE(Pages(m_right).GetTabLabel(1, label));
+  EXPECT_EQ(label, L"Shortcuts");
   EXPECT_EQ(m_pane.GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_LEFT)) << "a column again";
   EXPECT_EQ(m_pane.GetBarStyle() & CBRS_FLOATING, 0u);
   other.DestroyWindow();
@@ -110,8 +115,25 @@ TEST_F(OutlookBarPaneTearTest, ADoubleClickTakesTheFloatingPageBackToTheBarItWas
   FloatByMouse();
   EXPECT_FALSE(m_pane.DockControlBar(nullptr, DM_MOUSE)) << "a mouse dock needs a target";
   EXPECT_TRUE(m_pane.DockToBar(nullptr, nullptr, DM_DBL_CLICK));
-  EXPECT_EQ(m_pane.GetParent(), &Pages(m_left));
-  EXPECT_EQ(Pages(m_left).GetActiveWnd(), &m_pane);
+  EXPECT_EQ(m_pane.GetParentMiniFrame(), nullptr);
+  EXPECT_EQ(Pages(m_left).GetTabWndUnwrapped(Pages(m_left).GetActiveTab()), &m_pane);
+}
+
+TEST_F(OutlookBarPaneTearTest, AFloatingPageDraggedOverAnOutlookBarJoinsIt) {
+  m_pane.EnableDocking(CBRS_ALIGN_ANY);
+  FloatByMouse();
+  CDovoMiniFrameWnd* miniFrame = m_pane.GetParentMiniFrame();
+  CDovoDockManager* manager = m_frame->GetDockManager();
+  ASSERT_NE(manager, nullptr);
+
+  m_seam.setCursorPos(Centre(m_left) + CPoint(150, 0));
+  EXPECT_TRUE(manager->OnMoveMiniFrame(miniFrame));
+  EXPECT_EQ(m_pane.GetParentMiniFrame(), miniFrame) << "no outlook bar under the cursor";
+
+  m_seam.setCursorPos(Centre(m_right));
+  manager->OnMoveMiniFrame(miniFrame);
+  EXPECT_EQ(m_pane.GetParentMiniFrame(), nullptr);
+  EXPECT_EQ(Pages(m_right).GetTabWndUnwrapped(Pages(m_right).GetActiveTab()), &m_pane);
 }
 
 TEST_F(OutlookBarPaneTearTest, APageFloatedWithoutTheMouseHasNoBarToGoBackTo) {

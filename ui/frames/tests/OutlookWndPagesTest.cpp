@@ -11,8 +11,8 @@
 
 namespace {
 
-// An outlook bar of three pages in a window of its own; the first page is
-// the active one.
+// An outlook bar of three pages it holds itself, not wrapped, in a window of
+// its own; the first page is the active one.
 class ThreePages {
  public:
   ThreePages() {
@@ -26,7 +26,7 @@ class ThreePages {
       m_created = m_panes.back()->Create(&m_bar, WS_CHILD | WS_VISIBLE | CBRS_LEFT, 401 + i);
       if (!m_created) break;
       m_panes.back()->SetWindowText(label);
-      m_created = m_bar.AddTab(m_panes.back().get(), TRUE, FALSE);
+      m_created = m_bar.AddTab(m_panes.back().get(), TRUE, FALSE, FALSE);
     }
   }
   ~ThreePages() {
