@@ -7,6 +7,7 @@
 #include "ui/docking/CDovoMultiMiniFrameWnd.h"
 #include "ui/docking/CDovoSlider.h"
 #include "ui/docking/DovoDockLayoutRestore.h"
+#include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/frames/CDovoBaseTabWnd.h"
 
 namespace {
@@ -49,7 +50,6 @@ CDovoBaseTabbedBar* MakeTabbedPane(const DovoTabbedPaneRecord& record, CWnd* sit
     delete object;
     return nullptr;
   }
-  pane->m_bAutoDestroy = TRUE;
   pane->m_rectSavedDockedRect = read.m_rectSavedDockedRect;
   pane->m_recentDockInfo.m_rectRecentFloatingRect = read.m_recentDockInfo.m_rectRecentFloatingRect;
   pane->m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect =
@@ -62,6 +62,8 @@ CDovoBaseTabbedBar* MakeTabbedPane(const DovoTabbedPaneRecord& record, CWnd* sit
     delete pane;
     return nullptr;
   }
+  // Set only now: a window that failed to be made leaves the object to us.
+  pane->m_bAutoDestroy = TRUE;
   made.Add(pane);
   // The record's visibility counts as the pane's loaded state.
   pane->SetStateLoaded(TRUE);
@@ -147,8 +149,10 @@ class TreeMaker {
 void DovoMadeLayoutWindows::Add(CWnd* window) { m_windows.push_back(window->GetSafeHwnd()); }
 
 void DovoMadeLayoutWindows::DestroyAll() {
-  for (auto window = m_windows.rbegin(); window != m_windows.rend(); ++window) {
-    if (CWnd* made = CWnd::FromHandlePermanent(*window)) made->DestroyWindow();
+  // A default slider goes first, and its tree with the inner sliders it
+  // holds; a window gone with an earlier one is passed over.
+  for (const HWND window : m_windows) {
+    if (CWnd* made = CWnd::FromHandlePermanent(window)) made->DestroyWindow();
   }
   m_windows.clear();
   m_placed.clear();
@@ -167,22 +171,16 @@ CDovoMiniFrameWnd* DovoMakeMiniFrame(const DovoMiniFrameRecord& record, CDovoDoc
   CFrameWnd* site = manager.GetDockSiteFrameWnd();
   CObject* object = record.frameClass->CreateObject();
   auto* frame = dynamic_cast<CDovoMiniFrameWnd*>(object);
-  if (frame == nullptr || site == nullptr) {
+  if (frame == nullptr || site == nullptr || dovoGlobalUtils.GetDockManager(site) == nullptr) {
     delete object;
     return nullptr;
   }
   frame->m_nLoadedBarID = static_cast<UINT>(record.barId);
   frame->m_dwButtonFlags = record.buttonFlags;
   frame->m_bPinned = record.pinned;
-  if (!frame->Create(L"", record.style, record.rect, site)) {
-    // A window that was made deletes its frame as it goes.
-    if (frame->GetSafeHwnd() != nullptr) {
-      frame->DestroyWindow();
-    } else {
-      delete frame;
-    }
-    return nullptr;
-  }
+  // With a dock site that has a dock manager, a frame fails only where its
+  // window fails, and a frame deletes itself with its window.
+  if (!frame->Create(L"", record.style, record.rect, site)) return nullptr;
   made.Add(frame);
   CRect work;
   ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);

@@ -20,7 +20,7 @@ class CDovoSlider;
 class DovoMadeLayoutWindows {
  public:
   void Add(CWnd* window);
-  // Destroys what was made, the last made first.
+  // Destroys what was made, in the order it was made.
   void DestroyAll();
   // A pane goes into one made tree at most: a record naming it twice
   // leaves the later place empty.

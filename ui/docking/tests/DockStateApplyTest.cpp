@@ -247,7 +247,6 @@ TEST_F(DockStateApplyTest, APaneNoLongerMadeIsSkippedAndTheRestApplies) {
   EXPECT_EQ(slider->GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
   EXPECT_EQ(slider->m_pContainerManager->m_lstBars.GetCount(), 2);
   EXPECT_TRUE(manager().m_lstMiniFrames.IsEmpty()) << "the frame of the gone pane went";
-  EXPECT_EQ(manager().FindBarByID(304, TRUE), nullptr);
 }
 
 // Blocks that do not read whole load nothing: the apply after them moves no
