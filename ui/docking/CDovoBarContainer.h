@@ -25,8 +25,9 @@ class CDovoBarContainer : public CObject {
   CDovoBarContainer(const CDovoBarContainer&) = delete;
   CDovoBarContainer& operator=(const CDovoBarContainer&) = delete;
 
-  // The node, then its children: pane ids (a tabbed pane's record in their
-  // place), the slider's record, and a flag before each child's record.
+  // Writes the node, then its children: pane ids (a tabbed pane's record in
+  // their place), the slider's record, and a flag before each child's
+  // record. The dock manager's layout reader reads it.
   void Serialize(CArchive& ar) override;
 
   // --- Geometry (screen coordinates unless said otherwise) ---
@@ -131,7 +132,8 @@ class CDovoBarContainer : public CObject {
   int m_nUseCount = 0;
   DWORD m_dwSavedSliderStyle = 0;
   CRect m_rectSavedSlider;
-  // Read by Serialize; the manager resolves them once all panes exist.
+  // Set from a loaded record; the panes are found by them once the whole
+  // tree is made.
   int m_nSavedLeftBarID = -1;
   int m_nSavedRightBarID = -1;
   int m_nSavedSliderID = -1;
@@ -179,9 +181,6 @@ class CDovoBarContainer : public CObject {
   // other part gives up the room.
   void MakeRoomFor(const CDovoBarContainer* node, const CRect& placed, const CRect& other, HDWP& hdwp);
   void WriteBar(CArchive& ar, CDovoDockingControlBar* bar) const;
-  CDovoDockingControlBar* ReadBar(CArchive& ar, int& savedId, CList<int, int>& tabIds);
-  void ReadSlider(CArchive& ar);
-  CDovoBarContainer* ReadChild(CArchive& ar);
 };
 
 // Nodes detached from their trees; recent-dock records may still point at

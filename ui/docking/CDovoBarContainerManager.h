@@ -33,8 +33,9 @@ class CDovoBarContainerManager : public CObject {
   CDovoBarContainerManager(const CDovoBarContainerManager&) = delete;
   CDovoBarContainerManager& operator=(const CDovoBarContainerManager&) = delete;
 
-  // The tree's record, then the pane count and each pane's id; a tabbed
-  // pane as -1 and the id of its first tab.
+  // Writes the tree's record, then the pane count and each pane's id; a
+  // tabbed pane as -1 and the id of its first tab. The dock manager's
+  // layout reader reads it.
   void Serialize(CArchive& ar) override;
 
   // --- The tree ---
@@ -264,5 +265,4 @@ class CDovoBarContainerManager : public CObject {
   int MoveDefaultSlider(int offset, HDWP& hdwp);
   void GetDefaultSliderOffsets(int& minOffset, int& maxOffset, int& step);
   void WriteBarIds(CArchive& ar);
-  void ReadBarIds(CArchive& ar);
 };

@@ -1,9 +1,5 @@
 #include "ui/docking/CDovoBarContainerManager.h"
 #include "ui/docking/CDovoBaseTabbedBar.h"
-#include "ui/docking/CDovoDockManager.h"
-#include "ui/docking/CDovoMiniFrameWnd.h"
-#include "ui/docking/CDovoSlider.h"
-#include "ui/foundation/CDovoGlobalUtils.h"
 
 namespace {
 
@@ -24,19 +20,16 @@ BOOL IdsOf(CDovoDockingControlBar* bar, int& id, int& tabId) {
 }  // namespace
 
 void CDovoBarContainerManager::Serialize(CArchive& ar) {
+  // Only written: the dock manager's layout reader reads the record.
+  if (!ar.IsStoring()) AfxThrowNotSupportedException();
   if (m_pRootContainer == nullptr) return;
-  if (ar.IsStoring()) {
-    // The root's own collapse would ask an empty group's default slider to
-    // destroy itself, and this manager with it, in the middle of writing.
-    for (CDovoBarContainer* child : {m_pRootContainer->m_pLeftContainer, m_pRootContainer->m_pRightContainer}) {
-      if (child != nullptr) child->CollapseEmptyNodes();
-    }
-    m_pRootContainer->Serialize(ar);
-    WriteBarIds(ar);
-    return;
+  // The root's own collapse would ask an empty group's default slider to
+  // destroy itself, and this manager with it, in the middle of writing.
+  for (CDovoBarContainer* child : {m_pRootContainer->m_pLeftContainer, m_pRootContainer->m_pRightContainer}) {
+    if (child != nullptr) child->CollapseEmptyNodes();
   }
   m_pRootContainer->Serialize(ar);
-  ReadBarIds(ar);
+  WriteBarIds(ar);
 }
 
 void CDovoBarContainerManager::WriteBarIds(CArchive& ar) {
@@ -57,33 +50,5 @@ void CDovoBarContainerManager::WriteBarIds(CArchive& ar) {
   for (INT_PTR index = 0; index < entries.GetSize(); index++) {
     ar << entries[index].id;
     if (entries[index].id == -1) ar << entries[index].tabId;
-  }
-}
-
-void CDovoBarContainerManager::ReadBarIds(CArchive& ar) {
-  CWnd* site = nullptr;
-  if (m_pDefaultSlider != nullptr) {
-    site = m_pDefaultSlider->GetDockSite();
-  } else if (auto* frame = dynamic_cast<CDovoMiniFrameWnd*>(m_pDockSite)) {
-    site = frame->GetParent();
-  }
-  CDovoDockManager* dockManager = site != nullptr ? dovoGlobalUtils.GetDockManager(site) : nullptr;
-  if (dockManager == nullptr) AfxThrowArchiveException(CArchiveException::none);
-
-  int count = 0;
-  ar >> count;
-  for (int index = 0; index < count; index++) {
-    int id = 0;
-    ar >> id;
-    if (id == -1) {
-      int tabId = 0;
-      ar >> tabId;
-      if (CDovoDockingControlBar* tabbed = m_pRootContainer->FindTabbedBarByTabID(tabId)) m_lstBars.AddTail(tabbed);
-      continue;
-    }
-    auto* bar = dynamic_cast<CDovoDockingControlBar*>(dockManager->FindBarByID(static_cast<UINT>(id), TRUE));
-    if (bar == nullptr) continue;
-    m_lstBars.AddTail(bar);
-    m_pRootContainer->SetBarByID(id, bar);
   }
 }

@@ -1,56 +1,31 @@
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/docking/DovoDockLayoutRestore.h"
 
 namespace {
 
 void WriteRect(CArchive& ar, const CRect& rect) { ar << rect.left << rect.top << rect.right << rect.bottom; }
 
-CRect ReadRect(CArchive& ar) {
-  CRect rect;
-  ar >> rect.left >> rect.top >> rect.right >> rect.bottom;
-  return rect;
-}
-
 }  // namespace
 
+// Written here, read by the dock manager's layout reader, which makes the
+// frame only once the whole layout has read.
 void CDovoMiniFrameWnd::Serialize(CArchive& ar) {
-  if (ar.IsStoring()) {
-    CRect rect;
-    if (IsMaximized()) {
-      rect = m_rectBeforeMaximize;
-    } else {
-      GetWindowRect(rect);
-    }
-    // A rolled-up frame comes back at its full height.
-    if (m_bRolledUp) rect.bottom = rect.top + m_nExpandedHeight;
-    const CWnd* bar = GetFirstControlBar();
-    ar << static_cast<DWORD>(GetStyle());
-    WriteRect(ar, rect);
-    ar << static_cast<BOOL>(IsWindowVisible()) << (bar != nullptr ? bar->GetDlgCtrlID() : 0) << m_dwButtonFlags
-       << m_bPinned;
-    return;
+  if (!ar.IsStoring()) AfxThrowNotSupportedException();
+  CRect rect;
+  if (IsMaximized()) {
+    rect = m_rectBeforeMaximize;
+  } else {
+    GetWindowRect(rect);
   }
-  DWORD style = 0;
-  ar >> style;
-  const CRect rect = ReadRect(ar);
-  BOOL visible = FALSE;
-  int barId = 0;
-  ar >> visible >> barId >> m_dwButtonFlags >> m_bPinned;
-  m_nLoadedBarID = static_cast<UINT>(barId);
-  if (!Create(L"", style, rect, m_pSerializeParent)) AfxThrowArchiveException(CArchiveException::genericException);
-  CRect work;
-  ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-  CRect common;
-  if (!common.IntersectRect(rect, work)) {
-    // Written back, a placement lands on a screen.
-    WINDOWPLACEMENT placement = {};
-    placement.length = sizeof(placement);
-    GetWindowPlacement(&placement);
-    SetWindowPlacement(&placement);
-    if (!visible) ShowWindow(SW_HIDE);
-  }
-  m_hDockSite = m_pSerializeParent->GetSafeHwnd();
+  // A rolled-up frame comes back at its full height.
+  if (m_bRolledUp) rect.bottom = rect.top + m_nExpandedHeight;
+  const CWnd* bar = GetFirstControlBar();
+  ar << static_cast<DWORD>(GetStyle());
+  WriteRect(ar, rect);
+  ar << static_cast<BOOL>(IsWindowVisible()) << (bar != nullptr ? bar->GetDlgCtrlID() : 0) << m_dwButtonFlags
+     << m_bPinned;
 }
 
 void CDovoMiniFrameWnd::SetDockState(CDovoDockManager* manager) {
@@ -62,10 +37,11 @@ void CDovoMiniFrameWnd::SetDockState(CDovoDockManager* manager) {
     DestroyWindow();
     return;
   }
-  // Out of auto-hide mode whatever the pane may do now: a loaded layout
-  // floats it.
-  if (auto* pane = dynamic_cast<CDovoDockingControlBar*>(bar); pane != nullptr && pane->IsAutoHideMode()) {
-    pane->ChangeAutoHideMode(FALSE, pane->GetCurrentAlignment(), nullptr, TRUE);
+  if (auto* pane = dynamic_cast<CDovoDockingControlBar*>(bar)) {
+    DovoTakeOutOfTabbedPane(*pane);
+    // Out of auto-hide mode whatever the pane may do now: a loaded layout
+    // floats it.
+    if (pane->IsAutoHideMode()) pane->ChangeAutoHideMode(FALSE, pane->GetCurrentAlignment(), nullptr, TRUE);
   }
   CDovoMiniFrameWnd* holder = bar->GetParentMiniFrame();
   if (holder == nullptr) {
@@ -85,6 +61,6 @@ void CDovoMiniFrameWnd::SetDockState(CDovoDockManager* manager) {
   bar->RecalcLayout();
   SizeToContent();
   SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-  bar->ShowControlBar(bar->GetRestoredVisible(), FALSE, FALSE);
+  bar->ShowControlBar(DovoLoadedVisibility(*bar), FALSE, FALSE);
   SetCaptionButtons(m_dwButtonFlags);
 }

@@ -87,8 +87,11 @@ class CDovoMultiMiniFrameWnd : public CDovoMiniFrameWnd {
   // The drag outline's drop: merges into a multi frame under it, else docks
   // as DockToTarget does. Never names a single pane.
   CDovoDockingControlBar* DockFrameStandard(BOOL& docked) override;
-  // The frame record, then the layout tree's.
+  // Writes the frame record, then the layout tree's.
   void Serialize(CArchive& ar) override;
+  // After a layout loaded: the panes the tree's record found come in (a
+  // tabbed pane takes back its tabs); a tree left empty closes the frame.
+  void SetDockState(CDovoDockManager* manager) override;
 
   // The pane that had the focus last; the frame hands the focus back to it.
   HWND m_hLastFocusedPane = nullptr;

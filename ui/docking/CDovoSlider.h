@@ -27,9 +27,9 @@ class CDovoSlider : public CDovoBaseControlBar {
   // when a record makes the window.
   void Init(BOOL bDefaultSlider, CWnd* recreateParent);
 
-  // The base record, then the id, step, rectangle in the parent, visible
-  // flag, style, thickness, default flag and drag limits; a default
-  // slider's tree follows. Reading makes the window.
+  // Writes the base record, then the id, step, rectangle in the parent,
+  // visible flag, style, thickness, default flag and drag limits; a default
+  // slider's tree follows. The dock manager's layout reader reads it.
   void Serialize(CArchive& ar) override;
 
   // The thickness is the rectangle's width for a vertical slider, its

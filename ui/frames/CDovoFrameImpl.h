@@ -8,6 +8,7 @@
 #include "ui/frames/CDovoFrameCaptionButton.h"
 #include "ui/frames/CDovoFullScreenImpl.h"
 
+class CDockState;
 class CDovoControlBar;
 class CDovoDockManager;
 class CDovoMenuBar;
@@ -51,6 +52,12 @@ class CDovoFrameImpl {
   void StoreCustomToolbars(BOOL thisFrameOnly);
   void RestoreTornOffBars();
   void StoreTornOffBars(BOOL thisFrameOnly);
+  // The docking layout under the workspace's section: written on close,
+  // read at start when the frame loads it, then applied.
+  void StoreDockingLayout(LPCTSTR section);
+  void RestoreDockingLayout(LPCTSTR section);
+  // The layout the restore read; the MFC dock state plays no part.
+  void ApplyDockingLayout(const CDockState& dockState);
   BOOL IsCustomToolbarID(CWnd* bar) const;
   static UINT NextFreeCustomToolbarID(UINT first, UINT last, const ToolBarList& list);
   CDovoToolBar* CreateCustomToolbar(LPCTSTR name);

@@ -146,6 +146,10 @@ void CDovoWorkspace::LoadFrameBars(CFrameWnd* frame, const CString& path) {
   // A layout stored before any version was does not fit this library's
   // bars: it is left alone while the toolbars still load.
   if (mfcStateRead && GetDataVersion() != -1) frame->SetDockState(mfcDockState);
+  if (impl != nullptr && GetDataVersion() != -1) {
+    impl->RestoreDockingLayout(path);
+    impl->ApplyDockingLayout(mfcDockState);
+  }
   if (m_bLoadWindowPlacement) ReloadWindowPlacement(frame);
 }
 
@@ -188,7 +192,10 @@ BOOL CDovoWorkspace::SaveFrameBars(CFrameWnd* frame, const CString& path) {
     saved = mfcDockState.SaveState(MfcDockStateSection());
   }
   CDovoFrameImpl* impl = FrameImplOf(frame);
-  if (impl != nullptr) saved &= WriteInt(kInputModeValue, impl->m_nInputMode);
+  if (impl != nullptr) {
+    saved &= WriteInt(kInputModeValue, impl->m_nInputMode);
+    impl->StoreDockingLayout(path);
+  }
   ForEachLiveToolBar([&](CDovoToolBar* bar) {
     if (BelongsToFrame(bar, frame)) bar->SaveState(path);
   });

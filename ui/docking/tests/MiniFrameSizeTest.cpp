@@ -12,7 +12,6 @@
 namespace {
 
 using docktest::Bytes;
-using docktest::Load;
 using docktest::Store;
 
 using docktest::MiniFrameTest;
@@ -128,36 +127,6 @@ TEST_F(MiniFrameTest, ARolledUpFrameIsSavedWithItsExpandedHeight) {
   EXPECT_EQ(static_cast<DWORD>(FieldAt(record, 28)), frame->m_dwButtonFlags);
   EXPECT_EQ(FieldAt(record, 32), TRUE) << "pinned";
   frame->DestroyWindow();
-}
-
-TEST_F(MiniFrameTest, AFrameStoredOffEveryScreenComesBackOnItAndStaysHidden) {
-  const CRect work = WorkArea();
-  Frame* source = FloatPane(CRect(100, 100, 300, 250));
-  source->ShowWindow(SW_HIDE);
-  Bytes record = Store(*source);
-  source->DestroyWindow();
-  const LONG away[4] = {work.right + 500, work.bottom + 500, work.right + 700, work.bottom + 650};
-  std::memcpy(record.data() + 4, away, sizeof(away));
-
-  Frame::m_pSerializeParent = m_frame;
-  auto* loaded = new Frame;
-  EXPECT_EQ(Load(*loaded, record), -1);
-  Frame::m_pSerializeParent = nullptr;
-  ASSERT_NE(loaded->GetSafeHwnd(), nullptr);
-  CRect window;
-  loaded->GetWindowRect(window);
-  CRect common;
-  EXPECT_TRUE(common.IntersectRect(window, work)) << "on the screen again";
-  EXPECT_EQ(window.Size(), CSize(200, 150));
-  EXPECT_FALSE(loaded->IsWindowVisible());
-  EXPECT_EQ(loaded->m_nLoadedBarID, 202u);
-  EXPECT_EQ(loaded->m_hDockSite, m_frame->GetSafeHwnd());
-  loaded->DestroyWindow();
-
-  // A record cut inside its rectangle makes no frame.
-  Frame cut;
-  EXPECT_EQ(Load(cut, Bytes(record.begin(), record.begin() + 12)), CArchiveException::endOfFile);
-  EXPECT_EQ(cut.GetSafeHwnd(), nullptr);
 }
 
 }  // namespace

@@ -2,15 +2,13 @@
 // bar in again after a layout loaded.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
+#include "ui/docking/DovoDockLayoutRestore.h"
 #include "ui/docking/tests/MiniFrameTestSupport.h"
 #include "ui/docking/tests/SerializedRecord.h"
 
 namespace {
 
 using docktest::Bytes;
-using docktest::Load;
 using docktest::MiniFrameTest;
 using docktest::Store;
 using Frame = CDovoMiniFrameWnd;
@@ -19,6 +17,12 @@ CRect ClientOf(const CWnd& window) {
   CRect rect;
   window.GetClientRect(rect);
   return rect;
+}
+
+CRect WorkArea() {
+  CRect work;
+  ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  return work;
 }
 
 void PumpPosted() {
@@ -72,6 +76,19 @@ TEST_F(MiniFrameTest, SavingTheStateRestoresAMaximizedFrameFirst) {
   frame->DestroyWindow();
 }
 
+// A frame's record as a saved layout reads it.
+DovoMiniFrameRecord RecordOf(const Frame& frame, int barId) {
+  DovoMiniFrameRecord record;
+  record.frameClass = RUNTIME_CLASS(CDovoMiniFrameWnd);
+  record.style = frame.GetStyle();
+  frame.GetWindowRect(&record.rect);
+  record.visible = frame.IsWindowVisible();
+  record.barId = barId;
+  record.buttonFlags = frame.m_dwButtonFlags;
+  record.pinned = frame.m_bPinned;
+  return record;
+}
+
 TEST_F(MiniFrameTest, ALoadedFrameTakesInTheBarItsRecordNamesOrGoes) {
   const struct {
     const char* name;
@@ -82,15 +99,13 @@ TEST_F(MiniFrameTest, ALoadedFrameTakesInTheBarItsRecordNamesOrGoes) {
     SCOPED_TRACE(c.name);
     Frame* source = FloatPane(CRect(100, 100, 300, 250));
     source->SetCaptionButtons(Frame::kButtonClose);
-    Bytes record = Store(*source);
-    std::memcpy(record.data() + 24, &c.barId, sizeof(c.barId));
     const HWND sourceWindow = source->GetSafeHwnd();
 
-    Frame::m_pSerializeParent = m_frame;
-    auto* loaded = new Frame;
-    ASSERT_EQ(Load(*loaded, record), -1);
-    Frame::m_pSerializeParent = nullptr;
+    DovoMadeLayoutWindows made;
+    Frame* loaded = DovoMakeMiniFrame(RecordOf(*source, c.barId), manager(), made);
+    ASSERT_NE(loaded, nullptr);
     const HWND loadedWindow = loaded->GetSafeHwnd();
+    EXPECT_EQ(loaded->m_hDockSite, m_frame->GetSafeHwnd());
     loaded->SetDockState(&manager());
     PumpPosted();
 
@@ -107,6 +122,48 @@ TEST_F(MiniFrameTest, ALoadedFrameTakesInTheBarItsRecordNamesOrGoes) {
       source->DestroyWindow();
     }
   }
+}
+
+TEST_F(MiniFrameTest, AFrameStoredOffEveryScreenComesBackOnItAndStaysHidden) {
+  const CRect work = WorkArea();
+  Frame* source = FloatPane(CRect(100, 100, 300, 250));
+  source->ShowWindow(SW_HIDE);
+  DovoMiniFrameRecord record = RecordOf(*source, 202);
+  source->DestroyWindow();
+  record.rect = CRect(work.right + 500, work.bottom + 500, work.right + 700, work.bottom + 650);
+
+  DovoMadeLayoutWindows made;
+  Frame* loaded = DovoMakeMiniFrame(record, manager(), made);
+  ASSERT_NE(loaded, nullptr);
+  CRect window;
+  loaded->GetWindowRect(window);
+  CRect common;
+  EXPECT_TRUE(common.IntersectRect(window, work)) << "on the screen again";
+  EXPECT_EQ(window.Size(), CSize(200, 150));
+  EXPECT_FALSE(loaded->IsWindowVisible());
+  EXPECT_EQ(loaded->m_nLoadedBarID, 202u);
+  const HWND loadedWindow = loaded->GetSafeHwnd();
+  made.DestroyAll();
+  EXPECT_FALSE(::IsWindow(loadedWindow)) << "what was made goes again";
+}
+
+// Only the layout reader reads a frame's record.
+TEST_F(MiniFrameTest, AFrameRefusesToReadItsRecord) {
+  Frame* source = FloatPane(CRect(100, 100, 300, 250));
+  const Bytes record = Store(*source);
+  Frame reader;
+  CMemFile file(const_cast<BYTE*>(record.data()), static_cast<UINT>(record.size()));
+  CArchive ar(&file, CArchive::load);
+  bool refused = false;
+  try {
+    reader.Serialize(ar);
+  } catch (CNotSupportedException* error) {
+    error->Delete();
+    refused = true;
+  }
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(reader.GetSafeHwnd(), nullptr);
+  source->DestroyWindow();
 }
 
 }  // namespace
