@@ -11,7 +11,10 @@
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoSlider.h"
+#include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/docking/CDovoSmartDockingManager.h"
 #include "ui/docking/tests/DockedPaneTest.h"
+#include "ui/docking/tests/SmartDockingTestSupport.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
@@ -185,6 +188,64 @@ TEST_F(DockingMDIDocumentTest, TabsBecomeDocumentsTheActiveOneOrEveryVisibleOne)
   EXPECT_FALSE(tabbed->IsWindowVisible()) << "left with hidden tabs only, the tabbed pane hides";
   DocumentOf(third)->DestroyWindow();
   DocumentOf(fourth)->DestroyWindow();
+}
+
+// The cursor goes to the screen point and the window gets the mouse message there.
+void SendMouse(CWnd& window, UINT message, CPoint screen) {
+  ::SetCursorPos(screen.x, screen.y);
+  window.ScreenToClient(&screen);
+  window.SendMessage(message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(screen.x, screen.y));
+}
+
+// The process-wide docking mode and theme come back whatever the test did.
+struct DockModeKeeper {
+  ~DockModeKeeper() {
+    ::ReleaseCapture();
+    CDovoDockManager::SetDockMode(CDovoDockManager::kSmartDocking, theme);
+    CDovoDockManager::SetDockMode(mode);
+  }
+  int mode = CDovoDockManager::GetDockMode();
+  int theme = CDovoDockManager::GetSmartDockingTheme();
+};
+
+TEST_F(DockingMDIDocumentTest, ASmartDropOnTheViewsCentreMarkerMakesTheDraggedPaneADocument) {
+  const DockModeKeeper keeper;
+  CDovoDockManager::SetDockMode(CDovoDockManager::kSmartDocking, 1);
+  m_frame->m_bMDITabsMode = TRUE;
+  CDovoDockingControlBar& dragged = docktest::NewMultiFramePane(m_panes, m_frame, 505);
+  ASSERT_TRUE(dragged.DockToFrameWindow(CBRS_ALIGN_RIGHT));
+  ASSERT_TRUE(dragged.FloatControlBar(CRect(420, 200, 570, 350)));
+  m_frame->RecalcLayout();
+  CDovoMiniFrameWnd* frame = dragged.GetParentMiniFrame();
+  ASSERT_NE(frame, nullptr);
+  const HWND frameWindow = frame->GetSafeHwnd();
+
+  CRect caption;
+  frame->GetCaptionRect(caption);
+  CRect window;
+  frame->GetWindowRect(window);
+  const CPoint press = window.TopLeft() + CPoint(caption.left + 10, caption.CenterPoint().y);
+  SendMouse(*frame, WM_LBUTTONDOWN, press);
+  SendMouse(*frame, WM_MOUSEMOVE, press + CPoint(4, 4));
+  CDovoSmartDockingManager* markers = manager().m_pSDManager;
+  ASSERT_NE(markers, nullptr);
+  CRect view = manager().m_rectClientAreaBounds;
+  m_frame->ClientToScreen(view);
+  SendMouse(*frame, WM_MOUSEMOVE, view.CenterPoint());
+  SendMouse(*frame, WM_MOUSEMOVE, view.CenterPoint() + CPoint(1, 0));
+  const CPoint centre = docktest::SmartDockingTest::MiddleOf(*markers, 8);
+  SendMouse(*frame, WM_MOUSEMOVE, centre);
+  SendMouse(*frame, WM_MOUSEMOVE, centre + CPoint(1, 0));
+  EXPECT_EQ(markers->m_nHighlightedMarker, 8) << "the view's centre marker lights in an MDI frame showing tabs";
+
+  SendMouse(*frame, WM_LBUTTONUP, centre + CPoint(1, 0));
+  wintest::pumpPendingMessages();
+  CDovoMDIChildWnd* document = DocumentOf(dragged);
+  EXPECT_NE(document, nullptr) << "the pane is a document";
+  // The frame of several panes stays for the pane's recent place, out of sight.
+  EXPECT_FALSE(::IsWindow(frameWindow) && ::IsWindowVisible(frameWindow)) << "its emptied floating frame is gone";
+  EXPECT_FALSE(markers->m_bStarted);
+  if (document != nullptr) document->DestroyWindow();
 }
 
 }  // namespace

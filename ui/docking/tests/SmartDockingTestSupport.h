@@ -65,6 +65,7 @@ class SmartDockingTest : public ::testing::Test {
     return client;
   }
 
+ public:
   // The middle of a side marker's window, or of a group marker's image
   // inside the group window, on the screen.
   static CPoint MiddleOf(CDovoSmartDockingManager& manager, int index) {
@@ -81,6 +82,7 @@ class SmartDockingTest : public ::testing::Test {
     return group.TopLeft() + box.CenterPoint();
   }
 
+ protected:
   static BOOL IsVisible(CWnd& window) { return window.GetSafeHwnd() != nullptr && window.IsWindowVisible(); }
 
   DockingTestFrame* m_site = nullptr;
