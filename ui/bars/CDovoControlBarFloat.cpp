@@ -88,14 +88,19 @@ void CDovoControlBar::OnAfterFloat() {
 
 CDovoMiniFrameWnd* CDovoControlBar::CreateDefaultMiniframe(CRect rect) {
   if (m_pMiniFrameRTC == nullptr) return nullptr;
-  auto* miniFrame = dynamic_cast<CDovoMiniFrameWnd*>(m_pMiniFrameRTC->CreateObject());
-  if (miniFrame == nullptr) return nullptr;
-  miniFrame->m_pDockManager = DockSiteManager();
+  // Checked before the frame is made: a frame whose window fails has deleted
+  // itself, so after a failed Create there is nothing left to look at.
   CFrameWnd* owner = GetParentFrameWnd(this);
-  if (owner == nullptr || !miniFrame->Create(nullptr, WS_POPUP, rect, owner)) {
-    // Frames delete themselves with their windows; one without a window is ours to delete.
-    if (miniFrame->GetSafeHwnd() == nullptr) delete miniFrame;
+  if (owner == nullptr) return nullptr;
+  CDovoDockManager* manager = DockSiteManager();
+  if (manager == nullptr) manager = dovoGlobalUtils.GetDockManager(owner);
+  if (manager == nullptr) return nullptr;
+  CObject* made = m_pMiniFrameRTC->CreateObject();
+  auto* miniFrame = dynamic_cast<CDovoMiniFrameWnd*>(made);
+  if (miniFrame == nullptr) {
+    delete made;
     return nullptr;
   }
-  return miniFrame;
+  miniFrame->m_pDockManager = manager;
+  return miniFrame->Create(nullptr, WS_POPUP, rect, owner) ? miniFrame : nullptr;
 }
