@@ -15,7 +15,10 @@ void CDovoOutlookBarPane::DoPaint(CDC* pDCPaint) {
   dc.SetBkMode(TRANSPARENT);
   CDovoToolBarImages& images = ButtonImages();
   CDovoImageDrawRecord record;
-  if (!images.PrepareDrawImage(record)) return;
+  // Buttons of labels only leave the strip empty, and an empty strip cannot
+  // be prepared: they are drawn all the same, without images.
+  const BOOL prepared = images.PrepareDrawImage(record);
+  CDovoToolBarImages* buttonImages = prepared ? &images : nullptr;
   CFont* oldFont = SelectDefaultFont(&dc);
   int index = 0;
   for (POSITION position = m_Buttons.GetHeadPosition(); position != nullptr; ++index) {
@@ -24,10 +27,10 @@ void CDovoOutlookBarPane::DoPaint(CDC* pDCPaint) {
     if (!visible.IntersectRect(button->m_rect, client)) continue;
     // Locked, the pane highlights its buttons in customize mode too, and
     // draws no selection frame or insertion marker.
-    button->OnDraw(&dc, button->m_rect, &images, FALSE, m_bCustomizeMode, IsButtonHighlighted(index), TRUE, TRUE);
+    button->OnDraw(&dc, button->m_rect, buttonImages, FALSE, m_bCustomizeMode, IsButtonHighlighted(index), TRUE, TRUE);
   }
   dc.SelectObject(oldFont);
-  images.EndDrawImage(record);
+  if (prepared) images.EndDrawImage(record);
 }
 
 void CDovoOutlookBarPane::FillPaneBackground(CDC& dc, const CRect& client) {

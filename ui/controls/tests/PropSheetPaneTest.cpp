@@ -74,6 +74,12 @@ TEST_F(PropSheetPaneTest, OutlookLookShowsAPaneWithAButtonPerPageBesideThePages)
     EXPECT_EQ(rect.right, 119);
     EXPECT_LE(rect.right, RectIn(shown.pages.name, sheet).left);
     EXPECT_EQ(sheet.GetTabControl()->IsWindowVisible() == FALSE, styled);
+    // The page buttons carry labels and no images: they are drawn all the same.
+    const wintest::MemoryCanvas panePicture = wintest::captureClient(pane.GetSafeHwnd());
+    ASSERT_TRUE(panePicture.valid());
+    const CRect first = pane.GetButton(0)->m_rect;
+    const COLORREF ground = panePicture.pixel(1, panePicture.size().cy - 2);
+    EXPECT_LT(panePicture.countPixels(ground, first), first.Width() * first.Height());
     const wintest::MemoryCanvas canvas = wintest::captureWindow(sheet.GetSafeHwnd());
     ASSERT_TRUE(canvas.valid());
     wintest::savePng(canvas,
