@@ -23,7 +23,7 @@ void PlaceAtOnce(CDovoDockingControlBar* bar, const CRect& rect) {
 
 CDovoSlider* CDovoBarContainerManager::CreateSlider(const CRect& rect, DWORD orientation, int id) {
   auto* slider = static_cast<CDovoSlider*>(g_pSliderClass->CreateObject());
-  slider->Init(FALSE, nullptr);
+  slider->Init(FALSE);
   if (id == -1) {
     id = g_nNextSliderID++;
   } else if (id >= g_nNextSliderID) {

@@ -9,12 +9,12 @@
 #include "ui/docking/DovoDockLayoutRestore.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/frames/CDovoBaseTabWnd.h"
+#include "ui/docking/DovoTabbedStyle.h"
 
 namespace {
 
 // Tabbed panes made from a record look and behave like those the docking
 // code makes: tabs along the bottom; they float, auto-hide, resize and close.
-constexpr DWORD kTabbedStyle = 0x20;
 constexpr DWORD kTabbedBehaviour = 0x0F;
 
 DWORD WithVisibleBit(DWORD style, BOOL visible) { return visible ? (style | WS_VISIBLE) : (style & ~WS_VISIBLE); }
@@ -26,7 +26,7 @@ CDovoSlider* MakeSlider(const DovoSliderRecord& record, CWnd* site, BOOL isDefau
     delete object;
     return nullptr;
   }
-  slider->Init(isDefault, site);
+  slider->Init(isDefault);
   // The saved visibility wins over the style bit saved with it.
   const DWORD style = WithVisibleBit(record.style, record.visible);
   if (site == nullptr || !slider->CreateEx(0, style, record.rect, site, static_cast<UINT>(record.sliderId))) {
@@ -58,7 +58,7 @@ CDovoBaseTabbedBar* MakeTabbedPane(const DovoTabbedPaneRecord& record, CWnd* sit
   pane->SetRestoredVisible(read.GetRestoredVisible());
   const DWORD style = record.style | (read.GetBarStyle() & CBRS_ALL);
   if (site == nullptr || !pane->Create(L"", site, read.m_rectSavedDockedRect, TRUE, static_cast<UINT>(-1), style,
-                                       kTabbedStyle, kTabbedBehaviour)) {
+                                       kDovoTabbedStyleTabs, kTabbedBehaviour)) {
     delete pane;
     return nullptr;
   }

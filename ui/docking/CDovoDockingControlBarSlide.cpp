@@ -51,7 +51,7 @@ CDovoSlider* CDovoDockingControlBar::CreateDefaultSlider(DWORD dwAlignment, CWnd
     delete made;
     return nullptr;
   }
-  slider->Init(TRUE, nullptr);
+  slider->Init(TRUE);
   // The thickness comes from the rectangle; a slider made empty would be
   // a slider nobody can grab.
   const int t = g_nDefaultSliderThickness;

@@ -12,7 +12,7 @@ CDovoSlider::~CDovoSlider() {
   if (m_bDefaultSlider) delete m_pContainerManager;
 }
 
-void CDovoSlider::Init(BOOL bDefaultSlider, CWnd* recreateParent) {
+void CDovoSlider::Init(BOOL bDefaultSlider) {
   m_nSliderID = -1;
   m_dwSliderStyle = 0;
   m_nThickness = 0;
@@ -26,7 +26,6 @@ void CDovoSlider::Init(BOOL bDefaultSlider, CWnd* recreateParent) {
   m_nMaxOffset = 0;
   m_nStep = -1;
   m_bAutoHideMode = FALSE;
-  m_pRecreateParent = recreateParent;
 }
 
 BOOL CDovoSlider::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, CCreateContext* pContext) {

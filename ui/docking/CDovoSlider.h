@@ -19,13 +19,12 @@ class CDovoSlider : public CDovoBaseControlBar {
   static constexpr DWORD SLIDER_STYLE_HORZ = 0x1;
   static constexpr DWORD SLIDER_STYLE_VERT = 0x2;
 
-  explicit CDovoSlider(BOOL bDefaultSlider = FALSE) { Init(bDefaultSlider, nullptr); }
+  explicit CDovoSlider(BOOL bDefaultSlider = FALSE) { Init(bDefaultSlider); }
   // A default slider deletes the manager it owns.
   ~CDovoSlider() override;
 
-  // Back to a slider with no window: `recreateParent` becomes the parent
-  // when a record makes the window.
-  void Init(BOOL bDefaultSlider, CWnd* recreateParent);
+  // Back to a slider with no window.
+  void Init(BOOL bDefaultSlider);
 
   // Writes the base record, then the id, step, rectangle in the parent,
   // visible flag, style, thickness, default flag and drag limits; a default
@@ -131,7 +130,6 @@ class CDovoSlider : public CDovoBaseControlBar {
   CRect m_rectDragBounds;
   // Owned; exists only during a drag.
   CDovoTrackingWnd* m_pTrackWnd = nullptr;
-  CWnd* m_pRecreateParent = nullptr;
 
   static inline HCURSOR s_cursorAcross = nullptr;
   static inline HCURSOR s_cursorAlong = nullptr;
