@@ -8,6 +8,7 @@
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoOutlookBar.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/docking/DovoTabbedStyle.h"
 
 IMPLEMENT_SERIAL(CDovoDockingControlBar, CDovoControlBar, VERSIONABLE_SCHEMA | 2)
 
@@ -84,13 +85,9 @@ BOOL CDovoDockingControlBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, CSize
 BOOL CDovoDockingControlBar::CreateEx(DWORD dwStyleEx, LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect,
                                       BOOL bHasGripper, UINT nID, DWORD dwStyle, DWORD dwTabbedStyle,
                                       DWORD dwLibraryStyle, CCreateContext* pContext) {
-  // Tabbed style 0x40 makes tabs into an outlook bar; 0x20 into the default
-  // tabbed pane.
-  constexpr DWORD kOutlookBarStyle = 0x40;
-  constexpr DWORD kTabbedControlBarStyle = 0x20;
-  if ((dwTabbedStyle & kOutlookBarStyle) != 0) {
+  if ((dwTabbedStyle & kDovoTabbedStyleOutlook) != 0) {
     m_pTabbedControlBarRTC = RUNTIME_CLASS(CDovoOutlookBar);
-  } else if ((dwTabbedStyle & kTabbedControlBarStyle) != 0) {
+  } else if ((dwTabbedStyle & kDovoTabbedStyleTabs) != 0) {
     m_pTabbedControlBarRTC = nullptr;
   }
   // A pane that may share its floating frame floats in one made for several.

@@ -2,6 +2,7 @@
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoSlider.h"
 #include "ui/docking/CDovoTabbedControlBar.h"
+#include "ui/docking/DovoTabbedStyle.h"
 
 namespace {
 
@@ -64,10 +65,9 @@ CDovoBaseTabbedBar* CDovoDockingControlBar::CreateTabbedControlBar() {
   CRect rect;
   GetWindowRect(rect);
   GetParent()->ScreenToClient(rect);
-  constexpr DWORD kTabbedStyle = 0x20;
   constexpr DWORD kLibraryStyle = 15;
-  if (!tabbed->Create(L"", GetParent(), rect, TRUE, static_cast<UINT>(-1), GetStyle() | CBRS_FLOAT_MULTI, kTabbedStyle,
-                      kLibraryStyle)) {
+  if (!tabbed->Create(L"", GetParent(), rect, TRUE, static_cast<UINT>(-1), GetStyle() | CBRS_FLOAT_MULTI,
+                      kDovoTabbedStyleTabs, kLibraryStyle)) {
     delete tabbed;
     return nullptr;
   }

@@ -7,13 +7,13 @@
 #include "ui/docking/CDovoBaseTabbedBar.h"
 #include "ui/docking/CDovoDockingCBWrapper.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/docking/DovoTabbedStyle.h"
 
 namespace {
 
 constexpr DWORD kWrapperWindowStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 // Float, auto-hide, resize and close.
 constexpr DWORD kWrapperLibraryStyle = 15;
-constexpr DWORD kWrapperTabbedStyle = 0x20;
 
 // A bar in the standard mode drags an outline; one in the immediate mode
 // moves itself.
@@ -52,7 +52,7 @@ CWnd* CDovoBaseTabWnd::CreateWrapper(CWnd* pWnd, LPCTSTR label, BOOL bDetachable
   // Creation sets the default tabbed pane; a wrapper class keeps its own.
   CRuntimeClass* tabbedClass = wrapper->m_pTabbedControlBarRTC;
   if (!wrapper->Create(label, this, initial, TRUE, static_cast<UINT>(pWnd->GetDlgCtrlID()), windowStyle,
-                       kWrapperTabbedStyle, libraryStyle)) {
+                       kDovoTabbedStyleTabs, libraryStyle)) {
     delete wrapper;
     return pWnd;
   }

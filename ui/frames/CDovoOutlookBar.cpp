@@ -1,6 +1,7 @@
 #include "ui/frames/CDovoOutlookBar.h"
 
 #include "ui/frames/CDovoOutlookBarDockingPane.h"
+#include "ui/docking/DovoTabbedStyle.h"
 
 IMPLEMENT_SERIAL(CDovoOutlookBar, CDovoBaseTabbedBar, VERSIONABLE_SCHEMA | 2)
 
@@ -8,15 +9,9 @@ BEGIN_MESSAGE_MAP(CDovoOutlookBar, CDovoBaseTabbedBar)
 ON_WM_CREATE()
 END_MESSAGE_MAP()
 
-namespace {
-
-// Panes dropped onto the bar's pages make outlook bars too.
-constexpr DWORD kOutlookTabbedStyle = 0x40;
-
-}  // namespace
-
 BOOL CDovoOutlookBar::Create(LPCTSTR caption, CWnd* parent, const RECT& rect, UINT id, DWORD style) {
-  return CDovoDockingControlBar::Create(caption, parent, rect, FALSE, id, style, kOutlookTabbedStyle, 0);
+  // Panes dropped onto the bar's pages make outlook bars too.
+  return CDovoDockingControlBar::Create(caption, parent, rect, FALSE, id, style, kDovoTabbedStyleOutlook, 0);
 }
 
 int CDovoOutlookBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {

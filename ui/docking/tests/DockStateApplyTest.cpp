@@ -75,6 +75,16 @@ class DockStateApplyTest : public DockStatePersistTest {
     return *pane;
   }
 
+  // Files (301) docked left over Search (302), split by a slider; Output
+  // (303) floating.
+  void SplitPanesAndAFloatingPane() {
+    Pane& first = DockedPane(CBRS_ALIGN_LEFT, 301, L"Files");
+    Pane& second = NewPane(302, L"Search");
+    ASSERT_TRUE(second.DockToWindow(&first, CBRS_ALIGN_BOTTOM));
+    ASSERT_TRUE(NewPane(303, L"Output").FloatControlBar(CRect(420, 300, 600, 420), DM_UNKNOWN));
+    m_frame->RecalcLayout();
+  }
+
   Place PlaceOf(UINT id) {
     Pane& pane = PaneWithId(id);
     CRect rect;
@@ -105,12 +115,10 @@ class DockStateApplyTest : public DockStatePersistTest {
 };
 
 TEST_F(DockStateApplyTest, SplitPanesAndAFloatingPaneComeBackWhereTheCodePutThemElsewhere) {
-  Pane& first = DockedPane(CBRS_ALIGN_LEFT, 301, L"Files");
-  Pane& second = NewPane(302, L"Search");
-  ASSERT_TRUE(second.DockToWindow(&first, CBRS_ALIGN_BOTTOM));
-  Pane& floating = NewPane(303, L"Output");
-  ASSERT_TRUE(floating.FloatControlBar(CRect(420, 300, 600, 420), DM_UNKNOWN));
-  m_frame->RecalcLayout();
+  ASSERT_NO_FATAL_FAILURE(SplitPanesAndAFloatingPane());
+  Pane& first = PaneWithId(301);
+  Pane& second = PaneWithId(302);
+  Pane& floating = PaneWithId(303);
   const std::map<UINT, Place> saved = {{301, PlaceOf(301)}, {302, PlaceOf(302)}};
   CRect savedFrame;
   floating.GetParentMiniFrame()->GetWindowRect(savedFrame);
@@ -254,12 +262,9 @@ TEST_F(DockStateApplyTest, APaneNoLongerMadeIsSkippedAndTheRestApplies) {
 TEST_F(DockStateApplyTest, ABlockThatDoesNotReadLeavesTheCodesLayout) {
   m_application.m_workspace->m_savedVersionMajor = 9;
   m_application.m_workspace->m_savedVersionMinor = 2;
-  Pane& first = DockedPane(CBRS_ALIGN_LEFT, 301, L"Files");
-  Pane& second = NewPane(302, L"Search");
-  ASSERT_TRUE(second.DockToWindow(&first, CBRS_ALIGN_BOTTOM));
-  Pane& floating = NewPane(303, L"Output");
-  ASSERT_TRUE(floating.FloatControlBar(CRect(420, 300, 600, 420), DM_UNKNOWN));
-  m_frame->RecalcLayout();
+  ASSERT_NO_FATAL_FAILURE(SplitPanesAndAFloatingPane());
+  Pane& first = PaneWithId(301);
+  Pane& second = PaneWithId(302);
   const Bytes whole = Store(manager());
   // The code's layout the next start would build differs from the saved one.
   second.DockToFrameWindow(CBRS_ALIGN_RIGHT);

@@ -69,6 +69,12 @@ class DragFrameUpdateLockTest : public docktest::DockedPaneTest {
   static wintest::MemoryCanvas Screen() {
     return docktest::CaptureScreen(CRect(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)));
   }
+  // The drag takes hold of the pane's caption; the point it pressed.
+  CPoint PressCaption(CDovoDragFrameImpl& drag, CDovoDockingControlBar& pane) {
+    EXPECT_EQ(drag.InitFrame(&pane), &manager());
+    drag.m_ptLast = OnCaption(pane);
+    return drag.m_ptLast;
+  }
   // One step of the drag with the cursor at the offset from the press.
   static void StepTo(CDovoDragFrameImpl& drag, CPoint press, CSize offset) {
     const CPoint cursor = press + offset;
@@ -83,9 +89,7 @@ class DragFrameUpdateLockTest : public docktest::DockedPaneTest {
 TEST_F(DragFrameUpdateLockTest, MarkersStartingMidDragLeaveNoLockBehind) {
   CDovoDockingControlBar& pane = DockedPane(CBRS_ALIGN_LEFT, 501);
   CDovoDragFrameImpl drag;
-  ASSERT_EQ(drag.InitFrame(&pane), &manager());
-  const CPoint press = OnCaption(pane);
-  drag.m_ptLast = press;
+  const CPoint press = PressCaption(drag, pane);
   ::SetCursorPos(press.x + 200, press.y + 40);
   drag.MoveDragFrame();
   ASSERT_TRUE(drag.m_bDragging);
@@ -106,9 +110,7 @@ TEST_F(DragFrameUpdateLockTest, MarkersStartingOverAnOutlineEraseItOnce) {
   Settle();
   const wintest::MemoryCanvas before = Screen();
   CDovoDragFrameImpl drag;
-  ASSERT_EQ(drag.InitFrame(&pane), &manager());
-  const CPoint press = OnCaption(pane);
-  drag.m_ptLast = press;
+  const CPoint press = PressCaption(drag, pane);
   StepTo(drag, press, CSize(200, 40));
   ASSERT_TRUE(manager().m_bLockUpdate);
   ASSERT_FALSE(docktest::SamePixels(before, Screen())) << "the outline shows";
@@ -136,9 +138,7 @@ TEST_F(DragFrameUpdateLockTest, AnOutlineAfterTheMarkersStoppedStartsAfreshAndGi
   Settle();
   const wintest::MemoryCanvas before = Screen();
   CDovoDragFrameImpl drag;
-  ASSERT_EQ(drag.InitFrame(&pane), &manager());
-  const CPoint press = OnCaption(pane);
-  drag.m_ptLast = press;
+  const CPoint press = PressCaption(drag, pane);
   CDovoSmartDockingManager& markers = StartMarkers(pane);
   StepTo(drag, press, CSize(200, 40));
   Probe probe;

@@ -23,6 +23,18 @@ class SmartDockingDragTest : public docktest::SmartDockingDragFixture {
     m_site->RecalcLayout();
     return pane;
   }
+  // A pane floated and dragged by its caption over the middle of `docked`,
+  // where the central group comes up; its frame.
+  CDovoMiniFrameWnd* DragFloatingPaneOver(const CDovoDockingControlBar& docked, UINT id,
+                                          CDovoDockingControlBar*& pane) {
+    CDovoMiniFrameWnd* frame = FloatingPane(id, pane);
+    if (frame == nullptr) return nullptr;
+    StartDrag(*frame);
+    const CPoint over = WindowOf(docked).CenterPoint();
+    Send(*frame, WM_MOUSEMOVE, over);
+    Send(*frame, WM_MOUSEMOVE, over + CPoint(1, 0));
+    return frame;
+  }
   // Moves the cursor onto a marker; the second move finds the central group
   // settled where the first put it.
   void MoveOnto(CDovoMiniFrameWnd& frame, int marker) {
@@ -97,12 +109,8 @@ TEST_F(SmartDockingDragTest, ReleaseOnAGroupMarkerDocksBesideOrAsATabOfThePaneUn
     SCOPED_TRACE(test.marker);
     CDovoDockingControlBar& docked = DockedPane(id++);
     CDovoDockingControlBar* pane = nullptr;
-    CDovoMiniFrameWnd* frame = FloatingPane(id++, pane);
+    CDovoMiniFrameWnd* frame = DragFloatingPaneOver(docked, id++, pane);
     ASSERT_NE(frame, nullptr);
-    StartDrag(*frame);
-    const CPoint over = WindowOf(docked).CenterPoint();
-    Send(*frame, WM_MOUSEMOVE, over);
-    Send(*frame, WM_MOUSEMOVE, over + CPoint(1, 0));
     ASSERT_TRUE(IsVisible(markers()->GetCentralGroup()->GetWindow()));
     EXPECT_TRUE(WindowOf(docked).PtInRect(WindowOf(markers()->GetCentralGroup()->GetWindow()).CenterPoint()));
     MoveOnto(*frame, test.marker);
@@ -118,9 +126,7 @@ TEST_F(SmartDockingDragTest, ReleaseOnAGroupMarkerDocksBesideOrAsATabOfThePaneUn
       const bool above = WindowOf(*pane).bottom <= WindowOf(docked).top;
       EXPECT_EQ(above, test.marker == CDovoSmartDockingMarker::kGroupTop);
     }
-    for (auto& made : m_panes) made->DestroyWindow();
-    PumpPosted();
-    m_panes.clear();
+    DestroyPanes();
     m_site->RecalcLayout();
   }
 }
@@ -137,12 +143,8 @@ TEST_F(SmartDockingDragTest, AGroupSideMarkerLightsAndPreviewsThatSideOfThePaneU
     SCOPED_TRACE(marker);
     CDovoDockingControlBar& docked = DockedPane(id++);
     CDovoDockingControlBar* pane = nullptr;
-    CDovoMiniFrameWnd* frame = FloatingPane(id++, pane);
+    CDovoMiniFrameWnd* frame = DragFloatingPaneOver(docked, id++, pane);
     ASSERT_NE(frame, nullptr);
-    StartDrag(*frame);
-    const CPoint over = WindowOf(docked).CenterPoint();
-    Send(*frame, WM_MOUSEMOVE, over);
-    Send(*frame, WM_MOUSEMOVE, over + CPoint(1, 0));
     MoveOnto(*frame, marker);
     EXPECT_EQ(markers()->m_nHighlightedMarker, marker);
     EXPECT_TRUE(markers()->GetMarker(marker)->IsLit());
@@ -174,10 +176,7 @@ TEST_F(SmartDockingDragTest, AGroupSideMarkerLightsAndPreviewsThatSideOfThePaneU
 
     CWnd::FromHandle(::GetCapture())->SendMessage(WM_CANCELMODE);
     EXPECT_FALSE(IsVisible(place));
-    ::ReleaseCapture();
-    for (auto& made : m_panes) made->DestroyWindow();
-    PumpPosted();
-    m_panes.clear();
+    DestroyPanes();
     m_site->RecalcLayout();
   }
 }
@@ -273,12 +272,8 @@ TEST_F(SmartDockingDragTest, OnTheCentreMarkerThePreviewIsTheTargetWithATab) {
     CDovoTabbedControlBar::m_tabsOnTop = onTop;
     CDovoDockingControlBar& docked = DockedPane(id++);
     CDovoDockingControlBar* pane = nullptr;
-    CDovoMiniFrameWnd* frame = FloatingPane(id++, pane);
+    CDovoMiniFrameWnd* frame = DragFloatingPaneOver(docked, id++, pane);
     ASSERT_NE(frame, nullptr);
-    StartDrag(*frame);
-    const CPoint over = WindowOf(docked).CenterPoint();
-    Send(*frame, WM_MOUSEMOVE, over);
-    Send(*frame, WM_MOUSEMOVE, over + CPoint(1, 0));
     MoveOnto(*frame, CDovoSmartDockingMarker::kGroupCentre);
     ASSERT_EQ(markers()->m_nHighlightedMarker, CDovoSmartDockingMarker::kGroupCentre);
     CDovoSDPlaceMarkerWnd& place = markers()->GetPlaceMarker();
@@ -299,9 +294,7 @@ TEST_F(SmartDockingDragTest, OnTheCentreMarkerThePreviewIsTheTargetWithATab) {
     Send(*frame, WM_LBUTTONUP, MiddleOf(*markers(), CDovoSmartDockingMarker::kGroupCentre));
     PumpPosted();
     EXPECT_TRUE(TabbedTogether(*pane, docked));
-    for (auto& made : m_panes) made->DestroyWindow();
-    PumpPosted();
-    m_panes.clear();
+    DestroyPanes();
     m_site->RecalcLayout();
   }
   CDovoTabbedControlBar::m_tabsOnTop = tabsOnTop;

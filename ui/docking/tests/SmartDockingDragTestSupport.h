@@ -28,11 +28,15 @@ class SmartDockingDragFixture : public SmartDockingTest {
     m_site->RecalcLayout();
   }
   void TearDown() override {
+    DestroyPanes();
+    SmartDockingTest::TearDown();
+  }
+  // Ends any drag and every pane made so far; cases of a table start afresh.
+  void DestroyPanes() {
     ::ReleaseCapture();
     for (auto& pane : m_panes) pane->DestroyWindow();
     PumpPosted();
     m_panes.clear();
-    SmartDockingTest::TearDown();
   }
 
   CDovoSmartDockingManager* markers() { return m_site->GetDockManager()->m_pSDManager; }

@@ -41,11 +41,8 @@ class PaintCountingRibbon : public CDovoRibbonBar {
 class PrintPreviewRibbonTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CCreateContext context;
-    context.m_pNewViewClass = RUNTIME_CLASS(ScreenPrintedView);
     m_frame = new CDovoFrameWnd;
-    ASSERT_TRUE(m_frame->Create(nullptr, L"Preview", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(30, 30, 630, 480), nullptr,
-                                nullptr, 0, &context));
+    ASSERT_TRUE(CreateFrameOfScreenPrintedView(*m_frame));
     m_window = m_frame->GetSafeHwnd();
     ASSERT_TRUE(m_ribbon.Create(m_frame));
     m_frame->AddControlBar(&m_ribbon);

@@ -22,3 +22,6 @@ class ScreenPrintedView : public CView {
  protected:
   void OnDraw(CDC*) override {}
 };
+
+// Creates the frame, shown, with a ScreenPrintedView as its view.
+BOOL CreateFrameOfScreenPrintedView(CFrameWnd& frame);

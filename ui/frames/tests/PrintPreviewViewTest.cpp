@@ -42,11 +42,8 @@ class CountingFrame : public CDovoFrameWnd {
 class PrintPreviewViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CCreateContext context;
-    context.m_pNewViewClass = RUNTIME_CLASS(ScreenPrintedView);
     m_frame = new CountingFrame;
-    ASSERT_TRUE(m_frame->Create(nullptr, L"Preview", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(30, 30, 630, 480), nullptr,
-                                nullptr, 0, &context));
+    ASSERT_TRUE(CreateFrameOfScreenPrintedView(*m_frame));
     m_frame->InitialUpdateFrame(nullptr, TRUE);
     m_view = m_frame->GetActiveView();
     ASSERT_NE(m_view, nullptr);
