@@ -26,12 +26,12 @@ class WatchdogListener : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
-  CaseWatchdog watchdog(kCaseLimit, [](const std::string& name) { ReportHungCaseAndExit(name, kCaseLimit); });
-  testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
-  auto* listener = new WatchdogListener(watchdog);
-  listeners.Append(listener);
+  // Never deleted: it goes on watching while the program's statics are
+  // destroyed, where a hang would otherwise wait out the whole run's limit.
+  static CaseWatchdog* const watchdog =
+      new CaseWatchdog(kCaseLimit, [](const std::string& name) { ReportHungCaseAndExit(name, kCaseLimit); });
+  testing::UnitTest::GetInstance()->listeners().Append(new WatchdogListener(*watchdog));
   const int result = RUN_ALL_TESTS();
-  // The listener must not outlive the watchdog it reports to.
-  delete listeners.Release(listener);
+  watchdog->Started("the program's exit");
   return result;
 }
