@@ -95,7 +95,11 @@ class CDovoFrameHooks : public FrameBase {
   LRESULT CaptionWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     if (m_Impl.ProcessCaptionMessage(message, wParam, lParam, result)) return result;
+    const HWND window = this->m_hWnd;
     result = FrameBase::WindowProc(message, wParam, lParam);
+    // A message that ended the window (WM_CLOSE among them) has deleted the
+    // frame with it: only the handle map may be asked.
+    if (CWnd::FromHandlePermanent(window) != this) return result;
     m_Impl.AfterCaptionMessage(message, wParam, lParam, result);
     return result;
   }
