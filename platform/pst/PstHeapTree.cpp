@@ -27,8 +27,18 @@ bool readLevel(const PstHeapReader& heap, uint32_t id, int level, size_t keySize
 
 uint32_t PstHeapTree::write(PstHeap& heap, uint8_t keySize, uint8_t valueSize, const std::vector<PstBytes>& records,
                             std::vector<uint32_t>* leaves) {
+  uint32_t headerId = allocateHeader(heap, keySize, valueSize);
+  write(heap, headerId, keySize, valueSize, records, leaves);
+  return headerId;
+}
+
+uint32_t PstHeapTree::allocateHeader(PstHeap& heap, uint8_t keySize, uint8_t valueSize) {
+  return heap.allocate({pst::kClientTree, keySize, valueSize, 0, 0, 0, 0, 0});
+}
+
+void PstHeapTree::write(PstHeap& heap, uint32_t headerId, uint8_t keySize, uint8_t valueSize,
+                        const std::vector<PstBytes>& records, std::vector<uint32_t>* leaves) {
   PstBytes header{pst::kClientTree, keySize, valueSize, 0, 0, 0, 0, 0};
-  uint32_t headerId = heap.allocate(header);
   uint32_t root = 0;
   uint8_t levels = 0;
   std::vector<PstBytes> level = records;
@@ -56,7 +66,6 @@ uint32_t PstHeapTree::write(PstHeap& heap, uint8_t keySize, uint8_t valueSize, c
   header[3] = levels;
   setLittle(header.data() + 4, root, 4);
   heap.replace(headerId, header);
-  return headerId;
 }
 
 void PstHeapTree::refill(PstHeap& heap, const std::vector<uint32_t>& leaves, const std::vector<PstBytes>& records) {

@@ -14,6 +14,11 @@ namespace PstHeapTree {
 // leaves when asked for.
 uint32_t write(PstHeap& heap, uint8_t keySize, uint8_t valueSize, const std::vector<PstBytes>& records,
                std::vector<uint32_t>* leaves = nullptr);
+// A header allocated ahead of the records, so that other items can come between the two.
+uint32_t allocateHeader(PstHeap& heap, uint8_t keySize, uint8_t valueSize);
+// Stores the records under a header from allocateHeader.
+void write(PstHeap& heap, uint32_t headerId, uint8_t keySize, uint8_t valueSize, const std::vector<PstBytes>& records,
+           std::vector<uint32_t>* leaves = nullptr);
 // Puts records of the same keys and sizes, whose values are known now, in place of those written.
 void refill(PstHeap& heap, const std::vector<uint32_t>& leaves, const std::vector<PstBytes>& records);
 

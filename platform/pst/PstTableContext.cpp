@@ -115,14 +115,16 @@ PstBytes tableInfo(const Layout& layout, uint32_t rowIndex, uint32_t rowData) {
 
 }  // namespace
 
-// The table's header, then its row index, then rows that fit the heap come first,
-// as readers expect; cell values follow them.
+// The row index's header is the heap's first item and the table's header the second,
+// as in stores mail clients write, and as readers that find the row index by its
+// place expect; then the index's records and rows that fit the heap, then cell values.
 PstNodeContent PstTableContext::build(const std::vector<uint32_t>& columns, const std::vector<PstTableRow>& rows) {
   Layout layout = layOut(columns);
   PstNodeContent content;
   PstHeap heap(pst::kClientTable);
   PstValueStore values(heap, content);
-  uint32_t infoId = heap.allocate(tableInfo(layout, 0, 0));
+  uint32_t rowIndex = PstHeapTree::allocateHeader(heap, 4, 4);
+  uint32_t infoId = heap.allocate(tableInfo(layout, rowIndex, 0));
 
   std::vector<PstBytes> index;
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -133,7 +135,7 @@ PstNodeContent PstTableContext::build(const std::vector<uint32_t>& columns, cons
   }
   std::sort(index.begin(), index.end(),
             [](const PstBytes& a, const PstBytes& b) { return getLittle(a.data(), 4) < getLittle(b.data(), 4); });
-  uint32_t rowIndex = PstHeapTree::write(heap, 4, 4, index);
+  PstHeapTree::write(heap, rowIndex, 4, 4, index);
   bool rowsInHeap = !rows.empty() && rows.size() * layout.rowSize() <= pst::kHeapMaxItem;
   uint32_t rowData = rowsInHeap ? heap.allocate(PstBytes(rows.size() * layout.rowSize(), 0)) : 0;
 

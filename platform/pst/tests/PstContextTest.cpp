@@ -117,10 +117,11 @@ TEST(PstTableContext, CellsOutsideTheColumnsAreLeftOut) {
   EXPECT_EQ(parsed[0].cells[0].text(), "kept");
 }
 
-// Readers that assume the common layout look for the context's header record as the
-// heap's first item, a table's row index right after it, and find rows by their
-// offset in blocks filled to the block size.
-TEST(PstContextLayout, HeaderRecordComesFirstAndFullRowBlocksArePadded) {
+// Readers that assume the common layout look for a property context's tree header as
+// the heap's first item; in a table context the row index's tree header comes first and
+// the table's header second, naming it. They find rows by their offset in blocks filled
+// to the block size.
+TEST(PstContextLayout, HeaderRecordsComeFirstAndFullRowBlocksArePadded) {
   const std::vector<uint32_t> columns = {0x0037001F, 0x0E070003, 0x00390040, 0x0057000B, 0x00010002, 0x10130102};
   PstPropertyList manyProperties;
   for (uint32_t id = 0x8000; id < 0x8000 + 700; ++id)
@@ -143,11 +144,22 @@ TEST(PstContextLayout, HeaderRecordComesFirstAndFullRowBlocksArePadded) {
     SCOPED_TRACE(each.name);
     PstHeapReader heap;
     ASSERT_TRUE(heap.load(each.content.chunks, each.client));
-    EXPECT_EQ(heap.root(), 0x20u);
+    PstBytes first;
+    ASSERT_TRUE(heap.item(0x20, first));
+    ASSERT_GE(first.size(), 8u);
+    EXPECT_EQ(first[0], pst::kClientTree);
     PstBytes root;
     ASSERT_TRUE(heap.item(heap.root(), root));
-    if (each.client == pst::kClientTable) {
-      EXPECT_EQ(getLittle(root.data() + 10, 4), 0x40u);
+    if (each.client == pst::kClientProperties) {
+      EXPECT_EQ(heap.root(), 0x20u);
+      EXPECT_EQ(first[1], 2);
+      EXPECT_EQ(first[2], 6);
+    } else {
+      EXPECT_EQ(heap.root(), 0x40u);
+      EXPECT_EQ(root[0], pst::kClientTable);
+      EXPECT_EQ(getLittle(root.data() + 10, 4), 0x20u);
+      EXPECT_EQ(first[1], 4);
+      EXPECT_EQ(first[2], 4);
     }
     size_t fullRowBlocks = 0;
     for (const PstSubnode& subnode : each.content.subnodes) {

@@ -3,9 +3,12 @@
 #include <fstream>
 
 #include "platform/pst/PstColumns.h"
+#include "platform/pst/PstHeapReader.h"
 #include "platform/pst/PstLayout.h"
+#include "platform/pst/PstNodeDatabase.h"
 #include "platform/pst/PstPropertyContext.h"
 #include "platform/pst/PstStore.h"
+#include "platform/pst/PstTableContext.h"
 #include "platform/pst/PstTags.h"
 #include "platform/pst/tests/PstTestFiles.h"
 
@@ -144,6 +147,64 @@ TEST(PstStore, NewStoreHoldsTheNodesMailClientsExpect) {
         break;
     }
   }
+}
+
+// What a reader that finds a table's row index by its place reads: the heap's first item
+// is the row index's tree header (4-byte keys and values), and the table's header names it.
+std::string tableLayoutProblems(const PstNodeContent& content) {
+  PstHeapReader heap;
+  PstBytes first;
+  PstBytes info;
+  if (!heap.load(content.chunks, pst::kClientTable) || !heap.item(0x20, first) || !heap.item(heap.root(), info))
+    return "no table heap";
+  if (first.size() != 8 || first[0] != pst::kClientTree || first[1] != 4 || first[2] != 4)
+    return "the first heap item is no row index";
+  if (info.size() < 22 || info[0] != pst::kClientTable || getLittle(info.data() + 10, 4) != 0x20)
+    return "the table's header names another row index";
+  std::vector<uint32_t> columns;
+  std::vector<PstTableRow> rows;
+  return PstTableContext::parse(content, columns, rows) ? "" : "the table does not parse";
+}
+
+// Every table of a store with a folder tree and a message: the store's own, the folders'
+// hierarchy and contents tables, and the message's recipient and attachment tables.
+TEST(PstStore, EveryTableLeadsWithItsRowIndex) {
+  std::string path = testPath("table layout.pst");
+  uint32_t folder = 0;
+  uint32_t message = 0;
+  {
+    PstStore store;
+    ASSERT_TRUE(store.create(path, "Tables")) << store.error();
+    ASSERT_TRUE(store.addFolder({"Inbox", "Lists"}, "IPF.Note", folder)) << store.error();
+    PstMessage withParts = note("with parts");
+    withParts.recipients.push_back({PstProperty::text(pst::kTagDisplayName, "Ann")});
+    withParts.attachments.push_back({{PstProperty::binary(pst::kTagAttachDataBinary, PstBytes(10, 7))}, nullptr});
+    ASSERT_TRUE(store.addMessage(folder, withParts, &message)) << store.error();
+    ASSERT_TRUE(store.commit()) << store.error();
+  }
+  PstNodeDatabase database;
+  ASSERT_TRUE(database.open(path)) << database.error();
+  std::vector<uint32_t> tables;
+  for (const StoreNode& node : kStoreNodes)
+    if (node.kind == NodeKind::kTable) tables.push_back(node.id);
+  for (uint32_t folderId : {uint32_t(pst::kNodeRootFolder), folder})
+    for (uint32_t type : {pst::kNodeHierarchyTable, pst::kNodeContentsTable, pst::kNodeAssociatedContentsTable})
+      tables.push_back((folderId & ~0x1Fu) | type);
+  for (uint32_t id : tables) {
+    PstNodeContent content;
+    ASSERT_TRUE(database.readNode(id, content)) << std::hex << id << ": " << database.error();
+    EXPECT_EQ(tableLayoutProblems(content), "") << std::hex << id;
+  }
+  PstNodeContent messageContent;
+  ASSERT_TRUE(database.readNode(message, messageContent)) << database.error();
+  size_t subnodeTables = 0;
+  for (const PstSubnode& subnode : messageContent.subnodes) {
+    PstHeapReader heap;
+    if (!heap.load(subnode.content.chunks, pst::kClientTable)) continue;
+    EXPECT_EQ(tableLayoutProblems(subnode.content), "") << std::hex << subnode.id;
+    ++subnodeTables;
+  }
+  EXPECT_EQ(subnodeTables, 2u);
 }
 
 TEST(PstStore, MessageToUnknownFolderFails) {
