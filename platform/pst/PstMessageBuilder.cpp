@@ -3,6 +3,7 @@
 #include "platform/pst/PstColumns.h"
 #include "platform/pst/PstLayout.h"
 #include "platform/pst/PstPropertyContext.h"
+#include "platform/pst/PstSubject.h"
 #include "platform/pst/PstTags.h"
 
 namespace {
@@ -69,6 +70,7 @@ PstPropertyList PstMessageBuilder::completedProperties(const PstMessage& message
     uint32_t value = static_cast<uint32_t>(flags ? flags->number() : 0) | pst::kMessageHasAttachment;
     setProperty(properties, PstProperty::integer(pst::kTagMessageFlags, value));
   }
+  PstSubject::complete(properties);
   if (!findProperty(properties, pst::kTagMessageClass))
     properties.push_back(PstProperty::text(pst::kTagMessageClass, "IPM.Note"));
   if (!findProperty(properties, pst::kTagMessageSize)) {

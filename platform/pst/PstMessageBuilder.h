@@ -10,9 +10,9 @@ namespace PstMessageBuilder {
 
 PstNodeContent build(const PstMessage& message);
 
-// The message's own properties with what the store fills in: the attachment flag
-// and, unless given, the message size and the class of a plain note (readers skip
-// a message without a class).
+// The message's own properties with what the store fills in: the attachment flag,
+// the subject in the form a store keeps it and, unless given, the message size and
+// the class of a plain note (readers skip a message without a class).
 PstPropertyList completedProperties(const PstMessage& message);
 
 }  // namespace PstMessageBuilder

@@ -52,7 +52,7 @@ std::vector<PstTableRow> rowsOf(const PstNodeContent& content, uint32_t tableId)
 void expectMessage(const PstNodeContent& content, const PstMessage& expected) {
   PstPropertyList properties = propertiesOf(content);
   EXPECT_EQ(findProperty(properties, pst::kTagSubject)->text(),
-            findProperty(expected.properties, pst::kTagSubject)->text());
+            "\x01\x01" + findProperty(expected.properties, pst::kTagSubject)->text());
   EXPECT_EQ(findProperty(properties, pst::kTagMessageFlags)->number(), 1u | pst::kMessageHasAttachment);
   EXPECT_GT(findProperty(properties, pst::kTagMessageSize)->number(), 20000u);
 
@@ -99,6 +99,36 @@ TEST(PstMessageBuilder, StoreFillsInOnlyWhatIsMissing) {
   EXPECT_EQ(findProperty(completed, pst::kTagMessageClass)->text(), "IPM.Note.SMIME");
   message.attachments.clear();
   EXPECT_EQ(findProperty(PstMessageBuilder::completedProperties(message), pst::kTagMessageFlags)->number(), 1u);
+}
+
+// A store keeps the subject behind a mark that gives the length of its prefix, and the
+// prefix and the rest of the subject beside it. A missing or empty subject gets no mark.
+TEST(PstMessageBuilder, SubjectIsKeptMarkedWithItsPrefixApart) {
+  const struct {
+    const char* subject;
+    const char* prefix;
+  } cases[] = {
+      {"Minutes", ""},          {"Re: Minutes", "Re: "}, {"Fwd: Offer", "Fwd: "},    {"AW: WG: Termin", "AW: "},
+      {"Отв: Привет", "Отв: "}, {"Привет", ""},          {"会議: 議事録", "会議: "}, {"10: agenda", ""},
+      {"Re:Minutes", ""},       {"Long: words", ""},     {": colon first", ""},      {"Re: ", "Re: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.subject);
+    PstMessage message;
+    message.properties = {PstProperty::text(pst::kTagSubject, c.subject)};
+    PstPropertyList properties = propertiesOf(PstMessageBuilder::build(message));
+    std::string prefix = c.prefix;
+    size_t prefixCharacters = PstProperty::text(0, prefix).value.size() / 2;
+    EXPECT_EQ(findProperty(properties, pst::kTagSubject)->text(),
+              std::string("\x01") + char(prefixCharacters + 1) + c.subject);
+    EXPECT_EQ(findProperty(properties, 0x003D001F)->text(), prefix);
+    EXPECT_EQ(findProperty(properties, 0x0E1D001F)->text(), std::string(c.subject).substr(prefix.size()));
+  }
+  PstMessage untitled;
+  untitled.properties = {PstProperty::text(pst::kTagSubject, "")};
+  PstPropertyList properties = PstMessageBuilder::completedProperties(untitled);
+  EXPECT_EQ(findProperty(properties, pst::kTagSubject)->text(), "");
+  EXPECT_EQ(findProperty(properties, 0x0E1D001F), nullptr);
 }
 
 }  // namespace

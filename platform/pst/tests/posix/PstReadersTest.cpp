@@ -44,6 +44,18 @@ TEST(PstReaders, CrowdedFolderReadsBackWhole) {
   EXPECT_EQ(checkExport(path, messages), "");
 }
 
+// Cyrillic and Japanese subjects, some behind a prefix, keep their first character in every reader.
+TEST(PstReaders, SubjectsReadBackWhole) {
+  std::string path = scratchDirectory("subjects") + "/subjects.pst";
+  std::vector<CorpusMessage> messages = PstTestCorpus::foreignSubjects();
+  PstStore store;
+  std::string error;
+  ASSERT_TRUE(store.create(path, "Subjects")) << store.error();
+  ASSERT_TRUE(writeMessages(store, messages, error)) << error;
+  ASSERT_TRUE(store.commit()) << store.error();
+  EXPECT_EQ(checkExport(path, messages), "");
+}
+
 TEST(PstReaders, ExtendingKeepsEveryEarlierMessage) {
   std::string path = scratchDirectory("extend") + "/extended.pst";
   std::vector<CorpusMessage> first = PstTestCorpus::mailbox();

@@ -234,6 +234,14 @@ std::vector<CorpusMessage> PstTestCorpus::mailbox() {
   return messages;
 }
 
+std::vector<CorpusMessage> PstTestCorpus::foreignSubjects() {
+  std::vector<CorpusMessage> messages = crowdedFolder({"Inbox", "Входящие"}, 8, "foreign");
+  const char* subjects[] = {"Привет из Москвы", "Отчёт за март", "Ёлка на площади",    "会議の議事録",
+                            "東京の天気",       "Re: Привет",    "Отв: Отчёт за март", "Fw: 会議の議事録"};
+  for (size_t i = 0; i < messages.size(); ++i) messages[i].subject = subjects[i];
+  return messages;
+}
+
 std::vector<CorpusMessage> PstTestCorpus::crowdedFolder(const std::vector<std::string>& folder, int count,
                                                         const std::string& tag) {
   std::vector<CorpusMessage> messages;

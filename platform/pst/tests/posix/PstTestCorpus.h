@@ -37,6 +37,9 @@ namespace PstTestCorpus {
 // Several folders, nested, with non-ASCII names, bodies over a block, attachments
 // over the largest data tree of one level, and a forwarded message with its own attachment.
 std::vector<CorpusMessage> mailbox();
+// Subjects that begin with a character readers could take for the mark a store
+// keeps before a subject, some behind a prefix.
+std::vector<CorpusMessage> foreignSubjects();
 // Many short messages in one folder, enough for every table to outgrow one heap item.
 std::vector<CorpusMessage> crowdedFolder(const std::vector<std::string>& folder, int count, const std::string& tag);
 PstBytes patternBytes(size_t size, uint32_t seed);
