@@ -99,12 +99,10 @@ bool Asn1::appendChild(Asn1* node) {
 bool Asn1::getOidText(StringBuffer& text) const {
   text.clear();
   if (!isOid()) return false;
-  uint32_t* arcs = nullptr;
+  char* arcs = nullptr;
   uint32_t count = 0;
   if (!decodeOidArcs(getContent(), length_, arcs, count)) return false;
-  bool written = true;
-  for (uint32_t i = 0; i < count && written; ++i)
-    written = (i == 0 || text.appendChar('.')) && text.appendUint(arcs[i]);
+  bool written = arcs == nullptr || text.append(arcs);
   std::free(arcs);
   if (!written) text.clear();
   return text.getSize() > 0;

@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "mail/core/ZuradidSysTime.h"
 #include "mail/pki/AsnTags.h"
+#include "mail/pki/OidArc.h"
 
 namespace {
 
@@ -16,50 +18,40 @@ bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Reads one decimal arc at text[pos]; false for no digits or a value past 32 bits.
-bool readArc(const char* text, size_t end, size_t& pos, uint32_t& arc) {
+// Reads one decimal arc at text[pos]; false for no digits or a value past OidArc's cap.
+bool readArc(const char* text, size_t end, size_t& pos, OidArc& arc) {
   if (pos >= end || !isDigit(text[pos])) return false;
-  uint64_t value = 0;
   while (pos < end && isDigit(text[pos])) {
-    value = value * 10 + uint64_t(text[pos++] - '0');
-    if (value > UINT32_MAX) return false;
+    if (!arc.pushDigit(uint8_t(text[pos++] - '0'))) return false;
   }
-  arc = uint32_t(value);
   return true;
 }
 
-bool appendSubidentifier(uint32_t value, uint8_t* content, uint32_t& length) {
-  uint8_t groups[5];
-  int count = 0;
-  do {
-    groups[count++] = uint8_t(value & 0x7F);
-    value >>= 7;
-  } while (value != 0);
-  if (length + uint32_t(count) >= oidContentLimit) return false;
-  while (count > 0) {
-    --count;
-    content[length++] = uint8_t(groups[count] | (count != 0 ? 0x80 : 0));
-  }
+bool appendSubidentifier(const OidArc& value, uint8_t* content, uint32_t& length) {
+  std::vector<uint8_t> groups;
+  value.appendGroups(groups);
+  if (length + groups.size() >= oidContentLimit) return false;
+  for (uint8_t group : groups) content[length++] = group;
   return true;
 }
 
 // Encodes "X.Y[.arc]..." into content; false for anything else, and for a first pair that is no
-// identifier (X above 2, Y above 39 under X of 0 or 1, or 40X+Y past 32 bits).
+// identifier (X above 2, or Y above 39 under X of 0 or 1).
 bool encodeOidText(const char* text, uint8_t* content, uint32_t& length) {
   size_t start = 0;
   size_t end = std::strlen(text);
   while (start < end && isSpace(text[start])) ++start;
   while (end > start && isSpace(text[end - 1])) --end;
   size_t pos = start;
-  uint32_t first = 0;
-  uint32_t second = 0;
+  OidArc first;
+  OidArc second;
   if (!readArc(text, end, pos, first) || pos >= end || text[pos++] != '.' || !readArc(text, end, pos, second))
     return false;
-  if (first > 2 || (first < 2 && second > 39) || second > UINT32_MAX - 40 * first) return false;
+  if (!first.isBelow(3) || (first.isBelow(2) && !second.isBelow(40))) return false;
   length = 0;
-  if (!appendSubidentifier(40 * first + second, content, length)) return false;
+  if (!second.add(40 * first.low()) || !appendSubidentifier(second, content, length)) return false;
   while (pos < end) {
-    uint32_t arc = 0;
+    OidArc arc;
     if (text[pos++] != '.' || !readArc(text, end, pos, arc) || !appendSubidentifier(arc, content, length)) return false;
   }
   return true;

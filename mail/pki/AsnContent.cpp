@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include "mail/pki/OidArc.h"
 
 namespace {
 
@@ -12,41 +15,47 @@ T* allocateArray(uint64_t count) {
   return static_cast<T*>(std::malloc(size_t(count) * sizeof(T)));
 }
 
+// The first subidentifier holds two arcs: the first 0, 1 or 2, the second below 40 unless the first is 2.
+void appendFirstTwoArcs(OidArc& value, std::string& text) {
+  if (value.isBelow(80)) {
+    text += std::to_string(value.low() / 40) + "." + std::to_string(value.low() % 40);
+    return;
+  }
+  value.subtract(80);
+  text += "2.";
+  value.appendDecimal(text);
+}
+
 // Splits the content into subidentifiers; the first one is split into two arcs when splitFirst is set.
-bool decodeSubidentifiers(const uint8_t* content, uint32_t length, bool splitFirst, uint32_t*& arcs,
-                          uint32_t& arcCount) {
-  arcs = nullptr;
+bool decodeSubidentifiers(const uint8_t* content, uint32_t length, bool splitFirst, char*& text, uint32_t& arcCount) {
+  text = nullptr;
   arcCount = 0;
   if (length == 0) return true;
-  uint32_t* out = allocateArray<uint32_t>(uint64_t(length) + 1);
-  if (out == nullptr) return false;
+  std::string dotted;
   uint32_t count = 0;
-  uint32_t value = 0;
+  OidArc value;
   bool startOfSubidentifier = true;
   for (uint32_t i = 0; i < length; ++i) {
     uint8_t byte = content[i];
-    bool fits = value <= (UINT32_MAX >> 7);
     bool padded = startOfSubidentifier && byte == 0x80;
-    if (!fits || padded) {
-      std::free(out);
-      return false;
-    }
-    value = (value << 7) | (byte & 0x7F);
+    if (padded || !value.pushGroup(byte & 0x7F)) return false;
     startOfSubidentifier = (byte & 0x80) == 0;
     if (!startOfSubidentifier) continue;
+    if (count != 0) dotted += '.';
     if (count == 0 && splitFirst) {
-      out[count++] = value < 80 ? value / 40 : 2;
-      out[count++] = value < 80 ? value % 40 : value - 80;
+      appendFirstTwoArcs(value, dotted);
+      count += 2;
     } else {
-      out[count++] = value;
+      value.appendDecimal(dotted);
+      ++count;
     }
-    value = 0;
+    value = OidArc();
   }
-  if (!startOfSubidentifier) {
-    std::free(out);
-    return false;
-  }
-  arcs = out;
+  if (!startOfSubidentifier) return false;
+  char* out = allocateArray<char>(uint64_t(dotted.size()) + 1);
+  if (out == nullptr) return false;
+  std::memcpy(out, dotted.c_str(), dotted.size() + 1);
+  text = out;
   arcCount = count;
   return true;
 }
@@ -105,12 +114,12 @@ bool unpackBitString(const uint8_t* content, uint32_t length, uint8_t*& bits, ui
   return true;
 }
 
-bool decodeOidArcs(const uint8_t* content, uint32_t length, uint32_t*& arcs, uint32_t& arcCount) {
-  return decodeSubidentifiers(content, length, true, arcs, arcCount);
+bool decodeOidArcs(const uint8_t* content, uint32_t length, char*& text, uint32_t& arcCount) {
+  return decodeSubidentifiers(content, length, true, text, arcCount);
 }
 
-bool decodeRelativeOidArcs(const uint8_t* content, uint32_t length, uint32_t*& arcs, uint32_t& arcCount) {
-  return decodeSubidentifiers(content, length, false, arcs, arcCount);
+bool decodeRelativeOidArcs(const uint8_t* content, uint32_t length, char*& text, uint32_t& arcCount) {
+  return decodeSubidentifiers(content, length, false, text, arcCount);
 }
 
 bool utf8ToUcs2(const uint8_t* content, uint32_t length, uint16_t*& units, uint32_t& unitCount) {

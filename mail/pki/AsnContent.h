@@ -9,12 +9,13 @@
 // bits than the content holds are refused.
 bool unpackBitString(const uint8_t* content, uint32_t length, uint8_t*& bits, uint32_t& bitCount);
 
-// Object identifier arcs, the first subidentifier split into two arcs. A subidentifier that does not fit
-// 32 bits, one padded with a leading 0x80 byte, or one cut off at the end is refused, so no crafted
-// encoding reads as the arcs of another identifier.
-bool decodeOidArcs(const uint8_t* content, uint32_t length, uint32_t*& arcs, uint32_t& arcCount);
+// Object identifier arcs as dotted decimal text (NUL-terminated), the first subidentifier split into two
+// arcs; arcs of any size up to OidArc's cap. A subidentifier past the cap, one padded with a leading 0x80
+// byte, or one cut off at the end is refused, so no crafted encoding reads as the arcs of another
+// identifier.
+bool decodeOidArcs(const uint8_t* content, uint32_t length, char*& text, uint32_t& arcCount);
 // The same without splitting the first subidentifier.
-bool decodeRelativeOidArcs(const uint8_t* content, uint32_t length, uint32_t*& arcs, uint32_t& arcCount);
+bool decodeRelativeOidArcs(const uint8_t* content, uint32_t length, char*& text, uint32_t& arcCount);
 
 // UTF-8 to UTF-16 code units, characters beyond the BMP as surrogate pairs. Malformed, overlong or
 // truncated sequences, encoded surrogates and values past U+10FFFF are refused, as is an empty string.

@@ -242,7 +242,7 @@ bool decodeUniversalContent(Level& level, AsnItem& node, uint32_t tagNumber, con
       return true;
     case AsnTag::objectIdentifier:
     case AsnTag::relativeOid: {
-      uint32_t* arcs = nullptr;
+      char* arcs = nullptr;
       if (tagNumber == AsnTag::objectIdentifier) {
         if (!decodeOidArcs(content, length, arcs, count)) return level.fail("Invalid ASN.1 - cannot decode OID.");
         node.takeOid(arcs, count);

@@ -101,12 +101,12 @@ void AsnItem::takeBits(uint8_t* bits, uint32_t bitCount) {
   takeBlock(AsnTag::bitString, Content::bits, bits, bitCount);
 }
 
-void AsnItem::takeOid(uint32_t* arcs, uint32_t arcCount) {
-  takeBlock(AsnTag::objectIdentifier, Content::arcs, arcs, arcCount);
+void AsnItem::takeOid(char* arcsText, uint32_t arcCount) {
+  takeBlock(AsnTag::objectIdentifier, Content::arcs, arcsText, arcCount);
 }
 
-void AsnItem::takeRelativeOid(uint32_t* arcs, uint32_t arcCount) {
-  takeBlock(AsnTag::relativeOid, Content::arcs, arcs, arcCount);
+void AsnItem::takeRelativeOid(char* arcsText, uint32_t arcCount) {
+  takeBlock(AsnTag::relativeOid, Content::arcs, arcsText, arcCount);
 }
 
 void AsnItem::takeUtf8(uint16_t* codeUnits, uint32_t unitCount) {
@@ -149,10 +149,5 @@ AsnItem* AsnItem::getChild(int index) const {
 
 bool AsnItem::getOidText(StringBuffer& text) const {
   if (content_ != Content::arcs) return text.append("NOT AN OID");
-  const uint32_t* arcs = getArcs();
-  for (uint32_t i = 0; i < count_; ++i) {
-    if (i != 0 && !text.appendChar('.')) return false;
-    if (!text.appendUint(arcs[i])) return false;
-  }
-  return true;
+  return block_ == nullptr || text.append(getArcsText());
 }

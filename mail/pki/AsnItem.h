@@ -7,7 +7,7 @@
 #include "mail/core/ZuradidObject.h"
 
 // One node of a decoded ASN.1 tree whose content is already typed: bits unpacked, object identifiers as
-// arcs, UTF8String text as UTF-16 code units, booleans as values. A constructed node owns its children.
+// dotted arcs, UTF8String text as UTF-16 code units, booleans as values. A constructed node owns its children.
 //
 // Blocks handed to the take operations come from std::malloc; the node frees them with std::free.
 class AsnItem : public ZuradidObject {
@@ -35,8 +35,9 @@ class AsnItem : public ZuradidObject {
   void takePrintable(uint8_t* bytes, uint32_t count);
   // One byte, 0 or 1, per bit.
   void takeBits(uint8_t* bits, uint32_t bitCount);
-  void takeOid(uint32_t* arcs, uint32_t arcCount);
-  void takeRelativeOid(uint32_t* arcs, uint32_t arcCount);
+  // The arcs as NUL-terminated dotted decimal text, and their number.
+  void takeOid(char* arcsText, uint32_t arcCount);
+  void takeRelativeOid(char* arcsText, uint32_t arcCount);
   void takeUtf8(uint16_t* codeUnits, uint32_t unitCount);
   void setNull();
   // The node takes the list (and its nodes) over; with none it gets an empty list. False, with the node
@@ -59,7 +60,7 @@ class AsnItem : public ZuradidObject {
   // Typed views of the content; null when the node holds another kind.
   const uint8_t* getBytes() const { return content_ == Content::bytes ? static_cast<const uint8_t*>(block_) : nullptr; }
   const uint8_t* getBits() const { return content_ == Content::bits ? static_cast<const uint8_t*>(block_) : nullptr; }
-  const uint32_t* getArcs() const { return content_ == Content::arcs ? static_cast<const uint32_t*>(block_) : nullptr; }
+  const char* getArcsText() const { return content_ == Content::arcs ? static_cast<const char*>(block_) : nullptr; }
   const uint16_t* getCodeUnits() const {
     return content_ == Content::codeUnits ? static_cast<const uint16_t*>(block_) : nullptr;
   }

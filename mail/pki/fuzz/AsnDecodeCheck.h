@@ -20,7 +20,7 @@ inline uint32_t touchTree(const AsnItem& node) {
   uint32_t sum = node.getTagNumber() + node.getCount();
   for (uint32_t i = 0; node.getBytes() != nullptr && i < node.getCount(); ++i) sum += node.getBytes()[i];
   for (uint32_t i = 0; node.getBits() != nullptr && i < node.getCount(); ++i) sum += node.getBits()[i];
-  for (uint32_t i = 0; node.getArcs() != nullptr && i < node.getCount(); ++i) sum += node.getArcs()[i];
+  for (const char* arc = node.getArcsText(); arc != nullptr && *arc != '\0'; ++arc) sum += uint8_t(*arc);
   for (uint32_t i = 0; node.getCodeUnits() != nullptr && i < node.getCount(); ++i) sum += node.getCodeUnits()[i];
   for (int i = 0; i < node.getNumChildren(); ++i) sum += touchTree(*node.getChild(i));
   return sum;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,11 +12,7 @@
 
 namespace {
 
-std::string arcsText(const uint32_t* arcs, uint32_t count) {
-  std::string text;
-  for (uint32_t i = 0; i < count; ++i) text += (i ? "." : "") + std::to_string(arcs[i]);
-  return text;
-}
+std::string arcsText(const char* arcs) { return arcs != nullptr ? arcs : ""; }
 
 struct OidCase {
   std::vector<uint8_t> content;
@@ -36,10 +34,13 @@ TEST(AsnContent, ObjectIdentifierArcs) {
       {bytesOf({}), true, "", ""},
       // The largest arc that fits 32 bits, and the first one that does not.
       {bytesOf({0x2A, 0x8F, 0xFF, 0xFF, 0xFF, 0x7F}), true, "1.2.4294967295", "42.4294967295"},
-      {bytesOf({0x2A, 0x90, 0x80, 0x80, 0x80, 0x00}), false, nullptr, nullptr},
-      // 2^32 + 3 would alias 2.5.4.3's last arc if the high bits fell off.
-      {bytesOf({0x55, 0x04, 0x90, 0x80, 0x80, 0x80, 0x03}), false, nullptr, nullptr},
+      {bytesOf({0x2A, 0x90, 0x80, 0x80, 0x80, 0x00}), true, "1.2.4294967296", "42.4294967296"},
+      // 2^32 + 3 is an arc of its own, not 2.5.4.3's last one with the high bits fallen off.
+      {bytesOf({0x55, 0x04, 0x90, 0x80, 0x80, 0x80, 0x03}), true, "2.5.4.4294967299", "85.4.4294967299"},
       {bytesOf({0x8F, 0xFF, 0xFF, 0xFF, 0x7F}), true, "2.4294967215", "4294967295"},
+      // A first subidentifier past 64 bits still splits into 2 and the rest.
+      {bytesOf({0x82, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x50, 0x01}), true, "2.18446744073709551616.1",
+       "18446744073709551696.1"},
       // Padding with 0x80 and a subidentifier cut off at the end are no encodings.
       {bytesOf({0x55, 0x04, 0x80, 0x03}), false, nullptr, nullptr},
       {bytesOf({0x80, 0x55}), false, nullptr, nullptr},
@@ -47,18 +48,19 @@ TEST(AsnContent, ObjectIdentifierArcs) {
   };
   for (const OidCase& c : cases) {
     SCOPED_TRACE(hexOfBytes(c.content.data(), c.content.size()));
-    uint32_t* arcs = nullptr;
+    char* arcs = nullptr;
     uint32_t count = 99;
     ASSERT_EQ(decodeOidArcs(c.content.data(), uint32_t(c.content.size()), arcs, count), c.decodes);
     if (c.decodes) {
-      EXPECT_EQ(arcsText(arcs, count), c.oid);
+      EXPECT_EQ(arcsText(arcs), c.oid);
+      EXPECT_EQ(count, std::string(c.oid).empty() ? 0 : std::count(c.oid, c.oid + std::strlen(c.oid), '.') + 1);
     } else {
       EXPECT_EQ(arcs, nullptr);
     }
     std::free(arcs);
     ASSERT_EQ(decodeRelativeOidArcs(c.content.data(), uint32_t(c.content.size()), arcs, count), c.decodes);
     if (c.decodes) {
-      EXPECT_EQ(arcsText(arcs, count), c.relativeOid);
+      EXPECT_EQ(arcsText(arcs), c.relativeOid);
     }
     std::free(arcs);
   }

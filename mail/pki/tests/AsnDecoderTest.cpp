@@ -170,7 +170,7 @@ TEST(DecodeAsnConstructed, BadElementsEndTheRunIncomplete) {
       {"empty integer", bytesOf({0x02, 0x00}), "", false, "Invalid ASN.1 - cannot decode integer."},
       {"boolean of two bytes", bytesOf({0x02, 0x01, 0x01, 0x01, 0x02, 0xFF, 0xFF}), "int=01", false,
        "Invalid ASN.1 - cannot decode boolean."},
-      {"oid arc past 32 bits", bytesOf({0x06, 0x06, 0x2A, 0x90, 0x80, 0x80, 0x80, 0x00}), "", false,
+      {"oid arc padded with 0x80", bytesOf({0x06, 0x03, 0x55, 0x80, 0x04}), "", false,
        "Invalid ASN.1 - cannot decode OID."},
       {"relative oid cut off", bytesOf({0x0D, 0x01, 0x81}), "", false, "Invalid ASN.1 - cannot decode Relative OID."},
       {"length byte 0x85", bytesOf({0x04, 0x85, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00}), "", false,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,11 @@ T* mallocCopy(std::initializer_list<T> values) {
   T* block = static_cast<T*>(std::malloc(values.size() * sizeof(T)));
   std::copy(values.begin(), values.end(), block);
   return block;
+}
+
+char* mallocText(const char* text) {
+  size_t size = std::strlen(text) + 1;
+  return static_cast<char*>(std::memcpy(std::malloc(size), text, size));
 }
 
 TEST(AsnItem, EachOperationSetsTagKindAndCount) {
@@ -54,12 +60,8 @@ TEST(AsnItem, EachOperationSetsTagKindAndCount) {
          n.takeBits(mallocCopy<uint8_t>({1, 0, 1}), 3);
        },
        3, 0, false, AsnItem::Content::bits, 3},
-      {"take oid",
-       [](AsnItem& n) {
-         n.takeOid(mallocCopy<uint32_t>({2, 5, 4, 3}), 4);
-       },
-       6, 0, false, AsnItem::Content::arcs, 4},
-      {"take relative oid", [](AsnItem& n) { n.takeRelativeOid(mallocCopy<uint32_t>({180}), 1); }, 13, 0, false,
+      {"take oid", [](AsnItem& n) { n.takeOid(mallocText("2.5.4.3"), 4); }, 6, 0, false, AsnItem::Content::arcs, 4},
+      {"take relative oid", [](AsnItem& n) { n.takeRelativeOid(mallocText("180"), 1); }, 13, 0, false,
        AsnItem::Content::arcs, 1},
       {"take utf8",
        [](AsnItem& n) {
@@ -92,8 +94,8 @@ TEST(AsnItem, EachOperationSetsTagKindAndCount) {
 
 TEST(AsnItem, TypedViewsMatchTheContentKind) {
   AsnItem oid;
-  oid.takeOid(mallocCopy<uint32_t>({1, 2, 840}), 3);
-  EXPECT_NE(oid.getArcs(), nullptr);
+  oid.takeOid(mallocText("1.2.840"), 3);
+  EXPECT_NE(oid.getArcsText(), nullptr);
   EXPECT_EQ(oid.getBytes(), nullptr);
   EXPECT_EQ(oid.getBits(), nullptr);
   EXPECT_EQ(oid.getCodeUnits(), nullptr);
@@ -102,15 +104,15 @@ TEST(AsnItem, TypedViewsMatchTheContentKind) {
   EXPECT_STREQ(text.getString(), "x:1.2.840");
 
   AsnItem relative;
-  relative.takeRelativeOid(mallocCopy<uint32_t>({4294967295u, 0}), 2);
+  relative.takeRelativeOid(mallocText("4294967296.0"), 2);
   StringBuffer relativeText;
   relative.getOidText(relativeText);
-  EXPECT_STREQ(relativeText.getString(), "4294967295.0");
+  EXPECT_STREQ(relativeText.getString(), "4294967296.0");
 
   const uint8_t bytes[] = {0x06, 0x01, 0x00};
   AsnItem raw;
   raw.setPrimitive(6, 0, bytes, 3);
-  EXPECT_EQ(raw.getArcs(), nullptr);
+  EXPECT_EQ(raw.getArcsText(), nullptr);
   StringBuffer notOid;
   raw.getOidText(notOid);
   EXPECT_STREQ(notOid.getString(), "NOT AN OID");

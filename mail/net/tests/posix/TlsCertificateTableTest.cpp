@@ -138,6 +138,8 @@ TEST(TlsCertificateTable, EachCertificateSetGetsTheVerdictOfAStrictClient) {
     bool strict = opensslAccepts(c, server.port());
     std::string seen = server.stop();
     EXPECT_EQ(accepted, c.accepted) << logText(log);
+    // Every certificate of the table is well formed, arcs of any size included.
+    EXPECT_EQ(logText(log).find("Invalid ASN.1"), std::string::npos) << logText(log);
     EXPECT_EQ(strict, c.opensslAccepts);
     if (!c.accepted) {
       // Refused for its certificate, not for some failure of the handshake.
