@@ -7,7 +7,8 @@
 class LogBase;
 
 // Whether a server's certificate chain is one to trust for the host. On Windows the system's chain engine
-// decides, for server authentication; elsewhere the library's own check against the roots of a CA file.
+// decides, for server authentication, and the chain it built must keep the library's own rules of
+// strength and usage too; elsewhere the library's own check against the roots of a CA file decides.
 class TlsChainTrust {
  public:
   static constexpr int badCertificate = 42;

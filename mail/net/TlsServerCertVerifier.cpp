@@ -141,12 +141,17 @@ TlsServerCertVerifier::Result TlsServerCertVerifier::checkPath(const Path& path,
     if (!certificate->validAt(unixTime)) return expired;
     if (certificate->unknownCriticalExtension) return unknownCriticalExtension;
   }
-  // The root's own key is trusted as it is; every key below it must be long enough.
+  Result result = checkStrength(path);
+  if (result == verified) result = checkIssuers(path);
+  return result == verified ? checkLeaf(*path.front(), ephemeral) : result;
+}
+
+TlsServerCertVerifier::Result TlsServerCertVerifier::checkStrength(const Path& path) {
   for (size_t i = 0; i + 1 < path.size(); ++i) {
+    if (path[i]->weakSignature()) return weakAlgorithm;
     if (path[i]->rsaKeyBits != 0 && path[i]->rsaKeyBits < shortestRsaKey) return weakAlgorithm;
   }
-  Result result = checkIssuers(path);
-  return result == verified ? checkLeaf(*path.front(), ephemeral) : result;
+  return verified;
 }
 
 TlsServerCertVerifier::Result TlsServerCertVerifier::checkIssuers(const Path& path) {
@@ -163,7 +168,10 @@ TlsServerCertVerifier::Result TlsServerCertVerifier::checkIssuers(const Path& pa
 }
 
 TlsServerCertVerifier::Result TlsServerCertVerifier::checkLeaf(const TlsCertificateFields& leaf, bool ephemeral) {
-  if (leaf.isCa) return leafIsCa;
+  return leaf.isCa ? leafIsCa : checkUsage(leaf, ephemeral);
+}
+
+TlsServerCertVerifier::Result TlsServerCertVerifier::checkUsage(const TlsCertificateFields& leaf, bool ephemeral) {
   uint32_t exchangeUse = ephemeral ? TlsCertificateFields::digitalSignature : TlsCertificateFields::keyEncipherment;
   if (!leaf.allowsServerAuthentication() || !leaf.allowsKeyUsage(exchangeUse)) return wrongUsage;
   return verified;

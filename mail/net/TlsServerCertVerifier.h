@@ -43,9 +43,15 @@ class TlsServerCertVerifier {
   // The TLS alert that tells the server why its certificate was refused.
   static int alertFor(Result result);
 
- private:
+  // A chain from the leaf up to its root, whoever built it.
   using Path = std::vector<const TlsCertificateFields*>;
+  // No signature with a weak hash and no RSA key too short below the root, whose own key and
+  // self-signature are trusted as they are.
+  static Result checkStrength(const Path& path);
+  // A leaf that may serve TLS, with its key used as the key exchange uses it.
+  static Result checkUsage(const TlsCertificateFields& leaf, bool ephemeral);
 
+ private:
   Result buildPath(const std::vector<std::unique_ptr<TlsCertificateFields>>& sent, Path& path, LogBase& log) const;
   static Result checkPath(const Path& path, int64_t unixTime, bool ephemeral);
   static Result checkIssuers(const Path& path);

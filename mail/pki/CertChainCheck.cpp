@@ -21,11 +21,13 @@ struct LeafContext {
 bool CertChainCheck::verifyServerChain(const DataBuffer& leafDer, const DataBuffer* intermediates, uint32_t count,
                                        const char* hostName, ChainUsage usage, LogBase& log) {
   uint32_t errors = 0;
-  return verifyServerChain(leafDer, intermediates, count, hostName, usage, log, errors);
+  std::vector<DataBuffer> builtChain;
+  return verifyServerChain(leafDer, intermediates, count, hostName, usage, log, errors, builtChain);
 }
 
 bool CertChainCheck::verifyServerChain(const DataBuffer& leafDer, const DataBuffer* intermediates, uint32_t count,
-                                       const char* hostName, ChainUsage usage, LogBase& log, uint32_t& errors) {
+                                       const char* hostName, ChainUsage usage, LogBase& log, uint32_t& errors,
+                                       std::vector<DataBuffer>& builtChain) {
   LogContextScope scope(log, "verifyServerChain", true);
   errors = 0;
   LeafContext leaf;
@@ -41,7 +43,7 @@ bool CertChainCheck::verifyServerChain(const DataBuffer& leafDer, const DataBuff
   bool hostMatches = false;
   if (!api().loadChainFunctions(log)) return false;
   if (!api().chainErrorStatus(leaf.context, extra ? extra->getStoreHandle() : nullptr, usage, hostName, errors,
-                              hostMatches)) {
+                              hostMatches, &builtChain)) {
     api().logLastError(log);
     log.logError("The certificate chain could not be built.");
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "mail/core/DataBuffer.h"
 #include "mail/pki/CryptoApi.h"
@@ -16,7 +17,9 @@ class CertChainCheck {
   static bool verifyServerChain(const DataBuffer& leafDer, const DataBuffer* intermediates, uint32_t count,
                                 const char* hostName, ChainUsage usage, LogBase& log);
   // The same, answering the chain engine's error bits too (0 when the chain itself was trusted), for a
-  // caller that tells the peer why it refused.
+  // caller that tells the peer why it refused, and the DER of the chain the engine built (leaf first,
+  // root last), for a caller that holds it to rules of its own.
   static bool verifyServerChain(const DataBuffer& leafDer, const DataBuffer* intermediates, uint32_t count,
-                                const char* hostName, ChainUsage usage, LogBase& log, uint32_t& errors);
+                                const char* hostName, ChainUsage usage, LogBase& log, uint32_t& errors,
+                                std::vector<DataBuffer>& builtChain);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "mail/core/DataBuffer.h"
 #include "mail/core/InstallableService.h"
@@ -49,9 +50,10 @@ class CryptoApi : public InstallableService<CryptoApi> {
   virtual bool loadAcquirePrivateKeyFunction(LogBase& log) = 0;
 
   // The chain engine's error bits for the certificate, the extra certificates (may be null) helping
-  // to build the chain; with a host name, whether the leaf was issued for that host.
+  // to build the chain; with a host name, whether the leaf was issued for that host. builtChain (may
+  // be null) receives the DER of the chain the engine built, the certificate first and its root last.
   virtual bool chainErrorStatus(CertContext context, Store extraCertificates, ChainUsage usage, const char* hostName,
-                                uint32_t& errorStatus, bool& hostMatches) = 0;
+                                uint32_t& errorStatus, bool& hostMatches, std::vector<DataBuffer>* builtChain) = 0;
 
   // The subject key identifier and the key id of the authority key identifier, as the system decodes
   // the certificate's extensions; each stays empty when absent.

@@ -97,7 +97,7 @@ void MsCertificate::initValidityInfo(LogBase& log) {
   log.logInfo("Initializing certificate validity info...");
   bool hostMatches = true;
   uint32_t errors = 0;
-  if (!api().chainErrorStatus(certContext_, nullptr, ChainUsage::any, nullptr, errors, hostMatches)) return;
+  if (!api().chainErrorStatus(certContext_, nullptr, ChainUsage::any, nullptr, errors, hostMatches, nullptr)) return;
   chainErrors_ = errors;
   validityLoaded_ = true;
 }

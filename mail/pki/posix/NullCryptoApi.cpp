@@ -18,7 +18,10 @@ class NullCryptoApi final : public CryptoApi {
   bool nameText(CertContext, bool, XString&) override { return false; }
   bool loadChainFunctions(LogBase& log) override { return loadCrypt32(log); }
   bool loadAcquirePrivateKeyFunction(LogBase& log) override { return loadCrypt32(log); }
-  bool chainErrorStatus(CertContext, Store, ChainUsage, const char*, uint32_t&, bool&) override { return false; }
+  bool chainErrorStatus(CertContext, Store, ChainUsage, const char*, uint32_t&, bool&,
+                        std::vector<DataBuffer>*) override {
+    return false;
+  }
   void keyIdentifiers(CertContext, DataBuffer& subjectKeyId, DataBuffer& authorityKeyId) override {
     subjectKeyId.clear();
     authorityKeyId.clear();

@@ -102,7 +102,7 @@ class WindowsCryptoApi final : public CryptoApi {
   }
 
   bool chainErrorStatus(CertContext context, Store extraCertificates, ChainUsage usage, const char* hostName,
-                        uint32_t& errorStatus, bool& hostMatches) override {
+                        uint32_t& errorStatus, bool& hostMatches, std::vector<DataBuffer>* builtChain) override {
     // Callers load the functions with their own log first; this only guards the call.
     Crypt32Loader& functions = Crypt32Loader::system();
     LogNull quiet;
@@ -122,6 +122,7 @@ class WindowsCryptoApi final : public CryptoApi {
       return false;
     errorStatus = chain->TrustStatus.dwErrorStatus;
     hostMatches = hostName == nullptr || hostNameMatches(chain, hostName);
+    if (builtChain != nullptr) copyFirstChain(chain, *builtChain);
     functions.freeChain(chain);
     return true;
   }
@@ -363,6 +364,17 @@ class WindowsCryptoApi final : public CryptoApi {
     out.resize(size);
     return CryptDecodeObject(anyEncoding, extension.pszObjId, extension.Value.pbData, extension.Value.cbData, 0,
                              out.data(), &size) != FALSE;
+  }
+
+  // The simple chain the engine judged first, from the certificate up to its root.
+  static void copyFirstChain(PCCERT_CHAIN_CONTEXT chain, std::vector<DataBuffer>& out) {
+    const CERT_SIMPLE_CHAIN* simple = chain->cChain != 0 ? chain->rgpChain[0] : nullptr;
+    std::vector<DataBuffer> copies(simple != nullptr ? simple->cElement : 0);
+    for (size_t i = 0; i < copies.size(); ++i) {
+      const CERT_CONTEXT* element = simple->rgpElement[i]->pCertContext;
+      copies[i].appendBytes(element->pbCertEncoded, element->cbCertEncoded);
+    }
+    out.swap(copies);
   }
 
   static bool hostNameMatches(PCCERT_CHAIN_CONTEXT chain, const char* hostName) {

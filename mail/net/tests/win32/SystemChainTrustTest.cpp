@@ -176,6 +176,52 @@ TEST_F(SystemChainTrust, HostNamesAreJudgedAsOnEveryPlatform) {
   }
 }
 
+// The strength and usage rows of the certificate table: whatever the system's chain engine lets pass, the
+// chain it built keeps the library's own rules, with the same verdicts and alerts as on every platform.
+TEST_F(SystemChainTrust, StrengthAndUsageAreJudgedAsOnEveryPlatform) {
+  const struct {
+    const char* set;
+    const char* protocol;
+    const char* serverSuites;
+    bool accepted;
+  } cases[] = {
+      {"good", "", "DEFAULT", true},
+      {"ku_sign", "", "DEFAULT", true},
+      {"big_arc", "", "DEFAULT", true},
+      {"sha1", "", "DEFAULT", false},
+      {"md5", "", "DEFAULT", false},
+      {"short_leaf", "", "DEFAULT", false},
+      {"short_intermediate", "", "DEFAULT", false},
+      {"eku_client", "", "DEFAULT", false},
+      {"ku_encipher", "", "DEFAULT", false},
+      // A key that may only sign cannot take an RSA key exchange.
+      {"ku_sign", "TLS 1.0", "AES128-GCM-SHA256", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.set) + " " + c.protocol);
+    int port = LoopbackPeer::unusedPort();
+    ASSERT_TRUE(startTableServer(c.set, std::string("-cipher ") + c.serverSuites + ":@SECLEVEL=0", port));
+    ZuradidSocket plain;
+    RecordingLog log;
+    bool connectFlag = false;
+    ASSERT_TRUE(plain.connect("127.0.0.1", port, 0, 0, log, connectFlag, nullptr));
+    SChannelZuradid channel;
+    channel.setHostname("localhost");
+    channel.setSslProtocol(c.protocol);
+    bool connected = channel.convertToTls(plain, 5000, 0, log, nullptr, false);
+    EXPECT_EQ(connected, c.accepted) << logText(log);
+    EXPECT_EQ(logText(log).find("Invalid ASN.1"), std::string::npos) << logText(log);
+    if (connected) {
+      channel.close(true, 0, 5000, log, nullptr);
+    } else {
+      EXPECT_EQ(channel.getFailReason(), SChannelZuradid::certificateRefused) << logText(log);
+      EXPECT_TRUE(HostCommand::waitForText(casesDir + "/server-" + std::to_string(port) + ".log",
+                                           "Alert [length 0002], fatal unsupported_certificate", 5000))
+          << serverLog(port);
+    }
+  }
+}
+
 TEST_F(SystemChainTrust, AServerOfOnlyTls10Or11IsMetOnlyWhenItsVersionIsAskedFor) {
   const struct {
     const char* option;

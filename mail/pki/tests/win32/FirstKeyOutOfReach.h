@@ -33,8 +33,8 @@ class FirstKeyOutOfReach : public CryptoApi {
   bool loadChainFunctions(LogBase& log) override { return system_.loadChainFunctions(log); }
   bool loadAcquirePrivateKeyFunction(LogBase& log) override { return system_.loadAcquirePrivateKeyFunction(log); }
   bool chainErrorStatus(CertContext context, Store extra, ChainUsage usage, const char* hostName, uint32_t& errorStatus,
-                        bool& hostMatches) override {
-    return system_.chainErrorStatus(context, extra, usage, hostName, errorStatus, hostMatches);
+                        bool& hostMatches, std::vector<DataBuffer>* builtChain) override {
+    return system_.chainErrorStatus(context, extra, usage, hostName, errorStatus, hostMatches, builtChain);
   }
   void keyIdentifiers(CertContext context, DataBuffer& subjectKeyId, DataBuffer& authorityKeyId) override {
     system_.keyIdentifiers(context, subjectKeyId, authorityKeyId);
