@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace {
 
@@ -147,13 +148,45 @@ StoreAttachment attachmentOf(Email2& part) {
   return attachment;
 }
 
+// The boundary the entity's Content-Type field names, without its quotes.
+std::string boundaryOf(Email2& entity) {
+  StringBuffer field;
+  entity.getHeaderField("Content-Type", field);
+  std::string type(field.getString(), static_cast<size_t>(field.getSize()));
+  std::string lower = type;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
+  size_t at = lower.find("boundary=");
+  if (at == std::string::npos) return std::string();
+  std::string value = type.substr(at + 9);
+  if (!value.empty() && value[0] == '"') return value.substr(1, value.find('"', 1) - 1);
+  return value.substr(0, value.find_first_of("; \t\r\n"));
+}
+
+// A multipart without parts holds nothing when its text is only blank lines and
+// its own delimiters, as a part list closed at once leaves it.
+bool isEmptyMultipart(Email2& entity) {
+  if (!entity.isMultipart() || entity.getNumParts() != 0) return false;
+  const DataBuffer& body = *entity.getBodyBuffer();
+  std::string text(reinterpret_cast<const char*>(body.getData()), body.getSize());
+  std::string delimiter = "--" + boundaryOf(entity);
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos) continue;
+    line = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+    if (line != delimiter && line != delimiter + "--") return false;
+  }
+  return true;
+}
+
 // Every leaf of the tree but the two bodies is kept: inline pictures,
 // signatures and attached messages as much as the files shown as
 // attachments, so that nothing of the message is lost. A multipart without
-// parts is a leaf too: its text is all it holds.
+// parts is a leaf too when it has text: that text is all it holds.
 void collectLeaves(Email2& entity, const CdoMessageContent& content, std::vector<Email2*>& leaves) {
   for (int i = 0; i < entity.getNumParts(); ++i) collectLeaves(*entity.getPart(i), content, leaves);
-  if (entity.getNumParts() == 0 && &entity != content.plainBodyPart() && &entity != content.htmlBodyPart())
+  if (entity.getNumParts() == 0 && &entity != content.plainBodyPart() && &entity != content.htmlBodyPart() &&
+      !isEmptyMultipart(entity))
     leaves.push_back(&entity);
 }
 

@@ -124,4 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Smime, MsgCorpus,
                                          "pkcs7/smime-signed-tampered.eml"),
                          [](const testing::TestParamInfo<std::string>& info) { return corpusTestName(info.param); });
 
+// Messages whose import leaves parts out: an empty multipart is no attachment.
+INSTANTIATE_TEST_SUITE_P(Imports, MsgCorpus, testing::Values("import-messages/01-empty-multiparts.eml"),
+                         [](const testing::TestParamInfo<std::string>& info) { return corpusTestName(info.param); });
+
 }  // namespace

@@ -149,6 +149,12 @@ Source smimeMessage(const char* file) {
   return {{L"Inbox"}, fs::path(file).stem().string(), "Date: Tue, 03 Mar 2026 10:00:00 +0000\r\n" + eml};
 }
 
+// Multiparts without parts, which a client leaves behind for a draft it did not attach: no attachment.
+Source emptyMultiparts() {
+  std::ifstream in(fs::path(TESTDATA_DIR) / "import-messages" / "01-empty-multiparts.eml", std::ios::binary);
+  return {{L"Inbox"}, "empty-multiparts", std::string(std::istreambuf_iterator<char>(in), {})};
+}
+
 fs::path storeFolder() { return fs::path(TEST_OUTPUT_DIR) / "pst-stores"; }
 
 CString raisedDescription(const std::function<void()>& call) {
@@ -266,7 +272,8 @@ TEST_F(PstStores, NewStoreFileHoldsEveryFolderAndItem) {
                                  forwardedOffer(),
                                  smimeMessage("smime-signed.eml"),
                                  smimeMessage("smime-opaque.eml"),
-                                 smimeMessage("smime-enveloped.eml")};
+                                 smimeMessage("smime-enveloped.eml"),
+                                 emptyMultiparts()};
   try {
     ScratchFolder session(L"pst new store");
     COleDispatchDriver stores(session.stores());
