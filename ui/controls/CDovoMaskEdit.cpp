@@ -135,7 +135,7 @@ void CDovoMaskEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
     return;
   }
   const auto c = static_cast<wchar_t>(nChar);
-  if (std::iswprint(c) == 0 || IsShortcutCtrlDown()) {
+  if (!DovoMaskEngine::IsPrintable(c) || IsShortcutCtrlDown()) {
     // Deletions come with the key, not with its character.
     if (m_bIsMaskOn && (c == L'.' || c == VK_BACK)) return;
     DefaultChecked();

@@ -295,8 +295,8 @@ TEST_F(MaskEditTest, EveryUndoRoadKeepsTheValueToTheText) {
         break;
       }
       case Road::altBackspace:
-        // The context code: Alt is down.
-        m_edit.SendMessage(WM_SYSKEYDOWN, VK_BACK, 0x20000001);
+        // Alt is down: the context code, and the flag Wine's edit reads.
+        m_edit.SendMessage(WM_SYSKEYDOWN, VK_BACK, 0x20002001);
         break;
       case Road::contextMenuUndo:
         m_edit.SendMessage(WM_UNDO);
