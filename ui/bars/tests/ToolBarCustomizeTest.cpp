@@ -432,6 +432,7 @@ TEST_F(ToolBarCustomizeTest, CopyButtonImageCopiesAUserToolsIcon) {
   CDovoToolbarButton* button = m_bar.GetButton(1);
   button->m_iImage = -1;
   button->m_bImage = TRUE;
+  m_bar.m_openMenu = TRUE;
   CMenu menu;
   ASSERT_TRUE(menu.LoadMenu(CDovoToolBar::kCustomizeMenuId));
   ASSERT_TRUE(m_bar.PrepareCustomizeMenu(button, menu.GetSubMenu(0)));
