@@ -4,11 +4,13 @@
 
 #include "ui/bars/CDovoControlBar.h"
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/bars/DovoButtonUserTool.h"
 #include "ui/foundation/CDovoCommandManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/menus/CDovoCustomizeDialog.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/CDovoToolbarSystemMenuButton.h"
+#include "ui/menus/CDovoUserTool.h"
 
 namespace {
 
@@ -115,7 +117,8 @@ CDovoToolbarButton* CDovoToolBar::SelectForCustomizeMenu(CPoint point) {
 BOOL CDovoToolBar::PrepareCustomizeMenu(CDovoToolbarButton* pButton, CMenu* pMenu) {
   if (pButton == nullptr || pMenu == nullptr) return FALSE;
   if (!pButton->OnCustomizeMenu(pMenu)) {
-    GrayIf(*pMenu, kCopyButtonImage, !pButton->m_bImage || pButton->GetImage() < 0);
+    const BOOL hasImage = pButton->GetImage() >= 0 || ButtonUserTool(*pButton) != nullptr;
+    GrayIf(*pMenu, kCopyButtonImage, !pButton->m_bImage || !hasImage);
     GrayIf(*pMenu, kResetButton, !IsCommand(pButton->m_nID));
     const BOOL bLabelBelow = pButton->m_bTextBelow && IsHorizontal();
     UINT nShown = kImageOnly;
@@ -157,6 +160,11 @@ void CDovoToolBar::OnCopyButtonImage() {
   const CDovoToolbarButton* pButton = GetButton(m_selectedIndex);
   if (pButton == nullptr) return;
   CWaitCursor wait;
+  // A user tool's button shows the tool's icon.
+  if (CDovoUserTool* tool = ButtonUserTool(*pButton)) {
+    tool->CopyIconToClipboard();
+    return;
+  }
   CDovoToolBarImages* pStrip = pButton->m_bUserButton ? m_pUserImages : &SharedImages().normal;
   if (pStrip != nullptr) pStrip->CopyImageToClipboard(pButton->GetImage());
 }

@@ -1,8 +1,12 @@
 #include <algorithm>
 
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/foundation/DovoUILibraryCleanUps.h"
 
 namespace {
+
+// Linked in with the shared strips that the application's exit clean-up empties.
+const bool cleanUpAdded = (DovoAddUILibraryCleanUp(DovoUILibraryCleanUpStep::kToolBars, &CDovoToolBar::CleanUp), true);
 
 int Round(double value) { return static_cast<int>(value + 0.5); }
 

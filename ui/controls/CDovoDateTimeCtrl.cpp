@@ -4,7 +4,7 @@
 #include "ui/controls/DovoDateTimePartList.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/pickers/CDovoCalendar.h"
-#include "ui/pickers/UserLocaleScope.h"
+#include "ui/pickers/UserLocaleNames.h"
 
 IMPLEMENT_DYNAMIC(CDovoDateTimeCtrl, CButton)
 
@@ -205,10 +205,10 @@ void CDovoDateTimeCtrl::BuildPartList() {
 void CDovoDateTimeCtrl::BuildSampleDate(CDC* pDC) {
   int month = 9;
   if (m_nMonthFormat != 2) {
-    UserLocaleScope locale(m_bKeepCLocale);
+    const UserLocaleNames locale(m_bKeepCLocale);
     int widest = -1;
     for (int m = 1; m <= 12; ++m) {
-      const CString name = COleDateTime(1998, m, 1, 0, 0, 0).Format(m_nMonthFormat == 0 ? L"%b" : L"%B");
+      const CString name = locale.MonthName(m, m_nMonthFormat != 0);
       const int width = pDC->GetTextExtent(name).cx;
       if (width > widest) {
         widest = width;
@@ -220,12 +220,12 @@ void CDovoDateTimeCtrl::BuildSampleDate(CDC* pDC) {
 }
 
 CString CDovoDateTimeCtrl::GetPartText(int index, const COleDateTime& date) const {
-  UserLocaleScope locale(m_bKeepCLocale);
   switch (m_partTypes[index]) {
     case DovoDateTimePart::kDay:
       return date.Format(L"%d");
     case DovoDateTimePart::kMonth:
-      return date.Format(m_nMonthFormat == 1 ? L"%B" : m_nMonthFormat == 2 ? L"%m" : L"%b");
+      if (m_nMonthFormat == 2) return date.Format(L"%m");
+      return UserLocaleNames(m_bKeepCLocale).MonthName(date.GetMonth(), m_nMonthFormat == 1);
     case DovoDateTimePart::kYear: {
       CString year;
       year.Format(L"%04d", date.GetYear());
@@ -238,7 +238,8 @@ CString CDovoDateTimeCtrl::GetPartText(int index, const COleDateTime& date) cons
     case DovoDateTimePart::kSecond:
       return date.Format(L"%S");
     case DovoDateTimePart::kAmPm: {
-      const CString designator = date.Format(L"%p");
+      // The C runtime's designator only for an owner that keeps its locale.
+      const CString designator = m_bKeepCLocale ? date.Format(L"%p") : CString();
       if (!designator.IsEmpty()) return designator;
       return date.GetHour() < 12 ? m_amDesignator : m_pmDesignator;
     }

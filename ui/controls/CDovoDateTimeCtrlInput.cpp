@@ -1,13 +1,16 @@
-#include <cwctype>
-
 #include "ui/controls/CDovoDateTimeCtrl.h"
 #include "ui/menus/DovoTrackMouseLeave.h"
 #include "ui/pickers/CDovoCalendar.h"
-#include "ui/pickers/UserLocaleScope.h"
+#include "ui/pickers/UserLocaleNames.h"
 
 namespace {
 
 const int kWheelNotch = 120;
+
+// Key codes, not characters: only these ranges name what their key shows.
+// Other codes that read as letters are function and keypad keys (F1 is 'p').
+bool IsDigitKey(UINT key) { return key >= '0' && key <= '9'; }
+bool IsLetterKey(UINT key) { return key >= 'A' && key <= 'Z'; }
 
 }  // namespace
 
@@ -91,13 +94,10 @@ void CDovoDateTimeCtrl::OnDigitKey(int digit) {
 
 void CDovoDateTimeCtrl::OnMonthLetter(UINT key) {
   if (!m_bChecked) return;
+  const UserLocaleNames locale(m_bKeepCLocale);
   std::vector<std::wstring> names;
-  {
-    UserLocaleScope locale(m_bKeepCLocale);
-    for (int month = 1; month <= 12; ++month) {
-      const COleDateTime first(m_value.GetYear(), month, 1, 0, 0, 0);
-      names.emplace_back(first.Format(m_nMonthFormat == 0 ? L"%b" : L"%B").GetString());
-    }
+  for (int month = 1; month <= 12; ++month) {
+    names.emplace_back(locale.MonthName(month, m_nMonthFormat != 0).GetString());
   }
   ApplyEdit(DovoDateTimeEditor::TypeMonthLetter(ValueFields(), static_cast<int>(key), names, EditRange()));
 }
@@ -155,11 +155,11 @@ UINT CDovoDateTimeCtrl::OnGetDlgCode() { return DLGC_WANTARROWS | DLGC_WANTCHARS
 
 void CDovoDateTimeCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
   if (!IsWindowEnabled()) return;
-  if (std::iswdigit(static_cast<wint_t>(nChar))) {
+  if (IsDigitKey(nChar)) {
     OnDigitKey(static_cast<int>(nChar - '0'));
   } else if (nChar >= VK_NUMPAD0 && nChar <= VK_NUMPAD9) {
     OnDigitKey(static_cast<int>(nChar - VK_NUMPAD0));
-  } else if (std::iswalpha(static_cast<wint_t>(nChar))) {
+  } else if (IsLetterKey(nChar)) {
     if (m_currentPartType == DovoDateTimePart::kMonth && m_nMonthFormat != 2) OnMonthLetter(nChar);
     if (m_currentPartType == DovoDateTimePart::kAmPm) OnAmPmLetter(nChar);
   } else {

@@ -6,7 +6,6 @@
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/pickers/CDovoCalendar.h"
 #include "ui/pickers/CDovoCalendarColors.h"
-#include "ui/pickers/UserLocaleScope.h"
 
 void CDovoDateTimeCtrl::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp) {
   if ((GetStyle() & WS_BORDER) != 0) ::InflateRect(&lpncsp->rgrc[0], -1, -1);
@@ -31,7 +30,6 @@ LRESULT CDovoDateTimeCtrl::OnPrint(WPARAM wParam, LPARAM lParam) {
 BOOL CDovoDateTimeCtrl::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CDovoDateTimeCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
-  UserLocaleScope locale(m_bKeepCLocale);
   CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC);
   const CRect rect(lpDrawItemStruct->rcItem);
   const BOOL disabled = (lpDrawItemStruct->itemState & ODS_DISABLED) != 0;

@@ -7,6 +7,7 @@ BEGIN_MESSAGE_MAP(CDovoMaskEdit, CDovoEdit)
 ON_WM_CREATE()
 ON_WM_CHAR()
 ON_WM_KEYDOWN()
+ON_WM_SYSKEYDOWN()
 ON_WM_LBUTTONUP()
 ON_CONTROL_REFLECT(EN_SETFOCUS, OnSetFocusReflect)
 ON_MESSAGE(WM_SETTEXT, OnSetText)
@@ -15,6 +16,8 @@ ON_MESSAGE(WM_GETTEXTLENGTH, OnGetTextLength)
 ON_MESSAGE(WM_PASTE, OnPaste)
 ON_MESSAGE(WM_CUT, OnCut)
 ON_MESSAGE(WM_CLEAR, OnClear)
+ON_MESSAGE(WM_UNDO, OnUndo)
+ON_MESSAGE(EM_UNDO, OnUndo)
 END_MESSAGE_MAP()
 
 namespace {
@@ -22,6 +25,10 @@ namespace {
 void Beep() { ::MessageBeep(static_cast<UINT>(-1)); }
 
 bool IsKeyDown(int key) { return ::GetKeyState(key) < 0; }
+
+// AltGr arrives as Ctrl and Alt together: on many keyboards that is how '@',
+// '\', '{' or a national letter is typed, so it is no shortcut.
+bool IsShortcutCtrlDown() { return IsKeyDown(VK_CONTROL) && !IsKeyDown(VK_MENU); }
 
 std::wstring Text(LPCTSTR text) { return text != nullptr ? std::wstring(text) : std::wstring(); }
 
@@ -128,12 +135,10 @@ void CDovoMaskEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
     return;
   }
   const auto c = static_cast<wchar_t>(nChar);
-  if (std::iswprint(c) == 0 || IsKeyDown(VK_CONTROL)) {
+  if (!DovoMaskEngine::IsPrintable(c) || IsShortcutCtrlDown()) {
     // Deletions come with the key, not with its character.
     if (m_bIsMaskOn && (c == L'.' || c == VK_BACK)) return;
-    const DovoMaskEngine::Selection before = Selection();
-    Default();
-    CheckTextAndRestore(TRUE, before.start, before.end);
+    DefaultChecked();
     return;
   }
   OnCharPrintable(nChar, nRepCnt, nFlags);
@@ -195,6 +200,25 @@ void CDovoMaskEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
       break;
   }
   Default();
+}
+
+// Alt+Backspace is the platform edit's undo.
+void CDovoMaskEdit::OnSysKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
+  if (nChar == VK_BACK && (GetStyle() & ES_READONLY) == 0) {
+    DefaultChecked();
+    return;
+  }
+  Default();
+}
+
+// Ctrl+Z comes here too, through the platform edit's own WM_UNDO.
+LRESULT CDovoMaskEdit::OnUndo(WPARAM /*wParam*/, LPARAM /*lParam*/) { return DefaultChecked(); }
+
+LRESULT CDovoMaskEdit::DefaultChecked() {
+  const DovoMaskEngine::Selection before = Selection();
+  const LRESULT result = Default();
+  CheckTextAndRestore(TRUE, before.start, before.end);
+  return result;
 }
 
 void CDovoMaskEdit::OnLButtonUp(UINT nFlags, CPoint point) {

@@ -53,6 +53,7 @@ class CDovoMaskEdit : public CDovoEdit {
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
   afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
   afx_msg void OnSetFocusReflect();
   afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
@@ -61,6 +62,7 @@ class CDovoMaskEdit : public CDovoEdit {
   afx_msg LRESULT OnPaste(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnCut(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnClear(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnUndo(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
   Rules m_rules;
@@ -83,4 +85,7 @@ class CDovoMaskEdit : public CDovoEdit {
   // Takes the raw text after a cut or a clear at the selection start.
   void AcceptEditedText(int start);
   CString TextForGetText() const;
+  // Lets the platform edit change the text its own way, then holds the
+  // value to what it shows.
+  LRESULT DefaultChecked();
 };

@@ -1,6 +1,5 @@
 #include "ui/controls/DovoDateTimeEditor.h"
 
-#include <cwctype>
 #include <tuple>
 
 namespace {
@@ -15,6 +14,12 @@ int Wrap(int value, int first, int last) {
   if (value < first) return last;
   if (value > last) return first;
   return value;
+}
+
+// Letter keys are 'A' to 'Z'; names may start in either case ("janv.", "ene").
+bool SameLetter(wchar_t first, int key) {
+  const auto upper = [](int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
+  return upper(first) == upper(key);
 }
 
 bool IsLastDay(const Fields& fields) {
@@ -138,12 +143,10 @@ DovoDateTimeEditor::Edit DovoDateTimeEditor::TypeMonthLetter(const Fields& value
                                                              const std::vector<std::wstring>& monthNames,
                                                              const Range& range) {
   if (monthNames.size() != 12 || value.month < 1 || value.month > 12) return Edit();
-  // The key code is compared as the platform's signed character, with no case folding.
-  const wchar_t wanted = static_cast<wchar_t>(static_cast<signed char>(key));
   for (int step = 1; step < 12; ++step) {
     const int month = (value.month - 1 + step) % 12 + 1;
     const std::wstring& name = monthNames[month - 1];
-    if (name.size() > 1 && name[0] == wanted) {
+    if (name.size() > 1 && SameLetter(name[0], key)) {
       Fields f = value;
       MoveToMonth(f, month, IsLastDay(value));
       return ApplyWhenInRange(f, range);
@@ -154,11 +157,10 @@ DovoDateTimeEditor::Edit DovoDateTimeEditor::TypeMonthLetter(const Fields& value
 
 DovoDateTimeEditor::Edit DovoDateTimeEditor::TypeAmPmLetter(const Fields& value, wchar_t key, const std::wstring& am,
                                                             const std::wstring& pm, const Range& range) {
-  const wchar_t upper = static_cast<wchar_t>(std::towupper(key));
   Fields f = value;
-  if (!pm.empty() && upper == pm[0]) {
+  if (!pm.empty() && SameLetter(pm[0], key)) {
     if (f.hour < 12) f.hour += 12;
-  } else if (!am.empty() && upper == am[0]) {
+  } else if (!am.empty() && SameLetter(am[0], key)) {
     if (f.hour > 11) f.hour -= 12;
   }
   return ApplyWhenChanged(value, f, range);
@@ -168,7 +170,10 @@ DovoDateTimeEditor::Edit DovoDateTimeEditor::TypeDigit(const Fields& value, Part
                                                        const Typing& typing, const Range& range) {
   const int yearWidth = typing.twoDigitYear ? 2 : 4;
   const bool wasPending = m_pendingDigit != -1;
-  if (!wasPending) m_yearDigitsTyped = 0;
+  if (!wasPending) {
+    m_yearDigitsTyped = 0;
+    m_typedYear = value.year;
+  }
   const int entry = wasPending ? m_pendingDigit * 10 + digit : digit;
 
   Fields f = value;
@@ -200,8 +205,12 @@ DovoDateTimeEditor::Entry DovoDateTimeEditor::EnterDigits(Fields& f, Part part, 
       f.month = entry;
       return digit > 1 ? Entry::kMonthComplete : Entry::kEntered;
     case Part::kYear:
-      f.year = typing.twoDigitYear ? TwoDigitYear(f.year, entry, typing.yearWindowEnd)
-                                   : TypeYearDigit(f.year, m_yearDigitsTyped, digit);
+      if (typing.twoDigitYear) {
+        f.year = TwoDigitYear(f.year, entry, typing.yearWindowEnd);
+      } else {
+        m_typedYear = TypeYearDigit(m_typedYear, m_yearDigitsTyped, digit);
+        f.year = m_typedYear;
+      }
       ++m_yearDigitsTyped;
       return Entry::kEntered;
     case Part::kHour:

@@ -59,7 +59,8 @@ class DovoDateTimeEditor {
   static Edit Spin(const Fields& value, DovoDateTimePart part, int delta, const Range& range);
   // Home (end false) or End: the part's first or last value.
   static Edit ToLimit(const Fields& value, DovoDateTimePart part, bool end, const Range& range);
-  // The next month after the value's whose name starts with the key's character.
+  // The next month after the value's whose name starts with the key's
+  // letter ('A' to 'Z'), in either case.
   static Edit TypeMonthLetter(const Fields& value, int key, const std::vector<std::wstring>& monthNames,
                               const Range& range);
   // A key matching the first letter of a designator moves to that half of the day.
@@ -81,4 +82,8 @@ class DovoDateTimeEditor {
 
   int m_pendingDigit = -1;
   int m_yearDigitsTyped = 0;
+  // The year as typed so far: the digits of a four-digit entry build on it,
+  // not on the value, which keeps its year while the entry is no valid date
+  // ("0" of "0123").
+  int m_typedYear = 0;
 };

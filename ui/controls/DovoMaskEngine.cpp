@@ -18,6 +18,8 @@ void DovoMaskEngine::EnableMask(const std::wstring& mask, const std::wstring& in
   m_validChars = validChars;
 }
 
+bool DovoMaskEngine::IsPrintable(wchar_t c) { return c >= 0x20 && !(c >= 0x7F && c <= 0x9F); }
+
 bool DovoMaskEngine::MaskAccepts(wchar_t c, wchar_t maskChar) {
   const bool digit = std::iswdigit(c) != 0;
   const bool letter = std::iswalpha(c) != 0;
@@ -38,7 +40,7 @@ bool DovoMaskEngine::MaskAccepts(wchar_t c, wchar_t maskChar) {
     case L'+':
       return c == L'+' || c == L'-' || space;
     case L'*':
-      return std::iswprint(c) != 0;
+      return IsPrintable(c);
     default:
       return false;
   }

@@ -56,6 +56,9 @@ class DovoMaskEngine {
   // c letter or space, A letter or digit, a letter, digit or space, + sign or
   // space, * anything printable; any other mask character takes nothing.
   static bool MaskAccepts(wchar_t c, wchar_t maskChar);
+  // Anything but a control character. The C runtime's own test, in its
+  // "C" locale, knows no character past Latin-1, the euro sign among them.
+  static bool IsPrintable(wchar_t c);
   // The class test of a mask character; derived rules may widen it.
   virtual bool IsMaskedChar(wchar_t c, wchar_t maskChar) const { return MaskAccepts(c, maskChar); }
   // Whether c may be entered at the template position.

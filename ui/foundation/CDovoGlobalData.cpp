@@ -146,11 +146,13 @@ void CDovoGlobalData::CleanUp() {
 }
 
 void CleanUpUILibrary() {
-  DovoRunUILibraryCleanUps();
+  DovoRunUILibraryCleanUps(DovoUILibraryCleanUpStep::kLibraryObjects);
   dovoGlobalData.CleanUp();
   dovoMenuHash.CleanUp();
+  DovoRunUILibraryCleanUps(DovoUILibraryCleanUpStep::kToolBars);
   CDovoToolBarImages::CleanUp();
   CDovoGlyphImages::CleanUp();
   GetCmdMgr()->CleanUp();
   CDovoKeyboardManager::CleanUp();
+  DovoRunUILibraryCleanUps(DovoUILibraryCleanUpStep::kLook);
 }

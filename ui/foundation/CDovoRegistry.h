@@ -44,7 +44,9 @@ class CDovoRegistry : public CObject {
   virtual BOOL Write(LPCTSTR name, int value);
 
   // A failed read leaves numbers unchanged, empties text and gives a null
-  // buffer.
+  // buffer. A value is read only when it has the registry type its kind is
+  // written with: REG_DWORD for numbers, REG_SZ for text, REG_BINARY for
+  // everything else.
   virtual BOOL Read(LPCTSTR name, CObject*& object);  // created from its stored class
   virtual BOOL Read(LPCTSTR name, CObject& object);
   virtual BOOL Read(LPCTSTR name, CObList& list);
@@ -74,7 +76,9 @@ class CDovoRegistry : public CObject {
   REGSAM AccessRights() const;
   BOOL Record(LONG result);
   BOOL SetValue(LPCTSTR name, DWORD type, const void* data, DWORD bytes);
-  BOOL QueryFixedSize(LPCTSTR name, void* data, DWORD bytes);
+  BOOL QueryFixedSize(LPCTSTR name, DWORD type, void* data, DWORD bytes);
+  // RegQueryValueExW, failing a value of another type as a data type mismatch.
+  BOOL QueryTyped(LPCTSTR name, DWORD type, BYTE* data, DWORD* bytes);
   BOOL WriteArchived(LPCTSTR name, Archived kind, void* value);
   BOOL ReadArchived(LPCTSTR name, Archived kind, void* value);
   // Collections are emptied before they are read.

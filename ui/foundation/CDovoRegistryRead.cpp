@@ -3,22 +3,28 @@
 
 #include "ui/foundation/CDovoRegistry.h"
 
-BOOL CDovoRegistry::QueryFixedSize(LPCTSTR name, void* data, DWORD bytes) {
-  BYTE buffer[8];
-  DWORD size = bytes;
-  const LONG result = ::RegQueryValueExW(m_key, name, nullptr, &m_lastType, buffer, &size);
-  m_lastSize = size;
-  // A shorter value fills only its own bytes, as the stored format always did.
-  if (result == ERROR_SUCCESS) memcpy(data, buffer, size);
+BOOL CDovoRegistry::QueryTyped(LPCTSTR name, DWORD type, BYTE* data, DWORD* bytes) {
+  const LONG result = ::RegQueryValueExW(m_key, name, nullptr, &m_lastType, data, bytes);
+  if (result == ERROR_SUCCESS && m_lastType != type) return Record(ERROR_DATATYPE_MISMATCH);
   return Record(result);
 }
 
-BOOL CDovoRegistry::Read(LPCTSTR name, int& value) { return QueryFixedSize(name, &value, sizeof(value)); }
-BOOL CDovoRegistry::Read(LPCTSTR name, DWORD& value) { return QueryFixedSize(name, &value, sizeof(value)); }
+BOOL CDovoRegistry::QueryFixedSize(LPCTSTR name, DWORD type, void* data, DWORD bytes) {
+  BYTE buffer[8];
+  DWORD size = bytes;
+  const BOOL read = QueryTyped(name, type, buffer, &size);
+  m_lastSize = size;
+  // A shorter value fills only its own bytes, as the stored format always did.
+  if (read) memcpy(data, buffer, size);
+  return read;
+}
+
+BOOL CDovoRegistry::Read(LPCTSTR name, int& value) { return QueryFixedSize(name, REG_DWORD, &value, sizeof(value)); }
+BOOL CDovoRegistry::Read(LPCTSTR name, DWORD& value) { return QueryFixedSize(name, REG_DWORD, &value, sizeof(value)); }
 
 BOOL CDovoRegistry::Read(LPCTSTR name, CSize& size) {
   LONG pair[2] = {size.cx, size.cy};
-  if (!QueryFixedSize(name, pair, sizeof(pair))) return FALSE;
+  if (!QueryFixedSize(name, REG_BINARY, pair, sizeof(pair))) return FALSE;
   size = CSize(pair[0], pair[1]);
   return TRUE;
 }
@@ -26,13 +32,12 @@ BOOL CDovoRegistry::Read(LPCTSTR name, CSize& size) {
 BOOL CDovoRegistry::Read(LPCTSTR name, CString& value) {
   value.Empty();
   DWORD size = 0;
-  if (!Record(::RegQueryValueExW(m_key, name, nullptr, &m_lastType, nullptr, &size))) return FALSE;
+  if (!QueryTyped(name, REG_SZ, nullptr, &size)) return FALSE;
   m_lastSize = size;
   if (size == 0) return TRUE;
   // Zero-filled past the data, so text without its NUL still ends.
   std::vector<wchar_t> text(size / sizeof(wchar_t) + 2, 0);
-  const BOOL read =
-      Record(::RegQueryValueExW(m_key, name, nullptr, &m_lastType, reinterpret_cast<BYTE*>(text.data()), &size));
+  const BOOL read = QueryTyped(name, REG_SZ, reinterpret_cast<BYTE*>(text.data()), &size);
   if (read && size > 0) value = text.data();
   return read;
 }
@@ -41,12 +46,12 @@ BOOL CDovoRegistry::Read(LPCTSTR name, BYTE** data, UINT* bytes) {
   *data = nullptr;
   *bytes = 0;
   DWORD size = 0;
-  if (!Record(::RegQueryValueExW(m_key, name, nullptr, &m_lastType, nullptr, &size))) return FALSE;
+  if (!QueryTyped(name, REG_BINARY, nullptr, &size)) return FALSE;
   m_lastSize = size;
   if (size == 0) return TRUE;
   *bytes = size;
   *data = new BYTE[size];
-  if (!Record(::RegQueryValueExW(m_key, name, nullptr, &m_lastType, *data, &size))) {
+  if (!QueryTyped(name, REG_BINARY, *data, &size)) {
     delete[] * data;
     *data = nullptr;
     return FALSE;

@@ -1,7 +1,9 @@
 #include "ui/foundation/CDovoUserToolsManager.h"
 
 #include <memory>
+#include <vector>
 
+#include "ui/bars/CDovoToolBar.h"
 #include "ui/foundation/CDovoRegistryHolder.h"
 #include "ui/foundation/DovoRegistryPath.h"
 #include "ui/menus/CDovoUserTool.h"
@@ -12,6 +14,20 @@ namespace {
 
 const wchar_t kSection[] = L"ZAVUserToolsManager";
 const wchar_t kValueName[] = L"Tools";
+
+// The buttons of a deleted tool's command would run nothing.
+void RemoveButtonsOf(UINT command) {
+  CList<CDovoToolBar*, CDovoToolBar*>& bars = CDovoToolBar::GetAllToolbars();
+  for (POSITION position = bars.GetHeadPosition(); position != nullptr;) {
+    CDovoToolBar* bar = bars.GetNext(position);
+    BOOL removed = FALSE;
+    for (int index = bar->CommandToIndex(command); index >= 0 && bar->RemoveButton(index);
+         index = bar->CommandToIndex(command)) {
+      removed = TRUE;
+    }
+    if (removed) bar->AdjustLayout();
+  }
+}
 
 }  // namespace
 
@@ -86,7 +102,9 @@ BOOL CDovoUserToolsManager::RemoveTool(CDovoUserTool* tool) {
   const POSITION position = m_tools.Find(tool);
   if (position == nullptr) return FALSE;
   m_tools.RemoveAt(position);
+  const UINT command = tool->m_commandId;
   delete tool;
+  if (!m_copy) RemoveButtonsOf(command);
   return TRUE;
 }
 
@@ -94,8 +112,12 @@ BOOL CDovoUserToolsManager::MoveToolUp(CDovoUserTool* tool) { return MoveTool(to
 
 BOOL CDovoUserToolsManager::MoveToolDown(CDovoUserTool* tool) { return MoveTool(tool, FALSE); }
 
+BOOL CDovoUserToolsManager::IsInRange(UINT command) const {
+  return command >= m_firstToolCommand && command <= m_lastToolCommand;
+}
+
 CDovoUserTool* CDovoUserToolsManager::FindTool(UINT command) const {
-  if (command < m_firstToolCommand || command > m_lastToolCommand) return nullptr;
+  if (!IsInRange(command)) return nullptr;
   for (POSITION position = m_tools.GetHeadPosition(); position != nullptr;) {
     auto* tool = static_cast<CDovoUserTool*>(m_tools.GetNext(position));
     if (tool->m_commandId == command) return tool;
@@ -144,15 +166,31 @@ BOOL CDovoUserToolsManager::IsCommandFree(UINT command) const {
 
 // The list's archive form, read tool by tool so that a stored class that is
 // no tool is refused before an object of it is made, and a tool stored once
-// and referred to again is not owned twice.
+// and referred to again is not owned twice. A tool whose command lies
+// outside the range, or is another tool's already, could be neither found
+// nor run: it is dropped, so the list never holds more tools than the range
+// has commands.
 BOOL CDovoUserToolsManager::ReadTools(BYTE* data, UINT bytes) {
+  // Kept until the archive is done: a later back-reference may name them.
+  std::vector<std::unique_ptr<CObject>> dropped;
+  const auto isDropped = [&dropped](const CObject* object) {
+    for (const std::unique_ptr<CObject>& tool : dropped) {
+      if (tool.get() == object) return true;
+    }
+    return false;
+  };
   try {
     CMemFile file(data, bytes);
     CArchive archive(&file, CArchive::load);
     for (DWORD_PTR count = archive.ReadCount(); count > 0; --count) {
-      CObject* tool = archive.ReadObject(RUNTIME_CLASS(CDovoUserTool));
-      if (tool == nullptr || m_tools.Find(tool) != nullptr) return FALSE;
-      m_tools.AddTail(tool);
+      CObject* object = archive.ReadObject(RUNTIME_CLASS(CDovoUserTool));
+      if (object == nullptr || m_tools.Find(object) != nullptr || isDropped(object)) return FALSE;
+      const UINT command = static_cast<CDovoUserTool*>(object)->m_commandId;
+      if (!IsInRange(command) || FindTool(command) != nullptr) {
+        dropped.emplace_back(object);
+        continue;
+      }
+      m_tools.AddTail(object);
     }
     return TRUE;
   } catch (CException* exception) {

@@ -24,6 +24,7 @@ class CDovoUserToolsManager : public CObject {
 
   // Null when every command of the range is taken.
   CDovoUserTool* CreateNewTool();
+  // The application's manager also takes the tool's buttons off every toolbar.
   BOOL RemoveTool(CDovoUserTool* tool);
   BOOL MoveToolUp(CDovoUserTool* tool);
   BOOL MoveToolDown(CDovoUserTool* tool);
@@ -51,6 +52,7 @@ class CDovoUserToolsManager : public CObject {
   void AppendCopies(const CObList& tools);
   void DeleteTools();
   BOOL IsCommandFree(UINT command) const;
+  BOOL IsInRange(UINT command) const;
   BOOL ReadTools(BYTE* data, UINT bytes);
   BOOL MoveTool(CDovoUserTool* tool, BOOL up);
 

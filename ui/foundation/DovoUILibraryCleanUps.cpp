@@ -1,23 +1,29 @@
 #include "ui/foundation/DovoUILibraryCleanUps.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
 
+using CleanUp = std::pair<DovoUILibraryCleanUpStep, void (*)()>;
+
 // Filled by static initialisers of other libraries: built on first use.
-std::vector<void (*)()>& CleanUps() {
-  static std::vector<void (*)()> cleanUps;
+std::vector<CleanUp>& CleanUps() {
+  static std::vector<CleanUp> cleanUps;
   return cleanUps;
 }
 
 }  // namespace
 
-void DovoAddUILibraryCleanUp(void (*cleanUp)()) {
-  std::vector<void (*)()>& cleanUps = CleanUps();
-  if (std::find(cleanUps.begin(), cleanUps.end(), cleanUp) == cleanUps.end()) cleanUps.push_back(cleanUp);
+void DovoAddUILibraryCleanUp(DovoUILibraryCleanUpStep step, void (*cleanUp)()) {
+  std::vector<CleanUp>& cleanUps = CleanUps();
+  const CleanUp added(step, cleanUp);
+  if (std::find(cleanUps.begin(), cleanUps.end(), added) == cleanUps.end()) cleanUps.push_back(added);
 }
 
-void DovoRunUILibraryCleanUps() {
-  for (void (*cleanUp)() : CleanUps()) cleanUp();
+void DovoRunUILibraryCleanUps(DovoUILibraryCleanUpStep step) {
+  for (const CleanUp& cleanUp : CleanUps()) {
+    if (cleanUp.first == step) cleanUp.second();
+  }
 }

@@ -4,7 +4,8 @@
 namespace {
 
 // Linked in with the only code that makes the library's workspace.
-const bool cleanUpAdded = (DovoAddUILibraryCleanUp(&CDovoWorkspace::DeleteLibraryWorkspace), true);
+const bool cleanUpAdded =
+    (DovoAddUILibraryCleanUp(DovoUILibraryCleanUpStep::kLibraryObjects, &CDovoWorkspace::DeleteLibraryWorkspace), true);
 
 }  // namespace
 

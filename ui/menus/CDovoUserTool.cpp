@@ -5,6 +5,7 @@
 #include <shellapi.h>
 #include <shlwapi.h>
 
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/menus/DovoToolIcons.h"
 #include "ui/menus/DovoToolProgram.h"
 
@@ -42,6 +43,11 @@ BOOL StartProgram(const CString& program, const CString& arguments, const CStrin
   ::CloseHandle(process.hProcess);
   return TRUE;
 }
+
+constexpr UINT kInternalError = 16008;
+constexpr UINT kCantCopy = 16010;
+
+void Tell(UINT message) { AfxMessageBox(CString(MAKEINTRESOURCE(message))); }
 
 // The size of the icon's colour picture, or of its mask's upper half for a
 // black-and-white icon.
@@ -127,4 +133,41 @@ void CDovoUserTool::DrawToolIcon(CDC* pDC, const CRect& rect) {
   const int x = rect.left + std::max<int>(0, (rect.Width() - size.cx) / 2);
   const int y = rect.top + std::max<int>(0, (rect.Height() - size.cy) / 2);
   ::DrawIconEx(pDC->GetSafeHdc(), x, y, m_hIcon, 0, 0, 0, nullptr, DI_NORMAL);
+}
+
+BOOL CDovoUserTool::CopyIconToClipboard() {
+  try {
+    const CSize size = dovoGlobalData.m_smallIconSize;
+    CWindowDC screen(nullptr);
+    CDC memory;
+    CBitmap bitmap;
+    if (!memory.CreateCompatibleDC(&screen) || !bitmap.CreateCompatibleBitmap(&screen, size.cx, size.cy)) {
+      Tell(kCantCopy);
+      return FALSE;
+    }
+    CBitmap* previous = memory.SelectObject(&bitmap);
+    const CRect whole(CPoint(0, 0), size);
+    memory.FillRect(whole, &dovoGlobalData.m_brushFace);
+    DrawToolIcon(&memory, whole);
+    memory.SelectObject(previous);
+    CWnd* main = AfxGetMainWnd();
+    if (!::OpenClipboard(main != nullptr ? main->GetSafeHwnd() : nullptr)) {
+      Tell(kCantCopy);
+      return FALSE;
+    }
+    if (!::EmptyClipboard()) {
+      ::CloseClipboard();
+      Tell(kCantCopy);
+      return FALSE;
+    }
+    const BOOL placed = ::SetClipboardData(CF_BITMAP, bitmap.GetSafeHandle()) != nullptr;
+    if (placed) bitmap.Detach();  // the clipboard's now
+    ::CloseClipboard();
+    if (!placed) Tell(kCantCopy);
+    return TRUE;
+  } catch (CException* error) {
+    error->Delete();
+    Tell(kInternalError);
+    return FALSE;
+  }
 }

@@ -30,6 +30,10 @@ class CDovoUserTool : public CObject {
   // Centred in the rectangle at the icon's own size; an icon larger than the
   // rectangle starts at its top left.
   void DrawToolIcon(CDC* pDC, const CRect& rect);
+  // Puts the icon, drawn on the button face at the small-icon size, on the
+  // clipboard as a bitmap, telling the user when it cannot; TRUE once the
+  // clipboard was opened and emptied.
+  BOOL CopyIconToClipboard();
   HICON GetIcon() const { return m_hIcon; }
 
   CString m_label;

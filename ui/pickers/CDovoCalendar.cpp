@@ -4,7 +4,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/pickers/CDovoCalendarColors.h"
-#include "ui/pickers/UserLocaleScope.h"
+#include "ui/pickers/UserLocaleNames.h"
 
 BEGIN_MESSAGE_MAP(CDovoCalendar, CWnd)
 ON_WM_PAINT()
@@ -131,7 +131,6 @@ void CDovoCalendar::OnPaint() {
 }
 
 void CDovoCalendar::Draw(CDC* pDC) {
-  UserLocaleScope locale(m_bKeepCLocale);
   CDovoCalendarColors colors;
   CDovoVisualManager::GetInstance()->GetCalendarColors(this, colors);
   const CDovoGlobalData& global = dovoGlobalData;
@@ -158,7 +157,8 @@ void CDovoCalendar::DrawCaption(CDC* pDC, const CRect& caption, COLORREF fill, C
   CBrush brush(fill);
   pDC->FillRect(caption, &brush);
   pDC->SetTextColor(text);
-  const CString title = COleDateTime(m_nShownYear, m_nShownMonth, 1, 0, 0, 0).Format(L"%B %Y");
+  const CString title = UserLocaleNames(m_bKeepCLocale).MonthName(m_nShownMonth, TRUE) + L" " +
+                        COleDateTime(m_nShownYear, m_nShownMonth, 1, 0, 0, 0).Format(L"%Y");
   CRect titleRect = caption;
   pDC->DrawText(title, titleRect, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
 
@@ -184,10 +184,12 @@ void CDovoCalendar::DrawDays(CDC* pDC, COLORREF text, COLORREF inactive, COLORRE
   const COleDateTime first = FirstShownDay();
   const int namesTop = kMargin + m_nCaptionHeight;
   pDC->SetTextColor(text);
+  const UserLocaleNames locale(m_bKeepCLocale);
   for (int column = 0; column < 7; ++column) {
     const COleDateTime day = first + COleDateTimeSpan(column, 0, 0, 0);
     CRect name(CPoint(kMargin + column * m_cell.cx, namesTop), m_cell);
-    pDC->DrawText(day.Format(L"%a").Left(2), name, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
+    pDC->DrawText(locale.DayName(day.GetDayOfWeek()).Left(2), name,
+                  DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
   }
   const COleDateTime now = COleDateTime::GetCurrentTime();
   const COleDateTime todayDate(now.GetYear(), now.GetMonth(), now.GetDay(), 0, 0, 0);

@@ -8,6 +8,7 @@
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/tests/ToolBarTesting.h"
+#include "ui/bars/tests/ToolbarButtonTestSupport.h"
 #include "ui/foundation/CDovoCommandManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
@@ -421,6 +422,42 @@ TEST_F(ToolBarCustomizeTest, DeleteRemovesTheSelectedButton) {
   EXPECT_EQ(m_bar.m_selectedIndex, -1);
   Command(kDeleteButton);
   EXPECT_EQ(m_bar.Commands(), (Commands{10, 12}));
+}
+
+// A user tool's button shows the tool's icon, and that is what it copies.
+TEST_F(ToolBarCustomizeTest, CopyButtonImageCopiesAUserToolsIcon) {
+  const buttontest::OneUserTool tools;
+  const UINT tool = buttontest::OneUserTool::kCommand;
+  Create(m_bar, {10, tool});
+  CDovoToolbarButton* button = m_bar.GetButton(1);
+  button->m_iImage = -1;
+  button->m_bImage = TRUE;
+  m_bar.m_openMenu = TRUE;
+  CMenu menu;
+  ASSERT_TRUE(menu.LoadMenu(CDovoToolBar::kCustomizeMenuId));
+  ASSERT_TRUE(m_bar.PrepareCustomizeMenu(button, menu.GetSubMenu(0)));
+  EXPECT_EQ(menu.GetSubMenu(0)->GetMenuState(kCopyButtonImage, MF_BYCOMMAND) & MF_GRAYED, 0u);
+
+  ASSERT_TRUE(::OpenClipboard(m_host.handle()));
+  ::EmptyClipboard();
+  ::CloseClipboard();
+  m_bar.m_selectedIndex = 1;
+  Command(kCopyButtonImage);
+  ASSERT_TRUE(::OpenClipboard(m_host.handle()));
+  const auto bitmap = static_cast<HBITMAP>(::GetClipboardData(CF_BITMAP));
+  BITMAP info = {};
+  COLORREF centre = CLR_INVALID;
+  if (bitmap != nullptr && ::GetObjectW(bitmap, sizeof(info), &info) != 0) {
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = ::SelectObject(dc, bitmap);
+    centre = ::GetPixel(dc, info.bmWidth / 2, info.bmHeight / 2);
+    ::SelectObject(dc, previous);
+    ::DeleteDC(dc);
+  }
+  ::CloseClipboard();
+  ASSERT_NE(bitmap, nullptr);
+  EXPECT_EQ(CSize(info.bmWidth, info.bmHeight), dovoGlobalData.m_smallIconSize);
+  EXPECT_EQ(centre, SolidIconTool::kColour);
 }
 
 TEST_F(ToolBarCustomizeTest, TheButtonTextModeSetsTextAndFlags) {

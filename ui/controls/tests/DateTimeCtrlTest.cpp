@@ -2,7 +2,10 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "testing/win32/win32/MemoryCanvas.h"
@@ -10,6 +13,7 @@
 #include "testing/win32/win32/MessageRecorder.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
+#include "testing/win32/win32/UserLocaleSeam.h"
 #include "ui/controls/CDovoDateTimeCtrl.h"
 #include "ui/controls/tests/PopupMenuTestSupport.h"
 #include "ui/controls/DovoDateTimeLocale.h"
@@ -495,6 +499,91 @@ TEST_F(DateTimeCtrlTest, ASubclassedButtonGetsABorderAndASpin) {
   ASSERT_NE(spin, nullptr);
   EXPECT_TRUE(spin->IsWindowVisible());
   EXPECT_NE(m_picker.PartIndex(Part::kYear), -1);
+}
+
+// Under a French user locale: key codes that only read as letters (F1 is
+// 'p', F4 's', the number pad's operators 'j' to 'o') change nothing, and J
+// finds the locale's month names, which start in lower case.
+TEST_F(DateTimeCtrlTest, OnlyLetterKeysPickMonthsAndHalvesOfTheDay) {
+  const wintest::UserLocaleSeam french(L"fr-FR");
+  ASSERT_TRUE(french.installed());
+  const KeyCase cases[] = {
+      {"F1 on AM/PM", {2001, 4, 10, 9, 40, 0}, kTwelveHour, Part::kAmPm, {VK_F1}, {2001, 4, 10, 9, 40, 0}, 0},
+      {"F4 on the month", {2001, 1, 10, 9, 40, 0}, kTwelveHour, Part::kMonth, {VK_F4}, {2001, 1, 10, 9, 40, 0}, 0},
+      {"the number pad's operators on the month",
+       {2001, 1, 10, 9, 40, 0},
+       kTwelveHour,
+       Part::kMonth,
+       {VK_MULTIPLY, VK_ADD, VK_SUBTRACT, VK_DECIMAL, VK_DIVIDE},
+       {2001, 1, 10, 9, 40, 0},
+       0},
+      {"J from janv.", {2001, 1, 10, 9, 40, 0}, kTwelveHour, Part::kMonth, {'J'}, {2001, 6, 10, 9, 40, 0}, 1},
+      {"J, J from janv.", {2001, 1, 10, 9, 40, 0}, kTwelveHour, Part::kMonth, {'J', 'J'}, {2001, 7, 10, 9, 40, 0}, 2},
+      {"J, J, J from janv.",
+       {2001, 1, 10, 9, 40, 0},
+       kTwelveHour,
+       Part::kMonth,
+       {'J', 'J', 'J'},
+       {2001, 1, 10, 9, 40, 0},
+       3},
+      {"S is sept.", {2001, 1, 10, 9, 40, 0}, kTwelveHour, Part::kMonth, {'S'}, {2001, 9, 10, 9, 40, 0}, 1},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Create(c.start, c.flags);
+    m_picker.Select(c.part);
+    ASSERT_EQ(m_picker.CurrentPart(), c.part);
+    for (UINT key : c.keys) Key(key);
+    EXPECT_EQ(Text(m_picker.Value()), Text(c.expected));
+    EXPECT_EQ(Notifications(), c.notifications);
+    m_picker.DestroyWindow();
+  }
+}
+
+TEST_F(DateTimeCtrlTest, MonthNamesAreTheUserLocales) {
+  const wintest::UserLocaleSeam french(L"fr-FR");
+  ASSERT_TRUE(french.installed());
+  Create(COleDateTime(2001, 7, 14, 9, 40, 0), kTwentyFourHour);
+  EXPECT_EQ(m_picker.GetDisplayText().Find(L"juil."), 3) << Narrow(m_picker.GetDisplayText());
+  m_picker.DestroyWindow();
+  // An owner that keeps the C runtime's locale gets its names.
+  m_picker.m_bKeepCLocale = TRUE;
+  Create(COleDateTime(2001, 7, 14, 9, 40, 0), kTwentyFourHour);
+  EXPECT_EQ(m_picker.GetDisplayText().Find(L"Jul"), 3) << Narrow(m_picker.GetDisplayText());
+}
+
+// Pickers that paint under a German user locale switch nothing for the
+// whole process: a thread formatting 1.5 meanwhile always reads "1.5".
+TEST_F(DateTimeCtrlTest, PaintingLeavesOtherThreadsTheirDecimalPoint) {
+  const wintest::UserLocaleSeam german(L"de-DE");
+  ASSERT_TRUE(german.installed());
+  Create(COleDateTime(2001, 1, 10, 9, 40, 0));
+  m_picker.Select(Part::kMonth);
+  m_picker.ToggleCalendarPopup();
+  CDovoCalendar* calendar = m_picker.Calendar();
+  ASSERT_NE(calendar, nullptr);
+
+  std::atomic<bool> painting{true};
+  std::atomic<int> formatted{0};
+  std::atomic<int> misread{0};
+  std::thread formatter([&] {
+    while (painting) {
+      char text[16] = {};
+      // The C runtime's own formatting, which follows its locale.
+      _snprintf(text, sizeof text - 1, "%.1f", 1.5);
+      if (std::string(text) != "1.5") ++misread;
+      ++formatted;
+    }
+  });
+  for (int round = 0; round < 100; ++round) {
+    m_picker.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    calendar->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    Key('J');
+  }
+  painting = false;
+  formatter.join();
+  EXPECT_GT(formatted.load(), 0);
+  EXPECT_EQ(misread.load(), 0) << "of " << formatted.load();
 }
 
 }  // namespace

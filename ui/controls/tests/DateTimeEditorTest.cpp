@@ -146,6 +146,23 @@ const EditCase kEditCases[] = {
      1,
      FourDigitYear(),
      kWholeRange},
+    // "0" alone is no valid year; the digits after it still build on it.
+    {"four typed year digits with a leading zero",
+     {2026, 3, 1, 0, 0, 0},
+     Part::kYear,
+     "0123",
+     {123, 3, 1, 0, 0, 0},
+     1,
+     FourDigitYear(),
+     kWholeRange},
+    {"four typed year digits below the first year",
+     {2026, 3, 1, 0, 0, 0},
+     Part::kYear,
+     "0099",
+     {2026, 3, 1, 0, 0, 0},
+     0,
+     FourDigitYear(),
+     kWholeRange},
     {"12 in the afternoon is noon",
      {2001, 5, 1, 15, 40, 0},
      Part::kHour,
@@ -246,10 +263,18 @@ const EditCase kEditCases[] = {
      0,
      {},
      kWholeRange},
-    {"a lower-case letter finds no month",
+    {"a letter finds its month in either case",
      {2001, 1, 10, 0, 0, 0},
      Part::kMonth,
      "j",
+     {2001, 6, 10, 0, 0, 0},
+     0,
+     {},
+     kWholeRange},
+    {"a letter no month starts with",
+     {2001, 1, 10, 0, 0, 0},
+     Part::kMonth,
+     "Q",
      {2001, 1, 10, 0, 0, 0},
      0,
      {},
@@ -294,6 +319,35 @@ TEST(DateTimeEditorTest, EditsAPartByKeys) {
     int movesOn = 0;
     EXPECT_EQ(Text(RunKeys(c, movesOn)), Text(c.expected));
     EXPECT_EQ(movesOn, c.movesOn);
+  }
+}
+
+// Names as the locales give them, many in lower case; the keys are 'A' to 'Z'.
+TEST(DateTimeEditorTest, ALetterKeyFindsMonthNamesInEitherCase) {
+  const std::vector<std::wstring> french = {L"janv.", L"f\u00E9vr.", L"mars",  L"avr.", L"mai",  L"juin",
+                                            L"juil.", L"ao\u00FBt",  L"sept.", L"oct.", L"nov.", L"d\u00E9c."};
+  const std::vector<std::wstring> spanish = {L"ene", L"feb", L"mar",  L"abr", L"may", L"jun",
+                                             L"jul", L"ago", L"sept", L"oct", L"nov", L"dic"};
+  const struct {
+    const char* name;
+    const std::vector<std::wstring>& names;
+    int month;
+    char key;
+    int expected;
+  } cases[] = {
+      {"J from janv. is juin", french, 1, 'J', 6},
+      {"J from juin is juil.", french, 6, 'J', 7},
+      {"J from juil. is janv.", french, 7, 'J', 1},
+      {"S is sept.", french, 1, 'S', 9},
+      {"E is ene", spanish, 5, 'E', 1},
+      {"M from ene is mar", spanish, 1, 'M', 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Fields start = {2001, c.month, 10, 0, 0, 0};
+    const DovoDateTimeEditor::Edit edit = DovoDateTimeEditor::TypeMonthLetter(start, c.key, c.names, kWholeRange);
+    EXPECT_TRUE(edit.apply);
+    EXPECT_EQ(edit.value.month, c.expected);
   }
 }
 

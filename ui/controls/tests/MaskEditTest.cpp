@@ -207,4 +207,109 @@ TEST_F(MaskEditTest, ClearKeepsTheLiteralsOrRefusesAShift) {
   EXPECT_EQ(shownText(), L"12/05/____") << "a clear that shifts the literals is refused";
 }
 
+// Holds Ctrl and Alt down together, as AltGr does, while it lives.
+class HeldAltGr {
+ public:
+  HeldAltGr() {
+    ::GetKeyboardState(m_saved);
+    BYTE state[256];
+    ::GetKeyboardState(state);
+    for (const int key : {VK_CONTROL, VK_RCONTROL, VK_MENU, VK_RMENU}) state[key] = 0x80;
+    ::SetKeyboardState(state);
+  }
+  ~HeldAltGr() { ::SetKeyboardState(m_saved); }
+  HeldAltGr(const HeldAltGr&) = delete;
+  HeldAltGr& operator=(const HeldAltGr&) = delete;
+
+ private:
+  BYTE m_saved[256] = {};
+};
+
+const Layout kAnyCharacter{L"***", L"___", L'_', L""};
+const Layout kLetters{L"CCC", L"___", L'_', L""};
+
+// The characters AltGr gives on German, French and Polish keyboards, as the
+// window gets them: WM_CHAR while Ctrl and Alt are down.
+TEST_F(MaskEditTest, CharactersTypedWithAltGrAreTyped) {
+  const struct {
+    const char* name;
+    Layout layout;
+    wchar_t typed;
+    const wchar_t* expected;
+  } cases[] = {
+      {"'@', AltGr+Q on a German keyboard", kAnyCharacter, L'@', L"@__"},
+      {"the euro sign, AltGr+E", kAnyCharacter, L'\u20AC', L"\u20AC__"},
+      {"'\\', AltGr and the sharp s key on a German keyboard", kAnyCharacter, L'\\', L"\\__"},
+      {"'{', AltGr+4 on a French keyboard", kAnyCharacter, L'{', L"{__"},
+      {"a Polish letter, AltGr+L", kLetters, L'\u0142', L"\u0142__"},
+      {"still held to the mask", kLetters, L'@', L"___"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    create(c.layout);
+    m_edit.SetSel(0, 0);
+    {
+      HeldAltGr altGr;
+      m_edit.SendMessage(WM_CHAR, c.typed, 1);
+    }
+    EXPECT_EQ(shownText(), c.expected);
+    EXPECT_EQ(std::wstring(m_edit.GetMaskedValue()), c.expected);
+    m_edit.DestroyWindow();
+  }
+}
+
+TEST_F(MaskEditTest, CtrlAloneStaysAShortcut) {
+  create(kAnyCharacter);
+  m_edit.SetSel(0, 0);
+  {
+    wintest::HeldKeys ctrl(false, true);
+    m_edit.SendMessage(WM_CHAR, L'@', 1);
+  }
+  EXPECT_EQ(shownText(), L"___");
+  EXPECT_EQ(std::wstring(m_edit.GetMaskedValue()), L"___");
+}
+
+// Each way to undo brings back the text before the last typing, and the
+// value follows it.
+TEST_F(MaskEditTest, EveryUndoRoadKeepsTheValueToTheText) {
+  enum class Road { ctrlZ, altBackspace, contextMenuUndo, editUndo };
+  const struct {
+    const char* name;
+    Road road;
+  } roads[] = {
+      {"Ctrl+Z", Road::ctrlZ},
+      {"Alt+Backspace", Road::altBackspace},
+      {"the context menu's Undo (WM_UNDO)", Road::contextMenuUndo},
+      {"EM_UNDO", Road::editUndo},
+  };
+  for (const auto& c : roads) {
+    SCOPED_TRACE(c.name);
+    createWithText(maskcases::kDate, L"12/05/2015");
+    m_edit.SetSel(3, 3);
+    m_edit.SendMessage(WM_CHAR, L'7', 1);
+    ASSERT_EQ(shownText(), L"12/75/2015");
+    switch (c.road) {
+      case Road::ctrlZ: {
+        wintest::HeldKeys ctrl(false, true);
+        m_edit.SendMessage(WM_CHAR, 0x1A, 1);
+        break;
+      }
+      case Road::altBackspace:
+        // Alt is down: the context code, and the flag Wine's edit reads.
+        m_edit.SendMessage(WM_SYSKEYDOWN, VK_BACK, 0x20002001);
+        break;
+      case Road::contextMenuUndo:
+        m_edit.SendMessage(WM_UNDO);
+        break;
+      case Road::editUndo:
+        m_edit.SendMessage(EM_UNDO);
+        break;
+    }
+    EXPECT_EQ(shownText(), L"12/05/2015") << "the typing is undone";
+    EXPECT_EQ(std::wstring(m_edit.GetMaskedValue()), shownText());
+    EXPECT_EQ(std::wstring(m_edit.GetValue()), L"12052015");
+    m_edit.DestroyWindow();
+  }
+}
+
 }  // namespace

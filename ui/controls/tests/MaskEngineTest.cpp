@@ -30,6 +30,18 @@ TEST(MaskEngineTest, TakesOrRefusesTexts) {
   }
 }
 
+// '*' takes anything but control characters, in every locale.
+TEST(MaskEngineTest, AnyCharacterIsAllButControlCharacters) {
+  const struct {
+    wchar_t c;
+    bool accepted;
+  } cases[] = {{L'@', true},   {L' ', true},  {L'\u20AC', true}, {L'\u0142', true}, {L'\u00E9', true},
+               {L'\t', false}, {0x7F, false}, {0x85, false},     {0x1B, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(DovoMaskEngine::MaskAccepts(c.c, L'*'), c.accepted) << static_cast<int>(c.c);
+  }
+}
+
 TEST(MaskEngineTest, FindsGroups) {
   for (const maskcases::GroupCase& c : maskcases::kGroupCases) {
     SCOPED_TRACE(c.name);

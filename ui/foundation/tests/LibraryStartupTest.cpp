@@ -140,6 +140,20 @@ TEST(LibraryStartupTest, TheApplicationsCleanUpEmptiesTheLibrarysStores) {
   ::FreeLibrary(probe);
 }
 
+// The libraries built on this one clean up at their places among the
+// library's own steps: their own objects first, the toolbars' strips once
+// the menus' files are closed, the look last.
+TEST(LibraryStartupTest, TheCleanUpRunsEachStepInItsPlace) {
+  HMODULE probe = ::LoadLibraryW(ProbePath());
+  ASSERT_NE(probe, nullptr);
+  auto steps = Export<int (*)(char*, int)>(probe, "DovoProbeCleanUpSteps");
+  ASSERT_NE(steps, nullptr);
+  char seen[200] = {};
+  ASSERT_GT(steps(seen, sizeof seen), 0);
+  EXPECT_EQ(std::string(seen), "objects fonts menus images; toolbars images; look; ");
+  ::FreeLibrary(probe);
+}
+
 TEST(LibraryStartupTest, AModuleWithTheLibraryKnowsEveryClassAnArchiveNames) {
   HMODULE probe = ::LoadLibraryW(ProbePath());
   ASSERT_NE(probe, nullptr);

@@ -219,8 +219,8 @@ TEST_F(RegistryTest, AnObjectListIsStoredWithItsClassesAndReadIntoAnEmptiedList)
 TEST_F(RegistryTest, MalformedValuesFailAndLeaveTheOutputAlone) {
   SetRaw(L"threePoints", REG_BINARY, {3, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0});
   SetRaw(L"shortRect", REG_BINARY, Bytes(12, 1));
-  SetRaw(L"shortBinary", REG_BINARY, Utf16(L"ab", 2));
-  SetRaw(L"longBinary", REG_BINARY, Utf16(L"abc", 3));
+  SetRaw(L"shortBinary", REG_DWORD, Utf16(L"ab", 2));
+  SetRaw(L"longBinary", REG_DWORD, Utf16(L"abc", 3));
   SetRaw(L"emptyText", REG_SZ, {});
   SetRaw(L"hugeWords", REG_BINARY, {0xFF, 0xFF, 0xFF, 0x7F, 1, 0});
   SetRaw(L"textNoNul", REG_SZ, Utf16(L"xyz", 3));
@@ -252,6 +252,61 @@ TEST_F(RegistryTest, MalformedValuesFailAndLeaveTheOutputAlone) {
   EXPECT_EQ(missing, L"");
   EXPECT_EQ(words.GetSize(), 0);
   EXPECT_EQ(noNul, L"xyz");
+}
+
+// Each kind of value is read only from the registry type it is written with;
+// another type fails as a mismatch and leaves the output as a failed read does.
+TEST_F(RegistryTest, AValueOfAnotherTypeIsNotRead) {
+  SetRaw(L"binaryNumber", REG_BINARY, {7, 0, 0, 0});
+  SetRaw(L"textNumber", REG_SZ, Utf16(L"a", 2));
+  SetRaw(L"numberText", REG_DWORD, Utf16(L"ab", 2));
+  SetRaw(L"binaryText", REG_BINARY, Utf16(L"ab", 3));
+  SetRaw(L"expandText", REG_EXPAND_SZ, Utf16(L"%TEMP%", 7));
+  SetRaw(L"quadPair", REG_QWORD, {1, 0, 0, 0, 2, 0, 0, 0});
+  SetRaw(L"textBytes", REG_SZ, Utf16(L"abc", 4));
+  SetRaw(L"textRect", REG_SZ, Bytes(16, 1));
+  SetRaw(L"numberList", REG_DWORD, {0, 0, 0, 0});
+
+  int number = 42;
+  DWORD dword = 43;
+  CString fromNumber = L"old";
+  CString fromBinary = L"old";
+  CString fromExpand = L"old";
+  CSize pair(3, 4);
+  BYTE* bytes = reinterpret_cast<BYTE*>(1);
+  UINT byteCount = 9;
+  CRect rect(1, 1, 1, 1);
+  CObList list;
+  list.AddTail(new CountedItem(5));
+  std::vector<LONG> results;
+  Load([&](CDovoRegistry& r) {
+    const auto refused = [&](BOOL read) {
+      EXPECT_FALSE(read);
+      results.push_back(r.GetLastResult());
+    };
+    refused(r.Read(L"binaryNumber", number));
+    refused(r.Read(L"textNumber", dword));
+    refused(r.Read(L"numberText", fromNumber));
+    refused(r.Read(L"binaryText", fromBinary));
+    refused(r.Read(L"expandText", fromExpand));
+    refused(r.Read(L"quadPair", pair));
+    refused(r.Read(L"textBytes", &bytes, &byteCount));
+    refused(r.Read(L"textRect", rect));
+    refused(r.Read(L"numberList", list));
+    return TRUE;
+  });
+  EXPECT_EQ(number, 42);
+  EXPECT_EQ(dword, 43u);
+  EXPECT_EQ(fromNumber, L"");
+  EXPECT_EQ(fromBinary, L"");
+  EXPECT_EQ(fromExpand, L"");
+  EXPECT_EQ(pair, CSize(3, 4));
+  EXPECT_EQ(bytes, nullptr);
+  EXPECT_EQ(byteCount, 0u);
+  EXPECT_EQ(rect, CRect(1, 1, 1, 1));
+  EXPECT_TRUE(list.IsEmpty());
+  EXPECT_EQ(CountedItem::s_live, 0);
+  for (const LONG result : results) EXPECT_EQ(result, ERROR_DATATYPE_MISMATCH);
 }
 
 TEST_F(RegistryTest, AReadOnlyObjectChangesNothing) {

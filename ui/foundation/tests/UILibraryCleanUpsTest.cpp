@@ -10,15 +10,19 @@ std::string ran;
 
 void First() { ran += "first "; }
 void Second() { ran += "second "; }
+void Look() { ran += "look "; }
 
-TEST(UILibraryCleanUpsTest, CleanUpsRunInTheOrderAddedAndEachOnce) {
-  DovoAddUILibraryCleanUp(First);
-  DovoAddUILibraryCleanUp(Second);
-  DovoAddUILibraryCleanUp(First);
+TEST(UILibraryCleanUpsTest, CleanUpsRunInTheirStepInTheOrderAddedAndEachOnce) {
+  DovoAddUILibraryCleanUp(DovoUILibraryCleanUpStep::kLibraryObjects, First);
+  DovoAddUILibraryCleanUp(DovoUILibraryCleanUpStep::kLook, Look);
+  DovoAddUILibraryCleanUp(DovoUILibraryCleanUpStep::kLibraryObjects, Second);
+  DovoAddUILibraryCleanUp(DovoUILibraryCleanUpStep::kLibraryObjects, First);
   ran.clear();
-  DovoRunUILibraryCleanUps();
-  EXPECT_NE(ran.find("first second "), std::string::npos);
-  EXPECT_EQ(ran.find("first "), ran.rfind("first "));
+  DovoRunUILibraryCleanUps(DovoUILibraryCleanUpStep::kLibraryObjects);
+  EXPECT_EQ(ran, "first second ");
+  ran.clear();
+  DovoRunUILibraryCleanUps(DovoUILibraryCleanUpStep::kLook);
+  EXPECT_EQ(ran, "look ");
 }
 
 }  // namespace

@@ -222,6 +222,26 @@ TEST_F(UserToolsManagerTest, ToolsSurviveASaveAndLoadInTheArchiveForm) {
   EXPECT_EQ(restored.FindTool(32001), ToolAt(restored, 0));
 }
 
+// A stored tool whose command lies outside the range, or that another tool
+// took first, could be neither found nor run: it is dropped at load, so the
+// list never holds more tools than the range has commands.
+TEST_F(UserToolsManagerTest, StoredToolsKeepToTheRangeEachCommandOnce) {
+  Bytes stored;
+  stored.Word(7).NewClass("CDovoUserTool").Tool(L"a", L"", L"", 100);
+  const struct {
+    const wchar_t* label;
+    DWORD command;
+  } more[] = {{L"b", 101}, {L"repeated", 100}, {L"above", 103}, {L"c", 102}, {L"below", 7}, {L"far", 0xFFFFFFFF}};
+  for (const auto& tool : more) stored.Word(0x8001).Tool(tool.label, L"", L"", tool.command);
+  StoreValue(stored.data);
+
+  CDovoUserToolsManager manager(99, 100, 102);
+  ASSERT_TRUE(manager.LoadState(kPath));
+  EXPECT_EQ(Commands(manager), (std::vector<UINT>{100, 101, 102}));
+  EXPECT_EQ(ToolAt(manager, 2)->m_label, L"c");
+  EXPECT_EQ(manager.CreateNewTool(), nullptr) << "the range is full, as the Tools page tells the user";
+}
+
 TEST_F(UserToolsManagerTest, AMissingOrBadValueLeavesNoTools) {
   CDovoMouseManager mouse;
   const struct {

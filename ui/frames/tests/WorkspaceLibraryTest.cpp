@@ -51,7 +51,7 @@ TEST(WorkspaceLibraryTest, AnApplicationsWorkspaceMadeLaterOutlivesTheLibrarys) 
 
 TEST(WorkspaceLibraryTest, TheLibrarysCleanUpDeletesTheWorkspaceItMade) {
   ASSERT_NE(CDovoWorkspace::GetCurrentOrCreate(), nullptr);
-  DovoRunUILibraryCleanUps();
+  DovoRunUILibraryCleanUps(DovoUILibraryCleanUpStep::kLibraryObjects);
   EXPECT_EQ(CDovoWorkspace::GetCurrent(), nullptr);
 }
 

@@ -21,7 +21,8 @@ Window* Live(Window* wnd) {
 }
 
 // The library's exit clean-up deletes the look it made itself.
-const bool cleanUpAdded = (DovoAddUILibraryCleanUp([] { CDovoVisualManager::DestroyInstance(TRUE); }), true);
+const bool cleanUpAdded =
+    (DovoAddUILibraryCleanUp(DovoUILibraryCleanUpStep::kLook, [] { CDovoVisualManager::DestroyInstance(TRUE); }), true);
 
 // Image strips draw by the look in force; they never make one.
 BOOL ReadImageLook(DovoImageLook& answers) {

@@ -9,6 +9,8 @@
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
+#include "ui/bars/CDovoToolBar.h"
+#include "ui/bars/CDovoToolbarButton.h"
 #include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/menus/CDovoToolsPage.h"
@@ -152,6 +154,34 @@ TEST_F(ToolsPageTest, TheListsChangesReachTheManager) {
   List().OnClickButton(1);
   EXPECT_EQ(ManagerLabels(), (std::vector<std::wstring>{L"Jotter", L"Web"})) << "deleted";
   EXPECT_EQ(m_page->GetSelectedTool(), Tool(1));
+}
+
+// A deleted tool's command runs nothing: its buttons go from every toolbar,
+// but only when the application's own manager deletes it.
+TEST_F(ToolsPageTest, DeletingAToolTakesItsButtonsOffTheToolbars) {
+  Open();
+  CDovoToolBar bar;
+  bar.m_dwBarStyle = CBRS_ALIGN_TOP;
+  ASSERT_TRUE(bar.CWnd::Create(nullptr, L"Tools", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 30), m_frame, 0xE810));
+  for (const UINT command : {kFirstTool, 100u, kFirstTool, kFirstTool + 1}) {
+    bar.InsertButton(new CDovoToolbarButton(command, -1, L"Tool"));
+  }
+  bar.AdjustLayout();
+  const auto commands = [&bar] {
+    std::vector<UINT> ids;
+    for (int index = 0; index < bar.GetCount(); ++index) ids.push_back(bar.GetButton(index)->m_nID);
+    return ids;
+  };
+
+  CDovoUserToolsManager copy(*m_manager);
+  ASSERT_TRUE(copy.RemoveTool(static_cast<CDovoUserTool*>(copy.GetUserTools().GetHead())));
+  EXPECT_EQ(commands(), (std::vector<UINT>{kFirstTool, 100, kFirstTool, kFirstTool + 1})) << "a copy's deletion";
+
+  List().SelectItem(0);
+  List().OnClickButton(1);
+  EXPECT_EQ(ManagerLabels(), (std::vector<std::wstring>{L"Web"}));
+  EXPECT_EQ(commands(), (std::vector<UINT>{100, kFirstTool + 1}));
+  bar.DestroyWindow();
 }
 
 TEST_F(ToolsPageTest, AFullRangeRefusesANewToolAndSaysHowManyFit) {

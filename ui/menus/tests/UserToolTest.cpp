@@ -4,8 +4,10 @@
 #include <string>
 
 #include "testing/win32/win32/MemoryCanvas.h"
+#include "testing/win32/win32/MessageBoxHook.h"
 #include "testing/win32/win32/PaintProbe.h"
 #include "testing/win32/win32/SolidBitmap.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/menus/CDovoUserTool.h"
 #include "ui/menus/DovoToolIcons.h"
 #include "ui/menus/DovoToolProgram.h"
@@ -259,6 +261,61 @@ TEST(UserToolIconTest, TheIconIsDrawnCentredAndNeverBeforeTheRectangle) {
   wintest::MemoryCanvas canvas(SIZE{20, 20});
   empty.DrawToolIcon(CDC::FromHandle(canvas.dc()), CRect(0, 0, 20, 20));
   EXPECT_EQ(canvas.countPixels(RGB(0, 0, 0), CRect(0, 0, 20, 20)), 400) << "no icon, nothing drawn";
+}
+
+// The clipboard's bitmap, drawn into a canvas of its size; an invalid canvas
+// when the clipboard holds none.
+wintest::MemoryCanvas ClipboardBitmap() {
+  if (!::OpenClipboard(nullptr)) return wintest::MemoryCanvas(SIZE{0, 0});
+  const auto bitmap = static_cast<HBITMAP>(::GetClipboardData(CF_BITMAP));
+  BITMAP info = {};
+  if (bitmap == nullptr || ::GetObjectW(bitmap, sizeof(info), &info) == 0) {
+    ::CloseClipboard();
+    return wintest::MemoryCanvas(SIZE{0, 0});
+  }
+  wintest::MemoryCanvas canvas(SIZE{info.bmWidth, info.bmHeight});
+  HDC source = ::CreateCompatibleDC(nullptr);
+  HGDIOBJ previous = ::SelectObject(source, bitmap);
+  ::BitBlt(canvas.dc(), 0, 0, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
+  ::SelectObject(source, previous);
+  ::DeleteDC(source);
+  ::CloseClipboard();
+  return canvas;
+}
+
+TEST(UserToolIconTest, TheIconGoesToTheClipboardOnTheButtonFace) {
+  ASSERT_TRUE(::OpenClipboard(nullptr));
+  ::EmptyClipboard();
+  ::CloseClipboard();
+  SolidIconTool tool(SIZE{8, 8});
+  tool.SetCommand(L"anything");
+  wintest::MessageBoxHook boxes(IDOK);
+  EXPECT_TRUE(tool.CopyIconToClipboard());
+  EXPECT_TRUE(boxes.calls().empty());
+
+  const wintest::MemoryCanvas copied = ClipboardBitmap();
+  ASSERT_TRUE(copied.valid());
+  const CSize size = dovoGlobalData.m_smallIconSize;
+  ASSERT_EQ(CSize(copied.size()), size);
+  const CRect whole(CPoint(0, 0), size);
+  const CRect icon(CPoint((size.cx - 8) / 2, (size.cy - 8) / 2), CSize(8, 8));
+  EXPECT_EQ(CRect(wintest::boundsOf(copied, RGB(200, 0, 0), whole)), icon) << "centred";
+  EXPECT_EQ(copied.countPixels(dovoGlobalData.m_colorFace, whole), size.cx * size.cy - 64) << "on the face";
+}
+
+TEST(UserToolIconTest, AClipboardThatWillNotOpenIsTold) {
+  SolidIconTool tool(SIZE{8, 8});
+  tool.SetCommand(L"anything");
+  // Another window holds the clipboard open.
+  const HWND holder = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(::OpenClipboard(holder));
+  wintest::MessageBoxHook boxes(IDOK);
+  const BOOL copied = tool.CopyIconToClipboard();
+  ::CloseClipboard();
+  ::DestroyWindow(holder);
+  EXPECT_FALSE(copied);
+  ASSERT_EQ(boxes.calls().size(), 1u);
+  EXPECT_EQ(boxes.calls()[0].text, L"Can't copy bitmap image into the clipboard!");
 }
 
 }  // namespace

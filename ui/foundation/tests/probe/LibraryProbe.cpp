@@ -2,7 +2,10 @@
 // library by loading and unloading it.
 #include <afxwin.h>
 
+#include <string>
+
 #include "ui/foundation/DovoLibraryObjects.h"
+#include "ui/foundation/DovoUILibraryCleanUps.h"
 
 namespace {
 
@@ -11,6 +14,19 @@ class EmptyBar : public CObject {
  public:
   void Serialize(CArchive&) override {}
 };
+
+// What each step of the clean-up finds of the steps before it.
+std::string stepsSeen;
+HMENU filedMenu = nullptr;
+
+void NoteWhatIsLeft(const char* step) {
+  EmptyBar bar;
+  stepsSeen += step;
+  stepsSeen += dovoGlobalData.m_fontMain.GetSafeHandle() != nullptr ? " fonts" : "";
+  stepsSeen += dovoMenuHash.LoadMenuBar(filedMenu, bar) ? " menus" : "";
+  stepsSeen += GetCmdMgr()->GetCmdImage(100, FALSE) != -1 ? " images" : "";
+  stepsSeen += "; ";
+}
 
 }  // namespace
 
@@ -46,5 +62,25 @@ __declspec(dllexport) int DovoProbeWhatCleanUpLeaves() {
   if (dovoMenuHash.LoadMenuBar(menu, bar)) left |= 4;
   ::DestroyMenu(menu);
   return left;
+}
+
+// Runs the clean-up with a clean-up of each step of the libraries built on
+// this one, which note what they find left: "<step> fonts menus images; ".
+__declspec(dllexport) int DovoProbeCleanUpSteps(char* seen, int size) {
+  GetCmdMgr()->SetCmdImage(100, 3, FALSE);
+  EmptyBar bar;
+  filedMenu = ::CreateMenu();
+  dovoMenuHash.SaveMenuBar(filedMenu, bar, 1);
+  DovoAddUILibraryCleanUp(DovoUILibraryCleanUpStep::kLook, [] { NoteWhatIsLeft("look"); });
+  DovoAddUILibraryCleanUp(DovoUILibraryCleanUpStep::kToolBars, [] { NoteWhatIsLeft("toolbars"); });
+  DovoAddUILibraryCleanUp(DovoUILibraryCleanUpStep::kLibraryObjects, [] { NoteWhatIsLeft("objects"); });
+  stepsSeen.clear();
+  CleanUpUILibrary();
+  ::DestroyMenu(filedMenu);
+  const int length = static_cast<int>(stepsSeen.size());
+  if (length >= size) return -1;
+  stepsSeen.copy(seen, length);
+  seen[length] = 0;
+  return length;
 }
 }

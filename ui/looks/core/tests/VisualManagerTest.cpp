@@ -144,11 +144,11 @@ TEST_F(VisualManagerTest, TheApplicationsOwnLookSurvivesSwitchingAndExitCleanUp)
 TEST_F(VisualManagerTest, TheLibrarysExitCleanUpDeletesOnlyTheLookItMade) {
   CDovoVisualManager::SetDefaultManager(RUNTIME_CLASS(CountedLook));
   CDovoVisualManager::GetInstance();
-  DovoRunUILibraryCleanUps();
+  DovoRunUILibraryCleanUps(DovoUILibraryCleanUpStep::kLook);
   EXPECT_EQ(CountedLook::alive, 0);
 
   auto* own = new CountedLook;
-  DovoRunUILibraryCleanUps();
+  DovoRunUILibraryCleanUps(DovoUILibraryCleanUpStep::kLook);
   EXPECT_EQ(CountedLook::alive, 1);
   EXPECT_EQ(CDovoVisualManager::GetInstance(), own);
   delete own;
