@@ -7,6 +7,13 @@
 
 IMPLEMENT_SERIAL(CDovoGridRow, CDovoBaseAccessibleObject, VERSIONABLE_SCHEMA | 1)
 
+namespace {
+
+// The most text lines a row read from an archive may span.
+const int kMaxRowLines = 1000;
+
+}  // namespace
+
 CDovoGridRow::CDovoGridRow(int /*columnCount*/, DWORD_PTR data) : m_dwData(data) {}
 
 CDovoGridRow::CDovoGridRow(LPCTSTR /*caption*/, DWORD_PTR data) : m_dwData(data), m_bGroup(TRUE) {}
@@ -267,6 +274,9 @@ void CDovoGridRow::ReadFromArchive(CArchive& ar, BOOL testOnly) {
   int lines = 1;
   // The writer always writes the line count, so it is always read.
   ar >> data >> group >> enabled >> allowEdit >> flags >> lines;
+  // A count no row spans overflows the row's height and the scroll range:
+  // the record is refused, and with it the paste or drop that carries it.
+  if (lines < 1 || lines > kMaxRowLines) AfxThrowArchiveException(CArchiveException::badIndex);
   if (testOnly) return;
   m_dwData = data;
   m_bGroup = group;
