@@ -74,6 +74,10 @@ void CDovoGridRow::PlaceItems(const LayoutUnits& units, int indent, int top, int
   }
 
   const int extra = grid.GetRowExtraOffset() * units.onePixel;
+  // A row's expand box stands in front of its first cell; without a column
+  // of their own (the row header shown) the cell starts past the box.
+  const bool boxed = m_bGroup && !m_lstSubItems.IsEmpty() && !grid.IsFlatSortedList();
+  const int lead = boxed ? std::max(grid.m_nButtonWidth * units.onePixel, extra) : extra;
   const int groupIndent = grid.GetGroupIndent() * units.onePixel;
   int xFixed = units.left;
   int xScrolled = units.left - units.scroll;
@@ -86,7 +90,7 @@ void CDovoGridRow::PlaceItems(const LayoutUnits& units, int indent, int top, int
     int width = units.Width(columns.GetColumnWidth(column));
     int offset = 0;
     if (tree) {
-      offset = extra + indent;
+      offset = lead + indent;
       width += groupIndent + extra;
     }
     CDovoGridItem* item = m_arrItems[column];
