@@ -1,4 +1,3 @@
-#include "ui/grid/CDovoBaseFilterPopupMenu.h"
 #include "ui/grid/CDovoGridColumnChooser.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
@@ -10,16 +9,10 @@ const int kToolTipTextMargin = 3;
 // Flag of a group row that the grid made for grouping.
 const DWORD kGeneratedGroupRow = 0x100;
 
-// An open filter popup has the mouse: no tip, and no capture taken from it.
-bool IsFilterPopupOpen() {
-  const CDovoPopupMenu* menu = CDovoPopupMenu::GetActiveMenu();
-  return menu != nullptr && menu->IsKindOf(RUNTIME_CLASS(CDovoBaseFilterPopupMenu));
-}
-
 }  // namespace
 
 void CDovoGridCtrl::UpdateInplaceToolTip(CPoint point) {
-  if (m_nDragColumn >= 0 || m_bTracking || m_bSelecting || IsFilterPopupOpen()) return;
+  if (m_nDragColumn >= 0 || m_bTracking || m_bSelecting) return;
   CPoint screenPoint = point;
   ClientToScreen(&screenPoint);
   if (m_InplaceToolTip.GetSafeHwnd() != nullptr && m_InplaceToolTip.IsWindowVisible() &&
