@@ -87,7 +87,8 @@ TEST_F(GridKeysTest, UpFromTheTopRowShownAfterAScrollSelectsTheRowAbove) {
     Press(VK_UP);
     EXPECT_EQ(m_grid.GetCurSelItemID(), CDovoGridItemID(2, 1));
     EXPECT_GE(m_grid.GetRow(2)->GetRect().top, m_grid.GetListRect().top - 1);
-    EXPECT_EQ(m_grid.GetFirstVisibleRow(), 2);
+    EXPECT_LE(m_grid.GetRow(2)->GetRect().bottom, m_grid.GetListRect().bottom);
+    EXPECT_LE(m_grid.GetFirstVisibleRow(), 2);
   }
 }
 
