@@ -3,6 +3,16 @@
 #include "ui/grid/CDovoGridColumnsInfo.h"
 #include "ui/grid/CDovoGridColumnsItem.h"
 
+namespace {
+
+// A stored width past what a window coordinate holds is no width anyone
+// set: it would turn cells backwards or the scroll range to nothing.
+const int kMaxStoredColumnWidth = 32767;
+
+bool IsStoredWidthSound(int width) { return width >= 0 && width <= kMaxStoredColumnWidth; }
+
+}  // namespace
+
 GridColumnsState CDovoGridColumnsInfo::GetState() const {
   GridColumnsState state;
   for (int column = 0; column < GetColumnCount(); ++column) {
@@ -30,7 +40,7 @@ BOOL CDovoGridColumnsInfo::SetState(const GridColumnsState& state) {
   if (state.shown.size() != count || state.widths.size() != count) return FALSE;
   for (size_t column = 0; column < count; ++column) {
     m_arrColumns[column]->m_bVisible = state.shown[column] != 0;
-    m_arrColumns[column]->m_nWidth = state.widths[column];
+    if (IsStoredWidthSound(state.widths[column])) m_arrColumns[column]->m_nWidth = state.widths[column];
   }
   const auto inRange = [&](int column) { return column >= 0 && static_cast<size_t>(column) < count; };
 

@@ -42,6 +42,7 @@ class CDovoGridRow;
 class CDovoGridSerializeManager;
 class CDovoHeaderItemDragWnd;
 class CDovoHeaderItemDropWnd;
+class GridRowSortKeys;
 class CDovoEdit;
 struct GridColumnDrop;
 struct DOVO_FILTER_COLUMN_INFO;
@@ -313,12 +314,26 @@ class CDovoGridCtrl : public CDovoWnd {
   int GetRowMarginRight(CDovoGridRow* row, int left) const;
   // The position of the row with that index in the list being displayed.
   POSITION FindDisplayedRow(int index) const;
-  // Row lookups by id without walking the row list: the positions of the
-  // rows in list order, kept while every row's id is its index there.
+  // Row lookups by id and by place without walking the list: the positions
+  // of the rows of the list being displayed, in order, and where each row's
+  // band ends, kept from a layout pass while every row's id is its index
+  // there.
   void ClearRowIndex();
-  void IndexRows();
+  void IndexRows(std::vector<int> bottoms);
   void IndexAddedRow();
+  BOOL IsRowIndexUsable() const;
+  // The index of the first placed row whose band ends below y: the row at
+  // y, or the next one below it; the placed row count when none does, -1
+  // without an index.
+  int FindRowIndexAt(int y) const;
+  // Moves the rows whose bands reach the row area to the current row shift.
+  void FollowShiftOnScreen();
   std::vector<POSITION> m_rowPositions;
+  // The list the positions are of, and the bottom of each placed row's band
+  // as it lay at the row shift m_ptIndexShift.
+  const CList<CDovoGridRow*, CDovoGridRow*>* m_pIndexedRows = nullptr;
+  std::vector<int> m_rowBottoms;
+  CPoint m_ptIndexShift;
   BOOL m_bRowIndexValid = FALSE;
   void AddRowRangeRect(CDovoGridRow* row, const CDovoGridRange& range, CRect& rect, BOOL cellsOnly);
   BOOL CheckRangeCells(const CDovoGridRange& range, BOOL confirm, BOOL* asked, BOOL replaceQuestion);
@@ -673,6 +688,9 @@ class CDovoGridCtrl : public CDovoWnd {
 
   CDovoGridColumnsInfo m_Columns;
   int m_nFirstVisibleRow = -1;
+  // Every ShiftRows added up: a row placed or moved at an older sum follows
+  // to this one when it is read.
+  CPoint m_ptRowShift;
   // Zoom factor of the columns and rows.
   double m_dScale = 1.0;
   // 0 while the group-by box is hidden.
@@ -1327,7 +1345,12 @@ class CDovoGridCtrl : public CDovoWnd {
   int m_nSortGroupColumns = 0;
 
  private:
-  void BuildGroupedDisplayList(const std::vector<CDovoGridRow*>& rows, const std::vector<int>& keys, int groupCount);
+  // The display list from the sorted rows; sharesGroup tells whether the row
+  // at a position shares the group of a level with the row before it.
+  void BuildGroupedDisplayList(const std::vector<CDovoGridRow*>& rows,
+                               const std::function<bool(size_t, int)>& sharesGroup);
+  void SortByKeys(const std::vector<CDovoGridRow*>& rows, const GridRowSortKeys& sortKeys);
+  void SortByComparingRows(std::vector<CDovoGridRow*>& rows, const std::vector<int>& keys);
   void InsertRowsOneByOne();
   void RebuildAfterSortChange();
 

@@ -24,6 +24,10 @@ CDovoGridRow* CDovoGridCtrl::HitTest(CPoint point, CDovoGridItemID& id, CDovoGri
 
   const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();
   POSITION pos = m_nFirstVisibleRow >= 0 ? FindDisplayedRow(m_nFirstVisibleRow) : rows.GetHeadPosition();
+  // A point above the rows on screen (a key move's probe after a scroll)
+  // starts at the row there.
+  const int at = FindRowIndexAt(point.y);
+  if (at >= 0 && (m_nFirstVisibleRow < 0 || at < m_nFirstVisibleRow)) pos = FindDisplayedRow(at);
   // Rows are in display order: two rows below the list end the search.
   int rowsBelow = 0;
   while (pos != nullptr && rowsBelow < 2) {

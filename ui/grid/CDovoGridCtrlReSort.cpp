@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/GridRowSortKeys.h"
 
 namespace {
 
@@ -28,17 +30,44 @@ void CDovoGridCtrl::ReSort() {
   rows.reserve(static_cast<size_t>(m_lstRows.GetCount()));
   for (POSITION pos = m_lstRows.GetHeadPosition(); pos != nullptr;) rows.push_back(m_lstRows.GetNext(pos));
   std::vector<int> keys(static_cast<size_t>(keyCount), 0);
-  if (m_Columns.GetSortColumns(keys.data(), keyCount) > 0) {
+  const int found = m_Columns.GetSortColumns(keys.data(), keyCount);
+  if (found > 0) {
     SetSortContext(keys.data(), keyCount, groupCount);
-    // Stable, so that rows equal in every key keep their row-list order on
-    // every re-sort.
-    std::stable_sort(rows.begin(), rows.end(), [this](CDovoGridRow* left, CDovoGridRow* right) {
-      return CompareRowsBySortColumns(left, right) < 0;
-    });
-    BuildGroupedDisplayList(rows, keys, groupCount);
+    GridRowSortKeys sortKeys;
+    if (sortKeys.Make(*this, rows, keys, groupCount)) {
+      SortByKeys(rows, sortKeys);
+    } else {
+      SortByComparingRows(rows, keys);
+    }
   }
   SetSortContext(nullptr, 0, 0);
   ClearGeneratedRows(2);
+}
+
+// Stable, so that rows equal in every key keep their row-list order on
+// every re-sort.
+void CDovoGridCtrl::SortByKeys(const std::vector<CDovoGridRow*>& rows, const GridRowSortKeys& sortKeys) {
+  std::vector<size_t> order(rows.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&sortKeys](size_t left, size_t right) { return sortKeys.Compare(left, right) < 0; });
+  std::vector<CDovoGridRow*> sorted;
+  sorted.reserve(rows.size());
+  for (const size_t index : order) sorted.push_back(rows[index]);
+  BuildGroupedDisplayList(sorted, [&sortKeys, &order](size_t position, int level) {
+    return sortKeys.CompareKey(static_cast<size_t>(level), order[position - 1], order[position]) == 0;
+  });
+}
+
+// A row that equals every other one leaves the order to the grid's own
+// comparison of rows.
+void CDovoGridCtrl::SortByComparingRows(std::vector<CDovoGridRow*>& rows, const std::vector<int>& keys) {
+  std::stable_sort(rows.begin(), rows.end(), [this](CDovoGridRow* left, CDovoGridRow* right) {
+    return CompareRowsBySortColumns(left, right) < 0;
+  });
+  BuildGroupedDisplayList(rows, [this, &rows, &keys](size_t position, int level) {
+    return CompareGroups(rows[position - 1], rows[position], keys[static_cast<size_t>(level)]) == 0;
+  });
 }
 
 void CDovoGridCtrl::InsertRowsOneByOne() {
@@ -56,15 +85,16 @@ void CDovoGridCtrl::InsertRowsOneByOne() {
 
 // Rows arrive sorted: a row that leaves the groups of the row before it at
 // some level starts new groups from that level inward.
-void CDovoGridCtrl::BuildGroupedDisplayList(const std::vector<CDovoGridRow*>& rows, const std::vector<int>& keys,
-                                            int groupCount) {
+void CDovoGridCtrl::BuildGroupedDisplayList(const std::vector<CDovoGridRow*>& rows,
+                                            const std::function<bool(size_t, int)>& sharesGroup) {
+  const int groupCount = m_Columns.GetGroupColumnCount();
   std::vector<POSITION> firstMembers(static_cast<size_t>(groupCount), nullptr);
-  for (CDovoGridRow* row : rows) {
-    CDovoGridRow* last = m_lstDisplayRows.IsEmpty() ? nullptr : m_lstDisplayRows.GetTail();
+  for (size_t position = 0; position < rows.size(); ++position) {
+    CDovoGridRow* row = rows[position];
     POSITION where = m_lstDisplayRows.AddTail(row);
     int level = -1;
-    if (last != nullptr) {
-      while (level + 1 < groupCount && CompareGroups(last, row, keys[static_cast<size_t>(level + 1)]) == 0) ++level;
+    if (position > 0) {
+      while (level + 1 < groupCount && sharesGroup(position, level + 1)) ++level;
     }
     for (int k = level + 1; k < groupCount; ++k) firstMembers[static_cast<size_t>(k)] = where;
     const POSITION shared = level >= 0 ? firstMembers[static_cast<size_t>(level)] : nullptr;
@@ -89,6 +119,8 @@ int CDovoGridCtrl::CompareRowsBySortColumns(CDovoGridRow* pRow1, CDovoGridRow* p
 
 void CDovoGridCtrl::ClearGeneratedRows(int nMode) {
   if (nMode == 1) {
+    // Only a rebuild that groups again asks where each member was.
+    const bool regrouping = m_Columns.GetGroupColumnCount() > 0;
     for (POSITION pos = m_lstGroupRows.GetHeadPosition(); pos != nullptr;) {
       CDovoGridRow* group = m_lstGroupRows.GetNext(pos);
       // Members forget the group; the group still lists them, so that the
@@ -97,7 +129,7 @@ void CDovoGridCtrl::ClearGeneratedRows(int nMode) {
         CDovoGridRow* member = group->m_lstSubItems.GetNext(sub);
         if (IsGeneratedGroupRow(member)) continue;
         member->SetParent(nullptr);
-        m_mapRetiredGroupOfRow.emplace(member, group);
+        if (regrouping) m_mapRetiredGroupOfRow.emplace(member, group);
       }
       m_lstRetiredGroupRows.AddTail(group);
     }

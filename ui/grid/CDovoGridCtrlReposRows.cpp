@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridRow.h"
 
@@ -25,6 +27,7 @@ void CDovoGridCtrl::ReposRows() {
   }
   const BOOL rebuild = m_bRebuildDisplayList;
   if (rebuild) {
+    ClearRowIndex();
     SetCurSel(CDovoGridItemID(), 0, FALSE);
     m_pLastSelItem = nullptr;
     ClearGeneratedRows(1);
@@ -39,12 +42,15 @@ void CDovoGridCtrl::ReposRows() {
   m_bRebuildDisplayList = FALSE;
   int index = 0;
   const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();
+  std::vector<int> bottoms;
+  bottoms.reserve(static_cast<size_t>(rows.GetCount()));
   for (POSITION pos = rows.GetHeadPosition(); pos != nullptr; ++index) {
     CDovoGridRow* row = rows.GetNext(pos);
     row->Reposition(y);
+    bottoms.push_back(y);
     NoteFirstVisibleRow(row, index);
   }
-  IndexRows();
+  IndexRows(std::move(bottoms));
   UpdateMergedItems();
 }
 
@@ -75,20 +81,26 @@ void CDovoGridCtrl::NoteFirstVisibleRow(CDovoGridRow* row, int index) {
   if (m_nFirstVisibleRow == -1 || index < m_nFirstVisibleRow) m_nFirstVisibleRow = index;
 }
 
+// The rows on screen move now; the others follow the shift when they are
+// read, so that a scroll step costs what it shows.
 void CDovoGridCtrl::ShiftRows(int dx, int dy) {
   if (m_InplaceToolTip.GetSafeHwnd() != nullptr) m_InplaceToolTip.Deactivate();
   m_nFirstVisibleRow = -1;
+  m_ptRowShift.Offset(dx, dy);
   if (m_bVirtualMode) {
-    ForEachCachedRow(m_Cache, [this, dx, dy](CDovoGridRow* row, int index) {
-      row->Shift(dx, dy);
+    ForEachCachedRow(m_Cache, [this](CDovoGridRow* row, int index) {
+      row->FollowRowShift();
       NoteFirstVisibleRow(row, index);
     });
+  } else if (IsRowIndexUsable()) {
+    FollowShiftOnScreen();
   } else {
+    // Rows added or removed since the last layout pass: no bands to go by.
     const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();
     int index = 0;
     for (POSITION pos = rows.GetHeadPosition(); pos != nullptr; ++index) {
       CDovoGridRow* row = rows.GetNext(pos);
-      row->Shift(dx, dy);
+      row->FollowRowShift();
       NoteFirstVisibleRow(row, index);
     }
   }

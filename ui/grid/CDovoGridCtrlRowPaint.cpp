@@ -36,7 +36,7 @@ void CDovoGridCtrl::OnDrawList(CDC* dc) {
     DrawVirtualRows(dc);
   } else {
     const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();
-    POSITION first = m_nFirstVisibleRow >= 0 ? rows.FindIndex(m_nFirstVisibleRow) : rows.GetHeadPosition();
+    POSITION first = m_nFirstVisibleRow >= 0 ? FindDisplayedRow(m_nFirstVisibleRow) : rows.GetHeadPosition();
     DrawRowsFrom(dc, rows, first);
   }
   dc->SelectObject(oldPen);

@@ -182,14 +182,14 @@ CDovoGridRow* CDovoGridCtrl::GetRow(int row) const {
   if (IsSorted() || IsGrouping()) {
     const int displayed = static_cast<int>(m_lstDisplayRows.GetCount());
     if (row >= 0 && row < displayed) {
-      CDovoGridRow* candidate = m_lstDisplayRows.GetAt(m_lstDisplayRows.FindIndex(row));
+      CDovoGridRow* candidate = m_lstDisplayRows.GetAt(FindDisplayedRow(row));
       return candidate->GetRowId() == row ? candidate : nullptr;
     }
     if (!IsGrouping() || row < displayed) return nullptr;
     const POSITION pos = m_lstGroupRows.FindIndex(row - displayed);
     return pos != nullptr ? m_lstGroupRows.GetAt(pos) : nullptr;
   }
-  if (m_bRowIndexValid) {
+  if (IsRowIndexUsable()) {
     const POSITION pos = FindDisplayedRow(row);
     return pos != nullptr ? m_lstRows.GetAt(pos) : nullptr;
   }

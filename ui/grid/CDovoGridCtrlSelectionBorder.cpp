@@ -62,6 +62,11 @@ void CDovoGridCtrl::OnDrawSelectionBorder(CDC* dc) {
   CRect clip;
   if (!clip.IntersectRect(m_rectSelBorderClip, m_rectList)) return;
   SelectClip(dc, clip);
+  // Only the frame lands: the looks draw it a pixel in, and one that fills
+  // inside it would cover the selected cells' text.
+  CRect inside = m_rectSelBorder;
+  inside.DeflateRect(2, 2);
+  dc->ExcludeClipRect(inside);
   CDovoVisualManager::GetInstance()->OnDrawGridSelectionBorder(this, dc, m_rectSelBorder, TRUE, TRUE, TRUE);
   RestoreClip(dc);
 }

@@ -214,6 +214,11 @@ CDovoGridCtrl* CDovoGridItem::GetOwnerList() const {
   return m_pGridRow != nullptr ? m_pGridRow->GetOwnerList() : nullptr;
 }
 
+const CRect& CDovoGridItem::GetRect() const {
+  if (m_pGridRow != nullptr) m_pGridRow->FollowRowShift();
+  return m_Rect;
+}
+
 BOOL CDovoGridItem::SetValue(const VARIANT& value, BOOL redraw) {
   if (V_VT(&m_varValue) != VT_EMPTY && V_VT(&m_varValue) != V_VT(&value)) return FALSE;
   const BOOL wasEditing = m_bInPlaceEdit;
@@ -232,7 +237,7 @@ void CDovoGridItem::EditAgain() {
   if (grid == nullptr) return;
   const DWORD kBeginValueReplaced = 0x4000;
   grid->SetBeginEditReason(kBeginValueReplaced);
-  CPoint topLeft = m_Rect.TopLeft();
+  CPoint topLeft = GetRect().TopLeft();
   if (m_pGridRow == nullptr || !grid->EditItem(m_pGridRow, &topLeft)) return;
   grid->ApplyEditSelection(grid->GetEditSelectionMode(this, kBeginValueReplaced));
 }
@@ -412,7 +417,7 @@ int CDovoGridItem::GetAlign() const {
 }
 
 CDovoGridItem* CDovoGridItem::HitTest(CPoint point, int* area) {
-  CRect hit = m_Rect;
+  CRect hit = GetRect();
   ++hit.right;
   if (!hit.PtInRect(point) || IsUnderFrozenColumns(point)) return nullptr;
   if (area != nullptr) *area = 2;
@@ -438,7 +443,7 @@ BOOL CDovoGridItem::HasButton() const { return (m_dwFlags & (ItemList | ItemButt
 void CDovoGridItem::Redraw() {
   CDovoGridCtrl* grid = GetOwnerList();
   if (grid == nullptr || grid->GetSafeHwnd() == nullptr) return;
-  grid->InvalidateRect(m_Rect);
+  grid->InvalidateRect(GetRect());
   if (!grid->m_bHoldUpdateWindow) grid->UpdateWindow();
 }
 

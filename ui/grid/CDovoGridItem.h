@@ -86,7 +86,8 @@ class CDovoGridItem : public CDovoBaseAccessibleObject {
   void Select(BOOL select) { m_bSelected = select; }
   BOOL IsSelected() const { return m_bSelected; }
 
-  const CRect& GetRect() const { return m_Rect; }
+  // Where the cell lies now, its row following the grid's scrolls first.
+  const CRect& GetRect() const;
   // This item when the point lies in its rectangle or one pixel right of it;
   // area, when given, becomes 2 (the value).
   CDovoGridItem* HitTest(CPoint point, int* area = nullptr);
@@ -177,7 +178,7 @@ class CDovoGridItem : public CDovoBaseAccessibleObject {
   // The text the last drawing cut, for the clipped-text tooltip, and where
   // that tooltip goes.
   virtual CString GetValueTooltip() { return m_bValueIsTruncated ? GetLabel() : CString(); }
-  virtual CRect GetTooltipRect() const { return m_Rect; }
+  virtual CRect GetTooltipRect() const { return GetRect(); }
   void SetDataBarPercent(int level) { m_nDataBarPercent = level; }
   void SetColorScalePercent(int level) { m_nColorScalePercent = level; }
   void SetIconSetPercent(int level) { m_nIconSetPercent = level; }

@@ -26,7 +26,7 @@ BOOL CDovoGridItem::FillAccessibilityData(CWnd* window, CDovoAccessibilityRecord
   if (m_bValueReadOnly) state |= STATE_SYSTEM_READONLY;
   if (!m_bEnabled) state |= STATE_SYSTEM_UNAVAILABLE;
   record.m_elementState = state;
-  CRect location = m_pMerged != nullptr ? GetMergedRect() : m_Rect;
+  CRect location = m_pMerged != nullptr ? GetMergedRect() : GetRect();
   if (window != nullptr && window->GetSafeHwnd() != nullptr) window->ClientToScreen(&location);
   record.m_elementRect = location;
   return TRUE;

@@ -55,7 +55,7 @@ BOOL CDovoGridItem::OnEdit(LPPOINT /*point*/) {
   if (defaultFormat) m_pWndInPlace->SetWindowText(FormatItem());
 
   if ((m_dwFlags & ItemList) != 0) {
-    CRect comboRect(editRect.left - 4, m_Rect.top, m_Rect.right, m_Rect.bottom);
+    CRect comboRect(editRect.left - 4, GetRect().top, GetRect().right, GetRect().bottom);
     m_pWndCombo = CreateCombo(grid, comboRect);
     if (m_pWndCombo != nullptr) {
       SetInPlaceComboFont();
@@ -84,14 +84,14 @@ void CDovoGridItem::PlaceComboUnderCell() {
   CRect combo;
   m_pWndCombo->GetWindowRect(combo);
   grid->ScreenToClient(combo);
-  const int top = combo.top - (combo.Height() - m_Rect.Height()) + 1;
+  const int top = combo.top - (combo.Height() - GetRect().Height()) + 1;
   m_pWndCombo->SetWindowPos(nullptr, combo.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CDovoGridItem::AdjustInPlaceEditRect(CRect& editRect, CRect& spinRect) {
   CDovoGridCtrl* grid = GetOwnerList();
-  const CRect list = grid != nullptr ? grid->GetListRect() : m_Rect;
-  editRect = m_Rect;
+  const CRect list = grid != nullptr ? grid->GetListRect() : GetRect();
+  editRect = GetRect();
   if (m_pMerged != nullptr) {
     // A merged block may reach past the rows shown; the editor stays on them.
     editRect = GetMergedRect();
@@ -131,7 +131,7 @@ void CDovoGridItem::AdjustInPlaceEditRect(CRect& editRect, CRect& spinRect) {
 
   spinRect.SetRectEmpty();
   if ((m_dwFlags & ItemSpin) != 0) {
-    spinRect = m_Rect;
+    spinRect = GetRect();
     spinRect.right = editRect.right;
     spinRect.left = spinRect.right - (grid != nullptr ? grid->GetButtonWidth() : 0);
     spinRect.top += 1;

@@ -10,9 +10,10 @@ CDovoGridItem::~CDovoGridItem() {
 }
 
 void CDovoGridItem::SetMergedRange(GridMergedRange* range) {
+  // Held before the old one is let go: the two may be the same.
+  if (range != nullptr) range->AddRef();
   if (m_pMerged != nullptr) m_pMerged->Release();
   m_pMerged = range;
-  if (m_pMerged != nullptr) m_pMerged->AddRef();
   m_bLabelDirty = TRUE;
 }
 

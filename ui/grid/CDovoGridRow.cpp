@@ -7,6 +7,13 @@
 
 IMPLEMENT_SERIAL(CDovoGridRow, CDovoBaseAccessibleObject, VERSIONABLE_SCHEMA | 1)
 
+namespace {
+
+// The most text lines a row read from an archive may span.
+const int kMaxRowLines = 1000;
+
+}  // namespace
+
 CDovoGridRow::CDovoGridRow(int /*columnCount*/, DWORD_PTR data) : m_dwData(data) {}
 
 CDovoGridRow::CDovoGridRow(LPCTSTR /*caption*/, DWORD_PTR data) : m_dwData(data), m_bGroup(TRUE) {}
@@ -46,7 +53,7 @@ BOOL CDovoGridRow::ReplaceItem(int column, CDovoGridItem* item, BOOL redraw, BOO
   }
   delete old;
   if (m_pGrid != nullptr && reposition) {
-    int y = m_Rect.top;
+    int y = GetRect().top;
     Reposition(y);
   }
   if (redraw) item->Redraw();
@@ -217,7 +224,7 @@ void CDovoGridRow::Expand(BOOL expand) {
   m_pGrid->m_bRebuildDisplayList = rebuild;
 
   const CRect& list = m_pGrid->GetListRect();
-  CRect below(list.left, m_Rect.top, list.right, list.bottom);
+  CRect below(list.left, GetRect().top, list.right, list.bottom);
   m_pGrid->RedrawWindow(below, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
@@ -226,7 +233,7 @@ BOOL CDovoGridRow::IsSelected() const { return m_bSelected || (m_pGrid != nullpt
 BOOL CDovoGridRow::IsSelectable() const { return TRUE; }
 
 CDovoGridRow* CDovoGridRow::HitTest(CPoint point, int& column, CDovoGridItem*& item, int* area) {
-  if (!m_Rect.PtInRect(point)) return nullptr;
+  if (!GetRect().PtInRect(point)) return nullptr;
   column = -1;
   item = nullptr;
   if (m_bGroup && m_pGrid != nullptr && !m_pGrid->IsFlatSortedList() && GetExpandBoxArea().PtInRect(point)) {
@@ -247,7 +254,7 @@ CDovoGridRow* CDovoGridRow::HitTest(CPoint point, int& column, CDovoGridItem*& i
 }
 
 CRect CDovoGridRow::GetExpandBoxArea() const {
-  CRect area = m_Rect;
+  CRect area = GetRect();
   const CDovoGridCtrl& grid = *m_pGrid;
   // Group rows that stay put, and rows under frozen columns, do not scroll.
   const bool scrolled = grid.m_nHorzScrollOffset > 0 && grid.m_Columns.HasFrozenColumns();
@@ -267,6 +274,9 @@ void CDovoGridRow::ReadFromArchive(CArchive& ar, BOOL testOnly) {
   int lines = 1;
   // The writer always writes the line count, so it is always read.
   ar >> data >> group >> enabled >> allowEdit >> flags >> lines;
+  // A count no row spans overflows the row's height and the scroll range:
+  // the record is refused, and with it the paste or drop that carries it.
+  if (lines < 1 || lines > kMaxRowLines) AfxThrowArchiveException(CArchiveException::badIndex);
   if (testOnly) return;
   m_dwData = data;
   m_bGroup = group;

@@ -56,7 +56,12 @@ class CDovoGridRow : public CDovoBaseAccessibleObject {
   void SetData(DWORD_PTR data) { m_dwData = data; }
   // The row's position in the list being displayed; -1 until added.
   int GetRowId() const { return m_nRowId; }
-  const CRect& GetRect() const { return m_Rect; }
+  // Where the row lies now: a row the grid's last scrolls left alone
+  // follows them first.
+  const CRect& GetRect() const {
+    FollowRowShift();
+    return m_Rect;
+  }
   BOOL IsEnabled() const { return m_bEnabled; }
   BOOL IsAllowEdit() const { return m_bAllowEdit; }
   DWORD GetFlags() const { return m_dwFlags; }
@@ -146,6 +151,10 @@ class CDovoGridRow : public CDovoBaseAccessibleObject {
   // cells by a scroll; cells of frozen columns stay put on a horizontal
   // scroll and are repainted instead.
   void Shift(int dx, int dy);
+  // Moves the row by the grid's row shifts since it was last placed or
+  // moved: a scroll moves the rows on screen only, the others follow when
+  // they are read.
+  void FollowRowShift() const;
   // Places the button of each cell that shows one.
   void RepositionButtons();
   // Where the caption's tooltip goes; empty for a row not shown.
@@ -245,6 +254,8 @@ class CDovoGridRow : public CDovoBaseAccessibleObject {
   CDovoGridCtrl* m_pGrid = nullptr;
   DWORD_PTR m_dwData;
   CRect m_Rect;
+  // The grid's total row shift that m_Rect and the items' rectangles reflect.
+  CPoint m_ptPlacedShift;
   BOOL m_bGroup = FALSE;
   BOOL m_bExpanded = TRUE;
   BOOL m_bSelected = FALSE;

@@ -43,7 +43,7 @@ BOOL CDovoGridRow::FillAccessibilityData(CWnd* window, CDovoAccessibilityRecord&
   if (!m_bEnabled || (m_bGroup && !HasValueField())) state |= STATE_SYSTEM_READONLY;
   record.m_elementState = state;
   // The row takes in its header cell.
-  CRect location = m_Rect;
+  CRect location = GetRect();
   if (m_pGrid != nullptr && m_pGrid->m_bRowHeaderVisible) location.left -= m_pGrid->m_rectRowHeader.Width();
   if (window != nullptr && window->GetSafeHwnd() != nullptr) window->ClientToScreen(&location);
   record.m_elementRect = location;
@@ -211,8 +211,8 @@ HRESULT CDovoGridRow::accHitTest(long x, long y, VARIANT* child) {
   CPoint point(x, y);
   grid->ScreenToClient(&point);
   CRect headerCell = m_pGrid->m_rectRowHeader;
-  headerCell.top = m_Rect.top;
-  headerCell.bottom = m_Rect.bottom;
+  headerCell.top = GetRect().top;
+  headerCell.bottom = GetRect().bottom;
   int column = -1;
   CDovoGridItem* item = nullptr;
   if (!headerCell.PtInRect(point)) {

@@ -41,7 +41,9 @@ void CDovoGridRow::Reposition(int& y) {
   const LayoutUnits units(grid);
   int& counter = units.printing ? grid.m_PrintParams.rowCounter : grid.m_nRowIdCounter;
   m_nRowId = counter++;
-  const CRect oldRect = m_Rect;
+  CRect oldRect = m_Rect;
+  if (!oldRect.IsRectEmpty()) oldRect.OffsetRect(grid.m_ptRowShift - m_ptPlacedShift);
+  m_ptPlacedShift = grid.m_ptRowShift;
 
   // A flat sorted list shows no hierarchy: collapsed parents hide nothing.
   const bool flat = grid.IsFlatSortedList() != FALSE;
@@ -72,6 +74,10 @@ void CDovoGridRow::PlaceItems(const LayoutUnits& units, int indent, int top, int
   }
 
   const int extra = grid.GetRowExtraOffset() * units.onePixel;
+  // A row's expand box stands in front of its first cell; without a column
+  // of their own (the row header shown) the cell starts past the box.
+  const bool boxed = m_bGroup && !m_lstSubItems.IsEmpty() && !grid.IsFlatSortedList();
+  const int lead = boxed ? std::max(grid.m_nButtonWidth * units.onePixel, extra) : extra;
   const int groupIndent = grid.GetGroupIndent() * units.onePixel;
   int xFixed = units.left;
   int xScrolled = units.left - units.scroll;
@@ -84,7 +90,7 @@ void CDovoGridRow::PlaceItems(const LayoutUnits& units, int indent, int top, int
     int width = units.Width(columns.GetColumnWidth(column));
     int offset = 0;
     if (tree) {
-      offset = extra + indent;
+      offset = lead + indent;
       width += groupIndent + extra;
     }
     CDovoGridItem* item = m_arrItems[column];
@@ -135,6 +141,17 @@ void CDovoGridRow::Shift(int dx, int dy) {
   }
 }
 
+void CDovoGridRow::FollowRowShift() const {
+  if (m_pGrid == nullptr || m_ptPlacedShift == m_pGrid->m_ptRowShift) return;
+  const CSize lag = m_pGrid->m_ptRowShift - m_ptPlacedShift;
+  // The rows are never made const: only where they lie is brought up to date.
+  CDovoGridRow& self = const_cast<CDovoGridRow&>(*this);
+  self.m_ptPlacedShift = m_pGrid->m_ptRowShift;
+  // Apart, as the scrolls came: frozen cells stay put only sideways.
+  if (lag.cx != 0) self.Shift(lag.cx, 0);
+  if (lag.cy != 0) self.Shift(0, lag.cy);
+}
+
 void CDovoGridRow::RepositionButtons() {
   for (INT_PTR i = 0; i < m_arrItems.GetSize(); ++i) {
     CDovoGridItem* item = m_arrItems[i];
@@ -145,13 +162,14 @@ void CDovoGridRow::RepositionButtons() {
 }
 
 CRect CDovoGridRow::GetNameTooltipRect() {
-  if (m_Rect.IsRectEmpty()) return CRect();
-  int left = m_Rect.left;
+  const CRect& rect = GetRect();
+  if (rect.IsRectEmpty()) return CRect();
+  int left = rect.left;
   if (m_bGroup && !m_lstSubItems.IsEmpty() && !m_pGrid->IsFlatSortedList()) {
     left += GetHierarchyLevel() * m_pGrid->GetHierarchyLevelOffset() +
             std::max(m_pGrid->m_nButtonWidth, m_pGrid->GetRowExtraOffset());
   }
-  return left < m_Rect.right ? CRect(left, m_Rect.top, m_Rect.right, m_Rect.bottom) : CRect();
+  return left < rect.right ? CRect(left, rect.top, rect.right, rect.bottom) : CRect();
 }
 
 CString CDovoGridRow::GetNameTooltip() { return m_bNameTruncated ? GetName() : CString(); }

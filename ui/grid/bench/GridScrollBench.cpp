@@ -1,11 +1,17 @@
-// Fills a grid with a million rows (or the count given), lets its one posted
-// layout pass run, pages down and up through it by the keyboard, sorts,
-// re-sorts and groups it, paints it, and reports the time of each step, first
-// for a plain grid, then for a report control; run by tools/bench-grid-scroll.
+// Fills a grid with a hundred thousand rows and then with a million (or a
+// tenth of the count given and the count), lets its one posted layout pass
+// run, pages, scrolls and steps through it by the keyboard, the scroll bar
+// and the wheel, sorts, groups and ungroups it, lists a column's values as
+// the filter menu does, paints and destroys it. Each step's time (per step
+// where it is repeated) is printed for both counts side by side with their
+// ratio, first for a plain grid, then for a report control; run by
+// tools/bench-grid-scroll.
 #include <afxwin.h>
 
 #include <cstdio>
 #include <cwchar>
+#include <string>
+#include <vector>
 
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
@@ -14,6 +20,8 @@
 #include "ui/grid/GridSelectionMode.h"
 
 namespace {
+
+const int kRepeats = 100;
 
 class Stopwatch {
  public:
@@ -32,130 +40,168 @@ class Stopwatch {
   LARGE_INTEGER start_;
 };
 
-// Serves the queue until it is empty; answers how many messages ran.
-int Pump() {
-  int count = 0;
+// Serves the queue until it is empty.
+void Pump() {
   MSG msg;
   while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     ::TranslateMessage(&msg);
     ::DispatchMessageW(&msg);
-    ++count;
   }
-  return count;
 }
 
-void Report(const char* step, double milliseconds, int times = 1) {
-  std::printf("%-34s %10.1f ms", step, milliseconds);
-  if (times > 1) std::printf("  (%d times, %.3f ms each)", times, milliseconds / times);
-  std::printf("\n");
-}
+// The time of each step of one run, per step where a step is repeated.
+struct Timing {
+  std::string step;
+  double milliseconds;
+};
 
-void PressKeys(CDovoGridCtrl& grid, UINT key, int times, const char* step) {
-  Stopwatch watch;
-  for (int i = 0; i < times; ++i) {
-    grid.SendMessage(WM_KEYDOWN, key, 0);
-    Pump();
+class Run {
+ public:
+  Run(CDovoGridCtrl& grid, int rows) : grid_(grid), rows_(rows) {}
+
+  // Every step; FALSE when the grid's window cannot be made.
+  bool Steps(HWND host);
+  const std::vector<Timing>& Timings() const { return timings_; }
+
+ private:
+  template <typename Step>
+  void Time(const char* name, int times, Step step) {
+    Stopwatch watch;
+    for (int i = 0; i < times; ++i) {
+      step(i);
+      Pump();
+    }
+    timings_.push_back({name, watch.Milliseconds() / times});
   }
-  Report(step, watch.Milliseconds(), times);
-  std::printf("%-34s row %d\n", "  current row", grid.GetCurSelItemID().m_nRow);
-}
-
-// The program selects rows one after another, as an owner does.
-void SelectRowsNearTheEnd(CDovoGridCtrl& grid, int rows, int times, const char* step) {
-  Stopwatch watch;
-  for (int i = 0; i < times; ++i) {
-    grid.SetCurSel(CDovoGridItemID(rows - 1 - i, 0), SelectionClear | SelectionItem);
-    Pump();
+  void Fill();
+  void Keys(const char* name, UINT key) {
+    Time(name, kRepeats, [this, key](int) { grid_.SendMessage(WM_KEYDOWN, key, 0); });
   }
-  Report(step, watch.Milliseconds(), times);
-}
+  void Scroll(const char* name, UINT code) {
+    Time(name, kRepeats, [this, code](int) { grid_.SendMessage(WM_VSCROLL, MAKEWPARAM(code, 0), 0); });
+  }
+  void Wheel(const char* name, short delta) {
+    CPoint at(100, 200);
+    grid_.ClientToScreen(&at);
+    Time(name, kRepeats, [this, at, delta](int) {
+      grid_.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), MAKELPARAM(at.x, at.y));
+    });
+  }
+  // Selection moves to the given row, then by the keys down and up.
+  void ArrowsAndPages(const char* list, int startRow);
+  void SelectRowsNearTheEnd(const char* name) {
+    Time(name, kRepeats,
+         [this](int i) { grid_.SetCurSel(CDovoGridItemID(rows_ - 1 - i, 0), SelectionClear | SelectionItem); });
+  }
 
-// Each step rebuilds the display list of every row and lays it out.
-void SortAndGroup(CDovoGridCtrl& grid) {
-  Stopwatch sort;
-  grid.Sort(1);
-  Report("sort by a column", sort.Milliseconds());
-  Stopwatch resort;
-  grid.Sort(1, FALSE);
-  Report("re-sort descending", resort.Milliseconds());
-  Stopwatch group;
-  grid.InsertGroupColumn(0, 2);
-  Report("group by a column", group.Milliseconds());
-  std::printf("%-34s %d\n", "  rows shown with group rows", grid.GetDisplayedRowCount());
-  Stopwatch ungroup;
-  grid.RemoveGroupColumn(2);
-  Report("ungroup", ungroup.Milliseconds());
-}
+  CDovoGridCtrl& grid_;
+  const int rows_;
+  std::vector<Timing> timings_;
+};
 
-// Every step on one grid; FALSE when its window cannot be made.
-bool RunSteps(const char* title, CDovoGridCtrl& grid, HWND host, int rows) {
-  const int pages = 100;
-  std::printf("%s\n", title);
-  if (!grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 600), CWnd::FromHandle(host), 1)) return false;
-  for (int column = 0; column < 4; ++column) grid.InsertColumn(column, L"column", 150);
-  Pump();
-
-  Stopwatch fill;
-  for (int i = 0; i < rows; ++i) {
-    CDovoGridRow* row = grid.CreateRow(4);
+void Run::Fill() {
+  for (int i = 0; i < rows_; ++i) {
+    CDovoGridRow* row = grid_.CreateRow(4);
     row->GetItem(0)->SetValue(COleVariant(static_cast<long>(i), VT_I4), FALSE);
     // A thousand sizes, each shared by many rows, and a hundred senders.
     row->GetItem(1)->SetValue(COleVariant(static_cast<long>((i * 7919) % 1000), VT_I4), FALSE);
     CString sender;
     sender.Format(L"sender %02d", (i * 31) % 100);
     row->GetItem(2)->SetValue(COleVariant(sender), FALSE);
-    grid.AddRow(row);
+    grid_.AddRow(row);
   }
-  Report("fill rows", fill.Milliseconds(), rows);
+}
 
-  Stopwatch layout;
-  const int messages = Pump();
-  Report("posted layout and first paint", layout.Milliseconds());
-  std::printf("%-34s %d\n", "  messages served", messages);
-
-  grid.SetFocus();
-  grid.SetCurSel(CDovoGridItemID(0, 0), SelectionClear | SelectionItem);
+void Run::ArrowsAndPages(const char* list, int startRow) {
+  grid_.SetCurSel(CDovoGridItemID(startRow, 0), SelectionClear | SelectionItem);
+  grid_.EnsureVisible(grid_.GetRow(startRow));
   Pump();
-  PressKeys(grid, VK_NEXT, pages, "Page Down from the top");
-  PressKeys(grid, VK_END, 1, "End");
-  PressKeys(grid, VK_PRIOR, pages, "Page Up from the end");
-  SelectRowsNearTheEnd(grid, rows, pages, "select rows near the end");
-  // A row put in front without a layout pass leaves every id stale: lookups
-  // by id walk the row list until the next pass numbers the rows again.
-  grid.InsertRowBefore(0, grid.CreateRow(4), FALSE);
-  SelectRowsNearTheEnd(grid, rows, pages, "the same, list walked");
+  const std::string prefix = std::string(list) + ": ";
+  Keys((prefix + "Down").c_str(), VK_DOWN);
+  Keys((prefix + "Up").c_str(), VK_UP);
+  Keys((prefix + "Page Down").c_str(), VK_NEXT);
+  Keys((prefix + "Page Up").c_str(), VK_PRIOR);
+}
 
-  SortAndGroup(grid);
+bool Run::Steps(HWND host) {
+  if (!grid_.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 600), CWnd::FromHandle(host), 1)) return false;
+  for (int column = 0; column < 4; ++column) grid_.InsertColumn(column, L"column", 150);
+  Pump();
+  Time("fill (per row)", 1, [this](int) { Fill(); });
+  timings_.back().milliseconds /= rows_;
+  Time("posted layout and first paint", 1, [](int) {});
 
-  Stopwatch paint;
-  for (int i = 0; i < 10; ++i) grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-  Report("paint", paint.Milliseconds(), 10);
+  grid_.SetFocus();
+  grid_.SetCurSel(CDovoGridItemID(0, 0), SelectionClear | SelectionItem);
+  Pump();
+  Keys("Page Down from the top", VK_NEXT);
+  Keys("End", VK_END);
+  Keys("Page Up from the end", VK_PRIOR);
+  Scroll("line up (scroll bar)", SB_LINEUP);
+  Scroll("line down (scroll bar)", SB_LINEDOWN);
+  Wheel("wheel notch up", 120);
+  Wheel("wheel notch down", -120);
+  ArrowsAndPages("unsorted", rows_ / 2);
+  SelectRowsNearTheEnd("select rows near the end");
 
-  Stopwatch destroy;
-  grid.DestroyWindow();
-  Report("destroy", destroy.Milliseconds());
+  Time("sort by a column", 1, [this](int) { grid_.Sort(1); });
+  ArrowsAndPages("sorted", rows_ / 2);
+  SelectRowsNearTheEnd("sorted: select rows near the end");
+  Time("filter menu values, sorted column", 1, [this](int) {
+    CStringList values;
+    grid_.GetColumnValues(1, values, TRUE, FALSE);
+  });
+  Time("re-sort descending", 1, [this](int) { grid_.Sort(1, FALSE); });
+  Time("group by a column", 1, [this](int) { grid_.InsertGroupColumn(0, 2); });
+  ArrowsAndPages("grouped", grid_.GetDisplayedRowCount() / 2);
+  Scroll("grouped: line down (scroll bar)", SB_LINEDOWN);
+  Wheel("grouped: wheel notch down", -120);
+  Time("ungroup", 1, [this](int) { grid_.RemoveGroupColumn(2); });
+  Time("paint", 10, [this](int) { grid_.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); });
+  // A row put in front without a layout pass leaves every id stale until
+  // the next pass numbers the rows again.
+  grid_.InsertRowBefore(0, grid_.CreateRow(4), FALSE);
+  SelectRowsNearTheEnd("select near the end, ids stale");
+  Time("destroy", 1, [this](int) { grid_.DestroyWindow(); });
+  return true;
+}
+
+// One grid at both counts, step by step.
+bool Compare(const char* title, HWND host, int smaller, int larger, bool report) {
+  std::vector<std::vector<Timing>> runs;
+  for (const int rows : {smaller, larger}) {
+    CDovoGridCtrl plain;
+    CDovoReportCtrl reportControl;
+    CDovoGridCtrl& grid = report ? reportControl : plain;
+    Run run(grid, rows);
+    if (!run.Steps(host)) return false;
+    runs.push_back(run.Timings());
+  }
+  std::printf("%s\n%-38s %12d %12d %8s\n", title, "step (ms)", smaller, larger, "ratio");
+  for (size_t i = 0; i < runs[0].size() && i < runs[1].size(); ++i) {
+    const double small = runs[0][i].milliseconds;
+    const double large = runs[1][i].milliseconds;
+    std::printf("%-38s %12.3f %12.3f %8.2f\n", runs[0][i].step.c_str(), small, large, small > 0 ? large / small : 0.0);
+  }
+  std::printf("\n");
+  std::fflush(stdout);
   return true;
 }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  const int rows = argc > 1 ? static_cast<int>(std::wcstol(argv[1], nullptr, 10)) : 1000000;
+  const int larger = argc > 1 ? static_cast<int>(std::wcstol(argv[1], nullptr, 10)) : 1000000;
+  const int smaller = larger / 10;
   HWND host = ::CreateWindowExW(0, L"STATIC", L"grid bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 820, 640, nullptr,
                                 nullptr, nullptr, nullptr);
-  bool ran = host != nullptr;
-  if (ran) {
-    CDovoGridCtrl grid;
-    ran = RunSteps("plain grid", grid, host, rows);
-  }
+  bool ran = host != nullptr && smaller > 0;
+  if (ran) ran = Compare("plain grid", host, smaller, larger, false);
   // The message list's grid: report rows, whole-row selection, group rows.
-  if (ran) {
-    CDovoReportCtrl report;
-    ran = RunSteps("report control", report, host, rows);
-  }
+  if (ran) ran = Compare("report control", host, smaller, larger, true);
   if (host != nullptr) ::DestroyWindow(host);
   if (!ran) {
-    std::fprintf(stderr, "grid_scroll_bench: no window\n");
+    std::fprintf(stderr, "grid_scroll_bench: no window, or too few rows\n");
     return 1;
   }
   return 0;

@@ -49,13 +49,12 @@ def read_with_html5lib(html):
 
 
 def html_readers():
-    readers = [("xmllint", read_with_xmllint)]
+    # A missing reader fails the check: a check that reads less is no pass.
     try:
         import html5lib  # noqa: F401
-        readers.append(("html5lib", read_with_html5lib))
     except ImportError:
-        print("html5lib is not installed: the export is read by xmllint only")
-    return readers
+        sys.exit("html5lib is not installed (tools/setup installs it): the HTML export cannot be read back")
+    return [("xmllint", read_with_xmllint), ("html5lib", read_with_html5lib)]
 
 
 def fragment_of(block):

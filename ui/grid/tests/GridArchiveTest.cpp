@@ -2,6 +2,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -197,6 +198,32 @@ TEST_P(GridArchiveTest, ARowRecordIsReadExactlyAsItWasWritten) {
       ar << kNextRecord;
     });
     EXPECT_EQ(rewritten, record);
+  }
+}
+
+// A pasted or dropped row of two billion lines would overflow its height
+// and the grid's scroll range: such a count is refused with its record.
+TEST_P(GridArchiveTest, ARowRecordWithALineCountNoRowSpansIsRefused) {
+  const struct {
+    int lines;
+    bool taken;
+  } cases[] = {{1, true}, {1000, true}, {0, false}, {-1, false}, {1001, false}, {INT_MAX, false}, {INT_MIN, false}};
+  for (const auto& c : cases) {
+    for (const BOOL testOnly : {FALSE, TRUE}) {
+      SCOPED_TRACE(testing::Message() << "lines " << c.lines << " test only " << testOnly);
+      CDovoGridRow row;
+      int cause = -1;
+      try {
+        LoadBytes(HandWrittenRowRecord({7, FALSE, TRUE, TRUE, 0, c.lines}),
+                  [&](CArchive& ar) { row.ReadFromArchive(ar, testOnly); });
+      } catch (CArchiveException* error) {
+        cause = error->m_cause;
+        error->Delete();
+      }
+      EXPECT_EQ(cause, c.taken ? -1 : CArchiveException::badIndex);
+      EXPECT_EQ(row.GetLines(), c.taken && !testOnly ? c.lines : 1);
+      EXPECT_EQ(row.GetData(), c.taken && !testOnly ? 7u : 0u);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "ui/grid/CDovoGridColumnsInfo.h"
@@ -280,6 +281,25 @@ TEST(GridColumnsInfoTest, AGridRaisesANarrowNewColumnToTheMinimumWidth) {
     ColumnsGrid grid(18, 1.0);
     ASSERT_EQ(grid.InsertColumn(0, L"c", test.width), 0);
     EXPECT_EQ(grid.Columns().GetColumnWidth(0), test.stored) << test.width;
+  }
+}
+
+// Stored widths come from the registry: one no window coordinate holds
+// would draw cells backwards or leave no scroll range, so the column keeps
+// the width it has.
+TEST(GridColumnsInfoTest, AStoredWidthIsTakenOnlyWithinWhatAWindowHolds) {
+  const struct {
+    int stored;
+    int expected;
+  } cases[] = {{120, 120}, {0, 0}, {32767, 32767}, {-500, 60}, {-1, 60}, {32768, 60}, {INT_MAX, 60}, {INT_MIN, 60}};
+  for (const auto& c : cases) {
+    CDovoGridColumnsInfo columns;
+    InsertColumns(columns, {60, 70});
+    GridColumnsState state = columns.GetState();
+    state.widths[0] = c.stored;
+    state.widths[1] = 90;
+    EXPECT_TRUE(columns.SetState(state)) << c.stored;
+    EXPECT_EQ(Widths(columns), (std::vector<int>{c.expected, 90})) << c.stored;
   }
 }
 

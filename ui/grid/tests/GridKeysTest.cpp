@@ -66,6 +66,32 @@ TEST_F(GridKeysTest, ArrowsHomeAndEndMoveTheCurrentCell) {
   }
 }
 
+// Scrolled so that the current row is the top one shown, Up selects the row
+// above and brings it into view, however the list was scrolled.
+TEST_F(GridKeysTest, UpFromTheTopRowShownAfterAScrollSelectsTheRowAbove) {
+  AddRows(60);
+  const int height = m_grid.GetRowHeight();
+  const struct {
+    const char* how;
+    std::vector<WPARAM> scrolls;
+  } cases[] = {
+      {"three lines down", {SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN}},
+      {"the thumb dragged", {MAKEWPARAM(SB_THUMBPOSITION, 3 * height)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    m_grid.SendMessage(WM_VSCROLL, SB_TOP, 0);
+    Start(CDovoGridItemID(3, 1));
+    for (const WPARAM scroll : c.scrolls) m_grid.SendMessage(WM_VSCROLL, scroll, 0);
+    ASSERT_EQ(m_grid.GetFirstVisibleRow(), 3);
+    Press(VK_UP);
+    EXPECT_EQ(m_grid.GetCurSelItemID(), CDovoGridItemID(2, 1));
+    EXPECT_GE(m_grid.GetRow(2)->GetRect().top, m_grid.GetListRect().top - 1);
+    EXPECT_LE(m_grid.GetRow(2)->GetRect().bottom, m_grid.GetListRect().bottom);
+    EXPECT_LE(m_grid.GetFirstVisibleRow(), 2);
+  }
+}
+
 TEST_F(GridKeysTest, DownOnTheLastRowDoesNothing) {
   AddRows(4);
   Start(CDovoGridItemID(3, 1));

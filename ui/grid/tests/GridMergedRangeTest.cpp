@@ -37,6 +37,19 @@ TEST(GridMergedRange, ASharedRangeCountsItsItemsAndIsDeletedOnceWhenTheLastLetsG
   EXPECT_EQ(deletions, 1);
 }
 
+TEST(GridMergedRange, SettingTheRangeAnItemHoldsAgainKeepsIt) {
+  int deletions = 0;
+  CountedRange* range = new CountedRange(deletions, TRUE);
+  CDovoGridItem item;
+  item.SetMergedRange(range);
+  item.SetMergedRange(range);
+  EXPECT_EQ(deletions, 0);
+  EXPECT_EQ(range->GetRefCount(), 1);
+  EXPECT_EQ(item.GetMergedRangeObject(), range);
+  item.SetMergedRange(nullptr);
+  EXPECT_EQ(deletions, 1);
+}
+
 TEST(GridMergedRange, ARangeWithoutAutoDeleteIsNeverDeletedByItsItems) {
   int deletions = 0;
   CountedRange range(deletions, FALSE);

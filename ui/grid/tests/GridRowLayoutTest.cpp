@@ -79,6 +79,33 @@ TEST_F(GridRowLayoutTest, ATreeIndentsItsFirstCellByOneLevelPerParentAndASortedL
   }
 }
 
+// With the row header shown the expand boxes have no column of their own:
+// a row that shows one starts its first cell past the box, so that the box
+// never covers the text; a row without one keeps its indent.
+TEST_F(GridRowLayoutTest, WithTheRowHeaderShownTheExpandBoxStaysClearOfTheFirstCell) {
+  m_grid.EnableRowHeader(TRUE);
+  const std::vector<CDovoGridRow*> rows = AddTree();
+  ASSERT_EQ(m_grid.GetRowExtraOffset(), 0);
+  const int base = m_grid.BaseRowHeight();
+  const int box = m_grid.GetButtonWidth();
+  const int left = m_grid.GetListRect().left;
+  ASSERT_GT(box, 0);
+  EXPECT_EQ(rows[0]->GetItem(0)->GetRect().left, left + box);
+  EXPECT_EQ(rows[1]->GetItem(0)->GetRect().left, left + base + box);
+  EXPECT_EQ(rows[2]->GetItem(0)->GetRect().left, left + 2 * base);
+  EXPECT_EQ(rows[0]->GetItem(1)->GetRect().left, left + 60) << "the next column keeps its place";
+
+  int column = -1;
+  CDovoGridItem* item = nullptr;
+  int area = -1;
+  const int middle = rows[1]->GetRect().CenterPoint().y;
+  ASSERT_EQ(rows[1]->HitTest(CPoint(left + base + box / 2, middle), column, item, &area), rows[1]);
+  EXPECT_EQ(area, 0) << "the box";
+  ASSERT_EQ(rows[1]->HitTest(CPoint(left + base + box + 2, middle), column, item, &area), rows[1]);
+  EXPECT_EQ(area, 2) << "the text";
+  EXPECT_EQ(column, 0);
+}
+
 TEST_F(GridRowLayoutTest, ARowIsAsHighAsItsLinesAndAGroupRowTakesTheLargeHeight) {
   CDovoGridRow* multi = m_grid.CreateMultiLineRow(3);
   m_grid.AddRow(multi, FALSE);

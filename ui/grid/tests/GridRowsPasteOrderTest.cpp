@@ -1,6 +1,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "ui/grid/CDovoGridItem.h"
@@ -115,6 +116,26 @@ TEST_F(GridRowsPasteOrderTest, CutRowsPastedAboveTheirSourceRemoveTheRowsCopied)
 
   EXPECT_EQ(Shown(), (Texts{L"0.0", L"4.0", L"5.0", L"1.0", L"2.0", L"3.0", L"6.0"}));
   EXPECT_EQ(SelectedRows(), (std::vector<int>{1, 2}));
+}
+
+// Two copied rows, the second of some line count: a count no row spans
+// refuses the whole paste, the row before it included.
+TEST_F(GridRowsPasteOrderTest, APasteOfARowOfTooManyLinesIsRefusedWhole) {
+  const struct {
+    int lines;
+    bool pasted;
+  } cases[] = {{INT_MAX, false}, {1001, false}, {3, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines);
+    const int before = m_grid.GetDisplayedRowCount();
+    m_grid.GetRow(2)->SetLines(c.lines);
+    Select({CDovoGridRange(0, 1, 1, 2)});
+    ASSERT_TRUE(Read(Collected()));
+    m_grid.GetRow(2)->SetLines(1);
+    EXPECT_EQ(Manager().DoPaste(5, 0, FALSE), c.pasted ? TRUE : FALSE);
+    m_grid.AdjustLayout();
+    EXPECT_EQ(m_grid.GetDisplayedRowCount(), before + (c.pasted ? 2 : 0));
+  }
 }
 
 }  // namespace

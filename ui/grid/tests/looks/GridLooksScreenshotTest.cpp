@@ -189,6 +189,12 @@ TEST(GridLooksScreenshotTest, OneGridInEveryLookIsPaintedWhollyInTheLooksOwnColo
     EXPECT_NE(canvas.pixel(selectedCell.right - 6, selectedCell.CenterPoint().y),
               canvas.pixel(plainCell.right - 6, plainCell.CenterPoint().y))
         << "the selection shows";
+    // The selected cell's text is drawn over its fill, not under the selection border.
+    const COLORREF fill = canvas.pixel(selectedCell.right - 6, selectedCell.CenterPoint().y);
+    const CRect text(selectedCell.left + 3, selectedCell.top + 3, selectedCell.left + 33, selectedCell.bottom - 3);
+    const int area = text.Width() * text.Height();
+    EXPECT_GT(area - canvas.countPixels(fill, {text.left, text.top, text.right, text.bottom}), 8)
+        << "the selected cell's text shows";
 
     const Picture picture = PictureOf(canvas);
     if (classic.empty()) {

@@ -1,0 +1,132 @@
+#include "ui/grid/GridRowSortKeys.h"
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
+#include "ui/grid/CDovoGridCtrl.h"
+#include "ui/grid/CDovoGridItem.h"
+#include "ui/grid/CDovoGridRow.h"
+#include "ui/grid/GridValueOrder.h"
+
+namespace {
+
+bool IsOrderedByValue(const VARIANT& value) {
+  int order = 0;
+  return GridValueOrder::CompareSameType(value, value, order);
+}
+
+std::wstring_view TextOf(const VARIANT& value) {
+  const BSTR text = V_BSTR(&value);
+  return text != nullptr ? std::wstring_view(text, ::SysStringLen(text)) : std::wstring_view();
+}
+
+}  // namespace
+
+bool GridRowSortKeys::Make(CDovoGridCtrl& grid, const std::vector<CDovoGridRow*>& rows, const std::vector<int>& columns,
+                           int groupCount) {
+  m_keys.assign(columns.size(), Key());
+  for (size_t k = 0; k < columns.size(); ++k) {
+    if (!MakeKey(grid, rows, columns[k], static_cast<int>(k) < groupCount, m_keys[k])) return false;
+  }
+  return true;
+}
+
+bool GridRowSortKeys::MakeKey(CDovoGridCtrl& grid, const std::vector<CDovoGridRow*>& rows, int column, bool group,
+                              Key& key) {
+  const CDovoGridColumnsInfo& columns = grid.GetColumnsInfo();
+  const int state = columns.GetColumnSortState(column);
+  if (state == 0 && !columns.IsGroupColumn(column)) {
+    key.direction = 0;
+    return true;
+  }
+  key.direction = state == -1 ? -1 : 1;
+  key.values.reserve(rows.size());
+  key.images.reserve(rows.size());
+  bool byLabel = false;
+  for (CDovoGridRow* row : rows) {
+    const CDovoGridItem* item = row->HasValueField() ? row->GetItem(column) : nullptr;
+    if (item == nullptr) return false;
+    const VARIANT& value = item->GetValue();
+    byLabel =
+        byLabel || V_VT(&value) != V_VT(key.values.empty() ? &value : key.values.front()) || !IsOrderedByValue(value);
+    key.values.push_back(&value);
+    key.images.push_back(item->GetImage());
+  }
+  if (byLabel) {
+    key.labels.reserve(rows.size());
+    for (CDovoGridRow* row : rows) key.labels.push_back(row->GetItem(column)->GetLabel());
+  }
+  RankTexts(key);
+  if (!group) return true;
+  key.groupNumbers.reserve(rows.size());
+  bool numbered = false;
+  for (CDovoGridRow* row : rows) {
+    key.groupNumbers.push_back(grid.GetGroupNumber(row, column));
+    numbered = numbered || key.groupNumbers.back() != -1;
+  }
+  if (!numbered) key.groupNumbers.clear();
+  return true;
+}
+
+// Each distinct text is compared in the locale only while the texts are
+// ranked; equal texts share a rank.
+void GridRowSortKeys::RankTexts(Key& key) {
+  key.textRanks.assign(key.values.size(), 0);
+  std::unordered_map<std::wstring_view, size_t> distinct;
+  std::vector<const VARIANT*> texts;
+  for (const VARIANT* value : key.values) {
+    if (V_VT(value) == VT_BSTR && distinct.emplace(TextOf(*value), texts.size()).second) texts.push_back(value);
+  }
+  if (texts.empty()) return;
+  std::sort(texts.begin(), texts.end(), [](const VARIANT* left, const VARIANT* right) {
+    return GridValueOrder::CompareTexts(V_BSTR(left), V_BSTR(right)) < 0;
+  });
+  std::unordered_map<std::wstring_view, int> ranks;
+  int rank = 0;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0 && GridValueOrder::CompareTexts(V_BSTR(texts[i - 1]), V_BSTR(texts[i])) != 0) ++rank;
+    ranks.emplace(TextOf(*texts[i]), rank);
+  }
+  for (size_t i = 0; i < key.values.size(); ++i) {
+    if (V_VT(key.values[i]) == VT_BSTR) key.textRanks[i] = ranks[TextOf(*key.values[i])];
+  }
+}
+
+// As the grid compares two cells: by value when both have one type ordered
+// by value, else by label, and by image when neither has a label.
+int GridRowSortKeys::CompareCells(const Key& key, size_t left, size_t right) {
+  const VARIANT& leftValue = *key.values[left];
+  const VARIANT& rightValue = *key.values[right];
+  if (V_VT(&leftValue) == V_VT(&rightValue)) {
+    if (V_VT(&leftValue) == VT_BSTR) return GridValueOrder::CompareValues(key.textRanks[left], key.textRanks[right]);
+    int order = 0;
+    if (GridValueOrder::CompareSameType(leftValue, rightValue, order)) return order;
+  }
+  const CString& leftLabel = key.labels[left];
+  const CString& rightLabel = key.labels[right];
+  if (leftLabel.IsEmpty() && rightLabel.IsEmpty()) {
+    return GridValueOrder::CompareValues(key.images[left], key.images[right]);
+  }
+  return GridValueOrder::CompareOrdinal(leftLabel, rightLabel);
+}
+
+int GridRowSortKeys::CompareKey(size_t position, size_t left, size_t right) const {
+  const Key& key = m_keys[position];
+  if (key.direction == 0) return 0;
+  if (!key.groupNumbers.empty()) {
+    const int leftGroup = key.groupNumbers[left];
+    const int rightGroup = key.groupNumbers[right];
+    if (leftGroup != -1 || rightGroup != -1)
+      return key.direction * GridValueOrder::CompareValues(leftGroup, rightGroup);
+  }
+  return key.direction * CompareCells(key, left, right);
+}
+
+int GridRowSortKeys::Compare(size_t left, size_t right) const {
+  for (size_t k = 0; k < m_keys.size(); ++k) {
+    const int order = CompareKey(k, left, right);
+    if (order != 0) return order;
+  }
+  return 0;
+}

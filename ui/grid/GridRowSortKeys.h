@@ -1,0 +1,43 @@
+#pragma once
+#include <afxwin.h>
+
+#include <vector>
+
+class CDovoGridCtrl;
+class CDovoGridRow;
+
+// The order of the grid's rows by its group-by and sort columns, read from
+// keys made once per row: a cell's value, the rank of its text among the
+// column's texts, its label where the column's types differ, and the row's
+// group number. A comparison reads the keys, not the rows' cells.
+class GridRowSortKeys {
+ public:
+  // Rows are named by their index in rows. FALSE when a row lacks values or
+  // a keyed cell: such a row equals every other one, which only the grid's
+  // own comparison of rows honours.
+  bool Make(CDovoGridCtrl& grid, const std::vector<CDovoGridRow*>& rows, const std::vector<int>& columns,
+            int groupCount);
+  // The order by the key at that position alone, and by every key.
+  int CompareKey(size_t key, size_t left, size_t right) const;
+  int Compare(size_t left, size_t right) const;
+
+ private:
+  struct Key {
+    // 0 for a column neither sorted nor grouped: every row equals every other.
+    int direction = 1;
+    std::vector<const VARIANT*> values;
+    // Ranks of text values in the user's locale; 0 for other values.
+    std::vector<int> textRanks;
+    // Only for a column that mixes types or has a type ordered by its text.
+    std::vector<CString> labels;
+    std::vector<int> images;
+    // Only for a group-by column where some row has a group number.
+    std::vector<int> groupNumbers;
+  };
+
+  bool MakeKey(CDovoGridCtrl& grid, const std::vector<CDovoGridRow*>& rows, int column, bool group, Key& key);
+  static void RankTexts(Key& key);
+  static int CompareCells(const Key& key, size_t left, size_t right);
+
+  std::vector<Key> m_keys;
+};
