@@ -61,8 +61,11 @@ std::string Narrow(const CString& text) {
 
 std::string Text(const COleDateTime& date) { return Narrow(date.Format(L"%Y-%m-%d %H:%M:%S")); }
 
+struct KeyCase;
+
 class DateTimeCtrlTest : public ::testing::Test {
  protected:
+  void RunKeyCases(const std::vector<KeyCase>& cases);
   void SetUp() override {
     ASSERT_TRUE(m_parent.CreateEx(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, CRect(40, 40, 440, 240), nullptr, 0));
     m_recorder.watch(m_parent.GetSafeHwnd(), wintest::WindowRole::parent);
@@ -194,11 +197,25 @@ struct KeyCase {
   int notifications;
 };
 
+// Each case's keys, typed on its part of a fresh picker.
+void DateTimeCtrlTest::RunKeyCases(const std::vector<KeyCase>& cases) {
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Create(c.start, c.flags);
+    m_picker.Select(c.part);
+    ASSERT_EQ(m_picker.CurrentPart(), c.part);
+    for (UINT key : c.keys) Key(key);
+    EXPECT_EQ(Text(m_picker.Value()), Text(c.expected));
+    EXPECT_EQ(Notifications(), c.notifications);
+    m_picker.DestroyWindow();
+  }
+}
+
 const UINT kTwelveHour = 0x1F | 0x40 | 0x100;
 const UINT kTwentyFourHour = 0x1F | 0x40 | 0x100 | 0x20;
 
 TEST_F(DateTimeCtrlTest, EditsThePartUnderTheKeys) {
-  const KeyCase cases[] = {
+  const std::vector<KeyCase> cases = {
       {"31 January, Up on the month",
        {2001, 1, 31, 8, 0, 0},
        kTwelveHour,
@@ -238,16 +255,7 @@ TEST_F(DateTimeCtrlTest, EditsThePartUnderTheKeys) {
       {"P on AM/PM", {2001, 4, 10, 8, 0, 0}, kTwelveHour, Part::kAmPm, {'P'}, {2001, 4, 10, 20, 0, 0}, 1},
       {"Space on AM/PM", {2001, 4, 10, 20, 0, 0}, kTwelveHour, Part::kAmPm, {VK_SPACE}, {2001, 4, 10, 8, 0, 0}, 1},
   };
-  for (const KeyCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    Create(c.start, c.flags);
-    m_picker.Select(c.part);
-    ASSERT_EQ(m_picker.CurrentPart(), c.part);
-    for (UINT key : c.keys) Key(key);
-    EXPECT_EQ(Text(m_picker.Value()), Text(c.expected));
-    EXPECT_EQ(Notifications(), c.notifications);
-    m_picker.DestroyWindow();
-  }
+  RunKeyCases(cases);
 }
 
 TEST_F(DateTimeCtrlTest, NumericMonthsMoveOnWhenComplete) {
@@ -507,7 +515,7 @@ TEST_F(DateTimeCtrlTest, ASubclassedButtonGetsABorderAndASpin) {
 TEST_F(DateTimeCtrlTest, OnlyLetterKeysPickMonthsAndHalvesOfTheDay) {
   const wintest::UserLocaleSeam french(L"fr-FR");
   ASSERT_TRUE(french.installed());
-  const KeyCase cases[] = {
+  const std::vector<KeyCase> cases = {
       {"F1 on AM/PM", {2001, 4, 10, 9, 40, 0}, kTwelveHour, Part::kAmPm, {VK_F1}, {2001, 4, 10, 9, 40, 0}, 0},
       {"F4 on the month", {2001, 1, 10, 9, 40, 0}, kTwelveHour, Part::kMonth, {VK_F4}, {2001, 1, 10, 9, 40, 0}, 0},
       {"the number pad's operators on the month",
@@ -528,16 +536,7 @@ TEST_F(DateTimeCtrlTest, OnlyLetterKeysPickMonthsAndHalvesOfTheDay) {
        3},
       {"S is sept.", {2001, 1, 10, 9, 40, 0}, kTwelveHour, Part::kMonth, {'S'}, {2001, 9, 10, 9, 40, 0}, 1},
   };
-  for (const KeyCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    Create(c.start, c.flags);
-    m_picker.Select(c.part);
-    ASSERT_EQ(m_picker.CurrentPart(), c.part);
-    for (UINT key : c.keys) Key(key);
-    EXPECT_EQ(Text(m_picker.Value()), Text(c.expected));
-    EXPECT_EQ(Notifications(), c.notifications);
-    m_picker.DestroyWindow();
-  }
+  RunKeyCases(cases);
 }
 
 TEST_F(DateTimeCtrlTest, MonthNamesAreTheUserLocales) {
