@@ -1,12 +1,12 @@
-# add_folder_library(name [LIBRARIES libs...] [TEST_LIBRARIES libs...])
+# add_folder_library(name [INTO library] [LIBRARIES libs...] [TEST_LIBRARIES libs...])
 #
 # One static library per folder: its .cpp files plus those of win32/ or
-# posix/ for the platform being built. Its tests are tests/*.cpp, plus
-# tests/win32/*.cpp on Windows or tests/posix/*.cpp elsewhere, in one test
-# program named <name>_tests.
+# posix/ for the platform being built; with INTO, they join that library
+# instead. Its tests are tests/*.cpp, plus tests/win32/*.cpp on Windows or
+# tests/posix/*.cpp elsewhere, in one test program named <name>_tests.
 # Sources are globbed so that adding a class never edits this file.
 function(add_folder_library name)
-  cmake_parse_arguments(ARG "" "" "LIBRARIES;TEST_LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "INTO" "LIBRARIES;TEST_LIBRARIES" ${ARGN})
   if(WIN32)
     set(platform win32)
   else()
@@ -16,12 +16,19 @@ function(add_folder_library name)
   if(NOT sources)
     return()
   endif()
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_LIBRARIES})
+  if(ARG_INTO)
+    set(library ${ARG_INTO})
+    target_sources(${library} PRIVATE ${sources})
+  else()
+    set(library ${name})
+    add_library(${library} STATIC ${sources})
+    target_include_directories(${library} PUBLIC ${CMAKE_SOURCE_DIR})
+    use_precompiled_header(${library})
+  endif()
+  target_link_libraries(${library} PUBLIC ${ARG_LIBRARIES})
 
   file(GLOB test_sources CONFIGURE_DEPENDS tests/*.cpp tests/${platform}/*.cpp)
   if(test_sources)
-    add_unit_test(${name}_tests SOURCES ${test_sources} LIBRARIES ${name} ${ARG_TEST_LIBRARIES})
+    add_unit_test(${name}_tests SOURCES ${test_sources} LIBRARIES ${library} ${ARG_TEST_LIBRARIES})
   endif()
 endfunction()

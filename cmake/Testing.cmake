@@ -40,6 +40,7 @@ function(add_unit_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} gmock testing_main)
+  use_precompiled_header(${name} TESTS)
   path_for_tests(vectors_path ${CMAKE_SOURCE_DIR}/../shared/testvectors)
   path_for_tests(data_path ${CMAKE_SOURCE_DIR}/testdata)
   path_for_tests(source_path ${CMAKE_CURRENT_SOURCE_DIR})
@@ -58,7 +59,8 @@ endfunction()
 
 # add_unit_test_run(name PROGRAM test FILTER pattern [ENVIRONMENT var=value...])
 # Runs some of a test program's cases once more, or on their own, as another
-# ctest entry with its own report; the entry takes the program's resource locks.
+# ctest entry with its own report; the entry takes the program's resource locks
+# and, where it has one, a Wine desktop of its own as the program does.
 function(add_unit_test_run name)
   cmake_parse_arguments(ARG "" "PROGRAM;FILTER" "ENVIRONMENT" ${ARGN})
   if(NOT TARGET ${ARG_PROGRAM})
@@ -66,6 +68,7 @@ function(add_unit_test_run name)
   endif()
   add_test(NAME ${name} COMMAND ${ARG_PROGRAM} --gtest_filter=${ARG_FILTER})
   get_test_property(${ARG_PROGRAM} RESOURCE_LOCK locks)
+  get_test_property(${ARG_PROGRAM} RESOURCE_GROUPS groups)
   set(environment ${ARG_ENVIRONMENT} "GTEST_OUTPUT=xml:${TEST_RESULTS_PATH}/${name}.xml")
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "${environment}"
@@ -73,5 +76,8 @@ function(add_unit_test_run name)
     TIMEOUT 1200)
   if(locks)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${locks}")
+  endif()
+  if(groups)
+    set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS "${groups}")
   endif()
 endfunction()
