@@ -4,10 +4,7 @@ find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   # Paths inside the checkout count as relative, so a second clone of the tree
   # (CI's, a helper's) reuses what the first one compiled.
-  # Precompiled headers are taken from the cache only with their defines and
-  # times left out of the key; a header made a moment ago counts as well.
-  set(ccache_launcher env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
+  set(ccache_launcher env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} ${CCACHE_PROGRAM})
   set(CMAKE_C_COMPILER_LAUNCHER ${ccache_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${ccache_launcher})
   # Debug information names the folder it was compiled in, and ccache keeps

@@ -5,6 +5,10 @@
 # none: their headers are small, and loading a precompiled header costs them
 # more than it saves. Sources still include what they use, so each compiles
 # without it.
+#
+# What takes the header compiles without ccache: it hashes the whole header
+# (about 300 MB) for every source, so a hit cost as much as compiling and a
+# miss twice that.
 
 if(WIN32)
   set(precompiled_headers
@@ -23,6 +27,7 @@ if(WIN32)
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/platform/mfc/include)
     target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
   endfunction()
 
   add_precompiled_header(precompiled_windows HEADERS ${precompiled_headers})
@@ -45,6 +50,7 @@ function(use_precompiled_header target)
       else()
         target_precompile_headers(${target} REUSE_FROM precompiled_windows)
       endif()
+      set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "")
       return()
     endif()
   endforeach()
