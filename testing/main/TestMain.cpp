@@ -1,13 +1,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "testing/main/CaseWatchdog.h"
 
 namespace {
 
 // Long enough for the slowest case on a loaded two-core machine, short beside
-// the whole program's limit.
-constexpr std::chrono::seconds kCaseLimit{300};
+// the whole program's limit. An entry whose one case runs longer by design
+// sets its own in CASE_LIMIT_SECONDS.
+std::chrono::seconds CaseLimit() {
+  const char* seconds = std::getenv("CASE_LIMIT_SECONDS");
+  const long value = seconds != nullptr ? std::strtol(seconds, nullptr, 10) : 0;
+  return std::chrono::seconds(value > 0 ? value : 300);
+}
 
 class WatchdogListener : public testing::EmptyTestEventListener {
  public:
@@ -28,8 +35,9 @@ int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   // Never deleted: it goes on watching while the program's statics are
   // destroyed, where a hang would otherwise wait out the whole run's limit.
+  static const std::chrono::seconds limit = CaseLimit();
   static CaseWatchdog* const watchdog =
-      new CaseWatchdog(kCaseLimit, [](const std::string& name) { ReportHungCaseAndExit(name, kCaseLimit); });
+      new CaseWatchdog(limit, [](const std::string& name) { ReportHungCaseAndExit(name, limit); });
   testing::UnitTest::GetInstance()->listeners().Append(new WatchdogListener(*watchdog));
   const int result = RUN_ALL_TESTS();
   watchdog->Started("the program's exit");
