@@ -8,6 +8,8 @@
 // stands for it.
 IMPLEMENT_DYNAMIC(CDovoBaseFilterPopupMenu, CDovoWnd)
 
+CDovoBaseFilterPopupMenu* CDovoBaseFilterPopupMenu::s_pOpenMenu = nullptr;
+
 BEGIN_MESSAGE_MAP(CDovoBaseFilterPopupMenu, CDovoPopupMenu)
 ON_WM_CREATE()
 ON_WM_DESTROY()
@@ -31,6 +33,7 @@ CDovoBaseFilterPopupMenu::CDovoBaseFilterPopupMenu(UINT commandId, const CString
 
 int CDovoBaseFilterPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CDovoPopupMenu::OnCreate(lpCreateStruct) == -1) return -1;
+  s_pOpenMenu = this;
   if (!m_wndList.Create(CDovoGridFilterListDlg::kTemplateId, this)) return -1;
   m_wndList.SetFont(&dovoGlobalData.m_fontMain, FALSE);
   m_wndList.SetOwner(GetTopLevelFrame());
@@ -52,6 +55,7 @@ int CDovoBaseFilterPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void CDovoBaseFilterPopupMenu::OnDestroy() {
+  if (s_pOpenMenu == this) s_pOpenMenu = nullptr;
   if (m_wndList.GetSafeHwnd() != nullptr) m_wndList.DestroyWindow();
   CDovoPopupMenu::OnDestroy();
 }

@@ -29,6 +29,10 @@ class CDovoBaseFilterPopupMenu : public CDovoPopupMenu {
   // it has a window.
   virtual void Apply(CWnd* target, UINT commandId);
 
+  // The filter popup open now, of any grid; null when none is. The grids
+  // show no clipped-text tips under it.
+  static CDovoBaseFilterPopupMenu* GetOpenMenu() { return s_pOpenMenu; }
+
   CDovoGridFilterListDlg& GetListDialog() { return m_wndList; }
   int GetDialogWidth() const { return m_nDialogWidth; }
   int GetBandHeight() const { return m_nSideBandSize; }
@@ -42,6 +46,8 @@ class CDovoBaseFilterPopupMenu : public CDovoPopupMenu {
 
  private:
   CRect GetListDialogRect() const;
+
+  static CDovoBaseFilterPopupMenu* s_pOpenMenu;
 
   CDovoGridFilterPopupMenuBar m_wndFilterBar;
   // The dialog's width and the items' image gutter; 0 until the dialog exists.

@@ -1,3 +1,4 @@
+#include "ui/grid/CDovoBaseFilterPopupMenu.h"
 #include "ui/grid/CDovoGridColumnChooser.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
@@ -12,7 +13,8 @@ const DWORD kGeneratedGroupRow = 0x100;
 }  // namespace
 
 void CDovoGridCtrl::UpdateInplaceToolTip(CPoint point) {
-  if (m_nDragColumn >= 0 || m_bTracking || m_bSelecting) return;
+  // An open filter popup has the mouse: no tip, and no capture taken from it.
+  if (m_nDragColumn >= 0 || m_bTracking || m_bSelecting || CDovoBaseFilterPopupMenu::GetOpenMenu() != nullptr) return;
   CPoint screenPoint = point;
   ClientToScreen(&screenPoint);
   if (m_InplaceToolTip.GetSafeHwnd() != nullptr && m_InplaceToolTip.IsWindowVisible() &&

@@ -118,6 +118,34 @@ class GridFilterMenuTest : public gridtest::GridMouseFixture<MenuGrid> {
   SilentMenuSounds m_silence;
 };
 
+// Over a cut cell the grid shows the whole text and takes the mouse; with a
+// filter popup open it does neither, the popup has the mouse.
+TEST_F(GridFilterMenuTest, NoClippedTextTipOrCaptureWhileThePopupIsOpen) {
+  m_grid.GetRow(0)->GetItem(1)->SetValue(COleVariant(L"a text far too long for a column a hundred pixels wide"), FALSE);
+  m_grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  CDovoGridItem* cut = m_grid.GetRow(0)->GetItem(1);
+  ASSERT_TRUE(cut->IsValueTruncated());
+  const CDovoInplaceToolTipCtrl& tip = m_grid.GetInplaceToolTip();
+  const auto tipShown = [&tip] { return tip.GetSafeHwnd() != nullptr && tip.IsWindowVisible(); };
+
+  m_grid.UpdateInplaceToolTip(cut->GetRect().CenterPoint());
+  ASSERT_TRUE(tipShown());
+  ASSERT_EQ(::GetCapture(), m_grid.GetSafeHwnd());
+  m_grid.UpdateInplaceToolTip(CPoint(-10, -10));
+  ASSERT_FALSE(tipShown());
+  ASSERT_NE(::GetCapture(), m_grid.GetSafeHwnd());
+
+  CDovoGridFilterPopupMenu& popup = Open();
+  ASSERT_EQ(CDovoBaseFilterPopupMenu::GetOpenMenu(), &popup);
+  m_grid.UpdateInplaceToolTip(cut->GetRect().CenterPoint());
+  EXPECT_FALSE(tipShown());
+  EXPECT_NE(::GetCapture(), m_grid.GetSafeHwnd());
+  const HWND window = popup.GetSafeHwnd();
+  popup.SendMessage(WM_CLOSE);
+  Settle(window);
+  EXPECT_EQ(CDovoBaseFilterPopupMenu::GetOpenMenu(), nullptr);
+}
+
 // The values a, b and c, sorted, under (Select All), all checked while the
 // entry lets everything through; unchecking one leaves the first entry
 // indeterminate, and OK stores the others and filters at once.
