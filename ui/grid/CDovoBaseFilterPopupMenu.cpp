@@ -33,7 +33,6 @@ CDovoBaseFilterPopupMenu::CDovoBaseFilterPopupMenu(UINT commandId, const CString
 
 int CDovoBaseFilterPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CDovoPopupMenu::OnCreate(lpCreateStruct) == -1) return -1;
-  s_pOpenMenu = this;
   if (!m_wndList.Create(CDovoGridFilterListDlg::kTemplateId, this)) return -1;
   m_wndList.SetFont(&dovoGlobalData.m_fontMain, FALSE);
   m_wndList.SetOwner(GetTopLevelFrame());
@@ -51,6 +50,8 @@ int CDovoBaseFilterPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   EnableResizing(
       CSize(std::max<int>(laidOut.Width(), m_nDialogWidth), laidOut.Height() + m_nSideBandSize - kGripperAllowance));
   RecalcLayout();
+  // Known as open only once it is whole: a popup whose list failed never was.
+  s_pOpenMenu = this;
   return 0;
 }
 
