@@ -15,6 +15,24 @@ bool IsGeneratedGroupRow(const CDovoGridRow* row) {
   return row != nullptr && row->IsGroup() && (row->GetFlags() & kGeneratedGroupRow) != 0;
 }
 
+// The keys order rows as the grid's own comparisons do; a grid that orders
+// them its own way is sorted through its comparisons. GCC turns a member
+// pointer bound to an object into the function the object's virtual table
+// holds, and an unbound one into the class's own.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+bool ComparesAsTheGridDoes(CDovoGridCtrl& grid) {
+  return reinterpret_cast<void*>(grid.*(&CDovoGridCtrl::CompareItems)) ==
+             reinterpret_cast<void*>(&CDovoGridCtrl::CompareItems) &&
+         reinterpret_cast<void*>(grid.*(&CDovoGridCtrl::CompareRows)) ==
+             reinterpret_cast<void*>(&CDovoGridCtrl::CompareRows) &&
+         reinterpret_cast<void*>(grid.*(&CDovoGridCtrl::CompareGroups)) ==
+             reinterpret_cast<void*>(&CDovoGridCtrl::CompareGroups) &&
+         reinterpret_cast<void*>(grid.*(&CDovoGridCtrl::CompareRowsBySortColumns)) ==
+             reinterpret_cast<void*>(&CDovoGridCtrl::CompareRowsBySortColumns);
+}
+#pragma GCC diagnostic pop
+
 }  // namespace
 
 void CDovoGridCtrl::ReSort() {
@@ -34,7 +52,7 @@ void CDovoGridCtrl::ReSort() {
   if (found > 0) {
     SetSortContext(keys.data(), keyCount, groupCount);
     GridRowSortKeys sortKeys;
-    if (sortKeys.Make(*this, rows, keys, groupCount)) {
+    if (ComparesAsTheGridDoes(*this) && sortKeys.Make(*this, rows, keys, groupCount)) {
       SortByKeys(rows, sortKeys);
     } else {
       SortByComparingRows(rows, keys);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/grid/CDovoGridCtrl.h"
@@ -184,6 +185,47 @@ TEST_F(GridSortStateTest, GroupingMakesRoomInFrontOfTheRows) {
   m_grid.InsertGroupColumn(0, 0);
   EXPECT_EQ(m_grid.GetRowExtraOffset(), m_grid.GetBaseRowHeight());
   EXPECT_TRUE(m_grid.RemoveGroupColumn(1)) << "a column not grouped";
+}
+
+// Orders rows by their name's length, longest first, and groups them by
+// the first letter of the grouped column, whichever column is sorted.
+class OwnOrderGrid : public CDovoGridCtrl {
+ public:
+  int CompareRows(const CDovoGridRow* left, const CDovoGridRow* right, int /*column*/) const override {
+    return Text(right, 1).GetLength() - Text(left, 1).GetLength();
+  }
+  int CompareGroups(const CDovoGridRow* left, const CDovoGridRow* right, int column) const override {
+    return Text(left, column).Left(1).Compare(Text(right, column).Left(1));
+  }
+
+ private:
+  static CString Text(const CDovoGridRow* row, int column) { return row->GetItem(column)->GetLabel(); }
+};
+
+using GridOwnOrderTest = gridtest::GridWindowFixture<OwnOrderGrid>;
+
+TEST_F(GridOwnOrderTest, AGridThatComparesItsOwnWaySortsAndGroupsByItsComparisons) {
+  CreateGrid({80, 80}, 0);
+  for (const auto& [key, name] : {std::pair{L"ant", L"bb"}, {L"bee", L"a"}, {L"apple", L"cccc"}, {L"bat", L"ddd"}}) {
+    CDovoGridRow* row = m_grid.CreateRow(2);
+    row->GetItem(0)->SetValue(COleVariant(key), FALSE);
+    row->GetItem(1)->SetValue(COleVariant(name), FALSE);
+    m_grid.AddRow(row, FALSE);
+  }
+  const auto shown = [this] {
+    m_grid.AdjustLayout();
+    std::vector<std::wstring> names;
+    for (int id = 0; id < m_grid.GetDisplayedRowCount(); ++id) {
+      CDovoGridRow* row = m_grid.GetRow(id);
+      names.push_back((row->GetFlags() & 0x100) != 0 ? L"[]" : std::wstring(row->GetItem(1)->GetLabel()));
+    }
+    return names;
+  };
+  m_grid.Sort(0);
+  EXPECT_EQ(shown(), (std::vector<std::wstring>{L"cccc", L"ddd", L"bb", L"a"}));
+  m_grid.InsertGroupColumn(0, 0);
+  EXPECT_EQ(shown(), (std::vector<std::wstring>{L"[]", L"cccc", L"bb", L"[]", L"ddd", L"a"}))
+      << "ant and apple share the letter a, bee and bat the letter b";
 }
 
 // A group row without values is left out of the ordered list.
