@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <thread>
 #include <vector>
@@ -549,6 +550,18 @@ TEST_F(DateTimeCtrlTest, MonthNamesAreTheUserLocales) {
   m_picker.m_bKeepCLocale = TRUE;
   Create(COleDateTime(2001, 7, 14, 9, 40, 0), kTwentyFourHour);
   EXPECT_EQ(m_picker.GetDisplayText().Find(L"Jul"), 3) << Narrow(m_picker.GetDisplayText());
+}
+
+TEST_F(DateTimeCtrlTest, JCyclesTheFrenchMonthsThatStartWithIt) {
+  const wintest::UserLocaleSeam french(L"fr-FR");
+  ASSERT_TRUE(french.installed());
+  Create(COleDateTime(2001, 1, 14, 9, 40, 0), kTwentyFourHour);
+  m_picker.Select(Part::kMonth);
+  for (const wchar_t* shown : {L"juin", L"juil.", L"janv."}) {
+    Key('J');
+    EXPECT_NE(m_picker.GetDisplayText().Find(shown), -1) << Narrow(m_picker.GetDisplayText());
+  }
+  EXPECT_EQ(Notifications(), 3);
 }
 
 // Locales whose names no single-byte code page holds: the names are still
