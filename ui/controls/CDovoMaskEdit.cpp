@@ -26,9 +26,7 @@ void Beep() { ::MessageBeep(static_cast<UINT>(-1)); }
 
 bool IsKeyDown(int key) { return ::GetKeyState(key) < 0; }
 
-// AltGr arrives as Ctrl and Alt together: on many keyboards that is how '@',
-// '\', '{' or a national letter is typed, so it is no shortcut.
-bool IsShortcutCtrlDown() { return IsKeyDown(VK_CONTROL) && !IsKeyDown(VK_MENU); }
+DovoMaskEngine::Keys KeysDown() { return {IsKeyDown(VK_SHIFT), IsKeyDown(VK_CONTROL), IsKeyDown(VK_MENU)}; }
 
 std::wstring Text(LPCTSTR text) { return text != nullptr ? std::wstring(text) : std::wstring(); }
 
@@ -135,7 +133,7 @@ void CDovoMaskEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
     return;
   }
   const auto c = static_cast<wchar_t>(nChar);
-  if (!DovoMaskEngine::IsPrintable(c) || IsShortcutCtrlDown()) {
+  if (!DovoMaskEngine::TypesCharacter(c, KeysDown())) {
     // Deletions come with the key, not with its character.
     if (m_bIsMaskOn && (c == L'.' || c == VK_BACK)) return;
     DefaultChecked();
@@ -168,7 +166,7 @@ void CDovoMaskEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     return;
   }
   const bool readOnly = (GetStyle() & ES_READONLY) != 0;
-  const DovoMaskEngine::Keys keys{IsKeyDown(VK_SHIFT), IsKeyDown(VK_CONTROL)};
+  const DovoMaskEngine::Keys keys = KeysDown();
   switch (nChar) {
     case VK_BACK:
       if (readOnly) break;

@@ -20,6 +20,8 @@ void DovoMaskEngine::EnableMask(const std::wstring& mask, const std::wstring& in
 
 bool DovoMaskEngine::IsPrintable(wchar_t c) { return c >= 0x20 && !(c >= 0x7F && c <= 0x9F); }
 
+bool DovoMaskEngine::TypesCharacter(wchar_t c, Keys keys) { return IsPrintable(c) && (!keys.ctrl || keys.alt); }
+
 bool DovoMaskEngine::MaskAccepts(wchar_t c, wchar_t maskChar) {
   const bool digit = std::iswdigit(c) != 0;
   const bool letter = std::iswalpha(c) != 0;

@@ -41,6 +41,7 @@ class DovoMaskEngine {
   struct Keys {
     bool shift = false;
     bool ctrl = false;
+    bool alt = false;
   };
 
   enum class Move { kHome, kEnd, kLeft, kRight };
@@ -59,6 +60,11 @@ class DovoMaskEngine {
   // Anything but a control character. The C runtime's own test, in its
   // "C" locale, knows no character past Latin-1, the euro sign among them.
   static bool IsPrintable(wchar_t c);
+  // Whether a character that arrives while these keys are down is typed
+  // into the value. Ctrl makes it a shortcut (Ctrl+Z and the like), but not
+  // together with Alt: that is AltGr, which types '@', '{', the euro sign or
+  // a national letter on many keyboards.
+  static bool TypesCharacter(wchar_t c, Keys keys);
   // The class test of a mask character; derived rules may widen it.
   virtual bool IsMaskedChar(wchar_t c, wchar_t maskChar) const { return MaskAccepts(c, maskChar); }
   // Whether c may be entered at the template position.

@@ -2,12 +2,13 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "testing/win32/ui/RecordingLook.h"
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/MessageRecorder.h"
@@ -551,38 +552,106 @@ TEST_F(DateTimeCtrlTest, MonthNamesAreTheUserLocales) {
   EXPECT_EQ(m_picker.GetDisplayText().Find(L"Jul"), 3) << Narrow(m_picker.GetDisplayText());
 }
 
+TEST_F(DateTimeCtrlTest, JCyclesTheFrenchMonthsThatStartWithIt) {
+  const wintest::UserLocaleSeam french(L"fr-FR");
+  ASSERT_TRUE(french.installed());
+  Create(COleDateTime(2001, 1, 14, 9, 40, 0), kTwentyFourHour);
+  m_picker.Select(Part::kMonth);
+  for (const wchar_t* shown : {L"juin", L"juil.", L"janv."}) {
+    Key('J');
+    EXPECT_NE(m_picker.GetDisplayText().Find(shown), -1) << Narrow(m_picker.GetDisplayText());
+  }
+  EXPECT_EQ(Notifications(), 3);
+}
+
+// Locales whose names no single-byte code page holds: the names are still
+// the locale's own, not English and not question marks.
+TEST_F(DateTimeCtrlTest, MonthNamesOfLocalesBeyondTheCodePages) {
+  const struct {
+    const wchar_t* locale;
+    const wchar_t* july;
+  } cases[] = {
+      {L"ka-GE", L"\u10D8\u10D5\u10DA"},
+      {L"hi-IN", L"\u091C\u0941\u0932\u0970"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Narrow(c.locale));
+    const wintest::UserLocaleSeam seam(c.locale);
+    ASSERT_TRUE(seam.installed());
+    Create(COleDateTime(2001, 7, 14, 9, 40, 0), kTwentyFourHour);
+    EXPECT_NE(m_picker.GetDisplayText().Find(c.july), -1) << Narrow(m_picker.GetDisplayText());
+    m_picker.DestroyWindow();
+  }
+}
+
+// Designators may start in lower case ("am" and "pm" under hi-IN); the
+// letter keys still find them, and F1, which reads as 'p', does not.
+TEST_F(DateTimeCtrlTest, LetterKeysFindDesignatorsInEitherCase) {
+  const wintest::UserLocaleSeam hindi(L"hi-IN");
+  ASSERT_TRUE(hindi.installed());
+  const std::vector<KeyCase> cases = {
+      {"P at 09:40", {2001, 4, 10, 9, 40, 0}, kTwelveHour, Part::kAmPm, {'P'}, {2001, 4, 10, 21, 40, 0}, 1},
+      {"A at 21:40", {2001, 4, 10, 21, 40, 0}, kTwelveHour, Part::kAmPm, {'A'}, {2001, 4, 10, 9, 40, 0}, 1},
+      {"F1 at 09:40", {2001, 4, 10, 9, 40, 0}, kTwelveHour, Part::kAmPm, {VK_F1}, {2001, 4, 10, 9, 40, 0}, 0},
+  };
+  RunKeyCases(cases);
+}
+
+// A look that, whenever a picker or its calendar asks it for something in
+// the middle of painting, has another thread format 1.5 with the C
+// runtime's own formatting, which follows the runtime's locale.
+class FormattingLook : public wintest::RecordingLook {
+ public:
+  void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted,
+                                CDovoDateTimeCtrl* pCtrl) override {
+    FormatOnAnotherThread();
+    RecordingLook::OnDrawDateTimeDropButton(pDC, rect, bDisabled, bPressed, bHighlighted, pCtrl);
+  }
+  void GetCalendarColors(CDovoCalendar* pCalendar, CDovoCalendarColors& colors) override {
+    FormatOnAnotherThread();
+    RecordingLook::GetCalendarColors(pCalendar, colors);
+  }
+
+  std::vector<std::string> m_read;
+
+ private:
+  void FormatOnAnotherThread() {
+    char text[16] = {};
+    std::thread worker([&text] { _snprintf(text, sizeof text - 1, "%.1f", 1.5); });
+    worker.join();
+    m_read.emplace_back(text);
+  }
+};
+
 // Pickers that paint under a German user locale switch nothing for the
 // whole process: a thread formatting 1.5 meanwhile always reads "1.5".
 TEST_F(DateTimeCtrlTest, PaintingLeavesOtherThreadsTheirDecimalPoint) {
   const wintest::UserLocaleSeam german(L"de-DE");
   ASSERT_TRUE(german.installed());
+  FormattingLook look;
   Create(COleDateTime(2001, 1, 10, 9, 40, 0));
   m_picker.Select(Part::kMonth);
   m_picker.ToggleCalendarPopup();
   CDovoCalendar* calendar = m_picker.Calendar();
   ASSERT_NE(calendar, nullptr);
-
-  std::atomic<bool> painting{true};
-  std::atomic<int> formatted{0};
-  std::atomic<int> misread{0};
-  std::thread formatter([&] {
-    while (painting) {
-      char text[16] = {};
-      // The C runtime's own formatting, which follows its locale.
-      _snprintf(text, sizeof text - 1, "%.1f", 1.5);
-      if (std::string(text) != "1.5") ++misread;
-      ++formatted;
-    }
-  });
-  for (int round = 0; round < 100; ++round) {
+  for (int round = 0; round < 3; ++round) {
     m_picker.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     calendar->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     Key('J');
   }
-  painting = false;
-  formatter.join();
-  EXPECT_GT(formatted.load(), 0);
-  EXPECT_EQ(misread.load(), 0) << "of " << formatted.load();
+  m_picker.DestroyWindow();
+  ASSERT_GE(look.m_read.size(), 6u) << "the worker formats while the picker and the calendar paint";
+  for (const std::string& read : look.m_read) EXPECT_EQ(read, "1.5");
+}
+
+// A four-digit year entry keeps what was typed, a leading zero too.
+TEST_F(DateTimeCtrlTest, AFourDigitYearIsTheYearTyped) {
+  m_picker.m_bTwoDigitYear = FALSE;
+  const std::vector<KeyCase> cases = {
+      {"\"0123\"", {2026, 3, 1, 8, 0, 0}, kTwentyFourHour, Part::kYear, {'0', '1', '2', '3'}, {123, 3, 1, 8, 0, 0}, 3},
+      {"\"1987\"", {2026, 3, 1, 8, 0, 0}, kTwentyFourHour, Part::kYear, {'1', '9', '8', '7'}, {1987, 3, 1, 8, 0, 0}, 4},
+  };
+  RunKeyCases(cases);
 }
 
 }  // namespace

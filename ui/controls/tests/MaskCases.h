@@ -19,6 +19,8 @@ inline const Layout kMixed{L"ddAA", L"____", L'_', L""};
 inline const Layout kCode{L"DDD - DDD", L"___ - ___", L'_', L""};
 inline const Layout kBracketed{L"(DDD)", L"(___)", L'_', L""};
 inline const Layout kDigitsOnly{L"aa/aa/aaaa", L"__/__/____", L'_', L"0123456789"};
+inline const Layout kAnyCharacter{L"***", L"___", L'_', L""};
+inline const Layout kLetters{L"CCC", L"___", L'_', L""};
 
 struct ValueCase {
   const char* name;
@@ -153,6 +155,37 @@ inline const ClickCase kClickCases[] = {
     {"inside a group", kCode, 1, 1},
     {"after the last group", kBracketed, 5, 4},
     {"before the first group", kBracketed, 0, 1},
+};
+
+// A key as a keyboard layout types it into an empty edit: the key code of
+// WM_KEYDOWN, then the character of WM_CHAR, with the modifiers down.
+struct TypedKeyCase {
+  const char* name;
+  Layout layout;
+  unsigned key;
+  wchar_t character;
+  DovoMaskEngine::Keys held;
+  const wchar_t* expected;
+};
+
+// AltGr arrives as Ctrl and Alt together.
+inline const DovoMaskEngine::Keys kAltGr{false, true, true};
+inline const DovoMaskEngine::Keys kCtrl{false, true, false};
+inline const DovoMaskEngine::Keys kShift{true, false, false};
+// VK_OEM_4, the key of the sharp s on a German keyboard.
+const unsigned kSharpSKey = 0xDB;
+
+inline const TypedKeyCase kTypedKeyCases[] = {
+    {"Ctrl+Alt+Q on a German layout is '@'", kAnyCharacter, 'Q', L'@', kAltGr, L"@__"},
+    {"Ctrl+Alt+E on a German layout is the euro sign", kAnyCharacter, 'E', L'\u20AC', kAltGr, L"\u20AC__"},
+    {"Ctrl+Alt and the sharp s key on a German layout is '\\'", kAnyCharacter, kSharpSKey, L'\\', kAltGr, L"\\__"},
+    {"AltGr+4 on a French layout is '{'", kAnyCharacter, '4', L'{', kAltGr, L"{__"},
+    {"AltGr+L on a Polish layout is a letter", kAnyCharacter, 'L', L'\u0142', kAltGr, L"\u0142__"},
+    {"AltGr+Q where the mask takes only letters", kLetters, 'Q', L'@', kAltGr, L"___"},
+    {"Shift+2 on a US layout is '@'", kAnyCharacter, '2', L'@', kShift, L"@__"},
+    {"a plain letter", kLetters, 'Q', L'q', {}, L"q__"},
+    {"Ctrl+Q is a control character", kAnyCharacter, 'Q', 0x11, kCtrl, L"___"},
+    {"a printable character with Ctrl alone is a shortcut's", kAnyCharacter, '2', L'@', kCtrl, L"___"},
 };
 
 }  // namespace maskcases

@@ -1,7 +1,10 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "testing/win32/win32/HeldKeys.h"
 #include "testing/win32/win32/MessagePump.h"
@@ -207,50 +210,47 @@ TEST_F(MaskEditTest, ClearKeepsTheLiteralsOrRefusesAShift) {
   EXPECT_EQ(shownText(), L"12/05/____") << "a clear that shifts the literals is refused";
 }
 
-// Holds Ctrl and Alt down together, as AltGr does, while it lives.
-class HeldAltGr {
+// Holds Shift, Ctrl and Alt down as the keys say, and the others up, while
+// it lives. AltGr is the left Ctrl with the right Alt.
+class HeldModifiers {
  public:
-  HeldAltGr() {
+  explicit HeldModifiers(const DovoMaskEngine::Keys& keys) {
     ::GetKeyboardState(m_saved);
     BYTE state[256];
     ::GetKeyboardState(state);
-    for (const int key : {VK_CONTROL, VK_RCONTROL, VK_MENU, VK_RMENU}) state[key] = 0x80;
+    const auto hold = [&state](std::initializer_list<int> codes, bool down) {
+      for (const int code : codes) state[code] = down ? 0x80 : 0;
+    };
+    hold({VK_SHIFT, VK_LSHIFT}, keys.shift);
+    hold({VK_CONTROL, VK_LCONTROL}, keys.ctrl);
+    hold({VK_MENU, VK_RMENU}, keys.alt);
     ::SetKeyboardState(state);
   }
-  ~HeldAltGr() { ::SetKeyboardState(m_saved); }
-  HeldAltGr(const HeldAltGr&) = delete;
-  HeldAltGr& operator=(const HeldAltGr&) = delete;
+  ~HeldModifiers() { ::SetKeyboardState(m_saved); }
+  HeldModifiers(const HeldModifiers&) = delete;
+  HeldModifiers& operator=(const HeldModifiers&) = delete;
 
  private:
   BYTE m_saved[256] = {};
 };
 
-const Layout kAnyCharacter{L"***", L"___", L'_', L""};
-const Layout kLetters{L"CCC", L"___", L'_', L""};
-
-// The characters AltGr gives on German, French and Polish keyboards, as the
-// window gets them: WM_CHAR while Ctrl and Alt are down.
-TEST_F(MaskEditTest, CharactersTypedWithAltGrAreTyped) {
-  const struct {
-    const char* name;
-    Layout layout;
-    wchar_t typed;
-    const wchar_t* expected;
-  } cases[] = {
-      {"'@', AltGr+Q on a German keyboard", kAnyCharacter, L'@', L"@__"},
-      {"the euro sign, AltGr+E", kAnyCharacter, L'\u20AC', L"\u20AC__"},
-      {"'\\', AltGr and the sharp s key on a German keyboard", kAnyCharacter, L'\\', L"\\__"},
-      {"'{', AltGr+4 on a French keyboard", kAnyCharacter, L'{', L"{__"},
-      {"a Polish letter, AltGr+L", kLetters, L'\u0142', L"\u0142__"},
-      {"still held to the mask", kLetters, L'@', L"___"},
-  };
-  for (const auto& c : cases) {
+// Keys as layouts type them, each the way the window gets it: the key, then
+// its character, while the modifiers are down. Only the Windows runtime
+// counts letters past ASCII as letters, so a national letter meets a letter
+// mask here alone.
+TEST_F(MaskEditTest, TypesWhatTheKeysType) {
+  std::vector<maskcases::TypedKeyCase> cases(std::begin(maskcases::kTypedKeyCases),
+                                             std::end(maskcases::kTypedKeyCases));
+  cases.push_back({"AltGr+L on a Polish layout, where the mask takes only letters", maskcases::kLetters, 'L', L'\u0142',
+                   maskcases::kAltGr, L"\u0142__"});
+  for (const maskcases::TypedKeyCase& c : cases) {
     SCOPED_TRACE(c.name);
     create(c.layout);
     m_edit.SetSel(0, 0);
     {
-      HeldAltGr altGr;
-      m_edit.SendMessage(WM_CHAR, c.typed, 1);
+      HeldModifiers held(c.held);
+      m_edit.SendMessage(WM_KEYDOWN, c.key, 1);
+      m_edit.SendMessage(WM_CHAR, c.character, 1);
     }
     EXPECT_EQ(shownText(), c.expected);
     EXPECT_EQ(std::wstring(m_edit.GetMaskedValue()), c.expected);
@@ -258,29 +258,33 @@ TEST_F(MaskEditTest, CharactersTypedWithAltGrAreTyped) {
   }
 }
 
-TEST_F(MaskEditTest, CtrlAloneStaysAShortcut) {
-  create(kAnyCharacter);
-  m_edit.SetSel(0, 0);
-  {
-    wintest::HeldKeys ctrl(false, true);
-    m_edit.SendMessage(WM_CHAR, L'@', 1);
-  }
-  EXPECT_EQ(shownText(), L"___");
-  EXPECT_EQ(std::wstring(m_edit.GetMaskedValue()), L"___");
+void endMenu(HWND, UINT, UINT_PTR, DWORD) { ::EndMenu(); }
+
+// Chooses the first item, Undo, of the edit's own context menu with the keys
+// its menu loop reads from the queue.
+void undoFromTheContextMenu(CEdit& edit) {
+  edit.PostMessage(WM_KEYDOWN, VK_DOWN, 1);
+  edit.PostMessage(WM_KEYDOWN, VK_RETURN, 1);
+  // Should the menu not take the keys, it closes rather than hangs the test.
+  const UINT_PTR guard = ::SetTimer(nullptr, 0, 10000, endMenu);
+  edit.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(edit.GetSafeHwnd()), MAKELPARAM(-1, -1));
+  ::KillTimer(nullptr, guard);
+  wintest::pumpPendingMessages();
 }
 
 // Each way to undo brings back the text before the last typing, and the
 // value follows it.
 TEST_F(MaskEditTest, EveryUndoRoadKeepsTheValueToTheText) {
-  enum class Road { ctrlZ, altBackspace, contextMenuUndo, editUndo };
+  enum class Road { ctrlZ, altBackspace, contextMenu, wmUndo, emUndo };
   const struct {
     const char* name;
     Road road;
   } roads[] = {
       {"Ctrl+Z", Road::ctrlZ},
       {"Alt+Backspace", Road::altBackspace},
-      {"the context menu's Undo (WM_UNDO)", Road::contextMenuUndo},
-      {"EM_UNDO", Road::editUndo},
+      {"the context menu's Undo", Road::contextMenu},
+      {"WM_UNDO", Road::wmUndo},
+      {"EM_UNDO", Road::emUndo},
   };
   for (const auto& c : roads) {
     SCOPED_TRACE(c.name);
@@ -290,7 +294,8 @@ TEST_F(MaskEditTest, EveryUndoRoadKeepsTheValueToTheText) {
     ASSERT_EQ(shownText(), L"12/75/2015");
     switch (c.road) {
       case Road::ctrlZ: {
-        wintest::HeldKeys ctrl(false, true);
+        const HeldModifiers ctrl(maskcases::kCtrl);
+        m_edit.SendMessage(WM_KEYDOWN, 'Z', 1);
         m_edit.SendMessage(WM_CHAR, 0x1A, 1);
         break;
       }
@@ -298,10 +303,13 @@ TEST_F(MaskEditTest, EveryUndoRoadKeepsTheValueToTheText) {
         // Alt is down: the context code, and the flag Wine's edit reads.
         m_edit.SendMessage(WM_SYSKEYDOWN, VK_BACK, 0x20002001);
         break;
-      case Road::contextMenuUndo:
+      case Road::contextMenu:
+        undoFromTheContextMenu(m_edit);
+        break;
+      case Road::wmUndo:
         m_edit.SendMessage(WM_UNDO);
         break;
-      case Road::editUndo:
+      case Road::emUndo:
         m_edit.SendMessage(EM_UNDO);
         break;
     }

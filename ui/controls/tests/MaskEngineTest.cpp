@@ -42,6 +42,17 @@ TEST(MaskEngineTest, AnyCharacterIsAllButControlCharacters) {
   }
 }
 
+// A character is typed as the window would type it: only when the keys that
+// came with it make no shortcut.
+TEST(MaskEngineTest, TypesWhatTheKeysType) {
+  for (const maskcases::TypedKeyCase& c : maskcases::kTypedKeyCases) {
+    SCOPED_TRACE(c.name);
+    DovoMaskEngine engine = engineFor(c.layout, nullptr);
+    if (DovoMaskEngine::TypesCharacter(c.character, c.held)) engine.TypeChar(c.character, {0, 0});
+    EXPECT_EQ(engine.MaskedValue(), c.expected);
+  }
+}
+
 TEST(MaskEngineTest, FindsGroups) {
   for (const maskcases::GroupCase& c : maskcases::kGroupCases) {
     SCOPED_TRACE(c.name);
