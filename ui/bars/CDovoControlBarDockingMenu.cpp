@@ -28,7 +28,7 @@ constexpr DockingMenuItem kDockingMenuItems[] = {
 
 // The tabbed pane that is the bar, or that holds it as a tab, lets its
 // active tab go alone when the tab may leave; a pane left with tabs but none
-// of them shown hides. FALSE when no tab left.
+// of them shown hides. FALSE when no tab went.
 BOOL DetachActiveTab(CDovoControlBar& bar) {
   CDovoBaseTabbedBar* tabbed = dynamic_cast<CDovoBaseTabbedBar*>(&bar);
   if (tabbed == nullptr && bar.IsTabbed()) tabbed = bar.GetParentTabbedBar();
@@ -40,9 +40,9 @@ BOOL DetachActiveTab(CDovoControlBar& bar) {
   const HWND tabbedWindow = tabbed->GetSafeHwnd();
   const HWND activeWindow = activeWnd->GetSafeHwnd();
   if (!tabbed->DetachControlBar(activeWnd)) return FALSE;
-  // The pane may have gone with its last tab.
+  // A pane left with one tab gives that tab its place and goes.
   if (!::IsWindow(tabbedWindow)) return TRUE;
-  // A pane keeps its last tab: then nothing left.
+  // A pane keeps its only tab.
   if (tabs->GetTabFromHwnd(activeWindow) >= 0) return FALSE;
   if (tabbed->GetTabsNum() > 0 && tabbed->GetVisibleTabsNum() == 0) tabbed->ShowControlBar(FALSE, FALSE, FALSE);
   return TRUE;
