@@ -3,6 +3,7 @@
 #include "ui/docking/CDovoBaseTabbedBar.h"
 #include "ui/docking/CDovoDockBarRow.h"
 #include "ui/docking/CDovoDockManager.h"
+#include "ui/docking/CDovoDockingCBWrapper.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/CDovoMultiMiniFrameWnd.h"
 #include "ui/foundation/CDovoGlobalUtils.h"
@@ -35,7 +36,14 @@ BOOL CDovoBaseControlBar::IsTabbed() const { return dynamic_cast<CDovoBaseTabWnd
 
 CDovoBaseTabWnd* CDovoBaseControlBar::GetParentTabWnd(HWND& tabWindow) const {
   tabWindow = GetSafeHwnd();
-  return dynamic_cast<CDovoBaseTabWnd*>(GetParent());
+  CWnd* parent = GetParent();
+  // A bar wrapped into a pane is a tab through its wrapper.
+  if (auto* wrapper = dynamic_cast<CDovoDockingCBWrapper*>(parent)) {
+    auto* tabs = dynamic_cast<CDovoBaseTabWnd*>(wrapper->GetParent());
+    if (tabs != nullptr) tabWindow = wrapper->GetSafeHwnd();
+    return tabs;
+  }
+  return dynamic_cast<CDovoBaseTabWnd*>(parent);
 }
 
 CDovoBaseTabbedBar* CDovoBaseControlBar::GetParentTabbedBar() const {

@@ -3,6 +3,7 @@
 #include "ui/bars/CDovoTabbedToolbar.h"
 #include "ui/docking/CDovoBaseTabbedBar.h"
 #include "ui/docking/CDovoDockManager.h"
+#include "ui/docking/CDovoDockingCBWrapper.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 
 BOOL CDovoControlBar::DockToBar(CDovoDockBar* dockBar, LPCRECT rect, int dockMethod) {
@@ -95,7 +96,12 @@ BOOL CDovoControlBar::CanBeDocked(CDovoDockBar* dockBar) const {
 }
 
 BOOL CDovoControlBar::IsTabbed() const {
-  const auto* tabs = dynamic_cast<CDovoBaseTabWnd*>(GetParent());
+  CWnd* parent = GetParent();
+  // A wrapped bar is a tab of whatever tab window holds its wrapper.
+  if (dynamic_cast<CDovoDockingCBWrapper*>(parent) != nullptr) {
+    return dynamic_cast<CDovoBaseTabWnd*>(parent->GetParent()) != nullptr;
+  }
+  const auto* tabs = dynamic_cast<CDovoBaseTabWnd*>(parent);
   if (tabs == nullptr) return FALSE;
   const CWnd* holder = tabs->GetParent();
   return dynamic_cast<const CDovoBaseTabbedBar*>(holder) != nullptr ||

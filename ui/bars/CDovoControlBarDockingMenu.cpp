@@ -26,6 +26,28 @@ constexpr DockingMenuItem kDockingMenuItems[] = {
     {17041, kAutoHideCommand}, {17042, kHideCommand},
 };
 
+// The tabbed pane that is the bar, or that holds it as a tab, lets its
+// active tab go alone when the tab may leave; a pane left with tabs but none
+// of them shown hides. FALSE when no tab went.
+BOOL DetachActiveTab(CDovoControlBar& bar) {
+  CDovoBaseTabbedBar* tabbed = dynamic_cast<CDovoBaseTabbedBar*>(&bar);
+  if (tabbed == nullptr && bar.IsTabbed()) tabbed = bar.GetParentTabbedBar();
+  CDovoBaseTabWnd* tabs = tabbed != nullptr ? tabbed->GetUnderlyingTabWnd() : nullptr;
+  if (tabs == nullptr) return FALSE;
+  const int active = tabs->GetActiveTab();
+  CWnd* activeWnd = tabs->GetTabWnd(active);
+  if (activeWnd == nullptr || !tabs->IsTabDetachable(active)) return FALSE;
+  const HWND tabbedWindow = tabbed->GetSafeHwnd();
+  const HWND activeWindow = activeWnd->GetSafeHwnd();
+  if (!tabbed->DetachControlBar(activeWnd)) return FALSE;
+  // A pane left with one tab gives that tab its place and goes.
+  if (!::IsWindow(tabbedWindow)) return TRUE;
+  // A pane keeps its only tab.
+  if (tabs->GetTabFromHwnd(activeWindow) >= 0) return FALSE;
+  if (tabbed->GetTabsNum() > 0 && tabbed->GetVisibleTabsNum() == 0) tabbed->ShowControlBar(FALSE, FALSE, FALSE);
+  return TRUE;
+}
+
 }  // namespace
 
 void CDovoControlBar::OnContextMenu(CWnd* /*window*/, CPoint point) {
@@ -118,7 +140,7 @@ BOOL CDovoControlBar::ShowDockingContextMenu(CPoint screenPoint) {
   if (!::IsWindow(window) || !IsDockingMenuCommandAllowed(command)) return TRUE;
   switch (command) {
     case kFloatingCommand:
-      FloatControlBar(m_recentDockInfo.m_rectRecentFloatingRect, DM_UNKNOWN, true);
+      if (!DetachActiveTab(*this)) FloatControlBar(m_recentDockInfo.m_rectRecentFloatingRect, DM_UNKNOWN, true);
       break;
     case kDockingCommand:
       if (CDovoMiniFrameWnd* frame = GetParentMiniFrame()) frame->OnDockToRecentPos();

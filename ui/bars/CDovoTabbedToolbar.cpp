@@ -7,7 +7,7 @@
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoTabWnd.h"
 
-IMPLEMENT_SERIAL(CDovoTabbedToolbar, CDovoBaseToolBar, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CDovoTabbedToolbar, CDovoToolBar, VERSIONABLE_SCHEMA | 1)
 
 BEGIN_MESSAGE_MAP(CDovoTabbedToolbar, CDovoToolBar)
 ON_WM_CREATE()

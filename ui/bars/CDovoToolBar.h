@@ -573,16 +573,9 @@ class CDovoToolBar : public CDovoBaseToolBar {
   // The customize selection's frame around the selected button.
   void DrawSelectionFrame(CDC& dc);
 
-  void ApplyWindowShape() {
-    if (!CDovoVisualManager::GetInstance()->IsToolBarShapeRounded(this)) {
-      SetWindowRgn(nullptr, FALSE);
-      return;
-    }
-    CRect rect;
-    GetWindowRect(rect);
-    // The window owns the region once it is set.
-    SetWindowRgn(::CreateRoundRectRgn(0, 0, rect.Width() + 1, rect.Height() + 1, kCornerSize, kCornerSize), TRUE);
-  }
+  // Rounded corners fitted to the window's current size where the look
+  // rounds toolbars and the bar is docked in a dock bar; no region otherwise.
+  void ApplyWindowShape();
 
   static constexpr int kCornerSize = 4;
   CPen m_textPen;

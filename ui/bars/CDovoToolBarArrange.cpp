@@ -357,7 +357,21 @@ void CDovoToolBar::EnableTextLabels(BOOL bEnable) {
   AdjustLayout();
 }
 
+void CDovoToolBar::ApplyWindowShape() {
+  if (GetSafeHwnd() == nullptr) return;
+  if (GetParentDockBar() == nullptr || !CDovoVisualManager::GetInstance()->IsToolBarShapeRounded(this)) {
+    SetWindowRgn(nullptr, FALSE);
+    return;
+  }
+  CRect rect;
+  GetWindowRect(rect);
+  // The window owns the region once it is set.
+  SetWindowRgn(::CreateRoundRectRgn(0, 0, rect.Width() + 1, rect.Height() + 1, kCornerSize, kCornerSize), FALSE);
+}
+
 void CDovoToolBar::OnSize(UINT nType, int cx, int cy) {
+  // A region of the old size would clip the grown bar.
+  ApplyWindowShape();
   CDovoBaseToolBar::OnSize(nType, cx, cy);
   if (IsCustomizeMode() && !m_locked) OnCancelMode();
   if (!m_bSuspendRelayoutOnSize) AdjustLocations();

@@ -219,6 +219,8 @@ BOOL CDovoToolBar::DropButton(COleDataObject* pDataObject, DROPEFFECT dropEffect
   std::unique_ptr<CDovoToolbarButton> pButton(CreateDroppedButton(pDataObject));
   if (pButton == nullptr) return FALSE;
   if (!pButton->OnBeforeDrop(this)) return TRUE;
+  // What the source bar kept with its button means nothing to this one.
+  pButton->m_dwdItemData = 0;
   if (pDragged != nullptr && dropEffect != DROPEFFECT_COPY) {
     const int iDragged = ButtonToIndex(pDragged);
     if (iDrop == iDragged || iDrop == iDragged + 1) {

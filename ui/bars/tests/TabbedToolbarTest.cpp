@@ -143,4 +143,35 @@ TEST_F(TabbedToolbarTest, TheBarIsItsTabWindowWithTheRoomOfItsGripper) {
   EXPECT_EQ(m_bar.CalcFixedLayout(TRUE, FALSE), CSize(tabs.Width() + 7, tabs.Height() + 1));
 }
 
+// An archive read back only as a toolbar, as the frame reads the bars torn
+// off its menus: the object, or null when it holds another class.
+std::unique_ptr<CObject> ReadBackAsToolBar(const CObject& stored) {
+  CMemFile file;
+  {
+    CArchive archive(&file, CArchive::store);
+    archive.WriteObject(&stored);
+    archive.Close();
+  }
+  file.SeekToBegin();
+  CArchive archive(&file, CArchive::load);
+  try {
+    return std::unique_ptr<CObject>(archive.ReadObject(RUNTIME_CLASS(CDovoToolBar)));
+  } catch (CException* error) {
+    error->Delete();
+    return nullptr;
+  }
+}
+
+TEST_F(TabbedToolbarTest, RunTimeClassChecksSeeAToolbar) {
+  EXPECT_TRUE(RUNTIME_CLASS(CDovoTabbedToolbar)->IsDerivedFrom(RUNTIME_CLASS(CDovoToolBar)));
+  EXPECT_TRUE(m_bar.IsKindOf(RUNTIME_CLASS(CDovoToolBar)));
+
+  const std::unique_ptr<CObject> read = ReadBackAsToolBar(m_bar);
+  ASSERT_NE(read, nullptr) << "a toolbar where a toolbar is asked for";
+  EXPECT_EQ(read->GetRuntimeClass(), RUNTIME_CLASS(CDovoTabbedToolbar));
+
+  const CDovoToolbarButton button(0xE901, -1, L"not a bar");
+  EXPECT_EQ(ReadBackAsToolBar(button), nullptr);
+}
+
 }  // namespace

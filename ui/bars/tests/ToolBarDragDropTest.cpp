@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,8 +42,10 @@ class WideningButton : public CDovoToolbarButton {
 // IDataObject a drop target receives.
 class DragData {
  public:
-  explicit DragData(UINT id) {
+  // The dragged button carries the user data its bar gave it.
+  explicit DragData(UINT id, DWORD_PTR itemData = 0) {
     CDovoToolbarButton button(id, -1, L"Dragged");
+    button.m_dwdItemData = itemData;
     button.PrepareDrag(*m_source);
   }
   // Data in another format: the clipboard format's name of another module, or text.
@@ -171,6 +174,23 @@ TEST_F(ToolBarDragDropTest, ADroppedButtonLandsAtTheMark) {
   EXPECT_EQ(m_bar.GetButton(1)->m_pWndParent, &m_bar);
   EXPECT_EQ(m_bar.m_dropIndex, -1);
   EXPECT_TRUE(m_bar.m_dropMarkRect.IsRectEmpty());
+}
+
+TEST_F(ToolBarDragDropTest, ADroppedButtonLeavesTheUserDataOfItsSourceBehind) {
+  Fill({101, 102});
+  constexpr DWORD_PTR kSourceData = 0x5EED;
+  const DragData data(201, kSourceData);
+  COleDataObject offered;
+  offered.Attach(data.object(), FALSE);
+  const std::unique_ptr<CDovoToolbarButton> carried(CDovoToolbarButton::CreateFromOleData(&offered));
+  ASSERT_NE(carried, nullptr);
+  ASSERT_EQ(carried->m_dwdItemData, kSourceData) << "the drag carries it";
+
+  Drop(data, Middle(RectAt(1)));
+
+  const CDovoToolbarButton* dropped = m_bar.GetButton(m_bar.CommandToIndex(201));
+  ASSERT_NE(dropped, nullptr);
+  EXPECT_EQ(dropped->m_dwdItemData, 0u);
 }
 
 TEST_F(ToolBarDragDropTest, TheMarkIsSixPixelsThickAtTheButtonsEdge) {

@@ -141,8 +141,8 @@ TEST(LibraryStartupTest, TheApplicationsCleanUpEmptiesTheLibrarysStores) {
 }
 
 // The libraries built on this one clean up at their places among the
-// library's own steps: their own objects first, the toolbars' strips once
-// the menus' files are closed, the look last.
+// library's own steps: their own objects first, the toolbars' strips and
+// command counts once the menus' files are closed, the look it made last.
 TEST(LibraryStartupTest, TheCleanUpRunsEachStepInItsPlace) {
   HMODULE probe = ::LoadLibraryW(ProbePath());
   ASSERT_NE(probe, nullptr);
@@ -150,7 +150,7 @@ TEST(LibraryStartupTest, TheCleanUpRunsEachStepInItsPlace) {
   ASSERT_NE(steps, nullptr);
   char seen[200] = {};
   ASSERT_GT(steps(seen, sizeof seen), 0);
-  EXPECT_EQ(std::string(seen), "objects fonts menus images; toolbars images; look; ");
+  EXPECT_EQ(std::string(seen), "objects fonts menus images strips counts look; toolbars images look; look; ");
   ::FreeLibrary(probe);
 }
 

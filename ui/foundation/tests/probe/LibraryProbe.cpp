@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "ui/bars/CDovoToolBar.h"
 #include "ui/foundation/DovoLibraryObjects.h"
 #include "ui/foundation/DovoUILibraryCleanUps.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 
 namespace {
 
@@ -14,6 +16,14 @@ class EmptyBar : public CObject {
  public:
   void Serialize(CArchive&) override {}
 };
+
+// Reaches the image strips all toolbars share.
+class SharedStrips : public CDovoToolBar {
+ public:
+  using CDovoToolBar::SharedImages;
+};
+
+constexpr UINT kCountedCommand = 100;
 
 // What each step of the clean-up finds of the steps before it.
 std::string stepsSeen;
@@ -25,7 +35,18 @@ void NoteWhatIsLeft(const char* step) {
   stepsSeen += dovoGlobalData.m_fontMain.GetSafeHandle() != nullptr ? " fonts" : "";
   stepsSeen += dovoMenuHash.LoadMenuBar(filedMenu, bar) ? " menus" : "";
   stepsSeen += GetCmdMgr()->GetCmdImage(100, FALSE) != -1 ? " images" : "";
+  stepsSeen += SharedStrips::SharedImages().normal.GetCount() > 0 ? " strips" : "";
+  stepsSeen += CDovoToolBar::m_UsageCount.IsFrequentlyUsedCmd(kCountedCommand) ? " counts" : "";
+  stepsSeen += CDovoVisualManager::GetCurrentInstance() != nullptr ? " look" : "";
   stepsSeen += "; ";
+}
+
+// A strip with one image, as a toolbar's loaded buttons leave it.
+void FillStrip(CDovoToolBarImages& strip) {
+  strip.SetImageSize(CSize(4, 4));
+  HBITMAP image = ::CreateBitmap(4, 4, 1, 32, nullptr);
+  strip.AddImage(image);
+  ::DeleteObject(image);
 }
 
 }  // namespace
@@ -65,9 +86,13 @@ __declspec(dllexport) int DovoProbeWhatCleanUpLeaves() {
 }
 
 // Runs the clean-up with a clean-up of each step of the libraries built on
-// this one, which note what they find left: "<step> fonts menus images; ".
+// this one, which note what they find left:
+// "<step> fonts menus images strips counts look; ".
 __declspec(dllexport) int DovoProbeCleanUpSteps(char* seen, int size) {
   GetCmdMgr()->SetCmdImage(100, 3, FALSE);
+  FillStrip(SharedStrips::SharedImages().normal);
+  CDovoToolBar::AddCommandUsage(kCountedCommand);
+  CDovoVisualManager::GetInstance();
   EmptyBar bar;
   filedMenu = ::CreateMenu();
   dovoMenuHash.SaveMenuBar(filedMenu, bar, 1);

@@ -1,7 +1,9 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/docking/CDovoDockBar.h"
 #include "ui/looks/office2003/CDovoVisualManager2003.h"
 #include "ui/menus/CDovoMenuBar.h"
 
@@ -15,10 +17,16 @@ BOOL HasRegion(CWnd& wnd) {
 }
 
 TEST(ToolbarShapeTest, TheLookDecidesWhichToolbarsGetRoundedCornersAtEverySwitch) {
+  // Only bars docked in a dock bar take the rounded shape.
+  wintest::TestWindow host(SIZE{200, 80});
+  CDovoDockBar dockBar;
+  ASSERT_TRUE(dockBar.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 160, 60),
+                               CWnd::FromHandle(host.handle()), 0xE81B, DWORD{0}));
   CDovoToolBar toolBar;
   CDovoMenuBar menuBar;
   for (CWnd* bar : {static_cast<CWnd*>(&toolBar), static_cast<CWnd*>(&menuBar)})
-    ASSERT_TRUE(bar->CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP | WS_VISIBLE, CRect(0, 0, 120, 26), nullptr, 0));
+    ASSERT_TRUE(
+        bar->CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 26), &dockBar, 0));
   const struct {
     CRuntimeClass* look;
     BOOL toolBarRounded;
@@ -42,6 +50,7 @@ TEST(ToolbarShapeTest, TheLookDecidesWhichToolbarsGetRoundedCornersAtEverySwitch
   ::DeleteObject(region);
   toolBar.DestroyWindow();
   menuBar.DestroyWindow();
+  dockBar.DestroyWindow();
   CDovoVisualManager::SetDefaultManager(nullptr);
   CDovoVisualManager::DestroyInstance(TRUE);
 }
