@@ -101,6 +101,9 @@ BOOL CDovoDockingControlBar::OnPressCloseButton() {
   if (CFrameWnd* site = GetDockSite()) {
     if (site->SendMessage(DOVO_WM_ON_PRESS_CLOSE_BUTTON, 0, reinterpret_cast<LPARAM>(this)) != 0) return FALSE;
   }
+  // A closed pane keeps no button on the strip: nothing could slide it out
+  // again.
+  if (IsAutoHideMode()) ChangeAutoHideMode(FALSE, GetCurrentAlignment(), nullptr, TRUE);
   ShowControlBar(FALSE, FALSE, FALSE);
   AdjustDockingLayout();
   return TRUE;
