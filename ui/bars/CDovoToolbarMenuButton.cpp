@@ -105,7 +105,8 @@ void CDovoToolbarMenuButton::OnChangeParentWnd(CWnd* parent) {
   CDovoToolbarButton::OnChangeParentWnd(parent);
   const BOOL hasSubMenu = !m_subButtons.IsEmpty();
   if (dynamic_cast<CDovoMenuBar*>(parent) != nullptr) {
-    m_bArrow = m_nID != 0 && hasSubMenu;
+    // A top-level menu item is its text alone.
+    m_bArrow = FALSE;
     m_bText = TRUE;
     m_bImage = FALSE;
   } else {

@@ -62,7 +62,7 @@ void CDovoAutoHideDockBar::RepositionBars(const CRect& /*rectNewClientArea*/) {
     const CSize size = toolBar->CalcFixedLayout(FALSE, IsHorizontal());
     toolBar->CalcLayoutForLength(IsHorizontal() ? size.cx : size.cy, !IsHorizontal());
   }
-  row->ArrangeBars(m_nStartOffset + dovoGlobalData.m_autoHideRowGap, dovoGlobalData.m_autoHideRowExtra);
+  row->ArrangeBars(m_nStartOffset + dovoGlobalData.m_autoHideStartMargin, dovoGlobalData.m_autoHideToolBarGap);
   // Rounded buttons reach into their neighbours' frames.
   if (CDovoVisualManager::GetInstance()->HasOverlappedAutoHideButtons()) row->RedrawBarFrames();
 }

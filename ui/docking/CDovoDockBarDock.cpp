@@ -74,10 +74,16 @@ CDovoDockBarRow* CDovoDockBar::RecentRow(CDovoControlBar* bar, int dockMethod, i
   }
   if (CDovoDockManager::m_restoringLayout) {
     // The saved index is outside input: no more rows than fit across the
-    // frame are made for it.
+    // frame are made for it. A frame without room for one row has not
+    // taken its size yet: the screen measures then.
     CRect site;
     if (GetParent() != nullptr) GetParent()->GetClientRect(site);
-    const int fitting = Thickness(site.Size()) / std::max(thickness, 1);
+    const int rowThickness = std::max(thickness, 1);
+    int fitting = Thickness(site.Size()) / rowThickness;
+    if (fitting == 0) {
+      const CSize screen(::GetSystemMetrics(SM_CXVIRTUALSCREEN), ::GetSystemMetrics(SM_CYVIRTUALSCREEN));
+      fitting = Thickness(screen) / rowThickness;
+    }
     const int index = std::clamp(recent.m_nRecentRowIndex, 0, std::max<int>(fitting, m_lstRows.GetCount()));
     while (m_lstRows.GetCount() <= index) {
       if (AddRow(nullptr, thickness) == nullptr) return nullptr;

@@ -1,20 +1,14 @@
 #include "ui/bars/CDovoControlBar.h"
 #include "ui/docking/CDovoDockBar.h"
 #include "ui/docking/CDovoDockBarRow.h"
-
-namespace {
-
-// The gap between the auto-hide toolbars of a strip.
-constexpr int kAutoHideToolBarSpacing = 14;
-
-}  // namespace
+#include "ui/foundation/CDovoGlobalData.h"
 
 void CDovoDockBarRow::AddControlBar(CDovoBaseControlBar* bar, int /*dockMethod*/, LPCRECT rect, BOOL afterLast) {
   CPoint place;
   const int extraBefore = m_bExtraSpaceBefore ? m_nExtraSpace : 0;
   if (rect == nullptr || ::IsRectEmpty(rect)) {
     int start = 0;
-    if (afterLast && GetLastBarEnd() > 0) start = GetLastBarEnd() + kAutoHideToolBarSpacing;
+    if (afterLast && GetLastBarEnd() > 0) start = GetLastBarEnd() + dovoGlobalData.m_autoHideToolBarGap;
     CRect row;
     ScreenToClient(row);
     place = IsHorizontal() ? CPoint(row.left + start, m_nOffset + extraBefore)

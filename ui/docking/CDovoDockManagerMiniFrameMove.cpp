@@ -85,7 +85,9 @@ BOOL CDovoDockManager::OnMoveMiniFrame(CWnd* pFrame) {
   }
   if (target == bar) status = kDockingStatusNone;
 
-  const BOOL smart = (GetDockMode() & kSmartDocking) != 0 && m_pSDManager != nullptr;
+  // Only markers on the screen make the choice: a marker manager left from
+  // an earlier drag, or one that shows nothing, does not stop the wait.
+  const BOOL smart = m_pSDManager != nullptr && m_pSDManager->IsShown();
   if (!smart && (target != nullptr || status == kDockingStatusBeside)) {
     const int delay = dynamic_cast<CDovoDockBar*>(target) != nullptr ? kToolbarDockDelay : kPaneDockDelay;
     const std::clock_t now = m_clockSource();

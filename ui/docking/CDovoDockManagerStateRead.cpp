@@ -7,6 +7,7 @@
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/CDovoMultiMiniFrameWnd.h"
 #include "ui/docking/CDovoSlider.h"
+#include "ui/docking/DovoDockLayoutCheck.h"
 #include "ui/docking/DovoDockLayoutRecord.h"
 #include "ui/foundation/CDovoRegistry.h"
 #include "ui/foundation/CDovoRegistryHolder.h"
@@ -188,6 +189,8 @@ std::shared_ptr<DovoDockLayoutRecord> DovoReadDockLayout(CArchive& ar, CDovoDock
     for (int index = 0; index < hidden; index++) layout->hiddenIds.push_back(reader.Int());
     layout->hiddenIdsRead = TRUE;
   }
+  // Checked whole before anything of it moves.
+  if (!DovoIsDockLayoutWhole(*layout)) Fail(CArchiveException::badIndex);
   return layout;
 }
 

@@ -10,6 +10,7 @@
 
 class CDovoAutoHideButton;
 class CDovoAutoHideToolBar;
+class CDovoBarContainerManager;
 class CDovoBaseTabbedBar;
 class CDovoSlider;
 
@@ -144,6 +145,10 @@ class CDovoDockingControlBar : public CDovoControlBar {
                                  BOOL outerEdge = FALSE);
   // Docks beside a docked target inside the target's slider tree.
   virtual BOOL DockToWindow(CDovoDockingControlBar* target, DWORD alignment, LPCRECT rect = nullptr);
+  // The panes of another tree (a floating frame's) join this pane's slider
+  // tree beside it at the side, listed after it by the dock manager. FALSE
+  // when this pane has no default slider or the tree refuses them.
+  virtual BOOL DockContainer(CDovoBarContainerManager& barContainerManager, DWORD alignment, int dockMethod);
   // Joins the target as a tab, making a tabbed pane in the target's place
   // unless it is one or already sits in one. The pane itself when its tab
   // was added, else the tabbed pane; null when refused.
@@ -164,6 +169,10 @@ class CDovoDockingControlBar : public CDovoControlBar {
   using CDovoControlBar::OnAfterDock;
   virtual void OnAfterDock();
   BOOL OnBeforeFloat(CRect& rect, int dockMethod) override;
+  // The outline of a drag that moves an outline, from the old rectangle to
+  // the new one (screen coordinates; the old one empty the first time).
+  // Drawn inverted, so that drawing a rectangle again erases it.
+  virtual void DrawDragOutline(const CRect& rectNew, const CRect& rectOld);
   // --- Parents, recent places and showing ---
   // A pane about to move into a floating frame, a tab window or an MDI
   // child leaves its slider tree or frame first; into an MDI child it

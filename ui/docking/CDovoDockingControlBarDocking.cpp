@@ -1,4 +1,5 @@
 #include "ui/docking/CDovoBarContainer.h"
+#include "ui/docking/CDovoBarContainerManager.h"
 #include "ui/docking/CDovoBaseTabbedBar.h"
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoDockingControlBar.h"
@@ -101,6 +102,9 @@ BOOL CDovoDockingControlBar::OnPressCloseButton() {
   if (CFrameWnd* site = GetDockSite()) {
     if (site->SendMessage(DOVO_WM_ON_PRESS_CLOSE_BUTTON, 0, reinterpret_cast<LPARAM>(this)) != 0) return FALSE;
   }
+  // A closed pane keeps no button on the strip: nothing could slide it out
+  // again.
+  if (IsAutoHideMode()) ChangeAutoHideMode(FALSE, GetCurrentAlignment(), nullptr, TRUE);
   ShowControlBar(FALSE, FALSE, FALSE);
   AdjustDockingLayout();
   return TRUE;
@@ -231,6 +235,24 @@ BOOL CDovoDockingControlBar::DockToWindow(CDovoDockingControlBar* target, DWORD 
   AdjustDockingLayout();
   OnAfterDock();
   return TRUE;
+}
+
+BOOL CDovoDockingControlBar::DockContainer(CDovoBarContainerManager& barContainerManager, DWORD alignment,
+                                           int /*dockMethod*/) {
+  CDovoSlider* slider = GetDefaultSlider();
+  CDovoDockManager* manager = dovoGlobalUtils.GetDockManager(GetDockSite());
+  if (slider == nullptr || manager == nullptr) return FALSE;
+  // A copy: the tree gives its panes away while they join.
+  CObList panes;
+  panes.AddTail(&barContainerManager.m_lstBars);
+  for (POSITION position = panes.GetHeadPosition(); position != nullptr;) {
+    auto* pane = dynamic_cast<CDovoDockingControlBar*>(panes.GetNext(position));
+    if (pane == nullptr) continue;
+    manager->InsertControlBar(pane, this, TRUE);
+    pane->SetDefaultSlider(slider->GetSafeHwnd());
+    pane->SetBarAlignment(GetCurrentAlignment());
+  }
+  return slider->AddManagerAtBar(this, &barContainerManager, alignment);
 }
 
 void CDovoDockingControlBar::OnAfterDock() {

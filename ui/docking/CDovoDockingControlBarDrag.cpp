@@ -136,6 +136,12 @@ BOOL CDovoDockingControlBar::OnBeforeFloat(CRect& rect, int dockMethod) {
   return CDovoControlBar::OnBeforeFloat(rect, dockMethod);
 }
 
+void CDovoDockingControlBar::DrawDragOutline(const CRect& rectNew, const CRect& rectOld) {
+  const CSize thin(1, 1);
+  CWindowDC dc(CWnd::GetDesktopWindow());
+  dc.DrawDragRect(rectNew, thin, rectOld.IsRectEmpty() ? nullptr : &rectOld, thin);
+}
+
 BOOL CDovoDockingControlBar::PreTranslateMessage(MSG* pMsg) {
   if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_ESCAPE) return CDovoControlBar::PreTranslateMessage(pMsg);
   const int mode = GetDockMode();

@@ -42,24 +42,6 @@ void RunAfterDock(const CList<HWND, HWND>& windows) {
   }
 }
 
-// The panes of the tree join the target's slider group beside it, listed
-// after it by the dock manager.
-BOOL DockTreeBeside(CDovoDockManager& manager, CDovoDockingControlBar& target, CDovoBarContainerManager& tree,
-                    DWORD alignment) {
-  CDovoSlider* slider = target.GetDefaultSlider();
-  if (slider == nullptr) return FALSE;
-  CObList panes;
-  CopyPanes(tree.m_lstBars, panes);
-  for (POSITION position = panes.GetHeadPosition(); position != nullptr;) {
-    auto* pane = dynamic_cast<CDovoDockingControlBar*>(panes.GetNext(position));
-    if (pane == nullptr) continue;
-    manager.InsertControlBar(pane, &target, TRUE);
-    pane->SetDefaultSlider(slider->GetSafeHwnd());
-    pane->SetBarAlignment(target.GetCurrentAlignment());
-  }
-  return slider->AddManagerAtBar(&target, &tree, alignment);
-}
-
 }  // namespace
 
 BOOL CDovoMultiMiniFrameWnd::DockToRecentPos(CDovoDockingControlBar* pane) {
@@ -229,7 +211,7 @@ DovoMoveOutcome CDovoMultiMiniFrameWnd::DockToTarget(int method, CDovoDockingCon
       const BOOL sideFound =
           DovoSmartMarkerSide(manager, side, outerEdge) ||
           dovoGlobalUtils.CheckAlignment(cursor, target, CDovoDockManager::m_dockSensitivity, FALSE, side);
-      if (!sideFound || !DockTreeBeside(*manager, *target, GetContainerManager(), side)) {
+      if (!sideFound || !target->DockContainer(GetContainerManager(), side, origin)) {
         return kFrameMayMove;
       }
     } else if (method == 2) {

@@ -107,5 +107,6 @@ constexpr wchar_t kDovoDockLayoutValue[] = L"DockingCBAndSliders";
 
 // Reads a whole layout block; throws the archive's exception, with nothing
 // made, when the block is short, names a class other than the one its place
-// requires, or counts more entries than it has bytes for.
+// requires, counts more entries than it has bytes for, or cannot come back
+// whole (DovoIsDockLayoutWhole).
 std::shared_ptr<DovoDockLayoutRecord> DovoReadDockLayout(CArchive& ar, CDovoDockManager& manager);

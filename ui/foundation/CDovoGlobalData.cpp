@@ -53,8 +53,8 @@ CDovoGlobalData::CDovoGlobalData() {
   m_layoutRTL = 0;
   m_dragFrameWidth = 4;
   m_dragFrameWidthAlt = 3;
-  m_autoHideRowExtra = 14;
-  m_autoHideRowGap = 4;
+  m_autoHideToolBarGap = 14;
+  m_autoHideStartMargin = 4;
   m_maxDockedPercent = 50;
   m_maxTipWidth = -1;
   // The real values come with the next UpdateSysColors, which every look's

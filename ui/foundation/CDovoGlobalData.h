@@ -179,8 +179,10 @@ class CDovoGlobalData {
   BOOL m_layeredWindowsSupported;
   int m_dragFrameWidth;
   int m_dragFrameWidthAlt;
-  int m_autoHideRowExtra;
-  int m_autoHideRowGap;
+  // Auto-hide strips: the gap between toolbar groups, and the margin before
+  // the first toolbar.
+  int m_autoHideToolBarGap;
+  int m_autoHideStartMargin;
   int m_maxDockedPercent;
   int m_maxTipWidth;
   BOOL m_highContrastBlack;

@@ -28,7 +28,8 @@ class CDovoBaseTabWnd : public CDovoWnd {
   }
   virtual void GetWndArea(CRect& rect) const { rect.SetRectEmpty(); }
   virtual void RecalcLayout() {}
-  virtual void EnsureVisible(int /*iTab*/) {}
+  // Scrolls the tab into view; FALSE here, where nothing scrolls.
+  virtual BOOL EnsureVisible(int /*iTab*/) { return FALSE; }
   virtual void SetNewTabPlaceholder(BOOL /*bSet*/) {}
   virtual BOOL HasNewTabPlaceholder() const { return FALSE; }
   // The window a click off the tabs belongs to; null on a tab.

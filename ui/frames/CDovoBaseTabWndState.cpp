@@ -1,3 +1,5 @@
+#include <set>
+
 #include "ui/docking/CDovoBaseTabbedBar.h"
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
@@ -88,10 +90,13 @@ BOOL CDovoBaseTabWnd::ApplyRestoredTabInfo(BOOL bUseTabIndexes) {
 
   int place = 0;
   int visibleCount = 0;
+  // A record naming a pane twice places its tab once: each place the record
+  // gives is a tab the window has.
+  std::set<UINT> placed;
   for (POSITION position = m_lstRestoredTabInfo.GetHeadPosition(); position != nullptr;) {
     const CDovoRestoredTabInfo& info = m_lstRestoredTabInfo.GetNext(position);
     const int tab = info.m_nControlBarID == kNoBarID ? -1 : TabOfBar(*this, info.m_nControlBarID);
-    if (tab < 0) continue;
+    if (tab < 0 || !placed.insert(info.m_nControlBarID).second) continue;
     if (IsTabStateRestorable()) {
       CDovoTabInfo& restored = *m_arTabs[tab];
       restored.m_strText = info.m_strText;

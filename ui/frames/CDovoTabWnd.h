@@ -157,7 +157,8 @@ class CDovoTabWnd : public CDovoBaseTabWnd {
   // Places the strip, its buttons and scroll bar, the tabs and the tab windows anew.
   void RecalcLayout() override;
   // Scrolls the strip until the tab shows; in hide-overflow mode a hidden tab moves to the front.
-  void EnsureVisible(int iTab) override;
+  // FALSE for an index that is no tab's, TRUE otherwise.
+  BOOL EnsureVisible(int iTab) override;
   // Both restart overlapping tabs from the first; a move also brings the active tab into sight.
   void SwapTabs(int nFirst, int nSecond) override;
   void MoveTab(int nSource, int nDest) override;

@@ -192,16 +192,16 @@ void CDovoTabWnd::ClampTabsScroll() {
   UpdateScrollButtons();
 }
 
-void CDovoTabWnd::EnsureVisible(int iTab) {
-  if (iTab < 0 || iTab >= m_iTabsNum) return;
+BOOL CDovoTabWnd::EnsureVisible(int iTab) {
+  if (iTab < 0 || iTab >= m_iTabsNum) return FALSE;
   const CDovoTabInfo* tab = m_arTabs[iTab];
   if (m_hideOverflow) {
     const BOOL hidden = tab->m_rect.left + tab->m_nFullWidth > m_tabsArea.right || tab->m_rect.IsRectEmpty();
     // A tab already in front stays there however little of it shows.
     if (hidden && TabAtDisplayPosition(0) != iTab) MoveTab(iTab, 0);
-    return;
+    return TRUE;
   }
-  if (!m_scrollButtons || m_tabsArea.IsRectEmpty()) return;
+  if (!m_scrollButtons || m_tabsArea.IsRectEmpty()) return TRUE;
   const int oldOffset = m_scrollOffset;
   const int oldFirst = m_firstVisibleTab;
   const CRect& rect = tab->m_rect;
@@ -230,6 +230,7 @@ void CDovoTabWnd::EnsureVisible(int iTab) {
     ClampTabsScroll();
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   }
+  return TRUE;
 }
 
 void CDovoTabWnd::CalcTabCloseRect(CDovoTabInfo* pTab, int iTab) {

@@ -19,8 +19,8 @@ TEST_F(AutoHideDockBarTest, RemovingTheLastPaneOfAToolbarDestroysItAndClosesTheG
   CDovoAutoHideDockBar& strip = *Strip(CBRS_ALIGN_BOTTOM);
   const CRect firstRect = InClient(*first.GetAutoHideToolBar());
   const CRect middleRect = InClient(*middle.GetAutoHideToolBar());
-  ASSERT_EQ(middleRect.left, firstRect.right + dovoGlobalData.m_autoHideRowExtra);
-  ASSERT_EQ(InClient(*last.GetAutoHideToolBar()).left, middleRect.right + dovoGlobalData.m_autoHideRowExtra);
+  ASSERT_EQ(middleRect.left, firstRect.right + dovoGlobalData.m_autoHideToolBarGap);
+  ASSERT_EQ(InClient(*last.GetAutoHideToolBar()).left, middleRect.right + dovoGlobalData.m_autoHideToolBarGap);
 
   CDovoAutoHideToolBar* removed = middle.GetAutoHideToolBar();
   const HWND window = removed->GetSafeHwnd();
@@ -30,7 +30,7 @@ TEST_F(AutoHideDockBarTest, RemovingTheLastPaneOfAToolbarDestroysItAndClosesTheG
   ASSERT_FALSE(strip.m_lstRows.IsEmpty());
   EXPECT_EQ(strip.m_lstRows.GetHead()->m_lstControlBars.GetCount(), 2);
   EXPECT_EQ(InClient(*first.GetAutoHideToolBar()), firstRect);
-  EXPECT_EQ(InClient(*last.GetAutoHideToolBar()).left, firstRect.right + dovoGlobalData.m_autoHideRowExtra);
+  EXPECT_EQ(InClient(*last.GetAutoHideToolBar()).left, firstRect.right + dovoGlobalData.m_autoHideToolBarGap);
   EXPECT_FALSE(first.GetAutoHideToolBar()->RemoveAutoHideWindow(&middle)) << "a pane without a button there";
 }
 
@@ -56,8 +56,8 @@ TEST_F(AutoHideDockBarTest, AGroupFindsItsToolbarsFromAnyOfThemAndStopsAtItsEnds
   EXPECT_EQ(rectB.top, rectA.bottom - CDovoAutoHideButton::kBorderSize);
   EXPECT_EQ(rectC.top, rectB.bottom - CDovoAutoHideButton::kBorderSize);
   EXPECT_EQ(InClient(*a.GetAutoHideToolBar()).top,
-            InClient(*alone.GetAutoHideToolBar()).bottom + dovoGlobalData.m_autoHideRowExtra);
-  EXPECT_EQ(InClient(*after.GetAutoHideToolBar()).top, rectC.bottom + dovoGlobalData.m_autoHideRowExtra);
+            InClient(*alone.GetAutoHideToolBar()).bottom + dovoGlobalData.m_autoHideToolBarGap);
+  EXPECT_EQ(InClient(*after.GetAutoHideToolBar()).top, rectC.bottom + dovoGlobalData.m_autoHideToolBarGap);
 }
 
 TEST_F(AutoHideDockBarTest, MakingOneToolbarActiveMakesTheOthersOfItsGroupInactive) {

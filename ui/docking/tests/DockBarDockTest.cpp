@@ -95,6 +95,37 @@ TEST_F(DockBarDockTest, ARestoredLayoutMakesTheRowsUpToTheSavedIndexAndNoMoreTha
   }
 }
 
+// Read before the frame took its size, a layout still puts the bar in its
+// saved row; the screen bounds the rows made for it then.
+TEST_F(DockBarDockTest, ALayoutReadBeforeTheFrameHasItsSizeKeepsTheSavedRow) {
+  const int screenRows = ::GetSystemMetrics(SM_CYVIRTUALSCREEN) / 24;
+  ASSERT_GT(screenRows, 3);
+  const struct {
+    int savedIndex;
+    int row;
+  } cases[] = {{3, 3}, {1, 1}, {0x7FFFFFFF, screenRows}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.savedIndex);
+    m_frame->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOZORDER);
+    CRect site;
+    m_frame->GetClientRect(site);
+    ASSERT_LT(site.Height(), 24) << "a frame without room for a row";
+    FixedSizeTestBar& bar = MakeBar(100, 24);
+    bar.SetRestoredVisible(TRUE);
+    bar.m_recentDockInfo.m_pRecentDockBar = &dockBar();
+    bar.m_recentDockInfo.m_nRecentRowIndex = c.savedIndex;
+    CDovoDockManager::m_restoringLayout = TRUE;
+    const BOOL docked = bar.DockToBar(&dockBar(), nullptr, DM_DBL_CLICK);
+    CDovoDockManager::m_restoringLayout = FALSE;
+
+    ASSERT_TRUE(docked);
+    EXPECT_EQ(RowCount(), c.row + 1);
+    EXPECT_EQ(RowOf(bar), c.row);
+    TearDown();
+    SetUp();
+  }
+}
+
 TEST_F(DockBarDockTest, DockingLeftOfABarPutsItBeforeThatBarInItsRow) {
   FixedSizeTestBar& reference = Dock(100, 24, {250, 0});
   FixedSizeTestBar& bar = MakeBar(80, 24);

@@ -135,7 +135,7 @@ TEST_F(DockManagerAutoHideTest, APinnedPaneGetsAToolbarOnItsEdgeStripAndShowsAga
     EXPECT_EQ(button.Size(), size);
     // Icon and text lie end to end along it, the text turned on a side strip.
     EXPECT_LT(2 * (horizontal ? size.cy : size.cx), horizontal ? size.cx : size.cy);
-    EXPECT_EQ(horizontal ? button.left - strip.left : button.top - strip.top, dovoGlobalData.m_autoHideRowGap);
+    EXPECT_EQ(horizontal ? button.left - strip.left : button.top - strip.top, dovoGlobalData.m_autoHideStartMargin);
 
     CRect client;
     m_frame->GetClientRect(client);

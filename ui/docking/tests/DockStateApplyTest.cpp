@@ -3,16 +3,20 @@
 // frame whose code placed its panes elsewhere.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
 #include "ui/docking/CDovoAutoHideToolBar.h"
 #include "ui/docking/CDovoBaseTabbedBar.h"
 #include "ui/docking/CDovoSlider.h"
+#include "ui/docking/CDovoTabbedControlBar.h"
 #include "ui/docking/DovoDockLayoutRestore.h"
 #include "ui/docking/tests/DockStatePersistTestSupport.h"
 #include "ui/frames/CDovoBaseTabWnd.h"
+#include "ui/frames/CDovoTabWnd.h"
 
 namespace {
 
@@ -294,6 +298,118 @@ TEST_F(DockStateApplyTest, ABlockThatDoesNotReadLeavesTheCodesLayout) {
     for (const auto& [id, place] : before) EXPECT_EQ(PlaceOf(id), place) << c.what << " " << id;
   }
   EXPECT_TRUE(LoadBlob(whole)) << "the whole block still loads";
+}
+
+// A tab window's record naming the panes of its tabs, with its active tab.
+Bytes TabRecord(std::initializer_list<UINT> ids, int active) {
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    ar << static_cast<int>(ids.size());
+    for (UINT id : ids) {
+      ar << CString(L"Tab") << TRUE << id << TRUE << static_cast<COLORREF>(-1) << static_cast<COLORREF>(-1);
+    }
+    ar << active << 0;
+    ar.Close();
+  }
+  const UINT length = static_cast<UINT>(file.GetLength());
+  BYTE* data = file.Detach();
+  Bytes bytes(data, data + length);
+  free(data);
+  return bytes;
+}
+
+// A stored layout is outside input: one that names a pane in two places,
+// points past a tab record's tabs or floats a frame as a child window is
+// refused whole before anything moves, and the frame keeps the layout its
+// code built.
+TEST_F(DockStateApplyTest, ALayoutThatCannotComeBackWholeIsRefusedWhole) {
+  ASSERT_NO_FATAL_FAILURE(SplitPanesAndAFloatingPane());
+  // A tabbed pane that cannot float, with one tab.
+  auto* fixed = new CDovoTabbedControlBar(TRUE);
+  ASSERT_TRUE(fixed->Create(L"", m_frame, CRect(0, 0, 200, 150), TRUE, 700, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, 0x20,
+                            DOVO_CBRS_RESIZE | DOVO_CBRS_CLOSE));
+  fixed->EnableDocking(CBRS_ALIGN_ANY);
+  ASSERT_TRUE(fixed->DockToFrameWindow(CBRS_ALIGN_BOTTOM));
+  ASSERT_FALSE(fixed->CanFloatByStyle());
+  ASSERT_NE(NewPane(401, L"Class View").AttachToTabWnd(fixed, DM_UNKNOWN, TRUE), nullptr);
+  m_frame->RecalcLayout();
+  PumpPosted();
+  const Bytes whole = Store(manager());
+  const std::map<UINT, Place> before = {
+      {301, PlaceOf(301)}, {302, PlaceOf(302)}, {303, PlaceOf(303)}, {401, PlaceOf(401)}};
+  const Shape shape = ShapeNow();
+
+  const auto frameFields = [](DWORD style, int paneId) {
+    return Blob().Ints({static_cast<int>(style), 10, 10, 200, 200, 1, paneId, 0, 0}).bytes();
+  };
+  const Bytes floating303 = frameFields(WS_VISIBLE, 303);
+  Blob treeNamingTwice;
+  treeNamingTwice.Ints({0, 1, 0});  // no fixed tabbed pane, one docked item: a slider
+  treeNamingTwice.Ints({CBRS_ALIGN_LEFT, 1, 9, -1}).Rect(CRect(0, 0, 4, 300)).Ints({1, WS_VISIBLE, 4, 1, 0, 0});
+  treeNamingTwice.Ints({301, 301, 0, 0, 0}).Ints({1, 301});  // both places of the root, then its pane list
+  treeNamingTwice.Ints({0, 0});                              // no frame, nothing auto-hidden
+  const struct {
+    const char* what;
+    Bytes block;
+  } cases[] = {
+      {"a pane named twice in the tabs of a tabbed pane that cannot float",
+       Blob().Ints({1, 700}).Append(TabRecord({401, 401}, 0)).Ints({0, 0, 0}).bytes()},
+      {"an active tab past the tabs", Blob().Ints({1, 700}).Append(TabRecord({401}, 3)).Ints({0, 0, 0}).bytes()},
+      {"a pane in both places of a tree", treeNamingTwice.bytes()},
+      {"a pane named twice among the docked panes", Blob().Ints({0, 2, 1, 301, 1, 301, 0, 0}).bytes()},
+      {"two floating frames naming one pane", Blob()
+                                                  .Ints({0, 0, 2})
+                                                  .NewClass("CDovoMiniFrameWnd", 2)
+                                                  .Append(floating303)
+                                                  .Word(0x8001)  // the class read just before
+                                                  .Append(floating303)
+                                                  .Ints({0})
+                                                  .bytes()},
+      {"a floating frame stored as a child window", Blob()
+                                                        .Ints({0, 0, 1})
+                                                        .NewClass("CDovoMiniFrameWnd", 2)
+                                                        .Append(frameFields(WS_CHILD | WS_VISIBLE, 303))
+                                                        .Int(0)
+                                                        .bytes()},
+      {"a floating pane that is auto-hidden too", Blob()
+                                                      .Ints({0, 0, 1})
+                                                      .NewClass("CDovoMiniFrameWnd", 2)
+                                                      .Append(floating303)
+                                                      .Ints({1, 303, CBRS_ALIGN_LEFT, 1, 0})
+                                                      .Rect(CRect(0, 0, 150, 200))
+                                                      .Ints({1, 1, 1})
+                                                      .bytes()},
+      {"a count past the block", Blob().Ints({0, 0x40000000, 1, 301}).bytes()},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(LoadBlob(c.block)) << c.what;
+    EXPECT_TRUE(manager().m_bDisableRestoreDockState) << c.what;
+    EXPECT_NO_THROW(manager().SetDockState()) << c.what;
+    PumpPosted();
+    EXPECT_TRUE(ShapeNow() == shape) << c.what;
+    for (const auto& [id, place] : before) EXPECT_EQ(PlaceOf(id), place) << c.what << " " << id;
+    EXPECT_EQ(fixed->GetTabsNum(), 1) << c.what;
+  }
+  EXPECT_TRUE(LoadBlob(whole)) << "the frame's own layout still loads";
+}
+
+// A tab record that slipped through names a pane twice: the pane takes one
+// place, and no place past the tabs is asked for.
+TEST_F(DockStateApplyTest, ATabRecordNamingAPaneTwicePlacesItOnce) {
+  auto* fixed = new CDovoTabbedControlBar(TRUE);
+  ASSERT_TRUE(fixed->Create(L"", m_frame, CRect(0, 0, 200, 150), TRUE, 700, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, 0x20,
+                            DOVO_CBRS_RESIZE | DOVO_CBRS_CLOSE));
+  ASSERT_TRUE(fixed->DockToFrameWindow(CBRS_ALIGN_BOTTOM));
+  ASSERT_NE(NewPane(401, L"Class View").AttachToTabWnd(fixed, DM_UNKNOWN, TRUE), nullptr);
+  CDovoTabWnd read;
+  ASSERT_EQ(docktest::Load(read, TabRecord({401, 401, 401}, 0)), -1);
+  DovoTakeRestoredTabs(*fixed->GetUnderlyingTabWnd(), read);
+
+  EXPECT_NO_THROW(fixed->ApplyRestoredTabInfo(TRUE));
+  ASSERT_EQ(fixed->GetTabsNum(), 1);
+  EXPECT_EQ(fixed->GetTab(0), &PaneWithId(401));
+  EXPECT_EQ(fixed->GetUnderlyingTabWnd()->GetActiveTab(), 0);
 }
 
 // A test frame class whose window is refused.

@@ -117,15 +117,18 @@ class DockingPaneAutoHideTest : public ::testing::Test {
     return pane;
   }
 
-  // Presses and releases the pin as the mouse does.
-  static void ClickPin(CDovoDockingControlBar& pane) {
+  // Presses and releases a caption button as the mouse does.
+  static void ClickCaptionButton(CDovoDockingControlBar& pane, UINT hit) {
     CRect window;
     pane.GetWindowRect(window);
-    pane.TrackCaptionButtons(window.TopLeft() + pane.FindButtonByHit(B::kHitPin)->GetRect().CenterPoint());
+    const CDovoCaptionButton* button = pane.FindButtonByHit(hit);
+    ASSERT_NE(button, nullptr);
+    pane.TrackCaptionButtons(window.TopLeft() + button->GetRect().CenterPoint());
     pane.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, 0);
-    ASSERT_EQ(pane.GetPressedHit(), static_cast<int>(B::kHitPin));
+    ASSERT_EQ(pane.GetPressedHit(), static_cast<int>(hit));
     pane.SendMessage(WM_LBUTTONUP, 0, 0);
   }
+  static void ClickPin(CDovoDockingControlBar& pane) { ClickCaptionButton(pane, B::kHitPin); }
 
   // Ticks of the running slide until it ends; the ticks it took.
   static int FinishSlide(CDovoDockingControlBar& pane) {
@@ -242,6 +245,43 @@ TEST_F(DockingPaneAutoHideTest, ADestroyedAutoHiddenPaneTakesItsButtonOffTheStri
   left->GetClientRect(strip);
   left->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(strip.CenterPoint().x, strip.CenterPoint().y));
   EXPECT_EQ(left->ButtonFromPoint(strip.CenterPoint())->GetAutoHideWindow(), &other);
+}
+
+// Closed, an auto-hidden pane first leaves auto-hide mode: no button of it
+// is left on the strip for the mouse to rest on and slide it out again.
+TEST_F(DockingPaneAutoHideTest, ClosingAnAutoHiddenPaneTakesItsButtonOffTheStrip) {
+  AutoHidePane& stays = DockedPane(CBRS_ALIGN_LEFT, 101);
+  stays.ToggleAutoHide();
+  FinishSlide(stays);
+  AutoHidePane& pane = ShownAutoHiddenPane(CBRS_ALIGN_LEFT, 100);
+  CDovoAutoHideDockBar& strip = Strip(CBRS_ALIGN_LEFT);
+  ASSERT_EQ(strip.m_lstControlBars.GetCount(), 2);
+
+  ASSERT_NO_FATAL_FAILURE(ClickCaptionButton(pane, B::kHitClose));
+  FinishSlide(pane);
+
+  EXPECT_FALSE(pane.IsAutoHideMode());
+  EXPECT_FALSE(pane.IsWindowVisible());
+  EXPECT_EQ(pane.GetAutoHideToolBar(), nullptr);
+  EXPECT_EQ(manager().m_lstAutoHideBars.GetCount(), 1);
+  ASSERT_EQ(strip.m_lstControlBars.GetCount(), 1) << "its toolbar went with its button";
+  auto* left = dynamic_cast<CDovoAutoHideToolBar*>(strip.m_lstControlBars.GetHead());
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->ButtonFromWindow(&pane), nullptr);
+  // The mouse rests on every part of the strip: only the other pane comes out.
+  CRect client;
+  left->GetClientRect(client);
+  for (int y = client.top; y < client.bottom; y += 4) {
+    CPoint point(client.CenterPoint().x, y);
+    CPoint screen = point;
+    left->ClientToScreen(&screen);
+    ::SetCursorPos(screen.x, screen.y);
+    left->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+    left->SendMessage(WM_TIMER, CDovoAutoHideToolBar::kHoverTimerId);
+    FinishSlide(pane);
+    EXPECT_FALSE(pane.IsWindowVisible()) << y;
+    EXPECT_FALSE(pane.IsAutoHideMode()) << y;
+  }
 }
 
 TEST_F(DockingPaneAutoHideTest, CtrlAndThePinPinTheWholeGroupAwayAtOnceAndBringTheWholeEdgeBack) {

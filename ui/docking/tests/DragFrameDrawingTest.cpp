@@ -137,4 +137,35 @@ TEST_F(DragFrameDrawingTest, TheTabOfATabShapedOutlineStandsOnTheTabsSideAndStop
   }
 }
 
+// A pane's own drag outline is one pixel wide, drawn inverted: moved, the
+// old one goes where the new one is not, and drawn again it is gone.
+TEST_F(DragFrameDrawingTest, APanesDragOutlineIsOnePixelWideAndDrawnAgainLeavesTheScreenAsItWas) {
+  CDovoDockingControlBar& pane = PaneAt(CRect(20, 20, 200, 200));
+  const CRect area(150, 150, 450, 400);
+  const CRect first(200, 200, 400, 300);
+  const CRect second(210, 230, 410, 330);
+  const wintest::MemoryCanvas before = CaptureScreen(area);
+
+  pane.DrawDragOutline(first, CRect());
+  const wintest::MemoryCanvas drawn = CaptureScreen(area);
+  CRect frame = first;
+  frame.OffsetRect(-area.TopLeft());
+  CRect inside = frame;
+  inside.DeflateRect(1, 1);
+  EXPECT_GT(ChangedPixels(before, drawn, frame), 0);
+  EXPECT_EQ(ChangedPixels(before, drawn, inside), 0) << "one pixel wide";
+  EXPECT_EQ(ChangedPixels(before, drawn, CRect(0, 0, area.Width(), frame.top)), 0) << "nothing above it";
+  EXPECT_EQ(ChangedPixels(before, drawn, CRect(frame.right, 0, area.Width(), area.Height())), 0)
+      << "nothing right of it";
+
+  pane.DrawDragOutline(second, first);
+  const wintest::MemoryCanvas moved = CaptureScreen(area);
+  // The first outline's top edge, above the second, is gone.
+  EXPECT_EQ(ChangedPixels(before, moved, CRect(0, frame.top, area.Width(), second.top - area.top)), 0);
+  EXPECT_GT(ChangedPixels(before, moved, CRect(0, second.top - area.top, area.Width(), second.top - area.top + 1)), 0);
+
+  pane.DrawDragOutline(second, CRect());
+  EXPECT_TRUE(SamePixels(before, CaptureScreen(area)));
+}
+
 }  // namespace

@@ -4,6 +4,9 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "ui/docking/CDovoBaseTabbedBar.h"
 #include "ui/docking/tests/MultiMiniFrameTestSupport.h"
 
@@ -90,6 +93,64 @@ TEST_F(MultiMiniFrameDockTest, AFrameDockedAsTabsOntoADockedPaneMovesEveryPaneTh
     EXPECT_EQ(moved->GetParentMiniFrame(), nullptr);
   }
   EXPECT_EQ(TabbedOf(docked)->GetTabsNum(), 3);
+}
+
+// A docked pane that notes the trees docked beside it, and may refuse them.
+class ContainerTakingPane : public CDovoDockingControlBar {
+ public:
+  struct Request {
+    CDovoBarContainerManager* tree;
+    DWORD alignment;
+    int dockMethod;
+  };
+  BOOL DockContainer(CDovoBarContainerManager& tree, DWORD alignment, int dockMethod) override {
+    m_requests.push_back({&tree, alignment, dockMethod});
+    return m_refuses ? FALSE : CDovoDockingControlBar::DockContainer(tree, alignment, dockMethod);
+  }
+  std::vector<Request> m_requests;
+  BOOL m_refuses = FALSE;
+};
+
+// A frame of panes dropped beside a docked pane asks that pane to take its
+// tree: a pane class decides how its neighbours join it.
+TEST_F(MultiMiniFrameDockTest, AFrameDockedBesideAPaneIsTakenByThatPanesOwnDockContainer) {
+  for (const BOOL refuses : {FALSE, TRUE}) {
+    SCOPED_TRACE(refuses ? "the pane refuses" : "the pane takes them");
+    m_panes.push_back(std::make_unique<ContainerTakingPane>());
+    auto& target = static_cast<ContainerTakingPane&>(*m_panes.back());
+    target.m_refuses = refuses;
+    const UINT id = refuses ? 540 : 530;
+    ASSERT_TRUE(target.Create(L"Docked", m_frame, CRect(0, 0, 150, 200), TRUE, id, WS_CHILD | WS_VISIBLE | CBRS_LEFT, 0,
+                              docktest::kPaneBehaviour));
+    target.EnableDocking(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(target.DockToFrameWindow(CBRS_ALIGN_LEFT));
+    m_frame->RecalcLayout();
+    CDovoDockingControlBar* p1 = nullptr;
+    CDovoDockingControlBar* p2 = nullptr;
+    CDovoMultiMiniFrameWnd* frame = FrameOfTwo(id + 1, CRect(300, 150, 600, 450), p1, p2);
+    ASSERT_NE(frame, nullptr);
+    m_seam.setCursorPos(NearEdge(target, CBRS_ALIGN_RIGHT));
+
+    const DovoMoveOutcome outcome = frame->DockToTarget(1, &target, DM_STANDARD);
+    wintest::pumpPendingMessages();
+
+    ASSERT_EQ(target.m_requests.size(), 1u);
+    EXPECT_EQ(target.m_requests[0].tree, &frame->GetContainerManager());
+    EXPECT_EQ(target.m_requests[0].alignment, static_cast<DWORD>(CBRS_ALIGN_RIGHT));
+    EXPECT_EQ(target.m_requests[0].dockMethod, DM_STANDARD);
+    EXPECT_EQ(outcome, refuses ? kFrameMayMove : kFrameDockedAway);
+    for (CDovoDockingControlBar* pane : {p1, p2}) {
+      if (refuses) {
+        EXPECT_EQ(pane->GetParentMiniFrame(), frame) << "still floating";
+      } else {
+        EXPECT_EQ(pane->GetParentMiniFrame(), nullptr);
+        EXPECT_EQ(pane->GetDefaultSlider(), target.GetDefaultSlider()) << "in the target's group";
+        EXPECT_EQ(pane->GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
+        EXPECT_GE(WindowOf(*pane).left, WindowOf(target).right) << "on the right of the target";
+      }
+    }
+    if (refuses) frame->DestroyWindow();
+  }
 }
 
 TEST_F(MultiMiniFrameDockTest, APaneTakenBackByItsFrameReturnsToTheSideItFloatedAt) {

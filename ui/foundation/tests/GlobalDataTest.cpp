@@ -209,6 +209,12 @@ TEST(GlobalDataTest, TheSharedCursorSlotsStartEmpty) {
   data->~CDovoGlobalData();
 }
 
+TEST(GlobalDataTest, AutoHideStripsStartFourPixelsInAndKeepGroupsFourteenApart) {
+  const CDovoGlobalData data;
+  EXPECT_EQ(data.m_autoHideStartMargin, 4);
+  EXPECT_EQ(data.m_autoHideToolBarGap, 14);
+}
+
 TEST(GlobalDataTest, WithoutDesktopCompositionTheWrappersFallBack) {
   CDovoGlobalData data;
   data.m_pfnDwmDefWindowProc = nullptr;

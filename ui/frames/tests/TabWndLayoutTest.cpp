@@ -129,6 +129,30 @@ TEST(TabWndLayoutTest, HideOverflowCutsALongActiveFirstTabAndHidesOtherTabsThatP
   }
 }
 
+// FALSE for an index that names no tab; TRUE for a tab, whether the strip
+// had to scroll, move the tab to the front or could not scroll at all.
+TEST(TabWndLayoutTest, EnsureVisibleAnswersWhetherTheIndexNamesATab) {
+  const struct {
+    const char* name;
+    int style;
+    BOOL hideOverflow;
+  } cases[] = {{"no scroll buttons", 0, FALSE},
+               {"scrolled by pixels", 3, FALSE},
+               {"scrolled by whole tabs", 4, FALSE},
+               {"overflow hidden", 3, TRUE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TabHost host(c.style, CRect(0, 0, 200, 120));
+    ASSERT_TRUE(host.created());
+    EXPECT_FALSE(host.tabs().EnsureVisible(0)) << "no tabs yet";
+    host.addTabs({L"First tab", L"Second tab", L"Third tab"});
+    host.tabs().SetHideOverflowTabs(c.hideOverflow);
+    for (int index : {-1, 3, 0x7FFFFFFF}) EXPECT_FALSE(host.tabs().EnsureVisible(index)) << index;
+    EXPECT_TRUE(host.tabs().EnsureVisible(2));
+    EXPECT_TRUE(host.tabs().EnsureVisible(0));
+  }
+}
+
 TEST(TabWndLayoutTest, WhenEveryTabFitsAgainTheTabsReturnToIndexOrder) {
   TabHost host(3, CRect(0, 0, 200, 120));
   ASSERT_TRUE(host.created());

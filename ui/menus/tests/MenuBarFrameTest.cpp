@@ -1,11 +1,14 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoTearOffIdManager.h"
 #include "ui/menus/CDovoToolbarMenuButtonsButton.h"
 #include "ui/menus/CDovoToolbarSystemMenuButton.h"
@@ -131,6 +134,53 @@ TEST_F(MenuBarFrameTest, TornOffMenusCarryTheirIds) {
   EXPECT_EQ(ids.m_manager.m_arUsage[0], 0);
   EXPECT_EQ(ids.m_manager.m_arUsage[5], 0);
   ::DestroyMenu(menu);
+}
+
+// The ink of the rows [top, bottom) of a canvas: from the first to past the
+// last column that differs from `background`.
+std::pair<int, int> InkColumns(const wintest::MemoryCanvas& canvas, const CRect& area, COLORREF background) {
+  int begin = area.right;
+  int end = area.left;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      if (canvas.pixel(x, y) == background) continue;
+      begin = std::min(begin, x);
+      end = std::max(end, x + 1);
+    }
+  }
+  return {begin, end};
+}
+
+// A top-level item of the menu bar is its text alone: no drop-down arrow
+// follows File, Edit or View.
+TEST_F(MenuBarFrameTest, TopLevelItemsDrawTheirTextAndNoArrow) {
+  m_frame->RecalcLayout();
+  CRect client;
+  m_frame->GetClientRect(client);
+  m_bar.MoveWindow(0, 0, client.Width(), m_bar.CalcFixedLayout(FALSE, TRUE).cy);
+  m_bar.AdjustLocations();
+  m_bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+  const wintest::MemoryCanvas canvas = wintest::captureClient(m_bar.GetSafeHwnd());
+  ASSERT_TRUE(canvas.valid());
+  EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/menubar-items.png"));
+
+  CClientDC dc(&m_bar);
+  CFont* oldFont = dc.SelectObject(&dovoGlobalData.m_fontMain);
+  const LPCWSTR labels[] = {L"File", L"Edit", L"View"};
+  for (int index = 0; index < 3; ++index) {
+    SCOPED_TRACE(index);
+    const LPCWSTR label = labels[index];
+    const auto* item = dynamic_cast<const CDovoToolbarMenuButton*>(m_bar.GetButton(index));
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->m_bArrow);
+    const CRect rect = item->m_rect;
+    const COLORREF background = canvas.pixel(rect.left + 1, rect.top + 1);
+    const std::pair<int, int> ink = InkColumns(canvas, rect, background);
+    ASSERT_LT(ink.first, ink.second) << "the text is drawn";
+    // Only the text is drawn: its ink is no wider than the text.
+    EXPECT_LE(ink.second - ink.first, dc.GetTextExtent(label).cx + 1);
+  }
+  dc.SelectObject(oldFont);
 }
 
 TEST_F(MenuBarFrameTest, AFrameWithItsMenuBarAndAMaximizedChild) {
