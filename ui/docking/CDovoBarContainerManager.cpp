@@ -116,6 +116,14 @@ int CDovoBarContainerManager::GetVisibleBarCount() const {
   return count;
 }
 
+void CDovoBarContainerManager::SetPaneCaptionStyle(BOOL bHasCaption) {
+  for (POSITION position = m_lstBars.GetHeadPosition(); position != nullptr;) {
+    if (auto* pane = dynamic_cast<CDovoDockingControlBar*>(m_lstBars.GetNext(position))) {
+      pane->SetCaptionStyle(bHasCaption);
+    }
+  }
+}
+
 void CDovoBarContainerManager::GetUncoveredRect(CRect& rect) const {
   GetManagerRect(rect);
   CRect covered;

@@ -85,6 +85,9 @@ class CDovoBarContainerManager : public CObject {
   virtual BOOL IsVisible() const;
   virtual void GetMinSize(CSize& size) const;
   virtual int GetVisibleBarCount() const;
+  // Every pane of the tree takes or drops its own caption: a frame for
+  // several panes shows them while more than one pane is shown.
+  virtual void SetPaneCaptionStyle(BOOL bHasCaption);
   // The tree's room that no pane or slider window covers.
   virtual void GetUncoveredRect(CRect& rect) const;
   virtual void HideAll();

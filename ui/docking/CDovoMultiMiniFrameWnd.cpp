@@ -101,11 +101,7 @@ void CDovoMultiMiniFrameWnd::AdjustBarFrames() {
     if (auto* pane = dynamic_cast<CDovoDockingControlBar*>(GetFirstVisibleBar())) pane->SetCaptionStyle(FALSE);
     return;
   }
-  const CObList& panes = GetControlBars();
-  for (POSITION position = panes.GetHeadPosition(); position != nullptr;) {
-    CDovoDockingControlBar* pane = PaneAt(panes, position);
-    if (pane != nullptr && pane->GetSafeHwnd() != nullptr) pane->SetCaptionStyle(TRUE);
-  }
+  m_pContainerManager->SetPaneCaptionStyle(TRUE);
 }
 
 int CDovoMultiMiniFrameWnd::GetBarCount() const { return static_cast<int>(GetControlBars().GetCount()); }

@@ -518,6 +518,8 @@ class CDovoGridCtrl : public CDovoWnd {
   virtual int UpdateItemColors();
   // -1 (the look's) for a selected row.
   COLORREF GetPreviewTextColor(BOOL selected) const;
+  // Group captions: the colour set's group text colour, else the window text.
+  COLORREF GetGroupTextColor() const;
   // The zoomed bold font when asked and zoomed, else the bold font.
   CFont* GetBoldFont(BOOL scaled);
 
@@ -1301,9 +1303,9 @@ class CDovoGridCtrl : public CDovoWnd {
   // The chooser was closed by the user: the visible flag goes, and the
   // owner hears "ZURE_GRID_ON_HIDE_COLUMNCHOOSER".
   virtual void OnHideColumnChooser();
-  // The chooser lists the hidden columns again after a column was shown or
-  // hidden.
-  void RebuildColumnChooser();
+  // The chooser, when there is one, lists the hidden columns again after a
+  // column was shown or hidden.
+  void UpdateColumnChooser();
 
   // The column arrangement in the registry, under the workspace's section
   // "DOVOGrids", one key per grid: "<profile>DOVOGrid-<index>". FALSE when

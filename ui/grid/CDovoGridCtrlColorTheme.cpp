@@ -1,3 +1,4 @@
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
@@ -58,6 +59,11 @@ int CDovoGridCtrl::UpdateItemColors() {
 
 COLORREF CDovoGridCtrl::GetPreviewTextColor(BOOL selected) const {
   return selected ? kNoColor : m_ColorData.m_clrPreviewText;
+}
+
+COLORREF CDovoGridCtrl::GetGroupTextColor() const {
+  const COLORREF text = m_ColorData.m_GroupColors.m_clrText;
+  return text != kNoColor ? text : dovoGlobalData.m_colorWindowText;
 }
 
 CFont* CDovoGridCtrl::GetBoldFont(BOOL scaled) {

@@ -57,6 +57,6 @@ void CDovoGridCtrl::OnHideColumnChooser() {
   owner->SendMessage(DOVO_WM_GRID_ON_HIDE_COLUMNCHOOSER);
 }
 
-void CDovoGridCtrl::RebuildColumnChooser() {
+void CDovoGridCtrl::UpdateColumnChooser() {
   if (m_pColumnChooser != nullptr && m_pColumnChooser->GetSafeHwnd() != nullptr) m_pColumnChooser->RebuildList();
 }

@@ -42,7 +42,7 @@ BOOL CDovoGridCtrl::DropColumnInGroupByBox(int column, const GridColumnDrop& dro
   if (drop.changes) {
     if (!fromGroupByBox && HideColumnWhenGrouped(column)) {
       m_Columns.SetColumnVisible(column, FALSE);
-      RebuildColumnChooser();
+      UpdateColumnChooser();
     }
     const CDovoGridItemID current = m_idActive;
     InsertGroupColumn(drop.position, column);
@@ -74,7 +74,7 @@ BOOL CDovoGridCtrl::DropColumnOnHeader(int column, const GridColumnDrop& drop, B
   } else if (drop.position >= 0 && m_bColumnReorder) {
     if (from < 0) {
       m_Columns.SetColumnVisible(column, TRUE);
-      RebuildColumnChooser();
+      UpdateColumnChooser();
     }
     if (!m_Columns.MoveColumn(drop.position, column)) return FALSE;
     RebuildAfterColumnDrop();
@@ -96,7 +96,7 @@ void CDovoGridCtrl::RemoveDraggedColumn(int column, BOOL fromGroupByBox) {
   m_Columns.SetColumnVisible(column, FALSE);
   RebuildAfterColumnDrop();
   SetCurSel(current, kReselectCurrentCell);
-  RebuildColumnChooser();
+  UpdateColumnChooser();
 }
 
 void CDovoGridCtrl::RebuildAfterColumnDrop() {

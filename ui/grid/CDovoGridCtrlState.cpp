@@ -109,7 +109,7 @@ BOOL CDovoGridCtrl::LoadState(LPCTSTR profileName, int index) {
   if (m_bColumnChooserThemed && m_pColumnChooser != nullptr) m_pColumnChooser->SetThemed(TRUE);
 
   m_Columns.OnColumnsChanged();
-  RebuildColumnChooser();
+  UpdateColumnChooser();
   m_bRebuildDisplayList = TRUE;
   ReposRows();
   AdjustLayout();

@@ -28,7 +28,7 @@ void CDovoGridRow::OnDrawName(CDC* dc, CRect rect) {
     return;
   }
   const CDovoGridColors& colours = grid.m_ColorData;
-  COLORREF text = OrDefault(colours.m_GroupColors.m_clrText, dovoGlobalData.m_colorWindowText);
+  COLORREF text = grid.GetGroupTextColor();
 
   if (IsSelected()) {
     CRect fill = rect;

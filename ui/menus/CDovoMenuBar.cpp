@@ -104,6 +104,10 @@ BOOL CDovoMenuBar::FindMenuItemText(HMENU hMenu, UINT nItemID, CString& strOutTe
   return FALSE;
 }
 
+CFont* CDovoMenuBar::GetMenuFont(BOOL bHorz) {
+  return bHorz ? &dovoGlobalData.m_fontMain : &dovoGlobalData.m_fontVertDown;
+}
+
 void CDovoMenuBar::NotifyAccessibleFocus() {
   if (!dovoGlobalData.m_accessibilitySupport) return;
   const int child = GetAccChildIndex(m_iHighlighted);

@@ -70,6 +70,9 @@ class CDovoMenuBar : public CDovoToolBar {
   // The text of the item with the command in the menu or its sub-menus,
   // searched depth first; FALSE for no menu, command 0 or -1, or no match.
   static BOOL FindMenuItemText(HMENU hMenu, UINT nItemID, CString& strOutText);
+  // The font menu titles are written in: the regular menu font across a
+  // horizontal bar, the vertical font down a vertical one.
+  static CFont* GetMenuFont(BOOL bHorz);
   // Raises the focus event for the hot item when tools are listening.
   void NotifyAccessibleFocus();
 

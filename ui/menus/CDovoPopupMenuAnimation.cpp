@@ -58,7 +58,8 @@ void CDovoPopupMenu::OnAnimationTimer() {
       m_AnimationSize = m_FinalSize + CSize(m_nShadowDepth, m_nShadowDepth);
       KillTimer(kAnimationTimerId);
       bar->SetWindowPos(nullptr, 0, 0, 0, 0,
-                        SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+                        SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_SHOWWINDOW,
+                        nullptr);
       bar->ValidateRect(nullptr);
       m_bAnimationDone = TRUE;
       // A menu opened upwards drew its shadow over the unfinished picture.

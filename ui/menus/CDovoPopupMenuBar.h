@@ -109,6 +109,9 @@ class CDovoPopupMenuBar : public CDovoToolBar {
   BOOL PrepareCustomizeMenu(CDovoToolbarButton* pButton, CMenu* pMenu) override;
   void SetButtonStyle(int index, UINT style) override;
   void AdjustLayout() override;
+  // A deleted item leaves no gap: the items close up and the menu is
+  // repainted at once.
+  void AfterButtonEdit() override;
   // Tooltips, status prompts and the items' command state.
   INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
   BOOL OnUserToolTip(CDovoToolbarButton* pButton, CString& strText) const override;

@@ -80,6 +80,12 @@ void CDovoPopupMenuBar::AdjustLayout() {
   if (IsCustomizeMode() && menu != nullptr) menu->RecalcLayout();
 }
 
+void CDovoPopupMenuBar::AfterButtonEdit() {
+  if (GetSafeHwnd() == nullptr) return;
+  AdjustLayout();
+  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
 CDovoToolbarButton* CDovoPopupMenuBar::CreateDroppedButton(COleDataObject* pDataObject) {
   std::unique_ptr<CDovoToolbarButton> source(CDovoToolbarButton::CreateFromOleData(pDataObject));
   if (source == nullptr) return nullptr;

@@ -66,7 +66,7 @@ BOOL CDovoPopupMenu::AdjustScroll(BOOL bForce) {
   const BOOL bUpChanged = oldUp != m_rectScrollUp;
   const BOOL bDownChanged = oldDown != m_rectScrollDn;
   if (bForce || bUpChanged || bDownChanged) {
-    bar->SetWindowPos(nullptr, area.left, area.top, area.Width(), area.Height(), placeFlags);
+    bar->SetWindowPos(nullptr, area.left, area.top, area.Width(), area.Height(), placeFlags, nullptr);
     m_nMenuBarHeight = area.Height();
   } else {
     bar->AdjustLocations();

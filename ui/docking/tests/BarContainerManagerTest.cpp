@@ -1,6 +1,8 @@
 // The manager of a layout tree: its sliders' ids, inserting a pane beside
-// another, and how far a slider may be dragged.
+// another, how far a slider may be dragged, and its panes' captions.
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "ui/docking/tests/LayoutTreeTestSupport.h"
 
@@ -90,6 +92,42 @@ TEST_F(LayoutTreeTest, WithoutASliderAnInsertionMovesNoPane) {
   EXPECT_EQ(InClient(inserted), CRect(0, 0, 200, 120));
   EXPECT_EQ(m_manager->m_lstBars.GetCount(), 1);
   EXPECT_EQ(m_manager->m_pRootContainer->m_pLeftBar, &target);
+}
+
+TEST_F(LayoutTreeTest, EveryPaneOfTheTreeTakesOrDropsItsOwnCaption) {
+  const BOOL captioned[] = {TRUE, FALSE, TRUE};
+  for (const BOOL caption : captioned) {
+    m_panes.push_back(std::make_unique<treetest::TreeTestPane>());
+    const UINT id = 300 + static_cast<UINT>(m_panes.size());
+    ASSERT_TRUE(m_panes.back()->Create(L"Pane", m_frame, CRect(0, 0, 200, 150), caption, id,
+                                       WS_CHILD | WS_VISIBLE | CBRS_LEFT, 0, 0));
+    m_manager->AddBarToList(m_panes.back().get());
+  }
+  const int captionHeight = m_panes.front()->GetCaptionHeight();
+  ASSERT_GT(captionHeight, 0);
+  // The client starts below the caption once the window is framed anew.
+  const auto clientTop = [](const CWnd& pane) {
+    CRect window;
+    pane.GetWindowRect(window);
+    CPoint origin(0, 0);
+    pane.ClientToScreen(&origin);
+    return origin.y - window.top;
+  };
+
+  const struct {
+    const char* name;
+    BOOL caption;
+  } cases[] = {{"dropped", FALSE}, {"taken again", TRUE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_manager->SetPaneCaptionStyle(c.caption);
+    for (size_t i = 0; i < m_panes.size(); ++i) {
+      SCOPED_TRACE(i);
+      const int expected = c.caption && captioned[i] ? captionHeight : 0;
+      EXPECT_EQ(m_panes[i]->GetCaptionHeight(), expected);
+      EXPECT_EQ(clientTop(*m_panes[i]), expected);
+    }
+  }
 }
 
 TEST_F(LayoutTreeTest, AnInnerSliderStopsAtThePartsMinimumSizes) {

@@ -1,6 +1,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "ui/frames/tests/FrameCaptionTestSupport.h"
@@ -42,6 +43,31 @@ TEST_F(FrameCaptionTest, ButtonsLineUpLeftwardsFromTheCaptionsRightEnd) {
     EXPECT_EQ(rect, CRect(right - m_look->m_ncButtonSize.cx, caption.top + (caption.Height() - height) / 2, right,
                           caption.top + (caption.Height() - height) / 2 + height));
     right -= m_look->m_ncButtonSize.cx;
+  }
+}
+
+TEST_F(FrameCaptionTest, ButtonsTakeTheLooksSizeOrTheSystemsWhenTheLookGivesNone) {
+  NONCLIENTMETRICS metrics = {};
+  ASSERT_TRUE(dovoGlobalData.GetNonClientMetrics(metrics));
+  const struct {
+    const char* name;
+    CSize lookSize;
+    CSize expected;
+  } cases[] = {
+      {"the look's", CSize(31, 15), CSize(31, 15)},
+      {"the system's", CSize(0, 0), CSize(metrics.iCaptionWidth, metrics.iCaptionHeight)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_look->m_ncButtonSize = c.lookSize;
+    CaptionTestFrame& frame = OpenFrame();
+    const CRect caption = frame.m_Impl.CalcCaptionRect();
+    const CRect close = Button(kClose).GetRect();
+    EXPECT_EQ(close.Width(), c.expected.cx);
+    EXPECT_EQ(close.Height(), std::min<int>(c.expected.cy, caption.Height() - 2));
+    EXPECT_EQ(close.right, caption.right);
+    frame.DestroyWindow();
+    m_frame = nullptr;
   }
 }
 

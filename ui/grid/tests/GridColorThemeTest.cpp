@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "testing/win32/win32/TestWindow.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/grid/CDovoGridColors.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
@@ -183,6 +184,25 @@ TEST_F(GridColorThemeTest, PreviewTextColourIsTheSetsUnlessSelected) {
   grid_.SetColorTheme(colors, FALSE, TRUE);
   EXPECT_EQ(RGB(9, 8, 7), grid_.GetPreviewTextColor(FALSE));
   EXPECT_EQ(static_cast<COLORREF>(-1), grid_.GetPreviewTextColor(TRUE));
+}
+
+TEST_F(GridColorThemeTest, GroupCaptionsTakeTheSetsGroupTextColourElseTheWindowText) {
+  const struct {
+    const char* name;
+    COLORREF groupText;
+    COLORREF expected;
+  } cases[] = {
+      {"unset", static_cast<COLORREF>(-1), dovoGlobalData.m_colorWindowText},
+      {"red", RGB(200, 30, 40), RGB(200, 30, 40)},
+      {"almost black", RGB(1, 1, 1), RGB(1, 1, 1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDovoGridColors colors;
+    colors.m_GroupColors.m_clrText = c.groupText;
+    grid_.SetColorTheme(colors, FALSE, TRUE);
+    EXPECT_EQ(grid_.GetGroupTextColor(), c.expected);
+  }
 }
 
 TEST_F(GridColorThemeTest, BoldFontIsTheZoomedOneOnlyWhenZoomedAndAsked) {

@@ -181,6 +181,40 @@ TEST_F(GridColumnChooserTest, ANameDraggedFromTheChooserIsShownWhereItIsDropped)
   EXPECT_TRUE(Chooser().IsEmpty());
 }
 
+// The chooser lists what is hidden when the grid updates it, not before;
+// without a chooser the update makes none.
+TEST_F(GridColumnChooserTest, AnUpdateListsTheColumnsHiddenSinceTheLastOne) {
+  CDovoGridColumnsInfo& columns = m_grid.GetColumnsInfo();
+  columns.SetColumnVisible(1, FALSE);
+  m_grid.UpdateColumnChooser();
+  EXPECT_EQ(m_grid.GetColumnChooser(), nullptr);
+
+  m_grid.ShowColumnsChooser(TRUE);
+  const struct {
+    const char* name;
+    BOOL firstShown;
+    BOOL secondShown;
+    std::vector<DWORD_PTR> listed;
+  } cases[] = {
+      {"both hidden", FALSE, FALSE, {0, 1}},
+      {"the first shown again", TRUE, FALSE, {1}},
+      {"both shown", TRUE, TRUE, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int before = Chooser().GetList().GetCount();
+    columns.SetColumnVisible(0, c.firstShown);
+    columns.SetColumnVisible(1, c.secondShown);
+    EXPECT_EQ(Chooser().GetList().GetCount(), before) << "not before the update";
+    m_grid.UpdateColumnChooser();
+    std::vector<DWORD_PTR> listed;
+    for (int item = 0; item < Chooser().GetList().GetCount(); ++item)
+      listed.push_back(Chooser().GetList().GetItemData(item));
+    EXPECT_EQ(listed, c.listed);
+    EXPECT_EQ(Chooser().IsEmpty(), c.listed.empty());
+  }
+}
+
 // The grid's destruction takes the chooser with it, and a chooser that goes
 // first leaves the grid no pointer to it.
 TEST_F(GridColumnChooserTest, AChooserDestroyedFirstIsForgotten) {

@@ -29,6 +29,7 @@ constexpr UINT kUnnamed = 0xE1FF;
 constexpr UINT kImageOnly = 16914;
 constexpr UINT kTextOnly = 16915;
 constexpr UINT kImageAndText = 16916;
+constexpr UINT kDeleteItem = 16912;
 
 // What a drop target is given while a button is dragged: the button's data
 // through the IDataObject of its drag source.
@@ -244,6 +245,26 @@ TEST_F(PopupMenuBarCustomizeTest, TextAndImageAndTextChooseWhetherMenusShowTheCo
   open->m_iImage = 3;
   bar().SendMessage(WM_COMMAND, kImageAndText);
   EXPECT_FALSE(shownWithoutImage());
+}
+
+TEST_F(PopupMenuBarCustomizeTest, DeletingAnItemClosesUpTheMenuAndRepaintsItAtOnce) {
+  m_popup->menu().RecalcLayout();
+  const CRect newRow = RectAt(0);
+  const CRect closeRow = RectAt(3);
+  CRect before;
+  m_popup->menu().GetWindowRect(before);
+
+  bar().m_selectedIndex = 0;
+  bar().SendMessage(WM_COMMAND, kDeleteItem);
+  ASSERT_EQ(bar().GetItemCount(), 3);
+  ASSERT_EQ(bar().GetButton(0)->m_nID, kOpen);
+  EXPECT_EQ(RectAt(0), newRow) << "Open takes the deleted row";
+  EXPECT_EQ(RectAt(2).top, closeRow.top - newRow.Height());
+  CRect after;
+  m_popup->menu().GetWindowRect(after);
+  EXPECT_EQ(after.Height(), before.Height() - newRow.Height()) << "the menu loses the row";
+  CRect update;
+  EXPECT_FALSE(bar().GetUpdateRect(update)) << "nothing waits to be painted";
 }
 
 TEST_F(PopupMenuBarCustomizeTest, AStyleChangeRepaintsOnlyWhatItChanges) {

@@ -283,6 +283,17 @@ TEST_F(VisualManagerTest, TheOptionOperationsGiveTheBaseAnswersAndDrawNothing) {
   EXPECT_EQ(canvas.countPixels(kPaper, RECT{0, 0, 40, 30}), 40 * 30);
 }
 
+// What frames and the docking framework ask of the look: the base look has
+// no caption button size of its own (the frame takes the system's), and its
+// auto-hide buttons neither overlap nor grow at their outer edge.
+TEST_F(VisualManagerTest, TheBaseLookLeavesCaptionButtonsAndAutoHideButtonsAsTheyAre) {
+  CDovoVisualManager look(TRUE);
+  EXPECT_EQ(look.GetNcBtnSize(FALSE), CSize(0, 0));
+  EXPECT_EQ(look.GetNcBtnSize(TRUE), CSize(0, 0));
+  EXPECT_FALSE(look.HasOverlappedAutoHideButtons());
+  EXPECT_EQ(look.GetAutoHideButtonTextOffset(), 0);
+}
+
 TEST_F(VisualManagerTest, PopupMenusHaveATwoPixelFrameAndTheShadowRenderersOwnColour) {
   CDovoVisualManager look(TRUE);
   EXPECT_EQ(look.GetPopupMenuBorderSize(), 2);
