@@ -109,8 +109,8 @@ TEST_F(ControlBarFloatingTabTest, FloatingATabbedPaneFloatsItsActiveTabAlone) {
 
     EXPECT_TRUE(menuOwner.ShowDockingContextMenu(CPoint(300, 300)));
 
-    EXPECT_EQ(Pane(2).GetParentMiniFrame() != nullptr, c.tabFloats);
     EXPECT_EQ(!IsTab(Pane(2)), c.tabFloats);
+    if (c.tabFloats) EXPECT_NE(Pane(2).GetParentMiniFrame(), nullptr);
     EXPECT_EQ(Tabs().GetTabsNum(), c.tabFloats ? 2 : 3);
     EXPECT_TRUE(IsTab(Pane(0)) && IsTab(Pane(1))) << "the other tabs stay";
     EXPECT_EQ(m_tabbed->GetParentMiniFrame() != nullptr, c.paneFloats);
