@@ -85,9 +85,7 @@ BOOL CDovoDockManager::OnMoveMiniFrame(CWnd* pFrame) {
   }
   if (target == bar) status = kDockingStatusNone;
 
-  // Only markers on the screen make the choice: a marker manager left from
-  // an earlier drag, or one that shows nothing, does not stop the wait.
-  const BOOL smart = m_pSDManager != nullptr && m_pSDManager->IsShown();
+  const BOOL smart = (GetDockMode() & kSmartDocking) != 0 && m_pSDManager != nullptr;
   if (!smart && (target != nullptr || status == kDockingStatusBeside)) {
     const int delay = dynamic_cast<CDovoDockBar*>(target) != nullptr ? kToolbarDockDelay : kPaneDockDelay;
     const std::clock_t now = m_clockSource();

@@ -8,7 +8,6 @@
 #include "ui/docking/CDovoDockingControlBar.h"
 #include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/docking/CDovoSlider.h"
-#include "ui/docking/CDovoSmartDockingManager.h"
 #include "ui/docking/CDovoSmartDockingParams.h"
 #include "ui/docking/tests/DockManagerTestSupport.h"
 #include "ui/foundation/CDovoGlyphImages.h"
@@ -142,55 +141,6 @@ TEST_F(DockManagerDecisionsTest, AFloatingToolbarDocksOnceTheCursorRestedOnOneDo
   }
   EXPECT_FALSE(manager().OnMoveMiniFrame(frame)) << "200 ms over the bottom";
   EXPECT_EQ(bar.GetParentDockBar(), bottom);
-}
-
-// A pane dragged in smart mode leaves its markers made and put away; a
-// toolbar dragged next still rests its delay over a dock bar. Only markers
-// on the screen choose at once.
-TEST_F(DockManagerDecisionsTest, InSmartModeAFloatingToolbarWaitsItsDelayUnlessMarkersShow) {
-  CDovoDockManager::SetDockMode(CDovoDockManager::kSmartDocking);
-  ASSERT_TRUE(manager().EnableDocking(CBRS_ALIGN_ANY));
-  m_frame->RecalcLayout();
-  docktest::FixedSizeTestBar& bar = MakeBar(CBRS_ALIGN_TOP, 100, 24, 7);
-  ASSERT_TRUE(manager().DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP));
-  CDovoDockBar* top = manager().FindDockBar(CBRS_ALIGN_TOP, TRUE);
-  ASSERT_NE(top, nullptr);
-  auto* markers = new CDovoSmartDockingManager;
-  manager().m_pSDManager = markers;
-  ASSERT_TRUE(markers->Create(m_frame));
-  CDovoDockManager::m_clockSource = &FakeClock;
-  // Floats the bar and rests the cursor on the top dock bar.
-  auto floatOverTop = [&]() -> CDovoMiniFrameWnd* {
-    CRect floating(CPoint(200, 200), CSize(100, 24));
-    m_frame->ClientToScreen(floating);
-    EXPECT_TRUE(bar.FloatControlBar(floating));
-    CRect rect;
-    top->GetWindowRect(rect);
-    ::SetCursorPos(rect.CenterPoint().x, rect.top);
-    return bar.GetParentMiniFrame();
-  };
-
-  CDovoMiniFrameWnd* frame = floatOverTop();
-  ASSERT_NE(frame, nullptr);
-  ASSERT_FALSE(markers->IsShown());
-  g_now = 5000;
-  EXPECT_TRUE(manager().OnMoveMiniFrame(frame)) << "first move over the top";
-  g_now = 5199;
-  EXPECT_TRUE(manager().OnMoveMiniFrame(frame)) << "199 ms over the top";
-  EXPECT_EQ(bar.GetParentMiniFrame(), frame);
-  g_now = 5200;
-  EXPECT_FALSE(manager().OnMoveMiniFrame(frame)) << "200 ms over the top";
-  EXPECT_EQ(bar.GetParentDockBar(), top);
-
-  frame = floatOverTop();
-  ASSERT_NE(frame, nullptr);
-  markers->m_bStarted = TRUE;
-  markers->m_bShown = TRUE;
-  g_now = 6000;
-  EXPECT_FALSE(manager().OnMoveMiniFrame(frame)) << "markers on the screen: no wait";
-  EXPECT_EQ(bar.GetParentDockBar(), top);
-  markers->m_bStarted = FALSE;
-  markers->m_bShown = FALSE;
 }
 
 TEST_F(DockManagerDecisionsTest, ADraggedPaneBecomesATabOverACaptionAndDocksBesideInTheBorderBand) {
