@@ -85,8 +85,10 @@ BOOL CDovoDockManager::OnMoveMiniFrame(CWnd* pFrame) {
   }
   if (target == bar) status = kDockingStatusNone;
 
-  const BOOL smart = (GetDockMode() & kSmartDocking) != 0 && m_pSDManager != nullptr;
-  if (!smart && (target != nullptr || status == kDockingStatusBeside)) {
+  // Only markers on the screen choose at once: markers that a pane's drag
+  // made and put away do not spare a toolbar its wait.
+  const BOOL markersShown = m_pSDManager != nullptr && m_pSDManager->IsShown();
+  if (!markersShown && (target != nullptr || status == kDockingStatusBeside)) {
     const int delay = dynamic_cast<CDovoDockBar*>(target) != nullptr ? kToolbarDockDelay : kPaneDockDelay;
     const std::clock_t now = m_clockSource();
     if (target != m_pLastTargetBar || status != m_nLastDockStatus) {
@@ -111,7 +113,7 @@ BOOL CDovoDockManager::OnMoveMiniFrame(CWnd* pFrame) {
   }
   // The frame docks its pane itself; on FALSE it may be gone.
   auto* targetPane = dynamic_cast<CDovoDockingControlBar*>(target);
-  if (smart) return TRUE;
+  if (markersShown) return TRUE;
   if (status == kDockingStatusBeside) return frame->DockToTarget(1, targetPane, TRUE);
   if (status != kDockingStatusTab) return TRUE;
   const BOOL result = frame->DockToTarget(2, targetPane, TRUE);
