@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "ui/bars/CDovoControlBar.h"
 #include "ui/docking/CDovoDockBar.h"
@@ -36,6 +37,16 @@ DockRowPlan CDovoDockBarRow::Plan() const {
 }
 
 void CDovoDockBarRow::Apply(const DockRowPlan& plan, BOOL acrossToRow) {
+  struct Stretched {
+    CDovoControlBar* bar;
+    int amount;
+  };
+  std::vector<Stretched> stretchedBars;
+  // The bars move in one batch: the row jumps once to its new look, with
+  // no paint of a half-moved row in between.
+  HDWP batch = ::BeginDeferWindowPos(static_cast<int>(plan.bars().size()));
+  const BOOL wasPlacing = m_bPlacingBars;
+  m_bPlacingBars = TRUE;
   for (const DockRowPlan::Bar& planned : plan.bars()) {
     CRect rect = WindowRect(planned.bar);
     const int stretched = planned.Length() - Length(rect);
@@ -52,11 +63,14 @@ void CDovoDockBarRow::Apply(const DockRowPlan& plan, BOOL acrossToRow) {
       const int across = (IsHorizontal() ? band.top : band.left) + (m_bExtraSpaceBefore ? m_nExtraSpace : 0);
       rect.OffsetRect(IsHorizontal() ? 0 : across - rect.left, IsHorizontal() ? across - rect.top : 0);
     }
-    MoveBarTo(planned.bar, rect);
-    if (stretched != 0) {
-      if (auto* controlBar = dynamic_cast<CDovoControlBar*>(planned.bar)) controlBar->OnAfterStretch(stretched);
-    }
+    batch = MoveBarTo(planned.bar, rect, batch);
+    auto* controlBar = dynamic_cast<CDovoControlBar*>(planned.bar);
+    if (stretched != 0 && controlBar != nullptr) stretchedBars.push_back({controlBar, stretched});
   }
+  if (batch != nullptr) ::EndDeferWindowPos(batch);
+  m_bPlacingBars = wasPlacing;
+  // A bar lays its buttons out for its new length once it has it.
+  for (const Stretched& stretched : stretchedBars) stretched.bar->OnAfterStretch(stretched.amount);
 }
 
 HDWP CDovoDockBarRow::MoveBarTo(CDovoBaseControlBar* bar, const CRect& rect, HDWP deferred) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/docking/tests/DockBarTestSupport.h"
+#include "ui/docking/tests/PlacementCalls.h"
 
 namespace docktest {
 namespace {
@@ -28,6 +29,30 @@ TEST_F(DockBarRowTest, ADraggedToolbarPushesTheNextToTheRowEndAndThenStopsPacked
     EXPECT_EQ(InDockBar(ahead).left, expected.aheadLeft);
   }
   EXPECT_EQ(RowCount(), 1);
+  Release(dragged);
+}
+
+// A drag step that pushes the bar ahead moves the row in one batch: no bar
+// moves on its own and none paints while the row is half moved. The dragged
+// bar paints itself at its new place once the whole row stands.
+TEST_F(DockBarRowTest, ADragStepMovesTheRowsBarsInOneBatch) {
+  FixedSizeTestBar& dragged = Dock(100, 24, {0, 0});
+  FixedSizeTestBar& ahead = Dock(100, 24, {100, 0});
+  PressOn(dragged);
+  PlacementCalls calls;
+  ASSERT_TRUE(calls.installed());
+
+  DragBy(dragged, CSize(30, 0));
+
+  EXPECT_EQ(InDockBar(dragged).left, 30);
+  EXPECT_EQ(InDockBar(ahead).left, 130);
+  using Kind = PlacementCalls::Kind;
+  const std::vector<PlacementCalls::Call> expected = {{Kind::begin, nullptr},
+                                                      {Kind::defer, dragged.GetSafeHwnd()},
+                                                      {Kind::defer, ahead.GetSafeHwnd()},
+                                                      {Kind::end, nullptr},
+                                                      {Kind::paint, dragged.GetSafeHwnd()}};
+  EXPECT_EQ(calls.Of({dragged.GetSafeHwnd(), ahead.GetSafeHwnd()}), expected);
   Release(dragged);
 }
 
