@@ -115,19 +115,26 @@ TEST_F(DockManagerDecisionsTest, AFloatingToolbarDocksOnceTheCursorRestedOnOneDo
   CDovoDockBar* bottom = manager().FindDockBar(CBRS_ALIGN_BOTTOM, TRUE);
   ASSERT_NE(top, nullptr);
   ASSERT_NE(bottom, nullptr);
-  auto restOn = [](CDovoDockBar* dockBar) {
-    CRect rect;
-    dockBar->GetWindowRect(rect);
-    ::SetCursorPos(rect.CenterPoint().x, rect.top);
+  // Both dock bars are empty lines. The cursor rests just past a dock bar's
+  // outer edge, the frame on its inner side: near enough to dock there.
+  auto restOn = [&](CDovoDockBar* dockBar, CPoint cursor) {
+    ::SetCursorPos(cursor.x, cursor.y);
+    CDovoDockBar* reached = nullptr;
+    EXPECT_TRUE(bar.NeedsStateChange(CDovoDockManager::m_dockSensitivity, reached));
+    EXPECT_EQ(reached, dockBar);
   };
+  CRect topRect;
+  top->GetWindowRect(topRect);
+  CRect bottomRect;
+  bottom->GetWindowRect(bottomRect);
   CDovoDockManager::m_clockSource = &FakeClock;
 
-  restOn(top);
+  restOn(top, {topRect.CenterPoint().x, topRect.top - 1});
   g_now = 1000;
   EXPECT_TRUE(manager().OnMoveMiniFrame(frame)) << "first move over the top";
   g_now = 1199;
   EXPECT_TRUE(manager().OnMoveMiniFrame(frame)) << "199 ms over the top";
-  restOn(bottom);
+  restOn(bottom, {bottomRect.CenterPoint().x, bottomRect.bottom});
   g_now = 1250;
   EXPECT_TRUE(manager().OnMoveMiniFrame(frame)) << "a new target waits again";
   g_now = 1449;
