@@ -171,6 +171,7 @@ void CDovoBaseControlBar::Serialize(CArchive& ar) {
   DWORD alignment = 0;
   DWORD visible = 0;
   ar >> alignment >> visible;
-  m_dwBarStyle |= alignment;
+  // The word is stored state: only alignment bits come from it.
+  m_dwBarStyle |= alignment & CBRS_ALIGN_ANY;
   m_restoredVisible = visible != 0;
 }

@@ -2,15 +2,9 @@
 
 IMPLEMENT_SERIAL(CDovoHelpComboBoxButton, CDovoToolbarComboBoxButton, VERSIONABLE_SCHEMA | 1)
 
-namespace {
-
-constexpr int kMaxPromptLength = 1024;
-
-}  // namespace
-
 CDovoHelpComboBoxButton::CDovoHelpComboBoxButton(UINT id, int width, LPCTSTR prompt)
     : CDovoToolbarComboBoxButton(id, -1, CBS_DROPDOWN, width) {
-  m_strPrompt = prompt != nullptr ? prompt : _T("");
+  SetPrompt(prompt != nullptr ? prompt : _T(""));
 }
 
 void CDovoHelpComboBoxButton::Serialize(CArchive& ar) {
@@ -19,6 +13,6 @@ void CDovoHelpComboBoxButton::Serialize(CArchive& ar) {
     ar << m_strPrompt;
     return;
   }
+  // Past its bound the button is left out whole, by the list it is read into.
   ar >> m_strPrompt;
-  if (m_strPrompt.GetLength() > kMaxPromptLength) AfxThrowArchiveException(CArchiveException::badIndex);
 }

@@ -7,8 +7,8 @@
 #include "ui/bars/DovoButtonUserTool.h"
 #include "ui/foundation/CDovoCommandManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
-#include "ui/menus/CDovoCustomizeDialog.h"
 #include "ui/menus/CDovoPopupMenu.h"
+#include "ui/menus/CDovoToolbarCustomize.h"
 #include "ui/menus/CDovoToolbarSystemMenuButton.h"
 #include "ui/menus/CDovoUserTool.h"
 

@@ -4,6 +4,7 @@
 
 #include "ui/bars/CCustomizeButton.h"
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/bars/DovoHeldImageRegistrations.h"
 #include "ui/bars/DovoResourceMessage.h"
 #include "ui/foundation/CDovoRegistry.h"
 #include "ui/foundation/CDovoRegistryHolder.h"
@@ -112,9 +113,13 @@ BOOL ReadButtonList(CDovoRegistry& registry, LPCTSTR name, OwnedButtons& buttons
   const std::unique_ptr<BYTE[]> bytes(raw);
   if (bytes == nullptr) return FALSE;
   try {
+    DovoHeldImageRegistrations registrations;
     CMemFile file(bytes.get(), length);
     CArchive ar(&file, CArchive::load, kArchiveBuffer);
-    if (CDovoToolbarButton::ReadStoredList(ar, buttons.list)) return TRUE;
+    if (CDovoToolbarButton::ReadStoredList(ar, buttons.list)) {
+      registrations.Keep();
+      return TRUE;
+    }
   } catch (CException* error) {
     error->Delete();
   }
@@ -146,9 +151,11 @@ void CDovoToolBar::Serialize(CArchive& ar) {
   }
 
   // Read whole first: a value cut short or garbled throws before the bar
-  // has lost a single button, or taken on its stored alignment.
+  // has lost a single button, taken on its stored alignment, or given its
+  // commands the images of the buttons read.
   const DWORD barStyle = m_dwBarStyle;
   StoredToolBar stored;
+  DovoHeldImageRegistrations registrations;
   try {
     CDovoBaseToolBar::Serialize(ar);
     if (m_locked) return;
@@ -164,6 +171,7 @@ void CDovoToolBar::Serialize(CArchive& ar) {
     m_dwBarStyle = barStyle;
     throw;
   }
+  registrations.Keep();
 
   std::unique_ptr<CDovoToolbarButton> chevron;
   if (m_customizeButton != nullptr) {

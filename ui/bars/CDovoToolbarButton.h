@@ -2,6 +2,8 @@
 #include <afxole.h>
 #include <afxwin.h>
 
+#include <memory>
+
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/foundation/CDovoAccessibilityRecord.h"
 
@@ -170,9 +172,16 @@ class CDovoToolbarButton : public CObject {
   // entry; anything else (a class not allowed, a reference to an earlier
   // object, garbage) throws an archive exception.
   static CDovoToolbarButton* ReadStored(CArchive& ar);
+  // As ReadStored, and FALSE for a null entry. A button past the bounds its
+  // kind keeps while live was read to its end and is left out: `button`
+  // stays null, and the entries after it still load.
+  static BOOL ReadStoredOrSkip(CArchive& ar, std::unique_ptr<CDovoToolbarButton>& button);
+  // FALSE for a button holding more than its kind takes in use.
+  virtual BOOL IsWithinStoredBounds() const { return TRUE; }
   // A list in the form of the platform's object lists: the count, then each
   // button with its class. Reading stops at a null entry and answers FALSE;
-  // the buttons read so far are the caller's.
+  // the buttons read so far are the caller's. A button past its bounds is
+  // left out, as ReadStoredOrSkip leaves it.
   static BOOL ReadStoredList(CArchive& ar, CList<CDovoToolbarButton*, CDovoToolbarButton*>& buttons);
   static void WriteStoredList(CArchive& ar, const CList<CDovoToolbarButton*, CDovoToolbarButton*>& buttons);
   // The clipboard format of dragged buttons, registered on first use: the

@@ -1,4 +1,5 @@
 #include "ui/bars/CDovoToolbarButton.h"
+#include "ui/bars/DovoHeldImageRegistrations.h"
 #include "ui/foundation/CDovoCommandManager.h"
 #include "ui/foundation/CDovoUserToolsManager.h"
 
@@ -12,7 +13,9 @@ void CDovoToolbarButton::SetImage(int image) {
   if (!m_bLocked && m_nID != 0) {
     CDovoCommandManager* commands = GetCmdMgr();
     if (image != -1) {
-      if (m_bUserButton || m_bRegisterImages) commands->SetCmdImage(m_nID, image, m_bUserButton);
+      if ((m_bUserButton || m_bRegisterImages) && !DovoHeldImageRegistrations::Hold(m_nID, image, m_bUserButton)) {
+        commands->SetCmdImage(m_nID, image, m_bUserButton);
+      }
     } else {
       m_iImage = commands->GetCmdImage(m_nID, FALSE);
       m_iUserImage = commands->GetCmdImage(m_nID, TRUE);

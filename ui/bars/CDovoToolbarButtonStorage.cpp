@@ -10,6 +10,7 @@
 #include "ui/bars/CDovoToolbarEditBoxButton.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/bars/DovoButtonArchiveVersion.h"
+#include "ui/bars/DovoHeldImageRegistrations.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ namespace {
 // they may make of the memory they are read into is bounded.
 constexpr DWORD_PTR kMaxStoredButtons = 1024;
 constexpr int kMaxTextLength = 1024;
+// A separator's width, -1 for the bar's own; the layout adds these up.
+constexpr int kMaxSeparatorWidth = 32767;
 constexpr UINT kArchiveBuffer = 4096;
 constexpr UINT kDragDataGrowth = 4096;
 
@@ -53,7 +56,9 @@ void CDovoToolbarButton::Serialize(CArchive& ar) {
   }
   int image = -1;
   DWORD itemData = 0;
-  ar >> m_nID >> m_nStyle >> image >> m_strText;
+  ar >> m_nID >> m_nStyle >> image;
+  if (IsSeparator() && (image < -1 || image > kMaxSeparatorWidth)) ThrowBadData();
+  ar >> m_strText;
   if (m_strText.GetLength() > kMaxTextLength) ThrowBadData();
   ar >> m_bUserButton >> itemData >> m_bText >> m_bImage;
   m_dwdItemData = itemData;
@@ -85,13 +90,25 @@ CDovoToolbarButton* CDovoToolbarButton::ReadStored(CArchive& ar) {
   return button.release();
 }
 
+BOOL CDovoToolbarButton::ReadStoredOrSkip(CArchive& ar, std::unique_ptr<CDovoToolbarButton>& button) {
+  DovoHeldImageRegistrations registrations;
+  button.reset(ReadStored(ar));
+  if (button == nullptr) return FALSE;
+  if (button->IsWithinStoredBounds()) {
+    registrations.Keep();
+  } else {
+    button.reset();
+  }
+  return TRUE;
+}
+
 BOOL CDovoToolbarButton::ReadStoredList(CArchive& ar, CList<CDovoToolbarButton*, CDovoToolbarButton*>& buttons) {
   const DWORD_PTR count = ar.ReadCount();
   if (count > kMaxStoredButtons) ThrowBadData();
   for (DWORD_PTR i = 0; i < count; ++i) {
-    CDovoToolbarButton* button = ReadStored(ar);
-    if (button == nullptr) return FALSE;
-    buttons.AddTail(button);
+    std::unique_ptr<CDovoToolbarButton> button;
+    if (!ReadStoredOrSkip(ar, button)) return FALSE;
+    if (button != nullptr) buttons.AddTail(button.release());
   }
   return TRUE;
 }
@@ -136,6 +153,7 @@ CDovoToolbarButton* CDovoToolbarButton::CreateFromOleData(COleDataObject* data) 
   const std::unique_ptr<CFile> file(data->GetFileData(GetClipboardFormat()));
   if (file == nullptr) return nullptr;
   try {
+    DovoHeldImageRegistrations registrations;
     CArchive ar(file.get(), CArchive::load, kArchiveBuffer);
     UINT schema = 0;
     DWORD objectTag = 0;
@@ -145,6 +163,8 @@ CDovoToolbarButton* CDovoToolbarButton::CreateFromOleData(COleDataObject* data) 
     ar.SetObjectSchema(schema);
     button->Serialize(ar);
     ar.Close();
+    if (!button->IsWithinStoredBounds()) return nullptr;
+    registrations.Keep();
     return button.release();
   } catch (CException* error) {
     error->Delete();

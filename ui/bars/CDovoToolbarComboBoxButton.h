@@ -57,9 +57,16 @@ class CDovoToolbarComboBoxButton : public CDovoToolbarButton {
   BOOL KeepsTextColorOnGlass() const override { return TRUE; }
   BOOL FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& record) override;
   void SetOnGlass(BOOL bOnGlass) override;
+  BOOL IsWithinStoredBounds() const override;
+
+  // What a combo holds, live, stored and read back alike.
+  static constexpr int kMaxItemLength = 32767;
+  static constexpr int kMaxItems = 32767;
+  static constexpr int kMaxPromptLength = 1024;
 
   // Items. A text already present (letter case aside) is not added again:
-  // it takes the new data and its index is answered.
+  // it takes the new data and its index is answered. A text longer than an
+  // item may be, or one item more than a combo holds: -1.
   virtual int AddItem(LPCTSTR lpszItem, DWORD_PTR dwData = 0);
   // Inserted before the first item CompareItems puts after it.
   virtual int AddSortedItem(LPCTSTR lpszItem, DWORD_PTR dwData = 0);
@@ -83,7 +90,7 @@ class CDovoToolbarComboBoxButton : public CDovoToolbarButton {
   int GetCurSel() const { return m_iSelIndex; }
   LPCTSTR GetText() const { return m_strEdit; }
   // The edit's typed text becomes the button's, before its command goes out.
-  void TakeTypedText(const CString& text) { m_strEdit = text; }
+  void TakeTypedText(const CString& text) { m_strEdit = text.Left(kMaxItemLength); }
   // FALSE for an index past the items or a selection the window refuses.
   BOOL SelectItem(int iIndex, BOOL bNotify = TRUE);
   // Places the combo, its drop button and the edit in the button's rectangle.
@@ -98,7 +105,7 @@ class CDovoToolbarComboBoxButton : public CDovoToolbarButton {
   int GetDropDownHeight() const { return m_nDropDownHeight; }
   void SetDropDownHeight(int height) { m_nDropDownHeight = height; }
   void SetPrompt(LPCTSTR prompt, COLORREF colour = static_cast<COLORREF>(-1)) {
-    m_strPrompt = prompt;
+    m_strPrompt = CString(prompt).Left(kMaxPromptLength);
     m_clrPrompt = colour;
   }
   COLORREF GetPromptColor() const { return m_clrPrompt; }

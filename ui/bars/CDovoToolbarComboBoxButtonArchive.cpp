@@ -6,16 +6,14 @@ namespace {
 
 // Stored state comes from outside the running program: what it may make of
 // the memory it is read into is bounded.
-constexpr DWORD_PTR kMaxStoredItems = 4096;
-constexpr int kMaxTextLength = 1024;
 constexpr int kMaxWidth = 32767;
+// Items past one too many are read and dropped: the button is left out all
+// the same, and its list takes no more memory than that.
+constexpr DWORD_PTR kMaxKeptItems = CDovoToolbarComboBoxButton::kMaxItems + 1;
 
 void ThrowBadData() { AfxThrowArchiveException(CArchiveException::badIndex); }
 
-void ReadBoundedText(CArchive& ar, CString& text) {
-  ar >> text;
-  if (text.GetLength() > kMaxTextLength) ThrowBadData();
-}
+BOOL FitsLength(const CString& text, int maxLength) { return text.GetLength() <= maxLength; }
 
 }  // namespace
 
@@ -37,31 +35,35 @@ void CDovoToolbarComboBoxButton::Serialize(CArchive& ar) {
     return;
   }
   int selection = -1;
-  ar >> m_iWidth >> m_dwStyle >> selection;
-  ReadBoundedText(ar, m_strEdit);
-  ar >> m_nDropDownHeight;
+  ar >> m_iWidth >> m_dwStyle >> selection >> m_strEdit >> m_nDropDownHeight;
   if (m_iWidth < 0 || m_iWidth > kMaxWidth || m_nDropDownHeight < 0 || m_nDropDownHeight > kMaxWidth) ThrowBadData();
   m_rect.right = m_rect.left + m_iWidth;
   if (hasContextMenu) ar >> m_uiMenuResID;
   const DWORD_PTR count = ar.ReadCount();
-  if (count > kMaxStoredItems) ThrowBadData();
   m_lstItems.RemoveAll();
   for (DWORD_PTR i = 0; i < count; ++i) {
     CString item;
-    ReadBoundedText(ar, item);
-    m_lstItems.AddTail(item);
+    ar >> item;
+    if (i < kMaxKeptItems) m_lstItems.AddTail(item);
   }
   OnItemDataClearing();
   m_lstItemData.RemoveAll();
   for (DWORD_PTR i = 0; i < count; ++i) {
     DWORD data = 0;
     ar >> data;
-    m_lstItemData.AddTail(data);
+    if (i < kMaxKeptItems) m_lstItemData.AddTail(data);
   }
   OnItemDataRefilled();
-  if (hasPrompt) {
-    ReadBoundedText(ar, m_strPrompt);
-    ar >> m_clrPrompt;
-  }
+  if (hasPrompt) ar >> m_strPrompt >> m_clrPrompt;
   SelectItem(selection, TRUE);
+}
+
+BOOL CDovoToolbarComboBoxButton::IsWithinStoredBounds() const {
+  if (GetCount() > kMaxItems || !FitsLength(m_strEdit, kMaxItemLength) || !FitsLength(m_strPrompt, kMaxPromptLength)) {
+    return FALSE;
+  }
+  for (POSITION position = m_lstItems.GetHeadPosition(); position != nullptr;) {
+    if (!FitsLength(m_lstItems.GetNext(position), kMaxItemLength)) return FALSE;
+  }
+  return TRUE;
 }

@@ -40,12 +40,13 @@ int CDovoToolbarComboBoxButton::AddSortedItem(LPCTSTR lpszItem, DWORD_PTR dwData
 }
 
 int CDovoToolbarComboBoxButton::InsertItem(LPCTSTR lpszItem, DWORD_PTR dwData, BOOL sorted) {
-  if (lpszItem == nullptr) return -1;
+  if (lpszItem == nullptr || _tcslen(lpszItem) > static_cast<size_t>(kMaxItemLength)) return -1;
+  int index = FindItem(lpszItem);
+  if (index < 0 && GetCount() >= kMaxItems) return -1;
   if (m_strEdit.IsEmpty()) {
     m_strEdit = lpszItem;
     SetEditText(m_strEdit);
   }
-  int index = FindItem(lpszItem);
   if (index >= 0) {
     m_lstItemData.SetAt(m_lstItemData.FindIndex(index), dwData);
   } else {

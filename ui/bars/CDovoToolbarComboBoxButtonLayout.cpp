@@ -74,6 +74,8 @@ CDovoComboBox* CDovoToolbarComboBoxButton::CreateCombo(CWnd* pWndParent, const C
     delete combo;
     return nullptr;
   }
+  // Typed text is kept and stored: no longer than an item.
+  combo->LimitText(kMaxItemLength);
   return combo;
 }
 
@@ -83,6 +85,7 @@ CDovoComboEdit* CDovoToolbarComboBoxButton::CreateEdit(CWnd* pWndParent, const C
     delete edit;
     return nullptr;
   }
+  edit->SetLimitText(kMaxItemLength);
   if (!m_strPrompt.IsEmpty()) edit->SetPrompt(m_strPrompt, m_clrPrompt);
   return edit;
 }

@@ -36,9 +36,9 @@ void ReadSubButtons(CArchive& ar, CObList& buttons) {
   const MenuDepth depth;
   const DWORD_PTR count = ar.ReadCount();
   for (DWORD_PTR i = 0; i < count; ++i) {
-    std::unique_ptr<CDovoToolbarButton> button(CDovoToolbarButton::ReadStored(ar));
-    if (button == nullptr) ThrowBadData();
-    buttons.AddTail(button.release());
+    std::unique_ptr<CDovoToolbarButton> button;
+    if (!CDovoToolbarButton::ReadStoredOrSkip(ar, button)) ThrowBadData();
+    if (button != nullptr) buttons.AddTail(button.release());
   }
 }
 

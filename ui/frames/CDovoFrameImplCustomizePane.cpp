@@ -12,7 +12,7 @@
 #include "ui/frames/CDovoOleIPFrameWnd.h"
 #include "ui/menus/CDovoCustomizeMenuButton.h"
 #include "ui/menus/CDovoPopupMenu.h"
-#include "ui/menus/CDovoCustomizeDialog.h"
+#include "ui/menus/CDovoToolbarCustomize.h"
 
 namespace {
 

@@ -33,7 +33,8 @@ CString BarKey(const CString& path, int index) {
 }
 
 // One stored bar's values. The bar object comes back only as the class the
-// frame makes its toolbars of: anything else stored there is refused.
+// frame makes its toolbars of: anything else stored there is refused, a kind
+// derived from it too, since such a bar is no torn-off menu.
 struct StoredBar {
   UINT id = 0;
   CString name;
@@ -43,15 +44,23 @@ struct StoredBar {
 std::unique_ptr<CDovoToolBar> ReadBarObject(CDovoRegistry& registry, CRuntimeClass* barClass) {
   BYTE* raw = nullptr;
   UINT length = 0;
-  if (barClass == nullptr || !registry.Read(kStateValue, &raw, &length)) return nullptr;
+  if (barClass == nullptr || !barClass->IsDerivedFrom(RUNTIME_CLASS(CDovoToolBar))) return nullptr;
+  if (!registry.Read(kStateValue, &raw, &length)) return nullptr;
   const std::unique_ptr<BYTE[]> bytes(raw);
   if (bytes == nullptr) return nullptr;
   try {
     CMemFile file(bytes.get(), length);
     CArchive archive(&file, CArchive::load);
-    CObject* object = archive.ReadObject(barClass);
-    // The required class derives from the toolbar; a null object was stored empty.
-    return std::unique_ptr<CDovoToolBar>(static_cast<CDovoToolBar*>(object));
+    UINT schema = 0;
+    DWORD objectTag = 0;
+    // Checked before a bar is made: making one of another kind is not harmless.
+    if (archive.ReadClass(barClass, &schema, &objectTag) != barClass) return nullptr;
+    std::unique_ptr<CDovoToolBar> bar(static_cast<CDovoToolBar*>(barClass->CreateObject()));
+    if (bar == nullptr) return nullptr;
+    archive.MapObject(bar.get());
+    archive.SetObjectSchema(schema);
+    bar->Serialize(archive);
+    return bar;
   } catch (CException* error) {
     error->Delete();
     return nullptr;

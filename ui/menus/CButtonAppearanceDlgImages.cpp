@@ -4,8 +4,8 @@
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/menus/CButtonAppearanceDlg.h"
-#include "ui/menus/CDovoCustomizeDialog.h"
 #include "ui/menus/CDovoImageEditDlg.h"
+#include "ui/menus/CDovoToolbarCustomize.h"
 
 namespace {
 

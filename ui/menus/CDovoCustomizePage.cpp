@@ -2,7 +2,7 @@
 
 #include "ui/bars/CDovoToolbarButton.h"
 #include "ui/foundation/CDovoCommandManager.h"
-#include "ui/menus/CDovoCustomizeDialog.h"
+#include "ui/menus/CDovoToolbarCustomize.h"
 
 IMPLEMENT_DYNCREATE(CDovoCustomizePage, CPropertyPage)
 

@@ -5,8 +5,8 @@
 #include "ui/bars/CDovoToolbarButton.h"
 #include "ui/foundation/CDovoKeyboardManager.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
-#include "ui/menus/CDovoCustomizeDialog.h"
 #include "ui/menus/CDovoKeyHelper.h"
+#include "ui/menus/CDovoToolbarCustomize.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "ui/foundation/CDovoMenuHash.h"
 #include "ui/menus/CDovoContextMenuManager.h"
-#include "ui/menus/CDovoCustomizeDialog.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
+#include "ui/menus/CDovoToolbarCustomize.h"
 
 IMPLEMENT_DYNCREATE(CDovoMenuPage, CPropertyPage)
 

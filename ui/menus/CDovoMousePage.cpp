@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ui/foundation/CDovoMouseManager.h"
-#include "ui/menus/CDovoCustomizeDialog.h"
+#include "ui/menus/CDovoToolbarCustomize.h"
 
 IMPLEMENT_DYNCREATE(CDovoMousePage, CPropertyPage)
 

@@ -2,8 +2,8 @@
 
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/looks/core/CDovoVisualManager.h"
-#include "ui/menus/CDovoCustomizeDialog.h"
 #include "ui/menus/CDovoMenuBar.h"
+#include "ui/menus/CDovoToolbarCustomize.h"
 #include "ui/menus/DovoWithdrawControl.h"
 
 IMPLEMENT_DYNAMIC(CDovoOptionsPage, CPropertyPage)

@@ -2,8 +2,8 @@
 
 #include "ui/bars/CDovoDropDownToolBar.h"
 #include "ui/bars/CDovoToolBar.h"
-#include "ui/menus/CDovoCustomizeDialog.h"
 #include "ui/menus/CDovoMenuBar.h"
+#include "ui/menus/CDovoToolbarCustomize.h"
 
 IMPLEMENT_DYNAMIC(CDovoToolbarsPage, CPropertyPage)
 

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "ui/foundation/CDovoUserToolsManager.h"
-#include "ui/menus/CDovoCustomizeDialog.h"
+#include "ui/menus/CDovoToolbarCustomize.h"
 #include "ui/menus/CDovoUserTool.h"
 
 IMPLEMENT_DYNAMIC(CDovoToolsPage, CPropertyPage)

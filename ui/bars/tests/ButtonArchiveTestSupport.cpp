@@ -50,7 +50,9 @@ std::unique_ptr<CDovoToolbarButton> Load(const Bytes& bytes) {
   CMemFile file(copy.data(), static_cast<UINT>(copy.size()));
   try {
     CArchive ar(&file, CArchive::load);
-    return std::unique_ptr<CDovoToolbarButton>(CDovoToolbarButton::ReadStored(ar));
+    std::unique_ptr<CDovoToolbarButton> button;
+    CDovoToolbarButton::ReadStoredOrSkip(ar, button);
+    return button;
   } catch (CException* error) {
     error->Delete();
     return nullptr;

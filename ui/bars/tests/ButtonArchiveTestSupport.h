@@ -16,7 +16,8 @@ using Bytes = std::vector<BYTE>;
 const Bytes& Golden(const std::string& name);
 // The button as the bars store it: its class, then its fields.
 Bytes Store(const CDovoToolbarButton& button);
-// Null when the archive is refused; the refusal never escapes.
+// Null when the archive is refused, or the button read is left out as a
+// list would leave it out; the refusal never escapes.
 std::unique_ptr<CDovoToolbarButton> Load(const Bytes& bytes);
 
 }  // namespace archivetest

@@ -8,6 +8,7 @@
 #include "ui/bars/CDovoToolbarComboBoxButton.h"
 #include "ui/bars/tests/ButtonArchiveTestSupport.h"
 #include "ui/bars/tests/EmbeddedButtonTestSupport.h"
+#include "ui/bars/tests/OverfullCombo.h"
 #include "ui/controls/CDovoComboBox.h"
 #include "ui/foundation/CDovoCommandManager.h"
 
@@ -68,6 +69,31 @@ TEST(ComboBoxButtonItemsTest, APresentTextInAnyCaseAddsNothingAndTakesTheNewData
   // The first text added became the combo's text; the selection stays unset.
   EXPECT_STREQ(combo.GetText(), L"Inbox");
   EXPECT_EQ(combo.GetCurSel(), -1);
+  GetCmdMgr()->ClearAllCmdImages();
+}
+
+TEST(ComboBoxButtonItemsTest, ItemsStopAtTheBoundsAStoredComboIsReadWith) {
+  using Combo = CDovoToolbarComboBoxButton;
+  const CString longest(L'x', Combo::kMaxItemLength);
+  for (const BOOL sorted : {FALSE, TRUE}) {
+    SCOPED_TRACE(sorted);
+    OverfullCombo combo(kFind);
+    const auto add = [&](LPCTSTR text) { return sorted ? combo.AddSortedItem(text) : combo.AddItem(text); };
+    EXPECT_EQ(add(longest + L"x"), -1);
+    EXPECT_EQ(combo.GetCount(), 0);
+    EXPECT_STREQ(combo.GetText(), L"");
+    EXPECT_EQ(add(longest), 0);
+    combo.AddItems(Combo::kMaxItems - 2, L"");
+    EXPECT_EQ(add(L"last"), sorted ? 0 : Combo::kMaxItems - 1);
+    EXPECT_EQ(add(L"one too many"), -1);
+    EXPECT_EQ(combo.GetCount(), Combo::kMaxItems);
+    EXPECT_TRUE(combo.IsWithinStoredBounds());
+  }
+  CDovoToolbarComboBoxButton prompted;
+  prompted.SetPrompt(CString(L'p', Combo::kMaxPromptLength + 1));
+  EXPECT_EQ(prompted.GetPrompt().GetLength(), Combo::kMaxPromptLength);
+  prompted.TakeTypedText(longest + L"x");
+  EXPECT_EQ(CString(prompted.GetText()), longest);
   GetCmdMgr()->ClearAllCmdImages();
 }
 
@@ -179,6 +205,12 @@ TEST_F(ComboBoxButtonTest, EnterPostsTheCommandWithTheTypedTextAlreadyStored) {
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(LOWORD(commands[0].wParam), kFind);
   EXPECT_EQ(commands[0].noted, L"invoices 2024");
+}
+
+TEST_F(ComboBoxButtonTest, TypingStopsAtTheLongestTextAStoredComboKeeps) {
+  CDovoToolbarComboBoxButton& combo = place(Combo(CBS_DROPDOWN), 120);
+  ASSERT_NE(combo.GetEditCtrl(), nullptr);
+  EXPECT_EQ(combo.GetEditCtrl()->GetLimitText(), static_cast<UINT>(CDovoToolbarComboBoxButton::kMaxItemLength));
 }
 
 TEST_F(ComboBoxButtonTest, AComboWhoseBarIsGoneStillStoresItsItems) {

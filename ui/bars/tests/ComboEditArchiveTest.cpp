@@ -11,6 +11,7 @@
 #include "ui/bars/CDovoToolbarComboBoxButton.h"
 #include "ui/bars/CDovoToolbarEditBoxButton.h"
 #include "ui/bars/tests/ButtonArchiveTestSupport.h"
+#include "ui/bars/tests/OverfullCombo.h"
 #include "ui/foundation/CDovoCommandManager.h"
 
 namespace {
@@ -172,8 +173,8 @@ TEST_F(ComboEditArchiveTest, CutArchivesAndHugeListsAreRefused) {
     }
   }
   // A combo claiming more items than any combo holds, and one with a negative width.
-  CDovoToolbarComboBoxButton many(40001, -1, CBS_DROPDOWNLIST, 100);
-  for (int i = 0; i < 5000; ++i) many.AddItem(std::to_wstring(i).c_str());
+  OverfullCombo many(40001, CBS_DROPDOWNLIST);
+  many.AddItems(CDovoToolbarComboBoxButton::kMaxItems + 1, L"item");
   EXPECT_EQ(Load(Store(many)), nullptr);
   CDovoToolbarComboBoxButton negative(40001, -1, CBS_DROPDOWNLIST, -5);
   EXPECT_EQ(Load(Store(negative)), nullptr);

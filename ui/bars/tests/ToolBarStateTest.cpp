@@ -1,6 +1,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <random>
 #include <string>
@@ -11,7 +12,10 @@
 #include "testing/win32/win32/RegistryValues.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/bars/tests/ToolBarTesting.h"
+#include "ui/foundation/CDovoCommandManager.h"
+#include "ui/foundation/CDovoTearOffIdManager.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 
 // A button class of the program's own that is not one of the library's
@@ -85,6 +89,32 @@ Bytes TwoButtonArchive(BOOL withMruLength = TRUE) {
   archive.dword(0).text(L"Standard");
   if (withMruLength) archive.dword(120);
   return archive.bytes;
+}
+
+// The bar's own archive, as its state holds it.
+Bytes Archived(CDovoToolBar& bar) {
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  bar.Serialize(ar);
+  ar.Close();
+  const UINT length = static_cast<UINT>(file.GetLength());
+  BYTE* data = file.Detach();
+  Bytes bytes(data, data + length);
+  free(data);
+  return bytes;
+}
+
+// FALSE when the bar refuses the archive.
+BOOL Unarchive(CDovoToolBar& bar, Bytes bytes) {
+  CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+  try {
+    CArchive ar(&file, CArchive::load);
+    bar.Serialize(ar);
+    return TRUE;
+  } catch (CException* error) {
+    error->Delete();
+    return FALSE;
+  }
 }
 
 class ToolBarStateTest : public testing::Test {
@@ -371,6 +401,83 @@ TEST_F(ToolBarStateTest, DamagedArchivesLoadWholeOrNotAtAll) {
     } else {
       ASSERT_EQ(m_reader.Commands().back(), -1) << "round " << round;
     }
+  }
+}
+
+TEST_F(ToolBarStateTest, OnlyAlignmentBitsAreTakenFromTheStoredStyle) {
+  ArchiveBytes archive;
+  archive.dword(0xFFFFFFFF).dword(0).word(0).dword(0).text(L"Standard").dword(120);
+  Create(m_reader);
+  const DWORD before = m_reader.GetBarStyle();
+  ASSERT_TRUE(Unarchive(m_reader, archive.bytes));
+  EXPECT_EQ(m_reader.GetBarStyle(), before | CBRS_ALIGN_ANY);
+}
+
+TEST_F(ToolBarStateTest, AStoredSeparatorWidthIsBounded) {
+  const struct {
+    int width;
+    BOOL loads;
+  } cases[] = {{-1, TRUE}, {0, TRUE}, {32767, TRUE}, {32768, FALSE}, {-2, FALSE}, {INT_MIN, FALSE}, {INT_MAX, FALSE}};
+  Create(m_reader);
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.width);
+    ArchiveBytes archive;
+    archive.dword(CBRS_ALIGN_TOP).dword(0).word(2).newClass("CDovoToolbarButton").button(101, 0, L"Open");
+    archive.word(0x8001).dword(0).dword(TBBS_SEPARATOR).dword(static_cast<DWORD>(test.width)).text(L"").buttonTail();
+    archive.dword(0).text(L"Standard").dword(120);
+    m_reader.RemoveAllButtons();
+    m_reader.InsertButton(new CDovoToolbarButton(900, 0));
+    EXPECT_EQ(Unarchive(m_reader, archive.bytes), test.loads);
+    if (test.loads) {
+      ASSERT_EQ(m_reader.Commands(), (std::vector<int>{101, 0}));
+      EXPECT_EQ(m_reader.GetButton(1)->m_iImage, test.width);
+    } else {
+      EXPECT_EQ(m_reader.Commands(), (std::vector<int>{900}));
+    }
+  }
+}
+
+// A stored menu "Tools" (601, image 3) holding a tear-off ID a live menu
+// holds too, read from a value that is then refused: neither the image nor
+// the ID may change hands.
+TEST_F(ToolBarStateTest, ARefusedValueLeavesNoImageAndFreesNoTearOffId) {
+  constexpr UINT kTearOffId = 0x9100;
+  struct InstalledTearOffIds : CDovoTearOffIdManager {
+    InstalledTearOffIds() : CDovoTearOffIdManager(kTearOffId, kTearOffId + 1) { g_pTearOffIdManager = this; }
+    ~InstalledTearOffIds() override {
+      g_pTearOffIdManager = nullptr;
+      GetCmdMgr()->ClearAllCmdImages();
+    }
+  } tearOffIds;
+  {
+    CDovoToolbarMenuButton live;
+    live.SetTearOffId(kTearOffId);
+    TestToolBar writer;
+    auto* menu = new CDovoToolbarMenuButton(601, nullptr, 3, L"Tools");
+    menu->SetTearOffId(kTearOffId);
+    writer.InsertButton(menu);
+    const Bytes whole = Archived(writer);
+    writer.RemoveAllButtons();
+    ArchiveBytes nullAfter;
+    nullAfter.dword(CBRS_ALIGN_TOP).dword(0).word(2).newClass("CDovoToolbarButton").button(601, 3, L"").word(0);
+    nullAfter.dword(0).text(L"Standard").dword(120);
+    const std::vector<std::pair<std::string, Bytes>> refused = {
+        {"the name cut short", Bytes(whole.begin(), whole.end() - 6)},
+        {"a null entry after the button", nullAfter.bytes},
+    };
+    Create(m_reader);
+    for (const auto& [name, bytes] : refused) {
+      SCOPED_TRACE(name);
+      GetCmdMgr()->ClearAllCmdImages();
+      ASSERT_EQ(tearOffIds.m_arUsage[0], 1);
+      EXPECT_FALSE(Unarchive(m_reader, bytes));
+      EXPECT_EQ(GetCmdMgr()->GetCmdImage(601, FALSE), -1);
+      EXPECT_EQ(tearOffIds.m_arUsage[0], 1);
+    }
+    // The same value whole gives the command its image.
+    ASSERT_TRUE(Unarchive(m_reader, whole));
+    EXPECT_EQ(GetCmdMgr()->GetCmdImage(601, FALSE), 3);
+    m_reader.RemoveAllButtons();
   }
 }
 

@@ -162,20 +162,21 @@ TEST_F(ToolbarButtonContractTest, DraggedButtonsComeBackWhole) {
 }
 
 TEST_F(ToolbarButtonContractTest, CutOrForeignDragDataGivesNoButton) {
-  CDovoToolbarMenuButton menu;
-  menu.m_nID = 703;
-  menu.m_strText = L"Tools";
+  // The menu has an image: data cut past it gives the command none.
+  CDovoToolbarMenuButton menu(703, nullptr, 5, L"Tools");
   menu.m_subButtons.AddTail(new CDovoToolbarButton(704, 1, L"Spelling"));
   COleDataSource whole;
   ASSERT_TRUE(menu.PrepareDrag(whole));
   const std::vector<BYTE> bytes = DraggedBytes(whole);
   ASSERT_GT(bytes.size(), 40u);
-  for (size_t length = 0; length < bytes.size(); length += 3) {
+  for (size_t length = 0; length < bytes.size(); ++length) {
+    GetCmdMgr()->ClearAllCmdImages();
     COleDataSource cut;
     Offer(cut, std::vector<BYTE>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length)));
     DropData data(cut);
     EXPECT_EQ(std::unique_ptr<CDovoToolbarButton>(CDovoToolbarButton::CreateFromOleData(data.get())), nullptr)
         << length;
+    EXPECT_EQ(GetCmdMgr()->GetCmdImage(703, FALSE), -1) << length;
   }
   ForeignDraggedButton foreign;
   COleDataSource foreignSource;

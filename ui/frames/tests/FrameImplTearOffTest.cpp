@@ -9,6 +9,12 @@
 #include "ui/foundation/CDovoRegistry.h"
 #include "ui/frames/tests/FrameImplTestSupport.h"
 
+// A toolbar kind of the program's own: not the class torn-off bars are made of.
+class DerivedToolBar : public CDovoToolBar {
+  DECLARE_SERIAL(DerivedToolBar)
+};
+IMPLEMENT_SERIAL(DerivedToolBar, CDovoToolBar, 1)
+
 namespace {
 
 using frametest::FrameImplTest;
@@ -89,6 +95,23 @@ TEST_F(FrameImplTearOff, AStoredObjectOfAnotherClassFailsOnlyItsOwnBar) {
   }
   impl().RestoreTornOffBars();
   EXPECT_EQ(TornOffIds(), (std::vector<UINT>{0xE903}));
+}
+
+// Torn-off bars are made of one class; a bar of a kind derived from it is
+// some other bar, and making one is not harmless.
+TEST_F(FrameImplTearOff, AStoredToolbarOfADerivedKindFailsOnlyItsOwnBar) {
+  ASSERT_NE(TearOff(0xE901, L"First"), nullptr);
+  ASSERT_NE(TearOff(0xE902, L"Second"), nullptr);
+  ASSERT_NE(TearOff(0xE903, L"Third"), nullptr);
+  impl().StoreTornOffBars(TRUE);
+  {
+    CDovoRegistry registry;
+    ASSERT_TRUE(registry.CreateKey(CString(BarKey(1).c_str())));
+    DerivedToolBar derived;
+    ASSERT_TRUE(registry.Write(L"State", static_cast<CObject*>(&derived)));
+  }
+  impl().RestoreTornOffBars();
+  EXPECT_EQ(TornOffIds(), (std::vector<UINT>{0xE901, 0xE903}));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/menus/CButtonAppearanceDlg.h"
-#include "ui/menus/CDovoCustomizeDialog.h"
+#include "ui/menus/CDovoToolbarCustomize.h"
 
 namespace {
 

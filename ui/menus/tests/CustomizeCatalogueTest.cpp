@@ -7,7 +7,7 @@
 
 #include "ui/bars/CDovoToolbarButton.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
-#include "ui/menus/CDovoCustomizeDialog.h"
+#include "ui/menus/CDovoToolbarCustomize.h"
 #include "ui/menus/tests/CustomizeTestMenus.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoWorkspace.h"
-#include "ui/menus/CDovoCustomizeDialog.h"
 #include "ui/menus/CDovoCustomizePage.h"
+#include "ui/menus/CDovoToolbarCustomize.h"
 #include "ui/menus/CDovoToolsPage.h"
 #include "ui/menus/tests/CustomizeTestMenus.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "ui/menus/CDovoCustomizeDialog.h"
+#include "ui/menus/CDovoToolbarCustomize.h"
 
 namespace customizetest {
 

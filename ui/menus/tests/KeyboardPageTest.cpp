@@ -14,7 +14,7 @@
 #include "ui/foundation/CDovoKeyboardManager.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoFrameWnd.h"
-#include "ui/menus/CDovoCustomizeDialog.h"
+#include "ui/menus/CDovoToolbarCustomize.h"
 #include "ui/menus/CDovoKeyboardPage.h"
 #include "ui/menus/tests/CustomizePageHost.h"
 

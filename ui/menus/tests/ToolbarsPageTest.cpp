@@ -11,7 +11,7 @@
 #include "ui/foundation/CDovoCommandManager.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/CDovoFrameWnd.h"
-#include "ui/menus/CDovoCustomizeDialog.h"
+#include "ui/menus/CDovoToolbarCustomize.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoToolbarsPage.h"
 #include "ui/menus/CToolbarNameDlg.h"

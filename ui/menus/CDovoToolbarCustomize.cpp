@@ -1,4 +1,4 @@
-#include "ui/menus/CDovoCustomizeDialog.h"
+#include "ui/menus/CDovoToolbarCustomize.h"
 
 #include "ui/bars/CDovoToolbarButton.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"

@@ -13,7 +13,7 @@
 #include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/frames/CDovoOleIPFrameWnd.h"
 #include "ui/frames/CDovoOutlookBar.h"
-#include "ui/menus/CDovoCustomizeDialog.h"
+#include "ui/menus/CDovoToolbarCustomize.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "ui/frames/CDovoFrameImpl.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
-#include "ui/menus/CDovoCustomizeDialog.h"
 #include "ui/menus/CDovoMenuBar.h"
+#include "ui/menus/CDovoToolbarCustomize.h"
 #include "ui/menus/CDovoUserTool.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The pages of the Customize dialog, in the order the sheet shows them.
-#include "ui/menus/CDovoCustomizeDialog.h"
+#include "ui/menus/CDovoToolbarCustomize.h"
 #include "ui/foundation/CDovoKeyboardManager.h"
 #include "ui/foundation/CDovoMouseManager.h"
 #include "ui/foundation/CDovoUserToolsManager.h"

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "ui/frames/CDovoWorkspace.h"
-#include "ui/menus/CDovoCustomizeDialog.h"
+#include "ui/menus/CDovoToolbarCustomize.h"
 
 namespace {
 
