@@ -49,9 +49,10 @@ class CDovoFrameImpl {
     m_strControlBarRegEntry = registrySection != nullptr ? registrySection : _T("");
   }
   void RestoreCustomToolbars();
-  void StoreCustomToolbars(BOOL thisFrameOnly);
+  // FALSE when a bar's state could not be written.
+  BOOL StoreCustomToolbars(BOOL thisFrameOnly);
   void RestoreTornOffBars();
-  void StoreTornOffBars(BOOL thisFrameOnly);
+  BOOL StoreTornOffBars(BOOL thisFrameOnly);
   // The docking layout under the workspace's section: written on close,
   // read at start when the frame loads it, then applied.
   void StoreDockingLayout(LPCTSTR section);
