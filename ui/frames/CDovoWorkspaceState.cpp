@@ -9,6 +9,7 @@
 #include "ui/foundation/CDovoKeyboardManager.h"
 #include "ui/foundation/CDovoMouseManager.h"
 #include "ui/foundation/CDovoRegistryHolder.h"
+#include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/frames/CDovoFrameImpl.h"
 #include "ui/frames/CDovoFrameWnd.h"
@@ -71,6 +72,14 @@ void LoadManagers(const CString& path, CFrameWnd* frame) {
   if (g_pContextMenuManager != nullptr) g_pContextMenuManager->LoadState(path);
   if (CDovoKeyboardManager::GetInstance() != nullptr) CDovoKeyboardManager::LoadState(path, frame);
   if (CDovoUserToolsManager::s_instance != nullptr) CDovoUserToolsManager::s_instance->LoadState(path);
+}
+
+// The images the user drew for buttons live in a file of their own; a
+// strip that is read-only is not the user's to change.
+BOOL SaveUserImages() {
+  CDovoToolBarImages* images = CDovoToolBar::m_pUserImages;
+  if (images == nullptr || images->GetImageWell() == nullptr || images->IsReadOnly()) return TRUE;
+  return images->Save();
 }
 
 // Every manager saves even when one before it failed.
@@ -183,6 +192,7 @@ BOOL CDovoWorkspace::SaveState(CFrameWnd* frame, LPCTSTR section) {
   if (!CDovoToolBar::SaveParameters(path)) saved = FALSE;
   if (!GetCmdMgr()->SaveState(path)) saved = FALSE;
   if (frame != nullptr && !SaveFrameBars(frame, path)) saved = FALSE;
+  if (!SaveUserImages()) saved = FALSE;
   if (!SaveManagers(path, frame)) saved = FALSE;
   AfterSaveState();
   return saved;
