@@ -43,14 +43,23 @@ REBARBANDINFOW EmptyBand(UINT mask) {
   return band;
 }
 
+// The path to save under, and whether every rebar's state was written.
+struct RebarSave {
+  LPCTSTR path;
+  BOOL saved;
+};
+
 BOOL CALLBACK SaveRebarState(HWND window, LPARAM lParam) {
   CDovoReBar* rebar = RebarOf(window);
   if (rebar == nullptr) return TRUE;
-  const auto path = reinterpret_cast<LPCTSTR>(lParam);
+  auto& save = *reinterpret_cast<RebarSave*>(lParam);
   CDovoRegistryHolder holder;
   CDovoRegistry& registry = holder.Create(FALSE, FALSE);
   // One rebar whose state cannot be kept must not cost the others theirs.
-  if (!registry.CreateKey(RebarKey(path, *rebar))) return TRUE;
+  if (!registry.CreateKey(RebarKey(save.path, *rebar))) {
+    save.saved = FALSE;
+    return TRUE;
+  }
 
   const UINT recordSize = dovoGlobalData.GetRebarBandInfoSize();
   std::vector<BYTE> records;
@@ -66,9 +75,11 @@ BOOL CALLBACK SaveRebarState(HWND window, LPARAM lParam) {
     records.insert(records.end(), bytes, bytes + recordSize);
   }
   if (ids.empty()) return TRUE;
-  registry.Write(kBandsValue, records.data(), static_cast<UINT>(records.size()));
-  registry.Write(kIdsValue, reinterpret_cast<LPBYTE>(ids.data()), static_cast<UINT>(ids.size() * sizeof(DWORD)));
-  registry.Write(kLockedValue, static_cast<DWORD>(rebar->m_bLocked));
+  const BOOL written =
+      registry.Write(kBandsValue, records.data(), static_cast<UINT>(records.size())) &&
+      registry.Write(kIdsValue, reinterpret_cast<LPBYTE>(ids.data()), static_cast<UINT>(ids.size() * sizeof(DWORD))) &&
+      registry.Write(kLockedValue, static_cast<DWORD>(rebar->m_bLocked));
+  if (!written) save.saved = FALSE;
   return TRUE;
 }
 
@@ -131,9 +142,11 @@ BOOL CALLBACK LoadRebarState(HWND window, LPARAM lParam) {
 
 }  // namespace
 
-void SaveRebarStates(LPCTSTR path, CWnd* frame) {
-  if (path == nullptr || frame == nullptr || frame->GetSafeHwnd() == nullptr) return;
-  ::EnumChildWindows(frame->GetSafeHwnd(), SaveRebarState, reinterpret_cast<LPARAM>(path));
+BOOL SaveRebarStates(LPCTSTR path, CWnd* frame) {
+  if (path == nullptr || frame == nullptr || frame->GetSafeHwnd() == nullptr) return FALSE;
+  RebarSave save{path, TRUE};
+  ::EnumChildWindows(frame->GetSafeHwnd(), SaveRebarState, reinterpret_cast<LPARAM>(&save));
+  return save.saved;
 }
 
 void LoadRebarStates(LPCTSTR path, CWnd* frame) {

@@ -443,6 +443,8 @@ class CDovoToolBar : public CDovoBaseToolBar {
   // them, the chevron kept last; FALSE for a bar that has no resource.
   virtual BOOL RestoreOriginalState();
   virtual BOOL IsCustomizedState() const { return m_customizedState; }
+  // A bar that answers TRUE keeps its buttons when the workspace loads.
+  virtual BOOL RefusesStateLoad() const { return FALSE; }
   // A menu bar shows no text labels.
   virtual BOOL AllowChangeTextLabels() const { return TRUE; }
   // The Customize dialog's Toolbars page lists the bar.

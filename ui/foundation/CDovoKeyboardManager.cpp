@@ -142,13 +142,16 @@ BOOL CDovoKeyboardManager::LoadState(LPCTSTR explicitPath, CFrameWnd* frame) {
 }
 
 // Targets without a table are saved too: their keys were all removed.
+// FALSE when a table could not be written; the others are written still.
 BOOL CDovoKeyboardManager::SaveState(LPCTSTR explicitPath, CFrameWnd* frame) {
   const CString path = MakeRegistryPath(kSection, explicitPath);
-  ForEachMultiDocTemplate([&path](CMultiDocTemplate& docTemplate) {
-    SaveAccelerators(path, docTemplate.m_nIDResource, docTemplate.m_hAccelTable);
+  BOOL saved = TRUE;
+  ForEachMultiDocTemplate([&path, &saved](CMultiDocTemplate& docTemplate) {
+    if (!SaveAccelerators(path, docTemplate.m_nIDResource, docTemplate.m_hAccelTable)) saved = FALSE;
   });
-  if (CFrameWnd* target = FrameOrMainWindow(frame)) SaveAccelerators(path, 0, target->m_hAccelTable);
-  return TRUE;
+  CFrameWnd* target = FrameOrMainWindow(frame);
+  if (target != nullptr && !SaveAccelerators(path, 0, target->m_hAccelTable)) saved = FALSE;
+  return saved;
 }
 
 void CDovoKeyboardManager::ResetAll() {

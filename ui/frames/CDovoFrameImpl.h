@@ -49,9 +49,10 @@ class CDovoFrameImpl {
     m_strControlBarRegEntry = registrySection != nullptr ? registrySection : _T("");
   }
   void RestoreCustomToolbars();
-  void StoreCustomToolbars(BOOL thisFrameOnly);
+  // FALSE when a bar's state could not be written.
+  BOOL StoreCustomToolbars(BOOL thisFrameOnly);
   void RestoreTornOffBars();
-  void StoreTornOffBars(BOOL thisFrameOnly);
+  BOOL StoreTornOffBars(BOOL thisFrameOnly);
   // The docking layout under the workspace's section: written on close,
   // read at start when the frame loads it, then applied.
   void StoreDockingLayout(LPCTSTR section);
@@ -167,7 +168,10 @@ class CDovoFrameImpl {
  private:
   // RouteMouseButton's click away from the open menu, and the system menu
   // of a caption the look draws.
-  BOOL ProcessClickOutsideMenu(CDovoPopupMenu& menu, CPoint screenPoint, HWND target);
+  BOOL ProcessClickOutsideMenu(CDovoPopupMenu& menu, UINT message, CPoint screenPoint, HWND target);
+  // A click in the in-place window of a menu of the chain closes that menu
+  // and reaches the window; FALSE when the click lies in none.
+  BOOL CloseMenuOfInPlaceWindowAt(CDovoPopupMenu& menu, CPoint screenPoint);
   BOOL TrackSystemMenu(CPoint screenPoint);
   // The popup holds the bars-menu command.
   BOOL IsBarsMenu(CDovoPopupMenu* popup) const;

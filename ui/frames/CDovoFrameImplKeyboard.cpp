@@ -2,6 +2,8 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoKeyboardManager.h"
 #include "ui/frames/CDovoFrameImpl.h"
+#include "ui/frames/CDovoPrintPreviewToolBar.h"
+#include "ui/frames/PopupKeyboardFocus.h"
 #include "ui/menus/CDovoDropDownList.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
@@ -73,7 +75,10 @@ BOOL CDovoFrameImpl::RouteKeyDown(int key, BOOL* processAccel) {
   if (m_pFrame == nullptr || !m_pFrame->IsWindowEnabled()) return FALSE;
   if (processAccel != nullptr) *processAccel = TRUE;
   CDovoPopupMenu* menu = CDovoPopupMenu::GetActiveMenu();
-  if (menu != nullptr && menu->GetSafeHwnd() != nullptr) return SendKeyToMenu(*menu, key);
+  if (menu != nullptr && menu->GetSafeHwnd() != nullptr) {
+    if (CloseIfKeyboardLeft(*menu)) return FALSE;
+    return SendKeyToMenu(*menu, key);
+  }
   if (m_pFrame->IsIconic()) return TRUE;
   if (CDovoToolBar::IsCustomizeMode()) return FALSE;
 
@@ -107,8 +112,9 @@ BOOL CDovoFrameImpl::RouteAltLetter(UINT character) {
   CList<CDovoToolBar*, CDovoToolBar*>& bars = CDovoToolBar::GetAllToolbars();
   for (POSITION position = bars.GetHeadPosition(); position != nullptr;) {
     CDovoToolBar* bar = bars.GetNext(position);
-    // Print preview shows no toolbar of the frame's that could take it.
-    if (preview || bar == menuBar || CWnd::FromHandlePermanent(bar->GetSafeHwnd()) != bar) continue;
+    if (bar == menuBar || CWnd::FromHandlePermanent(bar->GetSafeHwnd()) != bar) continue;
+    // The frame's own bars are hidden behind the preview, whose bar takes the letters.
+    if (preview && !bar->IsKindOf(RUNTIME_CLASS(CDovoPrintPreviewToolBar))) continue;
     if (!bar->IsVisible() || bar->GetTopLevelFrame() != m_pFrame) continue;
     if (bar->ProcessMnemonic(character)) return TRUE;
   }

@@ -2,6 +2,7 @@
 #include "ui/foundation/CDovoGlobalUtils.h"
 #include "ui/frames/CDovoFrameImpl.h"
 #include "ui/frames/CDovoWorkspace.h"
+#include "ui/frames/PopupKeyboardFocus.h"
 #include "ui/menus/CDovoDropDownList.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
@@ -22,6 +23,28 @@ BOOL IsShadowHit(CDovoPopupMenu::HitArea hit) {
 }
 
 BOOL HasWindow(const CWnd* window) { return window != nullptr && window->GetSafeHwnd() != nullptr; }
+
+BOOL IsRightClick(UINT message) { return message == WM_RBUTTONDOWN || message == WM_RBUTTONUP; }
+
+// The menu of the open chain whose in-place window lies under the point;
+// null for none.
+CDovoPopupMenu* MenuOfInPlaceWindowAt(CDovoPopupMenu& menu, CPoint screenPoint) {
+  for (CDovoPopupMenu* popup = &menu; popup != nullptr; popup = popup->GetParentPopupMenu()) {
+    CRect rectWindow;
+    if (::IsWindow(popup->m_hInPlaceWnd) && ::GetWindowRect(popup->m_hInPlaceWnd, rectWindow) &&
+        rectWindow.PtInRect(screenPoint)) {
+      return popup;
+    }
+  }
+  return nullptr;
+}
+
+// Clicks that close a menu are kept from views, where they would select or
+// move something the user did not aim at; other windows take theirs.
+BOOL IsViewAt(CPoint screenPoint) {
+  CWnd* window = CWnd::FromHandlePermanent(::WindowFromPoint(screenPoint));
+  return window != nullptr && window->IsKindOf(RUNTIME_CLASS(CView));
+}
 
 BOOL IsCaptionArea(LRESULT hit) {
   return hit == HTCAPTION || hit == HTSYSMENU || hit == HTMINBUTTON || hit == HTMAXBUTTON || hit == HTCLOSE;
@@ -71,7 +94,7 @@ BOOL CDovoFrameImpl::RouteMouseButton(UINT message, CPoint screenPoint, HWND tar
   CDovoPopupMenu* menu = CDovoPopupMenu::GetActiveMenu();
   if (!customizing && menu != nullptr && menu->GetSafeHwnd() != nullptr && !menu->IsInCommand()) {
     const CDovoPopupMenu::HitArea hit = menu->HitTest(screenPoint);
-    if (hit == CDovoPopupMenu::kHitOutside) return ProcessClickOutsideMenu(*menu, screenPoint, target);
+    if (hit == CDovoPopupMenu::kHitOutside) return ProcessClickOutsideMenu(*menu, message, screenPoint, target);
     if (IsShadowHit(hit)) {
       menu->SendMessage(WM_CLOSE);
       m_pFrame->SetFocus();
@@ -86,7 +109,25 @@ BOOL CDovoFrameImpl::RouteMouseButton(UINT message, CPoint screenPoint, HWND tar
   return FALSE;
 }
 
-BOOL CDovoFrameImpl::ProcessClickOutsideMenu(CDovoPopupMenu& menu, CPoint screenPoint, HWND target) {
+BOOL CDovoFrameImpl::CloseMenuOfInPlaceWindowAt(CDovoPopupMenu& menu, CPoint screenPoint) {
+  CDovoPopupMenu* host = MenuOfInPlaceWindowAt(menu, screenPoint);
+  if (host == nullptr) return FALSE;
+  const HWND inPlace = host->m_hInPlaceWnd;
+  host->m_hInPlaceWnd = nullptr;
+  host->SendMessage(WM_CLOSE);
+  // The window may belong to a menu of its own, which the keys go on to.
+  s_lastShownPopup = nullptr;
+  for (HWND owner = ::GetParent(inPlace); owner != nullptr; owner = ::GetParent(owner)) {
+    if (auto* ownerMenu = dynamic_cast<CDovoPopupMenu*>(CWnd::FromHandlePermanent(owner))) {
+      s_lastShownPopup = ownerMenu->GetSafeHwnd();
+      break;
+    }
+  }
+  return TRUE;
+}
+
+BOOL CDovoFrameImpl::ProcessClickOutsideMenu(CDovoPopupMenu& menu, UINT message, CPoint screenPoint, HWND target) {
+  if (CloseMenuOfInPlaceWindowAt(menu, screenPoint)) return FALSE;
   CRect rectOpener;
   if (CWnd* opener = menu.GetParentArea(rectOpener)) {
     CPoint point = screenPoint;
@@ -94,7 +135,11 @@ BOOL CDovoFrameImpl::ProcessClickOutsideMenu(CDovoPopupMenu& menu, CPoint screen
     auto* parentItems = dynamic_cast<CDovoPopupMenuBar*>(opener);
     if (rectOpener.PtInRect(point)) {
       // Swallowed, so that the opener does not open the menu again.
-      if (parentItems == nullptr && !menu.IsStayOpen()) menu.SendMessage(WM_CLOSE);
+      if (parentItems == nullptr && !menu.IsStayOpen()) {
+        menu.SendMessage(WM_CLOSE);
+      } else if (IsRightClick(message) && menu.m_bPassRightClicks) {
+        return FALSE;
+      }
       return TRUE;
     }
     if (parentItems != nullptr) {
@@ -117,7 +162,7 @@ BOOL CDovoFrameImpl::ProcessClickOutsideMenu(CDovoPopupMenu& menu, CPoint screen
   const BOOL consumes = menu.ConsumesOutsideClick();
   menu.SendMessage(WM_CLOSE);
   if (dynamic_cast<CDovoToolBar*>(CWnd::FromHandlePermanent(::GetFocus())) != nullptr) m_pFrame->SetFocus();
-  return consumes;
+  return consumes && IsViewAt(screenPoint);
 }
 
 BOOL CDovoFrameImpl::TrackSystemMenu(CPoint screenPoint) {
@@ -141,7 +186,7 @@ BOOL CDovoFrameImpl::RouteMouseMove(CPoint screenPoint) {
   if (CDovoToolBar::IsCustomizeMode() || menu == nullptr || menu->GetSafeHwnd() == nullptr) return FALSE;
   CRect rectMenu;
   menu->GetWindowRect(rectMenu);
-  if (rectMenu.PtInRect(screenPoint)) return FALSE;
+  if (rectMenu.PtInRect(screenPoint) || MenuOfInPlaceWindowAt(*menu, screenPoint) != nullptr) return FALSE;
   // Moves over the bars of the menu chain reach them; others are swallowed.
   return menu->GetMenuBar()->FindMenuBarAtPoint(screenPoint) == nullptr;
 }
@@ -150,6 +195,7 @@ BOOL CDovoFrameImpl::RouteMouseWheel(WPARAM wParam, LPARAM lParam) {
   CDovoPopupMenu* menu = CDovoPopupMenu::GetActiveMenu();
   if (menu != nullptr && menu->GetSafeHwnd() != nullptr) {
     if (menu->m_bScrollable) menu->SendMessage(WM_MOUSEWHEEL, wParam, lParam);
+    CloseIfKeyboardLeft(*menu);
     return TRUE;
   }
   if (!m_pFrame->IsWindowEnabled()) return FALSE;

@@ -112,9 +112,9 @@ void CDovoFrameImpl::RestoreTornOffBars() {
   }
 }
 
-void CDovoFrameImpl::StoreTornOffBars(BOOL thisFrameOnly) {
+BOOL CDovoFrameImpl::StoreTornOffBars(BOOL thisFrameOnly) {
   const CString path = TearOffPath();
-  if (path.IsEmpty()) return;
+  if (path.IsEmpty()) return FALSE;
   for (int index = 0;; ++index) {
     CDovoRegistryHolder holder;
     if (!holder.Create(FALSE, FALSE).DeleteKey(BarKey(path, index))) break;
@@ -122,19 +122,21 @@ void CDovoFrameImpl::StoreTornOffBars(BOOL thisFrameOnly) {
   // Stored bars are numbered without gaps: loading stops at the first
   // number missing, so a hidden bar takes none.
   int index = 0;
+  BOOL saved = TRUE;
   for (POSITION position = m_listTearOffToolbars.GetHeadPosition(); position != nullptr;) {
     auto* bar = dynamic_cast<CDovoToolBar*>(m_listTearOffToolbars.GetNext(position));
     if (bar == nullptr || bar->GetSafeHwnd() == nullptr || (bar->GetStyle() & WS_VISIBLE) == 0) continue;
     if (thisFrameOnly && bar->GetTopLevelFrame() != m_pFrame) continue;
     CDovoRegistryHolder holder;
     CDovoRegistry& registry = holder.Create(FALSE, FALSE);
-    if (!registry.CreateKey(BarKey(path, index))) return;
+    if (!registry.CreateKey(BarKey(path, index))) return FALSE;
     CString name;
     bar->GetWindowText(name);
-    registry.Write(kIdValue, bar->GetDlgCtrlID());
-    registry.Write(kNameValue, static_cast<LPCTSTR>(name));
-    registry.Write(kStateValue, static_cast<CObject*>(bar));
-    bar->SaveState(path, index);
+    const BOOL written = registry.Write(kIdValue, bar->GetDlgCtrlID()) &&
+                         registry.Write(kNameValue, static_cast<LPCTSTR>(name)) &&
+                         registry.Write(kStateValue, static_cast<CObject*>(bar)) && bar->SaveState(path, index);
+    if (!written) saved = FALSE;
     ++index;
   }
+  return saved;
 }

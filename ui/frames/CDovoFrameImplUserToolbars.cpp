@@ -68,13 +68,15 @@ void CDovoFrameImpl::RestoreCustomToolbars() {
   }
 }
 
-void CDovoFrameImpl::StoreCustomToolbars(BOOL thisFrameOnly) {
+BOOL CDovoFrameImpl::StoreCustomToolbars(BOOL thisFrameOnly) {
+  BOOL saved = TRUE;
   for (POSITION position = m_listUserDefinedToolbars.GetHeadPosition(); position != nullptr;) {
     CDovoToolBar* bar = m_listUserDefinedToolbars.GetNext(position);
     if (bar->GetSafeHwnd() == nullptr) continue;
     if (thisFrameOnly && bar->GetTopLevelFrame() != m_pFrame) continue;
-    bar->SaveState(m_strControlBarRegEntry);
+    if (!bar->SaveState(m_strControlBarRegEntry)) saved = FALSE;
   }
+  return saved;
 }
 
 CDovoToolBar* CDovoFrameImpl::CreateCustomToolbar(LPCTSTR name) {

@@ -154,7 +154,8 @@ class CDovoWorkspace {
   // The writes of one save, each remembered when it fails.
   BOOL SaveOwnValues(const CString& path);
   void LoadOwnValues(const CString& path);
-  void LoadFrameBars(CFrameWnd* frame, const CString& path);
+  // TRUE when a toolbar found its resource changed since its state was saved.
+  BOOL LoadFrameBars(CFrameWnd* frame, const CString& path);
   BOOL SaveFrameBars(CFrameWnd* frame, const CString& path);
   BOOL BelongsToFrame(CWnd* bar, CFrameWnd* frame) const;
   CString MfcDockStateSection() const { return m_registryBase + _T("\\ControlBars"); }

@@ -3,11 +3,13 @@
 #include "platform/mfc/CDockState.h"
 #include "ui/bars/CDovoReBarState.h"
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/bars/CDovoToolbarButton.h"
 #include "ui/docking/CDovoDockManager.h"
 #include "ui/foundation/CDovoCommandManager.h"
 #include "ui/foundation/CDovoKeyboardManager.h"
 #include "ui/foundation/CDovoMouseManager.h"
 #include "ui/foundation/CDovoRegistryHolder.h"
+#include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/foundation/CDovoUserToolsManager.h"
 #include "ui/frames/CDovoFrameImpl.h"
 #include "ui/frames/CDovoFrameWnd.h"
@@ -72,11 +74,24 @@ void LoadManagers(const CString& path, CFrameWnd* frame) {
   if (CDovoUserToolsManager::s_instance != nullptr) CDovoUserToolsManager::s_instance->LoadState(path);
 }
 
-void SaveManagers(const CString& path, CFrameWnd* frame) {
-  if (CDovoMouseManager::s_instance != nullptr) CDovoMouseManager::s_instance->SaveState(path);
-  if (g_pContextMenuManager != nullptr) g_pContextMenuManager->SaveState(path);
-  if (CDovoKeyboardManager::GetInstance() != nullptr) CDovoKeyboardManager::SaveState(path, frame);
-  if (CDovoUserToolsManager::s_instance != nullptr) CDovoUserToolsManager::s_instance->SaveState(path);
+// The images the user drew for buttons live in a file of their own; a
+// strip that is read-only is not the user's to change.
+BOOL SaveUserImages() {
+  CDovoToolBarImages* images = CDovoToolBar::m_pUserImages;
+  if (images == nullptr || images->GetImageWell() == nullptr || images->IsReadOnly()) return TRUE;
+  return images->Save();
+}
+
+// Every manager saves even when one before it failed.
+BOOL SaveManagers(const CString& path, CFrameWnd* frame) {
+  BOOL saved = TRUE;
+  CDovoMouseManager* mouse = CDovoMouseManager::s_instance;
+  if (mouse != nullptr && !mouse->SaveState(path)) saved = FALSE;
+  if (g_pContextMenuManager != nullptr && !g_pContextMenuManager->SaveState(path)) saved = FALSE;
+  if (CDovoKeyboardManager::GetInstance() != nullptr && !CDovoKeyboardManager::SaveState(path, frame)) saved = FALSE;
+  CDovoUserToolsManager* tools = CDovoUserToolsManager::s_instance;
+  if (tools != nullptr && !tools->SaveState(path)) saved = FALSE;
+  return saved;
 }
 
 }  // namespace
@@ -90,13 +105,19 @@ BOOL CDovoWorkspace::LoadState(CFrameWnd* frame, LPCTSTR section) {
   LoadOwnValues(path);
   CDovoToolBar::LoadParameters(path);
   GetCmdMgr()->LoadState(path);
-  if (frame != nullptr) LoadFrameBars(frame, path);
+  // Stored buttons must not register their images over the ones the
+  // commands have from the application's current resources.
+  if (m_resourceTracking) CDovoToolbarButton::m_bRegisterImages = FALSE;
+  const BOOL resourcesChanged = frame != nullptr && LoadFrameBars(frame, path);
   LoadManagers(path, frame);
   // The ribbon lays out again with the shortcuts and tools just loaded.
   if (CDovoFrameImpl* impl = FrameImplOf(frame); impl != nullptr && impl->m_pRibbonBar != nullptr) {
     impl->m_pRibbonBar->RecalcLayout();
   }
-  if (m_bResetToolbarsAfterLoad) ResetToolBarImages(frame);
+  if (m_resourceTracking) CDovoToolbarButton::m_bRegisterImages = TRUE;
+  // A bar whose resource changed since its state was saved may show images
+  // of commands that moved: all bars take their default images again.
+  if (m_bResetToolbarsAfterLoad || (m_resourceTracking && resourcesChanged)) ResetToolBarImages(frame);
   AfterLoadState();
   // From now on the state in memory is this library's.
   m_savedVersionMajor = kVersionMajor;
@@ -121,19 +142,22 @@ void CDovoWorkspace::LoadOwnValues(const CString& path) {
   }
 }
 
-void CDovoWorkspace::LoadFrameBars(CFrameWnd* frame, const CString& path) {
+BOOL CDovoWorkspace::LoadFrameBars(CFrameWnd* frame, const CString& path) {
   CDovoFrameImpl* impl = FrameImplOf(frame);
   if (impl != nullptr) {
     if (m_bCreateMenuBar) impl->CreateMenuBarIfNone();
     impl->ApplyInputMode(GetInt(kInputModeValue, 0));
   }
   LoadRebarStates(path, frame);
+  BOOL resourcesChanged = FALSE;
   {
     // One layout once every bar has its state, not one per bar.
     const BOOL layoutWasSuspended = CDovoDockManager::m_bDisableRecalcLayout;
     CDovoDockManager::m_bDisableRecalcLayout = TRUE;
     ForEachLiveToolBar([&](CDovoToolBar* bar) {
-      if (BelongsToFrame(bar, frame)) bar->LoadState(path);
+      if (!BelongsToFrame(bar, frame) || bar->RefusesStateLoad()) return;
+      bar->LoadState(path);
+      if (bar->IsCustomizedState()) resourcesChanged = TRUE;
     });
     if (impl != nullptr) {
       if (m_bLoadUserToolbars) impl->RestoreCustomToolbars();
@@ -151,6 +175,7 @@ void CDovoWorkspace::LoadFrameBars(CFrameWnd* frame, const CString& path) {
     impl->ApplyDockingLayout(mfcDockState);
   }
   if (m_bLoadWindowPlacement) ReloadWindowPlacement(frame);
+  return resourcesChanged;
 }
 
 BOOL CDovoWorkspace::SaveState(CFrameWnd* frame, LPCTSTR section) {
@@ -164,10 +189,11 @@ BOOL CDovoWorkspace::SaveState(CFrameWnd* frame, LPCTSTR section) {
   m_savedVersionMajor = kVersionMajor;
   m_savedVersionMinor = kVersionMinor;
   BOOL saved = SaveOwnValues(path);
-  CDovoToolBar::SaveParameters(path);
-  GetCmdMgr()->SaveState(path);
-  if (frame != nullptr) saved &= SaveFrameBars(frame, path);
-  SaveManagers(path, frame);
+  if (!CDovoToolBar::SaveParameters(path)) saved = FALSE;
+  if (!GetCmdMgr()->SaveState(path)) saved = FALSE;
+  if (frame != nullptr && !SaveFrameBars(frame, path)) saved = FALSE;
+  if (!SaveUserImages()) saved = FALSE;
+  if (!SaveManagers(path, frame)) saved = FALSE;
   AfterSaveState();
   return saved;
 }
@@ -193,18 +219,18 @@ BOOL CDovoWorkspace::SaveFrameBars(CFrameWnd* frame, const CString& path) {
   }
   CDovoFrameImpl* impl = FrameImplOf(frame);
   if (impl != nullptr) {
-    saved &= WriteInt(kInputModeValue, impl->m_nInputMode);
+    if (!WriteInt(kInputModeValue, impl->m_nInputMode)) saved = FALSE;
     impl->StoreDockingLayout(path);
   }
   ForEachLiveToolBar([&](CDovoToolBar* bar) {
-    if (BelongsToFrame(bar, frame)) bar->SaveState(path);
+    if (BelongsToFrame(bar, frame) && !bar->SaveState(path)) saved = FALSE;
   });
   if (impl != nullptr) {
-    impl->StoreCustomToolbars(m_bForceFrameBarsOnly);
-    impl->StoreTornOffBars(m_bForceFrameBarsOnly);
+    if (!impl->StoreCustomToolbars(m_bForceFrameBarsOnly)) saved = FALSE;
+    if (!impl->StoreTornOffBars(m_bForceFrameBarsOnly)) saved = FALSE;
   }
-  SaveRebarStates(path, frame);
-  if (impl != nullptr) saved &= impl->SaveFramePlacement();
+  if (!SaveRebarStates(path, frame)) saved = FALSE;
+  if (impl != nullptr && !impl->SaveFramePlacement()) saved = FALSE;
   return saved;
 }
 

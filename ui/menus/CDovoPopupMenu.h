@@ -68,8 +68,19 @@ class CDovoPopupMenu : public CDovoWnd {
   virtual CWnd* GetParentArea(CRect& rectParentBtn);
   // Clicks outside do not close a stay-open menu.
   virtual BOOL IsStayOpen() const { return FALSE; }
-  // A click outside that closes the menu reaches nothing else.
+  // A click outside that closes the menu over a view reaches nothing else;
+  // over any other window it goes on all the same.
   virtual BOOL ConsumesOutsideClick() const { return TRUE; }
+  // The menu shows a control that keeps the keyboard while it has the
+  // focus: the frame closes the menu once the focus is elsewhere instead of
+  // sending it the keys.
+  virtual BOOL KeepsKeyboard() const { return FALSE; }
+  // Right clicks on the button that opened a menu still open go on to that
+  // button.
+  BOOL m_bPassRightClicks = FALSE;
+  // A window the menu shows in place of one of its items, which may reach
+  // beyond the menu; the mouse goes to it as to the menu. Null for none.
+  HWND m_hInPlaceWnd = nullptr;
 
   // The open menu that takes the keyboard and the mouse, while its window lives.
   static CDovoPopupMenu* GetActiveMenu();

@@ -9,6 +9,7 @@
 #include "ui/bars/CDovoToolbarComboBoxButton.h"
 #include "ui/docking/CDovoSlider.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/frames/CDovoPrintPreviewToolBar.h"
 #include "ui/frames/tests/FrameRoutingTestSupport.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenu.h"
@@ -328,6 +329,43 @@ TEST_F(FrameRoutingMenuBarTest, OtherSystemKeysAreNotTaken) {
   EXPECT_FALSE(ReleaseKey('F', kAltDown));
   m_bar.DestroyWindow();
   EXPECT_FALSE(ReleaseKey(VK_MENU, kAltDown));
+}
+
+// A bar of the given kind that takes every letter it is offered, noting it.
+template <typename Bar>
+class LetterTakingBar : public Bar {
+ public:
+  BOOL ProcessMnemonic(UINT character) override {
+    m_letters.push_back(character);
+    return TRUE;
+  }
+  std::vector<UINT> m_letters;
+};
+
+// Print preview hides the frame's own bars behind it: Alt and a letter go
+// to the preview's bar only.
+TEST(FrameRoutingPreviewTest, AltAndALetterInPrintPreviewReachOnlyThePreviewBar) {
+  FrameHolder holder;
+  CDovoFrameWnd& frame = holder.frame();
+  LetterTakingBar<CDovoToolBar> own;
+  LetterTakingBar<CDovoPrintPreviewToolBar> preview;
+  ASSERT_TRUE(own.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE901));
+  ASSERT_TRUE(preview.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE902));
+  own.SetWindowPos(nullptr, 0, 0, 300, 24, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  preview.SetWindowPos(nullptr, 0, 30, 300, 24, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  const std::vector<UINT> letter{'P'};
+  for (const BOOL inPreview : {FALSE, TRUE}) {
+    SCOPED_TRACE(inPreview ? "print preview" : "normal");
+    own.m_letters.clear();
+    preview.m_letters.clear();
+    frame.GetDockManager()->m_bPrintPreviewMode = inPreview;
+    EXPECT_TRUE(frame.m_Impl.RouteAltLetter('P'));
+    EXPECT_EQ(own.m_letters, inPreview ? std::vector<UINT>{} : letter);
+    EXPECT_EQ(preview.m_letters, inPreview ? letter : std::vector<UINT>{});
+  }
+  frame.GetDockManager()->m_bPrintPreviewMode = FALSE;
+  own.DestroyWindow();
+  preview.DestroyWindow();
 }
 
 }  // namespace

@@ -26,8 +26,26 @@ CPoint CenterOf(const CWnd& window) {
   return client.CenterPoint();
 }
 
-// A frame with a toolbar along its top, a pane below it, and a menu
-// opened from the toolbar's button, away from both.
+// A view that shows nothing; it deletes itself with its window.
+class PlainView : public CView {
+ protected:
+  void OnDraw(CDC* /*dc*/) override {}
+};
+
+// A menu that clicks outside leave open, as a palette's.
+class StayOpenMenu : public CDovoPopupMenu {
+ public:
+  BOOL IsStayOpen() const override { return TRUE; }
+};
+
+// A menu with a text box of its own, which keeps the keyboard.
+class TypingMenu : public CDovoPopupMenu {
+ public:
+  BOOL KeepsKeyboard() const override { return TRUE; }
+};
+
+// A frame with a toolbar along its top, a pane and a view below it, and a
+// menu opened from the toolbar's button, away from all three.
 class FrameRoutingPopupTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -39,19 +57,33 @@ class FrameRoutingPopupTest : public testing::Test {
     m_button = new CDovoToolbarMenuButton(0, nullptr, -1, L"&Folders");
     m_bar.InsertButton(m_button);
     ASSERT_TRUE(m_pane.Create(nullptr, L"Pane", WS_CHILD | WS_VISIBLE, CRect(0, 150, 200, 250), &frame, 1));
-
+    m_view = new PlainView;
+    ASSERT_TRUE(m_view->Create(nullptr, L"View", WS_CHILD | WS_VISIBLE, CRect(220, 180, 480, 280), &frame, 2));
+    OpenMenu(new CDovoPopupMenu);
+  }
+  // The menu deletes itself when it closes.
+  void OpenMenu(CDovoPopupMenu* menu) {
     HMENU items = ::CreatePopupMenu();
     ::AppendMenuW(items, MF_STRING, 100, L"Inbox");
     ::AppendMenuW(items, MF_STRING, 101, L"Sent");
-    m_menu = new CDovoPopupMenu;
+    m_menu = menu;
     m_menu->m_bAutoDelete = TRUE;
     m_menu->m_pParentBtn = m_button;
     m_button->m_pPopupMenu = m_menu;
     CPoint at(300, 60);
-    frame.ClientToScreen(&at);
-    ASSERT_TRUE(m_menu->Create(&frame, at.x, at.y, items));
+    m_holder.frame().ClientToScreen(&at);
+    ASSERT_TRUE(m_menu->Create(&m_holder.frame(), at.x, at.y, items));
     m_menuHandle = m_menu->GetSafeHwnd();
     ASSERT_EQ(CDovoPopupMenu::GetActiveMenu(), m_menu);
+  }
+  // The menu the test opens in place of the one open, if any.
+  void ReopenMenu(CDovoPopupMenu* menu) {
+    if (::IsWindow(m_menuHandle)) ::SendMessage(m_menuHandle, WM_CLOSE, 0, 0);
+    OpenMenu(menu);
+  }
+  BOOL Click(const CWnd& window, UINT message, CPoint clientPoint) {
+    MSG msg = MessageAt(window, message, clientPoint);
+    return m_holder.frame().PreTranslateMessage(&msg);
   }
   void TearDown() override {
     if (::IsWindow(m_menuHandle)) ::DestroyWindow(m_menuHandle);
@@ -68,6 +100,7 @@ class FrameRoutingPopupTest : public testing::Test {
   CDovoToolBar m_bar;
   CDovoToolbarMenuButton* m_button = nullptr;  // the bar's
   CWnd m_pane;
+  CView* m_view = nullptr;           // deletes itself
   CDovoPopupMenu* m_menu = nullptr;  // deletes itself
   HWND m_menuHandle = nullptr;
 };
@@ -94,6 +127,70 @@ TEST_F(FrameRoutingPopupTest, AClickOnTheOpeningButtonClosesTheMenu) {
   MSG msg = MessageAt(m_bar, WM_LBUTTONDOWN, m_button->m_rect.CenterPoint(), MK_LBUTTON);
   EXPECT_TRUE(m_holder.frame().PreTranslateMessage(&msg));
   EXPECT_FALSE(::IsWindow(m_menuHandle));
+}
+
+// A click away from the menu closes it. It is kept from a view, which
+// would act on it as on a click of its own; any other window takes it. A
+// window the menu shows in place of an item takes the mouse as the menu
+// does, and a click there closes the menu, even one that stays open.
+TEST_F(FrameRoutingPopupTest, AClickAwayClosesTheMenuAndIsKeptOnlyFromAView) {
+  const struct {
+    const char* what;
+    BOOL stayOpen;
+    BOOL inPlace;
+    CWnd* window;
+    BOOL moveSwallowed;
+    BOOL clickKept;
+  } cases[] = {{"over a view", FALSE, FALSE, m_view, TRUE, TRUE},
+               {"over another window", FALSE, FALSE, &m_pane, TRUE, FALSE},
+               {"over the menu's in-place window", TRUE, TRUE, m_view, FALSE, FALSE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ReopenMenu(c.stayOpen ? new StayOpenMenu : new CDovoPopupMenu);
+    if (c.inPlace) m_menu->m_hInPlaceWnd = c.window->GetSafeHwnd();
+    EXPECT_EQ(MoveOver(*c.window), c.moveSwallowed);
+    EXPECT_EQ(Click(*c.window, WM_LBUTTONDOWN, CenterOf(*c.window)), c.clickKept);
+    EXPECT_FALSE(::IsWindow(m_menuHandle)) << "closed";
+  }
+}
+
+// A menu that stays open may leave right clicks on its button to the button.
+TEST_F(FrameRoutingPopupTest, RightClicksOnTheButtonOfAnOpenMenuGoOnWhenItSaysSo) {
+  m_button->m_rect = CRect(2, 2, 60, 24);
+  const struct {
+    const char* what;
+    UINT message;
+    BOOL passRightClicks;
+    BOOL kept;
+  } cases[] = {{"right press, passed", WM_RBUTTONDOWN, TRUE, FALSE},
+               {"right release, passed", WM_RBUTTONUP, TRUE, FALSE},
+               {"left press", WM_LBUTTONDOWN, TRUE, TRUE},
+               {"right press, kept", WM_RBUTTONDOWN, FALSE, TRUE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ReopenMenu(new StayOpenMenu);
+    m_menu->m_bPassRightClicks = c.passRightClicks;
+    EXPECT_EQ(Click(m_bar, c.message, m_button->m_rect.CenterPoint()), c.kept);
+    EXPECT_TRUE(::IsWindow(m_menuHandle)) << "still open";
+  }
+}
+
+// A menu whose text box keeps the keyboard closes once the focus is
+// elsewhere, at the next key or turn of the wheel, which go on.
+TEST_F(FrameRoutingPopupTest, AMenuThatKeepsTheKeyboardClosesWhenTheFocusIsElsewhere) {
+  const struct {
+    const char* what;
+    UINT message;
+    BOOL kept;
+  } cases[] = {{"a key", WM_KEYDOWN, FALSE}, {"the wheel", WM_MOUSEWHEEL, TRUE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ReopenMenu(new TypingMenu);
+    m_holder.frame().SetFocus();
+    MSG msg{m_holder.handle(), c.message, c.message == WM_KEYDOWN ? VK_DOWN : MAKEWPARAM(0, WHEEL_DELTA), 0, 0, {0, 0}};
+    EXPECT_EQ(m_holder.frame().PreTranslateMessage(&msg), c.kept);
+    EXPECT_FALSE(::IsWindow(m_menuHandle)) << "closed";
+  }
 }
 
 // While a menu is up, the releases of system keys are the menu's.

@@ -11,8 +11,14 @@
 
 namespace {
 
-// A frame with a text box and another child away from it; the text box's
-// list opens under it.
+// A view that shows nothing; it deletes itself with its window.
+class PlainView : public CView {
+ protected:
+  void OnDraw(CDC* /*dc*/) override {}
+};
+
+// A frame with a text box, and a view and another child away from it; the
+// text box's list opens under it.
 class FrameOutsideClickTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -21,6 +27,8 @@ class FrameOutsideClickTest : public ::testing::Test {
     m_frameHandle = m_frame->GetSafeHwnd();
     ASSERT_TRUE(m_textBox.Create(L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 210, 34), m_frame, 1));
     ASSERT_TRUE(m_elsewhere.Create(L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(300, 200, 450, 260), m_frame, 2));
+    m_view = new PlainView;
+    ASSERT_TRUE(m_view->Create(nullptr, L"View", WS_CHILD | WS_VISIBLE, CRect(250, 80, 450, 180), m_frame, 3));
     m_combo.m_pWndEdit = &m_textBox;
   }
   void TearDown() override {
@@ -51,22 +59,27 @@ class FrameOutsideClickTest : public ::testing::Test {
   HWND m_frameHandle = nullptr;
   CWnd m_textBox;
   CWnd m_elsewhere;
+  CView* m_view = nullptr;  // deletes itself with its window
   CDovoRibbonComboBox m_combo;
   std::unique_ptr<CDovoDropDownList> m_list;
 };
 
-// A click away from the list closes it; the ribbon gets the click that
-// closed its combo's list, nobody gets the one that closed a text box's.
-TEST_F(FrameOutsideClickTest, AClickElsewhereClosesTheListAndGoesOnOnlyForARibbonCombo) {
+// A click away from the list closes it. The ribbon gets the click that
+// closed its combo's list; the one that closed a text box's is kept from a
+// view, which would act on it, and goes on to any other window.
+TEST_F(FrameOutsideClickTest, AClickElsewhereClosesTheListAndIsKeptOnlyFromAView) {
   const struct {
     const char* what;
     BOOL ribbon;
+    CWnd* window;
     BOOL consumed;
-  } cases[] = {{"a text box's list", FALSE, TRUE}, {"a ribbon combo's list", TRUE, FALSE}};
+  } cases[] = {{"a text box's list, over a view", FALSE, m_view, TRUE},
+               {"a text box's list, over another window", FALSE, &m_elsewhere, FALSE},
+               {"a ribbon combo's list, over a view", TRUE, m_view, FALSE}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Open(c.ribbon);
-    EXPECT_EQ(ClickIn(m_elsewhere), c.consumed);
+    EXPECT_EQ(ClickIn(*c.window), c.consumed);
     EXPECT_EQ(m_list->GetSafeHwnd(), nullptr) << "closed";
   }
 }
@@ -78,7 +91,7 @@ TEST_F(FrameOutsideClickTest, AClickInTheFocusedTextBoxLeavesItsListOpen) {
   EXPECT_FALSE(ClickIn(m_textBox));
   EXPECT_NE(m_list->GetSafeHwnd(), nullptr);
   m_elsewhere.SetFocus();
-  EXPECT_TRUE(ClickIn(m_textBox)) << "without the focus the click closes the list";
+  EXPECT_FALSE(ClickIn(m_textBox)) << "without the focus the click closes the list, and goes on to the text box";
   EXPECT_EQ(m_list->GetSafeHwnd(), nullptr);
 }
 
