@@ -304,8 +304,8 @@ class CDovoToolBar : public CDovoBaseToolBar {
   // One tool per button but separators, at the button's place; the bar
   // answers their texts when asked.
   void UpdateTooltips();
-  // Maps the upper-case letter after the '&' of each button that shows its
-  // text to the button.
+  // Maps the upper-case letter each button that shows its text marks with a
+  // single '&' to the button ("&&" marks none).
   virtual void RebuildMnemonics();
   CMap<UINT, UINT, CDovoToolbarButton*, CDovoToolbarButton*> m_mnemonicMap;
   // A permanent bar cannot be closed.

@@ -1,4 +1,5 @@
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/bars/DovoButtonLabel.h"
 
 namespace {
 
@@ -63,10 +64,6 @@ void CDovoToolBar::RebuildMnemonics() {
     CDovoToolbarButton* pButton = m_Buttons.GetNext(position);
     if (pButton == nullptr) break;
     if (pButton->IsSeparator() || !ShowsText(*pButton)) continue;
-    const int ampersand = pButton->m_strText.Find(L'&');
-    if (ampersand < 0 || ampersand + 1 >= pButton->m_strText.GetLength()) continue;
-    const auto letter = static_cast<UINT_PTR>(pButton->m_strText[ampersand + 1]);
-    const auto upper = reinterpret_cast<UINT_PTR>(::CharUpperW(reinterpret_cast<LPWSTR>(letter)));
-    m_mnemonicMap.SetAt(static_cast<UINT>(upper), pButton);
+    if (const UINT key = LabelAccessKey(pButton->m_strText); key != 0) m_mnemonicMap.SetAt(key, pButton);
   }
 }

@@ -44,3 +44,13 @@ int LabelMnemonicIndex(const CString& label) {
   CString kept;
   return ParseLabel(label, shown, kept);
 }
+
+UINT LabelAccessKey(const CString& label) {
+  CString shown;
+  CString kept;
+  const int mnemonic = ParseLabel(label, shown, kept);
+  if (mnemonic < 0) return 0;
+  wchar_t key[2] = {shown[mnemonic], 0};
+  ::CharUpperW(key);
+  return key[0];
+}

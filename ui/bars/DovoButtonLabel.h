@@ -11,3 +11,6 @@ CString LabelAsShown(const CString& label);
 CString LabelWithoutMnemonic(const CString& label);
 // The place of the mnemonic character in LabelAsShown; -1 without one.
 int LabelMnemonicIndex(const CString& label);
+// The key that reaches the button: its mnemonic character upper-cased; 0
+// without one.
+UINT LabelAccessKey(const CString& label);

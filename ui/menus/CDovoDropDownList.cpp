@@ -12,6 +12,7 @@ END_MESSAGE_MAP()
 
 CDovoDropDownList::CDovoDropDownList(CWnd* pWndOwner) : m_pWndOwner(pWndOwner), m_wndList(*this) {
   m_wndList.m_bListMode = TRUE;
+  m_bUseScrollBar = TRUE;
 }
 
 CDovoDropDownList::CDovoDropDownList(CDovoRibbonComboBox* pRibbonCombo)
@@ -29,9 +30,9 @@ int CDovoDropDownList::SetCurSel(int nIndex) {
   if (selection == m_nCurSel) return previous;
   m_nCurSel = selection;
   if (m_nCurSel >= 0) {
-    if (m_nCurSel < m_nTopIndex) {
+    if (m_nCurSel < GetTopIndex()) {
       ScrollTo(m_nCurSel);
-    } else if (m_nCurSel >= m_nTopIndex + GetVisibleCount()) {
+    } else if (m_nCurSel >= GetTopIndex() + GetVisibleCount()) {
       ScrollTo(m_nCurSel - GetVisibleCount() + 1);
     }
   }
@@ -65,6 +66,16 @@ void CDovoDropDownList::ChooseItem(int nIndex) {
   if (GetSafeHwnd() != nullptr) SendMessage(WM_CLOSE);
 }
 
+void CDovoDropDownList::MoveHighlightTo(int nIndex) {
+  const int before = m_nCurSel;
+  SetCurSel(nIndex);
+  if (m_nCurSel != before) OnChangeHotItem(m_nCurSel);
+}
+
+void CDovoDropDownList::OnChangeHotItem(int index) {
+  if (m_pRibbonCombo != nullptr) m_pRibbonCombo->NotifyHighlightListItem(index);
+}
+
 void CDovoDropDownList::OnDrawItem(CDC* pDC, CDovoToolbarMenuButton* pItem, BOOL bHighlight) {
   if (m_pRibbonCombo != nullptr &&
       m_pRibbonCombo->OnDrawDropListItem(pDC, GetItemIndex(pItem->m_nID), pItem, bHighlight)) {
@@ -96,13 +107,14 @@ void CDovoDropDownList::MoveSelection(int rows) {
   if (GetCount() == 0) return;
   // No selection sits before the first item going down, after the last going up.
   const int from = m_nCurSel >= 0 ? m_nCurSel : (rows > 0 ? -1 : GetCount());
-  SetCurSel(std::clamp(from + rows, 0, GetCount() - 1));
+  MoveHighlightTo(std::clamp(from + rows, 0, GetCount() - 1));
 }
 
 void CDovoDropDownList::ScrollTo(int nTopIndex) {
   const int top = std::clamp(nTopIndex, 0, std::max(0, GetCount() - GetVisibleCount()));
-  if (top == m_nTopIndex) return;
-  m_nTopIndex = top;
+  if (m_wndScrollBar.GetSafeHwnd() != nullptr) m_wndScrollBar.SetScrollPos(top);
+  if (top == GetTopIndex()) return;
+  m_wndList.m_nFirstVisibleRow = top;
   if (m_wndList.GetSafeHwnd() != nullptr) m_wndList.Invalidate();
 }
 
@@ -139,6 +151,6 @@ int CDovoDropDownList::OnMouseActivate(CWnd* /*pDesktopWnd*/, UINT /*nHitTest*/,
 }
 
 BOOL CDovoDropDownList::OnMouseWheel(UINT /*nFlags*/, short zDelta, CPoint /*point*/) {
-  ScrollTo(m_nTopIndex - zDelta / WHEEL_DELTA);
+  ScrollTo(GetTopIndex() - zDelta / WHEEL_DELTA);
   return TRUE;
 }

@@ -9,9 +9,10 @@
 class CDovoRibbonComboBox;
 
 // The drop-down list of a text box: a popup menu of one-line items under
-// the box. The list keeps the keys it navigates with (Up, Down, Page Up,
-// Page Down, Enter, Escape) and leaves every other key to the text box,
-// which keeps the focus, so the user can go on typing while it is open.
+// the box, with a scroll bar beside them while they do not all fit. The
+// list keeps the keys it navigates with (Up, Down, Page Up, Page Down,
+// Enter, Escape) and leaves every other key to the text box, which keeps
+// the focus, so the user can go on typing while it is open.
 class CDovoDropDownList : public CDovoPopupMenu {
  public:
   // The text box is not owned.
@@ -44,6 +45,11 @@ class CDovoDropDownList : public CDovoPopupMenu {
   void OnChooseItem(UINT uidCmdID) override;
   // Chooses the item and closes the list.
   void ChooseItem(int nIndex);
+  // The user moves the highlight to the item: it becomes the selection, and
+  // OnChangeHotItem hears of a change.
+  void MoveHighlightTo(int nIndex);
+  // A ribbon combo hears which item the user highlights.
+  void OnChangeHotItem(int index) override;
   // Draws the item's text in its row; the caller has set the text colour
   // and painted the highlight.
   virtual void OnDrawItem(CDC* pDC, CDovoToolbarMenuButton* pItem, BOOL bHighlight);
@@ -55,7 +61,7 @@ class CDovoDropDownList : public CDovoPopupMenu {
   CDovoPopupMenuBar* GetMenuBar() override { return &m_wndList; }
   CWnd* GetOwnerWindow() const { return m_pWndOwner; }
   // The first item shown at the top of the list.
-  int GetTopIndex() const { return m_nTopIndex; }
+  int GetTopIndex() const { return m_wndList.m_nFirstVisibleRow; }
   // The items the list shows at once: as many as its items bar holds, or
   // before it has a window, as many as the maximum height lets it show.
   int GetVisibleCount() const;
@@ -82,10 +88,10 @@ class CDovoDropDownList : public CDovoPopupMenu {
   // Moves the selection by rows, within the items; from no selection, Down
   // goes to the first item and Up to the last.
   void MoveSelection(int rows);
+  // The scroll bar, shown while the items do not fit, follows.
   void ScrollTo(int nTopIndex);
 
   std::vector<CString> m_items;
   int m_nCurSel = -1;
-  int m_nTopIndex = 0;
   CDovoDropDownListBar m_wndList;
 };

@@ -35,6 +35,12 @@ int CDovoDropDownListBar::GetRowsHeight() const {
   return rectClient.Height() - 2 * kBorder;
 }
 
+int CDovoDropDownListBar::GetScrolledItemCount() const { return m_list.GetCount(); }
+
+void CDovoDropDownListBar::AdjustLocations() {
+  if (GetSafeHwnd() != nullptr) Invalidate();
+}
+
 int CDovoDropDownListBar::GetRowHeight() const { return dovoGlobalData.m_textHeight + 2 * Scaled(kTextMarginY); }
 
 CSize CDovoDropDownListBar::CalcSize(BOOL /*bVertical*/) const {
@@ -106,7 +112,7 @@ void CDovoDropDownListBar::OnPaint() {
 
 void CDovoDropDownListBar::OnMouseMove(UINT /*nFlags*/, CPoint point) {
   const int index = HitTestRow(point);
-  if (index >= 0) m_list.SetCurSel(index);
+  if (index >= 0) m_list.MoveHighlightTo(index);
 }
 
 void CDovoDropDownListBar::OnLButtonUp(UINT /*nFlags*/, CPoint point) {

@@ -15,7 +15,10 @@ class CDovoDropDownListBar : public CDovoPopupMenuBar {
   // As wide as the widest item and at least as wide as the list's owner; as
   // high as the rows the list shows.
   CSize CalcSize(BOOL bVertical) const override;
-  int GetRowHeight() const;
+  int GetRowHeight() const override;
+  int GetScrolledItemCount() const override;
+  // The rows are drawn from the first visible one, not laid out.
+  void AdjustLocations() override;
   CDovoDropDownList& GetList() const { return m_list; }
   // The client height inside the frame, where the rows are.
   int GetRowsHeight() const;

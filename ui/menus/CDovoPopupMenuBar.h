@@ -33,6 +33,8 @@ class CDovoPopupMenuBar : public CDovoToolBar {
   // Null past the last item.
   CDovoToolbarMenuButton* GetItem(int index) const;
   int GetItemCount() const { return GetCount(); }
+  // The rows a scroll bar beside the bar scrolls through, one per item.
+  virtual int GetScrolledItemCount() const { return GetItemCount(); }
   // Fills the bar from the menu, every command shown. FALSE for a handle
   // that is no menu.
   virtual BOOL ImportFromMenu(HMENU hMenu, BOOL bShowAll = FALSE);

@@ -82,7 +82,12 @@ void CDovoPopupMenuBar::InvokeMenuCommand(UINT uiCmdId, const CDovoToolbarButton
   if (uiCmdId != 0) {
     SetInCommand(TRUE);
     PlayMenuSound(kMenuSoundCommand);
-    if (!DovoInvokeChevronHiddenButton(*this, pMenuItem)) PostMenuCommand(uiCmdId);
+    // A list's rows are no commands: the list takes the choice.
+    if (m_bListMode) {
+      if (menu != nullptr) menu->OnChooseItem(uiCmdId);
+    } else if (!DovoInvokeChevronHiddenButton(*this, pMenuItem)) {
+      PostMenuCommand(uiCmdId);
+    }
   }
   g_nLastCommandIndex = pMenuItem != nullptr ? ButtonToIndex(pMenuItem) : -1;
 

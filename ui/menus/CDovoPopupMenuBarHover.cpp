@@ -147,4 +147,7 @@ void CDovoPopupMenuBar::OnChangeHot(int iHot) {
     }
   }
   m_popupIndex = iHot;
+  if (m_bListMode) {
+    if (CDovoPopupMenu* menu = GetParentMenu()) menu->OnChangeHotItem(iHot);
+  }
 }

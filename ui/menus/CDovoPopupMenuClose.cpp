@@ -3,11 +3,27 @@
 #include "ui/bars/CDovoShowAllButton.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/controls/CDovoDialog.h"
+#include "ui/docking/CDovoCaptionButton.h"
+#include "ui/docking/CDovoMiniFrameWnd.h"
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoMenuPage.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/menus/DovoMenuFrameHooks.h"
 #include "ui/ribbon/CDovoBaseRibbonElement.h"
+
+namespace {
+
+// A floating frame's menu button stays pushed while the menu it opened is up.
+void ReleaseMiniFrameMenuButton(CWnd* opener) {
+  auto* frame = dynamic_cast<CDovoMiniFrameWnd*>(opener);
+  if (frame == nullptr || frame->GetSafeHwnd() == nullptr) return;
+  CDovoCaptionButton* button = frame->FindButton(CDovoMiniFrameWnd::kHitMenu);
+  if (button == nullptr) return;
+  button->m_bPushed = FALSE;
+  frame->RedrawButton(button);
+}
+
+}  // namespace
 
 BOOL CDovoPopupMenu::ActivatePopupMenu(CFrameWnd* pTopFrame, CDovoPopupMenu* pPopupMenu) {
   if (pPopupMenu != nullptr) pPopupMenu->NotifyOwnerDialog(TRUE);
@@ -88,7 +104,10 @@ void CDovoPopupMenu::RemoveDraggedItem() {
 
 void CDovoPopupMenu::OnDestroy() {
   DestroyShadowWindow();
-  RestoreRecentlyUsed();
+  if (m_bRestoreRecentlyUsed) {
+    RestoreRecentlyUsed();
+    ReleaseMiniFrameMenuButton(m_pMessageWnd);
+  }
   RemoveDraggedItem();
   const BOOL customizing = CDovoToolBar::IsCustomizeMode();
   CDovoPopupMenu* parentMenu = GetParentPopupMenu();

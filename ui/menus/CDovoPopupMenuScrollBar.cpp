@@ -14,7 +14,7 @@ const int kWheelNotch = WHEEL_DELTA;
 int CDovoPopupMenu::GetLastScrollRow() {
   CDovoPopupMenuBar* bar = GetMenuBar();
   const int rowHeight = bar->GetRowHeight();
-  const int count = bar->GetItemCount();
+  const int count = bar->GetScrolledItemCount();
   if (count == 0 || rowHeight <= 0) return 0;
   return std::max(0, (count * rowHeight - m_nMenuBarHeight) / rowHeight + 1);
 }
@@ -36,7 +36,7 @@ void CDovoPopupMenu::UpdateScrollBar() {
   SCROLLINFO info = {};
   info.cbSize = sizeof(info);
   info.fMask = SIF_RANGE | SIF_PAGE;
-  if (bar->GetItemCount() > 0 && rowHeight > 0) {
+  if (bar->GetScrolledItemCount() > 0 && rowHeight > 0) {
     info.nMax = GetLastScrollRow();
     info.nPage = 1;
     bar->m_nPageSize = m_nMenuBarHeight / rowHeight;

@@ -1,6 +1,7 @@
 #include "ui/menus/DovoPersonalizedMenus.h"
 
 #include "ui/bars/CDovoToolBar.h"
+#include "ui/bars/DovoButtonLabel.h"
 #include "ui/menus/CCmdUsageCount.h"
 #include "ui/menus/CDovoMenuBar.h"
 
@@ -13,15 +14,7 @@ BOOL DovoMenuHidesCommand(UINT command, BOOL showAll, BOOL paletteMode) {
   return DovoMenuHidesRarelyUsedCommands(showAll, paletteMode) && CDovoToolBar::IsCommandRarelyUsed(command);
 }
 
-UINT DovoHiddenItemAccessKey(LPCTSTR text) {
-  if (text == nullptr) return 0;
-  const CString label(text);
-  const int ampersand = label.Find(L'&');
-  if (ampersand < 0 || ampersand + 1 >= label.GetLength()) return 0;
-  TCHAR key[2] = {label[ampersand + 1], 0};
-  ::CharUpper(key);
-  return key[0];
-}
+UINT DovoHiddenItemAccessKey(LPCTSTR text) { return text != nullptr ? LabelAccessKey(text) : 0; }
 
 void DovoResetPersonalizedMenus() {
   CDovoToolBar::m_UsageCount.Reset();

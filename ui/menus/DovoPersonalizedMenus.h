@@ -12,8 +12,9 @@ BOOL DovoMenuHidesRarelyUsedCommands(BOOL showAll, BOOL paletteMode);
 // Whether such a menu leaves out the item of this command.
 BOOL DovoMenuHidesCommand(UINT command, BOOL showAll, BOOL paletteMode);
 
-// The access key that still reaches a left-out item: the character after
-// the first '&' of its text, upper-cased; 0 when the '&' is missing or last.
+// The access key that still reaches a left-out item: the character its
+// text marks with a single '&', upper-cased; 0 when it marks none ("&&" is
+// a literal ampersand).
 UINT DovoHiddenItemAccessKey(LPCTSTR text);
 
 // Puts back what a process starts with: no uses counted, the default

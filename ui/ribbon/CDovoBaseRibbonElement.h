@@ -54,6 +54,11 @@ class CDovoBaseRibbonElement : public CObject {
     pDC->DrawText(m_strText, rectText, DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
   }
 
+  // The user highlights this row of the element's open list, -1 for none:
+  // the window that holds the ribbon hears of it. That window's answer; 0
+  // without a ribbon or window.
+  virtual LRESULT NotifyHighlightListItem(int nIndex);
+
   virtual void SetRect(const CRect& rect) { m_rect = rect; }
   // Paints the element again at once in the window it shows in.
   virtual void Redraw();

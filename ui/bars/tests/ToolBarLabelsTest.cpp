@@ -163,6 +163,19 @@ TEST_F(ToolBarMnemonicsTest, ButtonsShowingTheirTextAnswerToTheLetterAfterTheAmp
   EXPECT_EQ(saveAs, m_bar.GetButton(1));
 }
 
+// "&&" shows one ampersand: it is no mnemonic, and the mark may follow it.
+TEST_F(ToolBarMnemonicsTest, ADoubledAmpersandIsNoMnemonic) {
+  add(L"Save && Close");
+  add(L"Find && &replace");
+  add(L"&&&Copy");
+  add(L"Tail &&");
+  m_bar.RebuildMnemonics();
+  EXPECT_EQ(keys(), (std::set<UINT>{L'R', L'C'}));
+  CDovoToolbarButton* copy = nullptr;
+  ASSERT_TRUE(m_bar.m_mnemonicMap.Lookup(L'C', copy));
+  EXPECT_EQ(copy, m_bar.GetButton(2));
+}
+
 TEST_F(ToolBarMnemonicsTest, RemovingAButtonTakesItsMnemonicAway) {
   add(L"&Open");
   add(L"Save &as");

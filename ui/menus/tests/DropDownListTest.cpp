@@ -12,10 +12,13 @@
 #include "testing/win32/win32/MessageRecorder.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
+#include "testing/win32/win32/TestOwnerWindow.h"
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/menus/CDovoDropDownList.h"
 #include "ui/menus/CDovoDropDownListBar.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonComboBox.h"
 
 namespace {
@@ -201,6 +204,43 @@ TEST_F(DropDownListTest, AListHigherThanItsLimitScrollsToTheSelection) {
   EXPECT_EQ(m_list.GetTopIndex(), 3) << "the last rows fill the list";
 }
 
+// The scroll bar stands beside the rows while they do not all fit, ranges
+// over the rows that do not and moves with them either way.
+TEST_F(DropDownListTest, AListHigherThanItsLimitHasAScrollBarBesideItsRows) {
+  track();
+  EXPECT_FALSE(m_list.m_bScrollable);
+  EXPECT_EQ(m_list.m_wndScrollBar.GetSafeHwnd(), nullptr) << "all five rows fit";
+  m_list.DestroyWindow();
+
+  const int rowHeight = static_cast<CDovoDropDownListBar*>(m_list.GetMenuBar())->GetRowHeight();
+  m_list.m_nMaxHeight = 2 * rowHeight + rowHeight / 2;
+  track();
+  CScrollBar& scrollBar = m_list.m_wndScrollBar;
+  ASSERT_NE(scrollBar.GetSafeHwnd(), nullptr);
+  EXPECT_TRUE(scrollBar.IsWindowVisible());
+  CRect rectBar;
+  scrollBar.GetWindowRect(rectBar);
+  CRect rectRows;
+  m_list.GetMenuBar()->GetWindowRect(rectRows);
+  EXPECT_LE(rectRows.right, rectBar.left);
+  EXPECT_EQ(rectBar.Width(), ::GetSystemMetrics(SM_CXVSCROLL));
+  SCROLLINFO range = {};
+  range.cbSize = sizeof(range);
+  ASSERT_TRUE(scrollBar.GetScrollInfo(&range, SIF_RANGE | SIF_POS));
+  EXPECT_EQ(range.nMin, 0);
+  EXPECT_EQ(range.nMax, 3) << "five items, two shown";
+  EXPECT_EQ(range.nPos, 0);
+
+  m_list.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), reinterpret_cast<LPARAM>(scrollBar.GetSafeHwnd()));
+  EXPECT_EQ(m_list.GetTopIndex(), 1);
+  EXPECT_EQ(scrollBar.GetScrollPos(), 1);
+  press({VK_UP});
+  EXPECT_EQ(m_list.GetCurSel(), 4);
+  EXPECT_EQ(m_list.GetTopIndex(), 3);
+  EXPECT_EQ(scrollBar.GetScrollPos(), 3) << "the keys move the thumb";
+  wintest::savePng(wintest::captureWindow(m_list.GetSafeHwnd()), TEST_OUTPUT_DIR "/drop-down-list-scrolled.png");
+}
+
 TEST_F(DropDownListTest, TheItemSelectedBeforeTheListOpensIsItsTopRow) {
   const int rowHeight = static_cast<CDovoDropDownListBar*>(m_list.GetMenuBar())->GetRowHeight();
   m_list.m_nMaxHeight = 2 * rowHeight + rowHeight / 2;
@@ -298,6 +338,33 @@ TEST_F(RibbonComboListTest, AChosenItemIsSelectedInTheCombo) {
   EXPECT_EQ(m_combo.GetCurSel(), 2);
   EXPECT_EQ(m_combo.m_nNotifyReason, CDovoRibbonComboBox::NotifyItemChosen);
   EXPECT_FALSE(m_combo.IsDroppedDown());
+}
+
+// The ribbon's window hears of each row the user highlights, by keys or
+// by the mouse, with the combo as the element.
+TEST_F(RibbonComboListTest, TheRibbonHearsOfTheRowTheUserHighlights) {
+  wintest::TestOwnerWindow ribbonHolder;
+  CDovoRibbonBar ribbon;
+  ASSERT_TRUE(ribbon.Create(CWnd::FromHandle(ribbonHolder.handle())));
+  m_combo.m_pRibbonBar = &ribbon;
+  track();
+  ribbonHolder.clear();
+  m_list->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+  m_list->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+  auto* rows = static_cast<CDovoDropDownListBar*>(m_list->GetMenuBar());
+  const CPoint fourth = rows->GetRowRect(3).CenterPoint();
+  rows->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(fourth.x, fourth.y));
+  rows->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(fourth.x, fourth.y + 1));
+
+  std::vector<int> highlighted;
+  for (const auto& entry : ribbonHolder.entriesOf(DOVO_WM_ON_HIGHLIGHT_RIBBON_LIST_ITEM)) {
+    highlighted.push_back(static_cast<int>(entry.wParam));
+    EXPECT_EQ(entry.lParam, reinterpret_cast<LPARAM>(&m_combo));
+    EXPECT_EQ(entry.delivery, wintest::Delivery::sent);
+  }
+  EXPECT_EQ(highlighted, (std::vector<int>{0, 1, 3})) << "once per row";
+  m_list->DestroyWindow();
+  m_combo.m_pRibbonBar = nullptr;
 }
 
 // The combo draws the row it says it drew; the list draws the others.

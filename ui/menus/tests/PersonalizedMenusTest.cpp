@@ -90,7 +90,7 @@ TEST_F(PersonalizedMenusTest, CommandsChosenWhileCustomizingAreNotCounted) {
   EXPECT_FALSE(DovoMenuHidesCommand(kOpen, FALSE, FALSE));
 }
 
-TEST_F(PersonalizedMenusTest, AHiddenItemKeepsTheKeyAfterItsFirstAmpersand) {
+TEST_F(PersonalizedMenusTest, AHiddenItemKeepsTheKeyItsTextMarks) {
   const struct {
     const wchar_t* text;
     UINT key;
@@ -101,6 +101,10 @@ TEST_F(PersonalizedMenusTest, AHiddenItemKeepsTheKeyAfterItsFirstAmpersand) {
       {L"&\u00e9tat", L'\u00c9'},
       {L"A&b&c", L'B'},
       {L"Close&", 0},
+      {L"Save && Close", 0},
+      {L"Save && &Close", L'C'},
+      {L"&&&Copy", L'C'},
+      {L"Drafts &&", 0},
       {L"Close", 0},
       {L"", 0},
       {nullptr, 0},
