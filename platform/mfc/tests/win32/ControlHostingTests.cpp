@@ -7,10 +7,15 @@
 #include <vector>
 
 #include "platform/mfc/tests/DialogResourceIds.h"
-#include "platform/mfc/tests/win32/BrowserDouble.h"
+#include "testing/win32/win32/BrowserDouble.h"
 #include "testing/win32/win32/OleSession.h"
 
 namespace {
+
+using wintest::BrowserDoubleLog;
+using wintest::BrowserDoubleRegistration;
+using wintest::kBrowserClassId;
+using wintest::VariantText;
 
 constexpr DISPID kNavigate2 = 500;
 constexpr DISPID kVisible = 402;
@@ -127,63 +132,52 @@ TEST_F(ControlHosting, DispatchCallsReachTheControlInOrder) {
   dialog.m_browser.GetProperty(kVisible, VT_BOOL, &visible);
   EXPECT_TRUE(visible);
 
-  ASSERT_EQ(m_log.invocations.size(), 4u);
-  const BrowserDoubleLog::Invocation& navigate = m_log.invocations[0];
-  EXPECT_EQ(navigate.id, kNavigate2);
-  EXPECT_EQ(navigate.flags, DISPATCH_METHOD);
-  const COleVariant* sent[] = {&address, &flags, &frame, &postData, &headers};
-  ASSERT_EQ(navigate.arguments.size(), 5u);
-  for (size_t i = 0; i < 5; ++i) {
-    SCOPED_TRACE(i);
-    // Each variant arrives as itself or as a reference to it.
-    VARIANT value;
-    ::VariantInit(&value);
-    ASSERT_EQ(::VariantCopyInd(&value, const_cast<COleVariant*>(&navigate.arguments[i])), S_OK);
-    EXPECT_EQ(::VarCmp(&value, const_cast<COleVariant*>(sent[i]), LOCALE_USER_DEFAULT, 0),
-              static_cast<HRESULT>(VARCMP_EQ));
-    ::VariantClear(&value);
-  }
   const struct {
     DISPID id;
     WORD flags;
-    VARIANT_BOOL value;
-  } puts[] = {{kVisible, DISPATCH_PROPERTYPUT, VARIANT_TRUE}, {kSilent, DISPATCH_PROPERTYPUT, VARIANT_FALSE}};
-  for (size_t i = 0; i < 2; ++i) {
+    std::vector<VariantText> arguments;
+  } expected[] = {
+      {kNavigate2,
+       DISPATCH_METHOD,
+       {{VT_BSTR, L"file:///c:/preview.htm"}, {VT_I4, L"2"}, {VT_BSTR, L"_self"}, {VT_EMPTY, L""},
+        {VT_BSTR, L"X-Test: 1\r\n"}}},
+      {kVisible, DISPATCH_PROPERTYPUT, {{VT_BOOL, L"True"}}},
+      {kSilent, DISPATCH_PROPERTYPUT, {{VT_BOOL, L"False"}}},
+      {kVisible, DISPATCH_PROPERTYGET, {}},
+  };
+  ASSERT_EQ(m_log.invocations.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
-    const BrowserDoubleLog::Invocation& put = m_log.invocations[1 + i];
-    EXPECT_EQ(put.id, puts[i].id);
-    EXPECT_EQ(put.flags, puts[i].flags);
-    ASSERT_EQ(put.arguments.size(), 1u);
-    EXPECT_EQ(put.arguments[0].vt, VT_BOOL);
-    EXPECT_EQ(put.arguments[0].boolVal, puts[i].value);
+    EXPECT_EQ(m_log.invocations[i].id, expected[i].id);
+    EXPECT_EQ(m_log.invocations[i].flags, expected[i].flags);
+    EXPECT_TRUE(m_log.invocations[i].arguments == expected[i].arguments);
   }
-  EXPECT_EQ(m_log.invocations[3].flags, DISPATCH_PROPERTYGET);
   dialog.DestroyWindow();
 }
 
 TEST_F(ControlHosting, AmbientPropertiesTellUserModeLocaleAndLooks) {
   BrowserDialog dialog;
   ASSERT_TRUE(dialog.Create(IDD_TEST_BROWSER));
-  ASSERT_EQ(m_log.ambients.count(DISPID_AMBIENT_USERMODE), 1u);
-  EXPECT_EQ(m_log.ambients[DISPID_AMBIENT_USERMODE].vt, VT_BOOL);
-  EXPECT_EQ(m_log.ambients[DISPID_AMBIENT_USERMODE].boolVal, VARIANT_TRUE);
-  ASSERT_EQ(m_log.ambients.count(DISPID_AMBIENT_LOCALEID), 1u);
-  EXPECT_EQ(static_cast<LCID>(m_log.ambients[DISPID_AMBIENT_LOCALEID].lVal), ::GetThreadLocale());
-  EXPECT_EQ(m_log.ambients[DISPID_AMBIENT_DISPLAYNAME].vt, VT_BSTR);
-  EXPECT_EQ(m_log.ambients[DISPID_AMBIENT_BACKCOLOR].lVal, static_cast<LONG>(::GetSysColor(COLOR_BTNFACE)));
-  EXPECT_EQ(m_log.ambients[DISPID_AMBIENT_FORECOLOR].lVal, static_cast<LONG>(::GetSysColor(COLOR_BTNTEXT)));
-  // The dialog's own font.
-  ASSERT_EQ(m_log.ambients[DISPID_AMBIENT_FONT].vt, VT_DISPATCH);
-  IFont* pFont = nullptr;
-  ASSERT_EQ(m_log.ambients[DISPID_AMBIENT_FONT].pdispVal->QueryInterface(IID_IFont, reinterpret_cast<void**>(&pFont)),
-            S_OK);
-  BSTR name = nullptr;
-  pFont->get_Name(&name);
   LOGFONTW dialogFont = {};
   ::GetObjectW(reinterpret_cast<HFONT>(dialog.SendMessage(WM_GETFONT)), sizeof(dialogFont), &dialogFont);
-  EXPECT_STREQ(name, dialogFont.lfFaceName);
-  ::SysFreeString(name);
-  pFont->Release();
+  const struct {
+    DISPID id;
+    VariantText value;
+  } expected[] = {
+      {DISPID_AMBIENT_USERMODE, {VT_BOOL, L"True"}},
+      {DISPID_AMBIENT_LOCALEID, {VT_I4, std::to_wstring(::GetThreadLocale())}},
+      {DISPID_AMBIENT_DISPLAYNAME, {VT_BSTR, L""}},
+      {DISPID_AMBIENT_BACKCOLOR, {VT_I4, std::to_wstring(::GetSysColor(COLOR_BTNFACE))}},
+      {DISPID_AMBIENT_FORECOLOR, {VT_I4, std::to_wstring(::GetSysColor(COLOR_BTNTEXT))}},
+      // The dialog's own font.
+      {DISPID_AMBIENT_FONT, {VT_DISPATCH, dialogFont.lfFaceName}},
+  };
+  for (const auto& c : expected) {
+    SCOPED_TRACE(c.id);
+    ASSERT_EQ(m_log.ambients.count(c.id), 1u);
+    EXPECT_EQ(m_log.ambients[c.id].vt, c.value.vt);
+    EXPECT_EQ(m_log.ambients[c.id].text, c.value.text);
+  }
   dialog.DestroyWindow();
 }
 
@@ -229,7 +223,7 @@ TEST_F(ControlHosting, ControlObjectGoingFirstClosesItsControl) {
     EXPECT_EQ(browser.GetDlgCtrlID(), IDC_TEST_BROWSER);
     EXPECT_EQ(browser.GetParent(), &host);
     EXPECT_EQ(m_log.liveObjects, 1);
-    EXPECT_EQ(CStringW(m_log.ambients[DISPID_AMBIENT_DISPLAYNAME].bstrVal), L"browser");
+    EXPECT_EQ(m_log.ambients[DISPID_AMBIENT_DISPLAYNAME].text, L"browser");
   }
   EXPECT_EQ(::GetDlgItem(host.m_hWnd, IDC_TEST_BROWSER), nullptr);
   EXPECT_EQ(CallsNamed("Close").size(), 1u);

@@ -1,15 +1,42 @@
-#include "platform/mfc/tests/win32/BrowserDouble.h"
+#include "testing/win32/win32/BrowserDouble.h"
 
 #include <olectl.h>
 
+namespace wintest {
+
 const CLSID kBrowserClassId = {0x8856F961, 0x340A, 0x11D0, {0xA9, 0x6B, 0x00, 0xC0, 0x4F, 0xD7, 0x05, 0xA2}};
+
+VariantText DescribeVariant(const VARIANT& value) {
+  VARIANT plain;
+  ::VariantInit(&plain);
+  VariantText described;
+  if (FAILED(::VariantCopyInd(&plain, const_cast<VARIANT*>(&value)))) return described;
+  described.vt = plain.vt;
+  if (plain.vt == VT_DISPATCH || plain.vt == VT_UNKNOWN) {
+    IFont* pFont = nullptr;
+    if (plain.punkVal != nullptr &&
+        SUCCEEDED(plain.punkVal->QueryInterface(IID_IFont, reinterpret_cast<void**>(&pFont)))) {
+      BSTR name = nullptr;
+      if (SUCCEEDED(pFont->get_Name(&name)) && name != nullptr) described.text = name;
+      ::SysFreeString(name);
+      pFont->Release();
+    }
+  } else if (plain.vt != VT_EMPTY && SUCCEEDED(::VariantChangeType(&plain, &plain, VARIANT_ALPHABOOL, VT_BSTR))) {
+    described.text = plain.bstrVal != nullptr ? plain.bstrVal : L"";
+  }
+  ::VariantClear(&plain);
+  return described;
+}
 
 namespace {
 
 class BrowserDouble : public IOleObject, public IOleInPlaceObject, public IDispatch, public IViewObject {
  public:
   explicit BrowserDouble(BrowserDoubleLog& log) : m_log(log) { ++m_log.liveObjects; }
-  ~BrowserDouble() { --m_log.liveObjects; }
+  ~BrowserDouble() {
+    for (auto& property : m_properties) ::VariantClear(&property.second);
+    --m_log.liveObjects;
+  }
 
   // IUnknown
   STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override {
@@ -128,12 +155,13 @@ class BrowserDouble : public IOleObject, public IOleInPlaceObject, public IDispa
   STDMETHODIMP Invoke(DISPID dispIdMember, REFIID, LCID, WORD wFlags, DISPPARAMS* pDispParams, VARIANT* pVarResult,
                       EXCEPINFO*, UINT*) override {
     BrowserDoubleLog::Invocation invocation{dispIdMember, wFlags, {}};
-    for (UINT i = pDispParams->cArgs; i > 0; --i) invocation.arguments.emplace_back(pDispParams->rgvarg[i - 1]);
+    for (UINT i = pDispParams->cArgs; i > 0; --i) invocation.arguments.push_back(DescribeVariant(pDispParams->rgvarg[i - 1]));
     m_log.invocations.push_back(invocation);
     if ((wFlags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0) {
       if (pDispParams->cArgs != 1) return DISP_E_BADPARAMCOUNT;
-      m_properties[dispIdMember] = pDispParams->rgvarg[0];
-      return S_OK;
+      VARIANT& stored = m_properties[dispIdMember];
+      ::VariantClear(&stored);
+      return ::VariantCopyInd(&stored, &pDispParams->rgvarg[0]);
     }
     if ((wFlags & DISPATCH_PROPERTYGET) != 0) {
       auto it = m_properties.find(dispIdMember);
@@ -187,7 +215,7 @@ class BrowserDouble : public IOleObject, public IOleInPlaceObject, public IDispa
       VARIANT value;
       ::VariantInit(&value);
       if (SUCCEEDED(pAmbients->Invoke(id, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &value, nullptr, nullptr)))
-        m_log.ambients[id] = value;
+        m_log.ambients[id] = DescribeVariant(value);
       ::VariantClear(&value);
     }
     pAmbients->Release();
@@ -226,7 +254,7 @@ class BrowserDouble : public IOleObject, public IOleInPlaceObject, public IDispa
   IOleInPlaceFrame* m_frame = nullptr;
   IOleInPlaceUIWindow* m_document = nullptr;
   HWND m_hWnd = nullptr;
-  std::map<DISPID, COleVariant> m_properties;
+  std::map<DISPID, VARIANT> m_properties;  // each cleared with the object
 };
 
 class BrowserDoubleFactory : public IClassFactory {
@@ -274,3 +302,5 @@ BrowserDoubleRegistration::~BrowserDoubleRegistration() {
   if (SUCCEEDED(m_result)) ::CoRevokeClassObject(m_cookie);
   m_pFactory->Release();
 }
+
+}  // namespace wintest

@@ -1,10 +1,20 @@
 #pragma once
-#include <afxdisp.h>
 #include <ole2.h>
 
 #include <map>
 #include <string>
 #include <vector>
+
+namespace wintest {
+
+// A variant as the double saw it: its type (through a reference) and its
+// value as text (booleans as "True" and "False").
+struct VariantText {
+  VARTYPE vt = VT_EMPTY;
+  std::wstring text;
+  bool operator==(const VariantText& other) const { return vt == other.vt && text == other.text; }
+};
+VariantText DescribeVariant(const VARIANT& value);
 
 // What the browser double heard from its container; it outlives the
 // objects that write it.
@@ -12,12 +22,12 @@ struct BrowserDoubleLog {
   struct Invocation {
     DISPID id;
     WORD flags;
-    std::vector<COleVariant> arguments;  // in the caller's order
+    std::vector<VariantText> arguments;  // in the caller's order
   };
   std::vector<std::string> calls;        // the container's calls, by name
   std::vector<Invocation> invocations;   // IDispatch::Invoke
   std::vector<RECT> objectRects;         // SetObjectRects, in order
-  std::map<DISPID, COleVariant> ambients;  // each ambient property it read
+  std::map<DISPID, VariantText> ambients;  // each ambient property it read; the font by its name
   int liveObjects = 0;
   int heldContainerReferences = 0;  // site, frame and document window the double holds
   HWND window = nullptr;            // its window while active in place
@@ -47,3 +57,5 @@ class BrowserDoubleRegistration {
 };
 
 constexpr COLORREF kBrowserDoubleColour = RGB(30, 140, 200);
+
+}  // namespace wintest
