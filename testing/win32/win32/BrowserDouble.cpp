@@ -1,5 +1,6 @@
 #include "testing/win32/win32/BrowserDouble.h"
 
+#include <exdisp.h>
 #include <olectl.h>
 
 namespace wintest {
@@ -30,7 +31,7 @@ VariantText DescribeVariant(const VARIANT& value) {
 
 namespace {
 
-class BrowserDouble : public IOleObject, public IOleInPlaceObject, public IDispatch, public IViewObject {
+class BrowserDouble : public IOleObject, public IOleInPlaceObject, public IWebBrowser2, public IViewObject {
  public:
   explicit BrowserDouble(BrowserDoubleLog& log) : m_log(log) { ++m_log.liveObjects; }
   ~BrowserDouble() {
@@ -46,8 +47,8 @@ class BrowserDouble : public IOleObject, public IOleInPlaceObject, public IDispa
       *ppv = static_cast<IOleObject*>(this);
     else if (riid == IID_IOleInPlaceObject || riid == IID_IOleWindow)
       *ppv = static_cast<IOleInPlaceObject*>(this);
-    else if (riid == IID_IDispatch)
-      *ppv = static_cast<IDispatch*>(this);
+    else if (riid == IID_IDispatch || riid == IID_IWebBrowser || riid == IID_IWebBrowserApp || riid == IID_IWebBrowser2)
+      *ppv = static_cast<IWebBrowser2*>(this);
     else if (riid == IID_IViewObject)
       *ppv = static_cast<IViewObject*>(this);
     else
@@ -170,6 +171,72 @@ class BrowserDouble : public IOleObject, public IOleInPlaceObject, public IDispa
     }
     return S_OK;
   }
+
+  // The browser's own members: views reach them only through IDispatch here.
+  STDMETHODIMP GoBack() override { return E_NOTIMPL; }
+  STDMETHODIMP GoForward() override { return E_NOTIMPL; }
+  STDMETHODIMP GoHome() override { return E_NOTIMPL; }
+  STDMETHODIMP GoSearch() override { return E_NOTIMPL; }
+  STDMETHODIMP Navigate(BSTR, VARIANT*, VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
+  STDMETHODIMP Refresh() override { return E_NOTIMPL; }
+  STDMETHODIMP Refresh2(VARIANT*) override { return E_NOTIMPL; }
+  STDMETHODIMP Stop() override { return E_NOTIMPL; }
+  STDMETHODIMP get_Application(IDispatch**) override { return E_NOTIMPL; }
+  STDMETHODIMP get_Parent(IDispatch**) override { return E_NOTIMPL; }
+  STDMETHODIMP get_Container(IDispatch**) override { return E_NOTIMPL; }
+  STDMETHODIMP get_Document(IDispatch**) override { return E_NOTIMPL; }
+  STDMETHODIMP get_TopLevelContainer(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  STDMETHODIMP get_Type(BSTR*) override { return E_NOTIMPL; }
+  STDMETHODIMP get_Left(LONG*) override { return E_NOTIMPL; }
+  STDMETHODIMP put_Left(LONG) override { return E_NOTIMPL; }
+  STDMETHODIMP get_Top(LONG*) override { return E_NOTIMPL; }
+  STDMETHODIMP put_Top(LONG) override { return E_NOTIMPL; }
+  STDMETHODIMP get_Width(LONG*) override { return E_NOTIMPL; }
+  STDMETHODIMP put_Width(LONG) override { return E_NOTIMPL; }
+  STDMETHODIMP get_Height(LONG*) override { return E_NOTIMPL; }
+  STDMETHODIMP put_Height(LONG) override { return E_NOTIMPL; }
+  STDMETHODIMP get_LocationName(BSTR*) override { return E_NOTIMPL; }
+  STDMETHODIMP get_LocationURL(BSTR*) override { return E_NOTIMPL; }
+  STDMETHODIMP get_Busy(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  STDMETHODIMP Quit() override { return E_NOTIMPL; }
+  STDMETHODIMP ClientToWindow(int*, int*) override { return E_NOTIMPL; }
+  STDMETHODIMP PutProperty(BSTR, VARIANT) override { return E_NOTIMPL; }
+  STDMETHODIMP GetProperty(BSTR, VARIANT*) override { return E_NOTIMPL; }
+  STDMETHODIMP get_Name(BSTR*) override { return E_NOTIMPL; }
+  STDMETHODIMP get_HWND(SHANDLE_PTR*) override { return E_NOTIMPL; }
+  STDMETHODIMP get_FullName(BSTR*) override { return E_NOTIMPL; }
+  STDMETHODIMP get_Path(BSTR*) override { return E_NOTIMPL; }
+  STDMETHODIMP get_Visible(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  STDMETHODIMP put_Visible(VARIANT_BOOL) override { return E_NOTIMPL; }
+  STDMETHODIMP get_StatusBar(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  STDMETHODIMP put_StatusBar(VARIANT_BOOL) override { return E_NOTIMPL; }
+  STDMETHODIMP get_StatusText(BSTR*) override { return E_NOTIMPL; }
+  STDMETHODIMP put_StatusText(BSTR) override { return E_NOTIMPL; }
+  STDMETHODIMP get_ToolBar(int*) override { return E_NOTIMPL; }
+  STDMETHODIMP put_ToolBar(int) override { return E_NOTIMPL; }
+  STDMETHODIMP get_MenuBar(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  STDMETHODIMP put_MenuBar(VARIANT_BOOL) override { return E_NOTIMPL; }
+  STDMETHODIMP get_FullScreen(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  STDMETHODIMP put_FullScreen(VARIANT_BOOL) override { return E_NOTIMPL; }
+  STDMETHODIMP Navigate2(VARIANT*, VARIANT*, VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
+  STDMETHODIMP QueryStatusWB(OLECMDID, OLECMDF*) override { return E_NOTIMPL; }
+  STDMETHODIMP ExecWB(OLECMDID, OLECMDEXECOPT, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
+  STDMETHODIMP ShowBrowserBar(VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
+  STDMETHODIMP get_ReadyState(READYSTATE*) override { return E_NOTIMPL; }
+  STDMETHODIMP get_Offline(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  STDMETHODIMP put_Offline(VARIANT_BOOL) override { return E_NOTIMPL; }
+  STDMETHODIMP get_Silent(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  STDMETHODIMP put_Silent(VARIANT_BOOL) override { return E_NOTIMPL; }
+  STDMETHODIMP get_RegisterAsBrowser(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  STDMETHODIMP put_RegisterAsBrowser(VARIANT_BOOL) override { return E_NOTIMPL; }
+  STDMETHODIMP get_RegisterAsDropTarget(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  STDMETHODIMP put_RegisterAsDropTarget(VARIANT_BOOL) override { return E_NOTIMPL; }
+  STDMETHODIMP get_TheaterMode(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  STDMETHODIMP put_TheaterMode(VARIANT_BOOL) override { return E_NOTIMPL; }
+  STDMETHODIMP get_AddressBar(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  STDMETHODIMP put_AddressBar(VARIANT_BOOL) override { return E_NOTIMPL; }
+  STDMETHODIMP get_Resizable(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  STDMETHODIMP put_Resizable(VARIANT_BOOL) override { return E_NOTIMPL; }
 
   // IViewObject
   STDMETHODIMP Draw(DWORD dwDrawAspect, LONG, void*, DVTARGETDEVICE*, HDC, HDC hdcDraw, LPCRECTL lprcBounds,

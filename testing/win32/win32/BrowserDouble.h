@@ -39,8 +39,9 @@ extern const CLSID kBrowserClassId;
 // Registers the double under the browser's class id for this thread for the
 // object's life; each object it makes writes to `log`. The double is an OLE
 // control with a window of its own while active in place, answering
-// IDispatch by storing what is put and giving it back, and drawing itself
-// through IViewObject as a solid rectangle of kBrowserDoubleColour.
+// IDispatch by storing what is put and giving it back (the browser's other
+// members fail), and drawing itself through IViewObject as a solid
+// rectangle of kBrowserDoubleColour.
 class BrowserDoubleRegistration {
  public:
   explicit BrowserDoubleRegistration(BrowserDoubleLog& log);
