@@ -305,6 +305,89 @@ TEST_F(ControlHosting, UnregisteredControlLeavesAWorkingDialogWithoutIt) {
   modeless.DestroyWindow();
 }
 
+// A form view's template holds its controls as a dialog's does.
+class BrowserForm : public CFormView {
+  DECLARE_DYNCREATE(BrowserForm)
+
+ public:
+  CWnd m_browser;
+  HWND m_browserAtFirstUpdate = nullptr;
+
+ protected:
+  BrowserForm() : CFormView(IDD_TEST_BROWSER_FORM) {}
+  void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_TEST_BROWSER, m_browser); }
+  void OnInitialUpdate() override {
+    CFormView::OnInitialUpdate();
+    m_browserAtFirstUpdate = m_browser.m_hWnd;
+  }
+};
+
+IMPLEMENT_DYNCREATE(BrowserForm, CFormView)
+
+class AboutForm : public CFormView {
+  DECLARE_DYNCREATE(AboutForm)
+
+ protected:
+  AboutForm() : CFormView(IDD_TEST_ABOUT_FORM) {}
+};
+
+IMPLEMENT_DYNCREATE(AboutForm, CFormView)
+
+// A frame whose view is a form of the given class, shown and updated.
+class FormControlHosting : public ControlHosting {
+ protected:
+  void TearDown() override {
+    if (m_frame != nullptr && ::IsWindow(m_frame->m_hWnd)) m_frame->DestroyWindow();
+    ControlHosting::TearDown();
+  }
+  CFormView* CreateForm(CRuntimeClass* pViewClass) {
+    CCreateContext context;
+    context.m_pNewViewClass = pViewClass;
+    m_frame = new CFrameWnd;  // deletes itself with its window, made or not
+    if (!m_frame->Create(nullptr, _T("Form"), WS_OVERLAPPEDWINDOW, CRect(20, 20, 620, 420), nullptr, nullptr, 0,
+                         &context)) {
+      m_frame = nullptr;
+      return nullptr;
+    }
+    m_frame->InitialUpdateFrame(nullptr, TRUE);
+    return static_cast<CFormView*>(m_frame->GetDlgItem(AFX_IDW_PANE_FIRST));
+  }
+
+  CFrameWnd* m_frame = nullptr;
+};
+
+TEST_F(FormControlHosting, FormViewMakesTheTemplatesControlBeforeTheFirstUpdate) {
+  auto* form = static_cast<BrowserForm*>(CreateForm(RUNTIME_CLASS(BrowserForm)));
+  ASSERT_NE(form, nullptr);
+  HWND hWndBrowser = ::GetDlgItem(form->m_hWnd, IDC_TEST_BROWSER);
+  ASSERT_NE(hWndBrowser, nullptr);
+  EXPECT_EQ(hWndBrowser, m_log.window);
+  EXPECT_EQ(form->m_browserAtFirstUpdate, hWndBrowser);
+  EXPECT_NE(form->m_browser.GetControlUnknown(), nullptr);
+  EXPECT_EQ(::GetWindow(::GetDlgItem(form->m_hWnd, IDC_TEST_NAME), GW_HWNDNEXT), hWndBrowser);
+  EXPECT_EQ(::GetWindow(hWndBrowser, GW_HWNDNEXT), ::GetDlgItem(form->m_hWnd, IDC_TEST_CLICKER));
+  CRect expected(0, 20, 200, 100);
+  ::MapDialogRect(form->m_hWnd, expected);
+  CRect placed;
+  ::GetWindowRect(hWndBrowser, placed);
+  form->ScreenToClient(placed);
+  EXPECT_EQ(placed, expected);
+
+  m_frame->DestroyWindow();
+  m_frame = nullptr;
+  EXPECT_EQ(m_log.liveObjects, 0);
+  EXPECT_EQ(m_log.heldContainerReferences, 0);
+}
+
+TEST_F(FormControlHosting, UnregisteredControlLeavesAWorkingFormViewWithoutIt) {
+  CFormView* form = CreateForm(RUNTIME_CLASS(AboutForm));
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->IsKindOf(RUNTIME_CLASS(AboutForm)));
+  EXPECT_EQ(m_frame->GetActiveView(), form);
+  EXPECT_EQ(form->GetDlgItem(IDC_TEST_TEXTBOX), nullptr);
+  EXPECT_NE(form->GetDlgItem(IDC_TEST_CLICKER), nullptr);
+}
+
 TEST(ControlHostingOff, WithoutHostingTheManagerIsAbsentAndNoControlIsMade) {
   COccManager* pPrevious = afxOccManager;
   afxOccManager = nullptr;
