@@ -3,6 +3,8 @@
 
 #include <atomic>
 
+class COccManager;
+
 // What the class library keeps about a module: its instance, the module its
 // resources are read from, and its name. The program is one module; code
 // entered from outside (COM calls into interface parts) makes the state of
@@ -12,6 +14,9 @@ struct AFX_MODULE_STATE {
   std::atomic<HINSTANCE> m_hCurrentResourceHandle{nullptr};
   LPCTSTR m_lpszCurrentAppName = nullptr;
   BOOL m_bDLL = FALSE;
+  // Hosts OLE controls in the module's windows; NULL until
+  // AfxEnableControlContainer.
+  COccManager* m_pOccManager = nullptr;
 };
 
 // The state current on this thread: the program's unless a call made

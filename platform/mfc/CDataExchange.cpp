@@ -77,6 +77,8 @@ bool IsRadioButton(HWND hWnd) { return (::SendMessage(hWnd, WM_GETDLGCODE, 0, 0)
 void AFXAPI DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
   if (rControl.m_hWnd != nullptr) return;
   HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
+  // An OLE control's window object also takes its calls to the control.
+  rControl.AttachControlSite(pDX->m_pDlgWnd, static_cast<UINT>(nIDC));
   if (!rControl.SubclassWindow(hWndCtrl)) AfxThrowNotSupportedException();
 }
 

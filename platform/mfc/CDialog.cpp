@@ -4,6 +4,7 @@
 #include "afxres.h"
 #include "platform/mfc/AfxModule.h"
 #include "platform/mfc/AfxResourceHandle.h"
+#include "platform/mfc/COccManager.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -113,11 +114,19 @@ LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
   // A property sheet makes its pages without unhooking after each.
   AfxUnhookWindowCreate();
   PreInitDialog();
+  // A control that cannot be made is left out; the dialog works without it.
+  if (m_pOccDialogInfo != nullptr && afxOccManager != nullptr)
+    afxOccManager->CreateDlgControls(this, m_lpszTemplateName, m_pOccDialogInfo);
   // The system's dialog procedure calls ours, which calls OnInitDialog.
   return Default();
 }
 
 void CDialog::PreInitDialog() {}
+
+BOOL CDialog::SetOccDialogInfo(_AFX_OCC_DIALOG_INFO* pOccDialogInfo) {
+  m_pOccDialogInfo = pOccDialogInfo;
+  return TRUE;
+}
 
 BOOL CDialog::CheckAutoCenter() {
   const BYTE* pTemplate = reinterpret_cast<const BYTE*>(m_lpDialogTemplate);

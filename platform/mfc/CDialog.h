@@ -33,6 +33,8 @@ class CDialog : public CWnd {
   DWORD GetDefID() const { return static_cast<DWORD>(::SendMessage(m_hWnd, DM_GETDEFID, 0, 0)); }
 
   BOOL PreTranslateMessage(MSG* pMsg) override;
+  // Keeps the template's OLE controls, made at WM_INITDIALOG.
+  BOOL SetOccDialogInfo(_AFX_OCC_DIALOG_INFO* pOccDialogInfo) override;
 
   // Default handlers: OnInitDialog moves the members into the controls,
   // OnOK moves them back and ends the dialog when that succeeds.
@@ -61,6 +63,7 @@ class CDialog : public CWnd {
   LPCDLGTEMPLATE m_lpDialogTemplate;
   CWnd* m_pParentWnd;  // not owned
   CString m_strTemplateName;
+  _AFX_OCC_DIALOG_INFO* m_pOccDialogInfo = nullptr;  // not owned; only while the window is made
 
   DECLARE_MESSAGE_MAP()
 };

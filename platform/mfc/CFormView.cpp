@@ -3,11 +3,14 @@
 #include "platform/mfc/AfxModule.h"
 #include "platform/mfc/CDialog.h"
 #include "platform/mfc/CFrameWnd.h"
+#include "platform/mfc/COccManager.h"
+#include "platform/mfc/OccDialogInfo.h"
 
 IMPLEMENT_DYNAMIC(CFormView, CScrollView)
 
 BEGIN_MESSAGE_MAP(CFormView, CScrollView)
 ON_WM_CREATE()
+ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
 END_MESSAGE_MAP()
 
 CFormView::CFormView(UINT nIDTemplate) : m_lpszTemplateName(MAKEINTRESOURCE(nIDTemplate)), m_pCreateContext(nullptr) {}
@@ -32,16 +35,25 @@ BOOL CFormView::Create(LPCTSTR, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* 
     return FALSE;
   }
   m_pCreateContext = pContext;
+  // The dialog manager knows no OLE control classes: it makes the other
+  // items, and the view the controls.
+  _AFX_OCC_DIALOG_INFO occDialogInfo;
+  const DLGTEMPLATE* pTemplate = static_cast<LPCDLGTEMPLATE>(lpTemplate);
+  if (afxOccManager != nullptr) {
+    pTemplate = afxOccManager->PreCreateDialog(&occDialogInfo, pTemplate);
+    if (!occDialogInfo.m_items.empty()) SetOccDialogInfo(&occDialogInfo);
+  }
   AfxHookWindowCreate(this);
-  HWND hWnd =
-      ::CreateDialogIndirectParam(hInst, static_cast<LPCDLGTEMPLATE>(lpTemplate), pParentWnd->m_hWnd, AfxDlgProc, 0);
+  HWND hWnd = ::CreateDialogIndirectParam(hInst, pTemplate, pParentWnd->m_hWnd, AfxDlgProc, 0);
   const bool bHookUsed = AfxUnhookWindowCreate();
   if (!bHookUsed) {
     PostNcDestroy();
     return FALSE;
   }
+  // A view whose window failed is gone already.
   if (hWnd == nullptr) return FALSE;
   m_pCreateContext = nullptr;
+  m_pOccDialogInfo = nullptr;
   // The template's list and combo box items; damaged data fails the view
   // as it would fail a dialog.
   if (!ExecuteDlgInit(m_lpszTemplateName)) {
@@ -66,6 +78,18 @@ int CFormView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   CREATESTRUCT cs = *lpCreateStruct;
   cs.lpCreateParams = m_pCreateContext;
   return CScrollView::OnCreate(&cs);
+}
+
+LRESULT CFormView::HandleInitDialog(WPARAM, LPARAM) {
+  // A control that cannot be made is left out; the view works without it.
+  if (m_pOccDialogInfo != nullptr && afxOccManager != nullptr)
+    afxOccManager->CreateDlgControls(this, m_lpszTemplateName, m_pOccDialogInfo);
+  return Default();
+}
+
+BOOL CFormView::SetOccDialogInfo(_AFX_OCC_DIALOG_INFO* pOccDialogInfo) {
+  m_pOccDialogInfo = pOccDialogInfo;
+  return TRUE;
 }
 
 void CFormView::OnInitialUpdate() {

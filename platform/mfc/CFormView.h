@@ -15,6 +15,8 @@ class CFormView : public CScrollView {
               UINT nID, CCreateContext* pContext = nullptr) override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
   void OnInitialUpdate() override;
+  // Keeps the template's OLE controls, made at WM_INITDIALOG.
+  BOOL SetOccDialogInfo(_AFX_OCC_DIALOG_INFO* pOccDialogInfo) override;
 
  protected:
   explicit CFormView(UINT nIDTemplate);
@@ -23,6 +25,7 @@ class CFormView : public CScrollView {
   void OnDraw(CDC* pDC) override;
 
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
 
   LPCTSTR m_lpszTemplateName;  // a resource id or m_strTemplateName
 
@@ -31,6 +34,7 @@ class CFormView : public CScrollView {
   // The dialog functions pass no creation data of ours through to
   // WM_CREATE; this carries it there.
   CCreateContext* m_pCreateContext;
+  _AFX_OCC_DIALOG_INFO* m_pOccDialogInfo = nullptr;  // not owned; only while the window is made
 
   DECLARE_MESSAGE_MAP()
 };

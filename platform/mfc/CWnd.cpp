@@ -61,7 +61,8 @@ CWnd::CWnd(HWND hWnd)
 CWnd::~CWnd() {
   // A window still joined to its object goes with it; temporary objects
   // and the insert-after markers never own theirs.
-  if (IsPermanent(this)) DestroyWindow();
+  if (IsPermanent(this) || m_pCtrlSite != nullptr) DestroyWindow();
+  ReleaseControlContainer();
   ReleaseAccessibleObjects();
 }
 
@@ -180,6 +181,8 @@ BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs) {
 }
 
 BOOL CWnd::DestroyWindow() {
+  // A control's window goes when the control closes.
+  if (m_pCtrlSite != nullptr) return DestroyControl();
   if (m_hWnd == nullptr) return FALSE;
   HWND hWndOrig = m_hWnd;
   const bool bPermanent = IsPermanent(this);

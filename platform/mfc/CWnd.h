@@ -42,6 +42,8 @@ class CDataExchange;
 struct CCreateContext;
 struct AFX_THREAD_STATE;
 struct _AFX_OCC_DIALOG_INFO;
+class COleControlContainer;
+class COleControlSite;
 
 // CWnd::m_nFlags: state the class library keeps about a window.
 #define WF_TOOLTIPS 0x0001          // EnableToolTips is on
@@ -394,10 +396,34 @@ class CWnd : public CCmdTarget {
   // the data is damaged. A template without such data succeeds.
   BOOL ExecuteDlgInit(LPCTSTR lpszResourceName);
   BOOL ExecuteDlgInit(LPVOID lpResource);
-  // Takes the description of the OLE controls of a dialog template; this
-  // layer hosts no such controls, so it takes none (FALSE) unless a
-  // derived dialog keeps it.
+  // Takes the OLE controls that a dialog template made into this window
+  // is to have, to create them at WM_INITDIALOG; a window that does not
+  // keep them (FALSE, the default) is made without them. NULL once made.
   virtual BOOL SetOccDialogInfo(_AFX_OCC_DIALOG_INFO* pOccDialogInfo);
+
+  // OLE controls, once AfxEnableControlContainer let this module host them.
+  // The control of class clsid (or the ProgID pszClass) becomes a child of
+  // pParentWnd with the id nID and this object stands for its window;
+  // FALSE when the control cannot be made or shown in a window.
+  BOOL CreateControl(REFCLSID clsid, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                     UINT nID);
+  BOOL CreateControl(LPCTSTR pszClass, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                     UINT nID);
+  // Calls on the control this window stands for, as COleDispatchDriver
+  // does; COleException when it stands for none.
+  void AFX_CDECL InvokeHelper(DISPID dwDispID, WORD wFlags, VARTYPE vtRet, void* pvRet, const BYTE* pbParamInfo, ...);
+  void GetProperty(DISPID dwDispID, VARTYPE vtProp, void* pvProp) const;
+  void AFX_CDECL SetProperty(DISPID dwDispID, VARTYPE vtProp, ...);
+  // The control's object, no reference added; NULL for other windows.
+  LPUNKNOWN GetControlUnknown();
+  // Makes this object stand for the control nIDC of pWndParent when that
+  // is an OLE control; FALSE otherwise.
+  BOOL AttachControlSite(CWnd* pWndParent, UINT nIDC);
+  // The controls this window holds, made with the first of them.
+  COleControlContainer* GetControlContainer();
+
+  COleControlContainer* m_pCtrlCont = nullptr;  // owned reference; the controls in this window
+  COleControlSite* m_pCtrlSite = nullptr;       // not owned; set while this window stands for a control
   // A modal loop on this window until EndModalLoop; its result.
   virtual int RunModalLoop(DWORD dwFlags = 0);
   virtual BOOL ContinueModal();
@@ -564,6 +590,11 @@ class CWnd : public CCmdTarget {
   friend void AFXAPI AfxHookWindowCreate(CWnd*);
   static LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam);
   void ReleaseAccessibleObjects();
+  // WM_SIZE and WM_DESTROY of a window holding controls: they hear of it.
+  void NotifyControlContainer(UINT message);
+  void ReleaseControlContainer();
+  // Closes the control this window stands for; TRUE.
+  BOOL DestroyControl();
   // Sends WM_ACTIVATETOPLEVEL to the top-level window when activation
   // moves to or from another top-level window.
   void NotifyTopLevelActivation(WPARAM nState, HWND hWndOther);

@@ -1,6 +1,8 @@
 #include "platform/mfc/AfxModule.h"
 #include "platform/mfc/CDialog.h"
 #include "platform/mfc/CWnd.h"
+#include "platform/mfc/COccManager.h"
+#include "platform/mfc/OccDialogInfo.h"
 
 BOOL CWnd::CreateDlg(LPCTSTR lpszTemplateName, CWnd* pParentWnd) {
   HINSTANCE hInst = AfxFindResourceHandle(lpszTemplateName, RT_DIALOG);
@@ -13,9 +15,17 @@ BOOL CWnd::CreateDlg(LPCTSTR lpszTemplateName, CWnd* pParentWnd) {
 
 BOOL CWnd::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, HINSTANCE hInst) {
   if (pParentWnd == nullptr) pParentWnd = AfxGetMainWnd();
+  // The dialog manager knows no OLE control classes: it makes the other
+  // items, and the window the controls, when it is told of them.
+  _AFX_OCC_DIALOG_INFO occDialogInfo;
+  if (afxOccManager != nullptr) {
+    lpDialogTemplate = afxOccManager->PreCreateDialog(&occDialogInfo, lpDialogTemplate);
+    if (!occDialogInfo.m_items.empty()) SetOccDialogInfo(&occDialogInfo);
+  }
   AfxHookWindowCreate(this);
   HWND hWnd = ::CreateDialogIndirectParam(hInst, lpDialogTemplate, pParentWnd->GetSafeHwnd(), AfxDlgProc, 0);
   AfxUnhookWindowCreate();
+  if (!occDialogInfo.m_items.empty()) SetOccDialogInfo(nullptr);
   return hWnd != nullptr;
 }
 

@@ -138,6 +138,8 @@ LRESULT CALLBACK CWnd::CreationHook(int code, WPARAM wParam, LPARAM lParam) {
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT lResult = 0;
   if (!OnWndMsg(message, wParam, lParam, &lResult)) lResult = DefWindowProc(message, wParam, lParam);
+  // Only these two: after WM_NCDESTROY the object may be gone.
+  if (message == WM_SIZE || message == WM_DESTROY) NotifyControlContainer(message);
   return lResult;
 }
 

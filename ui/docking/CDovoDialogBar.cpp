@@ -1,5 +1,7 @@
 #include "ui/docking/CDovoDialogBar.h"
 
+#include <afxdisp.h>
+
 #include "ui/foundation/CDovoGestureConfig.h"
 #include "ui/foundation/CDovoGestureManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
@@ -52,6 +54,9 @@ int CDovoDialogBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 LRESULT CDovoDialogBar::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   CDovoDockingControlBar::OnInitDialog(wParam, lParam);
+  if (afxOccManager != nullptr && m_pOccDialogInfo != nullptr &&
+      !afxOccManager->CreateDlgControls(this, m_dialogTemplate, m_pOccDialogInfo))
+    return FALSE;
   if (m_Impl.m_bVisualManagerStyle) m_Impl.EnableVisualManagerStyle(TRUE, FALSE, nullptr);
   if (m_bScrollingEnabled) {
     CRect client;

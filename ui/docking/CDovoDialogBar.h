@@ -36,8 +36,8 @@ class CDovoDialogBar : public CDovoDockingControlBar {
   void DoPaint(CDC* /*pDC*/) override {}
   void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
   BOOL OnGesturePan(CPoint ptFrom, CPoint ptTo, CSize& sizeOverPan) override;
-  // Kept for the template's OLE controls; the platform layer hosts none, so
-  // no control is made from it yet.
+  // Kept while the window is made: the template's OLE controls, made at
+  // WM_INITDIALOG.
   BOOL SetOccDialogInfo(_AFX_OCC_DIALOG_INFO* pOccDialogInfo) override {
     m_pOccDialogInfo = pOccDialogInfo;
     return TRUE;

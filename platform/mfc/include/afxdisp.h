@@ -8,3 +8,4 @@
 #include "platform/mfc/COleDispatchDriver.h"
 #include "platform/mfc/COleVariant.h"
 #include "platform/mfc/COleMessageFilter.h"
+#include "platform/mfc/COccManager.h"

@@ -8,3 +8,8 @@
 #include "platform/mfc/COleDataSource.h"
 #include "platform/mfc/COleDropSource.h"
 #include "platform/mfc/COleDropTarget.h"
+#include "platform/mfc/COleDocument.h"
+#include "platform/mfc/COleServerDoc.h"
+#include "platform/mfc/COleIPFrameWnd.h"
+#include "platform/mfc/COleDocIPFrameWnd.h"
+#include "platform/mfc/COleCntrFrameWnd.h"

@@ -17,6 +17,26 @@ DialogTemplate::DialogTemplate(DWORD style, DWORD exStyle, const RECT& rect, con
 }
 
 void DialogTemplate::AddControl(DWORD style, const RECT& rect, WORD id, WORD classAtom, const wchar_t* text) {
+  AppendItemHead(style, rect, id);
+  m_words.push_back(0xFFFF);
+  m_words.push_back(classAtom);
+  AppendText(text);
+  m_words.push_back(0);  // no creation data
+}
+
+void DialogTemplate::AddNamedControl(DWORD style, const RECT& rect, WORD id, const wchar_t* className,
+                                     const std::vector<BYTE>& data) {
+  AppendItemHead(style, rect, id);
+  AppendText(className);
+  AppendText(L"");
+  // The size of the data, then the data, padded to whole words.
+  m_words.push_back(static_cast<WORD>(data.size()));
+  std::vector<BYTE> padded = data;
+  if (padded.size() % 2 != 0) padded.push_back(0);
+  Append(padded.data(), padded.size());
+}
+
+void DialogTemplate::AppendItemHead(DWORD style, const RECT& rect, WORD id) {
   // Every control starts on a DWORD boundary.
   if (m_words.size() % 2 != 0) m_words.push_back(0);
   const DLGITEMTEMPLATE item = {style,
@@ -27,10 +47,6 @@ void DialogTemplate::AddControl(DWORD style, const RECT& rect, WORD id, WORD cla
                                 static_cast<short>(rect.bottom - rect.top),
                                 id};
   Append(&item, sizeof(item));
-  m_words.push_back(0xFFFF);
-  m_words.push_back(classAtom);
-  AppendText(text);
-  m_words.push_back(0);  // no creation data
   reinterpret_cast<DLGTEMPLATE*>(m_words.data())->cdit++;
 }
 

@@ -17,11 +17,15 @@ class DialogTemplate {
   DialogTemplate(DWORD style, DWORD exStyle, const RECT& rect, const wchar_t* title = L"");
 
   void AddControl(DWORD style, const RECT& rect, WORD id, WORD classAtom, const wchar_t* text = L"");
+  // A control of a class named by text, with `data` as its creation data.
+  void AddNamedControl(DWORD style, const RECT& rect, WORD id, const wchar_t* className,
+                       const std::vector<BYTE>& data = {});
   LPCDLGTEMPLATE get() const { return reinterpret_cast<LPCDLGTEMPLATE>(m_words.data()); }
 
  private:
   void Append(const void* data, size_t size);
   void AppendText(const wchar_t* text);
+  void AppendItemHead(DWORD style, const RECT& rect, WORD id);
 
   std::vector<WORD> m_words;
 };
