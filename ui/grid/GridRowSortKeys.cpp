@@ -13,9 +13,11 @@
 
 namespace {
 
+// Texts and the types that have ordinals: the types compared by value.
+// Asked once per row, so without comparing a text in the locale.
 bool IsOrderedByValue(const VARIANT& value) {
-  int order = 0;
-  return GridValueOrder::CompareSameType(value, value, order);
+  uint64_t ordinal = 0;
+  return V_VT(&value) == VT_BSTR || GridValueOrder::OrdinalOf(value, ordinal);
 }
 
 std::wstring_view TextOf(const VARIANT& value) {

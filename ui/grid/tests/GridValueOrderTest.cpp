@@ -69,11 +69,14 @@ TEST(GridValueOrderTest, OrdinalsOrderValuesOfOneTypeAsTheirComparison) {
   }
 }
 
-TEST(GridValueOrderTest, TextsAndOtherTypesHaveNoOrdinal) {
+// The types compared by value are the texts and the types with ordinals.
+TEST(GridValueOrderTest, TextsAndTypesComparedByTextHaveNoOrdinal) {
   for (const VARTYPE type : {VT_BSTR, VT_EMPTY, VT_NULL, VT_CY, VT_I1, VT_DISPATCH}) {
     VARIANT value = Value(type);
     uint64_t ordinal = 0;
     EXPECT_FALSE(GridValueOrder::OrdinalOf(value, ordinal)) << "type " << type;
+    int order = 2;
+    EXPECT_EQ(GridValueOrder::CompareSameType(value, value, order), type == VT_BSTR) << "type " << type;
   }
 }
 
