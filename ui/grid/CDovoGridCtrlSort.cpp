@@ -44,10 +44,10 @@ void CDovoGridCtrl::RebuildAfterSortChange() {
   RelayOutRows();
 }
 
-// A layout under way places the rows itself; a new one rebuilds and places
-// them once.
+// A new layout rebuilds and places them once; without a window, or inside a
+// layout under way, they are rebuilt and placed here.
 void CDovoGridCtrl::RelayOutRows() {
-  if (m_bInAdjustLayout) {
+  if (GetSafeHwnd() == nullptr || m_bInAdjustLayout) {
     ReposRows();
   } else {
     AdjustLayout();
