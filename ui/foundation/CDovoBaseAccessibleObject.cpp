@@ -10,7 +10,11 @@ END_INTERFACE_MAP()
 
 CDovoBaseAccessibleObject::CDovoBaseAccessibleObject() { EnableAutomation(); }
 
-CDovoBaseAccessibleObject::~CDovoBaseAccessibleObject() { ExternalDisconnect(); }
+// One that no client holds has nothing to cut off, and a grid frees millions
+// of those, each a call into COM otherwise.
+CDovoBaseAccessibleObject::~CDovoBaseAccessibleObject() {
+  if (IsHeldByClients()) ExternalDisconnect();
+}
 
 // The element itself is described only while a window with a handle shows
 // it; otherwise a self query is answered like any other id.

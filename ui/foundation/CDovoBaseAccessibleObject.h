@@ -15,6 +15,9 @@ class CDovoBaseAccessibleObject : public CCmdTarget {
   CDovoBaseAccessibleObject();
   // Clients that still hold the element are cut off.
   ~CDovoBaseAccessibleObject() override;
+  // Whether anything beyond the element's owner holds it: a client, or COM
+  // for a client in another apartment.
+  BOOL IsHeldByClients() const { return m_dwRef > 1; }
 
   virtual HRESULT get_accParent(IDispatch** parent);
   virtual HRESULT get_accChildCount(long* count);

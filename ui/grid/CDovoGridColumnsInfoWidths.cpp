@@ -79,7 +79,10 @@ void CDovoGridColumnsInfo::SetFrozenColumnCount(int count) {
   RecalcFrozenWidth();
 }
 
+// Asked for every cell a layout places: the columns are searched only when
+// some are frozen.
 BOOL CDovoGridColumnsInfo::IsColumnFrozen(int column) const {
+  if (!HasFrozenColumns()) return FALSE;
   const int position = GetColumnPosition(column);
   return position >= 0 && position < m_nFrozenColumns;
 }

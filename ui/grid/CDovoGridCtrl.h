@@ -321,6 +321,7 @@ class CDovoGridCtrl : public CDovoWnd {
   void ClearRowIndex();
   void IndexRows(std::vector<int> bottoms);
   void IndexAddedRow();
+  void ClearRowIndexOfRowList();
   BOOL IsRowIndexUsable() const;
   // The index of the first placed row whose band ends below y: the row at
   // y, or the next one below it; the placed row count when none does, -1
@@ -374,6 +375,9 @@ class CDovoGridCtrl : public CDovoWnd {
   virtual void AdjustLayout();
   virtual void SetRowHeight();
   virtual void ReposRows();
+  // The list shown made again from the rows, sorted and grouped; the rows
+  // are left where they were.
+  void RebuildDisplayList();
   // The width of the area in front of each row's first cell.
   virtual int GetRowExtraOffset() const;
   virtual int GetRowExtraOffsetWidth() const { return m_nBaseRowHeight; }
@@ -1355,6 +1359,8 @@ class CDovoGridCtrl : public CDovoWnd {
   void SortByComparingRows(std::vector<CDovoGridRow*>& rows, const std::vector<int>& keys);
   void InsertRowsOneByOne();
   void RebuildAfterSortChange();
+  // Rebuilds the list shown and places the rows, once.
+  void RelayOutRows();
 
  public:
   // In-place editor input: a character typed on the grid starts an edit of

@@ -26,7 +26,8 @@ void CDovoGridCtrl::AdjustLayout() {
   if (GetSafeHwnd() == nullptr || m_bInAdjustLayout) return;
   m_bInAdjustLayout = TRUE;
 
-  if (m_bRebuildDisplayList) ReposRows();
+  // The rows are placed once, below, where the new strips leave them room.
+  if (m_bRebuildDisplayList) RebuildDisplayList();
   SetRowHeight();
   SetRowHeaderWidthDefault();
   CRect client;

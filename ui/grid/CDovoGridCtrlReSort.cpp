@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 #include "ui/grid/CDovoGridCtrl.h"
@@ -62,18 +61,14 @@ void CDovoGridCtrl::ReSort() {
   ClearGeneratedRows(2);
 }
 
-// Stable, so that rows equal in every key keep their row-list order on
-// every re-sort.
+// Rows equal in every key keep their row-list order on every re-sort.
 void CDovoGridCtrl::SortByKeys(const std::vector<CDovoGridRow*>& rows, const GridRowSortKeys& sortKeys) {
-  std::vector<size_t> order(rows.size());
-  std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&sortKeys](size_t left, size_t right) { return sortKeys.Compare(left, right) < 0; });
+  const std::vector<size_t> order = sortKeys.Order();
   std::vector<CDovoGridRow*> sorted;
   sorted.reserve(rows.size());
   for (const size_t index : order) sorted.push_back(rows[index]);
   BuildGroupedDisplayList(sorted, [&sortKeys, &order](size_t position, int level) {
-    return sortKeys.CompareKey(static_cast<size_t>(level), order[position - 1], order[position]) == 0;
+    return sortKeys.SameKey(static_cast<size_t>(level), order[position - 1], order[position]);
   });
 }
 
@@ -106,6 +101,10 @@ void CDovoGridCtrl::InsertRowsOneByOne() {
 void CDovoGridCtrl::BuildGroupedDisplayList(const std::vector<CDovoGridRow*>& rows,
                                             const std::function<bool(size_t, int)>& sharesGroup) {
   const int groupCount = m_Columns.GetGroupColumnCount();
+  if (groupCount == 0) {
+    for (CDovoGridRow* row : rows) m_lstDisplayRows.AddTail(row);
+    return;
+  }
   std::vector<POSITION> firstMembers(static_cast<size_t>(groupCount), nullptr);
   for (size_t position = 0; position < rows.size(); ++position) {
     CDovoGridRow* row = rows[position];

@@ -25,21 +25,10 @@ void CDovoGridCtrl::ReposRows() {
     UpdateMergedItems();
     return;
   }
-  const BOOL rebuild = m_bRebuildDisplayList;
-  if (rebuild) {
-    ClearRowIndex();
-    SetCurSel(CDovoGridItemID(), 0, FALSE);
-    m_pLastSelItem = nullptr;
-    ClearGeneratedRows(1);
-    m_lstDisplayRows.RemoveAll();
-  }
   if (m_InplaceToolTip.GetSafeHwnd() != nullptr) m_InplaceToolTip.Deactivate();
+  if (m_bRebuildDisplayList) RebuildDisplayList();
   m_nRowIdCounter = 0;
   int y = m_rectList.top - m_nVertScrollOffset - 1;
-  if (rebuild && (IsSorted() || IsGrouping())) ReSort();
-  // Retired group rows outlive a rebuild that made no display list.
-  if (rebuild) ClearGeneratedRows(2);
-  m_bRebuildDisplayList = FALSE;
   int index = 0;
   const CList<CDovoGridRow*, CDovoGridRow*>& rows = GetDisplayedRows();
   std::vector<int> bottoms;
@@ -52,6 +41,20 @@ void CDovoGridCtrl::ReposRows() {
   }
   IndexRows(std::move(bottoms));
   UpdateMergedItems();
+}
+
+// The rows are placed by the caller.
+void CDovoGridCtrl::RebuildDisplayList() {
+  if (m_bVirtualMode) return;
+  ClearRowIndex();
+  SetCurSel(CDovoGridItemID(), 0, FALSE);
+  m_pLastSelItem = nullptr;
+  ClearGeneratedRows(1);
+  m_lstDisplayRows.RemoveAll();
+  if (IsSorted() || IsGrouping()) ReSort();
+  // Retired group rows outlive a rebuild that made no display list.
+  ClearGeneratedRows(2);
+  m_bRebuildDisplayList = FALSE;
 }
 
 // A cached row lies where its index puts it, whatever is cached above it.

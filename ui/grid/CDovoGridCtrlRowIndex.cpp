@@ -31,6 +31,12 @@ void CDovoGridCtrl::IndexAddedRow() {
   if (m_bRowIndexValid && m_pIndexedRows == &m_lstRows) m_rowPositions.push_back(m_lstRows.GetTailPosition());
 }
 
+// A row put into the row list leaves a sorted or grouped list shown, and
+// its index, as they are until the next layout pass.
+void CDovoGridCtrl::ClearRowIndexOfRowList() {
+  if (m_pIndexedRows == &m_lstRows) ClearRowIndex();
+}
+
 BOOL CDovoGridCtrl::IsRowIndexUsable() const {
   return m_bRowIndexValid && !m_bVirtualMode && m_pIndexedRows == &GetDisplayedRows();
 }

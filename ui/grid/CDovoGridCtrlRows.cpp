@@ -36,7 +36,7 @@ int CDovoGridCtrl::AddCaptionRow(LPCTSTR caption, BOOL requestLayout) {
 int CDovoGridCtrl::InsertRowBefore(int index, CDovoGridRow* row, BOOL requestLayout) {
   if (m_bVirtualMode) return -1;
   row->AttachToGrid(this);
-  ClearRowIndex();
+  ClearRowIndexOfRowList();
   const POSITION before = index >= 0 ? m_lstRows.FindIndex(index) : nullptr;
   if (before == nullptr) {
     m_lstRows.AddHead(row);
@@ -49,7 +49,7 @@ int CDovoGridCtrl::InsertRowBefore(int index, CDovoGridRow* row, BOOL requestLay
 int CDovoGridCtrl::InsertRowAfter(int index, CDovoGridRow* row, BOOL requestLayout) {
   if (m_bVirtualMode) return -1;
   row->AttachToGrid(this);
-  ClearRowIndex();
+  ClearRowIndexOfRowList();
   const POSITION after = index >= 0 ? m_lstRows.FindIndex(index) : nullptr;
   if (after == nullptr) {
     m_lstRows.AddTail(row);

@@ -41,8 +41,17 @@ BOOL CDovoGridCtrl::RemoveSortColumn(int column) {
 void CDovoGridCtrl::RebuildAfterSortChange() {
   if (GetSafeHwnd() == nullptr) return;
   m_bRebuildDisplayList = TRUE;
-  ReposRows();
-  AdjustLayout();
+  RelayOutRows();
+}
+
+// A new layout rebuilds and places them once; without a window, or inside a
+// layout under way, they are rebuilt and placed here.
+void CDovoGridCtrl::RelayOutRows() {
+  if (GetSafeHwnd() == nullptr || m_bInAdjustLayout) {
+    ReposRows();
+  } else {
+    AdjustLayout();
+  }
 }
 
 int CDovoGridCtrl::InsertGroupColumn(int nPos, int nColumn) {
@@ -57,8 +66,7 @@ int CDovoGridCtrl::InsertGroupColumn(int nPos, int nColumn) {
 BOOL CDovoGridCtrl::RemoveGroupColumn(int nColumn) {
   if (m_Columns.RemoveGroupColumn(nColumn)) {
     m_bRebuildDisplayList = TRUE;
-    ReposRows();
-    AdjustLayout();
+    RelayOutRows();
   }
   return TRUE;
 }

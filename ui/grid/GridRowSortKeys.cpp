@@ -1,8 +1,10 @@
 #include "ui/grid/GridRowSortKeys.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
@@ -11,9 +13,11 @@
 
 namespace {
 
+// Texts and the types that have ordinals: the types compared by value.
+// Asked once per row, so without comparing a text in the locale.
 bool IsOrderedByValue(const VARIANT& value) {
-  int order = 0;
-  return GridValueOrder::CompareSameType(value, value, order);
+  uint64_t ordinal = 0;
+  return V_VT(&value) == VT_BSTR || GridValueOrder::OrdinalOf(value, ordinal);
 }
 
 std::wstring_view TextOf(const VARIANT& value) {
@@ -25,9 +29,13 @@ std::wstring_view TextOf(const VARIANT& value) {
 
 bool GridRowSortKeys::Make(CDovoGridCtrl& grid, const std::vector<CDovoGridRow*>& rows, const std::vector<int>& columns,
                            int groupCount) {
-  m_keys.assign(columns.size(), Key());
+  m_ranks.assign(columns.size(), std::vector<uint32_t>());
+  m_rankCounts.assign(columns.size(), 0);
   for (size_t k = 0; k < columns.size(); ++k) {
-    if (!MakeKey(grid, rows, columns[k], static_cast<int>(k) < groupCount, m_keys[k])) return false;
+    Key key;
+    if (!MakeKey(grid, rows, columns[k], static_cast<int>(k) < groupCount, key)) return false;
+    m_ranks[k] = RankRows(key, m_rankCounts[k]);
+    m_ranks[k].resize(rows.size(), 0);
   }
   return true;
 }
@@ -43,7 +51,7 @@ bool GridRowSortKeys::MakeKey(CDovoGridCtrl& grid, const std::vector<CDovoGridRo
   key.direction = state == -1 ? -1 : 1;
   key.values.reserve(rows.size());
   key.images.reserve(rows.size());
-  bool byLabel = false;
+  bool& byLabel = key.byLabel;
   for (CDovoGridRow* row : rows) {
     const CDovoGridItem* item = row->HasValueField() ? row->GetItem(column) : nullptr;
     if (item == nullptr) return false;
@@ -111,9 +119,7 @@ int GridRowSortKeys::CompareCells(const Key& key, size_t left, size_t right) {
   return GridValueOrder::CompareOrdinal(leftLabel, rightLabel);
 }
 
-int GridRowSortKeys::CompareKey(size_t position, size_t left, size_t right) const {
-  const Key& key = m_keys[position];
-  if (key.direction == 0) return 0;
+int GridRowSortKeys::CompareKey(const Key& key, size_t left, size_t right) {
   if (!key.groupNumbers.empty()) {
     const int leftGroup = key.groupNumbers[left];
     const int rightGroup = key.groupNumbers[right];
@@ -123,10 +129,68 @@ int GridRowSortKeys::CompareKey(size_t position, size_t left, size_t right) cons
   return key.direction * CompareCells(key, left, right);
 }
 
-int GridRowSortKeys::Compare(size_t left, size_t right) const {
-  for (size_t k = 0; k < m_keys.size(); ++k) {
-    const int order = CompareKey(k, left, right);
-    if (order != 0) return order;
+std::vector<uint32_t> GridRowSortKeys::RankRows(const Key& key, uint32_t& count) {
+  std::vector<uint32_t> ranks;
+  count = 1;
+  if (key.direction == 0 || key.values.empty()) return ranks;
+  if (!RanksByValue(key, ranks, count)) {
+    // Group numbers or labels: the cells are compared, once per sort. Texts
+    // against numbers need not order consistently, which a merge sort
+    // survives.
+    std::vector<uint32_t> order(key.values.size());
+    std::iota(order.begin(), order.end(), uint32_t{0});
+    std::stable_sort(order.begin(), order.end(),
+              [&key](uint32_t left, uint32_t right) { return CompareKey(key, left, right) < 0; });
+    ranks.assign(order.size(), 0);
+    uint32_t rank = 0;
+    for (size_t i = 1; i < order.size(); ++i) {
+      if (CompareKey(key, order[i - 1], order[i]) != 0) ++rank;
+      ranks[order[i]] = rank;
+    }
+    count = rank + 1;
+    return ranks;
   }
-  return 0;
+  if (key.direction == -1) {
+    for (uint32_t& rank : ranks) rank = count - 1 - rank;
+  }
+  return ranks;
+}
+
+// Cells of one type ordered by value, or texts already ranked, are sorted as
+// plain numbers.
+bool GridRowSortKeys::RanksByValue(const Key& key, std::vector<uint32_t>& ranks, uint32_t& count) {
+  if (key.byLabel || !key.groupNumbers.empty()) return false;
+  std::vector<std::pair<uint64_t, uint32_t>> ordinals(key.values.size());
+  for (size_t i = 0; i < key.values.size(); ++i) {
+    uint64_t ordinal = static_cast<uint64_t>(key.textRanks[i]);
+    if (V_VT(key.values[i]) != VT_BSTR && !GridValueOrder::OrdinalOf(*key.values[i], ordinal)) return false;
+    ordinals[i] = {ordinal, static_cast<uint32_t>(i)};
+  }
+  std::sort(ordinals.begin(), ordinals.end());
+  ranks.assign(ordinals.size(), 0);
+  uint32_t rank = 0;
+  for (size_t i = 1; i < ordinals.size(); ++i) {
+    if (ordinals[i].first != ordinals[i - 1].first) ++rank;
+    ranks[ordinals[i].second] = rank;
+  }
+  count = rank + 1;
+  return true;
+}
+
+// The last key first, each by a counting sort that keeps the order the
+// keys after it made.
+std::vector<size_t> GridRowSortKeys::Order() const {
+  const size_t rows = m_ranks.empty() ? 0 : m_ranks.front().size();
+  std::vector<size_t> order(rows);
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::vector<size_t> sorted(rows);
+  for (size_t k = m_ranks.size(); k-- > 0;) {
+    const std::vector<uint32_t>& ranks = m_ranks[k];
+    std::vector<size_t> starts(static_cast<size_t>(m_rankCounts[k]) + 1, 0);
+    for (const uint32_t rank : ranks) ++starts[rank + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    for (const size_t row : order) sorted[starts[ranks[row]]++] = row;
+    order.swap(sorted);
+  }
+  return order;
 }

@@ -1,6 +1,24 @@
 #include "ui/grid/GridValueOrder.h"
 
 #include <algorithm>
+#include <cstring>
+
+namespace {
+
+const uint64_t kSignBit = uint64_t{1} << 63;
+
+uint64_t SignedOrdinal(int64_t value) { return static_cast<uint64_t>(value) ^ kSignBit; }
+
+// NaN last and equal to itself, -0 equal to 0, as CompareFloats has it.
+uint64_t FloatOrdinal(double value) {
+  if (std::isnan(value)) return UINT64_MAX;
+  if (value == 0) value = 0;
+  uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return (bits & kSignBit) != 0 ? ~bits : bits | kSignBit;
+}
+
+}  // namespace
 
 namespace GridValueOrder {
 
@@ -70,6 +88,52 @@ bool CompareSameType(const VARIANT& left, const VARIANT& right, int& order) {
       return true;
     case VT_BSTR:
       order = CompareTexts(V_BSTR(&left), V_BSTR(&right));
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool OrdinalOf(const VARIANT& value, uint64_t& ordinal) {
+  switch (V_VT(&value)) {
+    case VT_I2:
+      ordinal = SignedOrdinal(V_I2(&value));
+      return true;
+    case VT_I4:
+      ordinal = SignedOrdinal(V_I4(&value));
+      return true;
+    case VT_INT:
+      ordinal = SignedOrdinal(V_INT(&value));
+      return true;
+    case VT_I8:
+      ordinal = SignedOrdinal(V_I8(&value));
+      return true;
+    case VT_UI1:
+      ordinal = V_UI1(&value);
+      return true;
+    case VT_UI2:
+      ordinal = V_UI2(&value);
+      return true;
+    case VT_UI4:
+      ordinal = V_UI4(&value);
+      return true;
+    case VT_UINT:
+      ordinal = V_UINT(&value);
+      return true;
+    case VT_UI8:
+      ordinal = V_UI8(&value);
+      return true;
+    case VT_BOOL:
+      ordinal = V_BOOL(&value) != VARIANT_FALSE ? 1 : 0;
+      return true;
+    case VT_R4:
+      ordinal = FloatOrdinal(V_R4(&value));
+      return true;
+    case VT_R8:
+      ordinal = FloatOrdinal(V_R8(&value));
+      return true;
+    case VT_DATE:
+      ordinal = FloatOrdinal(V_DATE(&value));
       return true;
     default:
       return false;

@@ -3,6 +3,7 @@
 #include <oleauto.h>
 
 #include <cmath>
+#include <cstdint>
 
 // The order of cell values as the grid sorts them: -1, 0 or 1.
 namespace GridValueOrder {
@@ -29,5 +30,8 @@ int CompareOrdinal(const CString& left, const CString& right);
 int CompareTexts(BSTR left, BSTR right);
 // The order of two values of one type; false for a type compared by text.
 bool CompareSameType(const VARIANT& left, const VARIANT& right, int& order);
+// A number whose order among values of one type is the order above; false
+// for texts and for types compared by text.
+bool OrdinalOf(const VARIANT& value, uint64_t& ordinal);
 
 }  // namespace GridValueOrder

@@ -376,6 +376,27 @@ TEST_F(AccessibleObjectTest, CallsRunInTheElementsModuleState) {
   EXPECT_EQ(AfxGetModuleState(), before);
 }
 
+// Only an element something beyond its owner holds has clients for COM to
+// cut off when it goes.
+TEST(AccessibleObjectHoldTest, HeldOnlyWhileAClientOrCOMHoldsIt) {
+  ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
+  {
+    FolderElement element;
+    EXPECT_FALSE(element.IsHeldByClients()) << "never handed out";
+    IDispatch* dispatch = element.GetIDispatch(TRUE);
+    EXPECT_TRUE(element.IsHeldByClients()) << "handed out";
+    IStream* stream = nullptr;
+    ASSERT_EQ(::CoMarshalInterThreadInterfaceInStream(IID_IDispatch, dispatch, &stream), S_OK);
+    dispatch->Release();
+    EXPECT_TRUE(element.IsHeldByClients()) << "marshalled for another apartment";
+    IDispatch* unmarshalled = nullptr;
+    ASSERT_EQ(::CoGetInterfaceAndReleaseStream(stream, IID_IDispatch, reinterpret_cast<void**>(&unmarshalled)), S_OK);
+    unmarshalled->Release();
+    EXPECT_FALSE(element.IsHeldByClients()) << "every client gone";
+  }
+  ::CoUninitialize();
+}
+
 // Runs messages of this thread (incoming calls of other apartments)
 // until the event is set; false when it never is.
 bool PumpUntil(HANDLE event) {
