@@ -9,40 +9,19 @@
 
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "ui/bars/CDovoToolbarComboBoxButton.h"
+#include "ui/bars/tests/BarArchive.h"
 #include "ui/bars/tests/OverfullCombo.h"
 #include "ui/bars/tests/ToolBarTesting.h"
 #include "ui/foundation/CDovoCommandManager.h"
 
 namespace {
 
-using Bytes = std::vector<BYTE>;
+using bartest::Archived;
+using bartest::Bytes;
+using bartest::Unarchive;
 using Combo = CDovoToolbarComboBoxButton;
 
 constexpr UINT kFind = 300;
-
-Bytes Archived(CDovoToolBar& bar) {
-  CMemFile file;
-  CArchive ar(&file, CArchive::store);
-  bar.Serialize(ar);
-  ar.Close();
-  const UINT length = static_cast<UINT>(file.GetLength());
-  BYTE* data = file.Detach();
-  Bytes bytes(data, data + length);
-  free(data);
-  return bytes;
-}
-
-BOOL Unarchive(CDovoToolBar& bar, Bytes bytes) {
-  CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-  try {
-    CArchive ar(&file, CArchive::load);
-    bar.Serialize(ar);
-    return TRUE;
-  } catch (CException* error) {
-    error->Delete();
-    return FALSE;
-  }
-}
 
 class ToolBarStateComboTest : public testing::Test {
  protected:

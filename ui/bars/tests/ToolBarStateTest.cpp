@@ -13,6 +13,7 @@
 #include "testing/win32/win32/TestWindow.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/bars/CDovoToolbarMenuButton.h"
+#include "ui/bars/tests/BarArchive.h"
 #include "ui/bars/tests/ToolBarTesting.h"
 #include "ui/foundation/CDovoCommandManager.h"
 #include "ui/foundation/CDovoTearOffIdManager.h"
@@ -33,7 +34,9 @@ IMPLEMENT_DYNCREATE(UnstorableButton, CDovoToolbarButton)
 
 namespace {
 
-using Bytes = std::vector<BYTE>;
+using bartest::Archived;
+using bartest::Bytes;
+using bartest::Unarchive;
 
 // Resources of ToolBarResources.rc.
 constexpr UINT kStandardToolBar = 128;
@@ -89,32 +92,6 @@ Bytes TwoButtonArchive(BOOL withMruLength = TRUE) {
   archive.dword(0).text(L"Standard");
   if (withMruLength) archive.dword(120);
   return archive.bytes;
-}
-
-// The bar's own archive, as its state holds it.
-Bytes Archived(CDovoToolBar& bar) {
-  CMemFile file;
-  CArchive ar(&file, CArchive::store);
-  bar.Serialize(ar);
-  ar.Close();
-  const UINT length = static_cast<UINT>(file.GetLength());
-  BYTE* data = file.Detach();
-  Bytes bytes(data, data + length);
-  free(data);
-  return bytes;
-}
-
-// FALSE when the bar refuses the archive.
-BOOL Unarchive(CDovoToolBar& bar, Bytes bytes) {
-  CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-  try {
-    CArchive ar(&file, CArchive::load);
-    bar.Serialize(ar);
-    return TRUE;
-  } catch (CException* error) {
-    error->Delete();
-    return FALSE;
-  }
 }
 
 class ToolBarStateTest : public testing::Test {
