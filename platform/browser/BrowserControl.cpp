@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "platform/browser/PagePainter.h"
 #include "platform/cdo/ServerLock.h"
 
 BrowserControl::BrowserControl() { ServerLock::acquire(); }
@@ -60,6 +61,11 @@ HRESULT BrowserControl::GetObjectRect(RECT* rect) {
   return S_OK;
 }
 
-void BrowserControl::paint(HDC dc, const RECT& bounds) const {
-  FillRect(dc, &bounds, GetSysColorBrush(COLOR_WINDOW));
+HRESULT BrowserControl::GetPageText(BOOL marked, BSTR* text) {
+  if (text == nullptr) return E_POINTER;
+  std::wstring shown = m_page.text(marked != FALSE);
+  *text = SysAllocStringLen(shown.data(), static_cast<UINT>(shown.size()));
+  return *text != nullptr ? S_OK : E_OUTOFMEMORY;
 }
+
+void BrowserControl::paint(HDC dc, const RECT& bounds) const { PagePainter::paint(dc, bounds, m_page); }

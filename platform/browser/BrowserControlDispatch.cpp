@@ -2,6 +2,7 @@
 // not implemented.
 #include "platform/browser/BrowserControl.h"
 #include "platform/browser/BrowserDispatchIds.h"
+#include "platform/browser/PageLoader.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ HRESULT BrowserControl::navigate(VARIANT& address) {
   if (FAILED(VariantChangeType(&text, &address, 0, VT_BSTR))) return DISP_E_TYPEMISMATCH;
   m_address.assign(text.bstrVal != nullptr ? text.bstrVal : L"", SysStringLen(text.bstrVal));
   VariantClear(&text);
+  m_page = PageLoader::load(m_address);
   if (m_window != nullptr) InvalidateRect(m_window, nullptr, TRUE);
   return S_OK;
 }
