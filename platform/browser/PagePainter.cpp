@@ -1,5 +1,7 @@
 #include "platform/browser/PagePainter.h"
 
+#include <string>
+
 namespace {
 
 constexpr int kMargin = 8;
@@ -30,46 +32,74 @@ class PageFonts {
   HFONT m_fonts[4] = {};
 };
 
-// Where the next word goes; words that do not fit start a new line.
-struct Pen {
-  const RECT& bounds;
-  int lineHeight;
-  int x;
-  int y;
+// Writes a line's words as whole stretches of text, so that the spacing
+// within a stretch is the font's own; a word that does not fit starts a
+// new line, and a tab moves on to the next tab stop.
+class LineWriter {
+ public:
+  LineWriter(HDC dc, const RECT& bounds, int lineHeight)
+      : m_dc(dc), m_left(bounds.left + kMargin), m_right(bounds.right - kMargin), m_lineHeight(lineHeight),
+        m_x(m_left), m_y(bounds.top + kMargin) {}
 
-  void newLine() {
-    x = bounds.left + kMargin;
-    y += lineHeight;
-  }
-  void place(HDC dc, const std::wstring& word) {
+  int y() const { return m_y; }
+
+  void add(const std::wstring& word) {
     if (word == L"\t") {
-      x = bounds.left + kMargin + ((x - bounds.left - kMargin) / kTabWidth + 1) * kTabWidth;
+      flush();
+      m_x = m_left + ((m_x - m_left) / kTabWidth + 1) * kTabWidth;
       return;
     }
-    SIZE size = {};
-    GetTextExtentPoint32W(dc, word.c_str(), static_cast<int>(word.size()), &size);
-    if (x + size.cx > bounds.right - kMargin && x > bounds.left + kMargin) {
+    std::wstring widened = m_stretch + word;
+    if (m_x + width(widened) > m_right && (!m_stretch.empty() || m_x > m_left)) {
       newLine();
       if (word == L" ") return;
+      widened = word;
     }
-    TextOutW(dc, x, y, word.c_str(), static_cast<int>(word.size()));
-    x += size.cx;
+    m_stretch = widened;
   }
+  // Before the font changes, and at the end of a line.
+  void flush() {
+    if (m_stretch.empty()) return;
+    TextOutW(m_dc, m_x, m_y, m_stretch.c_str(), static_cast<int>(m_stretch.size()));
+    m_x += width(m_stretch);
+    m_stretch.clear();
+  }
+  void newLine() {
+    flush();
+    m_x = m_left;
+    m_y += m_lineHeight;
+  }
+
+ private:
+  int width(const std::wstring& text) const {
+    SIZE size = {};
+    GetTextExtentPoint32W(m_dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+  }
+
+  HDC m_dc;
+  int m_left;
+  int m_right;
+  int m_lineHeight;
+  int m_x;
+  int m_y;
+  std::wstring m_stretch;  // written from m_x when flushed
 };
 
 // Each word with the spaces and tabs between words on their own.
-void paintRun(HDC dc, const PageRun& run, Pen& pen) {
+void writeRun(const PageRun& run, LineWriter& writer) {
   std::wstring word;
   for (wchar_t character : run.text) {
     if (character == L' ' || character == L'\t') {
-      if (!word.empty()) pen.place(dc, word);
+      if (!word.empty()) writer.add(word);
       word.clear();
-      pen.place(dc, std::wstring(1, character));
+      writer.add(std::wstring(1, character));
     } else {
       word += character;
     }
   }
-  if (!word.empty()) pen.place(dc, word);
+  if (!word.empty()) writer.add(word);
+  writer.flush();
 }
 
 }  // namespace
@@ -82,14 +112,14 @@ void PagePainter::paint(HDC dc, const RECT& bounds, const PageDocument& page) {
   GetTextMetricsW(dc, &metrics);
   int previousMode = SetBkMode(dc, TRANSPARENT);
   COLORREF previousColour = SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-  Pen pen{bounds, metrics.tmHeight + metrics.tmExternalLeading, bounds.left + kMargin, bounds.top + kMargin};
+  LineWriter writer(dc, bounds, metrics.tmHeight + metrics.tmExternalLeading);
   for (const PageLine& line : page.lines()) {
-    if (pen.y >= bounds.bottom) break;
+    if (writer.y() >= bounds.bottom) break;
     for (const PageRun& run : line) {
       SelectObject(dc, fonts.of(run));
-      paintRun(dc, run, pen);
+      writeRun(run, writer);
     }
-    pen.newLine();
+    writer.newLine();
   }
   SetTextColor(dc, previousColour);
   SetBkMode(dc, previousMode);
