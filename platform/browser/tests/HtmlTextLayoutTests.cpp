@@ -29,6 +29,11 @@ TEST(HtmlTextLayout, TurnsMarkupIntoFormattedText) {
       {L"<!-- <p>hidden</p> -->v<!DOCTYPE html>w", L"vw"},
       {L"<b>never closed", L"**never closed**"},
       {L"1 < 2", L"1 < 2"},
+      // Pages cut short end where their text ends.
+      {L"text<", L"text<"},
+      {L"a<p class='x", L"a"},
+      {L"b<script>never closed", L"b"},
+      {L"c<!-- never closed", L"c"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(c.html)));
