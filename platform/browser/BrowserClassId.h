@@ -1,0 +1,6 @@
+#pragma once
+
+#include <windows.h>
+
+// The class id hosts create the browser control by.
+constexpr CLSID kBrowserControlClassId = {0x8856F961, 0x340A, 0x11D0, {0xA9, 0x6B, 0x00, 0xC0, 0x4F, 0xD7, 0x05, 0xA2}};

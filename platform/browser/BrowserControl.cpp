@@ -1,0 +1,71 @@
+#include "platform/browser/BrowserControl.h"
+
+#include <new>
+
+#include "platform/browser/PagePainter.h"
+#include "platform/cdo/ServerLock.h"
+
+BrowserControl::BrowserControl() { ServerLock::acquire(); }
+
+BrowserControl::~BrowserControl() {
+  InPlaceDeactivate();
+  if (m_site != nullptr) m_site->Release();
+  ServerLock::release();
+}
+
+IUnknown* BrowserControl::create() { return static_cast<IOleObject*>(new (std::nothrow) BrowserControl()); }
+
+HRESULT BrowserControl::QueryInterface(REFIID iid, void** out) {
+  if (out == nullptr) return E_POINTER;
+  *out = nullptr;
+  if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IOleObject))
+    *out = static_cast<IOleObject*>(this);
+  else if (IsEqualIID(iid, IID_IOleWindow) || IsEqualIID(iid, IID_IOleInPlaceObject))
+    *out = static_cast<IOleInPlaceObject*>(this);
+  else if (IsEqualIID(iid, IID_IOleInPlaceActiveObject))
+    *out = static_cast<IOleInPlaceActiveObject*>(this);
+  else if (IsEqualIID(iid, IID_IOleControl))
+    *out = static_cast<IOleControl*>(this);
+  else if (IsEqualIID(iid, IID_IPersist) || IsEqualIID(iid, IID_IPersistStreamInit))
+    *out = static_cast<IPersistStreamInit*>(this);
+  else if (IsEqualIID(iid, IID_IViewObject) || IsEqualIID(iid, IID_IViewObject2))
+    *out = static_cast<IViewObject2*>(this);
+  else if (IsEqualIID(iid, IID_IDispatch))
+    *out = static_cast<IDispatch*>(this);
+  else if (IsEqualIID(iid, IID_IBrowserControlProbe))
+    *out = static_cast<IBrowserControlProbe*>(this);
+  else
+    return E_NOINTERFACE;
+  AddRef();
+  return S_OK;
+}
+
+ULONG BrowserControl::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&m_references)); }
+
+ULONG BrowserControl::Release() {
+  LONG left = InterlockedDecrement(&m_references);
+  if (left == 0) delete this;
+  return static_cast<ULONG>(left);
+}
+
+HRESULT BrowserControl::GetAmbients(VARIANT_BOOL* userMode, LCID* localeId) {
+  if (userMode == nullptr || localeId == nullptr) return E_POINTER;
+  *userMode = m_userMode;
+  *localeId = m_localeId;
+  return S_OK;
+}
+
+HRESULT BrowserControl::GetObjectRect(RECT* rect) {
+  if (rect == nullptr) return E_POINTER;
+  *rect = m_objectRect;
+  return S_OK;
+}
+
+HRESULT BrowserControl::GetPageText(BOOL marked, BSTR* text) {
+  if (text == nullptr) return E_POINTER;
+  std::wstring shown = m_page.text(marked != FALSE);
+  *text = SysAllocStringLen(shown.data(), static_cast<UINT>(shown.size()));
+  return *text != nullptr ? S_OK : E_OUTOFMEMORY;
+}
+
+void BrowserControl::paint(HDC dc, const RECT& bounds) const { PagePainter::paint(dc, bounds, m_page); }

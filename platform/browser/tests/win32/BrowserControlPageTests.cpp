@@ -1,0 +1,175 @@
+#include <winsock2.h>
+#include <gtest/gtest.h>
+#include <ole2.h>
+
+#include <string>
+
+#include "platform/browser/BrowserClassId.h"
+#include "platform/browser/BrowserControlProbe.h"
+#include "platform/browser/BrowserDispatchIds.h"
+#include "testing/win32/win32/OleSession.h"
+
+namespace {
+
+// A browser control made by its class id, told to navigate through its
+// dispatch interface and read back through its probe.
+class BrowserPage {
+ public:
+  BrowserPage() {
+    CoCreateInstance(kBrowserControlClassId, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
+                     reinterpret_cast<void**>(&m_dispatch));
+  }
+  ~BrowserPage() {
+    if (m_dispatch != nullptr) m_dispatch->Release();
+  }
+  BrowserPage(const BrowserPage&) = delete;
+  BrowserPage& operator=(const BrowserPage&) = delete;
+
+  bool ok() const { return m_dispatch != nullptr; }
+
+  HRESULT navigate(const std::wstring& address) {
+    VARIANT arguments[5];
+    for (VARIANT& argument : arguments) VariantInit(&argument);
+    // Arguments go last first: the address is the last of the array.
+    arguments[4].vt = VT_BSTR;
+    arguments[4].bstrVal = SysAllocString(address.c_str());
+    arguments[3].vt = VT_I4;
+    arguments[3].lVal = 14;
+    DISPPARAMS parameters = {arguments, nullptr, 5, 0};
+    HRESULT result = m_dispatch->Invoke(browserdispatch::kNavigate2, IID_NULL, 0, DISPATCH_METHOD, &parameters,
+                                        nullptr, nullptr, nullptr);
+    VariantClear(&arguments[4]);
+    return result;
+  }
+
+  std::wstring text() const {
+    IBrowserControlProbe* probe = nullptr;
+    if (FAILED(m_dispatch->QueryInterface(IID_IBrowserControlProbe, reinterpret_cast<void**>(&probe)))) return L"?";
+    BSTR text = nullptr;
+    probe->GetPageText(TRUE, &text);
+    probe->Release();
+    std::wstring read(text != nullptr ? text : L"", SysStringLen(text));
+    SysFreeString(text);
+    return read;
+  }
+
+ private:
+  IDispatch* m_dispatch = nullptr;
+};
+
+std::wstring writeFile(const wchar_t* name, const std::string& bytes) {
+  wchar_t folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  std::wstring path = std::wstring(folder) + name;
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+  return path;
+}
+
+std::wstring fileAddress(std::wstring path) {
+  for (wchar_t& character : path)
+    if (character == L'\\') character = L'/';
+  return L"file:///" + path;
+}
+
+const char kBothBodies[] =
+    "MIME-Version: 1.0\r\nSubject: both\r\nContent-Type: multipart/alternative; boundary=\"b1\"\r\n\r\n"
+    "--b1\r\nContent-Type: text/plain; charset=us-ascii\r\n\r\nplain text\r\n"
+    "--b1\r\nContent-Type: text/html; charset=utf-8\r\n\r\n"
+    "<html><head><script>document.write('run')</script></head><p>html <b>text</b></p>\r\n--b1--\r\n";
+const char kCyrillicPlain[] =
+    "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=windows-1251\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"
+    "\xCF\xF0\xE8\xE2\xE5\xF2\r\nline two\r\n";
+const char kJapanesePlain[] =
+    "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=ISO-2022-JP\r\nContent-Transfer-Encoding: 7bit\r\n\r\n"
+    "\x1b$B$3$s$K$A$O\x1b(B\r\n";
+const char kUtf8Html[] =
+    "MIME-Version: 1.0\r\nContent-Type: text/html; charset=utf-8\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n"
+    "<p>Gr=C3=BC=C3=9Fe &amp; &#8364; =E2=82=AC</p>\r\n";
+const char kStatusPage[] =
+    "<html><head><meta charset=\"windows-1251\"><title>Status</title><style>h2{}</style></head>"
+    "<body><h2>\xD7\xF2\xE5\xED\xE8\xE5</h2><p>Please wait&hellip;</p></body></html>";
+
+TEST(BrowserControlPage, ShowsLocalPagesAndMessagesAsText) {
+  wintest::OleSession ole;
+  ASSERT_TRUE(ole.ok());
+  const struct {
+    std::wstring address;
+    std::wstring text;
+  } cases[] = {
+      {writeFile(L"browser-status.html", kStatusPage), L"**\x0427\x0442\x0435\x043D\x0438\x0435**\n\nPlease wait\x2026"},
+      {fileAddress(writeFile(L"browser-status.html", kStatusPage)),
+       L"**\x0427\x0442\x0435\x043D\x0438\x0435**\n\nPlease wait\x2026"},
+      {writeFile(L"browser-both.mht", kBothBodies), L"html **text**"},
+      {writeFile(L"browser-cyrillic.eml", kCyrillicPlain), L"\x041F\x0440\x0438\x0432\x0435\x0442\nline two"},
+      {writeFile(L"browser-japanese.eml", kJapanesePlain), L"\x3053\x3093\x306B\x3061\x306F"},
+      {writeFile(L"browser-utf8.eml", kUtf8Html), L"Gr\x00FC\x00DF" L"e & \x20AC \x20AC"},
+      {L"about:blank", L""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.address));
+    BrowserPage page;
+    ASSERT_TRUE(page.ok());
+    ASSERT_EQ(page.navigate(c.address), S_OK);
+    EXPECT_EQ(page.text(), c.text);
+  }
+}
+
+TEST(BrowserControlPage, RemoteAndMissingPagesShowOneLineSayingSo) {
+  wintest::OleSession ole;
+  ASSERT_TRUE(ole.ok());
+  const struct {
+    std::wstring address;
+    std::wstring text;
+  } cases[] = {
+      {L"http://127.0.0.1:9/index.html",
+       L"This page is not on this computer and is not shown: http://127.0.0.1:9/index.html"},
+      {L"C:\\no\\such\\page.html", L"This page could not be read: C:\\no\\such\\page.html"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.address));
+    BrowserPage page;
+    ASSERT_TRUE(page.ok());
+    ASSERT_EQ(page.navigate(c.address), S_OK);
+    EXPECT_EQ(page.text(), c.text);
+  }
+}
+
+// A listener on the loopback address sees no connection while a page whose
+// image lies there is shown.
+TEST(BrowserControlPage, RemoteImagesOpenNoConnection) {
+  wintest::OleSession ole;
+  ASSERT_TRUE(ole.ok());
+  WSADATA winsock = {};
+  ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &winsock), 0);
+  SOCKET listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  ASSERT_NE(listener, INVALID_SOCKET);
+  sockaddr_in address = {};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  ASSERT_EQ(listen(listener, 4), 0);
+  int length = sizeof(address);
+  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+  const std::string port = std::to_string(ntohs(address.sin_port));
+
+  std::string html = "<p>before <img src=\"http://127.0.0.1:" + port + "/pixel.png\" alt=\"picture\"> after</p>";
+  {
+    BrowserPage page;
+    ASSERT_TRUE(page.ok());
+    ASSERT_EQ(page.navigate(writeFile(L"browser-remote-image.html", html)), S_OK);
+    EXPECT_EQ(page.text(), L"before picture after");
+    ASSERT_EQ(page.navigate(L"http://127.0.0.1:" + std::wstring(port.begin(), port.end()) + L"/"), S_OK);
+  }
+  fd_set pending;
+  FD_ZERO(&pending);
+  FD_SET(listener, &pending);
+  timeval wait = {0, 300 * 1000};
+  EXPECT_EQ(select(0, &pending, nullptr, nullptr, &wait), 0);
+  closesocket(listener);
+  WSACleanup();
+}
+
+}  // namespace
