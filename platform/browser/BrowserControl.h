@@ -121,7 +121,7 @@ class BrowserControl final : public IOleObject,
   HRESULT navigate(VARIANT& address);
 
   LONG m_references = 1;
-  IOleClientSite* m_site = nullptr;           // owned reference
+  IOleClientSite* m_site = nullptr;          // owned reference
   IOleInPlaceSite* m_inPlaceSite = nullptr;  // owned reference, while active in place
   HWND m_window = nullptr;                   // while active in place
   RECT m_objectRect = {};

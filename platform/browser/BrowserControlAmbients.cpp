@@ -11,8 +11,8 @@ bool readAmbient(IDispatch* ambients, DISPID id, VARTYPE type, VARIANT* value) {
   DISPPARAMS none = {};
   VARIANT read;
   VariantInit(&read);
-  HRESULT result = ambients->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, &read, nullptr,
-                                    nullptr);
+  HRESULT result =
+      ambients->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, &read, nullptr, nullptr);
   if (SUCCEEDED(result)) result = VariantChangeType(value, &read, 0, type);
   VariantClear(&read);
   return SUCCEEDED(result);

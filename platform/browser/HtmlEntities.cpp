@@ -8,13 +8,13 @@ const struct {
   const wchar_t* name;
   wchar_t character;
 } kNamedEntities[] = {
-    {L"amp", L'&'},       {L"lt", L'<'},        {L"gt", L'>'},       {L"quot", L'"'},     {L"apos", L'\''},
-    {L"nbsp", 0x00A0},    {L"copy", 0x00A9},    {L"reg", 0x00AE},    {L"trade", 0x2122},  {L"euro", 0x20AC},
-    {L"pound", 0x00A3},   {L"yen", 0x00A5},     {L"cent", 0x00A2},   {L"sect", 0x00A7},   {L"deg", 0x00B0},
-    {L"laquo", 0x00AB},   {L"raquo", 0x00BB},   {L"ndash", 0x2013},  {L"mdash", 0x2014},  {L"hellip", 0x2026},
-    {L"lsquo", 0x2018},   {L"rsquo", 0x2019},   {L"ldquo", 0x201C},  {L"rdquo", 0x201D},  {L"bull", 0x2022},
-    {L"middot", 0x00B7},  {L"times", 0x00D7},   {L"auml", 0x00E4},   {L"ouml", 0x00F6},   {L"uuml", 0x00FC},
-    {L"Auml", 0x00C4},    {L"Ouml", 0x00D6},    {L"Uuml", 0x00DC},   {L"szlig", 0x00DF},  {L"eacute", 0x00E9},
+    {L"amp", L'&'},      {L"lt", L'<'},      {L"gt", L'>'},      {L"quot", L'"'},    {L"apos", L'\''},
+    {L"nbsp", 0x00A0},   {L"copy", 0x00A9},  {L"reg", 0x00AE},   {L"trade", 0x2122}, {L"euro", 0x20AC},
+    {L"pound", 0x00A3},  {L"yen", 0x00A5},   {L"cent", 0x00A2},  {L"sect", 0x00A7},  {L"deg", 0x00B0},
+    {L"laquo", 0x00AB},  {L"raquo", 0x00BB}, {L"ndash", 0x2013}, {L"mdash", 0x2014}, {L"hellip", 0x2026},
+    {L"lsquo", 0x2018},  {L"rsquo", 0x2019}, {L"ldquo", 0x201C}, {L"rdquo", 0x201D}, {L"bull", 0x2022},
+    {L"middot", 0x00B7}, {L"times", 0x00D7}, {L"auml", 0x00E4},  {L"ouml", 0x00F6},  {L"uuml", 0x00FC},
+    {L"Auml", 0x00C4},   {L"Ouml", 0x00D6},  {L"Uuml", 0x00DC},  {L"szlig", 0x00DF}, {L"eacute", 0x00E9},
 };
 
 void appendCodePoint(unsigned long codePoint, std::wstring& out) {

@@ -18,15 +18,17 @@ bool isOneOf(const std::wstring& name, std::initializer_list<const wchar_t*> nam
   return false;
 }
 
-bool isHeading(const std::wstring& name) { return name.size() == 2 && name[0] == L'h' && name[1] >= L'1' && name[1] <= L'6'; }
+bool isHeading(const std::wstring& name) {
+  return name.size() == 2 && name[0] == L'h' && name[1] >= L'1' && name[1] <= L'6';
+}
 
 bool startsParagraph(const std::wstring& name) {
   return isHeading(name) || isOneOf(name, {L"p", L"ul", L"ol", L"table", L"blockquote", L"pre", L"dl"});
 }
 
 bool startsLine(const std::wstring& name) {
-  return isOneOf(name, {L"div", L"hr", L"center", L"form", L"dt", L"dd", L"address", L"section", L"article",
-                        L"header", L"footer", L"nav", L"caption"});
+  return isOneOf(name, {L"div", L"hr", L"center", L"form", L"dt", L"dd", L"address", L"section", L"article", L"header",
+                        L"footer", L"nav", L"caption"});
 }
 
 std::wstring lowered(std::wstring text) {

@@ -66,8 +66,8 @@ bool readFile(const std::wstring& path, std::vector<unsigned char>& bytes) {
   if (read) {
     bytes.resize(static_cast<size_t>(size.QuadPart));
     DWORD done = 0;
-    read = bytes.empty() || (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) &&
-                             done == bytes.size());
+    read = bytes.empty() ||
+           (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) && done == bytes.size());
   }
   CloseHandle(file);
   return read;

@@ -38,8 +38,12 @@ class PageFonts {
 class LineWriter {
  public:
   LineWriter(HDC dc, const RECT& bounds, int lineHeight)
-      : m_dc(dc), m_left(bounds.left + kMargin), m_right(bounds.right - kMargin), m_lineHeight(lineHeight),
-        m_x(m_left), m_y(bounds.top + kMargin) {}
+      : m_dc(dc),
+        m_left(bounds.left + kMargin),
+        m_right(bounds.right - kMargin),
+        m_lineHeight(lineHeight),
+        m_x(m_left),
+        m_y(bounds.top + kMargin) {}
 
   int y() const { return m_y; }
 

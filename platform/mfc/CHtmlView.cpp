@@ -14,16 +14,16 @@ CHtmlView::CHtmlView() : CFormView(static_cast<LPCTSTR>(nullptr)) {}
 
 CHtmlView::~CHtmlView() { ReleaseBrowser(); }
 
-BOOL CHtmlView::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                       CWnd* pParentWnd, UINT nID, CCreateContext* pContext) {
+BOOL CHtmlView::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                       UINT nID, CCreateContext* pContext) {
   // A window of its own, not the form's dialog.
   if (!CView::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext)) return FALSE;
   CRect client;
   GetClientRect(client);
   if (m_wndBrowser.CreateControl(CLSID_WebBrowser, lpszWindowName, WS_VISIBLE | WS_CHILD, client, this,
                                  AFX_IDW_PANE_FIRST) &&
-      SUCCEEDED(m_wndBrowser.GetControlUnknown()->QueryInterface(IID_IWebBrowser2,
-                                                                 reinterpret_cast<void**>(&m_pBrowserApp))))
+      SUCCEEDED(
+          m_wndBrowser.GetControlUnknown()->QueryInterface(IID_IWebBrowser2, reinterpret_cast<void**>(&m_pBrowserApp))))
     return TRUE;
   DestroyWindow();
   return FALSE;

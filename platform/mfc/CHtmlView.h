@@ -16,8 +16,8 @@ class CHtmlView : public CFormView {
   BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
               UINT nID, CCreateContext* pContext = nullptr) override;
 
-  CWnd m_wndBrowser;                       // the control's window
-  IWebBrowser2* m_pBrowserApp = nullptr;   // the control's object; an owned reference while the view stands
+  CWnd m_wndBrowser;                      // the control's window
+  IWebBrowser2* m_pBrowserApp = nullptr;  // the control's object; an owned reference while the view stands
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -47,8 +47,8 @@ BOOL COccManager::CreateDlgControls(CWnd* pWndParent, LPCTSTR, _AFX_OCC_DIALOG_I
   for (const _AFX_OCC_DIALOG_INFO::Item& item : pOccDialogInfo->m_items) {
     CRect rect(item.rect);
     ::MapDialogRect(pWndParent->m_hWnd, rect);
-    COleControlSite* pSite = pWndParent->GetControlContainer()->CreateControl(nullptr, item.clsid, nullptr,
-                                                                              item.dwStyle, rect, item.nID);
+    COleControlSite* pSite =
+        pWndParent->GetControlContainer()->CreateControl(nullptr, item.clsid, nullptr, item.dwStyle, rect, item.nID);
     if (pSite == nullptr) {
       bAllMade = FALSE;
       continue;

@@ -30,7 +30,7 @@ class COleControlContainer : public CCmdTarget {
   // The window goes: every control is closed and the window forgotten.
   void CloseControls();
 
-  CWnd* m_pWnd;  // not owned; NULL once the window has gone
+  CWnd* m_pWnd;                           // not owned; NULL once the window has gone
   std::vector<COleControlSite*> m_sites;  // one reference each
 
   BEGIN_INTERFACE_PART(OleIPFrame, IOleInPlaceFrame)

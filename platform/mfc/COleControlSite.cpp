@@ -78,7 +78,8 @@ HRESULT COleControlSite::ActivateInPlace(const RECT& rect) {
   if (FAILED(m_pInPlaceObject->GetWindow(&m_hWnd)) || m_hWnd == nullptr || ::GetParent(m_hWnd) != hWndParent)
     return E_FAIL;
   ::SetWindowLongPtr(m_hWnd, GWLP_ID, static_cast<LONG_PTR>(m_nID));
-  if ((m_dwStyle & WS_VISIBLE) != 0) return m_pObject->DoVerb(OLEIVERB_SHOW, nullptr, &m_xOleClientSite, 0, hWndParent, &m_rect);
+  if ((m_dwStyle & WS_VISIBLE) != 0)
+    return m_pObject->DoVerb(OLEIVERB_SHOW, nullptr, &m_xOleClientSite, 0, hWndParent, &m_rect);
   ::ShowWindow(m_hWnd, SW_HIDE);
   return S_OK;
 }
@@ -118,8 +119,8 @@ void COleControlSite::UpdateObjectRects() {
   m_pInPlaceObject->SetObjectRects(&m_rect, &m_rect);
 }
 
-void COleControlSite::InvokeHelperV(DISPID dwDispID, WORD wFlags, VARTYPE vtRet, void* pvRet,
-                                    const BYTE* pbParamInfo, va_list argList) {
+void COleControlSite::InvokeHelperV(DISPID dwDispID, WORD wFlags, VARTYPE vtRet, void* pvRet, const BYTE* pbParamInfo,
+                                    va_list argList) {
   if (m_dispDriver.m_lpDispatch == nullptr) AfxThrowOleException(E_NOINTERFACE);
   m_dispDriver.InvokeHelperV(dwDispID, wFlags, vtRet, pvRet, pbParamInfo, argList);
 }
@@ -276,8 +277,7 @@ HRESULT COleControlSite::XOleControlSite::GetExtendedControl(IDispatch** ppDisp)
   return E_NOTIMPL;
 }
 
-HRESULT COleControlSite::XOleControlSite::TransformCoords(POINTL* pPtlHimetric, POINTF* pPtfContainer,
-                                                          DWORD dwFlags) {
+HRESULT COleControlSite::XOleControlSite::TransformCoords(POINTL* pPtlHimetric, POINTF* pPtfContainer, DWORD dwFlags) {
   METHOD_PROLOGUE(COleControlSite, OleControlSite)
   if (pPtlHimetric == nullptr || pPtfContainer == nullptr) return E_POINTER;
   HWND hWnd = pThis->ContainerWindow();

@@ -42,8 +42,8 @@ class COleControlSite : public CCmdTarget {
   CWnd* m_pWndCtrl = nullptr;         // the object standing for it, not owned
   UINT m_nID = 0;
   DWORD m_dwStyle = 0;
-  CString m_strName;    // the display name
-  CRect m_rect;         // where the control was last told it is
+  CString m_strName;                              // the display name
+  CRect m_rect;                                   // where the control was last told it is
   IOleObject* m_pObject = nullptr;                // owned reference
   IOleInPlaceObject* m_pInPlaceObject = nullptr;  // owned reference
   COleDispatchDriver m_dispDriver;                // owns the control's IDispatch
@@ -64,8 +64,9 @@ class COleControlSite : public CCmdTarget {
   STDMETHOD(CanInPlaceActivate)() override;
   STDMETHOD(OnInPlaceActivate)() override;
   STDMETHOD(OnUIActivate)() override;
-  STDMETHOD(GetWindowContext)(IOleInPlaceFrame** ppFrame, IOleInPlaceUIWindow** ppDoc, LPRECT lprcPosRect,
-                              LPRECT lprcClipRect, LPOLEINPLACEFRAMEINFO lpFrameInfo) override;
+  STDMETHOD(GetWindowContext)
+  (IOleInPlaceFrame** ppFrame, IOleInPlaceUIWindow** ppDoc, LPRECT lprcPosRect, LPRECT lprcClipRect,
+   LPOLEINPLACEFRAMEINFO lpFrameInfo) override;
   STDMETHOD(Scroll)(SIZE scrollExtant) override;
   STDMETHOD(OnUIDeactivate)(BOOL fUndoable) override;
   STDMETHOD(OnInPlaceDeactivate)() override;
@@ -89,8 +90,9 @@ class COleControlSite : public CCmdTarget {
   STDMETHOD(GetTypeInfoCount)(UINT* pctinfo) override;
   STDMETHOD(GetTypeInfo)(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo) override;
   STDMETHOD(GetIDsOfNames)(REFIID riid, LPOLESTR* rgszNames, UINT cNames, LCID lcid, DISPID* rgDispId) override;
-  STDMETHOD(Invoke)(DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags, DISPPARAMS* pDispParams,
-                    VARIANT* pVarResult, EXCEPINFO* pExcepInfo, UINT* puArgErr) override;
+  STDMETHOD(Invoke)
+  (DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags, DISPPARAMS* pDispParams, VARIANT* pVarResult,
+   EXCEPINFO* pExcepInfo, UINT* puArgErr) override;
   END_INTERFACE_PART(AmbientProps)
 
   DECLARE_INTERFACE_MAP()

@@ -62,16 +62,16 @@ struct AFX_INTERFACEMAP {
 #define METHOD_PROLOGUE_EX(theClass, localClass) METHOD_PROLOGUE(theClass, localClass)
 
 // The IUnknown methods of an interface part, all the object's.
-#define IMPLEMENT_INTERFACE_PART_IUNKNOWN(theClass, localClass)                   \
-  ULONG theClass::X##localClass::AddRef() {                                       \
-    METHOD_PROLOGUE_EX(theClass, localClass)                                      \
-    return pThis->ExternalAddRef();                                               \
-  }                                                                               \
-  ULONG theClass::X##localClass::Release() {                                      \
-    METHOD_PROLOGUE_EX(theClass, localClass)                                      \
-    return pThis->ExternalRelease();                                              \
-  }                                                                               \
-  HRESULT theClass::X##localClass::QueryInterface(REFIID iid, LPVOID* ppvObj) {   \
-    METHOD_PROLOGUE_EX(theClass, localClass)                                      \
-    return static_cast<HRESULT>(pThis->ExternalQueryInterface(&iid, ppvObj));     \
+#define IMPLEMENT_INTERFACE_PART_IUNKNOWN(theClass, localClass)                 \
+  ULONG theClass::X##localClass::AddRef() {                                     \
+    METHOD_PROLOGUE_EX(theClass, localClass)                                    \
+    return pThis->ExternalAddRef();                                             \
+  }                                                                             \
+  ULONG theClass::X##localClass::Release() {                                    \
+    METHOD_PROLOGUE_EX(theClass, localClass)                                    \
+    return pThis->ExternalRelease();                                            \
+  }                                                                             \
+  HRESULT theClass::X##localClass::QueryInterface(REFIID iid, LPVOID* ppvObj) { \
+    METHOD_PROLOGUE_EX(theClass, localClass)                                    \
+    return static_cast<HRESULT>(pThis->ExternalQueryInterface(&iid, ppvObj));   \
   }

@@ -140,7 +140,7 @@ std::vector<uint32_t> GridRowSortKeys::RankRows(const Key& key, uint32_t& count)
     std::vector<uint32_t> order(key.values.size());
     std::iota(order.begin(), order.end(), uint32_t{0});
     std::stable_sort(order.begin(), order.end(),
-              [&key](uint32_t left, uint32_t right) { return CompareKey(key, left, right) < 0; });
+                     [&key](uint32_t left, uint32_t right) { return CompareKey(key, left, right) < 0; });
     ranks.assign(order.size(), 0);
     uint32_t rank = 0;
     for (size_t i = 1; i < order.size(); ++i) {

@@ -7,7 +7,9 @@
 
 namespace {
 
-std::vector<unsigned char> bytesOf(const std::string& text) { return std::vector<unsigned char>(text.begin(), text.end()); }
+std::vector<unsigned char> bytesOf(const std::string& text) {
+  return std::vector<unsigned char>(text.begin(), text.end());
+}
 
 TEST(PageTextDecoder, ReadsAPageInTheCharsetItDeclares) {
   const struct {

@@ -156,7 +156,8 @@ class BrowserDouble : public IOleObject, public IOleInPlaceObject, public IWebBr
   STDMETHODIMP Invoke(DISPID dispIdMember, REFIID, LCID, WORD wFlags, DISPPARAMS* pDispParams, VARIANT* pVarResult,
                       EXCEPINFO*, UINT*) override {
     BrowserDoubleLog::Invocation invocation{dispIdMember, wFlags, {}};
-    for (UINT i = pDispParams->cArgs; i > 0; --i) invocation.arguments.push_back(DescribeVariant(pDispParams->rgvarg[i - 1]));
+    for (UINT i = pDispParams->cArgs; i > 0; --i)
+      invocation.arguments.push_back(DescribeVariant(pDispParams->rgvarg[i - 1]));
     m_log.invocations.push_back(invocation);
     if ((wFlags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0) {
       if (pDispParams->cArgs != 1) return DISP_E_BADPARAMCOUNT;
@@ -239,8 +240,8 @@ class BrowserDouble : public IOleObject, public IOleInPlaceObject, public IWebBr
   STDMETHODIMP put_Resizable(VARIANT_BOOL) override { return E_NOTIMPL; }
 
   // IViewObject
-  STDMETHODIMP Draw(DWORD dwDrawAspect, LONG, void*, DVTARGETDEVICE*, HDC, HDC hdcDraw, LPCRECTL lprcBounds,
-                    LPCRECTL, BOOL(STDMETHODCALLTYPE*)(ULONG_PTR), ULONG_PTR) override {
+  STDMETHODIMP Draw(DWORD dwDrawAspect, LONG, void*, DVTARGETDEVICE*, HDC, HDC hdcDraw, LPCRECTL lprcBounds, LPCRECTL,
+                    BOOL(STDMETHODCALLTYPE*)(ULONG_PTR), ULONG_PTR) override {
     if (dwDrawAspect != DVASPECT_CONTENT || lprcBounds == nullptr) return DV_E_DVASPECT;
     RECT rect = {lprcBounds->left, lprcBounds->top, lprcBounds->right, lprcBounds->bottom};
     HBRUSH hBrush = ::CreateSolidBrush(kBrowserDoubleColour);
@@ -276,8 +277,8 @@ class BrowserDouble : public IOleObject, public IOleInPlaceObject, public IWebBr
   void ReadAmbients() {
     IDispatch* pAmbients = nullptr;
     if (FAILED(m_site->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&pAmbients)))) return;
-    for (DISPID id : {DISPID_AMBIENT_USERMODE, DISPID_AMBIENT_LOCALEID, DISPID_AMBIENT_DISPLAYNAME,
-                      DISPID_AMBIENT_FONT, DISPID_AMBIENT_BACKCOLOR, DISPID_AMBIENT_FORECOLOR}) {
+    for (DISPID id : {DISPID_AMBIENT_USERMODE, DISPID_AMBIENT_LOCALEID, DISPID_AMBIENT_DISPLAYNAME, DISPID_AMBIENT_FONT,
+                      DISPID_AMBIENT_BACKCOLOR, DISPID_AMBIENT_FORECOLOR}) {
       DISPPARAMS none = {};
       VARIANT value;
       ::VariantInit(&value);
@@ -308,8 +309,8 @@ class BrowserDouble : public IOleObject, public IOleInPlaceObject, public IWebBr
     m_ipSite->GetWindow(&hWndSiteParent);
     const RECT rect = lprcPosRect != nullptr ? *lprcPosRect : position;
     m_hWnd = ::CreateWindowEx(0, L"Static", L"", WS_CHILD | SS_WHITERECT, rect.left, rect.top, rect.right - rect.left,
-                              rect.bottom - rect.top, hWndSiteParent != nullptr ? hWndSiteParent : hwndParent,
-                              nullptr, nullptr, nullptr);
+                              rect.bottom - rect.top, hWndSiteParent != nullptr ? hWndSiteParent : hwndParent, nullptr,
+                              nullptr, nullptr);
     m_log.window = m_hWnd;
     return m_hWnd != nullptr ? S_OK : E_FAIL;
   }
@@ -362,8 +363,8 @@ class BrowserDoubleFactory : public IClassFactory {
 
 BrowserDoubleRegistration::BrowserDoubleRegistration(BrowserDoubleLog& log)
     : m_pFactory(new BrowserDoubleFactory(log)),
-      m_result(::CoRegisterClassObject(kBrowserClassId, m_pFactory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
-                                       &m_cookie)) {}
+      m_result(
+          ::CoRegisterClassObject(kBrowserClassId, m_pFactory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &m_cookie)) {}
 
 BrowserDoubleRegistration::~BrowserDoubleRegistration() {
   if (SUCCEEDED(m_result)) ::CoRevokeClassObject(m_cookie);

@@ -24,9 +24,9 @@ struct BrowserDoubleLog {
     WORD flags;
     std::vector<VariantText> arguments;  // in the caller's order
   };
-  std::vector<std::string> calls;        // the container's calls, by name
-  std::vector<Invocation> invocations;   // IDispatch::Invoke
-  std::vector<RECT> objectRects;         // SetObjectRects, in order
+  std::vector<std::string> calls;          // the container's calls, by name
+  std::vector<Invocation> invocations;     // IDispatch::Invoke
+  std::vector<RECT> objectRects;           // SetObjectRects, in order
   std::map<DISPID, VariantText> ambients;  // each ambient property it read; the font by its name
   int liveObjects = 0;
   int heldContainerReferences = 0;  // site, frame and document window the double holds

@@ -52,9 +52,9 @@ TEST(PopupMenuShowAllUntilClosedTest, ClosingReleasesTheMenuButtonOfTheFloatingF
     EXPECT_EQ(button->m_bPushed, c.pushedAfterClosing);
     if (!c.pushedAfterClosing) {
       const auto& messages = recorder.messages();
-      EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
-                              [](const wintest::RecordedMessage& m) { return m.message == WM_NCPAINT; }))
-          << "the caption shows the button released";
+      EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const wintest::RecordedMessage& m) {
+        return m.message == WM_NCPAINT;
+      })) << "the caption shows the button released";
     }
     EXPECT_EQ(CDovoMenuBar::m_bRecentlyUsedMenus, personalized) << "personalized menus are back as they were";
     miniFrame->DestroyWindow();

@@ -27,8 +27,10 @@ TEST(BrowserControlDrawing, DrawsIntoTheGivenBoundsOnly) {
     int x, y;
     COLORREF colour;
   } probes[] = {
-      {10, 10, GetSysColor(COLOR_WINDOW)}, {49, 49, GetSysColor(COLOR_WINDOW)},
-      {9, 30, RGB(0, 0, 0)},               {50, 30, RGB(0, 0, 0)},
+      {10, 10, GetSysColor(COLOR_WINDOW)},
+      {49, 49, GetSysColor(COLOR_WINDOW)},
+      {9, 30, RGB(0, 0, 0)},
+      {50, 30, RGB(0, 0, 0)},
   };
   for (const auto& probe : probes) {
     SCOPED_TRACE(testing::Message() << probe.x << "," << probe.y);

@@ -49,8 +49,8 @@ END_MESSAGE_MAP()
 HRESULT serverCanUnloadNow() {
   HMODULE module = GetModuleHandleW(L"BrowserServer.dll");
   if (module == nullptr) return E_FAIL;
-  auto canUnloadNow = reinterpret_cast<HRESULT(STDAPICALLTYPE*)()>(
-      reinterpret_cast<void*>(GetProcAddress(module, "DllCanUnloadNow")));
+  auto canUnloadNow =
+      reinterpret_cast<HRESULT(STDAPICALLTYPE*)()>(reinterpret_cast<void*>(GetProcAddress(module, "DllCanUnloadNow")));
   return canUnloadNow != nullptr ? canUnloadNow() : E_FAIL;
 }
 

@@ -43,7 +43,9 @@ TEST(BrowserControlDrawing, DrawsThePagesLinesFromTheTop) {
                 "that run past the right edge of a narrow control and wrap.</p>")
           .c_str());
   DISPPARAMS parameters = {&address, nullptr, 1, 0};
-  ASSERT_EQ(dispatch->Invoke(browserdispatch::kNavigate2, IID_NULL, 0, DISPATCH_METHOD, &parameters, nullptr, nullptr, nullptr), S_OK);
+  ASSERT_EQ(dispatch->Invoke(browserdispatch::kNavigate2, IID_NULL, 0, DISPATCH_METHOD, &parameters, nullptr, nullptr,
+                             nullptr),
+            S_OK);
   VariantClear(&address);
 
   IViewObject* view = nullptr;
@@ -57,9 +59,9 @@ TEST(BrowserControlDrawing, DrawsThePagesLinesFromTheTop) {
   dispatch->Release();
   wintest::savePng(canvas, TEST_OUTPUT_DIR "/browser-page.png");
 
-  EXPECT_GT(inkIn(canvas, {0, 0, 240, 24}), 20);     // the heading
-  EXPECT_GT(inkIn(canvas, {0, 30, 240, 70}), 40);    // the paragraph, wrapped
-  EXPECT_EQ(inkIn(canvas, {0, 110, 240, 160}), 0);   // below the last line
+  EXPECT_GT(inkIn(canvas, {0, 0, 240, 24}), 20);                              // the heading
+  EXPECT_GT(inkIn(canvas, {0, 30, 240, 70}), 40);                             // the paragraph, wrapped
+  EXPECT_EQ(inkIn(canvas, {0, 110, 240, 160}), 0);                            // below the last line
   EXPECT_EQ(canvas.countPixels(RGB(0, 0, 0), {240, 0, 260, 160}), 20 * 160);  // outside the bounds
 }
 

@@ -36,8 +36,8 @@ class BrowserPage {
     arguments[3].vt = VT_I4;
     arguments[3].lVal = 14;
     DISPPARAMS parameters = {arguments, nullptr, 5, 0};
-    HRESULT result = m_dispatch->Invoke(browserdispatch::kNavigate2, IID_NULL, 0, DISPATCH_METHOD, &parameters,
-                                        nullptr, nullptr, nullptr);
+    HRESULT result = m_dispatch->Invoke(browserdispatch::kNavigate2, IID_NULL, 0, DISPATCH_METHOD, &parameters, nullptr,
+                                        nullptr, nullptr);
     VariantClear(&arguments[4]);
     return result;
   }
@@ -99,13 +99,16 @@ TEST(BrowserControlPage, ShowsLocalPagesAndMessagesAsText) {
     std::wstring address;
     std::wstring text;
   } cases[] = {
-      {writeFile(L"browser-status.html", kStatusPage), L"**\x0427\x0442\x0435\x043D\x0438\x0435**\n\nPlease wait\x2026"},
+      {writeFile(L"browser-status.html", kStatusPage),
+       L"**\x0427\x0442\x0435\x043D\x0438\x0435**\n\nPlease wait\x2026"},
       {fileAddress(writeFile(L"browser-status.html", kStatusPage)),
        L"**\x0427\x0442\x0435\x043D\x0438\x0435**\n\nPlease wait\x2026"},
       {writeFile(L"browser-both.mht", kBothBodies), L"html **text**"},
       {writeFile(L"browser-cyrillic.eml", kCyrillicPlain), L"\x041F\x0440\x0438\x0432\x0435\x0442\nline two"},
       {writeFile(L"browser-japanese.eml", kJapanesePlain), L"\x3053\x3093\x306B\x3061\x306F"},
-      {writeFile(L"browser-utf8.eml", kUtf8Html), L"Gr\x00FC\x00DF" L"e & \x20AC \x20AC"},
+      {writeFile(L"browser-utf8.eml", kUtf8Html),
+       L"Gr\x00FC\x00DF"
+       L"e & \x20AC \x20AC"},
       {L"about:blank", L""},
   };
   for (const auto& c : cases) {

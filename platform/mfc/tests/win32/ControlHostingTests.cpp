@@ -121,11 +121,11 @@ TEST_F(ControlHosting, DispatchCallsReachTheControlInOrder) {
   COleVariant frame(L"_self");
   COleVariant postData;
   COleVariant headers(L"X-Test: 1\r\n");
-  dialog.m_browser.InvokeHelper(kNavigate2, DISPATCH_METHOD, VT_EMPTY, nullptr,
-                                reinterpret_cast<const BYTE*>(VTS_VARIANT VTS_VARIANT VTS_VARIANT VTS_VARIANT VTS_VARIANT),
-                                static_cast<const VARIANT*>(&address), static_cast<const VARIANT*>(&flags),
-                                static_cast<const VARIANT*>(&frame), static_cast<const VARIANT*>(&postData),
-                                static_cast<const VARIANT*>(&headers));
+  dialog.m_browser.InvokeHelper(
+      kNavigate2, DISPATCH_METHOD, VT_EMPTY, nullptr,
+      reinterpret_cast<const BYTE*>(VTS_VARIANT VTS_VARIANT VTS_VARIANT VTS_VARIANT VTS_VARIANT),
+      static_cast<const VARIANT*>(&address), static_cast<const VARIANT*>(&flags), static_cast<const VARIANT*>(&frame),
+      static_cast<const VARIANT*>(&postData), static_cast<const VARIANT*>(&headers));
   dialog.m_browser.SetProperty(kVisible, VT_BOOL, TRUE);
   dialog.m_browser.SetProperty(kSilent, VT_BOOL, FALSE);
   BOOL visible = FALSE;
@@ -139,7 +139,10 @@ TEST_F(ControlHosting, DispatchCallsReachTheControlInOrder) {
   } expected[] = {
       {kNavigate2,
        DISPATCH_METHOD,
-       {{VT_BSTR, L"file:///c:/preview.htm"}, {VT_I4, L"2"}, {VT_BSTR, L"_self"}, {VT_EMPTY, L""},
+       {{VT_BSTR, L"file:///c:/preview.htm"},
+        {VT_I4, L"2"},
+        {VT_BSTR, L"_self"},
+        {VT_EMPTY, L""},
         {VT_BSTR, L"X-Test: 1\r\n"}}},
       {kVisible, DISPATCH_PROPERTYPUT, {{VT_BOOL, L"True"}}},
       {kSilent, DISPATCH_PROPERTYPUT, {{VT_BOOL, L"False"}}},
@@ -235,8 +238,8 @@ TEST_F(ControlHosting, ControlObjectGoingFirstClosesItsControl) {
 TEST_F(ControlHosting, ControlsAreMadeByClassIdOrProgIdOutsideDialogs) {
   static const wchar_t kProgId[] = L"PlatformTests.BrowserDouble";
   static const wchar_t kClassText[] = L"{8856F961-340A-11D0-A96B-00C04FD705A2}";
-  ASSERT_EQ(::RegSetKeyValueW(HKEY_CLASSES_ROOT, L"PlatformTests.BrowserDouble\\CLSID", nullptr,
-                              REG_SZ, kClassText, sizeof(kClassText)),
+  ASSERT_EQ(::RegSetKeyValueW(HKEY_CLASSES_ROOT, L"PlatformTests.BrowserDouble\\CLSID", nullptr, REG_SZ, kClassText,
+                              sizeof(kClassText)),
             ERROR_SUCCESS);
 
   CWnd host;
