@@ -1,61 +1,13 @@
-#include <winsock2.h>
 #include <gtest/gtest.h>
-#include <ole2.h>
+#include <windows.h>
 
 #include <string>
 
-#include "platform/browser/BrowserClassId.h"
-#include "platform/browser/BrowserControlProbe.h"
-#include "platform/browser/BrowserDispatchIds.h"
+#include "platform/browser/tests/win32/BrowserPage.h"
+#include "platform/browser/tests/win32/LoopbackListener.h"
 #include "testing/win32/win32/OleSession.h"
 
 namespace {
-
-// A browser control made by its class id, told to navigate through its
-// dispatch interface and read back through its probe.
-class BrowserPage {
- public:
-  BrowserPage() {
-    CoCreateInstance(kBrowserControlClassId, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
-                     reinterpret_cast<void**>(&m_dispatch));
-  }
-  ~BrowserPage() {
-    if (m_dispatch != nullptr) m_dispatch->Release();
-  }
-  BrowserPage(const BrowserPage&) = delete;
-  BrowserPage& operator=(const BrowserPage&) = delete;
-
-  bool ok() const { return m_dispatch != nullptr; }
-
-  HRESULT navigate(const std::wstring& address) {
-    VARIANT arguments[5];
-    for (VARIANT& argument : arguments) VariantInit(&argument);
-    // Arguments go last first: the address is the last of the array.
-    arguments[4].vt = VT_BSTR;
-    arguments[4].bstrVal = SysAllocString(address.c_str());
-    arguments[3].vt = VT_I4;
-    arguments[3].lVal = 14;
-    DISPPARAMS parameters = {arguments, nullptr, 5, 0};
-    HRESULT result = m_dispatch->Invoke(browserdispatch::kNavigate2, IID_NULL, 0, DISPATCH_METHOD, &parameters, nullptr,
-                                        nullptr, nullptr);
-    VariantClear(&arguments[4]);
-    return result;
-  }
-
-  std::wstring text() const {
-    IBrowserControlProbe* probe = nullptr;
-    if (FAILED(m_dispatch->QueryInterface(IID_IBrowserControlProbe, reinterpret_cast<void**>(&probe)))) return L"?";
-    BSTR text = nullptr;
-    probe->GetPageText(TRUE, &text);
-    probe->Release();
-    std::wstring read(text != nullptr ? text : L"", SysStringLen(text));
-    SysFreeString(text);
-    return read;
-  }
-
- private:
-  IDispatch* m_dispatch = nullptr;
-};
 
 std::wstring writeFile(const wchar_t* name, const std::string& bytes) {
   wchar_t folder[MAX_PATH] = {};
@@ -97,7 +49,7 @@ TEST(BrowserControlPage, ShowsLocalPagesAndMessagesAsText) {
   ASSERT_TRUE(ole.ok());
   const struct {
     std::wstring address;
-    std::wstring text;
+    const wchar_t* text;
   } cases[] = {
       {writeFile(L"browser-status.html", kStatusPage),
        L"**\x0427\x0442\x0435\x043D\x0438\x0435**\n\nPlease wait\x2026"},
@@ -125,7 +77,7 @@ TEST(BrowserControlPage, RemoteAndMissingPagesShowOneLineSayingSo) {
   ASSERT_TRUE(ole.ok());
   const struct {
     std::wstring address;
-    std::wstring text;
+    const wchar_t* text;
   } cases[] = {
       {L"http://127.0.0.1:9/index.html",
        L"This page is not on this computer and is not shown: http://127.0.0.1:9/index.html"},
@@ -145,18 +97,9 @@ TEST(BrowserControlPage, RemoteAndMissingPagesShowOneLineSayingSo) {
 TEST(BrowserControlPage, RemoteImagesOpenNoConnection) {
   wintest::OleSession ole;
   ASSERT_TRUE(ole.ok());
-  WSADATA winsock = {};
-  ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &winsock), 0);
-  SOCKET listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-  ASSERT_NE(listener, INVALID_SOCKET);
-  sockaddr_in address = {};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-  ASSERT_EQ(listen(listener, 4), 0);
-  int length = sizeof(address);
-  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-  const std::string port = std::to_string(ntohs(address.sin_port));
+  LoopbackListener listener;
+  ASSERT_TRUE(listener.ok());
+  const std::string port = std::to_string(listener.port());
 
   std::string html = "<p>before <img src=\"http://127.0.0.1:" + port + "/pixel.png\" alt=\"picture\"> after</p>";
   {
@@ -166,13 +109,7 @@ TEST(BrowserControlPage, RemoteImagesOpenNoConnection) {
     EXPECT_EQ(page.text(), L"before picture after");
     ASSERT_EQ(page.navigate(L"http://127.0.0.1:" + std::wstring(port.begin(), port.end()) + L"/"), S_OK);
   }
-  fd_set pending;
-  FD_ZERO(&pending);
-  FD_SET(listener, &pending);
-  timeval wait = {0, 300 * 1000};
-  EXPECT_EQ(select(0, &pending, nullptr, nullptr, &wait), 0);
-  closesocket(listener);
-  WSACleanup();
+  EXPECT_EQ(listener.waitingConnections(300), 0);
 }
 
 }  // namespace
