@@ -10,6 +10,16 @@
 # (about 300 MB) for every source, so a hit cost as much as compiling and a
 # miss twice that.
 
+# use_test_optimization(target): Windows test programs compile at -O1. They are
+# two thirds of the Windows build, -O1 takes about a third less time than the
+# release level, and their run time is spent in the code under test. The
+# precompiled header they reuse must be made at the same level.
+function(use_test_optimization target)
+  if(WIN32)
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
+endfunction()
+
 if(WIN32)
   set(precompiled_headers
     <afxwin.h> <afxcmn.h> <afxdlgs.h> <afxole.h> <afxpriv.h> <afxtempl.h>
@@ -33,6 +43,7 @@ if(WIN32)
   add_precompiled_header(precompiled_windows HEADERS ${precompiled_headers})
   add_precompiled_header(precompiled_windows_tests HEADERS ${precompiled_headers} <gtest/gtest.h> <gmock/gmock.h>
                          LIBRARIES gmock)
+  use_test_optimization(precompiled_windows_tests)
 endif()
 
 # use_precompiled_header(target [TESTS]): the Windows header, when the target's
