@@ -1,5 +1,6 @@
 #include "platform/mfc/COleControlSite.h"
 
+#include <mshtmdid.h>
 #include <olectl.h>
 
 #include <cstdlib>
@@ -17,6 +18,12 @@ INTERFACE_PART(COleControlSite, IID_IDispatch, AmbientProps)
 END_INTERFACE_MAP()
 
 namespace {
+
+// What a hosted browser may do with a page: show it from what is already
+// there, and run nothing and fetch nothing, not even its images.
+constexpr LONG kBrowserDownloadControl = DLCTL_NO_SCRIPTS | DLCTL_NO_JAVA | DLCTL_NO_RUNACTIVEXCTLS |
+                                         DLCTL_NO_DLACTIVEXCTLS | DLCTL_NO_FRAMEDOWNLOAD | DLCTL_NO_BEHAVIORS |
+                                         DLCTL_NO_CLIENTPULL | DLCTL_FORCEOFFLINE | DLCTL_SILENT;
 
 template <typename Interface>
 void ReleaseInterface(Interface*& pInterface) {
@@ -158,6 +165,10 @@ BOOL COleControlSite::GetAmbientProperty(DISPID dispid, VARIANT* pvarResult) con
     case DISPID_AMBIENT_FORECOLOR:
       pvarResult->vt = VT_I4;
       pvarResult->lVal = static_cast<LONG>(::GetSysColor(COLOR_BTNTEXT));
+      return TRUE;
+    case DISPID_AMBIENT_DLCONTROL:
+      pvarResult->vt = VT_I4;
+      pvarResult->lVal = kBrowserDownloadControl;
       return TRUE;
     case DISPID_AMBIENT_FONT: {
       HWND hWndParent = ContainerWindow();

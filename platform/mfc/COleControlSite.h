@@ -14,7 +14,8 @@ class COleControlContainer;
 
 // One OLE control in a container: its client, in-place and control site,
 // and the ambient properties it asks for (user mode, locale, display name,
-// font and colours of the container window).
+// font and colours of the container window, and for a browser what it may
+// run and download: nothing).
 class COleControlSite : public CCmdTarget {
  public:
   explicit COleControlSite(COleControlContainer* pCtrlCont);

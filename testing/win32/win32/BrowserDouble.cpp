@@ -1,6 +1,7 @@
 #include "testing/win32/win32/BrowserDouble.h"
 
 #include <exdisp.h>
+#include <mshtmdid.h>
 #include <olectl.h>
 
 namespace wintest {
@@ -278,7 +279,7 @@ class BrowserDouble : public IOleObject, public IOleInPlaceObject, public IWebBr
     IDispatch* pAmbients = nullptr;
     if (FAILED(m_site->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&pAmbients)))) return;
     for (DISPID id : {DISPID_AMBIENT_USERMODE, DISPID_AMBIENT_LOCALEID, DISPID_AMBIENT_DISPLAYNAME, DISPID_AMBIENT_FONT,
-                      DISPID_AMBIENT_BACKCOLOR, DISPID_AMBIENT_FORECOLOR}) {
+                      DISPID_AMBIENT_BACKCOLOR, DISPID_AMBIENT_FORECOLOR, DISPID_AMBIENT_DLCONTROL}) {
       DISPPARAMS none = {};
       VARIANT value;
       ::VariantInit(&value);

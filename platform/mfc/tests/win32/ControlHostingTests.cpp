@@ -1,6 +1,7 @@
 #include <afxdisp.h>
 #include <afxwin.h>
 #include <gtest/gtest.h>
+#include <mshtmdid.h>
 #include <olectl.h>
 
 #include <string>
@@ -174,6 +175,12 @@ TEST_F(ControlHosting, AmbientPropertiesTellUserModeLocaleAndLooks) {
       {DISPID_AMBIENT_FORECOLOR, {VT_I4, std::to_wstring(::GetSysColor(COLOR_BTNTEXT))}},
       // The dialog's own font.
       {DISPID_AMBIENT_FONT, {VT_DISPATCH, dialogFont.lfFaceName}},
+      // A browser runs no script or control, downloads nothing, not even
+      // images, and goes to no server.
+      {DISPID_AMBIENT_DLCONTROL,
+       {VT_I4, std::to_wstring(DLCTL_NO_SCRIPTS | DLCTL_NO_JAVA | DLCTL_NO_RUNACTIVEXCTLS | DLCTL_NO_DLACTIVEXCTLS |
+                               DLCTL_NO_FRAMEDOWNLOAD | DLCTL_NO_BEHAVIORS | DLCTL_NO_CLIENTPULL | DLCTL_FORCEOFFLINE |
+                               DLCTL_SILENT)}},
   };
   for (const auto& c : expected) {
     SCOPED_TRACE(c.id);
