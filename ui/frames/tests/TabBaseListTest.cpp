@@ -113,11 +113,7 @@ TEST_F(TabBaseListTest, InsertingBeforeTheActiveTabKeepsItActiveAndShown) {
     int expectedActive;
   };
   const Case cases[] = {
-      {2, 1, 0, 2},
-      {4, 3, 1, 4},
-      {3, 2, 2, 2},
-      {3, 0, 2, 0},
-      {3, 1, -1, 1},
+      {2, 1, 0, 2}, {4, 3, 1, 4}, {3, 2, 2, 2}, {3, 0, 2, 0}, {3, 1, -1, 1},
   };
   for (const Case& c : cases) {
     m_tabs.RemoveAllTabs();
