@@ -23,6 +23,8 @@ class CDovoOutlookBar : public CDovoBaseTabbedBar {
   // In screen coordinates. A bar that may float takes panes as pages only
   // over its page buttons; one that may not takes them anywhere on it.
   void GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const override;
+  // The last page stays: a bar without pages has nothing to show.
+  BOOL FloatTab(CWnd* pBar, int nTabID, int dockMethod, BOOL bHide = FALSE) override;
 
   static constexpr UINT kOutlookWndId = 101;
 
