@@ -56,8 +56,13 @@ int CDovoBaseTabWnd::InsertTab(CWnd* pNewWnd, LPCTSTR lpszTabLabel, int nInsertB
         activeBefore->ShowWindow(SW_HIDE);
       }
       if (newWindow != nullptr) ::ShowWindow(newWindow, SW_SHOWNORMAL);
-    } else if (m_bHideInactiveWindow && newWindow != nullptr) {
-      ::ShowWindow(newWindow, SW_HIDE);
+    } else {
+      if (nInsertBefore < m_iActiveTab) {
+        // The shown tab moved one place on: its index follows it.
+        m_iActiveTab++;
+        m_iPrevActiveTab = m_iActiveTab;
+      }
+      if (m_bHideInactiveWindow && newWindow != nullptr) ::ShowWindow(newWindow, SW_HIDE);
     }
   }
   if (!m_bHideInactiveWindow && !m_bIsMDITab && activeBefore != nullptr && activeBefore->GetSafeHwnd() != nullptr) {

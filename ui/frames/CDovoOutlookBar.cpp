@@ -41,3 +41,9 @@ void CDovoOutlookBar::GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom
   pages->ClientToScreen(rectTabAreaTop);
   pages->ClientToScreen(rectTabAreaBottom);
 }
+
+BOOL CDovoOutlookBar::FloatTab(CWnd* pBar, int nTabID, int dockMethod, BOOL bHide) {
+  CDovoOutlookWnd* pages = GetUnderlyingWindow();
+  if (pages == nullptr || pages->GetTabsNum() < 2) return FALSE;
+  return CDovoBaseTabbedBar::FloatTab(pBar, nTabID, dockMethod, bHide);
+}

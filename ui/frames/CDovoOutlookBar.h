@@ -14,6 +14,7 @@ class CDovoOutlookBar : public CDovoBaseTabbedBar {
 
  public:
   explicit CDovoOutlookBar(BOOL autoDestroy = FALSE) : CDovoBaseTabbedBar(autoDestroy) {}
+  ~CDovoOutlookBar() override;
 
   using CDovoDockingControlBar::Create;
   // The caption names the bar, which draws no caption of its own.
@@ -23,10 +24,23 @@ class CDovoOutlookBar : public CDovoBaseTabbedBar {
   // In screen coordinates. A bar that may float takes panes as pages only
   // over its page buttons; one that may not takes them anywhere on it.
   void GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const override;
+  // The last page stays: a bar without pages has nothing to show.
+  BOOL FloatTab(CWnd* pBar, int nTabID, int dockMethod, BOOL bHide = FALSE) override;
+
+  // The pane's state, then the pages the user added. Loading answers FALSE,
+  // the pages as they were, when the saved pages cannot all be read.
+  BOOL LoadState(LPCTSTR profileName = nullptr, int id = -1, UINT subId = static_cast<UINT>(-1)) override;
+  BOOL SaveState(LPCTSTR profileName = nullptr, int id = -1, UINT subId = static_cast<UINT>(-1)) override;
 
   static constexpr UINT kOutlookWndId = 101;
+
+  // The pages the user added, made by LoadState; owned.
+  CObList m_lstCustomPages;
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   DECLARE_MESSAGE_MAP()
+
+ private:
+  CString CustomPagesKey(LPCTSTR profileName, int id, UINT subId) const;
 };

@@ -27,6 +27,9 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   void EnableBorderLine(BOOL enable) { m_borderLine = enable; }
   BOOL IsBorderLine() const { return m_borderLine; }
 
+  // Page buttons shown large; -1 until the bar's saved state gives a count.
+  int m_nVisiblePageButtons = -1;
+
  protected:
   afx_msg void OnPaint();
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);

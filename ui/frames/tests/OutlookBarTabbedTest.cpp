@@ -227,6 +227,20 @@ TEST_F(OutlookBarTabbedTest, APageHeldOnItsButtonFloatsInItsWrapperOnceDraggedOf
   }
 }
 
+TEST_F(OutlookBarTabbedTest, TheLastPageNeverFloatsOutOfItsBar) {
+  CDovoOutlookBar& bar = NewBar(CRect(0, 0, 160, 320), 401);
+  CDovoOutlookWnd& pages = *bar.GetUnderlyingWindow();
+  CDovoOutlookBarPane& only = AddPage(bar, L"Mail", 501, TRUE);
+  CWnd* wrapper = only.GetParent();
+  for (const int method : {DM_UNKNOWN, DM_MOUSE, DM_DBL_CLICK}) {
+    SCOPED_TRACE(method);
+    EXPECT_FALSE(bar.FloatTab(wrapper, 0, method, FALSE));
+    EXPECT_EQ(pages.GetTabsNum(), 1);
+    EXPECT_EQ(pages.GetTabWndUnwrapped(0), &only);
+    EXPECT_EQ(only.GetParentMiniFrame(), nullptr);
+  }
+}
+
 TEST_F(OutlookBarTabbedTest, AFloatingPageDroppedOnAnOutlookBarBecomesItsPage) {
   CDovoOutlookBar& source = NewBar(CRect(0, 0, 160, 320), 301);
   CDovoOutlookWnd& sourcePages = *source.GetUnderlyingWindow();

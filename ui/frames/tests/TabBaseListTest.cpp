@@ -105,6 +105,34 @@ TEST_F(TabBaseListTest, InsertingAtTheActivePlaceShowsTheNewTabWithoutNotice) {
   EXPECT_TRUE(m_changes.empty());
 }
 
+TEST_F(TabBaseListTest, InsertingBeforeTheActiveTabKeepsItActiveAndShown) {
+  struct Case {
+    int pages;
+    int active;
+    int insertBefore;
+    int expectedActive;
+  };
+  const Case cases[] = {
+      {2, 1, 0, 2}, {4, 3, 1, 4}, {3, 2, 2, 2}, {3, 0, 2, 0}, {3, 1, -1, 1},
+  };
+  for (const Case& c : cases) {
+    m_tabs.RemoveAllTabs();
+    AddPages(c.pages);
+    ASSERT_TRUE(m_tabs.SetActiveTab(c.active));
+    CWnd* shownBefore = m_tabs.GetActiveWnd();
+    m_changes.clear();
+    const int inserted = m_tabs.InsertTab(NewPage(300), L"New", c.insertBefore);
+    SCOPED_TRACE(testing::Message() << "active " << c.active << ", inserted at " << inserted);
+    EXPECT_EQ(m_tabs.GetActiveTab(), c.expectedActive);
+    EXPECT_TRUE(m_changes.empty());
+    if (c.insertBefore != c.active) {
+      EXPECT_EQ(m_tabs.GetActiveWnd(), shownBefore);
+      EXPECT_TRUE(shownBefore->IsWindowVisible());
+      EXPECT_FALSE(m_tabs.GetTabWnd(inserted)->IsWindowVisible());
+    }
+  }
+}
+
 TEST_F(TabBaseListTest, OnlyADockingPaneIsStoredAsDetachable) {
   const int tab = m_tabs.AddTab(NewPage(100), L"Plain", static_cast<UINT>(-1), TRUE);
   EXPECT_FALSE(m_tabs.IsTabDetachable(tab));
