@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "ui/foundation/CDovoKeyboardManager.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
@@ -59,9 +60,12 @@ TEST_F(RibbonElementListTest, TheCustomizationListShowsLabelsWithoutMnemonicMark
       {0x8103, L"Sa&ve", L"Save the &message", L"Save the message"},
       {0x8104, L"&&&Fish && Chips", L"", L"&Fish & Chips"},
   };
+  // The list keeps the elements it shows.
+  std::vector<std::unique_ptr<PlainElement>> listed;
   for (const auto& c : cases) {
     SCOPED_TRACE(CStringA(c.text).GetString());
-    PlainElement element(c.id, c.text);
+    listed.push_back(std::make_unique<PlainElement>(c.id, c.text));
+    PlainElement& element = *listed.back();
     element.SetToolTipText(c.tooltip);
     const int index = element.AddToListBox(m_list.get(), FALSE);
     ASSERT_GE(index, 0);
