@@ -5,6 +5,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonKeyTip.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
 
 namespace {
@@ -108,28 +109,6 @@ void CDovoRibbonBar::SetApplicationButton(CDovoRibbonMainButton* pButton, CSize 
   m_sizeMainButton = pButton != nullptr ? sizeButton : CSize(0, 0);
   if (pButton != nullptr) pButton->m_pParentWnd = this;
   RecalcLayout();
-}
-
-CDovoBaseRibbonElement* CDovoRibbonBar::FindByID(UINT uiCmdID) const {
-  if (uiCmdID == 0 || uiCmdID == static_cast<UINT>(-1)) return nullptr;
-  for (const auto& category : m_arCategories) {
-    if (CDovoBaseRibbonElement* element = category->FindByID(uiCmdID)) return element;
-  }
-  return nullptr;
-}
-
-BOOL CDovoRibbonBar::SetElementKeys(UINT uiCmdID, LPCTSTR lpszKeys, LPCTSTR lpszMenuKeys) {
-  BOOL found = FALSE;
-  const auto setIn = [&](const CDovoRibbonCategory& category) {
-    for (CDovoBaseRibbonElement* element : category.GetElements()) {
-      if (element->GetID() != uiCmdID) continue;
-      element->SetKeys(lpszKeys, lpszMenuKeys);
-      found = TRUE;
-    }
-  };
-  if (m_pBackstageCategory != nullptr) setIn(*m_pBackstageCategory);
-  for (const auto& category : m_arCategories) setIn(*category);
-  return found;
 }
 
 CDovoBaseRibbonElement* CDovoRibbonBar::HitTest(CPoint point, BOOL bCheckActiveCategory, BOOL /*bCheckPanelCaption*/) {

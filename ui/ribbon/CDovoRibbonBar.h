@@ -12,6 +12,7 @@
 class CDovoBaseRibbonElement;
 class CDovoRibbonBackstageViewPanel;
 class CDovoRibbonCategory;
+class CDovoRibbonKeyTip;
 class CDovoRibbonMainButton;
 class CDovoRibbonPanel;
 class CDovoToolbarMenuButton;
@@ -89,8 +90,23 @@ class CDovoRibbonBar : public CDovoControlBar {
   // The application button at the left end; not owned.
   void SetApplicationButton(CDovoRibbonMainButton* pButton, CSize sizeButton);
   CDovoRibbonMainButton* GetApplicationButton() const { return m_pMainButton; }
-  // The element of the categories' panels that sends the command; null for none.
-  CDovoBaseRibbonElement* FindByID(UINT uiCmdID) const;
+  // The first element that sends the command: on the quick access toolbar
+  // unless bExcludeQAT, then the application button, the backstage category
+  // and the categories. bVisibleOnly skips hidden categories and elements,
+  // bNonCustom the customization's own elements. Null for none.
+  CDovoBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bVisibleOnly = FALSE, BOOL bExcludeQAT = FALSE,
+                                   BOOL bNonCustom = FALSE) const;
+  // Every element that sends the command, wherever it sits; arElements is emptied first.
+  void GetElementsByID(UINT uiCmdID, std::vector<CDovoBaseRibbonElement*>& arElements) const;
+  // The element whose popup is open; null for none.
+  CDovoBaseRibbonElement* GetDroppedDown() const;
+  // The owner of the popups its elements open.
+  virtual CWnd* GetPopupOwner() const { return CWnd::GetSafeOwner(nullptr, nullptr); }
+  // The bar window's standard accessible object, with a reference for the caller; null without one.
+  IAccessible* GetAccessibleObjectRef();
+  // How the customization's list names a separator; empty for the library's own text.
+  void SetSeparatorLabel(LPCTSTR lpszLabel) { m_strSeparatorLabel = lpszLabel != nullptr ? lpszLabel : _T(""); }
+  CString GetSeparatorLabel() const { return m_strSeparatorLabel; }
   // Gives every element of the categories that sends the command these key
   // tips; FALSE when none does.
   BOOL SetElementKeys(UINT uiCmdID, LPCTSTR lpszKeys, LPCTSTR lpszMenuKeys = nullptr);
@@ -170,6 +186,13 @@ class CDovoRibbonBar : public CDovoControlBar {
   void DeactivateKeyboardFocus(BOOL bSetFocus = TRUE);
   // Shows the key tips of the tabs (null) or of a category.
   void ShowKeyTipsForLevel(CDovoRibbonCategory* pLevel, BOOL bSetFocus);
+  // Hides every key tip window of the level; they show again with the next level.
+  void HideKeyTips();
+  // The category whose key tips show, null at the tab level; meaningful while GetKeyboardNavLevel is 0 or more.
+  CDovoRibbonCategory* GetKeyTipLevel() const { return m_pKeyTipLevel; }
+  // The key tip windows of the current level.
+  int GetKeyTipCount() const { return static_cast<int>(m_arKeyTips.size()); }
+  CDovoRibbonKeyTip* GetKeyTip(int nIndex) const;
   BOOL ProcessKeyTipKey(UINT nKey);
   virtual void TranslateChar(UINT& nKey) const;
   virtual CDovoBaseRibbonElement* GetFocused() const;
@@ -207,6 +230,9 @@ class CDovoRibbonBar : public CDovoControlBar {
   std::vector<CDovoBaseRibbonElement*> KeyTipElements() const;
   // A matched key tip's element does its work; TRUE when keyboard mode ends with it.
   BOOL ActivateByKeyTip(CDovoBaseRibbonElement& element);
+  // Every element of the level makes and shows its key tip windows.
+  void ShowKeyTipWindows();
+  void RemoveKeyTipWindows();
   void LayOutTabs(CDC& dc, const CRect& rectTabs);
 
   int m_nInputMode = 0;
@@ -231,6 +257,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   UINT m_nFirstKeyTipChar = 0;
   // The category whose key tips show; null at the tab level.
   CDovoRibbonCategory* m_pKeyTipLevel = nullptr;
+  std::vector<std::unique_ptr<CDovoRibbonKeyTip>> m_arKeyTips;
+  CString m_strSeparatorLabel;
   std::vector<std::unique_ptr<CDovoRibbonCategory>> m_arCategories;
   CDovoRibbonMainButton* m_pMainButton = nullptr;
   CDovoRibbonQuickAccessToolbar m_QAToolbar{this};

@@ -111,7 +111,7 @@ void CDovoRibbonBar::SetBackstageViewActive(BOOL bActive) {
 
 BOOL CDovoRibbonBar::DrawMenuItemImage(CDC* pDC, const CDovoToolbarMenuButton* pMenuItem, const CRect& rectImage) {
   if (pDC == nullptr || pMenuItem == nullptr || pMenuItem->m_nID == 0) return FALSE;
-  CDovoBaseRibbonElement* element = FindByID(StandardCommandOf(pMenuItem->m_nID));
+  CDovoBaseRibbonElement* element = FindByID(StandardCommandOf(pMenuItem->m_nID), FALSE, TRUE);
   if (element == nullptr) return FALSE;
   const CSize size = element->GetImageSize(CDovoBaseRibbonElement::RibbonImageSmall);
   if (size.cx == 0 || size.cy == 0 || rectImage.Width() < size.cx || rectImage.Height() < size.cy) return FALSE;

@@ -2,6 +2,7 @@
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonKeyTip.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
 
 namespace {
@@ -88,6 +89,31 @@ void CDovoRibbonBar::ShowKeyTipsForLevel(CDovoRibbonCategory* pLevel, BOOL bSetF
     m_nKeyboardNavLevel = 1;
   }
   RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  ShowKeyTipWindows();
+}
+
+void CDovoRibbonBar::ShowKeyTipWindows() {
+  RemoveKeyTipWindows();
+  std::vector<CDovoRibbonKeyTip*> created;
+  for (CDovoBaseRibbonElement* element : KeyTipElements()) element->AddToKeyList(created);
+  for (CDovoRibbonKeyTip* keyTip : created) m_arKeyTips.emplace_back(keyTip);
+  for (const auto& keyTip : m_arKeyTips) keyTip->Show();
+}
+
+void CDovoRibbonBar::HideKeyTips() {
+  for (const auto& keyTip : m_arKeyTips) keyTip->Hide();
+}
+
+void CDovoRibbonBar::RemoveKeyTipWindows() {
+  for (const auto& keyTip : m_arKeyTips) {
+    if (keyTip->GetSafeHwnd() != nullptr) keyTip->DestroyWindow();
+  }
+  m_arKeyTips.clear();
+}
+
+CDovoRibbonKeyTip* CDovoRibbonBar::GetKeyTip(int nIndex) const {
+  if (nIndex < 0 || nIndex >= GetKeyTipCount()) return nullptr;
+  return m_arKeyTips[static_cast<size_t>(nIndex)].get();
 }
 
 std::vector<CDovoBaseRibbonElement*> CDovoRibbonBar::KeyTipElements() const {
@@ -150,6 +176,7 @@ void CDovoRibbonBar::DeactivateKeyboardFocus(BOOL bSetFocus) {
     SetFocused(*focused, FALSE);
     if (GetSafeHwnd() != nullptr) InvalidateRect(focused->GetRect());
   }
+  RemoveKeyTipWindows();
   if (m_nKeyboardNavLevel == -1) return;
   m_nKeyboardNavLevel = -1;
   m_pKeyTipLevel = nullptr;
@@ -199,6 +226,7 @@ void CDovoRibbonBar::OnSetFocus(CWnd* pOldWnd) {
 void CDovoRibbonBar::OnKillFocus(CWnd* pNewWnd) {
   CDovoControlBar::OnKillFocus(pNewWnd);
   if (m_nKeyboardNavLevel != -1) {
+    RemoveKeyTipWindows();
     m_nKeyboardNavLevel = -1;
     m_pKeyTipLevel = nullptr;
     m_nFirstKeyTipChar = 0;

@@ -26,9 +26,22 @@ std::vector<CDovoBaseRibbonElement*> CDovoRibbonCategory::GetElements() const {
   return elements;
 }
 
-CDovoBaseRibbonElement* CDovoRibbonCategory::FindByID(UINT uiCmdID) const {
+CDovoBaseRibbonElement* CDovoRibbonCategory::FindByID(UINT uiCmdID, BOOL bVisibleOnly, BOOL bNonCustom) const {
   for (CDovoBaseRibbonElement* element : GetElements()) {
-    if (element->GetID() == uiCmdID) return element;
+    if (bVisibleOnly && !element->IsVisible()) continue;
+    CDovoBaseRibbonElement* found = bNonCustom ? element->FindByIDNonCustom(uiCmdID) : element->FindByID(uiCmdID);
+    if (found != nullptr) return found;
+  }
+  return nullptr;
+}
+
+void CDovoRibbonCategory::GetElementsByID(UINT uiCmdID, std::vector<CDovoBaseRibbonElement*>& arElements) const {
+  for (CDovoBaseRibbonElement* element : GetElements()) element->GetElementsByID(uiCmdID, arElements);
+}
+
+CDovoBaseRibbonElement* CDovoRibbonCategory::GetDroppedDown() const {
+  for (const auto& panel : m_arPanels) {
+    if (CDovoBaseRibbonElement* element = panel->GetDroppedDown()) return element;
   }
   return nullptr;
 }

@@ -61,7 +61,11 @@ class CDovoRibbonCategory : public CObject {
   CDovoRibbonPanel* GetPanel(int nIndex) const;
   // Every element of its panels, in panel order.
   std::vector<CDovoBaseRibbonElement*> GetElements() const;
-  CDovoBaseRibbonElement* FindByID(UINT uiCmdID) const;
+  // The first element of its panels, or of their elements' own children, that sends the command.
+  CDovoBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bVisibleOnly = FALSE, BOOL bNonCustom = FALSE) const;
+  void GetElementsByID(UINT uiCmdID, std::vector<CDovoBaseRibbonElement*>& arElements) const;
+  // The element of its panels whose popup is open; null for none.
+  CDovoBaseRibbonElement* GetDroppedDown() const;
   // The element of its panels under a point of the bar; null for none.
   CDovoBaseRibbonElement* HitTest(CPoint point) const;
   // FALSE minimizes the ribbon to its tabs; TRUE shows the panels again.

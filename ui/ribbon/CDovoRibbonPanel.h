@@ -59,6 +59,8 @@ class CDovoRibbonPanel : public CObject {
   void Add(std::unique_ptr<CDovoBaseRibbonElement> pElement);
   int GetCount() const { return static_cast<int>(m_arElements.size()); }
   CDovoBaseRibbonElement* GetElement(int nIndex) const;
+  // The element whose popup is open; null for none.
+  CDovoBaseRibbonElement* GetDroppedDown() const;
 
  protected:
   CString m_strName;

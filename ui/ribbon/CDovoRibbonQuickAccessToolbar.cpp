@@ -23,7 +23,7 @@ void CDovoRibbonQuickAccessToolbar::SetCommands(const CDovoRibbonBar& ribbon, co
       AddButton(std::make_unique<CDovoRibbonSeparator>());
       continue;
     }
-    const CDovoBaseRibbonElement* original = ribbon.FindByID(command);
+    const CDovoBaseRibbonElement* original = ribbon.FindByID(command, FALSE, TRUE);
     if (original == nullptr) continue;
     auto copy = std::make_unique<CDovoRibbonButton>();
     copy->m_nID = command;

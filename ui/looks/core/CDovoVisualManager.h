@@ -717,6 +717,8 @@ class CDovoVisualManager : public CDovoWinXPThemeManager {
   virtual void OnDrawRibbonPaletteButton(CDC* pDC, CDovoRibbonPaletteIcon* pButton);
   virtual void OnDrawRibbonPaletteBorder(CDC* pDC, CDovoRibbonPaletteButton* pButton, CRect rect);
   virtual void OnDrawRibbonKeyTip(CDC* pDC, CDovoBaseRibbonElement* pElement, CRect rect, CString str);
+  // A disabled element's key tip drawn at half opacity.
+  virtual BOOL IsLayeredRibbonKeyTip() const { return FALSE; }
   // The marks of check boxes and radio buttons drawn as menu items.
   virtual void OnDrawRibbonCheckBoxMark(CDC* pDC, CDovoBaseRibbonElement* pElement, CRect rect, BOOL bIsDisabled,
                                         BOOL bIsPressed, BOOL bIsHighlighted);

@@ -1,0 +1,157 @@
+#include <algorithm>
+
+#include "ui/bars/CDovoToolBar.h"
+#include "ui/foundation/CDovoUserToolsManager.h"
+#include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/ribbon/CDovoBaseRibbonElement.h"
+#include "ui/ribbon/CDovoRibbonCommandsListBox.h"
+#include "ui/ribbon/CustomizationItem.h"
+
+namespace {
+
+BOOL IsNoCommand(UINT nID) { return nID == 0 || nID == static_cast<UINT>(-1); }
+
+// Commands the customization never lists: recent files, forbidden
+// commands and the user tools.
+BOOL IsUnlistedCommand(UINT nID) {
+  if (IsNoCommand(nID) || (nID >= 0xE110 && nID <= 0xE11F) || !CDovoToolBar::IsCommandPermitted(nID)) return TRUE;
+  const CDovoUserToolsManager* tools = CDovoUserToolsManager::s_instance;
+  return tools != nullptr &&
+         (nID == tools->GetToolsEntryCmd() || (nID >= tools->GetFirstToolCmd() && nID <= tools->GetLastToolCmd()));
+}
+
+// A new object of the element's own class; null for a class that cannot be made at run time.
+CDovoBaseRibbonElement* NewOfSameClass(const CDovoBaseRibbonElement& element) {
+  CRuntimeClass* runtimeClass = element.GetRuntimeClass();
+  if (runtimeClass == nullptr || !runtimeClass->IsDerivedFrom(RUNTIME_CLASS(CDovoBaseRibbonElement))) return nullptr;
+  return static_cast<CDovoBaseRibbonElement*>(runtimeClass->CreateObject());
+}
+
+}  // namespace
+
+void CDovoBaseRibbonElement::CopyFrom(const CDovoBaseRibbonElement& src) {
+  m_nID = src.m_nID;
+  m_dwData = src.m_dwData;
+  m_sizePadding = src.m_sizePadding;
+  m_bIsCustom = src.m_bIsCustom;
+  m_nCustomImageIndex = src.m_nCustomImageIndex;
+  m_bIsNew = src.m_bIsNew;
+  m_bTextAlwaysOnRight = src.m_bTextAlwaysOnRight;
+  m_strText = src.m_strText;
+  m_strKeys = src.m_strKeys;
+  m_strMenuKeys = src.m_strMenuKeys;
+  m_pParentCategory = src.m_pParentCategory;
+  m_pParentGroup = src.m_pParentGroup;
+  m_strToolTip = src.m_strToolTip;
+  m_strDescription = src.m_strDescription;
+  m_bQuickAccessMode = src.m_bQuickAccessMode;
+  m_bIsVisible = src.m_bIsVisible;
+  m_bIsMenuMode = src.m_bIsMenuMode;
+  m_bIsRadio = src.m_bIsRadio;
+  m_bIsAlwaysLarge = src.m_bIsAlwaysLarge;
+  m_bIsCommandButtonMode = src.m_bIsCommandButtonMode;
+  m_pNotifyWnd = src.m_pNotifyWnd;
+  // The window list's items are checked when made, not by the update.
+  if (m_nID > 0xFEFF) m_bIsChecked = src.m_bIsChecked;
+}
+
+void CDovoBaseRibbonElement::CopyMissingFrom(const CDovoBaseRibbonElement& src) {
+  if (m_nID == 0) m_nID = src.m_nID;
+  if (m_dwData == 0) m_dwData = src.m_dwData;
+  if (m_strText.IsEmpty()) m_strText = src.m_strText;
+  if (m_strKeys.IsEmpty()) m_strKeys = src.m_strKeys;
+  if (m_strToolTip.IsEmpty()) m_strToolTip = src.m_strToolTip;
+  if (m_strDescription.IsEmpty()) m_strDescription = src.m_strDescription;
+  m_pParentCategory = src.m_pParentCategory;
+  m_pParentGroup = src.m_pParentGroup;
+}
+
+void CDovoBaseRibbonElement::SetOriginal(CDovoBaseRibbonElement* pOriginal) {
+  while (pOriginal != nullptr && pOriginal->m_pOriginal != nullptr) pOriginal = pOriginal->m_pOriginal;
+  m_pOriginal = pOriginal;
+}
+
+CDovoBaseRibbonElement* CDovoBaseRibbonElement::CreateQATCopy() {
+  CDovoBaseRibbonElement* copy = NewOfSameClass(*this);
+  if (copy == nullptr) return nullptr;
+  copy->CopyFrom(*this);
+  copy->m_pOriginal = m_pOriginal != nullptr ? m_pOriginal : this;
+  copy->m_bQuickAccessMode = TRUE;
+  return copy;
+}
+
+CDovoBaseRibbonElement* CDovoBaseRibbonElement::CreateCustomCopy() {
+  CDovoBaseRibbonElement* copy = NewOfSameClass(*this);
+  if (copy == nullptr) return nullptr;
+  copy->CopyFrom(*this);
+  copy->m_pParentGroup = nullptr;
+  copy->m_bIsMenuMode = FALSE;
+  if (copy->m_strText.IsEmpty()) copy->SetText(copy->m_strToolTip);
+  if (copy->m_strToolTip.IsEmpty()) copy->m_strToolTip = m_strText;
+  return copy;
+}
+
+void CDovoBaseRibbonElement::ApplyCustomElement(const CustomizationItem& item) {
+  SetText(item.m_strText);
+  m_nCustomImageIndex = item.m_nCustomIcon;
+}
+
+int CDovoBaseRibbonElement::AddToListBox(CDovoRibbonCommandsListBox* pWndListBox, BOOL /*bDeep*/) {
+  if (pWndListBox == nullptr || pWndListBox->GetSafeHwnd() == nullptr || IsUnlistedCommand(m_nID)) return -1;
+  if (const CDovoBaseRibbonElement* listed = pWndListBox->FindListedCommand(m_nID)) {
+    if (!listed->HasMenu() || pWndListBox->IsUniqueCommands()) return -1;
+  }
+  UpdateTooltipInfo();
+  const CString label = StripMnemonics(m_strToolTip.IsEmpty() ? m_strText : m_strToolTip);
+  const int index = pWndListBox->AddString(label);
+  if (index >= 0) pWndListBox->SetItemData(index, reinterpret_cast<DWORD_PTR>(this));
+  return index;
+}
+
+void CDovoBaseRibbonElement::OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rect, BOOL /*bIsSelected*/,
+                                          BOOL /*bHighlighted*/) {
+  const BOOL wasDisabled = m_bIsDisabled;
+  m_bIsDisabled = FALSE;
+  if (m_bDrawDefaultIcon) {
+    CRect image = rect;
+    image.right = image.left + nTextOffset;
+    CDovoVisualManager::GetInstance()->OnDrawDefaultRibbonImage(pDC, image, FALSE, FALSE, FALSE);
+  }
+  CRect text = rect;
+  text.left += nTextOffset;
+  text.DeflateRect(3, 0);
+  pDC->DrawText(strText, text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  m_bIsDisabled = wasDisabled;
+}
+
+void CDovoBaseRibbonElement::GetElementsByID(UINT uiCmdID, std::vector<CDovoBaseRibbonElement*>& arElements) {
+  if (m_nID == uiCmdID) arElements.push_back(this);
+}
+
+void CDovoBaseRibbonElement::GetVisibleElements(std::vector<CDovoBaseRibbonElement*>& arElements) {
+  if (!m_rect.IsRectEmpty()) arElements.push_back(this);
+}
+
+void CDovoBaseRibbonElement::GetElementsByName(LPCTSTR lpszName, std::vector<CDovoBaseRibbonElement*>& arElements,
+                                               DWORD /*dwFlags*/) {
+  if (IsNoCommand(m_nID) || lpszName == nullptr) return;
+  CString wanted = lpszName;
+  wanted.MakeUpper();
+  CString text = m_strText;
+  text.MakeUpper();
+  CString tip = m_strToolTip;
+  tip.MakeUpper();
+  if (text.Find(wanted) >= 0 || tip.Find(wanted) >= 0) arElements.push_back(this);
+}
+
+void CDovoBaseRibbonElement::GetItemIDsList(CList<UINT, UINT>& lstItems) const {
+  if (!IsNoCommand(m_nID) && lstItems.Find(m_nID) == nullptr) lstItems.AddTail(m_nID);
+}
+
+CDovoBaseRibbonElement* CDovoBaseRibbonElement::GetFirstTabStop() {
+  return IsTabStop() && !m_rect.IsRectEmpty() ? this : nullptr;
+}
+
+CDovoBaseRibbonElement* CDovoBaseRibbonElement::GetLastTabStop() {
+  return IsTabStop() && !m_rect.IsRectEmpty() ? this : nullptr;
+}

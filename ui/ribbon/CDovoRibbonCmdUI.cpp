@@ -1,0 +1,36 @@
+#include "ui/ribbon/CDovoRibbonCmdUI.h"
+
+#include "ui/ribbon/CDovoBaseRibbonElement.h"
+
+void CDovoRibbonCmdUI::Enable(BOOL bOn) {
+  m_bEnableChanged = TRUE;
+  if (m_pUpdated == nullptr) return;
+  m_pUpdated->OnEnable(bOn);
+  if (m_pUpdated->m_bIsDisabled == !bOn) return;
+  m_pUpdated->m_bIsDisabled = !bOn;
+  m_pUpdated->Redraw();
+}
+
+void CDovoRibbonCmdUI::SetCheck(int nCheck) {
+  if (m_pUpdated == nullptr) return;
+  m_pUpdated->OnCheck(nCheck != 0);
+  if (m_pUpdated->m_bIsChecked == (nCheck != 0) && !m_pUpdated->m_bIsRadio) return;
+  m_pUpdated->m_bIsChecked = nCheck != 0;
+  m_pUpdated->m_bIsRadio = FALSE;
+  m_pUpdated->Redraw();
+}
+
+void CDovoRibbonCmdUI::SetRadio(BOOL bOn) {
+  if (m_pUpdated == nullptr) return;
+  m_pUpdated->OnCheck(bOn);
+  if (m_pUpdated->m_bIsChecked == bOn && m_pUpdated->m_bIsRadio) return;
+  m_pUpdated->m_bIsChecked = bOn;
+  m_pUpdated->m_bIsRadio = TRUE;
+  m_pUpdated->Redraw();
+}
+
+void CDovoRibbonCmdUI::SetText(LPCTSTR lpszText) {
+  if (m_pUpdated == nullptr || lpszText == nullptr || m_pUpdated->GetText() == lpszText) return;
+  m_pUpdated->SetText(lpszText);
+  m_pUpdated->Redraw();
+}
