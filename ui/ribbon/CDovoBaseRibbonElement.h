@@ -2,6 +2,7 @@
 #include <afxwin.h>
 
 class CDovoPopupMenu;
+class CDovoRibbonButton;
 class CDovoRibbonBar;
 class CDovoRibbonButtonsGroup;
 class CDovoRibbonCategory;
@@ -12,10 +13,110 @@ class CDovoRibbonStatusBar;
 // layout and state and asks the current look to paint it. The bar that owns
 // it sets its rectangle and its states as the mouse and keyboard move.
 class CDovoBaseRibbonElement : public CObject {
+  DECLARE_DYNAMIC(CDovoBaseRibbonElement)
+
  public:
   enum RibbonImageType { RibbonImageLarge, RibbonImageSmall };
 
-  ~CDovoBaseRibbonElement() override = default;
+  CDovoBaseRibbonElement() = default;
+  CDovoBaseRibbonElement(const CDovoBaseRibbonElement&) = delete;
+  CDovoBaseRibbonElement& operator=(const CDovoBaseRibbonElement&) = delete;
+  // An open popup is closed without calling back.
+  ~CDovoBaseRibbonElement() override;
+
+  // --- Texts ---
+  // A text of "label\nkeys" gives the label, trimmed, and the key tip.
+  virtual void SetText(LPCTSTR lpszText);
+  CString GetText() const { return m_strText; }
+  virtual void SetToolTipText(LPCTSTR lpszText) { m_strToolTip = lpszText != nullptr ? lpszText : _T(""); }
+  virtual void SetDescription(LPCTSTR lpszText) { m_strDescription = lpszText != nullptr ? lpszText : _T(""); }
+  // Empty while the element's menu is open.
+  virtual CString GetToolTipText() const;
+  virtual CString GetDescription() const { return m_strDescription; }
+  // A label as shown: "&&" becomes '&' and every other '&' goes.
+  static CString StripAmpersands(const CString& strText);
+  CString m_strToolTip;
+  CString m_strDescription;
+
+  // --- Size modes: regular (large), intermediate (small image and text), compact (small image) ---
+  // The largest mode the element has; with bSmallest, or inside a buttons group, the smallest.
+  virtual void SetInitialMode(BOOL bSmallest = FALSE);
+  // One step smaller, or with FALSE one step back from compact.
+  virtual void SetCompactMode(BOOL bCompact = TRUE);
+  virtual BOOL CanBeCompacted() const;
+  BOOL IsCompactMode() const { return m_bIsCompact; }
+  BOOL IsIntermediateMode() const { return m_bIsIntermediate; }
+  virtual BOOL IsAlwaysLarge() const { return m_bIsAlwaysLarge; }
+  virtual BOOL HasLargeMode() const { return FALSE; }
+  virtual BOOL HasIntermediateMode() const { return TRUE; }
+  virtual BOOL HasCompactMode() const { return FALSE; }
+  // The size in the current mode.
+  CSize GetSize(CDC* pDC);
+  // Elements that their bar draws itself, such as tabs, have no size of their own.
+  virtual CSize GetRegularSize(CDC* /*pDC*/) { return CSize(0, 0); }
+  virtual CSize GetCompactSize(CDC* pDC) { return GetRegularSize(pDC); }
+  virtual CSize GetIntermediateSize(CDC* pDC) { return GetRegularSize(pDC); }
+  // Extra size the ribbon adds to every element's own.
+  virtual void SetPadding(const CSize& sizePadding) { m_sizePadding = sizePadding; }
+  // Measures texts with the font the container draws with; CleanUpSizes forgets them.
+  virtual void OnCalcTextSize(CDC* /*pDC*/) {}
+  virtual void CleanUpSizes() {}
+  // The container placed the element: it decides how to lay itself out in the rect.
+  virtual void OnAfterChangeRect(CDC* /*pDC*/) {}
+  virtual void OnDraw(CDC* /*pDC*/) {}
+  virtual BOOL CanStretchVertically() const { return FALSE; }
+  virtual BOOL IsTabStop() const { return TRUE; }
+  virtual BOOL HasMenu() const { return FALSE; }
+  // It became a sub-item of the button's menu.
+  virtual void OnAddToParentButton(CDovoRibbonButton* /*pButton*/) {}
+  // The width of the drop-down arrow glyph.
+  virtual int GetDropDownImageWidth() const;
+  // Draws a text of the element; the height drawn.
+  virtual int DrawRibbonText(CDC* pDC, const CString& strText, CRect rectText, UINT uiDTFlags,
+                             COLORREF clrText = static_cast<COLORREF>(-1));
+  BOOL m_bIsCompact = FALSE;
+  BOOL m_bIsIntermediate = FALSE;
+  BOOL m_bIsAlwaysLarge = FALSE;
+  // Large elements keep their text beside the image.
+  BOOL m_bTextAlwaysOnRight = FALSE;
+  // In a popup the element is drawn like a classic menu item.
+  BOOL m_bMenuLook = FALSE;
+  // The check is shown as a radio mark.
+  BOOL m_bIsRadio = FALSE;
+  CSize m_sizePadding = CSize(0, 0);
+
+  // --- Input and commands ---
+  virtual void OnLButtonDown(CPoint /*point*/) {}
+  virtual void OnLButtonUp(CPoint /*point*/) {}
+  virtual void OnMouseMove(CPoint /*point*/) {}
+  // Its key tip was typed (bIsMenuKey: the one that opens its menu); TRUE when it was used.
+  virtual BOOL OnKey(BOOL bIsMenuKey);
+  // The only way an element fires its command: a copy fires its source's.
+  // WM_COMMAND goes to the window that holds the ribbon, posted with
+  // bWithDelay; an MDI window item (ID 0xFF00) activates its child instead.
+  virtual BOOL NotifyCommand(BOOL bWithDelay = FALSE);
+  virtual UINT GetNotifyID() { return m_nID; }
+  static constexpr UINT kMDIWindowItemId = 0xFF00;
+  // The caller's value; for an MDI window item, the child window.
+  DWORD_PTR m_dwData = 0;
+
+  // --- The element's popup ---
+  // Tells the frame once per drop-down that the menu is about to open; FALSE without a ribbon window.
+  virtual BOOL OnShowPopupMenu();
+  // Null when the popup closed.
+  void SetDroppedDown(CDovoPopupMenu* pPopupMenu);
+  virtual void ClosePopupMenu();
+  BOOL m_bBeforeShowSent = FALSE;
+
+  // --- Copies ---
+  virtual void CopyFrom(const CDovoBaseRibbonElement& src);
+  // A copy is linked to the root of the chain it was copied from.
+  virtual void SetOriginal(CDovoBaseRibbonElement* pOriginal);
+  CDovoBaseRibbonElement* GetOriginal() const { return m_pOriginal; }
+  // A new element of the same class for the quick access toolbar; the caller owns it.
+  virtual CDovoBaseRibbonElement* CreateQATCopy();
+  // Not owned.
+  CDovoBaseRibbonElement* m_pOriginal = nullptr;
 
   virtual BOOL IsHighlighted() const { return m_bIsHighlighted; }
   // Keyboard focus.
