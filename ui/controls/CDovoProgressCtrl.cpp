@@ -35,9 +35,9 @@ void CDovoProgressCtrl::DoPaint(CDC* pDC) {
   }
 
   CDovoDrawOnGlass glass(m_bOnGlass);
-  CDovoRibbonProgressBar bar((style & PBS_VERTICAL) != 0);
+  CDovoRibbonProgressBar bar(0, 100, 22, (style & PBS_VERTICAL) != 0);
   bar.SetRange(nMin, nMax);
-  bar.SetPos(nPos);
+  bar.SetPos(nPos, FALSE);
   bar.SetInfiniteMode(marquee);
   CRect rectChunk;
   bar.CalcProgressRect(rect, rectChunk);
