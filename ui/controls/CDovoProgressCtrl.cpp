@@ -38,9 +38,10 @@ void CDovoProgressCtrl::DoPaint(CDC* pDC) {
   CDovoRibbonProgressBar bar(0, 100, 22, (style & PBS_VERTICAL) != 0);
   bar.SetRange(nMin, nMax);
   bar.SetPos(nPos, FALSE);
-  bar.SetInfiniteMode(marquee);
+  // The control's marquee is the look's pattern at the position, over the done part.
   CRect rectChunk;
   bar.CalcProgressRect(rect, rectChunk);
+  bar.SetInfiniteMode(marquee);
   look->OnDrawRibbonProgressBar(pDC, &bar, rect, rectChunk, marquee);
 }
 

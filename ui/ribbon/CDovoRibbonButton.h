@@ -118,8 +118,8 @@ class CDovoRibbonButton : public CDovoBaseRibbonElement {
   CRect GetMenuRect() const { return m_rectMenu; }
   BOOL IsMenuOnBottom() const { return m_bMenuOnBottom; }
   // Which part of a highlighted split button the mouse is over.
-  BOOL IsCommandAreaHighlighted() const { return m_bIsCommandHighlighted && m_bIsHighlighted; }
-  BOOL IsMenuAreaHighlighted() const { return m_bIsMenuHighlighted && m_bIsHighlighted; }
+  BOOL IsCommandAreaHighlighted() const { return m_bIsCommandHighlighted; }
+  BOOL IsMenuAreaHighlighted() const { return m_bIsMenuHighlighted; }
 
   // Not owned.
   HMENU m_hMenu = nullptr;
