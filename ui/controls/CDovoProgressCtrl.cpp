@@ -35,12 +35,13 @@ void CDovoProgressCtrl::DoPaint(CDC* pDC) {
   }
 
   CDovoDrawOnGlass glass(m_bOnGlass);
-  CDovoRibbonProgressBar bar((style & PBS_VERTICAL) != 0);
+  CDovoRibbonProgressBar bar(0, 100, 22, (style & PBS_VERTICAL) != 0);
   bar.SetRange(nMin, nMax);
-  bar.SetPos(nPos);
-  bar.SetInfiniteMode(marquee);
+  bar.SetPos(nPos, FALSE);
+  // The control's marquee is the look's pattern at the position, over the done part.
   CRect rectChunk;
   bar.CalcProgressRect(rect, rectChunk);
+  bar.SetInfiniteMode(marquee);
   look->OnDrawRibbonProgressBar(pDC, &bar, rect, rectChunk, marquee);
 }
 

@@ -118,7 +118,8 @@ class CDovoBaseRibbonElement : public CDovoBaseAccessibleObject {
   virtual BOOL HasPin() const { return FALSE; }
   virtual BOOL HasSubItems() const { return FALSE; }
   // Every override calls this first: the frame hears once per drop-down.
-  virtual void OnShowPopupMenu();
+  // FALSE when the element has no ribbon window with a parent to open in.
+  virtual BOOL OnShowPopupMenu();
   virtual BOOL CanBeAddedToQAT() const;
   virtual BOOL IsWholeRowHeight() const { return FALSE; }
   virtual UINT GetNotifyID() { return m_nID; }
@@ -263,6 +264,8 @@ class CDovoBaseRibbonElement : public CDovoBaseAccessibleObject {
   // The only way the element fires its command; a copy fires its source's.
   // FALSE when nothing was sent.
   virtual BOOL NotifyCommand(BOOL bWithDelay = FALSE);
+  // The command of a window list's items; m_dwData holds the MDI child.
+  static constexpr UINT kMDIWindowItemId = 0xFF00;
   virtual void SetCustom() { m_bIsCustom = TRUE; }
   virtual void ApplyCustomElement(const CustomizationItem& item);
 

@@ -12,9 +12,6 @@
 
 namespace {
 
-// The command of a window item of the MDI window list.
-constexpr UINT kMDIWindowItem = 0xFF00;
-
 BOOL IsNoCommand(UINT nID) { return nID == 0 || nID == static_cast<UINT>(-1); }
 
 void CloseDroppedDown(CDovoBaseRibbonElement* pDroppedDown, const CDovoBaseRibbonElement* pExcept) {
@@ -44,7 +41,7 @@ BOOL CDovoBaseRibbonElement::NotifyCommand(BOOL bWithDelay) {
   m_bIsFocused = m_bIsPressed = m_bIsHighlighted = FALSE;
   Redraw();
 
-  if (nID == kMDIWindowItem) {
+  if (nID == kMDIWindowItemId) {
     const HWND child = reinterpret_cast<HWND>(m_dwData);
     CDovoRibbonBar* bar = GetTopLevelRibbonBar();
     auto* frame = bar != nullptr ? dynamic_cast<CDovoMDIFrameWnd*>(dovoGlobalUtils.GetTopLevelFrame(*bar)) : nullptr;
@@ -95,6 +92,7 @@ void CDovoBaseRibbonElement::SetDroppedDown(CDovoPopupMenu* pPopupMenu) {
   } else {
     NotifyHighlightListItem(-1);
     m_bIsPressed = m_bIsHighlighted = FALSE;
+    m_bOnBeforeShowItemMenuIsSent = FALSE;
     if (m_pParentMenu != nullptr && m_pParentMenu->GetSafeHwnd() != nullptr) {
       s_pLastClosedPopupHolder = m_pParentMenu->GetParent();
     }
@@ -133,13 +131,16 @@ void CDovoBaseRibbonElement::OnLButtonDown(CPoint /*point*/) {
   if (m_pParentCategory != nullptr) CloseDroppedDown(m_pParentCategory->GetDroppedDown(), this);
 }
 
-void CDovoBaseRibbonElement::OnShowPopupMenu() {
+BOOL CDovoBaseRibbonElement::OnShowPopupMenu() {
   CDovoRibbonBar* bar = GetTopLevelRibbonBar();
-  if (bar == nullptr || bar->GetSafeHwnd() == nullptr) return;
+  if (bar == nullptr || bar->GetSafeHwnd() == nullptr) return FALSE;
   CWnd* frame = bar->GetParent();
-  if (frame == nullptr || m_bOnBeforeShowItemMenuIsSent) return;
-  m_bOnBeforeShowItemMenuIsSent = TRUE;
-  frame->SendMessage(DOVO_WM_ON_BEFORE_SHOW_RIBBON_ITEM_MENU, 0, reinterpret_cast<LPARAM>(this));
+  if (frame == nullptr) return FALSE;
+  if (!m_bOnBeforeShowItemMenuIsSent) {
+    m_bOnBeforeShowItemMenuIsSent = TRUE;
+    frame->SendMessage(DOVO_WM_ON_BEFORE_SHOW_RIBBON_ITEM_MENU, 0, reinterpret_cast<LPARAM>(this));
+  }
+  return TRUE;
 }
 
 LRESULT CDovoBaseRibbonElement::NotifyHighlightListItem(int nIndex) {

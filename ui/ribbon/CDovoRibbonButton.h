@@ -6,32 +6,112 @@
 
 #include "ui/ribbon/CDovoBaseRibbonElement.h"
 
-// A ribbon button; with a menu it may split into a command part and a
-// menu part beside or below it.
+// A ribbon button: a large image above a text that wraps onto two lines, a
+// small image beside its text, or a small image alone. With a menu of
+// sub-items and a command it splits into a command part and a menu part
+// beside or below it.
 class CDovoRibbonButton : public CDovoBaseRibbonElement {
+  DECLARE_DYNCREATE(CDovoRibbonButton)
+
  public:
   CDovoRibbonButton() = default;
   // Image indexes are of the category's strips; -1 for none.
-  CDovoRibbonButton(UINT nID, LPCTSTR lpszText, int nSmallImageIndex = -1, int nLargeImageIndex = -1) {
-    m_nID = nID;
-    m_strText = lpszText;
-    m_nSmallImageIndex = nSmallImageIndex;
-    m_nLargeImageIndex = nLargeImageIndex;
-  }
+  CDovoRibbonButton(UINT nID, LPCTSTR lpszText, int nSmallImageIndex = -1, int nLargeImageIndex = -1,
+                    BOOL bAlwaysShowDescription = FALSE);
+  // Its own icons: the large one, and a small one or null to shrink the large.
+  CDovoRibbonButton(UINT nID, LPCTSTR lpszText, HICON hIcon, BOOL bAlwaysShowDescription = FALSE,
+                    HICON hIconSmall = nullptr, BOOL bAutoDestroyIcon = FALSE, BOOL bAlphaBlendIcon = FALSE);
+  // A small icon only: the button never shows large.
+  CDovoRibbonButton(UINT nID, HICON hIconSmall, LPCTSTR lpszText, BOOL bAutoDestroyIcon = FALSE,
+                    BOOL bAlphaBlendIcon = FALSE);
+  ~CDovoRibbonButton() override;
 
+  // --- Texts ---
+  void SetText(LPCTSTR lpszText) override;
+  void SetDescription(LPCTSTR lpszText) override;
+  CString GetToolTipText() const override;
+  // The label as drawn: without its mnemonic ampersands.
+  CString GetDisplayText() const { return StripMnemonics(m_strText); }
+
+  // --- Images ---
   // The index of its image in the category's large or small strip.
   int GetImageIndex(BOOL bLargeImage) const { return bLargeImage ? m_nLargeImageIndex : m_nSmallImageIndex; }
   void SetImageIndex(int nIndex, BOOL bLargeImage) { (bLargeImage ? m_nLargeImageIndex : m_nSmallImageIndex) = nIndex; }
+  CSize GetImageSize(RibbonImageType type) const override;
+  BOOL DrawImage(CDC* pDC, RibbonImageType type, CRect rectImage) override;
+  virtual BOOL HasImage(RibbonImageType type) const;
+  // A copy of its icon that the caller destroys; null without one.
+  HICON GetIcon(BOOL bLargeIcon = TRUE) const;
   int m_nSmallImageIndex = -1;
   int m_nLargeImageIndex = -1;
 
+  // --- Sizes ---
+  BOOL IsAlwaysLarge() const override;
+  BOOL HasLargeMode() const override;
+  BOOL HasIntermediateMode() const override { return !m_strText.IsEmpty(); }
+  BOOL HasCompactMode() const override { return GetImageSize(RibbonImageSmall) != CSize(0, 0); }
+  BOOL CanStretchVertically() const override { return GetImageSize(RibbonImageLarge) != CSize(0, 0); }
+  void SetPadding(const CSize& sizePadding) override;
+  CSize GetRegularSize(CDC* pDC) override;
+  CSize GetIntermediateSize(CDC* pDC) override;
+  CSize GetCompactSize(CDC* pDC) override;
+  void OnCalcTextSize(CDC* pDC) override;
+  void CleanUpSizes() override;
+  // Decides whether the large image shows above the text in the rect given.
+  void OnAfterChangeRect(CDC* pDC) override;
+  BOOL IsLargeLayout() const { return m_bIsLargeImage; }
+  // Where a two-line text breaks: the index of the blank, -1 for one line.
+  int GetLineBreak() const { return m_nWrapIndex; }
+  virtual int GetTextOffset() const { return IsBackstageViewMode() ? m_szMargin.cx / 3 : m_szMargin.cx; }
+  virtual void SetMargin(const CSize& sizeMargin) { m_szMargin = sizeMargin; }
+  CSize GetMargin() const { return m_szMargin; }
+
+  // --- Kinds ---
+  // The application button.
+  virtual BOOL IsMainButton() const { return FALSE; }
+  // Shown in a classic menu with an image column.
+  virtual BOOL HasMenuImage() const { return TRUE; }
+
+  // --- Sub-items and the menu ---
   // Application-menu commands open their sub-items as a panel, not a menu.
-  virtual BOOL HasMenu() const { return (m_hMenu != nullptr || !m_arSubItems.empty()) && !m_bApplicationMenuCommand; }
+  BOOL HasMenu() const override { return (m_hMenu != nullptr || !m_arSubItems.empty()) && !m_bApplicationMenuCommand; }
+  BOOL HasSubItems() const { return !m_arSubItems.empty(); }
   CDovoBaseRibbonElement* GetFirstSubItem() const override {
     return m_arSubItems.empty() ? nullptr : m_arSubItems.front().get();
   }
-  void AddSubItem(std::unique_ptr<CDovoBaseRibbonElement> item) { m_arSubItems.push_back(std::move(item)); }
+  // At nIndex, or at the end for -1.
+  void AddSubItem(std::unique_ptr<CDovoBaseRibbonElement> item, int nIndex = -1);
+  void RemoveAllSubItems() { m_arSubItems.clear(); }
   int GetSubItemCount() const { return static_cast<int>(m_arSubItems.size()); }
+  CDovoBaseRibbonElement* GetSubItem(int nIndex) const { return m_arSubItems[nIndex].get(); }
+  // A command and a menu make two parts.
+  BOOL IsSplit() const;
+  BOOL OnShowPopupMenu() override;
+  void ClosePopupMenu() override;
+  // The menu lists the frame's MDI child windows after the fixed sub-items.
+  void SetWindowsMenu(BOOL bSet = TRUE) { m_bIsWindowsMenu = bSet; }
+  static constexpr int kMaxWindowItems = 9;
+
+  // --- Drawing ---
+  void OnDraw(CDC* pDC) override;
+  // The look fills the background; the text colour, or -1.
+  virtual COLORREF OnFillBackground(CDC* pDC);
+  virtual void OnDrawBorder(CDC* pDC);
+  virtual void OnDrawMenuArrow(CDC* pDC, const CRect& rectMenuArrow);
+
+  // --- Input ---
+  void OnLButtonDown(CPoint point) override;
+  void OnLButtonUp(CPoint point) override;
+  void OnMouseMove(CPoint point) override;
+  BOOL OnKey(BOOL bIsMenuKey) override;
+  virtual void OnClick(CPoint point);
+
+  // --- Copies ---
+  void CopyFrom(const CDovoBaseRibbonElement& src) override;
+  void SetOriginal(CDovoBaseRibbonElement* pOriginal) override;
+  // The kind of its quick-access copy: 0 a button, 1 a check box, 2 a radio button.
+  CDovoBaseRibbonElement* CreateQATCopy() override;
+  int m_nQATType = 0;
 
   // Empty for a button without a menu part.
   CRect GetCommandRect() const { return m_rectCommand; }
@@ -45,9 +125,17 @@ class CDovoRibbonButton : public CDovoBaseRibbonElement {
   HMENU m_hMenu = nullptr;
   CRect m_rectCommand;
   CRect m_rectMenu;
+  // The menu part lies below the image of a large split button.
   BOOL m_bMenuOnBottom = FALSE;
   BOOL m_bIsCommandHighlighted = FALSE;
   BOOL m_bIsMenuHighlighted = FALSE;
+  // A split button fires its command from the command part; FALSE makes the whole button open the menu.
+  BOOL m_bIsDefaultCommand = TRUE;
+  // Between the text and the menu arrow and around the arrow.
+  int m_nMenuArrowMargin = 2;
+  // Set while its sub-menu closes: drawn as not dropped down.
+  BOOL m_bToBeClosed = FALSE;
+  BOOL m_bAlwaysShowDescription = FALSE;
 
   // The page a backstage command opens: its first sub-item, or null.
   CDovoBaseRibbonElement* GetBackstageAttachedView() const {
@@ -55,5 +143,36 @@ class CDovoRibbonButton : public CDovoBaseRibbonElement {
   }
 
  protected:
+  // The extra width a buttons group gives its first, middle and last buttons.
+  int GetGroupExtraWidth() const;
+  BOOL HasIcons() const { return m_hIcon != nullptr || m_hIconSmall != nullptr; }
+  // The size an own icon is drawn at.
+  CSize GetNominalIconSize(BOOL bLarge) const;
+  void DestroyIcons();
+  CSize MeasureTwoLineText(CDC* pDC, const CString& strText);
+  // Where the image goes in the rect, shrunk by the margins.
+  CRect PlaceImage(CSize sizeImage, BOOL bLarge, BOOL bDrawText) const;
+  void DrawTwoLineText(CDC* pDC);
+  void DrawTextBesideImage(CDC* pDC, const CRect& rectImage, CSize sizeImage, CRect& rectMenuArrow);
+  void DrawAsMenuItem(CDC* pDC);
+  // The window items at the end of the sub-items, made again before each drop-down.
+  void RebuildWindowItems();
+
+  CSize m_sizeTextRight;
+  CSize m_sizeTextBottom;
+  CSize m_szMargin = CSize(3, 3);
+  // Owned when m_bAutoDestroyIcon.
+  HICON m_hIcon = nullptr;
+  HICON m_hIconSmall = nullptr;
+  BOOL m_bAutoDestroyIcon = FALSE;
+  BOOL m_bAlphaBlendIcon = FALSE;
+  BOOL m_bSmallIconMode = FALSE;
+  // The large image shows above the text.
+  BOOL m_bIsLargeImage = FALSE;
+  BOOL m_bIsWindowsMenu = FALSE;
+  int m_nWindowsMenuItems = 0;
+  // Where the blanks of the text are, and the one a two-line text breaks at.
+  std::vector<int> m_arWordIndexes;
+  int m_nWrapIndex = -1;
   std::vector<std::unique_ptr<CDovoBaseRibbonElement>> m_arSubItems;
 };

@@ -31,7 +31,7 @@ const ChunkCase kChunkCases[] = {
 TEST(RibbonProgressBar, DonePartFollowsThePositionInTheRange) {
   for (const ChunkCase& c : kChunkCases) {
     SCOPED_TRACE(c.name);
-    CDovoRibbonProgressBar bar(c.vertical);
+    CDovoRibbonProgressBar bar(0, 100, 22, c.vertical);
     bar.SetRange(c.rangeMin, c.rangeMax);
     bar.SetPos(c.pos);
     CRect done(-1, -1, -1, -1);

@@ -611,7 +611,7 @@ const std::vector<LookOperation>& LookOperations() {
       // Pressed is full, checked infinite, disabled vertical; the others are at 60 %.
       {"OnDrawRibbonProgressBar", L::kAll,
        [](LookCall& c) {
-         CDovoRibbonProgressBar progress(c.disabled);
+         CDovoRibbonProgressBar progress(0, 100, 22, c.disabled);
          progress.SetPos(c.pressed ? 100 : 60);
          CRect chunk = c.rect;
          if (c.disabled) {

@@ -120,7 +120,7 @@ TEST_F(RibbonProgressDrawingTest, NormalBarFillsTheChunkAndShowsTheMovingEdgeUnt
     } else {
       chunk.right = chunk.left + test.done;
     }
-    RibbonStateElement<CDovoRibbonProgressBar> progress(bar, {}, test.vertical);
+    RibbonStateElement<CDovoRibbonProgressBar> progress(bar, {}, 0u, 100, 22, test.vertical);
     progress.SetPos(test.pos);
     Draw(progress, bar, chunk, FALSE);
     EXPECT_EQ(PixelsOf("RB_PROGRESS_NORMAL", inner) > 0, test.fill);
@@ -177,8 +177,8 @@ TEST_F(RibbonProgressDrawingTest, BarDrawnThroughAMovedOriginIsTheSameBarMoved) 
 TEST_F(RibbonProgressDrawingTest, VerticalBarOnTheQuickAccessToolbarDrawsHorizontal) {
   RibbonElementState onToolbar;
   onToolbar.onQuickAccessToolbar = TRUE;
-  RibbonStateElement<CDovoRibbonProgressBar> vertical(kHorizontalBar, onToolbar, TRUE);
-  RibbonStateElement<CDovoRibbonProgressBar> horizontal(kHorizontalBar, {}, FALSE);
+  RibbonStateElement<CDovoRibbonProgressBar> vertical(kHorizontalBar, onToolbar, 0u, 100, 22, TRUE);
+  RibbonStateElement<CDovoRibbonProgressBar> horizontal(kHorizontalBar, {}, 0u, 100, 22, FALSE);
   const CRect inner = Inner(kHorizontalBar);
   const CRect chunk(inner.left, inner.top, inner.CenterPoint().x, inner.bottom);
   vertical.SetPos(50);

@@ -1,0 +1,63 @@
+#include "ui/foundation/CDovoImageDrawRecord.h"
+#include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonButton.h"
+
+CSize CDovoRibbonButton::GetImageSize(RibbonImageType type) const {
+  if (const auto* source = dynamic_cast<const CDovoRibbonButton*>(m_pOriginal)) return source->GetImageSize(type);
+  if (m_hIcon != nullptr || (m_hIconSmall != nullptr && m_bSmallIconMode)) {
+    if (type == RibbonImageLarge && m_bSmallIconMode) return CSize(0, 0);
+    return GetNominalIconSize(type == RibbonImageLarge);
+  }
+  // The category's and the group's image strips answer for indexed images.
+  return CSize(0, 0);
+}
+
+BOOL CDovoRibbonButton::HasImage(RibbonImageType type) const {
+  if (const auto* source = dynamic_cast<const CDovoRibbonButton*>(m_pOriginal)) return source->HasImage(type);
+  if (m_bSmallIconMode) return type == RibbonImageSmall;
+  if (HasIcons()) return type == RibbonImageLarge ? m_hIcon != nullptr : TRUE;
+  return (type == RibbonImageLarge ? m_nLargeImageIndex : m_nSmallImageIndex) >= 0;
+}
+
+HICON CDovoRibbonButton::GetIcon(BOOL bLargeIcon) const {
+  if (!HasImage(bLargeIcon ? RibbonImageLarge : RibbonImageSmall)) return nullptr;
+  if (const auto* source = dynamic_cast<const CDovoRibbonButton*>(m_pOriginal)) return source->GetIcon(bLargeIcon);
+  const HICON icon = m_hIcon != nullptr ? m_hIcon : m_hIconSmall;
+  return icon != nullptr ? ::CopyIcon(icon) : nullptr;
+}
+
+BOOL CDovoRibbonButton::DrawImage(CDC* pDC, RibbonImageType type, CRect rectImage) {
+  if (auto* source = dynamic_cast<CDovoRibbonButton*>(m_pOriginal)) {
+    // The source draws in the copy's place and state.
+    const BOOL disabled = source->m_bIsDisabled;
+    const CRect rect = source->m_rect;
+    source->m_bIsDisabled = m_bIsDisabled;
+    source->m_rect = m_rect;
+    const BOOL drawn = source->DrawImage(pDC, type, rectImage);
+    source->m_bIsDisabled = disabled;
+    source->m_rect = rect;
+    return drawn;
+  }
+  if (!HasIcons()) return FALSE;
+  const BOOL large = type == RibbonImageLarge && !m_bSmallIconMode;
+  const HICON icon = (large || m_hIconSmall == nullptr) ? m_hIcon : m_hIconSmall;
+  if (icon == nullptr) return FALSE;
+  const CSize size = GetNominalIconSize(large);
+  if (!m_bIsDisabled) {
+    CWnd* window = GetParentWnd() != nullptr ? GetParentWnd() : static_cast<CWnd*>(m_pRibbonBar);
+    UINT flags = DI_NORMAL;
+    if (window != nullptr && window->GetSafeHwnd() != nullptr && (window->GetExStyle() & WS_EX_LAYOUTRTL) != 0) {
+      flags |= DI_NOMIRROR;
+    }
+    return ::DrawIconEx(pDC->GetSafeHdc(), rectImage.left, rectImage.top, icon, size.cx, size.cy, 0, nullptr, flags);
+  }
+  CDovoToolBarImages images;
+  images.SetImageSize(size);
+  if (images.AddIcon(icon, m_bAlphaBlendIcon || CDovoToolBarImages::IsDrawingOnGlass()) < 0) return FALSE;
+  CDovoImageDrawRecord record;
+  if (!images.PrepareDrawImage(record, size)) return FALSE;
+  const BOOL drawn = images.Draw(pDC, rectImage.left, rectImage.top, 0, FALSE, TRUE);
+  images.EndDrawImage(record);
+  return drawn;
+}

@@ -1,0 +1,131 @@
+#include <memory>
+
+#include "ui/frames/CDovoMDIChildWnd.h"
+#include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonButton.h"
+#include "ui/ribbon/CDovoRibbonPanelMenu.h"
+#include "ui/ribbon/CDovoRibbonSeparator.h"
+
+namespace {
+
+BOOL HasCommand(UINT id) { return id != 0 && id != static_cast<UINT>(-1); }
+
+}  // namespace
+
+void CDovoRibbonButton::OnLButtonDown(CPoint point) {
+  CDovoBaseRibbonElement::OnLButtonDown(point);
+  // Menus in menus open on hover.
+  if (!HasMenu() || IsMenuMode()) return;
+  if (!m_rectMenu.IsRectEmpty() && !m_rectMenu.PtInRect(point)) return;
+  if (m_bIsDisabled && (IsSplit() || m_rectCommand.IsRectEmpty())) return;
+  OnShowPopupMenu();
+}
+
+void CDovoRibbonButton::OnMouseMove(CPoint point) {
+  if (!HasMenu() || !HasCommand(m_nID)) return;
+  const BOOL overMenu = m_rectMenu.PtInRect(point);
+  const BOOL overCommand = m_rectCommand.PtInRect(point);
+  if (overMenu == m_bIsMenuHighlighted && overCommand == m_bIsCommandHighlighted) return;
+  m_bIsMenuHighlighted = overMenu;
+  m_bIsCommandHighlighted = overCommand;
+  Redraw();
+}
+
+void CDovoRibbonButton::OnLButtonUp(CPoint point) {
+  if (!m_bIsPressed && !(IsMenuMode() && !IsBackstageViewMode())) return;
+  if (m_bIsDisabled || !m_bIsHighlighted) return;
+  const BOOL inCommandPart = m_rectCommand.PtInRect(point);
+  if (!m_bIsDroppedDown) {
+    if (m_rectCommand.IsRectEmpty() || inCommandPart) OnClick(point);
+    return;
+  }
+  if (IsMenuMode() && inCommandPart) OnClick(point);
+}
+
+void CDovoRibbonButton::OnClick(CPoint /*point*/) {
+  if (IsMenuMode() && HasMenu() && m_rectCommand.IsRectEmpty()) return;
+  NotifyCommand(FALSE);
+}
+
+BOOL CDovoRibbonButton::OnKey(BOOL bIsMenuKey) {
+  if (m_bIsDisabled) return FALSE;
+  if (m_rect.IsRectEmpty()) return CDovoBaseRibbonElement::OnKey(bIsMenuKey);
+  // A split button with a key tip of each kind runs its command on the plain one.
+  if (!HasMenu() || (!bIsMenuKey && !m_strMenuKeys.IsEmpty())) {
+    CDovoRibbonBar* bar = GetTopLevelRibbonBar();
+    CFrameWnd* frame = bar != nullptr && bar->GetSafeHwnd() != nullptr ? bar->GetTopLevelFrame() : nullptr;
+    if (frame != nullptr) frame->SetFocus();
+    OnClick(m_rect.TopLeft());
+    return TRUE;
+  }
+  if (m_bIsDroppedDown) return TRUE;
+  if (OnShowPopupMenu() && m_pPopupMenu != nullptr && ::IsWindow(m_pPopupMenu->GetSafeHwnd())) {
+    // The first item is selected; key tips go on inside the menu.
+    m_pPopupMenu->SendMessage(WM_KEYDOWN, VK_HOME);
+  }
+  return FALSE;
+}
+
+BOOL CDovoRibbonButton::OnShowPopupMenu() {
+  CDovoRibbonBar* bar = GetTopLevelRibbonBar();
+  CWnd* window = GetParentWnd() != nullptr ? GetParentWnd() : static_cast<CWnd*>(bar);
+  if (window == nullptr || window->GetSafeHwnd() == nullptr) return FALSE;
+  if (bar == nullptr || bar->GetSafeHwnd() == nullptr) return FALSE;
+  if (!CDovoBaseRibbonElement::OnShowPopupMenu()) return FALSE;
+  if (m_arSubItems.empty()) return FALSE;
+
+  const BOOL rightToLeft = (bar->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+  CWnd* owner = CWnd::GetSafeOwner(nullptr, nullptr);
+  CFrameWnd* frame = bar->GetParentFrame();
+  if (frame != nullptr && (owner == nullptr || frame != AfxGetMainWnd())) owner = frame;
+  if (m_bIsWindowsMenu) RebuildWindowItems();
+
+  CRect rect = m_rect;
+  window->ClientToScreen(&rect);
+  CPoint at(rightToLeft ? rect.right : rect.left, rect.bottom);
+  if (IsMenuMode()) at = CPoint(rightToLeft ? rect.left : rect.right, rect.top);
+
+  auto menu = std::make_unique<CDovoRibbonPanelMenu>();
+  menu->GetRibbonBar()->m_bIsMenuMode = TRUE;
+  menu->GetRibbonBar()->m_pTopLevelRibbonBar = bar;
+  if (!menu->Create(owner, at.x, at.y, nullptr)) return FALSE;
+  // From here the menu goes with its window.
+  menu->m_bAutoDelete = TRUE;
+  SetDroppedDown(menu.release());
+  return TRUE;
+}
+
+void CDovoRibbonButton::RebuildWindowItems() {
+  for (; m_nWindowsMenuItems > 0 && !m_arSubItems.empty(); --m_nWindowsMenuItems) m_arSubItems.pop_back();
+  m_nWindowsMenuItems = 0;
+  CDovoRibbonBar* bar = GetTopLevelRibbonBar();
+  if (bar == nullptr || bar->GetSafeHwnd() == nullptr) return;
+  auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(bar->GetTopLevelFrame());
+  if (frame == nullptr) return;
+  const CWnd* active = frame->MDIGetActive();
+  int listed = 0;
+  for (HWND child = ::GetWindow(frame->m_hWndMDIClient, GW_CHILD); child != nullptr && listed < kMaxWindowItems;
+       child = ::GetWindow(child, GW_HWNDNEXT)) {
+    auto* childFrame = dynamic_cast<CDovoMDIChildWnd*>(CWnd::FromHandlePermanent(child));
+    if (childFrame == nullptr) continue;
+    if (listed == 0) {
+      auto separator = std::make_unique<CDovoRibbonSeparator>(TRUE);
+      separator->m_bIsMenuMode = TRUE;
+      AddSubItem(std::move(separator));
+      ++m_nWindowsMenuItems;
+    }
+    CString title;
+    childFrame->GetWindowText(title);
+    auto item = std::make_unique<CDovoRibbonButton>();
+    item->m_nID = kMDIWindowItemId;
+    // The number is the item's mnemonic; the title is not split or trimmed.
+    item->m_strText.Format(_T("&%d %s"), ++listed, static_cast<LPCTSTR>(title.Left(255)));
+    item->m_dwData = reinterpret_cast<DWORD_PTR>(child);
+    item->m_pRibbonBar = bar;
+    item->m_bIsChecked = childFrame == active;
+    AddSubItem(std::move(item));
+    m_arSubItems.back()->m_bIsMenuMode = TRUE;
+    ++m_nWindowsMenuItems;
+  }
+}

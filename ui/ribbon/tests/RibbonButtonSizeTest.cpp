@@ -1,0 +1,208 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "ui/ribbon/CDovoRibbonButton.h"
+#include "ui/ribbon/CDovoRibbonButtonsGroup.h"
+#include "ui/ribbon/tests/RibbonTestSupport.h"
+
+namespace {
+
+using ribbontest::DpiScale;
+using ribbontest::FixedTextMeasure;
+using ribbontest::MakeIcon;
+
+// A screen DC for the measuring calls; the texts are measured by FixedTextMeasure.
+class ScreenDC {
+ public:
+  ScreenDC() : m_dc(::GetDC(nullptr)) {}
+  ~ScreenDC() { ::ReleaseDC(nullptr, m_dc); }
+  ScreenDC(const ScreenDC&) = delete;
+  ScreenDC& operator=(const ScreenDC&) = delete;
+  CDC* get() { return CDC::FromHandle(m_dc); }
+
+ private:
+  HDC m_dc;
+};
+
+// A button with its own 32 x 32 icon, owned.
+std::unique_ptr<CDovoRibbonButton> LargeIconButton(LPCTSTR text) {
+  return std::make_unique<CDovoRibbonButton>(0x9001, text, MakeIcon(32, RGB(0, 128, 0)), FALSE, nullptr, TRUE);
+}
+
+void AddMenu(CDovoRibbonButton& button) { button.AddSubItem(std::make_unique<CDovoRibbonButton>(0x9002, L"Item")); }
+
+// The container's order: measure, choose the largest mode, ask the size.
+CSize RegularSize(CDovoRibbonButton& button, CDC* dc) {
+  button.OnCalcTextSize(dc);
+  button.SetInitialMode();
+  return button.GetSize(dc);
+}
+
+struct LargeHeightCase {
+  const char* name;
+  int fontHeight;
+  double scale;
+  int expectedHeight;
+};
+
+// Image, then image height + 1 or the two lines, whichever is more, then 1
+// more, or 5 for a tall font at 100 %.
+const LargeHeightCase kLargeHeightCases[] = {
+    {"short font", 13, 1.0, 32 + 33 + 1},
+    {"font of 14", 14, 1.0, 32 + 33 + 1},
+    {"tall font", 15, 1.0, 32 + 33 + 5},
+    {"tall font scaled", 16, 1.25, 40 + 41 + 1},
+};
+
+TEST(RibbonButtonSize, ALargeButtonStacksItsImageAndTwoLinesOfText) {
+  ScreenDC dc;
+  for (const LargeHeightCase& c : kLargeHeightCases) {
+    SCOPED_TRACE(c.name);
+    FixedTextMeasure measure(c.fontHeight);
+    DpiScale scale(c.scale);
+    auto button = LargeIconButton(L"Paste Special");
+    const CSize size = RegularSize(*button, dc.get());
+    EXPECT_EQ(c.expectedHeight, size.cy);
+    const int image = c.scale == 1.0 ? 32 : 40;
+    // "Special" is the wider line: the block is 42 wide, the image with its margins image + 10.
+    EXPECT_EQ(std::max(42 + 5, image + 10), size.cx);
+    EXPECT_EQ(5, button->GetLineBreak());
+  }
+}
+
+struct IconSizeCase {
+  const char* name;
+  double scale;
+  BOOL smallIconOnly;
+  CSize large;
+  CSize small;
+};
+
+const IconSizeCase kIconSizeCases[] = {
+    {"100 %", 1.0, FALSE, CSize(32, 32), CSize(16, 16)},
+    {"125 %", 1.25, FALSE, CSize(40, 40), CSize(20, 20)},
+    {"150 %", 1.5, FALSE, CSize(48, 48), CSize(24, 24)},
+    {"small icon only at 125 %", 1.25, TRUE, CSize(0, 0), CSize(20, 20)},
+};
+
+TEST(RibbonButtonSize, OwnIconsHaveTheNominalSizesScaledAndRounded) {
+  for (const IconSizeCase& c : kIconSizeCases) {
+    SCOPED_TRACE(c.name);
+    DpiScale scale(c.scale);
+    const HICON icon = MakeIcon(16, RGB(0, 0, 255));
+    std::unique_ptr<CDovoRibbonButton> button =
+        c.smallIconOnly ? std::make_unique<CDovoRibbonButton>(0x9001, icon, L"Find", TRUE)
+                        : std::make_unique<CDovoRibbonButton>(0x9001, L"Find", icon, FALSE, nullptr, TRUE);
+    EXPECT_EQ(c.large, button->GetImageSize(CDovoBaseRibbonElement::RibbonImageLarge));
+    EXPECT_EQ(c.small, button->GetImageSize(CDovoBaseRibbonElement::RibbonImageSmall));
+    EXPECT_EQ(!c.smallIconOnly, button->HasLargeMode());
+  }
+}
+
+struct LineBreakCase {
+  const char* name;
+  LPCTSTR text;
+  BOOL menu;
+  int expectedBreak;
+  // The two-line block's width; the regular width is 5 more.
+  int expectedWidth;
+};
+
+const LineBreakCase kLineBreakCases[] = {
+    {"after the first word", L"Format Painter Now", FALSE, 6, 66},
+    {"a tie goes to the first blank", L"aaaaaaa bbbbbbb ccccccc", FALSE, 7, 90},
+    {"the arrow widens the second line", L"aaaaaaa bbbbbbb ccccccc", TRUE, 15, 90},
+    {"an odd width loses a pixel", L"aaaaaaa bbbbbbb", TRUE, 7, 50},
+    {"ampersands are not measured", L"&&&&&&aaaaaaa bbbbbbb", FALSE, 13, 60},
+    {"one word keeps its ampersands", L"&Paste&Special&Now", FALSE, -1, 108},
+};
+
+TEST(RibbonButtonSize, TheTwoLineTextBreaksWhereTheBlockIsNarrowest) {
+  ScreenDC dc;
+  FixedTextMeasure measure;
+  for (const LineBreakCase& c : kLineBreakCases) {
+    SCOPED_TRACE(c.name);
+    auto button = LargeIconButton(c.text);
+    if (c.menu) AddMenu(*button);
+    // The arrow is the drop-down glyph, 9 pixels at 100 %.
+    ASSERT_EQ(9, button->GetDropDownImageWidth());
+    const CSize size = RegularSize(*button, dc.get());
+    EXPECT_EQ(c.expectedBreak, button->GetLineBreak());
+    EXPECT_EQ(c.expectedWidth + 5, size.cx);
+  }
+}
+
+struct GroupCase {
+  const char* name;
+  std::vector<int> positions;
+  std::vector<int> extras;
+};
+
+// Group positions: 1 alone, 2 first, 3 last, 4 in the middle.
+const GroupCase kGroupCases[] = {
+    {"alone", {1}, {2}},
+    {"two", {2, 3}, {1, 0}},
+    {"three", {2, 4, 3}, {1, 2, 1}},
+    {"four", {2, 4, 4, 3}, {1, 2, 2, 1}},
+};
+
+TEST(RibbonButtonSize, AButtonsGroupWidensItsButtonsByTheirPlace) {
+  ScreenDC dc;
+  FixedTextMeasure measure;
+  CDovoRibbonButton plain(0x9001, L"Bold");
+  plain.OnCalcTextSize(dc.get());
+  const int plainWidth = plain.GetIntermediateSize(dc.get()).cx;
+  for (const GroupCase& c : kGroupCases) {
+    SCOPED_TRACE(c.name);
+    CDovoRibbonButtonsGroup group;
+    for (size_t i = 0; i < c.positions.size(); ++i)
+      group.AddButton(std::make_unique<CDovoRibbonButton>(0x9001, L"Bold"));
+    for (size_t i = 0; i < c.positions.size(); ++i) {
+      auto* button = static_cast<CDovoRibbonButton*>(group.GetButton(static_cast<int>(i)));
+      button->m_pParentGroup = &group;
+      button->m_nGroupPosition = c.positions[i];
+      button->OnCalcTextSize(dc.get());
+      EXPECT_EQ(plainWidth + c.extras[i], button->GetIntermediateSize(dc.get()).cx) << "button " << i;
+    }
+  }
+}
+
+TEST(RibbonButtonSize, ATextButtonBesideASmallImageHasMarginsAndTheTextOffset) {
+  ScreenDC dc;
+  FixedTextMeasure measure;
+  CDovoRibbonButton button(0x9001, L"Bold");
+  button.OnCalcTextSize(dc.get());
+  // No image: margins 3 on each side, text 24, text offset 3, and 1.
+  EXPECT_EQ(CSize(6 + 24 + 3 + 1, 16 + 6), button.GetIntermediateSize(dc.get()));
+  AddMenu(button);
+  EXPECT_EQ(CSize(6 + 24 + 3 + 1 + 9, 16 + 6), button.GetIntermediateSize(dc.get()));
+}
+
+TEST(RibbonButtonSize, AButtonWithOnlyALargeImageNeverShrinks) {
+  CDovoRibbonButton button(0x9001, L"Paste", -1, 0);
+  EXPECT_TRUE(button.IsAlwaysLarge());
+  EXPECT_FALSE(button.CanBeCompacted());
+  button.SetImageIndex(0, FALSE);
+  EXPECT_FALSE(button.IsAlwaysLarge());
+}
+
+TEST(RibbonButtonSize, AnOwnLargeIconShowsLargeOnlyWhereItFits) {
+  ScreenDC dc;
+  FixedTextMeasure measure;
+  auto button = LargeIconButton(L"Paste Special");
+  const CSize size = RegularSize(*button, dc.get());
+  button->m_rect = CRect(CPoint(0, 0), size);
+  button->OnAfterChangeRect(dc.get());
+  EXPECT_TRUE(button->IsLargeLayout());
+  EXPECT_EQ(CSize(5, 1), button->GetMargin());
+  button->m_rect = CRect(0, 0, size.cx, 31);
+  button->OnAfterChangeRect(dc.get());
+  EXPECT_FALSE(button->IsLargeLayout());
+  EXPECT_EQ(CSize(3, 3), button->GetMargin());
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+#include <afxwin.h>
+
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/ribbon/CDovoRibbonTextMeasure.h"
+
+namespace ribbontest {
+
+// Texts measure kCharWidth pixels a character and kLineHeight high, in a
+// font whose tmHeight the test chooses; the DC's own measures come back at
+// the end of the scope.
+class FixedTextMeasure {
+ public:
+  static constexpr int kCharWidth = 6;
+  static constexpr int kLineHeight = 13;
+
+  explicit FixedTextMeasure(int fontHeight = kLineHeight) {
+    s_fontHeight = fontHeight;
+    CDovoRibbonTextMeasure::SetMeasure(&Extent, &FontHeight);
+  }
+  ~FixedTextMeasure() { CDovoRibbonTextMeasure::SetMeasure(nullptr, nullptr); }
+  FixedTextMeasure(const FixedTextMeasure&) = delete;
+  FixedTextMeasure& operator=(const FixedTextMeasure&) = delete;
+
+  static int Width(const CString& text) { return kCharWidth * text.GetLength(); }
+
+ private:
+  static CSize Extent(CDC*, const CString& text) { return CSize(Width(text), kLineHeight); }
+  static int FontHeight(CDC*) { return s_fontHeight; }
+  static inline int s_fontHeight = kLineHeight;
+};
+
+// The global DPI scale for the scope.
+class DpiScale {
+ public:
+  explicit DpiScale(double scale) : m_previous(dovoGlobalData.m_dpiScale) { dovoGlobalData.m_dpiScale = scale; }
+  ~DpiScale() { dovoGlobalData.m_dpiScale = m_previous; }
+  DpiScale(const DpiScale&) = delete;
+  DpiScale& operator=(const DpiScale&) = delete;
+
+ private:
+  double m_previous;
+};
+
+// A square icon of one colour; the caller destroys it.
+HICON MakeIcon(int side, COLORREF colour);
+
+}  // namespace ribbontest
