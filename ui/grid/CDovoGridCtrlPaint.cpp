@@ -30,6 +30,7 @@ void CDovoGridCtrl::OnSysColorChange() {
 void CDovoGridCtrl::OnDraw(CDC* dc) {
   // A paint without a clip box (the first one) covers the whole row area.
   dc->GetClipBox(m_rectClip);
+  CRect paintBox = m_rectClip;
   if (m_rectClip.IsRectEmpty()) m_rectClip = m_rectList;
   if (m_rectClip.top < m_rectList.top) m_rectClip.top = m_rectList.top;
 
@@ -43,6 +44,12 @@ void CDovoGridCtrl::OnDraw(CDC* dc) {
 
   CDovoMemDC memory(*dc, offscreen);
   CDC* draw = &memory.GetDrawDC();
+  // Only what the paint asked for is drawn off screen: the clip that the
+  // strips and rows set below stays inside it.
+  if (memory.IsOffscreen() && !paintBox.IsRectEmpty()) {
+    draw->IntersectClipRect(paintBox);
+    ::SetMetaRgn(draw->GetSafeHdc());
+  }
   m_clrLeftOffset = CDovoVisualManager::GetInstance()->GetGridLeftOffsetColor(this);
   OnFillBackground(draw, CRect(client.left + m_rectRowHeader.Width(),
                                client.top + m_rectHeader.Height() + m_nGroupByBoxHeight, client.right, client.bottom));
