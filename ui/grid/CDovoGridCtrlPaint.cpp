@@ -14,8 +14,7 @@ const COLORREF kNoColor = static_cast<COLORREF>(-1);
 // A key step invalidates two rows and the header strips, far apart: the
 // off-screen pass draws that region, not the box around it.
 void CDovoGridCtrl::OnPaint() {
-  if (m_rgnPaint.CreateRectRgn(0, 0, 0, 0) && GetUpdateRgn(&m_rgnPaint, FALSE) <= NULLREGION)
-    m_rgnPaint.DeleteObject();
+  if (m_rgnPaint.CreateRectRgn(0, 0, 0, 0) && GetUpdateRgn(&m_rgnPaint, FALSE) <= NULLREGION) m_rgnPaint.DeleteObject();
   CPaintDC dc(this);
   OnDraw(&dc);
   m_rgnPaint.DeleteObject();
