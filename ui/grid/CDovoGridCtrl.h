@@ -829,6 +829,8 @@ class CDovoGridCtrl : public CDovoWnd {
   CPen m_penVLine;
   // Painting state of one pass: the clip of the rows and the row's own.
   CRgn m_rgnClip;
+  // What a WM_PAINT pass was asked to paint; none outside one.
+  CRgn m_rgnPaint;
   CRgn m_rgnRow;
   COLORREF m_clrLeftOffset = static_cast<COLORREF>(-1);
   // Where the selection border may show; empty when it may not.

@@ -11,9 +11,13 @@ const COLORREF kNoColor = static_cast<COLORREF>(-1);
 
 }  // namespace
 
+// A key step invalidates two rows and the header strips, far apart: the
+// off-screen pass draws that region, not the box around it.
 void CDovoGridCtrl::OnPaint() {
+  if (m_rgnPaint.CreateRectRgn(0, 0, 0, 0) && GetUpdateRgn(&m_rgnPaint, FALSE) <= NULLREGION) m_rgnPaint.DeleteObject();
   CPaintDC dc(this);
   OnDraw(&dc);
+  m_rgnPaint.DeleteObject();
 }
 
 LRESULT CDovoGridCtrl::OnPrintClient(WPARAM wParam, LPARAM lParam) {
@@ -30,6 +34,7 @@ void CDovoGridCtrl::OnSysColorChange() {
 void CDovoGridCtrl::OnDraw(CDC* dc) {
   // A paint without a clip box (the first one) covers the whole row area.
   dc->GetClipBox(m_rectClip);
+  CRect paintBox = m_rectClip;
   if (m_rectClip.IsRectEmpty()) m_rectClip = m_rectList;
   if (m_rectClip.top < m_rectList.top) m_rectClip.top = m_rectList.top;
 
@@ -43,6 +48,18 @@ void CDovoGridCtrl::OnDraw(CDC* dc) {
 
   CDovoMemDC memory(*dc, offscreen);
   CDC* draw = &memory.GetDrawDC();
+  // Only what the paint asked for is drawn off screen: the clip that the
+  // strips and rows set below stays inside it. The buffer starts at the
+  // client's corner, so the update region's coordinates are its own unless
+  // the layout mirrors them.
+  if (memory.IsOffscreen() && !paintBox.IsRectEmpty()) {
+    if (m_rgnPaint.GetSafeHandle() != nullptr && ::GetLayout(draw->GetSafeHdc()) == 0) {
+      draw->SelectClipRgn(&m_rgnPaint, RGN_AND);
+    } else {
+      draw->IntersectClipRect(paintBox);
+    }
+    ::SetMetaRgn(draw->GetSafeHdc());
+  }
   m_clrLeftOffset = CDovoVisualManager::GetInstance()->GetGridLeftOffsetColor(this);
   OnFillBackground(draw, CRect(client.left + m_rectRowHeader.Width(),
                                client.top + m_rectHeader.Height() + m_nGroupByBoxHeight, client.right, client.bottom));
