@@ -58,14 +58,18 @@ function(add_unit_test name)
     TIMEOUT 1200)
 endfunction()
 
-# add_unit_test_run(name PROGRAM test FILTER pattern [ENVIRONMENT var=value...])
+# add_unit_test_run(name PROGRAM test FILTER pattern [WORKING_DIRECTORY dir] [ENVIRONMENT var=value...])
 # Runs some of a test program's cases once more, or on their own, as another
 # ctest entry with its own report; the entry takes the program's resource locks
-# and, where it has one, a Wine desktop of its own as the program does.
+# and, where it has one, a Wine desktop of its own as the program does. It
+# starts in the program's folder unless another is given.
 function(add_unit_test_run name)
-  cmake_parse_arguments(ARG "" "PROGRAM;FILTER" "ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "PROGRAM;FILTER;WORKING_DIRECTORY" "ENVIRONMENT" ${ARGN})
   if(NOT TARGET ${ARG_PROGRAM})
     return()
+  endif()
+  if(NOT ARG_WORKING_DIRECTORY)
+    set(ARG_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
   add_test(NAME ${name} COMMAND ${ARG_PROGRAM} --gtest_filter=${ARG_FILTER})
   get_test_property(${ARG_PROGRAM} RESOURCE_LOCK locks)
@@ -73,7 +77,7 @@ function(add_unit_test_run name)
   set(environment ${ARG_ENVIRONMENT} "GTEST_OUTPUT=xml:${TEST_RESULTS_PATH}/${name}.xml")
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "${environment}"
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY}
     TIMEOUT 1200)
   if(locks)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${locks}")

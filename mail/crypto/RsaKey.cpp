@@ -27,3 +27,7 @@ bool rsaKeySizeAllowed(const RsaKey& key, LogBase& log) {
   }
   return true;
 }
+
+bool rsaKeyTooLarge(const RsaKey& key) {
+  return mp_count_bits(&key.n) > rsaLargestModulusBits || mp_count_bits(&key.e) > rsaLargestExponentBits;
+}

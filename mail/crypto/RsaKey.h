@@ -46,3 +46,5 @@ constexpr int rsaLargestExponentBits = 64;
 
 // False, with the reason in the log, when the modulus or the public exponent is past those sizes.
 bool rsaKeySizeAllowed(const RsaKey& key, LogBase& log);
+// The same test, silent: a load that failed on it read an RSA key all the same.
+bool rsaKeyTooLarge(const RsaKey& key);

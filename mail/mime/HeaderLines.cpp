@@ -66,6 +66,8 @@ void appendFoldedLine(std::string line, std::string& out) {
       continue;
     }
     cut = outsideEncodedWord(line, longestLine - 1);
+    // A word longer than a line that starts it is split all the same: the line must get shorter.
+    if (cut <= firstText) cut = longestLine - 1;
     out.append(line, 0, cut);
     out += "\r\n";
     line.replace(0, cut, " ");

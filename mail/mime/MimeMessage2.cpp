@@ -15,7 +15,7 @@ MimeMessage2::~MimeMessage2() { clear(); }
 void MimeMessage2::clear() {
   m_parts.removeAllObjects();
   m_body.clear();
-  m_signedContent.clear();
+  forgetSignedContent();
   for (StringBuffer* cached : {&m_contentType, &m_disposition, &m_encoding, &m_nameParam, &m_filename, &m_protocol,
                                &m_micalg, &m_boundary, &m_contentId, &m_smimeType, &m_typeParam, &m_otherParams})
     cached->clear();
@@ -138,7 +138,13 @@ void MimeMessage2::setBodyBytes(const void* bytes, int count) {
   m_modified = true;
 }
 
+void MimeMessage2::forgetSignedContent() {
+  m_signedContent.adoptData(nullptr, 0);
+  m_signedText.reset();
+}
+
 void MimeMessage2::setSignedContent(const void* bytes, int count) {
-  m_signedContent.clear();
+  // Never written into the kept copy: other parts borrow from it too.
+  forgetSignedContent();
   if (bytes != nullptr && count > 0) m_signedContent.appendBytes(bytes, static_cast<uint32_t>(count));
 }

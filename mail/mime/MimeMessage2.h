@@ -7,9 +7,11 @@
 #include "mail/core/ZuradidObject.h"
 #include "mail/mime/MimeHeader.h"
 
+#include <memory>
 #include <string>
 
 class LogBase;
+class MimeTextIndex;
 
 // A MIME part with its header, body and sub-parts. A multipart node holds its parts as children and no
 // body; the values of the four content fields and their parameters are cached in members, and every
@@ -131,18 +133,28 @@ class MimeMessage2 : public ZuradidObject {
   void storeContentType(const char* type, const char* name, const char* protocol, const char* micalg,
                         const char* charset, const char* boundary, const char* smimeType, const char* typeParam);
   void writeContentType(bool addTextDefault);
+  // The loads below share the index of the text their part lies in with the parts nested in it; a
+  // part whose text lies elsewhere (enclosing null or not covering it) makes its own.
   void parseMimeBody(const char* encoding, const char* body, int length, bool fromText, LogBase& log, bool utf8,
-                     bool verbose, int depth);
-  bool loadAtDepth(const char* text, int length, bool fromText, LogBase& log, bool utf8, bool verbose, int depth);
+                     bool verbose, int depth, MimeTextIndex& index);
+  bool loadAtDepth(const char* text, int length, bool fromText, LogBase& log, bool utf8, bool verbose, int depth,
+                   MimeTextIndex* enclosing);
   void loadHeaderAndBody(const char* begin, const char* bodyLine, const char* end, bool fromText, LogBase& log,
-                         bool utf8, bool verbose, int depth);
-  void parseBodyAt(const char* body, const char* end, bool fromText, LogBase& log, bool utf8, bool verbose, int depth);
+                         bool utf8, bool verbose, int depth, MimeTextIndex& index);
+  void parseBodyAt(const char* body, const char* end, bool fromText, LogBase& log, bool utf8, bool verbose, int depth,
+                   MimeTextIndex& index);
   void parseHeaderOf(const char* begin, const char* headerEnd, const char* end, LogBase& log, bool verbose);
-  void splitMultipart(const char* body, int length, bool fromText, LogBase& log, bool utf8, bool verbose, int depth);
+  void splitMultipart(const char* body, int length, bool fromText, LogBase& log, bool utf8, bool verbose, int depth,
+                      MimeTextIndex& index);
   void relabelBoundary(const std::string& boundary);
   void decodeSinglePart(const char* encoding, const char* body, int length, LogBase& log, bool utf8, bool verbose);
+  // The signed part's text as it came, in a copy shared with the signed parts nested in it.
+  void keepSignedContent(const char* text, int length, MimeTextIndex& index);
+  void forgetSignedContent();
 
   DataBuffer m_signedContent;
+  // The copy m_signedContent borrows its bytes from when the parser kept them; null when it owns them.
+  std::shared_ptr<std::string> m_signedText;
   bool m_modified = false;
   DataBuffer m_body;
   MimeHeader m_header;

@@ -2,9 +2,12 @@
 
 #include "mail/core/LogBase.h"
 #include "mail/core/LogContextScope.h"
+#include "mail/mime/MimeTextIndex.h"
 #include "mail/mime/MimeTextSearch.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -33,25 +36,56 @@ std::string replacedAll(std::string text, const std::string& from, const std::st
   return text;
 }
 
-// The text being parsed: the caller's, or a repaired copy of it.
+// The text being parsed: the caller's, or a repaired copy of it, with the index of the text it lies in
+// (shared with the enclosing part when the text is a stretch of that part's text).
 class MimeText {
  public:
-  MimeText(const char* text, int length) : begin_(text), end_(text + length) {}
+  MimeText(const char* text, int length, MimeTextIndex* shared) : begin_(text), end_(text + length) {
+    if (shared != nullptr && shared->covers(begin_, end_)) {
+      index_ = shared;
+    } else {
+      ownIndex_ = std::make_unique<MimeTextIndex>(begin_, end_);
+      index_ = ownIndex_.get();
+    }
+  }
 
   const char* begin() const { return begin_; }
   const char* end() const { return end_; }
-  // The searches for the header end stop at a zero byte.
-  const char* find(const std::string& pattern) const { return findIn(begin_, textEnd(begin_, end_), pattern); }
+  MimeTextIndex& index() { return *index_; }
+  // The first occurrence before the first zero byte, where the text ends as a C text. Searched up to
+  // the occurrence only, so that finding a header's end costs the header's length.
+  const char* find(const std::string& pattern) const { return beforeZero(findIn(begin_, end_, pattern), pattern); }
+  const char* findLineFeedPair() {
+    if (index_->knownWithoutLineFeedPair(begin_, end_)) return nullptr;
+    const std::string pair = "\n\n";
+    const char* found = findIn(begin_, end_, pair);
+    if (found == nullptr) index_->noteWithoutLineFeedPair(begin_, end_);
+    return beforeZero(found, pair);
+  }
   void replace(std::string repaired) {
     copy_ = std::move(repaired);
     begin_ = copy_.data();
     end_ = begin_ + copy_.size();
+    ownIndex_ = std::make_unique<MimeTextIndex>(begin_, end_);
+    index_ = ownIndex_.get();
+  }
+  // Every line feed then follows a carriage return: the parts inside need not look for a pair again.
+  void replaceWithCrLfLineEnds(const char* begin, const char* end) {
+    replace(withCrLfLineEnds(begin, end));
+    index_->noteWithoutLineFeedPair(begin_, end_);
   }
 
  private:
+  const char* beforeZero(const char* found, const std::string& pattern) const {
+    if (found == nullptr) return nullptr;
+    return std::memchr(begin_, 0, static_cast<size_t>(found - begin_) + pattern.size()) == nullptr ? found : nullptr;
+  }
+
   const char* begin_;
   const char* end_;
   std::string copy_;
+  MimeTextIndex* index_ = nullptr;
+  std::unique_ptr<MimeTextIndex> ownIndex_;
 };
 
 // Repairs line ends where needed and returns where the header ends; null when it does not.
@@ -65,7 +99,7 @@ const char* findHeaderEnd(MimeText& text, bool fromText, LogBase& log, bool verb
   } else {
     headerEnd = text.find("\r\n\r\n");
   }
-  const char* doubleLf = fromText ? text.find("\n\n") : nullptr;
+  const char* doubleLf = fromText ? text.findLineFeedPair() : nullptr;
   if (doubleLf != nullptr && headerEnd == nullptr) {
     logInfo(log, verbose, "Double CRLF not found, but found double-LF");
     if (findIn(received, doubleLf, "\r\n") != nullptr) {
@@ -75,7 +109,7 @@ const char* findHeaderEnd(MimeText& text, bool fromText, LogBase& log, bool verb
   }
   if (headerEnd != nullptr && doubleLf != nullptr) {
     logInfo(log, verbose, "Converting all line endings to CRLF.");
-    text.replace(withCrLfLineEnds(received, receivedEnd));
+    text.replaceWithCrLfLineEnds(received, receivedEnd);
     return text.find("\r\n\r\n");
   }
   if (headerEnd != nullptr) return headerEnd;
@@ -89,9 +123,9 @@ const char* findHeaderEnd(MimeText& text, bool fromText, LogBase& log, bool verb
       return headerEnd;
     }
   }
-  if (text.find("\n\n") != nullptr) {
+  if (text.findLineFeedPair() != nullptr) {
     logInfo(log, verbose, "Found LFLF, converting to CRLF");
-    text.replace(withCrLfLineEnds(received, receivedEnd));
+    text.replaceWithCrLfLineEnds(received, receivedEnd);
     return text.find("\r\n\r\n");
   }
   logInfo(log, verbose, "Found CRCRLF. Fixing..");
@@ -147,20 +181,20 @@ bool MimeMessage2::loadMimeDb(const DataBuffer& source, LogBase& log, bool verbo
 
 bool MimeMessage2::LoadMimeComplete2(const char* text, int length, bool fromText, LogBase& log, bool utf8,
                                      bool verbose) {
-  return loadAtDepth(text, length, fromText, log, utf8, verbose, 0);
+  return loadAtDepth(text, length, fromText, log, utf8, verbose, 0, nullptr);
 }
 
 bool MimeMessage2::loadAtDepth(const char* text, int length, bool fromText, LogBase& log, bool utf8, bool verbose,
-                               int depth) {
+                               int depth, MimeTextIndex* enclosing) {
   clear();
   if (text == nullptr) return false;
   LogContextScope context(log, "LoadMimeComplete2", verbose);
-  MimeText mime(text, length < 0 ? 0 : length);
+  MimeText mime(text, length < 0 ? 0 : length, enclosing);
   const char* headerEnd = findHeaderEnd(mime, fromText, log, verbose);
   if (headerEnd != nullptr) {
     logInfo(log, verbose, "Found end-of-header.");
     if (const char* bodyLine = firstBodyLine(mime.begin(), headerEnd)) {
-      loadHeaderAndBody(mime.begin(), bodyLine, mime.end(), fromText, log, utf8, verbose, depth);
+      loadHeaderAndBody(mime.begin(), bodyLine, mime.end(), fromText, log, utf8, verbose, depth, mime.index());
       return true;
     }
     if (headerEnd != mime.begin()) {
@@ -173,7 +207,7 @@ bool MimeMessage2::loadAtDepth(const char* text, int length, bool fromText, LogB
     const char* body = headerEnd;
     for (int skipped = 0; skipped < lineEnds && mime.end() - body >= 2 && body[0] == '\r' && body[1] == '\n'; ++skipped)
       body += 2;
-    parseBodyAt(body, mime.end(), fromText, log, utf8, verbose, depth);
+    parseBodyAt(body, mime.end(), fromText, log, utf8, verbose, depth, mime.index());
     return true;
   }
   logInfo(log, verbose, "End-of-header not found.");
@@ -185,7 +219,7 @@ bool MimeMessage2::loadAtDepth(const char* text, int length, bool fromText, LogB
     return true;
   }
   if (const char* bodyLine = firstBodyLine(mime.begin(), mime.end())) {
-    loadHeaderAndBody(mime.begin(), bodyLine, mime.end(), fromText, log, utf8, verbose, depth);
+    loadHeaderAndBody(mime.begin(), bodyLine, mime.end(), fromText, log, utf8, verbose, depth, mime.index());
     return true;
   }
   logInfo(log, verbose, "Assuming the entire MIME message is a header with no body.");
@@ -201,20 +235,20 @@ bool MimeMessage2::loadAtDepth(const char* text, int length, bool fromText, LogB
 
 // A line that is no header field ends the header without a blank line: that line starts the body.
 void MimeMessage2::loadHeaderAndBody(const char* begin, const char* bodyLine, const char* end, bool fromText,
-                                     LogBase& log, bool utf8, bool verbose, int depth) {
+                                     LogBase& log, bool utf8, bool verbose, int depth, MimeTextIndex& index) {
   logInfo(log, verbose, "Header ends at a line that is no header field; that line begins the body.");
   if (bodyLine != begin) {
     parseHeaderOf(begin, bodyLine, end, log, verbose);
     cacheHeaderFields();
   }
-  parseBodyAt(bodyLine, end, fromText, log, utf8, verbose, depth);
+  parseBodyAt(bodyLine, end, fromText, log, utf8, verbose, depth, index);
 }
 
 void MimeMessage2::parseBodyAt(const char* body, const char* end, bool fromText, LogBase& log, bool utf8, bool verbose,
-                               int depth) {
+                               int depth, MimeTextIndex& index) {
   if (body >= end) return;
   std::string encoding(m_encoding.getString());
-  parseMimeBody(encoding.c_str(), body, static_cast<int>(end - body), fromText, log, utf8, verbose, depth);
+  parseMimeBody(encoding.c_str(), body, static_cast<int>(end - body), fromText, log, utf8, verbose, depth, index);
 }
 
 // The header parser reads a C text: it gets its own copy, ended at the header so that it never reads

@@ -3,7 +3,7 @@
 #include "mail/core/LogBase.h"
 #include "mail/core/LogContextScope.h"
 #include "mail/mime/HtmlHelp.h"
-#include "mail/mime/MimeTextSearch.h"
+#include "mail/mime/MimeTextIndex.h"
 
 #include <algorithm>
 #include <cstring>
@@ -45,41 +45,26 @@ const char* pastBlanks(const char* at, const char* end) {
   return at;
 }
 
-bool startsWith(const char* at, const char* end, const std::string& text) {
-  return static_cast<size_t>(end - at) >= text.size() && std::equal(text.begin(), text.end(), at);
-}
-
-// The next boundary text at or after from that stands on a delimiter line: "--" at the start of a line
-// right before it, and the suffix right after it (past blanks when padded). The same text elsewhere (a
+// The next boundary text at or after from that stands on a delimiter line: the same text elsewhere (a
 // quoted or indented line, running text) belongs to the part.
-const char* findDelimiter(const char* body, const char* from, const char* end, const std::string& boundary,
-                          const std::string& suffix, bool padded) {
-  for (const char* found = findIn(from, end, boundary); found != nullptr; found = findIn(found + 1, end, boundary)) {
-    const char* dashes = found - 2;
-    if (dashes < body || dashes[0] != '-' || dashes[1] != '-' || (dashes != body && dashes[-1] != '\n')) continue;
-    const char* after = found + boundary.size();
-    if (startsWith(padded ? pastBlanks(after, end) : after, end, suffix)) return found;
-  }
-  return nullptr;
-}
-
-const char* findNext(const char* body, const char* from, const char* end, const Delimiters& delimiters) {
-  return findDelimiter(body, from, end, delimiters.boundary, delimiters.lineEnd, true);
+const char* findNext(MimeTextIndex& index, const char* body, const char* from, const char* end,
+                     const Delimiters& delimiters) {
+  return index.findDelimiter(body, from, end, delimiters.boundary, delimiters.lineEnd, true);
 }
 
 // Where the first delimiter lies, repairing the boundary as the splitting rules allow.
-const char* findFirstDelimiter(const char* body, const char* end, Delimiters& delimiters, std::string& repaired,
-                               bool& relabel) {
+const char* findFirstDelimiter(MimeTextIndex& index, const char* body, const char* end, Delimiters& delimiters,
+                               std::string& repaired, bool& relabel) {
   const std::string boundary = delimiters.boundary;
-  if (const char* found = findNext(body, body, end, delimiters)) return found;
+  if (const char* found = findNext(index, body, body, end, delimiters)) return found;
   delimiters.rebuild(boundary, 1);
-  if (const char* found = findNext(body, body, end, delimiters)) return found;
+  if (const char* found = findNext(index, body, body, end, delimiters)) return found;
   delimiters.rebuild(boundary, 2);
   size_t alternative = boundary.find("=_alternative");
   if (alternative != std::string::npos) {
     std::string spaced = boundary;
     spaced.insert(alternative + std::strlen("=_alternative"), " ");
-    if (const char* found = findDelimiter(body, body, end, spaced, "", false)) {
+    if (const char* found = index.findDelimiter(body, body, end, spaced, "", false)) {
       repaired = spaced;
       delimiters.rebuild(spaced, 2);
       return found;
@@ -92,9 +77,9 @@ const char* findFirstDelimiter(const char* body, const char* end, Delimiters& de
   ansi.utf8ToAnsi();
   relabel = true;
   delimiters.rebuild(ansi.getString(), 2);
-  if (const char* found = findNext(body, body, end, delimiters)) return found;
+  if (const char* found = findNext(index, body, body, end, delimiters)) return found;
   delimiters.rebuild(ansi.getString(), 1);
-  return findNext(body, body, end, delimiters);
+  return findNext(index, body, body, end, delimiters);
 }
 
 // A boundary that could only be found in the ANSI page is replaced by a 7-bit one made from it.
@@ -115,7 +100,7 @@ std::string sevenBitBoundary(const StringBuffer& boundary) {
 }  // namespace
 
 void MimeMessage2::parseMimeBody(const char* encoding, const char* body, int length, bool fromText, LogBase& log,
-                                 bool utf8, bool verbose, int depth) {
+                                 bool utf8, bool verbose, int depth, MimeTextIndex& index) {
   LogContextScope context(log, "parseMimeBody", verbose);
   if (body == nullptr) {
     m_body.clear();
@@ -128,7 +113,7 @@ void MimeMessage2::parseMimeBody(const char* encoding, const char* body, int len
       m_body.appendBytes(body, static_cast<uint32_t>(length));
       return;
     }
-    splitMultipart(body, length, fromText, log, utf8, verbose, depth);
+    splitMultipart(body, length, fromText, log, utf8, verbose, depth, index);
     return;
   }
   decodeSinglePart(encoding, body, length, log, utf8, verbose);
@@ -138,8 +123,9 @@ void MimeMessage2::absorbPart(MimeMessage2& other) {
   while (other.getNumParts() != 0) addPart(other.removePart(0));
   m_body.clear();
   m_body.moveFrom(other.m_body);
-  m_signedContent.clear();
+  forgetSignedContent();
   m_signedContent.moveFrom(other.m_signedContent);
+  m_signedText = std::move(other.m_signedText);
   for (const char* name : {"content-disposition", "content-type", "content-transfer-encoding"})
     m_header.removeField(name, true);
   m_header.replaceFields(other.m_header);
@@ -148,7 +134,7 @@ void MimeMessage2::absorbPart(MimeMessage2& other) {
 }
 
 void MimeMessage2::splitMultipart(const char* body, int length, bool fromText, LogBase& log, bool utf8, bool verbose,
-                                  int depth) {
+                                  int depth, MimeTextIndex& index) {
   const bool signedNode = isMultipartSigned();
   const bool digest = m_contentType.equalsIgnoreCase("multipart/digest");
   const char* end = body + length;
@@ -156,7 +142,7 @@ void MimeMessage2::splitMultipart(const char* body, int length, bool fromText, L
   delimiters.rebuild(m_boundary.getString(), 2);
   std::string repaired;
   bool relabel = false;
-  const char* position = findFirstDelimiter(body, end, delimiters, repaired, relabel);
+  const char* position = findFirstDelimiter(index, body, end, delimiters, repaired, relabel);
   // The header keeps the boundary as the sender wrote it; only the cached one is repaired.
   if (!repaired.empty()) m_boundary.setString(repaired.c_str());
   if (position == nullptr) {
@@ -168,9 +154,9 @@ void MimeMessage2::splitMultipart(const char* body, int length, bool fromText, L
   for (;;) {
     const char* area = pastBlanks(position + delimiters.boundary.size(), end);
     bool last = false;
-    const char* next = findNext(body, area, end, delimiters);
+    const char* next = findNext(index, body, area, end, delimiters);
     if (next == nullptr) {
-      next = findDelimiter(body, area, end, delimiters.boundary, "--", false);
+      next = index.findDelimiter(body, area, end, delimiters.boundary, "--", false);
       last = true;
     }
     // A delimiter's own line end is no part of the text before it; an unterminated last part runs to the
@@ -181,16 +167,20 @@ void MimeMessage2::splitMultipart(const char* body, int length, bool fromText, L
       const char* partText = area + width;
       auto* part = new (std::nothrow) MimeMessage2();
       if (part != nullptr) {
-        part->loadAtDepth(partText, partLength, fromText, log, utf8, verbose, depth + 1);
+        // Kept before the part is loaded, so that the signed parts inside it find their text in the same
+        // copy; given up again when the part turns out to be the signature.
+        if (signedNode && !signedContentTaken) keepSignedContent(partText, partLength, index);
+        part->loadAtDepth(partText, partLength, fromText, log, utf8, verbose, depth + 1, &index);
         // A digest's parts are messages unless they say otherwise.
         if (digest && !part->getHeader().hasField("content-type")) {
           const std::string typed = "Content-Type: message/rfc822\r\n" + std::string(partText, partLength);
-          part->loadAtDepth(typed.data(), static_cast<int>(typed.size()), fromText, log, utf8, verbose, depth + 1);
+          part->loadAtDepth(typed.data(), static_cast<int>(typed.size()), fromText, log, utf8, verbose, depth + 1,
+                            nullptr);
         }
         // The signature may come first; what was signed is the first part that is no signature.
-        if (signedNode && !signedContentTaken && !part->isPkcs7Signature()) {
-          setSignedContent(partText, partLength);
-          signedContentTaken = true;
+        if (signedNode && !signedContentTaken) {
+          signedContentTaken = !part->isPkcs7Signature();
+          if (!signedContentTaken) forgetSignedContent();
         }
         if (!m_parts.appendPtr(part)) delete part;
       }
@@ -199,6 +189,13 @@ void MimeMessage2::splitMultipart(const char* body, int length, bool fromText, L
     position = next;
   }
   if (relabel) relabelBoundary(sevenBitBoundary(m_boundary));
+}
+
+void MimeMessage2::keepSignedContent(const char* text, int length, MimeTextIndex& index) {
+  forgetSignedContent();
+  char* at = nullptr;
+  m_signedText = index.keptCopy(text, text + length, at);
+  m_signedContent.borrowData(reinterpret_cast<uint8_t*>(at), static_cast<uint32_t>(length));
 }
 
 // Header and delimiter lines must name the same boundary: the new one takes the old one's place in the

@@ -5,6 +5,7 @@
 #include "mail/core/LogBase.h"
 #include "mail/crypto/HashId.h"
 #include "mail/net/TlsDerReader.h"
+#include "mail/pki/DistinguishedNameMatch.h"
 
 namespace {
 
@@ -175,6 +176,12 @@ bool TlsCertificateFields::parsePublicKey(const uint8_t* bytes, uint32_t length,
   if (!values.expect(tagInteger, modulus) || !values.expect(tagInteger, exponent)) return false;
   rsaKeyBits = bitLength(modulus.content, modulus.length);
   return rsaKeyBits != 0 && rsaPublicKey.appendBytes(keyBits.content + 1, keyBits.length - 1);
+}
+
+bool TlsCertificateFields::issuedBy(const TlsCertificateFields& issuer) const {
+  return sameDistinguishedName(reinterpret_cast<const uint8_t*>(issuerName.data()), uint32_t(issuerName.size()),
+                               reinterpret_cast<const uint8_t*>(issuer.subjectName.data()),
+                               uint32_t(issuer.subjectName.size()));
 }
 
 int TlsCertificateFields::signatureHashId() const {

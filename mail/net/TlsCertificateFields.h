@@ -27,7 +27,8 @@ class TlsCertificateFields {
   // Signed with MD2, MD5 or SHA-1, which a forger can match.
   bool weakSignature() const;
   bool validAt(int64_t unixTime) const { return unixTime >= notBefore && unixTime <= notAfter; }
-  bool issuedBy(const TlsCertificateFields& issuer) const { return issuerName == issuer.subjectName; }
+  // The issuer's subject is this certificate's issuer name, however either writes it.
+  bool issuedBy(const TlsCertificateFields& issuer) const;
   bool allowsKeyUsage(uint32_t bit) const { return !hasKeyUsage || (keyUsage & bit) != 0; }
   bool allowsServerAuthentication() const { return !hasExtendedKeyUsage || serverAuthentication; }
 

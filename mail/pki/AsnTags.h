@@ -26,6 +26,8 @@ constexpr uint32_t printableString = 19;
 constexpr uint32_t t61String = 20;
 constexpr uint32_t ia5String = 22;
 constexpr uint32_t utcTime = 23;
+constexpr uint32_t universalString = 28;
+constexpr uint32_t bmpString = 30;
 }  // namespace AsnTag
 
 // Deepest nesting of constructed elements either decoder descends into. Certificates and PKCS #7 messages

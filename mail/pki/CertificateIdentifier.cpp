@@ -5,6 +5,7 @@
 #include "mail/core/LogBase.h"
 #include "mail/core/StringBuffer.h"
 #include "mail/pki/Asn1.h"
+#include "mail/pki/DistinguishedNameMatch.h"
 #include "mail/pki/Pkcs7Asn.h"
 
 using pkcs7asn::child;
@@ -105,7 +106,8 @@ bool CertificateIdentifier::matchesIssuerAndSerial(const Asn1* tbs, int serialIn
   if (!isUniversal(serial, AsnTag::integer) || !sameBytes(serial_, serial->getContent(), serial->getLength()))
     return false;
   DataBuffer issuerDer;
-  return pkcs7asn::encodeNode(child(tbs, serialIndex + 2), issuerDer, log) && issuerDer.equals(issuerDer_);
+  return pkcs7asn::encodeNode(child(tbs, serialIndex + 2), issuerDer, log) &&
+         sameDistinguishedName(issuerDer, issuerDer_);
 }
 
 bool CertificateIdentifier::matchesKeyIdentifier(const Asn1* tbs, LogBase& log) const {

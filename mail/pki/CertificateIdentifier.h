@@ -7,8 +7,9 @@ class Asn1;
 class LogBase;
 
 // Names the certificate of a signer or a recipient: by issuer and serial number, or by subject key
-// identifier. A certificate matches only when the whole issuer name and the serial are equal byte for
-// byte, or when its subject key identifier extension holds the same identifier.
+// identifier. A certificate matches only when its issuer is the same name (whatever string types
+// either writes it in) and its serial the same bytes, or when its subject key identifier extension
+// holds the same identifier.
 class CertificateIdentifier {
  public:
   // Reads an IssuerAndSerialNumber SEQUENCE or a [0] subject key identifier.

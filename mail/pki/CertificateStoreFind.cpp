@@ -2,6 +2,7 @@
 
 #include "mail/core/LogBase.h"
 #include "mail/core/LogContextScope.h"
+#include "mail/pki/DistinguishedNameMatch.h"
 #include "mail/pki/MsCertificate.h"
 
 namespace {
@@ -31,7 +32,7 @@ bool matches(CryptoApi::CertContext context, const DataBuffer& serial, const Dat
   DataBuffer storedSerial;
   significantBytes(stored.getData(), stored.getSize(), storedSerial);
   serialHexOfContext(context, serialText);
-  return storedSerial.equals(serial) && issuer.equals(issuerDer);
+  return storedSerial.equals(serial) && sameDistinguishedName(issuer, issuerDer);
 }
 
 }  // namespace

@@ -142,7 +142,8 @@ SignatureStatus Pkcs7_SignedData::checkSignature(const SignerInfo& signer, Zurad
   DataBuffer publicKeyDer;
   RsaKey key;
   if (!certificate.getPublicKeyDer(publicKeyDer, log) || !loadRsaPublicKeyDer(publicKeyDer, key, log)) {
-    log.logError("The signer's key is not an RSA key.");
+    // A key refused for its size has said so, and is an RSA key all the same.
+    if (!rsaKeyTooLarge(key)) log.logError("The signer's key is not an RSA key.");
     return SignatureStatus::unsupportedAlgorithm;
   }
   bool matched = false;

@@ -9,13 +9,15 @@
 #include "mail/pki/Certificate.h"
 #include "mail/pki/CertificateIdentifier.h"
 #include "mail/pki/CertificateStore.h"
+#include "mail/pki/DistinguishedNameMatch.h"
 #include "mail/pki/XCertCache.h"
 
 namespace {
 
 const char addressBookPath[] = "Software/Microsoft/SystemCertificates/AddressBook";
 
-// The cache is keyed by the issuer's common name, read here from the name's DER.
+// The cache is keyed by the issuer's common name as text, read here from the name's DER whichever
+// string type holds it.
 bool commonNameOf(const DataBuffer& issuerDer, std::string& out) {
   LogNull quiet;
   std::unique_ptr<Asn1> name(decodeDerToAsn(issuerDer.getData(), issuerDer.getSize(), nullptr, quiet));
@@ -26,6 +28,7 @@ bool commonNameOf(const DataBuffer& issuerDer, std::string& out) {
     Asn1* value = pair != nullptr ? pair->getChild(1) : nullptr;
     StringBuffer oid;
     if (type == nullptr || value == nullptr || !type->getOidText(oid) || !oid.equals("2.5.4.3")) continue;
+    if (directoryStringText(*value, out)) return true;
     const uint8_t* content = value->getContent();
     out.assign(content != nullptr ? reinterpret_cast<const char*>(content) : "", value->getLength());
     return true;
@@ -91,12 +94,10 @@ bool SystemCerts::presetMatches(const char* serialHex, const DataBuffer& issuerD
   have.appendEncoded(serial.getUtf8(), "hex");
   while (wanted.getSize() > 1 && wanted.firstByte() == 0) wanted.removeFromStart(1);
   while (have.getSize() > 1 && have.firstByte() == 0) have.removeFromStart(1);
-  // The issuer exactly as the certificate holds it: a name rebuilt from its text form may differ in
-  // string kinds and never matches.
   DataBuffer certDer;
   CertificateIdentifier own;
-  return presetCert_->getDer(certDer) && own.loadFromCertificate(certDer, quiet) && own.issuerDer().equals(issuerDer) &&
-         have.equals(wanted);
+  return presetCert_->getDer(certDer) && own.loadFromCertificate(certDer, quiet) &&
+         sameDistinguishedName(own.issuerDer(), issuerDer) && have.equals(wanted);
 }
 
 // answered tells whether the cache settled the request, with the result returned.

@@ -149,9 +149,16 @@ sign int_short short "Table Short Intermediate" ca int && cp short.key int_short
 key int2
 sign int2 int2 "Table Second Intermediate" int_pathlen0 int
 sign int_other int "Table Intermediate" otherca int && cp int.key int_other.key
+# The intermediate's name written again under its key, as a PrintableString in other case and spacing: a
+# leaf signed under this spelling names its issuer so, while the chain carries the intermediate itself.
+printf '[req]\ndistinguished_name = dn\nstring_mask = default\nprompt = no\nx509_extensions = v3\n[dn]\n%s\n[v3]\n%s\n' \
+  'CN = table  INTERMEDIATE' 'subjectKeyIdentifier = hash' > respelled.cnf
+openssl req -x509 -new -key int.key -config respelled.cnf -days 30 -sha256 -out int_respelled.pem
+cp int.key int_respelled.key
 
 set_of good good int int
 set_of extra good int int otherca
+set_of issuer_respelled good int_respelled int
 set_of two_names two_names int int
 set_of upper upper int int
 set_of wildcard wildcard int int

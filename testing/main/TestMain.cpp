@@ -2,6 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "testing/main/CaseWatchdog.h"
 
@@ -29,10 +35,31 @@ class WatchdogListener : public testing::EmptyTestEventListener {
   CaseWatchdog& watchdog_;
 };
 
+std::filesystem::path ProgramPath() {
+#ifdef _WIN32
+  wchar_t path[MAX_PATH];
+  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  return length != 0 && length < MAX_PATH ? std::filesystem::path(path) : std::filesystem::path();
+#else
+  std::error_code error;
+  return std::filesystem::read_symlink("/proc/self/exe", error);
+#endif
+}
+
+// The data paths a test program is built with are relative to its own
+// folder (so that every checkout compiles the same objects): started from
+// anywhere else, it works there all the same.
+void EnterProgramFolder() {
+  const std::filesystem::path program = ProgramPath();
+  std::error_code error;
+  if (!program.empty()) std::filesystem::current_path(program.parent_path(), error);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
+  EnterProgramFolder();
   // Never deleted: it goes on watching while the program's statics are
   // destroyed, where a hang would otherwise wait out the whole run's limit.
   static const std::chrono::seconds limit = CaseLimit();

@@ -93,14 +93,17 @@ inline std::string emitted(TreeNode& root) {
 
 // Empty when the round trip holds for the document; otherwise what differs.
 // Documents whose first reading logged an error are only read, not compared:
-// what the reader made of broken markup need not survive being written.
+// what the reader made of broken markup need not survive being written. A
+// document the reader refuses (no bytes at all) is a right answer too, as long
+// as it hands back no tree.
 inline std::string roundTripDifference(const std::string& input) {
   DataBuffer bytes;
   bytes.appendBytes(input.data(), uint32_t(input.size()));
   ErrorCountingLog log;
   TreeNode* first = nullptr;
-  if (!parseXmlDocument(bytes, &log, nullptr, &first, true)) return "the parser refused a root to fill";
+  const bool read = parseXmlDocument(bytes, &log, nullptr, &first, true);
   Tree firstTree(first);
+  if (!read) return first == nullptr ? std::string() : "the reader refused the document but handed back a tree";
   if (first == nullptr || log.errors > 0 || hasDeclarationLikeTag(*first)) return std::string();
   std::string written = emitted(*first);
   StringBuffer text;

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "mail/pki/Asn1.h"
+#include "mail/pki/Certificate.h"
 #include "mail/pki/EnvelopedDataBuilder.h"
 #include "mail/pki/Pkcs7_EnvelopedData.h"
+#include "mail/pki/SystemCerts.h"
 
 #include "AsnTestSupport.h"
 #include "Pkcs7TestSupport.h"
+#include "RespelledName.h"
 
 namespace {
 
@@ -146,6 +151,47 @@ TEST(Pkcs7EnvelopedData, CertificateThatIsNoRecipientFindsNone) {
   EXPECT_FALSE(message.unEnvelope2(certificate, key, out, log, false));
   ASSERT_FALSE(log.errors.empty());
   EXPECT_EQ("No matching RecipientInfo found.", log.errors.back());
+}
+
+// The recipient is named by an issuer written in another string type than the certificate's: the
+// user's own key still opens the message, given with its certificate or found by the search.
+TEST(Pkcs7EnvelopedData, RecipientIssuerInAnotherStringTypeStillNamesTheCertificate) {
+  DataBuffer der, certificate, key, expected;
+  loadPkcs7Fixture("enveloped-aes256.p7m", der);
+  loadPkcs7Fixture("content.txt", expected);
+  loadIdentity("bob", certificate, key);
+  LogNull quiet;
+  std::unique_ptr<Asn1> root(decodeDerToAsn(der.getData(), der.getSize(), nullptr, quiet));
+  ASSERT_NE(nullptr, root);
+  Asn1* enveloped = root->getChild(1)->getChild(0);
+  Asn1* recipients = enveloped->getChild(1);
+  ASSERT_EQ(AsnTag::set, recipients->getTagNumber());
+  Asn1* issuer = recipients->getChild(0)->getChild(1)->getChild(0);
+  respellName(*issuer);
+  DataBuffer respelled;
+  ASSERT_TRUE(root->encodeDer(respelled, false, nullptr, quiet));
+  ASSERT_FALSE(respelled.equals(der));
+
+  Pkcs7 given;
+  ASSERT_TRUE(loadMessage(given, respelled));
+  DataBuffer out;
+  EXPECT_TRUE(given.unEnvelope2(certificate, key, out, quiet, false));
+  EXPECT_TRUE(out.equals(expected));
+
+  SystemCerts certs;
+  Certificate* preset = Certificate::createFromDer(certificate.getData(), certificate.getSize(), quiet, false);
+  ASSERT_NE(nullptr, preset);
+  preset->setPrivateKeyDer(key.getData(), key.getSize());
+  certs.setPresetCert(preset);
+  Pkcs7 searched;
+  ASSERT_TRUE(loadMessage(searched, respelled));
+  RecordingLog log;
+  DataBuffer found;
+  bool withheld = false;
+  bool wasSigned = false;
+  EXPECT_TRUE(searched.unEnvelope3(certs, found, nullptr, withheld, wasSigned, log, false));
+  EXPECT_FALSE(log.hasError("No certificate with private key found."));
+  EXPECT_TRUE(found.equals(expected));
 }
 
 TEST(Pkcs7EnvelopedData, SignedDataIsNotUnenveloped) {

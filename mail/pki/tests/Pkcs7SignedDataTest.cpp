@@ -5,12 +5,14 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "mail/core/LogNull.h"
 #include "mail/pki/Asn1.h"
 #include "mail/pki/Pkcs7_SignedData.h"
 #include "mail/pki/ZuradidX509.h"
 
+#include "AsnTestSupport.h"
 #include "Pkcs7TestSupport.h"
 
 namespace {
@@ -241,6 +243,55 @@ TEST(Pkcs7SignedData, SignerWithoutCertificateIsNotValid) {
   ASSERT_EQ(1, loaded.getNumSignerCerts());
   EXPECT_EQ(SignatureStatus::certificateNotFound, loaded.getSignedData()->verdicts()[0].status);
   EXPECT_EQ(nullptr, loaded.getSignerCert(0));
+}
+
+// The signer's certificate is given another key: one too large to check, or one that is no RSA key.
+// The log names the refusal for what it is.
+TEST(Pkcs7SignedData, RefusedSignerKeysAreLoggedForWhatTheyAre) {
+  const char tooLarge[] = "The RSA modulus is larger than 16384 bits.";
+  const char notRsa[] = "The signer's key is not an RSA key.";
+  std::vector<uint8_t> modulus(2049, 0xFF);
+  modulus[0] = 0x01;  // 16385 bits
+  LogNull quiet;
+  std::unique_ptr<Asn1> rsaKey(Asn1::newSequence());
+  ASSERT_TRUE(rsaKey->appendChild(Asn1::newUnsignedInteger(modulus.data(), uint32_t(modulus.size()))));
+  ASSERT_TRUE(rsaKey->appendChild(Asn1::newInteger(65537)));
+  DataBuffer largeKey;
+  largeKey.appendChar(0);  // no unused bits
+  ASSERT_TRUE(rsaKey->encodeDer(largeKey, false, nullptr, quiet));
+  DataBuffer pointKey;
+  pointKey.appendChar(0);
+  pointKey.appendChar(4);
+  for (int i = 0; i < 64; ++i) pointKey.appendChar(uint8_t(i));
+
+  const struct {
+    const char* name;
+    const DataBuffer& key;
+    const char* logged;
+    const char* notLogged;
+  } cases[] = {
+      {"too large", largeKey, tooLarge, notRsa},
+      {"an EC point", pointKey, notRsa, tooLarge},
+  };
+  for (const auto& c : cases) {
+    DataBuffer der, replaced, signedContent;
+    loadPkcs7Fixture("signed-opaque-sha1.p7s", der);
+    std::unique_ptr<Asn1> root(decodeDerToAsn(der.getData(), der.getSize(), nullptr, quiet));
+    ASSERT_NE(nullptr, root);
+    Asn1* tbs = root->getChild(1)->getChild(0)->getChild(3)->getChild(0)->getChild(0);
+    Asn1* subjectKey = tbs->getChild(tbs->getChild(0)->getTagClass() == AsnClass::contextSpecific ? 6 : 5)->getChild(1);
+    ASSERT_EQ(AsnTag::bitString, subjectKey->getTagNumber());
+    ASSERT_TRUE(subjectKey->setContent(c.key.getData(), c.key.getSize()));
+    ASSERT_TRUE(root->encodeDer(replaced, false, nullptr, quiet));
+
+    Pkcs7 message;
+    ASSERT_TRUE(loadMessage(message, replaced)) << c.name;
+    RecordingLog log;
+    EXPECT_FALSE(message.verifyOpaqueSignature(signedContent, log, false)) << c.name;
+    EXPECT_EQ(SignatureStatus::unsupportedAlgorithm, message.getSignedData()->verdicts()[0].status) << c.name;
+    EXPECT_TRUE(log.hasError(c.logged)) << c.name;
+    EXPECT_FALSE(log.hasError(c.notLogged)) << c.name;
+  }
 }
 
 }  // namespace

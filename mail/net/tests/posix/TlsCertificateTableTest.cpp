@@ -37,6 +37,8 @@ const char unknownCa[] = "unknown_ca";
 const CertificateCase cases[] = {
     {"good", "localhost", true, true, nullptr, "", ""},
     {"extra", "localhost", true, true, nullptr, "", ""},
+    // The leaf writes its issuer's name in another string type, case and spacing than the issuer does.
+    {"issuer_respelled", "localhost", true, true, nullptr, "", ""},
     {"two_names", "localhost", true, true, nullptr, "", ""},
     {"upper", "localhost", true, true, nullptr, "", ""},
     {"wildcard", "mail.tls.test", true, true, nullptr, "", ""},

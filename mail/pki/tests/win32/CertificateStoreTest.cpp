@@ -14,6 +14,7 @@
 #include "mail/pki/MsCertificate.h"
 
 #include "../PkiTestCertificates.h"
+#include "../RespelledName.h"
 
 namespace {
 
@@ -91,6 +92,23 @@ TEST_F(CertificateStores, MemoryStoreHoldsEachCertificateOnce) {
   StringBuffer all;
   log.getLogText(all);
   EXPECT_TRUE(all.containsSubstring("[In-Memory Certificate Store]")) << all.getString();
+}
+
+// The issuer may be named in other string types, case and spacing than the certificate writes it.
+TEST_F(CertificateStores, CertificateIsFoundByItsIssuerHoweverWritten) {
+  LogNull log;
+  std::unique_ptr<CertificateStore> store(CertificateStore::openMemoryStore(&log));
+  ASSERT_TRUE(store);
+  ASSERT_TRUE(store->addCertificate(leaf, log));
+  DataBuffer respelled;
+  respelledNameDer(leafIssuer, respelled);
+  ASSERT_NE(respelled.getSize(), 0u);
+  ASSERT_FALSE(respelled.equals(leafIssuer));
+  std::unique_ptr<MsCertificate> found(store->findCertBySerialAndIssuer("8f01", respelled, log, false));
+  ASSERT_TRUE(found);
+  DataBuffer der;
+  ASSERT_TRUE(found->getDer(der, &log));
+  EXPECT_TRUE(der.equals(leaf));
 }
 
 TEST_F(CertificateStores, WhatIsNotACertificateIsRefused) {

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// What the load of one message text learns about it once, for the parts nested in it to share: where
+// the lines that begin with "--" stand (a delimiter can stand nowhere else), a stretch known to hold no
+// pair of line feeds, and the copies of stretches that parts keep as they came. Without it every
+// nesting level would search, or copy, the bytes of all the levels inside it again.
+class MimeTextIndex {
+ public:
+  MimeTextIndex(const char* begin, const char* end) : begin_(begin), end_(end) {}
+  MimeTextIndex(const MimeTextIndex&) = delete;
+  MimeTextIndex& operator=(const MimeTextIndex&) = delete;
+
+  bool covers(const char* begin, const char* end) const { return begin >= begin_ && end <= end_; }
+
+  // The first boundary text at or after from, wholly before end, that stands on a delimiter line of the
+  // body starting at body: "--" at the start of a line (or of the body) right before it and the suffix
+  // right after it, past blanks when padded. Null when there is none.
+  const char* findDelimiter(const char* body, const char* from, const char* end, const std::string& boundary,
+                            const std::string& suffix, bool padded);
+
+  bool knownWithoutLineFeedPair(const char* begin, const char* end) const {
+    return lineFeedPairFreeBegin_ != nullptr && begin >= lineFeedPairFreeBegin_ && end <= lineFeedPairFreeEnd_;
+  }
+  // [begin, end) was searched and holds no "\n\n".
+  void noteWithoutLineFeedPair(const char* begin, const char* end);
+
+  // A copy of the text holding [begin, end), shared with every other part that keeps a stretch of it;
+  // at receives where the stretch begins in the copy. Nested stretches thus cost one copy of the
+  // outermost.
+  std::shared_ptr<std::string> keptCopy(const char* begin, const char* end, char*& at);
+
+ private:
+  void findDashLines();
+  const char* delimiterAt(const char* dashes, const char* from, const char* end, const std::string& boundary,
+                          const std::string& suffix, bool padded) const;
+
+  const char* begin_;
+  const char* end_;
+  bool dashLinesFound_ = false;
+  std::vector<uint32_t> dashLines_;  // offsets from begin_, ascending
+  const char* lineFeedPairFreeBegin_ = nullptr;
+  const char* lineFeedPairFreeEnd_ = nullptr;
+  struct Kept {
+    const char* from;  // where the copy's first byte stands in the text
+    std::shared_ptr<std::string> copy;
+  };
+  std::vector<Kept> kept_;
+};
