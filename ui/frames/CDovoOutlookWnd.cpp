@@ -29,15 +29,6 @@ BOOL CDovoOutlookWnd::Create(const RECT& rect, CWnd* parent, UINT id) {
   return CWnd::Create(windowClass, _T(""), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, rect, parent, id);
 }
 
-BOOL CDovoOutlookWnd::SetActiveTab(int iTab) {
-  if (!IsTabIndex(iTab)) return FALSE;
-  CWnd* previous = GetActiveWnd();
-  if (m_iActiveTab != iTab && previous != nullptr && previous->GetSafeHwnd() != nullptr) previous->ShowWindow(SW_HIDE);
-  m_iActiveTab = iTab;
-  RecalcLayout();
-  return TRUE;
-}
-
 int CDovoOutlookWnd::GetButtonHeight() const { return dovoGlobalData.m_textHeight + 2 * kButtonMargin; }
 
 void CDovoOutlookWnd::RecalcLayout() {
@@ -58,18 +49,21 @@ void CDovoOutlookWnd::RecalcLayout() {
   if (active != nullptr && active->GetSafeHwnd() != nullptr) {
     CRect area;
     GetWndArea(area);
-    // A page told that its size comes from here only moves its buttons;
-    // a wrapped page is sized by its wrapper meanwhile.
-    auto* pane = dynamic_cast<CDovoOutlookBarPane*>(GetTabWndUnwrapped(m_iActiveTab));
-    if (pane != nullptr) {
-      pane->m_nPageWidth = area.Width();
-      pane->m_bSizedByOutlookWnd = TRUE;
-    }
-    ::SetWindowPos(active->GetSafeHwnd(), nullptr, area.left, area.top, area.Width(), area.Height(),
-                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    if (pane != nullptr) pane->m_bSizedByOutlookWnd = FALSE;
+    PlacePage(*active, area, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   }
   Invalidate();
+}
+
+void CDovoOutlookWnd::PlacePage(CWnd& page, const CRect& area, UINT flags) {
+  // A page told that its size comes from here only moves its buttons;
+  // a wrapped page is sized by its wrapper meanwhile.
+  auto* pane = dynamic_cast<CDovoOutlookBarPane*>(GetTabWndUnwrapped(m_iActiveTab));
+  if (pane != nullptr) {
+    pane->m_nPageWidth = area.Width();
+    pane->m_bSizedByOutlookWnd = TRUE;
+  }
+  ::SetWindowPos(page.GetSafeHwnd(), nullptr, area.left, area.top, area.Width(), area.Height(), flags);
+  if (pane != nullptr) pane->m_bSizedByOutlookWnd = FALSE;
 }
 
 void CDovoOutlookWnd::GetWndArea(CRect& rect) const {

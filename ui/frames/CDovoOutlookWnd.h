@@ -12,6 +12,8 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   CDovoOutlookWnd();
 
   BOOL Create(const RECT& rect, CWnd* parent, UINT id);
+  // Refused, with the active page unchanged, when the page has no window or
+  // the owner vetoes the change.
   BOOL SetActiveTab(int iTab) override;
   // The rectangle the active page's window takes, in client coordinates.
   void GetWndArea(CRect& rect) const override;
@@ -40,5 +42,8 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
  private:
   BOOL AreButtonsShown() const { return !(m_bHideSingleTab && GetVisibleTabsNum() <= 1); }
   int GetButtonHeight() const;
+  void RelayoutPage(CWnd& wnd);
+  // Moves the active page's window, telling an outlook pane inside it its size.
+  void PlacePage(CWnd& page, const CRect& area, UINT flags);
   BOOL m_borderLine = TRUE;
 };
