@@ -3,6 +3,7 @@
 #include "ui/bars/CDovoOutlookBarPane.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoMemDC.h"
+#include "ui/frames/CDovoTabInfo.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
 BEGIN_MESSAGE_MAP(CDovoOutlookWnd, CDovoBaseTabWnd)
@@ -12,13 +13,6 @@ ON_WM_SIZE()
 ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
-namespace {
-
-// Above and below a page button's label.
-constexpr int kButtonMargin = 4;
-
-}  // namespace
-
 CDovoOutlookWnd::CDovoOutlookWnd() {
   m_bActivateOnMouseUp = TRUE;
   m_bTabsSwapByDrag = FALSE;
@@ -26,38 +20,73 @@ CDovoOutlookWnd::CDovoOutlookWnd() {
 
 BOOL CDovoOutlookWnd::Create(const RECT& rect, CWnd* parent, UINT id) {
   const LPCTSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW));
-  return CWnd::Create(windowClass, _T(""), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, rect, parent, id);
+  if (!CWnd::Create(windowClass, _T(""), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, rect, parent, id)) {
+    return FALSE;
+  }
+  CalcTabsHeight();
+  return TRUE;
 }
-
-int CDovoOutlookWnd::GetButtonHeight() const { return dovoGlobalData.m_textHeight + 2 * kButtonMargin; }
 
 void CDovoOutlookWnd::RecalcLayout() {
-  if (GetSafeHwnd() == nullptr) return;
+  if (GetSafeHwnd() == nullptr || m_nTabsHeight == 0) return;
   CRect client;
   GetClientRect(client);
-  const BOOL shown = AreButtonsShown();
-  int bottom = client.bottom;
-  for (int i = GetTabsNum() - 1; i >= 0; i--) {
-    if (!shown || !m_arTabs[i]->m_bVisible) {
-      m_arTabs[i]->m_rect.SetRectEmpty();
-      continue;
-    }
-    m_arTabs[i]->m_rect = CRect(client.left, bottom - GetButtonHeight(), client.right, bottom);
-    bottom -= GetButtonHeight();
+  if (m_borderLine) client.DeflateRect(1, 1);
+  m_rectWnd = client;
+  if (AreButtonsShown()) {
+    m_rectWnd.DeflateRect(0, 1);
+    LayOutButtons(client);
+  } else {
+    for (int i = 0; i < GetTabsNum(); i++) m_arTabs[i]->m_rect.SetRectEmpty();
   }
+  // Only the shown page is sized: a page sized while hidden would lay out
+  // its buttons for nothing.
   CWnd* active = GetActiveWnd();
   if (active != nullptr && active->GetSafeHwnd() != nullptr) {
-    CRect area;
-    GetWndArea(area);
-    PlacePage(*active, area, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    PlacePage(m_iActiveTab, m_rectWnd, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   }
-  Invalidate();
+  // With no page left to show the window goes; a page shown again brings it back.
+  if (GetVisibleTabsNum() == 0) {
+    ShowWindow(SW_HIDE);
+    return;
+  }
+  if (!IsWindowVisible()) ShowWindow(SW_SHOWNA);
+  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
-void CDovoOutlookWnd::PlacePage(CWnd& page, const CRect& area, UINT flags) {
+void CDovoOutlookWnd::LayOutButtons(const CRect& client) {
+  // The buttons up to the active page's stack at the top, the rest at the
+  // bottom, the page between them.
+  const int height = m_nTabsHeight;
+  int y = client.top;
+  for (int i = 0; i < GetTabsNum(); i++) {
+    CDovoTabInfo* tab = m_arTabs[i];
+    if (!tab->m_bVisible) {
+      tab->m_rect.SetRectEmpty();
+      continue;
+    }
+    tab->m_rect = CRect(client.left, y, client.right + 1, y + height);
+    if (i != m_iActiveTab) {
+      y += height;
+      continue;
+    }
+    m_rectWnd.top = y + height;
+    y = client.bottom - height * VisibleTabsAfter(i) + 1;
+    m_rectWnd.bottom = y - 1;
+  }
+}
+
+int CDovoOutlookWnd::VisibleTabsAfter(int iTab) const {
+  int count = 0;
+  for (int i = iTab + 1; i < GetTabsNum(); i++) count += m_arTabs[i]->m_bVisible ? 1 : 0;
+  return count;
+}
+
+void CDovoOutlookWnd::PlacePage(int iTab, const CRect& area, UINT flags) {
   // A page told that its size comes from here only moves its buttons;
   // a wrapped page is sized by its wrapper meanwhile.
-  auto* pane = dynamic_cast<CDovoOutlookBarPane*>(GetTabWndUnwrapped(m_iActiveTab));
+  const CWnd& page = *m_arTabs[iTab]->m_pWnd;
+  auto* pane = dynamic_cast<CDovoOutlookBarPane*>(GetTabWndUnwrapped(iTab));
   if (pane != nullptr) {
     pane->m_nPageWidth = area.Width();
     pane->m_bSizedByOutlookWnd = TRUE;
@@ -66,21 +95,20 @@ void CDovoOutlookWnd::PlacePage(CWnd& page, const CRect& area, UINT flags) {
   if (pane != nullptr) pane->m_bSizedByOutlookWnd = FALSE;
 }
 
-void CDovoOutlookWnd::GetWndArea(CRect& rect) const {
-  GetClientRect(rect);
-  for (int i = 0; i < GetTabsNum(); i++) {
-    if (!m_arTabs[i]->m_rect.IsRectEmpty()) {
-      rect.bottom = m_arTabs[i]->m_rect.top;
-      break;
-    }
-  }
-  if (m_borderLine) rect.DeflateRect(1, 1);
-}
+void CDovoOutlookWnd::GetWndArea(CRect& rect) const { rect = m_rectWnd; }
 
 void CDovoOutlookWnd::GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const {
   rectTabAreaTop.SetRectEmpty();
   rectTabAreaBottom.SetRectEmpty();
-  for (int i = 0; i < GetTabsNum(); i++) rectTabAreaBottom.UnionRect(rectTabAreaBottom, m_arTabs[i]->m_rect);
+  for (int i = 0; i < GetTabsNum(); i++) {
+    const CRect& button = m_arTabs[i]->m_rect;
+    if (button.IsRectEmpty()) continue;
+    if (rectTabAreaBottom.IsRectEmpty() && (rectTabAreaTop.IsRectEmpty() || button.top == rectTabAreaTop.bottom)) {
+      rectTabAreaTop.UnionRect(rectTabAreaTop, button);
+    } else {
+      rectTabAreaBottom.UnionRect(rectTabAreaBottom, button);
+    }
+  }
 }
 
 BOOL CDovoOutlookWnd::IsPtInTabArea(CPoint point) const {

@@ -3,8 +3,9 @@
 
 #include "ui/frames/CDovoBaseTabWnd.h"
 
-// The window of an Outlook bar: one page per tab, the page buttons stacked
-// at its bottom and the active page's window above them. A page activates
+// The window of an Outlook bar: one page per tab, the buttons of the pages
+// up to the active one stacked at the top, the others at the bottom and the
+// active page's window between them. A page activates
 // when its button is released; a detachable page dragged off the buttons
 // floats.
 class CDovoOutlookWnd : public CDovoBaseTabWnd {
@@ -17,7 +18,8 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   BOOL SetActiveTab(int iTab) override;
   // The rectangle the active page's window takes, in client coordinates.
   void GetWndArea(CRect& rect) const override;
-  // The page buttons, in client coordinates; they all stand at the bottom.
+  // The page buttons in client coordinates: those stacked at the top, and
+  // those at the bottom.
   void GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const override;
   BOOL IsPtInTabArea(CPoint point) const override;
   void RecalcLayout() override;
@@ -41,9 +43,12 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
 
  private:
   BOOL AreButtonsShown() const { return !(m_bHideSingleTab && GetVisibleTabsNum() <= 1); }
-  int GetButtonHeight() const;
-  void RelayoutPage(CWnd& wnd);
-  // Moves the active page's window, telling an outlook pane inside it its size.
-  void PlacePage(CWnd& page, const CRect& area, UINT flags);
+  void LayOutButtons(const CRect& client);
+  int VisibleTabsAfter(int iTab) const;
+  void RelayoutPage(int iTab);
+  // Moves a page's window, telling an outlook pane inside it its size.
+  void PlacePage(int iTab, const CRect& area, UINT flags);
+  // Where the active page's window goes.
+  CRect m_rectWnd;
   BOOL m_borderLine = TRUE;
 };

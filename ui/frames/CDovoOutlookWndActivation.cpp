@@ -18,7 +18,7 @@ BOOL CDovoOutlookWnd::SetActiveTab(int iTab) {
   if (previous != nullptr && previous->GetSafeHwnd() != nullptr) previous->ShowWindow(SW_HIDE);
   RecalcLayout();
   wnd->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-  RelayoutPage(*wnd);
+  RelayoutPage(iTab);
   if (GetSafeHwnd() != nullptr) RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 
   if (firstActivation) return TRUE;
@@ -31,7 +31,7 @@ BOOL CDovoOutlookWnd::SetActiveTab(int iTab) {
   return TRUE;
 }
 
-void CDovoOutlookWnd::RelayoutPage(CWnd& wnd) {
+void CDovoOutlookWnd::RelayoutPage(int iTab) {
   // A page shown again keeps its old layout unless its size changes: one
   // pixel wider and back makes it lay out anew, with the docking layout held.
   const BOOL layoutSuspended = CDovoDockManager::m_bDisableRecalcLayout;
@@ -39,7 +39,7 @@ void CDovoOutlookWnd::RelayoutPage(CWnd& wnd) {
   CRect area;
   GetWndArea(area);
   const UINT flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
-  PlacePage(wnd, CRect(area.left, area.top, area.right + 1, area.bottom), flags);
-  PlacePage(wnd, area, flags);
+  PlacePage(iTab, CRect(area.left, area.top, area.right + 1, area.bottom), flags);
+  PlacePage(iTab, area, flags);
   CDovoDockManager::m_bDisableRecalcLayout = layoutSuspended;
 }
