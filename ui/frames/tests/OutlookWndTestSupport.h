@@ -27,7 +27,9 @@ class OutlookWndTest : public ::testing::Test {
     m_pages.DestroyWindow();
     AfxDeleteTempMaps();
   }
-  bool IsShown(int page) const { return m_windows[page]->GetSafeHwnd() != nullptr && m_windows[page]->IsWindowVisible(); }
+  bool IsShown(int page) const {
+    return m_windows[page]->GetSafeHwnd() != nullptr && m_windows[page]->IsWindowVisible();
+  }
 
   LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == DOVO_WM_ON_CHANGING_ACTIVE_TAB) return m_veto ? 1 : 0;
