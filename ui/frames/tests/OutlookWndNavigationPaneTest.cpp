@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
 #include "testing/win32/win32/TestWindow.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/frames/CDovoOutlookBar.h"
 
@@ -16,13 +20,13 @@ class OutlookWndNavigationPaneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     CDovoGlyphImages::Initialize();
-    ASSERT_TRUE(m_bar.Create(L"Bar", CWnd::FromHandle(m_host.handle()), CRect(0, 0, 160, 320), 301,
-                             WS_CHILD | WS_VISIBLE));
+    ASSERT_TRUE(
+        m_bar.Create(L"Bar", CWnd::FromHandle(m_host.handle()), CRect(0, 0, 160, 320), 301, WS_CHILD | WS_VISIBLE));
     m_bar.m_bNavigationPaneMode = TRUE;
     for (int i = 0; i < 3; i++) {
       m_windows.push_back(std::make_unique<CWnd>());
-      ASSERT_TRUE(m_windows.back()->Create(_T("STATIC"), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10),
-                                           pages(), 200 + i));
+      ASSERT_TRUE(
+          m_windows.back()->Create(_T("STATIC"), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), pages(), 200 + i));
       pages()->AddTab(m_windows.back().get(), L"Page", static_cast<UINT>(-1), FALSE);
     }
   }
@@ -76,6 +80,33 @@ TEST_F(OutlookWndNavigationPaneTest, ThePageSitsBetweenTheCaptionAndTheSplitterA
   EXPECT_EQ(first.top - area.bottom, 8) << "the splitter between the page and the buttons";
   for (int i = 0; i < 3; i++) ASSERT_TRUE(pages()->SetTabDetachable(i, TRUE));
   for (int i = 0; i < 3; i++) EXPECT_FALSE(pages()->IsTabDetachable(i)) << i;
+}
+
+// The page window as drawn, saved for a person to look at.
+wintest::MemoryCanvas Shot(CWnd& pages, const char* name) {
+  pages.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  wintest::MemoryCanvas canvas = wintest::captureWindow(pages.GetSafeHwnd());
+  EXPECT_TRUE(canvas.valid());
+  EXPECT_TRUE(wintest::savePng(canvas, std::string(TEST_OUTPUT_DIR "/outlook-wnd-") + name + ".png"));
+  return canvas;
+}
+
+TEST_F(OutlookWndNavigationPaneTest, ShotsInBothModesShowTheCaptionAndSplitterOnlyInANavigationPane) {
+  ASSERT_TRUE(pages()->SetActiveTab(1));
+  pages()->ShowFewerPageButtons();
+  CRect area;
+  pages()->GetWndArea(area);
+  const wintest::MemoryCanvas navigation = Shot(*pages(), "navigation-pane");
+  EXPECT_EQ(navigation.pixel(area.left + 10, area.top - 1), dovoGlobalData.m_colorBarShadow) << "caption's lower edge";
+  EXPECT_EQ(navigation.pixel(area.left + 10, area.bottom), dovoGlobalData.m_colorBarHighlight) << "splitter's top";
+
+  m_bar.m_bNavigationPaneMode = FALSE;
+  pages()->RecalcLayout();
+  pages()->GetWndArea(area);
+  const wintest::MemoryCanvas classic = Shot(*pages(), "classic");
+  CRect last;
+  ASSERT_TRUE(pages()->GetTabRect(2, last));
+  EXPECT_EQ(last.bottom, area.bottom + 1 + last.Height()) << "the last button at the bottom, under the page";
 }
 
 }  // namespace
