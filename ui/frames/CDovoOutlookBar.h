@@ -34,6 +34,9 @@ class CDovoOutlookBar : public CDovoBaseTabbedBar {
 
   static constexpr UINT kOutlookWndId = 101;
 
+  // The page shows under a caption with the page buttons below a splitter;
+  // pages without a large button go to a bottom toolbar.
+  BOOL m_bNavigationPaneMode = FALSE;
   // The pages the user added, made by LoadState; owned.
   CObList m_lstCustomPages;
 

@@ -1,8 +1,11 @@
 #include "ui/frames/CDovoOutlookWnd.h"
 
+#include <algorithm>
+
 #include "ui/bars/CDovoOutlookBarPane.h"
 #include "ui/foundation/CDovoGlobalData.h"
-#include "ui/foundation/CDovoMemDC.h"
+#include "ui/frames/CDovoOutlookBar.h"
+#include "ui/frames/CDovoTabInfo.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 
 BEGIN_MESSAGE_MAP(CDovoOutlookWnd, CDovoBaseTabWnd)
@@ -12,13 +15,6 @@ ON_WM_SIZE()
 ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
-namespace {
-
-// Above and below a page button's label.
-constexpr int kButtonMargin = 4;
-
-}  // namespace
-
 CDovoOutlookWnd::CDovoOutlookWnd() {
   m_bActivateOnMouseUp = TRUE;
   m_bTabsSwapByDrag = FALSE;
@@ -26,67 +22,145 @@ CDovoOutlookWnd::CDovoOutlookWnd() {
 
 BOOL CDovoOutlookWnd::Create(const RECT& rect, CWnd* parent, UINT id) {
   const LPCTSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW));
-  return CWnd::Create(windowClass, _T(""), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, rect, parent, id);
-}
-
-BOOL CDovoOutlookWnd::SetActiveTab(int iTab) {
-  if (!IsTabIndex(iTab)) return FALSE;
-  CWnd* previous = GetActiveWnd();
-  if (m_iActiveTab != iTab && previous != nullptr && previous->GetSafeHwnd() != nullptr) previous->ShowWindow(SW_HIDE);
-  m_iActiveTab = iTab;
-  RecalcLayout();
+  if (!CWnd::Create(windowClass, _T(""), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, rect, parent, id)) {
+    return FALSE;
+  }
+  CalcTabsHeight();
   return TRUE;
 }
 
-int CDovoOutlookWnd::GetButtonHeight() const { return dovoGlobalData.m_textHeight + 2 * kButtonMargin; }
-
 void CDovoOutlookWnd::RecalcLayout() {
-  if (GetSafeHwnd() == nullptr) return;
+  if (GetSafeHwnd() == nullptr || m_nTabsHeight == 0) return;
   CRect client;
   GetClientRect(client);
-  const BOOL shown = AreButtonsShown();
-  int bottom = client.bottom;
-  for (int i = GetTabsNum() - 1; i >= 0; i--) {
-    if (!shown || !m_arTabs[i]->m_bVisible) {
-      m_arTabs[i]->m_rect.SetRectEmpty();
-      continue;
-    }
-    m_arTabs[i]->m_rect = CRect(client.left, bottom - GetButtonHeight(), client.right, bottom);
-    bottom -= GetButtonHeight();
+  if (m_borderLine) client.DeflateRect(1, 1);
+  m_rectWnd = client;
+  m_rectCaption.SetRectEmpty();
+  m_rectSplitter.SetRectEmpty();
+  const BOOL navigationPane = IsNavigationPaneMode();
+  if (navigationPane) LayOutNavigationPane(client);
+  if (AreButtonsShown()) {
+    if (!navigationPane) m_rectWnd.DeflateRect(0, 1);
+    LayOutButtons(client, navigationPane ? m_rectSplitter.bottom : client.top);
+  } else {
+    for (int i = 0; i < GetTabsNum(); i++) m_arTabs[i]->m_rect.SetRectEmpty();
   }
+  // Only the shown page is sized: a page sized while hidden would lay out
+  // its buttons for nothing.
   CWnd* active = GetActiveWnd();
   if (active != nullptr && active->GetSafeHwnd() != nullptr) {
-    CRect area;
-    GetWndArea(area);
-    // A page told that its size comes from here only moves its buttons;
-    // a wrapped page is sized by its wrapper meanwhile.
-    auto* pane = dynamic_cast<CDovoOutlookBarPane*>(GetTabWndUnwrapped(m_iActiveTab));
-    if (pane != nullptr) {
-      pane->m_nPageWidth = area.Width();
-      pane->m_bSizedByOutlookWnd = TRUE;
-    }
-    ::SetWindowPos(active->GetSafeHwnd(), nullptr, area.left, area.top, area.Width(), area.Height(),
-                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    if (pane != nullptr) pane->m_bSizedByOutlookWnd = FALSE;
+    PlacePage(m_iActiveTab, m_rectWnd, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   }
-  Invalidate();
+  // With no page left to show the window goes; a page shown again brings it back.
+  if (GetVisibleTabsNum() == 0 && !navigationPane) {
+    ShowWindow(SW_HIDE);
+    return;
+  }
+  if (!IsWindowVisible()) ShowWindow(SW_SHOWNA);
+  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
-void CDovoOutlookWnd::GetWndArea(CRect& rect) const {
-  GetClientRect(rect);
-  for (int i = 0; i < GetTabsNum(); i++) {
-    if (!m_arTabs[i]->m_rect.IsRectEmpty()) {
-      rect.bottom = m_arTabs[i]->m_rect.top;
-      break;
-    }
-  }
-  if (m_borderLine) rect.DeflateRect(1, 1);
+int CDovoOutlookWnd::ToolbarHeight() const {
+  constexpr int kMargin = 12;
+  const int imageHeight = GetImageSize().cy > 0 ? GetImageSize().cy : 16;
+  const double scale = dovoGlobalData.m_scaleImagesByDpi ? dovoGlobalData.m_dpiScale : 1.0;
+  return imageHeight + static_cast<int>(kMargin * scale + 0.5);
 }
+
+void CDovoOutlookWnd::LayOutNavigationPane(const CRect& client) {
+  const int height = m_nTabsHeight;
+  const int toolbar = ToolbarHeight();
+  const int pages = GetVisibleTabsNum();
+  if (m_nVisiblePageButtons == -1 || m_nVisiblePageButtons > pages) m_nVisiblePageButtons = pages;
+  m_nMaxVisiblePageButtons = std::min(pages, std::max(0, (client.Height() - height - toolbar) / (2 * height)));
+  const int largeButtons = std::min(m_nMaxVisiblePageButtons, m_nVisiblePageButtons);
+  if (m_bShowCaption) {
+    m_rectCaption = CRect(client.left, client.top, client.right, client.top + dovoGlobalData.m_textHeight + 8);
+  }
+  const int splitterBottom = client.bottom - largeButtons * height - toolbar;
+  const int splitterHeight = CDovoVisualManager::GetInstance()->GetOutlookBarSplitterHeight();
+  m_rectSplitter = CRect(client.left, splitterBottom - splitterHeight, client.right, splitterBottom);
+  m_rectWnd.top = m_bShowCaption ? m_rectCaption.bottom : client.top;
+  m_rectWnd.bottom = m_rectSplitter.top;
+}
+
+void CDovoOutlookWnd::LayOutButtons(const CRect& client, int top) {
+  const int height = m_nTabsHeight;
+  const BOOL navigationPane = IsNavigationPaneMode();
+  // In navigation-pane mode the buttons hang below the splitter and those
+  // that would reach the toolbar go to it; otherwise the buttons up to the
+  // active page's stack at the top, the rest at the bottom, the page between.
+  const int toolbarTop = client.bottom - (navigationPane ? ToolbarHeight() : 0);
+  int y = top;
+  for (int i = 0; i < GetTabsNum(); i++) {
+    CDovoTabInfo* tab = m_arTabs[i];
+    if (!tab->m_bVisible) {
+      tab->m_rect.SetRectEmpty();
+      continue;
+    }
+    tab->m_rect = CRect(client.left, y, client.right + 1, y + height);
+    if (navigationPane && y >= toolbarTop) tab->m_rect.SetRectEmpty();
+    if (navigationPane || i != m_iActiveTab) {
+      y += height;
+      continue;
+    }
+    m_rectWnd.top = y + height;
+    y = client.bottom - height * VisibleTabsAfter(i) + 1;
+    m_rectWnd.bottom = y - 1;
+  }
+}
+
+int CDovoOutlookWnd::VisibleTabsAfter(int iTab) const {
+  int count = 0;
+  for (int i = iTab + 1; i < GetTabsNum(); i++) count += m_arTabs[i]->m_bVisible ? 1 : 0;
+  return count;
+}
+
+BOOL CDovoOutlookWnd::IsNavigationPaneMode() const {
+  auto* bar = dynamic_cast<CDovoOutlookBar*>(GetParent());
+  return bar != nullptr && bar->m_bNavigationPaneMode;
+}
+
+BOOL CDovoOutlookWnd::IsTabDetachable(int iTab) const {
+  return !IsNavigationPaneMode() && CDovoBaseTabWnd::IsTabDetachable(iTab);
+}
+
+void CDovoOutlookWnd::ShowMorePageButtons() { ChangePageButtons(1); }
+
+void CDovoOutlookWnd::ShowFewerPageButtons() { ChangePageButtons(-1); }
+
+void CDovoOutlookWnd::ChangePageButtons(int delta) {
+  m_nVisiblePageButtons += delta;
+  RecalcLayout();
+}
+
+void CDovoOutlookWnd::PlacePage(int iTab, const CRect& area, UINT flags) {
+  // A page told that its size comes from here only moves its buttons;
+  // a wrapped page is sized by its wrapper meanwhile.
+  const CWnd& page = *m_arTabs[iTab]->m_pWnd;
+  auto* pane = dynamic_cast<CDovoOutlookBarPane*>(GetTabWndUnwrapped(iTab));
+  if (pane != nullptr) {
+    pane->m_nPageWidth = area.Width();
+    pane->m_bSizedByOutlookWnd = TRUE;
+  }
+  ::SetWindowPos(page.GetSafeHwnd(), nullptr, area.left, area.top, area.Width(), area.Height(), flags);
+  if (pane != nullptr) pane->m_bSizedByOutlookWnd = FALSE;
+}
+
+void CDovoOutlookWnd::GetWndArea(CRect& rect) const { rect = m_rectWnd; }
 
 void CDovoOutlookWnd::GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const {
   rectTabAreaTop.SetRectEmpty();
   rectTabAreaBottom.SetRectEmpty();
-  for (int i = 0; i < GetTabsNum(); i++) rectTabAreaBottom.UnionRect(rectTabAreaBottom, m_arTabs[i]->m_rect);
+  for (int i = 0; i < GetTabsNum(); i++) {
+    const CRect& button = m_arTabs[i]->m_rect;
+    if (button.IsRectEmpty()) continue;
+    if (rectTabAreaBottom.IsRectEmpty() && (rectTabAreaTop.IsRectEmpty() || button.top == rectTabAreaTop.bottom)) {
+      rectTabAreaTop.UnionRect(rectTabAreaTop, button);
+    } else {
+      rectTabAreaBottom.UnionRect(rectTabAreaBottom, button);
+    }
+  }
 }
 
 BOOL CDovoOutlookWnd::IsPtInTabArea(CPoint point) const {
@@ -94,35 +168,6 @@ BOOL CDovoOutlookWnd::IsPtInTabArea(CPoint point) const {
   CRect bottom;
   GetTabArea(top, bottom);
   return top.PtInRect(point) || bottom.PtInRect(point);
-}
-
-void CDovoOutlookWnd::OnPaint() {
-  CPaintDC paintDC(this);
-  CDovoMemDC memDC(paintDC, this);
-  CDC& dc = memDC.GetDrawDC();
-  CRect client;
-  GetClientRect(client);
-  dc.FillRect(client, &dovoGlobalData.m_brushBarFace);
-  if (m_borderLine) {
-    CRect frame;
-    GetWndArea(frame);
-    frame.InflateRect(1, 1);
-    CBrush shadow(dovoGlobalData.m_colorBarShadow);
-    dc.FrameRect(frame, &shadow);
-  }
-  CDovoVisualManager* look = CDovoVisualManager::GetInstance();
-  CFont* oldFont = dc.SelectObject(&dovoGlobalData.m_fontMain);
-  dc.SetBkMode(TRANSPARENT);
-  for (int i = 0; i < GetTabsNum(); i++) {
-    CRect button = m_arTabs[i]->m_rect;
-    if (button.IsRectEmpty()) continue;
-    COLORREF text = dovoGlobalData.m_colorBarText;
-    look->OnFillOutlookPageButton(&dc, button, FALSE, i == m_iActiveTab, text);
-    look->OnDrawOutlookPageButtonBorder(&dc, button, FALSE, i == m_iActiveTab);
-    dc.SetTextColor(text);
-    dc.DrawText(m_arTabs[i]->m_strText, button, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-  }
-  dc.SelectObject(oldFont);
 }
 
 BOOL CDovoOutlookWnd::OnEraseBkgnd(CDC* /*pDC*/) { return TRUE; }

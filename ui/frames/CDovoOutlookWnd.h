@@ -3,8 +3,9 @@
 
 #include "ui/frames/CDovoBaseTabWnd.h"
 
-// The window of an Outlook bar: one page per tab, the page buttons stacked
-// at its bottom and the active page's window above them. A page activates
+// The window of an Outlook bar: one page per tab, the buttons of the pages
+// up to the active one stacked at the top, the others at the bottom and the
+// active page's window between them. A page activates
 // when its button is released; a detachable page dragged off the buttons
 // floats.
 class CDovoOutlookWnd : public CDovoBaseTabWnd {
@@ -12,10 +13,13 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   CDovoOutlookWnd();
 
   BOOL Create(const RECT& rect, CWnd* parent, UINT id);
+  // Refused, with the active page unchanged, when the page has no window or
+  // the owner vetoes the change.
   BOOL SetActiveTab(int iTab) override;
   // The rectangle the active page's window takes, in client coordinates.
   void GetWndArea(CRect& rect) const override;
-  // The page buttons, in client coordinates; they all stand at the bottom.
+  // The page buttons in client coordinates: those stacked at the top, and
+  // those at the bottom.
   void GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const override;
   BOOL IsPtInTabArea(CPoint point) const override;
   void RecalcLayout() override;
@@ -23,12 +27,28 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   // active one.
   int GetTabNumberToDetach(int nTabNum) const override { return nTabNum == -1 ? m_iPressed : nTabNum; }
 
+  // Inside an Outlook bar in navigation-pane mode.
+  BOOL IsNavigationPaneMode() const;
+  // One large page button more or fewer, in navigation-pane mode.
+  virtual void ShowMorePageButtons();
+  virtual void ShowFewerPageButtons();
+  virtual BOOL CanShowMorePageButtons() const { return m_nVisiblePageButtons < m_nMaxVisiblePageButtons; }
+  virtual BOOL CanShowFewerPageButtons() const { return m_nVisiblePageButtons > 0; }
+  // No page floats out of a navigation pane.
+  BOOL IsTabDetachable(int iTab) const override;
+  // New pages show a large button each until the count is chosen again.
+  void OnChangeTabs() override { m_nVisiblePageButtons = -1; }
+
   // A line in the bar shadow colour round the page area.
   void EnableBorderLine(BOOL enable) { m_borderLine = enable; }
   BOOL IsBorderLine() const { return m_borderLine; }
 
-  // Page buttons shown large; -1 until the bar's saved state gives a count.
+  // Page buttons shown large in navigation-pane mode; -1 means all.
   int m_nVisiblePageButtons = -1;
+  // Large page buttons that fit.
+  int m_nMaxVisiblePageButtons = 0;
+  // The active page's label shows above it in navigation-pane mode.
+  BOOL m_bShowCaption = TRUE;
 
  protected:
   afx_msg void OnPaint();
@@ -39,6 +59,19 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
 
  private:
   BOOL AreButtonsShown() const { return !(m_bHideSingleTab && GetVisibleTabsNum() <= 1); }
-  int GetButtonHeight() const;
+  void DrawCaption(CDC& dc);
+  void LayOutNavigationPane(const CRect& client);
+  void LayOutButtons(const CRect& client, int top);
+  int ToolbarHeight() const;
+  void ChangePageButtons(int delta);
+  int VisibleTabsAfter(int iTab) const;
+  void RelayoutPage(int iTab);
+  // Moves a page's window, telling an outlook pane inside it its size.
+  void PlacePage(int iTab, const CRect& area, UINT flags);
+  // Where the active page's window goes.
+  CRect m_rectWnd;
+  // Navigation-pane mode only; empty otherwise.
+  CRect m_rectCaption;
+  CRect m_rectSplitter;
   BOOL m_borderLine = TRUE;
 };

@@ -1,0 +1,112 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
+#include "testing/win32/win32/TestWindow.h"
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoGlyphImages.h"
+#include "ui/frames/CDovoOutlookBar.h"
+
+namespace {
+
+// An Outlook bar in navigation-pane mode with three plain pages, tall
+// enough for every page to have a large button.
+class OutlookWndNavigationPaneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CDovoGlyphImages::Initialize();
+    ASSERT_TRUE(
+        m_bar.Create(L"Bar", CWnd::FromHandle(m_host.handle()), CRect(0, 0, 160, 320), 301, WS_CHILD | WS_VISIBLE));
+    m_bar.m_bNavigationPaneMode = TRUE;
+    for (int i = 0; i < 3; i++) {
+      m_windows.push_back(std::make_unique<CWnd>());
+      ASSERT_TRUE(
+          m_windows.back()->Create(_T("STATIC"), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), pages(), 200 + i));
+      pages()->AddTab(m_windows.back().get(), L"Page", static_cast<UINT>(-1), FALSE);
+    }
+  }
+  void TearDown() override {
+    m_bar.DestroyWindow();
+    AfxDeleteTempMaps();
+  }
+  CDovoOutlookWnd* pages() { return m_bar.GetUnderlyingWindow(); }
+  bool HasLargeButton(int page) {
+    CRect button;
+    return pages()->GetTabRect(page, button) && !button.IsRectEmpty();
+  }
+
+  wintest::TestWindow m_host{SIZE{400, 400}};
+  CDovoOutlookBar m_bar;
+  std::vector<std::unique_ptr<CWnd>> m_windows;
+};
+
+TEST_F(OutlookWndNavigationPaneTest, FewerLargeButtonsSendTheLastPagesOffThemUntilNoneIsLeft) {
+  const struct {
+    int largeButtons;
+    bool large[3];
+    BOOL canShowMore;
+    BOOL canShowFewer;
+  } cases[] = {
+      {3, {true, true, true}, FALSE, TRUE},
+      {2, {true, true, false}, TRUE, TRUE},
+      {1, {true, false, false}, TRUE, TRUE},
+      {0, {false, false, false}, TRUE, FALSE},
+  };
+  ASSERT_EQ(pages()->m_nMaxVisiblePageButtons, 3);
+  for (const auto& c : cases) {
+    while (pages()->m_nVisiblePageButtons > c.largeButtons) pages()->ShowFewerPageButtons();
+    EXPECT_EQ(pages()->m_nVisiblePageButtons, c.largeButtons);
+    for (int i = 0; i < 3; i++) EXPECT_EQ(HasLargeButton(i), c.large[i]) << c.largeButtons << " large, page " << i;
+    EXPECT_EQ(pages()->CanShowMorePageButtons(), c.canShowMore) << c.largeButtons;
+    EXPECT_EQ(pages()->CanShowFewerPageButtons(), c.canShowFewer) << c.largeButtons;
+    EXPECT_TRUE(pages()->IsWindowVisible()) << c.largeButtons;
+  }
+  pages()->ShowMorePageButtons();
+  EXPECT_TRUE(HasLargeButton(0));
+  EXPECT_FALSE(HasLargeButton(1));
+}
+
+TEST_F(OutlookWndNavigationPaneTest, ThePageSitsBetweenTheCaptionAndTheSplitterAndNoPageFloats) {
+  CRect area;
+  pages()->GetWndArea(area);
+  CRect first;
+  ASSERT_TRUE(pages()->GetTabRect(0, first));
+  EXPECT_GT(area.top, 1) << "a caption above the page";
+  EXPECT_EQ(first.top - area.bottom, 8) << "the splitter between the page and the buttons";
+  for (int i = 0; i < 3; i++) ASSERT_TRUE(pages()->SetTabDetachable(i, TRUE));
+  for (int i = 0; i < 3; i++) EXPECT_FALSE(pages()->IsTabDetachable(i)) << i;
+}
+
+// The page window as drawn, saved for a person to look at.
+wintest::MemoryCanvas Shot(CWnd& pages, const char* name) {
+  pages.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  wintest::MemoryCanvas canvas = wintest::captureWindow(pages.GetSafeHwnd());
+  EXPECT_TRUE(canvas.valid());
+  EXPECT_TRUE(wintest::savePng(canvas, std::string(TEST_OUTPUT_DIR "/outlook-wnd-") + name + ".png"));
+  return canvas;
+}
+
+TEST_F(OutlookWndNavigationPaneTest, ShotsInBothModesShowTheCaptionAndSplitterOnlyInANavigationPane) {
+  ASSERT_TRUE(pages()->SetActiveTab(1));
+  pages()->ShowFewerPageButtons();
+  CRect area;
+  pages()->GetWndArea(area);
+  const wintest::MemoryCanvas navigation = Shot(*pages(), "navigation-pane");
+  EXPECT_EQ(navigation.pixel(area.left + 10, area.top - 1), dovoGlobalData.m_colorBarShadow) << "caption's lower edge";
+  EXPECT_EQ(navigation.pixel(area.left + 10, area.bottom), dovoGlobalData.m_colorBarHighlight) << "splitter's top";
+
+  m_bar.m_bNavigationPaneMode = FALSE;
+  pages()->RecalcLayout();
+  pages()->GetWndArea(area);
+  const wintest::MemoryCanvas classic = Shot(*pages(), "classic");
+  CRect last;
+  ASSERT_TRUE(pages()->GetTabRect(2, last));
+  EXPECT_EQ(last.bottom, area.bottom + 1 + last.Height()) << "the last button at the bottom, under the page";
+}
+
+}  // namespace
