@@ -123,22 +123,7 @@ void CDovoAppBarWnd::AdjustRectForSide(CRect& rect) {
     rect.right = screen.right;
   }
   QueryPos(rect);
-  switch (m_uSide) {
-    case ABE_LEFT:
-      rect.right = rect.left + width;
-      break;
-    case ABE_TOP:
-      rect.bottom = rect.top + height;
-      break;
-    case ABE_RIGHT:
-      rect.left = rect.right - width;
-      break;
-    case ABE_BOTTOM:
-      rect.top = rect.bottom - height;
-      break;
-    default:
-      break;
-  }
+  rect = DovoCutToSide(rect, m_uSide, m_uSide == ABE_LEFT || m_uSide == ABE_RIGHT ? width : height);
 }
 
 void CDovoAppBarWnd::MoveTo(const CRect& rect, UINT flags) {
