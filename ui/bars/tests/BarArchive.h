@@ -1,27 +1,13 @@
 #pragma once
 #include <afxwin.h>
 
-#include <cstdlib>
-#include <vector>
-
+#include "testing/win32/ui/ArchivedObject.h"
 #include "ui/bars/CDovoToolBar.h"
 
 namespace bartest {
 
-using Bytes = std::vector<BYTE>;
-
-// The bar's own archive, as its state holds it.
-inline Bytes Archived(CDovoToolBar& bar) {
-  CMemFile file;
-  CArchive ar(&file, CArchive::store);
-  bar.Serialize(ar);
-  ar.Close();
-  const UINT length = static_cast<UINT>(file.GetLength());
-  BYTE* data = file.Detach();
-  Bytes bytes(data, data + length);
-  free(data);
-  return bytes;
-}
+using Bytes = wintest::ArchiveBytes;
+using wintest::Store;
 
 // FALSE when the bar refuses the archive.
 inline BOOL Unarchive(CDovoToolBar& bar, Bytes bytes) {

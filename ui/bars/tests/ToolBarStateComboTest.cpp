@@ -16,8 +16,8 @@
 
 namespace {
 
-using bartest::Archived;
 using bartest::Bytes;
+using bartest::Store;
 using bartest::Unarchive;
 using Combo = CDovoToolbarComboBoxButton;
 
@@ -39,7 +39,7 @@ class ToolBarStateComboTest : public testing::Test {
     m_writer.InsertButton(combo);
     m_writer.InsertButton(new CDovoToolbarButton(102, 1, L"Save"));
     m_reader.InsertButton(new CDovoToolbarButton(900, 2));
-    return Unarchive(m_reader, Archived(m_writer));
+    return Unarchive(m_reader, Store(m_writer));
   }
 
   SandboxedApplication m_application;

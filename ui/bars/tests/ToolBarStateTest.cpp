@@ -34,8 +34,8 @@ IMPLEMENT_DYNCREATE(UnstorableButton, CDovoToolbarButton)
 
 namespace {
 
-using bartest::Archived;
 using bartest::Bytes;
+using bartest::Store;
 using bartest::Unarchive;
 
 // Resources of ToolBarResources.rc.
@@ -433,7 +433,7 @@ TEST_F(ToolBarStateTest, ARefusedValueLeavesNoImageAndFreesNoTearOffId) {
     auto* menu = new CDovoToolbarMenuButton(601, nullptr, 3, L"Tools");
     menu->SetTearOffId(kTearOffId);
     writer.InsertButton(menu);
-    const Bytes whole = Archived(writer);
+    const Bytes whole = Store(writer);
     writer.RemoveAllButtons();
     ArchiveBytes nullAfter;
     nullAfter.dword(CBRS_ALIGN_TOP).dword(0).word(2).newClass("CDovoToolbarButton").button(601, 3, L"").word(0);

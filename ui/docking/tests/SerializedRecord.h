@@ -1,27 +1,12 @@
 #pragma once
 #include <afxwin.h>
 
-#include <cstdlib>
-#include <vector>
+#include "testing/win32/ui/ArchivedObject.h"
 
 namespace docktest {
 
-using Bytes = std::vector<BYTE>;
-
-// What an object writes of itself to an archive.
-inline Bytes Store(CObject& object) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    object.Serialize(ar);
-    ar.Close();
-  }
-  const UINT length = static_cast<UINT>(file.GetLength());
-  BYTE* data = file.Detach();
-  Bytes bytes(data, data + length);
-  free(data);
-  return bytes;
-}
+using Bytes = wintest::ArchiveBytes;
+using wintest::Store;
 
 // The archive exception's cause, or -1 when the record loaded.
 inline int Load(CObject& object, Bytes bytes) {
