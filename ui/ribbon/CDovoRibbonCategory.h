@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonTab.h"
 
@@ -68,6 +69,9 @@ class CDovoRibbonCategory : public CObject {
   CDovoBaseRibbonElement* GetDroppedDown() const;
   // The element of its panels under a point of the bar; null for none.
   CDovoBaseRibbonElement* HitTest(CPoint point) const;
+  // The strip its buttons take their small images from; panels size their rows by it.
+  CDovoToolBarImages& GetSmallImages() { return m_SmallImages; }
+  CSize GetSmallImageSize() const { return m_SmallImages.GetImageSize(); }
   // FALSE minimizes the ribbon to its tabs; TRUE shows the panels again.
   void ShowElements(BOOL bShow = TRUE);
 
@@ -75,4 +79,5 @@ class CDovoRibbonCategory : public CObject {
   CDovoRibbonTab m_Tab;
   CDovoRibbonBar* m_pParentRibbonBar;
   std::vector<std::unique_ptr<CDovoRibbonPanel>> m_arPanels;
+  CDovoToolBarImages m_SmallImages;
 };
