@@ -127,6 +127,8 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   virtual void Reposition(CDC* pDC, const CRect& rect);
   int GetMinWidth(CDC* pDC);
   void ForceCollapse();
+  // The next layout collapses the panel.
+  void SetCollapseRequest(BOOL bSet) { m_bForceCollapse = bSet; }
   BOOL UpdateNeverCollapse();
   BOOL IsCaptionShown() const { return m_bShowCaption; }
   int GetRowCount() const { return m_nRows; }
