@@ -60,3 +60,33 @@ void CDovoRibbonCategory::ShowElements(BOOL bShow) {
   m_pParentRibbonBar->RecalcLayout();
   if (CFrameWnd* frame = m_pParentRibbonBar->GetParentFrame()) frame->RecalcLayout(TRUE);
 }
+
+void CDovoRibbonCategory::SetName(LPCTSTR lpszName) {
+  CString source = lpszName != nullptr ? lpszName : L"";
+  CString keysAfterBreak;
+  const int nBreak = source.Find(L'\n');
+  if (nBreak >= 0) {
+    keysAfterBreak = source.Mid(nBreak + 1);
+    source = source.Left(nBreak);
+  }
+  CString name;
+  CString keys;
+  for (int index = 0; index < source.GetLength(); ++index) {
+    if (source[index] != L'&') {
+      name += source[index];
+      continue;
+    }
+    // The character after the mark stays and is not examined again.
+    if (++index < source.GetLength()) {
+      name += source[index];
+      keys += source[index];
+    }
+  }
+  m_Tab.m_strText = name;
+  m_Tab.SetKeys(nBreak >= 0 ? keysAfterBreak : keys);
+}
+
+CString CDovoRibbonCategory::GetDisplayName() const {
+  const CString name = GetName();
+  return name.IsEmpty() ? CString(L" ") : name;
+}

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/ribbon/CDovoRibbonCategoryScroll.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonTab.h"
 
@@ -19,6 +21,8 @@ class CDovoRibbonCategory : public CObject {
   explicit CDovoRibbonCategory(CDovoRibbonBar* pParentRibbonBar = nullptr, int nContextColor = 0)
       : m_nContextColor(nContextColor), m_Tab(this), m_pParentRibbonBar(pParentRibbonBar) {
     m_Tab.m_pRibbonBar = pParentRibbonBar;
+    m_ScrollLeft.SetParentCategory(this);
+    m_ScrollRight.SetParentCategory(this);
   }
 
   // 0 none, 1 to 7 red, orange, yellow, green, blue, indigo, violet.
@@ -47,7 +51,11 @@ class CDovoRibbonCategory : public CObject {
 
   // The name its tab shows.
   CString GetName() const { return m_Tab.m_strText; }
-  void SetName(LPCTSTR lpszName) { m_Tab.m_strText = lpszName; }
+  // Each '&' goes and the character after it joins the tab's key tip; a
+  // line break instead gives the key tip the text after it.
+  void SetName(LPCTSTR lpszName);
+  // The name, a single space for none, so that a tab and caption always have a height.
+  CString GetDisplayName() const;
   BOOL IsVisible() const { return m_bIsVisible; }
   BOOL m_bIsVisible = TRUE;
   // The bar's own category of the print preview's commands; it stays out of
@@ -68,6 +76,29 @@ class CDovoRibbonCategory : public CObject {
   CDovoBaseRibbonElement* GetDroppedDown() const;
   // The element of its panels under a point of the bar; null for none.
   CDovoBaseRibbonElement* HitTest(CPoint point) const;
+  // The strip its buttons take their small images from; panels size their rows by it.
+  CDovoToolBarImages& GetSmallImages() { return m_SmallImages; }
+  CSize GetSmallImageSize() const { return m_SmallImages.GetImageSize(); }
+  CDovoToolBarImages& GetLargeImages() { return m_LargeImages; }
+  // --- Layout: the panels share the width by stepping down their width tables ---
+  // The height panels are measured for: the tallest panel and the caption.
+  int GetMaxHeight(CDC* pDC);
+  void RecalcLayout(CDC* pDC);
+  // The width at which every panel shows collapsed.
+  int GetMinWidth(CDC* pDC);
+  // Indexes of panels reduced first; an index followed by -1 collapses that panel at once.
+  void SetCollapseOrder(const std::vector<int>& arCollapseOrder) { m_arCollapseOrder = arCollapseOrder; }
+  // Shifts the panels by nPixels (0: 50); TRUE when they moved.
+  BOOL Scroll(BOOL bLeft, int nPixels = 0);
+  int GetScrollOffset() const { return m_nScrollOffset; }
+  CDovoRibbonCategoryScroll& GetScrollLeft() { return m_ScrollLeft; }
+  CDovoRibbonCategoryScroll& GetScrollRight() { return m_ScrollRight; }
+  // Every panel builds its width table again at the next layout.
+  void CleanUpSizes();
+  // The copy the customization pages edit: the panels and tab, without the images.
+  CDovoRibbonCategory* CreateCustomCopy();
+  // The panels, tab, key tip and both image strips of src.
+  void CopyFrom(const CDovoRibbonCategory& src);
   // FALSE minimizes the ribbon to its tabs; TRUE shows the panels again.
   void ShowElements(BOOL bShow = TRUE);
 
@@ -75,4 +106,26 @@ class CDovoRibbonCategory : public CObject {
   CDovoRibbonTab m_Tab;
   CDovoRibbonBar* m_pParentRibbonBar;
   std::vector<std::unique_ptr<CDovoRibbonPanel>> m_arPanels;
+  CDovoToolBarImages m_SmallImages;
+  CDovoToolBarImages m_LargeImages;
+
+ private:
+  BOOL PanelsFit(int nWidth);
+  void ResetSteps();
+  void ReduceDefault(int nWidth);
+  // FALSE when the order was used up or abandoned before the panels fit.
+  BOOL ReduceInOrder(int nWidth);
+  void ReposPanels(CDC* pDC);
+  void UpdateScrollButtons();
+  CRect InnerRect() const;
+  int PanelGap() const;
+
+  CString m_strName;
+  CDovoRibbonCategoryScroll m_ScrollLeft{TRUE};
+  CDovoRibbonCategoryScroll m_ScrollRight{FALSE};
+  std::vector<int> m_arCollapseOrder;
+  int m_nScrollOffset = 0;
+  int m_nLastCategoryWidth = -1;
+  int m_nLastCategoryOffsetY = 0;
+  int m_nMinWidth = -1;
 };

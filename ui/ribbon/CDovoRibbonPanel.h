@@ -1,23 +1,43 @@
 #pragma once
+#include <afxtempl.h>
 #include <afxwin.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "ui/foundation/CDovoBaseAccessibleObject.h"
 #include "ui/ribbon/CDovoBaseRibbonElement.h"
 #include "ui/ribbon/CDovoRibbonDefaultPanelButton.h"
 #include "ui/ribbon/CDovoRibbonLaunchButton.h"
 
 class CDovoRibbonCategory;
+class CDovoRibbonPanelMenu;
+class CDovoRibbonPanelMenuBar;
+class CDovoToolBarImages;
 
 // A group of elements on a category, with its name in a caption below them.
-class CDovoRibbonPanel : public CObject {
+// It offers the category a table of widths, widest first, and lays its
+// elements out in the width chosen: in columns of large, intermediate and
+// compact elements, or in rows for panels of button groups; when even its
+// narrowest arrangement does not fit it shows as one button that opens it.
+class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
+  DECLARE_DYNCREATE(CDovoRibbonPanel)
+
  public:
-  explicit CDovoRibbonPanel(LPCTSTR lpszName = L"", CDovoRibbonCategory* pParent = nullptr)
-      : m_strName(lpszName), m_pParent(pParent) {}
+  // The part of the name after a line feed is the key tip of the collapsed button.
+  explicit CDovoRibbonPanel(LPCTSTR lpszName = L"", CDovoRibbonCategory* pParent = nullptr);
+  // The collapsed button shows the icon, destroyed with it when bAutoDestroyIcon.
+  CDovoRibbonPanel(LPCTSTR lpszName, HICON hIcon, BOOL bAutoDestroyIcon = TRUE);
+  // The collapsed button shows image nImageIndex of the strip, not owned.
+  CDovoRibbonPanel(LPCTSTR lpszName, CDovoToolBarImages* pImages, int nImageIndex);
+  ~CDovoRibbonPanel() override;
+  CDovoRibbonPanel(const CDovoRibbonPanel&) = delete;
+  CDovoRibbonPanel& operator=(const CDovoRibbonPanel&) = delete;
 
   // The name shown in the caption.
   virtual CString GetDisplayName() const { return m_strName; }
+  CString GetName() const { return m_strName; }
   BOOL IsHighlighted() const { return m_bIsHighlighted; }
   // The flat look without panel backgrounds.
   BOOL IsScenicLook() const { return m_bScenicLook; }
@@ -30,42 +50,180 @@ class CDovoRibbonPanel : public CObject {
   // A panel drawn without a border of its own; plain panels have one.
   virtual BOOL IsBorderless() const { return FALSE; }
   CDovoRibbonCategory* GetParentCategory() const { return m_pParent; }
+  void SetParentCategory(CDovoRibbonCategory* pParent) { m_pParent = pParent; }
   // The menu element whose popup shows this panel, or null.
   CDovoBaseRibbonElement* GetParentMenuElement() const { return m_pParentMenuElement; }
+  virtual BOOL IsMainPanel() const { return FALSE; }
+  virtual BOOL IsBackstageViewPanel() const { return FALSE; }
 
   BOOL m_bIsHighlighted = FALSE;
   BOOL m_bScenicLook = FALSE;
+  // Exactly while the collapsed button has a rectangle.
   BOOL m_bIsCollapsed = FALSE;
   // No separator after the panel in the scenic look, as for the category's last one.
   BOOL m_bNoSeparator = FALSE;
   // Not owned.
   CDovoBaseRibbonElement* m_pParentMenuElement = nullptr;
 
-  // Shown as menu items; the application menu showing the backstage view; the window the panel is shown in.
+  // Shown as menu items; the application menu showing the backstage view.
   BOOL IsMenuMode() const { return m_bMenuMode; }
   virtual BOOL IsBackstageView() const { return m_bBackstageView; }
-  CWnd* GetParentWnd() const { return m_pParentWnd; }
+  // The popup bar that shows it, else the window a container gave it, else its category's ribbon.
+  CWnd* GetParentWnd() const;
+  CWnd* GetAccessibleParentWnd() override { return GetParentWnd(); }
   BOOL m_bMenuMode = FALSE;
   BOOL m_bBackstageView = FALSE;
   // Not owned.
   CWnd* m_pParentWnd = nullptr;
+  CDovoRibbonPanelMenuBar* m_pParentMenuBar = nullptr;
 
   // The key tip that opens the panel while it is collapsed.
-  void SetKeys(LPCTSTR lpszKeys) { m_strKeys = lpszKeys != nullptr ? lpszKeys : L""; }
-  CString GetKeys() const { return m_strKeys; }
-  CString m_strKeys;
+  void SetKeys(LPCTSTR lpszKeys) { m_btnDefault.SetKeys(lpszKeys); }
+  CString GetKeys() const { return m_btnDefault.GetKeys(); }
 
-  // The panel owns its elements, in the order they show.
+  // --- Elements: the panel owns them, in the order they show ---
   void Add(std::unique_ptr<CDovoBaseRibbonElement> pElement);
+  // -1 appends; FALSE, with nothing changed, outside 0..count.
+  BOOL Insert(std::unique_ptr<CDovoBaseRibbonElement> pElement, int nIndex);
+  BOOL AddSeparator() { return InsertSeparator(GetCount()); }
+  BOOL InsertSeparator(int nIndex);
+  BOOL Remove(int nIndex, BOOL bDelete = TRUE);
+  void RemoveAll();
   int GetCount() const { return static_cast<int>(m_arElements.size()); }
   CDovoBaseRibbonElement* GetElement(int nIndex) const;
+  int GetIndex(const CDovoBaseRibbonElement* pElement) const;
   // The element whose popup is open; null for none.
   CDovoBaseRibbonElement* GetDroppedDown() const;
+  CDovoBaseRibbonElement* GetHighlighted() const { return m_pHighlighted; }
+  // The elements keyboard navigation and accessibility walk.
+  void GetVisibleElements(std::vector<CDovoBaseRibbonElement*>& arElements);
+
+  // --- Properties ---
+  void SetJustifyColumns(BOOL bSet = TRUE) { m_bJustifyColumns = bSet; }
+  void SetCenterColumnVert(BOOL bSet = TRUE) { m_bCenterColumnVert = bSet; }
+  void SetNeverCollapse(BOOL bSet = TRUE);
+  void SetAlwaysCollapsed(BOOL bSet = TRUE);
+  BOOL IsAlwaysCollapsed() const { return m_bAlwaysCollapsed; }
+  void SetPadding(const CSize& sizePadding);
+  void OnRTLChanged(BOOL bIsRTL);
+  void OnChangeVisualManager();
+  void CleanUpSizes();
+  void OnShow(BOOL bShow);
+  void OnAfterChangeRect(CDC* pDC);
+
+  // --- Layout ---
+  CRect GetRect() const { return m_rect; }
+  CRect GetCaptionRect() const { return m_rectCaption; }
+  // The height the elements need.
+  virtual int GetHeight(CDC* pDC);
+  virtual CSize GetCaptionSize(CDC* pDC);
+  // The width table the category picks from, widest first; the last entry of
+  // a panel that may collapse is its collapsed width.
+  virtual void RecalcWidths(CDC* pDC, int nHeight);
+  const std::vector<int>& GetWidths() const { return m_arWidths; }
+  int GetCurrentStep() const { return m_nCurrWidthIndex; }
+  void SetCurrentStep(int nStep) { m_nCurrWidthIndex = nStep; }
+  // Lays the elements out in the rectangle; it may shrink it or collapse.
+  virtual void Reposition(CDC* pDC, const CRect& rect);
+  int GetMinWidth(CDC* pDC);
+  void ForceCollapse();
+  // The next layout collapses the panel.
+  void SetCollapseRequest(BOOL bSet) { m_bForceCollapse = bSet; }
+  BOOL UpdateNeverCollapse();
+  BOOL IsCaptionShown() const { return m_bShowCaption; }
+  int GetRowCount() const { return m_nRows; }
+
+  // --- Input ---
+  CDovoBaseRibbonElement* HitTest(CPoint point, BOOL bCheckPanelCaption = FALSE);
+  int HitTestEx(CPoint point) const;
+  void MouseMove(BOOL bInside, CPoint point);
+  // The hot element, or null when it had none or its click closed the popup.
+  CDovoBaseRibbonElement* MouseButtonDown(CPoint point);
+  void MouseButtonUp(CPoint point);
+  void OnCancelMode();
+  // TRUE when the key was used.
+  virtual BOOL OnKey(UINT nChar);
+  void RedrawElement(CDovoBaseRibbonElement* pElement);
+  CDovoBaseRibbonElement* GetFirstTabStop();
+  CDovoBaseRibbonElement* GetLastTabStop();
+  // The popup of the collapsed panel under the element, null meaning the collapsed button.
+  CDovoRibbonPanelMenu* ShowPopup(CDovoBaseRibbonElement* pElement = nullptr);
+  virtual void OnDraw(CDC* pDC);
+
+  // --- Customization copies ---
+  virtual void CopyFrom(const CDovoRibbonPanel& src);
+  // A copy for the customization pages, without the user tools' buttons.
+  CDovoRibbonPanel* CreateCustomCopy(CDovoRibbonCategory* pCategory);
+  CDovoRibbonPanel* GetSourcePanel() const { return m_pSourcePanel; }
+
+  // --- Accessibility ---
+  HRESULT get_accChildCount(long* pcountChildren) override;
+  HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
+  HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
+  HRESULT accDoDefaultAction(VARIANT varChild) override;
+  BOOL FillAccessibleChildData(long nChild) override;
+  BOOL FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& data) override;
+
+  // Space left and right of the elements, and above them.
+  int m_nXMargin = 4;
+  int m_nYMargin = 2;
+  // How many small elements a column holds, and the most rows of the row layout.
+  int m_nMaxRows = 3;
+  // The customization's key of a panel the user made; -1 for the others.
+  int m_nCustomKey = -1;
+  BOOL m_bIsUserCreated = FALSE;
+  // Added in the customization dialog and not applied yet.
+  BOOL m_bIsNew = FALSE;
+  // Every element compact, no caption: the quick access toolbar's overflow.
+  BOOL m_bFloatyMode = FALSE;
+  // One row layout at the work area's width, the last element as tall as its row.
+  BOOL m_bIsQATPopup = FALSE;
+  BOOL m_bMenuImageColumn = FALSE;
 
  protected:
+  void CommonInit(LPCTSTR lpszName, HICON hIcon, BOOL bAutoDestroyIcon, CDovoToolBarImages* pImages, int nImageIndex);
+  void Collapse(CDC* pDC);
+  // FALSE when the layout collapsed the panel.
+  BOOL RepositionColumns(CDC* pDC, const CRect& rect, int nAvailWidth, int nAvailHeight);
+  BOOL ReduceOneStep(CDC* pDC, const std::map<int, int>& columnCounts);
+  BOOL RepositionRows(CDC* pDC, const CRect& rect, int nAvailWidth, int& nAvailHeight, int nCaptionHeight);
+  void BalanceRows(std::vector<int>& rowWidths);
+  void FinishLayout(const CSize& caption, int nCollapsedWidth);
+  void ForEachColumn(void (CDovoRibbonPanel::*pfnColumn)(int, int, int), int nCaptionHeight);
+  void CenterColumn(int nFirst, int nLast, int nCaptionHeight);
+  void JustifyColumn(int nFirst, int nLast, int nCaptionHeight);
+  // Puts the application's user tools in place; FALSE when the ones there already match.
+  BOOL UpdateUserTools();
+  // Nothing the ribbon holds points at the element any more.
+  void ForgetElement(CDovoBaseRibbonElement* pElement);
+  BOOL IsColumnRefusal(int nIgnore) const;
+  void SetHot(CDovoBaseRibbonElement* pElement);
+  // Scrolls the popup that shows the panel until the element is inside it, as far as it scrolls.
+  void ScrollPopupTo(CDovoBaseRibbonElement* pElement);
+
   CString m_strName;
   CDovoRibbonLaunchButton m_btnLaunch;
   CDovoRibbonDefaultPanelButton m_btnDefault;
-  CDovoRibbonCategory* m_pParent;
+  CDovoRibbonCategory* m_pParent = nullptr;
+  CDovoRibbonPanel* m_pSourcePanel = nullptr;
   std::vector<std::unique_ptr<CDovoBaseRibbonElement>> m_arElements;
+  CRect m_rect;
+  CRect m_rectCaption;
+  std::vector<int> m_arWidths;
+  // Row layout: a recorded width plus the margin, to the available width that gave it.
+  std::map<int, int> m_mapWidths;
+  int m_nCurrWidthIndex = 0;
+  int m_nFullWidth = 0;
+  int m_nRows = 0;
+  BOOL m_bShowCaption = FALSE;
+  BOOL m_bForceCollapse = FALSE;
+  BOOL m_bNeverCollapse = FALSE;
+  BOOL m_bAlwaysCollapsed = FALSE;
+  BOOL m_bIsCalcWidth = FALSE;
+  BOOL m_bAlignByColumn = TRUE;
+  BOOL m_bCenterColumnVert = FALSE;
+  BOOL m_bJustifyColumns = FALSE;
+  BOOL m_bMouseIsDown = FALSE;
+  CDovoBaseRibbonElement* m_pHighlighted = nullptr;
+  CSize m_sizePadding{0, 0};
 };

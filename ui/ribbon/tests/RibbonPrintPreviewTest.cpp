@@ -56,7 +56,9 @@ TEST_F(RibbonPrintPreviewTest, TheCategoryHoldsThePreviewCommandsInThreePanels) 
   EXPECT_EQ(category, m_ribbon.GetPrintPreviewCategory());
   EXPECT_FALSE(category->IsVisible()) << "it shows only in print preview mode";
   EXPECT_TRUE(category->m_bIsPrintPreview);
-  EXPECT_EQ(category->GetName(), L"&Print Preview");
+  // The mnemonic leaves the name and becomes the tab's key tip.
+  EXPECT_EQ(category->GetName(), L"Print Preview");
+  EXPECT_EQ(category->GetTab().GetKeys(), L"P");
   EXPECT_EQ(m_ribbon.GetActiveCategory(), m_categories[1]) << "adding it activates nothing";
 
   const struct {

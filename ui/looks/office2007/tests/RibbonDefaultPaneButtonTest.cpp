@@ -13,12 +13,14 @@ namespace {
 constexpr SIZE kCanvas = {100, 100};
 constexpr COLORREF kPaper = RGB(250, 250, 250);
 
-// A collapsed panel's button with a large image of 32 x 32.
+// A collapsed panel's button with a large image of 32 x 32 that leaves the
+// frame under it showing.
 class LargeImageButton : public CDovoRibbonDefaultPanelButton {
  public:
   CSize GetImageSize(RibbonImageType type) const override {
     return type == RibbonImageLarge ? CSize(32, 32) : CSize(16, 16);
   }
+  BOOL DrawImage(CDC* /*pDC*/, RibbonImageType /*type*/, CRect /*rectImage*/) override { return TRUE; }
 };
 
 class RibbonDefaultPaneButtonTest : public ::testing::Test {

@@ -1,0 +1,38 @@
+#include "ui/ribbon/CDovoRibbonCategory.h"
+
+CDovoRibbonCategory* CDovoRibbonCategory::CreateCustomCopy() {
+  auto* copy = new CDovoRibbonCategory(m_pParentRibbonBar, m_nContextColor);
+  copy->m_Tab.m_strText = m_Tab.m_strText;
+  copy->m_Tab.SetKeys(m_Tab.GetKeys());
+  copy->m_bIsVisible = m_nContextColor == 0;
+  for (const auto& panel : m_arPanels) {
+    copy->m_arPanels.emplace_back(panel->CreateCustomCopy(copy));
+    copy->m_arPanels.back()->GetDefaultButton().SetParentCategory(copy);
+  }
+  return copy;
+}
+
+void CDovoRibbonCategory::CopyFrom(const CDovoRibbonCategory& src) {
+  m_Tab.m_strText = src.m_Tab.m_strText;
+  m_Tab.SetKeys(src.m_Tab.GetKeys());
+  m_bIsVisible = src.m_bIsVisible;
+  m_bIsPrintPreview = src.m_bIsPrintPreview;
+  m_arPanels.clear();
+  for (const auto& panel : src.m_arPanels) {
+    auto* copy = static_cast<CDovoRibbonPanel*>(panel->GetRuntimeClass()->CreateObject());
+    if (copy == nullptr) continue;
+    copy->CopyFrom(*panel);
+    copy->SetParentCategory(this);
+    copy->GetDefaultButton().CopyFrom(panel->GetDefaultButton());
+    copy->GetDefaultButton().SetOriginal(&panel->GetDefaultButton());
+    m_arPanels.emplace_back(copy);
+  }
+  m_pParentRibbonBar = src.m_pParentRibbonBar;
+  m_rect = src.m_rect;
+  m_nContextColor = src.m_nContextColor;
+  m_pParentMenuBar = src.m_pParentMenuBar;
+  // The strips are copied whole: the copy draws without its source.
+  const_cast<CDovoToolBarImages&>(src.m_SmallImages).CopyTo(m_SmallImages);
+  const_cast<CDovoToolBarImages&>(src.m_LargeImages).CopyTo(m_LargeImages);
+  m_arCollapseOrder = src.m_arCollapseOrder;
+}

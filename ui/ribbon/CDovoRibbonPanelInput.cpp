@@ -1,0 +1,276 @@
+#include <algorithm>
+#include <memory>
+
+#include "ui/menus/CDovoPopupMenu.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonButton.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonPanel.h"
+#include "ui/ribbon/CDovoRibbonPanelMenu.h"
+
+namespace {
+
+// The next (or previous) tab stop of the list after the element; null past either end.
+CDovoBaseRibbonElement* Step(const std::vector<CDovoBaseRibbonElement*>& list, CDovoBaseRibbonElement* from,
+                             BOOL forward) {
+  const auto at = std::find(list.begin(), list.end(), from);
+  if (at == list.end()) return nullptr;
+  const int count = static_cast<int>(list.size());
+  for (int index = static_cast<int>(at - list.begin()) + (forward ? 1 : -1); index >= 0 && index < count;
+       index += forward ? 1 : -1) {
+    if (list[static_cast<size_t>(index)]->IsTabStop()) return list[static_cast<size_t>(index)];
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+CDovoBaseRibbonElement* CDovoRibbonPanel::HitTest(CPoint point, BOOL bCheckPanelCaption) {
+  if (m_bIsCollapsed && m_btnDefault.GetRect().PtInRect(point)) return &m_btnDefault;
+  if (!m_btnLaunch.GetRect().IsRectEmpty() && m_btnLaunch.GetRect().PtInRect(point)) return &m_btnLaunch;
+  for (const auto& element : m_arElements) {
+    if (!element->GetRect().IsRectEmpty() && element->GetRect().PtInRect(point)) return element->HitTest(point);
+  }
+  for (const auto& element : m_arElements) {
+    CDovoBaseRibbonElement* attached = element->GetAttachedElement();
+    if (attached != nullptr && !attached->GetRect().IsRectEmpty() && attached->GetRect().PtInRect(point)) {
+      return attached->HitTest(point);
+    }
+  }
+  if (bCheckPanelCaption && m_rectCaption.PtInRect(point)) return &m_btnDefault;
+  return nullptr;
+}
+
+int CDovoRibbonPanel::HitTestEx(CPoint point) const {
+  for (int index = 0; index < GetCount(); ++index) {
+    const CRect rect = GetElement(index)->GetRect();
+    if (!rect.IsRectEmpty() && rect.PtInRect(point)) return index;
+  }
+  return -1;
+}
+
+void CDovoRibbonPanel::RedrawElement(CDovoBaseRibbonElement* pElement) {
+  CWnd* wnd = GetParentWnd();
+  if (pElement == nullptr || pElement->GetRect().IsRectEmpty() || wnd == nullptr || wnd->GetSafeHwnd() == nullptr) {
+    return;
+  }
+  wnd->InvalidateRect(pElement->GetRect());
+  wnd->UpdateWindow();
+}
+
+void CDovoRibbonPanel::MouseMove(BOOL bInside, CPoint point) {
+  const BOOL wasHighlighted = m_bIsHighlighted;
+  if (!bInside) m_bMouseIsDown = FALSE;
+  const BOOL down = m_bMouseIsDown;
+  m_bIsHighlighted = bInside;
+  CDovoBaseRibbonElement* hit = bInside ? HitTest(point, FALSE) : nullptr;
+  if (hit != nullptr && (!down || hit->IsPressed() || m_bMenuMode)) hit->OnMouseMove(point);
+  if (hit != m_pHighlighted) {
+    CDovoRibbonBar* bar = m_pParent != nullptr ? m_pParent->GetParentRibbonBar() : nullptr;
+    if (bar != nullptr && bar->GetSafeHwnd() != nullptr && hit != nullptr) bar->PopTooltip();
+    if (m_pHighlighted != nullptr) {
+      m_pHighlighted->m_bIsHighlighted = FALSE;
+      m_pHighlighted->OnHighlight(FALSE);
+      if (m_bMenuMode && m_pHighlighted->m_bIsFocused) {
+        m_pHighlighted->m_bIsFocused = FALSE;
+        m_pHighlighted->OnSetFocus(FALSE);
+      }
+      RedrawElement(m_pHighlighted);
+      m_pHighlighted = nullptr;
+    }
+  }
+  if (hit != nullptr && (m_bMenuMode || !down || hit->IsPressed())) {
+    m_pHighlighted = hit;
+    if (!hit->m_bIsHighlighted) {
+      hit->m_bIsHighlighted = TRUE;
+      hit->OnHighlight(TRUE);
+      if (m_bMenuMode) {
+        hit->m_bIsFocused = TRUE;
+        hit->OnSetFocus(TRUE);
+      }
+      RedrawElement(hit);
+    }
+  }
+  CWnd* wnd = GetParentWnd();
+  if (wasHighlighted != m_bIsHighlighted && m_pParent != nullptr && wnd != nullptr && wnd->GetSafeHwnd() != nullptr) {
+    wnd->RedrawWindow(m_rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  }
+}
+
+CDovoBaseRibbonElement* CDovoRibbonPanel::MouseButtonDown(CPoint point) {
+  m_bMouseIsDown = TRUE;
+  CDovoBaseRibbonElement* hot = m_pHighlighted;
+  if (hot == nullptr) return nullptr;
+  auto* button = dynamic_cast<CDovoRibbonButton*>(hot);
+  // Only the arrow of a split button shows pressed.
+  const BOOL menuPartMissed =
+      button != nullptr && (button->HasMenu() || button->HasPin()) && !button->GetMenuRect().PtInRect(point);
+  if (!menuPartMissed) {
+    hot->m_bIsPressed = TRUE;
+    RedrawElement(hot);
+  }
+  CWnd* menuBar = m_pParentMenuBar != nullptr ? GetParentWnd() : nullptr;
+  const HWND menuBarWnd = menuBar != nullptr ? menuBar->GetSafeHwnd() : nullptr;
+  hot->OnLButtonDown(point);
+  if (menuBarWnd != nullptr && !::IsWindow(menuBarWnd)) return nullptr;
+  return m_pHighlighted;
+}
+
+void CDovoRibbonPanel::MouseButtonUp(CPoint point) {
+  m_bMouseIsDown = FALSE;
+  CDovoBaseRibbonElement* hot = m_pHighlighted;
+  if (hot == nullptr) return;
+  CWnd* wnd = GetParentWnd();
+  const HWND hwnd = wnd != nullptr ? wnd->GetSafeHwnd() : nullptr;
+  hot->OnLButtonUp(point);
+  if (hwnd == nullptr || !::IsWindow(hwnd) || !hot->m_bIsPressed) return;
+  hot->m_bIsPressed = FALSE;
+  RedrawElement(hot);
+  if (m_pHighlighted != hot) RedrawElement(m_pHighlighted);
+}
+
+void CDovoRibbonPanel::OnCancelMode() {
+  m_bMouseIsDown = FALSE;
+  if (m_pHighlighted != nullptr) {
+    m_pHighlighted->m_bIsHighlighted = FALSE;
+    m_pHighlighted->m_bIsPressed = FALSE;
+    m_pHighlighted->m_bIsFocused = FALSE;
+    m_pHighlighted->OnHighlight(FALSE);
+    m_pHighlighted->OnSetFocus(FALSE);
+    RedrawElement(m_pHighlighted);
+    m_pHighlighted = nullptr;
+  }
+  if (!m_bIsHighlighted) return;
+  m_bIsHighlighted = FALSE;
+  CWnd* wnd = GetParentWnd();
+  if (wnd != nullptr && wnd->GetSafeHwnd() != nullptr) {
+    wnd->RedrawWindow(m_rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  }
+}
+
+CDovoBaseRibbonElement* CDovoRibbonPanel::GetFirstTabStop() {
+  for (const auto& element : m_arElements) {
+    if (CDovoBaseRibbonElement* stop = element->GetFirstTabStop()) return stop;
+  }
+  return nullptr;
+}
+
+CDovoBaseRibbonElement* CDovoRibbonPanel::GetLastTabStop() {
+  for (auto it = m_arElements.rbegin(); it != m_arElements.rend(); ++it) {
+    if (CDovoBaseRibbonElement* stop = (*it)->GetLastTabStop()) return stop;
+  }
+  return nullptr;
+}
+
+void CDovoRibbonPanel::SetHot(CDovoBaseRibbonElement* pElement) {
+  if (m_pHighlighted != nullptr) {
+    m_pHighlighted->m_bIsHighlighted = FALSE;
+    m_pHighlighted->m_bIsFocused = FALSE;
+    m_pHighlighted->OnHighlight(FALSE);
+    m_pHighlighted->OnSetFocus(FALSE);
+    RedrawElement(m_pHighlighted);
+  }
+  m_pHighlighted = pElement;
+  pElement->OnHighlight(TRUE);
+  pElement->m_bIsHighlighted = TRUE;
+  pElement->m_bIsFocused = TRUE;
+  pElement->OnSetFocus(TRUE);
+  RedrawElement(pElement);
+}
+
+BOOL CDovoRibbonPanel::OnKey(UINT nChar) {
+  if (m_arElements.empty()) return FALSE;
+  if (m_pHighlighted != nullptr && m_pHighlighted->OnProcessKey(nChar)) return TRUE;
+  CDovoBaseRibbonElement* target = nullptr;
+  BOOL press = FALSE;
+  switch (nChar) {
+    case VK_RETURN:
+    case VK_SPACE:
+      press = TRUE;
+      break;
+    case VK_END:
+      if (m_bMenuMode) target = GetLastTabStop();
+      break;
+    case VK_HOME:
+      if (m_bMenuMode) target = GetFirstTabStop();
+      break;
+    case VK_RIGHT:
+      if (m_bMenuMode && m_pHighlighted != nullptr && m_pHighlighted->HasMenu() &&
+          m_pHighlighted->GetDroppedDown() == nullptr) {
+        // The submenu opens on its first item.
+        m_pHighlighted->OnShowPopupMenu();
+        CDovoPopupMenu* popup = m_pHighlighted->m_pPopupMenu;
+        if (popup != nullptr && popup->GetSafeHwnd() != nullptr) popup->SendMessage(WM_KEYDOWN, VK_HOME);
+        return TRUE;
+      }
+      [[fallthrough]];
+    case VK_LEFT:
+    case VK_TAB:
+    case VK_UP:
+    case VK_DOWN: {
+      const BOOL forward = nChar == VK_RIGHT || nChar == VK_DOWN || nChar == VK_TAB;
+      if (m_pHighlighted == nullptr) {
+        target = forward ? GetFirstTabStop() : GetLastTabStop();
+        break;
+      }
+      std::vector<CDovoBaseRibbonElement*> visible;
+      GetVisibleElements(visible);
+      target = Step(visible, m_pHighlighted, forward);
+      // A menu wraps round at either end.
+      if (target == nullptr && m_bMenuMode) target = nChar == VK_DOWN ? GetFirstTabStop() : GetLastTabStop();
+      break;
+    }
+    default:
+      if (!m_bMenuMode) return FALSE;
+      for (const auto& element : m_arElements) {
+        if (element->OnMenuKey(nChar)) return TRUE;
+        const CString text = element->GetText();
+        const int amp = text.Find(L'&');
+        if (amp < 0 || amp == text.GetLength() - 1) continue;
+        CString key(text[amp + 1]);
+        key.MakeUpper();
+        if (key[0] != static_cast<TCHAR>(nChar)) continue;
+        // The first item of the mnemonic decides, even when it is disabled.
+        if (!element->IsDisabled()) {
+          target = element.get();
+          press = TRUE;
+        }
+        break;
+      }
+      break;
+  }
+  if (target != nullptr && target == m_pHighlighted && !press) return TRUE;
+  if (target != nullptr && target != m_pHighlighted) SetHot(target);
+  if (press) {
+    auto* button = dynamic_cast<CDovoRibbonButton*>(m_pHighlighted);
+    if (button == nullptr) return target != nullptr;
+    if (button->HasMenu()) {
+      button->OnShowPopupMenu();
+      if (button->m_pPopupMenu != nullptr && button->m_pPopupMenu->GetSafeHwnd() != nullptr) {
+        button->m_pPopupMenu->SendMessage(WM_KEYDOWN, VK_HOME);
+      }
+      return TRUE;
+    }
+    if (!button->IsDisabled()) button->OnClick(button->GetRect().TopLeft());
+    return TRUE;
+  }
+  return target != nullptr;
+}
+
+CDovoRibbonPanelMenu* CDovoRibbonPanel::ShowPopup(CDovoBaseRibbonElement* pElement) {
+  if (pElement == nullptr) pElement = &m_btnDefault;
+  CWnd* parent = pElement->GetParentWnd();
+  if (parent == nullptr || parent->GetSafeHwnd() == nullptr) return nullptr;
+  CRect rect = pElement->GetRect();
+  parent->ClientToScreen(rect);
+  const BOOL rtl = (parent->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+  auto popup = std::make_unique<CDovoRibbonPanelMenu>();
+  popup->GetRibbonBar()->m_bPanelPopup = TRUE;
+  popup->GetRibbonBar()->m_pTopLevelRibbonBar = pElement->GetTopLevelRibbonBar();
+  if (!popup->Create(parent, rtl ? rect.right : rect.left, rect.bottom, nullptr)) return nullptr;
+  // From here the popup goes with its window.
+  popup->m_bAutoDelete = TRUE;
+  CDovoRibbonPanelMenu* shown = popup.release();
+  pElement->SetDroppedDown(shown);
+  return shown;
+}
