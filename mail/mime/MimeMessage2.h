@@ -83,6 +83,8 @@ class MimeMessage2 : public ZuradidObject {
   void takeBody(DataBuffer& out);
   void clearBody() { m_body.clear(); }
   void setBodyBytes(const void* bytes, int count);
+  // The bytes become the body as they are, without a copy; bytes is left empty.
+  void takeBodyFrom(DataBuffer& bytes);
   const DataBuffer& getSignedContentDb() const { return m_signedContent; }
   void setSignedContent(const void* bytes, int count);
 
