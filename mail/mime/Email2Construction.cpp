@@ -74,20 +74,13 @@ void rewriteAttachedMessage(MimeMessage2& mime, SecurityUnwrapper& unwrapper, Lo
   StringBuffer encoding;
   attached->getEncoding(encoding);
   const bool eightBit = encoding.equalsIgnoreCase("8bit");
-  // UTF-8 text, and 7-bit text without zero bytes read as US-ASCII, convert to themselves: the text
-  // becomes the body as it is.
-  if (eightBit ||
-      (rewritten.is7bit(0) && std::memchr(rewritten.getString(), 0, size_t(rewritten.getSize())) == nullptr)) {
-    int length = 0;
-    char* block = rewritten.releaseData(&length);
-    DataBuffer body;
-    body.takeData(reinterpret_cast<uint8_t*>(block), uint32_t(length));
-    mime.takeBodyFrom(body);
-    return;
-  }
   _mkCharset charset;
-  charset.setByName("us-ascii");
-  mime.setBodyFromEncoded("7bit", rewritten.getString(), rewritten.getSize(), charset, true);
+  charset.setByName(eightBit ? "utf-8" : "us-ascii");
+  int length = 0;
+  char* block = rewritten.releaseData(&length);
+  DataBuffer text;
+  text.takeData(reinterpret_cast<uint8_t*>(block), uint32_t(length));
+  mime.takeBodyConverted(text, charset, true);
 }
 
 // Where a uuencoded block that starts at begin ends: after its "end" line, or at the end of the text.

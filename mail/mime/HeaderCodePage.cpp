@@ -7,6 +7,7 @@
 #include "mail/core/OsServices.h"
 #include "mail/core/TextMatch.h"
 
+#include <array>
 #include <string>
 
 namespace {
@@ -60,19 +61,30 @@ int pageNamedInHeader(const StringBuffer& header, LogBase& log, bool verbose) {
   return candidate != 0 && convertsFrom(header, candidate) ? candidate : 0;
 }
 
+unsigned foldedPair(const char* at) {
+  return unsigned(foldAscii(static_cast<unsigned char>(at[0]))) << 8 | foldAscii(static_cast<unsigned char>(at[1]));
+}
+
+// The first two letters of every name, case folded: most bytes of a message are passed over on these.
+const std::array<bool, 65536>& nameBeginnings() {
+  static const std::array<bool, 65536> beginnings = [] {
+    std::array<bool, 65536> table{};
+    for (const NamedPage& page : messageCharsets) table[foldedPair(page.name)] = true;
+    return table;
+  }();
+  return beginnings;
+}
+
 // Marks the charsets named in [begin, end), in one pass: a message of any size is read once per
 // header, not once per name.
 void markNamedCharsets(const char* begin, const char* end, bool (&named)[messageCharsetCount]) {
-  bool startsName[256] = {};
-  for (const NamedPage& page : messageCharsets) startsName[foldAscii(static_cast<unsigned char>(page.name[0]))] = true;
-  for (const char* at = begin; at < end; ++at) {
-    const unsigned char first = foldAscii(static_cast<unsigned char>(*at));
-    if (!startsName[first]) continue;
+  const std::array<bool, 65536>& beginnings = nameBeginnings();
+  for (const char* at = begin; end - at >= 2; ++at) {
+    if (!beginnings[foldedPair(at)]) continue;
     for (size_t i = 0; i < messageCharsetCount; ++i) {
       const char* name = messageCharsets[i].name;
-      if (named[i] || foldAscii(static_cast<unsigned char>(name[0])) != first) continue;
       const size_t length = std::char_traits<char>::length(name);
-      named[i] = size_t(end - at) >= length && compareIgnoreCaseAsciiN(at, name, length) == 0;
+      named[i] = named[i] || (size_t(end - at) >= length && compareIgnoreCaseAsciiN(at, name, length) == 0);
     }
   }
 }
