@@ -10,6 +10,8 @@
 #include "mail/mime/MimeHeader.h"
 #include "mail/pki/UnwrapInfo.h"
 
+#include <functional>
+
 class LogBase;
 class MimeMessage2;
 class Rfc822Address;
@@ -137,12 +139,18 @@ class Email2 : public ZuradidObject, public ExpressionTermSource {
   // and every entity converted. A new entity, null only when memory runs out.
   static Email2* createFromMimeObject1(DataBuffer& bytes, bool consume, SecurityUnwrapper& unwrapper, LogBase& log,
                                        bool verbose);
+  // A consumed text is let go once the message shows no security layer; a secured message's text stays
+  // with the caller, who may need it as it came.
   static Email2* createFromMimeObject2(StringBuffer& text, bool consume, SecurityUnwrapper& unwrapper, LogBase& log,
                                        bool verbose, int depth = 0);
+  // The same from MIME text in place; releaseText, when given, lets the text go as above.
+  static Email2* createFromMimeBytes(const char* text, int length, const std::function<void()>& releaseText,
+                                     SecurityUnwrapper& unwrapper, LogBase& log, bool verbose, int depth);
   // depth counts the entities above, attached messages included; beyond the bound an attached message
-  // stays as it is.
+  // stays as it is. releaseSource, when given, lets go of the text mime was read from, as above.
   static Email2* createFromMimeText7(MimeMessage2& mime, bool moveBodies, bool security, SecurityUnwrapper& unwrapper,
-                                     LogBase& log, bool verbose, int depth);
+                                     LogBase& log, bool verbose, int depth,
+                                     const std::function<void()>& releaseSource = nullptr);
   static void preprocessMime(MimeMessage2& root);
   // What unwrapping found in this message (attached messages keep their own record): flags, counts
   // and the signer and decryption certificates.
@@ -155,6 +163,8 @@ class Email2 : public ZuradidObject, public ExpressionTermSource {
 
  private:
   static Email2* createBarePart();
+  // The body's bytes as written: the body itself, or converted holding them.
+  const DataBuffer& declaredCharsetBytes(DataBuffer& converted, LogBase& log) const;
   void setFieldRaw(const char* name, const char* value);
   void copyContentTypeFrom(const Email2& other);
   Email2* firstLeafNonAttachment() const;

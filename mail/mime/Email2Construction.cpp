@@ -9,7 +9,9 @@
 #include "mail/mime/Uu.h"
 
 #include <cstring>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <new>
 
 namespace {
@@ -52,24 +54,33 @@ bool hasUuBlock(const DataBuffer& body, bool looseMarker) {
 
 // An attached message becomes a message of its own, written back as MIME text in place of the original.
 // A signed or encrypted one stays as it came: written back unwrapped, it would lose its signature or
-// its encryption.
+// its encryption. The message is read from the part's own body, which is let go once the message shows
+// no security layer: the levels nested in it never each hold a copy.
 void rewriteAttachedMessage(MimeMessage2& mime, SecurityUnwrapper& unwrapper, LogBase& log, bool verbose, int depth) {
   LogContextScope context(log, "createFromMimeText7", true);
-  const DataBuffer& body = mime.getMimeBodyDb();
-  StringBuffer text;
-  text.appendN(reinterpret_cast<const char*>(body.getData()), int(body.getSize()));
-  Email2* attached = Email2::createFromMimeObject2(text, true, unwrapper, log, verbose, depth + 1);
-  if (attached == nullptr) return;
+  DataBuffer original;
+  mime.takeBody(original);
+  const bool hadText = original.getSize() != 0;
+  std::unique_ptr<Email2> attached(Email2::createFromMimeBytes(
+      reinterpret_cast<const char*>(original.getData()), int(original.getSize()),
+      [&original] { original.adoptData(nullptr, 0); }, unwrapper, log, verbose, depth + 1));
   StringBuffer rewritten;
-  if (!attached->securityRecord().hadSecurityLayer && attached->AssembleMime(attached, rewritten, log, 0)) {
-    StringBuffer encoding;
-    attached->getEncoding(encoding);
-    bool eightBit = encoding.equalsIgnoreCase("8bit");
-    _mkCharset charset;
-    charset.setByName(eightBit ? "utf-8" : "us-ascii");
-    mime.setBodyFromEncoded(eightBit ? "8bit" : "7bit", rewritten.getString(), rewritten.getSize(), charset, true);
+  if (attached == nullptr || attached->securityRecord().hadSecurityLayer ||
+      !attached->AssembleMime(attached.get(), rewritten, log, 0)) {
+    if (hadText && original.getSize() == 0) log.logError("The attached message could not be written back.");
+    mime.takeBodyFrom(original);
+    return;
   }
-  delete attached;
+  StringBuffer encoding;
+  attached->getEncoding(encoding);
+  const bool eightBit = encoding.equalsIgnoreCase("8bit");
+  _mkCharset charset;
+  charset.setByName(eightBit ? "utf-8" : "us-ascii");
+  int length = 0;
+  char* block = rewritten.releaseData(&length);
+  DataBuffer text;
+  text.takeData(reinterpret_cast<uint8_t*>(block), uint32_t(length));
+  mime.takeBodyConverted(text, charset, true);
 }
 
 // Where a uuencoded block that starts at begin ends: after its "end" line, or at the end of the text.
@@ -134,20 +145,26 @@ Email2* Email2::createFromMimeObject1(DataBuffer& bytes, bool consume, SecurityU
 
 Email2* Email2::createFromMimeObject2(StringBuffer& text, bool consume, SecurityUnwrapper& unwrapper, LogBase& log,
                                       bool verbose, int depth) {
-  MimeMessage2 mime;
-  // Text handed in is message text as it came, not text already converted to UTF-8.
-  mime.LoadMimeComplete2(text.getString(), text.getSize(), true, log, false, verbose);
-  if (consume) {
+  auto release = [&text] {
     text.clear();
     text.minimizeMemory();
-  }
+  };
+  return createFromMimeBytes(text.getString(), text.getSize(), consume ? std::function<void()>(release) : nullptr,
+                             unwrapper, log, verbose, depth);
+}
+
+Email2* Email2::createFromMimeBytes(const char* text, int length, const std::function<void()>& releaseText,
+                                    SecurityUnwrapper& unwrapper, LogBase& log, bool verbose, int depth) {
+  MimeMessage2 mime;
+  // Text handed in is message text as it came, not text already converted to UTF-8.
+  mime.LoadMimeComplete2(text, length, true, log, false, verbose);
   preprocessMime(mime);
   LogContextScope context(log, "createFromMimeObject2", true);
-  return createFromMimeText7(mime, true, true, unwrapper, log, verbose, depth);
+  return createFromMimeText7(mime, true, true, unwrapper, log, verbose, depth, releaseText);
 }
 
 Email2* Email2::createFromMimeText7(MimeMessage2& mime, bool moveBodies, bool security, SecurityUnwrapper& unwrapper,
-                                    LogBase& log, bool verbose, int depth) {
+                                    LogBase& log, bool verbose, int depth, const std::function<void()>& releaseSource) {
   if (StringBuffer(mime.getContentType()).equalsIgnoreCase("message/rfc822")) {
     if (depth < deepestNesting)
       rewriteAttachedMessage(mime, unwrapper, log, verbose, depth);
@@ -157,6 +174,7 @@ Email2* Email2::createFromMimeText7(MimeMessage2& mime, bool moveBodies, bool se
   auto* email = new (std::nothrow) Email2();
   if (email == nullptr) return nullptr;
   if (security) email->takeSecurityAndSender(mime, unwrapper, log, verbose);
+  if (releaseSource && !email->m_security.hadSecurityLayer) releaseSource();
   email->takeRecipientsDateAndHeader(mime, log);
   ExtPtrArray uuContents;
   ExtPtrArray uuNames;

@@ -29,29 +29,34 @@ void declareHtmlCharset(DataBuffer& page, const char* charsetName) {
 
 }  // namespace
 
-bool Email2::getDeclaredCharsetBody(DataBuffer& out, LogBase& log) const {
+// The body's bytes as they are written: the body itself, or converted when that holds its bytes.
+const DataBuffer& Email2::declaredCharsetBytes(DataBuffer& converted, LogBase& log) const {
   int codePage = m_charset.getCodePage();
   // An attachment holds its bytes as they came, whatever charset it declares: they are never converted.
   bool convert = m_contentType.beginsWithIgnoreCase("text/") && codePage != 0 && codePage != 65001 &&
                  !m_disposition.equalsIgnoreCase("attachment");
-  DataBuffer converted;
-  if (convert) {
-    int target = codePage == 20127 ? int(mkGetACP()) : codePage;
-    if (!EncodingConvert().EncConvert(65001, target, m_body.getData(), m_body.getSize(), converted)) {
-      // Writing the text as it is keeps every byte; a partial conversion would drop characters.
-      log.logInfo("Body does not convert to its charset; written unconverted.");
-      log.logDataLong("codePage", target);
-      convert = false;
-    }
+  if (!convert) return m_body;
+  int target = codePage == 20127 ? int(mkGetACP()) : codePage;
+  if (!EncodingConvert().EncConvert(65001, target, m_body.getData(), m_body.getSize(), converted)) {
+    // Writing the text as it is keeps every byte; a partial conversion would drop characters.
+    log.logInfo("Body does not convert to its charset; written unconverted.");
+    log.logDataLong("codePage", target);
+    return m_body;
   }
-  if (convert && m_contentType.beginsWithIgnoreCase("text/html") && !keepsHtmlDeclaration(codePage))
+  if (m_contentType.beginsWithIgnoreCase("text/html") && !keepsHtmlDeclaration(codePage))
     declareHtmlCharset(converted, m_charset.getName());
-  return out.append(convert ? converted : m_body);
+  return converted;
 }
 
+bool Email2::getDeclaredCharsetBody(DataBuffer& out, LogBase& log) const {
+  DataBuffer converted;
+  return out.append(declaredCharsetBytes(converted, log));
+}
+
+// Written from the body itself where nothing converts it: an attached message is not copied once more.
 bool Email2::getEncodedBody(StringBuffer& out, LogBase& log) const {
-  DataBuffer source;
-  if (!getDeclaredCharsetBody(source, log)) return false;
+  DataBuffer converted;
+  const DataBuffer& source = declaredCharsetBytes(converted, log);
   const char* bytes = reinterpret_cast<const char*>(source.getData());
   int count = int(source.getSize());
   if (m_encoding.equalsIgnoreCase("base64")) return count == 0 || ContentCoding().encodeBase64(bytes, count, out);

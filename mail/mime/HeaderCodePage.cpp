@@ -1,11 +1,13 @@
 #include "mail/mime/HeaderCodePage.h"
 
 #include "mail/charset/EncodingConvert.h"
+#include "mail/core/AsciiCase.h"
 #include "mail/core/DataBuffer.h"
 #include "mail/core/LogBase.h"
 #include "mail/core/OsServices.h"
 #include "mail/core/TextMatch.h"
 
+#include <array>
 #include <string>
 
 namespace {
@@ -19,18 +21,15 @@ struct NamedPage {
 
 // Charsets looked for anywhere in the message, in this order.
 const NamedPage messageCharsets[] = {
-    {"GB2312", 936},      {"shift_jis", 932}, {"Windows-31J", 932}, {"ks_c_5601-1987", 949},
-    {"windows-874", 874}, {"big5", 950},      {"euc-kr", 51949},
+    {"GB2312", 936},        {"shift_jis", 932},     {"Windows-31J", 932},   {"ks_c_5601-1987", 949},
+    {"windows-874", 874},   {"big5", 950},          {"euc-kr", 51949},      {"iso-8859-2", 28592},
+    {"iso-8859-3", 28593},  {"iso-8859-4", 28594},  {"iso-8859-5", 28595},  {"iso-8859-6", 28596},
+    {"iso-8859-7", 28597},  {"iso-8859-8", 28598},  {"iso-8859-9", 28599},  {"windows-1250", 1250},
+    {"windows-1251", 1251}, {"windows-1252", 1252}, {"windows-1253", 1253}, {"windows-1254", 1254},
+    {"windows-1255", 1255}, {"windows-1256", 1256}, {"windows-1257", 1257}, {"koi8-r", 20866},
+    {"koi8-u", 21866},
 };
-const NamedPage isoCharsets[] = {
-    {"iso-8859-2", 28592}, {"iso-8859-3", 28593}, {"iso-8859-4", 28594}, {"iso-8859-5", 28595},
-    {"iso-8859-6", 28596}, {"iso-8859-7", 28597}, {"iso-8859-8", 28598}, {"iso-8859-9", 28599},
-};
-const NamedPage windowsCharsets[] = {
-    {"windows-1250", 1250}, {"windows-1251", 1251}, {"windows-1252", 1252}, {"windows-1253", 1253},
-    {"windows-1254", 1254}, {"windows-1255", 1255}, {"windows-1256", 1256}, {"windows-1257", 1257},
-};
-const NamedPage koiCharsets[] = {{"koi8-r", 20866}, {"koi8-u", 21866}};
+constexpr size_t messageCharsetCount = sizeof(messageCharsets) / sizeof(messageCharsets[0]);
 
 bool convertsFrom(const StringBuffer& header, int codePage) {
   DataBuffer out;
@@ -62,22 +61,42 @@ int pageNamedInHeader(const StringBuffer& header, LogBase& log, bool verbose) {
   return candidate != 0 && convertsFrom(header, candidate) ? candidate : 0;
 }
 
-template <size_t count>
-int firstNamedPage(const StringBuffer& header, const char* message, const NamedPage (&pages)[count]) {
-  for (const NamedPage& page : pages) {
-    if (stristr(message, page.name) != nullptr && convertsFrom(header, page.codePage)) return page.codePage;
-  }
-  return 0;
+unsigned foldedPair(const char* at) {
+  return unsigned(foldAscii(static_cast<unsigned char>(at[0]))) << 8 | foldAscii(static_cast<unsigned char>(at[1]));
 }
 
-int pageNamedInMessage(const StringBuffer& header, const char* message) {
-  int codePage = firstNamedPage(header, message, messageCharsets);
-  if (codePage == 0 && stristr(message, "iso-8859-") != nullptr)
-    codePage = firstNamedPage(header, message, isoCharsets);
-  if (codePage == 0 && stristr(message, "windows-125") != nullptr)
-    codePage = firstNamedPage(header, message, windowsCharsets);
-  if (codePage == 0 && stristr(message, "koi8-") != nullptr) codePage = firstNamedPage(header, message, koiCharsets);
-  return codePage;
+// The first two letters of every name, case folded: most bytes of a message are passed over on these.
+const std::array<bool, 65536>& nameBeginnings() {
+  static const std::array<bool, 65536> beginnings = [] {
+    std::array<bool, 65536> table{};
+    for (const NamedPage& page : messageCharsets) table[foldedPair(page.name)] = true;
+    return table;
+  }();
+  return beginnings;
+}
+
+// Marks the charsets named in [begin, end), in one pass: a message of any size is read once per
+// header, not once per name.
+void markNamedCharsets(const char* begin, const char* end, bool (&named)[messageCharsetCount]) {
+  const std::array<bool, 65536>& beginnings = nameBeginnings();
+  for (const char* at = begin; end - at >= 2; ++at) {
+    if (!beginnings[foldedPair(at)]) continue;
+    for (size_t i = 0; i < messageCharsetCount; ++i) {
+      const char* name = messageCharsets[i].name;
+      const size_t length = std::char_traits<char>::length(name);
+      named[i] = named[i] || (size_t(end - at) >= length && compareIgnoreCaseAsciiN(at, name, length) == 0);
+    }
+  }
+}
+
+int pageNamedInMessage(const StringBuffer& header, const HeaderMessageText& message) {
+  bool named[messageCharsetCount] = {};
+  markNamedCharsets(message.text, message.textEnd, named);
+  markNamedCharsets(message.body, message.bodyEnd, named);
+  for (size_t i = 0; i < messageCharsetCount; ++i) {
+    if (named[i] && convertsFrom(header, messageCharsets[i].codePage)) return messageCharsets[i].codePage;
+  }
+  return 0;
 }
 
 // A Latin-range UTF-8 pair marks UTF-8; so do 8-bit bytes that are well-formed UTF-8 throughout, which
@@ -93,9 +112,9 @@ bool looksLikeUtf8(const StringBuffer& header) {
 
 }  // namespace
 
-int detectHeaderCodePage(const StringBuffer& header, const char* message, LogBase& log, bool verbose) {
+int detectHeaderCodePage(const StringBuffer& header, const HeaderMessageText& message, LogBase& log, bool verbose) {
   int codePage = pageNamedInHeader(header, log, verbose);
-  if (codePage == 0 && message != nullptr) codePage = pageNamedInMessage(header, message);
+  if (codePage == 0) codePage = pageNamedInMessage(header, message);
   if (codePage != 0) {
     if (verbose) log.logDataLong("DetectedCodePage", codePage);
     return codePage;

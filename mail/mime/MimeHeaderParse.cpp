@@ -72,7 +72,7 @@ int encodedWordPage(const StringBuffer& header, const char* marker) {
 }
 
 // Decides the code page of the raw header; an ISO-2022-JP header is converted to UTF-8 on the way.
-int decideCodePage(StringBuffer& header, const char* message, LogBase& log, bool verbose) {
+int decideCodePage(StringBuffer& header, const HeaderMessageText& message, LogBase& log, bool verbose) {
   if (header.containsSubstringNoCase("?Q?")) {
     logInfo(log, verbose, "Header contains Q-encoding.");
     int codePage = encodedWordPage(header, "?Q?");
@@ -99,12 +99,22 @@ int decideCodePage(StringBuffer& header, const char* message, LogBase& log, bool
 }  // namespace
 
 void MimeHeader::ParseMimeHeader(const char* text, LogBase& log, bool verbose) {
+  parseMimeHeaderBefore(text, nullptr, nullptr, log, verbose);
+}
+
+void MimeHeader::parseMimeHeaderBefore(const char* text, const char* body, const char* bodyEnd, LogBase& log,
+                                       bool verbose) {
   LogContextScope context(log, "ParseMimeHeader", verbose);
   clear();
   if (text == nullptr) return;
   StringBuffer header;
   extractHeader(text, header, log, verbose);
-  m_codePage = decideCodePage(header, text, log, verbose);
+  HeaderMessageText message;
+  message.text = text;
+  message.textEnd = text + std::strlen(text);
+  message.body = body;
+  message.bodyEnd = bodyEnd;
+  m_codePage = decideCodePage(header, message, log, verbose);
   if (verbose) log.logDataLong("FinalCodePageDecision", m_codePage);
 
   ExtPtrArray lines;

@@ -138,6 +138,11 @@ void MimeMessage2::setBodyBytes(const void* bytes, int count) {
   m_modified = true;
 }
 
+void MimeMessage2::takeBodyFrom(DataBuffer& bytes) {
+  m_body.moveFrom(bytes);
+  m_modified = true;
+}
+
 void MimeMessage2::forgetSignedContent() {
   m_signedContent.adoptData(nullptr, 0);
   m_signedText.reset();

@@ -83,6 +83,8 @@ class MimeMessage2 : public ZuradidObject {
   void takeBody(DataBuffer& out);
   void clearBody() { m_body.clear(); }
   void setBodyBytes(const void* bytes, int count);
+  // The bytes become the body as they are, without a copy; bytes is left empty.
+  void takeBodyFrom(DataBuffer& bytes);
   const DataBuffer& getSignedContentDb() const { return m_signedContent; }
   void setSignedContent(const void* bytes, int count);
 
@@ -109,6 +111,8 @@ class MimeMessage2 : public ZuradidObject {
 
   // Bodies from transferred text; the results tell whether Latin-1 was read as windows-1252.
   void setBodyConverted(const void* bytes, int count, const _mkCharset& charset, bool isText);
+  // The same with the bytes taken over, not copied; bytes is left empty.
+  void takeBodyConverted(DataBuffer& bytes, const _mkCharset& charset, bool isText);
   void setBodyFromBase64(const char* text, int count, const _mkCharset& charset);
   bool setBodyFromQp(const char* text, int count, const _mkCharset& charset);
   bool setBodyFromEncoded(const char* encoding, const void* bytes, int count, const _mkCharset& charset, bool isText);
@@ -133,6 +137,8 @@ class MimeMessage2 : public ZuradidObject {
   void storeContentType(const char* type, const char* name, const char* protocol, const char* micalg,
                         const char* charset, const char* boundary, const char* smimeType, const char* typeParam);
   void writeContentType(bool addTextDefault);
+  // Text in the charset becomes UTF-8: undeclared 8-bit text as UTF-8 or Latin-1, by its bytes.
+  void convertBodyText(const _mkCharset& charset, bool isText);
   // The loads below share the index of the text their part lies in with the parts nested in it; a
   // part whose text lies elsewhere (enclosing null or not covering it) makes its own.
   void parseMimeBody(const char* encoding, const char* body, int length, bool fromText, LogBase& log, bool utf8,

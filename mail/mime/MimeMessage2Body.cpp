@@ -14,6 +14,7 @@ namespace {
 
 constexpr int utf8Page = 65001;
 constexpr int latin1Page = 28591;
+constexpr int usAsciiPage = 20127;
 
 bool hasEightBit(const DataBuffer& bytes) { return !bytes.is7bit(); }
 
@@ -43,9 +44,11 @@ bool convertsFrom(const DataBuffer& bytes, int codePage) {
   return EncodingConvert().EncConvert(codePage, utf8Page, bytes.getData(), bytes.getSize(), ignored);
 }
 
-// Converts in place; a page the engine cannot convert leaves the bytes as they are.
+// Converts in place; a page the engine cannot convert leaves the bytes as they are. US-ASCII text
+// without a zero byte is its own UTF-8.
 void convertToUtf8(DataBuffer& bytes, int codePage) {
   if (codePage == utf8Page || !MimeMessage2::canConvertToUtf8(codePage)) return;
+  if (codePage == usAsciiPage && bytes.is7bit() && !bytes.containsChar(0)) return;
   DataBuffer converted;
   EncodingConvert().EncConvert(codePage, utf8Page, bytes.getData(), bytes.getSize(), converted);
   bytes.moveFrom(converted);
@@ -78,14 +81,24 @@ bool MimeMessage2::canConvertToUtf8(int codePage) {
 
 void MimeMessage2::setBodyConverted(const void* bytes, int count, const _mkCharset& charset, bool isText) {
   setBodyBytes(bytes, count);
+  convertBodyText(charset, isText);
+}
+
+void MimeMessage2::takeBodyConverted(DataBuffer& bytes, const _mkCharset& charset, bool isText) {
+  takeBodyFrom(bytes);
+  convertBodyText(charset, isText);
+}
+
+void MimeMessage2::convertBodyText(const _mkCharset& charset, bool isText) {
   if (!isText) return;
   int codePage = charset.getCodePage();
   // Undeclared 8-bit text: UTF-8 when it reads as such, else Latin-1.
   if (codePage == 0 && hasEightBit(m_body))
     codePage = hasLatinUtf8Pair(m_body) || isWellFormedUtf8(m_body) ? utf8Page : latin1Page;
   if (codePage == 0) return;
+  // US-ASCII converts no 8-bit byte: the whole body need not be tried.
   if (isSingleByteWindowsOrIso(codePage) && hasEightBit(m_body) && hasLatinUtf8Pair(m_body) &&
-      !convertsFrom(m_body, codePage))
+      (codePage == usAsciiPage || !convertsFrom(m_body, codePage)))
     codePage = utf8Page;
   convertToUtf8(m_body, codePage);
 }

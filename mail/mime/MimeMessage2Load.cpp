@@ -63,11 +63,10 @@ class MimeText {
     return beforeZero(found, pair);
   }
   void replace(std::string repaired) {
-    copy_ = std::move(repaired);
-    begin_ = copy_.data();
-    end_ = begin_ + copy_.size();
-    ownIndex_ = std::make_unique<MimeTextIndex>(begin_, end_);
+    ownIndex_ = std::make_unique<MimeTextIndex>(std::make_shared<std::string>(std::move(repaired)));
     index_ = ownIndex_.get();
+    begin_ = index_->begin();
+    end_ = index_->end();
   }
   // Every line feed then follows a carriage return: the parts inside need not look for a pair again.
   void replaceWithCrLfLineEnds(const char* begin, const char* end) {
@@ -83,7 +82,6 @@ class MimeText {
 
   const char* begin_;
   const char* end_;
-  std::string copy_;
   MimeTextIndex* index_ = nullptr;
   std::unique_ptr<MimeTextIndex> ownIndex_;
 };
@@ -252,12 +250,15 @@ void MimeMessage2::parseBodyAt(const char* body, const char* end, bool fromText,
 }
 
 // The header parser reads a C text: it gets its own copy, ended at the header so that it never reads
-// into a neighbouring part. Only an 8-bit header also sees its body, where a charset may be named.
+// into a neighbouring part. Only an 8-bit header also sees its body, where a charset may be named; the
+// body is read where it stands, not copied.
 void MimeMessage2::parseHeaderOf(const char* begin, const char* headerEnd, const char* end, LogBase& log,
                                  bool verbose) {
   std::string header(begin, textEnd(begin, headerEnd));
   bool eightBit = std::any_of(header.begin(), header.end(), [](char c) { return (c & 0x80) != 0; });
   header += "\r\n\r\n";
-  if (eightBit) header.append(headerEnd, textEnd(headerEnd, end));
-  m_header.ParseMimeHeader(header.c_str(), log, verbose);
+  if (eightBit)
+    m_header.parseMimeHeaderBefore(header.c_str(), headerEnd, textEnd(headerEnd, end), log, verbose);
+  else
+    m_header.ParseMimeHeader(header.c_str(), log, verbose);
 }

@@ -77,6 +77,11 @@ std::shared_ptr<std::string> MimeTextIndex::keptCopy(const char* begin, const ch
       return holder.copy;
     }
   }
+  if (repaired_ != nullptr && kept_.empty() && 2 * (end - begin) >= end_ - begin_) {
+    kept_.push_back(Kept{begin_, repaired_});
+    at = &(*repaired_)[static_cast<size_t>(begin - begin_)];
+    return repaired_;
+  }
   auto inserted = kept_.insert(after, Kept{begin, std::make_shared<std::string>(begin, end)});
   at = &(*inserted->copy)[0];
   return inserted->copy;

@@ -12,9 +12,14 @@
 class MimeTextIndex {
  public:
   MimeTextIndex(const char* begin, const char* end) : begin_(begin), end_(end) {}
+  // The text is a repaired copy: a part that keeps most of it shares the copy instead of making another.
+  explicit MimeTextIndex(std::shared_ptr<std::string> repaired)
+      : begin_(repaired->data()), end_(repaired->data() + repaired->size()), repaired_(std::move(repaired)) {}
   MimeTextIndex(const MimeTextIndex&) = delete;
   MimeTextIndex& operator=(const MimeTextIndex&) = delete;
 
+  const char* begin() const { return begin_; }
+  const char* end() const { return end_; }
   bool covers(const char* begin, const char* end) const { return begin >= begin_ && end <= end_; }
 
   // The first boundary text at or after from, wholly before end, that stands on a delimiter line of the
@@ -31,7 +36,7 @@ class MimeTextIndex {
 
   // A copy of the text holding [begin, end), shared with every other part that keeps a stretch of it;
   // at receives where the stretch begins in the copy. Nested stretches thus cost one copy of the
-  // outermost.
+  // outermost, and a stretch of at least half of a repaired text none.
   std::shared_ptr<std::string> keptCopy(const char* begin, const char* end, char*& at);
 
  private:
@@ -50,4 +55,5 @@ class MimeTextIndex {
     std::shared_ptr<std::string> copy;
   };
   std::vector<Kept> kept_;
+  std::shared_ptr<std::string> repaired_;
 };

@@ -12,6 +12,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -40,25 +41,45 @@ std::string base64Body() {
   return body;
 }
 
-// depth layers around one base64 attachment: multipart/mixed, or multipart/signed whose signed part is
-// the next layer (the signature left out: only the loading is measured).
-std::string nestedMessage(int depth, bool signedLayers) {
+enum class Layers { mixed, signedParts, forwarded };
+
+// The Content-Type and opening of one layer around what follows it: a multipart/mixed, a multipart/signed
+// whose signed part is the next layer (the signature left out: only the loading is measured), or a
+// forwarded message: a note and the message it forwards, as a message/rfc822 part whose subject is
+// raw 8-bit text, as many clients write it.
+std::string layerOpening(Layers layers, int level) {
+  const std::string boundary = "layer-" + std::to_string(level) + "-b2f1c3";
+  if (layers == Layers::forwarded)
+    return "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n--" + boundary +
+           "\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nForwarded, level " + std::to_string(level) + ".\r\n--" +
+           boundary +
+           "\r\nContent-Type: message/rfc822\r\n\r\nFrom: Level <level@example.org>\r\nSubject: Fwd: Gr\xC3\xBC\xC3\x9F"
+           "e\r\n"
+           "MIME-Version: 1.0\r\n";
+  const std::string type = layers == Layers::signedParts
+                               ? "multipart/signed; protocol=\"application/pkcs7-signature\"; micalg=sha-256"
+                               : "multipart/mixed";
+  return "Content-Type: " + type + "; boundary=\"" + boundary + "\"\r\n\r\n--" + boundary + "\r\n";
+}
+
+// depth layers around one base64 attachment, with CRLF line ends or with bare LFs as Unix mailboxes
+// keep them.
+std::string nestedMessage(int depth, Layers layers, bool bareLineFeeds) {
   static const std::string body = base64Body();
-  const std::string type =
-      signedLayers ? "multipart/signed; protocol=\"application/pkcs7-signature\"; micalg=sha-256" : "multipart/mixed";
   std::string opening =
       "From: Sender <sender@example.org>\r\nTo: reader@example.org\r\nSubject: Fwd: Fwd: data\r\n"
       "MIME-Version: 1.0\r\n";
   std::string closing;
   for (int level = 1; level <= depth; ++level) {
-    const std::string boundary = "layer-" + std::to_string(level) + "-b2f1c3";
-    opening += "Content-Type: " + type + "; boundary=\"" + boundary + "\"\r\n\r\n--" + boundary + "\r\n";
-    closing = "\r\n--" + boundary + "--\r\n" + closing;
+    opening += layerOpening(layers, level);
+    closing = "\r\n--layer-" + std::to_string(level) + "-b2f1c3--\r\n" + closing;
   }
   opening +=
       "Content-Type: application/octet-stream; name=\"data.bin\"\r\nContent-Transfer-Encoding: base64\r\n"
       "Content-Disposition: attachment; filename=\"data.bin\"\r\n\r\n";
-  return opening + body + closing;
+  std::string message = opening + body + closing;
+  if (bareLineFeeds) message.erase(std::remove(message.begin(), message.end(), '\r'), message.end());
+  return message;
 }
 
 // Big blocks are mapped and handed back on free from the start, so that each load's peak stands apart
@@ -112,19 +133,19 @@ void measure(benchmark::State& state, size_t messageSize, Load load) {
 
 // The parser alone, on the message in memory.
 void parseNested(benchmark::State& state) {
-  const std::string message = nestedMessage(int(state.range(0)), state.range(1) != 0);
+  const std::string message = nestedMessage(int(state.range(0)), Layers(state.range(1)), state.range(2) != 0);
   DataBuffer bytes;
   bytes.appendBytes(message.data(), uint32_t(message.size()));
   LogNull log;
   measure(state, message.size(), [&] {
     auto tree = std::make_unique<MimeMessage2>();
-    return tree->loadMimeDb(bytes, log, false) && tree->getNumParts() == 1;
+    return tree->loadMimeDb(bytes, log, false) && tree->getNumParts() != 0;
   });
 }
 
 // The e-mail component opening the message as an .eml file.
 void loadNestedEml(benchmark::State& state) {
-  const std::string message = nestedMessage(int(state.range(0)), state.range(1) != 0);
+  const std::string message = nestedMessage(int(state.range(0)), Layers(state.range(1)), state.range(2) != 0);
   char path[] = "/tmp/nested-load-XXXXXX";
   const int file = mkstemp(path);
   if (file < 0 || write(file, message.data(), message.size()) != ssize_t(message.size())) {
@@ -141,11 +162,14 @@ void loadNestedEml(benchmark::State& state) {
   std::remove(path);
 }
 
-// Arguments: depth, then 0 for mixed layers and 1 for signed ones.
-BENCHMARK(parseNested)->ArgNames({"depth", "signed"})->ArgsProduct({{1, 8, 64}, {0, 1}})->Unit(benchmark::kMillisecond);
+// Arguments: depth; 0 for mixed layers, 1 for signed ones, 2 for forwarded messages; 1 for bare LF line ends.
+BENCHMARK(parseNested)
+    ->ArgNames({"depth", "layers", "lf"})
+    ->ArgsProduct({{1, 8, 64}, {0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(loadNestedEml)
-    ->ArgNames({"depth", "signed"})
-    ->ArgsProduct({{1, 8, 64}, {0, 1}})
+    ->ArgNames({"depth", "layers", "lf"})
+    ->ArgsProduct({{1, 8, 64}, {0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include "mail/core/tests/FakeServices.h"
 #include "mail/mime/Email2.h"
 #include "mail/mime/LayersKeptUnwrapper.h"
+#include "mail/mime/MimeMessage2.h"
+#include "mail/mime/SecurityUnwrapper.h"
 #include "mail/mime/Uu.h"
 #include "mail/mime/tests/EmailTestTree.h"
+#include "mail/pki/UnwrapInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +212,58 @@ TEST(Email2Construction, AttachedMessagesAreRewritten) {
   std::string rewritten = bodyText(attached);
   EXPECT_NE(rewritten.find("Subject: inner\r\n"), std::string::npos) << rewritten;
   EXPECT_NE(rewritten.find("\r\n\r\ninner text\r\n"), std::string::npos) << rewritten;
+}
+
+// Records a signed message as one with a security layer and leaves it as it is.
+class SignedMarkingUnwrapper : public SecurityUnwrapper {
+ public:
+  void unwrapAllSecurity(MimeMessage2& mime, UnwrapInfo& info, LogBase&, bool) override {
+    info.reset();
+    info.hadSecurityLayer = mime.isMultipartSigned();
+  }
+};
+
+// A consumed text is let go once read, except for a secured message: the caller keeps that one as it
+// came, to write it back unchanged.
+TEST(Email2Construction, ConsumedTextStaysOnlyForSecuredMessages) {
+  const struct {
+    const char* mime;
+    bool kept;
+  } cases[] = {
+      {"Subject: plain\r\nContent-Type: text/plain\r\n\r\ntext\r\n", false},
+      {"Subject: forwarded\r\nContent-Type: message/rfc822\r\n\r\nSubject: inner\nContent-Type: "
+       "multipart/signed; boundary=\"s\"\n\n--s\ntext\n--s--\n",
+       false},
+      {"Subject: signed\r\nContent-Type: multipart/signed; protocol=\"application/pkcs7-signature\"; "
+       "boundary=\"s\"\r\n\r\n--s\r\nContent-Type: text/plain\r\n\r\nsigned\r\n--s\r\n"
+       "Content-Type: application/pkcs7-signature\r\n\r\nMIIB\r\n--s--\r\n",
+       true},
+  };
+  for (const auto& c : cases) {
+    StringBuffer text(c.mime);
+    SignedMarkingUnwrapper unwrapper;
+    LogNull log;
+    std::unique_ptr<Email2> email(Email2::createFromMimeObject2(text, true, unwrapper, log, false));
+    ASSERT_NE(email, nullptr) << c.mime;
+    EXPECT_EQ(text.getString(), std::string(c.kept ? c.mime : "")) << c.mime;
+  }
+}
+
+// The signed message inside a forwarded one stays byte for byte as it came, its own preamble and all,
+// while the forwarding message around it is read and written back.
+TEST(Email2Construction, SecuredAttachedMessageKeepsItsBytes) {
+  const std::string inner =
+      "Subject: inner\r\nContent-Type: multipart/signed; boundary=\"s\"\r\n\r\nsigned below\r\n--s\r\n"
+      "Content-Type: text/plain\r\n\r\ntext\r\n--s--\r\n";
+  StringBuffer text(
+      ("Content-Type: message/rfc822\r\n\r\nSubject: middle\r\nContent-Type: message/rfc822\r\n\r\n" + inner).c_str());
+  SignedMarkingUnwrapper unwrapper;
+  LogNull log;
+  std::unique_ptr<Email2> email(Email2::createFromMimeObject2(text, true, unwrapper, log, false));
+  ASSERT_NE(email, nullptr);
+  const std::string middle = bodyText(*email);
+  EXPECT_NE(middle.find("Subject: middle\r\n"), std::string::npos) << middle;
+  EXPECT_NE(middle.find("\r\n\r\n" + inner), std::string::npos) << middle;
 }
 
 TEST(Email2Construction, DeeplyNestedMessagesStopAtTheBoundAndKeepTheirText) {

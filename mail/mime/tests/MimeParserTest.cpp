@@ -261,6 +261,30 @@ TEST(MimeParser, UnconvertibleCharsetKeepsTheBytes) {
   EXPECT_EQ(body(*node), "bytes \xE9\xF0");
 }
 
+// An 8-bit header takes a charset named in its own part's body, up to a zero byte: not one named past
+// that byte, nor one named in the part after it.
+TEST(MimeParser, EightBitPartHeaderFindsItsCharsetInItsBody) {
+  FakeCodePages codePages;
+  ScopedService<SystemCodePages> installed(codePages);
+  const std::string header = "Subject: \xF0\xD2\xC9\xD7\xC5\xD4\r\n\r\n";
+  const struct {
+    const char* label;
+    std::string body;
+    std::string next;
+    int codePage;
+  } cases[] = {
+      {"named in the body", "text in koi8-r\r\n", "plain\r\n", 20866},
+      {"named past a zero byte", std::string("text\0 in koi8-r\r\n", 17), "plain\r\n", 1252},
+      {"named in the next part", "text\r\n", "in koi8-r\r\n", 1252},
+  };
+  for (const auto& c : cases) {
+    auto root = load("Content-Type: multipart/mixed; boundary=\"b\"\r\n\r\n--b\r\n" + header + c.body +
+                     "--b\r\nContent-Type: text/plain\r\n\r\n" + c.next + "--b--\r\n");
+    ASSERT_EQ(root->getNumParts(), 2) << c.label;
+    EXPECT_EQ(root->getPart(0)->getHeaderCodePage(), c.codePage) << c.label;
+  }
+}
+
 TEST(MimeParser, NestingStopsAtTheBound) {
   std::string text = "Content-Type: text/plain\r\n\r\ninnermost";
   for (int level = 0; level < 200; ++level) {
