@@ -13,6 +13,12 @@ ON_WM_PAINT()
 ON_WM_ERASEBKGND()
 ON_WM_SIZE()
 ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_MOUSEMOVE()
+ON_WM_CANCELMODE()
+ON_WM_SETCURSOR()
+ON_COMMAND_RANGE(CDovoOutlookWnd::kShowMoreButtons, CDovoOutlookWnd::kLastCommand, OnPageButtonsCommand)
+ON_UPDATE_COMMAND_UI_RANGE(CDovoOutlookWnd::kShowMoreButtons, CDovoOutlookWnd::kLastCommand, OnUpdatePageButtonsCommand)
 END_MESSAGE_MAP()
 
 CDovoOutlookWnd::CDovoOutlookWnd() {
@@ -175,13 +181,4 @@ BOOL CDovoOutlookWnd::OnEraseBkgnd(CDC* /*pDC*/) { return TRUE; }
 void CDovoOutlookWnd::OnSize(UINT nType, int cx, int cy) {
   CDovoBaseTabWnd::OnSize(nType, cx, cy);
   RecalcLayout();
-}
-
-void CDovoOutlookWnd::OnLButtonDown(UINT nFlags, CPoint point) {
-  CDovoBaseTabWnd::OnLButtonDown(nFlags, point);
-  if (m_iPressed < 0 || m_iPressed != GetTabFromPoint(point) || !IsTabDetachable(m_iPressed)) return;
-  // The held page floats once the mouse leaves the buttons.
-  m_bReadyToDetach = TRUE;
-  SetCapture();
-  ::GetCursorPos(&m_ptHot);
 }

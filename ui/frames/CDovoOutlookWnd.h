@@ -27,6 +27,13 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   // active one.
   int GetTabNumberToDetach(int nTabNum) const override { return nTabNum == -1 ? m_iPressed : nTabNum; }
 
+  // Commands of the chevron menu; 0xF203 + n is the n-th small toolbar button.
+  static constexpr UINT kShowMoreButtons = 0xF200;
+  static constexpr UINT kShowFewerButtons = 0xF201;
+  static constexpr UINT kShowOptions = 0xF202;
+  static constexpr UINT kFirstToolbarButton = 0xF203;
+  static constexpr UINT kLastCommand = 0xF20A;
+
   // Inside an Outlook bar in navigation-pane mode.
   BOOL IsNavigationPaneMode() const;
   // One large page button more or fewer, in navigation-pane mode.
@@ -34,6 +41,8 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   virtual void ShowFewerPageButtons();
   virtual BOOL CanShowMorePageButtons() const { return m_nVisiblePageButtons < m_nMaxVisiblePageButtons; }
   virtual BOOL CanShowFewerPageButtons() const { return m_nVisiblePageButtons > 0; }
+  // Lets the user choose which pages have buttons, and their order.
+  virtual void ShowOptionsDialog();
   // No page floats out of a navigation pane.
   BOOL IsTabDetachable(int iTab) const override;
   // New pages show a large button each until the count is chosen again.
@@ -55,6 +64,12 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   afx_msg void OnSize(UINT nType, int cx, int cy);
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnCancelMode();
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  afx_msg void OnPageButtonsCommand(UINT id);
+  afx_msg void OnUpdatePageButtonsCommand(CCmdUI* pCmdUI);
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -64,6 +79,10 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   void LayOutButtons(const CRect& client, int top);
   int ToolbarHeight() const;
   void ChangePageButtons(int delta);
+  // The splitter follows the cursor by whole page buttons.
+  void TrackSplitter(CPoint point);
+  // FALSE when the splitter was not being dragged.
+  BOOL StopTracking();
   int VisibleTabsAfter(int iTab) const;
   void RelayoutPage(int iTab);
   // Moves a page's window, telling an outlook pane inside it its size.
@@ -74,4 +93,6 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   CRect m_rectCaption;
   CRect m_rectSplitter;
   BOOL m_borderLine = TRUE;
+  // The splitter is being dragged.
+  BOOL m_bIsTracking = FALSE;
 };
