@@ -102,7 +102,8 @@ TEST_F(OutlookWndTest, WithOnePageNeitherMoveButtonIsOn) {
   ASSERT_TRUE(m_pages.RemoveTab(2));
   ASSERT_TRUE(m_pages.RemoveTab(1));
   Shown shown;
-  RunDialog(m_pages, [&](HWND dialog) { shown = Read(dialog); }, IDCANCEL);
+  RunDialog(
+      m_pages, [&](HWND dialog) { shown = Read(dialog); }, IDCANCEL);
   EXPECT_EQ(shown.tabs.size(), 1u);
   EXPECT_FALSE(shown.upEnabled);
   EXPECT_FALSE(shown.downEnabled);

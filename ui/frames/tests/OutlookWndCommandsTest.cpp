@@ -27,12 +27,9 @@ TEST_F(OutlookWndNavigationPaneTest, TheChevronCommandsChangeTheLargeButtonsWhil
     int moreEnabled;
     int fewerEnabled;
   } cases[] = {
-      {CDovoOutlookWnd::kShowFewerButtons, 2, TRUE, TRUE},
-      {CDovoOutlookWnd::kShowFewerButtons, 1, TRUE, TRUE},
-      {CDovoOutlookWnd::kShowFewerButtons, 0, TRUE, FALSE},
-      {CDovoOutlookWnd::kShowMoreButtons, 1, TRUE, TRUE},
-      {CDovoOutlookWnd::kShowMoreButtons, 2, TRUE, TRUE},
-      {CDovoOutlookWnd::kShowMoreButtons, 3, FALSE, TRUE},
+      {CDovoOutlookWnd::kShowFewerButtons, 2, TRUE, TRUE},  {CDovoOutlookWnd::kShowFewerButtons, 1, TRUE, TRUE},
+      {CDovoOutlookWnd::kShowFewerButtons, 0, TRUE, FALSE}, {CDovoOutlookWnd::kShowMoreButtons, 1, TRUE, TRUE},
+      {CDovoOutlookWnd::kShowMoreButtons, 2, TRUE, TRUE},   {CDovoOutlookWnd::kShowMoreButtons, 3, FALSE, TRUE},
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(pages()->OnCmdMsg(c.command, CN_COMMAND, nullptr, nullptr));
@@ -47,7 +44,8 @@ TEST_F(OutlookWndNavigationPaneTest, TheOptionsCommandOpensTheOptionsDialogAndCa
   wintest::ModalDriver driver(wintest::ModalDriver::Awaited::dialog, [&](HWND dialog) {
     rows = static_cast<int>(::SendDlgItemMessageW(dialog, 16923, LB_GETCOUNT, 0, 0));
     ::SendDlgItemMessageW(dialog, 16923, LB_SETCURSEL, 0, 0);
-    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(16923, LBN_DBLCLK), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, 16923)));
+    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(16923, LBN_DBLCLK),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(dialog, 16923)));
     wintest::ModalDriver::pressDialogButton(IDCANCEL)(dialog);
   });
   EXPECT_TRUE(pages()->OnCmdMsg(CDovoOutlookWnd::kShowOptions, CN_COMMAND, nullptr, nullptr));

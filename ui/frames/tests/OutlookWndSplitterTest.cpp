@@ -24,11 +24,11 @@ TEST_F(OutlookWndNavigationPaneTest, DraggingTheSplitterShowsAButtonForEveryWhol
     int moveBy;
     int largeButtons;
   } cases[] = {
-      {height / 2, 3},      // less than a button: nothing changes
-      {height + 1, 2},      // one button down
-      {1000, 0},            // to the bottom: every page on the toolbar
-      {-(height + 4), 1},   // one button up
-      {-1000, 3},           // to the top: no more than there are pages
+      {height / 2, 3},     // less than a button: nothing changes
+      {height + 1, 2},     // one button down
+      {1000, 0},           // to the bottom: every page on the toolbar
+      {-(height + 4), 1},  // one button up
+      {-1000, 3},          // to the top: no more than there are pages
   };
   for (const auto& c : cases) {
     const CPoint start = OnSplitter(*pages());

@@ -163,12 +163,8 @@ TEST_F(TabBaseListTest, ANewOrderIsTakenOnlyWhenItNamesEveryTabOnce) {
     std::vector<int> order;
     BOOL taken;
   } cases[] = {
-      {{0, 1}, FALSE},
-      {{0, 1, 2, 0}, FALSE},
-      {{0, 0, 1}, FALSE},
-      {{0, 1, 3}, FALSE},
-      {{0, -1, 1}, FALSE},
-      {{2, 0, 1}, TRUE},
+      {{0, 1}, FALSE},    {{0, 1, 2, 0}, FALSE}, {{0, 0, 1}, FALSE},
+      {{0, 1, 3}, FALSE}, {{0, -1, 1}, FALSE},   {{2, 0, 1}, TRUE},
   };
   for (const auto& c : cases) {
     CArray<int, int> order;
