@@ -24,6 +24,9 @@ class CDovoOutlookBar : public CDovoBaseTabbedBar {
   // In screen coordinates. A bar that may float takes panes as pages only
   // over its page buttons; one that may not takes them anywhere on it.
   void GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const override;
+  // Asked by the page window's scroll buttons; bars that scroll their
+  // active page do it here.
+  virtual void OnScroll(BOOL /*bDown*/) {}
   // The last page stays: a bar without pages has nothing to show.
   BOOL FloatTab(CWnd* pBar, int nTabID, int dockMethod, BOOL bHide = FALSE) override;
 

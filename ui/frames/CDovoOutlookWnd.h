@@ -2,6 +2,7 @@
 #include <afxwin.h>
 
 #include "ui/frames/CDovoBaseTabWnd.h"
+#include "ui/frames/CDovoOutlookSrcrollButton.h"
 
 // The window of an Outlook bar: one page per tab, the buttons of the pages
 // up to the active one stacked at the top, the others at the bottom and the
@@ -48,6 +49,11 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   // New pages show a large button each until the count is chosen again.
   void OnChangeTabs() override { m_nVisiblePageButtons = -1; }
 
+  // Two buttons beside the active page's button and the next one, in the
+  // classic layout only, that scroll the active page of an Outlook bar.
+  void ShowScrollButtons(BOOL bShow, BOOL bEnableUp, BOOL bEnableDown);
+  BOOL AreScrollButtonsShown() const { return m_bScrollButtons; }
+
   // A line in the bar shadow colour round the page area.
   void EnableBorderLine(BOOL enable) { m_borderLine = enable; }
   BOOL IsBorderLine() const { return m_borderLine; }
@@ -60,6 +66,8 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   BOOL m_bShowCaption = TRUE;
 
  protected:
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnPaint();
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -84,6 +92,9 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   // FALSE when the splitter was not being dragged.
   BOOL StopTracking();
   int VisibleTabsAfter(int iTab) const;
+  // The scroll buttons take part in the classic layout only.
+  BOOL HasScrollButtons() const { return m_bScrollButtons && !IsNavigationPaneMode(); }
+  void PlaceScrollButton(CDovoOutlookSrcrollButton& button, CRect& pageButton);
   void RelayoutPage(int iTab);
   // Moves a page's window, telling an outlook pane inside it its size.
   void PlacePage(int iTab, const CRect& area, UINT flags);
@@ -93,6 +104,9 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   CRect m_rectCaption;
   CRect m_rectSplitter;
   BOOL m_borderLine = TRUE;
+  CDovoOutlookSrcrollButton m_btnScrollUp;
+  CDovoOutlookSrcrollButton m_btnScrollDown;
+  BOOL m_bScrollButtons = FALSE;
   // The splitter is being dragged.
   BOOL m_bIsTracking = FALSE;
 };
