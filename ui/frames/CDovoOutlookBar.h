@@ -40,6 +40,8 @@ class CDovoOutlookBar : public CDovoBaseTabbedBar {
   // The page shows under a caption with the page buttons below a splitter;
   // pages without a large button go to a bottom toolbar.
   BOOL m_bNavigationPaneMode = FALSE;
+  // The font of the page buttons; null is the usual one. Not owned.
+  CFont* m_pFontButtons = nullptr;
   // The pages the user added, made by LoadState; owned.
   CObList m_lstCustomPages;
 

@@ -11,6 +11,7 @@
 BEGIN_MESSAGE_MAP(CDovoOutlookWnd, CDovoBaseTabWnd)
 ON_WM_CREATE()
 ON_WM_PAINT()
+ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 ON_WM_ERASEBKGND()
 ON_WM_SIZE()
 ON_WM_LBUTTONDOWN()
@@ -44,6 +45,7 @@ void CDovoOutlookWnd::RecalcLayout() {
   }
   CRect client;
   GetClientRect(client);
+  client.DeflateRect(m_nBorderSize, m_nBorderSize);
   if (m_borderLine) client.DeflateRect(1, 1);
   m_rectWnd = client;
   m_rectCaption.SetRectEmpty();

@@ -54,6 +54,11 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   void ShowScrollButtons(BOOL bShow, BOOL bEnableUp, BOOL bEnableDown);
   BOOL AreScrollButtonsShown() const { return m_bScrollButtons; }
 
+  // Draws the window; also used for WM_PRINTCLIENT.
+  void OnDraw(CDC* pDC);
+  // Pressed drawing shows the button held under the mouse as pressed.
+  void DrawPageButton(CDC* pDC, int iTab, BOOL bDrawPressed);
+
   // A line in the bar shadow colour round the page area.
   void EnableBorderLine(BOOL enable) { m_borderLine = enable; }
   BOOL IsBorderLine() const { return m_borderLine; }
@@ -64,11 +69,20 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   int m_nMaxVisiblePageButtons = 0;
   // The active page's label shows above it in navigation-pane mode.
   BOOL m_bShowCaption = TRUE;
+  // The look frames the page area (with the border line on).
+  BOOL m_bDrawPageFrame = TRUE;
+  // A line under the page where no splitter is.
+  BOOL m_bDrawSeparator = TRUE;
+  // Face-coloured margin round the client area.
+  int m_nBorderSize = 0;
+  // TA_LEFT, TA_RIGHT, else centred: the labels of large buttons in the classic layout.
+  int m_nPageButtonTextAlign = TA_CENTER;
 
  protected:
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnPaint();
+  afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   afx_msg void OnSize(UINT nType, int cx, int cy);
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
@@ -83,6 +97,11 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
  private:
   BOOL AreButtonsShown() const { return !(m_bHideSingleTab && GetVisibleTabsNum() <= 1); }
   void DrawCaption(CDC& dc);
+  void FillBackground(CDC& dc, const CRect& client);
+  // Paints the margin and takes it off the working rectangle.
+  void DrawBorder(CDC& dc, CRect& work);
+  // The image's width, 0 for a page without one.
+  int DrawPageImage(CDC& dc, int iTab, const CRect& button);
   void LayOutNavigationPane(const CRect& client);
   void LayOutButtons(const CRect& client, int top);
   int ToolbarHeight() const;
@@ -107,6 +126,8 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   CDovoOutlookSrcrollButton m_btnScrollUp;
   CDovoOutlookSrcrollButton m_btnScrollDown;
   BOOL m_bScrollButtons = FALSE;
+  // Set while drawing for WM_PRINTCLIENT.
+  BOOL m_bPrintClient = FALSE;
   // The splitter is being dragged.
   BOOL m_bIsTracking = FALSE;
 };
