@@ -27,6 +27,17 @@ class CDovoOutlookBar : public CDovoBaseTabbedBar {
   // Asked by the page window's scroll buttons; bars that scroll their
   // active page do it here.
   virtual void OnScroll(BOOL /*bDown*/) {}
+  // Nothing in a navigation pane; panes of any kind where the bar may
+  // float; else only outlook pages and bars.
+  BOOL CanAcceptBar(const CDovoBaseControlBar* bar) const override;
+  // A pane over the page buttons, stretched by the sensitivity, docks as a
+  // page; a bar that may not float takes nothing beside it.
+  DovoDockingStatus GetDockingStatus(CPoint point, int sensitivity) override;
+  // A navigation pane's caption always names its page.
+  BOOL IsCaptionFromActiveTab() const override {
+    return m_bNavigationPaneMode || CDovoBaseTabbedBar::IsCaptionFromActiveTab();
+  }
+
   // The last page stays: a bar without pages has nothing to show.
   BOOL FloatTab(CWnd* pBar, int nTabID, int dockMethod, BOOL bHide = FALSE) override;
 
@@ -47,6 +58,7 @@ class CDovoOutlookBar : public CDovoBaseTabbedBar {
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnPaint();
   DECLARE_MESSAGE_MAP()
 
  private:
