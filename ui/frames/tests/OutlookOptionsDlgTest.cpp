@@ -6,6 +6,8 @@
 
 #include "platform/mfc/CCheckListBox.h"
 #include "testing/win32/win32/ModalDriver.h"
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
 #include "ui/frames/CDovoOutlookOptionsDlg.h"
 #include "ui/frames/tests/OutlookBarTestSupport.h"
 #include "ui/frames/tests/OutlookWndTestSupport.h"
@@ -77,6 +79,8 @@ TEST_F(OutlookWndTest, TheRowsFollowThePagesAndTheMoveButtonsTheSelection) {
       m_pages,
       [&](HWND dialog) {
         seen.push_back(Read(dialog));
+        ::RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+        EXPECT_TRUE(wintest::savePng(wintest::captureWindow(dialog), TEST_OUTPUT_DIR "/outlook-options-dialog.png"));
         Select(dialog, 1);
         seen.push_back(Read(dialog));
         Select(dialog, 2);
