@@ -188,6 +188,9 @@ class CDovoBaseTabWnd : public CDovoWnd {
   virtual CWnd* GetLastVisibleTab(int& iTab) const;
   virtual void SwapTabs(int nFisrtTabID, int nSecondTabID);
   virtual void MoveTab(int nSource, int nDest);
+  // Place i takes the tab that was at order[i]; the active tab stays the
+  // active one. FALSE, nothing moved, unless the order names every tab once.
+  BOOL SetTabsOrder(const CArray<int, int>& order);
   virtual BOOL IsNewTabEnabled() const { return FALSE; }
 
   // --- Notifications ---

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "ui/docking/CDovoDockingCBWrapper.h"
 #include "ui/docking/CDovoDockingControlBar.h"
@@ -357,6 +358,26 @@ void CDovoBaseTabWnd::MoveTab(int nSource, int nDest) {
     }
   }
   RecalcLayout();
+}
+
+BOOL CDovoBaseTabWnd::SetTabsOrder(const CArray<int, int>& order) {
+  if (order.GetSize() != m_iTabsNum) return FALSE;
+  std::vector<bool> taken(static_cast<size_t>(m_iTabsNum), false);
+  for (int i = 0; i < m_iTabsNum; i++) {
+    const int from = order[i];
+    if (!IsTabIndex(from) || taken[static_cast<size_t>(from)]) return FALSE;
+    taken[static_cast<size_t>(from)] = true;
+  }
+  CArray<CDovoTabInfo*, CDovoTabInfo*> reordered;
+  reordered.SetSize(m_iTabsNum);
+  int active = -1;
+  for (int i = 0; i < m_iTabsNum; i++) {
+    reordered[i] = m_arTabs[order[i]];
+    if (order[i] == m_iActiveTab) active = i;
+  }
+  m_arTabs.Copy(reordered);
+  m_iActiveTab = active;
+  return TRUE;
 }
 
 CWnd* CDovoBaseTabWnd::GetNotificationFrame() const {

@@ -24,6 +24,20 @@ class CDovoOutlookBar : public CDovoBaseTabbedBar {
   // In screen coordinates. A bar that may float takes panes as pages only
   // over its page buttons; one that may not takes them anywhere on it.
   void GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const override;
+  // Asked by the page window's scroll buttons; bars that scroll their
+  // active page do it here.
+  virtual void OnScroll(BOOL /*bDown*/) {}
+  // Nothing in a navigation pane; panes of any kind where the bar may
+  // float; else only outlook pages and bars.
+  BOOL CanAcceptBar(const CDovoBaseControlBar* bar) const override;
+  // A pane over the page buttons, stretched by the sensitivity, docks as a
+  // page; a bar that may not float takes nothing beside it.
+  DovoDockingStatus GetDockingStatus(CPoint point, int sensitivity) override;
+  // A navigation pane's caption always names its page.
+  BOOL IsCaptionFromActiveTab() const override {
+    return m_bNavigationPaneMode || CDovoBaseTabbedBar::IsCaptionFromActiveTab();
+  }
+
   // The last page stays: a bar without pages has nothing to show.
   BOOL FloatTab(CWnd* pBar, int nTabID, int dockMethod, BOOL bHide = FALSE) override;
 
@@ -37,11 +51,14 @@ class CDovoOutlookBar : public CDovoBaseTabbedBar {
   // The page shows under a caption with the page buttons below a splitter;
   // pages without a large button go to a bottom toolbar.
   BOOL m_bNavigationPaneMode = FALSE;
+  // The font of the page buttons; null is the usual one. Not owned.
+  CFont* m_pFontButtons = nullptr;
   // The pages the user added, made by LoadState; owned.
   CObList m_lstCustomPages;
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnPaint();
   DECLARE_MESSAGE_MAP()
 
  private:

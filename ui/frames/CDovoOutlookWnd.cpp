@@ -9,10 +9,18 @@
 #include "ui/looks/core/CDovoVisualManager.h"
 
 BEGIN_MESSAGE_MAP(CDovoOutlookWnd, CDovoBaseTabWnd)
+ON_WM_CREATE()
 ON_WM_PAINT()
+ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 ON_WM_ERASEBKGND()
 ON_WM_SIZE()
 ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_MOUSEMOVE()
+ON_WM_CANCELMODE()
+ON_WM_SETCURSOR()
+ON_COMMAND_RANGE(CDovoOutlookWnd::kShowMoreButtons, CDovoOutlookWnd::kLastCommand, OnPageButtonsCommand)
+ON_UPDATE_COMMAND_UI_RANGE(CDovoOutlookWnd::kShowMoreButtons, CDovoOutlookWnd::kLastCommand, OnUpdatePageButtonsCommand)
 END_MESSAGE_MAP()
 
 CDovoOutlookWnd::CDovoOutlookWnd() {
@@ -31,8 +39,13 @@ BOOL CDovoOutlookWnd::Create(const RECT& rect, CWnd* parent, UINT id) {
 
 void CDovoOutlookWnd::RecalcLayout() {
   if (GetSafeHwnd() == nullptr || m_nTabsHeight == 0) return;
+  // A held scroll button would repeat into a layout that moved it.
+  for (CWnd* button : {&m_btnScrollUp, &m_btnScrollDown}) {
+    if (button->GetSafeHwnd() != nullptr) button->SendMessage(WM_CANCELMODE);
+  }
   CRect client;
   GetClientRect(client);
+  client.DeflateRect(m_nBorderSize, m_nBorderSize);
   if (m_borderLine) client.DeflateRect(1, 1);
   m_rectWnd = client;
   m_rectCaption.SetRectEmpty();
@@ -42,6 +55,13 @@ void CDovoOutlookWnd::RecalcLayout() {
   if (AreButtonsShown()) {
     if (!navigationPane) m_rectWnd.DeflateRect(0, 1);
     LayOutButtons(client, navigationPane ? m_rectSplitter.bottom : client.top);
+    if (HasScrollButtons() && m_iActiveTab == GetVisibleTabsNum() - 1) {
+      // The last page active: its down button goes under the page.
+      const int height = m_nTabsHeight;
+      m_rectWnd.bottom -= height;
+      m_btnScrollDown.SetWindowPos(nullptr, client.right - height + 1, client.bottom - height + 1, height, height,
+                                   SWP_NOZORDER | SWP_NOACTIVATE);
+    }
   } else {
     for (int i = 0; i < GetTabsNum(); i++) m_arTabs[i]->m_rect.SetRectEmpty();
   }
@@ -100,6 +120,8 @@ void CDovoOutlookWnd::LayOutButtons(const CRect& client, int top) {
     }
     tab->m_rect = CRect(client.left, y, client.right + 1, y + height);
     if (navigationPane && y >= toolbarTop) tab->m_rect.SetRectEmpty();
+    if (HasScrollButtons() && i == m_iActiveTab) PlaceScrollButton(m_btnScrollUp, tab->m_rect);
+    if (HasScrollButtons() && i == m_iActiveTab + 1) PlaceScrollButton(m_btnScrollDown, tab->m_rect);
     if (navigationPane || i != m_iActiveTab) {
       y += height;
       continue;
@@ -175,13 +197,4 @@ BOOL CDovoOutlookWnd::OnEraseBkgnd(CDC* /*pDC*/) { return TRUE; }
 void CDovoOutlookWnd::OnSize(UINT nType, int cx, int cy) {
   CDovoBaseTabWnd::OnSize(nType, cx, cy);
   RecalcLayout();
-}
-
-void CDovoOutlookWnd::OnLButtonDown(UINT nFlags, CPoint point) {
-  CDovoBaseTabWnd::OnLButtonDown(nFlags, point);
-  if (m_iPressed < 0 || m_iPressed != GetTabFromPoint(point) || !IsTabDetachable(m_iPressed)) return;
-  // The held page floats once the mouse leaves the buttons.
-  m_bReadyToDetach = TRUE;
-  SetCapture();
-  ::GetCursorPos(&m_ptHot);
 }

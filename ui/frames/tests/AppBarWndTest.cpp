@@ -1,6 +1,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -242,6 +243,104 @@ TEST_F(AppBarWndTest, TheStateReadsBackFromTheRegistryWithTheTaskbarsOnTopValue)
   EXPECT_EQ(restored.m_dimsDocked[ABE_TOP], 44);
   EXPECT_EQ(restored.m_dimsDocked[ABE_RIGHT], 80);
   EXPECT_FALSE(restored.LoadState(nullptr, 8));
+}
+
+TEST_F(AppBarWndTest, AFloatingBarSizesFromEveryEdgeAndCornerADockedOneOnlyTowardsTheScreen) {
+  const CSize frame(::GetSystemMetrics(SM_CXFRAME), ::GetSystemMetrics(SM_CYFRAME));
+  struct Case {
+    const char* name;
+    int side;
+    CPoint point;
+    LRESULT hit;
+  };
+  const Case cases[] = {
+      {"floating, top-left corner", CDovoAppBarWnd::kFloating, {300, 300}, HTTOPLEFT},
+      {"floating, bottom-right corner", CDovoAppBarWnd::kFloating, {499, 449}, HTBOTTOMRIGHT},
+      {"floating, left edge", CDovoAppBarWnd::kFloating, {300, 375}, HTLEFT},
+      {"floating, right edge", CDovoAppBarWnd::kFloating, {499, 375}, HTRIGHT},
+      {"floating, caption", CDovoAppBarWnd::kFloating, {400, 300 + frame.cy + 1}, HTCAPTION},
+      {"floating, client", CDovoAppBarWnd::kFloating, {400, 440}, HTCLIENT},
+      {"floating, outside", CDovoAppBarWnd::kFloating, {600, 600}, HTNOWHERE},
+      {"top, lower edge", ABE_TOP, {500, 59}, HTBOTTOM},
+      {"top, screen edge", ABE_TOP, {500, 0}, HTCLIENT},
+      {"top, left end", ABE_TOP, {0, 30}, HTCLIENT},
+      {"left, inner edge", ABE_LEFT, {79, 300}, HTRIGHT},
+      {"left, screen edge", ABE_LEFT, {0, 300}, HTCLIENT},
+      {"right, inner edge", ABE_RIGHT, {1024 - 80, 300}, HTLEFT},
+      {"bottom, inner edge", ABE_BOTTOM, {500, 768 - 60}, HTTOP},
+      {"bottom, caption", ABE_BOTTOM, {500, 768 - 60 + frame.cy + 1}, HTCLIENT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.side == CDovoAppBarWnd::kFloating) {
+      m_bar.Float();
+      m_bar.MoveWindow(CRect(300, 300, 500, 450));
+    } else {
+      ASSERT_TRUE(m_bar.SetSide(static_cast<UINT>(c.side)));
+    }
+    EXPECT_EQ(m_bar.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(c.point.x, c.point.y)), c.hit);
+  }
+}
+
+// Notes where the window went on each move, in order.
+class MoveRecorder {
+ public:
+  explicit MoveRecorder(HWND window) {
+    s_window = window;
+    s_tops.clear();
+    m_hook = ::SetWindowsHookExW(WH_CALLWNDPROC, &Record, nullptr, ::GetCurrentThreadId());
+  }
+  ~MoveRecorder() { ::UnhookWindowsHookEx(m_hook); }
+  MoveRecorder(const MoveRecorder&) = delete;
+  MoveRecorder& operator=(const MoveRecorder&) = delete;
+  static inline std::vector<int> s_tops;
+
+ private:
+  static LRESULT CALLBACK Record(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && message->hwnd == s_window && message->message == WM_WINDOWPOSCHANGED) {
+      const auto* position = reinterpret_cast<const WINDOWPOS*>(message->lParam);
+      if ((position->flags & SWP_NOMOVE) == 0) s_tops.push_back(position->y);
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+  static inline HWND s_window = nullptr;
+  HHOOK m_hook = nullptr;
+};
+
+TEST_F(AppBarWndTest, WithFullWindowDragsTheBarSlidesOutFromBehindTheEdgeAndBackStepByStep) {
+  BOOL fullDrag = FALSE;
+  ::SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &fullDrag, 0);
+  ::SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, 0);
+  ASSERT_TRUE(m_bar.SetSide(ABE_BOTTOM));
+  ASSERT_TRUE(m_bar.SetAutoHide(TRUE));
+  m_bar.m_bNoSlideAnimation = FALSE;
+  m_shell.m_cursor = CPoint(500, 300);
+  std::vector<int> collapsing;
+  {
+    MoveRecorder recorder(m_bar.GetSafeHwnd());
+    m_bar.SendMessage(WM_TIMER, 1);
+    collapsing = MoveRecorder::s_tops;
+  }
+  EXPECT_EQ(WindowRect(), CRect(0, 766, 1024, 768));
+  std::vector<int> expanding;
+  {
+    MoveRecorder recorder(m_bar.GetSafeHwnd());
+    m_shell.m_cursor = CPoint(500, 767);
+    m_bar.SendMessage(WM_NCMOUSEMOVE, HTCLIENT, MAKELPARAM(500, 767));
+    expanding = MoveRecorder::s_tops;
+  }
+  ::SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, fullDrag, nullptr, 0);
+  EXPECT_EQ(WindowRect(), CRect(0, 708, 1024, 768));
+
+  // Sliding down into the edge, then the strip; sliding up from behind the edge.
+  ASSERT_GT(collapsing.size(), 2u);
+  EXPECT_TRUE(std::is_sorted(collapsing.begin(), collapsing.end())) << "down, step by step";
+  EXPECT_EQ(collapsing.back(), 766);
+  ASSERT_GT(expanding.size(), 2u);
+  EXPECT_GE(expanding.front(), 760) << "the whole bar starts from behind the edge";
+  EXPECT_TRUE(std::is_sorted(expanding.rbegin(), expanding.rend())) << "up, step by step";
+  EXPECT_EQ(expanding.back(), 708);
 }
 
 }  // namespace

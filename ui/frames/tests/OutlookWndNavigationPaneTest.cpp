@@ -1,49 +1,14 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
-#include "testing/win32/win32/TestWindow.h"
 #include "ui/foundation/CDovoGlobalData.h"
-#include "ui/foundation/CDovoGlyphImages.h"
-#include "ui/frames/CDovoOutlookBar.h"
+#include "ui/frames/tests/OutlookBarTestSupport.h"
 
 namespace {
-
-// An Outlook bar in navigation-pane mode with three plain pages, tall
-// enough for every page to have a large button.
-class OutlookWndNavigationPaneTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    CDovoGlyphImages::Initialize();
-    ASSERT_TRUE(
-        m_bar.Create(L"Bar", CWnd::FromHandle(m_host.handle()), CRect(0, 0, 160, 320), 301, WS_CHILD | WS_VISIBLE));
-    m_bar.m_bNavigationPaneMode = TRUE;
-    for (int i = 0; i < 3; i++) {
-      m_windows.push_back(std::make_unique<CWnd>());
-      ASSERT_TRUE(
-          m_windows.back()->Create(_T("STATIC"), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), pages(), 200 + i));
-      pages()->AddTab(m_windows.back().get(), L"Page", static_cast<UINT>(-1), FALSE);
-    }
-  }
-  void TearDown() override {
-    m_bar.DestroyWindow();
-    AfxDeleteTempMaps();
-  }
-  CDovoOutlookWnd* pages() { return m_bar.GetUnderlyingWindow(); }
-  bool HasLargeButton(int page) {
-    CRect button;
-    return pages()->GetTabRect(page, button) && !button.IsRectEmpty();
-  }
-
-  wintest::TestWindow m_host{SIZE{400, 400}};
-  CDovoOutlookBar m_bar;
-  std::vector<std::unique_ptr<CWnd>> m_windows;
-};
 
 TEST_F(OutlookWndNavigationPaneTest, FewerLargeButtonsSendTheLastPagesOffThemUntilNoneIsLeft) {
   const struct {

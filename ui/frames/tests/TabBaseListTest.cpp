@@ -156,4 +156,26 @@ TEST_F(TabBaseListTest, MovingATabKeepsTheActiveRecordActive) {
   EXPECT_EQ(m_tabs.GetTabWnd(0), first);
 }
 
+TEST_F(TabBaseListTest, ANewOrderIsTakenOnlyWhenItNamesEveryTabOnce) {
+  AddPages(3);
+  const CWnd* before[] = {m_tabs.GetTabWnd(0), m_tabs.GetTabWnd(1), m_tabs.GetTabWnd(2)};
+  const struct {
+    std::vector<int> order;
+    BOOL taken;
+  } cases[] = {
+      {{0, 1}, FALSE},    {{0, 1, 2, 0}, FALSE}, {{0, 0, 1}, FALSE},
+      {{0, 1, 3}, FALSE}, {{0, -1, 1}, FALSE},   {{2, 0, 1}, TRUE},
+  };
+  for (const auto& c : cases) {
+    CArray<int, int> order;
+    for (int index : c.order) order.Add(index);
+    EXPECT_EQ(m_tabs.SetTabsOrder(order), c.taken) << c.order.size() << " entries";
+    if (c.taken) continue;
+    for (int i = 0; i < 3; i++) EXPECT_EQ(m_tabs.GetTabWnd(i), before[i]) << "a refused order moved tab " << i;
+  }
+  EXPECT_EQ(m_tabs.GetTabWnd(0), before[2]);
+  EXPECT_EQ(m_tabs.GetTabWnd(1), before[0]);
+  EXPECT_EQ(m_tabs.GetActiveTab(), 1) << "the active tab moved with its record";
+}
+
 }  // namespace
