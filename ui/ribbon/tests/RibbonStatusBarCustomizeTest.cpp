@@ -21,7 +21,8 @@ std::string Describe(const CDovoBaseRibbonElement& item) {
   if (button == nullptr) return item.IsSeparator() ? "-" : "?";
   const CDovoBaseRibbonElement* element = button->GetLinkedElement();
   const CString label = button->GetText();
-  return std::string(label.GetString(), label.GetString() + label.GetLength()) + (element != nullptr && element->IsVisible() ? "+" : "-");
+  return std::string(label.GetString(), label.GetString() + label.GetLength()) +
+         (element != nullptr && element->IsVisible() ? "+" : "-");
 }
 
 std::string DescribeItems(CDovoRibbonStatusBar& bar) {
