@@ -213,6 +213,9 @@ class CDovoRibbonBar : public CDovoControlBar {
   BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int nBarID = -1, UINT uiIndex = static_cast<UINT>(-1)) override;
   BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nBarID = -1, UINT uiIndex = static_cast<UINT>(-1)) override;
 
+  // The key of the bar's saved state, which bars built on the ribbon bar share.
+  static CString StateKey(LPCTSTR lpszProfileName, int nBarID, UINT uiIndex);
+
   static constexpr DWORD kMinimized = 1;
   static constexpr DWORD kTooSmall = 2;
 

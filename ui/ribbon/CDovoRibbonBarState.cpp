@@ -17,17 +17,6 @@ constexpr TCHAR kMinimizedValue[] = _T("IsMinimized");
 // A count that does not fit 16 bits follows this mark as 32 bits.
 constexpr WORD kLongCountMark = 0xFFFF;
 
-CString KeyName(LPCTSTR section, int barId, UINT index) {
-  CString key;
-  const CString path = MakeRegistryPath(section);
-  if (index == static_cast<UINT>(-1)) {
-    key.Format(_T("%sZAVRibbonBar-%d"), static_cast<LPCTSTR>(path), barId);
-  } else {
-    key.Format(_T("%sZAVRibbonBar-%d%x"), static_cast<LPCTSTR>(path), barId, index);
-  }
-  return key;
-}
-
 // The count and the 32-bit IDs of a stored command list. The stored count
 // is outside input: only the IDs the data really holds are taken.
 std::vector<UINT> ParseCommands(const BYTE* data, UINT size) {
@@ -56,11 +45,22 @@ std::vector<UINT> ParseCommands(const BYTE* data, UINT size) {
 
 }  // namespace
 
+CString CDovoRibbonBar::StateKey(LPCTSTR lpszProfileName, int nBarID, UINT uiIndex) {
+  CString key;
+  const CString path = MakeRegistryPath(lpszProfileName);
+  if (uiIndex == static_cast<UINT>(-1)) {
+    key.Format(_T("%sZAVRibbonBar-%d"), static_cast<LPCTSTR>(path), nBarID);
+  } else {
+    key.Format(_T("%sZAVRibbonBar-%d%x"), static_cast<LPCTSTR>(path), nBarID, uiIndex);
+  }
+  return key;
+}
+
 BOOL CDovoRibbonBar::SaveState(LPCTSTR lpszProfileName, int nBarID, UINT uiIndex) {
   const int barId = nBarID == -1 ? GetDlgCtrlID() : nBarID;
   CDovoRegistryHolder holder;
   CDovoRegistry& registry = holder.Create(FALSE, FALSE);
-  BOOL written = registry.CreateKey(KeyName(lpszProfileName, barId, uiIndex));
+  BOOL written = registry.CreateKey(StateKey(lpszProfileName, barId, uiIndex));
   if (written) {
     CDWordArray commands;
     for (const UINT command : m_QAToolbar.GetCommands()) commands.Add(command);
@@ -78,7 +78,7 @@ BOOL CDovoRibbonBar::LoadState(LPCTSTR lpszProfileName, int nBarID, UINT uiIndex
   const int barId = nBarID == -1 ? GetDlgCtrlID() : nBarID;
   CDovoRegistryHolder holder;
   CDovoRegistry& registry = holder.Create(FALSE, TRUE);
-  if (!registry.Open(KeyName(lpszProfileName, barId, uiIndex))) return FALSE;
+  if (!registry.Open(StateKey(lpszProfileName, barId, uiIndex))) return FALSE;
 
   DWORD onTop = static_cast<DWORD>(m_bQuickAccessToolbarOnTop);
   if (registry.Read(kOnTopValue, onTop)) m_bQuickAccessToolbarOnTop = onTop != 0;

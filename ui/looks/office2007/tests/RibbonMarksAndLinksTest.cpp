@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "ui/looks/office2007/tests/DcSnapshot.h"
@@ -68,14 +69,6 @@ TEST_F(RibbonMarksAndLinksTest, HyperlinksTakeTheStatusBarColoursOnlyOutsideItsE
   look->m_clrRibbonHyperlinkActive = RGB(2, 0, 0);
   look->m_clrRibbonStatusbarHyperlinkInactive = RGB(3, 0, 0);
   look->m_clrRibbonStatusbarHyperlinkActive = RGB(4, 0, 0);
-  // Its extended area is the right half of a 200-pixel bar.
-  class HalfExtendedStatusBar : public CDovoRibbonStatusBar {
-   public:
-    BOOL GetExtendedArea(CRect& rect) const override {
-      rect.SetRect(100, 0, 200, 22);
-      return TRUE;
-    }
-  } statusBar;
   struct Case {
     const char* name;
     BOOL onStatusBar, extended, hot, statusColours;
@@ -91,11 +84,17 @@ TEST_F(RibbonMarksAndLinksTest, HyperlinksTakeTheStatusBarColoursOnlyOutsideItsE
   };
   for (const Case& c : cases) {
     look->m_clrRibbonStatusbarHyperlinkInactive = c.statusColours ? RGB(3, 0, 0) : CLR_NONE;
-    CDovoRibbonHyperlink link;
-    link.m_rect = c.extended ? CRect(120, 2, 180, 20) : CRect(10, 2, 60, 20);
-    link.m_bIsHighlighted = c.hot;
-    if (c.onStatusBar) link.m_pParentStatusBar = &statusBar;
-    EXPECT_EQ(look->GetRibbonHyperlinkTextColor(&link), c.expected) << c.name;
+    // The bar owns the links added to it.
+    CDovoRibbonStatusBar statusBar;
+    auto owned = std::make_unique<CDovoRibbonHyperlink>();
+    CDovoRibbonHyperlink* link = owned.get();
+    link->m_bIsHighlighted = c.hot;
+    if (c.extended) {
+      statusBar.AddExtendedElement(owned.release(), L"link");
+    } else if (c.onStatusBar) {
+      statusBar.AddElement(owned.release(), L"link");
+    }
+    EXPECT_EQ(look->GetRibbonHyperlinkTextColor(link), c.expected) << c.name;
   }
   // A disabled link, and a style without link colours, take the classic colours.
   CDovoRibbonHyperlink disabled;
