@@ -31,8 +31,8 @@ long CalendarDays::DayNumber(int year, int month, int day) {
   const int monthFromMarch = month <= 2 ? month + 9 : month - 3;
   const long cycle = FloorDivide(marchYear, 400);
   const long yearOfCycle = marchYear - cycle * 400;
-  const long dayOfCycle = yearOfCycle * 365 + yearOfCycle / 4 - yearOfCycle / 100 +
-                          DaysBeforeMonthFromMarch(monthFromMarch) + day - 1;
+  const long dayOfCycle =
+      yearOfCycle * 365 + yearOfCycle / 4 - yearOfCycle / 100 + DaysBeforeMonthFromMarch(monthFromMarch) + day - 1;
   return cycle * kDaysIn400Years + dayOfCycle - kEpochFromMarchZero;
 }
 

@@ -81,15 +81,14 @@ long CalendarSelection::FollowWeeks(long first, long last) const {
   const bool singleWeek = span == 6 || span == 4;
   const CalendarDay date = CalendarDays::FromDayNumber(first);
   // A single week keeps its row: it is measured from its own month's grid.
-  const long from = singleWeek ? CalendarDays::WeekStart(CalendarDays::DayNumber(date.year, date.month, 1), firstDayOfWeek)
-                               : first;
+  const long from =
+      singleWeek ? CalendarDays::WeekStart(CalendarDays::DayNumber(date.year, date.month, 1), firstDayOfWeek) : first;
   if (first < m_months.GetFirstShownDay()) {
     return CalendarDays::WeekStart(m_months.GetFirstShownDay(), firstDayOfWeek) - from;
   }
   if (last > m_months.GetLastShownDay()) {
     const CalendarDay lastMonth = CalendarDays::FromDayNumber(m_months.GetLastShownDay());
-    return CalendarDays::WeekStart(CalendarDays::DayNumber(lastMonth.year, lastMonth.month, 1), firstDayOfWeek) -
-           from;
+    return CalendarDays::WeekStart(CalendarDays::DayNumber(lastMonth.year, lastMonth.month, 1), firstDayOfWeek) - from;
   }
   return 0;
 }

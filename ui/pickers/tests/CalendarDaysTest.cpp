@@ -91,8 +91,8 @@ TEST(CalendarDaysTest, MonthsAddAcrossYears) {
   const struct {
     int year, month, count, newYear, newMonth;
   } cases[] = {
-      {2024, 1, -1, 2023, 12}, {2024, 12, 1, 2025, 1}, {2024, 3, 0, 2024, 3}, {2024, 5, -29, 2021, 12},
-      {9998, 12, 1, 9999, 1},
+      {2024, 1, -1, 2023, 12},  {2024, 12, 1, 2025, 1}, {2024, 3, 0, 2024, 3},
+      {2024, 5, -29, 2021, 12}, {9998, 12, 1, 9999, 1},
   };
   for (const auto& c : cases) {
     const CalendarDay result = CalendarDays::AddMonths(c.year, c.month, c.count);

@@ -24,7 +24,8 @@ TEST(CalendarLayoutTest, MonthsFitTheClientArea) {
     CRect firstMonth;
     CSize cell;
   } cases[] = {
-      {"tiny client: one month at the top left", CRect(0, 0, 40, 30), FALSE, 1, 1, CRect(0, 0, 168, 126), CSize(19, 15)},
+      {"tiny client: one month at the top left", CRect(0, 0, 40, 30), FALSE, 1, 1, CRect(0, 0, 168, 126),
+       CSize(19, 15)},
       {"three across, centred", CRect(0, 0, 520, 130), FALSE, 3, 3, CRect(8, 0, 176, 126), CSize(19, 15)},
       {"two rows of two", CRect(0, 0, 340, 260), FALSE, 2, 4, CRect(2, 0, 170, 126), CSize(19, 15)},
       {"fill mode grows cells by at most half", CRect(0, 0, 1000, 1000), TRUE, 1, 1, CRect(384, 0, 615, 182),

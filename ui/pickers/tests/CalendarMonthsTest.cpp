@@ -27,8 +27,8 @@ TEST(CalendarMonthsTest, StepsStayInsideTheAllowedMonths) {
     bool forward;
     int newYear, newMonth;
   } cases[] = {
-      {9998, 12, true, 9998, 12}, {100, 1, false, 100, 1},   {2023, 12, true, 2024, 1},
-      {2024, 1, false, 2023, 12}, {2024, 6, true, 2024, 7},  {9998, 11, true, 9998, 12},
+      {9998, 12, true, 9998, 12}, {100, 1, false, 100, 1},  {2023, 12, true, 2024, 1},
+      {2024, 1, false, 2023, 12}, {2024, 6, true, 2024, 7}, {9998, 11, true, 9998, 12},
   };
   for (const auto& c : cases) {
     CalendarMonths months;
