@@ -398,6 +398,7 @@ TEST_F(DateTimeCtrlTest, APickedDateKeepsTheTimeOfDay) {
       calendar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(day.x, day.y));
       calendar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(day.x, day.y));
     }
+    EXPECT_NE(m_picker.Calendar(), nullptr) << "closed by a posted message, not inside its click handler";
     EXPECT_TRUE(wintest::pumpMessagesUntil([this] { return m_picker.Calendar() == nullptr; }))
         << "a pick closes the calendar";
     EXPECT_EQ(Text(m_picker.Value()), c.expected);
