@@ -96,14 +96,16 @@ void CDovoCalendar::CommitDrag(UINT nFlags) {
   long first = 0;
   long last = 0;
   GetDragRange(first, last);
+  // Straight into the set: a snapped week's days of the months around
+  // must not move the shown months.
   for (long day = first; day <= last; ++day) {
     if ((nFlags & MK_CONTROL) != 0 && m_selection.IsSelected(day)) {
-      UnselectDate(DateOf(day), FALSE, FALSE);
+      m_selection.Unselect(day);
     } else {
-      SelectDate(DateOf(day), TRUE, FALSE, FALSE);
+      m_selection.Select(day, true);
     }
-    m_bSelectionChanged = TRUE;
   }
+  m_bSelectionChanged = TRUE;
 }
 
 void CDovoCalendar::OnLButtonUp(UINT nFlags, CPoint point) {
