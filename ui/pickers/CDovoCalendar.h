@@ -86,6 +86,9 @@ class CDovoCalendar : public CWnd {
 
   void ScrollPrevMonth();
   void ScrollNextMonth();
+  // The month picker's choice: the selection moves along as with a step.
+  void ShowPickedMonth(int year, int month);
+  const CalendarMonths& GetMonths() const { return m_months; }
 
   BOOL PreTranslateMessage(MSG* pMsg) override;
 
@@ -99,6 +102,8 @@ class CDovoCalendar : public CWnd {
   int m_nHorzInset = 2;
   BOOL m_bShowTodayButton = FALSE;
   CDovoButton m_wndTodayButton;
+  // The month picker while it is open; it clears this as it goes.
+  HWND m_hWndMonthPicker = nullptr;
 
  protected:
   void PostNcDestroy() override;
@@ -119,6 +124,7 @@ class CDovoCalendar : public CWnd {
   // picker destroys this popup, so nothing may follow the call.
   void ClosePopup(const COleDateTime& date);
   void StepArrow(int direction);
+  void OpenMonthPicker(int index, const CRect& title);
   CRect DrawCaption(CDC* pDC, const CRect& month, int index);
   // Draws the month's day cells; returns the bottom of the last drawn row
   // and counts the rows drawn.

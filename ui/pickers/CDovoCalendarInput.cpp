@@ -1,5 +1,6 @@
 #include "ui/controls/CDovoDateTimeCtrl.h"
 #include "ui/pickers/CDovoCalendar.h"
+#include "ui/pickers/CDovoMonthPickerWnd.h"
 
 namespace {
 
@@ -48,6 +49,12 @@ void CDovoCalendar::OnLButtonDown(UINT nFlags, CPoint point) {
     SetTimer(kRepeatTimer, kSlowRepeat, nullptr);
     return;
   }
+  CRect title;
+  const int captionMonth = HitTestCaption(point.x, point.y, title);
+  if (captionMonth >= 0) {
+    OpenMonthPicker(captionMonth, title);
+    return;
+  }
   m_bWeekDrag = FALSE;
   if (m_bShowWeekNumbers && IsMultiSelect()) {
     const COleDateTime week = HitTestWeek(point.x, point.y, TRUE);
@@ -76,6 +83,15 @@ void CDovoCalendar::OnLButtonDown(UINT nFlags, CPoint point) {
     ClearSelection(FALSE, TRUE);
   }
   OnMouseMove(nFlags, point);
+}
+
+void CDovoCalendar::OpenMonthPicker(int index, const CRect& title) {
+  if (GetCapture() == this) ReleaseCapture();
+  CPoint centre = title.CenterPoint();
+  ClientToScreen(&centre);
+  auto* picker = new CDovoMonthPickerWnd(this, index);
+  // Once its window exists the picker deletes itself as it goes.
+  picker->Create(centre.x, centre.y);
 }
 
 void CDovoCalendar::OnMouseMove(UINT nFlags, CPoint point) {
@@ -157,6 +173,7 @@ BOOL CDovoCalendar::OnMouseWheel(UINT, short zDelta, CPoint) {
 void CDovoCalendar::OnKillFocus(CWnd* pNewWnd) {
   CWnd::OnKillFocus(pNewWnd);
   if (pNewWnd != nullptr && pNewWnd->GetSafeHwnd() == m_wndTodayButton.GetSafeHwnd()) return;
+  if (m_hWndMonthPicker != nullptr) return;
   ClosePopup(COleDateTime(0.0));
 }
 

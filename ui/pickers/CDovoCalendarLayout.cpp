@@ -165,6 +165,14 @@ void CDovoCalendar::ScrollPrevMonth() {
   m_bScrolling = FALSE;
 }
 
+void CDovoCalendar::ShowPickedMonth(int year, int month) {
+  if (year == m_months.GetFirstShownYear() && month == m_months.GetFirstShownMonth()) return;
+  m_months.ShowMonth(year, month);
+  m_bScrolling = TRUE;
+  RecalcLayout(TRUE);
+  m_bScrolling = FALSE;
+}
+
 void CDovoCalendar::ScrollNextMonth() {
   m_months.ShowNextMonth();
   m_bScrolling = TRUE;
