@@ -9,6 +9,7 @@
 #include "ui/pickers/CalendarMonths.h"
 #include "ui/pickers/CalendarSelection.h"
 
+class CDovoCalendarBar;
 class CDovoDateTimeCtrl;
 
 // The library's month calendar: one or more months side by side, each with
@@ -106,6 +107,9 @@ class CDovoCalendar : public CWnd {
   HWND m_hWndMonthPicker = nullptr;
 
  protected:
+  friend class CDovoCalendarBar;
+  // The calendar bar holding the calendar, or null.
+  CDovoCalendarBar* GetBar() const;
   void PostNcDestroy() override;
   // kNoDay for an invalid date.
   static long DayOf(const COleDateTime& date);

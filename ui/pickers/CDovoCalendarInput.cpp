@@ -1,5 +1,6 @@
 #include "ui/controls/CDovoDateTimeCtrl.h"
 #include "ui/pickers/CDovoCalendar.h"
+#include "ui/pickers/CDovoCalendarBar.h"
 #include "ui/pickers/CDovoMonthPickerWnd.h"
 
 namespace {
@@ -137,7 +138,12 @@ void CDovoCalendar::OnLButtonUp(UINT nFlags, CPoint point) {
     if (IsMultiSelect()) OnSelectionChanged();
     RedrawDaysArea();
   }
-  if (clicked != kNoDay) ClosePopup(DateOf(clicked));
+  if (clicked == kNoDay) return;
+  if (CDovoCalendarBar* bar = GetBar()) {
+    bar->OnDateSelected(DateOf(clicked));
+    return;
+  }
+  ClosePopup(DateOf(clicked));
 }
 
 void CDovoCalendar::OnTimer(UINT_PTR nIDEvent) {

@@ -2,6 +2,7 @@
 
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/pickers/CDovoCalendar.h"
+#include "ui/pickers/CDovoCalendarBar.h"
 
 namespace {
 
@@ -149,8 +150,18 @@ void CDovoCalendar::Notify(BOOL notify) {
   if (notify) OnSelectionChanged();
 }
 
+CDovoCalendarBar* CDovoCalendar::GetBar() const {
+  CWnd* parent = GetSafeHwnd() != nullptr ? GetParent() : nullptr;
+  return parent != nullptr && parent->IsKindOf(RUNTIME_CLASS(CDovoCalendarBar)) ? static_cast<CDovoCalendarBar*>(parent)
+                                                                                : nullptr;
+}
+
 void CDovoCalendar::OnSelectionChanged() {
   if (GetSafeHwnd() == nullptr) return;
+  if (CDovoCalendarBar* bar = GetBar()) {
+    bar->OnSelectionChanged();
+    return;
+  }
   if (CWnd* owner = GetOwner()) {
     owner->SendMessage(DOVO_WM_CALENDAR_ON_SELCHANGED, 0, reinterpret_cast<LPARAM>(GetSafeHwnd()));
   }
