@@ -116,6 +116,7 @@ void CDovoCalendar::OnDestroy() {
   m_bDestroying = TRUE;
   if (m_hWndMonthPicker != nullptr) ::SendMessage(m_hWndMonthPicker, WM_CLOSE, 0, 0);
   m_hWndMonthPicker = nullptr;
+  if (m_pLinkedPlanner != nullptr) m_dropTarget.Revoke();
   // The picker forgets a drop-down that goes without a choice.
   if (m_pOwnerDateTime != nullptr && ::IsWindow(m_pOwnerDateTime->GetSafeHwnd())) {
     m_pOwnerDateTime->CloseCalendarPopup(0);

@@ -8,9 +8,11 @@
 #include "ui/pickers/CalendarLayout.h"
 #include "ui/pickers/CalendarMonths.h"
 #include "ui/pickers/CalendarSelection.h"
+#include "ui/planner/CDovoPlannerDropTarget.h"
 
 class CDovoCalendarBar;
 class CDovoDateTimeCtrl;
+class CDovoPlannerManagerCtrl;
 
 // The library's month calendar: one or more months side by side, each with
 // a caption, the names of the week's days and six weeks of days, optionally
@@ -31,6 +33,14 @@ class CDovoCalendar : public CWnd {
   virtual void DrawMonth(CDC* pDC, const CRect& month, int index);
   // Tells the calendar bar holding the calendar, or else its owner window.
   virtual void OnSelectionChanged();
+  // Drops of a linked planner's appointments on days of the shown months.
+  virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+  virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+  virtual void OnDragLeave();
+  virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+  // The planner whose appointments the calendar takes as drops; the
+  // calendar's window must exist.
+  void LinkPlanner(CDovoPlannerManagerCtrl* pPlanner);
 
   void ShowTodayButton(BOOL show = TRUE);
   void ShowWeekNumbers(BOOL show = TRUE);
@@ -188,6 +198,9 @@ class CDovoCalendar : public CWnd {
   BOOL m_bScrolling = FALSE;
   BOOL m_bSelfOwned = FALSE;
   CDovoDateTimeCtrl* m_pOwnerDateTime = nullptr;
+  CDovoPlannerManagerCtrl* m_pLinkedPlanner = nullptr;
+  CDovoPlannerDropTarget m_dropTarget;
+  CRect m_rectDragFeedback;
   // The day a posted close hands the picker.
   DATE m_closingDate = 0;
   BOOL m_bDestroying = FALSE;

@@ -2,6 +2,7 @@
 #include "ui/pickers/CDovoCalendar.h"
 #include "ui/pickers/CDovoCalendarBar.h"
 #include "ui/pickers/CDovoMonthPickerWnd.h"
+#include "ui/planner/CDovoPlannerManagerCtrl.h"
 
 namespace {
 
@@ -194,6 +195,11 @@ void CDovoCalendar::OnToday() {
 BOOL CDovoCalendar::PreTranslateMessage(MSG* pMsg) {
   if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_pOwnerDateTime != nullptr) {
     ClosePopup(COleDateTime(0.0));
+    return TRUE;
+  }
+  // A linked planner answers the keys, as if it had the focus.
+  if (pMsg->message == WM_KEYDOWN && m_pLinkedPlanner != nullptr && m_pLinkedPlanner->GetSafeHwnd() != nullptr) {
+    m_pLinkedPlanner->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
     return TRUE;
   }
   if (pMsg->message == WM_LBUTTONUP && m_wndTodayButton.GetSafeHwnd() != nullptr &&

@@ -8,6 +8,7 @@
 // to the tests.
 struct TestCalendar : CDovoCalendar {
   using CDovoCalendar::m_dayNames;
+  using CDovoCalendar::m_dropTarget;
   using CDovoCalendar::m_layout;
 
   // Shows the month as the month picker does, without moving the selection.
