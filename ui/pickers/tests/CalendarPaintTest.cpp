@@ -125,3 +125,70 @@ TEST_F(CalendarPaintTest, AWorkerReadsNumbersUnchangedWhileCalendarsPaintInGerma
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CalendarFontTest, AChildKeepsItsMarginsAndAPopupTakesThemFromItsFont) {
+  wintest::TestOwnerWindow owner{SIZE{300, 300}};
+  CFont font;
+  ASSERT_TRUE(font.CreatePointFont(200, L"Tahoma"));
+  TEXTMETRIC metrics = {};
+  {
+    CClientDC dc(nullptr);
+    CFont* old = dc.SelectObject(&font);
+    dc.GetTextMetrics(&metrics);
+    dc.SelectObject(old);
+  }
+  ASSERT_GT(metrics.tmHeight, 15);
+
+  TestCalendar child;
+  ASSERT_TRUE(child.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), CWnd::FromHandle(owner.handle()), 1));
+  child.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font.GetSafeHandle()), FALSE);
+  EXPECT_EQ(child.m_nHorzMargin, 5);
+  EXPECT_EQ(child.m_nVertMargin, 2);
+  child.DestroyWindow();
+
+  // Deletes itself with its window.
+  auto* popup = new TestCalendar;
+  ASSERT_TRUE(popup->Create(WS_POPUP, CRect(10, 10, 10, 10), nullptr, 0));
+  popup->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font.GetSafeHandle()), FALSE);
+  EXPECT_EQ(popup->m_nVertMargin, metrics.tmHeight / 3);
+  EXPECT_EQ(popup->m_nHorzMargin, metrics.tmMaxCharWidth / 3);
+  popup->DestroyWindow();
+}
+
+TEST(CalendarMirrorTest, ARightToLeftPreviousButtonPointsTheOtherWay) {
+  wintest::TestOwnerWindow owner{SIZE{300, 300}};
+  CRect arrows[2];
+  wintest::MemoryCanvas* canvases[2] = {};
+  wintest::MemoryCanvas left(SIZE{1, 1});
+  wintest::MemoryCanvas right(SIZE{1, 1});
+  canvases[0] = &left;
+  canvases[1] = &right;
+  for (int mirrored = 0; mirrored < 2; ++mirrored) {
+    TestCalendar calendar;
+    ASSERT_TRUE(calendar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), CWnd::FromHandle(owner.handle()), 1));
+    if (mirrored) calendar.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    arrows[mirrored] = calendar.m_layout.GetPreviousButtonRect();
+    *canvases[mirrored] = wintest::renderClient(calendar.GetSafeHwnd());
+    calendar.DestroyWindow();
+  }
+  ASSERT_TRUE(left.valid() && right.valid());
+  wintest::savePng(right, TEST_OUTPUT_DIR "/calendar-mirrored.png");
+  // The glyph's dark pixels lean to opposite sides of the button.
+  auto leaning = [](const wintest::MemoryCanvas& canvas, const CRect& button) {
+    int balance = 0;
+    for (int y = button.top; y < button.bottom; ++y) {
+      for (int x = button.left; x < button.right; ++x) {
+        const COLORREF pixel = canvas.pixel(x, y);
+        if (GetRValue(pixel) < 80 && GetGValue(pixel) < 80 && GetBValue(pixel) < 80) {
+          balance += x - (button.left + button.right) / 2;
+        }
+      }
+    }
+    return balance;
+  };
+  EXPECT_NE(leaning(left, arrows[0]) > 0, leaning(right, arrows[1]) > 0);
+}
+
+}  // namespace

@@ -10,6 +10,8 @@ struct TestCalendar : CDovoCalendar {
   using CDovoCalendar::m_dayNames;
   using CDovoCalendar::m_dropTarget;
   using CDovoCalendar::m_layout;
+  using CDovoCalendar::m_nHorzMargin;
+  using CDovoCalendar::m_nVertMargin;
 
   // Shows the month as the month picker does, without moving the selection.
   void ShowOnly(int year, int month) {
