@@ -361,17 +361,19 @@ void CDovoDateTimeCtrl::ToggleCalendarPopup() {
   calendar->m_bKeepCLocale = m_bKeepCLocale;
   calendar->SetDate(m_value);
   calendar->SetFirstDayOfWeek(m_nFirstDayOfWeek - 1);
-  calendar->SetPopupLayout(TRUE);
-  calendar->SetLookStyle(m_bVisualManagerStyle);
+  calendar->ShowTodayButton(TRUE);
+  calendar->SetVMMode(m_bVisualManagerStyle);
   calendar->SetMinDate(m_minimum);
   calendar->SetMaxDate(m_maximum);
   CRect window;
   GetWindowRect(window);
-  if (!calendar->CreatePopup(CPoint(window.left, window.bottom), this)) {
-    delete calendar;
+  m_pCalendarPopup = calendar;
+  // Known before it is created: the popup takes the focus as it opens.
+  if (!calendar->Create(WS_POPUP | WS_VISIBLE, CRect(window.left, window.bottom, window.left, window.bottom), this,
+                        0)) {
+    m_pCalendarPopup = nullptr;
     return;
   }
-  m_pCalendarPopup = calendar;
 }
 
 void CDovoDateTimeCtrl::CloseCalendarPopup(DATE date) {

@@ -353,16 +353,37 @@ TEST_F(DateTimeCtrlTest, TheSpinStepsTheCurrentPart) {
   EXPECT_EQ(m_picker.Value().GetDay(), 9);
 }
 
+CRect DayRect(const CDovoCalendar& calendar, const COleDateTime& day) {
+  CRect rect;
+  calendar.GetDayRect(day.GetYear(), day.GetMonth(), day.GetDay(), rect);
+  return rect;
+}
+
+// The cell that shows the day, also as a grey day of a month around it.
+CPoint DayPoint(const CDovoCalendar& calendar, const COleDateTime& day) {
+  CRect client;
+  calendar.GetClientRect(client);
+  for (int y = client.top; y < client.bottom; y += 2) {
+    for (int x = client.left; x < client.right; x += 2) {
+      int adjacent = 0;
+      if (calendar.HitTestDate(x, y, adjacent) == day) return CPoint(x, y);
+    }
+  }
+  return CPoint(-1, -1);
+}
+
 TEST_F(DateTimeCtrlTest, APickedDateKeepsTheTimeOfDay) {
   const struct {
     const char* name;
     COleDateTime picked;
+    // A grey day of the next month first brings its month in.
+    int clicks;
     const char* expected;
     int notifications;
   } cases[] = {
-      {"another day", {2001, 3, 20, 0, 0, 0}, "2001-03-20 15:40:20", 1},
-      {"the same day", {2001, 3, 4, 0, 0, 0}, "2001-03-04 15:40:20", 0},
-      {"a day of the next month", {2001, 4, 2, 0, 0, 0}, "2001-04-02 15:40:20", 1},
+      {"another day", {2001, 3, 20, 0, 0, 0}, 1, "2001-03-20 15:40:20", 1},
+      {"the same day", {2001, 3, 4, 0, 0, 0}, 1, "2001-03-04 15:40:20", 0},
+      {"a day of the next month", {2001, 4, 2, 0, 0, 0}, 2, "2001-04-02 15:40:20", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -371,9 +392,15 @@ TEST_F(DateTimeCtrlTest, APickedDateKeepsTheTimeOfDay) {
     CDovoCalendar* calendar = m_picker.Calendar();
     ASSERT_NE(calendar, nullptr);
     ASSERT_NE(calendar->GetSafeHwnd(), nullptr);
-    const CPoint day = calendar->GetDayRect(c.picked).CenterPoint();
-    calendar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(day.x, day.y));
-    EXPECT_EQ(m_picker.Calendar(), nullptr) << "a pick closes the calendar";
+    for (int click = 0; click < c.clicks; ++click) {
+      ASSERT_NE(m_picker.Calendar(), nullptr) << "the calendar stays open until its day is picked";
+      const CPoint day = DayPoint(*calendar, c.picked);
+      calendar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(day.x, day.y));
+      calendar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(day.x, day.y));
+    }
+    EXPECT_NE(m_picker.Calendar(), nullptr) << "closed by a posted message, not inside its click handler";
+    EXPECT_TRUE(wintest::pumpMessagesUntil([this] { return m_picker.Calendar() == nullptr; }))
+        << "a pick closes the calendar";
     EXPECT_EQ(Text(m_picker.Value()), c.expected);
     EXPECT_EQ(Notifications(), c.notifications);
     m_picker.DestroyWindow();
@@ -407,8 +434,12 @@ TEST_F(DateTimeCtrlTest, EscapeInTheCalendarChangesNothing) {
   CDovoCalendar* calendar = m_picker.Calendar();
   ASSERT_NE(calendar, nullptr);
   const HWND popup = calendar->GetSafeHwnd();
-  calendar->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
-  EXPECT_EQ(m_picker.Calendar(), nullptr);
+  MSG escape = {};
+  escape.hwnd = popup;
+  escape.message = WM_KEYDOWN;
+  escape.wParam = VK_ESCAPE;
+  EXPECT_TRUE(calendar->PreTranslateMessage(&escape));
+  EXPECT_TRUE(wintest::pumpMessagesUntil([this] { return m_picker.Calendar() == nullptr; }));
   EXPECT_FALSE(::IsWindow(popup));
   EXPECT_EQ(Text(m_picker.Value()), "2001-03-04 15:40:20");
   EXPECT_EQ(Notifications(), 0);
@@ -420,7 +451,7 @@ TEST_F(DateTimeCtrlTest, TheWheelOverAnOpenCalendarTurnsItsMonths) {
   CDovoCalendar* calendar = m_picker.Calendar();
   ASSERT_NE(calendar, nullptr);
   m_picker.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(50, 50));
-  EXPECT_EQ(calendar->GetShownMonth(), 4);
+  EXPECT_EQ(calendar->GetFirstShownMonth(), 4);
   EXPECT_EQ(Text(m_picker.Value()), "2001-03-04 15:40:20");
   m_picker.ToggleCalendarPopup();
   EXPECT_EQ(m_picker.Calendar(), nullptr);
@@ -477,7 +508,7 @@ TEST_F(DateTimeCtrlTest, PaintsOnScreenWithItsSpinAndCalendar) {
   wintest::savePng(shown, TEST_OUTPUT_DIR "/datetime-calendar.png");
   CDovoCalendarColors colors;
   CDovoVisualManager::GetInstance()->GetCalendarColors(calendar, colors);
-  const CRect picked = calendar->GetDayRect(COleDateTime(2001, 3, 4, 0, 0, 0));
+  const CRect picked = DayRect(*calendar, COleDateTime(2001, 3, 4, 0, 0, 0));
   EXPECT_GT(shown.countPixels(colors.clrSelected, picked), picked.Width() * picked.Height() / 2)
       << "the value's day is filled";
 }

@@ -1,0 +1,194 @@
+#include <afxdisp.h>
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
+#include "testing/win32/win32/UserLocaleSeam.h"
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/pickers/tests/CalendarTestWindow.h"
+
+namespace {
+
+struct CalendarPaintTest : ::testing::Test, CalendarWindowFixture {
+  CDovoCalendarColors Colors() {
+    CDovoCalendarColors colors;
+    CDovoVisualManager::GetInstance()->GetCalendarColors(&calendar, colors);
+    return colors;
+  }
+};
+
+// Pixels of the colour inside the cell, away from its frame.
+int Inside(const wintest::MemoryCanvas& canvas, COLORREF colour, CRect cell) {
+  cell.DeflateRect(1, 1);
+  return canvas.countPixels(colour, cell);
+}
+
+int NotBackground(const wintest::MemoryCanvas& canvas, COLORREF background, CRect cell) {
+  cell.DeflateRect(1, 1);
+  return cell.Width() * cell.Height() - canvas.countPixels(background, cell);
+}
+
+TEST_F(CalendarPaintTest, SelectedTodayShowsFillAndFrame) {
+  const COleDateTime now = COleDateTime::GetCurrentTime();
+  calendar.SetDate(now);
+  const wintest::MemoryCanvas canvas = wintest::renderClient(calendar.GetSafeHwnd());
+  ASSERT_TRUE(canvas.valid());
+  wintest::savePng(canvas, TEST_OUTPUT_DIR "/calendar-today.png");
+  CRect cell;
+  ASSERT_TRUE(calendar.GetDayRect(now.GetYear(), now.GetMonth(), now.GetDay(), cell));
+  const CDovoCalendarColors colors = Colors();
+  EXPECT_GT(Inside(canvas, colors.clrSelected, cell), cell.Width() * cell.Height() / 3) << "filled";
+  EXPECT_EQ(canvas.pixel(cell.left, cell.top), colors.clrTodayBorder) << "framed";
+  EXPECT_EQ(canvas.pixel(cell.right - 1, cell.bottom - 1), colors.clrTodayBorder) << "framed";
+}
+
+TEST_F(CalendarPaintTest, AdjacentDaysAreGreyEvenWhenSelected) {
+  calendar.SetDate(COleDateTime(2024, 2, 29, 0, 0, 0));
+  calendar.ShowOnly(2024, 3);
+  ASSERT_TRUE(calendar.IsDateSelected(COleDateTime(2024, 2, 29, 0, 0, 0)));
+  const wintest::MemoryCanvas canvas = wintest::renderClient(calendar.GetSafeHwnd());
+  ASSERT_TRUE(canvas.valid());
+  // 1 March 2024 is a Friday: with Sunday first, 29 February is the fifth cell.
+  const CRect cell = calendar.m_layout.GetCellRect(0, 4, 0);
+  const CDovoCalendarColors colors = Colors();
+  EXPECT_EQ(Inside(canvas, colors.clrSelected, cell), 0) << "not filled";
+  EXPECT_GT(canvas.countPixels(dovoGlobalData.m_colorGrayText, cell), 0) << "grey text";
+  EXPECT_EQ(canvas.countPixels(::GetSysColor(COLOR_WINDOWTEXT), cell), 0);
+}
+
+TEST_F(CalendarPaintTest, MarkedDaysAreBold) {
+  calendar.SetDate(COleDateTime(2024, 3, 1, 0, 0, 0));
+  calendar.ClearSelection(FALSE);
+  const wintest::MemoryCanvas plain = wintest::renderClient(calendar.GetSafeHwnd());
+  CArray<DATE, DATE&> marks;
+  DATE marked = COleDateTime(2024, 3, 18, 0, 0, 0);
+  DATE elsewhere = COleDateTime(2024, 4, 18, 0, 0, 0);
+  marks.Add(marked);
+  marks.Add(elsewhere);
+  calendar.SetMarkedDates(marks);
+  EXPECT_TRUE(calendar.IsDateMarked(2024, 3, 18));
+  EXPECT_FALSE(calendar.IsDateMarked(2024, 4, 18)) << "a month not shown is not marked";
+  const wintest::MemoryCanvas bold = wintest::renderClient(calendar.GetSafeHwnd());
+  CRect cell;
+  calendar.GetDayRect(2024, 3, 18, cell);
+  const COLORREF background = dovoGlobalData.m_colorWindow;
+  EXPECT_GT(NotBackground(bold, background, cell), NotBackground(plain, background, cell));
+}
+
+TEST_F(CalendarPaintTest, ThreeMonthsWithWeekNumbersAndSelection) {
+  calendar.SetWindowPos(nullptr, 0, 0, 560, 200, SWP_NOZORDER | SWP_NOMOVE);
+  calendar.ShowWeekNumbers(TRUE);
+  calendar.SetFirstDayOfWeek(1);
+  calendar.EnableMultiSelect(TRUE);
+  calendar.SetDate(COleDateTime(2023, 11, 1, 0, 0, 0));
+  CList<DATE, DATE&> days;
+  for (int day = 27; day <= 31; ++day) {
+    DATE value = COleDateTime(2023, 12, day, 0, 0, 0);
+    days.AddTail(value);
+  }
+  calendar.SetSelectedDates(days);
+  ASSERT_EQ(calendar.GetMonthCount(), 3);
+  const wintest::MemoryCanvas canvas = wintest::renderClient(calendar.GetSafeHwnd());
+  ASSERT_TRUE(canvas.valid());
+  wintest::savePng(canvas, TEST_OUTPUT_DIR "/calendar-months.png");
+  CRect december;
+  calendar.GetDayRect(2023, 12, 28, december);
+  EXPECT_GT(Inside(canvas, Colors().clrSelected, december), 0);
+}
+
+TEST_F(CalendarPaintTest, AWorkerReadsNumbersUnchangedWhileCalendarsPaintInGerman) {
+  const wintest::UserLocaleSeam seam(L"de-DE");
+  ASSERT_TRUE(seam.installed());
+  std::atomic<bool> done{false};
+  std::atomic<int> wrong{0};
+  std::atomic<int> reads{0};
+  std::thread worker([&] {
+    while (!done) {
+      if (std::strtod("1.5", nullptr) != 1.5) ++wrong;
+      ++reads;
+    }
+  });
+  for (int paint = 0; paint < 40; ++paint) {
+    calendar.ScrollNextMonth();
+    wintest::renderClient(calendar.GetSafeHwnd());
+  }
+  done = true;
+  worker.join();
+  EXPECT_GT(reads.load(), 0);
+  EXPECT_EQ(wrong.load(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CalendarFontTest, AChildKeepsItsMarginsAndAPopupTakesThemFromItsFont) {
+  wintest::TestOwnerWindow owner{SIZE{300, 300}};
+  CFont font;
+  ASSERT_TRUE(font.CreatePointFont(200, L"Tahoma"));
+  TEXTMETRIC metrics = {};
+  {
+    CClientDC dc(nullptr);
+    CFont* old = dc.SelectObject(&font);
+    dc.GetTextMetrics(&metrics);
+    dc.SelectObject(old);
+  }
+  ASSERT_GT(metrics.tmHeight, 15);
+
+  TestCalendar child;
+  ASSERT_TRUE(child.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), CWnd::FromHandle(owner.handle()), 1));
+  child.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font.GetSafeHandle()), FALSE);
+  EXPECT_EQ(child.m_nHorzMargin, 5);
+  EXPECT_EQ(child.m_nVertMargin, 2);
+  child.DestroyWindow();
+
+  // Deletes itself with its window.
+  auto* popup = new TestCalendar;
+  ASSERT_TRUE(popup->Create(WS_POPUP, CRect(10, 10, 10, 10), nullptr, 0));
+  popup->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font.GetSafeHandle()), FALSE);
+  EXPECT_EQ(popup->m_nVertMargin, metrics.tmHeight / 3);
+  EXPECT_EQ(popup->m_nHorzMargin, metrics.tmMaxCharWidth / 3);
+  popup->DestroyWindow();
+}
+
+TEST(CalendarMirrorTest, ARightToLeftPreviousButtonPointsTheOtherWay) {
+  wintest::TestOwnerWindow owner{SIZE{300, 300}};
+  CRect arrows[2];
+  wintest::MemoryCanvas* canvases[2] = {};
+  wintest::MemoryCanvas left(SIZE{1, 1});
+  wintest::MemoryCanvas right(SIZE{1, 1});
+  canvases[0] = &left;
+  canvases[1] = &right;
+  for (int mirrored = 0; mirrored < 2; ++mirrored) {
+    TestCalendar calendar;
+    ASSERT_TRUE(calendar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), CWnd::FromHandle(owner.handle()), 1));
+    if (mirrored) calendar.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    arrows[mirrored] = calendar.m_layout.GetPreviousButtonRect();
+    *canvases[mirrored] = wintest::renderClient(calendar.GetSafeHwnd());
+    calendar.DestroyWindow();
+  }
+  ASSERT_TRUE(left.valid() && right.valid());
+  wintest::savePng(right, TEST_OUTPUT_DIR "/calendar-mirrored.png");
+  // The glyph's dark pixels lean to opposite sides of the button.
+  auto leaning = [](const wintest::MemoryCanvas& canvas, const CRect& button) {
+    int balance = 0;
+    for (int y = button.top; y < button.bottom; ++y) {
+      for (int x = button.left; x < button.right; ++x) {
+        const COLORREF pixel = canvas.pixel(x, y);
+        if (GetRValue(pixel) < 80 && GetGValue(pixel) < 80 && GetBValue(pixel) < 80) {
+          balance += x - (button.left + button.right) / 2;
+        }
+      }
+    }
+    return balance;
+  };
+  EXPECT_NE(leaning(left, arrows[0]) > 0, leaning(right, arrows[1]) > 0);
+}
+
+}  // namespace
