@@ -104,6 +104,8 @@ class CDovoRibbonButton : public CDovoBaseRibbonElement {
   void OnLButtonUp(CPoint point) override;
   void OnMouseMove(CPoint point) override;
   BOOL OnKey(BOOL bIsMenuKey) override;
+  // Below the button: centred under a large one, under the arrow for the menu's tip.
+  CRect GetKeyTipRect(CDC* pDC, BOOL bIsMenu) override;
   virtual void OnClick(CPoint point);
 
   // --- Copies ---
