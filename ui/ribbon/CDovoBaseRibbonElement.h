@@ -273,6 +273,8 @@ class CDovoBaseRibbonElement : public CDovoBaseAccessibleObject {
   HRESULT get_accParent(IDispatch** ppdispParent) override;
   HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
   HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+  // A tab-row element leads left and right to its neighbours in its group.
+  HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
   HRESULT accDoDefaultAction(VARIANT varChild) override;
   CWnd* GetAccessibleParentWnd() override { return GetParentWnd(); }
   BOOL FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& data) override;

@@ -26,6 +26,9 @@ class CDovoRibbonButton : public CDovoBaseRibbonElement {
                     BOOL bAlphaBlendIcon = FALSE);
   ~CDovoRibbonButton() override;
 
+  // A button with a menu is a drop-down button that opens and closes it.
+  BOOL FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& data) override;
+
   // --- Texts ---
   void SetText(LPCTSTR lpszText) override;
   void SetDescription(LPCTSTR lpszText) override;
@@ -104,6 +107,8 @@ class CDovoRibbonButton : public CDovoBaseRibbonElement {
   void OnLButtonUp(CPoint point) override;
   void OnMouseMove(CPoint point) override;
   BOOL OnKey(BOOL bIsMenuKey) override;
+  // Posts the command; a button without one opens its menu.
+  BOOL DoAccessibleDefaultAction() override;
   // Below the button: centred under a large one, under the arrow for the menu's tip.
   CRect GetKeyTipRect(CDC* pDC, BOOL bIsMenu) override;
   virtual void OnClick(CPoint point);
