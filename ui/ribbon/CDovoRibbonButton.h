@@ -87,6 +87,26 @@ class CDovoRibbonButton : public CDovoBaseRibbonElement {
   void RemoveAllSubItems() { m_arSubItems.clear(); }
   int GetSubItemCount() const { return static_cast<int>(m_arSubItems.size()); }
   CDovoBaseRibbonElement* GetSubItem(int nIndex) const { return m_arSubItems[nIndex].get(); }
+  // The first sub-item with the command, at any depth, gives its place to
+  // pElem, which copies it whole (bCopyContent) or takes what it lacks; the
+  // old one is deleted and the button owns pElem. FALSE when none matched.
+  BOOL ReplaceSubitemByID(UINT uiCmdID, CDovoBaseRibbonElement* pElem, BOOL bCopyContent) override;
+  // The sub-items hear what the button hears, and searches look through them after the button.
+  void SetParentCategory(CDovoRibbonCategory* pParent) override;
+  void SetParentRibbonBar(CDovoRibbonBar* pRibbonBar) override;
+  void SetParentMenu(CDovoRibbonPanelMenuBar* pMenuBar) override;
+  void SetCustom() override;
+  void OnChangeVisualManager() override;
+  // With bDeep the sub-items that send a command are listed after the button.
+  int AddToListBox(CDovoRibbonCommandsListBox* pWndListBox, BOOL bDeep) override;
+  void GetElementsByID(UINT uiCmdID, std::vector<CDovoBaseRibbonElement*>& arElements) override;
+  void GetElementsByName(LPCTSTR lpszName, std::vector<CDovoBaseRibbonElement*>& arElements,
+                         DWORD dwFlags = 0) override;
+  void GetElements(std::vector<CDovoBaseRibbonElement*>& arElements) override;
+  void GetItemIDsList(CList<UINT, UINT>& lstItems) const override;
+  CDovoBaseRibbonElement* FindByID(UINT uiCmdID) override;
+  CDovoBaseRibbonElement* FindByIDNonCustom(UINT uiCmdID) override;
+  CDovoBaseRibbonElement* FindByData(DWORD_PTR dwData) override;
   // A command and a menu make two parts.
   BOOL IsSplit() const;
   BOOL OnShowPopupMenu() override;
@@ -115,6 +135,8 @@ class CDovoRibbonButton : public CDovoBaseRibbonElement {
 
   // --- Copies ---
   void CopyFrom(const CDovoBaseRibbonElement& src) override;
+  // Takes what it lacks, and the source's images when it has none; it keeps no icons.
+  void CopyMissingFrom(const CDovoBaseRibbonElement& src) override;
   void SetOriginal(CDovoBaseRibbonElement* pOriginal) override;
   // The kind of its quick-access copy: 0 a button, 1 a check box, 2 a radio button.
   CDovoBaseRibbonElement* CreateQATCopy() override;
