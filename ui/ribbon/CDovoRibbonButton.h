@@ -99,6 +99,8 @@ class CDovoRibbonButton : public CDovoBaseRibbonElement {
   void OnChangeVisualManager() override;
   // With bDeep the sub-items that send a command are listed after the button.
   int AddToListBox(CDovoRibbonCommandsListBox* pWndListBox, BOOL bDeep) override;
+  // Under a parent row its sub-items' rows go under its own row, which starts collapsed.
+  CDovoGridRow* AddToTree(CDovoGridCtrl* pGrid, CDovoGridRow* pParentRow) override;
   void GetElementsByID(UINT uiCmdID, std::vector<CDovoBaseRibbonElement*>& arElements) override;
   void GetElementsByName(LPCTSTR lpszName, std::vector<CDovoBaseRibbonElement*>& arElements,
                          DWORD dwFlags = 0) override;

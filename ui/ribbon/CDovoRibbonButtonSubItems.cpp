@@ -1,3 +1,4 @@
+#include "ui/grid/CDovoGridRow.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 
 BOOL CDovoRibbonButton::ReplaceSubitemByID(UINT uiCmdID, CDovoBaseRibbonElement* pElem, BOOL bCopyContent) {
@@ -110,4 +111,16 @@ CDovoBaseRibbonElement* CDovoRibbonButton::FindByData(DWORD_PTR dwData) {
     if (CDovoBaseRibbonElement* found = item->FindByData(dwData)) return found;
   }
   return nullptr;
+}
+
+CDovoGridRow* CDovoRibbonButton::AddToTree(CDovoGridCtrl* pGrid, CDovoGridRow* pParentRow) {
+  CDovoGridRow* row = CDovoBaseRibbonElement::AddToTree(pGrid, pParentRow);
+  if (row == nullptr || m_arSubItems.empty()) return row;
+  if (pParentRow != nullptr) row->AllowSubItems();
+  for (auto& item : m_arSubItems) {
+    if (item->GetID() != 0) item->AddToTree(pGrid, pParentRow != nullptr ? row : nullptr);
+  }
+  // A menu's commands show once the user opens its row.
+  if (row->GetSubItemsCount() > 0) row->Expand(FALSE);
+  return row;
 }

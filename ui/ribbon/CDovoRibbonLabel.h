@@ -28,6 +28,7 @@ class CDovoRibbonLabel : public CDovoRibbonButton {
   BOOL CanBeAddedToQAT() const override { return FALSE; }
   void CopyFrom(const CDovoBaseRibbonElement& src) override;
   int AddToListBox(CDovoRibbonCommandsListBox* /*pWndListBox*/, BOOL /*bDeep*/) override { return -1; }
+  CDovoGridRow* AddToTree(CDovoGridCtrl* /*pGrid*/, CDovoGridRow* /*pParentRow*/) override { return nullptr; }
   void OnDraw(CDC* pDC) override;
   void OnCalcTextSize(CDC* pDC) override;
   void GetElementsByName(LPCTSTR /*lpszName*/, std::vector<CDovoBaseRibbonElement*>& /*arElements*/,
