@@ -6,6 +6,8 @@
 
 #include "ui/foundation/CDovoBaseAccessibleObject.h"
 
+class CDovoGridCtrl;
+class CDovoGridRow;
 class CDovoPopupMenu;
 class CDovoRibbonBar;
 class CDovoRibbonButtonsGroup;
@@ -143,6 +145,10 @@ class CDovoBaseRibbonElement : public CDovoBaseAccessibleObject {
   virtual int AddToListBox(CDovoRibbonCommandsListBox* pWndListBox, BOOL bDeep);
   virtual void OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rect, BOOL bIsSelected,
                             BOOL bHighlighted);
+  // A row of the customization tree, under pParentRow or at the top; the
+  // row's data is the element. Null when the element is not listed or a
+  // sibling row already holds its command.
+  virtual CDovoGridRow* AddToTree(CDovoGridCtrl* pGrid, CDovoGridRow* pParentRow);
 
   // --- Drawing and layout ---
   virtual void OnDraw(CDC* /*pDC*/) {}
@@ -273,6 +279,8 @@ class CDovoBaseRibbonElement : public CDovoBaseAccessibleObject {
   HRESULT get_accParent(IDispatch** ppdispParent) override;
   HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
   HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+  // A tab-row element leads left and right to its neighbours in its group.
+  HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
   HRESULT accDoDefaultAction(VARIANT varChild) override;
   CWnd* GetAccessibleParentWnd() override { return GetParentWnd(); }
   BOOL FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& data) override;

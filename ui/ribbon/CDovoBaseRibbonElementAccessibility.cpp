@@ -2,6 +2,7 @@
 
 #include "ui/ribbon/CDovoBaseRibbonElement.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonButtonsGroup.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 
@@ -80,6 +81,35 @@ HRESULT CDovoBaseRibbonElement::accHitTest(long /*xLeft*/, long /*yTop*/, VARIAN
   if (bar == nullptr || bar->GetSafeHwnd() == nullptr) return S_OK;
   pvarChild->vt = VT_I4;
   pvarChild->lVal = CHILDID_SELF;
+  return S_OK;
+}
+
+HRESULT CDovoBaseRibbonElement::accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) {
+  if (pvarEndUpAt == nullptr) return E_INVALIDARG;
+  if (!m_bIsTabElement) return S_FALSE;
+  pvarEndUpAt->vt = VT_EMPTY;
+  if (varStart.vt != VT_I4) return E_INVALIDARG;
+  if (varStart.lVal != CHILDID_SELF || m_pParentGroup == nullptr) return S_FALSE;
+  int step = 0;
+  switch (navDir) {
+    case NAVDIR_LEFT:
+    case NAVDIR_PREVIOUS:
+      step = -1;
+      break;
+    case NAVDIR_RIGHT:
+    case NAVDIR_NEXT:
+      step = 1;
+      break;
+    default:
+      return S_FALSE;
+  }
+  const int count = m_pParentGroup->GetCount();
+  int index = 0;
+  while (index < count && m_pParentGroup->GetButton(index) != this) ++index;
+  const int neighbour = index + step;
+  if (index == count || neighbour < 0 || neighbour >= count) return S_FALSE;
+  pvarEndUpAt->vt = VT_DISPATCH;
+  pvarEndUpAt->pdispVal = m_pParentGroup->GetButton(neighbour)->GetIDispatch(TRUE);
   return S_OK;
 }
 

@@ -2,6 +2,9 @@
 
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/foundation/CDovoUserToolsManager.h"
+#include "ui/grid/CDovoGridCtrl.h"
+#include "ui/grid/CDovoGridItem.h"
+#include "ui/grid/CDovoGridRow.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoBaseRibbonElement.h"
 #include "ui/ribbon/CDovoRibbonCommandsListBox.h"
@@ -25,6 +28,29 @@ CDovoBaseRibbonElement* NewOfSameClass(const CDovoBaseRibbonElement& element) {
   CRuntimeClass* runtimeClass = element.GetRuntimeClass();
   if (runtimeClass == nullptr || !runtimeClass->IsDerivedFrom(RUNTIME_CLASS(CDovoBaseRibbonElement))) return nullptr;
   return static_cast<CDovoBaseRibbonElement*>(runtimeClass->CreateObject());
+}
+
+// The rows of the customization tree hold ribbon objects, all of them CObjects.
+UINT CommandOfRow(const CDovoGridRow* row) {
+  auto* object = reinterpret_cast<CObject*>(row->GetData());
+  const auto* element = dynamic_cast<const CDovoBaseRibbonElement*>(object);
+  return element != nullptr ? element->GetID() : 0;
+}
+
+BOOL SiblingHoldsCommand(const CDovoGridCtrl& grid, const CDovoGridRow* parentRow, UINT id) {
+  if (parentRow != nullptr) {
+    CList<CDovoGridRow*, CDovoGridRow*> rows;
+    parentRow->GetSubItems(rows);
+    for (POSITION pos = rows.GetHeadPosition(); pos != nullptr;) {
+      if (CommandOfRow(rows.GetNext(pos)) == id) return TRUE;
+    }
+    return FALSE;
+  }
+  for (int i = 0; i < grid.GetRowCount(); ++i) {
+    const CDovoGridRow* row = grid.GetRow(i);
+    if (row != nullptr && row->GetParent() == nullptr && CommandOfRow(row) == id) return TRUE;
+  }
+  return FALSE;
 }
 
 }  // namespace
@@ -106,6 +132,22 @@ int CDovoBaseRibbonElement::AddToListBox(CDovoRibbonCommandsListBox* pWndListBox
   const int index = pWndListBox->AddString(label);
   if (index >= 0) pWndListBox->SetItemData(index, reinterpret_cast<DWORD_PTR>(this));
   return index;
+}
+
+CDovoGridRow* CDovoBaseRibbonElement::AddToTree(CDovoGridCtrl* pGrid, CDovoGridRow* pParentRow) {
+  if (pGrid == nullptr || IsSeparator() || IsUnlistedCommand(m_nID)) return nullptr;
+  if (SiblingHoldsCommand(*pGrid, pParentRow, m_nID)) return nullptr;
+  CDovoGridRow* row = pGrid->CreateRow(pGrid->GetColumnCount());
+  row->SetData(reinterpret_cast<DWORD_PTR>(static_cast<CObject*>(this)));
+  UpdateTooltipInfo();
+  const COleVariant label(StripMnemonics(m_strToolTip.IsEmpty() ? m_strText : m_strToolTip));
+  if (CDovoGridItem* item = row->GetItem(0)) item->SetValue(label, FALSE);
+  if (pParentRow != nullptr) {
+    pParentRow->AddSubItem(row, FALSE);
+  } else {
+    pGrid->AddRow(row, FALSE);
+  }
+  return row;
 }
 
 void CDovoBaseRibbonElement::OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rect, BOOL /*bIsSelected*/,

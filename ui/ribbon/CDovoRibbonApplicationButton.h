@@ -1,17 +1,18 @@
 #pragma once
 #include <afxwin.h>
 
-#include "ui/ribbon/CDovoBaseRibbonElement.h"
+#include "ui/ribbon/CDovoRibbonButton.h"
 
 class CDovoRibbonBar;
 
-// The round button at the top left of the ribbon that opens the application menu.
-class CDovoRibbonApplicationButton : public CDovoBaseRibbonElement {
+// The round button at the top left of the ribbon that opens the application
+// menu: a ribbon button that always shows its large image, centred, and no text.
+class CDovoRibbonApplicationButton : public CDovoRibbonButton {
  public:
-  explicit CDovoRibbonApplicationButton(CDovoRibbonBar* pRibbonBar = nullptr) : m_pRibbonBar(pRibbonBar) {}
+  explicit CDovoRibbonApplicationButton(CDovoRibbonBar* pRibbonBar = nullptr) { m_pRibbonBar = pRibbonBar; }
 
-  CDovoRibbonBar* GetParentRibbonBar() const { return m_pRibbonBar; }
-
- protected:
-  CDovoRibbonBar* m_pRibbonBar;
+  BOOL IsMainButton() const override { return TRUE; }
+  BOOL HasMenuImage() const override { return FALSE; }
+  // It sits in the bar's caption, not on a category.
+  BOOL IsWithoutParentBar() const override { return FALSE; }
 };

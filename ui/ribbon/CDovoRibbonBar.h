@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ui/bars/CDovoControlBar.h"
+#include "ui/foundation/CDovoToolBarImages.h"
+#include "ui/ribbon/CDovoBaseRibbonElement.h"
 #include "ui/ribbon/CDovoRibbonBackstageCloseButton.h"
 #include "ui/ribbon/CDovoRibbonQuickAccessToolbar.h"
 
@@ -116,6 +118,17 @@ class CDovoRibbonBar : public CDovoControlBar {
   virtual CDovoBaseRibbonElement* HitTest(CPoint point, BOOL bCheckActiveCategory = FALSE,
                                           BOOL bCheckPanelCaption = FALSE);
   CDovoRibbonQuickAccessToolbar& GetQuickAccessToolbar() { return m_QAToolbar; }
+
+  // --- Images of the customization's own elements ---
+  // The images the customization offers; a custom element names one by its custom image index.
+  CDovoToolBarImages m_CustomImages;
+  // The custom element's image from the strip, or else the image of the
+  // ribbon's own element with its command; FALSE when neither is drawn.
+  virtual BOOL DrawCustomImage(CDC* pDC, CDovoBaseRibbonElement* pElement, CDovoBaseRibbonElement::RibbonImageType type,
+                               const CRect& rectImage);
+  // (0, 0) when it has neither.
+  virtual CSize GetCustomImageSize(const CDovoBaseRibbonElement* pElement,
+                                   CDovoBaseRibbonElement::RibbonImageType type) const;
 
   // --- Layout ---
   // Caption row, tab row and the active category's panels, top to bottom.

@@ -69,7 +69,8 @@ BOOL CDovoRibbonButton::IsAlwaysLarge() const {
   return m_bIsAlwaysLarge || (m_nLargeImageIndex >= 0 && m_nSmallImageIndex < 0);
 }
 
-BOOL CDovoRibbonButton::HasLargeMode() const { return GetImageSize(RibbonImageLarge) != CSize(0, 0); }
+// The customization's own buttons show small in its panels.
+BOOL CDovoRibbonButton::HasLargeMode() const { return !m_bIsCustom && GetImageSize(RibbonImageLarge) != CSize(0, 0); }
 
 BOOL CDovoRibbonButton::IsSplit() const {
   return m_bIsDefaultCommand && m_nID != 0 && m_nID != static_cast<UINT>(-1) && HasMenu();

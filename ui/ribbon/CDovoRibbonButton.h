@@ -26,6 +26,9 @@ class CDovoRibbonButton : public CDovoBaseRibbonElement {
                     BOOL bAlphaBlendIcon = FALSE);
   ~CDovoRibbonButton() override;
 
+  // A button with a menu is a drop-down button that opens and closes it.
+  BOOL FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& data) override;
+
   // --- Texts ---
   void SetText(LPCTSTR lpszText) override;
   void SetDescription(LPCTSTR lpszText) override;
@@ -84,6 +87,28 @@ class CDovoRibbonButton : public CDovoBaseRibbonElement {
   void RemoveAllSubItems() { m_arSubItems.clear(); }
   int GetSubItemCount() const { return static_cast<int>(m_arSubItems.size()); }
   CDovoBaseRibbonElement* GetSubItem(int nIndex) const { return m_arSubItems[nIndex].get(); }
+  // The first sub-item with the command, at any depth, gives its place to
+  // pElem, which copies it whole (bCopyContent) or takes what it lacks; the
+  // old one is deleted and the button owns pElem. FALSE when none matched.
+  BOOL ReplaceSubitemByID(UINT uiCmdID, CDovoBaseRibbonElement* pElem, BOOL bCopyContent) override;
+  // The sub-items hear what the button hears, and searches look through them after the button.
+  void SetParentCategory(CDovoRibbonCategory* pParent) override;
+  void SetParentRibbonBar(CDovoRibbonBar* pRibbonBar) override;
+  void SetParentMenu(CDovoRibbonPanelMenuBar* pMenuBar) override;
+  void SetCustom() override;
+  void OnChangeVisualManager() override;
+  // With bDeep the sub-items that send a command are listed after the button.
+  int AddToListBox(CDovoRibbonCommandsListBox* pWndListBox, BOOL bDeep) override;
+  // Under a parent row its sub-items' rows go under its own row, which starts collapsed.
+  CDovoGridRow* AddToTree(CDovoGridCtrl* pGrid, CDovoGridRow* pParentRow) override;
+  void GetElementsByID(UINT uiCmdID, std::vector<CDovoBaseRibbonElement*>& arElements) override;
+  void GetElementsByName(LPCTSTR lpszName, std::vector<CDovoBaseRibbonElement*>& arElements,
+                         DWORD dwFlags = 0) override;
+  void GetElements(std::vector<CDovoBaseRibbonElement*>& arElements) override;
+  void GetItemIDsList(CList<UINT, UINT>& lstItems) const override;
+  CDovoBaseRibbonElement* FindByID(UINT uiCmdID) override;
+  CDovoBaseRibbonElement* FindByIDNonCustom(UINT uiCmdID) override;
+  CDovoBaseRibbonElement* FindByData(DWORD_PTR dwData) override;
   // A command and a menu make two parts.
   BOOL IsSplit() const;
   BOOL OnShowPopupMenu() override;
@@ -104,10 +129,16 @@ class CDovoRibbonButton : public CDovoBaseRibbonElement {
   void OnLButtonUp(CPoint point) override;
   void OnMouseMove(CPoint point) override;
   BOOL OnKey(BOOL bIsMenuKey) override;
+  // Posts the command; a button without one opens its menu.
+  BOOL DoAccessibleDefaultAction() override;
+  // Below the button: centred under a large one, under the arrow for the menu's tip.
+  CRect GetKeyTipRect(CDC* pDC, BOOL bIsMenu) override;
   virtual void OnClick(CPoint point);
 
   // --- Copies ---
   void CopyFrom(const CDovoBaseRibbonElement& src) override;
+  // Takes what it lacks, and the source's images when it has none; it keeps no icons.
+  void CopyMissingFrom(const CDovoBaseRibbonElement& src) override;
   void SetOriginal(CDovoBaseRibbonElement* pOriginal) override;
   // The kind of its quick-access copy: 0 a button, 1 a check box, 2 a radio button.
   CDovoBaseRibbonElement* CreateQATCopy() override;

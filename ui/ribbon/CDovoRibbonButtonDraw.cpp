@@ -3,6 +3,7 @@
 #include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlyphImages.h"
+#include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
@@ -170,7 +171,11 @@ void CDovoRibbonButton::DrawTextBesideImage(CDC* pDC, const CRect& rectImage, CS
   } else {
     format |= DT_VCENTER;
   }
-  const int height = DrawRibbonText(pDC, m_strText, rectText, format);
+  // Glass draws the text itself; a disabled button tells it the colour.
+  const COLORREF colour = CDovoToolBarImages::IsDrawingOnGlass() && m_bIsDisabled
+                              ? CDovoVisualManager::GetInstance()->GetDisabledTextColor()
+                              : kNoColor;
+  const int height = DrawRibbonText(pDC, m_strText, rectText, format, colour);
   if (oldFont != nullptr) pDC->SelectObject(oldFont);
 
   if (description) {

@@ -9,6 +9,10 @@ CSize CDovoRibbonButton::GetImageSize(RibbonImageType type) const {
     if (type == RibbonImageLarge && m_bSmallIconMode) return CSize(0, 0);
     return GetNominalIconSize(type == RibbonImageLarge);
   }
+  if (m_bIsCustom) {
+    const CDovoRibbonBar* bar = GetTopLevelRibbonBar();
+    return bar != nullptr ? bar->GetCustomImageSize(this, type) : CSize(0, 0);
+  }
   // The category's and the group's image strips answer for indexed images.
   return CSize(0, 0);
 }
@@ -17,6 +21,10 @@ BOOL CDovoRibbonButton::HasImage(RibbonImageType type) const {
   if (const auto* source = dynamic_cast<const CDovoRibbonButton*>(m_pOriginal)) return source->HasImage(type);
   if (m_bSmallIconMode) return type == RibbonImageSmall;
   if (HasIcons()) return type == RibbonImageLarge ? m_hIcon != nullptr : TRUE;
+  if (m_bIsCustom) {
+    const CDovoRibbonBar* bar = GetTopLevelRibbonBar();
+    return bar == nullptr || bar->GetCustomImageSize(this, type) != CSize(0, 0);
+  }
   return (type == RibbonImageLarge ? m_nLargeImageIndex : m_nSmallImageIndex) >= 0;
 }
 
@@ -38,6 +46,10 @@ BOOL CDovoRibbonButton::DrawImage(CDC* pDC, RibbonImageType type, CRect rectImag
     source->m_bIsDisabled = disabled;
     source->m_rect = rect;
     return drawn;
+  }
+  if (m_bIsCustom) {
+    CDovoRibbonBar* bar = GetTopLevelRibbonBar();
+    return bar != nullptr && bar->DrawCustomImage(pDC, this, type, rectImage);
   }
   if (!HasIcons()) return FALSE;
   const BOOL large = type == RibbonImageLarge && !m_bSmallIconMode;

@@ -183,7 +183,7 @@ void CDovoRibbonButton::OnAfterChangeRect(CDC* pDC) {
     return;
   }
   const BOOL largeImage = GetImageSize(RibbonImageLarge) != CSize(0, 0);
-  if (!m_bCompactMode && !m_bIntermediateMode) {
+  if (!m_bCompactMode && !m_bIntermediateMode && !m_bIsCustom) {
     m_bIsLargeImage = largeImage;
     if (largeImage && HasIcons()) {
       // An own icon shows large only where it fits whole.
@@ -191,7 +191,7 @@ void CDovoRibbonButton::OnAfterChangeRect(CDC* pDC) {
       m_bIsLargeImage = m_rect.Width() >= icon.cx && m_rect.Height() >= icon.cy;
     }
   } else {
-    m_bIsLargeImage = largeImage && GetImageSize(RibbonImageSmall) == CSize(0, 0);
+    m_bIsLargeImage = largeImage && GetImageSize(RibbonImageSmall) == CSize(0, 0) && !m_bIsCustom;
   }
   if (m_bIsLargeImage) {
     SetMargin(kLargeLayoutMargin);

@@ -1,5 +1,7 @@
 #include "ui/ribbon/CDovoRibbonCheckBox.h"
 
+#include <oleacc.h>
+
 #include <algorithm>
 
 #include "ui/foundation/CDovoToolBarImages.h"
@@ -69,4 +71,11 @@ void CDovoRibbonCheckBox::OnDrawCheckMark(CDC* pDC, CRect rect) {
   }
   CDovoVisualManager::GetInstance()->OnDrawCheckBox(pDC, rect, state, IsMarkHighlighted(), IsMarkPressed(),
                                                     !m_bIsDisabled);
+}
+
+BOOL CDovoRibbonCheckBox::FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& data) {
+  if (!CDovoRibbonButton::FillAccessibilityData(pWnd, data)) return FALSE;
+  data.m_elementRole = ROLE_SYSTEM_CHECKBUTTON;
+  data.m_elementDefaultAction = m_bIsChecked ? _T("Uncheck") : _T("Check");
+  return TRUE;
 }

@@ -18,6 +18,7 @@ class CDovoRibbonCheckBox : public CDovoRibbonButton {
   CSize GetIntermediateSize(CDC* pDC) override;
   void OnDraw(CDC* pDC) override;
   BOOL HasMenuImage() const override { return FALSE; }
+  BOOL FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& data) override;
 
   // The mark in the element's state.
   virtual void OnDrawCheckMark(CDC* pDC, CRect rect);

@@ -1,5 +1,7 @@
 #include "ui/ribbon/CDovoRibbonProgressBar.h"
 
+#include <oleacc.h>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -111,4 +113,13 @@ void CDovoRibbonProgressBar::OnDraw(CDC* pDC) {
   CRect rectChunk;
   CalcProgressRect(rectBar, rectChunk);
   CDovoVisualManager::GetInstance()->OnDrawRibbonProgressBar(pDC, this, rectBar, rectChunk, m_bInfiniteMode);
+}
+
+BOOL CDovoRibbonProgressBar::FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& data) {
+  if (!CDovoBaseRibbonElement::FillAccessibilityData(pWnd, data)) return FALSE;
+  data.m_elementRole = ROLE_SYSTEM_PROGRESSBAR;
+  data.m_elementState = 0;
+  data.m_elementDefaultAction.Empty();
+  data.m_elementValue.Format(_T("%d"), m_nPos);
+  return TRUE;
 }

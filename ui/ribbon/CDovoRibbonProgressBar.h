@@ -40,6 +40,8 @@ class CDovoRibbonProgressBar : public CDovoBaseRibbonElement {
   // Only the thickness grows with the DPI scale, by half of what full scaling would add.
   CSize GetRegularSize(CDC* pDC) override;
   BOOL IsTabStop() const override { return FALSE; }
+  // A progress bar whose value is its position.
+  BOOL FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& data) override;
   // On the status bar the element keeps its own height, centred.
   BOOL CanStretchVertically() const override { return FALSE; }
   void CopyFrom(const CDovoBaseRibbonElement& src) override;

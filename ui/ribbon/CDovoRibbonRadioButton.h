@@ -12,4 +12,5 @@ class CDovoRibbonRadioButton : public CDovoRibbonCheckBox {
   CDovoRibbonRadioButton(UINT nID, LPCTSTR lpszText) : CDovoRibbonCheckBox(nID, lpszText) {}
 
   void OnDrawCheckMark(CDC* pDC, CRect rect) override;
+  BOOL FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& data) override;
 };
