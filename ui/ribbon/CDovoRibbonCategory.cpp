@@ -46,19 +46,21 @@ CDovoBaseRibbonElement* CDovoRibbonCategory::GetDroppedDown() const {
   return nullptr;
 }
 
-CDovoBaseRibbonElement* CDovoRibbonCategory::HitTest(CPoint point) const {
-  for (CDovoBaseRibbonElement* element : GetElements()) {
-    if (element->GetRect().PtInRect(point)) return element;
-  }
-  return nullptr;
-}
-
 void CDovoRibbonCategory::ShowElements(BOOL bShow) {
   if (m_pParentRibbonBar == nullptr || m_pParentRibbonBar->GetSafeHwnd() == nullptr) return;
   m_pParentRibbonBar->m_dwHideFlags = bShow ? 0 : CDovoRibbonBar::kMinimized;
   // The bar's height changes: the frame lays its bars out again.
   m_pParentRibbonBar->RecalcLayout();
   if (CFrameWnd* frame = m_pParentRibbonBar->GetParentFrame()) frame->RecalcLayout(TRUE);
+}
+
+void CDovoRibbonCategory::SetActive(BOOL bIsActive) {
+  if (m_bIsActive == bIsActive) return;
+  m_bIsActive = bIsActive;
+  // A minimized ribbon shows its panels only in the tab's popup.
+  if (m_pParentRibbonBar != nullptr && m_pParentRibbonBar->IsMinimized()) return;
+  for (const auto& panel : m_arPanels) panel->OnShow(bIsActive);
+  m_dwActivationTime = bIsActive ? ::GetTickCount() : 0;
 }
 
 void CDovoRibbonCategory::SetName(LPCTSTR lpszName) {

@@ -74,8 +74,6 @@ class CDovoRibbonCategory : public CObject {
   void GetElementsByID(UINT uiCmdID, std::vector<CDovoBaseRibbonElement*>& arElements) const;
   // The element of its panels whose popup is open; null for none.
   CDovoBaseRibbonElement* GetDroppedDown() const;
-  // The element of its panels under a point of the bar; null for none.
-  CDovoBaseRibbonElement* HitTest(CPoint point) const;
   // The strip its buttons take their small images from; panels size their rows by it.
   CDovoToolBarImages& GetSmallImages() { return m_SmallImages; }
   CSize GetSmallImageSize() const { return m_SmallImages.GetImageSize(); }
@@ -101,6 +99,25 @@ class CDovoRibbonCategory : public CObject {
   void CopyFrom(const CDovoRibbonCategory& src);
   // FALSE minimizes the ribbon to its tabs; TRUE shows the panels again.
   void ShowElements(BOOL bShow = TRUE);
+  // --- Activation ---
+  BOOL IsActive() const { return m_bIsActive; }
+  // Shows or hides the panels' windows and records when the category became active.
+  void SetActive(BOOL bIsActive = TRUE);
+  // GetTickCount at the last activation; the tab ignores a double click that
+  // follows it within the double-click time.
+  DWORD GetActivationTime() const { return m_dwActivationTime; }
+  // --- Mouse, in the bar's client coordinates ---
+  // The arrow under the point, or the element of the panel under it.
+  CDovoBaseRibbonElement* HitTest(CPoint point, BOOL bCheckPanelCaption = FALSE) const;
+  CDovoRibbonCategoryScroll* HitTestScrollButtons(CPoint point);
+  CDovoRibbonPanel* GetPanelFromPoint(CPoint point) const;
+  // An arrow scrolls at once and is returned only while it can scroll on, so
+  // that auto-repeat stops at the end.
+  CDovoBaseRibbonElement* OnLButtonDown(CPoint point);
+  void OnLButtonUp(CPoint point);
+  void OnMouseMove(CPoint point);
+  // Moves the highlight to the panel; returns the panel highlighted before.
+  CDovoRibbonPanel* HighlightPanel(CDovoRibbonPanel* pHighlighted, CPoint point);
 
  protected:
   CDovoRibbonTab m_Tab;
@@ -128,4 +145,7 @@ class CDovoRibbonCategory : public CObject {
   int m_nLastCategoryWidth = -1;
   int m_nLastCategoryOffsetY = 0;
   int m_nMinWidth = -1;
+  BOOL m_bIsActive = FALSE;
+  BOOL m_bMouseIsCaptured = FALSE;
+  DWORD m_dwActivationTime = 0;
 };
