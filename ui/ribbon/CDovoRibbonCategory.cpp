@@ -18,25 +18,19 @@ CDovoRibbonPanel* CDovoRibbonCategory::GetPanel(int nIndex) const {
   return m_arPanels[static_cast<size_t>(nIndex)].get();
 }
 
+int CDovoRibbonCategory::GetPanelIndex(const CDovoRibbonPanel* pPanel) const {
+  for (int index = 0; index < GetPanelCount(); ++index) {
+    if (m_arPanels[static_cast<size_t>(index)].get() == pPanel) return index;
+  }
+  return -1;
+}
+
 std::vector<CDovoBaseRibbonElement*> CDovoRibbonCategory::GetElements() const {
   std::vector<CDovoBaseRibbonElement*> elements;
   for (const auto& panel : m_arPanels) {
     for (int index = 0; index < panel->GetCount(); ++index) elements.push_back(panel->GetElement(index));
   }
   return elements;
-}
-
-CDovoBaseRibbonElement* CDovoRibbonCategory::FindByID(UINT uiCmdID, BOOL bVisibleOnly, BOOL bNonCustom) const {
-  for (CDovoBaseRibbonElement* element : GetElements()) {
-    if (bVisibleOnly && !element->IsVisible()) continue;
-    CDovoBaseRibbonElement* found = bNonCustom ? element->FindByIDNonCustom(uiCmdID) : element->FindByID(uiCmdID);
-    if (found != nullptr) return found;
-  }
-  return nullptr;
-}
-
-void CDovoRibbonCategory::GetElementsByID(UINT uiCmdID, std::vector<CDovoBaseRibbonElement*>& arElements) const {
-  for (CDovoBaseRibbonElement* element : GetElements()) element->GetElementsByID(uiCmdID, arElements);
 }
 
 CDovoBaseRibbonElement* CDovoRibbonCategory::GetDroppedDown() const {

@@ -67,11 +67,24 @@ class CDovoRibbonCategory : public CObject {
   CDovoRibbonPanel* AddPanel(std::unique_ptr<CDovoRibbonPanel> pPanel);
   int GetPanelCount() const { return static_cast<int>(m_arPanels.size()); }
   CDovoRibbonPanel* GetPanel(int nIndex) const;
+  // -1 when the panel is not one of its own.
+  int GetPanelIndex(const CDovoRibbonPanel* pPanel) const;
   // Every element of its panels, in panel order.
   std::vector<CDovoBaseRibbonElement*> GetElements() const;
-  // The first element of its panels, or of their elements' own children, that sends the command.
-  CDovoBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bVisibleOnly = FALSE, BOOL bNonCustom = FALSE) const;
+  // The first hidden element that sends the command, unless bSkipHidden, then
+  // the first answer of its panels, their launch and default buttons included.
+  CDovoBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bSkipHidden = FALSE, BOOL bNonCustom = FALSE) const;
+  // The panels' matches, then the hidden elements'.
   void GetElementsByID(UINT uiCmdID, std::vector<CDovoBaseRibbonElement*>& arElements) const;
+  void GetElementsByName(LPCTSTR lpszName, std::vector<CDovoBaseRibbonElement*>& arElements, DWORD dwFlags = 0) const;
+  void GetVisibleElements(std::vector<CDovoBaseRibbonElement*>& arElements) const;
+  void GetItemIDsList(CList<UINT, UINT>& lstItems, BOOL bHiddenOnly = FALSE) const;
+  CDovoRibbonPanel* FindPanelWithElem(const CDovoBaseRibbonElement* pElement) const;
+  // An element that belongs to the category without standing in a panel, as
+  // a command kept for the quick access toolbar. The category owns it.
+  void AddHidden(std::unique_ptr<CDovoBaseRibbonElement> pElement);
+  // Scrolls the panels until the element shows.
+  void EnsureVisible(CDovoBaseRibbonElement* pElement);
   // The element of its panels whose popup is open; null for none.
   CDovoBaseRibbonElement* GetDroppedDown() const;
   // The strip its buttons take their small images from; panels size their rows by it.
@@ -125,6 +138,7 @@ class CDovoRibbonCategory : public CObject {
   std::vector<std::unique_ptr<CDovoRibbonPanel>> m_arPanels;
   CDovoToolBarImages m_SmallImages;
   CDovoToolBarImages m_LargeImages;
+  std::vector<std::unique_ptr<CDovoBaseRibbonElement>> m_arHiddenElements;
 
  private:
   BOOL PanelsFit(int nWidth);

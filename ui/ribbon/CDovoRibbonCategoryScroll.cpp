@@ -30,7 +30,8 @@ void CDovoRibbonCategoryScroll::OnMouseMove(CPoint point) {
   m_bIsHighlighted = highlighted;
   // The tooltip of what was under the pointer before would stay over the arrow.
   if (m_pParentCategory != nullptr && m_pParentCategory->GetParentMenuBar() == nullptr) {
-    if (CDovoRibbonBar* bar = m_pParentCategory->GetParentRibbonBar(); bar != nullptr && bar->GetSafeHwnd() != nullptr) {
+    if (CDovoRibbonBar* bar = m_pParentCategory->GetParentRibbonBar();
+        bar != nullptr && bar->GetSafeHwnd() != nullptr) {
       bar->PopTooltip();
     }
   }
