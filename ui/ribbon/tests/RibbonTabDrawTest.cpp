@@ -3,59 +3,37 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 #include <utility>
 
+#include "testing/win32/win32/MemoryCanvas.h"
+#include "testing/win32/win32/PngFile.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 
 namespace {
 
-// A 32-bit memory DC wide enough for one tab.
-class Canvas {
- public:
-  Canvas() : m_dc(::CreateCompatibleDC(nullptr)) {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = kWidth;
-    info.bmiHeader.biHeight = -kHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    m_bitmap = ::CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, nullptr, nullptr, 0);
-    m_old = ::SelectObject(m_dc, m_bitmap);
-    ::SelectObject(m_dc, ::GetStockObject(DEFAULT_GUI_FONT));
-  }
-  ~Canvas() {
-    ::SelectObject(m_dc, m_old);
-    ::DeleteObject(m_bitmap);
-    ::DeleteDC(m_dc);
-  }
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
-  CDC* DC() { return CDC::FromHandle(m_dc); }
-  COLORREF At(int x, int y) const { return ::GetPixel(m_dc, x, y); }
-
-  static constexpr int kWidth = 120;
-  static constexpr int kHeight = 24;
-
- private:
-  HDC m_dc;
-  HBITMAP m_bitmap;
-  HGDIOBJ m_old;
-};
+constexpr int kCanvasWidth = 120;
+constexpr int kCanvasHeight = 24;
 
 // The columns where a tab drawn with a name differs from one drawn without.
-CRect TextColumns(LPCTSTR name, int tabWidth) {
-  Canvas named;
-  Canvas blank;
+CRect TextColumns(LPCTSTR name, int tabWidth, const char* picture) {
+  wintest::MemoryCanvas named(CSize(kCanvasWidth, kCanvasHeight));
+  wintest::MemoryCanvas blank(CSize(kCanvasWidth, kCanvasHeight));
   for (auto [canvas, text] : {std::pair{&named, name}, std::pair{&blank, L""}}) {
     CDovoRibbonCategory category;
     category.SetName(text);
-    category.GetTab().SetRect(CRect(0, 0, tabWidth, Canvas::kHeight));
-    category.GetTab().OnDraw(canvas->DC());
+    category.GetTab().SetRect(CRect(0, 0, tabWidth, kCanvasHeight));
+    CDC* dc = CDC::FromHandle(canvas->dc());
+    CFont* oldFont = dc->SelectObject(&dovoGlobalData.m_fontMain);
+    category.GetTab().OnDraw(dc);
+    dc->SelectObject(oldFont);
   }
+  wintest::savePng(named, std::string(TEST_OUTPUT_DIR "/") + picture + ".png");
   CRect columns(INT_MAX, 0, INT_MIN, 0);
-  for (int x = 0; x < Canvas::kWidth; ++x) {
-    for (int y = 0; y < Canvas::kHeight; ++y) {
-      if (named.At(x, y) == blank.At(x, y)) continue;
+  for (int x = 0; x < kCanvasWidth; ++x) {
+    for (int y = 0; y < kCanvasHeight; ++y) {
+      if (named.pixel(x, y) == blank.pixel(x, y)) continue;
       columns.left = std::min<int>(columns.left, x);
       columns.right = std::max<int>(columns.right, x + 1);
     }
@@ -64,11 +42,11 @@ CRect TextColumns(LPCTSTR name, int tabWidth) {
 }
 
 TEST(RibbonTabDrawTest, TheNameIsCentredAndAWideOneKeepsFourPixelsEachSide) {
-  const CRect shortName = TextColumns(L"Home", 100);
+  const CRect shortName = TextColumns(L"Home", 100, "ribbon-tab-short-name");
   ASSERT_LT(shortName.left, shortName.right) << "the name was drawn";
   EXPECT_NEAR((shortName.left + shortName.right) / 2, 50, 2);
 
-  const CRect wideName = TextColumns(L"Mailbox Properties And Settings", 60);
+  const CRect wideName = TextColumns(L"Mailbox Properties And Settings", 60, "ribbon-tab-wide-name");
   ASSERT_LT(wideName.left, wideName.right) << "the name was drawn";
   EXPECT_GE(wideName.left, 4);
   EXPECT_LE(wideName.right, 56);
