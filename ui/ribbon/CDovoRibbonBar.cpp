@@ -93,14 +93,21 @@ BOOL CDovoRibbonBar::RemoveCategory(int nIndex) {
   if (next != nullptr) {
     m_pActiveCategory = next;
     next->GetTab().m_bIsSelected = TRUE;
+    next->SetActive(TRUE);
   }
   return TRUE;
 }
 
 void CDovoRibbonBar::SetActiveCategory(CDovoRibbonCategory* pCategory) {
-  if (m_pActiveCategory != nullptr) m_pActiveCategory->GetTab().m_bIsSelected = FALSE;
+  if (m_pActiveCategory != nullptr) {
+    m_pActiveCategory->GetTab().m_bIsSelected = FALSE;
+    if (m_pActiveCategory != pCategory) m_pActiveCategory->SetActive(FALSE);
+  }
   m_pActiveCategory = pCategory;
-  if (pCategory != nullptr) pCategory->GetTab().m_bIsSelected = TRUE;
+  if (pCategory != nullptr) {
+    pCategory->GetTab().m_bIsSelected = TRUE;
+    pCategory->SetActive(TRUE);
+  }
   if (GetSafeHwnd() != nullptr) RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 

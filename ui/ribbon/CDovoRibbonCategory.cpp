@@ -18,6 +18,13 @@ CDovoRibbonPanel* CDovoRibbonCategory::GetPanel(int nIndex) const {
   return m_arPanels[static_cast<size_t>(nIndex)].get();
 }
 
+int CDovoRibbonCategory::GetPanelIndex(const CDovoRibbonPanel* pPanel) const {
+  for (int index = 0; index < GetPanelCount(); ++index) {
+    if (m_arPanels[static_cast<size_t>(index)].get() == pPanel) return index;
+  }
+  return -1;
+}
+
 std::vector<CDovoBaseRibbonElement*> CDovoRibbonCategory::GetElements() const {
   std::vector<CDovoBaseRibbonElement*> elements;
   for (const auto& panel : m_arPanels) {
@@ -26,29 +33,9 @@ std::vector<CDovoBaseRibbonElement*> CDovoRibbonCategory::GetElements() const {
   return elements;
 }
 
-CDovoBaseRibbonElement* CDovoRibbonCategory::FindByID(UINT uiCmdID, BOOL bVisibleOnly, BOOL bNonCustom) const {
-  for (CDovoBaseRibbonElement* element : GetElements()) {
-    if (bVisibleOnly && !element->IsVisible()) continue;
-    CDovoBaseRibbonElement* found = bNonCustom ? element->FindByIDNonCustom(uiCmdID) : element->FindByID(uiCmdID);
-    if (found != nullptr) return found;
-  }
-  return nullptr;
-}
-
-void CDovoRibbonCategory::GetElementsByID(UINT uiCmdID, std::vector<CDovoBaseRibbonElement*>& arElements) const {
-  for (CDovoBaseRibbonElement* element : GetElements()) element->GetElementsByID(uiCmdID, arElements);
-}
-
 CDovoBaseRibbonElement* CDovoRibbonCategory::GetDroppedDown() const {
   for (const auto& panel : m_arPanels) {
     if (CDovoBaseRibbonElement* element = panel->GetDroppedDown()) return element;
-  }
-  return nullptr;
-}
-
-CDovoBaseRibbonElement* CDovoRibbonCategory::HitTest(CPoint point) const {
-  for (CDovoBaseRibbonElement* element : GetElements()) {
-    if (element->GetRect().PtInRect(point)) return element;
   }
   return nullptr;
 }
@@ -59,6 +46,15 @@ void CDovoRibbonCategory::ShowElements(BOOL bShow) {
   // The bar's height changes: the frame lays its bars out again.
   m_pParentRibbonBar->RecalcLayout();
   if (CFrameWnd* frame = m_pParentRibbonBar->GetParentFrame()) frame->RecalcLayout(TRUE);
+}
+
+void CDovoRibbonCategory::SetActive(BOOL bIsActive) {
+  if (m_bIsActive == bIsActive) return;
+  m_bIsActive = bIsActive;
+  // A minimized ribbon shows its panels only in the tab's popup.
+  if (m_pParentRibbonBar != nullptr && m_pParentRibbonBar->IsMinimized()) return;
+  for (const auto& panel : m_arPanels) panel->OnShow(bIsActive);
+  m_dwActivationTime = bIsActive ? ::GetTickCount() : 0;
 }
 
 void CDovoRibbonCategory::SetName(LPCTSTR lpszName) {

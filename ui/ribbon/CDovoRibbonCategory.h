@@ -67,15 +67,26 @@ class CDovoRibbonCategory : public CObject {
   CDovoRibbonPanel* AddPanel(std::unique_ptr<CDovoRibbonPanel> pPanel);
   int GetPanelCount() const { return static_cast<int>(m_arPanels.size()); }
   CDovoRibbonPanel* GetPanel(int nIndex) const;
+  // -1 when the panel is not one of its own.
+  int GetPanelIndex(const CDovoRibbonPanel* pPanel) const;
   // Every element of its panels, in panel order.
   std::vector<CDovoBaseRibbonElement*> GetElements() const;
-  // The first element of its panels, or of their elements' own children, that sends the command.
-  CDovoBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bVisibleOnly = FALSE, BOOL bNonCustom = FALSE) const;
+  // The first hidden element that sends the command, unless bSkipHidden, then
+  // the first answer of its panels, their launch and default buttons included.
+  CDovoBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bSkipHidden = FALSE, BOOL bNonCustom = FALSE) const;
+  // The panels' matches, then the hidden elements'.
   void GetElementsByID(UINT uiCmdID, std::vector<CDovoBaseRibbonElement*>& arElements) const;
+  void GetElementsByName(LPCTSTR lpszName, std::vector<CDovoBaseRibbonElement*>& arElements, DWORD dwFlags = 0) const;
+  void GetVisibleElements(std::vector<CDovoBaseRibbonElement*>& arElements) const;
+  void GetItemIDsList(CList<UINT, UINT>& lstItems, BOOL bHiddenOnly = FALSE) const;
+  CDovoRibbonPanel* FindPanelWithElem(const CDovoBaseRibbonElement* pElement) const;
+  // An element that belongs to the category without standing in a panel, as
+  // a command kept for the quick access toolbar. The category owns it.
+  void AddHidden(std::unique_ptr<CDovoBaseRibbonElement> pElement);
+  // Scrolls the panels until the element shows.
+  void EnsureVisible(CDovoBaseRibbonElement* pElement);
   // The element of its panels whose popup is open; null for none.
   CDovoBaseRibbonElement* GetDroppedDown() const;
-  // The element of its panels under a point of the bar; null for none.
-  CDovoBaseRibbonElement* HitTest(CPoint point) const;
   // The strip its buttons take their small images from; panels size their rows by it.
   CDovoToolBarImages& GetSmallImages() { return m_SmallImages; }
   CSize GetSmallImageSize() const { return m_SmallImages.GetImageSize(); }
@@ -101,6 +112,25 @@ class CDovoRibbonCategory : public CObject {
   void CopyFrom(const CDovoRibbonCategory& src);
   // FALSE minimizes the ribbon to its tabs; TRUE shows the panels again.
   void ShowElements(BOOL bShow = TRUE);
+  // --- Activation ---
+  BOOL IsActive() const { return m_bIsActive; }
+  // Shows or hides the panels' windows and records when the category became active.
+  void SetActive(BOOL bIsActive = TRUE);
+  // GetTickCount at the last activation; the tab ignores a double click that
+  // follows it within the double-click time.
+  DWORD GetActivationTime() const { return m_dwActivationTime; }
+  // --- Mouse, in the bar's client coordinates ---
+  // The arrow under the point, or the element of the panel under it.
+  CDovoBaseRibbonElement* HitTest(CPoint point, BOOL bCheckPanelCaption = FALSE) const;
+  CDovoRibbonCategoryScroll* HitTestScrollButtons(CPoint point);
+  CDovoRibbonPanel* GetPanelFromPoint(CPoint point) const;
+  // An arrow scrolls at once and is returned only while it can scroll on, so
+  // that auto-repeat stops at the end.
+  CDovoBaseRibbonElement* OnLButtonDown(CPoint point);
+  void OnLButtonUp(CPoint point);
+  void OnMouseMove(CPoint point);
+  // Moves the highlight to the panel; returns the panel highlighted before.
+  CDovoRibbonPanel* HighlightPanel(CDovoRibbonPanel* pHighlighted, CPoint point);
 
  protected:
   CDovoRibbonTab m_Tab;
@@ -108,6 +138,7 @@ class CDovoRibbonCategory : public CObject {
   std::vector<std::unique_ptr<CDovoRibbonPanel>> m_arPanels;
   CDovoToolBarImages m_SmallImages;
   CDovoToolBarImages m_LargeImages;
+  std::vector<std::unique_ptr<CDovoBaseRibbonElement>> m_arHiddenElements;
 
  private:
   BOOL PanelsFit(int nWidth);
@@ -128,4 +159,7 @@ class CDovoRibbonCategory : public CObject {
   int m_nLastCategoryWidth = -1;
   int m_nLastCategoryOffsetY = 0;
   int m_nMinWidth = -1;
+  BOOL m_bIsActive = FALSE;
+  BOOL m_bMouseIsCaptured = FALSE;
+  DWORD m_dwActivationTime = 0;
 };

@@ -195,3 +195,33 @@ BOOL CDovoRibbonCategory::Scroll(BOOL bLeft, int nPixels) {
   }
   return m_nScrollOffset != old;
 }
+
+void CDovoRibbonCategory::EnsureVisible(CDovoBaseRibbonElement* pElement) {
+  if (pElement == nullptr || m_rect.IsRectEmpty()) return;
+  const int innerLeft = m_rect.left + 4;
+  const int innerRight = m_rect.right - 4;
+  const CRect element = pElement->GetRect();
+  if (!element.IsRectEmpty()) {
+    if (element.left < m_rect.left - 2) Scroll(TRUE, innerLeft - element.left);
+    if (element.right > m_rect.right + 2) Scroll(FALSE, element.right - innerRight);
+    return;
+  }
+  // The element's panel is scrolled out: step towards it until it shows.
+  CDovoRibbonPanel* panel = FindPanelWithElem(pElement);
+  if (panel == nullptr) return;
+  int first = -1;
+  int last = -1;
+  for (int index = 0; index < GetPanelCount(); ++index) {
+    if (m_arPanels[static_cast<size_t>(index)]->GetRect().IsRectEmpty()) continue;
+    if (first < 0) first = index;
+    last = index;
+  }
+  const int at = GetPanelIndex(panel);
+  if (first >= 0 && at < first) {
+    while (Scroll(TRUE) && (panel->GetRect().IsRectEmpty() || panel->GetRect().left < innerLeft)) {
+    }
+  } else if (last >= 0 && at > last) {
+    while (Scroll(FALSE) && (panel->GetRect().IsRectEmpty() || panel->GetRect().right > innerRight)) {
+    }
+  }
+}

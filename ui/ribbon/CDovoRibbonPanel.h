@@ -97,6 +97,14 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   CDovoBaseRibbonElement* GetHighlighted() const { return m_pHighlighted; }
   // The elements keyboard navigation and accessibility walk.
   void GetVisibleElements(std::vector<CDovoBaseRibbonElement*>& arElements);
+  // --- Searches, each in element order, then the panel's own buttons ---
+  CDovoBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bNonCustom = FALSE);
+  // TRUE when some element is the element or holds it.
+  BOOL HasElement(const CDovoBaseRibbonElement* pElement);
+  void GetElements(std::vector<CDovoBaseRibbonElement*>& arElements);
+  void GetElementsByID(UINT uiCmdID, std::vector<CDovoBaseRibbonElement*>& arElements);
+  void GetElementsByName(LPCTSTR lpszName, std::vector<CDovoBaseRibbonElement*>& arElements, DWORD dwFlags = 0);
+  void GetItemIDsList(CList<UINT, UINT>& lstItems) const;
 
   // --- Properties ---
   void SetJustifyColumns(BOOL bSet = TRUE) { m_bJustifyColumns = bSet; }

@@ -18,6 +18,13 @@ class CDovoRibbonTab : public CDovoBaseRibbonElement {
   // A selected active tab takes the highlight colour instead of its context colour.
   BOOL m_bIsSelected = FALSE;
 
+  // The look paints the tab; the name is centred with at least 4 pixels each side.
+  void OnDraw(CDC* pDC) override;
+  // Makes the category the ribbon's active one.
+  void OnLButtonDown(CPoint point) override;
+  // The active tab minimizes or restores the ribbon, but not on the click that activated it.
+  void OnLButtonDblClk(CPoint point) override;
+
  protected:
   CDovoRibbonCategory* m_pCategory;
 };
