@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/bars/CCustomizeButton.h"
+#include "ui/bars/CDovoOutlookCustomizeButton.h"
 #include "ui/bars/CDovoToolbarButton.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/CDovoGlyphImages.h"
@@ -66,6 +67,20 @@ void CDovoOutlookBarToolBar::AdjustLocations() {
   }
   UpdateTooltips();
   RedrawWindow(nullptr, nullptr, kRedrawWhole);
+}
+
+void CDovoOutlookBarToolBar::ResetButtons() {
+  RemoveAllButtons();
+  m_mapTabButtons.RemoveAll();
+  EnableCustomizeButton(TRUE, static_cast<UINT>(-1), _T(""));
+  if (m_customizeButton == nullptr) return;
+  auto* chevron = new CDovoOutlookCustomizeButton;
+  chevron->CopyFrom(*m_customizeButton);
+  // The chevron stays last, where the bar's insertions expect it.
+  delete m_Buttons.RemoveTail();
+  m_Buttons.AddTail(chevron);
+  chevron->OnChangeParentWnd(this);
+  m_customizeButton = chevron;
 }
 
 BOOL CDovoOutlookBarToolBar::OnUserToolTip(CDovoToolbarButton* pButton, CString& strText) const {

@@ -38,6 +38,10 @@ class CDovoOutlookBarToolBar : public CDovoToolBar {
   // No click reaches the bar while the toolbars are customized.
   void ResetAllButtonStates(BOOL bCustomizing) override;
 
+  // Empties the bar but for a chevron whose menu adds the page window's
+  // commands to the pages that did not fit.
+  void ResetButtons();
+
   // The tab index of each page button, by button index.
   CMap<int, int, int, int> m_mapTabButtons{10};
   // The page window the bar belongs to; not owned.

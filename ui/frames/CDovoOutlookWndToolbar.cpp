@@ -1,13 +1,13 @@
 #include <commctrl.h>
 
-#include "ui/bars/CCustomizeButton.h"
 #include "ui/bars/CDovoToolbarButton.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/frames/CDovoOutlookWnd.h"
 #include "ui/frames/CDovoTabInfo.h"
 
 BOOL CDovoOutlookWnd::CreateToolbar() {
-  constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | CBRS_GRIPPER | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM | CBRS_HIDE_INPLACE;
+  constexpr DWORD kStyle =
+      WS_CHILD | WS_VISIBLE | CBRS_GRIPPER | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM | CBRS_HIDE_INPLACE;
   constexpr UINT kToolbarId = 0xE800;
   if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, kStyle, CRect(0, 0, 0, 0), kToolbarId)) return FALSE;
   m_wndToolBar.SetOwner(this);
@@ -28,9 +28,7 @@ int CDovoOutlookWnd::ToolbarHeight() const {
 
 void CDovoOutlookWnd::UpdateToolbar() {
   if (m_wndToolBar.GetSafeHwnd() == nullptr || !IsNavigationPaneMode()) return;
-  m_wndToolBar.RemoveAllButtons();
-  m_wndToolBar.m_mapTabButtons.RemoveAll();
-  m_wndToolBar.EnableCustomizeButton(TRUE, static_cast<UINT>(-1), _T(""));
+  m_wndToolBar.ResetButtons();
   const CSize image = ToolbarImageSize();
   m_wndToolBar.SetLockedSizes(CSize(image.cx + 6, image.cy + 14), image);
   CDovoToolBarImages& strip = m_wndToolBar.m_lockedImages.normal;

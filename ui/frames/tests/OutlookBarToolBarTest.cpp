@@ -7,8 +7,10 @@
 #include "testing/win32/win32/Rendering.h"
 #include "ui/bars/CCustomizeButton.h"
 #include "ui/bars/CDovoOutlookBarToolBar.h"
+#include "ui/bars/CDovoOutlookCustomizeButton.h"
 #include "ui/bars/CDovoToolbarButton.h"
 #include "ui/frames/tests/OutlookBarTestSupport.h"
+#include "ui/menus/CDovoPopupMenu.h"
 
 namespace {
 
@@ -142,13 +144,66 @@ TEST_F(OutlookBarToolBarTest, TheToolbarIsAsHighAsItsImagesAndAMarginAndOnlyInAN
   EXPECT_FALSE(toolbar()->IsWindowVisible());
 }
 
-TEST_F(OutlookBarToolBarTest, AShotShowsThePagesAlongTheBottom) {
+TEST_F(OutlookBarToolBarTest, TheChevronMenuOffersThePageButtonCommandsButNotWhileTheToolbarsAreCustomized) {
+  auto* chevron = dynamic_cast<CDovoOutlookCustomizeButton*>(toolbar()->GetCustomizeButton());
+  ASSERT_NE(chevron, nullptr);
+  const struct {
+    UINT command;
+    const wchar_t* text;
+  } items[] = {
+      {CDovoOutlookWnd::kShowMoreButtons, L"Show More Buttons"},
+      {CDovoOutlookWnd::kShowFewerButtons, L"Show Fewer Buttons"},
+      {CDovoOutlookWnd::kShowOptions, L"Navigation Pane Options..."},
+  };
+  std::unique_ptr<CDovoPopupMenu> menu(chevron->CreatePopupMenu());
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->GetMenuItemCount(), static_cast<int>(std::size(items)));
+  for (int i = 0; i < menu->GetMenuItemCount(); i++) {
+    EXPECT_EQ(menu->GetMenuItem(i)->m_nID, items[i].command) << i;
+    EXPECT_EQ(menu->GetMenuItem(i)->m_strText, items[i].text) << i;
+  }
+  menu.reset();
+
+  CDovoToolBar::m_bCustomizeMode = TRUE;
+  EXPECT_EQ(chevron->CreatePopupMenu(), nullptr);
+  CDovoToolBar::m_bCustomizeMode = FALSE;
+}
+
+// Five squares of plain colours, one per page.
+void FillToolbarImages(CImageList& images) {
+  const COLORREF colours[] = {RGB(200, 40, 40), RGB(40, 160, 40), RGB(40, 80, 200), RGB(220, 160, 0),
+                              RGB(140, 40, 160)};
+  ASSERT_TRUE(images.Create(16, 16, ILC_COLOR24 | ILC_MASK, 0, 5));
+  CWindowDC screen(nullptr);
+  for (COLORREF colour : colours) {
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 16, 16));
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap* old = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 16, 16, RGB(255, 0, 255));
+    dc.FillSolidRect(2, 2, 12, 12, colour);
+    dc.SelectObject(old);
+    images.Add(&bitmap, RGB(255, 0, 255));
+  }
+}
+
+TEST_F(OutlookBarToolBarTest, AShotShowsThePagesAlongTheBottomInTheirImagesBesideTheChevron) {
+  FillToolbarImages(pages()->m_imagesToolbar);
+  pages()->m_sizeToolbarImage = CSize(16, 16);
+  for (int i = 0; i < 5; i++) ASSERT_TRUE(pages()->SetTabIcon(i, i));
   pages()->ShowMorePageButtons();
   ASSERT_TRUE(pages()->SetActiveTab(2));
+  toolbar()->OnUpdateCmdUI(nullptr, FALSE);
   pages()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   const wintest::MemoryCanvas canvas = wintest::captureWindow(pages()->GetSafeHwnd());
   ASSERT_TRUE(canvas.valid());
   EXPECT_TRUE(wintest::savePng(canvas, std::string(TEST_OUTPUT_DIR "/outlook-wnd-toolbar.png")));
+  CRect bar;
+  toolbar()->GetWindowRect(bar);
+  pages()->ScreenToClient(bar);
+  const CRect last = ButtonOf(4)->m_rect + bar.TopLeft();
+  EXPECT_EQ(canvas.pixel(last.CenterPoint().x, last.CenterPoint().y), RGB(140, 40, 160)) << "the last page's image";
 }
 
 }  // namespace
