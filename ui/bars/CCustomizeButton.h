@@ -59,6 +59,10 @@ class CCustomizeButton : public CDovoToolbarMenuButton {
   // The buttons the bar has no room for, in bar order; not owned.
   CList<CDovoToolbarButton*, CDovoToolbarButton*> m_lstInvisibleButtons{10};
 
+ protected:
+  // White glyphs beside light text, else the plain ones.
+  static int GlyphVariantFor(COLORREF text);
+
  private:
   // The glyphs' size, doubled while the toolbars show large icons.
   static CSize GetGlyphSize();

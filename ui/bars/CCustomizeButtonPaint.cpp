@@ -9,16 +9,16 @@ constexpr UINT kGlyphArrowDown = 0;
 constexpr UINT kGlyphChevronDown = 8;
 constexpr UINT kGlyphArrowLeft = 9;
 constexpr UINT kGlyphChevronRight = 11;
-// Dark glyphs would not show beside text this light.
-constexpr int kLightComponent = 192;
 
-int GlyphVariantFor(COLORREF text) {
+}  // namespace
+
+int CCustomizeButton::GlyphVariantFor(COLORREF text) {
+  // Dark glyphs would not show beside text this light.
+  constexpr int kLightComponent = 192;
   const BOOL light =
       GetRValue(text) > kLightComponent && GetGValue(text) > kLightComponent && GetBValue(text) > kLightComponent;
   return light ? CDovoGlyphImages::kWhite : CDovoGlyphImages::kBase;
 }
-
-}  // namespace
 
 void CCustomizeButton::OnDraw(CDC* pDC, const CRect& rect, CDovoToolBarImages* /*pImages*/, BOOL bHorz,
                               BOOL bCustomizeMode, BOOL bHighlight, BOOL /*bDrawBorder*/,

@@ -78,13 +78,19 @@ void CDovoOutlookWnd::RecalcLayout() {
   }
   if (!IsWindowVisible()) ShowWindow(SW_SHOWNA);
   RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
+  PlaceToolbar(client);
 }
 
-int CDovoOutlookWnd::ToolbarHeight() const {
-  constexpr int kMargin = 12;
-  const int imageHeight = GetImageSize().cy > 0 ? GetImageSize().cy : 16;
-  const double scale = dovoGlobalData.m_scaleImagesByDpi ? dovoGlobalData.m_dpiScale : 1.0;
-  return imageHeight + static_cast<int>(kMargin * scale + 0.5);
+void CDovoOutlookWnd::PlaceToolbar(const CRect& client) {
+  if (m_wndToolBar.GetSafeHwnd() == nullptr) return;
+  if (!IsNavigationPaneMode()) {
+    m_wndToolBar.ShowWindow(SW_HIDE);
+    return;
+  }
+  const int height = ToolbarHeight();
+  m_wndToolBar.SetWindowPos(nullptr, client.left, client.bottom - height, client.Width(), height,
+                            SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  UpdateToolbar();
 }
 
 void CDovoOutlookWnd::LayOutNavigationPane(const CRect& client) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <afxwin.h>
 
+#include "ui/bars/CDovoOutlookBarToolBar.h"
 #include "ui/frames/CDovoBaseTabWnd.h"
 #include "ui/frames/CDovoOutlookSrcrollButton.h"
 
@@ -54,6 +55,10 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   void ShowScrollButtons(BOOL bShow, BOOL bEnableUp, BOOL bEnableDown);
   BOOL AreScrollButtonsShown() const { return m_bScrollButtons; }
 
+  // Fills the bottom toolbar, in navigation-pane mode, with a small button
+  // for each page that has no large one.
+  void UpdateToolbar();
+
   // Draws the window; also used for WM_PRINTCLIENT.
   void OnDraw(CDC* pDC);
   // Pressed drawing shows the button held under the mouse as pressed.
@@ -75,6 +80,12 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   BOOL m_bDrawSeparator = TRUE;
   // Face-coloured margin round the client area.
   int m_nBorderSize = 0;
+  // Images for the small toolbar buttons, by the pages' image index, and
+  // their size; without them the pages' own images serve.
+  CImageList m_imagesToolbar;
+  CSize m_sizeToolbarImage{0, 0};
+  // The icons go into the toolbar with their alpha.
+  BOOL m_bToolbarImagesAlpha = FALSE;
   // TA_LEFT, TA_RIGHT, else centred: the labels of large buttons in the classic layout.
   int m_nPageButtonTextAlign = TA_CENTER;
 
@@ -104,7 +115,13 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   int DrawPageImage(CDC& dc, int iTab, const CRect& button);
   void LayOutNavigationPane(const CRect& client);
   void LayOutButtons(const CRect& client, int top);
+  BOOL CreateToolbar();
+  // Shown along the bottom in navigation-pane mode only.
+  void PlaceToolbar(const CRect& client);
+  // 16 x 16 when neither the toolbar images nor the pages' give a size.
+  CSize ToolbarImageSize() const;
   int ToolbarHeight() const;
+  void AddToolbarIcon(CDovoToolBarImages& strip, int iTab);
   void ChangePageButtons(int delta);
   // The splitter follows the cursor by whole page buttons.
   void TrackSplitter(CPoint point);
@@ -123,6 +140,7 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   CRect m_rectCaption;
   CRect m_rectSplitter;
   BOOL m_borderLine = TRUE;
+  CDovoOutlookBarToolBar m_wndToolBar{this};
   CDovoOutlookSrcrollButton m_btnScrollUp;
   CDovoOutlookSrcrollButton m_btnScrollDown;
   BOOL m_bScrollButtons = FALSE;

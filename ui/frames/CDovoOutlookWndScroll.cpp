@@ -31,7 +31,7 @@ int CDovoOutlookWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (!CreateScrollButton(m_btnScrollUp, *this, kGlyphUp) || !CreateScrollButton(m_btnScrollDown, *this, kGlyphDown)) {
     return -1;
   }
-  return 0;
+  return CreateToolbar() ? 0 : -1;
 }
 
 void CDovoOutlookWnd::ShowScrollButtons(BOOL bShow, BOOL bEnableUp, BOOL bEnableDown) {
