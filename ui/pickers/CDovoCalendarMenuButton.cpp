@@ -4,6 +4,7 @@
 #include "ui/menus/CDovoMenuBar.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
 #include "ui/pickers/CCalendarPopup.h"
+#include "ui/pickers/CalendarClock.h"
 
 IMPLEMENT_SERIAL(CDovoCalendarMenuButton, CDovoToolbarMenuButton, VERSIONABLE_SCHEMA | 1)
 
@@ -20,10 +21,10 @@ void ForEachCalendarButton(UINT command, Visit visit) {
 
 }  // namespace
 
-CDovoCalendarMenuButton::CDovoCalendarMenuButton() : m_date(COleDateTime::GetCurrentTime()) {}
+CDovoCalendarMenuButton::CDovoCalendarMenuButton() : m_date(DovoCalendarNow()) {}
 
 CDovoCalendarMenuButton::CDovoCalendarMenuButton(UINT id, int image, LPCTSTR text, BOOL userImage)
-    : CDovoToolbarMenuButton(id, nullptr, image, text, userImage), m_date(COleDateTime::GetCurrentTime()) {}
+    : CDovoToolbarMenuButton(id, nullptr, image, text, userImage), m_date(DovoCalendarNow()) {}
 
 void CDovoCalendarMenuButton::Serialize(CArchive& ar) {
   CDovoToolbarMenuButton::Serialize(ar);
