@@ -21,10 +21,13 @@ void ForEachCalendarButton(UINT command, Visit visit) {
 
 }  // namespace
 
-CDovoCalendarMenuButton::CDovoCalendarMenuButton() : m_date(DovoCalendarNow()) {}
+// The whole button opens the calendar: no split command part, drawn or clicked.
+CDovoCalendarMenuButton::CDovoCalendarMenuButton() : m_date(DovoCalendarNow()) { m_bAlwaysPopup = TRUE; }
 
 CDovoCalendarMenuButton::CDovoCalendarMenuButton(UINT id, int image, LPCTSTR text, BOOL userImage)
-    : CDovoToolbarMenuButton(id, nullptr, image, text, userImage), m_date(DovoCalendarNow()) {}
+    : CDovoToolbarMenuButton(id, nullptr, image, text, userImage), m_date(DovoCalendarNow()) {
+  m_bAlwaysPopup = TRUE;
+}
 
 void CDovoCalendarMenuButton::Serialize(CArchive& ar) {
   CDovoToolbarMenuButton::Serialize(ar);

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/PngFile.h"
+#include "testing/win32/win32/Rendering.h"
 #include "testing/win32/win32/TestOwnerWindow.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
@@ -132,6 +134,25 @@ TEST_F(CalendarPopupTest, ATornOffBarTellsItsOwnerOfItsSelectionAndAnotherButton
   CCalendarPopup orphan(kMay6, kCommand);
   EXPECT_EQ(orphan.CreateTearOffBar(frame, AFX_IDW_TOOLBAR + 6, L"None"), nullptr);
   frame->DestroyWindow();
+}
+
+// A split button draws a separator before its arrow when hot.
+TEST_F(CalendarPopupTest, AHotButtonIsOnePieceWithNoSeparatorBeforeItsArrow) {
+  CDovoCalendarMenuButton button(kCommand, -1, nullptr);
+  button.OnChangeParentWnd(&first);
+  const CRect rect(0, 0, 48, 24);
+  const wintest::MemoryCanvas canvas = wintest::renderDrawing(SIZE{48, 24}, [&](HDC dc) {
+    CDC::FromHandle(dc)->FillSolidRect(rect, ::GetSysColor(COLOR_BTNFACE));
+    button.OnDraw(CDC::FromHandle(dc), rect, nullptr, TRUE, FALSE, TRUE, TRUE, TRUE);
+  });
+  ASSERT_TRUE(canvas.valid());
+  wintest::savePng(canvas, TEST_OUTPUT_DIR "/calendar-button-hot.png");
+  const int middle = rect.Height() / 2;
+  const int separator = button.m_rectArrow.left - 1;
+  ASSERT_GT(separator, 4);
+  for (int x : {separator, separator + 1}) {
+    EXPECT_EQ(canvas.pixel(x, middle), canvas.pixel(separator - 4, middle)) << "column " << x;
+  }
 }
 
 TEST_F(CalendarPopupTest, AReadButtonKeepsItsSettingsAndTakesTheDateOfItsCommand) {
