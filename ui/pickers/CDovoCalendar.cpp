@@ -6,6 +6,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/pickers/CalendarClock.h"
 
 IMPLEMENT_DYNAMIC(CDovoCalendar, CWnd)
 
@@ -42,7 +43,7 @@ const UINT kTodayTextId = 17104;
 }  // namespace
 
 CDovoCalendar::CDovoCalendar() {
-  const COleDateTime now = COleDateTime::GetCurrentTime();
+  const COleDateTime now = DovoCalendarNow();
   m_months.ShowMonth(now.GetYear(), now.GetMonth());
   m_selection.Select(CalendarDays::DayNumber(now.GetYear(), now.GetMonth(), now.GetDay()), false);
 }

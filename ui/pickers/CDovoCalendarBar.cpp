@@ -1,6 +1,8 @@
 #include "ui/pickers/CDovoCalendarBar.h"
 
 #include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/menus/CDovoPopupMenu.h"
+#include "ui/pickers/CDovoCalendarMenuButton.h"
 
 IMPLEMENT_DYNCREATE(CDovoCalendarBar, CDovoToolBar)
 
@@ -98,7 +100,29 @@ void CDovoCalendarBar::OnSelectionChanged() {
   }
 }
 
-BOOL CDovoCalendarBar::OnDateSelected(const COleDateTime&) {
+BOOL CDovoCalendarBar::OnDateSelected(const COleDateTime& date) {
+  CDovoPopupMenu* popup = GetParentMenu();
+  if (auto* button = popup != nullptr ? dynamic_cast<CDovoCalendarMenuButton*>(popup->m_pParentBtn) : nullptr) {
+    button->SetDate(date, TRUE);
+    // The menu closes and its owner hears the button's command.
+    InvokeMenuCommand(button->m_nID, nullptr);
+    return TRUE;
+  }
+  CList<CDovoToolbarButton*, CDovoToolbarButton*> buttons;
+  CDovoToolBar::GetCommandButtons(m_nCommandID, buttons);
+  for (POSITION position = buttons.GetHeadPosition(); position != nullptr;) {
+    if (auto* button = dynamic_cast<CDovoCalendarMenuButton*>(buttons.GetNext(position))) button->SetDate(date, FALSE);
+  }
   if (CWnd* owner = GetOwner()) owner->SendMessage(WM_COMMAND, m_nCommandID, 0);
   return TRUE;
+}
+
+void CDovoCalendarBar::Serialize(CArchive& ar) {
+  CDovoPopupMenuBar::Serialize(ar);
+  if (ar.IsStoring()) {
+    ar << m_bToolbarMode << m_nCommandID;
+    return;
+  }
+  ar >> m_bToolbarMode >> m_nCommandID;
+  m_wndCalendar.RecalcLayout(TRUE);
 }

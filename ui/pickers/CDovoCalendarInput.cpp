@@ -2,6 +2,7 @@
 #include "ui/pickers/CDovoCalendar.h"
 #include "ui/pickers/CDovoCalendarBar.h"
 #include "ui/pickers/CDovoMonthPickerWnd.h"
+#include "ui/pickers/CalendarClock.h"
 #include "ui/planner/CDovoPlannerManagerCtrl.h"
 
 namespace {
@@ -185,7 +186,7 @@ void CDovoCalendar::OnKillFocus(CWnd* pNewWnd) {
 }
 
 void CDovoCalendar::OnToday() {
-  const COleDateTime now = COleDateTime::GetCurrentTime();
+  const COleDateTime now = DovoCalendarNow();
   SetFocus();
   const long today = DayOf(now);
   if (!m_months.IsShown(today)) ShowMonthsHolding(today);

@@ -3,6 +3,7 @@
 #include "ui/foundation/CDovoDrawManager.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/pickers/CDovoCalendar.h"
+#include "ui/pickers/CalendarClock.h"
 #include "ui/pickers/UserLocaleNames.h"
 
 namespace {
@@ -101,7 +102,7 @@ int CDovoCalendar::DrawDays(CDC* pDC, int index, UINT format, int& rows) {
   long dragFirst = 0;
   long dragLast = 0;
   const bool dragging = GetDragRange(dragFirst, dragLast);
-  const COleDateTime now = COleDateTime::GetCurrentTime();
+  const COleDateTime now = DovoCalendarNow();
   const long today = DayOf(now);
   CRect clip;
   pDC->GetClipBox(clip);

@@ -73,4 +73,28 @@ TEST_F(CalendarBarTest, WithoutTodayTheBarIsOneMonthPlusItsInsets) {
   bar.DestroyWindow();
 }
 
+TEST_F(CalendarBarTest, AReadBarTakesTheStoredCommandAndMode) {
+  CDovoCalendarBar stored(COleDateTime(2024, 5, 6, 0, 0, 0), kCommand);
+  ASSERT_TRUE(stored.Create(Owner(), WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, 1));
+  CMemFile file;
+  {
+    CArchive out(&file, CArchive::store);
+    stored.Serialize(out);
+  }
+  stored.DestroyWindow();
+
+  CDovoCalendarBar read;
+  ASSERT_TRUE(read.CreateControl(Owner(), CRect(10, 10, 210, 190), 99));
+  file.SeekToBegin();
+  {
+    CArchive in(&file, CArchive::load);
+    read.Serialize(in);
+  }
+  EXPECT_EQ(read.GetCommandID(), kCommand);
+  owner.clear();
+  read.GetCalendar().SetDate(COleDateTime(2024, 5, 9, 0, 0, 0));
+  EXPECT_EQ(Notifications(), 0u) << "read as the bar of a popup";
+  read.DestroyWindow();
+}
+
 }  // namespace

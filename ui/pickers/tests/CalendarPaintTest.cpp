@@ -12,6 +12,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/pickers/tests/CalendarTestWindow.h"
+#include "ui/pickers/tests/FixedCalendarClock.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ int NotBackground(const wintest::MemoryCanvas& canvas, COLORREF background, CRec
 }
 
 TEST_F(CalendarPaintTest, SelectedTodayShowsFillAndFrame) {
-  const COleDateTime now = COleDateTime::GetCurrentTime();
+  const COleDateTime now(2024, 8, 14, 9, 0, 0);
+  FixedCalendarClock clock(now);
   calendar.SetDate(now);
   const wintest::MemoryCanvas canvas = wintest::renderClient(calendar.GetSafeHwnd());
   ASSERT_TRUE(canvas.valid());
