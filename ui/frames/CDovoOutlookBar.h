@@ -41,6 +41,9 @@ class CDovoOutlookBar : public CDovoBaseTabbedBar {
   // The caption it was created with, whichever page names the window.
   void GetBarName(CString& name) const override { name = m_strBarName; }
 
+  // A navigation pane's pages keep no state of their own.
+  BOOL LoadsTabStates() const override { return !m_bNavigationPaneMode; }
+
   // The last page stays: a bar without pages has nothing to show.
   BOOL FloatTab(CWnd* pBar, int nTabID, int dockMethod, BOOL bHide = FALSE) override;
 
