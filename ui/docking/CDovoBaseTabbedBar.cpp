@@ -124,7 +124,7 @@ void CDovoBaseTabbedBar::PostNcDestroy() {
 LRESULT CDovoBaseTabbedBar::OnChangeActiveTab(WPARAM wParam, LPARAM /*lParam*/) {
   const int tab = static_cast<int>(wParam);
   CString label;
-  if (m_pTabWnd != nullptr && m_pTabWnd->GetTabLabel(tab, label) && m_bCaptionFromActiveTab) SetWindowText(label);
+  if (m_pTabWnd != nullptr && m_pTabWnd->GetTabLabel(tab, label) && IsCaptionFromActiveTab()) SetWindowText(label);
   OnActivateTab(tab);
   if (!m_handleMinSize) return 0;
   // The new tab may need more room than the last one.

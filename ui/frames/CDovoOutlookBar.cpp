@@ -14,6 +14,7 @@ ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 BOOL CDovoOutlookBar::Create(LPCTSTR caption, CWnd* parent, const RECT& rect, UINT id, DWORD style) {
+  m_strBarName = caption != nullptr ? caption : _T("");
   // Panes dropped onto the bar's pages make outlook bars too.
   return CDovoDockingControlBar::Create(caption, parent, rect, FALSE, id, style, kDovoTabbedStyleOutlook, 0);
 }

@@ -38,6 +38,12 @@ class CDovoOutlookBar : public CDovoBaseTabbedBar {
     return m_bNavigationPaneMode || CDovoBaseTabbedBar::IsCaptionFromActiveTab();
   }
 
+  // The caption it was created with, whichever page names the window.
+  void GetBarName(CString& name) const override { name = m_strBarName; }
+
+  // A navigation pane's pages keep no state of their own.
+  BOOL LoadsTabStates() const override { return !m_bNavigationPaneMode; }
+
   // The last page stays: a bar without pages has nothing to show.
   BOOL FloatTab(CWnd* pBar, int nTabID, int dockMethod, BOOL bHide = FALSE) override;
 
@@ -55,6 +61,7 @@ class CDovoOutlookBar : public CDovoBaseTabbedBar {
   CFont* m_pFontButtons = nullptr;
   // The pages the user added, made by LoadState; owned.
   CObList m_lstCustomPages;
+  CString m_strBarName;
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

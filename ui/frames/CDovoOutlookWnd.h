@@ -132,6 +132,8 @@ class CDovoOutlookWnd : public CDovoBaseTabWnd {
   BOOL HasScrollButtons() const { return m_bScrollButtons && !IsNavigationPaneMode(); }
   void PlaceScrollButton(CDovoOutlookSrcrollButton& button, CRect& pageButton);
   void RelayoutPage(int iTab);
+  // The bar whose caption follows the active page shows its label.
+  void ShowLabelInBarCaption(int iTab);
   // Moves a page's window, telling an outlook pane inside it its size.
   void PlacePage(int iTab, const CRect& area, UINT flags);
   // Where the active page's window goes.

@@ -1,6 +1,8 @@
 #include <afxext.h>
 
 #include "ui/docking/CDovoDockManager.h"
+#include "ui/docking/CDovoMiniFrameWnd.h"
+#include "ui/frames/CDovoOutlookBar.h"
 #include "ui/frames/CDovoOutlookWnd.h"
 #include "ui/frames/CDovoTabInfo.h"
 
@@ -19,6 +21,7 @@ BOOL CDovoOutlookWnd::SetActiveTab(int iTab) {
   RecalcLayout();
   wnd->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
   RelayoutPage(iTab);
+  ShowLabelInBarCaption(iTab);
   if (GetSafeHwnd() != nullptr) RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 
   if (firstActivation) return TRUE;
@@ -29,6 +32,18 @@ BOOL CDovoOutlookWnd::SetActiveTab(int iTab) {
     wnd->SetFocus();
   }
   return TRUE;
+}
+
+void CDovoOutlookWnd::ShowLabelInBarCaption(int iTab) {
+  auto* bar = dynamic_cast<CDovoOutlookBar*>(GetParent());
+  if (bar == nullptr || !bar->IsCaptionFromActiveTab()) return;
+  CString label;
+  GetTabLabel(iTab, label);
+  bar->SetWindowText(label);
+  // A bar floating in a mini frame has its caption drawn by that frame.
+  CWnd* captioned = bar->GetParentMiniFrame();
+  if (captioned == nullptr) captioned = bar;
+  captioned->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
 }
 
 void CDovoOutlookWnd::RelayoutPage(int iTab) {

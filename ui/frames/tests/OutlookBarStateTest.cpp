@@ -9,6 +9,7 @@
 
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "ui/docking/tests/DockedPaneTest.h"
+#include "ui/bars/CDovoOutlookBarPane.h"
 #include "ui/frames/CDovoOutlookBar.h"
 
 namespace {
@@ -139,6 +140,36 @@ TEST_F(OutlookBarStateTest, ATruncatedOrHugeRecordAnswersFalseAndLeavesTheBarAsI
     EXPECT_TRUE(m_bar.m_lstCustomPages.IsEmpty());
     EXPECT_EQ(Pages().m_nVisiblePageButtons, 3);
   }
+}
+
+// A page that counts the times its state was read.
+class CountingPage : public CDovoOutlookBarPane {
+ public:
+  BOOL LoadState(LPCTSTR, int, UINT) override {
+    m_loads++;
+    return TRUE;
+  }
+  int m_loads = 0;
+};
+
+TEST_F(OutlookBarStateTest, APagesOwnStateIsReadOnlyOutsideANavigationPane) {
+  const struct {
+    BOOL navigationPane;
+    int loads;
+  } cases[] = {{FALSE, 1}, {TRUE, 0}};
+  CountingPage page;
+  ASSERT_TRUE(page.Create(&m_bar, WS_CHILD | WS_VISIBLE | CBRS_LEFT, 501, 0));
+  page.SetWindowText(L"Shortcuts");
+  ASSERT_TRUE(m_bar.AddTab(&page, TRUE, FALSE, FALSE));
+  for (const auto& c : cases) {
+    m_bar.m_bNavigationPaneMode = c.navigationPane;
+    page.m_loads = 0;
+    m_bar.LoadState(nullptr, 7);
+    EXPECT_EQ(page.m_loads, c.loads) << c.navigationPane;
+  }
+  m_bar.m_bNavigationPaneMode = FALSE;
+  m_bar.RemoveControlBar(&page);
+  page.DestroyWindow();
 }
 
 }  // namespace

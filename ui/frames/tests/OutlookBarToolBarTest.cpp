@@ -169,6 +169,39 @@ TEST_F(OutlookBarToolBarTest, TheChevronMenuOffersThePageButtonCommandsButNotWhi
   CDovoToolBar::m_bCustomizeMode = FALSE;
 }
 
+TEST_F(OutlookBarToolBarTest, TheChevronMenuListsThePagesThatDidNotFitBeforeThePageButtonCommands) {
+  auto* chevron = dynamic_cast<CDovoOutlookCustomizeButton*>(toolbar()->GetCustomizeButton());
+  ASSERT_NE(chevron, nullptr);
+  // Room for the chevron and the last page only.
+  CRect rect;
+  toolbar()->GetWindowRect(rect);
+  toolbar()->SetWindowPos(nullptr, 0, 0, chevron->m_rect.Width() + 26 - 2, rect.Height(),
+                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  toolbar()->AdjustLocations();
+  ASSERT_EQ(chevron->m_lstInvisibleButtons.GetCount(), 4);
+
+  std::unique_ptr<CDovoPopupMenu> menu(chevron->CreatePopupMenu());
+  ASSERT_NE(menu, nullptr);
+  const struct {
+    UINT command;
+    const wchar_t* text;
+  } items[] = {
+      {CDovoOutlookWnd::kFirstToolbarButton + 0, L"Mail"},
+      {CDovoOutlookWnd::kFirstToolbarButton + 1, L"Calendar"},
+      {CDovoOutlookWnd::kFirstToolbarButton + 2, L"Contacts"},
+      {CDovoOutlookWnd::kFirstToolbarButton + 3, L"Tasks"},
+      {0, L""},
+      {CDovoOutlookWnd::kShowMoreButtons, L"Show More Buttons"},
+      {CDovoOutlookWnd::kShowFewerButtons, L"Show Fewer Buttons"},
+      {CDovoOutlookWnd::kShowOptions, L"Navigation Pane Options..."},
+  };
+  ASSERT_EQ(menu->GetMenuItemCount(), static_cast<int>(std::size(items)));
+  for (int i = 0; i < menu->GetMenuItemCount(); i++) {
+    EXPECT_EQ(menu->GetMenuItem(i)->m_nID, items[i].command) << i;
+    EXPECT_EQ(menu->GetMenuItem(i)->m_strText, items[i].text) << i;
+  }
+}
+
 // Five squares of plain colours, one per page.
 void FillToolbarImages(CImageList& images) {
   const COLORREF colours[] = {RGB(200, 40, 40), RGB(40, 160, 40), RGB(40, 80, 200), RGB(220, 160, 0),

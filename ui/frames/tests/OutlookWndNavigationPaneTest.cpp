@@ -6,9 +6,34 @@
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/frames/tests/OutlookBarTestSupport.h"
 
 namespace {
+
+TEST_F(OutlookWndNavigationPaneTest, TheBarIsNamedByItsCaptionWhileItsWindowTextFollowsThePage) {
+  pages()->SetTabLabel(1, L"Calendar");
+  ASSERT_TRUE(pages()->SetActiveTab(1));
+  CString text;
+  m_bar.GetWindowText(text);
+  EXPECT_STREQ(text, L"Calendar");
+  CString name;
+  m_bar.GetBarName(name);
+  EXPECT_STREQ(name, L"Bar");
+}
+
+TEST_F(OutlookWndNavigationPaneTest, ANavigationPaneCaptionFollowsThePageAlsoWhenTheBarWasToldNotTo) {
+  m_bar.SetCaptionFromActiveTab(FALSE);
+  pages()->SetTabLabel(1, L"Calendar");
+  ASSERT_TRUE(pages()->SetActiveTab(1));
+  CString text;
+  m_bar.GetWindowText(text);
+  EXPECT_STREQ(text, L"Calendar") << "set by the activation";
+  m_bar.SetWindowText(L"Other");
+  m_bar.SendMessage(DOVO_WM_ONCHANGE_ACTIVE_TAB, 1, reinterpret_cast<LPARAM>(pages()));
+  m_bar.GetWindowText(text);
+  EXPECT_STREQ(text, L"Calendar") << "set by the bar on the page window's notice";
+}
 
 TEST_F(OutlookWndNavigationPaneTest, FewerLargeButtonsSendTheLastPagesOffThemUntilNoneIsLeft) {
   const struct {
