@@ -91,6 +91,10 @@ class CDovoRibbonCategory : public CObject {
   CDovoToolBarImages& GetSmallImages() { return m_SmallImages; }
   CSize GetSmallImageSize() const { return m_SmallImages.GetImageSize(); }
   CDovoToolBarImages& GetLargeImages() { return m_LargeImages; }
+  CSize GetImageSize(BOOL bIsLarge) const { return (bIsLarge ? m_LargeImages : m_SmallImages).GetImageSize(); }
+  // Draws one image of a strip for the element, disabled with it; FALSE for an index past the strip's end.
+  BOOL DrawImage(CDC* pDC, CRect rect, const CDovoBaseRibbonElement& element, BOOL bIsLargeImage, int nImageIndex,
+                 BOOL bCenter = FALSE);
   // --- Layout: the panels share the width by stepping down their width tables ---
   // The height panels are measured for: the tallest panel and the caption.
   int GetMaxHeight(CDC* pDC);
