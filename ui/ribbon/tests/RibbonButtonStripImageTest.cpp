@@ -97,7 +97,8 @@ TEST(RibbonButtonStripImage, AButtonInAGroupWithImagesTakesTheGroupImage) {
   EXPECT_EQ(button.GetImageSize(CDovoBaseRibbonElement::RibbonImageSmall), CSize(12, 12));
   wintest::MemoryCanvas canvas(SIZE{32, 32});
   ASSERT_TRUE(canvas.valid());
-  EXPECT_TRUE(button.DrawImage(CDC::FromHandle(canvas.dc()), CDovoBaseRibbonElement::RibbonImageSmall, CRect(4, 4, 16, 16)));
+  EXPECT_TRUE(
+      button.DrawImage(CDC::FromHandle(canvas.dc()), CDovoBaseRibbonElement::RibbonImageSmall, CRect(4, 4, 16, 16)));
   EXPECT_EQ(canvas.pixel(5, 4), kGroupColour);
   EXPECT_EQ(canvas.pixel(16, 10), kGroupColour);
   EXPECT_NE(canvas.pixel(4, 10), kGroupColour);
