@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/foundation/CDovoBaseAccessibleObject.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/ribbon/CDovoRibbonCategoryScroll.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
@@ -16,7 +17,7 @@ class CDovoRibbonPanelMenuBar;
 
 // One page of the ribbon: its tab and its panels. A context category shows
 // only while its context is current and wears its context colour.
-class CDovoRibbonCategory : public CObject {
+class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
  public:
   explicit CDovoRibbonCategory(CDovoRibbonBar* pParentRibbonBar = nullptr, int nContextColor = 0)
       : m_nContextColor(nContextColor), m_Tab(this), m_pParentRibbonBar(pParentRibbonBar) {
