@@ -106,10 +106,18 @@ HRESULT CDovoBaseRibbonElement::accNavigate(long navDir, VARIANT varStart, VARIA
   const int count = m_pParentGroup->GetCount();
   int index = 0;
   while (index < count && m_pParentGroup->GetButton(index) != this) ++index;
+  if (index == count) return S_FALSE;
   const int neighbour = index + step;
-  if (index == count || neighbour < 0 || neighbour >= count) return S_FALSE;
+  // Past the row's ends lie the tabs before it and the active category after it.
+  CCmdTarget* target = nullptr;
+  if (neighbour >= 0 && neighbour < count) {
+    target = m_pParentGroup->GetButton(neighbour);
+  } else if (CDovoRibbonBar* bar = GetTopLevelRibbonBar()) {
+    target = neighbour < 0 ? static_cast<CCmdTarget*>(&bar->GetTabsGroup()) : bar->GetActiveCategory();
+  }
+  if (target == nullptr) return S_FALSE;
   pvarEndUpAt->vt = VT_DISPATCH;
-  pvarEndUpAt->pdispVal = m_pParentGroup->GetButton(neighbour)->GetIDispatch(TRUE);
+  pvarEndUpAt->pdispVal = target->GetIDispatch(TRUE);
   return S_OK;
 }
 

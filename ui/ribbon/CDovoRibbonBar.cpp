@@ -189,6 +189,7 @@ void CDovoRibbonBar::LayOutTabs(CDC& dc, const CRect& rectTabs) {
     tab.SetRect(CRect(x, rectTabs.top, x + width, rectTabs.bottom));
     x += width;
   }
+  m_TabsGroup.UpdateTabs(m_arCategories);
 }
 
 CSize CDovoRibbonBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL /*bHorz*/) {

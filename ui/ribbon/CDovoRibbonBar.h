@@ -10,6 +10,7 @@
 #include "ui/ribbon/CDovoBaseRibbonElement.h"
 #include "ui/ribbon/CDovoRibbonBackstageCloseButton.h"
 #include "ui/ribbon/CDovoRibbonQuickAccessToolbar.h"
+#include "ui/ribbon/CDovoRibbonTabsGroup.h"
 
 class CDovoBaseRibbonElement;
 class CDovoRibbonBackstageViewPanel;
@@ -53,6 +54,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   CSize GetApplicationButtonSize() const { return m_sizeMainButton; }
   // The category whose panels show; it stays active while the ribbon is minimized.
   CDovoRibbonCategory* GetActiveCategory() const { return m_pActiveCategory; }
+  // The tabs laid out, as one group for accessibility navigation.
+  CDovoRibbonTabsGroup& GetTabsGroup() { return m_TabsGroup; }
   // The command whose prompt shows while its tooltip is up; 0 for none.
   virtual void TrackTooltipPromptCommand(UINT nID) { m_nTooltipPromptCommand = nID; }
   UINT GetTooltipPromptCommand() const { return m_nTooltipPromptCommand; }
@@ -276,6 +279,7 @@ class CDovoRibbonBar : public CDovoControlBar {
   std::vector<std::unique_ptr<CDovoRibbonKeyTip>> m_arKeyTips;
   CString m_strSeparatorLabel;
   std::vector<std::unique_ptr<CDovoRibbonCategory>> m_arCategories;
+  CDovoRibbonTabsGroup m_TabsGroup;
   CDovoRibbonMainButton* m_pMainButton = nullptr;
   CDovoRibbonQuickAccessToolbar m_QAToolbar{this};
   CDovoRibbonBackstageCloseButton m_BackstageCloseBtn;

@@ -180,6 +180,8 @@ class CDovoRibbonButton : public CDovoBaseRibbonElement {
   // The size an own icon is drawn at.
   CSize GetNominalIconSize(BOOL bLarge) const;
   void DestroyIcons();
+  // The image from the group's strip, or else from the category's.
+  BOOL DrawStripImage(CDC* pDC, RibbonImageType type, const CRect& rectImage);
   CSize MeasureTwoLineText(CDC* pDC, const CString& strText);
   // Where the image goes in the rect, shrunk by the margins.
   CRect PlaceImage(CSize sizeImage, BOOL bLarge, BOOL bDrawText) const;

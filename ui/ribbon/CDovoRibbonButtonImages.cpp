@@ -2,6 +2,8 @@
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
+#include "ui/ribbon/CDovoRibbonButtonsGroup.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
 
 CSize CDovoRibbonButton::GetImageSize(RibbonImageType type) const {
   if (const auto* source = dynamic_cast<const CDovoRibbonButton*>(m_pOriginal)) return source->GetImageSize(type);
@@ -13,8 +15,15 @@ CSize CDovoRibbonButton::GetImageSize(RibbonImageType type) const {
     const CDovoRibbonBar* bar = GetTopLevelRibbonBar();
     return bar != nullptr ? bar->GetCustomImageSize(this, type) : CSize(0, 0);
   }
-  // The category's and the group's image strips answer for indexed images.
-  return CSize(0, 0);
+  const int index = type == RibbonImageLarge ? m_nLargeImageIndex : m_nSmallImageIndex;
+  if (index < 0) return CSize(0, 0);
+  if (m_pParentGroup != nullptr && m_pParentGroup->GetGroupImageSize() != CSize(0, 0)) {
+    return m_pParentGroup->GetGroupImageSize();
+  }
+  if (m_pParentCategory == nullptr) return CSize(0, 0);
+  const BOOL large = type == RibbonImageLarge;
+  const CDovoToolBarImages& strip = large ? m_pParentCategory->GetLargeImages() : m_pParentCategory->GetSmallImages();
+  return strip.GetCount() > index ? m_pParentCategory->GetImageSize(large) : CSize(0, 0);
 }
 
 BOOL CDovoRibbonButton::HasImage(RibbonImageType type) const {
@@ -32,10 +41,17 @@ HICON CDovoRibbonButton::GetIcon(BOOL bLargeIcon) const {
   if (!HasImage(bLargeIcon ? RibbonImageLarge : RibbonImageSmall)) return nullptr;
   if (const auto* source = dynamic_cast<const CDovoRibbonButton*>(m_pOriginal)) return source->GetIcon(bLargeIcon);
   const HICON icon = m_hIcon != nullptr ? m_hIcon : m_hIconSmall;
-  return icon != nullptr ? ::CopyIcon(icon) : nullptr;
+  if (icon != nullptr) return ::CopyIcon(icon);
+  if (m_pParentGroup != nullptr && m_pParentGroup->GetGroupImageSize() != CSize(0, 0)) {
+    return bLargeIcon ? nullptr : m_pParentGroup->m_Images.ExtractIcon(m_nSmallImageIndex);
+  }
+  if (m_pParentCategory == nullptr) return nullptr;
+  return bLargeIcon ? m_pParentCategory->GetLargeImages().ExtractIcon(m_nLargeImageIndex)
+                    : m_pParentCategory->GetSmallImages().ExtractIcon(m_nSmallImageIndex);
 }
 
 BOOL CDovoRibbonButton::DrawImage(CDC* pDC, RibbonImageType type, CRect rectImage) {
+  if (m_bIsSearchResult && !HasImage(RibbonImageSmall)) return FALSE;
   if (auto* source = dynamic_cast<CDovoRibbonButton*>(m_pOriginal)) {
     // The source draws in the copy's place and state.
     const BOOL disabled = source->m_bIsDisabled;
@@ -51,7 +67,7 @@ BOOL CDovoRibbonButton::DrawImage(CDC* pDC, RibbonImageType type, CRect rectImag
     CDovoRibbonBar* bar = GetTopLevelRibbonBar();
     return bar != nullptr && bar->DrawCustomImage(pDC, this, type, rectImage);
   }
-  if (!HasIcons()) return FALSE;
+  if (!HasIcons()) return DrawStripImage(pDC, type, rectImage);
   const BOOL large = type == RibbonImageLarge && !m_bSmallIconMode;
   const HICON icon = (large || m_hIconSmall == nullptr) ? m_hIcon : m_hIconSmall;
   if (icon == nullptr) return FALSE;
@@ -72,4 +88,14 @@ BOOL CDovoRibbonButton::DrawImage(CDC* pDC, RibbonImageType type, CRect rectImag
   const BOOL drawn = images.Draw(pDC, rectImage.left, rectImage.top, 0, FALSE, TRUE);
   images.EndDrawImage(record);
   return drawn;
+}
+
+BOOL CDovoRibbonButton::DrawStripImage(CDC* pDC, RibbonImageType type, const CRect& rectImage) {
+  if (m_pParentGroup != nullptr && m_pParentGroup->GetGroupImageSize() != CSize(0, 0)) {
+    m_pParentGroup->DrawGroupImage(pDC, rectImage, *this, m_nSmallImageIndex);
+    return TRUE;
+  }
+  if (m_pParentCategory == nullptr || rectImage.IsRectEmpty()) return FALSE;
+  const BOOL large = type == RibbonImageLarge;
+  return m_pParentCategory->DrawImage(pDC, rectImage, *this, large, large ? m_nLargeImageIndex : m_nSmallImageIndex);
 }

@@ -1,4 +1,5 @@
 #include "ui/ribbon/CDovoRibbonButton.h"
+#include "ui/ribbon/CDovoRibbonPanel.h"
 
 CRect CDovoRibbonButton::GetKeyTipRect(CDC* pDC, BOOL bIsMenu) {
   const CSize size = GetKeyTipSize(pDC);
@@ -6,6 +7,19 @@ CRect CDovoRibbonButton::GetKeyTipRect(CDC* pDC, BOOL bIsMenu) {
   const CPoint centre = m_rect.CenterPoint();
   // Under the left part of the button, or under its arrow for the menu's tip.
   CPoint corner(bIsMenu ? m_rect.right - size.cx / 2 : m_rect.left + 10, m_rect.bottom - size.cy / 2);
+  // In a panel the tips line up on the panel's bottom edge above its caption, and the
+  // small buttons of its rows above and across its middle line.
+  const CDovoRibbonPanel* panel = m_pParentPanel;
+  if (panel == nullptr || IsMenuMode() || (m_bQuickAccessMode && m_bFloatyMode) || IsDefaultPanelButton() ||
+      panel->GetRect().IsRectEmpty()) {
+    panel = nullptr;
+  }
+  int middle = 0;
+  if (panel != nullptr) {
+    const int bottom = panel->GetRect().bottom - panel->GetCaptionRect().Height();
+    corner.y = bottom - size.cy / 2;
+    middle = (panel->GetRect().top + bottom) / 2;
+  }
   if (IsBackstageViewMode()) {
     if (!HasSubItems()) {
       corner = CPoint(m_rect.left + m_szMargin.cx + size.cx / 2, centre.y - size.cy);
@@ -27,6 +41,10 @@ CRect CDovoRibbonButton::GetKeyTipRect(CDC* pDC, BOOL bIsMenu) {
     corner.y = centre.y;
   } else if (m_bQuickAccessMode) {
     corner = CPoint(centre.x - size.cx / 2, centre.y);
+  } else if (panel != nullptr && m_rect.top < middle && middle < m_rect.bottom) {
+    corner.y = centre.y - size.cy / 2;
+  } else if (panel != nullptr && m_rect.bottom <= middle) {
+    corner.y = m_rect.top - size.cy / 2;
   }
   // The tab row's texts sit lower than the tabs' tops.
   if (m_bIsTabElement) corner.y += 2;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/foundation/CDovoBaseAccessibleObject.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/ribbon/CDovoRibbonCategoryScroll.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
@@ -16,7 +17,7 @@ class CDovoRibbonPanelMenuBar;
 
 // One page of the ribbon: its tab and its panels. A context category shows
 // only while its context is current and wears its context colour.
-class CDovoRibbonCategory : public CObject {
+class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
  public:
   explicit CDovoRibbonCategory(CDovoRibbonBar* pParentRibbonBar = nullptr, int nContextColor = 0)
       : m_nContextColor(nContextColor), m_Tab(this), m_pParentRibbonBar(pParentRibbonBar) {
@@ -91,6 +92,10 @@ class CDovoRibbonCategory : public CObject {
   CDovoToolBarImages& GetSmallImages() { return m_SmallImages; }
   CSize GetSmallImageSize() const { return m_SmallImages.GetImageSize(); }
   CDovoToolBarImages& GetLargeImages() { return m_LargeImages; }
+  CSize GetImageSize(BOOL bIsLarge) const { return (bIsLarge ? m_LargeImages : m_SmallImages).GetImageSize(); }
+  // Draws one image of a strip for the element, disabled with it; FALSE for an index past the strip's end.
+  BOOL DrawImage(CDC* pDC, CRect rect, const CDovoBaseRibbonElement& element, BOOL bIsLargeImage, int nImageIndex,
+                 BOOL bCenter = FALSE);
   // --- Layout: the panels share the width by stepping down their width tables ---
   // The height panels are measured for: the tallest panel and the caption.
   int GetMaxHeight(CDC* pDC);

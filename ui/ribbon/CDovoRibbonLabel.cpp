@@ -6,6 +6,7 @@
 
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
 
 IMPLEMENT_DYNCREATE(CDovoRibbonLabel, CDovoRibbonButton)
 
@@ -45,7 +46,10 @@ CSize CDovoRibbonLabel::GetLabelSize(CDC* pDC) {
 void CDovoRibbonLabel::OnCalcTextSize(CDC* pDC) {
   // A multi-line label wraps to the height of its category's large images;
   // where there are none it keeps what it measured before.
-  if (IsMultiLine() && !IsCaptionLook()) return;
+  if (IsMultiLine() && !IsCaptionLook()) {
+    if (m_pParentCategory != nullptr) WrapToLargeImages(pDC, m_pParentCategory->GetImageSize(TRUE).cy);
+    return;
+  }
   if (!IsCaptionLook()) {
     CDovoRibbonButton::OnCalcTextSize(pDC);
     return;
@@ -53,6 +57,18 @@ void CDovoRibbonLabel::OnCalcTextSize(CDC* pDC) {
   CFont* oldFont = pDC->SelectObject(&dovoGlobalData.m_fontMainBold);
   CDovoRibbonButton::OnCalcTextSize(pDC);
   pDC->SelectObject(oldFont);
+}
+
+void CDovoRibbonLabel::WrapToLargeImages(CDC* pDC, int nImageHeight) {
+  if (nImageHeight <= 0) return;
+  // The narrowest width, in steps of 10, whose lines stand no higher than two large images nor than they are wide.
+  CRect rect;
+  for (int width = 10; width < 200; width += 10) {
+    rect.SetRect(0, 0, width, 10000);
+    pDC->DrawText(m_strText, rect, DT_CALCRECT | DT_WORDBREAK);
+    if (rect.Height() <= 2 * nImageHeight && rect.Height() <= rect.Width()) break;
+  }
+  m_sizeTextRight = rect.Size();
 }
 
 void CDovoRibbonLabel::OnDraw(CDC* pDC) {

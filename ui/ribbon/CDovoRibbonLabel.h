@@ -37,6 +37,8 @@ class CDovoRibbonLabel : public CDovoRibbonButton {
 
  protected:
   CSize GetLabelSize(CDC* pDC);
+  // Wraps a multi-line text to at most two large images high; nothing without large images.
+  void WrapToLargeImages(CDC* pDC, int nImageHeight);
 
   BOOL m_bIsCaptionLook = FALSE;
 };

@@ -4,8 +4,10 @@
 
 #include <memory>
 
+#include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonButtonsGroup.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonCheckBox.h"
 #include "ui/ribbon/CDovoRibbonProgressBar.h"
 #include "ui/ribbon/CDovoRibbonRadioButton.h"
@@ -129,6 +131,33 @@ TEST(RibbonElementNavigationTest, ATabRowElementLeadsToItsNeighboursInItsGroup) 
     ASSERT_EQ(VT_DISPATCH, end.vt);
     IDispatch* expected = row[c.expected].GetIDispatch(FALSE);
     EXPECT_EQ(expected, end.pdispVal);
+    end.pdispVal->Release();
+  }
+}
+
+// Before the first element of the row lie the bar's tabs, after the last its active category.
+TEST(RibbonElementNavigationTest, PastTheEndsOfItsGroupLieTheTabsAndTheActiveCategory) {
+  CDovoRibbonBar ribbon;
+  ribbon.m_pActiveCategory = ribbon.AddCategory(L"Home");
+  TabRowGroup row;
+  for (int i = 0; i < 3; ++i) row[i].m_pRibbonBar = &ribbon;
+  const struct {
+    const char* name;
+    int from;
+    long direction;
+    CCmdTarget* expected;
+  } cases[] = {
+      {"left of the first", 0, NAVDIR_LEFT, &ribbon.GetTabsGroup()},
+      {"before the first", 0, NAVDIR_PREVIOUS, &ribbon.GetTabsGroup()},
+      {"right of the last", 2, NAVDIR_RIGHT, ribbon.m_pActiveCategory},
+      {"after the last", 2, NAVDIR_NEXT, ribbon.m_pActiveCategory},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    VARIANT end;
+    ASSERT_EQ(S_OK, row[c.from].accNavigate(c.direction, Self(), &end));
+    ASSERT_EQ(VT_DISPATCH, end.vt);
+    EXPECT_EQ(c.expected->GetIDispatch(FALSE), end.pdispVal);
     end.pdispVal->Release();
   }
 }

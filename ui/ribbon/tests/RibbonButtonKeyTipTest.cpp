@@ -3,6 +3,7 @@
 
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
+#include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/tests/RibbonTestSupport.h"
 
 namespace {
@@ -82,6 +83,48 @@ TEST(RibbonButtonKeyTipTest, TheTipSitsWhereTheKindOfButtonWantsItAndNowhereWith
   EXPECT_TRUE(untipped.GetKeyTipRect(dc, FALSE).IsRectEmpty());
   CDovoRibbonButton hidden(0x9301, L"Send\nS");
   EXPECT_TRUE(hidden.GetKeyTipRect(dc, FALSE).IsRectEmpty());
+}
+
+// A panel placed at a rect, its caption 16 high at the bottom.
+class PlacedPanel : public CDovoRibbonPanel {
+ public:
+  explicit PlacedPanel(const CRect& rect) {
+    m_rect = rect;
+    m_rectCaption = CRect(rect.left, rect.bottom - 16, rect.right, rect.bottom);
+  }
+};
+
+struct PanelCase {
+  const char* name;
+  CRect rect;
+  BOOL large;
+  // The tip's top for a tip of height h; the panel's bottom above the caption is 100, its middle line 55.
+  int (*top)(int h, const CRect& rect);
+};
+
+const PanelCase kPanelCases[] = {
+    {"large", CRect(10, 12, 60, 96), TRUE, [](int h, const CRect&) { return 100 - h / 2; }},
+    {"small, in the top row", CRect(10, 12, 60, 34), FALSE, [](int h, const CRect& r) -> int { return r.top - h / 2; }},
+    {"small, across the middle line", CRect(10, 44, 60, 66), FALSE,
+     [](int h, const CRect& r) -> int { return r.CenterPoint().y - h / 2; }},
+    {"small, in the bottom row", CRect(10, 72, 60, 94), FALSE, [](int h, const CRect&) { return 100 - h / 2; }},
+};
+
+TEST(RibbonButtonKeyTipTest, InAPanelTheTipsLineUpOnItsBottomEdgeAndRows) {
+  wintest::MemoryCanvas canvas(CSize(10, 10));
+  CDC* dc = CDC::FromHandle(canvas.dc());
+  PlacedPanel panel(CRect(5, 10, 200, 116));
+  for (const auto& c : kPanelCases) {
+    SCOPED_TRACE(c.name);
+    CDovoRibbonButton button(0x9303, L"Send");
+    if (c.large) LargeButton(button);
+    button.m_pParentPanel = &panel;
+    button.SetKeys(L"S", L"SM");
+    button.SetRect(c.rect);
+    button.OnAfterChangeRect(dc);
+    const CRect tip = button.GetKeyTipRect(dc, FALSE);
+    EXPECT_EQ(c.top(tip.Height(), c.rect), tip.top);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "testing/win32/win32/MemoryCanvas.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonLabel.h"
 #include "ui/ribbon/tests/RibbonElementTestSupport.h"
 #include "ui/ribbon/tests/RibbonTestSupport.h"
@@ -52,6 +53,22 @@ TEST(RibbonLabelSizeTest, AMultiLineLabelInACategoryWithoutLargeImagesMeasuresNo
   CDovoRibbonLabel label(L"A long explanation of the panel", TRUE);
   EXPECT_TRUE(label.IsAlwaysLarge());
   EXPECT_EQ(CSize(2 * 2, 2 * 4), LabelSize(label));
+}
+
+// Wrapped by the DC's own font: lines no higher than two 32-pixel images and no higher than wide.
+TEST(RibbonLabelSizeTest, AMultiLineLabelWrapsToTwiceTheCategoryLargeImageHeight) {
+  CDovoRibbonCategory category;
+  category.GetLargeImages().SetImageSize(CSize(32, 32));
+  CDovoRibbonLabel label(L"A long explanation of what the panel does", TRUE);
+  label.SetParentCategory(&category);
+  wintest::MemoryCanvas canvas(CSize(10, 10));
+  CDC* dc = CDC::FromHandle(canvas.dc());
+  const CSize line = dc->GetTextExtent(CString(L"A long explanation of what the panel does"));
+  const CSize size = LabelSize(label) - CSize(2 * 2, 2 * 4);
+  EXPECT_GE(size.cy, 2 * line.cy) << "wrapped onto lines";
+  EXPECT_LE(size.cy, 2 * 32);
+  EXPECT_LE(size.cy, size.cx);
+  EXPECT_LT(size.cx, line.cx);
 }
 
 TEST(RibbonLabelTest, TheTextIsKeptAsGivenAndTheLabelIsNoCommand) {
