@@ -2,18 +2,19 @@
 #include <afxwin.h>
 
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 namespace wintest {
 
 using ArchiveBytes = std::vector<BYTE>;
 
-// What an object writes of itself to an archive.
-inline ArchiveBytes Store(CObject& object) {
+// What the writer puts in an archive.
+inline ArchiveBytes Archived(const std::function<void(CArchive&)>& write) {
   CMemFile file;
   {
     CArchive ar(&file, CArchive::store);
-    object.Serialize(ar);
+    write(ar);
     ar.Close();
   }
   const UINT length = static_cast<UINT>(file.GetLength());
@@ -21,6 +22,11 @@ inline ArchiveBytes Store(CObject& object) {
   ArchiveBytes bytes(data, data + length);
   free(data);
   return bytes;
+}
+
+// What an object writes of itself to an archive.
+inline ArchiveBytes Store(CObject& object) {
+  return Archived([&](CArchive& ar) { object.Serialize(ar); });
 }
 
 }  // namespace wintest

@@ -1,5 +1,7 @@
 #include "ui/bars/tests/ButtonArchiveTestSupport.h"
 
+#include "testing/win32/ui/ArchivedObject.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -34,15 +36,7 @@ const Bytes& Golden(const std::string& name) {
 }
 
 Bytes Store(const CDovoToolbarButton& button) {
-  CMemFile file;
-  CArchive ar(&file, CArchive::store);
-  ar.WriteObject(&button);
-  ar.Close();
-  const UINT length = static_cast<UINT>(file.GetLength());
-  BYTE* data = file.Detach();
-  Bytes bytes(data, data + length);
-  free(data);
-  return bytes;
+  return wintest::Archived([&](CArchive& ar) { ar.WriteObject(&button); });
 }
 
 std::unique_ptr<CDovoToolbarButton> Load(const Bytes& bytes) {

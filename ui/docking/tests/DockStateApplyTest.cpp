@@ -3,7 +3,6 @@
 // frame whose code placed its panes elsewhere.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -302,21 +301,13 @@ TEST_F(DockStateApplyTest, ABlockThatDoesNotReadLeavesTheCodesLayout) {
 
 // A tab window's record naming the panes of its tabs, with its active tab.
 Bytes TabRecord(std::initializer_list<UINT> ids, int active) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
+  return wintest::Archived([&](CArchive& ar) {
     ar << static_cast<int>(ids.size());
     for (UINT id : ids) {
       ar << CString(L"Tab") << TRUE << id << TRUE << static_cast<COLORREF>(-1) << static_cast<COLORREF>(-1);
     }
     ar << active << 0;
-    ar.Close();
-  }
-  const UINT length = static_cast<UINT>(file.GetLength());
-  BYTE* data = file.Detach();
-  Bytes bytes(data, data + length);
-  free(data);
-  return bytes;
+  });
 }
 
 // A stored layout is outside input: one that names a pane in two places,

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/win32/ui/ArchivedObject.h"
 #include "ui/docking/CDovoTabbedControlBar.h"
 #include "ui/docking/DovoDockLayoutRestore.h"
 #include "ui/docking/tests/LayoutTreeTestSupport.h"
@@ -39,17 +40,7 @@ const Bytes& Golden(const std::string& name) {
   return found != records.end() ? found->second : none;
 }
 
-Bytes Store(const std::function<void(CArchive&)>& write) {
-  CMemFile file;
-  CArchive ar(&file, CArchive::store);
-  write(ar);
-  ar.Close();
-  const UINT length = static_cast<UINT>(file.GetLength());
-  BYTE* data = file.Detach();
-  Bytes bytes(data, data + length);
-  free(data);
-  return bytes;
-}
+Bytes Store(const std::function<void(CArchive&)>& write) { return wintest::Archived(write); }
 
 // The record of a default slider read as the one docked item of a whole
 // saved layout, the way the dock manager reads it.

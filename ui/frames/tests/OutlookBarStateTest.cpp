@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "testing/win32/ui/ArchivedObject.h"
 #include "testing/win32/ui/SandboxedApplication.h"
 #include "ui/docking/tests/DockedPaneTest.h"
 #include "ui/bars/CDovoOutlookBarPane.h"
@@ -23,19 +24,11 @@ struct Page {
 
 // A saved record as the bar writes it.
 Bytes Record(const std::vector<Page>& pages, int visibleButtons) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
+  return wintest::Archived([&](CArchive& ar) {
     ar << static_cast<DWORD>(pages.size());
     for (const Page& page : pages) ar << page.id << CString(page.name);
     ar << visibleButtons;
-    ar.Close();
-  }
-  const UINT length = static_cast<UINT>(file.GetLength());
-  BYTE* data = file.Detach();
-  Bytes bytes(data, data + length);
-  free(data);
-  return bytes;
+  });
 }
 
 class OutlookBarStateTest : public docktest::DockedPaneTest {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/win32/Stopwatch.h"
 #include "ui/grid/CDovoGridCtrl.h"
 #include "ui/grid/CDovoGridItem.h"
 #include "ui/grid/CDovoGridRow.h"
@@ -23,22 +24,7 @@ namespace {
 
 const int kRepeats = 100;
 
-class Stopwatch {
- public:
-  Stopwatch() {
-    ::QueryPerformanceFrequency(&frequency_);
-    ::QueryPerformanceCounter(&start_);
-  }
-  double Milliseconds() const {
-    LARGE_INTEGER now;
-    ::QueryPerformanceCounter(&now);
-    return 1000.0 * static_cast<double>(now.QuadPart - start_.QuadPart) / static_cast<double>(frequency_.QuadPart);
-  }
-
- private:
-  LARGE_INTEGER frequency_;
-  LARGE_INTEGER start_;
-};
+using wintest::Stopwatch;
 
 // Serves the queue until it is empty.
 void Pump() {

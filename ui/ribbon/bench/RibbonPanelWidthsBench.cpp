@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "testing/win32/Stopwatch.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
@@ -20,22 +21,7 @@ const int kRepeats = 20;
 // A category's panel height for the default font: three rows and the caption.
 const int kHeight = 92;
 
-class Stopwatch {
- public:
-  Stopwatch() {
-    ::QueryPerformanceFrequency(&frequency_);
-    ::QueryPerformanceCounter(&start_);
-  }
-  double Milliseconds() const {
-    LARGE_INTEGER now;
-    ::QueryPerformanceCounter(&now);
-    return 1000.0 * static_cast<double>(now.QuadPart - start_.QuadPart) / static_cast<double>(frequency_.QuadPart);
-  }
-
- private:
-  LARGE_INTEGER frequency_;
-  LARGE_INTEGER start_;
-};
+using wintest::Stopwatch;
 
 HICON Icon(int side) {
   BITMAPINFO info = {};

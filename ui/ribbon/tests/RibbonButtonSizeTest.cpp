@@ -14,19 +14,7 @@ namespace {
 using ribbontest::DpiScale;
 using ribbontest::FixedTextMeasure;
 using ribbontest::MakeIcon;
-
-// A screen DC for the measuring calls; the texts are measured by FixedTextMeasure.
-class ScreenDC {
- public:
-  ScreenDC() : m_dc(::GetDC(nullptr)) {}
-  ~ScreenDC() { ::ReleaseDC(nullptr, m_dc); }
-  ScreenDC(const ScreenDC&) = delete;
-  ScreenDC& operator=(const ScreenDC&) = delete;
-  CDC* get() { return CDC::FromHandle(m_dc); }
-
- private:
-  HDC m_dc;
-};
+using ribbontest::ScreenDC;
 
 // A button with its own 32 x 32 icon, owned.
 std::unique_ptr<CDovoRibbonButton> LargeIconButton(LPCTSTR text) {

@@ -15,6 +15,7 @@ namespace {
 
 using ribbontest::FixedTextMeasure;
 using ribbontest::MakeIcon;
+using ribbontest::ScreenDC;
 
 // A shown frame with a ribbon of two categories, Home and View; Home is active.
 class RibbonTabDoubleClickTest : public testing::Test {
@@ -66,18 +67,6 @@ TEST_F(RibbonTabDoubleClickTest, AnInactiveTabIgnoresADoubleClick) {
   m_view->GetTab().OnLButtonDblClk(CPoint(0, 0));
   EXPECT_FALSE(m_ribbon.IsMinimized());
 }
-
-class ScreenDC {
- public:
-  ScreenDC() : m_dc(::GetDC(nullptr)) {}
-  ~ScreenDC() { ::ReleaseDC(nullptr, m_dc); }
-  ScreenDC(const ScreenDC&) = delete;
-  ScreenDC& operator=(const ScreenDC&) = delete;
-  CDC* get() { return CDC::FromHandle(m_dc); }
-
- private:
-  HDC m_dc;
-};
 
 // A category of four panels of three large buttons, laid out at a quarter
 // of their collapsed width so that it scrolls.

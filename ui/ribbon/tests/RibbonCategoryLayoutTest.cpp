@@ -14,18 +14,7 @@ namespace {
 
 using ribbontest::FixedTextMeasure;
 using ribbontest::MakeIcon;
-
-class ScreenDC {
- public:
-  ScreenDC() : m_dc(::GetDC(nullptr)) {}
-  ~ScreenDC() { ::ReleaseDC(nullptr, m_dc); }
-  ScreenDC(const ScreenDC&) = delete;
-  ScreenDC& operator=(const ScreenDC&) = delete;
-  CDC* get() { return CDC::FromHandle(m_dc); }
-
- private:
-  HDC m_dc;
-};
+using ribbontest::ScreenDC;
 
 // A category of identical panels of three large buttons: each has the
 // steps large, intermediate and collapsed.

@@ -14,6 +14,7 @@ namespace {
 
 using ribbontest::FixedTextMeasure;
 using ribbontest::MakeIcon;
+using ribbontest::ScreenDC;
 
 constexpr UINT kPaste = 0xE125;
 constexpr UINT kFormat = 0x8001;
@@ -70,18 +71,6 @@ TEST_F(RibbonCategorySearchTest, ListsGiveThePanelsMatchesThenTheHiddenOnes) {
   EXPECT_NE(all.Find(kFormat), nullptr);
   EXPECT_NE(all.Find(kPaste), nullptr);
 }
-
-class ScreenDC {
- public:
-  ScreenDC() : m_dc(::GetDC(nullptr)) {}
-  ~ScreenDC() { ::ReleaseDC(nullptr, m_dc); }
-  ScreenDC(const ScreenDC&) = delete;
-  ScreenDC& operator=(const ScreenDC&) = delete;
-  CDC* get() { return CDC::FromHandle(m_dc); }
-
- private:
-  HDC m_dc;
-};
 
 // Six panels of one large button laid out a third as wide as they need collapsed.
 TEST(RibbonCategoryEnsureVisibleTest, ScrollsAnElementOfAPanelOutOfViewBackIn) {

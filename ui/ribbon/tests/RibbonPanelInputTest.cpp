@@ -15,18 +15,7 @@ namespace {
 
 using ribbontest::FixedTextMeasure;
 using ribbontest::MakeIcon;
-
-class ScreenDC {
- public:
-  ScreenDC() : m_dc(::GetDC(nullptr)) {}
-  ~ScreenDC() { ::ReleaseDC(nullptr, m_dc); }
-  ScreenDC(const ScreenDC&) = delete;
-  ScreenDC& operator=(const ScreenDC&) = delete;
-  CDC* get() { return CDC::FromHandle(m_dc); }
-
- private:
-  HDC m_dc;
-};
+using ribbontest::ScreenDC;
 
 // The height a category gives its panels: what they need, and their caption.
 int CategoryHeight(CDovoRibbonPanel& panel, CDC* dc) { return panel.GetHeight(dc) + FixedTextMeasure::kLineHeight + 4; }

@@ -45,4 +45,17 @@ class DpiScale {
 // A square icon of one colour; the caller destroys it.
 HICON MakeIcon(int side, COLORREF colour);
 
+// A screen DC for the measuring calls.
+class ScreenDC {
+ public:
+  ScreenDC() : m_dc(::GetDC(nullptr)) {}
+  ~ScreenDC() { ::ReleaseDC(nullptr, m_dc); }
+  ScreenDC(const ScreenDC&) = delete;
+  ScreenDC& operator=(const ScreenDC&) = delete;
+  CDC* get() { return CDC::FromHandle(m_dc); }
+
+ private:
+  HDC m_dc;
+};
+
 }  // namespace ribbontest
