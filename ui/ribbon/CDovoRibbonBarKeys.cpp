@@ -160,8 +160,7 @@ BOOL CDovoRibbonBar::ProcessKeyTipKey(UINT nKey) {
 BOOL CDovoRibbonBar::ActivateByKeyTip(CDovoBaseRibbonElement& element) {
   if (auto* tab = dynamic_cast<CDovoRibbonTab*>(&element)) {
     // A tab opens its category's level: the keys go on to its elements.
-    SetActiveCategory(tab->GetParentCategory());
-    ShowKeyTipsForLevel(tab->GetParentCategory(), FALSE);
+    tab->OnKey(FALSE);
     return FALSE;
   }
   const UINT command = element.GetID();

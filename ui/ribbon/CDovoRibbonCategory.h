@@ -110,6 +110,8 @@ class CDovoRibbonCategory : public CObject {
   CDovoRibbonCategory* CreateCustomCopy();
   // The panels, tab, key tip and both image strips of src.
   void CopyFrom(const CDovoRibbonCategory& src);
+  // Ends a mouse capture: the panels drop their pressed, hot and highlighted elements.
+  void OnCancelMode();
   // FALSE minimizes the ribbon to its tabs; TRUE shows the panels again.
   void ShowElements(BOOL bShow = TRUE);
   // --- Activation ---
@@ -150,6 +152,8 @@ class CDovoRibbonCategory : public CObject {
   void UpdateScrollButtons();
   CRect InnerRect() const;
   int PanelGap() const;
+  // The tab and arrows of src, acting on this category.
+  void CopyTabAndArrows(const CDovoRibbonCategory& src);
 
   CString m_strName;
   CDovoRibbonCategoryScroll m_ScrollLeft{TRUE};

@@ -9,6 +9,7 @@ CDovoRibbonCategory* CDovoRibbonCategory::CreateCustomCopy() {
     copy->m_arPanels.emplace_back(panel->CreateCustomCopy(copy));
     copy->m_arPanels.back()->GetDefaultButton().SetParentCategory(copy);
   }
+  copy->CopyTabAndArrows(*this);
   return copy;
 }
 
@@ -35,4 +36,15 @@ void CDovoRibbonCategory::CopyFrom(const CDovoRibbonCategory& src) {
   const_cast<CDovoToolBarImages&>(src.m_SmallImages).CopyTo(m_SmallImages);
   const_cast<CDovoToolBarImages&>(src.m_LargeImages).CopyTo(m_LargeImages);
   m_arCollapseOrder = src.m_arCollapseOrder;
+  CopyTabAndArrows(src);
+}
+
+void CDovoRibbonCategory::CopyTabAndArrows(const CDovoRibbonCategory& src) {
+  m_Tab.CopyFrom(src.m_Tab);
+  m_ScrollLeft.CopyFrom(src.m_ScrollLeft);
+  m_ScrollRight.CopyFrom(src.m_ScrollRight);
+  // Copied, they would still act on the source.
+  m_Tab.SetParentCategory(this);
+  m_ScrollLeft.SetParentCategory(this);
+  m_ScrollRight.SetParentCategory(this);
 }
