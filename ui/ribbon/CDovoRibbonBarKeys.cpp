@@ -243,4 +243,5 @@ void CDovoRibbonBar::OnCancelMode() {
   CDovoControlBar::OnCancelMode();
   DeactivateKeyboardFocus(FALSE);
   PopTooltip();
+  if (m_pActiveCategory != nullptr) m_pActiveCategory->OnCancelMode();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/foundation/CDovoBaseAccessibleObject.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/ribbon/CDovoRibbonCategoryScroll.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
@@ -16,7 +17,7 @@ class CDovoRibbonPanelMenuBar;
 
 // One page of the ribbon: its tab and its panels. A context category shows
 // only while its context is current and wears its context colour.
-class CDovoRibbonCategory : public CObject {
+class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
  public:
   explicit CDovoRibbonCategory(CDovoRibbonBar* pParentRibbonBar = nullptr, int nContextColor = 0)
       : m_nContextColor(nContextColor), m_Tab(this), m_pParentRibbonBar(pParentRibbonBar) {
@@ -133,6 +134,16 @@ class CDovoRibbonCategory : public CObject {
   void OnMouseMove(CPoint point);
   // Moves the highlight to the panel; returns the panel highlighted before.
   CDovoRibbonPanel* HighlightPanel(CDovoRibbonPanel* pHighlighted, CPoint point);
+  // --- Accessibility: a toolbar whose children are its panels ---
+  HRESULT get_accParent(IDispatch** ppdispParent) override;
+  HRESULT get_accChildCount(long* pcountChildren) override;
+  HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+  HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
+  HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
+  HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+  CWnd* GetAccessibleParentWnd() override;
+  BOOL FillAccessibleChildData(long nChild) override;
+  BOOL FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& data) override;
 
  protected:
   CDovoRibbonTab m_Tab;

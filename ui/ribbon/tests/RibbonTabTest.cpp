@@ -135,4 +135,93 @@ TEST_F(RibbonTabTest, TheDefaultActionSwitchesToTheCategoryAndTheTabAnswersHitTe
   EXPECT_EQ(m_view->GetTab().accHitTest(0, 0, nullptr), E_INVALIDARG);
 }
 
+VARIANT Child(long id) {
+  VARIANT child;
+  child.vt = VT_I4;
+  child.lVal = id;
+  return child;
+}
+
+TEST_F(RibbonTabTest, ACategoryIsAToolbarWhoseChildrenAreItsPanels) {
+  m_home->AddPanel(L"Font");
+  m_home->m_rect = CRect(0, 50, 400, 140);
+  {
+    CClientDC dc(&m_ribbon);
+    m_home->RecalcLayout(&dc);
+  }
+  const CRect first = m_home->GetPanel(0)->GetRect();
+  const CRect second = m_home->GetPanel(1)->GetRect();
+  ASSERT_FALSE(second.IsRectEmpty());
+
+  long count = 0;
+  ASSERT_EQ(m_home->get_accChildCount(&count), S_OK);
+  EXPECT_EQ(count, 2);
+  IDispatch* panel = nullptr;
+  ASSERT_EQ(m_home->get_accChild(Child(2), &panel), S_OK);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel, m_home->GetPanel(1)->GetIDispatch(FALSE));
+  panel->Release();
+  for (long outside : {0L, 3L}) EXPECT_EQ(m_home->get_accChild(Child(outside), &panel), E_INVALIDARG) << outside;
+
+  // Each row: direction, start, the child reached (0: none).
+  struct {
+    long direction;
+    long start;
+    long reached;
+  } const moves[] = {{NAVDIR_FIRSTCHILD, CHILDID_SELF, 1},
+                     {NAVDIR_LASTCHILD, CHILDID_SELF, 2},
+                     {NAVDIR_NEXT, 1, 2},
+                     {NAVDIR_RIGHT, 2, 0},
+                     {NAVDIR_PREVIOUS, 2, 1},
+                     {NAVDIR_LEFT, 1, 0},
+                     {NAVDIR_UP, 1, 0},
+                     {NAVDIR_FIRSTCHILD, 1, 0}};
+  for (const auto& move : moves) {
+    VARIANT reached;
+    reached.vt = VT_EMPTY;
+    const HRESULT result = m_home->accNavigate(move.direction, Child(move.start), &reached);
+    EXPECT_EQ(result, move.reached != 0 ? S_OK : S_FALSE) << move.direction << " from " << move.start;
+    if (move.reached != 0) EXPECT_EQ(reached.lVal, move.reached) << move.direction << " from " << move.start;
+  }
+
+  CDovoAccessibilityRecord data;
+  ASSERT_TRUE(m_home->FillAccessibilityData(&m_ribbon, data));
+  EXPECT_EQ(data.m_elementRole, ROLE_SYSTEM_TOOLBAR);
+  EXPECT_EQ(data.m_elementValue, L"Group");
+  EXPECT_EQ(data.m_elementName, L"Home");
+  CRect screen = m_home->m_rect;
+  m_ribbon.ClientToScreen(screen);
+  EXPECT_EQ(CRect(data.m_elementRect), screen);
+
+  CPoint inFont = second.CenterPoint();
+  m_ribbon.ClientToScreen(&inFont);
+  VARIANT hit;
+  ASSERT_EQ(m_home->accHitTest(inFont.x, inFont.y, &hit), S_OK);
+  ASSERT_EQ(hit.vt, VT_DISPATCH);
+  EXPECT_EQ(hit.pdispVal, m_home->GetPanel(1)->GetIDispatch(FALSE));
+  hit.pdispVal->Release();
+  CPoint beyond(second.right + 20, second.CenterPoint().y);
+  m_ribbon.ClientToScreen(&beyond);
+  EXPECT_EQ(m_home->accHitTest(beyond.x, beyond.y, &hit), S_FALSE);
+
+  long left = 0, top = 0, width = 0, height = 0;
+  ASSERT_EQ(m_home->accLocation(&left, &top, &width, &height, Child(1)), S_OK);
+  CRect firstOnScreen = first;
+  m_ribbon.ClientToScreen(firstOnScreen);
+  EXPECT_EQ(CRect(left, top, left + width, top + height), firstOnScreen);
+}
+
+TEST_F(RibbonTabTest, CancelModeOnTheBarLeavesNoPanelOfTheActiveCategoryHighlighted) {
+  m_home->m_rect = CRect(0, 50, 400, 140);
+  {
+    CClientDC dc(&m_ribbon);
+    m_home->RecalcLayout(&dc);
+  }
+  const CPoint inPanel = m_home->GetPanel(0)->GetRect().CenterPoint();
+  m_home->OnMouseMove(inPanel);
+  ASSERT_TRUE(m_home->GetPanel(0)->IsHighlighted());
+  m_ribbon.SendMessage(WM_CANCELMODE);
+  EXPECT_FALSE(m_home->GetPanel(0)->IsHighlighted());
+}
+
 }  // namespace
