@@ -111,6 +111,9 @@ class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
   CDovoRibbonCategory* CreateCustomCopy();
   // The panels, tab, key tip and both image strips of src.
   void CopyFrom(const CDovoRibbonCategory& src);
+  // Ends the customization pages' editing: panels and elements they added
+  // stay and lose their mark when bKeep, else they go.
+  void ResolveCustomItems(BOOL bKeep);
   // Ends a mouse capture: the panels drop their pressed, hot and highlighted elements.
   void OnCancelMode();
   // FALSE minimizes the ribbon to its tabs; TRUE shows the panels again.

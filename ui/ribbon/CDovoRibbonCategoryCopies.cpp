@@ -1,5 +1,7 @@
 #include "ui/ribbon/CDovoRibbonCategory.h"
 
+#include <algorithm>
+
 CDovoRibbonCategory* CDovoRibbonCategory::CreateCustomCopy() {
   auto* copy = new CDovoRibbonCategory(m_pParentRibbonBar, m_nContextColor);
   copy->m_Tab.m_strText = m_Tab.m_strText;
@@ -47,4 +49,16 @@ void CDovoRibbonCategory::CopyTabAndArrows(const CDovoRibbonCategory& src) {
   m_Tab.SetParentCategory(this);
   m_ScrollLeft.SetParentCategory(this);
   m_ScrollRight.SetParentCategory(this);
+}
+
+void CDovoRibbonCategory::ResolveCustomItems(BOOL bKeep) {
+  if (!bKeep) {
+    m_arPanels.erase(
+        std::remove_if(m_arPanels.begin(), m_arPanels.end(), [](const auto& panel) { return panel->m_bIsNew; }),
+        m_arPanels.end());
+  }
+  for (const auto& panel : m_arPanels) {
+    panel->m_bIsNew = FALSE;
+    panel->ResolveCustomItems(bKeep);
+  }
 }
