@@ -187,6 +187,9 @@ void CDovoRibbonBar::LayOutTabs(CDC& dc, const CRect& rectTabs) {
     label.Remove(_T('&'));
     const int width = dc.GetTextExtent(label).cx + 2 * kTabTextMargin;
     tab.SetRect(CRect(x, rectTabs.top, x + width, rectTabs.bottom));
+    // Every tab gets its full width.
+    tab.m_nFullWidth = width;
+    tab.m_bIsTruncated = FALSE;
     x += width;
   }
   m_TabsGroup.UpdateTabs(m_arCategories);

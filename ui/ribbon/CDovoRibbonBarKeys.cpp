@@ -160,8 +160,7 @@ BOOL CDovoRibbonBar::ProcessKeyTipKey(UINT nKey) {
 BOOL CDovoRibbonBar::ActivateByKeyTip(CDovoBaseRibbonElement& element) {
   if (auto* tab = dynamic_cast<CDovoRibbonTab*>(&element)) {
     // A tab opens its category's level: the keys go on to its elements.
-    SetActiveCategory(tab->GetParentCategory());
-    ShowKeyTipsForLevel(tab->GetParentCategory(), FALSE);
+    tab->OnKey(FALSE);
     return FALSE;
   }
   const UINT command = element.GetID();
@@ -244,4 +243,5 @@ void CDovoRibbonBar::OnCancelMode() {
   CDovoControlBar::OnCancelMode();
   DeactivateKeyboardFocus(FALSE);
   PopTooltip();
+  if (m_pActiveCategory != nullptr) m_pActiveCategory->OnCancelMode();
 }

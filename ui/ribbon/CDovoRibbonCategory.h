@@ -115,6 +115,11 @@ class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
   CDovoRibbonCategory* CreateCustomCopy();
   // The panels, tab, key tip and both image strips of src.
   void CopyFrom(const CDovoRibbonCategory& src);
+  // Ends the customization pages' editing: panels and elements they added
+  // stay and lose their mark when bKeep, else they go.
+  void ResolveCustomItems(BOOL bKeep);
+  // Ends a mouse capture: the panels drop their pressed, hot and highlighted elements.
+  void OnCancelMode();
   // FALSE minimizes the ribbon to its tabs; TRUE shows the panels again.
   void ShowElements(BOOL bShow = TRUE);
   // --- Activation ---
@@ -136,6 +141,16 @@ class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
   void OnMouseMove(CPoint point);
   // Moves the highlight to the panel; returns the panel highlighted before.
   CDovoRibbonPanel* HighlightPanel(CDovoRibbonPanel* pHighlighted, CPoint point);
+  // --- Accessibility: a toolbar whose children are its panels ---
+  HRESULT get_accParent(IDispatch** ppdispParent) override;
+  HRESULT get_accChildCount(long* pcountChildren) override;
+  HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+  HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
+  HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
+  HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+  CWnd* GetAccessibleParentWnd() override;
+  BOOL FillAccessibleChildData(long nChild) override;
+  BOOL FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& data) override;
 
  protected:
   CDovoRibbonTab m_Tab;
@@ -155,6 +170,8 @@ class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
   void UpdateScrollButtons();
   CRect InnerRect() const;
   int PanelGap() const;
+  // The tab and arrows of src, acting on this category.
+  void CopyTabAndArrows(const CDovoRibbonCategory& src);
 
   CString m_strName;
   CDovoRibbonCategoryScroll m_ScrollLeft{TRUE};

@@ -1,5 +1,7 @@
 #include "ui/ribbon/CDovoRibbonCategory.h"
 
+#include <algorithm>
+
 CDovoRibbonCategory* CDovoRibbonCategory::CreateCustomCopy() {
   auto* copy = new CDovoRibbonCategory(m_pParentRibbonBar, m_nContextColor);
   copy->m_Tab.m_strText = m_Tab.m_strText;
@@ -9,6 +11,7 @@ CDovoRibbonCategory* CDovoRibbonCategory::CreateCustomCopy() {
     copy->m_arPanels.emplace_back(panel->CreateCustomCopy(copy));
     copy->m_arPanels.back()->GetDefaultButton().SetParentCategory(copy);
   }
+  copy->CopyTabAndArrows(*this);
   return copy;
 }
 
@@ -35,4 +38,27 @@ void CDovoRibbonCategory::CopyFrom(const CDovoRibbonCategory& src) {
   const_cast<CDovoToolBarImages&>(src.m_SmallImages).CopyTo(m_SmallImages);
   const_cast<CDovoToolBarImages&>(src.m_LargeImages).CopyTo(m_LargeImages);
   m_arCollapseOrder = src.m_arCollapseOrder;
+  CopyTabAndArrows(src);
+}
+
+void CDovoRibbonCategory::CopyTabAndArrows(const CDovoRibbonCategory& src) {
+  m_Tab.CopyFrom(src.m_Tab);
+  m_ScrollLeft.CopyFrom(src.m_ScrollLeft);
+  m_ScrollRight.CopyFrom(src.m_ScrollRight);
+  // Copied, they would still act on the source.
+  m_Tab.SetParentCategory(this);
+  m_ScrollLeft.SetParentCategory(this);
+  m_ScrollRight.SetParentCategory(this);
+}
+
+void CDovoRibbonCategory::ResolveCustomItems(BOOL bKeep) {
+  if (!bKeep) {
+    m_arPanels.erase(
+        std::remove_if(m_arPanels.begin(), m_arPanels.end(), [](const auto& panel) { return panel->m_bIsNew; }),
+        m_arPanels.end());
+  }
+  for (const auto& panel : m_arPanels) {
+    panel->m_bIsNew = FALSE;
+    panel->ResolveCustomItems(bKeep);
+  }
 }

@@ -62,3 +62,8 @@ CDovoRibbonPanel* CDovoRibbonCategory::HighlightPanel(CDovoRibbonPanel* pHighlig
   if (shown != nullptr && shown->GetSafeHwnd() != nullptr) shown->UpdateWindow();
   return previous;
 }
+
+void CDovoRibbonCategory::OnCancelMode() {
+  m_bMouseIsCaptured = FALSE;
+  for (const auto& panel : m_arPanels) panel->OnCancelMode();
+}

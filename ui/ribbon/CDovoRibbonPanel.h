@@ -163,6 +163,9 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   // A copy for the customization pages, without the user tools' buttons.
   CDovoRibbonPanel* CreateCustomCopy(CDovoRibbonCategory* pCategory);
   CDovoRibbonPanel* GetSourcePanel() const { return m_pSourcePanel; }
+  // Ends the customization pages' editing: their new elements stay and lose
+  // their mark when bKeep, else they go.
+  void ResolveCustomItems(BOOL bKeep);
 
   // --- Accessibility ---
   HRESULT get_accChildCount(long* pcountChildren) override;

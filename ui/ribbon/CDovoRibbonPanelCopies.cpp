@@ -53,3 +53,15 @@ CDovoRibbonPanel* CDovoRibbonPanel::CreateCustomCopy(CDovoRibbonCategory* pCateg
   copy->m_btnLaunch.SetParentCategory(pCategory);
   return copy;
 }
+
+void CDovoRibbonPanel::ResolveCustomItems(BOOL bKeep) {
+  for (int index = GetCount() - 1; index >= 0; --index) {
+    CDovoBaseRibbonElement* element = m_arElements[static_cast<size_t>(index)].get();
+    if (!element->m_bIsNew) continue;
+    if (bKeep) {
+      element->m_bIsNew = FALSE;
+    } else {
+      Remove(index);
+    }
+  }
+}

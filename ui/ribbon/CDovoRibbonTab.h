@@ -17,6 +17,24 @@ class CDovoRibbonTab : public CDovoBaseRibbonElement {
   BOOL m_bIsPopupShown = FALSE;
   // A selected active tab takes the highlight colour instead of its context colour.
   BOOL m_bIsSelected = FALSE;
+  // Set by the bar's layout: the width the name needs, and whether the tab got less.
+  BOOL m_bIsTruncated = FALSE;
+  int m_nFullWidth = 0;
+
+  // The name, while the tab is too narrow to show it whole.
+  CString GetToolTipText() const override;
+  // Centred under the name, reaching 2 pixels into the tab's bottom.
+  CRect GetKeyTipRect(CDC* pDC, BOOL bIsMenu) override;
+  // Its key tip opens the category, and the category's key tips when the panels show.
+  BOOL OnKey(BOOL bIsMenuKey) override;
+  // Its tooltip belongs to the bar, never below it.
+  BOOL IsWithoutParentBar() const override { return FALSE; }
+  void CopyFrom(const CDovoBaseRibbonElement& src) override;
+  BOOL FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& data) override;
+  // Opens the minimized ribbon's popup by a click on the tab, else activates the category.
+  BOOL DoAccessibleDefaultAction() override;
+  HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
+  HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
 
   // The look paints the tab; the name is centred with at least 4 pixels each side.
   void OnDraw(CDC* pDC) override;

@@ -135,6 +135,31 @@ TEST_F(RibbonCategoryMouseTest, TheMouseOnAnArrowHighlightsNoPanelAndLeavingItHi
   EXPECT_FALSE(m_category.GetPanel(0)->IsHighlighted());
 }
 
+TEST_F(RibbonCategoryMouseTest, CancelModeLeavesNoPanelHighlighted) {
+  m_category.OnMouseMove(InFirstPanel());
+  ASSERT_TRUE(m_category.GetPanel(0)->IsHighlighted());
+  m_category.OnCancelMode();
+  for (int index = 0; index < m_category.GetPanelCount(); ++index) {
+    EXPECT_FALSE(m_category.GetPanel(index)->IsHighlighted()) << index;
+  }
+}
+
+TEST_F(RibbonCategoryMouseTest, ACopysTabAndArrowsActOnTheCopy) {
+  m_category.SetName(L"&Home");
+  m_category.GetTab().SetDescription(L"Everyday commands");
+  CDovoRibbonCategory copy;
+  copy.CopyFrom(m_category);
+  EXPECT_EQ(copy.GetTab().GetDescription(), L"Everyday commands");
+  EXPECT_EQ(copy.GetTab().GetKeys(), L"H");
+  for (CDovoBaseRibbonElement* element : {static_cast<CDovoBaseRibbonElement*>(&copy.GetTab()),
+                                          static_cast<CDovoBaseRibbonElement*>(&copy.GetScrollLeft()),
+                                          static_cast<CDovoBaseRibbonElement*>(&copy.GetScrollRight())}) {
+    EXPECT_EQ(element->CDovoBaseRibbonElement::GetParentCategory(), &copy);
+  }
+  EXPECT_TRUE(copy.GetScrollLeft().IsLeftScroll());
+  EXPECT_FALSE(copy.GetScrollRight().IsLeftScroll());
+}
+
 TEST_F(RibbonCategoryMouseTest, HitTestFindsTheArrowsBeforeThePanels) {
   EXPECT_EQ(m_category.HitTest(Right().CenterPoint()), &m_category.GetScrollRight());
   EXPECT_EQ(m_category.HitTestScrollButtons(InFirstPanel()), nullptr);

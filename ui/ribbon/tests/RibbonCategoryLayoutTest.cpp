@@ -168,4 +168,24 @@ TEST(RibbonCategoryCopyTest, ACustomCopyHasNoImagesAndAFullCopyBothStrips) {
   EXPECT_EQ(full.GetPanel(1)->GetDefaultButton().GetOriginal(), &category.GetPanel(1)->GetDefaultButton());
 }
 
+TEST(RibbonCategoryCopyTest, EndingCustomizationKeepsOrDropsWhatItAdded) {
+  for (const BOOL keep : {TRUE, FALSE}) {
+    Category source(2);
+    CDovoRibbonCategory& category = source.get();
+    category.GetPanel(1)->m_bIsNew = TRUE;
+    CDovoRibbonPanel* old = category.GetPanel(0);
+    old->GetElement(1)->m_bIsNew = TRUE;
+    category.ResolveCustomItems(keep);
+    ASSERT_EQ(category.GetPanelCount(), keep ? 2 : 1) << keep;
+    EXPECT_EQ(category.GetPanel(0), old) << keep;
+    EXPECT_EQ(old->GetCount(), keep ? 3 : 2) << keep;
+    for (int panel = 0; panel < category.GetPanelCount(); ++panel) {
+      EXPECT_FALSE(category.GetPanel(panel)->m_bIsNew) << keep;
+      for (int index = 0; index < category.GetPanel(panel)->GetCount(); ++index) {
+        EXPECT_FALSE(category.GetPanel(panel)->GetElement(index)->m_bIsNew) << keep;
+      }
+    }
+  }
+}
+
 }  // namespace
