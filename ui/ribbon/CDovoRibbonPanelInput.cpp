@@ -264,9 +264,12 @@ CDovoRibbonPanelMenu* CDovoRibbonPanel::ShowPopup(CDovoBaseRibbonElement* pEleme
   CRect rect = pElement->GetRect();
   parent->ClientToScreen(rect);
   const BOOL rtl = (parent->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
-  auto popup = std::make_unique<CDovoRibbonPanelMenu>();
+  auto popup = std::make_unique<CDovoRibbonPanelMenu>(this);
+  popup->SetParentRibbonElement(pElement);
   popup->GetRibbonBar()->m_bPanelPopup = TRUE;
-  popup->GetRibbonBar()->m_pTopLevelRibbonBar = pElement->GetTopLevelRibbonBar();
+  if (popup->GetRibbonBar()->m_pTopLevelRibbonBar == nullptr) {
+    popup->GetRibbonBar()->m_pTopLevelRibbonBar = pElement->GetTopLevelRibbonBar();
+  }
   if (!popup->Create(parent, rtl ? rect.right : rect.left, rect.bottom, nullptr)) return nullptr;
   // From here the popup goes with its window.
   popup->m_bAutoDelete = TRUE;
