@@ -6,6 +6,7 @@
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
+#include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
 
 namespace {
@@ -60,6 +61,7 @@ void CDovoRibbonPanel::RedrawElement(CDovoBaseRibbonElement* pElement) {
 
 void CDovoRibbonPanel::MouseMove(BOOL bInside, CPoint point) {
   const BOOL wasHighlighted = m_bIsHighlighted;
+  const CDovoBaseRibbonElement* previous = m_pHighlighted;
   if (!bInside) m_bMouseIsDown = FALSE;
   const BOOL down = m_bMouseIsDown;
   m_bIsHighlighted = bInside;
@@ -90,6 +92,9 @@ void CDovoRibbonPanel::MouseMove(BOOL bInside, CPoint point) {
       }
       RedrawElement(hit);
     }
+  }
+  if (m_pHighlighted != previous && m_pParentMenuBar != nullptr && m_bMenuMode) {
+    m_pParentMenuBar->OnChangeHighlighted(m_pHighlighted);
   }
   CWnd* wnd = GetParentWnd();
   if (wasHighlighted != m_bIsHighlighted && m_pParent != nullptr && wnd != nullptr && wnd->GetSafeHwnd() != nullptr) {

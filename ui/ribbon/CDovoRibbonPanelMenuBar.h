@@ -43,6 +43,13 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   // popup closes, a parent ribbon popup with it; a floaty stays open.
   void OnClickButton(CDovoRibbonButton* pButton, CPoint point);
 
+  // The panel's highlight moved in a menu: the open sub-menu closes one
+  // millisecond before the new item's opens, both after the show delay, and
+  // stays when the pointer comes back first.
+  void OnChangeHighlighted(CDovoBaseRibbonElement* pHot);
+  void CloseDelayedSubMenu() override;
+  void RestoreDelayedSubMenu() override;
+
   // Its elements are laid out as menu items, with a column for images.
   BOOL m_bIsMenuMode = FALSE;
   BOOL m_bHasImageColumn = FALSE;
@@ -70,6 +77,11 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   static inline BOOL(WINAPI* m_pfnGetCursorPos)(LPPOINT) = ::GetCursorPos;
   // A popup opened under the cursor lights nothing up until it moves this far.
   static constexpr int kStillCursorSlack = 10;
+  // Where the bar starts and stops its timers; tests record them and send WM_TIMER themselves.
+  static inline UINT_PTR(WINAPI* m_pfnSetTimer)(HWND, UINT_PTR, UINT, TIMERPROC) = ::SetTimer;
+  static inline BOOL(WINAPI* m_pfnKillTimer)(HWND, UINT_PTR) = ::KillTimer;
+  static constexpr UINT_PTR kOpenTimer = 1;
+  static constexpr UINT_PTR kCloseTimer = 2;
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -77,6 +89,7 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   afx_msg void OnMouseLeave();
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnTimer(UINT_PTR nIDEvent);
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -91,4 +104,8 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   // The cursor when the window was made, (-1, -1) once it moved away.
   CPoint m_ptStartCursor{-1, -1};
   BOOL m_bTracked = FALSE;
+  // The elements whose sub-menus close and open when timers 2 and 1 fire; not owned.
+  CDovoRibbonButton* m_pClosingElement = nullptr;
+  CDovoRibbonButton* m_pOpeningElement = nullptr;
+  BOOL CursorIn(const CRect& rect) const;
 };

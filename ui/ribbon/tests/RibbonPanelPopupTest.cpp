@@ -1,6 +1,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,7 @@ constexpr UINT kPaste = 0x9101;
 constexpr UINT kPasteSpecial = 0x9102;
 constexpr UINT kPasteLink = 0x9103;
 constexpr UINT kPasteAsText = 0x9104;
+constexpr int kShowDelay = 300;
 
 // The cursor the popups read: tests move it by hand.
 CPoint g_cursor(300, 300);
@@ -29,12 +31,24 @@ BOOL WINAPI FakeCursorPos(LPPOINT point) {
   return TRUE;
 }
 
+// The bar's timers, as started and stopped, by ID; tests send WM_TIMER.
+std::map<UINT_PTR, UINT> g_timers;
+UINT_PTR WINAPI RecordSetTimer(HWND, UINT_PTR id, UINT period, TIMERPROC) {
+  g_timers[id] = period;
+  return id;
+}
+BOOL WINAPI RecordKillTimer(HWND, UINT_PTR id) { return g_timers.erase(id) != 0; }
+
 // A shown frame with a ribbon and a Paste button whose menu holds Paste
 // Special and Paste Link; Paste Link has a menu of its own.
 class RibbonPanelPopupTest : public testing::Test {
  protected:
   void SetUp() override {
     CDovoRibbonPanelMenuBar::m_pfnGetCursorPos = FakeCursorPos;
+    CDovoRibbonPanelMenuBar::m_pfnSetTimer = RecordSetTimer;
+    CDovoRibbonPanelMenuBar::m_pfnKillTimer = RecordKillTimer;
+    g_timers.clear();
+    g_nMenuShowDelay = kShowDelay;
     g_cursor = CPoint(300, 300);
     m_frame = new ribbontest::RecordingFrame<CFrameWnd>;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
@@ -57,6 +71,9 @@ class RibbonPanelPopupTest : public testing::Test {
     if (::IsWindow(m_window)) m_frame->DestroyWindow();
     wintest::pumpPendingMessages();
     CDovoRibbonPanelMenuBar::m_pfnGetCursorPos = ::GetCursorPos;
+    CDovoRibbonPanelMenuBar::m_pfnSetTimer = ::SetTimer;
+    CDovoRibbonPanelMenuBar::m_pfnKillTimer = ::KillTimer;
+    DovoResetPopupMenuBarGlobals();
   }
 
   CDovoRibbonPanelMenu* Open() {
@@ -102,6 +119,56 @@ TEST_F(RibbonPanelPopupTest, TheMenuShowsCopiesOfTheSubItemsLinkedToThem) {
   EXPECT_FALSE(first.IsRectEmpty());
   EXPECT_TRUE(CRect().IntersectRect(client, first)) << "the first item shows";
   EXPECT_LE(first.bottom, second.top) << "a menu lists its items downwards";
+}
+
+TEST_F(RibbonPanelPopupTest, ASubmenuOpensAfterTheDelayAndClosesOneMillisecondSoonerWhenThePointerMovesOn) {
+  CDovoRibbonPanelMenu* popup = Open();
+  ASSERT_NE(nullptr, popup);
+  CDovoRibbonPanelMenuBar* bar = popup->GetRibbonBar();
+  auto* link = dynamic_cast<CDovoRibbonButton*>(Copy(*popup, kPasteLink));
+  CDovoBaseRibbonElement* special = Copy(*popup, kPasteSpecial);
+  ASSERT_NE(nullptr, link);
+  g_cursor += CSize(20, 20);
+  MoveTo(*popup, link->GetRect().CenterPoint());
+  ASSERT_EQ(1u, g_timers.count(CDovoRibbonPanelMenuBar::kOpenTimer));
+  EXPECT_EQ(static_cast<UINT>(kShowDelay), g_timers[CDovoRibbonPanelMenuBar::kOpenTimer]);
+  EXPECT_FALSE(link->IsDroppedDown()) << "nothing opens before the delay";
+  bar->SendMessage(WM_TIMER, CDovoRibbonPanelMenuBar::kOpenTimer);
+  ASSERT_TRUE(link->IsDroppedDown());
+  ASSERT_NE(nullptr, link->m_pPopupMenu);
+  const HWND submenu = link->m_pPopupMenu->GetSafeHwnd();
+
+  MoveTo(*popup, special->GetRect().CenterPoint());
+  ASSERT_EQ(1u, g_timers.count(CDovoRibbonPanelMenuBar::kCloseTimer));
+  EXPECT_EQ(static_cast<UINT>(kShowDelay - 1), g_timers[CDovoRibbonPanelMenuBar::kCloseTimer]);
+  EXPECT_TRUE(::IsWindow(submenu)) << "the sub-menu waits for the delay";
+  CRect specialOnScreen = special->GetRect();
+  bar->ClientToScreen(specialOnScreen);
+  g_cursor = specialOnScreen.CenterPoint();
+  bar->SendMessage(WM_TIMER, CDovoRibbonPanelMenuBar::kCloseTimer);
+  wintest::pumpPendingMessages();
+  EXPECT_FALSE(::IsWindow(submenu));
+  EXPECT_EQ(nullptr, link->m_pPopupMenu);
+}
+
+TEST_F(RibbonPanelPopupTest, AMenuGivenAShortHeightScrolls) {
+  std::vector<CDovoBaseRibbonElement*> items;
+  for (int index = 0; index < m_button->GetSubItemCount(); ++index) items.push_back(m_button->GetSubItem(index));
+  for (int height : {0, 10}) {
+    CDovoRibbonPanelMenu popup(&m_ribbon, items);
+    popup.GetRibbonBar()->m_bIsMenuMode = TRUE;
+    popup.GetRibbonBar()->SetPreferredSize(CSize(0, height));
+    ASSERT_TRUE(popup.Create(m_frame, 100, 100, nullptr));
+    const CSize size = popup.GetRibbonBar()->CalcSize(TRUE);
+    if (height == 0) {
+      EXPECT_GT(size.cy, 10) << "two items";
+      EXPECT_FALSE(popup.m_bScrollable);
+    } else {
+      EXPECT_EQ(10, size.cy);
+      EXPECT_TRUE(popup.m_bScrollable);
+    }
+    popup.DestroyWindow();
+  }
 }
 
 TEST_F(RibbonPanelPopupTest, AnEmptyElementListMeasuresTenByTen) {
