@@ -48,7 +48,8 @@ CDovoRibbonPanelMenuBar::CDovoRibbonPanelMenuBar(CDovoRibbonPanel* pPanel) {
   std::vector<CDovoBaseRibbonElement*> elements;
   m_pPanel->GetElements(elements);
   for (CDovoBaseRibbonElement* element : elements) element->SetParentMenu(this);
-  if (CDovoRibbonCategory* category = pPanel->GetParentCategory()) m_pTopLevelRibbonBar = category->GetParentRibbonBar();
+  if (CDovoRibbonCategory* category = pPanel->GetParentCategory())
+    m_pTopLevelRibbonBar = category->GetParentRibbonBar();
   CommonConstruct();
 }
 

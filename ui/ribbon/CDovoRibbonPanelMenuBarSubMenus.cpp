@@ -18,8 +18,8 @@ void CDovoRibbonPanelMenuBar::OnChangeHighlighted(CDovoBaseRibbonElement* pHot) 
   auto* hot = dynamic_cast<CDovoRibbonButton*>(pHot);
   if (dropped != nullptr && pHot == nullptr) return;
   const int delay = std::max(g_nMenuShowDelay, 0);
-  const BOOL change = hot != dropped || (hot != nullptr && !hot->GetMenuRect().IsRectEmpty() &&
-                                         !hot->IsMenuAreaHighlighted());
+  const BOOL change =
+      hot != dropped || (hot != nullptr && !hot->GetMenuRect().IsRectEmpty() && !hot->IsMenuAreaHighlighted());
   if (!change) {
     if (hot != nullptr && hot == m_pClosingElement) {
       m_pClosingElement = nullptr;
