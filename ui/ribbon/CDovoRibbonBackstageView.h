@@ -15,6 +15,7 @@ class CDovoRibbonBackstageView : public CDovoRibbonPanelMenuBar {
   // this way deletes itself with its window.
   BOOL Create();
   CDovoRibbonPanel* GetPanel() const { return m_pPanel; }
+  BOOL IsBackstageView() const override { return TRUE; }
 
   // Where the view belongs, in its parent's client coordinates (screen
   // coordinates without a parent): the ribbon's frame's client area below

@@ -145,6 +145,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   void EnablePrintPreview(BOOL bEnable = TRUE);
   BOOL IsPrintPreviewEnabled() const { return m_bPrintPreviewEnabled; }
   int GetTabsHeight() const { return m_nTabsHeight; }
+  // The height the categories give their panels; 0 before the first layout.
+  int GetCategoryHeight() const { return m_nCategoryHeight; }
   // The frame's size decides whether the ribbon fits; a change re-lays the frame out.
   void OnParentFrameResize(int cx, int cy);
   // The frame's top border under the glass caption.

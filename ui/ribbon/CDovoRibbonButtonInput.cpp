@@ -1,4 +1,5 @@
 #include <memory>
+#include <vector>
 
 #include "ui/frames/CDovoMDIChildWnd.h"
 #include "ui/frames/CDovoMDIFrameWnd.h"
@@ -43,8 +44,12 @@ void CDovoRibbonButton::OnLButtonUp(CPoint point) {
   if (IsMenuMode() && inCommandPart) OnClick(point);
 }
 
-void CDovoRibbonButton::OnClick(CPoint /*point*/) {
+void CDovoRibbonButton::OnClick(CPoint point) {
   if (IsMenuMode() && HasMenu() && m_rectCommand.IsRectEmpty()) return;
+  if (m_pParentMenu != nullptr) {
+    m_pParentMenu->OnClickButton(this, point);
+    return;
+  }
   NotifyCommand(FALSE);
 }
 
@@ -86,9 +91,11 @@ BOOL CDovoRibbonButton::OnShowPopupMenu() {
   CPoint at(rightToLeft ? rect.right : rect.left, rect.bottom);
   if (IsMenuMode()) at = CPoint(rightToLeft ? rect.left : rect.right, rect.top);
 
-  auto menu = std::make_unique<CDovoRibbonPanelMenu>();
+  std::vector<CDovoBaseRibbonElement*> items;
+  for (const auto& item : m_arSubItems) items.push_back(item.get());
+  auto menu = std::make_unique<CDovoRibbonPanelMenu>(bar, items);
+  menu->SetParentRibbonElement(this);
   menu->GetRibbonBar()->m_bIsMenuMode = TRUE;
-  menu->GetRibbonBar()->m_pTopLevelRibbonBar = bar;
   if (!menu->Create(owner, at.x, at.y, nullptr)) return FALSE;
   // From here the menu goes with its window.
   menu->m_bAutoDelete = TRUE;

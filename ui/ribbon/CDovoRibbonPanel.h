@@ -190,6 +190,11 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   // One row layout at the work area's width, the last element as tall as its row.
   BOOL m_bIsQATPopup = FALSE;
   BOOL m_bMenuImageColumn = FALSE;
+  // In a popup's menu list: the first element shown, whether the list is
+  // longer than the popup, and the width of the widest element.
+  int m_nScrollPosition = 0;
+  BOOL m_bNeedsScrolling = FALSE;
+  int m_nContentWidth = 0;
 
  protected:
   void CommonInit(LPCTSTR lpszName, HICON hIcon, BOOL bAutoDestroyIcon, CDovoToolBarImages* pImages, int nImageIndex);
@@ -200,6 +205,8 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   BOOL RepositionRows(CDC* pDC, const CRect& rect, int nAvailWidth, int& nAvailHeight, int nCaptionHeight);
   void BalanceRows(std::vector<int>& rowWidths);
   void FinishLayout(const CSize& caption, int nCollapsedWidth);
+  // Every element on a line of its own; an empty rectangle measures the list.
+  void RepositionMenu(CDC* pDC, const CRect& rect);
   void ForEachColumn(void (CDovoRibbonPanel::*pfnColumn)(int, int, int), int nCaptionHeight);
   void CenterColumn(int nFirst, int nLast, int nCaptionHeight);
   void JustifyColumn(int nFirst, int nLast, int nCaptionHeight);

@@ -6,6 +6,7 @@
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
+#include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
 
 namespace {
@@ -60,6 +61,7 @@ void CDovoRibbonPanel::RedrawElement(CDovoBaseRibbonElement* pElement) {
 
 void CDovoRibbonPanel::MouseMove(BOOL bInside, CPoint point) {
   const BOOL wasHighlighted = m_bIsHighlighted;
+  const CDovoBaseRibbonElement* previous = m_pHighlighted;
   if (!bInside) m_bMouseIsDown = FALSE;
   const BOOL down = m_bMouseIsDown;
   m_bIsHighlighted = bInside;
@@ -90,6 +92,9 @@ void CDovoRibbonPanel::MouseMove(BOOL bInside, CPoint point) {
       }
       RedrawElement(hit);
     }
+  }
+  if (m_pHighlighted != previous && m_pParentMenuBar != nullptr && m_bMenuMode) {
+    m_pParentMenuBar->OnChangeHighlighted(m_pHighlighted);
   }
   CWnd* wnd = GetParentWnd();
   if (wasHighlighted != m_bIsHighlighted && m_pParent != nullptr && wnd != nullptr && wnd->GetSafeHwnd() != nullptr) {
@@ -264,9 +269,12 @@ CDovoRibbonPanelMenu* CDovoRibbonPanel::ShowPopup(CDovoBaseRibbonElement* pEleme
   CRect rect = pElement->GetRect();
   parent->ClientToScreen(rect);
   const BOOL rtl = (parent->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
-  auto popup = std::make_unique<CDovoRibbonPanelMenu>();
+  auto popup = std::make_unique<CDovoRibbonPanelMenu>(this);
+  popup->SetParentRibbonElement(pElement);
   popup->GetRibbonBar()->m_bPanelPopup = TRUE;
-  popup->GetRibbonBar()->m_pTopLevelRibbonBar = pElement->GetTopLevelRibbonBar();
+  if (popup->GetRibbonBar()->m_pTopLevelRibbonBar == nullptr) {
+    popup->GetRibbonBar()->m_pTopLevelRibbonBar = pElement->GetTopLevelRibbonBar();
+  }
   if (!popup->Create(parent, rtl ? rect.right : rect.left, rect.bottom, nullptr)) return nullptr;
   // From here the popup goes with its window.
   popup->m_bAutoDelete = TRUE;

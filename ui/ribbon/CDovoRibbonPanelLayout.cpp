@@ -52,6 +52,10 @@ void CDovoRibbonPanel::Collapse(CDC* pDC) {
 }
 
 void CDovoRibbonPanel::Reposition(CDC* pDC, const CRect& rect) {
+  if (m_bMenuMode) {
+    RepositionMenu(pDC, rect);
+    return;
+  }
   m_rectCaption.SetRectEmpty();
   m_btnDefault.SetParentCategory(m_pParent);
   m_btnLaunch.SetParentCategory(m_pParent);

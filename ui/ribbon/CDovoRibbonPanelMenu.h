@@ -1,13 +1,37 @@
 #pragma once
+#include <vector>
+
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 
 // A popup that shows ribbon elements: its bar is a ribbon bar.
 class CDovoRibbonPanelMenu : public CDovoPopupMenu {
  public:
+  CDovoRibbonPanelMenu() = default;
+  // A collapsed panel's popup.
+  explicit CDovoRibbonPanelMenu(CDovoRibbonPanel* pPanel) : m_wndRibbonBar(pPanel) {}
+  // Copies of the elements.
+  CDovoRibbonPanelMenu(CDovoRibbonBar* pRibbonBar, const std::vector<CDovoBaseRibbonElement*>& arElements,
+                       BOOL bAllCompact = FALSE)
+      : m_wndRibbonBar(pRibbonBar, arElements, bAllCompact) {}
+
   CDovoPopupMenuBar* GetMenuBar() override { return &m_wndRibbonBar; }
   CDovoRibbonPanelMenuBar* GetRibbonBar() { return &m_wndRibbonBar; }
+  // A command ran in a sub-menu: this popup closes with it.
+  BOOL IsClosedWithChild() const override { return m_bCloseParent || m_wndRibbonBar.IsMainPanel(); }
+  BOOL m_bCloseParent = FALSE;
+
+  // Wheel turns add up until they reach a whole step; the rest waits for the
+  // next turn the same way.
+  static int TakeWheelSteps(int& remainder, int delta);
 
  protected:
+  afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+  DECLARE_MESSAGE_MAP()
+
   CDovoRibbonPanelMenuBar m_wndRibbonBar;
+
+ private:
+  int m_nWheelRemainder = 0;
+  BOOL m_bWheelBusy = FALSE;
 };

@@ -1,17 +1,61 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "ui/menus/CDovoPopupMenuBar.h"
 
+class CDovoBaseRibbonElement;
 class CDovoRibbonBar;
+class CDovoRibbonButton;
+class CDovoRibbonPanel;
 
-// The bar of a ribbon popup. What the popup shows decides the look of its
-// border.
+// The bar of a ribbon popup: instead of menu items it shows one ribbon panel
+// that holds copies of the elements it was given, each linked to its source,
+// so commands and state reach the source through the copy. What the popup
+// shows decides the look of its border.
 class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
  public:
-  // Its elements are laid out as menu items.
-  BOOL m_bIsMenuMode = FALSE;
-  BOOL IsMainPanel() const { return m_bMainPanel; }
+  // An empty panel.
+  CDovoRibbonPanelMenuBar();
+  // A copy of the collapsed panel, shown whole.
+  explicit CDovoRibbonPanelMenuBar(CDovoRibbonPanel* pPanel);
+  // Copies of the elements; bAllCompact for the quick access toolbar's overflow.
+  CDovoRibbonPanelMenuBar(CDovoRibbonBar* pRibbonBar, const std::vector<CDovoBaseRibbonElement*>& arElements,
+                          BOOL bAllCompact = FALSE);
+  ~CDovoRibbonPanelMenuBar() override;
+
+  // Empties the panel and fills it with copies of the elements.
+  void AddElements(CDovoRibbonBar* pRibbonBar, const std::vector<CDovoBaseRibbonElement*>& arElements,
+                   BOOL bAllCompact);
+  CDovoRibbonPanel* GetPanel() const { return m_pPanel.get(); }
+  // The panel the shown one copies; null unless a collapsed panel opened the popup.
+  CDovoRibbonPanel* GetSourcePanel() const { return m_pSourcePanel; }
   // The ribbon the popup opened from, through any popups between.
-  CDovoRibbonBar* GetTopLevelRibbonBar() const { return m_pTopLevelRibbonBar; }
+  CDovoRibbonBar* GetTopLevelRibbonBar() const;
+  // The opener's wish; (0, 0) for the content's own size.
+  void SetPreferredSize(CSize size) { m_sizePreferred = size; }
+
+  CSize CalcSize(BOOL bVertical) const override;
+  void AdjustLocations() override;
+  void DoPaint(CDC* pDC) override;
+
+  // A ribbon button of the popup was clicked: its command is posted and the
+  // popup closes, a parent ribbon popup with it; a floaty stays open.
+  void OnClickButton(CDovoRibbonButton* pButton, CPoint point);
+
+  // The panel's highlight moved in a menu: the open sub-menu closes one
+  // millisecond before the new item's opens, both after the show delay, and
+  // stays when the pointer comes back first.
+  void OnChangeHighlighted(CDovoBaseRibbonElement* pHot);
+  void CloseDelayedSubMenu() override;
+  void RestoreDelayedSubMenu() override;
+
+  // Its elements are laid out as menu items, with a column for images.
+  BOOL m_bIsMenuMode = FALSE;
+  BOOL m_bHasImageColumn = FALSE;
+  BOOL IsMainPanel() const { return m_bMainPanel; }
+  // The backstage view lays out and paints its own page.
+  virtual BOOL IsBackstageView() const { return FALSE; }
 
   // The application menu.
   BOOL m_bMainPanel = FALSE;
@@ -26,5 +70,42 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   // The customize menu of the quick access toolbar or, with m_bStatusBarMenu, of the status bar.
   BOOL m_bCustomizeMenu = FALSE;
   BOOL m_bStatusBarMenu = FALSE;
+  // The bar whose font, tooltips and key tips the popup uses; not owned.
   CDovoRibbonBar* m_pTopLevelRibbonBar = nullptr;
+
+  // Where the bar reads the cursor; tests put a still or moving cursor in.
+  static inline BOOL(WINAPI* m_pfnGetCursorPos)(LPPOINT) = ::GetCursorPos;
+  // A popup opened under the cursor lights nothing up until it moves this far.
+  static constexpr int kStillCursorSlack = 10;
+  // Where the bar starts and stops its timers; tests record them and send WM_TIMER themselves.
+  static inline UINT_PTR(WINAPI* m_pfnSetTimer)(HWND, UINT_PTR, UINT, TIMERPROC) = ::SetTimer;
+  static inline BOOL(WINAPI* m_pfnKillTimer)(HWND, UINT_PTR) = ::KillTimer;
+  static constexpr UINT_PTR kOpenTimer = 1;
+  static constexpr UINT_PTR kCloseTimer = 2;
+
+ protected:
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnMouseLeave();
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnTimer(UINT_PTR nIDEvent);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void CommonConstruct();
+  // Lays the panel out for its popup and answers its size.
+  CSize CalcPanelSize(CDC* pDC) const;
+
+  std::unique_ptr<CDovoRibbonPanel> m_pPanel;
+  CDovoRibbonPanel* m_pSourcePanel = nullptr;
+  BOOL m_bElementListMode = FALSE;
+  CSize m_sizePreferred{0, 0};
+  // The cursor when the window was made, (-1, -1) once it moved away.
+  CPoint m_ptStartCursor{-1, -1};
+  BOOL m_bTracked = FALSE;
+  // The elements whose sub-menus close and open when timers 2 and 1 fire; not owned.
+  CDovoRibbonButton* m_pClosingElement = nullptr;
+  CDovoRibbonButton* m_pOpeningElement = nullptr;
+  BOOL CursorIn(const CRect& rect) const;
 };

@@ -1,0 +1,187 @@
+#include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
+
+#include <algorithm>
+
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/foundation/CDovoMemDC.h"
+#include "ui/menus/CDovoPopupMenu.h"
+#include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/ribbon/CDovoBaseRibbonElement.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonPanel.h"
+
+namespace {
+
+// The ribbon's font in the DC while it lives; the menu font without a ribbon.
+class RibbonFont {
+ public:
+  RibbonFont(CDC& dc, CDovoRibbonBar* ribbon) : m_dc(dc) {
+    CFont* font = nullptr;
+    if (ribbon != nullptr && ribbon->GetSafeHwnd() != nullptr) {
+      font = CFont::FromHandle(reinterpret_cast<HFONT>(ribbon->SendMessage(WM_GETFONT)));
+    }
+    if (font == nullptr || font->GetSafeHandle() == nullptr) font = &dovoGlobalData.m_fontMain;
+    m_old = dc.SelectObject(font);
+  }
+  ~RibbonFont() { m_dc.SelectObject(m_old); }
+  RibbonFont(const RibbonFont&) = delete;
+  RibbonFont& operator=(const RibbonFont&) = delete;
+
+ private:
+  CDC& m_dc;
+  CFont* m_old;
+};
+
+}  // namespace
+
+CDovoRibbonPanelMenuBar::CDovoRibbonPanelMenuBar() : m_pPanel(std::make_unique<CDovoRibbonPanel>()) {
+  CommonConstruct();
+}
+
+CDovoRibbonPanelMenuBar::CDovoRibbonPanelMenuBar(CDovoRibbonPanel* pPanel) {
+  auto* copy = static_cast<CDovoRibbonPanel*>(pPanel->GetRuntimeClass()->CreateObject());
+  m_pPanel.reset(copy != nullptr ? copy : new CDovoRibbonPanel());
+  m_pPanel->CopyFrom(*pPanel);
+  m_pSourcePanel = pPanel;
+  m_pPanel->GetLaunchButton().SetParentMenu(this);
+  std::vector<CDovoBaseRibbonElement*> elements;
+  m_pPanel->GetElements(elements);
+  for (CDovoBaseRibbonElement* element : elements) element->SetParentMenu(this);
+  if (CDovoRibbonCategory* category = pPanel->GetParentCategory())
+    m_pTopLevelRibbonBar = category->GetParentRibbonBar();
+  CommonConstruct();
+}
+
+CDovoRibbonPanelMenuBar::CDovoRibbonPanelMenuBar(CDovoRibbonBar* pRibbonBar,
+                                                 const std::vector<CDovoBaseRibbonElement*>& arElements,
+                                                 BOOL bAllCompact)
+    : m_pPanel(std::make_unique<CDovoRibbonPanel>()) {
+  CommonConstruct();
+  AddElements(pRibbonBar, arElements, bAllCompact);
+}
+
+CDovoRibbonPanelMenuBar::~CDovoRibbonPanelMenuBar() = default;
+
+void CDovoRibbonPanelMenuBar::CommonConstruct() {
+  if (m_pPanel != nullptr) m_pPanel->m_pParentMenuBar = this;
+}
+
+void CDovoRibbonPanelMenuBar::AddElements(CDovoRibbonBar* pRibbonBar,
+                                          const std::vector<CDovoBaseRibbonElement*>& arElements, BOOL bAllCompact) {
+  m_bElementListMode = TRUE;
+  m_pTopLevelRibbonBar = pRibbonBar;
+  m_pPanel->m_pParentMenuBar = this;
+  m_pPanel->m_bFloatyMode = bAllCompact;
+  m_pPanel->m_nXMargin = m_pPanel->m_nYMargin = 2;
+  m_pPanel->RemoveAll();
+  for (CDovoBaseRibbonElement* source : arElements) {
+    auto* copy = static_cast<CDovoBaseRibbonElement*>(source->GetRuntimeClass()->CreateObject());
+    if (copy == nullptr) continue;
+    copy->CopyFrom(*source);
+    copy->SetOriginal(source);
+    copy->SetCompactMode(TRUE);
+    copy->SetParentMenu(this);
+    m_pPanel->Add(std::unique_ptr<CDovoBaseRibbonElement>(copy));
+  }
+}
+
+CDovoRibbonBar* CDovoRibbonPanelMenuBar::GetTopLevelRibbonBar() const {
+  if (m_pTopLevelRibbonBar != nullptr) return m_pTopLevelRibbonBar;
+  if (m_pSourcePanel != nullptr && m_pSourcePanel->GetParentCategory() != nullptr) {
+    return m_pSourcePanel->GetParentCategory()->GetParentRibbonBar();
+  }
+  return nullptr;
+}
+
+CSize CDovoRibbonPanelMenuBar::CalcSize(BOOL bVertical) const {
+  if (IsBackstageView()) return CDovoPopupMenuBar::CalcSize(bVertical);
+  CWindowDC screen(nullptr);
+  CDC& dc = GetSafeHwnd() != nullptr ? *CDC::FromHandle(::GetDC(GetSafeHwnd())) : screen;
+  CSize size;
+  {
+    RibbonFont font(dc, GetTopLevelRibbonBar());
+    size = CalcPanelSize(&dc);
+  }
+  if (&dc != &screen) ::ReleaseDC(GetSafeHwnd(), dc.GetSafeHdc());
+  return size;
+}
+
+CSize CDovoRibbonPanelMenuBar::CalcPanelSize(CDC* pDC) const {
+  CDovoRibbonPanel& panel = *m_pPanel;
+  panel.m_bIsQATPopup = m_bQATPopup;
+  if (m_bIsMenuMode) {
+    panel.m_bMenuMode = TRUE;
+    panel.m_bMenuImageColumn = m_bHasImageColumn;
+    panel.Reposition(pDC, CRect(CPoint(0, 0), m_sizePreferred));
+    const CSize content = panel.GetRect().Size();
+    if (m_sizePreferred == CSize(0, 0)) return content;
+    CSize size(std::max(content.cx, m_sizePreferred.cx), content.cy);
+    if (m_sizePreferred.cy > 0 && m_sizePreferred.cy < content.cy) {
+      // A short menu scrolls; the popup's scroll buttons take it.
+      if (CDovoPopupMenu* popup = GetParentMenu()) popup->m_bScrollable = TRUE;
+      size.cy = m_sizePreferred.cy;
+    }
+    return size;
+  }
+  if (m_bElementListMode && panel.GetWidths().empty()) {
+    CWaitCursor wait;
+    panel.RecalcWidths(pDC, 32767);
+  }
+  const std::vector<int>& widths = panel.GetWidths();
+  // An empty list has nothing to measure, whatever width its caption offers.
+  if (widths.empty() || (m_bElementListMode && panel.GetCount() == 0)) return CSize(10, 10);
+  const int xMargin = panel.m_nXMargin;
+  if (m_bQATPopup) {
+    panel.Reposition(pDC, CRect(0, 0, widths.front() + 2 * xMargin, 32767));
+  } else if (panel.m_bFloatyMode) {
+    const int width = widths.size() < 3 ? widths.front() : widths[1];
+    panel.Reposition(pDC, CRect(0, 0, width + 4 * xMargin, 32767));
+  } else {
+    CDovoRibbonBar* ribbon = GetTopLevelRibbonBar();
+    int height = ribbon != nullptr ? ribbon->GetCategoryHeight() : 0;
+    if (height <= 0) height = panel.GetHeight(pDC) + panel.GetCaptionSize(pDC).cy;
+    panel.Reposition(pDC, CRect(0, 0, widths.front() + 4 * xMargin, height - 2 * panel.m_nYMargin));
+  }
+  if (!m_bElementListMode || m_bQATPopup || panel.GetCount() == 0) return panel.GetRect().Size();
+  CRect bounds(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+  for (int index = 0; index < panel.GetCount(); ++index) {
+    const CRect rect = panel.GetElement(index)->GetRect();
+    bounds.left = std::min(bounds.left, rect.left);
+    bounds.top = std::min(bounds.top, rect.top);
+    bounds.right = std::max(bounds.right, rect.right);
+    bounds.bottom = std::max(bounds.bottom, rect.bottom);
+  }
+  return CSize(bounds.Width() + 2 * xMargin, bounds.Height() + 2 * panel.m_nYMargin);
+}
+
+void CDovoRibbonPanelMenuBar::AdjustLocations() {
+  if (IsBackstageView()) {
+    CDovoPopupMenuBar::AdjustLocations();
+    return;
+  }
+  if (GetSafeHwnd() == nullptr) return;
+  CClientDC dc(this);
+  RibbonFont font(dc, GetTopLevelRibbonBar());
+  CRect client;
+  GetClientRect(client);
+  m_pPanel->m_bMenuMode = m_bIsMenuMode;
+  m_pPanel->m_nScrollPosition = m_nFirstVisibleRow;
+  m_pPanel->Reposition(&dc, client);
+  m_pPanel->OnAfterChangeRect(&dc);
+}
+
+void CDovoRibbonPanelMenuBar::DoPaint(CDC* pDC) {
+  if (IsBackstageView()) {
+    CDovoPopupMenuBar::DoPaint(pDC);
+    return;
+  }
+  CRect client;
+  GetClientRect(client);
+  CDovoMemDC memory(*pDC, this);
+  CDC& dc = memory.GetDrawDC();
+  dc.SetBkMode(TRANSPARENT);
+  RibbonFont font(dc, GetTopLevelRibbonBar());
+  CDovoVisualManager::GetInstance()->OnFillBarBackground(&dc, this, client, client);
+  m_pPanel->OnDraw(&dc);
+}

@@ -1,0 +1,105 @@
+#include <cstdlib>
+
+#include "ui/ribbon/CDovoRibbonButton.h"
+#include "ui/ribbon/CDovoRibbonPanel.h"
+#include "ui/ribbon/CDovoRibbonPanelMenu.h"
+#include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
+
+BEGIN_MESSAGE_MAP(CDovoRibbonPanelMenuBar, CDovoPopupMenuBar)
+ON_WM_CREATE()
+ON_WM_MOUSEMOVE()
+ON_WM_MOUSELEAVE()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+int CDovoRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  if (CDovoPopupMenuBar::OnCreate(lpCreateStruct) == -1) return -1;
+  m_pfnGetCursorPos(&m_ptStartCursor);
+  return 0;
+}
+
+void CDovoRibbonPanelMenuBar::OnMouseMove(UINT nFlags, CPoint point) {
+  if (IsBackstageView()) {
+    CDovoPopupMenuBar::OnMouseMove(nFlags, point);
+    return;
+  }
+  if (m_bIsMenuMode == FALSE && m_pPanel->GetDroppedDown() != nullptr) return;
+  if (m_ptStartCursor != CPoint(-1, -1)) {
+    // The popup opened under a resting cursor: the item under it is no choice yet.
+    CPoint cursor;
+    m_pfnGetCursorPos(&cursor);
+    if (std::abs(cursor.x - m_ptStartCursor.x) < kStillCursorSlack &&
+        std::abs(cursor.y - m_ptStartCursor.y) < kStillCursorSlack) {
+      return;
+    }
+    m_ptStartCursor = CPoint(-1, -1);
+  }
+  if (point == CPoint(-1, -1)) {
+    m_bTracked = FALSE;
+  } else if (!m_bTracked) {
+    m_bTracked = TRUE;
+    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), 0};
+    ::TrackMouseEvent(&track);
+  }
+  const BOOL hadHot = m_pPanel->GetHighlighted() != nullptr;
+  m_pPanel->MouseMove(point != CPoint(-1, -1), point);
+  if (!hadHot && GetSafeHwnd() != nullptr) {
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  }
+}
+
+void CDovoRibbonPanelMenuBar::OnMouseLeave() {
+  CPoint cursor;
+  m_pfnGetCursorPos(&cursor);
+  ScreenToClient(&cursor);
+  CRect client;
+  GetClientRect(client);
+  if (!client.PtInRect(cursor)) {
+    OnMouseMove(0, CPoint(-1, -1));
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  }
+  m_bTracked = FALSE;
+}
+
+void CDovoRibbonPanelMenuBar::OnLButtonDown(UINT nFlags, CPoint point) {
+  if (IsBackstageView()) {
+    CDovoPopupMenuBar::OnLButtonDown(nFlags, point);
+    return;
+  }
+  if (CDovoBaseRibbonElement* dropped = m_pPanel->GetDroppedDown()) dropped->ClosePopupMenu();
+  OnMouseMove(nFlags, point);
+  m_pPanel->MouseButtonDown(point);
+}
+
+void CDovoRibbonPanelMenuBar::OnLButtonUp(UINT nFlags, CPoint point) {
+  if (IsBackstageView()) {
+    CDovoPopupMenuBar::OnLButtonUp(nFlags, point);
+    return;
+  }
+  const HWND window = GetSafeHwnd();
+  m_pPanel->MouseButtonUp(point);
+  if (!::IsWindow(window)) return;
+  CPoint cursor;
+  m_pfnGetCursorPos(&cursor);
+  ScreenToClient(&cursor);
+  OnMouseMove(0, cursor);
+}
+
+void CDovoRibbonPanelMenuBar::OnClickButton(CDovoRibbonButton* pButton, CPoint /*point*/) {
+  pButton->m_bIsPressed = pButton->m_bIsHighlighted = FALSE;
+  const HWND window = GetSafeHwnd();
+  if (window != nullptr) {
+    CRect rect = pButton->GetRect();
+    RedrawWindow(rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  }
+  const BOOL sent = pButton->NotifyCommand(TRUE);
+  if (m_bFloaty) return;
+  auto* popup = dynamic_cast<CDovoRibbonPanelMenu*>(GetParentMenu());
+  if (sent && popup != nullptr) {
+    if (auto* parent = dynamic_cast<CDovoRibbonPanelMenu*>(popup->GetParentPopupMenu())) parent->m_bCloseParent = TRUE;
+  }
+  if (!::IsWindow(window)) return;
+  if (CWnd* frame = GetParent()) frame->DestroyWindow();
+}

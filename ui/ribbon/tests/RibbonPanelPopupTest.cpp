@@ -1,0 +1,288 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "testing/win32/win32/MessagePump.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonButton.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonPanel.h"
+#include "ui/ribbon/CDovoRibbonPanelMenu.h"
+#include "ui/ribbon/tests/RibbonTestFrame.h"
+#include "ui/ribbon/tests/RibbonTestSupport.h"
+
+namespace {
+
+using ribbontest::FixedTextMeasure;
+
+constexpr UINT kPaste = 0x9101;
+constexpr UINT kPasteSpecial = 0x9102;
+constexpr UINT kPasteLink = 0x9103;
+constexpr UINT kPasteAsText = 0x9104;
+constexpr int kShowDelay = 300;
+
+// The cursor the popups read: tests move it by hand.
+CPoint g_cursor(300, 300);
+BOOL WINAPI FakeCursorPos(LPPOINT point) {
+  *point = g_cursor;
+  return TRUE;
+}
+
+// The bar's timers, as started and stopped, by ID; tests send WM_TIMER.
+std::map<UINT_PTR, UINT> g_timers;
+UINT_PTR WINAPI RecordSetTimer(HWND, UINT_PTR id, UINT period, TIMERPROC) {
+  g_timers[id] = period;
+  return id;
+}
+BOOL WINAPI RecordKillTimer(HWND, UINT_PTR id) { return g_timers.erase(id) != 0; }
+
+// A shown frame with a ribbon and a Paste button whose menu holds Paste
+// Special and Paste Link; Paste Link has a menu of its own.
+class RibbonPanelPopupTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    CDovoRibbonPanelMenuBar::m_pfnGetCursorPos = FakeCursorPos;
+    CDovoRibbonPanelMenuBar::m_pfnSetTimer = RecordSetTimer;
+    CDovoRibbonPanelMenuBar::m_pfnKillTimer = RecordKillTimer;
+    g_timers.clear();
+    g_nMenuShowDelay = kShowDelay;
+    g_cursor = CPoint(300, 300);
+    m_frame = new ribbontest::RecordingFrame<CFrameWnd>;
+    ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
+    m_window = m_frame->GetSafeHwnd();
+    ASSERT_TRUE(m_ribbon.Create(m_frame));
+    m_button = std::make_unique<CDovoRibbonButton>(kPaste, L"Paste");
+    m_button->AddSubItem(std::make_unique<CDovoRibbonButton>(kPasteSpecial, L"Paste Special"));
+    auto link = std::make_unique<CDovoRibbonButton>(kPasteLink, L"Paste Link");
+    link->AddSubItem(std::make_unique<CDovoRibbonButton>(kPasteAsText, L"As Text"));
+    m_button->AddSubItem(std::move(link));
+    m_button->SetParentRibbonBar(&m_ribbon);
+    CClientDC dc(&m_ribbon);
+    m_button->OnCalcTextSize(&dc);
+    m_button->m_rect = CRect(CPoint(10, 10), m_button->GetSize(&dc));
+  }
+
+  void TearDown() override {
+    if (m_button) m_button->ClosePopupMenu();
+    m_button.reset();
+    if (::IsWindow(m_window)) m_frame->DestroyWindow();
+    wintest::pumpPendingMessages();
+    CDovoRibbonPanelMenuBar::m_pfnGetCursorPos = ::GetCursorPos;
+    CDovoRibbonPanelMenuBar::m_pfnSetTimer = ::SetTimer;
+    CDovoRibbonPanelMenuBar::m_pfnKillTimer = ::KillTimer;
+    DovoResetPopupMenuBarGlobals();
+  }
+
+  CDovoRibbonPanelMenu* Open() {
+    if (!m_button->OnShowPopupMenu()) return nullptr;
+    return dynamic_cast<CDovoRibbonPanelMenu*>(m_button->m_pPopupMenu);
+  }
+
+  // The copy of the command in the popup's panel.
+  static CDovoBaseRibbonElement* Copy(CDovoRibbonPanelMenu& popup, UINT id) {
+    return popup.GetRibbonBar()->GetPanel()->FindByID(id);
+  }
+
+  static void MoveTo(CDovoRibbonPanelMenu& popup, CPoint client) {
+    popup.GetRibbonBar()->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
+  }
+
+  FixedTextMeasure m_measure;
+  ribbontest::RecordingFrame<CFrameWnd>* m_frame = nullptr;
+  HWND m_window = nullptr;
+  CDovoRibbonBar m_ribbon;
+  std::unique_ptr<CDovoRibbonButton> m_button;
+};
+
+TEST_F(RibbonPanelPopupTest, TheMenuShowsCopiesOfTheSubItemsLinkedToThem) {
+  CDovoRibbonPanelMenu* popup = Open();
+  ASSERT_NE(nullptr, popup);
+  CDovoRibbonPanel* panel = popup->GetRibbonBar()->GetPanel();
+  ASSERT_EQ(2, panel->GetCount());
+  for (int index = 0; index < 2; ++index) {
+    CDovoBaseRibbonElement* copy = panel->GetElement(index);
+    EXPECT_NE(m_button->GetSubItem(index), copy) << index;
+    EXPECT_EQ(m_button->GetSubItem(index), copy->GetOriginal()) << index;
+    EXPECT_EQ(m_button->GetSubItem(index)->GetID(), copy->GetID()) << index;
+    EXPECT_EQ(popup->GetRibbonBar(), copy->GetParentMenuBar()) << index;
+  }
+  EXPECT_EQ(&m_ribbon, popup->GetRibbonBar()->GetTopLevelRibbonBar());
+  EXPECT_EQ(m_button.get(), popup->m_pParentRibbonElement);
+  // The items lie inside the window, one below the other.
+  CRect client;
+  popup->GetRibbonBar()->GetClientRect(client);
+  const CRect first = panel->GetElement(0)->GetRect();
+  const CRect second = panel->GetElement(1)->GetRect();
+  EXPECT_FALSE(first.IsRectEmpty());
+  EXPECT_TRUE(CRect().IntersectRect(client, first)) << "the first item shows";
+  EXPECT_LE(first.bottom, second.top) << "a menu lists its items downwards";
+}
+
+TEST_F(RibbonPanelPopupTest, ASubmenuOpensAfterTheDelayAndClosesOneMillisecondSoonerWhenThePointerMovesOn) {
+  CDovoRibbonPanelMenu* popup = Open();
+  ASSERT_NE(nullptr, popup);
+  CDovoRibbonPanelMenuBar* bar = popup->GetRibbonBar();
+  auto* link = dynamic_cast<CDovoRibbonButton*>(Copy(*popup, kPasteLink));
+  CDovoBaseRibbonElement* special = Copy(*popup, kPasteSpecial);
+  ASSERT_NE(nullptr, link);
+  g_cursor += CSize(20, 20);
+  MoveTo(*popup, link->GetRect().CenterPoint());
+  ASSERT_EQ(1u, g_timers.count(CDovoRibbonPanelMenuBar::kOpenTimer));
+  EXPECT_EQ(static_cast<UINT>(kShowDelay), g_timers[CDovoRibbonPanelMenuBar::kOpenTimer]);
+  EXPECT_FALSE(link->IsDroppedDown()) << "nothing opens before the delay";
+  bar->SendMessage(WM_TIMER, CDovoRibbonPanelMenuBar::kOpenTimer);
+  ASSERT_TRUE(link->IsDroppedDown());
+  ASSERT_NE(nullptr, link->m_pPopupMenu);
+  const HWND submenu = link->m_pPopupMenu->GetSafeHwnd();
+
+  MoveTo(*popup, special->GetRect().CenterPoint());
+  ASSERT_EQ(1u, g_timers.count(CDovoRibbonPanelMenuBar::kCloseTimer));
+  EXPECT_EQ(static_cast<UINT>(kShowDelay - 1), g_timers[CDovoRibbonPanelMenuBar::kCloseTimer]);
+  EXPECT_TRUE(::IsWindow(submenu)) << "the sub-menu waits for the delay";
+  CRect specialOnScreen = special->GetRect();
+  bar->ClientToScreen(specialOnScreen);
+  g_cursor = specialOnScreen.CenterPoint();
+  bar->SendMessage(WM_TIMER, CDovoRibbonPanelMenuBar::kCloseTimer);
+  wintest::pumpPendingMessages();
+  EXPECT_FALSE(::IsWindow(submenu));
+  EXPECT_EQ(nullptr, link->m_pPopupMenu);
+}
+
+TEST_F(RibbonPanelPopupTest, AMenuGivenAShortHeightScrolls) {
+  std::vector<CDovoBaseRibbonElement*> items;
+  for (int index = 0; index < m_button->GetSubItemCount(); ++index) items.push_back(m_button->GetSubItem(index));
+  for (int height : {0, 10}) {
+    CDovoRibbonPanelMenu popup(&m_ribbon, items);
+    popup.GetRibbonBar()->m_bIsMenuMode = TRUE;
+    popup.GetRibbonBar()->SetPreferredSize(CSize(0, height));
+    ASSERT_TRUE(popup.Create(m_frame, 100, 100, nullptr));
+    const CSize size = popup.GetRibbonBar()->CalcSize(TRUE);
+    if (height == 0) {
+      EXPECT_GT(size.cy, 10) << "two items";
+      EXPECT_FALSE(popup.m_bScrollable);
+    } else {
+      EXPECT_EQ(10, size.cy);
+      EXPECT_TRUE(popup.m_bScrollable);
+    }
+    popup.DestroyWindow();
+  }
+}
+
+TEST_F(RibbonPanelPopupTest, AnEmptyElementListMeasuresTenByTen) {
+  const std::vector<CDovoBaseRibbonElement*> none;
+  CDovoRibbonPanelMenuBar bar(&m_ribbon, none);
+  EXPECT_EQ(CSize(10, 10), bar.CalcSize(TRUE));
+}
+
+TEST_F(RibbonPanelPopupTest, UnderAStillCursorNoItemLightsUpBeforeATenPixelMove) {
+  CDovoRibbonPanelMenu* popup = Open();
+  ASSERT_NE(nullptr, popup);
+  CDovoRibbonPanel* panel = popup->GetRibbonBar()->GetPanel();
+  const CPoint onItem = panel->GetElement(0)->GetRect().CenterPoint();
+  struct Step {
+    CSize cursorMove;
+    BOOL lit;
+  };
+  const Step steps[] = {{{0, 0}, FALSE}, {{9, -9}, FALSE}, {{10, 0}, TRUE}};
+  const CPoint start = g_cursor;
+  for (const Step& step : steps) {
+    g_cursor = start + step.cursorMove;
+    MoveTo(*popup, onItem);
+    EXPECT_EQ(step.lit, panel->GetHighlighted() != nullptr) << step.cursorMove.cx << "," << step.cursorMove.cy;
+  }
+  // Once moved away, the cursor may come back: moves count from then on.
+  g_cursor = start;
+  MoveTo(*popup, panel->GetElement(1)->GetRect().CenterPoint());
+  EXPECT_EQ(panel->GetElement(1), panel->GetHighlighted());
+}
+
+TEST_F(RibbonPanelPopupTest, AClickedCommandIsPostedToTheFrameAndClosesTheMenu) {
+  CDovoRibbonPanelMenu* popup = Open();
+  ASSERT_NE(nullptr, popup);
+  const HWND popupWindow = popup->GetSafeHwnd();
+  auto* copy = dynamic_cast<CDovoRibbonButton*>(Copy(*popup, kPasteSpecial));
+  ASSERT_NE(nullptr, copy);
+  copy->OnClick(copy->GetRect().CenterPoint());
+  wintest::pumpPendingMessages();
+  EXPECT_EQ(std::vector<UINT>{kPasteSpecial}, m_frame->m_commands);
+  EXPECT_FALSE(::IsWindow(popupWindow));
+}
+
+TEST_F(RibbonPanelPopupTest, ACommandInASubmenuClosesTheParentPopupToo) {
+  CDovoRibbonPanelMenu* popup = Open();
+  ASSERT_NE(nullptr, popup);
+  auto* link = dynamic_cast<CDovoRibbonButton*>(Copy(*popup, kPasteLink));
+  ASSERT_NE(nullptr, link);
+  ASSERT_TRUE(link->OnShowPopupMenu());
+  auto* submenu = dynamic_cast<CDovoRibbonPanelMenu*>(link->m_pPopupMenu);
+  ASSERT_NE(nullptr, submenu);
+  EXPECT_EQ(popup, submenu->GetParentPopupMenu());
+  EXPECT_FALSE(popup->IsClosedWithChild());
+  auto* asText = dynamic_cast<CDovoRibbonButton*>(Copy(*submenu, kPasteAsText));
+  ASSERT_NE(nullptr, asText);
+  asText->OnClick(asText->GetRect().CenterPoint());
+  EXPECT_TRUE(popup->IsClosedWithChild());
+  wintest::pumpPendingMessages();
+  EXPECT_EQ(std::vector<UINT>{kPasteAsText}, m_frame->m_commands);
+}
+
+TEST_F(RibbonPanelPopupTest, ACommandInAFloatyLeavesItOpen) {
+  CDovoRibbonPanelMenu* popup = Open();
+  ASSERT_NE(nullptr, popup);
+  popup->GetRibbonBar()->m_bFloaty = TRUE;
+  auto* copy = dynamic_cast<CDovoRibbonButton*>(Copy(*popup, kPasteSpecial));
+  ASSERT_NE(nullptr, copy);
+  copy->OnClick(copy->GetRect().CenterPoint());
+  wintest::pumpPendingMessages();
+  EXPECT_EQ(std::vector<UINT>{kPasteSpecial}, m_frame->m_commands);
+  EXPECT_TRUE(::IsWindow(popup->GetSafeHwnd()));
+}
+
+TEST(RibbonPanelPopupWheelTest, SmallTurnsAddUpAndATurnBackStartsAfresh) {
+  struct Case {
+    const char* name;
+    std::vector<int> deltas;
+    std::vector<int> steps;
+  };
+  const Case cases[] = {
+      {"one notch", {-120}, {-1}},
+      {"240 units are two steps", {240}, {2}},
+      {"two 60-unit turns make one step", {60, 60}, {0, 1}},
+      {"the rest waits for the next turn", {-90, -90, -60}, {0, -1, -1}},
+      {"a turn back drops the rest", {90, -60, -60}, {0, 0, -1}},
+      {"a turn back from a notch and a half", {180, -120}, {1, -1}},
+  };
+  for (const Case& c : cases) {
+    int remainder = 0;
+    std::vector<int> steps;
+    for (int delta : c.deltas) steps.push_back(CDovoRibbonPanelMenu::TakeWheelSteps(remainder, delta));
+    EXPECT_EQ(c.steps, steps) << c.name;
+  }
+}
+
+// A collapsed panel opens as a popup of copies of its elements.
+TEST_F(RibbonPanelPopupTest, ACollapsedPanelShowsItsElementsInThePopup) {
+  CDovoRibbonCategory* category = m_ribbon.AddCategory(L"Home");
+  CDovoRibbonPanel* panel = category->AddPanel(L"Clipboard");
+  panel->Add(std::make_unique<CDovoRibbonButton>(kPasteSpecial, L"Paste Special"));
+  panel->Add(std::make_unique<CDovoRibbonButton>(kPasteLink, L"Paste Link"));
+  m_ribbon.RecalcLayout();
+  panel->ForceCollapse();
+  CClientDC dc(&m_ribbon);
+  panel->GetDefaultButton().m_rect = CRect(10, 10, 60, 80);
+  CDovoRibbonPanelMenu* popup = panel->ShowPopup();
+  ASSERT_NE(nullptr, popup);
+  CDovoRibbonPanel* shown = popup->GetRibbonBar()->GetPanel();
+  EXPECT_EQ(panel, popup->GetRibbonBar()->GetSourcePanel());
+  ASSERT_EQ(2, shown->GetCount());
+  EXPECT_EQ(panel->GetElement(0), shown->GetElement(0)->GetOriginal());
+  EXPECT_EQ(popup->GetRibbonBar(), shown->GetElement(1)->GetParentMenuBar());
+  EXPECT_EQ(&m_ribbon, popup->GetRibbonBar()->GetTopLevelRibbonBar());
+  panel->GetDefaultButton().ClosePopupMenu();
+  wintest::pumpPendingMessages();
+}
+
+}  // namespace
