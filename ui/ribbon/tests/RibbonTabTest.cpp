@@ -3,44 +3,22 @@
 
 #include <memory>
 
-#include "testing/win32/ui/SandboxedApplication.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
+#include "ui/ribbon/tests/TwoCategoryRibbonTest.h"
 
 namespace {
 
-// A shown frame with a ribbon of two categories, Home and View; Home is active.
-class RibbonTabTest : public testing::Test {
+class RibbonTabTest : public ribbontest::TwoCategoryRibbonTest {
  protected:
-  void SetUp() override {
-    m_frame = new CFrameWnd;
-    ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
-    m_window = m_frame->GetSafeHwnd();
-    ASSERT_TRUE(m_ribbon.Create(m_frame));
-    m_home = m_ribbon.AddCategory(L"&Home");
-    m_view = m_ribbon.AddCategory(L"Vie&w");
-    m_home->AddPanel(L"Clipboard")->Add(std::make_unique<CDovoRibbonButton>(0xE125, L"Paste"));
-    m_view->AddPanel(L"Zoom")->Add(std::make_unique<CDovoRibbonButton>(0xE126, L"Zoom"));
-    ASSERT_EQ(m_ribbon.GetActiveCategory(), m_home);
-  }
-  void TearDown() override {
-    if (::IsWindow(m_window)) ::DestroyWindow(m_window);
-  }
   CDovoAccessibilityRecord Accessibility(CDovoRibbonCategory* category) {
     CDovoAccessibilityRecord data;
     EXPECT_TRUE(category->GetTab().FillAccessibilityData(&m_ribbon, data));
     return data;
   }
-
-  SandboxedApplication m_application;
-  CDovoRibbonBar m_ribbon;
-  CDovoRibbonCategory* m_home = nullptr;
-  CDovoRibbonCategory* m_view = nullptr;
-  CFrameWnd* m_frame = nullptr;  // deletes itself with its window
-  HWND m_window = nullptr;
 };
 
 TEST_F(RibbonTabTest, TheTooltipNamesTheCategoryOnlyWhileTheTabIsTruncated) {
