@@ -124,8 +124,9 @@ void CDovoPopupMenu::OnDestroy() {
     // A context menu that closes ends the show-all request.
     CDovoMenuBar::m_bShowAllCommands = FALSE;
   }
+  // The element shows itself closed as well as losing its popup.
   if (m_pParentRibbonElement != nullptr && m_pParentRibbonElement->m_pPopupMenu == this) {
-    m_pParentRibbonElement->m_pPopupMenu = nullptr;
+    m_pParentRibbonElement->SetDroppedDown(nullptr);
   }
   // The Menu page keeps the items of the context menu it had open.
   if (m_pMenuPage != nullptr) m_pMenuPage->CloseContextMenu(this);

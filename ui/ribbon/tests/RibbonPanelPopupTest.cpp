@@ -149,6 +149,7 @@ TEST_F(RibbonPanelPopupTest, ASubmenuOpensAfterTheDelayAndClosesOneMillisecondSo
   wintest::pumpPendingMessages();
   EXPECT_FALSE(::IsWindow(submenu));
   EXPECT_EQ(nullptr, link->m_pPopupMenu);
+  EXPECT_FALSE(link->IsDroppedDown());
 }
 
 TEST_F(RibbonPanelPopupTest, AMenuGivenAShortHeightScrolls) {
