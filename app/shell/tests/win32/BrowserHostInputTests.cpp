@@ -3,9 +3,8 @@
 
 #include "app/shell/CdlgPreview.h"
 #include "resources/app/ShellResourceIds.h"
-#include "testing/win32/win32/BrowserDouble.h"
+#include "app/shell/tests/win32/BrowserHostTest.h"
 #include "testing/win32/win32/ImportSlots.h"
-#include "testing/win32/win32/OleSession.h"
 
 namespace {
 
@@ -35,28 +34,15 @@ class InputInjectionCounter {
 int InputInjectionCounter::s_calls = 0;
 
 // The browser host, with the double as its browser, in a plain window.
-class BrowserHostInput : public ::testing::Test {
+class BrowserHostInput : public shelltest::BrowserHostTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(m_ole.ok());
-    ASSERT_TRUE(m_registration.ok());
-    AfxEnableControlContainer();
-    AfxInitRichEdit2();
-    ASSERT_TRUE(m_parent.CreateEx(0, AfxRegisterWndClass(0), _T("parent"), WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300),
-                                  nullptr, 0));
+    BrowserHostTest::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(m_dialog.Create(IDD_PREVIEW, &m_parent));
     m_dialog.ShowWindow(SW_SHOW);
   }
-  void TearDown() override {
-    if (::IsWindow(m_parent.m_hWnd)) m_parent.DestroyWindow();
-    afxOccManager = m_previousManager;
-  }
 
-  COccManager* m_previousManager = afxOccManager;
-  wintest::OleSession m_ole;
-  wintest::BrowserDoubleLog m_log;
-  wintest::BrowserDoubleRegistration m_registration{m_log};
-  CWnd m_parent;
   CdlgPreview m_dialog;
 };
 
