@@ -29,6 +29,7 @@ ON_WM_LBUTTONUP()
 ON_WM_TIMER()
 ON_WM_CANCELMODE()
 ON_WM_MOUSEWHEEL()
+ON_WM_SETCURSOR()
 ON_WM_KILLFOCUS()
 ON_BN_CLICKED(101, OnToday)
 ON_MESSAGE(kClosePopupMessage, OnClosePopup)
@@ -93,7 +94,8 @@ void CDovoCalendar::PlacePopup() {
     placed = CRect(owner.right - size.cx, owner.bottom, owner.right, owner.bottom + size.cy);
   }
   CRect work;
-  MONITORINFO monitor = {sizeof(MONITORINFO)};
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof(monitor);
   if (::GetMonitorInfo(::MonitorFromPoint(placed.TopLeft(), MONITOR_DEFAULTTONEAREST), &monitor)) {
     work = monitor.rcWork;
   } else {

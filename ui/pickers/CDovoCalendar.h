@@ -166,6 +166,7 @@ class CDovoCalendar : public CWnd {
   afx_msg void OnTimer(UINT_PTR nIDEvent);
   afx_msg void OnCancelMode();
   afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
   afx_msg void OnKillFocus(CWnd* pNewWnd);
   afx_msg void OnToday();
   afx_msg LRESULT OnClosePopup(WPARAM wParam, LPARAM lParam);

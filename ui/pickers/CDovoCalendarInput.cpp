@@ -1,4 +1,5 @@
 #include "ui/controls/CDovoDateTimeCtrl.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/pickers/CDovoCalendar.h"
 #include "ui/pickers/CDovoCalendarBar.h"
 #include "ui/pickers/CDovoMonthPickerWnd.h"
@@ -13,6 +14,7 @@ const UINT kFastRepeat = 100;
 const int kSlowSteps = 10;
 const int kPrevious = 0;
 const int kNext = 1;
+const UINT kWeekCursor = 17066;
 
 }  // namespace
 
@@ -178,6 +180,22 @@ BOOL CDovoCalendar::OnMouseWheel(UINT, short zDelta, CPoint) {
   return TRUE;
 }
 
+BOOL CDovoCalendar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
+  if (m_bShowWeekNumbers && IsMultiSelect()) {
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    ScreenToClient(&cursor);
+    if (static_cast<DATE>(HitTestWeek(cursor.x, cursor.y, TRUE)) != 0.0) {
+      // Loaded once and kept for the life of the process.
+      HCURSOR& week = dovoGlobalData.m_cursorCalendar;
+      if (week == nullptr) week = ::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kWeekCursor));
+      ::SetCursor(week);
+      return TRUE;
+    }
+  }
+  return CWnd::OnSetCursor(pWnd, nHitTest, message);
+}
+
 void CDovoCalendar::OnKillFocus(CWnd* pNewWnd) {
   CWnd::OnKillFocus(pNewWnd);
   if (pNewWnd != nullptr && pNewWnd->GetSafeHwnd() == m_wndTodayButton.GetSafeHwnd()) return;
@@ -202,6 +220,19 @@ BOOL CDovoCalendar::PreTranslateMessage(MSG* pMsg) {
   if (pMsg->message == WM_KEYDOWN && m_pLinkedPlanner != nullptr && m_pLinkedPlanner->GetSafeHwnd() != nullptr) {
     m_pLinkedPlanner->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
     return TRUE;
+  }
+  // A drop-down takes its presses at once, before anything can move the
+  // focus away and close it.
+  if (pMsg->message == WM_LBUTTONDOWN && m_pOwnerDateTime != nullptr) {
+    if (pMsg->hwnd == GetSafeHwnd()) {
+      OnLButtonDown(static_cast<UINT>(pMsg->wParam),
+                    CPoint(static_cast<short>(LOWORD(pMsg->lParam)), static_cast<short>(HIWORD(pMsg->lParam))));
+      return TRUE;
+    }
+    if (m_wndTodayButton.GetSafeHwnd() != nullptr && pMsg->hwnd == m_wndTodayButton.GetSafeHwnd()) {
+      m_wndTodayButton.SendMessage(WM_LBUTTONDOWN, pMsg->wParam, pMsg->lParam);
+      return TRUE;
+    }
   }
   if (pMsg->message == WM_LBUTTONUP && m_wndTodayButton.GetSafeHwnd() != nullptr &&
       pMsg->hwnd == m_wndTodayButton.GetSafeHwnd()) {

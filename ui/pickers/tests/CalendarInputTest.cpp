@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "testing/win32/win32/InputSeam.h"
 #include "ui/pickers/tests/CalendarTestWindow.h"
 
 namespace {
@@ -97,6 +98,46 @@ TEST_F(CalendarInputTest, AGreyDayOfTheNextMonthStepsThenSelects) {
   calendar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(grey.x, grey.y));
   EXPECT_EQ(calendar.GetFirstShownMonth(), 8);
   EXPECT_EQ(calendar.GetDate(), COleDateTime(2024, 8, 2, 0, 0, 0));
+}
+
+// Over the week numbers of a calendar that can select weeks the pointer
+// turns to point up and to the right, at its tip.
+TEST_F(CalendarInputTest, TheWeekCursorShowsOverTheNumbersOfWeeksThatCanBeTaken) {
+  const HCURSOR week = ::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(17066));
+  ASSERT_NE(week, nullptr);
+  ICONINFO info = {};
+  ASSERT_TRUE(::GetIconInfo(week, &info));
+  EXPECT_EQ(info.xHotspot, 10u);
+  EXPECT_EQ(info.yHotspot, 0u);
+  if (info.hbmMask != nullptr) ::DeleteObject(info.hbmMask);
+  if (info.hbmColor != nullptr) ::DeleteObject(info.hbmColor);
+
+  calendar.ShowWeekNumbers(TRUE);
+  const struct {
+    const char* name;
+    BOOL multiSelect;
+    bool onNumber;
+    bool weekCursor;
+  } cases[] = {
+      {"a week number", TRUE, true, true},
+      {"a day", TRUE, false, false},
+      {"a week number of a single-select calendar", FALSE, true, false},
+  };
+  for (const auto& c : cases) {
+    calendar.EnableMultiSelect(c.multiSelect);
+    wintest::InputSeam seam;
+    ASSERT_TRUE(seam.installed());
+    CPoint point = c.onNumber ? calendar.m_layout.GetWeekRowRect(0, 2, TRUE).CenterPoint() : DayPoint(7, 10);
+    calendar.ClientToScreen(&point);
+    seam.setCursorPos(point);
+    const BOOL handled = static_cast<BOOL>(calendar.SendMessage(
+        WM_SETCURSOR, reinterpret_cast<WPARAM>(calendar.GetSafeHwnd()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+    const bool shown = !seam.cursorsSet().empty() && seam.cursorsSet().back() == week;
+    EXPECT_EQ(shown, c.weekCursor) << c.name;
+    if (c.weekCursor) {
+      EXPECT_TRUE(handled) << c.name;
+    }
+  }
 }
 
 }  // namespace
