@@ -1,5 +1,8 @@
 #include "ui/pickers/CDovoCalendarBar.h"
 
+#include <afxpriv.h>
+#include <afxres.h>
+
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/menus/CDovoPopupMenu.h"
 #include "ui/pickers/CDovoCalendarMenuButton.h"
@@ -91,6 +94,12 @@ CSize CDovoCalendarBar::CalcSize(BOOL) const {
   }
   const CSize month = m_wndCalendar.m_layout.GetMonthSize();
   return CSize(month.cx + 2 * m_wndCalendar.m_nHorzInset, month.cy + todayStrip + 2 * m_wndCalendar.m_nVertInset);
+}
+
+void CDovoCalendarBar::ShowCommandPrompt(UINT) {
+  CWnd* owner = GetOwner();
+  if (owner == nullptr) return;
+  owner->SendMessage(WM_SETMESSAGESTRING, m_nCommandID == static_cast<UINT>(-1) ? AFX_IDS_IDLEMESSAGE : m_nCommandID);
 }
 
 void CDovoCalendarBar::OnSelectionChanged() {

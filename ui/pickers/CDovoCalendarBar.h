@@ -36,6 +36,8 @@ class CDovoCalendarBar : public CDovoPopupMenuBar {
   CDovoCalendar& GetCalendar() { return m_wndCalendar; }
 
   CSize CalcSize(BOOL bVertical) const override;
+  // The status bar shows the bar's own command, whatever is under the mouse.
+  void ShowCommandPrompt(UINT nID) override;
   // The toolbar, then the toolbar mode and the command; no date or style.
   void Serialize(CArchive& ar) override;
 

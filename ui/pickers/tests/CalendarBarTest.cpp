@@ -1,7 +1,12 @@
 #include <afxdisp.h>
+#include <afxpriv.h>
+#include <afxres.h>
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "testing/win32/win32/MessageRecorder.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
 #include "testing/win32/win32/TestOwnerWindow.h"
@@ -95,6 +100,34 @@ TEST_F(CalendarBarTest, AReadBarTakesTheStoredCommandAndMode) {
   read.GetCalendar().SetDate(COleDateTime(2024, 5, 9, 0, 0, 0));
   EXPECT_EQ(Notifications(), 0u) << "read as the bar of a popup";
   read.DestroyWindow();
+}
+
+// The status bar tells of the bar's command wherever the mouse is, the idle
+// text for a bar without one.
+TEST_F(CalendarBarTest, ThePromptIsTheBarsOwnCommand) {
+  const struct {
+    UINT command;
+    UINT hovered;
+    WPARAM prompt;
+  } cases[] = {
+      {kCommand, static_cast<UINT>(-1), kCommand},
+      {kCommand, 0, kCommand},
+      {static_cast<UINT>(-1), kCommand, AFX_IDS_IDLEMESSAGE},
+  };
+  for (const auto& c : cases) {
+    CDovoCalendarBar bar(COleDateTime(2024, 5, 6, 0, 0, 0), c.command);
+    ASSERT_TRUE(bar.Create(Owner(), WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, 1));
+    bar.SetOwner(Owner());
+    wintest::MessageRecorder recorder;
+    recorder.watch(owner.handle(), wintest::WindowRole::parent);
+    bar.ShowCommandPrompt(c.hovered);
+    std::vector<WPARAM> prompts;
+    for (const wintest::RecordedMessage& message : recorder.messages()) {
+      if (message.message == WM_SETMESSAGESTRING) prompts.push_back(message.wParam);
+    }
+    EXPECT_EQ(prompts, std::vector<WPARAM>{c.prompt}) << c.command << " hovering " << c.hovered;
+    bar.DestroyWindow();
+  }
 }
 
 }  // namespace
