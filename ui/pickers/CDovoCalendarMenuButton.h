@@ -20,6 +20,11 @@ class CDovoCalendarMenuButton : public CDovoToolbarMenuButton {
   // Every click opens or closes the calendar: there is no command part.
   BOOL OnClick(CWnd* pWnd, BOOL bDelay) override;
   void OnChangeParentWnd(CWnd* parent) override;
+  // One piece: the content, then the arrow beside it, no split between.
+  void OnDraw(CDC* pDC, const CRect& rect, CDovoToolBarImages* pImages, BOOL bHorz, BOOL bCustomizeMode,
+              BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons) override;
+  // The entry of the customization list carries the sub-menu mark.
+  int OnDrawOnCustomizeList(CDC* pDC, const CRect& rect, BOOL bSelected) override;
   CDovoPopupMenu* CreatePopupMenu() override;
   BOOL OpensWithoutItems() const override { return TRUE; }
 

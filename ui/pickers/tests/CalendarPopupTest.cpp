@@ -2,8 +2,12 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
+#include "testing/win32/ui/RecordingLook.h"
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
@@ -153,6 +157,81 @@ TEST_F(CalendarPopupTest, AHotButtonIsOnePieceWithNoSeparatorBeforeItsArrow) {
   for (int x : {separator, separator + 1}) {
     EXPECT_EQ(canvas.pixel(x, middle), canvas.pixel(separator - 4, middle)) << "column " << x;
   }
+}
+
+std::string Text(const CRect& rect) {
+  return std::to_string(rect.left) + "," + std::to_string(rect.top) + "," + std::to_string(rect.right) + "," +
+         std::to_string(rect.bottom);
+}
+
+// The box around the glyph's dark pixels within the area.
+CRect DarkBox(const wintest::MemoryCanvas& canvas, const CRect& area) {
+  CRect box(area.right, area.bottom, area.left, area.top);
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      const COLORREF pixel = canvas.pixel(x, y);
+      if (GetRValue(pixel) >= 80 || GetGValue(pixel) >= 80 || GetBValue(pixel) >= 80) continue;
+      box.left = std::min<LONG>(box.left, x);
+      box.top = std::min<LONG>(box.top, y);
+      box.right = std::max<LONG>(box.right, x + 1);
+      box.bottom = std::max<LONG>(box.bottom, y + 1);
+    }
+  }
+  return box;
+}
+
+// The arrow takes its glyph's width and two pixels from the content, and
+// starts a pixel into it; pressed, the glyph sinks by a pixel.
+TEST_F(CalendarPopupTest, TheArrowLiesBesideTheContentAndSinksWhenPressed) {
+  const struct {
+    const char* name;
+    BOOL horizontal;
+    CRect rect;
+    CRect arrow;
+  } cases[] = {
+      // The classic look keeps 2 pixels of menu-button border; the glyph is 9 x 9.
+      {"horizontal", TRUE, CRect(0, 0, 48, 24), CRect(34, 0, 48, 24)},
+      {"vertical", FALSE, CRect(0, 0, 24, 48), CRect(0, 34, 24, 48)},
+  };
+  for (const auto& c : cases) {
+    CDovoCalendarMenuButton button(kCommand, -1, nullptr);
+    button.OnChangeParentWnd(&first);
+    CRect glyphs[2];
+    for (int pressed = 0; pressed < 2; ++pressed) {
+      button.m_nStyle = pressed ? TBBS_PRESSED : 0;
+      const wintest::MemoryCanvas canvas = wintest::renderDrawing(c.rect.Size(), [&](HDC dc) {
+        CDC::FromHandle(dc)->FillSolidRect(c.rect, ::GetSysColor(COLOR_BTNFACE));
+        button.OnDraw(CDC::FromHandle(dc), c.rect, nullptr, c.horizontal, FALSE, FALSE, TRUE, TRUE);
+      });
+      ASSERT_TRUE(canvas.valid());
+      EXPECT_EQ(Text(button.m_rectArrow), Text(c.arrow)) << c.name;
+      glyphs[pressed] = DarkBox(canvas, c.arrow);
+      ASSERT_FALSE(glyphs[pressed].IsRectEmpty()) << c.name << ": no glyph drawn";
+    }
+    const CPoint centre = c.arrow.CenterPoint();
+    EXPECT_LE(std::abs(glyphs[0].CenterPoint().x - centre.x), 1) << c.name;
+    EXPECT_LE(std::abs(glyphs[0].CenterPoint().y - centre.y), 1) << c.name;
+    EXPECT_EQ(Text(glyphs[1]), Text(glyphs[0] + CPoint(1, 1))) << c.name << ": pressed";
+  }
+}
+
+// A look that counts the sub-menu marks it draws on the customization list.
+class MarkCountingLook : public wintest::RecordingLook {
+ public:
+  void OnDrawMenuArrowOnCustomizeList(CDC* pDC, CRect rectCommand, BOOL bSelected) override {
+    ++marks;
+    wintest::RecordingLook::OnDrawMenuArrowOnCustomizeList(pDC, rectCommand, bSelected);
+  }
+  int marks = 0;
+};
+
+TEST_F(CalendarPopupTest, TheCustomizationListShowsTheButtonWithTheSubMenuMark) {
+  MarkCountingLook look;
+  CDovoCalendarMenuButton button(kCommand, -1, L"Date");
+  wintest::renderDrawing(
+      SIZE{120, 20}, [&](HDC dc) { button.OnDrawOnCustomizeList(CDC::FromHandle(dc), CRect(0, 0, 120, 20), FALSE); });
+  EXPECT_EQ(look.marks, 1);
+  EXPECT_EQ(button.m_nID, kCommand) << "the command is given back";
 }
 
 TEST_F(CalendarPopupTest, AReadButtonKeepsItsSettingsAndTakesTheDateOfItsCommand) {
