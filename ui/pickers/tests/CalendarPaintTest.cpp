@@ -4,8 +4,10 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
+#include "testing/win32/ui/RecordingLook.h"
 #include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
 #include "testing/win32/win32/UserLocaleSeam.h"
@@ -104,6 +106,56 @@ TEST_F(CalendarPaintTest, ThreeMonthsWithWeekNumbersAndSelection) {
   EXPECT_GT(Inside(canvas, Colors().clrSelected, december), 0);
 }
 
+// A look that gives the calendar's captions one colour.
+class CaptionLook : public wintest::RecordingLook {
+ public:
+  explicit CaptionLook(COLORREF caption) : m_caption(caption) {}
+  void GetCalendarColors(CDovoCalendar* pCalendar, CDovoCalendarColors& colors) override {
+    wintest::RecordingLook::GetCalendarColors(pCalendar, colors);
+    colors.clrCaption = m_caption;
+  }
+
+ private:
+  COLORREF m_caption;
+};
+
+std::string Channels(COLORREF colour) {
+  return std::to_string(GetRValue(colour)) + "," + std::to_string(GetGValue(colour)) + "," +
+         std::to_string(GetBValue(colour));
+}
+
+bool Near(COLORREF a, COLORREF b) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= 6 && std::abs(GetGValue(a) - GetGValue(b)) <= 6 &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= 6;
+}
+
+// A caption gradient runs up from its first colour: a light caption from 80 %
+// of itself, a dark one from itself to 120 %, so its text stays readable.
+TEST_F(CalendarPaintTest, TheCaptionGradientDarkensALightCaptionAndLightensADarkOne) {
+  const struct {
+    const char* name;
+    COLORREF caption;
+    COLORREF bottom, top;
+  } cases[] = {
+      {"light", RGB(240, 230, 200), RGB(192, 184, 160), RGB(240, 230, 200)},
+      {"dark", RGB(60, 90, 200), RGB(60, 90, 200), RGB(72, 108, 240)},
+      {"dark in one channel", RGB(250, 250, 150), RGB(250, 250, 150), RGB(255, 255, 180)},
+  };
+  calendar.m_bGradientFillCaption = TRUE;
+  for (const auto& c : cases) {
+    CaptionLook look(c.caption);
+    const wintest::MemoryCanvas canvas = wintest::renderClient(calendar.GetSafeHwnd());
+    ASSERT_TRUE(canvas.valid());
+    // Left of the previous arrow's glyph, the caption's first and last rows.
+    const CRect month = calendar.m_layout.GetMonthRect(0);
+    const int x = month.left + 2;
+    const COLORREF top = canvas.pixel(x, month.top + 1);
+    const COLORREF bottom = canvas.pixel(x, month.top + calendar.m_layout.GetRowHeight() + calendar.m_nVertMargin - 1);
+    EXPECT_TRUE(Near(bottom, c.bottom)) << c.name << ": bottom " << Channels(bottom) << ", not " << Channels(c.bottom);
+    EXPECT_TRUE(Near(top, c.top)) << c.name << ": top " << Channels(top) << ", not " << Channels(c.top);
+  }
+}
+
 TEST_F(CalendarPaintTest, AWorkerReadsNumbersUnchangedWhileCalendarsPaintInGerman) {
   const wintest::UserLocaleSeam seam(L"de-DE");
   ASSERT_TRUE(seam.installed());
@@ -129,6 +181,38 @@ TEST_F(CalendarPaintTest, AWorkerReadsNumbersUnchangedWhileCalendarsPaintInGerma
 }  // namespace
 
 namespace {
+
+// A font of the given text metrics: one 16 pixels high, narrowed until its
+// widest character is as wide as asked; FALSE when no width gives that.
+bool MakeFont(CFont& font, int height, int maxCharWidth) {
+  for (int width = 1; width < 40; ++width) {
+    LOGFONT logFont = {};
+    logFont.lfHeight = height;
+    logFont.lfWidth = width;
+    wcscpy_s(logFont.lfFaceName, L"Tahoma");
+    font.DeleteObject();
+    if (!font.CreateFontIndirect(&logFont)) return false;
+    CClientDC dc(nullptr);
+    CFont* old = dc.SelectObject(&font);
+    TEXTMETRIC metrics = {};
+    dc.GetTextMetrics(&metrics);
+    dc.SelectObject(old);
+    if (metrics.tmHeight == height && metrics.tmMaxCharWidth == maxCharWidth) return true;
+  }
+  return false;
+}
+
+TEST(CalendarFontTest, APopupsMarginsAreAThirdOfItsFontsHeightAndWidestCharacter) {
+  CFont font;
+  ASSERT_TRUE(MakeFont(font, 16, 14));
+  // Deletes itself with its window.
+  auto* popup = new TestCalendar;
+  ASSERT_TRUE(popup->Create(WS_POPUP, CRect(10, 10, 10, 10), nullptr, 0));
+  popup->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font.GetSafeHandle()), FALSE);
+  EXPECT_EQ(popup->m_nHorzMargin, 4);
+  EXPECT_EQ(popup->m_nVertMargin, 5);
+  popup->DestroyWindow();
+}
 
 TEST(CalendarFontTest, AChildKeepsItsMarginsAndAPopupTakesThemFromItsFont) {
   wintest::TestOwnerWindow owner{SIZE{300, 300}};

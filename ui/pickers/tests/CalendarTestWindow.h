@@ -7,6 +7,7 @@
 // A child calendar in a test owner window, with its layout and names open
 // to the tests.
 struct TestCalendar : CDovoCalendar {
+  using CDovoCalendar::m_bGradientFillCaption;
   using CDovoCalendar::m_dayNames;
   using CDovoCalendar::m_dropTarget;
   using CDovoCalendar::m_layout;
