@@ -85,6 +85,41 @@ TEST_F(CalendarPaintTest, MarkedDaysAreBold) {
   EXPECT_GT(NotBackground(bold, background, cell), NotBackground(plain, background, cell));
 }
 
+// 31 March, marked while March was shown, is bold there and plain as the
+// grey first day of April's view.
+TEST_F(CalendarPaintTest, AMarkedDayIsPlainAsAnAdjacentDay) {
+  calendar.SetDate(COleDateTime(2024, 3, 1, 0, 0, 0));
+  calendar.ClearSelection(FALSE);
+  const CArray<DATE, DATE&> none;
+  CArray<DATE, DATE&> marks;
+  DATE lastOfMarch = COleDateTime(2024, 3, 31, 0, 0, 0);
+  marks.Add(lastOfMarch);
+  const struct {
+    const char* name;
+    int month;
+    CRect cell;
+    bool bold;
+  } cases[] = {
+      {"in March", 3, CRect(), true},
+      // April 2024 starts on a Monday: with Sunday first, 31 March is its first cell.
+      {"in April's view", 4, calendar.m_layout.GetCellRect(0, 0, 0), false},
+  };
+  for (const auto& c : cases) {
+    calendar.ShowOnly(2024, 3);
+    calendar.SetMarkedDates(none);
+    calendar.ShowOnly(2024, c.month);
+    const wintest::MemoryCanvas plain = wintest::renderClient(calendar.GetSafeHwnd());
+    calendar.ShowOnly(2024, 3);
+    calendar.SetMarkedDates(marks);
+    calendar.ShowOnly(2024, c.month);
+    const wintest::MemoryCanvas marked = wintest::renderClient(calendar.GetSafeHwnd());
+    CRect cell = c.cell;
+    if (c.month == 3) calendar.GetDayRect(2024, 3, 31, cell);
+    const COLORREF background = dovoGlobalData.m_colorWindow;
+    EXPECT_EQ(NotBackground(marked, background, cell) > NotBackground(plain, background, cell), c.bold) << c.name;
+  }
+}
+
 TEST_F(CalendarPaintTest, ThreeMonthsWithWeekNumbersAndSelection) {
   calendar.SetWindowPos(nullptr, 0, 0, 560, 200, SWP_NOZORDER | SWP_NOMOVE);
   calendar.ShowWeekNumbers(TRUE);
