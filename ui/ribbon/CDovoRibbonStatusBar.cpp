@@ -5,6 +5,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/ribbon/CDovoRibbonCmdUI.h"
+#include "ui/ribbon/CDovoRibbonPanelMenu.h"
 #include "ui/ribbon/CDovoRibbonSeparator.h"
 #include "ui/ribbon/CDovoRibbonStatusBarPane.h"
 
@@ -74,7 +75,8 @@ void CDovoRibbonStatusBar::AddSeparator() {
 }
 
 void CDovoRibbonStatusBar::RemoveAll() {
-  // The customize items point at the elements through their data.
+  // The customize items and the popup's copies of them point at the elements through their data.
+  if (CDovoRibbonPanelMenu* popup = GetCustomizePopup()) popup->CloseMenu();
   m_arCustomizeItems.clear();
   m_arElements.clear();
   m_arExElements.clear();

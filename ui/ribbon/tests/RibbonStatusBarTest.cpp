@@ -260,7 +260,7 @@ TEST_F(RibbonStatusBarElements, TheBarOwnsItsElementsAndKnowsWhichAreExtended) {
   m_bar.RemoveAll();
   EXPECT_EQ(m_bar.GetCount(), 0);
   EXPECT_EQ(m_bar.GetExCount(), 0);
-  EXPECT_TRUE(m_bar.GetCustomizeItems().empty());
+  EXPECT_EQ(m_bar.GetCustomizeItems().size(), 1u) << "the title alone";
 }
 
 // A drag of the size box sizes the frame: the bar answers as its corner.
