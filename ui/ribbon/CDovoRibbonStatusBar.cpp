@@ -149,6 +149,13 @@ void CDovoRibbonStatusBar::GetVisibleElements(std::vector<CDovoBaseRibbonElement
   }
 }
 
+void CDovoRibbonStatusBar::OnFrameMove(BOOL rightToLeft) {
+  CDovoRibbonBar::OnFrameMove(rightToLeft);
+  for (const auto* elements : {&m_arElements, &m_arExElements}) {
+    for (const auto& element : *elements) element->OnRTLChanged(rightToLeft);
+  }
+}
+
 void CDovoRibbonStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
   CDovoRibbonCmdUI state;
   state.m_pOther = this;

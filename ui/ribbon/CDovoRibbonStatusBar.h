@@ -63,6 +63,11 @@ class CDovoRibbonStatusBar : public CDovoRibbonBar {
   static inline SHORT(WINAPI* m_pfnGetAsyncKeyState)(int) = ::GetAsyncKeyState;
 
   // --- Bar ---
+  // Every element grows by the ribbon's extra element size, or back to its
+  // own size, and the frame lays the bar out again.
+  void EnablePadding(BOOL bEnable = TRUE);
+  // The elements follow the bar's reading order.
+  void OnFrameMove(BOOL rightToLeft) override;
   void RecalcLayout() override;
   CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
   void DoPaint(CDC* pDC) override;
