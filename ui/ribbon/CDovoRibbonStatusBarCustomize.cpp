@@ -74,4 +74,8 @@ CDovoRibbonPanelMenu* CDovoRibbonStatusBar::GetCustomizePopup() const {
   return m_pCustomizePopup;
 }
 
-void CDovoRibbonStatusBar::OnContextMenu(CWnd* pWnd, CPoint point) { ShowContextMenu(pWnd, point.x, point.y); }
+void CDovoRibbonStatusBar::OnContextMenu(CWnd* pWnd, CPoint point) {
+  // A second menu over an open one would outlive the tracking of the first.
+  if (CDovoPopupMenu::GetActiveMenu() != nullptr) return;
+  ShowContextMenu(pWnd, point.x, point.y);
+}

@@ -62,7 +62,8 @@ TEST_F(RibbonPanelCustomization, AUserPanelTakesCopiesOfTheCommandsItsRecordList
       EXPECT_NE(element, expected[index].source) << index;
       EXPECT_EQ(element->GetID(), expected[index].source->GetID()) << index;
       EXPECT_EQ(element->GetText(), CString(expected[index].text)) << index;
-      EXPECT_EQ(element->GetDescription(), expected[index].source->GetDescription()) << index << " copies the ribbon's own";
+      EXPECT_EQ(element->GetDescription(), expected[index].source->GetDescription())
+          << index << " copies the ribbon's own";
       EXPECT_EQ(element->GetCustomImageIndex(), expected[index].image) << index;
       EXPECT_TRUE(element->IsCustom()) << index;
       EXPECT_EQ(element->GetParentPanel(), m_mine) << index;

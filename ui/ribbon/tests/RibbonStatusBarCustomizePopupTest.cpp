@@ -124,6 +124,13 @@ TEST_F(RibbonStatusBarCustomizePopup, AClickShowsAHiddenElementAndThePopupStaysO
   EXPECT_TRUE(::IsWindow(window));
 }
 
+TEST_F(RibbonStatusBarCustomizePopup, ASecondRightClickOpensNoSecondPopup) {
+  CDovoRibbonPanelMenu* popup = RightClick();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(RightClick(), popup);
+  EXPECT_EQ(CDovoPopupMenu::GetActiveMenu(), popup);
+}
+
 TEST_F(RibbonStatusBarCustomizePopup, WhileTheLeftButtonIsHeldNothingOpens) {
   g_leftButton = static_cast<SHORT>(0x8000);
   EXPECT_EQ(RightClick(), nullptr);
