@@ -11,7 +11,9 @@
 #include "ui/ribbon/CDovoRibbonDefaultPanelButton.h"
 #include "ui/ribbon/CDovoRibbonLaunchButton.h"
 
+class CDovoRibbonBar;
 class CDovoRibbonCategory;
+class CDovoRibbonCustomPanel;
 class CDovoRibbonPanelMenu;
 class CDovoRibbonPanelMenuBar;
 class CDovoToolBarImages;
@@ -166,6 +168,9 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   // Ends the customization pages' editing: their new elements stay and lose
   // their mark when bKeep, else they go.
   void ResolveCustomItems(BOOL bKeep);
+  // A panel the user made takes the elements its record lists, in place of
+  // its own; an item whose command the ribbon lacks is left out. Other panels stay.
+  void ApplyCustomization(const CDovoRibbonBar& ribbonBar, const CDovoRibbonCustomPanel& customPanel);
 
   // --- Accessibility ---
   HRESULT get_accChildCount(long* pcountChildren) override;

@@ -1,4 +1,5 @@
 #include "ui/foundation/CDovoUserToolsManager.h"
+#include "ui/ribbon/CDovoRibbonCustomPanel.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 
 IMPLEMENT_DYNCREATE(CDovoRibbonPanel, CDovoBaseAccessibleObject)
@@ -63,5 +64,14 @@ void CDovoRibbonPanel::ResolveCustomItems(BOOL bKeep) {
     } else {
       Remove(index);
     }
+  }
+}
+
+void CDovoRibbonPanel::ApplyCustomization(const CDovoRibbonBar& ribbonBar, const CDovoRibbonCustomPanel& customPanel) {
+  if (!m_bIsUserCreated) return;
+  RemoveAll();
+  for (const CDovoRibbonCustomPanel::Item& item : customPanel.m_arItems) {
+    std::unique_ptr<CDovoBaseRibbonElement> element(CDovoRibbonCustomPanel::CreateElement(ribbonBar, item));
+    if (element != nullptr) Add(std::move(element));
   }
 }

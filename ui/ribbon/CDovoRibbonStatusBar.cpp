@@ -5,6 +5,7 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/ribbon/CDovoRibbonCmdUI.h"
+#include "ui/ribbon/CDovoRibbonPanelMenu.h"
 #include "ui/ribbon/CDovoRibbonSeparator.h"
 #include "ui/ribbon/CDovoRibbonStatusBarPane.h"
 
@@ -74,7 +75,8 @@ void CDovoRibbonStatusBar::AddSeparator() {
 }
 
 void CDovoRibbonStatusBar::RemoveAll() {
-  // The customize items point at the elements through their data.
+  // The customize items and the popup's copies of them point at the elements through their data.
+  if (CDovoRibbonPanelMenu* popup = GetCustomizePopup()) popup->CloseMenu();
   m_arCustomizeItems.clear();
   m_arElements.clear();
   m_arExElements.clear();
@@ -144,6 +146,13 @@ void CDovoRibbonStatusBar::GetVisibleElements(std::vector<CDovoBaseRibbonElement
     for (const auto& element : *elements) {
       if (!element->IsSeparator() && element->IsVisible()) element->GetVisibleElements(arElements);
     }
+  }
+}
+
+void CDovoRibbonStatusBar::OnFrameMove(BOOL rightToLeft) {
+  CDovoRibbonBar::OnFrameMove(rightToLeft);
+  for (const auto* elements : {&m_arElements, &m_arExElements}) {
+    for (const auto& element : *elements) element->OnRTLChanged(rightToLeft);
   }
 }
 

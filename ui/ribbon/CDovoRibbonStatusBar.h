@@ -12,6 +12,8 @@
 // elements when room runs out; a size box at the right end while the frame
 // can be resized. The user hides and shows elements through its customize
 // items, and the hidden ones are kept in the registry.
+class CDovoRibbonPanelMenu;
+
 class CDovoRibbonStatusBar : public CDovoRibbonBar {
   DECLARE_DYNAMIC(CDovoRibbonStatusBar)
 
@@ -30,7 +32,8 @@ class CDovoRibbonStatusBar : public CDovoRibbonBar {
   void AddElement(CDovoBaseRibbonElement* pElement, LPCTSTR lpszLabel, BOOL bIsVisible = TRUE);
   void AddExtendedElement(CDovoBaseRibbonElement* pElement, LPCTSTR lpszLabel, BOOL bIsVisible = TRUE);
   void AddSeparator();
-  // Deletes every element; the bar is laid out again only by its next RecalcLayout.
+  // Closes the customize popup, whose items point at the elements, and
+  // deletes every element; the bar is laid out again only by its next RecalcLayout.
   void RemoveAll();
   int GetCount() const { return static_cast<int>(m_arElements.size()); }
   int GetExCount() const { return static_cast<int>(m_arExElements.size()); }
@@ -48,11 +51,23 @@ class CDovoRibbonStatusBar : public CDovoRibbonBar {
   CRect GetSizeBoxRect() const { return m_rectSizeBox; }
   CRect GetBottomEdgeRect() const { return m_rectBottom; }
 
-  // --- Customize items: one check item per element, under a title ---
+  // --- Customize popup: one check item per element, under a title ---
   // Built on first use and dropped whenever an element is added or removed.
   const std::vector<std::unique_ptr<CDovoBaseRibbonElement>>& GetCustomizeItems();
+  // Opens the popup at a screen point; FALSE while the left button is held
+  // or when no popup could be made.
+  virtual BOOL ShowContextMenu(CWnd* pWnd, int x, int y);
+  // The open popup; null while none is.
+  CDovoRibbonPanelMenu* GetCustomizePopup() const;
+  // Where the bar reads the left button; tests put a held or released button in.
+  static inline SHORT(WINAPI* m_pfnGetAsyncKeyState)(int) = ::GetAsyncKeyState;
 
   // --- Bar ---
+  // Every element grows by the ribbon's extra element size, or back to its
+  // own size, and the frame lays the bar out again.
+  void EnablePadding(BOOL bEnable = TRUE);
+  // The elements follow the bar's reading order.
+  void OnFrameMove(BOOL rightToLeft) override;
   void RecalcLayout() override;
   CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
   void DoPaint(CDC* pDC) override;
@@ -76,6 +91,7 @@ class CDovoRibbonStatusBar : public CDovoRibbonBar {
   virtual void DrawInformation(CDC* pDC, const CString& strInfo, CRect rectInfo);
 
   afx_msg void OnPaint();
+  afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
   afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
   afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
   afx_msg LRESULT OnNcHitTest(CPoint point);
@@ -101,4 +117,7 @@ class CDovoRibbonStatusBar : public CDovoRibbonBar {
   std::vector<CString> m_arLabels;
   std::vector<CString> m_arExLabels;
   std::vector<std::unique_ptr<CDovoBaseRibbonElement>> m_arCustomizeItems;
+  // The popup deletes itself with its window: the handle tells whether it still lives.
+  CDovoRibbonPanelMenu* m_pCustomizePopup = nullptr;
+  HWND m_hwndCustomizePopup = nullptr;
 };

@@ -13,6 +13,8 @@ constexpr int kAreaGap = 10;
 constexpr int kVerticalInset = 2;
 // In bottom-frame mode the size box sits this much higher, clear of the frame's edge.
 constexpr int kBottomFrameLift = 2;
+// What padding adds to every element, as on the ribbon.
+const CSize kPadding(24, 10);
 
 // The element's rect in a row from top to top + height: the whole row when
 // it stretches, else its own height centred; the main area also cuts a taller one.
@@ -49,6 +51,15 @@ CSize CDovoRibbonStatusBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL /*bHorz*/) {
     dc.SelectObject(oldFont);
   }
   return CSize(32767, std::max(height, ScaledMinimumHeight()));
+}
+
+void CDovoRibbonStatusBar::EnablePadding(BOOL bEnable) {
+  const CSize padding = bEnable ? kPadding : CSize(0, 0);
+  for (const auto* elements : {&m_arElements, &m_arExElements}) {
+    for (const auto& element : *elements) element->SetPadding(padding);
+  }
+  // The bar's height follows its tallest element.
+  ForceRecalcLayout();
 }
 
 int CDovoRibbonStatusBar::SizeBoxWidth(const CRect& client) const {

@@ -38,6 +38,8 @@ class CDovoRibbonStatusBarPane : public CDovoRibbonButton {
   // The pane takes the bar's full height.
   BOOL CanStretchVertically() const override { return TRUE; }
   void CopyFrom(const CDovoBaseRibbonElement& src) override;
+  // The animation turns with the reading order.
+  void OnRTLChanged(BOOL /*bIsRTL*/) override { m_AnimImages.Mirror(); }
   void OnDraw(CDC* pDC) override;
   void OnCalcTextSize(CDC* pDC) override;
   int DrawRibbonText(CDC* pDC, const CString& strText, CRect rectText, UINT uiDTFlags,

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ui/ribbon/CDovoRibbonLabel.h"
 #include "ui/ribbon/CDovoRibbonSeparator.h"
 #include "ui/ribbon/CDovoRibbonStatusBar.h"
 #include "ui/ribbon/CDovoRibbonStatusBarCustomizeButton.h"
@@ -15,14 +16,16 @@ using ribbontest::StatusBarFrameTest;
 
 using RibbonStatusBarCustomize = StatusBarFrameTest;
 
-// What an item stands for: "-" a separator, else its label and "+" or "-" for the element's visible flag.
+std::string Narrow(const CString& text) { return std::string(text.GetString(), text.GetString() + text.GetLength()); }
+
+// What an item stands for: "-" a separator, a title in brackets, else its
+// label and "+" or "-" for the element's visible flag.
 std::string Describe(const CDovoBaseRibbonElement& item) {
+  if (dynamic_cast<const CDovoRibbonLabel*>(&item) != nullptr) return "[" + Narrow(item.GetText()) + "]";
   const auto* button = dynamic_cast<const CDovoRibbonStatusBarCustomizeButton*>(&item);
   if (button == nullptr) return item.IsSeparator() ? "-" : "?";
   const CDovoBaseRibbonElement* element = button->GetLinkedElement();
-  const CString label = button->GetText();
-  return std::string(label.GetString(), label.GetString() + label.GetLength()) +
-         (element != nullptr && element->IsVisible() ? "+" : "-");
+  return Narrow(button->GetText()) + (element != nullptr && element->IsVisible() ? "+" : "-");
 }
 
 std::string DescribeItems(CDovoRibbonStatusBar& bar) {
@@ -43,24 +46,46 @@ TEST_F(RibbonStatusBarCustomize, AHiddenElementIsListedUncheckedAndAClickShowsIt
   m_bar.AddElement(caps, L"Caps Lock", FALSE);
   m_bar.AddExtendedElement(zoom, L"Zoom");
   Place(400, 24);
-  EXPECT_EQ(DescribeItems(m_bar), "Status+ - Caps Lock- - Zoom+");
+  EXPECT_EQ(DescribeItems(m_bar), "[Status Bar Configuration] Status+ - Caps Lock- - Zoom+");
   ASSERT_TRUE(caps->GetRect().IsRectEmpty());
 
-  auto* item = dynamic_cast<CDovoRibbonStatusBarCustomizeButton*>(m_bar.GetCustomizeItems()[2].get());
+  auto* item = dynamic_cast<CDovoRibbonStatusBarCustomizeButton*>(m_bar.GetCustomizeItems()[3].get());
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->GetLinkedElement(), caps);
   item->OnClick(CPoint());
   EXPECT_TRUE(caps->IsVisible());
   EXPECT_FALSE(caps->GetRect().IsRectEmpty()) << "laid out at once";
-  EXPECT_EQ(m_bar.GetCustomizeItems()[2].get(), item) << "the items stay while the elements do";
-  EXPECT_EQ(DescribeItems(m_bar), "Status+ - Caps Lock+ - Zoom+");
+  EXPECT_EQ(m_bar.GetCustomizeItems()[3].get(), item) << "the items stay while the elements do";
+  EXPECT_EQ(DescribeItems(m_bar), "[Status Bar Configuration] Status+ - Caps Lock+ - Zoom+");
   item->OnClick(CPoint());
   EXPECT_FALSE(caps->IsVisible());
   EXPECT_TRUE(caps->GetRect().IsRectEmpty());
 
   // Adding an element builds the items again.
   m_bar.AddSeparator();
-  EXPECT_EQ(DescribeItems(m_bar), "Status+ - Caps Lock- - - Zoom+");
+  EXPECT_EQ(DescribeItems(m_bar), "[Status Bar Configuration] Status+ - Caps Lock- - - Zoom+");
+}
+
+// The title heads the items; a separator parts the areas only when both have items.
+TEST_F(RibbonStatusBarCustomize, TheTitleHeadsTheItemsAndASeparatorPartsTwoFilledAreas) {
+  MakeBar();
+  const struct {
+    bool main;
+    bool extended;
+    const char* items;
+  } cases[] = {
+      {false, false, "[Status Bar Configuration]"},
+      {true, false, "[Status Bar Configuration] Status+"},
+      {false, true, "[Status Bar Configuration] Zoom+"},
+      {true, true, "[Status Bar Configuration] Status+ - Zoom+"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.items);
+    m_bar.RemoveAll();
+    if (c.main) m_bar.AddElement(new CDovoRibbonStatusBarPane(0x2001, L"Ready"), L"Status");
+    if (c.extended) m_bar.AddExtendedElement(new CDovoRibbonStatusBarPane(0x3001, L"100%"), L"Zoom");
+    EXPECT_EQ(DescribeItems(m_bar), c.items);
+  }
 }
 
 TEST_F(RibbonStatusBarCustomize, ALongTextShowsItsFirst49Characters) {
@@ -74,7 +99,7 @@ TEST_F(RibbonStatusBarCustomize, ALongTextShowsItsFirst49Characters) {
     m_bar.RemoveAll();
     CString text(L'x', c.length);
     m_bar.AddElement(new CDovoRibbonStatusBarPane(0x2001, text), L"Pane");
-    auto* item = dynamic_cast<CDovoRibbonStatusBarCustomizeButton*>(m_bar.GetCustomizeItems()[0].get());
+    auto* item = dynamic_cast<CDovoRibbonStatusBarCustomizeButton*>(m_bar.GetCustomizeItems()[1].get());
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->GetShownElementText(), CString(L'x', c.shown));
     // The item is as wide as what it shows.

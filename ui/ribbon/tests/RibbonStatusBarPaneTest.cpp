@@ -8,6 +8,8 @@
 #include "testing/win32/ui/RecordingLook.h"
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/Rendering.h"
+#include "testing/win32/win32/SolidBitmap.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/ribbon/CDovoRibbonStatusBarPane.h"
 #include "ui/ribbon/tests/RibbonTestSupport.h"
@@ -215,6 +217,34 @@ TEST(RibbonStatusBarPane, AnAnimatedPaneIsAsLargeAsItsFramesAndMargins) {
   EXPECT_EQ(CSize(16 + 18, 16), pane.GetIntermediateSize(nullptr));
   pane.SetPadding(CSize(24, 10));
   EXPECT_EQ(CSize(16 + 18 + 24, 16 + 10), pane.GetIntermediateSize(nullptr));
+}
+
+// The animation's frames turn with the bar's reading order, each within its own width.
+TEST(RibbonStatusBarPane, TheAnimationMirrorsWhenTheReadingOrderChanges) {
+  CDovoRibbonStatusBarPane pane(0x9402, L"Sending", TRUE);
+  pane.m_AnimImages.SetImageSize(CSize(16, 16));
+  // Red on the left, blue on the right.
+  const HBITMAP frame = wintest::createSolidBitmap(CSize(16, 16), RGB(0, 0, 255));
+  ASSERT_NE(frame, nullptr);
+  {
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    const HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), frame);
+    dc.FillSolidRect(0, 0, 8, 16, RGB(255, 0, 0));
+    ::SelectObject(dc.GetSafeHdc(), old);
+  }
+  ASSERT_EQ(pane.m_AnimImages.AddImage(frame), 0);
+  ::DeleteObject(frame);
+  const auto leftColour = [&pane] {
+    const wintest::MemoryCanvas canvas = wintest::renderDrawing(
+        CSize(16, 16), [&pane](HDC dc) { pane.m_AnimImages.DrawEx(CDC::FromHandle(dc), CRect(0, 0, 16, 16), 0); });
+    return canvas.pixel(2, 8);
+  };
+  EXPECT_EQ(leftColour(), RGB(255, 0, 0));
+  pane.OnRTLChanged(TRUE);
+  EXPECT_EQ(leftColour(), RGB(0, 0, 255));
+  pane.OnRTLChanged(FALSE);
+  EXPECT_EQ(leftColour(), RGB(255, 0, 0));
 }
 
 }  // namespace

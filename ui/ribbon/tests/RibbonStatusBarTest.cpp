@@ -260,7 +260,60 @@ TEST_F(RibbonStatusBarElements, TheBarOwnsItsElementsAndKnowsWhichAreExtended) {
   m_bar.RemoveAll();
   EXPECT_EQ(m_bar.GetCount(), 0);
   EXPECT_EQ(m_bar.GetExCount(), 0);
-  EXPECT_TRUE(m_bar.GetCustomizeItems().empty());
+  EXPECT_EQ(m_bar.GetCustomizeItems().size(), 1u) << "the title alone";
+}
+
+// Padding widens every element by 24 pixels and heightens it by 10; the
+// frame gives the bar the height its tallest element now asks for.
+TEST_F(RibbonStatusBarElements, PaddingGrowsEveryElementAndTheBarWithThem) {
+  MakeBar();
+  auto* pane = new CDovoRibbonStatusBarPane(101, L"Ready");
+  auto* extendedPane = new CDovoRibbonStatusBarPane(102, L"100%");
+  m_bar.AddElement(pane, L"Status");
+  m_bar.AddExtendedElement(extendedPane, L"Zoom");
+  m_frame->RecalcLayout();
+  const int width = pane->GetRect().Width();
+  const int extendedWidth = extendedPane->GetRect().Width();
+  CRect unpadded;
+  m_bar.GetClientRect(unpadded);
+  ASSERT_GT(width, 0);
+
+  m_bar.EnablePadding();
+  EXPECT_EQ(pane->GetRect().Width(), width + 24);
+  EXPECT_EQ(extendedPane->GetRect().Width(), extendedWidth + 24);
+  CRect padded;
+  m_bar.GetClientRect(padded);
+  EXPECT_EQ(padded.Height(), m_bar.CalcFixedLayout(FALSE, TRUE).cy) << "the frame laid the bar out again";
+  EXPECT_GT(padded.Height(), unpadded.Height());
+  EXPECT_EQ(pane->GetRect().Height(), padded.Height() - 4) << "and the bar its elements";
+
+  m_bar.EnablePadding(FALSE);
+  EXPECT_EQ(pane->GetRect().Width(), width);
+  EXPECT_EQ(extendedPane->GetRect().Width(), extendedWidth);
+  CRect restored;
+  m_bar.GetClientRect(restored);
+  EXPECT_EQ(restored.Height(), unpadded.Height());
+}
+
+// Keeps the reading orders it is told.
+class DirectionElement : public SizedElement {
+ public:
+  DirectionElement() : SizedElement(CSize(20, 10)) {}
+  void OnRTLChanged(BOOL bIsRTL) override { m_told.push_back(bIsRTL); }
+  std::vector<BOOL> m_told;
+};
+
+TEST_F(RibbonStatusBarElements, ElementsOfBothAreasFollowTheBarsReadingOrder) {
+  MakeBar();
+  auto* main = new DirectionElement;
+  auto* extended = new DirectionElement;
+  m_bar.AddElement(main, L"main");
+  m_bar.AddExtendedElement(extended, L"extended");
+  m_bar.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+  m_bar.ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
+  const std::vector<BOOL> told = {TRUE, FALSE};
+  EXPECT_EQ(main->m_told, told);
+  EXPECT_EQ(extended->m_told, told);
 }
 
 // A drag of the size box sizes the frame: the bar answers as its corner.
