@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/controls/CDovoScrollBar.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
 
 class CDovoBaseRibbonElement;
@@ -50,6 +51,12 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   void CloseDelayedSubMenu() override;
   void RestoreDelayedSubMenu() override;
 
+  // Keys go to the panel the popup shows; TRUE when it took the key.
+  BOOL OnKey(UINT nChar) override;
+
+  // The scroll bar of the backstage view; no window elsewhere.
+  CScrollBar& GetVerticalScrollBar() { return m_wndScrollBarVert; }
+
   // Its elements are laid out as menu items, with a column for images.
   BOOL m_bIsMenuMode = FALSE;
   BOOL m_bHasImageColumn = FALSE;
@@ -90,6 +97,7 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
   afx_msg void OnTimer(UINT_PTR nIDEvent);
+  afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -108,4 +116,5 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   CDovoRibbonButton* m_pClosingElement = nullptr;
   CDovoRibbonButton* m_pOpeningElement = nullptr;
   BOOL CursorIn(const CRect& rect) const;
+  CDovoScrollBar m_wndScrollBarVert;
 };

@@ -12,10 +12,14 @@ ON_WM_MOUSELEAVE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_TIMER()
+ON_WM_VSCROLL()
 END_MESSAGE_MAP()
 
 int CDovoRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CDovoPopupMenuBar::OnCreate(lpCreateStruct) == -1) return -1;
+  if (IsBackstageView()) {
+    m_wndScrollBarVert.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(0, 0, 0, 0), this, 1);
+  }
   m_pfnGetCursorPos(&m_ptStartCursor);
   return 0;
 }
