@@ -210,6 +210,8 @@ BOOL CDovoRibbonPanel::OnKey(UINT nChar) {
       }
       [[fallthrough]];
     case VK_LEFT:
+      if (nChar == VK_LEFT && CloseSubMenuByKey()) return TRUE;
+      [[fallthrough]];
     case VK_TAB:
     case VK_UP:
     case VK_DOWN: {
@@ -245,7 +247,10 @@ BOOL CDovoRibbonPanel::OnKey(UINT nChar) {
       break;
   }
   if (target != nullptr && target == m_pHighlighted && !press) return TRUE;
-  if (target != nullptr && target != m_pHighlighted) SetHot(target);
+  if (target != nullptr && target != m_pHighlighted) {
+    SetHot(target);
+    ScrollPopupTo(target);
+  }
   if (press) {
     auto* button = dynamic_cast<CDovoRibbonButton*>(m_pHighlighted);
     if (button == nullptr) return target != nullptr;
@@ -260,6 +265,22 @@ BOOL CDovoRibbonPanel::OnKey(UINT nChar) {
     return TRUE;
   }
   return target != nullptr;
+}
+
+BOOL CDovoRibbonPanel::CloseSubMenuByKey() {
+  if (!m_bMenuMode || m_pParentMenuBar == nullptr) return FALSE;
+  if (m_pHighlighted != nullptr && m_pHighlighted->HandlesHorizontalKeys()) return FALSE;
+  CDovoPopupMenu* popup = m_pParentMenuBar->GetParentMenu();
+  if (popup == nullptr || popup->GetParentPopupMenu() == nullptr) return FALSE;
+  popup->CloseMenu();
+  return TRUE;
+}
+
+void CDovoRibbonPanel::ScrollPopupTo(CDovoBaseRibbonElement* pElement) {
+  if (m_pParentMenuBar == nullptr) return;
+  if (auto* popup = dynamic_cast<CDovoRibbonPanelMenu*>(m_pParentMenuBar->GetParentMenu())) {
+    popup->ScrollToShow(*pElement);
+  }
 }
 
 CDovoRibbonPanelMenu* CDovoRibbonPanel::ShowPopup(CDovoBaseRibbonElement* pElement) {
