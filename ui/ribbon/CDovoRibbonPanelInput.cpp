@@ -69,7 +69,11 @@ void CDovoRibbonPanel::MouseMove(BOOL bInside, CPoint point) {
   if (hit != nullptr && (!down || hit->IsPressed() || m_bMenuMode)) hit->OnMouseMove(point);
   if (hit != m_pHighlighted) {
     CDovoRibbonBar* bar = m_pParent != nullptr ? m_pParent->GetParentRibbonBar() : nullptr;
-    if (bar != nullptr && bar->GetSafeHwnd() != nullptr && hit != nullptr) bar->PopTooltip();
+    if (m_pParentMenuBar != nullptr && hit != nullptr) {
+      m_pParentMenuBar->PopTooltip();
+    } else if (bar != nullptr && bar->GetSafeHwnd() != nullptr && hit != nullptr) {
+      bar->PopTooltip();
+    }
     if (m_pHighlighted != nullptr) {
       m_pHighlighted->m_bIsHighlighted = FALSE;
       m_pHighlighted->OnHighlight(FALSE);

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "testing/win32/win32/MessagePump.h"
@@ -306,6 +307,42 @@ TEST_F(RibbonPanelPopupTest, RightOpensASubmenuOnItsFirstItemAndLeftClosesIt) {
   EXPECT_FALSE(::IsWindow(submenuWindow));
   EXPECT_TRUE(::IsWindow(popup->GetSafeHwnd())) << "only the submenu closes";
   EXPECT_EQ(link, popup->GetRibbonBar()->GetPanel()->GetHighlighted());
+}
+
+TEST_F(RibbonPanelPopupTest, ThePopupsTooltipNamesTheItemUnderTheCursor) {
+  m_button->GetSubItem(0)->SetToolTipText(L"Paste with formats");
+  CDovoRibbonPanelMenu* popup = Open();
+  ASSERT_NE(nullptr, popup);
+  CDovoRibbonPanelMenuBar* bar = popup->GetRibbonBar();
+  CToolTipCtrl* tip = bar->GetRibbonToolTip();
+  ASSERT_NE(nullptr, tip);
+  ASSERT_NE(nullptr, tip->GetSafeHwnd());
+  auto textAt = [&](CPoint client) {
+    g_cursor = client;
+    bar->ClientToScreen(&g_cursor);
+    NMTTDISPINFOW info{};
+    info.hdr.hwndFrom = tip->GetSafeHwnd();
+    info.hdr.idFrom = 1;
+    info.hdr.code = TTN_NEEDTEXTW;
+    bar->SendMessage(WM_NOTIFY, 1, reinterpret_cast<LPARAM>(&info));
+    return std::wstring(info.lpszText != nullptr ? info.lpszText : L"");
+  };
+  auto* link = dynamic_cast<CDovoRibbonButton*>(Copy(*popup, kPasteLink));
+  ASSERT_NE(nullptr, link);
+  const CPoint special = Copy(*popup, kPasteSpecial)->GetRect().CenterPoint();
+  const struct {
+    const char* what;
+    CPoint point;
+    const wchar_t* text;
+  } cases[] = {
+      {"an item with a tip", special, L"Paste with formats"},
+      {"an item without one", link->GetRect().CenterPoint(), L""},
+      {"no item", CPoint(link->GetRect().left, link->GetRect().bottom + 20), L""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.text, textAt(c.point)) << c.what;
+
+  ASSERT_TRUE(link->OnShowPopupMenu());
+  EXPECT_EQ(L"", textAt(special)) << "an open submenu keeps the tips";
 }
 
 TEST_F(RibbonPanelPopupTest, AnEmptyElementListMeasuresTenByTen) {
