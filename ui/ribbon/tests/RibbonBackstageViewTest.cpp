@@ -160,4 +160,36 @@ TEST_F(RibbonBackstageViewTest, TheWheelScrollsTheViewALineANotchAndSmallTurnsAd
   }
 }
 
+// The view's scroll bar moves by text lines and pages, within 0 .. max - page.
+TEST_F(RibbonBackstageViewTest, ScrollCodesMoveTheViewWithinItsRange) {
+  CDovoRibbonBackstageView* view = OpenView();
+  ASSERT_NE(nullptr, view);
+  CScrollBar& scrollBar = view->GetVerticalScrollBar();
+  ASSERT_NE(nullptr, scrollBar.GetSafeHwnd());
+  const int line = dovoGlobalData.m_textHeight;
+  const struct {
+    const char* what;
+    int max;
+    int from;
+    UINT code;
+    int to;
+  } cases[] = {
+      {"a line down", 1000, 0, SB_LINEDOWN, line},
+      {"a line up", 1000, 3 * line, SB_LINEUP, 2 * line},
+      {"no line above the top", 1000, 0, SB_LINEUP, 0},
+      {"a page down", 1000, 50, SB_PAGEDOWN, 150},
+      {"a page up stops at the top", 1000, 50, SB_PAGEUP, 0},
+      {"the bottom is a page above the end", 1000, 0, SB_BOTTOM, 900},
+      {"no line below the bottom", 1000, 900, SB_LINEDOWN, 900},
+      {"the top", 1000, 500, SB_TOP, 0},
+      {"a range the page all but covers does not scroll", 101, 0, SB_LINEDOWN, 0},
+  };
+  for (const auto& c : cases) {
+    SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, c.max, 100, c.from, 0};
+    scrollBar.SetScrollInfo(&info);
+    view->SendMessage(WM_VSCROLL, c.code, reinterpret_cast<LPARAM>(scrollBar.GetSafeHwnd()));
+    EXPECT_EQ(c.to, scrollBar.GetScrollPos()) << c.what;
+  }
+}
+
 }  // namespace
