@@ -127,6 +127,11 @@ BOOL CDovoRibbonBackstageView::PreTranslateMessage(MSG* pMsg) {
   return CDovoRibbonPanelMenuBar::PreTranslateMessage(pMsg);
 }
 
+void CDovoRibbonBackstageView::Deactivate() {
+  if (CDovoRibbonBar* ribbon = GetTopLevelRibbonBar()) ribbon->m_bNoKeyTipsOnNextFocus = TRUE;
+  CDovoRibbonPanelMenuBar::Deactivate();
+}
+
 BOOL CDovoRibbonBackstageView::OnMouseWheel(UINT /*nFlags*/, short zDelta, CPoint /*pt*/) {
   CScrollBar& scrollBar = GetVerticalScrollBar();
   if (scrollBar.GetSafeHwnd() == nullptr || !scrollBar.IsWindowVisible()) return FALSE;

@@ -27,6 +27,8 @@ class CDovoRibbonBackstageView : public CDovoRibbonPanelMenuBar {
   // Escape closes the view wherever the focus is inside it; other keys go
   // to the view's own key handling first.
   BOOL PreTranslateMessage(MSG* pMsg) override;
+  // The focus goes back where it came from; the ribbon, taking it, starts no key tips.
+  void Deactivate() override;
 
  protected:
   // Open, the view hides the frame's other windows, puts its ribbon into

@@ -192,4 +192,24 @@ TEST_F(RibbonBackstageViewTest, ScrollCodesMoveTheViewWithinItsRange) {
   }
 }
 
+// The view hands the focus back to the ribbon it came from; that is no
+// request for the ribbon's key tips.
+TEST_F(RibbonBackstageViewTest, DeactivatingTheViewStartsNoKeyTipsOnTheRibbon) {
+  m_frame->SetForegroundWindow();
+  m_frame->SetFocus();
+  m_ribbon.SetFocus();
+  ASSERT_EQ(0, m_ribbon.GetKeyboardNavLevel()) << "a focused ribbon shows its key tips";
+  m_ribbon.DeactivateKeyboardFocus(TRUE);
+  ASSERT_EQ(-1, m_ribbon.GetKeyboardNavLevel());
+
+  CDovoRibbonBackstageView* view = OpenView();
+  ASSERT_NE(nullptr, view);
+  view->Deactivate();
+  m_ribbon.SetFocus();
+  ASSERT_EQ(m_ribbon.GetSafeHwnd(), ::GetFocus());
+  EXPECT_EQ(-1, m_ribbon.GetKeyboardNavLevel());
+  view->SendMessage(WM_CLOSE);
+  wintest::pumpPendingMessages();
+}
+
 }  // namespace
