@@ -1,21 +1,49 @@
 #include "ui/ribbon/CDovoRibbonBackstageView.h"
 
+#include <cstdlib>
+
+#include "ui/frames/CDovoFrameWnd.h"
+#include "ui/frames/CDovoMDIFrameWnd.h"
+#include "ui/menus/CDovoPopupMenu.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
+#include "ui/ribbon/CDovoRibbonPanelMenu.h"
+#include "ui/ribbon/CDovoRibbonStatusBar.h"
 
 BEGIN_MESSAGE_MAP(CDovoRibbonBackstageView, CDovoRibbonPanelMenuBar)
 ON_WM_CREATE()
 ON_WM_DESTROY()
+ON_WM_ERASEBKGND()
+ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
+
+namespace {
+
+// A library frame remembers the open view and hides its floating windows
+// while the view covers it.
+template <class Frame>
+BOOL TellLibraryFrame(CFrameWnd& frame, CDovoRibbonBackstageView* view) {
+  auto* libraryFrame = dynamic_cast<Frame*>(&frame);
+  if (libraryFrame == nullptr) return FALSE;
+  libraryFrame->m_Impl.m_pBackstageView = view;
+  libraryFrame->GetDockManager()->ShowFloatingWindows(view == nullptr);
+  return TRUE;
+}
+
+}  // namespace
 
 CDovoRibbonBackstageView::CDovoRibbonBackstageView(CDovoRibbonBar* pRibbonBar, CDovoRibbonPanel* pPanel)
     : m_pPanel(pPanel) {
   m_pTopLevelRibbonBar = pRibbonBar;
 }
 
-BOOL CDovoRibbonBackstageView::Create() {
+CFrameWnd* CDovoRibbonBackstageView::GetRibbonFrame() const {
   CDovoRibbonBar* ribbon = GetTopLevelRibbonBar();
-  CFrameWnd* frame = ribbon != nullptr && ribbon->GetSafeHwnd() != nullptr ? ribbon->GetParentFrame() : nullptr;
+  return ribbon != nullptr && ribbon->GetSafeHwnd() != nullptr ? ribbon->GetParentFrame() : nullptr;
+}
+
+BOOL CDovoRibbonBackstageView::Create() {
+  CFrameWnd* frame = GetRibbonFrame();
   if (frame == nullptr) return FALSE;
   CRect rect;
   CalcViewRect(rect);
@@ -29,32 +57,99 @@ BOOL CDovoRibbonBackstageView::Create() {
 
 int CDovoRibbonBackstageView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CDovoRibbonPanelMenuBar::OnCreate(lpCreateStruct) == -1) return -1;
+  if (CFrameWnd* frame = GetRibbonFrame()) HideFrameWindows(*frame);
   ModifyStyle(0, WS_CLIPCHILDREN | WS_CLIPSIBLINGS);
-  if (CDovoRibbonBar* ribbon = GetTopLevelRibbonBar()) ribbon->SetBackstageViewActive(TRUE);
   SetFocus();
   return 0;
 }
 
 void CDovoRibbonBackstageView::OnDestroy() {
-  CDovoRibbonBar* ribbon = GetTopLevelRibbonBar();
-  if (ribbon != nullptr && ribbon->IsBackstageViewActive()) {
-    ribbon->SetBackstageViewActive(FALSE);
-    if (CDovoRibbonMainButton* button = ribbon->GetApplicationButton()) button->m_bIsDroppedDown = FALSE;
-  }
+  if (CFrameWnd* frame = GetRibbonFrame()) RestoreFrameWindows(*frame);
   CDovoRibbonPanelMenuBar::OnDestroy();
 }
+
+BOOL CDovoRibbonBackstageView::OnEraseBkgnd(CDC* /*pDC*/) { return TRUE; }
 
 void CDovoRibbonBackstageView::PostNcDestroy() {
   CDovoRibbonPanelMenuBar::PostNcDestroy();
   if (m_bDeleteWithWindow) delete this;
 }
 
+void CDovoRibbonBackstageView::HideFrameWindows(CFrameWnd& frame) {
+  const HWND ribbon = GetTopLevelRibbonBar()->GetSafeHwnd();
+  m_hiddenWindows.clear();
+  for (HWND child = ::GetWindow(frame.GetSafeHwnd(), GW_CHILD); child != nullptr;
+       child = ::GetWindow(child, GW_HWNDNEXT)) {
+    if (child == ribbon || child == GetSafeHwnd() || (::GetWindowLong(child, GWL_STYLE) & WS_VISIBLE) == 0) continue;
+    m_hiddenWindows.push_back(child);
+    // A status bar hidden for a while does not ask the frame to lay out again.
+    auto* statusBar = dynamic_cast<CDovoRibbonStatusBar*>(CWnd::FromHandlePermanent(child));
+    if (statusBar != nullptr) statusBar->m_bTemporaryHidden = TRUE;
+    ::ShowWindow(child, SW_HIDE);
+    if (statusBar != nullptr) statusBar->m_bTemporaryHidden = FALSE;
+  }
+  AfterFrameWindowsChanged(frame, TRUE);
+}
+
+void CDovoRibbonBackstageView::RestoreFrameWindows(CFrameWnd& frame) {
+  for (HWND hidden : m_hiddenWindows) {
+    // A window destroyed or moved elsewhere meanwhile is no longer the view's to show.
+    if (::IsWindow(hidden) && ::GetAncestor(hidden, GA_PARENT) == frame.GetSafeHwnd()) {
+      ::ShowWindow(hidden, SW_SHOWNOACTIVATE);
+    }
+  }
+  m_hiddenWindows.clear();
+  AfterFrameWindowsChanged(frame, FALSE);
+}
+
+void CDovoRibbonBackstageView::AfterFrameWindowsChanged(CFrameWnd& frame, BOOL bShown) {
+  frame.RecalcLayout();
+  CDovoRibbonBackstageView* view = bShown ? this : nullptr;
+  if (!TellLibraryFrame<CDovoFrameWnd>(frame, view)) TellLibraryFrame<CDovoMDIFrameWnd>(frame, view);
+  CDovoRibbonBar* ribbon = GetTopLevelRibbonBar();
+  if (bShown || ribbon->IsBackstageViewActive()) ribbon->SetBackstageViewActive(bShown);
+  if (!bShown) {
+    if (CDovoRibbonMainButton* button = ribbon->GetApplicationButton()) button->m_bIsDroppedDown = FALSE;
+  }
+  frame.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  ribbon->ForceRecalcLayout();
+  ribbon->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+BOOL CDovoRibbonBackstageView::PreTranslateMessage(MSG* pMsg) {
+  if (pMsg->message == WM_KEYDOWN) {
+    if (pMsg->wParam == VK_ESCAPE) {
+      SendMessage(WM_CLOSE);
+      return TRUE;
+    }
+    if (OnKey(static_cast<UINT>(pMsg->wParam))) return TRUE;
+  }
+  return CDovoRibbonPanelMenuBar::PreTranslateMessage(pMsg);
+}
+
+void CDovoRibbonBackstageView::Deactivate() {
+  if (CDovoRibbonBar* ribbon = GetTopLevelRibbonBar()) ribbon->m_bNoKeyTipsOnNextFocus = TRUE;
+  CDovoRibbonPanelMenuBar::Deactivate();
+}
+
+BOOL CDovoRibbonBackstageView::OnMouseWheel(UINT /*nFlags*/, short zDelta, CPoint /*pt*/) {
+  CScrollBar& scrollBar = GetVerticalScrollBar();
+  if (scrollBar.GetSafeHwnd() == nullptr || !scrollBar.IsWindowVisible()) return FALSE;
+  if (CDovoPopupMenu::GetActiveMenu() != nullptr) return TRUE;
+  const int steps = CDovoRibbonPanelMenu::TakeWheelSteps(m_nWheelRemainder, zDelta);
+  const WPARAM code = steps < 0 ? SB_LINEDOWN : SB_LINEUP;
+  for (int step = 0; step < std::abs(steps); ++step) {
+    SendMessage(WM_VSCROLL, code, reinterpret_cast<LPARAM>(scrollBar.GetSafeHwnd()));
+  }
+  return TRUE;
+}
+
 void CDovoRibbonBackstageView::CalcViewRect(CRect& rect) const {
   rect.SetRectEmpty();
-  CDovoRibbonBar* ribbon = GetTopLevelRibbonBar();
-  CFrameWnd* frame = ribbon != nullptr && ribbon->GetSafeHwnd() != nullptr ? ribbon->GetParentFrame() : nullptr;
+  CFrameWnd* frame = GetRibbonFrame();
   if (frame == nullptr) return;
   // The tab row stays visible: it holds the button that closes the view.
+  CDovoRibbonBar* ribbon = GetTopLevelRibbonBar();
   CRect ribbonRect;
   ribbon->GetWindowRect(ribbonRect);
   frame->GetClientRect(rect);

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 
 class CDovoRibbonPanel;
@@ -22,15 +24,37 @@ class CDovoRibbonBackstageView : public CDovoRibbonPanelMenuBar {
   // the ribbon's caption and tab row. Empty without a ribbon window.
   void CalcViewRect(CRect& rect) const;
 
+  // Escape closes the view wherever the focus is inside it; other keys go
+  // to the view's own key handling first.
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  // The focus goes back where it came from; the ribbon, taking it, starts no key tips.
+  void Deactivate() override;
+
  protected:
-  // Open, the view puts its ribbon into backstage mode and takes the focus;
-  // closed, it gives the mode back.
+  // Open, the view hides the frame's other windows, puts its ribbon into
+  // backstage mode and takes the focus; closed, it shows again the windows
+  // it hid and gives the mode back.
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnDestroy();
+  // The panel paints the whole client area.
+  afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+  // Wheel turns scroll the view by lines while its scroll bar shows.
+  afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
   void PostNcDestroy() override;
   DECLARE_MESSAGE_MAP()
 
  private:
+  // The ribbon's frame; null when the ribbon has no window or no frame.
+  CFrameWnd* GetRibbonFrame() const;
+  void HideFrameWindows(CFrameWnd& frame);
+  void RestoreFrameWindows(CFrameWnd& frame);
+  // What follows both: the frame, its floating windows and the ribbon
+  // learn whether the view covers them.
+  void AfterFrameWindowsChanged(CFrameWnd& frame, BOOL bShown);
+
   CDovoRibbonPanel* m_pPanel = nullptr;
   BOOL m_bDeleteWithWindow = FALSE;
+  // The frame's windows the view hid, in the order they were found.
+  std::vector<HWND> m_hiddenWindows;
+  int m_nWheelRemainder = 0;
 };

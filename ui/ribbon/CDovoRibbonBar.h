@@ -217,6 +217,9 @@ class CDovoRibbonBar : public CDovoControlBar {
   // The help topic of the element with the keyboard focus; 0 for none.
   UINT GetFocusedHelpID() const;
   BOOL m_bKeyTipsEnabled = TRUE;
+  // Set by a window that hands the focus back: the ribbon's next focus gain
+  // starts no key tips.
+  BOOL m_bNoKeyTipsOnNextFocus = FALSE;
 
   // --- Menus and tooltips ---
   // A popup menu item's image, taken from the element of its command.

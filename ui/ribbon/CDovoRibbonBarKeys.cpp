@@ -219,7 +219,9 @@ void CDovoRibbonBar::OnTimer(UINT_PTR nIDEvent) {
 
 void CDovoRibbonBar::OnSetFocus(CWnd* pOldWnd) {
   CDovoControlBar::OnSetFocus(pOldWnd);
-  if (m_nKeyboardNavLevel == -1) ShowKeyTipsForLevel(nullptr, FALSE);
+  const BOOL keyTips = !m_bNoKeyTipsOnNextFocus;
+  m_bNoKeyTipsOnNextFocus = FALSE;
+  if (keyTips && m_nKeyboardNavLevel == -1) ShowKeyTipsForLevel(nullptr, FALSE);
 }
 
 void CDovoRibbonBar::OnKillFocus(CWnd* pNewWnd) {

@@ -223,6 +223,8 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   void SetHot(CDovoBaseRibbonElement* pElement);
   // Scrolls the popup that shows the panel until the element is inside it, as far as it scrolls.
   void ScrollPopupTo(CDovoBaseRibbonElement* pElement);
+  // Left in a sub-menu's list closes that sub-menu; FALSE elsewhere.
+  BOOL CloseSubMenuByKey();
 
   CString m_strName;
   CDovoRibbonLaunchButton m_btnLaunch;

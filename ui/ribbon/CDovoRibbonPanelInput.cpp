@@ -69,7 +69,11 @@ void CDovoRibbonPanel::MouseMove(BOOL bInside, CPoint point) {
   if (hit != nullptr && (!down || hit->IsPressed() || m_bMenuMode)) hit->OnMouseMove(point);
   if (hit != m_pHighlighted) {
     CDovoRibbonBar* bar = m_pParent != nullptr ? m_pParent->GetParentRibbonBar() : nullptr;
-    if (bar != nullptr && bar->GetSafeHwnd() != nullptr && hit != nullptr) bar->PopTooltip();
+    if (m_pParentMenuBar != nullptr && hit != nullptr) {
+      m_pParentMenuBar->PopTooltip();
+    } else if (bar != nullptr && bar->GetSafeHwnd() != nullptr && hit != nullptr) {
+      bar->PopTooltip();
+    }
     if (m_pHighlighted != nullptr) {
       m_pHighlighted->m_bIsHighlighted = FALSE;
       m_pHighlighted->OnHighlight(FALSE);
@@ -210,6 +214,8 @@ BOOL CDovoRibbonPanel::OnKey(UINT nChar) {
       }
       [[fallthrough]];
     case VK_LEFT:
+      if (nChar == VK_LEFT && CloseSubMenuByKey()) return TRUE;
+      [[fallthrough]];
     case VK_TAB:
     case VK_UP:
     case VK_DOWN: {
@@ -245,7 +251,10 @@ BOOL CDovoRibbonPanel::OnKey(UINT nChar) {
       break;
   }
   if (target != nullptr && target == m_pHighlighted && !press) return TRUE;
-  if (target != nullptr && target != m_pHighlighted) SetHot(target);
+  if (target != nullptr && target != m_pHighlighted) {
+    SetHot(target);
+    ScrollPopupTo(target);
+  }
   if (press) {
     auto* button = dynamic_cast<CDovoRibbonButton*>(m_pHighlighted);
     if (button == nullptr) return target != nullptr;
@@ -260,6 +269,22 @@ BOOL CDovoRibbonPanel::OnKey(UINT nChar) {
     return TRUE;
   }
   return target != nullptr;
+}
+
+BOOL CDovoRibbonPanel::CloseSubMenuByKey() {
+  if (!m_bMenuMode || m_pParentMenuBar == nullptr) return FALSE;
+  if (m_pHighlighted != nullptr && m_pHighlighted->HandlesHorizontalKeys()) return FALSE;
+  CDovoPopupMenu* popup = m_pParentMenuBar->GetParentMenu();
+  if (popup == nullptr || popup->GetParentPopupMenu() == nullptr) return FALSE;
+  popup->CloseMenu();
+  return TRUE;
+}
+
+void CDovoRibbonPanel::ScrollPopupTo(CDovoBaseRibbonElement* pElement) {
+  if (m_pParentMenuBar == nullptr) return;
+  if (auto* popup = dynamic_cast<CDovoRibbonPanelMenu*>(m_pParentMenuBar->GetParentMenu())) {
+    popup->ScrollToShow(*pElement);
+  }
 }
 
 CDovoRibbonPanelMenu* CDovoRibbonPanel::ShowPopup(CDovoBaseRibbonElement* pElement) {

@@ -5,6 +5,7 @@
 #include "ui/ribbon/CDovoRibbonPanel.h"
 
 BEGIN_MESSAGE_MAP(CDovoRibbonPanelMenu, CDovoPopupMenu)
+ON_WM_KEYDOWN()
 ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
@@ -17,6 +18,42 @@ int CDovoRibbonPanelMenu::TakeWheelSteps(int& remainder, int delta) {
   return steps;
 }
 
+BOOL CDovoRibbonPanelMenu::IsScrollUpAvailable() { return m_wndRibbonBar.m_nFirstVisibleRow > 0; }
+
+BOOL CDovoRibbonPanelMenu::IsScrollDnAvailable() {
+  const CDovoRibbonPanel* panel = m_wndRibbonBar.GetPanel();
+  // Past the last element the list would start over at the top.
+  return panel == nullptr || (panel->m_bNeedsScrolling && m_wndRibbonBar.m_nFirstVisibleRow < panel->GetCount() - 1);
+}
+
+void CDovoRibbonPanelMenu::ScrollToShow(const CDovoBaseRibbonElement& element) {
+  if (!m_bScrollable || m_wndRibbonBar.GetSafeHwnd() == nullptr) return;
+  BOOL scrolled = FALSE;
+  for (;;) {
+    CRect client;
+    m_wndRibbonBar.GetClientRect(client);
+    const CRect rect = element.GetRect();
+    int step = 0;
+    if (rect.top < client.top && IsScrollUpAvailable()) {
+      step = -1;
+    } else if (rect.bottom > client.bottom && rect.top > client.top && IsScrollDnAvailable()) {
+      step = 1;
+    }
+    if (step == 0) break;
+    m_wndRibbonBar.m_nFirstVisibleRow += step;
+    m_wndRibbonBar.AdjustLocations();
+    AdjustScroll(FALSE);
+    scrolled = TRUE;
+  }
+  if (scrolled) m_wndRibbonBar.RedrawWindow();
+}
+
+void CDovoRibbonPanelMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+  // The key may close this popup: nothing of it is touched after a taken key.
+  if (m_wndRibbonBar.OnKey(nChar)) return;
+  CDovoPopupMenu::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
 BOOL CDovoRibbonPanelMenu::OnMouseWheel(UINT /*nFlags*/, short zDelta, CPoint /*pt*/) {
   if (m_bWheelBusy) return TRUE;
   m_bWheelBusy = TRUE;
@@ -24,14 +61,15 @@ BOOL CDovoRibbonPanelMenu::OnMouseWheel(UINT /*nFlags*/, short zDelta, CPoint /*
   CDovoPopupMenuBar* bar = GetMenuBar();
   const int before = bar->m_nFirstVisibleRow;
   for (int step = 0; step < std::abs(steps); ++step) {
-    if (steps < 0 && m_wndRibbonBar.GetPanel()->m_bNeedsScrolling) {
+    if (steps < 0 && IsScrollDnAvailable()) {
       ++bar->m_nFirstVisibleRow;
-    } else if (steps > 0 && bar->m_nFirstVisibleRow > 0) {
+    } else if (steps > 0 && IsScrollUpAvailable()) {
       --bar->m_nFirstVisibleRow;
     }
+    // Each step decides on the list as the step before left it.
+    if (bar->GetSafeHwnd() != nullptr) bar->AdjustLocations();
   }
   if (bar->m_nFirstVisibleRow != before && bar->GetSafeHwnd() != nullptr) {
-    bar->AdjustLocations();
     AdjustScroll(FALSE);
     bar->RedrawWindow();
   }

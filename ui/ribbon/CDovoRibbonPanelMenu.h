@@ -25,7 +25,17 @@ class CDovoRibbonPanelMenu : public CDovoPopupMenu {
   // next turn the same way.
   static int TakeWheelSteps(int& remainder, int delta);
 
+  // A menu list scrolls by whole elements: up while elements lie above the
+  // window, down while the list ends below it.
+  BOOL IsScrollUpAvailable() override;
+  BOOL IsScrollDnAvailable() override;
+  // Scrolls a step at a time until the element shows; an element taller
+  // than the window stops with its top at the window's top.
+  void ScrollToShow(const CDovoBaseRibbonElement& element);
+
  protected:
+  // Keys go to the bar's panel first, then to the menu's own handling.
+  afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
   DECLARE_MESSAGE_MAP()
 

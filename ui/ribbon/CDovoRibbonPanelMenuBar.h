@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/controls/CDovoScrollBar.h"
 #include "ui/menus/CDovoPopupMenuBar.h"
 
 class CDovoBaseRibbonElement;
@@ -50,6 +51,18 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   void CloseDelayedSubMenu() override;
   void RestoreDelayedSubMenu() override;
 
+  // Keys go to the panel the popup shows; TRUE when it took the key.
+  BOOL OnKey(UINT nChar) override;
+
+  // The popup's tooltip names the element under the cursor; the panel pops
+  // it when its hot element changes.
+  CToolTipCtrl* GetRibbonToolTip() const { return m_pRibbonToolTip; }
+  void PopTooltip();
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+
+  // The scroll bar of the backstage view; no window elsewhere.
+  CScrollBar& GetVerticalScrollBar() { return m_wndScrollBarVert; }
+
   // Its elements are laid out as menu items, with a column for images.
   BOOL m_bIsMenuMode = FALSE;
   BOOL m_bHasImageColumn = FALSE;
@@ -90,6 +103,11 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
   afx_msg void OnTimer(UINT_PTR nIDEvent);
+  afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  afx_msg void OnDestroy();
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg BOOL OnNeedToolTipText(UINT nId, NMHDR* pNMH, LRESULT* pResult);
+  afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -108,4 +126,8 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   CDovoRibbonButton* m_pClosingElement = nullptr;
   CDovoRibbonButton* m_pOpeningElement = nullptr;
   BOOL CursorIn(const CRect& rect) const;
+  CDovoScrollBar m_wndScrollBarVert;
+  // One tool over the whole client area; created and deleted with the window.
+  void CreateRibbonToolTip();
+  CToolTipCtrl* m_pRibbonToolTip = nullptr;
 };

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
@@ -12,10 +13,19 @@ ON_WM_MOUSELEAVE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_TIMER()
+ON_WM_VSCROLL()
+ON_WM_DESTROY()
+ON_WM_SIZE()
+ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnNeedToolTipText)
+ON_REGISTERED_MESSAGE(DOVO_WM_UPDATETOOLTIPS, OnUpdateToolTips)
 END_MESSAGE_MAP()
 
 int CDovoRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CDovoPopupMenuBar::OnCreate(lpCreateStruct) == -1) return -1;
+  CreateRibbonToolTip();
+  if (IsBackstageView()) {
+    m_wndScrollBarVert.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(0, 0, 0, 0), this, 1);
+  }
   m_pfnGetCursorPos(&m_ptStartCursor);
   return 0;
 }

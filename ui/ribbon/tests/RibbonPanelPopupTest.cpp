@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "testing/win32/win32/MessagePump.h"
@@ -38,6 +39,17 @@ UINT_PTR WINAPI RecordSetTimer(HWND, UINT_PTR id, UINT period, TIMERPROC) {
   return id;
 }
 BOOL WINAPI RecordKillTimer(HWND, UINT_PTR id) { return g_timers.erase(id) != 0; }
+
+// A command as tall as a preview picture.
+class TallButton : public CDovoRibbonButton {
+  DECLARE_DYNCREATE(TallButton)
+
+ public:
+  using CDovoRibbonButton::CDovoRibbonButton;
+  static constexpr int kHeight = 200;
+  CSize GetSize(CDC* pDC) override { return CSize(CDovoRibbonButton::GetSize(pDC).cx, kHeight); }
+};
+IMPLEMENT_DYNCREATE(TallButton, CDovoRibbonButton)
 
 // A shown frame with a ribbon and a Paste button whose menu holds Paste
 // Special and Paste Link; Paste Link has a menu of its own.
@@ -86,6 +98,48 @@ class RibbonPanelPopupTest : public testing::Test {
     return popup.GetRibbonBar()->GetPanel()->FindByID(id);
   }
 
+  // A menu list of the commands, shown `rows` lines high: its lines are
+  // measured in a popup as high as the list first.
+  std::unique_ptr<CDovoRibbonPanelMenu> OpenList(std::vector<std::unique_ptr<CDovoRibbonButton>> commands,
+                                                 double rows) {
+    m_listCommands = std::move(commands);
+    std::vector<CDovoBaseRibbonElement*> items;
+    for (const auto& command : m_listCommands) items.push_back(command.get());
+    int line = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+      auto popup = std::make_unique<CDovoRibbonPanelMenu>(&m_ribbon, items);
+      popup->GetRibbonBar()->m_bIsMenuMode = TRUE;
+      popup->GetRibbonBar()->SetPreferredSize(CSize(0, static_cast<int>(rows * line)));
+      if (!popup->Create(m_frame, 100, 100, nullptr)) return nullptr;
+      if (pass == 1) return popup;
+      line = popup->GetRibbonBar()->GetPanel()->GetElement(0)->GetRect().Height();
+      popup->DestroyWindow();
+    }
+    return nullptr;
+  }
+  static std::vector<std::unique_ptr<CDovoRibbonButton>> Commands(int count) {
+    std::vector<std::unique_ptr<CDovoRibbonButton>> commands;
+    for (int index = 0; index < count; ++index) {
+      CString text;
+      text.Format(L"Command %d", index);
+      commands.push_back(std::make_unique<CDovoRibbonButton>(kFirstListCommand + index, text));
+    }
+    return commands;
+  }
+  static constexpr UINT kFirstListCommand = 0x9200;
+
+  // The element lies wholly inside the popup's bar.
+  static BOOL Shows(CDovoRibbonPanelMenu& popup, const CDovoBaseRibbonElement* element) {
+    CRect client;
+    popup.GetRibbonBar()->GetClientRect(client);
+    const CRect rect = element->GetRect();
+    return rect.top >= client.top && rect.bottom <= client.bottom;
+  }
+
+  static void Wheel(CDovoRibbonPanelMenu& popup, int delta) {
+    popup.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<short>(delta)), 0);
+  }
+
   static void MoveTo(CDovoRibbonPanelMenu& popup, CPoint client) {
     popup.GetRibbonBar()->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
   }
@@ -95,6 +149,7 @@ class RibbonPanelPopupTest : public testing::Test {
   HWND m_window = nullptr;
   CDovoRibbonBar m_ribbon;
   std::unique_ptr<CDovoRibbonButton> m_button;
+  std::vector<std::unique_ptr<CDovoRibbonButton>> m_listCommands;
 };
 
 TEST_F(RibbonPanelPopupTest, TheMenuShowsCopiesOfTheSubItemsLinkedToThem) {
@@ -170,6 +225,124 @@ TEST_F(RibbonPanelPopupTest, AMenuGivenAShortHeightScrolls) {
     }
     popup.DestroyWindow();
   }
+}
+
+TEST_F(RibbonPanelPopupTest, AShortMenuScrollsByWholeItemsAndStopsAtItsEnds) {
+  std::unique_ptr<CDovoRibbonPanelMenu> popup = OpenList(Commands(8), 3);
+  ASSERT_NE(nullptr, popup);
+  CDovoRibbonPanelMenuBar* bar = popup->GetRibbonBar();
+  CDovoRibbonPanel* panel = bar->GetPanel();
+  EXPECT_FALSE(popup->IsScrollUpAvailable());
+  EXPECT_TRUE(popup->IsScrollDnAvailable());
+  EXPECT_FALSE(popup->m_rectScrollDn.IsRectEmpty()) << "a button scrolls the list down";
+
+  Wheel(*popup, -WHEEL_DELTA);
+  EXPECT_EQ(1, bar->m_nFirstVisibleRow);
+  EXPECT_EQ(0, panel->GetElement(1)->GetRect().top) << "the second item at the top";
+  EXPECT_TRUE(popup->IsScrollUpAvailable());
+
+  Wheel(*popup, -20 * WHEEL_DELTA);
+  EXPECT_TRUE(Shows(*popup, panel->GetElement(7))) << "the last item shows";
+  EXPECT_FALSE(popup->IsScrollDnAvailable()) << "and no more than that";
+  const int last = bar->m_nFirstVisibleRow;
+  Wheel(*popup, -WHEEL_DELTA);
+  EXPECT_EQ(last, bar->m_nFirstVisibleRow);
+
+  Wheel(*popup, 20 * WHEEL_DELTA);
+  EXPECT_EQ(0, bar->m_nFirstVisibleRow);
+  EXPECT_TRUE(Shows(*popup, panel->GetElement(0)));
+  popup->DestroyWindow();
+}
+
+// The arrows, Home and End move through the list, and the list scrolls to
+// the item they reach.
+TEST_F(RibbonPanelPopupTest, KeysMoveThroughTheMenuAndScrollToTheItemTheyReach) {
+  std::unique_ptr<CDovoRibbonPanelMenu> popup = OpenList(Commands(8), 3);
+  ASSERT_NE(nullptr, popup);
+  CDovoRibbonPanel* panel = popup->GetRibbonBar()->GetPanel();
+  const struct {
+    UINT key;
+    int highlighted;
+  } steps[] = {{VK_DOWN, 0}, {VK_DOWN, 1}, {VK_END, 7}, {VK_DOWN, 0}, {VK_UP, 7}, {VK_HOME, 0}, {VK_UP, 7}};
+  for (const auto& step : steps) {
+    popup->SendMessage(WM_KEYDOWN, step.key);
+    ASSERT_EQ(panel->GetElement(step.highlighted), panel->GetHighlighted()) << "key " << step.key;
+    EXPECT_TRUE(Shows(*popup, panel->GetHighlighted())) << "key " << step.key << " to " << step.highlighted;
+  }
+  popup->DestroyWindow();
+}
+
+// Nothing scrolls a tall item wholly into a short list: the list stops with
+// the item's top at its top.
+TEST_F(RibbonPanelPopupTest, AnItemTallerThanTheMenuIsScrolledToItsTop) {
+  std::vector<std::unique_ptr<CDovoRibbonButton>> commands = Commands(2);
+  commands.push_back(std::make_unique<TallButton>(kFirstListCommand + 2, L"Preview"));
+  commands.push_back(std::make_unique<CDovoRibbonButton>(kFirstListCommand + 3, L"Print"));
+  std::unique_ptr<CDovoRibbonPanelMenu> popup = OpenList(std::move(commands), 2.5);
+  ASSERT_NE(nullptr, popup);
+  CDovoRibbonPanel* panel = popup->GetRibbonBar()->GetPanel();
+  for (int press = 0; press < 3; ++press) popup->SendMessage(WM_KEYDOWN, VK_DOWN);
+  ASSERT_EQ(panel->GetElement(2), panel->GetHighlighted());
+  EXPECT_EQ(2, popup->GetRibbonBar()->m_nFirstVisibleRow);
+  EXPECT_EQ(0, panel->GetElement(2)->GetRect().top);
+  popup->DestroyWindow();
+}
+
+TEST_F(RibbonPanelPopupTest, RightOpensASubmenuOnItsFirstItemAndLeftClosesIt) {
+  CDovoRibbonPanelMenu* popup = Open();
+  ASSERT_NE(nullptr, popup);
+  auto* link = dynamic_cast<CDovoRibbonButton*>(Copy(*popup, kPasteLink));
+  ASSERT_NE(nullptr, link);
+  popup->SendMessage(WM_KEYDOWN, VK_END);
+  ASSERT_EQ(link, popup->GetRibbonBar()->GetPanel()->GetHighlighted());
+  popup->SendMessage(WM_KEYDOWN, VK_RIGHT);
+  auto* submenu = dynamic_cast<CDovoRibbonPanelMenu*>(link->m_pPopupMenu);
+  ASSERT_NE(nullptr, submenu);
+  const HWND submenuWindow = submenu->GetSafeHwnd();
+  CDovoRibbonPanel* subPanel = submenu->GetRibbonBar()->GetPanel();
+  EXPECT_EQ(subPanel->GetElement(0), subPanel->GetHighlighted()) << "the submenu opens on its first item";
+
+  submenu->SendMessage(WM_KEYDOWN, VK_LEFT);
+  wintest::pumpPendingMessages();
+  EXPECT_FALSE(::IsWindow(submenuWindow));
+  EXPECT_TRUE(::IsWindow(popup->GetSafeHwnd())) << "only the submenu closes";
+  EXPECT_EQ(link, popup->GetRibbonBar()->GetPanel()->GetHighlighted());
+}
+
+TEST_F(RibbonPanelPopupTest, ThePopupsTooltipNamesTheItemUnderTheCursor) {
+  m_button->GetSubItem(0)->SetToolTipText(L"Paste with formats");
+  CDovoRibbonPanelMenu* popup = Open();
+  ASSERT_NE(nullptr, popup);
+  CDovoRibbonPanelMenuBar* bar = popup->GetRibbonBar();
+  CToolTipCtrl* tip = bar->GetRibbonToolTip();
+  ASSERT_NE(nullptr, tip);
+  ASSERT_NE(nullptr, tip->GetSafeHwnd());
+  auto textAt = [&](CPoint client) {
+    g_cursor = client;
+    bar->ClientToScreen(&g_cursor);
+    NMTTDISPINFOW info{};
+    info.hdr.hwndFrom = tip->GetSafeHwnd();
+    info.hdr.idFrom = 1;
+    info.hdr.code = TTN_NEEDTEXTW;
+    bar->SendMessage(WM_NOTIFY, 1, reinterpret_cast<LPARAM>(&info));
+    return std::wstring(info.lpszText != nullptr ? info.lpszText : L"");
+  };
+  auto* link = dynamic_cast<CDovoRibbonButton*>(Copy(*popup, kPasteLink));
+  ASSERT_NE(nullptr, link);
+  const CPoint special = Copy(*popup, kPasteSpecial)->GetRect().CenterPoint();
+  const struct {
+    const char* what;
+    CPoint point;
+    const wchar_t* text;
+  } cases[] = {
+      {"an item with a tip", special, L"Paste with formats"},
+      {"an item without one", link->GetRect().CenterPoint(), L""},
+      {"no item", CPoint(link->GetRect().left, link->GetRect().bottom + 20), L""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.text, textAt(c.point)) << c.what;
+
+  ASSERT_TRUE(link->OnShowPopupMenu());
+  EXPECT_EQ(L"", textAt(special)) << "an open submenu keeps the tips";
 }
 
 TEST_F(RibbonPanelPopupTest, AnEmptyElementListMeasuresTenByTen) {

@@ -1,0 +1,215 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "testing/win32/ui/SandboxedApplication.h"
+#include "testing/win32/win32/MessagePump.h"
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/ribbon/CDovoRibbonBackstageView.h"
+#include "ui/ribbon/CDovoRibbonBackstageViewPanel.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonButton.h"
+#include "ui/ribbon/CDovoRibbonMainButton.h"
+
+namespace {
+
+// A plain child window, shown or not.
+class ChildWindow : public CWnd {
+ public:
+  BOOL Create(CWnd* parent, BOOL visible) {
+    const DWORD style = WS_CHILD | (visible ? WS_VISIBLE : 0);
+    return CWnd::Create(AfxRegisterWndClass(0), L"", style, CRect(0, 300, 50, 350), parent, 0);
+  }
+};
+
+BOOL IsShown(const CWnd& window) { return (window.GetStyle() & WS_VISIBLE) != 0; }
+
+// A shown frame with a ribbon whose application button opens the backstage
+// view of one command, and windows of the frame beside the ribbon.
+class RibbonBackstageViewTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    m_frame = new CFrameWnd;
+    ASSERT_TRUE(m_frame->Create(nullptr, L"Backstage", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
+    m_window = m_frame->GetSafeHwnd();
+    ASSERT_TRUE(m_ribbon.Create(m_frame));
+    m_ribbon.AddCategory(L"Home");
+    m_ribbon.SetApplicationButton(&m_mainButton, CSize(40, 40));
+    m_ribbon.SetBackstageMode(TRUE);
+    m_panel = m_ribbon.AddBackstageCategory(L"File");
+    m_panel->Add(std::make_unique<CDovoRibbonButton>(0x9001, L"Save"));
+  }
+  void TearDown() override {
+    if (::IsWindow(m_window)) ::DestroyWindow(m_window);
+    wintest::pumpPendingMessages();
+  }
+  CDovoRibbonBackstageView* OpenView() {
+    if (!m_mainButton.ShowMainMenu()) return nullptr;
+    for (CWnd* child = m_frame->GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+      if (auto* view = dynamic_cast<CDovoRibbonBackstageView*>(CWnd::FromHandlePermanent(child->GetSafeHwnd()))) {
+        return view;
+      }
+    }
+    return nullptr;
+  }
+
+  SandboxedApplication m_application;
+  CDovoRibbonBar m_ribbon;
+  CDovoRibbonMainButton m_mainButton{&m_ribbon};
+  CDovoRibbonBackstageViewPanel* m_panel = nullptr;
+  CFrameWnd* m_frame = nullptr;  // deletes itself with its window
+  HWND m_window = nullptr;
+};
+
+TEST_F(RibbonBackstageViewTest, OnlyTheWindowsTheViewHidComeBack) {
+  ChildWindow shown;
+  ChildWindow alreadyHidden;
+  ChildWindow destroyed;
+  ChildWindow movedAway;
+  ASSERT_TRUE(shown.Create(m_frame, TRUE));
+  ASSERT_TRUE(alreadyHidden.Create(m_frame, FALSE));
+  ASSERT_TRUE(destroyed.Create(m_frame, TRUE));
+  ASSERT_TRUE(movedAway.Create(m_frame, TRUE));
+  CFrameWnd* elsewhere = new CFrameWnd;
+  ASSERT_TRUE(elsewhere->Create(nullptr, L"Elsewhere", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 200)));
+
+  CDovoRibbonBackstageView* view = OpenView();
+  ASSERT_NE(nullptr, view);
+  EXPECT_FALSE(IsShown(shown)) << "the view covers the frame's windows";
+  EXPECT_FALSE(IsShown(movedAway));
+  EXPECT_TRUE(IsShown(m_ribbon)) << "the ribbon holds the tabs that close the view";
+  EXPECT_TRUE(IsShown(*view));
+  destroyed.DestroyWindow();
+  movedAway.SetParent(elsewhere);
+
+  view->SendMessage(WM_CLOSE);
+  wintest::pumpPendingMessages();
+  EXPECT_TRUE(IsShown(shown));
+  EXPECT_FALSE(IsShown(alreadyHidden)) << "hidden before, hidden after";
+  EXPECT_FALSE(IsShown(movedAway)) << "no longer the frame's";
+  EXPECT_FALSE(m_ribbon.IsBackstageViewActive());
+  elsewhere->DestroyWindow();
+}
+
+// Without a frame above the ribbon the view covers nothing it could give back.
+TEST_F(RibbonBackstageViewTest, WithoutAParentFrameNothingIsHidden) {
+  CWnd host;
+  ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), L"Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                            CRect(40, 40, 440, 340), nullptr, 0));
+  CDovoRibbonBar ribbon;
+  ASSERT_TRUE(ribbon.Create(&host));
+  ChildWindow sibling;
+  ASSERT_TRUE(sibling.Create(&host, TRUE));
+  CDovoRibbonBackstageView view(&ribbon, m_panel);
+  ASSERT_TRUE(view.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), &host, 0));
+  EXPECT_TRUE(IsShown(sibling));
+  EXPECT_FALSE(ribbon.IsBackstageViewActive());
+  view.DestroyWindow();
+  EXPECT_TRUE(IsShown(sibling));
+  host.DestroyWindow();
+}
+
+// A page of the view holds the focus in one of its controls.
+TEST_F(RibbonBackstageViewTest, EscapeClosesTheViewEvenWithAPageShown) {
+  CDovoRibbonBackstageView* view = OpenView();
+  ASSERT_NE(nullptr, view);
+  const HWND viewWindow = view->GetSafeHwnd();
+  CWnd page;
+  ASSERT_TRUE(page.Create(AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(100, 0, 400, 200), view, 1));
+  CEdit edit;
+  ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 200, 30), &page, 2));
+  edit.SetFocus();
+  MSG escape{edit.GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0, 0, {0, 0}};
+  EXPECT_TRUE(AfxGetApp()->PreTranslateMessage(&escape));
+  wintest::pumpPendingMessages();
+  EXPECT_FALSE(::IsWindow(viewWindow));
+  EXPECT_FALSE(m_ribbon.IsBackstageViewActive());
+  EXPECT_FALSE(m_mainButton.IsDroppedDown());
+}
+
+// Fine-grained wheels send turns below a notch; they add up to lines.
+TEST_F(RibbonBackstageViewTest, TheWheelScrollsTheViewALineANotchAndSmallTurnsAddUp) {
+  const struct {
+    const char* what;
+    std::vector<short> deltas;
+    int lines;
+  } cases[] = {
+      {"119 units are no line yet", {-119}, 0},
+      {"240 units are two lines", {-240}, 2},
+      {"two 60-unit turns are one line", {-60, -60}, 1},
+      {"a turn back up", {-240, 120}, 1},
+      {"a turn back drops what was left", {-90, 60, -90}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDovoRibbonBackstageView* view = OpenView();
+    ASSERT_NE(nullptr, view);
+    CScrollBar& scrollBar = view->GetVerticalScrollBar();
+    ASSERT_NE(nullptr, scrollBar.GetSafeHwnd());
+    scrollBar.MoveWindow(CRect(0, 0, 16, 100));
+    SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 1000, 100, 0, 0};
+    scrollBar.SetScrollInfo(&info);
+    for (short delta : c.deltas) EXPECT_TRUE(view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, delta), 0));
+    EXPECT_EQ(c.lines * dovoGlobalData.m_textHeight, scrollBar.GetScrollPos());
+    scrollBar.ShowWindow(SW_HIDE);
+    EXPECT_FALSE(view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -240), 0)) << "no scroll bar, no scrolling";
+    view->SendMessage(WM_CLOSE);
+    wintest::pumpPendingMessages();
+  }
+}
+
+// The view's scroll bar moves by text lines and pages, within 0 .. max - page.
+TEST_F(RibbonBackstageViewTest, ScrollCodesMoveTheViewWithinItsRange) {
+  CDovoRibbonBackstageView* view = OpenView();
+  ASSERT_NE(nullptr, view);
+  CScrollBar& scrollBar = view->GetVerticalScrollBar();
+  ASSERT_NE(nullptr, scrollBar.GetSafeHwnd());
+  const int line = dovoGlobalData.m_textHeight;
+  const struct {
+    const char* what;
+    int max;
+    int from;
+    UINT code;
+    int to;
+  } cases[] = {
+      {"a line down", 1000, 0, SB_LINEDOWN, line},
+      {"a line up", 1000, 3 * line, SB_LINEUP, 2 * line},
+      {"no line above the top", 1000, 0, SB_LINEUP, 0},
+      {"a page down", 1000, 50, SB_PAGEDOWN, 150},
+      {"a page up stops at the top", 1000, 50, SB_PAGEUP, 0},
+      {"the bottom is a page above the end", 1000, 0, SB_BOTTOM, 900},
+      {"no line below the bottom", 1000, 900, SB_LINEDOWN, 900},
+      {"the top", 1000, 500, SB_TOP, 0},
+      {"a range the page all but covers does not scroll", 101, 0, SB_LINEDOWN, 0},
+  };
+  for (const auto& c : cases) {
+    SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, c.max, 100, c.from, 0};
+    scrollBar.SetScrollInfo(&info);
+    view->SendMessage(WM_VSCROLL, c.code, reinterpret_cast<LPARAM>(scrollBar.GetSafeHwnd()));
+    EXPECT_EQ(c.to, scrollBar.GetScrollPos()) << c.what;
+  }
+}
+
+// The view hands the focus back to the ribbon it came from; that is no
+// request for the ribbon's key tips.
+TEST_F(RibbonBackstageViewTest, DeactivatingTheViewStartsNoKeyTipsOnTheRibbon) {
+  m_frame->SetForegroundWindow();
+  m_frame->SetFocus();
+  m_ribbon.SetFocus();
+  ASSERT_EQ(0, m_ribbon.GetKeyboardNavLevel()) << "a focused ribbon shows its key tips";
+  m_ribbon.DeactivateKeyboardFocus(TRUE);
+  ASSERT_EQ(-1, m_ribbon.GetKeyboardNavLevel());
+
+  CDovoRibbonBackstageView* view = OpenView();
+  ASSERT_NE(nullptr, view);
+  view->Deactivate();
+  m_ribbon.SetFocus();
+  ASSERT_EQ(m_ribbon.GetSafeHwnd(), ::GetFocus());
+  EXPECT_EQ(-1, m_ribbon.GetKeyboardNavLevel());
+  view->SendMessage(WM_CLOSE);
+  wintest::pumpPendingMessages();
+}
+
+}  // namespace
