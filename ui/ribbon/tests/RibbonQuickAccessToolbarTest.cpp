@@ -180,7 +180,8 @@ TEST_F(RibbonQuickAccessToolbarTest, OnOverflowTheCustomizeButtonOpensTheHiddenB
   ::PatBlt(glyph.dc(), 0, 0, CDovoGlyphImages::Size().cx, CDovoGlyphImages::Size().cy, WHITENESS);
   CDovoGlyphImages::Draw(CDC::FromHandle(glyph.dc()), CDovoRibbonQuickAccessCustomizeButton::kMoreButtonsGlyph,
                          CPoint(0, 0), CDovoGlyphImages::kBlack);
-  const CPoint glyphAt = customizeRect.CenterPoint() - CSize(CDovoGlyphImages::Size().cx / 2, CDovoGlyphImages::Size().cy / 2);
+  const CPoint glyphAt =
+      customizeRect.CenterPoint() - CSize(CDovoGlyphImages::Size().cx / 2, CDovoGlyphImages::Size().cy / 2);
   int matching = 0;
   for (int y = 0; y < CDovoGlyphImages::Size().cy; ++y) {
     for (int x = 0; x < CDovoGlyphImages::Size().cx; ++x) {
