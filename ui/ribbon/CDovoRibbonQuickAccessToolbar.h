@@ -45,6 +45,17 @@ class CDovoRibbonQuickAccessToolbar : public CDovoRibbonButtonsGroup {
   void OnAfterChangeRect(CDC* pDC) override;
   BOOL IsQuickAccessToolbar() const override { return TRUE; }
 
+  // --- Accessibility: its shown elements are its children, numbered from 1 ---
+  HRESULT get_accParent(IDispatch** ppdispParent) override;
+  HRESULT get_accChildCount(long* pcountChildren) override;
+  HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
+  // From the toolbar itself, left leads to the application button and right to the tabs.
+  HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
+  HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+  HRESULT accDoDefaultAction(VARIANT varChild) override;
+  BOOL FillAccessibleChildData(long nChild) override;
+  BOOL FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& data) override;
+
  private:
   void Rebuild(CDovoRibbonBar* pRibbonBar, const std::vector<UINT>& commands,
                std::unique_ptr<CDovoRibbonQuickAccessCustomizeButton> customize, BOOL bRecordDefaults);
@@ -55,6 +66,7 @@ class CDovoRibbonQuickAccessToolbar : public CDovoRibbonButtonsGroup {
   void UpdateHiddenElements();
   void PlaceCustomizeButton(CDC* pDC);
   void RenumberKeys();
+  std::vector<CDovoBaseRibbonElement*> VisibleElements();
 
   CDovoRibbonQATDefaults m_DefaultCommands;
   CRect m_rectCommands;

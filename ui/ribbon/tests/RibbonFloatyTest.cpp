@@ -237,4 +237,12 @@ TEST_F(RibbonFloatyTest, ANewFloatyClosesTheCurrentOneAndItsNameIsRibbonMiniTool
   ::SysFreeString(name);
 }
 
+TEST_F(RibbonFloatyTest, ItAppearsAtOnceWhileMenusSlideOpen) {
+  CDovoPopupMenu::m_AnimationType = CDovoPopupMenu::kAnimationSlide;
+  CDovoRibbonFloaty* floaty = Open();
+  CDovoPopupMenu::m_AnimationType = CDovoPopupMenu::kAnimationNone;
+  ASSERT_NE(nullptr, floaty);
+  EXPECT_TRUE(floaty->m_bAnimationDone);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "ui/ribbon/CDovoRibbonQuickAccessCustomizeButton.h"
 #include "ui/ribbon/CDovoRibbonQuickAccessToolbar.h"
 #include "ui/ribbon/CDovoRibbonSeparator.h"
+#include "ui/ribbon/tests/RibbonTestFrame.h"
 #include "ui/ribbon/tests/RibbonTestSupport.h"
 
 namespace {
@@ -48,7 +50,7 @@ class QATMenuRibbon : public CDovoRibbonBar {
 class RibbonQuickAccessToolbarTest : public testing::Test {
  protected:
   void SetUp() override {
-    m_frame = new CFrameWnd;
+    m_frame = new ribbontest::RecordingFrame<CFrameWnd>;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
     ASSERT_TRUE(m_ribbon.Create(m_frame));
@@ -85,7 +87,7 @@ class RibbonQuickAccessToolbarTest : public testing::Test {
   SandboxedApplication m_application;
   ribbontest::FixedTextMeasure m_measure;
   QATMenuRibbon m_ribbon;
-  CFrameWnd* m_frame = nullptr;  // deletes itself with its window
+  ribbontest::RecordingFrame<CFrameWnd>* m_frame = nullptr;  // deletes itself with its window
   HWND m_window = nullptr;
 };
 
@@ -232,6 +234,78 @@ TEST_F(RibbonQuickAccessToolbarTest, AClickDuringTheBackstageViewDoesNothing) {
     EXPECT_EQ(nullptr, Customize().m_pPopupMenu);
     EXPECT_FALSE(Customize().IsDroppedDown());
   }
+}
+
+VARIANT Child(long id) {
+  VARIANT child;
+  child.vt = VT_I4;
+  child.lVal = id;
+  return child;
+}
+
+TEST_F(RibbonQuickAccessToolbarTest, AccessibilityListsTheShownElementsAndLeadsToTheNeighbours) {
+  Toolbar().SetCommands(m_ribbon, Commands(6));
+  LayOut(4 * 24);
+  std::vector<CDovoBaseRibbonElement*> shown;
+  for (int index = 0; index < Toolbar().GetCount(); ++index) {
+    if (!Toolbar().GetButton(index)->GetRect().IsRectEmpty()) shown.push_back(Toolbar().GetButton(index));
+  }
+  const long count = static_cast<long>(shown.size());
+  ASSERT_GE(count, 3) << "two copies and the customize button at least";
+  long children = 0;
+  ASSERT_EQ(S_OK, Toolbar().get_accChildCount(&children));
+  EXPECT_EQ(count, children) << "the hidden buttons are no children";
+
+  CDovoAccessibilityRecord record;
+  Toolbar().FillAccessibilityData(&m_ribbon, record);
+  EXPECT_EQ(CString(L"Quick Access Toolbar"), record.m_elementName);
+  EXPECT_EQ(ROLE_SYSTEM_TOOLBAR, record.m_elementRole);
+
+  const struct {
+    long direction;
+    long from;
+    HRESULT result;
+    long to;
+  } steps[] = {
+      {NAVDIR_FIRSTCHILD, CHILDID_SELF, S_OK, 1},
+      {NAVDIR_LASTCHILD, CHILDID_SELF, S_OK, count},
+      {NAVDIR_LEFT, 2, S_OK, 1},
+      {NAVDIR_PREVIOUS, 1, S_FALSE, 0},
+      {NAVDIR_RIGHT, 1, S_OK, 2},
+      {NAVDIR_NEXT, count, S_FALSE, 0},
+      {NAVDIR_LEFT, CHILDID_SELF, S_FALSE, 0},
+      {NAVDIR_UP, 1, S_FALSE, 0},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(testing::Message() << step.direction << " from " << step.from);
+    VARIANT end;
+    EXPECT_EQ(step.result, Toolbar().accNavigate(step.direction, Child(step.from), &end));
+    if (step.result == S_OK) {
+      EXPECT_EQ(VT_I4, end.vt);
+      EXPECT_EQ(step.to, end.lVal);
+    }
+  }
+  VARIANT tabs;
+  ASSERT_EQ(S_OK, Toolbar().accNavigate(NAVDIR_RIGHT, Child(CHILDID_SELF), &tabs));
+  ASSERT_EQ(VT_DISPATCH, tabs.vt) << "right of the toolbar come the tabs";
+  EXPECT_EQ(m_ribbon.GetTabsGroup().GetIDispatch(FALSE), tabs.pdispVal);
+  tabs.pdispVal->Release();
+
+  CPoint second = shown[1]->GetRect().CenterPoint();
+  m_ribbon.ClientToScreen(&second);
+  VARIANT hit;
+  ASSERT_EQ(S_OK, Toolbar().accHitTest(second.x, second.y, &hit));
+  EXPECT_EQ(2, hit.lVal);
+  CRect secondOnScreen = shown[1]->GetRect();
+  m_ribbon.ClientToScreen(secondOnScreen);
+  long left = 0, top = 0, width = 0, height = 0;
+  ASSERT_EQ(S_OK, Toolbar().accLocation(&left, &top, &width, &height, Child(2)));
+  EXPECT_EQ(secondOnScreen, CRect(CPoint(left, top), CSize(width, height)));
+
+  EXPECT_EQ(S_OK, Toolbar().accDoDefaultAction(Child(1)));
+  wintest::pumpPendingMessages();
+  EXPECT_EQ(m_frame->m_commands, (std::vector<UINT>{Command(0)})) << "the first copy sends its command";
+  EXPECT_EQ(E_INVALIDARG, Toolbar().accDoDefaultAction(Child(count + 1)));
 }
 
 }  // namespace
