@@ -11,6 +11,7 @@
 #include "testing/win32/win32/MessagePump.h"
 #include "testing/win32/win32/PngFile.h"
 #include "ui/foundation/CDovoGlyphImages.h"
+#include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
@@ -234,6 +235,39 @@ TEST_F(RibbonQuickAccessToolbarTest, AClickDuringTheBackstageViewDoesNothing) {
     EXPECT_EQ(nullptr, Customize().m_pPopupMenu);
     EXPECT_FALSE(Customize().IsDroppedDown());
   }
+}
+
+TEST_F(RibbonQuickAccessToolbarTest, InTheCaptionItIsWiderAndItsCustomizeButtonRisesBelowTheRibbonItStandsOff) {
+  // The classic look: no caption gap of its own, a caption offset of 13.
+  CDovoVisualManager::SetDefaultManager(RUNTIME_CLASS(CDovoVisualManager));
+  Toolbar().SetCommands(m_ribbon, Commands(2));
+  CClientDC dc(&m_ribbon);
+  struct Placement {
+    CSize size;
+    CRect customize;
+    CRect commands;
+  };
+  const auto place = [&](BOOL onTop) {
+    m_ribbon.m_bQuickAccessToolbarOnTop = onTop;
+    const CSize size = Toolbar().GetRegularSize(&dc);
+    LayOut(300);
+    return Placement{size, Customize().GetRect(), Toolbar().GetCommandsRect()};
+  };
+  const Placement below = place(FALSE);
+  const Placement caption = place(TRUE);
+  CDovoVisualManager::SetDefaultManager(nullptr);
+
+  EXPECT_EQ(below.size.cx + 6, caption.size.cx) << "room for the customize button's gap in the caption";
+  EXPECT_EQ(below.size.cy - 2, caption.size.cy);
+  EXPECT_EQ(Toolbar().GetButton(0)->GetRect().top, 100) << "in the caption the copies start at the top";
+  // Below the ribbon: 6 pixels off the commands, one lower at the bottom.
+  EXPECT_EQ(below.commands.right + 6, below.customize.left);
+  EXPECT_EQ(CRect(0, 100, 0, 100 + kToolbarHeight - 2 - 1 - 1 + 1),
+            CRect(0, below.customize.top, 0, below.customize.bottom));
+  // In the caption: against the commands, two higher at the top and one at the bottom.
+  EXPECT_EQ(caption.commands.right, caption.customize.left);
+  EXPECT_EQ(CRect(0, 98, 0, 100 + kToolbarHeight - 1 - 1 - 1),
+            CRect(0, caption.customize.top, 0, caption.customize.bottom));
 }
 
 VARIANT Child(long id) {
