@@ -180,6 +180,8 @@ class CDovoPopupMenu : public CDovoWnd {
   // How menus open, for every menu; kSystemAnimation: as the system does.
   static constexpr int kSystemAnimation = 999;
   static inline int m_AnimationType = 0;
+  // This menu appears at once, whatever the animation of the others.
+  BOOL m_bDisableAnimation = FALSE;
 
   // Not owned; null for a context menu.
   CDovoToolbarMenuButton* m_pParentBtn = nullptr;

@@ -49,7 +49,8 @@ BOOL CDovoPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL /*
   const BOOL parentRightToLeft = IsLaidOutRightToLeft(pWndParent);
   // Mirrored menus do not animate.
   if (parentRightToLeft) m_bRightToLeft = TRUE;
-  const BOOL bAnimate = GetAnimationType() != kAnimationNone && !CDovoToolBar::IsCustomizeMode() && !m_bRightToLeft;
+  const BOOL bAnimate = GetAnimationType() != kAnimationNone && !CDovoToolBar::IsCustomizeMode() && !m_bRightToLeft &&
+                        !m_bDisableAnimation;
   m_bAnimationDone = !bAnimate;
 
   if (bOwnMessage) {

@@ -225,6 +225,12 @@ class CDovoRibbonBar : public CDovoControlBar {
   // A popup menu item's image, taken from the element of its command.
   BOOL DrawMenuItemImage(CDC* pDC, const CDovoToolbarMenuButton* pMenuItem, const CRect& rectImage);
   void PopTooltip();
+  // The quick access toolbar's customize menu at the screen point, for its
+  // customize button; FALSE when no menu was shown. The bar has none of its
+  // own: a bar that offers one shows it here.
+  virtual BOOL OnShowRibbonQATMenu(CWnd* /*pWnd*/, int /*x*/, int /*y*/, CDovoBaseRibbonElement* /*pQATElement*/) {
+    return FALSE;
+  }
 
   // --- State ---
   // Where the quick access toolbar sits, its commands and the minimized

@@ -100,7 +100,12 @@ BOOL CDovoRibbonBar::LoadState(LPCTSTR lpszProfileName, int nBarID, UINT uiIndex
     m_dwHideFlags |= kMinimized;
     if (m_pActiveCategory != nullptr) m_pActiveCategory->ShowElements(FALSE);
   }
-  m_QAToolbar.SetCommands(*this, commands);
+  // The toolbar keeps its customize button and defaults once it has them.
+  if (m_QAToolbar.GetCustomizeButton() != nullptr) {
+    m_QAToolbar.ReplaceCommands(commands);
+  } else {
+    m_QAToolbar.SetCommands(*this, commands);
+  }
   RecalcLayout();
   return CDovoControlBar::LoadState(lpszProfileName, nBarID, uiIndex);
 }

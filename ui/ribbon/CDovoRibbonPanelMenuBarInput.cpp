@@ -2,6 +2,7 @@
 
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
+#include "ui/ribbon/CDovoRibbonFloaty.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
@@ -105,7 +106,11 @@ void CDovoRibbonPanelMenuBar::OnClickButton(CDovoRibbonButton* pButton, CPoint /
     RedrawWindow(rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   }
   const BOOL sent = pButton->NotifyCommand(TRUE);
-  if (m_bFloaty) return;
+  if (m_bFloaty) {
+    // A floaty shown with a context menu starts fading once it is used.
+    if (auto* floaty = dynamic_cast<CDovoRibbonFloaty*>(GetParentMenu())) floaty->LeaveContextMenuMode();
+    return;
+  }
   auto* popup = dynamic_cast<CDovoRibbonPanelMenu*>(GetParentMenu());
   if (sent && popup != nullptr) {
     if (auto* parent = dynamic_cast<CDovoRibbonPanelMenu*>(popup->GetParentPopupMenu())) parent->m_bCloseParent = TRUE;
