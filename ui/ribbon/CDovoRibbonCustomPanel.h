@@ -1,0 +1,33 @@
+#pragma once
+#include <afxwin.h>
+
+#include <vector>
+
+#include "ui/ribbon/CDovoRibbonCustomElement.h"
+
+class CDovoRibbonPanel;
+
+// A panel the user made: a copy of a designed panel (its source panel key)
+// or a list of the bar's commands.
+class CDovoRibbonCustomPanel {
+ public:
+  // A panel key that stands for no panel.
+  static constexpr UINT kNoPanelKey = 0xFFFFFFFF;
+
+  CDovoRibbonCustomPanel() = default;
+  // The panel's name, own key, collapsed button and elements; nIndex is its place in its category.
+  CDovoRibbonCustomPanel(const CDovoRibbonPanel& panel, int nIndex);
+
+  // The record of the command; null for none.
+  CDovoRibbonCustomElement* FindElement(UINT uiCmdID);
+  // Drops the first record of the command; FALSE for none.
+  BOOL RemoveElement(UINT uiCmdID);
+
+  // The command of the button that stands for the panel while it is collapsed.
+  UINT m_uiDefaultButtonID = 0;
+  int m_nKey = 0;
+  UINT m_uiSourcePanelKey = kNoPanelKey;
+  CString m_strName;
+  int m_nIndex = -1;
+  std::vector<CDovoRibbonCustomElement> m_arElements;
+};

@@ -1,0 +1,79 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ui/foundation/CDovoGlobalData.h"
+#include "ui/ribbon/tests/TwoCategoryRibbonTest.h"
+
+namespace {
+
+using ribbontest::TwoCategoryRibbonTest;
+
+TEST(RibbonBarStructure, CategoriesGetKeysFromOneOnAndTheFirstAddedIsActive) {
+  CDovoRibbonBar ribbon;
+  std::vector<CDovoRibbonCategory*> added;
+  for (LPCTSTR name : {L"Home", L"Insert", L"View"}) added.push_back(ribbon.AddCategory(name));
+  std::vector<int> keys;
+  for (const CDovoRibbonCategory* category : added) keys.push_back(category->m_nKey);
+  EXPECT_EQ(keys, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(ribbon.GetActiveCategory(), added[0]);
+  EXPECT_TRUE(added[0]->IsActive());
+  EXPECT_FALSE(added[1]->IsActive());
+  // A removed category's key is not given again.
+  ASSERT_TRUE(ribbon.RemoveCategory(2));
+  EXPECT_EQ(ribbon.AddCategory(L"Review")->m_nKey, 4);
+  EXPECT_EQ(ribbon.GetCategoryIndex(added[1]), 1);
+  EXPECT_EQ(ribbon.GetCategoryIndex(nullptr), -1);
+}
+
+TEST(RibbonBarStructure, RemovingTheActiveLastCategoryActivatesTheNewLastOnlyWhenItShows) {
+  const struct {
+    const char* what;
+    BOOL lastVisible;
+    BOOL lastHiddenByUser;
+    int expectedActive;  // index among the categories left, -1 for none
+  } cases[] = {{"the new last one shows", TRUE, FALSE, 1},
+               {"the new last one is invisible: the first that shows", FALSE, FALSE, 0},
+               {"the user hid the new last one: the first that shows", TRUE, TRUE, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDovoRibbonBar ribbon;
+    for (LPCTSTR name : {L"Home", L"Insert", L"View"}) ribbon.AddCategory(name);
+    CDovoRibbonCategory* newLast = ribbon.GetCategory(1);
+    newLast->m_bIsVisible = c.lastVisible;
+    if (c.lastHiddenByUser) ribbon.GetCustomizationData().ShowCategory(*newLast, FALSE);
+    ribbon.SetActiveCategory(ribbon.GetCategory(2));
+    ASSERT_TRUE(ribbon.RemoveCategory(2));
+    EXPECT_EQ(ribbon.GetActiveCategory(), ribbon.GetCategory(c.expectedActive));
+    EXPECT_TRUE(ribbon.GetActiveCategory()->IsActive());
+  }
+}
+
+TEST(RibbonBarStructure, TheVisibleCountLeavesOutWhatTheUserHid) {
+  CDovoRibbonBar ribbon;
+  for (LPCTSTR name : {L"Home", L"Insert", L"View", L"Table"}) ribbon.AddCategory(name);
+  ribbon.GetCategory(3)->m_bIsVisible = FALSE;
+  EXPECT_EQ(ribbon.GetVisibleCategoryCount(), 3);
+  ribbon.GetCustomizationData().ShowCategory(*ribbon.GetCategory(1), FALSE);
+  EXPECT_EQ(ribbon.GetVisibleCategoryCount(), 2);
+}
+
+TEST_F(TwoCategoryRibbonTest, RemovingACategoryTakesItsTabOutOfTheTabsGroup) {
+  m_ribbon.RecalcLayout();
+  ASSERT_EQ(m_ribbon.GetTabsGroup().GetCount(), 2);
+  ASSERT_TRUE(m_ribbon.RemoveCategory(1));
+  ASSERT_EQ(m_ribbon.GetTabsGroup().GetCount(), 1);
+  EXPECT_EQ(m_ribbon.GetTabsGroup().GetButton(0), &m_home->GetTab());
+}
+
+TEST_F(TwoCategoryRibbonTest, TheFontIsTheLibrarysUntilOneIsSet) {
+  const HFONT libraryFont = static_cast<HFONT>(dovoGlobalData.m_fontMain.GetSafeHandle());
+  ASSERT_NE(libraryFont, nullptr);
+  EXPECT_EQ(reinterpret_cast<HFONT>(m_ribbon.SendMessage(WM_GETFONT)), libraryFont);
+  const HFONT guiFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+  m_ribbon.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(guiFont));
+  EXPECT_EQ(reinterpret_cast<HFONT>(m_ribbon.SendMessage(WM_GETFONT)), guiFont);
+}
+
+}  // namespace
