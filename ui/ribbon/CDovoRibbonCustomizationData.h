@@ -37,6 +37,8 @@ class CDovoRibbonCustomizationData {
 
   // --- Categories ---
   BOOL IsCategoryHidden(const CDovoRibbonCategory& category) const;
+  // The keys of the hidden categories, each once, in the order they were hidden.
+  const std::vector<int>& GetHiddenCategories() const { return m_arHiddenCategories; }
   void ShowCategory(const CDovoRibbonCategory& category, BOOL bShow);
   // -1 for a category without a position.
   int GetCategoryIndex(const CDovoRibbonCategory& category) const;
