@@ -9,6 +9,7 @@
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/ribbon/CDovoBaseRibbonElement.h"
 #include "ui/ribbon/CDovoRibbonBackstageCloseButton.h"
+#include "ui/ribbon/CDovoRibbonContextCaption.h"
 #include "ui/ribbon/CDovoRibbonCustomizationData.h"
 #include "ui/ribbon/CDovoRibbonQuickAccessToolbar.h"
 #include "ui/ribbon/CDovoRibbonTabsGroup.h"
@@ -88,6 +89,18 @@ class CDovoRibbonBar : public CDovoControlBar {
   CDovoRibbonCategory* AddCategory(LPCTSTR lpszName);
   int GetCategoryCount() const { return static_cast<int>(m_arCategories.size()); }
   CDovoRibbonCategory* GetCategory(int nIndex) const;
+  // A category shown only while its context is (ShowContextCategories); it
+  // starts hidden. The context's caption is made with the first of its
+  // categories; a later one gives it a new name and colour.
+  CDovoRibbonCategory* AddContextCategory(LPCTSTR lpszName, LPCTSTR lpszContextName, UINT uiContextID,
+                                          int nContextColor);
+  // FALSE for context 0 or one without a caption.
+  BOOL GetContextName(UINT uiContextID, CString& strName) const;
+  // 0 for context 0 or one without a caption.
+  int GetContextColor(UINT uiContextID) const;
+  int GetContextCategoryCount() const;
+  // Null for none.
+  CDovoRibbonContextCaption* FindContextCaption(UINT uiContextID) const;
   // -1 when the category is not one of its own.
   int GetCategoryIndex(const CDovoRibbonCategory* pCategory) const;
   // The visible categories the user's customization does not hide.
@@ -306,6 +319,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   // The key the next added category gets; keys start at 1.
   int m_nNextCategoryKey = 1;
   CDovoRibbonCustomizationData m_CustomizationData;
+  // One for each context, in the order the contexts came.
+  std::vector<std::unique_ptr<CDovoRibbonContextCaption>> m_arContextCaptions;
 
   static constexpr UINT_PTR kKeyTipsTimerId = 2;
   static constexpr UINT kKeyTipsDelay = 200;

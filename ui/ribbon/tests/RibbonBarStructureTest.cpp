@@ -59,6 +59,36 @@ TEST(RibbonBarStructure, TheVisibleCountLeavesOutWhatTheUserHid) {
   EXPECT_EQ(ribbon.GetVisibleCategoryCount(), 2);
 }
 
+TEST(RibbonBarStructure, ContextCategoriesStartHiddenAndShareTheirContextsCaption) {
+  CDovoRibbonBar ribbon;
+  CDovoRibbonCategory* home = ribbon.AddCategory(L"Home");
+  CDovoRibbonCategory* design = ribbon.AddContextCategory(L"Design", L"Table Tools", 7, 3);
+  CDovoRibbonCategory* layout = ribbon.AddContextCategory(L"Layout", L"Table", 7, 5);
+  ribbon.AddContextCategory(L"Format", L"Picture Tools", 9, 2);
+  EXPECT_FALSE(design->IsVisible());
+  EXPECT_EQ(design->m_uiContextID, 7U);
+  EXPECT_EQ(design->GetTabColor(), 3);
+  EXPECT_EQ(layout->GetTabColor(), 5);
+  EXPECT_EQ(ribbon.GetActiveCategory(), home);
+  EXPECT_EQ(ribbon.GetContextCategoryCount(), 3);
+
+  const struct {
+    UINT context;
+    BOOL found;
+    const wchar_t* name;
+    int colour;
+  } cases[] = {{7, TRUE, L"Table", 5}, {9, TRUE, L"Picture Tools", 2}, {0, FALSE, L"", 0}, {8, FALSE, L"", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.context);
+    CString name;
+    EXPECT_EQ(ribbon.GetContextName(c.context, name), c.found);
+    EXPECT_EQ(name, c.name);
+    EXPECT_EQ(ribbon.GetContextColor(c.context), c.colour);
+    EXPECT_EQ(ribbon.FindContextCaption(c.context) != nullptr, c.found != FALSE);
+  }
+  EXPECT_EQ(ribbon.FindContextCaption(7)->GetParentRibbonBar(), &ribbon);
+}
+
 TEST_F(TwoCategoryRibbonTest, RemovingACategoryTakesItsTabOutOfTheTabsGroup) {
   m_ribbon.RecalcLayout();
   ASSERT_EQ(m_ribbon.GetTabsGroup().GetCount(), 2);
