@@ -49,8 +49,19 @@ BOOL CDovoRibbonBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
   return CDovoControlBar::Create(nullptr, dwStyle, CRect(0, 0, 0, 0), pParentWnd, nID, 0);
 }
 
+BOOL CDovoRibbonBar::PreCreateWindow(CREATESTRUCT& cs) {
+  SetBarStyle(GetBarStyle() & ~(CBRS_BORDER_ANY | CBRS_BORDER_3D));
+  return CDovoControlBar::PreCreateWindow(cs);
+}
+
 int CDovoRibbonBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CDovoControlBar::OnCreate(lpCreateStruct) == -1) return -1;
+  // The caption the bar draws shows the frame's title.
+  if (CFrameWnd* frame = GetParentFrame()) {
+    CString title;
+    frame->GetWindowText(title);
+    SetWindowText(title);
+  }
   m_wndToolTip.Create(this, TTS_ALWAYSTIP);
   RecalcLayout();
   return 0;

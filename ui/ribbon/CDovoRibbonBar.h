@@ -35,6 +35,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   static constexpr UINT kRibbonBarId = 0xE806;
   BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = kRibbonBarId);
 
+  // The bar draws no border of its own: its border styles are dropped.
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   BOOL IsReplaceFrameCaption() const { return m_bReplaceFrameCaption; }
   // The height of the caption row the bar draws; 0 while the frame keeps its caption.
   virtual int GetCaptionHeight() const { return m_nCaptionHeight; }

@@ -89,6 +89,23 @@ TEST(RibbonBarStructure, ContextCategoriesStartHiddenAndShareTheirContextsCaptio
   EXPECT_EQ(ribbon.FindContextCaption(7)->GetParentRibbonBar(), &ribbon);
 }
 
+TEST_F(TwoCategoryRibbonTest, TheBarTakesTheFramesTitle) {
+  CString title;
+  m_ribbon.GetWindowText(title);
+  EXPECT_EQ(title, L"Ribbon");
+}
+
+TEST(RibbonBarCreation, TheBarDropsItsBorderStyles) {
+  SandboxedApplication application;
+  CFrameWnd* frame = new CFrameWnd;  // deletes itself with its window
+  ASSERT_TRUE(frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW, CRect(40, 40, 640, 480)));
+  CDovoRibbonBar ribbon;
+  ASSERT_TRUE(ribbon.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_BORDER_ANY | CBRS_BORDER_3D));
+  EXPECT_EQ(ribbon.GetBarStyle() & (CBRS_BORDER_ANY | CBRS_BORDER_3D), 0U);
+  EXPECT_EQ(ribbon.GetBarStyle() & CBRS_ALIGN_TOP, static_cast<DWORD>(CBRS_ALIGN_TOP));
+  frame->DestroyWindow();
+}
+
 TEST_F(TwoCategoryRibbonTest, RemovingACategoryTakesItsTabOutOfTheTabsGroup) {
   m_ribbon.RecalcLayout();
   ASSERT_EQ(m_ribbon.GetTabsGroup().GetCount(), 2);
