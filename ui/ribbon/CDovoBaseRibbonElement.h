@@ -18,7 +18,7 @@ class CDovoRibbonKeyTip;
 class CDovoRibbonPanel;
 class CDovoRibbonPanelMenuBar;
 class CDovoRibbonStatusBar;
-struct CustomizationItem;
+class CDovoRibbonCustomElement;
 
 // One part of a ribbon, a status bar or a popup panel. Containers never look
 // inside it: they give it its parents, measure it, pick a size mode, place
@@ -273,7 +273,7 @@ class CDovoBaseRibbonElement : public CDovoBaseAccessibleObject {
   // The command of a window list's items; m_dwData holds the MDI child.
   static constexpr UINT kMDIWindowItemId = 0xFF00;
   virtual void SetCustom() { m_bIsCustom = TRUE; }
-  virtual void ApplyCustomElement(const CustomizationItem& item);
+  virtual void ApplyCustomElement(const CDovoRibbonCustomElement& item);
 
   // --- Accessibility ---
   HRESULT get_accParent(IDispatch** ppdispParent) override;

@@ -8,7 +8,7 @@
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoBaseRibbonElement.h"
 #include "ui/ribbon/CDovoRibbonCommandsListBox.h"
-#include "ui/ribbon/CustomizationItem.h"
+#include "ui/ribbon/CDovoRibbonCustomElement.h"
 
 namespace {
 
@@ -117,8 +117,8 @@ CDovoBaseRibbonElement* CDovoBaseRibbonElement::CreateCustomCopy() {
   return copy;
 }
 
-void CDovoBaseRibbonElement::ApplyCustomElement(const CustomizationItem& item) {
-  SetText(item.m_strText);
+void CDovoBaseRibbonElement::ApplyCustomElement(const CDovoRibbonCustomElement& item) {
+  SetText(item.m_strName);
   m_nCustomImageIndex = item.m_nCustomIcon;
 }
 

@@ -34,6 +34,8 @@ ON_WM_CANCELMODE()
 ON_WM_TIMER()
 ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
+ON_MESSAGE(WM_SETFONT, OnSetFont)
+ON_MESSAGE(WM_GETFONT, OnGetFont)
 ON_REGISTERED_MESSAGE(DOVO_WM_POSTRECALCLAYOUT, OnPostRecalcLayout)
 END_MESSAGE_MAP()
 
@@ -47,8 +49,19 @@ BOOL CDovoRibbonBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
   return CDovoControlBar::Create(nullptr, dwStyle, CRect(0, 0, 0, 0), pParentWnd, nID, 0);
 }
 
+BOOL CDovoRibbonBar::PreCreateWindow(CREATESTRUCT& cs) {
+  SetBarStyle(GetBarStyle() & ~(CBRS_BORDER_ANY | CBRS_BORDER_3D));
+  return CDovoControlBar::PreCreateWindow(cs);
+}
+
 int CDovoRibbonBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CDovoControlBar::OnCreate(lpCreateStruct) == -1) return -1;
+  // The caption the bar draws shows the frame's title.
+  if (CFrameWnd* frame = GetParentFrame()) {
+    CString title;
+    frame->GetWindowText(title);
+    SetWindowText(title);
+  }
   m_wndToolTip.Create(this, TTS_ALWAYSTIP);
   RecalcLayout();
   return 0;
@@ -59,10 +72,23 @@ void CDovoRibbonBar::OnSize(UINT nType, int cx, int cy) {
   RecalcLayout();
 }
 
+LRESULT CDovoRibbonBar::OnSetFont(WPARAM wParam, LPARAM) {
+  m_windowFont = reinterpret_cast<HFONT>(wParam);
+  ForceRecalcLayout();
+  return 0;
+}
+
+LRESULT CDovoRibbonBar::OnGetFont(WPARAM, LPARAM) {
+  const HFONT font =
+      m_windowFont != nullptr ? m_windowFont : static_cast<HFONT>(dovoGlobalData.m_fontMain.GetSafeHandle());
+  return reinterpret_cast<LRESULT>(font);
+}
+
 CDovoRibbonCategory* CDovoRibbonBar::AddCategory(LPCTSTR lpszName) {
   m_arCategories.push_back(std::make_unique<CDovoRibbonCategory>(this));
   CDovoRibbonCategory* category = m_arCategories.back().get();
   category->SetName(lpszName);
+  category->m_nKey = m_nNextCategoryKey++;
   if (m_pActiveCategory == nullptr) SetActiveCategory(category);
   RecalcLayout();
   return category;
@@ -73,6 +99,18 @@ CDovoRibbonCategory* CDovoRibbonBar::GetCategory(int nIndex) const {
   return m_arCategories[static_cast<size_t>(nIndex)].get();
 }
 
+int CDovoRibbonBar::GetCategoryIndex(const CDovoRibbonCategory* pCategory) const {
+  const auto found = std::find_if(m_arCategories.begin(), m_arCategories.end(),
+                                  [pCategory](const auto& category) { return category.get() == pCategory; });
+  return found != m_arCategories.end() ? static_cast<int>(found - m_arCategories.begin()) : -1;
+}
+
+int CDovoRibbonBar::GetVisibleCategoryCount() const {
+  return static_cast<int>(std::count_if(m_arCategories.begin(), m_arCategories.end(), [this](const auto& category) {
+    return category->IsVisible() && !m_CustomizationData.IsCategoryHidden(*category);
+  }));
+}
+
 BOOL CDovoRibbonBar::RemoveCategory(int nIndex) {
   CDovoRibbonCategory* removed = GetCategory(nIndex);
   if (removed == nullptr) return FALSE;
@@ -81,14 +119,21 @@ BOOL CDovoRibbonBar::RemoveCategory(int nIndex) {
   if (m_pActiveCategoryBeforePrintPreview == removed) m_pActiveCategoryBeforePrintPreview = nullptr;
   if (m_pPrintPreviewCategory == removed) m_pPrintPreviewCategory = nullptr;
   if (m_pKeyTipLevel == removed) m_pKeyTipLevel = nullptr;
+  ForgetHiddenForPrintPreview(nIndex);
   m_arCategories.erase(m_arCategories.begin() + nIndex);
+  // The group still holds the removed category's tab.
+  m_TabsGroup.UpdateTabs(m_arCategories);
   if (!wasActive) return TRUE;
   m_pActiveCategory = nullptr;
+  // A category the user hid has no tab to show as selected either.
+  const auto shows = [this](const CDovoRibbonCategory* category) {
+    return category != nullptr && category->IsVisible() && !m_CustomizationData.IsCategoryHidden(*category);
+  };
   CDovoRibbonCategory* next = GetCategory(std::min(nIndex, GetCategoryCount() - 1));
-  if (next == nullptr || !next->IsVisible()) {
-    const auto visible = std::find_if(m_arCategories.begin(), m_arCategories.end(),
-                                      [](const auto& category) { return category->IsVisible(); });
-    next = visible != m_arCategories.end() ? visible->get() : nullptr;
+  if (!shows(next)) {
+    const auto first = std::find_if(m_arCategories.begin(), m_arCategories.end(),
+                                    [&shows](const auto& category) { return shows(category.get()); });
+    next = first != m_arCategories.end() ? first->get() : nullptr;
   }
   if (next != nullptr) {
     m_pActiveCategory = next;
@@ -96,6 +141,26 @@ BOOL CDovoRibbonBar::RemoveCategory(int nIndex) {
     next->SetActive(TRUE);
   }
   return TRUE;
+}
+
+void CDovoRibbonBar::ForgetHiddenForPrintPreview(int nRemovedIndex) {
+  auto& hidden = m_arHiddenForPrintPreview;
+  hidden.erase(std::remove(hidden.begin(), hidden.end(), nRemovedIndex), hidden.end());
+  // The categories after the removed one move up one place.
+  for (int& index : hidden) {
+    if (index > nRemovedIndex) --index;
+  }
+}
+
+CDovoRibbonPanel* CDovoRibbonBar::FindPanelByKey(int nCategoryKey, int nPanelKey) const {
+  for (const auto& category : m_arCategories) {
+    if (category->m_nKey != nCategoryKey) continue;
+    for (int index = 0; index < category->GetPanelCount(); ++index) {
+      CDovoRibbonPanel* panel = category->GetPanel(index);
+      if (panel->m_nCustomKey == nPanelKey) return panel;
+    }
+  }
+  return nullptr;
 }
 
 void CDovoRibbonBar::SetActiveCategory(CDovoRibbonCategory* pCategory) {

@@ -9,6 +9,8 @@
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/ribbon/CDovoBaseRibbonElement.h"
 #include "ui/ribbon/CDovoRibbonBackstageCloseButton.h"
+#include "ui/ribbon/CDovoRibbonContextCaption.h"
+#include "ui/ribbon/CDovoRibbonCustomizationData.h"
 #include "ui/ribbon/CDovoRibbonQuickAccessToolbar.h"
 #include "ui/ribbon/CDovoRibbonTabsGroup.h"
 
@@ -33,6 +35,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   static constexpr UINT kRibbonBarId = 0xE806;
   BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = kRibbonBarId);
 
+  // The bar draws no border of its own: its border styles are dropped.
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   BOOL IsReplaceFrameCaption() const { return m_bReplaceFrameCaption; }
   // The height of the caption row the bar draws; 0 while the frame keeps its caption.
   virtual int GetCaptionHeight() const { return m_nCaptionHeight; }
@@ -87,10 +91,32 @@ class CDovoRibbonBar : public CDovoControlBar {
   CDovoRibbonCategory* AddCategory(LPCTSTR lpszName);
   int GetCategoryCount() const { return static_cast<int>(m_arCategories.size()); }
   CDovoRibbonCategory* GetCategory(int nIndex) const;
+  // A category shown only while its context is (ShowContextCategories); it
+  // starts hidden. The context's caption is made with the first of its
+  // categories; a later one gives it a new name and colour.
+  CDovoRibbonCategory* AddContextCategory(LPCTSTR lpszName, LPCTSTR lpszContextName, UINT uiContextID,
+                                          int nContextColor);
+  // FALSE for context 0 or one without a caption.
+  BOOL GetContextName(UINT uiContextID, CString& strName) const;
+  // 0 for context 0 or one without a caption.
+  int GetContextColor(UINT uiContextID) const;
+  int GetContextCategoryCount() const;
+  // Null for none.
+  CDovoRibbonContextCaption* FindContextCaption(UINT uiContextID) const;
+  // -1 when the category is not one of its own.
+  int GetCategoryIndex(const CDovoRibbonCategory* pCategory) const;
+  // The visible categories the user's customization does not hide.
+  int GetVisibleCategoryCount() const;
   // Deletes the category; when it was the active one, the visible category
-  // now at its place, else the first visible one, takes over. FALSE for an
-  // index outside the list.
+  // now at its place, else the first visible one the customization does not
+  // hide, takes over. Nothing the bar keeps points at it afterwards. FALSE
+  // for an index outside the list.
   BOOL RemoveCategory(int nIndex);
+  // What the user changed of the categories and panels, by their keys.
+  CDovoRibbonCustomizationData& GetCustomizationData() { return m_CustomizationData; }
+  const CDovoRibbonCustomizationData& GetCustomizationData() const { return m_CustomizationData; }
+  // The category with the key and its panel with the own key; null for none.
+  CDovoRibbonPanel* FindPanelByKey(int nCategoryKey, int nPanelKey) const;
   void SetActiveCategory(CDovoRibbonCategory* pCategory);
   // The application button at the left end; not owned.
   void SetApplicationButton(CDovoRibbonMainButton* pButton, CSize sizeButton);
@@ -254,6 +280,9 @@ class CDovoRibbonBar : public CDovoControlBar {
   afx_msg void OnSetFocus(CWnd* pOldWnd);
   afx_msg void OnKillFocus(CWnd* pNewWnd);
   afx_msg LRESULT OnPostRecalcLayout(WPARAM wParam, LPARAM lParam);
+  // A new font lays the bar out again; without one the bar answers the library's UI font.
+  afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
   // The elements whose key tips show at the current level.
@@ -264,6 +293,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   void ShowKeyTipWindows();
   void RemoveKeyTipWindows();
   void LayOutTabs(CDC& dc, const CRect& rectTabs);
+  // The print preview's record of the categories it hid, once the category at the index is gone.
+  void ForgetHiddenForPrintPreview(int nRemovedIndex);
 
   int m_nInputMode = 0;
   int m_nCaptionHeight = 0;
@@ -295,6 +326,12 @@ class CDovoRibbonBar : public CDovoControlBar {
   CDovoRibbonQuickAccessToolbar m_QAToolbar{this};
   CDovoRibbonBackstageCloseButton m_BackstageCloseBtn;
   CToolTipCtrl m_wndToolTip;
+
+  // The key the next added category gets; keys start at 1.
+  int m_nNextCategoryKey = 1;
+  CDovoRibbonCustomizationData m_CustomizationData;
+  // One for each context, in the order the contexts came.
+  std::vector<std::unique_ptr<CDovoRibbonContextCaption>> m_arContextCaptions;
 
   static constexpr UINT_PTR kKeyTipsTimerId = 2;
   static constexpr UINT kKeyTipsDelay = 200;

@@ -124,7 +124,8 @@ void CDovoRibbonBar::SetPrintPreviewMode(BOOL bSet) {
       if (CDovoRibbonCategory* category = GetCategory(index)) category->m_bIsVisible = TRUE;
     }
     m_arHiddenForPrintPreview.clear();
-    preview->m_bIsVisible = FALSE;
+    // The application may have removed the category while the preview showed it.
+    if (preview != nullptr) preview->m_bIsVisible = FALSE;
     SetActiveCategory(m_pActiveCategoryBeforePrintPreview);
     m_pActiveCategoryBeforePrintPreview = nullptr;
   }

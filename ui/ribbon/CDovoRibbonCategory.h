@@ -62,6 +62,12 @@ class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
   // The bar's own category of the print preview's commands; it stays out of
   // the order the user gives the categories.
   BOOL m_bIsPrintPreview = FALSE;
+  // Its identity for the user's customization, given by the bar from 1 on; 0 or less takes no part.
+  int m_nKey = 0;
+  // The context it belongs to; 0 for an ordinary category.
+  UINT m_uiContextID = 0;
+  // The user made it in the customization.
+  BOOL m_bIsCustom = FALSE;
   // The category owns its panels, left to right.
   CDovoRibbonPanel* AddPanel(LPCTSTR lpszName);
   // A panel of a class of its own, made with this category as its parent.

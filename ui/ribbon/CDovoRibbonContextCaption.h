@@ -17,9 +17,14 @@ class CDovoRibbonContextCaption : public CDovoBaseRibbonElement {
   // Where the group's last tab ends.
   int GetRightTabX() const { return m_nRightTabX; }
   CDovoRibbonBar* GetParentRibbonBar() const { return m_pRibbonBar; }
+  // The context whose categories it heads.
+  UINT GetContextID() const { return m_uiContextID; }
+  void SetContextID(UINT uiContextID) { m_uiContextID = uiContextID; }
+  void SetColor(int nColor) { m_nColor = nColor; }
 
  protected:
   CDovoRibbonBar* m_pRibbonBar;
   int m_nColor;
   int m_nRightTabX;
+  UINT m_uiContextID = 0;
 };

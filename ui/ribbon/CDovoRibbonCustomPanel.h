@@ -3,23 +3,31 @@
 
 #include <vector>
 
-#include "ui/ribbon/CustomizationItem.h"
+#include "ui/ribbon/CDovoRibbonCustomElement.h"
 
-class CDovoBaseRibbonElement;
-class CDovoRibbonBar;
+class CDovoRibbonPanel;
 
-// What the ribbon's customization keeps of a panel the user made: its
-// elements, each as the command it copies and what the user gave it.
+// A panel the user made: a copy of a designed panel (its source panel key)
+// or a list of the bar's commands.
 class CDovoRibbonCustomPanel {
  public:
-  struct Item {
-    UINT m_nID = 0;
-    CustomizationItem m_custom;
-  };
+  // A panel key that stands for no panel.
+  static constexpr UINT kNoPanelKey = 0xFFFFFFFF;
 
-  // A copy of the ribbon's own element with the item's command, showing
-  // the item's text and image; null when the ribbon has no such element.
-  static CDovoBaseRibbonElement* CreateElement(const CDovoRibbonBar& ribbonBar, const Item& item);
+  CDovoRibbonCustomPanel() = default;
+  // The panel's name, own key, collapsed button and elements; nIndex is its place in its category.
+  CDovoRibbonCustomPanel(const CDovoRibbonPanel& panel, int nIndex);
 
-  std::vector<Item> m_arItems;
+  // The record of the command; null for none.
+  CDovoRibbonCustomElement* FindElement(UINT uiCmdID);
+  // Drops the first record of the command; FALSE for none.
+  BOOL RemoveElement(UINT uiCmdID);
+
+  // The command of the button that stands for the panel while it is collapsed.
+  UINT m_uiDefaultButtonID = 0;
+  int m_nKey = 0;
+  UINT m_uiSourcePanelKey = kNoPanelKey;
+  CString m_strName;
+  int m_nIndex = -1;
+  std::vector<CDovoRibbonCustomElement> m_arElements;
 };

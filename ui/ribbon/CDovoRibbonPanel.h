@@ -49,6 +49,7 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   BOOL IsCollapsed() const { return m_bIsCollapsed; }
   // The button it shows while collapsed.
   CDovoRibbonDefaultPanelButton& GetDefaultButton() { return m_btnDefault; }
+  const CDovoRibbonDefaultPanelButton& GetDefaultButton() const { return m_btnDefault; }
   // A panel drawn without a border of its own; plain panels have one.
   virtual BOOL IsBorderless() const { return FALSE; }
   CDovoRibbonCategory* GetParentCategory() const { return m_pParent; }
@@ -185,9 +186,12 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   int m_nYMargin = 2;
   // How many small elements a column holds, and the most rows of the row layout.
   int m_nMaxRows = 3;
-  // The customization's key of a panel the user made; -1 for the others.
+  // The panel's own key within its category, its identity for the user's
+  // customization; 0 or less takes no part.
   int m_nCustomKey = -1;
   BOOL m_bIsUserCreated = FALSE;
+  // The user's customization dropped the panel; it goes when the customization is applied.
+  BOOL m_bPendingDelete = FALSE;
   // Added in the customization dialog and not applied yet.
   BOOL m_bIsNew = FALSE;
   // Every element compact, no caption: the quick access toolbar's overflow.

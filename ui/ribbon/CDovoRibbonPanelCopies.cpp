@@ -70,8 +70,8 @@ void CDovoRibbonPanel::ResolveCustomItems(BOOL bKeep) {
 void CDovoRibbonPanel::ApplyCustomization(const CDovoRibbonBar& ribbonBar, const CDovoRibbonCustomPanel& customPanel) {
   if (!m_bIsUserCreated) return;
   RemoveAll();
-  for (const CDovoRibbonCustomPanel::Item& item : customPanel.m_arItems) {
-    std::unique_ptr<CDovoBaseRibbonElement> element(CDovoRibbonCustomPanel::CreateElement(ribbonBar, item));
+  for (const CDovoRibbonCustomElement& item : customPanel.m_arElements) {
+    std::unique_ptr<CDovoBaseRibbonElement> element(item.CreateElement(ribbonBar));
     if (element != nullptr) Add(std::move(element));
   }
 }

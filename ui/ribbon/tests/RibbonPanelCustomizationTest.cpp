@@ -15,6 +15,14 @@ constexpr UINT kPaste = 101;
 constexpr UINT kCut = 102;
 constexpr UINT kNowhere = 999;
 
+CDovoRibbonCustomElement Record(UINT id, const wchar_t* name, int image) {
+  CDovoRibbonCustomElement record;
+  record.m_uiID = id;
+  record.m_strName = name;
+  record.m_nCustomIcon = image;
+  return record;
+}
+
 // A ribbon whose first category holds the user's panel and another user
 // panel's copy of a command, and whose second holds the commands themselves.
 class RibbonPanelCustomization : public testing::Test {
@@ -34,7 +42,7 @@ class RibbonPanelCustomization : public testing::Test {
     m_cut = clipboard->GetElement(1);
     m_paste->SetDescription(L"Pastes");
     m_cut->SetDescription(L"Cuts");
-    m_record.m_arItems = {{kPaste, {L"My Paste", 3}}, {kNowhere, {L"Gone", 0}}, {kCut, {L"Snip", -1}}};
+    m_record.m_arElements = {Record(kPaste, L"My Paste", 3), Record(kNowhere, L"Gone", 0), Record(kCut, L"Snip", -1)};
   }
 
   CDovoRibbonBar m_ribbon;

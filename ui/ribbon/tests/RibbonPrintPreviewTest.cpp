@@ -186,4 +186,24 @@ TEST_F(RibbonPrintPreviewTest, RemovingTheActiveCategoryHandsOverToAVisibleOne) 
   EXPECT_FALSE(m_ribbon.RemoveCategory(-1));
 }
 
+TEST_F(RibbonPrintPreviewTest, RemovingACategoryDuringThePreviewGivesBackExactlyTheOthersItHid) {
+  m_ribbon.SetPrintPreviewMode(TRUE);
+  ASSERT_TRUE(m_ribbon.RemoveCategory(0));
+  m_categories.erase(m_categories.begin());
+  m_ribbon.SetPrintPreviewMode(FALSE);
+  // View and Insert come back; Table, hidden before the preview, stays hidden.
+  EXPECT_EQ(Visibility(), (std::vector<BOOL>{TRUE, TRUE, FALSE}));
+  EXPECT_FALSE(m_ribbon.GetCategory(m_ribbon.GetCategoryCount() - 1)->IsVisible());
+}
+
+TEST_F(RibbonPrintPreviewTest, RemovingThePreviewCategoryDuringThePreviewStillLetsTheModeEnd) {
+  m_ribbon.SetPrintPreviewMode(TRUE);
+  ASSERT_TRUE(m_ribbon.RemoveCategory(m_ribbon.GetCategoryIndex(m_ribbon.GetPrintPreviewCategory())));
+  EXPECT_EQ(m_ribbon.GetPrintPreviewCategory(), nullptr);
+  m_ribbon.SetPrintPreviewMode(FALSE);
+  EXPECT_FALSE(m_ribbon.IsPrintPreviewMode());
+  EXPECT_EQ(Visibility(), (std::vector<BOOL>{TRUE, TRUE, TRUE, FALSE}));
+  EXPECT_EQ(m_ribbon.GetActiveCategory(), m_categories[1]);
+}
+
 }  // namespace

@@ -1,0 +1,54 @@
+#include "ui/ribbon/CDovoRibbonCustomizationData.h"
+
+#include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonPanel.h"
+
+namespace {
+
+// The largest own key that leaves the panel key positive as a signed number.
+constexpr int kLargestOwnKey = 0x7FFF;
+constexpr int kLargestCategoryKey = 0xFFFF;
+
+}  // namespace
+
+UINT CDovoRibbonCustomizationData::GetPanelKey(const CDovoRibbonPanel& panel) {
+  const CDovoRibbonCategory* category = panel.GetParentCategory();
+  if (category == nullptr || panel.m_nCustomKey < 1 || panel.m_nCustomKey > kLargestOwnKey) {
+    return CDovoRibbonCustomPanel::kNoPanelKey;
+  }
+  if (category->m_nKey < 0 || category->m_nKey > kLargestCategoryKey) return CDovoRibbonCustomPanel::kNoPanelKey;
+  return (static_cast<UINT>(panel.m_nCustomKey) << 16) | static_cast<UINT>(category->m_nKey);
+}
+
+void CDovoRibbonCustomizationData::CopyFrom(const CDovoRibbonCustomizationData& other) {
+  if (&other == this) return;
+  *this = other;
+}
+
+void CDovoRibbonCustomizationData::ClearSettings() {
+  m_arHiddenCategories.clear();
+  m_mapCategoryOrder.clear();
+  m_mapCategoryNames.clear();
+  m_mapPanelOrder.clear();
+  m_arHiddenPanels.clear();
+  m_mapPanelNames.clear();
+}
+
+void CDovoRibbonCustomizationData::Reset(CDovoRibbonBar* pRibbonBar) {
+  ClearSettings();
+  m_arCustomCategories.clear();
+  if (pRibbonBar != nullptr) {
+    for (const auto& entry : m_mapCustomPanels) {
+      const int categoryKey = static_cast<int>(entry.first & 0xFFFF);
+      const int ownKey = static_cast<int>(entry.first >> 16);
+      if (CDovoRibbonPanel* panel = pRibbonBar->FindPanelByKey(categoryKey, ownKey)) panel->m_bPendingDelete = TRUE;
+    }
+  }
+  m_mapCustomPanels.clear();
+}
+
+void CDovoRibbonCustomizationData::ShiftForMove(int& position, int from, int to) {
+  if (from < to && from < position && position <= to) --position;
+  if (to < from && to <= position && position < from) ++position;
+}
