@@ -146,6 +146,9 @@ class Email2 : public ZuradidObject, public ExpressionTermSource {
   // The same from MIME text in place; releaseText, when given, lets the text go as above.
   static Email2* createFromMimeBytes(const char* text, int length, const std::function<void()>& releaseText,
                                      SecurityUnwrapper& unwrapper, LogBase& log, bool verbose, int depth);
+  // The same from a message loaded by MimeMessage2::loadWithAttachedMessages.
+  static Email2* createFromLoadedMessage(MimeMessage2& mime, const std::function<void()>& releaseText,
+                                         SecurityUnwrapper& unwrapper, LogBase& log, bool verbose, int depth);
   // depth counts the entities above, attached messages included; beyond the bound an attached message
   // stays as it is. releaseSource, when given, lets go of the text mime was read from, as above.
   static Email2* createFromMimeText7(MimeMessage2& mime, bool moveBodies, bool security, SecurityUnwrapper& unwrapper,

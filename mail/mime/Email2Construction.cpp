@@ -52,23 +52,31 @@ bool hasUuBlock(const DataBuffer& body, bool looseMarker) {
   return false;
 }
 
+// The attached message of the part: the one read with it, or else one read from its body now. The body
+// is let go once the message shows no security layer.
+Email2* convertAttachedMessage(MimeMessage2& mime, SecurityUnwrapper& unwrapper, LogBase& log, bool verbose,
+                               int depth) {
+  std::unique_ptr<MimeMessage2> loaded = mime.takeAttachedMessage();
+  const DataBuffer& body = mime.getMimeBodyDb();
+  if (loaded == nullptr)
+    return Email2::createFromMimeBytes(
+        reinterpret_cast<const char*>(body.getData()), int(body.getSize()), [&mime] { mime.clearBody(); }, unwrapper,
+        log, verbose, depth);
+  return Email2::createFromLoadedMessage(
+      *loaded, [&mime] { mime.clearBody(); }, unwrapper, log, verbose, depth);
+}
+
 // An attached message becomes a message of its own, written back as MIME text in place of the original.
 // A signed or encrypted one stays as it came: written back unwrapped, it would lose its signature or
-// its encryption. The message is read from the part's own body, which is let go once the message shows
-// no security layer: the levels nested in it never each hold a copy.
+// its encryption.
 void rewriteAttachedMessage(MimeMessage2& mime, SecurityUnwrapper& unwrapper, LogBase& log, bool verbose, int depth) {
   LogContextScope context(log, "createFromMimeText7", true);
-  DataBuffer original;
-  mime.takeBody(original);
-  const bool hadText = original.getSize() != 0;
-  std::unique_ptr<Email2> attached(Email2::createFromMimeBytes(
-      reinterpret_cast<const char*>(original.getData()), int(original.getSize()),
-      [&original] { original.adoptData(nullptr, 0); }, unwrapper, log, verbose, depth + 1));
+  const bool hadText = mime.getMimeBodyDb().getSize() != 0;
+  std::unique_ptr<Email2> attached(convertAttachedMessage(mime, unwrapper, log, verbose, depth + 1));
   StringBuffer rewritten;
   if (attached == nullptr || attached->securityRecord().hadSecurityLayer ||
       !attached->AssembleMime(attached.get(), rewritten, log, 0)) {
-    if (hadText && original.getSize() == 0) log.logError("The attached message could not be written back.");
-    mime.takeBodyFrom(original);
+    if (hadText && mime.getMimeBodyDb().getSize() == 0) log.logError("The attached message could not be written back.");
     return;
   }
   StringBuffer encoding;
@@ -134,8 +142,8 @@ MimeMessage2* takeDataFork(MimeMessage2& parent, int index) {
 Email2* Email2::createFromMimeObject1(DataBuffer& bytes, bool consume, SecurityUnwrapper& unwrapper, LogBase& log,
                                       bool verbose) {
   MimeMessage2 mime;
-  mime.LoadMimeComplete2(reinterpret_cast<const char*>(bytes.getData()), int(bytes.getSize()), false, log, false,
-                         verbose);
+  mime.loadWithAttachedMessages(reinterpret_cast<const char*>(bytes.getData()), int(bytes.getSize()), false, log,
+                                verbose);
   if (consume) bytes.clear();
   preprocessMime(mime);
   LogContextScope context(log, "createFromMimeObject1", true);
@@ -157,7 +165,12 @@ Email2* Email2::createFromMimeBytes(const char* text, int length, const std::fun
                                     SecurityUnwrapper& unwrapper, LogBase& log, bool verbose, int depth) {
   MimeMessage2 mime;
   // Text handed in is message text as it came, not text already converted to UTF-8.
-  mime.LoadMimeComplete2(text, length, true, log, false, verbose);
+  mime.loadWithAttachedMessages(text, length, true, log, verbose);
+  return createFromLoadedMessage(mime, releaseText, unwrapper, log, verbose, depth);
+}
+
+Email2* Email2::createFromLoadedMessage(MimeMessage2& mime, const std::function<void()>& releaseText,
+                                        SecurityUnwrapper& unwrapper, LogBase& log, bool verbose, int depth) {
   preprocessMime(mime);
   LogContextScope context(log, "createFromMimeObject2", true);
   return createFromMimeText7(mime, true, true, unwrapper, log, verbose, depth, releaseText);

@@ -61,12 +61,13 @@ void splitLoneAttachment(MimeMessage2& root) {
                              nullptr, nullptr);
   attachment->setDispositionAndFilename("attachment", filename.getString());
   attachment->setEncoding(root.getEncodingStr());
-  const DataBuffer& body = root.getMimeBodyDb();
-  attachment->setBodyBytes(body.getData(), int(body.getSize()));
+  // The body moves: a copy would double the largest block of such a message while it loads.
+  DataBuffer body;
+  root.takeBody(body);
+  attachment->takeBodyFrom(body);
 
   StringBuffer boundary;
   generateMimeBoundary(boundary);
-  root.clearBody();
   root.setHeaderField("Content-Transfer-Encoding", "");
   root.setHeaderField("Content-Disposition", "");
   root.setContentType("multipart/mixed", nullptr, nullptr, nullptr, nullptr, boundary.getString(), nullptr, nullptr);

@@ -7,6 +7,7 @@
 #include "mail/core/OsServices.h"
 #include "mail/core/TextMatch.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -75,26 +76,24 @@ const std::array<bool, 65536>& nameBeginnings() {
   return beginnings;
 }
 
-// Marks the charsets named in [begin, end), in one pass: a message of any size is read once per
-// header, not once per name.
-void markNamedCharsets(const char* begin, const char* end, bool (&named)[messageCharsetCount]) {
+// Calls found(name index, where) for every charset name in [begin, end), in one pass.
+template <typename Found>
+void findCharsetNames(const char* begin, const char* end, Found found) {
   const std::array<bool, 65536>& beginnings = nameBeginnings();
   for (const char* at = begin; end - at >= 2; ++at) {
     if (!beginnings[foldedPair(at)]) continue;
     for (size_t i = 0; i < messageCharsetCount; ++i) {
       const char* name = messageCharsets[i].name;
       const size_t length = std::char_traits<char>::length(name);
-      named[i] = named[i] || (size_t(end - at) >= length && compareIgnoreCaseAsciiN(at, name, length) == 0);
+      if (size_t(end - at) >= length && compareIgnoreCaseAsciiN(at, name, length) == 0) found(i, at);
     }
   }
 }
 
 int pageNamedInMessage(const StringBuffer& header, const HeaderMessageText& message) {
-  bool named[messageCharsetCount] = {};
-  markNamedCharsets(message.text, message.textEnd, named);
-  markNamedCharsets(message.body, message.bodyEnd, named);
+  const uint32_t named = charsetsNamedIn(message.text, message.textEnd) | message.bodyCharsets;
   for (size_t i = 0; i < messageCharsetCount; ++i) {
-    if (named[i] && convertsFrom(header, messageCharsets[i].codePage)) return messageCharsets[i].codePage;
+    if ((named >> i & 1) != 0 && convertsFrom(header, messageCharsets[i].codePage)) return messageCharsets[i].codePage;
   }
   return 0;
 }
@@ -111,6 +110,30 @@ bool looksLikeUtf8(const StringBuffer& header) {
 }
 
 }  // namespace
+
+static_assert(messageCharsetCount <= 32, "one bit per charset name");
+
+// A message of any size is read once per header, not once per name.
+uint32_t charsetsNamedIn(const char* begin, const char* end) {
+  uint32_t named = 0;
+  findCharsetNames(begin, end, [&named](size_t name, const char*) { named |= uint32_t(1) << name; });
+  return named;
+}
+
+CharsetNamePlaces::CharsetNamePlaces(const char* begin, const char* end) : begin_(begin), places_(messageCharsetCount) {
+  findCharsetNames(begin, end, [this](size_t name, const char* at) { places_[name].push_back(uint32_t(at - begin_)); });
+}
+
+uint32_t CharsetNamePlaces::namedWithin(const char* begin, const char* end) const {
+  uint32_t named = 0;
+  for (size_t i = 0; i < messageCharsetCount; ++i) {
+    const std::vector<uint32_t>& places = places_[i];
+    auto first = std::lower_bound(places.begin(), places.end(), uint32_t(begin - begin_));
+    const size_t length = std::char_traits<char>::length(messageCharsets[i].name);
+    if (first != places.end() && *first + length <= size_t(end - begin_)) named |= uint32_t(1) << i;
+  }
+  return named;
+}
 
 int detectHeaderCodePage(const StringBuffer& header, const HeaderMessageText& message, LogBase& log, bool verbose) {
   int codePage = pageNamedInHeader(header, log, verbose);

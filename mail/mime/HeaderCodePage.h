@@ -2,16 +2,34 @@
 
 #include "mail/core/StringBuffer.h"
 
+#include <cstdint>
+#include <vector>
+
 class LogBase;
 
 // The text of the message a header came with, where a charset may be named: the text the header was
-// read from and, when that holds the header alone, the body read apart from it. Neither holds a zero
-// byte; an absent stretch is null.
+// read from (without a zero byte; null when absent) and, when that holds the header alone, the charsets
+// named in the body read apart from it (charsetsNamedIn).
 struct HeaderMessageText {
   const char* text = nullptr;
   const char* textEnd = nullptr;
-  const char* body = nullptr;
-  const char* bodyEnd = nullptr;
+  uint32_t bodyCharsets = 0;
+};
+
+// The charsets a message may name for its 8-bit header, one bit each, that [begin, end) names.
+uint32_t charsetsNamedIn(const char* begin, const char* end);
+
+// Where those charset names stand in one text, found in a single pass: the names within any stretch of
+// it are told without reading the stretch again, so nested parts never each read the text inside them.
+class CharsetNamePlaces {
+ public:
+  CharsetNamePlaces(const char* begin, const char* end);
+  // As charsetsNamedIn for a stretch of the text.
+  uint32_t namedWithin(const char* begin, const char* end) const;
+
+ private:
+  const char* begin_;
+  std::vector<std::vector<uint32_t>> places_;  // per name, offsets ascending
 };
 
 // The code page of an 8-bit header: named by a charset in the header or, failing that, in the rest of

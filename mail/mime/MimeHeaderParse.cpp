@@ -99,11 +99,10 @@ int decideCodePage(StringBuffer& header, const HeaderMessageText& message, LogBa
 }  // namespace
 
 void MimeHeader::ParseMimeHeader(const char* text, LogBase& log, bool verbose) {
-  parseMimeHeaderBefore(text, nullptr, nullptr, log, verbose);
+  parseMimeHeaderBefore(text, 0, log, verbose);
 }
 
-void MimeHeader::parseMimeHeaderBefore(const char* text, const char* body, const char* bodyEnd, LogBase& log,
-                                       bool verbose) {
+void MimeHeader::parseMimeHeaderBefore(const char* text, uint32_t bodyCharsets, LogBase& log, bool verbose) {
   LogContextScope context(log, "ParseMimeHeader", verbose);
   clear();
   if (text == nullptr) return;
@@ -112,8 +111,7 @@ void MimeHeader::parseMimeHeaderBefore(const char* text, const char* body, const
   HeaderMessageText message;
   message.text = text;
   message.textEnd = text + std::strlen(text);
-  message.body = body;
-  message.bodyEnd = bodyEnd;
+  message.bodyCharsets = bodyCharsets;
   m_codePage = decideCodePage(header, message, log, verbose);
   if (verbose) log.logDataLong("FinalCodePageDecision", m_codePage);
 

@@ -14,7 +14,8 @@ MimeMessage2::~MimeMessage2() { clear(); }
 
 void MimeMessage2::clear() {
   m_parts.removeAllObjects();
-  m_body.clear();
+  clearBody();
+  m_attached.reset();
   forgetSignedContent();
   for (StringBuffer* cached : {&m_contentType, &m_disposition, &m_encoding, &m_nameParam, &m_filename, &m_protocol,
                                &m_micalg, &m_boundary, &m_contentId, &m_smimeType, &m_typeParam, &m_otherParams})
@@ -129,16 +130,28 @@ void MimeMessage2::copyBodyTo(DataBuffer& out) const {
 
 void MimeMessage2::takeBody(DataBuffer& out) {
   out.clear();
-  out.moveFrom(m_body);
+  if (m_bodyText != nullptr)
+    out.append(m_body);
+  else
+    out.moveFrom(m_body);
+  clearBody();
+}
+
+// A borrowed body is let go, not only emptied: what is written next must never land in the kept text.
+void MimeMessage2::clearBody() {
+  if (m_bodyText != nullptr) m_body.adoptData(nullptr, 0);
+  m_body.clear();
+  m_bodyText.reset();
 }
 
 void MimeMessage2::setBodyBytes(const void* bytes, int count) {
-  m_body.clear();
+  clearBody();
   if (bytes != nullptr && count > 0) m_body.appendBytes(bytes, static_cast<uint32_t>(count));
   m_modified = true;
 }
 
 void MimeMessage2::takeBodyFrom(DataBuffer& bytes) {
+  clearBody();
   m_body.moveFrom(bytes);
   m_modified = true;
 }

@@ -80,8 +80,9 @@ class MimeMessage2 : public ZuradidObject {
   // Body.
   DataBuffer& getMimeBodyDb() { return m_body; }
   void copyBodyTo(DataBuffer& out) const;
+  // A body borrowed from the text kept for attached messages is handed out as a copy of its own.
   void takeBody(DataBuffer& out);
-  void clearBody() { m_body.clear(); }
+  void clearBody();
   void setBodyBytes(const void* bytes, int count);
   // The bytes become the body as they are, without a copy; bytes is left empty.
   void takeBodyFrom(DataBuffer& bytes);
@@ -125,6 +126,12 @@ class MimeMessage2 : public ZuradidObject {
   bool loadMimeSb(const StringBuffer& source, LogBase& log, bool utf8, bool verbose);
   bool loadMimeDb(const DataBuffer& source, LogBase& log, bool verbose);
   bool LoadMimeComplete2(const char* text, int length, bool fromText, LogBase& log, bool utf8, bool verbose);
+  // As LoadMimeComplete2, and the body of each attached message (message/rfc822 not transfer-encoded) is
+  // read as a message of its own in the same pass, as LoadMimeComplete2 would read it from text: nested
+  // messages share the index of the text and one copy of it, which their parts' bodies borrow.
+  bool loadWithAttachedMessages(const char* text, int length, bool fromText, LogBase& log, bool verbose);
+  // The attached message read with this part, handed to the caller; null when none was read.
+  std::unique_ptr<MimeMessage2> takeAttachedMessage() { return std::move(m_attached); }
 
   // Content types for file names, from the two built-in tables of extensions. An extension in neither
   // gives an empty output, which callers take as no information.
@@ -149,11 +156,16 @@ class MimeMessage2 : public ZuradidObject {
                          bool utf8, bool verbose, int depth, MimeTextIndex& index);
   void parseBodyAt(const char* body, const char* end, bool fromText, LogBase& log, bool utf8, bool verbose, int depth,
                    MimeTextIndex& index);
-  void parseHeaderOf(const char* begin, const char* headerEnd, const char* end, LogBase& log, bool verbose);
+  void parseHeaderOf(const char* begin, const char* headerEnd, const char* end, LogBase& log, bool verbose,
+                     MimeTextIndex& index);
   void splitMultipart(const char* body, int length, bool fromText, LogBase& log, bool utf8, bool verbose, int depth,
                       MimeTextIndex& index);
   void relabelBoundary(const std::string& boundary);
   void decodeSinglePart(const char* encoding, const char* body, int length, LogBase& log, bool utf8, bool verbose);
+  // Text that opens with <x-html> is HTML whatever its type says.
+  void takeXHtmlAsHtml(const char* body, int length);
+  bool holdsUnencodedMessage(const char* encoding) const;
+  void readAttachedMessage(const char* body, int length, LogBase& log, bool verbose, int depth, MimeTextIndex& index);
   // The signed part's text as it came, in a copy shared with the signed parts nested in it.
   void keepSignedContent(const char* text, int length, MimeTextIndex& index);
   void forgetSignedContent();
@@ -162,7 +174,12 @@ class MimeMessage2 : public ZuradidObject {
   // The copy m_signedContent borrows its bytes from when the parser kept them; null when it owns them.
   std::shared_ptr<std::string> m_signedText;
   bool m_modified = false;
+  // Set on a tree loaded with its attached messages, for every part of it.
+  bool m_readsAttachedMessages = false;
   DataBuffer m_body;
+  // The copy m_body borrows its bytes from when the part is an attached message; null when it owns them.
+  std::shared_ptr<std::string> m_bodyText;
+  std::unique_ptr<MimeMessage2> m_attached;
   MimeHeader m_header;
   ExtPtrArray m_parts;
   StringBuffer m_contentType;

@@ -105,7 +105,7 @@ void MimeMessage2::convertBodyText(const _mkCharset& charset, bool isText) {
 
 void MimeMessage2::setBodyFromBase64(const char* text, int count, const _mkCharset& charset) {
   m_modified = true;
-  m_body.clear();
+  clearBody();
   ContentCoding::decodeBase64ToDb(text, count, m_body);
   int codePage = charset.getCodePage();
   if (codePage == 0 || codePage == utf8Page) return;
@@ -116,7 +116,7 @@ void MimeMessage2::setBodyFromBase64(const char* text, int count, const _mkChars
 
 bool MimeMessage2::setBodyFromQp(const char* text, int count, const _mkCharset& charset) {
   m_modified = true;
-  m_body.clear();
+  clearBody();
   ContentCoding::decodeQpToDb(text, count, m_body);
   int codePage = charset.getCodePage();
   const uint8_t* data = m_body.getData();
@@ -169,7 +169,7 @@ void MimeMessage2::convertUuencodedBody() {
   if (!m_encoding.equalsIgnoreCase("X-UUencode")) return;
   StringBuffer text;
   text.appendDataBuffer(m_body);
-  m_body.clear();
+  clearBody();
   Uu decoder;
   decoder.uu_decodeSb(text, m_body);
   m_encoding.setString("base64");

@@ -182,6 +182,11 @@ bool MimeMessage2::LoadMimeComplete2(const char* text, int length, bool fromText
   return loadAtDepth(text, length, fromText, log, utf8, verbose, 0, nullptr);
 }
 
+bool MimeMessage2::loadWithAttachedMessages(const char* text, int length, bool fromText, LogBase& log, bool verbose) {
+  m_readsAttachedMessages = true;
+  return loadAtDepth(text, length, fromText, log, false, verbose, 0, nullptr);
+}
+
 bool MimeMessage2::loadAtDepth(const char* text, int length, bool fromText, LogBase& log, bool utf8, bool verbose,
                                int depth, MimeTextIndex* enclosing) {
   clear();
@@ -196,7 +201,7 @@ bool MimeMessage2::loadAtDepth(const char* text, int length, bool fromText, LogB
       return true;
     }
     if (headerEnd != mime.begin()) {
-      parseHeaderOf(mime.begin(), headerEnd, mime.end(), log, verbose);
+      parseHeaderOf(mime.begin(), headerEnd, mime.end(), log, verbose, mime.index());
       cacheHeaderFields();
     }
     // Past the line end of the last field and the empty line; an empty header is that line alone, and a
@@ -226,7 +231,7 @@ bool MimeMessage2::loadAtDepth(const char* text, int length, bool fromText, LogB
     clear();
     return false;
   }
-  parseHeaderOf(mime.begin(), mime.end(), mime.end(), log, verbose);
+  parseHeaderOf(mime.begin(), mime.end(), mime.end(), log, verbose, mime.index());
   cacheHeaderFields();
   return true;
 }
@@ -236,7 +241,7 @@ void MimeMessage2::loadHeaderAndBody(const char* begin, const char* bodyLine, co
                                      LogBase& log, bool utf8, bool verbose, int depth, MimeTextIndex& index) {
   logInfo(log, verbose, "Header ends at a line that is no header field; that line begins the body.");
   if (bodyLine != begin) {
-    parseHeaderOf(begin, bodyLine, end, log, verbose);
+    parseHeaderOf(begin, bodyLine, end, log, verbose, index);
     cacheHeaderFields();
   }
   parseBodyAt(bodyLine, end, fromText, log, utf8, verbose, depth, index);
@@ -252,13 +257,14 @@ void MimeMessage2::parseBodyAt(const char* body, const char* end, bool fromText,
 // The header parser reads a C text: it gets its own copy, ended at the header so that it never reads
 // into a neighbouring part. Only an 8-bit header also sees its body, where a charset may be named; the
 // body is read where it stands, not copied.
-void MimeMessage2::parseHeaderOf(const char* begin, const char* headerEnd, const char* end, LogBase& log,
-                                 bool verbose) {
+void MimeMessage2::parseHeaderOf(const char* begin, const char* headerEnd, const char* end, LogBase& log, bool verbose,
+                                 MimeTextIndex& index) {
   std::string header(begin, textEnd(begin, headerEnd));
   bool eightBit = std::any_of(header.begin(), header.end(), [](char c) { return (c & 0x80) != 0; });
   header += "\r\n\r\n";
   if (eightBit)
-    m_header.parseMimeHeaderBefore(header.c_str(), headerEnd, textEnd(headerEnd, end), log, verbose);
+    m_header.parseMimeHeaderBefore(header.c_str(), index.charsetsNamedWithin(headerEnd, textEnd(headerEnd, end)), log,
+                                   verbose);
   else
     m_header.ParseMimeHeader(header.c_str(), log, verbose);
 }

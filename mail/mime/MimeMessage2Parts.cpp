@@ -103,26 +103,61 @@ void MimeMessage2::parseMimeBody(const char* encoding, const char* body, int len
                                  bool utf8, bool verbose, int depth, MimeTextIndex& index) {
   LogContextScope context(log, "parseMimeBody", verbose);
   if (body == nullptr) {
-    m_body.clear();
+    clearBody();
     return;
   }
   if (isMultipart() && m_boundary.getSize() != 0) {
     if (depth >= deepestNesting) {
       log.logError("Multipart nesting is too deep; the rest is kept as this part's body.");
-      m_body.clear();
+      clearBody();
       m_body.appendBytes(body, static_cast<uint32_t>(length));
       return;
     }
     splitMultipart(body, length, fromText, log, utf8, verbose, depth, index);
     return;
   }
+  if (m_readsAttachedMessages && holdsUnencodedMessage(encoding)) {
+    readAttachedMessage(body, length, log, verbose, depth, index);
+    return;
+  }
   decodeSinglePart(encoding, body, length, log, utf8, verbose);
+}
+
+bool MimeMessage2::holdsUnencodedMessage(const char* encoding) const {
+  if (!m_contentType.equalsIgnoreCase("message/rfc822")) return false;
+  StringBuffer name(encoding);
+  name.trim2();
+  return name.getSize() == 0 || name.equalsIgnoreCase("7bit") || name.equalsIgnoreCase("8bit") ||
+         name.equalsIgnoreCase("binary");
+}
+
+// The body stays the text as it came, borrowed from a copy that the attached messages nested in it share;
+// the message is read from the text where it stands, with the index of the enclosing text.
+void MimeMessage2::readAttachedMessage(const char* body, int length, LogBase& log, bool verbose, int depth,
+                                       MimeTextIndex& index) {
+  clearBody();
+  m_attached.reset();
+  char* at = nullptr;
+  m_bodyText = index.keptCopy(body, body + length, at);
+  m_body.borrowData(reinterpret_cast<uint8_t*>(at), static_cast<uint32_t>(length));
+  m_modified = true;
+  if (m_encoding.equalsIgnoreCase("binary")) setEncoding("8bit");
+  if (isAttachmentDisposition()) m_charset.clear();
+  takeXHtmlAsHtml(body, length);
+  if (depth >= deepestNesting || !holdsUnencodedMessage(m_encoding.getString())) return;
+  m_attached.reset(new (std::nothrow) MimeMessage2());
+  if (m_attached == nullptr) return;
+  m_attached->m_readsAttachedMessages = true;
+  // Attached text is read as text, not as the bytes of a file: bare line feeds are looked for.
+  m_attached->loadAtDepth(body, length, true, log, false, verbose, depth + 1, &index);
 }
 
 void MimeMessage2::absorbPart(MimeMessage2& other) {
   while (other.getNumParts() != 0) addPart(other.removePart(0));
-  m_body.clear();
+  clearBody();
   m_body.moveFrom(other.m_body);
+  m_bodyText = std::move(other.m_bodyText);
+  m_attached = std::move(other.m_attached);
   forgetSignedContent();
   m_signedContent.moveFrom(other.m_signedContent);
   m_signedText = std::move(other.m_signedText);
@@ -167,6 +202,7 @@ void MimeMessage2::splitMultipart(const char* body, int length, bool fromText, L
       const char* partText = area + width;
       auto* part = new (std::nothrow) MimeMessage2();
       if (part != nullptr) {
+        part->m_readsAttachedMessages = m_readsAttachedMessages;
         // Kept before the part is loaded, so that the signed parts inside it find their text in the same
         // copy; given up again when the part turns out to be the signature.
         if (signedNode && !signedContentTaken) keepSignedContent(partText, partLength, index);
@@ -274,7 +310,10 @@ void MimeMessage2::decodeSinglePart(const char* encoding, const char* body, int 
     isText = false;
   }
   if (setBodyFromEncoded(encoding, body, length, charset, isText)) setCharsetName("windows-1252");
+  takeXHtmlAsHtml(body, length);
+}
 
+void MimeMessage2::takeXHtmlAsHtml(const char* body, int length) {
   const char* text = body;
   while (text < body + length && (*text == ' ' || *text == '\t' || *text == '\r' || *text == '\n')) ++text;
   StringBuffer head(text, static_cast<int>(body + length - text) < 8 ? static_cast<int>(body + length - text) : 8, 0);

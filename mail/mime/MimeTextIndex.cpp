@@ -86,3 +86,8 @@ std::shared_ptr<std::string> MimeTextIndex::keptCopy(const char* begin, const ch
   at = &(*inserted->copy)[0];
   return inserted->copy;
 }
+
+uint32_t MimeTextIndex::charsetsNamedWithin(const char* begin, const char* end) {
+  if (charsetNames_ == nullptr) charsetNames_ = std::make_unique<CharsetNamePlaces>(begin_, end_);
+  return charsetNames_->namedWithin(begin, end);
+}

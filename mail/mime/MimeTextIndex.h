@@ -1,14 +1,16 @@
 #pragma once
 
+#include "mail/mime/HeaderCodePage.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 // What the load of one message text learns about it once, for the parts nested in it to share: where
-// the lines that begin with "--" stand (a delimiter can stand nowhere else), a stretch known to hold no
-// pair of line feeds, and the copies of stretches that parts keep as they came. Without it every
-// nesting level would search, or copy, the bytes of all the levels inside it again.
+// the lines that begin with "--" stand (a delimiter can stand nowhere else), where charsets are named, a
+// stretch known to hold no pair of line feeds, and the copies of stretches that parts keep as they came.
+// Without it every nesting level would search, or copy, the bytes of all the levels inside it again.
 class MimeTextIndex {
  public:
   MimeTextIndex(const char* begin, const char* end) : begin_(begin), end_(end) {}
@@ -34,6 +36,9 @@ class MimeTextIndex {
   // [begin, end) was searched and holds no "\n\n".
   void noteWithoutLineFeedPair(const char* begin, const char* end);
 
+  // The charsets named in [begin, end) (charsetsNamedIn), the text read for them once.
+  uint32_t charsetsNamedWithin(const char* begin, const char* end);
+
   // A copy of the text holding [begin, end), shared with every other part that keeps a stretch of it;
   // at receives where the stretch begins in the copy. Nested stretches thus cost one copy of the
   // outermost, and a stretch of at least half of a repaired text none.
@@ -48,6 +53,7 @@ class MimeTextIndex {
   const char* end_;
   bool dashLinesFound_ = false;
   std::vector<uint32_t> dashLines_;  // offsets from begin_, ascending
+  std::unique_ptr<CharsetNamePlaces> charsetNames_;
   const char* lineFeedPairFreeBegin_ = nullptr;
   const char* lineFeedPairFreeEnd_ = nullptr;
   struct Kept {

@@ -316,4 +316,52 @@ TEST(MimeParser, NestedMultipartsLoadRecursively) {
   EXPECT_EQ(body(*node->getPart(1)), "%PDF");
 }
 
+// Forwarded in forwarded: each attached message is read with the part that holds it, as it would be read
+// from that part's body, and the bodies of all levels are stretches of one copy of the text.
+TEST(MimeParser, AttachedMessagesAreReadInTheSamePass) {
+  const struct {
+    const char* label;
+    const char* lineEnd;
+    const char* encoding;
+  } cases[] = {{"crlf", "\r\n", ""}, {"bare lf", "\n", ""}, {"binary", "\r\n", "Content-Transfer-Encoding: binary"}};
+  for (const auto& c : cases) {
+    const std::string end = c.lineEnd;
+    const std::string encoding = *c.encoding == '\0' ? "" : c.encoding + end;
+    std::string text = "Subject: innermost" + end + end + "deep text" + end;
+    for (const char* level : {"middle", "outer"})
+      text = std::string("Subject: ") + level + end + "Content-Type: message/rfc822" + end + encoding + end + text;
+    LogNull log;
+    MimeMessage2 root;
+    ASSERT_TRUE(root.loadWithAttachedMessages(text.data(), int(text.size()), false, log, false)) << c.label;
+    std::unique_ptr<MimeMessage2> middle = root.takeAttachedMessage();
+    ASSERT_NE(middle, nullptr) << c.label;
+    std::unique_ptr<MimeMessage2> innermost = middle->takeAttachedMessage();
+    ASSERT_NE(innermost, nullptr) << c.label;
+    EXPECT_EQ(field(*middle, "Subject"), "middle") << c.label;
+    EXPECT_EQ(field(*innermost, "Subject"), "innermost") << c.label;
+    EXPECT_EQ(body(*innermost), "deep text\r\n") << c.label;
+    EXPECT_EQ(innermost->takeAttachedMessage(), nullptr) << c.label;
+
+    auto apart = load(body(root));
+    EXPECT_EQ(body(*middle), body(*apart)) << c.label;
+    EXPECT_EQ(std::string(middle->getEncodingStr()), std::string(apart->getEncodingStr())) << c.label;
+    const DataBuffer& outerBytes = root.getMimeBodyDb();
+    const DataBuffer& middleBytes = middle->getMimeBodyDb();
+    EXPECT_TRUE(middleBytes.getData() >= outerBytes.getData() &&
+                middleBytes.getData() + middleBytes.getSize() <= outerBytes.getData() + outerBytes.getSize())
+        << c.label;
+  }
+}
+
+// An encoded attached message is no text to read in place: it is read from its decoded body later.
+TEST(MimeParser, EncodedAttachedMessageIsReadLater) {
+  LogNull log;
+  const std::string text =
+      "Content-Type: message/rfc822\r\nContent-Transfer-Encoding: base64\r\n\r\nU3ViamVjdDogaQ0KDQp0\r\n";
+  MimeMessage2 root;
+  ASSERT_TRUE(root.loadWithAttachedMessages(text.data(), int(text.size()), false, log, false));
+  EXPECT_EQ(root.takeAttachedMessage(), nullptr);
+  EXPECT_EQ(body(root), "Subject: i\r\n\r\nt");
+}
+
 }  // namespace
