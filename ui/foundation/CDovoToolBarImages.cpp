@@ -149,6 +149,14 @@ void CDovoToolBarImages::SetSingleImage(BOOL rebuild) {
   m_grayImage = nullptr;
 }
 
+void CDovoToolBarImages::SetTransparentColor(COLORREF color) {
+  if (color == m_transparentColor) return;
+  m_transparentColor = color;
+  if (m_fadedImage != nullptr) CreateStateImage(0);
+  if (m_shadowImage != nullptr) CreateStateImage(1);
+  if (m_grayImage != nullptr) CreateStateImage(2);
+}
+
 BOOL CDovoToolBarImages::UpdateImage(int index, HBITMAP bitmap) {
   if (!IsOwner() || !m_userImages || m_imageWell == nullptr || bitmap == nullptr || index < 0 || index >= m_count) {
     return FALSE;

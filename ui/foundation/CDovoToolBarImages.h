@@ -125,7 +125,8 @@ class CDovoToolBarImages : public CObject {
   BOOL IsReadOnly() const { return m_readOnly; }
   double GetScale() const { return m_scale; }
   COLORREF GetTransparentColor() const { return m_transparentColor; }
-  void SetTransparentColor(COLORREF color) { m_transparentColor = color; }
+  // A new colour makes the derived images already made again in that colour.
+  void SetTransparentColor(COLORREF color);
   void SetMapTo3DColors(BOOL map) { m_mapTo3DColors = map; }
 
   static constexpr BYTE kDisabledImageAlpha = 127;

@@ -183,6 +183,9 @@ class CDovoRibbonButton : public CDovoBaseRibbonElement {
   // The image from the group's strip, or else from the category's.
   BOOL DrawStripImage(CDC* pDC, RibbonImageType type, const CRect& rectImage);
   CSize MeasureTwoLineText(CDC* pDC, const CString& strText);
+  // The large image the two-line text stands under: the category's, or the
+  // customization's for the customization's buttons; (0, 0) for one line.
+  CSize GetTextBlockImageSize() const;
   // Where the image goes in the rect, shrunk by the margins.
   CRect PlaceImage(CSize sizeImage, BOOL bLarge, BOOL bDrawText) const;
   void DrawTwoLineText(CDC* pDC);

@@ -1,8 +1,10 @@
 #include <algorithm>
 
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonButtonsGroup.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonTextMeasure.h"
 
 namespace {
@@ -12,6 +14,8 @@ const CSize kSmallLayoutMargin(3, 3);
 
 // Extra room on each side for a button drawn as a classic menu item.
 constexpr int kMenuLookExtra = 6;
+
+BOOL HasCommand(UINT nID) { return nID != 0 && nID != static_cast<UINT>(-1); }
 
 int Scaled(int value) {
   const double scale = dovoGlobalData.m_dpiScale;
@@ -145,7 +149,7 @@ void CDovoRibbonButton::OnCalcTextSize(CDC* pDC) {
 
 CSize CDovoRibbonButton::MeasureTwoLineText(CDC* pDC, const CString& strText) {
   m_nWrapIndex = -1;
-  if (GetImageSize(RibbonImageLarge) == CSize(0, 0)) return CSize(0, 0);
+  if (GetTextBlockImageSize() == CSize(0, 0)) return CSize(0, 0);
   const BOOL arrowBelow = HasMenu() || IsDefaultPanelButton();
   const int arrow = arrowBelow ? GetDropDownImageWidth() : 0;
   const CSize whole = CDovoRibbonTextMeasure::GetTextExtent(pDC, strText);
@@ -170,6 +174,18 @@ CSize CDovoRibbonButton::MeasureTwoLineText(CDC* pDC, const CString& strText) {
   }
   if (width % 2 != 0) --width;
   return CSize(width, 2 * whole.cy);
+}
+
+CSize CDovoRibbonButton::GetTextBlockImageSize() const {
+  if (m_pParentCategory == nullptr) return CSize(0, 0);
+  const BOOL customCopy = m_pParentCategory->IsCustomCopy();
+  if (m_bIsCustom || (customCopy && HasCommand(m_nID))) {
+    if (IsDefaultPanelButton()) return GetNominalIconSize(TRUE);
+    const CDovoRibbonBar* bar = GetTopLevelRibbonBar();
+    return bar != nullptr ? bar->GetCustomImageSize(this, RibbonImageLarge) : CSize(0, 0);
+  }
+  if (customCopy) return GetNominalIconSize(TRUE);
+  return m_pParentCategory->GetImageSize(TRUE);
 }
 
 void CDovoRibbonButton::OnAfterChangeRect(CDC* pDC) {

@@ -62,12 +62,18 @@ class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
   // The bar's own category of the print preview's commands; it stays out of
   // the order the user gives the categories.
   BOOL m_bIsPrintPreview = FALSE;
-  // Its identity for the user's customization, given by the bar from 1 on; 0 or less takes no part.
-  int m_nKey = 0;
+  // Its identity for the user's customization, given by the bar from its
+  // running counter from 1 on; 0 or less takes no part.
+  int m_nKey = -1;
   // The context it belongs to; 0 for an ordinary category.
   UINT m_uiContextID = 0;
   // The user made it in the customization.
   BOOL m_bIsCustom = FALSE;
+  // A category the bar makes for itself keeps its panels in their own order.
+  BOOL m_bFixedOrder = FALSE;
+  // An editable copy made for the customization pages.
+  BOOL IsCustomCopy() const { return m_bIsCustomCopy; }
+  BOOL m_bIsCustomCopy = FALSE;
   // The category owns its panels, left to right.
   CDovoRibbonPanel* AddPanel(LPCTSTR lpszName);
   // A panel of a class of its own, made with this category as its parent.
@@ -119,7 +125,7 @@ class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
   void CleanUpSizes();
   // The copy the customization pages edit: the panels and tab, without the images.
   CDovoRibbonCategory* CreateCustomCopy();
-  // The panels, tab, key tip and both image strips of src.
+  // The panels, tab, key tip, both image strips, identity and state of src.
   void CopyFrom(const CDovoRibbonCategory& src);
   // Ends the customization pages' editing: panels and elements they added
   // stay and lose their mark when bKeep, else they go.

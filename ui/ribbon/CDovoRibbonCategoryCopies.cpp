@@ -4,6 +4,7 @@
 
 CDovoRibbonCategory* CDovoRibbonCategory::CreateCustomCopy() {
   auto* copy = new CDovoRibbonCategory(m_pParentRibbonBar, m_nContextColor);
+  copy->m_bIsCustomCopy = TRUE;
   copy->m_Tab.m_strText = m_Tab.m_strText;
   copy->m_Tab.SetKeys(m_Tab.GetKeys());
   copy->m_bIsVisible = m_nContextColor == 0;
@@ -19,6 +20,11 @@ void CDovoRibbonCategory::CopyFrom(const CDovoRibbonCategory& src) {
   m_Tab.m_strText = src.m_Tab.m_strText;
   m_Tab.SetKeys(src.m_Tab.GetKeys());
   m_bIsVisible = src.m_bIsVisible;
+  // Taken as it stands: the copy's panels have no windows to show or hide.
+  m_bIsActive = src.m_bIsActive;
+  m_nKey = src.m_nKey;
+  m_bFixedOrder = src.m_bFixedOrder;
+  m_bIsCustomCopy = src.m_bIsCustomCopy;
   m_bIsPrintPreview = src.m_bIsPrintPreview;
   m_arPanels.clear();
   for (const auto& panel : src.m_arPanels) {

@@ -22,6 +22,14 @@ void CDovoRibbonTab::OnDraw(CDC* pDC) {
   DrawRibbonText(pDC, name, rectText, DT_SINGLELINE | DT_VCENTER, textColour);
 }
 
+void CDovoRibbonTab::Redraw() {
+  CDovoRibbonBar* bar = GetBarWindow();
+  if (m_rect.IsRectEmpty() || bar == nullptr) return;
+  CRect rect = m_rect;
+  rect.InflateRect(10, 10);
+  bar->RedrawWindow(rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
 void CDovoRibbonTab::OnLButtonDown(CPoint point) {
   CDovoBaseRibbonElement::OnLButtonDown(point);
   if (m_pCategory != nullptr && m_pCategory->GetParentRibbonBar() != nullptr) {

@@ -3,6 +3,7 @@
 
 #include "ui/ribbon/CDovoBaseRibbonElement.h"
 
+class CDovoRibbonBar;
 class CDovoRibbonCategory;
 
 // The tab of a category in the ribbon's tab row.
@@ -35,14 +36,24 @@ class CDovoRibbonTab : public CDovoBaseRibbonElement {
   BOOL DoAccessibleDefaultAction() override;
   HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
   HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+  // Its parent is the bar's tabs group; it moves to the tabs beside it there.
+  HRESULT get_accParent(IDispatch** ppdispParent) override;
+  HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
+  // Only the tab itself has a location; children answer without one.
+  HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
 
   // The look paints the tab; the name is centred with at least 4 pixels each side.
   void OnDraw(CDC* pDC) override;
+  // The look paints beyond the tab's rect, so the redrawn area reaches 10 pixels past it.
+  void Redraw() override;
   // Makes the category the ribbon's active one.
   void OnLButtonDown(CPoint point) override;
   // The active tab minimizes or restores the ribbon, but not on the click that activated it.
   void OnLButtonDblClk(CPoint point) override;
 
  protected:
+  // The category's ribbon bar once it has a window; null before.
+  CDovoRibbonBar* GetBarWindow() const;
+
   CDovoRibbonCategory* m_pCategory;
 };

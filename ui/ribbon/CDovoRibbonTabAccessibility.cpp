@@ -1,12 +1,18 @@
+#include <oleacc.h>
+
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonStatusBar.h"
 #include "ui/ribbon/CDovoRibbonTab.h"
 
+CDovoRibbonBar* CDovoRibbonTab::GetBarWindow() const {
+  CDovoRibbonBar* bar = m_pCategory != nullptr ? m_pCategory->GetParentRibbonBar() : nullptr;
+  return bar != nullptr && bar->GetSafeHwnd() != nullptr ? bar : nullptr;
+}
+
 BOOL CDovoRibbonTab::FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& data) {
-  if (m_pCategory == nullptr) return FALSE;
-  CDovoRibbonBar* bar = m_pCategory->GetParentRibbonBar();
-  if (bar == nullptr || bar->GetSafeHwnd() == nullptr) return FALSE;
+  CDovoRibbonBar* bar = GetBarWindow();
+  if (bar == nullptr) return FALSE;
   CDovoBaseRibbonElement::FillAccessibilityData(pWnd, data);
   int state = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE;
   if (bar->IsMinimized()) {
@@ -26,9 +32,8 @@ BOOL CDovoRibbonTab::FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord&
 }
 
 BOOL CDovoRibbonTab::DoAccessibleDefaultAction() {
-  if (m_pCategory == nullptr) return FALSE;
-  CDovoRibbonBar* bar = m_pCategory->GetParentRibbonBar();
-  if (bar == nullptr || bar->GetSafeHwnd() == nullptr) return FALSE;
+  CDovoRibbonBar* bar = GetBarWindow();
+  if (bar == nullptr) return FALSE;
   if (bar->IsMinimized() && !bar->IsKindOf(RUNTIME_CLASS(CDovoRibbonStatusBar))) {
     // A click on the tab opens the category's popup, as for the user.
     const LPARAM corner = MAKELPARAM(m_rect.left, m_rect.top);
@@ -51,5 +56,52 @@ HRESULT CDovoRibbonTab::accHitTest(long /*xLeft*/, long /*yTop*/, VARIANT* pvarC
   if (pvarChild == nullptr) return E_INVALIDARG;
   pvarChild->vt = VT_I4;
   pvarChild->lVal = CHILDID_SELF;
+  return S_OK;
+}
+
+HRESULT CDovoRibbonTab::get_accParent(IDispatch** ppdispParent) {
+  CDovoRibbonBar* bar = GetBarWindow();
+  if (ppdispParent == nullptr || bar == nullptr) return E_INVALIDARG;
+  *ppdispParent = bar->GetTabsGroup().GetIDispatch(TRUE);
+  return S_OK;
+}
+
+HRESULT CDovoRibbonTab::accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) {
+  if (pvarEndUpAt == nullptr || varStart.vt != VT_I4) return E_INVALIDARG;
+  pvarEndUpAt->vt = VT_EMPTY;
+  CDovoRibbonBar* bar = GetBarWindow();
+  if (bar == nullptr || varStart.lVal != CHILDID_SELF) return S_FALSE;
+  int step = 0;
+  switch (navDir) {
+    case NAVDIR_LEFT:
+    case NAVDIR_PREVIOUS:
+      step = -1;
+      break;
+    case NAVDIR_RIGHT:
+    case NAVDIR_NEXT:
+      step = 1;
+      break;
+    default:
+      return S_FALSE;
+  }
+  const CDovoRibbonTabsGroup& tabs = bar->GetTabsGroup();
+  const int index = tabs.GetButtonIndex(this);
+  if (index < 0 || index + step < 0 || index + step >= tabs.GetCount()) return S_FALSE;
+  pvarEndUpAt->vt = VT_DISPATCH;
+  pvarEndUpAt->pdispVal = tabs.GetButton(index + step)->GetIDispatch(TRUE);
+  return S_OK;
+}
+
+HRESULT CDovoRibbonTab::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) {
+  if (pxLeft == nullptr || pyTop == nullptr || pcxWidth == nullptr || pcyHeight == nullptr) return E_INVALIDARG;
+  CDovoRibbonBar* bar = GetBarWindow();
+  if (bar == nullptr) return S_FALSE;
+  if (varChild.vt != VT_I4 || varChild.lVal != CHILDID_SELF) return S_OK;
+  CRect location = m_rect;
+  bar->ClientToScreen(location);
+  *pxLeft = location.left;
+  *pyTop = location.top;
+  *pcxWidth = location.Width();
+  *pcyHeight = location.Height();
   return S_OK;
 }

@@ -119,6 +119,31 @@ TEST(ImageTransformsTest, TheShadowImageIsASilhouette) {
   EXPECT_EQ(wintest::bitmapPixel(strip.GetShadowImage(), 2, 0), shadow);
 }
 
+TEST(ImageTransformsTest, ANewTransparentColourRemakesTheDerivedImagesInIt) {
+  constexpr COLORREF kMagenta = RGB(255, 0, 255);
+  constexpr COLORREF kBackground = RGB(10, 20, 30);
+  const struct {
+    const char* name;
+    int kind;
+    HBITMAP (CDovoToolBarImages::*image)() const;
+  } cases[] = {{"faded", 0, &CDovoToolBarImages::GetFadedImage},
+               {"shadow", 1, &CDovoToolBarImages::GetShadowImage},
+               {"grey", 2, &CDovoToolBarImages::GetGrayImage}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDovoToolBarImages strip;
+    strip.SetImageSize(CSize(3, 1));
+    strip.AddImage(Row24({kMagenta, kBackground, RGB(200, 100, 0)}), TRUE);
+    strip.SetAlwaysFade(TRUE);
+    strip.SetTransparentColor(kMagenta);
+    ASSERT_TRUE(strip.CreateStateImage(c.kind));
+    ASSERT_EQ(wintest::bitmapPixel((strip.*c.image)(), 0, 0), kMagenta);
+    strip.SetTransparentColor(kBackground);
+    EXPECT_EQ(wintest::bitmapPixel((strip.*c.image)(), 1, 0), kBackground) << "the new transparent colour stays";
+    EXPECT_NE(wintest::bitmapPixel((strip.*c.image)(), 0, 0), kMagenta) << "the old one is image now";
+  }
+}
+
 TEST(ImageTransformsTest, AdaptingMovesOnlyHuesNearTheBase) {
   CDovoToolBarImages strip;
   strip.SetImageSize(CSize(3, 1));

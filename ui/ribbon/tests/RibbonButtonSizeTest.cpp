@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "ui/ribbon/CDovoRibbonButton.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButtonsGroup.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/tests/RibbonTestSupport.h"
 
 namespace {
@@ -16,9 +18,12 @@ using ribbontest::FixedTextMeasure;
 using ribbontest::MakeIcon;
 using ribbontest::ScreenDC;
 
-// A button with its own 32 x 32 icon, owned.
-std::unique_ptr<CDovoRibbonButton> LargeIconButton(LPCTSTR text) {
-  return std::make_unique<CDovoRibbonButton>(0x9001, text, MakeIcon(32, RGB(0, 128, 0)), FALSE, nullptr, TRUE);
+// A button with its own 32 x 32 icon, owned, in a category whose large
+// images leave room for its text on two lines.
+std::unique_ptr<CDovoRibbonButton> LargeIconButton(LPCTSTR text, CDovoRibbonCategory& category) {
+  auto button = std::make_unique<CDovoRibbonButton>(0x9001, text, MakeIcon(32, RGB(0, 128, 0)), FALSE, nullptr, TRUE);
+  button->SetParentCategory(&category);
+  return button;
 }
 
 void AddMenu(CDovoRibbonButton& button) { button.AddSubItem(std::make_unique<CDovoRibbonButton>(0x9002, L"Item")); }
@@ -52,7 +57,8 @@ TEST(RibbonButtonSize, ALargeButtonStacksItsImageAndTwoLinesOfText) {
     SCOPED_TRACE(c.name);
     FixedTextMeasure measure(c.fontHeight);
     DpiScale scale(c.scale);
-    auto button = LargeIconButton(L"Paste Special");
+    CDovoRibbonCategory category;
+    auto button = LargeIconButton(L"Paste Special", category);
     const CSize size = RegularSize(*button, dc.get());
     EXPECT_EQ(c.expectedHeight, size.cy);
     const int image = c.scale == 1.0 ? 32 : 40;
@@ -114,13 +120,63 @@ TEST(RibbonButtonSize, TheTwoLineTextBreaksWhereTheBlockIsNarrowest) {
   FixedTextMeasure measure;
   for (const LineBreakCase& c : kLineBreakCases) {
     SCOPED_TRACE(c.name);
-    auto button = LargeIconButton(c.text);
+    CDovoRibbonCategory category;
+    auto button = LargeIconButton(c.text, category);
     if (c.menu) AddMenu(*button);
     // The arrow is the drop-down glyph, 9 pixels at 100 %.
     ASSERT_EQ(9, button->GetDropDownImageWidth());
     const CSize size = RegularSize(*button, dc.get());
     EXPECT_EQ(c.expectedBreak, button->GetLineBreak());
     EXPECT_EQ(c.expectedWidth + 5, size.cx);
+  }
+}
+
+// How a two-line button finds the large image its text stands under.
+struct TextBlockCase {
+  const char* name;
+  BOOL inCategory;
+  BOOL customCopy;
+  // The category's large image size; (16, 15) is a strip's own.
+  CSize categoryLarge;
+  UINT id;
+  BOOL ownIcon;
+  int largeIndex;
+  BOOL custom;
+  // "Paste Special" breaks at its blank, 5, or stays on one line, -1.
+  int expectedBreak;
+};
+
+const TextBlockCase kTextBlockCases[] = {
+    {"own icon in a category", TRUE, FALSE, CSize(16, 15), 0x9001, TRUE, -1, FALSE, 5},
+    {"own icon without a category", FALSE, FALSE, CSize(16, 15), 0x9001, TRUE, -1, FALSE, -1},
+    {"own icon in a category without large images", TRUE, FALSE, CSize(0, 0), 0x9001, TRUE, -1, FALSE, -1},
+    {"an index past the end of the category's strip", TRUE, FALSE, CSize(32, 32), 0x9001, FALSE, 0, FALSE, 5},
+    {"no command in a customization copy", TRUE, TRUE, CSize(0, 0), 0, FALSE, -1, FALSE, 5},
+    {"a command in a customization copy asks the ribbon", TRUE, TRUE, CSize(16, 15), 0x9001, TRUE, -1, FALSE, -1},
+    {"a custom button with the ribbon's image", TRUE, FALSE, CSize(0, 0), 0x9001, FALSE, -1, TRUE, 5},
+};
+
+TEST(RibbonButtonSize, TheTwoLineTextStandsUnderTheCategorysLargeImages) {
+  ScreenDC dc;
+  FixedTextMeasure measure;
+  for (const TextBlockCase& c : kTextBlockCases) {
+    SCOPED_TRACE(c.name);
+    CDovoRibbonBar bar;
+    bar.m_CustomImages.SetImageSize(CSize(24, 24));
+    const HICON customImage = MakeIcon(24, RGB(200, 0, 0));
+    bar.m_CustomImages.AddIcon(customImage);
+    ::DestroyIcon(customImage);
+    CDovoRibbonCategory category(&bar);
+    category.m_bIsCustomCopy = c.customCopy;
+    category.GetLargeImages().SetImageSize(c.categoryLarge);
+    auto button = c.ownIcon ? std::make_unique<CDovoRibbonButton>(c.id, L"Paste Special", MakeIcon(32, RGB(0, 128, 0)),
+                                                                  FALSE, nullptr, TRUE)
+                            : std::make_unique<CDovoRibbonButton>(c.id, L"Paste Special", -1, c.largeIndex);
+    if (c.inCategory) button->SetParentCategory(&category);
+    button->m_bIsCustom = c.custom;
+    button->m_nCustomImageIndex = c.custom ? 0 : -1;
+    button->OnCalcTextSize(dc.get());
+    EXPECT_EQ(c.expectedBreak, button->GetLineBreak());
   }
 }
 
@@ -181,7 +237,8 @@ TEST(RibbonButtonSize, AButtonWithOnlyALargeImageNeverShrinks) {
 TEST(RibbonButtonSize, AnOwnLargeIconShowsLargeOnlyWhereItFits) {
   ScreenDC dc;
   FixedTextMeasure measure;
-  auto button = LargeIconButton(L"Paste Special");
+  CDovoRibbonCategory category;
+  auto button = LargeIconButton(L"Paste Special", category);
   const CSize size = RegularSize(*button, dc.get());
   button->m_rect = CRect(CPoint(0, 0), size);
   button->OnAfterChangeRect(dc.get());

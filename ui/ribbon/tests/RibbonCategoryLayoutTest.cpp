@@ -168,6 +168,36 @@ TEST(RibbonCategoryCopyTest, ACustomCopyHasNoImagesAndAFullCopyBothStrips) {
   EXPECT_EQ(full.GetPanel(1)->GetDefaultButton().GetOriginal(), &category.GetPanel(1)->GetDefaultButton());
 }
 
+TEST(RibbonCategoryCopyTest, AFullCopyKeepsTheIdentityAndStateOfItsSource) {
+  // Each row: the source's ID, fixed order, customization copy and active flags.
+  struct {
+    int id;
+    BOOL fixedOrder;
+    BOOL customCopy;
+    BOOL active;
+  } const cases[] = {{7, TRUE, FALSE, TRUE}, {12, FALSE, TRUE, FALSE}};
+  for (const auto& test : cases) {
+    CDovoRibbonCategory source;
+    source.m_nKey = test.id;
+    source.m_bFixedOrder = test.fixedOrder;
+    source.m_bIsCustomCopy = test.customCopy;
+    source.SetActive(test.active);
+    CDovoRibbonCategory copy;
+    copy.m_bFixedOrder = !test.fixedOrder;
+    copy.m_bIsCustomCopy = !test.customCopy;
+    copy.SetActive(!test.active);
+    copy.CopyFrom(source);
+    EXPECT_EQ(copy.m_nKey, test.id) << test.id;
+    EXPECT_EQ(copy.m_bFixedOrder, test.fixedOrder) << test.id;
+    EXPECT_EQ(copy.IsCustomCopy(), test.customCopy) << test.id;
+    EXPECT_EQ(copy.IsActive(), test.active) << test.id;
+  }
+  CDovoRibbonCategory plain;
+  EXPECT_FALSE(plain.IsCustomCopy());
+  std::unique_ptr<CDovoRibbonCategory> custom(plain.CreateCustomCopy());
+  EXPECT_TRUE(custom->IsCustomCopy());
+}
+
 TEST(RibbonCategoryCopyTest, EndingCustomizationKeepsOrDropsWhatItAdded) {
   for (const BOOL keep : {TRUE, FALSE}) {
     Category source(2);

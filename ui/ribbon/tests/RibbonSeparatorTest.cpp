@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCommandsListBox.h"
 #include "ui/ribbon/CDovoRibbonSeparator.h"
 #include "ui/ribbon/tests/RibbonElementTestSupport.h"
@@ -29,6 +30,15 @@ TEST(RibbonSeparatorSizeTest, ASeparatorIsFourByFourInEverySizeMode) {
       EXPECT_EQ(separator.GetSize(nullptr), CSize(4, 4));
     }
   }
+}
+
+TEST(RibbonSeparatorSizeTest, ASeparatorAmongAButtonsSubItemsLiesAcrossTheMenu) {
+  CDovoRibbonButton button(0x9001, L"Paste");
+  button.AddSubItem(std::make_unique<CDovoRibbonButton>(0x9002, L"Paste Special"));
+  button.AddSubItem(std::make_unique<CDovoRibbonSeparator>(FALSE), 0);
+  const auto* separator = dynamic_cast<const CDovoRibbonSeparator*>(button.GetSubItem(0));
+  ASSERT_NE(separator, nullptr);
+  EXPECT_TRUE(separator->IsHorizontal());
 }
 
 class RibbonSeparatorTest : public RibbonElementTest {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
@@ -187,6 +189,123 @@ TEST_F(RibbonTabTest, ACategoryIsAToolbarWhoseChildrenAreItsPanels) {
   CRect firstOnScreen = first;
   m_ribbon.ClientToScreen(firstOnScreen);
   EXPECT_EQ(CRect(left, top, left + width, top + height), firstOnScreen);
+}
+
+TEST_F(RibbonTabTest, TheTabsGroupIsTheTabsParentAndLeadsToTheTabsBesideIt) {
+  m_ribbon.RecalcLayout();
+  ASSERT_EQ(m_ribbon.GetTabsGroup().GetCount(), 2);
+  CDovoRibbonTab& home = m_home->GetTab();
+  CDovoRibbonTab& view = m_view->GetTab();
+
+  IDispatch* parent = nullptr;
+  ASSERT_EQ(home.get_accParent(&parent), S_OK);
+  EXPECT_EQ(parent, m_ribbon.GetTabsGroup().GetIDispatch(FALSE));
+  if (parent != nullptr) parent->Release();
+  EXPECT_EQ(home.get_accParent(nullptr), E_INVALIDARG);
+
+  // Each row: the tab, direction, start, the tab reached (null: none).
+  struct {
+    CDovoRibbonTab* tab;
+    long direction;
+    long start;
+    CDovoRibbonTab* reached;
+  } const moves[] = {{&home, NAVDIR_RIGHT, CHILDID_SELF, &view},
+                     {&home, NAVDIR_NEXT, CHILDID_SELF, &view},
+                     {&view, NAVDIR_LEFT, CHILDID_SELF, &home},
+                     {&view, NAVDIR_PREVIOUS, CHILDID_SELF, &home},
+                     {&home, NAVDIR_LEFT, CHILDID_SELF, nullptr},
+                     {&view, NAVDIR_NEXT, CHILDID_SELF, nullptr},
+                     {&home, NAVDIR_DOWN, CHILDID_SELF, nullptr},
+                     {&home, NAVDIR_FIRSTCHILD, CHILDID_SELF, nullptr},
+                     {&home, NAVDIR_RIGHT, 1, nullptr}};
+  for (const auto& move : moves) {
+    VARIANT reached;
+    reached.vt = VT_EMPTY;
+    const HRESULT result = move.tab->accNavigate(move.direction, Child(move.start), &reached);
+    EXPECT_EQ(result, move.reached != nullptr ? S_OK : S_FALSE) << move.direction << " from " << move.start;
+    if (move.reached == nullptr || result != S_OK) continue;
+    ASSERT_EQ(reached.vt, VT_DISPATCH) << move.direction;
+    EXPECT_EQ(reached.pdispVal, move.reached->GetIDispatch(FALSE)) << move.direction;
+    reached.pdispVal->Release();
+  }
+  VARIANT notANumber;
+  notANumber.vt = VT_BSTR;
+  VARIANT reached;
+  EXPECT_EQ(home.accNavigate(NAVDIR_RIGHT, notANumber, &reached), E_INVALIDARG);
+
+  CDovoRibbonCategory loose;
+  EXPECT_EQ(loose.GetTab().get_accParent(&parent), E_INVALIDARG) << "no bar";
+  EXPECT_EQ(loose.GetTab().accNavigate(NAVDIR_RIGHT, Child(CHILDID_SELF), &reached), S_FALSE) << "no bar";
+}
+
+TEST_F(RibbonTabTest, OnlyTheTabItselfHasALocation) {
+  CDovoRibbonTab& tab = m_view->GetTab();
+  tab.SetRect(CRect(120, 20, 180, 44));
+  long left = -1, top = -1, width = -1, height = -1;
+  ASSERT_EQ(tab.accLocation(&left, &top, &width, &height, Child(CHILDID_SELF)), S_OK);
+  CRect screen = tab.GetRect();
+  m_ribbon.ClientToScreen(screen);
+  EXPECT_EQ(CRect(left, top, left + width, top + height), screen);
+
+  left = top = width = height = -1;
+  EXPECT_EQ(tab.accLocation(&left, &top, &width, &height, Child(1)), S_OK);
+  EXPECT_EQ(CRect(left, top, left + width, top + height), CRect(-1, -1, -2, -2)) << "a child has no location";
+  EXPECT_EQ(tab.accLocation(nullptr, &top, &width, &height, Child(CHILDID_SELF)), E_INVALIDARG);
+  CDovoRibbonCategory loose;
+  EXPECT_EQ(loose.GetTab().accLocation(&left, &top, &width, &height, Child(CHILDID_SELF)), S_FALSE) << "no bar";
+}
+
+// The update rectangles the ribbon bar paints while subclassed.
+class PaintedAreas {
+ public:
+  explicit PaintedAreas(HWND window) : m_window(window) {
+    s_painted = &m_painted;
+    m_original = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PaintedAreas::Procedure)));
+    s_original = m_original;
+  }
+  ~PaintedAreas() {
+    ::SetWindowLongPtrW(m_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_original));
+    s_painted = nullptr;
+  }
+  PaintedAreas(const PaintedAreas&) = delete;
+  PaintedAreas& operator=(const PaintedAreas&) = delete;
+  const std::vector<CRect>& get() const { return m_painted; }
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT && s_painted != nullptr) {
+      CRect update;
+      ::GetUpdateRect(window, &update, FALSE);
+      s_painted->push_back(update);
+    }
+    return ::CallWindowProcW(s_original, window, message, wParam, lParam);
+  }
+
+  static inline std::vector<CRect>* s_painted = nullptr;
+  static inline WNDPROC s_original = nullptr;
+  HWND m_window;
+  WNDPROC m_original = nullptr;
+  std::vector<CRect> m_painted;
+};
+
+TEST_F(RibbonTabTest, ARedrawnTabTakesTenPixelsAroundItWithIt) {
+  CDovoRibbonTab& tab = m_view->GetTab();
+  m_ribbon.MoveWindow(0, 0, 400, 120);
+  // After the bar's own layout, which places the tabs.
+  tab.SetRect(CRect(120, 20, 180, 44));
+  CRect client;
+  m_ribbon.GetClientRect(client);
+  ASSERT_GE(client.bottom, 54);
+  m_ribbon.UpdateWindow();
+  PaintedAreas painted(m_ribbon.GetSafeHwnd());
+  tab.Redraw();
+  std::string areas;
+  for (const CRect& area : painted.get()) {
+    areas += std::to_string(area.left) + "," + std::to_string(area.top) + "," + std::to_string(area.right) + "," +
+             std::to_string(area.bottom) + " ";
+  }
+  EXPECT_EQ(areas, "110,10,190,54 ");
 }
 
 TEST_F(RibbonTabTest, CancelModeOnTheBarLeavesNoPanelOfTheActiveCategoryHighlighted) {
