@@ -16,6 +16,10 @@ END_MESSAGE_MAP()
 
 int CDovoRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CDovoPopupMenuBar::OnCreate(lpCreateStruct) == -1) return -1;
+  if (m_pPanel->GetPaletteButton() != nullptr) {
+    m_wndScrollBarVert.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(0, 0, 0, 0), this, 1);
+    m_pPanel->m_pScrollBar = &m_wndScrollBarVert;
+  }
   m_pfnGetCursorPos(&m_ptStartCursor);
   return 0;
 }
