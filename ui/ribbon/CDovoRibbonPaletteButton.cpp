@@ -81,6 +81,14 @@ void CDovoRibbonPaletteButton::AddGroup(LPCTSTR lpszGroupName, int nItemsCount) 
   RemoveAllIcons();
 }
 
+CDovoRibbonPaletteIcon* CDovoRibbonPaletteButton::AddTextItem(LPCTSTR lpszLabel, int nImageIndex) {
+  auto* icon = new CDovoRibbonPaletteIcon(this, m_nIcons++);
+  icon->SetText(lpszLabel);
+  icon->m_nImageIndex = nImageIndex;
+  m_arIcons.push_back(icon);
+  return icon;
+}
+
 void CDovoRibbonPaletteButton::AddSubItem(std::unique_ptr<CDovoBaseRibbonElement> pSubItem, int nIndex, BOOL bOnTop) {
   pSubItem->m_bIsOnPaletteTop = bOnTop;
   CDovoRibbonButton::AddSubItem(std::move(pSubItem), nIndex);

@@ -55,6 +55,8 @@ class CDovoRibbonPaletteButton : public CDovoRibbonButton {
   // An extra item of the popup, above the icons with bOnTop, else below them.
   void AddSubItem(std::unique_ptr<CDovoBaseRibbonElement> pSubItem, int nIndex = -1, BOOL bOnTop = FALSE);
   const std::vector<CDovoBaseRibbonElement*>& GetIcons() const { return m_arIcons; }
+  // Text items only: one more icon with its label and image; the gallery owns it.
+  CDovoRibbonPaletteIcon* AddTextItem(LPCTSTR lpszLabel, int nImageIndex);
 
   // --- Layout in place ---
   int GetColumns() const { return m_nColumns; }

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "ui/frames/CDovoFrameWnd.h"
+#include "ui/frames/CDovoMDIFrameWnd.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonPaletteButton.h"
 #include "ui/ribbon/CDovoRibbonPaletteIcon.h"
@@ -83,6 +85,15 @@ CString CDovoRibbonPaletteButton::GetIconDescription(const CDovoRibbonPaletteIco
 }
 
 BOOL CDovoRibbonPaletteButton::OnShowPopupMenu() {
+  if (m_pHostWnd != nullptr && m_pRibbonBar == nullptr) {
+    // A gallery in a dialog control opens through the main window's ribbon.
+    CDovoRibbonBar* mainRibbon = nullptr;
+    CWnd* main = AfxGetMainWnd();
+    if (auto* frame = dynamic_cast<CDovoFrameWnd*>(main)) mainRibbon = frame->m_Impl.m_pRibbonBar;
+    if (auto* frame = dynamic_cast<CDovoMDIFrameWnd*>(main)) mainRibbon = frame->m_Impl.m_pRibbonBar;
+    if (mainRibbon == nullptr) return FALSE;
+    SetParentRibbonBar(mainRibbon);
+  }
   CDovoRibbonBar* bar = GetTopLevelRibbonBar();
   CWnd* window = m_pHostWnd != nullptr ? m_pHostWnd : GetParentWnd();
   if (window == nullptr || window->GetSafeHwnd() == nullptr) return FALSE;
