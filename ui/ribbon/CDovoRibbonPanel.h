@@ -205,6 +205,9 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   CRect GetGalleryArea() const;
   // The smallest a gallery's drop-down may be resized to; (-1, -1) without a gallery.
   CSize GetPaletteMenuSize();
+  // Moves the captions and icons, not the extra items: down by nOffset when
+  // bRelative, else so that the grid starts nOffset pixels into its rows.
+  void ScrollGallery(int nOffset, BOOL bRelative = FALSE);
   // Not owned; set by the popup bar that shows the panel.
   CScrollBar* m_pScrollBar = nullptr;
   // The user is resizing the popup: the layout keeps the size given.

@@ -1,6 +1,9 @@
 #include <cstdlib>
 
+#include <algorithm>
+
 #include "ui/ribbon/CDovoRibbonButton.h"
+#include "ui/ribbon/CDovoRibbonPaletteButton.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
@@ -12,6 +15,7 @@ ON_WM_MOUSELEAVE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_TIMER()
+ON_WM_VSCROLL()
 END_MESSAGE_MAP()
 
 int CDovoRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
@@ -89,6 +93,54 @@ void CDovoRibbonPanelMenuBar::OnLButtonUp(UINT nFlags, CPoint point) {
   m_pfnGetCursorPos(&cursor);
   ScreenToClient(&cursor);
   OnMouseMove(0, cursor);
+}
+
+void CDovoRibbonPanelMenuBar::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+  CDovoRibbonPaletteButton* gallery = m_pPanel->GetPaletteButton();
+  if (gallery == nullptr || pScrollBar == nullptr || pScrollBar->GetSafeHwnd() != m_wndScrollBarVert.GetSafeHwnd()) {
+    CDovoPopupMenuBar::OnVScroll(nSBCode, nPos, pScrollBar);
+    return;
+  }
+  SCROLLINFO info{};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_ALL;
+  m_wndScrollBarVert.GetScrollInfo(&info);
+  const int last = info.nMax - static_cast<int>(info.nPage);
+  if (last < 2) return;
+  const int step = gallery->GetMenuRowHeight();
+  int position = info.nPos;
+  switch (nSBCode) {
+    case SB_LINEUP:
+      position -= step;
+      break;
+    case SB_LINEDOWN:
+      position += step;
+      break;
+    case SB_PAGEUP:
+      position -= static_cast<int>(info.nPage);
+      break;
+    case SB_PAGEDOWN:
+      position += static_cast<int>(info.nPage);
+      break;
+    case SB_THUMBPOSITION:
+      position = info.nPos;
+      break;
+    case SB_THUMBTRACK:
+      position = info.nTrackPos;
+      break;
+    case SB_TOP:
+      position = 0;
+      break;
+    case SB_BOTTOM:
+      position = info.nMax;
+      break;
+    default:
+      break;
+  }
+  position = std::clamp(position, 0, last);
+  if (position != info.nPos) m_pPanel->ScrollGallery(position);
+  m_wndScrollBarVert.SetScrollPos(position);
+  RedrawWindow();
 }
 
 void CDovoRibbonPanelMenuBar::OnClickButton(CDovoRibbonButton* pButton, CPoint /*point*/) {

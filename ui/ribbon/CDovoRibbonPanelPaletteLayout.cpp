@@ -249,3 +249,14 @@ CSize CDovoRibbonPanel::GetPaletteMenuSize() {
   const int width = std::max(std::max(caption.cx, item.cx) + ::GetSystemMetrics(SM_CXVSCROLL), menu.cx);
   return CSize(width, item.cy + menu.cy + caption.cy);
 }
+
+void CDovoRibbonPanel::ScrollGallery(int nOffset, BOOL bRelative) {
+  const int delta = bRelative ? nOffset : m_nScrollPosition - nOffset;
+  if (delta == 0) return;
+  m_nScrollPosition = bRelative ? m_nScrollPosition - delta : nOffset;
+  for (const auto& element : m_arElements) {
+    if (IsMenuItem(element.get())) continue;
+    element->m_rect.OffsetRect(0, delta);
+    if (auto* icon = dynamic_cast<CDovoRibbonPaletteIcon*>(element.get())) icon->RecalcCheckRect();
+  }
+}

@@ -274,6 +274,37 @@ TEST_F(RibbonGalleryPopupTest, AClickInThePopupSendsThePaletteIdOnce) {
   EXPECT_EQ((std::vector<UINT>{kStylesPalette, kStyles}), m_frame->m_commands);
 }
 
+TEST_F(RibbonGalleryPopupTest, TheScrollBarOfAShortenedPopupMovesTheRowsAndNotPastTheLast) {
+  auto made = MakeGallery(20);
+  made->SetIconsInRow(4);
+  made->EnableMenuResize();
+  CDovoRibbonPaletteButton* gallery = Add(std::move(made));
+  CDovoRibbonPanelMenu* popup = Open(*gallery);
+  ASSERT_NE(nullptr, popup);
+  CDovoRibbonPanelMenuBar* bar = popup->GetRibbonBar();
+  // The user made it two rows high.
+  bar->SetWindowPos(nullptr, 0, 0, 4 * kLargeCell, 2 * kLargeCell, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  bar->AdjustLocations();
+  const HWND scrollBar = ::GetDlgItem(bar->GetSafeHwnd(), 1);
+  ASSERT_NE(nullptr, scrollBar);
+  CDovoRibbonPaletteIcon* first = PopupIcons(*popup).front();
+  ASSERT_EQ(0, first->GetRect().top);
+  struct Step {
+    WPARAM code;
+    int firstTop;
+  };
+  const Step steps[] = {{SB_LINEDOWN, -kLargeCell},
+                        {SB_PAGEDOWN, -3 * kLargeCell},
+                        {SB_LINEDOWN, -3 * kLargeCell},
+                        {SB_TOP, 0},
+                        {SB_BOTTOM, -3 * kLargeCell}};
+  for (const Step& step : steps) {
+    bar->SendMessage(WM_VSCROLL, step.code, reinterpret_cast<LPARAM>(scrollBar));
+    EXPECT_EQ(step.firstTop, first->GetRect().top) << step.code;
+    EXPECT_EQ(-step.firstTop, ::GetScrollPos(scrollBar, SB_CTL)) << step.code;
+  }
+}
+
 // A panel that shows a gallery's drop-down, laid out without a window.
 class RibbonGalleryLayoutTest : public RibbonGalleryTest {
  protected:
