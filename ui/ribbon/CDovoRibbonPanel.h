@@ -230,6 +230,9 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   void RepositionPalette(CDC* pDC, const CRect& rect);
   // Each icon learns on which sides no icon lies next to it.
   void MarkIconNeighbours();
+  // The grid clipped between the extra items, which stand on the menu's background under separators.
+  void DrawPalette(CDC* pDC);
+  void FillGalleryMenuArea(CDC* pDC, const CRect& rectArea);
   // Fits the scroll bar beside the icons; its arrows go dead when every row shows.
   void UpdateGalleryScrollBar(int nWidth, const CRect& rectIcons, BOOL bHasTop, BOOL bHasBottom, int nLastBottom,
                               BOOL bAutoHeight);

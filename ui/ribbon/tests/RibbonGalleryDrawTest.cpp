@@ -1,6 +1,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "testing/win32/win32/MemoryCanvas.h"
@@ -8,6 +9,8 @@
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/ribbon/CDovoRibbonPaletteButton.h"
 #include "ui/ribbon/CDovoRibbonPaletteIcon.h"
+#include "ui/ribbon/CDovoRibbonPanel.h"
+#include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 #include "ui/ribbon/tests/RibbonTestSupport.h"
 
 namespace {
@@ -67,6 +70,41 @@ TEST(RibbonGalleryDrawTest, TheGridShowsTheRowsInViewBesideItsSideButtons) {
     ASSERT_FALSE(button.IsRectEmpty()) << index;
     EXPECT_LT(canvas.countPixels(dovoGlobalData.m_colorFace, button), button.Width() * button.Height()) << index;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RibbonGalleryPopupDrawTest, ScrolledRowsStayOutOfTheExtraItemsAboveThem) {
+  ribbontest::FixedTextMeasure measure;
+  CDovoRibbonPaletteButton::ResetSelections();
+  SwatchGallery gallery(8);
+  gallery.AddSubItem(std::make_unique<CDovoRibbonButton>(0x9402, L"Clear Formatting"), -1, TRUE);
+  gallery.AddSubItem(std::make_unique<CDovoRibbonButton>(0x9403, L"Apply Styles..."));
+  ribbontest::ScreenDC screen;
+  gallery.GetSize(screen.get());
+  CDovoRibbonPanelMenuBar bar(&gallery);
+  CDovoRibbonPanel* panel = bar.GetPanel();
+  const CSize size(4 * kCell, 200);
+  panel->Reposition(screen.get(), CRect(CPoint(0, 0), size));
+  const CRect top = panel->m_rectMenuAreaTop;
+  ASSERT_FALSE(top.IsRectEmpty());
+  ASSERT_FALSE(panel->m_rectMenuAreaBottom.IsRectEmpty());
+  // Half a row scrolled: the first row reaches up into the item above the grid.
+  panel->ScrollGallery(kCell / 2);
+  const CRect first = panel->GetElement(2)->GetRect();  // after the two extra items
+  ASSERT_LT(first.top + 6, top.bottom) << "the swatch reaches into the top area";
+
+  wintest::MemoryCanvas canvas(size);
+  CDC* dc = CDC::FromHandle(canvas.dc());
+  dc->FillSolidRect(0, 0, size.cx, size.cy, dovoGlobalData.m_colorFace);
+  panel->OnDraw(dc);
+  EXPECT_TRUE(wintest::savePng(canvas, TEST_OUTPUT_DIR "/ribbon-gallery-popup.png"));
+  const CRect overlap(first.left + 6, first.top + 6, first.right - 6, top.bottom);
+  EXPECT_EQ(0, canvas.countPixels(Swatch(0), overlap)) << "clipped at the top area";
+  const CRect shown(first.left + 6, top.bottom + 2, first.right - 6, first.bottom - 6);
+  EXPECT_EQ(shown.Width() * shown.Height(), canvas.countPixels(Swatch(0), shown));
 }
 
 }  // namespace
