@@ -397,6 +397,8 @@ class CDovoBaseRibbonElement : public CDovoBaseAccessibleObject {
   BOOL m_bApplicationMenuCommand = FALSE;
   BOOL m_bBackstageViewMode = FALSE;
   BOOL m_bPanelPopupOption = FALSE;
+  // An extra item of a gallery's popup that stands above its icons.
+  BOOL m_bIsOnPaletteTop = FALSE;
 
  protected:
   // The shortcut of the command in the frame's accelerators; empty for none.

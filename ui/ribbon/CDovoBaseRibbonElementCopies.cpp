@@ -63,6 +63,7 @@ void CDovoBaseRibbonElement::CopyFrom(const CDovoBaseRibbonElement& src) {
   m_nCustomImageIndex = src.m_nCustomImageIndex;
   m_bIsNew = src.m_bIsNew;
   m_bTextAlwaysOnRight = src.m_bTextAlwaysOnRight;
+  m_bIsOnPaletteTop = src.m_bIsOnPaletteTop;
   m_strText = src.m_strText;
   m_strKeys = src.m_strKeys;
   m_strMenuKeys = src.m_strMenuKeys;

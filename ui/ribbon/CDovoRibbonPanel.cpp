@@ -32,6 +32,11 @@ CDovoRibbonPanel::CDovoRibbonPanel(LPCTSTR lpszName, CDovoToolBarImages* pImages
   CommonInit(lpszName, nullptr, TRUE, pImages, nImageIndex);
 }
 
+CDovoRibbonPanel::CDovoRibbonPanel(CDovoRibbonPaletteButton* pPaletteButton)
+    : m_btnDefault(this), m_pPaletteButton(pPaletteButton) {
+  CommonInit(nullptr, nullptr, TRUE, nullptr, -1);
+}
+
 void CDovoRibbonPanel::CommonInit(LPCTSTR lpszName, HICON hIcon, BOOL bAutoDestroyIcon, CDovoToolBarImages* pImages,
                                   int nImageIndex) {
   m_strName = lpszName != nullptr ? lpszName : L"";

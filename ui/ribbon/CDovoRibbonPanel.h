@@ -14,6 +14,7 @@
 class CDovoRibbonBar;
 class CDovoRibbonCategory;
 class CDovoRibbonCustomPanel;
+class CDovoRibbonPaletteButton;
 class CDovoRibbonPanelMenu;
 class CDovoRibbonPanelMenuBar;
 class CDovoToolBarImages;
@@ -33,6 +34,8 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   CDovoRibbonPanel(LPCTSTR lpszName, HICON hIcon, BOOL bAutoDestroyIcon = TRUE);
   // The collapsed button shows image nImageIndex of the strip, not owned.
   CDovoRibbonPanel(LPCTSTR lpszName, CDovoToolBarImages* pImages, int nImageIndex);
+  // The drop-down of a gallery, not owned.
+  explicit CDovoRibbonPanel(CDovoRibbonPaletteButton* pPaletteButton);
   ~CDovoRibbonPanel() override;
   CDovoRibbonPanel(const CDovoRibbonPanel&) = delete;
   CDovoRibbonPanel& operator=(const CDovoRibbonPanel&) = delete;
@@ -205,6 +208,22 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   BOOL m_bNeedsScrolling = FALSE;
   int m_nContentWidth = 0;
 
+  // --- A gallery's drop-down ---
+  CDovoRibbonPaletteButton* GetPaletteButton() const { return m_pPaletteButton; }
+  // Where the icons scroll: the panel less the extra items above and below them.
+  CRect GetGalleryArea() const;
+  // The smallest a gallery's drop-down may be resized to; (-1, -1) without a gallery.
+  CSize GetPaletteMenuSize();
+  // Moves the captions and icons, not the extra items: down by nOffset when
+  // bRelative, else so that the grid starts nOffset pixels into its rows.
+  void ScrollGallery(int nOffset, BOOL bRelative = FALSE);
+  // Not owned; set by the popup bar that shows the panel.
+  CScrollBar* m_pScrollBar = nullptr;
+  // The user is resizing the popup: the layout keeps the size given.
+  BOOL m_bSizeIsLocked = FALSE;
+  CRect m_rectMenuAreaTop;
+  CRect m_rectMenuAreaBottom;
+
  protected:
   void CommonInit(LPCTSTR lpszName, HICON hIcon, BOOL bAutoDestroyIcon, CDovoToolBarImages* pImages, int nImageIndex);
   void Collapse(CDC* pDC);
@@ -216,6 +235,16 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   void FinishLayout(const CSize& caption, int nCollapsedWidth);
   // Every element on a line of its own; an empty rectangle measures the list.
   void RepositionMenu(CDC* pDC, const CRect& rect);
+  // The extra items above and below a grid of icons that wraps to the rectangle's width.
+  void RepositionPalette(CDC* pDC, const CRect& rect);
+  // Each icon learns on which sides no icon lies next to it.
+  void MarkIconNeighbours();
+  // The grid clipped between the extra items, which stand on the menu's background under separators.
+  void DrawPalette(CDC* pDC);
+  void FillGalleryMenuArea(CDC* pDC, const CRect& rectArea);
+  // Fits the scroll bar beside the icons; its arrows go dead when every row shows.
+  void UpdateGalleryScrollBar(int nWidth, const CRect& rectIcons, BOOL bHasTop, BOOL bHasBottom, int nLastBottom,
+                              BOOL bAutoHeight);
   void ForEachColumn(void (CDovoRibbonPanel::*pfnColumn)(int, int, int), int nCaptionHeight);
   void CenterColumn(int nFirst, int nLast, int nCaptionHeight);
   void JustifyColumn(int nFirst, int nLast, int nCaptionHeight);
@@ -235,6 +264,7 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   CDovoRibbonDefaultPanelButton m_btnDefault;
   CDovoRibbonCategory* m_pParent = nullptr;
   CDovoRibbonPanel* m_pSourcePanel = nullptr;
+  CDovoRibbonPaletteButton* m_pPaletteButton = nullptr;
   std::vector<std::unique_ptr<CDovoBaseRibbonElement>> m_arElements;
   CRect m_rect;
   CRect m_rectCaption;

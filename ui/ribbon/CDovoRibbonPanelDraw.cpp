@@ -24,6 +24,11 @@ void CDovoRibbonPanel::OnDraw(CDC* pDC) {
     pDC->SetTextColor(oldText);
     return;
   }
+  if (m_pPaletteButton != nullptr) {
+    DrawPalette(pDC);
+    pDC->SetTextColor(oldText);
+    return;
+  }
   if (m_bMenuImageColumn && m_pParentMenuBar != nullptr) look->OnFillRibbonPanelMenuBar(pDC, m_pParentMenuBar, m_rect);
   const BOOL groupSeparators = look->IsRibbonDrawButtonsGroupSeparator();
   CRect separator;

@@ -52,6 +52,12 @@ void CDovoRibbonPanel::Collapse(CDC* pDC) {
 }
 
 void CDovoRibbonPanel::Reposition(CDC* pDC, const CRect& rect) {
+  m_rectMenuAreaTop.SetRectEmpty();
+  m_rectMenuAreaBottom.SetRectEmpty();
+  if (m_pPaletteButton != nullptr) {
+    RepositionPalette(pDC, rect);
+    return;
+  }
   if (m_bMenuMode) {
     RepositionMenu(pDC, rect);
     return;

@@ -2,7 +2,21 @@
 
 #include <cstdlib>
 
+#include "ui/ribbon/CDovoRibbonPaletteButton.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
+
+CDovoRibbonPanelMenu::CDovoRibbonPanelMenu(CDovoRibbonPaletteButton* pPaletteButton) : m_wndRibbonBar(pPaletteButton) {
+  m_bScrollable = TRUE;
+  if (!pPaletteButton->IsMenuResizeEnabled()) return;
+  const CSize size = m_wndRibbonBar.GetPanel()->GetPaletteMenuSize();
+  if (size.cx <= 0 || size.cy <= 0) return;
+  const int border = 2 * GetBorderSize();
+  if (pPaletteButton->IsMenuResizeVertical()) {
+    EnableVerticalResizing(size.cy + border);
+  } else {
+    EnableResizing(CSize(size.cx + border, size.cy + border));
+  }
+}
 
 BEGIN_MESSAGE_MAP(CDovoRibbonPanelMenu, CDovoPopupMenu)
 ON_WM_KEYDOWN()

@@ -10,6 +10,8 @@ class CDovoRibbonPanelMenu : public CDovoPopupMenu {
   CDovoRibbonPanelMenu() = default;
   // A collapsed panel's popup.
   explicit CDovoRibbonPanelMenu(CDovoRibbonPanel* pPanel) : m_wndRibbonBar(pPanel) {}
+  // A gallery's drop-down, which scrolls and may be resized as the gallery allows.
+  explicit CDovoRibbonPanelMenu(CDovoRibbonPaletteButton* pPaletteButton);
   // Copies of the elements.
   CDovoRibbonPanelMenu(CDovoRibbonBar* pRibbonBar, const std::vector<CDovoBaseRibbonElement*>& arElements,
                        BOOL bAllCompact = FALSE)

@@ -9,6 +9,8 @@
 #include "ui/ribbon/CDovoBaseRibbonElement.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonPaletteButton.h"
+#include "ui/ribbon/CDovoRibbonPaletteIcon.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 
 namespace {
@@ -59,6 +61,20 @@ CDovoRibbonPanelMenuBar::CDovoRibbonPanelMenuBar(CDovoRibbonBar* pRibbonBar,
     : m_pPanel(std::make_unique<CDovoRibbonPanel>()) {
   CommonConstruct();
   AddElements(pRibbonBar, arElements, bAllCompact);
+}
+
+CDovoRibbonPanelMenuBar::CDovoRibbonPanelMenuBar(CDovoRibbonPaletteButton* pPaletteButton)
+    : m_pPanel(std::make_unique<CDovoRibbonPanel>(pPaletteButton)) {
+  CommonConstruct();
+  std::vector<CDovoBaseRibbonElement*> elements;
+  for (int index = 0; index < pPaletteButton->GetSubItemCount(); ++index) {
+    elements.push_back(pPaletteButton->GetSubItem(index));
+  }
+  for (CDovoBaseRibbonElement* icon : pPaletteButton->GetIcons()) {
+    auto* paletteIcon = dynamic_cast<CDovoRibbonPaletteIcon*>(icon);
+    if (paletteIcon == nullptr || !paletteIcon->IsSpecial()) elements.push_back(icon);
+  }
+  AddElements(pPaletteButton->GetTopLevelRibbonBar(), elements, FALSE);
 }
 
 CDovoRibbonPanelMenuBar::~CDovoRibbonPanelMenuBar() = default;
@@ -117,7 +133,10 @@ CSize CDovoRibbonPanelMenuBar::CalcPanelSize(CDC* pDC) const {
     const CSize content = panel.GetRect().Size();
     if (m_sizePreferred == CSize(0, 0)) return content;
     CSize size(std::max(content.cx, m_sizePreferred.cx), content.cy);
-    if (m_sizePreferred.cy > 0 && m_sizePreferred.cy < content.cy) {
+    // A gallery grows to its rows instead.
+    if (panel.GetPaletteButton() != nullptr) {
+      size.cy = std::max(content.cy, m_sizePreferred.cy);
+    } else if (m_sizePreferred.cy > 0 && m_sizePreferred.cy < content.cy) {
       // A short menu scrolls; the popup's scroll buttons take it.
       if (CDovoPopupMenu* popup = GetParentMenu()) popup->m_bScrollable = TRUE;
       size.cy = m_sizePreferred.cy;

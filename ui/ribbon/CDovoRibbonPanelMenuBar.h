@@ -8,6 +8,7 @@
 class CDovoBaseRibbonElement;
 class CDovoRibbonBar;
 class CDovoRibbonButton;
+class CDovoRibbonPaletteButton;
 class CDovoRibbonPanel;
 
 // The bar of a ribbon popup: instead of menu items it shows one ribbon panel
@@ -23,6 +24,8 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   // Copies of the elements; bAllCompact for the quick access toolbar's overflow.
   CDovoRibbonPanelMenuBar(CDovoRibbonBar* pRibbonBar, const std::vector<CDovoBaseRibbonElement*>& arElements,
                           BOOL bAllCompact = FALSE);
+  // A gallery's drop-down: copies of its extra items, group captions and icons.
+  explicit CDovoRibbonPanelMenuBar(CDovoRibbonPaletteButton* pPaletteButton);
   ~CDovoRibbonPanelMenuBar() override;
 
   // Empties the panel and fills it with copies of the elements.
@@ -116,6 +119,8 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   CSize CalcPanelSize(CDC* pDC) const;
 
   std::unique_ptr<CDovoRibbonPanel> m_pPanel;
+  // A gallery's icons scroll with it.
+  CDovoScrollBar m_wndScrollBarVert;
   CDovoRibbonPanel* m_pSourcePanel = nullptr;
   BOOL m_bElementListMode = FALSE;
   CSize m_sizePreferred{0, 0};

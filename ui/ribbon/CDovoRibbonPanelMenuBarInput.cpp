@@ -24,8 +24,10 @@ END_MESSAGE_MAP()
 int CDovoRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CDovoPopupMenuBar::OnCreate(lpCreateStruct) == -1) return -1;
   CreateRibbonToolTip();
-  if (IsBackstageView()) {
+  const BOOL gallery = m_pPanel->GetPaletteButton() != nullptr;
+  if (IsBackstageView() || gallery) {
     m_wndScrollBarVert.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(0, 0, 0, 0), this, 1);
+    if (gallery) m_pPanel->m_pScrollBar = &m_wndScrollBarVert;
   }
   m_pfnGetCursorPos(&m_ptStartCursor);
   return 0;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "ui/foundation/CDovoGlobalData.h"
+#include "ui/ribbon/CDovoRibbonPaletteButton.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 
@@ -55,10 +56,17 @@ void CDovoRibbonPanelMenuBar::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pSc
   m_wndScrollBarVert.GetScrollInfo(&info, SIF_ALL);
   // A range the page all but covers has nothing to scroll.
   if (info.nMax - static_cast<int>(info.nPage) < 2) return;
-  const int position = ScrolledPosition(info, nSBCode, dovoGlobalData.m_textHeight);
+  // A gallery scrolls by its rows, the backstage view by lines of text.
+  CDovoRibbonPaletteButton* gallery = m_pPanel->GetPaletteButton();
+  const int position =
+      ScrolledPosition(info, nSBCode, gallery != nullptr ? gallery->GetMenuRowHeight() : dovoGlobalData.m_textHeight);
   if (position != info.nPos) {
-    m_pPanel->m_nScrollPosition = position;
-    AdjustLocations();
+    if (gallery != nullptr) {
+      m_pPanel->ScrollGallery(position);
+    } else {
+      m_pPanel->m_nScrollPosition = position;
+      AdjustLocations();
+    }
   }
   m_wndScrollBarVert.SetScrollPos(position);
   RedrawWindow();
