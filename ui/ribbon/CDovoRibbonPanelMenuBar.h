@@ -119,7 +119,7 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   CSize CalcPanelSize(CDC* pDC) const;
 
   std::unique_ptr<CDovoRibbonPanel> m_pPanel;
-  // A gallery's icons scroll with it.
+  // A gallery's rows or the backstage view's lines scroll with it.
   CDovoScrollBar m_wndScrollBarVert;
   CDovoRibbonPanel* m_pSourcePanel = nullptr;
   BOOL m_bElementListMode = FALSE;
@@ -131,7 +131,6 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   CDovoRibbonButton* m_pClosingElement = nullptr;
   CDovoRibbonButton* m_pOpeningElement = nullptr;
   BOOL CursorIn(const CRect& rect) const;
-  CDovoScrollBar m_wndScrollBarVert;
   // One tool over the whole client area; created and deleted with the window.
   void CreateRibbonToolTip();
   CToolTipCtrl* m_pRibbonToolTip = nullptr;
