@@ -5,6 +5,7 @@
 #include "ui/ribbon/CDovoRibbonButtonsGroup.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
+#include "ui/ribbon/RibbonNavigationStep.h"
 
 BOOL CDovoBaseRibbonElement::FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& data) {
   data.Clear();
@@ -90,19 +91,8 @@ HRESULT CDovoBaseRibbonElement::accNavigate(long navDir, VARIANT varStart, VARIA
   pvarEndUpAt->vt = VT_EMPTY;
   if (varStart.vt != VT_I4) return E_INVALIDARG;
   if (varStart.lVal != CHILDID_SELF || m_pParentGroup == nullptr) return S_FALSE;
-  int step = 0;
-  switch (navDir) {
-    case NAVDIR_LEFT:
-    case NAVDIR_PREVIOUS:
-      step = -1;
-      break;
-    case NAVDIR_RIGHT:
-    case NAVDIR_NEXT:
-      step = 1;
-      break;
-    default:
-      return S_FALSE;
-  }
+  const int step = RibbonNavigationStep(navDir);
+  if (step == 0) return S_FALSE;
   const int count = m_pParentGroup->GetCount();
   int index = 0;
   while (index < count && m_pParentGroup->GetButton(index) != this) ++index;

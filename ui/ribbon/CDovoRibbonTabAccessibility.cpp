@@ -4,6 +4,7 @@
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonStatusBar.h"
 #include "ui/ribbon/CDovoRibbonTab.h"
+#include "ui/ribbon/RibbonNavigationStep.h"
 
 CDovoRibbonBar* CDovoRibbonTab::GetBarWindow() const {
   CDovoRibbonBar* bar = m_pCategory != nullptr ? m_pCategory->GetParentRibbonBar() : nullptr;
@@ -71,19 +72,8 @@ HRESULT CDovoRibbonTab::accNavigate(long navDir, VARIANT varStart, VARIANT* pvar
   pvarEndUpAt->vt = VT_EMPTY;
   CDovoRibbonBar* bar = GetBarWindow();
   if (bar == nullptr || varStart.lVal != CHILDID_SELF) return S_FALSE;
-  int step = 0;
-  switch (navDir) {
-    case NAVDIR_LEFT:
-    case NAVDIR_PREVIOUS:
-      step = -1;
-      break;
-    case NAVDIR_RIGHT:
-    case NAVDIR_NEXT:
-      step = 1;
-      break;
-    default:
-      return S_FALSE;
-  }
+  const int step = RibbonNavigationStep(navDir);
+  if (step == 0) return S_FALSE;
   const CDovoRibbonTabsGroup& tabs = bar->GetTabsGroup();
   const int index = tabs.GetButtonIndex(this);
   if (index < 0 || index + step < 0 || index + step >= tabs.GetCount()) return S_FALSE;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -13,31 +12,19 @@
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonFloaty.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
+#include "ui/ribbon/tests/RibbonPopupSeams.h"
 #include "ui/ribbon/tests/RibbonTestFrame.h"
 #include "ui/ribbon/tests/RibbonTestSupport.h"
 
 namespace {
+
+using Seams = ribbontest::PopupSeams;
 
 constexpr UINT kBold = 0x9301;
 constexpr UINT kItalic = 0x9302;
 constexpr UINT kColour = 0x9303;
 constexpr UINT kRed = 0x9304;
 constexpr UINT kBlue = 0x9305;
-
-// The cursor the popups read: tests move it by hand.
-CPoint g_cursor;
-BOOL WINAPI FakeCursorPos(LPPOINT point) {
-  *point = g_cursor;
-  return TRUE;
-}
-
-// The popups' timers, as started and stopped, by ID; tests send WM_TIMER.
-std::map<UINT_PTR, UINT> g_timers;
-UINT_PTR WINAPI RecordSetTimer(HWND, UINT_PTR id, UINT period, TIMERPROC) {
-  g_timers[id] = period;
-  return id;
-}
-BOOL WINAPI RecordKillTimer(HWND, UINT_PTR id) { return g_timers.erase(id) != 0; }
 
 // The opacities given to layered windows: Xvfb shows no alpha to probe.
 struct LayeredCall {
@@ -56,12 +43,8 @@ BOOL WINAPI RecordLayered(HWND window, COLORREF, BYTE alpha, DWORD flags) {
 class RibbonFloatyTest : public testing::Test {
  protected:
   void SetUp() override {
-    CDovoRibbonPanelMenuBar::m_pfnGetCursorPos = FakeCursorPos;
-    CDovoRibbonPanelMenuBar::m_pfnSetTimer = RecordSetTimer;
-    CDovoRibbonPanelMenuBar::m_pfnKillTimer = RecordKillTimer;
     m_layered = dovoGlobalData.m_pfnSetLayeredWindowAttributes;
     dovoGlobalData.m_pfnSetLayeredWindowAttributes = RecordLayered;
-    g_timers.clear();
     g_layered.clear();
     CDovoRibbonFloaty::ResetCurrent();
     m_frame = new ribbontest::RecordingFrame<CFrameWnd>;
@@ -84,14 +67,11 @@ class RibbonFloatyTest : public testing::Test {
     wintest::pumpPendingMessages();
     CDovoRibbonFloaty::ResetCurrent();
     dovoGlobalData.m_pfnSetLayeredWindowAttributes = m_layered;
-    CDovoRibbonPanelMenuBar::m_pfnGetCursorPos = ::GetCursorPos;
-    CDovoRibbonPanelMenuBar::m_pfnSetTimer = ::SetTimer;
-    CDovoRibbonPanelMenuBar::m_pfnKillTimer = ::KillTimer;
   }
 
   // A floaty of the three buttons at (200, 200), the cursor just left of it.
   CDovoRibbonFloaty* Open(BOOL contextMenuMode = FALSE) {
-    g_cursor = CPoint(195, 205);
+    Seams::s_cursor = CPoint(195, 205);
     std::vector<CDovoBaseRibbonElement*> elements;
     for (const auto& button : m_buttons) elements.push_back(button.get());
     auto* floaty = new CDovoRibbonFloaty;
@@ -105,7 +85,7 @@ class RibbonFloatyTest : public testing::Test {
   BOOL TickAt(CDovoRibbonFloaty& floaty, int distance) {
     CRect window;
     floaty.GetWindowRect(window);
-    g_cursor = CPoint(window.right + distance, window.top + 2);
+    Seams::s_cursor = CPoint(window.right + distance, window.top + 2);
     floaty.SendMessage(WM_TIMER, CDovoRibbonFloaty::kFadeTimerId);
     wintest::pumpPendingMessages();
     return ::IsWindow(m_floatyWindow);
@@ -116,6 +96,7 @@ class RibbonFloatyTest : public testing::Test {
   }
 
   SandboxedApplication m_application;
+  Seams m_seams;
   ribbontest::FixedTextMeasure m_measure;
   decltype(dovoGlobalData.m_pfnSetLayeredWindowAttributes) m_layered = nullptr;
   ribbontest::RecordingFrame<CFrameWnd>* m_frame = nullptr;
@@ -134,7 +115,7 @@ TEST_F(RibbonFloatyTest, NeverEnteredItFadesInElevenPixelStepsAndClosesBeyondFor
   CDovoRibbonFloaty* floaty = Open();
   ASSERT_NE(nullptr, floaty);
   EXPECT_EQ(floaty, CDovoRibbonFloaty::GetCurrent());
-  EXPECT_EQ(static_cast<UINT>(100), g_timers[CDovoRibbonFloaty::kFadeTimerId]);
+  EXPECT_EQ(static_cast<UINT>(100), Seams::s_timers[CDovoRibbonFloaty::kFadeTimerId]);
   EXPECT_NE(0, floaty->GetExStyle() & WS_EX_LAYERED);
   const FadeStep steps[] = {{5, 200}, {15, 100}, {25, 50}, {40, 0}, {44, 0}, {45, -1}};
   for (const FadeStep& step : steps) {
@@ -188,7 +169,7 @@ TEST_F(RibbonFloatyTest, InContextMenuModeItFadesOnlyAfterAClick) {
   CDovoRibbonFloaty* floaty = Open(TRUE);
   ASSERT_NE(nullptr, floaty);
   EXPECT_TRUE(floaty->IsContextMenuMode());
-  EXPECT_EQ(0u, g_timers.count(CDovoRibbonFloaty::kFadeTimerId));
+  EXPECT_EQ(0u, Seams::s_timers.count(CDovoRibbonFloaty::kFadeTimerId));
   EXPECT_EQ(0, floaty->GetExStyle() & WS_EX_LAYERED) << "opaque beside its context menu";
   EXPECT_TRUE(TickAt(*floaty, 300)) << "no closing by distance";
   EXPECT_TRUE(g_layered.empty());
@@ -199,7 +180,7 @@ TEST_F(RibbonFloatyTest, InContextMenuModeItFadesOnlyAfterAClick) {
   const CPoint at = bold->GetRect().CenterPoint();
   CPoint onScreen = at;
   bar->ClientToScreen(&onScreen);
-  g_cursor = onScreen;
+  Seams::s_cursor = onScreen;
   bar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
   bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
   bar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
@@ -207,12 +188,12 @@ TEST_F(RibbonFloatyTest, InContextMenuModeItFadesOnlyAfterAClick) {
   ASSERT_TRUE(::IsWindow(m_floatyWindow)) << "a command leaves the floaty open";
   EXPECT_EQ(m_frame->m_commands, (std::vector<UINT>{kBold}));
   EXPECT_FALSE(floaty->IsContextMenuMode());
-  EXPECT_EQ(static_cast<UINT>(100), g_timers[CDovoRibbonFloaty::kFadeTimerId]);
+  EXPECT_EQ(static_cast<UINT>(100), Seams::s_timers[CDovoRibbonFloaty::kFadeTimerId]);
   EXPECT_NE(0, floaty->GetExStyle() & WS_EX_LAYERED);
   ASSERT_FALSE(g_layered.empty());
   EXPECT_EQ(255, g_layered.back().alpha) << "the pointer is over it";
   // The pointer leaves the button it lit up, and the floaty.
-  g_cursor.x += 400;
+  Seams::s_cursor.x += 400;
   bar->SendMessage(WM_MOUSELEAVE);
   EXPECT_TRUE(TickAt(*floaty, 15));
   EXPECT_EQ(100, floaty->GetAlpha()) << "it fades from here";

@@ -1,7 +1,6 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,10 +11,13 @@
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
+#include "ui/ribbon/tests/RibbonPopupSeams.h"
 #include "ui/ribbon/tests/RibbonTestFrame.h"
 #include "ui/ribbon/tests/RibbonTestSupport.h"
 
 namespace {
+
+using Seams = ribbontest::PopupSeams;
 
 using ribbontest::FixedTextMeasure;
 
@@ -24,21 +26,6 @@ constexpr UINT kPasteSpecial = 0x9102;
 constexpr UINT kPasteLink = 0x9103;
 constexpr UINT kPasteAsText = 0x9104;
 constexpr int kShowDelay = 300;
-
-// The cursor the popups read: tests move it by hand.
-CPoint g_cursor(300, 300);
-BOOL WINAPI FakeCursorPos(LPPOINT point) {
-  *point = g_cursor;
-  return TRUE;
-}
-
-// The bar's timers, as started and stopped, by ID; tests send WM_TIMER.
-std::map<UINT_PTR, UINT> g_timers;
-UINT_PTR WINAPI RecordSetTimer(HWND, UINT_PTR id, UINT period, TIMERPROC) {
-  g_timers[id] = period;
-  return id;
-}
-BOOL WINAPI RecordKillTimer(HWND, UINT_PTR id) { return g_timers.erase(id) != 0; }
 
 // A command as tall as a preview picture.
 class TallButton : public CDovoRibbonButton {
@@ -56,12 +43,7 @@ IMPLEMENT_DYNCREATE(TallButton, CDovoRibbonButton)
 class RibbonPanelPopupTest : public testing::Test {
  protected:
   void SetUp() override {
-    CDovoRibbonPanelMenuBar::m_pfnGetCursorPos = FakeCursorPos;
-    CDovoRibbonPanelMenuBar::m_pfnSetTimer = RecordSetTimer;
-    CDovoRibbonPanelMenuBar::m_pfnKillTimer = RecordKillTimer;
-    g_timers.clear();
     g_nMenuShowDelay = kShowDelay;
-    g_cursor = CPoint(300, 300);
     m_frame = new ribbontest::RecordingFrame<CFrameWnd>;
     ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
     m_window = m_frame->GetSafeHwnd();
@@ -82,9 +64,6 @@ class RibbonPanelPopupTest : public testing::Test {
     m_button.reset();
     if (::IsWindow(m_window)) m_frame->DestroyWindow();
     wintest::pumpPendingMessages();
-    CDovoRibbonPanelMenuBar::m_pfnGetCursorPos = ::GetCursorPos;
-    CDovoRibbonPanelMenuBar::m_pfnSetTimer = ::SetTimer;
-    CDovoRibbonPanelMenuBar::m_pfnKillTimer = ::KillTimer;
     DovoResetPopupMenuBarGlobals();
   }
 
@@ -144,6 +123,7 @@ class RibbonPanelPopupTest : public testing::Test {
     popup.GetRibbonBar()->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
   }
 
+  Seams m_seams{CPoint(300, 300)};
   FixedTextMeasure m_measure;
   ribbontest::RecordingFrame<CFrameWnd>* m_frame = nullptr;
   HWND m_window = nullptr;
@@ -183,10 +163,10 @@ TEST_F(RibbonPanelPopupTest, ASubmenuOpensAfterTheDelayAndClosesOneMillisecondSo
   auto* link = dynamic_cast<CDovoRibbonButton*>(Copy(*popup, kPasteLink));
   CDovoBaseRibbonElement* special = Copy(*popup, kPasteSpecial);
   ASSERT_NE(nullptr, link);
-  g_cursor += CSize(20, 20);
+  Seams::s_cursor += CSize(20, 20);
   MoveTo(*popup, link->GetRect().CenterPoint());
-  ASSERT_EQ(1u, g_timers.count(CDovoRibbonPanelMenuBar::kOpenTimer));
-  EXPECT_EQ(static_cast<UINT>(kShowDelay), g_timers[CDovoRibbonPanelMenuBar::kOpenTimer]);
+  ASSERT_EQ(1u, Seams::s_timers.count(CDovoRibbonPanelMenuBar::kOpenTimer));
+  EXPECT_EQ(static_cast<UINT>(kShowDelay), Seams::s_timers[CDovoRibbonPanelMenuBar::kOpenTimer]);
   EXPECT_FALSE(link->IsDroppedDown()) << "nothing opens before the delay";
   bar->SendMessage(WM_TIMER, CDovoRibbonPanelMenuBar::kOpenTimer);
   ASSERT_TRUE(link->IsDroppedDown());
@@ -194,12 +174,12 @@ TEST_F(RibbonPanelPopupTest, ASubmenuOpensAfterTheDelayAndClosesOneMillisecondSo
   const HWND submenu = link->m_pPopupMenu->GetSafeHwnd();
 
   MoveTo(*popup, special->GetRect().CenterPoint());
-  ASSERT_EQ(1u, g_timers.count(CDovoRibbonPanelMenuBar::kCloseTimer));
-  EXPECT_EQ(static_cast<UINT>(kShowDelay - 1), g_timers[CDovoRibbonPanelMenuBar::kCloseTimer]);
+  ASSERT_EQ(1u, Seams::s_timers.count(CDovoRibbonPanelMenuBar::kCloseTimer));
+  EXPECT_EQ(static_cast<UINT>(kShowDelay - 1), Seams::s_timers[CDovoRibbonPanelMenuBar::kCloseTimer]);
   EXPECT_TRUE(::IsWindow(submenu)) << "the sub-menu waits for the delay";
   CRect specialOnScreen = special->GetRect();
   bar->ClientToScreen(specialOnScreen);
-  g_cursor = specialOnScreen.CenterPoint();
+  Seams::s_cursor = specialOnScreen.CenterPoint();
   bar->SendMessage(WM_TIMER, CDovoRibbonPanelMenuBar::kCloseTimer);
   wintest::pumpPendingMessages();
   EXPECT_FALSE(::IsWindow(submenu));
@@ -318,8 +298,8 @@ TEST_F(RibbonPanelPopupTest, ThePopupsTooltipNamesTheItemUnderTheCursor) {
   ASSERT_NE(nullptr, tip);
   ASSERT_NE(nullptr, tip->GetSafeHwnd());
   auto textAt = [&](CPoint client) {
-    g_cursor = client;
-    bar->ClientToScreen(&g_cursor);
+    Seams::s_cursor = client;
+    bar->ClientToScreen(&Seams::s_cursor);
     NMTTDISPINFOW info{};
     info.hdr.hwndFrom = tip->GetSafeHwnd();
     info.hdr.idFrom = 1;
@@ -361,14 +341,14 @@ TEST_F(RibbonPanelPopupTest, UnderAStillCursorNoItemLightsUpBeforeATenPixelMove)
     BOOL lit;
   };
   const Step steps[] = {{{0, 0}, FALSE}, {{9, -9}, FALSE}, {{10, 0}, TRUE}};
-  const CPoint start = g_cursor;
+  const CPoint start = Seams::s_cursor;
   for (const Step& step : steps) {
-    g_cursor = start + step.cursorMove;
+    Seams::s_cursor = start + step.cursorMove;
     MoveTo(*popup, onItem);
     EXPECT_EQ(step.lit, panel->GetHighlighted() != nullptr) << step.cursorMove.cx << "," << step.cursorMove.cy;
   }
   // Once moved away, the cursor may come back: moves count from then on.
-  g_cursor = start;
+  Seams::s_cursor = start;
   MoveTo(*popup, panel->GetElement(1)->GetRect().CenterPoint());
   EXPECT_EQ(panel->GetElement(1), panel->GetHighlighted());
 }
