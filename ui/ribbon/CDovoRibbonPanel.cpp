@@ -4,12 +4,14 @@
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 #include "ui/ribbon/CDovoRibbonSeparator.h"
+#include "ui/ribbon/RibbonDefaultButtonIds.h"
 
 namespace {
 
 // The collapsed buttons' commands count down from here; -102 to -108 belong
 // to the library's own commands and are skipped.
-int s_nNextDefaultButtonID = -10;
+constexpr int kFirstDefaultButtonID = -10;
+int s_nNextDefaultButtonID = kFirstDefaultButtonID;
 
 int NextDefaultButtonID() {
   if (s_nNextDefaultButtonID <= -102 && s_nNextDefaultButtonID >= -108) s_nNextDefaultButtonID = -109;
@@ -17,6 +19,8 @@ int NextDefaultButtonID() {
 }
 
 }  // namespace
+
+void DovoResetRibbonDefaultButtonIDs() { s_nNextDefaultButtonID = kFirstDefaultButtonID; }
 
 CDovoRibbonPanel::CDovoRibbonPanel(LPCTSTR lpszName, CDovoRibbonCategory* pParent)
     : m_btnDefault(this), m_pParent(pParent) {

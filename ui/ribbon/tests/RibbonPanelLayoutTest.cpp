@@ -9,6 +9,7 @@
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
+#include "ui/ribbon/RibbonDefaultButtonIds.h"
 #include "ui/ribbon/tests/RibbonTestSupport.h"
 
 namespace {
@@ -46,13 +47,14 @@ TEST(RibbonPanelModelTest, TheNameBeforeALineBreakIsShownAndTheRestIsTheCollapse
 
 // The library's own commands -102 to -108 never go to a collapsed button.
 TEST(RibbonPanelModelTest, CollapsedButtonsCountDownPastTheReservedCommands) {
+  DovoResetRibbonDefaultButtonIDs();
   std::vector<int> ids;
   std::vector<std::unique_ptr<CDovoRibbonPanel>> panels;
   while (ids.empty() || ids.back() > -115) {
     panels.push_back(std::make_unique<CDovoRibbonPanel>(L"P"));
     ids.push_back(static_cast<int>(panels.back()->GetDefaultButton().GetID()));
   }
-  ASSERT_GE(ids.front(), -101) << "more than 91 panels were made before this test";
+  ASSERT_EQ(ids.front(), -10);
   for (size_t index = 1; index < ids.size(); ++index) {
     const int expected = ids[index - 1] == -101 ? -109 : ids[index - 1] - 1;
     EXPECT_EQ(ids[index], expected) << "after " << ids[index - 1];
