@@ -4,29 +4,23 @@
 
 void CDovoRibbonCmdUI::Enable(BOOL bOn) {
   m_bEnableChanged = TRUE;
-  if (m_pUpdated == nullptr) return;
-  m_pUpdated->OnEnable(bOn);
-  if (m_pUpdated->m_bIsDisabled == !bOn) return;
+  if (m_pUpdated == nullptr || m_pUpdated->m_bIsDisabled == !bOn) return;
   m_pUpdated->m_bIsDisabled = !bOn;
+  m_pUpdated->OnEnable(bOn);
   m_pUpdated->Redraw();
 }
 
 void CDovoRibbonCmdUI::SetCheck(int nCheck) {
-  if (m_pUpdated == nullptr) return;
-  m_pUpdated->OnCheck(nCheck != 0);
-  if (m_pUpdated->m_bIsChecked == (nCheck != 0) && !m_pUpdated->m_bIsRadio) return;
-  m_pUpdated->m_bIsChecked = nCheck != 0;
-  m_pUpdated->m_bIsRadio = FALSE;
+  if (m_pUpdated == nullptr || m_pUpdated->m_bIsChecked == nCheck) return;
+  m_pUpdated->m_bIsChecked = nCheck;
+  m_pUpdated->OnCheck(nCheck);
   m_pUpdated->Redraw();
 }
 
 void CDovoRibbonCmdUI::SetRadio(BOOL bOn) {
   if (m_pUpdated == nullptr) return;
-  m_pUpdated->OnCheck(bOn);
-  if (m_pUpdated->m_bIsChecked == bOn && m_pUpdated->m_bIsRadio) return;
-  m_pUpdated->m_bIsChecked = bOn;
   m_pUpdated->m_bIsRadio = TRUE;
-  m_pUpdated->Redraw();
+  SetCheck(bOn ? 1 : 0);
 }
 
 void CDovoRibbonCmdUI::SetText(LPCTSTR lpszText) {
