@@ -9,7 +9,9 @@ CSize CDovoRibbonCaptionButton::GetRegularSize(CDC* /*pDC*/) {
   return m_sizePadding + CSize(::GetSystemMetrics(SM_CXMENUSIZE), ::GetSystemMetrics(SM_CYMENUSIZE));
 }
 
-void CDovoRibbonCaptionButton::OnDraw(CDC* pDC) { CDovoVisualManager::GetInstance()->OnDrawRibbonCaptionButton(pDC, this); }
+void CDovoRibbonCaptionButton::OnDraw(CDC* pDC) {
+  CDovoVisualManager::GetInstance()->OnDrawRibbonCaptionButton(pDC, this);
+}
 
 void CDovoRibbonCaptionButton::OnLButtonUp(CPoint /*point*/) {
   if (m_bIsPressed && m_bIsHighlighted) {

@@ -43,10 +43,10 @@ TEST(RibbonCmdUITest, AnUnchangedStateIsLeftAloneAndAChangedOneIsToldAndRedrawn)
        L"Bold", 1, 1},
       {"mark a marked one", FALSE, TRUE, L"Left", [](CDovoRibbonCmdUI& ui) { ui.SetRadio(TRUE); }, FALSE, TRUE, L"Left",
        0, 0},
-      {"the same text", FALSE, FALSE, L"Undo", [](CDovoRibbonCmdUI& ui) { ui.SetText(L"Undo"); }, FALSE, FALSE,
-       L"Undo", 0, 0},
-      {"the text in other case", FALSE, FALSE, L"Undo", [](CDovoRibbonCmdUI& ui) { ui.SetText(L"UNDO"); }, FALSE,
-       FALSE, L"UNDO", 0, 1},
+      {"the same text", FALSE, FALSE, L"Undo", [](CDovoRibbonCmdUI& ui) { ui.SetText(L"Undo"); }, FALSE, FALSE, L"Undo",
+       0, 0},
+      {"the text in other case", FALSE, FALSE, L"Undo", [](CDovoRibbonCmdUI& ui) { ui.SetText(L"UNDO"); }, FALSE, FALSE,
+       L"UNDO", 0, 1},
   };
   for (const UpdateCase& c : cases) {
     SCOPED_TRACE(c.name);
