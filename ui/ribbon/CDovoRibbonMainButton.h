@@ -11,4 +11,8 @@ class CDovoRibbonMainButton : public CDovoRibbonApplicationButton {
   // opened. Nothing opens while the view is open, while the bar is in print
   // preview mode or when the frame refuses.
   BOOL ShowMainMenu();
+
+  HRESULT get_accParent(IDispatch** ppdispParent) override;
+  HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
+  BOOL FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& data) override;
 };
