@@ -21,3 +21,18 @@ BOOL CDovoRibbonMainButton::ShowMainMenu() {
   m_bIsDroppedDown = TRUE;
   return TRUE;
 }
+
+void CDovoRibbonMainButton::OnLButtonDown(CPoint point) {
+  CDovoRibbonBar* bar = GetParentRibbonBar();
+  if (bar != nullptr && bar->GetBackstageCategory() != nullptr) {
+    CDovoBaseRibbonElement::OnLButtonDown(point);
+    if (ShowMainMenu()) return;
+  }
+  CDovoRibbonApplicationButton::OnLButtonDown(point);
+}
+
+void CDovoRibbonMainButton::OnLButtonDblClk(CPoint /*point*/) {
+  CDovoRibbonBar* bar = GetParentRibbonBar();
+  if (bar == nullptr || bar->GetSafeHwnd() == nullptr || bar->IsScenicLook()) return;
+  if (CFrameWnd* frame = bar->GetParentFrame()) frame->PostMessage(WM_SYSCOMMAND, SC_CLOSE);
+}

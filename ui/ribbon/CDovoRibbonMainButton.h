@@ -12,6 +12,14 @@ class CDovoRibbonMainButton : public CDovoRibbonApplicationButton {
   // preview mode or when the frame refuses.
   BOOL ShowMainMenu();
 
+  // With a backstage view to open, a press opens it; otherwise, or when the
+  // view stays shut, it is pressed as a plain ribbon button.
+  void OnLButtonDown(CPoint point) override;
+  // Closes the frame, as a double click on a system menu icon does; the
+  // scenic look has no such icon.
+  void OnLButtonDblClk(CPoint point) override;
+  BOOL DoAccessibleDefaultAction() override { return ShowMainMenu(); }
+
   HRESULT get_accParent(IDispatch** ppdispParent) override;
   HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
   BOOL FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& data) override;

@@ -45,8 +45,8 @@ class RibbonBackstageViewTest : public testing::Test {
     if (::IsWindow(m_window)) ::DestroyWindow(m_window);
     wintest::pumpPendingMessages();
   }
-  CDovoRibbonBackstageView* OpenView() {
-    if (!m_mainButton.ShowMainMenu()) return nullptr;
+  CDovoRibbonBackstageView* OpenView() { return m_mainButton.ShowMainMenu() ? ShownView() : nullptr; }
+  CDovoRibbonBackstageView* ShownView() {
     for (CWnd* child = m_frame->GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
       if (auto* view = dynamic_cast<CDovoRibbonBackstageView*>(CWnd::FromHandlePermanent(child->GetSafeHwnd()))) {
         return view;
@@ -91,6 +91,20 @@ TEST_F(RibbonBackstageViewTest, OnlyTheWindowsTheViewHidComeBack) {
   EXPECT_FALSE(IsShown(movedAway)) << "no longer the frame's";
   EXPECT_FALSE(m_ribbon.IsBackstageViewActive());
   elsewhere->DestroyWindow();
+}
+
+TEST_F(RibbonBackstageViewTest, TheApplicationButtonsPressAndDefaultActionOpenTheView) {
+  m_mainButton.SetRect(CRect(0, 0, 40, 40));
+  ASSERT_TRUE(m_mainButton.DoAccessibleDefaultAction());
+  CDovoRibbonBackstageView* view = ShownView();
+  ASSERT_NE(nullptr, view);
+  view->SendMessage(WM_CLOSE);
+  wintest::pumpPendingMessages();
+  ASSERT_FALSE(m_ribbon.IsBackstageViewActive());
+
+  m_mainButton.OnLButtonDown(CPoint(20, 20));
+  EXPECT_TRUE(m_ribbon.IsBackstageViewActive());
+  EXPECT_NE(nullptr, ShownView());
 }
 
 // Without a frame above the ribbon the view covers nothing it could give back.
