@@ -5,6 +5,9 @@
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 
+// The application button class keeps no run-time information of its own.
+IMPLEMENT_DYNCREATE(CDovoRibbonMainButton, CDovoRibbonButton)
+
 BOOL CDovoRibbonMainButton::ShowMainMenu() {
   CDovoRibbonBar* bar = GetParentRibbonBar();
   if (bar == nullptr || bar->GetSafeHwnd() == nullptr || bar->IsBackstageViewActive()) return FALSE;

@@ -4,6 +4,8 @@
 // The application button the ribbon bar shows at its left end; a click
 // opens the application menu or the backstage view.
 class CDovoRibbonMainButton : public CDovoRibbonApplicationButton {
+  DECLARE_DYNCREATE(CDovoRibbonMainButton)
+
  public:
   using CDovoRibbonApplicationButton::CDovoRibbonApplicationButton;
 
@@ -19,6 +21,8 @@ class CDovoRibbonMainButton : public CDovoRibbonApplicationButton {
   // scenic look has no such icon.
   void OnLButtonDblClk(CPoint point) override;
   BOOL DoAccessibleDefaultAction() override { return ShowMainMenu(); }
+  // It opens menus rather than sending a command, so command lists leave it out.
+  int AddToListBox(CDovoRibbonCommandsListBox* /*pWndListBox*/, BOOL /*bDeep*/) override { return -1; }
 
   HRESULT get_accParent(IDispatch** ppdispParent) override;
   HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;

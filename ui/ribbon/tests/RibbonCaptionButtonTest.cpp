@@ -1,10 +1,14 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "testing/win32/win32/MemoryCanvas.h"
 #include "ui/ribbon/CDovoRibbonCaptionButton.h"
+#include "ui/ribbon/CDovoRibbonCommandsListBox.h"
+#include "ui/ribbon/CDovoRibbonMainButton.h"
 #include "ui/ribbon/tests/RibbonElementTestSupport.h"
 
 namespace {
@@ -57,14 +61,38 @@ TEST_F(RibbonCaptionButtonTest, AnMDIChildsButtonPostsToTheChild) {
   child.DestroyWindow();
 }
 
-TEST(RibbonCaptionButtonSizeTest, ItIsAMenuBarButtonPlusItsPaddingAndNeverListed) {
+TEST(RibbonCaptionButtonSizeTest, ItIsAMenuBarButtonPlusItsPadding) {
   wintest::MemoryCanvas canvas(CSize(10, 10));
   CDovoRibbonCaptionButton button(SC_MINIMIZE);
   button.SetText(L"A caption button's text takes no room");
   button.SetPadding(CSize(3, 1));
   EXPECT_EQ(CSize(::GetSystemMetrics(SM_CXMENUSIZE) + 3, ::GetSystemMetrics(SM_CYMENUSIZE) + 1),
             button.GetRegularSize(CDC::FromHandle(canvas.dc())));
-  EXPECT_EQ(-1, button.AddToListBox(nullptr, TRUE));
+}
+
+TEST_F(RibbonCaptionButtonTest, NeitherItNorTheApplicationButtonIsOfferedInACommandList) {
+  CDovoRibbonCommandsListBox list(&m_ribbon);
+  ASSERT_TRUE(list.Create(WS_CHILD | LBS_HASSTRINGS, CRect(0, 0, 200, 200), m_frame, 100));
+  CDovoRibbonCaptionButton caption(SC_MINIMIZE);
+  caption.SetText(L"Minimize");
+  CDovoRibbonMainButton application(&m_ribbon);
+  application.SetID(0x9001);
+  application.SetText(L"File");
+  for (CDovoBaseRibbonElement* element : std::initializer_list<CDovoBaseRibbonElement*>{&caption, &application}) {
+    SCOPED_TRACE(CStringA(element->GetText()));
+    EXPECT_EQ(-1, element->AddToListBox(&list, TRUE));
+  }
+  EXPECT_EQ(0, list.GetCount());
+}
+
+TEST(RibbonCaptionButtonSizeTest, BothAreMadeFromTheirRuntimeClasses) {
+  for (CRuntimeClass* runtime : {RUNTIME_CLASS(CDovoRibbonCaptionButton), RUNTIME_CLASS(CDovoRibbonMainButton)}) {
+    SCOPED_TRACE(runtime->m_lpszClassName);
+    std::unique_ptr<CObject> made(runtime->CreateObject());
+    ASSERT_NE(nullptr, made);
+    EXPECT_TRUE(made->IsKindOf(runtime));
+    EXPECT_EQ(runtime, made->GetRuntimeClass());
+  }
 }
 
 }  // namespace
