@@ -22,9 +22,9 @@
 class AdvancingClock : public SystemClock {
  public:
   void sleep(uint32_t milliseconds) override {
-    // A tenth of the time really passes when asked, so that a resolver thread runs while its caller
-    // polls.
-    if (alsoWaits) std::this_thread::sleep_for(std::chrono::microseconds(milliseconds * 100));
+    // The time really passes when asked, so that a resolver thread runs while its caller polls; a
+    // busy machine may take most of a second to start that thread.
+    if (alsoWaits) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
     ticks += milliseconds;
     std::lock_guard<std::mutex> guard(lock);
     sleeps.push_back(milliseconds);
