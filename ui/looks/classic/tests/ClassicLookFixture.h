@@ -39,6 +39,8 @@ class ClassicLookTest : public ::testing::Test {
   static constexpr COLORREF kWindowCopy = RGB(190, 0, 0);
 
   void SetUp() override {
+    // The look made on first use sets the system colours again: make it now, not in the middle of a test.
+    CDovoVisualManager::GetInstance();
     CDovoGlobalData& data = dovoGlobalData;
     m_savedBlack = data.m_highContrastBlack;
     m_savedWhite = data.m_highContrastWhite;
