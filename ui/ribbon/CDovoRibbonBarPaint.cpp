@@ -50,6 +50,7 @@ void CDovoRibbonBar::OnDraw(CDC* pDC) {
   CFont* font = CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)));
   CFont* oldFont = pDC->SelectObject(font);
 
+  // The caption row the bar draws in place of the frame's, then the tab row.
   const CRect caption(client.left, client.top, client.right, client.top + m_nCaptionHeight);
   const CRect tabs(client.left, caption.bottom, client.right, caption.bottom + m_nTabsHeight);
   if (!caption.IsRectEmpty()) {
@@ -61,19 +62,14 @@ void CDovoRibbonBar::OnDraw(CDC* pDC) {
     look->OnDrawRibbonTabsBackground(pDC, this, tabs);
     for (const auto& context : m_arContextCaptions) context->OnDraw(pDC);
   }
-  if (IsBackstageViewActive()) {
-    m_BackstageCloseBtn.OnDraw(pDC);
-    pDC->SelectObject(oldFont);
-    return;
-  }
-
   {
     CDovoDrawOnGlass glass(m_bIsTransparentCaption && m_bQuickAccessToolbarOnTop);
     m_QAToolbar.OnDraw(pDC);
   }
-  const BOOL anyVisible = GetVisibleCategoryCount() > 0 || IsPrintPreviewMode();
+  const BOOL anyVisible = GetVisibleCategoryCount() > 0 || IsPrintPreviewEnabled();
   if (m_pActiveCategory != nullptr && m_dwHideFlags == 0 && anyVisible) DrawCategoryArea(pDC, *m_pActiveCategory);
 
+  // The line under the tab row; the look answers the tabs' text colour with it.
   const COLORREF tabText = look->OnDrawRibbonCaptionLine(pDC, this, tabs.left, tabs.bottom, tabs.right);
   const COLORREF oldText = tabText != static_cast<COLORREF>(-1) ? pDC->SetTextColor(tabText) : pDC->GetTextColor();
   for (const auto& category : m_arCategories) {

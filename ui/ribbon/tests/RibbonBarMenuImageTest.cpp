@@ -82,6 +82,13 @@ TEST_F(RibbonBarMenuImage, TheEditMenusOwnIdsDrawTheImagesOfTheStandardCommands)
   }
   // The scaling is back once the image is drawn.
   EXPECT_TRUE(dovoGlobalData.m_scaleImagesByDpi);
+
+  // No item command, no element of it, or no room for the image: nothing drawn.
+  m_calls.clear();
+  EXPECT_FALSE(Draw(0, 0, CRect(0, 0, 24, 24)));
+  EXPECT_FALSE(Draw(0x9999, 0, CRect(0, 0, 24, 24)));
+  EXPECT_FALSE(Draw(0xE125, 0, CRect(0, 0, 15, 24)));
+  EXPECT_TRUE(m_calls.empty());
 }
 
 TEST_F(RibbonBarMenuImage, TheElementDrawsInTheItemsStateAndKeepsItsOwn) {
@@ -93,13 +100,6 @@ TEST_F(RibbonBarMenuImage, TheElementDrawsInTheItemsStateAndKeepsItsOwn) {
   EXPECT_FALSE(m_calls[0].checked);
   EXPECT_FALSE(paste->m_bIsDisabled);
   EXPECT_TRUE(paste->m_bIsChecked);
-}
-
-TEST_F(RibbonBarMenuImage, NothingIsDrawnWithoutAnElementOrRoom) {
-  EXPECT_FALSE(Draw(0, 0, CRect(0, 0, 24, 24)));
-  EXPECT_FALSE(Draw(0x9999, 0, CRect(0, 0, 24, 24)));
-  EXPECT_FALSE(Draw(0xE125, 0, CRect(0, 0, 15, 24)));
-  EXPECT_TRUE(m_calls.empty());
 }
 
 }  // namespace
