@@ -8,6 +8,7 @@
 
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/menus/CDovoContextMenuManager.h"
+#include "ui/ribbon/CDovoRibbonPaletteButton.h"
 #include "ui/ribbon/tests/TwoCategoryRibbonTest.h"
 
 namespace {
@@ -59,13 +60,20 @@ class MenuReader : public CDovoContextMenuManager {
   int m_shown = 0;
 };
 
-// The customize notices the frame gets, by their wParam.
+// The customize notices the frame gets, by their wParam; what the frame
+// answers when a gallery's menu is about to open (non-zero refuses it).
 std::vector<WPARAM> g_customizeNotices;
+LRESULT g_paletteMenuAnswer = 0;
+int g_paletteMenuQuestions = 0;
 
-LRESULT CALLBACK RecordCustomize(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK RecordFrameNotices(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
   if (message == DOVO_WM_ON_RIBBON_CUSTOMIZE) {
     g_customizeNotices.push_back(wParam);
     return 1;
+  }
+  if (message == DOVO_WM_ON_BEFORE_SHOW_PALETTE_CONTEXTMENU) {
+    ++g_paletteMenuQuestions;
+    return g_paletteMenuAnswer;
   }
   return ::DefSubclassProc(window, message, wParam, lParam);
 }
@@ -207,7 +215,7 @@ TEST_F(RibbonBarContextMenu, TheToolbarsCustomizeMenuListsItsDefaultCommandsWith
 
 TEST_F(RibbonBarContextMenu, TheCustomizeItemsAskTheFrame) {
   m_ribbon.EnableCustomization();
-  ASSERT_TRUE(::SetWindowSubclass(m_window, RecordCustomize, 1, 0));
+  ASSERT_TRUE(::SetWindowSubclass(m_window, RecordFrameNotices, 1, 0));
   g_customizeNotices.clear();
   for (const int choice : {kMoreCommands, -109}) {
     m_reader.m_choice = choice;
@@ -215,7 +223,7 @@ TEST_F(RibbonBarContextMenu, TheCustomizeItemsAskTheFrame) {
   }
   EXPECT_EQ(m_reader.Find(-109)->text, L"Customize the Ribbon...");
   EXPECT_EQ(g_customizeNotices, (std::vector<WPARAM>{0, 1}));
-  ::RemoveWindowSubclass(m_window, RecordCustomize, 1);
+  ::RemoveWindowSubclass(m_window, RecordFrameNotices, 1);
 }
 
 TEST_F(RibbonBarContextMenu, ABarePointOnTheCaptionShowsTheSystemMenuElsewhereTheRibbonsMenu) {
@@ -276,6 +284,38 @@ TEST_F(RibbonBarContextMenu, TheSystemMenuFollowsTheFramesStateAndStyle) {
     EXPECT_NE(m_reader.Find(SC_CLOSE)->state & MFS_DEFAULT, 0U);
   }
   m_frame->ShowWindow(SW_RESTORE);
+}
+
+TEST_F(RibbonBarContextMenu, AGalleryAsksTheFrameAndOffersOnlyItsOwnAddItem) {
+  constexpr UINT kStyles = 0x9301;
+  m_home->AddPanel(L"Styles")->Add(
+      std::make_unique<CDovoRibbonPaletteButton>(kStyles, L"Styles", -1, -1, CSize(16, 16), 4));
+  CDovoBaseRibbonElement* gallery = PanelElement(kStyles);
+  ASSERT_NE(gallery, nullptr);
+  ASSERT_TRUE(::SetWindowSubclass(m_window, RecordFrameNotices, 1, 0));
+  const struct {
+    const char* what;
+    LRESULT frameAnswer;
+    BOOL shown;
+  } cases[] = {{"the frame lets it open", 0, TRUE}, {"the frame refuses", 1, FALSE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_paletteMenuAnswer = c.frameAnswer;
+    g_paletteMenuQuestions = 0;
+    m_reader.m_shown = 0;
+    m_reader.m_items.clear();
+    EXPECT_FALSE(m_ribbon.OnShowRibbonContextMenu(&m_ribbon, 100, 100, gallery));
+    EXPECT_EQ(g_paletteMenuQuestions, 1);
+    EXPECT_EQ(m_reader.m_shown, c.shown ? 1 : 0);
+    EXPECT_FALSE(gallery->IsHighlighted());
+  }
+  // Shown, the gallery's menu holds its add item alone.
+  g_paletteMenuAnswer = 0;
+  m_ribbon.OnShowRibbonContextMenu(&m_ribbon, 100, 100, gallery);
+  ASSERT_EQ(m_reader.m_items.size(), 1U);
+  EXPECT_EQ(m_reader.m_items[0].id, kAddToQAT);
+  EXPECT_EQ(m_reader.m_items[0].text, L"&Add Gallery to Quick Access Toolbar");
+  ::RemoveWindowSubclass(m_window, RecordFrameNotices, 1);
 }
 
 TEST_F(RibbonBarContextMenu, NoMenuWithoutTheManagerOrWhileTheBackstageViewIsOpen) {
