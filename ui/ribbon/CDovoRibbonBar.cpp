@@ -37,6 +37,10 @@ ON_WM_KILLFOCUS()
 ON_MESSAGE(WM_SETFONT, OnSetFont)
 ON_MESSAGE(WM_GETFONT, OnGetFont)
 ON_REGISTERED_MESSAGE(DOVO_WM_POSTRECALCLAYOUT, OnPostRecalcLayout)
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnNeedTipText)
+ON_REGISTERED_MESSAGE(DOVO_WM_UPDATETOOLTIPS, OnUpdateToolTips)
 END_MESSAGE_MAP()
 
 CDovoRibbonBar::CDovoRibbonBar(BOOL bReplaceFrameCaption) : m_bReplaceFrameCaption(bReplaceFrameCaption) {}
@@ -271,8 +275,4 @@ CSize CDovoRibbonBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL /*bHorz*/) {
 LRESULT CDovoRibbonBar::OnPostRecalcLayout(WPARAM, LPARAM) {
   if (CFrameWnd* frame = GetParentFrame()) frame->RecalcLayout(TRUE);
   return 0;
-}
-
-void CDovoRibbonBar::PopTooltip() {
-  if (m_wndToolTip.GetSafeHwnd() != nullptr) m_wndToolTip.SendMessage(TTM_POP);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/bars/CDovoControlBar.h"
+#include "ui/controls/CDovoToolTipCtrl.h"
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/ribbon/CDovoBaseRibbonElement.h"
 #include "ui/ribbon/CDovoRibbonBackstageCloseButton.h"
@@ -248,15 +249,39 @@ class CDovoRibbonBar : public CDovoControlBar {
   BOOL m_bNoKeyTipsOnNextFocus = FALSE;
 
   // --- Menus and tooltips ---
-  // A popup menu item's image, taken from the element of its command.
+  // A popup menu item's image, taken from the element of its command; the
+  // edit menu's own IDs stand for cut, copy, paste and select all.
   BOOL DrawMenuItemImage(CDC* pDC, const CDovoToolbarMenuButton* pMenuItem, const CRect& rectImage);
   void PopTooltip();
-  // The quick access toolbar's customize menu at the screen point, for its
-  // customize button; FALSE when no menu was shown. The bar has none of its
-  // own: a bar that offers one shows it here.
-  virtual BOOL OnShowRibbonQATMenu(CWnd* /*pWnd*/, int /*x*/, int /*y*/, CDovoBaseRibbonElement* /*pQATElement*/) {
-    return FALSE;
+  // Tooltips at all, and the elements' descriptions in them.
+  void EnableToolTips(BOOL bEnable = TRUE, BOOL bEnableDescr = TRUE) {
+    m_bToolTip = bEnable;
+    m_bToolTipDescr = bEnableDescr;
   }
+  BOOL IsToolTipEnabled() const { return m_bToolTip; }
+  BOOL IsToolTipDescrEnabled() const { return m_bToolTipDescr; }
+  // The context menu offers "Customize the Ribbon...".
+  void EnableCustomization(BOOL bEnable = TRUE) { m_bCustomizationEnabled = bEnable; }
+  BOOL IsCustomizationEnabled() const { return m_bCustomizationEnabled; }
+  // A text other than the element's own for its tooltip; FALSE keeps the element's.
+  virtual BOOL GetCustomToolTipText(CDovoBaseRibbonElement* /*pElement*/, CString& /*strText*/) { return FALSE; }
+  // The quick access toolbar's customize menu at the screen point, for its
+  // customize button; FALSE when no menu was shown.
+  virtual BOOL OnShowRibbonQATMenu(CWnd* pWnd, int x, int y, CDovoBaseRibbonElement* pHit);
+  // The quick access toolbar's and minimize commands for the element (or
+  // none) at the screen point; FALSE when no menu was shown or the window
+  // went away while it was open.
+  virtual BOOL OnShowRibbonContextMenu(CWnd* pWnd, int x, int y, CDovoBaseRibbonElement* pHit);
+  // The frame's system menu at the screen point, in the frame's state.
+  void ShowSysMenu(const CPoint& point);
+  // Asks the frame whether the gallery's context menu may open; it may add
+  // its own items to the menu first.
+  virtual BOOL OnBeforeShowPaletteContextMenu(CDovoBaseRibbonElement* pPalette, CMenu& menu);
+  // The context menu at the screen point, (-1, -1) from the keyboard.
+  BOOL OnShowControlBarMenu(CWnd* window, CPoint point) override;
+  // Caption, tabs, the active category and the application button, through the look.
+  virtual void OnDraw(CDC* pDC);
+  virtual void OnFillBackground(CDC* pDC, CRect rectFill);
 
   // --- State ---
   // Where the quick access toolbar sits, its commands and the minimized
@@ -283,6 +308,10 @@ class CDovoRibbonBar : public CDovoControlBar {
   // A new font lays the bar out again; without one the bar answers the library's UI font.
   afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnPaint();
+  afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+  afx_msg BOOL OnNeedTipText(UINT id, NMHDR* pNMH, LRESULT* pResult);
+  afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
   // The elements whose key tips show at the current level.
@@ -325,7 +354,14 @@ class CDovoRibbonBar : public CDovoControlBar {
   CDovoRibbonMainButton* m_pMainButton = nullptr;
   CDovoRibbonQuickAccessToolbar m_QAToolbar{this};
   CDovoRibbonBackstageCloseButton m_BackstageCloseBtn;
-  CToolTipCtrl m_wndToolTip;
+  CDovoToolTipCtrl m_wndToolTip;
+  BOOL m_bToolTip = TRUE;
+  BOOL m_bToolTipDescr = TRUE;
+  int m_nTooltipWidthRegular = 210;
+  int m_nTooltipWidthLargeImage = 318;
+  // The quick access toolbar's customize menu is being built.
+  BOOL m_bQATCustomizeMode = FALSE;
+  BOOL m_bCustomizationEnabled = FALSE;
 
   // The key the next added category gets; keys start at 1.
   int m_nNextCategoryKey = 1;

@@ -1,6 +1,5 @@
 #include <afxpriv.h>
 
-#include "ui/bars/CDovoToolbarMenuButton.h"
 #include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/looks/core/CDovoVisualManager.h"
@@ -17,25 +16,6 @@ constexpr int kMinimumFrameHeight = 250;
 constexpr int kGlassFrameBorder = 4;
 // The styles that give the bar the caption's system menu and buttons.
 constexpr DWORD kCaptionStyles = WS_MAXIMIZE | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
-// The menu item states the element takes while it draws a menu item's image.
-constexpr UINT kItemDisabled = 0x40000;
-constexpr UINT kItemChecked = 0x10000;
-
-// The edit commands of the edit context menu stand for the standard ones.
-UINT StandardCommandOf(UINT command) {
-  switch (command) {
-    case static_cast<UINT>(-10002):
-      return ID_EDIT_CUT;
-    case static_cast<UINT>(-10003):
-      return ID_EDIT_COPY;
-    case static_cast<UINT>(-10004):
-      return ID_EDIT_PASTE;
-    case static_cast<UINT>(-10005):
-      return ID_EDIT_SELECT_ALL;
-    default:
-      return command;
-  }
-}
 
 }  // namespace
 
@@ -107,23 +87,4 @@ void CDovoRibbonBar::ToggleMinimize() {
 void CDovoRibbonBar::SetBackstageViewActive(BOOL bActive) {
   m_bBackstageViewActive = bActive;
   RecalcLayout();
-}
-
-BOOL CDovoRibbonBar::DrawMenuItemImage(CDC* pDC, const CDovoToolbarMenuButton* pMenuItem, const CRect& rectImage) {
-  if (pDC == nullptr || pMenuItem == nullptr || pMenuItem->m_nID == 0) return FALSE;
-  CDovoBaseRibbonElement* element = FindByID(StandardCommandOf(pMenuItem->m_nID), FALSE, TRUE);
-  if (element == nullptr) return FALSE;
-  const CSize size = element->GetImageSize(CDovoBaseRibbonElement::RibbonImageSmall);
-  if (size.cx == 0 || size.cy == 0 || rectImage.Width() < size.cx || rectImage.Height() < size.cy) return FALSE;
-  const CPoint corner(rectImage.left + (rectImage.Width() - size.cx) / 2,
-                      rectImage.top + (rectImage.Height() - size.cy) / 2);
-  // The element draws in the menu item's state, then takes its own back.
-  const BOOL disabled = element->m_bIsDisabled;
-  const BOOL checked = element->m_bIsChecked;
-  element->m_bIsDisabled = (pMenuItem->m_nStyle & kItemDisabled) != 0;
-  element->m_bIsChecked = (pMenuItem->m_nStyle & kItemChecked) != 0;
-  const BOOL drawn = element->DrawImage(pDC, CDovoBaseRibbonElement::RibbonImageSmall, CRect(corner, size));
-  element->m_bIsDisabled = disabled;
-  element->m_bIsChecked = checked;
-  return drawn;
 }

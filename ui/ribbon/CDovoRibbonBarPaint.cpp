@@ -1,0 +1,85 @@
+#include "ui/controls/CDovoDrawOnGlass.h"
+#include "ui/foundation/CDovoMemDC.h"
+#include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonMainButton.h"
+#include "ui/ribbon/CDovoRibbonPanel.h"
+
+namespace {
+
+// The category's panels and its scroll buttons, over the bar's background.
+void DrawCategoryArea(CDC* pDC, CDovoRibbonCategory& category) {
+  for (int index = 0; index < category.GetPanelCount(); ++index) category.GetPanel(index)->OnDraw(pDC);
+  category.GetScrollLeft().OnDraw(pDC);
+  category.GetScrollRight().OnDraw(pDC);
+}
+
+}  // namespace
+
+void CDovoRibbonBar::OnPaint() {
+  CPaintDC paintDC(this);
+  CDovoMemDC memDC(paintDC, this, 255);
+  CDC& dc = memDC.GetDrawDC();
+  CRect clip;
+  paintDC.GetClipBox(clip);
+  if (!clip.IsRectEmpty()) {
+    CRgn region;
+    region.CreateRectRgnIndirect(clip);
+    dc.SelectClipRgn(&region);
+  }
+  OnDraw(&dc);
+  dc.SelectClipRgn(nullptr);
+}
+
+// Everything is painted over in OnPaint: erasing first would only flicker.
+BOOL CDovoRibbonBar::OnEraseBkgnd(CDC* /*pDC*/) { return TRUE; }
+
+void CDovoRibbonBar::OnFillBackground(CDC* pDC, CRect rectFill) {
+  // The glass shows through the caption row.
+  if (m_bIsTransparentCaption) rectFill.top = m_nCaptionHeight;
+  CDovoVisualManager::GetInstance()->OnFillBarBackground(pDC, this, rectFill, rectFill, FALSE);
+}
+
+void CDovoRibbonBar::OnDraw(CDC* pDC) {
+  CDovoVisualManager* look = CDovoVisualManager::GetInstance();
+  pDC->SetBkMode(TRANSPARENT);
+  CRect client;
+  GetClientRect(client);
+  OnFillBackground(pDC, client);
+  CFont* font = CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)));
+  CFont* oldFont = pDC->SelectObject(font);
+
+  // The caption row the bar draws in place of the frame's, then the tab row.
+  const CRect caption(client.left, client.top, client.right, client.top + m_nCaptionHeight);
+  const CRect tabs(client.left, caption.bottom, client.right, caption.bottom + m_nTabsHeight);
+  if (!caption.IsRectEmpty()) {
+    CDovoDrawOnGlass glass(m_bIsTransparentCaption);
+    if (m_bIsTransparentCaption)
+      pDC->FillSolidRect(CRect(caption.left, 0, caption.right, caption.bottom), RGB(0, 0, 0));
+    CRect text = caption;
+    look->OnDrawRibbonCaption(pDC, this, caption, text);
+    look->OnDrawRibbonTabsBackground(pDC, this, tabs);
+    for (const auto& context : m_arContextCaptions) context->OnDraw(pDC);
+  }
+  {
+    CDovoDrawOnGlass glass(m_bIsTransparentCaption && m_bQuickAccessToolbarOnTop);
+    m_QAToolbar.OnDraw(pDC);
+  }
+  const BOOL anyVisible = GetVisibleCategoryCount() > 0 || IsPrintPreviewEnabled();
+  if (m_pActiveCategory != nullptr && m_dwHideFlags == 0 && anyVisible) DrawCategoryArea(pDC, *m_pActiveCategory);
+
+  // The line under the tab row; the look answers the tabs' text colour with it.
+  const COLORREF tabText = look->OnDrawRibbonCaptionLine(pDC, this, tabs.left, tabs.bottom, tabs.right);
+  const COLORREF oldText = tabText != static_cast<COLORREF>(-1) ? pDC->SetTextColor(tabText) : pDC->GetTextColor();
+  for (const auto& category : m_arCategories) {
+    if (category->IsVisible() && !m_CustomizationData.IsCategoryHidden(*category)) category->GetTab().OnDraw(pDC);
+  }
+  pDC->SetTextColor(oldText);
+
+  if (m_pMainButton != nullptr && !m_pMainButton->GetRect().IsRectEmpty()) {
+    CDovoDrawOnGlass glass(m_bIsTransparentCaption);
+    m_pMainButton->OnDraw(pDC);
+  }
+  pDC->SelectObject(oldFont);
+}

@@ -1,0 +1,64 @@
+#include "ui/menus/CDovoPopupMenu.h"
+#include "ui/ribbon/CDovoRibbonBar.h"
+
+namespace {
+
+// The tooltip type of the ribbon's elements.
+constexpr UINT kRibbonTooltipType = 0x200;
+constexpr int kMaxTipWidth = 640;
+
+}  // namespace
+
+BOOL CDovoRibbonBar::OnNeedTipText(UINT /*id*/, NMHDR* pNMH, LRESULT* pResult) {
+  *pResult = 0;
+  if (!m_bToolTip) return TRUE;
+  if (m_wndToolTip.GetSafeHwnd() == nullptr || pNMH->hwndFrom != m_wndToolTip.GetSafeHwnd() ||
+      CDovoPopupMenu::GetActiveMenu() != nullptr) {
+    return FALSE;
+  }
+  CPoint cursor;
+  ::GetCursorPos(&cursor);
+  ScreenToClient(&cursor);
+  CDovoBaseRibbonElement* element = HitTest(cursor, TRUE, FALSE);
+  TrackTooltipPromptCommand(element != nullptr ? element->GetID() : 0);
+  if (element == nullptr) return TRUE;
+
+  // The tooltip reads the text after this call returns.
+  static CString text;
+  if (!GetCustomToolTipText(element, text)) text = element->GetToolTipText();
+  if (text.IsEmpty()) return TRUE;
+
+  m_wndToolTip.SetDescription(m_bToolTipDescr ? element->GetDescription() : CString());
+  m_wndToolTip.SetFixedWidth(m_nTooltipWidthRegular, m_nTooltipWidthLargeImage);
+  // A panel element's tip goes below the ribbon, so it hides none of the panel.
+  CPoint location(-1, -1);
+  if (element->GetParentPanel() != nullptr) {
+    CRect window;
+    GetWindowRect(window);
+    CRect rect = element->GetRect();
+    ClientToScreen(rect);
+    location = CPoint(rect.left, window.bottom);
+  }
+  m_wndToolTip.SetLocation(location);
+  if (m_nKeyboardNavLevel >= 0) {
+    m_wndToolTip.SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  reinterpret_cast<NMTTDISPINFOW*>(pNMH)->lpszText = const_cast<LPWSTR>(static_cast<LPCWSTR>(text));
+  return TRUE;
+}
+
+LRESULT CDovoRibbonBar::OnUpdateToolTips(WPARAM wParam, LPARAM /*lParam*/) {
+  if ((wParam & kRibbonTooltipType) == 0) return 0;
+  if (m_wndToolTip.GetSafeHwnd() != nullptr) m_wndToolTip.DestroyWindow();
+  m_wndToolTip.Create(this, TTS_ALWAYSTIP);
+  m_wndToolTip.SetMaxTipWidth(kMaxTipWidth);
+  CRect client;
+  GetClientRect(client);
+  m_wndToolTip.AddTool(this, LPSTR_TEXTCALLBACK, client, 1);
+  m_wndToolTip.AddTool(this, LPSTR_TEXTCALLBACK, CRect(0, 0, 0, 0), 2);
+  return 0;
+}
+
+void CDovoRibbonBar::PopTooltip() {
+  if (m_wndToolTip.GetSafeHwnd() != nullptr) m_wndToolTip.SendMessage(TTM_POP);
+}

@@ -1,0 +1,103 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ui/foundation/DovoRegisteredMessages.h"
+#include "ui/ribbon/tests/TwoCategoryRibbonTest.h"
+
+namespace {
+
+constexpr UINT kRibbonTooltipType = 0x200;
+
+// Reaches the bar's tooltip control, and may give tips of its own.
+class TipRibbon : public CDovoRibbonBar {
+ public:
+  CToolTipCtrl& Tip() { return m_wndToolTip; }
+  BOOL GetCustomToolTipText(CDovoBaseRibbonElement* /*pElement*/, CString& strText) override {
+    if (m_customText.IsEmpty()) return FALSE;
+    strText = m_customText;
+    return TRUE;
+  }
+  CString m_customText;
+};
+
+class RibbonBarToolTip : public testing::Test {
+ protected:
+  void SetUp() override {
+    m_frame = new CFrameWnd;
+    ASSERT_TRUE(m_frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
+    m_window = m_frame->GetSafeHwnd();
+    ASSERT_TRUE(m_ribbon.Create(m_frame));
+    m_home = m_ribbon.AddCategory(L"&Home");
+    m_ribbon.AddCategory(L"View");
+    m_frame->RecalcLayout();
+  }
+  void TearDown() override {
+    if (::IsWindow(m_window)) ::DestroyWindow(m_window);
+  }
+
+  // The text the bar gives its tooltip for the point under the cursor; null for none.
+  const wchar_t* TipTextAt(CPoint client, HWND from) {
+    m_ribbon.ClientToScreen(&client);
+    ::SetCursorPos(client.x, client.y);
+    NMTTDISPINFOW info = {};
+    info.hdr.hwndFrom = from;
+    info.hdr.idFrom = 1;
+    info.hdr.code = TTN_NEEDTEXTW;
+    m_ribbon.SendMessage(WM_NOTIFY, 1, reinterpret_cast<LPARAM>(&info));
+    return info.lpszText;
+  }
+
+  SandboxedApplication m_application;
+  TipRibbon m_ribbon;
+  CDovoRibbonCategory* m_home = nullptr;
+  CFrameWnd* m_frame = nullptr;  // deletes itself with its window
+  HWND m_window = nullptr;
+};
+
+TEST_F(RibbonBarToolTip, TheElementUnderTheCursorGivesTheText) {
+  CDovoRibbonTab& tab = m_home->GetTab();
+  ASSERT_FALSE(tab.GetRect().IsRectEmpty());
+  // A shortened tab tells its full name.
+  tab.m_bIsTruncated = TRUE;
+  const CPoint onTab = tab.GetRect().CenterPoint();
+  const HWND tip = m_ribbon.Tip().GetSafeHwnd();
+  ASSERT_NE(tip, nullptr);
+  const struct {
+    const char* what;
+    BOOL enabled;
+    const wchar_t* custom;
+    CPoint at;
+    const wchar_t* expected;  // null for no text
+  } cases[] = {{"the tab's own text", TRUE, L"", onTab, L"Home"},
+               {"the bar's text for the element", TRUE, L"Custom", onTab, L"Custom"},
+               {"tooltips off", FALSE, L"", onTab, nullptr},
+               {"nothing under the cursor", TRUE, L"Custom", CPoint(-5, -5), nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_ribbon.EnableToolTips(c.enabled);
+    m_ribbon.m_customText = c.custom;
+    const wchar_t* text = TipTextAt(c.at, tip);
+    if (c.expected == nullptr) {
+      EXPECT_EQ(text, nullptr);
+    } else {
+      ASSERT_NE(text, nullptr);
+      EXPECT_EQ(std::wstring(text), c.expected);
+    }
+  }
+}
+
+TEST_F(RibbonBarToolTip, TheRibbonTypeRebuildsTheTooltipWithItsTwoTools) {
+  const HWND before = m_ribbon.Tip().GetSafeHwnd();
+  m_ribbon.SendMessage(DOVO_WM_UPDATETOOLTIPS, 0x1);
+  EXPECT_EQ(m_ribbon.Tip().GetSafeHwnd(), before);
+
+  m_ribbon.SendMessage(DOVO_WM_UPDATETOOLTIPS, kRibbonTooltipType | 0x1);
+  ASSERT_NE(m_ribbon.Tip().GetSafeHwnd(), nullptr);
+  EXPECT_FALSE(::IsWindow(before));
+  EXPECT_EQ(m_ribbon.Tip().GetToolCount(), 2);
+  EXPECT_EQ(m_ribbon.Tip().GetMaxTipWidth(), 640);
+}
+
+}  // namespace
