@@ -246,6 +246,54 @@ TEST_F(RibbonBarInputTest, TheWheelMovesOneTabANotchSkipsHiddenTabsAndStopsAtThe
   }
 }
 
+TEST_F(RibbonBarInputTest, LeavingTheBarTakesTheHighlightAwayButAMessageWithTheCursorStillOnItDoesNot) {
+  CDovoRibbonTab& view = m_view->GetTab();
+  const struct {
+    const char* name;
+    CPoint cursor;
+    bool highlighted;
+  } cases[] = {
+      {"cursor on the tab", OnTab(m_view), true},
+      {"cursor below the bar", CPoint(300, 400), false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    Send(WM_MOUSEMOVE, 0, OnTab(m_view));
+    ASSERT_EQ(&view, m_ribbon.m_pHighlighted);
+    CPoint cursor = test.cursor;
+    m_ribbon.ClientToScreen(&cursor);
+    ::SetCursorPos(cursor.x, cursor.y);
+    m_ribbon.SendMessage(WM_MOUSELEAVE);
+    EXPECT_EQ(test.highlighted, m_ribbon.m_pHighlighted == &view);
+    EXPECT_EQ(test.highlighted, view.IsHighlighted() != FALSE);
+  }
+}
+
+TEST_F(RibbonBarInputTest, AHeldScrollArrowRepeatsUntilTheButtonIsReleased) {
+  // Panels far wider than the bar, so that the category scrolls.
+  for (int index = 0; index < 20; ++index) {
+    CDovoRibbonPanel* panel = m_home->AddPanel(L"Panel");
+    for (UINT id = 1; id <= 3; ++id) {
+      panel->Add(std::make_unique<CDovoRibbonButton>(id, L"Button", ribbontest::MakeIcon(32, RGB(0, 120, 0)), FALSE,
+                                                     nullptr, TRUE));
+    }
+  }
+  LayOut();
+  const CRect arrow = m_home->GetScrollRight().GetRect();
+  ASSERT_FALSE(arrow.IsRectEmpty());
+  CPoint cursor = arrow.CenterPoint();
+  m_ribbon.ClientToScreen(&cursor);
+  ::SetCursorPos(cursor.x, cursor.y);
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, arrow.CenterPoint());
+  const int pressed = m_home->GetScrollOffset();
+  EXPECT_NE(0, pressed);
+  EXPECT_TRUE(wintest::pumpMessagesUntil([&] { return m_home->GetScrollOffset() != pressed; }));
+  Send(WM_LBUTTONUP, 0, arrow.CenterPoint());
+  const int released = m_home->GetScrollOffset();
+  EXPECT_FALSE(wintest::pumpMessagesUntil([&] { return m_home->GetScrollOffset() != released; },
+                                          std::chrono::milliseconds(400)));
+}
+
 TEST_F(RibbonBarInputTest, CancelModeForgetsThePressedAndHighlightedElements) {
   Send(WM_MOUSEMOVE, 0, OnTab(m_view));
   Send(WM_LBUTTONDOWN, MK_LBUTTON, OnTab(m_view));
