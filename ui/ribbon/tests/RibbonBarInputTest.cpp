@@ -339,6 +339,31 @@ TEST_F(RibbonBarInputTest, MouseMessagesButNotDoubleClicksReachTheToolTip) {
   ::SetWindowLongPtrW(tip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
 }
 
+TEST_F(RibbonBarInputTest, EscapeStepsBackFromACategorysKeyTipsAndThenHandsTheFocusToTheFrame) {
+  m_frame->SetForegroundWindow();
+  m_frame->SetFocus();
+  m_ribbon.ShowKeyTipsForLevel(m_home, TRUE);
+  ASSERT_EQ(1, m_ribbon.GetKeyboardNavLevel());
+  const struct {
+    const char* name;
+    int level;
+    CWnd* focus;
+  } steps[] = {
+      {"from the category's tips", 0, &m_ribbon},
+      {"from the tabs' tips", -1, m_frame},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    MSG msg = {};
+    msg.hwnd = m_ribbon.GetSafeHwnd();
+    msg.message = WM_KEYDOWN;
+    msg.wParam = VK_ESCAPE;
+    m_ribbon.PreTranslateMessage(&msg);
+    EXPECT_EQ(step.level, m_ribbon.GetKeyboardNavLevel());
+    EXPECT_EQ(step.focus->GetSafeHwnd(), ::GetFocus());
+  }
+}
+
 // A frame whose update handler turns Paste off.
 class UpdatingFrame : public InputFrame {
  protected:
