@@ -59,7 +59,7 @@ class RibbonBarInputTest : public testing::Test {
     m_window = m_frame->GetSafeHwnd();
     ASSERT_TRUE(m_ribbon.Create(m_frame));
     m_home = m_ribbon.AddCategory(L"Home");
-    m_view = m_ribbon.AddCategory(L"View");
+    m_view = m_ribbon.AddCategory(L"&View");
     m_insert = m_ribbon.AddCategory(L"Insert");
     m_paste = new CDovoRibbonButton(kPaste, L"Paste");
     m_home->AddPanel(L"Clipboard")->Add(std::unique_ptr<CDovoBaseRibbonElement>(m_paste));
@@ -361,6 +361,31 @@ TEST_F(RibbonBarInputTest, EscapeStepsBackFromACategorysKeyTipsAndThenHandsTheFo
     m_ribbon.PreTranslateMessage(&msg);
     EXPECT_EQ(step.level, m_ribbon.GetKeyboardNavLevel());
     EXPECT_EQ(step.focus->GetSafeHwnd(), ::GetFocus());
+  }
+}
+
+TEST_F(RibbonBarInputTest, ALetterActsAsAKeyTipOnlyWhileTheKeyTipsShow) {
+  m_frame->SetForegroundWindow();
+  m_frame->SetFocus();
+  const struct {
+    const char* name;
+    bool keyTips;
+    CDovoRibbonCategory* active;
+  } cases[] = {
+      {"typing", false, m_home},
+      {"key tips", true, m_view},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    m_ribbon.SetActiveCategory(m_home);
+    if (test.keyTips) m_ribbon.ShowKeyTipsForLevel(nullptr, TRUE);
+    MSG msg = {};
+    msg.hwnd = m_ribbon.GetSafeHwnd();
+    msg.message = WM_KEYDOWN;
+    msg.wParam = 'V';
+    m_ribbon.PreTranslateMessage(&msg);
+    EXPECT_EQ(test.active, m_ribbon.GetActiveCategory());
+    m_ribbon.DeactivateKeyboardFocus(TRUE);
   }
 }
 
