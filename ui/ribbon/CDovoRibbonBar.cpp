@@ -41,6 +41,13 @@ ON_WM_PAINT()
 ON_WM_ERASEBKGND()
 ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnNeedTipText)
 ON_REGISTERED_MESSAGE(DOVO_WM_UPDATETOOLTIPS, OnUpdateToolTips)
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_MOUSEMOVE()
+ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
+ON_WM_MOUSEWHEEL()
+ON_WM_SIZING()
 END_MESSAGE_MAP()
 
 CDovoRibbonBar::CDovoRibbonBar(BOOL bReplaceFrameCaption) : m_bReplaceFrameCaption(bReplaceFrameCaption) {}
@@ -185,23 +192,6 @@ void CDovoRibbonBar::SetApplicationButton(CDovoRibbonMainButton* pButton, CSize 
   m_sizeMainButton = pButton != nullptr ? sizeButton : CSize(0, 0);
   if (pButton != nullptr) pButton->m_pParentWnd = this;
   RecalcLayout();
-}
-
-CDovoBaseRibbonElement* CDovoRibbonBar::HitTest(CPoint point, BOOL bCheckActiveCategory, BOOL /*bCheckPanelCaption*/) {
-  if (m_pMainButton != nullptr && !IsBackstageViewActive()) {
-    // The button reaches the client's corner, where a flung pointer lands.
-    CRect rect = m_pMainButton->GetRect();
-    if (!rect.IsRectEmpty() && !IsScenicLook()) rect.left = rect.top = 0;
-    if (rect.PtInRect(point)) return m_pMainButton;
-  }
-  if (IsBackstageViewActive() && m_BackstageCloseBtn.GetRect().PtInRect(point)) return &m_BackstageCloseBtn;
-  for (const auto& category : m_arCategories) {
-    if (category->IsVisible() && category->GetTab().GetRect().PtInRect(point)) return &category->GetTab();
-  }
-  if (!bCheckActiveCategory || m_pActiveCategory == nullptr || IsMinimized() || IsBackstageViewActive()) {
-    return nullptr;
-  }
-  return m_pActiveCategory->HitTest(point);
 }
 
 void CDovoRibbonBar::RecalcLayout() {

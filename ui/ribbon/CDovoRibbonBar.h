@@ -188,6 +188,38 @@ class CDovoRibbonBar : public CDovoControlBar {
   void ToggleMinimize();
   BOOL IsMinimized() const { return (m_dwHideFlags & kMinimized) != 0; }
 
+  // --- Mouse and commands ---
+  // The mouse messages before translation go to the tooltip, and keys to the focused element and the key tips.
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  // The active category's elements, and outside the backstage view the quick access toolbar's, follow the
+  // frame's update handlers.
+  void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+  // The element loses its pressed and highlighted looks and its command goes to the bar's owner.
+  virtual void SendElementCommand(CDovoBaseRibbonElement* pElement);
+
+ protected:
+  // Control notifications go to the active category's elements.
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  // (-1, -1) stands for the cursor having left the bar.
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+  // Each notch moves the active category one tab.
+  afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+  afx_msg void OnSizing(UINT fwSide, LPRECT pRect);
+  // The caption row, where a press on no element moves the frame.
+  CRect GetCaptionRect() const;
+  // The left end of the caption that stands for the frame's system icon; a double click gets a wider one.
+  BOOL IsInSystemIconArea(CPoint point, BOOL bDoubleClick) const;
+  void HighlightElement(CDovoBaseRibbonElement* pHit, CPoint point);
+  void StartAutoRepeat();
+
+  // The timer that repeats a held auto-repeat element.
+  static constexpr UINT_PTR kAutoRepeatTimerId = 1;
+
+ public:
   // --- Print preview ---
   // The bar's own category of the preview's commands, hidden until print
   // preview mode shows it; null while print preview is disabled.
@@ -332,6 +364,14 @@ class CDovoRibbonBar : public CDovoControlBar {
   UINT m_nTooltipPromptCommand = 0;
   BOOL m_bReplaceFrameCaption;
   BOOL m_bIsFrameActive = TRUE;
+  // The element under the mouse and the one the left button holds; null for none. Not owned.
+  CDovoBaseRibbonElement* m_pHighlighted = nullptr;
+  CDovoBaseRibbonElement* m_pPressed = nullptr;
+  // WM_MOUSELEAVE has been asked for.
+  BOOL m_bTracked = FALSE;
+  BOOL m_bAutoRepeat = FALSE;
+  // The caption buttons' area: a press there neither moves the frame nor hits an element.
+  CRect m_rectSysButtons;
   BOOL m_bBackstageViewActive = FALSE;
   BOOL m_bPrintPreviewEnabled = TRUE;
   BOOL m_bPrintPreviewMode = FALSE;

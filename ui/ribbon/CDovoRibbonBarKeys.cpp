@@ -214,6 +214,16 @@ void CDovoRibbonBar::OnTimer(UINT_PTR nIDEvent) {
     KillTimer(kKeyTipsTimerId);
     return;
   }
+  if (nIDEvent == kAutoRepeatTimerId && m_pPressed != nullptr) {
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    ScreenToClient(&cursor);
+    // The element repeats only while the cursor stays on it, and stops at its own end.
+    if (m_pPressed->GetRect().PtInRect(cursor) && !m_pPressed->OnAutoRepeat()) {
+      KillTimer(kAutoRepeatTimerId);
+      m_bAutoRepeat = FALSE;
+    }
+  }
   CDovoControlBar::OnTimer(nIDEvent);
 }
 
@@ -239,11 +249,4 @@ void CDovoRibbonBar::OnKillFocus(CWnd* pNewWnd) {
     SetFocused(*focused, FALSE);
     InvalidateRect(focused->GetRect());
   }
-}
-
-void CDovoRibbonBar::OnCancelMode() {
-  CDovoControlBar::OnCancelMode();
-  DeactivateKeyboardFocus(FALSE);
-  PopTooltip();
-  if (m_pActiveCategory != nullptr) m_pActiveCategory->OnCancelMode();
 }
