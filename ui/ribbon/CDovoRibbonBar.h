@@ -215,6 +215,8 @@ class CDovoRibbonBar : public CDovoControlBar {
   BOOL IsInSystemIconArea(CPoint point, BOOL bDoubleClick) const;
   void HighlightElement(CDovoBaseRibbonElement* pHit, CPoint point);
   void StartAutoRepeat();
+  // The element is neither the highlighted nor the pressed one any more (it leaves the bar or a dialog takes over).
+  void ForgetHighlightedAndPressed(const CDovoBaseRibbonElement* pElement);
 
   // The timer that repeats a held auto-repeat element.
   static constexpr UINT_PTR kAutoRepeatTimerId = 1;

@@ -41,8 +41,6 @@ constexpr UINT kTextAbove = 17099;
 constexpr UINT kTextAddGallery = 17116;
 constexpr UINT kTextCustomizeRibbon = 17276;
 
-constexpr UINT_PTR kAutoRepeatTimerId = 1;
-
 // The menu item states the element takes while it draws a menu item's image.
 constexpr UINT kItemDisabled = 0x40000;
 constexpr UINT kItemChecked = 0x10000;
@@ -179,7 +177,10 @@ BOOL CDovoRibbonBar::OnBeforeShowPaletteContextMenu(CDovoBaseRibbonElement* pPal
 
 BOOL CDovoRibbonBar::OnShowRibbonContextMenu(CWnd* pWnd, int x, int y, CDovoBaseRibbonElement* pHit) {
   DeactivateKeyboardFocus(FALSE);
-  if (GetSafeHwnd() != nullptr) KillTimer(kAutoRepeatTimerId);
+  if (m_bAutoRepeat) {
+    KillTimer(kAutoRepeatTimerId);
+    m_bAutoRepeat = FALSE;
+  }
   const BOOL bothButtons =
       (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0 && (::GetAsyncKeyState(VK_RBUTTON) & 0x8000) != 0;
   if (bothButtons || g_pContextMenuManager == nullptr || IsBackstageViewActive() || pWnd == nullptr) return FALSE;
@@ -291,6 +292,7 @@ BOOL CDovoRibbonBar::OnShowRibbonContextMenu(CWnd* pWnd, int x, int y, CDovoBase
         break;
       case kRemoveFromQAT:
         if (pHit != nullptr) {
+          ForgetHighlightedAndPressed(pHit);
           m_QAToolbar.Remove(*pHit);
           relayout = TRUE;
         }
@@ -313,6 +315,7 @@ BOOL CDovoRibbonBar::OnShowRibbonContextMenu(CWnd* pWnd, int x, int y, CDovoBase
         break;
       case kMoreCommands:
       case kCustomizeRibbon:
+        ForgetHighlightedAndPressed(pHit);
         if (hostPopup != nullptr) hostPopup->SendMessage(WM_CLOSE);
         // Without a customization dialog in the library the frame alone answers.
         if (frame != nullptr) {

@@ -35,7 +35,12 @@ void CDovoRibbonBar::OnLButtonDown(UINT nFlags, CPoint point) {
   CDovoControlBar::OnLButtonDown(nFlags, point);
   DeactivateKeyboardFocus(TRUE);
   if (CDovoBaseRibbonElement* dropped = GetDroppedDown()) dropped->ClosePopupMenu();
-  if (IsInSystemIconArea(point, FALSE)) return;
+  if (IsInSystemIconArea(point, FALSE)) {
+    CPoint corner(GetCaptionRect().left, GetCaptionRect().bottom);
+    ClientToScreen(&corner);
+    ShowSysMenu(corner);
+    return;
+  }
   OnMouseMove(nFlags, point);
   if (CDovoBaseRibbonElement* hit = HitTest(point)) {
     hit->OnLButtonDown(point);
@@ -231,4 +236,10 @@ void CDovoRibbonBar::OnCancelMode() {
 void CDovoRibbonBar::OnSizing(UINT fwSide, LPRECT pRect) {
   CloseActivePopupMenu();
   CDovoControlBar::OnSizing(fwSide, pRect);
+}
+
+void CDovoRibbonBar::ForgetHighlightedAndPressed(const CDovoBaseRibbonElement* pElement) {
+  if (pElement == nullptr) return;
+  if (m_pHighlighted == pElement) m_pHighlighted = nullptr;
+  if (m_pPressed == pElement) m_pPressed = nullptr;
 }
