@@ -96,6 +96,10 @@ class CDovoRibbonPaletteButton : public CDovoRibbonButton {
   void OnRTLChanged(BOOL bIsRTL) override;
   void OnSetFocus(BOOL bSet) override;
   void OnEnable(BOOL bEnable) override;
+  // Any key tip of a gallery opens its drop-down.
+  BOOL OnKey(BOOL bIsMenuKey) override;
+  // In place the tip hangs from the button that opens the drop-down.
+  CRect GetKeyTipRect(CDC* pDC, BOOL bIsMenu) override;
 
   // --- Operations a derived gallery changes ---
   virtual CSize GetIconSize() const;

@@ -217,6 +217,9 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   // Moves the captions and icons, not the extra items: down by nOffset when
   // bRelative, else so that the grid starts nOffset pixels into its rows.
   void ScrollGallery(int nOffset, BOOL bRelative = FALSE);
+  // Scrolls an icon into the gallery area, back to the top for the first tab
+  // stop, and moves the scroll bar along when bUpdateScrollBar.
+  void EnsureGalleryItemVisible(CDovoBaseRibbonElement* pElement, BOOL bUpdateScrollBar = TRUE);
   // Not owned; set by the popup bar that shows the panel.
   CScrollBar* m_pScrollBar = nullptr;
   // The user is resizing the popup: the layout keeps the size given.
@@ -258,6 +261,8 @@ class CDovoRibbonPanel : public CDovoBaseAccessibleObject {
   void ScrollPopupTo(CDovoBaseRibbonElement* pElement);
   // Left in a sub-menu's list closes that sub-menu; FALSE elsewhere.
   BOOL CloseSubMenuByKey();
+  // Up or Down on an icon at the edge of the gallery area scrolls one icon height first.
+  void ScrollGalleryByKey(UINT nChar);
 
   CString m_strName;
   CDovoRibbonLaunchButton m_btnLaunch;

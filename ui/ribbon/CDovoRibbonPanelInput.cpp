@@ -5,6 +5,8 @@
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonLabel.h"
+#include "ui/ribbon/CDovoRibbonPaletteIcon.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenuBar.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
@@ -22,6 +24,25 @@ CDovoBaseRibbonElement* Step(const std::vector<CDovoBaseRibbonElement*>& list, C
     if (list[static_cast<size_t>(index)]->IsTabStop()) return list[static_cast<size_t>(index)];
   }
   return nullptr;
+}
+
+// In a gallery's drop-down: walking [first, last) forward for the first tab
+// stop, the first item above the icons that is one, else the first icon;
+// walking backward for the last, the last item below them, else the last icon.
+template <typename Iterator>
+CDovoBaseRibbonElement* GalleryTabStop(Iterator first, Iterator last, BOOL bForward) {
+  CDovoBaseRibbonElement* icon = nullptr;
+  for (Iterator it = first; it != last; ++it) {
+    CDovoBaseRibbonElement* element = it->get();
+    CDovoBaseRibbonElement* stop = bForward ? element->GetFirstTabStop() : element->GetLastTabStop();
+    if (stop == nullptr) continue;
+    if (dynamic_cast<CDovoRibbonPaletteIcon*>(element) != nullptr) {
+      if (icon == nullptr) icon = stop;
+    } else if (dynamic_cast<CDovoRibbonLabel*>(element) == nullptr && element->m_bIsOnPaletteTop == bForward) {
+      return stop;
+    }
+  }
+  return icon;
 }
 
 }  // namespace
@@ -158,6 +179,10 @@ void CDovoRibbonPanel::OnCancelMode() {
 }
 
 CDovoBaseRibbonElement* CDovoRibbonPanel::GetFirstTabStop() {
+  if (m_pPaletteButton != nullptr) {
+    // The items above the icons come first, then the icons, whatever order the popup copied them in.
+    if (CDovoBaseRibbonElement* stop = GalleryTabStop(m_arElements.begin(), m_arElements.end(), TRUE)) return stop;
+  }
   for (const auto& element : m_arElements) {
     if (CDovoBaseRibbonElement* stop = element->GetFirstTabStop()) return stop;
   }
@@ -165,6 +190,11 @@ CDovoBaseRibbonElement* CDovoRibbonPanel::GetFirstTabStop() {
 }
 
 CDovoBaseRibbonElement* CDovoRibbonPanel::GetLastTabStop() {
+  if (m_pPaletteButton != nullptr) {
+    if (CDovoBaseRibbonElement* stop = GalleryTabStop(m_arElements.rbegin(), m_arElements.rend(), FALSE)) {
+      return stop;
+    }
+  }
   for (auto it = m_arElements.rbegin(); it != m_arElements.rend(); ++it) {
     if (CDovoBaseRibbonElement* stop = (*it)->GetLastTabStop()) return stop;
   }
@@ -224,6 +254,7 @@ BOOL CDovoRibbonPanel::OnKey(UINT nChar) {
         target = forward ? GetFirstTabStop() : GetLastTabStop();
         break;
       }
+      if (m_pPaletteButton != nullptr && (nChar == VK_UP || nChar == VK_DOWN)) ScrollGalleryByKey(nChar);
       std::vector<CDovoBaseRibbonElement*> visible;
       GetVisibleElements(visible);
       target = Step(visible, m_pHighlighted, forward);
@@ -253,6 +284,7 @@ BOOL CDovoRibbonPanel::OnKey(UINT nChar) {
   if (target != nullptr && target == m_pHighlighted && !press) return TRUE;
   if (target != nullptr && target != m_pHighlighted) {
     SetHot(target);
+    if (m_pPaletteButton != nullptr) EnsureGalleryItemVisible(target);
     ScrollPopupTo(target);
   }
   if (press) {

@@ -110,6 +110,15 @@ CDovoRibbonBar* CDovoRibbonPanelMenuBar::GetTopLevelRibbonBar() const {
   return nullptr;
 }
 
+void CDovoRibbonPanelMenuBar::SetPreferredSize(CSize size) {
+  if (m_pPanel != nullptr && m_pPanel->GetPaletteButton() != nullptr) {
+    // The scroll bar comes on top of the width asked for.
+    const int menuWidth = m_pPanel->GetPaletteMenuSize().cx - (::GetSystemMetrics(SM_CXVSCROLL) + 2);
+    size.cx = std::max(static_cast<int>(size.cx), std::max(menuWidth, 0));
+  }
+  m_sizePreferred = size;
+}
+
 CSize CDovoRibbonPanelMenuBar::CalcSize(BOOL bVertical) const {
   if (IsBackstageView()) return CDovoPopupMenuBar::CalcSize(bVertical);
   CWindowDC screen(nullptr);

@@ -36,8 +36,9 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   CDovoRibbonPanel* GetSourcePanel() const { return m_pSourcePanel; }
   // The ribbon the popup opened from, through any popups between.
   CDovoRibbonBar* GetTopLevelRibbonBar() const;
-  // The opener's wish; (0, 0) for the content's own size.
-  void SetPreferredSize(CSize size) { m_sizePreferred = size; }
+  // The opener's wish; (0, 0) for the content's own size. A gallery's
+  // drop-down stays wide enough for its captions and extra items.
+  void SetPreferredSize(CSize size);
 
   CSize CalcSize(BOOL bVertical) const override;
   void AdjustLocations() override;
@@ -62,6 +63,11 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   CToolTipCtrl* GetRibbonToolTip() const { return m_pRibbonToolTip; }
   void PopTooltip();
   BOOL PreTranslateMessage(MSG* pMsg) override;
+
+  // Accessible children are the panel's visible elements, numbered from 1.
+  HRESULT get_accChildCount(long* pcountChildren) override;
+  HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+  BOOL SetAccData(long nChild) override;
 
   // The scroll bar of the backstage view; no window elsewhere.
   CScrollBar& GetVerticalScrollBar() { return m_wndScrollBarVert; }
@@ -98,6 +104,12 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   static inline BOOL(WINAPI* m_pfnKillTimer)(HWND, UINT_PTR) = ::KillTimer;
   static constexpr UINT_PTR kOpenTimer = 1;
   static constexpr UINT_PTR kCloseTimer = 2;
+  // Repeats the step of a held element, such as a gallery's row buttons.
+  static constexpr UINT_PTR kRepeatTimer = 3;
+  static constexpr int kDefaultRepeatDelay = 100;
+  // Tells accessibility tools of the element under a resting pointer.
+  static constexpr UINT_PTR kAccFocusTimer = 20;
+  static constexpr UINT kAccFocusDelay = 500;
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -105,6 +117,7 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   afx_msg void OnMouseLeave();
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
   afx_msg void OnTimer(UINT_PTR nIDEvent);
   afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   afx_msg void OnDestroy();
@@ -131,6 +144,14 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   CDovoRibbonButton* m_pClosingElement = nullptr;
   CDovoRibbonButton* m_pOpeningElement = nullptr;
   BOOL CursorIn(const CRect& rect) const;
+  // The element held down while its step repeats, and where it was then; not owned.
+  CDovoBaseRibbonElement* m_pRepeatElement = nullptr;
+  CRect m_rectRepeat;
+  void StopRepeat();
+  void OnRepeatTimer();
+  // The panel index of the element last under the pointer, for timer 20.
+  int m_nAccHitIndex = -1;
+  void OnAccFocusTimer();
   // One tool over the whole client area; created and deleted with the window.
   void CreateRibbonToolTip();
   CToolTipCtrl* m_pRibbonToolTip = nullptr;

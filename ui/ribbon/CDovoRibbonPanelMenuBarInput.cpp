@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonFloaty.h"
@@ -13,6 +14,7 @@ ON_WM_MOUSEMOVE()
 ON_WM_MOUSELEAVE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
 ON_WM_TIMER()
 ON_WM_VSCROLL()
 ON_WM_DESTROY()
@@ -37,6 +39,14 @@ void CDovoRibbonPanelMenuBar::OnMouseMove(UINT nFlags, CPoint point) {
   if (IsBackstageView()) {
     CDovoPopupMenuBar::OnMouseMove(nFlags, point);
     return;
+  }
+  if (dovoGlobalData.m_accessibilitySupport) {
+    // A pointer that rests on an element names it to accessibility tools.
+    const int index = m_pPanel->HitTestEx(point);
+    if (index >= 0 && index != m_nAccHitIndex) {
+      m_nAccHitIndex = index;
+      m_pfnSetTimer(GetSafeHwnd(), kAccFocusTimer, kAccFocusDelay, nullptr);
+    }
   }
   if (m_bIsMenuMode == FALSE && m_pPanel->GetDroppedDown() != nullptr) return;
   if (m_ptStartCursor != CPoint(-1, -1)) {
@@ -83,7 +93,32 @@ void CDovoRibbonPanelMenuBar::OnLButtonDown(UINT nFlags, CPoint point) {
   }
   if (CDovoBaseRibbonElement* dropped = m_pPanel->GetDroppedDown()) dropped->ClosePopupMenu();
   OnMouseMove(nFlags, point);
-  m_pPanel->MouseButtonDown(point);
+  m_pRepeatElement = nullptr;
+  m_rectRepeat.SetRectEmpty();
+  const HWND window = GetSafeHwnd();
+  CDovoBaseRibbonElement* pressed = m_pPanel->MouseButtonDown(point);
+  if (!::IsWindow(window) || pressed == nullptr) return;
+  int delay = kDefaultRepeatDelay;
+  if (pressed->IsAutoRepeatMode(delay)) {
+    m_pRepeatElement = pressed;
+    m_rectRepeat = pressed->GetRect();
+    m_pfnSetTimer(window, kRepeatTimer, static_cast<UINT>(delay), nullptr);
+  }
+}
+
+void CDovoRibbonPanelMenuBar::StopRepeat() {
+  m_pfnKillTimer(GetSafeHwnd(), kRepeatTimer);
+  m_pRepeatElement = nullptr;
+  m_rectRepeat.SetRectEmpty();
+}
+
+void CDovoRibbonPanelMenuBar::OnRepeatTimer() {
+  // Dragged off the element, the pointer stops the repeating for good.
+  if (m_pRepeatElement == nullptr || !CursorIn(m_rectRepeat)) {
+    StopRepeat();
+    return;
+  }
+  if (CursorIn(m_pRepeatElement->GetRect()) && !m_pRepeatElement->OnAutoRepeat()) StopRepeat();
 }
 
 void CDovoRibbonPanelMenuBar::OnLButtonUp(UINT nFlags, CPoint point) {
@@ -91,6 +126,7 @@ void CDovoRibbonPanelMenuBar::OnLButtonUp(UINT nFlags, CPoint point) {
     CDovoPopupMenuBar::OnLButtonUp(nFlags, point);
     return;
   }
+  StopRepeat();
   const HWND window = GetSafeHwnd();
   m_pPanel->MouseButtonUp(point);
   if (!::IsWindow(window)) return;
@@ -98,6 +134,15 @@ void CDovoRibbonPanelMenuBar::OnLButtonUp(UINT nFlags, CPoint point) {
   m_pfnGetCursorPos(&cursor);
   ScreenToClient(&cursor);
   OnMouseMove(0, cursor);
+}
+
+void CDovoRibbonPanelMenuBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
+  CDovoPopupMenuBar::OnLButtonDblClk(nFlags, point);
+  // Laid out as a panel, an open drop-down would cover what the double click is for.
+  if (!m_bIsMenuMode && !m_pPanel->IsMainPanel()) {
+    if (CDovoBaseRibbonElement* dropped = m_pPanel->GetDroppedDown()) dropped->ClosePopupMenu();
+  }
+  if (CDovoBaseRibbonElement* element = m_pPanel->HitTest(point)) element->OnLButtonDblClk(point);
 }
 
 void CDovoRibbonPanelMenuBar::OnClickButton(CDovoRibbonButton* pButton, CPoint /*point*/) {

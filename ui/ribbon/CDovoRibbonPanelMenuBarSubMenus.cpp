@@ -101,5 +101,13 @@ void CDovoRibbonPanelMenuBar::OnTimer(UINT_PTR nIDEvent) {
     }
     return;
   }
+  if (nIDEvent == kRepeatTimer) {
+    OnRepeatTimer();
+    return;
+  }
+  if (nIDEvent == kAccFocusTimer) {
+    OnAccFocusTimer();
+    return;
+  }
   CDovoPopupMenuBar::OnTimer(nIDEvent);
 }

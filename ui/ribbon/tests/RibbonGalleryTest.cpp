@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "testing/win32/win32/MessagePump.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonLabel.h"
 #include "ui/ribbon/CDovoRibbonPaletteButton.h"
 #include "ui/ribbon/CDovoRibbonPaletteIcon.h"
@@ -45,6 +47,11 @@ void PlaceInGrid(CDovoRibbonPaletteButton& gallery, int columns, int rows) {
   const int side = gallery.GetDropDownImageWidth() + 6;
   gallery.SetRect(CRect(0, 0, columns * kLargeCell + side, rows * kLargeCell + 8));
   gallery.OnAfterChangeRect(dc.get());
+}
+
+std::string Text(const CRect& rect) {
+  return std::to_string(rect.left) + "," + std::to_string(rect.top) + "-" + std::to_string(rect.right) + "," +
+         std::to_string(rect.bottom);
 }
 
 class RibbonGalleryTest : public testing::Test {
@@ -150,6 +157,30 @@ TEST_F(RibbonGalleryTest, AGroupCaptionStandsBeforeItsIconsIndentedByThreeBlanks
   EXPECT_EQ(CString(L"   Recent"), icons[0]->GetText());
   EXPECT_EQ(CString(L""), icons[3]->GetText()) << "a group without a name keeps an empty caption";
   EXPECT_EQ(2, dynamic_cast<CDovoRibbonPaletteIcon*>(icons[4])->GetIndex());
+}
+
+TEST_F(RibbonGalleryTest, InPlaceTheKeyTipHangsFromTheOpenButton) {
+  ScreenDC dc;
+  auto gallery = MakeGallery(20);
+  gallery->SetKeys(L"G", L"GM");
+  PlaceInGrid(*gallery, 4, 2);
+  const CSize size = gallery->GetKeyTipSize(dc.get());
+  ASSERT_NE(CSize(0, 0), size);
+  const CRect more = Side(*gallery, CDovoRibbonPaletteIcon::kMore)->GetRect();
+  ASSERT_FALSE(more.IsRectEmpty());
+  const CRect hanging(CPoint(more.CenterPoint().x, more.bottom - 3), size);
+  EXPECT_EQ(Text(hanging), Text(gallery->GetKeyTipRect(dc.get(), FALSE)));
+  EXPECT_EQ(Text(hanging), Text(gallery->GetKeyTipRect(dc.get(), TRUE)));
+
+  gallery->SetButtonMode();
+  PlaceInGrid(*gallery, 4, 2);
+  EXPECT_EQ(Text(gallery->CDovoRibbonButton::GetKeyTipRect(dc.get(), FALSE)),
+            Text(gallery->GetKeyTipRect(dc.get(), FALSE)))
+      << "as a button it places its tip as buttons do";
+
+  auto untipped = MakeGallery(20);
+  PlaceInGrid(*untipped, 4, 2);
+  EXPECT_TRUE(untipped->GetKeyTipRect(dc.get(), FALSE).IsRectEmpty());
 }
 
 // A shown frame with a ribbon; galleries in it open real popups.
@@ -258,6 +289,39 @@ TEST_F(RibbonGalleryPopupTest, CopiesWithOneCommandShareTheirSelectionUntilClear
   EXPECT_EQ(0, third->GetSelectedItem()) << "Clear forgot the selection for every copy";
 }
 
+TEST_F(RibbonGalleryPopupTest, EitherKeyTipOpensTheDropDownAndSendsNoCommand) {
+  for (const BOOL menuKey : {FALSE, TRUE}) {
+    auto made = MakeGallery(8);
+    made->SetKeys(L"G", L"GM");
+    CDovoRibbonPaletteButton* gallery = Add(std::move(made));
+    gallery->OnKey(menuKey);
+    EXPECT_NE(nullptr, gallery->GetDroppedDown()) << menuKey;
+    EXPECT_TRUE(m_frame->m_commands.empty()) << menuKey;
+    gallery->ClosePopupMenu();
+    wintest::pumpPendingMessages();
+  }
+}
+
+TEST_F(RibbonGalleryPopupTest, AskedForANarrowDropDownItStaysWideEnoughForItsExtraItems) {
+  auto made = MakeGallery(8);
+  made->AddSubItem(std::make_unique<CDovoRibbonButton>(0x9310, L"Save the current selection as a new style"));
+  CDovoRibbonPaletteButton* gallery = Add(std::move(made));
+  CDovoRibbonPanelMenuBar bar(gallery);
+  bar.m_bIsMenuMode = TRUE;
+  // The scroll bar and the border come on top of the width asked for.
+  const int least = bar.GetPanel()->GetPaletteMenuSize().cx - (::GetSystemMetrics(SM_CXVSCROLL) + 2);
+  ASSERT_GT(least, kLargeCell);
+  struct Case {
+    int asked;
+    int width;
+  };
+  const Case cases[] = {{1, least}, {least - 1, least}, {least + 50, least + 50}};
+  for (const Case& c : cases) {
+    bar.SetPreferredSize(CSize(c.asked, 0));
+    EXPECT_EQ(c.width, bar.CalcSize(TRUE).cx) << c.asked;
+  }
+}
+
 TEST_F(RibbonGalleryPopupTest, AClickInThePopupSendsThePaletteIdOnce) {
   auto made = MakeGallery(8);
   made->SetPaletteID(kStylesPalette);
@@ -302,6 +366,49 @@ TEST_F(RibbonGalleryPopupTest, TheScrollBarOfAShortenedPopupMovesTheRowsAndNotPa
     bar->SendMessage(WM_VSCROLL, step.code, reinterpret_cast<LPARAM>(scrollBar));
     EXPECT_EQ(step.firstTop, first->GetRect().top) << step.code;
     EXPECT_EQ(-step.firstTop, ::GetScrollPos(scrollBar, SB_CTL)) << step.code;
+  }
+}
+
+TEST_F(RibbonGalleryPopupTest, KeysScrollTheRowsSoThatTheIconTheyReachShows) {
+  auto made = MakeGallery(20);
+  made->SetIconsInRow(4);
+  made->EnableMenuResize();
+  CDovoRibbonPaletteButton* gallery = Add(std::move(made));
+  CDovoRibbonPanelMenu* popup = Open(*gallery);
+  ASSERT_NE(nullptr, popup);
+  CDovoRibbonPanelMenuBar* bar = popup->GetRibbonBar();
+  // Two of the five rows show.
+  bar->SetWindowPos(nullptr, 0, 0, 4 * kLargeCell, 2 * kLargeCell, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  bar->AdjustLocations();
+  const HWND scrollBar = ::GetDlgItem(bar->GetSafeHwnd(), 1);
+  ASSERT_NE(nullptr, scrollBar);
+  const std::vector<CDovoRibbonPaletteIcon*> icons = PopupIcons(*popup);
+  struct Step {
+    const char* name;
+    UINT key;
+    int hot;
+    int scrolled;  // rows scrolled out at the top
+  };
+  const Step steps[] = {
+      {"Home", VK_HOME, 0, 0},
+      {"Down in the first row", VK_DOWN, 1, 0},
+      {"Down to the row's end", VK_DOWN, 2, 0},
+      {"Down", VK_DOWN, 3, 0},
+      {"Down onto the second row", VK_DOWN, 4, 0},
+      {"Down from the last row shown", VK_DOWN, 5, 1},
+      {"End, four rows below", VK_END, 19, 3},
+      {"Up within the rows shown", VK_UP, 18, 3},
+      {"Up", VK_UP, 17, 3},
+      {"Up", VK_UP, 16, 3},
+      {"Up onto the first row shown", VK_UP, 15, 3},
+      {"Up from the first row shown", VK_UP, 14, 2},
+      {"Home, the first tab stop, goes back to the top", VK_HOME, 0, 0},
+  };
+  for (const Step& step : steps) {
+    EXPECT_TRUE(bar->OnKey(step.key)) << step.name;
+    EXPECT_EQ(icons[static_cast<size_t>(step.hot)], bar->GetPanel()->GetHighlighted()) << step.name;
+    EXPECT_EQ(-step.scrolled * kLargeCell, icons.front()->GetRect().top) << step.name;
+    EXPECT_EQ(step.scrolled * kLargeCell, ::GetScrollPos(scrollBar, SB_CTL)) << step.name;
   }
 }
 
@@ -383,6 +490,40 @@ TEST_F(RibbonGalleryLayoutTest, TheScrollBarIsDisabledWhenEveryRowFits) {
     EXPECT_EQ(::GetSystemMetrics(SM_CXVSCROLL), bar.Width()) << c.name;
   }
   host.DestroyWindow();
+}
+
+TEST_F(RibbonGalleryLayoutTest, TabStopsStartAboveTheIconsAndEndBelowThem) {
+  struct Case {
+    const char* name;
+    BOOL above, below;
+    const wchar_t* first;
+    const wchar_t* last;
+  };
+  const Case cases[] = {
+      {"items on both sides", TRUE, TRUE, L"above", L"below"},
+      {"an item below only", FALSE, TRUE, L"icon 0", L"below"},
+      {"an item above only", TRUE, FALSE, L"above", L"icon 5"},
+      {"icons only", FALSE, FALSE, L"icon 0", L"icon 5"},
+  };
+  for (const Case& c : cases) {
+    m_gallery = MakeGallery(6);
+    // The item below is added first: the popup copies extra items before the icons, in their order.
+    if (c.below) m_gallery->AddSubItem(std::make_unique<CDovoRibbonButton>(0x9310, L"below"), -1, FALSE);
+    if (c.above) m_gallery->AddSubItem(std::make_unique<CDovoRibbonButton>(0x9311, L"above"), -1, TRUE);
+    ScreenDC dc;
+    m_gallery->GetSize(dc.get());
+    m_bar = std::make_unique<CDovoRibbonPanelMenuBar>(m_gallery.get());
+    CDovoRibbonPanel* panel = m_bar->GetPanel();
+    panel->Reposition(dc.get(), CRect(0, 0, 3 * kLargeCell, 0));
+    auto name = [](CDovoBaseRibbonElement* element) -> std::wstring {
+      if (auto* icon = dynamic_cast<CDovoRibbonPaletteIcon*>(element)) {
+        return L"icon " + std::to_wstring(icon->GetIndex());
+      }
+      return element != nullptr ? std::wstring(element->GetText().GetString()) : L"none";
+    };
+    EXPECT_EQ(std::wstring(c.first), name(panel->GetFirstTabStop())) << c.name;
+    EXPECT_EQ(std::wstring(c.last), name(panel->GetLastTabStop())) << c.name;
+  }
 }
 
 }  // namespace

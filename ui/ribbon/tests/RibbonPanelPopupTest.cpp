@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "testing/win32/win32/MessagePump.h"
+#include "ui/foundation/CDovoGlobalData.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
@@ -37,6 +38,51 @@ class TallButton : public CDovoRibbonButton {
   CSize GetSize(CDC* pDC) override { return CSize(CDovoRibbonButton::GetSize(pDC).cx, kHeight); }
 };
 IMPLEMENT_DYNCREATE(TallButton, CDovoRibbonButton)
+
+// A command that notes where it was double-clicked.
+class DoubleClickButton : public CDovoRibbonButton {
+  DECLARE_DYNCREATE(DoubleClickButton)
+
+ public:
+  using CDovoRibbonButton::CDovoRibbonButton;
+  void OnLButtonDblClk(CPoint point) override { s_clicks.push_back(point); }
+  static inline std::vector<CPoint> s_clicks;
+};
+IMPLEMENT_DYNCREATE(DoubleClickButton, CDovoRibbonButton)
+
+// A command that repeats while held, as a scroll arrow does.
+class RepeatButton : public CDovoRibbonButton {
+  DECLARE_DYNCREATE(RepeatButton)
+
+ public:
+  using CDovoRibbonButton::CDovoRibbonButton;
+  static constexpr int kDelay = 70;
+  BOOL IsAutoRepeatMode(int& nDelay) const override {
+    nDelay = kDelay;
+    return TRUE;
+  }
+  BOOL OnAutoRepeat() override {
+    ++s_steps;
+    return s_more;
+  }
+  static inline int s_steps = 0;
+  static inline BOOL s_more = TRUE;
+};
+IMPLEMENT_DYNCREATE(RepeatButton, CDovoRibbonButton)
+
+struct WinEvent {
+  DWORD event;
+  HWND window;
+  LONG object;
+  LONG child;
+  bool operator==(const WinEvent& other) const {
+    return event == other.event && window == other.window && object == other.object && child == other.child;
+  }
+};
+std::vector<WinEvent> g_winEvents;
+void WINAPI RecordWinEvent(DWORD event, HWND window, LONG object, LONG child) {
+  g_winEvents.push_back({event, window, object, child});
+}
 
 // A shown frame with a ribbon and a Paste button whose menu holds Paste
 // Special and Paste Link; Paste Link has a menu of its own.
@@ -393,6 +439,154 @@ TEST_F(RibbonPanelPopupTest, ACommandInAFloatyLeavesItOpen) {
   wintest::pumpPendingMessages();
   EXPECT_EQ(std::vector<UINT>{kPasteSpecial}, m_frame->m_commands);
   EXPECT_TRUE(::IsWindow(popup->GetSafeHwnd()));
+}
+
+TEST_F(RibbonPanelPopupTest, TheElementUnderADoubleClickGetsItAndAPanelClosesItsOpenDropDown) {
+  for (const BOOL menuMode : {TRUE, FALSE}) {
+    DoubleClickButton::s_clicks.clear();
+    std::vector<std::unique_ptr<CDovoRibbonButton>> commands;
+    commands.push_back(std::make_unique<DoubleClickButton>(kPasteSpecial, L"Paste Special"));
+    commands.push_back(std::make_unique<CDovoRibbonButton>(kPasteLink, L"Paste Link"));
+    commands.back()->AddSubItem(std::make_unique<CDovoRibbonButton>(kPasteAsText, L"As Text"));
+    m_listCommands = std::move(commands);
+    const std::vector<CDovoBaseRibbonElement*> items{m_listCommands[0].get(), m_listCommands[1].get()};
+    auto popup = std::make_unique<CDovoRibbonPanelMenu>(&m_ribbon, items);
+    CDovoRibbonPanelMenuBar* bar = popup->GetRibbonBar();
+    bar->m_bIsMenuMode = menuMode;
+    ASSERT_TRUE(popup->Create(m_frame, 100, 100, nullptr)) << menuMode;
+    CDovoRibbonPanel* panel = bar->GetPanel();
+    auto* link = dynamic_cast<CDovoRibbonButton*>(panel->GetElement(1));
+    ASSERT_NE(nullptr, link);
+    ASSERT_TRUE(link->OnShowPopupMenu()) << menuMode;
+    ASSERT_NE(nullptr, panel->GetDroppedDown()) << menuMode;
+    const CPoint point = panel->GetElement(0)->GetRect().CenterPoint();
+    bar->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    EXPECT_EQ(std::vector<CPoint>{point}, DoubleClickButton::s_clicks) << menuMode;
+    EXPECT_EQ(menuMode, panel->GetDroppedDown() != nullptr) << menuMode << ": only a panel closes it";
+    link->ClosePopupMenu();
+    popup->DestroyWindow();
+    wintest::pumpPendingMessages();
+  }
+}
+
+TEST_F(RibbonPanelPopupTest, AccessibleChildrenAreThePopupsElements) {
+  CDovoRibbonPanelMenu* popup = Open();
+  ASSERT_NE(nullptr, popup);
+  CDovoRibbonPanelMenuBar* bar = popup->GetRibbonBar();
+  long count = 0;
+  ASSERT_EQ(S_OK, bar->get_accChildCount(&count));
+  EXPECT_EQ(2, count);
+  EXPECT_EQ(E_INVALIDARG, bar->get_accChildCount(nullptr));
+  CDovoRibbonPanel* panel = bar->GetPanel();
+  struct Case {
+    const char* name;
+    CPoint client;
+    long child;
+  };
+  CRect client;
+  bar->GetClientRect(client);
+  const Case cases[] = {{"Paste Special", panel->GetElement(0)->GetRect().CenterPoint(), 1},
+                        {"Paste Link", panel->GetElement(1)->GetRect().CenterPoint(), 2},
+                        {"nothing", CPoint(client.right + 40, client.bottom + 40), 0}};
+  for (const Case& c : cases) {
+    CPoint screen = c.client;
+    bar->ClientToScreen(&screen);
+    VARIANT child{};
+    ASSERT_EQ(S_OK, bar->accHitTest(screen.x, screen.y, &child)) << c.name;
+    EXPECT_EQ(VT_I4, child.vt) << c.name;
+    EXPECT_EQ(c.child, child.lVal) << c.name;
+  }
+  VARIANT second{};
+  second.vt = VT_I4;
+  second.lVal = 2;
+  BSTR name = nullptr;
+  ASSERT_EQ(S_OK, bar->get_accName(second, &name));
+  EXPECT_EQ(CString(L"Paste Link"), CString(name));
+  ::SysFreeString(name);
+  EXPECT_FALSE(bar->SetAccData(3)) << "past the last element";
+}
+
+TEST_F(RibbonPanelPopupTest, APointerRestingOnAnElementNamesItToAccessibilityTools) {
+  const BOOL savedSupport = dovoGlobalData.m_accessibilitySupport;
+  const auto savedEntry = dovoGlobalData.m_pfnNotifyWinEvent;
+  dovoGlobalData.m_accessibilitySupport = TRUE;
+  dovoGlobalData.m_pfnNotifyWinEvent = &RecordWinEvent;
+  g_winEvents.clear();
+  CDovoRibbonPanelMenu* popup = Open();
+  ASSERT_NE(nullptr, popup);
+  CDovoRibbonPanelMenuBar* bar = popup->GetRibbonBar();
+  CDovoRibbonPanel* panel = bar->GetPanel();
+  const CPoint onLink = panel->GetElement(1)->GetRect().CenterPoint();
+  MoveTo(*popup, panel->GetElement(0)->GetRect().CenterPoint());
+  EXPECT_EQ(CDovoRibbonPanelMenuBar::kAccFocusDelay, Seams::s_timers[CDovoRibbonPanelMenuBar::kAccFocusTimer]);
+  Seams::s_timers.erase(CDovoRibbonPanelMenuBar::kAccFocusTimer);
+  MoveTo(*popup, panel->GetElement(0)->GetRect().CenterPoint() + CSize(1, 0));
+  EXPECT_EQ(0u, Seams::s_timers.count(CDovoRibbonPanelMenuBar::kAccFocusTimer)) << "same element, no new wait";
+  MoveTo(*popup, onLink);
+  EXPECT_EQ(1u, Seams::s_timers.count(CDovoRibbonPanelMenuBar::kAccFocusTimer));
+
+  CPoint screen = onLink;
+  bar->ClientToScreen(&screen);
+  Seams::s_cursor = screen;
+  bar->SendMessage(WM_TIMER, CDovoRibbonPanelMenuBar::kAccFocusTimer);
+  EXPECT_EQ(0u, Seams::s_timers.count(CDovoRibbonPanelMenuBar::kAccFocusTimer));
+  const std::vector<WinEvent> expected{{EVENT_OBJECT_FOCUS, bar->GetSafeHwnd(), OBJID_CLIENT, 2}};
+  EXPECT_EQ(expected, g_winEvents);
+
+  // Gone from the popup when the wait ends: nothing to tell.
+  Seams::s_cursor = CPoint(-500, -500);
+  bar->SendMessage(WM_TIMER, CDovoRibbonPanelMenuBar::kAccFocusTimer);
+  EXPECT_EQ(expected, g_winEvents);
+  dovoGlobalData.m_accessibilitySupport = savedSupport;
+  dovoGlobalData.m_pfnNotifyWinEvent = savedEntry;
+}
+
+TEST_F(RibbonPanelPopupTest, AHeldElementRepeatsWhileThePointerStaysOnIt) {
+  std::vector<std::unique_ptr<CDovoRibbonButton>> commands;
+  commands.push_back(std::make_unique<RepeatButton>(kPasteSpecial, L"Row Down"));
+  commands.push_back(std::make_unique<CDovoRibbonButton>(kPasteLink, L"Paste Link"));
+  m_listCommands = std::move(commands);
+  const std::vector<CDovoBaseRibbonElement*> items{m_listCommands[0].get(), m_listCommands[1].get()};
+  auto popup = std::make_unique<CDovoRibbonPanelMenu>(&m_ribbon, items);
+  CDovoRibbonPanelMenuBar* bar = popup->GetRibbonBar();
+  bar->m_bIsMenuMode = TRUE;
+  ASSERT_TRUE(popup->Create(m_frame, 100, 100, nullptr));
+  CDovoRibbonPanel* panel = bar->GetPanel();
+  const CRect held = panel->GetElement(0)->GetRect();
+  CPoint onHeld = held.CenterPoint();
+  bar->ClientToScreen(&onHeld);
+  constexpr UINT_PTR kRepeat = CDovoRibbonPanelMenuBar::kRepeatTimer;
+  auto press = [&] {
+    Seams::s_cursor = onHeld;
+    bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(held.CenterPoint().x, held.CenterPoint().y));
+  };
+  RepeatButton::s_steps = 0;
+  RepeatButton::s_more = TRUE;
+  press();
+  ASSERT_EQ(1u, Seams::s_timers.count(kRepeat));
+  EXPECT_EQ(static_cast<UINT>(RepeatButton::kDelay), Seams::s_timers[kRepeat]);
+  bar->SendMessage(WM_TIMER, kRepeat);
+  bar->SendMessage(WM_TIMER, kRepeat);
+  EXPECT_EQ(2, RepeatButton::s_steps);
+  // Dragged off, the pointer ends the repeating even when it comes back.
+  Seams::s_cursor = onHeld + CSize(0, held.Height());
+  bar->SendMessage(WM_TIMER, kRepeat);
+  EXPECT_EQ(0u, Seams::s_timers.count(kRepeat));
+  EXPECT_EQ(2, RepeatButton::s_steps);
+
+  press();
+  RepeatButton::s_more = FALSE;
+  bar->SendMessage(WM_TIMER, kRepeat);
+  EXPECT_EQ(3, RepeatButton::s_steps);
+  EXPECT_EQ(0u, Seams::s_timers.count(kRepeat)) << "a step that answers FALSE is the last";
+
+  RepeatButton::s_more = TRUE;
+  press();
+  ASSERT_EQ(1u, Seams::s_timers.count(kRepeat));
+  bar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(held.CenterPoint().x, held.CenterPoint().y));
+  EXPECT_EQ(0u, Seams::s_timers.count(kRepeat)) << "released, it stops";
+  popup->DestroyWindow();
+  wintest::pumpPendingMessages();
 }
 
 TEST(RibbonPanelPopupWheelTest, SmallTurnsAddUpAndATurnBackStartsAfresh) {
