@@ -10,6 +10,8 @@
 
 namespace {
 
+// Without a profile name the bar keeps its state in the control bars' section.
+constexpr TCHAR kSection[] = _T("REDIvozazoZizs");
 constexpr TCHAR kOnTopValue[] = _T("QuickAccessToolbarOnTop");
 constexpr TCHAR kCommandsValue[] = _T("QuickAccessToolbarCommands");
 constexpr TCHAR kMinimizedValue[] = _T("IsMinimized");
@@ -47,7 +49,8 @@ std::vector<UINT> ParseCommands(const BYTE* data, UINT size) {
 
 CString CDovoRibbonBar::StateKey(LPCTSTR lpszProfileName, int nBarID, UINT uiIndex) {
   CString key;
-  const CString path = MakeRegistryPath(lpszProfileName);
+  // A profile name is the full path of the frame's state section, as the control bar takes it.
+  const CString path = MakeRegistryPath(kSection, lpszProfileName);
   if (uiIndex == static_cast<UINT>(-1)) {
     key.Format(_T("%sZAVRibbonBar-%d"), static_cast<LPCTSTR>(path), nBarID);
   } else {

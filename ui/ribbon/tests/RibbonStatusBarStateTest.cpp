@@ -62,6 +62,17 @@ TEST_F(RibbonStatusBarState, SavesTheCommandsOfTheHiddenElements) {
   std::ofstream(TEST_OUTPUT_DIR "/statusbar-panes-query.txt", std::ios::binary) << query;
 }
 
+// A frame names its state section by its full path: the key sits right under it.
+TEST_F(RibbonStatusBarState, AProfilePathIsTheSectionTheKeySitsIn) {
+  const std::wstring section = L"SOFTWARE\\DovoTests\\RibbonProfile\\Settings\\";
+  MakeBar();
+  Add(0x2001, FALSE);
+  ASSERT_TRUE(m_bar.SaveState(section.c_str()));
+  const wintest::RegistryValue value = wintest::readUserValue(section + L"ZAVRibbonBar-59393", kValue);
+  EXPECT_EQ(value.result, ERROR_SUCCESS);
+  EXPECT_EQ(value.bytes, Bytes({0x2001}, 1));
+}
+
 TEST_F(RibbonStatusBarState, LoadingOnlyHidesTheListedElements) {
   MakeBar();
   SizedElement* listed = Add(0x2001, TRUE);
