@@ -1,0 +1,28 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+// The program beside the test program, started as a process of its own,
+// and the windows it shows, found by class and caption.
+class ProgramProcess {
+ public:
+  ProgramProcess();
+  ~ProgramProcess();
+  ProgramProcess(const ProgramProcess&) = delete;
+  ProgramProcess& operator=(const ProgramProcess&) = delete;
+
+  bool started() const { return process_ != nullptr; }
+  // A visible top-level window of the process with the class (null for
+  // any) and caption, waited for up to the timeout; null if none came.
+  HWND waitForWindow(const wchar_t* className, const wchar_t* caption, DWORD timeoutMs = 30000) const;
+  // The process's exit code once it ended within the timeout; STILL_ACTIVE otherwise.
+  DWORD waitForExit(DWORD timeoutMs = 30000) const;
+
+  // The text of a message box's static line.
+  static std::wstring messageBoxText(HWND box);
+
+ private:
+  HANDLE process_ = nullptr;
+  DWORD processId_ = 0;
+};
