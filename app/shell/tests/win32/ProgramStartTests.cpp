@@ -127,6 +127,15 @@ TEST_F(ProgramStart, DISABLED_YesClosesItAndTheStatusBarStateIsStored) {
   EXPECT_EQ(commands[0] | commands[1], 0);
 }
 
+// Each look command switches the look and is remembered as the last one.
+TEST_F(ProgramStart, EachLookCommandSwitchesTheLookAndIsStored) {
+  for (UINT look = 32833; look <= 32842; ++look) {
+    ::SendMessageW(frame_, WM_COMMAND, look, 0);
+    EXPECT_EQ(readDword(kSettingsKey, L"ApplicationLook"), look);
+    EXPECT_TRUE(::IsWindow(frame_));
+  }
+}
+
 // Whatever look the last run chose, a run starts in the program's own.
 TEST_F(ProgramStart, TheNextRunStartsInTheProgramsLookWhateverWasStored) {
   answerCloseQuestion(program_, frame_, IDYES);
