@@ -47,6 +47,9 @@ class CMainFrame : public CDovoFrameWnd {
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   afx_msg BOOL OnCopyData(CWnd* pWnd, COPYDATASTRUCT* pCopyDataStruct);
   afx_msg LRESULT OnResetToolbar(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnLocalHelp();
+  afx_msg void OnOnlineHelp();
+  afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
   afx_msg void OnApplicationLook(UINT id);
   afx_msg void OnUpdateApplicationLook(CCmdUI* pCmdUI);
   DECLARE_MESSAGE_MAP()

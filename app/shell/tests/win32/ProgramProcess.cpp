@@ -35,12 +35,12 @@ BOOL CALLBACK matchWindow(HWND window, LPARAM lParam) {
 
 }  // namespace
 
-ProgramProcess::ProgramProcess() {
+ProgramProcess::ProgramProcess(const wchar_t* currentFolder) {
   std::wstring command = L"\"" + programPath() + L"\"";
   STARTUPINFOW startup = {};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION info = {};
-  if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
+  if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, currentFolder, &startup, &info)) {
     return;
   }
   ::CloseHandle(info.hThread);

@@ -7,7 +7,8 @@
 // and the windows it shows, found by class and caption.
 class ProgramProcess {
  public:
-  ProgramProcess();
+  // Started in the given current folder, or in the test's own.
+  explicit ProgramProcess(const wchar_t* currentFolder = nullptr);
   ~ProgramProcess();
   ProgramProcess(const ProgramProcess&) = delete;
   ProgramProcess& operator=(const ProgramProcess&) = delete;
