@@ -4,9 +4,11 @@
 
 #include <string>
 
-#include "app/shell/tests/win32/ProgramProcess.h"
+#include "testing/win32/win32/ProgramProcess.h"
 
 namespace {
+
+using wintest::ProgramProcess;
 
 const wchar_t kCaption[] = L"Tavrel VAVI Duvari";
 const wchar_t kHelpFile[] = L"Help- Tavrel for RERI ve VAZ.chm";

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/tests/win32/ProgramProcess.h"
+#include "testing/win32/win32/ProgramProcess.h"
 
 namespace {
+
+using wintest::ProgramProcess;
 
 const wchar_t kCaption[] = L"Tavrel VAVI Duvari";
 const wchar_t kSettingsKey[] = L"Software\\Tavrel for RERI ve VAZ\\Tavrel EML Viewer\\Settings";

@@ -3,8 +3,11 @@
 
 #include <string>
 
+namespace wintest {
+
 // The program beside the test program, started as a process of its own,
-// and the windows it shows, found by class and caption.
+// and the windows it shows, found by class and caption: how the shell's
+// tests drive the program from outside.
 class ProgramProcess {
  public:
   // Started in the given current folder, or in the test's own.
@@ -27,3 +30,5 @@ class ProgramProcess {
   HANDLE process_ = nullptr;
   DWORD processId_ = 0;
 };
+
+}  // namespace wintest

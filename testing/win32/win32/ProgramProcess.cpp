@@ -1,6 +1,6 @@
-#include "app/shell/tests/win32/ProgramProcess.h"
+#include "testing/win32/win32/ProgramProcess.h"
 
-#include <vector>
+namespace wintest {
 
 namespace {
 
@@ -80,3 +80,5 @@ std::wstring ProgramProcess::messageBoxText(HWND box) {
   ::GetDlgItemTextW(box, 0xFFFF, text, 512);
   return text;
 }
+
+}  // namespace wintest
