@@ -105,6 +105,25 @@ TEST_F(ProgramStart, NoToTheCloseQuestionKeepsTheProgramRunning) {
   EXPECT_TRUE(::IsWindow(frame_));
 }
 
+// The preview's temporary message stays while the program runs and goes
+// with it.
+TEST_F(ProgramStart, OnlyYesDeletesThePreviewsTemporaryMessage) {
+  wchar_t temp[MAX_PATH] = {};
+  ::GetTempPathW(MAX_PATH, temp);
+  const std::wstring preview = std::wstring(temp) + L"preview.eml";
+  const HANDLE file =
+      ::CreateFileW(preview.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  ::CloseHandle(file);
+  answerCloseQuestion(program_, frame_, IDNO);
+  EXPECT_EQ(program_.waitForExit(1000), static_cast<DWORD>(STILL_ACTIVE));
+  EXPECT_NE(::GetFileAttributesW(preview.c_str()), INVALID_FILE_ATTRIBUTES);
+  answerCloseQuestion(program_, frame_, IDYES);
+  ASSERT_NE(program_.waitForExit(), static_cast<DWORD>(STILL_ACTIVE));
+  EXPECT_EQ(::GetFileAttributesW(preview.c_str()), INVALID_FILE_ATTRIBUTES);
+  ::DeleteFileW(preview.c_str());
+}
+
 TEST_F(ProgramStart, YesClosesItAndTheLookIsStored) {
   answerCloseQuestion(program_, frame_, IDYES);
   ASSERT_NE(program_.waitForExit(), static_cast<DWORD>(STILL_ACTIVE));
