@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,6 +88,41 @@ TEST_F(ProgramStart, ShowsTheMaximisedFrameWithItsBarsAndPanes) {
   RECT column = {};
   ::GetWindowRect(left, &column);
   EXPECT_EQ(column.right - column.left, 215);
+}
+
+// The placeholder below the folder view is never seen, at any size.
+TEST_F(ProgramStart, TheFolderViewFillsTheLeftColumnAfterEveryResize) {
+  const HWND left = ::GetDlgItem(::GetDlgItem(frame_, 0xE900), 0xE900);
+  ASSERT_NE(left, nullptr);
+  for (const int show : {SW_SHOWMAXIMIZED, SW_RESTORE}) {
+    ::ShowWindow(frame_, show);
+    ::SendMessageW(frame_, WM_NULL, 0, 0);  // the resize handled
+    const HWND placeholder = ::GetDlgItem(left, 0xE910);
+    RECT rect = {};
+    if (placeholder != nullptr && ::IsWindowVisible(placeholder)) ::GetClientRect(placeholder, &rect);
+    EXPECT_EQ(rect.bottom - rect.top, 0) << "show " << show;
+  }
+}
+
+// The folder view: its caption strip over the check-box tree, which fills the rest.
+TEST_F(ProgramStart, TheFolderViewShowsItsCaptionOverTheCheckBoxTree) {
+  const HWND left = ::GetDlgItem(::GetDlgItem(frame_, 0xE900), 0xE900);
+  const HWND folderView = ::GetDlgItem(left, 0xE900);
+  ASSERT_NE(folderView, nullptr);
+  wchar_t caption[64] = {};
+  ::GetDlgItemTextW(folderView, 300, caption, 64);
+  EXPECT_STREQ(caption, L"       Folder List");
+  const HWND tree = ::GetDlgItem(folderView, 4101);
+  ASSERT_NE(tree, nullptr);
+  EXPECT_NE(::GetWindowLongW(tree, GWL_STYLE) & TVS_CHECKBOXES, 0);
+  RECT view = {};
+  RECT treeRect = {};
+  ::GetClientRect(folderView, &view);
+  ::GetWindowRect(tree, &treeRect);
+  ::MapWindowPoints(nullptr, folderView, reinterpret_cast<POINT*>(&treeRect), 2);
+  EXPECT_EQ(treeRect.top, 21);
+  EXPECT_EQ(treeRect.bottom, view.bottom);
+  EXPECT_EQ(treeRect.right - treeRect.left, view.right);
 }
 
 TEST_F(ProgramStart, ASecondCopySaysSoAndEndsWhileTheFirstRuns) {
