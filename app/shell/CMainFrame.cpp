@@ -1,0 +1,118 @@
+#include "app/shell/CMainFrame.h"
+
+#include "app/shell/CProgressDlg.h"
+#include "app/shell/ShellBars.h"
+#include "app/shell/ShellMessages.h"
+#include "app/export/CBroviOutlookHandler.h"
+#include "resources/app/ShellResourceIds.h"
+
+IMPLEMENT_DYNCREATE(CMainFrame, CDovoFrameWnd)
+
+namespace {
+
+const UINT kResetToolbarMessage = ::RegisterWindowMessage(_T("DIDAZARADU_RESETTOOLBAR"));
+
+constexpr UINT_PTR kWizardTimer = 3;
+constexpr UINT kWizardDelay = 100;  // ms: the wizard opens once the painted frame is seen
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CMainFrame, CDovoFrameWnd)
+ON_WM_CREATE()
+ON_COMMAND(ID_MENU_EXIT, OnClose)
+ON_COMMAND(ID_HELP_LOCAL_FILE, OnLocalHelp)
+ON_WM_CLOSE()
+ON_WM_TIMER()
+ON_WM_SIZE()
+ON_WM_ERASEBKGND()
+ON_WM_HELPINFO()
+ON_WM_COPYDATA()
+ON_COMMAND(ID_HELP_ONLINE, OnOnlineHelp)
+ON_COMMAND(ID_MENU_HELP, OnOnlineHelp)
+ON_REGISTERED_MESSAGE(kResetToolbarMessage, OnResetToolbar)
+ON_COMMAND_RANGE(ID_VIEW_APPLOOK_2000, ID_VIEW_APPLOOK_VS2008, OnApplicationLook)
+ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_APPLOOK_2000, ID_VIEW_APPLOOK_VS2008, OnUpdateApplicationLook)
+END_MESSAGE_MAP()
+
+CMainFrame::CMainFrame() {
+  m_treeContextMenu.LoadMenu(IDR_TREE_CONTEXT_MENU);
+  ScanProgressDialog = new CProgressDlg(this);
+}
+
+CMainFrame::~CMainFrame() {
+  delete m_pLogoBanner;
+  delete ScanProgressDialog;
+  ScanProgressDialog = nullptr;
+  m_treeContextMenu.DestroyMenu();
+}
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
+  if (!CDovoFrameWnd::PreCreateWindow(cs)) return FALSE;
+  // The title never shows a document name.
+  cs.style &= ~static_cast<LONG>(FWS_ADDTOTITLE);
+  cs.style |= WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+  cs.lpszName = kMessageCaption;
+  return TRUE;
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  m_strTempFolder = GetTempFolder();
+  m_pLogoBanner = new CDlgLogoTop(this);
+  m_pLogoBanner->Create(IDD_LOGO_TOP, this);
+  m_pLogoBanner->ShowWindow(SW_SHOW);
+  if (CDovoFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
+  if (!CreateBars()) return -1;
+  OnApplicationLook(m_nCurrentLook);
+  SetTimer(kWizardTimer, kWizardDelay, nullptr);
+  return 0;
+}
+
+BOOL CMainFrame::CreateBars() {
+  m_menuImages.Create(16, 16, ILC_COLOR32 | ILC_MASK, 4, 1);
+  for (const UINT bitmapId : {IDB_MENU_SELECT, IDB_MENU_SAVE, IDB_MENU_EXIT, IDB_MENU_ABOUT, IDB_MENU_HELP}) {
+    CBitmap bitmap;
+    bitmap.LoadBitmap(bitmapId);
+    m_menuImages.Add(&bitmap, static_cast<CBitmap*>(nullptr));
+  }
+  if (!m_wndMenuBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_HIDE_INPLACE, 0xE806)) {
+    return FALSE;
+  }
+  m_wndMenuBar.SetBarStyle(m_wndMenuBar.GetBarStyle() | CBRS_SIZE_DYNAMIC);
+  if (!CreateToolBar()) return FALSE;
+  if (!m_wndStatusBar.Create(this, 0x50008200, 0xE801)) return FALSE;
+  ShellStatusBar = &m_wndStatusBar;
+  CDovoToolBar::SetSizes(CSize(55, 55), CSize(47, 47));
+  m_wndToolBar.SetWindowText(_T("Standard"));
+  DockControlBar(&m_wndMenuBar);
+  DockControlBar(&m_wndToolBar);
+  ShellMenuBar = &m_wndMenuBar;
+  return TRUE;
+}
+
+BOOL CMainFrame::CreateToolBar() {
+  CClientDC screen(nullptr);
+  const UINT hotImages = screen.GetDeviceCaps(BITSPIXEL) > 8 ? IDB_TOOLBAR_HOT : 0;
+  if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, 0x50402834, CRect(1, 1, 1, 1), 0xE800) ||
+      !m_wndToolBar.LoadToolBar(IDR_MAINFRAME, 0, 0, FALSE, 0, 0, hotImages)) {
+    return FALSE;
+  }
+  m_wndToolBar.SetButtonTextMode(1, _T("Open"), TRUE, TRUE);
+  ShellToolBar = &m_wndToolBar;
+  const UINT commands[] = {ID_SELECT_CLIENT, ID_SAVE_SELECTED, ID_HELP_ONLINE};
+  m_wndToolBar.SetButtons(commands, static_cast<int>(std::size(commands)));
+  CDovoToolBar::SetMenuSizes(CSize(16, 16), CSize(16, 16));
+  CDovoToolBar::m_bShowToolTips = TRUE;
+  return TRUE;
+}
+
+void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
+  if (nIDEvent == kWizardTimer) KillTimer(kWizardTimer);
+  KillTimer(2);
+  KillTimer(1);
+}
+
+BOOL CMainFrame::OnEraseBkgnd(CDC*) { return TRUE; }
+
+BOOL CMainFrame::OnCopyData(CWnd*, COPYDATASTRUCT*) { return static_cast<BOOL>(Default()); }
+
+LRESULT CMainFrame::OnResetToolbar(WPARAM, LPARAM) { return 0; }

@@ -1,0 +1,74 @@
+#pragma once
+#include <afxcmn.h>
+#include <afxtempl.h>
+#include <afxwin.h>
+
+#include "app/shell/CDlgLogoTop.h"
+#include "ui/bars/CDovoToolBar.h"
+#include "ui/frames/CDovoFrameWnd.h"
+#include "ui/frames/CDovoSplitterWnd.h"
+#include "ui/menus/CDovoMenuBar.h"
+#include "ui/ribbon/CDovoRibbonStatusBar.h"
+
+class CProgressDlg;
+
+// The program's only top-level window: a menu bar, one toolbar, a ribbon
+// status bar and four panes in static splitters (folder tree, an empty
+// placeholder, message list, preview). It owns the state that the close
+// cleans up.
+class CMainFrame : public CDovoFrameWnd {
+  DECLARE_DYNCREATE(CMainFrame)
+
+ public:
+  ~CMainFrame() override;
+
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+
+  // The command ID of the current look.
+  UINT m_nCurrentLook = kDefaultLook;
+  static constexpr UINT kDefaultLook = 32839;
+
+  CString m_strTempFolder;             // the system's temporary folder, with a trailing backslash
+  CStringList m_tempFiles;             // temporary message files that the list loads made
+  CString m_strWorkFile;               // the current temporary message file
+  CTreeCtrl* m_pFolderTree = nullptr;  // the folder view's tree
+
+ protected:
+  CMainFrame();
+
+  BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+  BOOL OnDrawMenuImage(CDC* pDC, const CDovoToolbarMenuButton* pMenuButton, const CRect& rectImage) override;
+
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnClose();
+  afx_msg void OnTimer(UINT_PTR nIDEvent);
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+  afx_msg BOOL OnCopyData(CWnd* pWnd, COPYDATASTRUCT* pCopyDataStruct);
+  afx_msg LRESULT OnResetToolbar(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnLocalHelp();
+  afx_msg void OnOnlineHelp();
+  afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+  afx_msg void OnApplicationLook(UINT id);
+  afx_msg void OnUpdateApplicationLook(CCmdUI* pCmdUI);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  BOOL CreateBars();
+  BOOL CreateToolBar();
+  void CreatePanes(CCreateContext* pContext, int height);
+  void SwitchLook(UINT id);
+  void DeleteTemporaryFiles();
+  BOOL IsOnBannerLink(CPoint screenPoint);
+
+  CDovoMenuBar m_wndMenuBar;
+  CDovoToolBar m_wndToolBar;
+  CDovoRibbonStatusBar m_wndStatusBar;
+  CDovoSplitterWnd m_wndSplitterMain;
+  CDovoSplitterWnd m_wndSplitterRight;
+  CDovoSplitterWnd m_wndSplitterLeft;
+  CImageList m_menuImages;
+  CMenu m_treeContextMenu;
+  CDlgLogoTop* m_pLogoBanner = nullptr;  // owned
+};

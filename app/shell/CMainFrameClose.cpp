@@ -1,0 +1,23 @@
+#include "app/shell/CMainFrame.h"
+#include "app/shell/ShellMessages.h"
+
+// Asked first; on Yes the temporary message files go, then the frame.
+void CMainFrame::OnClose() {
+  if (MessageBox(_T("Are you sure, you want to close this application ?"), kMessageCaption,
+                 MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    return;
+  }
+  if (m_pLogoBanner != nullptr && m_pLogoBanner->GetSafeHwnd() != nullptr) m_pLogoBanner->EndDialog(0);
+  DeleteTemporaryFiles();
+  CDovoFrameWnd::OnClose();
+}
+
+// A file already gone, or held open by another program, is left alone.
+void CMainFrame::DeleteTemporaryFiles() {
+  for (POSITION position = m_tempFiles.GetHeadPosition(); position != nullptr;) {
+    const CString& path = m_tempFiles.GetNext(position);
+    if (::GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES) ::DeleteFile(path);
+  }
+  if (!m_strWorkFile.IsEmpty()) ::DeleteFile(m_strWorkFile);
+  ::DeleteFile(m_strTempFolder + _T("preview.eml"));
+}

@@ -1,0 +1,51 @@
+#include "app/shell/CMainFrame.h"
+#include "app/shell/CProgressDlg.h"
+#include "app/shell/CZephodeFolderView.h"
+#include "app/shell/CZephodeListView.h"
+#include "app/shell/CZephodeMailPreviewView.h"
+#include "app/shell/CZephodeOtherItemView.h"
+#include "app/shell/ShellBars.h"
+#include "resources/app/ShellResourceIds.h"
+
+namespace {
+
+constexpr int kTreeColumnWidth = 215;
+
+}  // namespace
+
+BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
+  CRect client;
+  GetClientRect(&client);
+  CreatePanes(pContext, client.Height());
+  ScanProgressDialog->Create(IDD_ADD_FOLDER_PROGRESS, this);
+  ScanProgressDialog->ShowWindow(SW_HIDE);
+  return TRUE;
+}
+
+// Folder tree over an unseen placeholder on the left; message list over
+// the preview on the right.
+void CMainFrame::CreatePanes(CCreateContext* pContext, int height) {
+  m_wndSplitterMain.CreateStatic(this, 1, 2, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST);
+  m_wndSplitterLeft.CreateStatic(&m_wndSplitterMain, 2, 1, WS_CHILD | WS_VISIBLE, m_wndSplitterMain.IdFromRowCol(0, 0));
+  m_wndSplitterLeft.CreateView(0, 0, RUNTIME_CLASS(CZephodeFolderView), CSize(200, height / 2), pContext);
+  m_wndSplitterLeft.CreateView(1, 0, RUNTIME_CLASS(CZephodeOtherItemView), CSize(200, 0), pContext);
+  m_wndSplitterRight.CreateStatic(&m_wndSplitterMain, 2, 1, WS_CHILD | WS_VISIBLE,
+                                  m_wndSplitterMain.IdFromRowCol(0, 1));
+  m_wndSplitterRight.CreateView(0, 0, RUNTIME_CLASS(CZephodeListView), CSize(200, height / 2 - 60), pContext);
+  m_wndSplitterRight.CreateView(1, 0, RUNTIME_CLASS(CZephodeMailPreviewView), CSize(200, 0), pContext);
+  m_wndSplitterMain.SetColumnInfo(0, kTreeColumnWidth, 0);
+  m_pFolderTree = &static_cast<CZephodeFolderView*>(m_wndSplitterLeft.GetPane(0, 0))->m_wndTree;
+}
+
+// The logo pane only shows until the first sizing; the folder tree fills
+// the whole left column.
+void CMainFrame::OnSize(UINT nType, int cx, int cy) {
+  CDovoFrameWnd::OnSize(nType, cx, cy);
+  if (m_pLogoBanner != nullptr && m_pLogoBanner->GetSafeHwnd() != nullptr) {
+    m_pLogoBanner->MoveWindow(0, 0, 0, 0, TRUE);
+  }
+  if (m_wndSplitterLeft.GetSafeHwnd() != nullptr) {
+    m_wndSplitterLeft.SetRowInfo(0, cy, 0);
+    m_wndSplitterLeft.RecalcLayout();
+  }
+}

@@ -1,0 +1,3 @@
+#include "app/shell/CTavrelMailMigrationDoc.h"
+
+IMPLEMENT_DYNCREATE(CTavrelMailMigrationDoc, CDocument)

@@ -1,0 +1,29 @@
+#pragma once
+#include <afxwin.h>
+
+#include "app/shell/CMyNewTreeCtl.h"
+
+// The upper left pane: a "Folder List" caption strip over the check-box
+// tree of the mailbox folders and files the user chose.
+class CZephodeFolderView : public CView {
+  DECLARE_DYNCREATE(CZephodeFolderView)
+
+ public:
+  CStatic m_wndCaption;
+  CMyNewTreeCtl m_wndTree;
+
+ protected:
+  CZephodeFolderView() = default;
+  ~CZephodeFolderView() override = default;
+
+  void OnDraw(CDC*) override {}
+
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+  afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  CBrush m_captionBrush;
+};

@@ -1,0 +1,3 @@
+#include "app/shell/CZephodeOtherItemView.h"
+
+IMPLEMENT_DYNCREATE(CZephodeOtherItemView, CView)

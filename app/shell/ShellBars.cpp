@@ -1,0 +1,7 @@
+#include "app/shell/ShellBars.h"
+
+CDovoMenuBar* ShellMenuBar = nullptr;
+CDovoToolBar* ShellToolBar = nullptr;
+CDovoRibbonStatusBar* ShellStatusBar = nullptr;
+CDovoToolBar* ShellListToolBar = nullptr;
+CProgressDlg* ScanProgressDialog = nullptr;

@@ -1,0 +1,52 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "testing/win32/win32/ProgramProcess.h"
+
+namespace {
+
+using wintest::ProgramProcess;
+
+const wchar_t kCaption[] = L"Tavrel VAVI Duvari";
+const wchar_t kHelpFile[] = L"Help- Tavrel for RERI ve VAZ.chm";
+
+// A folder of its own holding a file of the help file's name: a file there
+// must never be opened as the program's help.
+class StartedFromAFolderWithAHelpFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wchar_t temp[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, temp);
+    folder_ = std::wstring(temp) + L"program-help-start";
+    ::CreateDirectoryW(folder_.c_str(), nullptr);
+    const HANDLE file = ::CreateFileW((folder_ + L"\\" + kHelpFile).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    ::CloseHandle(file);
+  }
+  void TearDown() override {
+    ::DeleteFileW((folder_ + L"\\" + kHelpFile).c_str());
+    ::RemoveDirectoryW(folder_.c_str());
+  }
+
+  std::wstring folder_;
+};
+
+TEST_F(StartedFromAFolderWithAHelpFile, TheLocalHelpIsLookedForBesideTheProgram) {
+  ProgramProcess program(folder_.c_str());
+  ASSERT_TRUE(program.started());
+  const HWND frame = program.waitForWindow(nullptr, kCaption);
+  ASSERT_NE(frame, nullptr);
+  // Ctrl+H's command; the program's folder holds no help file.
+  ::PostMessageW(frame, WM_COMMAND, 32865, 0);
+  const HWND box = program.waitForWindow(L"#32770", kCaption, 10000);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(ProgramProcess::messageBoxText(box),
+            L"Tavrel for RERI ve VAZ.chm file not exist, please reinstall software.");
+  ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include "app/shell/CBroviDOVOVisualManager2007.h"
+#include "app/shell/ShellBars.h"
+#include "testing/win32/win32/MemoryCanvas.h"
+#include "testing/win32/win32/PngFile.h"
+#include "ui/bars/CDovoToolBar.h"
+
+namespace {
+
+constexpr int kBarWidth = 800;
+constexpr int kBarHeight = 70;
+// The placeholder banner: 440 x 58, its inside the pale blue, its frame blue.
+constexpr COLORREF kBannerInside = RGB(213, 228, 242);
+constexpr COLORREF kBannerFrame = RGB(40, 90, 170);
+constexpr COLORREF kToolBarFill = RGB(238, 238, 244);
+
+class ToolBarBanner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(parent_.CreateEx(0, AfxRegisterWndClass(0), _T("bar parent"), WS_POPUP,
+                                 CRect(0, 0, kBarWidth, kBarHeight), nullptr, 0));
+    ASSERT_TRUE(bar_.Create(&parent_));
+    bar_.MoveWindow(0, 0, kBarWidth, kBarHeight);
+  }
+  void TearDown() override {
+    ShellToolBar = nullptr;
+    parent_.DestroyWindow();
+  }
+
+  wintest::MemoryCanvas paint() {
+    wintest::MemoryCanvas canvas(SIZE{kBarWidth, kBarHeight});
+    CDC dc;
+    dc.Attach(canvas.dc());
+    dc.FillSolidRect(0, 0, kBarWidth, kBarHeight, RGB(0, 0, 0));
+    look_.OnFillBarBackground(&dc, &bar_, CRect(0, 0, kBarWidth, kBarHeight), CRect());
+    dc.Detach();
+    return canvas;
+  }
+
+  CWnd parent_;
+  CDovoToolBar bar_;
+  CBroviDOVOVisualManager2007 look_;
+};
+
+TEST_F(ToolBarBanner, TheBannerSitsInTheBottomRightCornerOverTheMainToolBarsFill) {
+  ShellToolBar = &bar_;
+  const wintest::MemoryCanvas canvas = paint();
+  wintest::savePng(canvas, TEST_OUTPUT_DIR "/toolbar-banner.png");
+  CRect client;
+  bar_.GetClientRect(&client);
+  const CRect banner = CBroviDOVOVisualManager2007::GetBannerRect(client);
+  ASSERT_EQ(banner, CRect(client.right - 440, client.bottom - 57, client.right, client.bottom + 1));
+  // The banner's frame on its left edge, its inside next to it.
+  EXPECT_EQ(canvas.pixel(banner.left, banner.top + 10), kBannerFrame);
+  EXPECT_EQ(canvas.pixel(banner.left + 10, banner.top + 10), kBannerInside);
+  // Above the banner and its strip, the toolbar's own fill.
+  EXPECT_EQ(canvas.pixel(10, 2), kToolBarFill);
+  EXPECT_EQ(canvas.pixel(banner.left + 10, 2), kToolBarFill);
+}
+
+TEST_F(ToolBarBanner, OtherBarsKeepTheirBackgroundAboveTheBanner) {
+  ShellToolBar = nullptr;
+  const wintest::MemoryCanvas canvas = paint();
+  EXPECT_NE(canvas.pixel(10, 2), kToolBarFill);
+  const CRect banner = CBroviDOVOVisualManager2007::GetBannerRect(CRect(0, 0, kBarWidth, kBarHeight));
+  EXPECT_EQ(canvas.pixel(banner.left + 10, banner.top + 10), kBannerInside);
+}
+
+}  // namespace

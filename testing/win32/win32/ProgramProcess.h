@@ -1,0 +1,34 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+namespace wintest {
+
+// The program beside the test program, started as a process of its own,
+// and the windows it shows, found by class and caption: how the shell's
+// tests drive the program from outside.
+class ProgramProcess {
+ public:
+  // Started in the given current folder, or in the test's own.
+  explicit ProgramProcess(const wchar_t* currentFolder = nullptr);
+  ~ProgramProcess();
+  ProgramProcess(const ProgramProcess&) = delete;
+  ProgramProcess& operator=(const ProgramProcess&) = delete;
+
+  bool started() const { return process_ != nullptr; }
+  // A visible top-level window of the process with the class (null for
+  // any) and caption, waited for up to the timeout; null if none came.
+  HWND waitForWindow(const wchar_t* className, const wchar_t* caption, DWORD timeoutMs = 30000) const;
+  // The process's exit code once it ended within the timeout; STILL_ACTIVE otherwise.
+  DWORD waitForExit(DWORD timeoutMs = 30000) const;
+
+  // The text of a message box's static line.
+  static std::wstring messageBoxText(HWND box);
+
+ private:
+  HANDLE process_ = nullptr;
+  DWORD processId_ = 0;
+};
+
+}  // namespace wintest
