@@ -167,10 +167,8 @@ TEST_F(ProgramStart, YesClosesItAndTheLookIsStored) {
   EXPECT_EQ(readDword(kSettingsKey, L"ApplicationLook"), 32839u);
 }
 
-// The ribbon bar files its state under a key nested in the profile path a
-// second time ("...\\Tavrel EML Viewer\\SOFTWARE\\...\\Settings\\ZAVRibbonBar-59393"),
-// so this waits for the ribbon bar's state key to be mended.
-TEST_F(ProgramStart, DISABLED_YesClosesItAndTheStatusBarStateIsStored) {
+// The status bar keeps an empty quick access toolbar list in its own key under "Settings".
+TEST_F(ProgramStart, YesClosesItAndTheStatusBarStateIsStored) {
   answerCloseQuestion(program_, frame_, IDYES);
   ASSERT_NE(program_.waitForExit(), static_cast<DWORD>(STILL_ACTIVE));
   const std::vector<std::wstring> bars = subKeysEndingIn(kSettingsKey, L"ZAVRibbonBar-59393");
