@@ -1,6 +1,10 @@
 #pragma once
 #include "ui/ribbon/CDovoRibbonApplicationButton.h"
 
+class CDovoRibbonBackstageViewPanel;
+class CDovoRibbonBar;
+class CDovoRibbonPanel;
+
 // The application button the ribbon bar shows at its left end; a click
 // opens the application menu or the backstage view.
 class CDovoRibbonMainButton : public CDovoRibbonApplicationButton {
@@ -27,4 +31,8 @@ class CDovoRibbonMainButton : public CDovoRibbonApplicationButton {
   HRESULT get_accParent(IDispatch** ppdispParent) override;
   HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
   BOOL FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& data) override;
+
+ private:
+  BOOL ShowBackstageView(CDovoRibbonBar& bar, CDovoRibbonBackstageViewPanel& panel);
+  BOOL ShowApplicationMenu(CDovoRibbonBar& bar, CDovoRibbonPanel& panel);
 };
