@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "testing/win32/ui/SandboxedApplication.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonButtonsGroup.h"
@@ -43,6 +44,21 @@ TEST(RibbonBarCategories, ACategoryGoesWhereItIsInsertedAndKeepsTheNextKey) {
   EXPECT_EQ(last->m_nKey, 4);
   EXPECT_EQ(ribbon.GetActiveCategory(), home);
   EXPECT_FALSE(first->IsActive());
+}
+
+TEST(RibbonBarCategories, ACategoryInsertedDuringPrintPreviewLetsTheHiddenOnesComeBack) {
+  SandboxedApplication application;
+  CDovoRibbonBar ribbon;
+  CDovoRibbonCategory* home = ribbon.AddCategory(L"Home");
+  CDovoRibbonCategory* view = ribbon.AddCategory(L"View");
+  ribbon.SetPrintPreviewMode(TRUE);
+  ASSERT_FALSE(view->IsVisible());
+  CDovoRibbonCategory* inserted = ribbon.AddCategory(L"Inserted", 0, 0, CSize(16, 16), CSize(32, 32), 0);
+  inserted->m_bIsVisible = FALSE;
+  ribbon.SetPrintPreviewMode(FALSE);
+  EXPECT_TRUE(home->IsVisible());
+  EXPECT_TRUE(view->IsVisible());
+  EXPECT_FALSE(inserted->IsVisible());
 }
 
 TEST(RibbonBarCategories, ACategoryTakesTheBarAndItsImageSizes) {
