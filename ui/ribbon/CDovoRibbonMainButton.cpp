@@ -75,6 +75,17 @@ void CDovoRibbonMainButton::OnLButtonDown(CPoint point) {
   CDovoRibbonApplicationButton::OnLButtonDown(point);
 }
 
+BOOL CDovoRibbonMainButton::OnKey(BOOL bIsMenuKey) {
+  CDovoRibbonBar* bar = GetParentRibbonBar();
+  if (bar == nullptr) return CDovoRibbonApplicationButton::OnKey(bIsMenuKey);
+  if (bar->GetKeyboardNavLevel() == 0) bar->DeactivateKeyboardFocus(FALSE);
+  if (bar->GetMainCategory() == nullptr && bar->GetBackstageCategory() == nullptr) {
+    return CDovoRibbonApplicationButton::OnKey(bIsMenuKey);
+  }
+  if (ShowMainMenu() && m_pPopupMenu != nullptr) m_pPopupMenu->SendMessage(WM_KEYDOWN, VK_HOME);
+  return FALSE;
+}
+
 void CDovoRibbonMainButton::OnLButtonDblClk(CPoint /*point*/) {
   CDovoRibbonBar* bar = GetParentRibbonBar();
   if (bar == nullptr || bar->GetSafeHwnd() == nullptr || bar->IsScenicLook()) return;

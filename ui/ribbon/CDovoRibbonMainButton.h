@@ -24,6 +24,9 @@ class CDovoRibbonMainButton : public CDovoRibbonApplicationButton {
   // Closes the frame, as a double click on a system menu icon does; the
   // scenic look has no such icon.
   void OnLButtonDblClk(CPoint point) override;
+  // Its key tip ends the key tips and opens the menu at its first item;
+  // without a menu it acts as a plain ribbon button.
+  BOOL OnKey(BOOL bIsMenuKey) override;
   BOOL DoAccessibleDefaultAction() override { return ShowMainMenu(); }
   // It opens menus rather than sending a command, so command lists leave it out.
   int AddToListBox(CDovoRibbonCommandsListBox* /*pWndListBox*/, BOOL /*bDeep*/) override { return -1; }

@@ -46,6 +46,13 @@ TEST_F(RibbonApplicationMenuTest, TheButtonOpensTheApplicationMenuBelowItsMiddle
   EXPECT_EQ(m_frame->m_menusAboutToShow[0], reinterpret_cast<LPARAM>(&m_button));
 }
 
+TEST_F(RibbonApplicationMenuTest, ItsKeyTipEndsTheKeyTipsAndOpensTheMenu) {
+  m_ribbon.m_nKeyboardNavLevel = 0;
+  EXPECT_FALSE(m_button.OnKey(FALSE));
+  EXPECT_EQ(m_ribbon.GetKeyboardNavLevel(), -1);
+  EXPECT_NE(OpenMenu(), nullptr);
+}
+
 TEST_F(RibbonApplicationMenuTest, BackstageModeChoosesTheBackstageViewOverTheMenu) {
   m_ribbon.AddBackstageCategory(L"File");
   for (const BOOL backstageMode : {FALSE, TRUE}) {
