@@ -7,6 +7,7 @@
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonKeyTip.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
+#include "ui/ribbon/CDovoRibbonMainPanel.h"
 
 namespace {
 
@@ -21,6 +22,17 @@ int TextHeight(CDC& dc) {
   TEXTMETRIC metrics = {};
   dc.GetTextMetrics(&metrics);
   return metrics.tmHeight;
+}
+
+// A plain category without a class; null when the class makes something else.
+std::unique_ptr<CDovoRibbonCategory> MakeCategory(CRuntimeClass* pRTI) {
+  if (pRTI == nullptr) return std::make_unique<CDovoRibbonCategory>();
+  CObject* made = pRTI->CreateObject();
+  if (made != nullptr && made->IsKindOf(RUNTIME_CLASS(CDovoRibbonCategory))) {
+    return std::unique_ptr<CDovoRibbonCategory>(static_cast<CDovoRibbonCategory*>(made));
+  }
+  delete made;
+  return nullptr;
 }
 
 }  // namespace
@@ -95,14 +107,45 @@ LRESULT CDovoRibbonBar::OnGetFont(WPARAM, LPARAM) {
   return reinterpret_cast<LRESULT>(font);
 }
 
-CDovoRibbonCategory* CDovoRibbonBar::AddCategory(LPCTSTR lpszName) {
-  m_arCategories.push_back(std::make_unique<CDovoRibbonCategory>(this));
-  CDovoRibbonCategory* category = m_arCategories.back().get();
-  category->SetName(lpszName);
-  category->m_nKey = m_nNextCategoryKey++;
+CDovoRibbonCategory* CDovoRibbonBar::AddCategory(LPCTSTR lpszName, UINT uiSmallImagesResID, UINT uiLargeImagesResID,
+                                                 CSize sizeSmallImage, CSize sizeLargeImage, int nInsertAt,
+                                                 CRuntimeClass* pRTI) {
+  std::unique_ptr<CDovoRibbonCategory> made = MakeCategory(pRTI);
+  if (made == nullptr) return nullptr;
+  made->CommonConstruct(this, lpszName, uiSmallImagesResID, uiLargeImagesResID, sizeSmallImage, sizeLargeImage);
+  made->m_nKey = m_nNextCategoryKey++;
+  CDovoRibbonCategory* category = made.get();
+  const int index = nInsertAt < 0 || nInsertAt > GetCategoryCount() ? GetCategoryCount() : nInsertAt;
+  m_arCategories.insert(m_arCategories.begin() + index, std::move(made));
+  // Print preview keeps the places of the categories it hid.
+  for (int& hidden : m_arHiddenForPrintPreview) {
+    if (hidden >= index) ++hidden;
+  }
   if (m_pActiveCategory == nullptr) SetActiveCategory(category);
   RecalcLayout();
   return category;
+}
+
+CDovoRibbonMainPanel* CDovoRibbonBar::AddMainCategory(LPCTSTR lpszName, UINT uiSmallImagesResID,
+                                                      UINT uiLargeImagesResID, CSize sizeSmallImage,
+                                                      CSize sizeLargeImage, CRuntimeClass* pRTI) {
+  // The elements of the old menu may be pressed or highlighted.
+  if (m_pMainCategory != nullptr && GetSafeHwnd() != nullptr) OnCancelMode();
+  m_pMainCategory = MakeCategory(pRTI);
+  if (m_pMainCategory == nullptr) return nullptr;
+  m_pMainCategory->CommonConstruct(this, lpszName, uiSmallImagesResID, uiLargeImagesResID, sizeSmallImage,
+                                   sizeLargeImage);
+  auto panel = std::make_unique<CDovoRibbonMainPanel>(lpszName, m_pMainCategory.get());
+  CDovoRibbonMainPanel* mainPanel = panel.get();
+  m_pMainCategory->AddPanel(std::move(panel));
+  return mainPanel;
+}
+
+void CDovoRibbonBar::AddToTabs(std::unique_ptr<CDovoBaseRibbonElement> pElement) {
+  if (pElement == nullptr) return;
+  pElement->SetParentRibbonBar(this);
+  pElement->m_bIsTabElement = TRUE;
+  m_TabElements.AddButton(std::move(pElement));
 }
 
 CDovoRibbonCategory* CDovoRibbonBar::GetCategory(int nIndex) const {

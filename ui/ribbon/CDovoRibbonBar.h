@@ -10,6 +10,7 @@
 #include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/ribbon/CDovoBaseRibbonElement.h"
 #include "ui/ribbon/CDovoRibbonBackstageCloseButton.h"
+#include "ui/ribbon/CDovoRibbonButtonsGroup.h"
 #include "ui/ribbon/CDovoRibbonContextCaption.h"
 #include "ui/ribbon/CDovoRibbonCustomizationData.h"
 #include "ui/ribbon/CDovoRibbonQuickAccessToolbar.h"
@@ -20,6 +21,7 @@ class CDovoRibbonBackstageViewPanel;
 class CDovoRibbonCategory;
 class CDovoRibbonKeyTip;
 class CDovoRibbonMainButton;
+class CDovoRibbonMainPanel;
 class CDovoRibbonPanel;
 class CDovoToolbarMenuButton;
 
@@ -89,7 +91,21 @@ class CDovoRibbonBar : public CDovoControlBar {
 
   // --- Categories, the application button and the elements ---
   // The bar owns its categories; the first added becomes the active one.
-  CDovoRibbonCategory* AddCategory(LPCTSTR lpszName);
+  // Appended for a negative nInsertAt. A pRTI that makes no category gives
+  // null; without one the category is a plain one.
+  CDovoRibbonCategory* AddCategory(LPCTSTR lpszName, UINT uiSmallImagesResID = 0, UINT uiLargeImagesResID = 0,
+                                   CSize sizeSmallImage = CSize(16, 16), CSize sizeLargeImage = CSize(32, 32),
+                                   int nInsertAt = -1, CRuntimeClass* pRTI = nullptr);
+  // The category of the application menu, outside the tab row, with its one
+  // panel, which is returned; replaces the one before. Null, with the one
+  // before gone, when pRTI makes no category.
+  CDovoRibbonMainPanel* AddMainCategory(LPCTSTR lpszName, UINT uiSmallImagesResID = 0, UINT uiLargeImagesResID = 0,
+                                        CSize sizeSmallImage = CSize(16, 16), CSize sizeLargeImage = CSize(32, 32),
+                                        CRuntimeClass* pRTI = nullptr);
+  CDovoRibbonCategory* GetMainCategory() const { return m_pMainCategory.get(); }
+  // An element at the right end of the tab row; the bar owns it.
+  void AddToTabs(std::unique_ptr<CDovoBaseRibbonElement> pElement);
+  CDovoRibbonButtonsGroup& GetTabElements() { return m_TabElements; }
   int GetCategoryCount() const { return static_cast<int>(m_arCategories.size()); }
   CDovoRibbonCategory* GetCategory(int nIndex) const;
   // A category shown only while its context is (ShowContextCategories); it
@@ -407,6 +423,8 @@ class CDovoRibbonBar : public CDovoControlBar {
 
   // The key the next added category gets; keys start at 1.
   int m_nNextCategoryKey = 1;
+  std::unique_ptr<CDovoRibbonCategory> m_pMainCategory;
+  CDovoRibbonButtonsGroup m_TabElements{this};
   CDovoRibbonCustomizationData m_CustomizationData;
   // One for each context, in the order the contexts came.
   std::vector<std::unique_ptr<CDovoRibbonContextCaption>> m_arContextCaptions;

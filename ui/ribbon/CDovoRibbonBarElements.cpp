@@ -14,38 +14,35 @@ BOOL IsNoCommand(UINT nID) { return nID == 0 || nID == static_cast<UINT>(-1); }
 CDovoBaseRibbonElement* CDovoRibbonBar::FindByID(UINT uiCmdID, BOOL bVisibleOnly, BOOL bExcludeQAT,
                                                  BOOL bNonCustom) const {
   if (IsNoCommand(uiCmdID)) return nullptr;
-  const auto matches = [&](CDovoBaseRibbonElement& element) -> CDovoBaseRibbonElement* {
-    if (bVisibleOnly && !element.IsVisible()) return nullptr;
-    return bNonCustom ? element.FindByIDNonCustom(uiCmdID) : element.FindByID(uiCmdID);
-  };
   if (!bExcludeQAT) {
     for (int index = 0; index < m_QAToolbar.GetCount(); ++index) {
-      if (CDovoBaseRibbonElement* found = matches(*m_QAToolbar.GetButton(index))) return found;
+      CDovoBaseRibbonElement& element = *m_QAToolbar.GetButton(index);
+      if (bVisibleOnly && !element.IsVisible()) continue;
+      CDovoBaseRibbonElement* found = bNonCustom ? element.FindByIDNonCustom(uiCmdID) : element.FindByID(uiCmdID);
+      if (found != nullptr) return found;
     }
   }
-  if (m_pMainButton != nullptr) {
-    if (CDovoBaseRibbonElement* found = matches(*m_pMainButton)) return found;
-  }
-  if (m_pBackstageCategory != nullptr) {
-    if (CDovoBaseRibbonElement* found = m_pBackstageCategory->FindByID(uiCmdID, bVisibleOnly, bNonCustom)) {
-      return found;
-    }
-  }
-  for (const auto& category : m_arCategories) {
-    if (bVisibleOnly && !category->IsVisible()) continue;
+  for (const CDovoRibbonCategory* category : {m_pMainCategory.get(), m_pBackstageCategory.get()}) {
+    if (category == nullptr) continue;
     if (CDovoBaseRibbonElement* found = category->FindByID(uiCmdID, bVisibleOnly, bNonCustom)) return found;
   }
-  return nullptr;
+  for (const auto& category : m_arCategories) {
+    if (bVisibleOnly && (!category->IsVisible() || m_CustomizationData.IsCategoryHidden(*category))) continue;
+    if (CDovoBaseRibbonElement* found = category->FindByID(uiCmdID, bVisibleOnly, bNonCustom)) return found;
+  }
+  auto& tabElements = const_cast<CDovoRibbonButtonsGroup&>(m_TabElements);
+  return bNonCustom ? tabElements.FindByIDNonCustom(uiCmdID) : tabElements.FindByID(uiCmdID);
 }
 
 void CDovoRibbonBar::GetElementsByID(UINT uiCmdID, std::vector<CDovoBaseRibbonElement*>& arElements) const {
   arElements.clear();
-  if (m_pMainButton != nullptr) m_pMainButton->GetElementsByID(uiCmdID, arElements);
+  if (m_pMainCategory != nullptr) m_pMainCategory->GetElementsByID(uiCmdID, arElements);
   if (m_pBackstageCategory != nullptr) m_pBackstageCategory->GetElementsByID(uiCmdID, arElements);
   for (const auto& category : m_arCategories) category->GetElementsByID(uiCmdID, arElements);
   for (int index = 0; index < m_QAToolbar.GetCount(); ++index) {
     m_QAToolbar.GetButton(index)->GetElementsByID(uiCmdID, arElements);
   }
+  const_cast<CDovoRibbonButtonsGroup&>(m_TabElements).GetElementsByID(uiCmdID, arElements);
 }
 
 CDovoBaseRibbonElement* CDovoRibbonBar::GetDroppedDown() const {
@@ -57,17 +54,21 @@ CDovoBaseRibbonElement* CDovoRibbonBar::GetDroppedDown() const {
 }
 
 BOOL CDovoRibbonBar::SetElementKeys(UINT uiCmdID, LPCTSTR lpszKeys, LPCTSTR lpszMenuKeys) {
-  BOOL found = FALSE;
-  const auto setIn = [&](const CDovoRibbonCategory& category) {
-    for (CDovoBaseRibbonElement* element : category.GetElements()) {
-      if (element->GetID() != uiCmdID) continue;
-      element->SetKeys(lpszKeys, lpszMenuKeys);
-      found = TRUE;
+  std::vector<CDovoBaseRibbonElement*> elements;
+  const auto collect = [&](const CDovoRibbonCategory* category) {
+    if (category == nullptr) return;
+    for (CDovoBaseRibbonElement* element : category->GetElements()) {
+      if (element->GetID() == uiCmdID) elements.push_back(element);
     }
   };
-  if (m_pBackstageCategory != nullptr) setIn(*m_pBackstageCategory);
-  for (const auto& category : m_arCategories) setIn(*category);
-  return found;
+  collect(m_pMainCategory.get());
+  collect(m_pBackstageCategory.get());
+  for (const auto& category : m_arCategories) collect(category.get());
+  std::vector<CDovoBaseRibbonElement*> tabElements;
+  m_TabElements.GetElementsByID(uiCmdID, tabElements);
+  elements.insert(elements.end(), tabElements.begin(), tabElements.end());
+  for (CDovoBaseRibbonElement* element : elements) element->SetKeys(lpszKeys, lpszMenuKeys);
+  return !elements.empty();
 }
 
 IAccessible* CDovoRibbonBar::GetAccessibleObjectRef() {

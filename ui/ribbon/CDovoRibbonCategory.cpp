@@ -2,6 +2,19 @@
 
 #include "ui/ribbon/CDovoRibbonBar.h"
 
+IMPLEMENT_DYNCREATE(CDovoRibbonCategory, CDovoBaseAccessibleObject)
+
+void CDovoRibbonCategory::CommonConstruct(CDovoRibbonBar* pParentRibbonBar, LPCTSTR lpszName, UINT uiSmallImagesResID,
+                                          UINT uiLargeImagesResID, CSize sizeSmallImage, CSize sizeLargeImage) {
+  m_pParentRibbonBar = pParentRibbonBar;
+  m_Tab.m_pRibbonBar = pParentRibbonBar;
+  SetName(lpszName);
+  m_SmallImages.SetImageSize(sizeSmallImage);
+  m_LargeImages.SetImageSize(sizeLargeImage);
+  if (uiSmallImagesResID != 0) m_SmallImages.Load(uiSmallImagesResID);
+  if (uiLargeImagesResID != 0) m_LargeImages.Load(uiLargeImagesResID);
+}
+
 CDovoRibbonPanel* CDovoRibbonCategory::AddPanel(LPCTSTR lpszName) {
   m_arPanels.push_back(std::make_unique<CDovoRibbonPanel>(lpszName, this));
   return m_arPanels.back().get();

@@ -12,12 +12,15 @@
 
 class CDovoBaseRibbonElement;
 class CDovoRibbonBar;
+class CDovoRibbonCustomCategory;
 class CDovoRibbonPanelMenu;
 class CDovoRibbonPanelMenuBar;
 
 // One page of the ribbon: its tab and its panels. A context category shows
 // only while its context is current and wears its context colour.
 class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
+  DECLARE_DYNCREATE(CDovoRibbonCategory)
+
  public:
   explicit CDovoRibbonCategory(CDovoRibbonBar* pParentRibbonBar = nullptr, int nContextColor = 0)
       : m_nContextColor(nContextColor), m_Tab(this), m_pParentRibbonBar(pParentRibbonBar) {
@@ -50,6 +53,10 @@ class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
   // Not owned.
   CDovoRibbonPanelMenuBar* m_pParentMenuBar = nullptr;
 
+  // A category made from its runtime class takes its bar, name and images
+  // here; a resource ID of 0 loads no strip.
+  void CommonConstruct(CDovoRibbonBar* pParentRibbonBar, LPCTSTR lpszName, UINT uiSmallImagesResID,
+                       UINT uiLargeImagesResID, CSize sizeSmallImage, CSize sizeLargeImage);
   // The name its tab shows.
   CString GetName() const { return m_Tab.m_strText; }
   // Each '&' goes and the character after it joins the tab's key tip; a
@@ -127,6 +134,9 @@ class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
   CDovoRibbonCategory* CreateCustomCopy();
   // The panels, tab, key tip, both image strips, identity and state of src.
   void CopyFrom(const CDovoRibbonCategory& src);
+  // Takes the user's record of a category: its context and the panels the
+  // user made; those without a record, or marked for deletion, go.
+  void ApplyCustomization(const CDovoRibbonCustomCategory& customCategory);
   // Ends the customization pages' editing: panels and elements they added
   // stay and lose their mark when bKeep, else they go.
   void ResolveCustomItems(BOOL bKeep);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "ui/ribbon/CDovoRibbonBar.h"
+#include "ui/ribbon/CDovoRibbonCustomCategory.h"
+
 CDovoRibbonCategory* CDovoRibbonCategory::CreateCustomCopy() {
   auto* copy = new CDovoRibbonCategory(m_pParentRibbonBar, m_nContextColor);
   copy->m_bIsCustomCopy = TRUE;
@@ -67,4 +70,31 @@ void CDovoRibbonCategory::ResolveCustomItems(BOOL bKeep) {
     panel->m_bIsNew = FALSE;
     panel->ResolveCustomItems(bKeep);
   }
+}
+
+void CDovoRibbonCategory::ApplyCustomization(const CDovoRibbonCustomCategory& customCategory) {
+  if (m_bIsCustom || m_bIsCustomCopy) {
+    m_uiContextID = customCategory.m_uiContextID;
+    m_bIsVisible = m_uiContextID == 0;
+    m_nContextColor = m_pParentRibbonBar != nullptr ? m_pParentRibbonBar->GetContextColor(m_uiContextID) : 0;
+  }
+  const auto recordOf = [&customCategory](const CDovoRibbonPanel& panel) -> const CDovoRibbonCustomPanel* {
+    const auto found = std::find_if(customCategory.m_arPanels.begin(), customCategory.m_arPanels.end(),
+                                    [&panel](const auto& record) { return record.m_nKey == panel.m_nCustomKey; });
+    return found != customCategory.m_arPanels.end() ? &*found : nullptr;
+  };
+  const auto dropped = [&recordOf](const auto& panel) {
+    if (!panel->m_bIsUserCreated && !panel->m_bPendingDelete) return false;
+    return panel->m_bPendingDelete || recordOf(*panel) == nullptr;
+  };
+  OnCancelMode();
+  m_arPanels.erase(std::remove_if(m_arPanels.begin(), m_arPanels.end(), dropped), m_arPanels.end());
+  if (m_pParentRibbonBar != nullptr) {
+    for (const auto& panel : m_arPanels) {
+      if (!panel->m_bIsUserCreated) continue;
+      panel->ApplyCustomization(*m_pParentRibbonBar, *recordOf(*panel));
+    }
+  }
+  m_nLastCategoryWidth = -1;
+  m_nMinWidth = -1;
 }

@@ -1,9 +1,12 @@
 #pragma once
 #include <afxwin.h>
 
+#include <vector>
+
 #include "ui/ribbon/CDovoBaseRibbonElement.h"
 
 class CDovoRibbonBar;
+class CDovoRibbonCategory;
 
 // The caption above the tabs of a group of context categories, in their
 // context colour.
@@ -21,6 +24,12 @@ class CDovoRibbonContextCaption : public CDovoBaseRibbonElement {
   UINT GetContextID() const { return m_uiContextID; }
   void SetContextID(UINT uiContextID) { m_uiContextID = uiContextID; }
   void SetColor(int nColor) { m_nColor = nColor; }
+  // The bar's visible categories of its context, in tab order; none while the bar has no window.
+  void GetVisibleCategories(std::vector<CDovoRibbonCategory*>& arCategories) const;
+
+  // Activates the first category of its context, on a minimized ribbon too;
+  // nothing while one of them shows its panels or when the first is hidden.
+  void OnLButtonUp(CPoint point) override;
 
  protected:
   CDovoRibbonBar* m_pRibbonBar;

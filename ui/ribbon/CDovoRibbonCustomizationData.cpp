@@ -23,7 +23,9 @@ UINT CDovoRibbonCustomizationData::GetPanelKey(const CDovoRibbonPanel& panel) {
 
 void CDovoRibbonCustomizationData::CopyFrom(const CDovoRibbonCustomizationData& other) {
   if (&other == this) return;
+  const int version = m_nVersion;
   *this = other;
+  m_nVersion = version;
 }
 
 void CDovoRibbonCustomizationData::ClearSettings() {

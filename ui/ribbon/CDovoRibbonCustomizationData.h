@@ -28,7 +28,14 @@ class CDovoRibbonCustomizationData {
   static UINT GetPanelKey(const CDovoRibbonPanel& panel);
 
   // --- The whole data ---
-  // Everything of other but its version stamp.
+  // The data as one line of customization document text; FALSE when nothing was written.
+  BOOL SaveToXML(CString& strXML) const;
+  // Empties the data, then fills it from a customization document; FALSE,
+  // with the data left empty, for text that is not one.
+  BOOL LoadFromXML(const CString& strXML);
+  // The customization version of the ribbon the data was last applied to.
+  int GetVersion() const { return m_nVersion; }
+  // Everything of other but its version.
   void CopyFrom(const CDovoRibbonCustomizationData& other);
   // Empties the hidden lists, the orders and the names; what the user made stays.
   void ClearSettings();
@@ -100,6 +107,10 @@ class CDovoRibbonCustomizationData {
   void GetCustomElements(CDovoRibbonPanel& panel, std::vector<CDovoBaseRibbonElement*>& arElements);
 
  private:
+  // They copy the data to and from the document form it is stored in.
+  friend class CDovoRibbonCustomizationCollector;
+  friend class CDovoRibbonCustomizationConstructor;
+
   // The keys of the other categories of the category's bar that take part in the order.
   static std::vector<int> OtherCategoryKeys(const CDovoRibbonCategory& category);
   // The panel keys of the other panels of the panel's category.
@@ -107,6 +118,7 @@ class CDovoRibbonCustomizationData {
   // Moves a position between the old and the new place of another entry one place to close the gap.
   static void ShiftForMove(int& position, int from, int to);
 
+  int m_nVersion = 0;
   std::vector<int> m_arHiddenCategories;
   std::map<int, int> m_mapCategoryOrder;
   std::map<int, CString> m_mapCategoryNames;

@@ -1,0 +1,68 @@
+#include <afxwin.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ui/ribbon/CDovoRibbonButton.h"
+#include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonMainButton.h"
+#include "ui/ribbon/CDovoRibbonMainPanel.h"
+#include "ui/ribbon/CDovoRibbonPanelMenu.h"
+#include "ui/ribbon/tests/RibbonElementTestSupport.h"
+
+namespace {
+
+// The application button on a shown ribbon whose application menu holds one command.
+class RibbonApplicationMenuTest : public RibbonElementTest {
+ protected:
+  void SetUp() override {
+    RibbonElementTest::SetUp();
+    m_ribbon.AddMainCategory(L"File")->Add(std::make_unique<CDovoRibbonButton>(100, L"Open"));
+    m_ribbon.SetApplicationButton(&m_button, CSize(40, 40));
+    PutOnRibbon(m_button, CRect(0, 0, 40, 40));
+  }
+  void TearDown() override {
+    if (OpenMenu() != nullptr) m_button.ClosePopupMenu();
+    m_ribbon.SetApplicationButton(nullptr, CSize(0, 0));
+    RibbonElementTest::TearDown();
+  }
+  CDovoRibbonPanelMenu* OpenMenu() const { return dynamic_cast<CDovoRibbonPanelMenu*>(m_button.m_pPopupMenu); }
+
+  CDovoRibbonMainButton m_button{&m_ribbon};
+};
+
+TEST_F(RibbonApplicationMenuTest, TheButtonOpensTheApplicationMenuBelowItsMiddle) {
+  ASSERT_TRUE(m_button.ShowMainMenu());
+  EXPECT_TRUE(m_button.IsDroppedDown());
+  CDovoRibbonPanelMenu* menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_NE(menu->GetSafeHwnd(), nullptr);
+  CRect button = m_button.GetRect();
+  m_ribbon.ClientToScreen(&button);
+  CRect shown;
+  menu->GetWindowRect(&shown);
+  EXPECT_EQ(shown.TopLeft(), CPoint(button.left, button.CenterPoint().y));
+  ASSERT_EQ(m_frame->m_menusAboutToShow.size(), 1U);
+  EXPECT_EQ(m_frame->m_menusAboutToShow[0], reinterpret_cast<LPARAM>(&m_button));
+}
+
+TEST_F(RibbonApplicationMenuTest, ItsKeyTipEndsTheKeyTipsAndOpensTheMenu) {
+  m_ribbon.m_nKeyboardNavLevel = 0;
+  EXPECT_FALSE(m_button.OnKey(FALSE));
+  EXPECT_EQ(m_ribbon.GetKeyboardNavLevel(), -1);
+  EXPECT_NE(OpenMenu(), nullptr);
+}
+
+TEST_F(RibbonApplicationMenuTest, BackstageModeChoosesTheBackstageViewOverTheMenu) {
+  m_ribbon.AddBackstageCategory(L"File");
+  for (const BOOL backstageMode : {FALSE, TRUE}) {
+    SCOPED_TRACE(backstageMode ? "backstage mode" : "menu mode");
+    m_ribbon.SetBackstageMode(backstageMode);
+    EXPECT_TRUE(m_button.ShowMainMenu());
+    EXPECT_EQ(OpenMenu() != nullptr, !backstageMode);
+    EXPECT_EQ(m_ribbon.IsBackstageViewActive(), backstageMode);
+    if (!backstageMode) m_button.ClosePopupMenu();
+  }
+}
+
+}  // namespace
