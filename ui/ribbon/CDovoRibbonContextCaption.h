@@ -21,6 +21,8 @@ class CDovoRibbonContextCaption : public CDovoBaseRibbonElement {
   UINT GetContextID() const { return m_uiContextID; }
   void SetContextID(UINT uiContextID) { m_uiContextID = uiContextID; }
   void SetColor(int nColor) { m_nColor = nColor; }
+  // -1 while that tab is shortened.
+  void SetRightTabX(int nRightTabX) { m_nRightTabX = nRightTabX; }
 
  protected:
   CDovoRibbonBar* m_pRibbonBar;
