@@ -159,6 +159,8 @@ void CDovoRibbonBar::LayOutApplicationButton(CDC& /*dc*/, LayoutRows& rows) {
     m_pMainButton->SetRect(CRect(rows.client.left, top, rows.client.left + size.cx, top + m_nTabsHeight));
   }
   rows.applicationButtonWidth = size.cx;
+  // No look here hides the tabs under the backstage view: its close button takes the application button's place.
+  if (m_bBackstageViewActive) m_BackstageCloseBtn.SetRect(m_pMainButton->GetRect());
 }
 
 void CDovoRibbonBar::LayOutQuickAccessToolbar(CDC& dc, LayoutRows& rows) {
