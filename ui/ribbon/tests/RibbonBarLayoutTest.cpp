@@ -350,16 +350,21 @@ TEST_F(RibbonBarLayoutTest, AMinimizedBarSwitchesWithoutLayingOutUnlessForced) {
   CDovoRibbonCategory* view = AddWithPanel(L"View");
   LayOut(500);
   m_ribbon->m_dwHideFlags = CDovoRibbonBar::kMinimized;
-  view->m_rect.SetRectEmpty();
+  // A layout would place the tab again.
+  const CRect tab = view->GetTab().GetRect();
+  ASSERT_FALSE(tab.IsRectEmpty());
+  view->GetTab().SetRect(CRect(0, 0, 0, 0));
 
   EXPECT_TRUE(m_ribbon->SetActiveCategory(view));
   EXPECT_EQ(m_ribbon->GetActiveCategory(), view);
   EXPECT_FALSE(home->IsActive());
-  EXPECT_TRUE(view->GetRect().IsRectEmpty()) << "not laid out";
+  EXPECT_TRUE(view->GetTab().m_bIsSelected);
+  EXPECT_TRUE(view->GetTab().GetRect().IsRectEmpty()) << "not laid out";
 
   EXPECT_TRUE(m_ribbon->SetActiveCategory(home, TRUE));
   EXPECT_EQ(m_ribbon->GetActiveCategory(), home);
-  EXPECT_FALSE(home->GetRect().IsRectEmpty()) << "laid out";
+  EXPECT_TRUE(home->IsActive());
+  EXPECT_EQ(view->GetTab().GetRect(), tab) << "laid out";
 }
 
 }  // namespace
