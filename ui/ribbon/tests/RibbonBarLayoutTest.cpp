@@ -10,8 +10,10 @@
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonMainButton.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/tests/RibbonLayoutMeasures.h"
+#include "ui/ribbon/tests/RibbonTestSupport.h"
 
 namespace {
 
@@ -365,6 +367,38 @@ TEST_F(RibbonBarLayoutTest, AMinimizedBarSwitchesWithoutLayingOutUnlessForced) {
   EXPECT_EQ(m_ribbon->GetActiveCategory(), home);
   EXPECT_TRUE(home->IsActive());
   EXPECT_EQ(view->GetTab().GetRect(), tab) << "laid out";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RibbonBarLayoutTest, TheApplicationButtonStandsAtTheLeftAndTheTabsFollowIt) {
+  const int caption = LayoutMeasures::kCaptionHeight + 1;
+  const int tabs = LayoutMeasures::kLineHeight + 10;
+  const struct {
+    const char* what;
+    BOOL scenic;
+    double scale;
+    CRect expected;
+  } cases[] = {{"over the caption and the tabs", FALSE, 1.0, CRect(0, 2, 40, 42)},
+               {"scaled", FALSE, 1.5, CRect(0, 2, 60, 62)},
+               {"scenic: a tab of its own, 10 wider", TRUE, 1.0, CRect(0, caption, 50, caption + tabs)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ribbontest::DpiScale scale(c.scale);
+    Make(TRUE);
+    CDovoRibbonCategory* home = AddWithPanel(L"Home");
+    CDovoRibbonMainButton button;
+    m_ribbon->m_bScenicLook = c.scenic;
+    m_ribbon->SetApplicationButton(&button, CSize(40, 40));
+    LayOut(500);
+    EXPECT_EQ(button.GetRect(), c.expected);
+    EXPECT_EQ(home->GetTab().GetRect().left, c.expected.right + 1);
+    if (!c.scenic) EXPECT_EQ(m_ribbon->GetCaptionTextRect().left, c.expected.right + 2);
+    ::DestroyWindow(m_window);
+    m_ribbon.reset();
+  }
 }
 
 }  // namespace
