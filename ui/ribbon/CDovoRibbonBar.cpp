@@ -11,19 +11,6 @@
 
 namespace {
 
-// Room around a tab's text, and between the tabs and the application button.
-constexpr int kTabTextMargin = 12;
-constexpr int kTabsGap = 2;
-// The tallest element of a panel: a large image over two lines of text.
-constexpr int kLargeImageHeight = 32;
-constexpr int kPanelMargins = 12;
-
-int TextHeight(CDC& dc) {
-  TEXTMETRIC metrics = {};
-  dc.GetTextMetrics(&metrics);
-  return metrics.tmHeight;
-}
-
 // A plain category without a class; null when the class makes something else.
 std::unique_ptr<CDovoRibbonCategory> MakeCategory(CRuntimeClass* pRTI) {
   if (pRTI == nullptr) return std::make_unique<CDovoRibbonCategory>();
@@ -121,6 +108,7 @@ CDovoRibbonCategory* CDovoRibbonBar::AddCategory(LPCTSTR lpszName, UINT uiSmallI
   for (int& hidden : m_arHiddenForPrintPreview) {
     if (hidden >= index) ++hidden;
   }
+  m_bCategoryHeightOutdated = TRUE;
   if (m_pActiveCategory == nullptr) SetActiveCategory(category);
   RecalcLayout();
   return category;
@@ -217,19 +205,6 @@ CDovoRibbonPanel* CDovoRibbonBar::FindPanelByKey(int nCategoryKey, int nPanelKey
   return nullptr;
 }
 
-void CDovoRibbonBar::SetActiveCategory(CDovoRibbonCategory* pCategory) {
-  if (m_pActiveCategory != nullptr) {
-    m_pActiveCategory->GetTab().m_bIsSelected = FALSE;
-    if (m_pActiveCategory != pCategory) m_pActiveCategory->SetActive(FALSE);
-  }
-  m_pActiveCategory = pCategory;
-  if (pCategory != nullptr) {
-    pCategory->GetTab().m_bIsSelected = TRUE;
-    pCategory->SetActive(TRUE);
-  }
-  if (GetSafeHwnd() != nullptr) RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-}
-
 void CDovoRibbonBar::SetApplicationButton(CDovoRibbonMainButton* pButton, CSize sizeButton) {
   m_pMainButton = pButton;
   m_sizeMainButton = pButton != nullptr ? sizeButton : CSize(0, 0);
@@ -237,72 +212,6 @@ void CDovoRibbonBar::SetApplicationButton(CDovoRibbonMainButton* pButton, CSize 
   RecalcLayout();
 }
 
-void CDovoRibbonBar::RecalcLayout() {
-  if (GetSafeHwnd() == nullptr) return;
-  DeactivateKeyboardFocus(TRUE);
-  m_bIsTransparentCaption = FALSE;
-  CClientDC dc(this);
-  CFont* oldFont = dc.SelectObject(&dovoGlobalData.m_fontMain);
-  const int textHeight = TextHeight(dc);
-  m_nCaptionHeight = m_bReplaceFrameCaption ? ::GetSystemMetrics(SM_CYCAPTION) + 1 : 0;
-  m_nTabsHeight = textHeight + 10;
-  m_nCategoryHeight = kLargeImageHeight + 3 * textHeight + kPanelMargins;
-
-  CRect client;
-  GetClientRect(client);
-  const CRect tabs(client.left, m_nCaptionHeight, client.right, m_nCaptionHeight + m_nTabsHeight);
-  // The application button stands over the caption and the tab row at the left end.
-  CRect mainButton(0, 0, 0, 0);
-  if (m_pMainButton != nullptr && (m_dwHideFlags & kTooSmall) == 0) {
-    const int height = std::min<int>(m_sizeMainButton.cy, tabs.bottom);
-    mainButton.SetRect(kTabsGap, tabs.bottom - height, kTabsGap + m_sizeMainButton.cx, tabs.bottom);
-    m_pMainButton->SetRect(mainButton);
-  } else if (m_pMainButton != nullptr) {
-    m_pMainButton->SetRect(CRect(0, 0, 0, 0));
-  }
-  // While the backstage view is open its close button takes the application button's place.
-  m_BackstageCloseBtn.SetRect(IsBackstageViewActive() ? mainButton : CRect(0, 0, 0, 0));
-  CRect tabRow = tabs;
-  tabRow.left = mainButton.right + kTabsGap;
-  LayOutTabs(dc, tabRow);
-
-  for (const auto& category : m_arCategories) category->m_rect.SetRectEmpty();
-  if (m_pActiveCategory != nullptr && !IsMinimized()) {
-    m_pActiveCategory->m_rect.SetRect(client.left, tabs.bottom, client.right, tabs.bottom + m_nCategoryHeight);
-  }
-  dc.SelectObject(oldFont);
-  if (m_wndToolTip.GetSafeHwnd() != nullptr && m_wndToolTip.GetToolCount() == 0) {
-    m_wndToolTip.AddTool(this, LPSTR_TEXTCALLBACK, client, 1);
-  }
-  Invalidate();
-}
-
-void CDovoRibbonBar::LayOutTabs(CDC& dc, const CRect& rectTabs) {
-  int x = rectTabs.left;
-  for (const auto& category : m_arCategories) {
-    CDovoRibbonTab& tab = category->GetTab();
-    if (!category->IsVisible()) {
-      tab.SetRect(CRect(0, 0, 0, 0));
-      continue;
-    }
-    CString label = category->GetName();
-    label.Remove(_T('&'));
-    const int width = dc.GetTextExtent(label).cx + 2 * kTabTextMargin;
-    tab.SetRect(CRect(x, rectTabs.top, x + width, rectTabs.bottom));
-    // Every tab gets its full width.
-    tab.m_nFullWidth = width;
-    tab.m_bIsTruncated = FALSE;
-    x += width;
-  }
-  m_TabsGroup.UpdateTabs(m_arCategories);
-}
-
-CSize CDovoRibbonBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL /*bHorz*/) {
-  if (m_nTabsHeight == 0) RecalcLayout();
-  const BOOL hidden = (m_dwHideFlags & kTooSmall) != 0;
-  if (hidden) return CSize(32767, m_nCaptionHeight);
-  const int categories = IsMinimized() || m_arCategories.empty() ? 0 : m_nCategoryHeight;
-  return CSize(32767, m_nCaptionHeight + m_nTabsHeight + categories);
 }
 
 LRESULT CDovoRibbonBar::OnPostRecalcLayout(WPARAM, LPARAM) {

@@ -11,6 +11,7 @@
 #include "ui/ribbon/CDovoBaseRibbonElement.h"
 #include "ui/ribbon/CDovoRibbonBackstageCloseButton.h"
 #include "ui/ribbon/CDovoRibbonButtonsGroup.h"
+#include "ui/ribbon/CDovoRibbonCaptionButton.h"
 #include "ui/ribbon/CDovoRibbonContextCaption.h"
 #include "ui/ribbon/CDovoRibbonCustomizationData.h"
 #include "ui/ribbon/CDovoRibbonQuickAccessToolbar.h"
@@ -134,7 +135,10 @@ class CDovoRibbonBar : public CDovoControlBar {
   const CDovoRibbonCustomizationData& GetCustomizationData() const { return m_CustomizationData; }
   // The category with the key and its panel with the own key; null for none.
   CDovoRibbonPanel* FindPanelByKey(int nCategoryKey, int nPanelKey) const;
-  void SetActiveCategory(CDovoRibbonCategory* pCategory);
+  // FALSE for an invisible category, one not in the bar, the application
+  // button's or the backstage view's. On a minimized bar the category opens
+  // as a popup unless bForceRestore, which shows its panels on the bar.
+  virtual BOOL SetActiveCategory(CDovoRibbonCategory* pCategory, BOOL bForceRestore = FALSE);
   // The application button at the left end; not owned.
   void SetApplicationButton(CDovoRibbonMainButton* pButton, CSize sizeButton);
   CDovoRibbonMainButton* GetApplicationButton() const { return m_pMainButton; }
@@ -179,7 +183,26 @@ class CDovoRibbonBar : public CDovoControlBar {
   // --- Layout ---
   // Caption row, tab row and the active category's panels, top to bottom.
   void RecalcLayout() override;
+  // The bar's height: caption row, tab row, the categories' height and the
+  // quick access toolbar's row when it sits below.
   CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+  // Shows or hides the categories of the context; 0 is no context.
+  void ShowContextCategories(UINT uiContextID, BOOL bShow = TRUE);
+  // Nothing shows below the tabs: the only categories were a hidden context's.
+  BOOL HasNoVisibleCategory() const { return m_bNoVisibleCategory; }
+  UINT GetLastShownContext() const { return m_uiLastShownContext; }
+  // How much, in percent, the most shortened tab lost of its width.
+  int GetLargestTabShortening() const { return m_nLargestTabShortening; }
+  // Added to the tabs' widths and to the rows' heights.
+  CSize GetExtraPadding() const { return m_sizePadding; }
+  CRect GetCaptionRect() const { return m_rectCaption; }
+  CRect GetCaptionTextRect() const { return m_rectCaptionText; }
+  // Where the system draws its caption buttons on the glass caption.
+  CRect GetCaptionButtonsRect() const { return m_rectCaptionButtons; }
+  // Minimize, maximize or restore, and close, left to right.
+  CDovoRibbonCaptionButton& GetCaptionButton(int nIndex) { return m_CaptionButtons[nIndex]; }
+  // The tabs are drawn on the frame's glass too, not only the caption.
+  BOOL IsGlassUnderTabs() const { return m_bGlassUnderTabs; }
   // Fonts, sizes and the frame's layout are computed again from scratch.
   void ForceRecalcLayout();
   // The ribbon stays in print preview: it shows the preview's commands then.
@@ -371,7 +394,26 @@ class CDovoRibbonBar : public CDovoControlBar {
   // Every element of the level makes and shows its key tip windows.
   void ShowKeyTipWindows();
   void RemoveKeyTipWindows();
-  void LayOutTabs(CDC& dc, const CRect& rectTabs);
+  // --- Layout steps, top to bottom; each works in client coordinates ---
+  struct LayoutRows;
+  int ScaledSize(int nValue) const;
+  void LayOutCaptionRow(CDC& dc, LayoutRows& rows);
+  void LayOutGlassCaptionButtons(CFrameWnd& frame, CRect& rectRemaining);
+  void LayOutDrawnCaptionButtons(CFrameWnd* pFrame, CRect& rectRemaining);
+  void LayOutApplicationButton(CDC& dc, LayoutRows& rows);
+  void LayOutQuickAccessToolbar(CDC& dc, LayoutRows& rows);
+  void LayOutTabs(CDC& dc, LayoutRows& rows);
+  // The tab's width with all of its text; 0 when it shows no tab.
+  int FullTabWidth(CDC& dc, CDovoRibbonCategory& category, const std::vector<CDovoRibbonCategory*>& arTabs) const;
+  void PlaceContextCaption(CDovoRibbonCategory& category, const CRect& rectTab, BOOL bShortened, LayoutRows& rows);
+  void LayOutActiveCategory(CDC& dc, LayoutRows& rows);
+  void ExtendGlass(const LayoutRows& rows);
+  void Repaint(const LayoutRows& rows);
+  void UpdateCaptionButtonTips();
+  // The categories in the order their tabs show.
+  std::vector<CDovoRibbonCategory*> TabOrder();
+  // The frame and the bar are laid out and redrawn after a change of the categories shown.
+  void RecalcFrameLayout();
   // The print preview's record of the categories it hid, once the category at the index is gone.
   void ForgetHiddenForPrintPreview(int nRemovedIndex);
 
@@ -379,6 +421,19 @@ class CDovoRibbonBar : public CDovoControlBar {
   int m_nCaptionHeight = 0;
   int m_nTabsHeight = 0;
   int m_nCategoryHeight = 0;
+  // Set when a category comes or goes; the next size query measures them all again.
+  BOOL m_bCategoryHeightOutdated = TRUE;
+  CSize m_sizePadding;
+  BOOL m_bNoVisibleCategory = FALSE;
+  UINT m_uiLastShownContext = 0;
+  // The next layout redraws the whole bar at once.
+  BOOL m_bFullRedrawPending = FALSE;
+  BOOL m_bGlassUnderTabs = FALSE;
+  int m_nLargestTabShortening = 0;
+  CRect m_rectCaption;
+  CRect m_rectCaptionText;
+  CRect m_rectCaptionButtons;
+  CDovoRibbonCaptionButton m_CaptionButtons[3];
   UINT m_nTooltipPromptCommand = 0;
   BOOL m_bReplaceFrameCaption;
   BOOL m_bIsFrameActive = TRUE;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "ui/foundation/DovoRegisteredMessages.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 
@@ -43,4 +44,86 @@ int CDovoRibbonBar::GetContextColor(UINT uiContextID) const {
 int CDovoRibbonBar::GetContextCategoryCount() const {
   return static_cast<int>(std::count_if(m_arCategories.begin(), m_arCategories.end(),
                                         [](const auto& category) { return category->m_uiContextID != 0; }));
+}
+
+BOOL CDovoRibbonBar::SetActiveCategory(CDovoRibbonCategory* pCategory, BOOL bForceRestore) {
+  if (pCategory == nullptr || !pCategory->IsVisible() || pCategory == m_pBackstageCategory.get()) return FALSE;
+  if (m_pActiveCategory != nullptr && m_pActiveCategory != pCategory) {
+    m_pActiveCategory->GetTab().m_bIsSelected = FALSE;
+    m_pActiveCategory->SetActive(FALSE);
+  }
+  if (GetCategoryIndex(pCategory) < 0) return FALSE;
+  const BOOL minimized = IsMinimized();
+  if (m_dwHideFlags != kMinimized || bForceRestore) {
+    if (pCategory == m_pActiveCategory) {
+      if (minimized && bForceRestore) {
+        pCategory->ShowElements(TRUE);
+        if (GetSafeHwnd() != nullptr) RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+      }
+      return TRUE;
+    }
+    m_pActiveCategory = pCategory;
+    pCategory->GetTab().m_bIsSelected = TRUE;
+    pCategory->SetActive(TRUE);
+    if (GetSafeHwnd() != nullptr) {
+      if (minimized && bForceRestore) pCategory->ShowElements(TRUE);
+      m_bFullRedrawPending = TRUE;
+      RecalcLayout();
+    }
+  } else {
+    // The minimized bar keeps its height: the category's panels open below its tab.
+    m_pActiveCategory = pCategory;
+    pCategory->GetTab().m_bIsSelected = TRUE;
+    pCategory->GetTab().Redraw();
+  }
+  if (CFrameWnd* frame = GetSafeHwnd() != nullptr ? GetParentFrame() : nullptr) {
+    frame->SendMessage(DOVO_WM_ON_CHANGE_RIBBON_CATEGORY, 0, reinterpret_cast<LPARAM>(this));
+  }
+  return TRUE;
+}
+
+void CDovoRibbonBar::ShowContextCategories(UINT uiContextID, BOOL bShow) {
+  if (uiContextID == 0) return;
+  BOOL changeActive = FALSE;
+  for (const auto& category : m_arCategories) {
+    if (category->m_uiContextID != uiContextID || m_CustomizationData.IsCategoryHidden(*category)) continue;
+    category->m_bIsVisible = bShow;
+    if ((!bShow && category.get() == m_pActiveCategory) || (bShow && m_pActiveCategory == nullptr)) {
+      changeActive = TRUE;
+    }
+  }
+  if (changeActive) {
+    const auto first = std::find_if(m_arCategories.begin(), m_arCategories.end(), [this](const auto& category) {
+      return category->IsVisible() && !m_CustomizationData.IsCategoryHidden(*category);
+    });
+    if (first != m_arCategories.end()) {
+      if (m_bNoVisibleCategory) {
+        m_bNoVisibleCategory = FALSE;
+        m_uiLastShownContext = uiContextID;
+        RecalcFrameLayout();
+      }
+      SetActiveCategory(first->get());
+      return;
+    }
+    if (m_pActiveCategory != nullptr) {
+      m_pActiveCategory->GetTab().m_bIsSelected = FALSE;
+      m_pActiveCategory->SetActive(FALSE);
+    }
+    m_pActiveCategory = nullptr;
+    if (!bShow) {
+      m_bNoVisibleCategory = TRUE;
+      m_uiLastShownContext = 0;
+      RecalcFrameLayout();
+    }
+  }
+  m_uiLastShownContext = bShow ? uiContextID : 0;
+}
+
+void CDovoRibbonBar::RecalcFrameLayout() {
+  if (GetSafeHwnd() == nullptr) return;
+  RecalcLayout();
+  if (CFrameWnd* frame = GetParentFrame()) {
+    frame->RecalcLayout();
+    frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  }
 }

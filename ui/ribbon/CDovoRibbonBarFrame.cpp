@@ -6,12 +6,10 @@
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
+#include "ui/ribbon/CDovoRibbonTextMeasure.h"
 
 namespace {
 
-// Below this size the frame shows the caption row only.
-constexpr int kMinimumFrameWidth = 300;
-constexpr int kMinimumFrameHeight = 250;
 // The frame's top border under a glass caption.
 constexpr int kGlassFrameBorder = 4;
 // The styles that give the bar the caption's system menu and buttons.
@@ -19,23 +17,10 @@ constexpr DWORD kCaptionStyles = WS_MAXIMIZE | WS_SYSMENU | WS_MINIMIZEBOX | WS_
 
 }  // namespace
 
-void CDovoRibbonBar::OnParentFrameResize(int cx, int cy) {
-  const BOOL tooSmall = cy < kMinimumFrameHeight || cx < kMinimumFrameWidth;
-  if (tooSmall == ((m_dwHideFlags & kTooSmall) != 0)) return;
-  if (tooSmall) {
-    m_dwHideFlags |= kTooSmall;
-    if (m_pMainButton != nullptr) m_pMainButton->SetRect(CRect(0, 0, 0, 0));
-  } else {
-    m_dwHideFlags &= ~kTooSmall;
-  }
-  // The frame asks the bar's height again once this resize is over.
-  if (GetSafeHwnd() != nullptr) PostMessage(DOVO_WM_POSTRECALCLAYOUT);
-}
-
 int CDovoRibbonBar::GetFrameBorderHeight() const {
   CWnd* frame = GetParentFrame();
   const BOOL maximized = frame != nullptr && frame->IsZoomed();
-  if (CDovoVisualManager::GetInstance()->IsDwmCompositionEnabled() && !maximized) return kGlassFrameBorder;
+  if (CDovoRibbonTextMeasure::IsCompositionEnabled() && !maximized) return kGlassFrameBorder;
   return ::GetSystemMetrics(SM_CYFRAME);
 }
 

@@ -31,6 +31,9 @@ class CDovoRibbonContextCaption : public CDovoBaseRibbonElement {
   // nothing while one of them shows its panels or when the first is hidden.
   void OnLButtonUp(CPoint point) override;
 
+  // -1 while that tab is shortened.
+  void SetRightTabX(int nRightTabX) { m_nRightTabX = nRightTabX; }
+
  protected:
   CDovoRibbonBar* m_pRibbonBar;
   int m_nColor;

@@ -35,7 +35,10 @@ TEST_F(FrameRibbonLayout, TheRibbonTakesTheCaptionRowAndTheStatusBarTheBottom) {
   const CRect ribbon = ClientRectOf(m_ribbon, *m_frame);
   EXPECT_EQ(ribbon.TopLeft(), CPoint(0, 0));
   EXPECT_EQ(ribbon.Width(), client.Width());
-  EXPECT_EQ(ribbon.Height(), m_ribbon.GetCaptionHeight() + m_ribbon.GetTabsHeight() + m_home->GetRect().Height());
+  const int toolbarRow = m_ribbon.GetQuickAccessToolbar().GetRect().Height();
+  EXPECT_EQ(ribbon.Height(),
+            m_ribbon.GetCaptionHeight() + m_ribbon.GetTabsHeight() + m_home->GetRect().Height() + toolbarRow);
+  EXPECT_EQ(m_ribbon.GetQuickAccessToolbar().GetRect().bottom, ribbon.Height()) << "the toolbar's row ends the bar";
   EXPECT_GT(m_ribbon.GetCaptionHeight(), 0);
   const CRect statusBar = ClientRectOf(m_statusBar, *m_frame);
   EXPECT_EQ(statusBar.bottom, client.bottom);
@@ -49,26 +52,29 @@ TEST_F(FrameRibbonLayout, TheRibbonTakesTheCaptionRowAndTheStatusBarTheBottom) {
 
 TEST_F(FrameRibbonLayout, CtrlF1MinimizesAndRestoresTheRibbonUnlessTheBackstageIsOpen) {
   const int fullHeight = ClientRectOf(m_ribbon, *m_frame).Height();
-  const int tabsOnly = m_ribbon.GetCaptionHeight() + m_ribbon.GetTabsHeight();
+  // The quick access toolbar's row below the tabs stays.
+  const int tabsOnly =
+      m_ribbon.GetCaptionHeight() + m_ribbon.GetTabsHeight() + m_ribbon.GetQuickAccessToolbar().GetRect().Height();
   ASSERT_GT(fullHeight, tabsOnly);
   struct Case {
     const char* name;
     BYTE modifiers;
     bool backstage;
     BOOL consumed;
-    int height;
+    int height;  // -1: as the bar was before the key
   };
   const Case cases[] = {
       {"Ctrl+F1 minimizes", FVIRTKEY | FCONTROL, false, TRUE, tabsOnly},
       {"Ctrl+F1 again restores", FVIRTKEY | FCONTROL, false, TRUE, fullHeight},
       {"Shift+F1 is not the ribbon's", FVIRTKEY | FSHIFT, false, FALSE, fullHeight},
-      {"the backstage view keeps the ribbon as it is", FVIRTKEY | FCONTROL, true, TRUE, fullHeight},
+      {"the backstage view keeps the ribbon as it is", FVIRTKEY | FCONTROL, true, TRUE, -1},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     if (test.backstage) OpenBackstage();
+    const int before = ClientRectOf(m_ribbon, *m_frame).Height();
     EXPECT_EQ(impl().RouteRibbonKey(VK_F1, test.modifiers), test.consumed);
-    EXPECT_EQ(ClientRectOf(m_ribbon, *m_frame).Height(), test.height);
+    EXPECT_EQ(ClientRectOf(m_ribbon, *m_frame).Height(), test.height >= 0 ? test.height : before);
   }
 }
 

@@ -28,6 +28,8 @@ class RibbonPrintPreviewTest : public testing::Test {
     m_categories[0]->AddPanel(L"Clipboard")->Add(std::make_unique<CDovoRibbonButton>(kPasteId, L"Paste"));
     m_categories[3]->m_bIsVisible = FALSE;
     m_ribbon.SetActiveCategory(m_categories[1]);
+    // The bar gets the frame's width and the height it asks for.
+    m_ribbon.MoveWindow(0, 0, 600, m_ribbon.CalcFixedLayout(FALSE, TRUE).cy);
   }
   void TearDown() override {
     if (::IsWindow(m_window)) ::DestroyWindow(m_window);

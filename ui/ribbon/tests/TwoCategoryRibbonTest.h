@@ -26,6 +26,8 @@ class TwoCategoryRibbonTest : public testing::Test {
     m_home->AddPanel(L"Clipboard")->Add(std::make_unique<CDovoRibbonButton>(0xE125, L"Paste"));
     m_view->AddPanel(L"Zoom")->Add(std::make_unique<CDovoRibbonButton>(0xE126, L"Zoom"));
     ASSERT_EQ(m_ribbon.GetActiveCategory(), m_home);
+    // The bar gets the frame's width and the height it asks for.
+    m_ribbon.MoveWindow(0, 0, 600, m_ribbon.CalcFixedLayout(FALSE, TRUE).cy);
   }
   void TearDown() override {
     if (::IsWindow(m_window)) ::DestroyWindow(m_window);
