@@ -212,8 +212,6 @@ void CDovoRibbonBar::SetApplicationButton(CDovoRibbonMainButton* pButton, CSize 
   RecalcLayout();
 }
 
-}
-
 LRESULT CDovoRibbonBar::OnPostRecalcLayout(WPARAM, LPARAM) {
   if (CFrameWnd* frame = GetParentFrame()) frame->RecalcLayout(TRUE);
   return 0;
