@@ -18,8 +18,8 @@ void CDovoRibbonContextCaption::OnLButtonUp(CPoint /*point*/) {
   for (int index = 0; index < m_pRibbonBar->GetCategoryCount(); ++index) {
     CDovoRibbonCategory* category = m_pRibbonBar->GetCategory(index);
     if (category->m_uiContextID != m_uiContextID) continue;
-    // A hidden category cannot become the active one.
-    if (category->IsVisible()) m_pRibbonBar->SetActiveCategory(category);
+    // The bar refuses a hidden category; on a minimized bar the category opens as a popup.
+    m_pRibbonBar->SetActiveCategory(category, m_pRibbonBar->IsMinimized());
     return;
   }
 }
