@@ -18,7 +18,7 @@ void CDovoRibbonContextCaption::OnLButtonUp(CPoint /*point*/) {
   for (int index = 0; index < m_pRibbonBar->GetCategoryCount(); ++index) {
     CDovoRibbonCategory* category = m_pRibbonBar->GetCategory(index);
     if (category->m_uiContextID != m_uiContextID) continue;
-    // The bar refuses a hidden category; on a minimized bar the category opens as a popup.
+    // The bar refuses a hidden category; a minimized bar is made to show this one.
     m_pRibbonBar->SetActiveCategory(category, m_pRibbonBar->IsMinimized());
     return;
   }
