@@ -36,4 +36,43 @@ TEST(BannerStatic, EachPagesBannerKnowsItsClass) {
   EXPECT_TRUE(client.IsKindOf(RUNTIME_CLASS(CDovoStatic)));
 }
 
+// The common controls library's own toolbar bitmap stands in for a banner:
+// the test program carries no banner bitmaps of its own.
+TEST(BannerStatic, PaintsItsBitmapAtItsOwnSizeInTheTopLeftCorner) {
+  const UINT kToolbarBitmap = 120;
+  HINSTANCE library = ::LoadLibrary(L"comctl32.dll");
+  ASSERT_NE(library, nullptr);
+  CBitmap expected;
+  ASSERT_TRUE(expected.Attach(::LoadBitmap(library, MAKEINTRESOURCE(kToolbarBitmap))));
+  BITMAP size = {};
+  expected.GetBitmap(&size);
+  ASSERT_LT(size.bmWidth, 400);
+  ASSERT_LT(size.bmHeight, 100);
+
+  const HINSTANCE ownResources = AfxGetResourceHandle();
+  AfxSetResourceHandle(library);
+  CWnd parent;
+  ASSERT_TRUE(
+      parent.CreateEx(0, AfxRegisterWndClass(0), _T("page"), WS_POPUP | WS_VISIBLE, CRect(0, 0, 420, 120), nullptr, 0));
+  CBannerStatic banner(kToolbarBitmap);
+  ASSERT_TRUE(banner.Create(L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 100), &parent, 1));
+  banner.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  AfxSetResourceHandle(ownResources);
+
+  CClientDC painted(&banner);
+  CDC source;
+  ASSERT_TRUE(source.CreateCompatibleDC(&painted));
+  CBitmap* previous = source.SelectObject(&expected);
+  int differing = 0;
+  for (int y = 0; y < size.bmHeight; ++y) {
+    for (int x = 0; x < size.bmWidth; ++x) {
+      if (painted.GetPixel(x, y) != source.GetPixel(x, y)) ++differing;
+    }
+  }
+  source.SelectObject(previous);
+  EXPECT_EQ(differing, 0) << size.bmWidth << "x" << size.bmHeight;
+  parent.DestroyWindow();
+  ::FreeLibrary(library);
+}
+
 }  // namespace
