@@ -1,0 +1,8 @@
+#pragma once
+#include <afxcmn.h>
+
+// Appends the path of every ticked item below item to paths, in tree order.
+// An unticked item's children are still visited, so a ticked mailbox inside
+// an unticked folder is saved. No duplicate test: the tree lists each path
+// once.
+void CollectCheckedMailboxes(const CTreeCtrl& tree, HTREEITEM item, CStringArray& paths);
