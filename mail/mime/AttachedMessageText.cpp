@@ -1,5 +1,7 @@
 #include "mail/mime/AttachedMessageText.h"
 
+#include "mail/core/DataBuffer.h"
+
 #include <algorithm>
 #include <new>
 
@@ -56,6 +58,19 @@ bool AttachedMessageText::appendTo(StringBuffer& out) const {
     written = placed.offset;
   }
   return out.appendN(m_own.getString() + written, m_own.getSize() - written);
+}
+
+bool AttachedMessageText::moveWholeTo(DataBuffer& bytes) {
+  StringBuffer whole;
+  if (!m_pieces.empty() && !appendTo(whole)) return false;
+  StringBuffer& source = m_pieces.empty() ? m_own : whole;
+  int length = 0;
+  char* block = source.releaseData(&length);
+  bytes.takeData(reinterpret_cast<uint8_t*>(block), uint32_t(length));
+  m_own.clear();
+  m_pieces.clear();
+  m_piecesHold = Bytes();
+  return true;
 }
 
 bool AttachedMessageText::appendPrefixTo(StringBuffer& out, uint64_t count) const {

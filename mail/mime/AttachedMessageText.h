@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+class DataBuffer;
+
 // The MIME text of an attached message, kept as written: its own bytes, and the texts of the messages
 // attached inside it as pieces at their places, so that each level's bytes are written once however
 // deep the messages nest, and copied once more when the whole is wanted.
@@ -23,6 +25,9 @@ class AttachedMessageText {
   bool readsAsUsAsciiUnchanged() const;
   // The whole text appended to out; false when out could not grow.
   bool appendTo(StringBuffer& out) const;
+  // The whole text handed to bytes, without a copy where it is all own bytes; the text is left empty.
+  // False when memory runs out.
+  bool moveWholeTo(DataBuffer& bytes);
   // Its first count bytes (all of it when shorter) appended to out.
   bool appendPrefixTo(StringBuffer& out, uint64_t count) const;
 

@@ -140,21 +140,22 @@ std::unique_ptr<AttachedMessageText> Email2::rewriteAttachedMessage(MimeMessage2
   // converted whole, as one body.
   const bool asWritten = eightBit || text->readsAsUsAsciiUnchanged();
   const bool whole = !asWritten || text->size() <= uuSearchLength;
-  StringBuffer written;
-  if (whole ? !text->appendTo(written) : !text->appendPrefixTo(written, uuSearchLength)) {
+  DataBuffer bytes;
+  if (whole) {
+    if (!text->moveWholeTo(bytes)) log.logError("The attached message could not be written back.");
+    mime.takeBodyConverted(bytes, charset, true);
+    return nullptr;
+  }
+  StringBuffer head;
+  if (!text->appendPrefixTo(head, uuSearchLength)) {
     log.logError("The attached message could not be written back.");
     return nullptr;
   }
   int length = 0;
-  char* block = written.releaseData(&length);
-  DataBuffer bytes;
+  char* block = head.releaseData(&length);
   bytes.takeData(reinterpret_cast<uint8_t*>(block), uint32_t(length));
-  if (!whole) {
-    mime.takeBodyFrom(bytes);
-    return text;
-  }
-  mime.takeBodyConverted(bytes, charset, true);
-  return nullptr;
+  mime.takeBodyFrom(bytes);
+  return text;
 }
 
 Email2* Email2::createFromMimeObject1(DataBuffer& bytes, bool consume, SecurityUnwrapper& unwrapper, LogBase& log,

@@ -1,4 +1,6 @@
 #include "mail/mime/AttachedMessageText.h"
+
+#include "mail/core/DataBuffer.h"
 #include "mail/mime/tests/MimeTestText.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +42,13 @@ TEST(AttachedMessageText, PiecesStandAtTheirPlaces) {
     StringBuffer prefix("before:");
     ASSERT_TRUE(text->appendPrefixTo(prefix, count));
     EXPECT_EQ(::text(prefix), "before:" + whole.substr(0, count));
+  }
+
+  for (auto& moved : {nested(), textOf(whole)}) {
+    DataBuffer bytes;
+    ASSERT_TRUE(moved->moveWholeTo(bytes));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.getData()), bytes.getSize()), whole);
+    EXPECT_EQ(moved->size(), 0u);
   }
 }
 
