@@ -36,8 +36,7 @@ class AttachedMessageText {
     int offset;
     std::unique_ptr<AttachedMessageText> piece;
   };
-
-  StringBuffer m_own;
+  // What the bytes hold that decides how US-ASCII reads them.
   struct Bytes {
     bool eightBit = false;
     bool zero = false;
@@ -45,6 +44,7 @@ class AttachedMessageText {
   };
   Bytes bytesHeld() const;
 
+  StringBuffer m_own;
   std::vector<Placed> m_pieces;
   Bytes m_piecesHold;
 };
