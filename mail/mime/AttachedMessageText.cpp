@@ -3,6 +3,7 @@
 #include "mail/core/DataBuffer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 bool AttachedMessageText::place(int offset, std::unique_ptr<AttachedMessageText> piece) {
@@ -61,16 +62,53 @@ bool AttachedMessageText::appendTo(StringBuffer& out) const {
 }
 
 bool AttachedMessageText::moveWholeTo(DataBuffer& bytes) {
-  StringBuffer whole;
-  if (!m_pieces.empty() && !appendTo(whole)) return false;
-  StringBuffer& source = m_pieces.empty() ? m_own : whole;
+  AttachedMessageText* leaf = largestLeaf();
+  StringBuffer before;
+  StringBuffer after;
+  bool past = false;
+  if (leaf != this && (!appendAround(leaf, before, after, past) || !leaf->surround(before, after))) return false;
   int length = 0;
-  char* block = source.releaseData(&length);
+  char* block = leaf->m_own.releaseData(&length);
   bytes.takeData(reinterpret_cast<uint8_t*>(block), uint32_t(length));
   m_own.clear();
   m_pieces.clear();
   m_piecesHold = Bytes();
   return true;
+}
+
+AttachedMessageText* AttachedMessageText::largestLeaf() {
+  AttachedMessageText* largest = m_pieces.empty() ? this : nullptr;
+  for (Placed& placed : m_pieces) {
+    AttachedMessageText* leaf = placed.piece->largestLeaf();
+    if (largest == nullptr || leaf->m_own.getSize() > largest->m_own.getSize()) largest = leaf;
+  }
+  return largest;
+}
+
+bool AttachedMessageText::appendAround(const AttachedMessageText* leaf, StringBuffer& before, StringBuffer& after,
+                                       bool& past) const {
+  if (this == leaf) {
+    past = true;
+    return true;
+  }
+  int written = 0;
+  for (const Placed& placed : m_pieces) {
+    if (!(past ? after : before).appendN(m_own.getString() + written, placed.offset - written) ||
+        !placed.piece->appendAround(leaf, before, after, past))
+      return false;
+    written = placed.offset;
+  }
+  return (past ? after : before).appendN(m_own.getString() + written, m_own.getSize() - written);
+}
+
+bool AttachedMessageText::surround(const StringBuffer& before, const StringBuffer& after) {
+  const int size = m_own.getSize();
+  const int count = before.getSize();
+  if (!m_own.expectNumBytes(count + after.getSize()) || !m_own.appendCharN(' ', count)) return false;
+  char* own = m_own.charAt(0);
+  std::memmove(own + count, own, size_t(size));
+  std::memcpy(own, before.getString(), size_t(count));
+  return m_own.appendSb2(after);
 }
 
 bool AttachedMessageText::appendPrefixTo(StringBuffer& out, uint64_t count) const {

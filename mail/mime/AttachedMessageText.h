@@ -25,8 +25,9 @@ class AttachedMessageText {
   bool readsAsUsAsciiUnchanged() const;
   // The whole text appended to out; false when out could not grow.
   bool appendTo(StringBuffer& out) const;
-  // The whole text handed to bytes, without a copy where it is all own bytes; the text is left empty.
-  // False when memory runs out.
+  // The whole text handed to bytes, the text left empty; false when memory runs out. The largest piece
+  // of own bytes alone takes the rest around it in its own block, which its spare room mostly fits,
+  // rather than the whole being copied into a new one.
   bool moveWholeTo(DataBuffer& bytes);
   // Its first count bytes (all of it when shorter) appended to out.
   bool appendPrefixTo(StringBuffer& out, uint64_t count) const;
@@ -43,6 +44,11 @@ class AttachedMessageText {
     bool latinUtf8Pair = false;
   };
   Bytes bytesHeld() const;
+  // The piece without pieces of its own that holds the most bytes; this text when it has no pieces.
+  AttachedMessageText* largestLeaf();
+  // The whole text but leaf's bytes: what stands before them into before, the rest into after.
+  bool appendAround(const AttachedMessageText* leaf, StringBuffer& before, StringBuffer& after, bool& past) const;
+  bool surround(const StringBuffer& before, const StringBuffer& after);
 
   StringBuffer m_own;
   std::vector<Placed> m_pieces;

@@ -43,12 +43,32 @@ TEST(AttachedMessageText, PiecesStandAtTheirPlaces) {
     ASSERT_TRUE(text->appendPrefixTo(prefix, count));
     EXPECT_EQ(::text(prefix), "before:" + whole.substr(0, count));
   }
+}
 
-  for (auto& moved : {nested(), textOf(whole)}) {
+// "<{a long leaf}|>": the largest piece of own bytes, two levels down, takes the rest around it.
+std::unique_ptr<AttachedMessageText> deepLeaf() {
+  auto middle = textOf("{}");
+  EXPECT_TRUE(middle->place(1, textOf("a long leaf")));
+  auto text = textOf("<>");
+  EXPECT_TRUE(text->place(1, std::move(middle)));
+  EXPECT_TRUE(text->place(1, textOf("|")));
+  return text;
+}
+
+TEST(AttachedMessageText, MovedWholeIntoBytes) {
+  const struct {
+    std::unique_ptr<AttachedMessageText> text;
+    std::string whole;
+  } cases[] = {
+      {nested(), "[<a1X-2|bc>]"},
+      {deepLeaf(), "<{a long leaf}|>"},
+      {textOf("no pieces"), "no pieces"},
+  };
+  for (const auto& testCase : cases) {
     DataBuffer bytes;
-    ASSERT_TRUE(moved->moveWholeTo(bytes));
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.getData()), bytes.getSize()), whole);
-    EXPECT_EQ(moved->size(), 0u);
+    ASSERT_TRUE(testCase.text->moveWholeTo(bytes));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.getData()), bytes.getSize()), testCase.whole);
+    EXPECT_EQ(testCase.text->size(), 0u);
   }
 }
 
