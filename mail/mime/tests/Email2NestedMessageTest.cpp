@@ -141,7 +141,8 @@ TEST(Email2NestedMessage, ALongForwardedTextIsHandedOnWhole) {
   ASSERT_EQ(lone->getNumParts(), 3);
   Email2& container = *lone->getPart(1);
   EXPECT_EQ(attachmentNames(container), "fwd.eml");
-  ASSERT_EQ(container.getNumAttachments(*std::make_unique<LogNull>()), 1);
+  LogNull log;
+  ASSERT_EQ(container.getNumAttachments(log), 1);
   const DataBuffer& attached = *container.getAttachment(0)->getBodyBuffer();
   expectInOrder(std::string(reinterpret_cast<const char*>(attached.getData()), attached.getSize()),
                 {"note 2", longText("rest", 60000), "after 2"});
@@ -163,9 +164,9 @@ TEST(Email2NestedMessage, ALongEightBitForwardedTextIsReadLikeAShortOne) {
   const size_t wordStart = shortText.rfind("\r\n", firstLine) + 2;
   const std::string word = shortText.substr(wordStart, firstLine - wordStart);
 
-  const std::string longText = forwardedBody(5000);
-  ASSERT_GT(longText.size(), 60000u);
-  expectInOrder(longText, {word + " line 0\r\n", word + " line 2500\r\n", word + " line 4999\r\n"});
+  const std::string longForwarded = forwardedBody(5000);
+  ASSERT_GT(longForwarded.size(), 60000u);
+  expectInOrder(longForwarded, {word + " line 0\r\n", word + " line 2500\r\n", word + " line 4999\r\n"});
 }
 
 }  // namespace
