@@ -6,11 +6,13 @@
 #include "mail/core/StringBuffer.h"
 #include "mail/core/ZuradidObject.h"
 #include "mail/core/ZuradidSysTime.h"
+#include "mail/mime/AttachedMessageText.h"
 #include "mail/mime/ExpressionTermSource.h"
 #include "mail/mime/MimeHeader.h"
 #include "mail/pki/UnwrapInfo.h"
 
 #include <functional>
+#include <memory>
 
 class LogBase;
 class MimeMessage2;
@@ -143,17 +145,6 @@ class Email2 : public ZuradidObject, public ExpressionTermSource {
   // with the caller, who may need it as it came.
   static Email2* createFromMimeObject2(StringBuffer& text, bool consume, SecurityUnwrapper& unwrapper, LogBase& log,
                                        bool verbose, int depth = 0);
-  // The same from MIME text in place; releaseText, when given, lets the text go as above.
-  static Email2* createFromMimeBytes(const char* text, int length, const std::function<void()>& releaseText,
-                                     SecurityUnwrapper& unwrapper, LogBase& log, bool verbose, int depth);
-  // The same from a message loaded by MimeMessage2::loadWithAttachedMessages.
-  static Email2* createFromLoadedMessage(MimeMessage2& mime, const std::function<void()>& releaseText,
-                                         SecurityUnwrapper& unwrapper, LogBase& log, bool verbose, int depth);
-  // depth counts the entities above, attached messages included; beyond the bound an attached message
-  // stays as it is. releaseSource, when given, lets go of the text mime was read from, as above.
-  static Email2* createFromMimeText7(MimeMessage2& mime, bool moveBodies, bool security, SecurityUnwrapper& unwrapper,
-                                     LogBase& log, bool verbose, int depth,
-                                     const std::function<void()>& releaseSource = nullptr);
   static void preprocessMime(MimeMessage2& root);
   // What unwrapping found in this message (attached messages keep their own record): flags, counts
   // and the signer and decryption certificates.
@@ -166,6 +157,30 @@ class Email2 : public ZuradidObject, public ExpressionTermSource {
 
  private:
   static Email2* createBarePart();
+  // The readers below leave the texts of attached messages as pieces (see m_attachedText); the public
+  // ones above write them out before handing the message over.
+  // As createFromMimeObject2, from MIME text in place; releaseText, when given, lets the text go.
+  static Email2* createFromMimeBytes(const char* text, int length, const std::function<void()>& releaseText,
+                                     SecurityUnwrapper& unwrapper, LogBase& log, bool verbose, int depth);
+  // The same from a message loaded by MimeMessage2::loadWithAttachedMessages.
+  static Email2* createFromLoadedMessage(MimeMessage2& mime, const std::function<void()>& releaseText,
+                                         SecurityUnwrapper& unwrapper, LogBase& log, bool verbose, int depth);
+  // depth counts the entities above, attached messages included; beyond the bound an attached message
+  // stays as it is. releaseSource, when given, lets go of the text mime was read from, as above.
+  static Email2* createFromMimeText7(MimeMessage2& mime, bool moveBodies, bool security, SecurityUnwrapper& unwrapper,
+                                     LogBase& log, bool verbose, int depth,
+                                     const std::function<void()>& releaseSource = nullptr);
+  static Email2* convertAttachedMessage(MimeMessage2& mime, SecurityUnwrapper& unwrapper, LogBase& log, bool verbose,
+                                        int depth);
+  static std::unique_ptr<AttachedMessageText> rewriteAttachedMessage(MimeMessage2& mime, SecurityUnwrapper& unwrapper,
+                                                                     LogBase& log, bool verbose, int depth);
+  // Every attached message's text in the tree becomes its part's body.
+  void writeAttachedTexts(LogBase& log);
+  // The body in full where only its first bytes are held; false when memory runs out.
+  bool takeAttachedText(MimeMessage2& mime);
+  // AssembleMime; with pieces given, an attached message's text joins them in place of a copy.
+  bool assemble(Email2* root, StringBuffer& out, AttachedMessageText* pieces, LogBase& log, int depth);
+  bool writeBody(StringBuffer& out, AttachedMessageText* pieces, LogBase& log);
   // The body's bytes as written: the body itself, or converted holding them.
   const DataBuffer& declaredCharsetBytes(DataBuffer& converted, LogBase& log) const;
   void setFieldRaw(const char* name, const char* value);
@@ -209,4 +224,7 @@ class Email2 : public ZuradidObject, public ExpressionTermSource {
   StringBuffer m_typeParam;
   bool m_flowed = false;
   UnwrapInfo m_security;
+  // While a message is read, an attached message's text stays in pieces here and the body holds only
+  // its first bytes, so that nesting does not copy the text again at every level.
+  std::unique_ptr<AttachedMessageText> m_attachedText;
 };

@@ -87,6 +87,10 @@ void Email2::declareUndeclared8bitText(const _mkCharset& headerCharset, LogBase&
 }
 
 bool Email2::AssembleMime(Email2* root, StringBuffer& out, LogBase& log, int depth) {
+  return assemble(root, out, nullptr, log, depth);
+}
+
+bool Email2::assemble(Email2* root, StringBuffer& out, AttachedMessageText* pieces, LogBase& log, int depth) {
   if (root == nullptr) root = this;
   _mkCharset headerCharset;
   headerCharsetFor(*root, depth, log, headerCharset);
@@ -102,14 +106,26 @@ bool Email2::AssembleMime(Email2* root, StringBuffer& out, LogBase& log, int dep
     // A multipart whose parts were not found keeps its text as read: readers never decode a
     // multipart body, so encoding it would change it on every pass.
     if (isMultipart()) return out.appendN(reinterpret_cast<const char*>(m_body.getData()), int(m_body.getSize())) && ok;
-    return getEncodedBody(out, log) && ok;
+    return writeBody(out, pieces, log) && ok;
   }
 
   if (!m_contentType.equals("multipart/report")) ok = out.append(preamble) && ok;
   for (int i = 0; i < getNumParts(); ++i) {
     ok = out.append("--") && out.appendSb2(m_boundary) && out.append("\r\n") && ok;
-    ok = getPart(i)->AssembleMime(root, out, log, depth + 1) && ok;
+    ok = getPart(i)->assemble(root, out, pieces, log, depth + 1) && ok;
     ok = out.append("\r\n") && ok;
   }
   return out.append("--") && out.appendSb2(m_boundary) && out.append("--\r\n") && ok;
+}
+
+// An attached message's text joins the pieces at its place, or is written out here: either way it is
+// not copied into the body first. A transfer encoding takes it whole, as a body.
+bool Email2::writeBody(StringBuffer& out, AttachedMessageText* pieces, LogBase& log) {
+  if (m_attachedText != nullptr) {
+    const bool encoded = m_encoding.equalsIgnoreCase("base64") || m_encoding.equalsIgnoreCase("quoted-printable");
+    if (!encoded && pieces != nullptr) return pieces->place(out.getSize(), std::move(m_attachedText));
+    if (!encoded) return m_attachedText->appendTo(out);
+    writeAttachedTexts(log);
+  }
+  return getEncodedBody(out, log);
 }

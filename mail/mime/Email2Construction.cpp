@@ -16,6 +16,8 @@
 
 namespace {
 
+// The uuencode check reads this far into a body; an attached message's body holds this much of its text
+// while the message around it is read.
 const uint32_t uuSearchLength = 50000;
 
 void logSecurityOutcome(const UnwrapInfo& info, LogBase& log) {
@@ -50,45 +52,6 @@ bool hasUuBlock(const DataBuffer& body, bool looseMarker) {
     if (body.containsString(marker, uuSearchLength)) return true;
   }
   return false;
-}
-
-// The attached message of the part: the one read with it, or else one read from its body now. The body
-// is let go once the message shows no security layer.
-Email2* convertAttachedMessage(MimeMessage2& mime, SecurityUnwrapper& unwrapper, LogBase& log, bool verbose,
-                               int depth) {
-  std::unique_ptr<MimeMessage2> loaded = mime.takeAttachedMessage();
-  const DataBuffer& body = mime.getMimeBodyDb();
-  if (loaded == nullptr)
-    return Email2::createFromMimeBytes(
-        reinterpret_cast<const char*>(body.getData()), int(body.getSize()), [&mime] { mime.clearBody(); }, unwrapper,
-        log, verbose, depth);
-  return Email2::createFromLoadedMessage(
-      *loaded, [&mime] { mime.clearBody(); }, unwrapper, log, verbose, depth);
-}
-
-// An attached message becomes a message of its own, written back as MIME text in place of the original.
-// A signed or encrypted one stays as it came: written back unwrapped, it would lose its signature or
-// its encryption.
-void rewriteAttachedMessage(MimeMessage2& mime, SecurityUnwrapper& unwrapper, LogBase& log, bool verbose, int depth) {
-  LogContextScope context(log, "createFromMimeText7", true);
-  const bool hadText = mime.getMimeBodyDb().getSize() != 0;
-  std::unique_ptr<Email2> attached(convertAttachedMessage(mime, unwrapper, log, verbose, depth + 1));
-  StringBuffer rewritten;
-  if (attached == nullptr || attached->securityRecord().hadSecurityLayer ||
-      !attached->AssembleMime(attached.get(), rewritten, log, 0)) {
-    if (hadText && mime.getMimeBodyDb().getSize() == 0) log.logError("The attached message could not be written back.");
-    return;
-  }
-  StringBuffer encoding;
-  attached->getEncoding(encoding);
-  const bool eightBit = encoding.equalsIgnoreCase("8bit");
-  _mkCharset charset;
-  charset.setByName(eightBit ? "utf-8" : "us-ascii");
-  int length = 0;
-  char* block = rewritten.releaseData(&length);
-  DataBuffer text;
-  text.takeData(reinterpret_cast<uint8_t*>(block), uint32_t(length));
-  mime.takeBodyConverted(text, charset, true);
 }
 
 // Where a uuencoded block that starts at begin ends: after its "end" line, or at the end of the text.
@@ -139,6 +102,62 @@ MimeMessage2* takeDataFork(MimeMessage2& parent, int index) {
 
 }  // namespace
 
+// The attached message of the part: the one read with it, or else one read from its body now. The body
+// is let go once the message shows no security layer.
+Email2* Email2::convertAttachedMessage(MimeMessage2& mime, SecurityUnwrapper& unwrapper, LogBase& log, bool verbose,
+                                       int depth) {
+  std::unique_ptr<MimeMessage2> loaded = mime.takeAttachedMessage();
+  const DataBuffer& body = mime.getMimeBodyDb();
+  if (loaded == nullptr)
+    return createFromMimeBytes(
+        reinterpret_cast<const char*>(body.getData()), int(body.getSize()), [&mime] { mime.clearBody(); }, unwrapper,
+        log, verbose, depth);
+  return createFromLoadedMessage(
+      *loaded, [&mime] { mime.clearBody(); }, unwrapper, log, verbose, depth);
+}
+
+// An attached message becomes a message of its own, written back as MIME text in place of the original.
+// A signed or encrypted one stays as it came: written back unwrapped, it would lose its signature or
+// its encryption. A longer text than the uuencode check reads is returned in pieces, the part's body
+// holding its first bytes.
+std::unique_ptr<AttachedMessageText> Email2::rewriteAttachedMessage(MimeMessage2& mime, SecurityUnwrapper& unwrapper,
+                                                                    LogBase& log, bool verbose, int depth) {
+  LogContextScope context(log, "createFromMimeText7", true);
+  const bool hadText = mime.getMimeBodyDb().getSize() != 0;
+  std::unique_ptr<Email2> attached(convertAttachedMessage(mime, unwrapper, log, verbose, depth + 1));
+  std::unique_ptr<AttachedMessageText> text(new (std::nothrow) AttachedMessageText());
+  if (attached == nullptr || text == nullptr || attached->securityRecord().hadSecurityLayer ||
+      !attached->assemble(attached.get(), text->ownText(), text.get(), log, 0)) {
+    if (hadText && mime.getMimeBodyDb().getSize() == 0) log.logError("The attached message could not be written back.");
+    return nullptr;
+  }
+  StringBuffer encoding;
+  attached->getEncoding(encoding);
+  const bool eightBit = encoding.equalsIgnoreCase("8bit");
+  _mkCharset charset;
+  charset.setByName(eightBit ? "utf-8" : "us-ascii");
+  // Text taken as UTF-8 reads as written, and so does most text read as US-ASCII; any other is
+  // converted whole, as one body.
+  const bool asWritten = eightBit || text->readsAsUsAsciiUnchanged();
+  const bool whole = !asWritten || text->size() <= uuSearchLength;
+  DataBuffer bytes;
+  if (whole) {
+    if (!text->moveWholeTo(bytes)) log.logError("The attached message could not be written back.");
+    mime.takeBodyConverted(bytes, charset, true);
+    return nullptr;
+  }
+  StringBuffer head;
+  if (!text->appendPrefixTo(head, uuSearchLength)) {
+    log.logError("The attached message could not be written back.");
+    return nullptr;
+  }
+  int length = 0;
+  char* block = head.releaseData(&length);
+  bytes.takeData(reinterpret_cast<uint8_t*>(block), uint32_t(length));
+  mime.takeBodyFrom(bytes);
+  return text;
+}
+
 Email2* Email2::createFromMimeObject1(DataBuffer& bytes, bool consume, SecurityUnwrapper& unwrapper, LogBase& log,
                                       bool verbose) {
   MimeMessage2 mime;
@@ -148,7 +167,9 @@ Email2* Email2::createFromMimeObject1(DataBuffer& bytes, bool consume, SecurityU
   preprocessMime(mime);
   LogContextScope context(log, "createFromMimeObject1", true);
   unwrapper.beginMessage();
-  return createFromMimeText7(mime, true, true, unwrapper, log, verbose, 0);
+  Email2* email = createFromMimeText7(mime, true, true, unwrapper, log, verbose, 0);
+  if (email != nullptr) email->writeAttachedTexts(log);
+  return email;
 }
 
 Email2* Email2::createFromMimeObject2(StringBuffer& text, bool consume, SecurityUnwrapper& unwrapper, LogBase& log,
@@ -157,8 +178,11 @@ Email2* Email2::createFromMimeObject2(StringBuffer& text, bool consume, Security
     text.clear();
     text.minimizeMemory();
   };
-  return createFromMimeBytes(text.getString(), text.getSize(), consume ? std::function<void()>(release) : nullptr,
-                             unwrapper, log, verbose, depth);
+  Email2* email =
+      createFromMimeBytes(text.getString(), text.getSize(), consume ? std::function<void()>(release) : nullptr,
+                          unwrapper, log, verbose, depth);
+  if (email != nullptr) email->writeAttachedTexts(log);
+  return email;
 }
 
 Email2* Email2::createFromMimeBytes(const char* text, int length, const std::function<void()>& releaseText,
@@ -178,14 +202,16 @@ Email2* Email2::createFromLoadedMessage(MimeMessage2& mime, const std::function<
 
 Email2* Email2::createFromMimeText7(MimeMessage2& mime, bool moveBodies, bool security, SecurityUnwrapper& unwrapper,
                                     LogBase& log, bool verbose, int depth, const std::function<void()>& releaseSource) {
+  std::unique_ptr<AttachedMessageText> attachedText;
   if (StringBuffer(mime.getContentType()).equalsIgnoreCase("message/rfc822")) {
     if (depth < deepestNesting)
-      rewriteAttachedMessage(mime, unwrapper, log, verbose, depth);
+      attachedText = rewriteAttachedMessage(mime, unwrapper, log, verbose, depth);
     else
       log.logInfo("Attached message nested too deeply; kept as it is.");
   }
   auto* email = new (std::nothrow) Email2();
   if (email == nullptr) return nullptr;
+  email->m_attachedText = std::move(attachedText);
   if (security) email->takeSecurityAndSender(mime, unwrapper, log, verbose);
   if (releaseSource && !email->m_security.hadSecurityLayer) releaseSource();
   email->takeRecipientsDateAndHeader(mime, log);
@@ -248,7 +274,7 @@ void Email2::takeRecipientsDateAndHeader(MimeMessage2& mime, LogBase& log) {
 
 bool Email2::takeUuAttachments(MimeMessage2& mime, ExtPtrArray& contents, ExtPtrArray& names) {
   bool looseMarker = m_contentType.getSize() == 0 && fieldEqualsYes(m_header, "X-MS-Has-Attach");
-  if (!hasUuBlock(mime.getMimeBodyDb(), looseMarker)) return false;
+  if (!hasUuBlock(mime.getMimeBodyDb(), looseMarker) || !takeAttachedText(mime)) return false;
   Uu::uu_decodeAll(mime.getMimeBodyDb(), contents, names);
   return true;
 }
@@ -274,6 +300,7 @@ void Email2::reshapeLoneAttachment(MimeMessage2& mime, LogBase& log) {
   if (!fieldEqualsYes(m_header, "X-MS-Has-Attach") || m_contentType.containsSubstringNoCase("pkcs7-mime") ||
       !m_disposition.equals("attachment") || m_filename.getSize() == 0)
     return;
+  if (!takeAttachedText(mime)) return;
   log.logInfo("This email has no body and is simply an attachment...");
   const DataBuffer& body = mime.getMimeBodyDb();
   Email2* attachment = createAttachmentPart(m_filename.getString(), nullptr, body.getData(), body.getSize());
