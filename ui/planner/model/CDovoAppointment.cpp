@@ -1,5 +1,7 @@
 #include "ui/planner/model/CDovoAppointment.h"
 
+#include "ui/planner/model/CDovoRecurrence.h"
+#include "ui/planner/model/CDovoRecurrenceBaseRule.h"
 #include "ui/planner/model/PlannerTimeText.h"
 
 IMPLEMENT_DYNCREATE(CDovoAppointment, CObject)
@@ -28,6 +30,35 @@ bool Differs(const COleDateTime& a, const COleDateTime& b) {
 
 CDovoAppointment::CDovoAppointment() : m_images(10) { Initialize(); }
 
+CDovoAppointment::~CDovoAppointment() = default;
+
+void CDovoAppointment::SetRecurrence(CDovoRecurrence* recurrence) {
+  RemoveRecurrence();
+  if (recurrence == nullptr) return;
+  m_recurring = TRUE;
+  m_recurrence.reset(recurrence);
+  m_recurrence->SetAppointment(this);
+  ApplyRecurrenceRule();
+}
+
+void CDovoAppointment::ApplyRecurrenceRule() {
+  if (!m_recurring || m_occurrence || !m_recurrence) return;
+  CDovoRecurrenceBaseRule* rule = m_recurrence->GetRule();
+  if (rule == nullptr) return;
+  rule->CorrectStart();
+  SetAllDay(FALSE);
+  SetInterval(rule->GetDateStart() + rule->GetTimeStart(), rule->GetDateStart() + rule->GetTimeFinish());
+}
+
+void CDovoAppointment::RemoveRecurrence() {
+  if (!m_occurrence) m_recurrence.reset();
+  m_recurring = FALSE;
+  m_recurrenceID = 0;
+  m_occurrence = FALSE;
+  m_recurrenceDate = COleDateTime();
+  m_changedOccurrence = FALSE;
+}
+
 void CDovoAppointment::Initialize() {
   m_selected = FALSE;
   m_allDay = FALSE;
@@ -37,6 +68,7 @@ void CDovoAppointment::Initialize() {
   m_recurrenceDate = COleDateTime();
   m_occurrence = FALSE;
   m_changedOccurrence = FALSE;
+  m_recurrence.reset();
   m_resourceID = 0;
 }
 

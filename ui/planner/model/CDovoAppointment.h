@@ -2,7 +2,10 @@
 #include <afxdisp.h>
 #include <afxtempl.h>
 
+#include <memory>
+
 class CDovoAppointmentPropertyList;
+class CDovoRecurrence;
 
 // The planner's unit of data: a plain appointment, the master of a series or
 // an occurrence cloned from a master for one day.
@@ -23,7 +26,7 @@ class CDovoAppointment : public CObject {
   };
 
   CDovoAppointment();
-  ~CDovoAppointment() override = default;
+  ~CDovoAppointment() override;
   CDovoAppointment(const CDovoAppointment&) = delete;
   CDovoAppointment& operator=(const CDovoAppointment&) = delete;
 
@@ -71,6 +74,14 @@ class CDovoAppointment : public CObject {
   DWORD GetRecurrenceID() const { return m_recurrenceID; }
   void SetRecurrenceID(DWORD id) { m_recurrenceID = id; }
   const COleDateTime& GetRecurrenceDate() const { return m_recurrenceDate; }
+  // Only a master holds one.
+  CDovoRecurrence* GetRecurrence() const { return m_recurrence.get(); }
+  // Makes this a master owning recurrence, times taken from its rule; NULL
+  // makes it a plain appointment.
+  void SetRecurrence(CDovoRecurrence* recurrence);
+  // A master takes its start and finish from its rule's first day and times.
+  void ApplyRecurrenceRule();
+  void RemoveRecurrence();
 
   // The start and finish times of day as shown.
   const CString& GetStartText() const { return m_startText; }
@@ -96,6 +107,7 @@ class CDovoAppointment : public CObject {
   BOOL m_occurrence = FALSE;
   COleDateTime m_recurrenceDate;
   BOOL m_changedOccurrence = FALSE;
+  std::unique_ptr<CDovoRecurrence> m_recurrence;
   UINT m_resourceID = 0;
   CString m_startText;
   CString m_finishText;
