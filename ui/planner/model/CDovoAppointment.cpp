@@ -4,7 +4,7 @@
 #include "ui/planner/model/CDovoRecurrenceBaseRule.h"
 #include "ui/planner/model/PlannerTimeText.h"
 
-IMPLEMENT_DYNCREATE(CDovoAppointment, CObject)
+IMPLEMENT_SERIAL(CDovoAppointment, CObject, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 
@@ -136,4 +136,52 @@ CString CDovoAppointment::GetAccessibleValue() const {
     if (m_changedOccurrence) text += L" Exception to recurring event.";
   }
   return text;
+}
+
+void CDovoAppointment::Serialize(CArchive& ar) {
+  CObject::Serialize(ar);
+  if (ar.IsStoring()) {
+    ar << m_start << m_finish << m_description << static_cast<DWORD>(m_allDay) << m_backgroundColor << m_durationColor
+       << m_foregroundColor << static_cast<DWORD>(m_recurring);
+    if (m_recurring) {
+      ar << m_recurrenceID << m_recurrenceDate << static_cast<DWORD>(m_occurrence);
+      if (m_occurrence)
+        ar << static_cast<DWORD>(m_changedOccurrence);
+      else
+        ar.WriteObject(m_recurrence.get());
+    }
+    ar << static_cast<DWORD>(m_resourceID);
+    m_images.Serialize(ar);
+    return;
+  }
+  Initialize();
+  DWORD allDay = 0;
+  DWORD recurring = 0;
+  ar >> m_start >> m_finish >> m_description >> allDay;
+  SetAllDay(allDay != 0);
+  ar >> m_backgroundColor >> m_durationColor >> m_foregroundColor >> recurring;
+  if (recurring != 0) ReadRecurrence(ar);
+  // Every schema of this object writes the resource, whatever the workspace's version.
+  DWORD resourceID = 0;
+  ar >> resourceID;
+  m_resourceID = resourceID;
+  UpdateTimeTexts();
+  m_images.Serialize(ar);
+}
+
+void CDovoAppointment::ReadRecurrence(CArchive& ar) {
+  DWORD occurrence = 0;
+  ar >> m_recurrenceID >> m_recurrenceDate >> occurrence;
+  m_recurring = TRUE;
+  m_occurrence = occurrence != 0;
+  if (m_occurrence) {
+    DWORD changed = 0;
+    ar >> changed;
+    m_changedOccurrence = changed != 0;
+    return;
+  }
+  const DWORD recurrenceID = m_recurrenceID;
+  std::unique_ptr<CObject> recurrence(ar.ReadObject(RUNTIME_CLASS(CDovoRecurrence)));
+  SetRecurrence(static_cast<CDovoRecurrence*>(recurrence.release()));
+  if (m_recurrence) m_recurrenceID = recurrenceID;
 }

@@ -10,7 +10,7 @@ class CDovoRecurrence;
 // The planner's unit of data: a plain appointment, the master of a series or
 // an occurrence cloned from a master for one day.
 class CDovoAppointment : public CObject {
-  DECLARE_DYNCREATE(CDovoAppointment)
+  DECLARE_SERIAL(CDovoAppointment)
 
  public:
   // The ids under which an appointment hands out its values.
@@ -29,6 +29,8 @@ class CDovoAppointment : public CObject {
   ~CDovoAppointment() override;
   CDovoAppointment(const CDovoAppointment&) = delete;
   CDovoAppointment& operator=(const CDovoAppointment&) = delete;
+
+  void Serialize(CArchive& ar) override;
 
   virtual CString GetClipboardText() const { return m_description; }
   virtual CString GetToolTipText() const;
@@ -93,6 +95,8 @@ class CDovoAppointment : public CObject {
   static CDovoAppointment* CreateOccurrence(const CDovoAppointment* master, const COleDateTime& day);
 
  private:
+  void ReadRecurrence(CArchive& ar);
+
   COleDateTime m_start;
   COleDateTime m_finish;
   CString m_description;

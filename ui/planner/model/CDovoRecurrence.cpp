@@ -4,7 +4,7 @@
 #include "ui/planner/model/CDovoAppointmentProperty.h"
 #include "ui/planner/model/CDovoRecurrenceBaseRule.h"
 
-IMPLEMENT_DYNCREATE(CDovoRecurrence, CObject)
+IMPLEMENT_SERIAL(CDovoRecurrence, CObject, VERSIONABLE_SCHEMA | 1)
 
 CDovoRecurrence::CDovoRecurrence() = default;
 
@@ -176,5 +176,39 @@ void CDovoRecurrence::AppendRuleDays(CArray<CDovoAppointment*, CDovoAppointment*
     // A rule that does not move on ends the series rather than the program.
     if (!(next > day)) break;
     day = next;
+  }
+}
+
+void CDovoRecurrence::Serialize(CArchive& ar) {
+  CObject::Serialize(ar);
+  if (ar.IsStoring()) {
+    ar.WriteObject(m_rule.get());
+    ar << static_cast<DWORD>(m_exceptions.size());
+    for (const auto& [key, exception] : m_exceptions) {
+      COleDateTime day(key.second);
+      day.SetStatus(static_cast<COleDateTime::DateTimeStatus>(key.first));
+      ar << day << exception->start << exception->finish << static_cast<DWORD>(exception->deleted);
+      if (!exception->deleted) ar.WriteObject(&exception->properties);
+    }
+    return;
+  }
+  RemoveExceptions();
+  std::unique_ptr<CObject> rule(ar.ReadObject(RUNTIME_CLASS(CDovoRecurrenceBaseRule)));
+  if (rule) m_rule.reset(static_cast<CDovoRecurrenceBaseRule*>(rule.release()));
+  DWORD count = 0;
+  ar >> count;
+  // Each exception is read whole before it is kept: a count beyond the
+  // archive ends in an exception when the bytes run out.
+  for (DWORD i = 0; i < count; ++i) {
+    COleDateTime day;
+    auto exception = std::make_unique<XDovoRecurrenceException>();
+    DWORD deleted = 0;
+    ar >> day >> exception->start >> exception->finish >> deleted;
+    exception->deleted = deleted != 0;
+    if (!exception->deleted) {
+      std::unique_ptr<CObject> properties(ar.ReadObject(RUNTIME_CLASS(CDovoAppointmentPropertyList)));
+      if (properties) exception->properties.CopyFrom(static_cast<CDovoAppointmentPropertyList&>(*properties));
+    }
+    m_exceptions[KeyOf(day)] = std::move(exception);
   }
 }

@@ -14,7 +14,7 @@ class CDovoRecurrenceBaseRule;
 // The rule of a recurring master and the occurrences that were deleted or
 // changed, keyed by the day each stood for.
 class CDovoRecurrence : public CObject {
-  DECLARE_DYNCREATE(CDovoRecurrence)
+  DECLARE_SERIAL(CDovoRecurrence)
 
  public:
   struct XDovoRecurrenceException {
@@ -29,6 +29,8 @@ class CDovoRecurrence : public CObject {
   ~CDovoRecurrence() override;
   CDovoRecurrence(const CDovoRecurrence&) = delete;
   CDovoRecurrence& operator=(const CDovoRecurrence&) = delete;
+
+  void Serialize(CArchive& ar) override;
 
   // The occurrences to show from `from` to `to`, new objects the caller owns:
   // those of exceptions first, then the rule's in date order.
