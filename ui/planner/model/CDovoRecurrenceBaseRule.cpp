@@ -78,8 +78,9 @@ void CDovoRecurrenceBaseRule::SetProperties(const CDovoAppointmentPropertyList& 
 }
 
 COleDateTime CDovoRecurrenceBaseRule::GetSiblingEventDay(const COleDateTime& day) const {
-  COleDateTime current = m_dateStart;
-  if (current > day) return COleDateTime();
+  if (m_dateStart > day) return COleDateTime();
+  COleDateTime current = GetOccurrenceNear(day);
+  if (!(current >= m_dateStart && current <= day)) current = m_dateStart;
   // Each step must advance: a rule that stands still ends the walk.
   while (current != COleDateTime() && current < day) {
     const COleDateTime next = GetNextEventDay(current);

@@ -40,6 +40,9 @@ class CDovoRecurrenceBaseRule : public CObject {
   virtual COleDateTime GetNextEventDay(const COleDateTime& day) const;
   virtual COleDateTime GetPrevEventDay(const COleDateTime& day) const;
   virtual BOOL IsEqual(const CDovoRecurrenceBaseRule& other) const;
+  // An occurrence day on or before day from which a walk to day may start,
+  // found by arithmetic; date start when the rule knows no nearer one.
+  virtual COleDateTime GetOccurrenceNear(const COleDateTime& day) const { return m_dateStart; }
   BOOL IsNotEqual(const CDovoRecurrenceBaseRule& other) const { return !IsEqual(other); }
 
   // A new rule of the same class with the same values and ID; the caller owns it.

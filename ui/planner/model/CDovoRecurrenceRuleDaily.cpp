@@ -76,3 +76,18 @@ BOOL CDovoRecurrenceRuleDaily::IsPastLimit(const COleDateTime& day) const {
   const COleDateTime last = GetDateStart() + COleDateTimeSpan(static_cast<double>(GetLimitCount()) * m_span);
   return last <= day;
 }
+
+COleDateTime CDovoRecurrenceRuleDaily::GetOccurrenceNear(const COleDateTime& day) const {
+  if (m_type == EveryWeekday) {
+    // The Monday of the week before day's, a weekday of the series once past its start.
+    COleDateTime midnight;
+    midnight.SetDate(day.GetYear(), day.GetMonth(), day.GetDay());
+    const COleDateTime monday = AddDays(ruledays::MondayOnOrBefore(midnight), -7);
+    if (monday > GetDateStart() && !IsPastLimit(monday)) return monday;
+    return GetDateStart();
+  }
+  const LONGLONG steps = WholeDaysBetween(GetDateStart(), day) / m_span;
+  const COleDateTime nearby = GetDateStart() + COleDateTimeSpan(static_cast<double>(steps * m_span));
+  if (steps > 0 && IsPastLimit(nearby)) return GetDateStart();
+  return nearby;
+}

@@ -15,6 +15,7 @@ class CDovoRecurrenceRuleDaily : public CDovoRecurrenceBaseRule {
   void SetProperties(const CDovoAppointmentPropertyList& list) override;
   void CorrectStart() override;
   COleDateTime GetNextEventDay(const COleDateTime& day) const override;
+  COleDateTime GetOccurrenceNear(const COleDateTime& day) const override;
 
   DWORD GetType() const { return m_type; }
   void SetType(DWORD type) { m_type = type; }

@@ -170,3 +170,18 @@ LONGLONG CDovoRecurrenceRuleWeekly::CountedDays() const {
   }
   return total;
 }
+
+COleDateTime CDovoRecurrenceRuleWeekly::GetOccurrenceNear(const COleDateTime& day) const {
+  // The first chosen day of the last week of the series that begins on or before day.
+  const COleDateTime firstWeek = MondayOnOrBefore(GetDateStart());
+  const LONGLONG period = static_cast<LONGLONG>(m_span) * 7;
+  LONGLONG weeks = WholeDaysBetween(firstWeek, day) / period;
+  COleDateTime nearby;
+  do {
+    nearby = firstWeek + COleDateTimeSpan(static_cast<double>(weeks * period + MondayFirstOfBit(m_firstDay) - 1));
+  } while (nearby > day && weeks-- > 0);
+  if (!(nearby >= GetDateStart())) return GetDateStart();
+  if (GetLimitType() == LimitCount && WholeDaysBetween(firstWeek, nearby) >= CountedDays()) return GetDateStart();
+  if (GetLimitType() == LimitDate && nearby > GetLimitDate()) return GetDateStart();
+  return nearby;
+}

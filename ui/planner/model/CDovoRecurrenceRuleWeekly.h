@@ -24,6 +24,7 @@ class CDovoRecurrenceRuleWeekly : public CDovoRecurrenceBaseRule {
   void SetProperties(const CDovoAppointmentPropertyList& list) override;
   void CorrectStart() override;
   COleDateTime GetNextEventDay(const COleDateTime& day) const override;
+  COleDateTime GetOccurrenceNear(const COleDateTime& day) const override;
 
   DWORD GetSpan() const { return m_span; }
   // A span below 1 counts as 1: a series always moves on.
