@@ -42,7 +42,7 @@ class CDovoRecurrenceBaseRule : public CObject {
   virtual BOOL IsEqual(const CDovoRecurrenceBaseRule& other) const;
   // An occurrence day on or before day from which a walk to day may start,
   // found by arithmetic; date start when the rule knows no nearer one.
-  virtual COleDateTime GetOccurrenceNear(const COleDateTime& day) const { return m_dateStart; }
+  virtual COleDateTime GetOccurrenceNear(const COleDateTime&) const { return m_dateStart; }
   BOOL IsNotEqual(const CDovoRecurrenceBaseRule& other) const { return !IsEqual(other); }
 
   // A new rule of the same class with the same values and ID; the caller owns it.
