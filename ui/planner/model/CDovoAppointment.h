@@ -1,0 +1,118 @@
+#pragma once
+#include <afxdisp.h>
+#include <afxtempl.h>
+
+#include <memory>
+
+class CDovoAppointmentPropertyList;
+class CDovoRecurrence;
+
+// The planner's unit of data: a plain appointment, the master of a series or
+// an occurrence cloned from a master for one day.
+class CDovoAppointment : public CObject {
+  DECLARE_SERIAL(CDovoAppointment)
+
+ public:
+  // The ids under which an appointment hands out its values.
+  enum PropertyId : DWORD {
+    PropertyStart = 0,
+    PropertyFinish = 1,
+    PropertyDescription = 2,
+    PropertyBackgroundColor = 3,
+    PropertyDurationColor = 4,
+    PropertyForegroundColor = 5,
+    PropertyImages = 6,
+    PropertyAllDay = 7,
+  };
+
+  CDovoAppointment();
+  ~CDovoAppointment() override;
+  CDovoAppointment(const CDovoAppointment&) = delete;
+  CDovoAppointment& operator=(const CDovoAppointment&) = delete;
+
+  void Serialize(CArchive& ar) override;
+
+  virtual CString GetClipboardText() const { return m_description; }
+  virtual CString GetToolTipText() const;
+  virtual BOOL CanCopyToClipboard() const { return TRUE; }
+  // Empties the list, then fills it with the appointment's values.
+  virtual void GetProperties(CDovoAppointmentPropertyList& list) const;
+  virtual void SetProperties(const CDovoAppointmentPropertyList& list);
+  virtual CString GetAccessibleName() const { return L"Appointment"; }
+  virtual CString GetAccessibleValue() const;
+  virtual CString GetAccessibleDescription() const { return CString(); }
+
+  void Initialize();
+
+  const COleDateTime& GetStart() const { return m_start; }
+  const COleDateTime& GetFinish() const { return m_finish; }
+  // Both ends move to midnight of their days while the appointment is all-day.
+  void SetInterval(const COleDateTime& start, const COleDateTime& finish);
+  BOOL IsAllDay() const { return m_allDay; }
+  void SetAllDay(BOOL allDay);
+  // One day or more from start to finish.
+  BOOL IsMultiDay() const;
+  // Finish - start, one day more for an all-day appointment.
+  COleDateTimeSpan GetDuration() const;
+
+  const CString& GetDescription() const { return m_description; }
+  void SetDescription(const CString& description);
+  const CList<int, int>& GetImages() const { return m_images; }
+  void SetImages(const CList<int, int>& images);
+  COLORREF GetBackgroundColor() const { return m_backgroundColor; }
+  void SetBackgroundColor(COLORREF color) { m_backgroundColor = color; }
+  COLORREF GetDurationColor() const { return m_durationColor; }
+  void SetDurationColor(COLORREF color) { m_durationColor = color; }
+  COLORREF GetForegroundColor() const { return m_foregroundColor; }
+  void SetForegroundColor(COLORREF color) { m_foregroundColor = color; }
+  BOOL IsSelected() const { return m_selected; }
+  void SetSelected(BOOL selected) { m_selected = selected; }
+  UINT GetResourceID() const { return m_resourceID; }
+  void SetResourceID(UINT resourceID) { m_resourceID = resourceID; }
+
+  BOOL IsRecurrence() const { return m_recurring; }
+  BOOL IsRecurrenceClone() const { return m_occurrence; }
+  BOOL IsChangedOccurrence() const { return m_changedOccurrence; }
+  DWORD GetRecurrenceID() const { return m_recurrenceID; }
+  void SetRecurrenceID(DWORD id) { m_recurrenceID = id; }
+  const COleDateTime& GetRecurrenceDate() const { return m_recurrenceDate; }
+  // Only a master holds one.
+  CDovoRecurrence* GetRecurrence() const { return m_recurrence.get(); }
+  // Makes this a master owning recurrence, times taken from its rule; NULL
+  // makes it a plain appointment.
+  void SetRecurrence(CDovoRecurrence* recurrence);
+  // A master takes its start and finish from its rule's first day and times.
+  void ApplyRecurrenceRule();
+  void RemoveRecurrence();
+
+  // The start and finish times of day as shown.
+  const CString& GetStartText() const { return m_startText; }
+  const CString& GetFinishText() const { return m_finishText; }
+  void UpdateTimeTexts();
+
+  // A clone of the master standing for day, owned by the caller; NULL for no
+  // master, an occurrence or a master that no storage has filed.
+  static CDovoAppointment* CreateOccurrence(const CDovoAppointment* master, const COleDateTime& day);
+
+ private:
+  void ReadRecurrence(CArchive& ar);
+
+  COleDateTime m_start;
+  COleDateTime m_finish;
+  CString m_description;
+  CList<int, int> m_images;
+  COLORREF m_backgroundColor = CLR_DEFAULT;
+  COLORREF m_durationColor = CLR_DEFAULT;
+  COLORREF m_foregroundColor = CLR_DEFAULT;
+  BOOL m_selected = FALSE;
+  BOOL m_allDay = FALSE;
+  BOOL m_recurring = FALSE;
+  DWORD m_recurrenceID = 0;
+  BOOL m_occurrence = FALSE;
+  COleDateTime m_recurrenceDate;
+  BOOL m_changedOccurrence = FALSE;
+  std::unique_ptr<CDovoRecurrence> m_recurrence;
+  UINT m_resourceID = 0;
+  CString m_startText;
+  CString m_finishText;
+};
