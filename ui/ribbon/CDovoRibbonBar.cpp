@@ -108,9 +108,13 @@ CDovoRibbonCategory* CDovoRibbonBar::AddCategory(LPCTSTR lpszName, UINT uiSmallI
   for (int& hidden : m_arHiddenForPrintPreview) {
     if (hidden >= index) ++hidden;
   }
+  // The first category becomes the active one; nothing is laid out until the frame asks the bar's size.
+  if (m_pActiveCategory == nullptr) {
+    m_pActiveCategory = category;
+    category->SetActive(TRUE);
+  }
   m_bCategoryHeightOutdated = TRUE;
-  if (m_pActiveCategory == nullptr) SetActiveCategory(category);
-  RecalcLayout();
+  m_TabsGroup.UpdateTabs(m_arCategories);
   return category;
 }
 

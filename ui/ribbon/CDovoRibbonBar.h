@@ -248,8 +248,6 @@ class CDovoRibbonBar : public CDovoControlBar {
   // Each notch moves the active category one tab.
   afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
   afx_msg void OnSizing(UINT fwSide, LPRECT pRect);
-  // The caption row, where a press on no element moves the frame.
-  CRect GetCaptionRect() const;
   // The left end of the caption that stands for the frame's system icon; a double click gets a wider one.
   BOOL IsInSystemIconArea(CPoint point, BOOL bDoubleClick) const;
   void HighlightElement(CDovoBaseRibbonElement* pHit, CPoint point);
@@ -443,8 +441,6 @@ class CDovoRibbonBar : public CDovoControlBar {
   // WM_MOUSELEAVE has been asked for.
   BOOL m_bTracked = FALSE;
   BOOL m_bAutoRepeat = FALSE;
-  // The caption buttons' area: a press there neither moves the frame nor hits an element.
-  CRect m_rectSysButtons;
   BOOL m_bBackstageViewActive = FALSE;
   BOOL m_bPrintPreviewEnabled = TRUE;
   BOOL m_bPrintPreviewMode = FALSE;

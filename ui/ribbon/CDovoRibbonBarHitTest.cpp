@@ -27,13 +27,6 @@ CDovoBaseRibbonElement* CDovoRibbonBar::HitTest(CPoint point, BOOL bCheckActiveC
   return m_pActiveCategory->HitTest(point, bCheckPanelCaption);
 }
 
-CRect CDovoRibbonBar::GetCaptionRect() const {
-  if (GetSafeHwnd() == nullptr || m_nCaptionHeight == 0) return CRect(0, 0, 0, 0);
-  CRect client;
-  GetClientRect(client);
-  return CRect(client.left, client.top, client.right, client.top + m_nCaptionHeight);
-}
-
 BOOL CDovoRibbonBar::IsInSystemIconArea(CPoint point, BOOL bDoubleClick) const {
   // The plain caption of the scenic look, and the caption row left alone on a small frame, show no
   // application button: their left end stands for the frame's icon.

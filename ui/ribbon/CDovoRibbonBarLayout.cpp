@@ -98,8 +98,8 @@ void CDovoRibbonBar::OnParentFrameResize(int cx, int cy) {
 
 void CDovoRibbonBar::RecalcLayout() {
   if (GetSafeHwnd() == nullptr) return;
-  // A layout before the frame's first size query measures the rows first.
-  if (m_nTabsHeight == 0) CalcFixedLayout(FALSE, TRUE);
+  // A layout before the frame's first size query, or after categories came, measures the rows first.
+  if (m_nTabsHeight == 0 || m_bCategoryHeightOutdated) CalcFixedLayout(FALSE, TRUE);
   DeactivateKeyboardFocus(TRUE);
   m_bIsTransparentCaption = FALSE;
   m_nLargestTabShortening = 0;

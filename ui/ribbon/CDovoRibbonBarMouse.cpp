@@ -51,7 +51,7 @@ void CDovoRibbonBar::OnLButtonDown(UINT nFlags, CPoint point) {
     CloseActivePopupMenu();
     // The frame moves itself as if its own caption had been pressed.
     CFrameWnd* frame = GetParentFrame();
-    if (!m_rectSysButtons.PtInRect(point) && frame != nullptr) {
+    if (!m_rectCaptionButtons.PtInRect(point) && frame != nullptr) {
       frame->SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, ScreenPoint(*this, point));
     }
   } else if (m_pActiveCategory != nullptr && !IsMinimized()) {
@@ -106,7 +106,7 @@ void CDovoRibbonBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
     return;
   }
   CFrameWnd* frame = GetParentFrame();
-  if (frame == nullptr || !GetCaptionRect().PtInRect(point) || m_rectSysButtons.PtInRect(point)) return;
+  if (frame == nullptr || !GetCaptionRect().PtInRect(point) || m_rectCaptionButtons.PtInRect(point)) return;
   const WPARAM area = IsInSystemIconArea(point, TRUE) ? HTSYSMENU : HTCAPTION;
   frame->SendMessage(WM_NCLBUTTONDBLCLK, area, ScreenPoint(*this, point));
 }

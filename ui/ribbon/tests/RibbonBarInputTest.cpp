@@ -27,7 +27,7 @@ class MouseRibbon : public CDovoRibbonBar {
   using CDovoRibbonBar::GetCaptionRect;
   using CDovoRibbonBar::m_pHighlighted;
   using CDovoRibbonBar::m_pPressed;
-  using CDovoRibbonBar::m_rectSysButtons;
+  using CDovoRibbonBar::m_rectCaptionButtons;
   using CDovoRibbonBar::m_wndToolTip;
   using CDovoRibbonBar::OnCommand;
   using CDovoRibbonBar::OnUpdateCmdUI;
@@ -100,7 +100,7 @@ class RibbonBarInputTest : public testing::Test {
 };
 
 TEST_F(RibbonBarInputTest, APressOnTheCaptionOutsideTheElementsStartsTheFrameMoveButNotInTheButtonsArea) {
-  m_ribbon.m_rectSysButtons = CRect(500, 0, 600, m_ribbon.GetCaptionHeight());
+  m_ribbon.m_rectCaptionButtons = CRect(500, 0, 600, m_ribbon.GetCaptionHeight());
   const CPoint onButtons(550, OnCaption().y);
   const ExpectedMessage moves[] = {
       {WM_NCLBUTTONDOWN, wintest::sent | wintest::wparam | wintest::lparam, HTCAPTION, OnScreen(OnCaption())}};
@@ -124,7 +124,7 @@ TEST_F(RibbonBarInputTest, APressOnTheCaptionOutsideTheElementsStartsTheFrameMov
 
 TEST_F(RibbonBarInputTest, ADoubleClickOnTheSystemIconClosesTheFrameAndElsewhereOnTheCaptionSizesIt) {
   m_ribbon.m_bScenicLook = TRUE;
-  m_ribbon.m_rectSysButtons = CRect(500, 0, 600, m_ribbon.GetCaptionHeight());
+  m_ribbon.m_rectCaptionButtons = CRect(500, 0, 600, m_ribbon.GetCaptionHeight());
   const CPoint onIcon(2, 2);
   const CPoint onButtons(550, OnCaption().y);
   const CPoint belowCaption(300, m_home->GetRect().bottom - 2);
