@@ -10,8 +10,8 @@
 
 namespace {
 
-// Without a profile name the bar keeps its state in the control bars' section.
-constexpr TCHAR kSection[] = _T("REDIvozazoZizs");
+// The section under the program's profile when no path is given.
+constexpr TCHAR kSection[] = _T("DOVORibbons");
 constexpr TCHAR kOnTopValue[] = _T("QuickAccessToolbarOnTop");
 constexpr TCHAR kCommandsValue[] = _T("QuickAccessToolbarCommands");
 constexpr TCHAR kMinimizedValue[] = _T("IsMinimized");

@@ -33,9 +33,9 @@ constexpr wchar_t kSection[] = L"RibbonState";
 class RibbonBarState : public RibbonFrameTest {
  protected:
   // The ribbon's key: its control ID 0xE806 in decimal.
-  std::wstring Key() const {
-    return std::wstring(m_application.ApplicationPath()) + kSection + L"\\ZAVRibbonBar-59398";
-  }
+  std::wstring Key() const { return Section() + L"ZAVRibbonBar-59398"; }
+  // The frame hands its bars the full path of its state section.
+  std::wstring Section() const { return std::wstring(m_application.ApplicationPath()) + kSection + L"\\"; }
   void WriteCommands(const std::vector<BYTE>& bytes) {
     ASSERT_TRUE(wintest::writeUserValue(Key(), L"QuickAccessToolbarCommands", REG_BINARY, bytes));
   }
@@ -52,7 +52,7 @@ TEST_F(RibbonBarState, TheQuickAccessToolbarAndTheMinimizedStateGoRoundTheRegist
   m_ribbon.m_bQuickAccessToolbarOnTop = TRUE;
   m_ribbon.ToggleMinimize();
   ASSERT_TRUE(m_ribbon.IsMinimized());
-  EXPECT_TRUE(m_ribbon.SaveState(kSection));
+  EXPECT_TRUE(m_ribbon.SaveState(Section().c_str()));
 
   const wintest::RegistryValue commands = wintest::readUserValue(Key(), L"QuickAccessToolbarCommands");
   EXPECT_EQ(commands.type, static_cast<DWORD>(REG_BINARY));
@@ -64,7 +64,7 @@ TEST_F(RibbonBarState, TheQuickAccessToolbarAndTheMinimizedStateGoRoundTheRegist
   m_ribbon.m_bQuickAccessToolbarOnTop = FALSE;
   m_ribbon.ToggleMinimize();
   ASSERT_FALSE(m_ribbon.IsMinimized());
-  EXPECT_TRUE(m_ribbon.LoadState(kSection));
+  EXPECT_TRUE(m_ribbon.LoadState(Section().c_str()));
   EXPECT_EQ(m_ribbon.GetQuickAccessToolbar().GetCommands(), (std::vector<UINT>{kPasteId, 0, kCutId}));
   EXPECT_TRUE(m_ribbon.IsQuickAccessToolbarOnTop());
   EXPECT_TRUE(m_ribbon.IsMinimized());
@@ -87,22 +87,22 @@ TEST_F(RibbonBarState, AStoredCountTakesNoMoreCommandsThanTheValueHolds) {
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     WriteCommands(test.bytes);
-    m_ribbon.LoadState(kSection);
+    m_ribbon.LoadState(Section().c_str());
     EXPECT_EQ(m_ribbon.GetQuickAccessToolbar().GetCommands(), test.commands);
   }
 }
 
 TEST_F(RibbonBarState, AStoredRestoredStateLeavesAMinimizedRibbonMinimized) {
   WriteMinimized(0);
-  m_ribbon.LoadState(kSection);
+  m_ribbon.LoadState(Section().c_str());
   EXPECT_FALSE(m_ribbon.IsMinimized());
   m_ribbon.ToggleMinimize();
-  m_ribbon.LoadState(kSection);
+  m_ribbon.LoadState(Section().c_str());
   EXPECT_TRUE(m_ribbon.IsMinimized());
   WriteMinimized(1);
   m_ribbon.ToggleMinimize();
   ASSERT_FALSE(m_ribbon.IsMinimized());
-  m_ribbon.LoadState(kSection);
+  m_ribbon.LoadState(Section().c_str());
   EXPECT_TRUE(m_ribbon.IsMinimized()) << "a stored minimized state minimizes";
 }
 
@@ -111,7 +111,7 @@ TEST_F(RibbonBarState, SavingAnswersFalseWhenAValueCannotBeWritten) {
     SCOPED_TRACE(testing::Message() << CString(value));
     RibbonValueRefusingRegistry::s_refused = value;
     CDovoRegistryHolder::s_registryClass = RUNTIME_CLASS(RibbonValueRefusingRegistry);
-    const BOOL saved = m_ribbon.SaveState(kSection);
+    const BOOL saved = m_ribbon.SaveState(Section().c_str());
     CDovoRegistryHolder::s_registryClass = nullptr;
     EXPECT_FALSE(saved);
   }

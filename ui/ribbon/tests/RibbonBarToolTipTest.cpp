@@ -31,7 +31,9 @@ class RibbonBarToolTip : public testing::Test {
     ASSERT_TRUE(m_ribbon.Create(m_frame));
     m_home = m_ribbon.AddCategory(L"&Home");
     m_ribbon.AddCategory(L"View");
-    m_frame->RecalcLayout();
+    // A plain frame does not size the bar: it gets the width a frame would give it.
+    m_ribbon.SetWindowPos(nullptr, 0, 0, 600, 160, SWP_NOZORDER | SWP_NOACTIVATE);
+    m_ribbon.RecalcLayout();
   }
   void TearDown() override {
     if (::IsWindow(m_window)) ::DestroyWindow(m_window);

@@ -167,7 +167,8 @@ TEST_F(ProgramStart, YesClosesItAndTheLookIsStored) {
   EXPECT_EQ(readDword(kSettingsKey, L"ApplicationLook"), 32839u);
 }
 
-// The status bar keeps an empty quick access toolbar list in its own key under "Settings".
+// The status bar keeps its (empty) list of hidden panes in its own key under "Settings"; a status bar
+// writes no quick access toolbar state.
 TEST_F(ProgramStart, YesClosesItAndTheStatusBarStateIsStored) {
   answerCloseQuestion(program_, frame_, IDYES);
   ASSERT_NE(program_.waitForExit(), static_cast<DWORD>(STILL_ACTIVE));
@@ -176,9 +177,9 @@ TEST_F(ProgramStart, YesClosesItAndTheStatusBarStateIsStored) {
   const std::wstring barKey = std::wstring(kSettingsKey) + L"\\" + bars[0];
   BYTE commands[16] = {};
   DWORD size = sizeof(commands);
-  ASSERT_EQ(::RegGetValueW(HKEY_CURRENT_USER, barKey.c_str(), L"QuickAccessToolbarCommands", RRF_RT_REG_BINARY, nullptr,
-                           commands, &size),
-            ERROR_SUCCESS);
+  ASSERT_EQ(
+      ::RegGetValueW(HKEY_CURRENT_USER, barKey.c_str(), L"StatusBarPanes", RRF_RT_REG_BINARY, nullptr, commands, &size),
+      ERROR_SUCCESS);
   EXPECT_EQ(size, 2u);
   EXPECT_EQ(commands[0] | commands[1], 0);
 }
