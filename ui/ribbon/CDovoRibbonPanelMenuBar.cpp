@@ -168,7 +168,8 @@ CSize CDovoRibbonPanelMenuBar::CalcPanelSize(CDC* pDC) const {
   } else {
     CDovoRibbonBar* ribbon = GetTopLevelRibbonBar();
     int height = ribbon != nullptr ? ribbon->GetCategoryHeight() : 0;
-    if (height <= 0) height = panel.GetHeight(pDC) + panel.GetCaptionSize(pDC).cy;
+    // A bar without categories gives no height: a list keeps the unbounded one its widths were measured at.
+    if (height <= 0) height = m_bElementListMode ? 32767 : panel.GetHeight(pDC) + panel.GetCaptionSize(pDC).cy;
     panel.Reposition(pDC, CRect(0, 0, widths.front() + 4 * xMargin, height - 2 * panel.m_nYMargin));
   }
   if (!m_bElementListMode || m_bQATPopup || panel.GetCount() == 0) return panel.GetRect().Size();

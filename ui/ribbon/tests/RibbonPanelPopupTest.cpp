@@ -1,6 +1,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -467,6 +468,30 @@ TEST_F(RibbonPanelPopupTest, TheElementUnderADoubleClickGetsItAndAPanelClosesIts
     popup->DestroyWindow();
     wintest::pumpPendingMessages();
   }
+}
+
+// The fixture's bar has no categories, so no category height to lay the panel out in.
+TEST_F(RibbonPanelPopupTest, AListShownAsAPanelOnABarWithoutCategoriesLaysOutItsElementsAndFitsThem) {
+  ASSERT_EQ(0, m_ribbon.GetCategoryCount());
+  m_listCommands = Commands(3);
+  std::vector<CDovoBaseRibbonElement*> items;
+  for (const auto& command : m_listCommands) items.push_back(command.get());
+  auto popup = std::make_unique<CDovoRibbonPanelMenu>(&m_ribbon, items);
+  ASSERT_TRUE(popup->Create(m_frame, 100, 100, nullptr));
+  CDovoRibbonPanel* panel = popup->GetRibbonBar()->GetPanel();
+  EXPECT_FALSE(panel->IsCollapsed());
+  int bottom = 0;
+  for (int index = 0; index < panel->GetCount(); ++index) {
+    const CRect rect = panel->GetElement(index)->GetRect();
+    EXPECT_FALSE(rect.IsRectEmpty()) << index;
+    EXPECT_TRUE(Shows(*popup, panel->GetElement(index))) << index;
+    bottom = std::max(bottom, static_cast<int>(rect.bottom));
+  }
+  // No room is left below the last row.
+  CRect client;
+  popup->GetRibbonBar()->GetClientRect(client);
+  EXPECT_LT(client.bottom - bottom, panel->GetElement(0)->GetRect().Height());
+  popup->DestroyWindow();
 }
 
 TEST_F(RibbonPanelPopupTest, AccessibleChildrenAreThePopupsElements) {
