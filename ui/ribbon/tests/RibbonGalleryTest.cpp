@@ -219,6 +219,19 @@ class RibbonGalleryPopupTest : public RibbonGalleryTest {
     return owner != nullptr ? dynamic_cast<CDovoRibbonPanelMenu*>(owner->m_pPopupMenu) : nullptr;
   }
 
+  // A popup of a resizable gallery of twenty icons, four in a row, sized by the user to two of its five rows.
+  CDovoRibbonPanelMenu* OpenTwoRowsOfFive() {
+    auto made = MakeGallery(20);
+    made->SetIconsInRow(4);
+    made->EnableMenuResize();
+    CDovoRibbonPanelMenu* popup = Open(*Add(std::move(made)));
+    if (popup == nullptr) return nullptr;
+    CDovoRibbonPanelMenuBar* bar = popup->GetRibbonBar();
+    bar->SetWindowPos(nullptr, 0, 0, 4 * kLargeCell, 2 * kLargeCell, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    bar->AdjustLocations();
+    return popup;
+  }
+
   // The popup's icons, in order.
   static std::vector<CDovoRibbonPaletteIcon*> PopupIcons(CDovoRibbonPanelMenu& popup) {
     std::vector<CDovoRibbonPaletteIcon*> icons;
@@ -339,16 +352,9 @@ TEST_F(RibbonGalleryPopupTest, AClickInThePopupSendsThePaletteIdOnce) {
 }
 
 TEST_F(RibbonGalleryPopupTest, TheScrollBarOfAShortenedPopupMovesTheRowsAndNotPastTheLast) {
-  auto made = MakeGallery(20);
-  made->SetIconsInRow(4);
-  made->EnableMenuResize();
-  CDovoRibbonPaletteButton* gallery = Add(std::move(made));
-  CDovoRibbonPanelMenu* popup = Open(*gallery);
+  CDovoRibbonPanelMenu* popup = OpenTwoRowsOfFive();
   ASSERT_NE(nullptr, popup);
   CDovoRibbonPanelMenuBar* bar = popup->GetRibbonBar();
-  // The user made it two rows high.
-  bar->SetWindowPos(nullptr, 0, 0, 4 * kLargeCell, 2 * kLargeCell, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  bar->AdjustLocations();
   const HWND scrollBar = ::GetDlgItem(bar->GetSafeHwnd(), 1);
   ASSERT_NE(nullptr, scrollBar);
   CDovoRibbonPaletteIcon* first = PopupIcons(*popup).front();
@@ -370,16 +376,9 @@ TEST_F(RibbonGalleryPopupTest, TheScrollBarOfAShortenedPopupMovesTheRowsAndNotPa
 }
 
 TEST_F(RibbonGalleryPopupTest, KeysScrollTheRowsSoThatTheIconTheyReachShows) {
-  auto made = MakeGallery(20);
-  made->SetIconsInRow(4);
-  made->EnableMenuResize();
-  CDovoRibbonPaletteButton* gallery = Add(std::move(made));
-  CDovoRibbonPanelMenu* popup = Open(*gallery);
+  CDovoRibbonPanelMenu* popup = OpenTwoRowsOfFive();
   ASSERT_NE(nullptr, popup);
   CDovoRibbonPanelMenuBar* bar = popup->GetRibbonBar();
-  // Two of the five rows show.
-  bar->SetWindowPos(nullptr, 0, 0, 4 * kLargeCell, 2 * kLargeCell, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  bar->AdjustLocations();
   const HWND scrollBar = ::GetDlgItem(bar->GetSafeHwnd(), 1);
   ASSERT_NE(nullptr, scrollBar);
   const std::vector<CDovoRibbonPaletteIcon*> icons = PopupIcons(*popup);
