@@ -39,6 +39,7 @@ class CDovoAppointmentMultiStorage : public CDovoAppointmentBaseMultiStorage {
   UINT GetCurrentResourceID() const override { return m_currentResourceID; }
 
  private:
+  // Owns its storage and description only with autoDelete.
   struct XResource {
     XResource(CDovoAppointmentBaseStorage* storage, CObject* description, BOOL autoDelete);
     ~XResource();

@@ -122,8 +122,8 @@ BOOL CDovoAppointmentStorage::RemoveAllAppointments() {
   return TRUE;
 }
 
-void CDovoAppointmentStorage::QueryRange(CArray<CDovoAppointment*, CDovoAppointment*>& result,
-                                         const COleDateTime& from, const COleDateTime& to) {
+void CDovoAppointmentStorage::QueryRange(CArray<CDovoAppointment*, CDovoAppointment*>& result, const COleDateTime& from,
+                                         const COleDateTime& to) {
   result.RemoveAll();
   for (const auto& master : m_masters) {
     CArray<CDovoAppointment*, CDovoAppointment*> occurrences;

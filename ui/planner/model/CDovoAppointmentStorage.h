@@ -46,6 +46,7 @@ class CDovoAppointmentStorage : public CDovoAppointmentBaseStorage {
   void AppendRunningInto(CArray<CDovoAppointment*, CDovoAppointment*>& result, const COleDateTime& from,
                          const COleDateTime& to) const;
 
+  // While set, the storage owns what it files and deletes what it drops.
   BOOL m_autoDelete = TRUE;
   // Ordered by start time of day; the same times keep the order of adding.
   std::map<DayKey, std::list<CDovoAppointment*>> m_days;

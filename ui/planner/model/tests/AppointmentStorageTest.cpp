@@ -82,6 +82,16 @@ TEST(AppointmentStorageTest, RefilesAMovedAppointmentOnlyFromTheDayItIsFiledUnde
   EXPECT_TRUE(storage.IsEmpty());
 }
 
+TEST(AppointmentStorageTest, AZeroOldStartRefilesUnderTheCurrentStart) {
+  CDovoAppointmentStorage storage;
+  storage.AddAppointment(Plain(L"A", May(6, 9), May(6, 10)));
+  CDovoAppointment* earlier = Plain(L"B", May(6, 11), May(6, 12));
+  storage.AddAppointment(earlier);
+  earlier->SetInterval(May(6, 8), May(6, 9));
+  EXPECT_TRUE(storage.UpdateAppointment(earlier, COleDateTime(), FALSE));
+  EXPECT_EQ(Collected(storage), (Names{"B", "A"}));
+}
+
 TEST(AppointmentStorageTest, RemovingWhatIsNotFiledKeepsIt) {
   CDovoAppointmentStorage storage;
   std::unique_ptr<CDovoAppointment> stranger(Plain(L"Stranger", May(6, 10), May(6, 11)));
