@@ -14,6 +14,16 @@ namespace {
 
 using namespace planner_storage;
 
+// Counts its own destruction, to tell what the storage deleted.
+class CCountedAppointment : public CDovoAppointment {
+ public:
+  explicit CCountedAppointment(int& destroyed) : m_destroyed(destroyed) {}
+  ~CCountedAppointment() override { ++m_destroyed; }
+
+ private:
+  int& m_destroyed;
+};
+
 Names Collected(CDovoAppointmentStorage& storage) {
   CArray<CDovoAppointment*, CDovoAppointment*> all;
   storage.CollectAll(all);
@@ -90,6 +100,32 @@ TEST(AppointmentStorageTest, AZeroOldStartRefilesUnderTheCurrentStart) {
   earlier->SetInterval(May(6, 8), May(6, 9));
   EXPECT_TRUE(storage.UpdateAppointment(earlier, COleDateTime(), FALSE));
   EXPECT_EQ(Collected(storage), (Names{"B", "A"}));
+}
+
+TEST(AppointmentStorageTest, DeletesWhatItDropsButNotWhatItRefiles) {
+  int destroyed = 0;
+  {
+    CDovoAppointmentStorage storage;
+    auto* moved = new CCountedAppointment(destroyed);
+    moved->SetInterval(May(6, 22), May(7, 2));
+    auto* removed = new CCountedAppointment(destroyed);
+    removed->SetInterval(May(6, 9), May(6, 10));
+    auto* master = new CCountedAppointment(destroyed);
+    std::unique_ptr<CDovoAppointment> series(DailySeries(L"Series", 0));
+    master->SetRecurrence(new CDovoRecurrence);
+    master->GetRecurrence()->SetRule(series->GetRecurrence()->GetRule());
+    for (CDovoAppointment* appointment :
+         {static_cast<CDovoAppointment*>(moved), static_cast<CDovoAppointment*>(removed),
+          static_cast<CDovoAppointment*>(master)})
+      storage.AddAppointment(appointment);
+
+    moved->SetInterval(May(8, 22), May(9, 2));
+    EXPECT_TRUE(storage.UpdateAppointment(moved, May(6, 22), FALSE));
+    EXPECT_EQ(destroyed, 0);
+    EXPECT_TRUE(storage.RemoveAppointment(removed));
+    EXPECT_EQ(destroyed, 1);
+  }
+  EXPECT_EQ(destroyed, 3);
 }
 
 TEST(AppointmentStorageTest, RemovingWhatIsNotFiledKeepsIt) {
