@@ -132,7 +132,7 @@ void CDovoAppointmentStorage::QueryRange(CArray<CDovoAppointment*, CDovoAppointm
   }
   const int days = DaysToScan(from, to);
   for (int i = 0; i < days; ++i) AppendDay(result, from + COleDateTimeSpan(i, 0, 0, 0));
-  AppendRunningInto(result, from, to);
+  AppendRunningInto(result, from);
   if (result.GetSize() > 0) SortAppointments(result, static_cast<int>(result.GetSize()));
 }
 
@@ -146,7 +146,7 @@ void CDovoAppointmentStorage::AppendDay(CArray<CDovoAppointment*, CDovoAppointme
 // Those that began before the range and still run; the later ones are met
 // by the day scan.
 void CDovoAppointmentStorage::AppendRunningInto(CArray<CDovoAppointment*, CDovoAppointment*>& result,
-                                                const COleDateTime& from, const COleDateTime&) const {
+                                                const COleDateTime& from) const {
   const COleDateTime firstMidnight = Midnight(from);
   for (INT_PTR i = 0; i < m_multiDay.GetSize(); ++i) {
     CDovoAppointment* appointment = m_multiDay[i];

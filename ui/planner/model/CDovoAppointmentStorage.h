@@ -43,8 +43,7 @@ class CDovoAppointmentStorage : public CDovoAppointmentBaseStorage {
 
   void Drop(CDovoAppointment* appointment) const;
   void AppendDay(CArray<CDovoAppointment*, CDovoAppointment*>& result, const COleDateTime& day) const;
-  void AppendRunningInto(CArray<CDovoAppointment*, CDovoAppointment*>& result, const COleDateTime& from,
-                         const COleDateTime& to) const;
+  void AppendRunningInto(CArray<CDovoAppointment*, CDovoAppointment*>& result, const COleDateTime& from) const;
 
   // While set, the storage owns what it files and deletes what it drops.
   BOOL m_autoDelete = TRUE;
