@@ -1,0 +1,3 @@
+#include "ui/planner/model/CDovoAppointmentBaseMultiStorage.h"
+
+IMPLEMENT_DYNAMIC(CDovoAppointmentBaseMultiStorage, CDovoAppointmentBaseStorage)

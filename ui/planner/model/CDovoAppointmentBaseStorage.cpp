@@ -1,0 +1,3 @@
+#include "ui/planner/model/CDovoAppointmentBaseStorage.h"
+
+IMPLEMENT_DYNAMIC(CDovoAppointmentBaseStorage, CObject)
