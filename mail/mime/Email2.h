@@ -178,9 +178,11 @@ class Email2 : public ZuradidObject, public ExpressionTermSource {
   void writeAttachedTexts(LogBase& log);
   // The body in full where only its first bytes are held; false when memory runs out.
   bool takeAttachedText(MimeMessage2& mime);
-  // AssembleMime; with pieces given, an attached message's text joins them in place of a copy.
+  // AssembleMime; with pieces given, an attached message's text, and text kept as read past the
+  // nesting bound, join them in place of a copy. The kept text's body is handed to the pieces.
   bool assemble(Email2* root, StringBuffer& out, AttachedMessageText* pieces, LogBase& log, int depth);
   bool writeBody(StringBuffer& out, AttachedMessageText* pieces, LogBase& log);
+  bool writeKeptText(StringBuffer& out, AttachedMessageText* pieces);
   // The body's bytes as written: the body itself, or converted holding them.
   const DataBuffer& declaredCharsetBytes(DataBuffer& converted, LogBase& log) const;
   void setFieldRaw(const char* name, const char* value);

@@ -4,6 +4,9 @@
 #include "mail/charset/Utf8Helpers.h"
 #include "mail/core/LogBase.h"
 
+#include <memory>
+#include <new>
+
 namespace {
 
 const char* const preamble = "This is a multi-part message in MIME format.\r\n\r\n";
@@ -105,7 +108,7 @@ bool Email2::assemble(Email2* root, StringBuffer& out, AttachedMessageText* piec
   if (getNumParts() == 0) {
     // A multipart whose parts were not found keeps its text as read: readers never decode a
     // multipart body, so encoding it would change it on every pass.
-    if (isMultipart()) return out.appendN(reinterpret_cast<const char*>(m_body.getData()), int(m_body.getSize())) && ok;
+    if (isMultipart()) return writeKeptText(out, pieces) && ok;
     return writeBody(out, pieces, log) && ok;
   }
 
@@ -121,11 +124,25 @@ bool Email2::assemble(Email2* root, StringBuffer& out, AttachedMessageText* piec
 // An attached message's text joins the pieces at its place, or is written out here: either way it is
 // not copied into the body first. A transfer encoding takes it whole, as a body.
 bool Email2::writeBody(StringBuffer& out, AttachedMessageText* pieces, LogBase& log) {
+  const bool encoded = m_encoding.equalsIgnoreCase("base64") || m_encoding.equalsIgnoreCase("quoted-printable");
   if (m_attachedText != nullptr) {
-    const bool encoded = m_encoding.equalsIgnoreCase("base64") || m_encoding.equalsIgnoreCase("quoted-printable");
     if (!encoded && pieces != nullptr) return pieces->place(out.getSize(), std::move(m_attachedText));
     if (!encoded) return m_attachedText->appendTo(out);
     writeAttachedTexts(log);
+  } else if (!encoded && m_contentType.equalsIgnoreCase("message/rfc822")) {
+    // An attached message past the nesting bound, kept as it came.
+    return writeKeptText(out, pieces);
   }
   return getEncodedBody(out, log);
+}
+
+// Text kept as read is written as it is. With pieces given it joins them rather than being copied
+// into the text around it, which is what lets the deepest text be written only once. A body ending
+// in a zero byte is copied instead: a piece's own text ends before such a byte.
+bool Email2::writeKeptText(StringBuffer& out, AttachedMessageText* pieces) {
+  const auto* bytes = reinterpret_cast<const char*>(m_body.getData());
+  if (pieces == nullptr || m_body.getSize() == 0 || m_body.lastByte() == 0)
+    return out.appendN(bytes, int(m_body.getSize()));
+  std::unique_ptr<AttachedMessageText> kept(new (std::nothrow) AttachedMessageText());
+  return kept != nullptr && kept->ownText().takeFromDataBuffer(m_body) && pieces->place(out.getSize(), std::move(kept));
 }

@@ -169,4 +169,38 @@ TEST(Email2NestedMessage, ALongEightBitForwardedTextIsReadLikeAShortOne) {
   expectInOrder(longForwarded, {word + " line 0\r\n", word + " line 2500\r\n", word + " line 4999\r\n"});
 }
 
+// Past the nesting bound the innermost text is kept as it came: it comes out byte for byte in its
+// place, long or short, 8-bit or not.
+TEST(Email2NestedMessage, TextKeptPastTheNestingBoundIsWrittenAsItCame) {
+  const int pastTheBound = Email2::deepestNesting / 2 + 4;
+  const struct {
+    const char* name;
+    std::string innermost;
+  } cases[] = {
+      {"long", innermost("kept", 70000)},
+      {"short", innermost("kept", 200)},
+      {"8-bit", innermost("kept", 70000) + "caf\xC3\xA9 \xE9\r\n"},
+  };
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    std::string mime = testCase.innermost;
+    for (int level = pastTheBound; level >= 1; --level) mime = forwarding(level, {mime});
+    auto email = load(mime);
+    ASSERT_NE(email, nullptr);
+    const std::string written = assembled(*email);
+    expectInOrder(written, {"note 1", "note 2", testCase.innermost, "after 2", "after 1"});
+    // Every level's header ends in one blank line right before its first part (the levels written
+    // afresh put their preamble between), the kept ones included.
+    for (int level = 1; level <= pastTheBound; ++level) {
+      const std::string boundary = "level-" + std::to_string(level);
+      const std::string end = "boundary=\"" + boundary + "\"\r\n\r\n";
+      const std::string first = "--" + boundary + "\r\n";
+      EXPECT_TRUE(written.find(end + first) != std::string::npos ||
+                  written.find(end + "This is a multi-part message in MIME format.\r\n\r\n" + first) !=
+                      std::string::npos)
+          << boundary;
+    }
+  }
+}
+
 }  // namespace
