@@ -226,4 +226,29 @@ TEST_F(RibbonFloatyTest, ItAppearsAtOnceWhileMenusSlideOpen) {
   EXPECT_TRUE(floaty->m_bAnimationDone);
 }
 
+TEST_F(RibbonFloatyTest, TheRibbonFindsTheOpenFloatysElementsOnlyWhenAskedTo) {
+  CDovoRibbonFloaty* floaty = Open();
+  ASSERT_NE(nullptr, floaty);
+  CDovoBaseRibbonElement* copy = Copy(*floaty, kItalic);
+  ASSERT_NE(nullptr, copy);
+  std::vector<CDovoBaseRibbonElement*> found{copy};
+  m_ribbon.GetElementsByID(kItalic, found);
+  EXPECT_TRUE(found.empty()) << "the list starts empty and leaves the floaty out";
+  m_ribbon.GetElementsByID(kItalic, found, TRUE);
+  EXPECT_EQ(std::vector<CDovoBaseRibbonElement*>{copy}, found);
+  floaty->SendMessage(WM_CLOSE);
+  wintest::pumpPendingMessages();
+  m_ribbon.GetElementsByID(kItalic, found, TRUE);
+  EXPECT_TRUE(found.empty()) << "a closed floaty has no elements";
+}
+
+TEST_F(RibbonFloatyTest, TheBackstageViewClosesTheFloaty) {
+  ASSERT_NE(nullptr, Open());
+  m_ribbon.SetBackstageViewActive(TRUE);
+  wintest::pumpPendingMessages();
+  EXPECT_FALSE(::IsWindow(m_floatyWindow));
+  EXPECT_EQ(nullptr, CDovoRibbonFloaty::GetCurrent());
+  m_ribbon.SetBackstageViewActive(FALSE);
+}
+
 }  // namespace
