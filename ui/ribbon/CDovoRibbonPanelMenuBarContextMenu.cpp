@@ -22,7 +22,7 @@ void CDovoRibbonPanelMenuBar::ShowRibbonContextMenu(CPoint point) {
   // A gallery control window's drop-down is no part of a ribbon.
   const CDovoRibbonPaletteButton* gallery = m_pPanel->GetPaletteButton();
   if (gallery != nullptr && gallery->m_pHostWnd != nullptr) return;
-  // The quick access toolbar's overflow already is that toolbar's menu.
+  // A menu opened from the quick access toolbar's overflow keeps to its own commands.
   CDovoPopupMenu* popup = GetParentMenu();
   if (popup != nullptr && popup->m_pParentRibbonElement != nullptr && popup->m_pParentRibbonElement->m_bFloatyMode) {
     return;

@@ -131,15 +131,12 @@ TEST_F(RibbonPanelPopupContextMenuTest, TheMenuKeyAndShiftF10ShowTheMenuAtTheFoc
 }
 
 TEST_F(RibbonPanelPopupContextMenuTest, PopupsThatKeepTheMenuAwayShowNone) {
-  enum class Keep { Nothing, NotAllowed, Floaty, FloatyToolbar, CompactOwner };
+  enum class Keep { Nothing, NotAllowed, Floaty, FloatyToolbar, CompactOwner, LeftButtonHeld };
   const struct {
     Keep keep;
     BOOL shows;
-  } cases[] = {{Keep::Nothing, TRUE},
-               {Keep::NotAllowed, FALSE},
-               {Keep::Floaty, FALSE},
-               {Keep::FloatyToolbar, TRUE},
-               {Keep::CompactOwner, FALSE}};
+  } cases[] = {{Keep::Nothing, TRUE},       {Keep::NotAllowed, FALSE},   {Keep::Floaty, FALSE},
+               {Keep::FloatyToolbar, TRUE}, {Keep::CompactOwner, FALSE}, {Keep::LeftButtonHeld, FALSE}};
   for (const auto& c : cases) {
     m_ribbon.m_shown.clear();
     m_owner->m_bFloatyMode = c.keep == Keep::CompactOwner;
@@ -150,7 +147,13 @@ TEST_F(RibbonPanelPopupContextMenuTest, PopupsThatKeepTheMenuAwayShowNone) {
     bar->m_bFloaty = c.keep == Keep::Floaty || c.keep == Keep::FloatyToolbar;
     bar->m_bQATPopup = c.keep == Keep::FloatyToolbar;
     const CPoint point = OnScreen(*popup, *Copy(*popup, kCut)) + CSize(3, 3);
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    keys[VK_LBUTTON] = c.keep == Keep::LeftButtonHeld ? 0x80 : 0;
+    ::SetKeyboardState(keys);
     bar->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(bar->GetSafeHwnd()), MAKELPARAM(point.x, point.y));
+    keys[VK_LBUTTON] = 0;
+    ::SetKeyboardState(keys);
     EXPECT_EQ(c.shows ? 1u : 0u, m_ribbon.m_shown.size()) << static_cast<int>(c.keep);
     m_owner->ClosePopupMenu();
     wintest::pumpPendingMessages();
