@@ -148,8 +148,10 @@ class CDovoRibbonBar : public CDovoControlBar {
   // bNonCustom the customization's own elements. Null for none.
   CDovoBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bVisibleOnly = FALSE, BOOL bExcludeQAT = FALSE,
                                    BOOL bNonCustom = FALSE) const;
-  // Every element that sends the command, wherever it sits; arElements is emptied first.
-  void GetElementsByID(UINT uiCmdID, std::vector<CDovoBaseRibbonElement*>& arElements) const;
+  // Every element that sends the command, wherever it sits; arElements is
+  // emptied first. bIncludeFloaty adds those of the open floating mini toolbar.
+  void GetElementsByID(UINT uiCmdID, std::vector<CDovoBaseRibbonElement*>& arElements,
+                       BOOL bIncludeFloaty = FALSE) const;
   // The element whose popup is open; null for none.
   CDovoBaseRibbonElement* GetDroppedDown() const;
   // The owner of the popups its elements open.

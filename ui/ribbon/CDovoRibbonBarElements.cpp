@@ -3,7 +3,9 @@
 #include "ui/ribbon/CDovoBaseRibbonElement.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonFloaty.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
+#include "ui/ribbon/CDovoRibbonPanel.h"
 
 namespace {
 
@@ -34,7 +36,8 @@ CDovoBaseRibbonElement* CDovoRibbonBar::FindByID(UINT uiCmdID, BOOL bVisibleOnly
   return bNonCustom ? tabElements.FindByIDNonCustom(uiCmdID) : tabElements.FindByID(uiCmdID);
 }
 
-void CDovoRibbonBar::GetElementsByID(UINT uiCmdID, std::vector<CDovoBaseRibbonElement*>& arElements) const {
+void CDovoRibbonBar::GetElementsByID(UINT uiCmdID, std::vector<CDovoBaseRibbonElement*>& arElements,
+                                     BOOL bIncludeFloaty) const {
   arElements.clear();
   if (m_pMainCategory != nullptr) m_pMainCategory->GetElementsByID(uiCmdID, arElements);
   if (m_pBackstageCategory != nullptr) m_pBackstageCategory->GetElementsByID(uiCmdID, arElements);
@@ -43,6 +46,10 @@ void CDovoRibbonBar::GetElementsByID(UINT uiCmdID, std::vector<CDovoBaseRibbonEl
     m_QAToolbar.GetButton(index)->GetElementsByID(uiCmdID, arElements);
   }
   const_cast<CDovoRibbonButtonsGroup&>(m_TabElements).GetElementsByID(uiCmdID, arElements);
+  CDovoRibbonFloaty* floaty = CDovoRibbonFloaty::GetCurrent();
+  if (bIncludeFloaty && floaty != nullptr && floaty->GetSafeHwnd() != nullptr) {
+    floaty->GetRibbonBar()->GetPanel()->GetElementsByID(uiCmdID, arElements);
+  }
 }
 
 CDovoBaseRibbonElement* CDovoRibbonBar::GetDroppedDown() const {

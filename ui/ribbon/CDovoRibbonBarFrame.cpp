@@ -5,6 +5,7 @@
 #include "ui/looks/core/CDovoVisualManager.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonFloaty.h"
 #include "ui/ribbon/CDovoRibbonMainButton.h"
 #include "ui/ribbon/CDovoRibbonTextMeasure.h"
 
@@ -70,6 +71,9 @@ void CDovoRibbonBar::ToggleMinimize() {
 }
 
 void CDovoRibbonBar::SetBackstageViewActive(BOOL bActive) {
+  // The floaty's buttons would act on a document the backstage view covers.
+  CDovoRibbonFloaty* floaty = CDovoRibbonFloaty::GetCurrent();
+  if (floaty != nullptr && floaty->GetSafeHwnd() != nullptr) floaty->SendMessage(WM_CLOSE);
   m_bBackstageViewActive = bActive;
   RecalcLayout();
 }

@@ -134,7 +134,7 @@ void CDovoRibbonPaletteButton::SetIconChecked(int nIconIndex, BOOL bChecked) {
   CDovoRibbonBar* bar = GetTopLevelRibbonBar();
   if (bar == nullptr) return;
   std::vector<CDovoBaseRibbonElement*> others;
-  bar->GetElementsByID(m_nID, others);
+  bar->GetElementsByID(m_nID, others, TRUE);
   for (CDovoBaseRibbonElement* other : others) {
     auto* gallery = dynamic_cast<CDovoRibbonPaletteButton*>(other);
     if (gallery == nullptr || gallery == this) continue;

@@ -56,7 +56,11 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   void RestoreDelayedSubMenu() override;
 
   // Keys go to the panel the popup shows; TRUE when it took the key.
+  // Shift+F10 and the menu key open the ribbon's context menu instead.
   BOOL OnKey(UINT nChar) override;
+  // The ribbon's context menu for the element at the screen point, or for
+  // the focused one at (-1, -1), unless the popup keeps it away.
+  void ShowRibbonContextMenu(CPoint point);
 
   // The popup's tooltip names the element under the cursor; the panel pops
   // it when its hot element changes.
@@ -89,6 +93,8 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   BOOL m_bQATPopup = FALSE;
   // The floating mini toolbar.
   BOOL m_bFloaty = FALSE;
+  // Right clicks and Shift+F10 open the ribbon's context menu.
+  BOOL m_bContextMenuAllowed = TRUE;
   // The customize menu of the quick access toolbar or, with m_bStatusBarMenu, of the status bar.
   BOOL m_bCustomizeMenu = FALSE;
   BOOL m_bStatusBarMenu = FALSE;
@@ -120,6 +126,7 @@ class CDovoRibbonPanelMenuBar : public CDovoPopupMenuBar {
   afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
   afx_msg void OnTimer(UINT_PTR nIDEvent);
   afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
   afx_msg void OnDestroy();
   afx_msg void OnSize(UINT nType, int cx, int cy);
   afx_msg BOOL OnNeedToolTipText(UINT nId, NMHDR* pNMH, LRESULT* pResult);

@@ -58,6 +58,8 @@ BOOL CDovoRibbonStatusBar::ShowContextMenu(CWnd* /*pWnd*/, int x, int y) {
   bar->m_bHasImageColumn = TRUE;
   bar->m_bCustomizeMenu = TRUE;
   bar->m_bStatusBarMenu = TRUE;
+  // The ribbon's own context menu has no commands for status bar panes.
+  bar->m_bContextMenuAllowed = FALSE;
   if (!popup->Create(this, x, y, nullptr)) return FALSE;
   // From here the popup goes with its window.
   popup->m_bAutoDelete = TRUE;

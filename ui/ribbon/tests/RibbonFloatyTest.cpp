@@ -11,6 +11,8 @@
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonFloaty.h"
+#include "ui/ribbon/CDovoRibbonPaletteButton.h"
+#include "ui/ribbon/CDovoRibbonPaletteIcon.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/tests/RibbonPopupSeams.h"
 #include "ui/ribbon/tests/RibbonTestFrame.h"
@@ -224,6 +226,53 @@ TEST_F(RibbonFloatyTest, ItAppearsAtOnceWhileMenusSlideOpen) {
   CDovoPopupMenu::m_AnimationType = CDovoPopupMenu::kAnimationNone;
   ASSERT_NE(nullptr, floaty);
   EXPECT_TRUE(floaty->m_bAnimationDone);
+}
+
+TEST_F(RibbonFloatyTest, TheRibbonFindsTheOpenFloatysElementsOnlyWhenAskedTo) {
+  CDovoRibbonFloaty* floaty = Open();
+  ASSERT_NE(nullptr, floaty);
+  CDovoBaseRibbonElement* copy = Copy(*floaty, kItalic);
+  ASSERT_NE(nullptr, copy);
+  std::vector<CDovoBaseRibbonElement*> found{copy};
+  m_ribbon.GetElementsByID(kItalic, found);
+  EXPECT_TRUE(found.empty()) << "the list starts empty and leaves the floaty out";
+  m_ribbon.GetElementsByID(kItalic, found, TRUE);
+  EXPECT_EQ(std::vector<CDovoBaseRibbonElement*>{copy}, found);
+  floaty->SendMessage(WM_CLOSE);
+  wintest::pumpPendingMessages();
+  m_ribbon.GetElementsByID(kItalic, found, TRUE);
+  EXPECT_TRUE(found.empty()) << "a closed floaty has no elements";
+}
+
+TEST_F(RibbonFloatyTest, AGalleryCheckingAnIconChecksItOnTheFloatysCopyToo) {
+  constexpr UINT kStyles = 0x9306;
+  CDovoRibbonPaletteButton gallery(kStyles, L"Styles", -1, -1, CSize(16, 16), 4);
+  gallery.EnableCheckBoxes();
+  gallery.SetParentRibbonBar(&m_ribbon);
+  auto* floaty = new CDovoRibbonFloaty;
+  ASSERT_TRUE(floaty->Show(&m_ribbon, {&gallery}, CPoint(200, 200)));
+  auto* copy = dynamic_cast<CDovoRibbonPaletteButton*>(Copy(*floaty, kStyles));
+  ASSERT_NE(nullptr, copy);
+  gallery.SetIconChecked(2, TRUE);
+  const auto checked = [](const CDovoRibbonPaletteButton& button, int index) {
+    for (CDovoBaseRibbonElement* element : button.GetIcons()) {
+      auto* icon = dynamic_cast<CDovoRibbonPaletteIcon*>(element);
+      if (icon != nullptr && icon->GetIndex() == index) return icon->IsCheckBoxChecked();
+    }
+    return FALSE;
+  };
+  EXPECT_TRUE(checked(*copy, 2));
+  EXPECT_FALSE(checked(*copy, 1));
+  floaty->SendMessage(WM_CLOSE);
+}
+
+TEST_F(RibbonFloatyTest, TheBackstageViewClosesTheFloaty) {
+  ASSERT_NE(nullptr, Open());
+  m_ribbon.SetBackstageViewActive(TRUE);
+  wintest::pumpPendingMessages();
+  EXPECT_FALSE(::IsWindow(m_floatyWindow));
+  EXPECT_EQ(nullptr, CDovoRibbonFloaty::GetCurrent());
+  m_ribbon.SetBackstageViewActive(FALSE);
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ TEST_F(RibbonStatusBarCustomizePopup, ARightClickOpensAMenuOfTheItemsUnderItsTit
   EXPECT_TRUE(bar->m_bIsMenuMode);
   EXPECT_TRUE(bar->m_bHasImageColumn);
   EXPECT_TRUE(bar->m_bCustomizeMenu && bar->m_bStatusBarMenu) << "the look tells this menu by both";
+  EXPECT_FALSE(bar->m_bContextMenuAllowed) << "a right click in it opens no second menu";
   CDovoRibbonPanel* panel = bar->GetPanel();
   const auto& items = m_bar.GetCustomizeItems();
   ASSERT_EQ(panel->GetCount(), static_cast<int>(items.size()));
