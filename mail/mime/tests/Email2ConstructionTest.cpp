@@ -33,13 +33,6 @@ std::unique_ptr<Email2> load(const std::string& mime) {
   return load(mime, log);
 }
 
-std::string assembled(Email2& email) {
-  StringBuffer out;
-  LogNull log;
-  EXPECT_TRUE(email.AssembleMime(&email, out, log, 0));
-  return text(out);
-}
-
 std::string uuBlock(const char* name, const std::string& content) {
   DataBuffer bytes;
   bytes.appendBytes(content.data(), uint32_t(content.size()));

@@ -16,21 +16,6 @@
 
 namespace {
 
-std::unique_ptr<Email2> load(const std::string& mime) {
-  StringBuffer text;
-  text.appendN(mime.data(), int(mime.size()));
-  LayersKeptUnwrapper unwrapper;
-  LogNull log;
-  return std::unique_ptr<Email2>(Email2::createFromMimeObject2(text, true, unwrapper, log, false));
-}
-
-std::string assembled(Email2& email) {
-  StringBuffer out;
-  LogNull log;
-  EXPECT_TRUE(email.AssembleMime(&email, out, log, 0));
-  return text(out);
-}
-
 // Lines of text, about size bytes, that name where they come from.
 std::string longText(const std::string& name, size_t size) {
   std::string lines;
@@ -91,12 +76,12 @@ TEST(Email2NestedMessage, EveryLevelIsWrittenWholeInItsPlace) {
   };
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.name);
-    auto email = load(testCase.mime);
+    auto email = loadEmail(testCase.mime);
     ASSERT_NE(email, nullptr);
     const std::string written = assembled(*email);
     expectInOrder(written, testCase.inOrder);
     // Read again, the message writes the same text: nothing was left out or doubled.
-    auto again = load(written);
+    auto again = loadEmail(written);
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(assembled(*again) == written);
   }
@@ -108,12 +93,12 @@ TEST(Email2NestedMessage, AnEncodedForwardedMessageIsEncodedWhole) {
   const std::string forwardedText = chain(2, 60000);
   StringBuffer encoded;
   ASSERT_TRUE(ContentCoding().encodeBase64(forwardedText.data(), int(forwardedText.size()), encoded));
-  auto email = load(forwarding(0, {forwarding(1, {text(encoded)}, "Content-Transfer-Encoding: base64\r\n")}));
+  auto email = loadEmail(forwarding(0, {forwarding(1, {text(encoded)}, "Content-Transfer-Encoding: base64\r\n")}));
   ASSERT_NE(email, nullptr);
   ASSERT_EQ(email->getNumParts(), 3);
 
   // The outer forwarded text, read again, holds the encoded one.
-  auto outer = load(bodyText(*email->getPart(1)));
+  auto outer = loadEmail(bodyText(*email->getPart(1)));
   ASSERT_NE(outer, nullptr);
   ASSERT_EQ(outer->getNumParts(), 3);
   expectInOrder(bodyText(*outer->getPart(1)), {"note 1", "note 2", longText("innermost", 60000), "after 2", "after 1"});
@@ -128,15 +113,16 @@ TEST(Email2NestedMessage, ALongForwardedTextIsHandedOnWhole) {
   Uu::uu_encode(content, "644", "notes.txt", block);
   const std::string forwarded =
       forwarding(2, {"Subject: begin 644 notes.txt\r\n\r\n" + longText("rest", 60000) + text(block) + "the end\r\n"});
-  auto email = load(forwarding(1, {forwarded}));
+  auto email = loadEmail(forwarding(1, {forwarded}));
   ASSERT_NE(email, nullptr);
   ASSERT_EQ(email->getNumParts(), 3);
   Email2& part = *email->getPart(1);
   EXPECT_EQ(attachmentNames(part), "notes.txt");
   expectInOrder(bodyText(part), {"note 2", longText("rest", 60000), "the end\r\n", "after 2"});
 
-  auto lone = load(forwarding(1, {forwarding(2, {innermost("rest", 60000)})},
-                              "Content-Disposition: attachment; filename=\"fwd.eml\"\r\nX-MS-Has-Attach: yes\r\n"));
+  auto lone =
+      loadEmail(forwarding(1, {forwarding(2, {innermost("rest", 60000)})},
+                           "Content-Disposition: attachment; filename=\"fwd.eml\"\r\nX-MS-Has-Attach: yes\r\n"));
   ASSERT_NE(lone, nullptr);
   ASSERT_EQ(lone->getNumParts(), 3);
   Email2& container = *lone->getPart(1);
@@ -154,7 +140,7 @@ TEST(Email2NestedMessage, ALongEightBitForwardedTextIsReadLikeAShortOne) {
   auto forwardedBody = [](size_t lines) {
     std::string mime = "Subject: latin\r\nContent-Type: text/plain; charset=iso-8859-1\r\n\r\n";
     for (size_t line = 0; line < lines; ++line) mime += "caf\xE9 line " + std::to_string(line) + "\r\n";
-    auto email = load(forwarding(1, {mime}));
+    auto email = loadEmail(forwarding(1, {mime}));
     EXPECT_EQ(email->getNumParts(), 3);
     return bodyText(*email->getPart(1));
   };
@@ -185,7 +171,7 @@ TEST(Email2NestedMessage, TextKeptPastTheNestingBoundIsWrittenAsItCame) {
     SCOPED_TRACE(testCase.name);
     std::string mime = testCase.innermost;
     for (int level = pastTheBound; level >= 1; --level) mime = forwarding(level, {mime});
-    auto email = load(mime);
+    auto email = loadEmail(mime);
     ASSERT_NE(email, nullptr);
     const std::string written = assembled(*email);
     expectInOrder(written, {"note 1", "note 2", testCase.innermost, "after 2", "after 1"});

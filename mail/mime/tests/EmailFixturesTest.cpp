@@ -26,21 +26,6 @@ std::string fileBytes(const char* name) {
   return std::string((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
 }
 
-std::unique_ptr<Email2> parsed(const std::string& mime) {
-  StringBuffer text;
-  text.appendN(mime.data(), int(mime.size()));
-  LogNull log;
-  LayersKeptUnwrapper unwrapper;
-  return std::unique_ptr<Email2>(Email2::createFromMimeObject2(text, true, unwrapper, log, false));
-}
-
-std::string assembled(Email2& email) {
-  StringBuffer out;
-  LogNull log;
-  EXPECT_TRUE(email.AssembleMime(&email, out, log, 0));
-  return text(out);
-}
-
 // The message as the component hands it on.
 std::string handedOut(MkEmail& email) {
   MkString mime;
@@ -60,9 +45,9 @@ std::string handedOut(const char* name) {
 // handed out and parsed.
 std::vector<std::pair<std::string, std::unique_ptr<Email2>>> copiesOf(const char* name) {
   std::vector<std::pair<std::string, std::unique_ptr<Email2>>> copies;
-  std::unique_ptr<Email2> first = parsed(fileBytes(name));
-  copies.emplace_back(std::string(name) + " written", parsed(assembled(*first)));
-  copies.emplace_back(std::string(name) + " handed out", parsed(handedOut(name)));
+  std::unique_ptr<Email2> first = loadEmail(fileBytes(name));
+  copies.emplace_back(std::string(name) + " written", loadEmail(assembled(*first)));
+  copies.emplace_back(std::string(name) + " handed out", loadEmail(handedOut(name)));
   return copies;
 }
 

@@ -4,9 +4,13 @@
 #include "mail/core/LogBase.h"
 #include "mail/core/LogNull.h"
 #include "mail/mime/Email2.h"
+#include "mail/mime/LayersKeptUnwrapper.h"
 #include "mail/mime/tests/MimeTestText.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
+#include <memory>
 #include <string>
 
 // Hand-built entities for the e-mail tests: a content type with an optional charset, a body, and an
@@ -76,3 +80,20 @@ class RecordingLog : public LogBase {
   }
   std::string infos;
 };
+
+// The message read from its text, its security layers kept as they came.
+inline std::unique_ptr<Email2> loadEmail(const std::string& mime) {
+  StringBuffer source;
+  source.appendN(mime.data(), int(mime.size()));
+  LogNull log;
+  LayersKeptUnwrapper unwrapper;
+  return std::unique_ptr<Email2>(Email2::createFromMimeObject2(source, true, unwrapper, log, false));
+}
+
+// The message written back as text.
+inline std::string assembled(Email2& email) {
+  StringBuffer out;
+  LogNull log;
+  EXPECT_TRUE(email.AssembleMime(&email, out, log, 0));
+  return text(out);
+}

@@ -138,21 +138,6 @@ std::vector<std::pair<std::string, std::unique_ptr<Email2>>> messages() {
   return built;
 }
 
-std::unique_ptr<Email2> loadText(const std::string& mime) {
-  StringBuffer text;
-  text.appendN(mime.data(), int(mime.size()));
-  LogNull log;
-  LayersKeptUnwrapper unwrapper;
-  return std::unique_ptr<Email2>(Email2::createFromMimeObject2(text, true, unwrapper, log, false));
-}
-
-std::string assembled(Email2& email) {
-  StringBuffer out;
-  LogNull log;
-  EXPECT_TRUE(email.AssembleMime(&email, out, log, 0));
-  return text(out);
-}
-
 // The message fixtures, loaded, written, loaded again (so that HTML pages carry the declaration the
 // writer gives them) and written once more: Python reads that text as the tree we hold. Read under the ANSI
 // page of a Western Windows system.
@@ -169,8 +154,8 @@ TEST(Email2PythonReading, PythonReadsTheFixturesAsWeHoldThem) {
     if (entry.path().extension() != ".eml") continue;
     std::ifstream stream(entry.path(), std::ios::binary);
     std::string raw((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    std::unique_ptr<Email2> first = loadText(raw);
-    std::unique_ptr<Email2> second = loadText(assembled(*first));
+    std::unique_ptr<Email2> first = loadEmail(raw);
+    std::unique_ptr<Email2> second = loadEmail(assembled(*first));
     // Numbered: the two folders may hold fixtures of one name.
     written.emplace_back(std::to_string(written.size()) + "-" + entry.path().stem().string(), assembled(*second));
     ours.emplace_back();
