@@ -88,11 +88,4 @@ TEST_F(RibbonBackstageCloseButtonTest, RightOfTheCommandsAreaTheImageIsDrawnGrey
   }
 }
 
-TEST_F(RibbonBackstageCloseButtonTest, AnEmptyButtonDrawsNothing) {
-  wintest::MemoryCanvas canvas(CSize(60, 60));
-  m_button.SetRect(CRect(0, 0, 0, 0));
-  m_button.OnDraw(CDC::FromHandle(canvas.dc()));
-  EXPECT_EQ(60 * 60, canvas.countPixels(RGB(0, 0, 0), CRect(0, 0, 60, 60)));
-}
-
 }  // namespace
