@@ -1,4 +1,7 @@
 #pragma once
+#include <afxwin.h>
+
+#include "ui/foundation/CDovoToolBarImages.h"
 #include "ui/ribbon/CDovoRibbonApplicationButton.h"
 
 class CDovoRibbonBackstageViewPanel;
@@ -18,6 +21,18 @@ class CDovoRibbonMainButton : public CDovoRibbonApplicationButton {
   // preview mode or when the frame refuses.
   BOOL ShowMainMenu();
 
+  // The button's one image, and the one the scenic look shows; null clears.
+  void SetImage(HBITMAP hBitmap) { SetStripImage(m_Image, hBitmap); }
+  void SetScenicImage(HBITMAP hBitmap) { SetStripImage(m_ScenicImage, hBitmap); }
+  // Drawn in the scenic look in place of an image.
+  void SetScenicText(const CString& strText) { m_strScenicText = strText; }
+  CSize GetImageSize(RibbonImageType type) const override;
+  BOOL DrawImage(CDC* pDC, RibbonImageType type, CRect rectImage) override;
+  // Only a scenic label has a size; the button shows no text of its own.
+  void OnCalcTextSize(CDC* pDC) override;
+  // As measured by OnCalcTextSize; the bar widens the button to fit it.
+  CSize GetTextSize() const { return m_sizeTextRight; }
+
   // With a backstage view to open, a press opens it; otherwise, or when the
   // view stays shut, it is pressed as a plain ribbon button.
   void OnLButtonDown(CPoint point) override;
@@ -36,6 +51,15 @@ class CDovoRibbonMainButton : public CDovoRibbonApplicationButton {
   BOOL FillAccessibilityData(CWnd* pWnd, CDovoAccessibilityRecord& data) override;
 
  private:
+  static void SetStripImage(CDovoToolBarImages& strip, HBITMAP hBitmap);
+  BOOL HasScenicText() const;
+  void DrawScenicText(CDC& dc);
+  // Returns where the image goes, left of the arrow.
+  CRect DrawScenicArrow(CDC& dc, CRect rectImage, CSize sizeImage);
   BOOL ShowBackstageView(CDovoRibbonBar& bar, CDovoRibbonBackstageViewPanel& panel);
   BOOL ShowApplicationMenu(CDovoRibbonBar& bar, CDovoRibbonPanel& panel);
+
+  CDovoToolBarImages m_Image;
+  CDovoToolBarImages m_ScenicImage;
+  CString m_strScenicText;
 };

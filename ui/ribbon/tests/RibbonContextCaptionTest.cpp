@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "testing/win32/ui/RecordingLook.h"
+#include "testing/win32/win32/MemoryCanvas.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
 #include "ui/ribbon/CDovoRibbonContextCaption.h"
 #include "ui/ribbon/tests/RibbonElementTestSupport.h"
@@ -10,6 +12,28 @@
 namespace {
 
 constexpr UINT kTable = 7;
+constexpr COLORREF kCaptionText = RGB(1, 2, 3);
+constexpr COLORREF kOtherText = RGB(40, 50, 60);
+
+// Keeps what a caption asks to draw; the fill answers the text colour.
+class CaptionLook : public wintest::RecordingLook {
+ public:
+  COLORREF OnDrawRibbonContextCaption(CDC* /*pDC*/, CDovoRibbonContextCaption* /*pContextCaption*/) override {
+    ++m_fills;
+    return kCaptionText;
+  }
+  void OnDrawRibbonContextCaptionText(CDC* pDC, CDovoRibbonContextCaption* /*pCaption*/, const CString& strText,
+                                      CRect rect, BOOL /*bOnGlass*/, BOOL /*bActive*/) override {
+    m_text = strText;
+    m_rect = rect;
+    m_textColour = pDC->GetTextColor();
+  }
+
+  int m_fills = 0;
+  CString m_text;
+  CRect m_rect;
+  COLORREF m_textColour = CLR_INVALID;
+};
 
 // A shown ribbon with Home active and two categories of the table context.
 class RibbonContextCaptionTest : public RibbonElementTest {
@@ -61,6 +85,24 @@ TEST_F(RibbonContextCaptionTest, ItListsTheVisibleCategoriesOfItsContext) {
   std::vector<CDovoRibbonCategory*> categories;
   m_caption->GetVisibleCategories(categories);
   EXPECT_EQ(categories, (std::vector<CDovoRibbonCategory*>{m_layout}));
+}
+
+TEST_F(RibbonContextCaptionTest, ItIsFilledByTheLookAndItsTextDrawnIndentedInTheColourTheFillAnswers) {
+  CaptionLook look;
+  wintest::MemoryCanvas canvas(CSize(100, 30));
+  CDC* dc = CDC::FromHandle(canvas.dc());
+  dc->SetTextColor(kOtherText);
+  m_caption->SetRect(CRect(0, 0, 0, 0));
+  m_caption->OnDraw(dc);
+  EXPECT_EQ(0, look.m_fills) << "an empty caption draws nothing";
+
+  m_caption->SetRect(CRect(10, 0, 90, 20));
+  m_caption->OnDraw(dc);
+  EXPECT_EQ(1, look.m_fills);
+  EXPECT_EQ(CString(L"Table tools"), look.m_text);
+  EXPECT_EQ(CRect(17, 0, 90, 20), look.m_rect);
+  EXPECT_EQ(kCaptionText, look.m_textColour);
+  EXPECT_EQ(kOtherText, dc->GetTextColor()) << "the old text colour is back";
 }
 
 }  // namespace
