@@ -138,7 +138,7 @@ void CDovoRibbonBar::RecalcLayout() {
   m_TabsGroup.UpdateTabs(m_arCategories);
 }
 
-void CDovoRibbonBar::LayOutApplicationButton(CDC& /*dc*/, LayoutRows& rows) {
+void CDovoRibbonBar::LayOutApplicationButton(CDC& dc, LayoutRows& rows) {
   const BOOL scenic = IsScenicLook();
   CSize size(ScaledSize(m_sizeMainButton.cx + (scenic ? 10 : 0)), ScaledSize(m_sizeMainButton.cy));
   if (m_bQuickAccessToolbarOnTop && m_bReplaceFrameCaption && !rows.hidden) {
@@ -146,6 +146,11 @@ void CDovoRibbonBar::LayOutApplicationButton(CDC& /*dc*/, LayoutRows& rows) {
     if (scenic) m_rectCaptionText.left += CDovoRibbonTextMeasure::GetSystemMetric(SM_CXSMICON);
   }
   if (m_pMainButton == nullptr) return;
+  // A scenic label widens the button to fit it.
+  m_pMainButton->OnCalcTextSize(&dc);
+  const CSize text = m_pMainButton->GetTextSize();
+  size.cx = std::max<LONG>(size.cx, text.cx + 28);
+  size.cy = std::max<LONG>(size.cy, text.cy);
   if (rows.hidden) {
     m_pMainButton->SetRect(CRect(0, 0, 0, 0));
   } else if (!scenic) {
