@@ -1,5 +1,4 @@
 #include "app/shell/CMainFrame.h"
-#include "app/shell/ForwardToProgressDialog.h"
 #include "app/shell/ShellBars.h"
 
 LRESULT CMainFrame::OnPauseSave(WPARAM, LPARAM lParam) {
@@ -12,6 +11,8 @@ LRESULT CMainFrame::OnStopSave(WPARAM, LPARAM) {
   return 0;
 }
 
+// Passed on unchanged. Through the dialog's handle: a report that comes
+// after the dialog went finds no window and is dropped.
 LRESULT CMainFrame::OnSaveProgress(WPARAM wParam, LPARAM lParam) {
-  return ForwardToProgressDialog(SaveProgressDialog, static_cast<UINT>(GetCurrentMessage()->message), wParam, lParam);
+  return ::SendMessageW(SaveProgressDialog, GetCurrentMessage()->message, wParam, lParam);
 }

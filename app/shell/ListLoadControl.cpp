@@ -21,7 +21,6 @@ void ListLoadControl::OnLoadEnded(WPARAM load) {
 }
 
 void ListLoadControl::StopAndJoin() {
-  m_pending = false;
   m_workers.StopAll();
   m_thread.Join();
 }

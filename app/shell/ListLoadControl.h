@@ -22,7 +22,8 @@ class ListLoadControl {
   // UWM_LOAD_PENDING, with the ending load's number as wParam.
   void OnLoadEnded(WPARAM load);
   bool IsLoading() const { return m_thread.IsStarted(); }
-  // The close: no waiting request starts, the running load ends and is joined.
+  // The close: the running load ends and is joined; a request waiting
+  // behind it never starts, since its end notice finds no load to follow.
   void StopAndJoin();
 
  private:
