@@ -22,7 +22,11 @@ class NotifyWindow : public CWnd {
     CreateEx(0, AfxRegisterWndClass(0), _T("frame"), WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0);
     m_control.SetNotifyWindow(GetSafeHwnd());
   }
-  ~NotifyWindow() override { DestroyWindow(); }
+  // Like the frame, it ends the loads before its window goes.
+  ~NotifyWindow() override {
+    m_control.StopAndJoin();
+    DestroyWindow();
+  }
 
   std::atomic<long> m_reports{0};
   std::atomic<long> m_endReports{0};
