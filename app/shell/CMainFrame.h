@@ -4,6 +4,7 @@
 #include <afxwin.h>
 
 #include "app/shell/CDlgLogoTop.h"
+#include "app/shell/WorkerControl.h"
 #include "ui/bars/CDovoToolBar.h"
 #include "ui/frames/CDovoFrameWnd.h"
 #include "ui/frames/CDovoSplitterWnd.h"
@@ -33,6 +34,7 @@ class CMainFrame : public CDovoFrameWnd {
   CStringList m_tempFiles;             // temporary message files that the list loads made
   CString m_strWorkFile;               // the current temporary message file
   CTreeCtrl* m_pFolderTree = nullptr;  // the folder view's tree
+  WorkerControl m_workers;             // read by every worker the frame starts
 
  protected:
   CMainFrame();
@@ -52,6 +54,9 @@ class CMainFrame : public CDovoFrameWnd {
   afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
   afx_msg void OnApplicationLook(UINT id);
   afx_msg void OnUpdateApplicationLook(CCmdUI* pCmdUI);
+  afx_msg LRESULT OnPauseSave(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnStopSave(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnSaveProgress(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
  private:

@@ -1,12 +1,14 @@
 #include "app/shell/CMainFrame.h"
 #include "app/shell/ShellMessages.h"
 
-// Asked first; on Yes the temporary message files go, then the frame.
+// Asked first. On Yes every worker is told to stop, before the temporary
+// message files and then the frame go.
 void CMainFrame::OnClose() {
   if (MessageBox(_T("Are you sure, you want to close this application ?"), kMessageCaption,
                  MB_YESNO | MB_ICONQUESTION) != IDYES) {
     return;
   }
+  m_workers.StopAll();
   if (m_pLogoBanner != nullptr && m_pLogoBanner->GetSafeHwnd() != nullptr) m_pLogoBanner->EndDialog(0);
   DeleteTemporaryFiles();
   CDovoFrameWnd::OnClose();

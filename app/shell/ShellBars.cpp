@@ -5,3 +5,4 @@ CDovoToolBar* ShellToolBar = nullptr;
 CDovoRibbonStatusBar* ShellStatusBar = nullptr;
 CDovoToolBar* ShellListToolBar = nullptr;
 CProgressDlg* ScanProgressDialog = nullptr;
+HWND SaveProgressDialog = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <windows.h>
 
 class CDovoMenuBar;
 class CDovoToolBar;
@@ -14,3 +15,8 @@ extern CDovoToolBar* ShellListToolBar;
 
 // The main frame's "Add Folder" progress dialog, owned by the frame.
 extern CProgressDlg* ScanProgressDialog;
+
+// The window of the saving progress dialog, set by the destination page
+// before a save starts. A handle, not the dialog object: a report that
+// arrives after the dialog went finds no window instead of a freed object.
+extern HWND SaveProgressDialog;

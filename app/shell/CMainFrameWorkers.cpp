@@ -1,0 +1,18 @@
+#include "app/shell/CMainFrame.h"
+#include "app/shell/ShellBars.h"
+
+LRESULT CMainFrame::OnPauseSave(WPARAM, LPARAM lParam) {
+  m_workers.PauseSave(lParam == 1);
+  return 0;
+}
+
+LRESULT CMainFrame::OnStopSave(WPARAM, LPARAM) {
+  m_workers.StopSave();
+  return 0;
+}
+
+// Passed on unchanged. Through the dialog's handle: a report that comes
+// after the dialog went finds no window and is dropped.
+LRESULT CMainFrame::OnSaveProgress(WPARAM wParam, LPARAM lParam) {
+  return ::SendMessageW(SaveProgressDialog, GetCurrentMessage()->message, wParam, lParam);
+}
