@@ -35,8 +35,8 @@ CSize CDovoRibbonButtonsGroup::GetRegularSize(CDC* pDC) {
 void CDovoRibbonButtonsGroup::OnAfterChangeRect(CDC* pDC) {
   CDovoBaseRibbonElement::OnAfterChangeRect(pDC);
   const BOOL toolbar = IsQuickAccessToolbar();
-  const BOOL inCaption = toolbar && m_pParentRibbonBar != nullptr &&
-                         m_pParentRibbonBar->IsQuickAccessToolbarOnTop() && m_pParentRibbonBar->IsReplaceFrameCaption();
+  const BOOL inCaption = toolbar && m_pParentRibbonBar != nullptr && m_pParentRibbonBar->IsQuickAccessToolbarOnTop() &&
+                         m_pParentRibbonBar->IsReplaceFrameCaption();
   const int left = toolbar ? 2 : 0;
   int top = 0;
   if (toolbar && !inCaption) {

@@ -110,8 +110,7 @@ CDovoBaseRibbonElement* FindNextFocusElement(UINT nKey, const Elements& arElemen
                        nScroll);
     case VK_LEFT:
     case VK_RIGHT:
-      return StepSideways(arElements, rectArea, *pCurrent, nKey == VK_RIGHT, bCanScrollLeft, bCanScrollRight,
-                          nScroll);
+      return StepSideways(arElements, rectArea, *pCurrent, nKey == VK_RIGHT, bCanScrollLeft, bCanScrollRight, nScroll);
     case VK_UP:
     case VK_DOWN:
       return StepVertically(arElements, rectArea, *pCurrent, nKey == VK_DOWN);

@@ -36,8 +36,7 @@ class RibbonCategoryKeysTest : public testing::Test {
     for (int index = 0; index < 4; ++index) {
       CDovoRibbonPanel* panel = m_category.AddPanel(L"Panel");
       for (UINT id = 1; id <= 3; ++id) {
-        panel->Add(
-            std::make_unique<CountingButton>(id, L"Button", MakeIcon(32, RGB(0, 120, 0)), FALSE, nullptr, TRUE));
+        panel->Add(std::make_unique<CountingButton>(id, L"Button", MakeIcon(32, RGB(0, 120, 0)), FALSE, nullptr, TRUE));
       }
     }
   }

@@ -21,7 +21,7 @@ class RibbonFocusStep : public testing::Test {
   enum { A, B, C, D, S, E, F, Count };
 
   void SetUp() override {
-    const CRect rects[Count] = {{0, 0, 30, 20},   {40, 0, 70, 20},  {80, 0, 110, 20}, {0, 30, 30, 50},
+    const CRect rects[Count] = {{0, 0, 30, 20},   {40, 0, 70, 20},   {80, 0, 110, 20}, {0, 30, 30, 50},
                                 {40, 30, 42, 50}, {80, 30, 100, 50}, {104, 0, 118, 60}};
     for (int index = 0; index < Count; ++index) {
       std::unique_ptr<CDovoBaseRibbonElement> element;
