@@ -120,7 +120,9 @@ TEST(RibbonButtonsGroup, AsTheQuickAccessToolbarItKeepsItsLastChildsRoom) {
     const char* name;
     BOOL onTop;
     CRect child;
-  } cases[] = {{"below the ribbon", FALSE, CRect(2, 2, 22, 21)}, {"in the caption", TRUE, CRect(2, 0, 22, 21)}};
+    CRect customize;
+  } cases[] = {{"below the ribbon", FALSE, CRect(2, 2, 22, 21), CRect(52, 0, 67, 18)},
+               {"in the caption", TRUE, CRect(2, 0, 22, 21), CRect(52, 0, 67, 20)}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CDovoRibbonBar ribbon;
@@ -133,7 +135,7 @@ TEST(RibbonButtonsGroup, AsTheQuickAccessToolbarItKeepsItsLastChildsRoom) {
     group.OnAfterChangeRect(&dc);
     EXPECT_EQ(Placed(children), "2..22 22..52 - 52..67");
     EXPECT_EQ(children[0]->GetRect(), c.child);
-    EXPECT_EQ(children[3]->GetRect(), CRect(52, 0, 67, 18));
+    EXPECT_EQ(children[3]->GetRect(), c.customize);
     EXPECT_FALSE(children[0]->m_bShowGroupBorder);
   }
 }

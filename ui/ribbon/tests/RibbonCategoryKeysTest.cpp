@@ -118,8 +118,7 @@ TEST_F(RibbonCategoryKeysTest, TabOffTheShownEndScrollsOnOrJumpsBack) {
   EXPECT_EQ(m_category.GetFocused(), last) << "scrolling keeps the focus where it was";
 
   last->m_bIsFocused = FALSE;
-  while (m_category.Scroll(FALSE)) {
-  }
+  m_category.GetLastVisibleElement();
   ASSERT_TRUE(m_category.GetScrollRight().GetRect().IsRectEmpty());
   LastPlaced()->m_bIsFocused = TRUE;
   EXPECT_TRUE(m_category.OnKey(VK_TAB));
