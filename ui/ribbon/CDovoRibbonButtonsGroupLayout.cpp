@@ -34,10 +34,23 @@ CSize CDovoRibbonButtonsGroup::GetRegularSize(CDC* pDC) {
 
 void CDovoRibbonButtonsGroup::OnAfterChangeRect(CDC* pDC) {
   CDovoBaseRibbonElement::OnAfterChangeRect(pDC);
-  const int top = IsOnStatusBar() ? 1 : 0;
-  const int bottomTrim = IsOnStatusBar() ? 1 : 0;
+  const BOOL toolbar = IsQuickAccessToolbar();
+  const BOOL inCaption = toolbar && m_pParentRibbonBar != nullptr && m_pParentRibbonBar->IsQuickAccessToolbarOnTop() &&
+                         m_pParentRibbonBar->IsReplaceFrameCaption();
+  const int left = toolbar ? 2 : 0;
+  int top = 0;
+  if (toolbar && !inCaption) {
+    top = 2;
+  } else if (IsOnStatusBar()) {
+    top = 1;
+  }
+  const int bottomTrim = toolbar || IsOnStatusBar() ? 1 : 0;
   const int height = m_rect.Height() - top - bottomTrim;
-  int x = m_rect.left;
+  // The toolbar's last child, its customize button, always shows: its room is kept first.
+  CDovoBaseRibbonElement* reserved = toolbar && !m_arButtons.empty() ? m_arButtons.back().get() : nullptr;
+  int right = m_rect.right;
+  if (reserved != nullptr && !m_rect.IsRectEmpty()) right -= reserved->GetSize(pDC).cx;
+  int x = m_rect.left + left;
   BOOL overflow = FALSE;
   for (size_t i = 0; i < m_arButtons.size(); ++i) {
     CDovoBaseRibbonElement& button = *m_arButtons[i];
@@ -49,8 +62,10 @@ void CDovoRibbonButtonsGroup::OnAfterChangeRect(CDC* pDC) {
     } else {
       button.SetParentCategory(m_pParentCategory);
       const CSize size = button.GetSize(pDC);
-      // After the first child that does not fit, separators go too: none may end the row.
-      if (x + size.cx > m_rect.right || (overflow && button.IsSeparator())) {
+      if (&button == reserved) {
+        button.SetRect(CRect(x, m_rect.top, x + size.cx, m_rect.top + height - 1));
+      } else if (x + size.cx > right || (overflow && button.IsSeparator())) {
+        // After the first child that does not fit, separators go too: none may end the row.
         button.SetRect(CRect(0, 0, 0, 0));
         overflow = TRUE;
       } else {

@@ -163,6 +163,17 @@ class CDovoRibbonCategory : public CDovoBaseAccessibleObject {
   void OnMouseMove(CPoint point);
   // Moves the highlight to the panel; returns the panel highlighted before.
   CDovoRibbonPanel* HighlightPanel(CDovoRibbonPanel* pHighlighted, CPoint point);
+  // --- Keyboard, in key-tip mode and in the minimized popup ---
+  // Where the focus lands at either end: the first panel after scrolling back
+  // to the start, or the last after scrolling to the end; a collapsed panel
+  // gives its default button.
+  CDovoBaseRibbonElement* GetFirstVisibleElement();
+  CDovoBaseRibbonElement* GetLastVisibleElement();
+  // The element of its panels that has the keyboard focus; null for none.
+  CDovoBaseRibbonElement* GetFocused() const;
+  // Tab and the arrows move the focus, scrolling at the ends; Enter and Space
+  // press the focused element. TRUE when the key was used.
+  virtual BOOL OnKey(UINT nChar);
   // --- Accessibility: a toolbar whose children are its panels ---
   HRESULT get_accParent(IDispatch** ppdispParent) override;
   HRESULT get_accChildCount(long* pcountChildren) override;

@@ -61,8 +61,6 @@ class CDovoRibbonQuickAccessToolbar : public CDovoRibbonButtonsGroup {
                std::unique_ptr<CDovoRibbonQuickAccessCustomizeButton> customize, BOOL bRecordDefaults);
   // The toolbar sits in the frame caption rather than below the ribbon.
   BOOL IsInCaption() const;
-  // The children in a row, the customize button's room kept at the right end.
-  void LayOutChildren(CDC* pDC);
   void UpdateHiddenElements();
   void PlaceCustomizeButton(CDC* pDC);
   void RenumberKeys();

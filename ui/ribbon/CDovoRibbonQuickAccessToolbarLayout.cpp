@@ -3,17 +3,6 @@
 #include "ui/ribbon/CDovoRibbonQuickAccessCustomizeButton.h"
 #include "ui/ribbon/CDovoRibbonQuickAccessToolbar.h"
 
-namespace {
-
-// The look's pieces of a group: alone, first, last or between.
-int GroupPosition(size_t index, size_t count) {
-  if (count == 1) return 1;
-  if (index == 0) return 2;
-  return index + 1 == count ? 3 : 4;
-}
-
-}  // namespace
-
 BOOL CDovoRibbonQuickAccessToolbar::IsInCaption() const {
   return m_pParentRibbonBar != nullptr && m_pParentRibbonBar->IsQuickAccessToolbarOnTop() &&
          m_pParentRibbonBar->IsReplaceFrameCaption();
@@ -30,46 +19,12 @@ CSize CDovoRibbonQuickAccessToolbar::GetRegularSize(CDC* pDC) {
 }
 
 void CDovoRibbonQuickAccessToolbar::OnAfterChangeRect(CDC* pDC) {
-  LayOutChildren(pDC);
+  CDovoRibbonButtonsGroup::OnAfterChangeRect(pDC);
   UpdateHiddenElements();
   CDovoRibbonQuickAccessCustomizeButton* customize = GetCustomizeButton();
   m_rectCommands = m_rect;
   if (customize != nullptr) m_rectCommands.right = customize->GetRect().left;
   if (customize != nullptr && GetCount() > 1) PlaceCustomizeButton(pDC);
-}
-
-void CDovoRibbonQuickAccessToolbar::LayOutChildren(CDC* pDC) {
-  CDovoBaseRibbonElement::OnAfterChangeRect(pDC);
-  if (m_arButtons.empty()) return;
-  const int top = IsInCaption() ? 0 : 2;
-  const int height = m_rect.Height() - top - 1;
-  // The customize button always shows: its room is kept first.
-  CDovoBaseRibbonElement& customize = *m_arButtons.back();
-  const int right = m_rect.right - (m_rect.IsRectEmpty() ? 0 : customize.GetSize(pDC).cx);
-  int x = m_rect.left + 2;
-  BOOL overflow = FALSE;
-  for (size_t i = 0; i < m_arButtons.size(); ++i) {
-    CDovoBaseRibbonElement& button = *m_arButtons[i];
-    button.m_bShowGroupBorder = FALSE;
-    if (m_rect.IsRectEmpty()) {
-      button.SetRect(CRect(0, 0, 0, 0));
-    } else {
-      button.SetParentCategory(m_pParentCategory);
-      const CSize size = button.GetSize(pDC);
-      if (&button == &customize) {
-        button.SetRect(CRect(x, m_rect.top, x + size.cx, m_rect.top + height - 1));
-      } else if (x + size.cx > right || (overflow && button.IsSeparator())) {
-        // After the first child that does not fit, separators go too: none may end the row.
-        button.SetRect(CRect(0, 0, 0, 0));
-        overflow = TRUE;
-      } else {
-        button.SetRect(CRect(x, m_rect.top + top, x + size.cx, m_rect.top + top + height));
-        x += size.cx;
-      }
-    }
-    button.OnAfterChangeRect(pDC);
-    button.m_nGroupPosition = GroupPosition(i, m_arButtons.size());
-  }
 }
 
 void CDovoRibbonQuickAccessToolbar::UpdateHiddenElements() {

@@ -106,6 +106,40 @@ TEST(RibbonButtonsGroup, OnTheStatusBarItsChildrenAreDrawnInGroupStyle) {
   }
 }
 
+// A group that answers as the quick access toolbar, whatever class it is.
+class ToolbarGroup : public CDovoRibbonButtonsGroup {
+ public:
+  BOOL IsQuickAccessToolbar() const override { return TRUE; }
+};
+
+// The toolbar's children start two pixels in; its last child, the customize
+// button, keeps its room, sits at the top and is one pixel shorter. Below the
+// ribbon the others sit two pixels down, in the caption at the top.
+TEST(RibbonButtonsGroup, AsTheQuickAccessToolbarItKeepsItsLastChildsRoom) {
+  const struct {
+    const char* name;
+    BOOL onTop;
+    CRect child;
+    CRect customize;
+  } cases[] = {{"below the ribbon", FALSE, CRect(2, 2, 22, 21), CRect(52, 0, 67, 18)},
+               {"in the caption", TRUE, CRect(2, 0, 22, 21), CRect(52, 0, 67, 20)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDovoRibbonBar ribbon;
+    ribbon.m_bQuickAccessToolbarOnTop = c.onTop;
+    ToolbarGroup group;
+    const auto children = LayOut(group, {20, 30, 40, 15}, CRect());
+    group.SetParentRibbonBar(&ribbon);
+    CWindowDC dc(nullptr);
+    group.SetRect(CRect(0, 0, 80, 22));
+    group.OnAfterChangeRect(&dc);
+    EXPECT_EQ(Placed(children), "2..22 22..52 - 52..67");
+    EXPECT_EQ(children[0]->GetRect(), c.child);
+    EXPECT_EQ(children[3]->GetRect(), c.customize);
+    EXPECT_FALSE(children[0]->m_bShowGroupBorder);
+  }
+}
+
 TEST(RibbonButtonsGroup, AnswersForItsChildren) {
   CDovoRibbonButtonsGroup group;
   auto* first = new SizedElement(CSize(10, 10), TRUE, 0x101);
