@@ -11,6 +11,10 @@ namespace {
 
 // A scroll with no distance given moves this far.
 constexpr int kDefaultScrollStep = 50;
+
+// The scroll arrows' width.
+int ScrollArrowWidth() { return static_cast<int>(13 * dovoGlobalData.m_dpiScale); }
+
 // The gap the plain look leaves between panels.
 constexpr int kPanelGap = 2;
 
@@ -158,7 +162,7 @@ void CDovoRibbonCategory::ReposPanels(CDC* pDC) {
 }
 
 void CDovoRibbonCategory::UpdateScrollButtons() {
-  const int width = static_cast<int>(13 * dovoGlobalData.m_dpiScale);
+  const int width = ScrollArrowWidth();
   m_ScrollLeft.SetParentMenu(m_pParentMenuBar);
   m_ScrollRight.SetParentMenu(m_pParentMenuBar);
   const CRect oldRight = m_ScrollRight.GetRect();
@@ -177,7 +181,10 @@ void CDovoRibbonCategory::UpdateScrollButtons() {
 BOOL CDovoRibbonCategory::Scroll(BOOL bLeft, int nPixels) {
   if (nPixels == 0) nPixels = kDefaultScrollStep;
   const int old = m_nScrollOffset;
-  const int visible = m_rect.Width() - m_ScrollLeft.GetRect().Width() - m_ScrollRight.GetRect().Width();
+  // The end is where the right arrow goes away, with room for both arrows: measured with the arrows shown at the
+  // moment, the end moves by an arrow's width each time the right one goes or comes back, and scrolling right
+  // never stops.
+  const int visible = m_rect.Width() - 2 * ScrollArrowWidth();
   m_nScrollOffset += bLeft ? -nPixels : nPixels;
   m_nScrollOffset = std::max(0, std::min(m_nScrollOffset, m_nMinWidth - visible));
   CWnd* bar = m_pParentRibbonBar;

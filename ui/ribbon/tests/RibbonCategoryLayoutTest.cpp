@@ -114,6 +114,14 @@ TEST(RibbonCategoryLayoutTest, ScrollMovesFiftyPixelsAndNotPastTheLeftEnd) {
   EXPECT_TRUE(category.get().Scroll(FALSE));
   EXPECT_EQ(category.get().GetScrollOffset(), 50);
   EXPECT_FALSE(category.get().GetScrollLeft().GetRect().IsRectEmpty());
+  // Scrolling right comes to an end where the right arrow goes, and stays there.
+  int steps = 0;
+  while (category.get().Scroll(FALSE) && steps < 1000) ++steps;
+  EXPECT_LT(steps, 1000);
+  EXPECT_TRUE(category.get().GetScrollRight().GetRect().IsRectEmpty());
+  const int end = category.get().GetScrollOffset();
+  EXPECT_FALSE(category.get().Scroll(FALSE));
+  EXPECT_EQ(category.get().GetScrollOffset(), end);
 }
 
 TEST(RibbonCategoryNameTest, MnemonicsBecomeTheTabsKeyTip) {
