@@ -10,6 +10,7 @@
 #include "resources/app/DialogResourceIds.h"
 #include "testing/win32/win32/MessageBoxHook.h"
 #include "testing/win32/win32/MessagePump.h"
+#include "testing/win32/win32/PngFile.h"
 #include "testing/win32/win32/Rendering.h"
 
 namespace {
@@ -179,6 +180,7 @@ TEST_F(SaveProgress, TheAnimationPlaysFromTheProgramsResources) {
     const int now = BlockColumn(animation);
     return now >= 0 && now != first;
   })) << "the block stays at " << first;
+  EXPECT_TRUE(wintest::savePng(wintest::captureWindow(dialog_.GetSafeHwnd()), TEST_OUTPUT_DIR "/save-progress.png"));
 }
 
 TEST_F(SaveProgress, TextsAreDrawnOnTheDialogsColours) {
