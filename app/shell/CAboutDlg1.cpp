@@ -13,9 +13,7 @@ constexpr LPCTSTR kSalesMail = _T("mailto:sales@tavrel.example");
 constexpr LPCTSTR kSupportMail = _T("mailto:support@tavrel.example");
 constexpr LPCTSTR kProductList = _T("https://www.tavrel.example/products/");
 
-void OpenMail(LPCTSTR address) {
-  ::ShellExecute(nullptr, _T("open"), address, nullptr, nullptr, SW_SHOWMAXIMIZED);
-}
+void OpenMail(LPCTSTR address) { ::ShellExecute(nullptr, _T("open"), address, nullptr, nullptr, SW_SHOWMAXIMIZED); }
 
 }  // namespace
 

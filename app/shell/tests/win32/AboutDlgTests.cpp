@@ -69,8 +69,8 @@ TEST(AboutBox, OpensTitledWithItsLabelsBold) {
     wchar_t text[64] = {};
     ::GetWindowTextW(window, text, 64);
     title = text;
-    for (const int label : {IDC_ABOUT_WEB_SITE_LABEL, IDC_ABOUT_OTHER_TOOLS_LABEL, IDC_ABOUT_SUPPORT_LABEL,
-                            IDC_ABOUT_SALES_LABEL})
+    for (const int label :
+         {IDC_ABOUT_WEB_SITE_LABEL, IDC_ABOUT_OTHER_TOOLS_LABEL, IDC_ABOUT_SUPPORT_LABEL, IDC_ABOUT_SALES_LABEL})
       weights.push_back(WeightOf(::GetDlgItem(window, label)));
     ModalDriver::pressDialogButton(IDOK)(window);
   });

@@ -27,7 +27,9 @@ struct Request {
 };
 
 void PrintTo(const Request& request, std::ostream* out) {
-  *out << (request.message == UWM_PAUSE_SAVE ? "pause" : request.message == UWM_STOP_SAVE ? "stop" : "other")
+  *out << (request.message == UWM_PAUSE_SAVE  ? "pause"
+           : request.message == UWM_STOP_SAVE ? "stop"
+                                              : "other")
        << " lParam " << request.lParam << " after " << request.boxesBefore << " boxes";
 }
 
@@ -174,21 +176,20 @@ int BlockColumn(HWND animation) {
 TEST_F(SaveProgress, TheAnimationPlaysFromTheProgramsResources) {
   const HWND animation = dialog_.GetDlgItem(IDC_SAVE_PROGRESS_ANIMATION)->GetSafeHwnd();
   int first = -1;
-  ASSERT_TRUE(wintest::pumpMessagesUntil([&] { return (first = BlockColumn(animation)) >= 0; }))
-      << "no frame shown";
+  ASSERT_TRUE(wintest::pumpMessagesUntil([&] { return (first = BlockColumn(animation)) >= 0; })) << "no frame shown";
   EXPECT_TRUE(wintest::pumpMessagesUntil([&] {
     const int now = BlockColumn(animation);
     return now >= 0 && now != first;
-  })) << "the block stays at " << first;
+  })) << "the block stays at "
+      << first;
   EXPECT_TRUE(wintest::savePng(wintest::captureWindow(dialog_.GetSafeHwnd()), TEST_OUTPUT_DIR "/save-progress.png"));
 }
 
 TEST_F(SaveProgress, TextsAreDrawnOnTheDialogsColours) {
   CWnd* item = dialog_.GetDlgItem(IDC_SAVE_PROGRESS_ITEM);
   CClientDC dc(item);
-  const auto brush = reinterpret_cast<HBRUSH>(
-      dialog_.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
-                          reinterpret_cast<LPARAM>(item->GetSafeHwnd())));
+  const auto brush = reinterpret_cast<HBRUSH>(dialog_.SendMessage(
+      WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), reinterpret_cast<LPARAM>(item->GetSafeHwnd())));
   LOGBRUSH look = {};
   ASSERT_EQ(::GetObjectW(brush, sizeof(look), &look), static_cast<int>(sizeof(look)));
   EXPECT_EQ(look.lbColor, RGB(213, 228, 242));

@@ -124,14 +124,16 @@ TEST_F(SettingsDialogs, OkStoresEveryFlagAsTheBoxesShowIt) {
 TEST_F(SettingsDialogs, EachBoxGoesToItsOwnFlag) {
   for (size_t ticked = 0; ticked < std::size(kBoxes); ++ticked) {
     CZephodeAdvanceSettingDlg dialog(nullptr);
-    RunModal(dialog, [&](HWND window) { ::CheckDlgButton(window, kBoxes[ticked].id, BST_CHECKED); }, IDOK);
+    RunModal(
+        dialog, [&](HWND window) { ::CheckDlgButton(window, kBoxes[ticked].id, BST_CHECKED); }, IDOK);
     for (int n = 1; n <= 5; ++n) EXPECT_EQ(Stored(n), n == static_cast<int>(ticked) + 1 ? 1 : 0) << "box " << ticked;
   }
 }
 
 TEST_F(SettingsDialogs, CancelStoresNothing) {
   CZephodeAdvanceSettingDlg dialog(nullptr);
-  const INT_PTR result = RunModal(dialog, [](HWND window) { ::CheckDlgButton(window, 1052, BST_CHECKED); }, IDCANCEL);
+  const INT_PTR result = RunModal(
+      dialog, [](HWND window) { ::CheckDlgButton(window, 1052, BST_CHECKED); }, IDCANCEL);
   EXPECT_EQ(result, IDCANCEL);
   for (int n = 1; n <= 5; ++n) EXPECT_EQ(Stored(n), -1) << "Check" << n;
   EXPECT_EQ(ReadSettingsFlags(), SettingsFlags{});
@@ -145,7 +147,8 @@ TEST_F(SettingsDialogs, TheNextStartRecursesUnlessTheFirstFlagWasStoredClear) {
   } cases[] = {{false, false}, {true, true}};
   for (const auto& stored : cases) {
     CZephodeAdvanceSettingDlg dialog(nullptr);
-    RunModal(dialog, [&](HWND window) { ::CheckDlgButton(window, 1052, stored.askDatabaseVersion); }, IDOK);
+    RunModal(
+        dialog, [&](HWND window) { ::CheckDlgButton(window, 1052, stored.askDatabaseVersion); }, IDOK);
     EXPECT_EQ(Stored(1), stored.askDatabaseVersion ? 1 : 0);
     EXPECT_EQ(ReadRecurseSubfoldersAtStart(), stored.recurse) << "Check1 " << stored.askDatabaseVersion;
   }
@@ -157,8 +160,10 @@ TEST_F(SettingsDialogs, AdvanceSettingsShowsTheRecurseFlagAndOkTakesTheBox) {
     bool tick;
     int closeWith;
     bool after;
-  } cases[] = {
-      {true, false, IDOK, false}, {false, true, IDOK, true}, {true, false, IDCANCEL, true}, {false, true, IDCANCEL, false}};
+  } cases[] = {{true, false, IDOK, false},
+               {false, true, IDOK, true},
+               {true, false, IDCANCEL, true},
+               {false, true, IDCANCEL, false}};
   for (const auto& run : cases) {
     CDlgAdwanceSettings dialog(nullptr);
     dialog.m_bRecurse = run.before;
