@@ -1,0 +1,7 @@
+#pragma once
+#include <afxwin.h>
+
+#include "ui/controls/CDovoURLLinkButton.h"
+
+// The program's link buttons.
+class CTavrelHyperLink : public CDovoURLLinkButton {};
