@@ -50,9 +50,12 @@ class WatchedJob : public Job {
   std::atomic<bool>& destroyed_;
 };
 
-// Real time only to let the background thread finish; nothing is measured.
+// Real time only to let the background thread finish; nothing is measured. The bound is generous because a
+// loaded machine may start the thread late; it only keeps a lost thread from hanging the run.
 bool eventually(const std::atomic<bool>& flag) {
-  for (int i = 0; i < 2000 && !flag; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (!flag && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   return flag;
 }
 

@@ -11,6 +11,18 @@ namespace {
 // Long enough for a free worker to take many steps.
 constexpr DWORD kSettle = 50;
 
+// Returns once the counter moved on. A loaded machine may schedule the worker
+// late, so the bound only keeps a stuck worker from hanging the run.
+bool WaitForChange(const std::atomic<long>& counter) {
+  const long before = counter;
+  const DWORD started = ::GetTickCount();
+  while (counter == before) {
+    if (::GetTickCount() - started > 60000) return false;
+    ::Sleep(1);
+  }
+  return true;
+}
+
 // A save worker stepping as fast as its gate and flags let it.
 class FakeSave {
  public:
@@ -34,14 +46,7 @@ class FakeSave {
     return m_steps - before;
   }
   // Returns once the worker moved on.
-  bool WaitForStep() const {
-    const long before = m_steps;
-    for (int tries = 0; tries < 1000; ++tries) {
-      if (m_steps != before) return true;
-      ::Sleep(1);
-    }
-    return false;
-  }
+  bool WaitForStep() const { return WaitForChange(m_steps); }
 
  private:
   WorkerControl& m_workers;
@@ -111,9 +116,7 @@ TEST(WorkerControl, TheSearchIsPausedAndStoppedApartFromTheSave) {
     while (workers.ContinueSearch()) ++searchSteps;
   });
   workers.PauseSave(true);
-  const long before = searchSteps;
-  ::Sleep(kSettle);
-  EXPECT_GT(searchSteps - before, 0);
+  EXPECT_TRUE(WaitForChange(searchSteps));
   workers.PauseSearch(true);
   workers.PauseSave(false);
   EXPECT_TRUE(save.WaitForStep());
