@@ -73,3 +73,9 @@ COleDateTime CDovoRecurrenceRuleMonthly::GetNextEventDay(const COleDateTime& day
   if (GetLimitType() == LimitDate && GetLimitDate() < next) return COleDateTime();
   return next;
 }
+
+COleDateTime CDovoRecurrenceRuleMonthly::GetOccurrenceNear(const COleDateTime& day) const {
+  return rulemonths::OccurrenceNear(*this, static_cast<LONGLONG>(GetSpan()), day, [this](int year, int month) {
+    return rulemonths::ClampedDate(year, month, GetDayInMonth(month, year));
+  });
+}

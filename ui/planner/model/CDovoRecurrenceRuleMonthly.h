@@ -15,6 +15,7 @@ class CDovoRecurrenceRuleMonthly : public CDovoRecurrenceBaseRule {
   void SetProperties(const CDovoAppointmentPropertyList& list) override;
   void CorrectStart() override;
   COleDateTime GetNextEventDay(const COleDateTime& day) const override;
+  COleDateTime GetOccurrenceNear(const COleDateTime& day) const override;
 
   // The occurrence's day number in the month, before clamping to its length.
   int GetDayInMonth(int month, int year) const;

@@ -50,3 +50,9 @@ COleDateTime CDovoRecurrenceRuleYearly::GetNextEventDay(const COleDateTime& day)
   if (GetLimitType() == LimitDate && GetLimitDate() < next) return COleDateTime();
   return next;
 }
+
+COleDateTime CDovoRecurrenceRuleYearly::GetOccurrenceNear(const COleDateTime& day) const {
+  return rulemonths::OccurrenceNear(*this, 12, day, [this](int year, int) {
+    return rulemonths::ClampedDate(year, static_cast<int>(GetMonth()), GetDayInYear(year));
+  });
+}

@@ -15,6 +15,7 @@ class CDovoRecurrenceRuleYearly : public CDovoRecurrenceBaseRule {
   void SetProperties(const CDovoAppointmentPropertyList& list) override;
   void CorrectStart() override;
   COleDateTime GetNextEventDay(const COleDateTime& day) const override;
+  COleDateTime GetOccurrenceNear(const COleDateTime& day) const override;
 
   // The occurrence's day number in the rule's month of year, before clamping.
   int GetDayInYear(int year) const;

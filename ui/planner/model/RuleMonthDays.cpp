@@ -1,5 +1,7 @@
 #include "ui/planner/model/RuleMonthDays.h"
 
+#include <algorithm>
+
 #include "ui/planner/model/CDovoAppointmentProperty.h"
 #include "ui/planner/model/CDovoAppointmentPropertyList.h"
 #include "ui/planner/model/CDovoRecurrenceBaseRule.h"
@@ -65,6 +67,27 @@ int NthNamedDay(int month, int year, DWORD position, DWORD kind) {
 
 bool IsMonth(DWORD month) { return month >= 1 && month <= 12; }
 
+// The k-th occurrence of a series that starts in start's month.
+COleDateTime Occurrence(const COleDateTime& start, LONGLONG period, LONGLONG k, const DayInMonth& dayIn) {
+  const LONGLONG index = static_cast<LONGLONG>(start.GetYear()) * 12 + start.GetMonth() - 1 + k * period;
+  return dayIn(static_cast<int>(index / 12), static_cast<int>(index % 12) + 1);
+}
+
+// The number of the last occurrence on or before day; -1 when there is
+// none or its day is not a valid date.
+LONGLONG LastOnOrBefore(const COleDateTime& start, LONGLONG period, const COleDateTime& day, const DayInMonth& dayIn) {
+  if (day.GetStatus() != COleDateTime::valid) return -1;
+  const LONGLONG months =
+      (static_cast<LONGLONG>(day.GetYear()) - start.GetYear()) * 12 + day.GetMonth() - start.GetMonth();
+  if (months < 0) return -1;
+  LONGLONG k = months / period;
+  if (k == 0) return 0;
+  const COleDateTime found = Occurrence(start, period, k, dayIn);
+  if (found.GetStatus() != COleDateTime::valid) return -1;
+  // Only occurrence k can fall after day: the one before lies in an earlier month.
+  return found > day ? k - 1 : k;
+}
+
 }  // namespace
 
 int PositionedDay(int month, int year, DWORD position, DWORD kind) {
@@ -80,6 +103,19 @@ COleDateTime ClampedDate(int year, int month, int day) {
   if (day < 1 || length == 0 || date.SetDate(year, month, day < length ? day : length) != 0)
     date.SetStatus(COleDateTime::invalid);
   return date;
+}
+
+COleDateTime OccurrenceNear(const CDovoRecurrenceBaseRule& rule, LONGLONG period, const COleDateTime& day,
+                            const DayInMonth& dayIn) {
+  const COleDateTime& start = rule.GetDateStart();
+  if (start.GetStatus() != COleDateTime::valid || period < 1) return start;
+  LONGLONG k = LastOnOrBefore(start, period, day, dayIn);
+  if (rule.GetLimitType() == CDovoRecurrenceBaseRule::LimitCount)
+    k = std::min<LONGLONG>(k, static_cast<LONGLONG>(rule.GetLimitCount()) - 1);
+  if (rule.GetLimitType() == CDovoRecurrenceBaseRule::LimitDate)
+    k = std::min(k, LastOnOrBefore(start, period, rule.GetLimitDate(), dayIn));
+  // The first occurrence is date start itself, whatever day the rule gives in its month.
+  return k < 1 ? start : Occurrence(start, period, k, dayIn);
 }
 
 bool AreValid(const Fields& fields, bool yearly) {

@@ -1,8 +1,11 @@
 #pragma once
 #include <afxdisp.h>
 
+#include <functional>
+
 class CArchive;
 class CDovoAppointmentPropertyList;
+class CDovoRecurrenceBaseRule;
 
 // What the monthly and yearly rules share: their six own fields, how they
 // travel, and where in a month their day falls.
@@ -36,5 +39,14 @@ int PositionedDay(int month, int year, DWORD position, DWORD kind);
 // The day, or the month's last when the month is shorter, at midnight;
 // invalid for a day below 1 or a month outside 1 to 12.
 COleDateTime ClampedDate(int year, int month, int day);
+
+// The occurrence day a rule gives in the year and month of a series step.
+using DayInMonth = std::function<COleDateTime(int year, int month)>;
+// An occurrence on or before day (the last, or the one before it), within the
+// rule's limit, of a series whose k-th occurrence is stepped k * period months
+// from date start's month; date start when that is the first or when no later
+// one can be trusted.
+COleDateTime OccurrenceNear(const CDovoRecurrenceBaseRule& rule, LONGLONG period, const COleDateTime& day,
+                            const DayInMonth& dayIn);
 
 }  // namespace rulemonths

@@ -1,6 +1,7 @@
 #include <afxdisp.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -38,15 +39,21 @@ std::unique_ptr<CDovoRecurrenceBaseRule> RandomRule(std::mt19937& random) {
     }
     case 2: {
       auto monthly = std::make_unique<CDovoRecurrenceRuleMonthly>();
+      monthly->SetType(random() % 2);
       monthly->SetDay(1 + random() % 31);
+      monthly->SetPosition(random() % 5);
+      monthly->SetDayKind(random() % 10);
       monthly->SetSpan(1 + random() % 5);
       rule = std::move(monthly);
       break;
     }
     default: {
       auto yearly = std::make_unique<CDovoRecurrenceRuleYearly>();
+      yearly->SetType(random() % 2);
       yearly->SetMonth(1 + random() % 12);
       yearly->SetDay(1 + random() % 31);
+      yearly->SetPosition(random() % 5);
+      yearly->SetDayKind(random() % 10);
       rule = std::move(yearly);
       break;
     }
@@ -55,8 +62,10 @@ std::unique_ptr<CDovoRecurrenceBaseRule> RandomRule(std::mt19937& random) {
                                   1 + static_cast<int>(random() % 28), 0, 0, 0));
   rule->SetLimitType(random() % 3);
   rule->SetLimitCount(1 + random() % 300);
+  // Some rules are left where their start was put, off the rule's own days.
+  const bool corrected = random() % 4 != 0;
   rule->SetLimitDate(rule->GetDateStart() + COleDateTimeSpan(static_cast<LONG>(random() % 3000), 0, 0, 0));
-  rule->CorrectStart();
+  if (corrected) rule->CorrectStart();
   return rule;
 }
 
@@ -71,6 +80,141 @@ TEST(SiblingJumpTest, TheJumpFindsWhatTheWalkFinds) {
           << "rule " << i << " (" << rule->GetRuntimeClass()->m_lpszClassName << ") day "
           << CStringA(day.Format(L"%Y-%m-%d %H:%M")).GetString();
     }
+  }
+}
+
+// A rule that counts the steps a search takes from one occurrence to the next.
+template <typename Rule>
+class Counted : public Rule {
+ public:
+  explicit Counted(int& steps) : m_steps(steps) {}
+  COleDateTime GetNextEventDay(const COleDateTime& day) const override {
+    ++m_steps;
+    return Rule::GetNextEventDay(day);
+  }
+
+ private:
+  int& m_steps;
+};
+
+COleDateTime Day(int year, int month, int day) { return COleDateTime(year, month, day, 0, 0, 0); }
+
+// Ten centuries of a series are not walked through: a search lands near the
+// day asked for and steps only a few times.
+TEST(SiblingJumpTest, ASearchFarIntoASeriesTakesFewSteps) {
+  enum Kind : DWORD { Weekday = 1, Tuesday = 4 };
+  constexpr DWORD kLast = 4;
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<CDovoRecurrenceBaseRule>(int& steps)> make;
+    COleDateTime asked;
+    COleDateTime expected;
+  };
+  const Case cases[] = {
+      {"every third day",
+       [](int& steps) {
+         auto rule = std::make_unique<Counted<CDovoRecurrenceRuleDaily>>(steps);
+         rule->SetSpan(3);
+         rule->SetDateStart(Day(2000, 1, 1));
+         return rule;
+       },
+       Day(2999, 1, 1), Day(2999, 1, 1)},
+      {"Monday and Friday every two weeks",
+       [](int& steps) {
+         auto rule = std::make_unique<Counted<CDovoRecurrenceRuleWeekly>>(steps);
+         rule->SetDays(CDovoRecurrenceRuleWeekly::Monday | CDovoRecurrenceRuleWeekly::Friday);
+         rule->SetSpan(2);
+         rule->SetDateStart(Day(2000, 1, 3));
+         return rule;
+       },
+       Day(2999, 1, 1), Day(2999, 1, 7)},
+      {"day 31 of every month",
+       [](int& steps) {
+         auto rule = std::make_unique<Counted<CDovoRecurrenceRuleMonthly>>(steps);
+         rule->SetDay(31);
+         rule->SetDateStart(Day(2000, 1, 31));
+         return rule;
+       },
+       Day(2999, 2, 10), Day(2999, 2, 28)},
+      {"second Tuesday of every third month",
+       [](int& steps) {
+         auto rule = std::make_unique<Counted<CDovoRecurrenceRuleMonthly>>(steps);
+         rule->SetType(1);
+         rule->SetPosition(1);
+         rule->SetDayKind(Tuesday);
+         rule->SetSpan(3);
+         rule->SetDateStart(Day(2000, 1, 1));
+         rule->CorrectStart();
+         return rule;
+       },
+       Day(2999, 4, 10), Day(2999, 7, 9)},
+      {"day 15 of every second month up to a limit date",
+       [](int& steps) {
+         auto rule = std::make_unique<Counted<CDovoRecurrenceRuleMonthly>>(steps);
+         rule->SetDay(15);
+         rule->SetSpan(2);
+         rule->SetDateStart(Day(2000, 1, 15));
+         rule->SetLimitType(CDovoRecurrenceBaseRule::LimitDate);
+         rule->SetLimitDate(Day(2990, 6, 20));
+         return rule;
+       },
+       Day(2990, 4, 1), Day(2990, 5, 15)},
+      {"past the limit date",
+       [](int& steps) {
+         auto rule = std::make_unique<Counted<CDovoRecurrenceRuleMonthly>>(steps);
+         rule->SetDay(15);
+         rule->SetSpan(2);
+         rule->SetDateStart(Day(2000, 1, 15));
+         rule->SetLimitType(CDovoRecurrenceBaseRule::LimitDate);
+         rule->SetLimitDate(Day(2990, 6, 20));
+         return rule;
+       },
+       Day(2999, 1, 1), COleDateTime()},
+      {"29 February every year",
+       [](int& steps) {
+         auto rule = std::make_unique<Counted<CDovoRecurrenceRuleYearly>>(steps);
+         rule->SetMonth(2);
+         rule->SetDay(29);
+         rule->SetDateStart(Day(2000, 2, 29));
+         return rule;
+       },
+       Day(2999, 3, 1), Day(3000, 2, 28)},
+      {"last weekday of December, the 900th time",
+       [](int& steps) {
+         auto rule = std::make_unique<Counted<CDovoRecurrenceRuleYearly>>(steps);
+         rule->SetType(1);
+         rule->SetMonth(12);
+         rule->SetPosition(kLast);
+         rule->SetDayKind(Weekday);
+         rule->SetDateStart(Day(2000, 1, 1));
+         rule->SetLimitType(CDovoRecurrenceBaseRule::LimitCount);
+         rule->SetLimitCount(900);
+         rule->CorrectStart();
+         return rule;
+       },
+       Day(2899, 12, 1), Day(2899, 12, 31)},
+      {"after its 900 times",
+       [](int& steps) {
+         auto rule = std::make_unique<Counted<CDovoRecurrenceRuleYearly>>(steps);
+         rule->SetType(1);
+         rule->SetMonth(12);
+         rule->SetPosition(kLast);
+         rule->SetDayKind(Weekday);
+         rule->SetDateStart(Day(2000, 1, 1));
+         rule->SetLimitType(CDovoRecurrenceBaseRule::LimitCount);
+         rule->SetLimitCount(900);
+         rule->CorrectStart();
+         return rule;
+       },
+       Day(2950, 1, 1), COleDateTime()},
+  };
+  constexpr int kMostSteps = 16;
+  for (const Case& c : cases) {
+    int steps = 0;
+    const auto rule = c.make(steps);
+    steps = 0;
+    EXPECT_EQ(rule->GetSiblingEventDay(c.asked), c.expected) << c.name;
+    EXPECT_LE(steps, kMostSteps) << c.name;
   }
 }
 
