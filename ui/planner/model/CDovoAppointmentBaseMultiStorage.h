@@ -19,4 +19,9 @@ class CDovoAppointmentBaseMultiStorage : public CDovoAppointmentBaseStorage {
   virtual CObject* GetResourceInfo(UINT resourceID) const = 0;
   virtual BOOL SetCurrentResourceID(UINT resourceID) = 0;
   virtual UINT GetCurrentResourceID() const = 0;
+
+  // The master of an occurrence's series, asked of the occurrence's own
+  // resource (of the current one when it has none): each resource numbers its
+  // series itself, so another resource may hold a series of the same number.
+  CDovoAppointment* FindRecurringMasterOf(const CDovoAppointment& occurrence) const;
 };

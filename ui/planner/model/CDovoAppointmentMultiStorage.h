@@ -24,8 +24,8 @@ class CDovoAppointmentMultiStorage : public CDovoAppointmentBaseMultiStorage {
                   const COleDateTime& to) override;
   void CollectAll(CArray<CDovoAppointment*, CDovoAppointment*>& result) override;
   BOOL IsEmpty() const override;
-  // Asks the current resource only: recurrence IDs are given out per
-  // resource, so a series is found through its occurrence's own resource.
+  // Asks the current resource only; FindRecurringMasterOf finds a series
+  // through its occurrence's own resource.
   CDovoAppointment* FindRecurringMaster(DWORD recurrenceID) const override;
 
   BOOL AddResource(UINT resourceID, CDovoAppointmentBaseStorage* storage, CObject* description,

@@ -212,4 +212,34 @@ TEST(AppointmentMultiStorageTest, ASeriesIsFoundInItsOccurrencesOwnResource) {
   EXPECT_EQ(Query(*r.five, May(6), May(7, 23, 59, 59)), (Names{"FiveSeries", "FiveSeries"}));
 }
 
+TEST(AppointmentMultiStorageTest, AnOccurrenceLeadsToTheMasterInItsOwnResource) {
+  TwoResources r;
+  CDovoAppointment* fiveSeries = DailySeries(L"FiveSeries", 0);
+  CDovoAppointment* twoSeries = DailySeries(L"TwoSeries", 0);
+  twoSeries->SetResourceID(2);
+  r.storage.AddAppointment(fiveSeries);
+  r.storage.AddAppointment(twoSeries);
+  const std::unique_ptr<CDovoAppointment> ofFive(CDovoAppointment::CreateOccurrence(fiveSeries, May(6)));
+  const std::unique_ptr<CDovoAppointment> ofTwo(CDovoAppointment::CreateOccurrence(twoSeries, May(6)));
+  const std::unique_ptr<CDovoAppointment> ofNone(CDovoAppointment::CreateOccurrence(twoSeries, May(7)));
+  ofNone->SetResourceID(0);
+  const std::unique_ptr<CDovoAppointment> ofUnknown(CDovoAppointment::CreateOccurrence(twoSeries, May(8)));
+  ofUnknown->SetResourceID(9);
+  struct Case {
+    UINT current;
+    const CDovoAppointment* occurrence;
+    const CDovoAppointment* master;
+  };
+  const Case cases[] = {
+      {5, ofTwo.get(), twoSeries}, {5, ofFive.get(), fiveSeries}, {2, ofFive.get(), fiveSeries},
+      {0, ofTwo.get(), twoSeries}, {5, ofNone.get(), fiveSeries}, {2, ofNone.get(), twoSeries},
+      {0, ofNone.get(), nullptr},  {5, ofUnknown.get(), nullptr},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(r.storage.SetCurrentResourceID(c.current));
+    EXPECT_EQ(r.storage.FindRecurringMasterOf(*c.occurrence), c.master)
+        << "current " << c.current << ", occurrence of resource " << c.occurrence->GetResourceID();
+  }
+}
+
 }  // namespace
