@@ -10,6 +10,7 @@
 
 #include "ui/planner/model/CDovoAppointment.h"
 #include "ui/planner/model/CDovoAppointmentPropertyList.h"
+#include "ui/planner/model/CDovoGanttItem.h"
 #include "ui/planner/model/CDovoRecurrence.h"
 #include "ui/planner/model/CDovoRecurrenceRuleDaily.h"
 #include "ui/planner/model/CDovoRecurrenceRuleMonthly.h"
@@ -93,7 +94,8 @@ std::string Utf8(const CString& text) {
 
 // Each archive goes to planner-archive-NAME.bin; planner-archives.txt says,
 // a line for each, its name and, for each object at its top, the description
-// and the rule's class ("-" for none), tab-separated.
+// (a Gantt item's first text) and the rule's class ("-" for none),
+// tab-separated.
 TEST(ArchiveStreamTest, WritesArchivesForTheDecoder) {
   CDovoRecurrenceRuleDaily daily;
   daily.SetID(CDovoRecurrenceBaseRule::RuleDaily);
@@ -122,6 +124,17 @@ TEST(ArchiveStreamTest, WritesArchivesForTheDecoder) {
   const auto monthlyMaster = Master(L"Accounts \x00e9t\x00e9", monthly);
   const auto yearlyMaster = Master(L"Leap day", yearly);
   const auto other = Plain(L"Tea", 0);
+  CDovoGanttItem task;
+  task.firstText = L"Design";
+  task.secondText = L"Ann";
+  task.start = COleDateTime(kMay6);
+  task.finish = COleDateTime(kMay6 + 1);
+  task.number = 0.5;
+  task.valueA = 2;
+  task.identifier = 17;
+  CDovoGanttItem review;
+  review.firstText = L"Review";
+  review.identifier = 18;
 
   struct Archive {
     const char* name;
@@ -136,6 +149,7 @@ TEST(ArchiveStreamTest, WritesArchivesForTheDecoder) {
       {"yearly", {yearlyMaster.get()}},
       // The second time an object is written, only its index is.
       {"shared", {plain.get(), other.get(), plain.get(), dailyMaster.get()}},
+      {"gantt", {&task, &review}},
   };
   FILE* manifest = fopen("planner-archives.txt", "w");
   ASSERT_NE(manifest, nullptr);
@@ -143,6 +157,10 @@ TEST(ArchiveStreamTest, WritesArchivesForTheDecoder) {
     WriteFile(std::string("planner-archive-") + archive.name + ".bin", StoredAll(archive.objects));
     fprintf(manifest, "%s", archive.name);
     for (const CObject* object : archive.objects) {
+      if (object->IsKindOf(RUNTIME_CLASS(CDovoGanttItem))) {
+        fprintf(manifest, "\t%s\t-", Utf8(static_cast<const CDovoGanttItem*>(object)->firstText).c_str());
+        continue;
+      }
       const auto* appointment = static_cast<const CDovoAppointment*>(object);
       const CDovoRecurrence* recurrence = appointment->GetRecurrence();
       fprintf(manifest, "\t%s\t%s", Utf8(appointment->GetDescription()).c_str(),

@@ -45,13 +45,14 @@ CLASSES = {
     "CDovoAppointmentBaseProperty": (None, 1),
     "CDovoAppointmentProperty": ("CDovoAppointmentBaseProperty", 1),
     "CDovoAppointmentPropertyImages": ("CDovoAppointmentBaseProperty", 1),
+    "CDovoGanttItem": (None, 1),
 }
 
 # The bytes of a variant's value by its type; None for a string.
 VARIANT_SIZES = {0: 0, 1: 0, 2: 2, 3: 4, 4: 4, 5: 8, 6: 8, 7: 8, 8: None, 10: 4, 11: 2, 16: 1, 17: 1,
                  18: 2, 19: 4, 20: 8, 21: 8, 22: 4, 23: 4}
 
-SCALARS = {"u16": "<H", "u32": "<I", "i32": "<i"}
+SCALARS = {"u16": "<H", "u32": "<I", "i32": "<i", "f64": "<d"}
 
 
 class Bad(Exception):
@@ -300,6 +301,22 @@ def read_images(d, node):
         d.field(node, "image", "u32")
 
 
+def read_gantt_item(d, node):
+    d.field(node, "first text", "string")
+    for label in ("start", "finish"):
+        d.field(node, label, "date")
+    d.field(node, "number", "f64")
+    d.field(node, "value F", "u32")
+    for label in ("value A", "value B", "value D"):
+        d.field(node, label, "i32")
+    d.field(node, "second text", "string")
+    for label in ("first color", "second color"):
+        d.field(node, label, "u32")
+    d.field(node, "value E", "i32")
+    d.field(node, "value G", "u32")
+    d.field(node, "identifier", "u32")
+
+
 LAYOUTS = {
     "CDovoAppointment": read_appointment,
     "CDovoRecurrence": read_recurrence,
@@ -312,6 +329,7 @@ LAYOUTS = {
     "CDovoAppointmentBaseProperty": lambda d, node: None,
     "CDovoAppointmentProperty": lambda d, node: d.field(node, "value", "variant"),
     "CDovoAppointmentPropertyImages": read_images,
+    "CDovoGanttItem": read_gantt_item,
 }
 
 
@@ -420,6 +438,8 @@ def resolved(value):
 def summary(root):
     """The description and rule class of an appointment, as the manifest says them."""
     appointment = resolved(root)
+    if appointment.cls == "CDovoGanttItem":
+        return [appointment.get("first text")[1], "-"]
     if appointment.cls != "CDovoAppointment":
         raise Bad("%s at the top" % appointment.cls)
     rule = "-"
@@ -457,15 +477,15 @@ def check_archives(folder):
             if encode(roots) != data:
                 raise Bad("%s does not write back to the same bytes" % name)
             archives[name] = data
-    expected = {"plain", "occurrence", "daily", "weekly", "monthly", "yearly", "shared"}
+    expected = {"plain", "occurrence", "daily", "weekly", "monthly", "yearly", "shared", "gantt"}
     if set(archives) != expected:
         raise Bad("archives %s, expected %s" % (sorted(archives), sorted(expected)))
     return archives
 
 
 def changed(data, cls, change):
-    """The archive's object with the change made to its first object of the class."""
-    root = Decoder(data).read_one()
+    """The archive's first object with the change made to its first object of the class."""
+    root = Decoder(data).read_all()[0]
     change(find(root, cls), root)
     return encode([root])
 
@@ -506,6 +526,9 @@ def hostile_blocks(archives):
     def unknown_rule(node, root):
         node.cls = "CDovoRecurrenceRuleHourly"
 
+    def later_schema(node, root):
+        node.schema = 2
+
     def unread_class(node, root):
         node.class_tag = struct.pack("<H", CLASS_TAG | 0x50)
 
@@ -530,6 +553,7 @@ def hostile_blocks(archives):
          "badIndex"),
         ("a big object tag past the objects", "daily", "CDovoRecurrence",
          recurrence_as(struct.pack("<HI", BIG_OBJECT_TAG, 0x1000)), "badIndex"),
+        ("a Gantt item of a later schema", "gantt", "CDovoGanttItem", later_schema, "badSchema"),
         ("a variant of no known type", "daily", "CDovoAppointmentPropertyList", unknown_variant, "notSupported"),
     ]
     for name, archive, cls, change, outcome in refused:
