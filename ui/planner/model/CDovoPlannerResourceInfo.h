@@ -12,8 +12,4 @@ class CDovoPlannerResourceInfo : public CObject {
   // Times of day; the zero date means not set.
   virtual COleDateTime GetWorkStart() const = 0;
   virtual COleDateTime GetWorkFinish() const = 0;
-
-  // Both times set and the start before the finish: only then do they
-  // stand for the planner's own working hours.
-  BOOL HasWorkingHours() const;
 };

@@ -27,23 +27,6 @@ class CRoom : public CDovoPlannerResourceInfo {
 
 COleDateTime Time(int hour, int minute) { return COleDateTime(1899, 12, 30, hour, minute, 0); }
 
-TEST(PlannerResourceInfoTest, WorkingHoursNeedBothTimesInOrder) {
-  const struct {
-    COleDateTime start;
-    COleDateTime finish;
-    BOOL expected;
-  } cases[] = {
-      {Time(8, 30), Time(17, 0), TRUE},  {COleDateTime(), Time(17, 0), FALSE}, {Time(8, 30), COleDateTime(), FALSE},
-      {Time(17, 0), Time(8, 30), FALSE}, {Time(9, 0), Time(9, 0), FALSE},
-  };
-  for (const auto& c : cases) {
-    int destroyed = 0;
-    const CRoom room(L"Room", c.start, c.finish, destroyed);
-    EXPECT_EQ(room.HasWorkingHours(), c.expected)
-        << CStringA(c.start.Format(L"%H:%M")).GetString() << " to " << CStringA(c.finish.Format(L"%H:%M")).GetString();
-  }
-}
-
 TEST(PlannerResourceInfoTest, TheStorageHandsItBackAndDeletesItWithItsResource) {
   int destroyed = 0;
   CDovoAppointmentMultiStorage storage;
@@ -55,7 +38,7 @@ TEST(PlannerResourceInfoTest, TheStorageHandsItBackAndDeletesItWithItsResource) 
   const auto* room = static_cast<const CDovoPlannerResourceInfo*>(info);
   EXPECT_EQ(room->GetResourceName(), L"Library");
   EXPECT_EQ(room->GetWorkStart(), Time(9, 0));
-  EXPECT_TRUE(room->HasWorkingHours());
+  EXPECT_EQ(room->GetWorkFinish(), Time(18, 0));
   EXPECT_TRUE(storage.RemoveResource(4));
   EXPECT_EQ(destroyed, 1);
 }
