@@ -15,6 +15,8 @@
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
+#include "ui/ribbon/CDovoRibbonPaletteButton.h"
+#include "ui/ribbon/CDovoRibbonPaletteIcon.h"
 #include "ui/ribbon/CDovoRibbonPanel.h"
 #include "ui/ribbon/CDovoRibbonPanelMenu.h"
 #include "ui/ribbon/CDovoRibbonQuickAccessCustomizeButton.h"
@@ -340,6 +342,41 @@ TEST_F(RibbonQuickAccessToolbarTest, AccessibilityListsTheShownElementsAndLeadsT
   wintest::pumpPendingMessages();
   EXPECT_EQ(m_frame->m_commands, (std::vector<UINT>{Command(0)})) << "the first copy sends its command";
   EXPECT_EQ(E_INVALIDARG, Toolbar().accDoDefaultAction(Child(count + 1)));
+}
+
+// Whether an item of the ribbon's gallery or of the gallery's copy on the
+// toolbar is added, the toolbar gains the ribbon's whole gallery.
+TEST_F(RibbonQuickAccessToolbarTest, AnItemOfAGalleryPutsTheWholeGalleryOnTheToolbar) {
+  constexpr UINT kGallery = 0x9300;
+  CDovoRibbonPanel* panel = m_ribbon.AddCategory(L"&Styles")->AddPanel(L"Styles");
+  auto owned = std::make_unique<CDovoRibbonPaletteButton>(kGallery, L"Styles", -1, -1, CSize(24, 24), 8);
+  CDovoRibbonPaletteButton* gallery = owned.get();
+  panel->Add(std::move(owned));
+  Toolbar().SetCommands(m_ribbon, {Command(0)}, L"Customize");
+  CClientDC dc(&m_ribbon);
+  gallery->GetRegularSize(&dc);  // makes the items
+  ASSERT_EQ(8 + 3, static_cast<int>(gallery->GetIcons().size())) << "eight items and three side buttons";
+  auto* item = dynamic_cast<CDovoRibbonPaletteIcon*>(gallery->GetIcons()[2]);
+  ASSERT_NE(nullptr, item);
+
+  Toolbar().Add(*item);
+  ASSERT_EQ(3, Toolbar().GetCount());
+  auto* copy = dynamic_cast<CDovoRibbonPaletteButton*>(Toolbar().GetButton(1));
+  ASSERT_NE(nullptr, copy) << "the gallery, not the one item";
+  EXPECT_EQ(kGallery, copy->GetID());
+  EXPECT_EQ(gallery, copy->GetOriginal());
+  EXPECT_TRUE(copy->IsQATMode());
+
+  // The copy's items stand for the ribbon's gallery, not for the copy.
+  ASSERT_FALSE(copy->GetIcons().empty());
+  auto* copyItem = dynamic_cast<CDovoRibbonPaletteIcon*>(copy->GetIcons().front());
+  ASSERT_NE(nullptr, copyItem);
+  Toolbar().Add(*copyItem);
+  ASSERT_EQ(4, Toolbar().GetCount());
+  auto* second = dynamic_cast<CDovoRibbonPaletteButton*>(Toolbar().GetButton(2));
+  ASSERT_NE(nullptr, second);
+  EXPECT_EQ(gallery, second->GetOriginal());
+  EXPECT_EQ(Toolbar().GetCommands(), (std::vector<UINT>{Command(0), kGallery, kGallery}));
 }
 
 }  // namespace
