@@ -12,6 +12,7 @@
 #include "testing/win32/win32/PngFile.h"
 #include "ui/foundation/CDovoGlyphImages.h"
 #include "ui/looks/core/CDovoVisualManager.h"
+#include "ui/menus/CDovoContextMenuManager.h"
 #include "ui/ribbon/CDovoRibbonBar.h"
 #include "ui/ribbon/CDovoRibbonButton.h"
 #include "ui/ribbon/CDovoRibbonCategory.h"
@@ -377,6 +378,50 @@ TEST_F(RibbonQuickAccessToolbarTest, AnItemOfAGalleryPutsTheWholeGalleryOnTheToo
   ASSERT_NE(nullptr, second);
   EXPECT_EQ(gallery, second->GetOriginal());
   EXPECT_EQ(Toolbar().GetCommands(), (std::vector<UINT>{Command(0), kGallery, kGallery}));
+}
+
+// Chooses the menu's add-to-toolbar item, noting whether it could be chosen.
+class AddItemChooser : public CDovoContextMenuManager {
+ public:
+  UINT TrackPopupMenu(HMENU menu, int /*x*/, int /*y*/, CWnd* /*owner*/, BOOL /*rightAlign*/) override {
+    for (int index = 0; index < ::GetMenuItemCount(menu); ++index) {
+      wchar_t text[128] = {};
+      ::GetMenuStringW(menu, static_cast<UINT>(index), text, 127, MF_BYPOSITION);
+      if (CString(text).Find(L"Quick Access Toolbar") < 0 || CString(text).Find(L"Add") < 0) continue;
+      m_greyed = (::GetMenuState(menu, static_cast<UINT>(index), MF_BYPOSITION) & MF_GRAYED) != 0;
+      return m_greyed ? 0 : ::GetMenuItemID(menu, index);
+    }
+    return 0;
+  }
+  BOOL m_greyed = FALSE;
+};
+
+// The item's context menu adds its gallery; once the gallery is there, the
+// menu of any of its items offers nothing more to add.
+TEST_F(RibbonQuickAccessToolbarTest, TheContextMenuOfAGalleryItemAddsTheGalleryOnce) {
+  constexpr UINT kGallery = 0x9301;
+  CDovoRibbonPanel* panel = m_ribbon.AddCategory(L"&Styles")->AddPanel(L"Styles");
+  auto owned = std::make_unique<CDovoRibbonPaletteButton>(kGallery, L"Styles", -1, -1, CSize(24, 24), 8);
+  CDovoRibbonPaletteButton* gallery = owned.get();
+  panel->Add(std::move(owned));
+  Toolbar().SetCommands(m_ribbon, {Command(0)}, L"Customize");
+  CClientDC dc(&m_ribbon);
+  gallery->GetRegularSize(&dc);
+  AddItemChooser chooser;
+  CDovoContextMenuManager* previous = g_pContextMenuManager;
+  g_pContextMenuManager = &chooser;
+  const struct {
+    const char* what;
+    int item;
+    BOOL greyed;
+  } cases[] = {{"the first time", 1, FALSE}, {"again, another item", 5, TRUE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_ribbon.OnShowRibbonContextMenu(&m_ribbon, 100, 100, gallery->GetIcons()[static_cast<size_t>(c.item)]);
+    EXPECT_EQ(c.greyed, chooser.m_greyed);
+    EXPECT_EQ(Toolbar().GetCommands(), (std::vector<UINT>{Command(0), kGallery}));
+  }
+  g_pContextMenuManager = previous;
 }
 
 }  // namespace
